@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Installs the distribution packages the build and the tests need, only when one is missing.
+set -euo pipefail
+pacotes=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libqt6sql6-ibase libfbclient2
+         firebird3.0-server-core firebird3.0-utils firebird3.0-server libsimpleini-dev
+         libquazip1-qt6-dev libgl-dev)
+faltam=()
+for p in "${pacotes[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || faltam+=("$p")
+done
+if [ ${#faltam[@]} -gt 0 ]; then
+  echo "Instalando: ${faltam[*]}"
+  SUDO=""
+  [ "$(id -u)" -ne 0 ] && SUDO="sudo"
+  export DEBIAN_FRONTEND=noninteractive
+  $SUDO apt-get update -qq
+  $SUDO apt-get install -y -qq --no-install-recommends "${faltam[@]}" >/dev/null
+fi

@@ -1,0 +1,1 @@
+#include "DadosAplic2017.h"

@@ -1,0 +1,569 @@
+#include "TabelaMemoria.h"
+
+#include "ErroAplicacao.h"
+
+#include <algorithm>
+
+DefCampo DefCampo::texto(const QString &nome, int largura)
+{
+    DefCampo c;
+    c.nome = nome;
+    c.tipo = TipoCampo::Texto;
+    c.largura = largura;
+    return c;
+}
+
+DefCampo DefCampo::textoFixo(const QString &nome, int largura)
+{
+    DefCampo c = texto(nome, largura);
+    c.tipo = TipoCampo::TextoFixo;
+    c.subtipo = QStringLiteral("FixedChar");
+    return c;
+}
+
+DefCampo DefCampo::inteiro(const QString &nome)
+{
+    DefCampo c;
+    c.nome = nome;
+    c.tipo = TipoCampo::Inteiro;
+    return c;
+}
+
+DefCampo DefCampo::real(const QString &nome)
+{
+    DefCampo c;
+    c.nome = nome;
+    c.tipo = TipoCampo::Real;
+    return c;
+}
+
+DefCampo DefCampo::decimal(const QString &nome, int largura, int decimais)
+{
+    DefCampo c;
+    c.nome = nome;
+    c.tipo = TipoCampo::Decimal;
+    c.largura = largura;
+    c.decimais = decimais;
+    return c;
+}
+
+DefCampo DefCampo::data(const QString &nome)
+{
+    DefCampo c;
+    c.nome = nome;
+    c.tipo = TipoCampo::Data;
+    return c;
+}
+
+DefCampo DefCampo::hora(const QString &nome)
+{
+    DefCampo c;
+    c.nome = nome;
+    c.tipo = TipoCampo::Hora;
+    return c;
+}
+
+DefCampo DefCampo::dataHora(const QString &nome)
+{
+    DefCampo c;
+    c.nome = nome;
+    c.tipo = TipoCampo::DataHora;
+    return c;
+}
+
+DefCampo DefCampo::memo(const QString &nome)
+{
+    DefCampo c;
+    c.nome = nome;
+    c.tipo = TipoCampo::Memo;
+    c.subtipo = QStringLiteral("Text");
+    return c;
+}
+
+TabelaMemoria::TabelaMemoria(QList<DefCampo> campos)
+{
+    definirCampos(std::move(campos));
+}
+
+void TabelaMemoria::definirCampos(QList<DefCampo> campos)
+{
+    m_campos = std::move(campos);
+    m_indicePorNome.clear();
+    for (int i = 0; i < m_campos.size(); ++i)
+        m_indicePorNome.insert(m_campos[i].nome.toUpper(), i);
+    m_linhas.clear();
+    m_ordem.clear();
+    m_descendente = false;
+    m_filtro = {};
+    m_atual = 0;
+    invalidarVisao();
+}
+
+void TabelaMemoria::adicionarCampo(const DefCampo &campo)
+{
+    if (temCampo(campo.nome))
+        throw ErroAplicacao(QStringLiteral("Campo duplicado: %1").arg(campo.nome));
+    m_campos.append(campo);
+    m_indicePorNome.insert(campo.nome.toUpper(), int(m_campos.size()) - 1);
+    for (auto &l : m_linhas) {
+        l.valores.emplace_back();
+        if (l.originais) {
+            auto o = std::make_shared<std::vector<QVariant>>(*l.originais);
+            o->emplace_back();
+            l.originais = std::move(o);
+        }
+    }
+}
+
+int TabelaMemoria::indiceCampo(const QString &nome) const
+{
+    return m_indicePorNome.value(nome.toUpper(), -1);
+}
+
+int TabelaMemoria::campoObrigatorio(const QString &nome) const
+{
+    const int i = indiceCampo(nome);
+    if (i < 0)
+        throw ErroAplicacao(QStringLiteral("Campo '%1' não encontrado%2.")
+                                .arg(nome, nome.isEmpty() || this->nome.isEmpty()
+                                               ? QString()
+                                               : QStringLiteral(" em ") + this->nome));
+    return i;
+}
+
+void TabelaMemoria::esvaziar()
+{
+    m_linhas.clear();
+    m_atual = 0;
+    invalidarVisao();
+}
+
+// ---- view ----------------------------------------------------------------------------------------
+
+void TabelaMemoria::montarVisao() const
+{
+    m_visao.clear();
+    m_visao.reserve(m_linhas.size());
+    for (int i = 0; i < int(m_linhas.size()); ++i) {
+        if (m_linhas[size_t(i)].estado == EstadoLinha::Excluida)
+            continue;
+        if (m_filtro && !m_filtro(*this, i))
+            continue;
+        m_visao.push_back(i);
+    }
+    if (!m_ordem.isEmpty()) {
+        std::vector<int> cols;
+        for (const auto &n : m_ordem)
+            cols.push_back(campoObrigatorio(n));
+        std::stable_sort(m_visao.begin(), m_visao.end(), [&](int a, int b) {
+            for (int c : cols) {
+                const int r = comparar(m_linhas[size_t(a)].valores[size_t(c)],
+                                       m_linhas[size_t(b)].valores[size_t(c)]);
+                if (r != 0)
+                    return m_descendente ? r > 0 : r < 0;
+            }
+            return false;
+        });
+    }
+    m_visaoValida = true;
+}
+
+const std::vector<int> &TabelaMemoria::visao() const
+{
+    if (!m_visaoValida)
+        montarVisao();
+    return m_visao;
+}
+
+int TabelaMemoria::quantidade() const
+{
+    return int(visao().size());
+}
+
+int TabelaMemoria::linhaFisicaDaVisao(int linha) const
+{
+    const auto &v = visao();
+    if (linha < 0 || linha >= int(v.size()))
+        throw ErroAplicacao(QStringLiteral("Registro %1 fora da tabela%2.")
+                                .arg(linha + 1)
+                                .arg(nome.isEmpty() ? QString() : QStringLiteral(" ") + nome));
+    return v[size_t(linha)];
+}
+
+void TabelaMemoria::ordenar(const QStringList &campos, bool descendente)
+{
+    for (const auto &n : campos)
+        campoObrigatorio(n);
+    m_ordem = campos;
+    m_descendente = descendente;
+    invalidarVisao();
+}
+
+void TabelaMemoria::definirFiltro(Filtro filtro)
+{
+    m_filtro = std::move(filtro);
+    m_atual = 0;
+    invalidarVisao();
+}
+
+// ---- values --------------------------------------------------------------------------------------
+
+QVariant TabelaMemoria::valor(int linha, int campo) const
+{
+    if (campo < 0 || campo >= quantidadeCampos())
+        throw ErroAplicacao(QStringLiteral("Campo %1 inexistente.").arg(campo));
+    return m_linhas[size_t(linhaFisicaDaVisao(linha))].valores[size_t(campo)];
+}
+
+QString TabelaMemoria::texto(int linha, int campo) const
+{
+    return textoDoValor(m_campos[campo], valor(linha, campo));
+}
+
+qlonglong TabelaMemoria::inteiro(int linha, const QString &campo) const
+{
+    const QVariant v = valor(linha, campo);
+    if (v.isNull())
+        return 0;
+    if (v.typeId() == QMetaType::QString) {
+        bool ok = false;
+        const qlonglong n = v.toString().trimmed().toLongLong(&ok);
+        if (!ok)
+            throw ErroAplicacao(QStringLiteral("'%1' não é um valor inteiro válido.").arg(v.toString()));
+        return n;
+    }
+    return v.toLongLong();
+}
+
+double TabelaMemoria::real(int linha, const QString &campo) const
+{
+    const QVariant v = valor(linha, campo);
+    return v.isNull() ? 0.0 : v.toDouble();
+}
+
+QDate TabelaMemoria::data(int linha, const QString &campo) const
+{
+    const QVariant v = valor(linha, campo);
+    if (v.typeId() == QMetaType::QDateTime)
+        return v.toDateTime().date();
+    return v.toDate();
+}
+
+QString TabelaMemoria::textoDoValor(const DefCampo &campo, const QVariant &v)
+{
+    if (v.isNull())
+        return QString();
+    switch (campo.tipo) {
+    case TipoCampo::Data:
+        return v.toDate().toString(QStringLiteral("dd/MM/yyyy"));
+    case TipoCampo::Hora:
+        return v.toTime().toString(QStringLiteral("HH:mm:ss"));
+    case TipoCampo::DataHora: {
+        const QDateTime dt = v.toDateTime();
+        if (dt.time() == QTime(0, 0))
+            return dt.date().toString(QStringLiteral("dd/MM/yyyy"));
+        return dt.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
+    }
+    case TipoCampo::Real:
+        return QString::number(v.toDouble(), 'g', 15);
+    case TipoCampo::Booleano:
+        return v.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+    case TipoCampo::Binario:
+        return QString::fromLatin1(v.toByteArray());
+    default:
+        return v.toString();
+    }
+}
+
+QVariant TabelaMemoria::converter(const DefCampo &campo, const QVariant &v)
+{
+    if (v.isNull())
+        return QVariant();
+    auto falha = [&]() {
+        return ErroAplicacao(QStringLiteral("'%1' não é um valor válido para o campo %2.")
+                                 .arg(v.toString(), campo.nome));
+    };
+    switch (campo.tipo) {
+    case TipoCampo::Texto:
+    case TipoCampo::TextoFixo: {
+        QString s = v.typeId() == QMetaType::QByteArray ? QString::fromUtf8(v.toByteArray()) : v.toString();
+        if (campo.largura > 0 && s.size() > campo.largura)
+            s.truncate(campo.largura);
+        return s;
+    }
+    case TipoCampo::Memo:
+        return v.typeId() == QMetaType::QByteArray ? QString::fromUtf8(v.toByteArray()) : v.toString();
+    case TipoCampo::Inteiro: {
+        if (v.typeId() == QMetaType::QString) {
+            bool ok = false;
+            const qlonglong n = v.toString().trimmed().toLongLong(&ok);
+            if (!ok)
+                throw falha();
+            return QVariant(n);
+        }
+        bool ok = false;
+        const qlonglong n = v.toLongLong(&ok);
+        if (!ok)
+            throw falha();
+        return QVariant(n);
+    }
+    case TipoCampo::Real: {
+        bool ok = false;
+        const double d = v.typeId() == QMetaType::QString ? v.toString().trimmed().toDouble(&ok) : v.toDouble(&ok);
+        if (!ok)
+            throw falha();
+        return QVariant(d);
+    }
+    case TipoCampo::Decimal: {
+        // Exact decimal text with "." (a comma from the regional format is accepted too).
+        QString s = v.toString().trimmed();
+        s.replace(QLatin1Char(','), QLatin1Char('.'));
+        bool ok = !s.isEmpty();
+        int pontos = 0;
+        for (int i = 0; i < s.size() && ok; ++i) {
+            const QChar c = s[i];
+            if (c == QLatin1Char('.'))
+                ok = ++pontos <= 1;
+            else if (c == QLatin1Char('-') || c == QLatin1Char('+'))
+                ok = i == 0;
+            else
+                ok = c.isDigit();
+        }
+        if (!ok)
+            throw falha();
+        return QVariant(s);
+    }
+    case TipoCampo::Data:
+        if (v.typeId() == QMetaType::QDateTime)
+            return QVariant(v.toDateTime().date());
+        if (v.typeId() == QMetaType::QString) {
+            const QDate d = QDate::fromString(v.toString().trimmed(), QStringLiteral("d/M/yyyy"));
+            if (!d.isValid())
+                throw falha();
+            return QVariant(d);
+        }
+        if (!v.toDate().isValid())
+            throw falha();
+        return QVariant(v.toDate());
+    case TipoCampo::Hora:
+        if (v.typeId() == QMetaType::QDateTime)
+            return QVariant(v.toDateTime().time());
+        if (v.typeId() == QMetaType::QString) {
+            const QTime t = QTime::fromString(v.toString().trimmed(), QStringLiteral("H:mm:ss"));
+            if (!t.isValid())
+                throw falha();
+            return QVariant(t);
+        }
+        return QVariant(v.toTime());
+    case TipoCampo::DataHora:
+        if (v.typeId() == QMetaType::QDate)
+            return QVariant(QDateTime(v.toDate(), QTime(0, 0)));
+        return QVariant(v.toDateTime());
+    case TipoCampo::Booleano:
+        return QVariant(v.toBool());
+    case TipoCampo::Binario:
+        return QVariant(v.toByteArray());
+    }
+    return v;
+}
+
+int TabelaMemoria::comparar(const QVariant &a, const QVariant &b, bool semCaixa)
+{
+    // Nulls sort first, as the original datasets did.
+    if (a.isNull() || b.isNull())
+        return a.isNull() == b.isNull() ? 0 : (a.isNull() ? -1 : 1);
+    switch (a.typeId()) {
+    case QMetaType::QString:
+        return QString::compare(a.toString(), b.toString(), semCaixa ? Qt::CaseInsensitive : Qt::CaseSensitive);
+    case QMetaType::LongLong:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::ULongLong: {
+        const qlonglong x = a.toLongLong(), y = b.toLongLong();
+        return x < y ? -1 : (x > y ? 1 : 0);
+    }
+    case QMetaType::Double: {
+        const double x = a.toDouble(), y = b.toDouble();
+        return x < y ? -1 : (x > y ? 1 : 0);
+    }
+    default: {
+        const auto r = QVariant::compare(a, b);
+        if (r == QPartialOrdering::Less)
+            return -1;
+        if (r == QPartialOrdering::Greater)
+            return 1;
+        if (r == QPartialOrdering::Equivalent)
+            return 0;
+        return QString::compare(a.toString(), b.toString());
+    }
+    }
+}
+
+// ---- changes -------------------------------------------------------------------------------------
+
+int TabelaMemoria::acrescentar()
+{
+    Linha l;
+    l.valores.resize(size_t(quantidadeCampos()));
+    l.estado = EstadoLinha::Inserida;
+    m_linhas.push_back(std::move(l));
+    const int fisica = int(m_linhas.size()) - 1;
+    if (m_visaoValida && m_ordem.isEmpty() && !m_filtro) {
+        m_visao.push_back(fisica);
+        return int(m_visao.size()) - 1;
+    }
+    invalidarVisao();
+    const auto &v = visao();
+    const auto it = std::find(v.begin(), v.end(), fisica);
+    // A row the filter hides is still added; its view position is then past the end.
+    return it == v.end() ? int(v.size()) : int(it - v.begin());
+}
+
+int TabelaMemoria::acrescentar(const QVariantList &valores)
+{
+    if (valores.size() > quantidadeCampos())
+        throw ErroAplicacao(QStringLiteral("Valores demais para a tabela %1.").arg(nome));
+    Linha l;
+    l.valores.resize(size_t(quantidadeCampos()));
+    for (int c = 0; c < valores.size(); ++c)
+        l.valores[size_t(c)] = converter(m_campos[c], valores[c]);
+    l.estado = EstadoLinha::Inserida;
+    m_linhas.push_back(std::move(l));
+    const int fisica = int(m_linhas.size()) - 1;
+    if (m_visaoValida && m_ordem.isEmpty() && !m_filtro) {
+        m_visao.push_back(fisica);
+        return int(m_visao.size()) - 1;
+    }
+    invalidarVisao();
+    const auto &v = visao();
+    const auto it = std::find(v.begin(), v.end(), fisica);
+    return it == v.end() ? int(v.size()) : int(it - v.begin());
+}
+
+void TabelaMemoria::marcarAlterada(Linha &l)
+{
+    if (l.estado == EstadoLinha::Inalterada) {
+        l.originais = std::make_shared<const std::vector<QVariant>>(l.valores);
+        l.estado = EstadoLinha::Modificada;
+    }
+}
+
+void TabelaMemoria::definir(int linha, int campo, const QVariant &v)
+{
+    if (campo < 0 || campo >= quantidadeCampos())
+        throw ErroAplicacao(QStringLiteral("Campo %1 inexistente.").arg(campo));
+    Linha &l = m_linhas[size_t(linhaFisicaDaVisao(linha))];
+    QVariant novo = converter(m_campos[campo], v);
+    QVariant &atual = l.valores[size_t(campo)];
+    if (atual.isNull() == novo.isNull() && (novo.isNull() || comparar(atual, novo) == 0)
+        && atual.typeId() == novo.typeId())
+        return;
+    marcarAlterada(l);
+    atual = std::move(novo);
+    if (!m_ordem.isEmpty() || m_filtro)
+        invalidarVisao();
+}
+
+void TabelaMemoria::excluir(int linha)
+{
+    const int fisica = linhaFisicaDaVisao(linha);
+    Linha &l = m_linhas[size_t(fisica)];
+    if (l.estado == EstadoLinha::Inserida) {
+        m_linhas.erase(m_linhas.begin() + fisica);
+    } else {
+        if (l.estado == EstadoLinha::Modificada && l.originais) {
+            l.valores = *l.originais; // the log keeps the row as it was read
+            l.originais.reset();
+        }
+        l.estado = EstadoLinha::Excluida;
+    }
+    invalidarVisao();
+    if (m_atual >= quantidade() && m_atual > 0)
+        m_atual = quantidade() - 1;
+}
+
+int TabelaMemoria::alteracoesPendentes() const
+{
+    int n = 0;
+    for (const auto &l : m_linhas)
+        n += l.estado != EstadoLinha::Inalterada;
+    return n;
+}
+
+void TabelaMemoria::mesclarAlteracoes()
+{
+    std::erase_if(m_linhas, [](const Linha &l) { return l.estado == EstadoLinha::Excluida; });
+    for (auto &l : m_linhas) {
+        l.estado = EstadoLinha::Inalterada;
+        l.originais.reset();
+    }
+    invalidarVisao();
+}
+
+void TabelaMemoria::cancelarAlteracoes()
+{
+    std::erase_if(m_linhas, [](const Linha &l) { return l.estado == EstadoLinha::Inserida; });
+    for (auto &l : m_linhas) {
+        if (l.estado == EstadoLinha::Modificada && l.originais)
+            l.valores = *l.originais;
+        l.estado = EstadoLinha::Inalterada;
+        l.originais.reset();
+    }
+    invalidarVisao();
+    if (m_atual >= quantidade())
+        m_atual = 0;
+}
+
+void TabelaMemoria::carregarLinhas(std::vector<Linha> linhas)
+{
+    for (const auto &l : linhas)
+        if (int(l.valores.size()) != quantidadeCampos())
+            throw ErroAplicacao(QStringLiteral("Linha com número de campos diferente da tabela %1.").arg(nome));
+    m_linhas = std::move(linhas);
+    m_atual = 0;
+    invalidarVisao();
+}
+
+// ---- locate --------------------------------------------------------------------------------------
+
+int TabelaMemoria::localizar(const QStringList &campos, const QVariantList &valores, OpcoesLocalizar opcoes) const
+{
+    if (campos.size() != valores.size())
+        throw ErroAplicacao(QStringLiteral("Localizar: campos e valores em número diferente."));
+    std::vector<int> cols;
+    QVariantList alvo;
+    for (int i = 0; i < campos.size(); ++i) {
+        const int c = campoObrigatorio(campos[i]);
+        cols.push_back(c);
+        alvo.append(valores[i].isNull() ? QVariant() : converter(m_campos[c], valores[i]));
+    }
+    const auto &v = visao();
+    for (int r = 0; r < int(v.size()); ++r) {
+        const Linha &l = m_linhas[size_t(v[size_t(r)])];
+        bool igual = true;
+        for (size_t i = 0; i < cols.size() && igual; ++i) {
+            const QVariant &x = l.valores[size_t(cols[i])];
+            const QVariant &y = alvo[int(i)];
+            if (x.isNull() || y.isNull()) {
+                igual = x.isNull() && y.isNull();
+            } else if (opcoes.parcial && x.typeId() == QMetaType::QString) {
+                igual = x.toString().startsWith(y.toString(), opcoes.semCaixa ? Qt::CaseInsensitive
+                                                                               : Qt::CaseSensitive);
+            } else {
+                igual = comparar(x, y, opcoes.semCaixa) == 0;
+            }
+        }
+        if (igual)
+            return r;
+    }
+    return -1;
+}
+
+bool TabelaMemoria::localizarCursor(const QStringList &campos, const QVariantList &valores, OpcoesLocalizar o)
+{
+    const int r = localizar(campos, valores, o);
+    if (r < 0)
+        return false;
+    m_atual = r;
+    return true;
+}

@@ -1,0 +1,177 @@
+#pragma once
+
+#include <QDate>
+#include <QDateTime>
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QTime>
+#include <QVariant>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+// Kind of value a column holds. The packet type name written for it is in DefCampo::tipoPacote
+// (see PacoteDados), so a table read from a file writes its columns back as they came.
+enum class TipoCampo {
+    Texto,     // "string": QString, cut to largura on assignment
+    TextoFixo, // "string" SUBTYPE "FixedChar"
+    Memo,      // "bin.hex" SUBTYPE "Text": QString of any length
+    Inteiro,   // "i4" (and i1, i2, i8, ui1, ui2, ui4 when read): qlonglong
+    Real,      // "r8" (and r4): double
+    Decimal,   // "fixed" / "fixedFMT": exact decimal held as text with "." ("-1234.50")
+    Data,      // "date": QDate
+    Hora,      // "time": QTime
+    DataHora,  // "dateTime", "SQLdateTime", "SQLdateTimeOffset": QDateTime
+    Booleano,  // "boolean": bool
+    Binario,   // "bin.hex" with any other subtype, and "nested": QByteArray
+};
+
+struct DefCampo {
+    QString nome;
+    TipoCampo tipo = TipoCampo::Texto;
+    int largura = 0;     // characters for text; bytes for binary; 0 when none
+    int decimais = 0;    // Decimal columns
+    QString subtipo;     // "FixedChar", "Text", "Binary", ... as written in SUBTYPE
+    QString tipoPacote;  // packet type name; empty: the default for tipo
+    bool somenteLeitura = false;
+    bool obrigatorio = false;
+    bool oculto = false;
+    bool ligacao = false;
+
+    static DefCampo texto(const QString &nome, int largura = 20);
+    static DefCampo textoFixo(const QString &nome, int largura);
+    static DefCampo inteiro(const QString &nome);
+    static DefCampo real(const QString &nome);
+    static DefCampo decimal(const QString &nome, int largura, int decimais);
+    static DefCampo data(const QString &nome);
+    static DefCampo hora(const QString &nome);
+    static DefCampo dataHora(const QString &nome);
+    static DefCampo memo(const QString &nome);
+
+    bool ehTexto() const { return tipo == TipoCampo::Texto || tipo == TipoCampo::TextoFixo || tipo == TipoCampo::Memo; }
+};
+
+struct OpcoesLocalizar {
+    bool semCaixa = false;
+    bool parcial = false; // text columns: the value is a prefix
+};
+
+enum class FormaPacote { XmlUtf8, XmlAnsi, Binario };
+
+// State of a row in the change log, with the numbers the packet's RowState carries.
+enum class EstadoLinha { Inalterada = 0, Excluida = 2, Inserida = 4, Modificada = 8 };
+
+// The in-memory table every form, generator and side file works on: ordered typed columns, rows kept in
+// the order they were added, a null per value, a change log that can be merged or cancelled, an optional
+// sort order, a predicate filter and a cursor. It is read from and written to data packets (PacoteDados).
+//
+// Row numbers ("linha") given to the accessors are positions in the current view: live rows, filtered and
+// sorted. Physical rows, change-log states included, are reached through the *Fisica accessors.
+class TabelaMemoria
+{
+public:
+    struct Linha {
+        std::vector<QVariant> valores;
+        EstadoLinha estado = EstadoLinha::Inalterada;
+        std::shared_ptr<const std::vector<QVariant>> originais; // values before the first change (Modificada)
+    };
+    using Filtro = std::function<bool(const TabelaMemoria &, int linhaFisica)>;
+
+    TabelaMemoria() = default;
+    explicit TabelaMemoria(QList<DefCampo> campos);
+    TabelaMemoria(const TabelaMemoria &) = default;
+    TabelaMemoria &operator=(const TabelaMemoria &) = default;
+
+    // Structure -------------------------------------------------------------------------------------
+    QString nome;
+    void definirCampos(QList<DefCampo> campos); // drops every row
+    void adicionarCampo(const DefCampo &campo); // existing rows get a null value
+    const QList<DefCampo> &campos() const { return m_campos; }
+    int quantidadeCampos() const { return int(m_campos.size()); }
+    int indiceCampo(const QString &nome) const; // without regard to case; -1 when absent
+    int campoObrigatorio(const QString &nome) const; // as indiceCampo, throws ErroAplicacao when absent
+    bool temCampo(const QString &nome) const { return indiceCampo(nome) >= 0; }
+
+    // Rows ------------------------------------------------------------------------------------------
+    void esvaziar();         // removes every row and the change log
+    int quantidade() const;  // rows in the view (filter applied)
+    bool vazia() const { return quantidade() == 0; }
+
+    QVariant valor(int linha, int campo) const;
+    QVariant valor(int linha, const QString &campo) const { return valor(linha, campoObrigatorio(campo)); }
+    bool nulo(int linha, int campo) const { return valor(linha, campo).isNull(); }
+    QString texto(int linha, int campo) const; // the value as text; "" for null
+    QString texto(int linha, const QString &campo) const { return texto(linha, campoObrigatorio(campo)); }
+    qlonglong inteiro(int linha, const QString &campo) const;
+    double real(int linha, const QString &campo) const;
+    QDate data(int linha, const QString &campo) const;
+
+    // Changes go into the change log. The value is converted to the column's kind; text is cut to width.
+    int acrescentar();                                   // new row at the end, all null; returns its view row
+    int acrescentar(const QVariantList &valores);        // in column order
+    void definir(int linha, int campo, const QVariant &v);
+    void definir(int linha, const QString &campo, const QVariant &v) { definir(linha, campoObrigatorio(campo), v); }
+    void excluir(int linha);
+
+    // Change log ------------------------------------------------------------------------------------
+    int alteracoesPendentes() const; // rows inserted, modified or deleted since the last merge
+    void mesclarAlteracoes();        // the current rows become the unchanged base
+    void cancelarAlteracoes();       // back to the last merged state
+
+    // Physical rows, in insertion order, deleted rows of the change log included (writer, provider).
+    int quantidadeFisica() const { return int(m_linhas.size()); }
+    const Linha &linhaFisica(int i) const { return m_linhas[size_t(i)]; }
+    int linhaFisicaDaVisao(int linha) const;
+    // Bulk load for readers: rows are taken as they are (no conversion, no cutting).
+    void carregarLinhas(std::vector<Linha> linhas);
+    void reservar(int linhas) { m_linhas.reserve(size_t(linhas)); }
+
+    // View: sort and filter -------------------------------------------------------------------------
+    void ordenar(const QStringList &campos, bool descendente = false); // empty list: insertion order
+    const QStringList &camposOrdem() const { return m_ordem; }
+    bool ordemDescendente() const { return m_descendente; }
+    void definirFiltro(Filtro filtro);
+    void limparFiltro() { definirFiltro({}); }
+    bool filtrada() const { return bool(m_filtro); }
+
+    // Locate: first row of the view whose columns equal the values (exact, case-sensitive unless told).
+    int localizar(const QStringList &campos, const QVariantList &valores, OpcoesLocalizar opcoes = {}) const;
+    int localizar(const QString &campo, const QVariant &valor, OpcoesLocalizar opcoes = {}) const
+    {
+        return localizar(QStringList{campo}, QVariantList{valor}, opcoes);
+    }
+
+    // Cursor (current row of the view), for code that walks a table the way a form does.
+    int atual() const { return m_atual; }
+    void irPara(int linha) { m_atual = linha; }
+    void primeiro() { m_atual = 0; }
+    void proximo() { ++m_atual; }
+    bool fim() const { return m_atual >= quantidade(); }
+    bool localizarCursor(const QStringList &campos, const QVariantList &valores, OpcoesLocalizar o = {});
+    QString texto(const QString &campo) const { return texto(m_atual, campo); }
+    QVariant valor(const QString &campo) const { return valor(m_atual, campo); }
+
+    // Value conversion shared by definir and the readers.
+    static QVariant converter(const DefCampo &campo, const QVariant &v);
+    static QString textoDoValor(const DefCampo &campo, const QVariant &v);
+    static int comparar(const QVariant &a, const QVariant &b, bool semCaixa = false);
+
+private:
+    void marcarAlterada(Linha &l);
+    void invalidarVisao() { m_visaoValida = false; }
+    void montarVisao() const;
+    const std::vector<int> &visao() const;
+
+    QList<DefCampo> m_campos;
+    QHash<QString, int> m_indicePorNome; // upper-case name → column
+    std::vector<Linha> m_linhas;
+    QStringList m_ordem;
+    bool m_descendente = false;
+    Filtro m_filtro;
+    mutable std::vector<int> m_visao; // view row → physical row
+    mutable bool m_visaoValida = false;
+    int m_atual = 0;
+};
