@@ -1,0 +1,77 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// How the layers below the screens talk to the user: a message box, a question, a wait notice.
+// The main window installs the one that shows real dialogs; tests install a recording one; with none
+// installed the messages go to standard error and questions take their default answer.
+enum class TipoMensagem { Aviso, Erro, Informacao, Confirmacao, Personalizada };
+
+// Buttons of a question, as the message dialogs of the system offer them.
+enum class Botao { Nenhum = 0, Ok, Cancelar, Sim, Nao, Abortar, Repetir, Ignorar, Todos, NaoParaTodos, SimParaTodos };
+
+class Notificador
+{
+public:
+    virtual ~Notificador() = default;
+
+    // A message box with one OK button. An empty title takes the one of the type ("Atenção", "Erro",
+    // "Informação", "Confirmação").
+    virtual void mensagem(const QString &texto, TipoMensagem tipo = TipoMensagem::Aviso,
+                          const QString &titulo = QString()) = 0;
+
+    // A question with the given buttons; legendas, when given, replace the captions of the first buttons
+    // in order. Returns the button pressed (padrao when nobody can answer).
+    virtual Botao pergunta(const QString &texto, TipoMensagem tipo, const QList<Botao> &botoes,
+                           const QString &titulo = QString(), const QStringList &legendas = {},
+                           Botao padrao = Botao::Nenhum) = 0;
+
+    // The wait notice ("aguarde") shown while something long runs; an empty text hides it.
+    virtual void aguarde(const QString &texto) { (void)texto; }
+
+    // Lets pending window events run during long work.
+    virtual void processarEventos() {}
+
+    static QString tituloDoTipo(TipoMensagem tipo);
+};
+
+// The program-wide notifier. Never null: falls back to one that writes to standard error.
+Notificador &notificador();
+// Installs n (not owned; nullptr restores the fallback). Returns the previous one.
+Notificador *definirNotificador(Notificador *n);
+
+// Records everything it is told, for tests; answers questions from a queue (else the default button).
+class NotificadorGravador : public Notificador
+{
+public:
+    struct Registro {
+        QString texto;
+        TipoMensagem tipo;
+        QString titulo;
+        bool pergunta = false;
+    };
+    QList<Registro> registros;
+    QList<Botao> respostas;
+    QStringList avisosAguarde;
+
+    void mensagem(const QString &texto, TipoMensagem tipo, const QString &titulo) override;
+    Botao pergunta(const QString &texto, TipoMensagem tipo, const QList<Botao> &botoes, const QString &titulo,
+                   const QStringList &legendas, Botao padrao) override;
+    void aguarde(const QString &texto) override { avisosAguarde.append(texto); }
+    QStringList textos() const;
+};
+
+// Installs a notifier for the lifetime of a scope (tests).
+class NotificadorNoEscopo
+{
+public:
+    explicit NotificadorNoEscopo(Notificador *n) : m_anterior(definirNotificador(n)) {}
+    ~NotificadorNoEscopo() { definirNotificador(m_anterior); }
+    NotificadorNoEscopo(const NotificadorNoEscopo &) = delete;
+    NotificadorNoEscopo &operator=(const NotificadorNoEscopo &) = delete;
+
+private:
+    Notificador *m_anterior;
+};
