@@ -1,0 +1,5 @@
+#include "TrataErros.h"
+
+void verificaAppException()
+{
+}
