@@ -1,0 +1,155 @@
+#include "ErroAplicacao.h"
+#include "TabelaMemoria.h"
+
+#include <QtTest>
+
+namespace {
+TabelaMemoria tabelaPessoas()
+{
+    TabelaMemoria t({DefCampo::inteiro(QStringLiteral("CODIGO")), DefCampo::texto(QStringLiteral("NOME"), 5),
+                     DefCampo::data(QStringLiteral("NASC")), DefCampo::decimal(QStringLiteral("SALDO"), 15, 2)});
+    t.nome = QStringLiteral("PESSOAS");
+    t.acrescentar({3, QStringLiteral("CARLA"), QDate(2000, 1, 2), QStringLiteral("10,50")});
+    t.acrescentar({1, QStringLiteral("ANA"), QVariant(), QStringLiteral("-3.25")});
+    t.acrescentar({2, QStringLiteral("bruno"), QDate(1999, 12, 31), QVariant()});
+    t.mesclarAlteracoes();
+    return t;
+}
+} // namespace
+
+class TstTabelaMemoria : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void valoresTiposENulos()
+    {
+        TabelaMemoria t = tabelaPessoas();
+        QCOMPARE(t.quantidade(), 3);
+        QCOMPARE(t.texto(0, QStringLiteral("nome")), QStringLiteral("CARLA")); // name without regard to case
+        QCOMPARE(t.inteiro(0, QStringLiteral("CODIGO")), 3);
+        QVERIFY(t.nulo(1, t.indiceCampo(QStringLiteral("NASC"))));
+        QCOMPARE(t.texto(1, QStringLiteral("NASC")), QString());
+        QCOMPARE(t.texto(0, QStringLiteral("NASC")), QStringLiteral("02/01/2000"));
+        QCOMPARE(t.texto(0, QStringLiteral("SALDO")), QStringLiteral("10.50")); // exact text, point separator
+        QCOMPARE(t.texto(1, QStringLiteral("SALDO")), QStringLiteral("-3.25"));
+        QVERIFY_THROWS_EXCEPTION(ErroAplicacao, t.valor(0, QStringLiteral("NAO_HA")));
+        QVERIFY_THROWS_EXCEPTION(ErroAplicacao, t.valor(3, 0));
+        QVERIFY_THROWS_EXCEPTION(ErroAplicacao, t.definir(0, QStringLiteral("CODIGO"), QStringLiteral("x1")));
+        QVERIFY_THROWS_EXCEPTION(ErroAplicacao, t.definir(0, QStringLiteral("SALDO"), QStringLiteral("1.2.3")));
+    }
+
+    void textoCortadoNaLarguraAoAtribuir()
+    {
+        TabelaMemoria t = tabelaPessoas();
+        t.definir(0, QStringLiteral("NOME"), QStringLiteral("ALEXANDRE"));
+        QCOMPARE(t.texto(0, QStringLiteral("NOME")), QStringLiteral("ALEXA"));
+    }
+
+    void registroDeAlteracoesMesclarECancelar()
+    {
+        TabelaMemoria t = tabelaPessoas();
+        QCOMPARE(t.alteracoesPendentes(), 0);
+        t.definir(0, QStringLiteral("NOME"), QStringLiteral("CAROL")); // modified
+        t.definir(0, QStringLiteral("NOME"), QStringLiteral("CAIO"));  // still one change, original kept
+        t.excluir(1);                                                   // deleted
+        const int r = t.acrescentar({9, QStringLiteral("NOVO")});       // inserted
+        QCOMPARE(r, 2);
+        QCOMPARE(t.quantidade(), 3);
+        QCOMPARE(t.alteracoesPendentes(), 3);
+        QCOMPARE(t.quantidadeFisica(), 4);
+        QCOMPARE(t.linhaFisica(0).estado, EstadoLinha::Modificada);
+        QCOMPARE(t.linhaFisica(0).originais->at(1).toString(), QStringLiteral("CARLA"));
+        QCOMPARE(t.linhaFisica(1).estado, EstadoLinha::Excluida);
+        QCOMPARE(t.linhaFisica(3).estado, EstadoLinha::Inserida);
+
+        TabelaMemoria copia = t;
+        copia.cancelarAlteracoes();
+        QCOMPARE(copia.quantidade(), 3);
+        QCOMPARE(copia.texto(0, QStringLiteral("NOME")), QStringLiteral("CARLA"));
+        QCOMPARE(copia.texto(1, QStringLiteral("NOME")), QStringLiteral("ANA"));
+        QCOMPARE(copia.alteracoesPendentes(), 0);
+
+        t.mesclarAlteracoes();
+        QCOMPARE(t.alteracoesPendentes(), 0);
+        QCOMPARE(t.quantidadeFisica(), 3);
+        QCOMPARE(t.texto(0, QStringLiteral("NOME")), QStringLiteral("CAIO"));
+        QCOMPARE(t.texto(2, QStringLiteral("NOME")), QStringLiteral("NOVO"));
+    }
+
+    void excluirLinhaInseridaNaoDeixaRastro()
+    {
+        TabelaMemoria t = tabelaPessoas();
+        const int r = t.acrescentar({7});
+        t.excluir(r);
+        QCOMPARE(t.alteracoesPendentes(), 0);
+        QCOMPARE(t.quantidadeFisica(), 3);
+    }
+
+    void definirOMesmoValorNaoAlteraALinha()
+    {
+        TabelaMemoria t = tabelaPessoas();
+        t.definir(0, QStringLiteral("CODIGO"), 3);
+        t.definir(1, QStringLiteral("NASC"), QVariant());
+        QCOMPARE(t.alteracoesPendentes(), 0);
+    }
+
+    void ordemFiltroELocalizar()
+    {
+        TabelaMemoria t = tabelaPessoas();
+        t.ordenar({QStringLiteral("CODIGO")});
+        QCOMPARE(t.texto(0, QStringLiteral("NOME")), QStringLiteral("ANA"));
+        QCOMPARE(t.texto(2, QStringLiteral("NOME")), QStringLiteral("CARLA"));
+        t.ordenar({QStringLiteral("NASC")}, true);
+        QCOMPARE(t.texto(0, QStringLiteral("NOME")), QStringLiteral("CARLA"));
+        QCOMPARE(t.texto(2, QStringLiteral("NOME")), QStringLiteral("ANA")); // nulls first, so last descending
+        t.ordenar({});
+        QCOMPARE(t.texto(0, QStringLiteral("NOME")), QStringLiteral("CARLA")); // back to insertion order
+
+        QCOMPARE(t.localizar(QStringLiteral("NOME"), QStringLiteral("BRUNO")), -1); // case-sensitive
+        OpcoesLocalizar semCaixa;
+        semCaixa.semCaixa = true;
+        QCOMPARE(t.localizar(QStringLiteral("NOME"), QStringLiteral("BRUNO"), semCaixa), 2);
+        OpcoesLocalizar parcial;
+        parcial.parcial = true;
+        QCOMPARE(t.localizar(QStringLiteral("NOME"), QStringLiteral("CA"), parcial), 0);
+        QCOMPARE(t.localizar({QStringLiteral("CODIGO"), QStringLiteral("NASC")}, {1, QVariant()}), 1);
+        QCOMPARE(t.localizar(QStringLiteral("CODIGO"), QStringLiteral("2")), 2); // value converted to the column
+
+        const int cod = t.indiceCampo(QStringLiteral("CODIGO"));
+        t.definirFiltro([cod](const TabelaMemoria &tab, int f) {
+            return tab.linhaFisica(f).valores[size_t(cod)].toLongLong() >= 2;
+        });
+        QCOMPARE(t.quantidade(), 2);
+        QCOMPARE(t.localizar(QStringLiteral("CODIGO"), 1), -1);
+        t.definir(0, QStringLiteral("CODIGO"), 0); // the row leaves the filter
+        QCOMPARE(t.quantidade(), 1);
+        t.limparFiltro();
+        QCOMPARE(t.quantidade(), 3);
+    }
+
+    void cursor()
+    {
+        TabelaMemoria t = tabelaPessoas();
+        QStringList nomes;
+        for (t.primeiro(); !t.fim(); t.proximo())
+            nomes << t.texto(QStringLiteral("NOME"));
+        QCOMPARE(nomes, (QStringList{"CARLA", "ANA", "bruno"}));
+        QVERIFY(t.localizarCursor({QStringLiteral("CODIGO")}, {2}));
+        QCOMPARE(t.atual(), 2);
+    }
+
+    void esvaziarEAdicionarCampo()
+    {
+        TabelaMemoria t = tabelaPessoas();
+        t.adicionarCampo(DefCampo::inteiro(QStringLiteral("EXTRA")));
+        QVERIFY(t.nulo(0, 4));
+        QVERIFY_THROWS_EXCEPTION(ErroAplicacao, t.adicionarCampo(DefCampo::inteiro(QStringLiteral("extra"))));
+        t.esvaziar();
+        QVERIFY(t.vazia());
+        QCOMPARE(t.quantidadeCampos(), 5);
+    }
+};
+
+QTEST_GUILESS_MAIN(TstTabelaMemoria)
+#include "tst_tabelamemoria.moc"
