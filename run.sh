@@ -6,4 +6,4 @@ bash cmake/deps.sh
 BUILD=${BUILD_DIR:-build}
 cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$BUILD" -j "$(nproc)" --target remessa
-exec "$BUILD/src/app/remessa" "$@"
+exec "$BUILD/bin/remessa" "$@"
