@@ -1,0 +1,279 @@
+#include "Decimal.h"
+
+#include "ErroAplicacao.h"
+
+#include <QStringBuilder>
+
+#include <algorithm>
+#include <limits>
+#include <utility>
+
+namespace
+{
+
+using Mantissa = Decimal::Mantissa;
+using MantissaSemSinal = unsigned __int128;
+
+// 10^38 is the largest power of ten that fits in the mantissa.
+constexpr int DigitosMaximos = 38;
+
+Mantissa potencia10(int n)
+{
+    Mantissa p = 1;
+    for (int i = 0; i < n; ++i)
+        p *= 10;
+    return p;
+}
+
+[[noreturn]] void estouro()
+{
+    throw ErroAplicacao(QStringLiteral("O resultado do cálculo excede a precisão dos valores decimais."));
+}
+
+// m * 10^n, or nothing when it does not fit.
+std::optional<Mantissa> escalar(Mantissa m, int n)
+{
+    if (n > DigitosMaximos)
+        return m == 0 ? std::optional<Mantissa>(0) : std::nullopt;
+    Mantissa r = 0;
+    if (__builtin_mul_overflow(m, potencia10(n), &r))
+        return std::nullopt;
+    return r;
+}
+
+QString digitosDe(Mantissa m)
+{
+    MantissaSemSinal u = m < 0 ? MantissaSemSinal(0) - MantissaSemSinal(m) : MantissaSemSinal(m);
+    if (u == 0)
+        return QStringLiteral("0");
+    char buf[48];
+    int i = sizeof buf;
+    while (u != 0) {
+        buf[--i] = char('0' + int(u % 10));
+        u /= 10;
+    }
+    return QString::fromLatin1(buf + i, int(sizeof buf) - i);
+}
+
+} // namespace
+
+Decimal Decimal::deMantissa(Mantissa mantissa, int escala)
+{
+    Decimal d;
+    if (escala < 0) {
+        const auto m = escalar(mantissa, -escala);
+        if (!m)
+            estouro();
+        d.m_mantissa = *m;
+        return d;
+    }
+    while (escala > EscalaMaxima && mantissa % 10 == 0) {
+        mantissa /= 10;
+        --escala;
+    }
+    if (escala > EscalaMaxima)
+        estouro();
+    d.m_mantissa = mantissa;
+    d.m_escala = escala;
+    return d;
+}
+
+std::optional<Decimal> Decimal::lerTexto(const QString &texto)
+{
+    const QString s = texto.trimmed();
+    qsizetype i = 0;
+    const qsizetype n = s.size();
+    bool negativo = false;
+    if (i < n && (s[i] == QLatin1Char('-') || s[i] == QLatin1Char('+')))
+        negativo = s[i++] == QLatin1Char('-');
+
+    QString digitos;
+    int decimais = 0;
+    bool separador = false;
+    for (; i < n; ++i) {
+        const char16_t c = s[i].unicode();
+        if (c >= u'0' && c <= u'9') {
+            digitos += QChar(c);
+            if (separador)
+                ++decimais;
+        } else if ((c == u',' || c == u'.') && !separador) {
+            separador = true;
+        } else {
+            break;
+        }
+    }
+    if (digitos.isEmpty())
+        return std::nullopt;
+
+    int expoente = 0;
+    if (i < n && (s[i] == QLatin1Char('e') || s[i] == QLatin1Char('E'))) {
+        ++i;
+        bool expNegativo = false;
+        if (i < n && (s[i] == QLatin1Char('-') || s[i] == QLatin1Char('+')))
+            expNegativo = s[i++] == QLatin1Char('-');
+        const qsizetype inicio = i;
+        while (i < n && s[i] >= QLatin1Char('0') && s[i] <= QLatin1Char('9')) {
+            if (expoente > 1000)
+                return std::nullopt;
+            expoente = expoente * 10 + (s[i].unicode() - u'0');
+            ++i;
+        }
+        if (i == inicio)
+            return std::nullopt;
+        if (expNegativo)
+            expoente = -expoente;
+    }
+    if (i != n)
+        return std::nullopt;
+
+    // value = digitos * 10^-escala
+    int escala = decimais - expoente;
+    while (digitos.size() > 1 && digitos.front() == QLatin1Char('0'))
+        digitos.remove(0, 1);
+    if (digitos == QLatin1String("0"))
+        return Decimal();
+    // Trailing zero decimals go only when the value would not fit with them.
+    while (escala > 0 && digitos.endsWith(QLatin1Char('0')) &&
+           (escala > EscalaMaxima || digitos.size() > DigitosMaximos)) {
+        digitos.chop(1);
+        --escala;
+    }
+    if (escala < 0) {
+        if (digitos.size() - escala > DigitosMaximos)
+            return std::nullopt;
+        digitos += QString(-escala, QLatin1Char('0'));
+        escala = 0;
+    }
+    if (escala > EscalaMaxima || digitos.size() > DigitosMaximos)
+        return std::nullopt;
+
+    Mantissa m = 0;
+    for (const QChar c : std::as_const(digitos))
+        m = m * 10 + (c.unicode() - u'0');
+    Decimal d;
+    d.m_mantissa = negativo ? -m : m;
+    d.m_escala = escala;
+    return d;
+}
+
+Decimal Decimal::deTexto(const QString &texto)
+{
+    if (const auto d = lerTexto(texto))
+        return *d;
+    throw ErroAplicacao(QLatin1Char('\'') % texto % QStringLiteral("' não é um valor numérico válido."));
+}
+
+Decimal Decimal::operator-() const
+{
+    Decimal d = *this;
+    d.m_mantissa = -m_mantissa;
+    return d;
+}
+
+Decimal Decimal::operator+(const Decimal &o) const
+{
+    const int escala = std::max(m_escala, o.m_escala);
+    auto a = escalar(m_mantissa, escala - m_escala);
+    auto b = escalar(o.m_mantissa, escala - o.m_escala);
+    Mantissa soma = 0;
+    if (!a || !b || __builtin_add_overflow(*a, *b, &soma)) {
+        const Decimal x = normalizado(), y = o.normalizado();
+        if (x.m_escala != m_escala || y.m_escala != o.m_escala)
+            return x + y;
+        estouro();
+    }
+    return deMantissa(soma, escala);
+}
+
+Decimal Decimal::operator-(const Decimal &o) const
+{
+    return *this + (-o);
+}
+
+Decimal Decimal::operator*(const Decimal &o) const
+{
+    Mantissa produto = 0;
+    const int escala = m_escala + o.m_escala;
+    if (__builtin_mul_overflow(m_mantissa, o.m_mantissa, &produto) || escala > EscalaMaxima) {
+        const Decimal x = normalizado(), y = o.normalizado();
+        if (x.m_escala != m_escala || y.m_escala != o.m_escala)
+            return x * y;
+        estouro();
+    }
+    return deMantissa(produto, escala);
+}
+
+int Decimal::comparar(const Decimal &o) const
+{
+    // Integer parts first, then the remainders brought to the same scale: no step can overflow.
+    const Mantissa qa = m_mantissa / potencia10(m_escala);
+    const Mantissa qb = o.m_mantissa / potencia10(o.m_escala);
+    if (qa != qb)
+        return qa < qb ? -1 : 1;
+    const int escala = std::max(m_escala, o.m_escala);
+    const Mantissa ra = (m_mantissa % potencia10(m_escala)) * potencia10(escala - m_escala);
+    const Mantissa rb = (o.m_mantissa % potencia10(o.m_escala)) * potencia10(escala - o.m_escala);
+    return ra == rb ? 0 : (ra < rb ? -1 : 1);
+}
+
+Decimal Decimal::arredondado(int casas, Arredondamento modo) const
+{
+    casas = std::max(casas, 0);
+    if (casas >= m_escala)
+        return *this;
+    const Mantissa divisor = potencia10(m_escala - casas);
+    Mantissa q = m_mantissa / divisor;
+    const Mantissa r = m_mantissa % divisor;
+    const Mantissa dobroResto = (r < 0 ? -r : r) * 2;
+    const bool afastar = dobroResto > divisor ||
+                         (dobroResto == divisor && (modo == Arredondamento::MetadeLongeDoZero || q % 2 != 0));
+    if (afastar)
+        q += m_mantissa < 0 ? -1 : 1;
+    return deMantissa(q, casas);
+}
+
+Decimal Decimal::truncado(int casas) const
+{
+    casas = std::max(casas, 0);
+    if (casas >= m_escala)
+        return *this;
+    return deMantissa(m_mantissa / potencia10(m_escala - casas), casas);
+}
+
+Decimal Decimal::normalizado() const
+{
+    Decimal d = *this;
+    if (d.m_mantissa == 0)
+        d.m_escala = 0;
+    while (d.m_escala > 0 && d.m_mantissa % 10 == 0) {
+        d.m_mantissa /= 10;
+        --d.m_escala;
+    }
+    return d;
+}
+
+qint64 Decimal::parteInteira() const
+{
+    const Mantissa q = m_mantissa / potencia10(m_escala);
+    if (q > std::numeric_limits<qint64>::max() || q < std::numeric_limits<qint64>::min())
+        estouro();
+    return qint64(q);
+}
+
+QString Decimal::paraTexto(int casas, QChar separador) const
+{
+    casas = std::max(casas, 0);
+    const Decimal v = arredondado(casas, Arredondamento::MetadeLongeDoZero);
+    QString digitos = digitosDe(v.m_mantissa) + QString(casas - v.m_escala, QLatin1Char('0'));
+    if (digitos.size() <= casas)
+        digitos = QString(casas + 1 - digitos.size(), QLatin1Char('0')) + digitos;
+    if (casas > 0)
+        digitos.insert(digitos.size() - casas, separador);
+    return v.m_mantissa < 0 ? QLatin1Char('-') + digitos : digitos;
+}
+
+QString Decimal::paraTextoCurto(QChar separador) const
+{
+    const Decimal n = normalizado();
+    return n.paraTexto(n.m_escala, separador);
+}

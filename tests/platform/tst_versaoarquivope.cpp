@@ -1,0 +1,107 @@
+#include "ConstrutorPE.h"
+#include "VersaoArquivoPE.h"
+
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QTest>
+
+class TstVersaoArquivoPE : public QObject
+{
+    Q_OBJECT
+
+  private slots:
+    void versao_data()
+    {
+        QTest::addColumn<bool>("pe32Mais");
+        QTest::newRow("32 bits") << false;
+        QTest::newRow("64 bits") << true;
+    }
+    void versao()
+    {
+        QFETCH(bool, pe32Mais);
+        OpcoesPE o;
+        o.versao = {8, 21, 16, 1019};
+        o.pe32Mais = pe32Mais;
+        const auto v = lerVersaoArquivoPE(QByteArrayView(construirPE(o)));
+        QVERIFY(v);
+        QCOMPARE(v->maior, 8);
+        QCOMPARE(v->menor, 21);
+        QCOMPARE(v->release, 16);
+        QCOMPARE(v->build, 1019);
+    }
+
+    void semVersao_data()
+    {
+        QTest::addColumn<QByteArray>("conteudo");
+        OpcoesPE icone;
+        icone.tipoRecurso = 3;
+        QTest::newRow("só outro recurso") << construirPE(icone);
+        OpcoesPE semRecursos;
+        semRecursos.comDiretorioRecursos = false;
+        QTest::newRow("sem recursos") << construirPE(semRecursos);
+        QTest::newRow("vazio") << QByteArray();
+        QTest::newRow("texto") << QByteArray("MZ isto não é um executável");
+        QByteArray pe = construirPE();
+        pe[0x40] = 'X';
+        QTest::newRow("assinatura PE errada") << pe;
+        pe = construirPE();
+        pe.replace(0x200 + 0x58 + 40, 4, QByteArray(4, '\0'));
+        QTest::newRow("sem assinatura 0xFEEF04BD") << pe;
+        pe = construirPE();
+        pe.replace(0x3C, 4, QByteArray(4, '\xFF'));
+        QTest::newRow("cabeçalho PE fora do arquivo") << pe;
+    }
+    void semVersao()
+    {
+        QFETCH(QByteArray, conteudo);
+        QVERIFY(!lerVersaoArquivoPE(QByteArrayView(conteudo)));
+    }
+
+    // Every cut of a valid file loses part of the version block: none may be read past its end.
+    void truncado()
+    {
+        const QByteArray pe = construirPE();
+        QVERIFY(lerVersaoArquivoPE(QByteArrayView(pe)));
+        for (qsizetype n = 0; n < pe.size(); ++n)
+            QVERIFY2(!lerVersaoArquivoPE(QByteArrayView(pe.left(n))), qPrintable(QString::number(n)));
+    }
+
+    // Damaged bytes anywhere, and random data behind a DOS signature, must never crash the reader.
+    void danificado()
+    {
+        const QByteArray pe = construirPE();
+        for (qsizetype i = 0; i < pe.size(); ++i) {
+            for (const char c : {'\xFF', '\x80', '\0'}) {
+                QByteArray copia = pe;
+                copia[i] = c;
+                (void)lerVersaoArquivoPE(QByteArrayView(copia));
+            }
+        }
+        QRandomGenerator gerador(1234);
+        for (int i = 0; i < 200; ++i) {
+            QByteArray lixo(int(gerador.bounded(2, 4096)), '\0');
+            gerador.fillRange(reinterpret_cast<quint32 *>(lixo.data()), lixo.size() / 4);
+            lixo[0] = 'M';
+            lixo[1] = 'Z';
+            (void)lerVersaoArquivoPE(QByteArrayView(lixo));
+        }
+    }
+
+    void arquivo()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QFile f(dir.filePath("PROG.EXE"));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(construirPE());
+        f.close();
+        const auto v = lerVersaoArquivoPE(f.fileName());
+        QVERIFY(v);
+        QCOMPARE(v->build, 192);
+        QVERIFY(!lerVersaoArquivoPE(dir.filePath("NAOEXISTE.EXE")));
+        QVERIFY(!lerVersaoArquivoPE(dir.path()));
+    }
+};
+
+QTEST_GUILESS_MAIN(TstVersaoArquivoPE)
+#include "tst_versaoarquivope.moc"
