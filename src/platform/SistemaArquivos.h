@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+
+// The one way in to the file system for names that come from the suite's settings and from the
+// system's own texts, which were written for Windows: "\" separates folders and a name matches a file
+// whatever its letter case. Every call looks at the disk again (nothing is cached), so a file created or
+// renamed by another program is seen at once.
+namespace SistemaArquivos
+{
+
+// The text with every "\" turned into "/"; nothing else changes.
+QString mapearSeparadores(const QString &caminhoWindows);
+
+// The path on disk that the Windows-style name refers to: separators mapped and each existing component
+// replaced by its name on disk, found without regard to case. The exact name wins; among names that
+// differ only by case the first in code-unit order is taken, so the choice never changes between calls.
+// From the first component that does not exist on, the rest is kept as given. A trailing separator stays.
+QString caminhoReal(const QString &caminhoWindows);
+
+bool existe(const QString &caminhoWindows);
+bool existeArquivo(const QString &caminhoWindows);
+bool existePasta(const QString &caminhoWindows);
+
+// Creates the folder with every missing parent; true when it exists afterwards.
+bool criarPastas(const QString &caminhoWindows);
+// Creates only the last level (the parent must exist); true when the folder exists afterwards.
+bool criarPasta(const QString &caminhoWindows);
+
+// Copies a file; never replaces an existing destination (returns false then).
+bool copiarArquivo(const QString &origem, const QString &destino);
+
+// Folder of the program, ending in "/": the executable's folder unless a test has set another one.
+QString pastaPrograma();
+// Sets the folder returned by pastaPrograma(); an empty text goes back to the executable's folder.
+void definirPastaPrograma(const QString &pasta);
+
+// pasta + nome with exactly one separator between them ("/" when pasta has none at its end).
+QString juntar(const QString &pasta, const QString &nome);
+
+} // namespace SistemaArquivos

@@ -1,0 +1,164 @@
+#include "SistemaArquivos.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace SistemaArquivos;
+
+class TstSistemaArquivos : public QObject
+{
+    Q_OBJECT
+
+  private:
+    QTemporaryDir m_dir;
+    QString m_raiz; // temporary folder, ending in "/"
+
+    void criarArquivo(const QString &relativo)
+    {
+        const QString caminho = m_raiz + relativo;
+        QDir().mkpath(QFileInfo(caminho).path());
+        QFile f(caminho);
+        if (!f.open(QIODevice::WriteOnly))
+            qFatal("não foi possível criar %s", qPrintable(caminho));
+    }
+
+  private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        m_raiz = m_dir.path() + u'/';
+        criarArquivo(QStringLiteral("ARQ2017/TOLVEX/MT/versao.xml"));
+        criarArquivo(QStringLiteral("Pasta/Sub/LEIA.TXT"));
+        criarArquivo(QStringLiteral("dup/Nome.txt"));
+        criarArquivo(QStringLiteral("dup/nome.txt"));
+    }
+
+    void caminhoReal_data()
+    {
+        QTest::addColumn<QString>("pedido"); // relative to the temporary folder
+        QTest::addColumn<QString>("esperado");
+        QTest::newRow("barras e caixa") << "ARQ2017\\TOLVEX\\MT\\VERSAO.XML"
+                                        << "ARQ2017/TOLVEX/MT/versao.xml";
+        QTest::newRow("tudo minúsculo") << "arq2017/tolvex/mt/VeRsAo.XmL"
+                                        << "ARQ2017/TOLVEX/MT/versao.xml";
+        QTest::newRow("arquivo maiúsculo pedido minúsculo") << "pasta\\sub\\leia.txt"
+                                                            << "Pasta/Sub/LEIA.TXT";
+        QTest::newRow("pasta com barra final") << "PASTA\\SUB\\"
+                                               << "Pasta/Sub/";
+        QTest::newRow("separadores repetidos") << "pasta\\\\sub//leia.txt"
+                                               << "Pasta/Sub/LEIA.TXT";
+        QTest::newRow("resto inexistente mantido") << "pasta\\Sub\\Novo\\ARQ.txt"
+                                                   << "Pasta/Sub/Novo/ARQ.txt";
+        QTest::newRow("nome exato primeiro (a)") << "DUP\\nome.txt"
+                                                 << "dup/nome.txt";
+        QTest::newRow("nome exato primeiro (b)") << "DUP\\Nome.txt"
+                                                 << "dup/Nome.txt";
+        QTest::newRow("sem exato: ordem fixa") << "dup\\NOME.TXT"
+                                               << "dup/Nome.txt";
+    }
+
+    void caminhoReal()
+    {
+        QFETCH(QString, pedido);
+        QFETCH(QString, esperado);
+        QCOMPARE(SistemaArquivos::caminhoReal(m_raiz + pedido), m_raiz + esperado);
+        QCOMPARE(SistemaArquivos::caminhoReal(mapearSeparadores(m_raiz) + pedido), m_raiz + esperado);
+    }
+
+    void existencia_data()
+    {
+        QTest::addColumn<QString>("pedido");
+        QTest::addColumn<bool>("arquivo");
+        QTest::addColumn<bool>("pasta");
+        QTest::newRow("arquivo em outra caixa") << "Arq2017\\Tolvex\\Mt\\VERSAO.XML" << true << false;
+        QTest::newRow("pasta em outra caixa") << "arq2017\\TOLVEX\\mt\\" << false << true;
+        QTest::newRow("pasta sem barra final") << "ARQ2017/tolvex" << false << true;
+        QTest::newRow("inexistente") << "ARQ2017\\TOLVEX\\MT\\OUTRO.XML" << false << false;
+        QTest::newRow("através de um arquivo") << "pasta\\sub\\leia.txt\\x" << false << false;
+    }
+
+    void existencia()
+    {
+        QFETCH(QString, pedido);
+        QFETCH(bool, arquivo);
+        QFETCH(bool, pasta);
+        QCOMPARE(existeArquivo(m_raiz + pedido), arquivo);
+        QCOMPARE(existePasta(m_raiz + pedido), pasta);
+        QCOMPARE(existe(m_raiz + pedido), arquivo || pasta);
+    }
+
+    void criacaoDePastasUsaAsExistentes()
+    {
+        QVERIFY(criarPastas(m_raiz + QStringLiteral("PASTA\\SUB\\Nova\\Funda\\")));
+        QVERIFY(QFileInfo(m_raiz + QStringLiteral("Pasta/Sub/Nova/Funda")).isDir());
+        QCOMPARE(QDir(m_raiz).entryList({"pasta"}, QDir::Dirs), QStringList({"Pasta"})); // no second "PASTA"
+        QVERIFY(criarPastas(m_raiz + QStringLiteral("pasta\\sub\\nova")));               // already there
+
+        QVERIFY(criarPasta(m_raiz + QStringLiteral("pasta\\SUB\\Uma")));
+        QVERIFY(QFileInfo(m_raiz + QStringLiteral("Pasta/Sub/Uma")).isDir());
+        QVERIFY(!criarPasta(m_raiz + QStringLiteral("pasta\\SemPai\\Uma")));
+        QVERIFY(!QFileInfo::exists(m_raiz + QStringLiteral("pasta/SemPai")));
+        QVERIFY(!criarPastas(m_raiz + QStringLiteral("Pasta\\Sub\\LEIA.TXT\\dentro")));
+    }
+
+    void copiaNuncaSobrescreve()
+    {
+        const QString origem = m_raiz + QStringLiteral("origem.ini");
+        QFile f(origem);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("novo");
+        f.close();
+        QVERIFY(copiarArquivo(m_raiz + QStringLiteral("ORIGEM.INI"),
+                              m_raiz + QStringLiteral("Pasta\\copia.ini")));
+        QFile c(m_raiz + QStringLiteral("Pasta/copia.ini"));
+        QVERIFY(c.open(QIODevice::ReadWrite));
+        c.resize(0);
+        c.write("antigo");
+        c.close();
+        QVERIFY(!copiarArquivo(origem, m_raiz + QStringLiteral("PASTA\\COPIA.INI")));
+        QVERIFY(c.open(QIODevice::ReadOnly));
+        QCOMPARE(c.readAll(), QByteArray("antigo"));
+    }
+
+    void pastaDoPrograma()
+    {
+        QCOMPARE(pastaPrograma(), QCoreApplication::applicationDirPath() + u'/');
+        definirPastaPrograma(QStringLiteral("/opt/vorn"));
+        QCOMPARE(pastaPrograma(), QStringLiteral("/opt/vorn/"));
+        definirPastaPrograma(QString());
+        QCOMPARE(pastaPrograma(), QCoreApplication::applicationDirPath() + u'/');
+    }
+
+    void juntar_data()
+    {
+        QTest::addColumn<QString>("pasta");
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<QString>("esperado");
+        QTest::newRow("sem separador") << "/a/b"
+                                       << "X.INI"
+                                       << "/a/b/X.INI";
+        QTest::newRow("com barra") << "/a/b/"
+                                   << "X.INI"
+                                   << "/a/b/X.INI";
+        QTest::newRow("com contrabarra") << "C:\\VORN_8\\"
+                                         << "X.INI"
+                                         << "C:\\VORN_8\\X.INI";
+        QTest::newRow("pasta vazia") << ""
+                                     << "X.INI"
+                                     << "X.INI";
+    }
+
+    void juntar()
+    {
+        QFETCH(QString, pasta);
+        QFETCH(QString, nome);
+        QFETCH(QString, esperado);
+        QCOMPARE(SistemaArquivos::juntar(pasta, nome), esperado);
+    }
+};
+
+QTEST_GUILESS_MAIN(TstSistemaArquivos)
+#include "tst_sistemaarquivos.moc"
