@@ -1,0 +1,275 @@
+-- Previdência própria (RPPS) e geral: benefícios, contribuições, investimentos, títulos e demonstrativos.
+-- Lido pelo módulo de dados (frame/BaseDados, TDM: CdsPBeneficio, CdsPContribuicao, CdsPDespesa, CdsPFolha,
+-- CdsPRecurso, CDSInvest*, CDSRPPS*, cdsRPPSTitulo*), pelos cadastros de lançamento manual do RPPS e pelos
+-- geradores de arquivos da previdência.
+-- Valores em reais são NUMERIC(15,2) ou NUMERIC(18,2); taxas e percentuais NUMERIC(15,4); nada em ponto
+-- flutuante, para que os valores cheguem exatos aos arquivos.
+
+CREATE TABLE TCEMT_PREVBENEFICIO (
+    EMPRESA              INTEGER NOT NULL,
+    TIPOBENEFICIO        VARCHAR(30) NOT NULL,
+    LEI_NUMERO           INTEGER NOT NULL,
+    ANOLEI               VARCHAR(4)
+);
+
+CREATE TABLE TCEMT_PREVCONTRIBUICAO (
+    EMPRESA              INTEGER NOT NULL,
+    TIPOCONTRIBUICAO     VARCHAR(30) NOT NULL,
+    LEI_NUMERO           INTEGER NOT NULL,
+    ANOLEI               VARCHAR(4),
+    ALIQUOTA             NUMERIC(15,2)
+);
+
+CREATE TABLE TCEMT_PREVDESPESA (
+    EMPRESA              INTEGER NOT NULL,
+    TIPODESPESA          VARCHAR(30) NOT NULL,
+    MES                  VARCHAR(15) NOT NULL,
+    VALOR                NUMERIC(15,2)
+);
+
+CREATE TABLE TCEMT_PREVFOLHA (
+    EMPRESA              INTEGER NOT NULL,
+    TIPOENTIDADE         VARCHAR(30) NOT NULL,
+    TIPORFOLHA           VARCHAR(40) NOT NULL,
+    MES                  VARCHAR(15) NOT NULL,
+    UGCODIGO             VARCHAR(7) NOT NULL,
+    VALOR                NUMERIC(15,2)
+);
+
+CREATE TABLE TCEMT_PREVRECURSO (
+    EMPRESA              INTEGER NOT NULL,
+    TIPOENTIDADE         VARCHAR(30) NOT NULL,
+    TIPORECURSO          VARCHAR(40) NOT NULL,
+    MES                  VARCHAR(15) NOT NULL,
+    DATA                 DATE NOT NULL,
+    VALOR                NUMERIC(15,2),
+    UGCODIGO             VARCHAR(7) NOT NULL
+);
+
+-- MES: carga que leva a linha ("00" orçamento, "99" carga inicial, "01" a "12" mensal).
+CREATE TABLE TCEMT_INVEST (
+    CODIGO                   INTEGER NOT NULL,
+    ENTIDADE                 INTEGER NOT NULL,
+    MES                      VARCHAR(2),
+    NUM_INVEST               VARCHAR(10),
+    TIPO                     INTEGER,
+    CODIF_FUNDO              INTEGER,
+    CODIF_FINAN              INTEGER,
+    POSSUITAXAINGRESSO       CHAR(1),
+    TAXAINGRESSO             NUMERIC(15,4),
+    POSSUITAXASAIDA          CHAR(1),
+    TAXASAIDA                NUMERIC(15,4),
+    POSSUITAXAPERFORMANCE    CHAR(1),
+    TAXAPERFORMANCE          NUMERIC(15,4),
+    TIPOTAXAADM              CHAR(1),
+    TAXAADM                  NUMERIC(15,4),
+    ATIVOEXTERIOR            CHAR(1),
+    INVESTIDORESQUALIFICADOS CHAR(1),
+    POSSUIPRAZOCARENCIA      CHAR(1),
+    PRAZOCARENCIA            INTEGER,
+    OBSERVACAOCARENCIA       VARCHAR(100),
+    POSSUIPRAZOCOTIZACAO     CHAR(1),
+    PRAZOCOTIZACAO           INTEGER,
+    OBSERVACAOCOTIZACAO      VARCHAR(100),
+    CONSTRAINT PK_TCEMT_INVEST PRIMARY KEY (CODIGO)
+);
+
+CREATE TABLE TCEMT_INVEST_DOC (
+    CODIGO               INTEGER NOT NULL,
+    CODIGOINVEST         INTEGER NOT NULL,
+    TIPODOC              INTEGER NOT NULL,
+    DATADOC              DATE NOT NULL,
+    NUMDOC               VARCHAR(10),
+    NOMEARQ              VARCHAR(23),
+    CONSTRAINT PK_TCEMT_INVEST_DOC PRIMARY KEY (CODIGO)
+);
+
+CREATE TABLE TCEMT_INVEST_MOV (
+    CODIGO               INTEGER NOT NULL,
+    CODIGOINVEST         INTEGER NOT NULL,
+    TIPOOPERACAO         INTEGER NOT NULL,
+    DATAMOV              DATE NOT NULL,
+    NUMAUTORIZACAO       VARCHAR(10) NOT NULL,
+    VALORTOTAL           NUMERIC(18,2),
+    VALORPATRIM          NUMERIC(18,2),
+    QTDEQUOTA            NUMERIC(18,10),
+    VALORQUOTA           NUMERIC(18,10),
+    CONSTRAINT PK_TCEMT_INVEST_MOV PRIMARY KEY (CODIGO)
+);
+
+CREATE TABLE TCEMT_RPPS_POL (
+    CODIGO               INTEGER NOT NULL,
+    ENTIDADE             INTEGER NOT NULL,
+    ANO                  VARCHAR(4) NOT NULL,
+    MES                  VARCHAR(2) NOT NULL,
+    TIPODOC              CHAR(1) NOT NULL,
+    DATADOC              DATE NOT NULL,
+    NUMDOC               VARCHAR(10),
+    NOMEARQ              VARCHAR(22),
+    CONSTRAINT PK_TCEMT_RPPS_POL PRIMARY KEY (CODIGO)
+);
+
+CREATE TABLE TCEMT_RPPS_AVAL (
+    CODIGO               INTEGER NOT NULL,
+    ENTIDADE             INTEGER NOT NULL,
+    ANO                  VARCHAR(4) NOT NULL,
+    MES                  VARCHAR(2) NOT NULL,
+    TIPOPER              CHAR(1) NOT NULL,
+    PERREF               CHAR(1) NOT NULL,
+    NUMDOC               VARCHAR(10),
+    NOMEARQ              VARCHAR(22),
+    CONSTRAINT PK_TCEMT_RPPS_AVAL PRIMARY KEY (CODIGO)
+);
+
+CREATE TABLE TCEMT_RPPS_RESP (
+    CODIGO               INTEGER NOT NULL,
+    PESS_MATRICULA       VARCHAR(20) NOT NULL,
+    ENTIDADE             INTEGER NOT NULL,
+    ANO                  VARCHAR(4) NOT NULL,
+    MES                  VARCHAR(2) NOT NULL,
+    POSSUICERT           CHAR(1),
+    CODIF                INTEGER,
+    DATAVALCERT          DATE,
+    NUMDOC               VARCHAR(10),
+    NOMEARQ              VARCHAR(24),
+    CONSTRAINT PK_TCEMT_RPPS_RESP PRIMARY KEY (CODIGO)
+);
+
+CREATE TABLE TCEMT_RPPS_RESERVA (
+    CODIGO               INTEGER NOT NULL,
+    ENTIDADE             INTEGER NOT NULL,
+    ANO                  VARCHAR(4) NOT NULL,
+    MES                  VARCHAR(2) NOT NULL,
+    ANORESERVA           VARCHAR(4) NOT NULL,
+    NUMATA               VARCHAR(16) NOT NULL,
+    VALORRESERVA         NUMERIC(18,2),
+    NUMDOC               VARCHAR(10),
+    NOMEARQ              VARCHAR(21),
+    CONSTRAINT PK_TCEMT_RPPS_RESERVA PRIMARY KEY (CODIGO)
+);
+
+CREATE TABLE TCEMT_RPPS_DESPESAS_ADM (
+    EMPRESA              INTEGER NOT NULL,
+    EXERCICIO            INTEGER NOT NULL,
+    BASE_CALCULO         INTEGER NOT NULL,
+    VALOR                NUMERIC(15,2),
+    CONSTRAINT PK_TCEMT_RPPS_DESPESAS_ADM PRIMARY KEY (EMPRESA, EXERCICIO, BASE_CALCULO)
+);
+
+CREATE TABLE TCEMT_RPPS_RENTABTOTAL (
+    EMPRESA              INTEGER NOT NULL,
+    EXERCICIO            INTEGER NOT NULL,
+    PERCMETA             NUMERIC(15,4),
+    PERCMETALIQ          NUMERIC(15,4),
+    PERCRENTAB           NUMERIC(15,4),
+    CONSTRAINT PK_TCEMT_RPPS_RENTABTOTAL PRIMARY KEY (EMPRESA, EXERCICIO)
+);
+
+CREATE TABLE TCEMT_RPPS_DEVIDO (
+    EMPRESA              INTEGER NOT NULL,
+    EXERCICIO            INTEGER NOT NULL,
+    MES                  INTEGER NOT NULL,
+    TIPO_CONTRIBUICAO    INTEGER NOT NULL,
+    VALOR                NUMERIC(15,2)
+);
+
+CREATE TABLE TCEMT_RPPS_PAGO (
+    EMPRESA              INTEGER NOT NULL,
+    EXERCICIO            INTEGER NOT NULL,
+    MES                  INTEGER NOT NULL,
+    TIPO_CONTRIBUICAO    INTEGER NOT NULL,
+    VALORPRINCIPAL       NUMERIC(15,2),
+    VALORJUROS           NUMERIC(15,2),
+    VALORMULTA           NUMERIC(15,2),
+    MESPAGTO             INTEGER
+);
+
+CREATE TABLE TCEMT_RPPS_RESULTADO_ATUARIAL (
+    EMPRESA               INTEGER NOT NULL,
+    EXERCICIO             INTEGER NOT NULL,
+    VALOREXERCICIO        NUMERIC(15,2),
+    VALOREXERCICIOANT_01  NUMERIC(15,2),
+    VALOREXERCICIOANT_02  NUMERIC(15,2),
+    NOMEARQPDFAVALIACAO   VARCHAR(22),
+    NOMEARQPDFNOTATECNICA VARCHAR(22)
+);
+
+CREATE TABLE TCEMT_RPPS_PLANO_AMORT (
+    EMPRESA              INTEGER NOT NULL,
+    LEI                  VARCHAR(10) NOT NULL,
+    DTLEI                DATE NOT NULL,
+    FORMA                INTEGER NOT NULL,
+    NOMEARQPDF           VARCHAR(20)
+);
+
+CREATE TABLE TCEMT_RPPS_PLANO_AMORT_DET (
+    EMPRESA              INTEGER,
+    LEI                  VARCHAR(10) NOT NULL,
+    EXERCICIO            INTEGER NOT NULL,
+    APORTE               NUMERIC(15,2),
+    ALIQUOTA             NUMERIC(15,4)
+);
+
+CREATE TABLE TCEMT_RPPS_TITULO (
+    CODIGO               INTEGER NOT NULL,
+    ENTIDADE             INTEGER NOT NULL,
+    ANO                  VARCHAR(4) NOT NULL,
+    MES                  VARCHAR(2) NOT NULL,
+    NUMTITULO            VARCHAR(10) NOT NULL,
+    TIPOTITULO           INTEGER NOT NULL,
+    DATAEMISSAO          DATE,
+    DATAVCTO             DATE,
+    DATANEG              DATE,
+    CODIF                INTEGER,
+    QTDCOMPRA            INTEGER,
+    PRECOCOMPRA          NUMERIC(18,2),
+    PRECOREFERENCIA      NUMERIC(18,2),
+    PRECOATUAL           NUMERIC(18,2),
+    TAXAJURO             NUMERIC(18,2),
+    TAXAJUROOPE          NUMERIC(18,2),
+    TIPOOPE              INTEGER,
+    TIPOTITULONOME       VARCHAR(100),
+    CONSTRAINT PK_TCEMT_RPPS_TITULO PRIMARY KEY (CODIGO)
+);
+
+CREATE TABLE TCEMT_RPPS_TITULO_CUSTO (
+    CODIGO               INTEGER NOT NULL,
+    CODIGOTITULO         INTEGER NOT NULL,
+    ANO                  VARCHAR(4) NOT NULL,
+    MES                  VARCHAR(2) NOT NULL,
+    CODIF                INTEGER,
+    DATAINICIO           DATE,
+    NUMDOC               VARCHAR(10),
+    NOMEARQ              VARCHAR(26),
+    CONSTRAINT PK_TCEMT_RPPS_TITULO_CUSTO PRIMARY KEY (CODIGO)
+);
+
+CREATE TABLE TCEMT_RPPS_TITULO_DOC (
+    CODIGO               INTEGER NOT NULL,
+    CODIGOTITULO         INTEGER NOT NULL,
+    TIPODOC              INTEGER NOT NULL,
+    DATADOC              DATE NOT NULL,
+    NUMDOC               VARCHAR(10),
+    NOMEARQ              VARCHAR(25),
+    MES                  VARCHAR(2) NOT NULL,
+    ANO                  VARCHAR(4),
+    CONSTRAINT PK_TCEMT_RPPS_TITULO_DOC PRIMARY KEY (CODIGO)
+);
+
+CREATE TABLE TCEMT_RPPS_TITULO_MOV (
+    ANO                  VARCHAR(4) NOT NULL,
+    MES                  VARCHAR(2) NOT NULL,
+    CODIGO               INTEGER NOT NULL,
+    CODIGOTITULO         INTEGER NOT NULL,
+    TIPOOPE              INTEGER NOT NULL,
+    DATAOPE              DATE NOT NULL,
+    NUMAUT               VARCHAR(10) NOT NULL,
+    NUMNOTA              VARCHAR(20),
+    FORMAREA             INTEGER,
+    QTD                  INTEGER,
+    PRECOUNIT            NUMERIC(18,2),
+    VALORTOTAL           NUMERIC(18,2),
+    PRECOREFERENCIA      NUMERIC(18,2),
+    TAXAJURO             NUMERIC(18,2),
+    CONSTRAINT PK_TCEMT_RPPS_TITULO_MOV PRIMARY KEY (CODIGO)
+);

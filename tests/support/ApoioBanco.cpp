@@ -1,0 +1,74 @@
+#include "ApoioBanco.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTest>
+
+#include <unistd.h>
+
+QString caminhoBancoModelo()
+{
+    return QStringLiteral(APLIC_BANCO_MODELO);
+}
+
+QString copiarBancoModelo(const QString &pasta, const QString &nome)
+{
+    const QString modelo = caminhoBancoModelo();
+    if (!QFileInfo::exists(modelo)) {
+        const QString msg = QStringLiteral("Banco modelo não encontrado: %1. Ele é montado pelo teste "
+                                           "banco_modelo do ctest (fixture banco_modelo); rode o teste pelo "
+                                           "ctest ou crie-o com db/criar_banco.sh %1 --demo.")
+                                .arg(modelo);
+        QTest::qFail(qPrintable(msg), __FILE__, __LINE__);
+        return {};
+    }
+    if (!QDir().mkpath(pasta)) {
+        QTest::qFail(qPrintable(QStringLiteral("Não foi possível criar a pasta %1.").arg(pasta)), __FILE__,
+                     __LINE__);
+        return {};
+    }
+    const QString destino = QDir(pasta).absoluteFilePath(nome);
+    QFile::remove(destino);
+    if (!QFile::copy(modelo, destino)) {
+        QTest::qFail(qPrintable(QStringLiteral("Não foi possível copiar %1 para %2.").arg(modelo, destino)),
+                     __FILE__, __LINE__);
+        return {};
+    }
+    QFile::setPermissions(destino,
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup);
+    return destino;
+}
+
+QSqlDatabase abrirBancoEmbutido(const QString &arquivo, const QString &nomeConexao)
+{
+    prepararTravasFirebird();
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), nomeConexao);
+    db.setDatabaseName(arquivo);
+    db.setUserName(QStringLiteral("SYSDBA"));
+    db.setConnectOptions(QStringLiteral("ISC_DPB_LC_CTYPE=WIN1252"));
+    db.open();
+    return db;
+}
+
+void fecharConexao(const QString &nomeConexao)
+{
+    {
+        QSqlDatabase db = QSqlDatabase::database(nomeConexao, false);
+        if (db.isValid())
+            db.close();
+    }
+    QSqlDatabase::removeDatabase(nomeConexao);
+}
+
+void prepararTravasFirebird()
+{
+    if (qEnvironmentVariableIsSet("FIREBIRD_LOCK"))
+        return;
+    const QByteArray padrao = "/tmp/firebird";
+    if (::access(padrao.constData(), F_OK) != 0 || ::access(padrao.constData(), W_OK) == 0)
+        return;
+    const QString propria = QDir::temp().absoluteFilePath(QStringLiteral("firebird-%1").arg(::getuid()));
+    QDir().mkpath(propria);
+    qputenv("FIREBIRD_LOCK", QFile::encodeName(propria));
+}

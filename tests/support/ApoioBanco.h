@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QString>
+
+// Apoio dos testes de banco: cada caso copia o banco modelo (montado de db/ pelo teste banco_modelo do
+// ctest, com os dados de demonstração) para uma pasta sua e trabalha sobre a cópia, em modo embutido.
+
+// Caminho do banco modelo desta árvore de build.
+QString caminhoBancoModelo();
+
+// Copia o banco modelo para pasta/nome (substituindo um arquivo de mesmo nome) e devolve o caminho da cópia.
+// Sem o modelo, ou se a cópia falhar, registra a falha do teste com o motivo e devolve texto vazio; o
+// chamador termina o caso com QVERIFY(!arquivo.isEmpty()).
+QString copiarBancoModelo(const QString &pasta, const QString &nome = QStringLiteral("VORN2017.FDB"));
+
+// Abre o arquivo em modo embutido (driver QIBASE, usuário SYSDBA, conjunto de caracteres WIN1252) numa
+// conexão com o nome dado. Devolve a conexão mesmo quando a abertura falha: o chamador confere isOpen() e
+// lastError().
+QSqlDatabase abrirBancoEmbutido(const QString &arquivo, const QString &nomeConexao);
+
+// Fecha e remove a conexão; chamar depois que as consultas sobre ela saíram de escopo.
+void fecharConexao(const QString &nomeConexao);
+
+// O motor embutido grava suas travas em /tmp/firebird; um usuário que não pode escrever lá recebe uma pasta
+// própria (FIREBIRD_LOCK). Chamado antes de qualquer uso do motor neste processo.
+void prepararTravasFirebird();
