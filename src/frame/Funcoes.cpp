@@ -82,7 +82,8 @@ QDate lerData(const QString &texto)
 {
     const QStringList partes = texto.trimmed().split(QLatin1Char('/'));
     bool ok = partes.size() == 2 || partes.size() == 3;
-    int campos[3] = {0, 0, QDate::currentDate().year()};
+    // Today's year only when the text needs it: reading the clock is costly on a per-row path.
+    int campos[3] = {0, 0, partes.size() == 2 ? QDate::currentDate().year() : 0};
     for (qsizetype i = 0; ok && i < partes.size(); ++i) {
         const QString &p = partes[i];
         ok = !p.isEmpty() && p.size() <= 4 && std::all_of(p.begin(), p.end(), ehDigito);

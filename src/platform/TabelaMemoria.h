@@ -84,6 +84,8 @@ public:
     explicit TabelaMemoria(QList<DefCampo> campos);
     TabelaMemoria(const TabelaMemoria &) = default;
     TabelaMemoria &operator=(const TabelaMemoria &) = default;
+    TabelaMemoria(TabelaMemoria &&) noexcept = default; // a table returned by value is moved, not copied
+    TabelaMemoria &operator=(TabelaMemoria &&) noexcept = default;
 
     // Structure -------------------------------------------------------------------------------------
     QString nome;

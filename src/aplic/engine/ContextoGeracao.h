@@ -1,0 +1,164 @@
+#pragma once
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class MotorGeracao;
+
+// One item of the visible file list ("Escolha os XMLs"): the file name without ".XML", maybe followed by
+// a remark (" (Novo 2015)", " (Vetado)", ...), and its tick.
+struct ItemListaXML {
+    QString texto;
+    bool marcado = false;
+    bool habilitado = true;
+};
+
+// State images of the file list, with the legend the screen shows for each.
+enum class ImagemEstado : int {
+    CriadoComErros = 0,   // "Criado com Erros"
+    GeradoComSucesso = 1, // "Gerado com Sucesso"
+    SemRegistros = 2,     // "Sem Registros"
+    SendoPreenchido = 3,  // "Sendo Preenchido"
+    ComAdvertencias = 4,  // "Com Advertências"
+};
+
+// Colour of a row of the file list.
+enum class CorLinhaArquivo { Padrao, VermelhoClaro, FaceBotao };
+
+// One row of the file list (LstArqs): caption, then the sub-items "Tipo de Arquivo", "Registros", "Data",
+// "Tamanho", "Status".
+struct LinhaListaArquivos {
+    QString arquivo;
+    QString tipoArquivo;
+    QString registros;
+    QString data;
+    QString tamanho;
+    QString status;
+    ImagemEstado imagem = ImagemEstado::SendoPreenchido;
+    bool completa = false; // the five sub-items are there (Fecha_arq ran)
+
+    // Light red (255, 230, 230) for a status ending in "COM ERROS!", the button face for one ending in
+    // "COM ADVERTÊNCIA!", the default otherwise; only rows with their five sub-items are painted.
+    CorLinhaArquivo cor() const;
+};
+
+// A progress bar as parts done of a total.
+struct BarraProgresso {
+    int maximo = 0;
+    int posicao = 0;
+};
+
+// The state of one generation that the generator form holds and every generator and engine service
+// reads and writes: the choices of the run (entity, period, folders, files, options), the per-file error
+// state, the log counters and what the screen shows of the run. The services themselves are reached
+// through motor(), the engine bound to this context for the run.
+class ContextoGeracao
+{
+  public:
+    ContextoGeracao() = default;
+    ContextoGeracao(const ContextoGeracao &) = delete;
+    ContextoGeracao &operator=(const ContextoGeracao &) = delete;
+    ~ContextoGeracao();
+
+    // ---- choices of the run (set by the driver) ------------------------------------------------------
+    QString Entidade; // entity code without leading zeros ("1")
+    QString Ano;      // exercise year (CADCLI.MEXER)
+    QString AnoAtu;   // exercise year of the program (the year an amendment without one takes)
+    QString vsCGC;    // the client's registration number (CADCLI.CGC)
+    QString Mes;      // period of the load, two digits ("00", "99", "01".."12", "20".."23")
+    QString Dia;
+    QString Bimestre;
+    QString DTemp;     // sending date of the immediate-delivery load, "dd.mm.yyyy"
+    QString TipoPasta; // the load kind's text
+    QString TextoMes;  // text of the month box ("01 - JANEIRO")
+    QString Caminho;   // output folder, ending in "\"
+    QString Pasta;     // load folder name, ending in "\" (CRIAR_ARQ)
+    QString PathAplic; // reference folder, ending in "\"
+    QString ArqXML;    // the file being generated ("EMPENHO.XML")
+
+    // Items of the visible file list of the load kind, with their ticks.
+    QList<ItemListaXML> CheckXML;
+
+    // ---- options of the form -----------------------------------------------------------------------
+    bool CkReg = false;                // "Gerar Arquivos sem Registros"
+    bool CheckAssinatura = true;       // "Gerar Assinatura Digital no Final da Geração"
+    bool CheckData31 = true;           // "Gerar Datas do Lançto. do Diario p/ o Final do Periodo"
+    bool CheckFazComErros = false;     // "Fazer XMLs mesmo com Erros ? "
+    bool CheckFonteRecurso = true;     // "Validar Fonte de Recurso? "
+    bool CheckIgnoraRecDes = true;     // "Ignorar Verificação Receita x Despesa"
+    bool CheckDemonstraTotais = false; // "Visualizar totalizações durante a geração"
+    bool CheckBoxXML = true;           // "Marcar/Desmarcar Todos."
+
+    // ---- per-entity layout options ("S" or "N") ----------------------------------------------------
+    QString CkTratarEmpenhoGlobal = QStringLiteral("N");
+    QString CkZeroADireitaNaUnidade = QStringLiteral("N");
+    QString CkZeroADireitaNoProjetoAtividade = QStringLiteral("N");
+    QString CkZeroAEsquerdaNaContaBancaria = QStringLiteral("N");
+    QString CkNumeroBemMovelDiferenciado = QStringLiteral("N");
+    QString CkAutorizacaoDaLiquidacaoPorPeriodo = QStringLiteral("N");
+    QString CkOrcamentoPorModalidadeDeAplicacao = QStringLiteral("N");
+    QString CkNumeroAditivoDiferenciado = QStringLiteral("N");
+
+    // ---- globals of the generator unit ---------------------------------------------------------------
+    QString Codtce;            // the entity's court code (TABEMPRESA.COD_TCE, "0" when empty)
+    QString TIpoENT;           // the entity's type (TABEMPRESA.TIPO)
+    QString TipoContaCorrente; // "CONTAC" during a run
+    QString CodRECDeduz1;      // "9"
+    QString CodRECDeduz2;
+    QString LicitacaoTIPO; // appended to the SQL echo heading; empty during a run
+    QString TipoDataMov;   // journal-date option (DATAMOVDIARIO)
+    QString DatIni;        // period bounds a generator sets for its own queries
+    QString DatFim;
+    int QtdDocGerado = 0;
+    bool FazDEBUG = false;
+
+    // ---- per-file state ------------------------------------------------------------------------------
+    QString VarChavePrimaria; // primary-key fields of the current file, separated by ";"
+    QString TipoERRO;         // status of the last log entry: "ERRO", "ADVERTENCIA" or empty
+    bool ComErros = false;    // the current file has an error entry
+    bool Advertencia = false; // the next log entry is a warning
+    bool Parar = false;       // stop asked: every later file passes as unticked
+
+    // ---- log counters --------------------------------------------------------------------------------
+    int QtdErros = 0;     // error entries stored for the current file
+    int ErrosGeral = 0;   // error entries stored in the run
+    int ErroIgnorado = 0; // repeated entries dropped in the run
+    // Files that already have an entry (at most 500), in order; ComboXML lists them after "TODOS".
+    QStringList ErrosTabelas;
+    QStringList ComboXML{QStringLiteral("TODOS")};
+
+    // ---- results of the amendment helpers -------------------------------------------------------------
+    QString VarContNumero;
+    QString VarContNumAdit;
+    QString VarConvNumero;
+
+    // ---- what the screen shows of the run -------------------------------------------------------------
+    QList<LinhaListaArquivos> LstArqs; // the file list
+    int Ilst = -1;                     // its current row (CRIAR_ARQ)
+    BarraProgresso ProgParcial;        // the file's progress bar
+    BarraProgresso ProgTotal;          // the run's progress bar
+
+    // ---- derived values --------------------------------------------------------------------------------
+    // Caminho + Pasta: the folder the current file goes to.
+    QString pastaCarga() const { return Caminho + Pasta; }
+    // Caminho + Pasta + ArqXML.
+    QString caminhoArquivo() const { return Caminho + Pasta + ArqXML; }
+    // Bimester of a two-digit month ("01" for 01-02 ... "06" for 11-12); empty for another text.
+    static QString bimestreDoMes(const QString &mes);
+
+    // Date and time of log entries and of the file list; tests fix it.
+    std::function<QDateTime()> relogio;
+    QDateTime agora() const { return relogio ? relogio() : QDateTime::currentDateTime(); }
+
+    // The engine services of the run. Throws ErroAplicacao when no engine is bound to the context.
+    MotorGeracao &motor() const;
+    bool temMotor() const { return m_motor != nullptr; }
+
+  private:
+    friend class MotorGeracao;
+    MotorGeracao *m_motor = nullptr;
+};

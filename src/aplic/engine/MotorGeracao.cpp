@@ -1,0 +1,410 @@
+#include "MotorGeracao.h"
+
+#include "BaseDados.h"
+#include "ErroAplicacao.h"
+#include "Excecoes.h"
+#include "Funcoes.h"
+#include "PacoteDados.h"
+#include "ProvedorDados.h"
+#include "SistemaArquivos.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStringEncoder>
+
+namespace
+{
+
+const QString JUSTIFICATIVA = QStringLiteral("JUSTIFICATIVA_NAO_ENVIO_DOC.XML");
+
+// Remarks an item of the file list may carry after the file name.
+const char *const OBSERVACOES[] = {" (Novo 2015)", " (Novo 2017)", " (Folha Pagto.)", " (Vetado)"};
+
+} // namespace
+
+MotorGeracao::MotorGeracao(ContextoGeracao &ctx, TDMAplic2017 &dados, const QSqlDatabase &banco,
+                           TabelaMemoria &tabelaLog, TabelaMemoria &tabelaHash,
+                           NotificadorGeracao &notificador, const PoliticaGeracao &politica)
+    : m_ctx(ctx), m_dados(dados), m_banco(banco), m_hash(tabelaHash), m_notificador(notificador),
+      m_politica(politica), m_log(ctx, tabelaLog, notificador, m_politica), m_referencias(ctx),
+      m_chaves(ctx, dados, m_log, m_politica),
+      m_lei(
+          ctx, m_log, m_politica, [this] { return m_banco; }, [this] { return registroAtual(); }),
+      m_aditivos(ctx, dados.CdsGeral, m_log, m_politica)
+{
+    m_ctx.m_motor = this;
+    m_log.definirBombeamento([this] { processarEventos(); });
+}
+
+MotorGeracao::MotorGeracao(ContextoGeracao &ctx, TDMAplic2017 &dados, TDM &dm,
+                           NotificadorGeracao &notificador, const PoliticaGeracao &politica)
+    : MotorGeracao(ctx, dados, dm.Conexao(), dm.CdsLog, dm.CdsHash, notificador, politica)
+{
+}
+
+MotorGeracao::~MotorGeracao()
+{
+    if (m_ctx.m_motor == this)
+        m_ctx.m_motor = nullptr;
+}
+
+// ---- run ------------------------------------------------------------------------------------------------
+
+void MotorGeracao::iniciarExecucao()
+{
+    m_log.reiniciar();
+    if (m_ctx.CheckAssinatura)
+        m_hash.definirCampos(TDM::camposHash());
+    m_ctx.LstArqs.clear();
+    m_ctx.Ilst = -1;
+    m_ctx.Parar = false;
+    m_ctx.ComErros = false;
+    m_ctx.QtdDocGerado = 0;
+    m_ctx.VarChavePrimaria.clear();
+    m_ctx.ProgParcial = {};
+    m_ctx.ProgTotal = {};
+    m_referencias.limpar();
+    m_chaves.limpar();
+    m_limitador.reiniciar();
+    if (m_politica.mostraTela)
+        m_notificador.listaLimpa();
+}
+
+// ---- window events --------------------------------------------------------------------------------------
+
+void MotorGeracao::mostrarParcial()
+{
+    if (m_politica.mostraTela)
+        m_notificador.progressoParcial(m_ctx.ProgParcial);
+}
+
+void MotorGeracao::mostrarTotal()
+{
+    if (m_politica.mostraTela)
+        m_notificador.progressoTotal(m_ctx.ProgTotal);
+}
+
+void MotorGeracao::avancarTotal()
+{
+    ++m_ctx.ProgTotal.posicao;
+    mostrarTotal();
+}
+
+void MotorGeracao::processarEventos()
+{
+    if (!m_limitador.liberar())
+        return;
+    mostrarParcial();
+    mostrarTotal();
+    m_notificador.processarEventos();
+    if (m_notificador.pararSolicitado())
+        m_ctx.Parar = true;
+}
+
+// ---- pipeline -------------------------------------------------------------------------------------------
+
+void MotorGeracao::apagarArquivo(const QString &caminho)
+{
+    m_chaves.esquecerArquivo(caminho);
+    const QString real = SistemaArquivos::caminhoReal(caminho);
+    if (QFileInfo(real).isFile() && !QFile::remove(real))
+        throw ErroAplicacao(QStringLiteral("Não foi possível apagar o arquivo \"%1\".").arg(real));
+}
+
+bool MotorGeracao::CRIAR_ARQ()
+{
+    if (m_politica.preparaArquivoAoCriar) {
+        m_ctx.Advertencia = false;
+        m_ctx.ComErros = false;
+        m_ctx.QtdErros = 0;
+        m_ctx.TipoERRO.clear();
+        m_ctx.ProgParcial = {0, 0};
+        mostrarParcial();
+    }
+
+    if (m_politica.pastaPorTipoCarga) {
+        if (m_ctx.TipoPasta == QLatin1String("CARGA MENSAL"))
+            m_ctx.Pasta = m_ctx.TipoPasta + QStringLiteral(" (") + m_ctx.TextoMes + QStringLiteral(")\\");
+        else
+            m_ctx.Pasta = m_ctx.TipoPasta + QStringLiteral("\\");
+        if (!SistemaArquivos::existePasta(m_ctx.pastaCarga()) &&
+            !SistemaArquivos::criarPasta(m_ctx.pastaCarga()))
+            throw ErroAplicacao(QStringLiteral("Não foi possível criar a pasta \"%1\".")
+                                    .arg(SistemaArquivos::caminhoReal(m_ctx.pastaCarga())));
+    } else {
+        m_ctx.Pasta.clear();
+    }
+
+    if (!VerificaSeFazXML())
+        return false;
+
+    if (m_ctx.ArqXML.isEmpty())
+        m_notificador.mensagem(QStringLiteral("Arquivo XML não definido. Contato o Suporte!"));
+
+    if (m_politica.preparaArquivoAoCriar) {
+        if (!m_ctx.ArqXML.isEmpty() && m_ctx.ArqXML != JUSTIFICATIVA)
+            apagarArquivo(m_ctx.caminhoArquivo());
+
+        LinhaListaArquivos linha;
+        linha.arquivo = m_ctx.ArqXML;
+        linha.tipoArquivo = m_ctx.TipoPasta;
+        linha.imagem = ImagemEstado::SendoPreenchido;
+        m_ctx.LstArqs.append(linha);
+        m_ctx.Ilst = int(m_ctx.LstArqs.size()) - 1;
+        if (m_politica.mostraTela) {
+            m_notificador.linhaAdicionada(m_ctx.Ilst, linha);
+            m_notificador.rotuloTotal(m_ctx.TipoPasta);
+            m_notificador.rotuloParcial(QStringLiteral("Preparando o Arquivo => ") + m_ctx.ArqXML);
+        }
+    }
+    processarEventos();
+    return true;
+}
+
+bool MotorGeracao::VerificaSeFazXML()
+{
+    if (!m_ctx.Parar && m_notificador.pararSolicitado())
+        m_ctx.Parar = true;
+
+    bool marcado = false;
+    if (!m_ctx.Parar) {
+        const QString nome = m_ctx.ArqXML.left(m_ctx.ArqXML.size() - 4);
+        auto procurar = [&](const QString &texto) -> const ItemListaXML * {
+            for (const ItemListaXML &item : std::as_const(m_ctx.CheckXML))
+                if (item.texto.compare(texto, Qt::CaseInsensitive) == 0)
+                    return &item;
+            return nullptr;
+        };
+        const ItemListaXML *item = procurar(nome);
+        for (const char *obs : OBSERVACOES) {
+            if (item)
+                break;
+            item = procurar(nome + QLatin1String(obs));
+        }
+        marcado = item && item->marcado;
+    }
+    if (!marcado)
+        ProcedureVazia();
+    return marcado;
+}
+
+void MotorGeracao::ProcedureVazia()
+{
+    m_ctx.VarChavePrimaria.clear();
+    m_ctx.ProgParcial = {1, 1};
+    mostrarParcial();
+    avancarTotal();
+    processarEventos();
+}
+
+void MotorGeracao::SQL(const QString &texto, bool filtroEntidade, const QVariantList &parametros)
+{
+    if (m_politica.mostraTela)
+        m_notificador.ecoSQL({QStringLiteral(" "),
+                              QStringLiteral("--############ ") + m_ctx.ArqXML.toUpper() +
+                                  m_ctx.LicitacaoTIPO + QStringLiteral(" ############"),
+                              QStringLiteral(" "), texto});
+
+    TabelaMemoria &geral = m_dados.CdsGeral;
+    geral.limparFiltro();
+    ProvedorDados provedor(m_banco);
+    if (!provedor.preencher(geral, texto, parametros))
+        throw ErroBanco(provedor.ultimoErro());
+
+    if (filtroEntidade) {
+        if (m_ctx.Entidade.isEmpty())
+            m_ctx.Entidade = QStringLiteral("0");
+        bool ok = false;
+        const qlonglong entidade = m_ctx.Entidade.trimmed().toLongLong(&ok);
+        if (!ok)
+            throw ErroAplicacao(QStringLiteral("Entidade inválida: \"%1\".").arg(m_ctx.Entidade));
+        if (entidade != 0) {
+            // The query returns the rows of every entity; the filter keeps the chosen one, comparing numbers
+            // (EMPRESA may come as an integer or as a text).
+            const int coluna = geral.campoObrigatorio(QStringLiteral("EMPRESA"));
+            geral.definirFiltro([coluna, entidade](const TabelaMemoria &t, int linhaFisica) {
+                const QVariant &v = t.linhaFisica(linhaFisica).valores[size_t(coluna)];
+                if (v.isNull())
+                    return false;
+                bool ok = false;
+                const qlonglong n = v.typeId() == QMetaType::QString ? v.toString().trimmed().toLongLong(&ok)
+                                                                     : v.toLongLong(&ok);
+                return ok && n == entidade;
+            });
+        }
+    }
+    geral.primeiro();
+
+    m_ctx.ProgParcial = {geral.quantidade() + 1, 0};
+    mostrarParcial();
+    if (m_politica.mostraTela)
+        m_notificador.rotuloParcial(QStringLiteral("Gravando o Arquivo => ") + m_ctx.ArqXML);
+}
+
+void MotorGeracao::Incrementar()
+{
+    m_dados.CdsGeral.proximo();
+    ++m_ctx.ProgParcial.posicao;
+    processarEventos();
+}
+
+QString MotorGeracao::textoTamanhoKb(qint64 bytes)
+{
+    // Thousandths of a kilobyte, rounded half up: integer arithmetic, no binary fractions.
+    const qint64 milesimos = (bytes * 1000 + 512) / 1024;
+    return QStringLiteral("%1,%2 Kb").arg(milesimos / 1000).arg(milesimos % 1000, 3, 10, QLatin1Char('0'));
+}
+
+void MotorGeracao::Fecha_arq(int tamanho, TabelaMemoria &dataset)
+{
+    m_dados.CdsVer.limparFiltro();
+    m_dados.CdsVer2.limparFiltro();
+    m_dados.CdsVer3.limparFiltro();
+
+    const QString caminho = m_ctx.caminhoArquivo();
+    if (!(m_politica.preservaJustificativa && m_ctx.ArqXML == JUSTIFICATIVA))
+        apagarArquivo(caminho);
+
+    dataset.mesclarAlteracoes();
+
+    if (m_ctx.CheckFazComErros)
+        m_ctx.ComErros = false;
+    if (m_politica.verificaChavePrimaria)
+        m_chaves.ValidaChavePrimaria(dataset);
+    m_ctx.VarChavePrimaria.clear();
+
+    const bool liberado = !m_politica.errosImpedemGravacao || !m_ctx.ComErros;
+    const bool temConteudo = tamanho >= 1 || (m_politica.respeitaArquivoSemRegistros && m_ctx.CkReg);
+    QString real = SistemaArquivos::caminhoReal(caminho);
+    if (liberado && temConteudo) {
+        salvarPacote(dataset, real, FormaPacote::XmlUtf8);
+        m_chaves.esquecerArquivo(caminho);
+    }
+    const QFileInfo info(real);
+    const bool existe = info.isFile();
+    if (liberado && m_ctx.CheckAssinatura && existe) {
+        if (m_hash.quantidadeCampos() == 0)
+            m_hash.definirCampos(TDM::camposHash());
+        m_hash.acrescentar({m_ctx.ArqXML + QLatin1Char(';') + MtdMD5File(real)});
+    }
+
+    if (m_politica.preparaArquivoAoCriar && m_ctx.Ilst >= 0 && m_ctx.Ilst < m_ctx.LstArqs.size()) {
+        LinhaListaArquivos &linha = m_ctx.LstArqs[m_ctx.Ilst];
+        linha.registros = QString::number(tamanho);
+        linha.data = m_ctx.agora().date().toString(QStringLiteral("dd/MM/yyyy"));
+        linha.tamanho =
+            existe ? textoTamanhoKb(info.size()) : textoTamanhoKb(dataset.quantidade() > 0 ? 1024 : 0);
+        if (m_ctx.QtdErros > 0) {
+            linha.status = QString::number(m_ctx.QtdErros) + QStringLiteral(" REGISTROS COM ERROS!");
+            linha.imagem = ImagemEstado::CriadoComErros;
+        } else {
+            if (m_ctx.TipoERRO == QLatin1String("ADVERTENCIA")) {
+                linha.status = QStringLiteral("COM ADVERTÊNCIA!");
+                linha.imagem = ImagemEstado::ComAdvertencias;
+            } else {
+                linha.status.clear();
+                linha.imagem = ImagemEstado::GeradoComSucesso;
+            }
+            if (tamanho == 0)
+                linha.imagem = ImagemEstado::SemRegistros;
+        }
+        linha.completa = true;
+        if (m_politica.mostraTela)
+            m_notificador.linhaAtualizada(m_ctx.Ilst, linha);
+    }
+
+    m_ctx.QtdErros = 0;
+    ++m_ctx.ProgParcial.posicao;
+    mostrarParcial();
+    avancarTotal();
+    if (m_politica.mostraTela)
+        m_notificador.rotuloParcial(QStringLiteral("Finalizado o Arquivo => ") + m_ctx.ArqXML);
+    processarEventos();
+}
+
+void MotorGeracao::FazHashArquivos()
+{
+    if (!m_ctx.CheckAssinatura)
+        return;
+    const QString caminho = m_ctx.pastaCarga() + QStringLiteral("HASH_ARQUIVOS_XMLS.TXT");
+    apagarArquivo(caminho);
+
+    TabelaMemoria ordenada = m_hash;
+    if (ordenada.quantidadeCampos() == 0)
+        ordenada.definirCampos(TDM::camposHash());
+    ordenada.limparFiltro();
+    ordenada.ordenar({QStringLiteral("HASH")});
+    QString texto;
+    for (int r = 0; r < ordenada.quantidade(); ++r)
+        texto += ordenada.texto(r, 0) + QStringLiteral("\r\n");
+
+    QStringEncoder ansi("windows-1252");
+    if (!ansi.isValid())
+        throw ErroAplicacao(QStringLiteral("Codificação windows-1252 indisponível."));
+    const QByteArray bytes = ansi.encode(texto);
+    const QString real = SistemaArquivos::caminhoReal(caminho);
+    QSaveFile arquivo(real);
+    if (!arquivo.open(QIODevice::WriteOnly) || arquivo.write(bytes) != bytes.size() || !arquivo.commit())
+        throw ErroAplicacao(
+            QStringLiteral("Não foi possível gravar o arquivo \"%1\".\r%2").arg(real, arquivo.errorString()));
+}
+
+// ---- bad data -------------------------------------------------------------------------------------------
+
+std::optional<qlonglong> MotorGeracao::inteiroOuErro(const QString &valor, const QString &campo,
+                                                     const QString &resolver)
+{
+    const QString t = valor.trimmed();
+    if (t.isEmpty())
+        return std::nullopt;
+    bool ok = false;
+    const qlonglong n = t.toLongLong(&ok);
+    if (ok)
+        return n;
+    Log(campo + QStringLiteral(": o valor \"") + valor + QStringLiteral("\" não é um número inteiro válido."),
+        resolver, registroAtual());
+    return std::nullopt;
+}
+
+std::optional<Decimal> MotorGeracao::decimalOuErro(const QString &valor, const QString &campo,
+                                                   const QString &resolver)
+{
+    if (valor.trimmed().isEmpty())
+        return std::nullopt;
+    if (auto d = Decimal::lerTexto(valor))
+        return d;
+    Log(campo + QStringLiteral(": o valor \"") + valor + QStringLiteral("\" não é um valor numérico válido."),
+        resolver, registroAtual());
+    return std::nullopt;
+}
+
+std::optional<QDate> MotorGeracao::dataOuErro(const QString &valor, const QString &campo,
+                                              const QString &resolver)
+{
+    const QString t = valor.trimmed();
+    if (t.isEmpty())
+        return std::nullopt;
+    for (const QString &formato :
+         {QStringLiteral("dd/MM/yyyy"), QStringLiteral("dd.MM.yyyy"), QStringLiteral("yyyy-MM-dd")}) {
+        const QDate d = QDate::fromString(t, formato);
+        if (d.isValid())
+            return d;
+    }
+    Log(campo + QStringLiteral(": o valor \"") + valor + QStringLiteral("\" não é uma data válida."),
+        resolver, registroAtual());
+    return std::nullopt;
+}
+
+bool MotorGeracao::abrirArquivoLateral(const QString &caminho, TabelaMemoria &tabela, const QString &resolver)
+{
+    const QString real = SistemaArquivos::caminhoReal(caminho);
+    if (!QFileInfo(real).isFile()) {
+        Log(QStringLiteral("Arquivo ") + QFileInfo(real).fileName() + QStringLiteral(" não encontrado."),
+            resolver, registroAtual());
+        return false;
+    }
+    tabela = lerPacote(real);
+    tabela.primeiro();
+    return true;
+}

@@ -1,0 +1,176 @@
+#pragma once
+
+#include "ContextoGeracao.h"
+#include "DadosAplic2017.h"
+#include "Decimal.h"
+#include "LimitadorEventos.h"
+#include "LogGeracao.h"
+#include "NotificadorGeracao.h"
+#include "NumerosAditivos.h"
+#include "PoliticaGeracao.h"
+#include "TabelaMemoria.h"
+#include "TabelasReferencia.h"
+#include "VerificacaoChaves.h"
+#include "VerificacaoLei.h"
+
+#include <QDate>
+#include <QSqlDatabase>
+#include <QString>
+#include <QVariantList>
+
+#include <optional>
+
+class TDM;
+
+// The services every generator goes through, in this order: set ArqXML (and VarChavePrimaria when the
+// file has a primary-key check), CRIAR_ARQ (return at once when it answers false), recreate the layout
+// dataset, SQL, then for each row of CdsGeral its checks (Log, key checks, law checks), append and
+// Incrementar; last Fecha_arq. At the end of the run FazHashArquivos writes the MD5 list.
+//
+// The engine is bound to one ContextoGeracao (ctx.motor() reaches it) and works on the work tables of
+// TDMAplic2017, the connection to the exercise database, and the log and MD5 tables of the data module.
+// It talks to the screen only through NotificadorGeracao, and lets window events run through a throttle,
+// a few times a second. What the headless run does differently is in its PoliticaGeracao.
+//
+// Failures: a folder, delete or save that fails, a database error, a missing reference folder or table,
+// or an unreadable parent file throws (ErroAplicacao, ErroBanco); the driver ends the run with "Erro na
+// Geração dos Arquivos!". Bad data inside a generator is not such a failure: it is logged as an error of
+// the file and row (inteiroOuErro and its kin, abrirArquivoLateral), and the run goes on.
+class MotorGeracao
+{
+  public:
+    MotorGeracao(ContextoGeracao &ctx, TDMAplic2017 &dados, const QSqlDatabase &banco,
+                 TabelaMemoria &tabelaLog, TabelaMemoria &tabelaHash, NotificadorGeracao &notificador,
+                 const PoliticaGeracao &politica = PoliticaGeracao::formulario());
+    // On the data module: its connection, CdsLog and CdsHash.
+    MotorGeracao(ContextoGeracao &ctx, TDMAplic2017 &dados, TDM &dm, NotificadorGeracao &notificador,
+                 const PoliticaGeracao &politica = PoliticaGeracao::formulario());
+    ~MotorGeracao();
+    MotorGeracao(const MotorGeracao &) = delete;
+    MotorGeracao &operator=(const MotorGeracao &) = delete;
+
+    ContextoGeracao &ctx() { return m_ctx; }
+    TDMAplic2017 &dados() { return m_dados; }
+    TabelaMemoria &CdsGeral() { return m_dados.CdsGeral; }
+    QSqlDatabase banco() const { return m_banco; }
+    const PoliticaGeracao &politica() const { return m_politica; }
+    NotificadorGeracao &notificador() { return m_notificador; }
+    TabelaMemoria &tabelaHash() { return m_hash; }
+
+    // ---- run -----------------------------------------------------------------------------------------
+    // Start of a run: the log recreated empty with its counters, the MD5 table recreated when
+    // CheckAssinatura is ticked, the file list emptied, the stop flag and the error state cleared, the
+    // cached reference tables and parent files forgotten.
+    void iniciarExecucao();
+
+    // ---- per-file pipeline -----------------------------------------------------------------------------
+    // Prepares the load folder, decides whether the current file (ArqXML) is wanted, deletes its old
+    // copy and adds its row to the file list. False when the file is not wanted.
+    bool CRIAR_ARQ();
+    // Whether the current file is ticked in the visible file list (also as "NAME (Novo 2015)", " (Novo
+    // 2017)", " (Folha Pagto.)" or " (Vetado)"); false once Parar is set. Runs ProcedureVazia when false.
+    bool VerificaSeFazXML();
+    // The step of a file that is not generated: only the progress moves.
+    void ProcedureVazia();
+    // Runs the query (fixed text, values bound in order) into CdsGeral. With filtroEntidade and an
+    // entity other than 0, CdsGeral shows only the rows whose EMPRESA equals Entidade as a number.
+    // Throws ErroBanco when the database refuses the query.
+    void SQL(const QString &texto, bool filtroEntidade, const QVariantList &parametros = {});
+    // CdsGeral to its next row.
+    void Incrementar();
+    // Closes the current file: primary-key check, writes the dataset when no error stops it, records its
+    // MD5, completes its row of the file list. tamanho is the dataset's record count.
+    void Fecha_arq(int tamanho, TabelaMemoria &dataset);
+    // HASH_ARQUIVOS_XMLS.TXT in the load folder: one line "NAME;MD5" per file written, in name order,
+    // ended by CR LF, in the ANSI code page. Nothing unless CheckAssinatura is ticked.
+    void FazHashArquivos();
+    // Kept for the generators that call it; does nothing.
+    void IncluiDocumento_Diversos(const QString &a, const QString &b)
+    {
+        (void)a;
+        (void)b;
+    }
+
+    // ---- log ---------------------------------------------------------------------------------------------
+    void Log(const QString &descricao, const QString &resolver, int registro, const CodigoLog &codigo = {})
+    {
+        m_log.Log(descricao, resolver, registro, codigo);
+    }
+    LogGeracao &log() { return m_log; }
+    // LOG_ERROS.XML in the program's folder.
+    void salvarLogErros() const { m_log.salvar(); }
+
+    // ---- checks --------------------------------------------------------------------------------------
+    bool ValidaChavePrimaria(const TabelaMemoria &dataset) { return m_chaves.ValidaChavePrimaria(dataset); }
+    void ValidaChaveEstrangeira(const QString &TabelaXML, const QString &ChaveTab, const QString &Valores)
+    {
+        m_chaves.ValidaChaveEstrangeira(TabelaXML, ChaveTab, Valores);
+    }
+    void AbreXML(const QString &nome) { m_chaves.AbreXML(nome); }
+    void ArqAplic(const QString &nome, TabelaMemoria &tabela) { m_referencias.ArqAplic(nome, tabela); }
+    TabelasReferencia &referencias() { return m_referencias; }
+    QString VerificaLEI(const QString &tipo, const QString &VarLei, bool MostraErro, const QString &VarTipo,
+                        const QString &VarEmp, const QString &VarAno)
+    {
+        return m_lei.VerificaLEI(tipo, VarLei, MostraErro, VarTipo, VarEmp, VarAno);
+    }
+
+    // ---- contract and agreement numbers, account types ------------------------------------------------
+    FragmentoSQL PreparaSQL_CONT_NUMADITIVO() const { return m_aditivos.PreparaSQL_CONT_NUMADITIVO(); }
+    FragmentoSQL PreparaSQL_CONV_NUMADITIVO() const { return m_aditivos.PreparaSQL_CONV_NUMADITIVO(); }
+    void VerificaCONT_NumAditivo(const QString &natureza, bool reportar)
+    {
+        m_aditivos.VerificaCONT_NumAditivo(natureza, reportar);
+    }
+    QString VerificaCONV_NumAditivo(const QString &natureza, bool reportar)
+    {
+        return m_aditivos.VerificaCONV_NumAditivo(natureza, reportar);
+    }
+    static QString AchaTipoContaContabil(const QString &codigo)
+    {
+        return NumerosAditivos::AchaTipoContaContabil(codigo);
+    }
+
+    // ---- bad data ------------------------------------------------------------------------------------
+    // The row of CdsGeral that log entries point at (1 for the first).
+    int registroAtual() const { return m_dados.CdsGeral.atual() + 1; }
+    // A value a generator must convert. When it does not convert, the error "<campo>: o valor "<valor>"
+    // não é <um número inteiro válido | um valor numérico válido | uma data válida>." is logged for the
+    // current row with the hint, and nothing is returned: the file is blocked and the run goes on. An
+    // empty text converts to nothing without an entry.
+    std::optional<qlonglong> inteiroOuErro(const QString &valor, const QString &campo,
+                                           const QString &resolver);
+    std::optional<Decimal> decimalOuErro(const QString &valor, const QString &campo, const QString &resolver);
+    std::optional<QDate> dataOuErro(const QString &valor, const QString &campo, const QString &resolver);
+    // A side file a generator reads (a data packet written by a data-entry form). When it is missing, the
+    // error "Arquivo <nome> não encontrado." is logged for the current row with the hint and false is
+    // returned. A file that exists but cannot be read throws.
+    bool abrirArquivoLateral(const QString &caminho, TabelaMemoria &tabela, const QString &resolver);
+
+    // ---- window events ---------------------------------------------------------------------------------
+    // Lets window events run (and shows the progress) when the throttle allows it; notes a stop request.
+    void processarEventos();
+    LimitadorEventos &limitador() { return m_limitador; }
+
+    // Text of a file size in the file list: bytes / 1024 with three decimals, decimal comma, " Kb".
+    static QString textoTamanhoKb(qint64 bytes);
+
+  private:
+    void apagarArquivo(const QString &caminho);
+    void mostrarParcial();
+    void mostrarTotal();
+    void avancarTotal();
+
+    ContextoGeracao &m_ctx;
+    TDMAplic2017 &m_dados;
+    QSqlDatabase m_banco;
+    TabelaMemoria &m_hash;
+    NotificadorGeracao &m_notificador;
+    PoliticaGeracao m_politica;
+    LimitadorEventos m_limitador;
+    LogGeracao m_log;
+    TabelasReferencia m_referencias;
+    VerificacaoChaves m_chaves;
+    VerificacaoLei m_lei;
+    NumerosAditivos m_aditivos;
+};

@@ -1,0 +1,93 @@
+#pragma once
+
+#include "ContextoGeracao.h"
+#include "Notificador.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+// What the generation engine tells the generator form while it runs: rows of the file list, the two
+// progress labels and bars, the SQL echo of developer mode, the counters of the log tab and its XML
+// filter box, messages, and whether the user asked to stop. The form implements it on its widgets; a
+// headless run passes the silent default; tests pass the recording one below.
+class NotificadorGeracao
+{
+  public:
+    virtual ~NotificadorGeracao() = default;
+
+    // File list: a row added at `indice` (state image "Sendo Preenchido") and the same row completed.
+    virtual void linhaAdicionada(int indice, const LinhaListaArquivos &linha);
+    virtual void linhaAtualizada(int indice, const LinhaListaArquivos &linha);
+    virtual void listaLimpa() {}
+
+    // Labels above the run's bar (ProgTotal) and the file's bar (ProgParcial).
+    virtual void rotuloTotal(const QString &texto) { (void)texto; }
+    virtual void rotuloParcial(const QString &texto) { (void)texto; }
+    virtual void progressoParcial(const BarraProgresso &barra) { (void)barra; }
+    virtual void progressoTotal(const BarraProgresso &barra) { (void)barra; }
+
+    // Lines appended to the developer memo "SQL dos Arquivos".
+    virtual void ecoSQL(const QStringList &linhas) { (void)linhas; }
+
+    // Labels of the log tab (LabContaErros, LabErroIgnorado) and a file name added to the XML filter box.
+    virtual void rotuloErrosEncontrados(const QString &texto) { (void)texto; }
+    virtual void rotuloErrosIgnorados(const QString &texto) { (void)texto; }
+    virtual void arquivoNoFiltro(const QString &arquivo) { (void)arquivo; }
+
+    // A message box; by default through the program's notifier.
+    virtual void mensagem(const QString &texto, TipoMensagem tipo = TipoMensagem::Aviso,
+                          const QString &titulo = QString());
+
+    // Whether the close button was pressed during the run.
+    virtual bool pararSolicitado() { return false; }
+    // Lets pending window events run (the engine calls it through its throttle).
+    virtual void processarEventos() {}
+};
+
+// Records what the engine says, for tests.
+class NotificadorGeracaoGravador : public NotificadorGeracao
+{
+  public:
+    struct Mensagem {
+        QString texto;
+        TipoMensagem tipo;
+        QString titulo;
+    };
+
+    QList<LinhaListaArquivos> linhas; // the file list as the screen would show it
+    QStringList rotulosTotal;
+    QStringList rotulosParcial;
+    QList<BarraProgresso> progressosParciais;
+    QList<BarraProgresso> progressosTotais;
+    QStringList eco;
+    QStringList rotulosErros;
+    QStringList rotulosIgnorados;
+    QStringList arquivosNoFiltro;
+    QList<Mensagem> mensagens;
+    int eventosProcessados = 0;
+    int perguntasParada = 0;
+
+    // Answers "stop requested?"; empty: never.
+    std::function<bool()> pedirParada;
+
+    void linhaAdicionada(int indice, const LinhaListaArquivos &linha) override;
+    void linhaAtualizada(int indice, const LinhaListaArquivos &linha) override;
+    void listaLimpa() override { linhas.clear(); }
+    void rotuloTotal(const QString &texto) override { rotulosTotal.append(texto); }
+    void rotuloParcial(const QString &texto) override { rotulosParcial.append(texto); }
+    void progressoParcial(const BarraProgresso &barra) override { progressosParciais.append(barra); }
+    void progressoTotal(const BarraProgresso &barra) override { progressosTotais.append(barra); }
+    void ecoSQL(const QStringList &l) override { eco.append(l); }
+    void rotuloErrosEncontrados(const QString &texto) override { rotulosErros.append(texto); }
+    void rotuloErrosIgnorados(const QString &texto) override { rotulosIgnorados.append(texto); }
+    void arquivoNoFiltro(const QString &arquivo) override { arquivosNoFiltro.append(arquivo); }
+    void mensagem(const QString &texto, TipoMensagem tipo, const QString &titulo) override
+    {
+        mensagens.append({texto, tipo, titulo});
+    }
+    bool pararSolicitado() override;
+    void processarEventos() override { ++eventosProcessados; }
+};

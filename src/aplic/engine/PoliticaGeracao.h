@@ -1,0 +1,55 @@
+#pragma once
+
+// What differs between a generation run from the generator form and the headless run of the parameter
+// packet. Both use the same generators and the same pipeline; the pipeline asks this object wherever
+// the two runs part ways.
+struct PoliticaGeracao {
+    // Files go into a sub-folder of the output folder named after the load kind (CARGA MENSAL (01 -
+    // JANEIRO)\, ...), created when missing. Headless: directly into the output folder.
+    bool pastaPorTipoCarga = true;
+    // CRIAR_ARQ starts the file afresh: clears the file's error state, deletes the old copy and adds a
+    // row to the file list. Headless: none of that (Fecha_arq still replaces the file).
+    bool preparaArquivoAoCriar = true;
+    // JUSTIFICATIVA_NAO_ENVIO_DOC.XML already in the folder is never deleted. Headless: deleted as any.
+    bool preservaJustificativa = true;
+    // An error entry keeps the file from being written (unless "Fazer XMLs mesmo com Erros ?" is ticked).
+    // Headless: errors never stop a file.
+    bool errosImpedemGravacao = true;
+    // An empty file is written when "Gerar Arquivos sem Registros" is ticked. Headless: never.
+    bool respeitaArquivoSemRegistros = true;
+    // Fecha_arq runs the primary-key check. Headless: no check.
+    bool verificaChavePrimaria = true;
+    // A log entry equal to an earlier one is dropped. Headless: every entry is kept.
+    bool removeDuplicadosDoLog = true;
+    // Log entries carry a code and a subject (erro, descricao, tipo, Arquivo, linha, problema, solucao),
+    // and the coded message forms of the checks are used. Headless only.
+    bool mensagensComCodigo = false;
+    // With the parent file of a foreign-key check missing, "Marcar/Desmarcar Todos." ticked turns the
+    // message into the integrity warning. Headless: always the missing-file warning.
+    bool paiAusenteSegueMarcarTodos = true;
+    // The warning "Tipo de Histórico do Aditamento Inválido." and the final adjustment of the amendment
+    // number under CkNumeroAditivoDiferenciado. Headless: neither.
+    bool avisoHistoricoAditamento = true;
+    bool ajusteAditivoDiferenciado = true;
+    // File list, labels, progress bars and the SQL echo reach the notifier. Headless: nothing is shown.
+    bool mostraTela = true;
+
+    static PoliticaGeracao formulario() { return {}; }
+    static PoliticaGeracao semTela()
+    {
+        PoliticaGeracao p;
+        p.pastaPorTipoCarga = false;
+        p.preparaArquivoAoCriar = false;
+        p.preservaJustificativa = false;
+        p.errosImpedemGravacao = false;
+        p.respeitaArquivoSemRegistros = false;
+        p.verificaChavePrimaria = false;
+        p.removeDuplicadosDoLog = false;
+        p.mensagensComCodigo = true;
+        p.paiAusenteSegueMarcarTodos = false;
+        p.avisoHistoricoAditamento = false;
+        p.ajusteAditivoDiferenciado = false;
+        p.mostraTela = false;
+        return p;
+    }
+};

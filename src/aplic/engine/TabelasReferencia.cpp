@@ -1,0 +1,48 @@
+#include "TabelasReferencia.h"
+
+#include "ErroAplicacao.h"
+#include "PacoteDados.h"
+#include "SistemaArquivos.h"
+
+TabelasReferencia::Entrada &TabelasReferencia::entrada(const QString &nome)
+{
+    const QString chave = m_ctx.PathAplic.toUpper() + QChar(0x1F) + nome.toUpper();
+    auto it = m_cache.find(chave);
+    if (it != m_cache.end())
+        return it.value();
+
+    if (m_ctx.PathAplic.trimmed().isEmpty() || !SistemaArquivos::existePasta(m_ctx.PathAplic))
+        throw ErroAplicacao(QStringLiteral("A pasta das tabelas do TCE (Aplic) não foi encontrada: \"%1\".\r"
+                                           "Informe o local das tabelas em Configurações > Gerais.")
+                                .arg(m_ctx.PathAplic));
+    const QString arquivo = SistemaArquivos::caminhoReal(m_ctx.PathAplic + nome + QStringLiteral(".xml"));
+    if (!SistemaArquivos::existeArquivo(arquivo))
+        throw ErroAplicacao(QStringLiteral("A tabela do TCE \"%1\" não foi encontrada na pasta \"%2\".")
+                                .arg(nome + QStringLiteral(".xml"), m_ctx.PathAplic));
+    Entrada e;
+    e.tabela = std::make_shared<TabelaMemoria>(lerPacote(arquivo));
+    ++m_leituras;
+    return m_cache.insert(chave, std::move(e)).value();
+}
+
+void TabelasReferencia::ArqAplic(const QString &nome, TabelaMemoria &tabela)
+{
+    tabela = *entrada(nome).tabela;
+    tabela.limparFiltro();
+    tabela.primeiro();
+}
+
+const TabelaMemoria &TabelasReferencia::tabela(const QString &nome)
+{
+    return *entrada(nome).tabela;
+}
+
+bool TabelasReferencia::contem(const QString &nome, const QStringList &campos, const QStringList &valores)
+{
+    Entrada &e = entrada(nome);
+    const QString chave = campos.join(QChar(0x1F)).toUpper();
+    auto it = e.indices.find(chave);
+    if (it == e.indices.end())
+        it = e.indices.insert(chave, std::make_shared<IndiceChaves>(*e.tabela, campos));
+    return it.value()->contem(valores);
+}

@@ -1,0 +1,303 @@
+#include "CadeiaDados.h"
+
+#include "BaseDados.h"
+#include "ErroAplicacao.h"
+#include "Excecoes.h"
+#include "Notificador.h"
+
+namespace
+{
+
+DescricaoCadeia tabela(const char *nome, const char *tabela, const char *ordem = nullptr)
+{
+    DescricaoCadeia d;
+    d.nome = QLatin1String(nome);
+    d.tabelaAtualizacao = QLatin1String(tabela);
+    d.comando = QStringLiteral("SELECT * FROM ") + d.tabelaAtualizacao;
+    if (ordem)
+        d.comando += QStringLiteral(" ORDER BY ") + QLatin1String(ordem);
+    return d;
+}
+
+DescricaoCadeia novoComZero(DescricaoCadeia d)
+{
+    d.codigoZeroNoNovo = true;
+    return d;
+}
+
+DescricaoCadeia chave(DescricaoCadeia d, QStringList campos)
+{
+    d.camposChave = std::move(campos);
+    return d;
+}
+
+DescricaoCadeia leitura(const char *nome, const QString &comando)
+{
+    DescricaoCadeia d;
+    d.nome = QLatin1String(nome);
+    d.comando = comando;
+    return d;
+}
+
+QList<DescricaoCadeia> montarCadeias()
+{
+    const QStringList codigo{QStringLiteral("CODIGO")};
+    QList<DescricaoCadeia> c;
+
+    // Installation row and report logo.
+    c << leitura("CdsCliente", QStringLiteral("SELECT * FROM CADCLI"))
+      << leitura("CdsLogo", QStringLiteral("SELECT * FROM LOGO"));
+    // Scratch chains: the callers set their SELECT.
+    c << leitura("CdsAux", {}) << leitura("CdsAux2", {}) << leitura("CdsAux3", {})
+      << leitura("cdsAnoLdo", {});
+    // Revenue table of the start-up repair (its command is replaced when it runs).
+    c << tabela("CdsRecTAB", "RECTAB", "CODRE");
+
+    // Entities and organ types.
+    c << tabela("CdsEntidade", "TABEMPRESA", "EMPRESA");
+    {
+        DescricaoCadeia d;
+        d.nome = QStringLiteral("CdsTipoOrgao");
+        d.comando = QStringLiteral(
+            "SELECT DISTINCT PODER, ORGAO, CODAUDESP FROM TABORGAO WHERE PODER <> '99' ORDER BY ORGAO");
+        d.tabelaAtualizacao = QStringLiteral("TABORGAO");
+        // One row of the list stands for the organ in every entity: its code goes to all of them.
+        d.variosRegistros = true;
+        c << d;
+    }
+    // Trial balance.
+    {
+        DescricaoCadeia d;
+        d.nome = QStringLiteral("cdsbalancete");
+        d.comando = QStringLiteral(
+            "SELECT A.*, B.* FROM CONPLA_TCE_MES A INNER JOIN CONPLA_TCE B ON B.BALCO = A.BALCO");
+        d.tabelaAtualizacao = QStringLiteral("CONPLA_TCE_MES");
+        c << d;
+    }
+    // Documents.
+    c << novoComZero(tabela("CdsDocDiv", "TCEMT_DOCDIVERSOS"));
+
+    // Annexes.
+    for (const char *anexo :
+         {"VII", "VIII", "XXIII", "XXIV", "XXV", "XXIX", "XXX", "XXXII", "XXXIII", "XXXIV", "XLI"}) {
+        const QByteArray nome = QByteArray("Cds") + anexo;
+        const QByteArray t = QByteArray("TCEMT_ANX_") + anexo;
+        c << novoComZero(tabela(nome.constData(), t.constData(), "CODIGO"));
+    }
+    c << tabela("CdsXLII", "TCEMT_ANX_XLII", "MES, ANO, ENTIDADE");
+
+    // Manual data-entry registers.
+    c << tabela("CdsLei", "TCEMT_LEI") << tabela("CdsBco", "TCEMT_BCONOF")
+      << tabela("CdsConsorcio", "TCEMT_CONSORCIO") << novoComZero(tabela("CdsConselho", "TCEMT_CONSMUNIC"))
+      << tabela("CdsMembro", "TCEMT_CONSMEMBRO") << tabela("CdsReuniao", "TCEMT_CONSREUNIAO")
+      << tabela("CdsPBeneficio", "TCEMT_PREVBENEFICIO")
+      << tabela("CdsPContribuicao", "TCEMT_PREVCONTRIBUICAO") << tabela("CdsPDespesa", "TCEMT_PREVDESPESA")
+      << tabela("CdsPFolha", "TCEMT_PREVFOLHA") << tabela("CdsPRecurso", "TCEMT_PREVRECURSO")
+      << tabela("CdsUnidOrc", "TABUNIDADE") << novoComZero(tabela("CdsCiNormas", "TCEMT_CINORMAS"))
+      << novoComZero(tabela("CdsCiPlano", "TCEMT_CIPLANO")) << novoComZero(tabela("CdsSci", "TCEMT_SCI"))
+      << novoComZero(tabela("CdsRem", "TCEMT_REMRESP"))
+      << novoComZero(tabela("CdsDividaPublica", "TCEMT_DIVIDAPUBLICA"))
+      << tabela("CdsSaldoDivida", "TCEMT_DIVIDASALDO", "DATAREF")
+      << tabela("CdsCadResp", "TCEMT_RESP", "NOME") << novoComZero(tabela("CdsRespAtiv", "TCEMT_RESPATIV"))
+      << novoComZero(tabela("CdsRespDiv", "TCEMT_RESPDIV"))
+      << novoComZero(tabela("CdsEstimativa", "TCEMT_LRF_ESTIMATIVA"))
+      << novoComZero(tabela("CdsRisco", "TCEMT_LDORISCO")) << novoComZero(tabela("CdsModelo", "MODELO_RTF"))
+      << tabela("CdsDecLeg", "TCEMT_DECRETO_LEGISLATIVO")
+      << novoComZero(chave(tabela("CDSInvest", "TCEMT_INVEST"), codigo))
+      << novoComZero(tabela("CDSInvestDoc", "TCEMT_INVEST_DOC"))
+      << novoComZero(tabela("CDSInvestMov", "TCEMT_INVEST_MOV"))
+      << novoComZero(tabela("CDSRPPSPol", "TCEMT_RPPS_POL"))
+      << novoComZero(tabela("CDSRPPSAval", "TCEMT_RPPS_AVAL"))
+      << novoComZero(chave(tabela("CDSRPPSResp", "TCEMT_RPPS_RESP"), codigo))
+      // Only searched: their new records would go through the handler of CDSRPPSResp.
+      << tabela("cds_responsavel", "TCEMT_RESP") << tabela("cdsDesfor", "DESFOR")
+      << novoComZero(chave(tabela("cdsrppsReserva", "TCEMT_RPPS_RESERVA"), codigo))
+      << novoComZero(chave(tabela("cdsRPPSTitulo", "TCEMT_RPPS_TITULO"), codigo))
+      << novoComZero(chave(tabela("CdsRPPSTitulo_Custodiante", "TCEMT_RPPS_TITULO_CUSTO"), codigo))
+      << novoComZero(chave(tabela("cdsRPPSTitulo_Doc", "TCEMT_RPPS_TITULO_DOC"), codigo))
+      << novoComZero(chave(tabela("cdsRPPSTitulo_Mov", "TCEMT_RPPS_TITULO_MOV"), codigo))
+      << chave(tabela("CDSRPPSAdm", "TCEMT_RPPS_DESPESAS_ADM"),
+               {QStringLiteral("EMPRESA"), QStringLiteral("EXERCICIO"), QStringLiteral("BASE_CALCULO")})
+      << chave(tabela("CDSRPPSRentab", "TCEMT_RPPS_RENTABTOTAL"),
+               {QStringLiteral("EMPRESA"), QStringLiteral("EXERCICIO")})
+      << tabela("CDSRPPSDevido", "TCEMT_RPPS_DEVIDO") << tabela("CDSRPPSPago", "TCEMT_RPPS_PAGO")
+      << tabela("CDSRPPSAtuarial", "TCEMT_RPPS_RESULTADO_ATUARIAL")
+      << tabela("CDSRPPSAmort", "TCEMT_RPPS_PLANO_AMORT")
+      << tabela("CDSRPPSAmortDet", "TCEMT_RPPS_PLANO_AMORT_DET");
+
+    // Chains that no operation of this system opens.
+    c << tabela("CdsAudiencia", "TCEMT_LRF_AUDIENCIA") << tabela("Cdsanexos", "TCEMT_LRF_ANEXOS")
+      << novoComZero(tabela("CdsRespBem", "TCEMT_RESPBEM"))
+      << novoComZero(tabela("CdsRespContrato", "CONTRATOS_RESPONSAVEL"))
+      << tabela("CdsAcompCon", "CONTRATOSACOMPANHAMENTO")
+      << novoComZero(tabela("CdsInscDivTrib", "TCEMT_INSCDIVTRIB"))
+      << novoComZero(chave(tabela("CdsInscDivNTrib", "TCEMT_INSCDIVNTRIB"), codigo))
+      << novoComZero(tabela("CdsBxDivTrib", "TCEMT_BXDIVTRIB"))
+      << novoComZero(tabela("CdsBxDivNTrib", "TCEMT_BXDIVNTRIB"))
+      // Each execution chain writes to its own table: sending its rows to the write-off table would
+      // store them where they do not belong.
+      << novoComZero(tabela("CdsExecDivTrib", "TCEMT_EXECDIVTRIB"))
+      << novoComZero(tabela("CdsExecDivNTrib", "TCEMT_EXECDIVNTRIB"))
+      << novoComZero(tabela("CdsDiaria", "TCEMT_DIARIA"))
+      << novoComZero(chave(tabela("CdsPartic", "TCEMT_LICPARTCERT"), codigo));
+    {
+        DescricaoCadeia d = tabela("CdsDesp", "DESDIS");
+        d.comando = QStringLiteral("SELECT * FROM DESDIS WHERE EXTRA = 'N' ORDER BY FICHA ASCENDING");
+        d.recusaNovo = true;
+        c << d;
+    }
+    {
+        DescricaoCadeia d = chave(tabela("CdsRec", "RECDIS"), {QStringLiteral("FICHA")});
+        d.comando = QStringLiteral("SELECT * FROM RECDIS WHERE EXTRA = 'N'");
+        c << d;
+    }
+    {
+        DescricaoCadeia d;
+        d.nome = QStringLiteral("CdsResto");
+        d.comando =
+            QStringLiteral("SELECT A.*, B.BALCO FROM DESPES A INNER JOIN DESDIS B ON B.FICHA = A.FICHA "
+                           "WHERE B.BALCO LIKE '3211%' AND A.TPEM <> 'AN'");
+        d.tabelaAtualizacao = QStringLiteral("DESPES");
+        d.camposChave = {QStringLiteral("NEMPG"), QStringLiteral("DATAE")};
+        c << d;
+    }
+    c << tabela("CdsOrgao", "TABORGAO");
+    {
+        DescricaoCadeia d = tabela("QRBALCOREC", "CONPLA_TCE");
+        d.comando = QStringLiteral("SELECT * FROM CONPLA_TCE WHERE BALCO LIKE '4%'");
+        c << d;
+    }
+    c << leitura("cds_saldos", {});
+    {
+        DescricaoCadeia d = leitura("CdsTcePCASP", {});
+        d.conexaoPlano = true;
+        c << d;
+    }
+    c << leitura("ClientDataSet1", {});
+    return c;
+}
+
+} // namespace
+
+const QList<DescricaoCadeia> &cadeiasDoModulo()
+{
+    static const QList<DescricaoCadeia> cadeias = montarCadeias();
+    return cadeias;
+}
+
+const DescricaoCadeia *descricaoCadeia(const QString &nome)
+{
+    for (const auto &d : cadeiasDoModulo())
+        if (d.nome.compare(nome, Qt::CaseInsensitive) == 0)
+            return &d;
+    return nullptr;
+}
+
+CadeiaDados::CadeiaDados(TDM &dm, DescricaoCadeia descricao)
+    : m_dm(dm), m_descricao(std::move(descricao)), m_comando(m_descricao.comando)
+{
+    m_tabela.nome = m_descricao.nome;
+}
+
+void CadeiaDados::definirComando(const QString &sql, const QVariantList &parametros)
+{
+    m_comando = sql;
+    m_parametros = parametros;
+}
+
+void CadeiaDados::abrir()
+{
+    if (m_descricao.conexaoPlano)
+        throw ErroAplicacao(
+            QStringLiteral("A tabela %1 pertence ao banco do plano de contas, que este sistema não abre.")
+                .arg(nome()));
+    if (m_comando.trimmed().isEmpty())
+        throw ErroAplicacao(QStringLiteral("Nenhum comando SQL definido para %1.").arg(nome()));
+    m_provedor.definirBanco(m_dm.Conexao());
+    if (!m_provedor.preencher(m_tabela, m_comando, m_parametros))
+        throw ErroBanco(m_provedor.ultimoErro());
+    m_aberta = true;
+}
+
+void CadeiaDados::fechar()
+{
+    m_tabela.cancelarAlteracoes();
+    m_tabela.esvaziar();
+    m_aberta = false;
+}
+
+int CadeiaDados::acrescentar()
+{
+    if (m_descricao.recusaNovo)
+        return -1;
+    const int linha = m_tabela.acrescentar();
+    if (m_descricao.codigoZeroNoNovo && m_tabela.temCampo(QStringLiteral("CODIGO")))
+        m_tabela.definir(linha, QStringLiteral("CODIGO"), 0);
+    m_tabela.irPara(linha);
+    return linha;
+}
+
+int CadeiaDados::aplicarAlteracoes()
+{
+    m_resultado = ResultadoAtualizacao();
+    if (m_tabela.alteracoesPendentes() > 0) {
+        if (m_descricao.tabelaAtualizacao.isEmpty()) {
+            m_resultado.erros = m_tabela.alteracoesPendentes();
+            m_resultado.falhas.append(
+                {-1, EstadoLinha::Inalterada,
+                 QSqlError(QStringLiteral("Os dados de %1 são somente para leitura.").arg(nome()), QString(),
+                           QSqlError::StatementError)});
+        } else {
+            m_provedor.definirBanco(m_dm.Conexao());
+            OpcoesAtualizacao o;
+            o.tabela = m_descricao.tabelaAtualizacao;
+            o.camposChave = m_descricao.camposChave;
+            o.permitirVariosRegistros = m_descricao.variosRegistros;
+            m_resultado = m_provedor.aplicarAlteracoes(m_tabela, o);
+        }
+        if (aoErroAplicacao)
+            for (const auto &f : m_resultado.falhas)
+                aoErroAplicacao(f);
+    }
+    m_erros = m_resultado.erros;
+    return m_erros;
+}
+
+bool CadeiaDados::salvar(const QString &mensagemErro, const QString &tituloErro)
+{
+    m_erros = 0;
+    Erros = 0;
+    auto falhou = [&]() {
+        if (m_dm.emTransacao())
+            m_dm.desfazerTransacao();
+        if (m_erros == 0)
+            m_erros = 1;
+        Erros = m_erros;
+        if (!mensagemErro.isEmpty())
+            notificador().mensagem(mensagemErro, TipoMensagem::Erro, tituloErro);
+        return false;
+    };
+
+    if (!m_dm.emTransacao() && !m_dm.iniciarTransacao())
+        return falhou();
+    bool inseriu = false;
+    for (int i = 0; i < m_tabela.quantidadeFisica(); ++i)
+        inseriu = inseriu || m_tabela.linhaFisica(i).estado == EstadoLinha::Inserida;
+    if (m_tabela.alteracoesPendentes() > 0 && aplicarAlteracoes() != 0)
+        return falhou();
+    if (!m_dm.confirmarTransacao())
+        return falhou();
+    m_tabela.mesclarAlteracoes();
+    Erros = 0;
+    if (inseriu && m_descricao.codigoZeroNoNovo && m_aberta) {
+        // The database gave the new rows their keys; read them back so that a later change of one of
+        // those rows finds it. A failure here does not undo the save, which is already committed.
+        const int posicao = m_tabela.atual();
+        try {
+            abrir();
+            m_tabela.irPara(std::min(posicao, std::max(0, m_tabela.quantidade() - 1)));
+        } catch (const std::exception &) {
+        }
+    }
+    return true;
+}

@@ -1,0 +1,104 @@
+#pragma once
+
+#include "ProvedorDados.h"
+#include "TabelaMemoria.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+
+#include <functional>
+
+class TDM;
+
+// A dataset chain as data: what it reads, where its changes go and how a new record starts.
+struct DescricaoCadeia {
+    QString nome;                  // the chain's name ("CdsLei")
+    QString comando;               // its SELECT; empty for the chains whose callers set their own
+    QString tabelaAtualizacao;     // where its changes are written; empty: read only
+    QStringList camposChave;       // fields that find a row when changes are applied; empty: every column
+    bool codigoZeroNoNovo = false; // a new record gets CODIGO 0 and the database assigns the key
+    bool recusaNovo = false;       // new records are refused (silently)
+    bool variosRegistros = false;  // a change may reach several rows of the update table (a DISTINCT list)
+    bool conexaoPlano = false; // belongs to the chart-of-accounts connection, which this system never opens
+};
+
+// The chains of the data module, in the order they are declared: the installation row, the scratch
+// chains, the revenue table, and the chains of the data-entry forms and annexes.
+const QList<DescricaoCadeia> &cadeiasDoModulo();
+// The description with that name (without regard to case); nullptr when there is none.
+const DescricaoCadeia *descricaoCadeia(const QString &nome);
+
+// Query → provider → in-memory table, over the data module's connection. Forms bind to tabela(); the
+// scratch chains get their SELECT and bound values from the caller before each open.
+class CadeiaDados
+{
+  public:
+    CadeiaDados(TDM &dm, DescricaoCadeia descricao);
+    CadeiaDados(const CadeiaDados &) = delete;
+    CadeiaDados &operator=(const CadeiaDados &) = delete;
+
+    const DescricaoCadeia &descricao() const { return m_descricao; }
+    const QString &nome() const { return m_descricao.nome; }
+
+    // The command text of the next open and its values, bound in order ("?" placeholders).
+    void definirComando(const QString &sql, const QVariantList &parametros = {});
+    const QString &comando() const { return m_comando; }
+    const QVariantList &parametros() const { return m_parametros; }
+
+    // Runs the command (connecting first when needed) and fills the table, which then has no pending
+    // change. Throws ErroBanco when the database refuses the query or the connection fails, and
+    // ErroAplicacao when the chain has no command; the table is left as it was.
+    void abrir();
+    // Empties the table (keeping its columns); pending changes are dropped.
+    void fechar();
+    void reabrir()
+    {
+        fechar();
+        abrir();
+    }
+    bool aberta() const { return m_aberta; }
+
+    TabelaMemoria &tabela() { return m_tabela; }
+    const TabelaMemoria &tabela() const { return m_tabela; }
+    TabelaMemoria *operator->() { return &m_tabela; }
+    const TabelaMemoria *operator->() const { return &m_tabela; }
+
+    // A new record at the end: CODIGO 0 for the chains with that rule. Returns its view row, or -1 when
+    // the chain refuses new records.
+    int acrescentar();
+
+    // Applies the pending changes to the update table in the connection's current transaction (no
+    // transaction handling) and returns the number of rows that failed; erros() and ultimoResultado() keep
+    // it. The change log stays as it is: the caller merges it after a commit.
+    int aplicarAlteracoes();
+
+    // The save pattern of the data-entry forms: start a transaction when none is open, apply the pending
+    // changes, commit, and merge the change log. On any failed row (or a failed commit) the transaction is
+    // rolled back, mensagemErro is shown (nothing when empty) and the pending changes stay in the table, so
+    // nothing the user typed is lost. A save with no pending change commits and counts as successful.
+    // Sets the module's Erros. The chains whose database assigns the key are read again after a save that
+    // inserted rows, so the new rows show their real keys. Throws ErroBanco/ErroAplicacao, before anything
+    // is written, when the connection cannot be made.
+    bool salvar(const QString &mensagemErro = QStringLiteral("Erro ao Gravar o Registro!"),
+                const QString &tituloErro = QStringLiteral("Erro"));
+
+    int erros() const { return m_erros; }
+    const ResultadoAtualizacao &ultimoResultado() const { return m_resultado; }
+
+    // Called for each row the database refused while applying (the chain's reconcile handler).
+    std::function<void(const ErroLinha &)> aoErroAplicacao;
+
+    ProvedorDados &provedor() { return m_provedor; }
+
+  private:
+    TDM &m_dm;
+    DescricaoCadeia m_descricao;
+    QString m_comando;
+    QVariantList m_parametros;
+    TabelaMemoria m_tabela;
+    ProvedorDados m_provedor;
+    ResultadoAtualizacao m_resultado;
+    bool m_aberta = false;
+    int m_erros = 0;
+};

@@ -1,0 +1,39 @@
+#include "FuncoesSQL.h"
+
+#include "BaseDados.h"
+#include "Notificador.h"
+
+#include <QSqlQuery>
+
+bool ExecutaSQL(const QString &s)
+{
+    return ExecutaSQL(s, {});
+}
+
+bool ExecutaSQL(const QString &sql, const QVariantList &parametros)
+{
+    if (!DM)
+        return false;
+    try {
+        QSqlQuery q(DM->Conexao());
+        if (!q.prepare(sql))
+            return false;
+        for (const auto &p : parametros)
+            q.addBindValue(p);
+        return q.exec();
+    } catch (const std::exception &) {
+        return false;
+    }
+}
+
+void ExecSQL(const QString &s)
+{
+    ExecSQL(s, {});
+}
+
+void ExecSQL(const QString &sql, const QVariantList &parametros)
+{
+    if (!ExecutaSQL(sql, parametros))
+        notificador().mensagem(QStringLiteral("Erro no processo de gravação do registro.\rTente Novamente!"),
+                               TipoMensagem::Erro, QStringLiteral("Atenção"));
+}

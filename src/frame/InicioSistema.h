@@ -1,0 +1,77 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+
+class TDM;
+
+// The exercise year, CADCLI.MEXER as read when the main window is first shown; empty before that.
+extern QString AnoAtu;
+
+// Developer mode (TDM::AbreDesenv): the second word of the command line (the first after the program) is
+// exactly "design", in that case.
+bool modoDesenvolvedor(const QStringList &argumentos);
+
+// What the start-up needs of the main window. The window implements it; the tests record it.
+class JanelaInicio
+{
+  public:
+    virtual ~JanelaInicio() = default;
+
+    virtual void definirTitulo(const QString &titulo) = 0;
+    // Status-bar panes: the exercise ("Ex: 2017") and the client's name.
+    virtual void definirExercicio(const QString &texto) = 0;
+    virtual void definirNomeCliente(const QString &texto) = 0;
+    // Closes every group of the group bar.
+    virtual void fecharGrupos() = 0;
+    // Closes the main window, which ends the program once the start-up has returned; the start-up goes
+    // on with its next step after asking.
+    virtual void fecharJanelaPrincipal() = 0;
+    // The general configuration screen, modal, freed when it closes.
+    virtual void abrirConfiguracaoGeral() = 0;
+};
+
+// The checks the program makes when its main window is first shown (FormShow): it connects to the exercise
+// database, reads the exercise, sets the caption, finds the reference folder and refuses to go on unless
+// the auxiliary-files installer PRELUDA8, the reference tables and the database structure are recent
+// enough; then it applies two small database adjustments (FazAjuste).
+//
+// A failed version gate shows its message and closes the main window, but the later gates and FazAjuste
+// still run in the same start-up; only a missing or unreadable VERSAO.XML stops it at once (after offering
+// the general configuration screen) and tells the program to end. An exception outside the gates (the
+// CADCLI read after a failed connection, a damaged parameter file, FazAjuste's reading of the court's
+// revenue table) leaves FormShow: the caller passes it to the program-wide handler and the remaining steps
+// are skipped.
+class InicioSistema
+{
+  public:
+    // Minimum version of PRELUDA8 and of the reference tables (the four version numbers written one after
+    // the other), and of the database structure (the last structure script applied).
+    static constexpr int VERSAO_MINIMA_PRELUDA = 800192;
+    static constexpr int VERSAO_MINIMA_TOLVEX = 10681;
+
+    InicioSistema(TDM &dm, JanelaInicio &janela);
+
+    void FormShow();
+    // Fills the missing level codes of the revenue table and widens TCEMT_DOCDiversos.TIPO to 50.
+    void FazAjuste();
+
+    // The reference folder found by the last FormShow (empty when none).
+    const QString &pastaReferencia() const { return m_pastaReferencia; }
+    // The executable whose date the caption shows; by default the running program.
+    void definirExecutavel(const QString &arquivo) { m_executavel = arquivo; }
+
+    // The caption for an executable changed at that moment (an invalid moment when its date cannot be read).
+    static QString tituloJanela(const QDateTime &atualizacao, const QString &versao);
+
+  private:
+    bool portoesDeVersao(); // false when FormShow must end at once
+    void verificarTolvex();
+    void perguntarConfiguracao(const QString &inicio);
+
+    TDM &m_dm;
+    JanelaInicio &m_janela;
+    QString m_pastaReferencia;
+    QString m_executavel;
+};

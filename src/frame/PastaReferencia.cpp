@@ -1,0 +1,89 @@
+#include "PastaReferencia.h"
+
+#include "CaminhoDB.h"
+#include "Funcoes.h"
+#include "Notificador.h"
+#include "PacoteDados.h"
+#include "SistemaArquivos.h"
+#include "TabelaMemoria.h"
+
+namespace
+{
+
+const QString LOCAL_APLIC = QStringLiteral("LOCAL_APLIC");
+const QString ATENCAO = QStringLiteral("Atenção");
+
+// LOCAL_APLIC of the first row; an empty file has no folder.
+QString localAplic(const TabelaMemoria &parametros)
+{
+    const int campo = parametros.campoObrigatorio(LOCAL_APLIC);
+    return parametros.vazia() ? QString() : parametros.texto(0, campo);
+}
+
+} // namespace
+
+const QStringList &arquivosReferenciaObsoletos()
+{
+    static const QStringList arquivos = {
+        QStringLiteral("BENEFICIO_ESPECIE.XML"),          QStringLiteral("BENEFICIO_TIPO_DESCONTO.XML"),
+        QStringLiteral("BENEFICIO_TIPO_DOC_REVISAO.XML"), QStringLiteral("CARGO_NATUREZA.XML"),
+        QStringLiteral("CONCURSO_TIPO_DOCUMENTO.XML"),    QStringLiteral("PESSOAL_TIPO_DOCUMENTO.XML"),
+        QStringLiteral("SITUACAO_CONCURSO.XML"),          QStringLiteral("TIPO_ALTERACAO_CARGO.XML"),
+        QStringLiteral("TIPO_ALTERACAO_PCCS.XML"),        QStringLiteral("TIPO_ATO_PESSOAL.XML"),
+        QStringLiteral("TIPO_CARGO_CONTRIBUICAO.XML"),    QStringLiteral("TIPO_DOCUMENTO_ATO_PESSOAL.XML"),
+    };
+    return arquivos;
+}
+
+QString VerSeTemProgAplic()
+{
+    using namespace SistemaArquivos;
+    const QString programa = pastaPrograma();
+    const QString parametros = juntar(programa, ARQUIVO_PARAMETROS_APLIC);
+    const QString antigo = juntar(programa, ARQUIVO_PARAMETROS_ANTIGO);
+
+    QString pasta;
+    if (existeArquivo(parametros)) {
+        const QString arquivo = caminhoReal(parametros);
+        TabelaMemoria cds = lerPacote(arquivo);
+        pasta = localAplic(cds);
+        // Installations of the old suite kept the tables in a folder of their own; they now come with
+        // TOLVEX, and the file is corrected once so the next start reads the new place directly.
+        if (pasta.right(10) == QLatin1String("APLIC_XML\\")) {
+            pasta = CaminhoDB(QStringLiteral("TD")) + QStringLiteral("MT\\");
+            cds.definir(0, LOCAL_APLIC, pasta);
+            cds.mesclarAlteracoes();
+            salvarPacote(cds, arquivo, FormaPacote::Binario);
+        }
+        if (!existePasta(pasta)) {
+            notificador().mensagem(
+                QStringLiteral(
+                    "Arquivos padrões do Aplic não encontrado!!!\rExecute o Instalador de Auxiliares do "
+                    "Sistema!!!\r\rObs.: Verifique tambem se tem a pasta \"MT\" dentro da Pasta do "
+                    "TOLVEX do Sistema VORN."),
+                TipoMensagem::Aviso, ATENCAO);
+            pasta.clear();
+        }
+    } else if (existeArquivo(antigo)) {
+        const TabelaMemoria cds = lerPacote(caminhoReal(antigo));
+        salvarPacote(cds, parametros, FormaPacote::Binario);
+        pasta.clear(); // the next call reads the new file
+    } else {
+        notificador().mensagem(
+            QStringLiteral(
+                "Arquivo de Configurações do Aplic não encontrado!!!\rEntre em Configurações > Gerais e "
+                "informe o local da pasta dos arquivos padrões!!!\r\rObs.: Verifique tambem se tem a "
+                "pasta \"MT\" dentro da Pasta do TOLVEX do Sistema VORN."),
+            TipoMensagem::Aviso, ATENCAO);
+        pasta.clear();
+    }
+
+    if (!Empty(pasta)) {
+        for (const QString &obsoleto : arquivosReferenciaObsoletos()) {
+            const QString arquivo = juntar(pasta, obsoleto);
+            if (existeArquivo(arquivo))
+                ApagaArquivos(caminhoReal(arquivo));
+        }
+    }
+    return pasta;
+}

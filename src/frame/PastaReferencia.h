@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The folder of the court's reference tables (TIPO_ORGAO.XML, ESPECIFICACAO_RECEITA.xml, VERSAO.XML, ...):
+// field LOCAL_APLIC of PARAM_TCEMT_PCASP.XML beside the program. This is the one place that decides it;
+// every screen and the generation ask here before they touch a reference table.
+
+// The parameter file beside the program and the older one it replaced.
+inline const QString ARQUIVO_PARAMETROS_APLIC = QStringLiteral("PARAM_TCEMT_PCASP.XML");
+inline const QString ARQUIVO_PARAMETROS_ANTIGO = QStringLiteral("PARAM_TCEMT.XML");
+
+// Reference tables the court no longer publishes; a folder that still holds them would feed the
+// generation with codes the court refuses, so they are removed from it.
+const QStringList &arquivosReferenciaObsoletos();
+
+// The reference folder, as LOCAL_APLIC stores it (ending with a separator), or empty when there is none.
+// Every call does the whole work again and nothing is kept between calls:
+//  - with PARAM_TCEMT_PCASP.XML: its LOCAL_APLIC; a value ending in "APLIC_XML\" (older installations)
+//    is replaced by the MT folder of TOLVEX and the file is saved back (binary packet); a folder that
+//    does not exist gives a message and an empty result;
+//  - else with PARAM_TCEMT.XML: it is copied to PARAM_TCEMT_PCASP.XML (binary packet) and this call
+//    gives an empty result (the next one reads the new file);
+//  - else a message asks for the folder in the general configuration, and the result is empty.
+// When the result is not empty the obsolete reference tables are deleted from the folder.
+// Throws ErroAplicacao when a parameter file cannot be read or written, or the TOLVEX folder cannot be
+// created.
+QString VerSeTemProgAplic();

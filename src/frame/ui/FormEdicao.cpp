@@ -1,0 +1,484 @@
+#include "FormEdicao.h"
+
+#include "BaseDados.h"
+#include "CadeiaDados.h"
+#include "FuncoesTela.h"
+#include "GradeDados.h"
+#include "ModeloTabela.h"
+#include "NavegacaoTeclado.h"
+
+#include <QAbstractItemDelegate>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <QHash>
+
+#include <algorithm>
+#include <memory>
+
+namespace
+{
+
+// Runs an action when its widget loses the focus to another control.
+class FiltroSaida : public QObject
+{
+  public:
+    FiltroSaida(QWidget *campo, std::function<void()> acao) : QObject(campo), m_acao(std::move(acao)) {}
+
+    bool eventFilter(QObject *objeto, QEvent *evento) override
+    {
+        if (evento->type() != QEvent::FocusOut || m_ativo || !m_acao)
+            return false;
+        const Qt::FocusReason motivo = static_cast<QFocusEvent *>(evento)->reason();
+        // The window losing the focus (a message box, another program) is not leaving the field.
+        if (motivo == Qt::ActiveWindowFocusReason || motivo == Qt::PopupFocusReason ||
+            motivo == Qt::MenuBarFocusReason)
+            return false;
+        (void)objeto;
+        m_ativo = true;
+        m_acao();
+        m_ativo = false;
+        return false;
+    }
+
+  private:
+    std::function<void()> m_acao;
+    bool m_ativo = false;
+};
+
+// The table again with other column definitions and, optionally, one more value per row; the rows keep
+// their change-log state, the sort and the current row (a filter is dropped).
+void reconstruir(TabelaMemoria &t, QList<DefCampo> defs, const std::function<QVariant(int)> &extra)
+{
+    std::vector<TabelaMemoria::Linha> linhas;
+    linhas.reserve(size_t(t.quantidadeFisica()));
+    for (int i = 0; i < t.quantidadeFisica(); ++i) {
+        TabelaMemoria::Linha l = t.linhaFisica(i);
+        if (extra) {
+            const QVariant v = extra(i);
+            l.valores.push_back(v);
+            if (l.originais) {
+                auto originais = std::make_shared<std::vector<QVariant>>(*l.originais);
+                originais->push_back(v);
+                l.originais = std::move(originais);
+            }
+        }
+        linhas.push_back(std::move(l));
+    }
+    const QStringList ordem = t.camposOrdem();
+    const bool descendente = t.ordemDescendente();
+    const int atual = t.atual();
+    t.definirCampos(std::move(defs));
+    t.carregarLinhas(std::move(linhas));
+    if (!ordem.isEmpty())
+        t.ordenar(ordem, descendente);
+    t.irPara(atual);
+}
+
+} // namespace
+
+FormEdicao::FormEdicao(QWidget *formulario) : QObject(formulario), m_formulario(formulario)
+{
+    NavegacaoTeclado::instalar(formulario);
+}
+
+// ---- chains ---------------------------------------------------------------------------------------------
+
+void FormEdicao::adicionarCadeia(CadeiaDados *cadeia)
+{
+    if (cadeia && !m_cadeias.contains(cadeia))
+        m_cadeias.append(cadeia);
+}
+
+bool FormEdicao::temAlteracoes() const
+{
+    for (const CadeiaDados *c : m_cadeias)
+        if (c->tabela().alteracoesPendentes() > 0)
+            return true;
+    return false;
+}
+
+// ---- grids ----------------------------------------------------------------------------------------------
+
+void FormEdicao::acompanharGrade(GradeDados *grade)
+{
+    if (!grade)
+        return;
+    m_grades.append(grade);
+    connect(grade, &GradeDados::atualMudou, this, [this] { mostrarRegistro(); });
+}
+
+QList<GradeDados *> FormEdicao::gradesDe(const CadeiaDados *cadeia) const
+{
+    QList<GradeDados *> r;
+    for (const auto &g : m_grades)
+        if (g && g->modelo() && g->modelo()->tabela() == &cadeia->tabela())
+            r.append(g);
+    return r;
+}
+
+namespace
+{
+
+// The open cell editors of a view are the children of its viewport.
+QList<QWidget *> editoresAbertos(const QAbstractItemView *grade)
+{
+    QList<QWidget *> r;
+    for (QWidget *w : grade->viewport()->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+        if (!w->isHidden())
+            r.append(w);
+    return r;
+}
+
+} // namespace
+
+bool FormEdicao::editandoCelula(const QAbstractItemView *grade)
+{
+    return grade && !editoresAbertos(grade).isEmpty();
+}
+
+void FormEdicao::encerrarEdicaoGrades()
+{
+    for (const auto &g : m_grades) {
+        if (!g)
+            continue;
+        // The delegate's signals are how a view is told to take an editor's value and close it.
+        QAbstractItemDelegate *delegado = g->itemDelegate();
+        const auto editores = editoresAbertos(g);
+        for (QWidget *editor : editores) {
+            emit delegado->commitData(editor);
+            emit delegado->closeEditor(editor, QAbstractItemDelegate::NoHint);
+        }
+    }
+}
+
+void FormEdicao::atualizarGrades()
+{
+    for (const auto &g : m_grades) {
+        if (!g || !g->modelo())
+            continue;
+        TabelaMemoria *t = g->modelo()->tabela();
+        const int linha = t ? t->atual() : 0;
+        g->modelo()->recarregar();
+        if (t && t->quantidade() > 0)
+            g->irParaLinha(std::clamp(linha, 0, t->quantidade() - 1));
+    }
+    mostrarRegistro();
+}
+
+// ---- bound fields ---------------------------------------------------------------------------------------
+
+void FormEdicao::ligar(QLineEdit *edit, CadeiaDados *cadeia, const QString &campo, bool somenteLeitura)
+{
+    Ligacao l;
+    l.widget = edit;
+    l.cadeia = cadeia;
+    l.campo = campo;
+    definirCampoDeDados(edit, campo);
+    if (somenteLeitura) {
+        definirTag(edit, 99);
+        edit->setReadOnly(true);
+    }
+    if (edit->inputMask().isEmpty()) {
+        const int i = cadeia->tabela().indiceCampo(campo);
+        if (i >= 0 && cadeia->tabela().campos()[i].ehTexto() && cadeia->tabela().campos()[i].largura > 0)
+            edit->setMaxLength(cadeia->tabela().campos()[i].largura);
+    } else {
+        edit->clear();
+        l.vazio = edit->text();
+    }
+    m_ligacoes.append(l);
+}
+
+void FormEdicao::ligar(QComboBox *combo, CadeiaDados *cadeia, const QString &campo)
+{
+    Ligacao l;
+    l.widget = combo;
+    l.cadeia = cadeia;
+    l.campo = campo;
+    definirCampoDeDados(combo, campo);
+    m_ligacoes.append(l);
+}
+
+QString FormEdicao::valorDoWidget(const Ligacao &l) const
+{
+    if (auto *e = qobject_cast<QLineEdit *>(l.widget.data())) {
+        const QString t = e->text();
+        return !e->inputMask().isEmpty() && t == l.vazio ? QString() : t;
+    }
+    if (auto *c = qobject_cast<QComboBox *>(l.widget.data()))
+        return c->currentIndex() < 0 ? QString() : c->currentText();
+    return QString();
+}
+
+void FormEdicao::mostrarNoWidget(Ligacao &l, const QString &valor)
+{
+    if (auto *e = qobject_cast<QLineEdit *>(l.widget.data())) {
+        if (valor.isEmpty())
+            e->clear();
+        else
+            e->setText(valor);
+        e->setCursorPosition(0);
+    } else if (auto *c = qobject_cast<QComboBox *>(l.widget.data())) {
+        c->setCurrentIndex(
+            valor.isEmpty() ? -1 : c->findText(valor, Qt::MatchFixedString | Qt::MatchCaseSensitive));
+    }
+    l.mostrado = valorDoWidget(l);
+}
+
+void FormEdicao::mostrarRegistro()
+{
+    for (Ligacao &l : m_ligacoes) {
+        if (!l.widget)
+            continue;
+        const TabelaMemoria &t = l.cadeia->tabela();
+        const int linha = t.atual();
+        const int campo = t.indiceCampo(l.campo);
+        QString valor;
+        if (campo >= 0 && linha >= 0 && linha < t.quantidade()) {
+            const DefCampo &def = t.campos()[campo];
+            valor = def.ehTexto() ? t.texto(linha, campo)
+                                  : ModeloTabela::textoExibido(def, t.valor(linha, campo));
+        }
+        mostrarNoWidget(l, valor);
+    }
+}
+
+bool FormEdicao::definirCampo(CadeiaDados *cadeia, const QString &campo, const QVariant &valor)
+{
+    TabelaMemoria &t = cadeia->tabela();
+    const int linha = t.atual();
+    if (linha < 0 || linha >= t.quantidade())
+        return false;
+    t.definir(linha, campo, valor);
+    for (GradeDados *g : gradesDe(cadeia)) {
+        ModeloTabela *m = g->modelo();
+        if (m->columnCount() > 0)
+            emit m->dataChanged(m->index(linha, 0), m->index(linha, m->columnCount() - 1));
+    }
+    // Only the fields of that column show the new value: what was typed in the others stays.
+    const int indice = t.indiceCampo(campo);
+    for (Ligacao &l : m_ligacoes) {
+        if (l.widget && l.cadeia == cadeia && t.indiceCampo(l.campo) == indice) {
+            const DefCampo &def = t.campos()[indice];
+            mostrarNoWidget(l, def.ehTexto() ? t.texto(linha, indice)
+                                             : ModeloTabela::textoExibido(def, t.valor(linha, indice)));
+        }
+    }
+    return true;
+}
+
+void FormEdicao::gravarCampos()
+{
+    encerrarEdicaoGrades();
+    QList<CadeiaDados *> alteradas;
+    for (Ligacao &l : m_ligacoes) {
+        if (!l.widget || tagDe(l.widget) == 99)
+            continue;
+        const QString valor = valorDoWidget(l);
+        if (valor == l.mostrado)
+            continue; // left as shown: a null stays null and a value the list lacks stays as it was
+        TabelaMemoria &t = l.cadeia->tabela();
+        const int linha = t.atual();
+        const int campo = t.indiceCampo(l.campo);
+        if (campo < 0 || linha < 0 || linha >= t.quantidade())
+            continue;
+        // A text emptied by the user is stored as empty text; a number or date emptied, as null.
+        const bool texto = t.campos()[campo].ehTexto();
+        if (texto)
+            t.definir(linha, campo, valor.isEmpty() ? QVariant(QStringLiteral("")) : QVariant(valor));
+        else
+            t.definir(linha, campo, valor.trimmed().isEmpty() ? QVariant() : QVariant(valor));
+        l.mostrado = valor;
+        if (!alteradas.contains(l.cadeia))
+            alteradas.append(l.cadeia);
+    }
+    for (CadeiaDados *c : std::as_const(alteradas)) {
+        for (GradeDados *g : gradesDe(c)) {
+            ModeloTabela *m = g->modelo();
+            const int linha = c->tabela().atual();
+            if (m->columnCount() > 0)
+                emit m->dataChanged(m->index(linha, 0), m->index(linha, m->columnCount() - 1));
+        }
+    }
+}
+
+// ---- states ---------------------------------------------------------------------------------------------
+
+void FormEdicao::consultar()
+{
+    Desabilita(m_formulario);
+    m_estado = Estado::Consulta;
+    aplicarLegendaFechar();
+    mostrarRegistro();
+    emit estadoMudou(m_estado);
+}
+
+void FormEdicao::editar()
+{
+    Abilita(m_formulario);
+    m_estado = Estado::Edicao;
+    aplicarLegendaFechar();
+    emit estadoMudou(m_estado);
+}
+
+void FormEdicao::definirBotaoFechar(QPushButton *botao, const QString &legendaConsulta,
+                                    const QString &legendaEdicao)
+{
+    m_botaoFechar = botao;
+    m_legendaFecharConsulta = legendaConsulta;
+    m_legendaFecharEdicao = legendaEdicao;
+    aplicarLegendaFechar();
+}
+
+void FormEdicao::aplicarLegendaFechar()
+{
+    if (!m_botaoFechar)
+        return;
+    m_botaoFechar->setEnabled(true);
+    m_botaoFechar->setText(m_estado == Estado::Edicao ? m_legendaFecharEdicao : m_legendaFecharConsulta);
+}
+
+// ---- saving ---------------------------------------------------------------------------------------------
+
+FormEdicao::Gravacao FormEdicao::salvar(const QString &mensagemErro, TipoMensagem tipo, const QString &titulo)
+{
+    gravarCampos();
+    Erros = 0;
+    if (!DM)
+        return Gravacao::Falhou;
+
+    auto falhou = [&](int erros) {
+        if (DM->emTransacao())
+            DM->desfazerTransacao();
+        Erros = std::max(1, erros);
+        if (!mensagemErro.isEmpty())
+            notificador().mensagem(mensagemErro, tipo, titulo);
+        return Gravacao::Falhou;
+    };
+
+    QList<CadeiaDados *> releitura;
+    bool havia = false;
+    try {
+        if (!DM->emTransacao() && !DM->iniciarTransacao())
+            return falhou(1);
+        int erros = 0;
+        for (CadeiaDados *c : std::as_const(m_cadeias)) {
+            const TabelaMemoria &t = c->tabela();
+            if (t.alteracoesPendentes() == 0)
+                continue;
+            havia = true;
+            bool inseriu = false;
+            for (int i = 0; i < t.quantidadeFisica() && !inseriu; ++i)
+                inseriu = t.linhaFisica(i).estado == EstadoLinha::Inserida;
+            if (inseriu && c->descricao().codigoZeroNoNovo && c->aberta())
+                releitura.append(c);
+            erros += c->aplicarAlteracoes();
+        }
+        if (erros > 0)
+            return falhou(erros);
+        if (!DM->confirmarTransacao())
+            return falhou(1);
+    } catch (...) {
+        if (DM->emTransacao())
+            DM->desfazerTransacao();
+        throw;
+    }
+
+    for (CadeiaDados *c : std::as_const(m_cadeias))
+        c->tabela().mesclarAlteracoes();
+    // The database gave the new rows their keys: read them back so that a later change finds them. The
+    // save is already committed, so a failure here only leaves the keys unseen until the next read.
+    for (CadeiaDados *c : std::as_const(releitura)) {
+        const int linha = c->tabela().atual();
+        try {
+            c->abrir();
+            c->tabela().irPara(std::min(linha, std::max(0, c->tabela().quantidade() - 1)));
+            emit cadeiaReaberta(c);
+        } catch (const std::exception &) {
+        }
+    }
+    atualizarGrades();
+    return havia ? Gravacao::Gravado : Gravacao::SemAlteracoes;
+}
+
+void FormEdicao::cancelar()
+{
+    for (const auto &g : m_grades) {
+        if (!g)
+            continue;
+        QAbstractItemDelegate *delegado = g->itemDelegate();
+        const auto editores = editoresAbertos(g);
+        for (QWidget *editor : editores)
+            emit delegado->closeEditor(editor, QAbstractItemDelegate::RevertModelCache);
+    }
+    for (CadeiaDados *c : std::as_const(m_cadeias))
+        c->tabela().cancelarAlteracoes();
+    if (DM && DM->emTransacao())
+        DM->desfazerTransacao();
+    atualizarGrades();
+}
+
+// ---- helpers --------------------------------------------------------------------------------------------
+
+void FormEdicao::aoSairDoCampo(QWidget *campo, std::function<void()> acao)
+{
+    if (campo)
+        campo->installEventFilter(new FiltroSaida(campo, std::move(acao)));
+}
+
+void FormEdicao::definirSomenteLeitura(TabelaMemoria &tabela, const QStringList &campos, bool somenteLeitura)
+{
+    QList<DefCampo> defs = tabela.campos();
+    for (DefCampo &d : defs)
+        if (campos.contains(d.nome, Qt::CaseInsensitive))
+            d.somenteLeitura = somenteLeitura;
+    reconstruir(tabela, std::move(defs), {});
+}
+
+void FormEdicao::acrescentarConsulta(TabelaMemoria &tabela, const DefCampo &campo, const QStringList &chaves,
+                                     const TabelaMemoria &fonte, const QStringList &chavesFonte,
+                                     const QString &campoFonte)
+{
+    QList<int> colunas, colunasFonte;
+    for (const QString &c : chaves)
+        colunas.append(tabela.campoObrigatorio(c));
+    for (const QString &c : chavesFonte)
+        colunasFonte.append(fonte.campoObrigatorio(c));
+    const int origem = fonte.campoObrigatorio(campoFonte);
+
+    // One pass over the source: the first row of each key.
+    QHash<QString, QVariant> indice;
+    auto chaveDe = [](const QList<QVariant> &valores) {
+        QStringList partes;
+        for (const QVariant &v : valores)
+            partes.append(v.isNull() ? QStringLiteral("\x01") : v.toString());
+        return partes.join(QChar(0x1F));
+    };
+    for (int i = 0; i < fonte.quantidadeFisica(); ++i) {
+        const auto &l = fonte.linhaFisica(i);
+        if (l.estado == EstadoLinha::Excluida)
+            continue;
+        QList<QVariant> k;
+        for (int c : std::as_const(colunasFonte))
+            k.append(l.valores[size_t(c)]);
+        const QString chave = chaveDe(k);
+        if (!indice.contains(chave))
+            indice.insert(chave, l.valores[size_t(origem)]);
+    }
+
+    QList<DefCampo> defs = tabela.campos();
+    DefCampo novo = campo;
+    novo.somenteLeitura = true;
+    defs.append(novo);
+    reconstruir(tabela, std::move(defs), [&](int fisica) {
+        const auto &l = tabela.linhaFisica(fisica);
+        QList<QVariant> k;
+        for (int c : std::as_const(colunas))
+            k.append(l.valores[size_t(c)]);
+        const QVariant v = indice.value(chaveDe(k));
+        return v.isNull() ? QVariant() : TabelaMemoria::converter(novo, v);
+    });
+}

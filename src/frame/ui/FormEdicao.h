@@ -1,0 +1,157 @@
+#pragma once
+
+#include "Notificador.h"
+#include "TabelaMemoria.h"
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class CadeiaDados;
+class GradeDados;
+class QAbstractItemView;
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+class QWidget;
+
+// What every edit screen of the system shares, attached to the screen's widget (a work area or a dialog):
+//
+// - the dataset chains the screen edits, saved together in one transaction (salvar): post the fields,
+//   start a transaction when none is open, apply the pending changes of each chain in order, commit, or
+//   roll back with the screen's message and keep every pending change so the user loses nothing;
+// - fields bound to the current row of a chain (ligar): they show the row (mostrarRegistro) and, on
+//   posting, write what the user changed into it (gravarCampos);
+// - the browse and edit states (consultar / editar, through Desabilita and Abilita), with a close button
+//   that works in both and reads "Fechar" or "Cancelar";
+// - the grid colours and keyboard moves of the edit screens (GradeDados and NavegacaoTeclado, installed
+//   on the screen here).
+//
+//     m_edicao = new FormEdicao(this);
+//     m_edicao->adicionarCadeia(&cadeia);
+//     m_edicao->acompanharGrade(grade);
+//     m_edicao->ligar(EdtNome, &cadeia, "NOME");
+//     m_edicao->definirBotaoFechar(BtnFechar, "Fechar", "Cancelar");
+//     m_edicao->consultar();
+//     ...
+//     if (m_edicao->salvar("Erro ao Gravar o Registro!") != FormEdicao::Gravacao::Falhou)
+//         m_edicao->consultar();
+class FormEdicao : public QObject
+{
+    Q_OBJECT
+
+  public:
+    enum class Estado { Consulta, Edicao };
+    enum class Gravacao {
+        Gravado,       // changes applied and committed
+        SemAlteracoes, // nothing was pending: an empty transaction was committed
+        Falhou,        // rolled back, message shown, changes still pending
+    };
+
+    // Lives as a child of the screen; installs the keyboard moves on it.
+    explicit FormEdicao(QWidget *formulario);
+
+    QWidget *formulario() const { return m_formulario; }
+
+    // ---- chains ---------------------------------------------------------------------------------------
+    // The chains saved together, in the order their changes are applied (not owned).
+    void adicionarCadeia(CadeiaDados *cadeia);
+    const QList<CadeiaDados *> &cadeias() const { return m_cadeias; }
+    // Some chain has changes not yet applied (fields not posted are not counted).
+    bool temAlteracoes() const;
+
+    // ---- grids ----------------------------------------------------------------------------------------
+    // A grid over one of the chains: its current row is the one the bound fields show, and the base keeps
+    // it in step when rows are written, cancelled or read again.
+    void acompanharGrade(GradeDados *grade);
+    // A cell editor is open in the grid.
+    static bool editandoCelula(const QAbstractItemView *grade);
+    // Closes the cell editors open in the screen's grids, keeping what was typed (part of posting).
+    void encerrarEdicaoGrades();
+    // The grids show their tables again, each staying on its row.
+    void atualizarGrades();
+
+    // ---- fields bound to the current row ------------------------------------------------------------
+    // The field shows the column of the chain's current row and writes into it when posted. The widget is
+    // marked as a data field, so the state switch treats it as one; a read-only field gets tag 99, which
+    // keeps it closed in the edit state. A line edit without an input mask takes the column's width.
+    void ligar(QLineEdit *edit, CadeiaDados *cadeia, const QString &campo, bool somenteLeitura = false);
+    // A list of fixed choices: the text of the chosen item is the value (none chosen when the value is
+    // not among them).
+    void ligar(QComboBox *combo, CadeiaDados *cadeia, const QString &campo);
+    // The bound fields show the current rows of their chains (cleared when there is none).
+    void mostrarRegistro();
+    // Sets a column of the chain's current row from code (a picker's choice, a key) and repaints it in the
+    // grids. False when the chain has no current row.
+    bool definirCampo(CadeiaDados *cadeia, const QString &campo, const QVariant &valor);
+    // Posting: the values the user changed go into the current rows; fields left as they were shown are
+    // not written. Also closes the grids' cell editors. Throws ErroAplicacao for a value the column does
+    // not take.
+    void gravarCampos();
+
+    // ---- states -------------------------------------------------------------------------------------
+    Estado estado() const { return m_estado; }
+    // Browse state (Desabilita): the fields show the current row, read-only.
+    void consultar();
+    // Edit state (Abilita).
+    void editar();
+    // A close button working in both states, with its caption in each ("Fechar", "Cancelar").
+    void definirBotaoFechar(QPushButton *botao, const QString &legendaConsulta, const QString &legendaEdicao);
+
+    // ---- saving -------------------------------------------------------------------------------------
+    // Posts the fields and saves every chain in one transaction (started unless one is open). On a failed
+    // row or commit it rolls back, shows the message (nothing when empty) and keeps all pending changes;
+    // after a commit the change logs are merged and the chains whose database assigns the key are read
+    // again. Sets the module's Erros. Database or connection errors that are not a refused row (the
+    // transaction could not start) are shown the same way. Throws ErroAplicacao when a field does not
+    // take its value (before anything is written).
+    Gravacao salvar(const QString &mensagemErro, TipoMensagem tipo = TipoMensagem::Erro,
+                    const QString &titulo = QStringLiteral("Erro"));
+    // Drops the pending changes of every chain, rolls back an open transaction and shows the rows again.
+    void cancelar();
+
+    // ---- helpers for the screens --------------------------------------------------------------------
+    // Calls acao when the user leaves the widget (focus going to another control of the window; not when
+    // the window itself loses the focus, nor again while acao runs).
+    static void aoSairDoCampo(QWidget *campo, std::function<void()> acao);
+    // Marks fields of a table read-only (or open again) without touching its rows or change log.
+    static void definirSomenteLeitura(TabelaMemoria &tabela, const QStringList &campos,
+                                      bool somenteLeitura = true);
+    // Adds a look-up field: for each row, campoFonte of the first row of fonte whose chavesFonte equal
+    // the row's chaves (null when none). The field is the caller's, so the chain never writes it; the
+    // rows keep their change-log state.
+    static void acrescentarConsulta(TabelaMemoria &tabela, const DefCampo &campo, const QStringList &chaves,
+                                    const TabelaMemoria &fonte, const QStringList &chavesFonte,
+                                    const QString &campoFonte);
+
+  signals:
+    void estadoMudou(FormEdicao::Estado estado);
+    // A chain was read again after a save that inserted rows (its look-up fields must be added again).
+    void cadeiaReaberta(CadeiaDados *cadeia);
+
+  private:
+    struct Ligacao {
+        QPointer<QWidget> widget;
+        CadeiaDados *cadeia = nullptr;
+        QString campo;
+        QString mostrado; // what mostrarRegistro put in the widget
+        QString vazio;    // the widget's text with nothing typed (a masked edit keeps its separators)
+    };
+    QString valorDoWidget(const Ligacao &l) const;
+    void mostrarNoWidget(Ligacao &l, const QString &valor);
+    void aplicarLegendaFechar();
+    QList<GradeDados *> gradesDe(const CadeiaDados *cadeia) const;
+
+    QPointer<QWidget> m_formulario;
+    QList<CadeiaDados *> m_cadeias;
+    QList<QPointer<GradeDados>> m_grades;
+    QList<Ligacao> m_ligacoes;
+    Estado m_estado = Estado::Consulta;
+    QPointer<QPushButton> m_botaoFechar;
+    QString m_legendaFecharConsulta;
+    QString m_legendaFecharEdicao;
+};

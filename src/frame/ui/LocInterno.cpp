@@ -1,0 +1,31 @@
+#include "LocInterno.h"
+
+#include "PacoteDados.h"
+#include "SistemaArquivos.h"
+
+namespace
+{
+
+DialogoSelecao::Configuracao configuracao()
+{
+    DialogoSelecao::Configuracao c;
+    c.nomeObjeto = QStringLiteral("FrmLocInterno");
+    c.nomeTabela = QStringLiteral("CdsXml");
+    c.legendaCancelar = QStringLiteral("Fechar");
+    c.escapeCancela = false;
+    return c;
+}
+
+} // namespace
+
+TFrmLocInterno::TFrmLocInterno(QWidget *parent) : DialogoSelecao(configuracao(), parent) {}
+
+void TFrmLocInterno::carregarTabelaReferencia(const QString &pastaReferencia, const QString &nomeTabela)
+{
+    const QString arquivo = SistemaArquivos::caminhoReal(
+        SistemaArquivos::juntar(pastaReferencia, nomeTabela + QStringLiteral(".XML")));
+    TabelaMemoria lida = lerPacote(arquivo);
+    lida.nome = QStringLiteral("CdsXml");
+    CdsXml() = std::move(lida);
+    recarregar();
+}

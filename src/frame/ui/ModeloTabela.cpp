@@ -1,0 +1,406 @@
+#include "ModeloTabela.h"
+
+#include "CadeiaDados.h"
+#include "Decimal.h"
+#include "ErroAplicacao.h"
+#include "Excecoes.h"
+#include "Notificador.h"
+
+#include <QBrush>
+#include <QColor>
+
+#include <unordered_map>
+
+namespace
+{
+
+bool ehNumero(TipoCampo t)
+{
+    return t == TipoCampo::Inteiro || t == TipoCampo::Real || t == TipoCampo::Decimal;
+}
+
+// "1234567,5" → "1.234.567,5": thousands points in the integer digits.
+QString agruparMilhares(const QString &texto)
+{
+    const bool negativo = texto.startsWith(QLatin1Char('-'));
+    QString corpo = negativo ? texto.mid(1) : texto;
+    const int virgula = corpo.indexOf(QLatin1Char(','));
+    QString inteiro = virgula < 0 ? corpo : corpo.left(virgula);
+    const QString resto = virgula < 0 ? QString() : corpo.mid(virgula);
+    for (int i = inteiro.size() - 3; i > 0; i -= 3)
+        inteiro.insert(i, QLatin1Char('.'));
+    return (negativo ? QStringLiteral("-") : QString()) + inteiro + resto;
+}
+
+// A number written after a display picture: "0" a digit always written, "#" a digit written
+// when significant, "," anywhere in the integer part asks for thousands separators, "." the decimal
+// separator. Written with the regional separators: "." thousands and "," decimals.
+QString aplicarFormato(const Decimal &valor, const QString &formato)
+{
+    const int ponto = formato.indexOf(QLatin1Char('.'));
+    const QString parteInteira = ponto < 0 ? formato : formato.left(ponto);
+    const QString parteDecimal = ponto < 0 ? QString() : formato.mid(ponto + 1);
+    const int minimo = int(parteDecimal.count(QLatin1Char('0')));
+    const int maximo = minimo + int(parteDecimal.count(QLatin1Char('#')));
+    const bool milhares = parteInteira.contains(QLatin1Char(','));
+
+    const Decimal arredondado = valor.arredondado(maximo, Decimal::Arredondamento::MetadeLongeDoZero);
+    QString texto = arredondado.paraTexto(maximo, QLatin1Char(','));
+    // Optional decimals ("#") that are zero are not written.
+    if (maximo > minimo) {
+        int corte = 0;
+        while (corte < maximo - minimo && texto.endsWith(QLatin1Char('0'))) {
+            texto.chop(1);
+            ++corte;
+        }
+        if (texto.endsWith(QLatin1Char(',')))
+            texto.chop(1);
+    }
+    // An integer part of "#" only writes no "0" before the comma.
+    if (!parteInteira.contains(QLatin1Char('0'))) {
+        if (texto.startsWith(QStringLiteral("0,")))
+            texto.remove(0, 1);
+        else if (texto.startsWith(QStringLiteral("-0,")))
+            texto.remove(1, 1);
+        else if (texto == QStringLiteral("0"))
+            texto.clear();
+    }
+    return milhares ? agruparMilhares(texto) : texto;
+}
+
+std::optional<Decimal> comoDecimal(const DefCampo &campo, const QVariant &valor)
+{
+    if (campo.tipo == TipoCampo::Real)
+        return Decimal::lerTexto(QString::number(valor.toDouble(), 'g', 15));
+    return Decimal::lerTexto(valor.toString());
+}
+
+} // namespace
+
+ModeloTabela::ModeloTabela(QObject *parent) : QAbstractTableModel(parent) {}
+
+ModeloTabela::ModeloTabela(TabelaMemoria *tabela, QObject *parent) : QAbstractTableModel(parent)
+{
+    definirTabela(tabela);
+}
+
+void ModeloTabela::definirTabela(TabelaMemoria *tabela, const QList<ColunaGrade> &colunas)
+{
+    beginResetModel();
+    m_tabela = tabela;
+    m_cadeia = nullptr;
+    m_colunasDadas = colunas;
+    montarColunas();
+    endResetModel();
+}
+
+void ModeloTabela::definirCadeia(CadeiaDados *cadeia, const QList<ColunaGrade> &colunas)
+{
+    definirTabela(cadeia ? &cadeia->tabela() : nullptr, colunas);
+    m_cadeia = cadeia;
+}
+
+bool ModeloTabela::aberta() const
+{
+    return m_tabela && (!m_cadeia || m_cadeia->aberta());
+}
+
+void ModeloTabela::definirColunas(const QList<ColunaGrade> &colunas)
+{
+    beginResetModel();
+    m_colunasDadas = colunas;
+    montarColunas();
+    endResetModel();
+}
+
+void ModeloTabela::montarColunas()
+{
+    m_colunas.clear();
+    m_indices.clear();
+    if (!m_tabela)
+        return;
+    if (m_colunasDadas.isEmpty()) {
+        for (const DefCampo &c : m_tabela->campos()) {
+            if (c.oculto)
+                continue;
+            ColunaGrade col;
+            col.campo = c.nome;
+            m_colunas.append(col);
+        }
+    } else {
+        m_colunas = m_colunasDadas;
+    }
+    for (const ColunaGrade &c : std::as_const(m_colunas))
+        m_indices.append(m_tabela->indiceCampo(c.campo));
+}
+
+QString ModeloTabela::campoDaColuna(int coluna) const
+{
+    if (coluna < 0 || coluna >= m_colunas.size())
+        return QString();
+    const int i = m_indices[coluna];
+    return i >= 0 ? m_tabela->campos()[i].nome : m_colunas[coluna].campo;
+}
+
+int ModeloTabela::colunaDoCampo(const QString &campo) const
+{
+    for (int i = 0; i < m_colunas.size(); ++i) {
+        if (m_colunas[i].campo.compare(campo, Qt::CaseInsensitive) == 0)
+            return i;
+    }
+    return -1;
+}
+
+void ModeloTabela::definirFormato(const QString &campo, const QString &formato)
+{
+    m_formatos.insert(campo.toUpper(), formato);
+    if (rowCount() > 0 && columnCount() > 0)
+        emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1), {Qt::DisplayRole});
+}
+
+void ModeloTabela::definirEditavel(bool editavel)
+{
+    if (m_editavel == editavel)
+        return;
+    m_editavel = editavel;
+    emit editavelMudou(editavel);
+}
+
+void ModeloTabela::definirCores(const CoresGrade &cores)
+{
+    m_cores = cores;
+    if (rowCount() > 0 && columnCount() > 0)
+        emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1), {Qt::BackgroundRole});
+}
+
+void ModeloTabela::recarregar()
+{
+    beginResetModel();
+    montarColunas();
+    endResetModel();
+}
+
+void ModeloTabela::mudarMantendoLinhas(const std::function<void()> &mudanca)
+{
+    if (!m_tabela) {
+        mudanca();
+        return;
+    }
+    const int antes = m_tabela->quantidade();
+    const QModelIndexList persistentes = persistentIndexList();
+    QList<int> fisicas;
+    fisicas.reserve(persistentes.size());
+    for (const QModelIndex &i : persistentes)
+        fisicas.append(m_tabela->linhaFisicaDaVisao(i.row()));
+
+    emit layoutAboutToBeChanged();
+    try {
+        mudanca();
+    } catch (...) {
+        emit layoutChanged();
+        recarregar();
+        throw;
+    }
+    if (m_tabela->quantidade() != antes) {
+        // Rows came or went: a layout change cannot say so.
+        emit layoutChanged();
+        recarregar();
+        return;
+    }
+    std::unordered_map<int, int> visaoDaFisica;
+    for (int r = 0; r < m_tabela->quantidade(); ++r)
+        visaoDaFisica.emplace(m_tabela->linhaFisicaDaVisao(r), r);
+    QModelIndexList novos;
+    novos.reserve(persistentes.size());
+    for (int k = 0; k < persistentes.size(); ++k) {
+        const auto it = visaoDaFisica.find(fisicas[k]);
+        novos.append(it == visaoDaFisica.end() ? QModelIndex() : index(it->second, persistentes[k].column()));
+    }
+    changePersistentIndexList(persistentes, novos);
+    emit layoutChanged();
+}
+
+void ModeloTabela::ordenar(const QStringList &campos, bool descendente)
+{
+    if (!m_tabela)
+        return;
+    beginResetModel();
+    m_tabela->ordenar(campos, descendente);
+    endResetModel();
+}
+
+int ModeloTabela::acrescentarLinha()
+{
+    if (!m_tabela)
+        return -1;
+    if (m_tabela->filtrada() || !m_tabela->camposOrdem().isEmpty()) {
+        // Where the row lands depends on the sort and the filter.
+        beginResetModel();
+        const int linha = m_tabela->acrescentar();
+        endResetModel();
+        return linha;
+    }
+    const int n = m_tabela->quantidade();
+    beginInsertRows(QModelIndex(), n, n);
+    const int linha = m_tabela->acrescentar();
+    endInsertRows();
+    return linha;
+}
+
+int ModeloTabela::indiceCampo(int coluna) const
+{
+    if (!m_tabela || coluna < 0 || coluna >= m_indices.size())
+        return -1;
+    return m_indices[coluna];
+}
+
+QString ModeloTabela::formatoDaColuna(int coluna) const
+{
+    if (coluna < 0 || coluna >= m_colunas.size())
+        return QString();
+    if (!m_colunas[coluna].formato.isEmpty())
+        return m_colunas[coluna].formato;
+    return m_formatos.value(m_colunas[coluna].campo.toUpper());
+}
+
+QString ModeloTabela::textoExibido(const DefCampo &campo, const QVariant &valor, const QString &formato)
+{
+    if (valor.isNull())
+        return QString();
+    switch (campo.tipo) {
+    case TipoCampo::Inteiro:
+    case TipoCampo::Real:
+    case TipoCampo::Decimal: {
+        if (!formato.isEmpty()) {
+            if (const auto d = comoDecimal(campo, valor))
+                return aplicarFormato(*d, formato);
+        }
+        QString s = TabelaMemoria::textoDoValor(campo, valor);
+        if (campo.tipo != TipoCampo::Inteiro)
+            s.replace(QLatin1Char('.'), QLatin1Char(','));
+        return s;
+    }
+    case TipoCampo::Binario:
+        return QStringLiteral("(BLOB)");
+    default:
+        return TabelaMemoria::textoDoValor(campo, valor);
+    }
+}
+
+QString ModeloTabela::textoCelula(int linha, int coluna) const
+{
+    const int c = indiceCampo(coluna);
+    if (c < 0 || linha < 0 || linha >= rowCount())
+        return QString();
+    return textoExibido(m_tabela->campos()[c], m_tabela->valor(linha, c), formatoDaColuna(coluna));
+}
+
+int ModeloTabela::rowCount(const QModelIndex &parent) const
+{
+    if (parent.isValid() || !m_tabela)
+        return 0;
+    return m_tabela->quantidade();
+}
+
+int ModeloTabela::columnCount(const QModelIndex &parent) const
+{
+    if (parent.isValid() || !m_tabela)
+        return 0;
+    return int(m_colunas.size());
+}
+
+QVariant ModeloTabela::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || !m_tabela || index.row() >= rowCount())
+        return QVariant();
+    const int c = indiceCampo(index.column());
+    switch (role) {
+    case Qt::DisplayRole:
+        return textoCelula(index.row(), index.column());
+    case Qt::EditRole: {
+        if (c < 0)
+            return QVariant();
+        const DefCampo &campo = m_tabela->campos()[c];
+        const QVariant v = m_tabela->valor(index.row(), c);
+        // Numbers are edited as text with the decimal comma; the rest as their own kind.
+        if (campo.tipo == TipoCampo::Real || campo.tipo == TipoCampo::Decimal)
+            return textoExibido(campo, v);
+        return v;
+    }
+    case Qt::TextAlignmentRole:
+        if (c >= 0 && ehNumero(m_tabela->campos()[c].tipo))
+            return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
+        return QVariant::fromValue(Qt::AlignLeft | Qt::AlignVCenter);
+    case Qt::BackgroundRole:
+        // Record numbers start at 1: the first row is odd.
+        return QBrush((index.row() + 1) % 2 == 1 ? m_cores.impar : m_cores.par);
+    case Qt::ForegroundRole:
+        return QBrush(Qt::black);
+    default:
+        return QVariant();
+    }
+}
+
+QVariant ModeloTabela::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation == Qt::Horizontal && section >= 0 && section < m_colunas.size()) {
+        if (role == Qt::DisplayRole)
+            return m_colunas[section].titulo.isEmpty() ? m_colunas[section].campo : m_colunas[section].titulo;
+        if (role == Qt::SizeHintRole && m_colunas[section].largura > 0)
+            return QSize(m_colunas[section].largura, 0);
+        return QVariant();
+    }
+    if (orientation == Qt::Vertical && role == Qt::DisplayRole)
+        return section + 1;
+    return QVariant();
+}
+
+Qt::ItemFlags ModeloTabela::flags(const QModelIndex &index) const
+{
+    if (!index.isValid())
+        return Qt::NoItemFlags;
+    Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren;
+    const int c = indiceCampo(index.column());
+    if (m_editavel && c >= 0 && !m_tabela->campos()[c].somenteLeitura)
+        f |= Qt::ItemIsEditable;
+    return f;
+}
+
+bool ModeloTabela::setData(const QModelIndex &index, const QVariant &value, int role)
+{
+    if (role != Qt::EditRole || !index.isValid() || !(flags(index) & Qt::ItemIsEditable))
+        return false;
+    const int c = indiceCampo(index.column());
+    QVariant v = value;
+    if (v.typeId() == QMetaType::QString && v.toString().trimmed().isEmpty() &&
+        !m_tabela->campos()[c].ehTexto())
+        v = QVariant(); // an emptied number or date field holds null
+    const int linha = index.row();
+    try {
+        const bool muda = m_tabela->filtrada() || !m_tabela->camposOrdem().isEmpty();
+        if (muda) {
+            mudarMantendoLinhas([&] { m_tabela->definir(linha, c, v); });
+        } else {
+            m_tabela->definir(linha, c, v);
+            emit dataChanged(this->index(linha, 0), this->index(linha, columnCount() - 1));
+        }
+    } catch (const ErroAplicacao &e) {
+        notificador().mensagem(e.mensagem(), TipoMensagem::Erro);
+        return false;
+    } catch (const ErroConversao &e) {
+        notificador().mensagem(e.mensagem(), TipoMensagem::Erro);
+        return false;
+    }
+    return true;
+}
+
+bool ModeloTabela::removeRows(int row, int count, const QModelIndex &parent)
+{
+    if (parent.isValid() || !m_tabela || row < 0 || count <= 0 || row + count > rowCount())
+        return false;
+    beginRemoveRows(QModelIndex(), row, row + count - 1);
+    for (int i = 0; i < count; ++i)
+        m_tabela->excluir(row);
+    endRemoveRows();
+    return true;
+}

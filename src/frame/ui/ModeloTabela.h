@@ -1,0 +1,104 @@
+#pragma once
+
+#include "CoresTela.h"
+#include "TabelaMemoria.h"
+
+#include <QAbstractTableModel>
+#include <QHash>
+#include <QList>
+#include <QString>
+
+#include <functional>
+
+class CadeiaDados;
+
+// A column of a grid: the field it shows, its title and how numbers are written.
+struct ColunaGrade {
+    QString campo;
+    QString titulo;  // empty: the field name
+    QString formato; // number picture such as "###,###,##0.00"; empty: the value as it comes
+    int largura = 0; // pixels; 0: the view decides
+};
+
+// The grid's view of an in-memory table (the data source between a client dataset and its grid).
+//
+// Rows are the table's view rows (filter and sort applied); record number = row + 1. Columns are the
+// table's fields (hidden ones left out) unless a column list is given. Text is black; the background
+// follows the record number's parity (CoresGrade); the selected or focused cell is painted by
+// DelegadoGrade in the third colour.
+//
+// The table has no signals: code that changes it behind the model (fills it, filters it, appends rows)
+// calls recarregar() afterwards, or runs the change through mudarMantendoLinhas() to keep the selection.
+// Edits made through the model (setData, acrescentarLinha, removeRows) notify the view themselves.
+class ModeloTabela : public QAbstractTableModel
+{
+    Q_OBJECT
+
+  public:
+    explicit ModeloTabela(QObject *parent = nullptr);
+    explicit ModeloTabela(TabelaMemoria *tabela, QObject *parent = nullptr);
+
+    // The table shown (not owned); nullptr: no table, nothing shown. colunas empty: every visible field.
+    void definirTabela(TabelaMemoria *tabela, const QList<ColunaGrade> &colunas = {});
+    // The table of a dataset chain; the model counts as open only while the chain is open.
+    void definirCadeia(CadeiaDados *cadeia, const QList<ColunaGrade> &colunas = {});
+    TabelaMemoria *tabela() const { return m_tabela; }
+    // A table is set and, for a chain, the chain is open.
+    bool aberta() const;
+
+    void definirColunas(const QList<ColunaGrade> &colunas);
+    QList<ColunaGrade> colunas() const { return m_colunas; }
+    QString campoDaColuna(int coluna) const;
+    int colunaDoCampo(const QString &campo) const; // -1 when not shown
+    // Number picture for a field, also for the columns taken from the table's fields.
+    void definirFormato(const QString &campo, const QString &formato);
+    // The picture a grid column is written with (its own, else its field's); empty when none.
+    QString formatoDaColuna(int coluna) const;
+
+    void definirEditavel(bool editavel);
+    bool editavel() const { return m_editavel; }
+
+    void definirCores(const CoresGrade &cores);
+    const CoresGrade &cores() const { return m_cores; }
+
+    // The table changed behind the model: the view starts again from it.
+    void recarregar();
+    // Runs a change that keeps the set of rows (a new sort, an edit of a sorted column) and moves the
+    // view's selection with the rows; when the number of rows changes the view starts again instead.
+    void mudarMantendoLinhas(const std::function<void()> &mudanca);
+    // Sorts the table by the fields (empty: insertion order); the view starts again.
+    void ordenar(const QStringList &campos, bool descendente);
+
+    // A new row at the end of the table, through the model; returns its view row (-1 without a table).
+    int acrescentarLinha();
+
+    // The text a grid shows for a value of the field: dates as dd/mm/yyyy, numbers with a decimal comma,
+    // and with the picture when one is given ("###,###,##0.00" gives "1.234,50").
+    static QString textoExibido(const DefCampo &campo, const QVariant &valor, const QString &formato = {});
+    // The display text of a cell of the view.
+    QString textoCelula(int linha, int coluna) const;
+
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex &parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex &index) const override;
+    bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
+    bool removeRows(int row, int count, const QModelIndex &parent = QModelIndex()) override;
+
+  signals:
+    void editavelMudou(bool editavel);
+
+  private:
+    void montarColunas();
+    int indiceCampo(int coluna) const; // column of the table, -1 when absent
+
+    TabelaMemoria *m_tabela = nullptr;
+    CadeiaDados *m_cadeia = nullptr;
+    QList<ColunaGrade> m_colunasDadas;
+    QList<ColunaGrade> m_colunas;
+    QList<int> m_indices;               // table column of each grid column
+    QHash<QString, QString> m_formatos; // upper-case field name → picture
+    bool m_editavel = false;
+    CoresGrade m_cores = CoresGrade::padrao();
+};

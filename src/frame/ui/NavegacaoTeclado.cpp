@@ -1,0 +1,62 @@
+#include "NavegacaoTeclado.h"
+
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+NavegacaoTeclado::NavegacaoTeclado(QWidget *formulario) : QObject(formulario), m_formulario(formulario)
+{
+    // Key presses go to the focused field, never to the form: the filter watches the application and
+    // keeps to the form's fields.
+    qApp->installEventFilter(this);
+}
+
+NavegacaoTeclado *NavegacaoTeclado::instalar(QWidget *formulario)
+{
+    if (!formulario)
+        return nullptr;
+    if (auto *existente = formulario->findChild<NavegacaoTeclado *>(QString(), Qt::FindDirectChildrenOnly))
+        return existente;
+    return new NavegacaoTeclado(formulario);
+}
+
+bool NavegacaoTeclado::eventFilter(QObject *objeto, QEvent *evento)
+{
+    if (evento->type() != QEvent::KeyPress || !m_formulario)
+        return false;
+    auto *w = qobject_cast<QWidget *>(objeto);
+    if (!w || w != QApplication::focusWidget() || !m_formulario->isAncestorOf(w))
+        return false;
+    auto *tecla = static_cast<QKeyEvent *>(evento);
+    const Qt::KeyboardModifiers mod = tecla->modifiers() & ~Qt::KeypadModifier;
+    if (mod != Qt::NoModifier)
+        return false;
+    const int k = tecla->key();
+    const bool enter = k == Qt::Key_Return || k == Qt::Key_Enter;
+
+    const auto *edit = qobject_cast<QLineEdit *>(w);
+    const bool campoTexto = edit && !qobject_cast<QAbstractSpinBox *>(w->parentWidget()) &&
+                            !qobject_cast<QComboBox *>(w->parentWidget());
+    const bool campoValor =
+        qobject_cast<QAbstractSpinBox *>(w) ||
+        (qobject_cast<QComboBox *>(w) && !static_cast<QComboBox *>(w)->view()->isVisible());
+
+    int direcao = 0;
+    if (campoTexto && (enter || k == Qt::Key_Down))
+        direcao = 1;
+    else if (campoTexto && k == Qt::Key_Up)
+        direcao = -1;
+    else if (campoValor && enter)
+        direcao = 1;
+    if (direcao == 0)
+        return false;
+
+    // The same move Tab makes, so the form's tab order is followed.
+    QKeyEvent tab(QEvent::KeyPress, direcao > 0 ? Qt::Key_Tab : Qt::Key_Backtab,
+                  direcao > 0 ? Qt::NoModifier : Qt::ShiftModifier);
+    QCoreApplication::sendEvent(w, &tab);
+    return true;
+}

@@ -1,0 +1,620 @@
+#include "UPrincipalMT8.h"
+
+#include "AguardeVista.h"
+#include "AppException.h"
+#include "BarraGrupos.h"
+#include "BaseDados.h"
+#include "CaminhoDB.h"
+#include "Encerramento.h"
+#include "Excecoes.h"
+#include "Funcoes.h"
+#include "LetreiroRolante.h"
+#include "Noticias.h"
+#include "Notificador.h"
+#include "PacoteDados.h"
+#include "PastaReferencia.h"
+#include "SistemaArquivos.h"
+#include "TituloSombra.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDesktopServices>
+#include <QDialog>
+#include <QEvent>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLocale>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QProcess>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <memory>
+
+TFrmPrincipalMT8 *FrmPrincipalMT8 = nullptr;
+
+const QString TFrmPrincipalMT8::ENDERECO_PORTAL_TCE = QStringLiteral("https://www.tce.mt.gov.br/");
+const QString TFrmPrincipalMT8::CHAVE_SITE_FORNECEDOR = QStringLiteral("SITE_FORNECEDOR");
+const QString TFrmPrincipalMT8::SITE_FORNECEDOR_PADRAO = QStringLiteral("https://www.example.org/");
+
+namespace
+{
+
+const QString ATENCAO = QStringLiteral("Atenção");
+// Buttons that need something other than a form: the log print and the exercise's LRF choice.
+const QString REQUER_IMPRESSAO_LOG = QStringLiteral("#ImpressaoLog");
+const QString REQUER_LRF = QStringLiteral("#LRF");
+constexpr int ULTIMO_ANO_LRF_ANTIGO = 2012;
+
+// A plain message with the program's title, as the short message routine shows it.
+void mensagemSimples(const QString &texto)
+{
+    notificador().mensagem(texto, TipoMensagem::Personalizada);
+}
+
+void aviso(const QString &texto)
+{
+    notificador().mensagem(texto, TipoMensagem::Aviso, ATENCAO);
+}
+
+// AnoAtu as a whole number; a text that is not one is a conversion error for the global handler.
+int anoAtual()
+{
+    bool ok = false;
+    const int ano = AnoAtu.trimmed().toInt(&ok);
+    if (!ok)
+        throw ErroConversao(QStringLiteral("'%1' não é um valor inteiro válido").arg(AnoAtu));
+    return ano;
+}
+
+} // namespace
+
+TFrmPrincipalMT8::TFrmPrincipalMT8(QWidget *parent) : QMainWindow(parent), m_inicio(*DM, *this)
+{
+    FrmPrincipalMT8 = this;
+    setObjectName(QStringLiteral("FrmPrincipalMT8"));
+    setWindowTitle(QStringLiteral("TCE/MT (2017)"));
+    setWindowState(windowState() | Qt::WindowMaximized);
+
+    m_lancador = [](const QString &programa, const QStringList &parametros) {
+        return QProcess::startDetached(programa, parametros, QFileInfo(programa).absolutePath());
+    };
+    m_abrirEndereco = [](const QUrl &endereco) { return QDesktopServices::openUrl(endereco); };
+
+    auto *central = new QWidget(this);
+    auto *layout = new QVBoxLayout(central);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    setCentralWidget(central);
+
+    montarTopo();
+    auto *meio = new QHBoxLayout;
+    meio->setContentsMargins(0, 0, 0, 0);
+    meio->setSpacing(0);
+    layout->addLayout(meio, 1);
+
+    auto *lateral = new QWidget(central);
+    lateral->setObjectName(QStringLiteral("PainelLateral"));
+    lateral->setFixedWidth(230);
+    meio->addWidget(lateral);
+
+    m_mdi = new QMdiArea(central);
+    m_mdi->setObjectName(QStringLiteral("AreaTrabalho"));
+    m_mdi->setViewMode(QMdiArea::SubWindowView);
+    meio->addWidget(m_mdi, 1);
+
+    montarLateral();
+    montarBarraStatus();
+    registrarFilho(QStringLiteral("TFrmNoticias"), [] { return new TFrmNoticias; });
+    FormCreate();
+    atualizarBotoes();
+}
+
+TFrmPrincipalMT8::~TFrmPrincipalMT8()
+{
+    // Work areas go first: they may still use the data module.
+    for (QMdiSubWindow *s : m_mdi->subWindowList())
+        delete s;
+    if (FrmPrincipalMT8 == this)
+        FrmPrincipalMT8 = nullptr;
+}
+
+QString TFrmPrincipalMT8::VerSeTemProgAplic()
+{
+    return ::VerSeTemProgAplic();
+}
+
+void TFrmPrincipalMT8::FormCreate()
+{
+    // The short date format "dd/mm/yyyy" is the one the helper routines always use; nothing to set here.
+    m_vrs->setText(QStringLiteral("Vrs: ") + GetBuildInfo());
+    DM->AbreDesenv = modoDesenvolvedor(QCoreApplication::arguments());
+}
+
+void TFrmPrincipalMT8::montarTopo()
+{
+    auto *topo = new QWidget(centralWidget());
+    topo->setObjectName(QStringLiteral("PainelTopo"));
+    topo->setAutoFillBackground(true);
+    QPalette paleta = topo->palette();
+    paleta.setColor(QPalette::Window, QColor(0, 51, 102));
+    topo->setPalette(paleta);
+    auto *layout = new QHBoxLayout(topo);
+    layout->setContentsMargins(12, 4, 12, 4);
+
+    auto *titulo = new TituloSombra(QStringLiteral("- 2017"), topo);
+    titulo->setObjectName(QStringLiteral("TituloTopo"));
+    layout->addWidget(titulo);
+    layout->addStretch(1);
+
+    auto *sair = new QToolButton(topo);
+    sair->setObjectName(QStringLiteral("SpeedButton1"));
+    sair->setText(QStringLiteral("Sair"));
+    sair->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    sair->setMinimumSize(80, 40);
+    connect(sair, &QToolButton::clicked, this, &TFrmPrincipalMT8::SpeedButton1Click);
+    layout->addWidget(sair);
+
+    static_cast<QVBoxLayout *>(centralWidget()->layout())->addWidget(topo);
+}
+
+void TFrmPrincipalMT8::montarLateral()
+{
+    auto *lateral = centralWidget()->findChild<QWidget *>(QStringLiteral("PainelLateral"));
+    auto *layout = new QVBoxLayout(lateral);
+    layout->setContentsMargins(4, 4, 4, 4);
+
+    m_barra = new BarraGrupos(lateral);
+    m_barra->setObjectName(QStringLiteral("RzGroupBar1"));
+    layout->addWidget(m_barra, 1);
+
+    using J = TFrmPrincipalMT8;
+    GrupoBarra *geracao = m_barra->adicionarGrupo(QStringLiteral("RzGroup1"), QStringLiteral("Geração"));
+    adicionarBotao(geracao, "BtnGerar", " Gera XML", &J::BtnGerarClick, {"TFrmAplic2017"});
+    adicionarBotao(geracao, "BtnVisualizaErros", " Visualizar Erros e Advertências",
+                   &J::BtnVisualizaErrosClick, {REQUER_IMPRESSAO_LOG});
+    adicionarBotao(geracao, "AdvSmoothButton2", "Site Aplic PUG", &J::AdvSmoothButton2Click, {});
+    adicionarBotao(geracao, "BtnLRFCidadao", " LRF Cidadão", &J::BtnLRFCidadaoClick, {REQUER_LRF});
+    adicionarBotao(geracao, "BtnDiario", " Diario Razão", &J::BtnDiarioClick, {});
+
+    GrupoBarra *config = m_barra->adicionarGrupo(QStringLiteral("RzGroup2"), QStringLiteral("Configurações"));
+    adicionarBotao(config, "BtnEntidade", " Entidades", &J::BtnEntidadeClick, {"TFrmEntidade"});
+    adicionarBotao(config, "BtnTipoOrgao", " Tipo de Orgão", &J::BtnTipoOrgaoClick, {"TFrmTipoOrgao"});
+    adicionarBotao(config, "BtnVisualiza", "Arquivos Padrão APLIC", &J::BtnVisualizaClick, {"TFrmVisualiza"});
+    adicionarBotao(config, "BtnLancManual", " Lançto. Manual", &J::BtnLancManualClick, {"TFrmListaManual"});
+    adicionarBotao(config, "BtnReceitas", " Receitas", &J::BtnReceitasClick, {"TFrmConfigReceita"});
+    adicionarBotao(config, "BtnGerais", " Config. Gerais", &J::BtnGeraisClick, {"TFrmGeral"});
+    adicionarBotao(config, "BtnDotacao", "Dotações", &J::BtnDotacaoClick, {"TFrmDotacao"});
+    adicionarBotao(config, "AdvSmoothButton1", "Importar XLS", &J::AdvSmoothButton1Click, {"TfrmImportaXLS"});
+    adicionarBotao(config, "BtnCadastroGeral", "Cad. Geral", &J::BtnCadastroGeralClick,
+                   {"TFrmCadastroGeral"});
+    adicionarBotao(config, "BtnCadMaterial", "Materiais", &J::BtnCadMaterialClick, {"TFrmCadastroMaterial"});
+    adicionarBotao(config, "BtnCatecRestos", "Categ. Restos a Pagar", &J::BtnCatecRestosClick,
+                   {"TFrmCatecRestos"});
+    adicionarBotao(config, "btnTipoDespesaRPPS", "Tipo RPPS", &J::btnTipoDespesaRPPSClick,
+                   {"TFrmTipoDespesaRPPS"});
+
+    GrupoBarra *anexos = m_barra->adicionarGrupo(QStringLiteral("RzGroup3"), QStringLiteral("Anexos"));
+    adicionarBotao(anexos, "BtnAnexos", " Anexos", &J::BtnAnexosClick, {"TFrmAnexos"});
+    adicionarBotao(anexos, "AdvSmoothButton4", " Ultimas Alterações", &J::AdvSmoothButton4Click,
+                   {"TFrmNoticias"});
+    // The release notes are not offered in this version.
+    QPushButton *noticias = m_botoes.last().botao;
+    noticias->setToolTip(QStringLiteral("Não disponivel nesta versão. Aguarde!"));
+    noticias->setVisible(false);
+
+    // The supplier's logo and two labels: a click opens the supplier's site.
+    auto *logo = new QLabel(QStringLiteral("VORN 8"), lateral);
+    logo->setObjectName(QStringLiteral("ImgLogo"));
+    logo->setAlignment(Qt::AlignCenter);
+    QFont fonte = logo->font();
+    fonte.setPointSize(20);
+    fonte.setBold(true);
+    logo->setFont(fonte);
+    auto *rotulo1 = new QLabel(QStringLiteral("Sistema de Contabilidade Pública"), lateral);
+    rotulo1->setObjectName(QStringLiteral("LblFornecedor1"));
+    auto *rotulo2 = new QLabel(QStringLiteral("Visite o site do fornecedor"), lateral);
+    rotulo2->setObjectName(QStringLiteral("LblFornecedor2"));
+    for (QLabel *l : {logo, rotulo1, rotulo2}) {
+        l->setAlignment(Qt::AlignCenter);
+        l->setCursor(Qt::PointingHandCursor);
+        l->installEventFilter(this);
+        layout->addWidget(l);
+    }
+}
+
+void TFrmPrincipalMT8::adicionarBotao(GrupoBarra *grupo, const QString &nome, const QString &legenda,
+                                      void (TFrmPrincipalMT8::*slot)(), const QStringList &classes)
+{
+    QPushButton *botao = grupo->adicionarBotao(nome, legenda);
+    connect(botao, &QPushButton::clicked, this, slot);
+    m_botoes.append({botao, classes});
+}
+
+void TFrmPrincipalMT8::montarBarraStatus()
+{
+    QStatusBar *barra = statusBar();
+    barra->setObjectName(QStringLiteral("StsMain"));
+    barra->setSizeGripEnabled(false);
+
+    const auto painel = [barra](const QString &nome, int esticar = 0) {
+        auto *l = new QLabel(barra);
+        l->setObjectName(nome);
+        l->setFrameShape(QFrame::StyledPanel);
+        l->setContentsMargins(4, 0, 4, 0);
+        barra->addWidget(l, esticar);
+        return l;
+    };
+
+    auto *letreiro =
+        new LetreiroRolante(QStringLiteral("Tribunal de Contas do Estado do Mato Grosso"), barra);
+    letreiro->setObjectName(QStringLiteral("Letreiro"));
+    letreiro->setFrameShape(QFrame::StyledPanel);
+    barra->addWidget(letreiro);
+    m_exerc = painel(QStringLiteral("Exerc"));
+    m_exerc->setText(QStringLiteral("Ex: "));
+    m_data = painel(QStringLiteral("Data"));
+    m_hora = painel(QStringLiteral("Hora"));
+    m_vrs = painel(QStringLiteral("Vrs"));
+    m_nomeCliente = painel(QStringLiteral("NomeCliente"), 1);
+    QLabel *fixo = painel(QStringLiteral("TextoFixo"));
+    fixo->setText(QStringLiteral("VORN 8.0"));
+
+    auto *relogio = new QTimer(this);
+    relogio->setObjectName(QStringLiteral("Relogio"));
+    connect(relogio, &QTimer::timeout, this, &TFrmPrincipalMT8::atualizarRelogio);
+    relogio->start(1000);
+    atualizarRelogio();
+}
+
+void TFrmPrincipalMT8::atualizarRelogio()
+{
+    const QDateTime agora = QDateTime::currentDateTime();
+    const QLocale brasil(QLocale::Portuguese, QLocale::Brazil);
+    m_data->setText(brasil.toString(agora.date(), QLocale::LongFormat));
+    m_hora->setText(agora.time().toString(QStringLiteral("H:mm:ss")));
+}
+
+void TFrmPrincipalMT8::registrarFilho(const QString &classe, FabricaFilho fabrica)
+{
+    m_filhos.insert(classe, std::move(fabrica));
+    atualizarBotoes();
+}
+
+void TFrmPrincipalMT8::registrarModal(const QString &classe, FabricaModal fabrica)
+{
+    m_modais.insert(classe, std::move(fabrica));
+    atualizarBotoes();
+}
+
+void TFrmPrincipalMT8::registrarImpressaoLog(std::function<void()> imprimir)
+{
+    m_imprimirLog = std::move(imprimir);
+    atualizarBotoes();
+}
+
+void TFrmPrincipalMT8::atualizarBotoes()
+{
+    for (const BotaoGrupo &b : std::as_const(m_botoes)) {
+        bool habilitado = b.classes.isEmpty();
+        for (const QString &classe : b.classes) {
+            if (classe == REQUER_IMPRESSAO_LOG) {
+                habilitado = habilitado || bool(m_imprimirLog);
+            } else if (classe == REQUER_LRF) {
+                // Up to 2012 the LRF button starts the sibling program; later exercises need the form.
+                bool ok = false;
+                const int ano = AnoAtu.trimmed().toInt(&ok);
+                habilitado = habilitado || (ok && ano <= ULTIMO_ANO_LRF_ANTIGO) ||
+                             (ok && m_filhos.contains(QStringLiteral("TFrmLRF2017")));
+            } else {
+                habilitado = habilitado || m_filhos.contains(classe) || m_modais.contains(classe);
+            }
+        }
+        b.botao->setEnabled(habilitado);
+    }
+    // The release notes stay hidden and disabled.
+    if (auto *noticias = findChild<QPushButton *>(QStringLiteral("AdvSmoothButton4")))
+        noticias->setEnabled(false);
+}
+
+// ---- start-up -------------------------------------------------------------------------------------------
+
+void TFrmPrincipalMT8::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (m_mostrada)
+        return;
+    m_mostrada = true;
+    m_emInicio = true;
+    try {
+        m_inicio.FormShow();
+    } catch (...) {
+        tratarExcecaoNaoTratada(std::current_exception());
+    }
+    m_emInicio = false;
+    atualizarBotoes();
+    if (m_fechamentoSolicitado)
+        QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+}
+
+void TFrmPrincipalMT8::definirTitulo(const QString &titulo)
+{
+    setWindowTitle(titulo);
+}
+
+void TFrmPrincipalMT8::definirExercicio(const QString &texto)
+{
+    m_exerc->setText(texto);
+}
+
+void TFrmPrincipalMT8::definirNomeCliente(const QString &texto)
+{
+    m_nomeCliente->setText(texto);
+}
+
+void TFrmPrincipalMT8::fecharGrupos()
+{
+    m_barra->fecharTodos();
+}
+
+void TFrmPrincipalMT8::fecharJanelaPrincipal()
+{
+    // The start-up goes on after a failed check (its later messages included); the window closes once it
+    // has returned.
+    m_fechamentoSolicitado = true;
+    if (!m_emInicio)
+        QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+}
+
+void TFrmPrincipalMT8::abrirConfiguracaoGeral()
+{
+    if (m_modais.contains(QStringLiteral("TFrmGeral")))
+        abrirModal(QStringLiteral("TFrmGeral"));
+    else
+        aviso(QStringLiteral("Não disponivel nesta versão. Aguarde!"));
+}
+
+// ---- work areas and dialogs ------------------------------------------------------------------------------
+
+QMdiSubWindow *TFrmPrincipalMT8::filhoAtivo() const
+{
+    const QList<QMdiSubWindow *> filhos = m_mdi->subWindowList();
+    return filhos.isEmpty() ? nullptr : filhos.first();
+}
+
+bool TFrmPrincipalMT8::fecharFilhoAtivo()
+{
+    for (QMdiSubWindow *filho : m_mdi->subWindowList()) {
+        if (filho->isVisible()) {
+            filho->close();
+            // A work area may refuse to close (a generation running): it stays, and nothing replaces it.
+            if (filho->isVisible())
+                return false;
+        }
+        delete filho;
+    }
+    return true;
+}
+
+void TFrmPrincipalMT8::abrirFilho(const QString &classe, bool comAguarde)
+{
+    const FabricaFilho fabrica = m_filhos.value(classe);
+    if (!fabrica || !fecharFilhoAtivo())
+        return;
+
+    std::unique_ptr<TfrmAguardeVista> aguarde;
+    if (comAguarde) {
+        aguarde = std::make_unique<TfrmAguardeVista>();
+        frmAguardeVista = aguarde.get();
+        aguarde->show();
+        aguarde->Img->repaint();
+    }
+
+    setUpdatesEnabled(false);
+    const auto restaurar = qScopeGuard([this] { setUpdatesEnabled(true); });
+    QWidget *form = fabrica();
+    if (!form)
+        return;
+    form->setAttribute(Qt::WA_DeleteOnClose);
+    QMdiSubWindow *janela = m_mdi->addSubWindow(form);
+    janela->setAttribute(Qt::WA_DeleteOnClose);
+    // The form closing itself (its own "Fechar") takes its frame along; when the frame goes first the
+    // queued call dies with it.
+    connect(
+        form, &QObject::destroyed, janela, [janela] { janela->close(); }, Qt::QueuedConnection);
+    janela->showMaximized();
+}
+
+void TFrmPrincipalMT8::abrirModal(const QString &classe)
+{
+    const FabricaModal fabrica = m_modais.value(classe);
+    if (!fabrica)
+        return;
+    const std::unique_ptr<QDialog> dialogo(fabrica(this));
+    if (dialogo) {
+        dialogo->setAttribute(Qt::WA_DeleteOnClose, false);
+        dialogo->exec();
+    }
+}
+
+bool TFrmPrincipalMT8::eventFilter(QObject *objeto, QEvent *evento)
+{
+    if (evento->type() == QEvent::MouseButtonRelease) {
+        const QString nome = objeto->objectName();
+        if (nome == QLatin1String("ImgLogo") || nome == QLatin1String("LblFornecedor1") ||
+            nome == QLatin1String("LblFornecedor2")) {
+            QString site = SITE_FORNECEDOR_PADRAO;
+            try {
+                site = lerIniVorn(CHAVE_SITE_FORNECEDOR, SITE_FORNECEDOR_PADRAO).trimmed();
+                if (site.isEmpty())
+                    site = SITE_FORNECEDOR_PADRAO;
+            } catch (...) {
+                site = SITE_FORNECEDOR_PADRAO;
+            }
+            abrirEndereco(QUrl(site));
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(objeto, evento);
+}
+
+void TFrmPrincipalMT8::executarModulo(const QString &arquivo, const QStringList &parametros)
+{
+    using namespace SistemaArquivos;
+    const QString pasta = pastaPrograma();
+    const QString caminho = juntar(pasta, arquivo);
+    if (!existeArquivo(caminho)) {
+        aviso(QStringLiteral("Arquivo \"") + arquivo + QStringLiteral("\" não encontrado na pasta \"") +
+              pasta + QStringLiteral("\" !!!"));
+        return;
+    }
+    const QString real = caminhoReal(caminho);
+    if (!m_lancador(real, parametros))
+        notificador().mensagem(QStringLiteral("Não foi possível executar o arquivo \"") + real +
+                                   QStringLiteral("\"."),
+                               TipoMensagem::Erro, ATENCAO);
+}
+
+void TFrmPrincipalMT8::abrirEndereco(const QUrl &endereco)
+{
+    m_abrirEndereco(endereco);
+}
+
+// ---- buttons ----------------------------------------------------------------------------------------------
+
+void TFrmPrincipalMT8::BtnGerarClick()
+{
+    abrirFilho(QStringLiteral("TFrmAplic2017"));
+}
+
+void TFrmPrincipalMT8::BtnVisualizaErrosClick()
+{
+    const QString arquivo =
+        SistemaArquivos::juntar(SistemaArquivos::pastaPrograma(), QStringLiteral("LOG_ERROS.XML"));
+    if (!SistemaArquivos::existeArquivo(arquivo)) {
+        mensagemSimples(QStringLiteral("Não há registros para Imprimir!!!"));
+        return;
+    }
+    DM->CdsLog = lerPacote(SistemaArquivos::caminhoReal(arquivo));
+    DM->CdsLog.nome = QStringLiteral("CdsLog");
+    if (!DM->CdsLog.vazia() && m_imprimirLog)
+        m_imprimirLog();
+    else
+        mensagemSimples(QStringLiteral("Não há registros para Imprimir!!!"));
+}
+
+void TFrmPrincipalMT8::AdvSmoothButton2Click()
+{
+    abrirEndereco(QUrl(ENDERECO_PORTAL_TCE));
+}
+
+void TFrmPrincipalMT8::BtnLRFCidadaoClick()
+{
+    if (anoAtual() > ULTIMO_ANO_LRF_ANTIGO)
+        abrirFilho(QStringLiteral("TFrmLRF2017"));
+    else
+        executarModulo(QStringLiteral("CIVICO_LRF_MT.EXE"), {}); // started without parameters
+}
+
+void TFrmPrincipalMT8::BtnDiarioClick()
+{
+    executarModulo(QStringLiteral("JORNAL_PCASP.EXE"), {QStringLiteral("ok"), QStringLiteral("design")});
+}
+
+void TFrmPrincipalMT8::BtnEntidadeClick()
+{
+    abrirFilho(QStringLiteral("TFrmEntidade"), true);
+}
+
+void TFrmPrincipalMT8::BtnTipoOrgaoClick()
+{
+    const QString pasta = VerSeTemProgAplic();
+    if (Empty(pasta))
+        return;
+    if (SistemaArquivos::existeArquivo(SistemaArquivos::juntar(pasta, QStringLiteral("TIPO_ORGAO.XML"))))
+        abrirModal(QStringLiteral("TFrmTipoOrgao"));
+    else
+        aviso(QStringLiteral("Tabela Interna \"TIPO_ORGAO\" pertencente ao Aplic não Econtrada!!!"));
+}
+
+void TFrmPrincipalMT8::BtnVisualizaClick()
+{
+    abrirModal(QStringLiteral("TFrmVisualiza"));
+}
+
+void TFrmPrincipalMT8::BtnLancManualClick()
+{
+    abrirFilho(QStringLiteral("TFrmListaManual"));
+}
+
+void TFrmPrincipalMT8::BtnReceitasClick()
+{
+    if (!Empty(VerSeTemProgAplic()))
+        abrirModal(QStringLiteral("TFrmConfigReceita"));
+}
+
+void TFrmPrincipalMT8::BtnGeraisClick()
+{
+    abrirModal(QStringLiteral("TFrmGeral"));
+}
+
+void TFrmPrincipalMT8::BtnDotacaoClick()
+{
+    abrirModal(QStringLiteral("TFrmDotacao"));
+}
+
+void TFrmPrincipalMT8::AdvSmoothButton1Click()
+{
+    abrirModal(QStringLiteral("TfrmImportaXLS"));
+}
+
+void TFrmPrincipalMT8::BtnCadastroGeralClick()
+{
+    abrirModal(QStringLiteral("TFrmCadastroGeral"));
+}
+
+void TFrmPrincipalMT8::BtnCadMaterialClick()
+{
+    abrirModal(QStringLiteral("TFrmCadastroMaterial"));
+}
+
+void TFrmPrincipalMT8::BtnCatecRestosClick()
+{
+    abrirModal(QStringLiteral("TFrmCatecRestos"));
+}
+
+void TFrmPrincipalMT8::btnTipoDespesaRPPSClick()
+{
+    abrirModal(QStringLiteral("TFrmTipoDespesaRPPS"));
+}
+
+void TFrmPrincipalMT8::BtnAnexosClick()
+{
+    abrirFilho(QStringLiteral("TFrmAnexos"), true);
+}
+
+void TFrmPrincipalMT8::AdvSmoothButton4Click()
+{
+    abrirFilho(QStringLiteral("TFrmNoticias"));
+}
+
+void TFrmPrincipalMT8::SpeedButton1Click()
+{
+    if (QMdiSubWindow *filho = filhoAtivo(); filho && filho->isVisible()) {
+        filho->close();
+        if (!filho->isVisible())
+            delete filho;
+        return;
+    }
+    const Botao resposta =
+        notificador().pergunta(QStringLiteral("Deseja Finalizar o Módulo TCE/MT?"), TipoMensagem::Confirmacao,
+                               {Botao::Sim, Botao::Nao}, ATENCAO, {}, Botao::Nao);
+    if (resposta == Botao::Sim)
+        solicitarEncerramento();
+}

@@ -1,0 +1,153 @@
+#pragma once
+
+#include "InicioSistema.h"
+
+#include <QHash>
+#include <QMainWindow>
+#include <QStringList>
+#include <QUrl>
+
+#include <functional>
+
+class BarraGrupos;
+class GrupoBarra;
+class QDialog;
+class QLabel;
+class QMdiArea;
+class QMdiSubWindow;
+class QPushButton;
+class QToolButton;
+
+// The main window: a multiple-document frame whose group bar opens every work area of the program. When
+// it is first shown it runs the start-up checks (InicioSistema); a failed check closes it.
+//
+// Work areas open as maximised children of the work area, one at a time; configuration screens open as
+// modal dialogs that the window creates and frees. The screens themselves live in the libraries above this
+// one, so the program registers a factory for each (by the form's class name) before showing the window; a
+// button whose screen is not registered stays in place, disabled.
+class TFrmPrincipalMT8 : public QMainWindow, public JanelaInicio
+{
+    Q_OBJECT
+
+  public:
+    // Address of the court's portal page ("Site Aplic PUG").
+    static const QString ENDERECO_PORTAL_TCE;
+    // Key of [VORN] in the suite INI with the address of the supplier's site (logo and labels under the
+    // group bar), and the neutral address used when it is not set.
+    static const QString CHAVE_SITE_FORNECEDOR;
+    static const QString SITE_FORNECEDOR_PADRAO;
+
+    // The data module (DM) must exist.
+    explicit TFrmPrincipalMT8(QWidget *parent = nullptr);
+    ~TFrmPrincipalMT8() override;
+
+    // The reference folder; see VerSeTemProgAplic in PastaReferencia.h.
+    static QString VerSeTemProgAplic();
+
+    using FabricaFilho = std::function<QWidget *()>;
+    using FabricaModal = std::function<QDialog *(QWidget *pai)>;
+    // Registers the screen of a form class: a work area (child) or a dialog (modal).
+    void registrarFilho(const QString &classe, FabricaFilho fabrica);
+    void registrarModal(const QString &classe, FabricaModal fabrica);
+    // The print of the last generation log (it receives DM->CdsLog loaded from LOG_ERROS.XML).
+    void registrarImpressaoLog(std::function<void()> imprimir);
+
+    // How sibling programs are started and web pages opened (tests replace them). The launcher returns
+    // false when the program could not be started.
+    using Lancador = std::function<bool(const QString &programa, const QStringList &parametros)>;
+    void definirLancador(Lancador lancador) { m_lancador = std::move(lancador); }
+    void definirAbridorEndereco(std::function<bool(const QUrl &)> abrir)
+    {
+        m_abrirEndereco = std::move(abrir);
+    }
+
+    // The open work area (nullptr when none).
+    QMdiSubWindow *filhoAtivo() const;
+    QMdiArea *areaTrabalho() const { return m_mdi; }
+    BarraGrupos *barraGrupos() const { return m_barra; }
+    const InicioSistema &inicio() const { return m_inicio; }
+    // True once the start-up asked for the window to close.
+    bool fechamentoSolicitado() const { return m_fechamentoSolicitado; }
+
+    // JanelaInicio
+    void definirTitulo(const QString &titulo) override;
+    void definirExercicio(const QString &texto) override;
+    void definirNomeCliente(const QString &texto) override;
+    void fecharGrupos() override;
+    void fecharJanelaPrincipal() override;
+    void abrirConfiguracaoGeral() override;
+
+  public slots:
+    void BtnGerarClick();
+    void BtnVisualizaErrosClick();
+    void AdvSmoothButton2Click();
+    void BtnLRFCidadaoClick();
+    void BtnDiarioClick();
+    void BtnEntidadeClick();
+    void BtnTipoOrgaoClick();
+    void BtnVisualizaClick();
+    void BtnLancManualClick();
+    void BtnReceitasClick();
+    void BtnGeraisClick();
+    void BtnDotacaoClick();
+    void AdvSmoothButton1Click();
+    void BtnCadastroGeralClick();
+    void BtnCadMaterialClick();
+    void BtnCatecRestosClick();
+    void btnTipoDespesaRPPSClick();
+    void BtnAnexosClick();
+    void AdvSmoothButton4Click();
+    void SpeedButton1Click();
+
+  protected:
+    void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *objeto, QEvent *evento) override;
+
+  private:
+    struct BotaoGrupo {
+        QPushButton *botao;
+        // Form classes the button needs (any of them enables it); empty: always enabled.
+        QStringList classes;
+    };
+
+    void FormCreate();
+    void montarTopo();
+    void montarLateral();
+    void montarBarraStatus();
+    void adicionarBotao(GrupoBarra *grupo, const QString &nome, const QString &legenda,
+                        void (TFrmPrincipalMT8::*slot)(), const QStringList &classes);
+    void atualizarBotoes();
+    void atualizarRelogio();
+
+    // A work area: the open one is closed and freed first; with comAguarde the wait notice is shown while
+    // the form is built.
+    void abrirFilho(const QString &classe, bool comAguarde = false);
+    void abrirModal(const QString &classe);
+    bool fecharFilhoAtivo();
+    // A sibling program of the program's folder, found without regard to case.
+    void executarModulo(const QString &arquivo, const QStringList &parametros);
+    void abrirEndereco(const QUrl &endereco);
+
+    InicioSistema m_inicio;
+    bool m_mostrada = false;
+    bool m_emInicio = false;
+    bool m_fechamentoSolicitado = false;
+
+    QMdiArea *m_mdi = nullptr;
+    BarraGrupos *m_barra = nullptr;
+    QLabel *m_exerc = nullptr;
+    QLabel *m_data = nullptr;
+    QLabel *m_hora = nullptr;
+    QLabel *m_vrs = nullptr;
+    QLabel *m_nomeCliente = nullptr;
+    QList<BotaoGrupo> m_botoes;
+
+    QHash<QString, FabricaFilho> m_filhos;
+    QHash<QString, FabricaModal> m_modais;
+    std::function<void()> m_imprimirLog;
+    Lancador m_lancador;
+    std::function<bool(const QUrl &)> m_abrirEndereco;
+};
+
+// The main window while it exists.
+extern TFrmPrincipalMT8 *FrmPrincipalMT8;

@@ -1,0 +1,275 @@
+#include "PacoteDados.h"
+
+#include "BufferSaida.h"
+#include "ErroAplicacao.h"
+#include "PacoteBinario.h"
+#include "PacoteComum.h"
+#include "PacoteXmlGravacao.h"
+#include "PacoteXmlLeitura.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <cmath>
+#include <cstring>
+#include <new>
+#include <string_view>
+
+namespace
+{
+
+struct Cabecalho {
+    FormaPacote forma;
+    qsizetype inicio; // XML: first byte after the declaration
+};
+
+bool espaco(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+bool iguaisSemCaixa(std::string_view a, const char *b)
+{
+    const size_t n = std::strlen(b);
+    if (a.size() != n)
+        return false;
+    for (size_t i = 0; i < n; ++i)
+        if (QChar::toLower(char16_t(a[i])) != QChar::toLower(char16_t(b[i])))
+            return false;
+    return true;
+}
+
+// The form by the head of the bytes; motivo says why when there is none.
+std::optional<Cabecalho> examinar(const char *d, qsizetype n, QString *motivo = nullptr)
+{
+    auto recusar = [&](const QString &m) -> std::optional<Cabecalho> {
+        if (motivo)
+            *motivo = m;
+        return std::nullopt;
+    };
+    const QString naoPacote = QStringLiteral("o conteúdo não é um pacote de dados (XML ou binário)");
+    static const unsigned char assinatura[4] = {0x96, 0x19, 0xE0, 0xBD};
+    if (n >= 4 && std::memcmp(d, assinatura, 4) == 0) {
+        if (n < 8)
+            return recusar(QStringLiteral("o arquivo termina antes do fim do pacote"));
+        const unsigned versao = static_cast<unsigned char>(d[4]) | (static_cast<unsigned char>(d[5]) << 8);
+        const unsigned revisao = static_cast<unsigned char>(d[6]) | (static_cast<unsigned char>(d[7]) << 8);
+        if (versao > 3 || revisao > 3)
+            return recusar(QStringLiteral("pacote binário na versão %1.%2, que este programa não lê")
+                               .arg(versao)
+                               .arg(revisao));
+        return Cabecalho{FormaPacote::Binario, 0};
+    }
+    qsizetype i = 0;
+    const bool bom = n >= 3 && std::memcmp(d, "\xEF\xBB\xBF", 3) == 0;
+    if (bom)
+        i = 3;
+    if (n - i < 6 || std::memcmp(d + i, "<?xml", 5) != 0 || !espaco(d[i + 5]))
+        return recusar(naoPacote);
+    const std::string_view resto(d + i, size_t(n - i));
+    const size_t fimDeclaracao = resto.find("?>");
+    if (fimDeclaracao == std::string_view::npos)
+        return recusar(QStringLiteral("a declaração XML do pacote está incompleta"));
+    const std::string_view declaracao = resto.substr(5, fimDeclaracao - 5);
+
+    // Pseudo-attributes of the declaration: only the encoding matters.
+    std::string_view codificacao;
+    bool temCodificacao = false;
+    size_t k = 0;
+    for (;;) {
+        while (k < declaracao.size() && espaco(declaracao[k]))
+            ++k;
+        if (k == declaracao.size())
+            break;
+        const size_t inicioNome = k;
+        while (k < declaracao.size() && !espaco(declaracao[k]) && declaracao[k] != '=')
+            ++k;
+        const std::string_view nome = declaracao.substr(inicioNome, k - inicioNome);
+        while (k < declaracao.size() && espaco(declaracao[k]))
+            ++k;
+        if (nome.empty() || k == declaracao.size() || declaracao[k] != '=')
+            return recusar(QStringLiteral("declaração XML malformada"));
+        ++k;
+        while (k < declaracao.size() && espaco(declaracao[k]))
+            ++k;
+        if (k == declaracao.size() || (declaracao[k] != '"' && declaracao[k] != '\''))
+            return recusar(QStringLiteral("declaração XML malformada"));
+        const size_t fimValor = declaracao.find(declaracao[k], k + 1);
+        if (fimValor == std::string_view::npos)
+            return recusar(QStringLiteral("declaração XML malformada"));
+        if (nome == "encoding") {
+            temCodificacao = true;
+            codificacao = declaracao.substr(k + 1, fimValor - k - 1);
+        }
+        k = fimValor + 1;
+    }
+    FormaPacote forma = bom ? FormaPacote::XmlUtf8 : FormaPacote::XmlAnsi;
+    if (temCodificacao) {
+        if (iguaisSemCaixa(codificacao, "UTF-8") || iguaisSemCaixa(codificacao, "UTF8")) {
+            forma = FormaPacote::XmlUtf8;
+        } else if (!bom &&
+                   (iguaisSemCaixa(codificacao, "windows-1252") || iguaisSemCaixa(codificacao, "cp1252") ||
+                    iguaisSemCaixa(codificacao, "ISO-8859-1"))) {
+            forma = FormaPacote::XmlAnsi;
+        } else {
+            return recusar(QStringLiteral("codificação \"%1\" não aceita")
+                               .arg(QString::fromLatin1(codificacao.data(), qsizetype(codificacao.size()))));
+        }
+    }
+    return Cabecalho{forma, i + qsizetype(fimDeclaracao) + 2};
+}
+
+QString nomeNaMensagem(const QString &arquivo)
+{
+    return QDir::toNativeSeparators(arquivo);
+}
+
+QString mensagemLeitura(const QString &nome, const QString &detalhe, qsizetype posicao = -1)
+{
+    const QString onde = posicao >= 0 ? QStringLiteral(" (posição %1)").arg(posicao + 1) : QString();
+    if (nome.isEmpty())
+        return QStringLiteral("Não foi possível ler o pacote de dados: %1%2.").arg(detalhe, onde);
+    return QStringLiteral("Não foi possível ler o arquivo \"%1\": %2%3.")
+        .arg(nomeNaMensagem(nome), detalhe, onde);
+}
+
+QString mensagemGravacao(const QString &arquivo, const QString &detalhe)
+{
+    return QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2.")
+        .arg(nomeNaMensagem(arquivo), detalhe);
+}
+
+void gravarEm(const TabelaMemoria &t, FormaPacote forma, BufferSaida &b)
+{
+    switch (forma) {
+    case FormaPacote::XmlUtf8:
+        PacoteXmlGravacao::gravar(t, false, b);
+        break;
+    case FormaPacote::XmlAnsi:
+        PacoteXmlGravacao::gravar(t, true, b);
+        break;
+    case FormaPacote::Binario:
+        PacoteBinario::gravar(t, b);
+        break;
+    }
+}
+
+const QString kSemMemoria = QStringLiteral("memória insuficiente");
+
+} // namespace
+
+QByteArray gerarPacote(const TabelaMemoria &t, FormaPacote forma)
+{
+    auto mensagem = [&](const QString &detalhe) {
+        return QStringLiteral("Não foi possível gerar o pacote de dados%1: %2.")
+            .arg(t.nome.isEmpty() ? QString() : QStringLiteral(" da tabela ") + t.nome, detalhe);
+    };
+    try {
+        BufferSaida b;
+        gravarEm(t, forma, b);
+        return b.tomarDados();
+    } catch (const FalhaPacote &f) {
+        throw ErroAplicacao(mensagem(f.detalhe));
+    } catch (const ErroAplicacao &e) {
+        throw ErroAplicacao(mensagem(e.mensagem()));
+    } catch (const std::bad_alloc &) {
+        throw ErroAplicacao(mensagem(kSemMemoria));
+    }
+}
+
+void salvarPacote(const TabelaMemoria &t, const QString &arquivo, FormaPacote forma)
+{
+    // QSaveFile writes a temporary file beside the target and renames it over the target on commit; until
+    // then, and on any failure, the old file stays untouched.
+    QSaveFile f(arquivo);
+    if (!f.open(QIODevice::WriteOnly)) {
+        const QFileInfo info(arquivo);
+        if (!info.absoluteDir().exists())
+            throw ErroAplicacao(mensagemGravacao(
+                arquivo,
+                QStringLiteral("a pasta \"%1\" não existe").arg(nomeNaMensagem(info.absolutePath()))));
+        if (info.isDir())
+            throw ErroAplicacao(
+                mensagemGravacao(arquivo, QStringLiteral("já existe uma pasta com esse nome")));
+        throw ErroAplicacao(mensagemGravacao(
+            arquivo, QStringLiteral("não foi possível criar o arquivo (%1)").arg(f.errorString())));
+    }
+    try {
+        BufferSaida b([&f](const char *dados, qsizetype n) {
+            if (f.write(dados, n) != n)
+                throw FalhaPacote{
+                    QStringLiteral("falha ao gravar os dados, disco cheio? (%1)").arg(f.errorString())};
+        });
+        gravarEm(t, forma, b);
+        b.descarregar();
+    } catch (const FalhaPacote &x) {
+        f.cancelWriting();
+        throw ErroAplicacao(mensagemGravacao(arquivo, x.detalhe));
+    } catch (const ErroAplicacao &e) {
+        f.cancelWriting();
+        throw ErroAplicacao(mensagemGravacao(arquivo, e.mensagem()));
+    } catch (const std::bad_alloc &) {
+        f.cancelWriting();
+        throw ErroAplicacao(mensagemGravacao(arquivo, kSemMemoria));
+    }
+    if (!f.commit())
+        throw ErroAplicacao(mensagemGravacao(
+            arquivo, QStringLiteral("falha ao substituir o arquivo (%1)").arg(f.errorString())));
+}
+
+TabelaMemoria lerPacoteBytes(const QByteArray &dados, const QString &nomeParaMensagens)
+{
+    QString motivo;
+    const auto cabecalho = examinar(dados.constData(), dados.size(), &motivo);
+    if (!cabecalho)
+        throw ErroAplicacao(mensagemLeitura(nomeParaMensagens, motivo));
+    try {
+        TabelaMemoria t = cabecalho->forma == FormaPacote::Binario
+                              ? PacoteBinario::ler(dados.constData(), dados.size())
+                              : PacoteXmlLeitura::ler(dados.constData(), dados.size(), cabecalho->inicio,
+                                                      cabecalho->forma == FormaPacote::XmlAnsi);
+        if (!nomeParaMensagens.isEmpty())
+            t.nome = QFileInfo(nomeParaMensagens).fileName();
+        return t;
+    } catch (const FalhaPacote &f) {
+        throw ErroAplicacao(mensagemLeitura(nomeParaMensagens, f.detalhe, f.posicao));
+    } catch (const ErroAplicacao &e) {
+        throw ErroAplicacao(mensagemLeitura(nomeParaMensagens, e.mensagem()));
+    } catch (const std::bad_alloc &) {
+        throw ErroAplicacao(mensagemLeitura(nomeParaMensagens, kSemMemoria));
+    }
+}
+
+TabelaMemoria lerPacote(const QString &arquivo)
+{
+    QFile f(arquivo);
+    if (!f.open(QIODevice::ReadOnly))
+        throw ErroAplicacao(
+            QStringLiteral("Não foi possível abrir o arquivo \"%1\": %2.")
+                .arg(nomeNaMensagem(arquivo),
+                     QFileInfo::exists(arquivo)
+                         ? QStringLiteral("o arquivo não pode ser lido (%1)").arg(f.errorString())
+                         : QStringLiteral("o arquivo não existe")));
+    const QByteArray dados = f.readAll();
+    if (f.error() != QFileDevice::NoError)
+        throw ErroAplicacao(mensagemLeitura(arquivo, f.errorString()));
+    return lerPacoteBytes(dados, arquivo);
+}
+
+std::optional<FormaPacote> reconhecerForma(const QByteArray &inicio)
+{
+    const auto c = examinar(inicio.constData(), inicio.size());
+    if (!c)
+        return std::nullopt;
+    return c->forma;
+}
+
+QByteArray textoReal(double valor)
+{
+    if (!std::isfinite(valor))
+        throw ErroAplicacao(QStringLiteral("O valor real %1 não pode ser gravado em um pacote.").arg(valor));
+    char t[40];
+    return QByteArray(t, PacoteXmlGravacao::escreverReal(t, valor));
+}

@@ -1,0 +1,563 @@
+#include "ProvedorDados.h"
+
+#include <QSet>
+#include <QSqlDriver>
+#include <QSqlField>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QStringDecoder>
+#include <QStringEncoder>
+
+#include <cmath>
+
+namespace
+{
+
+// Types of a described column (XSQLVAR sqltype without its null bit).
+enum : int {
+    SQL_VARYING = 448,
+    SQL_TEXT = 452,
+    SQL_DOUBLE = 480,
+    SQL_FLOAT = 482,
+    SQL_LONG = 496,
+    SQL_SHORT = 500,
+    SQL_TIMESTAMP = 510,
+    SQL_BLOB = 520,
+    SQL_D_FLOAT = 530,
+    SQL_TYPE_TIME = 560,
+    SQL_TYPE_DATE = 570,
+    SQL_INT64 = 580,
+    SQL_BOOLEAN = 32764,
+};
+
+// Character sets of the system tables.
+enum : int { CS_NONE = 0, CS_OCTETS = 1, CS_UNICODE_FSS = 3, CS_UTF8 = 4 };
+
+// The driver attaches with UTF8: a described text column takes up to four bytes per character.
+constexpr int BYTES_POR_CARACTERE = 4;
+
+// Below this magnitude (in units of the last decimal place) the driver's double holds the exact value.
+constexpr double LIMITE_EXATO = 9.99e14;
+
+QString aspas(const QString &identificador)
+{
+    QString s = identificador;
+    s.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    return QLatin1Char('"') + s + QLatin1Char('"');
+}
+
+// A text BLOB of these character sets arrives transliterated to the connection's UTF-8; any other (NONE
+// above all) arrives with the bytes as stored, which the suite writes in Windows-1252.
+bool blobEmUtf8(int conjunto)
+{
+    return conjunto == CS_UTF8 || conjunto == CS_UNICODE_FSS;
+}
+
+QString decodificarMemo(const QByteArray &bytes, int conjunto)
+{
+    if (blobEmUtf8(conjunto))
+        return QString::fromUtf8(bytes);
+    QStringDecoder dec("windows-1252");
+    return dec.isValid() ? dec.decode(bytes) : QString::fromLatin1(bytes);
+}
+
+QSqlError erroDeLinha(const QString &texto)
+{
+    return QSqlError(texto, QString(), QSqlError::StatementError);
+}
+
+bool mesmoValor(const QVariant &a, const QVariant &b)
+{
+    if (a.isNull() || b.isNull())
+        return a.isNull() == b.isNull();
+    return TabelaMemoria::comparar(a, b) == 0 && a.typeId() == b.typeId();
+}
+
+// Precision of a NUMERIC when the driver could not tell it (an expression): the most its storage holds.
+int precisaoDecimal(const QSqlField &f, int tipoSql)
+{
+    const int n = f.length();
+    switch (tipoSql) {
+    case SQL_SHORT:
+        return n >= 1 && n <= 4 ? n : 4;
+    case SQL_LONG:
+        return n >= 5 && n <= 9 ? n : 9;
+    default:
+        return n >= 10 && n <= 18 ? n : 18;
+    }
+}
+
+struct Leitura {
+    std::vector<TabelaMemoria::Linha> linhas;
+    bool inexato = false; // some amount was too large for the driver's double
+    QSqlError erro;
+};
+
+} // namespace
+
+QString ProvedorDados::textoRegistroAlterado()
+{
+    return QStringLiteral("Registro não encontrado ou alterado por outro usuário.");
+}
+
+QList<ColunaBanco> ProvedorDados::colunasDaTabela(const QString &tabela, QSqlError *erro) const
+{
+    QList<ColunaBanco> r;
+    QSqlQuery q(m_banco);
+    q.setForwardOnly(true);
+    const bool ok =
+        q.prepare(QStringLiteral("SELECT TRIM(RF.RDB$FIELD_NAME), F.RDB$FIELD_TYPE, F.RDB$FIELD_SUB_TYPE, "
+                                 "F.RDB$FIELD_SCALE, F.RDB$CHARACTER_SET_ID, "
+                                 "CASE WHEN F.RDB$COMPUTED_BLR IS NULL THEN 0 ELSE 1 END "
+                                 "FROM RDB$RELATION_FIELDS RF "
+                                 "JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = RF.RDB$FIELD_SOURCE "
+                                 "WHERE RF.RDB$RELATION_NAME = ? ORDER BY RF.RDB$FIELD_POSITION")) &&
+        (q.addBindValue(tabela.trimmed().toUpper()), q.exec());
+    if (!ok) {
+        if (erro)
+            *erro = q.lastError();
+        return r;
+    }
+    while (q.next()) {
+        ColunaBanco c;
+        c.nome = q.value(0).toString();
+        c.tipo = q.value(1).toInt();
+        c.subtipo = q.value(2).toInt();
+        c.escala = std::abs(q.value(3).toInt());
+        c.conjunto = q.value(4).toInt();
+        c.calculada = q.value(5).toInt() != 0;
+        r.append(c);
+    }
+    if (erro) {
+        if (q.lastError().isValid())
+            *erro = q.lastError();
+        else if (r.isEmpty())
+            *erro = QSqlError(QStringLiteral("Tabela %1 não encontrada no banco de dados.").arg(tabela),
+                              QString(), QSqlError::StatementError);
+    }
+    return r;
+}
+
+bool ProvedorDados::preencher(TabelaMemoria &tabela, const QString &sql, const QVariantList &parametros)
+{
+    m_erro = QSqlError();
+
+    auto executar = [&](QSqlQuery &q, const QString &texto) {
+        q.setForwardOnly(true);
+        q.setNumericalPrecisionPolicy(QSql::HighPrecision);
+        if (!q.prepare(texto))
+            return false;
+        for (const auto &p : parametros)
+            q.addBindValue(p);
+        return q.exec();
+    };
+
+    QList<ColunaLida> colunas;
+    QList<DefCampo> defs;
+    Leitura leitura;
+    {
+        QSqlQuery q(m_banco);
+        if (!executar(q, sql)) {
+            m_erro = q.lastError();
+            return false;
+        }
+        if (!q.isSelect()) {
+            m_erro = QSqlError(QStringLiteral("O comando não devolve registros."), QString(),
+                               QSqlError::StatementError);
+            return false;
+        }
+        const QSqlRecord rec = q.record();
+        QHash<QString, QList<ColunaBanco>> metadados; // per source table, only looked up for BLOBs
+        QHash<QString, int> nomesUsados;
+        for (int i = 0; i < rec.count(); ++i) {
+            const QSqlField f = rec.field(i);
+            const int tipoSql = f.typeID() & ~1;
+            ColunaLida c;
+            c.nome = f.name();
+            c.origem = f.tableName().trimmed();
+            DefCampo d;
+            switch (tipoSql) {
+            case SQL_VARYING:
+            case SQL_TEXT:
+                d = DefCampo::texto(c.nome, std::max(1, f.length() / BYTES_POR_CARACTERE));
+                break;
+            case SQL_SHORT:
+            case SQL_LONG:
+            case SQL_INT64:
+                if (f.precision() > 0) {
+                    c.escala = f.precision();
+                    d = DefCampo::decimal(c.nome, precisaoDecimal(f, tipoSql), c.escala);
+                } else {
+                    d = DefCampo::inteiro(c.nome);
+                }
+                break;
+            case SQL_FLOAT:
+            case SQL_DOUBLE:
+            case SQL_D_FLOAT:
+                d = DefCampo::real(c.nome);
+                break;
+            case SQL_TYPE_DATE:
+                d = DefCampo::data(c.nome);
+                break;
+            case SQL_TYPE_TIME:
+                d = DefCampo::hora(c.nome);
+                break;
+            case SQL_TIMESTAMP:
+                d = DefCampo::dataHora(c.nome);
+                break;
+            case SQL_BOOLEAN:
+                d.nome = c.nome;
+                d.tipo = TipoCampo::Booleano;
+                break;
+            case SQL_BLOB: {
+                // For a text BLOB the description carries its character set; a BLOB of character set
+                // NONE tells text from binary only through the table's own description.
+                c.conjunto = f.precision();
+                bool texto = c.conjunto != CS_NONE;
+                if (!texto && !c.origem.isEmpty()) {
+                    if (!metadados.contains(c.origem))
+                        metadados.insert(c.origem, colunasDaTabela(c.origem));
+                    for (const auto &m : metadados.value(c.origem))
+                        if (m.nome == c.nome)
+                            texto = m.subtipo == 1;
+                }
+                if (texto) {
+                    d = DefCampo::memo(c.nome);
+                } else {
+                    d.nome = c.nome;
+                    d.tipo = TipoCampo::Binario;
+                }
+                break;
+            }
+            default:
+                d = DefCampo::texto(c.nome, std::max(1, f.length()));
+                break;
+            }
+            c.tipo = d.tipo;
+            // A name the result repeats (a join over "*") gets a suffix, as the old datasets did.
+            const QString chave = d.nome.toUpper();
+            const int vezes = nomesUsados.value(chave, 0);
+            nomesUsados.insert(chave, vezes + 1);
+            if (vezes > 0) {
+                QString novo;
+                int n = vezes;
+                do
+                    novo = d.nome + QLatin1Char('_') + QString::number(n++);
+                while (nomesUsados.contains(novo.toUpper()));
+                nomesUsados.insert(novo.toUpper(), 1);
+                d.nome = novo;
+            }
+            c.campo = d.nome;
+            colunas.append(c);
+            defs.append(d);
+        }
+
+        auto lerLinhas = [&](QSqlQuery &cursor, bool decimaisComoTexto, Leitura &l) {
+            const int n = int(colunas.size());
+            while (cursor.next()) {
+                TabelaMemoria::Linha linha;
+                linha.valores.resize(size_t(n));
+                for (int i = 0; i < n; ++i) {
+                    if (cursor.isNull(i))
+                        continue;
+                    const QVariant v = cursor.value(i);
+                    QVariant &destino = linha.valores[size_t(i)];
+                    const ColunaLida &c = colunas[i];
+                    switch (c.tipo) {
+                    case TipoCampo::Decimal: {
+                        if (decimaisComoTexto) {
+                            destino = v.toString().trimmed();
+                            break;
+                        }
+                        const double x = v.toString().toDouble();
+                        if (std::abs(x) * std::pow(10.0, c.escala) >= LIMITE_EXATO)
+                            l.inexato = true;
+                        destino = QString::number(x, 'f', c.escala);
+                        break;
+                    }
+                    case TipoCampo::Inteiro:
+                        destino = v.toLongLong();
+                        break;
+                    case TipoCampo::Memo:
+                        destino = v.typeId() == QMetaType::QByteArray
+                                      ? decodificarMemo(v.toByteArray(), c.conjunto)
+                                      : v.toString();
+                        break;
+                    case TipoCampo::Texto: {
+                        QString s = v.toString();
+                        const int largura = defs[i].largura;
+                        if (largura > 0 && s.size() > largura)
+                            s.truncate(largura); // a CHAR arrives padded to its byte length
+                        destino = s;
+                        break;
+                    }
+                    case TipoCampo::Real:
+                        destino = v.toDouble();
+                        break;
+                    case TipoCampo::Binario:
+                        destino = v.toByteArray();
+                        break;
+                    default:
+                        destino = v;
+                        break;
+                    }
+                }
+                l.linhas.push_back(std::move(linha));
+            }
+            if (cursor.lastError().isValid())
+                l.erro = cursor.lastError();
+        };
+
+        lerLinhas(q, false, leitura);
+        if (leitura.erro.isValid()) {
+            m_erro = leitura.erro;
+            return false;
+        }
+        if (leitura.inexato) {
+            // Read the rows again with the amounts turned into text by the server, through a derived table
+            // that keeps the query as it is (and its parameters in their order).
+            QStringList lista;
+            QSet<QString> vistos;
+            bool podeEmbrulhar = true;
+            for (const auto &c : colunas) {
+                if (c.nome.isEmpty() || vistos.contains(c.nome))
+                    podeEmbrulhar = false;
+                vistos.insert(c.nome);
+                lista.append(c.tipo == TipoCampo::Decimal
+                                 ? QStringLiteral("CAST(%1 AS VARCHAR(40))").arg(aspas(c.nome))
+                                 : aspas(c.nome));
+            }
+            QSqlQuery exato(m_banco);
+            Leitura segunda;
+            if (podeEmbrulhar && executar(exato, QStringLiteral("SELECT %1 FROM (%2) VALORES_EXATOS")
+                                                     .arg(lista.join(QStringLiteral(", ")), sql))) {
+                lerLinhas(exato, true, segunda);
+            }
+            if (!podeEmbrulhar || !exato.isActive() || segunda.erro.isValid()) {
+                m_erro = QSqlError(
+                    QStringLiteral("A consulta devolve um valor com mais de 15 dígitos que não pôde "
+                                   "ser lido com exatidão. Dê nomes únicos às colunas da consulta."),
+                    exato.lastError().databaseText(), QSqlError::StatementError);
+                return false;
+            }
+            leitura = std::move(segunda);
+        }
+    } // the query ends here, and with it the transaction the driver opened for it when none was open
+
+    tabela.definirCampos(defs);
+    tabela.carregarLinhas(std::move(leitura.linhas));
+    tabela.mesclarAlteracoes();
+    m_colunas = colunas;
+    return true;
+}
+
+ResultadoAtualizacao ProvedorDados::aplicarAlteracoes(const TabelaMemoria &tabela,
+                                                      const OpcoesAtualizacao &opcoes)
+{
+    ResultadoAtualizacao r;
+    QList<int> pendentes;
+    for (int i = 0; i < tabela.quantidadeFisica(); ++i)
+        if (tabela.linhaFisica(i).estado != EstadoLinha::Inalterada)
+            pendentes.append(i);
+    if (pendentes.isEmpty())
+        return r;
+
+    auto falharTodas = [&](const QSqlError &e) {
+        for (int i : pendentes)
+            r.falhas.append({i, tabela.linhaFisica(i).estado, e});
+        r.erros = int(pendentes.size());
+        return r;
+    };
+
+    QSqlError erroMeta;
+    const QList<ColunaBanco> meta = colunasDaTabela(opcoes.tabela, &erroMeta);
+    if (meta.isEmpty())
+        return falharTodas(erroMeta);
+    const QString nomeTabela = opcoes.tabela.trimmed().toUpper();
+
+    // The columns of the in-memory table that go to the update table. When the table came from this
+    // provider, a column taken from another table of a join (a look-up column) is left out even when its
+    // name exists in the update table, and so is a field the caller added after the fill; a query
+    // redirected as a whole to another table keeps every column whose name the update table has.
+    const auto &campos = tabela.campos();
+    QHash<QString, const ColunaLida *> lidas;
+    for (const auto &c : m_colunas)
+        lidas.insert(c.campo.toUpper(), &c);
+    bool algumaDaTabela = false;
+    for (const auto &c : m_colunas)
+        algumaDaTabela = algumaDaTabela || c.origem.compare(nomeTabela, Qt::CaseInsensitive) == 0;
+
+    struct Mapa {
+        int campo;
+        ColunaBanco coluna;
+    };
+    QList<Mapa> mapa;
+    for (int i = 0; i < campos.size(); ++i) {
+        const QString &nome = campos[i].nome;
+        const ColunaBanco *m = nullptr;
+        for (const auto &c : meta)
+            if (c.nome == nome || c.nome == nome.toUpper())
+                m = &c;
+        if (!m || m->calculada)
+            continue;
+        if (!opcoes.camposTabela.isEmpty() && !opcoes.camposTabela.contains(nome, Qt::CaseInsensitive))
+            continue;
+        if (!m_colunas.isEmpty()) {
+            const ColunaLida *lida = lidas.value(nome.toUpper());
+            if (!lida)
+                continue;
+            if (algumaDaTabela &&
+                (lida->origem.compare(nomeTabela, Qt::CaseInsensitive) != 0 || lida->nome != lida->campo))
+                continue;
+        }
+        mapa.append({i, *m});
+    }
+    if (mapa.isEmpty())
+        return falharTodas(erroDeLinha(
+            QStringLiteral("Nenhuma coluna da tabela %1 entre os campos a gravar.").arg(opcoes.tabela)));
+
+    QList<Mapa> chave;
+    if (!opcoes.camposChave.isEmpty()) {
+        for (const auto &k : opcoes.camposChave) {
+            const auto it = std::find_if(mapa.begin(), mapa.end(), [&](const Mapa &m) {
+                return campos[m.campo].nome.compare(k, Qt::CaseInsensitive) == 0;
+            });
+            if (it == mapa.end())
+                return falharTodas(erroDeLinha(QStringLiteral("Campo chave %1 não encontrado.").arg(k)));
+            chave.append(*it);
+        }
+    } else {
+        for (const auto &m : mapa)
+            if (!m.coluna.ehBlob() && campos[m.campo].tipo != TipoCampo::Memo &&
+                campos[m.campo].tipo != TipoCampo::Binario)
+                chave.append(m);
+    }
+    if (chave.isEmpty())
+        return falharTodas(erroDeLinha(
+            QStringLiteral("A tabela %1 não tem campos para localizar o registro.").arg(opcoes.tabela)));
+
+    // The placeholder of a value of column m and the value bound to it.
+    auto marcador = [](const ColunaBanco &m) {
+        return m.ehDecimal() ? QStringLiteral("CAST(CAST(? AS VARCHAR(40)) AS NUMERIC(18,%1))").arg(m.escala)
+                             : QStringLiteral("?");
+    };
+    auto valorParametro = [&](const Mapa &m, const QVariant &v, QString *falha) -> QVariant {
+        if (v.isNull())
+            return QVariant();
+        if (m.coluna.ehDecimal()) {
+            if (v.typeId() == QMetaType::Double)
+                return QString::number(v.toDouble(), 'f', m.coluna.escala);
+            return v.toString().trimmed();
+        }
+        if (m.coluna.ehBlob()) {
+            if (m.coluna.subtipo != 1 || v.typeId() == QMetaType::QByteArray)
+                return v.toByteArray();
+            const QString texto = v.toString();
+            if (blobEmUtf8(m.coluna.conjunto) ||
+                (m.coluna.conjunto != CS_NONE && m.coluna.conjunto != CS_OCTETS))
+                return texto.toUtf8(); // the server turns the connection's UTF-8 into the column's set
+            QStringEncoder enc("windows-1252");
+            QByteArray bytes = enc.encode(texto);
+            if (enc.hasError())
+                *falha = QStringLiteral("O texto do campo %1 tem caracteres que não podem ser gravados.")
+                             .arg(campos[m.campo].nome);
+            return bytes;
+        }
+        return v;
+    };
+
+    for (int fisica : pendentes) {
+        const TabelaMemoria::Linha &linha = tabela.linhaFisica(fisica);
+        QString sql;
+        QVariantList valores;
+        QString falha;
+
+        auto montarOnde = [&](const std::vector<QVariant> &base) {
+            QStringList partes;
+            for (const auto &k : chave) {
+                const QVariant &v = base[size_t(k.campo)];
+                const QString coluna = aspas(k.coluna.nome);
+                if (v.isNull()) {
+                    partes.append(coluna + QStringLiteral(" IS NULL"));
+                } else {
+                    partes.append(coluna + QStringLiteral(" = ") + marcador(k.coluna));
+                    valores.append(valorParametro(k, v, &falha));
+                }
+            }
+            return QStringLiteral(" WHERE ") + partes.join(QStringLiteral(" AND "));
+        };
+
+        switch (linha.estado) {
+        case EstadoLinha::Inserida: {
+            QStringList nomes, marcadores;
+            for (const auto &m : mapa) {
+                const QVariant &v = linha.valores[size_t(m.campo)];
+                if (v.isNull())
+                    continue; // left to the column's default and the table's triggers
+                nomes.append(aspas(m.coluna.nome));
+                marcadores.append(marcador(m.coluna));
+                valores.append(valorParametro(m, v, &falha));
+            }
+            sql = nomes.isEmpty() ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(aspas(nomeTabela))
+                                  : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                        .arg(aspas(nomeTabela), nomes.join(QStringLiteral(", ")),
+                                             marcadores.join(QStringLiteral(", ")));
+            break;
+        }
+        case EstadoLinha::Modificada: {
+            const std::vector<QVariant> &antes = linha.originais ? *linha.originais : linha.valores;
+            QStringList atribuicoes;
+            for (const auto &m : mapa) {
+                const QVariant &v = linha.valores[size_t(m.campo)];
+                if (mesmoValor(antes[size_t(m.campo)], v))
+                    continue;
+                atribuicoes.append(aspas(m.coluna.nome) + QStringLiteral(" = ") + marcador(m.coluna));
+                valores.append(valorParametro(m, v, &falha));
+            }
+            if (atribuicoes.isEmpty())
+                continue; // nothing of the update table changed
+            sql = QStringLiteral("UPDATE %1 SET %2")
+                      .arg(aspas(nomeTabela), atribuicoes.join(QStringLiteral(", ")));
+            sql += montarOnde(antes);
+            break;
+        }
+        case EstadoLinha::Excluida:
+            sql = QStringLiteral("DELETE FROM %1").arg(aspas(nomeTabela)) + montarOnde(linha.valores);
+            break;
+        case EstadoLinha::Inalterada:
+            continue;
+        }
+
+        QSqlError erro;
+        if (!falha.isEmpty()) {
+            erro = erroDeLinha(falha);
+        } else {
+            QSqlQuery q(m_banco);
+            if (!q.prepare(sql)) {
+                erro = q.lastError();
+            } else {
+                for (const auto &v : valores)
+                    q.addBindValue(v);
+                if (!q.exec()) {
+                    erro = q.lastError();
+                } else if (linha.estado != EstadoLinha::Inserida) {
+                    const int n = q.numRowsAffected();
+                    if (n == 0)
+                        erro = erroDeLinha(textoRegistroAlterado());
+                    else if (n > 1 && !opcoes.permitirVariosRegistros)
+                        erro = erroDeLinha(
+                            QStringLiteral("A alteração atingiria %1 registros da tabela %2 em vez de um.")
+                                .arg(n)
+                                .arg(opcoes.tabela));
+                }
+            }
+        }
+        if (erro.isValid()) {
+            ++r.erros;
+            r.falhas.append({fisica, linha.estado, erro});
+        } else {
+            ++r.aplicadas;
+        }
+    }
+    return r;
+}

@@ -1,0 +1,107 @@
+#pragma once
+
+#include "TabelaMemoria.h"
+
+#include <QHash>
+#include <QList>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+
+// How the provider finds the table and the rows that the changes of an in-memory table go to.
+struct OpcoesAtualizacao {
+    QString tabela;           // the update table, as the database names it
+    QStringList camposChave;  // fields that identify a row; empty: every column that is not a BLOB
+    QStringList camposTabela; // the query's columns that belong to the update table; empty: the provider
+                              // asks the database for the table's columns and keeps the query's columns
+                              // that came from that table
+    bool permitirVariosRegistros = false; // an UPDATE/DELETE may change several rows (a DISTINCT list)
+};
+
+// One row that the database refused (or that no longer matched a row of the table).
+struct ErroLinha {
+    int linhaFisica = -1; // physical row of the in-memory table (TabelaMemoria::linhaFisica)
+    EstadoLinha estado = EstadoLinha::Inalterada;
+    QSqlError erro;
+};
+
+struct ResultadoAtualizacao {
+    int erros = 0;     // rows that failed
+    int aplicadas = 0; // rows written
+    QList<ErroLinha> falhas;
+    QSqlError primeiroErro() const { return falhas.isEmpty() ? QSqlError() : falhas.first().erro; }
+    bool ok() const { return erros == 0; }
+};
+
+// A column of a database table as the system tables describe it.
+struct ColunaBanco {
+    QString nome;
+    int tipo = 0;     // RDB$FIELD_TYPE (7 smallint, 8 integer, 16 bigint, 37 varchar, 261 blob, ...)
+    int subtipo = 0;  // RDB$FIELD_SUB_TYPE (1 for text BLOBs)
+    int escala = 0;   // decimal places of a NUMERIC/DECIMAL (positive)
+    int conjunto = 0; // RDB$CHARACTER_SET_ID (0 NONE, 4 UTF8, 53 WIN1252)
+    bool calculada = false;
+    bool ehBlob() const { return tipo == 261; }
+    bool ehDecimal() const { return escala > 0 && (tipo == 7 || tipo == 8 || tipo == 16); }
+};
+
+// The provider between a query and an in-memory table (the middle of a dataset chain): fills the table
+// from a SELECT and writes the table's change log back to one table with bound parameters. It never
+// starts, commits or rolls back a transaction: the statements run in the connection's open transaction,
+// or each in its own when none is open, and the caller decides what to do with the result.
+//
+// What the QIBASE driver of Qt 6.4 does and how the provider copes with it:
+// - It attaches with character set UTF8 whatever the connect options say, so the server transliterates
+//   the WIN1252 columns: texts arrive and leave as Unicode, and the width of a text column is its byte
+//   length over 4. Text BLOBs with a character set arrive as UTF-8 bytes; those of character set NONE
+//   hold the suite's bytes as they were written, which are Windows-1252.
+// - It reads a NUMERIC/DECIMAL through a double even under QSql::HighPrecision, which is exact only up to
+//   15 significant digits; a larger value is read again as text through a CAST done by the server. It
+//   also binds a NUMERIC parameter through a double, so the provider passes amounts as text and lets the
+//   server convert them ("CAST(CAST(? AS VARCHAR(40)) AS NUMERIC(18,s))").
+class ProvedorDados
+{
+  public:
+    ProvedorDados() = default;
+    explicit ProvedorDados(const QSqlDatabase &banco) : m_banco(banco) {}
+
+    void definirBanco(const QSqlDatabase &banco) { m_banco = banco; }
+    QSqlDatabase banco() const { return m_banco; }
+
+    // Runs the SELECT with its values bound in order and replaces the table's columns and rows with the
+    // result; the table then has no pending change. On an error the table is left as it was, false is
+    // returned and ultimoErro() tells why.
+    bool preencher(TabelaMemoria &tabela, const QString &sql, const QVariantList &parametros = {});
+    const QSqlError &ultimoErro() const { return m_erro; }
+
+    // Writes the pending changes of the table (inserted, modified and deleted rows, in the table's physical
+    // order) to opcoes.tabela: INSERT with the columns that have a value, UPDATE of the changed columns,
+    // DELETE; rows found by every non-BLOB column (NULL compared with IS NULL) or by the key fields. A
+    // row that the database refuses, or an UPDATE/DELETE that changes no row or more than one, counts as
+    // a failed row (unless opcoes allow several); the other rows are still tried. The table's change log
+    // is left untouched.
+    ResultadoAtualizacao aplicarAlteracoes(const TabelaMemoria &tabela, const OpcoesAtualizacao &opcoes);
+
+    // The columns of a table or view in their order (empty with *erro set when it does not exist).
+    QList<ColunaBanco> colunasDaTabela(const QString &tabela, QSqlError *erro = nullptr) const;
+
+    // Text the provider gives to a row that no longer matches what was read.
+    static QString textoRegistroAlterado();
+
+  private:
+    // What the last fill learned of each column of its table.
+    struct ColunaLida {
+        QString nome;   // as the query names it
+        QString campo;  // the in-memory table's field (a repeated name gets a suffix)
+        QString origem; // table the column came from; empty for an expression
+        TipoCampo tipo = TipoCampo::Texto;
+        int escala = 0;
+        int conjunto = 0;
+    };
+
+    QSqlDatabase m_banco;
+    QSqlError m_erro;
+    QList<ColunaLida> m_colunas;
+};

@@ -1,0 +1,216 @@
+#include "ExecutorGerador.h"
+
+#include "ApoioBanco.h"
+#include "PacoteDados.h"
+#include "SistemaArquivos.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include <atomic>
+
+namespace
+{
+
+std::atomic<int> g_sequencia{0};
+
+} // namespace
+
+ExecutorGerador::ExecutorGerador(const PoliticaGeracao &politica)
+    : m_politica(politica), m_conexao(QStringLiteral("apoio_geradores_%1").arg(++g_sequencia)),
+      m_pasta(std::make_unique<QTemporaryDir>()), m_dados(std::make_unique<TDMAplic2017>())
+{
+    if (!m_pasta->isValid()) {
+        m_erro = QStringLiteral("Pasta temporária indisponível.");
+        return;
+    }
+    const QString raiz = m_pasta->path() + QLatin1Char('/');
+    QDir().mkpath(raiz + QStringLiteral("saida"));
+    QDir().mkpath(raiz + QStringLiteral("referencia"));
+    QDir().mkpath(raiz + QStringLiteral("programa"));
+    SistemaArquivos::definirPastaPrograma(raiz + QStringLiteral("programa/"));
+
+    const QString banco = copiarBancoModelo(m_pasta->path());
+    if (banco.isEmpty()) {
+        m_erro = QStringLiteral("Banco modelo indisponível (rode o teste banco_modelo antes).");
+        return;
+    }
+    QSqlDatabase db = abrirBancoEmbutido(banco, m_conexao);
+    if (!db.isOpen()) {
+        m_erro = db.lastError().text();
+        return;
+    }
+
+    m_ctx.Entidade = QStringLiteral("1");
+    m_ctx.Ano = QStringLiteral("2017");
+    m_ctx.AnoAtu = QStringLiteral("2017");
+    m_ctx.Mes = QStringLiteral("01");
+    m_ctx.Dia = QStringLiteral("31");
+    m_ctx.Bimestre = QStringLiteral("01");
+    m_ctx.TipoPasta = QStringLiteral("CARGA MENSAL");
+    m_ctx.TextoMes = QStringLiteral("01 - JANEIRO");
+    m_ctx.Caminho = pastaSaida();
+    m_ctx.PathAplic = pastaReferencia();
+    m_ctx.TipoContaCorrente = QStringLiteral("CONTAC");
+    m_ctx.CodRECDeduz1 = QStringLiteral("9");
+    m_ctx.Codtce = QStringLiteral("0");
+
+    m_motor = std::make_unique<MotorGeracao>(m_ctx, *m_dados, db, m_log, m_hash, m_notificador, m_politica);
+    m_motor->iniciarExecucao();
+    m_pronto = true;
+}
+
+ExecutorGerador::~ExecutorGerador()
+{
+    m_motor.reset();
+    fecharConexao(m_conexao);
+    SistemaArquivos::definirPastaPrograma(QString());
+}
+
+QSqlDatabase ExecutorGerador::banco() const
+{
+    return QSqlDatabase::database(m_conexao, false);
+}
+
+QString ExecutorGerador::pastaSaida() const
+{
+    return m_pasta->path() + QStringLiteral("/saida/");
+}
+
+QString ExecutorGerador::pastaReferencia() const
+{
+    return m_pasta->path() + QStringLiteral("/referencia/");
+}
+
+QString ExecutorGerador::pastaCarga() const
+{
+    if (!m_politica.pastaPorTipoCarga)
+        return m_ctx.Caminho;
+    if (m_ctx.TipoPasta == QLatin1String("CARGA MENSAL"))
+        return m_ctx.Caminho + m_ctx.TipoPasta + QStringLiteral(" (") + m_ctx.TextoMes + QStringLiteral(")/");
+    return m_ctx.Caminho + m_ctx.TipoPasta + QLatin1Char('/');
+}
+
+bool ExecutorGerador::executar(const QString &sql, const QVariantList &valores)
+{
+    QSqlQuery q(banco());
+    if (!q.prepare(sql)) {
+        m_erro = q.lastError().text();
+        return false;
+    }
+    for (int i = 0; i < valores.size(); ++i)
+        q.bindValue(i, valores.at(i));
+    if (!q.exec()) {
+        m_erro = q.lastError().text();
+        return false;
+    }
+    return true;
+}
+
+bool ExecutorGerador::criarTabelaSeFaltar(const QString &tabela, const QString &ddl)
+{
+    QSqlQuery q(banco());
+    q.prepare(QStringLiteral("SELECT 1 FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = ?"));
+    q.bindValue(0, tabela.toUpper());
+    if (!q.exec()) {
+        m_erro = q.lastError().text();
+        return false;
+    }
+    if (q.next())
+        return true;
+    return executar(ddl);
+}
+
+void ExecutorGerador::marcar(const QString &texto, bool marcado)
+{
+    for (ItemListaXML &item : m_ctx.CheckXML) {
+        if (item.texto.compare(texto, Qt::CaseInsensitive) == 0) {
+            item.marcado = marcado;
+            return;
+        }
+    }
+    m_ctx.CheckXML.append({texto, marcado, true});
+}
+
+QList<EntradaLog> ExecutorGerador::entradasLog() const
+{
+    QList<EntradaLog> r;
+    const bool codificado = m_log.temCampo(QStringLiteral("problema"));
+    for (int i = 0; i < m_log.quantidade(); ++i) {
+        EntradaLog e;
+        if (codificado) {
+            e.status = m_log.texto(i, QStringLiteral("tipo")) == QLatin1String("A")
+                           ? QStringLiteral("ADVERTENCIA")
+                           : QStringLiteral("ERRO");
+            e.tipoArquivo = m_ctx.TipoPasta;
+            e.arquivo = m_log.texto(i, QStringLiteral("Arquivo"));
+            e.registro = int(m_log.inteiro(i, QStringLiteral("linha")));
+            e.descricao = m_log.texto(i, QStringLiteral("problema"));
+            e.resolver = m_log.texto(i, QStringLiteral("solucao"));
+            r.append(e);
+            continue;
+        }
+        e.status = m_log.texto(i, QStringLiteral("STATUS"));
+        e.tipoArquivo = m_log.texto(i, QStringLiteral("TIPOARQUIVO"));
+        e.arquivo = m_log.texto(i, QStringLiteral("ARQUIVO"));
+        e.registro = int(m_log.inteiro(i, QStringLiteral("REGISTRO")));
+        e.descricao = m_log.texto(i, QStringLiteral("DESCRICAO"));
+        e.resolver = m_log.texto(i, QStringLiteral("RESOLVER"));
+        r.append(e);
+    }
+    return r;
+}
+
+ResultadoGerador ExecutorGerador::rodar(const QString &arquivo,
+                                        const std::function<void(ContextoGeracao &)> &gerador)
+{
+    ResultadoGerador r;
+    r.arquivo = arquivo;
+    const QString nome = arquivo.left(arquivo.size() - 4);
+    bool listado = false;
+    for (const ItemListaXML &item : std::as_const(m_ctx.CheckXML))
+        if (item.texto.section(QStringLiteral(" ("), 0, 0).compare(nome, Qt::CaseInsensitive) == 0)
+            listado = true;
+    if (!listado)
+        marcar(nome);
+
+    const int entradasAntes = m_log.quantidade();
+    const int linhasAntes = int(m_ctx.LstArqs.size());
+    const int hashAntes = m_hash.quantidade();
+
+    gerador(m_ctx);
+
+    const QList<EntradaLog> todas = entradasLog();
+    for (int i = entradasAntes; i < todas.size(); ++i)
+        r.log.append(todas.at(i));
+    for (int i = linhasAntes; i < m_ctx.LstArqs.size(); ++i)
+        if (m_ctx.LstArqs.at(i).arquivo.compare(arquivo, Qt::CaseInsensitive) == 0)
+            r.linha = m_ctx.LstArqs.at(i);
+    for (int i = hashAntes; i < m_hash.quantidade(); ++i)
+        r.hash.append(m_hash.texto(i, 0));
+
+    if (const LayoutArquivo *l = m_dados->layout(arquivo))
+        r.registros = m_dados->tabela(l->dataset);
+
+    r.caminho = SistemaArquivos::caminhoReal(m_ctx.Caminho + m_ctx.Pasta + arquivo);
+    QFile f(r.caminho);
+    if (f.exists() && f.open(QIODevice::ReadOnly)) {
+        r.gravado = true;
+        r.bytes = f.readAll();
+        // A file the pipeline did not write (an old copy left in place) may be anything.
+        try {
+            r.gravados = lerPacoteBytes(r.bytes, arquivo);
+        } catch (const std::exception &) {
+            r.gravados = TabelaMemoria();
+        }
+    }
+    return r;
+}
+
+void ExecutorGerador::novaExecucao()
+{
+    m_motor->iniciarExecucao();
+    m_notificador = NotificadorGeracaoGravador();
+}

@@ -1,0 +1,437 @@
+// Números de contratos e convênios com o aditivo vigente, os trechos de SQL que os trazem e o tipo de
+// conta bancária pelo código contábil.
+#include "ExecutorGerador.h"
+#include "MotorGeracao.h"
+
+#include <QtTest>
+
+namespace
+{
+
+const QString MENU_CONTRATOS = QStringLiteral("Módulo Contas > Cadastros Auxiliares > 12 - Contratos");
+
+// Motor sem banco, com CdsGeral de uma linha.
+struct Bancada {
+    ContextoGeracao ctx;
+    TDMAplic2017 dados;
+    TabelaMemoria log, hash;
+    NotificadorGeracaoGravador n;
+    MotorGeracao m;
+
+    explicit Bancada(const PoliticaGeracao &p = PoliticaGeracao::formulario())
+        : m(ctx, dados, QSqlDatabase(), log, hash, n, p)
+    {
+        ctx.Ano = QStringLiteral("2017");
+        ctx.AnoAtu = QStringLiteral("2017");
+        ctx.Mes = QStringLiteral("03");
+        ctx.TipoPasta = QStringLiteral("CARGA MENSAL");
+        ctx.ArqXML = QStringLiteral("CONTRATO.XML");
+        m.iniciarExecucao();
+    }
+    void linha(const QStringList &campos, const QStringList &valores)
+    {
+        QList<DefCampo> defs;
+        for (const QString &c : campos)
+            defs.append(DefCampo::texto(c, 40));
+        m.CdsGeral().definirCampos(defs);
+        QVariantList v;
+        for (const QString &s : valores)
+            v.append(s);
+        m.CdsGeral().acrescentar(v);
+        m.CdsGeral().primeiro();
+    }
+    QStringList entradas() const
+    {
+        QStringList r;
+        for (int i = 0; i < log.quantidade(); ++i)
+            r.append(log.texto(i, QStringLiteral("STATUS")) + QLatin1Char('|') +
+                     log.texto(i, QStringLiteral("DESCRICAO")) + QLatin1Char('|') +
+                     log.texto(i, QStringLiteral("RESOLVER")));
+        return r;
+    }
+};
+
+} // namespace
+
+class TstNumerosAditivos : public QObject
+{
+    Q_OBJECT
+
+  private slots:
+    void contrato_data();
+    void contrato();
+    void contratoSemTelaNaoAvisaHistorico();
+    void convenio_data();
+    void convenio();
+    void tipoContaContabil_data();
+    void tipoContaContabil();
+    void mesDeReferencia();
+    void trechosSQL();
+};
+
+void TstNumerosAditivos::contrato_data()
+{
+    QTest::addColumn<QString>("numero");
+    QTest::addColumn<QString>("ano");
+    QTest::addColumn<QString>("aditivo");
+    QTest::addColumn<QString>("natureza");
+    QTest::addColumn<bool>("reportar");
+    QTest::addColumn<QString>("diferenciado");
+    QTest::addColumn<QString>("varNumero");
+    QTest::addColumn<QString>("varAditivo");
+    QTest::addColumn<QStringList>("entradas");
+
+    const QString dif = QStringLiteral("Para Natureza de Contrato diferente de 1, ");
+    QTest::newRow("natureza 1 sem aditivos") << "12/2016"
+                                             << "2016"
+                                             << "00000000000/2016"
+                                             << "1" << true << "N"
+                                             << "00000000012/2016"
+                                             << "00000000000/2016" << QStringList{};
+    QTest::newRow("natureza 99 avisa e segue como diferente de 1")
+        << "12/2016"
+        << "2016"
+        << "003/2017"
+        << "99" << true << "N"
+        << "00000000012/2016"
+        << "00000000003/2017"
+        << QStringList{"ADVERTENCIA|Tipo de Histórico do Aditamento Inválido. (Contrato: 12/2016)|"
+                       "Módulo Contas > Cadastros Auxiliares > 12 - Contratos > Aba Aditamentos"};
+    QTest::newRow("aditivo diferenciado") << "12/2016"
+                                          << "2016"
+                                          << "003/2017"
+                                          << "2" << true << "S"
+                                          << "00000000012/2016"
+                                          << "00030000012/2016" << QStringList{};
+    QTest::newRow("diferenciado sem aditivo fica vazio") << "12/2016"
+                                                         << "2016"
+                                                         << ""
+                                                         << "2" << false << "S"
+                                                         << "00000000012/2016"
+                                                         << "" << QStringList{};
+    QTest::newRow("diferenciado com aditivo zero") << "12/2016"
+                                                   << "2016"
+                                                   << "00000000000/2016"
+                                                   << "1" << true << "S"
+                                                   << "00000000012/2016"
+                                                   << "00000000000/2016" << QStringList{};
+    QTest::newRow("natureza 2 sem aditivo")
+        << "12/2016"
+        << "2016"
+        << ""
+        << "2" << true << "N"
+        << "00000000012/2016"
+        << ""
+        << QStringList{"ERRO|" + dif +
+                       "o Numero do Aditivo do Contratado (Contrato: 12/2016) não pode ser vazio|" +
+                       MENU_CONTRATOS};
+    QTest::newRow("natureza 2 sem número")
+        << ""
+        << "2016"
+        << ""
+        << "2" << true << "N"
+        << ""
+        << "" << QStringList{"ERRO|" + dif + "o Numero do Contrato precisa ser informado.|" + MENU_CONTRATOS};
+    QTest::newRow("natureza 2 sem número, sem reportar") << ""
+                                                         << "2016"
+                                                         << ""
+                                                         << "2" << false << "N"
+                                                         << ""
+                                                         << "" << QStringList{};
+    QTest::newRow("natureza 1 com número zero") << "0/2016"
+                                                << "2016"
+                                                << "00000000000/2016"
+                                                << "1" << true << "N"
+                                                << ""
+                                                << "00000000000/2016" << QStringList{};
+    QTest::newRow("natureza 1 sem ano do contrato") << "7/2016"
+                                                    << ""
+                                                    << ""
+                                                    << "1" << true << "N"
+                                                    << "00000000007/"
+                                                    << "00000000000/2017" << QStringList{};
+    QTest::newRow("número com letra é erro da linha")
+        << "12A/2016"
+        << "2016"
+        << ""
+        << "1" << false << "N"
+        << ""
+        << ""
+        << QStringList{
+               "ERRO|O Número do Contrato deve conter apenas dígitos antes da barra (Contrato: 12A/2016)|" +
+               MENU_CONTRATOS};
+    QTest::newRow("aditivo com letra é erro da linha")
+        << "12/2016"
+        << "2016"
+        << "0X3/2017"
+        << "2" << true << "N"
+        << ""
+        << ""
+        << QStringList{"ERRO|O Número do Aditivo deve conter apenas dígitos antes da barra (Contrato: "
+                       "12/2016 - Aditivo: "
+                       "0X3/2017)|Módulo Contas > Cadastros Auxiliares > 12 - Contratos > Aba Aditamentos"};
+    QTest::newRow("número com brancos") << " 12 /2016"
+                                        << "2016"
+                                        << ""
+                                        << "1" << true << "N"
+                                        << "00000000012/2016"
+                                        << "00000000000/2016" << QStringList{};
+}
+
+void TstNumerosAditivos::contrato()
+{
+    QFETCH(QString, numero);
+    QFETCH(QString, ano);
+    QFETCH(QString, aditivo);
+    QFETCH(QString, natureza);
+    QFETCH(bool, reportar);
+    QFETCH(QString, diferenciado);
+    QFETCH(QString, varNumero);
+    QFETCH(QString, varAditivo);
+    QFETCH(QStringList, entradas);
+
+    Bancada b;
+    b.ctx.CkNumeroAditivoDiferenciado = diferenciado;
+    b.ctx.VarContNumero = QStringLiteral("sobra");
+    b.ctx.VarContNumAdit = QStringLiteral("sobra");
+    b.linha({QStringLiteral("CONT_NUMERO"), QStringLiteral("CONT_ANO"), QStringLiteral("CONT_NUMADITIVO")},
+            {numero, ano, aditivo});
+    b.m.VerificaCONT_NumAditivo(natureza, reportar);
+    QCOMPARE(b.ctx.VarContNumero, varNumero);
+    QCOMPARE(b.ctx.VarContNumAdit, varAditivo);
+    QCOMPARE(b.entradas(), entradas);
+    if (!entradas.isEmpty())
+        QCOMPARE(b.log.inteiro(0, QStringLiteral("REGISTRO")), 1);
+}
+
+void TstNumerosAditivos::contratoSemTelaNaoAvisaHistorico()
+{
+    Bancada b(PoliticaGeracao::semTela());
+    b.ctx.CkNumeroAditivoDiferenciado = QStringLiteral("S");
+    b.linha({QStringLiteral("CONT_NUMERO"), QStringLiteral("CONT_ANO"), QStringLiteral("CONT_NUMADITIVO")},
+            {QStringLiteral("12/2016"), QStringLiteral("2016"), QStringLiteral("003/2017")});
+    b.m.VerificaCONT_NumAditivo(QStringLiteral("99"), true);
+    QCOMPARE(b.log.quantidade(), 0);
+    QCOMPARE(b.ctx.VarContNumAdit, QStringLiteral("00000000003/2017"));
+}
+
+void TstNumerosAditivos::convenio_data()
+{
+    QTest::addColumn<QString>("numero");
+    QTest::addColumn<QString>("ano");
+    QTest::addColumn<QString>("aditivo");
+    QTest::addColumn<QString>("natureza");
+    QTest::addColumn<QString>("varNumero");
+    QTest::addColumn<QString>("resultado");
+    QTest::addColumn<QStringList>("entradas");
+
+    QTest::newRow("natureza 2 sem número")
+        << ""
+        << "2016"
+        << ""
+        << "2"
+        << ""
+        << ""
+        << QStringList{
+               "ERRO|Para Natureza de Convênio diferente de 1, o Numero do Convênio precisa ser informado.|"
+               "Módulo Contas > Cadastros Auxiliares > Convênios"};
+    QTest::newRow("natureza 2 com aditivo") << "5/2016"
+                                            << "2016"
+                                            << "0007/2017"
+                                            << "2"
+                                            << "00000000005/2016"
+                                            << "00000000007/2017" << QStringList{};
+    QTest::newRow("natureza 2 sem aditivo")
+        << "5/2016"
+        << "2016"
+        << "00000000000/2016"
+        << "2"
+        << "00000000005/2016"
+        << ""
+        << QStringList{"ERRO|Para Natureza de Convênio diferente de 1, o Numero do Aditivo do Convênio "
+                       "(Convênio: 5/2016) "
+                       "não pode ser vazio|Módulo Contas > Cadastros Auxiliares > Convênio"};
+    QTest::newRow("natureza 1 sem aditivo devolve o texto da consulta")
+        << "5/2016"
+        << "2016"
+        << "00000000000/2016"
+        << "1"
+        << "00000000005/2016"
+        << "00000000000/2016" << QStringList{};
+    QTest::newRow("natureza 1 com aditivo") << "5/2016"
+                                            << "2016"
+                                            << "3/2016"
+                                            << "1"
+                                            << "00000000005/2016"
+                                            << "00000000003/2016" << QStringList{};
+    QTest::newRow("natureza 1 com número zero") << "0/2016"
+                                                << "2016"
+                                                << "3/2016"
+                                                << "1"
+                                                << ""
+                                                << "00000000003/2016" << QStringList{};
+    QTest::newRow("número com letra é erro da linha")
+        << "5B/2016"
+        << "2016"
+        << ""
+        << "1"
+        << ""
+        << ""
+        << QStringList{
+               "ERRO|O Número do Convênio deve conter apenas dígitos antes da barra (Convênio: 5B/2016)|"
+               "Módulo Contas > Cadastros Auxiliares > Convênios"};
+}
+
+void TstNumerosAditivos::convenio()
+{
+    QFETCH(QString, numero);
+    QFETCH(QString, ano);
+    QFETCH(QString, aditivo);
+    QFETCH(QString, natureza);
+    QFETCH(QString, varNumero);
+    QFETCH(QString, resultado);
+    QFETCH(QStringList, entradas);
+
+    Bancada b;
+    b.ctx.ArqXML = QStringLiteral("CONVENIO.XML");
+    b.linha({QStringLiteral("CONV_NUMERO"), QStringLiteral("ANOCONVENIO"), QStringLiteral("CONV_NUMADITIVO")},
+            {numero, ano, aditivo});
+    QCOMPARE(b.m.VerificaCONV_NumAditivo(natureza, true), resultado);
+    QCOMPARE(b.ctx.VarConvNumero, varNumero);
+    QCOMPARE(b.entradas(), entradas);
+}
+
+void TstNumerosAditivos::tipoContaContabil_data()
+{
+    QTest::addColumn<QString>("codigo");
+    QTest::addColumn<QString>("tipo");
+    QTest::newRow("0.3113.01") << "0.3113.01"
+                               << "3";
+    QTest::newRow("0.3112.01") << "0.3112.01"
+                               << "3";
+    QTest::newRow("0.3114.02") << "0.3114.02"
+                               << "1";
+    QTest::newRow("0.3121.01") << "0.3121.01"
+                               << "4";
+    QTest::newRow("0.9999") << "0.9999"
+                            << "3";
+    QTest::newRow("1.1111") << "1.1111"
+                            << "1";
+    QTest::newRow("2") << "2"
+                       << "2";
+    QTest::newRow("vazio") << ""
+                           << "";
+}
+
+void TstNumerosAditivos::tipoContaContabil()
+{
+    QFETCH(QString, codigo);
+    QFETCH(QString, tipo);
+    QCOMPARE(MotorGeracao::AchaTipoContaContabil(codigo), tipo);
+}
+
+void TstNumerosAditivos::mesDeReferencia()
+{
+    Bancada b;
+    QCOMPARE(b.m.PreparaSQL_CONT_NUMADITIVO().parametros,
+             (QVariantList{"201703", "201703", "201703", "201703"}));
+    b.ctx.TipoPasta = QStringLiteral("CARGA INICIAL");
+    b.ctx.Mes = QStringLiteral("99");
+    QCOMPARE(b.m.PreparaSQL_CONV_NUMADITIVO().parametros.first().toString(), QStringLiteral("201701"));
+    const QString t = b.m.PreparaSQL_CONT_NUMADITIVO().texto;
+    QVERIFY(t.startsWith(
+        QStringLiteral("  case     when (Select first 1 ca.contrato from contratosaditamento CA where "
+                       "CA.contrato = ct.codigo) is NULL then '00000000000/'||CT.ANO")));
+    QVERIFY(t.endsWith(QStringLiteral("  end AS CONT_NATUREZA, ")));
+    QVERIFY(b.m.PreparaSQL_CONV_NUMADITIVO().texto.endsWith(QStringLiteral("  end AS CONV_NATUREZA, ")));
+    QVERIFY(!t.contains(QStringLiteral("2017"))); // o mês vai como valor, não no texto
+}
+
+void TstNumerosAditivos::trechosSQL()
+{
+    ExecutorGerador e;
+    QVERIFY2(e.pronto(), qPrintable(e.erro()));
+    QVERIFY2(e.criarTabelaSeFaltar(QStringLiteral("CONTRATOS"),
+                                   QStringLiteral("CREATE TABLE CONTRATOS (CODIGO INTEGER, ANO INTEGER)")),
+             qPrintable(e.erro()));
+    QVERIFY2(e.criarTabelaSeFaltar(
+                 QStringLiteral("CONTRATOSADITAMENTO"),
+                 QStringLiteral("CREATE TABLE CONTRATOSADITAMENTO (CONTRATO INTEGER, DTLAN DATE, "
+                                "DATAENCERRAMENTO DATE, TERMO VARCHAR(20), TIPOHIST VARCHAR(10))")),
+             qPrintable(e.erro()));
+    QVERIFY2(e.criarTabelaSeFaltar(
+                 QStringLiteral("CADCONV"),
+                 QStringLiteral("CREATE TABLE CADCONV (CONVENIO INTEGER, ANO INTEGER, DTVENC DATE)")),
+             qPrintable(e.erro()));
+    QVERIFY2(e.criarTabelaSeFaltar(
+                 QStringLiteral("CADCONVADITAMENTO"),
+                 QStringLiteral("CREATE TABLE CADCONVADITAMENTO (CONVENIO INTEGER, DTLAN DATE, "
+                                "DATAENCERRAMENTO DATE, TERMO VARCHAR(20), TIPOHIST VARCHAR(10), "
+                                "VALOR NUMERIC(15,2))")),
+             qPrintable(e.erro()));
+
+    const QString ct = QStringLiteral("INSERT INTO CONTRATOS (CODIGO, ANO) VALUES (?, 2016)");
+    const QString ca =
+        QStringLiteral("INSERT INTO CONTRATOSADITAMENTO (CONTRATO, DTLAN, DATAENCERRAMENTO, TERMO, TIPOHIST) "
+                       "VALUES (?, ?, ?, ?, ?)");
+    for (int c = 1; c <= 4; ++c)
+        QVERIFY(e.executar(ct, {c}));
+    QVERIFY(e.executar(ca, {2, QDate(2016, 5, 10), QDate(2017, 12, 31), QStringLiteral("001/2016xyz"),
+                            QStringLiteral("3 - Prazo")}));
+    QVERIFY(e.executar(
+        ca, {2, QDate(2017, 2, 1), QDate(2017, 6, 30), QStringLiteral("002/2017"), QStringLiteral("9")}));
+    QVERIFY(e.executar(
+        ca, {3, QDate(2017, 5, 2), QDate(2017, 12, 31), QStringLiteral("004/2017"), QStringLiteral("2")}));
+    QVERIFY(e.executar(
+        ca, {4, QDate(2016, 1, 2), QDate(2017, 2, 28), QStringLiteral("005/2016"), QStringLiteral("2")}));
+
+    const QString cv = QStringLiteral("INSERT INTO CADCONV (CONVENIO, ANO, DTVENC) VALUES (?, 2016, ?)");
+    const QString cd =
+        QStringLiteral("INSERT INTO CADCONVADITAMENTO (CONVENIO, DTLAN, DATAENCERRAMENTO, TERMO, TIPOHIST, "
+                       "VALOR) VALUES (?, ?, ?, ?, ?, ?)");
+    const QDate venc(2017, 6, 30);
+    for (int c = 1; c <= 7; ++c)
+        QVERIFY(e.executar(cv, {c, venc}));
+    const QDate lan(2017, 1, 15);
+    QVERIFY(e.executar(
+        cd, {2, lan, QDate(2017, 12, 31), QStringLiteral("010/2017"), QVariant(), QStringLiteral("100")}));
+    QVERIFY(e.executar(
+        cd, {3, lan, QDate(2017, 12, 31), QStringLiteral("011/2017"), QString(), QStringLiteral("0")}));
+    QVERIFY(e.executar(cd, {4, lan, venc, QStringLiteral("012/2017"), QVariant(), QStringLiteral("100")}));
+    QVERIFY(e.executar(cd, {5, lan, venc, QStringLiteral("013/2017"), QVariant(), QStringLiteral("0")}));
+    QVERIFY(e.executar(
+        cd, {6, lan, venc, QStringLiteral("014/2017"), QStringLiteral("7x"), QStringLiteral("0")}));
+    QVERIFY(e.executar(cd, {7, QDate(2017, 9, 1), QDate(2017, 12, 31), QStringLiteral("015/2017"), QVariant(),
+                            QStringLiteral("0")}));
+
+    auto contratos = [&]() {
+        const FragmentoSQL f = e.motor().PreparaSQL_CONT_NUMADITIVO();
+        e.motor().SQL(QStringLiteral("SELECT CT.CODIGO, ") + f.texto +
+                          QStringLiteral(" CT.ANO FROM CONTRATOS CT ORDER BY CT.CODIGO"),
+                      false, f.parametros);
+        QStringList r;
+        for (TabelaMemoria &g = e.motor().CdsGeral(); !g.fim(); e.motor().Incrementar())
+            r.append(g.texto(QStringLiteral("CONT_NUMADITIVO")) + QLatin1Char('|') +
+                     g.texto(QStringLiteral("CONT_NATUREZA")));
+        return r;
+    };
+    e.contexto().Mes = QStringLiteral("03");
+    QCOMPARE(contratos(), (QStringList{"00000000000/2016|1", "002/2017|99", "|1", "|1"}));
+    e.contexto().TipoPasta = QStringLiteral("CARGA INICIAL");
+    QCOMPARE(contratos(), (QStringList{"00000000000/2016|1", "001/2016|3", "|1", "005/2016|2"}));
+
+    e.contexto().TipoPasta = QStringLiteral("CARGA MENSAL");
+    const FragmentoSQL f = e.motor().PreparaSQL_CONV_NUMADITIVO();
+    e.motor().SQL(QStringLiteral("SELECT CV.CONVENIO, ") + f.texto +
+                      QStringLiteral(" CV.ANO FROM CADCONV CV ORDER BY CV.CONVENIO"),
+                  false, f.parametros);
+    QStringList r;
+    for (TabelaMemoria &g = e.motor().CdsGeral(); !g.fim(); e.motor().Incrementar())
+        r.append(g.texto(QStringLiteral("CONV_NUMADITIVO")) + QLatin1Char('|') +
+                 g.texto(QStringLiteral("CONV_NATUREZA")));
+    QCOMPARE(r, (QStringList{"00000000000/2016|1", "010/2017|4", "011/2017|3", "012/2017|2", "013/2017|5",
+                             "014/2017|7", "00000000000/2016|1"}));
+}
+
+QTEST_GUILESS_MAIN(TstNumerosAditivos)
+#include "tst_numerosaditivos.moc"

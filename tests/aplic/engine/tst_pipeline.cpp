@@ -1,0 +1,661 @@
+// Caminho de um arquivo pela geração: CRIAR_ARQ, VerificaSeFazXML, SQL com o filtro de entidade,
+// Incrementar, Fecha_arq (regra de gravação, linha MD5, linha da lista de arquivos e sua imagem),
+// FazHashArquivos, cópia anterior apagada ou mantida, arquivo desmarcado e parada pedida.
+#include "ExecutorGerador.h"
+#include "Funcoes.h"
+#include "MotorGeracao.h"
+
+#include "PacoteDados.h"
+#include <QCryptographicHash>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace
+{
+
+const QString TABELA_TESTE = QStringLiteral("CREATE TABLE TESTE_PIPELINE (EMPRESA INTEGER, EMPRESA_TXT "
+                                            "VARCHAR(6), CODIGO VARCHAR(10), NOME VARCHAR(30), "
+                                            "SITUACAO VARCHAR(1))");
+
+// Um gerador de teste no padrão dos geradores: lê TESTE_PIPELINE, registra erro na linha com SITUACAO "E",
+// advertência com "A", e grava em AGENCIA.XML (colunas próprias).
+void geradorAgencia(ContextoGeracao &c, const QString &arquivo = QStringLiteral("AGENCIA.XML"),
+                    const QString &layout = QStringLiteral("Agencia"))
+{
+    MotorGeracao &m = c.motor();
+    c.ArqXML = arquivo;
+    if (!m.CRIAR_ARQ())
+        return;
+    TabelaMemoria &t = m.dados().recriar(layout);
+    m.SQL(QStringLiteral("SELECT EMPRESA, CODIGO, NOME, SITUACAO FROM TESTE_PIPELINE ORDER BY CODIGO"), true);
+    TabelaMemoria &g = m.CdsGeral();
+    while (!g.fim()) {
+        const QString situacao = g.texto(QStringLiteral("SITUACAO"));
+        if (situacao == QLatin1String("A")) {
+            c.Advertencia = true;
+            m.Log(QStringLiteral("Agência sem nome: ") + g.texto(QStringLiteral("CODIGO")),
+                  QStringLiteral("Cadastro"), m.registroAtual());
+        } else if (situacao == QLatin1String("E")) {
+            m.Log(QStringLiteral("Código inválido: ") + g.texto(QStringLiteral("CODIGO")),
+                  QStringLiteral("Cadastro"), m.registroAtual());
+        } else if (situacao == QLatin1String("R")) {
+            m.Log(QStringLiteral("Erro repetido"), QStringLiteral("Cadastro"), m.registroAtual());
+        }
+        const int r = t.acrescentar();
+        t.definir(r, QStringLiteral("AGN_Codigo"), g.texto(QStringLiteral("CODIGO")));
+        t.definir(r, QStringLiteral("AGN_Nome"), g.texto(QStringLiteral("NOME")));
+        m.Incrementar();
+    }
+    m.Fecha_arq(t.quantidade(), t);
+}
+
+QString md5(const QByteArray &b)
+{
+    return QString::fromLatin1(QCryptographicHash::hash(b, QCryptographicHash::Md5).toHex().toUpper());
+}
+
+} // namespace
+
+class TstPipeline : public QObject
+{
+    Q_OBJECT
+
+  private slots:
+    void fechaArquivo_data();
+    void fechaArquivo();
+    void arquivoVazioComCkRegTemSoOsMetadados();
+    void filtroEntidade_data();
+    void filtroEntidade();
+    void verificaSeFazXML_data();
+    void verificaSeFazXML();
+    void desmarcadoSoAvancaOProgresso();
+    void pararFazOsSeguintesPassaremComoDesmarcados();
+    void justificativaNuncaEApagada();
+    void listaDeHashOrdenada();
+    void ecoDoSQL();
+    void tamanhoKb_data();
+    void tamanhoKb();
+    void corDaLinha_data();
+    void corDaLinha();
+    void erroDeBancoEncerra();
+    void semTela();
+    void conversoes_data();
+    void conversoes();
+    void arquivoLateralAusente();
+    void bimestre_data();
+    void bimestre();
+
+  private:
+    bool preparar(ExecutorGerador &e);
+};
+
+bool TstPipeline::preparar(ExecutorGerador &e)
+{
+    if (!e.pronto()) {
+        QTest::qFail(qPrintable(e.erro()), __FILE__, __LINE__);
+        return false;
+    }
+    if (!e.criarTabelaSeFaltar(QStringLiteral("TESTE_PIPELINE"), TABELA_TESTE)) {
+        QTest::qFail(qPrintable(e.erro()), __FILE__, __LINE__);
+        return false;
+    }
+    e.dados().definirCampos(QStringLiteral("Agencia"), {campoTexto(QStringLiteral("AGN_Codigo"), 10),
+                                                        campoTexto(QStringLiteral("AGN_Nome"), 30)});
+    e.dados().definirCampos(
+        QStringLiteral("JUSTIFICATIVA_NAO_ENVIO_DOC"),
+        {campoTexto(QStringLiteral("AGN_Codigo"), 10), campoTexto(QStringLiteral("AGN_Nome"), 30)});
+    e.dados().definirCampos(QStringLiteral("Almoxarifado"), {campoTexto(QStringLiteral("AGN_Codigo"), 10),
+                                                             campoTexto(QStringLiteral("AGN_Nome"), 30)});
+    return true;
+}
+
+void TstPipeline::fechaArquivo_data()
+{
+    QTest::addColumn<QString>(
+        "situacoes"); // uma letra por linha: "-" limpa, "A" advertência, "E" erro, "R" erro repetido
+    QTest::addColumn<bool>("ckReg");
+    QTest::addColumn<bool>("fazComErros");
+    QTest::addColumn<bool>(
+        "chaveDuplicada"); // as linhas repetem o mesmo código e a chave primária é conferida
+    QTest::addColumn<bool>("gravado");
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<int>("imagem");
+
+    QTest::newRow("sem linhas") << "" << false << false << false << false << "" << 2;
+    QTest::newRow("sem linhas, gerar sem registros") << "" << true << false << false << true << "" << 2;
+    QTest::newRow("limpo") << "--" << false << false << false << true << "" << 1;
+    QTest::newRow("só advertências") << "-A" << false << false << false << true << "COM ADVERTÊNCIA!" << 4;
+    QTest::newRow("duas linhas com erro")
+        << "E-E" << false << false << false << false << "2 REGISTROS COM ERROS!" << 0;
+    QTest::newRow("erros e fazer mesmo com erros")
+        << "E-E" << false << true << false << true << "2 REGISTROS COM ERROS!" << 0;
+    QTest::newRow("o mesmo erro em várias linhas")
+        << "RRR" << false << false << false << false << "1 REGISTROS COM ERROS!" << 0;
+    QTest::newRow("chave duplicada") << "--" << false << false << true << false << "1 REGISTROS COM ERROS!"
+                                     << 0;
+    QTest::newRow("chave duplicada mesmo fazendo com erros")
+        << "--" << false << true << true << false << "1 REGISTROS COM ERROS!" << 0;
+    QTest::newRow("erro e advertência")
+        << "AE" << false << false << false << false << "1 REGISTROS COM ERROS!" << 0;
+}
+
+void TstPipeline::fechaArquivo()
+{
+    QFETCH(QString, situacoes);
+    QFETCH(bool, ckReg);
+    QFETCH(bool, fazComErros);
+    QFETCH(bool, chaveDuplicada);
+    QFETCH(bool, gravado);
+    QFETCH(QString, status);
+    QFETCH(int, imagem);
+
+    ExecutorGerador e;
+    QVERIFY(preparar(e));
+    for (int i = 0; i < situacoes.size(); ++i)
+        QVERIFY2(
+            e.executar(
+                QStringLiteral(
+                    "INSERT INTO TESTE_PIPELINE (EMPRESA, CODIGO, NOME, SITUACAO) VALUES (?, ?, ?, ?)"),
+                {1,
+                 chaveDuplicada ? QStringLiteral("001")
+                                : QStringLiteral("%1").arg(i + 1, 3, 10, QLatin1Char('0')),
+                 QStringLiteral("Agência %1").arg(chaveDuplicada ? 1 : i + 1), QString(situacoes.at(i))}),
+            qPrintable(e.erro()));
+    e.contexto().CkReg = ckReg;
+    e.contexto().CheckFazComErros = fazComErros;
+    if (chaveDuplicada)
+        e.contexto().VarChavePrimaria = QStringLiteral("AGN_Codigo;AGN_Nome");
+
+    // Uma cópia antiga na pasta da carga: some quando o arquivo não é gravado.
+    QVERIFY(QDir().mkpath(e.pastaCarga()));
+    {
+        QFile antigo(e.pastaCarga() + QStringLiteral("agencia.xml"));
+        QVERIFY(antigo.open(QIODevice::WriteOnly));
+        antigo.write("antigo");
+    }
+
+    e.contexto().ProgTotal = {5, 0};
+    const ResultadoGerador r =
+        e.rodar(QStringLiteral("AGENCIA.XML"), [](ContextoGeracao &c) { geradorAgencia(c); });
+
+    QCOMPARE(r.gravado, gravado);
+    QVERIFY(!QFile::exists(e.pastaCarga() + QStringLiteral("agencia.xml")));
+    QVERIFY(r.linha.has_value());
+    QCOMPARE(r.linha->arquivo, QStringLiteral("AGENCIA.XML"));
+    QCOMPARE(r.linha->tipoArquivo, QStringLiteral("CARGA MENSAL"));
+    QCOMPARE(r.linha->registros, QString::number(situacoes.size()));
+    QCOMPARE(r.linha->data, e.contexto().agora().date().toString(QStringLiteral("dd/MM/yyyy")));
+    QCOMPARE(r.linha->status, status);
+    QCOMPARE(int(r.linha->imagem), imagem);
+    QVERIFY(r.linha->completa);
+    QCOMPARE(e.notificador().linhas.value(e.contexto().Ilst).status, status);
+    QCOMPARE(e.contexto().ProgTotal.posicao, 1);
+    QCOMPARE(e.contexto().QtdErros, 0);
+    if (gravado) {
+        QCOMPARE(r.hash, QStringList{QStringLiteral("AGENCIA.XML;") + md5(r.bytes)});
+        QCOMPARE(r.linha->tamanho, MotorGeracao::textoTamanhoKb(r.bytes.size()));
+        QCOMPARE(r.gravados.quantidade(), chaveDuplicada ? 0 : situacoes.size());
+        QVERIFY(!r.bytes.contains("RowState")); // gravado sem o log de alterações
+    } else {
+        QVERIFY(r.hash.isEmpty());
+        QCOMPARE(r.linha->tamanho,
+                 situacoes.isEmpty() ? QStringLiteral("0,000 Kb") : QStringLiteral("1,000 Kb"));
+    }
+    if (chaveDuplicada) {
+        QCOMPARE(r.log.size(), 1);
+        QCOMPARE(r.log.first().descricao,
+                 QStringLiteral(
+                     "Registro Duplicado. Resultado => \"AGN_Codigo = '001' and AGN_Nome = 'Agência 1'\")"));
+        QCOMPARE(r.log.first().resolver, QStringLiteral("Contate o Suporte para Orientações."));
+        QCOMPARE(r.log.first().registro, 1);
+        QVERIFY(e.contexto().VarChavePrimaria.isEmpty());
+    }
+    const QString pasta = QStringLiteral("CARGA MENSAL (01 - JANEIRO)\\");
+    QCOMPARE(e.contexto().Pasta, pasta);
+}
+
+void TstPipeline::arquivoVazioComCkRegTemSoOsMetadados()
+{
+    ExecutorGerador e;
+    QVERIFY(preparar(e));
+    e.contexto().CkReg = true;
+    const ResultadoGerador r =
+        e.rodar(QStringLiteral("AGENCIA.XML"), [](ContextoGeracao &c) { geradorAgencia(c); });
+    QVERIFY(r.gravado);
+    QVERIFY(r.bytes.contains(
+        "<METADATA><FIELDS><FIELD attrname=\"AGN_Codigo\" fieldtype=\"string\" WIDTH=\"10\"/>"));
+    QVERIFY(r.bytes.contains("<ROWDATA></ROWDATA>"));
+    QCOMPARE(r.hash.size(), 1);
+}
+
+void TstPipeline::filtroEntidade_data()
+{
+    QTest::addColumn<QString>("entidade");
+    QTest::addColumn<QString>("coluna");
+    QTest::addColumn<QStringList>("codigos");
+
+    QTest::newRow("entidade 1") << "1"
+                                << "EMPRESA" << QStringList{"001", "003"};
+    QTest::newRow("entidade 2") << "2"
+                                << "EMPRESA" << QStringList{"002"};
+    QTest::newRow("todas (0)") << "0"
+                               << "EMPRESA" << QStringList{"001", "002", "003", "004"};
+    QTest::newRow("todas (vazia)") << ""
+                                   << "EMPRESA" << QStringList{"001", "002", "003", "004"};
+    QTest::newRow("texto com zeros à esquerda") << "1"
+                                                << "EMPRESA_TXT" << QStringList{"001", "003"};
+}
+
+void TstPipeline::filtroEntidade()
+{
+    QFETCH(QString, entidade);
+    QFETCH(QString, coluna);
+    QFETCH(QStringList, codigos);
+
+    ExecutorGerador e;
+    QVERIFY(preparar(e));
+    const QList<QVariantList> linhas{
+        {1, "0001", "001"}, {2, "02", "002"}, {1, " 1", "003"}, {QVariant(), QVariant(), "004"}};
+    for (const QVariantList &l : linhas)
+        QVERIFY2(e.executar(QStringLiteral(
+                                "INSERT INTO TESTE_PIPELINE (EMPRESA, EMPRESA_TXT, CODIGO) VALUES (?, ?, ?)"),
+                            l),
+                 qPrintable(e.erro()));
+    e.contexto().Entidade = entidade;
+    e.contexto().ArqXML = QStringLiteral("AGENCIA.XML");
+    MotorGeracao &m = e.motor();
+    m.SQL(QStringLiteral("SELECT %1 AS EMPRESA, CODIGO FROM TESTE_PIPELINE ORDER BY CODIGO").arg(coluna),
+          true);
+    QStringList lidos;
+    for (TabelaMemoria &g = m.CdsGeral(); !g.fim(); m.Incrementar())
+        lidos.append(g.texto(QStringLiteral("CODIGO")));
+    QCOMPARE(lidos, codigos);
+    QCOMPARE(e.contexto().ProgParcial.maximo, codigos.size() + 1);
+    QCOMPARE(e.contexto().ProgParcial.posicao, codigos.size());
+    if (entidade.isEmpty())
+        QCOMPARE(e.contexto().Entidade, QStringLiteral("0"));
+
+    // Sem pedir o filtro, todas as linhas.
+    m.SQL(QStringLiteral("SELECT CODIGO FROM TESTE_PIPELINE"), false);
+    QCOMPARE(m.CdsGeral().quantidade(), 4);
+}
+
+void TstPipeline::verificaSeFazXML_data()
+{
+    QTest::addColumn<QString>("arquivo");
+    QTest::addColumn<QStringList>("itens"); // "texto" marcado, "!texto" desmarcado
+    QTest::addColumn<bool>("resposta");
+
+    QTest::newRow("nome exato") << "EMPENHO.XML" << QStringList{"EMPENHO"} << true;
+    QTest::newRow("nome desmarcado") << "EMPENHO.XML" << QStringList{"!EMPENHO"} << false;
+    QTest::newRow("caixa diferente") << "empenho.xml" << QStringList{"EMPENHO"} << true;
+    QTest::newRow("Novo 2015") << "CONTRATO_FISCAL.XML" << QStringList{"CONTRATO_FISCAL (Novo 2015)"} << true;
+    QTest::newRow("Novo 2017") << "RPPS_CONTRIB_PREVID_PAGO.XML"
+                               << QStringList{"RPPS_CONTRIB_PREVID_PAGO (Novo 2017)"} << true;
+    QTest::newRow("Folha Pagto.") << "CONCURSO.XML" << QStringList{"!CONCURSO (Folha Pagto.)"} << false;
+    QTest::newRow("Vetado") << "OBRA.XML" << QStringList{"!OBRA (Vetado)"} << false;
+    QTest::newRow("fora da lista") << "LEI.XML" << QStringList{"EMPENHO"} << false;
+    QTest::newRow("prefixo não basta") << "EMPENHO.XML" << QStringList{"EMPENHO_OBRA"} << false;
+    QTest::newRow("observação desconhecida") << "LEI.XML" << QStringList{"LEI (Outro)"} << false;
+    QTest::newRow("o nome exato vem antes da observação")
+        << "LEI.XML" << QStringList{"LEI (Vetado)", "!LEI"} << false;
+}
+
+void TstPipeline::verificaSeFazXML()
+{
+    QFETCH(QString, arquivo);
+    QFETCH(QStringList, itens);
+    QFETCH(bool, resposta);
+
+    ContextoGeracao ctx;
+    TDMAplic2017 dados;
+    TabelaMemoria log, hash;
+    NotificadorGeracaoGravador n;
+    MotorGeracao m(ctx, dados, QSqlDatabase(), log, hash, n);
+    m.iniciarExecucao();
+    for (const QString &i : itens)
+        ctx.CheckXML.append(
+            {i.startsWith(QLatin1Char('!')) ? i.mid(1) : i, !i.startsWith(QLatin1Char('!')), true});
+    ctx.ArqXML = arquivo;
+    ctx.VarChavePrimaria = QStringLiteral("A;B");
+    QCOMPARE(m.VerificaSeFazXML(), resposta);
+    // Quando não faz, o passo vazio já correu: a chave foi limpa e o progresso andou.
+    QCOMPARE(ctx.VarChavePrimaria.isEmpty(), !resposta);
+    QCOMPARE(ctx.ProgTotal.posicao, resposta ? 0 : 1);
+}
+
+void TstPipeline::desmarcadoSoAvancaOProgresso()
+{
+    ExecutorGerador e;
+    QVERIFY(preparar(e));
+    e.marcar(QStringLiteral("AGENCIA"), false);
+    QVERIFY(QDir().mkpath(e.pastaCarga()));
+    {
+        QFile antigo(e.pastaCarga() + QStringLiteral("AGENCIA.XML"));
+        QVERIFY(antigo.open(QIODevice::WriteOnly));
+    }
+    e.contexto().ProgTotal = {3, 0};
+    const ResultadoGerador r =
+        e.rodar(QStringLiteral("AGENCIA.XML"), [](ContextoGeracao &c) { geradorAgencia(c); });
+    QVERIFY(!r.linha.has_value());
+    QVERIFY(e.notificador().linhas.isEmpty());
+    QCOMPARE(e.contexto().ProgTotal.posicao, 1);
+    QVERIFY(r.hash.isEmpty());
+    QVERIFY(r.gravado); // a cópia antiga fica: o gerador voltou antes de tocar na pasta
+    QVERIFY(r.bytes.isEmpty());
+}
+
+void TstPipeline::pararFazOsSeguintesPassaremComoDesmarcados()
+{
+    ExecutorGerador e;
+    QVERIFY(preparar(e));
+    QVERIFY(e.executar(QStringLiteral("INSERT INTO TESTE_PIPELINE (EMPRESA, CODIGO) VALUES (1, '001')")));
+    bool fechar = false;
+    e.notificador().pedirParada = [&] { return fechar; };
+    ResultadoGerador r =
+        e.rodar(QStringLiteral("AGENCIA.XML"), [](ContextoGeracao &c) { geradorAgencia(c); });
+    QVERIFY(r.gravado);
+    QVERIFY(!e.contexto().Parar);
+
+    fechar = true; // o botão "Cancelar" foi pressionado entre os arquivos
+    r = e.rodar(QStringLiteral("ALMOXARIFADO.XML"), [](ContextoGeracao &c) {
+        geradorAgencia(c, QStringLiteral("ALMOXARIFADO.XML"), QStringLiteral("Almoxarifado"));
+    });
+    QVERIFY(e.contexto().Parar);
+    QVERIFY(!r.gravado);
+    QVERIFY(!r.linha.has_value());
+
+    fechar = false; // a parada fica valendo até o fim da execução
+    r = e.rodar(QStringLiteral("ALMOXARIFADO.XML"), [](ContextoGeracao &c) {
+        geradorAgencia(c, QStringLiteral("ALMOXARIFADO.XML"), QStringLiteral("Almoxarifado"));
+    });
+    QVERIFY(!r.gravado);
+    QCOMPARE(e.contexto().ProgTotal.posicao, 3);
+    e.novaExecucao();
+    QVERIFY(!e.contexto().Parar);
+}
+
+void TstPipeline::justificativaNuncaEApagada()
+{
+    ExecutorGerador e;
+    QVERIFY(preparar(e));
+    QVERIFY(e.executar(
+        QStringLiteral("INSERT INTO TESTE_PIPELINE (EMPRESA, CODIGO, SITUACAO) VALUES (1, '001', 'E')")));
+    QVERIFY(QDir().mkpath(e.pastaCarga()));
+    {
+        QFile antigo(e.pastaCarga() + QStringLiteral("JUSTIFICATIVA_NAO_ENVIO_DOC.XML"));
+        QVERIFY(antigo.open(QIODevice::WriteOnly));
+        antigo.write("justificativa do usuário");
+    }
+    const ResultadoGerador r =
+        e.rodar(QStringLiteral("JUSTIFICATIVA_NAO_ENVIO_DOC.XML"), [](ContextoGeracao &c) {
+            geradorAgencia(c, QStringLiteral("JUSTIFICATIVA_NAO_ENVIO_DOC.XML"),
+                           QStringLiteral("JUSTIFICATIVA_NAO_ENVIO_DOC"));
+        });
+    QCOMPARE(r.linha->status, QStringLiteral("1 REGISTROS COM ERROS!"));
+    QVERIFY(r.gravado);
+    QCOMPARE(r.bytes, QByteArray("justificativa do usuário"));
+}
+
+void TstPipeline::listaDeHashOrdenada()
+{
+    ExecutorGerador e;
+    QVERIFY(preparar(e));
+    QVERIFY(e.executar(QStringLiteral("INSERT INTO TESTE_PIPELINE (EMPRESA, CODIGO) VALUES (1, '001')")));
+    // Um arquivo antigo da lista que deve ser substituído.
+    QVERIFY(QDir().mkpath(e.pastaCarga()));
+    {
+        QFile antiga(e.pastaCarga() + QStringLiteral("hash_arquivos_xmls.txt"));
+        QVERIFY(antiga.open(QIODevice::WriteOnly));
+        antiga.write("velha");
+    }
+    const ResultadoGerador a = e.rodar(QStringLiteral("ALMOXARIFADO.XML"), [](ContextoGeracao &c) {
+        geradorAgencia(c, QStringLiteral("ALMOXARIFADO.XML"), QStringLiteral("Almoxarifado"));
+    });
+    const ResultadoGerador b =
+        e.rodar(QStringLiteral("AGENCIA.XML"), [](ContextoGeracao &c) { geradorAgencia(c); });
+    e.motor().FazHashArquivos();
+
+    const QStringList nomes = QDir(e.pastaCarga()).entryList(QDir::Files);
+    QVERIFY(!nomes.contains(QStringLiteral("hash_arquivos_xmls.txt")));
+    QFile f(e.pastaCarga() + QStringLiteral("HASH_ARQUIVOS_XMLS.TXT"));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray esperado =
+        "AGENCIA.XML;" + md5(b.bytes).toLatin1() + "\r\nALMOXARIFADO.XML;" + md5(a.bytes).toLatin1() + "\r\n";
+    QCOMPARE(f.readAll(), esperado);
+    QCOMPARE(MtdMD5File(b.caminho), md5(b.bytes));
+
+    // Sem a opção de assinatura: nenhuma lista.
+    f.close();
+    QVERIFY(f.remove());
+    e.contexto().CheckAssinatura = false;
+    e.motor().FazHashArquivos();
+    QVERIFY(!f.exists());
+}
+
+void TstPipeline::ecoDoSQL()
+{
+    ExecutorGerador e;
+    QVERIFY(preparar(e));
+    e.contexto().ArqXML = QStringLiteral("agencia.xml");
+    e.motor().SQL(QStringLiteral("SELECT CODIGO FROM TESTE_PIPELINE"), false);
+    QCOMPARE(e.notificador().eco,
+             (QStringList{QStringLiteral(" "), QStringLiteral("--############ AGENCIA.XML ############"),
+                          QStringLiteral(" "), QStringLiteral("SELECT CODIGO FROM TESTE_PIPELINE")}));
+    QCOMPARE(e.notificador().rotulosParcial.last(), QStringLiteral("Gravando o Arquivo => agencia.xml"));
+}
+
+void TstPipeline::tamanhoKb_data()
+{
+    QTest::addColumn<qint64>("bytes");
+    QTest::addColumn<QString>("texto");
+    QTest::newRow("zero") << qint64(0) << "0,000 Kb";
+    QTest::newRow("um byte") << qint64(1) << "0,001 Kb";
+    QTest::newRow("1 Kb") << qint64(1024) << "1,000 Kb";
+    QTest::newRow("1,5 Kb") << qint64(1536) << "1,500 Kb";
+    QTest::newRow("arredonda") << qint64(1535) << "1,499 Kb";
+    QTest::newRow("grande, sem milhar") << qint64(5 * 1024 * 1024) << "5120,000 Kb";
+}
+
+void TstPipeline::tamanhoKb()
+{
+    QFETCH(qint64, bytes);
+    QFETCH(QString, texto);
+    QCOMPARE(MotorGeracao::textoTamanhoKb(bytes), texto);
+}
+
+void TstPipeline::corDaLinha_data()
+{
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<bool>("completa");
+    QTest::addColumn<int>("cor");
+    QTest::newRow("erros") << "2 REGISTROS COM ERROS!" << true << int(CorLinhaArquivo::VermelhoClaro);
+    QTest::newRow("advertência") << "COM ADVERTÊNCIA!" << true << int(CorLinhaArquivo::FaceBotao);
+    QTest::newRow("limpo") << "" << true << int(CorLinhaArquivo::Padrao);
+    QTest::newRow("ainda preenchendo") << "2 REGISTROS COM ERROS!" << false << int(CorLinhaArquivo::Padrao);
+}
+
+void TstPipeline::corDaLinha()
+{
+    QFETCH(QString, status);
+    QFETCH(bool, completa);
+    QFETCH(int, cor);
+    LinhaListaArquivos l;
+    l.status = status;
+    l.completa = completa;
+    QCOMPARE(int(l.cor()), cor);
+}
+
+void TstPipeline::erroDeBancoEncerra()
+{
+    ExecutorGerador e;
+    QVERIFY(preparar(e));
+    e.contexto().ArqXML = QStringLiteral("AGENCIA.XML");
+    QVERIFY_THROWS_EXCEPTION(std::exception,
+                             e.motor().SQL(QStringLiteral("SELECT NADA FROM TABELA_QUE_NAO_EXISTE"), false));
+    // Filtro de entidade sem a coluna EMPRESA é falha do gerador, não dado ruim.
+    e.contexto().Entidade = QStringLiteral("1");
+    QVERIFY_THROWS_EXCEPTION(std::exception,
+                             e.motor().SQL(QStringLiteral("SELECT CODIGO FROM TESTE_PIPELINE"), true));
+}
+
+void TstPipeline::semTela()
+{
+    // A execução sem tela: arquivos direto na pasta de saída, erros não impedem a gravação, nada vazio é
+    // gravado, a justificativa é apagada como qualquer arquivo e o log guarda tudo, com os campos
+    // codificados.
+    ExecutorGerador e(PoliticaGeracao::semTela());
+    QVERIFY(preparar(e));
+    QVERIFY(e.executar(
+        QStringLiteral("INSERT INTO TESTE_PIPELINE (EMPRESA, CODIGO, SITUACAO) VALUES (1, '001', 'R')")));
+    QVERIFY(e.executar(
+        QStringLiteral("INSERT INTO TESTE_PIPELINE (EMPRESA, CODIGO, SITUACAO) VALUES (1, '002', 'R')")));
+    e.contexto().CkReg = true;
+    e.contexto().VarChavePrimaria = QStringLiteral("AGN_Nome"); // sem conferência de chave nesta execução
+    ResultadoGerador r =
+        e.rodar(QStringLiteral("AGENCIA.XML"), [](ContextoGeracao &c) { geradorAgencia(c); });
+    QVERIFY(r.gravado);
+    QCOMPARE(QFileInfo(r.caminho).absolutePath(),
+             QFileInfo(e.pastaSaida() + QStringLiteral("x")).absolutePath());
+    QVERIFY(e.contexto().Pasta.isEmpty());
+    QVERIFY(!r.linha.has_value());
+    QVERIFY(e.notificador().linhas.isEmpty());
+    QCOMPARE(r.log.size(), 2); // duplicados ficam
+    QCOMPARE(r.log.first().status, QStringLiteral("ERRO"));
+    QCOMPARE(r.log.first().descricao, QStringLiteral("Erro repetido"));
+    QCOMPARE(r.hash.size(), 1);
+    QVERIFY(!QDir(e.pastaSaida() + QStringLiteral("CARGA MENSAL (01 - JANEIRO)")).exists());
+
+    // Consulta vazia: nada gravado, nem com "Gerar Arquivos sem Registros", e a cópia antiga some.
+    QVERIFY(e.executar(QStringLiteral("DELETE FROM TESTE_PIPELINE")));
+    {
+        QFile antigo(e.pastaSaida() + QStringLiteral("JUSTIFICATIVA_NAO_ENVIO_DOC.XML"));
+        QVERIFY(antigo.open(QIODevice::WriteOnly));
+    }
+    r = e.rodar(QStringLiteral("JUSTIFICATIVA_NAO_ENVIO_DOC.XML"), [](ContextoGeracao &c) {
+        geradorAgencia(c, QStringLiteral("JUSTIFICATIVA_NAO_ENVIO_DOC.XML"),
+                       QStringLiteral("JUSTIFICATIVA_NAO_ENVIO_DOC"));
+    });
+    QVERIFY(!r.gravado);
+    QVERIFY(r.hash.isEmpty());
+}
+
+void TstPipeline::conversoes_data()
+{
+    QTest::addColumn<QString>("tipo");
+    QTest::addColumn<QString>("valor");
+    QTest::addColumn<bool>("convertido");
+    QTest::addColumn<QString>("erro"); // descrição registrada, vazia quando nada é registrado
+
+    QTest::newRow("inteiro") << "inteiro"
+                             << " 42 " << true << "";
+    QTest::newRow("inteiro vazio") << "inteiro"
+                                   << "" << false << "";
+    QTest::newRow("inteiro com letra")
+        << "inteiro"
+        << "4X" << false << "Número do Empenho: o valor \"4X\" não é um número inteiro válido.";
+    QTest::newRow("decimal com vírgula") << "decimal"
+                                         << "1234,56" << true << "";
+    QTest::newRow("decimal inválido")
+        << "decimal"
+        << "1.234,56" << false << "Número do Empenho: o valor \"1.234,56\" não é um valor numérico válido.";
+    QTest::newRow("data") << "data"
+                          << "31/01/2017" << true << "";
+    QTest::newRow("data do banco") << "data"
+                                   << "31.01.2017" << true << "";
+    QTest::newRow("data impossível") << "data"
+                                     << "31/02/2017" << false
+                                     << "Número do Empenho: o valor \"31/02/2017\" não é uma data válida.";
+}
+
+void TstPipeline::conversoes()
+{
+    QFETCH(QString, tipo);
+    QFETCH(QString, valor);
+    QFETCH(bool, convertido);
+    QFETCH(QString, erro);
+
+    ContextoGeracao ctx;
+    TDMAplic2017 dados;
+    TabelaMemoria log, hash;
+    NotificadorGeracaoGravador n;
+    MotorGeracao m(ctx, dados, QSqlDatabase(), log, hash, n);
+    m.iniciarExecucao();
+    ctx.ArqXML = QStringLiteral("EMPENHO.XML");
+    const QString dica = QStringLiteral("Módulo Contas > Empenhos");
+    bool ok = false;
+    if (tipo == QLatin1String("inteiro"))
+        ok = m.inteiroOuErro(valor, QStringLiteral("Número do Empenho"), dica).has_value();
+    else if (tipo == QLatin1String("decimal"))
+        ok = m.decimalOuErro(valor, QStringLiteral("Número do Empenho"), dica).has_value();
+    else
+        ok = m.dataOuErro(valor, QStringLiteral("Número do Empenho"), dica).has_value();
+    QCOMPARE(ok, convertido);
+    QCOMPARE(log.quantidade(), erro.isEmpty() ? 0 : 1);
+    if (!erro.isEmpty()) {
+        QCOMPARE(log.texto(0, QStringLiteral("DESCRICAO")), erro);
+        QCOMPARE(log.texto(0, QStringLiteral("RESOLVER")), dica);
+        QCOMPARE(log.texto(0, QStringLiteral("STATUS")), QStringLiteral("ERRO"));
+        QVERIFY(ctx.ComErros); // o arquivo fica bloqueado, a geração segue
+    }
+}
+
+void TstPipeline::arquivoLateralAusente()
+{
+    QTemporaryDir pasta;
+    ContextoGeracao ctx;
+    TDMAplic2017 dados;
+    TabelaMemoria log, hash;
+    NotificadorGeracaoGravador n;
+    MotorGeracao m(ctx, dados, QSqlDatabase(), log, hash, n);
+    m.iniciarExecucao();
+    ctx.ArqXML = QStringLiteral("PPA_EXECUCAO.XML");
+    TabelaMemoria lateral;
+    QVERIFY(!m.abrirArquivoLateral(pasta.filePath(QStringLiteral("PPAExecucao.XML")), lateral,
+                                   QStringLiteral("LANÇTO MANUAL")));
+    QCOMPARE(log.texto(0, QStringLiteral("DESCRICAO")),
+             QStringLiteral("Arquivo PPAExecucao.XML não encontrado."));
+
+    TabelaMemoria t({DefCampo::texto(QStringLiteral("A"), 5)});
+    t.acrescentar({QStringLiteral("x")});
+    salvarPacote(t, pasta.filePath(QStringLiteral("ppaexecucao.xml")), FormaPacote::XmlUtf8);
+    QVERIFY(m.abrirArquivoLateral(pasta.filePath(QStringLiteral("PPAExecucao.XML")), lateral,
+                                  QStringLiteral("LANÇTO MANUAL")));
+    QCOMPARE(lateral.quantidade(), 1);
+}
+
+void TstPipeline::bimestre_data()
+{
+    QTest::addColumn<QString>("mes");
+    QTest::addColumn<QString>("bimestre");
+    QTest::newRow("01") << "01"
+                        << "01";
+    QTest::newRow("02") << "02"
+                        << "01";
+    QTest::newRow("03") << "03"
+                        << "02";
+    QTest::newRow("10") << "10"
+                        << "05";
+    QTest::newRow("12") << "12"
+                        << "06";
+    QTest::newRow("13") << "13"
+                        << "";
+    QTest::newRow("00") << "00"
+                        << "";
+    QTest::newRow("1") << "1"
+                       << "";
+}
+
+void TstPipeline::bimestre()
+{
+    QFETCH(QString, mes);
+    QFETCH(QString, bimestre);
+    QCOMPARE(ContextoGeracao::bimestreDoMes(mes), bimestre);
+}
+
+QTEST_GUILESS_MAIN(TstPipeline)
+#include "tst_pipeline.moc"

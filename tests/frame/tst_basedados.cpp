@@ -1,0 +1,706 @@
+// The data module against a copy of the template database, embedded, reached through the suite INI as the
+// program reaches it: connection settings and bad input, the save pattern of the chains, the chain
+// registry, Retorna_Entidade, VerificaNivelCODRE and the SQL helper routines.
+
+#include "ApoioBanco.h"
+#include "BaseDados.h"
+#include "ErroAplicacao.h"
+#include "Excecoes.h"
+#include "FuncoesSQL.h"
+#include "Notificador.h"
+#include "PacoteDados.h"
+#include "SistemaArquivos.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace
+{
+
+// The chains whose new record gets CODIGO 0.
+const QStringList CADEIAS_CODIGO_ZERO = {"CdsVII",
+                                         "CdsVIII",
+                                         "CdsXXIII",
+                                         "CdsXXIV",
+                                         "CdsXXV",
+                                         "CdsXXIX",
+                                         "CdsXXX",
+                                         "CdsXXXII",
+                                         "CdsXXXIII",
+                                         "CdsXXXIV",
+                                         "CdsXLI",
+                                         "CdsConselho",
+                                         "CdsDiaria",
+                                         "CdsInscDivTrib",
+                                         "CdsInscDivNTrib",
+                                         "CdsBxDivTrib",
+                                         "CdsBxDivNTrib",
+                                         "CdsExecDivTrib",
+                                         "CdsExecDivNTrib",
+                                         "CdsCiNormas",
+                                         "CdsCiPlano",
+                                         "CdsSci",
+                                         "CdsRem",
+                                         "CdsDividaPublica",
+                                         "CdsRespAtiv",
+                                         "CdsRespBem",
+                                         "CdsRespDiv",
+                                         "CdsRespContrato",
+                                         "CdsEstimativa",
+                                         "CdsRisco",
+                                         "CdsPartic",
+                                         "CdsModelo",
+                                         "CdsDocDiv",
+                                         "CDSInvest",
+                                         "CDSInvestDoc",
+                                         "CDSInvestMov",
+                                         "CDSRPPSPol",
+                                         "CDSRPPSAval",
+                                         "CDSRPPSResp",
+                                         "cdsrppsReserva",
+                                         "cdsRPPSTitulo",
+                                         "CdsRPPSTitulo_Custodiante",
+                                         "cdsRPPSTitulo_Doc",
+                                         "cdsRPPSTitulo_Mov"};
+
+} // namespace
+
+class TstBaseDados : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> m_pasta;
+    QString m_banco;
+    std::unique_ptr<TDM> m_dm;
+    NotificadorGravador m_notificador;
+    std::unique_ptr<NotificadorNoEscopo> m_escopo;
+
+    QString pasta() const { return m_pasta->path() + QLatin1Char('/'); }
+
+    void escreverIni(const QList<QPair<QString, QString>> &chaves)
+    {
+        QFile f(pasta() + QStringLiteral("VORN.INI"));
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QByteArray texto = "[VORN]\r\n";
+        for (const auto &[chave, valor] : chaves)
+            texto += chave.toLatin1() + '=' + valor.toLatin1() + "\r\n";
+        f.write(texto);
+    }
+
+    // The usual local installation: the database at <pasta>/ARQ2017/VORN2017.FDB.
+    void iniLocal(const QList<QPair<QString, QString>> &extra = {})
+    {
+        QList<QPair<QString, QString>> chaves{{"Ano", "2017"}, {"Caminho_Base_Dados", pasta()}};
+        chaves += extra;
+        escreverIni(chaves);
+    }
+
+    // A statement on a connection of its own, committed at once (another user of the database).
+    static QVariant outroUsuario(const QString &sql, const QVariantList &valores = {})
+    {
+        ConexaoPrivada c = abrirConexaoPrivada();
+        if (!c.aberta())
+            return QStringLiteral("<sem conexão: %1>").arg(c.erro());
+        QSqlQuery q(c.banco());
+        q.prepare(sql);
+        for (const auto &v : valores)
+            q.addBindValue(v);
+        if (!q.exec())
+            return QStringLiteral("<falhou: %1>").arg(q.lastError().text());
+        return q.isSelect() && q.next() ? q.value(0) : QVariant();
+    }
+
+  private slots:
+    void initTestCase() { prepararTravasFirebird(); }
+
+    void init()
+    {
+        m_pasta = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_pasta->isValid());
+        SistemaArquivos::definirPastaPrograma(pasta());
+        m_banco = copiarBancoModelo(pasta() + QStringLiteral("ARQ2017"), QStringLiteral("VORN2017.FDB"));
+        QVERIFY(!m_banco.isEmpty());
+        iniLocal();
+        m_notificador.registros.clear();
+        m_escopo = std::make_unique<NotificadorNoEscopo>(&m_notificador);
+        m_dm = std::make_unique<TDM>();
+        Erros = 0;
+    }
+
+    void cleanup()
+    {
+        m_dm.reset();
+        m_escopo.reset();
+        SistemaArquivos::definirPastaPrograma(QString());
+        m_pasta.reset();
+    }
+
+    // ---- connection --------------------------------------------------------------------------------
+
+    void conectaPeloIni_data()
+    {
+        QTest::addColumn<QString>("dll");
+        QTest::addColumn<QString>("usuarioIni");
+        QTest::addColumn<QString>("biblioteca");
+        QTest::addColumn<QString>("usuario");
+        QTest::newRow("padrões") << QString() << QString() << "libfbclient.so.2"
+                                 << "JAXSFKD5";
+        QTest::newRow("DLL em branco") << "   " << QString() << "libfbclient.so.2"
+                                       << "JAXSFKD5";
+        QTest::newRow("DLL informada") << "fbclient.dll"
+                                       << "SYSDBA"
+                                       << "fbclient.dll"
+                                       << "SYSDBA";
+    }
+
+    void conectaPeloIni()
+    {
+        QFETCH(QString, dll);
+        QFETCH(QString, usuarioIni);
+        QFETCH(QString, biblioteca);
+        QFETCH(QString, usuario);
+        QList<QPair<QString, QString>> extra;
+        if (!dll.isNull())
+            extra.append({"DLL", dll});
+        if (!usuarioIni.isNull())
+            extra.append({"USUARIO_BD", usuarioIni});
+        iniLocal(extra);
+
+        QVERIFY(!m_dm->conectado());
+        m_dm->CdsCliente.abrir(); // connects on first use
+        QVERIFY(m_dm->conectado());
+        QCOMPARE(m_dm->CdsCliente->texto(0, QStringLiteral("CLNT1")),
+                 QStringLiteral("MUNICÍPIO DE DEMONSTRAÇÃO - MT"));
+        QCOMPARE(m_dm->bibliotecaCliente(), biblioteca);
+        const QSqlDatabase db = m_dm->conexaoAtual();
+        QCOMPARE(db.userName(), usuario);
+        QCOMPARE(QFileInfo(db.databaseName()).canonicalFilePath(), QFileInfo(m_banco).canonicalFilePath());
+        QVERIFY(db.password().isEmpty()); // not kept after the attach
+        QVERIFY(m_notificador.registros.isEmpty());
+    }
+
+    void nomesSemDiferencaDeCaixa()
+    {
+        // The suite's names are Windows names: ARQ2017\VORN2017.FDB may be arq2017/vorn2017.fdb on disk.
+        QVERIFY(QDir(pasta()).rename(QStringLiteral("ARQ2017"), QStringLiteral("arq2017")));
+        QVERIFY(QFile::rename(pasta() + QStringLiteral("arq2017/VORN2017.FDB"),
+                              pasta() + QStringLiteral("arq2017/vorn2017.fdb")));
+        m_dm->conectar();
+        QVERIFY(m_dm->conectado());
+    }
+
+    void configuracaoInvalida_data()
+    {
+        QTest::addColumn<QString>("ano");
+        QTest::addColumn<QString>("caminho");
+        QTest::addColumn<QString>("trecho");
+        QTest::newRow("ano não numérico") << "20x7" << QString() << "Ano = \"20x7\"";
+        QTest::newRow("ano vazio") << "" << QString() << "Ano = \"\"";
+        QTest::newRow("banco inexistente") << "2017"
+                                           << "nao_existe/"
+                                           << "Banco de dados não encontrado";
+        QTest::newRow("ano sem banco") << "2016" << QString() << "Banco de dados não encontrado";
+    }
+
+    void configuracaoInvalida()
+    {
+        QFETCH(QString, ano);
+        QFETCH(QString, caminho);
+        QFETCH(QString, trecho);
+        escreverIni({{"Ano", ano}, {"Caminho_Base_Dados", pasta() + caminho}});
+        try {
+            m_dm->conectar();
+            QFAIL("conectou com uma configuração inválida");
+        } catch (const ErroAplicacao &e) {
+            QVERIFY2(e.mensagem().contains(trecho), qPrintable(e.mensagem()));
+        }
+        QVERIFY(!m_dm->conectado());
+        // The helper routines report the failure as theirs, without breaking.
+        QVERIFY(!ExecutaSQL(QStringLiteral("DELETE FROM VERSAO")));
+        QVERIFY(m_notificador.registros.isEmpty());
+        ExecSQL(QStringLiteral("DELETE FROM VERSAO"));
+        QCOMPARE(m_notificador.registros.size(), 1);
+        // A fixed INI afterwards connects.
+        iniLocal();
+        m_dm->conectar();
+        QVERIFY(m_dm->conectado());
+    }
+
+    void conexaoPrivadaEStatus()
+    {
+        ConexaoPrivada c = abrirConexaoPrivada();
+        QVERIFY2(c.aberta(), qPrintable(c.erro()));
+        QCOMPARE(c.banco().userName(), USUARIO_BD_PADRAO);
+        QVERIFY(c.banco().password().isEmpty());
+
+        ConexaoPrivada ruim = abrirConexaoPrivada(pasta() + QStringLiteral("NAO_EXISTE.FDB"));
+        QVERIFY(!ruim.aberta());
+        QVERIFY(ruim.erro().contains(QStringLiteral("não encontrado")));
+
+        QVERIFY(StatusConexao(QStringLiteral("VORN2017.FDB"), QStringLiteral("D")));
+        QVERIFY(!StatusConexao(QStringLiteral("TCE_PCASP.FDB"), QStringLiteral("D")));
+    }
+
+    void reconectar()
+    {
+        QSignalSpy antes(m_dm.get(), &TDM::antesDeReconectar);
+        QSignalSpy depois(m_dm.get(), &TDM::reconectado);
+        QSqlQuery &q1 = m_dm->SQLAux();
+        QVERIFY(q1.exec(QStringLiteral("SELECT COUNT(*) FROM TABEMPRESA")));
+        const int geracao = m_dm->geracaoConexao();
+        m_dm->reconectar();
+        QCOMPARE(antes.count(), 1);
+        QCOMPARE(depois.count(), 1);
+        QVERIFY(m_dm->geracaoConexao() > geracao);
+        QSqlQuery &q2 = m_dm->SQLAux(); // made again on the new attachment
+        QVERIFY2(q2.exec(QStringLiteral("SELECT COUNT(*) FROM TABEMPRESA")),
+                 qPrintable(q2.lastError().text()));
+        QVERIFY(q2.next());
+        QCOMPARE(q2.value(0).toInt(), 2);
+    }
+
+    void consultaAuxiliarValoresExatos()
+    {
+        QVERIFY(ExecutaSQL(
+            QStringLiteral("INSERT INTO TCEMT_DIVIDASALDO (CODDIVIDA, DATAREF, VALOR) VALUES (?, ?, "
+                           "CAST(CAST(? AS VARCHAR(30)) AS NUMERIC(18,2)))"),
+            {1, QDate(2017, 1, 31), QStringLiteral("1234567890123.29")}));
+        QSqlQuery &q = m_dm->QrAtualiza();
+        QVERIFY(q.prepare(QStringLiteral("SELECT VALOR FROM TCEMT_DIVIDASALDO WHERE CODDIVIDA = ?")));
+        q.addBindValue(1);
+        QVERIFY2(q.exec(), qPrintable(q.lastError().text()));
+        QVERIFY(q.next());
+        QCOMPARE(q.value(0).toString(), QStringLiteral("1234567890123.29"));
+    }
+
+    // ---- save pattern ------------------------------------------------------------------------------
+
+    void salvarEReler()
+    {
+        CadeiaDados &lei = m_dm->cadeia(QStringLiteral("CdsLei"));
+        lei.abrir();
+        const int antes = lei->quantidade();
+        const int l = lei.acrescentar();
+        lei->definir(l, QStringLiteral("EMPRESA"), 1);
+        lei->definir(l, QStringLiteral("LEI_NUMERO"), 321);
+        lei->definir(l, QStringLiteral("LEI_ANO"), 2017);
+        lei->definir(l, QStringLiteral("ESFERA"), QStringLiteral("Municipal"));
+        QVERIFY(lei.salvar());
+        QCOMPARE(Erros, 0);
+        QCOMPARE(lei->alteracoesPendentes(), 0);
+        QVERIFY(!m_dm->emTransacao());
+
+        // Re-read: edit the row (it has NULL columns: found with IS NULL), then delete it.
+        lei.reabrir();
+        QCOMPARE(lei->quantidade(), antes + 1);
+        const int r = lei->localizar(QStringLiteral("LEI_NUMERO"), 321);
+        QVERIFY(r >= 0);
+        lei->definir(r, QStringLiteral("ESFERA"), QStringLiteral("Estadual"));
+        QVERIFY(lei.salvar());
+        QCOMPARE(
+            outroUsuario(QStringLiteral("SELECT ESFERA FROM TCEMT_LEI WHERE LEI_NUMERO = 321")).toString(),
+            QStringLiteral("Estadual"));
+        lei->excluir(lei->localizar(QStringLiteral("LEI_NUMERO"), 321));
+        QVERIFY(lei.salvar());
+        QCOMPARE(
+            outroUsuario(QStringLiteral("SELECT COUNT(*) FROM TCEMT_LEI WHERE LEI_NUMERO = 321")).toInt(), 0);
+        QVERIFY(m_notificador.registros.isEmpty());
+    }
+
+    void salvarSemAlteracoes()
+    {
+        CadeiaDados &ent = m_dm->cadeia(QStringLiteral("CdsEntidade"));
+        ent.abrir();
+        QVERIFY(ent.salvar());
+        QCOMPARE(ent.erros(), 0);
+        QVERIFY(!m_dm->emTransacao());
+        QVERIFY(m_notificador.registros.isEmpty());
+    }
+
+    void gravacaoRecusadaDesfazTudo_data()
+    {
+        QTest::addColumn<bool>("violacaoDeChave");
+        QTest::newRow("chave duplicada") << true;
+        QTest::newRow("linha alterada por outro usuário") << false;
+    }
+
+    void gravacaoRecusadaDesfazTudo()
+    {
+        QFETCH(bool, violacaoDeChave);
+        CadeiaDados &uni = m_dm->cadeia(QStringLiteral("CdsUnidOrc"));
+        uni.abrir();
+        const int gabinete = uni->localizar(QStringLiteral("CODLO"), QStringLiteral("02001"));
+        QVERIFY(gabinete >= 0);
+        uni->definir(gabinete, QStringLiteral("NOME"), QStringLiteral("GABINETE ALTERADO"));
+        if (violacaoDeChave) {
+            uni->acrescentar(QVariantList{QStringLiteral("01001"), 2, QStringLiteral("01"),
+                                          QStringLiteral("001"), QStringLiteral("REPETIDA")});
+        } else {
+            QVERIFY(outroUsuario(QStringLiteral("UPDATE TABUNIDADE SET NOME = ? WHERE CODLO = '02001'"),
+                                 {QStringLiteral("MUDADO POR OUTRO")})
+                        .isNull());
+        }
+        const int pendentes = uni->alteracoesPendentes();
+
+        QVERIFY(!uni.salvar());
+        QCOMPARE(m_notificador.registros.size(), 1);
+        QCOMPARE(m_notificador.registros[0].texto, QStringLiteral("Erro ao Gravar o Registro!"));
+        QCOMPARE(m_notificador.registros[0].titulo, QStringLiteral("Erro"));
+        QCOMPARE(m_notificador.registros[0].tipo, TipoMensagem::Erro);
+        QCOMPARE(Erros, 1);
+        QVERIFY(!m_dm->emTransacao());
+        QCOMPARE(uni->alteracoesPendentes(), pendentes); // nothing typed is lost
+        QCOMPARE(uni->texto(gabinete, QStringLiteral("NOME")), QStringLiteral("GABINETE ALTERADO"));
+        // The valid change of the same save was rolled back with the refused one.
+        QCOMPARE(outroUsuario(QStringLiteral("SELECT NOME FROM TABUNIDADE WHERE CODLO = '02001'")).toString(),
+                 violacaoDeChave ? QStringLiteral("GABINETE DO PREFEITO")
+                                 : QStringLiteral("MUDADO POR OUTRO"));
+
+        // The user corrects and saves again.
+        if (violacaoDeChave) {
+            uni->excluir(uni->localizar(QStringLiteral("NOME"), QStringLiteral("REPETIDA")));
+            QVERIFY(uni.salvar());
+            QCOMPARE(
+                outroUsuario(QStringLiteral("SELECT NOME FROM TABUNIDADE WHERE CODLO = '02001'")).toString(),
+                QStringLiteral("GABINETE ALTERADO"));
+        }
+    }
+
+    void erroDeCadaLinhaChegaAoTratador()
+    {
+        CadeiaDados &uni = m_dm->cadeia(QStringLiteral("CdsUnidOrc"));
+        uni.abrir();
+        QList<ErroLinha> vistos;
+        uni.aoErroAplicacao = [&](const ErroLinha &e) { vistos.append(e); };
+        uni->acrescentar(
+            QVariantList{QStringLiteral("01001"), 2, QStringLiteral("01"), QStringLiteral("001")});
+        QVERIFY(!uni.salvar(QString())); // no message asked for
+        QVERIFY(m_notificador.registros.isEmpty());
+        QCOMPARE(vistos.size(), 1);
+        QCOMPARE(ErroBanco(vistos[0].erro).codigoIsc(), 335544665L); // PRIMARY or UNIQUE KEY violation
+    }
+
+    void salvarDentroDeTransacaoAberta()
+    {
+        // A caller that opened the transaction: the save commits it (its own statements included).
+        QVERIFY(m_dm->iniciarTransacao());
+        QVERIFY(ExecutaSQL(QStringLiteral("UPDATE TABEMPRESA SET FONE = '(65)1111-1111' WHERE EMPRESA = 1")));
+        CadeiaDados &ent = m_dm->cadeia(QStringLiteral("CdsEntidade"));
+        ent.abrir();
+        ent->definir(ent->localizar(QStringLiteral("EMPRESA"), 2), QStringLiteral("BAIRRO"),
+                     QStringLiteral("NOVO"));
+        QVERIFY(ent.salvar());
+        QVERIFY(!m_dm->emTransacao());
+        QCOMPARE(outroUsuario(QStringLiteral("SELECT FONE FROM TABEMPRESA WHERE EMPRESA = 1")).toString(),
+                 QStringLiteral("(65)1111-1111"));
+        QCOMPARE(outroUsuario(QStringLiteral("SELECT BAIRRO FROM TABEMPRESA WHERE EMPRESA = 2")).toString(),
+                 QStringLiteral("NOVO"));
+    }
+
+    void codigoZeroNoNovoRegistro()
+    {
+        CadeiaDados &conselho = m_dm->cadeia(QStringLiteral("CdsConselho"));
+        conselho.abrir();
+        const int l = conselho.acrescentar();
+        QCOMPARE(conselho->valor(l, QStringLiteral("CODIGO")), QVariant(qlonglong(0)));
+        conselho->definir(l, QStringLiteral("EMPRESA"), 1);
+        conselho->definir(l, QStringLiteral("TIPO_CONSELHO"), QStringLiteral("SAÚDE"));
+        conselho->definir(l, QStringLiteral("NATUREZA"), QStringLiteral("DELIBERATIVO"));
+        conselho->definir(l, QStringLiteral("DATAINICIO"), QDate(2017, 1, 2));
+        QVERIFY(conselho.salvar());
+        // Read back with the key the database gave it.
+        const int r = conselho->localizar(QStringLiteral("TIPO_CONSELHO"), QStringLiteral("SAÚDE"));
+        QVERIFY(r >= 0);
+        const qlonglong codigo = conselho->inteiro(r, QStringLiteral("CODIGO"));
+        QVERIFY(codigo > 0);
+        // So a later change of the new row finds it.
+        conselho->definir(r, QStringLiteral("NATUREZA"), QStringLiteral("CONSULTIVO"));
+        QVERIFY(conselho.salvar());
+        QCOMPARE(
+            outroUsuario(QStringLiteral("SELECT NATUREZA FROM TCEMT_CONSMUNIC WHERE CODIGO = ?"), {codigo})
+                .toString(),
+            QStringLiteral("CONSULTIVO"));
+
+        // A chain without the rule leaves the new record as it is.
+        CadeiaDados &audiencia = m_dm->cadeia(QStringLiteral("CdsAudiencia"));
+        audiencia.abrir();
+        QVERIFY(audiencia->valor(audiencia.acrescentar(), QStringLiteral("CODIGO")).isNull());
+        // And one chain refuses new records.
+        QCOMPARE(m_dm->cadeia(QStringLiteral("CdsDesp")).acrescentar(), -1);
+    }
+
+    // ---- chain registry ------------------------------------------------------------------------------
+
+    void registroDasCadeias()
+    {
+        QStringList comZero, nomes;
+        for (const auto &d : cadeiasDoModulo()) {
+            QVERIFY2(!nomes.contains(d.nome, Qt::CaseInsensitive), qPrintable(d.nome));
+            nomes << d.nome;
+            if (d.codigoZeroNoNovo)
+                comZero << d.nome;
+        }
+        QCOMPARE(comZero.size(), 44);
+        QCOMPARE(QSet<QString>(comZero.begin(), comZero.end()),
+                 QSet<QString>(CADEIAS_CODIGO_ZERO.begin(), CADEIAS_CODIGO_ZERO.end()));
+        QCOMPARE(descricaoCadeia(QStringLiteral("CdsResto"))->camposChave,
+                 QStringList({QStringLiteral("NEMPG"), QStringLiteral("DATAE")}));
+        QCOMPARE(descricaoCadeia(QStringLiteral("CdsRecTAB"))->tabelaAtualizacao, QStringLiteral("RECTAB"));
+        QVERIFY(descricaoCadeia(QStringLiteral("CdsCliente"))->tabelaAtualizacao.isEmpty());
+        QVERIFY_THROWS_EXCEPTION(ErroAplicacao, m_dm->cadeia(QStringLiteral("CdsNaoExiste")));
+        QCOMPARE(&m_dm->cadeia(QStringLiteral("cdsaux")), &m_dm->CdsAux);
+    }
+
+    void cadeiasAbremQuandoATabelaExiste()
+    {
+        // Every chain over a table of the database reads it with its own command (the others wait for their
+        // tables).
+        QSqlQuery q(m_dm->Conexao());
+        QSet<QString> tabelas;
+        QVERIFY(q.exec(QStringLiteral("SELECT TRIM(RDB$RELATION_NAME) FROM RDB$RELATIONS")));
+        while (q.next())
+            tabelas.insert(q.value(0).toString());
+        q.finish();
+        for (const auto &d : cadeiasDoModulo()) {
+            if (d.comando.isEmpty() || d.conexaoPlano)
+                continue;
+            const QString tabela = d.tabelaAtualizacao.isEmpty()
+                                       ? d.comando.section(QLatin1Char(' '), 3, 3).toUpper()
+                                       : d.tabelaAtualizacao.toUpper();
+            if (!tabelas.contains(tabela))
+                continue;
+            try {
+                m_dm->cadeia(d.nome).abrir();
+            } catch (const ErroBanco &e) {
+                QFAIL(qPrintable(d.nome + QStringLiteral(": ") + e.mensagem()));
+            }
+        }
+    }
+
+    // ---- Retorna_Entidade ----------------------------------------------------------------------------
+
+    void retornaEntidade_data()
+    {
+        QTest::addColumn<int>("entidade");
+        QTest::addColumn<QString>("mnome"); // null: as in the database
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<QString>("endereco");
+        QTest::addColumn<QString>("cnpj");
+        const QString instalacao = QStringLiteral("MUNICÍPIO DE DEMONSTRAÇÃO - MT  (Cód. TCE - 1111111)");
+        QTest::newRow("MNOME T") << 2 << QString()
+                                 << "CÂMARA MUNICIPAL DE VILA DEMONSTRAÇÃO  (Cód. TCE - 2222222)"
+                                 << "AVENIDA DOS IPÊS, 250"
+                                 << "11.444.777/0001-61";
+        QTest::newRow("entidade principal") << 1 << QString() << instalacao << "RUA DAS PALMEIRAS, 100"
+                                            << "11.222.333/0001-81";
+        QTest::newRow("MNOME em branco") << 2 << "" << instalacao << "RUA DAS PALMEIRAS, 100"
+                                         << "11.222.333/0001-81";
+        QTest::newRow("MNOME t minúsculo") << 2 << "t" << instalacao << "RUA DAS PALMEIRAS, 100"
+                                           << "11.222.333/0001-81";
+        QTest::newRow("entidade inexistente") << 99 << QString() << instalacao << "RUA DAS PALMEIRAS, 100"
+                                              << "11.222.333/0001-81";
+    }
+
+    void retornaEntidade()
+    {
+        QFETCH(int, entidade);
+        QFETCH(QString, mnome);
+        QFETCH(QString, nome);
+        QFETCH(QString, endereco);
+        QFETCH(QString, cnpj);
+        if (!mnome.isNull())
+            QVERIFY(ExecutaSQL(QStringLiteral("UPDATE TABEMPRESA SET MNOME = ? WHERE EMPRESA = ?"),
+                               {mnome, entidade}));
+        m_dm->Retorna_Entidade(entidade);
+        m_dm->Retorna_Entidade(entidade); // called again: still one row
+        const TabelaMemoria &c = m_dm->Cabecalho;
+        QCOMPARE(c.quantidade(), 1);
+        QCOMPARE(c.texto(0, QStringLiteral("NOME_ENTIDADE")), nome);
+        QCOMPARE(c.texto(0, QStringLiteral("ENDERECO_ENTIDADE")), endereco);
+        QCOMPARE(c.texto(0, QStringLiteral("CNPJ_ENTIDADE")), cnpj);
+    }
+
+    // ---- VerificaNivelCODRE --------------------------------------------------------------------------
+
+    void verificaNivelCODRE_data()
+    {
+        QTest::addColumn<QString>("paiDe1918");
+        QTest::addColumn<QStringList>("niveis1918");
+        // The parent chain of the court's table: the level step fills N4 with the parent, no fixed levels.
+        QTest::newRow("pai normal") << "1.9.1.8.00.00.00"
+                                    << QStringList{"1.9.1.8.00.00.00", "1.9.1.8.00.00.00",
+                                                   "1.9.1.8.00.00.00", "1.9.1.8.00.00.00",
+                                                   "1.9.1.8.21.00.00", "1.9.1.8.21.00.00",
+                                                   "1.9.1.8.21.00.00", ""};
+        // A code that is its own parent leaves N4 = the code, which the fixed correction then replaces.
+        QTest::newRow("correção fixa")
+            << "1.9.1.8.21.00.00"
+            << QStringList{"1.0.0.0.00.00.00", "1.9.0.0.00.00.00", "1.9.1.0.00.00.00", "1.9.1.8.00.00.00",
+                           "1.9.1.8.21.00.00", "1.9.1.8.21.00.00", "1.9.1.8.21.00.00", "1.9.1.8.21.00.00"};
+    }
+
+    void verificaNivelCODRE()
+    {
+        QFETCH(QString, paiDe1918);
+        QFETCH(QStringList, niveis1918);
+        const QString referencia = pasta() + QStringLiteral("Ref/MT/");
+        QVERIFY(QDir().mkpath(referencia));
+        {
+            TabelaMemoria param({DefCampo::texto(QStringLiteral("LOCAL_APLIC"), 255)});
+            param.acrescentar({referencia});
+            param.mesclarAlteracoes();
+            salvarPacote(param, pasta() + QStringLiteral("PARAM_TCEMT_PCASP.XML"), FormaPacote::XmlUtf8);
+            TabelaMemoria espec({DefCampo::texto(QStringLiteral("ESPRC_CODIGO"), 20),
+                                 DefCampo::texto(QStringLiteral("ESPRC_CONTA_PAI"), 20)});
+            const QList<QPair<QString, QString>> linhas{
+                {"1.1.1.2.02.00.00", "1.1.1.2.00.00.00"},
+                {"1.1.1.2.00.00.00", "1.1.1.0.00.00.00"},
+                {"1.1.1.0.00.00.00", "1.1.0.0.00.00.00"},
+                {"1.1.0.0.00.00.00", "1.0.0.0.00.00.00"},
+                {"1.0.0.0.00.00.00", ""},
+                {"1.9.1.8.21.00.00", paiDe1918},
+                // A parent two levels up: the steps never go above the level of the code stepped from.
+                {"1.9.3.1.11.00.00", "1.9.3.0.00.00.00"},
+                {"1.9.3.0.00.00.00", "1.9.0.0.00.00.00"}};
+            for (const auto &[codigo, pai] : linhas)
+                espec.acrescentar({codigo, pai});
+            espec.mesclarAlteracoes();
+            // Written under another letter case than the program asks for.
+            salvarPacote(espec, referencia + QStringLiteral("especificacao_receita.XML"),
+                         FormaPacote::XmlUtf8);
+        }
+        // A level-1 code and a row the count skips (not valid) but the walk still takes.
+        QVERIFY(
+            ExecutaSQL(QStringLiteral("INSERT INTO RECTAB (CODRE, CODRE_ORIGEM, VALIDO) VALUES (?, ?, 'N')"),
+                       {QStringLiteral("1000.00.00.00"), QStringLiteral("1000.00.00.00.00")}));
+
+        QVERIFY(m_dm->VerificaNivelCODRE());
+
+        auto niveis = [](const QString &origem) {
+            ConexaoPrivada c = abrirConexaoPrivada();
+            QSqlQuery q(c.banco());
+            q.prepare(
+                QStringLiteral("SELECT N1, N2, N3, N4, N5, N6, N7, N8 FROM RECTAB WHERE CODRE_ORIGEM = ?"));
+            q.addBindValue(origem);
+            QStringList r;
+            if (q.exec() && q.next())
+                for (int i = 0; i < 8; ++i)
+                    r << q.value(i).toString();
+            return r;
+        };
+        QCOMPARE(niveis(QStringLiteral("1112.02.00.00.00")),
+                 QStringList({"1.0.0.0.00.00.00", "1.1.0.0.00.00.00", "1.1.1.0.00.00.00", "1.1.1.2.00.00.00",
+                              "1.1.1.2.02.00.00", "1.1.1.2.02.00.00", "1.1.1.2.02.00.00", ""}));
+        QCOMPARE(niveis(QStringLiteral("1918.21.00.00.00")), niveis1918);
+        QCOMPARE(niveis(QStringLiteral("1931.11.00.00.00")),
+                 QStringList({"1.9.0.0.00.00.00", "1.9.0.0.00.00.00", "1.9.3.0.00.00.00", "1.9.3.0.00.00.00",
+                              "1.9.3.1.11.00.00", "1.9.3.1.11.00.00", "1.9.3.1.11.00.00", ""}));
+        QCOMPARE(niveis(QStringLiteral("1000.00.00.00.00")),
+                 QStringList({"1.0.0.0.00.00.00", "1.0.0.0.00.00.00", "1.0.0.0.00.00.00", "1.0.0.0.00.00.00",
+                              "1.0.0.0.00.00.00", "1.0.0.0.00.00.00", "1.0.0.0.00.00.00", ""}));
+        // Not in the court's table: left as it was.
+        QCOMPARE(niveis(QStringLiteral("1113.05.00.00.00")), QStringList({"", "", "", "", "", "", "", ""}));
+        // Fixed corrections.
+        QCOMPARE(
+            niveis(QStringLiteral("9510.00.00.00.00")),
+            QStringList({"9.0.0.0.00.00.00", "9.5.0.0.00.00.00", "9.5.1.0.00.00.00", "9.5.1.0.00.00.00",
+                         "9.5.1.0.00.00.00", "9.5.1.0.00.00.00", "9.5.1.0.00.00.00", "9.5.1.0.00.00.00"}));
+        QCOMPARE(
+            niveis(QStringLiteral("7210.99.01.00.00")),
+            QStringList({"7.0.0.0.00.00.00", "7.2.0.0.00.00.00", "7.2.1.0.00.00.00", "7.2.1.0.00.00.00",
+                         "7.2.1.0.00.00.00", "7.2.1.0.99.01.00", "7.2.1.0.99.01.00", "7.2.1.0.99.01.00"}));
+        QVERIFY(m_notificador.registros.isEmpty());
+    }
+
+    void verificaNivelCODRESemPendencias()
+    {
+        // Nothing to fill: the reference files are not read (none exists here) and the last fix still runs.
+        QVERIFY(ExecutaSQL(QStringLiteral("UPDATE RECTAB SET N1 = 'x' WHERE VALIDO = 'S'")));
+        QVERIFY(m_dm->VerificaNivelCODRE());
+        QCOMPARE(outroUsuario(QStringLiteral("SELECT N6 FROM RECTAB WHERE CODRE_ORIGEM = '7210.99.01.00.00'"))
+                     .toString(),
+                 QStringLiteral("7.2.1.0.99.01.00"));
+    }
+
+    void verificaNivelCODRESemArquivos()
+    {
+        QVERIFY_THROWS_EXCEPTION(ErroAplicacao, m_dm->VerificaNivelCODRE());
+        QCOMPARE(outroUsuario(QStringLiteral("SELECT COUNT(*) FROM RECTAB WHERE N1 IS NOT NULL")).toInt(), 0);
+    }
+
+    // ---- SQL helper routines ---------------------------------------------------------------------------
+
+    void executaSQL()
+    {
+        QVERIFY(!m_dm->conectado());
+        QVERIFY(ExecutaSQL(QStringLiteral("UPDATE TABEMPRESA SET BAIRRO = 'CENTRO NOVO' WHERE EMPRESA = 1")));
+        QVERIFY(m_dm->conectado()); // connected first
+        // Outside a transaction the statement is committed at once.
+        QCOMPARE(outroUsuario(QStringLiteral("SELECT BAIRRO FROM TABEMPRESA WHERE EMPRESA = 1")).toString(),
+                 QStringLiteral("CENTRO NOVO"));
+        // Values go in bound, apostrophes and all.
+        QVERIFY(ExecutaSQL(QStringLiteral("UPDATE TABEMPRESA SET BAIRRO = ? WHERE EMPRESA = ?"),
+                           {QStringLiteral("D'ÁVILA"), 1}));
+        QCOMPARE(outroUsuario(QStringLiteral("SELECT BAIRRO FROM TABEMPRESA WHERE EMPRESA = 1")).toString(),
+                 QStringLiteral("D'ÁVILA"));
+        QVERIFY(!ExecutaSQL(QStringLiteral("UPDATE TABELA_INEXISTENTE SET X = 1")));
+        QVERIFY(m_notificador.registros.isEmpty());
+
+        // Inside the module's transaction it joins it.
+        QVERIFY(m_dm->iniciarTransacao());
+        QVERIFY(ExecutaSQL(QStringLiteral("UPDATE TABEMPRESA SET BAIRRO = 'DESFEITO' WHERE EMPRESA = 1")));
+        QVERIFY(m_dm->desfazerTransacao());
+        QCOMPARE(outroUsuario(QStringLiteral("SELECT BAIRRO FROM TABEMPRESA WHERE EMPRESA = 1")).toString(),
+                 QStringLiteral("D'ÁVILA"));
+    }
+
+    void execSQLMostraMensagem()
+    {
+        ExecSQL(QStringLiteral("UPDATE TABEMPRESA SET FONE = '1' WHERE EMPRESA = 1"));
+        QVERIFY(m_notificador.registros.isEmpty());
+        ExecSQL(QStringLiteral("UPDATE TABEMPRESA SET COLUNA_INEXISTENTE = 1"));
+        QCOMPARE(m_notificador.registros.size(), 1);
+        QCOMPARE(m_notificador.registros[0].texto,
+                 QStringLiteral("Erro no processo de gravação do registro.\rTente Novamente!"));
+        QCOMPARE(m_notificador.registros[0].titulo, QStringLiteral("Atenção"));
+        QCOMPARE(m_notificador.registros[0].tipo, TipoMensagem::Erro);
+    }
+
+    // ---- datasets and validators -------------------------------------------------------------------
+
+    void camposDoLog()
+    {
+        const QList<DefCampo> c = TDM::camposLog();
+        const QList<std::tuple<QString, TipoCampo, int>> esperado{{"STATUS", TipoCampo::TextoFixo, 11},
+                                                                  {"TIPOARQUIVO", TipoCampo::TextoFixo, 50},
+                                                                  {"ARQUIVO", TipoCampo::TextoFixo, 50},
+                                                                  {"REGISTRO", TipoCampo::Inteiro, 0},
+                                                                  {"DESCRICAO", TipoCampo::TextoFixo, 5000},
+                                                                  {"RESOLVER", TipoCampo::TextoFixo, 5000},
+                                                                  {"DATA", TipoCampo::Data, 0},
+                                                                  {"HORA", TipoCampo::Hora, 0}};
+        QCOMPARE(c.size(), esperado.size());
+        for (int i = 0; i < c.size(); ++i) {
+            QCOMPARE(c[i].nome, std::get<0>(esperado[i]));
+            QCOMPARE(c[i].tipo, std::get<1>(esperado[i]));
+            QCOMPARE(c[i].largura, std::get<2>(esperado[i]));
+        }
+        QCOMPARE(m_dm->CdsLog.quantidadeCampos(), 8);
+        QCOMPARE(m_dm->CdsHash.campos().value(0).largura, 5000);
+    }
+
+    void validadores()
+    {
+        QVERIFY(m_dm->CheckCPF(QStringLiteral("111.444.777-35")));
+        QVERIFY(!m_dm->CheckCPF(QStringLiteral("111.444.777-36")));
+        QVERIFY(m_dm->CheckCNPJ(QStringLiteral("11.222.333/0001-81")));
+        QVERIFY(!m_dm->CheckCNPJ(QStringLiteral("11.222.333/0001-82")));
+    }
+};
+
+QTEST_GUILESS_MAIN(TstBaseDados)
+#include "tst_basedados.moc"

@@ -1,0 +1,498 @@
+// The provider against a real Firebird database (a copy of the template, embedded): column kinds, exact
+// amounts, Windows-1252 texts, and the rules of applying changes (NULL originals, rows changed by someone
+// else, look-up columns of a join, key fields, rows matched more than once).
+
+#include "ApoioBanco.h"
+#include "ProvedorDados.h"
+
+#include <QSqlQuery>
+#include <QStringEncoder>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace
+{
+
+const QString CONEXAO = QStringLiteral("provedor");
+const QString OUTRA = QStringLiteral("provedor_outra");
+
+OpcoesAtualizacao para(const QString &tabela)
+{
+    OpcoesAtualizacao o;
+    o.tabela = tabela;
+    return o;
+}
+
+QString textoWin1252()
+{
+    return QStringLiteral("Ação – “aspas” € ñ ü Œ");
+}
+
+} // namespace
+
+class TstProvedorDados : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_pasta;
+    QString m_arquivo;
+
+    QSqlDatabase banco() { return QSqlDatabase::database(CONEXAO, false); }
+
+    // Runs a statement on a connection (its own transaction, committed at once).
+    static void executar(const QSqlDatabase &db, const QString &sql, const QVariantList &valores = {})
+    {
+        QSqlQuery q(db);
+        QVERIFY2(q.prepare(sql), qPrintable(q.lastError().text() + " :: " + sql));
+        for (const auto &v : valores)
+            q.addBindValue(v);
+        QVERIFY2(q.exec(), qPrintable(q.lastError().text() + " :: " + sql));
+    }
+
+    static QVariant umValor(const QSqlDatabase &db, const QString &sql, const QVariantList &valores = {})
+    {
+        QSqlQuery q(db);
+        q.setNumericalPrecisionPolicy(QSql::HighPrecision);
+        q.prepare(sql);
+        for (const auto &v : valores)
+            q.addBindValue(v);
+        if (!q.exec() || !q.next())
+            return QVariant(QStringLiteral("<falhou: %1>").arg(q.lastError().text()));
+        return q.value(0);
+    }
+
+    TabelaMemoria ler(const QString &sql, const QVariantList &valores = {})
+    {
+        ProvedorDados p(banco());
+        TabelaMemoria t;
+        if (!p.preencher(t, sql, valores))
+            qWarning() << p.ultimoErro().text();
+        return t;
+    }
+
+  private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_pasta.isValid());
+        m_arquivo = copiarBancoModelo(m_pasta.path(), QStringLiteral("PROVEDOR.FDB"));
+        QVERIFY(!m_arquivo.isEmpty());
+        QSqlDatabase db = abrirBancoEmbutido(m_arquivo, CONEXAO);
+        QVERIFY2(db.isOpen(), qPrintable(db.lastError().text()));
+        executar(
+            db, QStringLiteral(
+                    "CREATE TABLE TESTE_TIPOS (ID INTEGER NOT NULL PRIMARY KEY, V VARCHAR(20), C CHAR(5), "
+                    "N NUMERIC(15,2), N18 NUMERIC(18,4), S SMALLINT, BI BIGINT, DB DOUBLE PRECISION, D DATE, "
+                    "H TIME, TS TIMESTAMP, M BLOB SUB_TYPE TEXT, M0 BLOB SUB_TYPE TEXT CHARACTER SET NONE, "
+                    "B BLOB SUB_TYPE 0, PADRAO VARCHAR(10) DEFAULT 'padrão', DOBRO COMPUTED BY (ID * 2))"));
+        executar(db,
+                 QStringLiteral(
+                     "CREATE TABLE TESTE_CAT (CATEGORIA INTEGER NOT NULL PRIMARY KEY, NOME VARCHAR(30))"));
+        executar(
+            db, QStringLiteral("CREATE TABLE TESTE_ITEM (ID INTEGER NOT NULL PRIMARY KEY, CATEGORIA INTEGER, "
+                               "NOME VARCHAR(30), VALOR NUMERIC(15,2))"));
+        executar(db, QStringLiteral("CREATE TABLE TESTE_SEM_CHAVE (A INTEGER, B VARCHAR(10))"));
+    }
+
+    void cleanupTestCase()
+    {
+        fecharConexao(OUTRA);
+        fecharConexao(CONEXAO);
+    }
+
+    void init()
+    {
+        for (const char *t : {"TESTE_TIPOS", "TESTE_ITEM", "TESTE_CAT", "TESTE_SEM_CHAVE"})
+            executar(banco(), QStringLiteral("DELETE FROM ") + QLatin1String(t));
+    }
+
+    // ---- filling -------------------------------------------------------------------------------------
+
+    void tiposDasColunas_data()
+    {
+        QTest::addColumn<QString>("campo");
+        QTest::addColumn<int>("tipo");
+        QTest::addColumn<int>("largura");
+        QTest::addColumn<int>("decimais");
+        QTest::newRow("varchar") << "V" << int(TipoCampo::Texto) << 20 << 0;
+        QTest::newRow("char") << "C" << int(TipoCampo::Texto) << 5 << 0;
+        QTest::newRow("numeric 15,2") << "N" << int(TipoCampo::Decimal) << 15 << 2;
+        QTest::newRow("numeric 18,4") << "N18" << int(TipoCampo::Decimal) << 18 << 4;
+        QTest::newRow("smallint") << "S" << int(TipoCampo::Inteiro) << 0 << 0;
+        QTest::newRow("bigint") << "BI" << int(TipoCampo::Inteiro) << 0 << 0;
+        QTest::newRow("double") << "DB" << int(TipoCampo::Real) << 0 << 0;
+        QTest::newRow("date") << "D" << int(TipoCampo::Data) << 0 << 0;
+        QTest::newRow("time") << "H" << int(TipoCampo::Hora) << 0 << 0;
+        QTest::newRow("timestamp") << "TS" << int(TipoCampo::DataHora) << 0 << 0;
+        QTest::newRow("text blob") << "M" << int(TipoCampo::Memo) << 0 << 0;
+        QTest::newRow("text blob NONE") << "M0" << int(TipoCampo::Memo) << 0 << 0;
+        QTest::newRow("binary blob") << "B" << int(TipoCampo::Binario) << 0 << 0;
+    }
+
+    void tiposDasColunas()
+    {
+        QFETCH(QString, campo);
+        QFETCH(int, tipo);
+        QFETCH(int, largura);
+        QFETCH(int, decimais);
+        const TabelaMemoria t = ler(QStringLiteral("SELECT * FROM TESTE_TIPOS"));
+        const int i = t.indiceCampo(campo);
+        QVERIFY(i >= 0);
+        QCOMPARE(int(t.campos()[i].tipo), tipo);
+        if (largura)
+            QCOMPARE(t.campos()[i].largura, largura);
+        QCOMPARE(t.campos()[i].decimais, decimais);
+    }
+
+    void valoresLidosSemAlteracoesPendentes()
+    {
+        executar(banco(),
+                 QStringLiteral("INSERT INTO TESTE_TIPOS (ID, V, C, N, S, BI, DB, D, H, TS) VALUES "
+                                "(1, 'abc', 'x', 12.5, -3, 9000000000, 0.25, '2017-03-04', '13:14:15', "
+                                "'2017-03-04 13:14:15')"));
+        const TabelaMemoria t = ler(QStringLiteral("SELECT * FROM TESTE_TIPOS"));
+        QCOMPARE(t.quantidade(), 1);
+        QCOMPARE(t.alteracoesPendentes(), 0);
+        QCOMPARE(t.valor(0, QStringLiteral("V")), QVariant(QStringLiteral("abc")));
+        QCOMPARE(t.valor(0, QStringLiteral("C")), QVariant(QStringLiteral("x    "))); // CHAR keeps its blanks
+        QCOMPARE(t.valor(0, QStringLiteral("N")), QVariant(QStringLiteral("12.50")));
+        QCOMPARE(t.valor(0, QStringLiteral("S")), QVariant(qlonglong(-3)));
+        QCOMPARE(t.valor(0, QStringLiteral("BI")), QVariant(qlonglong(9000000000)));
+        QCOMPARE(t.valor(0, QStringLiteral("DB")), QVariant(0.25));
+        QCOMPARE(t.valor(0, QStringLiteral("D")), QVariant(QDate(2017, 3, 4)));
+        QCOMPARE(t.valor(0, QStringLiteral("H")), QVariant(QTime(13, 14, 15)));
+        QCOMPARE(t.valor(0, QStringLiteral("TS")), QVariant(QDateTime(QDate(2017, 3, 4), QTime(13, 14, 15))));
+        for (const char *nulo : {"N18", "M", "M0", "B"})
+            QVERIFY2(t.valor(0, QLatin1String(nulo)).isNull(), nulo);
+    }
+
+    void parametrosLigadosESelectComErro()
+    {
+        executar(banco(), QStringLiteral("INSERT INTO TESTE_CAT VALUES (1, 'Um''s')"));
+        executar(banco(), QStringLiteral("INSERT INTO TESTE_CAT VALUES (2, 'Dois')"));
+        TabelaMemoria t =
+            ler(QStringLiteral("SELECT * FROM TESTE_CAT WHERE NOME = ?"), {QStringLiteral("Um's")});
+        QCOMPARE(t.quantidade(), 1);
+        QCOMPARE(t.inteiro(0, QStringLiteral("CATEGORIA")), 1);
+
+        ProvedorDados p(banco());
+        QVERIFY(!p.preencher(t, QStringLiteral("SELECT * FROM TABELA_QUE_NAO_EXISTE")));
+        QVERIFY(p.ultimoErro().isValid());
+        QCOMPARE(t.quantidade(), 1); // left as it was
+    }
+
+    void nomesRepetidosRecebemSufixo()
+    {
+        const TabelaMemoria t = ler(QStringLiteral(
+            "SELECT I.ID, I.NOME, C.NOME FROM TESTE_ITEM I JOIN TESTE_CAT C ON C.CATEGORIA = I.CATEGORIA"));
+        QCOMPARE(t.quantidadeCampos(), 3);
+        QCOMPARE(t.campos()[1].nome, QStringLiteral("NOME"));
+        QCOMPARE(t.campos()[2].nome, QStringLiteral("NOME_1"));
+    }
+
+    // ---- exact amounts ------------------------------------------------------------------------------
+
+    void valoresExatos_data()
+    {
+        QTest::addColumn<QString>("campo");
+        QTest::addColumn<QString>("valor");
+        QTest::newRow("15,2 grande") << "N"
+                                     << "1234567890123.29";
+        QTest::newRow("15,2 máximo") << "N"
+                                     << "9999999999999.99";
+        QTest::newRow("15,2 negativo") << "N"
+                                       << "-0.50";
+        QTest::newRow("15,2 centavo") << "N"
+                                      << "0.01";
+        QTest::newRow("18,4 máximo") << "N18"
+                                     << "99999999999999.9999";
+        QTest::newRow("18,4 negativo") << "N18"
+                                       << "-12345678901234.5678";
+        QTest::newRow("18,4 potência de dez") << "N18"
+                                              << "100000000000000.0000";
+        QTest::newRow("18,4 pequeno") << "N18"
+                                      << "0.0001";
+    }
+
+    void valoresExatos()
+    {
+        QFETCH(QString, campo);
+        QFETCH(QString, valor);
+        ProvedorDados p(banco());
+        TabelaMemoria t;
+        QVERIFY(p.preencher(t, QStringLiteral("SELECT * FROM TESTE_TIPOS")));
+        const int linha = t.acrescentar();
+        t.definir(linha, QStringLiteral("ID"), 7);
+        t.definir(linha, campo, valor);
+        const ResultadoAtualizacao r = p.aplicarAlteracoes(t, para(QStringLiteral("TESTE_TIPOS")));
+        QVERIFY2(r.ok(), qPrintable(r.primeiroErro().text()));
+
+        // What the server stored, as its own text.
+        QCOMPARE(
+            umValor(banco(),
+                    QStringLiteral("SELECT CAST(%1 AS VARCHAR(40)) FROM TESTE_TIPOS WHERE ID = 7").arg(campo))
+                .toString(),
+            valor);
+        // What the provider reads back.
+        QVERIFY(p.preencher(t, QStringLiteral("SELECT * FROM TESTE_TIPOS WHERE ID = 7")));
+        QCOMPARE(t.texto(0, campo), valor);
+
+        // The read value finds the row again (a change identified by every column, the amount included).
+        t.definir(0, QStringLiteral("V"), QStringLiteral("achou"));
+        const ResultadoAtualizacao r2 = p.aplicarAlteracoes(t, para(QStringLiteral("TESTE_TIPOS")));
+        QVERIFY2(r2.ok(), qPrintable(r2.primeiroErro().text()));
+        QCOMPARE(umValor(banco(), QStringLiteral("SELECT V FROM TESTE_TIPOS WHERE ID = 7")).toString(),
+                 QStringLiteral("achou"));
+    }
+
+    void somaGrandeExata()
+    {
+        // An expression column (no table behind it) above 15 digits is read again as text by the server.
+        executar(banco(),
+                 QStringLiteral("INSERT INTO TESTE_TIPOS (ID, N18) VALUES (1, 99999999999999.9999)"));
+        executar(banco(), QStringLiteral("INSERT INTO TESTE_TIPOS (ID, N18) VALUES (2, 0.0002)"));
+        const TabelaMemoria t = ler(
+            QStringLiteral("SELECT SUM(N18) AS TOTAL, COUNT(*) AS QUANT FROM TESTE_TIPOS WHERE ID > ?"), {0});
+        QCOMPARE(t.quantidade(), 1);
+        QCOMPARE(t.campos()[0].tipo, TipoCampo::Decimal);
+        QCOMPARE(t.texto(0, QStringLiteral("TOTAL")), QStringLiteral("100000000000000.0001"));
+        QCOMPARE(t.inteiro(0, QStringLiteral("QUANT")), 2);
+    }
+
+    // ---- Windows-1252 ---------------------------------------------------------------------------------
+
+    void textoWindows1252()
+    {
+        const QString texto = textoWin1252();
+        ProvedorDados p(banco());
+        TabelaMemoria t;
+        QVERIFY(p.preencher(t, QStringLiteral("SELECT * FROM TESTE_TIPOS")));
+        t.acrescentar(QVariantList{1, texto.left(20), QStringLiteral("çé")});
+        t.definir(0, QStringLiteral("M"), texto);
+        t.definir(0, QStringLiteral("M0"), texto);
+        const ResultadoAtualizacao r = p.aplicarAlteracoes(t, para(QStringLiteral("TESTE_TIPOS")));
+        QVERIFY2(r.ok(), qPrintable(r.primeiroErro().text()));
+
+        // Stored as the suite stores it: one Windows-1252 byte per character, in all three columns.
+        QStringEncoder enc("windows-1252");
+        const QByteArray esperado = enc.encode(texto);
+        QCOMPARE(umValor(banco(), QStringLiteral("SELECT CAST(CAST(V AS VARCHAR(20) CHARACTER SET OCTETS) AS "
+                                                 "BLOB SUB_TYPE 0) FROM TESTE_TIPOS"))
+                     .toByteArray(),
+                 esperado.left(20));
+        QCOMPARE(
+            umValor(banco(), QStringLiteral("SELECT CAST(CAST(SUBSTRING(M FROM 1 FOR 100) AS VARCHAR(100) "
+                                            "CHARACTER SET OCTETS) AS BLOB SUB_TYPE 0) FROM TESTE_TIPOS"))
+                .toByteArray(),
+            esperado);
+        QCOMPARE(
+            umValor(banco(), QStringLiteral("SELECT CAST(CAST(SUBSTRING(M0 FROM 1 FOR 100) AS VARCHAR(100) "
+                                            "CHARACTER SET OCTETS) AS BLOB SUB_TYPE 0) FROM TESTE_TIPOS"))
+                .toByteArray(),
+            esperado);
+
+        QVERIFY(p.preencher(t, QStringLiteral("SELECT * FROM TESTE_TIPOS")));
+        QCOMPARE(t.texto(0, QStringLiteral("V")), texto.left(20));
+        QCOMPARE(t.texto(0, QStringLiteral("C")), QStringLiteral("çé   "));
+        QCOMPARE(t.texto(0, QStringLiteral("M")), texto);
+        QCOMPARE(t.texto(0, QStringLiteral("M0")), texto);
+    }
+
+    void memoGravadoPelaSuiteEmNone()
+    {
+        // Bytes written by the suite's Windows programs into a BLOB of character set NONE.
+        QStringEncoder enc("windows-1252");
+        executar(banco(), QStringLiteral("INSERT INTO TESTE_TIPOS (ID, M0) VALUES (1, ?)"),
+                 {QVariant(QByteArray(enc.encode(textoWin1252())))});
+        const TabelaMemoria t = ler(QStringLiteral("SELECT M0 FROM TESTE_TIPOS"));
+        QCOMPARE(t.texto(0, QStringLiteral("M0")), textoWin1252());
+    }
+
+    void caractereForaDoWindows1252()
+    {
+        ProvedorDados p(banco());
+        TabelaMemoria t;
+        QVERIFY(p.preencher(t, QStringLiteral("SELECT * FROM TESTE_TIPOS")));
+        t.acrescentar(QVariantList{1, QStringLiteral("中文")});
+        t.acrescentar(QVariantList{2});
+        t.definir(1, QStringLiteral("M0"), QStringLiteral("łódź"));
+        t.acrescentar(QVariantList{3, QStringLiteral("ok")});
+        const ResultadoAtualizacao r = p.aplicarAlteracoes(t, para(QStringLiteral("TESTE_TIPOS")));
+        QCOMPARE(r.erros, 2);
+        QCOMPARE(r.aplicadas, 1);
+        QCOMPARE(r.falhas[0].linhaFisica, 0);
+        QCOMPARE(r.falhas[1].linhaFisica, 1);
+        QVERIFY(r.falhas[1].erro.text().contains(QStringLiteral("M0")));
+    }
+
+    // ---- applying changes -----------------------------------------------------------------------------
+
+    void insercaoOmiteNulosEColunaCalculada()
+    {
+        ProvedorDados p(banco());
+        TabelaMemoria t;
+        QVERIFY(p.preencher(t, QStringLiteral("SELECT * FROM TESTE_TIPOS")));
+        t.acrescentar(QVariantList{5, QStringLiteral("x")});
+        t.definir(0, QStringLiteral("DOBRO"), 99);
+        const ResultadoAtualizacao r = p.aplicarAlteracoes(t, para(QStringLiteral("TESTE_TIPOS")));
+        QVERIFY2(r.ok(), qPrintable(r.primeiroErro().text()));
+        QCOMPARE(umValor(banco(), QStringLiteral("SELECT PADRAO FROM TESTE_TIPOS WHERE ID = 5")).toString(),
+                 QStringLiteral("padrão"));
+        QCOMPARE(umValor(banco(), QStringLiteral("SELECT DOBRO FROM TESTE_TIPOS WHERE ID = 5")).toInt(), 10);
+        QCOMPARE(t.alteracoesPendentes(), 1); // the provider leaves the change log to its caller
+    }
+
+    void originaisNulosComparadosComIsNull_data()
+    {
+        QTest::addColumn<bool>("excluir");
+        QTest::newRow("alteração") << false;
+        QTest::newRow("exclusão") << true;
+    }
+
+    void originaisNulosComparadosComIsNull()
+    {
+        QFETCH(bool, excluir);
+        executar(banco(), QStringLiteral("INSERT INTO TESTE_TIPOS (ID, V) VALUES (1, NULL)"));
+        executar(banco(), QStringLiteral("INSERT INTO TESTE_TIPOS (ID, V) VALUES (2, NULL)"));
+        ProvedorDados p(banco());
+        TabelaMemoria t;
+        QVERIFY(p.preencher(t, QStringLiteral("SELECT * FROM TESTE_TIPOS ORDER BY ID")));
+        if (excluir)
+            t.excluir(0);
+        else
+            t.definir(0, QStringLiteral("V"), QStringLiteral("preenchido"));
+        const ResultadoAtualizacao r = p.aplicarAlteracoes(t, para(QStringLiteral("TESTE_TIPOS")));
+        QVERIFY2(r.ok(), qPrintable(r.primeiroErro().text()));
+        QCOMPARE(r.aplicadas, 1);
+        QCOMPARE(umValor(banco(), QStringLiteral("SELECT COUNT(*) FROM TESTE_TIPOS")).toInt(),
+                 excluir ? 1 : 2);
+        if (!excluir)
+            QCOMPARE(umValor(banco(), QStringLiteral("SELECT V FROM TESTE_TIPOS WHERE ID = 1")).toString(),
+                     QStringLiteral("preenchido"));
+    }
+
+    void linhaAlteradaPorOutraConexao_data()
+    {
+        QTest::addColumn<QStringList>("chave");
+        QTest::addColumn<bool>("excluir");
+        QTest::addColumn<bool>("falha");
+        QTest::newRow("todas as colunas, alteração") << QStringList() << false << true;
+        QTest::newRow("todas as colunas, exclusão") << QStringList() << true << true;
+        QTest::newRow("campo chave, alteração") << QStringList{QStringLiteral("ID")} << false << false;
+    }
+
+    void linhaAlteradaPorOutraConexao()
+    {
+        QFETCH(QStringList, chave);
+        QFETCH(bool, excluir);
+        QFETCH(bool, falha);
+        executar(banco(), QStringLiteral("INSERT INTO TESTE_ITEM (ID, NOME, VALOR) VALUES (1, 'antes', 10)"));
+        ProvedorDados p(banco());
+        TabelaMemoria t;
+        QVERIFY(p.preencher(t, QStringLiteral("SELECT * FROM TESTE_ITEM")));
+
+        QSqlDatabase outra = QSqlDatabase::contains(OUTRA) ? QSqlDatabase::database(OUTRA)
+                                                           : abrirBancoEmbutido(m_arquivo, OUTRA);
+        QVERIFY(outra.isOpen());
+        executar(outra, QStringLiteral("UPDATE TESTE_ITEM SET VALOR = 11 WHERE ID = 1"));
+
+        if (excluir)
+            t.excluir(0);
+        else
+            t.definir(0, QStringLiteral("NOME"), QStringLiteral("depois"));
+        OpcoesAtualizacao o = para(QStringLiteral("TESTE_ITEM"));
+        o.camposChave = chave;
+        const ResultadoAtualizacao r = p.aplicarAlteracoes(t, o);
+        QCOMPARE(r.erros, falha ? 1 : 0);
+        if (falha)
+            QCOMPARE(r.primeiroErro().text().trimmed(), ProvedorDados::textoRegistroAlterado());
+        QCOMPARE(umValor(banco(), QStringLiteral("SELECT NOME FROM TESTE_ITEM WHERE ID = 1")).toString(),
+                 falha ? QStringLiteral("antes") : QStringLiteral("depois"));
+    }
+
+    void colunaDeConsultaLigadaNaoVaiParaATabela()
+    {
+        executar(banco(), QStringLiteral("INSERT INTO TESTE_CAT VALUES (1, 'Categoria')"));
+        executar(
+            banco(),
+            QStringLiteral("INSERT INTO TESTE_ITEM (ID, CATEGORIA, NOME, VALOR) VALUES (1, 1, 'Item', 10)"));
+        ProvedorDados p(banco());
+        TabelaMemoria t;
+        // NOME comes from the look-up table; the item's own NOME is not in the query.
+        QVERIFY(p.preencher(t, QStringLiteral("SELECT I.ID, I.CATEGORIA, I.VALOR, C.NOME FROM TESTE_ITEM I "
+                                              "JOIN TESTE_CAT C ON C.CATEGORIA = I.CATEGORIA")));
+        t.adicionarCampo(DefCampo::texto(QStringLiteral("VALOR_TEXTO"), 20)); // added by a form
+        t.definir(0, QStringLiteral("VALOR"), QStringLiteral("12.34"));
+        t.definir(0, QStringLiteral("NOME"), QStringLiteral("Outro nome"));
+        const ResultadoAtualizacao r = p.aplicarAlteracoes(t, para(QStringLiteral("TESTE_ITEM")));
+        QVERIFY2(r.ok(), qPrintable(r.primeiroErro().text()));
+        QCOMPARE(umValor(banco(), QStringLiteral("SELECT NOME FROM TESTE_ITEM WHERE ID = 1")).toString(),
+                 QStringLiteral("Item"));
+        QCOMPARE(
+            umValor(banco(), QStringLiteral("SELECT CAST(VALOR AS VARCHAR(20)) FROM TESTE_ITEM")).toString(),
+            QStringLiteral("12.34"));
+        QCOMPARE(umValor(banco(), QStringLiteral("SELECT NOME FROM TESTE_CAT")).toString(),
+                 QStringLiteral("Categoria"));
+    }
+
+    void colunasDeclaradasDaTabela()
+    {
+        executar(banco(), QStringLiteral("INSERT INTO TESTE_ITEM (ID, NOME, VALOR) VALUES (1, 'Item', 10)"));
+        ProvedorDados p(banco());
+        TabelaMemoria t;
+        QVERIFY(p.preencher(t, QStringLiteral("SELECT * FROM TESTE_ITEM")));
+        t.definir(0, QStringLiteral("NOME"), QStringLiteral("Não vai"));
+        t.definir(0, QStringLiteral("VALOR"), QStringLiteral("20"));
+        OpcoesAtualizacao o = para(QStringLiteral("TESTE_ITEM"));
+        o.camposTabela = {QStringLiteral("ID"), QStringLiteral("VALOR")};
+        const ResultadoAtualizacao r = p.aplicarAlteracoes(t, o);
+        QVERIFY2(r.ok(), qPrintable(r.primeiroErro().text()));
+        QCOMPARE(umValor(banco(), QStringLiteral("SELECT NOME FROM TESTE_ITEM")).toString(),
+                 QStringLiteral("Item"));
+        QCOMPARE(
+            umValor(banco(), QStringLiteral("SELECT CAST(VALOR AS VARCHAR(20)) FROM TESTE_ITEM")).toString(),
+            QStringLiteral("20.00"));
+    }
+
+    void variasLinhasIguais_data()
+    {
+        QTest::addColumn<bool>("permitir");
+        QTest::newRow("recusado") << false;
+        QTest::newRow("permitido") << true;
+    }
+
+    void variasLinhasIguais()
+    {
+        QFETCH(bool, permitir);
+        executar(banco(), QStringLiteral("INSERT INTO TESTE_SEM_CHAVE VALUES (1, 'x')"));
+        executar(banco(), QStringLiteral("INSERT INTO TESTE_SEM_CHAVE VALUES (1, 'x')"));
+        QSqlDatabase db = banco();
+        QVERIFY(db.transaction());
+        ProvedorDados p(db);
+        TabelaMemoria t;
+        QVERIFY(p.preencher(t, QStringLiteral("SELECT * FROM TESTE_SEM_CHAVE")));
+        t.excluir(0);
+        OpcoesAtualizacao o = para(QStringLiteral("TESTE_SEM_CHAVE"));
+        o.permitirVariosRegistros = permitir;
+        const ResultadoAtualizacao r = p.aplicarAlteracoes(t, o);
+        QCOMPARE(r.erros, permitir ? 0 : 1);
+        // The caller rolls back on errors.
+        QVERIFY(r.ok() ? db.commit() : db.rollback());
+        QCOMPARE(umValor(banco(), QStringLiteral("SELECT COUNT(*) FROM TESTE_SEM_CHAVE")).toInt(),
+                 permitir ? 0 : 2);
+    }
+
+    void tabelaDeAtualizacaoInexistente()
+    {
+        ProvedorDados p(banco());
+        TabelaMemoria t;
+        QVERIFY(p.preencher(t, QStringLiteral("SELECT * FROM TESTE_CAT")));
+        t.acrescentar(QVariantList{1, QStringLiteral("a")});
+        t.acrescentar(QVariantList{2, QStringLiteral("b")});
+        const ResultadoAtualizacao r = p.aplicarAlteracoes(t, para(QStringLiteral("NAO_EXISTE")));
+        QCOMPARE(r.erros, 2);
+        QVERIFY(r.primeiroErro().text().contains(QStringLiteral("NAO_EXISTE")));
+    }
+};
+
+QTEST_GUILESS_MAIN(TstProvedorDados)
+#include "tst_provedordados.moc"

@@ -1,0 +1,110 @@
+// The program's application object: exceptions that escape an event handler reach the program-wide
+// handler and the loop goes on; a request to end the program ends it only once no dialog is open and the
+// main loop runs (also when it was made before the loop started).
+
+#include "Aplicacao.h"
+#include "AppException.h"
+#include "Encerramento.h"
+#include "ErroAplicacao.h"
+#include "Notificador.h"
+
+#include <QDialog>
+#include <QTest>
+#include <QTimer>
+
+class TstAplicacao : public QObject
+{
+    Q_OBJECT
+
+    NotificadorGravador m_notificador;
+
+    // Runs the main loop; a loop that does not end within the limit fails the test instead of hanging.
+    static int executarComLimite()
+    {
+        bool estourou = false;
+        QTimer limite;
+        limite.setSingleShot(true);
+        QObject::connect(&limite, &QTimer::timeout, [&estourou] {
+            estourou = true;
+            QCoreApplication::exit(99);
+        });
+        limite.start(20000);
+        const int r = QCoreApplication::exec();
+        return estourou ? -1 : r;
+    }
+
+  private slots:
+    void init()
+    {
+        m_notificador.registros.clear();
+        definirNotificador(&m_notificador);
+    }
+    void cleanup() { definirNotificador(nullptr); }
+
+    void excecaoDeEventoVaiAoTratador()
+    {
+        instalarAppException();
+        QObject alvo;
+        bool continuou = false;
+        QTimer::singleShot(0, &alvo, [] { throw ErroAplicacao(QStringLiteral("Falhou ao abrir a tela.")); });
+        QTimer::singleShot(0, &alvo, [&continuou] {
+            continuou = true;
+            QCoreApplication::quit();
+        });
+        QCOMPARE(executarComLimite(), 0);
+        QVERIFY(continuou);
+        QCOMPARE(m_notificador.registros.size(), 1);
+        QVERIFY2(m_notificador.registros[0].texto.contains(QStringLiteral("Falhou ao abrir a tela.")),
+                 qPrintable(m_notificador.registros[0].texto));
+    }
+
+    void encerramentoAntesDoLaco()
+    {
+        solicitarEncerramento();
+        QCOMPARE(executarComLimite(), 0);
+    }
+
+    // The start-up runs before the main loop, and its messages are dialogs: a request made while one is
+    // open must neither close it nor be lost once the main loop starts.
+    void encerramentoPedidoComDialogoAntesDoLaco()
+    {
+        QDialog dialogo;
+        QMetaObject::invokeMethod(
+            &dialogo,
+            [&dialogo] {
+                solicitarEncerramento();
+                QMetaObject::invokeMethod(&dialogo, &QDialog::accept, Qt::QueuedConnection);
+            },
+            Qt::QueuedConnection);
+        dialogo.exec();
+        QCOMPARE(dialogo.result(), int(QDialog::Accepted));
+        QCOMPARE(executarComLimite(), 0);
+    }
+
+    void encerramentoEsperaODialogo()
+    {
+        bool aceito = false;
+        QTimer::singleShot(0, [&aceito] {
+            QDialog dialogo;
+            QMetaObject::invokeMethod(
+                &dialogo,
+                [&dialogo] {
+                    solicitarEncerramento();
+                    QMetaObject::invokeMethod(&dialogo, &QDialog::accept, Qt::QueuedConnection);
+                },
+                Qt::QueuedConnection);
+            dialogo.exec();
+            aceito = dialogo.result() == QDialog::Accepted;
+        });
+        QCOMPARE(executarComLimite(), 0);
+        QVERIFY(aceito);
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    Aplicacao app(argc, argv);
+    TstAplicacao t;
+    return QTest::qExec(&t, argc, argv);
+}
+#include "tst_aplicacao.moc"

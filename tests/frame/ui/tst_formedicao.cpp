@@ -1,0 +1,388 @@
+// The shared edit-screen base against a copy of the template database: bound fields, browse and edit
+// states, the save of several chains in one transaction (and what a refused save keeps), cancelling, the
+// look-up fields and the grid's cell editors.
+#include "AmbienteTelas.h"
+#include "CadeiaDados.h"
+#include "FormEdicao.h"
+#include "FuncoesTela.h"
+#include "GradeDados.h"
+#include "ModeloTabela.h"
+
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QVBoxLayout>
+
+namespace
+{
+
+DescricaoCadeia cadeia(const char *nome, const char *comando, const char *tabela, QStringList chaves = {})
+{
+    DescricaoCadeia d;
+    d.nome = QLatin1String(nome);
+    d.comando = QLatin1String(comando);
+    d.tabelaAtualizacao = QLatin1String(tabela);
+    d.camposChave = std::move(chaves);
+    return d;
+}
+
+// A small edit screen: the entities in a grid with some of their fields, and the organs in a second list.
+struct Tela {
+    // The chains outlive the window that shows them.
+    CadeiaDados entidades;
+    CadeiaDados orgaos;
+    QWidget janela;
+    FormEdicao *edicao;
+    ModeloTabela *modelo;
+    GradeDados *grade;
+    QLineEdit *nome;
+    QLineEdit *cgc;
+    QLineEdit *fax;
+    QLineEdit *cpf;
+    QComboBox *uf;
+    QPushButton *fechar;
+    QPushButton *alterar;
+    QPushButton *BtnOk;
+
+    explicit Tela(TDM &dm)
+        : entidades(dm, cadeia("CdsTesteEntidade", "SELECT * FROM TABEMPRESA ORDER BY EMPRESA", "TABEMPRESA",
+                               {QStringLiteral("EMPRESA")})),
+          orgaos(dm, cadeia("CdsTesteOrgao", "SELECT * FROM TABORGAO ORDER BY EMPRESA", "TABORGAO"))
+    {
+        entidades.abrir();
+        orgaos.abrir();
+        auto *l = new QVBoxLayout(&janela);
+        edicao = new FormEdicao(&janela);
+        edicao->adicionarCadeia(&entidades);
+        edicao->adicionarCadeia(&orgaos);
+        nome = new QLineEdit(&janela);
+        cgc = new QLineEdit(&janela);
+        fax = new QLineEdit(&janela);
+        cpf = new QLineEdit(&janela);
+        cpf->setInputMask(QStringLiteral("000.000.000-00;_"));
+        uf = new QComboBox(&janela);
+        uf->addItems({QStringLiteral("MT"), QStringLiteral("MS")});
+        modelo = new ModeloTabela(&janela);
+        modelo->definirCadeia(&entidades);
+        grade = new GradeDados(&janela);
+        grade->definirModelo(modelo);
+        alterar = new QPushButton(QStringLiteral("Alterar"), &janela);
+        BtnOk = new QPushButton(QStringLiteral("Confirmar"), &janela);
+        BtnOk->setObjectName(QStringLiteral("BtnOk"));
+        fechar = new QPushButton(&janela);
+        for (QWidget *w :
+             std::initializer_list<QWidget *>{nome, cgc, fax, cpf, uf, grade, alterar, BtnOk, fechar})
+            l->addWidget(w);
+        edicao->ligar(nome, &entidades, QStringLiteral("NOME"), true);
+        edicao->ligar(cgc, &entidades, QStringLiteral("CGC"));
+        edicao->ligar(fax, &entidades, QStringLiteral("FAX"));
+        edicao->ligar(cpf, &entidades, QStringLiteral("CPF_AUTORID"));
+        edicao->ligar(uf, &entidades, QStringLiteral("UF_CRC_CONT"));
+        edicao->acompanharGrade(grade);
+        edicao->definirBotaoFechar(fechar, QStringLiteral("Fechar"), QStringLiteral("Cancelar"));
+        janela.show();
+        edicao->consultar();
+    }
+};
+
+QString valor(const QString &sql, const QVariantList &v = {})
+{
+    const QVariant r = AmbienteTelas::outro(sql, v);
+    return r.isNull() ? QStringLiteral("<null>") : r.toString();
+}
+
+} // namespace
+
+class TstFormEdicao : public QObject
+{
+    Q_OBJECT
+
+    AmbienteTelas m_amb;
+
+  private slots:
+    void initTestCase() { prepararTravasFirebird(); }
+    void init() { QVERIFY2(m_amb.preparar(), qPrintable(m_amb.motivo)); }
+    void cleanup() { m_amb.liberar(); }
+
+    void camposMostramORegistroAtual()
+    {
+        Tela t(m_amb.dm());
+        QCOMPARE(t.nome->text(), QStringLiteral("PREFEITURA MUNICIPAL DE VILA DEMONSTRAÇÃO"));
+        QCOMPARE(t.cgc->text(), QStringLiteral("11.222.333/0001-81"));
+        QCOMPARE(t.cgc->maxLength(), 18); // the column's width
+        QCOMPARE(t.cpf->text(), QStringLiteral("111.444.777-35"));
+        QCOMPARE(t.uf->currentText(), QStringLiteral("MT"));
+        t.grade->irParaLinha(1);
+        QCOMPARE(t.nome->text(), QStringLiteral("CÂMARA MUNICIPAL DE VILA DEMONSTRAÇÃO"));
+        QCOMPARE(t.cpf->text(), QStringLiteral("123.456.789-09"));
+        QCOMPARE(t.uf->currentIndex(), -1); // null: no choice
+        QVERIFY(t.fax->text().isEmpty());
+    }
+
+    void estadosDeConsultaEEdicao()
+    {
+        Tela t(m_amb.dm());
+        QSignalSpy estados(t.edicao, &FormEdicao::estadoMudou);
+        QCOMPARE(t.edicao->estado(), FormEdicao::Estado::Consulta);
+        QVERIFY(!t.cgc->isEnabled());
+        QVERIFY(t.grade->isEnabled());
+        QVERIFY(t.alterar->isEnabled());
+        QVERIFY(!t.BtnOk->isEnabled());
+        QCOMPARE(t.fechar->text(), QStringLiteral("Fechar"));
+        QVERIFY(t.fechar->isEnabled());
+
+        t.edicao->editar();
+        QCOMPARE(t.edicao->estado(), FormEdicao::Estado::Edicao);
+        QVERIFY(t.cgc->isEnabled());
+        QVERIFY(t.cpf->isEnabled());
+        QVERIFY(t.uf->isEnabled());
+        QVERIFY(!t.nome->isEnabled()); // read-only stays closed
+        QVERIFY(!t.grade->isEnabled());
+        QVERIFY(!t.alterar->isEnabled());
+        QVERIFY(t.BtnOk->isEnabled());
+        QCOMPARE(t.fechar->text(), QStringLiteral("Cancelar"));
+        QVERIFY(t.fechar->isEnabled());
+        // The fields keep the row through the switch.
+        QCOMPARE(t.cgc->text(), QStringLiteral("11.222.333/0001-81"));
+        QCOMPARE(estados.count(), 1);
+    }
+
+    // Only what the user changed is written: a null shown empty stays null, a masked field left alone keeps
+    // its value, a read-only field is never written.
+    void gravaSoOQueMudou()
+    {
+        Tela t(m_amb.dm());
+        t.grade->irParaLinha(1);
+        t.edicao->editar();
+        t.cgc->setText(QStringLiteral("99.888.777/0001-66"));
+        t.nome->setText(QStringLiteral("NÃO DEVE SER GRAVADO"));
+        t.uf->setCurrentIndex(1);
+        QCOMPARE(t.edicao->salvar(QStringLiteral("falhou")), FormEdicao::Gravacao::Gravado);
+        QVERIFY(m_amb.mensagens().isEmpty());
+        QCOMPARE(Erros, 0);
+        QVERIFY(!t.edicao->temAlteracoes());
+        QVERIFY(!m_amb.dm().emTransacao());
+        QCOMPARE(valor(QStringLiteral("SELECT CGC FROM TABEMPRESA WHERE EMPRESA = 2")),
+                 QStringLiteral("99.888.777/0001-66"));
+        QCOMPARE(valor(QStringLiteral("SELECT TRIM(UF_CRC_CONT) FROM TABEMPRESA WHERE EMPRESA = 2")),
+                 QStringLiteral("MS"));
+        QCOMPARE(valor(QStringLiteral("SELECT FAX FROM TABEMPRESA WHERE EMPRESA = 2")),
+                 QStringLiteral("<null>"));
+        QCOMPARE(valor(QStringLiteral("SELECT CPF_AUTORID FROM TABEMPRESA WHERE EMPRESA = 2")),
+                 QStringLiteral("123.456.789-09"));
+        QCOMPARE(valor(QStringLiteral("SELECT NOME FROM TABEMPRESA WHERE EMPRESA = 2")),
+                 QStringLiteral("CÂMARA MUNICIPAL DE VILA DEMONSTRAÇÃO"));
+        // The other entity is untouched.
+        QCOMPARE(valor(QStringLiteral("SELECT CGC FROM TABEMPRESA WHERE EMPRESA = 1")),
+                 QStringLiteral("11.222.333/0001-81"));
+    }
+
+    void campoComMascara_data()
+    {
+        QTest::addColumn<QString>("digitado");
+        QTest::addColumn<QString>("gravado");
+        QTest::newRow("com pontuação") << "529.982.247-25"
+                                       << "529.982.247-25";
+        QTest::newRow("só dígitos") << "52998224725"
+                                    << "529.982.247-25";
+        QTest::newRow("apagado") << ""
+                                 << "";
+    }
+
+    void campoComMascara()
+    {
+        QFETCH(QString, digitado);
+        QFETCH(QString, gravado);
+        Tela t(m_amb.dm());
+        t.edicao->editar();
+        t.cpf->clear();
+        t.cpf->setText(digitado);
+        QCOMPARE(t.edicao->salvar(QStringLiteral("falhou")), FormEdicao::Gravacao::Gravado);
+        QCOMPARE(valor(QStringLiteral("SELECT CPF_AUTORID FROM TABEMPRESA WHERE EMPRESA = 1")), gravado);
+    }
+
+    void semAlteracoesConfirmaTransacaoVazia()
+    {
+        Tela t(m_amb.dm());
+        t.edicao->editar();
+        QCOMPARE(t.edicao->salvar(QStringLiteral("falhou")), FormEdicao::Gravacao::SemAlteracoes);
+        QVERIFY(m_amb.mensagens().isEmpty());
+        QVERIFY(!m_amb.dm().emTransacao());
+    }
+
+    // Two lists saved together: when the database refuses a row of the second, the first is not written
+    // either, the message is shown, and everything typed stays pending for another try.
+    void recusaDesfazTodasAsCadeias()
+    {
+        Tela t(m_amb.dm());
+        t.edicao->editar();
+        t.cgc->setText(QStringLiteral("00.000.000/0001-91"));
+        t.orgaos->irPara(0);
+        t.edicao->definirCampo(&t.orgaos, QStringLiteral("CODAUDESP"), 9);
+        // Another user changes the organ in the meantime.
+        QCOMPARE(
+            AmbienteTelas::outro(QStringLiteral("UPDATE TABORGAO SET NOME = 'OUTRO NOME' WHERE EMPRESA = 1")),
+            QVariant(true));
+
+        QCOMPARE(t.edicao->salvar(QStringLiteral("Erro ao Gravar o Registro!")),
+                 FormEdicao::Gravacao::Falhou);
+        QCOMPARE(m_amb.notificador.registros.size(), 1);
+        QCOMPARE(m_amb.notificador.registros[0].texto, QStringLiteral("Erro ao Gravar o Registro!"));
+        QCOMPARE(m_amb.notificador.registros[0].titulo, QStringLiteral("Erro"));
+        m_amb.mensagens();
+        QCOMPARE(Erros, 1);
+        QVERIFY(!m_amb.dm().emTransacao());
+        QCOMPARE(valor(QStringLiteral("SELECT CGC FROM TABEMPRESA WHERE EMPRESA = 1")),
+                 QStringLiteral("11.222.333/0001-81"));
+        QCOMPARE(valor(QStringLiteral("SELECT CODAUDESP FROM TABORGAO WHERE EMPRESA = 1")),
+                 QStringLiteral("2"));
+        QCOMPARE(t.entidades->alteracoesPendentes(), 1);
+        QCOMPARE(t.orgaos->alteracoesPendentes(), 1);
+        QCOMPARE(t.cgc->text(), QStringLiteral("00.000.000/0001-91"));
+
+        // The other user's change undone: the same changes save.
+        QCOMPARE(AmbienteTelas::outro(
+                     QStringLiteral("UPDATE TABORGAO SET NOME = 'PREFEITURA MUNICIPAL' WHERE EMPRESA = 1")),
+                 QVariant(true));
+        QCOMPARE(t.edicao->salvar(QStringLiteral("Erro ao Gravar o Registro!")),
+                 FormEdicao::Gravacao::Gravado);
+        QVERIFY(m_amb.mensagens().isEmpty());
+        QCOMPARE(valor(QStringLiteral("SELECT CGC FROM TABEMPRESA WHERE EMPRESA = 1")),
+                 QStringLiteral("00.000.000/0001-91"));
+        QCOMPARE(valor(QStringLiteral("SELECT CODAUDESP FROM TABORGAO WHERE EMPRESA = 1")),
+                 QStringLiteral("9"));
+    }
+
+    void salvarDentroDeTransacaoAberta()
+    {
+        Tela t(m_amb.dm());
+        QVERIFY(m_amb.dm().iniciarTransacao());
+        t.edicao->editar();
+        t.cgc->setText(QStringLiteral("00.000.000/0001-91"));
+        QCOMPARE(t.edicao->salvar(QStringLiteral("falhou")), FormEdicao::Gravacao::Gravado);
+        QVERIFY(!m_amb.dm().emTransacao());
+        QCOMPARE(valor(QStringLiteral("SELECT CGC FROM TABEMPRESA WHERE EMPRESA = 1")),
+                 QStringLiteral("00.000.000/0001-91"));
+    }
+
+    void cancelarDescartaEDesfaz()
+    {
+        Tela t(m_amb.dm());
+        t.grade->irParaLinha(1);
+        t.edicao->editar();
+        t.cgc->setText(QStringLiteral("00.000.000/0001-91"));
+        t.edicao->gravarCampos();
+        QVERIFY(m_amb.dm().iniciarTransacao());
+        t.edicao->cancelar();
+        t.edicao->consultar();
+        QVERIFY(!t.edicao->temAlteracoes());
+        QVERIFY(!m_amb.dm().emTransacao());
+        QCOMPARE(t.entidades->atual(), 1); // still on the row
+        QCOMPARE(t.cgc->text(), QStringLiteral("11.444.777/0001-61"));
+    }
+
+    void novoRegistroRecebeAChaveDoBanco()
+    {
+        CadeiaDados &conselhos = m_amb.dm().cadeia(QStringLiteral("CdsConselho"));
+        conselhos.abrir();
+        QWidget janela;
+        FormEdicao edicao(&janela);
+        edicao.adicionarCadeia(&conselhos);
+        QSignalSpy reaberta(&edicao, &FormEdicao::cadeiaReaberta);
+        const int linha = conselhos.acrescentar();
+        conselhos->definir(linha, QStringLiteral("EMPRESA"), 1);
+        conselhos->definir(linha, QStringLiteral("TIPO_CONSELHO"), QStringLiteral("SAÚDE"));
+        conselhos->definir(linha, QStringLiteral("NATUREZA"), QStringLiteral("DELIBERATIVO"));
+        conselhos->definir(linha, QStringLiteral("DATAINICIO"), QDate(2017, 2, 1));
+        QCOMPARE(edicao.salvar(QStringLiteral("falhou")), FormEdicao::Gravacao::Gravado);
+        QCOMPARE(reaberta.count(), 1);
+        QCOMPARE(conselhos->quantidade(), 1);
+        QVERIFY(conselhos->inteiro(0, QStringLiteral("CODIGO")) > 0);
+    }
+
+    void edicaoNaGradeEntraAoGravar()
+    {
+        Tela t(m_amb.dm());
+        t.modelo->definirEditavel(true);
+        t.grade->setEnabled(true);
+        t.grade->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
+        const int coluna = t.modelo->colunaDoCampo(QStringLiteral("BAIRRO"));
+        QVERIFY(coluna >= 0);
+        t.grade->edit(t.modelo->index(0, coluna));
+        QVERIFY(FormEdicao::editandoCelula(t.grade));
+        auto *editor = t.grade->viewport()->findChild<QLineEdit *>();
+        QVERIFY(editor);
+        editor->setText(QStringLiteral("JARDIM"));
+        QCOMPARE(t.edicao->salvar(QStringLiteral("falhou")), FormEdicao::Gravacao::Gravado);
+        QVERIFY(!FormEdicao::editandoCelula(t.grade));
+        QCOMPARE(valor(QStringLiteral("SELECT BAIRRO FROM TABEMPRESA WHERE EMPRESA = 1")),
+                 QStringLiteral("JARDIM"));
+    }
+
+    void saidaDoCampo()
+    {
+        QWidget janela;
+        auto *campo = new QLineEdit(&janela);
+        int vezes = 0;
+        FormEdicao::aoSairDoCampo(campo, [&] {
+            ++vezes;
+            // Leaving again while the action runs (a message box taking the focus) does not repeat it.
+            QFocusEvent denovo(QEvent::FocusOut, Qt::TabFocusReason);
+            QApplication::sendEvent(campo, &denovo);
+        });
+        QFocusEvent tab(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(campo, &tab);
+        QCOMPARE(vezes, 1);
+        QFocusEvent janelaInativa(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+        QApplication::sendEvent(campo, &janelaInativa);
+        QCOMPARE(vezes, 1);
+        QFocusEvent clique(QEvent::FocusOut, Qt::MouseFocusReason);
+        QApplication::sendEvent(campo, &clique);
+        QCOMPARE(vezes, 2);
+    }
+
+    void consultaESomenteLeituraGuardamAsAlteracoes()
+    {
+        TabelaMemoria t(
+            {DefCampo::texto(QStringLiteral("CODRE"), 13), DefCampo::inteiro(QStringLiteral("FICHA"))});
+        t.acrescentar({QStringLiteral("1112.02.00.00"), 1});
+        t.acrescentar({QStringLiteral("9999.00.00.00"), 2});
+        t.acrescentar({QStringLiteral("1113.05.00.00"), 3});
+        t.mesclarAlteracoes();
+        t.definir(2, QStringLiteral("FICHA"), 30);
+        t.ordenar({QStringLiteral("FICHA")}, true);
+        t.irPara(1);
+        TabelaMemoria nomes(
+            {DefCampo::texto(QStringLiteral("NOMRE"), 100), DefCampo::texto(QStringLiteral("CODRE"), 13)});
+        nomes.acrescentar({QStringLiteral("IPTU"), QStringLiteral("1112.02.00.00")});
+        nomes.acrescentar({QStringLiteral("ISS"), QStringLiteral("1113.05.00.00")});
+        nomes.acrescentar({QStringLiteral("OUTRO ISS"), QStringLiteral("1113.05.00.00")});
+
+        FormEdicao::acrescentarConsulta(t, DefCampo::texto(QStringLiteral("nomre"), 100),
+                                        {QStringLiteral("CODRE")}, nomes, {QStringLiteral("CODRE")},
+                                        QStringLiteral("NOMRE"));
+        FormEdicao::definirSomenteLeitura(t, {QStringLiteral("CODRE")});
+        QCOMPARE(t.alteracoesPendentes(), 1);
+        QCOMPARE(t.atual(), 1);
+        QCOMPARE(t.camposOrdem(), QStringList{QStringLiteral("FICHA")});
+        QStringList vistos;
+        for (int i = 0; i < t.quantidade(); ++i)
+            vistos << t.texto(i, QStringLiteral("FICHA")) + QLatin1Char('=') +
+                          t.texto(i, QStringLiteral("NOMRE"));
+        QCOMPARE(vistos, QStringList({"30=ISS", "2=", "1=IPTU"}));
+        QVERIFY(t.campos()[t.indiceCampo(QStringLiteral("CODRE"))].somenteLeitura);
+        QVERIFY(t.campos()[t.indiceCampo(QStringLiteral("nomre"))].somenteLeitura);
+        QVERIFY(!t.campos()[t.indiceCampo(QStringLiteral("FICHA"))].somenteLeitura);
+        // Cancelling still goes back to the original value.
+        t.cancelarAlteracoes();
+        QCOMPARE(t.texto(t.localizar(QStringLiteral("CODRE"), QStringLiteral("1113.05.00.00")),
+                         QStringLiteral("FICHA")),
+                 QStringLiteral("3"));
+    }
+};
+
+QTEST_MAIN(TstFormEdicao)
+#include "tst_formedicao.moc"

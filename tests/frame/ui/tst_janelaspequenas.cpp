@@ -1,0 +1,207 @@
+// The dimmed backdrop of modal dialogs, the wait notice and the release-notes window.
+#include "AguardeVista.h"
+#include "FuncoesTela.h"
+#include "Fundo.h"
+#include "Noticias.h"
+#include "NotificadorTelas.h"
+#include "ResultadoModal.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+namespace
+{
+
+// A dialog that does something as soon as it is shown (from its own modal loop).
+class DialogoTeste : public QDialog
+{
+  public:
+    std::function<void(DialogoTeste *)> aoMostrar;
+    int vezesMostrado = 0;
+
+  protected:
+    void showEvent(QShowEvent *e) override
+    {
+        QDialog::showEvent(e);
+        ++vezesMostrado;
+        if (aoMostrar)
+            QTimer::singleShot(0, this, [this] { aoMostrar(this); });
+    }
+};
+
+TFrmFundoBase *fundoDoNivel(int nivel)
+{
+    TFrmFundoBase *const fundos[] = {FrmFundo, FrmFundo2, FrmFundo3, FrmFundo4, FrmFundo5};
+    return fundos[nivel];
+}
+
+} // namespace
+
+class TstJanelasPequenas : public QObject
+{
+    Q_OBJECT
+
+  private slots:
+    void fundoDevolveOResultadoDoDialogo_data();
+    void fundoDevolveOResultadoDoDialogo();
+    void pilhaDeCincoFundos();
+    void aguardeMostraBarraConformeMaximo_data();
+    void aguardeMostraBarraConformeMaximo();
+    void notificadorAguarde();
+    void noticias();
+};
+
+void TstJanelasPequenas::fundoDevolveOResultadoDoDialogo_data()
+{
+    QTest::addColumn<int>("resultadoDialogo");
+    QTest::addColumn<int>("esperado");
+    QTest::newRow("ok") << int(ResultadoModal::Ok) << int(ResultadoModal::Ok);
+    QTest::newRow("não") << int(ResultadoModal::Nao) << int(ResultadoModal::Nao);
+    // A dialog that ends with no result only closes the backdrop: Cancel.
+    QTest::newRow("zero") << int(ResultadoModal::Nenhum) << int(ResultadoModal::Cancelar);
+}
+
+void TstJanelasPequenas::fundoDevolveOResultadoDoDialogo()
+{
+    QFETCH(int, resultadoDialogo);
+    QFETCH(int, esperado);
+
+    auto *dialogo = new DialogoTeste;
+    QPointer<DialogoTeste> vivo(dialogo);
+    bool fundoVisto = false;
+    dialogo->aoMostrar = [&](DialogoTeste *d) {
+        fundoVisto = FrmFundo && FrmFundo->isVisible() && FrmFundo->X == d &&
+                     qFuzzyCompare(FrmFundo->windowOpacity(), 200.0 / 255.0) && !FrmFundo2;
+        definirTag(d, 42);
+        d->done(resultadoDialogo);
+    };
+    QVERIFY(!FrmFundo);
+    const int r = FormBackShowModal(dialogo);
+    QCOMPARE(r, esperado);
+    QVERIFY(fundoVisto);
+    QCOMPARE(dialogo->vezesMostrado, 1);
+    // The backdrop is gone; the dialog is still the caller's, to read and to free.
+    QVERIFY(!FrmFundo);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(vivo);
+    QCOMPARE(tagDe(dialogo), 42);
+    delete dialogo;
+}
+
+void TstJanelasPequenas::pilhaDeCincoFundos()
+{
+    // Each dialog opens the next one over a new backdrop; the sixth finds no backdrop free.
+    DialogoTeste dialogos[6];
+    QList<int> resultados(6, -1);
+    QList<int> intervalos;
+    QStringList classes;
+    std::function<void(int)> abrir = [&](int nivel) {
+        if (nivel < 5) {
+            dialogos[nivel].aoMostrar = [&, nivel](DialogoTeste *d) {
+                TFrmFundoBase *f = fundoDoNivel(nivel);
+                intervalos.append(f ? f->Timer1.interval() : -1);
+                classes.append(f ? QString::fromLatin1(f->metaObject()->className()) : QString());
+                abrir(nivel + 1);
+                d->accept();
+            };
+        }
+        resultados[nivel] = FormBackShowModal(&dialogos[nivel]);
+    };
+    abrir(0);
+
+    QCOMPARE(resultados, (QList<int>{1, 1, 1, 1, 1, 0}));
+    QCOMPARE(dialogos[5].vezesMostrado, 0);
+    QCOMPARE(intervalos, (QList<int>{100, 100, 100, 50, 50}));
+    QCOMPARE(classes, (QStringList{"TFrmFundo", "TFrmFundo2", "TFrmFundo3", "TFrmFundo4", "TFrmFundo5"}));
+    for (int i = 0; i < 5; ++i)
+        QVERIFY(!fundoDoNivel(i));
+
+    // Once they are closed the stack is free again.
+    DialogoTeste outro;
+    outro.aoMostrar = [](DialogoTeste *d) { d->accept(); };
+    QCOMPARE(FormBackShowModal(&outro), int(ResultadoModal::Ok));
+}
+
+void TstJanelasPequenas::aguardeMostraBarraConformeMaximo_data()
+{
+    QTest::addColumn<int>("maximo");
+    QTest::addColumn<bool>("barraVisivel");
+    QTest::newRow("máximo de projeto") << 1 << false;
+    QTest::newRow("máximo 100") << 100 << true;
+    QTest::newRow("máximo 0") << 0 << true;
+}
+
+void TstJanelasPequenas::aguardeMostraBarraConformeMaximo()
+{
+    QFETCH(int, maximo);
+    QFETCH(bool, barraVisivel);
+
+    frmAguardeVista = new TfrmAguardeVista;
+    QCOMPARE(frmAguardeVista->PROGRESS->maximum(), 1);
+    QCOMPARE(frmAguardeVista->PROGRESS->value(), 0);
+    frmAguardeVista->PROGRESS->setMaximum(maximo);
+    frmAguardeVista->lblCaption->setText(QStringLiteral("outro texto"));
+    frmAguardeVista->show();
+    frmAguardeVista->Img->repaint();
+    QCOMPARE(frmAguardeVista->PROGRESS->isVisible(), barraVisivel);
+    QCOMPARE(frmAguardeVista->lblCaption->text(), QStringLiteral("Aguarde..."));
+    QVERIFY(frmAguardeVista->windowFlags() & Qt::FramelessWindowHint);
+    QVERIFY(qFuzzyCompare(frmAguardeVista->windowOpacity(), 220.0 / 255.0));
+    delete frmAguardeVista;
+    QVERIFY(!frmAguardeVista);
+}
+
+void TstJanelasPequenas::notificadorAguarde()
+{
+    NotificadorTelas n;
+    n.aguarde(QStringLiteral("Gerando arquivos..."));
+    QVERIFY(frmAguardeVista);
+    QVERIFY(frmAguardeVista->isVisible());
+    QCOMPARE(frmAguardeVista->lblCaption->text(), QStringLiteral("Gerando arquivos..."));
+    TfrmAguardeVista *mesmo = frmAguardeVista;
+    n.aguarde(QStringLiteral("Conferindo chaves..."));
+    QCOMPARE(frmAguardeVista, mesmo);
+    QCOMPARE(frmAguardeVista->lblCaption->text(), QStringLiteral("Conferindo chaves..."));
+    n.aguarde(QString());
+    QVERIFY(!frmAguardeVista);
+
+    // A notice that a form opened itself is the form's to free.
+    frmAguardeVista = new TfrmAguardeVista;
+    n.aguarde(QString());
+    QVERIFY(frmAguardeVista);
+    delete frmAguardeVista;
+}
+
+void TstJanelasPequenas::noticias()
+{
+    QMdiArea area;
+    auto *noticias = new TFrmNoticias;
+    QPointer<TFrmNoticias> vivo(noticias);
+    QPointer<QMdiSubWindow> sub(area.addSubWindow(noticias));
+    sub->showMaximized();
+    area.show();
+    QCOMPARE(noticias->windowTitle(), QStringLiteral("Ultimas Alterações"));
+    QCOMPARE(noticias->LabTitulo->text(), QStringLiteral("Ultimas Alterações"));
+    QCOMPARE(noticias->BtnFechar->text(), QStringLiteral("Fechar"));
+    QVERIFY(noticias->Memo->isReadOnly());
+    QVERIFY(noticias->Memo->toPlainText().contains(QStringLiteral("=> ")));
+
+    noticias->BtnFechar->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!sub);
+    QVERIFY(!vivo);
+    QVERIFY(area.subWindowList().isEmpty());
+}
+
+QTEST_MAIN(TstJanelasPequenas)
+#include "tst_janelaspequenas.moc"

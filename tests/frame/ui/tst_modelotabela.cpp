@@ -1,0 +1,459 @@
+// The grid's model over an in-memory table, its colours, click-to-sort (ORDENA_GRID) and the keyboard
+// moves of the edit fields.
+#include "BaseDados.h"
+#include "DelegadoGrade.h"
+#include "FuncoesTela.h"
+#include "GradeDados.h"
+#include "ModeloTabela.h"
+#include "NavegacaoTeclado.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSpinBox>
+#include <QTest>
+#include <QVBoxLayout>
+
+namespace
+{
+
+TabelaMemoria tabelaExemplo()
+{
+    TabelaMemoria t({DefCampo::inteiro(QStringLiteral("CODIGO")), DefCampo::texto(QStringLiteral("NOME"), 30),
+                     DefCampo::decimal(QStringLiteral("VALOR"), 15, 2),
+                     DefCampo::data(QStringLiteral("DATA"))});
+    t.acrescentar({2, QStringLiteral("BETA"), QStringLiteral("1234567.5"), QDate(2017, 3, 9)});
+    t.acrescentar({1, QStringLiteral("ALFA"), QStringLiteral("-0.5"), QDate(2017, 1, 31)});
+    t.acrescentar({3, QStringLiteral("GAMA"), QVariant(), QVariant()});
+    t.mesclarAlteracoes();
+    return t;
+}
+
+QStringList coluna(const ModeloTabela &m, int c)
+{
+    QStringList r;
+    for (int i = 0; i < m.rowCount(); ++i)
+        r.append(m.index(i, c).data().toString());
+    return r;
+}
+
+} // namespace
+
+class TstModeloTabela : public QObject
+{
+    Q_OBJECT
+
+  private slots:
+    void colunasDosCampos();
+    void colunasDadas();
+    void textoExibido_data();
+    void textoExibido();
+    void coresDasLinhas();
+    void corDaCelulaSelecionada();
+    void edicao();
+    void edicaoEmTabelaOrdenadaAcompanhaALinha();
+    void acrescentarEExcluir();
+    void ordenaGrid_data();
+    void ordenaGrid();
+    void ordenaGridSemTabelaAberta();
+    void ordenaPeloTituloDaGrade();
+    void gradeSegueOCursorDaTabela();
+    void gradeEncerraEdicao();
+    void navegacaoTeclado();
+};
+
+void TstModeloTabela::colunasDosCampos()
+{
+    TabelaMemoria t = tabelaExemplo();
+    DefCampo oculto = DefCampo::texto(QStringLiteral("SENHA"), 10);
+    oculto.oculto = true;
+    t.adicionarCampo(oculto);
+    ModeloTabela m(&t);
+    QCOMPARE(m.columnCount(), 4);
+    QCOMPARE(m.rowCount(), 3);
+    QCOMPARE(m.headerData(1, Qt::Horizontal).toString(), QStringLiteral("NOME"));
+    QCOMPARE(m.colunaDoCampo(QStringLiteral("senha")), -1);
+    QCOMPARE(m.headerData(0, Qt::Vertical).toInt(), 1);
+    QVERIFY(m.aberta());
+
+    ModeloTabela vazio;
+    QCOMPARE(vazio.rowCount(), 0);
+    QCOMPARE(vazio.columnCount(), 0);
+    QVERIFY(!vazio.aberta());
+}
+
+void TstModeloTabela::colunasDadas()
+{
+    TabelaMemoria t = tabelaExemplo();
+    ModeloTabela m(&t);
+    m.definirColunas(
+        {{QStringLiteral("NOME"), QStringLiteral("Nome"), {}, 0},
+         {QStringLiteral("VALOR"), QStringLiteral("Valor"), QStringLiteral("###,###,##0.00"), 0}});
+    QCOMPARE(m.columnCount(), 2);
+    QCOMPARE(m.headerData(0, Qt::Horizontal).toString(), QStringLiteral("Nome"));
+    QCOMPARE(m.campoDaColuna(1), QStringLiteral("VALOR"));
+    QCOMPARE(coluna(m, 1), (QStringList{"1.234.567,50", "-0,50", ""}));
+    QCOMPARE(m.index(0, 1).data(Qt::TextAlignmentRole).value<Qt::Alignment>(),
+             Qt::AlignRight | Qt::AlignVCenter);
+    QCOMPARE(m.index(0, 0).data(Qt::TextAlignmentRole).value<Qt::Alignment>(),
+             Qt::AlignLeft | Qt::AlignVCenter);
+
+    // A picture for a field also serves the columns taken from the table.
+    ModeloTabela m2(&t);
+    m2.definirFormato(QStringLiteral("valor"), QStringLiteral("###,###,##0.00"));
+    QCOMPARE(m2.index(0, 2).data().toString(), QStringLiteral("1.234.567,50"));
+}
+
+void TstModeloTabela::textoExibido_data()
+{
+    QTest::addColumn<int>("tipo");
+    QTest::addColumn<QVariant>("valor");
+    QTest::addColumn<QString>("formato");
+    QTest::addColumn<QString>("esperado");
+
+    const int dec = int(TipoCampo::Decimal), inte = int(TipoCampo::Inteiro), real = int(TipoCampo::Real);
+    QTest::newRow("decimal sem formato") << dec << QVariant("1234.50") << ""
+                                         << "1234,50";
+    QTest::newRow("decimal com milhares") << dec << QVariant("1234567.5") << "###,###,##0.00"
+                                          << "1.234.567,50";
+    QTest::newRow("decimal zero") << dec << QVariant("0") << "###,###,##0.00"
+                                  << "0,00";
+    QTest::newRow("decimal negativo") << dec << QVariant("-1000") << "###,###,##0.00"
+                                      << "-1.000,00";
+    QTest::newRow("decimal arredonda") << dec << QVariant("2.345") << "###,###,##0.00"
+                                       << "2,35";
+    QTest::newRow("decimais opcionais") << dec << QVariant("2.5") << "0.0#"
+                                        << "2,5";
+    QTest::newRow("sem milhares") << dec << QVariant("1234567.5") << "0.00"
+                                  << "1234567,50";
+    QTest::newRow("inteiro") << inte << QVariant(qlonglong(120)) << ""
+                             << "120";
+    QTest::newRow("inteiro com formato") << inte << QVariant(qlonglong(8000)) << "###,###,##0.00"
+                                         << "8.000,00";
+    QTest::newRow("real") << real << QVariant(0.25) << ""
+                          << "0,25";
+    QTest::newRow("nulo") << dec << QVariant() << "###,###,##0.00"
+                          << "";
+    QTest::newRow("data") << int(TipoCampo::Data) << QVariant(QDate(2017, 2, 1)) << ""
+                          << "01/02/2017";
+    QTest::newRow("texto") << int(TipoCampo::Texto) << QVariant("1.5") << "0.00"
+                           << "1.5";
+}
+
+void TstModeloTabela::textoExibido()
+{
+    QFETCH(int, tipo);
+    QFETCH(QVariant, valor);
+    QFETCH(QString, formato);
+    QFETCH(QString, esperado);
+    DefCampo c;
+    c.nome = QStringLiteral("X");
+    c.tipo = TipoCampo(tipo);
+    QCOMPARE(ModeloTabela::textoExibido(c, valor, formato), esperado);
+}
+
+void TstModeloTabela::coresDasLinhas()
+{
+    TabelaMemoria t = tabelaExemplo();
+    ModeloTabela m(&t);
+    const CoresGrade c = CoresGrade::padrao();
+    // Record numbers start at 1: the first row is odd.
+    QCOMPARE(m.index(0, 0).data(Qt::BackgroundRole).value<QBrush>().color(), c.impar);
+    QCOMPARE(m.index(1, 0).data(Qt::BackgroundRole).value<QBrush>().color(), c.par);
+    QCOMPARE(m.index(2, 3).data(Qt::BackgroundRole).value<QBrush>().color(), c.impar);
+    QCOMPARE(m.index(1, 2).data(Qt::ForegroundRole).value<QBrush>().color(), QColor(Qt::black));
+
+    m.definirCores(CoresGrade::listaContas());
+    QCOMPARE(m.index(1, 0).data(Qt::BackgroundRole).value<QBrush>().color(), CoresGrade::listaContas().par);
+}
+
+void TstModeloTabela::corDaCelulaSelecionada()
+{
+    TabelaMemoria t = tabelaExemplo();
+    ModeloTabela m(&t);
+    const CoresGrade c = CoresGrade::padrao();
+    QStyleOptionViewItem opcao;
+    opcao.state = QStyle::State_Enabled;
+    QCOMPARE(DelegadoGrade::corDeFundo(opcao, m.index(1, 1)), c.par);
+    opcao.state = QStyle::State_Enabled | QStyle::State_Selected;
+    QCOMPARE(DelegadoGrade::corDeFundo(opcao, m.index(1, 1)), c.selecao);
+    opcao.state = QStyle::State_Enabled | QStyle::State_HasFocus;
+    QCOMPARE(DelegadoGrade::corDeFundo(opcao, m.index(0, 1)), c.selecao);
+    opcao.state = QStyle::State_Enabled | QStyle::State_Selected | QStyle::State_HasFocus;
+    QCOMPARE(DelegadoGrade::corDeFundo(opcao, m.index(0, 1)), c.selecao);
+}
+
+void TstModeloTabela::edicao()
+{
+    TabelaMemoria t = tabelaExemplo();
+    ModeloTabela m(&t);
+    QVERIFY(!(m.flags(m.index(0, 1)) & Qt::ItemIsEditable));
+    QVERIFY(!m.setData(m.index(0, 1), QStringLiteral("DELTA")));
+
+    m.definirEditavel(true);
+    QVERIFY(m.flags(m.index(0, 1)) & Qt::ItemIsEditable);
+    QVERIFY(m.setData(m.index(0, 1), QStringLiteral("DELTA")));
+    QCOMPARE(t.texto(0, QStringLiteral("NOME")), QStringLiteral("DELTA"));
+    // Amounts are typed with the decimal comma and kept exact.
+    QCOMPARE(m.index(0, 2).data(Qt::EditRole).toString(), QStringLiteral("1234567,5"));
+    QVERIFY(m.setData(m.index(0, 2), QStringLiteral("10,25")));
+    QCOMPARE(t.texto(0, QStringLiteral("VALOR")), QStringLiteral("10.25"));
+    QVERIFY(m.setData(m.index(0, 2), QStringLiteral(" ")));
+    QVERIFY(t.nulo(0, 2));
+    QCOMPARE(t.alteracoesPendentes(), 1);
+
+    NotificadorGravador gravador;
+    NotificadorNoEscopo escopo(&gravador);
+    QVERIFY(!m.setData(m.index(0, 0), QStringLiteral("doze")));
+    QCOMPARE(gravador.registros.size(), 1);
+    QCOMPARE(gravador.registros.first().tipo, TipoMensagem::Erro);
+
+    DefCampo somenteLeitura = DefCampo::texto(QStringLiteral("OBS"), 10);
+    somenteLeitura.somenteLeitura = true;
+    t.adicionarCampo(somenteLeitura);
+    m.recarregar();
+    QVERIFY(!(m.flags(m.index(0, 4)) & Qt::ItemIsEditable));
+}
+
+void TstModeloTabela::edicaoEmTabelaOrdenadaAcompanhaALinha()
+{
+    TabelaMemoria t = tabelaExemplo();
+    t.ordenar({QStringLiteral("NOME")});
+    ModeloTabela m(&t);
+    m.definirEditavel(true);
+    QCOMPARE(coluna(m, 1), (QStringList{"ALFA", "BETA", "GAMA"}));
+    QPersistentModelIndex alfa(m.index(0, 1));
+    QVERIFY(m.setData(alfa, QStringLiteral("ZETA")));
+    QCOMPARE(coluna(m, 1), (QStringList{"BETA", "GAMA", "ZETA"}));
+    QCOMPARE(alfa.row(), 2);
+    QCOMPARE(alfa.data().toString(), QStringLiteral("ZETA"));
+}
+
+void TstModeloTabela::acrescentarEExcluir()
+{
+    TabelaMemoria t = tabelaExemplo();
+    ModeloTabela m(&t);
+    const int nova = m.acrescentarLinha();
+    QCOMPARE(nova, 3);
+    QCOMPARE(m.rowCount(), 4);
+    QVERIFY(m.removeRows(0, 2));
+    QCOMPARE(m.rowCount(), 2);
+    QCOMPARE(coluna(m, 1), (QStringList{"GAMA", ""}));
+    QVERIFY(!m.removeRows(1, 5));
+}
+
+void TstModeloTabela::ordenaGrid_data()
+{
+    QTest::addColumn<QStringList>("ordemInicial"); // the table's sort before the clicks
+    QTest::addColumn<QList<int>>("cliques");       // grid columns clicked
+    QTest::addColumn<QList<QStringList>>("nomes"); // NOME column after each click
+
+    const QStringList asc{"ALFA", "BETA", "GAMA"}, desc{"GAMA", "BETA", "ALFA"};
+    const QStringList porCodigo{"ALFA", "BETA", "GAMA"};
+    QTest::newRow("três cliques no mesmo título")
+        << QStringList{} << QList<int>{1, 1, 1} << QList<QStringList>{asc, desc, asc};
+    QTest::newRow("outro título volta a ascendente")
+        << QStringList{} << QList<int>{1, 1, 0, 1} << QList<QStringList>{asc, desc, porCodigo, asc};
+    QTest::newRow("tabela já ordenada pelo campo")
+        << QStringList{"NOME"} << QList<int>{1, 1} << QList<QStringList>{desc, asc};
+    QTest::newRow("tabela ordenada por outro campo")
+        << QStringList{"CODIGO"} << QList<int>{1} << QList<QStringList>{asc};
+}
+
+void TstModeloTabela::ordenaGrid()
+{
+    QFETCH(QStringList, ordemInicial);
+    QFETCH(QList<int>, cliques);
+    QFETCH(QList<QStringList>, nomes);
+
+    TabelaMemoria t = tabelaExemplo();
+    if (!ordemInicial.isEmpty())
+        t.ordenar(ordemInicial);
+    ModeloTabela m(&t);
+    for (int i = 0; i < cliques.size(); ++i) {
+        t.irPara(2);
+        ORDENA_GRID(&m, cliques[i]);
+        QCOMPARE(coluna(m, 1), nomes[i]);
+        QCOMPARE(t.atual(), 0);
+    }
+}
+
+void TstModeloTabela::ordenaGridSemTabelaAberta()
+{
+    // No model, no table: nothing happens (and nothing breaks).
+    ORDENA_GRID(static_cast<ModeloTabela *>(nullptr), 0);
+    ModeloTabela semTabela;
+    ORDENA_GRID(&semTabela, 0);
+
+    // A chain that is not open: its rows stay in their order.
+    TDM dm;
+    TabelaMemoria &t = dm.CdsAux.tabela();
+    t = tabelaExemplo();
+    ModeloTabela m;
+    m.definirCadeia(&dm.CdsAux);
+    QVERIFY(!dm.CdsAux.aberta());
+    QVERIFY(!m.aberta());
+    t.irPara(1);
+    ORDENA_GRID(&m, 1);
+    QCOMPARE(coluna(m, 1), (QStringList{"BETA", "ALFA", "GAMA"}));
+    QVERIFY(t.camposOrdem().isEmpty());
+    QCOMPARE(t.atual(), 1);
+}
+
+void TstModeloTabela::ordenaPeloTituloDaGrade()
+{
+    TabelaMemoria t = tabelaExemplo();
+    ModeloTabela m(&t);
+    GradeDados grade;
+    grade.definirModelo(&m);
+    grade.definirOrdenarPeloTitulo(true);
+    grade.resize(400, 200);
+    grade.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&grade));
+    grade.setCurrentIndex(m.index(2, 1));
+
+    QHeaderView *titulo = grade.horizontalHeader();
+    const QPoint centro(titulo->sectionViewportPosition(1) + titulo->sectionSize(1) / 2,
+                        titulo->height() / 2);
+    QTest::mouseClick(titulo->viewport(), Qt::LeftButton, {}, centro);
+    QCOMPARE(coluna(m, 1), (QStringList{"ALFA", "BETA", "GAMA"}));
+    QTest::mouseClick(titulo->viewport(), Qt::LeftButton, {}, centro);
+    QCOMPARE(coluna(m, 1), (QStringList{"GAMA", "BETA", "ALFA"}));
+    QCOMPARE(grade.currentIndex().row(), 0);
+    QCOMPARE(t.atual(), 0);
+
+    // Without the option a title click sorts nothing.
+    grade.definirOrdenarPeloTitulo(false);
+    QTest::mouseClick(titulo->viewport(), Qt::LeftButton, {}, centro);
+    QCOMPARE(coluna(m, 1), (QStringList{"GAMA", "BETA", "ALFA"}));
+}
+
+void TstModeloTabela::gradeSegueOCursorDaTabela()
+{
+    TabelaMemoria t = tabelaExemplo();
+    ModeloTabela m(&t);
+    GradeDados grade;
+    grade.definirModelo(&m);
+    int confirmacoes = 0;
+    connect(&grade, &GradeDados::confirmado, this, [&] { ++confirmacoes; });
+    QCOMPARE(grade.currentIndex().row(), 0);
+
+    grade.setCurrentIndex(m.index(2, 1));
+    QCOMPARE(t.atual(), 2);
+    QCOMPARE(t.texto(QStringLiteral("NOME")), QStringLiteral("GAMA"));
+
+    // The table filtered behind the grid: the grid goes to the first row, same column.
+    t.definirFiltro([](const TabelaMemoria &tab, int fisica) {
+        return tab.linhaFisica(fisica).valores[0].toLongLong() > 1;
+    });
+    m.recarregar();
+    QCOMPARE(grade.currentIndex(), m.index(0, 1));
+    QCOMPARE(t.atual(), 0);
+
+    grade.resize(400, 200);
+    grade.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&grade));
+    const QRect celula = grade.visualRect(m.index(1, 1));
+    QTest::mouseClick(grade.viewport(), Qt::LeftButton, {}, celula.center());
+    QTest::mouseDClick(grade.viewport(), Qt::LeftButton, {}, celula.center());
+    QCOMPARE(confirmacoes, 1);
+    QCOMPARE(t.atual(), 1);
+
+    // Enter confirms only when asked.
+    grade.setFocus();
+    QTest::keyClick(&grade, Qt::Key_Return);
+    QCOMPARE(confirmacoes, 1);
+    grade.definirConfirmarComEnter(true);
+    QTest::keyClick(&grade, Qt::Key_Return);
+    QCOMPARE(confirmacoes, 2);
+}
+
+void TstModeloTabela::gradeEncerraEdicao()
+{
+    TabelaMemoria t = tabelaExemplo();
+    ModeloTabela m(&t);
+    m.definirEditavel(true);
+    GradeDados grade;
+    grade.definirModelo(&m);
+    grade.resize(400, 200);
+    grade.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&grade));
+
+    auto editar = [&](const QString &texto) {
+        grade.setCurrentIndex(m.index(0, 1));
+        grade.edit(m.index(0, 1));
+        QVERIFY(grade.editando());
+        auto *editor = grade.viewport()->findChild<QLineEdit *>();
+        QVERIFY(editor);
+        editor->setText(texto);
+    };
+    editar(QStringLiteral("DELTA"));
+    grade.encerrarEdicao(false);
+    QVERIFY(!grade.editando());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(t.texto(0, QStringLiteral("NOME")), QStringLiteral("BETA"));
+
+    editar(QStringLiteral("DELTA"));
+    grade.encerrarEdicao(true);
+    QVERIFY(!grade.editando());
+    QCOMPARE(t.texto(0, QStringLiteral("NOME")), QStringLiteral("DELTA"));
+    grade.encerrarEdicao(true); // nothing open: nothing happens
+}
+
+void TstModeloTabela::navegacaoTeclado()
+{
+    QWidget form;
+    auto *layout = new QVBoxLayout(&form);
+    auto *a = new QLineEdit(&form);
+    auto *b = new QLineEdit(&form);
+    auto *spin = new QSpinBox(&form);
+    auto *c = new QLineEdit(&form);
+    auto *memo = new QPlainTextEdit(&form);
+    for (QWidget *w : std::initializer_list<QWidget *>{a, b, spin, c, memo})
+        layout->addWidget(w);
+    NavegacaoTeclado::instalar(&form);
+    QCOMPARE(NavegacaoTeclado::instalar(&form), form.findChild<NavegacaoTeclado *>());
+    form.show();
+    QApplication::setActiveWindow(&form);
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+
+    a->setFocus();
+    QTest::keyClick(a, Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), b);
+    QTest::keyClick(b, Qt::Key_Up);
+    QCOMPARE(QApplication::focusWidget(), a);
+    QTest::keyClick(a, Qt::Key_Down);
+    QCOMPARE(QApplication::focusWidget(), b);
+    QTest::keyClick(b, Qt::Key_Enter, Qt::KeypadModifier);
+    QCOMPARE(QApplication::focusWidget(), spin);
+    // The arrows still step a spin box; Enter leaves it.
+    QTest::keyClick(spin, Qt::Key_Up);
+    QCOMPARE(QApplication::focusWidget(), spin);
+    QCOMPARE(spin->value(), 1);
+    QTest::keyClick(spin, Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), c);
+    QTest::keyClick(c, Qt::Key_Down);
+    QCOMPARE(QApplication::focusWidget(), memo);
+    // A memo keeps its keys.
+    QTest::keyClick(memo, Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), memo);
+    QCOMPARE(memo->toPlainText(), QStringLiteral("\n"));
+
+    // Fields of other windows are left alone.
+    QWidget outra;
+    auto *fora = new QLineEdit(&outra);
+    auto *fora2 = new QLineEdit(&outra);
+    new QVBoxLayout(&outra);
+    outra.layout()->addWidget(fora);
+    outra.layout()->addWidget(fora2);
+    outra.show();
+    QApplication::setActiveWindow(&outra);
+    QVERIFY(QTest::qWaitForWindowActive(&outra));
+    fora->setFocus();
+    QTest::keyClick(fora, Qt::Key_Down);
+    QCOMPARE(QApplication::focusWidget(), fora);
+}
+
+QTEST_MAIN(TstModeloTabela)
+#include "tst_modelotabela.moc"

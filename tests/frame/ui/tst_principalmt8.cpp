@@ -1,0 +1,447 @@
+// The main window on a demo installation laid out in a temporary folder by db/instalar_demo.sh (the one
+// run.sh uses), offscreen: the start-up passes every check, the group bar holds its groups and buttons,
+// work areas and dialogs open and are freed, sibling programs and web pages are asked for, and a failed
+// check closes the window.
+
+#include "ApoioBanco.h"
+#include "BarraGrupos.h"
+#include "BaseDados.h"
+#include "Encerramento.h"
+#include "Funcoes.h"
+#include "InicioSistema.h"
+#include "Notificador.h"
+#include "PacoteDados.h"
+#include "SistemaArquivos.h"
+#include "UPrincipalMT8.h"
+
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+namespace
+{
+
+// A dialog that closes itself with OK as soon as it is shown, and counts the live ones.
+class DialogoTeste : public QDialog
+{
+  public:
+    static inline int vivos = 0;
+    static inline int exibidos = 0;
+    explicit DialogoTeste(QWidget *pai) : QDialog(pai) { ++vivos; }
+    ~DialogoTeste() override { --vivos; }
+
+  protected:
+    void showEvent(QShowEvent *e) override
+    {
+        QDialog::showEvent(e);
+        ++exibidos;
+        QMetaObject::invokeMethod(this, &QDialog::accept, Qt::QueuedConnection);
+    }
+};
+
+struct Lancamento {
+    QString programa;
+    QStringList parametros;
+};
+
+} // namespace
+
+class TstPrincipalMT8 : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> m_raiz;
+    QString m_programa;
+    QString m_referencia;
+    NotificadorGravador m_notificador;
+    std::unique_ptr<NotificadorNoEscopo> m_escopo;
+    int m_encerramentos = 0;
+    std::unique_ptr<AcaoEncerramentoNoEscopo> m_acaoEncerramento;
+    std::unique_ptr<TDM> m_dm;
+    std::unique_ptr<TFrmPrincipalMT8> m_janela;
+    QList<Lancamento> m_lancamentos;
+    QList<QUrl> m_enderecos;
+
+    // The demo installation of run.sh, with the template database copied instead of built.
+    void instalar()
+    {
+        QProcess p;
+        p.setProcessChannelMode(QProcess::MergedChannels);
+        p.start(QStringLiteral("bash"),
+                {QStringLiteral(APLIC_SOURCE_DIR "/db/instalar_demo.sh"), m_programa,
+                 QStringLiteral("--base"), m_raiz->filePath(QStringLiteral("dados")),
+                 QStringLiteral("--ferramenta"), QStringLiteral(APLIC_BINARY_DIR "/bin/instalacao_demo"),
+                 QStringLiteral("--banco-modelo"), caminhoBancoModelo()});
+        QVERIFY(p.waitForFinished(120000));
+        QVERIFY2(p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0, p.readAll().constData());
+    }
+
+    TFrmPrincipalMT8 &criarJanela()
+    {
+        m_dm = std::make_unique<TDM>();
+        m_janela = std::make_unique<TFrmPrincipalMT8>();
+        m_janela->definirLancador([this](const QString &programa, const QStringList &parametros) {
+            m_lancamentos.append({programa, parametros});
+            return true;
+        });
+        m_janela->definirAbridorEndereco([this](const QUrl &u) {
+            m_enderecos.append(u);
+            return true;
+        });
+        return *m_janela;
+    }
+
+    // Shows the window (the start-up runs) and lets the queued close of a failed check happen.
+    void mostrar()
+    {
+        m_janela->show();
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+
+    QPushButton *botao(const char *nome) const
+    {
+        return m_janela->findChild<QPushButton *>(QLatin1String(nome));
+    }
+
+  private slots:
+    void initTestCase() { prepararTravasFirebird(); }
+
+    void init()
+    {
+        m_raiz = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_raiz->isValid());
+        m_programa = m_raiz->filePath(QStringLiteral("bin")) + QLatin1Char('/');
+        m_referencia = m_raiz->filePath(QStringLiteral("dados/VORN_8/TOLVEX/MT/"));
+        instalar();
+        SistemaArquivos::definirPastaPrograma(m_programa);
+        AnoAtu.clear();
+        m_notificador.registros.clear();
+        m_notificador.respostas.clear();
+        m_escopo = std::make_unique<NotificadorNoEscopo>(&m_notificador);
+        m_encerramentos = 0;
+        m_acaoEncerramento = std::make_unique<AcaoEncerramentoNoEscopo>([this] { ++m_encerramentos; });
+        m_lancamentos.clear();
+        m_enderecos.clear();
+        DialogoTeste::vivos = 0;
+        DialogoTeste::exibidos = 0;
+    }
+
+    void cleanup()
+    {
+        m_janela.reset();
+        m_dm.reset();
+        m_acaoEncerramento.reset();
+        m_escopo.reset();
+        SistemaArquivos::definirPastaPrograma(QString());
+        m_raiz.reset();
+    }
+
+    void instalacaoPassaPelasVerificacoes()
+    {
+        TFrmPrincipalMT8 &janela = criarJanela();
+        mostrar();
+        QCOMPARE(m_notificador.textos(), QStringList());
+        QVERIFY(!janela.fechamentoSolicitado());
+        QVERIFY(janela.isVisible());
+        QCOMPARE(m_encerramentos, 0);
+        QCOMPARE(AnoAtu, QStringLiteral("2017"));
+        QCOMPARE(janela.inicio().pastaReferencia(), m_referencia);
+        QVERIFY2(
+            janela.windowTitle().startsWith(QStringLiteral("VORN 8.0 - MÓDULO TCE/MT - Atualizado dia ")),
+            qPrintable(janela.windowTitle()));
+        QVERIFY(janela.windowTitle().endsWith(QStringLiteral(" - Versão: ") + GetBuildInfo() +
+                                              QStringLiteral(" Preluda: ") + m_referencia));
+        QCOMPARE(janela.findChild<QLabel *>(QStringLiteral("Exerc"))->text(), QStringLiteral("Ex: 2017"));
+        QCOMPARE(janela.findChild<QLabel *>(QStringLiteral("Vrs"))->text(),
+                 QStringLiteral("Vrs: ") + GetBuildInfo());
+        QCOMPARE(janela.findChild<QLabel *>(QStringLiteral("NomeCliente"))->text(),
+                 QStringLiteral("MUNICÍPIO DE DEMONSTRAÇÃO - MT"));
+        // The adjustments ran: the column is wide enough now.
+        QSqlQuery q(DM->Conexao());
+        QVERIFY(q.exec(
+            QStringLiteral("SELECT F.RDB$CHARACTER_LENGTH FROM RDB$RELATION_FIELDS R JOIN RDB$FIELDS F "
+                           "ON F.RDB$FIELD_NAME = R.RDB$FIELD_SOURCE WHERE R.RDB$RELATION_NAME = "
+                           "'TCEMT_DOCDIVERSOS' AND R.RDB$FIELD_NAME = 'TIPO'")));
+        QVERIFY(q.next());
+        QCOMPARE(q.value(0).toInt(), 50);
+    }
+
+    void gruposEBotoes()
+    {
+        TFrmPrincipalMT8 &janela = criarJanela();
+        mostrar();
+        const QList<GrupoBarra *> grupos = janela.barraGrupos()->grupos();
+        QStringList legendas;
+        QList<QStringList> botoes;
+        for (GrupoBarra *g : grupos) {
+            legendas << g->objectName() + QLatin1Char('=') + g->legenda();
+            QStringList b;
+            for (QPushButton *x : g->botoes())
+                b << x->objectName() + QLatin1Char('=') + x->text();
+            botoes << b;
+            QVERIFY2(!g->aberto(), qPrintable(g->objectName()));
+        }
+        QCOMPARE(legendas, QStringList({"RzGroup1=Geração", "RzGroup2=Configurações", "RzGroup3=Anexos"}));
+        QCOMPARE(botoes.value(0),
+                 QStringList({"BtnGerar= Gera XML", "BtnVisualizaErros= Visualizar Erros e Advertências",
+                              "AdvSmoothButton2=Site Aplic PUG", "BtnLRFCidadao= LRF Cidadão",
+                              "BtnDiario= Diario Razão"}));
+        QCOMPARE(botoes.value(1),
+                 QStringList({"BtnEntidade= Entidades", "BtnTipoOrgao= Tipo de Orgão",
+                              "BtnVisualiza=Arquivos Padrão APLIC", "BtnLancManual= Lançto. Manual",
+                              "BtnReceitas= Receitas", "BtnGerais= Config. Gerais", "BtnDotacao=Dotações",
+                              "AdvSmoothButton1=Importar XLS", "BtnCadastroGeral=Cad. Geral",
+                              "BtnCadMaterial=Materiais", "BtnCatecRestos=Categ. Restos a Pagar",
+                              "btnTipoDespesaRPPS=Tipo RPPS"}));
+        QCOMPARE(botoes.value(2), QStringList({"BtnAnexos= Anexos", "AdvSmoothButton4= Ultimas Alterações"}));
+
+        // Only what needs no screen of a later part is enabled; the release notes stay hidden and disabled.
+        QStringList habilitados;
+        for (GrupoBarra *g : grupos)
+            for (QPushButton *x : g->botoes())
+                if (x->isEnabled())
+                    habilitados << x->objectName();
+        QCOMPARE(habilitados, QStringList({"AdvSmoothButton2", "BtnDiario"}));
+        QPushButton *noticias = botao("AdvSmoothButton4");
+        QVERIFY(noticias->isHidden());
+        QCOMPARE(noticias->toolTip(), QStringLiteral("Não disponivel nesta versão. Aguarde!"));
+
+        // Exclusive: opening a group closes the open one; every group may be closed.
+        grupos[0]->cabecalho()->click();
+        QVERIFY(grupos[0]->aberto());
+        grupos[1]->cabecalho()->click();
+        QVERIFY(!grupos[0]->aberto());
+        QVERIFY(grupos[1]->aberto());
+        grupos[1]->cabecalho()->click();
+        QVERIFY(!grupos[1]->aberto());
+
+        // A registered screen enables its button.
+        janela.registrarModal(QStringLiteral("TFrmDotacao"),
+                              [](QWidget *pai) { return new DialogoTeste(pai); });
+        QVERIFY(botao("BtnDotacao")->isEnabled());
+    }
+
+    void dialogoModalEFilhos()
+    {
+        TFrmPrincipalMT8 &janela = criarJanela();
+        janela.registrarModal(QStringLiteral("TFrmGeral"),
+                              [](QWidget *pai) { return new DialogoTeste(pai); });
+        QPointer<QWidget> lista;
+        QPointer<QWidget> gerador;
+        janela.registrarFilho(QStringLiteral("TFrmListaManual"), [&lista] { return lista = new QWidget; });
+        janela.registrarFilho(QStringLiteral("TFrmAplic2017"), [&gerador] { return gerador = new QWidget; });
+        mostrar();
+
+        // A modal dialog lives for its dialog only.
+        botao("BtnGerais")->click();
+        QCOMPARE(DialogoTeste::exibidos, 1);
+        QCOMPARE(DialogoTeste::vivos, 0);
+
+        // One work area at a time, maximised; opening another frees the first.
+        botao("BtnLancManual")->click();
+        QVERIFY(lista);
+        QCOMPARE(janela.areaTrabalho()->subWindowList().size(), 1);
+        QVERIFY(janela.filhoAtivo()->isMaximized());
+        botao("BtnGerar")->click();
+        QVERIFY(!lista);
+        QVERIFY(gerador);
+        QCOMPARE(janela.areaTrabalho()->subWindowList().size(), 1);
+        QCOMPARE(janela.filhoAtivo()->widget(), gerador.data());
+
+        // "Sair" with a work area open closes only the work area.
+        janela.findChild<QToolButton *>(QStringLiteral("SpeedButton1"))->click();
+        QVERIFY(!gerador);
+        QCOMPARE(janela.filhoAtivo(), nullptr);
+        QVERIFY(m_notificador.registros.isEmpty());
+
+        // A work area that closes itself takes its frame along.
+        botao("BtnLancManual")->click();
+        QVERIFY(lista);
+        lista->close();
+        // The form goes, then (queued) its frame closes and goes.
+        for (int i = 0; i < 4; ++i) {
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        QVERIFY(!lista);
+        QCOMPARE(janela.areaTrabalho()->subWindowList().size(), 0);
+
+        // With none open it asks; "Não" keeps the program, "Sim" ends it.
+        m_notificador.respostas = {Botao::Nao, Botao::Sim};
+        janela.findChild<QToolButton *>(QStringLiteral("SpeedButton1"))->click();
+        QCOMPARE(m_encerramentos, 0);
+        janela.findChild<QToolButton *>(QStringLiteral("SpeedButton1"))->click();
+        QCOMPARE(m_encerramentos, 1);
+        QCOMPARE(m_notificador.registros.size(), 2);
+        QCOMPARE(m_notificador.registros[0].texto, QStringLiteral("Deseja Finalizar o Módulo TCE/MT?"));
+        QCOMPARE(m_notificador.registros[0].titulo, QStringLiteral("Atenção"));
+        QVERIFY(m_notificador.registros[0].pergunta);
+    }
+
+    void tipoOrgaoPrecisaDaTabela()
+    {
+        TFrmPrincipalMT8 &janela = criarJanela();
+        janela.registrarModal(QStringLiteral("TFrmTipoOrgao"),
+                              [](QWidget *pai) { return new DialogoTeste(pai); });
+        mostrar();
+        // The table is TIPO_ORGAO.xml on disk: found whatever the case.
+        botao("BtnTipoOrgao")->click();
+        QCOMPARE(DialogoTeste::exibidos, 1);
+        QVERIFY(QFile::remove(m_referencia + QStringLiteral("TIPO_ORGAO.xml")));
+        botao("BtnTipoOrgao")->click();
+        QCOMPARE(DialogoTeste::exibidos, 1);
+        QCOMPARE(m_notificador.textos(),
+                 QStringList{"Tabela Interna \"TIPO_ORGAO\" pertencente ao Aplic não Econtrada!!!"});
+    }
+
+    void programasIrmaos_data()
+    {
+        QTest::addColumn<QString>("ano");
+        QTest::addColumn<QString>("botao");
+        QTest::addColumn<QString>("arquivo");   // name of the file created in the program folder
+        QTest::addColumn<QString>("procurado"); // name in the message when missing
+        QTest::addColumn<QStringList>("parametros");
+        QTest::newRow("diario") << "2017"
+                                << "BtnDiario"
+                                << "Jornal_Pcasp.exe"
+                                << "JORNAL_PCASP.EXE" << QStringList{"ok", "design"};
+        QTest::newRow("LRF ate 2012") << "2012"
+                                      << "BtnLRFCidadao"
+                                      << "civico_lrf_mt.EXE"
+                                      << "CIVICO_LRF_MT.EXE" << QStringList();
+    }
+    void programasIrmaos()
+    {
+        QFETCH(QString, ano);
+        QFETCH(QString, botao);
+        QFETCH(QString, arquivo);
+        QFETCH(QString, procurado);
+        QFETCH(QStringList, parametros);
+        if (ano != QLatin1String("2017")) {
+            {
+                QSqlDatabase db =
+                    abrirBancoEmbutido(m_raiz->filePath(QStringLiteral("dados/VORN_8/ARQ2017/VORN2017.FDB")),
+                                       QStringLiteral("ano"));
+                QVERIFY(db.isOpen());
+                QSqlQuery q(db);
+                QVERIFY(q.exec(QStringLiteral("UPDATE CADCLI SET MEXER = '%1'").arg(ano)));
+            }
+            fecharConexao(QStringLiteral("ano"));
+        }
+        criarJanela();
+        mostrar();
+        QCOMPARE(AnoAtu, ano);
+        QPushButton *b = m_janela->findChild<QPushButton *>(botao);
+        b->click();
+        QCOMPARE(m_notificador.textos(), QStringList{QStringLiteral("Arquivo \"") + procurado +
+                                                     QStringLiteral("\" não encontrado na pasta \"") +
+                                                     m_programa + QStringLiteral("\" !!!")});
+        QVERIFY(m_lancamentos.isEmpty());
+        QFile f(m_programa + arquivo);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.close();
+        b->click();
+        QCOMPARE(m_lancamentos.size(), 1);
+        QCOMPARE(m_lancamentos[0].programa, m_programa + arquivo);
+        QCOMPARE(m_lancamentos[0].parametros, parametros);
+        QCOMPARE(m_notificador.registros.size(), 1);
+    }
+
+    void lrfDepoisDe2012AbreOFormulario()
+    {
+        TFrmPrincipalMT8 &janela = criarJanela();
+        QPointer<QWidget> lrf;
+        janela.registrarFilho(QStringLiteral("TFrmLRF2017"), [&lrf] { return lrf = new QWidget; });
+        mostrar();
+        QVERIFY(botao("BtnLRFCidadao")->isEnabled());
+        AnoAtu = QStringLiteral("2013");
+        botao("BtnLRFCidadao")->click();
+        QVERIFY(lrf);
+        QVERIFY(m_lancamentos.isEmpty());
+    }
+
+    void enderecos()
+    {
+        TFrmPrincipalMT8 &janela = criarJanela();
+        mostrar();
+        botao("AdvSmoothButton2")->click();
+        QTest::mouseClick(janela.findChild<QLabel *>(QStringLiteral("ImgLogo")), Qt::LeftButton);
+        QCOMPARE(m_enderecos, QList<QUrl>({QUrl(TFrmPrincipalMT8::ENDERECO_PORTAL_TCE),
+                                           QUrl(TFrmPrincipalMT8::SITE_FORNECEDOR_PADRAO)}));
+        QCOMPARE(janela.findChild<QLabel *>(QStringLiteral("LblFornecedor1"))->cursor().shape(),
+                 Qt::PointingHandCursor);
+    }
+
+    void impressaoDoLog()
+    {
+        TFrmPrincipalMT8 &janela = criarJanela();
+        int impressoes = 0;
+        int linhas = -1;
+        janela.registrarImpressaoLog([&] {
+            ++impressoes;
+            linhas = DM->CdsLog.quantidade();
+        });
+        mostrar();
+        QVERIFY(botao("BtnVisualizaErros")->isEnabled());
+        botao("BtnVisualizaErros")->click();
+        QCOMPARE(m_notificador.textos(), QStringList{"Não há registros para Imprimir!!!"});
+
+        TabelaMemoria log(TDM::camposLog());
+        salvarPacote(log, m_programa + QStringLiteral("LOG_ERROS.XML"), FormaPacote::XmlUtf8);
+        botao("BtnVisualizaErros")->click();
+        QCOMPARE(m_notificador.registros.size(), 2);
+        QCOMPARE(impressoes, 0);
+
+        log.acrescentar({QStringLiteral("ERRO"), QStringLiteral("CARGA MENSAL"),
+                         QStringLiteral("EMPENHO.XML"), 1, QStringLiteral("Problema"),
+                         QStringLiteral("Solução"), QDate(2017, 2, 1), QTime(10, 0)});
+        salvarPacote(log, m_programa + QStringLiteral("LOG_ERROS.XML"), FormaPacote::XmlUtf8);
+        botao("BtnVisualizaErros")->click();
+        QCOMPARE(impressoes, 1);
+        QCOMPARE(linhas, 1);
+        QCOMPARE(m_notificador.registros.size(), 2);
+    }
+
+    // A failed check closes the window once the start-up has returned; the later checks still ran.
+    void verificacaoFalhaFechaAJanela()
+    {
+        QVERIFY(QFile::remove(m_programa + QStringLiteral("preluda8.exe")));
+        TFrmPrincipalMT8 &janela = criarJanela();
+        mostrar();
+        QVERIFY(janela.fechamentoSolicitado());
+        QVERIFY(!janela.isVisible());
+        QCOMPARE(m_notificador.registros.size(), 2);
+        QVERIFY(m_notificador.registros[0].texto.startsWith(
+            QStringLiteral("Arquivo \"PRELUDA8\" não foi encontrado.")));
+        QVERIFY(m_notificador.registros[1].texto.startsWith(
+            QStringLiteral("Arquivo \"PRELUDA8\" esta desatualizado.")));
+    }
+
+    // A missing VERSAO.XML offers the configuration (a placeholder until that screen exists) and ends the
+    // program without closing the window first.
+    void versaoAusenteOfereceConfiguracao()
+    {
+        QVERIFY(QFile::remove(m_referencia + QStringLiteral("VERSAO.XML")));
+        TFrmPrincipalMT8 &janela = criarJanela();
+        m_notificador.respostas = {Botao::Sim};
+        mostrar();
+        QCOMPARE(m_encerramentos, 1);
+        QVERIFY(!janela.fechamentoSolicitado());
+        QCOMPARE(m_notificador.registros.size(), 2);
+        QVERIFY(m_notificador.registros[0].pergunta);
+        QCOMPARE(m_notificador.registros[1].texto, QStringLiteral("Não disponivel nesta versão. Aguarde!"));
+    }
+};
+
+QTEST_MAIN(TstPrincipalMT8)
+#include "tst_principalmt8.moc"
