@@ -828,6 +828,7 @@ void Leitor::lerLinhas()
                        .arg(trecho(m_colunas[size_t(i)].attr, m_ansi)));
     std::vector<unsigned> visto(size_t(n), 0);
     unsigned carimbo = 0;
+    const char *const inicioLinhas = m_p;
     for (;;) {
         const Marca m = proxima();
         if (m == Marca::Fim)
@@ -892,6 +893,12 @@ void Leitor::lerLinhas()
             m_posicaoLinhas.push_back(inicioLinha);
         }
         m_linhas.push_back(std::move(l));
+        if (m_linhas.size() == 64) {
+            // The rest of the file sized by the first rows: the row list grows once instead of doubling.
+            const double porLinha = double(m_p - inicioLinhas) / 64;
+            const double estimativa = 64 + double(m_fim - m_p) / std::max(porLinha, 1.0) * 1.05;
+            m_linhas.reserve(size_t(std::min(estimativa, 16e6)));
+        }
     }
 }
 
