@@ -1,4 +1,5 @@
 #include "Relatorio.h"
+#include "SistemaArquivos.h"
 
 #include "ErroAplicacao.h"
 
@@ -292,7 +293,7 @@ void Relatorio::exportarPdf(const QString &arquivo) const
         pdf.setResolution(300);
         paginas = imprimir(&pdf);
     }
-    if (paginas == 0 || !saida.commit())
+    if (paginas == 0 || !SistemaArquivos::confirmarGravacao(saida))
         throw ErroAplicacao(QStringLiteral("Não foi possível gravar o arquivo \"%1\".\r%2")
                                 .arg(arquivo, saida.errorString()));
 }

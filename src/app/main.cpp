@@ -1,10 +1,15 @@
 #include "Aplicacao.h"
 #include "BaseDados.h"
 #include "DadosAplic2017.h"
+#include "FormsAjustes.h"
 #include "FormsConfiguracao.h"
+#include "FormsVisualizador.h"
 #include "NotificadorTelas.h"
+#include "RegistroGeradores.h"
+#include "RegistrosPlanejamento.h"
 #include "RelLog.h"
 #include "TrataErros.h"
+#include "UAplic2017.h"
 #include "UPrincipalMT8.h"
 
 #include <QPrintPreviewDialog>
@@ -64,10 +69,17 @@ int main(int argc, char *argv[])
     // program-wide exception handler before anything connects.
     verificaAppException();
     TDMAplic2017 dmAplic2017;
+    // The generators of each group, with the layouts of their files.
+    RegistroGeradores registroGeradores;
+    registrarGeradoresRegistrosPlanejamento(dmAplic2017, registroGeradores);
 
     TFrmPrincipalMT8 principal;
     // The screens each button opens; a button whose screen is not registered stays disabled.
     registrarFormsConfiguracao(principal);
+    registrarFormsVisualizador(principal);
+    registrarFormsAjustes(principal);
+    principal.registrarFilho(QStringLiteral("TFrmAplic2017"),
+                             [&] { return new TFrmAplic2017(dmAplic2017, registroGeradores); });
     principal.registrarImpressaoLog(imprimirLogGeracao);
     principal.showMaximized();
     const int resultado = app.exec();

@@ -1,4 +1,5 @@
 #include "Funcoes.h"
+#include "SistemaArquivos.h"
 
 #include "ErroAplicacao.h"
 #include "Notificador.h"
@@ -503,7 +504,7 @@ bool CopiandoArquivo(const QString &Origem, const QString &Destino, bool ApagaOr
             return false;
         }
     }
-    if (!saida.commit())
+    if (!SistemaArquivos::confirmarGravacao(saida))
         return false;
     origem.close();
 

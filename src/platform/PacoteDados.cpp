@@ -204,6 +204,10 @@ void salvarPacote(const TabelaMemoria &t, const QString &arquivo, FormaPacote fo
         });
         gravarEm(t, forma, b);
         b.descarregar();
+        // Qt 6.4's commit() does not look at the result of its own last flush: a disk that fills up on
+        // the last buffered bytes would rename a cut file over the target. Flushing here catches it.
+        if (!f.flush())
+            throw FalhaPacote{QStringLiteral("falha ao gravar os dados, disco cheio? (%1)").arg(f.errorString())};
     } catch (const FalhaPacote &x) {
         f.cancelWriting();
         throw ErroAplicacao(mensagemGravacao(arquivo, x.detalhe));

@@ -138,4 +138,24 @@ QString juntar(const QString &pasta, const QString &nome)
     return pasta + u'/' + nome;
 }
 
+bool confirmarGravacao(QSaveFile &f)
+{
+    if (!f.flush()) {
+        f.cancelWriting();
+        return false;
+    }
+    return f.commit();
+}
+
+bool gravarArquivoInteiro(const QString &caminho, const QByteArray &dados, QString *erro)
+{
+    QSaveFile f(caminho);
+    const bool ok = f.open(QIODevice::WriteOnly) && f.write(dados) == dados.size() && confirmarGravacao(f);
+    if (!ok && erro)
+        *erro = f.errorString();
+    if (!ok)
+        f.cancelWriting();
+    return ok;
+}
+
 } // namespace SistemaArquivos

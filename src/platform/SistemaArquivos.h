@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QSaveFile>
+
 #include <QString>
 
 // The one way in to the file system for names that come from the suite's settings and from the
@@ -29,6 +31,13 @@ bool criarPasta(const QString &caminhoWindows);
 
 // Copies a file; never replaces an existing destination (returns false then).
 bool copiarArquivo(const QString &origem, const QString &destino);
+
+// Replaces the file whole with dados: a temporary file in the same folder renamed over the old one. On
+// failure the old file stays as it was and erro (when given) receives the reason.
+bool gravarArquivoInteiro(const QString &caminho, const QByteArray &dados, QString *erro = nullptr);
+// Ends a QSaveFile: flush first, because Qt 6.4's commit() does not look at the result of its own last
+// flush and would rename a cut file (disk full on the last bytes) over the target; then commit.
+bool confirmarGravacao(QSaveFile &f);
 
 // Folder of the program, ending in "/": the executable's folder unless a test has set another one.
 QString pastaPrograma();

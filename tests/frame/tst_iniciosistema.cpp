@@ -363,8 +363,11 @@ class TstInicioSistema : public QObject
         QCOMPARE(VerSeTemProgAplic(), m_referencia);
         QStringList restantes = QDir(m_referencia).entryList(QDir::Files);
         restantes.sort();
-        QCOMPARE(restantes, QStringList({"ESPECIFICACAO_RECEITA.xml", "TIPO_ATO.XML", "TIPO_ORGAO.xml",
-                                         "VERSAO.XML", "banco.xml"}));
+        // Every sample table stays, and so does a current table that merely shares a prefix.
+        QStringList esperados = QDir(QStringLiteral(APLIC_SOURCE_DIR "/db/referencia")).entryList(QDir::Files);
+        esperados.append(QStringLiteral("TIPO_ATO.XML"));
+        esperados.sort();
+        QCOMPARE(restantes, esperados);
     }
 
     void verSeTemProgAplicArquivoDanificado()

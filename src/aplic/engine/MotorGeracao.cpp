@@ -344,10 +344,9 @@ void MotorGeracao::FazHashArquivos()
         throw ErroAplicacao(QStringLiteral("Codificação windows-1252 indisponível."));
     const QByteArray bytes = ansi.encode(texto);
     const QString real = SistemaArquivos::caminhoReal(caminho);
-    QSaveFile arquivo(real);
-    if (!arquivo.open(QIODevice::WriteOnly) || arquivo.write(bytes) != bytes.size() || !arquivo.commit())
-        throw ErroAplicacao(
-            QStringLiteral("Não foi possível gravar o arquivo \"%1\".\r%2").arg(real, arquivo.errorString()));
+    QString motivo;
+    if (!SistemaArquivos::gravarArquivoInteiro(real, bytes, &motivo))
+        throw ErroAplicacao(QStringLiteral("Não foi possível gravar o arquivo \"%1\".\r%2").arg(real, motivo));
 }
 
 // ---- bad data -------------------------------------------------------------------------------------------

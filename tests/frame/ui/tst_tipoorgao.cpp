@@ -62,6 +62,9 @@ class TstTipoOrgao : public QObject
     {
         QVERIFY2(m_amb.preparar(), qPrintable(m_amb.motivo));
         QVERIFY(m_amb.criarReferencia({{QStringLiteral("TIPO_ORGAO.XML"), tiposOrgao()}}));
+        // Only the organs this test is about: other demo organs would change the lists below.
+        QCOMPARE(AmbienteTelas::outro(QStringLiteral("DELETE FROM TABORGAO WHERE ORGAO NOT IN ('01', '02')")),
+                 QVariant(true));
         // The prefecture's organ also in the other entity, and once more with another code.
         QCOMPARE(AmbienteTelas::outro(
                      QStringLiteral("INSERT INTO TABORGAO (EMPRESA, PODER, ORGAO, NOME, CODAUDESP) "

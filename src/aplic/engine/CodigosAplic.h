@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QString>
+
+class ContextoGeracao;
+class MotorGeracao;
+
+// The code rules that many APLIC files share, written once: budget unit and project/activity number
+// under the per-entity options, sources of funds, law and decree references, the names of the PDF
+// documents the court wants beside some records, and CPF/CNPJ identifications.
+namespace CodigosAplic
+{
+
+// ---- budget unit and project/activity ------------------------------------------------------------------
+// UNOR_Codigo: the unit with a "0" behind it when CkZeroADireitaNaUnidade is "S", in front of it
+// otherwise (unit "02" gives "020" or "002", "5" gives "50" or "05"). Nothing is cut: the layout's
+// field width does that when the value is assigned.
+QString codigoUnidade(const QString &unidade, const QString &CkZeroADireitaNaUnidade);
+// The same rule as a SQL expression over a column ("A.UNIDADE" → "'0'||A.UNIDADE" or "A.UNIDADE||'0'").
+QString codigoUnidadeSQL(const QString &coluna, const QString &CkZeroADireitaNaUnidade);
+// PRAT_Numero: with CkZeroADireitaNoProjetoAtividade "S" the first character, "0" and characters 2 to 4
+// (1001 gives 10001); otherwise zero-padded on the left to 5 and cut to 5 (1001 gives 01001).
+QString numeroProjetoAtividade(const QString &projativ, const QString &CkZeroADireitaNoProjetoAtividade);
+// The same rule as a SQL expression over a column.
+QString numeroProjetoAtividadeSQL(const QString &coluna, const QString &CkZeroADireitaNoProjetoAtividade);
+
+// ---- sources of funds ----------------------------------------------------------------------------------
+// The four codes of a source of funds as the court writes them.
+struct FonteRecurso {
+    QString DRIDS_Codigo;   // use indicator, 1 digit
+    QString DRGRP_Codigo;   // group, 1 digit
+    QString DRESP_Codigo;   // specification, 2 digits
+    QString DESTREC_Codigo; // destination, 6 digits ("000000" when the line has none)
+};
+// From the suite's columns FONINDUSO, FONGRUPO, FONCODIGO and FONRO.
+FonteRecurso fonteRecurso(const QString &foninduso, const QString &fongrupo, const QString &foncodigo,
+                          const QString &fonro);
+// DESTREC_Codigo alone: FONRO left-padded with "0" to six characters; "000000" when empty.
+QString destinacaoRecurso(const QString &fonro);
+
+// ---- law and decree references -------------------------------------------------------------------------
+// LEI_Numero / DECR_Numero: the number zero-padded to five digits, "/", the four-digit year (a two-digit
+// year gets its century: "17" → "2017", "95" → "1995"). Empty when the number or the year is missing
+// (all zeros).
+QString referenciaLei(const QString &numero, const QString &ano);
+
+// ---- PDF documents beside records ----------------------------------------------------------------------
+// prefixo + ano + mes + "_" + the sequence zero-padded to five digits + ".PDF" ("LEI_", "2017", "03", 2 →
+// "LEI_201703_00002.PDF").
+QString nomeArquivoPDF(const QString &prefixo, const QString &ano, const QString &mes, qint64 sequencia);
+// Whether the document lies in the load folder (Caminho + Pasta), found without regard to case.
+bool existePDF(const ContextoGeracao &ctx, const QString &nome);
+// When the document is missing, logs descricao as a warning (never an error: the record is sent all the
+// same) for the current row, with the hint. True when the document is there.
+bool avisarPDFAusente(MotorGeracao &motor, const QString &nome, const QString &descricao,
+                      const QString &resolver);
+
+// ---- CPF and CNPJ --------------------------------------------------------------------------------------
+enum class TipoIdentificacao { Vazia, CPF, CNPJ, Outra };
+// The punctuated identification (MascaraCnpjCpfCei): 14 characters for a CPF, 18 for a CNPJ, 15 for a
+// CEI; the digits alone for any other count; empty when there are no digits.
+QString mascaraIdentificacao(const QString &identificacao);
+// The kind of a punctuated identification by its length (14 CPF, 18 CNPJ).
+TipoIdentificacao tipoIdentificacao(const QString &mascarada);
+// Check digits of a CPF or CNPJ (punctuation ignored).
+bool cpfValido(const QString &cpf);
+bool cnpjValido(const QString &cnpj);
+// The punctuated identification is a CPF or a CNPJ with valid check digits.
+bool identificacaoValida(const QString &mascarada);
+
+} // namespace CodigosAplic

@@ -1,0 +1,972 @@
+#include "ExecucaoCarga.h"
+
+#include "AppException.h"
+#include "ArquivoIni.h"
+#include "BaseDados.h"
+#include "CaminhoDB.h"
+#include "DadosAplic2017.h"
+#include "Decimal.h"
+#include "ErroAplicacao.h"
+#include "Excecoes.h"
+#include "Funcoes.h"
+#include "LogGeracao.h"
+#include "MotorGeracao.h"
+#include "PastaReferencia.h"
+#include "ProvedorDados.h"
+#include "RegistroGeradores.h"
+#include "SistemaArquivos.h"
+#include "TiposCarga.h"
+
+#include <QDate>
+#include <QHash>
+#include <QRegularExpression>
+#include <QSqlError>
+#include <QSqlQuery>
+
+// Ends the run at once; the message (if any) was shown already.
+struct ExecucaoCarga::Abortar {
+};
+
+namespace
+{
+
+const QString CHAVE_OPCOES = QStringLiteral("CGC_OPCOES_ENTIDADE");
+const QString CHAVE_LIQUIDACAO = QStringLiteral("CGC_LIQUIDACAO_PERIODO");
+
+QStringList listaCgc(const QString &texto)
+{
+    QStringList r;
+    for (const QString &s : texto.split(QLatin1Char(';'), Qt::SkipEmptyParts))
+        if (!s.trimmed().isEmpty())
+            r.append(s.trimmed());
+    return r;
+}
+
+// A table name or key field of the system's own tables: letters, digits and "_" only, so that it can
+// stand in a statement as a fixed fragment.
+bool identificadorValido(const QString &s)
+{
+    static const QRegularExpression re(QStringLiteral("^[A-Za-z][A-Za-z0-9_$]*$"));
+    return re.match(s).hasMatch();
+}
+
+// Whether a reference table has a row of the exercise with the code; values compared as texts without
+// surrounding blanks (the court's files write some codes as numbers, some as texts).
+bool localizarTexto(const TabelaMemoria &t, const QString &ano, const QString &campo, const QString &codigo)
+{
+    const int cAno = t.campoObrigatorio(QStringLiteral("EXERCICIO"));
+    const int cCodigo = t.campoObrigatorio(campo);
+    for (int r = 0; r < t.quantidade(); ++r)
+        if (t.texto(r, cAno).trimmed() == ano && t.texto(r, cCodigo).trimmed() == codigo)
+            return true;
+    return false;
+}
+
+QString semBrancosFinais(const QString &s)
+{
+    int n = int(s.size());
+    while (n > 0 && s.at(n - 1) == QLatin1Char(' '))
+        --n;
+    return s.left(n);
+}
+
+// "#,##0.00" with the regional settings the program keeps: thousands point, decimal comma.
+QString formatoMilhares(const Decimal &valor)
+{
+    const QString t = valor.paraTexto(2, QLatin1Char(','));
+    const bool negativo = t.startsWith(QLatin1Char('-'));
+    const QString corpo = negativo ? t.mid(1) : t;
+    const int virgula = int(corpo.indexOf(QLatin1Char(',')));
+    QString inteiro = corpo.left(virgula);
+    for (int i = int(inteiro.size()) - 3; i > 0; i -= 3)
+        inteiro.insert(i, QLatin1Char('.'));
+    return (negativo ? QStringLiteral("-") : QString()) + inteiro + corpo.mid(virgula);
+}
+
+} // namespace
+
+// ---- installations of the per-entity options ------------------------------------------------------------
+
+InstalacoesOpcoes InstalacoesOpcoes::lerConfiguracao()
+{
+    InstalacoesOpcoes r;
+    const QString arquivo = CaminhoDB(QStringLiteral("D")) + QStringLiteral("TCEMTPARAM.INI");
+    if (!SistemaArquivos::existeArquivo(arquivo))
+        return r;
+    ArquivoIni ini(arquivo);
+    r.todasAsOpcoes = listaCgc(ini.lerTexto(QStringLiteral("TCEMT"), CHAVE_OPCOES));
+    r.liquidacaoPorPeriodo = listaCgc(ini.lerTexto(QStringLiteral("TCEMT"), CHAVE_LIQUIDACAO));
+    return r;
+}
+
+void InstalacoesOpcoes::aplicar(ContextoGeracao &ctx, const QString &cgc) const
+{
+    const QString c = cgc.trimmed();
+    const QString valor =
+        (!c.isEmpty() && todasAsOpcoes.contains(c)) ? QStringLiteral("S") : QStringLiteral("N");
+    ctx.CkTratarEmpenhoGlobal = valor;
+    ctx.CkOrcamentoPorModalidadeDeAplicacao = valor;
+    ctx.CkZeroADireitaNaUnidade = valor;
+    ctx.CkZeroAEsquerdaNaContaBancaria = valor;
+    ctx.CkAutorizacaoDaLiquidacaoPorPeriodo = valor;
+    ctx.CkZeroADireitaNoProjetoAtividade = valor;
+    ctx.CkNumeroAditivoDiferenciado = valor;
+    ctx.CkNumeroBemMovelDiferenciado = valor;
+    if (!c.isEmpty() && liquidacaoPorPeriodo.contains(c))
+        ctx.CkAutorizacaoDaLiquidacaoPorPeriodo = QStringLiteral("S");
+}
+
+// ---- the run ----------------------------------------------------------------------------------------------
+
+ExecucaoCarga::ExecucaoCarga(ContextoGeracao &ctx, TDM &dm, TDMAplic2017 &dados, RegistroGeradores &registro,
+                             NotificadorGeracao &notificador, const PoliticaGeracao &politica)
+    : m_ctx(ctx), m_dm(dm), m_dados(dados), m_registro(registro), m_notificador(notificador),
+      m_politica(politica)
+{
+}
+
+ExecucaoCarga::~ExecucaoCarga() = default;
+
+void ExecucaoCarga::abortar(const QString &mensagem, TipoMensagem tipo, const QString &titulo)
+{
+    if (!mensagem.isEmpty()) {
+        m_ultimaMensagem = mensagem;
+        m_notificador.mensagem(mensagem, tipo, titulo);
+    }
+    throw Abortar{};
+}
+
+namespace
+{
+
+// A SELECT with its values bound, into a table (amounts exact). Throws ErroBanco.
+TabelaMemoria consultar(const QSqlDatabase &banco, const QString &sql, const QVariantList &parametros = {})
+{
+    TabelaMemoria t;
+    ProvedorDados provedor(banco);
+    if (!provedor.preencher(t, sql, parametros))
+        throw ErroBanco(provedor.ultimoErro());
+    return t;
+}
+
+std::optional<int> numeroEntidade(const QString &textoEntidade)
+{
+    bool ok = false;
+    const int n = textoEntidade.left(4).trimmed().toInt(&ok);
+    if (!ok)
+        return std::nullopt;
+    return n;
+}
+
+} // namespace
+
+void ExecucaoCarga::FazAjustes()
+{
+    // The three updates run in one transaction. As always, a failed update does not stop the run: the
+    // installation row's update reports the failure, the organ and unit updates fail silently (a code cut
+    // to two characters that collides with another keeps its three characters), and what did go through
+    // is committed.
+    static const char *const AJUSTES[] = {
+        "UPDATE CADCLI A SET A.TCEMT_CONTA = 'C' WHERE A.TCEMT_CONTA <> 'C' ",
+        "UPDATE TABORGAO D SET D.ORGAO = substring(D.ORGAO FROM 1 FOR 2) WHERE CHAR_LENGTH(D.ORGAO) > 2",
+        "UPDATE TABUNIDADE D SET D.ORGAO = substring(D.ORGAO FROM 1 FOR 2) WHERE CHAR_LENGTH(D.ORGAO) > 2",
+    };
+    QSqlDatabase banco = m_dm.Conexao();
+    const bool propria = !m_dm.emTransacao();
+    if (propria && !m_dm.iniciarTransacao())
+        throw ErroBanco(m_dm.ultimoErroTransacao());
+    bool primeiro = true;
+    for (const char *sql : AJUSTES) {
+        QSqlQuery q(banco);
+        if (!q.exec(QString::fromLatin1(sql)) && primeiro)
+            m_notificador.mensagem(
+                QStringLiteral("Erro no processo de gravação do registro.\rTente Novamente!"));
+        primeiro = false;
+    }
+    if (propria && !m_dm.confirmarTransacao()) {
+        const QSqlError erro = m_dm.ultimoErroTransacao();
+        m_dm.desfazerTransacao();
+        throw ErroBanco(erro);
+    }
+}
+
+bool ExecucaoCarga::VerificaDuplicidade(const QString &tabela, const QString &chaves)
+{
+    const QStringList campos = chaves.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    if (!identificadorValido(tabela) || campos.isEmpty())
+        throw ErroAplicacao(QStringLiteral("Tabela ou campos inválidos na verificação de duplicidade."));
+    for (const QString &c : campos)
+        if (!identificadorValido(c))
+            throw ErroAplicacao(QStringLiteral("Tabela ou campos inválidos na verificação de duplicidade."));
+
+    QSqlDatabase banco = m_dm.Conexao();
+    // Read in key order, so that the last row of a group is the one with the highest CODIGO; that one stays.
+    const TabelaMemoria t =
+        consultar(banco, QStringLiteral("SELECT CODIGO, ") + campos.join(QStringLiteral(", ")) +
+                             QStringLiteral(" FROM ") + tabela + QStringLiteral(" ORDER BY CODIGO"));
+    QHash<QString, qlonglong> ultimoDoGrupo;
+    QList<qlonglong> excluir;
+    for (int r = 0; r < t.quantidade(); ++r) {
+        QStringList partes;
+        for (int c = 1; c < t.quantidadeCampos(); ++c)
+            partes.append(t.nulo(r, c) ? QStringLiteral("\x01") : semBrancosFinais(t.texto(r, c)));
+        const QString chave = partes.join(QChar(0x1F));
+        const qlonglong codigo = t.valor(r, 0).toLongLong();
+        auto it = ultimoDoGrupo.find(chave);
+        if (it != ultimoDoGrupo.end()) {
+            excluir.append(it.value());
+            it.value() = codigo;
+        } else {
+            ultimoDoGrupo.insert(chave, codigo);
+        }
+    }
+    if (excluir.isEmpty())
+        return true;
+
+    const bool propria = !m_dm.emTransacao();
+    if (propria && !m_dm.iniciarTransacao())
+        throw ErroBanco(m_dm.ultimoErroTransacao());
+    {
+        QSqlQuery q(banco);
+        const bool preparado =
+            q.prepare(QStringLiteral("DELETE FROM ") + tabela + QStringLiteral(" WHERE CODIGO = ?"));
+        for (qlonglong codigo : std::as_const(excluir)) {
+            if (preparado)
+                q.addBindValue(codigo);
+            if (!preparado || !q.exec()) {
+                const QSqlError erro = q.lastError();
+                q.finish();
+                if (propria)
+                    m_dm.desfazerTransacao();
+                throw ErroBanco(erro);
+            }
+        }
+    }
+    if (propria && !m_dm.confirmarTransacao()) {
+        const QSqlError erro = m_dm.ultimoErroTransacao();
+        m_dm.desfazerTransacao();
+        throw ErroBanco(erro);
+    }
+    return true;
+}
+
+namespace
+{
+
+QDate dataPonto(const QString &texto)
+{
+    return QDate::fromString(texto.trimmed(), QStringLiteral("dd.MM.yyyy"));
+}
+
+Decimal totalDe(const TabelaMemoria &t)
+{
+    if (t.quantidade() == 0 || t.nulo(0, 0))
+        return Decimal(0);
+    return Decimal::deTexto(t.texto(0, 0)).arredondado(2, Decimal::Arredondamento::MetadeLongeDoZero);
+}
+
+QString linhaTotais(const Decimal &a, const Decimal &b)
+{
+    return QStringLiteral("MÓDULO CONTAS           = ") + formatoMilhares(a) + QStringLiteral("\r") +
+           QStringLiteral("MÓDULO DIÁRIO-APLIC = ") + formatoMilhares(b) + QStringLiteral("\r") +
+           QString(75, QLatin1Char('-'));
+}
+
+} // namespace
+
+bool ExecucaoCarga::CONFRONTA_RECEITA_CONTAS_CONDIA_TCE(const QString &primeiro, const QString &ultimo)
+{
+    if (m_ctx.CheckIgnoraRecDes)
+        return true;
+    const QDate d1 = dataPonto(primeiro);
+    const QDate d2 = dataPonto(ultimo);
+    const QVariant entidade = m_ctx.Entidade.toInt();
+    QSqlDatabase banco = m_dm.Conexao();
+    const Decimal a =
+        totalDe(consultar(banco,
+                          QStringLiteral("SELECT   SUM(VAREC)TOTAL FROM   RECEIT INNER JOIN RECDIS ON "
+                                         "RECDIS.FICHA = RECEIT.FICHA WHERE   RECEIT.DTLAN >= ? "
+                                         "  AND RECEIT.DTLAN <= ?   AND EXTRA = 'N'   AND "
+                                         "RECDIS.EMPRESA = ?"),
+                          {d1, d2, entidade}));
+    const Decimal b =
+        totalDe(consultar(banco,
+                          QStringLiteral("SELECT   SUM(CREDI) - SUM(DEBIT) TOTAL FROM   CONDIA_TCE "
+                                         "WHERE   DATAE >= ?   AND DATAE <= ?   AND (BALCO LIKE "
+                                         "'4%' OR BALCO LIKE '9%')   AND IE NOT IN ('33','34') "
+                                         "  AND UG = ?"),
+                          {d1, d2, entidade}));
+    if (a == b)
+        return true;
+    m_ultimaMensagem =
+        QStringLiteral("Receitas orçamentárias lançadas no periodo não estão atualizadas no diário Razão.\r"
+                       "Efetue novamente no diário razão os lançamentos de rotina do periodo!\r\r"
+                       "-----------TOTAL ORÇAMENTÁRIO DE RECEITAS------------------\r") +
+        linhaTotais(a, b);
+    m_notificador.mensagem(m_ultimaMensagem, TipoMensagem::Aviso);
+    return false;
+}
+
+bool ExecucaoCarga::CONFRONTA_DESPESA_CONTAS_CONDIA_TCE(const QString &primeiro, const QString &ultimo)
+{
+    if (m_ctx.CheckIgnoraRecDes)
+        return true;
+    const QDate d1 = dataPonto(primeiro);
+    const QDate d2 = dataPonto(ultimo);
+    const QVariant entidade = m_ctx.Entidade.toInt();
+    QSqlDatabase banco = m_dm.Conexao();
+    const Decimal a = totalDe(consultar(
+        banco,
+        QStringLiteral("SELECT   SUM(DESPES.VADEM)TOTAL FROM   DESPES   INNER JOIN DESDIS ON DESDIS.FICHA = "
+                       "DESPES.FICHA WHERE   DESPES.DATAE >= ?   AND DESPES.DATAE <= ?   AND EXTRA = 'N' "
+                       "  AND TPEM IN ('OR','GL','ES','AD','AN')   AND VADEM <> 0   AND DESDIS.EMPRESA = ?"),
+        {d1, d2, entidade}));
+    const Decimal b =
+        totalDe(consultar(banco,
+                          QStringLiteral("SELECT   SUM(CREDI) TOTAL FROM   CONDIA_TCE WHERE   DATAE "
+                                         ">= ?   AND DATAE <= ?   AND BALCO LIKE '82221%'   AND IE "
+                                         "NOT IN ('33','34', '1', '2')   AND UG = ?"),
+                          {d1, d2, entidade}));
+    if (a == b)
+        return true;
+    m_ultimaMensagem =
+        QStringLiteral(
+            "Despesas orçamentárias (OR,GL,ES,AD,AN) lançadas no periodo não estão atualizadas no "
+            "diário Razão. \rEfetue novamente no diário razão os lançamentos de rotina do periodo!\r\r"
+            "-----------TOTAL ORÇAMENTÁRIO DE DESPESAS EMPENHADAS-------\r") +
+        linhaTotais(a, b);
+    m_notificador.mensagem(m_ultimaMensagem, TipoMensagem::Aviso);
+    return false;
+}
+
+ResultadoExecucao ExecucaoCarga::BtnConfirmaClick(const EscolhasCarga &escolhas)
+{
+    TelaExecucao &tela = m_tela ? *m_tela : m_telaVazia;
+    m_falhou = false;
+    m_ultimaMensagem.clear();
+    bool aguardeAberto = false;
+    ResultadoExecucao resultado;
+
+    // What every way out of the run leaves on the screen: wait notice closed, normal cursor, "Fechar".
+    auto restaurarTela = [&] {
+        tela.cursorEspera(false);
+        tela.botaoFechar(QStringLiteral("Fechar"), true);
+        if (aguardeAberto)
+            tela.aguarde(false);
+        aguardeAberto = false;
+    };
+
+    try {
+        try {
+            preChecagens(escolhas);
+            aguardeAberto = true; // opened by the pre-checks (step 3)
+        } catch (...) {
+            aguardeAberto = m_motor != nullptr;
+            throw;
+        }
+
+        if (!m_falhou) {
+            try {
+                gerar(escolhas);
+            } catch (const Abortar &) {
+                throw;
+            } catch (const std::exception &e) {
+                tela.cursorEspera(false);
+                if (m_ctx.Ilst >= 0 && m_ctx.Ilst < m_ctx.LstArqs.size()) {
+                    m_ctx.LstArqs[m_ctx.Ilst].imagem = ImagemEstado::CriadoComErros;
+                    if (m_politica.mostraTela)
+                        m_notificador.linhaAtualizada(m_ctx.Ilst, m_ctx.LstArqs[m_ctx.Ilst]);
+                }
+                QString texto;
+                if (const auto *eb = dynamic_cast<const ErroBanco *>(&e))
+                    texto = eb->mensagem();
+                else if (const auto *ea = dynamic_cast<const ErroAplicacao *>(&e))
+                    texto = ea->mensagem();
+                else
+                    texto = QString::fromStdString(e.what());
+                restaurarTela();
+                m_ultimaMensagem =
+                    QStringLiteral("Erro na Geração dos Arquivos!\r\rDescrição do Erro: ") + texto;
+                m_notificador.mensagem(m_ultimaMensagem, TipoMensagem::Erro, QStringLiteral("Erro"));
+                resultado.fim = FimExecucao::ErroGeracao;
+                resultado.mensagem = m_ultimaMensagem;
+                resultado.pastaCarga = m_ctx.pastaCarga();
+                return resultado;
+            }
+        }
+        resultado = encerrar();
+        restaurarTela();
+        tela.fimExecucao();
+        return resultado;
+    } catch (const Abortar &) {
+        restaurarTela();
+    } catch (const std::exception &e) {
+        // A database or file error outside the generators (pre-checks, adjustments, the log file): the
+        // program's handler explains it; the run ends as after a refused pre-check.
+        restaurarTela();
+        AppException(e);
+        m_ultimaMensagem = QString::fromStdString(e.what());
+    }
+    resultado.fim = FimExecucao::Interrompida;
+    resultado.mensagem = m_ultimaMensagem;
+    resultado.falhou = m_falhou;
+    return resultado;
+}
+
+void ExecucaoCarga::preChecagens(const EscolhasCarga &escolhas)
+{
+    TelaExecucao &tela = m_tela ? *m_tela : m_telaVazia;
+    m_motor.reset();
+    const int tipo = escolhas.tipoCarga;
+
+    // 1
+    m_ctx.CodRECDeduz1 = QStringLiteral("9");
+    m_ctx.CodRECDeduz2.clear();
+
+    // 2
+    QSqlDatabase banco = m_dm.Conexao();
+    if (consultar(banco, QStringLiteral("select sequencia from condia_tce where evento = '02.R.99.03' and "
+                                        "extract(month from datae) = '07' "))
+            .quantidade() > 0)
+        abortar(QStringLiteral("Atualize os eventos contabeis para a vrs. 8.21.0.572 e efetue novamente o "
+                               "lançamento de rotina para o mês de referencia!!!"),
+                TipoMensagem::Personalizada);
+
+    // 3
+    m_motor = std::make_unique<MotorGeracao>(m_ctx, m_dados, m_dm, m_notificador, m_politica);
+    tela.inicioExecucao();
+    tela.aguarde(true);
+    m_ctx.ErroIgnorado = 0;
+    m_ctx.QtdErros = 0;
+    m_ctx.ErrosGeral = 0;
+    m_ctx.Parar = false;
+    m_ctx.ComErros = false;
+    m_ctx.QtdDocGerado = 0;
+    m_ctx.TipoERRO.clear();
+    m_ctx.ComboXML = QStringList{QStringLiteral("TODOS")};
+    if (m_politica.mostraTela) {
+        m_notificador.rotuloErrosEncontrados(QStringLiteral("..."));
+        m_notificador.rotuloErrosIgnorados(QStringLiteral("..."));
+    }
+
+    // 4
+    const std::optional<int> numEntidade = numeroEntidade(escolhas.entidade);
+    QString tipoEntidade;
+    if (numEntidade) {
+        const TabelaMemoria t =
+            consultar(banco, QStringLiteral("select tipo from tabEmpresa Where empresa = ?"), {*numEntidade});
+        if (t.quantidade() > 0)
+            tipoEntidade = t.texto(0, 0).trimmed();
+    }
+
+    // 5
+    {
+        const TabelaMemoria cli = consultar(banco, QStringLiteral("select * from cadcli"));
+        m_ctx.Ano = cli.quantidade() > 0 ? cli.texto(0, QStringLiteral("MEXER")).trimmed() : QString();
+        m_ctx.vsCGC = cli.quantidade() > 0 ? cli.texto(0, QStringLiteral("CGC")).trimmed() : QString();
+        if (m_ctx.AnoAtu.isEmpty())
+            m_ctx.AnoAtu = m_ctx.Ano;
+        const InstalacoesOpcoes instalacoes =
+            m_instalacoesFixas ? m_instalacoes : InstalacoesOpcoes::lerConfiguracao();
+        instalacoes.aplicar(m_ctx, m_ctx.vsCGC);
+    }
+
+    // 6
+    FazAjustes();
+
+    // 7
+    if (tipoEntidade == QLatin1String("1")) {
+        const TabelaMemoria rec = consultar(
+            banco, QStringLiteral("select distinct SUBSTRING(A.codre_ref FROM 1 FOR 2) AS \"REC\" from "
+                                  "recorc_deducoes a order by codre"));
+        if (rec.quantidade() == 0 || rec.texto(0, 0).trimmed().isEmpty())
+            abortar(
+                QStringLiteral("Receitas de Dedução não configurados no Orçamento.\rConfigurar em: Módulo "
+                               "Orçamento > Receita > Orçamento,\rLocalizar códigos de receita iniciados com "
+                               "95 e alterar Receitas Deduzidas."),
+                TipoMensagem::Personalizada);
+        if (consultar(banco,
+                      QStringLiteral("select * from recorc_deducoes where cod_tce is null or cod_tce = '' "))
+                .quantidade() > 0)
+            abortar(
+                QStringLiteral("Receitas de Dedução não relacionadas com o Código do TCE.\rConfigurar em: "
+                               "T.Contas > Configurações > Receita,\rCompletar informações na Aba Deduções."),
+                TipoMensagem::Personalizada);
+    }
+
+    // 8
+    m_ctx.ErrosTabelas.clear();
+    m_ctx.Caminho = escolhas.local;
+    m_ctx.LstArqs.clear();
+    m_ctx.Ilst = -1;
+    if (m_politica.mostraTela)
+        m_notificador.listaLimpa();
+    m_ctx.PathAplic = m_pastaReferencia ? m_pastaReferencia() : VerSeTemProgAplic();
+    if (m_ctx.PathAplic.isEmpty())
+        abortar(QString());
+
+    // 9
+    if (escolhas.entidade.trimmed().isEmpty())
+        abortar(QStringLiteral("Selecione a Entidade!"));
+    if (m_ctx.Caminho.trimmed().isEmpty() || !SistemaArquivos::existePasta(m_ctx.Caminho)) {
+        m_ultimaMensagem = QStringLiteral("Local onde o Arquivo será gerado Inexistente!");
+        m_notificador.mensagem(m_ultimaMensagem);
+        tela.escolherPasta();
+        throw Abortar{};
+    }
+    if (!tipoCargaValido(tipo))
+        abortar(QStringLiteral("Selecione pelo menos 1(um) tipo de arquivo a ser gerado!"));
+
+    // 10
+    tela.gravaINI();
+    {
+        const TabelaMemoria cli = consultar(banco, QStringLiteral("select * from cadcli"));
+        if (cli.quantidade() == 0 || cli.texto(0, QStringLiteral("TCEMT_NIVELDETALHA")).trimmed().isEmpty())
+            abortar(QStringLiteral("Nivel de Detalhamento não informado!\rEntre no menu \"Configurações > "
+                                   "Gerais\" e informe!!!"));
+    }
+
+    // 11
+    if (!numEntidade)
+        abortar(QStringLiteral("Selecione a Entidade!"));
+    m_ctx.Entidade = QString::number(*numEntidade);
+
+    // 12
+    if (tipo == PecasPlanejamento || tipo == CargaInicial) {
+        const QString dia = QStringLiteral("01.01.") + m_ctx.Ano;
+        if (!CONFRONTA_RECEITA_CONTAS_CONDIA_TCE(dia, dia) || !CONFRONTA_DESPESA_CONTAS_CONDIA_TCE(dia, dia))
+            throw Abortar{};
+    }
+
+    // 13
+    {
+        const TabelaMemoria t =
+            consultar(banco,
+                      QStringLiteral("SELECT COALESCE(COD_TCE,0) AS CODTCE, Tipo FROM TABEMPRESA WHERE "
+                                     "EMPRESA = ?"),
+                      {*numEntidade});
+        m_ctx.Codtce = t.quantidade() > 0 ? t.texto(0, 0).trimmed() : QString();
+        m_ctx.TIpoENT = t.quantidade() > 0 ? t.texto(0, 1).trimmed() : QString();
+    }
+
+    // 14
+    VerificaDuplicidade(QStringLiteral("TCEMT_DOCDIVERSOS"),
+                        QStringLiteral("DD_NUMERO;DD_EXERCICIO;DD_MESCOMPETENCIA"));
+
+    // 15
+    LogGeracao::apagarArquivo();
+    m_motor->iniciarExecucao();
+    m_motor->salvarLogErros();
+    m_motor->log().tabela().esvaziar();
+
+    // 16
+    int marcados = 0;
+    for (const ItemListaXML &item : std::as_const(m_ctx.CheckXML))
+        if (item.marcado)
+            ++marcados;
+    m_ctx.ProgTotal = {1 + marcados, 0};
+    m_ctx.ProgParcial = {0, 0};
+    if (m_politica.mostraTela) {
+        m_notificador.progressoTotal(m_ctx.ProgTotal);
+        m_notificador.progressoParcial(m_ctx.ProgParcial);
+    }
+
+    // 17
+    if (tipo == CargaMensal) {
+        struct Restos {
+            const char *condicao;
+            const char *mensagem;
+        };
+        static const Restos RESTOS[] = {
+            {"A.CODLO_ANT IS NULL", "Existem Empenhos de Restos à Pagar sem a Unidade/Executora ou "
+                                    "Orçamentária do Exercício Anterior!!!"},
+            {"A.CATEC_ANT IS NULL",
+             "Existem Empenhos de Restos à Pagar sem a Categoria Econômica do Exercício "
+             "Anterior!!!"},
+            {"A.CFPRO_ANT IS NULL",
+             "Existem Empenhos de Restos à Pagar sem a Funcional do Exercício Anterior!!!"},
+        };
+        for (const Restos &r : RESTOS) {
+            const TabelaMemoria t = consultar(
+                banco, QStringLiteral(
+                           "SELECT   A.* FROM   DESPES A   INNER JOIN DESDIS B ON B.FICHA = A.FICHA WHERE "
+                           "  SUBSTRING(B.BALCO FROM 1 FOR 4) = '3211'   AND ") +
+                           QString::fromLatin1(r.condicao) + QStringLiteral(" "));
+            if (t.quantidade() == 0)
+                continue;
+            QStringList empenhos;
+            for (int i = 0; i < t.quantidade(); ++i)
+                empenhos.append(t.texto(i, QStringLiteral("NEMPG")).trimmed());
+            abortar(
+                QString::fromUtf8(r.mensagem) + QStringLiteral("\r\n\r\nEmpenhos => ") +
+                empenhos.join(QStringLiteral(", ")) +
+                QStringLiteral("\r\n\r\nVerifique os Empenhos listados e verifique tambem em Configurações > "
+                               "Restos à Pagar, se esta parametrizado!!!"));
+        }
+    }
+
+    // 18
+    if ((tipo == PecasPlanejamento || tipo == CargaInicial || tipo == CargaMensal ||
+         tipo == CargaEnvioImediato) &&
+        m_ctx.CheckFonteRecurso)
+        verificaFontesRecurso();
+
+    // 19
+    tela.cursorEspera(true);
+    tela.botaoFechar(QStringLiteral("Cancelar"), true);
+    m_ctx.LicitacaoTIPO.clear();
+    m_ctx.TipoContaCorrente = QStringLiteral("CONTAC");
+
+    // 20
+    if (tipo == PecasPlanejamento || tipo == CargaInicial || tipo == CargaMensal ||
+        tipo == CargaEnvioImediato)
+        verificaOrgaos();
+}
+
+void ExecucaoCarga::verificaFontesRecurso()
+{
+    QSqlDatabase banco = m_dm.Conexao();
+    MotorGeracao &motor = *m_motor;
+
+    // 1. Budget against execution, over every entity.
+    {
+        const TabelaMemoria t = consultar(
+            banco,
+            QStringLiteral(
+                "SELECT CAST('Ficha de DESPESA' AS VARCHAR(20)) AS TIPO, A.FICHA, A.FONINDUSO, A.FONGRUPO, "
+                "A.FONCODIGO, A.FONRO FROM DESORC A INNER JOIN DESDIS B ON B.FICHA = A.FICHA "
+                "WHERE (A.FONINDUSO IS DISTINCT FROM B.FONINDUSO OR A.FONGRUPO IS DISTINCT FROM B.FONGRUPO "
+                "OR A.FONCODIGO IS DISTINCT FROM B.FONCODIGO OR A.FONRO IS DISTINCT FROM B.FONRO) "
+                "UNION ALL "
+                "SELECT CAST('Ficha de RECEITA' AS VARCHAR(20)) AS TIPO, A.FICHA, A.FONINDUSO, A.FONGRUPO, "
+                "A.FONCODIGO, A.FONRO FROM RECORC A INNER JOIN RECDIS B ON B.FICHA = A.FICHA "
+                "WHERE (A.FONINDUSO IS DISTINCT FROM B.FONINDUSO OR A.FONGRUPO IS DISTINCT FROM B.FONGRUPO "
+                "OR A.FONCODIGO IS DISTINCT FROM B.FONCODIGO OR A.FONRO IS DISTINCT FROM B.FONRO) "
+                "ORDER BY 1, 2"));
+        for (int r = 0; r < t.quantidade(); ++r) {
+            m_ctx.ArqXML = QStringLiteral("FONTE DE RECURSO");
+            const QString fonte = t.texto(r, QStringLiteral("FONINDUSO")).trimmed() + QLatin1Char('.') +
+                                  t.texto(r, QStringLiteral("FONGRUPO")).trimmed() + QLatin1Char('.') +
+                                  t.texto(r, QStringLiteral("FONCODIGO")).trimmed() + QLatin1Char('.') +
+                                  STRZERO(t.texto(r, QStringLiteral("FONRO")).trimmed(), 6);
+            motor.Log(QStringLiteral("A Fonte de Recurso \"(") + fonte + QStringLiteral(")\" da ") +
+                          t.texto(r, QStringLiteral("TIPO")).trimmed() +
+                          QStringLiteral(" no Orçamento está diferente da execução (Contas). Ficha: \"") +
+                          t.texto(r, QStringLiteral("FICHA")).trimmed() + QStringLiteral("\""),
+                      QStringLiteral(
+                          "Entre no Modulo Orçamento ou no Modulo Contas e iguale as fontes de recurso."),
+                      0);
+        }
+        if (m_ctx.ErrosGeral > 0)
+            m_falhou = true;
+        m_ctx.ArqXML.clear();
+    }
+
+    // 2. Sources of the entity against the court's tables.
+    {
+        const QVariant e = m_ctx.Entidade.toInt();
+        const QString fonro = QStringLiteral(
+            "CAST(LPAD(COALESCE(CAST(%1 AS VARCHAR(6)), '0'), 6, '0') AS VARCHAR(6)) AS DESTREC_CODIGO ");
+        const TabelaMemoria t = consultar(
+            banco,
+            QStringLiteral(
+                "SELECT CAST('Empenho de Restos a Pagar no Contas' AS VARCHAR(40)) AS TIPO, A.EMPRESA, "
+                "CAST(A.NEMPG AS VARCHAR(20)) AS EMPENHO, CAST(A.FICHA AS VARCHAR(20)) AS FICHA, "
+                "A.FRI AS DRIDS_CODIGO, A.FRG AS DRGRP_CODIGO, A.FRC AS DRESP_CODIGO, ") +
+                fonro.arg(QStringLiteral("A.FONRO")) +
+                QStringLiteral(
+                    "FROM DESPES A INNER JOIN DESDIS B ON B.FICHA = A.FICHA WHERE A.VADEM > 0 AND "
+                    "B.EXTRA = 'S' AND SUBSTRING(B.BALCO FROM 1 FOR 4) = '3211' AND A.EMPRESA = ? "
+                    "UNION ALL "
+                    "SELECT CAST('Ficha de DESPESA no Contas' AS VARCHAR(40)), A.EMPRESA, "
+                    "CAST('0' AS VARCHAR(20)), CAST(A.FICHA AS VARCHAR(20)), A.FONINDUSO, A.FONGRUPO, "
+                    "A.FONCODIGO, ") +
+                fonro.arg(QStringLiteral("A.FONRO")) +
+                QStringLiteral(
+                    "FROM DESDIS A WHERE A.FICHA_EXTRA IS NULL AND A.EMPRESA = ? "
+                    "UNION ALL "
+                    "SELECT CAST('Ficha de RECEITA no Contas' AS VARCHAR(40)), A.EMPRESA, "
+                    "CAST('0' AS VARCHAR(20)), CAST(A.FICHA AS VARCHAR(20)), A.FONINDUSO, A.FONGRUPO, "
+                    "A.FONCODIGO, ") +
+                fonro.arg(QStringLiteral("A.FONRO")) +
+                QStringLiteral(
+                    "FROM RECDIS A WHERE A.FICHA_EXTRA IS NULL AND A.EMPRESA = ? "
+                    "UNION ALL "
+                    "SELECT CAST('Ficha de DESPESA no Orçamento' AS VARCHAR(40)), A.EMPRESA, "
+                    "CAST('0' AS VARCHAR(20)), CAST(A.FICHA AS VARCHAR(20)), A.FONINDUSO, A.FONGRUPO, "
+                    "A.FONCODIGO, ") +
+                fonro.arg(QStringLiteral("A.FONRO")) +
+                QStringLiteral(
+                    "FROM DESORC A WHERE A.EMPRESA = ? "
+                    "UNION ALL "
+                    "SELECT CAST('Ficha de RECEITA no Orçamento' AS VARCHAR(40)), A.EMPRESA, "
+                    "CAST('0' AS VARCHAR(20)), CAST(A.FICHA AS VARCHAR(20)), A.FONINDUSO, A.FONGRUPO, "
+                    "A.FONCODIGO, ") +
+                fonro.arg(QStringLiteral("A.FONRO")) +
+                QStringLiteral(
+                    "FROM RECORC A WHERE A.EMPRESA = ? "
+                    "UNION ALL "
+                    "SELECT CAST('Conta Corrente' AS VARCHAR(40)), D.EMPRESA, CAST('0' AS VARCHAR(20)), "
+                    "CAST(C.CONTAC AS VARCHAR(20)), D.FONINDUSO, D.FONGRUPO, D.FONCODIGO, ") +
+                fonro.arg(QStringLiteral("D.FONRO")) +
+                QStringLiteral("FROM DESCON C INNER JOIN DESCON_DETALHE D ON D.CONTA = C.CONTA WHERE "
+                               "SUBSTRING(C.BALCO FROM 1 FOR 4) <> '3111' AND D.EMPRESA = ? "
+                               "ORDER BY 1, 2, 3"),
+            {e, e, e, e, e, e});
+
+        if (t.quantidade() > 0) {
+            m_ctx.ArqXML = QStringLiteral("TODOS");
+            const QString dica =
+                QStringLiteral("Verifique a Fonte de Recurso da Ficha respeitando a tabela padrão do APLIC.");
+            TabelaMemoria &ver = m_dados.CdsVer3;
+            for (int r = 0; r < t.quantidade(); ++r) {
+                if (!SistemaArquivos::existeArquivo(m_ctx.PathAplic +
+                                                    QStringLiteral("DESTINACAO_RECURSO_IDUSO.xml")))
+                    continue;
+                const QString tipoLinha = t.texto(r, QStringLiteral("TIPO")).trimmed();
+                const QString ficha = t.texto(r, QStringLiteral("FICHA")).trimmed();
+                const bool primeiroGrupo = tipoLinha == QLatin1String("Empenho de Restos a Pagar no Contas");
+                // The label as the system has always written it: ficha alone for the commitments, commitment
+                // and ficha for the other groups.
+                const QString label = primeiroGrupo ? tipoLinha + QStringLiteral(": ") + ficha
+                                                    : tipoLinha + QStringLiteral(": Empenho: ") +
+                                                          t.texto(r, QStringLiteral("EMPENHO")).trimmed() +
+                                                          QStringLiteral(" - Ficha: ") + ficha;
+                struct Nivel {
+                    const char *tabela;
+                    const char *campo;
+                    const char *vazio;
+                    const char *ausente;
+                };
+                static const Nivel NIVEIS[] = {
+                    {"DESTINACAO_RECURSO_IDUSO", "DRIDS_CODIGO",
+                     "O IDUSO da Fonte de Recurso não foi informado. ",
+                     "O IDUSO (%1) da Fonte de Recurso não foi encontrado nas Tabela de Bancos do Aplic: "
+                     "DESTINACAO_RECURSO_IDUSO.xml"},
+                    {"DESTINACAO_RECURSO_GRUPO", "DRGRP_CODIGO",
+                     "O GRUPO da Fonte de Recurso não foi informado. ",
+                     "O GRUPO (%1) da Fonte de Recurso não foi encontrado nas Tabela de Bancos do Aplic: "
+                     "DESTINACAO_RECURSO_GRUPO.xml"},
+                    {"DESTINACAO_RECURSO_ESPECIFIC", "DRESP_CODIGO",
+                     "O CODIGO da Fonte de Recurso não foi informado. ",
+                     "O CODIGO (%1) da Fonte de Recurso não foi encontrado nas Tabela de Bancos do Aplic: "
+                     "DESTINACAO_RECURSO_ESPECIFIC.xml "},
+                };
+                bool seguir = true;
+                for (const Nivel &n : NIVEIS) {
+                    const QString campo = QString::fromLatin1(n.campo);
+                    const QString codigo = t.texto(r, campo).trimmed();
+                    motor.ArqAplic(QString::fromLatin1(n.tabela), ver);
+                    if (codigo.isEmpty()) {
+                        motor.Log(QString::fromUtf8(n.vazio) + label, dica, 0);
+                        seguir = false;
+                        break;
+                    }
+                    if (!localizarTexto(ver, m_ctx.Ano, campo, codigo)) {
+                        motor.Log(QString::fromUtf8(n.ausente).arg(codigo) + label, dica, 0);
+                        seguir = false;
+                        break;
+                    }
+                }
+                if (!seguir)
+                    continue;
+                const QString destino = t.texto(r, QStringLiteral("DESTREC_CODIGO")).trimmed();
+                if (destino == QLatin1String("999999"))
+                    continue;
+                motor.ArqAplic(QStringLiteral("DESTINACAO_RECURSO"), ver);
+                if (!localizarTexto(ver, m_ctx.Ano, QStringLiteral("DESTREC_CODIGO"), destino))
+                    motor.Log(
+                        QStringLiteral("O CODIGO (") + destino +
+                            QStringLiteral(") da Fonte de Recurso não foi encontrado nas Tabela de Bancos do "
+                                           "Aplic: DESTINACAO_RECURSO.xml") +
+                            label,
+                        dica, 0);
+            }
+        }
+        if (m_ctx.ErrosGeral > 0)
+            m_falhou = true;
+        m_ctx.ArqXML.clear();
+    }
+}
+
+void ExecucaoCarga::verificaOrgaos()
+{
+    const TabelaMemoria t = consultar(
+        m_dm.Conexao(),
+        QStringLiteral("SELECT ORGAO, CAST('REPETIDO' AS VARCHAR(40)) AS TIPO FROM TABORGAO "
+                       "WHERE NOME NOT LIKE '%EXTRA%' AND PODER <> '99' GROUP BY ORGAO HAVING COUNT(*) > 1 "
+                       "UNION ALL "
+                       "SELECT ORGAO, CAST('INVÁLIDO (Máximo 3 caracteres)' AS VARCHAR(40)) FROM TABORGAO "
+                       "WHERE NOME NOT LIKE '%EXTRA%' AND PODER <> '99' AND CHAR_LENGTH(ORGAO) > 2"));
+    if (t.quantidade() == 0)
+        return;
+    m_ctx.ArqXML = QStringLiteral("TODOS");
+    for (int r = 0; r < t.quantidade(); ++r)
+        m_motor->Log(QStringLiteral("Existem códigos de orgãos repetidos ou inválidos. Orgão: ") +
+                         t.texto(r, 0).trimmed() + QStringLiteral(" ") + t.texto(r, 1).trimmed() +
+                         QStringLiteral("."),
+                     QStringLiteral("Módulo Contas > Cadastros Auxiliares > 1 - Tabela da Despesa"), 0);
+    if (m_ctx.ErrosGeral > 0)
+        m_falhou = true;
+}
+
+void ExecucaoCarga::chamarGeradores(int tipoCarga)
+{
+    for (const GeradorRegistrado *g : m_registro.ordemChamada(tipoCarga)) {
+        if (const FuncaoGerador *f = m_registro.funcao(g->metodo); f && *f) {
+            (*f)(m_ctx);
+        } else {
+            // Not built yet: the file passes as the form passes a file it does not generate.
+            m_ctx.ArqXML = g->arquivo;
+            m_motor->ProcedureVazia();
+        }
+    }
+}
+
+void ExecucaoCarga::gerar(const EscolhasCarga &escolhas)
+{
+    const int tipo = escolhas.tipoCarga;
+    const DadosTipoCarga &dados = dadosTipoCarga(tipo);
+    QSqlDatabase banco = m_dm.Conexao();
+    TelaExecucao &tela = m_tela ? *m_tela : m_telaVazia;
+
+    switch (tipo) {
+    case PecasPlanejamento:
+    case CargaJulgamentoContas:
+    case CargaContasGoverno:
+    case CargaEspecialPPA:
+    case CargaEspecialLDO:
+    case CargaEspecialLOA:
+        m_ctx.Dia = dados.dia;
+        m_ctx.Mes = dados.mes;
+        m_ctx.Bimestre = dados.bimestre;
+        break;
+    case CargaInicial: {
+        const TabelaMemoria t =
+            consultar(banco, QStringLiteral("SELECT CAST(SUM(DEBIT) AS NUMERIC(18,2)) AS DEBIT, "
+                                            "CAST(SUM(CREDI) AS NUMERIC(18,2)) AS CREDI FROM "
+                                            "CONDIA_TCE WHERE IE = 1"));
+        auto valor = [&](int c) {
+            return t.quantidade() == 0 || t.nulo(0, c) ? Decimal(0) : Decimal::deTexto(t.texto(0, c));
+        };
+        if (valor(0) != valor(1))
+            abortar(QStringLiteral(
+                "Totais de Débito e Crédito da Abertura do Diário Aplic não confere!!!\rEntre no "
+                "Diário Aplic > Lançamento Inicial > Manutenção e verfifique!!!"));
+        m_ctx.Dia = dados.dia;
+        m_ctx.Mes = dados.mes;
+        m_ctx.Bimestre = dados.bimestre;
+        break;
+    }
+    case CargaMensal: {
+        m_ctx.TextoMes = escolhas.textoMes;
+        m_ctx.Mes = escolhas.textoMes.left(2);
+        bool ok = false;
+        const int mes = m_ctx.Mes.toInt(&ok);
+        if (!ok || mes < 1 || mes > 12)
+            abortar(QStringLiteral("Selecione o Mês de Referência!"));
+        m_ctx.Dia = PegaDia(m_ctx.Mes, m_ctx.Ano);
+        m_ctx.Bimestre = ContextoGeracao::bimestreDoMes(m_ctx.Mes);
+        bool okAno = false;
+        const int ano = m_ctx.Ano.toInt(&okAno);
+        const TabelaMemoria pagamentos = consultar(
+            banco,
+            QStringLiteral(
+                "SELECT ORDPAG.ORDPG FROM ORDPAG LEFT JOIN RATEIO_PAGAMENTO RP ON RP.ORDPG=ORDPAG.ORDPG "
+                "WHERE ID IS NULL AND ORDPAG.COMP='S' AND EXTRACT(MONTH FROM ORDPAG.DTPAG) <= ? "
+                "AND EXTRACT(YEAR FROM ORDPAG.DTPAG)= ?"),
+            {mes, okAno ? QVariant(ano) : QVariant(m_ctx.Ano)});
+        if (pagamentos.quantidade() > 0)
+            abortar(
+                QStringLiteral("Foram encontrados alguns pagamentos sem especificação do empenho!\rEntre no "
+                               "módulo contas, no menu \"Conta Corrente\" - \"6-Ordem de pagamento\" - "
+                               "\"6-Efetuar Rateio dos cheques p/ empenhos\""),
+                TipoMensagem::Erro, QStringLiteral("Geração Interrompida!!!"));
+        if (!CONFRONTA_RECEITA_CONTAS_CONDIA_TCE(
+                QStringLiteral("01.") + m_ctx.Mes + QLatin1Char('.') + m_ctx.Ano,
+                m_ctx.Dia + QLatin1Char('.') + m_ctx.Mes + QLatin1Char('.') + m_ctx.Ano))
+            throw Abortar{};
+        break;
+    }
+    case CargaEnvioImediato: {
+        // Only a real date dd/mm/yyyy goes on: the procurement queries bind it as a date.
+        const QDate data = QDate::fromString(escolhas.dataTempestivo.trimmed(), QStringLiteral("dd/MM/yyyy"));
+        if (!data.isValid()) {
+            m_ultimaMensagem = QStringLiteral("Informe a Data de Referência dos Tempestivos!!!");
+            m_notificador.mensagem(m_ultimaMensagem);
+            tela.focarDataTempestivo();
+            throw Abortar{};
+        }
+        m_ctx.DTemp = data.toString(QStringLiteral("dd.MM.yyyy"));
+        m_ctx.Mes = data.toString(QStringLiteral("MM"));
+        m_ctx.Bimestre = ContextoGeracao::bimestreDoMes(m_ctx.Mes);
+        break;
+    }
+    default:
+        abortar(QStringLiteral("Selecione pelo menos 1(um) tipo de arquivo a ser gerado!"));
+    }
+    m_ctx.TipoPasta = dados.texto;
+
+    // The load folder as CRIAR_ARQ names it, so that the MD5 list finds its place even when no file of the
+    // kind was generated.
+    if (m_politica.pastaPorTipoCarga)
+        m_ctx.Pasta = tipo == CargaMensal
+                          ? m_ctx.TipoPasta + QStringLiteral(" (") + m_ctx.TextoMes + QStringLiteral(")\\")
+                          : m_ctx.TipoPasta + QStringLiteral("\\");
+    else
+        m_ctx.Pasta.clear();
+
+    chamarGeradores(tipo);
+}
+
+ResultadoExecucao ExecucaoCarga::encerrar()
+{
+    TelaExecucao &tela = m_tela ? *m_tela : m_telaVazia;
+    MotorGeracao &motor = *m_motor;
+    ResultadoExecucao r;
+    r.falhou = m_falhou;
+
+    // 23
+    ++m_ctx.ProgTotal.posicao;
+    if (m_politica.mostraTela)
+        m_notificador.progressoTotal(m_ctx.ProgTotal);
+    tela.cursorEspera(false);
+    tela.botaoFechar(QStringLiteral("Fechar"), true);
+    if (!m_falhou) {
+        if (!m_ctx.Pasta.isEmpty() && !SistemaArquivos::existePasta(m_ctx.pastaCarga()) &&
+            !SistemaArquivos::criarPasta(m_ctx.pastaCarga()))
+            throw ErroAplicacao(QStringLiteral("Não foi possível criar a pasta \"%1\".")
+                                    .arg(SistemaArquivos::caminhoReal(m_ctx.pastaCarga())));
+        motor.FazHashArquivos();
+        r.pastaCarga = m_ctx.pastaCarga();
+    }
+
+    // 24
+    TabelaMemoria &log = motor.log().tabela();
+    if (m_ctx.ErrosGeral > 0) {
+        r.fim = FimExecucao::ComErros;
+        r.mensagem = m_ctx.CheckFazComErros
+                         ? QStringLiteral("Existem Arquivos Gerados com Erro!")
+                         : QStringLiteral(
+                               "Existem Arquivos Gerados com Erro!\r\rObs.: Os Arquivos com erros NÃO foram "
+                               "Gerados. \rFaça a correção e volte a executar esta rotina.");
+        m_notificador.mensagem(r.mensagem, TipoMensagem::Erro, QStringLiteral("ERRO"));
+        tela.mostrarLog(false);
+        motor.salvarLogErros();
+        tela.mostrarLog(true);
+    } else if (log.quantidade() == 0) {
+        r.fim = FimExecucao::Sucesso;
+        r.mensagem = QStringLiteral("Arquivos Gerados com Sucesso!");
+        m_notificador.mensagem(r.mensagem, TipoMensagem::Informacao, QStringLiteral("OK"));
+        motor.salvarLogErros();
+    } else {
+        r.fim = FimExecucao::ComAdvertencias;
+        r.mensagem =
+            QStringLiteral("Concluido com Sucesso, porem, existem Arquivos Gerados com Advertências!");
+        m_notificador.mensagem(r.mensagem, TipoMensagem::Aviso, QStringLiteral("Advertências"));
+        tela.mostrarLog(false);
+        motor.salvarLogErros();
+    }
+    m_ultimaMensagem = r.mensagem;
+    return r;
+}

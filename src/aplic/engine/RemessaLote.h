@@ -1,0 +1,36 @@
+#pragma once
+
+#include "UdmArqs.h"
+
+#include <QString>
+#include <QStringList>
+#include <QTextStream>
+
+class TDM;
+class TDMAplic2017;
+class RegistroGeradores;
+
+// The command line of the headless load (remessa-lote):
+//   --carga N            load kind: 0 planning, 1 initial, 2 monthly, 8 immediate delivery
+//   --entidade E         entity number (0: every entity)
+//   --mes MM             month of the monthly load
+//   --data DD/MM/YYYY    sending date of the immediate-delivery load
+//   --ano YYYY           exercise year (default: the suite INI's)
+//   --saida PASTA        output folder; the files go directly into it
+//   --arquivos A,B,...   file names without ".XML" (default: every file of the kind)
+struct ArgumentosRemessaLote {
+    ParametrosLote parametros;
+    bool ajuda = false;
+    QString erro; // not empty when the command line is refused
+};
+
+// Reads the arguments (without the program's name). anoPadrao is the exercise year when --ano is absent.
+ArgumentosRemessaLote lerArgumentosRemessaLote(const QStringList &argumentos, const QString &anoPadrao);
+// The usage text.
+QString usoRemessaLote();
+
+// Runs the load of the parameters on the data module's database (TdmArqs) and writes to `saida` the files
+// written, the MD5 list and the log. Returns 0 when the load ran (whatever its log holds), 1 when it could
+// not run (the message is written too).
+int executarRemessaLote(const ParametrosLote &parametros, TDM &dm, TDMAplic2017 &dados,
+                        RegistroGeradores &registro, QTextStream &saida);

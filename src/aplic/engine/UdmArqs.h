@@ -1,0 +1,86 @@
+#pragma once
+
+#include "ContextoGeracao.h"
+#include "NotificadorGeracao.h"
+#include "PoliticaGeracao.h"
+#include "TabelaMemoria.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+class TDM;
+class TDMAplic2017;
+class RegistroGeradores;
+class MotorGeracao;
+
+// What a headless load is asked for; the parameter packet is made from it (montarPacote).
+struct ParametrosLote {
+    int tipoCarga = -1;     // 0, 1, 2 or 8
+    QString entidade;       // entity number as text ("0" or empty: all entities)
+    QString pastaXml;       // output folder; the files go directly into it
+    QString dia, mes, ano;  // day, two-digit month and year of the load
+    QString dataTempestivo; // sending date of the immediate-delivery load, "dd/mm/yyyy"
+    QStringList arquivos;   // file names without ".XML" asked for; empty: every file of the kind
+};
+
+// The headless run of a whole load from a parameter packet, with no screen and no pre-checks: the same
+// generators and the same pipeline as the generator form, under PoliticaGeracao::semTela() (files directly
+// into the output folder, errors never stop a file, no primary-key check, every log record kept, coded
+// log entries). The MD5 rows go to TDM::CdsHash and HASH_ARQUIVOS_XMLS.TXT is written in the folder.
+//
+// Parameter packet (one row is enough; every row is read in turn and the last one's values stay): TIPOARQ
+// (the load kind's text: "PEÇAS DE PLANEJAMENTO", "CARGA INICIAL", "CARGA MENSAL" or "CARGA DE ENVIO
+// IMEDIATO"), ENTIDADE, PATHXML (ending in "\"), DIA, MES, ANO, DTEMP ("dd.mm.yyyy") and one Boolean
+// column per file of the kind, named by the kind's prefix ("Pla-", "Ini-", "Mes-", "Ime-") and the file
+// name without ".XML" ("Mes-EMPENHO"); true asks for the file.
+class TdmArqs
+{
+  public:
+    TdmArqs(TDM &dm, TDMAplic2017 &dados, RegistroGeradores &registro);
+    ~TdmArqs();
+    TdmArqs(const TdmArqs &) = delete;
+    TdmArqs &operator=(const TdmArqs &) = delete;
+
+    // The reference folder the checks read; by default VerSeTemProgAplic at each call.
+    void definirPastaReferencia(std::function<QString()> f) { m_pastaReferencia = std::move(f); }
+    // Where the run reports (not owned); by default the silent notifier.
+    void definirNotificador(NotificadorGeracao *n) { m_notificador = n ? n : &m_silencioso; }
+
+    // Runs the load of the packet. Throws ErroAplicacao when the packet lacks a column it needs (before
+    // anything is written) and lets a generator's exception through (files written before stay, no MD5
+    // list is written).
+    void Gera_arquivos(const TabelaMemoria &Dados);
+
+    // The parameter packet of a load. Throws ErroAplicacao for a kind the module does not run, a file the
+    // kind does not call or a sending date that is not a date dd/mm/yyyy.
+    static TabelaMemoria montarPacote(const ParametrosLote &p, const RegistroGeradores &registro);
+    // The column prefix of a load kind's text ("Mes-"); empty for a kind the module does not run.
+    static QString prefixoTipo(const QString &tipoArq);
+    // The generators the module calls for the kind, in its order (a subset of the form's call order).
+    static const QStringList &ordemChamada(int tipoCarga);
+
+    // ---- after a run ----------------------------------------------------------------------------------
+    // The log: erro, descricao, tipo ("E" or "A"), Arquivo, linha, problema, solucao; every entry kept.
+    TabelaMemoria CdsLog;
+    const ContextoGeracao &contexto() const { return m_ctx; }
+    // The files written, in the order they were written (names as "EMPENHO.XML").
+    const QStringList &arquivosGerados() const { return m_gerados; }
+
+  private:
+    TDM &m_dm;
+    TDMAplic2017 &m_dados;
+    RegistroGeradores &m_registro;
+    NotificadorGeracao m_silencioso;
+    NotificadorGeracao *m_notificador = &m_silencioso;
+    std::function<QString()> m_pastaReferencia;
+    ContextoGeracao m_ctx;
+    QStringList m_gerados;
+};
+
+// Ret of the headless run: as Ret except kind "VNA", whose value is cut (not rounded) to two decimals and
+// printed with the given number of decimals (one when the size is 1), without thousands separators and
+// with a decimal point.
+QString Ret_MT(const QString &tipo, const QString &valor, int tamanho);

@@ -1,0 +1,927 @@
+#include "UAplic2017.h"
+
+#include "ArquivoIni.h"
+#include "BaseDados.h"
+#include "CaminhoDB.h"
+#include "DadosAplic2017.h"
+#include "ErroAplicacao.h"
+#include "GradeDados.h"
+#include "LogGeracao.h"
+#include "ModeloTabela.h"
+#include "Notificador.h"
+#include "RegistroGeradores.h"
+#include "RelLog.h"
+#include "SistemaArquivos.h"
+#include "TiposCarga.h"
+#include "ULicittemp.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QShortcut>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QStyle>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+using SistemaArquivos::caminhoReal;
+using SistemaArquivos::juntar;
+
+namespace
+{
+
+// The log grid: the STATUS column is drawn as the error or warning picture, without its text.
+class ModeloLog : public ModeloTabela
+{
+  public:
+    using ModeloTabela::ModeloTabela;
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        if (index.isValid() && campoDaColuna(index.column()) == QLatin1String("STATUS")) {
+            const bool erro =
+                ModeloTabela::data(index, Qt::DisplayRole).toString().trimmed() == QLatin1String("ERRO");
+            if (role == Qt::DecorationRole)
+                return TFrmAplic2017::iconeEstado(erro ? ImagemEstado::CriadoComErros
+                                                       : ImagemEstado::ComAdvertencias);
+            if (role == Qt::DisplayRole)
+                return QString();
+            if (role == Qt::ToolTipRole)
+                return ModeloTabela::data(index, Qt::DisplayRole);
+        }
+        return ModeloTabela::data(index, role);
+    }
+};
+
+const char *const PROPRIEDADE_ESTADO = "imagemEstado";
+
+} // namespace
+
+TFrmAplic2017::TFrmAplic2017(TDMAplic2017 &dados, RegistroGeradores &registro, QWidget *parent)
+    : QWidget(parent), m_dados(dados), m_registro(registro)
+{
+    setObjectName(QStringLiteral("FrmAplic2017"));
+    setWindowTitle(QStringLiteral("Gerador XML (Aplic)"));
+    m_execucao = std::make_unique<ExecucaoCarga>(m_ctx, *DM, m_dados, m_registro, *this);
+    m_execucao->definirTela(this);
+    imprimirLog = [this] {
+        DM->CdsLogo.reabrir();
+        DM->CdsCliente.reabrir();
+        DadosCliente cliente;
+        const TabelaMemoria &cadcli = DM->CdsCliente.tabela();
+        if (!cadcli.vazia()) {
+            cliente.nome = cadcli.texto(0, QStringLiteral("CLNT1"));
+            cliente.endereco = cadcli.texto(0, QStringLiteral("ENDERE"));
+            cliente.cgc = cadcli.texto(0, QStringLiteral("CGC"));
+        }
+        const TabelaMemoria &logo = DM->CdsLogo.tabela();
+        if (!logo.vazia())
+            cliente.logo = QImage::fromData(logo.valor(0, QStringLiteral("LOGO")).toByteArray());
+        // The print takes the entries the grid shows, in its order.
+        const RelLog relatorio(DM->CdsLog, cliente);
+        QPrinter impressora(QPrinter::HighResolution);
+        impressora.setPageSize(QPageSize(QPageSize::A4));
+        QPrintPreviewDialog previa(&impressora, this);
+        previa.setWindowTitle(RelLog::TITULO);
+        connect(&previa, &QPrintPreviewDialog::paintRequested, &previa,
+                [&relatorio](QPrinter *p) { relatorio.imprimir(p); });
+        if (auto *visao = previa.findChild<QPrintPreviewWidget *>()) {
+            visao->setZoomMode(QPrintPreviewWidget::CustomZoom);
+            visao->setZoomFactor(0.8);
+        }
+        previa.setWindowState(Qt::WindowMaximized);
+        previa.exec();
+    };
+    mostrarLicitacoes = [](TFrmLicitTemp &d) { return d.exec(); };
+    montarTela();
+}
+
+TFrmAplic2017::~TFrmAplic2017() = default;
+
+QStringList TFrmAplic2017::meses()
+{
+    return {
+        QStringLiteral("01 - JANEIRO"), QStringLiteral("02 - FEVEREIRO"), QStringLiteral("03 - MARÇO"),
+        QStringLiteral("04 - ABRIL"),   QStringLiteral("05 - MAIO"),      QStringLiteral("06 - JUNHO"),
+        QStringLiteral("07 - JULHO"),   QStringLiteral("08 - AGOSTO"),    QStringLiteral("09 - SETEMBRO"),
+        QStringLiteral("10 - OUTUBRO"), QStringLiteral("11 - NOVEMBRO"),  QStringLiteral("12 - DEZEMBRO")};
+}
+
+QString TFrmAplic2017::pastaDoTipo(int tipo, const QString &textoMes)
+{
+    static const QStringList pastas{QStringLiteral("PEÇAS DE PLANEJAMENTO\\"),
+                                    QStringLiteral("CARGA INICIAL\\"),
+                                    QString(),
+                                    QStringLiteral("CARGA ESPECIAL DE JULGAMENTO DAS CONTAS\\"),
+                                    QStringLiteral("CARGA ESPECIAL DE CONTAS DE GOVERNO\\"),
+                                    QStringLiteral("CARGA ESPECIAL DO PPA\\"),
+                                    QStringLiteral("CARGA ESPECIAL DA LDO\\"),
+                                    QStringLiteral("CARGA ESPECIAL DA LOA\\"),
+                                    QStringLiteral("CARGA DE ENVIO IMEDIATO\\")};
+    if (tipo == CargaMensal)
+        return QStringLiteral("CARGA MENSAL (") + textoMes + QStringLiteral(")\\");
+    return tipo >= 0 && tipo < pastas.size() ? pastas[tipo] : QString();
+}
+
+QIcon TFrmAplic2017::iconeEstado(ImagemEstado estado)
+{
+    QStyle *s = QApplication::style();
+    switch (estado) {
+    case ImagemEstado::CriadoComErros:
+        return s->standardIcon(QStyle::SP_MessageBoxCritical);
+    case ImagemEstado::GeradoComSucesso:
+        return s->standardIcon(QStyle::SP_DialogApplyButton);
+    case ImagemEstado::SemRegistros:
+        return s->standardIcon(QStyle::SP_FileIcon);
+    case ImagemEstado::SendoPreenchido:
+        return s->standardIcon(QStyle::SP_BrowserReload);
+    case ImagemEstado::ComAdvertencias:
+        return s->standardIcon(QStyle::SP_MessageBoxWarning);
+    }
+    return {};
+}
+
+// ---- building the screen -------------------------------------------------------------------------------
+
+void TFrmAplic2017::montarTela()
+{
+    auto *raiz = new QVBoxLayout(this);
+    auto *cabecalho = new QLabel(QStringLiteral("Gerador de Arquivos XML (Aplic 2017)"), this);
+    QFont f = cabecalho->font();
+    f.setBold(true);
+    f.setPointSize(f.pointSize() + 6);
+    cabecalho->setFont(f);
+    raiz->addWidget(cabecalho);
+
+    PageControl = new QTabWidget(this);
+    PageControl->setObjectName(QStringLiteral("PageControl"));
+    TabGeracao = montarAbaGeracao();
+    TabErros = montarAbaErros();
+    TabXML = montarAbaXML();
+    TabSQL = new QWidget(this);
+    TabSQL->setObjectName(QStringLiteral("TabSQL"));
+    auto *lsql = new QVBoxLayout(TabSQL);
+    Memo1 = new QPlainTextEdit(TabSQL);
+    Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1->setReadOnly(true);
+    Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
+    lsql->addWidget(Memo1);
+    PageControl->addTab(TabGeracao, QStringLiteral("Geração de Arquivos"));
+    PageControl->addTab(TabErros, QStringLiteral("Log de Erros"));
+    PageControl->addTab(TabXML, QStringLiteral("Escolha os XMLs"));
+    PageControl->addTab(TabSQL, QStringLiteral("SQL dos Arquivos"));
+    raiz->addWidget(PageControl, 1);
+
+    auto *botoes = new QHBoxLayout;
+    BtnLicitacao = new QPushButton(QStringLiteral("Licitações"), this);
+    BtnLicitacao->setObjectName(QStringLiteral("BtnLicitacao"));
+    BtnConfirma = new QPushButton(QStringLiteral("Iniciar Geração"), this);
+    BtnConfirma->setObjectName(QStringLiteral("BtnConfirma"));
+    BtnConfirmaDM = new QPushButton(QStringLiteral("Iniciar Geração DM"), this);
+    BtnConfirmaDM->setObjectName(QStringLiteral("BtnConfirmaDM"));
+    BtnConfirmaDM->setVisible(false);
+    BtnFechar = new QPushButton(QStringLiteral("Fechar"), this);
+    BtnFechar->setObjectName(QStringLiteral("BtnFechar"));
+    botoes->addWidget(BtnLicitacao);
+    botoes->addStretch();
+    botoes->addWidget(BtnConfirma);
+    botoes->addWidget(BtnConfirmaDM);
+    botoes->addWidget(BtnFechar);
+    raiz->addLayout(botoes);
+
+    connect(ComboTIPO, &QComboBox::activated, this, &TFrmAplic2017::ComboTIPOChange);
+    connect(CheckBoxXML, &QCheckBox::clicked, this, &TFrmAplic2017::CheckBoxXMLClick);
+    connect(CheckIgnorados, &QCheckBox::clicked, this, &TFrmAplic2017::CheckIgnoradosClick);
+    connect(btnAbre, &QToolButton::clicked, this, &TFrmAplic2017::btnAbreClick);
+    connect(BtnLicitacao, &QPushButton::clicked, this, &TFrmAplic2017::BtnLicitacaoClick);
+    connect(BtnFechar, &QPushButton::clicked, this, &TFrmAplic2017::BtnFecharClick);
+    connect(BtnConfirma, &QPushButton::clicked, this, [this] { BtnConfirmaClick(); });
+    connect(CheckFazComErros, &QCheckBox::toggled, this,
+            [this](bool marcado) { LabAviso->setVisible(!marcado); });
+
+    auto *f10 = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F10), this);
+    f10->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(f10, &QShortcut::activated, this, [this] { CheckData31->setVisible(!CheckData31->isVisible()); });
+    auto *f11 = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F11), this);
+    f11->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(f11, &QShortcut::activated, this, &TFrmAplic2017::abrirDesenvolvedor);
+    // Ctrl+A selects the whole SQL echo.
+    auto *ctrlA = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_A), Memo1);
+    ctrlA->setContext(Qt::WidgetShortcut);
+    connect(ctrlA, &QShortcut::activated, Memo1, &QPlainTextEdit::selectAll);
+}
+
+QWidget *TFrmAplic2017::montarAbaGeracao()
+{
+    auto *aba = new QWidget(this);
+    aba->setObjectName(QStringLiteral("TabGeracao"));
+    auto *l = new QVBoxLayout(aba);
+
+    auto *escolhas = new QGridLayout;
+    ComboTIPO = new QComboBox(aba);
+    ComboTIPO->setObjectName(QStringLiteral("ComboTIPO"));
+    ComboTIPO->addItems(textosTiposCarga());
+    Cbent = new QComboBox(aba);
+    Cbent->setObjectName(QStringLiteral("Cbent"));
+    CbMes = new QComboBox(aba);
+    CbMes->setObjectName(QStringLiteral("CbMes"));
+    CbMes->addItems(meses());
+    CbMes->setCurrentIndex(-1);
+    LabMes = new QLabel(QStringLiteral("Mês de Referência"), aba);
+    LabMes->setObjectName(QStringLiteral("LabMes"));
+    EdDtTemp = new QLineEdit(aba);
+    EdDtTemp->setObjectName(QStringLiteral("EdDtTemp"));
+    EdDtTemp->setPlaceholderText(QStringLiteral("dd/mm/aaaa"));
+    EdDtTemp->setMaxLength(10);
+    EdDtTemp->setVisible(false);
+    EdtLocal = new QLineEdit(aba);
+    EdtLocal->setObjectName(QStringLiteral("EdtLocal"));
+    btnAbre = new QToolButton(aba);
+    btnAbre->setObjectName(QStringLiteral("btnAbre"));
+    btnAbre->setText(QStringLiteral("..."));
+    escolhas->addWidget(new QLabel(QStringLiteral("Tipo de Geração"), aba), 0, 0);
+    escolhas->addWidget(ComboTIPO, 0, 1, 1, 2);
+    escolhas->addWidget(new QLabel(QStringLiteral("Entidade"), aba), 1, 0);
+    escolhas->addWidget(Cbent, 1, 1, 1, 2);
+    escolhas->addWidget(LabMes, 2, 0);
+    escolhas->addWidget(CbMes, 2, 1);
+    escolhas->addWidget(EdDtTemp, 2, 2);
+    escolhas->addWidget(new QLabel(QStringLiteral("Local onde o arquivo será gerado"), aba), 3, 0);
+    escolhas->addWidget(EdtLocal, 3, 1);
+    escolhas->addWidget(btnAbre, 3, 2);
+    l->addLayout(escolhas);
+
+    auto *opcoes = new QGroupBox(aba);
+    auto *lo = new QGridLayout(opcoes);
+    auto caixa = [&](QCheckBox *&c, const char *nome, const QString &legenda, bool marcada, int lin,
+                     int col) {
+        c = new QCheckBox(legenda, opcoes);
+        c->setObjectName(QString::fromLatin1(nome));
+        c->setChecked(marcada);
+        lo->addWidget(c, lin, col);
+    };
+    caixa(CkReg, "CkReg", QStringLiteral("Gerar Arquivos sem Registros"), false, 0, 0);
+    caixa(CheckAssinatura, "CheckAssinatura", QStringLiteral("Gerar Assinatura Digital no Final da Geração"),
+          true, 1, 0);
+    caixa(CheckData31, "CheckData31",
+          QStringLiteral("Gerar Datas do Lançto. do Diario p/ o Final do Periodo"), true, 2, 0);
+    CheckData31->setToolTip(QStringLiteral(
+        "Se checado, troca a data original do lançamento para a data final do Periodo gerado.\n"
+        "Afeta os arquivos LANCAMENTO_CONTABIL_DIARIO_TCE e MOVIMENTO_CONTA_CONTABIL_TCEMT."));
+    caixa(CheckFazComErros, "CheckFazComErros", QStringLiteral("Fazer XMLs mesmo com Erros ? "), false, 0, 1);
+    CheckFazComErros->setVisible(false);
+    caixa(CheckFonteRecurso, "CheckFonteRecurso", QStringLiteral("Validar Fonte de Recurso? "), true, 1, 1);
+    CheckFonteRecurso->setVisible(false);
+    caixa(CheckIgnoraRecDes, "CheckIgnoraRecDes", QStringLiteral("Ignorar Verificação Receita x Despesa"),
+          true, 2, 1);
+    CheckIgnoraRecDes->setVisible(false);
+    caixa(CheckDemonstraTotais, "CheckDemonstraTotais",
+          QStringLiteral("Visualizar totalizações durante a geração"), false, 3, 0);
+    l->addWidget(opcoes);
+
+    LstArqs = new QTreeWidget(aba);
+    LstArqs->setObjectName(QStringLiteral("LstArqs"));
+    LstArqs->setRootIsDecorated(false);
+    LstArqs->setHeaderLabels({QStringLiteral("Arquivo"), QStringLiteral("Tipo de Arquivo"),
+                              QStringLiteral("Registros"), QStringLiteral("Data"), QStringLiteral("Tamanho"),
+                              QStringLiteral("Status"), QString()});
+    l->addWidget(LstArqs, 1);
+
+    auto *legenda = new QHBoxLayout;
+    const QList<QPair<ImagemEstado, QString>> legendas{
+        {ImagemEstado::CriadoComErros, QStringLiteral("Criado com Erros")},
+        {ImagemEstado::GeradoComSucesso, QStringLiteral("Gerado com Sucesso")},
+        {ImagemEstado::SemRegistros, QStringLiteral("Sem Registros")},
+        {ImagemEstado::SendoPreenchido, QStringLiteral("Sendo Preenchido")},
+        {ImagemEstado::ComAdvertencias, QStringLiteral("Com Advertências")}};
+    for (const auto &[estado, texto] : legendas) {
+        auto *img = new QLabel(aba);
+        img->setPixmap(iconeEstado(estado).pixmap(16, 16));
+        legenda->addWidget(img);
+        legenda->addWidget(new QLabel(texto, aba));
+    }
+    legenda->addStretch();
+    LabContaDuplicada = new QLabel(aba);
+    LabContaDuplicada->setObjectName(QStringLiteral("LabContaDuplicada"));
+    LabContaDuplicada->setVisible(false);
+    legenda->addWidget(LabContaDuplicada);
+    l->addLayout(legenda);
+
+    LabTotal = new QLabel(aba);
+    LabTotal->setObjectName(QStringLiteral("LabTotal"));
+    ProgTotal = new QProgressBar(aba);
+    ProgTotal->setObjectName(QStringLiteral("ProgTotal"));
+    LabParcial = new QLabel(aba);
+    LabParcial->setObjectName(QStringLiteral("LabParcial"));
+    ProgParcial = new QProgressBar(aba);
+    ProgParcial->setObjectName(QStringLiteral("ProgParcial"));
+    for (QProgressBar *p : {ProgTotal, ProgParcial}) {
+        p->setRange(0, 1);
+        p->setValue(0);
+    }
+    l->addWidget(LabTotal);
+    l->addWidget(ProgTotal);
+    l->addWidget(LabParcial);
+    l->addWidget(ProgParcial);
+    return aba;
+}
+
+QWidget *TFrmAplic2017::montarAbaErros()
+{
+    auto *aba = new QWidget(this);
+    aba->setObjectName(QStringLiteral("TabErros"));
+    auto *l = new QVBoxLayout(aba);
+    auto *filtros = new QHBoxLayout;
+    ComboFiltroErro = new QComboBox(aba);
+    ComboFiltroErro->setObjectName(QStringLiteral("ComboFiltroErro"));
+    ComboFiltroErro->addItems({QStringLiteral("Erros"), QStringLiteral("Advertências"),
+                               QStringLiteral("Erros e Advertências"), QString()});
+    ComboFiltroErro->setCurrentIndex(2);
+    ComboXML = new QComboBox(aba);
+    ComboXML->setObjectName(QStringLiteral("ComboXML"));
+    ComboXML->addItem(QStringLiteral("TODOS"));
+    LabContaErros = new QLabel(QStringLiteral("..."), aba);
+    LabContaErros->setObjectName(QStringLiteral("LabContaErros"));
+    LabErroIgnorado = new QLabel(QStringLiteral("..."), aba);
+    LabErroIgnorado->setObjectName(QStringLiteral("LabErroIgnorado"));
+    LabErroIgnorado->setVisible(false);
+    BtnImprimir = new QPushButton(QStringLiteral("Imprimir"), aba);
+    BtnImprimir->setObjectName(QStringLiteral("BtnImprimir"));
+    filtros->addWidget(new QLabel(QStringLiteral("Filtrar por:"), aba));
+    filtros->addWidget(ComboFiltroErro);
+    filtros->addWidget(new QLabel(QStringLiteral("XML:"), aba));
+    filtros->addWidget(ComboXML, 1);
+    filtros->addWidget(LabContaErros);
+    filtros->addWidget(LabErroIgnorado);
+    filtros->addWidget(BtnImprimir);
+    l->addLayout(filtros);
+
+    LabAviso = new QLabel(
+        QStringLiteral(
+            "Os Registros cujo status contiver (X) não serão gerados os XMLs. Faça a correção destes "
+            "registros através dos nossos Sistemas e volte a executar a rotina de geração."),
+        aba);
+    LabAviso->setObjectName(QStringLiteral("LabAviso"));
+    LabAviso->setWordWrap(true);
+    l->addWidget(LabAviso);
+
+    m_modeloLog = new ModeloLog(this);
+    m_modeloLog->definirTabela(
+        &DM->CdsLog, {{QStringLiteral("STATUS"), QStringLiteral("MSG"), {}},
+                      {QStringLiteral("ARQUIVO"), QStringLiteral("Arquivo XML"), {}},
+                      {QStringLiteral("DESCRICAO"), QStringLiteral("Descrição do Erro / Advertência"), {}},
+                      {QStringLiteral("RESOLVER"), QStringLiteral("Como Resolver"), {}},
+                      {QStringLiteral("REGISTRO"), QStringLiteral("N.º da Linha"), {}},
+                      {QStringLiteral("TIPOARQUIVO"), QStringLiteral("Tipo de Arquivo"), {}},
+                      {QStringLiteral("DATA"), QStringLiteral("Data de Geração"), {}},
+                      {QStringLiteral("HORA"), QStringLiteral("Hora"), {}}});
+    DBGrid1 = new GradeDados(aba);
+    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+    DBGrid1->definirModelo(m_modeloLog);
+    DBGrid1->definirOrdenarPeloTitulo(true);
+    l->addWidget(DBGrid1, 3);
+    Memo3 = new QPlainTextEdit(aba);
+    Memo3->setObjectName(QStringLiteral("Memo3"));
+    Memo3->setReadOnly(true);
+    l->addWidget(Memo3, 1);
+
+    connect(DBGrid1, &GradeDados::atualMudou, this, [this](int linha, int coluna) {
+        Memo3->setPlainText(linha >= 0 && coluna >= 0 ? m_modeloLog->textoCelula(linha, coluna).trimmed()
+                                                      : QString());
+    });
+    connect(DBGrid1, &GradeDados::clicked, this, [this](const QModelIndex &i) {
+        Memo3->setPlainText(m_modeloLog->textoCelula(i.row(), i.column()).trimmed());
+    });
+    connect(ComboFiltroErro, &QComboBox::currentIndexChanged, this, &TFrmAplic2017::filtrarLog);
+    connect(ComboXML, &QComboBox::currentIndexChanged, this, &TFrmAplic2017::filtrarLog);
+    connect(BtnImprimir, &QPushButton::clicked, this, &TFrmAplic2017::BtnImprimirClick);
+    return aba;
+}
+
+QWidget *TFrmAplic2017::montarAbaXML()
+{
+    auto *aba = new QWidget(this);
+    aba->setObjectName(QStringLiteral("TabXML"));
+    auto *l = new QVBoxLayout(aba);
+    l->addWidget(new QLabel(QStringLiteral("Escolha de Arquivos XML (Aplic) a serem gerados."), aba));
+    CheckXML = new QListWidget(aba);
+    CheckXML->setObjectName(QStringLiteral("CheckXML"));
+    // Four columns: the items flow top to bottom and wrap into the next column.
+    CheckXML->setFlow(QListView::TopToBottom);
+    CheckXML->setWrapping(true);
+    CheckXML->setResizeMode(QListView::Adjust);
+    l->addWidget(CheckXML, 1);
+    auto *caixas = new QHBoxLayout;
+    CheckBoxXML = new QCheckBox(QStringLiteral("Marcar/Desmarcar Todos."), aba);
+    CheckBoxXML->setObjectName(QStringLiteral("CheckBoxXML"));
+    CheckBoxXML->setChecked(true);
+    CheckIgnorados = new QCheckBox(QStringLiteral("Mostrar Ignorados"), aba);
+    CheckIgnorados->setObjectName(QStringLiteral("CheckIgnorados"));
+    CheckIgnorados->setChecked(true);
+    caixas->addWidget(CheckBoxXML);
+    caixas->addWidget(CheckIgnorados);
+    caixas->addStretch();
+    l->addLayout(caixas);
+    l->addWidget(
+        new QLabel(QStringLiteral("  Mesmo marcando todos os XMLs o sistema só irá gerar os que forem "
+                                  "referentes ao Tipo de Arquivo escolhido."),
+                   aba));
+    return aba;
+}
+
+// ---- showing and choices ---------------------------------------------------------------------------------
+
+void TFrmAplic2017::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (!m_mostrado) {
+        m_mostrado = true;
+        FormShow();
+    }
+}
+
+QString TFrmAplic2017::arquivoIni() const
+{
+    return juntar(CaminhoDB(QStringLiteral("D")), ARQUIVO_INI);
+}
+
+void TFrmAplic2017::FormShow()
+{
+    PageControl->setTabVisible(PageControl->indexOf(TabSQL), false);
+    PageControl->setTabVisible(PageControl->indexOf(TabErros), false);
+    PageControl->setCurrentIndex(0);
+    preencherEntidades();
+    LogGeracao::apagarArquivo();
+    lerINI();
+    m_ctx.FazDEBUG = false;
+    CheckBoxXMLClick();
+    ComboTIPOChange();
+    ComboTIPO->setFocus();
+}
+
+void TFrmAplic2017::preencherEntidades()
+{
+    Cbent->clear();
+    QSqlQuery q(DM->Conexao());
+    if (q.exec(QStringLiteral("SELECT * FROM TABEMPRESA ORDER BY EMPRESA ASC"))) {
+        const int empresa = q.record().indexOf(QStringLiteral("EMPRESA"));
+        const int nome = q.record().indexOf(QStringLiteral("NOME"));
+        while (q.next())
+            Cbent->addItem(QStringLiteral("%1").arg(q.value(empresa).toInt(), 4, 10, QLatin1Char('0')) +
+                           QStringLiteral(" - ") + q.value(nome).toString());
+    }
+    Cbent->setCurrentIndex(Cbent->count() > 0 ? 0 : -1);
+}
+
+void TFrmAplic2017::lerINI()
+{
+    try {
+        ArquivoIni ini(arquivoIni());
+        EdtLocal->setText(ini.lerTexto(SECAO_INI, QStringLiteral("CAMINHO")));
+        const int tipo = ini.lerInteiro(SECAO_INI, QStringLiteral("TIPOARQUIVO"), 2);
+        ComboTIPO->setCurrentIndex(tipoCargaValido(tipo) ? tipo : -1);
+        CheckData31->setChecked(ini.lerBool(SECAO_INI, QStringLiteral("CHECKDATA_31"), true));
+        EdDtTemp->setText(ini.lerTexto(SECAO_INI, QStringLiteral("DATATEMPESTIVO")));
+        const int mes = ini.lerInteiro(SECAO_INI, QStringLiteral("REFERENCIA"), -1);
+        CbMes->setCurrentIndex(mes >= 0 && mes < CbMes->count() ? mes : -1);
+        const int ent = ini.lerInteiro(SECAO_INI, QStringLiteral("ENTIDADE"), 0);
+        if (ent >= 0 && ent < Cbent->count())
+            Cbent->setCurrentIndex(ent);
+        m_ctx.TipoDataMov =
+            ini.lerTexto(SECAO_INI, QStringLiteral("DATAMOVDIARIO"), QStringLiteral("INICIAL"));
+    } catch (const ErroAplicacao &e) {
+        notificador().mensagem(e.mensagem(), TipoMensagem::Erro);
+    }
+}
+
+void TFrmAplic2017::ComboTIPOChange()
+{
+    const int tipo = ComboTIPO->currentIndex();
+    if (tipo == CargaMensal) {
+        CbMes->setEnabled(true);
+        if (CbMes->currentIndex() < 0)
+            CbMes->setCurrentIndex(0);
+    } else {
+        CbMes->setCurrentIndex(-1);
+        CbMes->setEnabled(false);
+    }
+    const bool imediato = tipo == CargaEnvioImediato;
+    EdDtTemp->setVisible(imediato);
+    LabMes->setText(imediato ? QStringLiteral("Data de Referência") : QStringLiteral("Mês de Referência"));
+    BtnLicitacao->setEnabled(imediato);
+    preencherLista();
+    CheckIgnoradosClick();
+}
+
+void TFrmAplic2017::preencherLista()
+{
+    CheckXML->clear();
+    for (const ItemListaArquivos &item : m_registro.listaArquivos(ComboTIPO->currentIndex(), true)) {
+        auto *i = new QListWidgetItem(item.texto, CheckXML);
+        i->setFlags(Qt::ItemIsUserCheckable | Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+        i->setCheckState(Qt::Unchecked);
+    }
+    CheckBoxXMLClick();
+}
+
+void TFrmAplic2017::CheckBoxXMLClick()
+{
+    const bool marcar = CheckBoxXML->isChecked();
+    for (int i = 0; i < CheckXML->count(); ++i) {
+        QListWidgetItem *item = CheckXML->item(i);
+        if (RegistroGeradores::itemIgnorado(item->text())) {
+            item->setFlags(item->flags() & ~Qt::ItemIsEnabled);
+            item->setCheckState(Qt::Unchecked);
+        } else {
+            item->setCheckState(marcar ? Qt::Checked : Qt::Unchecked);
+        }
+    }
+}
+
+void TFrmAplic2017::CheckIgnoradosClick()
+{
+    if (CheckIgnorados->isChecked()) {
+        preencherLista();
+        return;
+    }
+    for (int i = CheckXML->count() - 1; i >= 0; --i)
+        if (RegistroGeradores::itemIgnorado(CheckXML->item(i)->text()))
+            delete CheckXML->takeItem(i);
+}
+
+void TFrmAplic2017::btnAbreClick()
+{
+    const QString atual = EdtLocal->text();
+    const QString escolhida =
+        QFileDialog::getExistingDirectory(this, QStringLiteral("Selecione onde o Arquivo será Gerado"),
+                                          atual.isEmpty() ? QString() : caminhoReal(atual));
+    if (escolhida.isEmpty())
+        return;
+    EdtLocal->setText(escolhida.endsWith(QLatin1Char('\\')) ? escolhida : escolhida + QLatin1Char('\\'));
+}
+
+void TFrmAplic2017::BtnLicitacaoClick()
+{
+    if (ComboTIPO->currentIndex() != CargaEnvioImediato)
+        return;
+    TFrmLicitTemp licit(Cbent->currentText(), this);
+    if (mostrarLicitacoes(licit) == QDialog::Accepted) {
+        const QDate data = licit.dataAtual();
+        if (data.isValid())
+            EdDtTemp->setText(data.toString(QStringLiteral("dd/MM/yyyy")));
+    }
+    EdDtTemp->setFocus();
+}
+
+void TFrmAplic2017::BtnFecharClick()
+{
+    m_ctx.Parar = true;
+    BtnFechar->setEnabled(true);
+    BtnConfirma->setEnabled(!m_executando);
+    if (BtnFechar->text() != QLatin1String("Fechar")) {
+        BtnFechar->setText(QStringLiteral("Fechar"));
+        return;
+    }
+    if (!m_executando)
+        close();
+}
+
+void TFrmAplic2017::closeEvent(QCloseEvent *event)
+{
+    // The run holds this form on its stack: a close asked during it only stops the run.
+    if (m_executando) {
+        m_ctx.Parar = true;
+        event->ignore();
+        return;
+    }
+    try {
+        GravaINI();
+    } catch (const ErroAplicacao &e) {
+        notificador().mensagem(e.mensagem(), TipoMensagem::Erro);
+    }
+    event->accept();
+}
+
+void TFrmAplic2017::GravaINI()
+{
+    const int tipo = ComboTIPO->currentIndex();
+    if (tipoCargaValido(tipo))
+        m_ctx.Pasta = pastaDoTipo(tipo, CbMes->currentText());
+    ArquivoIni ini(arquivoIni());
+    ini.gravarTexto(SECAO_INI, QStringLiteral("CAMINHO"), EdtLocal->text());
+    ini.gravarTexto(SECAO_INI, QStringLiteral("CAMINHOVISUAL"), EdtLocal->text() + m_ctx.Pasta);
+    ini.gravarInteiro(SECAO_INI, QStringLiteral("TIPOARQUIVO"), tipo);
+    ini.gravarTexto(SECAO_INI, QStringLiteral("DATATEMPESTIVO"), EdDtTemp->text());
+    ini.gravarInteiro(SECAO_INI, QStringLiteral("REFERENCIA"), CbMes->currentIndex());
+    ini.gravarInteiro(SECAO_INI, QStringLiteral("ENTIDADE"), Cbent->currentIndex());
+    ini.gravarTexto(SECAO_INI, QStringLiteral("ULTIMOCAMINHOGERADO"),
+                    m_ctx.Caminho.isEmpty() ? QString() : m_ctx.Caminho + m_ctx.Pasta);
+    ini.gravarBool(SECAO_INI, QStringLiteral("CHECKDATA_31"), CheckData31->isChecked());
+    ini.salvar();
+}
+
+void TFrmAplic2017::abrirDesenvolvedor()
+{
+    if (!DM || !DM->AbreDesenv)
+        return;
+    // The developer's folder mirrors the database folder: the fourth part from its sixth character and
+    // the fifth part's characters four to seven, under the system's temporary folder.
+    const QStringList partes =
+        CaminhoDB(QStringLiteral("D")).split(QRegularExpression(QStringLiteral("[\\\\/]")));
+    QString pasta = QDir::tempPath() + QStringLiteral("/MT - APLIC\\");
+    const QString primeira = partes.size() > 3 ? partes[3].mid(5) : QString();
+    if (!primeira.isEmpty())
+        pasta += primeira + QLatin1Char('\\');
+    QDir().mkpath(caminhoReal(pasta));
+    const QString segunda = partes.size() > 4 ? partes[4].mid(3, 4) : QString();
+    if (!segunda.isEmpty()) {
+        pasta += segunda + QLatin1Char('\\');
+        QDir().mkpath(caminhoReal(pasta));
+    }
+    EdtLocal->setText(pasta);
+
+    CheckIgnoraRecDes->setVisible(true);
+    CheckFonteRecurso->setVisible(true);
+    CheckFonteRecurso->setChecked(false);
+    LabErroIgnorado->setVisible(true);
+    LabContaDuplicada->setVisible(true);
+    m_ctx.FazDEBUG = true;
+    CheckFazComErros->setVisible(true);
+    CheckFazComErros->setChecked(true);
+    PageControl->setTabVisible(PageControl->indexOf(TabSQL), true);
+}
+
+// ---- the run
+// -----------------------------------------------------------------------------------------------
+
+void TFrmAplic2017::levarEscolhasAoContexto()
+{
+    m_ctx.CheckXML.clear();
+    for (int i = 0; i < CheckXML->count(); ++i) {
+        const QListWidgetItem *item = CheckXML->item(i);
+        m_ctx.CheckXML.append(
+            {item->text(), item->checkState() == Qt::Checked, bool(item->flags() & Qt::ItemIsEnabled)});
+    }
+    m_ctx.CkReg = CkReg->isChecked();
+    m_ctx.CheckAssinatura = CheckAssinatura->isChecked();
+    m_ctx.CheckData31 = CheckData31->isChecked();
+    m_ctx.CheckFazComErros = CheckFazComErros->isChecked();
+    m_ctx.CheckFonteRecurso = CheckFonteRecurso->isChecked();
+    m_ctx.CheckIgnoraRecDes = CheckIgnoraRecDes->isChecked();
+    m_ctx.CheckDemonstraTotais = CheckDemonstraTotais->isChecked();
+    m_ctx.CheckBoxXML = CheckBoxXML->isChecked();
+    m_ctx.TextoMes = CbMes->currentText();
+}
+
+ResultadoExecucao TFrmAplic2017::BtnConfirmaClick()
+{
+    if (m_executando)
+        return {};
+    levarEscolhasAoContexto();
+    EscolhasCarga escolhas;
+    escolhas.tipoCarga = ComboTIPO->currentIndex();
+    escolhas.entidade = Cbent->currentText();
+    escolhas.textoMes = CbMes->currentText();
+    escolhas.dataTempestivo = EdDtTemp->text();
+    escolhas.local = EdtLocal->text();
+    m_executando = true;
+    BtnConfirma->setEnabled(false);
+    ResultadoExecucao r;
+    try {
+        r = m_execucao->BtnConfirmaClick(escolhas);
+    } catch (...) {
+        m_executando = false;
+        BtnConfirma->setEnabled(true);
+        QApplication::restoreOverrideCursor();
+        throw;
+    }
+    m_executando = false;
+    BtnConfirma->setEnabled(true);
+    BtnFechar->setEnabled(true);
+    m_modeloLog->recarregar();
+    return r;
+}
+
+// ---- NotificadorGeracao ----------------------------------------------------------------------------------
+
+void TFrmAplic2017::linhaAdicionada(int indice, const LinhaListaArquivos &linha)
+{
+    while (LstArqs->topLevelItemCount() <= indice)
+        new QTreeWidgetItem(LstArqs);
+    linhaAtualizada(indice, linha);
+    LstArqs->scrollToItem(LstArqs->topLevelItem(indice));
+}
+
+void TFrmAplic2017::linhaAtualizada(int indice, const LinhaListaArquivos &linha)
+{
+    while (LstArqs->topLevelItemCount() <= indice)
+        new QTreeWidgetItem(LstArqs);
+    QTreeWidgetItem *item = LstArqs->topLevelItem(indice);
+    item->setText(0, linha.arquivo);
+    item->setText(1, linha.tipoArquivo);
+    item->setText(2, linha.registros);
+    item->setText(3, linha.data);
+    item->setText(4, linha.tamanho);
+    item->setText(5, linha.status);
+    item->setIcon(0, iconeEstado(linha.imagem));
+    item->setData(0, Qt::UserRole, int(linha.imagem));
+    QBrush fundo;
+    switch (linha.cor()) {
+    case CorLinhaArquivo::VermelhoClaro:
+        fundo = QBrush(QColor(255, 230, 230));
+        break;
+    case CorLinhaArquivo::FaceBotao:
+        fundo = palette().button();
+        break;
+    case CorLinhaArquivo::Padrao:
+        break;
+    }
+    for (int c = 0; c < LstArqs->columnCount(); ++c)
+        item->setBackground(c, fundo);
+}
+
+void TFrmAplic2017::listaLimpa()
+{
+    LstArqs->clear();
+}
+
+void TFrmAplic2017::rotuloTotal(const QString &texto)
+{
+    LabTotal->setText(texto);
+}
+
+void TFrmAplic2017::rotuloParcial(const QString &texto)
+{
+    LabParcial->setText(texto);
+}
+
+void TFrmAplic2017::progressoParcial(const BarraProgresso &barra)
+{
+    ProgParcial->setRange(0, qMax(barra.maximo, 1));
+    ProgParcial->setValue(qMin(barra.posicao, qMax(barra.maximo, 1)));
+}
+
+void TFrmAplic2017::progressoTotal(const BarraProgresso &barra)
+{
+    ProgTotal->setRange(0, qMax(barra.maximo, 1));
+    ProgTotal->setValue(qMin(barra.posicao, qMax(barra.maximo, 1)));
+}
+
+void TFrmAplic2017::ecoSQL(const QStringList &linhas)
+{
+    for (const QString &l : linhas)
+        Memo1->appendPlainText(l);
+}
+
+void TFrmAplic2017::rotuloErrosEncontrados(const QString &texto)
+{
+    LabContaErros->setText(texto);
+}
+
+void TFrmAplic2017::rotuloErrosIgnorados(const QString &texto)
+{
+    LabErroIgnorado->setText(texto);
+}
+
+void TFrmAplic2017::arquivoNoFiltro(const QString &arquivo)
+{
+    ComboXML->addItem(arquivo);
+}
+
+void TFrmAplic2017::mensagem(const QString &texto, TipoMensagem tipo, const QString &titulo)
+{
+    notificador().mensagem(texto, tipo, titulo);
+}
+
+bool TFrmAplic2017::pararSolicitado()
+{
+    return m_ctx.Parar;
+}
+
+void TFrmAplic2017::processarEventos()
+{
+    QCoreApplication::processEvents();
+}
+
+// ---- TelaExecucao
+// ------------------------------------------------------------------------------------------
+
+void TFrmAplic2017::inicioExecucao()
+{
+    PageControl->setTabVisible(PageControl->indexOf(TabErros), false);
+    PageControl->setCurrentIndex(0);
+    LabErroIgnorado->setText(QStringLiteral("..."));
+    LabContaErros->setText(QStringLiteral("..."));
+    LabContaDuplicada->clear();
+    Memo1->clear();
+    Memo3->clear();
+    {
+        const QSignalBlocker b1(ComboXML);
+        const QSignalBlocker b2(ComboFiltroErro);
+        ComboXML->clear();
+        ComboXML->addItem(QStringLiteral("TODOS"));
+        ComboXML->setCurrentIndex(0);
+    }
+    DM->CdsLog.limparFiltro();
+    m_modeloLog->recarregar();
+}
+
+void TFrmAplic2017::aguarde(bool aberto)
+{
+    notificador().aguarde(aberto ? QStringLiteral("Aguarde...") : QString());
+}
+
+void TFrmAplic2017::cursorEspera(bool espera)
+{
+    if (espera)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else if (QApplication::overrideCursor())
+        QApplication::restoreOverrideCursor();
+}
+
+void TFrmAplic2017::botaoFechar(const QString &legenda, bool habilitado)
+{
+    BtnFechar->setText(legenda);
+    BtnFechar->setEnabled(habilitado);
+}
+
+void TFrmAplic2017::focarDataTempestivo()
+{
+    EdDtTemp->setFocus();
+}
+
+void TFrmAplic2017::mostrarLog(bool irParaLog)
+{
+    PageControl->setTabVisible(PageControl->indexOf(TabErros), true);
+    filtrarLog();
+    if (irParaLog) {
+        PageControl->setCurrentWidget(TabErros);
+        DBGrid1->irParaLinha(0);
+    }
+}
+
+void TFrmAplic2017::fimExecucao()
+{
+    DBGrid1->setEnabled(true);
+    m_modeloLog->recarregar();
+}
+
+// ---- the log tab
+// ---------------------------------------------------------------------------------------------
+
+void TFrmAplic2017::filtrarLog()
+{
+    TabelaMemoria &log = DM->CdsLog;
+    QString status;
+    if (ComboFiltroErro->currentText() == QLatin1String("Erros"))
+        status = QStringLiteral("ERRO");
+    else if (ComboFiltroErro->currentText() == QStringLiteral("Advertências"))
+        status = QStringLiteral("ADVERTENCIA");
+    const QString arquivo =
+        ComboXML->currentText() == QLatin1String("TODOS") ? QString() : ComboXML->currentText();
+    if (status.isEmpty() && arquivo.isEmpty()) {
+        log.limparFiltro();
+    } else {
+        const int cStatus = log.indiceCampo(QStringLiteral("STATUS"));
+        const int cArquivo = log.indiceCampo(QStringLiteral("ARQUIVO"));
+        log.definirFiltro([=](const TabelaMemoria &t, int fisica) {
+            const auto &v = t.linhaFisica(fisica).valores;
+            // The fixed-width texts may come back padded with blanks.
+            if (!status.isEmpty() && v[size_t(cStatus)].toString().trimmed() != status)
+                return false;
+            return arquivo.isEmpty() || v[size_t(cArquivo)].toString().trimmed() == arquivo;
+        });
+    }
+    m_modeloLog->recarregar();
+}
+
+void TFrmAplic2017::BtnImprimirClick()
+{
+    if (DM->CdsLog.quantidadeCampos() == 0 || DM->CdsLog.vazia()) {
+        notificador().mensagem(QStringLiteral("Não há registros para Imprimir!!!"), TipoMensagem::Aviso);
+        return;
+    }
+    if (imprimirLog)
+        imprimirLog();
+}

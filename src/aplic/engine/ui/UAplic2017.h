@@ -1,0 +1,173 @@
+#pragma once
+
+#include "ContextoGeracao.h"
+#include "ExecucaoCarga.h"
+#include "NotificadorGeracao.h"
+
+#include <QIcon>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+
+class GradeDados;
+class ModeloTabela;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPlainTextEdit;
+class QProgressBar;
+class QPushButton;
+class QTabWidget;
+class QToolButton;
+class QTreeWidget;
+class RegistroGeradores;
+class TDMAplic2017;
+class TFrmLicitTemp;
+
+// The generator form ("Gerador XML (Aplic)"): the user chooses the load kind, the entity, the month or
+// the sending date, the output folder, the files and the options, and starts the run. The form keeps the
+// run's state (ContextoGeracao) and shows what the run reports: the file list with its state images, the
+// progress, the SQL echo of developer mode and the log tab.
+//
+// The run itself is ExecucaoCarga; the form is its notifier and its screen.
+class TFrmAplic2017 : public QWidget, public NotificadorGeracao, public TelaExecucao
+{
+    Q_OBJECT
+
+  public:
+    static inline const QString ARQUIVO_INI = QStringLiteral("TCEMTPARAM.INI");
+    static inline const QString SECAO_INI = QStringLiteral("TCEMT");
+
+    // The data module DM must exist; the record layouts and the registry outlive the form.
+    TFrmAplic2017(TDMAplic2017 &dados, RegistroGeradores &registro, QWidget *parent = nullptr);
+    ~TFrmAplic2017() override;
+
+    ContextoGeracao &contexto() { return m_ctx; }
+    ExecucaoCarga &execucao() { return *m_execucao; }
+    bool executando() const { return m_executando; }
+    // The months of CbMes ("01 - JANEIRO" ... "12 - DEZEMBRO").
+    static QStringList meses();
+    // The load folder name of a kind ("CARGA MENSAL (01 - JANEIRO)\"); empty for no kind.
+    static QString pastaDoTipo(int tipo, const QString &textoMes);
+    // The picture of a state image of the file list and of the log grid.
+    static QIcon iconeEstado(ImagemEstado estado);
+
+    // The print of the log (RelLog in a print preview); tests replace it.
+    std::function<void()> imprimirLog;
+    // The procurement picker shown by "Licitações"; tests replace it (returns the dialog's result).
+    std::function<int(TFrmLicitTemp &)> mostrarLicitacoes;
+
+    // ---- controls, by the names the system gives them -----------------------------------------------
+    QTabWidget *PageControl = nullptr;
+    QWidget *TabGeracao = nullptr;
+    QWidget *TabErros = nullptr;
+    QWidget *TabXML = nullptr;
+    QWidget *TabSQL = nullptr;
+    QComboBox *ComboTIPO = nullptr;
+    QComboBox *Cbent = nullptr;
+    QComboBox *CbMes = nullptr;
+    QLabel *LabMes = nullptr;
+    QLineEdit *EdDtTemp = nullptr;
+    QLineEdit *EdtLocal = nullptr;
+    QToolButton *btnAbre = nullptr;
+    QPushButton *BtnLicitacao = nullptr;
+    QPushButton *BtnConfirma = nullptr;
+    QPushButton *BtnConfirmaDM = nullptr;
+    QPushButton *BtnFechar = nullptr;
+    QCheckBox *CkReg = nullptr;
+    QCheckBox *CheckAssinatura = nullptr;
+    QCheckBox *CheckData31 = nullptr;
+    QCheckBox *CheckFazComErros = nullptr;
+    QCheckBox *CheckFonteRecurso = nullptr;
+    QCheckBox *CheckIgnoraRecDes = nullptr;
+    QCheckBox *CheckDemonstraTotais = nullptr;
+    QListWidget *CheckXML = nullptr;
+    QCheckBox *CheckBoxXML = nullptr;
+    QCheckBox *CheckIgnorados = nullptr;
+    QTreeWidget *LstArqs = nullptr;
+    QProgressBar *ProgTotal = nullptr;
+    QProgressBar *ProgParcial = nullptr;
+    QLabel *LabTotal = nullptr;
+    QLabel *LabParcial = nullptr;
+    QLabel *LabContaErros = nullptr;
+    QLabel *LabErroIgnorado = nullptr;
+    QLabel *LabContaDuplicada = nullptr;
+    QPlainTextEdit *Memo1 = nullptr;
+    // Log tab
+    GradeDados *DBGrid1 = nullptr;
+    QPlainTextEdit *Memo3 = nullptr;
+    QComboBox *ComboFiltroErro = nullptr;
+    QComboBox *ComboXML = nullptr;
+    QPushButton *BtnImprimir = nullptr;
+    QLabel *LabAviso = nullptr;
+    ModeloTabela *modeloLog() const { return m_modeloLog; }
+
+    // ---- handlers ------------------------------------------------------------------------------------
+    void FormShow();
+    void ComboTIPOChange();
+    void preencherLista();
+    void CheckBoxXMLClick();
+    void CheckIgnoradosClick();
+    void btnAbreClick();
+    void BtnLicitacaoClick();
+    void BtnFecharClick();
+    ResultadoExecucao BtnConfirmaClick();
+    void GravaINI();
+    void abrirDesenvolvedor(); // Ctrl+F11
+    void filtrarLog();
+    void BtnImprimirClick();
+
+    // ---- NotificadorGeracao ----------------------------------------------------------------------------
+    void linhaAdicionada(int indice, const LinhaListaArquivos &linha) override;
+    void linhaAtualizada(int indice, const LinhaListaArquivos &linha) override;
+    void listaLimpa() override;
+    void rotuloTotal(const QString &texto) override;
+    void rotuloParcial(const QString &texto) override;
+    void progressoParcial(const BarraProgresso &barra) override;
+    void progressoTotal(const BarraProgresso &barra) override;
+    void ecoSQL(const QStringList &linhas) override;
+    void rotuloErrosEncontrados(const QString &texto) override;
+    void rotuloErrosIgnorados(const QString &texto) override;
+    void arquivoNoFiltro(const QString &arquivo) override;
+    void mensagem(const QString &texto, TipoMensagem tipo, const QString &titulo) override;
+    bool pararSolicitado() override;
+    void processarEventos() override;
+
+    // ---- TelaExecucao ------------------------------------------------------------------------------------
+    void inicioExecucao() override;
+    void aguarde(bool aberto) override;
+    void cursorEspera(bool espera) override;
+    void botaoFechar(const QString &legenda, bool habilitado) override;
+    void gravaINI() override { GravaINI(); }
+    void escolherPasta() override { btnAbreClick(); }
+    void focarDataTempestivo() override;
+    void mostrarLog(bool irParaLog) override;
+    void fimExecucao() override;
+
+  protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+  private:
+    void montarTela();
+    QWidget *montarAbaGeracao();
+    QWidget *montarAbaErros();
+    QWidget *montarAbaXML();
+    void preencherEntidades();
+    void lerINI();
+    void pintarLinha(int indice);
+    void levarEscolhasAoContexto();
+    QString arquivoIni() const;
+
+    TDMAplic2017 &m_dados;
+    RegistroGeradores &m_registro;
+    ContextoGeracao m_ctx;
+    std::unique_ptr<ExecucaoCarga> m_execucao;
+    ModeloTabela *m_modeloLog = nullptr;
+    bool m_mostrado = false;
+    bool m_executando = false;
+    bool m_fechando = false;
+};

@@ -1,0 +1,257 @@
+#include "Leis.h"
+
+#include "CodigosAplic.h"
+#include "ContextoGeracao.h"
+#include "DadosAplic2017.h"
+#include "ErroAplicacao.h"
+#include "Funcoes.h"
+#include "MotorGeracao.h"
+#include "RegistroGeradores.h"
+#include "TiposCarga.h"
+
+#include <optional>
+
+namespace
+{
+
+const QString ASSUNTO = QStringLiteral("Lei");
+
+QString entreApostrofos(QString s)
+{
+    s.replace(QLatin1Char('\''), QStringLiteral("''"));
+    return QLatin1Char('\'') + s + QLatin1Char('\'');
+}
+
+bool cargaPlanejamento(const ContextoGeracao &ctx)
+{
+    return tipoCargaPorTexto(ctx.TipoPasta) == PecasPlanejamento;
+}
+
+// The month of the load as the number the queries compare with EXTRACT(MONTH ...).
+int mesCarga(const ContextoGeracao &ctx)
+{
+    return ctx.Mes.trimmed().toInt();
+}
+
+qlonglong entidadeCarga(const ContextoGeracao &ctx)
+{
+    const QString e = ctx.Entidade.trimmed();
+    if (e.isEmpty())
+        return 0;
+    bool ok = false;
+    const qlonglong n = e.toLongLong(&ok);
+    if (!ok)
+        throw ErroAplicacao(QStringLiteral("Entidade inválida: \"%1\".").arg(ctx.Entidade));
+    return n;
+}
+
+// The law's number as the court writes it: number zero-padded to five digits, "/", the year as
+// registered.
+QString numeroLei(const QString &numero, const QString &ano)
+{
+    return STRZERO(numero, 5) + QLatin1Char('/') + ano;
+}
+
+// The nature code as a number: the "-" of codes written like "0-5" dropped, blanks around it allowed.
+// Nothing when what is left is not a whole number.
+std::optional<qlonglong> naturezaNumerica(QString natureza)
+{
+    natureza.remove(QLatin1Char('-'));
+    natureza = natureza.trimmed();
+    if (natureza.isEmpty() || natureza.size() > 9)
+        return std::nullopt;
+    for (const QChar c : natureza)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return std::nullopt;
+    return natureza.toLongLong();
+}
+
+// Every nature that more than one law of the entity has under the load's condition is an error of the
+// file: the natures 05, 06 and 07 point to one law each (LOA, LDO, PPA). Counted over the rows LEI.XML
+// reads, so two entities with one LOA each are no duplicate.
+void verificarNaturezasDuplicadas(MotorGeracao &motor, const QString &condicao, QVariantList parametros)
+{
+    QString sql = QStringLiteral("SELECT   A.NATUREZA AS LEI_NATUREZA,   Count(*) as Registros FROM   "
+                                 "TCEMT_LEI A WHERE ") +
+                  condicao;
+    const qlonglong empresa = entidadeCarga(motor.ctx());
+    if (empresa != 0) {
+        sql += QStringLiteral("  AND A.EMPRESA = ? ");
+        parametros << empresa;
+    }
+    sql += QStringLiteral("group by 1  Having Count(A.NATUREZA) > 1 ");
+    motor.SQL(sql, false, parametros);
+
+    const TabelaMemoria &g = motor.CdsGeral();
+    for (int i = 0; i < g.quantidade(); ++i) {
+        motor.Log(QStringLiteral("Existe mais de uma Lei com essa natureza (") +
+                      entreApostrofos(g.texto(i, QStringLiteral("LEI_NATUREZA"))) +
+                      QStringLiteral(") em seus Registros. ") +
+                      entreApostrofos(g.texto(i, QStringLiteral("REGISTROS"))) +
+                      QStringLiteral(" Registros Duplicados, verifique!"),
+                  QStringLiteral("Configurações > 01.00 LEI > Natureza da Lei "), 0,
+                  {QStringLiteral("LEI.00001"), ASSUNTO});
+    }
+}
+
+} // namespace
+
+void geradorLEI(ContextoGeracao &ctx)
+{
+    MotorGeracao &motor = ctx.motor();
+    ctx.ArqXML = QStringLiteral("LEI.XML");
+    if (!motor.CRIAR_ARQ())
+        return;
+    TabelaMemoria &lei = motor.dados().recriar(QStringLiteral("Lei"));
+
+    const bool planejamento = cargaPlanejamento(ctx);
+    QString condicao;
+    QVariantList parametros;
+    if (planejamento) {
+        condicao = QStringLiteral("  EXTRACT(MONTH FROM A.DATACADASTRO) = '01'   AND EXTRACT(YEAR FROM "
+                                  "A.DATACADASTRO) = (SELECT CADCLI.MEXER FROM CADCLI) ");
+        verificarNaturezasDuplicadas(motor, condicao, parametros);
+    } else {
+        condicao = QStringLiteral("  EXTRACT(MONTH FROM A.DATAAPROVACAO) = ?  AND EXTRACT(YEAR FROM "
+                                  "A.DATAAPROVACAO) = (SELECT CADCLI.MEXER FROM CADCLI)");
+        parametros << mesCarga(ctx);
+    }
+
+    // In law order: the PDF of a law is named after its row, so the same laws must give the same names
+    // from one run to the next.
+    motor.SQL(QStringLiteral("SELECT   A.EMPRESA,   A.LEI_NUMERO,   a.lei_ano AS ANOLEI,   "
+                             "SUBSTRING(A.ESFERA FROM 1 FOR 1) AS LEI_ESFERAORIGEM,   "
+                             "SUBSTRING(LPAD(A.NATUREZA,2) FROM 1 FOR 2) AS LEI_NATUREZA,   "
+                             "CASE WHEN SUBSTRING(A.ESFERA FROM 1 FOR 1) = '3' THEN A.DATAAPROVACAO END "
+                             "AS DATAAPROVACAO,   "
+                             "CASE WHEN A.LEI_ALTERA = 'S' THEN 'S' ELSE 'N' END AS LEI_ALTERA,   "
+                             "A.LEI_DATAPUBLICACAO,   A.LEI_VEICCOMUNICACAO FROM   TCEMT_LEI A WHERE ") +
+                  condicao + QStringLiteral(" ORDER BY A.LEI_ANO, A.LEI_NUMERO"),
+              true, parametros);
+
+    TabelaMemoria &g = motor.CdsGeral();
+    if (planejamento && g.vazia()) {
+        motor.Log(QStringLiteral("Não existe nenhum cadastro de LEI com natureza \"05\", \"06\" ou \"07\" em "
+                                 "seus Registros, verifique!"),
+                  QStringLiteral("Configurações > 01.00 LEI > Campo data de Cadastro. Precisa estar no "
+                                 "exercicio atual."),
+                  0, {QStringLiteral("LEI.00002"), ASSUNTO});
+    }
+
+    const bool procuraPDF = !motor.politica().mensagensComCodigo;
+    while (!g.fim()) {
+        const int registro = motor.registroAtual();
+        const QString numero = g.texto(QStringLiteral("LEI_NUMERO"));
+        const QString esfera = g.texto(QStringLiteral("LEI_ESFERAORIGEM"));
+        const int r = lei.acrescentar();
+        lei.definir(r, QStringLiteral("LEI_Numero"),
+                    Ret(QStringLiteral("S"), numeroLei(numero, g.texto(QStringLiteral("ANOLEI"))), 10));
+        lei.definir(r, QStringLiteral("LEI_EsferaOrigem"), Ret(QStringLiteral("S"), esfera, 1));
+
+        if (esfera == QLatin1String("3")) {
+            const QString aprovacao = g.texto(QStringLiteral("DATAAPROVACAO"));
+            const QString publicacao = g.texto(QStringLiteral("LEI_DATAPUBLICACAO"));
+            const QString veiculo = g.texto(QStringLiteral("LEI_VEICCOMUNICACAO"));
+            if (aprovacao.isEmpty())
+                motor.Log(QStringLiteral("Data da Aprovação da Lei n.º ") + numero +
+                              QStringLiteral(" não informado"),
+                          QStringLiteral("Configurações > 01.00 LEI > Data da LEI"), registro,
+                          {QStringLiteral("LEI.00003"), ASSUNTO});
+            if (publicacao.isEmpty())
+                motor.Log(QStringLiteral("Data da Publicação da Lei n.º ") + numero +
+                              QStringLiteral(" não informado"),
+                          QStringLiteral("Configurações > 01.00 LEI > Data da Publicação"), registro,
+                          {QStringLiteral("LEI.00004"), ASSUNTO});
+            if (veiculo.isEmpty())
+                motor.Log(QStringLiteral("Veiculo de Comunicação n.º ") + numero +
+                              QStringLiteral(" não informado"),
+                          QStringLiteral("Configurações > 01.00 LEI > Local da Publicação"), registro,
+                          {QStringLiteral("LEI.00005"), ASSUNTO});
+
+            const QString pdf =
+                CodigosAplic::nomeArquivoPDF(QStringLiteral("LEI_"), ctx.Ano, ctx.Mes, registro);
+            motor.IncluiDocumento_Diversos(IntZero(5, registro), pdf);
+            if (procuraPDF)
+                CodigosAplic::avisarPDFAusente(motor, pdf,
+                                               QStringLiteral("Arquivo ") + ctx.Caminho + ctx.Pasta + pdf +
+                                                   QStringLiteral(" referente a Lei n.º   ") + numero +
+                                                   QStringLiteral(" não encontrado"),
+                                               QString());
+
+            // A nature that is not a number is the law's error, not the run's: the row goes without it.
+            if (const auto natureza = naturezaNumerica(g.texto(QStringLiteral("LEI_NATUREZA"))))
+                lei.definir(r, QStringLiteral("LEI_Natureza"), *natureza);
+            else
+                motor.Log(QStringLiteral("Natureza da Lei n.º ") + numero + QStringLiteral(" inválida"),
+                          QStringLiteral("Configurações > 01.00 LEI > Natureza da Lei"), registro,
+                          {QStringLiteral("LEI.00006"), ASSUNTO});
+
+            lei.definir(r, QStringLiteral("LEI_DataAprovacao"), Ret(QStringLiteral("D"), aprovacao, 10));
+            lei.definir(r, QStringLiteral("LEI_NomeArqPDF"), Ret(QStringLiteral("S"), pdf, 20));
+            lei.definir(r, QStringLiteral("LEI_DataPublicacao"), Ret(QStringLiteral("D"), publicacao, 10));
+            lei.definir(r, QStringLiteral("LEI_VeicComunicacao"), Ret(QStringLiteral("S"), veiculo, 255));
+        }
+        lei.definir(r, QStringLiteral("LEI_Altera"),
+                    Ret(QStringLiteral("S"), g.texto(QStringLiteral("LEI_ALTERA")), 1));
+        motor.Incrementar();
+    }
+    motor.Fecha_arq(lei.quantidade(), lei);
+}
+
+void geradorLEI_ALTERADA(ContextoGeracao &ctx)
+{
+    MotorGeracao &motor = ctx.motor();
+    ctx.ArqXML = QStringLiteral("LEI_ALTERADA.XML");
+    if (!motor.CRIAR_ARQ())
+        return;
+    TabelaMemoria &alterada = motor.dados().recriar(QStringLiteral("Lei_Altera"));
+
+    QString condicao;
+    QVariantList parametros;
+    if (cargaPlanejamento(ctx)) {
+        condicao = QStringLiteral("WHERE   A.LEI_ALTERA = 'S'   AND EXTRACT(YEAR FROM A.DATACADASTRO) = "
+                                  "(SELECT CADCLI.MEXER FROM CADCLI)");
+    } else {
+        condicao = QStringLiteral("WHERE   A.LEI_ALTERA = 'S'   AND EXTRACT(MONTH FROM A.DATACADASTRO) = ? "
+                                  "  AND EXTRACT(YEAR FROM A.DATACADASTRO) = (SELECT CADCLI.MEXER FROM "
+                                  "CADCLI)");
+        parametros << mesCarga(ctx);
+    }
+    // The altered law must be registered too: an altering law without it gives no row.
+    motor.SQL(QStringLiteral("SELECT   A.EMPRESA,   B.LEI_NUMERO,   B.LEI_ANO AS ANOLEI,   "
+                             "A.LEI_NUMERO AS LEI_NUMEROALTERA,   A.LEI_ANO AS ANOLEIALTERA,   "
+                             "A.LEI_TIPOALTERA AS LEI_TIPO FROM   TCEMT_LEI A   INNER JOIN TCEMT_LEI B ON "
+                             "B.LEI_NUMERO = A.LEI_NUMEROALT  and B.lei_ano = A.lei_anoalt ") +
+                  condicao,
+              true, parametros);
+
+    TabelaMemoria &g = motor.CdsGeral();
+    while (!g.fim()) {
+        alterada.acrescentar(
+            {Ret(QStringLiteral("S"),
+                 numeroLei(g.texto(QStringLiteral("LEI_NUMERO")), g.texto(QStringLiteral("ANOLEI"))), 10),
+             Ret(QStringLiteral("S"),
+                 numeroLei(g.texto(QStringLiteral("LEI_NUMEROALTERA")),
+                           g.texto(QStringLiteral("ANOLEIALTERA"))),
+                 10),
+             Ret(QStringLiteral("S"), g.texto(QStringLiteral("LEI_TIPO")), 1)});
+        motor.Incrementar();
+    }
+    motor.Fecha_arq(alterada.quantidade(), alterada);
+}
+
+void registrarGeradoresLeis(TDMAplic2017 &dados, RegistroGeradores &registro)
+{
+    dados.definirCampos(
+        QStringLiteral("Lei"),
+        {campoTexto(QStringLiteral("LEI_Numero"), 10), campoTexto(QStringLiteral("LEI_EsferaOrigem"), 1),
+         campoInteiro(QStringLiteral("LEI_Natureza")), campoTexto(QStringLiteral("LEI_DataAprovacao"), 10),
+         campoTexto(QStringLiteral("LEI_Altera"), 1), campoTexto(QStringLiteral("LEI_NomeArqPDF"), 20),
+         campoTexto(QStringLiteral("LEI_DataPublicacao"), 10),
+         campoTexto(QStringLiteral("LEI_VeicComunicacao"), 255)});
+    dados.definirCampos(QStringLiteral("Lei_Altera"), {campoTexto(QStringLiteral("Lei_Numero"), 10),
+                                                       campoTexto(QStringLiteral("Lei_NumeroAltera"), 10),
+                                                       campoTexto(QStringLiteral("Lei_Tipo"), 1)});
+    registro.registrarGerador(QStringLiteral("LEI"), geradorLEI);
+    registro.registrarGerador(QStringLiteral("LEI_ALTERADA"), geradorLEI_ALTERADA);
+}

@@ -1,0 +1,15 @@
+#include "RegistrosPlanejamento.h"
+
+#include "CadastroGeral.h"
+#include "Leis.h"
+#include "Orgaos.h"
+
+#include "DadosAplic2017.h"
+#include "RegistroGeradores.h"
+
+void registrarGeradoresRegistrosPlanejamento(TDMAplic2017 &dados, RegistroGeradores &registro)
+{
+    registrarGeradoresOrgaos(dados, registro);
+    registrarGeradoresCadastroGeral(dados, registro);
+    registrarGeradoresLeis(dados, registro);
+}

@@ -1,0 +1,118 @@
+#include "UCadastroMaterial.h"
+
+#include "CadeiaDados.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace
+{
+
+DescricaoCadeia descricao()
+{
+    DescricaoCadeia d;
+    d.nome = QStringLiteral("CdsCadastroMaterial");
+    d.tabelaAtualizacao = QStringLiteral("CADEST");
+    return d;
+}
+
+ColunaGrade coluna(const QString &campo, const QString &titulo)
+{
+    ColunaGrade c;
+    c.campo = campo;
+    c.titulo = titulo;
+    return c;
+}
+
+const int ITEM_LICITACAO = 4;
+
+} // namespace
+
+TFrmCadastroMaterial::TFrmCadastroMaterial(QWidget *parent)
+    : TFrmAjuste(parent, QStringLiteral("FrmCadastroMaterial"), QStringLiteral("Cadastro de Materiais"),
+                 descricao())
+{
+    CbFiltro = new QComboBox(this);
+    CbFiltro->setObjectName(QStringLiteral("CbFiltro"));
+    CbFiltro->addItems(itensFiltro());
+    CbFiltro->setCurrentIndex(-1);
+    EdtFiltro = new QLineEdit(this);
+    EdtFiltro->setObjectName(QStringLiteral("EdtFiltro"));
+    EdtFiltro->setMaxLength(TAMANHO_FILTRO);
+    BtnFiltrar = new QPushButton(QStringLiteral("Filtrar"), this);
+    BtnFiltrar->setObjectName(QStringLiteral("BtnFiltrar"));
+    BtnFiltrar->setAutoDefault(false);
+    linhaFiltros()->addWidget(new QLabel(QStringLiteral("Filtrar por: "), this));
+    linhaFiltros()->addWidget(CbFiltro);
+    linhaFiltros()->addWidget(new QLabel(QStringLiteral("Filtro: "), this));
+    linhaFiltros()->addWidget(EdtFiltro, 1);
+    linhaFiltros()->addWidget(BtnFiltrar);
+    connect(BtnFiltrar, &QPushButton::clicked, this, [this] { lerListaComTratamento(); });
+
+    modelo()->definirEditavel(true);
+}
+
+QStringList TFrmCadastroMaterial::itensFiltro()
+{
+    return {QStringLiteral("Cód.Material"), QStringLiteral("Descrição"), QStringLiteral("UN"),
+            QStringLiteral("Cód.Tribunal"), QStringLiteral("Licitação")};
+}
+
+ConsultaAjuste TFrmCadastroMaterial::montarConsulta() const
+{
+    ConsultaAjuste c;
+    c.sql = QStringLiteral("SELECT CADEST.CADPRO, CADEST.DISC1, CADEST.UNID1, CADEST.CADPROTCE, "
+                           "cadunimedida.tcemt_cod, CADEST.UNIDTCEFORNEC FROM CADEST "
+                           "INNER JOIN cadunimedida ON cadunimedida.sigla = CADEST.unid1");
+    const int item = CbFiltro->currentIndex();
+    const QString texto = EdtFiltro->text();
+    // The typed text is bound as a value, between the "%" wildcards.
+    const QString padrao = QStringLiteral("%") + texto + QStringLiteral("%");
+    if (item == ITEM_LICITACAO) {
+        if (!texto.isEmpty()) {
+            c.sql += QStringLiteral(" WHERE EXISTS (SELECT FIRST 1 CADPROLIC.CADPRO FROM CADPROLIC "
+                                    "INNER JOIN CADLIC ON CADLIC.NUMLIC = CADPROLIC.NUMLIC "
+                                    "WHERE CADPROLIC.CADPRO = CADEST.CADPRO "
+                                    "                  AND CADLIC.PROCLIC") +
+                     TFrmAjuste::CONTEM + QStringLiteral(") ");
+            c.parametros << padrao;
+        }
+    } else {
+        // Only materials that some procurement item uses.
+        c.sql += QStringLiteral(" WHERE EXISTS (SELECT FIRST 1 CADPROLIC.CADPRO FROM CADPROLIC "
+                                "                WHERE CADPROLIC.CADPRO = CADEST.CADPRO) ");
+        static const QStringList condicoes = {QStringLiteral(" AND CADEST.CADPRO") + TFrmAjuste::CONTEM,
+                                              QStringLiteral(" AND CADEST.DISC1") + TFrmAjuste::CONTEM,
+                                              QStringLiteral(" AND CADEST.UNID1") + TFrmAjuste::CONTEM,
+                                              QStringLiteral(" AND CADEST.CADPROTCE") + TFrmAjuste::CONTEM};
+        if (item >= 0 && item < condicoes.size() && !texto.isEmpty()) {
+            c.sql += condicoes[item];
+            c.parametros << padrao;
+        }
+    }
+    c.sql += QStringLiteral(" ORDER BY CADEST.DISC1 ");
+    return c;
+}
+
+QList<ColunaGrade> TFrmCadastroMaterial::colunas() const
+{
+    return {coluna(QStringLiteral("CADPRO"), QStringLiteral("Cód.Material")),
+            coluna(QStringLiteral("DISC1"), QStringLiteral("Descrição")),
+            coluna(QStringLiteral("UNID1"), QStringLiteral("UN")),
+            coluna(QStringLiteral("CADPROTCE"), QStringLiteral("Cód.Tribunal")),
+            coluna(QStringLiteral("TCEMT_COD"), QStringLiteral("UN Tribunal")),
+            coluna(QStringLiteral("UNIDTCEFORNEC"), QStringLiteral("UN Fornec. Tribunal"))};
+}
+
+QStringList TFrmCadastroMaterial::camposSomenteLeitura() const
+{
+    return {QStringLiteral("TCEMT_COD")};
+}
+
+QList<QPair<QString, QString>> TFrmCadastroMaterial::camposObrigatorios() const
+{
+    return {{QStringLiteral("CADPRO"), QStringLiteral("Cód.Material")}};
+}

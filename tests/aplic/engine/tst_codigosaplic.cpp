@@ -1,0 +1,240 @@
+// Regras de código compartilhadas pelos arquivos do APLIC: unidade orçamentária e projeto/atividade com as
+// opções por entidade, fonte de recurso, referência de lei, nome do PDF esperado e seu aviso de ausência,
+// CPF/CNPJ.
+#include "CodigosAplic.h"
+#include "ExecutorGerador.h"
+#include "MotorGeracao.h"
+
+#include <QDir>
+#include <QFile>
+#include <QtTest>
+
+using namespace CodigosAplic;
+
+class TstCodigosAplic : public QObject
+{
+    Q_OBJECT
+
+  private slots:
+    void unidade_data();
+    void unidade();
+    void projetoAtividade_data();
+    void projetoAtividade();
+    void fonteRecurso_data();
+    void fonteRecurso();
+    void referenciaLei_data();
+    void referenciaLei();
+    void nomePDF();
+    void identificacao_data();
+    void identificacao();
+    void pdfAusenteEAdvertenciaEAchadoSemCaixa();
+};
+
+void TstCodigosAplic::unidade_data()
+{
+    QTest::addColumn<QString>("unidade");
+    QTest::addColumn<QString>("opcao");
+    QTest::addColumn<QString>("codigo");
+    QTest::addColumn<QString>("sql");
+    QTest::newRow("02 zero à esquerda") << "02"
+                                        << "N"
+                                        << "002"
+                                        << "'0'||A.UNIDADE";
+    QTest::newRow("02 zero à direita") << "02"
+                                       << "S"
+                                       << "020"
+                                       << "A.UNIDADE||'0'";
+    QTest::newRow("5 zero à esquerda") << "5"
+                                       << "N"
+                                       << "05"
+                                       << "'0'||A.UNIDADE";
+    QTest::newRow("5 zero à direita") << "5"
+                                      << "S"
+                                      << "50"
+                                      << "A.UNIDADE||'0'";
+    // Nada é cortado aqui: o corte é o da largura do campo no layout.
+    QTest::newRow("três dígitos não corta") << "001"
+                                            << "N"
+                                            << "0001"
+                                            << "'0'||A.UNIDADE";
+    QTest::newRow("opção vazia é N") << "02"
+                                     << ""
+                                     << "002"
+                                     << "'0'||A.UNIDADE";
+}
+
+void TstCodigosAplic::unidade()
+{
+    QFETCH(QString, unidade);
+    QFETCH(QString, opcao);
+    QFETCH(QString, codigo);
+    QFETCH(QString, sql);
+    QCOMPARE(codigoUnidade(unidade, opcao), codigo);
+    QCOMPARE(codigoUnidadeSQL(QStringLiteral("A.UNIDADE"), opcao), sql);
+}
+
+void TstCodigosAplic::projetoAtividade_data()
+{
+    QTest::addColumn<QString>("projativ");
+    QTest::addColumn<QString>("opcao");
+    QTest::addColumn<QString>("numero");
+    QTest::newRow("1001 à esquerda") << "1001"
+                                     << "N"
+                                     << "01001";
+    QTest::newRow("1001 à direita") << "1001"
+                                    << "S"
+                                    << "10001";
+    QTest::newRow("2001 à direita") << "2001"
+                                    << "S"
+                                    << "20001";
+    QTest::newRow("7 à esquerda") << "7"
+                                  << "N"
+                                  << "00007";
+    QTest::newRow("longo é cortado a 5") << "123456"
+                                         << "N"
+                                         << "12345";
+}
+
+void TstCodigosAplic::projetoAtividade()
+{
+    QFETCH(QString, projativ);
+    QFETCH(QString, opcao);
+    QFETCH(QString, numero);
+    QCOMPARE(numeroProjetoAtividade(projativ, opcao), numero);
+}
+
+void TstCodigosAplic::fonteRecurso_data()
+{
+    QTest::addColumn<QStringList>("suite");
+    QTest::addColumn<QStringList>("tribunal");
+    QTest::newRow("completa") << QStringList{"1", "1", "1", "100"} << QStringList{"1", "1", "01", "000100"};
+    QTest::newRow("sem destinação") << QStringList{"0", "1", "00", ""}
+                                    << QStringList{"0", "1", "00", "000000"};
+    QTest::newRow("vazia") << QStringList{"", "", "", ""} << QStringList{"0", "0", "00", "000000"};
+    QTest::newRow("outros") << QStringList{"2", "2", "99", "999999"} << QStringList{"2", "2", "99", "999999"};
+}
+
+void TstCodigosAplic::fonteRecurso()
+{
+    QFETCH(QStringList, suite);
+    QFETCH(QStringList, tribunal);
+    const FonteRecurso f = CodigosAplic::fonteRecurso(suite[0], suite[1], suite[2], suite[3]);
+    QCOMPARE((QStringList{f.DRIDS_Codigo, f.DRGRP_Codigo, f.DRESP_Codigo, f.DESTREC_Codigo}), tribunal);
+    QCOMPARE(destinacaoRecurso(suite[3]), tribunal[3]);
+}
+
+void TstCodigosAplic::referenciaLei_data()
+{
+    QTest::addColumn<QString>("numero");
+    QTest::addColumn<QString>("ano");
+    QTest::addColumn<QString>("referencia");
+    QTest::newRow("7/2017") << "7"
+                            << "2017"
+                            << "00007/2017";
+    QTest::newRow("ano de dois dígitos") << "123"
+                                         << "17"
+                                         << "00123/2017";
+    QTest::newRow("século passado") << "45"
+                                    << "95"
+                                    << "00045/1995";
+    QTest::newRow("número zero") << "0"
+                                 << "2017"
+                                 << "";
+    QTest::newRow("sem ano") << "7"
+                             << ""
+                             << "";
+    QTest::newRow("número vazio") << ""
+                                  << "2017"
+                                  << "";
+}
+
+void TstCodigosAplic::referenciaLei()
+{
+    QFETCH(QString, numero);
+    QFETCH(QString, ano);
+    QFETCH(QString, referencia);
+    QCOMPARE(CodigosAplic::referenciaLei(numero, ano), referencia);
+}
+
+void TstCodigosAplic::nomePDF()
+{
+    QCOMPARE(nomeArquivoPDF(QStringLiteral("LEI_"), QStringLiteral("2017"), QStringLiteral("03"), 2),
+             QStringLiteral("LEI_201703_00002.PDF"));
+    QCOMPARE(nomeArquivoPDF(QStringLiteral("LRFEI_"), QStringLiteral("2018"), QStringLiteral("00"), 7),
+             QStringLiteral("LRFEI_201800_00007.PDF"));
+}
+
+void TstCodigosAplic::identificacao_data()
+{
+    QTest::addColumn<QString>("bruto");
+    QTest::addColumn<QString>("mascarado");
+    QTest::addColumn<int>("tipo");
+    QTest::addColumn<bool>("valida");
+    QTest::newRow("CPF válido") << "12345678909"
+                                << "123.456.789-09" << int(TipoIdentificacao::CPF) << true;
+    QTest::newRow("CPF já pontuado") << "123.456.789-09"
+                                     << "123.456.789-09" << int(TipoIdentificacao::CPF) << true;
+    QTest::newRow("CPF inválido") << "12345678900"
+                                  << "123.456.789-00" << int(TipoIdentificacao::CPF) << false;
+    QTest::newRow("CNPJ válido") << "33444555000181"
+                                 << "33.444.555/0001-81" << int(TipoIdentificacao::CNPJ) << true;
+    QTest::newRow("CNPJ inválido") << "33444555000182"
+                                   << "33.444.555/0001-82" << int(TipoIdentificacao::CNPJ) << false;
+    QTest::newRow("CEI") << "123456789012"
+                         << "12.345.67890/12" << int(TipoIdentificacao::Outra) << false;
+    QTest::newRow("vazio") << ""
+                           << "" << int(TipoIdentificacao::Vazia) << false;
+    QTest::newRow("só pontuação") << "./-"
+                                  << "" << int(TipoIdentificacao::Vazia) << false;
+}
+
+void TstCodigosAplic::identificacao()
+{
+    QFETCH(QString, bruto);
+    QFETCH(QString, mascarado);
+    QFETCH(int, tipo);
+    QFETCH(bool, valida);
+    const QString m = mascaraIdentificacao(bruto);
+    if (tipo != int(TipoIdentificacao::Outra))
+        QCOMPARE(m, mascarado);
+    QCOMPARE(int(tipoIdentificacao(m)), tipo);
+    QCOMPARE(identificacaoValida(m), valida);
+}
+
+void TstCodigosAplic::pdfAusenteEAdvertenciaEAchadoSemCaixa()
+{
+    ExecutorGerador e;
+    QVERIFY2(e.pronto(), qPrintable(e.erro()));
+    const QString presente =
+        nomeArquivoPDF(QStringLiteral("LEI_"), QStringLiteral("2017"), QStringLiteral("01"), 1);
+    const QString ausente =
+        nomeArquivoPDF(QStringLiteral("LEI_"), QStringLiteral("2017"), QStringLiteral("01"), 2);
+    bool achou = false;
+    bool faltou = true;
+    e.rodar(QStringLiteral("LEI.XML"), [&](ContextoGeracao &c) {
+        MotorGeracao &m = c.motor();
+        c.ArqXML = QStringLiteral("LEI.XML");
+        if (!m.CRIAR_ARQ())
+            return;
+        // O usuário deixou o documento com o nome em minúsculas.
+        QFile f(QDir(e.pastaCarga()).filePath(presente.toLower()));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.close();
+        achou = avisarPDFAusente(m, presente, QStringLiteral("Arquivo presente"), QString());
+        faltou = !avisarPDFAusente(m, ausente,
+                                   QStringLiteral("Arquivo ") + ausente + QStringLiteral(" não encontrado"),
+                                   QStringLiteral("Coloque o PDF na pasta"));
+        QVERIFY(existePDF(c, presente));
+        QVERIFY(!existePDF(c, ausente));
+    });
+    QVERIFY(achou);
+    QVERIFY(faltou);
+    const QList<EntradaLog> log = e.entradasLog();
+    QCOMPARE(log.size(), 1);
+    QCOMPARE(log[0].status, QStringLiteral("ADVERTENCIA"));
+    QCOMPARE(log[0].descricao, QStringLiteral("Arquivo LEI_201701_00002.PDF não encontrado"));
+    QCOMPARE(log[0].resolver, QStringLiteral("Coloque o PDF na pasta"));
+}
+
+QTEST_GUILESS_MAIN(TstCodigosAplic)
+#include "tst_codigosaplic.moc"

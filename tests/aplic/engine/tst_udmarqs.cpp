@@ -1,0 +1,363 @@
+// A geração sem tela a partir do pacote de parâmetros: ordem de chamada da carga, montagem do pacote,
+// arquivos gravados direto na pasta, erros que não impedem o arquivo, log com códigos e repetidos,
+// coluna de arquivo ausente, pacote de duas linhas, lista MD5 e Ret_MT.
+#include "ApoioBanco.h"
+#include "BaseDados.h"
+#include "DadosAplic2017.h"
+#include "ErroAplicacao.h"
+#include "MotorGeracao.h"
+#include "Notificador.h"
+#include "RegistroGeradores.h"
+#include "RemessaLote.h"
+#include "SistemaArquivos.h"
+#include "TiposCarga.h"
+#include "UdmArqs.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+namespace
+{
+
+FuncaoGerador escritor(const QString &arquivo, int errosRepetidos, QStringList *chamadas)
+{
+    return [=](ContextoGeracao &c) {
+        chamadas->append(arquivo);
+        MotorGeracao &m = c.motor();
+        c.ArqXML = arquivo;
+        if (!m.CRIAR_ARQ())
+            return;
+        TabelaMemoria t({DefCampo::texto(QStringLiteral("CAMPO"), 10)});
+        t.acrescentar({c.Entidade});
+        for (int i = 0; i < errosRepetidos; ++i)
+            m.Log(QStringLiteral("valor inválido"), QStringLiteral("Cadastro"), 1,
+                  {QStringLiteral("ADIANTAMENTO.00001"), QStringLiteral("Adiantamento")});
+        m.Fecha_arq(t.quantidade(), t);
+    };
+}
+
+class Ambiente
+{
+  public:
+    bool preparar()
+    {
+        prepararTravasFirebird();
+        m_pasta = std::make_unique<QTemporaryDir>();
+        if (!m_pasta->isValid())
+            return false;
+        SistemaArquivos::definirPastaPrograma(m_pasta->path() + QStringLiteral("/programa/"));
+        const QString banco = copiarBancoModelo(m_pasta->path() + QStringLiteral("/ARQ2017"));
+        if (banco.isEmpty())
+            return false;
+        m_escopo = std::make_unique<NotificadorNoEscopo>(&programa);
+        dm = std::make_unique<TDM>();
+        dm->definirConfiguracao(configuracaoPara(banco));
+        modulo = std::make_unique<TdmArqs>(*dm, dados, registro);
+        modulo->definirPastaReferencia([this] { return m_pasta->path() + QStringLiteral("/ref/"); });
+        registro.registrarGerador(QStringLiteral("ADIANTAMENTO"),
+                                  escritor(QStringLiteral("ADIANTAMENTO.XML"), 2, &chamadas));
+        registro.registrarGerador(QStringLiteral("AGENCIA"),
+                                  escritor(QStringLiteral("AGENCIA.XML"), 0, &chamadas));
+        return true;
+    }
+    ~Ambiente()
+    {
+        modulo.reset();
+        dm.reset();
+        m_escopo.reset();
+        SistemaArquivos::definirPastaPrograma(QString());
+    }
+
+    ParametrosLote mensal(const QStringList &arquivos) const
+    {
+        ParametrosLote p;
+        p.tipoCarga = CargaMensal;
+        p.entidade = QStringLiteral("1");
+        p.pastaXml = saida();
+        p.dia = QStringLiteral("31");
+        p.mes = QStringLiteral("01");
+        p.ano = QStringLiteral("2017");
+        p.arquivos = arquivos;
+        return p;
+    }
+
+    QStringList arquivosSaida() const
+    {
+        return QDir(saida()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+    }
+    QString saida() const { return m_pasta->path() + QStringLiteral("/lote/"); }
+
+    NotificadorGravador programa;
+    TDMAplic2017 dados;
+    RegistroGeradores registro;
+    std::unique_ptr<TDM> dm;
+    std::unique_ptr<TdmArqs> modulo;
+    QStringList chamadas;
+
+  private:
+    std::unique_ptr<QTemporaryDir> m_pasta;
+    std::unique_ptr<NotificadorNoEscopo> m_escopo;
+};
+
+} // namespace
+
+class TstUdmArqs : public QObject
+{
+    Q_OBJECT
+
+  private slots:
+    void ordemDaCargaSemTela_data()
+    {
+        QTest::addColumn<int>("tipo");
+        QTest::addColumn<int>("quantidade");
+        QTest::newRow("planejamento") << int(PecasPlanejamento) << 35;
+        QTest::newRow("inicial") << int(CargaInicial) << 30;
+        QTest::newRow("mensal") << int(CargaMensal) << 175;
+        QTest::newRow("envio imediato") << int(CargaEnvioImediato) << 21;
+        QTest::newRow("julgamento") << int(CargaJulgamentoContas) << 0;
+    }
+
+    // The headless order is a subset of the form's, in the same relative order, of known generators.
+    void ordemDaCargaSemTela()
+    {
+        QFETCH(int, tipo);
+        QFETCH(int, quantidade);
+        RegistroGeradores registro;
+        const QStringList &ordem = TdmArqs::ordemChamada(tipo);
+        QCOMPARE(ordem.size(), quantidade);
+        QStringList formulario;
+        for (const GeradorRegistrado *g : registro.ordemChamada(tipo))
+            formulario.append(g->metodo);
+        int ultimo = -1;
+        for (const QString &m : ordem) {
+            QVERIFY2(registro.porMetodo(m), qPrintable(m));
+            const int p = int(formulario.indexOf(m, ultimo + 1));
+            QVERIFY2(p > ultimo, qPrintable(m));
+            ultimo = p;
+        }
+    }
+
+    void pacote()
+    {
+        RegistroGeradores registro;
+        ParametrosLote p;
+        p.tipoCarga = CargaEnvioImediato;
+        p.entidade = QStringLiteral("1");
+        p.pastaXml = QStringLiteral("/tmp/lote");
+        p.dataTempestivo = QStringLiteral("15/03/2017");
+        p.arquivos = {QStringLiteral("processo_licitatorio")};
+        const TabelaMemoria t = TdmArqs::montarPacote(p, registro);
+        QCOMPARE(t.quantidade(), 1);
+        QCOMPARE(t.texto(0, QStringLiteral("TIPOARQ")), QStringLiteral("CARGA DE ENVIO IMEDIATO"));
+        QCOMPARE(t.texto(0, QStringLiteral("DTEMP")), QStringLiteral("15.03.2017"));
+        QCOMPARE(t.texto(0, QStringLiteral("PATHXML")), QStringLiteral("/tmp/lote\\"));
+        QCOMPARE(t.valor(0, QStringLiteral("Ime-PROCESSO_LICITATORIO")).toBool(), true);
+        QCOMPARE(t.valor(0, QStringLiteral("Ime-CADASTRO_GERAL")).toBool(), false);
+        QCOMPARE(t.quantidadeCampos(), 7 + 21);
+    }
+
+    void pacoteRecusado_data()
+    {
+        QTest::addColumn<int>("tipo");
+        QTest::addColumn<QString>("data");
+        QTest::addColumn<QString>("arquivo");
+        QTest::newRow("data com apóstrofo")
+            << int(CargaEnvioImediato) << "01/02/2017' or '1'='1" << QString();
+        QTest::newRow("data inexistente") << int(CargaEnvioImediato) << "30/02/2017" << QString();
+        QTest::newRow("arquivo de outra carga") << int(CargaMensal) << QString() << "PROCESSO_LICITATORIO";
+        QTest::newRow("carga especial") << int(CargaEspecialLOA) << QString() << QString();
+    }
+
+    void pacoteRecusado()
+    {
+        QFETCH(int, tipo);
+        QFETCH(QString, data);
+        QFETCH(QString, arquivo);
+        RegistroGeradores registro;
+        ParametrosLote p;
+        p.tipoCarga = tipo;
+        p.dataTempestivo = data;
+        if (!arquivo.isEmpty())
+            p.arquivos = {arquivo};
+        QVERIFY_THROWS_EXCEPTION(ErroAplicacao, TdmArqs::montarPacote(p, registro));
+    }
+
+    void cargaSemTela()
+    {
+        Ambiente a;
+        QVERIFY(a.preparar());
+        a.modulo->Gera_arquivos(TdmArqs::montarPacote(a.mensal({"ADIANTAMENTO"}), a.registro));
+
+        // Directly into the folder; the file with errors is written all the same; AGENCIA was not asked for.
+        QCOMPARE(a.arquivosSaida(), QStringList({"ADIANTAMENTO.XML", "HASH_ARQUIVOS_XMLS.TXT"}));
+        QCOMPARE(a.chamadas, QStringList({"ADIANTAMENTO.XML", "AGENCIA.XML"}));
+        QCOMPARE(a.modulo->arquivosGerados(), QStringList{"ADIANTAMENTO.XML"});
+
+        // Every entry kept, with its code.
+        const TabelaMemoria &log = a.modulo->CdsLog;
+        QCOMPARE(log.quantidade(), 2);
+        for (int r = 0; r < 2; ++r) {
+            QCOMPARE(log.texto(r, QStringLiteral("erro")), QStringLiteral("ADIANTAMENTO.00001"));
+            QCOMPARE(log.texto(r, QStringLiteral("descricao")), QStringLiteral("Adiantamento"));
+            QCOMPARE(log.texto(r, QStringLiteral("tipo")), QStringLiteral("E"));
+            QCOMPARE(log.texto(r, QStringLiteral("problema")), QStringLiteral("valor inválido"));
+            QCOMPARE(log.texto(r, QStringLiteral("solucao")), QStringLiteral("Cadastro"));
+        }
+        QCOMPARE(a.modulo->contexto().ErrosGeral, 2);
+
+        QFile dados(a.saida() + QStringLiteral("ADIANTAMENTO.XML"));
+        QVERIFY(dados.open(QIODevice::ReadOnly));
+        const QString md5 = QString::fromLatin1(
+            QCryptographicHash::hash(dados.readAll(), QCryptographicHash::Md5).toHex().toUpper());
+        QFile hash(a.saida() + QStringLiteral("HASH_ARQUIVOS_XMLS.TXT"));
+        QVERIFY(hash.open(QIODevice::ReadOnly));
+        QCOMPARE(QString::fromLatin1(hash.readAll()).trimmed(), QStringLiteral("ADIANTAMENTO.XML;") + md5);
+        // No generation log file in the headless run.
+        QVERIFY(!QFile::exists(SistemaArquivos::pastaPrograma() + QStringLiteral("LOG_ERROS.XML")));
+    }
+
+    void nenhumArquivoPedido()
+    {
+        Ambiente a;
+        QVERIFY(a.preparar());
+        TabelaMemoria p = TdmArqs::montarPacote(a.mensal({}), a.registro);
+        for (int c = 7; c < p.quantidadeCampos(); ++c)
+            p.definir(0, c, false);
+        a.modulo->Gera_arquivos(p);
+        QCOMPARE(a.arquivosSaida(), QStringList{"HASH_ARQUIVOS_XMLS.TXT"});
+        QCOMPARE(QFileInfo(a.saida() + QStringLiteral("HASH_ARQUIVOS_XMLS.TXT")).size(), 0);
+    }
+
+    void colunaAusenteRecusaAntesDeGravar()
+    {
+        Ambiente a;
+        QVERIFY(a.preparar());
+        const TabelaMemoria completo = TdmArqs::montarPacote(a.mensal({}), a.registro);
+        QList<DefCampo> campos = completo.campos();
+        campos.removeIf([](const DefCampo &c) { return c.nome == QLatin1String("Mes-AGENCIA"); });
+        TabelaMemoria p(campos);
+        QVariantList valores;
+        for (const DefCampo &c : std::as_const(campos))
+            valores.append(completo.valor(0, c.nome));
+        p.acrescentar(valores);
+        QVERIFY_THROWS_EXCEPTION(ErroAplicacao, a.modulo->Gera_arquivos(p));
+        QVERIFY(a.chamadas.isEmpty());
+        QVERIFY(!QFile::exists(a.saida() + QStringLiteral("ADIANTAMENTO.XML")));
+    }
+
+    void pacoteDeDuasLinhasUsaAUltima()
+    {
+        Ambiente a;
+        QVERIFY(a.preparar());
+        TabelaMemoria p = TdmArqs::montarPacote(a.mensal({"ADIANTAMENTO"}), a.registro);
+        QVariantList segunda;
+        for (int c = 0; c < p.quantidadeCampos(); ++c)
+            segunda.append(p.valor(0, c));
+        segunda[1] = QStringLiteral("2");
+        p.acrescentar(segunda);
+        a.modulo->Gera_arquivos(p);
+        QCOMPARE(a.modulo->contexto().Entidade, QStringLiteral("2"));
+        QCOMPARE(a.modulo->contexto().Bimestre, QStringLiteral("01"));
+        QCOMPARE(a.modulo->contexto().Pasta, QString());
+    }
+
+    void argumentosDaLinhaDeComando_data()
+    {
+        QTest::addColumn<QStringList>("argumentos");
+        QTest::addColumn<QString>("erro");
+        QTest::addColumn<QString>("mes");
+        QTest::addColumn<QString>("dia");
+        QTest::addColumn<QStringList>("arquivos");
+        const QStringList base{"--entidade", "1", "--saida", "/tmp/x"};
+        QTest::newRow("mensal") << (base +
+                                    QStringList{"--carga", "2", "--mes", "2", "--arquivos", "LEI, ORGAO"})
+                                << QString() << "02"
+                                << "28" << QStringList{"LEI", "ORGAO"};
+        QTest::newRow("planejamento") << (base + QStringList{"--carga", "0"}) << QString() << "00"
+                                      << "00" << QStringList{};
+        QTest::newRow("envio imediato") << (base + QStringList{"--carga", "8", "--data", "15/03/2017"})
+                                        << QString() << "03" << QString() << QStringList{};
+        QTest::newRow("data recusada")
+            << (base + QStringList{"--carga", "8", "--data", "01/02/2017' or '1'='1"})
+            << "Informe a Data de Referência dos Tempestivos!!!" << QString() << QString() << QStringList{};
+        QTest::newRow("carga especial")
+            << (base + QStringList{"--carga", "4"}) << "Informe --carga 0, 1, 2 ou 8." << QString()
+            << QString() << QStringList{};
+        QTest::newRow("mês fora") << (base + QStringList{"--carga", "2", "--mes", "13"})
+                                  << "Informe o mês da carga mensal (--mes 01 a 12)." << QString()
+                                  << QString() << QStringList{};
+        QTest::newRow("entidade não numérica")
+            << QStringList{"--carga", "0", "--entidade", "1 OR 1=1", "--saida", "/tmp/x"}
+            << "Entidade inválida: \"1 OR 1=1\"." << QString() << QString() << QStringList{};
+        QTest::newRow("sem saída") << QStringList{"--carga", "0"} << "Informe a pasta de saída (--saida)."
+                                   << QString() << QString() << QStringList{};
+    }
+
+    void argumentosDaLinhaDeComando()
+    {
+        QFETCH(QStringList, argumentos);
+        QFETCH(QString, erro);
+        QFETCH(QString, mes);
+        QFETCH(QString, dia);
+        QFETCH(QStringList, arquivos);
+        const ArgumentosRemessaLote a = lerArgumentosRemessaLote(argumentos, QStringLiteral("2017"));
+        QCOMPARE(a.erro, erro);
+        if (!erro.isEmpty())
+            return;
+        QCOMPARE(a.parametros.mes, mes);
+        QCOMPARE(a.parametros.dia, dia);
+        QCOMPARE(a.parametros.ano, QStringLiteral("2017"));
+        QCOMPARE(a.parametros.arquivos, arquivos);
+    }
+
+    void remessaLoteImprimeOQueGravou()
+    {
+        Ambiente a;
+        QVERIFY(a.preparar());
+        QString texto;
+        QTextStream saida(&texto);
+        QCOMPARE(executarRemessaLote(a.mensal({"ADIANTAMENTO"}), *a.dm, a.dados, a.registro, saida), 0);
+        QVERIFY2(texto.contains(QStringLiteral("  ADIANTAMENTO.XML\n")), qPrintable(texto));
+        QVERIFY(texto.contains(QStringLiteral("  ADIANTAMENTO.XML;")));
+        QVERIFY(texto.contains(QStringLiteral("Log (2 ocorrências, 2 erros):")));
+        QVERIFY(texto.contains(
+            QStringLiteral("[E] ADIANTAMENTO.XML ADIANTAMENTO.00001 linha 1: valor inválido => Cadastro")));
+    }
+
+    void retMT_data()
+    {
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<QString>("valor");
+        QTest::addColumn<int>("tamanho");
+        QTest::addColumn<QString>("esperado");
+        QTest::newRow("corta sem arredondar") << "VNA"
+                                              << "1234,567" << 2 << "1234.56";
+        QTest::newRow("uma casa") << "VNA"
+                                  << "10,99" << 1 << "11.0";
+        QTest::newRow("ponto decimal") << "vna"
+                                       << "0.5" << 2 << "0.50";
+        QTest::newRow("negativo") << "VNA"
+                                  << "-3,129" << 2 << "-3.12";
+        QTest::newRow("vazio") << "VNA"
+                               << "" << 2 << "0.00";
+        QTest::newRow("outros tipos como Ret") << "S"
+                                               << "ABCDEF" << 3 << "ABC";
+    }
+
+    void retMT()
+    {
+        QFETCH(QString, tipo);
+        QFETCH(QString, valor);
+        QFETCH(int, tamanho);
+        QFETCH(QString, esperado);
+        QCOMPARE(Ret_MT(tipo, valor, tamanho), esperado);
+    }
+};
+
+QTEST_GUILESS_MAIN(TstUdmArqs)
+#include "tst_udmarqs.moc"

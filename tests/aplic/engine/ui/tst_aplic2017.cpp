@@ -1,0 +1,389 @@
+// O formulário do gerador: escolhas restauradas e gravadas no TCEMTPARAM.INI, listas de arquivos por tipo
+// de carga, modo do desenvolvedor, a geração com geradores de teste (imagens e cores da lista, botão
+// "Cancelar" que interrompe antes do próximo arquivo) e a aba do log.
+#include "../../../frame/ui/AmbienteTelas.h"
+
+#include "ArquivoIni.h"
+#include "DadosAplic2017.h"
+#include "GradeDados.h"
+#include "ModeloTabela.h"
+#include "MotorGeracao.h"
+#include "RegistroGeradores.h"
+#include "TiposCarga.h"
+#include "UAplic2017.h"
+#include "ULicittemp.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTreeWidget>
+#include <QtTest>
+
+#include <memory>
+
+namespace
+{
+
+// A test generator: one row (or none), maybe with an error or a warning first.
+FuncaoGerador gerador(const QString &arquivo, int linhas, const QString &problema = {}, bool aviso = false,
+                      std::function<void()> durante = {})
+{
+    return [=](ContextoGeracao &c) {
+        MotorGeracao &m = c.motor();
+        c.ArqXML = arquivo;
+        if (!m.CRIAR_ARQ())
+            return;
+        if (durante)
+            durante();
+        TabelaMemoria t({DefCampo::texto(QStringLiteral("CAMPO"), 10)});
+        for (int i = 0; i < linhas; ++i)
+            t.acrescentar({QStringLiteral("X")});
+        if (!problema.isEmpty()) {
+            c.Advertencia = aviso;
+            m.Log(problema, QStringLiteral("Corrija no cadastro"), 1);
+        }
+        m.Fecha_arq(t.quantidade(), t);
+    };
+}
+
+} // namespace
+
+class TstAplic2017 : public QObject
+{
+    Q_OBJECT
+
+    AmbienteTelas amb;
+    std::unique_ptr<TDMAplic2017> dados;
+    std::unique_ptr<RegistroGeradores> registro;
+
+    std::unique_ptr<TFrmAplic2017> abrir()
+    {
+        auto f = std::make_unique<TFrmAplic2017>(*dados, *registro);
+        f->execucao().definirPastaReferencia([this] { return amb.pastaReferencia(); });
+        f->execucao().definirInstalacoes({});
+        f->FormShow();
+        return f;
+    }
+    QString ini() const { return amb.pasta() + QStringLiteral("ARQ2017/TCEMTPARAM.INI"); }
+    static QStringList itens(const QListWidget *l)
+    {
+        QStringList r;
+        for (int i = 0; i < l->count(); ++i)
+            r << l->item(i)->text();
+        return r;
+    }
+    // The first generators the planning load calls that write a ticked file of its list.
+    QList<const GeradorRegistrado *> primeiros(int n)
+    {
+        QList<const GeradorRegistrado *> r;
+        QStringList marcados;
+        for (const ItemListaArquivos &i : registro->listaArquivos(PecasPlanejamento))
+            if (i.habilitado)
+                marcados << i.arquivo.toUpper();
+        for (const GeradorRegistrado *g : registro->ordemChamada(PecasPlanejamento))
+            if (!g->semEscrita && marcados.contains(g->arquivo.toUpper()) && r.size() < n)
+                r << g;
+        return r;
+    }
+    // The form on a planning load of entity 1 into a fresh output folder; the resource-source check,
+    // which reads the accounting data, is switched off.
+    std::unique_ptr<TFrmAplic2017> abrirParaGerar()
+    {
+        const QString saida = amb.pasta() + QStringLiteral("SAIDA/");
+        QDir().mkpath(saida);
+        auto f = abrir();
+        f->ComboTIPO->setCurrentIndex(PecasPlanejamento);
+        f->ComboTIPOChange();
+        f->CheckFonteRecurso->setChecked(false);
+        f->EdtLocal->setText(saida);
+        return f;
+    }
+    QTreeWidgetItem *linha(TFrmAplic2017 &f, const QString &arquivo)
+    {
+        const auto achados = f.LstArqs->findItems(arquivo, Qt::MatchExactly, 0);
+        return achados.isEmpty() ? nullptr : achados.first();
+    }
+
+  private slots:
+    void init()
+    {
+        QVERIFY2(amb.preparar(), qPrintable(amb.motivo));
+        QVERIFY(amb.criarReferencia());
+        // The demo's deduction revenues still lack the court's code (filled by the revenue configuration).
+        QCOMPARE(AmbienteTelas::outro(QStringLiteral(
+                     "UPDATE RECORC_DEDUCOES SET COD_TCE = '9721.01.02.00' WHERE COD_TCE IS NULL")),
+                 QVariant(true));
+        dados = std::make_unique<TDMAplic2017>();
+        registro = std::make_unique<RegistroGeradores>();
+    }
+    void cleanup()
+    {
+        registro.reset();
+        dados.reset();
+        amb.liberar();
+    }
+
+    void primeiraAberturaSemIni()
+    {
+        auto f = abrir();
+        QCOMPARE(f->windowTitle(), QStringLiteral("Gerador XML (Aplic)"));
+        QCOMPARE(f->ComboTIPO->currentIndex(), int(CargaMensal));
+        QCOMPARE(f->CbMes->currentText(), QStringLiteral("01 - JANEIRO"));
+        QCOMPARE(f->Cbent->currentIndex(), 0);
+        QCOMPARE(f->Cbent->itemText(0), QStringLiteral("0001 - PREFEITURA MUNICIPAL DE VILA DEMONSTRAÇÃO"));
+        QCOMPARE(f->Cbent->count(), 2);
+        QVERIFY(f->EdtLocal->text().isEmpty());
+        QVERIFY(f->CheckData31->isChecked());
+        QVERIFY(!f->PageControl->isTabVisible(f->PageControl->indexOf(f->TabSQL)));
+        QVERIFY(!f->PageControl->isTabVisible(f->PageControl->indexOf(f->TabErros)));
+        QVERIFY(f->LabAviso->isVisibleTo(f->TabErros));
+        QCOMPARE(f->contexto().TipoDataMov, QStringLiteral("INICIAL"));
+    }
+
+    void opcoesRestauradasEGravadas()
+    {
+        {
+            ArquivoIni i(ini());
+            i.gravarTexto("TCEMT", "CAMINHO", "C:\\SAIDA\\");
+            i.gravarInteiro("TCEMT", "TIPOARQUIVO", 8);
+            i.gravarBool("TCEMT", "CHECKDATA_31", false);
+            i.gravarTexto("TCEMT", "DATATEMPESTIVO", "01/03/2017");
+            i.gravarInteiro("TCEMT", "REFERENCIA", 4);
+            i.gravarInteiro("TCEMT", "ENTIDADE", 1);
+            i.gravarTexto("TCEMT", "DATAMOVDIARIO", "FINAL");
+            i.gravarTexto("TCEMT", "OUTRA", "fica");
+            i.salvar();
+        }
+        auto f = abrir();
+        QCOMPARE(f->EdtLocal->text(), QStringLiteral("C:\\SAIDA\\"));
+        QCOMPARE(f->ComboTIPO->currentIndex(), int(CargaEnvioImediato));
+        QVERIFY(!f->CheckData31->isChecked());
+        QCOMPARE(f->EdDtTemp->text(), QStringLiteral("01/03/2017"));
+        QVERIFY(f->EdDtTemp->isVisibleTo(f.get()));
+        QCOMPARE(f->LabMes->text(), QStringLiteral("Data de Referência"));
+        QVERIFY(f->BtnLicitacao->isEnabled());
+        // Any kind but the monthly empties the month box.
+        QCOMPARE(f->CbMes->currentIndex(), -1);
+        QCOMPARE(f->Cbent->currentIndex(), 1);
+        QCOMPARE(f->contexto().TipoDataMov, QStringLiteral("FINAL"));
+
+        f->ComboTIPO->setCurrentIndex(CargaMensal);
+        f->ComboTIPOChange();
+        QCOMPARE(f->CbMes->currentIndex(), 0);
+        QVERIFY(!f->BtnLicitacao->isEnabled());
+        f->CbMes->setCurrentIndex(2);
+        f->CheckData31->setChecked(true);
+        f->close();
+
+        ArquivoIni lido(ini());
+        QCOMPARE(lido.lerTexto("TCEMT", "CAMINHO"), QStringLiteral("C:\\SAIDA\\"));
+        QCOMPARE(lido.lerTexto("TCEMT", "CAMINHOVISUAL"),
+                 QStringLiteral("C:\\SAIDA\\CARGA MENSAL (03 - MARÇO)\\"));
+        QCOMPARE(lido.lerInteiro("TCEMT", "TIPOARQUIVO"), 2);
+        QCOMPARE(lido.lerInteiro("TCEMT", "REFERENCIA"), 2);
+        QCOMPARE(lido.lerInteiro("TCEMT", "ENTIDADE"), 1);
+        QCOMPARE(lido.lerTexto("TCEMT", "DATATEMPESTIVO"), QStringLiteral("01/03/2017"));
+        QCOMPARE(lido.lerTexto("TCEMT", "CHECKDATA_31"), QStringLiteral("1"));
+        QCOMPARE(lido.lerTexto("TCEMT", "ULTIMOCAMINHOGERADO"), QString());
+        QCOMPARE(lido.lerTexto("TCEMT", "OUTRA"), QStringLiteral("fica"));
+    }
+
+    void listasPorTipo_data()
+    {
+        QTest::addColumn<int>("tipo");
+        for (int t = 0; t < QTD_TIPOS_CARGA; ++t)
+            QTest::newRow(qPrintable(textoTipoCarga(t))) << t;
+    }
+    void listasPorTipo()
+    {
+        QFETCH(int, tipo);
+        auto f = abrir();
+        f->ComboTIPO->setCurrentIndex(tipo);
+        f->ComboTIPOChange();
+        QStringList esperados;
+        for (const ItemListaArquivos &i : registro->listaArquivos(tipo))
+            esperados << i.texto;
+        QCOMPARE(itens(f->CheckXML), esperados);
+        QVERIFY(!esperados.isEmpty());
+        for (int i = 0; i < f->CheckXML->count(); ++i) {
+            const QListWidgetItem *item = f->CheckXML->item(i);
+            const bool ignorado = RegistroGeradores::itemIgnorado(item->text());
+            QCOMPARE(bool(item->flags() & Qt::ItemIsEnabled), !ignorado);
+            QCOMPARE(item->checkState() == Qt::Checked, !ignorado);
+        }
+
+        // Unticking "Marcar/Desmarcar Todos." unticks everything; ticking it again ticks the enabled ones.
+        f->CheckBoxXML->setChecked(false);
+        f->CheckBoxXMLClick();
+        for (int i = 0; i < f->CheckXML->count(); ++i)
+            QCOMPARE(f->CheckXML->item(i)->checkState(), Qt::Unchecked);
+        f->CheckBoxXML->setChecked(true);
+        f->CheckBoxXMLClick();
+
+        // "Mostrar Ignorados" off leaves out the vetoed and payroll items; on brings them back.
+        f->CheckIgnorados->setChecked(false);
+        f->CheckIgnoradosClick();
+        QStringList semIgnorados;
+        for (const ItemListaArquivos &i : registro->listaArquivos(tipo, false))
+            semIgnorados << i.texto;
+        QCOMPARE(itens(f->CheckXML), semIgnorados);
+        f->CheckIgnorados->setChecked(true);
+        f->CheckIgnoradosClick();
+        QCOMPARE(itens(f->CheckXML), esperados);
+    }
+
+    void licitacoesDaoADataDeEnvio()
+    {
+        auto f = abrir();
+        f->ComboTIPO->setCurrentIndex(CargaEnvioImediato);
+        f->ComboTIPOChange();
+        int aberturas = 0;
+        f->mostrarLicitacoes = [&](TFrmLicitTemp &d) {
+            ++aberturas;
+            d.abrir();
+            d.DBGrid1->irParaLinha(d.CdsLicit().localizar(QStringLiteral("NUMLIC"), 2));
+            return int(QDialog::Accepted);
+        };
+        f->BtnLicitacaoClick();
+        QCOMPARE(aberturas, 1);
+        QCOMPARE(f->EdDtTemp->text(), QStringLiteral("01/03/2017"));
+
+        // A row without a date, or a cancel, keeps what the box holds.
+        f->mostrarLicitacoes = [](TFrmLicitTemp &d) {
+            d.abrir();
+            d.DBGrid1->irParaLinha(d.CdsLicit().localizar(QStringLiteral("NUMLIC"), 3));
+            return int(QDialog::Accepted);
+        };
+        f->BtnLicitacaoClick();
+        QCOMPARE(f->EdDtTemp->text(), QStringLiteral("01/03/2017"));
+    }
+
+    void modoDesenvolvedor()
+    {
+        auto f = abrir();
+        f->abrirDesenvolvedor();
+        QVERIFY(!f->PageControl->isTabVisible(f->PageControl->indexOf(f->TabSQL)));
+        QVERIFY(!f->contexto().FazDEBUG);
+        QVERIFY(f->EdtLocal->text().isEmpty());
+
+        amb.dm().AbreDesenv = true;
+        f->abrirDesenvolvedor();
+        QVERIFY(f->PageControl->isTabVisible(f->PageControl->indexOf(f->TabSQL)));
+        QVERIFY(f->contexto().FazDEBUG);
+        QVERIFY(f->CheckFazComErros->isChecked());
+        QVERIFY(!f->CheckFonteRecurso->isChecked());
+        QVERIFY(f->CheckIgnoraRecDes->isVisibleTo(f.get()));
+        // The notice of the log tab shows only while files with errors are not written.
+        QVERIFY(!f->LabAviso->isVisibleTo(f->TabErros));
+        QVERIFY(f->EdtLocal->text().startsWith(QDir::tempPath() + QStringLiteral("/MT - APLIC")));
+        QVERIFY(QDir(SistemaArquivos::caminhoReal(f->EdtLocal->text())).exists());
+    }
+
+    void geracaoPreencheListaELog()
+    {
+        auto f = abrirParaGerar();
+        const QString saida = f->EdtLocal->text();
+        const auto g = primeiros(4);
+        QCOMPARE(g.size(), 4);
+        QStringList legendas;
+        registro->registrarGerador(
+            g[0]->metodo, gerador(g[0]->arquivo, 1, {}, false, [&] { legendas << f->BtnFechar->text(); }));
+        registro->registrarGerador(g[1]->metodo,
+                                   gerador(g[1]->arquivo, 1, QStringLiteral("Banco sem código")));
+        registro->registrarGerador(g[2]->metodo,
+                                   gerador(g[2]->arquivo, 1, QStringLiteral("Sem endereço"), true));
+        registro->registrarGerador(g[3]->metodo, gerador(g[3]->arquivo, 0));
+        amb.mensagens();
+        const ResultadoExecucao r = f->BtnConfirmaClick();
+        QVERIFY2(r.fim == FimExecucao::ComErros, qPrintable(r.mensagem));
+        QCOMPARE(legendas, QStringList{QStringLiteral("Cancelar")});
+        QCOMPARE(f->BtnFechar->text(), QStringLiteral("Fechar"));
+
+        const QList<QPair<ImagemEstado, QString>> esperados{
+            {ImagemEstado::GeradoComSucesso, QString()},
+            {ImagemEstado::CriadoComErros, QStringLiteral("1 REGISTROS COM ERROS!")},
+            {ImagemEstado::ComAdvertencias, QStringLiteral("COM ADVERTÊNCIA!")},
+            {ImagemEstado::SemRegistros, QString()}};
+        for (int i = 0; i < 4; ++i) {
+            QTreeWidgetItem *l = linha(*f, g[i]->arquivo);
+            QVERIFY2(l, qPrintable(g[i]->arquivo));
+            QCOMPARE(l->data(0, Qt::UserRole).toInt(), int(esperados[i].first));
+            QCOMPARE(l->text(5), esperados[i].second);
+            QCOMPARE(l->text(1), QStringLiteral("PEÇAS DE PLANEJAMENTO"));
+        }
+        QCOMPARE(linha(*f, g[1]->arquivo)->background(0).color(), QColor(255, 230, 230));
+        QCOMPARE(linha(*f, g[2]->arquivo)->background(0).color(), f->palette().button().color());
+        QCOMPARE(linha(*f, g[0]->arquivo)->background(0).style(), Qt::NoBrush);
+
+        // The log tab: shown and current, both entries, the filters as predicates.
+        QVERIFY(f->PageControl->isTabVisible(f->PageControl->indexOf(f->TabErros)));
+        QCOMPARE(f->PageControl->currentWidget(), f->TabErros);
+        QCOMPARE(f->modeloLog()->rowCount(), 2);
+        QCOMPARE(f->modeloLog()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("MSG"));
+        QCOMPARE(f->modeloLog()->headerData(4, Qt::Horizontal).toString(), QStringLiteral("N.º da Linha"));
+        QCOMPARE(f->LabContaErros->text(), QStringLiteral("1 Erro Encontrado."));
+        QVERIFY(f->ComboXML->findText(g[1]->arquivo) > 0);
+        f->ComboFiltroErro->setCurrentText(QStringLiteral("Erros"));
+        QCOMPARE(f->modeloLog()->rowCount(), 1);
+        f->ComboFiltroErro->setCurrentText(QStringLiteral("Advertências"));
+        f->ComboXML->setCurrentText(g[1]->arquivo);
+        QCOMPARE(f->modeloLog()->rowCount(), 0);
+        f->ComboFiltroErro->setCurrentIndex(3);
+        QCOMPARE(f->modeloLog()->rowCount(), 1);
+        f->ComboXML->setCurrentText(QStringLiteral("TODOS"));
+        QCOMPARE(f->modeloLog()->rowCount(), 2);
+
+        // The current cell's full text goes to the memo below the grid.
+        const int colDescricao = f->modeloLog()->colunaDoCampo(QStringLiteral("DESCRICAO"));
+        f->DBGrid1->setCurrentIndex(f->modeloLog()->index(1, colDescricao));
+        QVERIFY(!f->Memo3->toPlainText().isEmpty());
+        QCOMPARE(f->Memo3->toPlainText(), f->modeloLog()->textoCelula(1, colDescricao).trimmed());
+
+        int impressoes = 0;
+        f->imprimirLog = [&] { ++impressoes; };
+        f->BtnImprimirClick();
+        QCOMPARE(impressoes, 1);
+        DM->CdsLog.esvaziar();
+        f->filtrarLog();
+        amb.mensagens();
+        f->BtnImprimirClick();
+        QCOMPARE(impressoes, 1);
+        QCOMPARE(amb.mensagens(), QStringList{QStringLiteral("Não há registros para Imprimir!!!")});
+
+        // The last generated folder is remembered.
+        f->GravaINI();
+        QCOMPARE(ArquivoIni(ini()).lerTexto("TCEMT", "ULTIMOCAMINHOGERADO"),
+                 saida + QStringLiteral("PEÇAS DE PLANEJAMENTO\\"));
+    }
+
+    void cancelarParaAntesDoProximoArquivo()
+    {
+        auto f = abrirParaGerar();
+        const QString pasta = f->EdtLocal->text() + QStringLiteral("PEÇAS DE PLANEJAMENTO/");
+        const auto g = primeiros(2);
+        QStringList chamados;
+        registro->registrarGerador(g[0]->metodo, gerador(g[0]->arquivo, 1, {}, false, [&] {
+                                       chamados << f->BtnFechar->text();
+                                       f->BtnFechar->click(); // the user presses "Cancelar"
+                                   }));
+        registro->registrarGerador(g[1]->metodo,
+                                   gerador(g[1]->arquivo, 1, {}, false, [&] { chamados << g[1]->metodo; }));
+        const ResultadoExecucao r = f->BtnConfirmaClick();
+        QVERIFY2(r.fim == FimExecucao::Sucesso, qPrintable(r.mensagem));
+        QCOMPARE(chamados, QStringList{QStringLiteral("Cancelar")});
+        QVERIFY(QFile::exists(pasta + g[0]->arquivo));
+        QVERIFY(!QFile::exists(pasta + g[1]->arquivo));
+        QCOMPARE(f->LstArqs->topLevelItemCount(), 1);
+        // After the run the button reads "Fechar" again and a new run can start.
+        QCOMPARE(f->BtnFechar->text(), QStringLiteral("Fechar"));
+        QVERIFY(f->BtnConfirma->isEnabled());
+    }
+};
+
+QTEST_MAIN(TstAplic2017)
+#include "tst_aplic2017.moc"

@@ -1,0 +1,138 @@
+// As licitações dos tempestivos: lista da entidade com os rótulos de situação e publicação, a data de
+// envio gravada como DATE (nula quando a célula é apagada) mantendo a posição, e o filtro por coluna.
+#include "../../../frame/ui/AmbienteTelas.h"
+
+#include "GradeDados.h"
+#include "ModeloTabela.h"
+#include "ULicittemp.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QtTest>
+
+class TstLicitTemp : public QObject
+{
+    Q_OBJECT
+
+    AmbienteTelas amb;
+    const QString entidade1 = QStringLiteral("0001 - PREFEITURA MUNICIPAL DE VILA DEMONSTRAÇÃO");
+
+    static QStringList coluna(TFrmLicitTemp &f, const QString &campo)
+    {
+        QStringList r;
+        for (int l = 0; l < f.CdsLicit().quantidade(); ++l)
+            r << f.CdsLicit().texto(l, campo);
+        return r;
+    }
+    static int linhaDe(TFrmLicitTemp &f, int numlic)
+    {
+        return f.CdsLicit().localizar(QStringLiteral("NUMLIC"), numlic);
+    }
+    static bool editarData(TFrmLicitTemp &f, int linha, const QString &texto)
+    {
+        ModeloTabela *m = f.DBGrid1->modelo();
+        return m->setData(m->index(linha, m->colunaDoCampo(QStringLiteral("DTENVIO_TCE"))), texto,
+                          Qt::EditRole);
+    }
+
+  private slots:
+    void init() { QVERIFY2(amb.preparar(), qPrintable(amb.motivo)); }
+    void cleanup() { amb.liberar(); }
+
+    void listaDaEntidade()
+    {
+        TFrmLicitTemp f(entidade1);
+        f.abrir();
+        QCOMPARE(f.VarENT, QStringLiteral("1"));
+        QCOMPARE(coluna(f, QStringLiteral("NUMLIC")), (QStringList{"2", "3", "1"}));
+        QCOMPARE(coluna(f, QStringLiteral("LICIT")).first(),
+                 QStringLiteral("PAVIMENTAÇÃO ASFÁLTICA DE VIAS"));
+        QCOMPARE(coluna(f, QStringLiteral("NUMLICIT")), (QStringList{"000022", "000032", "000012"}));
+        QCOMPARE(coluna(f, QStringLiteral("COMP")),
+                 (QStringList{"1 - LICITAÇÃO ABERTA", "7 - OUTROS", "3 - LICITAÇÃO ENCERRADA"}));
+        // The latest publication by date and hour; none at all has its own label.
+        QCOMPARE(coluna(f, QStringLiteral("TIPOPUB")),
+                 (QStringList{"13 - OUTROS", "### SEM PUBLICAÇÃO REGISTRADA ###",
+                              "06 - RETIFICAÇÃO DA HOMOLOGAÇÃO"}));
+
+        TFrmLicitTemp vazia(QStringLiteral("0009 - OUTRA"));
+        vazia.abrir();
+        QCOMPARE(vazia.CdsLicit().quantidade(), 0);
+        QVERIFY(!vazia.dataAtual().isValid());
+    }
+
+    void numeroManualDoProcesso()
+    {
+        QCOMPARE(AmbienteTelas::outro(QStringLiteral("UPDATE CADCLI SET TCEMT_NUMLIC = 'M'")),
+                 QVariant(true));
+        TFrmLicitTemp f(entidade1);
+        f.abrir();
+        QCOMPARE(coluna(f, QStringLiteral("NUMLICIT")), (QStringList{"CC 002/201", "", "PP 001/201"}));
+    }
+
+    void gravaDataComoDateENuloAoApagar()
+    {
+        TFrmLicitTemp f(entidade1);
+        f.abrir();
+        const int linha = linhaDe(f, 1);
+        QVERIFY(editarData(f, linha, QStringLiteral("15/03/2017")));
+        QCOMPARE(
+            AmbienteTelas::outro(QStringLiteral("SELECT DTENVIO_TCE FROM CADLIC WHERE NUMLIC = 1")).toDate(),
+            QDate(2017, 3, 15));
+        // The list was read again and the cursor stayed on the row.
+        QCOMPARE(f.DBGrid1->currentIndex().row(), linha);
+        QCOMPARE(f.dataAtual(), QDate(2017, 3, 15));
+        // The other entity's procurement with the same number is untouched.
+        QCOMPARE(AmbienteTelas::linhas(QStringLiteral("SELECT DTENVIO_TCE FROM CADLIC WHERE NUMLIC = 4")),
+                 QStringList{QStringLiteral("<null>")});
+
+        QVERIFY(editarData(f, linha, QString()));
+        QCOMPARE(AmbienteTelas::linhas(QStringLiteral("SELECT DTENVIO_TCE FROM CADLIC WHERE NUMLIC = 1")),
+                 QStringList{QStringLiteral("<null>")});
+        QVERIFY(amb.mensagens().isEmpty());
+    }
+
+    void filtroPorColuna_data()
+    {
+        QTest::addColumn<int>("coluna");
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<QStringList>("numlics");
+        QTest::newRow("descricao") << 1 << "merenda" << QStringList{"3"};
+        QTest::newRow("numero") << 0 << "00001" << QStringList{"1"};
+        QTest::newRow("data geracao") << 7 << "01/03" << QStringList{"2"};
+        QTest::newRow("data edital") << 2 << "/01/2017" << QStringList{"1"};
+        QTest::newRow("situacao") << 5 << "outros" << QStringList{"3"};
+        QTest::newRow("apostrofo") << 1 << "' OR '1'='1" << QStringList{};
+        QTest::newRow("vazio") << 1 << "  " << QStringList{"2", "3", "1"};
+    }
+    void filtroPorColuna()
+    {
+        QFETCH(int, coluna);
+        QFETCH(QString, texto);
+        QFETCH(QStringList, numlics);
+        TFrmLicitTemp f(entidade1);
+        f.abrir();
+        f.ComboColuna->setCurrentIndex(coluna);
+        f.CampoPesq->setText(texto);
+        QCOMPARE(TstLicitTemp::coluna(f, QStringLiteral("NUMLIC")), numlics);
+    }
+
+    void dataNaListaFiltradaMantemFiltroEPosicao()
+    {
+        TFrmLicitTemp f(entidade1);
+        f.abrir();
+        f.ComboColuna->setCurrentIndex(1);
+        f.CampoPesq->setText(QStringLiteral("A"));
+        const QStringList antes = coluna(f, QStringLiteral("NUMLIC"));
+        const int linha = linhaDe(f, 3);
+        QVERIFY(editarData(f, linha, QStringLiteral("20/04/2017")));
+        QCOMPARE(coluna(f, QStringLiteral("NUMLIC")), antes);
+        QCOMPARE(f.DBGrid1->currentIndex().row(), linha);
+        QCOMPARE(
+            AmbienteTelas::outro(QStringLiteral("SELECT DTENVIO_TCE FROM CADLIC WHERE NUMLIC = 3")).toDate(),
+            QDate(2017, 4, 20));
+    }
+};
+
+QTEST_MAIN(TstLicitTemp)
+#include "tst_licittemp.moc"
