@@ -1,18 +1,21 @@
 #!/usr/bin/env bash
-# Cria um banco do exercício (.FDB) novo a partir de db/esquema/*.sql e, com --demo, de db/demo/*.sql.
+# Cria um banco do exercício (.FDB) novo a partir de db/esquema/*.sql e, com --demo, de db/demo/*.sql;
+# --instalacao acrescenta db/instalacao/*.sql, o que a instalação de demonstração já teria configurado.
 # Usa o isql-fb em modo embutido (sem servidor). O banco é montado num arquivo temporário na mesma pasta
 # e só substitui o destino quando todo o SQL passou; qualquer erro de SQL interrompe com código 1.
 #
-#   db/criar_banco.sh <destino.fdb> [--demo]
+#   db/criar_banco.sh <destino.fdb> [--demo [--instalacao]]
 set -euo pipefail
 
-uso() { echo "uso: $0 <destino.fdb> [--demo]" >&2; exit 2; }
+uso() { echo "uso: $0 <destino.fdb> [--demo [--instalacao]]" >&2; exit 2; }
 
 destino=""
 demo=0
+instalacao=0
 for arg in "$@"; do
   case "$arg" in
     --demo) demo=1 ;;
+    --instalacao) instalacao=1 ;;
     -*) uso ;;
     *) [ -z "$destino" ] || uso; destino="$arg" ;;
   esac
@@ -63,6 +66,12 @@ sql_texto() { printf "'%s'" "${1//\'/\'\'}"; }
       echo "INPUT $(sql_texto "$f");"
       echo "COMMIT;"
     done
+    if [ "$instalacao" -eq 1 ]; then
+      for f in "$raiz"/instalacao/*.sql; do
+        echo "INPUT $(sql_texto "$f");"
+        echo "COMMIT;"
+      done
+    fi
   fi
 } > "$roteiro"
 

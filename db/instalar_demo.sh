@@ -61,7 +61,7 @@ if [ ! -f "$banco" ]; then
     mv -f "$temp" "$banco"
   else
     echo "Criando o banco de demonstração $banco"
-    bash "$raiz/criar_banco.sh" "$banco" --demo
+    bash "$raiz/criar_banco.sh" "$banco" --demo --instalacao
   fi
 fi
 

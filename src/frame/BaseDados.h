@@ -176,7 +176,7 @@ class TDM : public QObject
     // Fills Cabecalho with the one header row of the annex reports for the entity.
     void Retorna_Entidade(int Entidade);
     // Start-up repair of the level codes N1..N8 of RECTAB from the court's revenue specification.
-    // Throws when PARAM_TCEMT_PCASP.XML or the specification file cannot be read. Returns false when the
+    // Throws when PARAM_TCEMT_PCASP.XML or ESPECIFICACAO_RECEITA.xml cannot be read. Returns false when the
     // level columns could not be saved (rolled back; the fixed corrections still ran).
     bool VerificaNivelCODRE();
 
