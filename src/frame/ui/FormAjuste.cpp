@@ -14,6 +14,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSqlQuery>
@@ -119,6 +120,28 @@ void TFrmAjuste::lerLista()
         FormEdicao::definirSomenteLeitura(m_cadeia->tabela(), fixos);
     m_modelo->definirCadeia(m_cadeia.get(), colunas());
     DBGrid1->definirModelo(m_modelo);
+}
+
+TFrmAjuste::FiltroTexto TFrmAjuste::criarFiltroTexto(const QStringList &itens)
+{
+    FiltroTexto f;
+    f.coluna = new QComboBox(this);
+    f.coluna->setObjectName(QStringLiteral("CbFiltro"));
+    f.coluna->addItems(itens);
+    f.coluna->setCurrentIndex(-1);
+    f.texto = new QLineEdit(this);
+    f.texto->setObjectName(QStringLiteral("EdtFiltro"));
+    f.texto->setMaxLength(TAMANHO_FILTRO);
+    f.botao = new QPushButton(QStringLiteral("Filtrar"), this);
+    f.botao->setObjectName(QStringLiteral("BtnFiltrar"));
+    f.botao->setAutoDefault(false);
+    linhaFiltros()->addWidget(new QLabel(QStringLiteral("Filtrar por: "), this));
+    linhaFiltros()->addWidget(f.coluna);
+    linhaFiltros()->addWidget(new QLabel(QStringLiteral("Filtro: "), this));
+    linhaFiltros()->addWidget(f.texto, 1);
+    linhaFiltros()->addWidget(f.botao);
+    connect(f.botao, &QPushButton::clicked, this, [this] { lerListaComTratamento(); });
+    return f;
 }
 
 void TFrmAjuste::lerListaComTratamento()

@@ -11,6 +11,9 @@
 
 #include <memory>
 
+class QLineEdit;
+class QPushButton;
+
 class CadeiaDados;
 class FormEdicao;
 class GradeDados;
@@ -92,6 +95,14 @@ class TFrmAjuste : public QDialog
     void prepararEntidades(QComboBox *combo);
     // Reads the list, showing a database error through the global handler.
     void lerListaComTratamento();
+    // The row "Filtrar por: [column] Filtro: [text] [Filtrar]" of the screens filtered by a typed text;
+    // "Filtrar" reads the list again.
+    struct FiltroTexto {
+        QComboBox *coluna;
+        QLineEdit *texto;
+        QPushButton *botao;
+    };
+    FiltroTexto criarFiltroTexto(const QStringList &itens);
     // Filters and extra buttons go above and below the grid.
     QHBoxLayout *linhaFiltros() const { return m_filtros; }
     QHBoxLayout *linhaBotoes() const { return m_botoes; }

@@ -62,22 +62,10 @@ class DelegadoEnviado : public DelegadoGrade
 TFrmCadastroGeral::TFrmCadastroGeral(QWidget *parent)
     : TFrmAjuste(parent, QStringLiteral("FrmCadastroGeral"), QStringLiteral("Cadastro Geral"), descricao())
 {
-    CbFiltro = new QComboBox(this);
-    CbFiltro->setObjectName(QStringLiteral("CbFiltro"));
-    CbFiltro->addItems(itensFiltro());
-    CbFiltro->setCurrentIndex(-1);
-    EdtFiltro = new QLineEdit(this);
-    EdtFiltro->setObjectName(QStringLiteral("EdtFiltro"));
-    EdtFiltro->setMaxLength(TAMANHO_FILTRO);
-    BtnFiltrar = new QPushButton(QStringLiteral("Filtrar"), this);
-    BtnFiltrar->setObjectName(QStringLiteral("BtnFiltrar"));
-    BtnFiltrar->setAutoDefault(false);
-    linhaFiltros()->addWidget(new QLabel(QStringLiteral("Filtrar por: "), this));
-    linhaFiltros()->addWidget(CbFiltro);
-    linhaFiltros()->addWidget(new QLabel(QStringLiteral("Filtro: "), this));
-    linhaFiltros()->addWidget(EdtFiltro, 1);
-    linhaFiltros()->addWidget(BtnFiltrar);
-    connect(BtnFiltrar, &QPushButton::clicked, this, [this] { lerListaComTratamento(); });
+    const FiltroTexto filtro = criarFiltroTexto(itensFiltro());
+    CbFiltro = filtro.coluna;
+    EdtFiltro = filtro.texto;
+    BtnFiltrar = filtro.botao;
 
     modelo()->definirEditavel(true);
     auto *delegado = new DelegadoEnviado(DBGrid1);
