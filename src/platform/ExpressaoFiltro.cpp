@@ -437,43 +437,18 @@ class Analisador
         int &m_p;
     };
 
-    No ou()
-    {
-        std::vector<No> partes{e()};
-        while (ehPalavra("OR")) {
-            avancar();
-            partes.push_back(e());
-        }
-        if (partes.size() == 1)
-            return partes.front();
-        std::vector<Avaliar> f;
-        for (const No &p : partes) {
-            exigirCondicao(p);
-            f.push_back(p.avaliar);
-        }
-        No r;
-        r.genero = Genero::Condicao;
-        r.posicao = partes.front().posicao;
-        r.avaliar = [f = std::move(f)](const TabelaMemoria &t, int l) {
-            bool desconhecido = false;
-            for (const Avaliar &a : f) {
-                const Valor v = a(t, l);
-                if (v.nulo())
-                    desconhecido = true;
-                else if (v.logico)
-                    return Valor::deLogico(true);
-            }
-            return desconhecido ? Valor() : Valor::deLogico(false);
-        };
-        return r;
-    }
+    No ou() { return cadeia("OR", &Analisador::e, true); }
+    No e() { return cadeia("AND", &Analisador::nao, false); }
 
-    No e()
+    // A chain of conditions joined by OR or AND, flat so that a long filter does not deepen the stack.
+    // `decisivo` is the value that settles the chain (true for OR, false for AND); with a null among the
+    // parts and no decisive one the result is null, as in SQL.
+    No cadeia(const char *palavra, No (Analisador::*proximo)(), bool decisivo)
     {
-        std::vector<No> partes{nao()};
-        while (ehPalavra("AND")) {
+        std::vector<No> partes{(this->*proximo)()};
+        while (ehPalavra(palavra)) {
             avancar();
-            partes.push_back(nao());
+            partes.push_back((this->*proximo)());
         }
         if (partes.size() == 1)
             return partes.front();
@@ -485,16 +460,16 @@ class Analisador
         No r;
         r.genero = Genero::Condicao;
         r.posicao = partes.front().posicao;
-        r.avaliar = [f = std::move(f)](const TabelaMemoria &t, int l) {
+        r.avaliar = [f = std::move(f), decisivo](const TabelaMemoria &t, int l) {
             bool desconhecido = false;
             for (const Avaliar &a : f) {
                 const Valor v = a(t, l);
                 if (v.nulo())
                     desconhecido = true;
-                else if (!v.logico)
-                    return Valor::deLogico(false);
+                else if (v.logico == decisivo)
+                    return Valor::deLogico(decisivo);
             }
-            return desconhecido ? Valor() : Valor::deLogico(true);
+            return desconhecido ? Valor() : Valor::deLogico(!decisivo);
         };
         return r;
     }
