@@ -297,9 +297,14 @@ class TstExecucaoCarga : public QObject
 
         QCOMPARE(r.fim, FimExecucao::Interrompida);
         QCOMPARE(a.notificador.mensagens.size(), 1);
-        QCOMPARE(a.notificador.mensagens.first().texto, mensagem);
+        // The payables query has no ORDER BY: the server lists the commitments in the order it finds
+        // them, so the two numbers of the fixture may come either way.
+        const auto semOrdem = [](QString texto) {
+            return texto.replace(QStringLiteral("78, 77"), QStringLiteral("77, 78"));
+        };
+        QCOMPARE(semOrdem(a.notificador.mensagens.first().texto), mensagem);
         QCOMPARE(a.notificador.mensagens.first().titulo, titulo);
-        QCOMPARE(r.mensagem, mensagem);
+        QCOMPARE(semOrdem(r.mensagem), mensagem);
         QVERIFY(a.chamadas.isEmpty());
         QVERIFY2(a.arquivosSaida().isEmpty(), qPrintable(a.arquivosSaida().join(',')));
         QVERIFY(!a.dm->emTransacao());
