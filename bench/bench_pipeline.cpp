@@ -6,7 +6,7 @@
 //   bench_pipeline [pasta] [linhas]
 //
 // The database is created in the folder (a temporary one by default) from db/esquema with
-// db/criar_banco.sh. Prints the best of three runs of each side and their ratio.
+// db/criar_banco.sh. Prints the best of five runs of each side and their ratio.
 
 #include "ContextoGeracao.h"
 #include "DadosAplic2017.h"
@@ -28,6 +28,7 @@
 #include <chrono>
 #include <cstdio>
 #include <functional>
+#include <vector>
 
 #ifndef APLIC_SOURCE_DIR
 #error "APLIC_SOURCE_DIR must name the source tree (db/criar_banco.sh)"
@@ -39,15 +40,18 @@ namespace
 const char *const CONSULTA =
     "SELECT EMPRESA, CODIGO, NOME, VALOR, DATA, QTD FROM BENCH_PIPELINE ORDER BY CODIGO";
 
-double medir(const std::function<void()> &f)
+// Best time of each side over rounds that run the sides one after the other, so that a slow spell of the
+// machine (the server's own threads, the disk writing back the last file) falls on every side alike.
+std::vector<double> medir(const std::vector<std::function<void()>> &lados, int rodadas = 5)
 {
-    double melhor = 1e30;
-    for (int i = 0; i < 3; ++i) {
-        const auto a = std::chrono::steady_clock::now();
-        f();
-        const auto b = std::chrono::steady_clock::now();
-        melhor = std::min(melhor, std::chrono::duration<double>(b - a).count());
-    }
+    std::vector<double> melhor(lados.size(), 1e30);
+    for (int r = 0; r < rodadas; ++r)
+        for (size_t i = 0; i < lados.size(); ++i) {
+            const auto a = std::chrono::steady_clock::now();
+            lados[i]();
+            const auto b = std::chrono::steady_clock::now();
+            melhor[i] = std::min(melhor[i], std::chrono::duration<double>(b - a).count());
+        }
     return melhor;
 }
 
@@ -61,7 +65,7 @@ bool executar(QSqlDatabase &db, const QString &sql)
     return true;
 }
 
-// Seconds spent in each phase by the last run of the generator.
+// Seconds spent in each phase by the last run of the generator (printed as the phases of the last round).
 struct Fases {
     double consulta = 0, linhas = 0, fechamento = 0;
 };
@@ -160,7 +164,7 @@ int main(int argc, char **argv)
 
         // Plain fetch: every column of every row, as fast as QSqlQuery goes.
         qint64 soma = 0;
-        const double simples = medir([&] {
+        const auto simples = [&] {
             QSqlQuery q(db);
             q.setForwardOnly(true);
             q.setNumericalPrecisionPolicy(QSql::HighPrecision);
@@ -168,7 +172,7 @@ int main(int argc, char **argv)
             while (q.next())
                 for (int c = 0; c < 6; ++c)
                     soma += q.value(c).isNull() ? 0 : 1;
-        });
+        };
 
         // The pipeline, as a run of the generator form does it.
         ContextoGeracao ctx;
@@ -188,32 +192,35 @@ int main(int argc, char **argv)
         ctx.CheckXML = {{QStringLiteral("AGENCIA"), true, true}};
         SistemaArquivos::definirPastaPrograma(ctx.Caminho);
         qint64 tamanho = 0;
-        const double pipeline = medir([&] {
+        Fases formatado, copiado;
+        const auto pipeline = [&] {
+            g_formatar = true;
             motor.iniciarExecucao();
             gerador(ctx);
             motor.FazHashArquivos();
             tamanho = QFileInfo(SistemaArquivos::caminhoReal(ctx.caminhoArquivo())).size();
-        });
-
-        const Fases formatado = g_fases;
-        g_formatar = false;
-        const double copia = medir([&] {
+            formatado = g_fases;
+        };
+        const auto copia = [&] {
+            g_formatar = false;
             motor.iniciarExecucao();
             gerador(ctx);
             motor.FazHashArquivos();
-        });
+            copiado = g_fases;
+        };
+        const std::vector<double> t = medir({simples, pipeline, copia});
 
         std::printf("linhas: %d (valores lidos na busca simples: %lld)\n", linhas, soma);
-        std::printf("busca simples (QSqlQuery): %.3f s\n", simples);
-        std::printf("pipeline completo:         %.3f s  (arquivo de %.1f MB, %d registros)\n", pipeline,
+        std::printf("busca simples (QSqlQuery): %.3f s\n", t[0]);
+        std::printf("pipeline completo:         %.3f s  (arquivo de %.1f MB, %d registros)\n", t[1],
                     double(tamanho) / (1024.0 * 1024.0),
                     dados.tabela(QStringLiteral("Agencia")).quantidade());
-        std::printf("razão pipeline / busca:    %.2f\n", pipeline / simples);
+        std::printf("razão pipeline / busca:    %.2f\n", t[1] / t[0]);
         std::printf("  fases: SQL em CdsGeral %.3f s, linhas %.3f s, Fecha_arq (pacote e MD5) %.3f s\n",
                     formatado.consulta, formatado.linhas, formatado.fechamento);
-        std::printf("pipeline sem formatar:     %.3f s  (razão %.2f)\n", copia, copia / simples);
+        std::printf("pipeline sem formatar:     %.3f s  (razão %.2f)\n", t[2], t[2] / t[0]);
         std::printf("  fases: SQL em CdsGeral %.3f s, linhas %.3f s, Fecha_arq (pacote e MD5) %.3f s\n",
-                    g_fases.consulta, g_fases.linhas, g_fases.fechamento);
+                    copiado.consulta, copiado.linhas, copiado.fechamento);
     }
     QSqlDatabase::removeDatabase(QStringLiteral("bench"));
     return 0;

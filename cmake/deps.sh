@@ -2,7 +2,7 @@
 # Installs the distribution packages the build and the tests need, only when one is missing.
 set -euo pipefail
 pacotes=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libqt6sql6-ibase libfbclient2
-         firebird3.0-server-core firebird3.0-utils firebird3.0-server libsimpleini-dev
+         firebird-dev firebird3.0-server-core firebird3.0-utils firebird3.0-server libsimpleini-dev
          libquazip1-qt6-dev libgl-dev)
 faltam=()
 for p in "${pacotes[@]}"; do

@@ -3,6 +3,7 @@
 
 #include "ErroAplicacao.h"
 #include "Notificador.h"
+#include "TabelaMemoria.h"
 #include "VersaoArquivoPE.h"
 
 #include <QCoreApplication>
@@ -81,6 +82,24 @@ int inteiroDe(const QString &texto)
 // year of two digits taken within fifty years of today, no year meaning the current one.
 QDate lerData(const QString &texto)
 {
+    // The common case, as the tables print their dates: "dd/mm/yyyy".
+    if (texto.size() == 10 && texto[2] == QLatin1Char('/') && texto[5] == QLatin1Char('/')) {
+        int n[8];
+        int k = 0;
+        for (qsizetype i = 0; i < 10; ++i) {
+            if (i == 2 || i == 5)
+                continue;
+            const char16_t c = texto[i].unicode();
+            if (c < u'0' || c > u'9')
+                break;
+            n[k++] = c - u'0';
+        }
+        if (k == 8) {
+            const QDate d(n[4] * 1000 + n[5] * 100 + n[6] * 10 + n[7], n[2] * 10 + n[3], n[0] * 10 + n[1]);
+            if (d.isValid())
+                return d;
+        }
+    }
     const QStringList partes = texto.trimmed().split(QLatin1Char('/'));
     bool ok = partes.size() == 2 || partes.size() == 3;
     // Today's year only when the text needs it: reading the clock is costly on a per-row path.
@@ -130,24 +149,20 @@ QRegularExpression padraoCuringa(const QString &curinga)
 
 QString Ret(const QString &Tipo, const QString &Valor, int Tamanho)
 {
-    const QString tipo = Tipo.toUpper();
-    if (tipo == QLatin1String("D")) {
+    const auto tipo = [&Tipo](QLatin1StringView t) { return Tipo.compare(t, Qt::CaseInsensitive) == 0; };
+    if (tipo(QLatin1String("D"))) {
         if (Valor.isEmpty())
             return QStringLiteral("00/00/0000");
-        const QDate d = lerData(Valor);
-        return QStringLiteral("%1/%2/%3")
-            .arg(d.day(), 2, 10, QLatin1Char('0'))
-            .arg(d.month(), 2, 10, QLatin1Char('0'))
-            .arg(d.year(), 4, 10, QLatin1Char('0'));
+        return TabelaMemoria::textoData(lerData(Valor));
     }
-    if (tipo == QLatin1String("V")) {
+    if (tipo(QLatin1String("V"))) {
         if (Valor.isEmpty())
             return QStringLiteral("0.00");
         // Held first with four decimals (ties to even), then printed rounding halves away from zero.
         const Decimal v = Decimal::deTexto(Valor).arredondado(4, Decimal::Arredondamento::MetadeParaPar);
         return v.paraTexto(Tamanho == 1 ? 1 : 2);
     }
-    if (tipo == QLatin1String("VNA")) {
+    if (tipo(QLatin1String("VNA"))) {
         if (Valor.isEmpty())
             return QStringLiteral("0.00");
         QString s = Formatando(Tamanho, Decimal::deTexto(Valor));
@@ -155,9 +170,9 @@ QString Ret(const QString &Tipo, const QString &Valor, int Tamanho)
         s.replace(QLatin1Char(','), QLatin1Char('.'));
         return s;
     }
-    if (tipo == QLatin1String("S"))
+    if (tipo(QLatin1String("S")))
         return Tamanho > 0 ? Valor.left(Tamanho) : QString();
-    if (tipo == QLatin1String("I"))
+    if (tipo(QLatin1String("I")))
         return Valor.isEmpty() ? QStringLiteral("0") : Valor;
     return QString();
 }

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <string>
 #include <utility>
 
 namespace
@@ -41,20 +42,6 @@ std::optional<Mantissa> escalar(Mantissa m, int n)
     return r;
 }
 
-QString digitosDe(Mantissa m)
-{
-    MantissaSemSinal u = m < 0 ? MantissaSemSinal(0) - MantissaSemSinal(m) : MantissaSemSinal(m);
-    if (u == 0)
-        return QStringLiteral("0");
-    char buf[48];
-    int i = sizeof buf;
-    while (u != 0) {
-        buf[--i] = char('0' + int(u % 10));
-        u /= 10;
-    }
-    return QString::fromLatin1(buf + i, int(sizeof buf) - i);
-}
-
 } // namespace
 
 Decimal Decimal::deMantissa(Mantissa mantissa, int escala)
@@ -87,13 +74,13 @@ std::optional<Decimal> Decimal::lerTexto(const QString &texto)
     if (i < n && (s[i] == QLatin1Char('-') || s[i] == QLatin1Char('+')))
         negativo = s[i++] == QLatin1Char('-');
 
-    QString digitos;
+    std::string digitos; // ASCII digits (short values stay in the string's own buffer)
     int decimais = 0;
     bool separador = false;
     for (; i < n; ++i) {
         const char16_t c = s[i].unicode();
         if (c >= u'0' && c <= u'9') {
-            digitos += QChar(c);
+            digitos += char(c);
             if (separador)
                 ++decimais;
         } else if ((c == u',' || c == u'.') && !separador) {
@@ -102,7 +89,7 @@ std::optional<Decimal> Decimal::lerTexto(const QString &texto)
             break;
         }
     }
-    if (digitos.isEmpty())
+    if (digitos.empty())
         return std::nullopt;
 
     int expoente = 0;
@@ -128,28 +115,28 @@ std::optional<Decimal> Decimal::lerTexto(const QString &texto)
 
     // value = digitos * 10^-escala
     int escala = decimais - expoente;
-    while (digitos.size() > 1 && digitos.front() == QLatin1Char('0'))
-        digitos.remove(0, 1);
-    if (digitos == QLatin1String("0"))
+    const size_t zeros = std::min(digitos.find_first_not_of('0'), digitos.size() - 1);
+    digitos.erase(0, zeros);
+    if (digitos == "0")
         return Decimal();
     // Trailing zero decimals go only when the value would not fit with them.
-    while (escala > 0 && digitos.endsWith(QLatin1Char('0')) &&
-           (escala > EscalaMaxima || digitos.size() > DigitosMaximos)) {
-        digitos.chop(1);
+    while (escala > 0 && digitos.back() == '0' &&
+           (escala > EscalaMaxima || qsizetype(digitos.size()) > DigitosMaximos)) {
+        digitos.pop_back();
         --escala;
     }
     if (escala < 0) {
-        if (digitos.size() - escala > DigitosMaximos)
+        if (qsizetype(digitos.size()) - escala > DigitosMaximos)
             return std::nullopt;
-        digitos += QString(-escala, QLatin1Char('0'));
+        digitos.append(size_t(-escala), '0');
         escala = 0;
     }
-    if (escala > EscalaMaxima || digitos.size() > DigitosMaximos)
+    if (escala > EscalaMaxima || qsizetype(digitos.size()) > DigitosMaximos)
         return std::nullopt;
 
     Mantissa m = 0;
-    for (const QChar c : std::as_const(digitos))
-        m = m * 10 + (c.unicode() - u'0');
+    for (const char c : digitos)
+        m = m * 10 + (c - '0');
     Decimal d;
     d.m_mantissa = negativo ? -m : m;
     d.m_escala = escala;
@@ -264,12 +251,26 @@ QString Decimal::paraTexto(int casas, QChar separador) const
 {
     casas = std::max(casas, 0);
     const Decimal v = arredondado(casas, Arredondamento::MetadeLongeDoZero);
-    QString digitos = digitosDe(v.m_mantissa) + QString(casas - v.m_escala, QLatin1Char('0'));
-    if (digitos.size() <= casas)
-        digitos = QString(casas + 1 - digitos.size(), QLatin1Char('0')) + digitos;
-    if (casas > 0)
-        digitos.insert(digitos.size() - casas, separador);
-    return v.m_mantissa < 0 ? QLatin1Char('-') + digitos : digitos;
+    // Digits of the magnitude, least significant first, with the zeros the scale lacks.
+    MantissaSemSinal u = v.m_mantissa < 0 ? MantissaSemSinal(0) - MantissaSemSinal(v.m_mantissa)
+                                          : MantissaSemSinal(v.m_mantissa);
+    std::string digitos(size_t(std::max(casas - v.m_escala, 0)), '0');
+    do {
+        digitos += char('0' + int(u % 10));
+        u /= 10;
+    } while (u != 0);
+    while (qsizetype(digitos.size()) <= casas)
+        digitos += '0';
+    QString r;
+    r.reserve(qsizetype(digitos.size()) + 2);
+    if (v.m_mantissa < 0)
+        r += QLatin1Char('-');
+    for (qsizetype i = qsizetype(digitos.size()) - 1; i >= 0; --i) {
+        r += QLatin1Char(digitos[size_t(i)]);
+        if (i == casas && casas > 0)
+            r += separador;
+    }
+    return r;
 }
 
 QString Decimal::paraTextoCurto(QChar separador) const

@@ -7,6 +7,7 @@
 #include "PacoteXmlGravacao.h"
 #include "PacoteXmlLeitura.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -179,7 +180,7 @@ QByteArray gerarPacote(const TabelaMemoria &t, FormaPacote forma)
     }
 }
 
-void salvarPacote(const TabelaMemoria &t, const QString &arquivo, FormaPacote forma)
+void salvarPacote(const TabelaMemoria &t, const QString &arquivo, FormaPacote forma, QByteArray *md5)
 {
     // QSaveFile writes a temporary file beside the target and renames it over the target on commit; until
     // then, and on any failure, the old file stays untouched.
@@ -196,8 +197,11 @@ void salvarPacote(const TabelaMemoria &t, const QString &arquivo, FormaPacote fo
         throw ErroAplicacao(mensagemGravacao(
             arquivo, QStringLiteral("não foi possível criar o arquivo (%1)").arg(f.errorString())));
     }
+    QCryptographicHash hash(QCryptographicHash::Md5);
     try {
-        BufferSaida b([&f](const char *dados, qsizetype n) {
+        BufferSaida b([&f, &hash, md5](const char *dados, qsizetype n) {
+            if (md5)
+                hash.addData(QByteArrayView(dados, n));
             if (f.write(dados, n) != n)
                 throw FalhaPacote{
                     QStringLiteral("falha ao gravar os dados, disco cheio? (%1)").arg(f.errorString())};
@@ -207,7 +211,8 @@ void salvarPacote(const TabelaMemoria &t, const QString &arquivo, FormaPacote fo
         // Qt 6.4's commit() does not look at the result of its own last flush: a disk that fills up on
         // the last buffered bytes would rename a cut file over the target. Flushing here catches it.
         if (!f.flush())
-            throw FalhaPacote{QStringLiteral("falha ao gravar os dados, disco cheio? (%1)").arg(f.errorString())};
+            throw FalhaPacote{
+                QStringLiteral("falha ao gravar os dados, disco cheio? (%1)").arg(f.errorString())};
     } catch (const FalhaPacote &x) {
         f.cancelWriting();
         throw ErroAplicacao(mensagemGravacao(arquivo, x.detalhe));
@@ -221,6 +226,8 @@ void salvarPacote(const TabelaMemoria &t, const QString &arquivo, FormaPacote fo
     if (!f.commit())
         throw ErroAplicacao(mensagemGravacao(
             arquivo, QStringLiteral("falha ao substituir o arquivo (%1)").arg(f.errorString())));
+    if (md5)
+        *md5 = hash.result();
 }
 
 TabelaMemoria lerPacoteBytes(const QByteArray &dados, const QString &nomeParaMensagens)

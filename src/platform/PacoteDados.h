@@ -24,7 +24,10 @@ QByteArray gerarPacote(const TabelaMemoria &t, FormaPacote forma);
 
 // Writes the packet to a file. The file is replaced whole: the bytes go to a temporary file in the same
 // folder that is renamed over the target only when complete, so on any failure the old file stays as it was.
-void salvarPacote(const TabelaMemoria &t, const QString &arquivo, FormaPacote forma);
+// With md5 given, it receives the MD5 digest of the bytes written (computed as they go, so the file need
+// not be read again).
+void salvarPacote(const TabelaMemoria &t, const QString &arquivo, FormaPacote forma,
+                  QByteArray *md5 = nullptr);
 
 // Reads a packet of any form, recognised by its first bytes. Columns come from the packet; a table that was
 // written with its change log comes back with it (current rows in the view, deleted and original rows kept

@@ -1,5 +1,7 @@
 #include "ProvedorDados.h"
 
+#include "LeituraFirebird.h"
+
 #include <QSet>
 #include <QSqlDriver>
 #include <QSqlField>
@@ -141,6 +143,7 @@ QList<ColunaBanco> ProvedorDados::colunasDaTabela(const QString &tabela, QSqlErr
 bool ProvedorDados::preencher(TabelaMemoria &tabela, const QString &sql, const QVariantList &parametros)
 {
     m_erro = QSqlError();
+    m_direta = false;
 
     auto executar = [&](QSqlQuery &q, const QString &texto) {
         q.setForwardOnly(true);
@@ -308,7 +311,15 @@ bool ProvedorDados::preencher(TabelaMemoria &tabela, const QString &sql, const Q
                 l.erro = cursor.lastError();
         };
 
-        lerLinhas(q, false, leitura);
+        std::vector<LeituraFirebird::Coluna> direto;
+        direto.reserve(size_t(colunas.size()));
+        for (int i = 0; i < colunas.size(); ++i)
+            direto.push_back({colunas[i].tipo, defs[i].largura, colunas[i].escala});
+        const LeituraFirebird::Resultado lido =
+            LeituraFirebird::lerLinhas(q, direto, leitura.linhas, leitura.erro);
+        m_direta = lido != LeituraFirebird::Resultado::NaoSuportada;
+        if (!m_direta)
+            lerLinhas(q, false, leitura);
         if (leitura.erro.isValid()) {
             m_erro = leitura.erro;
             return false;

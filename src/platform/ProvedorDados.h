@@ -57,9 +57,12 @@ struct ColunaBanco {
 //   the WIN1252 columns: texts arrive and leave as Unicode, and the width of a text column is its byte
 //   length over 4. Text BLOBs with a character set arrive as UTF-8 bytes; those of character set NONE
 //   hold the suite's bytes as they were written, which are Windows-1252.
-// - It reads a NUMERIC/DECIMAL through a double even under QSql::HighPrecision, which is exact only up to
-//   15 significant digits; a larger value is read again as text through a CAST done by the server. It
-//   also binds a NUMERIC parameter through a double, so the provider passes amounts as text and lets the
+// - It turns every value into a QVariant, reading a NUMERIC/DECIMAL through a double even under
+//   QSql::HighPrecision (exact only up to 15 significant digits). So the provider fetches the rows of the
+//   driver's statement itself (LeituraFirebird), exactly and converting each value once; for a result
+//   that reader does not take (BLOB columns) it reads through the driver, and reads again, as text
+//   through a CAST done by the server, an amount too large for the double.
+// - It binds a NUMERIC parameter through a double, so the provider passes amounts as text and lets the
 //   server convert them ("CAST(CAST(? AS VARCHAR(40)) AS NUMERIC(18,s))").
 class ProvedorDados
 {
@@ -75,6 +78,8 @@ class ProvedorDados
     // returned and ultimoErro() tells why.
     bool preencher(TabelaMemoria &tabela, const QString &sql, const QVariantList &parametros = {});
     const QSqlError &ultimoErro() const { return m_erro; }
+    // Whether the last fill fetched its rows itself rather than through the driver.
+    bool leituraDireta() const { return m_direta; }
 
     // Writes the pending changes of the table (inserted, modified and deleted rows, in the table's physical
     // order) to opcoes.tabela: INSERT with the columns that have a value, UPDATE of the changed columns,
@@ -104,4 +109,5 @@ class ProvedorDados
     QSqlDatabase m_banco;
     QSqlError m_erro;
     QList<ColunaLida> m_colunas;
+    bool m_direta = false;
 };

@@ -157,8 +157,8 @@ void TabelaMemoria::montarVisao() const
             cols.push_back(campoObrigatorio(n));
         std::stable_sort(m_visao.begin(), m_visao.end(), [&](int a, int b) {
             for (int c : cols) {
-                const int r = comparar(m_linhas[size_t(a)].valores[size_t(c)],
-                                       m_linhas[size_t(b)].valores[size_t(c)]);
+                const int r =
+                    comparar(m_linhas[size_t(a)].valores[size_t(c)], m_linhas[size_t(b)].valores[size_t(c)]);
                 if (r != 0)
                     return m_descendente ? r > 0 : r < 0;
             }
@@ -255,13 +255,13 @@ QString TabelaMemoria::textoDoValor(const DefCampo &campo, const QVariant &v)
         return QString();
     switch (campo.tipo) {
     case TipoCampo::Data:
-        return v.toDate().toString(QStringLiteral("dd/MM/yyyy"));
+        return textoData(v.toDate());
     case TipoCampo::Hora:
         return v.toTime().toString(QStringLiteral("HH:mm:ss"));
     case TipoCampo::DataHora: {
         const QDateTime dt = v.toDateTime();
         if (dt.time() == QTime(0, 0))
-            return dt.date().toString(QStringLiteral("dd/MM/yyyy"));
+            return textoData(dt.date());
         return dt.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
     }
     case TipoCampo::Real:
@@ -271,8 +271,25 @@ QString TabelaMemoria::textoDoValor(const DefCampo &campo, const QVariant &v)
     case TipoCampo::Binario:
         return QString::fromLatin1(v.toByteArray());
     default:
+        if (v.metaType() == QMetaType::fromType<QString>())
+            return *static_cast<const QString *>(v.constData());
         return v.toString();
     }
+}
+
+QString TabelaMemoria::textoData(const QDate &d)
+{
+    if (!d.isValid())
+        return QString();
+    const int y = d.year();
+    if (y < 0 || y > 9999)
+        return d.toString(QStringLiteral("dd/MM/yyyy"));
+    const char16_t c[10] = {
+        char16_t(u'0' + d.day() / 10),   char16_t(u'0' + d.day() % 10),   u'/',
+        char16_t(u'0' + d.month() / 10), char16_t(u'0' + d.month() % 10), u'/',
+        char16_t(u'0' + y / 1000),       char16_t(u'0' + y / 100 % 10),   char16_t(u'0' + y / 10 % 10),
+        char16_t(u'0' + y % 10)};
+    return QString(reinterpret_cast<const QChar *>(c), 10);
 }
 
 QVariant TabelaMemoria::converter(const DefCampo &campo, const QVariant &v)
@@ -280,9 +297,35 @@ QVariant TabelaMemoria::converter(const DefCampo &campo, const QVariant &v)
     if (v.isNull())
         return QVariant();
     auto falha = [&]() {
-        return ErroAplicacao(QStringLiteral("'%1' não é um valor válido para o campo %2.")
-                                 .arg(v.toString(), campo.nome));
+        return ErroAplicacao(
+            QStringLiteral("'%1' não é um valor válido para o campo %2.").arg(v.toString(), campo.nome));
     };
+    const QMetaType tipoValor = v.metaType();
+    // Values that already have the field's kind are kept as they come (the common case of a copy).
+    switch (campo.tipo) {
+    case TipoCampo::Texto:
+    case TipoCampo::TextoFixo:
+    case TipoCampo::Memo:
+        if (tipoValor == QMetaType::fromType<QString>() &&
+            (campo.tipo == TipoCampo::Memo || campo.largura <= 0 ||
+             static_cast<const QString *>(v.constData())->size() <= campo.largura))
+            return v;
+        break;
+    case TipoCampo::Inteiro:
+        if (tipoValor == QMetaType::fromType<qlonglong>())
+            return v;
+        break;
+    case TipoCampo::Real:
+        if (tipoValor == QMetaType::fromType<double>())
+            return v;
+        break;
+    case TipoCampo::Data:
+        if (tipoValor == QMetaType::fromType<QDate>())
+            return v;
+        break;
+    default:
+        break;
+    }
     switch (campo.tipo) {
     case TipoCampo::Texto:
     case TipoCampo::TextoFixo: {
@@ -309,7 +352,8 @@ QVariant TabelaMemoria::converter(const DefCampo &campo, const QVariant &v)
     }
     case TipoCampo::Real: {
         bool ok = false;
-        const double d = v.typeId() == QMetaType::QString ? v.toString().trimmed().toDouble(&ok) : v.toDouble(&ok);
+        const double d =
+            v.typeId() == QMetaType::QString ? v.toString().trimmed().toDouble(&ok) : v.toDouble(&ok);
         if (!ok)
             throw falha();
         return QVariant(d);
@@ -374,7 +418,8 @@ int TabelaMemoria::comparar(const QVariant &a, const QVariant &b, bool semCaixa)
         return a.isNull() == b.isNull() ? 0 : (a.isNull() ? -1 : 1);
     switch (a.typeId()) {
     case QMetaType::QString:
-        return QString::compare(a.toString(), b.toString(), semCaixa ? Qt::CaseInsensitive : Qt::CaseSensitive);
+        return QString::compare(a.toString(), b.toString(),
+                                semCaixa ? Qt::CaseInsensitive : Qt::CaseSensitive);
     case QMetaType::LongLong:
     case QMetaType::Int:
     case QMetaType::UInt:
@@ -455,8 +500,8 @@ void TabelaMemoria::definir(int linha, int campo, const QVariant &v)
     Linha &l = m_linhas[size_t(linhaFisicaDaVisao(linha))];
     QVariant novo = converter(m_campos[campo], v);
     QVariant &atual = l.valores[size_t(campo)];
-    if (atual.isNull() == novo.isNull() && (novo.isNull() || comparar(atual, novo) == 0)
-        && atual.typeId() == novo.typeId())
+    if (atual.isNull() == novo.isNull() && (novo.isNull() || comparar(atual, novo) == 0) &&
+        atual.typeId() == novo.typeId())
         return;
     marcarAlterada(l);
     atual = std::move(novo);
@@ -518,7 +563,8 @@ void TabelaMemoria::carregarLinhas(std::vector<Linha> linhas)
 {
     for (const auto &l : linhas)
         if (int(l.valores.size()) != quantidadeCampos())
-            throw ErroAplicacao(QStringLiteral("Linha com número de campos diferente da tabela %1.").arg(nome));
+            throw ErroAplicacao(
+                QStringLiteral("Linha com número de campos diferente da tabela %1.").arg(nome));
     m_linhas = std::move(linhas);
     m_atual = 0;
     invalidarVisao();
@@ -526,7 +572,8 @@ void TabelaMemoria::carregarLinhas(std::vector<Linha> linhas)
 
 // ---- locate --------------------------------------------------------------------------------------
 
-int TabelaMemoria::localizar(const QStringList &campos, const QVariantList &valores, OpcoesLocalizar opcoes) const
+int TabelaMemoria::localizar(const QStringList &campos, const QVariantList &valores,
+                             OpcoesLocalizar opcoes) const
 {
     if (campos.size() != valores.size())
         throw ErroAplicacao(QStringLiteral("Localizar: campos e valores em número diferente."));
@@ -547,8 +594,8 @@ int TabelaMemoria::localizar(const QStringList &campos, const QVariantList &valo
             if (x.isNull() || y.isNull()) {
                 igual = x.isNull() && y.isNull();
             } else if (opcoes.parcial && x.typeId() == QMetaType::QString) {
-                igual = x.toString().startsWith(y.toString(), opcoes.semCaixa ? Qt::CaseInsensitive
-                                                                               : Qt::CaseSensitive);
+                igual = x.toString().startsWith(y.toString(),
+                                                opcoes.semCaixa ? Qt::CaseInsensitive : Qt::CaseSensitive);
             } else {
                 igual = comparar(x, y, opcoes.semCaixa) == 0;
             }

@@ -32,10 +32,10 @@ enum class TipoCampo {
 struct DefCampo {
     QString nome;
     TipoCampo tipo = TipoCampo::Texto;
-    int largura = 0;     // characters for text; bytes for binary; 0 when none
-    int decimais = 0;    // Decimal columns
-    QString subtipo;     // "FixedChar", "Text", "Binary", ... as written in SUBTYPE
-    QString tipoPacote;  // packet type name; empty: the default for tipo
+    int largura = 0;    // characters for text; bytes for binary; 0 when none
+    int decimais = 0;   // Decimal columns
+    QString subtipo;    // "FixedChar", "Text", "Binary", ... as written in SUBTYPE
+    QString tipoPacote; // packet type name; empty: the default for tipo
     bool somenteLeitura = false;
     bool obrigatorio = false;
     bool oculto = false;
@@ -51,7 +51,10 @@ struct DefCampo {
     static DefCampo dataHora(const QString &nome);
     static DefCampo memo(const QString &nome);
 
-    bool ehTexto() const { return tipo == TipoCampo::Texto || tipo == TipoCampo::TextoFixo || tipo == TipoCampo::Memo; }
+    bool ehTexto() const
+    {
+        return tipo == TipoCampo::Texto || tipo == TipoCampo::TextoFixo || tipo == TipoCampo::Memo;
+    }
 };
 
 struct OpcoesLocalizar {
@@ -72,7 +75,7 @@ enum class EstadoLinha { Inalterada = 0, Excluida = 2, Inserida = 4, Modificada 
 // sorted. Physical rows, change-log states included, are reached through the *Fisica accessors.
 class TabelaMemoria
 {
-public:
+  public:
     struct Linha {
         std::vector<QVariant> valores;
         EstadoLinha estado = EstadoLinha::Inalterada;
@@ -93,13 +96,13 @@ public:
     void adicionarCampo(const DefCampo &campo); // existing rows get a null value
     const QList<DefCampo> &campos() const { return m_campos; }
     int quantidadeCampos() const { return int(m_campos.size()); }
-    int indiceCampo(const QString &nome) const; // without regard to case; -1 when absent
+    int indiceCampo(const QString &nome) const;      // without regard to case; -1 when absent
     int campoObrigatorio(const QString &nome) const; // as indiceCampo, throws ErroAplicacao when absent
     bool temCampo(const QString &nome) const { return indiceCampo(nome) >= 0; }
 
     // Rows ------------------------------------------------------------------------------------------
-    void esvaziar();         // removes every row and the change log
-    int quantidade() const;  // rows in the view (filter applied)
+    void esvaziar();        // removes every row and the change log
+    int quantidade() const; // rows in the view (filter applied)
     bool vazia() const { return quantidade() == 0; }
 
     QVariant valor(int linha, int campo) const;
@@ -112,10 +115,13 @@ public:
     QDate data(int linha, const QString &campo) const;
 
     // Changes go into the change log. The value is converted to the column's kind; text is cut to width.
-    int acrescentar();                                   // new row at the end, all null; returns its view row
-    int acrescentar(const QVariantList &valores);        // in column order
+    int acrescentar();                            // new row at the end, all null; returns its view row
+    int acrescentar(const QVariantList &valores); // in column order
     void definir(int linha, int campo, const QVariant &v);
-    void definir(int linha, const QString &campo, const QVariant &v) { definir(linha, campoObrigatorio(campo), v); }
+    void definir(int linha, const QString &campo, const QVariant &v)
+    {
+        definir(linha, campoObrigatorio(campo), v);
+    }
     void excluir(int linha);
 
     // Change log ------------------------------------------------------------------------------------
@@ -159,9 +165,11 @@ public:
     // Value conversion shared by definir and the readers.
     static QVariant converter(const DefCampo &campo, const QVariant &v);
     static QString textoDoValor(const DefCampo &campo, const QVariant &v);
+    // A date as the tables print it: "dd/MM/yyyy" (empty for an invalid date).
+    static QString textoData(const QDate &d);
     static int comparar(const QVariant &a, const QVariant &b, bool semCaixa = false);
 
-private:
+  private:
     void marcarAlterada(Linha &l);
     void invalidarVisao() { m_visaoValida = false; }
     void montarVisao() const;

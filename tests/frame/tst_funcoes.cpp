@@ -110,6 +110,10 @@ class TstFuncoes : public QObject
                                  << "" << 0 << "00/00/0000";
         QTest::newRow("D ano com 2 dígitos") << "D"
                                              << "31/12/17" << 0 << "31/12/2017";
+        QTest::newRow("D completa") << "D"
+                                    << "29/02/2016" << 0 << "29/02/2016";
+        QTest::newRow("D ano com zeros") << "D"
+                                         << "01/01/0099" << 0 << "01/01/0099";
 
         QTest::newRow("V 2 casas") << "V"
                                    << "1234,5" << 2 << "1234.50";
@@ -175,6 +179,10 @@ class TstFuncoes : public QObject
         QTest::addColumn<QString>("valor");
         QTest::newRow("dia 32") << "D"
                                 << "32/01/2017";
+        QTest::newRow("29 de fevereiro fora do bissexto") << "D"
+                                                          << "29/02/2017";
+        QTest::newRow("letra no ano") << "D"
+                                      << "01/01/20a7";
         QTest::newRow("data em texto") << "D"
                                        << "ontem";
         QTest::newRow("número com letra") << "V"

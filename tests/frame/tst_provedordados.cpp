@@ -3,12 +3,15 @@
 // else, look-up columns of a join, key fields, rows matched more than once).
 
 #include "ApoioBanco.h"
+#include "LeituraFirebird.h"
 #include "ProvedorDados.h"
 
 #include <QSqlQuery>
 #include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <limits>
 
 namespace
 {
@@ -180,6 +183,23 @@ class TstProvedorDados : public QObject
         QCOMPARE(t.quantidade(), 1); // left as it was
     }
 
+    void erroDuranteALeitura()
+    {
+        // The statement prepares and runs; the error comes with the row that cannot be computed.
+        executar(banco(), QStringLiteral("INSERT INTO TESTE_CAT VALUES (1, 'Um')"));
+        executar(banco(), QStringLiteral("INSERT INTO TESTE_CAT VALUES (2, 'x')"));
+        TabelaMemoria t = ler(QStringLiteral("SELECT * FROM TESTE_CAT"));
+        ProvedorDados p(banco());
+        QVERIFY(!p.preencher(t, QStringLiteral("SELECT CATEGORIA, CAST(NOME AS INTEGER) AS N FROM TESTE_CAT "
+                                               "ORDER BY CATEGORIA")));
+        QVERIFY(p.leituraDireta());
+        QCOMPARE(p.ultimoErro().nativeErrorCode(), QStringLiteral("-413")); // conversion error
+        QVERIFY2(p.ultimoErro().databaseText().contains(QStringLiteral("conversion")),
+                 qPrintable(p.ultimoErro().databaseText()));
+        QCOMPARE(t.quantidade(), 2); // left as it was
+        QCOMPARE(t.quantidadeCampos(), 2);
+    }
+
     void nomesRepetidosRecebemSufixo()
     {
         const TabelaMemoria t = ler(QStringLiteral(
@@ -256,6 +276,75 @@ class TstProvedorDados : public QObject
         QCOMPARE(t.campos()[0].tipo, TipoCampo::Decimal);
         QCOMPARE(t.texto(0, QStringLiteral("TOTAL")), QStringLiteral("100000000000000.0001"));
         QCOMPARE(t.inteiro(0, QStringLiteral("QUANT")), 2);
+    }
+
+    void leituraDiretaIgualADoDriver()
+    {
+        // Without a BLOB column the provider fetches the rows itself; with one it reads through the driver.
+        // Both must give the same fields and values, nulls and multi-byte CHAR padding included.
+        executar(banco(),
+                 QStringLiteral("INSERT INTO TESTE_TIPOS (ID, V, C, N, N18, S, BI, DB, D, H, TS) VALUES "
+                                "(1, 'Ação ''x''', 'ÃçB', -0.05, -99999999999999.9999, -32768, "
+                                "-9000000000000000000, 0.1, '1858-11-17', '13:14:15.1230', "
+                                "'2017-03-04 23:59:59.9990')"));
+        executar(banco(), QStringLiteral("INSERT INTO TESTE_TIPOS (ID, C, N, N18, S, D) VALUES "
+                                         "(2, '', 0, 0.0001, 0, '9999-12-31')"));
+        executar(banco(), QStringLiteral("INSERT INTO TESTE_TIPOS (ID) VALUES (3)"));
+        const QString colunas =
+            QStringLiteral("ID, V, C, N, N18, S, BI, DB, D, H, TS, CAST(N AS INTEGER) AS NI, "
+                           "CAST(S AS SMALLINT) AS S2, V || C AS EXPR, D = D AS B");
+        ProvedorDados p(banco());
+        TabelaMemoria direta, driver;
+        QVERIFY(p.preencher(direta, QStringLiteral("SELECT %1 FROM TESTE_TIPOS ORDER BY ID").arg(colunas)));
+        QVERIFY(p.leituraDireta());
+        QVERIFY(
+            p.preencher(driver, QStringLiteral("SELECT %1, M FROM TESTE_TIPOS ORDER BY ID").arg(colunas)));
+        QVERIFY(!p.leituraDireta());
+        QCOMPARE(direta.quantidade(), 3);
+        QCOMPARE(driver.quantidade(), 3);
+        QCOMPARE(direta.quantidadeCampos() + 1, driver.quantidadeCampos());
+        for (int c = 0; c < direta.quantidadeCampos(); ++c) {
+            const DefCampo &a = direta.campos()[c];
+            const DefCampo &b = driver.campos()[c];
+            QCOMPARE(a.nome, b.nome);
+            QCOMPARE(int(a.tipo), int(b.tipo));
+            QCOMPARE(a.largura, b.largura);
+            QCOMPARE(a.decimais, b.decimais);
+            for (int l = 0; l < 3; ++l) {
+                const QVariant x = direta.valor(l, c), y = driver.valor(l, c);
+                QVERIFY2(x.isNull() == y.isNull() && x.typeId() == y.typeId() && x == y,
+                         qPrintable(QStringLiteral("%1, linha %2: %3 / %4")
+                                        .arg(a.nome)
+                                        .arg(l)
+                                        .arg(x.toString(), y.toString())));
+            }
+        }
+        QCOMPARE(direta.texto(0, QStringLiteral("C")), QStringLiteral("ÃçB  "));
+        QCOMPARE(direta.texto(0, QStringLiteral("N18")), QStringLiteral("-99999999999999.9999"));
+        QCOMPARE(direta.valor(0, QStringLiteral("D")), QVariant(QDate(1858, 11, 17)));
+        QCOMPARE(direta.valor(0, QStringLiteral("H")), QVariant(QTime(13, 14, 15, 123)));
+        QVERIFY(direta.valor(2, QStringLiteral("V")).isNull());
+    }
+
+    void textoDecimal_data()
+    {
+        QTest::addColumn<qint64>("valor");
+        QTest::addColumn<int>("escala");
+        QTest::addColumn<QString>("texto");
+        QTest::newRow("zero") << qint64(0) << 2 << "0.00";
+        QTest::newRow("centavos negativos") << qint64(-5) << 2 << "-0.05";
+        QTest::newRow("sem casas") << qint64(123) << 0 << "123";
+        QTest::newRow("mais casas que dígitos") << qint64(7) << 4 << "0.0007";
+        QTest::newRow("menor bigint") << std::numeric_limits<qint64>::min() << 4 << "-922337203685477.5808";
+        QTest::newRow("maior bigint") << std::numeric_limits<qint64>::max() << 18 << "9.223372036854775807";
+    }
+
+    void textoDecimal()
+    {
+        QFETCH(qint64, valor);
+        QFETCH(int, escala);
+        QFETCH(QString, texto);
+        QCOMPARE(LeituraFirebird::textoDecimal(valor, escala), texto);
     }
 
     // ---- Windows-1252 ---------------------------------------------------------------------------------

@@ -277,8 +277,9 @@ void MotorGeracao::Fecha_arq(int tamanho, TabelaMemoria &dataset)
     const bool liberado = !m_politica.errosImpedemGravacao || !m_ctx.ComErros;
     const bool temConteudo = tamanho >= 1 || (m_politica.respeitaArquivoSemRegistros && m_ctx.CkReg);
     QString real = SistemaArquivos::caminhoReal(caminho);
+    QByteArray md5Gravado; // of the file written here; a file kept from before is read for it
     if (liberado && temConteudo) {
-        salvarPacote(dataset, real, FormaPacote::XmlUtf8);
+        salvarPacote(dataset, real, FormaPacote::XmlUtf8, &md5Gravado);
         m_chaves.esquecerArquivo(caminho);
     }
     const QFileInfo info(real);
@@ -286,7 +287,9 @@ void MotorGeracao::Fecha_arq(int tamanho, TabelaMemoria &dataset)
     if (liberado && m_ctx.CheckAssinatura && existe) {
         if (m_hash.quantidadeCampos() == 0)
             m_hash.definirCampos(TDM::camposHash());
-        m_hash.acrescentar({m_ctx.ArqXML + QLatin1Char(';') + MtdMD5File(real)});
+        m_hash.acrescentar(
+            {m_ctx.ArqXML + QLatin1Char(';') +
+             (md5Gravado.isEmpty() ? MtdMD5File(real) : QString::fromLatin1(md5Gravado.toHex().toUpper()))});
     }
 
     if (m_politica.preparaArquivoAoCriar && m_ctx.Ilst >= 0 && m_ctx.Ilst < m_ctx.LstArqs.size()) {
@@ -346,7 +349,8 @@ void MotorGeracao::FazHashArquivos()
     const QString real = SistemaArquivos::caminhoReal(caminho);
     QString motivo;
     if (!SistemaArquivos::gravarArquivoInteiro(real, bytes, &motivo))
-        throw ErroAplicacao(QStringLiteral("Não foi possível gravar o arquivo \"%1\".\r%2").arg(real, motivo));
+        throw ErroAplicacao(
+            QStringLiteral("Não foi possível gravar o arquivo \"%1\".\r%2").arg(real, motivo));
 }
 
 // ---- bad data -------------------------------------------------------------------------------------------
