@@ -49,6 +49,13 @@ if [ -z "${FIREBIRD_LOCK:-}" ] && { [ -e /tmp/firebird ] && [ ! -w /tmp/firebird
 fi
 
 sql_texto() { printf "'%s'" "${1//\'/\'\'}"; }
+# Cada arquivo .sql da pasta, em ordem, seguido do COMMIT que confirma a sua estrutura.
+incluir() {
+  for f in "$1"/*.sql; do
+    echo "INPUT $(sql_texto "$f");"
+    echo "COMMIT;"
+  done
+}
 
 # Os .sql estão em UTF-8 (SET NAMES UTF8); o banco guarda o texto em WIN1252. A estrutura é confirmada a
 # cada arquivo (COMMIT), não a cada comando, o que deixa a criação bem mais rápida.
@@ -57,21 +64,10 @@ sql_texto() { printf "'%s'" "${1//\'/\'\'}"; }
   echo "SET NAMES UTF8;"
   echo "SET AUTODDL OFF;"
   echo "CREATE DATABASE $(sql_texto "$temp") USER 'SYSDBA' PAGE_SIZE 8192 DEFAULT CHARACTER SET WIN1252;"
-  for f in "$raiz"/esquema/*.sql; do
-    echo "INPUT $(sql_texto "$f");"
-    echo "COMMIT;"
-  done
+  incluir "$raiz/esquema"
   if [ "$demo" -eq 1 ]; then
-    for f in "$raiz"/demo/*.sql; do
-      echo "INPUT $(sql_texto "$f");"
-      echo "COMMIT;"
-    done
-    if [ "$instalacao" -eq 1 ]; then
-      for f in "$raiz"/instalacao/*.sql; do
-        echo "INPUT $(sql_texto "$f");"
-        echo "COMMIT;"
-      done
-    fi
+    incluir "$raiz/demo"
+    [ "$instalacao" -eq 0 ] || incluir "$raiz/instalacao"
   fi
 } > "$roteiro"
 

@@ -51,7 +51,7 @@ referencia="$base/TOLVEX/MT"
 # O nome do arquivo na pasta, sem distinguir maiúsculas de minúsculas; vazio quando não existe.
 achar() { find "$1" -maxdepth 1 -iname "$2" -print -quit 2>/dev/null; }
 
-if [ ! -f "$banco" ]; then
+if [ -z "$(achar "$(dirname "$banco")" "$(basename "$banco")")" ]; then
   mkdir -p "$(dirname "$banco")"
   if [ -n "$banco_modelo" ]; then
     echo "Copiando o banco de demonstração $banco_modelo para $banco"

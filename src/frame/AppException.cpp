@@ -3,6 +3,7 @@
 #include "BaseDados.h"
 #include "ErroAplicacao.h"
 #include "Excecoes.h"
+#include "Funcoes.h"
 #include "Notificador.h"
 #include "TextoErro.h"
 
@@ -203,7 +204,7 @@ void tratarErroConjuntoDados(const QString &msg)
 {
     using TextoErro::copia;
     using TextoErro::pos;
-    const QString up = TextoErro::maiusculasAscii(msg);
+    const QString up = Upper(msg);
     auto contem = [&msg](const char *t) { return msg.contains(QLatin1String(t)); };
 
     if (contem("Field") && up.contains(QLatin1String("NOT FOUND"))) {
@@ -292,7 +293,7 @@ void tratarErroConjuntoDados(const QString &msg)
 
 void tratarErroGeral(const QString &msg)
 {
-    const QString up = TextoErro::maiusculasAscii(msg);
+    const QString up = Upper(msg);
     const int pTabela = up.indexOf(QLatin1String("TABLE UNKNOWN"));
     if (pTabela >= 0) {
         // The name is the line after "Table unknown" (counted from those words, which may come after the
@@ -345,7 +346,7 @@ void TrataErroIB(const ErroBanco &E)
     informar(texto);
     // "Unable to complete network request": the connection is gone, so it is opened again, as for
     // the same words in an error of any other kind.
-    if (TextoErro::maiusculasAscii(msg).contains(QLatin1String("UNABLE TO COMPLETE")))
+    if (Upper(msg).contains(QLatin1String("UNABLE TO COMPLETE")))
         reconectarSemFalhar();
 }
 

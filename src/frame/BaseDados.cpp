@@ -1,5 +1,6 @@
 #include "BaseDados.h"
 
+#include "ArquivoIni.h"
 #include "CaminhoDB.h"
 #include "Encerramento.h"
 #include "ErroAplicacao.h"
@@ -8,10 +9,13 @@
 #include "FuncoesSQL.h"
 #include "Notificador.h"
 #include "PacoteDados.h"
+#include "PastaReferencia.h"
 #include "SistemaArquivos.h"
 
 #include <QAtomicInt>
 #include <QFileInfo>
+
+#include <array>
 
 TDM *DM = nullptr;
 int Erros = 0;
@@ -51,22 +55,31 @@ int nivelCodigo(const QString &codigo)
     return nivel;
 }
 
+// The chains the module declares as members; the others are made by name at their first use.
+std::array<CadeiaDados *, 7> cadeiasMembro(TDM &dm)
+{
+    return {&dm.CdsCliente, &dm.CdsLogo, &dm.CdsAux, &dm.CdsAux2, &dm.CdsAux3, &dm.cdsAnoLdo, &dm.CdsRecTAB};
+}
+
 } // namespace
 
 // ---- settings and private connections ---------------------------------------------------------------
 
 ConfiguracaoConexao configuracaoPara(const QString &banco)
 {
+    // The suite INI read once for all four keys.
+    const ArquivoIni ini(arquivoIniSuite());
+    const auto ler = [&ini](const QString &chave) { return ini.lerTexto(QStringLiteral("VORN"), chave); };
     ConfiguracaoConexao c;
-    c.servidor = !lerIniVorn(QStringLiteral("Servidor")).trimmed().isEmpty();
+    c.servidor = !ler(QStringLiteral("Servidor")).trimmed().isEmpty();
     c.banco = c.servidor ? banco : SistemaArquivos::caminhoReal(banco);
-    const QString usuario = lerIniVorn(CHAVE_USUARIO_BD).trimmed();
+    const QString usuario = ler(CHAVE_USUARIO_BD).trimmed();
     if (!usuario.isEmpty())
         c.usuario = usuario;
-    const QString senha = lerIniVorn(CHAVE_SENHA_BD);
+    const QString senha = ler(CHAVE_SENHA_BD);
     if (!senha.isEmpty())
         c.senha = senha;
-    const QString dll = lerIniVorn(QStringLiteral("DLL"));
+    const QString dll = ler(QStringLiteral("DLL"));
     c.bibliotecaCliente = dll.trimmed().isEmpty() ? BIBLIOTECA_CLIENTE_PADRAO : dll;
     return c;
 }
@@ -217,7 +230,7 @@ TDM::~TDM()
 {
     desconectar();
     // Nothing may hold the connection when it is removed.
-    for (CadeiaDados *c : {&CdsCliente, &CdsLogo, &CdsAux, &CdsAux2, &CdsAux3, &cdsAnoLdo, &CdsRecTAB})
+    for (CadeiaDados *c : cadeiasMembro(*this))
         c->provedor().definirBanco(QSqlDatabase());
     for (const auto &c : std::as_const(m_cadeias))
         c->provedor().definirBanco(QSqlDatabase());
@@ -340,7 +353,7 @@ bool TDM::desfazerTransacao()
 
 CadeiaDados &TDM::cadeia(const QString &nome)
 {
-    for (CadeiaDados *c : {&CdsCliente, &CdsLogo, &CdsAux, &CdsAux2, &CdsAux3, &cdsAnoLdo, &CdsRecTAB})
+    for (CadeiaDados *c : cadeiasMembro(*this))
         if (c->nome().compare(nome, Qt::CaseInsensitive) == 0)
             return *c;
     const QString chave = nome.toUpper();
@@ -499,8 +512,8 @@ bool TDM::VerificaNivelCODRE()
     bool salvo = true;
     if (quant != 0) {
         // The reference folder as PARAM_TCEMT_PCASP.XML stores it, then its revenue specification.
-        CdsVer = lerPacote(SistemaArquivos::caminhoReal(SistemaArquivos::juntar(
-            SistemaArquivos::pastaPrograma(), QStringLiteral("PARAM_TCEMT_PCASP.XML"))));
+        CdsVer = lerPacote(SistemaArquivos::caminhoReal(
+            SistemaArquivos::juntar(SistemaArquivos::pastaPrograma(), ARQUIVO_PARAMETROS_APLIC)));
         const QString pastaReferencia = CdsVer.texto(0, QStringLiteral("LOCAL_APLIC"));
         CdsVer = lerPacote(SistemaArquivos::caminhoReal(
             SistemaArquivos::juntar(pastaReferencia, QStringLiteral("ESPECIFICACAO_RECEITA.xml"))));

@@ -281,8 +281,8 @@ bool CadeiaDados::salvar(const QString &mensagemErro, const QString &tituloErro)
     if (!m_dm.emTransacao() && !m_dm.iniciarTransacao())
         return falhou();
     bool inseriu = false;
-    for (int i = 0; i < m_tabela.quantidadeFisica(); ++i)
-        inseriu = inseriu || m_tabela.linhaFisica(i).estado == EstadoLinha::Inserida;
+    for (int i = 0; !inseriu && i < m_tabela.quantidadeFisica(); ++i)
+        inseriu = m_tabela.linhaFisica(i).estado == EstadoLinha::Inserida;
     if (m_tabela.alteracoesPendentes() > 0 && aplicarAlteracoes() != 0)
         return falhou();
     if (!m_dm.confirmarTransacao())

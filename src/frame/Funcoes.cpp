@@ -523,8 +523,9 @@ bool CopiandoArquivo(const QString &Origem, const QString &Destino, bool ApagaOr
         return false;
     origem.close();
 
-    if (ApagaOrigem && QFileInfo::exists(Origem))
-        ApagaArquivos(Origem);
+    // The source by its own name: read as a mask, a name holding * or ? would take its neighbours too.
+    if (ApagaOrigem)
+        QFile::remove(Origem);
     return true;
 }
 

@@ -16,6 +16,15 @@
 
 QString AnoAtu;
 
+int anoExercicio()
+{
+    bool ok = false;
+    const int ano = AnoAtu.trimmed().toInt(&ok);
+    if (!ok)
+        throw ErroConversao(QStringLiteral("'%1' não é um valor inteiro válido").arg(AnoAtu));
+    return ano;
+}
+
 namespace
 {
 

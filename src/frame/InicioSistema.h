@@ -8,6 +8,8 @@ class TDM;
 
 // The exercise year, CADCLI.MEXER as read when the main window is first shown; empty before that.
 extern QString AnoAtu;
+// AnoAtu as a number; raises ErroConversao when it is not one (before start-up read it, say).
+int anoExercicio();
 
 // Developer mode (TDM::AbreDesenv): the second word of the command line (the first after the program) is
 // exactly "design", in that case.

@@ -20,16 +20,6 @@ QString copia(const QString &s, int inicio, int qtd)
     return s.mid(inicio - 1, qtd);
 }
 
-QString maiusculasAscii(const QString &s)
-{
-    QString r = s;
-    for (QChar &c : r) {
-        if (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
-            c = QChar(c.unicode() - 'a' + 'A');
-    }
-    return r;
-}
-
 QString ateFimDaLinha(const QString &s, qsizetype indice)
 {
     if (indice < 0)

@@ -14,9 +14,6 @@ int pos(const QString &sub, const QString &s, int desde = 1);
 // start past the end, gives "".
 QString copia(const QString &s, int inicio, int qtd);
 
-// Only the letters a..z become capitals; accented letters keep their case.
-QString maiusculasAscii(const QString &s);
-
 // The text of s from index (counted from 0) up to the next line feed, or to the end when there is none.
 QString ateFimDaLinha(const QString &s, qsizetype indice);
 

@@ -4,6 +4,7 @@
 #include "BaseDados.h"
 #include "Encerramento.h"
 #include "Excecoes.h"
+#include "Funcoes.h"
 #include "Notificador.h"
 #include "TextoErro.h"
 
@@ -63,7 +64,7 @@ QString RETORNA(const QString &Msg, int I)
 
 bool Tratar_Erro(const QString &Msg)
 {
-    const QString M = TextoErro::maiusculasAscii(Msg);
+    const QString M = Upper(Msg);
     auto contem = [&M](const QString &t) { return M.contains(t); };
     bool tratado = false;
 

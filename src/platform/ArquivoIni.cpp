@@ -4,7 +4,6 @@
 #include "SistemaArquivos.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
@@ -283,16 +282,8 @@ void ArquivoIni::salvar()
     if (d->crlf)
         dados.replace("\n", "\r\n");
 
-    QSaveFile f(d->arquivo);
-    if (!f.open(QIODevice::WriteOnly)) {
-        throw ErroAplicacao(QStringLiteral("Não foi possível gravar o arquivo de configurações %1: %2")
-                                .arg(d->arquivo, f.errorString()));
-    }
-    // flush() is checked on its own: a short write found only while flushing (disk full, file-size
-    // limit) does not make commit() fail, and the file would be replaced by a cut copy.
-    if (f.write(dados) != dados.size() || !f.flush() || !f.commit()) {
-        const QString motivo = f.errorString();
-        f.cancelWriting();
+    QString motivo;
+    if (!SistemaArquivos::gravarArquivoInteiro(d->arquivo, dados, &motivo)) {
         throw ErroAplicacao(QStringLiteral("Não foi possível gravar o arquivo de configurações %1: %2")
                                 .arg(d->arquivo, motivo));
     }

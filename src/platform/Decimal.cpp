@@ -251,24 +251,31 @@ QString Decimal::paraTexto(int casas, QChar separador) const
 {
     casas = std::max(casas, 0);
     const Decimal v = arredondado(casas, Arredondamento::MetadeLongeDoZero);
-    // Digits of the magnitude, least significant first, with the zeros the scale lacks.
+    // Digits of the magnitude, least significant first. Dividing in 64 bits is far cheaper than in 128,
+    // and nearly every amount fits there.
     MantissaSemSinal u = v.m_mantissa < 0 ? MantissaSemSinal(0) - MantissaSemSinal(v.m_mantissa)
                                           : MantissaSemSinal(v.m_mantissa);
-    std::string digitos(size_t(std::max(casas - v.m_escala, 0)), '0');
+    char digitos[DigitosMaximos + 2];
+    qsizetype n = 0;
+    for (; u > std::numeric_limits<quint64>::max(); u /= 10)
+        digitos[n++] = char('0' + int(u % 10));
+    quint64 w = quint64(u);
     do {
-        digitos += char('0' + int(u % 10));
-        u /= 10;
-    } while (u != 0);
-    while (qsizetype(digitos.size()) <= casas)
-        digitos += '0';
-    QString r;
-    r.reserve(qsizetype(digitos.size()) + 2);
+        digitos[n++] = char('0' + int(w % 10));
+        w /= 10;
+    } while (w != 0);
+    // After rounding the value has at most `casas` decimals: the ones it lacks are zeros on the right, and
+    // a zero goes before the separator when there is no integer digit.
+    const qsizetype zeros = casas - v.m_escala;
+    const qsizetype total = std::max(n + zeros, qsizetype(casas) + 1);
+    QString r(total + (casas > 0 ? 1 : 0) + (v.m_mantissa < 0 ? 1 : 0), Qt::Uninitialized);
+    QChar *saida = r.data();
     if (v.m_mantissa < 0)
-        r += QLatin1Char('-');
-    for (qsizetype i = qsizetype(digitos.size()) - 1; i >= 0; --i) {
-        r += QLatin1Char(digitos[size_t(i)]);
+        *saida++ = QLatin1Char('-');
+    for (qsizetype i = total - 1; i >= 0; --i) {
+        *saida++ = QLatin1Char(i >= zeros && i - zeros < n ? digitos[i - zeros] : '0');
         if (i == casas && casas > 0)
-            r += separador;
+            *saida++ = separador;
     }
     return r;
 }

@@ -42,7 +42,6 @@ struct Valor {
         Valor v;
         v.tipo = Tipo::Numero;
         v.exato = d;
-        v.real = d.paraTextoCurto().toDouble();
         return v;
     }
     static Valor deReal(double d)
@@ -51,23 +50,19 @@ struct Valor {
         v.tipo = Tipo::Numero;
         v.real = d;
         // 15 significant digits: what the value was typed as (0.1 stays 0.1, not 0.1000000000000000055).
-        try {
-            v.exato = Decimal::lerTexto(QString::number(d, 'g', 15));
-        } catch (const ErroAplicacao &) {
-            v.exato.reset();
-        }
+        // Only an infinity or NaN has no exact form.
+        v.exato = Decimal::lerTexto(QString::number(d, 'g', 15));
         return v;
     }
+    // The number as a double, for a comparison with one that has no exact form (taken only then: the
+    // filter runs over every row).
+    double comoReal() const { return exato ? exato->paraTextoCurto().toDouble() : real; }
     bool nulo() const { return tipo == Tipo::Nulo; }
 };
 
 std::optional<Decimal> numeroDeTexto(const QString &s)
 {
-    try {
-        return Decimal::lerTexto(s.trimmed());
-    } catch (const ErroAplicacao &) {
-        return std::nullopt;
-    }
+    return Decimal::lerTexto(s);
 }
 
 // The text of a value: what LIKE, UPPER and the fall-back comparison work on.
@@ -83,7 +78,7 @@ QString textoDe(const Valor &v)
     case Valor::Tipo::Texto:
         return v.texto;
     case Valor::Tipo::Data:
-        return v.data.toString(QStringLiteral("dd/MM/yyyy"));
+        return TabelaMemoria::textoData(v.data);
     case Valor::Tipo::Hora:
         return v.hora.toString(QStringLiteral("HH:mm:ss"));
     case Valor::Tipo::DataHora:
@@ -191,7 +186,7 @@ std::optional<int> comparar(Valor a, Valor b)
         case T::Numero:
             if (a.exato && b.exato)
                 return ordem(*a.exato, *b.exato);
-            return ordem(a.real, b.real);
+            return ordem(a.comoReal(), b.comoReal());
         case T::Texto:
             return ordem(QString::compare(a.texto, b.texto, Qt::CaseSensitive), 0);
         case T::Data:

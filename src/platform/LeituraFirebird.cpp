@@ -1,5 +1,7 @@
 #include "LeituraFirebird.h"
 
+#include "Decimal.h"
+
 #include <QDateTime>
 #include <QSqlDriver>
 #include <QSqlResult>
@@ -34,6 +36,8 @@ struct Descritor {
     XSQLDA *da;
 };
 
+// The status lines joined by " - ", as the driver gives them: ErroBanco takes the ISC code from the first
+// line and shows one line each.
 QSqlError erroDoStatus(const ISC_STATUS *status)
 {
     QStringList partes;
@@ -43,7 +47,7 @@ QSqlError erroDoStatus(const ISC_STATUS *status)
         partes.append(QString::fromUtf8(texto));
     const ISC_LONG codigo = isc_sqlcode(status);
     return QSqlError(QStringLiteral("Não foi possível ler o próximo registro"),
-                     partes.join(QStringLiteral(" ")), QSqlError::StatementError,
+                     partes.join(QStringLiteral(" - ")), QSqlError::StatementError,
                      codigo != -1 ? QString::number(codigo) : QString());
 }
 
@@ -99,26 +103,7 @@ template <typename T> T ler(const char *p)
 
 QString textoDecimal(qint64 valor, int escala)
 {
-    // Digits of the magnitude, least significant first (an unsigned magnitude also holds INT64_MIN).
-    quint64 m = valor < 0 ? 0 - quint64(valor) : quint64(valor);
-    char digitos[24];
-    int n = 0;
-    do {
-        digitos[n++] = char('0' + m % 10);
-        m /= 10;
-    } while (m);
-    while (n <= escala)
-        digitos[n++] = '0';
-    QString s;
-    s.reserve(n + 2);
-    if (valor < 0)
-        s.append(QLatin1Char('-'));
-    for (int i = n - 1; i >= 0; --i) {
-        s.append(QLatin1Char(digitos[i]));
-        if (i == escala && escala > 0)
-            s.append(QLatin1Char('.'));
-    }
-    return s;
+    return Decimal::deMantissa(valor, escala).paraTexto(escala);
 }
 
 Resultado lerLinhas(const QSqlQuery &q, const std::vector<Coluna> &colunas,

@@ -1,6 +1,7 @@
 #include "TabelaMemoria.h"
 
 #include "ErroAplicacao.h"
+#include "PacoteComum.h"
 
 #include <algorithm>
 
@@ -217,7 +218,8 @@ QVariant TabelaMemoria::valor(int linha, int campo) const
 
 QString TabelaMemoria::texto(int linha, int campo) const
 {
-    return textoDoValor(m_campos[campo], valor(linha, campo));
+    const QVariant v = valor(linha, campo); // checks the column before it is used
+    return textoDoValor(m_campos[campo], v);
 }
 
 qlonglong TabelaMemoria::inteiro(int linha, const QString &campo) const
@@ -320,7 +322,7 @@ QVariant TabelaMemoria::converter(const DefCampo &campo, const QVariant &v)
             return v;
         break;
     case TipoCampo::Data:
-        if (tipoValor == QMetaType::fromType<QDate>())
+        if (tipoValor == QMetaType::fromType<QDate>() && static_cast<const QDate *>(v.constData())->isValid())
             return v;
         break;
     default:
@@ -359,21 +361,11 @@ QVariant TabelaMemoria::converter(const DefCampo &campo, const QVariant &v)
         return QVariant(d);
     }
     case TipoCampo::Decimal: {
-        // Exact decimal text with "." (a comma from the regional format is accepted too).
+        // Exact decimal text with "." (a comma from the regional format is accepted too), in the form the
+        // packets carry, so that a table always writes a packet it can read back.
         QString s = v.toString().trimmed();
         s.replace(QLatin1Char(','), QLatin1Char('.'));
-        bool ok = !s.isEmpty();
-        int pontos = 0;
-        for (int i = 0; i < s.size() && ok; ++i) {
-            const QChar c = s[i];
-            if (c == QLatin1Char('.'))
-                ok = ++pontos <= 1;
-            else if (c == QLatin1Char('-') || c == QLatin1Char('+'))
-                ok = i == 0;
-            else
-                ok = c.isDigit();
-        }
-        if (!ok)
+        if (!decimalValido(s))
             throw falha();
         return QVariant(s);
     }
@@ -448,20 +440,7 @@ int TabelaMemoria::comparar(const QVariant &a, const QVariant &b, bool semCaixa)
 
 int TabelaMemoria::acrescentar()
 {
-    Linha l;
-    l.valores.resize(size_t(quantidadeCampos()));
-    l.estado = EstadoLinha::Inserida;
-    m_linhas.push_back(std::move(l));
-    const int fisica = int(m_linhas.size()) - 1;
-    if (m_visaoValida && m_ordem.isEmpty() && !m_filtro) {
-        m_visao.push_back(fisica);
-        return int(m_visao.size()) - 1;
-    }
-    invalidarVisao();
-    const auto &v = visao();
-    const auto it = std::find(v.begin(), v.end(), fisica);
-    // A row the filter hides is still added; its view position is then past the end.
-    return it == v.end() ? int(v.size()) : int(it - v.begin());
+    return acrescentar(QVariantList());
 }
 
 int TabelaMemoria::acrescentar(const QVariantList &valores)
@@ -482,6 +461,7 @@ int TabelaMemoria::acrescentar(const QVariantList &valores)
     invalidarVisao();
     const auto &v = visao();
     const auto it = std::find(v.begin(), v.end(), fisica);
+    // A row the filter hides is still added; its view position is then past the end.
     return it == v.end() ? int(v.size()) : int(it - v.begin());
 }
 

@@ -638,6 +638,25 @@ class TstFuncoes : public QObject
         QCOMPARE(ler(tmp.filePath("destino.xml")), QByteArray("mantido"));
     }
 
+    // A source whose name holds a wildcard character is deleted alone, never the files its name matches.
+    void copiandoArquivoApagaSoAOrigem_data()
+    {
+        QTest::addColumn<QString>("origem");
+        QTest::newRow("asterisco") << "dados*.xml";
+        QTest::newRow("interrogação") << "dados?.xml";
+    }
+    void copiandoArquivoApagaSoAOrigem()
+    {
+        QFETCH(QString, origem);
+        QTemporaryDir tmp;
+        QVERIFY(gravar(tmp.filePath(origem), "origem"));
+        QVERIFY(gravar(tmp.filePath("dados1.xml"), "vizinho"));
+        QVERIFY(CopiandoArquivo(tmp.filePath(origem), tmp.filePath("copia.txt"), true));
+        QCOMPARE(ler(tmp.filePath("copia.txt")), QByteArray("origem"));
+        QVERIFY(!QFile::exists(tmp.filePath(origem)));
+        QCOMPARE(ler(tmp.filePath("dados1.xml")), QByteArray("vizinho"));
+    }
+
     void md5_data()
     {
         QTest::addColumn<QByteArray>("conteudo");

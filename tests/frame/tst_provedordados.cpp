@@ -3,6 +3,7 @@
 // else, look-up columns of a join, key fields, rows matched more than once).
 
 #include "ApoioBanco.h"
+#include "Excecoes.h"
 #include "LeituraFirebird.h"
 #include "ProvedorDados.h"
 
@@ -198,6 +199,13 @@ class TstProvedorDados : public QObject
                  qPrintable(p.ultimoErro().databaseText()));
         QCOMPARE(t.quantidade(), 2); // left as it was
         QCOMPARE(t.quantidadeCampos(), 2);
+
+        // The status lines come as the driver gives them, so the error handler still finds the ISC code.
+        QVERIFY(
+            !p.preencher(t, QStringLiteral("SELECT 1 / (CATEGORIA - 1) FROM TESTE_CAT ORDER BY CATEGORIA")));
+        const ErroBanco e(p.ultimoErro());
+        QCOMPARE(e.codigoIsc(), 335544321L); // arithmetic exception, numeric overflow, or string truncation
+        QVERIFY2(e.mensagem().count(QLatin1Char('\n')) >= 1, qPrintable(e.mensagem()));
     }
 
     void nomesRepetidosRecebemSufixo()

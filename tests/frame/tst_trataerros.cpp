@@ -461,25 +461,8 @@ class TstTrataErros : public QObject
         QTest::newRow("B4 exceção que não é std::exception")
             << std::make_exception_ptr(42)
             << QStringList{info(textoB4(QStringLiteral("Erro não identificado.")))} << 0;
-    }
 
-    void tabelaGeral()
-    {
-        QFETCH(std::exception_ptr, excecao);
-        QFETCH(QStringList, caixas);
-        QFETCH(int, reconexoes);
-        Cena cena;
-        AppException(excecao);
-        QCOMPARE(cena.caixas(), caixas);
-        QCOMPARE(cena.reconexoes, reconexoes);
-    }
-
-    void tiposDeExcecao_data()
-    {
-        QTest::addColumn<std::exception_ptr>("excecao");
-        QTest::addColumn<QStringList>("caixas");
-        QTest::addColumn<int>("reconexoes");
-
+        // The other kinds of exception, each by its own rule.
         QTest::newRow("conversão")
             << std::make_exception_ptr(ErroConversao(QStringLiteral("'abc' is not a valid "
                                                                     "integer value")))
@@ -523,7 +506,7 @@ class TstTrataErros : public QObject
             << QStringList{info(textoB4(QStringLiteral("Could not open database")))} << 0;
     }
 
-    void tiposDeExcecao()
+    void tabelaGeral()
     {
         QFETCH(std::exception_ptr, excecao);
         QFETCH(QStringList, caixas);

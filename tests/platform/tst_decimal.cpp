@@ -217,6 +217,12 @@ class TstDecimal : public QObject
         QTest::newRow("sem casas") << "0.5" << 0 << "1";
         QTest::newRow("só decimais") << "0.05" << 3 << "0.050";
         QTest::newRow("zero") << "0" << 2 << "0.00";
+        QTest::newRow("mais casas que dígitos") << "0.0007" << 4 << "0.0007";
+        QTest::newRow("acima de 64 bits") << "18446744073709551616" << 1 << "18446744073709551616.0";
+        QTest::newRow("acima de 64 bits com decimais")
+            << "-99999999999999999999.995" << 2 << "-100000000000000000000.00";
+        QTest::newRow("38 dígitos") << "-99999999999999999999999999999999999999" << 0
+                                    << "-99999999999999999999999999999999999999";
     }
     void textoFixo()
     {

@@ -39,6 +39,32 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(ErroAplicacao, t.definir(0, QStringLiteral("SALDO"), QStringLiteral("1.2.3")));
     }
 
+    // A value the column cannot hold is refused on assignment, never kept to spoil a packet written later.
+    void valorInvalidoRecusado_data()
+    {
+        QTest::addColumn<QString>("campo");
+        QTest::addColumn<QVariant>("valor");
+        QTest::newRow("só o sinal") << "SALDO" << QVariant(QStringLiteral("-"));
+        QTest::newRow("só o ponto") << "SALDO" << QVariant(QStringLiteral("."));
+        QTest::newRow("sinal e vírgula") << "SALDO" << QVariant(QStringLiteral("+,"));
+        QTest::newRow("sinal no meio") << "SALDO" << QVariant(QStringLiteral("1-2"));
+        QTest::newRow("dígito não latino") << "SALDO" << QVariant(QStringLiteral("\u0663"));
+        QTest::newRow("data inválida") << "NASC" << QVariant(QDate());
+        QTest::newRow("texto que não é data") << "NASC" << QVariant(QStringLiteral("31/02/2020"));
+    }
+
+    void valorInvalidoRecusado()
+    {
+        QFETCH(QString, campo);
+        QFETCH(QVariant, valor);
+        TabelaMemoria t = tabelaPessoas();
+        QVERIFY_THROWS_EXCEPTION(ErroAplicacao, t.definir(0, campo, valor));
+        QVariantList linha{9, QStringLiteral("X"), QVariant(), QVariant()};
+        linha[t.indiceCampo(campo)] = valor;
+        QVERIFY_THROWS_EXCEPTION(ErroAplicacao, t.acrescentar(linha));
+        QCOMPARE(t.alteracoesPendentes(), 0);
+    }
+
     void textoCortadoNaLarguraAoAtribuir()
     {
         TabelaMemoria t = tabelaPessoas();

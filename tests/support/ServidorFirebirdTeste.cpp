@@ -72,6 +72,15 @@ QString ultimasLinhas(const QString &arquivo)
     return QString::fromLocal8Bit(tudo.right(2000));
 }
 
+// O ambiente dos processos do Firebird desta cópia: a raiz copiada e a pasta de travas própria.
+QProcessEnvironment ambienteFirebird(const QString &raiz, const QString &travas)
+{
+    QProcessEnvironment amb = QProcessEnvironment::systemEnvironment();
+    amb.insert(QStringLiteral("FIREBIRD"), raiz);
+    amb.insert(QStringLiteral("FIREBIRD_LOCK"), travas);
+    return amb;
+}
+
 } // namespace
 
 ServidorFirebirdTeste::ServidorFirebirdTeste()
@@ -185,10 +194,7 @@ bool ServidorFirebirdTeste::definirSenha()
         return false;
     }
     QProcess p;
-    QProcessEnvironment amb = QProcessEnvironment::systemEnvironment();
-    amb.insert(QStringLiteral("FIREBIRD"), m_raiz);
-    amb.insert(QStringLiteral("FIREBIRD_LOCK"), m_travas);
-    p.setProcessEnvironment(amb);
+    p.setProcessEnvironment(ambienteFirebird(m_raiz, m_travas));
     p.setProcessChannelMode(QProcess::MergedChannels);
     p.start(isql, {QStringLiteral("-bail"), QStringLiteral("-q"), QStringLiteral("-user"),
                    QStringLiteral("SYSDBA"), m_seguranca});
@@ -217,10 +223,7 @@ bool ServidorFirebirdTeste::definirSenha()
 bool ServidorFirebirdTeste::subir()
 {
     m_processo = std::make_unique<QProcess>();
-    QProcessEnvironment amb = QProcessEnvironment::systemEnvironment();
-    amb.insert(QStringLiteral("FIREBIRD"), m_raiz);
-    amb.insert(QStringLiteral("FIREBIRD_LOCK"), m_travas);
-    m_processo->setProcessEnvironment(amb);
+    m_processo->setProcessEnvironment(ambienteFirebird(m_raiz, m_travas));
     m_processo->setProcessChannelMode(QProcess::MergedChannels);
     m_processo->setStandardOutputFile(QDir(m_temp.path()).filePath(QStringLiteral("servidor.log")));
     m_processo->setWorkingDirectory(m_temp.path());

@@ -11,10 +11,10 @@
 #include "ConstrutorPE.h"
 #include "ErroAplicacao.h"
 #include "PacoteDados.h"
+#include "SistemaArquivos.h"
 #include "TabelaMemoria.h"
 
 #include <QCoreApplication>
-#include <QSaveFile>
 #include <QStringList>
 #include <QTextStream>
 
@@ -49,12 +49,9 @@ int preluda8(const QString &arquivo, const QString &textoVersao)
             return falha(QStringLiteral("versão inválida: %1").arg(textoVersao));
         versao[size_t(i)] = quint16(n);
     }
-    QSaveFile f(arquivo);
-    if (!f.open(QIODevice::WriteOnly))
-        return falha(QStringLiteral("não foi possível gravar %1: %2").arg(arquivo, f.errorString()));
-    f.write(construirExecutavelComVersao(versao));
-    if (!f.commit())
-        return falha(QStringLiteral("não foi possível gravar %1: %2").arg(arquivo, f.errorString()));
+    QString erro;
+    if (!SistemaArquivos::gravarArquivoInteiro(arquivo, construirExecutavelComVersao(versao), &erro))
+        return falha(QStringLiteral("não foi possível gravar %1: %2").arg(arquivo, erro));
     return 0;
 }
 

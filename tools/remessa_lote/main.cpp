@@ -41,6 +41,9 @@ int main(int argc, char *argv[])
         erro << e.mensagem() << "\n";
     } catch (const ErroBanco &e) {
         erro << e.mensagem() << "\n";
+    } catch (const std::exception &e) {
+        // Any other failure of the set-up still ends with its text and the failure code, not an abort.
+        erro << QString::fromStdString(e.what()) << "\n";
     }
     return 1;
 }

@@ -24,6 +24,18 @@ QString ContextoGeracao::bimestreDoMes(const QString &mes)
     return QStringLiteral("0%1").arg((m + 1) / 2);
 }
 
+qlonglong ContextoGeracao::entidadeNumerica() const
+{
+    const QString e = Entidade.trimmed();
+    if (e.isEmpty())
+        return 0;
+    bool ok = false;
+    const qlonglong n = e.toLongLong(&ok);
+    if (!ok)
+        throw ErroAplicacao(QStringLiteral("Entidade inválida: \"%1\".").arg(Entidade));
+    return n;
+}
+
 MotorGeracao &ContextoGeracao::motor() const
 {
     if (!m_motor)

@@ -149,6 +149,9 @@ class ContextoGeracao
     QString caminhoArquivo() const { return Caminho + Pasta + ArqXML; }
     // Bimester of a two-digit month ("01" for 01-02 ... "06" for 11-12); empty for another text.
     static QString bimestreDoMes(const QString &mes);
+    // Entidade as the number the queries bind: 0 (every entity) when it is blank. Throws ErroAplicacao
+    // when it is not a whole number.
+    qlonglong entidadeNumerica() const;
 
     // Date and time of log entries and of the file list; tests fix it.
     std::function<QDateTime()> relogio;

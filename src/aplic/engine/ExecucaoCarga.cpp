@@ -20,6 +20,7 @@
 #include <QDate>
 #include <QHash>
 #include <QRegularExpression>
+#include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -50,16 +51,17 @@ bool identificadorValido(const QString &s)
     return re.match(s).hasMatch();
 }
 
-// Whether a reference table has a row of the exercise with the code; values compared as texts without
-// surrounding blanks (the court's files write some codes as numbers, some as texts).
-bool localizarTexto(const TabelaMemoria &t, const QString &ano, const QString &campo, const QString &codigo)
+// The codes a reference table has for the exercise, compared as texts without surrounding blanks (the
+// court's files write some codes as numbers, some as texts).
+QSet<QString> codigosDoExercicio(const TabelaMemoria &t, const QString &ano, const QString &campo)
 {
     const int cAno = t.campoObrigatorio(QStringLiteral("EXERCICIO"));
     const int cCodigo = t.campoObrigatorio(campo);
+    QSet<QString> codigos;
     for (int r = 0; r < t.quantidade(); ++r)
-        if (t.texto(r, cAno).trimmed() == ano && t.texto(r, cCodigo).trimmed() == codigo)
-            return true;
-    return false;
+        if (t.texto(r, cAno).trimmed() == ano)
+            codigos.insert(t.texto(r, cCodigo).trimmed());
+    return codigos;
 }
 
 QString semBrancosFinais(const QString &s)
@@ -274,69 +276,53 @@ QString linhaTotais(const Decimal &a, const Decimal &b)
 
 } // namespace
 
-bool ExecucaoCarga::CONFRONTA_RECEITA_CONTAS_CONDIA_TCE(const QString &primeiro, const QString &ultimo)
+bool ExecucaoCarga::confrontar(const QString &primeiro, const QString &ultimo, const QString &sqlContas,
+                               const QString &sqlDiario, const QString &cabecalho)
 {
     if (m_ctx.CheckIgnoraRecDes)
         return true;
-    const QDate d1 = dataPonto(primeiro);
-    const QDate d2 = dataPonto(ultimo);
-    const QVariant entidade = m_ctx.Entidade.toInt();
+    const QVariantList parametros{dataPonto(primeiro), dataPonto(ultimo), m_ctx.Entidade.toInt()};
     QSqlDatabase banco = m_dm.Conexao();
-    const Decimal a =
-        totalDe(consultar(banco,
-                          QStringLiteral("SELECT   SUM(VAREC)TOTAL FROM   RECEIT INNER JOIN RECDIS ON "
-                                         "RECDIS.FICHA = RECEIT.FICHA WHERE   RECEIT.DTLAN >= ? "
-                                         "  AND RECEIT.DTLAN <= ?   AND EXTRA = 'N'   AND "
-                                         "RECDIS.EMPRESA = ?"),
-                          {d1, d2, entidade}));
-    const Decimal b =
-        totalDe(consultar(banco,
-                          QStringLiteral("SELECT   SUM(CREDI) - SUM(DEBIT) TOTAL FROM   CONDIA_TCE "
-                                         "WHERE   DATAE >= ?   AND DATAE <= ?   AND (BALCO LIKE "
-                                         "'4%' OR BALCO LIKE '9%')   AND IE NOT IN ('33','34') "
-                                         "  AND UG = ?"),
-                          {d1, d2, entidade}));
+    const Decimal a = totalDe(consultar(banco, sqlContas, parametros));
+    const Decimal b = totalDe(consultar(banco, sqlDiario, parametros));
     if (a == b)
         return true;
-    m_ultimaMensagem =
-        QStringLiteral("Receitas orçamentárias lançadas no periodo não estão atualizadas no diário Razão.\r"
-                       "Efetue novamente no diário razão os lançamentos de rotina do periodo!\r\r"
-                       "-----------TOTAL ORÇAMENTÁRIO DE RECEITAS------------------\r") +
-        linhaTotais(a, b);
+    m_ultimaMensagem = cabecalho + linhaTotais(a, b);
     m_notificador.mensagem(m_ultimaMensagem, TipoMensagem::Aviso);
     return false;
 }
 
+bool ExecucaoCarga::CONFRONTA_RECEITA_CONTAS_CONDIA_TCE(const QString &primeiro, const QString &ultimo)
+{
+    return confrontar(
+        primeiro, ultimo,
+        QStringLiteral("SELECT   SUM(VAREC)TOTAL FROM   RECEIT INNER JOIN RECDIS ON "
+                       "RECDIS.FICHA = RECEIT.FICHA WHERE   RECEIT.DTLAN >= ? "
+                       "  AND RECEIT.DTLAN <= ?   AND EXTRA = 'N'   AND "
+                       "RECDIS.EMPRESA = ?"),
+        QStringLiteral("SELECT   SUM(CREDI) - SUM(DEBIT) TOTAL FROM   CONDIA_TCE "
+                       "WHERE   DATAE >= ?   AND DATAE <= ?   AND (BALCO LIKE "
+                       "'4%' OR BALCO LIKE '9%')   AND IE NOT IN ('33','34') "
+                       "  AND UG = ?"),
+        QStringLiteral("Receitas orçamentárias lançadas no periodo não estão atualizadas no diário Razão.\r"
+                       "Efetue novamente no diário razão os lançamentos de rotina do periodo!\r\r"
+                       "-----------TOTAL ORÇAMENTÁRIO DE RECEITAS------------------\r"));
+}
+
 bool ExecucaoCarga::CONFRONTA_DESPESA_CONTAS_CONDIA_TCE(const QString &primeiro, const QString &ultimo)
 {
-    if (m_ctx.CheckIgnoraRecDes)
-        return true;
-    const QDate d1 = dataPonto(primeiro);
-    const QDate d2 = dataPonto(ultimo);
-    const QVariant entidade = m_ctx.Entidade.toInt();
-    QSqlDatabase banco = m_dm.Conexao();
-    const Decimal a = totalDe(consultar(
-        banco,
+    return confrontar(
+        primeiro, ultimo,
         QStringLiteral("SELECT   SUM(DESPES.VADEM)TOTAL FROM   DESPES   INNER JOIN DESDIS ON DESDIS.FICHA = "
                        "DESPES.FICHA WHERE   DESPES.DATAE >= ?   AND DESPES.DATAE <= ?   AND EXTRA = 'N' "
                        "  AND TPEM IN ('OR','GL','ES','AD','AN')   AND VADEM <> 0   AND DESDIS.EMPRESA = ?"),
-        {d1, d2, entidade}));
-    const Decimal b =
-        totalDe(consultar(banco,
-                          QStringLiteral("SELECT   SUM(CREDI) TOTAL FROM   CONDIA_TCE WHERE   DATAE "
-                                         ">= ?   AND DATAE <= ?   AND BALCO LIKE '82221%'   AND IE "
-                                         "NOT IN ('33','34', '1', '2')   AND UG = ?"),
-                          {d1, d2, entidade}));
-    if (a == b)
-        return true;
-    m_ultimaMensagem =
+        QStringLiteral("SELECT   SUM(CREDI) TOTAL FROM   CONDIA_TCE WHERE   DATAE "
+                       ">= ?   AND DATAE <= ?   AND BALCO LIKE '82221%'   AND IE "
+                       "NOT IN ('33','34', '1', '2')   AND UG = ?"),
         QStringLiteral(
             "Despesas orçamentárias (OR,GL,ES,AD,AN) lançadas no periodo não estão atualizadas no "
             "diário Razão. \rEfetue novamente no diário razão os lançamentos de rotina do periodo!\r\r"
-            "-----------TOTAL ORÇAMENTÁRIO DE DESPESAS EMPENHADAS-------\r") +
-        linhaTotais(a, b);
-    m_notificador.mensagem(m_ultimaMensagem, TipoMensagem::Aviso);
-    return false;
+            "-----------TOTAL ORÇAMENTÁRIO DE DESPESAS EMPENHADAS-------\r"));
 }
 
 ResultadoExecucao ExecucaoCarga::BtnConfirmaClick(const EscolhasCarga &escolhas)
@@ -449,19 +435,25 @@ void ExecucaoCarga::preChecagens(const EscolhasCarga &escolhas)
         m_notificador.rotuloErrosIgnorados(QStringLiteral("..."));
     }
 
-    // 4
+    // 4 (the entity's court code is read with its type and goes into the context at step 13)
     const std::optional<int> numEntidade = numeroEntidade(escolhas.entidade);
-    QString tipoEntidade;
+    QString tipoEntidade, codigoTce;
     if (numEntidade) {
         const TabelaMemoria t =
-            consultar(banco, QStringLiteral("select tipo from tabEmpresa Where empresa = ?"), {*numEntidade});
-        if (t.quantidade() > 0)
-            tipoEntidade = t.texto(0, 0).trimmed();
+            consultar(banco,
+                      QStringLiteral("SELECT COALESCE(COD_TCE,0) AS CODTCE, Tipo FROM TABEMPRESA WHERE "
+                                     "EMPRESA = ?"),
+                      {*numEntidade});
+        if (t.quantidade() > 0) {
+            codigoTce = t.texto(0, 0).trimmed();
+            tipoEntidade = t.texto(0, 1).trimmed();
+        }
     }
 
-    // 5
+    // 5 (the installation row serves step 10 too: the adjustments of step 6 do not touch its level of
+    // detail)
+    const TabelaMemoria cli = consultar(banco, QStringLiteral("select * from cadcli"));
     {
-        const TabelaMemoria cli = consultar(banco, QStringLiteral("select * from cadcli"));
         m_ctx.Ano = cli.quantidade() > 0 ? cli.texto(0, QStringLiteral("MEXER")).trimmed() : QString();
         m_ctx.vsCGC = cli.quantidade() > 0 ? cli.texto(0, QStringLiteral("CGC")).trimmed() : QString();
         if (m_ctx.AnoAtu.isEmpty())
@@ -519,12 +511,9 @@ void ExecucaoCarga::preChecagens(const EscolhasCarga &escolhas)
 
     // 10
     tela.gravaINI();
-    {
-        const TabelaMemoria cli = consultar(banco, QStringLiteral("select * from cadcli"));
-        if (cli.quantidade() == 0 || cli.texto(0, QStringLiteral("TCEMT_NIVELDETALHA")).trimmed().isEmpty())
-            abortar(QStringLiteral("Nivel de Detalhamento não informado!\rEntre no menu \"Configurações > "
-                                   "Gerais\" e informe!!!"));
-    }
+    if (cli.quantidade() == 0 || cli.texto(0, QStringLiteral("TCEMT_NIVELDETALHA")).trimmed().isEmpty())
+        abortar(QStringLiteral("Nivel de Detalhamento não informado!\rEntre no menu \"Configurações > "
+                               "Gerais\" e informe!!!"));
 
     // 11
     if (!numEntidade)
@@ -539,15 +528,8 @@ void ExecucaoCarga::preChecagens(const EscolhasCarga &escolhas)
     }
 
     // 13
-    {
-        const TabelaMemoria t =
-            consultar(banco,
-                      QStringLiteral("SELECT COALESCE(COD_TCE,0) AS CODTCE, Tipo FROM TABEMPRESA WHERE "
-                                     "EMPRESA = ?"),
-                      {*numEntidade});
-        m_ctx.Codtce = t.quantidade() > 0 ? t.texto(0, 0).trimmed() : QString();
-        m_ctx.TIpoENT = t.quantidade() > 0 ? t.texto(0, 1).trimmed() : QString();
-    }
+    m_ctx.Codtce = codigoTce;
+    m_ctx.TIpoENT = tipoEntidade;
 
     // 14
     VerificaDuplicidade(QStringLiteral("TCEMT_DOCDIVERSOS"),
@@ -718,11 +700,19 @@ void ExecucaoCarga::verificaFontesRecurso()
             m_ctx.ArqXML = QStringLiteral("TODOS");
             const QString dica =
                 QStringLiteral("Verifique a Fonte de Recurso da Ficha respeitando a tabela padrão do APLIC.");
-            TabelaMemoria &ver = m_dados.CdsVer3;
-            for (int r = 0; r < t.quantidade(); ++r) {
-                if (!SistemaArquivos::existeArquivo(m_ctx.PathAplic +
-                                                    QStringLiteral("DESTINACAO_RECURSO_IDUSO.xml")))
-                    continue;
+            // The lines can be thousands (every ficha and every commitment carried over): each court
+            // table is read and turned into a set of the exercise's codes once, when first needed.
+            QHash<QString, QSet<QString>> codigosPorTabela;
+            auto codigosDe = [&](const QString &tabela, const QString &campo) -> const QSet<QString> & {
+                auto it = codigosPorTabela.find(tabela);
+                if (it == codigosPorTabela.end())
+                    it = codigosPorTabela.insert(
+                        tabela, codigosDoExercicio(motor.referencias().tabela(tabela), m_ctx.Ano, campo));
+                return it.value();
+            };
+            const bool temTabelas = SistemaArquivos::existeArquivo(
+                m_ctx.PathAplic + QStringLiteral("DESTINACAO_RECURSO_IDUSO.xml"));
+            for (int r = 0; temTabelas && r < t.quantidade(); ++r) {
                 const QString tipoLinha = t.texto(r, QStringLiteral("TIPO")).trimmed();
                 const QString ficha = t.texto(r, QStringLiteral("FICHA")).trimmed();
                 const bool primeiroGrupo = tipoLinha == QLatin1String("Empenho de Restos a Pagar no Contas");
@@ -756,13 +746,13 @@ void ExecucaoCarga::verificaFontesRecurso()
                 for (const Nivel &n : NIVEIS) {
                     const QString campo = QString::fromLatin1(n.campo);
                     const QString codigo = t.texto(r, campo).trimmed();
-                    motor.ArqAplic(QString::fromLatin1(n.tabela), ver);
+                    const QSet<QString> &codigos = codigosDe(QString::fromLatin1(n.tabela), campo);
                     if (codigo.isEmpty()) {
                         motor.Log(QString::fromUtf8(n.vazio) + label, dica, 0);
                         seguir = false;
                         break;
                     }
-                    if (!localizarTexto(ver, m_ctx.Ano, campo, codigo)) {
+                    if (!codigos.contains(codigo)) {
                         motor.Log(QString::fromUtf8(n.ausente).arg(codigo) + label, dica, 0);
                         seguir = false;
                         break;
@@ -773,8 +763,8 @@ void ExecucaoCarga::verificaFontesRecurso()
                 const QString destino = t.texto(r, QStringLiteral("DESTREC_CODIGO")).trimmed();
                 if (destino == QLatin1String("999999"))
                     continue;
-                motor.ArqAplic(QStringLiteral("DESTINACAO_RECURSO"), ver);
-                if (!localizarTexto(ver, m_ctx.Ano, QStringLiteral("DESTREC_CODIGO"), destino))
+                if (!codigosDe(QStringLiteral("DESTINACAO_RECURSO"), QStringLiteral("DESTREC_CODIGO"))
+                         .contains(destino))
                     motor.Log(
                         QStringLiteral("O CODIGO (") + destino +
                             QStringLiteral(") da Fonte de Recurso não foi encontrado nas Tabela de Bancos do "

@@ -144,6 +144,10 @@ class ExecucaoCarga
     void abortar(const QString &mensagem, TipoMensagem tipo = TipoMensagem::Aviso,
                  const QString &titulo = QString());
     void preChecagens(const EscolhasCarga &escolhas);
+    // The total of the period in the accounts module against the journal's (both queries bind the first
+    // day, the last day and the entity); the message is the heading and both totals.
+    bool confrontar(const QString &primeiro, const QString &ultimo, const QString &sqlContas,
+                    const QString &sqlDiario, const QString &cabecalho);
     void verificaFontesRecurso();
     void verificaOrgaos();
     void gerar(const EscolhasCarga &escolhas);

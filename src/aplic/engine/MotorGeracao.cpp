@@ -66,6 +66,7 @@ void MotorGeracao::iniciarExecucao()
     m_ctx.ProgTotal = {};
     m_referencias.limpar();
     m_chaves.limpar();
+    m_lei.limpar();
     m_limitador.reiniciar();
     if (m_politica.mostraTela)
         m_notificador.listaLimpa();
@@ -215,10 +216,7 @@ void MotorGeracao::SQL(const QString &texto, bool filtroEntidade, const QVariant
     if (filtroEntidade) {
         if (m_ctx.Entidade.isEmpty())
             m_ctx.Entidade = QStringLiteral("0");
-        bool ok = false;
-        const qlonglong entidade = m_ctx.Entidade.trimmed().toLongLong(&ok);
-        if (!ok)
-            throw ErroAplicacao(QStringLiteral("Entidade inválida: \"%1\".").arg(m_ctx.Entidade));
+        const qlonglong entidade = m_ctx.entidadeNumerica();
         if (entidade != 0) {
             // The query returns the rows of every entity; the filter keeps the chosen one, comparing numbers
             // (EMPRESA may come as an integer or as a text).

@@ -60,7 +60,7 @@ class MotorGeracao
     // ---- run -----------------------------------------------------------------------------------------
     // Start of a run: the log recreated empty with its counters, the MD5 table recreated when
     // CheckAssinatura is ticked, the file list emptied, the stop flag and the error state cleared, the
-    // cached reference tables and parent files forgotten.
+    // cached reference tables, parent files and law answers forgotten.
     void iniciarExecucao();
 
     // ---- per-file pipeline -----------------------------------------------------------------------------

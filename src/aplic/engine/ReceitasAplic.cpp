@@ -1,7 +1,6 @@
 #include "ReceitasAplic.h"
 
 #include "ContextoGeracao.h"
-#include "ErroAplicacao.h"
 #include "Excecoes.h"
 #include "Funcoes.h"
 #include "MotorGeracao.h"
@@ -20,19 +19,6 @@ TabelaMemoria consultar(MotorGeracao &motor, const QString &sql, const QVariantL
     if (!provedor.preencher(t, sql, parametros))
         throw ErroBanco(provedor.ultimoErro());
     return t;
-}
-
-// The entity as a number; 0 (every entity) when it is empty.
-qlonglong entidade(const ContextoGeracao &ctx)
-{
-    const QString e = ctx.Entidade.trimmed();
-    if (e.isEmpty())
-        return 0;
-    bool ok = false;
-    const qlonglong n = e.toLongLong(&ok);
-    if (!ok)
-        throw ErroAplicacao(QStringLiteral("Entidade inválida: \"%1\".").arg(ctx.Entidade));
-    return n;
 }
 
 } // namespace
@@ -71,7 +57,7 @@ void FazAnaliseDeducao(ContextoGeracao &ctx)
     MotorGeracao &motor = ctx.motor();
     QString sql = QStringLiteral("SELECT   RD.CODRE  FROM   RECORC_DEDUCOES RD   INNER JOIN RECORC RO ON "
                                  "RO.FICHA = RD.FICHA WHERE   ro.EMPRESA = ?  and RD.codre_ref LIKE ? ");
-    QVariantList parametros{entidade(ctx), ctx.CodRECDeduz1 + QLatin1Char('%')};
+    QVariantList parametros{ctx.entidadeNumerica(), ctx.CodRECDeduz1 + QLatin1Char('%')};
     if (!ctx.CodRECDeduz2.isEmpty()) {
         sql += QStringLiteral("  and RD.codre_ref LIKE ? ");
         parametros << ctx.CodRECDeduz2 + QLatin1Char('%');
@@ -93,7 +79,7 @@ void FazAnaliseDeducao(ContextoGeracao &ctx)
 void VerificaReceitaAnulacaoDesconto(ContextoGeracao &ctx, const QString &Tipo)
 {
     MotorGeracao &motor = ctx.motor();
-    const qlonglong empresa = entidade(ctx);
+    const qlonglong empresa = ctx.entidadeNumerica();
     QString sql =
         QStringLiteral("SELECT   A.Nlanc FROM   RECEIT A   INNER JOIN RECDIS B ON B.FICHA = A.FICHA "
                        "  INNER JOIN DESCON C ON C.CONTA = A.CONTA WHERE   B.CODRE not LIKE '9%'   "

@@ -98,19 +98,21 @@ void VerificacaoChaves::ValidaChaveEstrangeira(const QString &TabelaXML, const Q
                                                const QString &Valores)
 {
     m_ctx.Advertencia = true;
-    QString procurado = Valores;
-    procurado.replace(QLatin1Char('|'), QLatin1Char(';'));
     const int registro = registroAtual();
-    const QString integridade =
-        QStringLiteral("Advertência de Integridade Referencial - Lançamento feito no XML ") +
-        entreAspas(m_ctx.ArqXML) + QStringLiteral(" não encontrado no XML Pai ") + entreAspas(TabelaXML) +
-        QStringLiteral(". Campos: ") + entreAspas(ChaveTab) + QStringLiteral(" - Resultado Procurado: ") +
-        entreAspas(procurado);
-    const QString dicaIntegridade = QStringLiteral("Esta é uma ocorrencia de verificação da existencia do "
-                                                   "registro em outras tabelas. Se houver problemas de "
-                                                   "envio referente a este registro, verificar tais "
-                                                   "registros nos arquivos sendo enviado ou ja enviado.");
-    const CodigoLog codigoIntegridade{QStringLiteral("VALIDA_CHAVE.00002"), QStringLiteral("Arquivo XML")};
+    // Built only for a miss: the check runs for every row and nearly every row finds its parent.
+    auto avisarIntegridade = [&] {
+        QString procurado = Valores;
+        procurado.replace(QLatin1Char('|'), QLatin1Char(';'));
+        m_log.Log(QStringLiteral("Advertência de Integridade Referencial - Lançamento feito no XML ") +
+                      entreAspas(m_ctx.ArqXML) + QStringLiteral(" não encontrado no XML Pai ") +
+                      entreAspas(TabelaXML) + QStringLiteral(". Campos: ") + entreAspas(ChaveTab) +
+                      QStringLiteral(" - Resultado Procurado: ") + entreAspas(procurado),
+                  QStringLiteral("Esta é uma ocorrencia de verificação da existencia do "
+                                 "registro em outras tabelas. Se houver problemas de "
+                                 "envio referente a este registro, verificar tais "
+                                 "registros nos arquivos sendo enviado ou ja enviado."),
+                  registro, {QStringLiteral("VALIDA_CHAVE.00002"), QStringLiteral("Arquivo XML")});
+    };
 
     Pai &p = pai(TabelaXML);
     if (p.existe) {
@@ -125,10 +127,10 @@ void VerificacaoChaves::ValidaChaveEstrangeira(const QString &TabelaXML, const Q
         // More than ten values were never looked up: such a row is not found.
         const bool achou = valores.size() <= 10 && it.value()->contem(valores);
         if (!achou)
-            m_log.Log(integridade, dicaIntegridade, registro, codigoIntegridade);
+            avisarIntegridade();
     } else if (m_politica.paiAusenteSegueMarcarTodos && m_ctx.CheckBoxXML) {
         // Every file was asked for, so the parent is missing because it was not written.
-        m_log.Log(integridade, dicaIntegridade, registro, codigoIntegridade);
+        avisarIntegridade();
     } else {
         m_log.Log(
             QStringLiteral("Arquivo XML ") + entreAspas(TabelaXML) +

@@ -120,6 +120,10 @@ bool VerificacaoLei::leiCadastrada(const QString &numero, const QString &ano, co
     if (!empresa.isEmpty() && !inteiro(empresa, &nEmpresa))
         return false;
 
+    const QString chave = numero + QChar(0x1F) + ano + QChar(0x1F) + natureza + QChar(0x1F) + empresa;
+    if (const auto it = m_cadastradas.constFind(chave); it != m_cadastradas.constEnd())
+        return it.value();
+
     QString sql = QStringLiteral("SELECT FIRST 1 1 FROM TCEMT_LEI WHERE LEI_NUMERO = ? AND LEI_ANO = ?");
     QVariantList valores{nLei, nAno};
     if (!natureza.isEmpty()) {
@@ -137,5 +141,7 @@ bool VerificacaoLei::leiCadastrada(const QString &numero, const QString &ano, co
         q.bindValue(i, valores.at(i));
     if (!q.exec())
         throw ErroBanco(q.lastError());
-    return q.next();
+    const bool cadastrada = q.next();
+    m_cadastradas.insert(chave, cadastrada);
+    return cadastrada;
 }

@@ -4,6 +4,7 @@
 #include "LogGeracao.h"
 #include "PoliticaGeracao.h"
 
+#include <QHash>
 #include <QSqlDatabase>
 #include <QString>
 
@@ -34,6 +35,9 @@ class VerificacaoLei
     // Where to fill in a missing law, by kind; empty for the kinds that log nothing.
     static QString dicaLeiVazia(const QString &tipo);
 
+    // Forgets the answers of the law table (start of a run).
+    void limpar() { m_cadastradas.clear(); }
+
   private:
     bool leiCadastrada(const QString &numero, const QString &ano, const QString &natureza,
                        const QString &empresa);
@@ -43,4 +47,7 @@ class VerificacaoLei
     const PoliticaGeracao &m_politica;
     std::function<QSqlDatabase()> m_banco;
     std::function<int()> m_registro;
+    // Whether each law asked for is registered, by number, year, nature and entity: generators ask for
+    // the same few laws row after row, and the law table does not change during a run.
+    QHash<QString, bool> m_cadastradas;
 };

@@ -3,7 +3,6 @@
 #include "CodigosAplic.h"
 #include "ContextoGeracao.h"
 #include "DadosAplic2017.h"
-#include "ErroAplicacao.h"
 #include "Funcoes.h"
 #include "MotorGeracao.h"
 #include "RegistroGeradores.h"
@@ -31,18 +30,6 @@ bool cargaPlanejamento(const ContextoGeracao &ctx)
 int mesCarga(const ContextoGeracao &ctx)
 {
     return ctx.Mes.trimmed().toInt();
-}
-
-qlonglong entidadeCarga(const ContextoGeracao &ctx)
-{
-    const QString e = ctx.Entidade.trimmed();
-    if (e.isEmpty())
-        return 0;
-    bool ok = false;
-    const qlonglong n = e.toLongLong(&ok);
-    if (!ok)
-        throw ErroAplicacao(QStringLiteral("Entidade inválida: \"%1\".").arg(ctx.Entidade));
-    return n;
 }
 
 // The law's number as the court writes it: number zero-padded to five digits, "/", the year as
@@ -74,7 +61,7 @@ void verificarNaturezasDuplicadas(MotorGeracao &motor, const QString &condicao, 
     QString sql = QStringLiteral("SELECT   A.NATUREZA AS LEI_NATUREZA,   Count(*) as Registros FROM   "
                                  "TCEMT_LEI A WHERE ") +
                   condicao;
-    const qlonglong empresa = entidadeCarga(motor.ctx());
+    const qlonglong empresa = motor.ctx().entidadeNumerica();
     if (empresa != 0) {
         sql += QStringLiteral("  AND A.EMPRESA = ? ");
         parametros << empresa;

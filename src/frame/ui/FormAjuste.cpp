@@ -17,8 +17,11 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSqlQuery>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 const QString TFrmAjuste::CONTEM = QStringLiteral(" like CAST(? AS VARCHAR(1024))");
 
@@ -184,6 +187,30 @@ bool TFrmAjuste::gravar()
     notificador().mensagem(QStringLiteral("Salvo com sucesso!"), TipoMensagem::Informacao, QString());
     lerListaComTratamento();
     return true;
+}
+
+void TFrmAjuste::percorrerLinhas(const std::function<void(TabelaMemoria &, int)> &acao)
+{
+    m_edicao->encerrarEdicaoGrades();
+    TabelaMemoria &t = m_cadeia->tabela();
+    const QStringList ordem = t.camposOrdem();
+    const bool descendente = t.ordemDescendente();
+    t.ordenar({});
+    const int n = t.quantidade();
+    Progresso->setRange(0, std::max(1, n));
+    Progresso->setValue(0);
+    Progresso->setVisible(true);
+    const auto fim = qScopeGuard([&] {
+        if (!ordem.isEmpty())
+            t.ordenar(ordem, descendente);
+        Progresso->setVisible(false);
+        m_edicao->atualizarGrades();
+    });
+    for (int i = 0; i < n; ++i) {
+        acao(t, i);
+        Progresso->setValue(i + 1);
+        notificador().processarEventos();
+    }
 }
 
 void TFrmAjuste::BtnConfirmaClick()

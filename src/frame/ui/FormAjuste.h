@@ -9,10 +9,10 @@
 #include <QStringList>
 #include <QVariantList>
 
+#include <functional>
 #include <memory>
 
 class QLineEdit;
-class QPushButton;
 
 class CadeiaDados;
 class FormEdicao;
@@ -90,6 +90,10 @@ class TFrmAjuste : public QDialog
 
     // Saves as "Gravar" does; true after a commit (the list is then read again).
     bool gravar();
+    // Runs acao on every row of the list (view row), with the progress bar, in the order the rows were
+    // read, so that a change of a sorted column does not move the rows still to be seen; then the sort
+    // comes back and the grid shows the rows again. A cell edit in progress is taken first.
+    void percorrerLinhas(const std::function<void(TabelaMemoria &, int)> &acao);
     // A drop-down "Tipo de Entidade", disabled until prepararEntidades fills it; changing it reads the list.
     QComboBox *criarComboEntidade();
     void prepararEntidades(QComboBox *combo);

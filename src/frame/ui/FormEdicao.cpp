@@ -7,7 +7,7 @@
 #include "ModeloTabela.h"
 #include "NavegacaoTeclado.h"
 
-#include <QAbstractItemDelegate>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QLineEdit>
@@ -77,6 +77,13 @@ void reconstruir(TabelaMemoria &t, QList<DefCampo> defs, const std::function<QVa
     t.irPara(atual);
 }
 
+// What a bound field shows for a column of a row: text as stored, numbers and dates as the grid writes them.
+QString textoDoCampo(const TabelaMemoria &t, int linha, int campo)
+{
+    const DefCampo &def = t.campos()[campo];
+    return def.ehTexto() ? t.texto(linha, campo) : ModeloTabela::textoExibido(def, t.valor(linha, campo));
+}
+
 } // namespace
 
 FormEdicao::FormEdicao(QWidget *formulario) : QObject(formulario), m_formulario(formulario)
@@ -110,48 +117,30 @@ void FormEdicao::acompanharGrade(GradeDados *grade)
     connect(grade, &GradeDados::atualMudou, this, [this] { mostrarRegistro(); });
 }
 
-QList<GradeDados *> FormEdicao::gradesDe(const CadeiaDados *cadeia) const
+void FormEdicao::repintarLinha(const CadeiaDados *cadeia, int linha)
 {
-    QList<GradeDados *> r;
-    for (const auto &g : m_grades)
-        if (g && g->modelo() && g->modelo()->tabela() == &cadeia->tabela())
-            r.append(g);
-    return r;
+    for (const auto &g : m_grades) {
+        ModeloTabela *m = g ? g->modelo() : nullptr;
+        if (m && m->tabela() == &cadeia->tabela() && m->columnCount() > 0)
+            emit m->dataChanged(m->index(linha, 0), m->index(linha, m->columnCount() - 1));
+    }
 }
-
-namespace
-{
-
-// The open cell editors of a view are the children of its viewport.
-QList<QWidget *> editoresAbertos(const QAbstractItemView *grade)
-{
-    QList<QWidget *> r;
-    for (QWidget *w : grade->viewport()->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
-        if (!w->isHidden())
-            r.append(w);
-    return r;
-}
-
-} // namespace
 
 bool FormEdicao::editandoCelula(const QAbstractItemView *grade)
 {
-    return grade && !editoresAbertos(grade).isEmpty();
+    if (!grade)
+        return false;
+    // The open cell editors of a view are the children of its viewport; a closed one is hidden until it
+    // is deleted.
+    const auto filhos = grade->viewport()->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
+    return std::any_of(filhos.cbegin(), filhos.cend(), [](const QWidget *w) { return !w->isHidden(); });
 }
 
 void FormEdicao::encerrarEdicaoGrades()
 {
-    for (const auto &g : m_grades) {
-        if (!g)
-            continue;
-        // The delegate's signals are how a view is told to take an editor's value and close it.
-        QAbstractItemDelegate *delegado = g->itemDelegate();
-        const auto editores = editoresAbertos(g);
-        for (QWidget *editor : editores) {
-            emit delegado->commitData(editor);
-            emit delegado->closeEditor(editor, QAbstractItemDelegate::NoHint);
-        }
-    }
+    for (const auto &g : m_grades)
+        if (g)
+            g->encerrarEdicao(true);
 }
 
 void FormEdicao::atualizarGrades()
@@ -181,15 +170,29 @@ void FormEdicao::ligar(QLineEdit *edit, CadeiaDados *cadeia, const QString &camp
         definirTag(edit, 99);
         edit->setReadOnly(true);
     }
-    if (edit->inputMask().isEmpty()) {
-        const int i = cadeia->tabela().indiceCampo(campo);
-        if (i >= 0 && cadeia->tabela().campos()[i].ehTexto() && cadeia->tabela().campos()[i].largura > 0)
-            edit->setMaxLength(cadeia->tabela().campos()[i].largura);
-    } else {
+    if (!edit->inputMask().isEmpty()) {
         edit->clear();
         l.vazio = edit->text();
     }
+    ajustarLargura(l);
     m_ligacoes.append(l);
+}
+
+void FormEdicao::ajustarLargura(const Ligacao &l)
+{
+    auto *edit = qobject_cast<QLineEdit *>(l.widget.data());
+    if (!edit || !edit->inputMask().isEmpty())
+        return;
+    const TabelaMemoria &t = l.cadeia->tabela();
+    const int i = t.indiceCampo(l.campo);
+    if (i >= 0 && t.campos()[i].ehTexto() && t.campos()[i].largura > 0)
+        edit->setMaxLength(t.campos()[i].largura);
+}
+
+void FormEdicao::ajustarLarguras()
+{
+    for (const Ligacao &l : std::as_const(m_ligacoes))
+        ajustarLargura(l);
 }
 
 void FormEdicao::ligar(QComboBox *combo, CadeiaDados *cadeia, const QString &campo)
@@ -236,13 +239,8 @@ void FormEdicao::mostrarRegistro()
         const TabelaMemoria &t = l.cadeia->tabela();
         const int linha = t.atual();
         const int campo = t.indiceCampo(l.campo);
-        QString valor;
-        if (campo >= 0 && linha >= 0 && linha < t.quantidade()) {
-            const DefCampo &def = t.campos()[campo];
-            valor = def.ehTexto() ? t.texto(linha, campo)
-                                  : ModeloTabela::textoExibido(def, t.valor(linha, campo));
-        }
-        mostrarNoWidget(l, valor);
+        const bool temValor = campo >= 0 && linha >= 0 && linha < t.quantidade();
+        mostrarNoWidget(l, temValor ? textoDoCampo(t, linha, campo) : QString());
     }
 }
 
@@ -253,19 +251,12 @@ bool FormEdicao::definirCampo(CadeiaDados *cadeia, const QString &campo, const Q
     if (linha < 0 || linha >= t.quantidade())
         return false;
     t.definir(linha, campo, valor);
-    for (GradeDados *g : gradesDe(cadeia)) {
-        ModeloTabela *m = g->modelo();
-        if (m->columnCount() > 0)
-            emit m->dataChanged(m->index(linha, 0), m->index(linha, m->columnCount() - 1));
-    }
+    repintarLinha(cadeia, linha);
     // Only the fields of that column show the new value: what was typed in the others stays.
     const int indice = t.indiceCampo(campo);
     for (Ligacao &l : m_ligacoes) {
-        if (l.widget && l.cadeia == cadeia && t.indiceCampo(l.campo) == indice) {
-            const DefCampo &def = t.campos()[indice];
-            mostrarNoWidget(l, def.ehTexto() ? t.texto(linha, indice)
-                                             : ModeloTabela::textoExibido(def, t.valor(linha, indice)));
-        }
+        if (l.widget && l.cadeia == cadeia && t.indiceCampo(l.campo) == indice)
+            mostrarNoWidget(l, textoDoCampo(t, linha, indice));
     }
     return true;
 }
@@ -295,14 +286,8 @@ void FormEdicao::gravarCampos()
         if (!alteradas.contains(l.cadeia))
             alteradas.append(l.cadeia);
     }
-    for (CadeiaDados *c : std::as_const(alteradas)) {
-        for (GradeDados *g : gradesDe(c)) {
-            ModeloTabela *m = g->modelo();
-            const int linha = c->tabela().atual();
-            if (m->columnCount() > 0)
-                emit m->dataChanged(m->index(linha, 0), m->index(linha, m->columnCount() - 1));
-        }
-    }
+    for (CadeiaDados *c : std::as_const(alteradas))
+        repintarLinha(c, c->tabela().atual());
 }
 
 // ---- states ---------------------------------------------------------------------------------------------
@@ -406,14 +391,9 @@ FormEdicao::Gravacao FormEdicao::salvar(const QString &mensagemErro, TipoMensage
 
 void FormEdicao::cancelar()
 {
-    for (const auto &g : m_grades) {
-        if (!g)
-            continue;
-        QAbstractItemDelegate *delegado = g->itemDelegate();
-        const auto editores = editoresAbertos(g);
-        for (QWidget *editor : editores)
-            emit delegado->closeEditor(editor, QAbstractItemDelegate::RevertModelCache);
-    }
+    for (const auto &g : m_grades)
+        if (g)
+            g->encerrarEdicao(false);
     for (CadeiaDados *c : std::as_const(m_cadeias))
         c->tabela().cancelarAlteracoes();
     if (DM && DM->emTransacao())

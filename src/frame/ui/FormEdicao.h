@@ -80,6 +80,9 @@ class FormEdicao : public QObject
     // marked as a data field, so the state switch treats it as one; a read-only field gets tag 99, which
     // keeps it closed in the edit state. A line edit without an input mask takes the column's width.
     void ligar(QLineEdit *edit, CadeiaDados *cadeia, const QString &campo, bool somenteLeitura = false);
+    // The line edits without an input mask take the widths of their text columns again (after the chains
+    // were read: a chain not yet open when the field was bound had no widths to give).
+    void ajustarLarguras();
     // A list of fixed choices: the text of the chosen item is the value (none chosen when the value is
     // not among them).
     void ligar(QComboBox *combo, CadeiaDados *cadeia, const QString &campo);
@@ -143,8 +146,10 @@ class FormEdicao : public QObject
     };
     QString valorDoWidget(const Ligacao &l) const;
     void mostrarNoWidget(Ligacao &l, const QString &valor);
+    void ajustarLargura(const Ligacao &l);
     void aplicarLegendaFechar();
-    QList<GradeDados *> gradesDe(const CadeiaDados *cadeia) const;
+    // The grids over the chain repaint one of its rows.
+    void repintarLinha(const CadeiaDados *cadeia, int linha);
 
     QPointer<QWidget> m_formulario;
     QList<CadeiaDados *> m_cadeias;

@@ -1,7 +1,6 @@
 #include "FormsAjustes.h"
 
-#include "BaseDados.h"
-#include "Notificador.h"
+#include "FormsConfiguracao.h"
 #include "UCadastroGeral.h"
 #include "UCadastroMaterial.h"
 #include "UCatecRestos.h"
@@ -12,19 +11,9 @@
 namespace
 {
 
-// The screens edit the database: they need the data module.
-bool temModulo()
-{
-    if (DM)
-        return true;
-    notificador().mensagem(QStringLiteral("O módulo de dados não foi criado; a tela não pode ser aberta."),
-                           TipoMensagem::Erro, QStringLiteral("Erro"));
-    return false;
-}
-
 template <typename T> QDialog *criar(QWidget *pai)
 {
-    return temModulo() ? new T(pai) : nullptr;
+    return temModuloDados() ? new T(pai) : nullptr;
 }
 
 } // namespace

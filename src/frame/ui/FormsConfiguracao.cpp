@@ -8,11 +8,7 @@
 #include "UPrincipalMT8.h"
 #include "UTipoOrgao.h"
 
-namespace
-{
-
-// The screens that edit the database need the data module.
-bool temModulo()
+bool temModuloDados()
 {
     if (DM)
         return true;
@@ -21,26 +17,24 @@ bool temModulo()
     return false;
 }
 
-} // namespace
-
 QDialog *criarTFrmGeral(QWidget *pai)
 {
-    return temModulo() ? new TFrmGeral(pai) : nullptr;
+    return temModuloDados() ? new TFrmGeral(pai) : nullptr;
 }
 
 QWidget *criarTFrmEntidade(QWidget *pai)
 {
-    return temModulo() ? new TFrmEntidade(pai) : nullptr;
+    return temModuloDados() ? new TFrmEntidade(pai) : nullptr;
 }
 
 QDialog *criarTFrmTipoOrgao(QWidget *pai)
 {
-    return temModulo() ? new TFrmTipoOrgao(pai) : nullptr;
+    return temModuloDados() ? new TFrmTipoOrgao(pai) : nullptr;
 }
 
 QDialog *criarTFrmConfigReceita(QWidget *pai)
 {
-    return temModulo() ? new TFrmConfigReceita(pai) : nullptr;
+    return temModuloDados() ? new TFrmConfigReceita(pai) : nullptr;
 }
 
 void registrarFormsConfiguracao(TFrmPrincipalMT8 &janela)

@@ -12,6 +12,10 @@ QWidget *criarTFrmEntidade(QWidget *pai = nullptr);
 QDialog *criarTFrmTipoOrgao(QWidget *pai);
 QDialog *criarTFrmConfigReceita(QWidget *pai);
 
+// The screens that edit the database need the data module: true when it exists; otherwise the user is
+// told the screen cannot be opened (the fix-up screens share this check).
+bool temModuloDados();
+
 // Registers the four screens with the main window under their form class names (TFrmGeral, TFrmEntidade,
 // TFrmTipoOrgao, TFrmConfigReceita).
 void registrarFormsConfiguracao(TFrmPrincipalMT8 &janela);

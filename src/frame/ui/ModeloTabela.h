@@ -12,12 +12,13 @@
 
 class CadeiaDados;
 
-// A column of a grid: the field it shows, its title and how numbers are written.
+// A column of a grid: the field it shows, its title and how numbers are written. Written as
+// {campo, titulo} or {campo, titulo, formato}; what is left out takes its default.
 struct ColunaGrade {
     QString campo;
-    QString titulo;  // empty: the field name
-    QString formato; // number picture such as "###,###,##0.00"; empty: the value as it comes
-    int largura = 0; // pixels; 0: the view decides
+    QString titulo = {};  // empty: the field name
+    QString formato = {}; // number picture such as "###,###,##0.00"; empty: the value as it comes
+    int largura = 0;      // pixels; 0: the view decides
 };
 
 // The grid's view of an in-memory table (the data source between a client dataset and its grid).

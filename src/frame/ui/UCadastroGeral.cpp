@@ -21,14 +21,6 @@ DescricaoCadeia descricao()
     return d;
 }
 
-ColunaGrade coluna(const QString &campo, const QString &titulo)
-{
-    ColunaGrade c;
-    c.campo = campo;
-    c.titulo = titulo;
-    return c;
-}
-
 // "Já Enviado" is chosen from its pick list.
 class DelegadoEnviado : public DelegadoGrade
 {
@@ -101,10 +93,10 @@ ConsultaAjuste TFrmCadastroGeral::montarConsulta() const
 
 QList<ColunaGrade> TFrmCadastroGeral::colunas() const
 {
-    return {coluna(QStringLiteral("NOME"), QStringLiteral("Nome")),
-            coluna(QStringLiteral("CODIF"), QStringLiteral("Código")),
-            coluna(QStringLiteral("INSMF"), QStringLiteral("Identificação")),
-            coluna(QStringLiteral("ENVIADO_TCE"), QStringLiteral("Já Enviado"))};
+    return {{QStringLiteral("NOME"), QStringLiteral("Nome")},
+            {QStringLiteral("CODIF"), QStringLiteral("Código")},
+            {QStringLiteral("INSMF"), QStringLiteral("Identificação")},
+            {QStringLiteral("ENVIADO_TCE"), QStringLiteral("Já Enviado")}};
 }
 
 QList<QPair<QString, QString>> TFrmCadastroGeral::camposObrigatorios() const

@@ -19,14 +19,6 @@ DescricaoCadeia descricao()
     return d;
 }
 
-ColunaGrade coluna(const QString &campo, const QString &titulo)
-{
-    ColunaGrade c;
-    c.campo = campo;
-    c.titulo = titulo;
-    return c;
-}
-
 const int ITEM_LICITACAO = 4;
 
 } // namespace
@@ -87,12 +79,12 @@ ConsultaAjuste TFrmCadastroMaterial::montarConsulta() const
 
 QList<ColunaGrade> TFrmCadastroMaterial::colunas() const
 {
-    return {coluna(QStringLiteral("CADPRO"), QStringLiteral("Cód.Material")),
-            coluna(QStringLiteral("DISC1"), QStringLiteral("Descrição")),
-            coluna(QStringLiteral("UNID1"), QStringLiteral("UN")),
-            coluna(QStringLiteral("CADPROTCE"), QStringLiteral("Cód.Tribunal")),
-            coluna(QStringLiteral("TCEMT_COD"), QStringLiteral("UN Tribunal")),
-            coluna(QStringLiteral("UNIDTCEFORNEC"), QStringLiteral("UN Fornec. Tribunal"))};
+    return {{QStringLiteral("CADPRO"), QStringLiteral("Cód.Material")},
+            {QStringLiteral("DISC1"), QStringLiteral("Descrição")},
+            {QStringLiteral("UNID1"), QStringLiteral("UN")},
+            {QStringLiteral("CADPROTCE"), QStringLiteral("Cód.Tribunal")},
+            {QStringLiteral("TCEMT_COD"), QStringLiteral("UN Tribunal")},
+            {QStringLiteral("UNIDTCEFORNEC"), QStringLiteral("UN Fornec. Tribunal")}};
 }
 
 QStringList TFrmCadastroMaterial::camposSomenteLeitura() const

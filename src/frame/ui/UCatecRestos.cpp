@@ -1,15 +1,12 @@
 #include "UCatecRestos.h"
 
 #include "CadeiaDados.h"
-#include "Excecoes.h"
-#include "FormEdicao.h"
 #include "InicioSistema.h"
 #include "Notificador.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QProgressBar>
 #include <QPushButton>
 
 namespace
@@ -21,25 +18,6 @@ DescricaoCadeia descricao()
     d.nome = QStringLiteral("CdsCatecRestos");
     d.tabelaAtualizacao = QStringLiteral("DESPES");
     return d;
-}
-
-ColunaGrade coluna(const QString &campo, const QString &titulo, const QString &formato = {})
-{
-    ColunaGrade c;
-    c.campo = campo;
-    c.titulo = titulo;
-    c.formato = formato;
-    return c;
-}
-
-// The exercise: payables are the commitments of the years before it.
-int exercicio()
-{
-    bool ok = false;
-    const int ano = AnoAtu.trimmed().toInt(&ok);
-    if (!ok)
-        throw ErroConversao(QStringLiteral("'%1' não é um valor inteiro válido").arg(AnoAtu));
-    return ano;
 }
 
 } // namespace
@@ -81,7 +59,7 @@ ConsultaAjuste TFrmCatecRestos::montarConsulta() const
         "WHERE EXTRACT(YEAR FROM DP.DATAE) < ? "
         "  AND C.BALCO LIKE '3211%' "
         "  AND CAST(DP.VADEM AS NUMERIC(14,2)) > 0 ");
-    c.parametros << exercicio();
+    c.parametros << anoExercicio(); // payables are the commitments of the years before the exercise
     const int entidade = entidadeEscolhida(CbTipoEntidade);
     if (entidade >= 0) {
         c.sql += QStringLiteral(" and d.empresa = ? ");
@@ -93,20 +71,20 @@ ConsultaAjuste TFrmCatecRestos::montarConsulta() const
 
 QList<ColunaGrade> TFrmCatecRestos::colunas() const
 {
-    return {coluna(QStringLiteral("NEMPG"), QStringLiteral("Empenho")),
-            coluna(QStringLiteral("PKEMP"), QStringLiteral("PKEMP")),
-            coluna(QStringLiteral("FICHA"), QStringLiteral("Ficha")),
-            coluna(QStringLiteral("DATAE"), QStringLiteral("Data")),
-            coluna(QStringLiteral("CATEC_ANT"), QStringLiteral("Categoria Anterior")),
-            coluna(QStringLiteral("CATEC_ANT2"), QStringLiteral("Categoria Atual")),
-            coluna(QStringLiteral("CODUNI_MS"), QStringLiteral("Unidade")),
-            coluna(QStringLiteral("FRG"), QStringLiteral("FRG")),
-            coluna(QStringLiteral("FRC"), QStringLiteral("FRC")),
-            coluna(QStringLiteral("FONRO"), QStringLiteral("Fonte")),
-            coluna(QStringLiteral("VAORIGINAL"), QStringLiteral("Valor Original"),
-                   QStringLiteral("###,###,##0.00")),
-            coluna(QStringLiteral("TPEM_RESTO"), QStringLiteral("Tipo Resto")),
-            coluna(QStringLiteral("ANO_RESTO"), QStringLiteral("Ano Resto"))};
+    return {
+        {QStringLiteral("NEMPG"), QStringLiteral("Empenho")},
+        {QStringLiteral("PKEMP"), QStringLiteral("PKEMP")},
+        {QStringLiteral("FICHA"), QStringLiteral("Ficha")},
+        {QStringLiteral("DATAE"), QStringLiteral("Data")},
+        {QStringLiteral("CATEC_ANT"), QStringLiteral("Categoria Anterior")},
+        {QStringLiteral("CATEC_ANT2"), QStringLiteral("Categoria Atual")},
+        {QStringLiteral("CODUNI_MS"), QStringLiteral("Unidade")},
+        {QStringLiteral("FRG"), QStringLiteral("FRG")},
+        {QStringLiteral("FRC"), QStringLiteral("FRC")},
+        {QStringLiteral("FONRO"), QStringLiteral("Fonte")},
+        {QStringLiteral("VAORIGINAL"), QStringLiteral("Valor Original"), QStringLiteral("###,###,##0.00")},
+        {QStringLiteral("TPEM_RESTO"), QStringLiteral("Tipo Resto")},
+        {QStringLiteral("ANO_RESTO"), QStringLiteral("Ano Resto")}};
 }
 
 QStringList TFrmCatecRestos::camposSomenteLeitura() const
@@ -135,28 +113,12 @@ void TFrmCatecRestos::BtnZerarClick()
                            "32, 36, 39, 52 e 92!\rConfirma início do processo ?"),
             TipoMensagem::Confirmacao, {Botao::Sim, Botao::Nao}, QString(), {}, Botao::Sim) != Botao::Sim)
         return;
-    edicao()->encerrarEdicaoGrades();
-    TabelaMemoria &t = cadeia().tabela();
-    // In insertion order, so that a change of a sorted column does not move the rows still to be seen.
-    const QStringList ordem = t.camposOrdem();
-    const bool descendente = t.ordemDescendente();
-    t.ordenar({});
-    const int n = t.quantidade();
-    Progresso->setRange(0, std::max(1, n));
-    Progresso->setValue(0);
-    Progresso->setVisible(true);
-    for (int i = 0; i < n; ++i) {
+    percorrerLinhas([](TabelaMemoria &t, int i) {
         const QString nova = categoriaZerada(t.texto(i, QStringLiteral("CATEC_ANT")),
                                              t.texto(i, QStringLiteral("CATEC_ANT2")));
         if (!nova.isEmpty())
             t.definir(i, QStringLiteral("CATEC_ANT2"), nova);
-        Progresso->setValue(i + 1);
-        notificador().processarEventos();
-    }
-    if (!ordem.isEmpty())
-        t.ordenar(ordem, descendente);
-    Progresso->setVisible(false);
-    edicao()->atualizarGrades();
+    });
     notificador().mensagem(QStringLiteral("Processo Efetuado ! Indique Gravar para confirmar alterações!"),
                            TipoMensagem::Informacao, QString());
 }

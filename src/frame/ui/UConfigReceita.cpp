@@ -31,14 +31,6 @@
 namespace
 {
 
-ColunaGrade coluna(const QString &campo, const QString &titulo)
-{
-    ColunaGrade c;
-    c.campo = campo;
-    c.titulo = titulo;
-    return c;
-}
-
 const QString ATENCAO = QStringLiteral("Atenção");
 const QString NOME_CONSULTA = QStringLiteral("nomre");
 
@@ -346,33 +338,31 @@ void TFrmConfigReceita::lerNomes()
 void TFrmConfigReceita::abrirDeducoes()
 {
     m_configRec->reabrir();
-    lerNomes();
     FormEdicao::acrescentarConsulta(m_configRec->tabela(), DefCampo::texto(NOME_CONSULTA, 100),
                                     {QStringLiteral("CODRE")}, m_nomes, {QStringLiteral("CODRE")},
                                     QStringLiteral("NOMRE"));
     m_modeloDeducoes->definirCadeia(m_configRec.get(),
-                                    {coluna(QStringLiteral("COD_TCE"), QStringLiteral("COD_TCE")),
-                                     coluna(QStringLiteral("CODRE"), QStringLiteral("CODRE")),
-                                     coluna(QStringLiteral("FICHA"), QStringLiteral("FICHA")),
-                                     coluna(NOME_CONSULTA, QStringLiteral("NOMRE"))});
+                                    {{QStringLiteral("COD_TCE"), QStringLiteral("COD_TCE")},
+                                     {QStringLiteral("CODRE"), QStringLiteral("CODRE")},
+                                     {QStringLiteral("FICHA"), QStringLiteral("FICHA")},
+                                     {NOME_CONSULTA, QStringLiteral("NOMRE")}});
     GridDeducoes->definirModelo(m_modeloDeducoes);
 }
 
 void TFrmConfigReceita::abrirReceitas()
 {
     m_recTodas->reabrir();
-    lerNomes();
     TabelaMemoria &t = m_recTodas->tabela();
     FormEdicao::acrescentarConsulta(t, DefCampo::texto(NOME_CONSULTA, 100), {QStringLiteral("CODRE")},
                                     m_nomes, {QStringLiteral("CODRE")}, QStringLiteral("NOMRE"));
     FormEdicao::definirSomenteLeitura(t, {QStringLiteral("CODRE")});
-    QList<ColunaGrade> colunas = {coluna(QStringLiteral("CODRE"), QStringLiteral("CODRE")),
-                                  coluna(NOME_CONSULTA, QStringLiteral("NOMRE")),
-                                  coluna(QStringLiteral("VALIDO"), QStringLiteral("VALIDO")),
-                                  coluna(QStringLiteral("TIPO"), QStringLiteral("TIPO"))};
+    QList<ColunaGrade> colunas = {{QStringLiteral("CODRE"), QStringLiteral("CODRE")},
+                                  {NOME_CONSULTA, QStringLiteral("NOMRE")},
+                                  {QStringLiteral("VALIDO"), QStringLiteral("VALIDO")},
+                                  {QStringLiteral("TIPO"), QStringLiteral("TIPO")}};
     for (int i = 1; i <= 10; ++i)
-        colunas.append(coluna(nivelN(i), nivelN(i)));
-    colunas.append(coluna(QStringLiteral("CODRE_ORIGEM"), QStringLiteral("CODRE_ORIGEM")));
+        colunas.append({nivelN(i), nivelN(i)});
+    colunas.append({QStringLiteral("CODRE_ORIGEM"), QStringLiteral("CODRE_ORIGEM")});
     m_modeloReceitas->definirCadeia(m_recTodas.get(), colunas);
     GridReceitas->definirModelo(m_modeloReceitas);
 }
@@ -380,7 +370,6 @@ void TFrmConfigReceita::abrirReceitas()
 void TFrmConfigReceita::abrirAnulacoes()
 {
     m_recAnu->reabrir();
-    lerNomes();
     FormEdicao::definirSomenteLeitura(m_recAnu->tabela(), {QStringLiteral("NLANC"), QStringLiteral("FICHA"),
                                                            QStringLiteral("DTREC"), QStringLiteral("CONTA"),
                                                            QStringLiteral("HISTO"), QStringLiteral("VAREC")});
@@ -391,7 +380,6 @@ void TFrmConfigReceita::abrirAnulacoes()
 void TFrmConfigReceita::abrirTiposDesconto()
 {
     m_tip->reabrir();
-    lerNomes();
     FormEdicao::definirSomenteLeitura(
         m_tip->tabela(), {QStringLiteral("FICHA"), QStringLiteral("CODRE"), QStringLiteral("NOMRE")});
     m_modeloTipo->definirCadeia(m_tip.get());
@@ -403,6 +391,8 @@ void TFrmConfigReceita::FormShow()
     try {
         m_pastaReferencia = VerSeTemProgAplic();
         PageControl1->setCurrentIndex(AbaDeducoes);
+        // The names of the revenues and deductions lists, read once for both.
+        lerNomes();
         abrirAnulacoes();
         abrirReceitas();
 

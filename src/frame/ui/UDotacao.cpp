@@ -19,15 +19,6 @@ DescricaoCadeia descricao()
     return d; // read only: no update table
 }
 
-ColunaGrade coluna(const QString &campo, const QString &titulo, const QString &formato = {})
-{
-    ColunaGrade c;
-    c.campo = campo;
-    c.titulo = titulo;
-    c.formato = formato;
-    return c;
-}
-
 // A drop-down position kept in the INI; one the list does not have chooses nothing.
 void escolherPosicao(QComboBox *combo, int posicao)
 {
@@ -100,15 +91,15 @@ ConsultaAjuste TFrmDotacao::montarConsulta() const
 QList<ColunaGrade> TFrmDotacao::colunas() const
 {
     const QString valor = QStringLiteral("###,###,##0.00");
-    return {coluna(QStringLiteral("NLANC"), QStringLiteral("Lançamento")),
-            coluna(QStringLiteral("FICHA"), QStringLiteral("Ficha")),
-            coluna(QStringLiteral("DECRETO"), QStringLiteral("Decreto")),
-            coluna(QStringLiteral("IE"), QStringLiteral("I/E")),
-            coluna(QStringLiteral("REABERTURA"), QStringLiteral("Reabertura")),
-            coluna(QStringLiteral("CREDITO"), QStringLiteral("Crédito")),
-            coluna(QStringLiteral("DOTAC"), QStringLiteral("Dotação"), valor),
-            coluna(QStringLiteral("VALOR"), QStringLiteral("Valor"), valor),
-            coluna(QStringLiteral("DTLAN"), QStringLiteral("Data")),
-            coluna(QStringLiteral("TIPO_MS"), QStringLiteral("Tipo Alteração")),
-            coluna(QStringLiteral("TIPO_RECURSO"), QStringLiteral("Tipo Recurso"))};
+    return {{QStringLiteral("NLANC"), QStringLiteral("Lançamento")},
+            {QStringLiteral("FICHA"), QStringLiteral("Ficha")},
+            {QStringLiteral("DECRETO"), QStringLiteral("Decreto")},
+            {QStringLiteral("IE"), QStringLiteral("I/E")},
+            {QStringLiteral("REABERTURA"), QStringLiteral("Reabertura")},
+            {QStringLiteral("CREDITO"), QStringLiteral("Crédito")},
+            {QStringLiteral("DOTAC"), QStringLiteral("Dotação"), valor},
+            {QStringLiteral("VALOR"), QStringLiteral("Valor"), valor},
+            {QStringLiteral("DTLAN"), QStringLiteral("Data")},
+            {QStringLiteral("TIPO_MS"), QStringLiteral("Tipo Alteração")},
+            {QStringLiteral("TIPO_RECURSO"), QStringLiteral("Tipo Recurso")}};
 }

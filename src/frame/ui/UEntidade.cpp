@@ -256,11 +256,7 @@ void TFrmEntidade::FormShow()
     PageControl1->setCurrentIndex(0);
     m_edicao->consultar();
     // The field widths follow the columns just read.
-    for (auto it = m_campos.cbegin(); it != m_campos.cend(); ++it) {
-        const int i = m_cadeia->tabela().indiceCampo(it.key());
-        if (i >= 0 && it.value()->inputMask().isEmpty() && m_cadeia->tabela().campos()[i].ehTexto())
-            it.value()->setMaxLength(std::max(1, m_cadeia->tabela().campos()[i].largura));
-    }
+    m_edicao->ajustarLarguras();
 }
 
 void TFrmEntidade::BtnAlterarClick()

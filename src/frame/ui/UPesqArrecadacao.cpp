@@ -7,14 +7,6 @@
 namespace
 {
 
-ColunaGrade coluna(const QString &campo, const QString &titulo)
-{
-    ColunaGrade c;
-    c.campo = campo;
-    c.titulo = titulo;
-    return c;
-}
-
 DialogoSelecao::Configuracao configuracao()
 {
     DialogoSelecao::Configuracao c;
@@ -36,11 +28,11 @@ const QString TFrmPesqArrecadacao::SQL = QStringLiteral(
 
 TFrmPesqArrecadacao::TFrmPesqArrecadacao(QWidget *parent) : DialogoSelecao(configuracao(), parent)
 {
-    definirColunas({coluna(QStringLiteral("NLANC"), QStringLiteral("N.Lanc")),
-                    coluna(QStringLiteral("CONTA"), QStringLiteral("CONTA")),
-                    coluna(QStringLiteral("VAREC"), QStringLiteral("VAREC")),
-                    coluna(QStringLiteral("DTREC"), QStringLiteral("DTREC")),
-                    coluna(QStringLiteral("HISTO"), QStringLiteral("HISTO"))});
+    definirColunas({{QStringLiteral("NLANC"), QStringLiteral("N.Lanc")},
+                    {QStringLiteral("CONTA"), QStringLiteral("CONTA")},
+                    {QStringLiteral("VAREC"), QStringLiteral("VAREC")},
+                    {QStringLiteral("DTREC"), QStringLiteral("DTREC")},
+                    {QStringLiteral("HISTO"), QStringLiteral("HISTO")}});
     definirFormato(QStringLiteral("VAREC"), QStringLiteral("###,###,##0.00"));
     resize(760, 440);
 }

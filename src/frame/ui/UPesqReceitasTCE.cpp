@@ -17,14 +17,6 @@
 namespace
 {
 
-ColunaGrade coluna(const QString &campo, const QString &titulo)
-{
-    ColunaGrade c;
-    c.campo = campo;
-    c.titulo = titulo;
-    return c;
-}
-
 const QString CODIGO = QStringLiteral("ESPRC_CODIGO");
 const QString DESCRICAO = QStringLiteral("ESPRC_DESCRICAO");
 const QString TIPO_CONTA = QStringLiteral("ESPRC_TIPO_CONTA");
@@ -58,8 +50,8 @@ TFrmPesqReceitasTCE::TFrmPesqReceitasTCE(QWidget *parent) : DialogoSelecao(confi
     LblRodape->setObjectName(QStringLiteral("LblRodape"));
     areaInferior()->addWidget(LblRodape);
 
-    definirColunas({coluna(CODIGO, QStringLiteral("Rúbrica da Receita")),
-                    coluna(DESCRICAO, QStringLiteral("Descrição da Receita"))});
+    definirColunas({{CODIGO, QStringLiteral("Rúbrica da Receita")},
+                    {DESCRICAO, QStringLiteral("Descrição da Receita")}});
 
     // A double click and Enter go through the test of analytic codes; the button confirms any row.
     disconnect(grade(), &GradeDados::confirmado, this, &DialogoSelecao::confirmar);

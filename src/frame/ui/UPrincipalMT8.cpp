@@ -6,7 +6,6 @@
 #include "BaseDados.h"
 #include "CaminhoDB.h"
 #include "Encerramento.h"
-#include "Excecoes.h"
 #include "Funcoes.h"
 #include "LetreiroRolante.h"
 #include "Noticias.h"
@@ -61,16 +60,6 @@ void mensagemSimples(const QString &texto)
 void aviso(const QString &texto)
 {
     notificador().mensagem(texto, TipoMensagem::Aviso, ATENCAO);
-}
-
-// AnoAtu as a whole number; a text that is not one is a conversion error for the global handler.
-int anoAtual()
-{
-    bool ok = false;
-    const int ano = AnoAtu.trimmed().toInt(&ok);
-    if (!ok)
-        throw ErroConversao(QStringLiteral("'%1' não é um valor inteiro válido").arg(AnoAtu));
-    return ano;
 }
 
 } // namespace
@@ -516,7 +505,7 @@ void TFrmPrincipalMT8::AdvSmoothButton2Click()
 
 void TFrmPrincipalMT8::BtnLRFCidadaoClick()
 {
-    if (anoAtual() > ULTIMO_ANO_LRF_ANTIGO)
+    if (anoExercicio() > ULTIMO_ANO_LRF_ANTIGO)
         abrirFilho(QStringLiteral("TFrmLRF2017"));
     else
         executarModulo(QStringLiteral("CIVICO_LRF_MT.EXE"), {}); // started without parameters

@@ -1,12 +1,10 @@
 #include "UTipoDespesaRPPS.h"
 
 #include "CadeiaDados.h"
-#include "FormEdicao.h"
 #include "Notificador.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
-#include <QProgressBar>
 #include <QPushButton>
 
 namespace
@@ -19,15 +17,6 @@ DescricaoCadeia descricao()
     d.tabelaAtualizacao = QStringLiteral("DESPES");
     d.camposChave = {QStringLiteral("PKEMP")};
     return d;
-}
-
-ColunaGrade coluna(const QString &campo, const QString &titulo, const QString &formato = {})
-{
-    ColunaGrade c;
-    c.campo = campo;
-    c.titulo = titulo;
-    c.formato = formato;
-    return c;
 }
 
 } // namespace
@@ -67,14 +56,14 @@ ConsultaAjuste TFrmTipoDespesaRPPS::montarConsulta() const
 
 QList<ColunaGrade> TFrmTipoDespesaRPPS::colunas() const
 {
-    return {coluna(QStringLiteral("PKEMP"), QStringLiteral("PKEMP")),
-            coluna(QStringLiteral("NEMPG"), QStringLiteral("Empenho")),
-            coluna(QStringLiteral("DATAE"), QStringLiteral("Data")),
-            coluna(QStringLiteral("CATEC"), QStringLiteral("Categoria")),
-            coluna(QStringLiteral("FUNCAO"), QStringLiteral("Função")),
-            coluna(QStringLiteral("SUBFUNCAO"), QStringLiteral("Subfunção")),
-            coluna(QStringLiteral("VADEM"), QStringLiteral("Valor"), QStringLiteral("###,###,##0.00")),
-            coluna(QStringLiteral("TIPO_DESPESA_RPPS"), QStringLiteral("Tipo Despesa RPPS"))};
+    return {{QStringLiteral("PKEMP"), QStringLiteral("PKEMP")},
+            {QStringLiteral("NEMPG"), QStringLiteral("Empenho")},
+            {QStringLiteral("DATAE"), QStringLiteral("Data")},
+            {QStringLiteral("CATEC"), QStringLiteral("Categoria")},
+            {QStringLiteral("FUNCAO"), QStringLiteral("Função")},
+            {QStringLiteral("SUBFUNCAO"), QStringLiteral("Subfunção")},
+            {QStringLiteral("VADEM"), QStringLiteral("Valor"), QStringLiteral("###,###,##0.00")},
+            {QStringLiteral("TIPO_DESPESA_RPPS"), QStringLiteral("Tipo Despesa RPPS")}};
 }
 
 QStringList TFrmTipoDespesaRPPS::camposSomenteLeitura() const
@@ -126,31 +115,14 @@ void TFrmTipoDespesaRPPS::BtnAtualizarClick()
             QStringLiteral("Atualizar Tipos da Despesa do RPPS!\rConfirma início do processo ?"),
             TipoMensagem::Confirmacao, {Botao::Sim, Botao::Nao}, QString(), {}, Botao::Sim) != Botao::Sim)
         return;
-    edicao()->encerrarEdicaoGrades();
-    TabelaMemoria &t = cadeia().tabela();
-    // In insertion order, so that setting a sorted column does not move the rows still to be seen.
-    const QStringList ordem = t.camposOrdem();
-    const bool descendente = t.ordemDescendente();
-    t.ordenar({});
-    const int n = t.quantidade();
-    Progresso->setRange(0, std::max(1, n));
-    Progresso->setValue(0);
-    Progresso->setVisible(true);
-    for (int i = 0; i < n; ++i) {
-        if (t.nulo(i, t.campoObrigatorio(QStringLiteral("TIPO_DESPESA_RPPS")))) {
-            const int tipo =
-                tipoPadrao(t.texto(i, QStringLiteral("CATEC")), t.texto(i, QStringLiteral("FUNCAO")),
-                           t.texto(i, QStringLiteral("SUBFUNCAO")));
-            if (tipo > 0)
-                t.definir(i, QStringLiteral("TIPO_DESPESA_RPPS"), tipo);
-        }
-        Progresso->setValue(i + 1);
-        notificador().processarEventos();
-    }
-    if (!ordem.isEmpty())
-        t.ordenar(ordem, descendente);
-    Progresso->setVisible(false);
-    edicao()->atualizarGrades();
+    percorrerLinhas([](TabelaMemoria &t, int i) {
+        if (!t.nulo(i, t.campoObrigatorio(QStringLiteral("TIPO_DESPESA_RPPS"))))
+            return;
+        const int tipo = tipoPadrao(t.texto(i, QStringLiteral("CATEC")), t.texto(i, QStringLiteral("FUNCAO")),
+                                    t.texto(i, QStringLiteral("SUBFUNCAO")));
+        if (tipo > 0)
+            t.definir(i, QStringLiteral("TIPO_DESPESA_RPPS"), tipo);
+    });
     if (gravar())
         notificador().mensagem(QStringLiteral("Processo Efetuado !"), TipoMensagem::Informacao, QString());
 }

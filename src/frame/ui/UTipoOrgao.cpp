@@ -26,14 +26,6 @@
 namespace
 {
 
-ColunaGrade coluna(const QString &campo, const QString &titulo)
-{
-    ColunaGrade c;
-    c.campo = campo;
-    c.titulo = titulo;
-    return c;
-}
-
 const QString INFORMACAO = QStringLiteral("Informação");
 
 } // namespace
@@ -139,11 +131,10 @@ void TFrmTipoOrgao::lerLista()
                                     QStringLiteral("NOME"));
     // Only the code is edited here: the power and organ identify the TABORGAO rows the code goes to.
     FormEdicao::definirSomenteLeitura(t, {QStringLiteral("PODER"), QStringLiteral("ORGAO")});
-    m_modelo->definirCadeia(m_cadeia,
-                            {coluna(QStringLiteral("PODER"), QStringLiteral("Poder")),
-                             coluna(QStringLiteral("ORGAO"), QStringLiteral("Órgão")),
-                             coluna(QStringLiteral("CODAUDESP"), QStringLiteral("Tipo de Órgão")),
-                             coluna(QStringLiteral("NOME_ORGAO"), QStringLiteral("Nome do Órgão"))});
+    m_modelo->definirCadeia(m_cadeia, {{QStringLiteral("PODER"), QStringLiteral("Poder")},
+                                       {QStringLiteral("ORGAO"), QStringLiteral("Órgão")},
+                                       {QStringLiteral("CODAUDESP"), QStringLiteral("Tipo de Órgão")},
+                                       {QStringLiteral("NOME_ORGAO"), QStringLiteral("Nome do Órgão")}});
     DBGrid1->definirModelo(m_modelo);
 }
 
@@ -169,10 +160,8 @@ void TFrmTipoOrgao::aoMudarEstado()
 {
     const bool edicao = m_edicao->estado() == FormEdicao::Estado::Edicao;
     LblDica->setVisible(edicao);
+    // The grid follows the model: cells open for typing only while it is editable.
     m_modelo->definirEditavel(edicao);
-    DBGrid1->setEditTriggers(edicao ? QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
-                                          QAbstractItemView::AnyKeyPressed
-                                    : QAbstractItemView::NoEditTriggers);
 }
 
 void TFrmTipoOrgao::BtnAlterarClick()

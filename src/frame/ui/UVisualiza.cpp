@@ -227,9 +227,7 @@ QString TFrmVisualiza::caminhoDoArquivo(const QString &nome) const
 void TFrmVisualiza::FormShow()
 {
     edtLocal->setText(pastaReferencia());
-    BtnSalvar->setEnabled(false);
-    BtnExcluir->setEnabled(false);
-    BtnInserir->setEnabled(false);
+    habilitarEdicao(false);
     BtnFiltrar->setEnabled(false);
     BtnGerarAssinatura->setVisible(false);
     if (!edtLocal->text().isEmpty())
@@ -277,9 +275,7 @@ void TFrmVisualiza::edtLocalExit()
         listarPasta();
         return;
     }
-    BtnSalvar->setEnabled(false);
-    BtnExcluir->setEnabled(false);
-    BtnInserir->setEnabled(false);
+    habilitarEdicao(false);
     BtnFiltrar->setEnabled(false);
     Lista->clear();
     fecharCds();

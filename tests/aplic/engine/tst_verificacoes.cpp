@@ -77,6 +77,7 @@ class TstVerificacoes : public QObject
     void referenciaAusente();
     void verificaLEI_data();
     void verificaLEI();
+    void leiCadastradaAntesDaExecucaoSeguinte();
     void anoComSeculo_data();
     void anoComSeculo();
 
@@ -443,6 +444,32 @@ void TstVerificacoes::verificaLEI()
         QCOMPARE(log.first().registro, 2);
     }
     QVERIFY(!e.contexto().Advertencia);
+}
+
+// The answers of the law table are kept during a run only: a law registered between two runs is found
+// by the second.
+void TstVerificacoes::leiCadastradaAntesDaExecucaoSeguinte()
+{
+    ExecutorGerador e;
+    QVERIFY(preparar(e));
+    e.contexto().ArqXML = QStringLiteral("LEI.XML");
+    MotorGeracao &m = e.motor();
+    QCOMPARE(m.VerificaLEI(QStringLiteral("LEI"), QStringLiteral("77"), true, QString(), QStringLiteral("1"),
+                           QStringLiteral("2017")),
+             QStringLiteral("00077/2017"));
+    QCOMPARE(e.entradasLog().size(), 1);
+    QCOMPARE(e.entradasLog().first().status, QStringLiteral("ADVERTENCIA"));
+
+    QVERIFY2(
+        e.executar(QStringLiteral("INSERT INTO TCEMT_LEI (EMPRESA, LEI_NUMERO, LEI_ANO) VALUES (?, ?, ?)"),
+                   {1, 77, 2017}),
+        qPrintable(e.erro()));
+    e.novaExecucao();
+    e.contexto().ArqXML = QStringLiteral("LEI.XML");
+    QCOMPARE(m.VerificaLEI(QStringLiteral("LEI"), QStringLiteral("77"), true, QString(), QStringLiteral("1"),
+                           QStringLiteral("2017")),
+             QStringLiteral("00077/2017"));
+    QVERIFY(e.entradasLog().isEmpty());
 }
 
 void TstVerificacoes::anoComSeculo_data()

@@ -122,6 +122,27 @@ class TstFormEdicao : public QObject
         QVERIFY(t.fax->text().isEmpty());
     }
 
+    void larguraDosCamposDepoisDeLer()
+    {
+        // A field bound before its chain was read has no width to take; it takes it once the chain is read.
+        CadeiaDados entidades(m_amb.dm(), cadeia("CdsTesteEntidade", "SELECT * FROM TABEMPRESA", "TABEMPRESA",
+                                                 {QStringLiteral("EMPRESA")}));
+        QWidget janela;
+        auto *edicao = new FormEdicao(&janela);
+        auto *cgc = new QLineEdit(&janela);
+        auto *cpf = new QLineEdit(&janela);
+        cpf->setInputMask(QStringLiteral("000.000.000-00;_"));
+        const int semLimite = cgc->maxLength();
+        const int daMascara = cpf->maxLength();
+        edicao->ligar(cgc, &entidades, QStringLiteral("CGC"));
+        edicao->ligar(cpf, &entidades, QStringLiteral("CPF_AUTORID"));
+        QCOMPARE(cgc->maxLength(), semLimite);
+        entidades.abrir();
+        edicao->ajustarLarguras();
+        QCOMPARE(cgc->maxLength(), 18);
+        QCOMPARE(cpf->maxLength(), daMascara); // the mask sets its own length
+    }
+
     void estadosDeConsultaEEdicao()
     {
         Tela t(m_amb.dm());

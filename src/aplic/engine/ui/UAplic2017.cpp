@@ -85,34 +85,7 @@ TFrmAplic2017::TFrmAplic2017(TDMAplic2017 &dados, RegistroGeradores &registro, Q
     setWindowTitle(QStringLiteral("Gerador XML (Aplic)"));
     m_execucao = std::make_unique<ExecucaoCarga>(m_ctx, *DM, m_dados, m_registro, *this);
     m_execucao->definirTela(this);
-    imprimirLog = [this] {
-        DM->CdsLogo.reabrir();
-        DM->CdsCliente.reabrir();
-        DadosCliente cliente;
-        const TabelaMemoria &cadcli = DM->CdsCliente.tabela();
-        if (!cadcli.vazia()) {
-            cliente.nome = cadcli.texto(0, QStringLiteral("CLNT1"));
-            cliente.endereco = cadcli.texto(0, QStringLiteral("ENDERE"));
-            cliente.cgc = cadcli.texto(0, QStringLiteral("CGC"));
-        }
-        const TabelaMemoria &logo = DM->CdsLogo.tabela();
-        if (!logo.vazia())
-            cliente.logo = QImage::fromData(logo.valor(0, QStringLiteral("LOGO")).toByteArray());
-        // The print takes the entries the grid shows, in its order.
-        const RelLog relatorio(DM->CdsLog, cliente);
-        QPrinter impressora(QPrinter::HighResolution);
-        impressora.setPageSize(QPageSize(QPageSize::A4));
-        QPrintPreviewDialog previa(&impressora, this);
-        previa.setWindowTitle(RelLog::TITULO);
-        connect(&previa, &QPrintPreviewDialog::paintRequested, &previa,
-                [&relatorio](QPrinter *p) { relatorio.imprimir(p); });
-        if (auto *visao = previa.findChild<QPrintPreviewWidget *>()) {
-            visao->setZoomMode(QPrintPreviewWidget::CustomZoom);
-            visao->setZoomFactor(0.8);
-        }
-        previa.setWindowState(Qt::WindowMaximized);
-        previa.exec();
-    };
+    imprimirLog = [this] { imprimirLogGeracao(this); };
     mostrarLicitacoes = [](TFrmLicitTemp &d) { return d.exec(); };
     montarTela();
 }
@@ -924,4 +897,34 @@ void TFrmAplic2017::BtnImprimirClick()
     }
     if (imprimirLog)
         imprimirLog();
+}
+
+void imprimirLogGeracao(QWidget *pai)
+{
+    DM->CdsLogo.reabrir();
+    DM->CdsCliente.reabrir();
+    DadosCliente cliente;
+    const TabelaMemoria &cadcli = DM->CdsCliente.tabela();
+    if (!cadcli.vazia()) {
+        cliente.nome = cadcli.texto(0, QStringLiteral("CLNT1"));
+        cliente.endereco = cadcli.texto(0, QStringLiteral("ENDERE"));
+        cliente.cgc = cadcli.texto(0, QStringLiteral("CGC"));
+    }
+    const TabelaMemoria &logo = DM->CdsLogo.tabela();
+    if (!logo.vazia())
+        cliente.logo = QImage::fromData(logo.valor(0, QStringLiteral("LOGO")).toByteArray());
+    // The print takes the entries the log's table shows, in its order.
+    const RelLog relatorio(DM->CdsLog, cliente);
+    QPrinter impressora(QPrinter::HighResolution);
+    impressora.setPageSize(QPageSize(QPageSize::A4));
+    QPrintPreviewDialog previa(&impressora, pai);
+    previa.setWindowTitle(RelLog::TITULO);
+    QObject::connect(&previa, &QPrintPreviewDialog::paintRequested, &previa,
+                     [&relatorio](QPrinter *p) { relatorio.imprimir(p); });
+    if (auto *visao = previa.findChild<QPrintPreviewWidget *>()) {
+        visao->setZoomMode(QPrintPreviewWidget::CustomZoom);
+        visao->setZoomFactor(0.8);
+    }
+    previa.setWindowState(Qt::WindowMaximized);
+    previa.exec();
 }

@@ -33,6 +33,10 @@ class TFrmLicitTemp;
 // progress, the SQL echo of developer mode and the log tab.
 //
 // The run itself is ExecucaoCarga; the form is its notifier and its screen.
+// The print of the last generation log (DM->CdsLog) in a maximised preview at 80 %, from which it goes to the
+// printer or to a PDF file. Used by the generator form and by the main window's log button.
+void imprimirLogGeracao(QWidget *pai);
+
 class TFrmAplic2017 : public QWidget, public NotificadorGeracao, public TelaExecucao
 {
     Q_OBJECT
