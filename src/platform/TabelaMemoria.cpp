@@ -90,8 +90,14 @@ void TabelaMemoria::definirCampos(QList<DefCampo> campos)
 {
     m_campos = std::move(campos);
     m_indicePorNome.clear();
+    m_indiceExato.clear();
     for (int i = 0; i < m_campos.size(); ++i)
         m_indicePorNome.insert(m_campos[i].nome.toUpper(), i);
+    // The names as declared, for the usual look-up by the same spelling; only those that the case-blind
+    // index gives to the same column, so both look-ups always agree.
+    for (int i = 0; i < m_campos.size(); ++i)
+        if (m_indicePorNome.value(m_campos[i].nome.toUpper()) == i)
+            m_indiceExato.insert(m_campos[i].nome, i);
     m_linhas.clear();
     m_ordem.clear();
     m_descendente = false;
@@ -106,6 +112,7 @@ void TabelaMemoria::adicionarCampo(const DefCampo &campo)
         throw ErroAplicacao(QStringLiteral("Campo duplicado: %1").arg(campo.nome));
     m_campos.append(campo);
     m_indicePorNome.insert(campo.nome.toUpper(), int(m_campos.size()) - 1);
+    m_indiceExato.insert(campo.nome, int(m_campos.size()) - 1);
     for (auto &l : m_linhas) {
         l.valores.emplace_back();
         if (l.originais) {
@@ -118,6 +125,10 @@ void TabelaMemoria::adicionarCampo(const DefCampo &campo)
 
 int TabelaMemoria::indiceCampo(const QString &nome) const
 {
+    // Generators look fields up by name on every row: the declared spelling needs no upper-case copy.
+    const auto exato = m_indiceExato.constFind(nome);
+    if (exato != m_indiceExato.constEnd())
+        return *exato;
     return m_indicePorNome.value(nome.toUpper(), -1);
 }
 

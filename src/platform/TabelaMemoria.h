@@ -177,6 +177,7 @@ class TabelaMemoria
 
     QList<DefCampo> m_campos;
     QHash<QString, int> m_indicePorNome; // upper-case name → column
+    QHash<QString, int> m_indiceExato;   // name as declared → column (same answers as the upper-case index)
     std::vector<Linha> m_linhas;
     QStringList m_ordem;
     bool m_descendente = false;

@@ -22,6 +22,21 @@ class TstTabelaMemoria : public QObject
     Q_OBJECT
 
 private slots:
+    void campoPorNomeSemCaixa()
+    {
+        // Any spelling finds the field; two fields that differ only in case answer as the last of them.
+        TabelaMemoria t({DefCampo::texto(QStringLiteral("Nome"), 5), DefCampo::inteiro(QStringLiteral("Qtd")),
+                         DefCampo::texto(QStringLiteral("NOME"), 5)});
+        QCOMPARE(t.indiceCampo(QStringLiteral("Qtd")), 1);
+        QCOMPARE(t.indiceCampo(QStringLiteral("qtd")), 1);
+        QCOMPARE(t.indiceCampo(QStringLiteral("Nome")), 2);
+        QCOMPARE(t.indiceCampo(QStringLiteral("nome")), 2);
+        QCOMPARE(t.indiceCampo(QStringLiteral("Outro")), -1);
+        t.adicionarCampo(DefCampo::data(QStringLiteral("Nasc")));
+        QCOMPARE(t.indiceCampo(QStringLiteral("NASC")), 3);
+        QCOMPARE(t.indiceCampo(QStringLiteral("Nasc")), 3);
+    }
+
     void valoresTiposENulos()
     {
         TabelaMemoria t = tabelaPessoas();
