@@ -1,5 +1,6 @@
 #include "ProvedorDados.h"
 
+#include "Excecoes.h"
 #include "LeituraFirebird.h"
 
 #include <QSet>
@@ -360,6 +361,21 @@ bool ProvedorDados::preencher(TabelaMemoria &tabela, const QString &sql, const Q
     tabela.mesclarAlteracoes();
     m_colunas = colunas;
     return true;
+}
+
+void ProvedorDados::preencherOuFalhar(TabelaMemoria &tabela, const QString &sql,
+                                      const QVariantList &parametros)
+{
+    if (!preencher(tabela, sql, parametros))
+        throw ErroBanco(m_erro);
+}
+
+TabelaMemoria ProvedorDados::consultar(const QSqlDatabase &banco, const QString &sql,
+                                       const QVariantList &parametros)
+{
+    TabelaMemoria t;
+    ProvedorDados(banco).preencherOuFalhar(t, sql, parametros);
+    return t;
 }
 
 ResultadoAtualizacao ProvedorDados::aplicarAlteracoes(const TabelaMemoria &tabela,

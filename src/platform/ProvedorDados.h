@@ -78,6 +78,11 @@ class ProvedorDados
     // returned and ultimoErro() tells why.
     bool preencher(TabelaMemoria &tabela, const QString &sql, const QVariantList &parametros = {});
     const QSqlError &ultimoErro() const { return m_erro; }
+    // The same, raising ErroBanco with the database's error instead of returning false.
+    void preencherOuFalhar(TabelaMemoria &tabela, const QString &sql, const QVariantList &parametros = {});
+    // A new table with the rows of the SELECT; raises ErroBanco on an error.
+    static TabelaMemoria consultar(const QSqlDatabase &banco, const QString &sql,
+                                   const QVariantList &parametros = {});
     // Whether the last fill fetched its rows itself rather than through the driver.
     bool leituraDireta() const { return m_direta; }
 

@@ -144,11 +144,7 @@ namespace
 // A SELECT with its values bound, into a table (amounts exact). Throws ErroBanco.
 TabelaMemoria consultar(const QSqlDatabase &banco, const QString &sql, const QVariantList &parametros = {})
 {
-    TabelaMemoria t;
-    ProvedorDados provedor(banco);
-    if (!provedor.preencher(t, sql, parametros))
-        throw ErroBanco(provedor.ultimoErro());
-    return t;
+    return ProvedorDados::consultar(banco, sql, parametros);
 }
 
 std::optional<int> numeroEntidade(const QString &textoEntidade)

@@ -209,9 +209,7 @@ void MotorGeracao::SQL(const QString &texto, bool filtroEntidade, const QVariant
 
     TabelaMemoria &geral = m_dados.CdsGeral;
     geral.limparFiltro();
-    ProvedorDados provedor(m_banco);
-    if (!provedor.preencher(geral, texto, parametros))
-        throw ErroBanco(provedor.ultimoErro());
+    ProvedorDados(m_banco).preencherOuFalhar(geral, texto, parametros);
 
     if (filtroEntidade) {
         if (m_ctx.Entidade.isEmpty())

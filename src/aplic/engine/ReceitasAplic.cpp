@@ -14,11 +14,7 @@ const QString CAMPO_CODIGO = QStringLiteral("ESPRC_CODIGO");
 
 TabelaMemoria consultar(MotorGeracao &motor, const QString &sql, const QVariantList &parametros)
 {
-    TabelaMemoria t;
-    ProvedorDados provedor(motor.banco());
-    if (!provedor.preencher(t, sql, parametros))
-        throw ErroBanco(provedor.ultimoErro());
-    return t;
+    return ProvedorDados::consultar(motor.banco(), sql, parametros);
 }
 
 } // namespace

@@ -330,9 +330,8 @@ void TFrmConfigReceita::showEvent(QShowEvent *event)
 
 void TFrmConfigReceita::lerNomes()
 {
-    ProvedorDados provedor(DM->Conexao());
-    if (!provedor.preencher(m_nomes, QStringLiteral("select nomre, codre from rectab")))
-        throw ErroBanco(provedor.ultimoErro());
+    ProvedorDados(DM->Conexao())
+        .preencherOuFalhar(m_nomes, QStringLiteral("select nomre, codre from rectab"));
 }
 
 void TFrmConfigReceita::abrirDeducoes()

@@ -119,11 +119,8 @@ void TFrmTipoOrgao::lerLista()
 {
     m_cadeia->reabrir();
     // The organ's name beside its code (the first entity's name when the entities differ).
-    TabelaMemoria nomes;
-    ProvedorDados provedor(DM->Conexao());
-    if (!provedor.preencher(nomes,
-                            QStringLiteral("SELECT PODER, ORGAO, NOME FROM TABORGAO ORDER BY EMPRESA")))
-        throw ErroBanco(provedor.ultimoErro());
+    const TabelaMemoria nomes = ProvedorDados::consultar(
+        DM->Conexao(), QStringLiteral("SELECT PODER, ORGAO, NOME FROM TABORGAO ORDER BY EMPRESA"));
     TabelaMemoria &t = m_cadeia->tabela();
     FormEdicao::acrescentarConsulta(t, DefCampo::texto(QStringLiteral("NOME_ORGAO"), 255),
                                     {QStringLiteral("PODER"), QStringLiteral("ORGAO")}, nomes,
