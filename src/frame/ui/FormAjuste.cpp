@@ -6,6 +6,7 @@
 #include "ErroAplicacao.h"
 #include "Excecoes.h"
 #include "FormEdicao.h"
+#include "FuncoesTela.h"
 #include "GradeDados.h"
 #include "Notificador.h"
 #include "TrataErros.h"
@@ -37,13 +38,7 @@ TFrmAjuste::TFrmAjuste(QWidget *parent, const QString &nomeObjeto, const QString
     // Each row the database refuses is explained to the user.
     m_cadeia->aoErroAplicacao = [](const ErroLinha &e) { Tratar_Erro(ErroBanco::mensagemDe(e.erro)); };
 
-    LblTitulo = new QLabel(titulo, this);
-    LblTitulo->setObjectName(QStringLiteral("LblTitulo"));
-    LblTitulo->setAlignment(Qt::AlignCenter);
-    QFont fonte = LblTitulo->font();
-    fonte.setBold(true);
-    fonte.setPointSize(fonte.pointSize() + 4);
-    LblTitulo->setFont(fonte);
+    LblTitulo = criarTitulo(titulo, this);
 
     m_modelo = new ModeloTabela(this);
     DBGrid1 = new GradeDados(this);

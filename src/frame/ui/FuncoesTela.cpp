@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -420,4 +421,16 @@ void ORDENA_GRID(QTableView *grade, int coluna)
         const int c = grade->currentIndex().isValid() ? grade->currentIndex().column() : qMax(0, coluna);
         grade->setCurrentIndex(modelo->index(0, qMin(c, modelo->columnCount() - 1)));
     }
+}
+
+QLabel *criarTitulo(const QString &texto, QWidget *pai)
+{
+    auto *titulo = new QLabel(texto, pai);
+    titulo->setObjectName(QStringLiteral("LblTitulo"));
+    titulo->setAlignment(Qt::AlignCenter);
+    QFont fonte = titulo->font();
+    fonte.setBold(true);
+    fonte.setPointSize(fonte.pointSize() + 4);
+    titulo->setFont(fonte);
+    return titulo;
 }

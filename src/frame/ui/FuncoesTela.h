@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+class QLabel;
 class QObject;
 class QTableView;
 class QWidget;
@@ -66,6 +67,9 @@ Botao ShowMessageEspecial(const QString &Msg, TipoMensagem AType, const QList<Bo
                           const QString &Titulo, const QStringList &Captions, int HelpCtx, Botao DefButton);
 // The caption of a button as the dialogs show it ("Sim", "Não", "OK", ...).
 QString legendaBotao(Botao b);
+
+// The bold, centred title label at the top of a work area (object name "LblTitulo").
+QLabel *criarTitulo(const QString &texto, QWidget *pai);
 
 // Sorts the grid's table by the field of the clicked column: a first click ascending, a click on the same
 // column again toggles descending and ascending; then the first record becomes current. Nothing happens

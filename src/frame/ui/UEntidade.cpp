@@ -80,13 +80,7 @@ TFrmEntidade::TFrmEntidade(QWidget *parent)
     m_edicao = new FormEdicao(this);
     m_edicao->adicionarCadeia(m_cadeia);
 
-    LblTitulo = new QLabel(QStringLiteral("Configurações da Entidade"), this);
-    LblTitulo->setObjectName(QStringLiteral("LblTitulo"));
-    LblTitulo->setAlignment(Qt::AlignCenter);
-    QFont fonte = LblTitulo->font();
-    fonte.setBold(true);
-    fonte.setPointSize(fonte.pointSize() + 4);
-    LblTitulo->setFont(fonte);
+    LblTitulo = criarTitulo(QStringLiteral("Configurações da Entidade"), this);
 
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));

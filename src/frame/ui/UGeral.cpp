@@ -9,6 +9,7 @@
 #include "Excecoes.h"
 #include "FormEdicao.h"
 #include "Funcoes.h"
+#include "FuncoesTela.h"
 #include "NavegacaoTeclado.h"
 #include "Notificador.h"
 #include "PacoteDados.h"
@@ -109,13 +110,7 @@ TFrmGeral::TFrmGeral(QWidget *parent) : QDialog(parent)
     setWindowTitle(QStringLiteral("Configurações"));
     setModal(true);
 
-    LblTitulo = new QLabel(QStringLiteral("Configurações Gerais"), this);
-    LblTitulo->setObjectName(QStringLiteral("LblTitulo"));
-    LblTitulo->setAlignment(Qt::AlignCenter);
-    QFont fonte = LblTitulo->font();
-    fonte.setBold(true);
-    fonte.setPointSize(fonte.pointSize() + 4);
-    LblTitulo->setFont(fonte);
+    LblTitulo = criarTitulo(QStringLiteral("Configurações Gerais"), this);
 
     // Reference folder.
     auto *lblPasta =

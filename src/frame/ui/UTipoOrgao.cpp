@@ -41,13 +41,7 @@ TFrmTipoOrgao::TFrmTipoOrgao(QWidget *parent)
     // Each row the database refuses is explained to the user.
     m_cadeia->aoErroAplicacao = [](const ErroLinha &e) { Tratar_Erro(ErroBanco::mensagemDe(e.erro)); };
 
-    LblTitulo = new QLabel(QStringLiteral("Tipo de Orgão"), this);
-    LblTitulo->setObjectName(QStringLiteral("LblTitulo"));
-    LblTitulo->setAlignment(Qt::AlignCenter);
-    QFont fonte = LblTitulo->font();
-    fonte.setBold(true);
-    fonte.setPointSize(fonte.pointSize() + 4);
-    LblTitulo->setFont(fonte);
+    LblTitulo = criarTitulo(QStringLiteral("Tipo de Orgão"), this);
 
     m_modelo = new ModeloTabela(this);
     DBGrid1 = new GradeDados(this);

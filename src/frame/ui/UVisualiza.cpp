@@ -58,13 +58,7 @@ TFrmVisualiza::TFrmVisualiza(QWidget *parent) : QDialog(parent)
     setModal(true);
     setWindowState(Qt::WindowMaximized);
 
-    LblTitulo = new QLabel(QStringLiteral("Edição dos Arquivos Padrões do APLIC"), this);
-    LblTitulo->setObjectName(QStringLiteral("LblTitulo"));
-    LblTitulo->setAlignment(Qt::AlignCenter);
-    QFont fonte = LblTitulo->font();
-    fonte.setBold(true);
-    fonte.setPointSize(fonte.pointSize() + 4);
-    LblTitulo->setFont(fonte);
+    LblTitulo = criarTitulo(QStringLiteral("Edição dos Arquivos Padrões do APLIC"), this);
 
     auto *lblLocal = new QLabel(QStringLiteral("Local da pasta dos arquivos XML"), this);
     edtLocal = new QLineEdit(this);
