@@ -93,6 +93,8 @@ class TstRPPSInvest : public QObject
     {
         QVERIFY2(m_amb.preparar(), qPrintable(m_amb.motivo));
         QVERIFY(m_amb.criarReferencia({{QStringLiteral("TIPO_INVESTIMENTO.XML"), tiposInvestimento()}}));
+        // Only the rows of these cases (the demo has its own investment).
+        QCOMPARE(AmbienteTelas::outro(QStringLiteral("DELETE FROM TCEMT_INVEST")), QVariant(true));
         for (const char *numero : {"00001/2017", "00002/2017"})
             QCOMPARE(AmbienteTelas::outro(
                          QStringLiteral("INSERT INTO TCEMT_INVEST (CODIGO, ENTIDADE, MES, NUM_INVEST, TIPO, "
