@@ -92,7 +92,8 @@ DescricaoCadastro documento()
     d.titulo = QStringLiteral("Documentos do Investimento");
     d.cadeia = QStringLiteral("CDSInvestDoc");
     d.campos = {campo("CODIGOINVEST", "DBEdit1", QStringLiteral("Investimento")),
-                campo("TIPODOC", "DBEdit2", QStringLiteral("Tipo")),
+                campo("TIPODOC", "CbTipo", QStringLiteral("Tipo"), TipoControleCadastro::ListaCodigo,
+                      {{QStringLiteral("1 - Política de Investimentos")}, {QStringLiteral("3 - Parecer")}}),
                 campo("DATADOC", "DBEdit3", QStringLiteral("Data"), TipoControleCadastro::Data),
                 campo("NUMDOC", "DBEdit4", QStringLiteral("Número")),
                 campo("NOMEARQ", "DBEdit5", QStringLiteral("Arquivo"))};
@@ -327,6 +328,26 @@ class TstCadastroGeracoes : public QObject
         QCOMPARE(m_amb.mensagens(), QStringList({"Registro Gravado com Sucesso!!!"}));
         QCOMPARE(AmbienteTelas::linhas(QStringLiteral("SELECT EMPRESA, MES, DATA FROM TCEMT_PREVRECURSO")),
                  QStringList({"1|03|2017-03-15"}));
+    }
+
+    // A stored code is shown by the item that begins with it, also when the list has gaps.
+    void listaPorCodigoInicial()
+    {
+        QCOMPARE(AmbienteTelas::outro(QStringLiteral(
+                     "INSERT INTO TCEMT_INVEST_DOC (CODIGO, CODIGOINVEST, TIPODOC, DATADOC, NUMDOC) "
+                     "VALUES (0, 1, 3, '2017-03-15', '7')")),
+                 QVariant(true));
+        TFrmCadastro f(::documento());
+        mostrar(f);
+        auto *tipo = qobject_cast<QComboBox *>(f.controle(QStringLiteral("TIPODOC")));
+        QCOMPARE(tipo->currentText(), QStringLiteral("3 - Parecer"));
+        f.BtnAlterar->click();
+        tipo->setCurrentIndex(0);
+        f.BtnConfirma->click();
+        QVERIFY(m_amb.mensagens().isEmpty());
+        QCOMPARE(AmbienteTelas::linhas(QStringLiteral("SELECT TIPODOC, NUMDOC FROM TCEMT_INVEST_DOC")),
+                 QStringList({"1|7"}));
+        QCOMPARE(tipo->currentText(), QStringLiteral("1 - Política de Investimentos"));
     }
 
     void anexoCopiadoParaNotas()

@@ -10,6 +10,7 @@
 #include "Pesquisar.h"
 #include "URPPSInvest.h"
 
+#include <QColor>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -123,6 +124,24 @@ class TstRPPSInvest : public QObject
         QCOMPARE(f.pastaReferencia(), m_amb.pastaReferencia());
         QCOMPARE(f.DBComboBox1->count(), 14);
         QVERIFY(m_amb.mensagens().isEmpty());
+        // Rows painted by their record number: odd #EFEFE6, even #F7F7EF.
+        const ModeloTabela *m = f.DBGrid1->modelo();
+        QCOMPARE(m->index(0, 0).data(Qt::BackgroundRole).value<QColor>(), QColor(0xEF, 0xEF, 0xE6));
+        QCOMPARE(m->index(1, 0).data(Qt::BackgroundRole).value<QColor>(), QColor(0xF7, 0xF7, 0xEF));
+    }
+
+    // Enter and the down arrow go to the next field, the up arrow back.
+    void tecladoMoveEntreCampos()
+    {
+        TFrmRPPSInvest f;
+        mostrar(f);
+        f.BtnIncluir->click();
+        QCOMPARE(QApplication::focusWidget(), f.DBEdit2);
+        QTest::keyClick(f.DBEdit2, Qt::Key_Return);
+        QWidget *proximo = QApplication::focusWidget();
+        QVERIFY(proximo != f.DBEdit2);
+        QTest::keyClick(f.cxDBMaskEdit1, Qt::Key_Up);
+        QVERIFY(QApplication::focusWidget() != f.cxDBMaskEdit1);
     }
 
     void incluirGravaComCodigoDoBanco()
