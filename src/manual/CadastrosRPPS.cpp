@@ -22,13 +22,7 @@ QList<ItemLista> simNao()
 CampoCadastro campo(const char *coluna, const char *controle, const QString &rotulo,
                     TipoControleCadastro tipo = T::Texto, QList<ItemLista> itens = {})
 {
-    CampoCadastro c;
-    c.campo = QLatin1String(coluna);
-    c.nomeControle = QLatin1String(controle);
-    c.rotulo = rotulo;
-    c.controle = tipo;
-    c.itens = std::move(itens);
-    return c;
+    return campoCadastro(QLatin1String(coluna), QLatin1String(controle), rotulo, tipo, std::move(itens));
 }
 
 DescricaoCadastro montar()
@@ -105,10 +99,7 @@ DescricaoCadastro montar()
                 campo("PRAZOCOTIZACAO", "DBEdit12", QStringLiteral("Dias de Cotização")),
                 campo("OBSERVACAOCOTIZACAO", "DBEdit13", QStringLiteral("Observação da Cotização"))};
 
-    PesquisaCadastro empresa;
-    empresa.tipo = TipoPesquisa::Entidade;
-    empresa.campo = QStringLiteral("ENTIDADE");
-    empresa.nomeBotao = QStringLiteral("LocEmpresa");
+    PesquisaCadastro empresa = pesquisaEntidade(QStringLiteral("ENTIDADE"), QStringLiteral("LocEmpresa"));
     empresa.titulo = QStringLiteral("Pesquisar Entidades");
 
     PesquisaCadastro tipoInvest;

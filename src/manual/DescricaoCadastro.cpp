@@ -56,6 +56,28 @@ QString DescricaoCadastro::mensagemObrigatorio(const CampoCadastro &c) const
            TextosGeracao::de(geracao).sufixoObrigatorio;
 }
 
+CampoCadastro campoCadastro(const QString &coluna, const QString &controle, const QString &rotulo,
+                            TipoControleCadastro tipo, QList<ItemLista> itens, const QString &obrigatorio)
+{
+    CampoCadastro c;
+    c.campo = coluna;
+    c.nomeControle = controle;
+    c.rotulo = rotulo;
+    c.controle = tipo;
+    c.itens = std::move(itens);
+    c.obrigatorio = obrigatorio;
+    return c;
+}
+
+PesquisaCadastro pesquisaEntidade(const QString &coluna, const QString &botao)
+{
+    PesquisaCadastro p;
+    p.tipo = TipoPesquisa::Entidade;
+    p.campo = coluna;
+    p.nomeBotao = botao;
+    return p;
+}
+
 PoliticaChave politicaDaCadeia(const DescricaoCadeia &cadeia)
 {
     if (cadeia.codigoZeroNoNovo)

@@ -126,5 +126,13 @@ struct DescricaoCadastro {
     QString mensagemObrigatorio(const CampoCadastro &c) const;
 };
 
+// A field with its column, control name, caption, control kind, items and required message ("*": the
+// generation's message); what is left out keeps its default.
+CampoCadastro campoCadastro(const QString &coluna, const QString &controle, const QString &rotulo,
+                            TipoControleCadastro tipo = TipoControleCadastro::Texto, QList<ItemLista> itens = {},
+                            const QString &obrigatorio = {});
+// The entity lookup of a column, behind the speed button of that name.
+PesquisaCadastro pesquisaEntidade(const QString &coluna, const QString &botao);
+
 // The key policy a chain declares: CODIGO 0 on a new row, key fields, or none.
 PoliticaChave politicaDaCadeia(const DescricaoCadeia &cadeia);

@@ -4,6 +4,7 @@
 // touched, the law and entity checks with a quote typed, the empty date mask as blank, a refused change
 // never applied again, and the PDF copied into NOTAS.
 #include "AmbienteTelas.h"
+#include "ApoioCadastro.h"
 #include "CadeiaDados.h"
 #include "FormCadastro.h"
 #include "FormEdicao.h"
@@ -23,26 +24,12 @@
 namespace
 {
 
+// A required field with the generation's message.
 CampoCadastro campo(const char *coluna, const char *controle, const QString &rotulo,
                     TipoControleCadastro tipo = TipoControleCadastro::Texto, QList<ItemLista> itens = {})
 {
-    CampoCadastro c;
-    c.campo = QLatin1String(coluna);
-    c.nomeControle = QLatin1String(controle);
-    c.rotulo = rotulo;
-    c.controle = tipo;
-    c.itens = std::move(itens);
-    c.obrigatorio = QStringLiteral("*");
-    return c;
-}
-
-PesquisaCadastro entidade(const char *coluna)
-{
-    PesquisaCadastro p;
-    p.tipo = TipoPesquisa::Entidade;
-    p.campo = QLatin1String(coluna);
-    p.nomeBotao = QStringLiteral("Locempresa");
-    return p;
+    return campoCadastro(QLatin1String(coluna), QLatin1String(controle), rotulo, tipo, std::move(itens),
+                         QStringLiteral("*"));
 }
 
 // "Lançamento da Tabela Previdência Beneficio", as a register of the older generation.
@@ -61,7 +48,7 @@ DescricaoCadastro beneficio()
                       {{QStringLiteral("01-Aposentadoria")}, {QStringLiteral("02-Pensão")}}),
                 campo("LEI_NUMERO", "DBEdit1", QStringLiteral("Lei")),
                 campo("ANOLEI", "DBEdit2", QStringLiteral("Ano da Lei"))};
-    d.pesquisas = {entidade("EMPRESA")};
+    d.pesquisas = {pesquisaEntidade(QStringLiteral("EMPRESA"), QStringLiteral("Locempresa"))};
     d.campoLeiNumero = QStringLiteral("LEI_NUMERO");
     d.campoLeiAno = QStringLiteral("ANOLEI");
     return d;
@@ -112,13 +99,6 @@ QLineEdit *edit(TFrmCadastro &f, const char *coluna)
     return qobject_cast<QLineEdit *>(f.controle(QLatin1String(coluna)));
 }
 
-void digitar(QLineEdit *e, const QString &texto)
-{
-    e->clear();
-    e->setCursorPosition(0);
-    QTest::keyClicks(e, texto);
-}
-
 QStringList beneficios()
 {
     return AmbienteTelas::linhas(QStringLiteral(
@@ -132,13 +112,6 @@ class TstCadastroGeracoes : public QObject
     Q_OBJECT
 
     AmbienteTelas m_amb;
-
-    static void mostrar(QWidget &f)
-    {
-        f.show();
-        QApplication::setActiveWindow(&f);
-        QApplication::processEvents();
-    }
 
     bool beneficio(int empresa, const QString &tipo, const QVariant &ano)
     {

@@ -2,6 +2,7 @@
 // the required fields and the number check; saves and deletes the database refuses (never applied again);
 // a resolver that throws; the exit checks and their lookups, with a quote typed in the entity field.
 #include "AmbienteTelas.h"
+#include "ApoioCadastro.h"
 #include "CadeiaDados.h"
 #include "FormEdicao.h"
 #include "GradeDados.h"
@@ -45,12 +46,6 @@ QComboBox *combo(TFrmCadastro &f, const char *coluna)
     return qobject_cast<QComboBox *>(f.controle(QLatin1String(coluna)));
 }
 
-void digitar(QLineEdit *e, const QString &texto)
-{
-    e->clear();
-    e->setCursorPosition(0);
-    QTest::keyClicks(e, texto);
-}
 
 } // namespace
 
@@ -59,13 +54,6 @@ class TstRPPSInvest : public QObject
     Q_OBJECT
 
     AmbienteTelas m_amb;
-
-    static void mostrar(QWidget &f)
-    {
-        f.show();
-        QApplication::setActiveWindow(&f);
-        QApplication::processEvents();
-    }
 
     // Fills the required fields of the current row with valid values.
     static void preencher(TFrmRPPSInvest &f, const QString &numero)
