@@ -244,6 +244,33 @@ class TstCadastroGeracoes : public QObject
         QVERIFY(!m_amb.dm().emTransacao());
     }
 
+    // A register whose chain explains refused rows: Tratar_Erro's explanation, then the form's message.
+    void recusaExplicadaPorTratarErro()
+    {
+        QVERIFY2(m_amb.ddl({QStringLiteral("CREATE EXCEPTION E_RECUSA 'violation of PRIMARY or UNIQUE KEY "
+                                           "constraint \"PK_TCEMT_PREVBENEFICIO\"'"),
+                            QStringLiteral("GRANT USAGE ON EXCEPTION E_RECUSA TO PUBLIC"),
+                            QStringLiteral("CREATE TRIGGER T_RECUSA FOR TCEMT_PREVBENEFICIO BEFORE INSERT AS BEGIN "
+                                           "EXCEPTION E_RECUSA; END")}),
+                 qPrintable(m_amb.motivo));
+        DescricaoCadastro d = ::beneficio();
+        d.explicarErros = true;
+        TFrmCadastro f(d);
+        mostrar(f);
+        f.BtnIncluir->click();
+        digitar(edit(f, "EMPRESA"), QStringLiteral("1"));
+        qobject_cast<QComboBox *>(f.controle(QStringLiteral("TIPOBENEFICIO")))->setCurrentIndex(1);
+        digitar(edit(f, "LEI_NUMERO"), QStringLiteral("812"));
+        digitar(edit(f, "ANOLEI"), QStringLiteral("2016"));
+        f.BtnConfirma->click();
+        const QStringList m = m_amb.mensagens();
+        QCOMPARE(m.size(), 2);
+        QVERIFY2(m[0].contains(QStringLiteral("Violação de Chave Primária")), qPrintable(m[0]));
+        QCOMPARE(m[1], QStringLiteral("Erro ao Gravar o Regitro!!!"));
+        QVERIFY(f.editando());
+        QVERIFY(!m_amb.dm().emTransacao());
+    }
+
     void leiComAspaNaoExiste()
     {
         TFrmCadastro f(::beneficio());
