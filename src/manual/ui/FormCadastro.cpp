@@ -115,7 +115,8 @@ TFrmCadastro::TFrmCadastro(const DescricaoCadastro &descricao, QWidget *parent)
         if (!editando())
             BtnAlterarClick();
     });
-    connect(DBGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this, &TFrmCadastro::DBGrid1TitleClick);
+    connect(DBGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this,
+            &TFrmCadastro::DBGrid1TitleClick);
     connect(BtnIncluir, &QPushButton::clicked, this, &TFrmCadastro::BtnIncluirClick);
     connect(BtnAlterar, &QPushButton::clicked, this, &TFrmCadastro::BtnAlterarClick);
     connect(BtnExcluir, &QPushButton::clicked, this, &TFrmCadastro::BtnExcluirClick);

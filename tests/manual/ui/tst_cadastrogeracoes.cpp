@@ -96,6 +96,14 @@ DescricaoCadastro documento()
     return d;
 }
 
+// The same register, sorted by a click on a grid title.
+DescricaoCadastro beneficioOrdenado()
+{
+    DescricaoCadastro d = beneficio();
+    d.ordenarPeloTitulo = true;
+    return d;
+}
+
 QLineEdit *edit(TFrmCadastro &f, const char *coluna)
 {
     return qobject_cast<QLineEdit *>(f.controle(QLatin1String(coluna)));
@@ -304,9 +312,7 @@ class TstCadastroGeracoes : public QObject
     void tituloOrdenaAscendenteEDescendente()
     {
         QVERIFY(beneficio(1, QStringLiteral("01-Aposentadoria"), QStringLiteral("2010")));
-        DescricaoCadastro d = ::beneficio();
-        d.ordenarPeloTitulo = true;
-        TFrmCadastro f(d);
+        TFrmCadastro f(beneficioOrdenado());
         mostrar(f);
         const QStringList lidos = colunaDaGrade(f, "ANOLEI");
         QCOMPARE(lidos.size(), 4);
@@ -318,7 +324,8 @@ class TstCadastroGeracoes : public QObject
         clicarTitulo(f, "ANOLEI");
         QCOMPARE(colunaDaGrade(f, "ANOLEI"), QStringList({"2016", "2010", "", ""}));
         QCOMPARE(edit(f, "ANOLEI")->text(), QStringLiteral("2016")); // the panel shows the first row
-        clicarTitulo(f, "EMPRESA"); // another column starts ascending
+        // Another column starts ascending.
+        clicarTitulo(f, "EMPRESA");
         QCOMPARE(colunaDaGrade(f, "EMPRESA"), QStringList({"1", "1", "1", "2"}));
         QVERIFY(m_amb.mensagens().isEmpty());
     }
@@ -328,9 +335,7 @@ class TstCadastroGeracoes : public QObject
     void alteracaoNaGradeOrdenada()
     {
         QVERIFY(beneficio(1, QStringLiteral("01-Aposentadoria"), QStringLiteral("2010")));
-        DescricaoCadastro d = ::beneficio();
-        d.ordenarPeloTitulo = true;
-        TFrmCadastro f(d);
+        TFrmCadastro f(beneficioOrdenado());
         mostrar(f);
         clicarTitulo(f, "EMPRESA");
         f.DBGrid1->irParaLinha(linhaDe(f, QStringLiteral("01-Aposentadoria"), QStringLiteral("2016")));
