@@ -6,7 +6,7 @@
 #    versão 8.0.0.192 no lugar do instalador de auxiliares;
 #  - na pasta base (padrão ${REMESSA_DEMO_DIR:-~/.local/share/remessa-tcemt}): VORN_8/ARQ2017/VORN2017.FDB,
 #    o banco do exercício com os dados de demonstração, e VORN_8/TOLVEX/MT/, as tabelas de referência do
-#    Tribunal de db/referencia (VERSAO.XML entre elas).
+#    Tribunal de db/referencia (VERSAO.XML entre elas); na pasta do exercício, os arquivos de db/dados.
 # Nada que já exista é alterado (os nomes são comparados sem distinguir maiúsculas de minúsculas).
 #
 #   db/instalar_demo.sh <pasta do programa> [--base <pasta>] [--ferramenta <instalacao_demo>]
@@ -73,6 +73,19 @@ for arquivo in "$raiz"/referencia/*; do
     cp "$arquivo" "$temp"
     chmod 644 "$temp"
     mv -f "$temp" "$referencia/$nome"
+  fi
+done
+
+# Arquivos que outros módulos do sistema contábil deixam na pasta do exercício (LDORENUNCIA.XML, as renúncias
+# de receita da LDO que o módulo de PPA/LDO grava).
+dados_exercicio="$(dirname "$banco")"
+for arquivo in "$raiz"/dados/*; do
+  nome="$(basename "$arquivo")"
+  if [ -z "$(achar "$dados_exercicio" "$nome")" ]; then
+    temp="$(mktemp "$dados_exercicio/.$nome.XXXXXX")"
+    cp "$arquivo" "$temp"
+    chmod 644 "$temp"
+    mv -f "$temp" "$dados_exercicio/$nome"
   fi
 done
 
