@@ -20,7 +20,8 @@ namespace
 const QString S = QStringLiteral("S");
 const QString D = QStringLiteral("D");
 const QString V = QStringLiteral("V");
-const QString RESOLVER_RISCOS = QStringLiteral("Menu Configurações > Lançto. Manual > 13.00 LDO - Passivo/Riscos");
+const QString RESOLVER_RISCOS =
+    QStringLiteral("Menu Configurações > Lançto. Manual > 13.00 LDO - Passivo/Riscos");
 const QString RENUNCIA = QStringLiteral("LDO_AMF_RENUNCIA_REC_AUMEN_DES");
 const QString SEM_INFORMACAO = QStringLiteral("SEM INFORMAÇÃO");
 
@@ -28,8 +29,9 @@ const QString SEM_INFORMACAO = QStringLiteral("SEM INFORMAÇÃO");
 // stands on that row afterwards (the waiver checks name it as their row).
 QString leiLDO(MotorGeracao &m, FormaLeiLDO forma)
 {
-    m.SQL(QStringLiteral("SELECT LEI, EXTRACT(YEAR FROM DTLEI) AS ANOLEI FROM PPA_CADASTRO WHERE MODULO = 'LDO' "
-                         "AND TIPO_LANC = 'NV'"),
+    m.SQL(QStringLiteral(
+              "SELECT LEI, EXTRACT(YEAR FROM DTLEI) AS ANOLEI FROM PPA_CADASTRO WHERE MODULO = 'LDO' "
+              "AND TIPO_LANC = 'NV'"),
           false);
     const TabelaMemoria &g = m.CdsGeral();
     if (g.vazia())
@@ -40,7 +42,8 @@ QString leiLDO(MotorGeracao &m, FormaLeiLDO forma)
 // LDORENUNCIA.XML: in the database folder, or in the output folder when the run's policy says so.
 QString caminhoRenuncia(const ContextoGeracao &c)
 {
-    const QString pasta = c.motor().politica().renunciaLDONaPastaSaida ? c.Caminho : CaminhoDB(QStringLiteral("D"));
+    const QString pasta =
+        c.motor().politica().renunciaLDONaPastaSaida ? c.Caminho : CaminhoDB(QStringLiteral("D"));
     return SistemaArquivos::caminhoReal(pasta + QStringLiteral("LDORENUNCIA.XML"));
 }
 
@@ -99,8 +102,9 @@ void LDO_ARF_PASSIVO_RISCOS(ContextoGeracao &c)
 
     // The risk annex belongs to the municipality: every row, under the LDO law.
     const QString lei = leiLDO(m, FormaLeiLDO::StrZero);
-    m.SQL(QStringLiteral("SELECT   A.LEI,   A.tipo,   A.PASSIVO,   A.VALOR,   A.providencia FROM   TCEMT_LDORISCO A "
-                         "ORDER BY A.CODIGO"),
+    m.SQL(QStringLiteral(
+              "SELECT   A.LEI,   A.tipo,   A.PASSIVO,   A.VALOR,   A.providencia FROM   TCEMT_LDORISCO A "
+              "ORDER BY A.CODIGO"),
           false);
 
     TabelaMemoria &g = m.CdsGeral();
@@ -119,7 +123,8 @@ void LDO_ARF_PASSIVO_RISCOS(ContextoGeracao &c)
                 tipos.insert(*n);
             }
         }
-        t.definir(r, QStringLiteral("LARFPR_DescricaoPassivo"), m.Ret(S, g.texto(QStringLiteral("PASSIVO")), 255));
+        t.definir(r, QStringLiteral("LARFPR_DescricaoPassivo"),
+                  m.Ret(S, g.texto(QStringLiteral("PASSIVO")), 255));
         t.definir(r, QStringLiteral("LARFPR_Valor"), m.Ret(V, g.texto(QStringLiteral("VALOR")), 17));
         t.definir(r, QStringLiteral("LARFPR_DescricaoProvidencias"),
                   m.Ret(S, g.texto(QStringLiteral("PROVIDENCIA")), 255));
@@ -129,8 +134,8 @@ void LDO_ARF_PASSIVO_RISCOS(ContextoGeracao &c)
     // Every required type by its value: a type 10 does not stand for a type 1.
     for (const qlonglong requerido : {1, 2, 3, 4, 5, 6, 7, 8, 99}) {
         if (!tipos.contains(requerido))
-            m.Log(QStringLiteral("LDO Passivo Riscos esta sem lançamento de TIPO \"") + QString::number(requerido) +
-                      QStringLiteral("\" e é necessário."),
+            m.Log(QStringLiteral("LDO Passivo Riscos esta sem lançamento de TIPO \"") +
+                      QString::number(requerido) + QStringLiteral("\" e é necessário."),
                   RESOLVER_RISCOS, 0, m.codigo(2, QStringLiteral("Passivo/Riscos")));
     }
     m.Fecha_arq(t.quantidade(), t);
@@ -147,22 +152,25 @@ void LRF_ESTIMATIVA_IMPACTO(ContextoGeracao &c)
 
     // The planning of year N is made during year N-1: the planning load sends the estimates dated before
     // the exercise, the monthly load those of its month.
-    const QString colunas = QStringLiteral("SELECT   A.CODIGO,   A.data,   A.entidade AS EMPRESA,   A.tipo,   "
-                                           "A.declaracao,   A.ato FROM   tcemt_lrf_estimativa A WHERE   ");
+    const QString colunas =
+        QStringLiteral("SELECT   A.CODIGO,   A.data,   A.entidade AS EMPRESA,   A.tipo,   "
+                       "A.declaracao,   A.ato FROM   tcemt_lrf_estimativa A WHERE   ");
     if (c.tipoCarga() == PecasPlanejamento)
-        m.SQL(colunas + QStringLiteral("EXTRACT(YEAR FROM A.DATA) < (SELECT CADCLI.MEXER FROM CADCLI) ORDER BY "
-                                       "A.CODIGO"),
+        m.SQL(colunas +
+                  QStringLiteral("EXTRACT(YEAR FROM A.DATA) < (SELECT CADCLI.MEXER FROM CADCLI) ORDER BY "
+                                 "A.CODIGO"),
               true);
     else
-        m.SQL(colunas + QStringLiteral("EXTRACT(MONTH FROM A.DATA) = ?   AND EXTRACT(YEAR FROM A.DATA) = (SELECT "
-                                       "CADCLI.MEXER FROM CADCLI) ORDER BY A.CODIGO"),
+        m.SQL(colunas +
+                  QStringLiteral("EXTRACT(MONTH FROM A.DATA) = ?   AND EXTRACT(YEAR FROM A.DATA) = (SELECT "
+                                 "CADCLI.MEXER FROM CADCLI) ORDER BY A.CODIGO"),
               true, {c.Mes.toInt()});
 
     TabelaMemoria &g = m.CdsGeral();
     while (!g.fim()) {
         const QString codigo = g.texto(QStringLiteral("CODIGO"));
-        const QString pdf =
-            QStringLiteral("LRFEI_") + c.Ano + c.Mes + QLatin1Char('_') + STRZERO(codigo, 5) + QStringLiteral(".PDF");
+        const QString pdf = QStringLiteral("LRFEI_") + c.Ano + c.Mes + QLatin1Char('_') + STRZERO(codigo, 5) +
+                            QStringLiteral(".PDF");
         if (m.politica().procuraPDF)
             CodigosAplic::avisarPDFAusente(m, pdf,
                                            QStringLiteral("Indicativo: Crie ou altere Arquivo ") + pdf +
@@ -171,8 +179,10 @@ void LRF_ESTIMATIVA_IMPACTO(ContextoGeracao &c)
         const int r = t.acrescentar();
         t.definir(r, QStringLiteral("LRFEI_NumSequencial"), codigo.toLongLong());
         t.definir(r, QStringLiteral("LRFEI_Data"), m.Ret(D, g.texto(QStringLiteral("DATA")), 10));
-        t.definir(r, QStringLiteral("TIMPLRF_Codigo"), m.Ret(QStringLiteral("I"), g.texto(QStringLiteral("TIPO")), 0).toLongLong());
-        t.definir(r, QStringLiteral("LRFEI_ExisteDeclaracao"), m.Ret(S, g.texto(QStringLiteral("DECLARACAO")), 1));
+        t.definir(r, QStringLiteral("TIMPLRF_Codigo"),
+                  m.Ret(QStringLiteral("I"), g.texto(QStringLiteral("TIPO")), 0).toLongLong());
+        t.definir(r, QStringLiteral("LRFEI_ExisteDeclaracao"),
+                  m.Ret(S, g.texto(QStringLiteral("DECLARACAO")), 1));
         t.definir(r, QStringLiteral("LRFEI_NomeArqPDF"), m.Ret(S, pdf, 22));
         t.definir(r, QStringLiteral("LRFEI_Ato"), m.Ret(S, g.texto(QStringLiteral("ATO")), 255));
         m.Incrementar();
@@ -197,8 +207,9 @@ void LDO_AMF_META_FISCAL(ContextoGeracao &c)
 
     // The goals: the row of COD 1 of the year feeds the five goal types alike.
     static const char *const colunasMeta[] = {"VCRRA", "VCSTA", "VCRRB", "VCSTB", "VCRRC", "VCSTC"};
-    m.SQL(QStringLiteral("SELECT   LM.VCRRA, LM.VCSTA, LM.VCRRB, LM.VCSTB, LM.VCRRC, LM.VCSTC FROM   LDO_META LM "
-                         "WHERE   LM.ANO = ?  and LM.COD = 1 "),
+    m.SQL(QStringLiteral(
+              "SELECT   LM.VCRRA, LM.VCSTA, LM.VCRRB, LM.VCSTB, LM.VCRRC, LM.VCSTC FROM   LDO_META LM "
+              "WHERE   LM.ANO = ?  and LM.COD = 1 "),
           false, {c.Ano});
     TabelaMemoria &g = m.CdsGeral();
     if (g.vazia()) {
@@ -214,8 +225,9 @@ void LDO_AMF_META_FISCAL(ContextoGeracao &c)
     }
 
     // The comparison with the three earlier years: VANO3, VANO2 and VANO1 as value types 7, 8 and 9.
-    m.SQL(QStringLiteral("SELECT   LC.VANO1, LC.VANO2, LC.VANO3 FROM   LDO_COMPARADA LC WHERE   LC.ANO = ?  and "
-                         "LC.COD = 1 "),
+    m.SQL(QStringLiteral(
+              "SELECT   LC.VANO1, LC.VANO2, LC.VANO3 FROM   LDO_COMPARADA LC WHERE   LC.ANO = ?  and "
+              "LC.COD = 1 "),
           false, {c.Ano});
     if (g.vazia()) {
         for (int tvmf = 7; tvmf <= 9; ++tvmf)
@@ -252,7 +264,8 @@ void LDO_AMF_RENUNCIA_REC_AUMEN_DES(ContextoGeracao &c)
     if (abrirRenuncia(m)) {
         const TabelaMemoria &renuncias = m.dados().CdsVer;
         for (int i = 0; i < renuncias.quantidade(); ++i) {
-            gravar(1, i + 1, renuncias.texto(i, QStringLiteral("vano1")), renuncias.texto(i, QStringLiteral("TRIBUTO")));
+            gravar(1, i + 1, renuncias.texto(i, QStringLiteral("vano1")),
+                   renuncias.texto(i, QStringLiteral("TRIBUTO")));
             algumaRenuncia = true;
         }
         m.processarEventos();
@@ -280,8 +293,9 @@ void LDO_AMF_COMPENSACAO(ContextoGeracao &c)
         // checked, so one error names it and the file stays empty.
         if (!SistemaArquivos::existeArquivo(c.pastaCarga() + RENUNCIA + QStringLiteral(".XML"))) {
             m.Log(QStringLiteral("Arquivo XML \"") + RENUNCIA +
-                      QStringLiteral("\" não encontrado e é necessário para validar a integridade dos dados deste "
-                                     "XML Filho \"") +
+                      QStringLiteral(
+                          "\" não encontrado e é necessário para validar a integridade dos dados deste "
+                          "XML Filho \"") +
                       c.ArqXML + QLatin1Char('"'),
                   QStringLiteral("Gere os 2 XMLS juntos para tentar resolver o problema."), m.registroAtual(),
                   m.codigo(3, assunto));
@@ -305,8 +319,9 @@ void LDO_AMF_COMPENSACAO(ContextoGeracao &c)
                     m.Log(QStringLiteral("Lançamento não encontrado no XML LDO_AMF_RENUNCIA_REC_AUMEN_DES "
                                          "(Lei/Tipo/NºSeq.: ") +
                               lei + QStringLiteral("/1/") + QString::number(sequencia) + QLatin1Char(')'),
-                          QStringLiteral("Gere os 2 XMLS juntos para tentar resolver o problema. Verifique tambem se "
-                                         "foi lançado os registros no sistema de PPA/LDO."),
+                          QStringLiteral(
+                              "Gere os 2 XMLS juntos para tentar resolver o problema. Verifique tambem se "
+                              "foi lançado os registros no sistema de PPA/LDO."),
                           m.registroAtual(), m.codigo(1, assunto));
                     continue;
                 }
@@ -314,9 +329,11 @@ void LDO_AMF_COMPENSACAO(ContextoGeracao &c)
                 // amount of another waiver.
                 QString valor = valorCompensacao(renuncias.texto(i, QStringLiteral("COMPE")));
                 if (valor.isEmpty()) {
-                    m.Log(QStringLiteral("O conteúdo do campo \"COMPENSAÇÃO\" deve ser preenchido ou maior que zero"),
-                          QStringLiteral("Módulo PPA/LDO > Programas LDO > Dig. Anexos > Aba Renuncia Receitas > "
-                                         "Campo Compensação"),
+                    m.Log(QStringLiteral(
+                              "O conteúdo do campo \"COMPENSAÇÃO\" deve ser preenchido ou maior que zero"),
+                          QStringLiteral(
+                              "Módulo PPA/LDO > Programas LDO > Dig. Anexos > Aba Renuncia Receitas > "
+                              "Campo Compensação"),
                           m.registroAtual(), m.codigo(2, assunto));
                     valor = QStringLiteral("0.00");
                 }
@@ -332,32 +349,38 @@ void LDO_AMF_COMPENSACAO(ContextoGeracao &c)
 void registrarGeradoresAnexosLDO(TDMAplic2017 &dados, RegistroGeradores &registro)
 {
     dados.definirCampos(QStringLiteral("LDO_ARF_PASSIVO_RISCOS"),
-                        {campoTexto(QStringLiteral("LEI_Numero"), 10), campoInteiro(QStringLiteral("TPC_Codigo")),
+                        {campoTexto(QStringLiteral("LEI_Numero"), 10),
+                         campoInteiro(QStringLiteral("TPC_Codigo")),
                          campoTexto(QStringLiteral("LARFPR_DescricaoPassivo"), 255),
                          campoTexto(QStringLiteral("LARFPR_Valor"), 17),
                          campoTexto(QStringLiteral("LARFPR_DescricaoProvidencias"), 255)});
-    dados.definirCampos(QStringLiteral("Lrf_Estimativa_Impacto"),
-                        {campoInteiro(QStringLiteral("LRFEI_NumSequencial")), campoTexto(QStringLiteral("LRFEI_Data"), 10),
-                         campoInteiro(QStringLiteral("TIMPLRF_Codigo")),
-                         campoTexto(QStringLiteral("LRFEI_ExisteDeclaracao"), 1),
-                         campoTexto(QStringLiteral("LRFEI_NomeArqPDF"), 22), campoTexto(QStringLiteral("LRFEI_Ato"), 255)});
-    dados.definirCampos(QStringLiteral("LDO_AMF_META_FISCAL"),
-                        {campoTexto(QStringLiteral("LEI_Numero"), 10), campoInteiro(QStringLiteral("TMF_Codigo")),
-                         campoInteiro(QStringLiteral("TVMF_Codigo")), campoTexto(QStringLiteral("LAMF_Valor"), 17)});
+    dados.definirCampos(
+        QStringLiteral("Lrf_Estimativa_Impacto"),
+        {campoInteiro(QStringLiteral("LRFEI_NumSequencial")), campoTexto(QStringLiteral("LRFEI_Data"), 10),
+         campoInteiro(QStringLiteral("TIMPLRF_Codigo")),
+         campoTexto(QStringLiteral("LRFEI_ExisteDeclaracao"), 1),
+         campoTexto(QStringLiteral("LRFEI_NomeArqPDF"), 22), campoTexto(QStringLiteral("LRFEI_Ato"), 255)});
+    dados.definirCampos(
+        QStringLiteral("LDO_AMF_META_FISCAL"),
+        {campoTexto(QStringLiteral("LEI_Numero"), 10), campoInteiro(QStringLiteral("TMF_Codigo")),
+         campoInteiro(QStringLiteral("TVMF_Codigo")), campoTexto(QStringLiteral("LAMF_Valor"), 17)});
     dados.definirCampos(QStringLiteral("LDO_AMF_RENUNCIA_REC_AUMEN_DES"),
-                        {campoTexto(QStringLiteral("LEI_Numero"), 10), campoInteiro(QStringLiteral("LAMFRRAD_Tipo")),
+                        {campoTexto(QStringLiteral("LEI_Numero"), 10),
+                         campoInteiro(QStringLiteral("LAMFRRAD_Tipo")),
                          campoInteiro(QStringLiteral("LAMFRRAD_NumSequencial")),
                          campoTexto(QStringLiteral("LAMFRRAD_Valor"), 17),
                          campoTexto(QStringLiteral("LAMFRRAD_Descricao"), 255)});
-    dados.definirCampos(QStringLiteral("LDO_AMF_COMPENSACAO"),
-                        {campoTexto(QStringLiteral("LEI_Numero"), 10), campoInteiro(QStringLiteral("LAMFRRAD_Tipo")),
-                         campoInteiro(QStringLiteral("LAMFRRAD_NumSequencial")),
-                         campoInteiro(QStringLiteral("LAMFC_NumSequencial")), campoTexto(QStringLiteral("LAMFC_Valor"), 17),
-                         campoTexto(QStringLiteral("LAMFC_Descricao"), 255)});
+    dados.definirCampos(
+        QStringLiteral("LDO_AMF_COMPENSACAO"),
+        {campoTexto(QStringLiteral("LEI_Numero"), 10), campoInteiro(QStringLiteral("LAMFRRAD_Tipo")),
+         campoInteiro(QStringLiteral("LAMFRRAD_NumSequencial")),
+         campoInteiro(QStringLiteral("LAMFC_NumSequencial")), campoTexto(QStringLiteral("LAMFC_Valor"), 17),
+         campoTexto(QStringLiteral("LAMFC_Descricao"), 255)});
 
     registro.registrarGerador(QStringLiteral("LDO_ARF_PASSIVO_RISCOS"), LDO_ARF_PASSIVO_RISCOS);
     registro.registrarGerador(QStringLiteral("LRF_ESTIMATIVA_IMPACTO"), LRF_ESTIMATIVA_IMPACTO);
     registro.registrarGerador(QStringLiteral("LDO_AMF_META_FISCAL"), LDO_AMF_META_FISCAL);
-    registro.registrarGerador(QStringLiteral("LDO_AMF_RENUNCIA_REC_AUMEN_DES"), LDO_AMF_RENUNCIA_REC_AUMEN_DES);
+    registro.registrarGerador(QStringLiteral("LDO_AMF_RENUNCIA_REC_AUMEN_DES"),
+                              LDO_AMF_RENUNCIA_REC_AUMEN_DES);
     registro.registrarGerador(QStringLiteral("LDO_AMF_COMPENSACAO"), LDO_AMF_COMPENSACAO);
 }

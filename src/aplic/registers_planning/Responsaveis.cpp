@@ -19,8 +19,8 @@ const QString S = QStringLiteral("S");
 const QString D = QStringLiteral("D");
 const QString V = QStringLiteral("V");
 const QString RESPONSAVEL_MSG = QStringLiteral("RESPONSAVEL");
-const QString RESOLVER_CADASTRO =
-    QStringLiteral("Entre no Menu Aplic > Lançamento Manual > Menu 11 - Responsável > Cadastro de Responsáveis.");
+const QString RESOLVER_CADASTRO = QStringLiteral(
+    "Entre no Menu Aplic > Lançamento Manual > Menu 11 - Responsável > Cadastro de Responsáveis.");
 const QString ASSUNTO = QStringLiteral("Responsável");
 
 // The raw identifier of the person of alias `pessoa` (TCEMT_RESP): "MAT" + registration number for a
@@ -76,18 +76,26 @@ const QList<ConferenciaPessoa> &conferenciasPessoa()
 {
     static const QList<ConferenciaPessoa> lista{
         {1, u"O Tipo do Responsavel N.º: ", u"O Tipo do Responsável N.º: ", u" não pode ser vazio", false,
-         [](const TabelaMemoria &g, bool) { return g.texto(QStringLiteral("RESP_IDENTIFICTIPO")).isEmpty(); }},
+         [](const TabelaMemoria &g, bool) {
+             return g.texto(QStringLiteral("RESP_IDENTIFICTIPO")).isEmpty();
+         }},
         // The RG is written as "999999999/AAA-AA": number, slash, issuing body, dash, state.
-        {3, u"O RG do Responsavel N.º: ", u"O RG do Responsável N.º: ", u" não pode ser vazio ou inválido", true,
-         [](const TabelaMemoria &g, bool) { return g.texto(QStringLiteral("RESP_RG")).trimmed().size() != 16; }},
+        {3, u"O RG do Responsavel N.º: ", u"O RG do Responsável N.º: ", u" não pode ser vazio ou inválido",
+         true,
+         [](const TabelaMemoria &g, bool) {
+             return g.texto(QStringLiteral("RESP_RG")).trimmed().size() != 16;
+         }},
         {4, u"O Campo Telefone Fixo do Responsável N.º: ", u"O Campo Telefone Fixo do Responsável N.º: ",
          u" não pode ser vazio", false,
          [](const TabelaMemoria &g, bool) { return !temDigito(g.texto(QStringLiteral("RESP_FONE"))); }},
-        {5, u"O Campo Telefone Celular do Responsável N.º: ", u"O Campo Telefone Celular do Responsável N.º: ",
-         u" não pode ser vazio", false,
+        {5, u"O Campo Telefone Celular do Responsável N.º: ",
+         u"O Campo Telefone Celular do Responsável N.º: ", u" não pode ser vazio", false,
          [](const TabelaMemoria &g, bool) { return !temDigito(g.texto(QStringLiteral("RESP_CELFONE"))); }},
-        {6, u"O Campo E-Mail do Responsável N.º: ", u"O Campo E-Mail do Responsável N.º: ", u" não pode ser vazio",
-         false, [](const TabelaMemoria &g, bool) { return g.texto(QStringLiteral("RESP_EMAIL")).trimmed().isEmpty(); }},
+        {6, u"O Campo E-Mail do Responsável N.º: ", u"O Campo E-Mail do Responsável N.º: ",
+         u" não pode ser vazio", false,
+         [](const TabelaMemoria &g, bool) {
+             return g.texto(QStringLiteral("RESP_EMAIL")).trimmed().isEmpty();
+         }},
         {7, u"O Campo Numero do CRC do Responsável N.º: ", u"O Campo Numero do CRC do Responsável N.º: ",
          u" não pode ser vazio para o Tipo de Responsavelo = 6 (Contador)", false,
          [](const TabelaMemoria &g, bool contador) {
@@ -98,7 +106,8 @@ const QList<ConferenciaPessoa> &conferenciasPessoa()
 }
 
 const QString RESOLVER_RG = QStringLiteral(
-    "Entre no Menu Aplic > Lançamento Manual > Menu 11 - Responsável > Cadastro de Responsáveis. A formatação "
+    "Entre no Menu Aplic > Lançamento Manual > Menu 11 - Responsável > Cadastro de Responsáveis. A "
+    "formatação "
     "do campo \"RESP_RG\" deve ser formado como \"999999999/AAA-AA\", ou seja, nº do RG + barra + órgão "
     "emissor + traço + UF");
 
@@ -121,16 +130,17 @@ void conferirPessoa(MotorGeracao &m, const QString &bruto, bool contador, int re
 
 // ---- activity periods ------------------------------------------------------------------------------------
 
-const QString SELECT_PERIODO = QStringLiteral(
-    "SELECT   %1,   A.TIPO_RESP AS TRESP_CODIGO,   A.TIPO_ATIV AS RESPPA_TIPO,   A.DATA_REF AS RESPPA_DATA,   "
-    "A.ORG_CODIGO,   A.ORDENADOR AS RESPPA_ORDENADORDESPESA FROM   TCEMT_RESPATIV A   LEFT JOIN TCEMT_RESP TR "
-    "on TR.PESS_MATRICULA = A.PESS_MATRICULA WHERE   ");
+const QString SELECT_PERIODO = QStringLiteral("SELECT   %1,   A.TIPO_RESP AS TRESP_CODIGO,   A.TIPO_ATIV AS "
+                                              "RESPPA_TIPO,   A.DATA_REF AS RESPPA_DATA,   "
+                                              "A.ORG_CODIGO,   A.ORDENADOR AS RESPPA_ORDENADORDESPESA FROM   "
+                                              "TCEMT_RESPATIV A   LEFT JOIN TCEMT_RESP TR "
+                                              "on TR.PESS_MATRICULA = A.PESS_MATRICULA WHERE   ");
 // In date order: the PDF names follow the row numbers, so the same periods give the same names from one
 // run to the next.
 const QString ORDEM_PERIODO = QStringLiteral(" ORDER BY A.DATA_REF, A.CODIGO");
 
 struct PDFsPeriodo {
-    QString nomeacao;    // the appointment of an expense authoriser
+    QString nomeacao; // the appointment of an expense authoriser
     QString planoTrabalho;
 };
 
@@ -177,10 +187,12 @@ QString colunasPeriodoSQL()
                           "RESPPA_DATA,   B.ORG_CODIGO");
 }
 
-const QString BENS_DO_MES = QStringLiteral(
-    " FROM   TCEMT_RESPBEM A   LEFT JOIN TCEMT_RESPATIV B ON B.CODIGO = A.CODATIV   LEFT JOIN TCEMT_RESP TR on "
-    "TR.PESS_MATRICULA = B.PESS_MATRICULA   LEFT JOIN DESFOR C ON C.CODIF = A.CODIF WHERE   EXTRACT(MONTH FROM "
-    "B.DATA_REF) = ?   AND EXTRACT(YEAR FROM B.DATA_REF) = (SELECT CADCLI.MEXER FROM CADCLI) ORDER BY A.CODIGO");
+const QString BENS_DO_MES = QStringLiteral(" FROM   TCEMT_RESPBEM A   LEFT JOIN TCEMT_RESPATIV B ON B.CODIGO "
+                                           "= A.CODATIV   LEFT JOIN TCEMT_RESP TR on "
+                                           "TR.PESS_MATRICULA = B.PESS_MATRICULA   LEFT JOIN DESFOR C ON "
+                                           "C.CODIF = A.CODIF WHERE   EXTRACT(MONTH FROM "
+                                           "B.DATA_REF) = ?   AND EXTRACT(YEAR FROM B.DATA_REF) = (SELECT "
+                                           "CADCLI.MEXER FROM CADCLI) ORDER BY A.CODIGO");
 
 void definirPeriodo(MotorGeracao &m, TabelaMemoria &t, int r, const QString &identificador)
 {
@@ -219,10 +231,11 @@ void RESPONSAVEL(ContextoGeracao &c)
     const QString periodo =
         QStringLiteral("(EXTRACT(YEAR FROM b.DATA_REF) || LPAD(EXTRACT(MONTH FROM b.DATA_REF), 2, '0') ");
     m.SQL(QStringLiteral("SELECT   ") + identificadorSQL(QStringLiteral("A")) +
-              QStringLiteral(",   B.TIPO_RESP,   A.RG AS RESP_RG,   A.FONE AS RESP_FONE,   A.CELULAR AS "
-                             "RESP_CELFONE,   A.EMAIL AS RESP_EMAIL,   A.CRC AS RESP_NumCRC,   SUBSTRING(A.TIPO "
-                             "FROM 1 FOR 1) as RESP_IdentificTipo FROM   TCEMT_RESP A   LEFT JOIN TCEMT_RESPATIV "
-                             "B ON B.PESS_MATRICULA = A.PESS_MATRICULA WHERE   ") +
+              QStringLiteral(
+                  ",   B.TIPO_RESP,   A.RG AS RESP_RG,   A.FONE AS RESP_FONE,   A.CELULAR AS "
+                  "RESP_CELFONE,   A.EMAIL AS RESP_EMAIL,   A.CRC AS RESP_NumCRC,   SUBSTRING(A.TIPO "
+                  "FROM 1 FOR 1) as RESP_IdentificTipo FROM   TCEMT_RESP A   LEFT JOIN TCEMT_RESPATIV "
+                  "B ON B.PESS_MATRICULA = A.PESS_MATRICULA WHERE   ") +
               periodo + inicio + QStringLiteral("?  AND b.TIPO_ATIV = '1')   or ") + periodo + fim +
               QStringLiteral("?  AND b.TIPO_ATIV = '2') ORDER BY B.DATA_REF, B.CODIGO"),
           false, {periodoCarga(c), periodoCarga(c)});
@@ -277,10 +290,11 @@ void RESPONSAVEL_PERIODO_ATIVIDADE(ContextoGeracao &c)
     TabelaMemoria &t = m.dados().recriar(QStringLiteral("Responsavel_Periodo_Atividade"));
 
     // Every period row of the month, of every kind; January keeps the month alone.
-    m.SQL(SELECT_PERIODO.arg(identificadorSQL(QStringLiteral("TR"))) +
-              QStringLiteral("EXTRACT(Year FROM A.DATA_REF)||Lpad(EXTRACT(MONTH FROM A.DATA_REF),2,'0') = ?") +
-              ORDEM_PERIODO,
-          false, {periodoCarga(c)});
+    m.SQL(
+        SELECT_PERIODO.arg(identificadorSQL(QStringLiteral("TR"))) +
+            QStringLiteral("EXTRACT(Year FROM A.DATA_REF)||Lpad(EXTRACT(MONTH FROM A.DATA_REF),2,'0') = ?") +
+            ORDEM_PERIODO,
+        false, {periodoCarga(c)});
 
     TabelaMemoria &g = m.CdsGeral();
     while (!g.fim()) {
@@ -328,7 +342,8 @@ void RESP_PERIODO_ATIVIDADE_FIM(ContextoGeracao &c)
         const QString bruto = g.texto(QStringLiteral("RESP_IDENTIFICRESPONSAVEL"));
         const QString identificador =
             CodigosAplic::ValidarRESP_IdentificResponsavel(m, bruto, RESPONSAVEL_MSG, registro);
-        pdfsDoPeriodo(m, bruto, registro); // this file names no PDF, but warns of the missing ones all the same
+        pdfsDoPeriodo(m, bruto,
+                      registro); // this file names no PDF, but warns of the missing ones all the same
 
         // Activity 1 (start) closes as status 1, 3 (continues) as 2, 2 (end) as 3; only a period that
         // continues has no leaving date.
@@ -349,7 +364,8 @@ void RESP_PERIODO_ATIVIDADE_FIM(ContextoGeracao &c)
         t.definir(r, QStringLiteral("RESPPAFIM_MesCompetencia"), m.Ret(S, c.Mes, 2));
         t.definir(r, QStringLiteral("RESPPAFIM_Status"), status);
         t.definir(r, QStringLiteral("RESPPAFIM_DataSaida"),
-                  status == QLatin1String("2") ? QString() : m.Ret(D, g.texto(QStringLiteral("RESPPA_DATA")), 10));
+                  status == QLatin1String("2") ? QString()
+                                               : m.Ret(D, g.texto(QStringLiteral("RESPPA_DATA")), 10));
         m.Incrementar();
     }
     m.Fecha_arq(t.quantidade(), t);
@@ -365,12 +381,13 @@ void RESPONSAVEL_SALDO_DIVIDA(ContextoGeracao &c)
     TabelaMemoria &t = m.dados().recriar(QStringLiteral("Responsavel_Saldo_Divida"));
 
     m.SQL(QStringLiteral("SELECT   ") + colunasPeriodoSQL() +
-              QStringLiteral(",   A.CODIGO AS RSD_NUMSEQUENCIAL,   A.DATASALDO AS RSD_DATASALDO,   "
-                             "A.ORIGEM_DIVIDA AS RSD_DESCRICAOORIGEMDIVIDA,   A.VALOR AS RSD_VALOR FROM   "
-                             "TCEMT_RESPDIV A   INNER JOIN TCEMT_RESPATIV B ON B.CODIGO = A.CODATIV   LEFT JOIN "
-                             "TCEMT_RESP TR on TR.PESS_MATRICULA = B.PESS_MATRICULA WHERE   EXTRACT(MONTH FROM "
-                             "A.DATASALDO) = ?   AND EXTRACT(YEAR FROM A.DATASALDO) = (SELECT CADCLI.MEXER FROM "
-                             "CADCLI) ORDER BY A.CODIGO"),
+              QStringLiteral(
+                  ",   A.CODIGO AS RSD_NUMSEQUENCIAL,   A.DATASALDO AS RSD_DATASALDO,   "
+                  "A.ORIGEM_DIVIDA AS RSD_DESCRICAOORIGEMDIVIDA,   A.VALOR AS RSD_VALOR FROM   "
+                  "TCEMT_RESPDIV A   INNER JOIN TCEMT_RESPATIV B ON B.CODIGO = A.CODATIV   LEFT JOIN "
+                  "TCEMT_RESP TR on TR.PESS_MATRICULA = B.PESS_MATRICULA WHERE   EXTRACT(MONTH FROM "
+                  "A.DATASALDO) = ?   AND EXTRACT(YEAR FROM A.DATASALDO) = (SELECT CADCLI.MEXER FROM "
+                  "CADCLI) ORDER BY A.CODIGO"),
           false, {mesCarga(c)});
 
     TabelaMemoria &g = m.CdsGeral();
@@ -379,8 +396,8 @@ void RESPONSAVEL_SALDO_DIVIDA(ContextoGeracao &c)
             m, g.texto(QStringLiteral("RESP_IDENTIFICRESPONSAVEL")), RESPONSAVEL_MSG, m.registroAtual());
         const int r = t.acrescentar();
         definirPeriodo(m, t, r, identificador);
-        definirInteiro(m, t, r, QStringLiteral("RSD_NumSequencial"), g.texto(QStringLiteral("RSD_NUMSEQUENCIAL")),
-                       RESOLVER_CADASTRO);
+        definirInteiro(m, t, r, QStringLiteral("RSD_NumSequencial"),
+                       g.texto(QStringLiteral("RSD_NUMSEQUENCIAL")), RESOLVER_CADASTRO);
         t.definir(r, QStringLiteral("RSD_DataSaldo"), m.Ret(D, g.texto(QStringLiteral("RSD_DATASALDO")), 10));
         t.definir(r, QStringLiteral("RSD_DescricaoOrigemDivida"),
                   m.Ret(S, g.texto(QStringLiteral("RSD_DESCRICAOORIGEMDIVIDA")), 256));
@@ -401,32 +418,38 @@ void RESPONSAVEL_DECLARACAO_BEM(ContextoGeracao &c)
 
     // The date of the period decides, not that of the declaration.
     m.SQL(QStringLiteral("SELECT   ") + colunasPeriodoSQL() +
-              QStringLiteral(",   A.CODIGO AS RDB_NUMSEQUENCIAL,   A.DATA_DECL AS RDB_DATADECLARACAO,   "
-                             "A.TIPO_BEM AS BEM_CODIGO,   A.COMPL_BEM AS RDB_COMPLEMENTOBEM,   A.REG_CARTORIO AS "
-                             "RDB_NUMREGISTROCARTORIO,   A.CARTORIO AS RDB_CARTORIO,   A.ENDERECO AS "
-                             "RDB_ENDERECOCARTORIO,   A.DTAQUISICAO AS RDB_DATAAQUISICAO,   C.INSMF AS "
-                             "CG_IDENTIFICACAO,   A.VALOR AS RDB_VALOR") +
+              QStringLiteral(
+                  ",   A.CODIGO AS RDB_NUMSEQUENCIAL,   A.DATA_DECL AS RDB_DATADECLARACAO,   "
+                  "A.TIPO_BEM AS BEM_CODIGO,   A.COMPL_BEM AS RDB_COMPLEMENTOBEM,   A.REG_CARTORIO AS "
+                  "RDB_NUMREGISTROCARTORIO,   A.CARTORIO AS RDB_CARTORIO,   A.ENDERECO AS "
+                  "RDB_ENDERECOCARTORIO,   A.DTAQUISICAO AS RDB_DATAAQUISICAO,   C.INSMF AS "
+                  "CG_IDENTIFICACAO,   A.VALOR AS RDB_VALOR") +
               BENS_DO_MES,
           false, {mesCarga(c)});
 
     TabelaMemoria &g = m.CdsGeral();
     while (!g.fim()) {
-        const QString fornecedor = CodigosAplic::mascaraIdentificacao(g.texto(QStringLiteral("CG_IDENTIFICACAO")));
+        const QString fornecedor =
+            CodigosAplic::mascaraIdentificacao(g.texto(QStringLiteral("CG_IDENTIFICACAO")));
         const QString identificador = CodigosAplic::ValidarRESP_IdentificResponsavel(
             m, g.texto(QStringLiteral("RESP_IDENTIFICRESPONSAVEL")), RESPONSAVEL_MSG, m.registroAtual());
         const int r = t.acrescentar();
         definirPeriodo(m, t, r, identificador);
-        definirInteiro(m, t, r, QStringLiteral("RDB_NumSequencial"), g.texto(QStringLiteral("RDB_NUMSEQUENCIAL")),
+        definirInteiro(m, t, r, QStringLiteral("RDB_NumSequencial"),
+                       g.texto(QStringLiteral("RDB_NUMSEQUENCIAL")), RESOLVER_CADASTRO);
+        t.definir(r, QStringLiteral("RDB_DataDeclaracao"),
+                  m.Ret(D, g.texto(QStringLiteral("RDB_DATADECLARACAO")), 10));
+        definirInteiro(m, t, r, QStringLiteral("BEM_Codigo"), g.texto(QStringLiteral("BEM_CODIGO")),
                        RESOLVER_CADASTRO);
-        t.definir(r, QStringLiteral("RDB_DataDeclaracao"), m.Ret(D, g.texto(QStringLiteral("RDB_DATADECLARACAO")), 10));
-        definirInteiro(m, t, r, QStringLiteral("BEM_Codigo"), g.texto(QStringLiteral("BEM_CODIGO")), RESOLVER_CADASTRO);
-        t.definir(r, QStringLiteral("RDB_ComplementoBem"), m.Ret(S, g.texto(QStringLiteral("RDB_COMPLEMENTOBEM")), 256));
+        t.definir(r, QStringLiteral("RDB_ComplementoBem"),
+                  m.Ret(S, g.texto(QStringLiteral("RDB_COMPLEMENTOBEM")), 256));
         t.definir(r, QStringLiteral("RDB_NumRegistroCartorio"),
                   m.Ret(S, g.texto(QStringLiteral("RDB_NUMREGISTROCARTORIO")), 20));
         t.definir(r, QStringLiteral("RDB_Cartorio"), m.Ret(S, g.texto(QStringLiteral("RDB_CARTORIO")), 50));
         t.definir(r, QStringLiteral("RDB_EnderecoCartorio"),
                   m.Ret(S, g.texto(QStringLiteral("RDB_ENDERECOCARTORIO")), 80));
-        t.definir(r, QStringLiteral("RDB_DataAquisicao"), m.Ret(D, g.texto(QStringLiteral("RDB_DATAAQUISICAO")), 10));
+        t.definir(r, QStringLiteral("RDB_DataAquisicao"),
+                  m.Ret(D, g.texto(QStringLiteral("RDB_DATAAQUISICAO")), 10));
         t.definir(r, QStringLiteral("CG_Identificacao"), m.Ret(S, fornecedor, 20));
         t.definir(r, QStringLiteral("RDB_Valor"), m.Ret(V, g.texto(QStringLiteral("RDB_VALOR")), 17));
         m.Incrementar();
@@ -452,8 +475,8 @@ void DECLARACAO_BENS(ContextoGeracao &c)
         const int registro = m.registroAtual();
         const QString bruto = g.texto(QStringLiteral("RESP_IDENTIFICRESPONSAVEL"));
         // Named after the person: the digits of the raw identifier, at least five, never cut here.
-        const QString pdf = QStringLiteral("DB_") + c.Ano + c.Mes + QLatin1Char('_') + STRZERO(OnlyDigit(bruto), 5) +
-                            QStringLiteral(".PDF");
+        const QString pdf = QStringLiteral("DB_") + c.Ano + c.Mes + QLatin1Char('_') +
+                            STRZERO(OnlyDigit(bruto), 5) + QStringLiteral(".PDF");
         if (m.politica().procuraPDF)
             CodigosAplic::avisarPDFAusente(m, pdf,
                                            QStringLiteral("Indicativo: Crie ou altere Arquivo ") + pdf +
@@ -465,7 +488,8 @@ void DECLARACAO_BENS(ContextoGeracao &c)
 
         const int r = t.acrescentar();
         definirPeriodo(m, t, r, identificador);
-        definirInteiro(m, t, r, QStringLiteral("TDD_Codigo"), g.texto(QStringLiteral("TDD_CODIGO")), RESOLVER_CADASTRO);
+        definirInteiro(m, t, r, QStringLiteral("TDD_Codigo"), g.texto(QStringLiteral("TDD_CODIGO")),
+                       RESOLVER_CADASTRO);
         t.definir(r, QStringLiteral("DB_NomeArqPDF"), m.Ret(S, pdf, 19));
         m.Incrementar();
     }
@@ -481,16 +505,17 @@ void REMUNERACAO_RESPONSAVEL(ContextoGeracao &c)
         return;
     TabelaMemoria &t = m.dados().recriar(QStringLiteral("Remuneracao_Responsavel"));
 
-    m.SQL(QStringLiteral("select   a.empresa,   a.lei as lei_numero,   extract(year from a.dtlei) as anolei,   "
-                         "a.tipo as TResp_Codigo,   a.dtvig as RMRESP_Data,   a.valor as RMRESP_ValorSubsidio "
-                         "from   tcemt_remresp a where   a.mes = ?   and a.ano = ? order by a.codigo"),
-          true, {c.Mes, c.Ano});
+    m.SQL(
+        QStringLiteral("select   a.empresa,   a.lei as lei_numero,   extract(year from a.dtlei) as anolei,   "
+                       "a.tipo as TResp_Codigo,   a.dtvig as RMRESP_Data,   a.valor as RMRESP_ValorSubsidio "
+                       "from   tcemt_remresp a where   a.mes = ?   and a.ano = ? order by a.codigo"),
+        true, {c.Mes, c.Ano});
 
     TabelaMemoria &g = m.CdsGeral();
     while (!g.fim()) {
-        const QString lei = m.VerificaLEI(QStringLiteral("REMUNERACAO"), g.texto(QStringLiteral("LEI_NUMERO")), true,
-                                          QString(), g.texto(QStringLiteral("EMPRESA")),
-                                          g.texto(QStringLiteral("ANOLEI")));
+        const QString lei =
+            m.VerificaLEI(QStringLiteral("REMUNERACAO"), g.texto(QStringLiteral("LEI_NUMERO")), true,
+                          QString(), g.texto(QStringLiteral("EMPRESA")), g.texto(QStringLiteral("ANOLEI")));
         const int r = t.acrescentar();
         t.definir(r, QStringLiteral("LEI_Numero"), m.Ret(S, lei, 10));
         t.definir(r, QStringLiteral("TRESP_Codigo"), m.Ret(S, g.texto(QStringLiteral("TRESP_CODIGO")), 2));
@@ -505,18 +530,19 @@ void REMUNERACAO_RESPONSAVEL(ContextoGeracao &c)
 void registrarGeradoresResponsaveis(TDMAplic2017 &dados, RegistroGeradores &registro)
 {
     const auto periodo = [] {
-        return QList<DefCampo>{campoTexto(QStringLiteral("RESP_IdentificResponsavel"), 20),
-                               campoTexto(QStringLiteral("TRESP_Codigo"), 2),
-                               campoTexto(QStringLiteral("RESPPA_Tipo"), 1),
-                               campoTexto(QStringLiteral("RESPPA_Data"), 10),
-                               campoTexto(QStringLiteral("ORG_Codigo"), 2)};
+        return QList<DefCampo>{
+            campoTexto(QStringLiteral("RESP_IdentificResponsavel"), 20),
+            campoTexto(QStringLiteral("TRESP_Codigo"), 2), campoTexto(QStringLiteral("RESPPA_Tipo"), 1),
+            campoTexto(QStringLiteral("RESPPA_Data"), 10), campoTexto(QStringLiteral("ORG_Codigo"), 2)};
     };
     dados.definirCampos(QStringLiteral("Responsavel"),
                         {campoTexto(QStringLiteral("RESP_IdentificResponsavel"), 20),
-                         campoInteiro(QStringLiteral("RESP_IdentificTipo")), campoTexto(QStringLiteral("RESP_NumCRC"), 16)});
+                         campoInteiro(QStringLiteral("RESP_IdentificTipo")),
+                         campoTexto(QStringLiteral("RESP_NumCRC"), 16)});
     dados.definirCampos(QStringLiteral("Responsavel_Periodo_Atividade"),
                         {campoTexto(QStringLiteral("RESP_IdentificResponsavel"), 20),
-                         campoTexto(QStringLiteral("TRESP_Codigo"), 2), campoTexto(QStringLiteral("RESPPA_Data"), 10),
+                         campoTexto(QStringLiteral("TRESP_Codigo"), 2),
+                         campoTexto(QStringLiteral("RESPPA_Data"), 10),
                          campoTexto(QStringLiteral("ORG_Codigo"), 2),
                          campoTexto(QStringLiteral("RESPPA_OrdenadorDespesa"), 1),
                          campoTexto(QStringLiteral("RESPPA_NomeArqPDF"), 23),
@@ -524,15 +550,17 @@ void registrarGeradoresResponsaveis(TDMAplic2017 &dados, RegistroGeradores &regi
     dados.definirCampos(QStringLiteral("Resp_Periodo_Atividade_Fim"),
                         {campoTexto(QStringLiteral("ORG_Codigo"), 2),
                          campoTexto(QStringLiteral("RESP_IdentificResponsavel"), 20),
-                         campoTexto(QStringLiteral("RESPPA_Data"), 10), campoTexto(QStringLiteral("TRESP_Codigo"), 2),
+                         campoTexto(QStringLiteral("RESPPA_Data"), 10),
+                         campoTexto(QStringLiteral("TRESP_Codigo"), 2),
                          campoTexto(QStringLiteral("RESPPAFIM_MesCompetencia"), 2),
                          campoTexto(QStringLiteral("RESPPAFIM_Status"), 1),
                          campoTexto(QStringLiteral("RESPPAFIM_DataSaida"), 10)});
     dados.definirCampos(QStringLiteral("Responsavel_Saldo_Divida"),
-                        periodo() + QList<DefCampo>{campoInteiro(QStringLiteral("RSD_NumSequencial")),
-                                                    campoTexto(QStringLiteral("RSD_DataSaldo"), 10),
-                                                    campoTexto(QStringLiteral("RSD_DescricaoOrigemDivida"), 256),
-                                                    campoTexto(QStringLiteral("RSD_Valor"), 17)});
+                        periodo() +
+                            QList<DefCampo>{campoInteiro(QStringLiteral("RSD_NumSequencial")),
+                                            campoTexto(QStringLiteral("RSD_DataSaldo"), 10),
+                                            campoTexto(QStringLiteral("RSD_DescricaoOrigemDivida"), 256),
+                                            campoTexto(QStringLiteral("RSD_Valor"), 17)});
     dados.definirCampos(QStringLiteral("Responsavel_Declaracao_Bem"),
                         periodo() + QList<DefCampo>{campoInteiro(QStringLiteral("RDB_NumSequencial")),
                                                     campoTexto(QStringLiteral("RDB_DataDeclaracao"), 10),
@@ -548,7 +576,8 @@ void registrarGeradoresResponsaveis(TDMAplic2017 &dados, RegistroGeradores &regi
                         periodo() + QList<DefCampo>{campoInteiro(QStringLiteral("TDD_Codigo")),
                                                     campoTexto(QStringLiteral("DB_NomeArqPDF"), 19)});
     dados.definirCampos(QStringLiteral("Remuneracao_Responsavel"),
-                        {campoTexto(QStringLiteral("LEI_Numero"), 10), campoTexto(QStringLiteral("TRESP_Codigo"), 2),
+                        {campoTexto(QStringLiteral("LEI_Numero"), 10),
+                         campoTexto(QStringLiteral("TRESP_Codigo"), 2),
                          campoTexto(QStringLiteral("RMRESP_Data"), 10),
                          campoTexto(QStringLiteral("RMRESP_ValSubsidio"), 17)});
 

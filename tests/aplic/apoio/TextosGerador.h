@@ -1,8 +1,8 @@
 #pragma once
 
 // Os registros e o log de um gerador como os testes os comparam: cada linha do conjunto de dados com os
-// campos separados por "|" e os nulos marcados; cada entrada do log como "STATUS|REGISTRO|DESCRICAO|RESOLVER",
-// com a pasta da carga trocada por "%PASTA%".
+// campos separados por "|" e os nulos marcados; cada entrada do log como
+// "STATUS|REGISTRO|DESCRICAO|RESOLVER", com a pasta da carga trocada por "%PASTA%".
 #include "ExecutorGerador.h"
 #include "TabelaMemoria.h"
 

@@ -248,10 +248,11 @@ void TstCodigosAplic::identificadorResponsavel_data()
 
     const QString cadastro = QStringLiteral(
         "Entre no Menu Aplic > Lançamento Manual > Menu 11 - Responsável > Cadastro de Responsáveis.");
-    const QString patrimonio = QStringLiteral(
-        "Entre no Módulo Patrimonio > Menu 02-Tabela > Menu 02.05 - Cadastro de Comissão. Veja qual matricula esta "
-        "cadastrada. Vá agora no Gerador TCE > Configurações > Lanç. Manual > 11.00 Responsaveis > 11.01 Cadastro e "
-        "veja se o mesmo código se encontra cadastrado.");
+    const QString patrimonio = QStringLiteral("Entre no Módulo Patrimonio > Menu 02-Tabela > Menu 02.05 - "
+                                              "Cadastro de Comissão. Veja qual matricula esta "
+                                              "cadastrada. Vá agora no Gerador TCE > Configurações > Lanç. "
+                                              "Manual > 11.00 Responsaveis > 11.01 Cadastro e "
+                                              "veja se o mesmo código se encontra cadastrado.");
     // clang-format off
     QTest::newRow("MAT123") << "MAT123" << "RESPONSAVEL" << false << "0000000123" << QStringList{};
     QTest::newRow("MAT com brancos") << "MAT  45  " << "RESPONSAVEL" << false << "0000000045" << QStringList{};

@@ -23,7 +23,8 @@ using namespace TextosGerador;
 namespace
 {
 
-const QString RESOLVER_RISCOS = QStringLiteral("Menu Configurações > Lançto. Manual > 13.00 LDO - Passivo/Riscos");
+const QString RESOLVER_RISCOS =
+    QStringLiteral("Menu Configurações > Lançto. Manual > 13.00 LDO - Passivo/Riscos");
 
 // Um risco da TCEMT_LDORISCO: tipo (nulo quando vazio), passivo, valor, providência.
 struct Risco {
@@ -55,14 +56,16 @@ class Registro
 bool leiLDO(ExecutorGerador &e, const QVariant &lei, const QDate &data = QDate(2016, 7, 15))
 {
     if (!e.executar(QStringLiteral("DELETE FROM PPA_CADASTRO")) ||
-        !e.executar(QStringLiteral("INSERT INTO PPA_CADASTRO (CODLEI, LEI, DTLEI, MODULO, TIPO_LANC) VALUES (1, '55', "
-                                   "'2013-06-01', 'PPA', 'NV')")))
+        !e.executar(QStringLiteral(
+            "INSERT INTO PPA_CADASTRO (CODLEI, LEI, DTLEI, MODULO, TIPO_LANC) VALUES (1, '55', "
+            "'2013-06-01', 'PPA', 'NV')")))
         return false;
     if (lei.isNull())
         return true;
-    return e.executar(QStringLiteral("INSERT INTO PPA_CADASTRO (CODLEI, LEI, DTLEI, MODULO, TIPO_LANC) VALUES (2, ?, ?, "
-                                     "'LDO', 'NV')"),
-                      {lei, data});
+    return e.executar(
+        QStringLiteral("INSERT INTO PPA_CADASTRO (CODLEI, LEI, DTLEI, MODULO, TIPO_LANC) VALUES (2, ?, ?, "
+                       "'LDO', 'NV')"),
+        {lei, data});
 }
 
 void planejamento(ExecutorGerador &e)
@@ -201,7 +204,8 @@ void TstAnexosLDO::riscos_data()
     QTest::addColumn<QStringList>("log");
 
     auto falta = [](int tipo) {
-        return QStringLiteral("ERRO|0|LDO Passivo Riscos esta sem lançamento de TIPO \"%1\" e é necessário.|").arg(tipo) +
+        return QStringLiteral("ERRO|0|LDO Passivo Riscos esta sem lançamento de TIPO \"%1\" e é necessário.|")
+                   .arg(tipo) +
                RESOLVER_RISCOS;
     };
     Riscos todos;
@@ -216,7 +220,8 @@ void TstAnexosLDO::riscos_data()
         sem1 << Risco{.tipo = tipo};
         sem1Gravados << QStringLiteral("00123/2016|%1|PASSIVO|10.50|PROVIDÊNCIA").arg(tipo);
     }
-    QStringList todasFaltas{"ERRO|0|LDO Passivo Riscos esta sem lançamento e é necessário.|" + RESOLVER_RISCOS};
+    QStringList todasFaltas{"ERRO|0|LDO Passivo Riscos esta sem lançamento e é necessário.|" +
+                            RESOLVER_RISCOS};
     for (int tipo : {1, 2, 3, 4, 5, 6, 7, 8, 99})
         todasFaltas << falta(tipo);
     QStringList semTipo{"00123/2016|<nulo>|P|0.00|"};
@@ -244,7 +249,8 @@ void TstAnexosLDO::riscos()
     QVERIFY2(e.pronto(), qPrintable(e.erro()));
     Registro reg(e);
     planejamento(e);
-    QVERIFY2(leiLDO(e, lei) && e.executar(QStringLiteral("DELETE FROM TCEMT_LDORISCO")), qPrintable(e.erro()));
+    QVERIFY2(leiLDO(e, lei) && e.executar(QStringLiteral("DELETE FROM TCEMT_LDORISCO")),
+             qPrintable(e.erro()));
     int codigo = 0;
     for (const Risco &r : riscos)
         QVERIFY2(e.executar(QStringLiteral("INSERT INTO TCEMT_LDORISCO (CODIGO, LEI, TIPO, PASSIVO, VALOR, "
@@ -271,7 +277,8 @@ void TstAnexosLDO::estimativa_data()
             .arg(registro)
             .arg(nome);
     };
-    // Estimativas: 7 de 2016 e 8 de janeiro de 2017 da entidade 1, 9 de janeiro da entidade 2, 10 de fevereiro.
+    // Estimativas: 7 de 2016 e 8 de janeiro de 2017 da entidade 1, 9 de janeiro da entidade 2, 10 de
+    // fevereiro.
     // clang-format off
     QTest::newRow("planejamento: as de antes do exercício") << int(PecasPlanejamento) << QStringList{} << QStringList{"7|10/08/2016|2|S|LRFEI_201700_00007.PDF|AMPLIAÇÃO DO PROGRAMA"} << QStringList{aviso(1, "LRFEI_201700_00007.PDF")};
     QTest::newRow("mensal: as do mês, da entidade") << int(CargaMensal) << QStringList{} << QStringList{"8|16/01/2017|0|N|LRFEI_201701_00008.PDF|"} << QStringList{aviso(1, "LRFEI_201701_00008.PDF")};
@@ -291,8 +298,8 @@ void TstAnexosLDO::estimativa()
     Registro reg(e);
     if (carga == PecasPlanejamento)
         planejamento(e);
-    const QString insert = QStringLiteral(
-        "INSERT INTO TCEMT_LRF_ESTIMATIVA (CODIGO, ENTIDADE, DATA, TIPO, DECLARACAO, ATO) VALUES (?, ?, ?, ?, ?, ?)");
+    const QString insert = QStringLiteral("INSERT INTO TCEMT_LRF_ESTIMATIVA (CODIGO, ENTIDADE, DATA, TIPO, "
+                                          "DECLARACAO, ATO) VALUES (?, ?, ?, ?, ?, ?)");
     const QVariant nulo;
     QVERIFY2(e.executar(QStringLiteral("DELETE FROM TCEMT_LRF_ESTIMATIVA")) &&
                  e.executar(insert, {7, 1, QDate(2016, 8, 10), 2, "S", "AMPLIAÇÃO DO PROGRAMA"}) &&
@@ -320,7 +327,8 @@ void TstAnexosLDO::metaFiscal_data()
     QTest::addColumn<QStringList>("valores"); // por TMF 1: TVMF 1 a 9 (os cinco tipos recebem os mesmos)
 
     const QStringList zeros(9, QStringLiteral("0.00"));
-    const QStringList valores{"100.00", "200.50", "300.00", "400.00", "500.00", "600.00", "3.33", "2.22", "1.11"};
+    const QStringList valores{"100.00", "200.50", "300.00", "400.00", "500.00",
+                              "600.00", "3.33",   "2.22",   "1.11"};
     // clang-format off
     QTest::newRow("sem metas nem comparação: 45 zeros") << QVariant("123") << false << "00123/2016" << zeros;
     QTest::newRow("com metas") << QVariant("123") << true << "00123/2016" << valores;
@@ -346,13 +354,15 @@ void TstAnexosLDO::metaFiscal()
              qPrintable(e.erro()));
     if (metas) {
         // Só a linha COD 1 do ano vale.
-        QVERIFY2(e.executar(QStringLiteral("INSERT INTO LDO_META (ANO, COD, VCRRA, VCSTA, VCRRB, VCSTB, VCRRC, VCSTC) "
-                                           "VALUES (2017, 1, 100, 200.5, 300, 400, 500, 600)")) &&
-                     e.executar(QStringLiteral("INSERT INTO LDO_META (ANO, COD, VCRRA) VALUES (2017, 2, 9)")) &&
-                     e.executar(QStringLiteral("INSERT INTO LDO_META (ANO, COD, VCRRA) VALUES (2016, 1, 9)")) &&
-                     e.executar(QStringLiteral("INSERT INTO LDO_COMPARADA (ANO, COD, VANO1, VANO2, VANO3) VALUES "
-                                               "(2017, 1, 1.11, 2.22, 3.33)")),
-                 qPrintable(e.erro()));
+        QVERIFY2(
+            e.executar(
+                QStringLiteral("INSERT INTO LDO_META (ANO, COD, VCRRA, VCSTA, VCRRB, VCSTB, VCRRC, VCSTC) "
+                               "VALUES (2017, 1, 100, 200.5, 300, 400, 500, 600)")) &&
+                e.executar(QStringLiteral("INSERT INTO LDO_META (ANO, COD, VCRRA) VALUES (2017, 2, 9)")) &&
+                e.executar(QStringLiteral("INSERT INTO LDO_META (ANO, COD, VCRRA) VALUES (2016, 1, 9)")) &&
+                e.executar(QStringLiteral("INSERT INTO LDO_COMPARADA (ANO, COD, VANO1, VANO2, VANO3) VALUES "
+                                          "(2017, 1, 1.11, 2.22, 3.33)")),
+            qPrintable(e.erro()));
     }
 
     const ResultadoGerador r = e.rodar(QStringLiteral("LDO_AMF_META_FISCAL.XML"), LDO_AMF_META_FISCAL);
@@ -361,11 +371,16 @@ void TstAnexosLDO::metaFiscal()
     QStringList esperados;
     for (int tmf = 1; tmf <= 5; ++tmf)
         for (int tvmf = 1; tvmf <= 6; ++tvmf)
-            esperados << QStringLiteral("%1|%2|%3|%4").arg(leiGravada).arg(tmf).arg(tvmf).arg(valores.at(tvmf - 1));
+            esperados
+                << QStringLiteral("%1|%2|%3|%4").arg(leiGravada).arg(tmf).arg(tvmf).arg(valores.at(tvmf - 1));
     if (metas) {
         for (int tmf = 1; tmf <= 5; ++tmf)
             for (int tvmf = 7; tvmf <= 9; ++tvmf)
-                esperados << QStringLiteral("%1|%2|%3|%4").arg(leiGravada).arg(tmf).arg(tvmf).arg(valores.at(tvmf - 1));
+                esperados << QStringLiteral("%1|%2|%3|%4")
+                                 .arg(leiGravada)
+                                 .arg(tmf)
+                                 .arg(tvmf)
+                                 .arg(valores.at(tvmf - 1));
     } else {
         for (int tvmf = 7; tvmf <= 9; ++tvmf)
             for (int tmf = 1; tmf <= 5; ++tmf)
@@ -439,22 +454,27 @@ void TstAnexosLDO::compensacaoSemArquivoPai()
     gravarRenuncias(pasta, {{"IPTU", 1, "1"}});
 
     const ResultadoGerador c = e.rodar(QStringLiteral("LDO_AMF_COMPENSACAO.XML"), LDO_AMF_COMPENSACAO);
-    QCOMPARE(textoLog(c.log),
-             QStringList({"ERRO|1|Arquivo XML \"LDO_AMF_RENUNCIA_REC_AUMEN_DES\" não encontrado e é necessário para "
-                          "validar a integridade dos dados deste XML Filho \"LDO_AMF_COMPENSACAO.XML\"|Gere os 2 XMLS "
-                          "juntos para tentar resolver o problema."}));
+    QCOMPARE(
+        textoLog(c.log),
+        QStringList(
+            {"ERRO|1|Arquivo XML \"LDO_AMF_RENUNCIA_REC_AUMEN_DES\" não encontrado e é necessário para "
+             "validar a integridade dos dados deste XML Filho \"LDO_AMF_COMPENSACAO.XML\"|Gere os 2 XMLS "
+             "juntos para tentar resolver o problema."}));
     QVERIFY(c.registros.vazia());
     QVERIFY(!c.gravado);
 
     e.novaExecucao();
-    QVERIFY(e.rodar(QStringLiteral("LDO_AMF_RENUNCIA_REC_AUMEN_DES.XML"), LDO_AMF_RENUNCIA_REC_AUMEN_DES).gravado);
+    QVERIFY(e.rodar(QStringLiteral("LDO_AMF_RENUNCIA_REC_AUMEN_DES.XML"), LDO_AMF_RENUNCIA_REC_AUMEN_DES)
+                .gravado);
     gravarRenuncias(pasta, {{"IPTU", 1, "1"}, {"ISS", 2, "2"}});
     const ResultadoGerador outra = e.rodar(QStringLiteral("LDO_AMF_COMPENSACAO.XML"), LDO_AMF_COMPENSACAO);
     QCOMPARE(linhas(outra.registros), QStringList({"00123/2016|1|1|1|1.00|IPTU"}));
-    QCOMPARE(textoLog(outra.log),
-             QStringList({"ERRO|1|Lançamento não encontrado no XML LDO_AMF_RENUNCIA_REC_AUMEN_DES (Lei/Tipo/NºSeq.: "
-                          "00123/2016/1/2)|Gere os 2 XMLS juntos para tentar resolver o problema. Verifique tambem se "
-                          "foi lançado os registros no sistema de PPA/LDO."}));
+    QCOMPARE(
+        textoLog(outra.log),
+        QStringList(
+            {"ERRO|1|Lançamento não encontrado no XML LDO_AMF_RENUNCIA_REC_AUMEN_DES (Lei/Tipo/NºSeq.: "
+             "00123/2016/1/2)|Gere os 2 XMLS juntos para tentar resolver o problema. Verifique tambem se "
+             "foi lançado os registros no sistema de PPA/LDO."}));
     QVERIFY(!outra.gravado);
 }
 
@@ -473,7 +493,8 @@ void TstAnexosLDO::semTelaLeRenunciaDaPastaDeSaida()
 
     const ResultadoGerador r =
         e.rodar(QStringLiteral("LDO_AMF_RENUNCIA_REC_AUMEN_DES.XML"), LDO_AMF_RENUNCIA_REC_AUMEN_DES);
-    QCOMPARE(linhas(r.gravados), QStringList({"00123/2016|1|1|2.00|NA PASTA DE SAÍDA", "00123/2016|2|1|0.00|SEM INFORMAÇÃO"}));
+    QCOMPARE(linhas(r.gravados),
+             QStringList({"00123/2016|1|1|2.00|NA PASTA DE SAÍDA", "00123/2016|2|1|0.00|SEM INFORMAÇÃO"}));
     const ResultadoGerador c = e.rodar(QStringLiteral("LDO_AMF_COMPENSACAO.XML"), LDO_AMF_COMPENSACAO);
     QCOMPARE(linhas(c.gravados), QStringList({"00123/2016|1|1|1|2.00|NA PASTA DE SAÍDA"}));
 }

@@ -24,10 +24,10 @@ const QString SERVIDOR = QStringLiteral("1 - SERVIDOR");
 const QString OUTROS = QStringLiteral("2 - OUTROS");
 const QString RESOLVER = QStringLiteral(
     "Entre no Menu Aplic > Lançamento Manual > Menu 11 - Responsável > Cadastro de Responsáveis.");
-const QString RESOLVER_RG = RESOLVER + QStringLiteral(
-                                           " A formatação do campo \"RESP_RG\" deve ser formado como "
-                                           "\"999999999/AAA-AA\", ou seja, nº do RG + barra + órgão emissor + "
-                                           "traço + UF");
+const QString RESOLVER_RG =
+    RESOLVER + QStringLiteral(" A formatação do campo \"RESP_RG\" deve ser formado como "
+                              "\"999999999/AAA-AA\", ou seja, nº do RG + barra + órgão emissor + "
+                              "traço + UF");
 
 // Uma pessoa da TCEMT_RESP, completa e válida salvo o que o caso muda.
 struct Pessoa {
@@ -62,18 +62,21 @@ QDate jan(int dia)
 
 bool preparar(ExecutorGerador &e, const Pessoas &pessoas, const Periodos &periodos)
 {
-    for (const char *tabela : {"TCEMT_RESPDIV", "TCEMT_RESPBEM", "TCEMT_RESPATIV", "TCEMT_RESP", "TCEMT_REMRESP"})
+    for (const char *tabela :
+         {"TCEMT_RESPDIV", "TCEMT_RESPBEM", "TCEMT_RESPATIV", "TCEMT_RESP", "TCEMT_REMRESP"})
         if (!e.executar(QStringLiteral("DELETE FROM ") + QLatin1String(tabela)))
             return false;
     for (const Pessoa &p : pessoas)
-        if (!e.executar(QStringLiteral("INSERT INTO TCEMT_RESP (PESS_MATRICULA, TIPO, CPF, RG, FONE, CELULAR, EMAIL, "
-                                       "CRC) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
-                        {p.matricula, p.tipo, p.cpf, p.rg, p.fone, p.celular, p.email, p.crc}))
+        if (!e.executar(
+                QStringLiteral("INSERT INTO TCEMT_RESP (PESS_MATRICULA, TIPO, CPF, RG, FONE, CELULAR, EMAIL, "
+                               "CRC) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+                {p.matricula, p.tipo, p.cpf, p.rg, p.fone, p.celular, p.email, p.crc}))
             return false;
     for (const Periodo &p : periodos)
-        if (!e.executar(QStringLiteral("INSERT INTO TCEMT_RESPATIV (CODIGO, PESS_MATRICULA, TIPO_RESP, TIPO_ATIV, "
-                                       "DATA_REF, ORG_CODIGO, ORDENADOR) VALUES (?, ?, ?, ?, ?, ?, ?)"),
-                        {p.codigo, p.matricula, p.resp, p.ativ, p.data, p.orgao, p.ordenador}))
+        if (!e.executar(
+                QStringLiteral("INSERT INTO TCEMT_RESPATIV (CODIGO, PESS_MATRICULA, TIPO_RESP, TIPO_ATIV, "
+                               "DATA_REF, ORG_CODIGO, ORDENADOR) VALUES (?, ?, ?, ?, ?, ?, ?)"),
+                {p.codigo, p.matricula, p.resp, p.ativ, p.data, p.orgao, p.ordenador}))
             return false;
     return true;
 }
@@ -233,9 +236,11 @@ void TstResponsaveis::periodo_data()
 
     const Pessoas pessoas{{.matricula = "123"}};
     auto aviso = [](int registro, const QString &nome, const QString &fim = {}) {
-        return fim + QStringLiteral("ADVERTENCIA|%1|Arquivo %PASTA%%2 referente a Matricula n.º   MAT123 não encontrado|")
-                         .arg(registro)
-                         .arg(nome);
+        return fim +
+               QStringLiteral(
+                   "ADVERTENCIA|%1|Arquivo %PASTA%%2 referente a Matricula n.º   MAT123 não encontrado|")
+                   .arg(registro)
+                   .arg(nome);
     };
     Q_UNUSED(pessoas);
 
@@ -274,7 +279,7 @@ void TstResponsaveis::periodo()
     QStringList obtido;
     for (const EntradaLog &l : r.log)
         obtido << (l.arquivo == QLatin1String("RESP_PERIODO_ATIVIDADE_FIM.XML") ? QStringLiteral("FIM|")
-                                                                                 : QString()) +
+                                                                                : QString()) +
                       textoEntrada(l, pasta(e));
     QCOMPARE(obtido, log);
     QVERIFY(r.gravado);
@@ -324,15 +329,19 @@ void TstResponsaveis::saldoDivida()
     ExecutorGerador e;
     QVERIFY2(e.pronto(), qPrintable(e.erro()));
     Registro reg(e);
-    QVERIFY2(preparar(e, {{.matricula = "123"}}, {{.codigo = 1, .matricula = "123"}, {.codigo = 2, .matricula = "77", .data = jan(12)}}), qPrintable(e.erro()));
-    const QString insert = QStringLiteral(
-        "INSERT INTO TCEMT_RESPDIV (CODIGO, CODATIV, DATASALDO, ORIGEM_DIVIDA, VALOR) VALUES (?, ?, ?, ?, ?)");
-    QVERIFY2(e.executar(insert, {1, 1, jan(31), "FINANCIAMENTO", QStringLiteral("85000.50")}), qPrintable(e.erro()));
+    QVERIFY2(preparar(e, {{.matricula = "123"}},
+                      {{.codigo = 1, .matricula = "123"}, {.codigo = 2, .matricula = "77", .data = jan(12)}}),
+             qPrintable(e.erro()));
+    const QString insert = QStringLiteral("INSERT INTO TCEMT_RESPDIV (CODIGO, CODATIV, DATASALDO, "
+                                          "ORIGEM_DIVIDA, VALOR) VALUES (?, ?, ?, ?, ?)");
+    QVERIFY2(e.executar(insert, {1, 1, jan(31), "FINANCIAMENTO", QStringLiteral("85000.50")}),
+             qPrintable(e.erro()));
     QVERIFY2(e.executar(insert, {2, 2, jan(15), "EMPRÉSTIMO", QVariant()}), qPrintable(e.erro()));
     QVERIFY2(e.executar(insert, {3, 1, QDate(2017, 2, 1), "FORA DO MÊS", 1}), qPrintable(e.erro()));
     QVERIFY2(e.executar(insert, {4, 1, QDate(2016, 1, 10), "OUTRO ANO", 1}), qPrintable(e.erro()));
 
-    const ResultadoGerador r = e.rodar(QStringLiteral("RESPONSAVEL_SALDO_DIVIDA.XML"), RESPONSAVEL_SALDO_DIVIDA);
+    const ResultadoGerador r =
+        e.rodar(QStringLiteral("RESPONSAVEL_SALDO_DIVIDA.XML"), RESPONSAVEL_SALDO_DIVIDA);
     QCOMPARE(linhas(r.registros), registros);
     QCOMPARE(textoLog(r.log), log);
     QCOMPARE(r.gravado, log.isEmpty());
@@ -376,27 +385,35 @@ void TstResponsaveis::declaracaoBem()
     ExecutorGerador e;
     QVERIFY2(e.pronto(), qPrintable(e.erro()));
     Registro reg(e);
-    QVERIFY2(preparar(e, pessoas, {{.codigo = 1, .matricula = "45"}, {.codigo = 2, .matricula = "45", .data = QDate(2017, 2, 3)}}), qPrintable(e.erro()));
+    QVERIFY2(preparar(e, pessoas,
+                      {{.codigo = 1, .matricula = "45"},
+                       {.codigo = 2, .matricula = "45", .data = QDate(2017, 2, 3)}}),
+             qPrintable(e.erro()));
     QVERIFY2(e.executar(QStringLiteral("DELETE FROM DESFOR WHERE CODIF IN (901, 902)")) &&
                  e.executar(QStringLiteral("INSERT INTO DESFOR (CODIF, NOME, INSMF) VALUES (901, 'A', "
                                            "'12345678000195')")) &&
-                 e.executar(QStringLiteral("INSERT INTO DESFOR (CODIF, NOME, INSMF) VALUES (902, 'B', '11144477735')")),
+                 e.executar(QStringLiteral(
+                     "INSERT INTO DESFOR (CODIF, NOME, INSMF) VALUES (902, 'B', '11144477735')")),
              qPrintable(e.erro()));
     const QString insert = QStringLiteral(
         "INSERT INTO TCEMT_RESPBEM (CODIGO, CODATIV, DATA_DECL, TIPO_BEM, COMPL_BEM, REG_CARTORIO, CARTORIO, "
         "ENDERECO, DTAQUISICAO, CODIF, VALOR) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
     const QVariant nulo;
-    QVERIFY2(e.executar(insert, {1, 1, jan(5), 11, "CASA", "MAT-1", "1º OFÍCIO", "RUA A, 1", QDate(2010, 5, 20), 901,
-                                 QStringLiteral("250000")}),
+    QVERIFY2(e.executar(insert, {1, 1, jan(5), 11, "CASA", "MAT-1", "1º OFÍCIO", "RUA A, 1",
+                                 QDate(2010, 5, 20), 901, QStringLiteral("250000")}),
              qPrintable(e.erro()));
-    QVERIFY2(e.executar(insert, {2, 1, jan(5), 12, "TERRENO", nulo, nulo, nulo, nulo, 902, 0}), qPrintable(e.erro()));
-    QVERIFY2(e.executar(insert, {3, 1, jan(5), nulo, nulo, nulo, nulo, nulo, nulo, nulo, QStringLiteral("10.1")}),
+    QVERIFY2(e.executar(insert, {2, 1, jan(5), 12, "TERRENO", nulo, nulo, nulo, nulo, 902, 0}),
              qPrintable(e.erro()));
-    QVERIFY2(e.executar(insert, {4, 2, jan(5), 13, "FORA", nulo, nulo, nulo, nulo, nulo, 1}), qPrintable(e.erro()));
+    QVERIFY2(
+        e.executar(insert, {3, 1, jan(5), nulo, nulo, nulo, nulo, nulo, nulo, nulo, QStringLiteral("10.1")}),
+        qPrintable(e.erro()));
+    QVERIFY2(e.executar(insert, {4, 2, jan(5), 13, "FORA", nulo, nulo, nulo, nulo, nulo, 1}),
+             qPrintable(e.erro()));
     e.marcar(QStringLiteral("RESPONSAVEL_DECLARACAO_BEM (Vetado)"));
     e.marcar(QStringLiteral("DECLARACAO_BENS (Vetado)"));
 
-    const ResultadoGerador bem = e.rodar(QStringLiteral("RESPONSAVEL_DECLARACAO_BEM.XML"), RESPONSAVEL_DECLARACAO_BEM);
+    const ResultadoGerador bem =
+        e.rodar(QStringLiteral("RESPONSAVEL_DECLARACAO_BEM.XML"), RESPONSAVEL_DECLARACAO_BEM);
     QCOMPARE(linhas(bem.registros), bens);
     QVERIFY(bem.log.isEmpty());
     QVERIFY(bem.gravado);
@@ -407,9 +424,10 @@ void TstResponsaveis::declaracaoBem()
     QVERIFY(db.gravado);
 
     // Com o PDF na pasta, nenhum aviso.
-    criarPDF(e, db.registros.texto(0, QStringLiteral("DB_NomeArqPDF")).startsWith(QLatin1String("DB_201701_00045"))
-                    ? QStringLiteral("DB_201701_00045.PDF")
-                    : QStringLiteral("DB_201701_12345678909.PDF"));
+    criarPDF(
+        e, db.registros.texto(0, QStringLiteral("DB_NomeArqPDF")).startsWith(QLatin1String("DB_201701_00045"))
+               ? QStringLiteral("DB_201701_00045.PDF")
+               : QStringLiteral("DB_201701_12345678909.PDF"));
     e.novaExecucao();
     QVERIFY(e.rodar(QStringLiteral("DECLARACAO_BENS.XML"), DECLARACAO_BENS).log.isEmpty());
 }
@@ -423,12 +441,13 @@ void TstResponsaveis::remuneracao_data()
 
     // Remunerações: 1 da entidade 1 com lei cadastrada, 2 da entidade 1 sem lei, 3 da entidade 1 com lei não
     // cadastrada, 4 da entidade 2, 5 da entidade 1 em fevereiro.
-    const QString semLei = QStringLiteral(
-        "ERRO|2|Lei/Ano não pode ser vazio|LANÇTO MANUAL > 11.00 - Responsáveis > 11.02 Remuneração > Campo Lei "
-        "e Ano");
-    const QString naoCadastrada = QStringLiteral(
-        "ADVERTENCIA|3|Lei não esta cadastrada na tabela de Leis (Lei: '808')|Configurações > Lançamento Manual > "
-        "Lei (Verifique tambem a natureza da lei. Exemplo: 05 = LOA, 06 = LDO, 07 = PPA)");
+    const QString semLei = QStringLiteral("ERRO|2|Lei/Ano não pode ser vazio|LANÇTO MANUAL > 11.00 - "
+                                          "Responsáveis > 11.02 Remuneração > Campo Lei "
+                                          "e Ano");
+    const QString naoCadastrada =
+        QStringLiteral("ADVERTENCIA|3|Lei não esta cadastrada na tabela de Leis (Lei: '808')|Configurações > "
+                       "Lançamento Manual > "
+                       "Lei (Verifique tambem a natureza da lei. Exemplo: 05 = LOA, 06 = LDO, 07 = PPA)");
     // clang-format off
     QTest::newRow("entidade 1") << "1" << QStringList{"00001/2017|01|01/01/2017|15000.00", "|02|01/01/2017|9000.50", "00808/2016|03|02/01/2017|0.00"} << QStringList{semLei, naoCadastrada} << false;
     QTest::newRow("entidade 2") << "2" << QStringList{"00001/2017|01|01/01/2017|100.00"} << QStringList{"ADVERTENCIA|1|Lei não esta cadastrada na tabela de Leis (Lei: '1')|Configurações > Lançamento Manual > Lei (Verifique tambem a natureza da lei. Exemplo: 05 = LOA, 06 = LDO, 07 = PPA)"} << true;
@@ -446,8 +465,9 @@ void TstResponsaveis::remuneracao()
     QVERIFY2(e.pronto(), qPrintable(e.erro()));
     Registro reg(e);
     QVERIFY2(preparar(e, {}, {}), qPrintable(e.erro()));
-    const QString insert = QStringLiteral("INSERT INTO TCEMT_REMRESP (CODIGO, MES, ANO, LEI, DTLEI, EMPRESA, TIPO, "
-                                          "DTVIG, VALOR) VALUES (?, ?, '2017', ?, ?, ?, ?, ?, ?)");
+    const QString insert =
+        QStringLiteral("INSERT INTO TCEMT_REMRESP (CODIGO, MES, ANO, LEI, DTLEI, EMPRESA, TIPO, "
+                       "DTVIG, VALOR) VALUES (?, ?, '2017', ?, ?, ?, ?, ?, ?)");
     const QVariant nulo;
     QVERIFY2(e.executar(insert, {1, "01", "1", jan(5), 1, "01", jan(1), 15000}) &&
                  e.executar(insert, {2, "01", nulo, nulo, 1, "02", jan(1), QStringLiteral("9000.5")}) &&
@@ -457,7 +477,8 @@ void TstResponsaveis::remuneracao()
              qPrintable(e.erro()));
     e.contexto().Entidade = entidade;
 
-    const ResultadoGerador r = e.rodar(QStringLiteral("REMUNERACAO_RESPONSAVEL.XML"), REMUNERACAO_RESPONSAVEL);
+    const ResultadoGerador r =
+        e.rodar(QStringLiteral("REMUNERACAO_RESPONSAVEL.XML"), REMUNERACAO_RESPONSAVEL);
     QCOMPARE(linhas(r.registros), registros);
     QCOMPARE(textoLog(r.log), log);
     QCOMPARE(r.gravado, gravado);
@@ -478,20 +499,23 @@ void TstResponsaveis::semTela()
     const ResultadoGerador p =
         e.rodar(QStringLiteral("RESPONSAVEL_PERIODO_ATIVIDADE.XML"), RESPONSAVEL_PERIODO_ATIVIDADE);
     QVERIFY(p.gravado);
-    QCOMPARE(p.registros.texto(0, QStringLiteral("RESPPA_NomeArqPDF")), QStringLiteral("RESPPA_201701_00001.PDF"));
+    QCOMPARE(p.registros.texto(0, QStringLiteral("RESPPA_NomeArqPDF")),
+             QStringLiteral("RESPPA_201701_00001.PDF"));
 
     QStringList codigos;
     const TabelaMemoria &t = e.tabelaLog();
     for (int i = 0; i < t.quantidade(); ++i)
-        codigos << t.texto(i, QStringLiteral("erro")) + QLatin1Char('|') + t.texto(i, QStringLiteral("tipo")) +
-                       QLatin1Char('|') + t.texto(i, QStringLiteral("problema"));
-    QCOMPARE(codigos, QStringList({
-                          "RESPONSAVEL.00091|E|Matrícula do Responsável não pode ser vazio.",
-                          "RESPONSAVEL.00003|E|O RG do Responsável N.º: MAT0 não pode ser vazio ou inválido",
-                          "RESPONSAVEL.00006|E|O Campo E-Mail do Responsável N.º: MAT0 não pode ser vazio",
-                          "RESPONSAVEL_PERIODO_ATIVIDADE.00091|E|Matrícula do Responsável não pode ser vazio.",
-                          "RESP_PERIODO_ATIVIDADE_FIM.00091|E|Matrícula do Responsável não pode ser vazio.",
-                      }));
+        codigos << t.texto(i, QStringLiteral("erro")) + QLatin1Char('|') +
+                       t.texto(i, QStringLiteral("tipo")) + QLatin1Char('|') +
+                       t.texto(i, QStringLiteral("problema"));
+    QCOMPARE(codigos,
+             QStringList({
+                 "RESPONSAVEL.00091|E|Matrícula do Responsável não pode ser vazio.",
+                 "RESPONSAVEL.00003|E|O RG do Responsável N.º: MAT0 não pode ser vazio ou inválido",
+                 "RESPONSAVEL.00006|E|O Campo E-Mail do Responsável N.º: MAT0 não pode ser vazio",
+                 "RESPONSAVEL_PERIODO_ATIVIDADE.00091|E|Matrícula do Responsável não pode ser vazio.",
+                 "RESP_PERIODO_ATIVIDADE_FIM.00091|E|Matrícula do Responsável não pode ser vazio.",
+             }));
 }
 
 QTEST_GUILESS_MAIN(TstResponsaveis)
