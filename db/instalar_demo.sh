@@ -65,29 +65,26 @@ if [ -z "$(achar "$(dirname "$banco")" "$(basename "$banco")")" ]; then
   fi
 fi
 
+# Copia cada arquivo da pasta de origem que ainda falta no destino (inteiro, por um temporário renomeado).
+copiar_faltantes() {
+  local origem="$1" destino="$2" arquivo nome temp
+  for arquivo in "$origem"/*; do
+    nome="$(basename "$arquivo")"
+    if [ -z "$(achar "$destino" "$nome")" ]; then
+      temp="$(mktemp "$destino/.$nome.XXXXXX")"
+      cp "$arquivo" "$temp"
+      chmod 644 "$temp"
+      mv -f "$temp" "$destino/$nome"
+    fi
+  done
+}
+
 mkdir -p "$referencia"
-for arquivo in "$raiz"/referencia/*; do
-  nome="$(basename "$arquivo")"
-  if [ -z "$(achar "$referencia" "$nome")" ]; then
-    temp="$(mktemp "$referencia/.$nome.XXXXXX")"
-    cp "$arquivo" "$temp"
-    chmod 644 "$temp"
-    mv -f "$temp" "$referencia/$nome"
-  fi
-done
+copiar_faltantes "$raiz/referencia" "$referencia"
 
 # Arquivos que outros módulos do sistema contábil deixam na pasta do exercício (LDORENUNCIA.XML, as renúncias
 # de receita da LDO que o módulo de PPA/LDO grava).
-dados_exercicio="$(dirname "$banco")"
-for arquivo in "$raiz"/dados/*; do
-  nome="$(basename "$arquivo")"
-  if [ -z "$(achar "$dados_exercicio" "$nome")" ]; then
-    temp="$(mktemp "$dados_exercicio/.$nome.XXXXXX")"
-    cp "$arquivo" "$temp"
-    chmod 644 "$temp"
-    mv -f "$temp" "$dados_exercicio/$nome"
-  fi
-done
+copiar_faltantes "$raiz/dados" "$(dirname "$banco")"
 
 if [ -z "$(achar "$pasta_programa" 'vorn.ini')" ]; then
   echo "Criando $pasta_programa/VORN.INI (exercício $ano, banco em $base)"

@@ -194,16 +194,6 @@ const QString BENS_DO_MES = QStringLiteral(" FROM   TCEMT_RESPBEM A   LEFT JOIN 
                                            "B.DATA_REF) = ?   AND EXTRACT(YEAR FROM B.DATA_REF) = (SELECT "
                                            "CADCLI.MEXER FROM CADCLI) ORDER BY A.CODIGO");
 
-void definirPeriodo(MotorGeracao &m, TabelaMemoria &t, int r, const QString &identificador)
-{
-    const TabelaMemoria &g = m.CdsGeral();
-    t.definir(r, QStringLiteral("RESP_IdentificResponsavel"), m.Ret(S, identificador, 20));
-    t.definir(r, QStringLiteral("TRESP_Codigo"), m.Ret(S, g.texto(QStringLiteral("TRESP_CODIGO")), 2));
-    t.definir(r, QStringLiteral("RESPPA_Tipo"), m.Ret(S, g.texto(QStringLiteral("RESPPA_TIPO")), 1));
-    t.definir(r, QStringLiteral("RESPPA_Data"), m.Ret(D, g.texto(QStringLiteral("RESPPA_DATA")), 10));
-    t.definir(r, QStringLiteral("ORG_Codigo"), m.Ret(S, g.texto(QStringLiteral("ORG_CODIGO")), 2));
-}
-
 // An integer field from Ret "I" ("0" when empty); a text that is no whole number is logged as an error of
 // the row and leaves the field empty.
 void definirInteiro(MotorGeracao &m, TabelaMemoria &t, int r, const QString &campo, const QString &valor,
@@ -211,6 +201,39 @@ void definirInteiro(MotorGeracao &m, TabelaMemoria &t, int r, const QString &cam
 {
     if (const auto n = m.inteiroOuErro(m.Ret(QStringLiteral("I"), valor.trimmed(), 0), campo, resolver))
         t.definir(r, campo, *n);
+}
+
+// A field of the record taken from a column of the query row by one of the formatters: "I" an integer,
+// "D" a date, "V" an amount, "S" a text cut to its width.
+struct CampoDaColuna {
+    const char *campo;
+    const char *coluna;
+    char tipo;
+    int tamanho;
+};
+
+void copiarCampos(MotorGeracao &m, TabelaMemoria &t, int r, std::initializer_list<CampoDaColuna> campos)
+{
+    const TabelaMemoria &g = m.CdsGeral();
+    for (const CampoDaColuna &c : campos) {
+        const QString campo = QString::fromLatin1(c.campo);
+        const QString valor = g.texto(QString::fromLatin1(c.coluna));
+        if (c.tipo == 'I')
+            definirInteiro(m, t, r, campo, valor, RESOLVER_CADASTRO);
+        else
+            t.definir(r, campo, m.Ret(QString(QLatin1Char(c.tipo)), valor, c.tamanho));
+    }
+}
+
+// The identifier and the columns of the period a debt or asset row points to.
+void definirPeriodo(MotorGeracao &m, TabelaMemoria &t, int r, const QString &identificador)
+{
+    t.definir(r, QStringLiteral("RESP_IdentificResponsavel"), m.Ret(S, identificador, 20));
+    copiarCampos(m, t, r,
+                 {{"TRESP_Codigo", "TRESP_CODIGO", 'S', 2},
+                  {"RESPPA_Tipo", "RESPPA_TIPO", 'S', 1},
+                  {"RESPPA_Data", "RESPPA_DATA", 'D', 10},
+                  {"ORG_Codigo", "ORG_CODIGO", 'S', 2}});
 }
 
 } // namespace
@@ -396,12 +419,11 @@ void RESPONSAVEL_SALDO_DIVIDA(ContextoGeracao &c)
             m, g.texto(QStringLiteral("RESP_IDENTIFICRESPONSAVEL")), RESPONSAVEL_MSG, m.registroAtual());
         const int r = t.acrescentar();
         definirPeriodo(m, t, r, identificador);
-        definirInteiro(m, t, r, QStringLiteral("RSD_NumSequencial"),
-                       g.texto(QStringLiteral("RSD_NUMSEQUENCIAL")), RESOLVER_CADASTRO);
-        t.definir(r, QStringLiteral("RSD_DataSaldo"), m.Ret(D, g.texto(QStringLiteral("RSD_DATASALDO")), 10));
-        t.definir(r, QStringLiteral("RSD_DescricaoOrigemDivida"),
-                  m.Ret(S, g.texto(QStringLiteral("RSD_DESCRICAOORIGEMDIVIDA")), 256));
-        t.definir(r, QStringLiteral("RSD_Valor"), m.Ret(V, g.texto(QStringLiteral("RSD_VALOR")), 17));
+        copiarCampos(m, t, r,
+                     {{"RSD_NumSequencial", "RSD_NUMSEQUENCIAL", 'I', 0},
+                      {"RSD_DataSaldo", "RSD_DATASALDO", 'D', 10},
+                      {"RSD_DescricaoOrigemDivida", "RSD_DESCRICAOORIGEMDIVIDA", 'S', 256},
+                      {"RSD_Valor", "RSD_VALOR", 'V', 17}});
         m.Incrementar();
     }
     m.Fecha_arq(t.quantidade(), t);
@@ -435,23 +457,17 @@ void RESPONSAVEL_DECLARACAO_BEM(ContextoGeracao &c)
             m, g.texto(QStringLiteral("RESP_IDENTIFICRESPONSAVEL")), RESPONSAVEL_MSG, m.registroAtual());
         const int r = t.acrescentar();
         definirPeriodo(m, t, r, identificador);
-        definirInteiro(m, t, r, QStringLiteral("RDB_NumSequencial"),
-                       g.texto(QStringLiteral("RDB_NUMSEQUENCIAL")), RESOLVER_CADASTRO);
-        t.definir(r, QStringLiteral("RDB_DataDeclaracao"),
-                  m.Ret(D, g.texto(QStringLiteral("RDB_DATADECLARACAO")), 10));
-        definirInteiro(m, t, r, QStringLiteral("BEM_Codigo"), g.texto(QStringLiteral("BEM_CODIGO")),
-                       RESOLVER_CADASTRO);
-        t.definir(r, QStringLiteral("RDB_ComplementoBem"),
-                  m.Ret(S, g.texto(QStringLiteral("RDB_COMPLEMENTOBEM")), 256));
-        t.definir(r, QStringLiteral("RDB_NumRegistroCartorio"),
-                  m.Ret(S, g.texto(QStringLiteral("RDB_NUMREGISTROCARTORIO")), 20));
-        t.definir(r, QStringLiteral("RDB_Cartorio"), m.Ret(S, g.texto(QStringLiteral("RDB_CARTORIO")), 50));
-        t.definir(r, QStringLiteral("RDB_EnderecoCartorio"),
-                  m.Ret(S, g.texto(QStringLiteral("RDB_ENDERECOCARTORIO")), 80));
-        t.definir(r, QStringLiteral("RDB_DataAquisicao"),
-                  m.Ret(D, g.texto(QStringLiteral("RDB_DATAAQUISICAO")), 10));
+        copiarCampos(m, t, r,
+                     {{"RDB_NumSequencial", "RDB_NUMSEQUENCIAL", 'I', 0},
+                      {"RDB_DataDeclaracao", "RDB_DATADECLARACAO", 'D', 10},
+                      {"BEM_Codigo", "BEM_CODIGO", 'I', 0},
+                      {"RDB_ComplementoBem", "RDB_COMPLEMENTOBEM", 'S', 256},
+                      {"RDB_NumRegistroCartorio", "RDB_NUMREGISTROCARTORIO", 'S', 20},
+                      {"RDB_Cartorio", "RDB_CARTORIO", 'S', 50},
+                      {"RDB_EnderecoCartorio", "RDB_ENDERECOCARTORIO", 'S', 80},
+                      {"RDB_DataAquisicao", "RDB_DATAAQUISICAO", 'D', 10}});
         t.definir(r, QStringLiteral("CG_Identificacao"), m.Ret(S, fornecedor, 20));
-        t.definir(r, QStringLiteral("RDB_Valor"), m.Ret(V, g.texto(QStringLiteral("RDB_VALOR")), 17));
+        copiarCampos(m, t, r, {{"RDB_Valor", "RDB_VALOR", 'V', 17}});
         m.Incrementar();
     }
     m.Fecha_arq(t.quantidade(), t);
@@ -518,10 +534,10 @@ void REMUNERACAO_RESPONSAVEL(ContextoGeracao &c)
                           QString(), g.texto(QStringLiteral("EMPRESA")), g.texto(QStringLiteral("ANOLEI")));
         const int r = t.acrescentar();
         t.definir(r, QStringLiteral("LEI_Numero"), m.Ret(S, lei, 10));
-        t.definir(r, QStringLiteral("TRESP_Codigo"), m.Ret(S, g.texto(QStringLiteral("TRESP_CODIGO")), 2));
-        t.definir(r, QStringLiteral("RMRESP_Data"), m.Ret(D, g.texto(QStringLiteral("RMRESP_DATA")), 10));
-        t.definir(r, QStringLiteral("RMRESP_ValSubsidio"),
-                  m.Ret(V, g.texto(QStringLiteral("RMRESP_VALORSUBSIDIO")), 17));
+        copiarCampos(m, t, r,
+                     {{"TRESP_Codigo", "TRESP_CODIGO", 'S', 2},
+                      {"RMRESP_Data", "RMRESP_DATA", 'D', 10},
+                      {"RMRESP_ValSubsidio", "RMRESP_VALORSUBSIDIO", 'V', 17}});
         m.Incrementar();
     }
     m.Fecha_arq(t.quantidade(), t);

@@ -88,7 +88,7 @@ bool pastaBanco(const QString &dados)
 // O LDORENUNCIA.XML que o módulo de PPA/LDO grava, na pasta dada.
 void gravarRenuncias(const QString &pasta, const Renuncias &renuncias)
 {
-    TabelaMemoria t({DefCampo::texto(QStringLiteral("TRIBUTO"), 60), DefCampo::real(QStringLiteral("vano1")),
+    TabelaMemoria t({DefCampo::texto(QStringLiteral("TRIBUTO"), 400), DefCampo::real(QStringLiteral("vano1")),
                      DefCampo::texto(QStringLiteral("COMPE"), 60)});
     for (const Renuncia &r : renuncias)
         t.acrescentar({r.tributo, r.vano1, r.compe});
@@ -406,6 +406,7 @@ void TstAnexosLDO::renunciaECompensacao_data()
     QTest::newRow("LDORENUNCIA.XML sem linhas") << true << Renuncias{} << QStringList{"00123/2016|1|1|0.00|SEM INFORMAÇÃO", tipo2} << QStringList{} << QStringList{};
     QTest::newRow("três renúncias") << true << Renuncias{{"IPTU", 1500.5, "1.500,00"}, {"ISS", 200, "200"}, {"ITBI", 0.25, "R$ 0,25"}} << QStringList{"00123/2016|1|1|1500.50|IPTU", "00123/2016|1|2|200.00|ISS", "00123/2016|1|3|0.25|ITBI", tipo2} << QStringList{"00123/2016|1|1|1|1500.00|IPTU", "00123/2016|1|2|2|200.00|ISS", "00123/2016|1|3|3|0.25|ITBI"} << QStringList{};
     QTest::newRow("compensação sem dígito: erro e zero, não o valor anterior") << true << Renuncias{{"IPTU", 10, "300,00"}, {"ISS", 20, "A DEFINIR"}} << QStringList{"00123/2016|1|1|10.00|IPTU", "00123/2016|1|2|20.00|ISS", tipo2} << QStringList{"00123/2016|1|1|1|300.00|IPTU", "00123/2016|1|2|2|0.00|ISS"} << QStringList{semCompe};
+    QTest::newRow("tributo longo cortado em 255") << true << Renuncias{{QString(300, 'T'), 1, "1"}} << QStringList{"00123/2016|1|1|1.00|" + QString(255, 'T'), tipo2} << QStringList{"00123/2016|1|1|1|1.00|" + QString(255, 'T')} << QStringList{};
     // clang-format on
 }
 
