@@ -288,7 +288,7 @@ void LDO_AMF_COMPENSACAO(ContextoGeracao &c)
     TabelaMemoria &t = m.dados().recriar(QStringLiteral("LDO_AMF_COMPENSACAO"));
     const QString assunto = QStringLiteral("Compensação");
 
-    if (abrirRenuncia(m)) {
+    if (abrirRenuncia(m) && !m.dados().CdsVer.vazia()) {
         // The waiver file of this load folder is the parent of every record: without it nothing can be
         // checked, so one error names it and the file stays empty.
         if (!SistemaArquivos::existeArquivo(c.pastaCarga() + RENUNCIA + QStringLiteral(".XML"))) {
