@@ -46,6 +46,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+using SistemaArquivos::caminhoExibido;
 using SistemaArquivos::caminhoReal;
 using SistemaArquivos::juntar;
 
@@ -87,6 +88,10 @@ TFrmAplic2017::TFrmAplic2017(TDMAplic2017 &dados, RegistroGeradores &registro, Q
     m_execucao->definirTela(this);
     imprimirLog = [this] { imprimirLogGeracao(this); };
     mostrarLicitacoes = [](TFrmLicitTemp &d) { return d.exec(); };
+    escolherPastaSaida = [this](const QString &atual) {
+        return QFileDialog::getExistingDirectory(this, QStringLiteral("Selecione onde o Arquivo será Gerado"),
+                                                 atual);
+    };
     montarTela();
 }
 
@@ -279,6 +284,9 @@ QWidget *TFrmAplic2017::montarAbaGeracao()
     LstArqs->setHeaderLabels({QStringLiteral("Arquivo"), QStringLiteral("Tipo de Arquivo"),
                               QStringLiteral("Registros"), QStringLiteral("Data"), QStringLiteral("Tamanho"),
                               QStringLiteral("Status"), QString()});
+    // Sized as the grids are: by title and content, widening as the run fills the rows.
+    GradeDados::dicasDeTextoCortado(LstArqs);
+    GradeDados::ajustarColunas(LstArqs, LstArqs->header());
     l->addWidget(LstArqs, 1);
 
     auto *legenda = new QHBoxLayout;
@@ -467,11 +475,23 @@ void TFrmAplic2017::preencherEntidades()
     Cbent->setCurrentIndex(Cbent->count() > 0 ? 0 : -1);
 }
 
+void TFrmAplic2017::mostrarPastaSaida(const QString &pasta)
+{
+    m_pastaGuardada = pasta;
+    m_pastaMostrada = caminhoExibido(pasta);
+    EdtLocal->setText(m_pastaMostrada);
+}
+
+QString TFrmAplic2017::pastaSaida() const
+{
+    return EdtLocal->text() == m_pastaMostrada ? m_pastaGuardada : EdtLocal->text();
+}
+
 void TFrmAplic2017::lerINI()
 {
     try {
         ArquivoIni ini(arquivoIni());
-        EdtLocal->setText(ini.lerTexto(SECAO_INI, QStringLiteral("CAMINHO")));
+        mostrarPastaSaida(ini.lerTexto(SECAO_INI, QStringLiteral("CAMINHO")));
         const int tipo = ini.lerInteiro(SECAO_INI, QStringLiteral("TIPOARQUIVO"), 2);
         ComboTIPO->setCurrentIndex(tipoCargaValido(tipo) ? tipo : -1);
         CheckData31->setChecked(ini.lerBool(SECAO_INI, QStringLiteral("CHECKDATA_31"), true));
@@ -546,12 +566,11 @@ void TFrmAplic2017::CheckIgnoradosClick()
 void TFrmAplic2017::btnAbreClick()
 {
     const QString atual = EdtLocal->text();
-    const QString escolhida =
-        QFileDialog::getExistingDirectory(this, QStringLiteral("Selecione onde o Arquivo será Gerado"),
-                                          atual.isEmpty() ? QString() : caminhoReal(atual));
+    const QString escolhida = escolherPastaSaida(atual.isEmpty() ? QString() : caminhoReal(atual));
     if (escolhida.isEmpty())
         return;
-    EdtLocal->setText(escolhida.endsWith(QLatin1Char('\\')) ? escolhida : escolhida + QLatin1Char('\\'));
+    // The folder as the system writes it here, with its separator at the end.
+    EdtLocal->setText(SistemaArquivos::pastaExibida(escolhida));
 }
 
 void TFrmAplic2017::BtnLicitacaoClick()
@@ -602,8 +621,8 @@ void TFrmAplic2017::GravaINI()
     if (tipoCargaValido(tipo))
         m_ctx.Pasta = pastaDoTipo(tipo, CbMes->currentText());
     ArquivoIni ini(arquivoIni());
-    ini.gravarTexto(SECAO_INI, QStringLiteral("CAMINHO"), EdtLocal->text());
-    ini.gravarTexto(SECAO_INI, QStringLiteral("CAMINHOVISUAL"), EdtLocal->text() + m_ctx.Pasta);
+    ini.gravarTexto(SECAO_INI, QStringLiteral("CAMINHO"), pastaSaida());
+    ini.gravarTexto(SECAO_INI, QStringLiteral("CAMINHOVISUAL"), pastaSaida() + m_ctx.Pasta);
     ini.gravarInteiro(SECAO_INI, QStringLiteral("TIPOARQUIVO"), tipo);
     ini.gravarTexto(SECAO_INI, QStringLiteral("DATATEMPESTIVO"), EdDtTemp->text());
     ini.gravarInteiro(SECAO_INI, QStringLiteral("REFERENCIA"), CbMes->currentIndex());
@@ -632,7 +651,7 @@ void TFrmAplic2017::abrirDesenvolvedor()
         pasta += segunda + QLatin1Char('\\');
         QDir().mkpath(caminhoReal(pasta));
     }
-    EdtLocal->setText(pasta);
+    mostrarPastaSaida(pasta);
 
     CheckIgnoraRecDes->setVisible(true);
     CheckFonteRecurso->setVisible(true);
@@ -677,7 +696,7 @@ ResultadoExecucao TFrmAplic2017::BtnConfirmaClick()
     escolhas.entidade = Cbent->currentText();
     escolhas.textoMes = CbMes->currentText();
     escolhas.dataTempestivo = EdDtTemp->text();
-    escolhas.local = EdtLocal->text();
+    escolhas.local = pastaSaida();
     m_executando = true;
     BtnConfirma->setEnabled(false);
     ResultadoExecucao r;
@@ -732,11 +751,13 @@ void TFrmAplic2017::linhaAtualizada(int indice, const LinhaListaArquivos &linha)
     }
     for (int c = 0; c < LstArqs->columnCount(); ++c)
         item->setBackground(c, fundo);
+    GradeDados::ajustarColunas(LstArqs, LstArqs->header(), indice, indice, true);
 }
 
 void TFrmAplic2017::listaLimpa()
 {
     LstArqs->clear();
+    GradeDados::ajustarColunas(LstArqs, LstArqs->header());
 }
 
 void TFrmAplic2017::rotuloTotal(const QString &texto)
