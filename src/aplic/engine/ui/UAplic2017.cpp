@@ -9,6 +9,7 @@
 #include "LogGeracao.h"
 #include "ModeloTabela.h"
 #include "Notificador.h"
+#include "PainelStatus.h"
 #include "RegistroGeradores.h"
 #include "RelLog.h"
 #include "SistemaArquivos.h"
@@ -259,23 +260,25 @@ QWidget *TFrmAplic2017::montarAbaGeracao()
         c->setChecked(marcada);
         lo->addWidget(c, lin, col);
     };
+    // Two columns, so that the file list keeps its room on a small screen; the developer's options come
+    // below.
     caixa(CkReg, "CkReg", QStringLiteral("Gerar Arquivos sem Registros"), false, 0, 0);
     caixa(CheckAssinatura, "CheckAssinatura", QStringLiteral("Gerar Assinatura Digital no Final da Geração"),
           true, 1, 0);
     caixa(CheckData31, "CheckData31",
-          QStringLiteral("Gerar Datas do Lançto. do Diario p/ o Final do Periodo"), true, 2, 0);
+          QStringLiteral("Gerar Datas do Lançto. do Diario p/ o Final do Periodo"), true, 1, 1);
     CheckData31->setToolTip(QStringLiteral(
         "Se checado, troca a data original do lançamento para a data final do Periodo gerado.\n"
         "Afeta os arquivos LANCAMENTO_CONTABIL_DIARIO_TCE e MOVIMENTO_CONTA_CONTABIL_TCEMT."));
-    caixa(CheckFazComErros, "CheckFazComErros", QStringLiteral("Fazer XMLs mesmo com Erros ? "), false, 0, 1);
+    caixa(CheckFazComErros, "CheckFazComErros", QStringLiteral("Fazer XMLs mesmo com Erros ? "), false, 2, 0);
     CheckFazComErros->setVisible(false);
-    caixa(CheckFonteRecurso, "CheckFonteRecurso", QStringLiteral("Validar Fonte de Recurso? "), true, 1, 1);
+    caixa(CheckFonteRecurso, "CheckFonteRecurso", QStringLiteral("Validar Fonte de Recurso? "), true, 2, 1);
     CheckFonteRecurso->setVisible(false);
     caixa(CheckIgnoraRecDes, "CheckIgnoraRecDes", QStringLiteral("Ignorar Verificação Receita x Despesa"),
-          true, 2, 1);
+          true, 3, 0);
     CheckIgnoraRecDes->setVisible(false);
     caixa(CheckDemonstraTotais, "CheckDemonstraTotais",
-          QStringLiteral("Visualizar totalizações durante a geração"), false, 3, 0);
+          QStringLiteral("Visualizar totalizações durante a geração"), false, 0, 1);
     l->addWidget(opcoes);
 
     LstArqs = new QTreeWidget(aba);
@@ -309,11 +312,12 @@ QWidget *TFrmAplic2017::montarAbaGeracao()
     legenda->addWidget(LabContaDuplicada);
     l->addLayout(legenda);
 
-    LabTotal = new QLabel(aba);
+    // Captions that cut a long text rather than push the bars.
+    LabTotal = new PainelStatus(10, aba);
     LabTotal->setObjectName(QStringLiteral("LabTotal"));
     ProgTotal = new QProgressBar(aba);
     ProgTotal->setObjectName(QStringLiteral("ProgTotal"));
-    LabParcial = new QLabel(aba);
+    LabParcial = new PainelStatus(10, aba);
     LabParcial->setObjectName(QStringLiteral("LabParcial"));
     ProgParcial = new QProgressBar(aba);
     ProgParcial->setObjectName(QStringLiteral("ProgParcial"));
@@ -321,10 +325,18 @@ QWidget *TFrmAplic2017::montarAbaGeracao()
         p->setRange(0, 1);
         p->setValue(0);
     }
-    l->addWidget(LabTotal);
-    l->addWidget(ProgTotal);
-    l->addWidget(LabParcial);
-    l->addWidget(ProgParcial);
+    // Each caption beside its bar, wide enough for the longest file name so that the bars stay still.
+    auto *progresso = new QGridLayout;
+    const int larguraRotulo = LabParcial->fontMetrics().horizontalAdvance(
+        QStringLiteral("Finalizado o Arquivo => ") + QString(30, u'0'));
+    LabTotal->setFixedWidth(larguraRotulo);
+    LabParcial->setFixedWidth(larguraRotulo);
+    progresso->addWidget(LabTotal, 0, 0);
+    progresso->addWidget(ProgTotal, 0, 1);
+    progresso->addWidget(LabParcial, 1, 0);
+    progresso->addWidget(ProgParcial, 1, 1);
+    progresso->setColumnStretch(1, 1);
+    l->addLayout(progresso);
     return aba;
 }
 
