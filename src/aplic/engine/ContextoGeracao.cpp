@@ -49,3 +49,8 @@ QString ContextoGeracao::caminhoExibido(const QString &nome) const
 {
     return SistemaArquivos::caminhoExibido(Caminho + Pasta + nome);
 }
+
+int ContextoGeracao::tipoCarga() const
+{
+    return tipoCargaPorTexto(TipoPasta.trimmed());
+}
