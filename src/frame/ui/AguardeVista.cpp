@@ -85,7 +85,7 @@ void TfrmAguardeVista::setVisible(bool visible)
 bool TfrmAguardeVista::eventFilter(QObject *objeto, QEvent *evento)
 {
     const QEvent::Type tipo = evento->type();
-    if (tipo != QEvent::Show && tipo != QEvent::Hide && tipo != QEvent::Destroy)
+    if (tipo != QEvent::Show && tipo != QEvent::Hide)
         return false;
     if (tipo == QEvent::Show) {
         // Dialogs that were already open when the notice came (the form that shows it) stay under it.
@@ -95,7 +95,7 @@ bool TfrmAguardeVista::eventFilter(QObject *objeto, QEvent *evento)
         }
         return false;
     }
-    // A dialog closed (hidden, or freed without being hidden first).
+    // A dialog closed; one freed without being hidden first is gone from the list as well.
     bool mudou = false;
     for (qsizetype i = m_dialogos.size() - 1; i >= 0; --i) {
         if (!m_dialogos[i] || m_dialogos[i] == objeto) {

@@ -210,14 +210,6 @@ bool GradeDados::textoCortado(const QAbstractItemView *visao, const QModelIndex 
     return larguraDoTexto(visao, QFontMetrics(visao->font()), indice) > visao->visualRect(indice).width();
 }
 
-void GradeDados::ajustarColunas()
-{
-    m_colunasDoUsuario.clear();
-    m_ajustando = true;
-    ajustarColunas(this, horizontalHeader());
-    m_ajustando = false;
-}
-
 void GradeDados::ajustarAoReiniciar()
 {
     // The columns are set anew when the table or its fields change, or when the first rows arrive after

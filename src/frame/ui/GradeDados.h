@@ -73,9 +73,6 @@ class GradeDados : public QTableView
     void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
     void keyPressEvent(QKeyEvent *event) override;
 
-    // Sizes the columns again from the current rows (a column the user resized included).
-    void ajustarColunas();
-
   private:
     void aoReiniciarModelo();
     void ajustarAoReiniciar();
