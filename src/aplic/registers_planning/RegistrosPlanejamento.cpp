@@ -1,8 +1,11 @@
 #include "RegistrosPlanejamento.h"
 
 #include "CadastroGeral.h"
+#include "DiretrizesOrcamentarias.h"
 #include "Leis.h"
 #include "Orgaos.h"
+#include "PlanoEstrategico.h"
+#include "PlanoPlurianual.h"
 
 #include "DadosAplic2017.h"
 #include "RegistroGeradores.h"
@@ -12,4 +15,7 @@ void registrarGeradoresRegistrosPlanejamento(TDMAplic2017 &dados, RegistroGerado
     registrarGeradoresOrgaos(dados, registro);
     registrarGeradoresCadastroGeral(dados, registro);
     registrarGeradoresLeis(dados, registro);
+    registrarGeradoresPlanoPlurianual(dados, registro);
+    registrarGeradoresDiretrizesOrcamentarias(dados, registro);
+    registrarGeradoresPlanoEstrategico(dados, registro);
 }
