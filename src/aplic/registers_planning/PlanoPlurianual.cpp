@@ -142,7 +142,7 @@ void PROGRAMA(ContextoGeracao &c)
                              "WHERE DN.ALTDO <> 0 AND EXTRACT(MONTH FROM PC.DTLEI) = ? AND EXTRACT(YEAR FROM "
                              "PC.DTLEI) = (SELECT CADCLI.MEXER FROM CADCLI) group by 1,2,3,4,5,6,7"),
               true,
-              {inicio.toString(QStringLiteral("dd.MM.yyyy")), fim.toString(QStringLiteral("dd.MM.yyyy")), mesCarga(c)});
+              {inicio, fim, mesCarga(c)});
     }
 
     const QString assunto = QStringLiteral("Programa");
