@@ -2,6 +2,7 @@
 // leis do plano vigente, o tipo de mudança de uma meta, e as ações em vigor com suas metas finais em cada
 // tipo de carga.
 #include "DiretrizesOrcamentarias.h"
+#include "ErroAplicacao.h"
 #include "FixturaPPA.h"
 #include "FuncoesPPA.h"
 #include "TiposCarga.h"
@@ -51,6 +52,9 @@ class TstDiretrizesOrcamentarias : public QObject
     void mudancaMeta();
     void ldoCampo_data();
     void ldoCampo();
+    void programaPpa_data();
+    void programaPpa();
+    void dataReferenciaInvalida();
     void ldo_data();
     void ldo();
 };
@@ -155,6 +159,54 @@ void TstDiretrizesOrcamentarias::ldoCampo()
     QCOMPARE(r, partes);
 }
 
+void TstDiretrizesOrcamentarias::programaPpa_data()
+{
+    QTest::addColumn<QString>("data");
+    QTest::addColumn<QString>("tipo");
+    QTest::addColumn<bool>("excluido");
+    QTest::addColumn<QString>("programas");
+    // clang-format off
+    QTest::newRow("sem data: só os do plano") << "" << "NOVO" << false << "2";
+    QTest::newRow("31/01: e os incluídos por lei em vigor") << "31.01.2017" << "NOVO" << false << "2,4";
+    QTest::newRow("28/02 com barras") << "28/02/2017" << "NOVO" << false << "2,4,5";
+    QTest::newRow("31/01: excluído por lei em vigor") << "31.01.2017" << "NOVO" << true << "4";
+    QTest::newRow("15/01: exclusão ainda não vale") << "15.01.2017" << "NOVO" << true << "2";
+    QTest::newRow("ALTERA 31/01: os das leis que alteram, em vigor") << "31.01.2017" << "ALTERA" << false << "6";
+    QTest::newRow("ALTERA 15/01: lei ainda não vale") << "15.01.2017" << "ALTERA" << false << "";
+    // clang-format on
+}
+
+void TstDiretrizesOrcamentarias::programaPpa()
+{
+    QFETCH(QString, data);
+    QFETCH(QString, tipo);
+    QFETCH(bool, excluido);
+    QFETCH(QString, programas);
+    ExecutorGerador e;
+    QVERIFY2(e.pronto(), qPrintable(e.erro()));
+    QStringList fixtura = ldoDe2017() + leisDe2017();
+    fixtura << programaPlano({.codigo = 4, .lei = 3, .ppa = "N", .ldo = "S", .tipo = "IN"})
+            << programaPlano({.codigo = 5, .lei = 6, .ppa = "N", .ldo = "S", .tipo = "IN"})
+            << programaPlano({.codigo = 6, .lei = 5, .ppa = "N", .ldo = "S", .tipo = "AL"})
+            << programaPlano({.codigo = 7, .ppa = "S", .ldo = "N"});
+    if (excluido)
+        fixtura << QStringLiteral("INSERT INTO PPA_PROGALT (CODPROG, CODLEI, SITUACAO) VALUES (2, 5, 'EX')");
+    QVERIFY2(preparar(e) && inserir(e, fixtura), qPrintable(e.erro()));
+    TabelaMemoria t;
+    Programa_ppa(e.banco(), data, QStringLiteral("LDO"), tipo, t);
+    QStringList codigos;
+    for (int i = 0; i < t.quantidade(); ++i)
+        codigos << t.texto(i, "CODPROG");
+    QCOMPARE(codigos.join(QLatin1Char(',')), programas);
+}
+
+void TstDiretrizesOrcamentarias::dataReferenciaInvalida()
+{
+    QVERIFY(!dataReferenciaPPA(QString()).isValid());
+    QCOMPARE(dataReferenciaPPA(QStringLiteral("31/01/2017")), QDate(2017, 1, 31));
+    QVERIFY_THROWS_EXCEPTION(ErroAplicacao, dataReferenciaPPA(QStringLiteral("32.13.2017")));
+}
+
 void TstDiretrizesOrcamentarias::ldo_data()
 {
     QTest::addColumn<int>("carga");
@@ -175,6 +227,7 @@ void TstDiretrizesOrcamentarias::ldo_data()
     QTest::newRow("janeiro: incluídas em vigor e alterações até 31/01") << M << "01" << (ldoDe2017() + leisDe2017() << acao2 << alteracao({.acao = 2, .lei = 5, .programa = 2, .ano = {"0", "0", "0", "100"}}) << acao({.codigo = 3, .programa = 2, .lei = 3, .projativ = "1003", .tipo = "IN", .ano = {"0", "0", "0", "7"}}) << acao({.codigo = 4, .programa = 2, .lei = 6, .projativ = "1004", .tipo = "IN", .ano = {"0", "0", "0", "9"}})) << QStringList{"0020|10|301|01003|7.00|0.00|00880/2016", "0020|10|301|02001|56100.00|1.00|00880/2016"} << QStringList{} << true;
     QTest::newRow("janeiro: ação excluída por lei em vigor") << M << "01" << (ldoDe2017() + leisDe2017() << acao2 << alteracao({.acao = 2, .lei = 5, .programa = 2, .situacao = "EX"})) << QStringList{} << QStringList{} << false;
     QTest::newRow("fevereiro: ação alterada conta uma vez") << M << "02" << (ldoDe2017() + leisDe2017() << acao2 << acao({.codigo = 3, .programa = 2, .lei = 3, .projativ = "1003", .tipo = "IN", .ano = {"0", "0", "0", "300"}}) << alteracao({.acao = 3, .lei = 5, .programa = 2, .ano = {"0", "0", "0", "100"}})) << QStringList{"0020|10|301|01003|400.00|0.00|00880/2016"} << QStringList{} << true;
+    QTest::newRow("a lei da LDO é a nova (NV), não a que altera") << P << "" << (leisDe2017() + ldoDe2017() << cadastrada(903, 2017, "06") << acao2) << QStringList{"0020|10|301|02001|56000.00|1.00|00880/2016"} << QStringList{} << true;
     QTest::newRow("ano da LDO fora do plano: erro e nenhuma linha") << P << "" << (ldoDe2017("N", "2019") << acao2) << QStringList{} << QStringList{ldoFora.arg(2019)} << false;
     QTest::newRow("sem lei da LDO") << P << "" << QStringList{lei({}), programaPlano({.codigo = 2, .programa = "0020", .ppa = "N", .ldo = "S"}), acao2} << QStringList{} << QStringList{"ERRO|1|Lei/Ano não pode ser vazio|LDO > Lei da LDO > Campo Lei e Data da Lei", ldoFora.arg(1900)} << false;
     // clang-format on
