@@ -47,14 +47,14 @@ void LDO(ContextoGeracao &c)
     c.ProgParcial = {acoes.quantidade() + 1, 0};
 
     // The LDO law, once per file.
-    m.SQL(QStringLiteral("SELECT LEI AS LEI_NUMERO, EXTRACT(YEAR FROM DTLEI) AS ANOLEI FROM PPA_CADASTRO WHERE "
-                         "MODULO = 'LDO' AND TIPO_LANC = 'NV'"),
-          false);
+    m.SQL(
+        QStringLiteral("SELECT LEI AS LEI_NUMERO, EXTRACT(YEAR FROM DTLEI) AS ANOLEI FROM PPA_CADASTRO WHERE "
+                       "MODULO = 'LDO' AND TIPO_LANC = 'NV'"),
+        false);
     const TabelaMemoria &lei = m.CdsGeral();
-    const QString VarLeiNumero =
-        m.VerificaLEI(QStringLiteral("LDO"), lei.vazia() ? QString() : lei.texto(0, QStringLiteral("LEI_NUMERO")),
-                      true, QStringLiteral("06"), c.Entidade,
-                      lei.vazia() ? QString() : lei.texto(0, QStringLiteral("ANOLEI")));
+    const QString VarLeiNumero = m.VerificaLEI(
+        QStringLiteral("LDO"), lei.vazia() ? QString() : lei.texto(0, QStringLiteral("LEI_NUMERO")), true,
+        QStringLiteral("06"), c.Entidade, lei.vazia() ? QString() : lei.texto(0, QStringLiteral("ANOLEI")));
 
     // Without a plan year equal to the LDO year there is no goal to write.
     if (anoLdo.coluna == 0) {
@@ -71,18 +71,20 @@ void LDO(ContextoGeracao &c)
     const TabelaMemoria cadastro =
         ProvedorDados::consultar(m.banco(), QStringLiteral("SELECT CODPROG, PROGRAMA FROM PPA_PROGRAMA"));
     for (int i = 0; i < cadastro.quantidade(); ++i)
-        codigoPrograma.insert(cadastro.inteiro(i, QStringLiteral("CODPROG")), cadastro.texto(i, QStringLiteral("PROGRAMA")));
+        codigoPrograma.insert(cadastro.inteiro(i, QStringLiteral("CODPROG")),
+                              cadastro.texto(i, QStringLiteral("PROGRAMA")));
 
     const QString financeira = LDO_CAMPO(anoLdo, QStringLiteral("CAMPO")) + QStringLiteral("_FIM");
     const QString fisica = LDO_CAMPO(anoLdo, QStringLiteral("META")) + QStringLiteral("_FIM");
     for (; !acoes.fim(); acoes.proximo()) {
-        t.acrescentar({m.Ret(S, codigoPrograma.value(acoes.inteiro(acoes.atual(), QStringLiteral("CODPROG"))), 4),
-                       m.Ret(S, acoes.texto(QStringLiteral("FUNCAO")), 2),
-                       m.Ret(S, acoes.texto(QStringLiteral("SUBFUNCAO")), 3),
-                       CodigosAplic::numeroProjetoAtividade(acoes.texto(QStringLiteral("PROJATIV")).trimmed(),
-                                                            c.CkZeroADireitaNoProjetoAtividade),
-                       m.Ret(V, acoes.texto(financeira), 17), m.Ret(V, acoes.texto(fisica), 17),
-                       m.Ret(S, VarLeiNumero, 10)});
+        t.acrescentar(
+            {m.Ret(S, codigoPrograma.value(acoes.inteiro(acoes.atual(), QStringLiteral("CODPROG"))), 4),
+             m.Ret(S, acoes.texto(QStringLiteral("FUNCAO")), 2),
+             m.Ret(S, acoes.texto(QStringLiteral("SUBFUNCAO")), 3),
+             CodigosAplic::numeroProjetoAtividade(acoes.texto(QStringLiteral("PROJATIV")).trimmed(),
+                                                  c.CkZeroADireitaNoProjetoAtividade),
+             m.Ret(V, acoes.texto(financeira), 17), m.Ret(V, acoes.texto(fisica), 17),
+             m.Ret(S, VarLeiNumero, 10)});
         ++c.ProgParcial.posicao;
         m.processarEventos();
     }
@@ -92,11 +94,12 @@ void LDO(ContextoGeracao &c)
 
 void registrarGeradoresDiretrizesOrcamentarias(TDMAplic2017 &dados, RegistroGeradores &registro)
 {
-    dados.definirCampos(QStringLiteral("LDO"),
-                        {campoTexto(QStringLiteral("PRG_Codigo"), 4), campoTexto(QStringLiteral("FN_Codigo"), 2),
-                         campoTexto(QStringLiteral("SFN_Codigo"), 3), campoTexto(QStringLiteral("PRAT_Numero"), 5),
-                         campoTexto(QStringLiteral("LDO_ValorMetaFinanceira"), 17),
-                         campoTexto(QStringLiteral("LDO_ValorMetaFisica"), 17),
-                         campoTexto(QStringLiteral("LEI_Numero"), 10)});
+    dados.definirCampos(QStringLiteral("LDO"), {campoTexto(QStringLiteral("PRG_Codigo"), 4),
+                                                campoTexto(QStringLiteral("FN_Codigo"), 2),
+                                                campoTexto(QStringLiteral("SFN_Codigo"), 3),
+                                                campoTexto(QStringLiteral("PRAT_Numero"), 5),
+                                                campoTexto(QStringLiteral("LDO_ValorMetaFinanceira"), 17),
+                                                campoTexto(QStringLiteral("LDO_ValorMetaFisica"), 17),
+                                                campoTexto(QStringLiteral("LEI_Numero"), 10)});
     registro.registrarGerador(QStringLiteral("LDO"), LDO);
 }

@@ -24,8 +24,8 @@ QString colunaMeta(const QString &grupo, int ano, const char *parte)
 
 bool temLeiDoModulo(const QSqlDatabase &banco, const QString &modulo)
 {
-    return !ProvedorDados::consultar(banco, QStringLiteral("SELECT FIRST 1 CODLEI FROM PPA_CADASTRO WHERE MODULO = ?"),
-                                     {modulo})
+    return !ProvedorDados::consultar(
+                banco, QStringLiteral("SELECT FIRST 1 CODLEI FROM PPA_CADASTRO WHERE MODULO = ?"), {modulo})
                 .vazia();
 }
 
@@ -33,7 +33,8 @@ bool temLeiDoModulo(const QSqlDatabase &banco, const QString &modulo)
 bool leiEmVigor(const QSqlDatabase &banco, const QVariant &codlei, const QDate &data)
 {
     return !ProvedorDados::consultar(
-                banco, QStringLiteral("SELECT FIRST 1 CODLEI FROM PPA_CADASTRO WHERE CODLEI = ? AND DTINIALT <= ?"),
+                banco,
+                QStringLiteral("SELECT FIRST 1 CODLEI FROM PPA_CADASTRO WHERE CODLEI = ? AND DTINIALT <= ?"),
                 {codlei, data})
                 .vazia();
 }
@@ -93,13 +94,16 @@ AnoLDO lerAnoLDO(const QSqlDatabase &banco)
 {
     AnoLDO r;
     const TabelaMemoria ldo = ProvedorDados::consultar(
-        banco, QStringLiteral("SELECT FIRST 1 ANOINI, CODLEI FROM PPA_CADASTRO WHERE TIPO_LANC = 'NV' AND MODULO = 'LDO'"));
+        banco,
+        QStringLiteral(
+            "SELECT FIRST 1 ANOINI, CODLEI FROM PPA_CADASTRO WHERE TIPO_LANC = 'NV' AND MODULO = 'LDO'"));
     if (!ldo.vazia()) {
         r.ano = ldo.texto(0, QStringLiteral("ANOINI")).trimmed().toInt();
         r.lei = ldo.texto(0, QStringLiteral("CODLEI")).toLongLong();
     }
     const TabelaMemoria ppa = ProvedorDados::consultar(
-        banco, QStringLiteral("SELECT FIRST 1 ANOINI FROM PPA_CADASTRO WHERE TIPO_LANC = 'NV' AND MODULO = 'PPA'"));
+        banco,
+        QStringLiteral("SELECT FIRST 1 ANOINI FROM PPA_CADASTRO WHERE TIPO_LANC = 'NV' AND MODULO = 'PPA'"));
     if (ppa.vazia())
         return r;
     r.temPlano = true;
@@ -188,10 +192,12 @@ TabelaMemoria &Programa_ppa(const QSqlDatabase &banco, const QString &data, cons
     for (int i = 0; i < programas.quantidade(); ++i) {
         // A program of an altering law counts from the date the law is in force.
         if (programas.texto(i, QStringLiteral("TIPO_LANC")).trimmed() == QLatin1String("AL") &&
-            !(referencia.isValid() && leiEmVigor(banco, programas.valor(i, QStringLiteral("CODLEI")), referencia)))
+            !(referencia.isValid() &&
+              leiEmVigor(banco, programas.valor(i, QStringLiteral("CODLEI")), referencia)))
             continue;
         const int r = destino.acrescentar();
-        for (const char *campo : {"CODPROG", "CODLEI", "PROGRAMA", "JUSTIF", "PPA", "LDO", "TIPO_LANC", "CODLEI_LDO"})
+        for (const char *campo :
+             {"CODPROG", "CODLEI", "PROGRAMA", "JUSTIF", "PPA", "LDO", "TIPO_LANC", "CODLEI_LDO"})
             destino.definir(r, QLatin1String(campo), programas.valor(i, QLatin1String(campo)));
     }
     destino.mesclarAlteracoes();
@@ -213,22 +219,28 @@ TabelaMemoria &Acoes_ppa(const QSqlDatabase &banco, const QString &data, const Q
 
     const QDate referencia = dataReferenciaPPA(data);
     const bool novo = tipo.trimmed().toUpper() == QLatin1String("NOVO");
-    QString colunas = QStringLiteral("SELECT A.PROJATIV, A.CODLEI, A.CODACAO, A.CODPROG, A.EMPRESA, A.FUNCAO, "
-                                     "A.SUBFUNCAO, A.TIPO_LANC");
+    QString colunas =
+        QStringLiteral("SELECT A.PROJATIV, A.CODLEI, A.CODACAO, A.CODPROG, A.EMPRESA, A.FUNCAO, "
+                       "A.SUBFUNCAO, A.TIPO_LANC");
     for (int n = 1; n <= 4; ++n)
-        colunas += QStringLiteral(", COALESCE(SUM(A.META%1),0) AS META%1_INI, COALESCE(SUM(A.ANO%1),0) AS ANO%1_INI")
-                       .arg(n);
-    const QString origem = QStringLiteral(" FROM PPA_ACOES A INNER JOIN PPA_PROGRAMA B ON B.CODPROG = A.CODPROG WHERE ");
-    const QString flag = QStringLiteral(" AND ") + flagPrograma(QStringLiteral("B"), modulo) + QStringLiteral(" = 'S' ");
+        colunas +=
+            QStringLiteral(", COALESCE(SUM(A.META%1),0) AS META%1_INI, COALESCE(SUM(A.ANO%1),0) AS ANO%1_INI")
+                .arg(n);
+    const QString origem =
+        QStringLiteral(" FROM PPA_ACOES A INNER JOIN PPA_PROGRAMA B ON B.CODPROG = A.CODPROG WHERE ");
+    const QString flag =
+        QStringLiteral(" AND ") + flagPrograma(QStringLiteral("B"), modulo) + QStringLiteral(" = 'S' ");
     const QString grupo = QStringLiteral("GROUP BY 1, 2, 3, 4, 5, 6, 7, 8 ");
     const QString semExcluidas = QStringLiteral(
         "AND A.CODACAO NOT IN (SELECT PPA_ACAOALT.CODACAO FROM PPA_ACAOALT INNER JOIN PPA_CADASTRO ON "
-        "PPA_CADASTRO.CODLEI = PPA_ACAOALT.CODLEI WHERE PPA_CADASTRO.DTINIALT <= ? AND PPA_ACAOALT.SITUACAO = 'EX') ");
+        "PPA_CADASTRO.CODLEI = PPA_ACAOALT.CODLEI WHERE PPA_CADASTRO.DTINIALT <= ? AND PPA_ACAOALT.SITUACAO "
+        "= 'EX') ");
 
     QString sql;
     QVariantList parametros;
     if (!referencia.isValid()) {
-        sql = colunas + origem + (novo ? QStringLiteral("A.TIPO_LANC = 'NV'") : QStringLiteral("A.TIPO_LANC IN ('IN','AL')")) +
+        sql = colunas + origem +
+              (novo ? QStringLiteral("A.TIPO_LANC = 'NV'") : QStringLiteral("A.TIPO_LANC IN ('IN','AL')")) +
               flag + grupo;
     } else if (novo) {
         sql = colunas + origem + QStringLiteral("A.TIPO_LANC = 'NV'") + flag + semExcluidas + grupo +
@@ -248,11 +260,13 @@ TabelaMemoria &Acoes_ppa(const QSqlDatabase &banco, const QString &data, const Q
     if (ldo) {
         const TabelaMemoria parametro =
             ProvedorDados::consultar(banco, QStringLiteral("SELECT FIRST 1 LDO_ZERO FROM PPA_PARAMETRO"));
-        ldoZero = !parametro.vazia() && parametro.texto(0, QStringLiteral("LDO_ZERO")).trimmed() == QLatin1String("S");
+        ldoZero = !parametro.vazia() &&
+                  parametro.texto(0, QStringLiteral("LDO_ZERO")).trimmed() == QLatin1String("S");
     }
 
-    const QStringList chave{QStringLiteral("PROJATIV"), QStringLiteral("CODLEI"), QStringLiteral("CODPROG"),
-                            QStringLiteral("EMPRESA"),  QStringLiteral("FUNCAO"), QStringLiteral("SUBFUNCAO")};
+    const QStringList chave{QStringLiteral("PROJATIV"), QStringLiteral("CODLEI"),
+                            QStringLiteral("CODPROG"),  QStringLiteral("EMPRESA"),
+                            QStringLiteral("FUNCAO"),   QStringLiteral("SUBFUNCAO")};
     for (int i = 0; i < acoes.quantidade(); ++i) {
         // Goals of the four years: initial and the alterations of laws in force at the date.
         std::array<std::array<Decimal, 4>, 2> inicial, alteracao;
@@ -264,14 +278,18 @@ TabelaMemoria &Acoes_ppa(const QSqlDatabase &banco, const QString &data, const Q
         if (referencia.isValid()) {
             QString somas = QStringLiteral("SELECT ");
             for (int n = 1; n <= 4; ++n)
-                somas += QStringLiteral("%2COALESCE(SUM(A.META%1),0) AS META%1_ALT, COALESCE(SUM(A.ANO%1),0) AS ANO%1_ALT")
-                             .arg(n)
-                             .arg(n == 1 ? QString() : QStringLiteral(", "));
-            somas += QStringLiteral(" FROM PPA_ACAOALT A INNER JOIN PPA_CADASTRO B ON B.CODLEI = A.CODLEI WHERE "
-                                    "A.CODACAO = ? AND A.CODPROG = ? AND A.SITUACAO = 'AL' AND B.DTINIALT <= ?");
-            const TabelaMemoria alt = ProvedorDados::consultar(
-                banco, somas,
-                {acoes.valor(i, QStringLiteral("CODACAO")), acoes.valor(i, QStringLiteral("CODPROG")), referencia});
+                somas +=
+                    QStringLiteral(
+                        "%2COALESCE(SUM(A.META%1),0) AS META%1_ALT, COALESCE(SUM(A.ANO%1),0) AS ANO%1_ALT")
+                        .arg(n)
+                        .arg(n == 1 ? QString() : QStringLiteral(", "));
+            somas +=
+                QStringLiteral(" FROM PPA_ACAOALT A INNER JOIN PPA_CADASTRO B ON B.CODLEI = A.CODLEI WHERE "
+                               "A.CODACAO = ? AND A.CODPROG = ? AND A.SITUACAO = 'AL' AND B.DTINIALT <= ?");
+            const TabelaMemoria alt =
+                ProvedorDados::consultar(banco, somas,
+                                         {acoes.valor(i, QStringLiteral("CODACAO")),
+                                          acoes.valor(i, QStringLiteral("CODPROG")), referencia});
             for (int n = 1; n <= 4 && !alt.vazia(); ++n) {
                 alteracao[0][n - 1] = decimalDe(alt.texto(0, colunaMeta(ANO, n, "ALT")));
                 alteracao[1][n - 1] = decimalDe(alt.texto(0, colunaMeta(META, n, "ALT")));
@@ -280,7 +298,8 @@ TabelaMemoria &Acoes_ppa(const QSqlDatabase &banco, const QString &data, const Q
 
         // An action included by a law counts from the date the law is in force.
         if (acoes.texto(i, QStringLiteral("TIPO_LANC")).trimmed() == QLatin1String("IN") &&
-            !(referencia.isValid() && leiEmVigor(banco, acoes.valor(i, QStringLiteral("CODLEI")), referencia)))
+            !(referencia.isValid() &&
+              leiEmVigor(banco, acoes.valor(i, QStringLiteral("CODLEI")), referencia)))
             continue;
 
         if (ldo && !ldoZero && anoLdo.coluna > 0) {
@@ -290,8 +309,10 @@ TabelaMemoria &Acoes_ppa(const QSqlDatabase &banco, const QString &data, const Q
         }
 
         QVariantList valoresChave;
-        for (const QString &c : chave) // as the target holds them, so that the look-up compares like with like
-            valoresChave << TabelaMemoria::converter(destino.campos()[destino.indiceCampo(c)], acoes.valor(i, c));
+        for (const QString &c :
+             chave) // as the target holds them, so that the look-up compares like with like
+            valoresChave << TabelaMemoria::converter(destino.campos()[destino.indiceCampo(c)],
+                                                     acoes.valor(i, c));
         int r = destino.localizar(chave, valoresChave);
         if (r < 0) {
             r = destino.acrescentar();
@@ -306,12 +327,15 @@ TabelaMemoria &Acoes_ppa(const QSqlDatabase &banco, const QString &data, const Q
         for (int n = 1; n <= 4; ++n) {
             for (int g = 0; g < 2; ++g) {
                 const QString grupoMeta = g == 0 ? ANO : META;
-                const Decimal ini = decimalDe(destino.texto(r, colunaMeta(grupoMeta, n, "INI"))) + inicial[g][n - 1];
-                const Decimal alt = decimalDe(destino.texto(r, colunaMeta(grupoMeta, n, "ALT"))) + alteracao[g][n - 1];
+                const Decimal ini =
+                    decimalDe(destino.texto(r, colunaMeta(grupoMeta, n, "INI"))) + inicial[g][n - 1];
+                const Decimal alt =
+                    decimalDe(destino.texto(r, colunaMeta(grupoMeta, n, "ALT"))) + alteracao[g][n - 1];
                 const Decimal zero(0);
                 destino.definir(r, colunaMeta(grupoMeta, n, "INI"), (ldoZero ? zero : ini).paraTexto(4));
                 destino.definir(r, colunaMeta(grupoMeta, n, "ALT"), (ldoZero ? zero : alt).paraTexto(4));
-                destino.definir(r, colunaMeta(grupoMeta, n, "FIM"), (ldoZero ? zero : ini + alt).paraTexto(4));
+                destino.definir(r, colunaMeta(grupoMeta, n, "FIM"),
+                                (ldoZero ? zero : ini + alt).paraTexto(4));
             }
         }
     }

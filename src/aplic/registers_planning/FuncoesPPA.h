@@ -48,11 +48,11 @@ Decimal decimalDe(const QString &texto);
 // ---- the LDO year ----------------------------------------------------------------------------------------
 // The LDO law's first year, its CODLEI, and which plan-year column that year is.
 struct AnoLDO {
-    int ano = 1900;      // ANOINI of the first LDO law (TIPO_LANC 'NV'); 1900 without one
-    qlonglong lei = 0;   // its CODLEI; 0 without one
+    int ano = 1900;        // ANOINI of the first LDO law (TIPO_LANC 'NV'); 1900 without one
+    qlonglong lei = 0;     // its CODLEI; 0 without one
     bool temPlano = false; // a plan law (module PPA, TIPO_LANC 'NV') exists
-    int coluna = 0;      // 1 to 4; 0 when the LDO year is none of the plan's years or there is no plan law
-    int exercicio = 0;   // the plan year's year; 0 when not found
+    int coluna = 0;        // 1 to 4; 0 when the LDO year is none of the plan's years or there is no plan law
+    int exercicio = 0;     // the plan year's year; 0 when not found
 };
 // Reads the first LDO law and the first plan law. Throws ErroBanco when the database refuses a query.
 AnoLDO lerAnoLDO(const QSqlDatabase &banco);
@@ -63,11 +63,12 @@ AnoLDO lerAnoLDO(const QSqlDatabase &banco);
 QString LDO_CAMPO(const QSqlDatabase &banco, const QString &parte);
 QString LDO_CAMPO(const AnoLDO &ano, const QString &parte);
 
-// ---- programs and actions in force -------------------------------------------------------------------------
-// data: empty for the plan as first passed, else the reference date ("DD.MM.YYYY" or "DD/MM/YYYY"; an
-// unreadable date throws ErroAplicacao); modulo: "LDO" or "PPA" (which program flag counts); tipo: "NOVO"
-// (the plan's own items and those included by later laws) or any other value (the items of altering and
-// including laws). The date is bound as a date, never pasted into the query.
+// ---- programs and actions in force
+// ------------------------------------------------------------------------- data: empty for the plan as first
+// passed, else the reference date ("DD.MM.YYYY" or "DD/MM/YYYY"; an unreadable date throws ErroAplicacao);
+// modulo: "LDO" or "PPA" (which program flag counts); tipo: "NOVO" (the plan's own items and those included
+// by later laws) or any other value (the items of altering and including laws). The date is bound as a date,
+// never pasted into the query.
 //
 // The programs in force (marked for the module), in CODPROG order, into destino (the columns of
 // TDMAplic2017::CdsXMLProg). Without a law of the module destino stays empty.

@@ -4,8 +4,8 @@
 #include "ContextoGeracao.h"
 #include "DadosAplic2017.h"
 #include "ErroAplicacao.h"
-#include "FuncoesPPA.h"
 #include "Funcoes.h"
+#include "FuncoesPPA.h"
 #include "MotorGeracao.h"
 #include "ProvedorDados.h"
 #include "RegistroGeradores.h"
@@ -55,10 +55,11 @@ struct Descricao {
 };
 
 // The target's year of the plan: the plan's final day, from the first year of the plan's own law.
-#define DATA_FINAL_PLANO                                                                                           \
-    "(SELECT FIRST 1 '31/12/' || CAST(COALESCE(CAST(Y.ANOINI AS INTEGER), 0) + 3 AS VARCHAR(4)) FROM PPA_CADASTRO " \
+#define DATA_FINAL_PLANO                                                                                     \
+    "(SELECT FIRST 1 '31/12/' || CAST(COALESCE(CAST(Y.ANOINI AS INTEGER), 0) + 3 AS VARCHAR(4)) FROM "       \
+    "PPA_CADASTRO "                                                                                          \
     "Y WHERE Y.TIPO_LANC = 'NV' AND Y.MODULO = 'PPA') AS META_DATAFINAL"
-#define EM_VIGOR(alias)                                                                                            \
+#define EM_VIGOR(alias)                                                                                      \
     " EXTRACT(YEAR  FROM " alias ".DTINIALT) = ? AND EXTRACT(MONTH FROM " alias ".DTINIALT) = ? "
 
 // clang-format off
@@ -130,14 +131,16 @@ const Descricao &descricao(const QString &metodo)
 }
 
 const QString ASSUNTO = QStringLiteral("Plano Estratégico");
-const QString RESOLVER_ANO_PLANO = QStringLiteral("Módulo PPA/LDO > Cadastro de Leis do PPA e da LDO > Ano Inicial");
+const QString RESOLVER_ANO_PLANO =
+    QStringLiteral("Módulo PPA/LDO > Cadastro de Leis do PPA e da LDO > Ano Inicial");
 
 // The plan-year column of the exercise, from the first year of the plan's own law; 0 when the exercise is
 // none of the plan's years or there is no plan law.
 int colunaDoExercicio(MotorGeracao &m)
 {
     const TabelaMemoria plano = ProvedorDados::consultar(
-        m.banco(), QStringLiteral("SELECT FIRST 1 ANOINI FROM PPA_CADASTRO WHERE TIPO_LANC = 'NV' AND MODULO = 'PPA'"));
+        m.banco(),
+        QStringLiteral("SELECT FIRST 1 ANOINI FROM PPA_CADASTRO WHERE TIPO_LANC = 'NV' AND MODULO = 'PPA'"));
     if (plano.vazia())
         return 0;
     return colunaAnoPlano(anoCarga(m.ctx()), plano.texto(0, QStringLiteral("ANOINI")).trimmed().toInt());
@@ -159,7 +162,8 @@ QString valorCampo(MotorGeracao &m, const Campo &campo, const TabelaMemoria &g)
     case Formato::ProjetoAtividade:
         return CodigosAplic::numeroProjetoAtividade(valor.trimmed(), c.CkZeroADireitaNoProjetoAtividade);
     case Formato::Matricula:
-        return valor.trimmed().isEmpty() ? QString() : m.Ret(QStringLiteral("S"), STRZERO(valor.trimmed(), 10), 10);
+        return valor.trimmed().isEmpty() ? QString()
+                                         : m.Ret(QStringLiteral("S"), STRZERO(valor.trimmed(), 10), 10);
     case Formato::AnoCarga:
         return m.Ret(QStringLiteral("S"), c.Ano, campo.tamanho);
     }
@@ -184,7 +188,8 @@ void geradorPlanoEstrategico(ContextoGeracao &c, const QString &metodo)
     QVariantList parametros;
     if (d.regras & SomenteDezembro) {
         // Only the monthly load of December carries the follow-up, with competence 12.
-        const QString competencia = c.Mes.trimmed() == QLatin1String("12") ? QStringLiteral("12") : QStringLiteral("99");
+        const QString competencia =
+            c.Mes.trimmed() == QLatin1String("12") ? QStringLiteral("12") : QStringLiteral("99");
         parametros << competencia << competencia;
     } else if (consultaMensal) {
         if (d.regras & ColunaDoExercicio) {
@@ -226,13 +231,15 @@ void geradorPlanoEstrategico(ContextoGeracao &c, const QString &metodo)
                                           g.texto(QStringLiteral("ANOLEI"))),
                             10));
         if (d.regras & DocumentoObjetivo) {
-            const QString pdf = CodigosAplic::nomeArquivoPDF(QStringLiteral("PEOA_"), c.Ano, c.Mes, m.registroAtual());
+            const QString pdf =
+                CodigosAplic::nomeArquivoPDF(QStringLiteral("PEOA_"), c.Ano, c.Mes, m.registroAtual());
             m.IncluiDocumento_Diversos(IntZero(5, m.registroAtual()), QString());
             if (procuraDocumento && !CodigosAplic::existePDF(c, pdf)) {
                 c.Advertencia = true;
                 m.Log(QStringLiteral("Arquivo ") + c.pastaCarga() + pdf +
                           QStringLiteral(" referente ao Plano Estrategico de Cada Objetivo ") +
-                          STRZERO(g.texto(QStringLiteral("OBJ_CODIGO")).trimmed(), 5) + QStringLiteral(" não encontrado"),
+                          STRZERO(g.texto(QStringLiteral("OBJ_CODIGO")).trimmed(), 5) +
+                          QStringLiteral(" não encontrado"),
                       QString(), m.registroAtual(), m.codigo(2, ASSUNTO));
             }
             t.definir(r, QStringLiteral("PEOA_NomeArqPDF"), m.Ret(QStringLiteral("S"), pdf, 21));
@@ -247,10 +254,12 @@ void registrarGeradoresPlanoEstrategico(TDMAplic2017 &dados, RegistroGeradores &
     for (const Descricao &d : FAMILIA) {
         QList<DefCampo> campos;
         for (const Campo &campo : d.campos)
-            campos << (campo.formato == Formato::Inteiro ? campoInteiro(QLatin1String(campo.nome))
-                                                         : campoTexto(QLatin1String(campo.nome), campo.tamanho));
+            campos << (campo.formato == Formato::Inteiro
+                           ? campoInteiro(QLatin1String(campo.nome))
+                           : campoTexto(QLatin1String(campo.nome), campo.tamanho));
         const QString metodo = QLatin1String(d.metodo);
         dados.definirCampos(metodo, campos);
-        registro.registrarGerador(metodo, [metodo](ContextoGeracao &c) { geradorPlanoEstrategico(c, metodo); });
+        registro.registrarGerador(metodo,
+                                  [metodo](ContextoGeracao &c) { geradorPlanoEstrategico(c, metodo); });
     }
 }

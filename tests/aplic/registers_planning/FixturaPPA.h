@@ -28,8 +28,9 @@ struct Lei {
 };
 inline QString lei(const Lei &l)
 {
-    return QStringLiteral("INSERT INTO PPA_CADASTRO (CODLEI, MODULO, TIPO_LANC, LEI, DTLEI, ANOINI, ANOFIM, DTINIALT) "
-                          "VALUES (%1, '%2', '%3', '%4', '%5', '%6', '%7', '%8')")
+    return QStringLiteral(
+               "INSERT INTO PPA_CADASTRO (CODLEI, MODULO, TIPO_LANC, LEI, DTLEI, ANOINI, ANOFIM, DTINIALT) "
+               "VALUES (%1, '%2', '%3', '%4', '%5', '%6', '%7', '%8')")
         .arg(l.codigo)
         .arg(QLatin1String(l.modulo), QLatin1String(l.tipo), QLatin1String(l.numero), QLatin1String(l.data),
              QLatin1String(l.anoInicial), QLatin1String(l.anoFinal), QLatin1String(l.vigencia));
@@ -38,8 +39,9 @@ inline QString lei(const Lei &l)
 // Lei do cadastro do sistema (TCEMT_LEI).
 inline QString cadastrada(int numero, int ano, const char *natureza, int empresa = 1)
 {
-    return QStringLiteral("INSERT INTO TCEMT_LEI (EMPRESA, LEI_NUMERO, LEI_ANO, ESFERA, NATUREZA) VALUES (%1, %2, %3, "
-                          "'MUNICIPAL', '%4')")
+    return QStringLiteral(
+               "INSERT INTO TCEMT_LEI (EMPRESA, LEI_NUMERO, LEI_ANO, ESFERA, NATUREZA) VALUES (%1, %2, %3, "
+               "'MUNICIPAL', '%4')")
         .arg(empresa)
         .arg(numero)
         .arg(ano)
@@ -56,8 +58,9 @@ struct Programa {
 };
 inline QString programaPlano(const Programa &p)
 {
-    return QStringLiteral("INSERT INTO PPA_PROGRAMA (CODPROG, CODLEI, PROGRAMA, PPA, LDO, TIPO_LANC) VALUES (%1, %2, "
-                          "'%3', '%4', '%5', '%6')")
+    return QStringLiteral(
+               "INSERT INTO PPA_PROGRAMA (CODPROG, CODLEI, PROGRAMA, PPA, LDO, TIPO_LANC) VALUES (%1, %2, "
+               "'%3', '%4', '%5', '%6')")
         .arg(p.codigo)
         .arg(p.lei)
         .arg(QLatin1String(p.programa), QLatin1String(p.ppa), QLatin1String(p.ldo), QLatin1String(p.tipo));
@@ -80,16 +83,17 @@ struct Acao {
 };
 inline QString acao(const Acao &a)
 {
-    return QStringLiteral("INSERT INTO PPA_ACOES (CODACAO, CODPROG, CODLEI, EMPRESA, ORGAO, FUNCAO, SUBFUNCAO, "
-                          "PROJATIV, CATEGORIA, TIPO_LANC, ANO1, ANO2, ANO3, ANO4, META1, META2, META3, META4) VALUES "
-                          "(%1, %2, %3, %4, '%5', '10', '301', '%6', '%7', '%8', %9, %10, %11, %12, %13, %14, %15, %16)")
+    return QStringLiteral(
+               "INSERT INTO PPA_ACOES (CODACAO, CODPROG, CODLEI, EMPRESA, ORGAO, FUNCAO, SUBFUNCAO, "
+               "PROJATIV, CATEGORIA, TIPO_LANC, ANO1, ANO2, ANO3, ANO4, META1, META2, META3, META4) VALUES "
+               "(%1, %2, %3, %4, '%5', '10', '301', '%6', '%7', '%8', %9, %10, %11, %12, %13, %14, %15, %16)")
         .arg(a.codigo)
         .arg(a.programa)
         .arg(a.lei)
         .arg(a.empresa)
-        .arg(QLatin1String(a.orgao), QLatin1String(a.projativ), QLatin1String(a.categoria), QLatin1String(a.tipo),
-             QLatin1String(a.ano.a1), QLatin1String(a.ano.a2), QLatin1String(a.ano.a3), QLatin1String(a.ano.a4),
-             QLatin1String(a.meta.a1))
+        .arg(QLatin1String(a.orgao), QLatin1String(a.projativ), QLatin1String(a.categoria),
+             QLatin1String(a.tipo), QLatin1String(a.ano.a1), QLatin1String(a.ano.a2), QLatin1String(a.ano.a3),
+             QLatin1String(a.ano.a4), QLatin1String(a.meta.a1))
         .arg(QLatin1String(a.meta.a2), QLatin1String(a.meta.a3), QLatin1String(a.meta.a4));
 }
 
@@ -104,20 +108,25 @@ struct Alteracao {
 };
 inline QString alteracao(const Alteracao &a)
 {
-    return QStringLiteral("INSERT INTO PPA_ACAOALT (CODACAO, CODLEI, CODPROG, SITUACAO, ANO1, ANO2, ANO3, ANO4, META1, "
-                          "META2, META3, META4) VALUES (%1, %2, %3, '%4', %5, %6, %7, %8, %9, %10, %11, %12)")
+    return QStringLiteral(
+               "INSERT INTO PPA_ACAOALT (CODACAO, CODLEI, CODPROG, SITUACAO, ANO1, ANO2, ANO3, ANO4, META1, "
+               "META2, META3, META4) VALUES (%1, %2, %3, '%4', %5, %6, %7, %8, %9, %10, %11, %12)")
         .arg(a.acao)
         .arg(a.lei)
         .arg(a.programa)
-        .arg(QLatin1String(a.situacao), QLatin1String(a.ano.a1), QLatin1String(a.ano.a2), QLatin1String(a.ano.a3),
-             QLatin1String(a.ano.a4), QLatin1String(a.meta.a1), QLatin1String(a.meta.a2), QLatin1String(a.meta.a3))
+        .arg(QLatin1String(a.situacao), QLatin1String(a.ano.a1), QLatin1String(a.ano.a2),
+             QLatin1String(a.ano.a3), QLatin1String(a.ano.a4), QLatin1String(a.meta.a1),
+             QLatin1String(a.meta.a2), QLatin1String(a.meta.a3))
         .arg(QLatin1String(a.meta.a4));
 }
 
-inline QString programaOrcamento(const char *programa, const char *nome, const char *objetivo, const char *classif = "1")
+inline QString programaOrcamento(const char *programa, const char *nome, const char *objetivo,
+                                 const char *classif = "1")
 {
-    return QStringLiteral("INSERT INTO TABPROGRAMA (PROGRAMA, NOME, OBJETIVO, CLASSIF) VALUES ('%1', %2, %3, '%4')")
-        .arg(QLatin1String(programa), nome ? QStringLiteral("'%1'").arg(QString::fromUtf8(nome)) : QStringLiteral("NULL"),
+    return QStringLiteral(
+               "INSERT INTO TABPROGRAMA (PROGRAMA, NOME, OBJETIVO, CLASSIF) VALUES ('%1', %2, %3, '%4')")
+        .arg(QLatin1String(programa),
+             nome ? QStringLiteral("'%1'").arg(QString::fromUtf8(nome)) : QStringLiteral("NULL"),
              objetivo ? QStringLiteral("'%1'").arg(QString::fromUtf8(objetivo)) : QStringLiteral("NULL"),
              QLatin1String(classif));
 }
@@ -132,37 +141,43 @@ struct Projeto {
 };
 inline QString projeto(const Projeto &p)
 {
-    return QStringLiteral("INSERT INTO TABPROJATIV (PROJATIV, NOME, TIPO, UNIDADE, INDICADOR, DT_INSERIR) VALUES ('%1', "
-                          "'%2', '%3', '%4', %5, '%6')")
-        .arg(QLatin1String(p.projativ), QString::fromUtf8(p.nome), QLatin1String(p.tipo), QLatin1String(p.unidade),
-             p.indicador ? QStringLiteral("'%1'").arg(QString::fromUtf8(p.indicador)) : QStringLiteral("NULL"),
+    return QStringLiteral(
+               "INSERT INTO TABPROJATIV (PROJATIV, NOME, TIPO, UNIDADE, INDICADOR, DT_INSERIR) VALUES ('%1', "
+               "'%2', '%3', '%4', %5, '%6')")
+        .arg(QLatin1String(p.projativ), QString::fromUtf8(p.nome), QLatin1String(p.tipo),
+             QLatin1String(p.unidade),
+             p.indicador ? QStringLiteral("'%1'").arg(QString::fromUtf8(p.indicador))
+                         : QStringLiteral("NULL"),
              QLatin1String(p.cadastro));
 }
 
 // Ficha do orçamento aprovado (DESORC).
-inline QString orcada(int ficha, const char *programa, const char *dotacao, int empresa = 1, const char *orgao = "02",
-                      const char *categoria = "3")
+inline QString orcada(int ficha, const char *programa, const char *dotacao, int empresa = 1,
+                      const char *orgao = "02", const char *categoria = "3")
 {
-    return QStringLiteral("INSERT INTO DESORC (FICHA, EMPRESA, ORGAO, UNIDADE, PROGRAMA, DOTAC, CATEGORIA) VALUES (%1, "
-                          "%2, '%3', '01', '%4', %5, '%6')")
+    return QStringLiteral(
+               "INSERT INTO DESORC (FICHA, EMPRESA, ORGAO, UNIDADE, PROGRAMA, DOTAC, CATEGORIA) VALUES (%1, "
+               "%2, '%3', '01', '%4', %5, '%6')")
         .arg(ficha)
         .arg(empresa)
         .arg(QLatin1String(orgao), QLatin1String(programa), QLatin1String(dotacao), QLatin1String(categoria));
 }
 
 // Ficha da execução (DESDIS) com uma alteração (DESALD) na data.
-inline QStringList ficha(int ficha, const char *programa, const char *projativ, const char *data, const char *valor,
-                         int empresa = 1, const char *orgao = "02")
+inline QStringList ficha(int ficha, const char *programa, const char *projativ, const char *data,
+                         const char *valor, int empresa = 1, const char *orgao = "02")
 {
-    return {QStringLiteral("INSERT INTO DESDIS (FICHA, EMPRESA, ORGAO, UNIDADE, PROGRAMA, PROJATIV, DOTAC) VALUES (%1, "
-                           "%2, '%3', '01', '%4', %5, 0)")
-                .arg(ficha)
-                .arg(empresa)
-                .arg(QLatin1String(orgao), QLatin1String(programa),
-                     projativ ? QStringLiteral("'%1'").arg(QLatin1String(projativ)) : QStringLiteral("NULL")),
-            QStringLiteral("INSERT INTO DESALD (NLANC, FICHA, IE, VALOR, DTLAN) VALUES (%1, %1, 'I', %2, '%3')")
-                .arg(ficha)
-                .arg(QLatin1String(valor), QLatin1String(data))};
+    return {
+        QStringLiteral(
+            "INSERT INTO DESDIS (FICHA, EMPRESA, ORGAO, UNIDADE, PROGRAMA, PROJATIV, DOTAC) VALUES (%1, "
+            "%2, '%3', '01', '%4', %5, 0)")
+            .arg(ficha)
+            .arg(empresa)
+            .arg(QLatin1String(orgao), QLatin1String(programa),
+                 projativ ? QStringLiteral("'%1'").arg(QLatin1String(projativ)) : QStringLiteral("NULL")),
+        QStringLiteral("INSERT INTO DESALD (NLANC, FICHA, IE, VALOR, DTLAN) VALUES (%1, %1, 'I', %2, '%3')")
+            .arg(ficha)
+            .arg(QLatin1String(valor), QLatin1String(data))};
 }
 
 struct Meta {
@@ -177,13 +192,14 @@ struct Meta {
 };
 inline QStringList meta(const Meta &m)
 {
-    QStringList r{QStringLiteral("INSERT INTO PPA_METAS (CODMETA, CODPROG, CODLEI, DESCRICAO, UNIDADE, INDICER, "
-                                 "INDICEF) VALUES (%1, %2, %3, '%4', '%5', %6, %7)")
-                      .arg(m.codigo)
-                      .arg(m.programa)
-                      .arg(m.lei)
-                      .arg(QString::fromUtf8(m.descricao), QLatin1String(m.unidade), QLatin1String(m.inicial),
-                           QLatin1String(m.desejado))};
+    QStringList r{
+        QStringLiteral("INSERT INTO PPA_METAS (CODMETA, CODPROG, CODLEI, DESCRICAO, UNIDADE, INDICER, "
+                       "INDICEF) VALUES (%1, %2, %3, '%4', '%5', %6, %7)")
+            .arg(m.codigo)
+            .arg(m.programa)
+            .arg(m.lei)
+            .arg(QString::fromUtf8(m.descricao), QLatin1String(m.unidade), QLatin1String(m.inicial),
+                 QLatin1String(m.desejado))};
     if (m.dezembro)
         r << QStringLiteral("INSERT INTO PPA_METAS_EXEC (CODMETA, INDICEDEZ) VALUES (%1, %2)")
                  .arg(m.codigo)
@@ -196,9 +212,9 @@ inline bool preparar(ExecutorGerador &e)
 {
     RegistroGeradores registro;
     registrarGeradoresRegistrosPlanejamento(e.dados(), registro);
-    for (const char *t : {"PPA_CADASTRO", "PPA_PROGRAMA", "PPA_ACOES", "PPA_PROGALT", "PPA_ACAOALT", "PPA_METAS",
-                          "PPA_METAS_EXEC", "PPA_PARAMETRO", "TABPROGRAMA", "TABPROJATIV", "DESALD", "DESDIS", "DESORC",
-                          "TCEMT_LEI"})
+    for (const char *t : {"PPA_CADASTRO", "PPA_PROGRAMA", "PPA_ACOES", "PPA_PROGALT", "PPA_ACAOALT",
+                          "PPA_METAS", "PPA_METAS_EXEC", "PPA_PARAMETRO", "TABPROGRAMA", "TABPROJATIV",
+                          "DESALD", "DESDIS", "DESORC", "TCEMT_LEI"})
         if (!e.executar(QStringLiteral("DELETE FROM ") + QLatin1String(t)))
             return false;
     return true;
@@ -252,8 +268,9 @@ inline QStringList descreverLayout(const LayoutArquivo *l)
     return r;
 }
 
-inline const QString LEI_NAO_CADASTRADA_RESOLVER = QStringLiteral(
-    "Configurações > Lançamento Manual > Lei (Verifique tambem a natureza da lei. Exemplo: 05 = LOA, 06 = LDO, 07 = "
-    "PPA)");
+inline const QString LEI_NAO_CADASTRADA_RESOLVER =
+    QStringLiteral("Configurações > Lançamento Manual > Lei (Verifique tambem a natureza da lei. Exemplo: 05 "
+                   "= LOA, 06 = LDO, 07 = "
+                   "PPA)");
 
 } // namespace fixtura_ppa

@@ -18,7 +18,13 @@ namespace
 QStringList ldoDe2017(const char *ldoZero = "N", const char *anoLdo = "2017")
 {
     return {lei({}),
-            lei({.codigo = 2, .modulo = "LDO", .numero = "880", .data = "2016-07-15", .anoInicial = anoLdo, .anoFinal = anoLdo, .vigencia = "2017-01-01"}),
+            lei({.codigo = 2,
+                 .modulo = "LDO",
+                 .numero = "880",
+                 .data = "2016-07-15",
+                 .anoInicial = anoLdo,
+                 .anoFinal = anoLdo,
+                 .vigencia = "2017-01-01"}),
             programaPlano({.codigo = 2, .programa = "0020", .ppa = "N", .ldo = "S"}),
             cadastrada(880, 2016, "06"),
             QStringLiteral("INSERT INTO PPA_PARAMETRO (LDO_ZERO) VALUES ('%1')").arg(QLatin1String(ldoZero))};
@@ -28,9 +34,15 @@ QStringList ldoDe2017(const char *ldoZero = "N", const char *anoLdo = "2017")
 // em vigor só em fevereiro.
 QStringList leisDe2017()
 {
-    return {lei({.codigo = 3, .tipo = "IN", .numero = "901", .data = "2017-01-16", .vigencia = "2017-01-16"}),
-            lei({.codigo = 5, .modulo = "LDO", .tipo = "AL", .numero = "903", .data = "2017-01-18", .vigencia = "2017-01-20"}),
-            lei({.codigo = 6, .tipo = "IN", .numero = "904", .data = "2017-02-10", .vigencia = "2017-02-10"})};
+    return {
+        lei({.codigo = 3, .tipo = "IN", .numero = "901", .data = "2017-01-16", .vigencia = "2017-01-16"}),
+        lei({.codigo = 5,
+             .modulo = "LDO",
+             .tipo = "AL",
+             .numero = "903",
+             .data = "2017-01-18",
+             .vigencia = "2017-01-20"}),
+        lei({.codigo = 6, .tipo = "IN", .numero = "904", .data = "2017-02-10", .vigencia = "2017-02-10"})};
 }
 
 const Metas ANO4_56000{"1", "1", "1", "56000"};
@@ -67,7 +79,8 @@ void TstDiretrizesOrcamentarias::layout()
     registrarGeradoresDiretrizesOrcamentarias(e.dados(), registro);
     QVERIFY(registro.vinculado(QStringLiteral("LDO")));
     QCOMPARE(descreverLayout(e.dados().layout("LDO.XML")),
-             QStringList({"PRG_Codigo:S:4", "FN_Codigo:S:2", "SFN_Codigo:S:3", "PRAT_Numero:S:5", "LDO_ValorMetaFinanceira:S:17", "LDO_ValorMetaFisica:S:17", "LEI_Numero:S:10"}));
+             QStringList({"PRG_Codigo:S:4", "FN_Codigo:S:2", "SFN_Codigo:S:3", "PRAT_Numero:S:5",
+                          "LDO_ValorMetaFinanceira:S:17", "LDO_ValorMetaFisica:S:17", "LEI_Numero:S:10"}));
 }
 
 void TstDiretrizesOrcamentarias::planoVigente_data()
@@ -217,7 +230,8 @@ void TstDiretrizesOrcamentarias::ldo_data()
     QTest::addColumn<bool>("gravado");
     const int P = PecasPlanejamento, M = CargaMensal;
     const QString acao2 = acao({.codigo = 2, .programa = 2, .ano = ANO4_56000, .meta = META4_1});
-    const QString ldoFora = QStringLiteral("ERRO|0|O ano da LDO (%1) não é um dos anos do PPA|Módulo PPA/LDO > Cadastro de Leis do PPA e da LDO > Ano Inicial");
+    const QString ldoFora = QStringLiteral("ERRO|0|O ano da LDO (%1) não é um dos anos do PPA|Módulo PPA/LDO "
+                                           "> Cadastro de Leis do PPA e da LDO > Ano Inicial");
     // clang-format off
     QTest::newRow("planejamento: meta do ano da LDO (ANO4), código do programa") << P << "" << (ldoDe2017() << acao2) << QStringList{"0020|10|301|02001|56000.00|1.00|00880/2016"} << QStringList{} << true;
     QTest::newRow("planejamento: programa fora da LDO e outra entidade") << P << "" << (ldoDe2017() << acao({.codigo = 1, .ano = ANO4_56000, .meta = META4_1}) << acao({.codigo = 2, .programa = 2, .empresa = 2, .ano = ANO4_56000})) << QStringList{} << QStringList{} << false;

@@ -36,8 +36,19 @@ QStringList janeiro()
     r << lei({.codigo = 3, .tipo = "IN", .numero = "901", .data = "2017-01-16", .vigencia = "2017-01-16"})
       << lei({.codigo = 4, .tipo = "AL", .numero = "902", .data = "2017-01-18", .vigencia = "2017-01-20"})
       << programaPlano({.codigo = 3, .lei = 4, .tipo = "AL"})
-      << acao({.codigo = 3, .programa = 3, .lei = 3, .projativ = "1003", .tipo = "IN", .ano = {"0", "0", "0", "8000"}});
-    r += meta({.codigo = 2, .programa = 3, .lei = 4, .descricao = "POSTOS EM FUNCIONAMENTO", .unidade = "UNIDADE", .inicial = "4", .desejado = "5"});
+      << acao({.codigo = 3,
+               .programa = 3,
+               .lei = 3,
+               .projativ = "1003",
+               .tipo = "IN",
+               .ano = {"0", "0", "0", "8000"}});
+    r += meta({.codigo = 2,
+               .programa = 3,
+               .lei = 4,
+               .descricao = "POSTOS EM FUNCIONAMENTO",
+               .unidade = "UNIDADE",
+               .inicial = "4",
+               .desejado = "5"});
     r += ficha(10, "0010", nullptr, "2017-01-20", "100");
     return r;
 }
@@ -50,7 +61,8 @@ QStringList dezembro()
     return r;
 }
 
-const QString PDF_AUSENTE = QStringLiteral("ADVERTENCIA|1|Arquivo %PASTA%PEOA_201712_00001.PDF referente ao Plano Estrategico de Cada Objetivo 00001 não encontrado|");
+const QString PDF_AUSENTE = QStringLiteral("ADVERTENCIA|1|Arquivo %PASTA%PEOA_201712_00001.PDF referente ao "
+                                           "Plano Estrategico de Cada Objetivo 00001 não encontrado|");
 
 } // namespace
 
@@ -90,7 +102,8 @@ void TstPlanoEstrategico::layouts()
         QVERIFY2(registro.vinculado(QLatin1String(metodo)), metodo);
         QCOMPARE(descreverLayout(e.dados().layout(QLatin1String(metodo))), campos);
     }
-    QVERIFY_THROWS_EXCEPTION(ErroAplicacao, geradorPlanoEstrategico(e.contexto(), QStringLiteral("PLANO_NENHUM")));
+    QVERIFY_THROWS_EXCEPTION(ErroAplicacao,
+                             geradorPlanoEstrategico(e.contexto(), QStringLiteral("PLANO_NENHUM")));
 }
 
 void TstPlanoEstrategico::membros_data()
@@ -106,7 +119,8 @@ void TstPlanoEstrategico::membros_data()
     QTest::addColumn<bool>("gravado");
     const int P = PecasPlanejamento, M = CargaMensal;
     QStringList leiAte2017{lei({.anoFinal = "2017"}), cadastrada(850, 2013, "07"), acao({})};
-    QStringList duasCategorias = plano() << orcada(2, "0010", "500", 1, "02", "4") << orcada(3, "0010", "0", 1, "02", "9");
+    QStringList duasCategorias = plano() << orcada(2, "0010", "500", 1, "02", "4")
+                                         << orcada(3, "0010", "0", 1, "02", "9");
     // clang-format off
     QTest::newRow("PPA: lei do plano vigente") << "PLANO_ESTRATEGICO_PPA" << P << "2017" << "" << plano() << false << QStringList{"00850/2013|2"} << QStringList{} << true;
     QTest::newRow("PPA 2017: só ANOFIM 2099") << "PLANO_ESTRATEGICO_PPA" << P << "2017" << "" << leiAte2017 << false << QStringList{} << QStringList{} << false;
@@ -169,8 +183,9 @@ void TstPlanoEstrategico::membros()
         QFile f(e.pastaCarga() + QStringLiteral("peoa_201712_00001.pdf"));
         QVERIFY(f.open(QIODevice::WriteOnly));
     }
-    const ResultadoGerador r = e.rodar(metodo + QStringLiteral(".XML"),
-                                       [metodo](ContextoGeracao &ctx) { geradorPlanoEstrategico(ctx, metodo); });
+    const ResultadoGerador r = e.rodar(metodo + QStringLiteral(".XML"), [metodo](ContextoGeracao &ctx) {
+        geradorPlanoEstrategico(ctx, metodo);
+    });
     QCOMPARE(linhas(r.registros), registros);
     QCOMPARE(textoLog(r.log, c.pastaCarga()), log);
     QCOMPARE(r.gravado, gravado);

@@ -29,8 +29,15 @@ QStringList leisDeJaneiro()
 {
     return {lei({.codigo = 3, .tipo = "IN", .numero = "901", .data = "2017-01-16", .vigencia = "2017-01-16"}),
             lei({.codigo = 4, .tipo = "AL", .numero = "902", .data = "2017-01-18", .vigencia = "2017-01-20"}),
-            lei({.codigo = 5, .modulo = "LDO", .tipo = "AL", .numero = "903", .data = "2017-01-18", .vigencia = "2017-01-20"}),
-            cadastrada(901, 2017, "07"), cadastrada(901, 2017, "14"), cadastrada(902, 2017, "14"),
+            lei({.codigo = 5,
+                 .modulo = "LDO",
+                 .tipo = "AL",
+                 .numero = "903",
+                 .data = "2017-01-18",
+                 .vigencia = "2017-01-20"}),
+            cadastrada(901, 2017, "07"),
+            cadastrada(901, 2017, "14"),
+            cadastrada(902, 2017, "14"),
             cadastrada(903, 2017, "13")};
 }
 
@@ -86,7 +93,9 @@ void conferir(const QString &arquivo, Gerador gerador)
     QCOMPARE(r.gravado, gravado);
 }
 
-const QString LEI_PPA_AUSENTE = QStringLiteral("ADVERTENCIA|%1|Lei não esta cadastrada na tabela de Leis (Lei: '%2' - Tipo: '%3')|") + LEI_NAO_CADASTRADA_RESOLVER;
+const QString LEI_PPA_AUSENTE =
+    QStringLiteral("ADVERTENCIA|%1|Lei não esta cadastrada na tabela de Leis (Lei: '%2' - Tipo: '%3')|") +
+    LEI_NAO_CADASTRADA_RESOLVER;
 
 } // namespace
 
@@ -119,7 +128,8 @@ void TstPlanoPlurianual::layouts()
     QVERIFY2(e.pronto(), qPrintable(e.erro()));
     RegistroGeradores registro;
     registrarGeradoresPlanoPlurianual(e.dados(), registro);
-    for (const char *m : {"PPA", "PROGRAMA", "PROJETO_ATIVIDADE", "PRODUTO_UNIDADE_MEDIDA", "PPA_EXECUCAO", "ALTERACAO_PPA", "ALTERACAO_LDO"})
+    for (const char *m : {"PPA", "PROGRAMA", "PROJETO_ATIVIDADE", "PRODUTO_UNIDADE_MEDIDA", "PPA_EXECUCAO",
+                          "ALTERACAO_PPA", "ALTERACAO_LDO"})
         QVERIFY2(registro.vinculado(QLatin1String(m)), m);
     // clang-format off
     QCOMPARE(descreverLayout(e.dados().layout("PPA.XML")), QStringList({"FN_Codigo:S:2", "SFN_Codigo:S:3", "PRG_Codigo:S:4", "PPA_Exercicio:S:4", "PRAT_NUMERO:S:5", "PPA_ValorMetaFinanceira:S:17", "PPA_ValorMetaFisica:S:17", "LEI_Numero:S:10"}));
@@ -160,8 +170,10 @@ void TstPlanoPlurianual::programa_data()
     colunas();
     const int P = PecasPlanejamento, M = CargaMensal;
     // O log guarda os textos sem os brancos finais (o RESOLVER desta entrada termina num branco).
-    const QString objetivoVazio = QStringLiteral("ERRO|1|Objetivo do Programa não pode ser vazio|Módulo Orçamento > Despesa > Metas e Indicadores");
-    const QString nomeVazio = QStringLiteral("ERRO|1|Nome do Programa não pode ser vazio|Módulo Orçamento > Despesa > Tabela da Despesa");
+    const QString objetivoVazio = QStringLiteral(
+        "ERRO|1|Objetivo do Programa não pode ser vazio|Módulo Orçamento > Despesa > Metas e Indicadores");
+    const QString nomeVazio = QStringLiteral(
+        "ERRO|1|Nome do Programa não pode ser vazio|Módulo Orçamento > Despesa > Tabela da Despesa");
     // clang-format off
     QTest::newRow("planejamento: dotação somada do programa") << P << "2017" << "" << "N" << (plano() << programaOrcamento("0010", "SAÚDE", "ATENDER") << orcada(1, "0010", "1000") << orcada(2, "0010", "500.25")) << QStringList{"0010|SAÚDE|ATENDER|1500.25|1|00850/2013"} << QStringList{} << true;
     QTest::newRow("planejamento: tipo 2 e sem lei no plano") << P << "2017" << "" << "N" << QStringList{programaOrcamento("0030", "APOIO", "APOIAR", "3"), orcada(1, "0030", "10")} << QStringList{"0030|APOIO|APOIAR|10.00|2|"} << QStringList{"ERRO|1|Lei/Ano não pode ser vazio|PPA > Lei do PPA > Campo Lei e Data da Lei ou verifique se todas as leis foram importadas e existem no menu Alterações."} << false;
@@ -218,7 +230,9 @@ void TstPlanoPlurianual::ppaExecucao_data()
     QTest::addColumn<QStringList>("registros");
     QTest::addColumn<QStringList>("log");
     QTest::addColumn<bool>("gravado");
-    const QString semPPA = QStringLiteral("ERRO|0|Não foi encontrado o PPA Execução cadastrado neste Periodo.|Menu Aplic > Lançamento Manual > 17 - PPA > Percentual Atualizado");
+    const QString semPPA =
+        QStringLiteral("ERRO|0|Não foi encontrado o PPA Execução cadastrado neste Periodo.|Menu Aplic > "
+                       "Lançamento Manual > 17 - PPA > Percentual Atualizado");
     // clang-format off
     QTest::newRow("janeiro: nada, sem log") << "01" << true << QStringList{} << QStringList{} << false;
     QTest::newRow("novembro: nada, sem log") << "11" << true << QStringList{} << QStringList{} << false;
@@ -246,10 +260,11 @@ void TstPlanoPlurianual::ppaExecucao()
     ini.write("[VORN]\r\nAno=2017\r\nCaminho_Base_Dados=" + base.toUtf8() + "\r\n");
     ini.close();
     if (comArquivo) {
-        TabelaMemoria t({DefCampo::inteiro("Empresa"), DefCampo::texto("FN_Codigo", 2), DefCampo::texto("SFN_Codigo", 3),
-                         DefCampo::texto("PRG_Codigo", 4), DefCampo::texto("PRAT_Numero", 5),
-                         DefCampo::texto("PPA_Exercicio", 4), DefCampo::texto("PPA_Competencia", 2),
-                         DefCampo::real("PPAEX_PercMetaFinanceira"), DefCampo::real("PPAEX_PercMetaFisica")});
+        TabelaMemoria t({DefCampo::inteiro("Empresa"), DefCampo::texto("FN_Codigo", 2),
+                         DefCampo::texto("SFN_Codigo", 3), DefCampo::texto("PRG_Codigo", 4),
+                         DefCampo::texto("PRAT_Numero", 5), DefCampo::texto("PPA_Exercicio", 4),
+                         DefCampo::texto("PPA_Competencia", 2), DefCampo::real("PPAEX_PercMetaFinanceira"),
+                         DefCampo::real("PPAEX_PercMetaFisica")});
         t.acrescentar({1, "10", "301", "0010", "2001", "2017", "04", 12.5, 100.0});
         t.acrescentar({2, "10", "301", "0010", "2001", "2017", "08", 1.0, 1.0});
         t.acrescentar({1, "10", "301", "0010", "2001", "2017", "12", 1.0, 1.0});
@@ -290,7 +305,15 @@ void TstPlanoPlurianual::alteracaoLDO_data()
 {
     colunas();
     const int M = CargaMensal;
-    QStringList base = plano() + leisDeJaneiro() << programaPlano({.codigo = 2, .programa = "0020", .ppa = "N", .ldo = "S"}) << lei({.codigo = 2, .modulo = "LDO", .numero = "880", .data = "2016-07-15", .anoInicial = "2017", .anoFinal = "2017", .vigencia = "2017-01-01"});
+    QStringList base = plano() + leisDeJaneiro()
+                       << programaPlano({.codigo = 2, .programa = "0020", .ppa = "N", .ldo = "S"})
+                       << lei({.codigo = 2,
+                               .modulo = "LDO",
+                               .numero = "880",
+                               .data = "2016-07-15",
+                               .anoInicial = "2017",
+                               .anoFinal = "2017",
+                               .vigencia = "2017-01-01"});
     // clang-format off
     QTest::newRow("meta financeira sobe 300, física sem mudança: valor vazio") << M << "2017" << "01" << "N" << (QStringList(base) << acao({.programa = 2}) << alteracao({.lei = 5, .programa = 2, .ano = {"0", "0", "0", "300"}})) << QStringList{"10|301|0020|02001|20/01/2017|1|0|300.00||00903/2017"} << QStringList{} << true;
     QTest::newRow("programa fora da LDO") << M << "2017" << "01" << "N" << (QStringList(base) << acao({}) << alteracao({.lei = 5, .ano = {"0", "0", "0", "300"}})) << QStringList{} << QStringList{} << false;
@@ -307,7 +330,9 @@ void TstPlanoPlurianual::semTelaComCodigos()
 {
     ExecutorGerador e(PoliticaGeracao::semTela());
     QVERIFY2(e.pronto(), qPrintable(e.erro()));
-    QVERIFY2(preparar(e) && inserir(e, plano() << programaOrcamento("0010", nullptr, "ATENDER") << orcada(1, "0010", "1")), qPrintable(e.erro()));
+    QVERIFY2(preparar(e) && inserir(e, plano() << programaOrcamento("0010", nullptr, "ATENDER")
+                                               << orcada(1, "0010", "1")),
+             qPrintable(e.erro()));
     e.contexto().TipoPasta = textoTipoCarga(PecasPlanejamento);
     e.contexto().Mes = dadosTipoCarga(PecasPlanejamento).mes;
     const ResultadoGerador r = e.rodar(QStringLiteral("PROGRAMA.XML"), PROGRAMA);
