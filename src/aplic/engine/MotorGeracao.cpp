@@ -418,6 +418,15 @@ CodigoLog MotorGeracao::codigo(int numero, const QString &assunto) const
     return {arquivo + QLatin1Char('.') + IntZero(5, numero), assunto};
 }
 
+QString MotorGeracao::tipoEntidade()
+{
+    if (!m_politica.tipoEntidadePeloGerador || !m_ctx.TIpoENT.isEmpty())
+        return m_ctx.TIpoENT;
+    const TabelaMemoria t = ProvedorDados::consultar(
+        m_banco, QStringLiteral("SELECT TIPO FROM TABEMPRESA WHERE EMPRESA = ?"), {m_ctx.Entidade.toInt()});
+    return t.vazia() ? QString() : t.texto(0, 0).trimmed();
+}
+
 QString MotorGeracao::Ret(const QString &tipo, const QString &valor, int tamanho) const
 {
     return m_politica.formatoValorLote ? Ret_MT(tipo, valor, tamanho) : ::Ret(tipo, valor, tamanho);

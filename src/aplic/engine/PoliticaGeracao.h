@@ -21,9 +21,25 @@ struct PoliticaGeracao {
     bool verificaChavePrimaria = true;
     // A log entry equal to an earlier one is dropped. Headless: every entry is kept.
     bool removeDuplicadosDoLog = true;
-    // Log entries carry a code and a subject (erro, descricao, tipo, Arquivo, linha, problema, solucao),
-    // and the coded message forms of the checks are used. Headless only.
+    // The log has the coded layout (erro, descricao, tipo, Arquivo, linha, problema, solucao): every
+    // entry keeps the code and subject its caller passes. The form's log has no place for them.
+    // Headless only.
     bool mensagensComCodigo = false;
+    // Messages use the accented spellings of the headless run ("Endereço do Fornecedor", "está sem
+    // parametrização", "sem referência de Anulação"). The form's run writes them unaccented.
+    bool grafiaAcentuada = false;
+    // A law missing from the law table is warned about as the bare coded entry (subject "Verificar
+    // Lei", no text, row 0). The form's run names the law and its nature in the text.
+    bool leiAusenteSoCodigo = false;
+    // A generator that needs the entity's type reads it from TABEMPRESA itself when TIpoENT is empty.
+    // The form's driver reads it before the run; the headless run sets no TIpoENT.
+    bool tipoEntidadePeloGerador = false;
+    // The PDF a row names is looked for in the load folder and its absence warned about. Headless: no
+    // search.
+    bool procuraPDF = true;
+    // CADASTRO_GERAL_SOCIO checks each partner's company against CADASTRO_GERAL.XML of the same load.
+    // Headless: no check.
+    bool socioVerificaFornecedor = true;
     // With the parent file of a foreign-key check missing, "Marcar/Desmarcar Todos." ticked turns the
     // message into the integrity warning. Headless: always the missing-file warning.
     bool paiAusenteSegueMarcarTodos = true;
@@ -49,6 +65,11 @@ struct PoliticaGeracao {
         p.verificaChavePrimaria = false;
         p.removeDuplicadosDoLog = false;
         p.mensagensComCodigo = true;
+        p.grafiaAcentuada = true;
+        p.leiAusenteSoCodigo = true;
+        p.tipoEntidadePeloGerador = true;
+        p.procuraPDF = false;
+        p.socioVerificaFornecedor = false;
         p.paiAusenteSegueMarcarTodos = false;
         p.avisoHistoricoAditamento = false;
         p.ajusteAditivoDiferenciado = false;

@@ -122,24 +122,28 @@ class TstUdmArqs : public QObject
         QTest::newRow("julgamento") << int(CargaJulgamentoContas) << 0;
     }
 
-    // The headless order is a subset of the form's, in the same relative order, of known generators.
+    // The packet of a kind has one column per file of the registry's headless order, and nothing else.
     void ordemDaCargaSemTela()
     {
         QFETCH(int, tipo);
         QFETCH(int, quantidade);
         RegistroGeradores registro;
-        const QStringList &ordem = TdmArqs::ordemChamada(tipo);
-        QCOMPARE(ordem.size(), quantidade);
-        QStringList formulario;
-        for (const GeradorRegistrado *g : registro.ordemChamada(tipo))
-            formulario.append(g->metodo);
-        int ultimo = -1;
-        for (const QString &m : ordem) {
-            QVERIFY2(registro.porMetodo(m), qPrintable(m));
-            const int p = int(formulario.indexOf(m, ultimo + 1));
-            QVERIFY2(p > ultimo, qPrintable(m));
-            ultimo = p;
+        QCOMPARE(int(registro.ordemLote(tipo).size()), quantidade);
+        if (quantidade == 0)
+            return;
+        ParametrosLote p;
+        p.tipoCarga = tipo;
+        p.dataTempestivo = QStringLiteral("15/03/2017");
+        const TabelaMemoria t = TdmArqs::montarPacote(p, registro);
+        QStringList colunas;
+        for (const GeradorRegistrado *g : registro.ordemLote(tipo)) {
+            const QString c = TdmArqs::prefixoTipo(textoTipoCarga(tipo)) + g->arquivo.chopped(4);
+            if (!colunas.contains(c))
+                colunas << c;
         }
+        QCOMPARE(t.campos().size(), 7 + colunas.size());
+        for (const QString &c : colunas)
+            QVERIFY2(t.valor(0, c).toBool(), qPrintable(c));
     }
 
     void pacote()
