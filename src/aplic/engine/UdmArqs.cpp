@@ -135,6 +135,22 @@ void TdmArqs::Gera_arquivos(const TabelaMemoria &Dados)
     const QString prefixo = prefixoTipo(tipoArq);
     const int tipo = prefixo.isEmpty() ? -1 : tipoCargaPorTexto(tipoArq.trimmed());
 
+    // The entity and the month reach every query: a packet whose entity is not a number, or whose
+    // monthly load names no month 01 to 12, is refused before anything is written.
+    if (const QString e = entidade.trimmed(); !e.isEmpty()) {
+        bool ok = false;
+        if (e.toInt(&ok) < 0 || !ok)
+            throw ErroAplicacao(QStringLiteral("Entidade inválida no pacote de parâmetros: \"%1\".").arg(entidade));
+    }
+    if (tipo == CargaMensal) {
+        bool ok = false;
+        const int m = mes.trimmed().toInt(&ok);
+        if (!ok || m < 1 || m > 12)
+            throw ErroAplicacao(
+                QStringLiteral("Mês inválido no pacote de parâmetros: \"%1\" (informe de 01 a 12).").arg(mes));
+        mes = STRZERO(QString::number(m), 2);
+    }
+
     // The procurement queries bind the sending date as a date: only a real one goes on.
     if (tipo == CargaEnvioImediato &&
         !QDate::fromString(dtemp.trimmed(), QStringLiteral("dd.MM.yyyy")).isValid())

@@ -1,6 +1,7 @@
 // Caminho de um arquivo pela geração: CRIAR_ARQ, VerificaSeFazXML, SQL com o filtro de entidade,
 // Incrementar, Fecha_arq (regra de gravação, linha MD5, linha da lista de arquivos e sua imagem),
 // FazHashArquivos, cópia anterior apagada ou mantida, arquivo desmarcado e parada pedida.
+#include "ErroAplicacao.h"
 #include "ExecutorGerador.h"
 #include "Funcoes.h"
 #include "MotorGeracao.h"
@@ -13,6 +14,9 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <csignal>
+#include <sys/resource.h>
 
 namespace
 {
@@ -76,6 +80,7 @@ class TstPipeline : public QObject
     void pararFazOsSeguintesPassaremComoDesmarcados();
     void justificativaNuncaEApagada();
     void listaDeHashOrdenada();
+    void listaDeHashNaoGravadaMantemAAnterior();
     void ecoDoSQL();
     void tamanhoKb_data();
     void tamanhoKb();
@@ -441,6 +446,43 @@ void TstPipeline::listaDeHashOrdenada()
     e.contexto().CheckAssinatura = false;
     e.motor().FazHashArquivos();
     QVERIFY(!f.exists());
+}
+
+// A list that cannot be written (the disk is made "full" by the file-size limit, which holds for root
+// too) fails with its message and leaves the previous list as it was.
+void TstPipeline::listaDeHashNaoGravadaMantemAAnterior()
+{
+    ExecutorGerador e;
+    QVERIFY(preparar(e));
+    QVERIFY(e.executar(
+        QStringLiteral("INSERT INTO TESTE_PIPELINE (EMPRESA, CODIGO, NOME) VALUES (1, '001', 'Agência 1')")));
+    const ResultadoGerador r =
+        e.rodar(QStringLiteral("AGENCIA.XML"), [](ContextoGeracao &c) { geradorAgencia(c); });
+    QVERIFY(r.gravado);
+    const QString lista = e.pastaCarga() + QStringLiteral("HASH_ARQUIVOS_XMLS.TXT");
+    {
+        QFile antiga(lista);
+        QVERIFY(antiga.open(QIODevice::WriteOnly));
+        antiga.write("velha");
+    }
+
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit antigo{};
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &antigo), 0);
+    rlimit curto = antigo;
+    curto.rlim_cur = 10;
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &curto), 0);
+    QString mensagem;
+    try {
+        e.motor().FazHashArquivos();
+    } catch (const ErroAplicacao &erro) {
+        mensagem = erro.mensagem();
+    }
+    setrlimit(RLIMIT_FSIZE, &antigo);
+    QVERIFY2(mensagem.contains(QStringLiteral("HASH_ARQUIVOS_XMLS.TXT")), qPrintable(mensagem));
+    QFile f(lista);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), QByteArray("velha"));
 }
 
 void TstPipeline::ecoDoSQL()

@@ -333,6 +333,71 @@ class TstUdmArqs : public QObject
             QStringLiteral("[E] ADIANTAMENTO.XML ADIANTAMENTO.00001 linha 1: valor inválido => Cadastro")));
     }
 
+    void pacoteComMesOuEntidadeInvalidos_data()
+    {
+        QTest::addColumn<QString>("coluna");
+        QTest::addColumn<QString>("valor");
+        QTest::addColumn<QString>("mensagem");
+        // clang-format off
+        QTest::newRow("mês 13") << "MES" << "13" << "Mês inválido no pacote de parâmetros: \"13\" (informe de 01 a 12).";
+        QTest::newRow("mês 00") << "MES" << "00" << "Mês inválido no pacote de parâmetros: \"00\" (informe de 01 a 12).";
+        QTest::newRow("mês vazio") << "MES" << "" << "Mês inválido no pacote de parâmetros: \"\" (informe de 01 a 12).";
+        QTest::newRow("entidade com SQL") << "ENTIDADE" << "1 OR 1=1" << "Entidade inválida no pacote de parâmetros: \"1 OR 1=1\".";
+        QTest::newRow("entidade negativa") << "ENTIDADE" << "-1" << "Entidade inválida no pacote de parâmetros: \"-1\".";
+        // clang-format on
+    }
+
+    // A month or entity the queries cannot honour is refused with its message; no generator runs and
+    // nothing is written.
+    void pacoteComMesOuEntidadeInvalidos()
+    {
+        QFETCH(QString, coluna);
+        QFETCH(QString, valor);
+        QFETCH(QString, mensagem);
+        Ambiente a;
+        QVERIFY(a.preparar());
+        TabelaMemoria p = TdmArqs::montarPacote(a.mensal({"ADIANTAMENTO"}), a.registro);
+        p.definir(0, coluna, valor);
+        try {
+            a.modulo->Gera_arquivos(p);
+            QFAIL("pacote aceito");
+        } catch (const ErroAplicacao &e) {
+            QCOMPARE(e.mensagem(), mensagem);
+        }
+        QVERIFY(a.chamadas.isEmpty());
+        QVERIFY(a.arquivosSaida().isEmpty());
+    }
+
+    void remessaLoteRecusaEntidadeOuAno_data()
+    {
+        QTest::addColumn<QString>("entidade");
+        QTest::addColumn<QString>("ano");
+        QTest::addColumn<QString>("mensagem");
+        // clang-format off
+        QTest::newRow("entidade não cadastrada") << "99" << "2017" << "Erro na Geração dos Arquivos! Entidade 99 não cadastrada.\n";
+        QTest::newRow("ano de outro exercício") << "1" << "2031" << "Erro na Geração dos Arquivos! A carga pedida é do ano 2031, mas o banco de dados aberto é do exercício 2017. Gere a carga de 2031 no banco desse exercício.\n";
+        // clang-format on
+    }
+
+    // What the headless run cannot honour is refused before anything is written.
+    void remessaLoteRecusaEntidadeOuAno()
+    {
+        QFETCH(QString, entidade);
+        QFETCH(QString, ano);
+        QFETCH(QString, mensagem);
+        Ambiente a;
+        QVERIFY(a.preparar());
+        ParametrosLote p = a.mensal({"ADIANTAMENTO"});
+        p.entidade = entidade;
+        p.ano = ano;
+        QString texto;
+        QTextStream saida(&texto);
+        QCOMPARE(executarRemessaLote(p, *a.dm, a.dados, a.registro, saida), 1);
+        QCOMPARE(texto, mensagem);
+        QVERIFY(a.chamadas.isEmpty());
+        QVERIFY(a.arquivosSaida().isEmpty());
+    }
+
     void retMT_data()
     {
         QTest::addColumn<QString>("tipo");
