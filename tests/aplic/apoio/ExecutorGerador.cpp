@@ -214,3 +214,35 @@ void ExecutorGerador::novaExecucao()
     m_motor->iniciarExecucao();
     m_notificador = NotificadorGeracaoGravador();
 }
+
+QStringList descreverLayout(const TDMAplic2017 &dados, const QString &arquivo)
+{
+    QStringList r;
+    const LayoutArquivo *l = dados.layout(arquivo);
+    if (!l)
+        return r;
+    for (const DefCampo &c : l->campos)
+        r << QStringLiteral("%1:%2:%3")
+                 .arg(c.nome)
+                 .arg(c.tipo == TipoCampo::Inteiro ? "I" : "S")
+                 .arg(c.tipo == TipoCampo::Inteiro ? 0 : c.largura);
+    return r;
+}
+
+QStringList colunasSemCorte(const TDMAplic2017 &dados, const QString &arquivo)
+{
+    const LayoutArquivo *l = dados.layout(arquivo);
+    if (!l)
+        return {arquivo};
+    TabelaMemoria t(l->campos);
+    QStringList r;
+    for (const DefCampo &c : l->campos) {
+        if (c.tipo == TipoCampo::Inteiro || c.largura <= 0)
+            continue;
+        const int linha = t.acrescentar();
+        t.definir(linha, c.nome, QString(c.largura + 5, QLatin1Char('X')));
+        if (t.texto(linha, c.nome).size() != c.largura)
+            r << c.nome;
+    }
+    return r;
+}
