@@ -67,7 +67,7 @@ class TstVersaoArquivoPE : public QObject
     }
 
     // One damaged byte anywhere: the reader gives nothing or the version the bytes still hold (the
-    // original one, or the damaged number when the byte is one of the version's own), never another one
+    // undamaged one, or the damaged number when the byte is one of the version's own), never another one
     // and never a read past the end. Random data behind a DOS signature gives nothing.
     void danificado()
     {

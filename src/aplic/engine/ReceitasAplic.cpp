@@ -67,7 +67,7 @@ void FazAnaliseDeducao(ContextoGeracao &ctx)
     const bool acentuada = motor.politica().grafiaAcentuada;
     motor.Log(QStringLiteral("A Receita de Deduções \"") + codre +
                   (acentuada ? QStringLiteral("\" está sem parametrização e é necessário.")
-                              : QStringLiteral("\" esta sem parametrização e é necessário.")),
+                             : QStringLiteral("\" esta sem parametrização e é necessário.")),
               QStringLiteral("Configurações > Receitas > Aba Receitas de Dedução"), 0,
               {QStringLiteral("ANÁLISE.00001"), QStringLiteral("Análise Dedução")});
 }
@@ -100,11 +100,11 @@ void VerificaReceitaAnulacaoDesconto(ContextoGeracao &ctx, const QString &Tipo)
         return;
     const bool acentuada = motor.politica().grafiaAcentuada;
     motor.Log(acentuada ? QStringLiteral("Existem Lançamentos sem referência de Anulação. Necessário "
-                                          "referênciá-los para que o gerador entenda para qual lançamento "
-                                          "esta anulação pertence. ")
-                         : QStringLiteral("Existem Lançamentos sem referencia de Anulação. Necessário "
-                                          "referencia-los para que o gerador entenda para qual lançamento "
-                                          "esta anulação pertence. "),
+                                         "referênciá-los para que o gerador entenda para qual lançamento "
+                                         "esta anulação pertence. ")
+                        : QStringLiteral("Existem Lançamentos sem referencia de Anulação. Necessário "
+                                         "referencia-los para que o gerador entenda para qual lançamento "
+                                         "esta anulação pertence. "),
               QStringLiteral("Configurações > Receitas > Aba Receitas de Anulação e Desconto."), 0,
               {QStringLiteral("VERIFICARECEITAANULACAODESCONTO.00001"), QStringLiteral("Lançamentos")});
 }

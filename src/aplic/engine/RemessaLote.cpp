@@ -120,8 +120,8 @@ void verificarEntidadeEAno(const ParametrosLote &parametros, TDM &dm)
     bool ok = false;
     const int entidade = parametros.entidade.trimmed().toInt(&ok);
     if (ok && entidade != 0 &&
-        ProvedorDados::consultar(dm.Conexao(), QStringLiteral("SELECT EMPRESA FROM TABEMPRESA WHERE EMPRESA = ?"),
-                                 {entidade})
+        ProvedorDados::consultar(
+            dm.Conexao(), QStringLiteral("SELECT EMPRESA FROM TABEMPRESA WHERE EMPRESA = ?"), {entidade})
             .vazia())
         throw ErroAplicacao(QStringLiteral("Entidade %1 não cadastrada.").arg(entidade));
 

@@ -140,14 +140,16 @@ void TdmArqs::Gera_arquivos(const TabelaMemoria &Dados)
     if (const QString e = entidade.trimmed(); !e.isEmpty()) {
         bool ok = false;
         if (e.toInt(&ok) < 0 || !ok)
-            throw ErroAplicacao(QStringLiteral("Entidade inválida no pacote de parâmetros: \"%1\".").arg(entidade));
+            throw ErroAplicacao(
+                QStringLiteral("Entidade inválida no pacote de parâmetros: \"%1\".").arg(entidade));
     }
     if (tipo == CargaMensal) {
         bool ok = false;
         const int m = mes.trimmed().toInt(&ok);
         if (!ok || m < 1 || m > 12)
             throw ErroAplicacao(
-                QStringLiteral("Mês inválido no pacote de parâmetros: \"%1\" (informe de 01 a 12).").arg(mes));
+                QStringLiteral("Mês inválido no pacote de parâmetros: \"%1\" (informe de 01 a 12).")
+                    .arg(mes));
         mes = STRZERO(QString::number(m), 2);
     }
 

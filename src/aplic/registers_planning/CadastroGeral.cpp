@@ -134,21 +134,25 @@ void CADASTRO_GERAL(ContextoGeracao &c)
         const CodigosAplic::TipoIdentificacao identificacao = CodigosAplic::tipoIdentificacao(cpfCnpj);
         switch (identificacao) {
         case CodigosAplic::TipoIdentificacao::Vazia:
-            reg.erro(1, CPF_CNPJ, QStringLiteral("CPF/CNPJ do Fornecedor n.º ") + n +
-                            QStringLiteral(" não pode ser vazio"));
+            reg.erro(1, CPF_CNPJ,
+                     QStringLiteral("CPF/CNPJ do Fornecedor n.º ") + n +
+                         QStringLiteral(" não pode ser vazio"));
             break;
         case CodigosAplic::TipoIdentificacao::CPF:
             tipo = tipoPessoa.isEmpty() ? QStringLiteral("1") : tipoPessoa;
             if (!CodigosAplic::cpfValido(cpfCnpj))
-                reg.erro(2, QStringLiteral("CPF"), QStringLiteral("CPF do Fornecedor n.º ") + n + QStringLiteral(" Inválido"));
+                reg.erro(2, QStringLiteral("CPF"),
+                         QStringLiteral("CPF do Fornecedor n.º ") + n + QStringLiteral(" Inválido"));
             break;
         case CodigosAplic::TipoIdentificacao::CNPJ:
             tipo = tipoPessoa.isEmpty() ? QStringLiteral("2") : tipoPessoa;
             if (!CodigosAplic::cnpjValido(cpfCnpj))
-                reg.erro(3, QStringLiteral("CNPJ"), QStringLiteral("CNPJ do Fornecedor n.º ") + n + QStringLiteral(" Inválido"));
+                reg.erro(3, QStringLiteral("CNPJ"),
+                         QStringLiteral("CNPJ do Fornecedor n.º ") + n + QStringLiteral(" Inválido"));
             break;
         case CodigosAplic::TipoIdentificacao::Outra:
-            reg.erro(4, CPF_CNPJ, QStringLiteral("CPF/CNPJ do Fornecedor n.º ") + n + QStringLiteral(" Inválido"));
+            reg.erro(4, CPF_CNPJ,
+                     QStringLiteral("CPF/CNPJ do Fornecedor n.º ") + n + QStringLiteral(" Inválido"));
             break;
         }
         // Only an identification that is neither a CPF nor a CNPJ leaves the type empty: the code tells
@@ -188,12 +192,14 @@ void CADASTRO_GERAL(ContextoGeracao &c)
             reg.erro(6, QStringLiteral("Nome"),
                      QStringLiteral("Nome do Fornecedor n.º ") + n + QStringLiteral(" não pode ser vazio"));
         if (g.texto(QStringLiteral("CG_ENDERECO")).isEmpty())
-            reg.erro(7, QStringLiteral("Endereço"), (acentuada ? QStringLiteral("Endereço do Fornecedor n.º ")
-                                 : QStringLiteral("Endereco do Fornecedor n.º ")) +
-                            n + QStringLiteral(" não pode ser vazio"));
+            reg.erro(7, QStringLiteral("Endereço"),
+                     (acentuada ? QStringLiteral("Endereço do Fornecedor n.º ")
+                                : QStringLiteral("Endereco do Fornecedor n.º ")) +
+                         n + QStringLiteral(" não pode ser vazio"));
         if (g.texto(QStringLiteral("CG_BAIRRO")).isEmpty())
-            reg.erro(8, QStringLiteral("Bairro"), QStringLiteral("Bairro do Endereço do Fornecedor n.º ") + n +
-                            QStringLiteral(" não pode ser vazio"));
+            reg.erro(8, QStringLiteral("Bairro"),
+                     QStringLiteral("Bairro do Endereço do Fornecedor n.º ") + n +
+                         QStringLiteral(" não pode ser vazio"));
         const QString cidade = g.texto(QStringLiteral("CG_CIDADE"));
         if (cidade.isEmpty())
             reg.erro(9, QStringLiteral("Cidade"),
@@ -203,26 +209,31 @@ void CADASTRO_GERAL(ContextoGeracao &c)
         if (municipio == codigoAntigo)
             municipio = codigoNovo;
         if (municipio.isEmpty())
-            reg.erro(10, MUNICIPIO, QStringLiteral("Código do Municipio do Fornecedor n.º ") + n +
-                             QStringLiteral(" não pode ser vazio"));
+            reg.erro(10, MUNICIPIO,
+                     QStringLiteral("Código do Municipio do Fornecedor n.º ") + n +
+                         QStringLiteral(" não pode ser vazio"));
         else if (!m.referencias().contem(QStringLiteral("MUNICIPIO"), {QStringLiteral("MUN_CODIGO")},
                                          {municipio}))
-            reg.erro(11, MUNICIPIO, QStringLiteral("O Código do Municipio \"") + cidade +
-                             QStringLiteral("\" do Fornecedor n.º \"") + n +
-                             QStringLiteral("\" é inválido. Código Inválido => \"") + municipio +
-                             QStringLiteral("\""));
+            reg.erro(11, MUNICIPIO,
+                     QStringLiteral("O Código do Municipio \"") + cidade +
+                         QStringLiteral("\" do Fornecedor n.º \"") + n +
+                         QStringLiteral("\" é inválido. Código Inválido => \"") + municipio +
+                         QStringLiteral("\""));
 
         const QString cep = FormatarCEP(g.texto(QStringLiteral("CG_CEP")));
         if (cep.isEmpty())
-            reg.erro(12, CEP, QStringLiteral("CEP da Cidade do Fornecedor n.º ") + n +
-                             QStringLiteral(" não pode ser vazio"));
+            reg.erro(12, CEP,
+                     QStringLiteral("CEP da Cidade do Fornecedor n.º ") + n +
+                         QStringLiteral(" não pode ser vazio"));
         else if (cep.size() != 9)
-            reg.erro(13, CEP, QStringLiteral("CEP da Cidade do Fornecedor n.º ") + n +
-                             QStringLiteral(" inválido (") + cep + QStringLiteral(")"));
+            reg.erro(13, CEP,
+                     QStringLiteral("CEP da Cidade do Fornecedor n.º ") + n + QStringLiteral(" inválido (") +
+                         cep + QStringLiteral(")"));
         // UF is a fixed-width column: an empty state comes back as blanks.
         if (g.texto(QStringLiteral("CG_UF")).trimmed().isEmpty())
-            reg.erro(14, QStringLiteral("UF"), QStringLiteral("UF da Cidade do Fornecedor n.º ") + n +
-                             QStringLiteral(" não pode ser vazio"));
+            reg.erro(14, QStringLiteral("UF"),
+                     QStringLiteral("UF da Cidade do Fornecedor n.º ") + n +
+                         QStringLiteral(" não pode ser vazio"));
 
         const int r = t.acrescentar();
         t.definir(r, QStringLiteral("CG_Identificacao"), Ret(S, cpfCnpj, 20));
@@ -307,18 +318,21 @@ void CADASTRO_GERAL_SOCIO(ContextoGeracao &c)
             CodigosAplic::mascaraIdentificacao(g.texto(QStringLiteral("CGS_IDENTIFICACAO")));
         const QString codigoSocio = g.texto(QStringLiteral("CODIF_SOCIO"));
         if (fornecedor.isEmpty())
-            reg.erro(1, CPF_CNPJ, QStringLiteral("CPF/CNPJ do Fornecedor (Código: ") +
-                            g.texto(QStringLiteral("CODIF")) + QStringLiteral(") não pode ser vazio"));
+            reg.erro(1, CPF_CNPJ,
+                     QStringLiteral("CPF/CNPJ do Fornecedor (Código: ") + g.texto(QStringLiteral("CODIF")) +
+                         QStringLiteral(") não pode ser vazio"));
         else if (verificaFornecedor)
             m.ValidaChaveEstrangeira(QStringLiteral("CADASTRO_GERAL"), QStringLiteral("CG_Identificacao"),
                                      fornecedor);
         if (socio.isEmpty())
-            reg.erro(2, QStringLiteral("CPF/CNPJ do Sócio"), QStringLiteral("CPF/CNPJ do Fornecedor (Código: ") + codigoSocio +
-                            QStringLiteral(") não pode ser vazio"));
+            reg.erro(2, QStringLiteral("CPF/CNPJ do Sócio"),
+                     QStringLiteral("CPF/CNPJ do Fornecedor (Código: ") + codigoSocio +
+                         QStringLiteral(") não pode ser vazio"));
         const QString nome = g.texto(QStringLiteral("CGS_NOME"));
         if (nome.isEmpty())
-            reg.erro(3, QStringLiteral("Nome do Sócio"), QStringLiteral("Nome do Fornecedor (Código: ") + codigoSocio +
-                            QStringLiteral(") não pode ser vazio"));
+            reg.erro(3, QStringLiteral("Nome do Sócio"),
+                     QStringLiteral("Nome do Fornecedor (Código: ") + codigoSocio +
+                         QStringLiteral(") não pode ser vazio"));
 
         const QDate junta = g.valor(QStringLiteral("CGS_DATAJUNTACOMERCIAL")).toDate();
         const int r = t.acrescentar();

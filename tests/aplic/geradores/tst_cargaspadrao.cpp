@@ -8,9 +8,9 @@
 #include "ExecucaoCarga.h"
 #include "GruposGeradores.h"
 #include "Notificador.h"
+#include "NotificadorGeracao.h"
 #include "PacoteDados.h"
 #include "PastaReferencia.h"
-#include "NotificadorGeracao.h"
 #include "RegistroGeradores.h"
 #include "RemessaLote.h"
 #include "SistemaArquivos.h"
@@ -80,14 +80,16 @@ void TstCargasPadrao::formularioESemTelaGravamOMesmo()
         QVERIFY(QDir().mkpath(raiz + QLatin1String(sub)));
     SistemaArquivos::definirPastaPrograma(raiz + QStringLiteral("programa/"));
     const QString referencia = raiz + QStringLiteral("ref/");
-    for (const QFileInfo &i : QDir(QStringLiteral(APLIC_SOURCE_DIR "/db/referencia")).entryInfoList(QDir::Files))
+    for (const QFileInfo &i :
+         QDir(QStringLiteral(APLIC_SOURCE_DIR "/db/referencia")).entryInfoList(QDir::Files))
         QVERIFY(QFile::copy(i.absoluteFilePath(), referencia + i.fileName()));
     // As in the demo installation, the program's folder names the reference folder; both runs find it
     // the same way.
     TabelaMemoria parametros({DefCampo::texto(QStringLiteral("LOCAL_APLIC"), 255)});
     parametros.acrescentar({referencia});
     parametros.mesclarAlteracoes();
-    salvarPacote(parametros, raiz + QStringLiteral("programa/") + ARQUIVO_PARAMETROS_APLIC, FormaPacote::XmlUtf8);
+    salvarPacote(parametros, raiz + QStringLiteral("programa/") + ARQUIVO_PARAMETROS_APLIC,
+                 FormaPacote::XmlUtf8);
 
     NotificadorGravador programa;
     NotificadorNoEscopo escopo(&programa);
@@ -100,8 +102,9 @@ void TstCargasPadrao::formularioESemTelaGravamOMesmo()
     // earlier classification of the carried-over commitments (the form's pre-checks ask for both).
     QVERIFY(executar(dm.Conexao(), QStringLiteral("UPDATE RECORC_DEDUCOES SET COD_TCE = '9721.01.02.00' "
                                                   "WHERE COD_TCE IS NULL")));
-    QVERIFY(executar(dm.Conexao(), QStringLiteral("UPDATE DESPES SET CODLO_ANT = '0201001', CFPRO_ANT = "
-                                                  "'04122', CATEC_ANT = COALESCE(CATEC_ANT, '3.3.90.30.99')")));
+    QVERIFY(
+        executar(dm.Conexao(), QStringLiteral("UPDATE DESPES SET CODLO_ANT = '0201001', CFPRO_ANT = "
+                                              "'04122', CATEC_ANT = COALESCE(CATEC_ANT, '3.3.90.30.99')")));
 
     TDMAplic2017 dados;
     RegistroGeradores registro;
