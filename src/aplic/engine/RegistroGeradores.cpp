@@ -347,6 +347,20 @@ QString chave(const QString &nome)
     return n;
 }
 
+// The generators of a kind with a position in one of its orders, by that position.
+QList<const GeradorRegistrado *> emOrdem(const QList<GeradorRegistrado> &geradores, int tipoCarga,
+                                         int ParticipacaoCarga::*posicao)
+{
+    std::map<int, const GeradorRegistrado *> ordem;
+    for (const auto &g : geradores)
+        if (const ParticipacaoCarga *p = g.participacao(tipoCarga); p && p->*posicao > 0)
+            ordem.emplace(p->*posicao, &g);
+    QList<const GeradorRegistrado *> lista;
+    for (const auto &[pos, g] : ordem)
+        lista.append(g);
+    return lista;
+}
+
 [[noreturn]] void tabelaInconsistente(const QString &motivo)
 {
     throw ErroAplicacao(QStringLiteral("Tabela de geradores inconsistente: %1").arg(motivo));
@@ -480,26 +494,12 @@ QList<ItemListaArquivos> RegistroGeradores::listaArquivos(int tipoCarga, bool mo
 
 QList<const GeradorRegistrado *> RegistroGeradores::ordemChamada(int tipoCarga) const
 {
-    std::map<int, const GeradorRegistrado *> ordem;
-    for (const auto &g : m_geradores)
-        if (const ParticipacaoCarga *p = g.participacao(tipoCarga); p && p->ordem > 0)
-            ordem.emplace(p->ordem, &g);
-    QList<const GeradorRegistrado *> lista;
-    for (const auto &[pos, g] : ordem)
-        lista.append(g);
-    return lista;
+    return emOrdem(m_geradores, tipoCarga, &ParticipacaoCarga::ordem);
 }
 
 QList<const GeradorRegistrado *> RegistroGeradores::ordemLote(int tipoCarga) const
 {
-    std::map<int, const GeradorRegistrado *> ordem;
-    for (const auto &g : m_geradores)
-        if (const ParticipacaoCarga *p = g.participacao(tipoCarga); p && p->ordemLote > 0)
-            ordem.emplace(p->ordemLote, &g);
-    QList<const GeradorRegistrado *> lista;
-    for (const auto &[pos, g] : ordem)
-        lista.append(g);
-    return lista;
+    return emOrdem(m_geradores, tipoCarga, &ParticipacaoCarga::ordemLote);
 }
 
 QList<const GeradorRegistrado *> RegistroGeradores::geradoresSemEscrita() const

@@ -57,6 +57,20 @@ void geradorAgencia(ContextoGeracao &c, const QString &arquivo = QStringLiteral(
     m.Fecha_arq(t.quantidade(), t);
 }
 
+// An engine without a database, started, for the services that need none.
+struct MotorSemBanco {
+    explicit MotorSemBanco(const PoliticaGeracao &politica = PoliticaGeracao::formulario())
+        : m(ctx, dados, QSqlDatabase(), log, hash, n, politica)
+    {
+        m.iniciarExecucao();
+    }
+    ContextoGeracao ctx;
+    TDMAplic2017 dados;
+    TabelaMemoria log, hash;
+    NotificadorGeracaoGravador n;
+    MotorGeracao m;
+};
+
 QString md5(const QByteArray &b)
 {
     return QString::fromLatin1(QCryptographicHash::hash(b, QCryptographicHash::Md5).toHex().toUpper());
@@ -322,12 +336,9 @@ void TstPipeline::verificaSeFazXML()
     QFETCH(QStringList, itens);
     QFETCH(bool, resposta);
 
-    ContextoGeracao ctx;
-    TDMAplic2017 dados;
-    TabelaMemoria log, hash;
-    NotificadorGeracaoGravador n;
-    MotorGeracao m(ctx, dados, QSqlDatabase(), log, hash, n);
-    m.iniciarExecucao();
+    MotorSemBanco b;
+    ContextoGeracao &ctx = b.ctx;
+    MotorGeracao &m = b.m;
     for (const QString &i : itens)
         ctx.CheckXML.append(
             {i.startsWith(QLatin1Char('!')) ? i.mid(1) : i, !i.startsWith(QLatin1Char('!')), true});
@@ -627,12 +638,10 @@ void TstPipeline::conversoes()
     QFETCH(bool, convertido);
     QFETCH(QString, erro);
 
-    ContextoGeracao ctx;
-    TDMAplic2017 dados;
-    TabelaMemoria log, hash;
-    NotificadorGeracaoGravador n;
-    MotorGeracao m(ctx, dados, QSqlDatabase(), log, hash, n);
-    m.iniciarExecucao();
+    MotorSemBanco b;
+    ContextoGeracao &ctx = b.ctx;
+    TabelaMemoria &log = b.log;
+    MotorGeracao &m = b.m;
     ctx.ArqXML = QStringLiteral("EMPENHO.XML");
     const QString dica = QStringLiteral("Módulo Contas > Empenhos");
     bool ok = false;
@@ -672,12 +681,10 @@ void TstPipeline::chavePrimariaPorPartes()
     QFETCH(QStringList, linhas);
     QFETCH(QList<int>, duplicadas);
 
-    ContextoGeracao ctx;
-    TDMAplic2017 dados;
-    TabelaMemoria log, hash;
-    NotificadorGeracaoGravador n;
-    MotorGeracao m(ctx, dados, QSqlDatabase(), log, hash, n);
-    m.iniciarExecucao();
+    MotorSemBanco b;
+    ContextoGeracao &ctx = b.ctx;
+    TabelaMemoria &log = b.log;
+    MotorGeracao &m = b.m;
     ctx.ArqXML = QStringLiteral("AGENCIA.XML");
     TabelaMemoria t({DefCampo::texto(QStringLiteral("A"), 10), DefCampo::texto(QStringLiteral("B"), 10)});
     for (const QString &l : linhas)
@@ -718,12 +725,8 @@ void TstPipeline::formatoValor()
     QFETCH(QString, semTela);
 
     for (const bool lote : {false, true}) {
-        ContextoGeracao ctx;
-        TDMAplic2017 dados;
-        TabelaMemoria log, hash;
-        NotificadorGeracaoGravador n;
-        MotorGeracao m(ctx, dados, QSqlDatabase(), log, hash, n,
-                       lote ? PoliticaGeracao::semTela() : PoliticaGeracao::formulario());
+        MotorSemBanco b(lote ? PoliticaGeracao::semTela() : PoliticaGeracao::formulario());
+        MotorGeracao &m = b.m;
         QCOMPARE(m.Ret(tipo, valor, tamanho), lote ? semTela : formulario);
     }
 }
@@ -752,13 +755,10 @@ void TstPipeline::codigoDaEntrada()
     QFETCH(QString, codigo);
 
     for (const bool lote : {false, true}) {
-        ContextoGeracao ctx;
-        TDMAplic2017 dados;
-        TabelaMemoria log, hash;
-        NotificadorGeracaoGravador n;
-        MotorGeracao m(ctx, dados, QSqlDatabase(), log, hash, n,
-                       lote ? PoliticaGeracao::semTela() : PoliticaGeracao::formulario());
-        m.iniciarExecucao();
+        MotorSemBanco b(lote ? PoliticaGeracao::semTela() : PoliticaGeracao::formulario());
+        ContextoGeracao &ctx = b.ctx;
+        TabelaMemoria &log = b.log;
+        MotorGeracao &m = b.m;
         ctx.ArqXML = arquivo;
         const CodigoLog c = m.codigo(numero, QStringLiteral("Assunto"));
         QCOMPARE(c.codigo, codigo);
@@ -778,12 +778,10 @@ void TstPipeline::codigoDaEntrada()
 void TstPipeline::arquivoLateralAusente()
 {
     QTemporaryDir pasta;
-    ContextoGeracao ctx;
-    TDMAplic2017 dados;
-    TabelaMemoria log, hash;
-    NotificadorGeracaoGravador n;
-    MotorGeracao m(ctx, dados, QSqlDatabase(), log, hash, n);
-    m.iniciarExecucao();
+    MotorSemBanco b;
+    ContextoGeracao &ctx = b.ctx;
+    TabelaMemoria &log = b.log;
+    MotorGeracao &m = b.m;
     ctx.ArqXML = QStringLiteral("PPA_EXECUCAO.XML");
     TabelaMemoria lateral;
     QVERIFY(!m.abrirArquivoLateral(pasta.filePath(QStringLiteral("PPAExecucao.XML")), lateral,
