@@ -25,18 +25,12 @@ struct PoliticaGeracao {
     // entry keeps the code and subject its caller passes. The form's log has no place for them.
     // Headless only.
     bool mensagensComCodigo = false;
-    // Messages use the accented spellings of the headless run ("Endereço do Fornecedor", "está sem
-    // parametrização", "sem referência de Anulação"). The form's run writes them unaccented.
-    bool grafiaAcentuada = false;
     // A law missing from the law table is warned about as the bare coded entry (subject "Verificar
     // Lei", no text, row 0). The form's run names the law and its nature in the text.
     bool leiAusenteSoCodigo = false;
     // A generator that needs the entity's type reads it from TABEMPRESA itself when TIpoENT is empty.
     // The form's driver reads it before the run; the headless run sets no TIpoENT.
     bool tipoEntidadePeloGerador = false;
-    // The PDF a row names is looked for in the load folder and its absence warned about. Headless: no
-    // search.
-    bool procuraPDF = true;
     // CADASTRO_GERAL_SOCIO checks each partner's company against CADASTRO_GERAL.XML of the same load.
     // Headless: no check.
     bool socioVerificaFornecedor = true;
@@ -53,10 +47,12 @@ struct PoliticaGeracao {
     // File list, labels, progress bars and the SQL echo reach the notifier. Headless: nothing is shown.
     bool mostraTela = true;
     // The PDF documents the court wants beside some records are looked for in the load folder, and a
-    // missing one is logged as a warning. Headless: not looked for.
+    // missing one is logged as a warning (CodigosAplic::avisarPDFAusente asks this too). Headless: not
+    // looked for.
     bool procuraPDF = true;
     // The checks use the texts of the coded message forms (accented variants of some texts, such as
-    // "Matrícula do Responsável não pode ser vazio."). The form's run uses its own spelling.
+    // "Matrícula do Responsável não pode ser vazio.", "Endereço do Fornecedor", "está sem
+    // parametrização", "sem referência de Anulação"). The form's run uses its own spelling.
     bool textosCodificados = false;
     // LDORENUNCIA.XML, the revenue waivers of the LDO, is read from the output folder instead of the
     // database folder (the headless run has no suite folders of its own).
@@ -74,10 +70,8 @@ struct PoliticaGeracao {
         p.verificaChavePrimaria = false;
         p.removeDuplicadosDoLog = false;
         p.mensagensComCodigo = true;
-        p.grafiaAcentuada = true;
         p.leiAusenteSoCodigo = true;
         p.tipoEntidadePeloGerador = true;
-        p.procuraPDF = false;
         p.socioVerificaFornecedor = false;
         p.paiAusenteSegueMarcarTodos = false;
         p.avisoHistoricoAditamento = false;

@@ -64,7 +64,7 @@ void FazAnaliseDeducao(ContextoGeracao &ctx)
     if (deducoes.vazia())
         return;
     const QString codre = deducoes.texto(0, QStringLiteral("CODRE"));
-    const bool acentuada = motor.politica().grafiaAcentuada;
+    const bool acentuada = motor.politica().textosCodificados;
     motor.Log(QStringLiteral("A Receita de Deduções \"") + codre +
                   (acentuada ? QStringLiteral("\" está sem parametrização e é necessário.")
                              : QStringLiteral("\" esta sem parametrização e é necessário.")),
@@ -98,7 +98,7 @@ void VerificaReceitaAnulacaoDesconto(ContextoGeracao &ctx, const QString &Tipo)
 
     if (consultar(motor, sql, parametros).vazia())
         return;
-    const bool acentuada = motor.politica().grafiaAcentuada;
+    const bool acentuada = motor.politica().textosCodificados;
     motor.Log(acentuada ? QStringLiteral("Existem Lançamentos sem referência de Anulação. Necessário "
                                          "referênciá-los para que o gerador entenda para qual lançamento "
                                          "esta anulação pertence. ")

@@ -118,7 +118,7 @@ void CADASTRO_GERAL(ContextoGeracao &c)
     // Municipality codes the court no longer takes, with the one that replaces them.
     const QString codigoAntigo = QStringLiteral("510452");
     const QString codigoNovo = QStringLiteral("510002");
-    const bool acentuada = m.politica().grafiaAcentuada;
+    const bool acentuada = m.politica().textosCodificados;
     Registro reg(m);
 
     TabelaMemoria &g = m.CdsGeral();
