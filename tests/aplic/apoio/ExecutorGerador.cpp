@@ -3,6 +3,7 @@
 #include "ApoioBanco.h"
 #include "PacoteDados.h"
 #include "SistemaArquivos.h"
+#include "TextosGerador.h"
 
 #include <QDir>
 #include <QFile>
@@ -217,16 +218,7 @@ void ExecutorGerador::novaExecucao()
 
 QStringList descreverLayout(const TDMAplic2017 &dados, const QString &arquivo)
 {
-    QStringList r;
-    const LayoutArquivo *l = dados.layout(arquivo);
-    if (!l)
-        return r;
-    for (const DefCampo &c : l->campos)
-        r << QStringLiteral("%1:%2:%3")
-                 .arg(c.nome)
-                 .arg(c.tipo == TipoCampo::Inteiro ? "I" : "S")
-                 .arg(c.tipo == TipoCampo::Inteiro ? 0 : c.largura);
-    return r;
+    return TextosGerador::descreverLayout(dados.layout(arquivo));
 }
 
 QStringList colunasSemCorte(const TDMAplic2017 &dados, const QString &arquivo)
