@@ -87,10 +87,10 @@ bool StatusConexao(const QString &Caminho, const QString &Tipo);
 // system reads and writes through it.
 //
 // The connection goes through Qt's QIBASE driver, which on this platform links the Firebird client
-// itself; [VORN] DLL is resolved and recorded but cannot change the library. Of the old connection
-// settings the driver honours the login, the character set of the texts (it always attaches with UTF8,
-// and the server converts the WIN1252 columns both ways) and dialect 3 (fixed in the driver). It has no
-// way to choose a transaction's isolation: QSqlDatabase::transaction() starts Firebird's default, a
+// itself; [VORN] DLL is resolved and recorded but cannot change the library. Of the connection
+// settings of the INI file the driver honours the login, the character set of the texts (it always attaches
+// with UTF8, and the server converts the WIN1252 columns both ways) and dialect 3 (fixed in the driver). It
+// has no way to choose a transaction's isolation: QSqlDatabase::transaction() starts Firebird's default, a
 // snapshot transaction that waits on locks, so a row another user changed after the save began is
 // reported as an update conflict and the save rolls back. Outside a transaction the driver runs each
 // statement in a transaction of its own and commits it at once.

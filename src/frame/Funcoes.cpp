@@ -523,16 +523,15 @@ bool CopiandoArquivo(const QString &Origem, const QString &Destino, bool ApagaOr
         return false;
     origem.close();
 
-    // The source by its own name: read as a mask, a name holding * or ? would take its neighbours too.
-    if (ApagaOrigem)
-        QFile::remove(Origem);
-    return true;
+    // The source by its own name: read as a mask, a name holding * or ? would take its neighbours too. A
+    // source that stays is a move that did not happen: the caller is told, and the copy remains.
+    return !ApagaOrigem || QFile::remove(Origem);
 }
 
 QString GetBuildInfo()
 {
-    // On Windows this came from the version resource of the executable; the Linux executable has none,
-    // so the version is the application's, which main() sets from the project version in CMake.
+    // The program's executable carries no version resource: the version is the application's, which
+    // main() sets from the project version in CMake.
     QStringList partes = QCoreApplication::applicationVersion().split(QLatin1Char('.'));
     QStringList numeros;
     for (int i = 0; i < 4; ++i) {

@@ -92,7 +92,7 @@ QString DecPeri(const QString &Peri, int qtd);
 // folders excluded; failures are ignored.
 void ApagaArquivos(const QString &DirMask);
 // Copies Origem to Destino (replaced whole or left as it was) and, with ApagaOrigem, deletes Origem.
-// False on any error.
+// False on any error, also when Origem could not be deleted (Destino then holds the copy).
 bool CopiandoArquivo(const QString &Origem, const QString &Destino, bool ApagaOrigem);
 // The program's version as "major.minor.release.build".
 QString GetBuildInfo();

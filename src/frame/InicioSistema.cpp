@@ -72,7 +72,7 @@ QString InicioSistema::tituloJanela(const QDateTime &atualizacao, const QString 
     QString quando;
     if (atualizacao.isValid()) {
         quando = atualizacao.date().toString(QStringLiteral("dd/MM/yyyy"));
-        // As the date-and-time text always did: no time part at exactly midnight.
+        // A date and time written as text has no time part at exactly midnight.
         if (atualizacao.time() != QTime(0, 0))
             quando += QLatin1Char(' ') + atualizacao.time().toString(QStringLiteral("HH:mm:ss"));
     } else {

@@ -47,7 +47,7 @@ QString VerSeTemProgAplic()
         const QString arquivo = caminhoReal(parametros);
         TabelaMemoria cds = lerPacote(arquivo);
         pasta = localAplic(cds);
-        // Installations of the old suite kept the tables in a folder of their own; they now come with
+        // A settings file may still name a folder of its own for the tables (APLIC_XML); they come with
         // TOLVEX, and the file is corrected once so the next start reads the new place directly.
         if (pasta.right(10) == QLatin1String("APLIC_XML\\")) {
             pasta = CaminhoDB(QStringLiteral("TD")) + QStringLiteral("MT\\");

@@ -65,7 +65,7 @@ class ErroConversao : public std::runtime_error
     QString m_mensagem;
 };
 
-// A broken internal assumption (what a memory access fault was on the old platform): a bug, not a user
+// A broken internal assumption (an index out of range, a state that cannot occur): a bug, not a user
 // error.
 class ErroInterno : public std::logic_error
 {

@@ -13,7 +13,7 @@
 //   - XML in Windows-1252 ("ANSI", the reference tables the spreadsheet import writes),
 //   - binary (our own layout, for the side files only this program reads).
 // The XML forms are written byte for byte as the court's loader expects them: one line, fixed attribute
-// order, a fixed list of escapes and the number formats of the old runtime. Every failure raises
+// order, a fixed list of escapes and the number formats the loader reads. Every failure raises
 // ErroAplicacao with a message naming the file (or the table, for a packet built in memory).
 //
 // A table with pending changes (alteracoesPendentes() > 0) is written with its change log: RowState on the

@@ -702,7 +702,8 @@ void escreverLinhasEmParalelo(BufferSaida &b, const TabelaMemoria &t, const std:
 
 int PacoteXmlGravacao::escreverReal(char *destino, double valor)
 {
-    // The packets carry the old C runtime's _gcvt(valor, 16): the layout (plain or exponent) is chosen from
+    // The packets carry floats in the layout of the C runtime's _gcvt(valor, 16), as the court's loader
+    // reads them: the layout (plain or exponent) is chosen from
     // the magnitude of the value read to 17 digits; then 16 significant digits are written, correctly
     // rounded, trailing zeros of the fraction dropped but the point kept, so 100 is "100." and 1E20 is
     // "1.e+020". Plain layout for magnitudes 1E-1 to 1E15; a value of exactly 16 integer digits has no

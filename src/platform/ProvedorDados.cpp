@@ -238,7 +238,8 @@ bool ProvedorDados::preencher(TabelaMemoria &tabela, const QString &sql, const Q
                 break;
             }
             c.tipo = d.tipo;
-            // A name the result repeats (a join over "*") gets a suffix, as the old datasets did.
+            // A name the result repeats (a join over "*") gets a suffix ("NOME_1"), so every column keeps a
+            // name of its own.
             const QString chave = d.nome.toUpper();
             const int vezes = nomesUsados.value(chave, 0);
             nomesUsados.insert(chave, vezes + 1);

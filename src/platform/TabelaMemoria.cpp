@@ -416,7 +416,7 @@ QVariant TabelaMemoria::converter(const DefCampo &campo, const QVariant &v)
 
 int TabelaMemoria::comparar(const QVariant &a, const QVariant &b, bool semCaixa)
 {
-    // Nulls sort first, as the original datasets did.
+    // Nulls sort first: an absent value comes before any value.
     if (a.isNull() || b.isNull())
         return a.isNull() == b.isNull() ? 0 : (a.isNull() ? -1 : 1);
     switch (a.typeId()) {

@@ -699,6 +699,10 @@ class TstBaseDados : public QObject
         QVERIFY(!m_dm->CheckCPF(QStringLiteral("111.444.777-36")));
         QVERIFY(m_dm->CheckCNPJ(QStringLiteral("11.222.333/0001-81")));
         QVERIFY(!m_dm->CheckCNPJ(QStringLiteral("11.222.333/0001-82")));
+        // Both check digits from a remainder of 1: each digit is 0.
+        QVERIFY(m_dm->CheckCNPJ(QStringLiteral("11.222.333/0028-00")));
+        QVERIFY(!m_dm->CheckCNPJ(QStringLiteral("11.222.333/0028-01")));
+        QVERIFY(!m_dm->CheckCNPJ(QStringLiteral("11.222.333/0028-10")));
     }
 };
 

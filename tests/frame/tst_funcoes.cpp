@@ -638,6 +638,20 @@ class TstFuncoes : public QObject
         QCOMPARE(ler(tmp.filePath("destino.xml")), QByteArray("mantido"));
     }
 
+    // A source that cannot be deleted (a kernel file is readable but never removable) makes the move a
+    // failure, although the copy is made.
+    void copiandoArquivoOrigemQueNaoSai()
+    {
+        QTemporaryDir tmp;
+        const QString origem = QStringLiteral("/proc/version");
+        if (!QFile(origem).open(QIODevice::ReadOnly))
+            QSKIP("sem /proc/version legível");
+        QVERIFY(!CopiandoArquivo(origem, tmp.filePath("copia.txt"), true));
+        QVERIFY(QFile::exists(origem));
+        QVERIFY(!ler(tmp.filePath("copia.txt")).isEmpty());
+        QVERIFY(CopiandoArquivo(origem, tmp.filePath("copia2.txt"), false));
+    }
+
     // A source whose name holds a wildcard character is deleted alone, never the files its name matches.
     void copiandoArquivoApagaSoAOrigem_data()
     {

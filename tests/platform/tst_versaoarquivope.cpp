@@ -66,15 +66,32 @@ class TstVersaoArquivoPE : public QObject
             QVERIFY2(!lerVersaoArquivoPE(QByteArrayView(pe.left(n))), qPrintable(QString::number(n)));
     }
 
-    // Damaged bytes anywhere, and random data behind a DOS signature, must never crash the reader.
+    // One damaged byte anywhere: the reader gives nothing or the version the bytes still hold (the
+    // undamaged one, or the damaged number when the byte is one of the version's own), never another one
+    // and never a read past the end. Random data behind a DOS signature gives nothing.
     void danificado()
     {
         const QByteArray pe = construirPE();
+        const qsizetype numeros = 0x200 + 0x58 + 40 + 8; // FileVersionMS and FileVersionLS
+        const auto lida = [](const QByteArray &b, qsizetype pos) {
+            return quint16(quint8(b[pos]) | quint8(b[pos + 1]) << 8);
+        };
         for (qsizetype i = 0; i < pe.size(); ++i) {
             for (const char c : {'\xFF', '\x80', '\0'}) {
                 QByteArray copia = pe;
                 copia[i] = c;
-                (void)lerVersaoArquivoPE(QByteArrayView(copia));
+                const auto v = lerVersaoArquivoPE(QByteArrayView(copia));
+                const QString onde = QStringLiteral("byte %1 = %2").arg(i).arg(int(quint8(c)));
+                if (i >= numeros && i < numeros + 8) {
+                    QVERIFY2(v, qPrintable(onde));
+                    QCOMPARE(v->maior, lida(copia, numeros + 2));
+                    QCOMPARE(v->menor, lida(copia, numeros));
+                    QCOMPARE(v->release, lida(copia, numeros + 6));
+                    QCOMPARE(v->build, lida(copia, numeros + 4));
+                } else if (v) {
+                    QVERIFY2(v->maior == 8 && v->menor == 0 && v->release == 0 && v->build == 192,
+                             qPrintable(onde));
+                }
             }
         }
         QRandomGenerator gerador(1234);
@@ -83,7 +100,7 @@ class TstVersaoArquivoPE : public QObject
             gerador.fillRange(reinterpret_cast<quint32 *>(lixo.data()), lixo.size() / 4);
             lixo[0] = 'M';
             lixo[1] = 'Z';
-            (void)lerVersaoArquivoPE(QByteArrayView(lixo));
+            QVERIFY2(!lerVersaoArquivoPE(QByteArrayView(lixo)), qPrintable(QString::number(i)));
         }
     }
 

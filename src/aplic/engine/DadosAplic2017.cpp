@@ -188,7 +188,8 @@ QList<DefCampo> TDMAplic2017::camposXmlAcao()
 
 void TDMAplic2017::filtrarXMLProg()
 {
-    const int ldo = CdsXMLProg.indiceCampo(QStringLiteral("LDO"));
+    // Throws when the table has no LDO column (a program table read from another source).
+    const int ldo = CdsXMLProg.campoObrigatorio(QStringLiteral("LDO"));
     CdsXMLProg.definirFiltro([ldo](const TabelaMemoria &t, int linha) {
         return t.linhaFisica(linha).valores[size_t(ldo)].toString() == QLatin1String("S");
     });

@@ -328,8 +328,8 @@ void MotorGeracao::FazHashArquivos()
 {
     if (!m_ctx.CheckAssinatura)
         return;
+    // Replaced whole through a temporary file: a failed write leaves the previous list in place.
     const QString caminho = m_ctx.pastaCarga() + QStringLiteral("HASH_ARQUIVOS_XMLS.TXT");
-    apagarArquivo(caminho);
 
     TabelaMemoria ordenada = m_hash;
     if (ordenada.quantidadeCampos() == 0)
@@ -344,11 +344,16 @@ void MotorGeracao::FazHashArquivos()
     if (!ansi.isValid())
         throw ErroAplicacao(QStringLiteral("Codificação windows-1252 indisponível."));
     const QByteArray bytes = ansi.encode(texto);
-    const QString real = SistemaArquivos::caminhoReal(caminho);
+    // An older list under another letter case is the same file to the court's loader: it goes only once
+    // the new one is written under the system's spelling.
+    const QString antigo = SistemaArquivos::caminhoReal(caminho);
+    const QString real = QFileInfo(antigo).absolutePath() + QStringLiteral("/HASH_ARQUIVOS_XMLS.TXT");
     QString motivo;
     if (!SistemaArquivos::gravarArquivoInteiro(real, bytes, &motivo))
         throw ErroAplicacao(
             QStringLiteral("Não foi possível gravar o arquivo \"%1\".\r%2").arg(real, motivo));
+    if (antigo != real && QFileInfo(antigo).isFile() && !QFile::remove(antigo))
+        throw ErroAplicacao(QStringLiteral("Não foi possível apagar o arquivo \"%1\".").arg(antigo));
 }
 
 // ---- bad data -------------------------------------------------------------------------------------------
@@ -416,6 +421,15 @@ CodigoLog MotorGeracao::codigo(int numero, const QString &assunto) const
     if (arquivo.endsWith(QLatin1String(".XML"), Qt::CaseInsensitive))
         arquivo.chop(4);
     return {arquivo + QLatin1Char('.') + IntZero(5, numero), assunto};
+}
+
+QString MotorGeracao::tipoEntidade()
+{
+    if (!m_politica.tipoEntidadePeloGerador || !m_ctx.TIpoENT.isEmpty())
+        return m_ctx.TIpoENT;
+    const TabelaMemoria t = ProvedorDados::consultar(
+        m_banco, QStringLiteral("SELECT TIPO FROM TABEMPRESA WHERE EMPRESA = ?"), {m_ctx.Entidade.toInt()});
+    return t.vazia() ? QString() : t.texto(0, 0).trimmed();
 }
 
 QString MotorGeracao::Ret(const QString &tipo, const QString &valor, int tamanho) const

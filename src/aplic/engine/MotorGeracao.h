@@ -102,6 +102,11 @@ class MotorGeracao
     // for it.
     CodigoLog codigo(int numero, const QString &assunto) const;
 
+    // The entity's type (TABEMPRESA.TIPO): TIpoENT as the driver read it, or, when the run's policy
+    // lets the generator read it and TIpoENT is empty, read now for the run's entity. Throws ErroBanco
+    // when the database refuses the query.
+    QString tipoEntidade();
+
     // ---- formatting ------------------------------------------------------------------------------------
     // The one formatter of record values: Ret, or Ret_MT when the run's policy formats amounts the
     // headless way.

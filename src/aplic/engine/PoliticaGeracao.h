@@ -21,9 +21,19 @@ struct PoliticaGeracao {
     bool verificaChavePrimaria = true;
     // A log entry equal to an earlier one is dropped. Headless: every entry is kept.
     bool removeDuplicadosDoLog = true;
-    // Log entries carry a code and a subject (erro, descricao, tipo, Arquivo, linha, problema, solucao),
-    // and the coded message forms of the checks are used. Headless only.
+    // The log has the coded layout (erro, descricao, tipo, Arquivo, linha, problema, solucao): every
+    // entry keeps the code and subject its caller passes. The form's log has no place for them.
+    // Headless only.
     bool mensagensComCodigo = false;
+    // A law missing from the law table is warned about as the bare coded entry (subject "Verificar
+    // Lei", no text, row 0). The form's run names the law and its nature in the text.
+    bool leiAusenteSoCodigo = false;
+    // A generator that needs the entity's type reads it from TABEMPRESA itself when TIpoENT is empty.
+    // The form's driver reads it before the run; the headless run sets no TIpoENT.
+    bool tipoEntidadePeloGerador = false;
+    // CADASTRO_GERAL_SOCIO checks each partner's company against CADASTRO_GERAL.XML of the same load.
+    // Headless: no check.
+    bool socioVerificaFornecedor = true;
     // With the parent file of a foreign-key check missing, "Marcar/Desmarcar Todos." ticked turns the
     // message into the integrity warning. Headless: always the missing-file warning.
     bool paiAusenteSegueMarcarTodos = true;
@@ -37,10 +47,12 @@ struct PoliticaGeracao {
     // File list, labels, progress bars and the SQL echo reach the notifier. Headless: nothing is shown.
     bool mostraTela = true;
     // The PDF documents the court wants beside some records are looked for in the load folder, and a
-    // missing one is logged as a warning. Headless: not looked for.
+    // missing one is logged as a warning (CodigosAplic::avisarPDFAusente asks this too). Headless: not
+    // looked for.
     bool procuraPDF = true;
     // The checks use the texts of the coded message forms (accented variants of some texts, such as
-    // "Matrícula do Responsável não pode ser vazio."). The form's run uses its own spelling.
+    // "Matrícula do Responsável não pode ser vazio.", "Endereço do Fornecedor", "está sem
+    // parametrização", "sem referência de Anulação"). The form's run uses its own spelling.
     bool textosCodificados = false;
     // LDORENUNCIA.XML, the revenue waivers of the LDO, is read from the output folder instead of the
     // database folder (the headless run has no suite folders of its own).
@@ -58,6 +70,9 @@ struct PoliticaGeracao {
         p.verificaChavePrimaria = false;
         p.removeDuplicadosDoLog = false;
         p.mensagensComCodigo = true;
+        p.leiAusenteSoCodigo = true;
+        p.tipoEntidadePeloGerador = true;
+        p.socioVerificaFornecedor = false;
         p.paiAusenteSegueMarcarTodos = false;
         p.avisoHistoricoAditamento = false;
         p.ajusteAditivoDiferenciado = false;

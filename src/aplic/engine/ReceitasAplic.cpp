@@ -64,10 +64,10 @@ void FazAnaliseDeducao(ContextoGeracao &ctx)
     if (deducoes.vazia())
         return;
     const QString codre = deducoes.texto(0, QStringLiteral("CODRE"));
-    const bool codificado = motor.politica().mensagensComCodigo;
+    const bool acentuada = motor.politica().textosCodificados;
     motor.Log(QStringLiteral("A Receita de Deduções \"") + codre +
-                  (codificado ? QStringLiteral("\" está sem parametrização e é necessário.")
-                              : QStringLiteral("\" esta sem parametrização e é necessário.")),
+                  (acentuada ? QStringLiteral("\" está sem parametrização e é necessário.")
+                             : QStringLiteral("\" esta sem parametrização e é necessário.")),
               QStringLiteral("Configurações > Receitas > Aba Receitas de Dedução"), 0,
               {QStringLiteral("ANÁLISE.00001"), QStringLiteral("Análise Dedução")});
 }
@@ -98,13 +98,13 @@ void VerificaReceitaAnulacaoDesconto(ContextoGeracao &ctx, const QString &Tipo)
 
     if (consultar(motor, sql, parametros).vazia())
         return;
-    const bool codificado = motor.politica().mensagensComCodigo;
-    motor.Log(codificado ? QStringLiteral("Existem Lançamentos sem referência de Anulação. Necessário "
-                                          "referenciá-los para que o gerador entenda para qual lançamento "
-                                          "esta anulação pertence. ")
-                         : QStringLiteral("Existem Lançamentos sem referencia de Anulação. Necessário "
-                                          "referencia-los para que o gerador entenda para qual lançamento "
-                                          "esta anulação pertence. "),
+    const bool acentuada = motor.politica().textosCodificados;
+    motor.Log(acentuada ? QStringLiteral("Existem Lançamentos sem referência de Anulação. Necessário "
+                                         "referênciá-los para que o gerador entenda para qual lançamento "
+                                         "esta anulação pertence. ")
+                        : QStringLiteral("Existem Lançamentos sem referencia de Anulação. Necessário "
+                                         "referencia-los para que o gerador entenda para qual lançamento "
+                                         "esta anulação pertence. "),
               QStringLiteral("Configurações > Receitas > Aba Receitas de Anulação e Desconto."), 0,
               {QStringLiteral("VERIFICARECEITAANULACAODESCONTO.00001"), QStringLiteral("Lançamentos")});
 }

@@ -19,6 +19,7 @@ struct ParticipacaoCarga {
     int tipoCarga = -1;
     int ordem = 0;      // position in the kind's call order, from 1; 0 when the kind does not call it
     int item = 0;       // position of its item in the kind's file list, from 1; 0 when the list has none
+    int ordemLote = 0;  // position in the headless run's call order of the kind, from 1; 0 when not called
     QString observacao; // text after the file name in the item (" (Novo 2015)", " (Vetado)"...), or empty
 };
 
@@ -71,6 +72,9 @@ class RegistroGeradores
     QList<ItemListaArquivos> listaArquivos(int tipoCarga, bool mostrarIgnorados = true) const;
     // The generators the driver calls for the kind, in its order. Empty for an unknown kind.
     QList<const GeradorRegistrado *> ordemChamada(int tipoCarga) const;
+    // The generators the headless run calls for the kind, in its order: a subset of ordemChamada. Empty
+    // for a kind the headless run does not make.
+    QList<const GeradorRegistrado *> ordemLote(int tipoCarga) const;
     // The generators that never write an APLIC file, in table order.
     QList<const GeradorRegistrado *> geradoresSemEscrita() const;
 

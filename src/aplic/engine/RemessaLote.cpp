@@ -4,6 +4,7 @@
 #include "ErroAplicacao.h"
 #include "Excecoes.h"
 #include "Funcoes.h"
+#include "ProvedorDados.h"
 #include "SistemaArquivos.h"
 #include "TiposCarga.h"
 
@@ -114,10 +115,31 @@ QString usoRemessaLote()
         "  --arquivos  nomes sem .XML; sem a opção, todos os arquivos da carga\n");
 }
 
+void verificarEntidadeEAno(const ParametrosLote &parametros, TDM &dm)
+{
+    bool ok = false;
+    const int entidade = parametros.entidade.trimmed().toInt(&ok);
+    if (ok && entidade != 0 &&
+        ProvedorDados::consultar(
+            dm.Conexao(), QStringLiteral("SELECT EMPRESA FROM TABEMPRESA WHERE EMPRESA = ?"), {entidade})
+            .vazia())
+        throw ErroAplicacao(QStringLiteral("Entidade %1 não cadastrada.").arg(entidade));
+
+    const TabelaMemoria cliente =
+        ProvedorDados::consultar(dm.Conexao(), QStringLiteral("SELECT MEXER FROM CADCLI"), {});
+    const QString exercicio = cliente.vazia() ? QString() : cliente.texto(0, 0).trimmed();
+    if (exercicio != parametros.ano.trimmed())
+        throw ErroAplicacao(QStringLiteral("A carga pedida é do ano %1, mas o banco de dados aberto é do "
+                                           "exercício %2. Gere a carga de %1 no banco desse exercício.")
+                                .arg(parametros.ano.trimmed(),
+                                     exercicio.isEmpty() ? QStringLiteral("(não informado)") : exercicio));
+}
+
 int executarRemessaLote(const ParametrosLote &parametros, TDM &dm, TDMAplic2017 &dados,
                         RegistroGeradores &registro, QTextStream &saida)
 {
     try {
+        verificarEntidadeEAno(parametros, dm);
         const TabelaMemoria pacote = TdmArqs::montarPacote(parametros, registro);
         TdmArqs modulo(dm, dados, registro);
         modulo.Gera_arquivos(pacote);

@@ -29,8 +29,13 @@ ArgumentosRemessaLote lerArgumentosRemessaLote(const QStringList &argumentos, co
 // The usage text.
 QString usoRemessaLote();
 
+// Throws ErroAplicacao, naming what is wrong, when the entity (other than 0) is not registered in
+// TABEMPRESA or the year is not the exercise of the open database (CADCLI.MEXER): the headless run
+// honours neither, and a load under another year's label would be wrong.
+void verificarEntidadeEAno(const ParametrosLote &parametros, TDM &dm);
 // Runs the load of the parameters on the data module's database (TdmArqs) and writes to `saida` the files
-// written, the MD5 list and the log. Returns 0 when the load ran (whatever its log holds), 1 when it could
-// not run (the message is written too).
+// written, the MD5 list and the log. Refuses an unregistered entity or a year that is not the database's
+// exercise before anything is written. Returns 0 when the load ran (whatever its log holds), 1 when it
+// could not run (the message is written too).
 int executarRemessaLote(const ParametrosLote &parametros, TDM &dm, TDMAplic2017 &dados,
                         RegistroGeradores &registro, QTextStream &saida);

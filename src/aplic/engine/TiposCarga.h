@@ -30,6 +30,12 @@ struct DadosTipoCarga {
 };
 
 bool tipoCargaValido(int tipo);
+// The four kinds the headless run makes: planning, initial, monthly and immediate delivery.
+inline constexpr bool tipoCargaEmLote(int tipo)
+{
+    return tipo == PecasPlanejamento || tipo == CargaInicial || tipo == CargaMensal ||
+           tipo == CargaEnvioImediato;
+}
 // The kind's data; throws ErroAplicacao for an index outside 0..8.
 const DadosTipoCarga &dadosTipoCarga(int tipo);
 // The kind's text, empty for an index outside 0..8.

@@ -16,14 +16,6 @@
 namespace
 {
 
-QStringList separar(const char *lista)
-{
-    QStringList r;
-    for (const QString &s : QString::fromLatin1(lista).split(QLatin1Char(','), Qt::SkipEmptyParts))
-        r.append(s.trimmed());
-    return r;
-}
-
 // The file name without ".XML".
 QString nomeCurto(const QString &arquivo)
 {
@@ -48,120 +40,6 @@ TdmArqs::TdmArqs(TDM &dm, TDMAplic2017 &dados, RegistroGeradores &registro)
 }
 
 TdmArqs::~TdmArqs() = default;
-
-const QStringList &TdmArqs::ordemChamada(int tipoCarga)
-{
-    static const QStringList planejamento = separar(
-        "AUTORIZACAO_ABERTURA_CREDITO_PLANEJ, AGENCIA, BANCO_NAO_OFICIAL, DOTACAO, "
-        "LANCAMENTO_CONTABIL_DIARIO_TCE, "
-        "LDO, LDO_AMF_META_FISCAL, LDO_AMF_RENUNCIA_REC_AUMEN_DES, LDO_AMF_COMPENSACAO, "
-        "LDO_ARF_PASSIVO_RISCOS, LEI, "
-        "LEI_ALTERADA, LOA, LOA_UG_DETALHE, LRF_ESTIMATIVA_IMPACTO, MOVIMENTO_CONTA_CONTABIL_TCEMT_NOVO, "
-        "ORGAO, "
-        "ORGAO_TIPO, PPA, PREVISAO_RECEITA_NOVO, PRODUTO_UNIDADE_MEDIDA, PROGRAMA, PROJETO_ATIVIDADE, "
-        "TRANSFERENCIA_FINANCEIRA_PRVST, UNIDADE_ORCAMENTARIA, PLANO_ESTRATEGICO_PPA, "
-        "PLANO_ESTRATEGICO_INICIATIVA, "
-        "PLANO_ESTRATEGICO_META, PLANO_ESTRATEGICO_OBJETIVO, PLANO_ESTRAT_OBJET_ORGAO, "
-        "INICIATIVA_PROJETO_ATIVIDADE, "
-        "PROGRAMA_CATEGORIA_ECONOMICA, PLANO_ESTRATEGICO_INDICADOR, PLANO_ESTRAT_INDIC_INIC, "
-        "DOCUMENTO_DIVERSO");
-    static const QStringList inicial = separar(
-        "ALMOXARIFADO, CONCILIACAO_BANCARIA, CONTRATO_EMPENHO, CONTRATO_FISCAL, DIVIDA_PUBLICA, "
-        "DIVIDA_PUBLICA_SALDO, "
-        "EXECUCAO_DIV_ATIVA_NAO_TRIBUT, EXECUCAO_DIV_ATIVA_TRIBUTARIA, INSCRICAO_DIV_ATIVA_NAO_TRIBUT, "
-        "INSCRICAO_DIV_ATIVA_TRIBUT, INSCRICAO_RESTO_PAGAR, LANCAMENTO_CONTABIL_DIARIO_TCE, "
-        "LEI_ALTERACAO_PCCS, "
-        "MOVIMENTO_BANCO, MOVIMENTO_CAIXA, MOVIMENTO_CONTA_CONTABIL_TCEMT_NOVO, MOVIMENTO_MATERIAL, ORGAO, "
-        "PESSOAL_CONTRATO_EFETIVADO, RPPS_CONTRIB_PREVID_DEVIDO, RPPS_CONTRIB_PREVID_PAGO, "
-        "RPPS_DESPESAS_ADMINISTRATIVAS, RPPS_INVESTIMENTO, RPPS_INVESTIMENTO_DOCUMENTO, "
-        "RPPS_INVESTIMENTO_RENTABTOTAL, "
-        "RPPS_POLITICA_ANUAL_INVEST, RPPS_TITULOS_PUBLICOS, RPPS_TITULOS_PUBL_DOCUMENTO, "
-        "RPPS_TITULOS_PUBL_MOVIMENTACAO, UNIDADE_ORCAMENTARIA");
-    static const QStringList mensal = separar(
-        "ADIANTAMENTO, AGENCIA, ALMOXARIFADO, ALTERACAO_LDO, ALTERACAO_LOA, ALTERACAO_PPA, ANULACAO_EMPENHO, "
-        "ANULACAO_ESTORNO_DESC_LIQ_PAGO, ANULACAO_ESTORNO_DESC_LIQUIDAD, ANULACAO_ESTORNO_DIARIA, "
-        "ANULACAO_ESTORNO_REC_ARREC_BCO, ANULACAO_ESTORNO_REC_ARREC_OTR, ANULACAO_LIQUIDACAO_EMPENHO, "
-        "ANULACAO_PAGAMENTO_EMPENHO, ATO_PESSOAL, AUTORIZACAO_ABERTURA_CREDITO, BAIXA_BENS_IMOVEIS, "
-        "BAIXA_BENS_MOVEIS, "
-        "BAIXA_CAUCAO_CONTRATO, BAIXA_DIV_ATIVA_NAO_TRIBUT, BAIXA_DIV_ATIVA_TRIBUT, BANCO_NAO_OFICIAL, "
-        "EMPENHO, "
-        "BENS_IMOVEIS, BENS_IMOVEIS_EMPENHO, BENS_MOVEIS, BENS_MOVEIS_EMPENHO, BILHETE_PASSAGEM, "
-        "CADASTRO_GERAL, "
-        "CADASTRO_GERAL_SOCIO, CAUCAO_CONTRATO, COMISSAO_INV_BENS_MOVEIS, COMISSAO_REAVALIACAO_BENS, "
-        "COMODATO_BENS, "
-        "CONCILIACAO_BANCARIA, CONSELHO_MUNICIPAL, CONSORCIO_MUNICIPIOS_FIM, CONSORCIO_MUNICIPIOS_INICIO, "
-        "CONTA_BANCARIA, CONTA_BANCARIA_INATIVA, CONTRATADO, CONTRATADO_CERTIDAO, CONTRATO, "
-        "CONTRATO_APOSTILAMENTO, "
-        "CONTRATO_DOTACAO, CONTRATO_EMPENHO, CONTRATO_FISCAL, CONTROLE_INTERNO_NORMAS, "
-        "CONTROLE_INTERNO_PLANO, "
-        "CONTROLE_INTERNO_SCI, CONVENIO, DECRETO, DEPRECIACAO_BENS_IMOVEIS, DEPRECIACAO_BENS_MOVEIS, "
-        "DESCONTO_LIQUIDADO, DESCONTO_LIQUIDADO_PAGO, DEVOLUCAO_ADIANTAMENTO, DIARIA, DIVIDA_PUBLICA, "
-        "DOTACAO, "
-        "EMPENHO_OBRA_PROJETO, EMPENHO_SUBFUNCAO, EXECUCAO_DIV_ATIVA_NAO_TRIBUT, "
-        "EXECUCAO_DIV_ATIVA_TRIBUTARIA, "
-        "FORNECEDOR_SANCAO, INSCRICAO_DIV_ATIVA_NAO_TRIBUT, INSCRICAO_DIV_ATIVA_TRIBUT, "
-        "INSCRICAO_RESTO_PAGAR, "
-        "INVENTARIO_BENS_MOVEIS, ITEM_COMODATO_BENS_IMOVEIS, ITEM_COMODATO_BENS_MOVEIS, "
-        "ITEM_DEPRECIACAO_BENS_IMOVEIS, "
-        "ITEM_DEPRECIACAO_BENS_MOVEIS, ITEM_LIQUIDACAO_EMPENHO, ITEM_REAVALIACAO_BENS_IMOVEIS, "
-        "ITEM_REAVALIACAO_BENS_MOVEIS, ITEM_RESTO_PAGAR_NAO_PROCESSAD, LANCAMENTO_CONTABIL_DIARIO_TCE, LDO, "
-        "LEI, "
-        "LEI_ALTERACAO_PCCS, LEI_ALTERADA, LIQUIDACAO_EMPENHO, LOA, LRF_CRONOGRAMA_DESEMBOLSO, "
-        "LRF_ESTIMATIVA_IMPACTO, "
-        "LRF_META_ARRECADACAO, MEMBRO_COM_INV_BENS_MOVEIS, MEMBRO_COMISSAO_REAVALIAC_BENS, "
-        "MEMBRO_CONSELHO_MUNICIPAL, "
-        "MEMBRO_INVENTARIO_BENS_MOVEIS, MOVIMENTO_BANCO, MOVIMENTO_CAIXA, "
-        "MOVIMENTO_CONTA_CONTABIL_TCEMT_NOVO, "
-        "MOVIMENTO_DIVIDA_PUBLICA, MOVIMENTO_MATERIAL, MOVIMENTO_MATERIAL_REQUISICAO, MOVIMENTO_RESTO_PAGAR, "
-        "NOTA_EXPLICATIVA, NOTA_FISCAL, ORGAO, ORGAO_TIPO, PAGAMENTO_EMPENHO, PAGAMENTO_EMPENHO_DOCUMENTO, "
-        "PAGAMENTO_EMPENHO_LIQUIDACAO, PARALISACAO_RESCISAO_CONTRATO, PARTICIPANTE_CONVENIO, "
-        "PARTICIPANTE_CONVENIO_CERTIDAO, PESSOAL_CONTRATO_EFETIVADO, PPA, PPA_EXECUCAO, "
-        "PRESTACAO_CONTAS_ADIANT_DOC, "
-        "PRESTACAO_CONTAS_ADIANTAMENTO, PRESTACAO_CONTAS_CONVENIO, PRESTACAO_CONTAS_DIARIA, "
-        "PREVIDENCIA_BENEFICIO, "
-        "PREVIDENCIA_CONTRIBUICAO, PREVIDENCIA_FOLHA_SEGURADO, PREVIDENCIA_ORIGEM_RECURSO, "
-        "PREVIDENCIA_SEGURADO_CONTRIB, PREVISAO_RECEITA_NOVO, PROCESSO_LICITATORIO_LIMITES, "
-        "PRODUTO_UNIDADE_MEDIDA, "
-        "PROGRAMA, PROJETO_ATIVIDADE, PUBLICACAO_CONTRATO, PUBLICACAO_CONVENIO, REAVALIACAO_BENS, "
-        "RECEITA_ARRECADADA_BCO, RECEITA_ARRECADADA_OUTROS, RECEITA_RESSARCIMENTO, RECIBO_PAGTO_EVENTUAL, "
-        "REMUNERACAO_RESPONSAVEL, RENUNCIA_RECEITA, RESCISAO_CONTRATO_PTEMPORARIO, RESCISAO_CONVENIO, "
-        "RESPONSAVEL, "
-        "RESPONSAVEL_PERIODO_ATIVIDADE, RESPONSAVEL_SALDO_DIVIDA, REUNIAO_CONSELHO_MUNICIPAL, "
-        "SALDO_CONTA_CONTABIL_TCEMT, SEGURO_OBRIGATORIO_VEICULO, SOLICITACAO, TITULO, "
-        "TOMADA_CONTAS_ESPECIAL_FIM, "
-        "TOMADA_CONTAS_ESPECIAL_INICIO, TRANSFERENCIA_BANCARIA, TRANSFERENCIA_FINANCEIRA_RLZD, UG_DESPESA, "
-        "UG_RECEITA, USO_MENSAL_VEICULO, UNIDADE_ORCAMENTARIA, VEICULO, PLANO_ESTRAT_META_ACOMPANHAM, "
-        "PLANO_ESTRAT_OBJET_ACOMPANHAM, PLANO_ESTRAT_INDIC_ACOMPANHAM, RPPS_REL_AVALIACAO_INVEST, "
-        "CONTRATO_ACOMPANHAMENTO, CONSIGNACAO, RPPS_CONTRIB_PREVID_DEVIDO, RPPS_CONTRIB_PREVID_PAGO, "
-        "RPPS_INVESTIMENTO, RPPS_INVESTIMENTO_DOCUMENTO, RPPS_INVESTIMENTO_MOVIMENTACAO, "
-        "RPPS_TITULOS_PUBLICOS, "
-        "RPPS_TITULOS_PUBL_CUSTODIANTE, RPPS_TITULOS_PUBL_DOCUMENTO, RPPS_TITULOS_PUBL_MOVIMENTACAO, "
-        "RPPS_PLANO_AMORTIZACAO, RPPS_POLITICA_ANUAL_INVEST, RPPS_RESPONSAVEL_INVESTIMENTO, "
-        "RPPS_RESERVAS_CONSTITUIDAS, RPPS_RESULTADO_ATUARIAL, DOCUMENTO_DIVERSO, "
-        "DOCUMENTO_DIVERSO_PUBLICACAO");
-    static const QStringList imediato = separar(
-        "CADASTRO_GERAL, CADASTRO_GERAL_SOCIO, COMISSAO_PROC_LICIT, PROCESSO_LICITATORIO, "
-        "PROCESSO_LICITATORIO_DOTACAO, "
-        "PROCESSO_LICITATORIO_SITUACAO, PROC_LICIT_ABERTURA_RETIFIC, PROC_LICIT_ORGAO_DEMANDANTE, "
-        "PROCESSO_LICITATORIO_DOCUMENTO, CONVIDADO_PROC_LICIT, PROC_LICIT_LOTE, "
-        "CANCELAMENTO_PROC_LICIT_LOTE, "
-        "ITEM_PROC_LICIT, CANCELAMENTO_ITEM_PROC_LICIT, MEMBRO_COMISSAO_PROC_LICIT, PARTICIPANTE_PROC_LICIT, "
-        "PARTICIPANTE_PROC_LICIT_CERTID, PARTICIPACAO_PROC_LICIT_ITEM, PARTICIPACAO_PROC_LICIT_LOTE, "
-        "SUBCONTRATACAO_PROC_LICIT, DOCUMENTO_DIVERSO");
-    static const QStringList nenhum;
-    switch (tipoCarga) {
-    case PecasPlanejamento:
-        return planejamento;
-    case CargaInicial:
-        return inicial;
-    case CargaMensal:
-        return mensal;
-    case CargaEnvioImediato:
-        return imediato;
-    default:
-        return nenhum;
-    }
-}
 
 QString TdmArqs::prefixoTipo(const QString &tipoArq)
 {
@@ -196,9 +74,8 @@ TabelaMemoria TdmArqs::montarPacote(const ParametrosLote &p, const RegistroGerad
     }
 
     QStringList arquivosTipo;
-    for (const QString &metodo : ordemChamada(p.tipoCarga)) {
-        const GeradorRegistrado *g = registro.porMetodo(metodo);
-        const QString nome = g ? nomeCurto(g->arquivo) : metodo;
+    for (const GeradorRegistrado *g : registro.ordemLote(p.tipoCarga)) {
+        const QString nome = nomeCurto(g->arquivo);
         if (!arquivosTipo.contains(nome))
             arquivosTipo.append(nome);
     }
@@ -258,6 +135,24 @@ void TdmArqs::Gera_arquivos(const TabelaMemoria &Dados)
     const QString prefixo = prefixoTipo(tipoArq);
     const int tipo = prefixo.isEmpty() ? -1 : tipoCargaPorTexto(tipoArq.trimmed());
 
+    // The entity and the month reach every query: a packet whose entity is not a number, or whose
+    // monthly load names no month 01 to 12, is refused before anything is written.
+    if (const QString e = entidade.trimmed(); !e.isEmpty()) {
+        bool ok = false;
+        if (e.toInt(&ok) < 0 || !ok)
+            throw ErroAplicacao(
+                QStringLiteral("Entidade inválida no pacote de parâmetros: \"%1\".").arg(entidade));
+    }
+    if (tipo == CargaMensal) {
+        bool ok = false;
+        const int m = mes.trimmed().toInt(&ok);
+        if (!ok || m < 1 || m > 12)
+            throw ErroAplicacao(
+                QStringLiteral("Mês inválido no pacote de parâmetros: \"%1\" (informe de 01 a 12).")
+                    .arg(mes));
+        mes = STRZERO(QString::number(m), 2);
+    }
+
     // The procurement queries bind the sending date as a date: only a real one goes on.
     if (tipo == CargaEnvioImediato &&
         !QDate::fromString(dtemp.trimmed(), QStringLiteral("dd.MM.yyyy")).isValid())
@@ -266,10 +161,7 @@ void TdmArqs::Gera_arquivos(const TabelaMemoria &Dados)
     // Every file column the kind needs is there before anything is written: a packet that lacks one is
     // refused whole instead of leaving half a load in the folder.
     QList<ItemListaXML> itens;
-    for (const QString &metodo : ordemChamada(tipo)) {
-        const GeradorRegistrado *g = m_registro.porMetodo(metodo);
-        if (!g)
-            continue;
+    for (const GeradorRegistrado *g : m_registro.ordemLote(tipo)) {
         const QString nome = nomeCurto(g->arquivo);
         const QString coluna = prefixo + nome;
         if (!Dados.temCampo(coluna))
@@ -312,11 +204,8 @@ void TdmArqs::Gera_arquivos(const TabelaMemoria &Dados)
     motor.iniciarExecucao();
 
     // 5.
-    for (const QString &metodo : ordemChamada(tipo)) {
-        const GeradorRegistrado *g = m_registro.porMetodo(metodo);
-        if (!g)
-            continue;
-        if (const FuncaoGerador *f = m_registro.funcao(metodo); f && *f) {
+    for (const GeradorRegistrado *g : m_registro.ordemLote(tipo)) {
+        if (const FuncaoGerador *f = m_registro.funcao(g->metodo); f && *f) {
             (*f)(m_ctx);
         } else {
             m_ctx.ArqXML = g->arquivo;

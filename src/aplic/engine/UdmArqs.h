@@ -59,8 +59,6 @@ class TdmArqs
     static TabelaMemoria montarPacote(const ParametrosLote &p, const RegistroGeradores &registro);
     // The column prefix of a load kind's text ("Mes-"); empty for a kind the module does not run.
     static QString prefixoTipo(const QString &tipoArq);
-    // The generators the module calls for the kind, in its order (a subset of the form's call order).
-    static const QStringList &ordemChamada(int tipoCarga);
 
     // ---- after a run ----------------------------------------------------------------------------------
     // The log: erro, descricao, tipo ("E" or "A"), Arquivo, linha, problema, solucao; every entry kept.

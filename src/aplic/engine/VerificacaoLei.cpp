@@ -94,7 +94,7 @@ QString VerificacaoLei::VerificaLEI(const QString &tipo, const QString &VarLei, 
         const QString dica =
             QStringLiteral("Configurações > Lançamento Manual > Lei (Verifique tambem a natureza da "
                            "lei. Exemplo: 05 = LOA, 06 = LDO, 07 = PPA)");
-        if (m_politica.mensagensComCodigo) {
+        if (m_politica.leiAusenteSoCodigo) {
             m_log.Log(QString(), dica, 0, {CODIGO_LEI, QStringLiteral("Verificar Lei")});
         } else {
             QString texto =

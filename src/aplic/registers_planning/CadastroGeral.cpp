@@ -29,19 +29,25 @@ bool pedacoDe(const QString &k, const QString &l)
     return !k.isEmpty() && l.contains(k);
 }
 
+// The error of the current row, coded by its check's number with the caption of the field it is about.
 class Registro
 {
   public:
-    Registro(MotorGeracao &m, const QString &assunto) : m_m(m), m_assunto(assunto) {}
-    void erro(int numero, const QString &descricao, const QString &resolver = RESOLVER_FORNECEDOR)
+    explicit Registro(MotorGeracao &m) : m_m(m) {}
+    void erro(int numero, const QString &campo, const QString &descricao,
+              const QString &resolver = RESOLVER_FORNECEDOR)
     {
-        m_m.Log(descricao, resolver, m_m.registroAtual(), m_m.codigo(numero, m_assunto));
+        m_m.Log(descricao, resolver, m_m.registroAtual(), m_m.codigo(numero, campo));
     }
 
   private:
     MotorGeracao &m_m;
-    QString m_assunto;
 };
+
+const QString CPF_CNPJ = QStringLiteral("CPF/CNPJ");
+const QString TIPO = QStringLiteral("Tipo");
+const QString MUNICIPIO = QStringLiteral("Código do Município");
+const QString CEP = QStringLiteral("CEP");
 
 } // namespace
 
@@ -112,8 +118,8 @@ void CADASTRO_GERAL(ContextoGeracao &c)
     // Municipality codes the court no longer takes, with the one that replaces them.
     const QString codigoAntigo = QStringLiteral("510452");
     const QString codigoNovo = QStringLiteral("510002");
-    const bool semTela = m.politica().mensagensComCodigo;
-    Registro reg(m, QStringLiteral("Fornecedor"));
+    const bool acentuada = m.politica().textosCodificados;
+    Registro reg(m);
 
     TabelaMemoria &g = m.CdsGeral();
     while (!g.fim()) {
@@ -125,27 +131,35 @@ void CADASTRO_GERAL(ContextoGeracao &c)
         const QString tipoPessoa = g.texto(QStringLiteral("CG_TIPOPESSOA"));
         QString tipo, tipoEmpresa, microPequena, simples;
 
-        switch (CodigosAplic::tipoIdentificacao(cpfCnpj)) {
+        const CodigosAplic::TipoIdentificacao identificacao = CodigosAplic::tipoIdentificacao(cpfCnpj);
+        switch (identificacao) {
         case CodigosAplic::TipoIdentificacao::Vazia:
-            reg.erro(1, QStringLiteral("CPF/CNPJ do Fornecedor n.º ") + n +
-                            QStringLiteral(" não pode ser vazio"));
+            reg.erro(1, CPF_CNPJ,
+                     QStringLiteral("CPF/CNPJ do Fornecedor n.º ") + n +
+                         QStringLiteral(" não pode ser vazio"));
             break;
         case CodigosAplic::TipoIdentificacao::CPF:
             tipo = tipoPessoa.isEmpty() ? QStringLiteral("1") : tipoPessoa;
             if (!CodigosAplic::cpfValido(cpfCnpj))
-                reg.erro(2, QStringLiteral("CPF do Fornecedor n.º ") + n + QStringLiteral(" Inválido"));
+                reg.erro(2, QStringLiteral("CPF"),
+                         QStringLiteral("CPF do Fornecedor n.º ") + n + QStringLiteral(" Inválido"));
             break;
         case CodigosAplic::TipoIdentificacao::CNPJ:
             tipo = tipoPessoa.isEmpty() ? QStringLiteral("2") : tipoPessoa;
             if (!CodigosAplic::cnpjValido(cpfCnpj))
-                reg.erro(3, QStringLiteral("CNPJ do Fornecedor n.º ") + n + QStringLiteral(" Inválido"));
+                reg.erro(3, QStringLiteral("CNPJ"),
+                         QStringLiteral("CNPJ do Fornecedor n.º ") + n + QStringLiteral(" Inválido"));
             break;
         case CodigosAplic::TipoIdentificacao::Outra:
-            reg.erro(4, QStringLiteral("CPF/CNPJ do Fornecedor n.º ") + n + QStringLiteral(" Inválido"));
+            reg.erro(4, CPF_CNPJ,
+                     QStringLiteral("CPF/CNPJ do Fornecedor n.º ") + n + QStringLiteral(" Inválido"));
             break;
         }
+        // Only an identification that is neither a CPF nor a CNPJ leaves the type empty: the code tells
+        // an empty one (5) from one of another length (15).
         if (tipo.isEmpty())
-            reg.erro(5, QStringLiteral("Tipo do Fornecedor n.º ") + n + QStringLiteral(" Inválido"),
+            reg.erro(identificacao == CodigosAplic::TipoIdentificacao::Vazia ? 5 : 15, TIPO,
+                     QStringLiteral("Tipo do Fornecedor n.º ") + n + QStringLiteral(" Inválido"),
                      QStringLiteral(
                          "Módulo Contas > Cadastros Auxiliares > 3 - Fornecedores - Informar(1 para Pessoa "
                          "Juridica ou 2 para Pessoa Fisica)"));
@@ -175,44 +189,51 @@ void CADASTRO_GERAL(ContextoGeracao &c)
         }
 
         if (g.texto(QStringLiteral("CG_NOME")).isEmpty())
-            reg.erro(6,
+            reg.erro(6, QStringLiteral("Nome"),
                      QStringLiteral("Nome do Fornecedor n.º ") + n + QStringLiteral(" não pode ser vazio"));
         if (g.texto(QStringLiteral("CG_ENDERECO")).isEmpty())
-            reg.erro(7, (semTela ? QStringLiteral("Endereço do Fornecedor n.º ")
-                                 : QStringLiteral("Endereco do Fornecedor n.º ")) +
-                            n + QStringLiteral(" não pode ser vazio"));
+            reg.erro(7, QStringLiteral("Endereço"),
+                     (acentuada ? QStringLiteral("Endereço do Fornecedor n.º ")
+                                : QStringLiteral("Endereco do Fornecedor n.º ")) +
+                         n + QStringLiteral(" não pode ser vazio"));
         if (g.texto(QStringLiteral("CG_BAIRRO")).isEmpty())
-            reg.erro(8, QStringLiteral("Bairro do Endereço do Fornecedor n.º ") + n +
-                            QStringLiteral(" não pode ser vazio"));
+            reg.erro(8, QStringLiteral("Bairro"),
+                     QStringLiteral("Bairro do Endereço do Fornecedor n.º ") + n +
+                         QStringLiteral(" não pode ser vazio"));
         const QString cidade = g.texto(QStringLiteral("CG_CIDADE"));
         if (cidade.isEmpty())
-            reg.erro(9,
+            reg.erro(9, QStringLiteral("Cidade"),
                      QStringLiteral("Cidade do Fornecedor n.º ") + n + QStringLiteral(" não pode ser vazio"));
 
         QString municipio = g.texto(QStringLiteral("CG_CODMUNICIPIO"));
         if (municipio == codigoAntigo)
             municipio = codigoNovo;
         if (municipio.isEmpty())
-            reg.erro(10, QStringLiteral("Código do Municipio do Fornecedor n.º ") + n +
-                             QStringLiteral(" não pode ser vazio"));
+            reg.erro(10, MUNICIPIO,
+                     QStringLiteral("Código do Municipio do Fornecedor n.º ") + n +
+                         QStringLiteral(" não pode ser vazio"));
         else if (!m.referencias().contem(QStringLiteral("MUNICIPIO"), {QStringLiteral("MUN_CODIGO")},
                                          {municipio}))
-            reg.erro(11, QStringLiteral("O Código do Municipio \"") + cidade +
-                             QStringLiteral("\" do Fornecedor n.º \"") + n +
-                             QStringLiteral("\" é inválido. Código Inválido => \"") + municipio +
-                             QStringLiteral("\""));
+            reg.erro(11, MUNICIPIO,
+                     QStringLiteral("O Código do Municipio \"") + cidade +
+                         QStringLiteral("\" do Fornecedor n.º \"") + n +
+                         QStringLiteral("\" é inválido. Código Inválido => \"") + municipio +
+                         QStringLiteral("\""));
 
         const QString cep = FormatarCEP(g.texto(QStringLiteral("CG_CEP")));
         if (cep.isEmpty())
-            reg.erro(12, QStringLiteral("CEP da Cidade do Fornecedor n.º ") + n +
-                             QStringLiteral(" não pode ser vazio"));
+            reg.erro(12, CEP,
+                     QStringLiteral("CEP da Cidade do Fornecedor n.º ") + n +
+                         QStringLiteral(" não pode ser vazio"));
         else if (cep.size() != 9)
-            reg.erro(13, QStringLiteral("CEP da Cidade do Fornecedor n.º ") + n +
-                             QStringLiteral(" inválido (") + cep + QStringLiteral(")"));
+            reg.erro(13, CEP,
+                     QStringLiteral("CEP da Cidade do Fornecedor n.º ") + n + QStringLiteral(" inválido (") +
+                         cep + QStringLiteral(")"));
         // UF is a fixed-width column: an empty state comes back as blanks.
         if (g.texto(QStringLiteral("CG_UF")).trimmed().isEmpty())
-            reg.erro(14, QStringLiteral("UF da Cidade do Fornecedor n.º ") + n +
-                             QStringLiteral(" não pode ser vazio"));
+            reg.erro(14, QStringLiteral("UF"),
+                     QStringLiteral("UF da Cidade do Fornecedor n.º ") + n +
+                         QStringLiteral(" não pode ser vazio"));
 
         const int r = t.acrescentar();
         t.definir(r, QStringLiteral("CG_Identificacao"), Ret(S, cpfCnpj, 20));
@@ -287,8 +308,8 @@ void CADASTRO_GERAL_SOCIO(ContextoGeracao &c)
     filtro += QStringLiteral(" AND (( C.ENVIADO_TCE IS NULL ) OR ( C.ENVIADO_TCE = 'N' )) ");
     m.SQL(consulta + filtro, false, parametros);
 
-    const bool semTela = m.politica().mensagensComCodigo;
-    Registro reg(m, QStringLiteral("Sócio"));
+    const bool verificaFornecedor = m.politica().socioVerificaFornecedor;
+    Registro reg(m);
     TabelaMemoria &g = m.CdsGeral();
     while (!g.fim()) {
         const QString fornecedor =
@@ -297,18 +318,21 @@ void CADASTRO_GERAL_SOCIO(ContextoGeracao &c)
             CodigosAplic::mascaraIdentificacao(g.texto(QStringLiteral("CGS_IDENTIFICACAO")));
         const QString codigoSocio = g.texto(QStringLiteral("CODIF_SOCIO"));
         if (fornecedor.isEmpty())
-            reg.erro(1, QStringLiteral("CPF/CNPJ do Fornecedor (Código: ") +
-                            g.texto(QStringLiteral("CODIF")) + QStringLiteral(") não pode ser vazio"));
-        else if (!semTela) // the headless run checks no parent file here
+            reg.erro(1, CPF_CNPJ,
+                     QStringLiteral("CPF/CNPJ do Fornecedor (Código: ") + g.texto(QStringLiteral("CODIF")) +
+                         QStringLiteral(") não pode ser vazio"));
+        else if (verificaFornecedor)
             m.ValidaChaveEstrangeira(QStringLiteral("CADASTRO_GERAL"), QStringLiteral("CG_Identificacao"),
                                      fornecedor);
         if (socio.isEmpty())
-            reg.erro(2, QStringLiteral("CPF/CNPJ do Fornecedor (Código: ") + codigoSocio +
-                            QStringLiteral(") não pode ser vazio"));
+            reg.erro(2, QStringLiteral("CPF/CNPJ do Sócio"),
+                     QStringLiteral("CPF/CNPJ do Fornecedor (Código: ") + codigoSocio +
+                         QStringLiteral(") não pode ser vazio"));
         const QString nome = g.texto(QStringLiteral("CGS_NOME"));
         if (nome.isEmpty())
-            reg.erro(3, QStringLiteral("Nome do Fornecedor (Código: ") + codigoSocio +
-                            QStringLiteral(") não pode ser vazio"));
+            reg.erro(3, QStringLiteral("Nome do Sócio"),
+                     QStringLiteral("Nome do Fornecedor (Código: ") + codigoSocio +
+                         QStringLiteral(") não pode ser vazio"));
 
         const QDate junta = g.valor(QStringLiteral("CGS_DATAJUNTACOMERCIAL")).toDate();
         const int r = t.acrescentar();

@@ -125,7 +125,6 @@ void geradorLEI(ContextoGeracao &ctx)
                   0, motor.codigo(2, ASSUNTO));
     }
 
-    const bool procuraPDF = !motor.politica().mensagensComCodigo;
     while (!g.fim()) {
         const int registro = motor.registroAtual();
         const QString numero = g.texto(QStringLiteral("LEI_NUMERO"));
@@ -158,12 +157,11 @@ void geradorLEI(ContextoGeracao &ctx)
             const QString pdf =
                 CodigosAplic::nomeArquivoPDF(QStringLiteral("LEI_"), ctx.Ano, ctx.Mes, registro);
             motor.IncluiDocumento_Diversos(IntZero(5, registro), pdf);
-            if (procuraPDF)
-                CodigosAplic::avisarPDFAusente(motor, pdf,
-                                               QStringLiteral("Arquivo ") + ctx.caminhoExibido(pdf) +
-                                                   QStringLiteral(" referente a Lei n.º   ") + numero +
-                                                   QStringLiteral(" não encontrado"),
-                                               QString());
+            CodigosAplic::avisarPDFAusente(motor, pdf,
+                                           QStringLiteral("Arquivo ") + ctx.caminhoExibido(pdf) +
+                                               QStringLiteral(" referente a Lei n.º   ") + numero +
+                                               QStringLiteral(" não encontrado"),
+                                           QString());
 
             // A nature that is not a number is the law's error, not the run's: the row goes without it.
             if (const auto natureza = naturezaNumerica(g.texto(QStringLiteral("LEI_NATUREZA"))))

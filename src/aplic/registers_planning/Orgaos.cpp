@@ -7,7 +7,6 @@
 #include "MotorGeracao.h"
 #include "RegistroGeradores.h"
 
-#include <QSqlQuery>
 #include <QVariant>
 
 namespace
@@ -21,20 +20,6 @@ const QString RESOLVER_DESPESA =
 QVariant mesCarga(const ContextoGeracao &c)
 {
     return c.Mes.toInt();
-}
-
-// The entity's type. The form's driver reads it before the run; the headless run reads it itself.
-QString tipoEntidade(MotorGeracao &m)
-{
-    ContextoGeracao &c = m.ctx();
-    if (!m.politica().mensagensComCodigo || !c.TIpoENT.isEmpty())
-        return c.TIpoENT;
-    QSqlQuery q(m.banco());
-    q.prepare(QStringLiteral("SELECT TIPO FROM TABEMPRESA WHERE EMPRESA = ?"));
-    q.addBindValue(c.Entidade.toInt());
-    if (q.exec() && q.next())
-        return q.value(0).toString().trimmed();
-    return {};
 }
 
 bool vazio(const QString &s)
@@ -56,7 +41,7 @@ void ORGAO(ContextoGeracao &c)
     // Organs of the legislative and executive courts' types 24 and 27 belong to another account for
     // entities of type 1; an organ without type stays.
     const QString filtroTipo =
-        tipoEntidade(m) == QLatin1String("1")
+        m.tipoEntidade() == QLatin1String("1")
             ? QStringLiteral("  and ((B.CODAUDESP IS NULL) OR (B.CODAUDESP not IN('24','27'))) ")
             : QString();
     if (!c.cargaMensal()) {
@@ -120,7 +105,7 @@ void ORGAO_TIPO(ContextoGeracao &c)
 
     // The same exclusion as ORGAO.XML, keeping organs without type so that they draw their error.
     const QString filtroTipo =
-        tipoEntidade(m) == QLatin1String("1")
+        m.tipoEntidade() == QLatin1String("1")
             ? QStringLiteral("  and ((B.CODAUDESP IS NULL) OR (B.CODAUDESP NOT IN ('24','27'))) ")
             : QString();
     if (!c.cargaMensal()) {

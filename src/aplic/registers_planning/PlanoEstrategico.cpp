@@ -209,7 +209,7 @@ void geradorPlanoEstrategico(ContextoGeracao &c, const QString &metodo)
     m.SQL(sql, true, parametros);
 
     TabelaMemoria &g = m.CdsGeral();
-    const bool procuraDocumento = !m.politica().mensagensComCodigo;
+    const bool procuraDocumento = m.politica().procuraPDF;
     while (!g.fim()) {
         if ((d.regras & SemValorZero) && decimalDe(g.texto(QStringLiteral("PRGCTEC_VALOR"))).ehZero()) {
             m.Incrementar();

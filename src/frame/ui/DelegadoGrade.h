@@ -4,7 +4,7 @@
 
 #include <QStyledItemDelegate>
 
-// Paints the cells of a grid as the data-entry screens always did: black text, the row colour the model
+// Paints the cells of a grid the way every data-entry screen shows them: black text, the row colour the model
 // gives (record-number parity), and the third colour of the model's CoresGrade on a cell that is selected,
 // focused or both (in row selection, the whole current row).
 class DelegadoGrade : public QStyledItemDelegate

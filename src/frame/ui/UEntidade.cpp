@@ -27,7 +27,7 @@
 namespace
 {
 
-// The CPF as the old edit mask kept it: digits in place, the dots and the dash stored with them.
+// The CPF as the entity register stores it: digits in place, the dots and the dash stored with them.
 const QString MASCARA_CPF = QStringLiteral("000.000.000-00;_");
 
 // The fields of an official's page: column suffix and caption.

@@ -3,6 +3,7 @@
 #include "ApoioBanco.h"
 #include "PacoteDados.h"
 #include "SistemaArquivos.h"
+#include "TextosGerador.h"
 
 #include <QDir>
 #include <QFile>
@@ -213,4 +214,27 @@ void ExecutorGerador::novaExecucao()
 {
     m_motor->iniciarExecucao();
     m_notificador = NotificadorGeracaoGravador();
+}
+
+QStringList descreverLayout(const TDMAplic2017 &dados, const QString &arquivo)
+{
+    return TextosGerador::descreverLayout(dados.layout(arquivo));
+}
+
+QStringList colunasSemCorte(const TDMAplic2017 &dados, const QString &arquivo)
+{
+    const LayoutArquivo *l = dados.layout(arquivo);
+    if (!l)
+        return {arquivo};
+    TabelaMemoria t(l->campos);
+    QStringList r;
+    for (const DefCampo &c : l->campos) {
+        if (c.tipo == TipoCampo::Inteiro || c.largura <= 0)
+            continue;
+        const int linha = t.acrescentar();
+        t.definir(linha, c.nome, QString(c.largura + 5, QLatin1Char('X')));
+        if (t.texto(linha, c.nome).size() != c.largura)
+            r << c.nome;
+    }
+    return r;
 }

@@ -117,3 +117,9 @@ class ExecutorGerador
     NotificadorGeracaoGravador m_notificador;
     std::unique_ptr<MotorGeracao> m_motor;
 };
+
+// A file's layout as "name:kind:width" per column: S for text with its width, I for integer with 0.
+QStringList descreverLayout(const TDMAplic2017 &dados, const QString &arquivo);
+// The text columns of a file's layout that keep more than their width of a longer value; empty when
+// every one cuts it. A file without a layout answers its own name.
+QStringList colunasSemCorte(const TDMAplic2017 &dados, const QString &arquivo);

@@ -86,6 +86,20 @@ private slots:
         QCOMPARE(dm.CdsXMLProg.texto(0, QStringLiteral("PROGRAMA")), QStringLiteral("0001"));
         QCOMPARE(dm.CdsXmlAcao.quantidadeCampos(), 6 + 24 + 2);
     }
+
+    // A program table without the LDO column is refused by name instead of filtering on no column.
+    void xmlProgSemCampoLdo()
+    {
+        TDMAplic2017 dm;
+        dm.CdsXMLProg.definirCampos({DefCampo::texto(QStringLiteral("PROGRAMA"), 4)});
+        dm.CdsXMLProg.acrescentar({QStringLiteral("0001")});
+        try {
+            dm.filtrarXMLProg();
+            QFAIL("filtro aplicado sem o campo LDO");
+        } catch (const ErroAplicacao &e) {
+            QVERIFY2(e.mensagem().contains(QStringLiteral("LDO")), qPrintable(e.mensagem()));
+        }
+    }
 };
 
 QTEST_GUILESS_MAIN(TstDadosAplic2017)

@@ -1,6 +1,7 @@
 // Caminho de um arquivo pela geração: CRIAR_ARQ, VerificaSeFazXML, SQL com o filtro de entidade,
 // Incrementar, Fecha_arq (regra de gravação, linha MD5, linha da lista de arquivos e sua imagem),
 // FazHashArquivos, cópia anterior apagada ou mantida, arquivo desmarcado e parada pedida.
+#include "ErroAplicacao.h"
 #include "ExecutorGerador.h"
 #include "Funcoes.h"
 #include "MotorGeracao.h"
@@ -13,6 +14,9 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <csignal>
+#include <sys/resource.h>
 
 namespace
 {
@@ -53,6 +57,20 @@ void geradorAgencia(ContextoGeracao &c, const QString &arquivo = QStringLiteral(
     m.Fecha_arq(t.quantidade(), t);
 }
 
+// An engine without a database, started, for the services that need none.
+struct MotorSemBanco {
+    explicit MotorSemBanco(const PoliticaGeracao &politica = PoliticaGeracao::formulario())
+        : m(ctx, dados, QSqlDatabase(), log, hash, n, politica)
+    {
+        m.iniciarExecucao();
+    }
+    ContextoGeracao ctx;
+    TDMAplic2017 dados;
+    TabelaMemoria log, hash;
+    NotificadorGeracaoGravador n;
+    MotorGeracao m;
+};
+
 QString md5(const QByteArray &b)
 {
     return QString::fromLatin1(QCryptographicHash::hash(b, QCryptographicHash::Md5).toHex().toUpper());
@@ -76,6 +94,7 @@ class TstPipeline : public QObject
     void pararFazOsSeguintesPassaremComoDesmarcados();
     void justificativaNuncaEApagada();
     void listaDeHashOrdenada();
+    void listaDeHashNaoGravadaMantemAAnterior();
     void ecoDoSQL();
     void tamanhoKb_data();
     void tamanhoKb();
@@ -85,6 +104,12 @@ class TstPipeline : public QObject
     void semTela();
     void conversoes_data();
     void conversoes();
+    void chavePrimariaPorPartes_data();
+    void chavePrimariaPorPartes();
+    void formatoValor_data();
+    void formatoValor();
+    void codigoDaEntrada_data();
+    void codigoDaEntrada();
     void arquivoLateralAusente();
     void bimestre_data();
     void bimestre();
@@ -311,12 +336,9 @@ void TstPipeline::verificaSeFazXML()
     QFETCH(QStringList, itens);
     QFETCH(bool, resposta);
 
-    ContextoGeracao ctx;
-    TDMAplic2017 dados;
-    TabelaMemoria log, hash;
-    NotificadorGeracaoGravador n;
-    MotorGeracao m(ctx, dados, QSqlDatabase(), log, hash, n);
-    m.iniciarExecucao();
+    MotorSemBanco b;
+    ContextoGeracao &ctx = b.ctx;
+    MotorGeracao &m = b.m;
     for (const QString &i : itens)
         ctx.CheckXML.append(
             {i.startsWith(QLatin1Char('!')) ? i.mid(1) : i, !i.startsWith(QLatin1Char('!')), true});
@@ -435,6 +457,43 @@ void TstPipeline::listaDeHashOrdenada()
     e.contexto().CheckAssinatura = false;
     e.motor().FazHashArquivos();
     QVERIFY(!f.exists());
+}
+
+// A list that cannot be written (the disk is made "full" by the file-size limit, which holds for root
+// too) fails with its message and leaves the previous list as it was.
+void TstPipeline::listaDeHashNaoGravadaMantemAAnterior()
+{
+    ExecutorGerador e;
+    QVERIFY(preparar(e));
+    QVERIFY(e.executar(
+        QStringLiteral("INSERT INTO TESTE_PIPELINE (EMPRESA, CODIGO, NOME) VALUES (1, '001', 'Agência 1')")));
+    const ResultadoGerador r =
+        e.rodar(QStringLiteral("AGENCIA.XML"), [](ContextoGeracao &c) { geradorAgencia(c); });
+    QVERIFY(r.gravado);
+    const QString lista = e.pastaCarga() + QStringLiteral("HASH_ARQUIVOS_XMLS.TXT");
+    {
+        QFile antiga(lista);
+        QVERIFY(antiga.open(QIODevice::WriteOnly));
+        antiga.write("velha");
+    }
+
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit antigo{};
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &antigo), 0);
+    rlimit curto = antigo;
+    curto.rlim_cur = 10;
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &curto), 0);
+    QString mensagem;
+    try {
+        e.motor().FazHashArquivos();
+    } catch (const ErroAplicacao &erro) {
+        mensagem = erro.mensagem();
+    }
+    setrlimit(RLIMIT_FSIZE, &antigo);
+    QVERIFY2(mensagem.contains(QStringLiteral("HASH_ARQUIVOS_XMLS.TXT")), qPrintable(mensagem));
+    QFile f(lista);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), QByteArray("velha"));
 }
 
 void TstPipeline::ecoDoSQL()
@@ -579,12 +638,10 @@ void TstPipeline::conversoes()
     QFETCH(bool, convertido);
     QFETCH(QString, erro);
 
-    ContextoGeracao ctx;
-    TDMAplic2017 dados;
-    TabelaMemoria log, hash;
-    NotificadorGeracaoGravador n;
-    MotorGeracao m(ctx, dados, QSqlDatabase(), log, hash, n);
-    m.iniciarExecucao();
+    MotorSemBanco b;
+    ContextoGeracao &ctx = b.ctx;
+    TabelaMemoria &log = b.log;
+    MotorGeracao &m = b.m;
     ctx.ArqXML = QStringLiteral("EMPENHO.XML");
     const QString dica = QStringLiteral("Módulo Contas > Empenhos");
     bool ok = false;
@@ -604,15 +661,127 @@ void TstPipeline::conversoes()
     }
 }
 
+void TstPipeline::chavePrimariaPorPartes_data()
+{
+    QTest::addColumn<QStringList>("linhas"); // "A|B" por linha
+    QTest::addColumn<QList<int>>("duplicadas");
+
+    // clang-format off
+    QTest::newRow("partes que se juntam iguais") << QStringList{"1|23", "12|3"} << QList<int>{};
+    QTest::newRow("vazio de um lado") << QStringList{"|123", "123|"} << QList<int>{};
+    // The second entry of a repeated key has the same text: the form's log keeps it once.
+    QTest::newRow("repetida") << QStringList{"1|23", "12|3", "1|23"} << QList<int>{1};
+    // clang-format on
+}
+
+// Keys of several fields are compared field by field: two rows whose parts only join to the same text
+// are two keys.
+void TstPipeline::chavePrimariaPorPartes()
+{
+    QFETCH(QStringList, linhas);
+    QFETCH(QList<int>, duplicadas);
+
+    MotorSemBanco b;
+    ContextoGeracao &ctx = b.ctx;
+    TabelaMemoria &log = b.log;
+    MotorGeracao &m = b.m;
+    ctx.ArqXML = QStringLiteral("AGENCIA.XML");
+    TabelaMemoria t({DefCampo::texto(QStringLiteral("A"), 10), DefCampo::texto(QStringLiteral("B"), 10)});
+    for (const QString &l : linhas)
+        t.acrescentar({l.section(QLatin1Char('|'), 0, 0), l.section(QLatin1Char('|'), 1, 1)});
+    ctx.VarChavePrimaria = QStringLiteral("A;B");
+    QVERIFY(m.ValidaChavePrimaria(t));
+    QList<int> registros;
+    for (int i = 0; i < log.quantidade(); ++i)
+        registros << log.valor(i, QStringLiteral("REGISTRO")).toInt();
+    QCOMPARE(registros, duplicadas);
+}
+
+void TstPipeline::formatoValor_data()
+{
+    QTest::addColumn<QString>("tipo");
+    QTest::addColumn<QString>("valor");
+    QTest::addColumn<int>("tamanho");
+    QTest::addColumn<QString>("formulario");
+    QTest::addColumn<QString>("semTela");
+
+    // clang-format off
+    QTest::newRow("VNA dez casas") << "VNA" << "1,23456789019" << 10 << "1.2345678901" << "1.23";
+    QTest::newRow("VNA meia casa") << "VNA" << "12,5" << 10 << "12.5" << "12.50";
+    QTest::newRow("VNA inteiro") << "VNA" << "7" << 2 << "7" << "7.00";
+    QTest::newRow("VNA corta") << "VNA" << "-12,349" << 2 << "-12.34" << "-12.34";
+    QTest::newRow("S igual") << "S" << "ABCDEF" << 3 << "ABC" << "ABC";
+    QTest::newRow("V igual") << "V" << "1234,567" << 2 << "1234.57" << "1234.57";
+    // clang-format on
+}
+
+// The one formatter every generator calls: Ret in the form's run, Ret_MT in the headless run.
+void TstPipeline::formatoValor()
+{
+    QFETCH(QString, tipo);
+    QFETCH(QString, valor);
+    QFETCH(int, tamanho);
+    QFETCH(QString, formulario);
+    QFETCH(QString, semTela);
+
+    for (const bool lote : {false, true}) {
+        MotorSemBanco b(lote ? PoliticaGeracao::semTela() : PoliticaGeracao::formulario());
+        MotorGeracao &m = b.m;
+        QCOMPARE(m.Ret(tipo, valor, tamanho), lote ? semTela : formulario);
+    }
+}
+
+void TstPipeline::codigoDaEntrada_data()
+{
+    QTest::addColumn<QString>("arquivo");
+    QTest::addColumn<int>("numero");
+    QTest::addColumn<QString>("codigo");
+
+    // clang-format off
+    QTest::newRow("LEI") << "LEI.XML" << 3 << "LEI.00003";
+    QTest::newRow("minúsculas") << "orgao.xml" << 12 << "orgao.00012";
+    QTest::newRow("nome com .XML no meio") << "A.XML.XML" << 1 << "A.XML.00001";
+    QTest::newRow("brancos") << " ORGAO_TIPO.XML " << 99999 << "ORGAO_TIPO.99999";
+    QTest::newRow("sem extensão") << "RECEITA" << 7 << "RECEITA.00007";
+    // clang-format on
+}
+
+// The code of a log entry is built from the current file; with the coded log it is stored with its
+// subject, and the form's log, which has no place for it, takes the same call.
+void TstPipeline::codigoDaEntrada()
+{
+    QFETCH(QString, arquivo);
+    QFETCH(int, numero);
+    QFETCH(QString, codigo);
+
+    for (const bool lote : {false, true}) {
+        MotorSemBanco b(lote ? PoliticaGeracao::semTela() : PoliticaGeracao::formulario());
+        ContextoGeracao &ctx = b.ctx;
+        TabelaMemoria &log = b.log;
+        MotorGeracao &m = b.m;
+        ctx.ArqXML = arquivo;
+        const CodigoLog c = m.codigo(numero, QStringLiteral("Assunto"));
+        QCOMPARE(c.codigo, codigo);
+        QCOMPARE(c.assunto, QStringLiteral("Assunto"));
+        m.Log(QStringLiteral("Texto"), QStringLiteral("Dica"), 4, c);
+        QCOMPARE(log.quantidade(), 1);
+        if (lote) {
+            QCOMPARE(log.texto(0, QStringLiteral("erro")), codigo);
+            QCOMPARE(log.texto(0, QStringLiteral("descricao")), QStringLiteral("Assunto"));
+            QCOMPARE(log.texto(0, QStringLiteral("problema")), QStringLiteral("Texto"));
+        } else {
+            QCOMPARE(log.texto(0, QStringLiteral("DESCRICAO")), QStringLiteral("Texto"));
+        }
+    }
+}
+
 void TstPipeline::arquivoLateralAusente()
 {
     QTemporaryDir pasta;
-    ContextoGeracao ctx;
-    TDMAplic2017 dados;
-    TabelaMemoria log, hash;
-    NotificadorGeracaoGravador n;
-    MotorGeracao m(ctx, dados, QSqlDatabase(), log, hash, n);
-    m.iniciarExecucao();
+    MotorSemBanco b;
+    ContextoGeracao &ctx = b.ctx;
+    TabelaMemoria &log = b.log;
+    MotorGeracao &m = b.m;
     ctx.ArqXML = QStringLiteral("PPA_EXECUCAO.XML");
     TabelaMemoria lateral;
     QVERIFY(!m.abrirArquivoLateral(pasta.filePath(QStringLiteral("PPAExecucao.XML")), lateral,

@@ -403,7 +403,7 @@ void TstReceitasAplic::mensagensCodificadas()
                      "ANÁLISE.00001|Análise Dedução|E|A Receita de Deduções \"1721.01.02.00\" está sem "
                      "parametrização e é necessário.",
                      "VERIFICARECEITAANULACAODESCONTO.00001|Lançamentos|E|Existem Lançamentos sem referência "
-                     "de Anulação. Necessário referenciá-los para que o gerador entenda para qual lançamento "
+                     "de Anulação. Necessário referênciá-los para que o gerador entenda para qual lançamento "
                      "esta anulação pertence. "}));
 }
 

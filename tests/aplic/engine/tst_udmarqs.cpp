@@ -122,24 +122,28 @@ class TstUdmArqs : public QObject
         QTest::newRow("julgamento") << int(CargaJulgamentoContas) << 0;
     }
 
-    // The headless order is a subset of the form's, in the same relative order, of known generators.
+    // The packet of a kind has one column per file of the registry's headless order, and nothing else.
     void ordemDaCargaSemTela()
     {
         QFETCH(int, tipo);
         QFETCH(int, quantidade);
         RegistroGeradores registro;
-        const QStringList &ordem = TdmArqs::ordemChamada(tipo);
-        QCOMPARE(ordem.size(), quantidade);
-        QStringList formulario;
-        for (const GeradorRegistrado *g : registro.ordemChamada(tipo))
-            formulario.append(g->metodo);
-        int ultimo = -1;
-        for (const QString &m : ordem) {
-            QVERIFY2(registro.porMetodo(m), qPrintable(m));
-            const int p = int(formulario.indexOf(m, ultimo + 1));
-            QVERIFY2(p > ultimo, qPrintable(m));
-            ultimo = p;
+        QCOMPARE(int(registro.ordemLote(tipo).size()), quantidade);
+        if (quantidade == 0)
+            return;
+        ParametrosLote p;
+        p.tipoCarga = tipo;
+        p.dataTempestivo = QStringLiteral("15/03/2017");
+        const TabelaMemoria t = TdmArqs::montarPacote(p, registro);
+        QStringList colunas;
+        for (const GeradorRegistrado *g : registro.ordemLote(tipo)) {
+            const QString c = TdmArqs::prefixoTipo(textoTipoCarga(tipo)) + g->arquivo.chopped(4);
+            if (!colunas.contains(c))
+                colunas << c;
         }
+        QCOMPARE(t.campos().size(), 7 + colunas.size());
+        for (const QString &c : colunas)
+            QVERIFY2(t.valor(0, c).toBool(), qPrintable(c));
     }
 
     void pacote()
@@ -327,6 +331,71 @@ class TstUdmArqs : public QObject
         QVERIFY(texto.contains(QStringLiteral("Log (2 ocorrências, 2 erros):")));
         QVERIFY(texto.contains(
             QStringLiteral("[E] ADIANTAMENTO.XML ADIANTAMENTO.00001 linha 1: valor inválido => Cadastro")));
+    }
+
+    void pacoteComMesOuEntidadeInvalidos_data()
+    {
+        QTest::addColumn<QString>("coluna");
+        QTest::addColumn<QString>("valor");
+        QTest::addColumn<QString>("mensagem");
+        // clang-format off
+        QTest::newRow("mês 13") << "MES" << "13" << "Mês inválido no pacote de parâmetros: \"13\" (informe de 01 a 12).";
+        QTest::newRow("mês 00") << "MES" << "00" << "Mês inválido no pacote de parâmetros: \"00\" (informe de 01 a 12).";
+        QTest::newRow("mês vazio") << "MES" << "" << "Mês inválido no pacote de parâmetros: \"\" (informe de 01 a 12).";
+        QTest::newRow("entidade com SQL") << "ENTIDADE" << "1 OR 1=1" << "Entidade inválida no pacote de parâmetros: \"1 OR 1=1\".";
+        QTest::newRow("entidade negativa") << "ENTIDADE" << "-1" << "Entidade inválida no pacote de parâmetros: \"-1\".";
+        // clang-format on
+    }
+
+    // A month or entity the queries cannot honour is refused with its message; no generator runs and
+    // nothing is written.
+    void pacoteComMesOuEntidadeInvalidos()
+    {
+        QFETCH(QString, coluna);
+        QFETCH(QString, valor);
+        QFETCH(QString, mensagem);
+        Ambiente a;
+        QVERIFY(a.preparar());
+        TabelaMemoria p = TdmArqs::montarPacote(a.mensal({"ADIANTAMENTO"}), a.registro);
+        p.definir(0, coluna, valor);
+        try {
+            a.modulo->Gera_arquivos(p);
+            QFAIL("pacote aceito");
+        } catch (const ErroAplicacao &e) {
+            QCOMPARE(e.mensagem(), mensagem);
+        }
+        QVERIFY(a.chamadas.isEmpty());
+        QVERIFY(a.arquivosSaida().isEmpty());
+    }
+
+    void remessaLoteRecusaEntidadeOuAno_data()
+    {
+        QTest::addColumn<QString>("entidade");
+        QTest::addColumn<QString>("ano");
+        QTest::addColumn<QString>("mensagem");
+        // clang-format off
+        QTest::newRow("entidade não cadastrada") << "99" << "2017" << "Erro na Geração dos Arquivos! Entidade 99 não cadastrada.\n";
+        QTest::newRow("ano de outro exercício") << "1" << "2031" << "Erro na Geração dos Arquivos! A carga pedida é do ano 2031, mas o banco de dados aberto é do exercício 2017. Gere a carga de 2031 no banco desse exercício.\n";
+        // clang-format on
+    }
+
+    // What the headless run cannot honour is refused before anything is written.
+    void remessaLoteRecusaEntidadeOuAno()
+    {
+        QFETCH(QString, entidade);
+        QFETCH(QString, ano);
+        QFETCH(QString, mensagem);
+        Ambiente a;
+        QVERIFY(a.preparar());
+        ParametrosLote p = a.mensal({"ADIANTAMENTO"});
+        p.entidade = entidade;
+        p.ano = ano;
+        QString texto;
+        QTextStream saida(&texto);
+        QCOMPARE(executarRemessaLote(p, *a.dm, a.dados, a.registro, saida), 1);
+        QCOMPARE(texto, mensagem);
+        QVERIFY(a.chamadas.isEmpty());
+        QVERIFY(a.arquivosSaida().isEmpty());
     }
 
     void retMT_data()

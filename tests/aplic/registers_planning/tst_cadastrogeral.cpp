@@ -98,6 +98,7 @@ class TstCadastroGeral : public QObject
 
   private slots:
     void initTestCase();
+    void layouts();
     void valores_data();
     void valores();
     void verificacoes();
@@ -109,6 +110,21 @@ class TstCadastroGeral : public QObject
     std::unique_ptr<ExecutorGerador> m_e;
     ResultadoGerador m_r;
 };
+
+void TstCadastroGeral::layouts()
+{
+    TDMAplic2017 dados;
+    RegistroGeradores registro;
+    registrarGeradoresRegistrosPlanejamento(dados, registro);
+    // clang-format off
+    QCOMPARE(descreverLayout(dados, "CADASTRO_GERAL.XML"),
+             QStringList({"CG_Identificacao:S:20", "CG_TipoPessoa:S:1", "CG_TipoEmpresa:I:0", "CG_Nacionalidade:S:1", "CG_Nome:S:60", "CG_Endereco:S:50", "CG_Complemento:S:20", "CG_Bairro:S:30", "CG_CEP:S:9", "CG_Fone:S:20", "CG_CelFone:S:20", "CG_Email:S:70", "CG_MicroPequenaEmpresa:I:0", "CG_OptanteSimplesNacional:S:1", "CG_CodMunicipio:S:6", "CG_InscricaoMunicipal:S:20", "CG_InscricaoEstadual:S:20"}));
+    QCOMPARE(descreverLayout(dados, "CADASTRO_GERAL_SOCIO.XML"),
+             QStringList({"CG_Identificacao:S:20", "CGS_Identificacao:S:20", "CGS_DataJuntaComercial:S:10", "CGS_Nome:S:50", "CGS_Nacionalidade:S:1"}));
+    // clang-format on
+    QCOMPARE(colunasSemCorte(dados, QStringLiteral("CADASTRO_GERAL.XML")), QStringList());
+    QCOMPARE(colunasSemCorte(dados, QStringLiteral("CADASTRO_GERAL_SOCIO.XML")), QStringList());
+}
 
 // One run over a table of suppliers, one per rule; valores() reads what each became.
 void TstCadastroGeral::initTestCase()
@@ -385,7 +401,8 @@ void TstCadastroGeral::semTela()
     QVERIFY2(preparar(e), qPrintable(e.erro()));
     Fornecedor semEndereco{40, "33444555000181", "01", {}, {}, {}, {}, {}, "SEM ENDERECO", ""};
     Fornecedor semDocumento{41, {}, "02", {}, {}, {}, {}, {}, ""};
-    for (const Fornecedor &f : {semEndereco, semDocumento})
+    Fornecedor cei{42, "123456789012", {}, {}, {}, {}, {}, {}, "CEI"};
+    for (const Fornecedor &f : {semEndereco, semDocumento, cei})
         QVERIFY2(inserir(e, f), qPrintable(e.erro()));
     QVERIFY2(socio(e, 40, 41) && socio(e, 99, 41), qPrintable(e.erro()));
 
@@ -396,17 +413,22 @@ void TstCadastroGeral::semTela()
     QStringList codigos;
     const TabelaMemoria &log = e.tabelaLog();
     for (int i = 0; i < log.quantidade(); ++i)
-        codigos << log.texto(i, "erro") + " " + log.texto(i, "problema");
-    QVERIFY2(codigos.contains("CADASTRO_GERAL.00007 Endereço do Fornecedor n.º 40 não pode ser vazio"),
-             qPrintable(codigos.join('\n')));
-    QVERIFY(codigos.contains("CADASTRO_GERAL.00001 CPF/CNPJ do Fornecedor n.º 41 não pode ser vazio"));
-    QVERIFY(codigos.contains(
-        "CADASTRO_GERAL_SOCIO.00002 CPF/CNPJ do Fornecedor (Código: 41) não pode ser vazio"));
-    QVERIFY(
-        codigos.contains("CADASTRO_GERAL_SOCIO.00003 Nome do Fornecedor (Código: 41) não pode ser vazio"));
-    // The headless copy of the partners makes no parent check.
-    for (const QString &l : codigos)
-        QVERIFY(!l.startsWith(QStringLiteral("VALIDA_CHAVE")));
+        codigos << log.texto(i, "erro") + "|" + log.texto(i, "descricao") + "|" + log.texto(i, "problema");
+    // Código, nome do campo como assunto e texto; o tipo ausente tem um código por causa (documento
+    // vazio, 5; de outro tamanho, 15). A cópia sem tela dos sócios não verifica o arquivo pai.
+    // clang-format off
+    const QStringList esperado{
+        "CADASTRO_GERAL.00007|Endereço|Endereço do Fornecedor n.º 40 não pode ser vazio",
+        "CADASTRO_GERAL.00001|CPF/CNPJ|CPF/CNPJ do Fornecedor n.º 41 não pode ser vazio",
+        "CADASTRO_GERAL.00005|Tipo|Tipo do Fornecedor n.º 41 Inválido",
+        "CADASTRO_GERAL.00006|Nome|Nome do Fornecedor n.º 41 não pode ser vazio",
+        "CADASTRO_GERAL.00004|CPF/CNPJ|CPF/CNPJ do Fornecedor n.º 42 Inválido",
+        "CADASTRO_GERAL.00015|Tipo|Tipo do Fornecedor n.º 42 Inválido",
+        "CADASTRO_GERAL_SOCIO.00002|CPF/CNPJ do Sócio|CPF/CNPJ do Fornecedor (Código: 41) não pode ser vazio",
+        "CADASTRO_GERAL_SOCIO.00003|Nome do Sócio|Nome do Fornecedor (Código: 41) não pode ser vazio",
+    };
+    // clang-format on
+    QCOMPARE(codigos, esperado);
 }
 
 QTEST_GUILESS_MAIN(TstCadastroGeral)

@@ -137,21 +137,14 @@ void TstLeis::layouts()
     QVERIFY(registro.vinculado(QStringLiteral("LEI")));
     QVERIFY(registro.vinculado(QStringLiteral("LEI_ALTERADA")));
 
-    auto descrever = [](const LayoutArquivo *l) {
-        QStringList r;
-        for (const DefCampo &c : l->campos)
-            r << QStringLiteral("%1:%2:%3")
-                     .arg(c.nome)
-                     .arg(c.tipo == TipoCampo::Inteiro ? "I" : "S")
-                     .arg(c.tipo == TipoCampo::Inteiro ? 0 : c.largura);
-        return r;
-    };
-    QCOMPARE(descrever(e.dados().layout(QStringLiteral("LEI.XML"))),
+    QCOMPARE(descreverLayout(e.dados(), QStringLiteral("LEI.XML")),
              QStringList({"LEI_Numero:S:10", "LEI_EsferaOrigem:S:1", "LEI_Natureza:I:0",
                           "LEI_DataAprovacao:S:10", "LEI_Altera:S:1", "LEI_NomeArqPDF:S:20",
                           "LEI_DataPublicacao:S:10", "LEI_VeicComunicacao:S:255"}));
-    QCOMPARE(descrever(e.dados().layout(QStringLiteral("LEI_ALTERADA.XML"))),
+    QCOMPARE(descreverLayout(e.dados(), QStringLiteral("LEI_ALTERADA.XML")),
              QStringList({"Lei_Numero:S:10", "Lei_NumeroAltera:S:10", "Lei_Tipo:S:1"}));
+    for (const char *arquivo : {"LEI.XML", "LEI_ALTERADA.XML"})
+        QCOMPARE(colunasSemCorte(e.dados(), QString::fromLatin1(arquivo)), QStringList());
 }
 
 void TstLeis::lei_data()

@@ -107,6 +107,7 @@ class TstOrgaos : public QObject
     Q_OBJECT
 
   private slots:
+    void layouts();
     void orgao_data();
     void orgao();
     void orgaoTipo_data();
@@ -117,6 +118,20 @@ class TstOrgaos : public QObject
     void unidadeSemCadastroForaDaCargaMensal();
     void semTelaGravaComErrosECodigos();
 };
+
+void TstOrgaos::layouts()
+{
+    TDMAplic2017 dados;
+    RegistroGeradores registro;
+    registrarGeradoresRegistrosPlanejamento(dados, registro);
+    // clang-format off
+    QCOMPARE(descreverLayout(dados, "ORGAO.XML"), QStringList({"ORG_Codigo:S:2", "ORG_Nome:S:120"}));
+    QCOMPARE(descreverLayout(dados, "ORGAO_TIPO.XML"), QStringList({"ORG_Codigo:S:2", "ORG_Tipo:I:0"}));
+    QCOMPARE(descreverLayout(dados, "UNIDADE_ORCAMENTARIA.XML"), QStringList({"ORG_Codigo:S:2", "UNOR_Codigo:S:3", "UNOR_Nome:S:120", "LEI_Numero:S:10"}));
+    // clang-format on
+    for (const char *arquivo : {"ORGAO.XML", "ORGAO_TIPO.XML", "UNIDADE_ORCAMENTARIA.XML"})
+        QCOMPARE(colunasSemCorte(dados, QString::fromLatin1(arquivo)), QStringList());
+}
 
 void TstOrgaos::orgao_data()
 {

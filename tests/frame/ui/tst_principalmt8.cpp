@@ -521,8 +521,9 @@ class TstPrincipalMT8 : public QObject
             QStringLiteral("Arquivo \"PRELUDA8\" esta desatualizado.")));
     }
 
-    // A missing VERSAO.XML offers the configuration (a placeholder until that screen exists) and ends the
-    // program without closing the window first.
+    // A missing VERSAO.XML asks whether to configure the program; the answer Sim is told that the
+    // configuration is not available in this version, and the program ends without closing the window
+    // first.
     void versaoAusenteOfereceConfiguracao()
     {
         QVERIFY(QFile::remove(m_referencia + QStringLiteral("VERSAO.XML")));

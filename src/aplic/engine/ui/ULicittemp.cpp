@@ -288,7 +288,7 @@ void TFrmLicitTemp::aplicarFiltro()
     }
     const QString campo = campoFiltro(m_colunaFiltro);
     const QString procura = m_textoFiltro;
-    const int col = m_licit.indiceCampo(campo);
+    const int col = m_licit.campoObrigatorio(campo);
     m_licit.definirFiltro([col, procura](const TabelaMemoria &t, int fisica) {
         const QVariant v = t.linhaFisica(fisica).valores[size_t(col)];
         const TipoCampo tipo = t.campos()[col].tipo;
