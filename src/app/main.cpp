@@ -3,10 +3,11 @@
 #include "DadosAplic2017.h"
 #include "FormsAjustes.h"
 #include "FormsConfiguracao.h"
+#include "FormsManuais.h"
 #include "FormsVisualizador.h"
 #include "NotificadorTelas.h"
 #include "RegistroGeradores.h"
-#include "RegistrosPlanejamento.h"
+#include "GruposGeradores.h"
 #include "TrataErros.h"
 #include "UAplic2017.h"
 #include "UPrincipalMT8.h"
@@ -29,13 +30,14 @@ int main(int argc, char *argv[])
     TDMAplic2017 dmAplic2017;
     // The generators of each group, with the layouts of their files.
     RegistroGeradores registroGeradores;
-    registrarGeradoresRegistrosPlanejamento(dmAplic2017, registroGeradores);
+    registrarTodosGeradores(dmAplic2017, registroGeradores);
 
     TFrmPrincipalMT8 principal;
     // The screens each button opens; a button whose screen is not registered stays disabled.
     registrarFormsConfiguracao(principal);
     registrarFormsVisualizador(principal);
     registrarFormsAjustes(principal);
+    registrarFormsManuais(principal);
     principal.registrarFilho(QStringLiteral("TFrmAplic2017"),
                              [&] { return new TFrmAplic2017(dmAplic2017, registroGeradores); });
     principal.registrarImpressaoLog([&principal] { imprimirLogGeracao(&principal); });

@@ -6,7 +6,7 @@
 #include "ErroAplicacao.h"
 #include "Excecoes.h"
 #include "RegistroGeradores.h"
-#include "RegistrosPlanejamento.h"
+#include "GruposGeradores.h"
 #include "RemessaLote.h"
 #include "SistemaArquivos.h"
 
@@ -35,7 +35,7 @@ int main(int argc, char *argv[])
         dm.conectar();
         TDMAplic2017 dados;
         RegistroGeradores registro;
-        registrarGeradoresRegistrosPlanejamento(dados, registro);
+        registrarTodosGeradores(dados, registro);
         return executarRemessaLote(args.parametros, dm, dados, registro, saida);
     } catch (const ErroAplicacao &e) {
         erro << e.mensagem() << "\n";

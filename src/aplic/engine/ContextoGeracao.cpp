@@ -43,3 +43,8 @@ MotorGeracao &ContextoGeracao::motor() const
             QStringLiteral("Nenhuma geração em andamento: o motor de geração não foi preparado."));
     return *m_motor;
 }
+
+int ContextoGeracao::tipoCarga() const
+{
+    return tipoCargaPorTexto(TipoPasta.trimmed());
+}

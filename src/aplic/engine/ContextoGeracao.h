@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TiposCarga.h"
+
 #include <QDateTime>
 #include <QList>
 #include <QString>
@@ -143,6 +145,10 @@ class ContextoGeracao
     BarraProgresso ProgTotal;          // the run's progress bar
 
     // ---- derived values --------------------------------------------------------------------------------
+    // The load kind of the run (TipoPasta), -1 when TipoPasta is not one of the nine texts. Generators
+    // test the kind through this, never by comparing texts.
+    int tipoCarga() const;
+    bool cargaMensal() const { return tipoCarga() == CargaMensal; }
     // Caminho + Pasta: the folder the current file goes to.
     QString pastaCarga() const { return Caminho + Pasta; }
     // Caminho + Pasta + ArqXML.

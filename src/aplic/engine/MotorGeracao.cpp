@@ -1,5 +1,7 @@
 #include "MotorGeracao.h"
 
+#include "UdmArqs.h"
+
 #include "BaseDados.h"
 #include "ErroAplicacao.h"
 #include "Excecoes.h"
@@ -125,7 +127,7 @@ bool MotorGeracao::CRIAR_ARQ()
     }
 
     if (m_politica.pastaPorTipoCarga) {
-        if (m_ctx.TipoPasta == QLatin1String("CARGA MENSAL"))
+        if (m_ctx.cargaMensal())
             m_ctx.Pasta = m_ctx.TipoPasta + QStringLiteral(" (") + m_ctx.TextoMes + QStringLiteral(")\\");
         else
             m_ctx.Pasta = m_ctx.TipoPasta + QStringLiteral("\\");
@@ -406,4 +408,17 @@ bool MotorGeracao::abrirArquivoLateral(const QString &caminho, TabelaMemoria &ta
     tabela = lerPacote(real);
     tabela.primeiro();
     return true;
+}
+
+CodigoLog MotorGeracao::codigo(int numero, const QString &assunto) const
+{
+    QString arquivo = m_ctx.ArqXML.trimmed();
+    if (arquivo.endsWith(QLatin1String(".XML"), Qt::CaseInsensitive))
+        arquivo.chop(4);
+    return {arquivo + QLatin1Char('.') + IntZero(5, numero), assunto};
+}
+
+QString MotorGeracao::Ret(const QString &tipo, const QString &valor, int tamanho) const
+{
+    return m_politica.formatoValorLote ? Ret_MT(tipo, valor, tamanho) : ::Ret(tipo, valor, tamanho);
 }

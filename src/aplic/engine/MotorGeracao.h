@@ -97,6 +97,15 @@ class MotorGeracao
         m_log.Log(descricao, resolver, registro, codigo);
     }
     LogGeracao &log() { return m_log; }
+    // Code and subject of an entry of the current file: "<file without .XML>.<numero in five digits>"
+    // ("LEI.00003"). Every generator passes one with every entry; the form's log simply has no place
+    // for it.
+    CodigoLog codigo(int numero, const QString &assunto) const;
+
+    // ---- formatting ------------------------------------------------------------------------------------
+    // The one formatter of record values: Ret, or Ret_MT when the run's policy formats amounts the
+    // headless way.
+    QString Ret(const QString &tipo, const QString &valor, int tamanho) const;
     // LOG_ERROS.XML in the program's folder.
     void salvarLogErros() const { m_log.salvar(); }
 

@@ -41,7 +41,7 @@ bool numeroPadrao(const QString &texto, QString *numero)
 
 QString NumerosAditivos::mesReferencia() const
 {
-    return m_ctx.Ano + (m_ctx.TipoPasta == QLatin1String("CARGA INICIAL") ? QStringLiteral("01") : m_ctx.Mes);
+    return m_ctx.Ano + (m_ctx.tipoCarga() == CargaInicial ? QStringLiteral("01") : m_ctx.Mes);
 }
 
 // The latest amendment in force gives its payload: the launch date (written YYYY-MM-DD, so the texts

@@ -31,6 +31,9 @@ struct PoliticaGeracao {
     // number under CkNumeroAditivoDiferenciado. Headless: neither.
     bool avisoHistoricoAditamento = true;
     bool ajusteAditivoDiferenciado = true;
+    // Amounts ("VNA") are formatted by Ret_MT: cut to two decimals, point as separator. The form's run
+    // formats them with Ret.
+    bool formatoValorLote = false;
     // File list, labels, progress bars and the SQL echo reach the notifier. Headless: nothing is shown.
     bool mostraTela = true;
 
@@ -49,6 +52,7 @@ struct PoliticaGeracao {
         p.paiAusenteSegueMarcarTodos = false;
         p.avisoHistoricoAditamento = false;
         p.ajusteAditivoDiferenciado = false;
+        p.formatoValorLote = true;
         p.mostraTela = false;
         return p;
     }

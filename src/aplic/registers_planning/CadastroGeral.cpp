@@ -16,11 +16,6 @@ namespace
 const QString S = QStringLiteral("S");
 const QString RESOLVER_FORNECEDOR = QStringLiteral("Módulo Contas > Cadastros Auxiliares > 3 - Fornecedores");
 
-bool cargaMensal(const ContextoGeracao &c)
-{
-    return c.TipoPasta == QLatin1String("CARGA MENSAL");
-}
-
 // The sending date of the immediate-delivery load ("dd.mm.yyyy") as a date to bind.
 QVariant dataEnvio(const ContextoGeracao &c)
 {
@@ -37,21 +32,14 @@ bool pedacoDe(const QString &k, const QString &l)
 class Registro
 {
   public:
-    Registro(MotorGeracao &m, const QString &arquivo, const QString &assunto)
-        : m_m(m), m_arquivo(arquivo), m_assunto(assunto)
-    {
-    }
+    Registro(MotorGeracao &m, const QString &assunto) : m_m(m), m_assunto(assunto) {}
     void erro(int numero, const QString &descricao, const QString &resolver = RESOLVER_FORNECEDOR)
     {
-        CodigoLog codigo;
-        if (m_m.politica().mensagensComCodigo)
-            codigo = {m_arquivo + QStringLiteral(".") + IntZero(5, numero), m_assunto};
-        m_m.Log(descricao, resolver, m_m.registroAtual(), codigo);
+        m_m.Log(descricao, resolver, m_m.registroAtual(), m_m.codigo(numero, m_assunto));
     }
 
   private:
     MotorGeracao &m_m;
-    QString m_arquivo;
     QString m_assunto;
 };
 
@@ -92,7 +80,7 @@ void CADASTRO_GERAL(ContextoGeracao &c)
         "CG_InscricaoMunicipal,   A.inest as CG_InscricaoEstadual FROM   DESFOR A ");
     QString filtro;
     QVariantList parametros;
-    if (cargaMensal(c)) {
+    if (c.cargaMensal()) {
         filtro =
             QStringLiteral(" WHERE   EXTRACT(YEAR FROM A.DTCAD) = (SELECT CADCLI.MEXER FROM CADCLI)   AND "
                            "EXTRACT(MONTH FROM A.DTCAD) = ? ");
@@ -125,7 +113,7 @@ void CADASTRO_GERAL(ContextoGeracao &c)
     const QString codigoAntigo = QStringLiteral("510452");
     const QString codigoNovo = QStringLiteral("510002");
     const bool semTela = m.politica().mensagensComCodigo;
-    Registro reg(m, QStringLiteral("CADASTRO_GERAL"), QStringLiteral("Fornecedor"));
+    Registro reg(m, QStringLiteral("Fornecedor"));
 
     TabelaMemoria &g = m.CdsGeral();
     while (!g.fim()) {
@@ -276,7 +264,7 @@ void CADASTRO_GERAL_SOCIO(ContextoGeracao &c)
         "C.CODIF = A.CODIF_SOCIO ");
     QString filtro;
     QVariantList parametros;
-    if (cargaMensal(c)) {
+    if (c.cargaMensal()) {
         filtro =
             QStringLiteral("WHERE   EXTRACT(YEAR FROM B.DTCAD) = (SELECT CADCLI.MEXER FROM CADCLI)   AND "
                            "EXTRACT(MONTH FROM B.DTCAD) = ? ");
@@ -300,7 +288,7 @@ void CADASTRO_GERAL_SOCIO(ContextoGeracao &c)
     m.SQL(consulta + filtro, false, parametros);
 
     const bool semTela = m.politica().mensagensComCodigo;
-    Registro reg(m, QStringLiteral("CADASTRO_GERAL_SOCIO"), QStringLiteral("Sócio"));
+    Registro reg(m, QStringLiteral("Sócio"));
     TabelaMemoria &g = m.CdsGeral();
     while (!g.fim()) {
         const QString fornecedor =

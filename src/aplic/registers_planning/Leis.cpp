@@ -23,7 +23,7 @@ QString entreApostrofos(QString s)
 
 bool cargaPlanejamento(const ContextoGeracao &ctx)
 {
-    return tipoCargaPorTexto(ctx.TipoPasta) == PecasPlanejamento;
+    return ctx.tipoCarga() == PecasPlanejamento;
 }
 
 // The month of the load as the number the queries compare with EXTRACT(MONTH ...).
@@ -77,7 +77,7 @@ void verificarNaturezasDuplicadas(MotorGeracao &motor, const QString &condicao, 
                       entreApostrofos(g.texto(i, QStringLiteral("REGISTROS"))) +
                       QStringLiteral(" Registros Duplicados, verifique!"),
                   QStringLiteral("Configurações > 01.00 LEI > Natureza da Lei "), 0,
-                  {QStringLiteral("LEI.00001"), ASSUNTO});
+                  motor.codigo(1, ASSUNTO));
     }
 }
 
@@ -122,7 +122,7 @@ void geradorLEI(ContextoGeracao &ctx)
                                  "seus Registros, verifique!"),
                   QStringLiteral("Configurações > 01.00 LEI > Campo data de Cadastro. Precisa estar no "
                                  "exercicio atual."),
-                  0, {QStringLiteral("LEI.00002"), ASSUNTO});
+                  0, motor.codigo(2, ASSUNTO));
     }
 
     const bool procuraPDF = !motor.politica().mensagensComCodigo;
@@ -143,17 +143,17 @@ void geradorLEI(ContextoGeracao &ctx)
                 motor.Log(QStringLiteral("Data da Aprovação da Lei n.º ") + numero +
                               QStringLiteral(" não informado"),
                           QStringLiteral("Configurações > 01.00 LEI > Data da LEI"), registro,
-                          {QStringLiteral("LEI.00003"), ASSUNTO});
+                          motor.codigo(3, ASSUNTO));
             if (publicacao.isEmpty())
                 motor.Log(QStringLiteral("Data da Publicação da Lei n.º ") + numero +
                               QStringLiteral(" não informado"),
                           QStringLiteral("Configurações > 01.00 LEI > Data da Publicação"), registro,
-                          {QStringLiteral("LEI.00004"), ASSUNTO});
+                          motor.codigo(4, ASSUNTO));
             if (veiculo.isEmpty())
                 motor.Log(QStringLiteral("Veiculo de Comunicação n.º ") + numero +
                               QStringLiteral(" não informado"),
                           QStringLiteral("Configurações > 01.00 LEI > Local da Publicação"), registro,
-                          {QStringLiteral("LEI.00005"), ASSUNTO});
+                          motor.codigo(5, ASSUNTO));
 
             const QString pdf =
                 CodigosAplic::nomeArquivoPDF(QStringLiteral("LEI_"), ctx.Ano, ctx.Mes, registro);
@@ -171,7 +171,7 @@ void geradorLEI(ContextoGeracao &ctx)
             else
                 motor.Log(QStringLiteral("Natureza da Lei n.º ") + numero + QStringLiteral(" inválida"),
                           QStringLiteral("Configurações > 01.00 LEI > Natureza da Lei"), registro,
-                          {QStringLiteral("LEI.00006"), ASSUNTO});
+                          motor.codigo(6, ASSUNTO));
 
             lei.definir(r, QStringLiteral("LEI_DataAprovacao"), Ret(QStringLiteral("D"), aprovacao, 10));
             lei.definir(r, QStringLiteral("LEI_NomeArqPDF"), Ret(QStringLiteral("S"), pdf, 20));

@@ -17,23 +17,10 @@ const QString S = QStringLiteral("S");
 const QString RESOLVER_DESPESA =
     QStringLiteral("Módulo Contas > Cadastros Auxiliares > 1 - Tabela da Despesa");
 
-bool cargaMensal(const ContextoGeracao &c)
-{
-    return c.TipoPasta == QLatin1String("CARGA MENSAL");
-}
-
 // The month of the load as the number the monthly queries compare with.
 QVariant mesCarga(const ContextoGeracao &c)
 {
     return c.Mes.toInt();
-}
-
-// The headless run names each message with a code and a subject; the form's log has no place for them.
-CodigoLog codigo(MotorGeracao &m, const QString &arquivo, int numero, const QString &assunto)
-{
-    if (!m.politica().mensagensComCodigo)
-        return {};
-    return {arquivo + QStringLiteral(".") + IntZero(5, numero), assunto};
 }
 
 // The entity's type. The form's driver reads it before the run; the headless run reads it itself.
@@ -72,7 +59,7 @@ void ORGAO(ContextoGeracao &c)
         tipoEntidade(m) == QLatin1String("1")
             ? QStringLiteral("  and ((B.CODAUDESP IS NULL) OR (B.CODAUDESP not IN('24','27'))) ")
             : QString();
-    if (!cargaMensal(c)) {
+    if (!c.cargaMensal()) {
         m.SQL(QStringLiteral(
                   "SELECT DISTINCT   A.ORGAO AS ORG_CODIGO,   B.NOME AS ORG_NOME FROM   DESORC A  "
                   " INNER JOIN TABORGAO B ON B.ORGAO = A.ORGAO where   (Upper(Substring(b.nome from 1 "
@@ -100,12 +87,12 @@ void ORGAO(ContextoGeracao &c)
             m.Log(QStringLiteral("Nome do Orgão não pode ser vazio (Orgão:") + codigoOrgao +
                       QStringLiteral(")"),
                   RESOLVER_DESPESA, m.registroAtual(),
-                  codigo(m, QStringLiteral("ORGAO"), 1, QStringLiteral("Orgão")));
+                  m.codigo(1, QStringLiteral("Orgão")));
         if (codigoOrgao.size() > 2)
             m.Log(QStringLiteral("Código do Orgão não pode ser maior que 2 Digitos (Orgão:") + codigoOrgao +
                       QStringLiteral(")"),
                   RESOLVER_DESPESA, m.registroAtual(),
-                  codigo(m, QStringLiteral("ORGAO"), 2, QStringLiteral("Orgão")));
+                  m.codigo(2, QStringLiteral("Orgão")));
         const QString codigo2 = Ret(S, codigoOrgao, 2);
         if (t.localizar(QStringLiteral("ORG_Codigo"), codigo2) >= 0)
             m.Log(QStringLiteral("Código do Orgão em Duplicidade (Orgão: ") + codigoOrgao +
@@ -113,7 +100,7 @@ void ORGAO(ContextoGeracao &c)
                   QStringLiteral(
                       "Módulo Contas > Cadastros Auxiliares > 1 - Tabela da Despesa. (Só pode haver um "
                       "orgão para cada entidade. Tente cadastrar um orgão diferente para cada entidade)"),
-                  m.registroAtual(), codigo(m, QStringLiteral("ORGAO"), 3, QStringLiteral("Orgão")));
+                  m.registroAtual(), m.codigo(3, QStringLiteral("Orgão")));
         const int r = t.acrescentar();
         t.definir(r, QStringLiteral("ORG_Codigo"), codigo2);
         t.definir(r, QStringLiteral("ORG_Nome"), Ret(S, nome, 120));
@@ -136,7 +123,7 @@ void ORGAO_TIPO(ContextoGeracao &c)
         tipoEntidade(m) == QLatin1String("1")
             ? QStringLiteral("  and ((B.CODAUDESP IS NULL) OR (B.CODAUDESP NOT IN ('24','27'))) ")
             : QString();
-    if (!cargaMensal(c)) {
+    if (!c.cargaMensal()) {
         m.SQL(QStringLiteral(
                   "SELECT DISTINCT   A.ORGAO AS ORG_CODIGO,   B.CODAUDESP AS ORG_TIPO FROM   DESORC A "
                   "  INNER JOIN TABORGAO B ON B.ORGAO = A.ORGAO where   B.PODER <> 99 ") +
@@ -162,7 +149,7 @@ void ORGAO_TIPO(ContextoGeracao &c)
             m.Log(QStringLiteral("Tipo do Orgão não pode ser vazio (Orgao:") + codigoOrgao +
                       QStringLiteral(")"),
                   QStringLiteral("Módulo Aplic > Configurações > Tipo de Orgão"), m.registroAtual(),
-                  codigo(m, QStringLiteral("ORGAO_TIPO"), 1, QStringLiteral("Tipo do Orgão")));
+                  m.codigo(1, QStringLiteral("Tipo do Orgão")));
         const int r = t.acrescentar();
         t.definir(r, QStringLiteral("ORG_Codigo"), Ret(S, codigoOrgao, 2));
         t.definir(r, QStringLiteral("ORG_Tipo"), Ret(QStringLiteral("I"), tipo, 1).toLongLong());
@@ -180,7 +167,7 @@ void UNIDADE_ORCAMENTARIA(ContextoGeracao &c)
         return;
     TabelaMemoria &t = m.dados().recriar(QStringLiteral("Unidade_Orcamentaria"));
 
-    if (!cargaMensal(c)) {
+    if (!c.cargaMensal()) {
         // The budget's own power is tested, so a unit missing from the register is still listed and
         // draws the errors of its missing law and name.
         m.SQL(QStringLiteral(
@@ -220,13 +207,13 @@ void UNIDADE_ORCAMENTARIA(ContextoGeracao &c)
                       codigoOrgao + QStringLiteral(".") + u3 + QStringLiteral(" - ") + nome +
                       QStringLiteral(")"),
                   resolverLei, m.registroAtual(),
-                  codigo(m, QStringLiteral("UNIDADE_ORCAMENTARIA"), 1, assunto));
+                  m.codigo(1, assunto));
         } else if (vazio(anoLei)) {
             m.Log(QStringLiteral("Data da Lei ") + leiNumero +
                       QStringLiteral(" da Unidade Orçamentária do Orgão não pode ser vazio (Orgão:") +
                       codigoOrgao + QStringLiteral(".") + u3 + QStringLiteral(")"),
                   resolverLei, m.registroAtual(),
-                  codigo(m, QStringLiteral("UNIDADE_ORCAMENTARIA"), 2, assunto));
+                  m.codigo(2, assunto));
         } else {
             lei = m.VerificaLEI(QStringLiteral("LEI"), leiNumero, true, QString(),
                                 g.texto(QStringLiteral("EMPRESA")), anoLei);
@@ -235,7 +222,7 @@ void UNIDADE_ORCAMENTARIA(ContextoGeracao &c)
             m.Log(QStringLiteral("Nome do Orgão não pode ser vazio (Orgão:") + codigoOrgao +
                       QStringLiteral(".") + u3 + QStringLiteral(")"),
                   RESOLVER_DESPESA, m.registroAtual(),
-                  codigo(m, QStringLiteral("UNIDADE_ORCAMENTARIA"), 3, assunto));
+                  m.codigo(3, assunto));
 
         const int r = t.acrescentar();
         t.definir(r, QStringLiteral("ORG_Codigo"), Ret(S, codigoOrgao, 2));

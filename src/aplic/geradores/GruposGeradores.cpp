@@ -1,0 +1,8 @@
+#include "GruposGeradores.h"
+
+#include "RegistrosPlanejamento.h"
+
+void registrarTodosGeradores(TDMAplic2017 &dados, RegistroGeradores &registro)
+{
+    registrarGeradoresRegistrosPlanejamento(dados, registro);
+}
