@@ -20,13 +20,19 @@ function(aplic_add_test source)
   target_compile_definitions(${_target} PRIVATE
     APLIC_SOURCE_DIR="${PROJECT_SOURCE_DIR}" APLIC_TEST_DIR="${CMAKE_CURRENT_SOURCE_DIR}"
     APLIC_BINARY_DIR="${PROJECT_BINARY_DIR}")
+  # Qt Test defines each test target's build and source folder, and QTEST_MAIN writes the build folder
+  # into the test's object, so that ccache could never reuse a compiled test in a clone in another folder.
+  # Only QFINDTESTDATA reads them, and no test uses it: they are dropped.
+  target_compile_options(${_target} PRIVATE -UQT_TESTCASE_BUILDDIR -UQT_TESTCASE_SOURCEDIR)
   add_test(NAME ${_target} COMMAND ${_target})
   set_tests_properties(${_target} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 600)
   if(A_LABELS)
     set_tests_properties(${_target} PROPERTIES LABELS "${A_LABELS}")
   endif()
   if(A_FIXTURES)
-    set_tests_properties(${_target} PROPERTIES FIXTURES_REQUIRED "${A_FIXTURES}")
+    # The database tests are the slow ones: a fresh build (no timings of a previous run yet) starts them
+    # first, so that the short ones fill the gaps instead of one long test running alone at the end.
+    set_tests_properties(${_target} PROPERTIES FIXTURES_REQUIRED "${A_FIXTURES}" COST 10)
   endif()
 endfunction()
 
