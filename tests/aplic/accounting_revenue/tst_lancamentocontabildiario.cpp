@@ -3,6 +3,7 @@
 // a opção de fim de período, o tipo de movimento, a entidade, as verificações (histórico vazio, tag
 // inválida, tag sem regra) e a conta corrente que consulta o banco; e o que muda na execução sem tela.
 #include "ContabilReceita.h"
+#include "DiarioTeste.h"
 #include "ExecutorGerador.h"
 #include "LancamentoContabilDiario.h"
 #include "RegistroGeradores.h"
@@ -41,30 +42,6 @@ bool preparar(ExecutorGerador &e)
            e.executar(QStringLiteral("INSERT INTO DESDIS (FICHA, EMPRESA, DOTAC, CREDITO) VALUES (900, 1, 0, 'ES')")) &&
            e.executar(QStringLiteral("INSERT INTO DESALD (NLANC, FICHA, DECRETO, IE, VALOR, DTLAN, TIPO_MS, "
                                      "TIPO_RECURSO) VALUES (900, 900, '34', 'I', 100, '2017-01-05', '2', '2')"));
-}
-
-// Uma linha por texto: "sequência;ug;número;data;ie;conta;débito;crédito;histórico[;COLUNA=valor...]", um
-// valor vazio gravado como nulo.
-bool inserirLinhas(ExecutorGerador &e, const QStringList &linhas)
-{
-    const QStringList fixas{"SEQUENCIA", "UG", "SEQ_SAGRES", "DATAE", "IE", "BALCO", "DEBIT", "CREDI", "DISCRI"};
-    for (const QString &linha : linhas) {
-        const QStringList p = linha.split(QLatin1Char(';'));
-        QStringList colunas;
-        QVariantList valores;
-        for (int i = 0; i < p.size(); ++i) {
-            const bool extra = i >= fixas.size();
-            colunas << (extra ? p[i].section(QLatin1Char('='), 0, 0) : fixas[i]);
-            const QString v = extra ? p[i].section(QLatin1Char('='), 1) : p[i];
-            valores << (v.isEmpty() ? QVariant() : QVariant(v));
-        }
-        const QString sql = QStringLiteral("INSERT INTO CONDIA_TCE (%1) VALUES (%2)")
-                                .arg(colunas.join(QLatin1Char(',')),
-                                     QStringList(colunas.size(), QStringLiteral("?")).join(QLatin1Char(',')));
-        if (!e.executar(sql, valores))
-            return false;
-    }
-    return true;
 }
 
 // A carga do caso: "mensal", "dezembro", "planejamento", "inicial" (DATAMOVDIARIO INICIAL) ou
