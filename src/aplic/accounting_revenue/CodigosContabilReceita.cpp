@@ -90,11 +90,13 @@ EscopoDiario escopoDiario(const ContextoGeracao &c, bool segueOpcoesDeData)
     const QDate ultimo = ultimoDiaMes(c);
     e.periodo = {QStringLiteral(" (A.DATAE BETWEEN ? AND ? ) "), {primeiro, ultimo}};
     // December reads only the closing kinds and the automatic ones of the year's end, not 3 to 29.
-    e.condicao = juntar({e.periodo, {primeiro.month() < 12 ? QStringLiteral("  AND ( A.IE > 2 AND A.IE < 30 ) ")
-                                                          : QStringLiteral("  AND A.IE IN (33,32,10,13,4,34) "),
-                                     {}}});
-    e.tipoMovimento = QStringLiteral("  CASE     WHEN A.IE IN(32,33,34) THEN '3'     WHEN A.ESTORNO = 'S' THEN "
-                                     "'6'     ELSE '2'   END as TMC_CODIGO, ");
+    e.condicao = juntar({e.periodo,
+                         {primeiro.month() < 12 ? QStringLiteral("  AND ( A.IE > 2 AND A.IE < 30 ) ")
+                                                : QStringLiteral("  AND A.IE IN (33,32,10,13,4,34) "),
+                          {}}});
+    e.tipoMovimento =
+        QStringLiteral("  CASE     WHEN A.IE IN(32,33,34) THEN '3'     WHEN A.ESTORNO = 'S' THEN "
+                       "'6'     ELSE '2'   END as TMC_CODIGO, ");
     if (segueOpcoesDeData && c.CheckData31)
         e.dataLancamento = TabelaMemoria::textoData(ultimo);
     return e;

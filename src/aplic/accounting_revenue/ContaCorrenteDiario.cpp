@@ -42,10 +42,7 @@ struct Montagem {
 
     QString destinacao() const { return STRZERO(l.DESTREC_CODIGO, 6); }
 
-    QString empenhoSemAno() const
-    {
-        return l.NDOC.mid(6, 1) == QLatin1String("/") ? l.NDOC.left(6) : l.NDOC;
-    }
+    QString empenhoSemAno() const { return l.NDOC.mid(6, 1) == QLatin1String("/") ? l.NDOC.left(6) : l.NDOC; }
 
     // The appropriation followed by the destination. Characters 36-37 of the query's code are the
     // subelement of the nature: a payable of an earlier year ("99") takes the subelement of its earlier
@@ -69,11 +66,12 @@ struct Montagem {
     std::optional<QStringList> receitaTribunal()
     {
         if (vazio(l.ESPRC_CODIGO)) {
-            ocorrencias.append({false, 3, QStringLiteral("Receita"),
-                                QStringLiteral("Cód. Receita Não Informada para Nro de Controle: ") + l.SEQUENCIA,
-                                QStringLiteral("Completar categoria de receita no Diário > Manutenção de "
-                                               "Lançamentos ou Lançamentos Independentes"),
-                                true});
+            ocorrencias.append(
+                {false, 3, QStringLiteral("Receita"),
+                 QStringLiteral("Cód. Receita Não Informada para Nro de Controle: ") + l.SEQUENCIA,
+                 QStringLiteral("Completar categoria de receita no Diário > Manutenção de "
+                                "Lançamentos ou Lançamentos Independentes"),
+                 true});
             return std::nullopt;
         }
         return QStringList{consultas.receitaTribunal(l.ESPRC_CODIGO)};
@@ -96,13 +94,14 @@ struct Montagem {
 
     std::optional<QStringList> obra()
     {
-        const QString continuacao = QStringLiteral(" Numero/Ano da Obra: ") + l.EMPOP_CODIGO +
-                                    QLatin1Char('/') + l.EMPOP_ANO;
+        const QString continuacao =
+            QStringLiteral(" Numero/Ano da Obra: ") + l.EMPOP_CODIGO + QLatin1Char('/') + l.EMPOP_ANO;
         if (vazio(l.EMPOP_CODIGO) || vazio(l.EMPOP_ANO)) {
-            ocorrencias.append({true, 4, QStringLiteral("Obra"),
-                                QStringLiteral("Código da Obra não informado. Lançto. Sequencial (Diário): ") +
-                                    entreAspas(l.SEQUENCIA),
-                                QStringLiteral("Módulo Diário > Lcto Inicial > Obras - Saldo Inicial"), true});
+            ocorrencias.append(
+                {true, 4, QStringLiteral("Obra"),
+                 QStringLiteral("Código da Obra não informado. Lançto. Sequencial (Diário): ") +
+                     entreAspas(l.SEQUENCIA),
+                 QStringLiteral("Módulo Diário > Lcto Inicial > Obras - Saldo Inicial"), true});
             return QStringList{QString(), l.EMPOP_ANO};
         }
         const std::optional<QString> geo = consultas.geoObra(l.EMPOP_CODIGO, l.EMPOP_ANO);
@@ -116,7 +115,8 @@ struct Montagem {
         if (vazio(*geo))
             ocorrencias.append(
                 {false, 6, QStringLiteral("Obra"),
-                 QStringLiteral("Código da GeoObra invalido ou não informado. Lançto. Sequencial (Diário): ") +
+                 QStringLiteral(
+                     "Código da GeoObra invalido ou não informado. Lançto. Sequencial (Diário): ") +
                      entreAspas(l.SEQUENCIA) + continuacao,
                  RESOLVER_OBRA, true});
         return QStringList{*geo, l.EMPOP_ANO};
@@ -151,7 +151,8 @@ struct Montagem {
                 {ie == QLatin1String("9") && negativo && movimentoA, "8"},
                 {ie == QLatin1String("9") && positivo && !movimentoA, "9"},
                 {ie == QLatin1String("9") && negativo && !movimentoA, "10"},
-                {l.BALCO.startsWith(QLatin1String("52213030")) || l.BALCO.startsWith(QLatin1String("52213090")) ||
+                {l.BALCO.startsWith(QLatin1String("52213030")) ||
+                     l.BALCO.startsWith(QLatin1String("52213090")) ||
                      l.BALCO.startsWith(QLatin1String("52219040")),
                  "1"},
             }};
@@ -257,23 +258,57 @@ struct Montagem {
 const QStringList &LinhaDiario::colunas()
 {
     static const QStringList c{
-        "SEQUENCIA",       "BALCO",           "TAG",
-        "DOT_CODIGORESUMIDO", "DESTREC_CODIGO", "NDESP_CODIGO",
-        "CTEC_CODIGO",     "NDESP_CODIGO2",   "MDAP_CODIGO",
-        "ELDE_CODIGO",     "ESPRC_CODIGO",    "FN_CODIGO",
-        "SFN_CODIGO",      "PRG_CODIGO",      "PRAT_NUMERO",
-        "PPA_EXERCICIO",   "EXERC_COMPET",    "DRIDS_CODIGO",
-        "DRGRP_CODIGO",    "DRESP_CODIGO",    "FORN_TIPO",
-        "CG_IDENTIFICACAO", "FORN_IDENT",     "BCO_CODIGO",
-        "AGN_CODIGO",      "CCBCO_NUMERO",    "CCBCO_TIPO",
-        "NDOC",            "ANO_DOC",         "ORG_CODIGO",
-        "UNOR_CODIGO",     "IMOV_MATRICULA",  "MOV_NUMRP",
-        "ANO_CONTRATO",    "CONT_NUMERO",     "CONT_NUMADITIVO",
-        "CONT_TIPO",       "CONV_NUMERO",     "ANO_CONV",
-        "CONV_NUMADITIVO", "CONVENIO_ADIT_ANO", "PGTODOC_NUMDOCUMENTO",
-        "PGTODOC_TIPODOCUMENTO", "PGTO_NUMERO", "EMPOP_CODIGO",
-        "EMPOP_ANO",       "COD_TCE",         "ORGAORECEBEDOR",
-        "ORGAOCONCESSOR",  "DESALD",          "CODDIVIDA_FUNDADA",
+        "SEQUENCIA",
+        "BALCO",
+        "TAG",
+        "DOT_CODIGORESUMIDO",
+        "DESTREC_CODIGO",
+        "NDESP_CODIGO",
+        "CTEC_CODIGO",
+        "NDESP_CODIGO2",
+        "MDAP_CODIGO",
+        "ELDE_CODIGO",
+        "ESPRC_CODIGO",
+        "FN_CODIGO",
+        "SFN_CODIGO",
+        "PRG_CODIGO",
+        "PRAT_NUMERO",
+        "PPA_EXERCICIO",
+        "EXERC_COMPET",
+        "DRIDS_CODIGO",
+        "DRGRP_CODIGO",
+        "DRESP_CODIGO",
+        "FORN_TIPO",
+        "CG_IDENTIFICACAO",
+        "FORN_IDENT",
+        "BCO_CODIGO",
+        "AGN_CODIGO",
+        "CCBCO_NUMERO",
+        "CCBCO_TIPO",
+        "NDOC",
+        "ANO_DOC",
+        "ORG_CODIGO",
+        "UNOR_CODIGO",
+        "IMOV_MATRICULA",
+        "MOV_NUMRP",
+        "ANO_CONTRATO",
+        "CONT_NUMERO",
+        "CONT_NUMADITIVO",
+        "CONT_TIPO",
+        "CONV_NUMERO",
+        "ANO_CONV",
+        "CONV_NUMADITIVO",
+        "CONVENIO_ADIT_ANO",
+        "PGTODOC_NUMDOCUMENTO",
+        "PGTODOC_TIPODOCUMENTO",
+        "PGTO_NUMERO",
+        "EMPOP_CODIGO",
+        "EMPOP_ANO",
+        "COD_TCE",
+        "ORGAORECEBEDOR",
+        "ORGAOCONCESSOR",
+        "DESALD",
+        "CODDIVIDA_FUNDADA",
         "PKEMP",
     };
     return c;
@@ -282,17 +317,58 @@ const QStringList &LinhaDiario::colunas()
 QString &LinhaDiario::operator[](int coluna)
 {
     QString *membros[] = {
-        &SEQUENCIA,       &BALCO,           &TAG,           &DOT_CODIGORESUMIDO, &DESTREC_CODIGO,
-        &NDESP_CODIGO,    &CTEC_CODIGO,     &NDESP_CODIGO2, &MDAP_CODIGO,        &ELDE_CODIGO,
-        &ESPRC_CODIGO,    &FN_CODIGO,       &SFN_CODIGO,    &PRG_CODIGO,         &PRAT_NUMERO,
-        &PPA_EXERCICIO,   &EXERC_COMPET,    &DRIDS_CODIGO,  &DRGRP_CODIGO,       &DRESP_CODIGO,
-        &FORN_TIPO,       &CG_IDENTIFICACAO, &FORN_IDENT,   &BCO_CODIGO,         &AGN_CODIGO,
-        &CCBCO_NUMERO,    &CCBCO_TIPO,      &NDOC,          &ANO_DOC,            &ORG_CODIGO,
-        &UNOR_CODIGO,     &IMOV_MATRICULA,  &MOV_NUMRP,     &ANO_CONTRATO,       &CONT_NUMERO,
-        &CONT_NUMADITIVO, &CONT_TIPO,       &CONV_NUMERO,   &ANO_CONV,           &CONV_NUMADITIVO,
-        &CONVENIO_ADIT_ANO, &PGTODOC_NUMDOCUMENTO, &PGTODOC_TIPODOCUMENTO, &PGTO_NUMERO, &EMPOP_CODIGO,
-        &EMPOP_ANO,       &COD_TCE,         &ORGAORECEBEDOR, &ORGAOCONCESSOR,    &DESALD,
-        &CODDIVIDA_FUNDADA, &PKEMP,
+        &SEQUENCIA,
+        &BALCO,
+        &TAG,
+        &DOT_CODIGORESUMIDO,
+        &DESTREC_CODIGO,
+        &NDESP_CODIGO,
+        &CTEC_CODIGO,
+        &NDESP_CODIGO2,
+        &MDAP_CODIGO,
+        &ELDE_CODIGO,
+        &ESPRC_CODIGO,
+        &FN_CODIGO,
+        &SFN_CODIGO,
+        &PRG_CODIGO,
+        &PRAT_NUMERO,
+        &PPA_EXERCICIO,
+        &EXERC_COMPET,
+        &DRIDS_CODIGO,
+        &DRGRP_CODIGO,
+        &DRESP_CODIGO,
+        &FORN_TIPO,
+        &CG_IDENTIFICACAO,
+        &FORN_IDENT,
+        &BCO_CODIGO,
+        &AGN_CODIGO,
+        &CCBCO_NUMERO,
+        &CCBCO_TIPO,
+        &NDOC,
+        &ANO_DOC,
+        &ORG_CODIGO,
+        &UNOR_CODIGO,
+        &IMOV_MATRICULA,
+        &MOV_NUMRP,
+        &ANO_CONTRATO,
+        &CONT_NUMERO,
+        &CONT_NUMADITIVO,
+        &CONT_TIPO,
+        &CONV_NUMERO,
+        &ANO_CONV,
+        &CONV_NUMADITIVO,
+        &CONVENIO_ADIT_ANO,
+        &PGTODOC_NUMDOCUMENTO,
+        &PGTODOC_TIPODOCUMENTO,
+        &PGTO_NUMERO,
+        &EMPOP_CODIGO,
+        &EMPOP_ANO,
+        &COD_TCE,
+        &ORGAORECEBEDOR,
+        &ORGAOCONCESSOR,
+        &DESALD,
+        &CODDIVIDA_FUNDADA,
+        &PKEMP,
     };
     static_assert(sizeof(membros) / sizeof(membros[0]) == 52);
     return *membros[coluna];
@@ -410,8 +486,8 @@ QString convenio(const LinhaDiario &l)
     const QString aditivo = STRZERO(l.CONV_NUMADITIVO, 11);
     const QString anoAditivo =
         aditivo == QLatin1String("00000000000") ? STRZERO(l.ANO_CONV, 4) : STRZERO(l.CONVENIO_ADIT_ANO, 4);
-    return STRZERO(l.CONV_NUMERO, 11) + QLatin1Char('/') + STRZERO(l.ANO_CONV, 4) + QLatin1Char('|') + aditivo +
-           QLatin1Char('/') + anoAditivo;
+    return STRZERO(l.CONV_NUMERO, 11) + QLatin1Char('/') + STRZERO(l.ANO_CONV, 4) + QLatin1Char('|') +
+           aditivo + QLatin1Char('/') + anoAditivo;
 }
 
 QString bemMovel(const QString &MOV_NUMRP, const QString &CkNumeroBemMovelDiferenciado)
@@ -451,16 +527,17 @@ ContaCorrente montar(const LinhaDiario &linha, const ContextoGeracao &c, Consult
             {false, 1, QStringLiteral("Fornecedor"),
              QStringLiteral("Tipo de Fornecedor invalido ou não informado. Lançto Sequencial (Diário): ") +
                  entreAspas(linha.SEQUENCIA),
-             QStringLiteral("Módulo Contas > Fornecedores > Tipo de Fornecedor > Informe. (Obs.: Se for Carga "
-                            "Inicial, será preciso corrigir o fornecedor no contas e no diário informar o cnpj "
-                            "correto na geração dos lançamentos iniciais) "),
+             QStringLiteral(
+                 "Módulo Contas > Fornecedores > Tipo de Fornecedor > Informe. (Obs.: Se for Carga "
+                 "Inicial, será preciso corrigir o fornecedor no contas e no diário informar o cnpj "
+                 "correto na geração dos lançamentos iniciais) "),
              true});
     const RegraTag *regraTag = regra(tag);
     if (!regraTag) {
-        r.ocorrencias.append({true, 7, QStringLiteral("Conta Corrente"),
-                              QStringLiteral("Verificar formatação da ContaCorrente para a tag: ") +
-                                  QString::number(tag),
-                              QString(), false});
+        r.ocorrencias.append(
+            {true, 7, QStringLiteral("Conta Corrente"),
+             QStringLiteral("Verificar formatação da ContaCorrente para a tag: ") + QString::number(tag),
+             QString(), false});
         return r;
     }
     Montagem m{linha, c, consultas, entidadeDoFornecedor, {}};

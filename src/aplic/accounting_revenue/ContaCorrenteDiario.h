@@ -19,7 +19,8 @@ class TabelaMemoria;
 // The columns of the journal query a current-account text is made of, by the query's names.
 struct LinhaDiario {
     QString SEQUENCIA, BALCO, TAG;
-    QString DOT_CODIGORESUMIDO, DESTREC_CODIGO, NDESP_CODIGO, CTEC_CODIGO, NDESP_CODIGO2, MDAP_CODIGO, ELDE_CODIGO;
+    QString DOT_CODIGORESUMIDO, DESTREC_CODIGO, NDESP_CODIGO, CTEC_CODIGO, NDESP_CODIGO2, MDAP_CODIGO,
+        ELDE_CODIGO;
     QString ESPRC_CODIGO, FN_CODIGO, SFN_CODIGO, PRG_CODIGO, PRAT_NUMERO, PPA_EXERCICIO, EXERC_COMPET;
     QString DRIDS_CODIGO, DRGRP_CODIGO, DRESP_CODIGO;
     QString FORN_TIPO, CG_IDENTIFICACAO, FORN_IDENT;
@@ -100,39 +101,39 @@ namespace ContaCorrenteDiario
 
 // What a component of the text is.
 enum class Componente {
-    ContaBancaria,       // bank, agency, account, account type
-    DestinacaoRecurso,   // resource use, group, specification, destination
-    CnpjCpf,             // the supplier's punctuated identification
-    Ano,                 // the exercise
-    Mes,                 // the load's month
-    Bimestre,            // the load's bimester
-    EntidadeTag6,        // the entity code of tag 6 (by the account's first two digits)
-    RecebedorOuEntidade, // ORGAORECEBEDOR, or COD_TCE when empty
-    NaturezaDespesa,     // NDESP_CODIGO
-    MascaraReceita,      // the revenue code written x.x.x.x.xx.xx.xx
-    Dotacao,             // the appropriation with its subelement and destination
-    TipoAlteracao,       // the alteration type of tag 10
-    Orgao,               // ORG_CODIGO
-    Unidade,             // the budget unit under CkZeroADireitaNaUnidade
-    Empenho,             // the commitment number "nnnnnn/yyyy"
-    ReceitaTribunal,     // the court's revenue code (an empty revenue code empties the text)
-    Imovel,              // IMOV_MATRICULA
-    Contrato,            // contract, amendment and type
-    Convenio,            // agreement and amendment
-    DocumentoPagamento,  // payment document, its type, payment number
-    BemMovel,            // movable-asset number (a group it does not know empties the text)
-    Funcao,              // FN_CODIGO
-    Subfuncao,           // SFN_CODIGO
-    Programa,            // PRG_CODIGO
-    ExercicioPPA,        // PPA_EXERCICIO
-    ProjetoAtividade,    // project or activity under CkZeroADireitaNoProjetoAtividade
-    Obra,                // geo code and year of the works
-    Competencia,         // month/year of the appropriation, left out when not found
-    CategoriaElemento,   // category, group, modality, element
-    DividaFundada,       // CODDIVIDA_FUNDADA
-    LeiDecretoTipos,     // law, decree, alteration type and resource type of tags 30 and 40
+    ContaBancaria,        // bank, agency, account, account type
+    DestinacaoRecurso,    // resource use, group, specification, destination
+    CnpjCpf,              // the supplier's punctuated identification
+    Ano,                  // the exercise
+    Mes,                  // the load's month
+    Bimestre,             // the load's bimester
+    EntidadeTag6,         // the entity code of tag 6 (by the account's first two digits)
+    RecebedorOuEntidade,  // ORGAORECEBEDOR, or COD_TCE when empty
+    NaturezaDespesa,      // NDESP_CODIGO
+    MascaraReceita,       // the revenue code written x.x.x.x.xx.xx.xx
+    Dotacao,              // the appropriation with its subelement and destination
+    TipoAlteracao,        // the alteration type of tag 10
+    Orgao,                // ORG_CODIGO
+    Unidade,              // the budget unit under CkZeroADireitaNaUnidade
+    Empenho,              // the commitment number "nnnnnn/yyyy"
+    ReceitaTribunal,      // the court's revenue code (an empty revenue code empties the text)
+    Imovel,               // IMOV_MATRICULA
+    Contrato,             // contract, amendment and type
+    Convenio,             // agreement and amendment
+    DocumentoPagamento,   // payment document, its type, payment number
+    BemMovel,             // movable-asset number (a group it does not know empties the text)
+    Funcao,               // FN_CODIGO
+    Subfuncao,            // SFN_CODIGO
+    Programa,             // PRG_CODIGO
+    ExercicioPPA,         // PPA_EXERCICIO
+    ProjetoAtividade,     // project or activity under CkZeroADireitaNoProjetoAtividade
+    Obra,                 // geo code and year of the works
+    Competencia,          // month/year of the appropriation, left out when not found
+    CategoriaElemento,    // category, group, modality, element
+    DividaFundada,        // CODDIVIDA_FUNDADA
+    LeiDecretoTipos,      // law, decree, alteration type and resource type of tags 30 and 40
     ExercicioCompetencia, // EXERC_COMPET, or the fallback year
-    EntidadeTribunal,    // COD_TCE
+    EntidadeTribunal,     // COD_TCE
 };
 
 struct RegraTag {

@@ -46,9 +46,10 @@ class ConsultasBanco : public ConsultasContaCorrente
             return {};
         const TabelaMemoria t = consultar(
             m_motor.banco(),
-            {QStringLiteral("select first 1 despes.catec_ant2 from despes inner join desdis on desdis.ficha = "
-                            "despes.ficha where desdis.empresa = ?  and despes.nempg = ?  and despes.Ano_Resto "
-                            "= ?  and despes.tpem = 'EX'   and despes.catec_ant2 is not null "),
+            {QStringLiteral(
+                 "select first 1 despes.catec_ant2 from despes inner join desdis on desdis.ficha = "
+                 "despes.ficha where desdis.empresa = ?  and despes.nempg = ?  and despes.Ano_Resto "
+                 "= ?  and despes.tpem = 'EX'   and despes.catec_ant2 is not null "),
              {m_ctx.entidadeNumerica(), empenho.trimmed().toLongLong(), anoResto}});
         return t.quantidade() > 0 ? t.texto(0, 0) : QString();
     }
@@ -69,11 +70,12 @@ class ConsultasBanco : public ConsultasContaCorrente
             return std::nullopt;
         const TabelaMemoria t = consultar(
             m_motor.banco(),
-            {QStringLiteral("SELECT FIRST 1        COALESCE(EXTRACT(YEAR FROM B.DTLEI),'0000') AS ANOLEI,        "
-                            "COALESCE(B.LEI,'00000') AS LEI,        COALESCE(EXTRACT(YEAR FROM B.DTLAN),'0000') "
-                            "AS ANODECRETO,         COALESCE(B.DECRETO,'00000') AS DECRETO,        "
-                            "COALESCE(SUBSTRING(A.TIPO_MS FROM 1 FOR 1),'0') AS TIPOALTERACAO   FROM DESALD A  "
-                            "INNER JOIN CADDECRETO B ON B.DECRETO = A.DECRETO  WHERE A.NLANC = ?"),
+            {QStringLiteral(
+                 "SELECT FIRST 1        COALESCE(EXTRACT(YEAR FROM B.DTLEI),'0000') AS ANOLEI,        "
+                 "COALESCE(B.LEI,'00000') AS LEI,        COALESCE(EXTRACT(YEAR FROM B.DTLAN),'0000') "
+                 "AS ANODECRETO,         COALESCE(B.DECRETO,'00000') AS DECRETO,        "
+                 "COALESCE(SUBSTRING(A.TIPO_MS FROM 1 FOR 1),'0') AS TIPOALTERACAO   FROM DESALD A  "
+                 "INNER JOIN CADDECRETO B ON B.DECRETO = A.DECRETO  WHERE A.NLANC = ?"),
              {desald.trimmed().toLongLong()}});
         if (t.quantidade() == 0)
             return std::nullopt;
@@ -101,16 +103,19 @@ class ConsultasBanco : public ConsultasContaCorrente
         auto valor = [&t](const char *campo) {
             return Decimal::lerTexto(t.texto(0, QLatin1String(campo))).value_or(Decimal());
         };
-        return AlteracaoDiario{texto("ANOLEI"),  texto("LEI"),      texto("ANODECRETO"), texto("DECRETO"),
-                               texto("IE"),      valor("VALOR"),    valor("DOTAC"),      texto("CREDITO"),
-                               texto("TIPOMOV"), texto("ALTLOA_TIPORECURSOS")};
+        return AlteracaoDiario{texto("ANOLEI"),     texto("LEI"),
+                               texto("ANODECRETO"), texto("DECRETO"),
+                               texto("IE"),         valor("VALOR"),
+                               valor("DOTAC"),      texto("CREDITO"),
+                               texto("TIPOMOV"),    texto("ALTLOA_TIPORECURSOS")};
     }
 
     std::optional<QString> geoObra(const QString &numero, const QString &ano) override
     {
         const TabelaMemoria t = consultar(
             m_motor.banco(),
-            {QStringLiteral("SELECT FIRST 1 COD_GEOOBRA FROM CADOBRA  WHERE NUMERO = ?   AND ANO = ?"), {numero, ano}});
+            {QStringLiteral("SELECT FIRST 1 COD_GEOOBRA FROM CADOBRA  WHERE NUMERO = ?   AND ANO = ?"),
+             {numero, ano}});
         if (t.quantidade() == 0)
             return std::nullopt;
         return t.texto(0, 0).trimmed();
@@ -122,10 +127,11 @@ class ConsultasBanco : public ConsultasContaCorrente
             return std::nullopt;
         const TabelaMemoria t = consultar(
             m_motor.banco(),
-            {QStringLiteral("SELECT FIRST 1 EXTRACT(MONTH FROM DESDIS.DT_INSERIR) AS MES,                "
-                            "EXTRACT(YEAR  FROM DESDIS.DT_INSERIR) AS ANO    FROM CONDIA_TCE  INNER JOIN DESPES "
-                            "ON DESPES.PKEMP = CONDIA_TCE.PKEMP  INNER JOIN DESDIS ON DESDIS.FICHA = "
-                            "DESPES.FICHA  WHERE CONDIA_TCE.SEQUENCIA = ?"),
+            {QStringLiteral(
+                 "SELECT FIRST 1 EXTRACT(MONTH FROM DESDIS.DT_INSERIR) AS MES,                "
+                 "EXTRACT(YEAR  FROM DESDIS.DT_INSERIR) AS ANO    FROM CONDIA_TCE  INNER JOIN DESPES "
+                 "ON DESPES.PKEMP = CONDIA_TCE.PKEMP  INNER JOIN DESDIS ON DESDIS.FICHA = "
+                 "DESPES.FICHA  WHERE CONDIA_TCE.SEQUENCIA = ?"),
              {sequencia.trimmed().toLongLong()}});
         if (t.quantidade() == 0)
             return std::nullopt;
@@ -136,7 +142,8 @@ class ConsultasBanco : public ConsultasContaCorrente
     {
         if (!m_entidades) {
             // The entities are few: read once per file, in the order the database returns them.
-            m_entidades = consultar(m_motor.banco(), {QStringLiteral("SELECT CGC, COD_TCE FROM TABEMPRESA "), {}});
+            m_entidades =
+                consultar(m_motor.banco(), {QStringLiteral("SELECT CGC, COD_TCE FROM TABEMPRESA "), {}});
         }
         for (int i = 0; i < m_entidades->quantidade(); ++i)
             if (OnlyDigit(m_entidades->texto(i, 0)) == identificacao)
@@ -157,13 +164,16 @@ class ConsultasBanco : public ConsultasContaCorrente
 QString dotacaoSQL(const ContextoGeracao &c)
 {
     return QStringLiteral("SUBSTRING(A.codlo FROM 3 FOR 2)||'.'||") +
-           (c.CkZeroADireitaNaUnidade == QLatin1String("S") ? QStringLiteral("SUBSTRING(A.codlo FROM 5 FOR 2)||'0.'||")
-                                                            : QStringLiteral("'0'||SUBSTRING(A.codlo FROM 5 FOR 2)||'.'||")) +
+           (c.CkZeroADireitaNaUnidade == QLatin1String("S")
+                ? QStringLiteral("SUBSTRING(A.codlo FROM 5 FOR 2)||'0.'||")
+                : QStringLiteral("'0'||SUBSTRING(A.codlo FROM 5 FOR 2)||'.'||")) +
            QStringLiteral("A.CDFUNCAO||'.'||A.CDSUBFUNCAO||'.'||A.CDPROGRAMA||'.'||") +
            (c.CkZeroADireitaNoProjetoAtividade == QLatin1String("S")
-                ? QStringLiteral("SUBSTRING( A.CDPROJATIV FROM 1 FOR 1)||'0'||SUBSTRING( A.CDPROJATIV FROM 2 FOR 3)||'.'||")
+                ? QStringLiteral("SUBSTRING( A.CDPROJATIV FROM 1 FOR 1)||'0'||SUBSTRING( A.CDPROJATIV FROM 2 "
+                                 "FOR 3)||'.'||")
                 : QStringLiteral("'0'||A.CDPROJATIV||'.'||")) +
-           QStringLiteral("A.CDCATEC||'.'||Coalesce(A.FONINDUSO, '')||'.'||A.FONGRUPO||'.'||A.FONCODIGO||'.'");
+           QStringLiteral(
+               "A.CDCATEC||'.'||Coalesce(A.FONINDUSO, '')||'.'||A.FONGRUPO||'.'||A.FONCODIGO||'.'");
 }
 
 FragmentoSQL consultaDiario(const ContextoGeracao &c, const EscopoDiario &escopo, const FragmentoSQL &onde,
@@ -175,42 +185,55 @@ FragmentoSQL consultaDiario(const ContextoGeracao &c, const EscopoDiario &escopo
         QStringLiteral("  A.DATAE AS MCC_DATA, ") + escopo.tipoMovimento +
         QStringLiteral(
             "  COALESCE(CAST(A.DEBIT AS NUMERIC(18,2)),0) AS MCC_VALORDEBITO,   COALESCE(CAST(A.CREDI AS "
-            "NUMERIC(18,2)),0) AS MCC_VALORCREDITO,   A.DISCRI AS LCDTCE_HISTORICO,   A.BALCO AS ECTCE_CODIGO,   "
+            "NUMERIC(18,2)),0) AS MCC_VALORCREDITO,   A.DISCRI AS LCDTCE_HISTORICO,   A.BALCO AS "
+            "ECTCE_CODIGO,   "
             "B.TAG,   B.ESPECIFIC,   A.UG AS ENT_CODIGO, ") +
         dotacaoSQL(c) +
         QStringLiteral(
-            " AS DOT_CODIGORESUMIDO,   COALESCE(A.FONRO, '0') AS DESTREC_CODIGO,   A.GRUPO_DES AS NDESP_CODIGO,   "
+            " AS DOT_CODIGORESUMIDO,   COALESCE(A.FONRO, '0') AS DESTREC_CODIGO,   A.GRUPO_DES AS "
+            "NDESP_CODIGO,   "
             "SUBSTRING(A.CDCATEC FROM 1 FOR 1) AS CTEC_CODIGO,   SUBSTRING(A.CDCATEC FROM 3 FOR 1) AS "
-            "NDESP_CODIGO2,   SUBSTRING(A.CDCATEC FROM 5 FOR 2) AS MDAP_CODIGO,   SUBSTRING(A.CDCATEC FROM 8 FOR "
+            "NDESP_CODIGO2,   SUBSTRING(A.CDCATEC FROM 5 FOR 2) AS MDAP_CODIGO,   SUBSTRING(A.CDCATEC FROM 8 "
+            "FOR "
             "2) AS ELDE_CODIGO,   A.CODRE AS ESPRC_CODIGO,   A.CDFUNCAO AS FN_CODIGO,   A.CDSUBFUNCAO AS "
             "SFN_CODIGO,   A.CDPROGRAMA AS PRG_CODIGO,   A.CDPROJATIV AS PRAT_NUMERO,   A.EXERC_COMPET AS "
             "PPA_EXERCICIO,   A.EXERC_COMPET AS EXERC_COMPET,   Coalesce(A.FONINDUSO, '') AS DRIDS_CODIGO,   "
             "A.FONGRUPO AS DRGRP_CODIGO,   A.FONCODIGO AS DRESP_CODIGO,   A.FORN_TIPO AS FORN_TIPO,   "
-            "A.FORN_IDENT AS CG_IDENTIFICACAO,   A.BANCO AS BCO_CODIGO,   A.AGENCIA AS AGN_CODIGO,   A.CONTA_XML "
+            "A.FORN_IDENT AS CG_IDENTIFICACAO,   A.BANCO AS BCO_CODIGO,   A.AGENCIA AS AGN_CODIGO,   "
+            "A.CONTA_XML "
             "AS CCBCO_NUMERO,   A.CONTA_TIPO AS CCBCO_TIPO,   COALESCE(A.NDOC, '0') AS NDOC,   A.ANO_DOC AS "
             "ANO_DOC,   SUBSTRING(A.CODLO FROM 3 FOR 2) AS ORG_CODIGO,   SUBSTRING(A.CODLO FROM 5 FOR 2) AS "
-            "UNOR_CODIGO,   A.GRUPO_PAT||A.CHAPA_PAT AS IMOV_MATRICULA,   A.GRUPO_PAT||A.CHAPA_PAT AS MOV_NUMRP,  "
+            "UNOR_CODIGO,   A.GRUPO_PAT||A.CHAPA_PAT AS IMOV_MATRICULA,   A.GRUPO_PAT||A.CHAPA_PAT AS "
+            "MOV_NUMRP,  "
             " COALESCE(A.ANO_CONTRATO,'0000') AS ANO_CONTRATO,   SUBSTRING(A.CONTRATO FROM 1 FOR 4 ) AS "
             "CONT_NUMERO,   A.CONTRATO_ADIT||'/'||A.CONTRATO_ADIT_ANO AS CONT_NUMADITIVO,   "
             "COALESCE(A.contrato_adit_ano,'0000') AS ANO_CONTRATO_ADIT,   A.CONTRATO_TIPO AS CONT_TIPO,   "
             "A.NUMCONV AS CONV_NUMERO,   A.ANO_CONV AS ANO_CONV,   A.CONVENIO_ADIT AS CONV_NUMADITIVO,   "
-            "A.CONVENIO_ADIT_ANO AS CONVENIO_ADIT_ANO,   A.DOC_FIN AS PGTODOC_NUMDOCUMENTO,   A.DOC_FIN_TIPO AS "
-            "PGTODOC_TIPODOCUMENTO,   A.ORDPGSEQ AS PGTO_NUMERO,   A.OBRA_NUMERO AS EMPOP_CODIGO,   A.OBRA_ANO AS "
-            "EMPOP_ANO,   CASE        WHEN A.BALCO LIKE '2114201%' THEN ( SELECT FIRST 1 COALESCE( P.COD_TCE, "
-            "A.UG ) FROM tabempresa P WHERE P.TIPO = '8' )         WHEN A.BALCO LIKE '2214201%' THEN ( SELECT "
-            "FIRST 1 COALESCE( P.COD_TCE, A.UG ) FROM tabempresa P WHERE P.TIPO = '8' )         WHEN A.BALCO LIKE "
-            "'3121201%' THEN ( SELECT FIRST 1 COALESCE( P.COD_TCE, A.UG ) FROM tabempresa P WHERE P.TIPO = '8' ) "
-            "       ELSE COALESCE( C.COD_TCE,  A.UG )   END AS COD_TCE,   A.ORGAORECEBEDOR,   A.ORGAOCONCESSOR,   "
+            "A.CONVENIO_ADIT_ANO AS CONVENIO_ADIT_ANO,   A.DOC_FIN AS PGTODOC_NUMDOCUMENTO,   A.DOC_FIN_TIPO "
+            "AS "
+            "PGTODOC_TIPODOCUMENTO,   A.ORDPGSEQ AS PGTO_NUMERO,   A.OBRA_NUMERO AS EMPOP_CODIGO,   "
+            "A.OBRA_ANO AS "
+            "EMPOP_ANO,   CASE        WHEN A.BALCO LIKE '2114201%' THEN ( SELECT FIRST 1 COALESCE( "
+            "P.COD_TCE, "
+            "A.UG ) FROM tabempresa P WHERE P.TIPO = '8' )         WHEN A.BALCO LIKE '2214201%' THEN ( "
+            "SELECT "
+            "FIRST 1 COALESCE( P.COD_TCE, A.UG ) FROM tabempresa P WHERE P.TIPO = '8' )         WHEN A.BALCO "
+            "LIKE "
+            "'3121201%' THEN ( SELECT FIRST 1 COALESCE( P.COD_TCE, A.UG ) FROM tabempresa P WHERE P.TIPO = "
+            "'8' ) "
+            "       ELSE COALESCE( C.COD_TCE,  A.UG )   END AS COD_TCE,   A.ORGAORECEBEDOR,   "
+            "A.ORGAOCONCESSOR,   "
             "A.BALCO,   A.DESALD,   A.CODDIVIDA_FUNDADA,   A.PKEMP,   A.FORN_IDENT ") +
         QStringLiteral("  from  ") + QStringLiteral("       CONDIA_TCE A   ") +
         QStringLiteral("       INNER JOIN CONPLA_TCE B ON B.BALCO = A.BALCO  ") +
         QStringLiteral("       LEFT  JOIN TABEMPRESA C ON C.empresa = A.UG   ") + QStringLiteral(" where ");
-    return juntar({{texto, {}},
-                   onde,
-                   {excluiEvento91403 ? QStringLiteral("  AND ((A.EVENTO IS NULL) OR (A.EVENTO <> '9.14-03')) ")
-                                      : QString(),
-                    {}},
-                   {QStringLiteral(" ORDER BY A.SEQ_SAGRES,A.SEQUENCIA ASC"), {}}});
+    return juntar(
+        {{texto, {}},
+         onde,
+         {excluiEvento91403 ? QStringLiteral("  AND ((A.EVENTO IS NULL) OR (A.EVENTO <> '9.14-03')) ")
+                            : QString(),
+          {}},
+         {QStringLiteral(" ORDER BY A.SEQ_SAGRES,A.SEQUENCIA ASC"), {}}});
 }
 
 } // namespace
@@ -290,14 +313,17 @@ void LANCAMENTO_CONTABIL_DIARIO_TCE(ContextoGeracao &c)
             ContaCorrenteDiario::montar(l, c, consultas, politica.diarioEntidadeDoFornecedor);
         for (const OcorrenciaContaCorrente &o : contaCorrente.ocorrencias) {
             c.Advertencia = o.advertencia;
-            m.Log(o.descricao, o.resolver, o.registroZero ? 0 : m.registroAtual(), m.codigo(o.numero, o.assunto));
+            m.Log(o.descricao, o.resolver, o.registroZero ? 0 : m.registroAtual(),
+                  m.codigo(o.numero, o.assunto));
         }
 
         const QString historico = g.texto(linha, colHistorico);
         if (Empty(historico))
-            m.Log(QStringLiteral("Descrição do Lançamento \"") + l.SEQUENCIA + QStringLiteral("\" não pode ser vazio"),
-                  QStringLiteral("Módulo Diario > Lançamento de Rotina > Manutenção > Procure o lançamento e insira "
-                                 "uma descrição."),
+            m.Log(QStringLiteral("Descrição do Lançamento \"") + l.SEQUENCIA +
+                      QStringLiteral("\" não pode ser vazio"),
+                  QStringLiteral(
+                      "Módulo Diario > Lançamento de Rotina > Manutenção > Procure o lançamento e insira "
+                      "uma descrição."),
                   m.registroAtual(), m.codigo(2, QStringLiteral("Lançamento")));
 
         const int r = t.acrescentar();
@@ -317,14 +343,13 @@ void LANCAMENTO_CONTABIL_DIARIO_TCE(ContextoGeracao &c)
 
 void registrarGeradoresDiario(TDMAplic2017 &dados, RegistroGeradores &registro)
 {
-    dados.definirCampos(LAYOUT, {campoTexto(QStringLiteral("ECTCE_Codigo"), 11),
-                                 campoInteiro(QStringLiteral("LCDTCE_NUMLANCAMENTO")),
-                                 campoInteiro(QStringLiteral("LCDTCE_NumSequencial")),
-                                 campoTexto(QStringLiteral("MCC_Data"), 10),
-                                 campoTexto(QStringLiteral("TMC_Codigo"), 1),
-                                 campoTexto(QStringLiteral("LCDTCE_ContaCorrente"), 255),
-                                 campoTexto(QStringLiteral("LCDTCE_Historico"), 255),
-                                 campoTexto(QStringLiteral("LCDTCE_ValorCredito"), 17),
-                                 campoTexto(QStringLiteral("LCDTCE_ValorDebito"), 17)});
+    dados.definirCampos(
+        LAYOUT,
+        {campoTexto(QStringLiteral("ECTCE_Codigo"), 11), campoInteiro(QStringLiteral("LCDTCE_NUMLANCAMENTO")),
+         campoInteiro(QStringLiteral("LCDTCE_NumSequencial")), campoTexto(QStringLiteral("MCC_Data"), 10),
+         campoTexto(QStringLiteral("TMC_Codigo"), 1), campoTexto(QStringLiteral("LCDTCE_ContaCorrente"), 255),
+         campoTexto(QStringLiteral("LCDTCE_Historico"), 255),
+         campoTexto(QStringLiteral("LCDTCE_ValorCredito"), 17),
+         campoTexto(QStringLiteral("LCDTCE_ValorDebito"), 17)});
     registro.registrarGerador(LAYOUT, LANCAMENTO_CONTABIL_DIARIO_TCE);
 }

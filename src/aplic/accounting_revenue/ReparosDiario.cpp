@@ -17,9 +17,9 @@ const QString SOMAS = QStringLiteral("select cast( coalesce(sum(a.debit),0) as d
                                      "cast( coalesce(sum(a.credi),0) as decimal(18,2) ) as Credito   from "
                                      "condia_tce a  where ");
 const QString SEM_NUMERO = QStringLiteral("  and ((a.seq_sagres is null) or (a.seq_sagres = 0)) ");
-const QString DESBALANCEADO =
-    QStringLiteral("having cast( coalesce(sum(a.debit),0) as decimal(18,2) ) <> cast( coalesce(sum(a.credi),0) "
-                   "as decimal(18,2) )");
+const QString DESBALANCEADO = QStringLiteral(
+    "having cast( coalesce(sum(a.debit),0) as decimal(18,2) ) <> cast( coalesce(sum(a.credi),0) "
+    "as decimal(18,2) )");
 const QString AGRUPA_1 = QStringLiteral(" group by 1 having cast(sum(a.debit) as decimal(18,2)) <> cast( "
                                         "sum(a.credi) as decimal(18,2)) ");
 const QString AGRUPA_2 = QStringLiteral(" group by 1,2 having cast(sum(a.debit) as decimal(18,2)) <> cast( "
@@ -45,10 +45,12 @@ bool temValores(const TabelaMemoria &t)
 }
 
 // The renumbering of an entry's lines of one date, inside the walk's entity and scope.
-std::function<FragmentoSQL(qlonglong, const QVariant &, const QVariant &)> renumerarNaData(const FragmentoSQL &escopo)
+std::function<FragmentoSQL(qlonglong, const QVariant &, const QVariant &)>
+renumerarNaData(const FragmentoSQL &escopo)
 {
     return [escopo](qlonglong n, const QVariant &data, const QVariant &numero) {
-        return juntar({{RENUMERA + QStringLiteral(" where "), {n}}, escopo,
+        return juntar({{RENUMERA + QStringLiteral(" where "), {n}},
+                       escopo,
                        {QStringLiteral("   and a.seq_sagres = ?    and a.datae = ? "), {numero, data}}});
     };
 }
@@ -114,7 +116,8 @@ qlonglong ReparosDiario::proximaSequencia() const
     const TabelaMemoria t = consultar(
         m_banco, juntar({texto(QStringLiteral("select coalesce( max(a.seq_sagres), 0 ) as ProximaSequencia   "
                                               "from condia_tce a  where ")),
-                         m_escopo.condicao, {QStringLiteral("   and ug = ? "), {m_entidade}}}));
+                         m_escopo.condicao,
+                         {QStringLiteral("   and ug = ? "), {m_entidade}}}));
     return t.quantidade() > 0 ? t.texto(0, 0).toLongLong() : 0;
 }
 
@@ -130,7 +133,8 @@ void ReparosDiario::numerarPorData(const FragmentoSQL &caminhada, const ComandoP
             ++n;
             dataAnterior = d;
         }
-        CodigosContabilReceita::executar(m_banco, comando(n, data, linhas.valor(i, QStringLiteral("SEQ_SAGRES"))));
+        CodigosContabilReceita::executar(m_banco,
+                                         comando(n, data, linhas.valor(i, QStringLiteral("SEQ_SAGRES"))));
     }
 }
 
@@ -143,18 +147,22 @@ void ReparosDiario::numerarSemNumero()
     TravaDiario trava(m_banco, m_entidade);
     if (m_porData) {
         // Each date's unnumbered lines take one number.
-        numerarPorData(juntar({texto(QStringLiteral("select a.datae,a.seq_Sagres    from condia_tce a  where ")),
-                               escopo, texto(SEM_NUMERO)}),
-                       [&](qlonglong n, const QVariant &data, const QVariant &) {
-                           return juntar({{RENUMERA + QStringLiteral(" where "), {n}}, escopo,
-                                          {QStringLiteral("   and a.datae = ? "), {data}}, texto(SEM_NUMERO)});
-                       });
+        numerarPorData(
+            juntar({texto(QStringLiteral("select a.datae,a.seq_Sagres    from condia_tce a  where ")), escopo,
+                    texto(SEM_NUMERO)}),
+            [&](qlonglong n, const QVariant &data, const QVariant &) {
+                return juntar({{RENUMERA + QStringLiteral(" where "), {n}},
+                               escopo,
+                               {QStringLiteral("   and a.datae = ? "), {data}},
+                               texto(SEM_NUMERO)});
+            });
     } else {
         // Every unnumbered line of the scope takes the one number.
         const qlonglong n = proximaSequencia() + 1;
         const TabelaMemoria linhas = consultar(
-            m_banco, juntar({texto(QStringLiteral("select distinct a.seq_Sagres    from condia_tce a  where ")),
-                             escopo, texto(SEM_NUMERO)}));
+            m_banco,
+            juntar({texto(QStringLiteral("select distinct a.seq_Sagres    from condia_tce a  where ")),
+                    escopo, texto(SEM_NUMERO)}));
         for (int i = 0; i < linhas.quantidade(); ++i)
             CodigosContabilReceita::executar(
                 m_banco, juntar({{RENUMERA + QStringLiteral(" where "), {n}}, escopo, texto(SEM_NUMERO)}));
@@ -167,28 +175,32 @@ void ReparosDiario::unirDesbalanceados()
 {
     const FragmentoSQL escopo = escopoEntidade();
     const FragmentoSQL teste =
-        m_porData ? juntar({texto(QStringLiteral("select a.datae, a.seq_sagres, cast( coalesce(sum(a.debit),0) "
-                                                 "as decimal(18,2) ) as Debito , cast( coalesce(sum(a.credi),0) "
-                                                 "as decimal(18,2) ) as Credito   from condia_tce a  where ")),
-                            escopo, texto(QStringLiteral(" group by 1,2 ") + DESBALANCEADO)})
-                  // Merging: only when the whole scope does not balance.
-                  : juntar({texto(SOMAS), escopo, texto(QLatin1Char(' ') + DESBALANCEADO)});
+        m_porData
+            ? juntar({texto(QStringLiteral("select a.datae, a.seq_sagres, cast( coalesce(sum(a.debit),0) "
+                                           "as decimal(18,2) ) as Debito , cast( coalesce(sum(a.credi),0) "
+                                           "as decimal(18,2) ) as Credito   from condia_tce a  where ")),
+                      escopo, texto(QStringLiteral(" group by 1,2 ") + DESBALANCEADO)})
+            // Merging: only when the whole scope does not balance.
+            : juntar({texto(SOMAS), escopo, texto(QLatin1Char(' ') + DESBALANCEADO)});
     if (!temValores(consultar(m_banco, teste)))
         return;
     TransacaoCurta transacao(m_banco);
     TravaDiario trava(m_banco, m_entidade);
     if (m_porData) {
-        numerarPorData(juntar({texto(QStringLiteral("select a.datae,a.seq_Sagres    from condia_tce a  where ")),
-                               escopo, texto(AGRUPA_2)}),
-                       renumerarNaData(escopo));
+        numerarPorData(
+            juntar({texto(QStringLiteral("select a.datae,a.seq_Sagres    from condia_tce a  where ")), escopo,
+                    texto(AGRUPA_2)}),
+            renumerarNaData(escopo));
     } else {
         const qlonglong n = proximaSequencia() + 1;
         const TabelaMemoria linhas = consultar(
-            m_banco, juntar({texto(QStringLiteral("select distinct a.seq_Sagres    from condia_tce a  where ")),
-                             escopo, texto(AGRUPA_1)}));
+            m_banco,
+            juntar({texto(QStringLiteral("select distinct a.seq_Sagres    from condia_tce a  where ")),
+                    escopo, texto(AGRUPA_1)}));
         for (int i = 0; i < linhas.quantidade(); ++i)
             CodigosContabilReceita::executar(
-                m_banco, juntar({{RENUMERA + QStringLiteral(" where "), {n}}, escopo,
+                m_banco, juntar({{RENUMERA + QStringLiteral(" where "), {n}},
+                                 escopo,
                                  {QStringLiteral("   and a.seq_sagres = ? "), {linhas.valor(i, 0)}}}));
     }
     trava.restaurar();
@@ -198,27 +210,30 @@ void ReparosDiario::unirDesbalanceados()
 void ReparosDiario::unirEvento5R006()
 {
     const FragmentoSQL escopo = escopoEntidade();
-    const FragmentoSQL teste = juntar(
-        {texto(QStringLiteral("select a.seq_sagres,        cast( coalesce(sum(a.debit),0) as decimal(18,2) ) as "
-                              "Debito,        cast( coalesce(sum(a.credi),0) as decimal(18,2) ) as Credito   "
-                              "from condia_tce a  where ")),
-         escopo, texto(EVENTO_5R006 + QStringLiteral(" group by 1  ") + DESBALANCEADO)});
+    const FragmentoSQL teste =
+        juntar({texto(QStringLiteral(
+                    "select a.seq_sagres,        cast( coalesce(sum(a.debit),0) as decimal(18,2) ) as "
+                    "Debito,        cast( coalesce(sum(a.credi),0) as decimal(18,2) ) as Credito   "
+                    "from condia_tce a  where ")),
+                escopo, texto(EVENTO_5R006 + QStringLiteral(" group by 1  ") + DESBALANCEADO)});
     if (!temValores(consultar(m_banco, teste)))
         return;
     // The renumbering keeps to the walk's entity and scope; the event only chooses the entries.
     TransacaoCurta transacao(m_banco);
     if (m_porData) {
-        numerarPorData(juntar({texto(QStringLiteral("select a.datae,a.seq_Sagres    from condia_tce a  where ")),
-                               escopo, texto(EVENTO_5R006 + AGRUPA_2)}),
-                       renumerarNaData(escopo));
+        numerarPorData(
+            juntar({texto(QStringLiteral("select a.datae,a.seq_Sagres    from condia_tce a  where ")), escopo,
+                    texto(EVENTO_5R006 + AGRUPA_2)}),
+            renumerarNaData(escopo));
     } else {
         const qlonglong n = proximaSequencia() + 1;
         const TabelaMemoria linhas = consultar(
-            m_banco, juntar({texto(QStringLiteral("select a.seq_Sagres    from condia_tce a  where ")), escopo,
-                             texto(EVENTO_5R006 + AGRUPA_1)}));
+            m_banco, juntar({texto(QStringLiteral("select a.seq_Sagres    from condia_tce a  where ")),
+                             escopo, texto(EVENTO_5R006 + AGRUPA_1)}));
         for (int i = 0; i < linhas.quantidade(); ++i)
             CodigosContabilReceita::executar(
-                m_banco, juntar({{RENUMERA + QStringLiteral(" where "), {n}}, escopo,
+                m_banco, juntar({{RENUMERA + QStringLiteral(" where "), {n}},
+                                 escopo,
                                  {QStringLiteral("   and a.seq_sagres = ? "), {linhas.valor(i, 0)}}}));
     }
     transacao.confirmar();
@@ -228,8 +243,8 @@ void ReparosDiario::corrigirGrupoRecurso()
 {
     TransacaoCurta transacao(m_banco);
     CodigosContabilReceita::executar(
-        m_banco, juntar({texto(QStringLiteral("update condia_tce a set a.fonGrupo = '1'  where ")), escopoEntidade(),
-                         texto(QStringLiteral("   and a.fonGrupo = '0' "))}));
+        m_banco, juntar({texto(QStringLiteral("update condia_tce a set a.fonGrupo = '1'  where ")),
+                         escopoEntidade(), texto(QStringLiteral("   and a.fonGrupo = '0' "))}));
     transacao.confirmar();
 }
 
@@ -240,24 +255,28 @@ void ReparosDiario::numerarAutomaticos()
                                    texto(QStringLiteral("   and a.automa is not null  group by 1 "))});
     const TabelaMemoria contagem = consultar(
         m_banco,
-        juntar({texto(QStringLiteral("select a.seq_Sagres,count(*) as qtd from condia_tce a  where ")), entidade, k}));
+        juntar({texto(QStringLiteral("select a.seq_Sagres,count(*) as qtd from condia_tce a  where ")),
+                entidade, k}));
     bool renumerar = false;
     for (int i = 0; i < contagem.quantidade() && !renumerar; ++i)
         renumerar = contagem.texto(i, QStringLiteral("QTD")).toLongLong() > 2;
     if (!renumerar)
         return;
     const TabelaMemoria automaticos = consultar(
-        m_banco, juntar({texto(QStringLiteral("select a.automa,        cast( coalesce(sum(a.debit),0) as "
-                                              "decimal(18,2) ) as Debito,        cast( coalesce(sum(a.credi),0) "
-                                              "as decimal(18,2) ) as Credito   from condia_tce a  where ")),
-                         entidade, k}));
+        m_banco,
+        juntar({texto(QStringLiteral("select a.automa,        cast( coalesce(sum(a.debit),0) as "
+                                     "decimal(18,2) ) as Debito,        cast( coalesce(sum(a.credi),0) "
+                                     "as decimal(18,2) ) as Credito   from condia_tce a  where ")),
+                entidade, k}));
     TransacaoCurta transacao(m_banco);
     // Each automatic entry's kind-10 lines of the month take a fresh number.
     for (int i = 0; i < automaticos.quantidade(); ++i) {
         const qlonglong n = proximaSequencia() + 1;
         CodigosContabilReceita::executar(
-            m_banco, juntar({{RENUMERA + QStringLiteral(" where "), {n}}, entidade,
-                             texto(QStringLiteral("   and a.ie = '10'    and ")), m_escopo.periodo,
+            m_banco, juntar({{RENUMERA + QStringLiteral(" where "), {n}},
+                             entidade,
+                             texto(QStringLiteral("   and a.ie = '10'    and ")),
+                             m_escopo.periodo,
                              {QStringLiteral("   and a.AUTOMA = ? "), {automaticos.valor(i, 0)}}}));
     }
     transacao.confirmar();
@@ -269,13 +288,14 @@ void ReparosDiario::unirAberturaRecursos()
     // lowest number of each resource first.
     const TabelaMemoria linhas = consultar(
         m_banco,
-        {QStringLiteral("select fongrupo||foncodigo||fonro as fr, seq_sagres, sum(debit), sum(credi) from "
-                        "condia_tce where ( ie = '1' ) and ug = ? and   balco in ('72111000000',                 "
-                        "'72112000000',                 '72113000000',                 '82111010000',         "
-                        "        '82111020000',                 '82112010000',                 '82112020000', "
-                        "                '82113010000',                 '82113020000',                 "
-                        "'82113030000',                 '82114000000') group by 1,2,ug having "
-                        "cast(sum(debit) as decimal(18,2)) <>  cast(sum(credi) as decimal(18,2)) order by 1,2"),
+        {QStringLiteral(
+             "select fongrupo||foncodigo||fonro as fr, seq_sagres, sum(debit), sum(credi) from "
+             "condia_tce where ( ie = '1' ) and ug = ? and   balco in ('72111000000',                 "
+             "'72112000000',                 '72113000000',                 '82111010000',         "
+             "        '82111020000',                 '82112010000',                 '82112020000', "
+             "                '82113010000',                 '82113020000',                 "
+             "'82113030000',                 '82114000000') group by 1,2,ug having "
+             "cast(sum(debit) as decimal(18,2)) <>  cast(sum(credi) as decimal(18,2)) order by 1,2"),
          {m_entidade}});
     if (linhas.quantidade() == 0)
         return;

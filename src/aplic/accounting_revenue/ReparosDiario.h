@@ -24,18 +24,18 @@ class ReparosDiario
     // escopo: the load's lines without the entity; tipoCarga: the load kind; porData: each date's lines
     // get a number of their own (the form's "Gerar Datas do Lançto. do Diario p/ o Final do Periodo"
     // unticked), otherwise the scope's lines merge into one number.
-    ReparosDiario(const QSqlDatabase &banco, const CodigosContabilReceita::EscopoDiario &escopo, int tipoCarga,
-                  qlonglong entidade, bool porData);
+    ReparosDiario(const QSqlDatabase &banco, const CodigosContabilReceita::EscopoDiario &escopo,
+                  int tipoCarga, qlonglong entidade, bool porData);
 
     // Every repair, in order. Throws ErroBanco when a statement fails (that pass is rolled back).
     void executar();
 
-    void numerarSemNumero();        // lines without an entry number
-    void unirDesbalanceados();      // entries whose debits and credits differ
-    void unirEvento5R006();         // the unbalanced entries of event "5.R.006"
-    void corrigirGrupoRecurso();    // resource group "0" becomes "1"
-    void numerarAutomaticos();      // monthly load: each automatic entry of kind 10 on its own number
-    void unirAberturaRecursos();    // initial load: one number per resource of the control accounts
+    void numerarSemNumero();     // lines without an entry number
+    void unirDesbalanceados();   // entries whose debits and credits differ
+    void unirEvento5R006();      // the unbalanced entries of event "5.R.006"
+    void corrigirGrupoRecurso(); // resource group "0" becomes "1"
+    void numerarAutomaticos();   // monthly load: each automatic entry of kind 10 on its own number
+    void unirAberturaRecursos(); // initial load: one number per resource of the control accounts
 
   private:
     // The scope with the entity (P1 after VarWhere).

@@ -9,7 +9,8 @@
 // valor vazio gravado como nulo.
 inline bool inserirLinhas(ExecutorGerador &e, const QStringList &linhas)
 {
-    const QStringList fixas{"SEQUENCIA", "UG", "SEQ_SAGRES", "DATAE", "IE", "BALCO", "DEBIT", "CREDI", "DISCRI"};
+    const QStringList fixas{"SEQUENCIA", "UG",    "SEQ_SAGRES", "DATAE", "IE",
+                            "BALCO",     "DEBIT", "CREDI",      "DISCRI"};
     for (const QString &linha : linhas) {
         const QStringList p = linha.split(QLatin1Char(';'));
         QStringList colunas;
@@ -28,4 +29,3 @@ inline bool inserirLinhas(ExecutorGerador &e, const QStringList &linhas)
     }
     return true;
 }
-

@@ -98,15 +98,22 @@ class ConsultasTabela : public ConsultasContaCorrente
         if (!v)
             return std::nullopt;
         const QStringList p = v->split(QLatin1Char(','));
-        return AlteracaoDiario{"2017",          "12", "2017", "34", p[0], Decimal::deTexto(p[1]), Decimal::deTexto(p[2]),
-                               p[3],            p[4], p[5]};
+        return AlteracaoDiario{
+            "2017", "12", "2017", "34", p[0], Decimal::deTexto(p[1]), Decimal::deTexto(p[2]),
+            p[3],   p[4], p[5]};
     }
     std::optional<QString> geoObra(const QString &numero, const QString &ano) override
     {
         return valor("geo:" + numero + "/" + ano);
     }
-    std::optional<QString> competencia(const QString &sequencia) override { return valor("competencia:" + sequencia); }
-    std::optional<QString> entidadePorIdentificacao(const QString &id) override { return valor("entidade:" + id); }
+    std::optional<QString> competencia(const QString &sequencia) override
+    {
+        return valor("competencia:" + sequencia);
+    }
+    std::optional<QString> entidadePorIdentificacao(const QString &id) override
+    {
+        return valor("entidade:" + id);
+    }
     QString receitaTribunal(const QString &codigo) override { return "R" + codigo; }
 
   private:
@@ -145,10 +152,11 @@ QStringList textoOcorrencias(const QList<OcorrenciaContaCorrente> &o)
 const QString DOT = "02.001.04.122.0001.01001.3.3.90.30.16.1.1.00.000100";
 const QString DEST = "1|1|00|000100";
 const QString CNPJ = "11.222.333/0001-81";
-const QString FORNECEDOR = "ERRO|1|0|Tipo de Fornecedor invalido ou não informado. Lançto Sequencial (Diário): \"77\"|"
-                           "Módulo Contas > Fornecedores > Tipo de Fornecedor > Informe. (Obs.: Se for Carga Inicial, será "
-                           "preciso corrigir o fornecedor no contas e no diário informar o cnpj correto na geração dos "
-                           "lançamentos iniciais) ";
+const QString FORNECEDOR =
+    "ERRO|1|0|Tipo de Fornecedor invalido ou não informado. Lançto Sequencial (Diário): \"77\"|"
+    "Módulo Contas > Fornecedores > Tipo de Fornecedor > Informe. (Obs.: Se for Carga Inicial, será "
+    "preciso corrigir o fornecedor no contas e no diário informar o cnpj correto na geração dos "
+    "lançamentos iniciais) ";
 const QString OBRAS = "Módulo Contas > Cad.Auxiliar > Cad de Obras";
 
 } // namespace

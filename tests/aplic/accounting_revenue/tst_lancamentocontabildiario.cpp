@@ -30,8 +30,8 @@ bool preparar(ExecutorGerador &e)
     for (const char *t : {"CONDIA_TCE", "CONPLA_TCE"})
         if (!e.executar(QStringLiteral("DELETE FROM ") + QLatin1String(t)))
             return false;
-    const QList<QVariantList> plano{{"111110100", QVariant()}, {"211110100", "8"}, {"522110100", "30"},
-                                    {"999999999", "34"},       {"888888888", "X1"}, {"811110100", "23"},
+    const QList<QVariantList> plano{{"111110100", QVariant()},   {"211110100", "8"},  {"522110100", "30"},
+                                    {"999999999", "34"},         {"888888888", "X1"}, {"811110100", "23"},
                                     {"521110100123", QVariant()}};
     for (const QVariantList &conta : plano)
         if (!e.executar(QStringLiteral("INSERT INTO CONPLA_TCE (BALCO, TAG) VALUES (?, ?)"), conta))
@@ -39,9 +39,11 @@ bool preparar(ExecutorGerador &e)
     // A alteração orçamentária 900: crédito especial (ficha sem dotação) do decreto 34 pela lei 12.
     return e.executar(QStringLiteral("INSERT INTO CADDECRETO (DECRETO, LEI, DTLEI, DTLAN, TIPOMOV) VALUES "
                                      "('34', '12', '2017-01-02', '2017-01-05', 'A')")) &&
-           e.executar(QStringLiteral("INSERT INTO DESDIS (FICHA, EMPRESA, DOTAC, CREDITO) VALUES (900, 1, 0, 'ES')")) &&
-           e.executar(QStringLiteral("INSERT INTO DESALD (NLANC, FICHA, DECRETO, IE, VALOR, DTLAN, TIPO_MS, "
-                                     "TIPO_RECURSO) VALUES (900, 900, '34', 'I', 100, '2017-01-05', '2', '2')"));
+           e.executar(QStringLiteral(
+               "INSERT INTO DESDIS (FICHA, EMPRESA, DOTAC, CREDITO) VALUES (900, 1, 0, 'ES')")) &&
+           e.executar(
+               QStringLiteral("INSERT INTO DESALD (NLANC, FICHA, DECRETO, IE, VALOR, DTLAN, TIPO_MS, "
+                              "TIPO_RECURSO) VALUES (900, 900, '34', 'I', 100, '2017-01-05', '2', '2')"));
 }
 
 // A carga do caso: "mensal", "dezembro", "planejamento", "inicial" (DATAMOVDIARIO INICIAL) ou
@@ -59,7 +61,8 @@ void configurar(ContextoGeracao &c, const QString &carga)
     const int tipo = carga == QLatin1String("planejamento") ? PecasPlanejamento : CargaInicial;
     c.TipoPasta = textoTipoCarga(tipo);
     c.Mes = dadosTipoCarga(tipo).mes;
-    c.TipoDataMov = carga == QLatin1String("inicial-final") ? QStringLiteral("FINAL") : QStringLiteral("INICIAL");
+    c.TipoDataMov =
+        carga == QLatin1String("inicial-final") ? QStringLiteral("FINAL") : QStringLiteral("INICIAL");
 }
 
 QStringList linhas(const TabelaMemoria &t)
@@ -82,12 +85,15 @@ QStringList textoLog(const QList<EntradaLog> &log)
     return r;
 }
 
-const QString HISTORICO_VAZIO = QStringLiteral("Módulo Diario > Lançamento de Rotina > Manutenção > Procure o "
-                                               "lançamento e insira uma descrição.");
+const QString HISTORICO_VAZIO =
+    QStringLiteral("Módulo Diario > Lançamento de Rotina > Manutenção > Procure o "
+                   "lançamento e insira uma descrição.");
 const QString FONTE = QStringLiteral("FONINDUSO=1;FONGRUPO=1;FONCODIGO=00;FONRO=100");
 // Uma despesa do órgão 02, unidade 01, função 04.122, programa 0001, atividade 1001, natureza 3.3.90.30.16.
-const QString DOTACAO = QStringLiteral("CODLO=0102010;CDFUNCAO=04;CDSUBFUNCAO=122;CDPROGRAMA=0001;CDPROJATIV=1001;"
-                                       "CDCATEC=3.3.90.30.16;") + FONTE;
+const QString DOTACAO =
+    QStringLiteral("CODLO=0102010;CDFUNCAO=04;CDSUBFUNCAO=122;CDPROGRAMA=0001;CDPROJATIV=1001;"
+                   "CDCATEC=3.3.90.30.16;") +
+    FONTE;
 
 } // namespace
 
@@ -115,9 +121,10 @@ void TstLancamentoContabilDiario::layout()
                       .arg(c.nome)
                       .arg(c.tipo == TipoCampo::Inteiro ? "I" : "S")
                       .arg(c.tipo == TipoCampo::Inteiro ? 0 : c.largura);
-    QCOMPARE(campos, QStringList({"ECTCE_Codigo:S:11", "LCDTCE_NUMLANCAMENTO:I:0", "LCDTCE_NumSequencial:I:0",
-                                  "MCC_Data:S:10", "TMC_Codigo:S:1", "LCDTCE_ContaCorrente:S:255",
-                                  "LCDTCE_Historico:S:255", "LCDTCE_ValorCredito:S:17", "LCDTCE_ValorDebito:S:17"}));
+    QCOMPARE(campos,
+             QStringList({"ECTCE_Codigo:S:11", "LCDTCE_NUMLANCAMENTO:I:0", "LCDTCE_NumSequencial:I:0",
+                          "MCC_Data:S:10", "TMC_Codigo:S:1", "LCDTCE_ContaCorrente:S:255",
+                          "LCDTCE_Historico:S:255", "LCDTCE_ValorCredito:S:17", "LCDTCE_ValorDebito:S:17"}));
 }
 
 void TstLancamentoContabilDiario::lancamento_data()
@@ -237,8 +244,10 @@ void TstLancamentoContabilDiario::semTela()
     QCOMPARE(linhas(r.registros), (QStringList{"111110100|7|1|10/01/2017|2||A|0.00|100.00",
                                                "111110100|7|2|10/01/2017|2||B|100.00|0.00",
                                                "999999999|7|3|10/01/2017|2||C|0.00|0.00"}));
-    QCOMPARE(textoLog(r.log), QStringList{"ADVERTENCIA|3|Verificar formatação da ContaCorrente para a tag: 34|"});
-    QCOMPARE(e.tabelaLog().texto(0, QStringLiteral("erro")), QStringLiteral("LANCAMENTO_CONTABIL_DIARIO_TCE.00007"));
+    QCOMPARE(textoLog(r.log),
+             QStringList{"ADVERTENCIA|3|Verificar formatação da ContaCorrente para a tag: 34|"});
+    QCOMPARE(e.tabelaLog().texto(0, QStringLiteral("erro")),
+             QStringLiteral("LANCAMENTO_CONTABIL_DIARIO_TCE.00007"));
     QVERIFY(r.gravado);
 }
 

@@ -57,8 +57,8 @@ void reparar(ExecutorGerador &e, const QString &entidade, bool porData)
 {
     ContextoGeracao &c = e.contexto();
     c.Entidade = entidade;
-    ReparosDiario(e.banco(), CodigosContabilReceita::escopoDiario(c, true), c.tipoCarga(), c.entidadeNumerica(),
-                  porData)
+    ReparosDiario(e.banco(), CodigosContabilReceita::escopoDiario(c, true), c.tipoCarga(),
+                  c.entidadeNumerica(), porData)
         .executar();
 }
 
@@ -151,14 +151,15 @@ void TstReparosDiario::travaSaiEVolta()
     QFETCH(QVariant, data);
     ExecutorGerador e;
     QVERIFY2(e.pronto(), qPrintable(e.erro()));
-    QVERIFY2(limpar(e) &&
-                 e.executar(QStringLiteral("UPDATE TABEMPRESA SET TRAVADIARIO = ? WHERE EMPRESA = 1"), {data}) &&
-                 e.executar(QStringLiteral("CREATE TABLE TRAVA_VISTA (V DATE)")) &&
-                 e.executar(QStringLiteral(
-                     "CREATE TRIGGER TRAVA_VISTA_BU FOR CONDIA_TCE BEFORE UPDATE AS BEGIN INSERT INTO TRAVA_VISTA "
-                     "SELECT TRAVADIARIO FROM TABEMPRESA WHERE EMPRESA = NEW.UG; END")) &&
-                 inserirLinhas(e, {"1;1;;2017-01-03;10;X;5;5;A", "2;1;40;2017-01-06;10;X;5;0;B"}),
-             qPrintable(e.erro()));
+    QVERIFY2(
+        limpar(e) &&
+            e.executar(QStringLiteral("UPDATE TABEMPRESA SET TRAVADIARIO = ? WHERE EMPRESA = 1"), {data}) &&
+            e.executar(QStringLiteral("CREATE TABLE TRAVA_VISTA (V DATE)")) &&
+            e.executar(QStringLiteral(
+                "CREATE TRIGGER TRAVA_VISTA_BU FOR CONDIA_TCE BEFORE UPDATE AS BEGIN INSERT INTO TRAVA_VISTA "
+                "SELECT TRAVADIARIO FROM TABEMPRESA WHERE EMPRESA = NEW.UG; END")) &&
+            inserirLinhas(e, {"1;1;;2017-01-03;10;X;5;5;A", "2;1;40;2017-01-06;10;X;5;0;B"}),
+        qPrintable(e.erro()));
     reparar(e, "1", true);
     QCOMPARE(numeracao(e), (QStringList{"1:41:", "2:42:"}));
     QCOMPARE(trava(e, 1), data);
@@ -176,14 +177,16 @@ void TstReparosDiario::falhaDesfazOPasso()
     QVERIFY2(e.pronto(), qPrintable(e.erro()));
     RegistroGeradores registro;
     registrarGeradoresContabilReceita(e.dados(), registro);
-    QVERIFY2(limpar(e) &&
-                 e.executar(QStringLiteral("UPDATE TABEMPRESA SET TRAVADIARIO = '2017-03-15' WHERE EMPRESA = 1")) &&
-                 e.executar(QStringLiteral("CREATE EXCEPTION E_DIARIO_TRAVADO 'diario travado'")) &&
-                 e.executar(QStringLiteral("CREATE TRIGGER DIARIO_FALHA_BU FOR CONDIA_TCE BEFORE UPDATE AS BEGIN "
-                                           "IF (NEW.SEQ_SAGRES IS DISTINCT FROM OLD.SEQ_SAGRES) THEN EXCEPTION "
-                                           "E_DIARIO_TRAVADO; END")) &&
-                 inserirLinhas(e, {"1;1;;2017-01-03;10;X;5;5;A"}),
-             qPrintable(e.erro()));
+    QVERIFY2(
+        limpar(e) &&
+            e.executar(
+                QStringLiteral("UPDATE TABEMPRESA SET TRAVADIARIO = '2017-03-15' WHERE EMPRESA = 1")) &&
+            e.executar(QStringLiteral("CREATE EXCEPTION E_DIARIO_TRAVADO 'diario travado'")) &&
+            e.executar(QStringLiteral("CREATE TRIGGER DIARIO_FALHA_BU FOR CONDIA_TCE BEFORE UPDATE AS BEGIN "
+                                      "IF (NEW.SEQ_SAGRES IS DISTINCT FROM OLD.SEQ_SAGRES) THEN EXCEPTION "
+                                      "E_DIARIO_TRAVADO; END")) &&
+            inserirLinhas(e, {"1;1;;2017-01-03;10;X;5;5;A"}),
+        qPrintable(e.erro()));
     QVERIFY_THROWS_EXCEPTION(ErroBanco, e.rodar(QStringLiteral("LANCAMENTO_CONTABIL_DIARIO_TCE.XML"),
                                                 LANCAMENTO_CONTABIL_DIARIO_TCE));
     QCOMPARE(trava(e, 1), QVariant(QDate(2017, 3, 15)));
