@@ -106,6 +106,8 @@ class TstLancamentoContabilDiario : public QObject
     void lancamento_data();
     void lancamento();
     void semTela();
+    void demonstracao_data();
+    void demonstracao();
 };
 
 void TstLancamentoContabilDiario::layout()
@@ -249,6 +251,34 @@ void TstLancamentoContabilDiario::semTela()
     QCOMPARE(e.tabelaLog().texto(0, QStringLiteral("erro")),
              QStringLiteral("LANCAMENTO_CONTABIL_DIARIO_TCE.00007"));
     QVERIFY(r.gravado);
+}
+
+void TstLancamentoContabilDiario::demonstracao_data()
+{
+    QTest::addColumn<QString>("carga");
+    QTest::addColumn<QStringList>("registros");
+    // clang-format off
+    QTest::newRow("janeiro") << "mensal" << QStringList{"622110000|1|1|31/01/2017|2|1|1|00|000100|EMPENHO 1|0.00|1500.00", "822110000|1|2|31/01/2017|2|1|1|00|000100|EMPENHO 1|1500.00|0.00", "213110100|2|1|31/01/2017|2|11.444.777/0001-61|1|1|00|000100|PAGAMENTO DO EMPENHO 1|0.00|1500.00", "111111902|2|2|31/01/2017|2|001|1234|12345-6|1|PAGAMENTO DO EMPENHO 1|1500.00|0.00"};
+    QTest::newRow("inicial") << "inicial" << QStringList{"111111902|3|1|01/01/2017|1|001|1234|12345-6|1|SALDO DE ABERTURA|0.00|10000.00", "237110100|3|2|01/01/2017|1||SALDO DE ABERTURA|10000.00|0.00"};
+    QTest::newRow("planejamento") << "planejamento" << QStringList{"521110000|4|1|01/01/2017|1||PREVISÃO INICIAL DA RECEITA|0.00|50000.00", "621100000|4|2|01/01/2017|1||PREVISÃO INICIAL DA RECEITA|50000.00|0.00"};
+    // clang-format on
+}
+
+// O diário de demonstração da prefeitura sai gravado e sem ocorrências nas três cargas.
+void TstLancamentoContabilDiario::demonstracao()
+{
+    QFETCH(QString, carga);
+    QFETCH(QStringList, registros);
+    ExecutorGerador e;
+    QVERIFY2(e.pronto(), qPrintable(e.erro()));
+    RegistroGeradores registro;
+    registrarGeradoresContabilReceita(e.dados(), registro);
+    QVERIFY(QFile::copy(QStringLiteral(APLIC_SOURCE_DIR "/db/referencia/ESPECIFICACAO_RECEITA.xml"),
+                        e.pastaReferencia() + QStringLiteral("ESPECIFICACAO_RECEITA.xml")));
+    configurar(e.contexto(), carga);
+    const ResultadoGerador r = e.rodar(ARQUIVO, LANCAMENTO_CONTABIL_DIARIO_TCE);
+    QCOMPARE(textoLog(r.log), QStringList{});
+    QCOMPARE(linhas(r.gravados), registros);
 }
 
 QTEST_GUILESS_MAIN(TstLancamentoContabilDiario)

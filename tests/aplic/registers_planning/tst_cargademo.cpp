@@ -1,7 +1,9 @@
-// A carga mensal de janeiro de 2017 da entidade 1 sobre o banco de demonstração: órgãos, unidades e
-// cadastro geral saem gravados, não vazios, sem nenhuma entrada no log.
+// A carga mensal de janeiro de 2017 da entidade 1 sobre o banco de demonstração: órgãos, unidades,
+// cadastro geral e o diário do Tribunal saem gravados, não vazios, sem nenhuma entrada no log.
 #include "CadastroGeral.h"
+#include "ContabilReceita.h"
 #include "ExecutorGerador.h"
+#include "LancamentoContabilDiario.h"
 #include "Orgaos.h"
 #include "RegistroGeradores.h"
 #include "RegistrosPlanejamento.h"
@@ -23,8 +25,11 @@ void TstCargaDemo::janeiroDaPrefeitura()
     QVERIFY2(e.pronto(), qPrintable(e.erro()));
     RegistroGeradores registro;
     registrarGeradoresRegistrosPlanejamento(e.dados(), registro);
+    registrarGeradoresContabilReceita(e.dados(), registro);
     QVERIFY(QFile::copy(QStringLiteral(APLIC_SOURCE_DIR "/db/referencia/MUNICIPIO.xml"),
                         e.pastaReferencia() + QStringLiteral("MUNICIPIO.xml")));
+    QVERIFY(QFile::copy(QStringLiteral(APLIC_SOURCE_DIR "/db/referencia/ESPECIFICACAO_RECEITA.xml"),
+                        e.pastaReferencia() + QStringLiteral("ESPECIFICACAO_RECEITA.xml")));
     e.contexto().TIpoENT = QStringLiteral("1");
 
     const QList<std::pair<QString, void (*)(ContextoGeracao &)>> geradores{
@@ -33,6 +38,7 @@ void TstCargaDemo::janeiroDaPrefeitura()
         {QStringLiteral("UNIDADE_ORCAMENTARIA.XML"), UNIDADE_ORCAMENTARIA},
         {QStringLiteral("CADASTRO_GERAL.XML"), CADASTRO_GERAL},
         {QStringLiteral("CADASTRO_GERAL_SOCIO.XML"), CADASTRO_GERAL_SOCIO},
+        {QStringLiteral("LANCAMENTO_CONTABIL_DIARIO_TCE.XML"), LANCAMENTO_CONTABIL_DIARIO_TCE},
     };
     for (const auto &[arquivo, gerador] : geradores) {
         const ResultadoGerador r = e.rodar(arquivo, gerador);
