@@ -3,6 +3,7 @@
 #include "DadosAplic2017.h"
 #include "FormsAjustes.h"
 #include "FormsConfiguracao.h"
+#include "FormsManuais.h"
 #include "FormsVisualizador.h"
 #include "NotificadorTelas.h"
 #include "RegistroGeradores.h"
@@ -36,6 +37,7 @@ int main(int argc, char *argv[])
     registrarFormsConfiguracao(principal);
     registrarFormsVisualizador(principal);
     registrarFormsAjustes(principal);
+    registrarFormsManuais(principal);
     principal.registrarFilho(QStringLiteral("TFrmAplic2017"),
                              [&] { return new TFrmAplic2017(dmAplic2017, registroGeradores); });
     principal.registrarImpressaoLog([&principal] { imprimirLogGeracao(&principal); });
