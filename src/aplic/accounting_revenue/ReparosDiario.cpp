@@ -148,8 +148,9 @@ void ReparosDiario::numerarSemNumero()
     if (m_porData) {
         // Each date's unnumbered lines take one number.
         numerarPorData(
+            // In date order, so that the numbers follow the dates rather than where the rows are stored.
             juntar({texto(QStringLiteral("select a.datae,a.seq_Sagres    from condia_tce a  where ")), escopo,
-                    texto(SEM_NUMERO)}),
+                    texto(SEM_NUMERO + QStringLiteral(" order by 1 "))}),
             [&](qlonglong n, const QVariant &data, const QVariant &) {
                 return juntar({{RENUMERA + QStringLiteral(" where "), {n}},
                                escopo,
