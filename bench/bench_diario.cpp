@@ -82,8 +82,8 @@ int main(int argc, char **argv)
 
     const QString banco = QDir(pasta).absoluteFilePath(QStringLiteral("BENCH_DIARIO.FDB"));
     QFile::remove(banco);
-    if (QProcess::execute(QStringLiteral("bash"), {QStringLiteral(APLIC_SOURCE_DIR "/db/criar_banco.sh"), banco}) !=
-        0) {
+    if (QProcess::execute(QStringLiteral("bash"),
+                          {QStringLiteral(APLIC_SOURCE_DIR "/db/criar_banco.sh"), banco}) != 0) {
         std::fprintf(stderr, "criar_banco.sh falhou\n");
         return 1;
     }
@@ -105,20 +105,23 @@ int main(int argc, char **argv)
             executar(db, QStringLiteral("INSERT INTO CONPLA_TCE (BALCO, TAG) VALUES ('522110100', '11')")) &&
             executar(db, QStringLiteral("INSERT INTO CONPLA_TCE (BALCO, TAG) VALUES ('631100000', '12')")) &&
             executar(db, QStringLiteral("INSERT INTO CONPLA_TCE (BALCO, TAG) VALUES ('237110100', NULL)")) &&
-            executar(db,
-                     QStringLiteral(
-                         "EXECUTE BLOCK AS DECLARE I INTEGER = 0; DECLARE C VARCHAR(20); BEGIN WHILE (I < %1) DO "
-                         "BEGIN C = DECODE(MOD(I / 2, 6), 0, '111111902', 1, '213110100', 2, '822110000', 3, "
-                         "'522110100', 4, '631100000', '237110100'); INSERT INTO CONDIA_TCE (SEQUENCIA, UG, "
-                         "SEQ_SAGRES, DATAE, EVENTO, BALCO, IE, DEBIT, CREDI, DISCRI, CODLO, CDFUNCAO, CDSUBFUNCAO, "
-                         "CDPROGRAMA, CDPROJATIV, CDCATEC, FONINDUSO, FONGRUPO, FONCODIGO, FONRO, FORN_TIPO, "
-                         "FORN_IDENT, BANCO, AGENCIA, CONTA_XML, CONTA_TIPO, NDOC, ANO_DOC) VALUES (:I + 1, 1, I / 2 "
-                         "+ 1, DATEADD(MOD(I / 2, 31) DAY TO DATE '2017-01-01'), '01.D.01.01', :C, '10', "
-                         "IIF(MOD(I, 2) = 0, 125.50, 0), IIF(MOD(I, 2) = 1, 125.50, 0), 'LANCAMENTO DE "
-                         "DEMONSTRACAO ' || :I, '0102010', '04', '122', '0001', '1001', '3.3.90.30.16', '1', '1', "
-                         "'00', '100', '1', '11444777000161', '001', '1234', '12345-6', '1', MOD(I, 5000) + 1, "
-                         "'2017'); I = I + 1; END END")
-                         .arg(linhas));
+            executar(
+                db,
+                QStringLiteral(
+                    "EXECUTE BLOCK AS DECLARE I INTEGER = 0; DECLARE C VARCHAR(20); BEGIN WHILE (I < %1) DO "
+                    "BEGIN C = DECODE(MOD(I / 2, 6), 0, '111111902', 1, '213110100', 2, '822110000', 3, "
+                    "'522110100', 4, '631100000', '237110100'); INSERT INTO CONDIA_TCE (SEQUENCIA, UG, "
+                    "SEQ_SAGRES, DATAE, EVENTO, BALCO, IE, DEBIT, CREDI, DISCRI, CODLO, CDFUNCAO, "
+                    "CDSUBFUNCAO, "
+                    "CDPROGRAMA, CDPROJATIV, CDCATEC, FONINDUSO, FONGRUPO, FONCODIGO, FONRO, FORN_TIPO, "
+                    "FORN_IDENT, BANCO, AGENCIA, CONTA_XML, CONTA_TIPO, NDOC, ANO_DOC) VALUES (:I + 1, 1, :I "
+                    "/ 2 "
+                    "+ 1, DATEADD(MOD(:I / 2, 31) DAY TO DATE '2017-01-01'), '01.D.01.01', :C, '10', "
+                    "IIF(MOD(:I, 2) = 0, 125.50, 0), IIF(MOD(:I, 2) = 1, 125.50, 0), 'LANCAMENTO DE "
+                    "DEMONSTRACAO ' || :I, '0102010', '04', '122', '0001', '1001', '3.3.90.30.16', '1', '1', "
+                    "'00', '100', '1', '11444777000161', '001', '1234', '12345-6', '1', MOD(:I, 5000) + 1, "
+                    "'2017'); I = I + 1; END END")
+                    .arg(linhas));
         if (!ok)
             return 1;
 
@@ -175,8 +178,8 @@ int main(int argc, char **argv)
         }
         const double tSimples = std::chrono::duration<double>(std::chrono::steady_clock::now() - a).count();
 
-        std::printf("linhas do diário: %d (registros gravados %d, entradas no log %d, arquivo de %.1f MB)\n", linhas,
-                    registros, entradasLog, double(tamanho) / (1024.0 * 1024.0));
+        std::printf("linhas do diário: %d (registros gravados %d, entradas no log %d, arquivo de %.1f MB)\n",
+                    linhas, registros, entradasLog, double(tamanho) / (1024.0 * 1024.0));
         std::printf("busca simples (QSqlQuery): %.3f s  (%lld valores não nulos)\n", tSimples, valores);
         std::printf("gerador do diário:         %.3f s  (pico de memória %.0f MB)\n", tGerador, picoGerador);
         std::printf("razão gerador / busca:     %.2f\n", tGerador / tSimples);
