@@ -22,6 +22,14 @@ namespace
 
 const QString LAYOUT = QStringLiteral("LANCAMENTO_CONTABIL_DIARIO_TCE");
 
+// The law and the decree of a budget alteration (DESALD A with its decree in CADDECRETO B), first columns
+// of both alteration look-ups.
+const QString LEI_DECRETO =
+    QStringLiteral("SELECT FIRST 1        COALESCE(EXTRACT(YEAR FROM B.DTLEI),'0000') AS ANOLEI,        "
+                   "COALESCE(B.LEI,'00000') "
+                   "AS LEI,        COALESCE(EXTRACT(YEAR FROM B.DTLAN),'0000') AS ANODECRETO,         "
+                   "COALESCE(B.DECRETO,'00000') AS DECRETO,        ");
+
 bool soDigitos(const QString &s)
 {
     const QString t = s.trimmed();
@@ -68,15 +76,13 @@ class ConsultasBanco : public ConsultasContaCorrente
     {
         if (!soDigitos(desald))
             return std::nullopt;
-        const TabelaMemoria t = consultar(
-            m_motor.banco(),
-            {QStringLiteral(
-                 "SELECT FIRST 1        COALESCE(EXTRACT(YEAR FROM B.DTLEI),'0000') AS ANOLEI,        "
-                 "COALESCE(B.LEI,'00000') AS LEI,        COALESCE(EXTRACT(YEAR FROM B.DTLAN),'0000') "
-                 "AS ANODECRETO,         COALESCE(B.DECRETO,'00000') AS DECRETO,        "
-                 "COALESCE(SUBSTRING(A.TIPO_MS FROM 1 FOR 1),'0') AS TIPOALTERACAO   FROM DESALD A  "
-                 "INNER JOIN CADDECRETO B ON B.DECRETO = A.DECRETO  WHERE A.NLANC = ?"),
-             {desald.trimmed().toLongLong()}});
+        const TabelaMemoria t =
+            consultar(m_motor.banco(),
+                      {LEI_DECRETO + QStringLiteral(
+                                         "COALESCE(SUBSTRING(A.TIPO_MS FROM 1 FOR 1),'0') AS TIPOALTERACAO   "
+                                         "FROM DESALD A  INNER JOIN CADDECRETO B ON B.DECRETO = A.DECRETO  "
+                                         "WHERE A.NLANC = ?"),
+                       {desald.trimmed().toLongLong()}});
         if (t.quantidade() == 0)
             return std::nullopt;
         return t.texto(0, QStringLiteral("TIPOALTERACAO"));
@@ -88,14 +94,14 @@ class ConsultasBanco : public ConsultasContaCorrente
             return std::nullopt;
         const TabelaMemoria t = consultar(
             m_motor.banco(),
-            {QStringLiteral(
-                 "SELECT FIRST 1        COALESCE(EXTRACT(YEAR FROM B.DTLEI),'0000') AS ANOLEI,        "
-                 "COALESCE(B.LEI,'00000') AS LEI,        COALESCE(EXTRACT(YEAR FROM B.DTLAN),'0000') AS "
-                 "ANODECRETO,         COALESCE(B.DECRETO,'00000') AS DECRETO,        COALESCE(A.IE,'0') AS "
-                 "IE,        A.VALOR AS VALOR,        C.DOTAC AS DOTAC,        C.CREDITO AS CREDITO,        "
-                 "B.TIPOMOV,        Cast(Substring(A.tipo_recurso from 1 for 1) as varchar(1)) AS "
-                 "ALTLOA_TIPORECURSOS   FROM DESALD A  INNER JOIN CADDECRETO B ON B.DECRETO = A.DECRETO  "
-                 "INNER JOIN DESDIS C ON C.FICHA = A.FICHA  WHERE A.NLANC = ?"),
+            {LEI_DECRETO +
+                 QStringLiteral(
+                     "COALESCE(A.IE,'0') AS "
+                     "IE,        A.VALOR AS VALOR,        C.DOTAC AS DOTAC,        C.CREDITO AS CREDITO,     "
+                     "   "
+                     "B.TIPOMOV,        Cast(Substring(A.tipo_recurso from 1 for 1) as varchar(1)) AS "
+                     "ALTLOA_TIPORECURSOS   FROM DESALD A  INNER JOIN CADDECRETO B ON B.DECRETO = A.DECRETO  "
+                     "INNER JOIN DESDIS C ON C.FICHA = A.FICHA  WHERE A.NLANC = ?"),
              {desald.trimmed().toLongLong()}});
         if (t.quantidade() == 0)
             return std::nullopt;

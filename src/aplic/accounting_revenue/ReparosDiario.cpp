@@ -187,23 +187,7 @@ void ReparosDiario::unirDesbalanceados()
         return;
     TransacaoCurta transacao(m_banco);
     TravaDiario trava(m_banco, m_entidade);
-    if (m_porData) {
-        numerarPorData(
-            juntar({texto(QStringLiteral("select a.datae,a.seq_Sagres    from condia_tce a  where ")), escopo,
-                    texto(AGRUPA_2)}),
-            renumerarNaData(escopo));
-    } else {
-        const qlonglong n = proximaSequencia() + 1;
-        const TabelaMemoria linhas = consultar(
-            m_banco,
-            juntar({texto(QStringLiteral("select distinct a.seq_Sagres    from condia_tce a  where ")),
-                    escopo, texto(AGRUPA_1)}));
-        for (int i = 0; i < linhas.quantidade(); ++i)
-            CodigosContabilReceita::executar(
-                m_banco, juntar({{RENUMERA + QStringLiteral(" where "), {n}},
-                                 escopo,
-                                 {QStringLiteral("   and a.seq_sagres = ? "), {linhas.valor(i, 0)}}}));
-    }
+    unirLancamentos(escopo, QString());
     trava.restaurar();
     transacao.confirmar();
 }
@@ -221,23 +205,28 @@ void ReparosDiario::unirEvento5R006()
         return;
     // The renumbering keeps to the walk's entity and scope; the event only chooses the entries.
     TransacaoCurta transacao(m_banco);
+    unirLancamentos(escopo, EVENTO_5R006);
+    transacao.confirmar();
+}
+
+void ReparosDiario::unirLancamentos(const FragmentoSQL &escopo, const QString &filtro)
+{
     if (m_porData) {
         numerarPorData(
             juntar({texto(QStringLiteral("select a.datae,a.seq_Sagres    from condia_tce a  where ")), escopo,
-                    texto(EVENTO_5R006 + AGRUPA_2)}),
+                    texto(filtro + AGRUPA_2)}),
             renumerarNaData(escopo));
-    } else {
-        const qlonglong n = proximaSequencia() + 1;
-        const TabelaMemoria linhas = consultar(
-            m_banco, juntar({texto(QStringLiteral("select a.seq_Sagres    from condia_tce a  where ")),
-                             escopo, texto(EVENTO_5R006 + AGRUPA_1)}));
-        for (int i = 0; i < linhas.quantidade(); ++i)
-            CodigosContabilReceita::executar(
-                m_banco, juntar({{RENUMERA + QStringLiteral(" where "), {n}},
-                                 escopo,
-                                 {QStringLiteral("   and a.seq_sagres = ? "), {linhas.valor(i, 0)}}}));
+        return;
     }
-    transacao.confirmar();
+    const qlonglong n = proximaSequencia() + 1;
+    const TabelaMemoria linhas = consultar(
+        m_banco, juntar({texto(QStringLiteral("select distinct a.seq_Sagres    from condia_tce a  where ")),
+                         escopo, texto(filtro + AGRUPA_1)}));
+    for (int i = 0; i < linhas.quantidade(); ++i)
+        CodigosContabilReceita::executar(
+            m_banco, juntar({{RENUMERA + QStringLiteral(" where "), {n}},
+                             escopo,
+                             {QStringLiteral("   and a.seq_sagres = ? "), {linhas.valor(i, 0)}}}));
 }
 
 void ReparosDiario::corrigirGrupoRecurso()

@@ -46,6 +46,9 @@ class ReparosDiario
     // command builds from the number, the row's date and its entry number.
     using ComandoPorData = std::function<FragmentoSQL(qlonglong, const QVariant &, const QVariant &)>;
     void numerarPorData(const FragmentoSQL &caminhada, const ComandoPorData &comando);
+    // The unbalanced entries of the scope (those that filtro also chooses) merge: per date into one new
+    // number each, or all into one. The renumbering keeps to the scope; filtro only chooses the entries.
+    void unirLancamentos(const FragmentoSQL &escopo, const QString &filtro);
 
     // The entity's lock date, lifted for one pass and put back.
     class TravaDiario;
