@@ -7,6 +7,7 @@
 #include "ExecutorGerador.h"
 #include "LancamentoContabilDiario.h"
 #include "RegistroGeradores.h"
+#include "TextosTeste.h"
 #include "TiposCarga.h"
 
 #include <QFile>
@@ -16,7 +17,6 @@ namespace
 {
 
 const QString ARQUIVO = QStringLiteral("LANCAMENTO_CONTABIL_DIARIO_TCE.XML");
-const QString NULO = QStringLiteral("<nulo>");
 
 // O plano do Tribunal dos casos: conta sem tag, tag 8 (destinação), tag 30 (alteração orçamentária), tag
 // 34 (sem regra), tag que não é número, tag 23 (obra) e uma conta de doze dígitos sem tag.
@@ -63,26 +63,6 @@ void configurar(ContextoGeracao &c, const QString &carga)
     c.Mes = dadosTipoCarga(tipo).mes;
     c.TipoDataMov =
         carga == QLatin1String("inicial-final") ? QStringLiteral("FINAL") : QStringLiteral("INICIAL");
-}
-
-QStringList linhas(const TabelaMemoria &t)
-{
-    QStringList r;
-    for (int i = 0; i < t.quantidade(); ++i) {
-        QStringList campos;
-        for (int c = 0; c < t.quantidadeCampos(); ++c)
-            campos << (t.nulo(i, c) ? NULO : t.texto(i, c));
-        r << campos.join(QLatin1Char('|'));
-    }
-    return r;
-}
-
-QStringList textoLog(const QList<EntradaLog> &log)
-{
-    QStringList r;
-    for (const EntradaLog &l : log)
-        r << QStringLiteral("%1|%2|%3|%4").arg(l.status).arg(l.registro).arg(l.descricao, l.resolver);
-    return r;
 }
 
 const QString HISTORICO_VAZIO =
@@ -225,11 +205,11 @@ void TstLancamentoContabilDiario::lancamento()
     e.contexto().CheckData31 = fimDoPeriodo;
 
     const ResultadoGerador r = e.rodar(ARQUIVO, LANCAMENTO_CONTABIL_DIARIO_TCE);
-    QCOMPARE(linhas(r.registros), registros);
+    QCOMPARE(linhasTabela(r.registros), registros);
     QCOMPARE(textoLog(r.log), log);
     QCOMPARE(r.gravado, gravado);
     if (gravado)
-        QCOMPARE(linhas(r.gravados), registros);
+        QCOMPARE(linhasTabela(r.gravados), registros);
 }
 
 // Sem tela: o evento 9.14-03 entra, a data é a da linha mesmo com a opção marcada, e o log leva os códigos.
@@ -243,9 +223,9 @@ void TstLancamentoContabilDiario::semTela()
              qPrintable(e.erro()));
     e.contexto().CheckData31 = true;
     const ResultadoGerador r = e.rodar(ARQUIVO, LANCAMENTO_CONTABIL_DIARIO_TCE);
-    QCOMPARE(linhas(r.registros), (QStringList{"111110100|7|1|10/01/2017|2||A|0.00|100.00",
-                                               "111110100|7|2|10/01/2017|2||B|100.00|0.00",
-                                               "999999999|7|3|10/01/2017|2||C|0.00|0.00"}));
+    QCOMPARE(linhasTabela(r.registros), (QStringList{"111110100|7|1|10/01/2017|2||A|0.00|100.00",
+                                                     "111110100|7|2|10/01/2017|2||B|100.00|0.00",
+                                                     "999999999|7|3|10/01/2017|2||C|0.00|0.00"}));
     QCOMPARE(textoLog(r.log),
              QStringList{"ADVERTENCIA|3|Verificar formatação da ContaCorrente para a tag: 34|"});
     QCOMPARE(e.tabelaLog().texto(0, QStringLiteral("erro")),
@@ -278,7 +258,7 @@ void TstLancamentoContabilDiario::demonstracao()
     configurar(e.contexto(), carga);
     const ResultadoGerador r = e.rodar(ARQUIVO, LANCAMENTO_CONTABIL_DIARIO_TCE);
     QCOMPARE(textoLog(r.log), QStringList{});
-    QCOMPARE(linhas(r.gravados), registros);
+    QCOMPARE(linhasTabela(r.gravados), registros);
 }
 
 QTEST_GUILESS_MAIN(TstLancamentoContabilDiario)
