@@ -14,9 +14,8 @@
 
 int main(int argc, char *argv[])
 {
+    // Name, Portuguese, icon: Aplicacao.
     Aplicacao app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("TCE/MT (2017)"));
-    QApplication::setApplicationDisplayName(QStringLiteral("TCE/MT (2017)"));
     QApplication::setApplicationVersion(QStringLiteral(APLIC_VERSAO));
 
     NotificadorTelas notificadorTelas;

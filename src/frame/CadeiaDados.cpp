@@ -231,11 +231,11 @@ int CadeiaDados::acrescentar()
 {
     if (m_descricao.recusaNovo)
         return -1;
-    const int linha = m_tabela.acrescentar();
+    m_tabela.irPara(m_tabela.acrescentar());
+    // Through the cursor: in a sorted view the new row moves when its CODIGO is set, and the cursor with it.
     if (m_descricao.codigoZeroNoNovo && m_tabela.temCampo(QStringLiteral("CODIGO")))
-        m_tabela.definir(linha, QStringLiteral("CODIGO"), 0);
-    m_tabela.irPara(linha);
-    return linha;
+        m_tabela.definir(m_tabela.atual(), QStringLiteral("CODIGO"), 0);
+    return m_tabela.atual();
 }
 
 int CadeiaDados::aplicarAlteracoes()

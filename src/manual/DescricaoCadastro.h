@@ -120,6 +120,8 @@ struct DescricaoCadastro {
     RegraAnexo anexo;
     // Rows the database refuses are explained through Tratar_Erro (chains with an error handler).
     bool explicarErros = false;
+    // A click on a grid title sorts by that column: ascending, then descending on the next click.
+    bool ordenarPeloTitulo = false;
 
     const CampoCadastro *campo(const QString &coluna) const;
     // The required message of a field as the generation writes it (empty when not required).

@@ -36,6 +36,15 @@ struct PoliticaGeracao {
     bool formatoValorLote = false;
     // File list, labels, progress bars and the SQL echo reach the notifier. Headless: nothing is shown.
     bool mostraTela = true;
+    // The PDF documents the court wants beside some records are looked for in the load folder, and a
+    // missing one is logged as a warning. Headless: not looked for.
+    bool procuraPDF = true;
+    // The checks use the texts of the coded message forms (accented variants of some texts, such as
+    // "Matrícula do Responsável não pode ser vazio."). The form's run uses its own spelling.
+    bool textosCodificados = false;
+    // LDORENUNCIA.XML, the revenue waivers of the LDO, is read from the output folder instead of the
+    // database folder (the headless run has no suite folders of its own).
+    bool renunciaLDONaPastaSaida = false;
     // The accounting journal leaves out the lines of event "9.14-03". Headless: they are written.
     bool diarioExcluiEvento91403 = true;
     // The accounting journal follows the form's date options: "Gerar Datas do Lançto. do Diario p/ o
@@ -64,6 +73,9 @@ struct PoliticaGeracao {
         p.ajusteAditivoDiferenciado = false;
         p.formatoValorLote = true;
         p.mostraTela = false;
+        p.procuraPDF = false;
+        p.textosCodificados = true;
+        p.renunciaLDONaPastaSaida = true;
         p.diarioExcluiEvento91403 = false;
         p.diarioSegueOpcoesDeData = false;
         p.diarioEntidadeDoFornecedor = false;

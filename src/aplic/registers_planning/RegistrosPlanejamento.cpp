@@ -1,8 +1,10 @@
 #include "RegistrosPlanejamento.h"
 
+#include "AnexosLDO.h"
 #include "CadastroGeral.h"
 #include "Leis.h"
 #include "Orgaos.h"
+#include "Responsaveis.h"
 
 #include "DadosAplic2017.h"
 #include "RegistroGeradores.h"
@@ -12,4 +14,6 @@ void registrarGeradoresRegistrosPlanejamento(TDMAplic2017 &dados, RegistroGerado
     registrarGeradoresOrgaos(dados, registro);
     registrarGeradoresCadastroGeral(dados, registro);
     registrarGeradoresLeis(dados, registro);
+    registrarGeradoresResponsaveis(dados, registro);
+    registrarGeradoresAnexosLDO(dados, registro);
 }

@@ -25,6 +25,7 @@
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -63,7 +64,10 @@ TFrmCadastro::TFrmCadastro(const DescricaoCadastro &descricao, QWidget *parent)
     if (m_descricao.explicarErros)
         m_cadeia->aoErroAplicacao = [](const ErroLinha &e) { Tratar_Erro(ErroBanco::mensagemDe(e.erro)); };
 
-    LblTitulo = criarTitulo(m_descricao.titulo, this);
+    LblTitulo = criarTitulo(m_descricao.titulo, this, DegradeTitulo{QColor(0x53, 0xA6, 0xA7), Qt::black});
+    QFont fonte = LblTitulo->font();
+    fonte.setFamily(QStringLiteral("Tahoma"));
+    LblTitulo->setFont(fonte);
 
     BtnIncluir = botao(m_textos.nomeIncluir, QStringLiteral("Incluir"), this);
     BtnAlterar = botao(m_textos.nomeAlterar, QStringLiteral("Alterar"), this);
@@ -111,6 +115,8 @@ TFrmCadastro::TFrmCadastro(const DescricaoCadastro &descricao, QWidget *parent)
         if (!editando())
             BtnAlterarClick();
     });
+    connect(DBGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this,
+            &TFrmCadastro::DBGrid1TitleClick);
     connect(BtnIncluir, &QPushButton::clicked, this, &TFrmCadastro::BtnIncluirClick);
     connect(BtnAlterar, &QPushButton::clicked, this, &TFrmCadastro::BtnAlterarClick);
     connect(BtnExcluir, &QPushButton::clicked, this, &TFrmCadastro::BtnExcluirClick);
@@ -126,6 +132,9 @@ TFrmCadastro::~TFrmCadastro()
         m_cadeia->aoErroAplicacao = nullptr;
     if (editando())
         m_cadeia->tabela().cancelarAlteracoes();
+    // The chain outlives the form: its next reader sees the rows in the order they were read.
+    if (!m_ordem.isEmpty())
+        m_cadeia->tabela().ordenar({});
 }
 
 void TFrmCadastro::montarCampos(QWidget *painel)
@@ -293,6 +302,9 @@ void TFrmCadastro::lerTabela()
 {
     const int linha = std::max(0, m_cadeia->tabela().atual());
     m_cadeia->reabrir();
+    // Reading the table again keeps the order the user chose by the titles.
+    if (!m_ordem.isEmpty() && m_cadeia->tabela().temCampo(m_ordem.first()))
+        m_cadeia->tabela().ordenar(m_ordem, m_ordemDescendente);
     if (m_modelo->tabela() != &m_cadeia->tabela()) {
         m_modelo->definirCadeia(m_cadeia);
         DBGrid1->definirModelo(m_modelo);
@@ -484,6 +496,17 @@ void TFrmCadastro::BtnFecharClick()
         return;
     }
     voltarConsulta();
+}
+
+void TFrmCadastro::DBGrid1TitleClick(int coluna)
+{
+    // The grid is locked while a row is edited; the sort waits for the browse look.
+    if (!m_descricao.ordenarPeloTitulo || editando())
+        return;
+    ORDENA_GRID(DBGrid1, coluna);
+    const TabelaMemoria &t = m_cadeia->tabela();
+    m_ordem = t.camposOrdem();
+    m_ordemDescendente = t.ordemDescendente();
 }
 
 void TFrmCadastro::reject()

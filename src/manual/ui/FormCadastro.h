@@ -18,8 +18,9 @@ class QPushButton;
 class QToolButton;
 
 // The data-entry register: one form class for every register described by a DescricaoCadastro, of
-// either generation. From top to bottom: the title band, Incluir/Alterar/Excluir, the panel of fields
-// (with their lookup buttons and description labels), Confirmar/Fechar, and the grid of all rows.
+// either generation. From top to bottom: the title band (the title in white bold on a gradient),
+// Incluir/Alterar/Excluir, the panel of fields (with their lookup buttons and description labels),
+// Confirmar/Fechar, and the grid of all rows, sorted by a click on a title where the register asks for it.
 //
 // Browse look (Desabilita) and editing look (Abilita) come from FormEdicao, which also posts the fields
 // and saves the chain in one guarded transaction. A change the database refused is never applied again:
@@ -62,6 +63,8 @@ class TFrmCadastro : public QDialog
     void BtnExcluirClick();
     void BtnConfirmaClick();
     void BtnFecharClick();
+    // A click on a grid title: sorts by that column where the register asks for it.
+    void DBGrid1TitleClick(int coluna);
     // The lookup of a column, as its button does.
     void pesquisar(const QString &coluna);
     // The check when the focus leaves a column's control; false when it opened the lookup or refused.
@@ -103,4 +106,7 @@ class TFrmCadastro : public QDialog
     QString m_pastaReferencia;
     QString m_pastaNotas;
     bool m_mostrada = false;
+    // The grid's sort chosen by title clicks, kept when the table is read again.
+    QStringList m_ordem;
+    bool m_ordemDescendente = false;
 };

@@ -7,7 +7,7 @@
 #include "ExecutorGerador.h"
 #include "LancamentoContabilDiario.h"
 #include "RegistroGeradores.h"
-#include "TextosTeste.h"
+#include "TextosGerador.h"
 #include "TiposCarga.h"
 
 #include <QFile>
@@ -97,12 +97,7 @@ void TstLancamentoContabilDiario::layout()
     RegistroGeradores registro;
     registrarGeradoresContabilReceita(e.dados(), registro);
     QVERIFY(registro.vinculado(QStringLiteral("LANCAMENTO_CONTABIL_DIARIO_TCE")));
-    QStringList campos;
-    for (const DefCampo &c : e.dados().layout(ARQUIVO)->campos)
-        campos << QStringLiteral("%1:%2:%3")
-                      .arg(c.nome)
-                      .arg(c.tipo == TipoCampo::Inteiro ? "I" : "S")
-                      .arg(c.tipo == TipoCampo::Inteiro ? 0 : c.largura);
+    const QStringList campos = TextosGerador::descreverLayout(e.dados().layout(ARQUIVO));
     QCOMPARE(campos,
              QStringList({"ECTCE_Codigo:S:11", "LCDTCE_NUMLANCAMENTO:I:0", "LCDTCE_NumSequencial:I:0",
                           "MCC_Data:S:10", "TMC_Codigo:S:1", "LCDTCE_ContaCorrente:S:255",
@@ -205,11 +200,11 @@ void TstLancamentoContabilDiario::lancamento()
     e.contexto().CheckData31 = fimDoPeriodo;
 
     const ResultadoGerador r = e.rodar(ARQUIVO, LANCAMENTO_CONTABIL_DIARIO_TCE);
-    QCOMPARE(linhasTabela(r.registros), registros);
-    QCOMPARE(textoLog(r.log), log);
+    QCOMPARE(TextosGerador::linhas(r.registros), registros);
+    QCOMPARE(TextosGerador::textoLog(r.log), log);
     QCOMPARE(r.gravado, gravado);
     if (gravado)
-        QCOMPARE(linhasTabela(r.gravados), registros);
+        QCOMPARE(TextosGerador::linhas(r.gravados), registros);
 }
 
 // Sem tela: o evento 9.14-03 entra, a data é a da linha mesmo com a opção marcada, e o log leva os códigos.
@@ -223,10 +218,10 @@ void TstLancamentoContabilDiario::semTela()
              qPrintable(e.erro()));
     e.contexto().CheckData31 = true;
     const ResultadoGerador r = e.rodar(ARQUIVO, LANCAMENTO_CONTABIL_DIARIO_TCE);
-    QCOMPARE(linhasTabela(r.registros), (QStringList{"111110100|7|1|10/01/2017|2||A|0.00|100.00",
-                                                     "111110100|7|2|10/01/2017|2||B|100.00|0.00",
-                                                     "999999999|7|3|10/01/2017|2||C|0.00|0.00"}));
-    QCOMPARE(textoLog(r.log),
+    QCOMPARE(TextosGerador::linhas(r.registros), (QStringList{"111110100|7|1|10/01/2017|2||A|0.00|100.00",
+                                                              "111110100|7|2|10/01/2017|2||B|100.00|0.00",
+                                                              "999999999|7|3|10/01/2017|2||C|0.00|0.00"}));
+    QCOMPARE(TextosGerador::textoLog(r.log),
              QStringList{"ADVERTENCIA|3|Verificar formatação da ContaCorrente para a tag: 34|"});
     QCOMPARE(e.tabelaLog().texto(0, QStringLiteral("erro")),
              QStringLiteral("LANCAMENTO_CONTABIL_DIARIO_TCE.00007"));
@@ -257,8 +252,8 @@ void TstLancamentoContabilDiario::demonstracao()
                         e.pastaReferencia() + QStringLiteral("ESPECIFICACAO_RECEITA.xml")));
     configurar(e.contexto(), carga);
     const ResultadoGerador r = e.rodar(ARQUIVO, LANCAMENTO_CONTABIL_DIARIO_TCE);
-    QCOMPARE(textoLog(r.log), QStringList{});
-    QCOMPARE(linhasTabela(r.gravados), registros);
+    QCOMPARE(TextosGerador::textoLog(r.log), QStringList{});
+    QCOMPARE(TextosGerador::linhas(r.gravados), registros);
 }
 
 QTEST_GUILESS_MAIN(TstLancamentoContabilDiario)

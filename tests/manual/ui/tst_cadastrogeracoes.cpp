@@ -2,7 +2,7 @@
 // attachment register of the newer one (investment documents), against a copy of the template database:
 // its own texts and buttons, rows found by all their original values (NULL as NULL) and exactly one
 // touched, the law and entity checks with a quote typed, the empty date mask as blank, a refused change
-// never applied again, and the PDF copied into NOTAS.
+// never applied again, the PDF copied into NOTAS, the title band and the sort by a click on a title.
 #include "AmbienteTelas.h"
 #include "ApoioCadastro.h"
 #include "CadeiaDados.h"
@@ -15,6 +15,8 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QHeaderView>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -94,9 +96,43 @@ DescricaoCadastro documento()
     return d;
 }
 
+// The same register, sorted by a click on a grid title.
+DescricaoCadastro beneficioOrdenado()
+{
+    DescricaoCadastro d = beneficio();
+    d.ordenarPeloTitulo = true;
+    return d;
+}
+
 QLineEdit *edit(TFrmCadastro &f, const char *coluna)
 {
     return qobject_cast<QLineEdit *>(f.controle(QLatin1String(coluna)));
+}
+
+// A click on the title of a column of the register's grid, as the user gives it.
+void clicarTitulo(TFrmCadastro &f, const char *coluna)
+{
+    QHeaderView *h = f.DBGrid1->horizontalHeader();
+    const int c = f.DBGrid1->modelo()->colunaDoCampo(QLatin1String(coluna));
+    QVERIFY(c >= 0);
+    QTest::mouseClick(h->viewport(), Qt::LeftButton, {},
+                      QPoint(h->sectionViewportPosition(c) + h->sectionSize(c) / 2, h->height() / 2));
+}
+
+// The texts of a column down the grid, in the grid's order.
+QStringList colunaDaGrade(TFrmCadastro &f, const char *coluna)
+{
+    const ModeloTabela *m = f.DBGrid1->modelo();
+    const int c = m->colunaDoCampo(QLatin1String(coluna));
+    QStringList textos;
+    for (int r = 0; r < m->rowCount(); ++r)
+        textos << m->index(r, c).data().toString();
+    return textos;
+}
+
+bool corProxima(const QColor &a, const QColor &b)
+{
+    return qAbs(a.red() - b.red()) <= 8 && qAbs(a.green() - b.green()) <= 8 && qAbs(a.blue() - b.blue()) <= 8;
 }
 
 QStringList beneficios()
@@ -269,6 +305,85 @@ class TstCadastroGeracoes : public QObject
         QCOMPARE(m[1], QStringLiteral("Erro ao Gravar o Regitro!!!"));
         QVERIFY(f.editando());
         QVERIFY(!m_amb.dm().emTransacao());
+    }
+
+    // The first click on a title sorts ascending, the next one on it descending; the first row becomes
+    // current.
+    void tituloOrdenaAscendenteEDescendente()
+    {
+        QVERIFY(beneficio(1, QStringLiteral("01-Aposentadoria"), QStringLiteral("2010")));
+        TFrmCadastro f(beneficioOrdenado());
+        mostrar(f);
+        const QStringList lidos = colunaDaGrade(f, "ANOLEI");
+        QCOMPARE(lidos.size(), 4);
+        f.DBGrid1->irParaLinha(3);
+        clicarTitulo(f, "ANOLEI");
+        QCOMPARE(colunaDaGrade(f, "ANOLEI"), QStringList({"", "", "2010", "2016"}));
+        QCOMPARE(f.cadeia().tabela().atual(), 0);
+        QCOMPARE(f.DBGrid1->currentIndex().row(), 0);
+        clicarTitulo(f, "ANOLEI");
+        QCOMPARE(colunaDaGrade(f, "ANOLEI"), QStringList({"2016", "2010", "", ""}));
+        QCOMPARE(edit(f, "ANOLEI")->text(), QStringLiteral("2016")); // the panel shows the first row
+        // Another column starts ascending.
+        clicarTitulo(f, "EMPRESA");
+        QCOMPARE(colunaDaGrade(f, "EMPRESA"), QStringList({"1", "1", "1", "2"}));
+        QVERIFY(m_amb.mensagens().isEmpty());
+    }
+
+    // In a sorted grid the altered row moves when its sorted column changes; every field goes to that
+    // row, and the table read again after the save keeps the order.
+    void alteracaoNaGradeOrdenada()
+    {
+        QVERIFY(beneficio(1, QStringLiteral("01-Aposentadoria"), QStringLiteral("2010")));
+        TFrmCadastro f(beneficioOrdenado());
+        mostrar(f);
+        clicarTitulo(f, "EMPRESA");
+        f.DBGrid1->irParaLinha(linhaDe(f, QStringLiteral("01-Aposentadoria"), QStringLiteral("2016")));
+        f.BtnAlterar->click();
+        clicarTitulo(f, "ANOLEI"); // the grid is locked while editing: no sort
+        digitar(edit(f, "EMPRESA"), QStringLiteral("2"));
+        qobject_cast<QComboBox *>(f.controle(QStringLiteral("TIPOBENEFICIO")))->setCurrentIndex(1);
+        f.BtnConfirma->click();
+        QCOMPARE(m_amb.mensagens(), QStringList({"Registro Gravado com Sucesso!!!"}));
+        QCOMPARE(beneficios(), QStringList({"1|01-Aposentadoria|812|2010", "1|02-Pensão|812|<null>",
+                                            "2|02-Pensão|812|<null>", "2|02-Pensão|812|2016"}));
+        QCOMPARE(colunaDaGrade(f, "EMPRESA"), QStringList({"1", "1", "2", "2"}));
+        clicarTitulo(f, "EMPRESA");
+        QCOMPARE(colunaDaGrade(f, "EMPRESA"), QStringList({"2", "2", "1", "1"}));
+    }
+
+    // A register that does not sort by its titles leaves the grid as read.
+    void semOrdenacaoIgnoraTitulo()
+    {
+        TFrmCadastro f(::beneficio());
+        mostrar(f);
+        const QStringList lidos = colunaDaGrade(f, "TIPOBENEFICIO");
+        f.DBGrid1->irParaLinha(2);
+        clicarTitulo(f, "TIPOBENEFICIO");
+        clicarTitulo(f, "TIPOBENEFICIO");
+        QCOMPARE(colunaDaGrade(f, "TIPOBENEFICIO"), lidos);
+        QVERIFY(f.cadeia().tabela().camposOrdem().isEmpty());
+        QCOMPARE(f.DBGrid1->currentIndex().row(), 2);
+    }
+
+    // Both generations: the caption, and the title in white bold on a band from #53A6A7 to black.
+    void faixaDoTitulo()
+    {
+        for (const DescricaoCadastro &d : {::beneficio(), ::documento()}) {
+            TFrmCadastro f(d);
+            mostrar(f);
+            QCOMPARE(f.windowTitle(), QStringLiteral("TCE - MT"));
+            QCOMPARE(f.LblTitulo->text(), d.titulo);
+            QVERIFY(f.LblTitulo->isVisible());
+            QVERIFY(f.LblTitulo->font().bold());
+            QCOMPARE(f.LblTitulo->palette().color(QPalette::WindowText), QColor(Qt::white));
+            const QImage faixa = f.LblTitulo->grab().toImage();
+            const int meio = faixa.height() / 2;
+            QVERIFY2(corProxima(faixa.pixelColor(1, meio), QColor(0x53, 0xA6, 0xA7)),
+                     qPrintable(faixa.pixelColor(1, meio).name()));
+            QVERIFY2(corProxima(faixa.pixelColor(faixa.width() - 2, meio), Qt::black),
+                     qPrintable(faixa.pixelColor(faixa.width() - 2, meio).name()));
+        }
     }
 
     void leiComAspaNaoExiste()

@@ -1,0 +1,59 @@
+#pragma once
+
+// Os registros e o log de um gerador como os testes os comparam: cada linha do conjunto de dados com os
+// campos separados por "|" e os nulos marcados; cada entrada do log como
+// "STATUS|REGISTRO|DESCRICAO|RESOLVER", com a pasta da carga trocada por "%PASTA%".
+#include "ExecutorGerador.h"
+#include "TabelaMemoria.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace TextosGerador
+{
+
+inline const QString NULO = QStringLiteral("<nulo>");
+
+inline QStringList linhas(const TabelaMemoria &t)
+{
+    QStringList r;
+    for (int i = 0; i < t.quantidade(); ++i) {
+        QStringList campos;
+        for (int c = 0; c < t.quantidadeCampos(); ++c)
+            campos << (t.nulo(i, c) ? NULO : t.texto(i, c));
+        r << campos.join(QLatin1Char('|'));
+    }
+    return r;
+}
+
+inline QString textoEntrada(const EntradaLog &l, const QString &pasta)
+{
+    QString descricao = l.descricao;
+    if (!pasta.isEmpty())
+        descricao.replace(pasta, QStringLiteral("%PASTA%"));
+    return QStringLiteral("%1|%2|%3|%4").arg(l.status).arg(l.registro).arg(descricao, l.resolver);
+}
+
+inline QStringList textoLog(const QList<EntradaLog> &log, const QString &pasta = {})
+{
+    QStringList r;
+    for (const EntradaLog &l : log)
+        r << textoEntrada(l, pasta);
+    return r;
+}
+
+// As colunas de um layout como "nome:tipo:largura" (I para inteiro, com largura 0; S para texto).
+inline QStringList descreverLayout(const LayoutArquivo *l)
+{
+    QStringList r;
+    if (!l)
+        return r;
+    for (const DefCampo &c : l->campos)
+        r << QStringLiteral("%1:%2:%3")
+                 .arg(c.nome)
+                 .arg(c.tipo == TipoCampo::Inteiro ? "I" : "S")
+                 .arg(c.tipo == TipoCampo::Inteiro ? 0 : c.largura);
+    return r;
+}
+
+} // namespace TextosGerador
