@@ -2,9 +2,12 @@
 
 #include "AnexosLDO.h"
 #include "CadastroGeral.h"
+#include "DiretrizesOrcamentarias.h"
 #include "Leis.h"
 #include "Orgaos.h"
 #include "Responsaveis.h"
+#include "PlanoEstrategico.h"
+#include "PlanoPlurianual.h"
 
 #include "DadosAplic2017.h"
 #include "RegistroGeradores.h"
@@ -16,4 +19,7 @@ void registrarGeradoresRegistrosPlanejamento(TDMAplic2017 &dados, RegistroGerado
     registrarGeradoresLeis(dados, registro);
     registrarGeradoresResponsaveis(dados, registro);
     registrarGeradoresAnexosLDO(dados, registro);
+    registrarGeradoresPlanoPlurianual(dados, registro);
+    registrarGeradoresDiretrizesOrcamentarias(dados, registro);
+    registrarGeradoresPlanoEstrategico(dados, registro);
 }

@@ -1,13 +1,16 @@
 // A carga mensal de janeiro de 2017 da entidade 1 sobre o banco de demonstração: órgãos, unidades, cadastro
-// geral, responsáveis, estimativas de impacto e o diário do Tribunal saem gravados, não vazios, sem nenhuma
-// entrada no log (com os PDFs esperados na pasta da carga); e as peças de planejamento da entidade 1 gravam
-// os anexos da LDO.
+// geral, responsáveis, estimativas de impacto, PPA, LDO, alterações do PPA e da LDO, plano estratégico e o
+// diário do Tribunal saem gravados, não vazios, sem nenhuma entrada no log (com os PDFs esperados na pasta da carga); e as peças de
+// planejamento da entidade 1 gravam os anexos da LDO e os arquivos do PPA, da LDO e do plano estratégico.
 #include "AnexosLDO.h"
 #include "CadastroGeral.h"
 #include "ContabilReceita.h"
+#include "DiretrizesOrcamentarias.h"
 #include "ExecutorGerador.h"
 #include "LancamentoContabilDiario.h"
 #include "Orgaos.h"
+#include "PlanoEstrategico.h"
+#include "PlanoPlurianual.h"
 #include "RegistroGeradores.h"
 #include "RegistrosPlanejamento.h"
 #include "Responsaveis.h"
@@ -18,6 +21,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <functional>
 
 namespace
 {
@@ -32,9 +37,15 @@ void criarPDFs(ExecutorGerador &e, const QStringList &nomes)
     }
 }
 
-using Gerador = std::pair<QString, void (*)(ContextoGeracao &)>;
+using Gerador = std::function<void(ContextoGeracao &)>;
 
-void rodarTodos(ExecutorGerador &e, const QList<Gerador> &geradores)
+Gerador estrategico(const char *metodo)
+{
+    return [metodo](ContextoGeracao &c) { geradorPlanoEstrategico(c, QLatin1String(metodo)); };
+}
+
+// Runs each generator and checks that its file is written, not empty, with no log entry.
+void rodarTodos(ExecutorGerador &e, const QList<std::pair<QString, Gerador>> &geradores)
 {
     for (const auto &[arquivo, gerador] : geradores) {
         const ResultadoGerador r = e.rodar(arquivo, gerador);
@@ -55,6 +66,8 @@ class TstCargaDemo : public QObject
   private slots:
     void janeiroDaPrefeitura();
     void planejamentoDaPrefeitura();
+    void planoPlurianualEmJaneiro();
+    void planoPlurianualNoPlanejamento();
 };
 
 void TstCargaDemo::janeiroDaPrefeitura()
@@ -121,6 +134,53 @@ void TstCargaDemo::planejamentoDaPrefeitura()
                       {QStringLiteral("LDO_ARF_PASSIVO_RISCOS.XML"), LDO_ARF_PASSIVO_RISCOS},
                       {QStringLiteral("LRF_ESTIMATIVA_IMPACTO.XML"), LRF_ESTIMATIVA_IMPACTO},
                   });
+}
+
+void TstCargaDemo::planoPlurianualEmJaneiro()
+{
+    ExecutorGerador e;
+    QVERIFY2(e.pronto(), qPrintable(e.erro()));
+    RegistroGeradores registro;
+    registrarGeradoresRegistrosPlanejamento(e.dados(), registro);
+    rodarTodos(e, {{"PPA.XML", PPA},
+                       {"PRODUTO_UNIDADE_MEDIDA.XML", PRODUTO_UNIDADE_MEDIDA},
+                       {"PROGRAMA.XML", PROGRAMA},
+                       {"PROJETO_ATIVIDADE.XML", PROJETO_ATIVIDADE},
+                       {"LDO.XML", LDO},
+                       {"ALTERACAO_PPA.XML", ALTERACAO_PPA},
+                       {"ALTERACAO_LDO.XML", ALTERACAO_LDO},
+                       {"PLANO_ESTRAT_INDIC_INIC.XML", estrategico("PLANO_ESTRAT_INDIC_INIC")},
+                       {"PLANO_ESTRATEGICO_INICIATIVA.XML", estrategico("PLANO_ESTRATEGICO_INICIATIVA")},
+                       {"INICIATIVA_PROJETO_ATIVIDADE.XML", estrategico("INICIATIVA_PROJETO_ATIVIDADE")},
+                       {"PLANO_ESTRATEGICO_OBJETIVO.XML", estrategico("PLANO_ESTRATEGICO_OBJETIVO")},
+                       {"PLANO_ESTRATEGICO_INDICADOR.XML", estrategico("PLANO_ESTRATEGICO_INDICADOR")},
+                       {"PLANO_ESTRAT_OBJET_ORGAO.XML", estrategico("PLANO_ESTRAT_OBJET_ORGAO")},
+                       {"PROGRAMA_CATEGORIA_ECONOMICA.XML", estrategico("PROGRAMA_CATEGORIA_ECONOMICA")},
+                       {"PLANO_ESTRATEGICO_META.XML", estrategico("PLANO_ESTRATEGICO_META")}});
+}
+
+void TstCargaDemo::planoPlurianualNoPlanejamento()
+{
+    ExecutorGerador e;
+    QVERIFY2(e.pronto(), qPrintable(e.erro()));
+    RegistroGeradores registro;
+    registrarGeradoresRegistrosPlanejamento(e.dados(), registro);
+    e.contexto().TipoPasta = textoTipoCarga(PecasPlanejamento);
+    e.contexto().Mes = dadosTipoCarga(PecasPlanejamento).mes;
+    rodarTodos(e, {{"LDO.XML", LDO},
+                       {"PPA.XML", PPA},
+                       {"PRODUTO_UNIDADE_MEDIDA.XML", PRODUTO_UNIDADE_MEDIDA},
+                       {"PROGRAMA.XML", PROGRAMA},
+                       {"PROJETO_ATIVIDADE.XML", PROJETO_ATIVIDADE},
+                       {"PLANO_ESTRATEGICO_PPA.XML", estrategico("PLANO_ESTRATEGICO_PPA")},
+                       {"PLANO_ESTRATEGICO_INICIATIVA.XML", estrategico("PLANO_ESTRATEGICO_INICIATIVA")},
+                       {"PLANO_ESTRATEGICO_META.XML", estrategico("PLANO_ESTRATEGICO_META")},
+                       {"PLANO_ESTRATEGICO_OBJETIVO.XML", estrategico("PLANO_ESTRATEGICO_OBJETIVO")},
+                       {"PLANO_ESTRAT_OBJET_ORGAO.XML", estrategico("PLANO_ESTRAT_OBJET_ORGAO")},
+                       {"INICIATIVA_PROJETO_ATIVIDADE.XML", estrategico("INICIATIVA_PROJETO_ATIVIDADE")},
+                       {"PROGRAMA_CATEGORIA_ECONOMICA.XML", estrategico("PROGRAMA_CATEGORIA_ECONOMICA")},
+                       {"PLANO_ESTRATEGICO_INDICADOR.XML", estrategico("PLANO_ESTRATEGICO_INDICADOR")},
+                       {"PLANO_ESTRAT_INDIC_INIC.XML", estrategico("PLANO_ESTRAT_INDIC_INIC")}});
 }
 
 QTEST_GUILESS_MAIN(TstCargaDemo)
