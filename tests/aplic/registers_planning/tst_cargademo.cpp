@@ -1,7 +1,8 @@
 // A carga mensal de janeiro de 2017 da entidade 1 sobre o banco de demonstração: órgãos, unidades, cadastro
 // geral, responsáveis, estimativas de impacto, PPA, LDO, alterações do PPA e da LDO, plano estratégico e o
-// diário do Tribunal saem gravados, não vazios, sem nenhuma entrada no log (com os PDFs esperados na pasta da carga); e as peças de
-// planejamento da entidade 1 gravam os anexos da LDO e os arquivos do PPA, da LDO e do plano estratégico.
+// diário do Tribunal saem gravados, não vazios, sem nenhuma entrada no log (com os PDFs esperados na pasta da
+// carga); e as peças de planejamento da entidade 1 gravam os anexos da LDO e os arquivos do PPA, da LDO e do
+// plano estratégico.
 #include "AnexosLDO.h"
 #include "CadastroGeral.h"
 #include "ContabilReceita.h"
