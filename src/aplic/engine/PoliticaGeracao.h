@@ -57,6 +57,16 @@ struct PoliticaGeracao {
     // LDORENUNCIA.XML, the revenue waivers of the LDO, is read from the output folder instead of the
     // database folder (the headless run has no suite folders of its own).
     bool renunciaLDONaPastaSaida = false;
+    // The accounting journal leaves out the lines of event "9.14-03". Headless: they are written.
+    bool diarioExcluiEvento91403 = true;
+    // The accounting journal follows the form's date options: "Gerar Datas do Lançto. do Diario p/ o
+    // Final do Periodo" dates every monthly line on the month's last day and chooses the merging variant
+    // of the journal repairs, and DATAMOVDIARIO dates the opening lines. Headless: every monthly line
+    // keeps its own date, opening lines are dated 31/12 of the previous year, repairs go per date.
+    bool diarioSegueOpcoesDeData = true;
+    // Tag 6 of the journal's current account finds the entity of a supplier by its CNPJ. Headless: the
+    // line's own entity code.
+    bool diarioEntidadeDoFornecedor = true;
 
     static PoliticaGeracao formulario() { return {}; }
     static PoliticaGeracao semTela()
@@ -81,6 +91,9 @@ struct PoliticaGeracao {
         p.procuraPDF = false;
         p.textosCodificados = true;
         p.renunciaLDONaPastaSaida = true;
+        p.diarioExcluiEvento91403 = false;
+        p.diarioSegueOpcoesDeData = false;
+        p.diarioEntidadeDoFornecedor = false;
         return p;
     }
 };

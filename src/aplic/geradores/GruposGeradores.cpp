@@ -1,8 +1,10 @@
 #include "GruposGeradores.h"
 
+#include "ContabilReceita.h"
 #include "RegistrosPlanejamento.h"
 
 void registrarTodosGeradores(TDMAplic2017 &dados, RegistroGeradores &registro)
 {
     registrarGeradoresRegistrosPlanejamento(dados, registro);
+    registrarGeradoresContabilReceita(dados, registro);
 }

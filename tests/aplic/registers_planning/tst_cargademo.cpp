@@ -1,11 +1,14 @@
 // A carga mensal de janeiro de 2017 da entidade 1 sobre o banco de demonstração: órgãos, unidades, cadastro
-// geral, responsáveis, estimativas de impacto, PPA, LDO, alterações do PPA e da LDO e plano estratégico saem
-// gravados, não vazios, sem nenhuma entrada no log (com os PDFs esperados na pasta da carga); e as peças de
-// planejamento da entidade 1 gravam os anexos da LDO e os arquivos do PPA, da LDO e do plano estratégico.
+// geral, responsáveis, estimativas de impacto, PPA, LDO, alterações do PPA e da LDO, plano estratégico e o
+// diário do Tribunal saem gravados, não vazios, sem nenhuma entrada no log (com os PDFs esperados na pasta da
+// carga); e as peças de planejamento da entidade 1 gravam os anexos da LDO e os arquivos do PPA, da LDO e do
+// plano estratégico.
 #include "AnexosLDO.h"
 #include "CadastroGeral.h"
+#include "ContabilReceita.h"
 #include "DiretrizesOrcamentarias.h"
 #include "ExecutorGerador.h"
+#include "LancamentoContabilDiario.h"
 #include "Orgaos.h"
 #include "PlanoEstrategico.h"
 #include "PlanoPlurianual.h"
@@ -74,8 +77,11 @@ void TstCargaDemo::janeiroDaPrefeitura()
     QVERIFY2(e.pronto(), qPrintable(e.erro()));
     RegistroGeradores registro;
     registrarGeradoresRegistrosPlanejamento(e.dados(), registro);
+    registrarGeradoresContabilReceita(e.dados(), registro);
     QVERIFY(QFile::copy(QStringLiteral(APLIC_SOURCE_DIR "/db/referencia/MUNICIPIO.xml"),
                         e.pastaReferencia() + QStringLiteral("MUNICIPIO.xml")));
+    QVERIFY(QFile::copy(QStringLiteral(APLIC_SOURCE_DIR "/db/referencia/ESPECIFICACAO_RECEITA.xml"),
+                        e.pastaReferencia() + QStringLiteral("ESPECIFICACAO_RECEITA.xml")));
     e.contexto().TIpoENT = QStringLiteral("1");
 
     // Os documentos que o usuário deixa na pasta: a declaração de bens do prefeito e a estimativa de impacto.
@@ -96,6 +102,7 @@ void TstCargaDemo::janeiroDaPrefeitura()
                       {QStringLiteral("RESPONSAVEL_PERIODO_ATIVIDADE.XML"), RESPONSAVEL_PERIODO_ATIVIDADE},
                       {QStringLiteral("RESPONSAVEL_SALDO_DIVIDA.XML"), RESPONSAVEL_SALDO_DIVIDA},
                       {QStringLiteral("DECLARACAO_BENS.XML"), DECLARACAO_BENS},
+                      {QStringLiteral("LANCAMENTO_CONTABIL_DIARIO_TCE.XML"), LANCAMENTO_CONTABIL_DIARIO_TCE},
                   });
     QVERIFY(QFile::exists(e.pastaCarga() + QStringLiteral("RESP_PERIODO_ATIVIDADE_FIM.XML")));
 }

@@ -1,0 +1,148 @@
+#include "CodigosContabilReceita.h"
+
+#include "ContextoGeracao.h"
+#include "ErroAplicacao.h"
+#include "Excecoes.h"
+#include "Funcoes.h"
+#include "ProvedorDados.h"
+#include "TabelaMemoria.h"
+#include "TiposCarga.h"
+
+#include <QDate>
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace CodigosContabilReceita
+{
+
+FragmentoSQL juntar(std::initializer_list<FragmentoSQL> partes)
+{
+    FragmentoSQL r;
+    for (const FragmentoSQL &p : partes) {
+        r.texto += p.texto;
+        r.parametros += p.parametros;
+    }
+    return r;
+}
+
+namespace
+{
+
+int numeroOuErro(const QString &texto, const char *campo)
+{
+    bool ok = false;
+    const int n = texto.trimmed().toInt(&ok);
+    if (!ok)
+        throw ErroAplicacao(QStringLiteral("%1 inválido: \"%2\".").arg(QLatin1String(campo), texto));
+    return n;
+}
+
+QString dataBarras(const QString &dataPontos)
+{
+    QString r = dataPontos;
+    return r.replace(QLatin1Char('.'), QLatin1Char('/'));
+}
+
+} // namespace
+
+QDate primeiroDiaMes(const ContextoGeracao &c)
+{
+    const QDate d(numeroOuErro(c.Ano, "Ano"), numeroOuErro(c.Mes, "Mês"), 1);
+    if (!d.isValid())
+        throw ErroAplicacao(QStringLiteral("Mês inválido: \"%1/%2\".").arg(c.Mes, c.Ano));
+    return d;
+}
+
+QDate ultimoDiaMes(const ContextoGeracao &c)
+{
+    const QDate d = primeiroDiaMes(c);
+    return QDate(d.year(), d.month(), Retorna_ultimo_dia_mes(d.month(), d.year()));
+}
+
+QString dataMovimento(const ContextoGeracao &c, bool segueOpcoesDeData)
+{
+    switch (c.tipoCarga()) {
+    case CargaInicial:
+        if (segueOpcoesDeData && c.TipoDataMov == QLatin1String("INICIAL"))
+            return QStringLiteral("01.01.") + c.Ano;
+        return QStringLiteral("31.12.") + QString::number(numeroOuErro(c.Ano, "Ano") - 1);
+    case PecasPlanejamento:
+        return QStringLiteral("01.01.") + c.Ano;
+    default:
+        return {};
+    }
+}
+
+EscopoDiario escopoDiario(const ContextoGeracao &c, bool segueOpcoesDeData)
+{
+    EscopoDiario e;
+    const int tipo = c.tipoCarga();
+    if (tipo == CargaInicial || tipo == PecasPlanejamento) {
+        e.condicao.texto = tipo == CargaInicial
+                               ? QStringLiteral("  A.IE IN ('0','1') ")
+                               : QStringLiteral("  A.IE IN ('2')   AND A.evento IN ('0.I.0001','0.I.0002',"
+                                                "'0.I.0004', '0.I.0005') ");
+        e.tipoMovimento = QStringLiteral("  '1' as TMC_CODIGO, ");
+        e.dataLancamento = dataBarras(dataMovimento(c, segueOpcoesDeData));
+        return e;
+    }
+    const QDate primeiro = primeiroDiaMes(c);
+    const QDate ultimo = ultimoDiaMes(c);
+    e.periodo = {QStringLiteral(" (A.DATAE BETWEEN ? AND ? ) "), {primeiro, ultimo}};
+    // December reads only the closing kinds and the automatic ones of the year's end, not 3 to 29.
+    e.condicao = juntar({e.periodo,
+                         {primeiro.month() < 12 ? QStringLiteral("  AND ( A.IE > 2 AND A.IE < 30 ) ")
+                                                : QStringLiteral("  AND A.IE IN (33,32,10,13,4,34) "),
+                          {}}});
+    e.tipoMovimento =
+        QStringLiteral("  CASE     WHEN A.IE IN(32,33,34) THEN '3'     WHEN A.ESTORNO = 'S' THEN "
+                       "'6'     ELSE '2'   END as TMC_CODIGO, ");
+    if (segueOpcoesDeData && c.CheckData31)
+        e.dataLancamento = TabelaMemoria::textoData(ultimo);
+    return e;
+}
+
+int executar(const QSqlDatabase &banco, const FragmentoSQL &comando)
+{
+    QSqlQuery q(banco);
+    if (!q.prepare(comando.texto))
+        throw ErroBanco(q.lastError());
+    for (const QVariant &v : comando.parametros)
+        q.addBindValue(v);
+    if (!q.exec())
+        throw ErroBanco(q.lastError());
+    return q.numRowsAffected();
+}
+
+TabelaMemoria consultar(const QSqlDatabase &banco, const FragmentoSQL &consulta)
+{
+    return ProvedorDados::consultar(banco, consulta.texto, consulta.parametros);
+}
+
+TransacaoCurta::TransacaoCurta(const QSqlDatabase &banco) : m_banco(banco)
+{
+    if (!m_banco.transaction())
+        throw ErroBanco(m_banco.lastError());
+    m_aberta = true;
+}
+
+TransacaoCurta::~TransacaoCurta()
+{
+    if (m_aberta)
+        m_banco.rollback();
+}
+
+void TransacaoCurta::confirmar()
+{
+    if (!m_aberta)
+        return;
+    if (!m_banco.commit()) {
+        const QSqlError erro = m_banco.lastError();
+        m_banco.rollback();
+        m_aberta = false;
+        throw ErroBanco(erro);
+    }
+    m_aberta = false;
+}
+
+} // namespace CodigosContabilReceita
