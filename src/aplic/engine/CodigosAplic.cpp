@@ -74,12 +74,12 @@ bool existePDF(const ContextoGeracao &ctx, const QString &nome)
 }
 
 bool avisarPDFAusente(MotorGeracao &motor, const QString &nome, const QString &descricao,
-                      const QString &resolver)
+                      const QString &resolver, const CodigoLog &codigo)
 {
     if (existePDF(motor.ctx(), nome))
         return true;
     motor.ctx().Advertencia = true;
-    motor.Log(descricao, resolver, motor.registroAtual());
+    motor.Log(descricao, resolver, motor.registroAtual(), codigo);
     return false;
 }
 

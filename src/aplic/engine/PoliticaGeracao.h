@@ -24,6 +24,9 @@ struct PoliticaGeracao {
     // Log entries carry a code and a subject (erro, descricao, tipo, Arquivo, linha, problema, solucao),
     // and the coded message forms of the checks are used. Headless only.
     bool mensagensComCodigo = false;
+    // The documents the court wants beside some records (decree PDFs) are looked for in the load folder,
+    // and a missing one is a warning. Headless: not looked for.
+    bool procuraPDF = true;
     // With the parent file of a foreign-key check missing, "Marcar/Desmarcar Todos." ticked turns the
     // message into the integrity warning. Headless: always the missing-file warning.
     bool paiAusenteSegueMarcarTodos = true;
@@ -49,6 +52,7 @@ struct PoliticaGeracao {
         p.verificaChavePrimaria = false;
         p.removeDuplicadosDoLog = false;
         p.mensagensComCodigo = true;
+        p.procuraPDF = false;
         p.paiAusenteSegueMarcarTodos = false;
         p.avisoHistoricoAditamento = false;
         p.ajusteAditivoDiferenciado = false;

@@ -1,7 +1,11 @@
 #include "RegistrosPlanejamento.h"
 
+#include "AlteracoesOrcamento.h"
 #include "CadastroGeral.h"
+#include "Decretos.h"
+#include "ExecucaoOrcamentaria.h"
 #include "Leis.h"
+#include "Orcamento.h"
 #include "Orgaos.h"
 
 #include "DadosAplic2017.h"
@@ -12,4 +16,8 @@ void registrarGeradoresRegistrosPlanejamento(TDMAplic2017 &dados, RegistroGerado
     registrarGeradoresOrgaos(dados, registro);
     registrarGeradoresCadastroGeral(dados, registro);
     registrarGeradoresLeis(dados, registro);
+    registrarGeradoresOrcamento(dados, registro);
+    registrarGeradoresAlteracoesOrcamento(dados, registro);
+    registrarGeradoresDecretos(dados, registro);
+    registrarGeradoresExecucaoOrcamentaria(dados, registro);
 }

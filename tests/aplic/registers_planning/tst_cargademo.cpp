@@ -1,11 +1,18 @@
-// A carga mensal de janeiro de 2017 da entidade 1 sobre o banco de demonstração: órgãos, unidades e
-// cadastro geral saem gravados, não vazios, sem nenhuma entrada no log.
+// A carga mensal de janeiro de 2017 da entidade 1 sobre o banco de demonstração: órgãos, unidades,
+// cadastro geral, orçamento, alterações, decretos e cronograma saem gravados, não vazios, sem nenhuma
+// entrada no log; as peças de planejamento também, nos arquivos do orçamento.
+#include "AlteracoesOrcamento.h"
 #include "CadastroGeral.h"
+#include "Decretos.h"
+#include "ExecucaoOrcamentaria.h"
 #include "ExecutorGerador.h"
+#include "Orcamento.h"
 #include "Orgaos.h"
 #include "RegistroGeradores.h"
 #include "RegistrosPlanejamento.h"
+#include "TiposCarga.h"
 
+#include <QDir>
 #include <QFile>
 #include <QtTest>
 
@@ -15,6 +22,7 @@ class TstCargaDemo : public QObject
 
   private slots:
     void janeiroDaPrefeitura();
+    void planejamentoDaPrefeitura();
 };
 
 void TstCargaDemo::janeiroDaPrefeitura()
@@ -33,6 +41,49 @@ void TstCargaDemo::janeiroDaPrefeitura()
         {QStringLiteral("UNIDADE_ORCAMENTARIA.XML"), UNIDADE_ORCAMENTARIA},
         {QStringLiteral("CADASTRO_GERAL.XML"), CADASTRO_GERAL},
         {QStringLiteral("CADASTRO_GERAL_SOCIO.XML"), CADASTRO_GERAL_SOCIO},
+        {QStringLiteral("LOA.XML"), LOA},
+        {QStringLiteral("DOTACAO.XML"), DOTACAO},
+        {QStringLiteral("ALTERACAO_LOA.XML"), ALTERACAO_LOA},
+        {QStringLiteral("DECRETO.XML"), DECRETO},
+        {QStringLiteral("AUTORIZACAO_ABERTURA_CREDITO.XML"), AUTORIZACAO_ABERTURA_CREDITO},
+        {QStringLiteral("LRF_CRONOGRAMA_DESEMBOLSO.XML"), LRF_CRONOGRAMA_DESEMBOLSO},
+    };
+    // Os PDFs dos dois decretos de janeiro já na pasta da carga.
+    QVERIFY(QDir().mkpath(e.pastaCarga()));
+    for (const char *pdf : {"DECR_201701_00001.PDF", "DECR_201701_00002.PDF"}) {
+        QFile f(e.pastaCarga() + QString::fromLatin1(pdf));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+    }
+    for (const auto &[arquivo, gerador] : geradores) {
+        const ResultadoGerador r = e.rodar(arquivo, gerador);
+        QVERIFY2(r.gravado, qPrintable(arquivo));
+        QVERIFY2(r.gravados.quantidade() > 0, qPrintable(arquivo));
+        for (const EntradaLog &l : r.log)
+            qWarning("%s: %s", qPrintable(arquivo), qPrintable(l.descricao));
+        QVERIFY2(r.log.isEmpty(), qPrintable(arquivo));
+    }
+    // A demonstração não tem entidade dos tipos 7 e 9: UG_DESPESA.XML fica vazio, sem entradas no log.
+    const ResultadoGerador ug = e.rodar(QStringLiteral("UG_DESPESA.XML"), UG_DESPESA);
+    QVERIFY(ug.registros.vazia());
+    QVERIFY(ug.log.isEmpty());
+}
+
+void TstCargaDemo::planejamentoDaPrefeitura()
+{
+    ExecutorGerador e;
+    QVERIFY2(e.pronto(), qPrintable(e.erro()));
+    RegistroGeradores registro;
+    registrarGeradoresRegistrosPlanejamento(e.dados(), registro);
+    e.contexto().TipoPasta = textoTipoCarga(PecasPlanejamento);
+    e.contexto().Mes = dadosTipoCarga(PecasPlanejamento).mes;
+    e.contexto().Codtce = QStringLiteral("1111111");
+
+    const QList<std::pair<QString, void (*)(ContextoGeracao &)>> geradores{
+        {QStringLiteral("AUTORIZACAO_ABERTURA_CREDITO.XML"), AUTORIZACAO_ABERTURA_CREDITO_PLANEJ},
+        {QStringLiteral("DOTACAO.XML"), DOTACAO},
+        {QStringLiteral("LOA.XML"), LOA},
+        {QStringLiteral("LOA_UG_DETALHE.XML"), LOA_UG_DETALHE},
+        {QStringLiteral("TRANSFERENCIA_FINANCEIRA_PRVST.XML"), TRANSFERENCIA_FINANCEIRA_PRVST},
     };
     for (const auto &[arquivo, gerador] : geradores) {
         const ResultadoGerador r = e.rodar(arquivo, gerador);
