@@ -4,6 +4,8 @@
 // execução (DESDIS), lançamentos de alteração (DESALD), decretos, parâmetros, cronogramas e liquidações,
 // montadas com valores padrão e gravadas na cópia do banco modelo.
 #include "ExecutorGerador.h"
+#include "RegistroGeradores.h"
+#include "RegistrosPlanejamento.h"
 
 #include <QDate>
 #include <QList>
@@ -98,7 +100,7 @@ inline QVariant data(const QDate &d)
     return d.isValid() ? QVariant(d) : QVariant(QMetaType(QMetaType::QDate));
 }
 
-inline Linha decreto(const QString &numero, const QDate &dataDecreto, const QVariant &lei, const QDate &dataLei)
+inline Linha caddecreto(const QString &numero, const QDate &dataDecreto, const QVariant &lei, const QDate &dataLei)
 {
     return {QStringLiteral("INSERT INTO CADDECRETO (DECRETO, DTLAN, LEI, DTLEI) VALUES (?, ?, ?, ?)"),
             {numero, data(dataDecreto), lei, data(dataLei)}};
@@ -125,6 +127,16 @@ inline Linha sql(const QString &texto, const QVariantList &valores = {})
 {
     return {texto, valores};
 }
+
+// Os layouts e geradores do grupo declarados no executor, pelo tempo de vida do objeto.
+class Geradores
+{
+  public:
+    explicit Geradores(ExecutorGerador &e) { registrarGeradoresRegistrosPlanejamento(e.dados(), m_registro); }
+
+  private:
+    RegistroGeradores m_registro;
+};
 
 // Esvazia as tabelas do orçamento da cópia e grava as linhas.
 inline bool preparar(ExecutorGerador &e, const Linhas &linhas)

@@ -23,7 +23,7 @@ Linhas base()
 {
     return {parametros("1", jan(5)),
             lei(1, 5, 2017, "12"),
-            decreto("10", jan(10), "5", jan(2)),
+            caddecreto("10", jan(10), "5", jan(2)),
             executada({.ficha = 1, .dotac = "1000", .credito = "OR"}),
             executada({.ficha = 2, .credito = "ES"}),
             executada({.ficha = 3, .credito = "EX"}),
@@ -109,13 +109,13 @@ void TstAlteracoesOrcamento::alteracaoLoa_data()
     QTest::newRow("extraordinário") << (base() + Linhas{lancamento({.ficha = 3, .ie = "I"})}) << QStringList{reg(LEI, "3", "2", "100.00")} << QStringList{} << true;
     QTest::newRow("extraordinário orçado: suplementar") << (base() + Linhas{lancamento({.ficha = 6, .ie = "I"})}) << QStringList{reg(LEI, "4", "2", "100.00")} << QStringList{} << true;
     QTest::newRow("detalhamento: para mais e para menos, com a LOA") << (base() + Linhas{lancamento({.nlanc = 1, .ficha = 1, .ie = "8", .valor = "600"}), lancamento({.nlanc = 2, .ficha = 1, .ie = "8", .valor = "400"}), lancamento({.nlanc = 3, .ficha = 1, .ie = "8", .valor = "-1000"})}) << QStringList{reg(LOA, "5", "2", "1000.00"), reg(LOA, "6", "2", "1000.00")} << QStringList{} << true;
-    QTest::newRow("detalhamento sem parâmetros do orçamento") << (Linhas{decreto("10", jan(10), "5", jan(2)), executada({.ficha = 1, .dotac = "1000"}), lancamento({.ficha = 1, .ie = "8", .valor = "5"})}) << QStringList{reg("00000/", "5", "2", "5.00")} << QStringList{} << true;
+    QTest::newRow("detalhamento sem parâmetros do orçamento") << (Linhas{caddecreto("10", jan(10), "5", jan(2)), executada({.ficha = 1, .dotac = "1000"}), lancamento({.ficha = 1, .ie = "8", .valor = "5"})}) << QStringList{reg("00000/", "5", "2", "5.00")} << QStringList{} << true;
     QTest::newRow("IE 9 para mais e para menos") << (base() + Linhas{lancamento({.nlanc = 1, .ficha = 1, .ie = "9", .valor = "7"}), lancamento({.nlanc = 2, .ficha = 2, .ie = "9", .valor = "-8"})}) << QStringList{reg(LEI, "9", "2", "7.00"), reg(LEI, "10", "2", "8.00")} << QStringList{} << true;
     QTest::newRow("negativo de outro IE: anulação") << (base() + Linhas{lancamento({.ficha = 2, .ie = "E", .valor = "-3"})}) << QStringList{reg(LEI, "1", "1", "3.00")} << QStringList{} << true;
     QTest::newRow("valor zero: sem tipo, com erro") << (base() + Linhas{lancamento({.ficha = 1, .ie = "1", .valor = "0"})}) << QStringList{reg("", "<nulo>", "2", "0.00", "10/01/2017", "")} << QStringList{semTipo} << false;
     QTest::newRow("sem tipo de recurso") << (base() + Linhas{lancamento({.ficha = 1, .ie = "1", .valor = "-1", .tipoRecurso = nulo()})}) << QStringList{reg(LEI, "1", "1", "1.00")} << QStringList{"ERRO|1|Tipo de Recurso do Registro de Dotação com data \"10/01/2017\" e IE: 1 não foi informado e é necessário.|Configurações > Dotação"} << false;
-    QTest::newRow("decreto sem lei") << (base() + Linhas{decreto("11", jan(10), nulo(), QDate()), lancamento({.ficha = 1, .decreto = "11", .ie = "I"})}) << QStringList{reg("", "4", "2", "100.00", "10/01/2017", "00011/2017")} << QStringList{"ERRO|1|Numero da Lei não pode ser vazio quando ALTLOA_TipoAlteracao = 1,2,3 ou 4|Contas > Despesa > Manut. Dotação > Lançamento do Decreto: \"11\" com data \"10/01/2017\""} << false;
-    QTest::newRow("lei não cadastrada: advertência") << (base() + Linhas{decreto("11", jan(10), "6", jan(3)), lancamento({.ficha = 1, .decreto = "11", .ie = "I"})}) << QStringList{reg("00006/2017", "4", "2", "100.00", "10/01/2017", "00011/2017")} << QStringList{"ADVERTENCIA|1|Lei não esta cadastrada na tabela de Leis (Lei: '6' - Tipo: '12')|" + dica} << true;
+    QTest::newRow("decreto sem lei") << (base() + Linhas{caddecreto("11", jan(10), nulo(), QDate()), lancamento({.ficha = 1, .decreto = "11", .ie = "I"})}) << QStringList{reg("", "4", "2", "100.00", "10/01/2017", "00011/2017")} << QStringList{"ERRO|1|Numero da Lei não pode ser vazio quando ALTLOA_TipoAlteracao = 1,2,3 ou 4|Contas > Despesa > Manut. Dotação > Lançamento do Decreto: \"11\" com data \"10/01/2017\""} << false;
+    QTest::newRow("lei não cadastrada: advertência") << (base() + Linhas{caddecreto("11", jan(10), "6", jan(3)), lancamento({.ficha = 1, .decreto = "11", .ie = "I"})}) << QStringList{reg("00006/2017", "4", "2", "100.00", "10/01/2017", "00011/2017")} << QStringList{"ADVERTENCIA|1|Lei não esta cadastrada na tabela de Leis (Lei: '6' - Tipo: '12')|" + dica} << true;
     QTest::newRow("duas fichas da mesma classificação: somadas") << (base() + Linhas{lancamento({.nlanc = 1, .ficha = 1, .ie = "I", .valor = "100"}), lancamento({.nlanc = 2, .ficha = 4, .ie = "I", .valor = "200.5"})}) << QStringList{reg(LEI, "4", "2", "300.50")} << QStringList{} << true;
     QTest::newRow("dois créditos iguais no mesmo dia: os dois contam") << (base() + Linhas{lancamento({.nlanc = 1, .ficha = 1, .ie = "I", .valor = "1000"}), lancamento({.nlanc = 2, .ficha = 1, .ie = "I", .valor = "1000"})}) << QStringList{reg(LEI, "4", "2", "2000.00")} << QStringList{} << true;
     QTest::newRow("outro dia, outro recurso: registros separados") << (base() + Linhas{lancamento({.nlanc = 1, .ficha = 1, .ie = "I"}), lancamento({.nlanc = 2, .ficha = 1, .ie = "I", .data = jan(11)}), lancamento({.nlanc = 3, .ficha = 1, .ie = "I", .tipoRecurso = "4"})}) << QStringList{reg(LEI, "4", "2", "100.00"), reg(LEI, "4", "2", "100.00", "11/01/2017"), reg(LEI, "4", "4", "100.00")} << QStringList{} << true;
@@ -132,6 +132,7 @@ void TstAlteracoesOrcamento::alteracaoLoa()
 
     ExecutorGerador e;
     QVERIFY2(e.pronto(), qPrintable(e.erro()));
+    Geradores geradores(e);
     QVERIFY2(preparar(e, linhas), qPrintable(e.erro()));
 
     const ResultadoGerador r = e.rodar(QStringLiteral("ALTERACAO_LOA.XML"), ALTERACAO_LOA);
@@ -149,6 +150,7 @@ void TstAlteracoesOrcamento::zerosADireita()
 {
     ExecutorGerador e;
     QVERIFY2(e.pronto(), qPrintable(e.erro()));
+    Geradores geradores(e);
     Linhas linhas = base();
     linhas << executada({.ficha = 8, .orgao = "1", .funcao = "4", .programa = "4", .dotac = "10"})
            << lancamento({.ficha = 8, .ie = "I"});

@@ -71,14 +71,14 @@ void TstDecretos::decreto_data()
 
     const QString dica = QStringLiteral("Configurações > Lançamento Manual > Lei (Verifique tambem a natureza da lei. Exemplo: 05 = LOA, 06 = LDO, 07 = PPA)");
     // clang-format off
-    QTest::newRow("decreto do mês com a sua lei") << (base() + Linhas{decreto("10", jan(10), "5", jan(2)), lancamento({.ficha = 1, .decreto = "10"})}) << QStringList{registroDecreto("00010/2017", "00005/2017", "10/01/2017", 1)} << QStringList{pdfAusente(1, "00010/2017")} << true;
-    QTest::newRow("em ordem de data: o PDF segue a data") << (base() + Linhas{decreto("10", jan(10), "5", jan(2)), decreto("20", jan(5), "5", jan(2)), lancamento({.nlanc = 1, .ficha = 1, .decreto = "10"}), lancamento({.nlanc = 2, .ficha = 1, .decreto = "20"})}) << QStringList{registroDecreto("00020/2017", "00005/2017", "05/01/2017", 1), registroDecreto("00010/2017", "00005/2017", "10/01/2017", 2)} << QStringList{pdfAusente(1, "00020/2017"), pdfAusente(2, "00010/2017")} << true;
-    QTest::newRow("sem lei: a LOA") << (base() + Linhas{decreto("10", jan(10), nulo(), QDate()), lancamento({.ficha = 1, .decreto = "10"})}) << QStringList{registroDecreto("00010/2017", "00001/2017", "10/01/2017", 1)} << QStringList{pdfAusente(1, "00010/2017")} << true;
-    QTest::newRow("fichas de duas entidades: uma vez") << (base() + Linhas{decreto("10", jan(10), "5", jan(2)), lancamento({.nlanc = 1, .ficha = 1, .decreto = "10"}), lancamento({.nlanc = 2, .ficha = 2, .decreto = "10"}), lancamento({.nlanc = 3, .ficha = 7, .decreto = "10"})}) << QStringList{registroDecreto("00010/2017", "00005/2017", "10/01/2017", 1)} << QStringList{pdfAusente(1, "00010/2017")} << true;
-    QTest::newRow("fora: só de outra entidade, de outro mês") << (base() + Linhas{decreto("10", jan(10), "5", jan(2)), decreto("11", QDate(2017, 2, 1), "5", jan(2)), lancamento({.nlanc = 1, .ficha = 7, .decreto = "10"}), lancamento({.nlanc = 2, .ficha = 1, .decreto = "11"})}) << QStringList{} << QStringList{} << false;
-    QTest::newRow("sem local de publicação: erro") << (base(nulo()) + Linhas{decreto("10", jan(10), "5", jan(2)), lancamento({.ficha = 1, .decreto = "10"})}) << QStringList{registroDecreto("00010/2017", "00005/2017", "10/01/2017", 1, "")} << QStringList{pdfAusente(1, "00010/2017"), "ERRO|1|O conteúdo do campo \"DECR_VeicComunicacao\" (\"\") é obrigatório e deve estar preenchido com um valor válido|Modulo Orçamento > Parâmetros > Orçamentário > Campo Local da Publicação"} << false;
-    QTest::newRow("lei não cadastrada: advertência") << (base() + Linhas{decreto("10", jan(10), "6", jan(2)), lancamento({.ficha = 1, .decreto = "10"})}) << QStringList{registroDecreto("00010/2017", "00006/2017", "10/01/2017", 1)} << QStringList{"ADVERTENCIA|1|Lei não esta cadastrada na tabela de Leis (Lei: '6')|" + dica, pdfAusente(1, "00010/2017")} << true;
-    QTest::newRow("lei sem data: erro") << (base() + Linhas{decreto("10", jan(10), "6", QDate()), sql("UPDATE PARAMORC SET DTLEI = NULL"), lancamento({.ficha = 1, .decreto = "10"})}) << QStringList{registroDecreto("00010/2017", "", "10/01/2017", 1)} << QStringList{"ERRO|1|Lei/Ano não pode ser vazio|Orçamento > Parâmetros > Orçamentário", pdfAusente(1, "00010/2017")} << false;
+    QTest::newRow("decreto do mês com a sua lei") << (base() + Linhas{caddecreto("10", jan(10), "5", jan(2)), lancamento({.ficha = 1, .decreto = "10"})}) << QStringList{registroDecreto("00010/2017", "00005/2017", "10/01/2017", 1)} << QStringList{pdfAusente(1, "00010/2017")} << true;
+    QTest::newRow("em ordem de data: o PDF segue a data") << (base() + Linhas{caddecreto("10", jan(10), "5", jan(2)), caddecreto("20", jan(5), "5", jan(2)), lancamento({.nlanc = 1, .ficha = 1, .decreto = "10"}), lancamento({.nlanc = 2, .ficha = 1, .decreto = "20"})}) << QStringList{registroDecreto("00020/2017", "00005/2017", "05/01/2017", 1), registroDecreto("00010/2017", "00005/2017", "10/01/2017", 2)} << QStringList{pdfAusente(1, "00020/2017"), pdfAusente(2, "00010/2017")} << true;
+    QTest::newRow("sem lei: a LOA") << (base() + Linhas{caddecreto("10", jan(10), nulo(), QDate()), lancamento({.ficha = 1, .decreto = "10"})}) << QStringList{registroDecreto("00010/2017", "00001/2017", "10/01/2017", 1)} << QStringList{pdfAusente(1, "00010/2017")} << true;
+    QTest::newRow("fichas de duas entidades: uma vez") << (base() + Linhas{caddecreto("10", jan(10), "5", jan(2)), lancamento({.nlanc = 1, .ficha = 1, .decreto = "10"}), lancamento({.nlanc = 2, .ficha = 2, .decreto = "10"}), lancamento({.nlanc = 3, .ficha = 7, .decreto = "10"})}) << QStringList{registroDecreto("00010/2017", "00005/2017", "10/01/2017", 1)} << QStringList{pdfAusente(1, "00010/2017")} << true;
+    QTest::newRow("fora: só de outra entidade, de outro mês") << (base() + Linhas{caddecreto("10", jan(10), "5", jan(2)), caddecreto("11", QDate(2017, 2, 1), "5", jan(2)), lancamento({.nlanc = 1, .ficha = 7, .decreto = "10"}), lancamento({.nlanc = 2, .ficha = 1, .decreto = "11"})}) << QStringList{} << QStringList{} << false;
+    QTest::newRow("sem local de publicação: erro") << (base(nulo()) + Linhas{caddecreto("10", jan(10), "5", jan(2)), lancamento({.ficha = 1, .decreto = "10"})}) << QStringList{registroDecreto("00010/2017", "00005/2017", "10/01/2017", 1, "")} << QStringList{pdfAusente(1, "00010/2017"), "ERRO|1|O conteúdo do campo \"DECR_VeicComunicacao\" (\"\") é obrigatório e deve estar preenchido com um valor válido|Modulo Orçamento > Parâmetros > Orçamentário > Campo Local da Publicação"} << false;
+    QTest::newRow("lei não cadastrada: advertência") << (base() + Linhas{caddecreto("10", jan(10), "6", jan(2)), lancamento({.ficha = 1, .decreto = "10"})}) << QStringList{registroDecreto("00010/2017", "00006/2017", "10/01/2017", 1)} << QStringList{"ADVERTENCIA|1|Lei não esta cadastrada na tabela de Leis (Lei: '6')|" + dica, pdfAusente(1, "00010/2017")} << true;
+    QTest::newRow("lei sem data: erro") << (base() + Linhas{caddecreto("10", jan(10), "6", QDate()), sql("UPDATE PARAMORC SET DTLEI = NULL"), lancamento({.ficha = 1, .decreto = "10"})}) << QStringList{registroDecreto("00010/2017", "", "10/01/2017", 1)} << QStringList{"ERRO|1|Lei/Ano não pode ser vazio|Orçamento > Parâmetros > Orçamentário", pdfAusente(1, "00010/2017")} << false;
     // clang-format on
 }
 
@@ -91,6 +91,7 @@ void TstDecretos::decreto()
 
     ExecutorGerador e;
     QVERIFY2(e.pronto(), qPrintable(e.erro()));
+    Geradores geradores(e);
     QVERIFY2(preparar(e, linhas), qPrintable(e.erro()));
 
     const ResultadoGerador r = e.rodar(QStringLiteral("DECRETO.XML"), DECRETO);
@@ -106,7 +107,8 @@ void TstDecretos::decretoComPDF()
 {
     ExecutorGerador e;
     QVERIFY2(e.pronto(), qPrintable(e.erro()));
-    QVERIFY2(preparar(e, base() + Linhas{decreto("10", jan(10), "5", jan(2)), lancamento({.ficha = 1, .decreto = "10"})}),
+    Geradores geradores(e);
+    QVERIFY2(preparar(e, base() + Linhas{caddecreto("10", jan(10), "5", jan(2)), lancamento({.ficha = 1, .decreto = "10"})}),
              qPrintable(e.erro()));
     QVERIFY(QDir().mkpath(e.pastaCarga()));
     QFile pdf(e.pastaCarga() + QStringLiteral("decr_201701_00001.pdf"));
@@ -123,7 +125,8 @@ void TstDecretos::decretoSemTela()
 {
     ExecutorGerador e(PoliticaGeracao::semTela());
     QVERIFY2(e.pronto(), qPrintable(e.erro()));
-    QVERIFY2(preparar(e, base(nulo()) + Linhas{decreto("10", jan(10), "5", jan(2)), lancamento({.ficha = 1, .decreto = "10"})}),
+    Geradores geradores(e);
+    QVERIFY2(preparar(e, base(nulo()) + Linhas{caddecreto("10", jan(10), "5", jan(2)), lancamento({.ficha = 1, .decreto = "10"})}),
              qPrintable(e.erro()));
 
     const ResultadoGerador r = e.rodar(QStringLiteral("DECRETO.XML"), DECRETO);
@@ -141,6 +144,7 @@ void TstDecretos::autorizacaoPlanejamento()
 {
     ExecutorGerador e;
     QVERIFY2(e.pronto(), qPrintable(e.erro()));
+    Geradores geradores(e);
     QVERIFY2(preparar(e, {parametros("1", jan(5), "10"), orcada({.ficha = 1, .dotac = "600000"}),
                           orcada({.ficha = 2, .empresa = 2, .dotac = "400000"})}),
              qPrintable(e.erro()));
@@ -163,10 +167,10 @@ void TstDecretos::autorizacao_data()
     QTest::addColumn<QStringList>("registros");
 
     // clang-format off
-    QTest::newRow("lei do mês: créditos especiais de qualquer data") << (base() + Linhas{decreto("10", QDate(2017, 3, 1), "5", jan(20)), lancamento({.nlanc = 1, .ficha = 2, .decreto = "10", .valor = "300", .data = QDate(2017, 3, 2)}), lancamento({.nlanc = 2, .ficha = 2, .decreto = "10", .valor = "200.10"})}) << QStringList{"00005/2017|2|500.10"};
-    QTest::newRow("a LOA: tipo 1") << (base() + Linhas{decreto("10", jan(10), "1", jan(5)), lancamento({.ficha = 2, .decreto = "10", .valor = "50"})}) << QStringList{"00001/2017|1|50.00"};
-    QTest::newRow("soma negativa: positiva") << (base() + Linhas{decreto("10", jan(10), "5", jan(20)), lancamento({.ficha = 2, .decreto = "10", .valor = "-70"})}) << QStringList{"00005/2017|2|70.00"};
-    QTest::newRow("fora: lei de outro mês, ficha não especial, outra entidade") << (base() + Linhas{decreto("10", jan(10), "5", QDate(2017, 2, 1)), decreto("11", jan(10), "5", jan(2)), lancamento({.nlanc = 1, .ficha = 2, .decreto = "10"}), lancamento({.nlanc = 2, .ficha = 1, .decreto = "11"}), lancamento({.nlanc = 3, .ficha = 7, .decreto = "11"})}) << QStringList{};
+    QTest::newRow("lei do mês: créditos especiais de qualquer data") << (base() + Linhas{caddecreto("10", QDate(2017, 3, 1), "5", jan(20)), lancamento({.nlanc = 1, .ficha = 2, .decreto = "10", .valor = "300", .data = QDate(2017, 3, 2)}), lancamento({.nlanc = 2, .ficha = 2, .decreto = "10", .valor = "200.10"})}) << QStringList{"00005/2017|2|500.10"};
+    QTest::newRow("a LOA: tipo 1") << (base() + Linhas{caddecreto("10", jan(10), "1", jan(5)), lancamento({.ficha = 2, .decreto = "10", .valor = "50"})}) << QStringList{"00001/2017|1|50.00"};
+    QTest::newRow("soma negativa: positiva") << (base() + Linhas{caddecreto("10", jan(10), "5", jan(20)), lancamento({.ficha = 2, .decreto = "10", .valor = "-70"})}) << QStringList{"00005/2017|2|70.00"};
+    QTest::newRow("fora: lei de outro mês, ficha não especial, outra entidade") << (base() + Linhas{caddecreto("10", jan(10), "5", QDate(2017, 2, 1)), caddecreto("11", jan(10), "5", jan(2)), lancamento({.nlanc = 1, .ficha = 2, .decreto = "10"}), lancamento({.nlanc = 2, .ficha = 1, .decreto = "11"}), lancamento({.nlanc = 3, .ficha = 7, .decreto = "11"})}) << QStringList{};
     // clang-format on
 }
 
@@ -177,6 +181,7 @@ void TstDecretos::autorizacao()
 
     ExecutorGerador e;
     QVERIFY2(e.pronto(), qPrintable(e.erro()));
+    Geradores geradores(e);
     QVERIFY2(preparar(e, linhas), qPrintable(e.erro()));
 
     const ResultadoGerador r = e.rodar(QStringLiteral("AUTORIZACAO_ABERTURA_CREDITO.XML"), AUTORIZACAO_ABERTURA_CREDITO);

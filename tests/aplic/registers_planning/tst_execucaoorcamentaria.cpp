@@ -32,7 +32,7 @@ Linha liquidacao(int pkemp, const QDate &data, const QString &valor)
                {pkemp, data, valor});
 }
 
-Linha transferencia(int empresa, const QString &status, const QString &total)
+Linha transferenciaPrevista(int empresa, const QString &status, const QString &total)
 {
     return sql(QStringLiteral("INSERT INTO CROTRAN (EMPRESA, STATUS, TOTAL) VALUES (?, ?, CAST(? AS NUMERIC(15,2)))"),
                {empresa, status, total});
@@ -79,6 +79,7 @@ void TstExecucaoOrcamentaria::ugDespesa()
 
     ExecutorGerador e;
     QVERIFY2(e.pronto(), qPrintable(e.erro()));
+    Geradores geradores(e);
     QVERIFY2(preparar(e, linhas), qPrintable(e.erro()));
     e.contexto().Mes = mes;
 
@@ -116,6 +117,7 @@ void TstExecucaoOrcamentaria::cronograma()
 
     ExecutorGerador e;
     QVERIFY2(e.pronto(), qPrintable(e.erro()));
+    Geradores geradores(e);
     QVERIFY2(preparar(e, linhas), qPrintable(e.erro()));
     e.contexto().Mes = mes;
 
@@ -136,15 +138,15 @@ void TstExecucaoOrcamentaria::transferencia_data()
     QTest::addColumn<QStringList>("log");
     QTest::addColumn<bool>("gravado");
 
-    const Linhas cronograma{transferencia(1, "À REPASSAR", "100"), transferencia(1, "À RECEBER", "50"),
-                            transferencia(2, "À REPASSAR", "30"), transferencia(2, "À RECEBER", "0")};
+    const Linhas cronograma{transferenciaPrevista(1, "À REPASSAR", "100"), transferenciaPrevista(1, "À RECEBER", "50"),
+                            transferenciaPrevista(2, "À REPASSAR", "30"), transferenciaPrevista(2, "À RECEBER", "0")};
     const QString semCodigo = QStringLiteral("ERRO|0|Necessário parametrizar o Código de Entidade de Acordo com o APLIC.|Menu Configurações > Entidade > Aba Dados Entidade > Campo Código TCE/MT (Verifique se todas as entidades tem o código informado neste campo).");
     // clang-format off
     QTest::newRow("o que a entidade repassa fica de fora") << "1111111" << cronograma << QStringList{"2|1111111|50.00", "1|2222222|30.00"} << QStringList{} << true;
     QTest::newRow("código lido do cadastro quando a execução não o tem") << "" << cronograma << QStringList{"2|1111111|50.00", "1|2222222|30.00"} << QStringList{} << true;
     QTest::newRow("outra entidade escolhida") << "2222222" << cronograma << QStringList{"1|1111111|100.00", "2|1111111|50.00"} << QStringList{} << true;
-    QTest::newRow("entidade sem código: erro, linha gravada vazia") << "1111111" << Linhas{entidade(8, 8, nulo()), transferencia(8, "À REPASSAR", "5")} << QStringList{"1||5.00"} << QStringList{semCodigo} << false;
-    QTest::newRow("sem cronograma: erro") << "1111111" << Linhas{transferencia(1, "À RECEBER", "0")} << QStringList{} << QStringList{"ERRO|0|Transferencia Financeira Prevista esta sem lançamento e é necessário.|Orçamento > Cronograma > Cronograma de Transferencia Financeiras"} << false;
+    QTest::newRow("entidade sem código: erro, linha gravada vazia") << "1111111" << Linhas{entidade(8, 8, nulo()), transferenciaPrevista(8, "À REPASSAR", "5")} << QStringList{"1||5.00"} << QStringList{semCodigo} << false;
+    QTest::newRow("sem cronograma: erro") << "1111111" << Linhas{transferenciaPrevista(1, "À RECEBER", "0")} << QStringList{} << QStringList{"ERRO|0|Transferencia Financeira Prevista esta sem lançamento e é necessário.|Orçamento > Cronograma > Cronograma de Transferencia Financeiras"} << false;
     // clang-format on
 }
 
@@ -158,6 +160,7 @@ void TstExecucaoOrcamentaria::transferencia()
 
     ExecutorGerador e;
     QVERIFY2(e.pronto(), qPrintable(e.erro()));
+    Geradores geradores(e);
     QVERIFY2(preparar(e, linhas), qPrintable(e.erro()));
     e.contexto().TipoPasta = textoTipoCarga(PecasPlanejamento);
     e.contexto().Mes = dadosTipoCarga(PecasPlanejamento).mes;

@@ -106,6 +106,7 @@ void TstOrcamento::loa()
 
     ExecutorGerador e;
     QVERIFY2(e.pronto(), qPrintable(e.erro()));
+    Geradores geradores(e);
     QVERIFY2(preparar(e, linhas), qPrintable(e.erro()));
     configurarCarga(e, tipo);
 
@@ -122,6 +123,7 @@ void TstOrcamento::loaUgDetalhe()
 {
     ExecutorGerador e;
     QVERIFY2(e.pronto(), qPrintable(e.erro()));
+    Geradores geradores(e);
     QVERIFY2(preparar(e, {orcada({.ficha = 1, .dotac = "1000.00"}), orcada({.ficha = 2, .dotac = "0.10"}),
                           sql("INSERT INTO RECORC (FICHA, EMPRESA, TOTOR) VALUES (1, 1, 900)")}),
              qPrintable(e.erro()));
@@ -170,6 +172,7 @@ void TstOrcamento::dotacao()
 
     ExecutorGerador e;
     QVERIFY2(e.pronto(), qPrintable(e.erro()));
+    Geradores geradores(e);
     QVERIFY2(preparar(e, linhas), qPrintable(e.erro()));
     configurarCarga(e, tipo);
     e.contexto().CkZeroADireitaNaUnidade = opcoes.left(1);
