@@ -56,6 +56,7 @@ class TstAlteracoesOrcamento : public QObject
     void alteracaoLoa_data();
     void alteracaoLoa();
     void zerosADireita();
+    void semTela();
 };
 
 void TstAlteracoesOrcamento::tipoAlteracao_data()
@@ -161,6 +162,24 @@ void TstAlteracoesOrcamento::zerosADireita()
     const ResultadoGerador r = e.rodar(QStringLiteral("ALTERACAO_LOA.XML"), ALTERACAO_LOA);
     QCOMPARE(linhasTabela(r.gravados),
              QStringList({"2017|01|020|20001|3|3|90|39|00|04|122|0004|10/01/2017|00005/2017|00010/2017|4|2|100.00|1|0|01|000001"}));
+}
+
+// Sem tela: as mensagens saem com código e assunto e os erros não impedem o arquivo.
+void TstAlteracoesOrcamento::semTela()
+{
+    ExecutorGerador e(PoliticaGeracao::semTela());
+    QVERIFY2(e.pronto(), qPrintable(e.erro()));
+    Geradores geradores(e);
+    QVERIFY2(preparar(e, base() + Linhas{lancamento({.nlanc = 1, .ficha = 1, .ie = "1", .valor = "0", .tipoRecurso = nulo()})}),
+             qPrintable(e.erro()));
+
+    const ResultadoGerador r = e.rodar(QStringLiteral("ALTERACAO_LOA.XML"), ALTERACAO_LOA);
+    QStringList codigos;
+    const TabelaMemoria &t = e.tabelaLog();
+    for (int i = 0; i < t.quantidade(); ++i)
+        codigos << t.texto(i, QStringLiteral("erro")) + QLatin1Char('|') + t.texto(i, QStringLiteral("descricao"));
+    QCOMPARE(codigos, QStringList({"ALTERACAO_LOA.00001|Alteração da LOA", "ALTERACAO_LOA.00002|Alteração da LOA"}));
+    QVERIFY(r.gravado);
 }
 
 QTEST_GUILESS_MAIN(TstAlteracoesOrcamento)

@@ -51,6 +51,7 @@ class TstExecucaoOrcamentaria : public QObject
     void cronograma();
     void transferencia_data();
     void transferencia();
+    void transferenciaSemTela();
 };
 
 void TstExecucaoOrcamentaria::ugDespesa_data()
@@ -175,6 +176,29 @@ void TstExecucaoOrcamentaria::transferencia()
     QCOMPARE(obtidos, esperados);
     QCOMPARE(textoLogGerador(r.log), log);
     QCOMPARE(r.gravado, gravado);
+}
+
+// Sem tela: o código da entidade escolhida é lido do cadastro e a falta de cronograma sai codificada.
+void TstExecucaoOrcamentaria::transferenciaSemTela()
+{
+    ExecutorGerador e(PoliticaGeracao::semTela());
+    QVERIFY2(e.pronto(), qPrintable(e.erro()));
+    Geradores geradores(e);
+    QVERIFY2(preparar(e, {transferenciaPrevista(1, "À REPASSAR", "100"), transferenciaPrevista(2, "À REPASSAR", "30")}),
+             qPrintable(e.erro()));
+    e.contexto().TipoPasta = textoTipoCarga(PecasPlanejamento);
+    e.contexto().Mes = dadosTipoCarga(PecasPlanejamento).mes;
+    e.contexto().Codtce.clear(); // a execução sem tela não passa pela preparação que o lê
+
+    ResultadoGerador r =
+        e.rodar(QStringLiteral("TRANSFERENCIA_FINANCEIRA_PRVST.XML"), TRANSFERENCIA_FINANCEIRA_PRVST);
+    QCOMPARE(linhasTabela(r.gravados), QStringList({"1|2222222|30.00"}));
+
+    QVERIFY2(preparar(e, {}), qPrintable(e.erro()));
+    r = e.rodar(QStringLiteral("TRANSFERENCIA_FINANCEIRA_PRVST.XML"), TRANSFERENCIA_FINANCEIRA_PRVST);
+    QCOMPARE(e.tabelaLog().quantidade(), 1);
+    QCOMPARE(e.tabelaLog().texto(0, QStringLiteral("erro")), QStringLiteral("TRANSFERENCIA_FINANCEIRA_PRVST.00001"));
+    QVERIFY(!r.gravado);
 }
 
 QTEST_GUILESS_MAIN(TstExecucaoOrcamentaria)
