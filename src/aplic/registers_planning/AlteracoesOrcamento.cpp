@@ -19,35 +19,40 @@ const QString RESOLVER_TIPOS = QStringLiteral("Configurações > Dotação");
 
 // The fields that tell two records apart: rows equal in all of them are one record with the summed
 // amount (two fichas of one classification altered by one decree on one day).
-const QStringList CHAVE{
-    QStringLiteral("LOA_AnoExercicio"), QStringLiteral("ORG_Codigo"),   QStringLiteral("UNOR_Codigo"),
-    QStringLiteral("FN_Codigo"),        QStringLiteral("SFN_Codigo"),   QStringLiteral("PRG_Codigo"),
-    QStringLiteral("PRAT_Numero"),      QStringLiteral("CTEC_Codigo"),  QStringLiteral("NDESP_Codigo"),
-    QStringLiteral("MDAP_Codigo"),      QStringLiteral("ELDE_Codigo"),  QStringLiteral("SELDE_Codigo"),
-    QStringLiteral("DRIDS_CODIGO"),     QStringLiteral("DRGRP_CODIGO"), QStringLiteral("DRESP_CODIGO"),
-    QStringLiteral("DESTREC_CODIGO"),   QStringLiteral("AORC_Data"),    QStringLiteral("LEI_Numero"),
-    QStringLiteral("DECR_Numero"),      QStringLiteral("ALTLOA_TipoAlteracao"),
-    QStringLiteral("ALTLOA_TipoRecursos")};
+const QStringList CHAVE{QStringLiteral("LOA_AnoExercicio"),   QStringLiteral("ORG_Codigo"),
+                        QStringLiteral("UNOR_Codigo"),        QStringLiteral("FN_Codigo"),
+                        QStringLiteral("SFN_Codigo"),         QStringLiteral("PRG_Codigo"),
+                        QStringLiteral("PRAT_Numero"),        QStringLiteral("CTEC_Codigo"),
+                        QStringLiteral("NDESP_Codigo"),       QStringLiteral("MDAP_Codigo"),
+                        QStringLiteral("ELDE_Codigo"),        QStringLiteral("SELDE_Codigo"),
+                        QStringLiteral("DRIDS_CODIGO"),       QStringLiteral("DRGRP_CODIGO"),
+                        QStringLiteral("DRESP_CODIGO"),       QStringLiteral("DESTREC_CODIGO"),
+                        QStringLiteral("AORC_Data"),          QStringLiteral("LEI_Numero"),
+                        QStringLiteral("DECR_Numero"),        QStringLiteral("ALTLOA_TipoAlteracao"),
+                        QStringLiteral("ALTLOA_TipoRecursos")};
 
 // One of the three selects of the month's entries: the 25 grouping columns (entity, classification,
 // source, date, law, decree, kind, resource type, approved amount, credit kind) and the amount.
 QString selecaoDoMes(const QString &ie, const QString &valor, const QString &condicao)
 {
-    return QStringLiteral("SELECT   C.EMPRESA,   C.ORGAO AS ORG_CODIGO,   C.UNIDADE AS UNOR_CODIGO,   C.PROJATIV AS "
-                          "PRAT_NUMERO,   C.CATEGORIA AS CTEC_CODIGO,   C.GRUPO AS NDESP_CODIGO,   C.MODALIDADE AS "
-                          "MDAP_CODIGO,   C.ELEMENTO AS ELDE_CODIGO,   C.DESDOBRO AS SELDE_CODIGO,   C.FUNCAO AS "
-                          "FN_CODIGO,   C.SUBFUNCAO AS SFN_CODIGO,   C.PROGRAMA AS PRG_CODIGO,   C.FONINDUSO AS "
-                          "DRIDS_CODIGO,   C.FONGRUPO AS DRGRP_CODIGO,   C.FONCODIGO AS DRESP_CODIGO,   "
-                          "Cast(Lpad(COALESCE(C.FONRO, '0'), 6, '0') AS VARCHAR(6)) AS DESTREC_CODIGO,   "
-                          "A.DTLAN AS AORC_DATA,   B.LEI AS LEI_NUMERO,   EXTRACT(YEAR FROM B.DTLEI) AS ANOLEI,   "
-                          "A.DECRETO AS DECR_NUMERO,   EXTRACT(YEAR FROM B.DTLAN) AS ANODECRETO, ") +
+    return QStringLiteral(
+               "SELECT   C.EMPRESA,   C.ORGAO AS ORG_CODIGO,   C.UNIDADE AS UNOR_CODIGO,   C.PROJATIV AS "
+               "PRAT_NUMERO,   C.CATEGORIA AS CTEC_CODIGO,   C.GRUPO AS NDESP_CODIGO,   C.MODALIDADE AS "
+               "MDAP_CODIGO,   C.ELEMENTO AS ELDE_CODIGO,   C.DESDOBRO AS SELDE_CODIGO,   C.FUNCAO AS "
+               "FN_CODIGO,   C.SUBFUNCAO AS SFN_CODIGO,   C.PROGRAMA AS PRG_CODIGO,   C.FONINDUSO AS "
+               "DRIDS_CODIGO,   C.FONGRUPO AS DRGRP_CODIGO,   C.FONCODIGO AS DRESP_CODIGO,   "
+               "Cast(Lpad(COALESCE(C.FONRO, '0'), 6, '0') AS VARCHAR(6)) AS DESTREC_CODIGO,   "
+               "A.DTLAN AS AORC_DATA,   B.LEI AS LEI_NUMERO,   EXTRACT(YEAR FROM B.DTLEI) AS ANOLEI,   "
+               "A.DECRETO AS DECR_NUMERO,   EXTRACT(YEAR FROM B.DTLAN) AS ANODECRETO, ") +
            ie +
-           QStringLiteral("  Cast(Substring(A.tipo_recurso from 1 for 1) as varchar(1)) AS ALTLOA_TIPORECURSOS,   "
-                          "C.DOTAC AS DOTAC,   C.CREDITO AS CREDITO, ") +
+           QStringLiteral(
+               "  Cast(Substring(A.tipo_recurso from 1 for 1) as varchar(1)) AS ALTLOA_TIPORECURSOS,   "
+               "C.DOTAC AS DOTAC,   C.CREDITO AS CREDITO, ") +
            valor +
-           QStringLiteral(" FROM   DESALD A   INNER JOIN CADDECRETO B ON B.DECRETO = A.DECRETO   INNER JOIN DESDIS C "
-                          "ON C.FICHA = A.FICHA  WHERE  EXTRACT(MONTH FROM A.DTLAN) = ?  AND EXTRACT(YEAR FROM "
-                          "A.DTLAN) = (SELECT CADCLI.MEXER FROM CADCLI) ") +
+           QStringLiteral(
+               " FROM   DESALD A   INNER JOIN CADDECRETO B ON B.DECRETO = A.DECRETO   INNER JOIN DESDIS C "
+               "ON C.FICHA = A.FICHA  WHERE  EXTRACT(MONTH FROM A.DTLAN) = ?  AND EXTRACT(YEAR FROM "
+               "A.DTLAN) = (SELECT CADCLI.MEXER FROM CADCLI) ") +
            condicao;
 }
 
@@ -56,10 +61,11 @@ QString selecaoDoMes(const QString &ie, const QString &valor, const QString &con
 // are two alterations and both count.
 QString consultaDoMes()
 {
-    const QString grupo = QStringLiteral(" GROUP BY   1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,22,23,24,25 "
-                                         "  HAVING CAST(SUM(A.VALOR) AS NUMERIC(14,2)) <> 0 ");
-    return selecaoDoMes(QStringLiteral("   COALESCE(A.IE,'0') AS IE, "), QStringLiteral("  A.VALOR AS ALTLOA_VALOR "),
-                        QStringLiteral("  and A.IE <> '8' ")) +
+    const QString grupo =
+        QStringLiteral(" GROUP BY   1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,22,23,24,25 "
+                       "  HAVING CAST(SUM(A.VALOR) AS NUMERIC(14,2)) <> 0 ");
+    return selecaoDoMes(QStringLiteral("   COALESCE(A.IE,'0') AS IE, "),
+                        QStringLiteral("  A.VALOR AS ALTLOA_VALOR "), QStringLiteral("  and A.IE <> '8' ")) +
            QStringLiteral(" UNION ALL ") +
            selecaoDoMes(QStringLiteral("  '8+' AS IE, "), QStringLiteral("  SUM(A.VALOR) AS ALTLOA_VALOR "),
                         QStringLiteral("  and A.IE = '8' and A.Valor > 0 ") + grupo) +
@@ -121,7 +127,8 @@ void ALTERACAO_LOA(ContextoGeracao &c)
 
     // Changes of the expenditure detail carry the budget law itself.
     const CodigosOrcamento::LeiOrcamento leiOrcamento = CodigosOrcamento::leiOrcamento(m);
-    const QString referenciaLeiOrcamento = STRZERO(leiOrcamento.numero, 5) + QLatin1Char('/') + leiOrcamento.ano;
+    const QString referenciaLeiOrcamento =
+        STRZERO(leiOrcamento.numero, 5) + QLatin1Char('/') + leiOrcamento.ano;
 
     const QVariant mes = CodigosOrcamento::mesCarga(c);
     m.SQL(consultaDoMes(), true, {mes, mes, mes});
@@ -157,19 +164,21 @@ void ALTERACAO_LOA(ContextoGeracao &c)
             if (tipo == 5 || tipo == 6) {
                 lei = referenciaLeiOrcamento;
             } else {
-                lei = m.VerificaLEI(QStringLiteral("CONTAS DOTACAO"), g.texto(QStringLiteral("LEI_NUMERO")), true,
-                                    QStringLiteral("12"), g.texto(QStringLiteral("EMPRESA")),
+                lei = m.VerificaLEI(QStringLiteral("CONTAS DOTACAO"), g.texto(QStringLiteral("LEI_NUMERO")),
+                                    true, QStringLiteral("12"), g.texto(QStringLiteral("EMPRESA")),
                                     g.texto(QStringLiteral("ANOLEI")));
                 if (!temDigito(lei))
-                    m.Log(QStringLiteral("Numero da Lei não pode ser vazio quando ALTLOA_TipoAlteracao = 1,2,3 ou 4"),
+                    m.Log(QStringLiteral(
+                              "Numero da Lei não pode ser vazio quando ALTLOA_TipoAlteracao = 1,2,3 ou 4"),
                           QStringLiteral("Contas > Despesa > Manut. Dotação > Lançamento do Decreto: ") +
                               entreAspas(decreto) + QStringLiteral(" com data ") + entreAspas(data),
                           registro, m.codigo(3, ASSUNTO));
                 if (!temDigito(referenciaDecreto))
-                    m.Log(QStringLiteral("Decreto não pode ser vazio quando ALTLOA_TipoAlteracao = 1,2,3 ou 4"),
-                          QStringLiteral("Contas > Despesa > Manut. Dotação > Lançamento com data ") +
-                              entreAspas(data),
-                          registro, m.codigo(4, ASSUNTO));
+                    m.Log(
+                        QStringLiteral("Decreto não pode ser vazio quando ALTLOA_TipoAlteracao = 1,2,3 ou 4"),
+                        QStringLiteral("Contas > Despesa > Manut. Dotação > Lançamento com data ") +
+                            entreAspas(data),
+                        registro, m.codigo(4, ASSUNTO));
             }
         }
 
@@ -181,7 +190,8 @@ void ALTERACAO_LOA(ContextoGeracao &c)
             {QStringLiteral("LEI_Numero"), m.Ret(S, lei, 10)},
             {QStringLiteral("DECR_Numero"), m.Ret(S, referenciaDecreto, 10)},
             {QStringLiteral("ALTLOA_TipoAlteracao"), tipo == 0 ? QVariant() : QVariant(qlonglong(tipo))},
-            {QStringLiteral("ALTLOA_TipoRecursos"), tipo == 1 ? QStringLiteral("1") : m.Ret(S, tipoRecurso, 1)},
+            {QStringLiteral("ALTLOA_TipoRecursos"),
+             tipo == 1 ? QStringLiteral("1") : m.Ret(S, tipoRecurso, 1)},
         };
         QHash<QString, QVariant> porCampo;
         for (const auto &[campo, v] : campos)
@@ -192,7 +202,8 @@ void ALTERACAO_LOA(ContextoGeracao &c)
         const QString textoChave = chave.join(QChar(0x1F));
 
         if (const auto it = registros.constFind(textoChave); it != registros.constEnd()) {
-            const Decimal soma = Decimal::deTexto(t.texto(it.value(), QStringLiteral("ALTLOA_Valor"))) + absoluto;
+            const Decimal soma =
+                Decimal::deTexto(t.texto(it.value(), QStringLiteral("ALTLOA_Valor"))) + absoluto;
             t.definir(it.value(), QStringLiteral("ALTLOA_Valor"), m.Ret(V, soma.paraTextoCurto(), 2));
         } else {
             const int r = t.acrescentar();
@@ -207,18 +218,28 @@ void ALTERACAO_LOA(ContextoGeracao &c)
 
 void registrarGeradoresAlteracoesOrcamento(TDMAplic2017 &dados, RegistroGeradores &registro)
 {
-    dados.definirCampos(
-        QStringLiteral("Alteracao_Loa"),
-        {campoTexto(QStringLiteral("LOA_AnoExercicio"), 4), campoTexto(QStringLiteral("ORG_Codigo"), 2),
-         campoTexto(QStringLiteral("UNOR_Codigo"), 3), campoTexto(QStringLiteral("PRAT_Numero"), 5),
-         campoTexto(QStringLiteral("CTEC_Codigo"), 1), campoTexto(QStringLiteral("NDESP_Codigo"), 1),
-         campoTexto(QStringLiteral("MDAP_Codigo"), 2), campoTexto(QStringLiteral("ELDE_Codigo"), 2),
-         campoTexto(QStringLiteral("SELDE_Codigo"), 2), campoTexto(QStringLiteral("FN_Codigo"), 2),
-         campoTexto(QStringLiteral("SFN_Codigo"), 3), campoTexto(QStringLiteral("PRG_Codigo"), 4),
-         campoTexto(QStringLiteral("AORC_Data"), 10), campoTexto(QStringLiteral("LEI_Numero"), 10),
-         campoTexto(QStringLiteral("DECR_Numero"), 10), campoInteiro(QStringLiteral("ALTLOA_TipoAlteracao")),
-         campoTexto(QStringLiteral("ALTLOA_TipoRecursos"), 1), campoTexto(QStringLiteral("ALTLOA_Valor"), 17),
-         campoTexto(QStringLiteral("DRIDS_CODIGO"), 1), campoTexto(QStringLiteral("DRGRP_CODIGO"), 1),
-         campoTexto(QStringLiteral("DRESP_CODIGO"), 2), campoTexto(QStringLiteral("DESTREC_CODIGO"), 6)});
+    dados.definirCampos(QStringLiteral("Alteracao_Loa"),
+                        {campoTexto(QStringLiteral("LOA_AnoExercicio"), 4),
+                         campoTexto(QStringLiteral("ORG_Codigo"), 2),
+                         campoTexto(QStringLiteral("UNOR_Codigo"), 3),
+                         campoTexto(QStringLiteral("PRAT_Numero"), 5),
+                         campoTexto(QStringLiteral("CTEC_Codigo"), 1),
+                         campoTexto(QStringLiteral("NDESP_Codigo"), 1),
+                         campoTexto(QStringLiteral("MDAP_Codigo"), 2),
+                         campoTexto(QStringLiteral("ELDE_Codigo"), 2),
+                         campoTexto(QStringLiteral("SELDE_Codigo"), 2),
+                         campoTexto(QStringLiteral("FN_Codigo"), 2),
+                         campoTexto(QStringLiteral("SFN_Codigo"), 3),
+                         campoTexto(QStringLiteral("PRG_Codigo"), 4),
+                         campoTexto(QStringLiteral("AORC_Data"), 10),
+                         campoTexto(QStringLiteral("LEI_Numero"), 10),
+                         campoTexto(QStringLiteral("DECR_Numero"), 10),
+                         campoInteiro(QStringLiteral("ALTLOA_TipoAlteracao")),
+                         campoTexto(QStringLiteral("ALTLOA_TipoRecursos"), 1),
+                         campoTexto(QStringLiteral("ALTLOA_Valor"), 17),
+                         campoTexto(QStringLiteral("DRIDS_CODIGO"), 1),
+                         campoTexto(QStringLiteral("DRGRP_CODIGO"), 1),
+                         campoTexto(QStringLiteral("DRESP_CODIGO"), 2),
+                         campoTexto(QStringLiteral("DESTREC_CODIGO"), 6)});
     registro.registrarGerador(QStringLiteral("ALTERACAO_LOA"), ALTERACAO_LOA);
 }

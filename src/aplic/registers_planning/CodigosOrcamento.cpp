@@ -20,10 +20,11 @@ QVariant mesCarga(const ContextoGeracao &c)
 
 QString colunasClassificacao(const QString &a)
 {
-    return QStringLiteral("%1.ORGAO AS ORG_CODIGO, %1.UNIDADE AS UNOR_CODIGO, %1.FUNCAO AS FN_CODIGO, "
-                          "%1.SUBFUNCAO AS SFN_CODIGO, %1.PROGRAMA AS PRG_CODIGO, %1.PROJATIV AS PRAT_NUMERO, "
-                          "%1.CATEGORIA AS CTEC_CODIGO, %1.GRUPO AS NDESP_CODIGO, %1.MODALIDADE AS MDAP_CODIGO, "
-                          "%1.ELEMENTO AS ELDE_CODIGO, %1.DESDOBRO AS SELDE_CODIGO, ")
+    return QStringLiteral(
+               "%1.ORGAO AS ORG_CODIGO, %1.UNIDADE AS UNOR_CODIGO, %1.FUNCAO AS FN_CODIGO, "
+               "%1.SUBFUNCAO AS SFN_CODIGO, %1.PROGRAMA AS PRG_CODIGO, %1.PROJATIV AS PRAT_NUMERO, "
+               "%1.CATEGORIA AS CTEC_CODIGO, %1.GRUPO AS NDESP_CODIGO, %1.MODALIDADE AS MDAP_CODIGO, "
+               "%1.ELEMENTO AS ELDE_CODIGO, %1.DESDOBRO AS SELDE_CODIGO, ")
         .arg(a);
 }
 
@@ -47,8 +48,9 @@ QList<std::pair<QString, QVariant>> classificacao(MotorGeracao &m, Preenchimento
         {QStringLiteral("FN_Codigo"), codigo("FN_CODIGO", 2)},
         {QStringLiteral("SFN_Codigo"), codigo("SFN_CODIGO", 3)},
         {QStringLiteral("PRG_Codigo"), codigo("PRG_CODIGO", 4)},
-        {QStringLiteral("PRAT_Numero"), CodigosAplic::numeroProjetoAtividade(g.texto(QStringLiteral("PRAT_NUMERO")),
-                                                                             c.CkZeroADireitaNoProjetoAtividade)},
+        {QStringLiteral("PRAT_Numero"),
+         CodigosAplic::numeroProjetoAtividade(g.texto(QStringLiteral("PRAT_NUMERO")),
+                                              c.CkZeroADireitaNoProjetoAtividade)},
         {QStringLiteral("CTEC_Codigo"), codigo("CTEC_CODIGO", 1)},
         {QStringLiteral("NDESP_Codigo"), codigo("NDESP_CODIGO", 1)},
         {QStringLiteral("MDAP_Codigo"), codigo("MDAP_CODIGO", 2)},

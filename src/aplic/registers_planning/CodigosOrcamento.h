@@ -3,8 +3,8 @@
 #include <QString>
 #include <QVariant>
 
-#include <utility>
 #include <QList>
+#include <utility>
 
 class ContextoGeracao;
 class MotorGeracao;

@@ -25,17 +25,18 @@ void UG_DESPESA(ContextoGeracao &c)
     TabelaMemoria &t = m.dados().recriar(QStringLiteral("UG_Despesa"));
 
     // The budgetary liquidations of the month of every entity of type 7 or 9 of the municipality.
-    m.SQL(QStringLiteral("SELECT C.EMPRESA, C.COD_TCE AS UG_CODIGO, B.FUNCAO AS FN_CODIGO, B.SUBFUNCAO AS SFN_CODIGO, "
-                         "A.CATEGORIA AS CTEC_CODIGO, A.GRUPO AS NDESP_CODIGO, A.MODALIDADE AS MDAP_CODIGO, "
-                         "A.ELEMENTO AS ELDE_CODIGO, EXTRACT(MONTH FROM V.DATAE) AS UGDESP_MESREFERENCIA, "
-                         "SUM(V.VADEM) AS UGDESP_VALOR FROM VIEWLIQ V INNER JOIN DESPES A ON A.PKEMP = V.PKEMP "
-                         "INNER JOIN DESDIS B ON B.FICHA = A.FICHA INNER JOIN TABEMPRESA C ON C.EMPRESA = B.EMPRESA "
-                         "WHERE B.EXTRA = 'N' AND C.TIPO IN (7,9) AND EXTRACT(MONTH FROM V.DATAE) = ? AND "
-                         "EXTRACT(YEAR FROM V.DATAE) = (SELECT CADCLI.MEXER FROM CADCLI) GROUP BY 1,2,3,4,5,6,7,8,9"),
+    m.SQL(QStringLiteral(
+              "SELECT C.EMPRESA, C.COD_TCE AS UG_CODIGO, B.FUNCAO AS FN_CODIGO, B.SUBFUNCAO AS SFN_CODIGO, "
+              "A.CATEGORIA AS CTEC_CODIGO, A.GRUPO AS NDESP_CODIGO, A.MODALIDADE AS MDAP_CODIGO, "
+              "A.ELEMENTO AS ELDE_CODIGO, EXTRACT(MONTH FROM V.DATAE) AS UGDESP_MESREFERENCIA, "
+              "SUM(V.VADEM) AS UGDESP_VALOR FROM VIEWLIQ V INNER JOIN DESPES A ON A.PKEMP = V.PKEMP "
+              "INNER JOIN DESDIS B ON B.FICHA = A.FICHA INNER JOIN TABEMPRESA C ON C.EMPRESA = B.EMPRESA "
+              "WHERE B.EXTRA = 'N' AND C.TIPO IN (7,9) AND EXTRACT(MONTH FROM V.DATAE) = ? AND "
+              "EXTRACT(YEAR FROM V.DATAE) = (SELECT CADCLI.MEXER FROM CADCLI) GROUP BY 1,2,3,4,5,6,7,8,9"),
           false, {CodigosOrcamento::mesCarga(c)});
 
     static const QList<std::pair<const char *, int>> codigos{
-        {"UG_CODIGO", 7},    {"FN_CODIGO", 2},    {"SFN_CODIGO", 3}, {"CTEC_CODIGO", 1},
+        {"UG_CODIGO", 7},    {"FN_CODIGO", 2},   {"SFN_CODIGO", 3}, {"CTEC_CODIGO", 1},
         {"NDESP_CODIGO", 1}, {"MDAP_CODIGO", 2}, {"ELDE_CODIGO", 2}};
     TabelaMemoria &g = m.CdsGeral();
     while (!g.fim()) {
@@ -71,20 +72,22 @@ void LRF_CRONOGRAMA_DESEMBOLSO(ContextoGeracao &c)
     // Eleven equal instalments cut to the cent; December takes the remainder, so the twelve add up to
     // the approved amount.
     m.SQL(QStringLiteral("SELECT A.EMPRESA, ") + CodigosOrcamento::colunasClassificacao(QStringLiteral("A")) +
-              QStringLiteral("C.FONINDUSO AS DRIDS_CODIGO, C.FONGRUPO AS DRGRP_CODIGO, C.FONCODIGO AS DRESP_CODIGO, "
-                             "Cast(Lpad(COALESCE(C.FONRO, '0'), 6, '0') AS VARCHAR(6)) AS DESTREC_CODIGO, "
-                             "SUM(CAST(A.DOTAC AS NUMERIC(14,2))) AS DOT_VALORORCADO, "
-                             "CAST(SUM(CAST(A.DOTAC AS NUMERIC(14,2))) / 12 AS NUMERIC(14,2)) AS VALOR_MENSAL, "
-                             "((SUM(CAST(A.DOTAC AS NUMERIC(14,2))) -     ((CAST(SUM(CAST(A.DOTAC AS NUMERIC(14,2))) "
-                             "/ 12 AS NUMERIC(14,2))) * 12)) +     CAST(SUM(CAST(A.DOTAC AS NUMERIC(14,2))) / 12 AS "
-                             "NUMERIC(14,2))   ) AS VALOR_DEZEMBRO FROM DESORC A LEFT JOIN DESDIS C ON C.FICHA = "
-                             "A.FICHA ") +
+              QStringLiteral(
+                  "C.FONINDUSO AS DRIDS_CODIGO, C.FONGRUPO AS DRGRP_CODIGO, C.FONCODIGO AS DRESP_CODIGO, "
+                  "Cast(Lpad(COALESCE(C.FONRO, '0'), 6, '0') AS VARCHAR(6)) AS DESTREC_CODIGO, "
+                  "SUM(CAST(A.DOTAC AS NUMERIC(14,2))) AS DOT_VALORORCADO, "
+                  "CAST(SUM(CAST(A.DOTAC AS NUMERIC(14,2))) / 12 AS NUMERIC(14,2)) AS VALOR_MENSAL, "
+                  "((SUM(CAST(A.DOTAC AS NUMERIC(14,2))) -     ((CAST(SUM(CAST(A.DOTAC AS NUMERIC(14,2))) "
+                  "/ 12 AS NUMERIC(14,2))) * 12)) +     CAST(SUM(CAST(A.DOTAC AS NUMERIC(14,2))) / 12 AS "
+                  "NUMERIC(14,2))   ) AS VALOR_DEZEMBRO FROM DESORC A LEFT JOIN DESDIS C ON C.FICHA = "
+                  "A.FICHA ") +
               filtro + QStringLiteral(" GROUP BY 1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16 "),
           true);
 
     TabelaMemoria &g = m.CdsGeral();
     while (!g.fim()) {
-        const auto classificacao = CodigosOrcamento::classificacao(m, CodigosOrcamento::Preenchimento::Cortado);
+        const auto classificacao =
+            CodigosOrcamento::classificacao(m, CodigosOrcamento::Preenchimento::Cortado);
         const QString mensal = m.Ret(V, g.texto(QStringLiteral("VALOR_MENSAL")), 2);
         const QString dezembro = m.Ret(V, g.texto(QStringLiteral("VALOR_DEZEMBRO")), 2);
         for (int mes = 1; mes <= 12; ++mes) {
@@ -109,9 +112,10 @@ void TRANSFERENCIA_FINANCEIRA_PRVST(ContextoGeracao &c)
     const QString assunto = QStringLiteral("Transferência Financeira Prevista");
 
     // Every scheduled transfer of every entity with a positive total.
-    m.SQL(QStringLiteral("SELECT   CASE     WHEN A.STATUS = 'À REPASSAR' THEN 1     ELSE 2   END AS TTRF_TIPO,   "
-                         "B.COD_TCE AS TRFPREV_COD_ENTIDADE,   B.TIPO,   Coalesce(A.TOTAL, 0) AS TRFPREV_VALOR FROM  "
-                         " CROTRAN A   INNER JOIN TABEMPRESA B ON B.EMPRESA = A.EMPRESA where   A.TOTAL > 0 "),
+    m.SQL(QStringLiteral(
+              "SELECT   CASE     WHEN A.STATUS = 'À REPASSAR' THEN 1     ELSE 2   END AS TTRF_TIPO,   "
+              "B.COD_TCE AS TRFPREV_COD_ENTIDADE,   B.TIPO,   Coalesce(A.TOTAL, 0) AS TRFPREV_VALOR FROM  "
+              " CROTRAN A   INNER JOIN TABEMPRESA B ON B.EMPRESA = A.EMPRESA where   A.TOTAL > 0 "),
           false);
 
     TabelaMemoria &g = m.CdsGeral();
@@ -147,7 +151,8 @@ void registrarGeradoresExecucaoOrcamentaria(TDMAplic2017 &dados, RegistroGerador
          campoTexto(QStringLiteral("SFN_Codigo"), 3), campoTexto(QStringLiteral("CTEC_Codigo"), 1),
          campoTexto(QStringLiteral("NDESP_Codigo"), 1), campoTexto(QStringLiteral("MDAP_Codigo"), 2),
          campoTexto(QStringLiteral("ELDE_Codigo"), 2), campoTexto(QStringLiteral("UGDESP_MesReferencia"), 2),
-         campoTexto(QStringLiteral("UGDESP_Valor"), 17), campoTexto(QStringLiteral("UGDESP_CodigoResumido"), 24)});
+         campoTexto(QStringLiteral("UGDESP_Valor"), 17),
+         campoTexto(QStringLiteral("UGDESP_CodigoResumido"), 24)});
     dados.definirCampos(
         QStringLiteral("LRF_Cronograma_Desembolso"),
         {campoTexto(QStringLiteral("ORG_Codigo"), 2), campoTexto(QStringLiteral("UNOR_Codigo"), 3),
@@ -160,9 +165,11 @@ void registrarGeradoresExecucaoOrcamentaria(TDMAplic2017 &dados, RegistroGerador
          campoTexto(QStringLiteral("DRGRP_Codigo"), 1), campoTexto(QStringLiteral("DRESP_Codigo"), 2),
          campoTexto(QStringLiteral("DESTREC_CODIGO"), 6)});
     dados.definirCampos(QStringLiteral("Transferencia_Financeira_Prvst"),
-                        {campoTexto(QStringLiteral("TTRF_Tipo"), 1), campoTexto(QStringLiteral("TRFPREV_Cod_Entidade"), 7),
+                        {campoTexto(QStringLiteral("TTRF_Tipo"), 1),
+                         campoTexto(QStringLiteral("TRFPREV_Cod_Entidade"), 7),
                          campoTexto(QStringLiteral("TRFPREV_Valor"), 17)});
     registro.registrarGerador(QStringLiteral("UG_DESPESA"), UG_DESPESA);
     registro.registrarGerador(QStringLiteral("LRF_CRONOGRAMA_DESEMBOLSO"), LRF_CRONOGRAMA_DESEMBOLSO);
-    registro.registrarGerador(QStringLiteral("TRANSFERENCIA_FINANCEIRA_PRVST"), TRANSFERENCIA_FINANCEIRA_PRVST);
+    registro.registrarGerador(QStringLiteral("TRANSFERENCIA_FINANCEIRA_PRVST"),
+                              TRANSFERENCIA_FINANCEIRA_PRVST);
 }

@@ -51,18 +51,35 @@ inline QVariant nulo()
 
 inline QVariantList valoresFicha(const Ficha &f)
 {
-    return {f.ficha,     f.empresa,    f.orgao,    f.unidade,  f.funcao, f.subfuncao,
-            f.programa,  f.projativ,   f.categoria, f.grupo,   f.modalidade, f.elemento,
-            f.desdobro,  QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("01"), f.fonro, f.dotac};
+    return {f.ficha,
+            f.empresa,
+            f.orgao,
+            f.unidade,
+            f.funcao,
+            f.subfuncao,
+            f.programa,
+            f.projativ,
+            f.categoria,
+            f.grupo,
+            f.modalidade,
+            f.elemento,
+            f.desdobro,
+            QStringLiteral("1"),
+            QStringLiteral("0"),
+            QStringLiteral("01"),
+            f.fonro,
+            f.dotac};
 }
 
 // A ficha no orçamento aprovado.
 inline Linha orcada(const Ficha &f)
 {
-    return {QStringLiteral("INSERT INTO DESORC (FICHA, EMPRESA, ORGAO, UNIDADE, FUNCAO, SUBFUNCAO, PROGRAMA, PROJATIV, "
-                           "CATEGORIA, GRUPO, MODALIDADE, ELEMENTO, DESDOBRO, FONINDUSO, FONGRUPO, FONCODIGO, FONRO, "
-                           "DOTAC) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, CAST(? AS NUMERIC(15,2)))"),
-            valoresFicha(f)};
+    return {
+        QStringLiteral(
+            "INSERT INTO DESORC (FICHA, EMPRESA, ORGAO, UNIDADE, FUNCAO, SUBFUNCAO, PROGRAMA, PROJATIV, "
+            "CATEGORIA, GRUPO, MODALIDADE, ELEMENTO, DESDOBRO, FONINDUSO, FONGRUPO, FONCODIGO, FONRO, "
+            "DOTAC) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, CAST(? AS NUMERIC(15,2)))"),
+        valoresFicha(f)};
 }
 
 // A ficha na execução.
@@ -70,10 +87,11 @@ inline Linha executada(const Ficha &f)
 {
     QVariantList v = valoresFicha(f);
     v << f.extra << f.credito;
-    return {QStringLiteral("INSERT INTO DESDIS (FICHA, EMPRESA, ORGAO, UNIDADE, FUNCAO, SUBFUNCAO, PROGRAMA, PROJATIV, "
-                           "CATEGORIA, GRUPO, MODALIDADE, ELEMENTO, DESDOBRO, FONINDUSO, FONGRUPO, FONCODIGO, FONRO, "
-                           "DOTAC, EXTRA, CREDITO) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
-                           "CAST(? AS NUMERIC(15,2)), ?, ?)"),
+    return {QStringLiteral(
+                "INSERT INTO DESDIS (FICHA, EMPRESA, ORGAO, UNIDADE, FUNCAO, SUBFUNCAO, PROGRAMA, PROJATIV, "
+                "CATEGORIA, GRUPO, MODALIDADE, ELEMENTO, DESDOBRO, FONINDUSO, FONGRUPO, FONCODIGO, FONRO, "
+                "DOTAC, EXTRA, CREDITO) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+                "CAST(? AS NUMERIC(15,2)), ?, ?)"),
             v};
 }
 
@@ -90,9 +108,11 @@ struct Lancamento {
 
 inline Linha lancamento(const Lancamento &l)
 {
-    return {QStringLiteral("INSERT INTO DESALD (NLANC, FICHA, DECRETO, IE, VALOR, DTLAN, TIPO_RECURSO) VALUES (?, ?, ?, ?, "
-                           "CAST(? AS NUMERIC(15,2)), ?, ?)"),
-            {l.nlanc, l.ficha, l.decreto, l.ie, l.valor, l.data, l.tipoRecurso}};
+    return {
+        QStringLiteral(
+            "INSERT INTO DESALD (NLANC, FICHA, DECRETO, IE, VALOR, DTLAN, TIPO_RECURSO) VALUES (?, ?, ?, ?, "
+            "CAST(? AS NUMERIC(15,2)), ?, ?)"),
+        {l.nlanc, l.ficha, l.decreto, l.ie, l.valor, l.data, l.tipoRecurso}};
 }
 
 inline QVariant data(const QDate &d)
@@ -100,26 +120,30 @@ inline QVariant data(const QDate &d)
     return d.isValid() ? QVariant(d) : QVariant(QMetaType(QMetaType::QDate));
 }
 
-inline Linha caddecreto(const QString &numero, const QDate &dataDecreto, const QVariant &lei, const QDate &dataLei)
+inline Linha caddecreto(const QString &numero, const QDate &dataDecreto, const QVariant &lei,
+                        const QDate &dataLei)
 {
     return {QStringLiteral("INSERT INTO CADDECRETO (DECRETO, DTLAN, LEI, DTLEI) VALUES (?, ?, ?, ?)"),
             {numero, data(dataDecreto), lei, data(dataLei)}};
 }
 
 // A linha única dos parâmetros do orçamento.
-inline Linha parametros(const QVariant &lei, const QDate &dataLei, const QString &perce = QStringLiteral("10"),
+inline Linha parametros(const QVariant &lei, const QDate &dataLei,
+                        const QString &perce = QStringLiteral("10"),
                         const QVariant &local = QStringLiteral("DIÁRIO OFICIAL"))
 {
-    return {QStringLiteral("INSERT INTO PARAMORC (LEI, DTLEI, PERCE, LOCAL_PUBLICACAO) VALUES (?, ?, CAST(? AS "
-                           "NUMERIC(15,2)), ?)"),
-            {lei, data(dataLei), perce, local}};
+    return {
+        QStringLiteral("INSERT INTO PARAMORC (LEI, DTLEI, PERCE, LOCAL_PUBLICACAO) VALUES (?, ?, CAST(? AS "
+                       "NUMERIC(15,2)), ?)"),
+        {lei, data(dataLei), perce, local}};
 }
 
 // Uma lei cadastrada na TCEMT_LEI.
 inline Linha lei(int empresa, int numero, int ano, const QString &natureza)
 {
-    return {QStringLiteral("INSERT INTO TCEMT_LEI (EMPRESA, LEI_NUMERO, LEI_ANO, ESFERA, NATUREZA) VALUES (?, ?, ?, "
-                           "'3 - MUNICIPAL', ?)"),
+    return {QStringLiteral(
+                "INSERT INTO TCEMT_LEI (EMPRESA, LEI_NUMERO, LEI_ANO, ESFERA, NATUREZA) VALUES (?, ?, ?, "
+                "'3 - MUNICIPAL', ?)"),
             {empresa, numero, ano, natureza}};
 }
 
@@ -141,8 +165,8 @@ class Geradores
 // Esvazia as tabelas do orçamento da cópia e grava as linhas.
 inline bool preparar(ExecutorGerador &e, const Linhas &linhas)
 {
-    for (const char *tabela : {"PARAMORC", "DESORC", "RECORC", "DESALD", "DESDIS", "CADDECRETO", "CROTRAN", "VIEWLIQ",
-                               "DESPES", "TCEMT_LEI", "FONRO", "TABPROJATIV"})
+    for (const char *tabela : {"PARAMORC", "DESORC", "RECORC", "DESALD", "DESDIS", "CADDECRETO", "CROTRAN",
+                               "VIEWLIQ", "DESPES", "TCEMT_LEI", "FONRO", "TABPROJATIV"})
         if (!e.executar(QStringLiteral("DELETE FROM ") + QString::fromLatin1(tabela)))
             return false;
     for (const Linha &l : linhas)

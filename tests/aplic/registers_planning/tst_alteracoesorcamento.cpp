@@ -35,7 +35,8 @@ Linhas base()
 
 // O registro da classificação padrão.
 QString reg(const QString &lei, const QString &tipo, const QString &recurso, const QString &valor,
-            const QString &data = QStringLiteral("10/01/2017"), const QString &decreto = QStringLiteral("00010/2017"))
+            const QString &data = QStringLiteral("10/01/2017"),
+            const QString &decreto = QStringLiteral("00010/2017"))
 {
     return QStringLiteral("2017|01|002|02001|3|3|90|39|00|04|122|0004|%1|%2|%3|%4|%5|%6|1|0|01|000001")
         .arg(data, lei, decreto, tipo, recurso, valor);
@@ -100,8 +101,11 @@ void TstAlteracoesOrcamento::alteracaoLoa_data()
     QTest::addColumn<QStringList>("log");
     QTest::addColumn<bool>("gravado");
 
-    const QString semTipo = QStringLiteral("ERRO|1|Tipo de Alteração do Registro de Dotação com data \"10/01/2017\" não foi informado e é necessário.|Configurações > Dotação");
-    const QString dica = QStringLiteral("Configurações > Lançamento Manual > Lei (Verifique tambem a natureza da lei. Exemplo: 05 = LOA, 06 = LDO, 07 = PPA)");
+    const QString semTipo =
+        QStringLiteral("ERRO|1|Tipo de Alteração do Registro de Dotação com data \"10/01/2017\" não foi "
+                       "informado e é necessário.|Configurações > Dotação");
+    const QString dica = QStringLiteral("Configurações > Lançamento Manual > Lei (Verifique tambem a "
+                                        "natureza da lei. Exemplo: 05 = LOA, 06 = LDO, 07 = PPA)");
     // clang-format off
     QTest::newRow("suplementar") << (base() + Linhas{lancamento({.ficha = 1, .ie = "I"})}) << QStringList{reg(LEI, "4", "2", "100.00")} << QStringList{} << true;
     QTest::newRow("anulação: recurso 1") << (base() + Linhas{lancamento({.ficha = 1, .ie = "1", .valor = "-100", .tipoRecurso = "3"})}) << QStringList{reg(LEI, "1", "1", "100.00")} << QStringList{} << true;
@@ -160,8 +164,8 @@ void TstAlteracoesOrcamento::zerosADireita()
     e.contexto().CkZeroADireitaNoProjetoAtividade = QStringLiteral("S");
 
     const ResultadoGerador r = e.rodar(QStringLiteral("ALTERACAO_LOA.XML"), ALTERACAO_LOA);
-    QCOMPARE(linhasTabela(r.gravados),
-             QStringList({"2017|01|020|20001|3|3|90|39|00|04|122|0004|10/01/2017|00005/2017|00010/2017|4|2|100.00|1|0|01|000001"}));
+    QCOMPARE(linhasTabela(r.gravados), QStringList({"2017|01|020|20001|3|3|90|39|00|04|122|0004|10/01/"
+                                                    "2017|00005/2017|00010/2017|4|2|100.00|1|0|01|000001"}));
 }
 
 // Sem tela: as mensagens saem com código e assunto e os erros não impedem o arquivo.
@@ -170,15 +174,19 @@ void TstAlteracoesOrcamento::semTela()
     ExecutorGerador e(PoliticaGeracao::semTela());
     QVERIFY2(e.pronto(), qPrintable(e.erro()));
     Geradores geradores(e);
-    QVERIFY2(preparar(e, base() + Linhas{lancamento({.nlanc = 1, .ficha = 1, .ie = "1", .valor = "0", .tipoRecurso = nulo()})}),
-             qPrintable(e.erro()));
+    QVERIFY2(
+        preparar(e, base() + Linhas{lancamento(
+                                 {.nlanc = 1, .ficha = 1, .ie = "1", .valor = "0", .tipoRecurso = nulo()})}),
+        qPrintable(e.erro()));
 
     const ResultadoGerador r = e.rodar(QStringLiteral("ALTERACAO_LOA.XML"), ALTERACAO_LOA);
     QStringList codigos;
     const TabelaMemoria &t = e.tabelaLog();
     for (int i = 0; i < t.quantidade(); ++i)
-        codigos << t.texto(i, QStringLiteral("erro")) + QLatin1Char('|') + t.texto(i, QStringLiteral("descricao"));
-    QCOMPARE(codigos, QStringList({"ALTERACAO_LOA.00001|Alteração da LOA", "ALTERACAO_LOA.00002|Alteração da LOA"}));
+        codigos << t.texto(i, QStringLiteral("erro")) + QLatin1Char('|') +
+                       t.texto(i, QStringLiteral("descricao"));
+    QCOMPARE(codigos,
+             QStringList({"ALTERACAO_LOA.00001|Alteração da LOA", "ALTERACAO_LOA.00002|Alteração da LOA"}));
     QVERIFY(r.gravado);
 }
 

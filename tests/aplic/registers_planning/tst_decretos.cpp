@@ -34,7 +34,8 @@ Linhas base(const QVariant &local = QStringLiteral("DIÁRIO OFICIAL"))
 
 QString pdfAusente(int registro, const QString &decreto)
 {
-    return QStringLiteral("ADVERTENCIA|%1|Arquivo %PASTA%DECR_201701_%2.PDF referente ao Decreto  %3 não encontrado|")
+    return QStringLiteral(
+               "ADVERTENCIA|%1|Arquivo %PASTA%DECR_201701_%2.PDF referente ao Decreto  %3 não encontrado|")
         .arg(registro)
         .arg(QString::number(registro).rightJustified(5, QLatin1Char('0')), decreto);
 }
@@ -69,7 +70,8 @@ void TstDecretos::decreto_data()
     QTest::addColumn<QStringList>("log");
     QTest::addColumn<bool>("gravado");
 
-    const QString dica = QStringLiteral("Configurações > Lançamento Manual > Lei (Verifique tambem a natureza da lei. Exemplo: 05 = LOA, 06 = LDO, 07 = PPA)");
+    const QString dica = QStringLiteral("Configurações > Lançamento Manual > Lei (Verifique tambem a "
+                                        "natureza da lei. Exemplo: 05 = LOA, 06 = LDO, 07 = PPA)");
     // clang-format off
     QTest::newRow("decreto do mês com a sua lei") << (base() + Linhas{caddecreto("10", jan(10), "5", jan(2)), lancamento({.ficha = 1, .decreto = "10"})}) << QStringList{registroDecreto("00010/2017", "00005/2017", "10/01/2017", 1)} << QStringList{pdfAusente(1, "00010/2017")} << true;
     QTest::newRow("em ordem de data: o PDF segue a data") << (base() + Linhas{caddecreto("10", jan(10), "5", jan(2)), caddecreto("20", jan(5), "5", jan(2)), lancamento({.nlanc = 1, .ficha = 1, .decreto = "10"}), lancamento({.nlanc = 2, .ficha = 1, .decreto = "20"})}) << QStringList{registroDecreto("00020/2017", "00005/2017", "05/01/2017", 1), registroDecreto("00010/2017", "00005/2017", "10/01/2017", 2)} << QStringList{pdfAusente(1, "00020/2017"), pdfAusente(2, "00010/2017")} << true;
@@ -108,7 +110,8 @@ void TstDecretos::decretoComPDF()
     ExecutorGerador e;
     QVERIFY2(e.pronto(), qPrintable(e.erro()));
     Geradores geradores(e);
-    QVERIFY2(preparar(e, base() + Linhas{caddecreto("10", jan(10), "5", jan(2)), lancamento({.ficha = 1, .decreto = "10"})}),
+    QVERIFY2(preparar(e, base() + Linhas{caddecreto("10", jan(10), "5", jan(2)),
+                                         lancamento({.ficha = 1, .decreto = "10"})}),
              qPrintable(e.erro()));
     QVERIFY(QDir().mkpath(e.pastaCarga()));
     QFile pdf(e.pastaCarga() + QStringLiteral("decr_201701_00001.pdf"));
@@ -126,7 +129,8 @@ void TstDecretos::decretoSemTela()
     ExecutorGerador e(PoliticaGeracao::semTela());
     QVERIFY2(e.pronto(), qPrintable(e.erro()));
     Geradores geradores(e);
-    QVERIFY2(preparar(e, base(nulo()) + Linhas{caddecreto("10", jan(10), "5", jan(2)), lancamento({.ficha = 1, .decreto = "10"})}),
+    QVERIFY2(preparar(e, base(nulo()) + Linhas{caddecreto("10", jan(10), "5", jan(2)),
+                                               lancamento({.ficha = 1, .decreto = "10"})}),
              qPrintable(e.erro()));
 
     const ResultadoGerador r = e.rodar(QStringLiteral("DECRETO.XML"), DECRETO);
@@ -158,7 +162,8 @@ void TstDecretos::autorizacaoPlanejamento()
 
     // Sem parâmetros do orçamento, nada.
     QVERIFY2(preparar(e, {orcada({.ficha = 1, .dotac = "600000"})}), qPrintable(e.erro()));
-    QVERIFY(!e.rodar(QStringLiteral("AUTORIZACAO_ABERTURA_CREDITO.XML"), AUTORIZACAO_ABERTURA_CREDITO_PLANEJ).gravado);
+    QVERIFY(!e.rodar(QStringLiteral("AUTORIZACAO_ABERTURA_CREDITO.XML"), AUTORIZACAO_ABERTURA_CREDITO_PLANEJ)
+                 .gravado);
 }
 
 void TstDecretos::autorizacao_data()
@@ -184,7 +189,8 @@ void TstDecretos::autorizacao()
     Geradores geradores(e);
     QVERIFY2(preparar(e, linhas), qPrintable(e.erro()));
 
-    const ResultadoGerador r = e.rodar(QStringLiteral("AUTORIZACAO_ABERTURA_CREDITO.XML"), AUTORIZACAO_ABERTURA_CREDITO);
+    const ResultadoGerador r =
+        e.rodar(QStringLiteral("AUTORIZACAO_ABERTURA_CREDITO.XML"), AUTORIZACAO_ABERTURA_CREDITO);
     QCOMPARE(linhasTabela(r.registros), registros);
     QVERIFY(r.log.isEmpty());
     QCOMPARE(r.gravado, !registros.isEmpty());

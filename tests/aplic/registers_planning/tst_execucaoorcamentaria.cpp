@@ -15,26 +15,30 @@ namespace
 
 Linha entidade(int empresa, int tipo, const QVariant &codigoTce)
 {
-    return sql(QStringLiteral("INSERT INTO TABEMPRESA (EMPRESA, NOME, TIPO, COD_TCE) VALUES (?, 'ENTIDADE', ?, ?)"),
-               {empresa, tipo, codigoTce});
+    return sql(
+        QStringLiteral("INSERT INTO TABEMPRESA (EMPRESA, NOME, TIPO, COD_TCE) VALUES (?, 'ENTIDADE', ?, ?)"),
+        {empresa, tipo, codigoTce});
 }
 
 Linha empenho(int pkemp, int ficha)
 {
-    return sql(QStringLiteral("INSERT INTO DESPES (PKEMP, NEMPG, FICHA, CATEGORIA, GRUPO, MODALIDADE, ELEMENTO) VALUES "
-                              "(?, ?, ?, '3', '3', '90', '39')"),
+    return sql(QStringLiteral(
+                   "INSERT INTO DESPES (PKEMP, NEMPG, FICHA, CATEGORIA, GRUPO, MODALIDADE, ELEMENTO) VALUES "
+                   "(?, ?, ?, '3', '3', '90', '39')"),
                {pkemp, pkemp, ficha});
 }
 
 Linha liquidacao(int pkemp, const QDate &data, const QString &valor)
 {
-    return sql(QStringLiteral("INSERT INTO VIEWLIQ (PKEMP, DATAE, VADEM) VALUES (?, ?, CAST(? AS NUMERIC(15,2)))"),
-               {pkemp, data, valor});
+    return sql(
+        QStringLiteral("INSERT INTO VIEWLIQ (PKEMP, DATAE, VADEM) VALUES (?, ?, CAST(? AS NUMERIC(15,2)))"),
+        {pkemp, data, valor});
 }
 
 Linha transferenciaPrevista(int empresa, const QString &status, const QString &total)
 {
-    return sql(QStringLiteral("INSERT INTO CROTRAN (EMPRESA, STATUS, TOTAL) VALUES (?, ?, CAST(? AS NUMERIC(15,2)))"),
+    return sql(QStringLiteral(
+                   "INSERT INTO CROTRAN (EMPRESA, STATUS, TOTAL) VALUES (?, ?, CAST(? AS NUMERIC(15,2)))"),
                {empresa, status, total});
 }
 
@@ -60,11 +64,16 @@ void TstExecucaoOrcamentaria::ugDespesa_data()
     QTest::addColumn<Linhas>("linhas");
     QTest::addColumn<QStringList>("registros");
 
-    const Linhas fundo{entidade(7, 7, "1110001"), entidade(9, 9, "1110009"),
-                       executada({.ficha = 1, .empresa = 7, .funcao = "10", .subfuncao = "301"}), empenho(1, 1),
-                       executada({.ficha = 2, .empresa = 9}), empenho(2, 2),
-                       executada({.ficha = 3, .empresa = 7, .extra = "S"}), empenho(3, 3),
-                       executada({.ficha = 4, .empresa = 1}), empenho(4, 4)};
+    const Linhas fundo{entidade(7, 7, "1110001"),
+                       entidade(9, 9, "1110009"),
+                       executada({.ficha = 1, .empresa = 7, .funcao = "10", .subfuncao = "301"}),
+                       empenho(1, 1),
+                       executada({.ficha = 2, .empresa = 9}),
+                       empenho(2, 2),
+                       executada({.ficha = 3, .empresa = 7, .extra = "S"}),
+                       empenho(3, 3),
+                       executada({.ficha = 4, .empresa = 1}),
+                       empenho(4, 4)};
     // clang-format off
     QTest::newRow("março: mês sem zeros, liquidações somadas") << "03" << (fundo + Linhas{liquidacao(1, QDate(2017, 3, 5), "100"), liquidacao(1, QDate(2017, 3, 20), "50.50"), liquidacao(1, QDate(2017, 2, 20), "9"), liquidacao(1, QDate(2016, 3, 20), "8")}) << QStringList{"1110001|10|301|3|3|90|39|3|150.50|1110001.10.301.3.3.90.39"};
     QTest::newRow("tipos 7 e 9; fora as extraorçamentárias e as de outros tipos") << "01" << (fundo + Linhas{liquidacao(1, QDate(2017, 1, 5), "1"), liquidacao(2, QDate(2017, 1, 5), "2"), liquidacao(3, QDate(2017, 1, 5), "3"), liquidacao(4, QDate(2017, 1, 5), "4")}) << QStringList{"1110001|10|301|3|3|90|39|1|1.00|1110001.10.301.3.3.90.39", "1110009|04|122|3|3|90|39|1|2.00|1110009.04.122.3.3.90.39"};
@@ -122,10 +131,12 @@ void TstExecucaoOrcamentaria::cronograma()
     QVERIFY2(preparar(e, linhas), qPrintable(e.erro()));
     e.contexto().Mes = mes;
 
-    const ResultadoGerador r = e.rodar(QStringLiteral("LRF_CRONOGRAMA_DESEMBOLSO.XML"), LRF_CRONOGRAMA_DESEMBOLSO);
+    const ResultadoGerador r =
+        e.rodar(QStringLiteral("LRF_CRONOGRAMA_DESEMBOLSO.XML"), LRF_CRONOGRAMA_DESEMBOLSO);
     QStringList esperados;
     for (const QString &v : valores)
-        esperados << QStringLiteral("01|002|04|122|0004|02001|3|3|90|39|00|") + v + QStringLiteral("|1|0|01|000001");
+        esperados << QStringLiteral("01|002|04|122|0004|02001|3|3|90|39|00|") + v +
+                         QStringLiteral("|1|0|01|000001");
     QCOMPARE(linhasTabela(r.registros), esperados);
     QVERIFY(r.log.isEmpty());
     QCOMPARE(r.gravado, !esperados.isEmpty());
@@ -139,9 +150,13 @@ void TstExecucaoOrcamentaria::transferencia_data()
     QTest::addColumn<QStringList>("log");
     QTest::addColumn<bool>("gravado");
 
-    const Linhas cronograma{transferenciaPrevista(1, "À REPASSAR", "100"), transferenciaPrevista(1, "À RECEBER", "50"),
-                            transferenciaPrevista(2, "À REPASSAR", "30"), transferenciaPrevista(2, "À RECEBER", "0")};
-    const QString semCodigo = QStringLiteral("ERRO|0|Necessário parametrizar o Código de Entidade de Acordo com o APLIC.|Menu Configurações > Entidade > Aba Dados Entidade > Campo Código TCE/MT (Verifique se todas as entidades tem o código informado neste campo).");
+    const Linhas cronograma{
+        transferenciaPrevista(1, "À REPASSAR", "100"), transferenciaPrevista(1, "À RECEBER", "50"),
+        transferenciaPrevista(2, "À REPASSAR", "30"), transferenciaPrevista(2, "À RECEBER", "0")};
+    const QString semCodigo =
+        QStringLiteral("ERRO|0|Necessário parametrizar o Código de Entidade de Acordo com o APLIC.|Menu "
+                       "Configurações > Entidade > Aba Dados Entidade > Campo Código TCE/MT (Verifique se "
+                       "todas as entidades tem o código informado neste campo).");
     // clang-format off
     QTest::newRow("o que a entidade repassa fica de fora") << "1111111" << cronograma << QStringList{"2|1111111|50.00", "1|2222222|30.00"} << QStringList{} << true;
     QTest::newRow("código lido do cadastro quando a execução não o tem") << "" << cronograma << QStringList{"2|1111111|50.00", "1|2222222|30.00"} << QStringList{} << true;
@@ -184,7 +199,8 @@ void TstExecucaoOrcamentaria::transferenciaSemTela()
     ExecutorGerador e(PoliticaGeracao::semTela());
     QVERIFY2(e.pronto(), qPrintable(e.erro()));
     Geradores geradores(e);
-    QVERIFY2(preparar(e, {transferenciaPrevista(1, "À REPASSAR", "100"), transferenciaPrevista(2, "À REPASSAR", "30")}),
+    QVERIFY2(preparar(e, {transferenciaPrevista(1, "À REPASSAR", "100"),
+                          transferenciaPrevista(2, "À REPASSAR", "30")}),
              qPrintable(e.erro()));
     e.contexto().TipoPasta = textoTipoCarga(PecasPlanejamento);
     e.contexto().Mes = dadosTipoCarga(PecasPlanejamento).mes;
@@ -197,7 +213,8 @@ void TstExecucaoOrcamentaria::transferenciaSemTela()
     QVERIFY2(preparar(e, {}), qPrintable(e.erro()));
     r = e.rodar(QStringLiteral("TRANSFERENCIA_FINANCEIRA_PRVST.XML"), TRANSFERENCIA_FINANCEIRA_PRVST);
     QCOMPARE(e.tabelaLog().quantidade(), 1);
-    QCOMPARE(e.tabelaLog().texto(0, QStringLiteral("erro")), QStringLiteral("TRANSFERENCIA_FINANCEIRA_PRVST.00001"));
+    QCOMPARE(e.tabelaLog().texto(0, QStringLiteral("erro")),
+             QStringLiteral("TRANSFERENCIA_FINANCEIRA_PRVST.00001"));
     QVERIFY(!r.gravado);
 }
 

@@ -24,9 +24,9 @@ void configurarCarga(ExecutorGerador &e, int tipo)
     }
 }
 
-const QString LEI_NAO_CADASTRADA_DICA =
-    QStringLiteral("Configurações > Lançamento Manual > Lei (Verifique tambem a natureza da lei. Exemplo: 05 = LOA, "
-                   "06 = LDO, 07 = PPA)");
+const QString LEI_NAO_CADASTRADA_DICA = QStringLiteral(
+    "Configurações > Lançamento Manual > Lei (Verifique tambem a natureza da lei. Exemplo: 05 = LOA, "
+    "06 = LDO, 07 = PPA)");
 
 QDate jan(int dia)
 {
@@ -54,9 +54,9 @@ void TstOrcamento::layouts()
     QVERIFY2(e.pronto(), qPrintable(e.erro()));
     RegistroGeradores registro;
     registrarGeradoresRegistrosPlanejamento(e.dados(), registro);
-    for (const char *metodo :
-         {"LOA", "LOA_UG_DETALHE", "DOTACAO", "ALTERACAO_LOA", "DECRETO", "AUTORIZACAO_ABERTURA_CREDITO",
-          "AUTORIZACAO_ABERTURA_CREDITO_PLANEJ", "UG_DESPESA", "LRF_CRONOGRAMA_DESEMBOLSO", "TRANSFERENCIA_FINANCEIRA_PRVST"})
+    for (const char *metodo : {"LOA", "LOA_UG_DETALHE", "DOTACAO", "ALTERACAO_LOA", "DECRETO",
+                               "AUTORIZACAO_ABERTURA_CREDITO", "AUTORIZACAO_ABERTURA_CREDITO_PLANEJ",
+                               "UG_DESPESA", "LRF_CRONOGRAMA_DESEMBOLSO", "TRANSFERENCIA_FINANCEIRA_PRVST"})
         QVERIFY2(registro.vinculado(QString::fromLatin1(metodo)), metodo);
 
     // clang-format off
@@ -84,7 +84,8 @@ void TstOrcamento::loa_data()
     QTest::addColumn<QStringList>("log");
     QTest::addColumn<bool>("gravado");
 
-    const Linhas orcamento{orcada({.ficha = 1, .dotac = "1000.00"}), orcada({.ficha = 2, .empresa = 2, .dotac = "500.50"}),
+    const Linhas orcamento{orcada({.ficha = 1, .dotac = "1000.00"}),
+                           orcada({.ficha = 2, .empresa = 2, .dotac = "500.50"}),
                            sql("INSERT INTO RECORC (FICHA, EMPRESA, TOTOR) VALUES (1, 2, 300.25)")};
     // clang-format off
     QTest::newRow("lei cadastrada: totais de todas as entidades") << int(CargaMensal) << (orcamento + Linhas{parametros("7", jan(5), "12.5"), lei(1, 7, 2017, "05")}) << QStringList{"2017|00007/2017|0.00|12.50|1500.50|300.25"} << QStringList{} << true;
@@ -131,7 +132,8 @@ void TstOrcamento::loaUgDetalhe()
     e.contexto().Entidade = QStringLiteral("2");
 
     const ResultadoGerador r = e.rodar(QStringLiteral("LOA_UG_DETALHE.XML"), LOA_UG_DETALHE);
-    QCOMPARE(linhasTabela(r.gravados), QStringList({"2017|1111111|1000.10|900.00", "2017|2222222|0.00|0.00"}));
+    QCOMPARE(linhasTabela(r.gravados),
+             QStringList({"2017|1111111|1000.10|900.00", "2017|2222222|0.00|0.00"}));
     QVERIFY(r.log.isEmpty());
 }
 
