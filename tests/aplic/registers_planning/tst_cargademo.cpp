@@ -16,18 +16,55 @@
 #include <QFile>
 #include <QtTest>
 
+using Geradores = QList<std::pair<QString, void (*)(ContextoGeracao &)>>;
+
+namespace
+{
+
+// Roda os geradores em ordem; o que falhou ("" quando cada arquivo saiu gravado, não vazio e sem nenhuma
+// entrada no log).
+QString semEntradas(ExecutorGerador &e, const Geradores &geradores)
+{
+    for (const auto &[arquivo, gerador] : geradores) {
+        const ResultadoGerador r = e.rodar(arquivo, gerador);
+        if (!r.gravado || r.gravados.quantidade() == 0)
+            return arquivo + QStringLiteral(": não gravado ou vazio");
+        if (!r.log.isEmpty())
+            return arquivo + QStringLiteral(": ") + r.log.first().descricao;
+    }
+    return {};
+}
+
+PoliticaGeracao politica(bool semTela)
+{
+    return semTela ? PoliticaGeracao::semTela() : PoliticaGeracao::formulario();
+}
+
+} // namespace
+
 class TstCargaDemo : public QObject
 {
     Q_OBJECT
 
   private slots:
+    void janeiroDaPrefeitura_data();
     void janeiroDaPrefeitura();
+    void planejamentoDaPrefeitura_data() { janeiroDaPrefeitura_data(); }
     void planejamentoDaPrefeitura();
 };
 
+// Pela tela do gerador (com o que a preparação da carga deixa no contexto) e sem tela (remessa-lote).
+void TstCargaDemo::janeiroDaPrefeitura_data()
+{
+    QTest::addColumn<bool>("semTela");
+    QTest::newRow("formulário") << false;
+    QTest::newRow("sem tela") << true;
+}
+
 void TstCargaDemo::janeiroDaPrefeitura()
 {
-    ExecutorGerador e;
+    QFETCH(bool, semTela);
+    ExecutorGerador e(politica(semTela));
     QVERIFY2(e.pronto(), qPrintable(e.erro()));
     RegistroGeradores registro;
     registrarGeradoresRegistrosPlanejamento(e.dados(), registro);
@@ -35,33 +72,25 @@ void TstCargaDemo::janeiroDaPrefeitura()
                         e.pastaReferencia() + QStringLiteral("MUNICIPIO.xml")));
     e.contexto().TIpoENT = QStringLiteral("1");
 
-    const QList<std::pair<QString, void (*)(ContextoGeracao &)>> geradores{
-        {QStringLiteral("ORGAO.XML"), ORGAO},
-        {QStringLiteral("ORGAO_TIPO.XML"), ORGAO_TIPO},
-        {QStringLiteral("UNIDADE_ORCAMENTARIA.XML"), UNIDADE_ORCAMENTARIA},
-        {QStringLiteral("CADASTRO_GERAL.XML"), CADASTRO_GERAL},
-        {QStringLiteral("CADASTRO_GERAL_SOCIO.XML"), CADASTRO_GERAL_SOCIO},
-        {QStringLiteral("LOA.XML"), LOA},
-        {QStringLiteral("DOTACAO.XML"), DOTACAO},
-        {QStringLiteral("ALTERACAO_LOA.XML"), ALTERACAO_LOA},
-        {QStringLiteral("DECRETO.XML"), DECRETO},
-        {QStringLiteral("AUTORIZACAO_ABERTURA_CREDITO.XML"), AUTORIZACAO_ABERTURA_CREDITO},
-        {QStringLiteral("LRF_CRONOGRAMA_DESEMBOLSO.XML"), LRF_CRONOGRAMA_DESEMBOLSO},
-    };
     // Os PDFs dos dois decretos de janeiro já na pasta da carga.
     QVERIFY(QDir().mkpath(e.pastaCarga()));
     for (const char *pdf : {"DECR_201701_00001.PDF", "DECR_201701_00002.PDF"}) {
         QFile f(e.pastaCarga() + QString::fromLatin1(pdf));
         QVERIFY(f.open(QIODevice::WriteOnly));
     }
-    for (const auto &[arquivo, gerador] : geradores) {
-        const ResultadoGerador r = e.rodar(arquivo, gerador);
-        QVERIFY2(r.gravado, qPrintable(arquivo));
-        QVERIFY2(r.gravados.quantidade() > 0, qPrintable(arquivo));
-        for (const EntradaLog &l : r.log)
-            qWarning("%s: %s", qPrintable(arquivo), qPrintable(l.descricao));
-        QVERIFY2(r.log.isEmpty(), qPrintable(arquivo));
-    }
+    const QString erro =
+        semEntradas(e, {{QStringLiteral("ORGAO.XML"), ORGAO},
+                        {QStringLiteral("ORGAO_TIPO.XML"), ORGAO_TIPO},
+                        {QStringLiteral("UNIDADE_ORCAMENTARIA.XML"), UNIDADE_ORCAMENTARIA},
+                        {QStringLiteral("CADASTRO_GERAL.XML"), CADASTRO_GERAL},
+                        {QStringLiteral("CADASTRO_GERAL_SOCIO.XML"), CADASTRO_GERAL_SOCIO},
+                        {QStringLiteral("LOA.XML"), LOA},
+                        {QStringLiteral("DOTACAO.XML"), DOTACAO},
+                        {QStringLiteral("ALTERACAO_LOA.XML"), ALTERACAO_LOA},
+                        {QStringLiteral("DECRETO.XML"), DECRETO},
+                        {QStringLiteral("AUTORIZACAO_ABERTURA_CREDITO.XML"), AUTORIZACAO_ABERTURA_CREDITO},
+                        {QStringLiteral("LRF_CRONOGRAMA_DESEMBOLSO.XML"), LRF_CRONOGRAMA_DESEMBOLSO}});
+    QVERIFY2(erro.isEmpty(), qPrintable(erro));
     // A demonstração não tem entidade dos tipos 7 e 9: UG_DESPESA.XML fica vazio, sem entradas no log.
     const ResultadoGerador ug = e.rodar(QStringLiteral("UG_DESPESA.XML"), UG_DESPESA);
     QVERIFY(ug.registros.vazia());
@@ -70,29 +99,23 @@ void TstCargaDemo::janeiroDaPrefeitura()
 
 void TstCargaDemo::planejamentoDaPrefeitura()
 {
-    ExecutorGerador e;
+    QFETCH(bool, semTela);
+    ExecutorGerador e(politica(semTela));
     QVERIFY2(e.pronto(), qPrintable(e.erro()));
     RegistroGeradores registro;
     registrarGeradoresRegistrosPlanejamento(e.dados(), registro);
     e.contexto().TipoPasta = textoTipoCarga(PecasPlanejamento);
     e.contexto().Mes = dadosTipoCarga(PecasPlanejamento).mes;
-    e.contexto().Codtce = QStringLiteral("1111111");
+    // A preparação da carga da tela lê o código da entidade; sem tela, o gerador o lê.
+    e.contexto().Codtce = semTela ? QString() : QStringLiteral("1111111");
 
-    const QList<std::pair<QString, void (*)(ContextoGeracao &)>> geradores{
-        {QStringLiteral("AUTORIZACAO_ABERTURA_CREDITO.XML"), AUTORIZACAO_ABERTURA_CREDITO_PLANEJ},
-        {QStringLiteral("DOTACAO.XML"), DOTACAO},
-        {QStringLiteral("LOA.XML"), LOA},
-        {QStringLiteral("LOA_UG_DETALHE.XML"), LOA_UG_DETALHE},
-        {QStringLiteral("TRANSFERENCIA_FINANCEIRA_PRVST.XML"), TRANSFERENCIA_FINANCEIRA_PRVST},
-    };
-    for (const auto &[arquivo, gerador] : geradores) {
-        const ResultadoGerador r = e.rodar(arquivo, gerador);
-        QVERIFY2(r.gravado, qPrintable(arquivo));
-        QVERIFY2(r.gravados.quantidade() > 0, qPrintable(arquivo));
-        for (const EntradaLog &l : r.log)
-            qWarning("%s: %s", qPrintable(arquivo), qPrintable(l.descricao));
-        QVERIFY2(r.log.isEmpty(), qPrintable(arquivo));
-    }
+    const QString erro = semEntradas(
+        e, {{QStringLiteral("AUTORIZACAO_ABERTURA_CREDITO.XML"), AUTORIZACAO_ABERTURA_CREDITO_PLANEJ},
+            {QStringLiteral("DOTACAO.XML"), DOTACAO},
+            {QStringLiteral("LOA.XML"), LOA},
+            {QStringLiteral("LOA_UG_DETALHE.XML"), LOA_UG_DETALHE},
+            {QStringLiteral("TRANSFERENCIA_FINANCEIRA_PRVST.XML"), TRANSFERENCIA_FINANCEIRA_PRVST}});
+    QVERIFY2(erro.isEmpty(), qPrintable(erro));
 }
 
 QTEST_GUILESS_MAIN(TstCargaDemo)
