@@ -1,12 +1,13 @@
 -- Orçamento de 2017 da demonstração e suas alterações de janeiro: a LOA (lei 1/2017, 20% de créditos
--- suplementares), a ficha orçada da prefeitura (entidade 1) e uma ficha de receita, os créditos de janeiro
+-- suplementares), a ficha orçada da prefeitura (entidade 1), os créditos de janeiro
 -- (decreto 012, suplementar, sob a lei 21/2016; decreto 015, especial, abrindo a ficha 50, sob a lei
 -- 20/2017) e o cronograma de repasse do duodécimo à câmara. Assim LOA.XML, DOTACAO.XML,
 -- ALTERACAO_LOA.XML, DECRETO.XML, AUTORIZACAO_ABERTURA_CREDITO.XML e LRF_CRONOGRAMA_DESEMBOLSO.XML da
 -- carga mensal de janeiro e LOA.XML, LOA_UG_DETALHE.XML, DOTACAO.XML, AUTORIZACAO_ABERTURA_CREDITO.XML e
 -- TRANSFERENCIA_FINANCEIRA_PRVST.XML das peças de planejamento saem não vazios e sem erros (DECRETO.XML
 -- só com a advertência dos PDFs que ainda não estão na pasta da carga). UG_DESPESA.XML fica vazio: a
--- demonstração não tem entidade dos tipos 7 e 9.
+-- demonstração não tem entidade dos tipos 7 e 9. O orçamento da receita (RECORC) fica vazio: as fichas de
+-- receita da demonstração não têm fonte de recurso, que a preparação da carga confere.
 -- Lido pelos testes (banco modelo) e pela instalação de demonstração do run.sh.
 
 INSERT INTO PARAMORC (LEI, DTLEI, PERCE, LOCAL_PUBLICACAO)
@@ -36,7 +37,6 @@ INSERT INTO FONRO (FONRO, DESCRICAO) VALUES ('100', 'RECURSOS ORDINÁRIOS');
 UPDATE DESORC SET FUNCAO = '04', SUBFUNCAO = '122', PROGRAMA = '0004', PROJATIV = '2001', CATEGORIA = '3',
                   GRUPO = '3', MODALIDADE = '90', ELEMENTO = '39', DESDOBRO = '00', DOTAC = 1000000.00
 WHERE FICHA = 1;
-INSERT INTO RECORC (FICHA, EMPRESA, TOTOR) VALUES (900, 1, 1000000.00);
 
 -- Fichas suplementadas pelo decreto 012 e a ficha aberta pelo decreto 015.
 UPDATE DESDIS SET PROGRAMA = '0004', PROJATIV = '2001', CATEGORIA = '3', GRUPO = '3', MODALIDADE = '90',
