@@ -6,7 +6,7 @@
 #    versão 8.0.0.192 no lugar do instalador de auxiliares;
 #  - na pasta base (padrão ${REMESSA_DEMO_DIR:-~/.local/share/remessa-tcemt}): VORN_8/ARQ2017/VORN2017.FDB,
 #    o banco do exercício com os dados de demonstração, e VORN_8/TOLVEX/MT/, as tabelas de referência do
-#    Tribunal de db/referencia (VERSAO.XML entre elas).
+#    Tribunal de db/referencia (VERSAO.XML entre elas); na pasta do exercício, os arquivos de db/dados.
 # Nada que já exista é alterado (os nomes são comparados sem distinguir maiúsculas de minúsculas).
 #
 #   db/instalar_demo.sh <pasta do programa> [--base <pasta>] [--ferramenta <instalacao_demo>]
@@ -65,16 +65,26 @@ if [ -z "$(achar "$(dirname "$banco")" "$(basename "$banco")")" ]; then
   fi
 fi
 
+# Copia cada arquivo da pasta de origem que ainda falta no destino (inteiro, por um temporário renomeado).
+copiar_faltantes() {
+  local origem="$1" destino="$2" arquivo nome temp
+  for arquivo in "$origem"/*; do
+    nome="$(basename "$arquivo")"
+    if [ -z "$(achar "$destino" "$nome")" ]; then
+      temp="$(mktemp "$destino/.$nome.XXXXXX")"
+      cp "$arquivo" "$temp"
+      chmod 644 "$temp"
+      mv -f "$temp" "$destino/$nome"
+    fi
+  done
+}
+
 mkdir -p "$referencia"
-for arquivo in "$raiz"/referencia/*; do
-  nome="$(basename "$arquivo")"
-  if [ -z "$(achar "$referencia" "$nome")" ]; then
-    temp="$(mktemp "$referencia/.$nome.XXXXXX")"
-    cp "$arquivo" "$temp"
-    chmod 644 "$temp"
-    mv -f "$temp" "$referencia/$nome"
-  fi
-done
+copiar_faltantes "$raiz/referencia" "$referencia"
+
+# Arquivos que outros módulos do sistema contábil deixam na pasta do exercício (LDORENUNCIA.XML, as renúncias
+# de receita da LDO que o módulo de PPA/LDO grava).
+copiar_faltantes "$raiz/dados" "$(dirname "$banco")"
 
 if [ -z "$(achar "$pasta_programa" 'vorn.ini')" ]; then
   echo "Criando $pasta_programa/VORN.INI (exercício $ano, banco em $base)"

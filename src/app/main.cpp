@@ -3,6 +3,7 @@
 #include "DadosAplic2017.h"
 #include "FormsAjustes.h"
 #include "FormsConfiguracao.h"
+#include "FormsManuais.h"
 #include "FormsVisualizador.h"
 #include "NotificadorTelas.h"
 #include "RegistroGeradores.h"
@@ -13,9 +14,8 @@
 
 int main(int argc, char *argv[])
 {
+    // Name, Portuguese, icon: Aplicacao.
     Aplicacao app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("TCE/MT (2017)"));
-    QApplication::setApplicationDisplayName(QStringLiteral("TCE/MT (2017)"));
     QApplication::setApplicationVersion(QStringLiteral(APLIC_VERSAO));
 
     NotificadorTelas notificadorTelas;
@@ -36,6 +36,7 @@ int main(int argc, char *argv[])
     registrarFormsConfiguracao(principal);
     registrarFormsVisualizador(principal);
     registrarFormsAjustes(principal);
+    registrarFormsManuais(principal);
     principal.registrarFilho(QStringLiteral("TFrmAplic2017"),
                              [&] { return new TFrmAplic2017(dmAplic2017, registroGeradores); });
     principal.registrarImpressaoLog([&principal] { imprimirLogGeracao(&principal); });

@@ -4,6 +4,7 @@
 #include "ErroAplicacao.h"
 #include "Excecoes.h"
 #include "Notificador.h"
+#include "TransacaoGravacao.h"
 
 namespace
 {
@@ -230,11 +231,11 @@ int CadeiaDados::acrescentar()
 {
     if (m_descricao.recusaNovo)
         return -1;
-    const int linha = m_tabela.acrescentar();
+    m_tabela.irPara(m_tabela.acrescentar());
+    // Through the cursor: in a sorted view the new row moves when its CODIGO is set, and the cursor with it.
     if (m_descricao.codigoZeroNoNovo && m_tabela.temCampo(QStringLiteral("CODIGO")))
-        m_tabela.definir(linha, QStringLiteral("CODIGO"), 0);
-    m_tabela.irPara(linha);
-    return linha;
+        m_tabela.definir(m_tabela.atual(), QStringLiteral("CODIGO"), 0);
+    return m_tabela.atual();
 }
 
 int CadeiaDados::aplicarAlteracoes()
@@ -267,9 +268,9 @@ bool CadeiaDados::salvar(const QString &mensagemErro, const QString &tituloErro)
 {
     m_erros = 0;
     Erros = 0;
+    TransacaoGravacao transacao(m_dm);
     auto falhou = [&]() {
-        if (m_dm.emTransacao())
-            m_dm.desfazerTransacao();
+        transacao.desfazer();
         if (m_erros == 0)
             m_erros = 1;
         Erros = m_erros;
@@ -278,14 +279,14 @@ bool CadeiaDados::salvar(const QString &mensagemErro, const QString &tituloErro)
         return false;
     };
 
-    if (!m_dm.emTransacao() && !m_dm.iniciarTransacao())
+    if (!transacao.ativa())
         return falhou();
     bool inseriu = false;
     for (int i = 0; !inseriu && i < m_tabela.quantidadeFisica(); ++i)
         inseriu = m_tabela.linhaFisica(i).estado == EstadoLinha::Inserida;
     if (m_tabela.alteracoesPendentes() > 0 && aplicarAlteracoes() != 0)
         return falhou();
-    if (!m_dm.confirmarTransacao())
+    if (!transacao.confirmar())
         return falhou();
     m_tabela.mesclarAlteracoes();
     Erros = 0;

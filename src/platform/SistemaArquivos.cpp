@@ -129,6 +129,19 @@ void definirPastaPrograma(const QString &pasta)
     g_pastaPrograma = pasta;
 }
 
+QString caminhoExibido(const QString &caminho)
+{
+    return QDir::toNativeSeparators(mapearSeparadores(caminho));
+}
+
+QString pastaExibida(const QString &pasta)
+{
+    QString r = caminhoExibido(pasta);
+    if (!r.isEmpty() && !r.endsWith(QDir::separator()))
+        r += QDir::separator();
+    return r;
+}
+
 QString juntar(const QString &pasta, const QString &nome)
 {
     if (pasta.isEmpty())

@@ -44,6 +44,12 @@ QString pastaPrograma();
 // Sets the folder returned by pastaPrograma(); an empty text goes back to the executable's folder.
 void definirPastaPrograma(const QString &pasta);
 
+// A path as the user reads it: every separator the host's own ("/" on Linux, "\\" on Windows); nothing
+// else changes. What goes into settings files and packets is not passed through it.
+QString caminhoExibido(const QString &caminho);
+// A folder as the user reads it (caminhoExibido), ending in the host's separator; empty stays empty.
+QString pastaExibida(const QString &pasta);
+
 // pasta + nome with exactly one separator between them ("/" when pasta has none at its end).
 QString juntar(const QString &pasta, const QString &nome);
 

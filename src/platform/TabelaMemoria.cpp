@@ -488,7 +488,8 @@ void TabelaMemoria::definir(int linha, int campo, const QVariant &v)
 {
     if (campo < 0 || campo >= quantidadeCampos())
         throw ErroAplicacao(QStringLiteral("Campo %1 inexistente.").arg(campo));
-    Linha &l = m_linhas[size_t(linhaFisicaDaVisao(linha))];
+    const int fisica = linhaFisicaDaVisao(linha);
+    Linha &l = m_linhas[size_t(fisica)];
     QVariant novo = converter(m_campos[campo], v);
     QVariant &atual = l.valores[size_t(campo)];
     if (atual.isNull() == novo.isNull() && (novo.isNull() || comparar(atual, novo) == 0) &&
@@ -496,8 +497,17 @@ void TabelaMemoria::definir(int linha, int campo, const QVariant &v)
         return;
     marcarAlterada(l);
     atual = std::move(novo);
-    if (!m_ordem.isEmpty() || m_filtro)
+    if (!m_ordem.isEmpty() || m_filtro) {
         invalidarVisao();
+        // The row may move in a sorted view: the cursor stays on it, so that the next column written
+        // through the cursor goes to the same row.
+        if (linha == m_atual) {
+            const auto &vista = visao();
+            const auto it = std::find(vista.begin(), vista.end(), fisica);
+            if (it != vista.end())
+                m_atual = int(it - vista.begin());
+        }
+    }
 }
 
 void TabelaMemoria::excluir(int linha)

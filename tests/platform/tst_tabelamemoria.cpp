@@ -180,6 +180,24 @@ private slots:
         QCOMPARE(t.atual(), 2);
     }
 
+    // A row written through the cursor of a sorted view moves, and the cursor stays on it; writing
+    // another row leaves the cursor where it was.
+    void cursorAcompanhaLinhaOrdenada()
+    {
+        TabelaMemoria t = tabelaPessoas();
+        t.ordenar({QStringLiteral("CODIGO")});
+        t.irPara(0); // ANA, 1
+        t.definir(t.atual(), QStringLiteral("CODIGO"), 9);
+        QCOMPARE(t.texto(QStringLiteral("NOME")), QStringLiteral("ANA"));
+        QCOMPARE(t.atual(), 2);
+        t.definir(t.atual(), QStringLiteral("NOME"), QStringLiteral("ANNA"));
+        QCOMPARE(t.texto(2, QStringLiteral("NOME")), QStringLiteral("ANNA"));
+        QCOMPARE(t.texto(0, QStringLiteral("NOME")), QStringLiteral("bruno"));
+        t.definir(0, QStringLiteral("CODIGO"), 10); // bruno moves past ANNA; the cursor keeps its place
+        QCOMPARE(t.atual(), 2);
+        QCOMPARE(t.texto(QStringLiteral("NOME")), QStringLiteral("bruno"));
+    }
+
     void esvaziarEAdicionarCampo()
     {
         TabelaMemoria t = tabelaPessoas();

@@ -122,4 +122,88 @@ bool identificacaoValida(const QString &mascarada)
     }
 }
 
+namespace
+{
+// The texts of the identifier check: the form's spelling and that of the coded messages.
+struct TextoIdentificador {
+    const char16_t *formulario;
+    const char16_t *codificado;
+};
+constexpr TextoIdentificador MATRICULA_VAZIA{u"Matricula do Responsável não pode ser vazio.",
+                                             u"Matrícula do Responsável não pode ser vazio."};
+constexpr TextoIdentificador CPF_VAZIO{u"CPF do Responsável não pode ser vazio.",
+                                       u"CPF do Responsável não pode ser vazio."};
+constexpr TextoIdentificador CPF_INVALIDO{u"CPF do Responsavel N.º: ", u"CPF do Responsável N.º: "};
+constexpr TextoIdentificador CNPJ_INVALIDO{u"CNPJ do Responsavel N.º: ", u"CNPJ do Responsável N.º: "};
+
+QString textoDa(const MotorGeracao &motor, const TextoIdentificador &t)
+{
+    return QString::fromUtf16(motor.politica().textosCodificados ? t.codificado : t.formulario);
+}
+
+QString resolverIdentificador(const QString &tipoMensagem)
+{
+    if (tipoMensagem == QLatin1String("PATRIMONIO"))
+        return QStringLiteral(
+            "Entre no Módulo Patrimonio > Menu 02-Tabela > Menu 02.05 - Cadastro de Comissão. Veja qual "
+            "matricula esta cadastrada. Vá agora no Gerador TCE > Configurações > Lanç. Manual > 11.00 "
+            "Responsaveis > 11.01 Cadastro e veja se o mesmo código se encontra cadastrado.");
+    return QStringLiteral("Entre no Menu Aplic > Lançamento Manual > Menu 11 - Responsável > Cadastro de "
+                          "Responsáveis.");
+}
+
+bool codigoVazio(const QString &codigo)
+{
+    return codigo.isEmpty() || codigo == QLatin1String("0");
+}
+
+const QString ASSUNTO_RESPONSAVEL = QStringLiteral("Responsável");
+} // namespace
+
+IdentificadorResponsavel partesIdentificador(const QString &identificador)
+{
+    return {identificador.left(3), identificador.mid(3, 40).trimmed()};
+}
+
+QString formatarIdentificador(const QString &identificador)
+{
+    const IdentificadorResponsavel p = partesIdentificador(identificador);
+    if (codigoVazio(p.codigo))
+        return {};
+    if (p.tipo == QLatin1String("MAT"))
+        return STRZERO(p.codigo, 10);
+    return MascaraCnpjCpfCei(p.codigo);
+}
+
+QString ValidarRESP_IdentificResponsavel(MotorGeracao &motor, const QString &identificador,
+                                         const QString &tipoMensagem, int registro)
+{
+    const IdentificadorResponsavel p = partesIdentificador(identificador);
+    const QString resolver = resolverIdentificador(tipoMensagem);
+    const bool matricula = p.tipo == QLatin1String("MAT");
+    if (codigoVazio(p.codigo)) {
+        motor.Log(textoDa(motor, matricula ? MATRICULA_VAZIA : CPF_VAZIO), resolver, registro,
+                  motor.codigo(matricula ? 91 : 92, ASSUNTO_RESPONSAVEL));
+        return {};
+    }
+    if (matricula)
+        return STRZERO(p.codigo, 10);
+
+    // The code is judged as it is stored: punctuated CPF (14) or CNPJ (18); the digits alone are
+    // invalid even when the file gets them punctuated.
+    bool valido = false;
+    bool cnpj = false;
+    if (p.codigo.size() == 14) {
+        valido = cpfValido(p.codigo);
+    } else if (p.codigo.size() == 18) {
+        cnpj = true;
+        valido = cnpjValido(p.codigo);
+    }
+    if (!valido)
+        motor.Log(textoDa(motor, cnpj ? CNPJ_INVALIDO : CPF_INVALIDO) + QLatin1Char('"') + p.codigo +
+                      QStringLiteral("\" é Inválido"),
+                  resolver, registro, motor.codigo(cnpj ? 94 : 93, ASSUNTO_RESPONSAVEL));
+    return MascaraCnpjCpfCei(p.codigo);
+}
+
 } // namespace CodigosAplic

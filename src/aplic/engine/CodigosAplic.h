@@ -70,4 +70,23 @@ bool cnpjValido(const QString &cnpj);
 // The punctuated identification is a CPF or a CNPJ with valid check digits.
 bool identificacaoValida(const QString &mascarada);
 
+// ---- responsible persons -------------------------------------------------------------------------------
+// The raw identifier of a responsible person as the queries build it: "MAT" + registration number for a
+// servant, "CPF" + the punctuated CPF or CNPJ otherwise. Split into its kind (the first three characters)
+// and its code (characters 4 to 43, trimmed).
+struct IdentificadorResponsavel {
+    QString tipo;
+    QString codigo;
+};
+IdentificadorResponsavel partesIdentificador(const QString &identificador);
+// RESP_IdentificResponsavel: the registration number zero-padded to 10 for "MAT", the code re-punctuated
+// as CPF, CNPJ or CEI otherwise; empty when the code is empty or "0".
+QString formatarIdentificador(const QString &identificador);
+// Checks and formats the raw identifier of the query row numbered registro, logging as errors of the
+// current file: a missing registration number or CPF, and a CPF or CNPJ whose check digits or length do
+// not hold (the formatted value is returned all the same). tipoMensagem "PATRIMONIO" points the fixes at
+// the asset module's committee register, any other value at the register of responsible persons.
+QString ValidarRESP_IdentificResponsavel(MotorGeracao &motor, const QString &identificador,
+                                         const QString &tipoMensagem, int registro);
+
 } // namespace CodigosAplic

@@ -1,6 +1,7 @@
 #include "ContextoGeracao.h"
 
 #include "ErroAplicacao.h"
+#include "SistemaArquivos.h"
 
 CorLinhaArquivo LinhaListaArquivos::cor() const
 {
@@ -42,6 +43,11 @@ MotorGeracao &ContextoGeracao::motor() const
         throw ErroAplicacao(
             QStringLiteral("Nenhuma geração em andamento: o motor de geração não foi preparado."));
     return *m_motor;
+}
+
+QString ContextoGeracao::caminhoExibido(const QString &nome) const
+{
+    return SistemaArquivos::caminhoExibido(Caminho + Pasta + nome);
 }
 
 int ContextoGeracao::tipoCarga() const

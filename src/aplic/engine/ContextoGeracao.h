@@ -153,6 +153,9 @@ class ContextoGeracao
     QString pastaCarga() const { return Caminho + Pasta; }
     // Caminho + Pasta + ArqXML.
     QString caminhoArquivo() const { return Caminho + Pasta + ArqXML; }
+    // A file of the load folder as messages and log entries name it: Caminho + Pasta + nome written with
+    // the host's separators.
+    QString caminhoExibido(const QString &nome) const;
     // Bimester of a two-digit month ("01" for 01-02 ... "06" for 11-12); empty for another text.
     static QString bimestreDoMes(const QString &mes);
     // Entidade as the number the queries bind: 0 (every entity) when it is blank. Throws ErroAplicacao

@@ -24,9 +24,6 @@ struct PoliticaGeracao {
     // Log entries carry a code and a subject (erro, descricao, tipo, Arquivo, linha, problema, solucao),
     // and the coded message forms of the checks are used. Headless only.
     bool mensagensComCodigo = false;
-    // The documents the court wants beside some records (decree PDFs) are looked for in the load folder,
-    // and a missing one is a warning. Headless: not looked for.
-    bool procuraPDF = true;
     // With the parent file of a foreign-key check missing, "Marcar/Desmarcar Todos." ticked turns the
     // message into the integrity warning. Headless: always the missing-file warning.
     bool paiAusenteSegueMarcarTodos = true;
@@ -39,6 +36,15 @@ struct PoliticaGeracao {
     bool formatoValorLote = false;
     // File list, labels, progress bars and the SQL echo reach the notifier. Headless: nothing is shown.
     bool mostraTela = true;
+    // The PDF documents the court wants beside some records are looked for in the load folder, and a
+    // missing one is logged as a warning. Headless: not looked for.
+    bool procuraPDF = true;
+    // The checks use the texts of the coded message forms (accented variants of some texts, such as
+    // "Matrícula do Responsável não pode ser vazio."). The form's run uses its own spelling.
+    bool textosCodificados = false;
+    // LDORENUNCIA.XML, the revenue waivers of the LDO, is read from the output folder instead of the
+    // database folder (the headless run has no suite folders of its own).
+    bool renunciaLDONaPastaSaida = false;
 
     static PoliticaGeracao formulario() { return {}; }
     static PoliticaGeracao semTela()
@@ -52,12 +58,14 @@ struct PoliticaGeracao {
         p.verificaChavePrimaria = false;
         p.removeDuplicadosDoLog = false;
         p.mensagensComCodigo = true;
-        p.procuraPDF = false;
         p.paiAusenteSegueMarcarTodos = false;
         p.avisoHistoricoAditamento = false;
         p.ajusteAditivoDiferenciado = false;
         p.formatoValorLote = true;
         p.mostraTela = false;
+        p.procuraPDF = false;
+        p.textosCodificados = true;
+        p.renunciaLDONaPastaSaida = true;
         return p;
     }
 };

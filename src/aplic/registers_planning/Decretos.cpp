@@ -46,7 +46,7 @@ void DECRETO(ContextoGeracao &c)
     // whoever assembles the packet.
     const bool procuraPDF = m.politica().procuraPDF;
     const QString resolverVeiculo =
-        m.politica().mensagensComCodigo
+        m.politica().textosCodificados
             ? QStringLiteral("Módulo Orçamento > Parâmetros > Orçamentário > Campo Local "
                              "da Publicação")
             : QStringLiteral("Modulo Orçamento > Parâmetros > Orçamentário > Campo Local "
@@ -62,7 +62,7 @@ void DECRETO(ContextoGeracao &c)
         const QString pdf = CodigosAplic::nomeArquivoPDF(QStringLiteral("DECR_"), c.Ano, c.Mes, registro);
         if (procuraPDF)
             CodigosAplic::avisarPDFAusente(m, pdf,
-                                           QStringLiteral("Arquivo ") + c.pastaCarga() + pdf +
+                                           QStringLiteral("Arquivo ") + c.caminhoExibido(pdf) +
                                                QStringLiteral(" referente ao Decreto  ") + decreto +
                                                QStringLiteral(" não encontrado"),
                                            QString(), m.codigo(1, ASSUNTO));

@@ -160,7 +160,7 @@ void geradorLEI(ContextoGeracao &ctx)
             motor.IncluiDocumento_Diversos(IntZero(5, registro), pdf);
             if (procuraPDF)
                 CodigosAplic::avisarPDFAusente(motor, pdf,
-                                               QStringLiteral("Arquivo ") + ctx.Caminho + ctx.Pasta + pdf +
+                                               QStringLiteral("Arquivo ") + ctx.caminhoExibido(pdf) +
                                                    QStringLiteral(" referente a Lei n.º   ") + numero +
                                                    QStringLiteral(" não encontrado"),
                                                QString());

@@ -3,8 +3,15 @@
 #include "AppException.h"
 #include "Encerramento.h"
 
+#include <QFont>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QPainter>
+#include <QPixmap>
+#include <QPointer>
 #include <QThread>
 #include <QTimer>
+#include <QTranslator>
 
 #include <exception>
 
@@ -15,6 +22,10 @@ constexpr int NOVA_TENTATIVA_MS = 100;
 
 Aplicacao::Aplicacao(int &argc, char **argv) : QApplication(argc, argv)
 {
+    setApplicationName(NOME);
+    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    instalarTraducaoQt();
+    setWindowIcon(iconePrograma());
     definirAcaoEncerramento(
         [this] { QMetaObject::invokeMethod(this, &Aplicacao::encerrarQuandoLivre, Qt::QueuedConnection); });
 }
@@ -22,6 +33,47 @@ Aplicacao::Aplicacao(int &argc, char **argv) : QApplication(argc, argv)
 Aplicacao::~Aplicacao()
 {
     definirAcaoEncerramento({});
+}
+
+bool Aplicacao::instalarTraducaoQt()
+{
+    static QPointer<QTranslator> traducao;
+    if (traducao)
+        return true;
+    auto *t = new QTranslator(QCoreApplication::instance());
+    if (!t->load(QLocale(QLocale::Portuguese, QLocale::Brazil), QStringLiteral("qtbase"), QStringLiteral("_"),
+                 QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete t;
+        return false;
+    }
+    QCoreApplication::installTranslator(t);
+    traducao = t;
+    return true;
+}
+
+QIcon Aplicacao::iconePrograma()
+{
+    QIcon icone;
+    for (const int lado : {16, 24, 32, 48, 64}) {
+        QPixmap figura(lado, lado);
+        figura.fill(Qt::transparent);
+        QPainter p(&figura);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0, 51, 102));
+        p.drawRoundedRect(QRectF(0, 0, lado, lado), lado / 6.0, lado / 6.0);
+        p.setBrush(QColor(255, 204, 0));
+        p.drawRect(QRectF(0, lado * 0.78, lado, lado * 0.08));
+        QFont fonte(QStringLiteral("Sans Serif"));
+        fonte.setBold(true);
+        fonte.setPixelSize(qMax(7, int(lado * 0.42)));
+        p.setFont(fonte);
+        p.setPen(Qt::white);
+        p.drawText(QRectF(0, 0, lado, lado * 0.8), Qt::AlignCenter, QStringLiteral("MT"));
+        p.end();
+        icone.addPixmap(figura);
+    }
+    return icone;
 }
 
 bool Aplicacao::notify(QObject *receptor, QEvent *evento)

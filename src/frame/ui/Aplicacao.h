@@ -1,8 +1,15 @@
 #pragma once
 
 #include <QApplication>
+#include <QIcon>
 
 // The program's application object:
+//  - it names the program ("TCE/MT (2017)", the title of the messages that name no other) without a
+//    display name, so that the system does not append the program's name to every window title;
+//  - it speaks Portuguese in Qt's own dialogs, menus and tool tips (Qt's Brazilian Portuguese catalogue,
+//    from the distribution's Qt translations) and writes dates and numbers of Qt's widgets the Brazilian
+//    way;
+//  - every window, dialog and work area carries the program's icon;
 //  - every exception that escapes an event handler stops here and goes to the program-wide handler
 //    (AppException), which tells the user in Portuguese; the event loop goes on;
 //  - a request to end the program (solicitarEncerramento) ends it once no dialog is open any more and the
@@ -17,6 +24,14 @@ class Aplicacao : public QApplication
     ~Aplicacao() override;
 
     bool notify(QObject *receptor, QEvent *evento) override;
+
+    // The program's name as the application's name and title of the custom messages.
+    static inline const QString NOME = QStringLiteral("TCE/MT (2017)");
+    // Loads Qt's Brazilian Portuguese catalogue into the application; false when the distribution's Qt
+    // translations are not installed (Qt then speaks English).
+    static bool instalarTraducaoQt();
+    // The program's icon: the court's initials on the program's blue.
+    static QIcon iconePrograma();
 
   private:
     void encerrarQuandoLivre();

@@ -5,6 +5,14 @@
 #include <QApplication>
 #include <QPainter>
 
+QString DelegadoGrade::semBrancosAoFim(const QString &texto)
+{
+    qsizetype fim = texto.size();
+    while (fim > 0 && texto.at(fim - 1).isSpace())
+        --fim;
+    return fim == texto.size() ? texto : texto.left(fim);
+}
+
 CoresGrade DelegadoGrade::coresDe(const QModelIndex &index)
 {
     if (const auto *m = qobject_cast<const ModeloTabela *>(index.model()))
@@ -28,6 +36,8 @@ void DelegadoGrade::paint(QPainter *painter, const QStyleOptionViewItem &option,
 {
     QStyleOptionViewItem opt(option);
     initStyleOption(&opt, index);
+    // Fixed-width texts come padded with blanks: they would count as text when the cell is cut.
+    opt.text = semBrancosAoFim(opt.text);
     opt.backgroundBrush = QBrush(corDeFundo(option, index));
     // The style would paint the selection in the system's highlight: the third colour replaces it.
     opt.state &= ~QStyle::State_Selected;

@@ -19,6 +19,8 @@ class DelegadoGrade : public QStyledItemDelegate
 
     // The background a cell gets in the given drawing state.
     static QColor corDeFundo(const QStyleOptionViewItem &option, const QModelIndex &index);
+    // The text without the blanks at its end (the padding of fixed-width texts), as the cell shows it.
+    static QString semBrancosAoFim(const QString &texto);
     // The colours of the grid the index belongs to (the model's, or the default set).
     static CoresGrade coresDe(const QModelIndex &index);
 };

@@ -6,6 +6,7 @@
 #include "GradeDados.h"
 #include "ModeloTabela.h"
 #include "NavegacaoTeclado.h"
+#include "TransacaoGravacao.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -211,8 +212,13 @@ QString FormEdicao::valorDoWidget(const Ligacao &l) const
         const QString t = e->text();
         return !e->inputMask().isEmpty() && t == l.vazio ? QString() : t;
     }
-    if (auto *c = qobject_cast<QComboBox *>(l.widget.data()))
-        return c->currentIndex() < 0 ? QString() : c->currentText();
+    if (auto *c = qobject_cast<QComboBox *>(l.widget.data())) {
+        if (c->currentIndex() < 0)
+            return QString();
+        // An item that carries a value stores it ("1" for "1 - Sim em %"); otherwise its text is the value.
+        const QVariant dado = c->currentData();
+        return dado.isValid() ? dado.toString() : c->currentText();
+    }
     return QString();
 }
 
@@ -225,8 +231,10 @@ void FormEdicao::mostrarNoWidget(Ligacao &l, const QString &valor)
             e->setText(valor);
         e->setCursorPosition(0);
     } else if (auto *c = qobject_cast<QComboBox *>(l.widget.data())) {
-        c->setCurrentIndex(
-            valor.isEmpty() ? -1 : c->findText(valor, Qt::MatchFixedString | Qt::MatchCaseSensitive));
+        int indice = valor.isEmpty() ? -1 : c->findData(valor);
+        if (indice < 0 && !valor.isEmpty())
+            indice = c->findText(valor, Qt::MatchFixedString | Qt::MatchCaseSensitive);
+        c->setCurrentIndex(indice);
     }
     l.mostrado = valorDoWidget(l);
 }
@@ -335,42 +343,37 @@ FormEdicao::Gravacao FormEdicao::salvar(const QString &mensagemErro, TipoMensage
     if (!DM)
         return Gravacao::Falhou;
 
+    // Rolled back whenever the save does not reach its commit, an exception included.
+    TransacaoGravacao transacao(*DM);
     auto falhou = [&](int erros) {
-        if (DM->emTransacao())
-            DM->desfazerTransacao();
+        transacao.desfazer();
         Erros = std::max(1, erros);
         if (!mensagemErro.isEmpty())
             notificador().mensagem(mensagemErro, tipo, titulo);
         return Gravacao::Falhou;
     };
 
+    if (!transacao.ativa())
+        return falhou(1);
     QList<CadeiaDados *> releitura;
     bool havia = false;
-    try {
-        if (!DM->emTransacao() && !DM->iniciarTransacao())
-            return falhou(1);
-        int erros = 0;
-        for (CadeiaDados *c : std::as_const(m_cadeias)) {
-            const TabelaMemoria &t = c->tabela();
-            if (t.alteracoesPendentes() == 0)
-                continue;
-            havia = true;
-            bool inseriu = false;
-            for (int i = 0; i < t.quantidadeFisica() && !inseriu; ++i)
-                inseriu = t.linhaFisica(i).estado == EstadoLinha::Inserida;
-            if (inseriu && c->descricao().codigoZeroNoNovo && c->aberta())
-                releitura.append(c);
-            erros += c->aplicarAlteracoes();
-        }
-        if (erros > 0)
-            return falhou(erros);
-        if (!DM->confirmarTransacao())
-            return falhou(1);
-    } catch (...) {
-        if (DM->emTransacao())
-            DM->desfazerTransacao();
-        throw;
+    int erros = 0;
+    for (CadeiaDados *c : std::as_const(m_cadeias)) {
+        const TabelaMemoria &t = c->tabela();
+        if (t.alteracoesPendentes() == 0)
+            continue;
+        havia = true;
+        bool inseriu = false;
+        for (int i = 0; i < t.quantidadeFisica() && !inseriu; ++i)
+            inseriu = t.linhaFisica(i).estado == EstadoLinha::Inserida;
+        if (inseriu && c->descricao().codigoZeroNoNovo && c->aberta())
+            releitura.append(c);
+        erros += c->aplicarAlteracoes();
     }
+    if (erros > 0)
+        return falhou(erros);
+    if (!transacao.confirmar())
+        return falhou(1);
 
     for (CadeiaDados *c : std::as_const(m_cadeias))
         c->tabela().mesclarAlteracoes();

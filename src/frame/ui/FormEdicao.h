@@ -83,8 +83,8 @@ class FormEdicao : public QObject
     // The line edits without an input mask take the widths of their text columns again (after the chains
     // were read: a chain not yet open when the field was bound had no widths to give).
     void ajustarLarguras();
-    // A list of fixed choices: the text of the chosen item is the value (none chosen when the value is
-    // not among them).
+    // A list of fixed choices: the text of the chosen item is the value, or the item's data when it has
+    // one (an item "1 - Sim em %" storing "1"); none chosen when the value is not among them.
     void ligar(QComboBox *combo, CadeiaDados *cadeia, const QString &campo);
     // The bound fields show the current rows of their chains (cleared when there is none).
     void mostrarRegistro();

@@ -14,8 +14,10 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLinearGradient>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPalette>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
@@ -423,7 +425,7 @@ void ORDENA_GRID(QTableView *grade, int coluna)
     }
 }
 
-QLabel *criarTitulo(const QString &texto, QWidget *pai)
+QLabel *criarTitulo(const QString &texto, QWidget *pai, const std::optional<DegradeTitulo> &degrade)
 {
     auto *titulo = new QLabel(texto, pai);
     titulo->setObjectName(QStringLiteral("LblTitulo"));
@@ -432,5 +434,18 @@ QLabel *criarTitulo(const QString &texto, QWidget *pai)
     fonte.setBold(true);
     fonte.setPointSize(fonte.pointSize() + 4);
     titulo->setFont(fonte);
+    if (degrade) {
+        // The gradient is laid over the label's own rectangle, so it spans the band at any width.
+        QLinearGradient fundo(0, 0, 1, 0);
+        fundo.setCoordinateMode(QGradient::ObjectMode);
+        fundo.setColorAt(0, degrade->inicio);
+        fundo.setColorAt(1, degrade->fim);
+        QPalette paleta = titulo->palette();
+        paleta.setBrush(QPalette::Window, fundo);
+        paleta.setColor(QPalette::WindowText, Qt::white);
+        titulo->setPalette(paleta);
+        titulo->setAutoFillBackground(true);
+        titulo->setMargin(8);
+    }
     return titulo;
 }

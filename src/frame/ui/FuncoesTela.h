@@ -2,9 +2,12 @@
 
 #include "Notificador.h"
 
+#include <QColor>
 #include <QList>
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 class QLabel;
 class QObject;
@@ -68,8 +71,15 @@ Botao ShowMessageEspecial(const QString &Msg, TipoMensagem AType, const QList<Bo
 // The caption of a button as the dialogs show it ("Sim", "Não", "OK", ...).
 QString legendaBotao(Botao b);
 
-// The bold, centred title label at the top of a work area (object name "LblTitulo").
-QLabel *criarTitulo(const QString &texto, QWidget *pai);
+// The colours of a title band, painted from left to right.
+struct DegradeTitulo {
+    QColor inicio;
+    QColor fim;
+};
+
+// The bold, centred title label at the top of a work area (object name "LblTitulo"). With a gradient the
+// label is a band: the gradient fills it and the text is white.
+QLabel *criarTitulo(const QString &texto, QWidget *pai, const std::optional<DegradeTitulo> &degrade = {});
 
 // Sorts the grid's table by the field of the clicked column: a first click ascending, a click on the same
 // column again toggles descending and ascending; then the first record becomes current. Nothing happens

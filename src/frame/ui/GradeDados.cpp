@@ -5,7 +5,64 @@
 #include "ModeloTabela.h"
 
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QKeyEvent>
+#include <QStyle>
+#include <QToolTip>
+
+namespace
+{
+
+// The room a cell's text needs in a view: the text's widest line, the style's margins on both sides and,
+// when the cell has a picture, the picture and its gap.
+int larguraDoTexto(const QAbstractItemView *visao, const QFontMetrics &fm, const QModelIndex &indice)
+{
+    const int margem = visao->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, visao) + 1;
+    int largura = 0;
+    const QString texto = DelegadoGrade::semBrancosAoFim(indice.data(Qt::DisplayRole).toString());
+    for (const QStringView linha : QStringView(texto).split(QLatin1Char('\n')))
+        largura = qMax(largura, fm.horizontalAdvance(linha.toString()));
+    largura += 2 * margem + 2;
+    const QVariant figura = indice.data(Qt::DecorationRole);
+    if (figura.isValid() && !figura.isNull()) {
+        const int icone = visao->iconSize().isValid()
+                              ? visao->iconSize().width()
+                              : visao->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, visao);
+        largura += icone + 2 * margem;
+    }
+    if (indice.data(Qt::CheckStateRole).isValid())
+        largura += visao->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, visao) + 2 * margem;
+    return largura;
+}
+
+// Shows the whole text of a cut cell as its tool tip; the model's own tool tips come first.
+class DicaTextoCortado : public QObject
+{
+  public:
+    explicit DicaTextoCortado(QAbstractItemView *visao) : QObject(visao), m_visao(visao) {}
+
+    bool eventFilter(QObject *, QEvent *evento) override
+    {
+        if (evento->type() != QEvent::ToolTip)
+            return false;
+        const auto *ajuda = static_cast<QHelpEvent *>(evento);
+        const QModelIndex indice = m_visao->indexAt(ajuda->pos());
+        if (!indice.isValid() || indice.data(Qt::ToolTipRole).isValid())
+            return false;
+        if (GradeDados::textoCortado(m_visao, indice))
+            QToolTip::showText(ajuda->globalPos(),
+                               DelegadoGrade::semBrancosAoFim(indice.data(Qt::DisplayRole).toString()),
+                               m_visao->viewport(), m_visao->visualRect(indice));
+        else
+            QToolTip::hideText();
+        return true;
+    }
+
+  private:
+    QAbstractItemView *m_visao;
+};
+
+} // namespace
 
 GradeDados::GradeDados(QWidget *parent) : QTableView(parent)
 {
@@ -17,6 +74,13 @@ GradeDados::GradeDados(QWidget *parent) : QTableView(parent)
     verticalHeader()->setVisible(false);
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     horizontalHeader()->setHighlightSections(false);
+    horizontalHeader()->setStretchLastSection(true);
+    dicasDeTextoCortado(this);
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int coluna) {
+        // The last column follows the grid's width; the others change only by the user's hand.
+        if (!m_ajustando && coluna != horizontalHeader()->count() - 1 && !m_colunasDoUsuario.contains(coluna))
+            m_colunasDoUsuario.append(coluna);
+    });
     connect(this, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex &i) {
         if (i.isValid())
             emit confirmado();
@@ -85,10 +149,101 @@ void GradeDados::encerrarEdicao(bool gravar)
     }
 }
 
+int GradeDados::larguraNecessaria(const QAbstractItemView *visao, const QHeaderView *titulos, int coluna,
+                                  int primeira, int ultima)
+{
+    const QAbstractItemModel *m = visao ? visao->model() : nullptr;
+    if (!m || coluna < 0 || coluna >= m->columnCount())
+        return 0;
+    // A width the screen gave the column wins.
+    const QSize dada = m->headerData(coluna, Qt::Horizontal, Qt::SizeHintRole).toSize();
+    if (dada.width() > 0)
+        return dada.width();
+
+    const QFontMetrics fm(visao->font());
+    const int caractere = fm.horizontalAdvance(QLatin1Char('0'));
+    const int titulo = titulos ? titulos->sectionSizeHint(coluna) : 0;
+    const int linhas = m->rowCount();
+    if (ultima < 0 || ultima >= linhas)
+        ultima = linhas - 1;
+    ultima = qMin(ultima, primeira + LINHAS_MEDIDAS - 1);
+    int conteudo = 0;
+    if (linhas == 0) {
+        const int declarada =
+            m->headerData(coluna, Qt::Horizontal, ModeloTabela::PapelLarguraDeclarada).toInt();
+        if (declarada > 0)
+            conteudo = declarada * caractere +
+                       2 * (visao->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, visao) + 2);
+    }
+    for (int r = qMax(0, primeira); r <= ultima; ++r)
+        conteudo = qMax(conteudo, larguraDoTexto(visao, fm, m->index(r, coluna)));
+    // The grid line the cell gives up at its right.
+    if (conteudo > 0)
+        ++conteudo;
+    return qMax(titulo, qMin(conteudo, LARGURA_MAXIMA * caractere));
+}
+
+void GradeDados::ajustarColunas(QAbstractItemView *visao, QHeaderView *titulos, int primeira, int ultima,
+                                bool somenteAlargar)
+{
+    if (!visao || !titulos || !visao->model())
+        return;
+    for (int c = 0; c < titulos->count(); ++c) {
+        if (titulos->isSectionHidden(c))
+            continue;
+        const int largura = larguraNecessaria(visao, titulos, c, primeira, ultima);
+        if (largura > 0 && (!somenteAlargar || titulos->sectionSize(c) < largura))
+            titulos->resizeSection(c, largura);
+    }
+}
+
+void GradeDados::dicasDeTextoCortado(QAbstractItemView *visao)
+{
+    if (visao && !visao->viewport()->findChild<DicaTextoCortado *>(QString(), Qt::FindDirectChildrenOnly))
+        visao->viewport()->installEventFilter(new DicaTextoCortado(visao));
+}
+
+bool GradeDados::textoCortado(const QAbstractItemView *visao, const QModelIndex &indice)
+{
+    if (!visao || !indice.isValid())
+        return false;
+    return larguraDoTexto(visao, QFontMetrics(visao->font()), indice) > visao->visualRect(indice).width();
+}
+
+void GradeDados::ajustarAoReiniciar()
+{
+    // The columns are set anew when the table or its fields change, or when the first rows arrive after
+    // a sizing by the declared widths; otherwise new rows only widen them.
+    QString assinatura;
+    if (m_modelo && m_modelo->tabela()) {
+        assinatura = QString::number(quintptr(m_modelo->tabela()));
+        for (int c = 0; c < m_modelo->columnCount(); ++c)
+            assinatura += QLatin1Char('|') + m_modelo->campoDaColuna(c);
+    }
+    const bool temLinhas = m_modelo && m_modelo->rowCount() > 0;
+    const bool novas = assinatura != m_assinaturaColunas || (temLinhas && !m_mediuLinhas);
+    if (assinatura != m_assinaturaColunas)
+        m_colunasDoUsuario.clear();
+    m_assinaturaColunas = assinatura;
+    m_mediuLinhas = temLinhas;
+    if (!m_modelo)
+        return;
+    m_ajustando = true;
+    for (int c = 0; c < m_modelo->columnCount(); ++c) {
+        if (m_colunasDoUsuario.contains(c) || horizontalHeader()->isSectionHidden(c))
+            continue;
+        const int largura = larguraNecessaria(this, horizontalHeader(), c);
+        if (largura > 0 && (novas || columnWidth(c) < largura))
+            setColumnWidth(c, largura);
+    }
+    m_ajustando = false;
+}
+
 void GradeDados::aoReiniciarModelo()
 {
     if (!m_modelo)
         return;
+    ajustarAoReiniciar();
     if (m_modelo->rowCount() > 0 && m_modelo->columnCount() > 0) {
         irParaLinha(0);
     } else if (m_modelo->tabela()) {

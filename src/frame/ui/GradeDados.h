@@ -5,6 +5,7 @@
 #include <QTableView>
 
 class ModeloTabela;
+class QHeaderView;
 
 // The grid of the data-entry screens and pickers: a table view over a ModeloTabela with the grid
 // conventions of the system.
@@ -16,11 +17,36 @@ class ModeloTabela;
 // - Cells are edited (double click, F2 or typing) only while the model is editable.
 // - A double click on a cell emits confirmado(); with confirmarComEnter, Enter does too.
 // - With ordenarPeloTitulo, a click on a column title sorts by it (ORDENA_GRID).
+// - Columns take the width of their title and of the widest text of the first rows (with no rows, the
+//   field's declared display width), never more than LARGURA_MAXIMA characters; the last column fills
+//   the rest of the grid, and a cell whose text is cut shows it whole as its tool tip. The widths are set
+//   when the columns change; while they stay, new rows only widen a column, and a column the user has
+//   resized keeps the user's width.
 class GradeDados : public QTableView
 {
     Q_OBJECT
 
   public:
+    // Widest column, in characters of the grid's font.
+    static constexpr int LARGURA_MAXIMA = 50;
+    // Rows looked at for the width of a column.
+    static constexpr int LINHAS_MEDIDAS = 500;
+
+    // The width a column of a list or grid needs for its title and the texts of rows primeira to
+    // ultima (capped at LINHAS_MEDIDAS rows), within LARGURA_MAXIMA; with no rows, the header's
+    // declared width (ModeloTabela::PapelLarguraDeclarada) when the model gives one.
+    static int larguraNecessaria(const QAbstractItemView *visao, const QHeaderView *titulos, int coluna,
+                                 int primeira = 0, int ultima = -1);
+    // Sets the columns of any list or grid view to larguraNecessaria; with somenteAlargar a column only
+    // grows. Used by this grid and by the lists that are not a GradeDados (the generator's file list).
+    static void ajustarColunas(QAbstractItemView *visao, QHeaderView *titulos, int primeira = 0,
+                               int ultima = -1, bool somenteAlargar = false);
+    // Shows the whole text of a cell that its column cuts as the cell's tool tip (the grid does it for
+    // itself; other views ask for it).
+    static void dicasDeTextoCortado(QAbstractItemView *visao);
+    // The cell's text does not fit in its column.
+    static bool textoCortado(const QAbstractItemView *visao, const QModelIndex &indice);
+
     explicit GradeDados(QWidget *parent = nullptr);
 
     void definirModelo(ModeloTabela *modelo);
@@ -49,6 +75,7 @@ class GradeDados : public QTableView
 
   private:
     void aoReiniciarModelo();
+    void ajustarAoReiniciar();
     void ajustarEdicao(bool editavel);
     void aoClicarTitulo(int coluna);
 
@@ -56,4 +83,9 @@ class GradeDados : public QTableView
     int m_ultimaColuna = 0;
     bool m_confirmarComEnter = false;
     bool m_ordenarPeloTitulo = false;
+    // What the widths were set for (table and fields shown) and the columns the user resized since.
+    QString m_assinaturaColunas;
+    QList<int> m_colunasDoUsuario;
+    bool m_mediuLinhas = false;
+    bool m_ajustando = false;
 };

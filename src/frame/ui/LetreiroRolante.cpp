@@ -11,12 +11,22 @@ const QString ESPACO = QStringLiteral("          ");
 LetreiroRolante::LetreiroRolante(const QString &texto, QWidget *parent)
     : QLabel(parent), m_texto(texto), m_timer(new QTimer(this))
 {
-    // Narrower than its text: the text passes through the pane.
-    const QFontMetrics m(font());
-    setFixedWidth(m.horizontalAdvance(m_texto) * 3 / 4);
     setText(m_texto);
     connect(m_timer, &QTimer::timeout, this, &LetreiroRolante::avancar);
     m_timer->start(INTERVALO_MS);
+}
+
+QSize LetreiroRolante::sizeHint() const
+{
+    // Narrower than its text: the text passes through the pane.
+    return {fontMetrics().horizontalAdvance(m_texto) * 3 / 4 + 2 * frameWidth(), QLabel::sizeHint().height()};
+}
+
+QSize LetreiroRolante::minimumSizeHint() const
+{
+    // A narrow window leaves it a third of that.
+    const QSize s = sizeHint();
+    return {s.width() / 3, s.height()};
 }
 
 void LetreiroRolante::avancar()

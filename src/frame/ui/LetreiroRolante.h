@@ -13,6 +13,8 @@ class LetreiroRolante : public QLabel
     explicit LetreiroRolante(const QString &texto, QWidget *parent = nullptr);
 
     QString texto() const { return m_texto; }
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
   private:
     void avancar();

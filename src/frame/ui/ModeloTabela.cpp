@@ -295,6 +295,40 @@ QString ModeloTabela::textoCelula(int linha, int coluna) const
     return textoExibido(m_tabela->campos()[c], m_tabela->valor(linha, c), formatoDaColuna(coluna));
 }
 
+int ModeloTabela::larguraDeclarada(const DefCampo &campo, const QString &formato)
+{
+    // Numbers and memos declare no width of their own: these are the widths they are usually read at.
+    constexpr int NUMERO = 10;
+    constexpr int DECIMAL = 15;
+    constexpr int MEMO = 40;
+    if (!formato.isEmpty())
+        return int(formato.size());
+    switch (campo.tipo) {
+    case TipoCampo::Texto:
+    case TipoCampo::TextoFixo:
+        return campo.largura > 0 ? campo.largura : 20;
+    case TipoCampo::Memo:
+        return MEMO;
+    case TipoCampo::Inteiro:
+        return NUMERO;
+    case TipoCampo::Real:
+        return DECIMAL;
+    case TipoCampo::Decimal:
+        return campo.largura > 0 ? campo.largura + 1 : DECIMAL; // the sign
+    case TipoCampo::Data:
+        return 10; // dd/mm/yyyy
+    case TipoCampo::Hora:
+        return 8; // hh:mm:ss
+    case TipoCampo::DataHora:
+        return 19;
+    case TipoCampo::Booleano:
+        return 5;
+    case TipoCampo::Binario:
+        return 6; // (BLOB)
+    }
+    return 0;
+}
+
 int ModeloTabela::rowCount(const QModelIndex &parent) const
 {
     if (parent.isValid() || !m_tabela)
@@ -348,6 +382,10 @@ QVariant ModeloTabela::headerData(int section, Qt::Orientation orientation, int 
             return m_colunas[section].titulo.isEmpty() ? m_colunas[section].campo : m_colunas[section].titulo;
         if (role == Qt::SizeHintRole && m_colunas[section].largura > 0)
             return QSize(m_colunas[section].largura, 0);
+        if (role == PapelLarguraDeclarada) {
+            const int c = indiceCampo(section);
+            return c >= 0 ? larguraDeclarada(m_tabela->campos()[c], formatoDaColuna(section)) : 0;
+        }
         return QVariant();
     }
     if (orientation == Qt::Vertical && role == Qt::DisplayRole)

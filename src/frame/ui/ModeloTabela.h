@@ -79,6 +79,13 @@ class ModeloTabela : public QAbstractTableModel
     // The display text of a cell of the view.
     QString textoCelula(int linha, int coluna) const;
 
+    // Header role with the declared display width of a column, in characters (0: none declared): what
+    // the grid sizes a column by before it has rows.
+    static constexpr int PapelLarguraDeclarada = Qt::UserRole + 1;
+    // The display width of a field in characters: a text's declared width, the length of a number
+    // picture, the written length of dates and times, a fixed width for numbers and memos.
+    static int larguraDeclarada(const DefCampo &campo, const QString &formato = {});
+
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     int columnCount(const QModelIndex &parent = QModelIndex()) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;

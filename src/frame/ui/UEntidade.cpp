@@ -11,6 +11,7 @@
 #include "ModeloTabela.h"
 #include "Notificador.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGridLayout>
@@ -288,6 +289,9 @@ void TFrmEntidade::BtnFecharClick()
 void TFrmEntidade::verificarCPF(QLineEdit *edit, const QString &mensagem)
 {
     if (m_edicao->estado() != FormEdicao::Estado::Edicao || OnlyDigit(edit->text()).isEmpty())
+        return;
+    // Leaving the field for "Cancelar" drops what was typed: there is nothing left to warn about.
+    if (QApplication::focusWidget() == BtnFechar)
         return;
     if (DM->CheckCPF(edit->text()))
         return;

@@ -1,6 +1,7 @@
 #include "UPrincipalMT8.h"
 
 #include "AguardeVista.h"
+#include "Aplicacao.h"
 #include "AppException.h"
 #include "BarraGrupos.h"
 #include "BaseDados.h"
@@ -11,6 +12,7 @@
 #include "Noticias.h"
 #include "Notificador.h"
 #include "PacoteDados.h"
+#include "PainelStatus.h"
 #include "PastaReferencia.h"
 #include "SistemaArquivos.h"
 #include "TituloSombra.h"
@@ -29,6 +31,8 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QScreen>
+#include <QScrollArea>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolButton>
@@ -69,6 +73,13 @@ TFrmPrincipalMT8::TFrmPrincipalMT8(QWidget *parent) : QMainWindow(parent), m_ini
     FrmPrincipalMT8 = this;
     setObjectName(QStringLiteral("FrmPrincipalMT8"));
     setWindowTitle(QStringLiteral("TCE/MT (2017)"));
+    setWindowIcon(Aplicacao::iconePrograma());
+    // Restored from maximised, the window keeps a size a person can work in (the smallest screen the
+    // program is laid out for, or the screen when it is smaller).
+    QSize normal(TAMANHO_MINIMO_TELA);
+    if (const QScreen *tela = screen())
+        normal = normal.boundedTo(tela->availableGeometry().size());
+    resize(normal);
     setWindowState(windowState() | Qt::WindowMaximized);
 
     m_lancador = [](const QString &programa, const QStringList &parametros) {
@@ -96,6 +107,9 @@ TFrmPrincipalMT8::TFrmPrincipalMT8(QWidget *parent) : QMainWindow(parent), m_ini
     m_mdi = new QMdiArea(central);
     m_mdi->setObjectName(QStringLiteral("AreaTrabalho"));
     m_mdi->setViewMode(QMdiArea::SubWindowView);
+    // A work area larger than the room left for it scrolls instead of being cut.
+    m_mdi->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_mdi->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     meio->addWidget(m_mdi, 1);
 
     montarLateral();
@@ -159,9 +173,16 @@ void TFrmPrincipalMT8::montarLateral()
     auto *layout = new QVBoxLayout(lateral);
     layout->setContentsMargins(4, 4, 4, 4);
 
-    m_barra = new BarraGrupos(lateral);
+    // An open group taller than the window scrolls; it never makes the window grow.
+    auto *rolagem = new QScrollArea(lateral);
+    rolagem->setObjectName(QStringLiteral("RolagemGrupos"));
+    rolagem->setFrameShape(QFrame::NoFrame);
+    rolagem->setWidgetResizable(true);
+    rolagem->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_barra = new BarraGrupos(rolagem);
     m_barra->setObjectName(QStringLiteral("RzGroupBar1"));
-    layout->addWidget(m_barra, 1);
+    rolagem->setWidget(m_barra);
+    layout->addWidget(rolagem, 1);
 
     using J = TFrmPrincipalMT8;
     GrupoBarra *geracao = m_barra->adicionarGrupo(QStringLiteral("RzGroup1"), QStringLiteral("Geração"));
@@ -232,8 +253,9 @@ void TFrmPrincipalMT8::montarBarraStatus()
     barra->setObjectName(QStringLiteral("StsMain"));
     barra->setSizeGripEnabled(false);
 
-    const auto painel = [barra](const QString &nome, int esticar = 0) {
-        auto *l = new QLabel(barra);
+    // Each pane keeps a few characters when the window is narrow and cuts the rest of its text.
+    const auto painel = [barra](const QString &nome, int esticar = 0, int minimo = 6) {
+        auto *l = new PainelStatus(minimo, barra);
         l->setObjectName(nome);
         l->setFrameShape(QFrame::StyledPanel);
         l->setContentsMargins(4, 0, 4, 0);
@@ -251,7 +273,7 @@ void TFrmPrincipalMT8::montarBarraStatus()
     m_data = painel(QStringLiteral("Data"));
     m_hora = painel(QStringLiteral("Hora"));
     m_vrs = painel(QStringLiteral("Vrs"));
-    m_nomeCliente = painel(QStringLiteral("NomeCliente"), 1);
+    m_nomeCliente = painel(QStringLiteral("NomeCliente"), 1, 10);
     QLabel *fixo = painel(QStringLiteral("TextoFixo"));
     fixo->setText(QStringLiteral("VORN 8.0"));
 
@@ -413,6 +435,7 @@ void TFrmPrincipalMT8::abrirFilho(const QString &classe, bool comAguarde)
     form->setAttribute(Qt::WA_DeleteOnClose);
     QMdiSubWindow *janela = m_mdi->addSubWindow(form);
     janela->setAttribute(Qt::WA_DeleteOnClose);
+    janela->setWindowIcon(windowIcon());
     // The form closing itself (its own "Fechar") takes its frame along; when the frame goes first the
     // queued call dies with it.
     connect(
@@ -472,7 +495,11 @@ void TFrmPrincipalMT8::executarModulo(const QString &arquivo, const QStringList 
 
 void TFrmPrincipalMT8::abrirEndereco(const QUrl &endereco)
 {
-    m_abrirEndereco(endereco);
+    if (!m_abrirEndereco(endereco))
+        notificador().mensagem(
+            QStringLiteral("Não foi possível abrir o endereço \"") + endereco.toString() +
+                QStringLiteral("\" no navegador.\rVerifique se há um navegador instalado."),
+            TipoMensagem::Aviso, ATENCAO);
 }
 
 // ---- buttons ----------------------------------------------------------------------------------------------

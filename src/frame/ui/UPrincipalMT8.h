@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QMainWindow>
+#include <QSize>
 #include <QStringList>
 #include <QUrl>
 
@@ -36,6 +37,8 @@ class TFrmPrincipalMT8 : public QMainWindow, public JanelaInicio
     // group bar), and the neutral address used when it is not set.
     static const QString CHAVE_SITE_FORNECEDOR;
     static const QString SITE_FORNECEDOR_PADRAO;
+    // The smallest screen the main window and its work areas are laid out for.
+    static constexpr QSize TAMANHO_MINIMO_TELA{1024, 600};
 
     // The data module (DM) must exist.
     explicit TFrmPrincipalMT8(QWidget *parent = nullptr);

@@ -42,13 +42,6 @@ QString comZeros(int n, int digitos)
     return QStringLiteral("%1").arg(n, digitos, 10, QLatin1Char('0'));
 }
 
-QString comSeparador(const QString &pasta)
-{
-    if (pasta.isEmpty() || pasta.endsWith(QLatin1Char('\\')) || pasta.endsWith(QLatin1Char('/')))
-        return pasta;
-    return pasta + QLatin1Char('\\');
-}
-
 } // namespace
 
 TFrmVisualiza::TFrmVisualiza(QWidget *parent) : QDialog(parent)
@@ -220,7 +213,7 @@ QString TFrmVisualiza::caminhoDoArquivo(const QString &nome) const
 
 void TFrmVisualiza::FormShow()
 {
-    edtLocal->setText(pastaReferencia());
+    edtLocal->setText(SistemaArquivos::caminhoExibido(pastaReferencia()));
     habilitarEdicao(false);
     BtnFiltrar->setEnabled(false);
     BtnGerarAssinatura->setVisible(false);
@@ -233,13 +226,13 @@ void TFrmVisualiza::ComboTIPOChange()
     if (ComboTIPO->currentText() == GERACAO_ARQUIVOS) {
         try {
             const ArquivoIni ini(arquivoIni());
-            edtLocal->setText(ini.lerTexto(SECAO_INI, CHAVE_ULTIMO_GERADO));
+            edtLocal->setText(SistemaArquivos::caminhoExibido(ini.lerTexto(SECAO_INI, CHAVE_ULTIMO_GERADO)));
         } catch (const ErroAplicacao &e) {
             notificador().mensagem(e.mensagem(), TipoMensagem::Erro);
             return;
         }
     } else {
-        edtLocal->setText(pastaReferencia());
+        edtLocal->setText(SistemaArquivos::caminhoExibido(pastaReferencia()));
     }
     if (!edtLocal->text().isEmpty())
         listarPasta();
@@ -249,7 +242,7 @@ void TFrmVisualiza::sbClick()
 {
     const QString escolhida = m_escolherPasta ? m_escolherPasta() : QString();
     if (!escolhida.isEmpty())
-        edtLocal->setText(comSeparador(QDir::toNativeSeparators(escolhida)));
+        edtLocal->setText(SistemaArquivos::pastaExibida(escolhida));
     listarPasta();
     if (edtLocal->text().isEmpty())
         return;
@@ -279,6 +272,13 @@ void TFrmVisualiza::edtLocalExit()
 
 void TFrmVisualiza::listarPasta()
 {
+    // A folder listed anew has no file chosen yet: the grid and the buttons of the file shown before go.
+    fecharCds();
+    habilitarEdicao(false);
+    BtnFiltrar->setEnabled(false);
+    BtnGerarAssinatura->setVisible(false);
+    LabAviso->setVisible(false);
+    memoFiltro->clear();
     Lista->clear();
     const QString pasta = SistemaArquivos::caminhoReal(edtLocal->text());
     FazEdicao = false;
@@ -470,7 +470,8 @@ void TFrmVisualiza::BtnGerarAssinaturaClick()
             QFile::remove(existente);
         QString motivo;
         if (!SistemaArquivos::gravarArquivoInteiro(lista, bytes, &motivo))
-            throw ErroAplicacao(QStringLiteral("Não foi possível gravar o arquivo \"%1\".\r%2").arg(lista, motivo));
+            throw ErroAplicacao(
+                QStringLiteral("Não foi possível gravar o arquivo \"%1\".\r%2").arg(lista, motivo));
     } catch (const ErroAplicacao &e) {
         notificador().mensagem(e.mensagem(), TipoMensagem::Erro);
         return;

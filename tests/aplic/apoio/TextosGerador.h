@@ -1,43 +1,48 @@
 #pragma once
 
+// Os registros e o log de um gerador como os testes os comparam: cada linha do conjunto de dados com os
+// campos separados por "|" e os nulos marcados; cada entrada do log como
+// "STATUS|REGISTRO|DESCRICAO|RESOLVER", com a pasta da carga trocada por "%PASTA%".
 #include "ExecutorGerador.h"
 #include "TabelaMemoria.h"
 
 #include <QString>
 #include <QStringList>
 
-// Textos com que os testes de geradores comparam o que saiu: as linhas de um conjunto de dados e o log.
+namespace TextosGerador
+{
 
-// O valor nulo nas linhas.
-inline const QString NULO_TEXTO = QStringLiteral("<nulo>");
+inline const QString NULO = QStringLiteral("<nulo>");
 
-// As linhas de um conjunto de dados, campo a campo separados por "|", com os nulos marcados.
-inline QStringList linhasTabela(const TabelaMemoria &t)
+inline QStringList linhas(const TabelaMemoria &t)
 {
     QStringList r;
     for (int i = 0; i < t.quantidade(); ++i) {
         QStringList campos;
         for (int c = 0; c < t.quantidadeCampos(); ++c)
-            campos << (t.nulo(i, c) ? NULO_TEXTO : t.texto(i, c));
+            campos << (t.nulo(i, c) ? NULO : t.texto(i, c));
         r << campos.join(QLatin1Char('|'));
     }
     return r;
 }
 
-// O log como "STATUS|REGISTRO|DESCRICAO|RESOLVER", com a pasta dada (a da carga) trocada por "%PASTA%".
-inline QStringList textoLogGerador(const QList<EntradaLog> &log, const QString &pasta = QString())
+inline QString textoEntrada(const EntradaLog &l, const QString &pasta)
+{
+    QString descricao = l.descricao;
+    if (!pasta.isEmpty())
+        descricao.replace(pasta, QStringLiteral("%PASTA%"));
+    return QStringLiteral("%1|%2|%3|%4").arg(l.status).arg(l.registro).arg(descricao, l.resolver);
+}
+
+inline QStringList textoLog(const QList<EntradaLog> &log, const QString &pasta = {})
 {
     QStringList r;
-    for (const EntradaLog &l : log) {
-        QString descricao = l.descricao;
-        if (!pasta.isEmpty())
-            descricao.replace(pasta, QStringLiteral("%PASTA%"));
-        r << QStringLiteral("%1|%2|%3|%4").arg(l.status).arg(l.registro).arg(descricao, l.resolver);
-    }
+    for (const EntradaLog &l : log)
+        r << textoEntrada(l, pasta);
     return r;
 }
 
-// Os campos de um layout como "nome:tipo:largura" (I para inteiro, com largura 0).
+// As colunas de um layout como "nome:tipo:largura" (I para inteiro, com largura 0; S para texto).
 inline QStringList descreverLayout(const LayoutArquivo *l)
 {
     QStringList r;
@@ -50,3 +55,5 @@ inline QStringList descreverLayout(const LayoutArquivo *l)
                  .arg(c.tipo == TipoCampo::Inteiro ? 0 : c.largura);
     return r;
 }
+
+} // namespace TextosGerador

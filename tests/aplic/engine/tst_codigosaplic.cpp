@@ -28,6 +28,8 @@ class TstCodigosAplic : public QObject
     void identificacao_data();
     void identificacao();
     void pdfAusenteEAdvertenciaEAchadoSemCaixa();
+    void identificadorResponsavel_data();
+    void identificadorResponsavel();
 };
 
 void TstCodigosAplic::unidade_data()
@@ -234,6 +236,60 @@ void TstCodigosAplic::pdfAusenteEAdvertenciaEAchadoSemCaixa()
     QCOMPARE(log[0].status, QStringLiteral("ADVERTENCIA"));
     QCOMPARE(log[0].descricao, QStringLiteral("Arquivo LEI_201701_00002.PDF não encontrado"));
     QCOMPARE(log[0].resolver, QStringLiteral("Coloque o PDF na pasta"));
+}
+
+void TstCodigosAplic::identificadorResponsavel_data()
+{
+    QTest::addColumn<QString>("bruto");
+    QTest::addColumn<QString>("tipoMensagem");
+    QTest::addColumn<bool>("semTela");
+    QTest::addColumn<QString>("formatado");
+    QTest::addColumn<QStringList>("log"); // STATUS|REGISTRO|DESCRICAO|RESOLVER
+
+    const QString cadastro = QStringLiteral(
+        "Entre no Menu Aplic > Lançamento Manual > Menu 11 - Responsável > Cadastro de Responsáveis.");
+    const QString patrimonio = QStringLiteral("Entre no Módulo Patrimonio > Menu 02-Tabela > Menu 02.05 - "
+                                              "Cadastro de Comissão. Veja qual matricula esta "
+                                              "cadastrada. Vá agora no Gerador TCE > Configurações > Lanç. "
+                                              "Manual > 11.00 Responsaveis > 11.01 Cadastro e "
+                                              "veja se o mesmo código se encontra cadastrado.");
+    // clang-format off
+    QTest::newRow("MAT123") << "MAT123" << "RESPONSAVEL" << false << "0000000123" << QStringList{};
+    QTest::newRow("MAT com brancos") << "MAT  45  " << "RESPONSAVEL" << false << "0000000045" << QStringList{};
+    QTest::newRow("MAT0") << "MAT0" << "RESPONSAVEL" << false << "" << QStringList{"ERRO|7|Matricula do Responsável não pode ser vazio.|" + cadastro};
+    QTest::newRow("MAT sozinho, patrimônio") << "MAT" << "PATRIMONIO" << false << "" << QStringList{"ERRO|7|Matricula do Responsável não pode ser vazio.|" + patrimonio};
+    QTest::newRow("MAT0 sem tela: texto acentuado") << "MAT0" << "RESPONSAVEL" << true << "" << QStringList{"ERRO|7|Matrícula do Responsável não pode ser vazio.|" + cadastro};
+    QTest::newRow("CPF0") << "CPF0" << "RESPONSAVEL" << false << "" << QStringList{"ERRO|7|CPF do Responsável não pode ser vazio.|" + cadastro};
+    QTest::newRow("CPF válido") << "CPF123.456.789-09" << "RESPONSAVEL" << false << "123.456.789-09" << QStringList{};
+    QTest::newRow("CPF só dígitos: inválido, formatado") << "CPF12345678909" << "RESPONSAVEL" << false << "123.456.789-09" << QStringList{"ERRO|7|CPF do Responsavel N.º: \"12345678909\" é Inválido|" + cadastro};
+    QTest::newRow("CPF com dígito errado, sem tela") << "CPF123.456.789-08" << "RESPONSAVEL" << true << "123.456.789-08" << QStringList{"ERRO|7|CPF do Responsável N.º: \"123.456.789-08\" é Inválido|" + cadastro};
+    QTest::newRow("CNPJ válido") << "CPF11.222.333/0001-81" << "RESPONSAVEL" << false << "11.222.333/0001-81" << QStringList{};
+    QTest::newRow("CNPJ inválido, patrimônio") << "CPF11.222.333/0001-80" << "PATRIMONIO" << false << "11.222.333/0001-80" << QStringList{"ERRO|7|CNPJ do Responsavel N.º: \"11.222.333/0001-80\" é Inválido|" + patrimonio};
+    QTest::newRow("código além do 43º caractere cortado") << "MAT" + QString(40, QLatin1Char(' ')) + "99" << "RESPONSAVEL" << false << "" << QStringList{"ERRO|7|Matricula do Responsável não pode ser vazio.|" + cadastro};
+    // clang-format on
+}
+
+void TstCodigosAplic::identificadorResponsavel()
+{
+    QFETCH(QString, bruto);
+    QFETCH(QString, tipoMensagem);
+    QFETCH(bool, semTela);
+    QFETCH(QString, formatado);
+    QFETCH(QStringList, log);
+
+    ExecutorGerador e(semTela ? PoliticaGeracao::semTela() : PoliticaGeracao::formulario());
+    QVERIFY2(e.pronto(), qPrintable(e.erro()));
+    QString resultado;
+    e.rodar(QStringLiteral("RESPONSAVEL.XML"), [&](ContextoGeracao &c) {
+        c.ArqXML = QStringLiteral("RESPONSAVEL.XML");
+        resultado = ValidarRESP_IdentificResponsavel(c.motor(), bruto, tipoMensagem, 7);
+    });
+    QCOMPARE(resultado, formatado);
+    QCOMPARE(formatarIdentificador(bruto), formatado);
+    QStringList obtido;
+    for (const EntradaLog &l : e.entradasLog())
+        obtido << QStringLiteral("%1|%2|%3|%4").arg(l.status).arg(l.registro).arg(l.descricao, l.resolver);
+    QCOMPARE(obtido, log);
 }
 
 QTEST_GUILESS_MAIN(TstCodigosAplic)

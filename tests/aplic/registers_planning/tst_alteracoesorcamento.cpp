@@ -142,11 +142,11 @@ void TstAlteracoesOrcamento::alteracaoLoa()
 
     const ResultadoGerador r = e.rodar(QStringLiteral("ALTERACAO_LOA.XML"), ALTERACAO_LOA);
     // Linhas empatadas na ordem da consulta (mesma classificação e lei) podem vir em qualquer ordem.
-    QStringList obtidos = linhasTabela(r.registros);
+    QStringList obtidos = TextosGerador::linhas(r.registros);
     obtidos.sort();
     registros.sort();
     QCOMPARE(obtidos, registros);
-    QCOMPARE(textoLogGerador(r.log), log);
+    QCOMPARE(TextosGerador::textoLog(r.log), log);
     QCOMPARE(r.gravado, gravado);
 }
 
@@ -164,8 +164,9 @@ void TstAlteracoesOrcamento::zerosADireita()
     e.contexto().CkZeroADireitaNoProjetoAtividade = QStringLiteral("S");
 
     const ResultadoGerador r = e.rodar(QStringLiteral("ALTERACAO_LOA.XML"), ALTERACAO_LOA);
-    QCOMPARE(linhasTabela(r.gravados), QStringList({"2017|01|020|20001|3|3|90|39|00|04|122|0004|10/01/"
-                                                    "2017|00005/2017|00010/2017|4|2|100.00|1|0|01|000001"}));
+    QCOMPARE(TextosGerador::linhas(r.gravados),
+             QStringList({"2017|01|020|20001|3|3|90|39|00|04|122|0004|10/01/"
+                          "2017|00005/2017|00010/2017|4|2|100.00|1|0|01|000001"}));
 }
 
 // Sem tela: as mensagens saem com código e assunto e os erros não impedem o arquivo.

@@ -97,11 +97,11 @@ void TstDecretos::decreto()
     QVERIFY2(preparar(e, linhas), qPrintable(e.erro()));
 
     const ResultadoGerador r = e.rodar(QStringLiteral("DECRETO.XML"), DECRETO);
-    QCOMPARE(linhasTabela(r.registros), registros);
-    QCOMPARE(textoLogGerador(r.log, e.contexto().pastaCarga()), log);
+    QCOMPARE(TextosGerador::linhas(r.registros), registros);
+    QCOMPARE(TextosGerador::textoLog(r.log, e.contexto().pastaCarga()), log);
     QCOMPARE(r.gravado, gravado);
     if (gravado)
-        QCOMPARE(linhasTabela(r.gravados), registros);
+        QCOMPARE(TextosGerador::linhas(r.gravados), registros);
 }
 
 // O PDF do decreto na pasta da carga, com o nome em outra caixa: nenhuma advertência.
@@ -157,7 +157,7 @@ void TstDecretos::autorizacaoPlanejamento()
 
     const ResultadoGerador r =
         e.rodar(QStringLiteral("AUTORIZACAO_ABERTURA_CREDITO.XML"), AUTORIZACAO_ABERTURA_CREDITO_PLANEJ);
-    QCOMPARE(linhasTabela(r.gravados), QStringList({"00001/2017|1|100000.00"}));
+    QCOMPARE(TextosGerador::linhas(r.gravados), QStringList({"00001/2017|1|100000.00"}));
     QVERIFY(r.log.isEmpty());
 
     // Sem parâmetros do orçamento, nada.
@@ -191,7 +191,7 @@ void TstDecretos::autorizacao()
 
     const ResultadoGerador r =
         e.rodar(QStringLiteral("AUTORIZACAO_ABERTURA_CREDITO.XML"), AUTORIZACAO_ABERTURA_CREDITO);
-    QCOMPARE(linhasTabela(r.registros), registros);
+    QCOMPARE(TextosGerador::linhas(r.registros), registros);
     QVERIFY(r.log.isEmpty());
     QCOMPARE(r.gravado, !registros.isEmpty());
 }

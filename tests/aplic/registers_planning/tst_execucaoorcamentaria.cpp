@@ -94,7 +94,7 @@ void TstExecucaoOrcamentaria::ugDespesa()
     e.contexto().Mes = mes;
 
     const ResultadoGerador r = e.rodar(QStringLiteral("UG_DESPESA.XML"), UG_DESPESA);
-    QStringList obtidos = linhasTabela(r.registros);
+    QStringList obtidos = TextosGerador::linhas(r.registros);
     obtidos.sort();
     QCOMPARE(obtidos, registros);
     QVERIFY(r.log.isEmpty());
@@ -137,7 +137,7 @@ void TstExecucaoOrcamentaria::cronograma()
     for (const QString &v : valores)
         esperados << QStringLiteral("01|002|04|122|0004|02001|3|3|90|39|00|") + v +
                          QStringLiteral("|1|0|01|000001");
-    QCOMPARE(linhasTabela(r.registros), esperados);
+    QCOMPARE(TextosGerador::linhas(r.registros), esperados);
     QVERIFY(r.log.isEmpty());
     QCOMPARE(r.gravado, !esperados.isEmpty());
 }
@@ -184,12 +184,12 @@ void TstExecucaoOrcamentaria::transferencia()
 
     const ResultadoGerador r =
         e.rodar(QStringLiteral("TRANSFERENCIA_FINANCEIRA_PRVST.XML"), TRANSFERENCIA_FINANCEIRA_PRVST);
-    QStringList obtidos = linhasTabela(r.registros);
+    QStringList obtidos = TextosGerador::linhas(r.registros);
     QStringList esperados = registros;
     obtidos.sort();
     esperados.sort();
     QCOMPARE(obtidos, esperados);
-    QCOMPARE(textoLogGerador(r.log), log);
+    QCOMPARE(TextosGerador::textoLog(r.log), log);
     QCOMPARE(r.gravado, gravado);
 }
 
@@ -208,7 +208,7 @@ void TstExecucaoOrcamentaria::transferenciaSemTela()
 
     ResultadoGerador r =
         e.rodar(QStringLiteral("TRANSFERENCIA_FINANCEIRA_PRVST.XML"), TRANSFERENCIA_FINANCEIRA_PRVST);
-    QCOMPARE(linhasTabela(r.gravados), QStringList({"1|2222222|30.00"}));
+    QCOMPARE(TextosGerador::linhas(r.gravados), QStringList({"1|2222222|30.00"}));
 
     QVERIFY2(preparar(e, {}), qPrintable(e.erro()));
     r = e.rodar(QStringLiteral("TRANSFERENCIA_FINANCEIRA_PRVST.XML"), TRANSFERENCIA_FINANCEIRA_PRVST);

@@ -73,7 +73,7 @@ void TstOrcamento::layouts()
     };
     // clang-format on
     for (const auto &[arquivo, campos] : esperados)
-        QCOMPARE(descreverLayout(e.dados().layout(arquivo)), campos);
+        QCOMPARE(TextosGerador::descreverLayout(e.dados().layout(arquivo)), campos);
 }
 
 void TstOrcamento::loa_data()
@@ -112,11 +112,11 @@ void TstOrcamento::loa()
     configurarCarga(e, tipo);
 
     const ResultadoGerador r = e.rodar(QStringLiteral("LOA.XML"), LOA);
-    QCOMPARE(linhasTabela(r.registros), registros);
-    QCOMPARE(textoLogGerador(r.log), log);
+    QCOMPARE(TextosGerador::linhas(r.registros), registros);
+    QCOMPARE(TextosGerador::textoLog(r.log), log);
     QCOMPARE(r.gravado, gravado);
     if (gravado)
-        QCOMPARE(linhasTabela(r.gravados), registros);
+        QCOMPARE(TextosGerador::linhas(r.gravados), registros);
 }
 
 // Todas as entidades do município, qualquer que seja a escolhida, também as sem orçamento.
@@ -132,7 +132,7 @@ void TstOrcamento::loaUgDetalhe()
     e.contexto().Entidade = QStringLiteral("2");
 
     const ResultadoGerador r = e.rodar(QStringLiteral("LOA_UG_DETALHE.XML"), LOA_UG_DETALHE);
-    QCOMPARE(linhasTabela(r.gravados),
+    QCOMPARE(TextosGerador::linhas(r.gravados),
              QStringList({"2017|1111111|1000.10|900.00", "2017|2222222|0.00|0.00"}));
     QVERIFY(r.log.isEmpty());
 }
@@ -182,7 +182,7 @@ void TstOrcamento::dotacao()
     e.contexto().CkZeroADireitaNoProjetoAtividade = opcoes.mid(1, 1);
 
     const ResultadoGerador r = e.rodar(QStringLiteral("DOTACAO.XML"), DOTACAO);
-    QCOMPARE(linhasTabela(r.registros), registros);
+    QCOMPARE(TextosGerador::linhas(r.registros), registros);
     QVERIFY(r.log.isEmpty());
     QCOMPARE(r.gravado, !registros.isEmpty());
 }

@@ -9,6 +9,9 @@
 #include "Notificador.h"
 
 #include <QDialog>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
@@ -40,6 +43,27 @@ class TstAplicacao : public QObject
         definirNotificador(&m_notificador);
     }
     void cleanup() { definirNotificador(nullptr); }
+
+    // Qt's own dialogs speak Portuguese; every window carries the program's name and icon.
+    void portuguesNomeEIcone()
+    {
+        QDialogButtonBox botoes(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Close);
+        QCOMPARE(botoes.button(QDialogButtonBox::Cancel)->text(), QStringLiteral("Cancelar"));
+        QCOMPARE(botoes.button(QDialogButtonBox::Close)->text(), QStringLiteral("Fechar"));
+        QFileDialog pasta(nullptr, QStringLiteral("Selecione onde o Arquivo será Gerado"));
+        pasta.setOption(QFileDialog::DontUseNativeDialog);
+        QStringList legendas;
+        for (const QPushButton *b : pasta.findChildren<QPushButton *>())
+            legendas << b->text();
+        QVERIFY2(legendas.contains(QStringLiteral("Cancelar")), qPrintable(legendas.join(QLatin1Char(','))));
+        QCOMPARE(QLocale().name(), QStringLiteral("pt_BR"));
+
+        QCOMPARE(QCoreApplication::applicationName(), Aplicacao::NOME);
+        const QImage icone = Aplicacao::iconePrograma().pixmap(32).toImage();
+        QCOMPARE(QApplication::windowIcon().pixmap(32).toImage(), icone);
+        QDialog dialogo;
+        QCOMPARE(dialogo.windowIcon().pixmap(32).toImage(), icone);
+    }
 
     void excecaoDeEventoVaiAoTratador()
     {

@@ -242,6 +242,29 @@ class TstEntidade : public QObject
         QCOMPARE(coluna(campo, 1), texto.isEmpty() ? QStringLiteral("<null>") : e->text());
     }
 
+    // After the warning the focus is back on the wrong CPF; "Cancelar" drops it without warning again.
+    void cancelarDepoisDeCpfErrado()
+    {
+        TFrmEntidade f;
+        mostrar(f);
+        f.BtnAlterar->click();
+        QLineEdit *e = f.campo(QStringLiteral("CPF_AUTORID"));
+        f.PageControl1->setCurrentWidget(e->parentWidget());
+        e->setText(QStringLiteral("123.456.789-00"));
+        e->setFocus();
+        f.campo(QStringLiteral("CGC"))->setFocus();
+        QApplication::processEvents();
+        QCOMPARE(m_amb.mensagens(), QStringList{QStringLiteral("Campo CPF DA AUTORIDADE Inválido!")});
+        QCOMPARE(QApplication::focusWidget(), e);
+
+        QCOMPARE(f.BtnFechar->text(), QStringLiteral("Cancelar"));
+        QTest::mouseClick(f.BtnFechar, Qt::LeftButton);
+        QApplication::processEvents();
+        QVERIFY(m_amb.mensagens().isEmpty());
+        QCOMPARE(f.edicao()->estado(), FormEdicao::Estado::Consulta);
+        QCOMPARE(f.BtnFechar->text(), QStringLiteral("Fechar"));
+    }
+
     void cpfNaoConferidoEmConsulta()
     {
         TFrmEntidade f;

@@ -58,6 +58,7 @@ class TstJanelasPequenas : public QObject
     void aguardeMostraBarraConformeMaximo_data();
     void aguardeMostraBarraConformeMaximo();
     void notificadorAguarde();
+    void aguardeSaiDaFrenteDosDialogos();
     void noticias();
 };
 
@@ -180,6 +181,67 @@ void TstJanelasPequenas::notificadorAguarde()
     n.aguarde(QString());
     QVERIFY(frmAguardeVista);
     delete frmAguardeVista;
+}
+
+void TstJanelasPequenas::aguardeSaiDaFrenteDosDialogos()
+{
+    // A form that is already open (the one that shows the notice) stays under it.
+    QDialog formulario;
+    formulario.setModal(true);
+    formulario.show();
+    NotificadorTelas n;
+    n.aguarde(QStringLiteral("Aguarde..."));
+    QVERIFY(frmAguardeVista && frmAguardeVista->isVisible());
+    QVERIFY(!(frmAguardeVista->windowFlags() & Qt::WindowStaysOnTopHint));
+
+    // A message box: the notice is away while it is open (also when asked for again meanwhile) and back
+    // after it.
+    bool visivelNaMensagem = true;
+    bool visivelAoPedirDeNovo = true;
+    QTimer::singleShot(0, [&] {
+        QWidget *caixa = QApplication::activeModalWidget();
+        visivelNaMensagem = frmAguardeVista->isVisible() || !frmAguardeVista->afastado();
+        n.aguarde(QStringLiteral("Aguarde..."));
+        visivelAoPedirDeNovo = frmAguardeVista->isVisible();
+        if (caixa)
+            caixa->close();
+    });
+    n.mensagem(QStringLiteral("Arquivos Gerados com Sucesso!"), TipoMensagem::Informacao,
+               QStringLiteral("OK"));
+    QVERIFY(!visivelNaMensagem);
+    QVERIFY(!visivelAoPedirDeNovo);
+    QVERIFY(frmAguardeVista->isVisible());
+
+    // A dialog of its own (the folder choice of a pre-check), opened from inside another one.
+    bool visivelNoDialogo = true;
+    bool visivelNoSegundo = true;
+    bool visivelAoVoltar = true;
+    QDialog pasta;
+    QDialog segundo;
+    QTimer::singleShot(0, [&] {
+        visivelNoDialogo = frmAguardeVista->isVisible();
+        QTimer::singleShot(0, [&] {
+            visivelNoSegundo = frmAguardeVista->isVisible();
+            segundo.reject();
+        });
+        segundo.exec();
+        visivelAoVoltar = frmAguardeVista->isVisible();
+        pasta.reject();
+    });
+    pasta.exec();
+    QVERIFY(!visivelNoDialogo);
+    QVERIFY(!visivelNoSegundo);
+    QVERIFY(!visivelAoVoltar);
+    QVERIFY(frmAguardeVista->isVisible());
+
+    // Freed by its caller while a dialog is open: nothing is left behind.
+    QDialog ultimo;
+    QTimer::singleShot(0, [&] {
+        n.aguarde(QString());
+        ultimo.reject();
+    });
+    ultimo.exec();
+    QVERIFY(!frmAguardeVista);
 }
 
 void TstJanelasPequenas::noticias()

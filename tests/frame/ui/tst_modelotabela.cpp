@@ -13,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QSpinBox>
 #include <QTest>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 namespace
@@ -28,6 +29,22 @@ TabelaMemoria tabelaExemplo()
     t.acrescentar({3, QStringLiteral("GAMA"), QVariant(), QVariant()});
     t.mesclarAlteracoes();
     return t;
+}
+
+// "texto:15", "memo", "inteiro", "decimal:15", "data": a field named CAMPO of that kind.
+DefCampo campoDoCaso(const QString &tipo)
+{
+    const QString nome = QStringLiteral("CAMPO");
+    const int largura = tipo.section(QLatin1Char(':'), 1).toInt();
+    if (tipo.startsWith(QLatin1String("texto")))
+        return DefCampo::texto(nome, largura);
+    if (tipo == QLatin1String("memo"))
+        return DefCampo::memo(nome);
+    if (tipo == QLatin1String("inteiro"))
+        return DefCampo::inteiro(nome);
+    if (tipo.startsWith(QLatin1String("decimal")))
+        return DefCampo::decimal(nome, largura, 2);
+    return DefCampo::data(nome);
 }
 
 QStringList coluna(const ModeloTabela &m, int c)
@@ -60,6 +77,10 @@ class TstModeloTabela : public QObject
     void ordenaPeloTituloDaGrade();
     void gradeSegueOCursorDaTabela();
     void gradeEncerraEdicao();
+    void larguraDasColunas_data();
+    void larguraDasColunas();
+    void colunasAcompanhamAsLinhas();
+    void dicaDoTextoCortado();
     void navegacaoTeclado();
 };
 
@@ -327,6 +348,148 @@ void TstModeloTabela::ordenaPeloTituloDaGrade()
     grade.definirOrdenarPeloTitulo(false);
     QTest::mouseClick(titulo->viewport(), Qt::LeftButton, {}, centro);
     QCOMPARE(coluna(m, 1), (QStringList{"GAMA", "BETA", "ALFA"}));
+}
+
+void TstModeloTabela::larguraDasColunas_data()
+{
+    QTest::addColumn<QString>("tipo");
+    QTest::addColumn<QString>("titulo");
+    QTest::addColumn<QVariantList>("valores");
+    // "conteudo": every value fits; "maximo": the widest column, the text cut; "N caracteres": the declared
+    // width of an empty table (at least N digits); "titulo": the title's width.
+    QTest::addColumn<QString>("esperado");
+    const QString longo =
+        QStringLiteral("DESPESA LIQUIDADA SEM EMPENHO CORRESPONDENTE NO PERIODO INFORMADO ").repeated(3);
+    // clang-format off
+    QTest::newRow("código de receita") << "texto:15" << "ESPRC_CODIGO" << QVariantList{"1.1.1.2.02.00.00", "9.7.1.1"} << "conteudo";
+    QTest::newRow("nome do cadastro") << "texto:50" << "Nome" << QVariantList{"CONSTRUTORA VALE DO ARAGUAIA LTDA", "ANA"} << "conteudo";
+    QTest::newRow("inscrição") << "texto:18" << "Identificação" << QVariantList{"12.345.678/0001-90"} << "conteudo";
+    QTest::newRow("inteiro") << "inteiro" << "N" << QVariantList{1234567890} << "conteudo";
+    QTest::newRow("valor") << "decimal:15" << "VALOR" << QVariantList{"-1234567890123.45"} << "conteudo";
+    QTest::newRow("data") << "data" << "D" << QVariantList{QDate(2017, 12, 31)} << "conteudo";
+    QTest::newRow("descrição longa") << "texto:255" << "Descrição do Erro / Advertência" << QVariantList{longo} << "maximo";
+    QTest::newRow("memo") << "memo" << "Histórico" << QVariantList{longo} << "maximo";
+    QTest::newRow("título mais largo") << "texto:1" << "Já Enviado para o Tribunal" << QVariantList{"S", "N"} << "titulo";
+    QTest::newRow("vazia: largura declarada") << "texto:12" << "C" << QVariantList{} << "12 caracteres";
+    QTest::newRow("vazia: data") << "data" << "D" << QVariantList{} << "10 caracteres";
+    QTest::newRow("vazia: declarada acima do máximo") << "texto:200" << "NOME" << QVariantList{} << "maximo";
+    // clang-format on
+}
+
+void TstModeloTabela::larguraDasColunas()
+{
+    QFETCH(QString, tipo);
+    QFETCH(QString, titulo);
+    QFETCH(QVariantList, valores);
+    QFETCH(QString, esperado);
+
+    // The column under test and a last one, which stretches.
+    TabelaMemoria t({campoDoCaso(tipo), DefCampo::texto(QStringLiteral("FIM"), 1)});
+    for (const QVariant &v : valores)
+        t.acrescentar({v, QStringLiteral("X")});
+    t.mesclarAlteracoes();
+    ModeloTabela m(&t, this);
+    m.definirColunas({{QStringLiteral("CAMPO"), titulo}, {QStringLiteral("FIM")}});
+    GradeDados grade;
+    grade.resize(1600, 300);
+    grade.definirModelo(&m);
+
+    const QFontMetrics fm(grade.font());
+    const int digito = fm.horizontalAdvance(QLatin1Char('0'));
+    const int maximo = GradeDados::LARGURA_MAXIMA * digito;
+    const int largura = grade.columnWidth(0);
+    if (esperado == QLatin1String("conteudo")) {
+        for (int r = 0; r < m.rowCount(); ++r) {
+            const QString texto = m.textoCelula(r, 0);
+            QVERIFY2(largura >= fm.horizontalAdvance(texto), qPrintable(texto));
+            QVERIFY2(!GradeDados::textoCortado(&grade, m.index(r, 0)), qPrintable(texto));
+        }
+        QVERIFY(largura <= maximo);
+    } else if (esperado == QLatin1String("maximo")) {
+        QCOMPARE(largura, maximo);
+        if (m.rowCount() > 0)
+            QVERIFY(GradeDados::textoCortado(&grade, m.index(0, 0)));
+    } else if (esperado == QLatin1String("titulo")) {
+        QCOMPARE(largura, grade.horizontalHeader()->sectionSizeHint(0));
+        QVERIFY(largura >= fm.horizontalAdvance(titulo));
+    } else {
+        const int caracteres = esperado.section(QLatin1Char(' '), 0, 0).toInt();
+        QVERIFY2(largura >= caracteres * digito, qPrintable(QString::number(largura)));
+        QVERIFY(largura < maximo);
+    }
+}
+
+void TstModeloTabela::colunasAcompanhamAsLinhas()
+{
+    TabelaMemoria t({DefCampo::texto(QStringLiteral("CODIGO"), 30),
+                     DefCampo::texto(QStringLiteral("NOME"), 80), DefCampo::texto(QStringLiteral("FIM"), 1)});
+    t.acrescentar({QStringLiteral("1"), QStringLiteral("ANA"), QStringLiteral("X")});
+    t.mesclarAlteracoes();
+    ModeloTabela m(&t, this);
+    GradeDados grade;
+    grade.resize(900, 300);
+    grade.definirModelo(&m);
+    grade.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&grade));
+    const QFontMetrics fm(grade.font());
+
+    // The last column fills what the others leave.
+    QHeaderView *titulos = grade.horizontalHeader();
+    QCOMPARE(titulos->length(), grade.viewport()->width());
+
+    // A wider value arriving in the same table widens its column, and sorting keeps it.
+    const QString largo = QStringLiteral("CÓDIGO 0001.0002.0003");
+    m.mudarMantendoLinhas([&] { t.definir(0, 0, largo); });
+    m.recarregar();
+    QVERIFY(grade.columnWidth(0) >= fm.horizontalAdvance(largo));
+    const int larguraCodigo = grade.columnWidth(0);
+
+    // The user's width stays through a sort and new rows.
+    titulos->resizeSection(1, 60);
+    ORDENA_GRID(&m, 0);
+    t.acrescentar(
+        {QStringLiteral("2"), QStringLiteral("NOME BEM MAIS COMPRIDO QUE O ANTERIOR"), QStringLiteral("X")});
+    m.recarregar();
+    QCOMPARE(grade.columnWidth(1), 60);
+    QCOMPARE(grade.columnWidth(0), larguraCodigo);
+
+    // Another table starts the widths again.
+    TabelaMemoria outra({DefCampo::texto(QStringLiteral("CODIGO"), 2),
+                         DefCampo::texto(QStringLiteral("NOME"), 80),
+                         DefCampo::texto(QStringLiteral("FIM"), 1)});
+    outra.acrescentar(
+        {QStringLiteral("1"), QStringLiteral("NOME BEM MAIS COMPRIDO QUE O ANTERIOR"), QStringLiteral("X")});
+    m.definirTabela(&outra);
+    QVERIFY(grade.columnWidth(1) >=
+            fm.horizontalAdvance(QStringLiteral("NOME BEM MAIS COMPRIDO QUE O ANTERIOR")));
+    QVERIFY(grade.columnWidth(0) < larguraCodigo);
+    m.definirTabela(nullptr);
+}
+
+void TstModeloTabela::dicaDoTextoCortado()
+{
+    const QString longo = QStringLiteral("HISTÓRICO DO LANÇAMENTO ").repeated(10).trimmed();
+    TabelaMemoria t({DefCampo::texto(QStringLiteral("CODIGO"), 10), DefCampo::memo(QStringLiteral("HISTO")),
+                     DefCampo::texto(QStringLiteral("FIM"), 1)});
+    t.acrescentar({QStringLiteral("001"), longo, QStringLiteral("X")});
+    t.mesclarAlteracoes();
+    ModeloTabela m(&t, this);
+    GradeDados grade;
+    grade.resize(1600, 200);
+    grade.definirModelo(&m);
+    grade.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&grade));
+
+    const auto dica = [&](int coluna) {
+        const QRect r = grade.visualRect(m.index(0, coluna));
+        QHelpEvent e(QEvent::ToolTip, r.center(), grade.viewport()->mapToGlobal(r.center()));
+        QCoreApplication::sendEvent(grade.viewport(), &e);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    };
+    // A text that fits needs no tip; the cut one is shown whole.
+    QCOMPARE(dica(0), QString());
+    QCOMPARE(dica(1), longo);
+    QToolTip::hideText();
 }
 
 void TstModeloTabela::gradeSegueOCursorDaTabela()

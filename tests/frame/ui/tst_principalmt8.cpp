@@ -3,6 +3,7 @@
 // work areas and dialogs open and are freed, sibling programs and web pages are asked for, and a failed
 // check closes the window.
 
+#include "Aplicacao.h"
 #include "ApoioBanco.h"
 #include "BarraGrupos.h"
 #include "BaseDados.h"
@@ -11,6 +12,7 @@
 #include "InicioSistema.h"
 #include "Notificador.h"
 #include "PacoteDados.h"
+#include "PainelStatus.h"
 #include "SistemaArquivos.h"
 #include "UPrincipalMT8.h"
 
@@ -23,9 +25,12 @@
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 namespace
 {
@@ -380,6 +385,95 @@ class TstPrincipalMT8 : public QObject
                                            QUrl(TFrmPrincipalMT8::SITE_FORNECEDOR_PADRAO)}));
         QCOMPARE(janela.findChild<QLabel *>(QStringLiteral("LblFornecedor1"))->cursor().shape(),
                  Qt::PointingHandCursor);
+    }
+
+    // The site cannot be opened (no browser): the user is told so.
+    void enderecoSemNavegador()
+    {
+        TFrmPrincipalMT8 &janela = criarJanela();
+        janela.definirAbridorEndereco([](const QUrl &) { return false; });
+        mostrar();
+        botao("AdvSmoothButton2")->click();
+        QCOMPARE(m_notificador.textos(),
+                 QStringList({QStringLiteral("Não foi possível abrir o endereço \"") +
+                              TFrmPrincipalMT8::ENDERECO_PORTAL_TCE +
+                              QStringLiteral("\" no navegador.\rVerifique se há um navegador instalado.")}));
+    }
+
+    // At 1024×600, not maximised: the status panes give way without covering each other, opening a group
+    // does not make the window grow, a work area taller than its room scrolls to its buttons, and the work
+    // area carries the program's icon.
+    void telaPequena()
+    {
+        TFrmPrincipalMT8 &janela = criarJanela();
+        QPointer<QWidget> gerador;
+        janela.registrarFilho(QStringLiteral("TFrmAplic2017"), [&gerador] {
+            auto *f = new QWidget;
+            auto *l = new QVBoxLayout(f);
+            auto *alto = new QWidget(f);
+            alto->setMinimumHeight(900);
+            l->addWidget(alto);
+            auto *b = new QPushButton(QStringLiteral("Iniciar Geração"), f);
+            b->setObjectName(QStringLiteral("BtnConfirma"));
+            l->addWidget(b);
+            return gerador = f;
+        });
+        mostrar();
+        janela.setWindowState(Qt::WindowNoState);
+        QCoreApplication::processEvents();
+        // Restored, it keeps a size to work in (the offscreen screen is 800×600).
+        QVERIFY2(janela.width() >= 800 && janela.height() >= 600,
+                 qPrintable(QStringLiteral("%1x%2").arg(janela.width()).arg(janela.height())));
+
+        const QSize tela = TFrmPrincipalMT8::TAMANHO_MINIMO_TELA;
+        janela.resize(tela);
+        const QString longo =
+            QStringLiteral("PREFEITURA MUNICIPAL DE SANTO ANTÔNIO DO LEVERGER - ESTADO DE MATO GROSSO");
+        janela.definirNomeCliente(longo);
+        QCoreApplication::processEvents();
+        QCOMPARE(janela.size(), tela);
+        QVERIFY(janela.minimumSizeHint().width() <= tela.width());
+
+        // The panes stand side by side, the client's name cut and whole in its tool tip.
+        QWidget *anterior = nullptr;
+        for (QWidget *painel :
+             janela.statusBar()->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (!painel->isVisible() || painel->width() == 0)
+                continue;
+            if (anterior)
+                QVERIFY2(anterior->geometry().right() < painel->geometry().left(),
+                         qPrintable(anterior->objectName() + QLatin1Char('/') + painel->objectName()));
+            anterior = painel;
+        }
+        auto *nome = janela.findChild<PainelStatus *>(QStringLiteral("NomeCliente"));
+        QVERIFY(nome);
+        janela.grab();
+        QVERIFY(nome->textoMostrado() != longo);
+        QCOMPARE(nome->toolTip(), longo);
+
+        // The longest group open: the window keeps its size.
+        GrupoBarra *configuracoes = janela.barraGrupos()->grupos().at(1);
+        configuracoes->cabecalho()->click();
+        QCoreApplication::processEvents();
+        QVERIFY(configuracoes->aberto());
+        QCOMPARE(janela.size(), tela);
+        QVERIFY(janela.minimumSizeHint().height() <= tela.height());
+
+        // A work area taller than its room scrolls down to its buttons.
+        botao("BtnGerar")->click();
+        QCoreApplication::processEvents();
+        QVERIFY(gerador);
+        QMdiArea *area = janela.areaTrabalho();
+        QScrollBar *barra = area->verticalScrollBar();
+        QVERIFY(barra->maximum() > 0);
+        barra->setValue(barra->maximum());
+        QCoreApplication::processEvents();
+        const auto *confirma = gerador->findChild<QPushButton *>(QStringLiteral("BtnConfirma"));
+        const QRect onde(confirma->mapTo(area->viewport(), QPoint(0, 0)), confirma->size());
+        QVERIFY2(area->viewport()->rect().contains(onde),
+                 qPrintable(QStringLiteral("%1,%2").arg(onde.top()).arg(onde.bottom())));
+        QCOMPARE(janela.filhoAtivo()->windowIcon().pixmap(16).toImage(),
+                 Aplicacao::iconePrograma().pixmap(16).toImage());
     }
 
     void impressaoDoLog()

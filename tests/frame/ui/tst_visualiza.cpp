@@ -363,6 +363,39 @@ class TstVisualiza : public QObject
         QCOMPARE(conteudo(lista), "MOVIMENTO_MATERIAL.XML;" + md5Novo + "\r\n");
     }
 
+    // Switching the kind of folder leaves no file of the other folder open; the load folder, written by the
+    // generator with "\\" after its name, is shown with the host's separators and is left as it is stored.
+    void trocaDeTipoFechaOArquivo()
+    {
+        const QString ini = CaminhoDB(QStringLiteral("D")) + QStringLiteral("TCEMTPARAM.INI");
+        QString gravada = m_carga;
+        gravada.chop(1);
+        gravada += QLatin1Char('\\');
+        {
+            ArquivoIni a(ini);
+            a.gravarTexto(QStringLiteral("TCEMT"), QStringLiteral("ULTIMOCAMINHOGERADO"), gravada);
+            a.salvar();
+        }
+        TFrmVisualiza f;
+        f.FormShow();
+        f.abrirArquivo(QStringLiteral("MATERIAIS.XML"));
+        QVERIFY(f.cdsAberto());
+        QVERIFY(f.BtnSalvar->isEnabled());
+
+        f.ComboTIPO->setCurrentText(TFrmVisualiza::GERACAO_ARQUIVOS);
+        f.ComboTIPOChange();
+        QCOMPARE(f.edtLocal->text(), QDir::toNativeSeparators(m_carga));
+        QCOMPARE(f.Lista->count(), 2);
+        QVERIFY(!f.cdsAberto());
+        QCOMPARE(f.modelo()->rowCount(), 0);
+        QVERIFY(!f.BtnSalvar->isEnabled() && !f.BtnInserir->isEnabled() && !f.BtnExcluir->isEnabled());
+        QVERIFY(!f.BtnFiltrar->isEnabled());
+        QVERIFY(f.BtnGerarAssinatura->isHidden());
+        QCOMPARE(f.Painel[1]->text(), QStringLiteral("   Foi encontrado 000000 Registro(s)"));
+        QCOMPARE(ArquivoIni(ini).lerTexto(QStringLiteral("TCEMT"), QStringLiteral("ULTIMOCAMINHOGERADO")),
+                 gravada);
+    }
+
     // "GERAÇÃO DOS ARQUIVOS" shows the last load folder; the folder button remembers its choice.
     void pastasLembradas()
     {
@@ -390,7 +423,8 @@ class TstVisualiza : public QObject
         QVERIFY(QDir().mkpath(escolhida));
         f.definirEscolhaPasta([escolhida] { return escolhida; });
         f.sbClick();
-        const QString esperado = QDir::toNativeSeparators(escolhida) + QLatin1Char('\\');
+        // Shown (and remembered) with the host's separator at the end: no "\\" on Linux.
+        const QString esperado = QDir::toNativeSeparators(escolhida) + QDir::separator();
         QCOMPARE(f.edtLocal->text(), esperado);
         QCOMPARE(f.Lista->count(), 0);
         const ArquivoIni lido(ini);

@@ -9,6 +9,7 @@
 #include "LogGeracao.h"
 #include "ModeloTabela.h"
 #include "Notificador.h"
+#include "PainelStatus.h"
 #include "RegistroGeradores.h"
 #include "RelLog.h"
 #include "SistemaArquivos.h"
@@ -46,6 +47,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+using SistemaArquivos::caminhoExibido;
 using SistemaArquivos::caminhoReal;
 using SistemaArquivos::juntar;
 
@@ -87,6 +89,10 @@ TFrmAplic2017::TFrmAplic2017(TDMAplic2017 &dados, RegistroGeradores &registro, Q
     m_execucao->definirTela(this);
     imprimirLog = [this] { imprimirLogGeracao(this); };
     mostrarLicitacoes = [](TFrmLicitTemp &d) { return d.exec(); };
+    escolherPastaSaida = [this](const QString &atual) {
+        return QFileDialog::getExistingDirectory(this, QStringLiteral("Selecione onde o Arquivo será Gerado"),
+                                                 atual);
+    };
     montarTela();
 }
 
@@ -254,23 +260,25 @@ QWidget *TFrmAplic2017::montarAbaGeracao()
         c->setChecked(marcada);
         lo->addWidget(c, lin, col);
     };
+    // Two columns, so that the file list keeps its room on a small screen; the developer's options come
+    // below.
     caixa(CkReg, "CkReg", QStringLiteral("Gerar Arquivos sem Registros"), false, 0, 0);
     caixa(CheckAssinatura, "CheckAssinatura", QStringLiteral("Gerar Assinatura Digital no Final da Geração"),
           true, 1, 0);
     caixa(CheckData31, "CheckData31",
-          QStringLiteral("Gerar Datas do Lançto. do Diario p/ o Final do Periodo"), true, 2, 0);
+          QStringLiteral("Gerar Datas do Lançto. do Diario p/ o Final do Periodo"), true, 1, 1);
     CheckData31->setToolTip(QStringLiteral(
         "Se checado, troca a data original do lançamento para a data final do Periodo gerado.\n"
         "Afeta os arquivos LANCAMENTO_CONTABIL_DIARIO_TCE e MOVIMENTO_CONTA_CONTABIL_TCEMT."));
-    caixa(CheckFazComErros, "CheckFazComErros", QStringLiteral("Fazer XMLs mesmo com Erros ? "), false, 0, 1);
+    caixa(CheckFazComErros, "CheckFazComErros", QStringLiteral("Fazer XMLs mesmo com Erros ? "), false, 2, 0);
     CheckFazComErros->setVisible(false);
-    caixa(CheckFonteRecurso, "CheckFonteRecurso", QStringLiteral("Validar Fonte de Recurso? "), true, 1, 1);
+    caixa(CheckFonteRecurso, "CheckFonteRecurso", QStringLiteral("Validar Fonte de Recurso? "), true, 2, 1);
     CheckFonteRecurso->setVisible(false);
     caixa(CheckIgnoraRecDes, "CheckIgnoraRecDes", QStringLiteral("Ignorar Verificação Receita x Despesa"),
-          true, 2, 1);
+          true, 3, 0);
     CheckIgnoraRecDes->setVisible(false);
     caixa(CheckDemonstraTotais, "CheckDemonstraTotais",
-          QStringLiteral("Visualizar totalizações durante a geração"), false, 3, 0);
+          QStringLiteral("Visualizar totalizações durante a geração"), false, 0, 1);
     l->addWidget(opcoes);
 
     LstArqs = new QTreeWidget(aba);
@@ -279,6 +287,9 @@ QWidget *TFrmAplic2017::montarAbaGeracao()
     LstArqs->setHeaderLabels({QStringLiteral("Arquivo"), QStringLiteral("Tipo de Arquivo"),
                               QStringLiteral("Registros"), QStringLiteral("Data"), QStringLiteral("Tamanho"),
                               QStringLiteral("Status"), QString()});
+    // Sized as the grids are: by title and content, widening as the run fills the rows.
+    GradeDados::dicasDeTextoCortado(LstArqs);
+    GradeDados::ajustarColunas(LstArqs, LstArqs->header());
     l->addWidget(LstArqs, 1);
 
     auto *legenda = new QHBoxLayout;
@@ -301,11 +312,12 @@ QWidget *TFrmAplic2017::montarAbaGeracao()
     legenda->addWidget(LabContaDuplicada);
     l->addLayout(legenda);
 
-    LabTotal = new QLabel(aba);
+    // Captions that cut a long text rather than push the bars.
+    LabTotal = new PainelStatus(10, aba);
     LabTotal->setObjectName(QStringLiteral("LabTotal"));
     ProgTotal = new QProgressBar(aba);
     ProgTotal->setObjectName(QStringLiteral("ProgTotal"));
-    LabParcial = new QLabel(aba);
+    LabParcial = new PainelStatus(10, aba);
     LabParcial->setObjectName(QStringLiteral("LabParcial"));
     ProgParcial = new QProgressBar(aba);
     ProgParcial->setObjectName(QStringLiteral("ProgParcial"));
@@ -313,10 +325,18 @@ QWidget *TFrmAplic2017::montarAbaGeracao()
         p->setRange(0, 1);
         p->setValue(0);
     }
-    l->addWidget(LabTotal);
-    l->addWidget(ProgTotal);
-    l->addWidget(LabParcial);
-    l->addWidget(ProgParcial);
+    // Each caption beside its bar, wide enough for the longest file name so that the bars stay still.
+    auto *progresso = new QGridLayout;
+    const int larguraRotulo = LabParcial->fontMetrics().horizontalAdvance(
+        QStringLiteral("Finalizado o Arquivo => ") + QString(30, u'0'));
+    LabTotal->setFixedWidth(larguraRotulo);
+    LabParcial->setFixedWidth(larguraRotulo);
+    progresso->addWidget(LabTotal, 0, 0);
+    progresso->addWidget(ProgTotal, 0, 1);
+    progresso->addWidget(LabParcial, 1, 0);
+    progresso->addWidget(ProgParcial, 1, 1);
+    progresso->setColumnStretch(1, 1);
+    l->addLayout(progresso);
     return aba;
 }
 
@@ -467,11 +487,23 @@ void TFrmAplic2017::preencherEntidades()
     Cbent->setCurrentIndex(Cbent->count() > 0 ? 0 : -1);
 }
 
+void TFrmAplic2017::mostrarPastaSaida(const QString &pasta)
+{
+    m_pastaGuardada = pasta;
+    m_pastaMostrada = caminhoExibido(pasta);
+    EdtLocal->setText(m_pastaMostrada);
+}
+
+QString TFrmAplic2017::pastaSaida() const
+{
+    return EdtLocal->text() == m_pastaMostrada ? m_pastaGuardada : EdtLocal->text();
+}
+
 void TFrmAplic2017::lerINI()
 {
     try {
         ArquivoIni ini(arquivoIni());
-        EdtLocal->setText(ini.lerTexto(SECAO_INI, QStringLiteral("CAMINHO")));
+        mostrarPastaSaida(ini.lerTexto(SECAO_INI, QStringLiteral("CAMINHO")));
         const int tipo = ini.lerInteiro(SECAO_INI, QStringLiteral("TIPOARQUIVO"), 2);
         ComboTIPO->setCurrentIndex(tipoCargaValido(tipo) ? tipo : -1);
         CheckData31->setChecked(ini.lerBool(SECAO_INI, QStringLiteral("CHECKDATA_31"), true));
@@ -546,12 +578,11 @@ void TFrmAplic2017::CheckIgnoradosClick()
 void TFrmAplic2017::btnAbreClick()
 {
     const QString atual = EdtLocal->text();
-    const QString escolhida =
-        QFileDialog::getExistingDirectory(this, QStringLiteral("Selecione onde o Arquivo será Gerado"),
-                                          atual.isEmpty() ? QString() : caminhoReal(atual));
+    const QString escolhida = escolherPastaSaida(atual.isEmpty() ? QString() : caminhoReal(atual));
     if (escolhida.isEmpty())
         return;
-    EdtLocal->setText(escolhida.endsWith(QLatin1Char('\\')) ? escolhida : escolhida + QLatin1Char('\\'));
+    // The folder as the system writes it here, with its separator at the end.
+    EdtLocal->setText(SistemaArquivos::pastaExibida(escolhida));
 }
 
 void TFrmAplic2017::BtnLicitacaoClick()
@@ -602,8 +633,8 @@ void TFrmAplic2017::GravaINI()
     if (tipoCargaValido(tipo))
         m_ctx.Pasta = pastaDoTipo(tipo, CbMes->currentText());
     ArquivoIni ini(arquivoIni());
-    ini.gravarTexto(SECAO_INI, QStringLiteral("CAMINHO"), EdtLocal->text());
-    ini.gravarTexto(SECAO_INI, QStringLiteral("CAMINHOVISUAL"), EdtLocal->text() + m_ctx.Pasta);
+    ini.gravarTexto(SECAO_INI, QStringLiteral("CAMINHO"), pastaSaida());
+    ini.gravarTexto(SECAO_INI, QStringLiteral("CAMINHOVISUAL"), pastaSaida() + m_ctx.Pasta);
     ini.gravarInteiro(SECAO_INI, QStringLiteral("TIPOARQUIVO"), tipo);
     ini.gravarTexto(SECAO_INI, QStringLiteral("DATATEMPESTIVO"), EdDtTemp->text());
     ini.gravarInteiro(SECAO_INI, QStringLiteral("REFERENCIA"), CbMes->currentIndex());
@@ -632,7 +663,7 @@ void TFrmAplic2017::abrirDesenvolvedor()
         pasta += segunda + QLatin1Char('\\');
         QDir().mkpath(caminhoReal(pasta));
     }
-    EdtLocal->setText(pasta);
+    mostrarPastaSaida(pasta);
 
     CheckIgnoraRecDes->setVisible(true);
     CheckFonteRecurso->setVisible(true);
@@ -677,7 +708,7 @@ ResultadoExecucao TFrmAplic2017::BtnConfirmaClick()
     escolhas.entidade = Cbent->currentText();
     escolhas.textoMes = CbMes->currentText();
     escolhas.dataTempestivo = EdDtTemp->text();
-    escolhas.local = EdtLocal->text();
+    escolhas.local = pastaSaida();
     m_executando = true;
     BtnConfirma->setEnabled(false);
     ResultadoExecucao r;
@@ -732,11 +763,13 @@ void TFrmAplic2017::linhaAtualizada(int indice, const LinhaListaArquivos &linha)
     }
     for (int c = 0; c < LstArqs->columnCount(); ++c)
         item->setBackground(c, fundo);
+    GradeDados::ajustarColunas(LstArqs, LstArqs->header(), indice, indice, true);
 }
 
 void TFrmAplic2017::listaLimpa()
 {
     LstArqs->clear();
+    GradeDados::ajustarColunas(LstArqs, LstArqs->header());
 }
 
 void TFrmAplic2017::rotuloTotal(const QString &texto)

@@ -61,6 +61,9 @@ class TFrmAplic2017 : public QWidget, public NotificadorGeracao, public TelaExec
 
     // The print of the log (RelLog in a print preview); tests replace it.
     std::function<void()> imprimirLog;
+    // The folder dialog of the folder button (starts at the folder given; empty when cancelled); tests
+    // replace it.
+    std::function<QString(const QString &atual)> escolherPastaSaida;
     // The procurement picker shown by "Licitações"; tests replace it (returns the dialog's result).
     std::function<int(TFrmLicitTemp &)> mostrarLicitacoes;
 
@@ -165,12 +168,19 @@ class TFrmAplic2017 : public QWidget, public NotificadorGeracao, public TelaExec
     void pintarLinha(int indice);
     void levarEscolhasAoContexto();
     QString arquivoIni() const;
+    // The output folder as the settings and the run take it: the folder as read from the settings (or
+    // built in developer mode) while the box shows it unchanged, else the text of the box.
+    QString pastaSaida() const;
+    void mostrarPastaSaida(const QString &pasta);
 
     TDMAplic2017 &m_dados;
     RegistroGeradores &m_registro;
     ContextoGeracao m_ctx;
     std::unique_ptr<ExecucaoCarga> m_execucao;
     ModeloTabela *m_modeloLog = nullptr;
+    // The output folder as stored and as the box shows it (the host's separators).
+    QString m_pastaGuardada;
+    QString m_pastaMostrada;
     bool m_mostrado = false;
     bool m_executando = false;
     bool m_fechando = false;

@@ -12,14 +12,18 @@
 #include "TiposCarga.h"
 #include "UAplic2017.h"
 #include "ULicittemp.h"
+#include "UPrincipalMT8.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <QtTest>
@@ -160,7 +164,8 @@ class TstAplic2017 : public QObject
             i.salvar();
         }
         auto f = abrir();
-        QCOMPARE(f->EdtLocal->text(), QStringLiteral("C:\\SAIDA\\"));
+        // Shown with the host's separators; stored as it was read.
+        QCOMPARE(f->EdtLocal->text(), QDir::toNativeSeparators(QStringLiteral("C:/SAIDA/")));
         QCOMPARE(f->ComboTIPO->currentIndex(), int(CargaEnvioImediato));
         QVERIFY(!f->CheckData31->isChecked());
         QCOMPARE(f->EdDtTemp->text(), QStringLiteral("01/03/2017"));
@@ -316,6 +321,13 @@ class TstAplic2017 : public QObject
             QCOMPARE(l->text(5), esperados[i].second);
             QCOMPARE(l->text(1), QStringLiteral("PEÇAS DE PLANEJAMENTO"));
         }
+        // The file list shows every name and status whole.
+        for (int i = 0; i < 4; ++i) {
+            const int r = f->LstArqs->indexOfTopLevelItem(linha(*f, g[i]->arquivo));
+            for (int c : {0, 1, 5})
+                QVERIFY2(!GradeDados::textoCortado(f->LstArqs, f->LstArqs->model()->index(r, c)),
+                         qPrintable(QStringLiteral("%1/%2").arg(g[i]->arquivo).arg(c)));
+        }
         QCOMPARE(linha(*f, g[1]->arquivo)->background(0).color(), QColor(255, 230, 230));
         QCOMPARE(linha(*f, g[2]->arquivo)->background(0).color(), f->palette().button().color());
         QCOMPARE(linha(*f, g[0]->arquivo)->background(0).style(), Qt::NoBrush);
@@ -338,8 +350,12 @@ class TstAplic2017 : public QObject
         f->ComboXML->setCurrentText(QStringLiteral("TODOS"));
         QCOMPARE(f->modeloLog()->rowCount(), 2);
 
-        // The current cell's full text goes to the memo below the grid.
+        // The current cell's full text goes to the memo below the grid, which shows it whole too.
         const int colDescricao = f->modeloLog()->colunaDoCampo(QStringLiteral("DESCRICAO"));
+        for (int r = 0; r < f->modeloLog()->rowCount(); ++r)
+            for (int c = 1; c < f->modeloLog()->columnCount(); ++c)
+                QVERIFY2(!GradeDados::textoCortado(f->DBGrid1, f->modeloLog()->index(r, c)),
+                         qPrintable(f->modeloLog()->textoCelula(r, c)));
         f->DBGrid1->setCurrentIndex(f->modeloLog()->index(1, colDescricao));
         QVERIFY(!f->Memo3->toPlainText().isEmpty());
         QCOMPARE(f->Memo3->toPlainText(), f->modeloLog()->textoCelula(1, colDescricao).trimmed());
@@ -359,6 +375,84 @@ class TstAplic2017 : public QObject
         f->GravaINI();
         QCOMPARE(ArquivoIni(ini()).lerTexto("TCEMT", "ULTIMOCAMINHOGERADO"),
                  saida + QStringLiteral("PEÇAS DE PLANEJAMENTO\\"));
+    }
+
+    // The folder chosen with the button is shown the host's way, ending in its separator: on Linux no "\\"
+    // is added; it is stored as shown.
+    void pastaEscolhidaDoJeitoDoSistema()
+    {
+        auto f = abrir();
+        const QString escolhida = amb.pasta() + QStringLiteral("SAIDA");
+        QString inicio = QStringLiteral("<não perguntou>");
+        f->escolherPastaSaida = [&](const QString &atual) {
+            inicio = atual;
+            return escolhida;
+        };
+        f->btnAbreClick();
+        QCOMPARE(inicio, QString());
+        const QString esperado = QDir::toNativeSeparators(escolhida) + QDir::separator();
+        QCOMPARE(f->EdtLocal->text(), esperado);
+#ifndef Q_OS_WIN
+        QVERIFY(!f->EdtLocal->text().contains(QLatin1Char('\\')));
+#endif
+        // Again, from where it is: the separator is not doubled; a cancel keeps the folder.
+        f->escolherPastaSaida = [&](const QString &atual) {
+            inicio = atual;
+            return escolhida + QLatin1Char('/');
+        };
+        f->btnAbreClick();
+        QCOMPARE(inicio, escolhida + QLatin1Char('/'));
+        QCOMPARE(f->EdtLocal->text(), esperado);
+        f->escolherPastaSaida = [](const QString &) { return QString(); };
+        f->btnAbreClick();
+        QCOMPARE(f->EdtLocal->text(), esperado);
+        f->close();
+        QCOMPARE(ArquivoIni(ini()).lerTexto("TCEMT", "CAMINHO"), esperado);
+    }
+
+    // In the main window at 1024×600, not maximised, the form's buttons can be reached.
+    void botoesAlcancaveisEm1024Por600()
+    {
+        const bool fecharAoSair = QGuiApplication::quitOnLastWindowClosed();
+        QGuiApplication::setQuitOnLastWindowClosed(false);
+        const auto restaurar =
+            qScopeGuard([fecharAoSair] { QGuiApplication::setQuitOnLastWindowClosed(fecharAoSair); });
+        TFrmPrincipalMT8 janela;
+        QPointer<TFrmAplic2017> form;
+        janela.registrarFilho(QStringLiteral("TFrmAplic2017"), [&] {
+            form = new TFrmAplic2017(*dados, *registro);
+            return form.data();
+        });
+        // This folder is no installation: the start-up's checks fail and close the window; shown again, it
+        // holds the work area.
+        janela.show();
+        QCoreApplication::processEvents();
+        janela.show();
+        janela.setWindowState(Qt::WindowNoState);
+        janela.resize(TFrmPrincipalMT8::TAMANHO_MINIMO_TELA);
+        janela.BtnGerarClick();
+        QCoreApplication::processEvents();
+        QVERIFY(form);
+        QCOMPARE(janela.size(), TFrmPrincipalMT8::TAMANHO_MINIMO_TELA);
+
+        QMdiArea *area = janela.areaTrabalho();
+        area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
+        area->horizontalScrollBar()->setValue(area->horizontalScrollBar()->maximum());
+        QCoreApplication::processEvents();
+        for (QPushButton *b : {form->BtnConfirma, form->BtnFechar}) {
+            QVERIFY(b->isVisible());
+            const QRect onde(b->mapTo(area->viewport(), QPoint(0, 0)), b->size());
+            QVERIFY2(area->viewport()->rect().contains(onde),
+                     qPrintable(QStringLiteral("%1: %2,%3 %4x%5 em %6x%7")
+                                    .arg(b->text())
+                                    .arg(onde.x())
+                                    .arg(onde.y())
+                                    .arg(onde.width())
+                                    .arg(onde.height())
+                                    .arg(area->viewport()->width())
+                                    .arg(area->viewport()->height())));
+        }
+        amb.mensagens();
     }
 
     void cancelarParaAntesDoProximoArquivo()

@@ -1,0 +1,386 @@
+#include "AnexosLDO.h"
+
+#include "CaminhoDB.h"
+#include "CodigosAplic.h"
+#include "ContextoGeracao.h"
+#include "DadosAplic2017.h"
+#include "Decimal.h"
+#include "Funcoes.h"
+#include "MotorGeracao.h"
+#include "PacoteDados.h"
+#include "RegistroGeradores.h"
+#include "SistemaArquivos.h"
+#include "TiposCarga.h"
+
+#include <QSet>
+
+namespace
+{
+
+const QString S = QStringLiteral("S");
+const QString D = QStringLiteral("D");
+const QString V = QStringLiteral("V");
+const QString RESOLVER_RISCOS =
+    QStringLiteral("Menu Configurações > Lançto. Manual > 13.00 LDO - Passivo/Riscos");
+const QString RENUNCIA = QStringLiteral("LDO_AMF_RENUNCIA_REC_AUMEN_DES");
+const QString SEM_INFORMACAO = QStringLiteral("SEM INFORMAÇÃO");
+
+// The LDO law of the plan-law table, first row: LEI and the year of DTLEI. Runs through SQL, so CdsGeral
+// stands on that row afterwards (the waiver checks name it as their row).
+QString leiLDO(MotorGeracao &m, FormaLeiLDO forma)
+{
+    m.SQL(QStringLiteral(
+              "SELECT LEI, EXTRACT(YEAR FROM DTLEI) AS ANOLEI FROM PPA_CADASTRO WHERE MODULO = 'LDO' "
+              "AND TIPO_LANC = 'NV'"),
+          false);
+    const TabelaMemoria &g = m.CdsGeral();
+    if (g.vazia())
+        return {};
+    return textoLeiLDO(g.texto(0, QStringLiteral("LEI")), g.texto(0, QStringLiteral("ANOLEI")), forma);
+}
+
+// LDORENUNCIA.XML: in the database folder, or in the output folder when the run's policy says so.
+QString caminhoRenuncia(const ContextoGeracao &c)
+{
+    const QString pasta =
+        c.motor().politica().renunciaLDONaPastaSaida ? c.Caminho : CaminhoDB(QStringLiteral("D"));
+    return SistemaArquivos::caminhoReal(pasta + QStringLiteral("LDORENUNCIA.XML"));
+}
+
+// Loads LDORENUNCIA.XML into CdsVer; false when the file is not there. An unreadable file throws.
+bool abrirRenuncia(MotorGeracao &m)
+{
+    const QString caminho = caminhoRenuncia(m.ctx());
+    if (!SistemaArquivos::existeArquivo(caminho))
+        return false;
+    m.dados().CdsVer = lerPacote(caminho);
+    m.dados().CdsVer.primeiro();
+    return true;
+}
+
+} // namespace
+
+QString textoLeiLDO(const QString &lei, const QString &ano, FormaLeiLDO forma)
+{
+    if (forma == FormaLeiLDO::IntZero) {
+        const QString digitos = OnlyDigit(lei);
+        if (digitos.isEmpty())
+            return {};
+        return IntZero(5, digitos.right(5).toLongLong()) + QLatin1Char('/') + ano;
+    }
+    const QString numero = lei.trimmed();
+    if (numero.isEmpty())
+        return {};
+    return STRZERO(numero, 5) + QLatin1Char('/') + ano;
+}
+
+QString valorCompensacao(const QString &compe)
+{
+    QString s;
+    for (const QChar ch : compe)
+        if (ch.isDigit() || ch == QLatin1Char(','))
+            s += ch;
+    if (OnlyDigit(s).isEmpty())
+        return {};
+    const qsizetype virgula = s.lastIndexOf(QLatin1Char(','));
+    QString inteiro = virgula < 0 ? s : OnlyDigit(s.left(virgula));
+    const QString fracao = virgula < 0 ? QString() : OnlyDigit(s.mid(virgula + 1));
+    if (inteiro.isEmpty())
+        inteiro = QStringLiteral("0");
+    const QString texto = fracao.isEmpty() ? inteiro : inteiro + QLatin1Char('.') + fracao;
+    return Decimal::lerTexto(texto) ? texto : QString();
+}
+
+void LDO_ARF_PASSIVO_RISCOS(ContextoGeracao &c)
+{
+    MotorGeracao &m = c.motor();
+    c.ArqXML = QStringLiteral("LDO_ARF_PASSIVO_RISCOS.XML");
+    c.VarChavePrimaria.clear();
+    if (!m.CRIAR_ARQ())
+        return;
+    TabelaMemoria &t = m.dados().recriar(QStringLiteral("LDO_ARF_PASSIVO_RISCOS"));
+
+    // The risk annex belongs to the municipality: every row, under the LDO law.
+    const QString lei = leiLDO(m, FormaLeiLDO::StrZero);
+    m.SQL(QStringLiteral(
+              "SELECT   A.LEI,   A.tipo,   A.PASSIVO,   A.VALOR,   A.providencia FROM   TCEMT_LDORISCO A "
+              "ORDER BY A.CODIGO"),
+          false);
+
+    TabelaMemoria &g = m.CdsGeral();
+    if (g.vazia())
+        m.Log(QStringLiteral("LDO Passivo Riscos esta sem lançamento e é necessário."), RESOLVER_RISCOS, 0,
+              m.codigo(1, QStringLiteral("Passivo/Riscos")));
+
+    QSet<qlonglong> tipos; // the risk types written
+    while (!g.fim()) {
+        const int r = t.acrescentar();
+        t.definir(r, QStringLiteral("LEI_Numero"), m.Ret(S, lei, 10));
+        const QString tipo = g.texto(QStringLiteral("TIPO")).trimmed();
+        if (!tipo.isEmpty()) {
+            if (const auto n = m.inteiroOuErro(tipo, QStringLiteral("TPC_Codigo"), RESOLVER_RISCOS)) {
+                t.definir(r, QStringLiteral("TPC_Codigo"), *n);
+                tipos.insert(*n);
+            }
+        }
+        t.definir(r, QStringLiteral("LARFPR_DescricaoPassivo"),
+                  m.Ret(S, g.texto(QStringLiteral("PASSIVO")), 255));
+        t.definir(r, QStringLiteral("LARFPR_Valor"), m.Ret(V, g.texto(QStringLiteral("VALOR")), 17));
+        t.definir(r, QStringLiteral("LARFPR_DescricaoProvidencias"),
+                  m.Ret(S, g.texto(QStringLiteral("PROVIDENCIA")), 255));
+        m.Incrementar();
+    }
+
+    // Every required type by its value: a type 10 does not stand for a type 1.
+    for (const qlonglong requerido : {1, 2, 3, 4, 5, 6, 7, 8, 99}) {
+        if (!tipos.contains(requerido))
+            m.Log(QStringLiteral("LDO Passivo Riscos esta sem lançamento de TIPO \"") +
+                      QString::number(requerido) + QStringLiteral("\" e é necessário."),
+                  RESOLVER_RISCOS, 0, m.codigo(2, QStringLiteral("Passivo/Riscos")));
+    }
+    m.Fecha_arq(t.quantidade(), t);
+}
+
+void LRF_ESTIMATIVA_IMPACTO(ContextoGeracao &c)
+{
+    MotorGeracao &m = c.motor();
+    c.ArqXML = QStringLiteral("LRF_ESTIMATIVA_IMPACTO.XML");
+    c.VarChavePrimaria.clear();
+    if (!m.CRIAR_ARQ())
+        return;
+    TabelaMemoria &t = m.dados().recriar(QStringLiteral("Lrf_Estimativa_Impacto"));
+
+    // The planning of year N is made during year N-1: the planning load sends the estimates dated before
+    // the exercise, the monthly load those of its month.
+    const QString colunas =
+        QStringLiteral("SELECT   A.CODIGO,   A.data,   A.entidade AS EMPRESA,   A.tipo,   "
+                       "A.declaracao,   A.ato FROM   tcemt_lrf_estimativa A WHERE   ");
+    if (c.tipoCarga() == PecasPlanejamento)
+        m.SQL(colunas +
+                  QStringLiteral("EXTRACT(YEAR FROM A.DATA) < (SELECT CADCLI.MEXER FROM CADCLI) ORDER BY "
+                                 "A.CODIGO"),
+              true);
+    else
+        m.SQL(colunas +
+                  QStringLiteral("EXTRACT(MONTH FROM A.DATA) = ?   AND EXTRACT(YEAR FROM A.DATA) = (SELECT "
+                                 "CADCLI.MEXER FROM CADCLI) ORDER BY A.CODIGO"),
+              true, {c.Mes.toInt()});
+
+    TabelaMemoria &g = m.CdsGeral();
+    while (!g.fim()) {
+        const QString codigo = g.texto(QStringLiteral("CODIGO"));
+        const QString pdf = QStringLiteral("LRFEI_") + c.Ano + c.Mes + QLatin1Char('_') + STRZERO(codigo, 5) +
+                            QStringLiteral(".PDF");
+        if (m.politica().procuraPDF)
+            CodigosAplic::avisarPDFAusente(m, pdf,
+                                           QStringLiteral("Indicativo: Crie ou altere Arquivo ") + pdf +
+                                               QStringLiteral(" confome solicitado pelo Aplic"),
+                                           QString(), m.codigo(1, QStringLiteral("Estimativa de Impacto")));
+        const int r = t.acrescentar();
+        t.definir(r, QStringLiteral("LRFEI_NumSequencial"), codigo.toLongLong());
+        t.definir(r, QStringLiteral("LRFEI_Data"), m.Ret(D, g.texto(QStringLiteral("DATA")), 10));
+        t.definir(r, QStringLiteral("TIMPLRF_Codigo"),
+                  m.Ret(QStringLiteral("I"), g.texto(QStringLiteral("TIPO")), 0).toLongLong());
+        t.definir(r, QStringLiteral("LRFEI_ExisteDeclaracao"),
+                  m.Ret(S, g.texto(QStringLiteral("DECLARACAO")), 1));
+        t.definir(r, QStringLiteral("LRFEI_NomeArqPDF"), m.Ret(S, pdf, 22));
+        t.definir(r, QStringLiteral("LRFEI_Ato"), m.Ret(S, g.texto(QStringLiteral("ATO")), 255));
+        m.Incrementar();
+    }
+    m.Fecha_arq(t.quantidade(), t);
+}
+
+void LDO_AMF_META_FISCAL(ContextoGeracao &c)
+{
+    MotorGeracao &m = c.motor();
+    c.ArqXML = QStringLiteral("LDO_AMF_META_FISCAL.XML");
+    c.VarChavePrimaria.clear();
+    if (!m.CRIAR_ARQ())
+        return;
+    TabelaMemoria &t = m.dados().recriar(QStringLiteral("LDO_AMF_META_FISCAL"));
+    // A law number without digits leaves the reference empty (LDO.XML logs the missing law).
+    const QString lei = leiLDO(m, FormaLeiLDO::IntZero);
+
+    auto gravar = [&](int tmf, int tvmf, const QString &valor) {
+        t.acrescentar({m.Ret(S, lei, 10), tmf, tvmf, m.Ret(V, valor, 2)});
+    };
+
+    // The goals: the row of COD 1 of the year feeds the five goal types alike.
+    static const char *const colunasMeta[] = {"VCRRA", "VCSTA", "VCRRB", "VCSTB", "VCRRC", "VCSTC"};
+    m.SQL(QStringLiteral(
+              "SELECT   LM.VCRRA, LM.VCSTA, LM.VCRRB, LM.VCSTB, LM.VCRRC, LM.VCSTC FROM   LDO_META LM "
+              "WHERE   LM.ANO = ?  and LM.COD = 1 "),
+          false, {c.Ano});
+    TabelaMemoria &g = m.CdsGeral();
+    if (g.vazia()) {
+        for (int tmf = 1; tmf <= 5; ++tmf)
+            for (int tvmf = 1; tvmf <= 6; ++tvmf)
+                gravar(tmf, tvmf, QStringLiteral("0"));
+    }
+    while (!g.fim()) {
+        for (int tmf = 1; tmf <= 5; ++tmf)
+            for (int tvmf = 1; tvmf <= 6; ++tvmf)
+                gravar(tmf, tvmf, g.texto(QString::fromLatin1(colunasMeta[tvmf - 1])));
+        m.Incrementar();
+    }
+
+    // The comparison with the three earlier years: VANO3, VANO2 and VANO1 as value types 7, 8 and 9.
+    m.SQL(QStringLiteral(
+              "SELECT   LC.VANO1, LC.VANO2, LC.VANO3 FROM   LDO_COMPARADA LC WHERE   LC.ANO = ?  and "
+              "LC.COD = 1 "),
+          false, {c.Ano});
+    if (g.vazia()) {
+        for (int tvmf = 7; tvmf <= 9; ++tvmf)
+            for (int tmf = 1; tmf <= 5; ++tmf)
+                gravar(tmf, tvmf, QStringLiteral("0"));
+    }
+    while (!g.fim()) {
+        for (int tmf = 1; tmf <= 5; ++tmf) {
+            gravar(tmf, 7, g.texto(QStringLiteral("VANO3")));
+            gravar(tmf, 8, g.texto(QStringLiteral("VANO2")));
+            gravar(tmf, 9, g.texto(QStringLiteral("VANO1")));
+        }
+        m.Incrementar();
+    }
+    m.Fecha_arq(t.quantidade(), t);
+}
+
+void LDO_AMF_RENUNCIA_REC_AUMEN_DES(ContextoGeracao &c)
+{
+    MotorGeracao &m = c.motor();
+    c.ArqXML = QStringLiteral("LDO_AMF_RENUNCIA_REC_AUMEN_DES.XML");
+    c.VarChavePrimaria.clear();
+    if (!m.CRIAR_ARQ())
+        return;
+    const QString lei = leiLDO(m, FormaLeiLDO::StrZero);
+    TabelaMemoria &t = m.dados().recriar(QStringLiteral("LDO_AMF_RENUNCIA_REC_AUMEN_DES"));
+
+    auto gravar = [&](int tipo, int sequencia, const QString &valor, const QString &descricao) {
+        t.acrescentar({m.Ret(S, lei, 10), tipo, sequencia, m.Ret(V, valor, 2), m.Ret(S, descricao, 255)});
+    };
+
+    // One record of type 1 per waiver, numbered by its row; a placeholder when there is none.
+    bool algumaRenuncia = false;
+    if (abrirRenuncia(m)) {
+        const TabelaMemoria &renuncias = m.dados().CdsVer;
+        for (int i = 0; i < renuncias.quantidade(); ++i) {
+            gravar(1, i + 1, renuncias.texto(i, QStringLiteral("vano1")),
+                   renuncias.texto(i, QStringLiteral("TRIBUTO")));
+            algumaRenuncia = true;
+        }
+        m.processarEventos();
+    }
+    if (!algumaRenuncia)
+        gravar(1, 1, QStringLiteral("0.00"), SEM_INFORMACAO);
+    // The expansion of continuing expenses always carries this single record.
+    gravar(2, 1, QStringLiteral("0.00"), SEM_INFORMACAO);
+    m.Fecha_arq(t.quantidade(), t);
+}
+
+void LDO_AMF_COMPENSACAO(ContextoGeracao &c)
+{
+    MotorGeracao &m = c.motor();
+    c.ArqXML = QStringLiteral("LDO_AMF_COMPENSACAO.XML");
+    c.VarChavePrimaria.clear();
+    if (!m.CRIAR_ARQ())
+        return;
+    const QString lei = leiLDO(m, FormaLeiLDO::StrZero);
+    TabelaMemoria &t = m.dados().recriar(QStringLiteral("LDO_AMF_COMPENSACAO"));
+    const QString assunto = QStringLiteral("Compensação");
+
+    if (abrirRenuncia(m) && !m.dados().CdsVer.vazia()) {
+        // The waiver file of this load folder is the parent of every record: without it nothing can be
+        // checked, so one error names it and the file stays empty.
+        if (!SistemaArquivos::existeArquivo(c.pastaCarga() + RENUNCIA + QStringLiteral(".XML"))) {
+            m.Log(QStringLiteral("Arquivo XML \"") + RENUNCIA +
+                      QStringLiteral(
+                          "\" não encontrado e é necessário para validar a integridade dos dados deste "
+                          "XML Filho \"") +
+                      c.ArqXML + QLatin1Char('"'),
+                  QStringLiteral("Gere os 2 XMLS juntos para tentar resolver o problema."), m.registroAtual(),
+                  m.codigo(3, assunto));
+        } else {
+            m.AbreXML(RENUNCIA);
+            const TabelaMemoria &pai = m.dados().CdsVer2;
+            auto naRenuncia = [&](int sequencia) {
+                const QString seq = QString::number(sequencia);
+                for (int i = 0; i < pai.quantidade(); ++i)
+                    if (pai.texto(i, QStringLiteral("LEI_Numero")) == lei &&
+                        pai.texto(i, QStringLiteral("LAMFRRAD_Tipo")) == QLatin1String("1") &&
+                        pai.texto(i, QStringLiteral("LAMFRRAD_NumSequencial")) == seq)
+                        return true;
+                return false;
+            };
+
+            const TabelaMemoria &renuncias = m.dados().CdsVer;
+            for (int i = 0; i < renuncias.quantidade(); ++i) {
+                const int sequencia = i + 1;
+                if (!naRenuncia(sequencia)) {
+                    m.Log(QStringLiteral("Lançamento não encontrado no XML LDO_AMF_RENUNCIA_REC_AUMEN_DES "
+                                         "(Lei/Tipo/NºSeq.: ") +
+                              lei + QStringLiteral("/1/") + QString::number(sequencia) + QLatin1Char(')'),
+                          QStringLiteral(
+                              "Gere os 2 XMLS juntos para tentar resolver o problema. Verifique tambem se "
+                              "foi lançado os registros no sistema de PPA/LDO."),
+                          m.registroAtual(), m.codigo(1, assunto));
+                    continue;
+                }
+                // A compensation without a number is an error of its own and carries zero, never the
+                // amount of another waiver.
+                QString valor = valorCompensacao(renuncias.texto(i, QStringLiteral("COMPE")));
+                if (valor.isEmpty()) {
+                    m.Log(QStringLiteral(
+                              "O conteúdo do campo \"COMPENSAÇÃO\" deve ser preenchido ou maior que zero"),
+                          QStringLiteral(
+                              "Módulo PPA/LDO > Programas LDO > Dig. Anexos > Aba Renuncia Receitas > "
+                              "Campo Compensação"),
+                          m.registroAtual(), m.codigo(2, assunto));
+                    valor = QStringLiteral("0.00");
+                }
+                t.acrescentar({m.Ret(S, lei, 10), 1, sequencia, sequencia, m.Ret(V, valor, 2),
+                               m.Ret(S, renuncias.texto(i, QStringLiteral("TRIBUTO")), 255)});
+            }
+            m.processarEventos();
+        }
+    }
+    m.Fecha_arq(t.quantidade(), t);
+}
+
+void registrarGeradoresAnexosLDO(TDMAplic2017 &dados, RegistroGeradores &registro)
+{
+    dados.definirCampos(QStringLiteral("LDO_ARF_PASSIVO_RISCOS"),
+                        {campoTexto(QStringLiteral("LEI_Numero"), 10),
+                         campoInteiro(QStringLiteral("TPC_Codigo")),
+                         campoTexto(QStringLiteral("LARFPR_DescricaoPassivo"), 255),
+                         campoTexto(QStringLiteral("LARFPR_Valor"), 17),
+                         campoTexto(QStringLiteral("LARFPR_DescricaoProvidencias"), 255)});
+    dados.definirCampos(
+        QStringLiteral("Lrf_Estimativa_Impacto"),
+        {campoInteiro(QStringLiteral("LRFEI_NumSequencial")), campoTexto(QStringLiteral("LRFEI_Data"), 10),
+         campoInteiro(QStringLiteral("TIMPLRF_Codigo")),
+         campoTexto(QStringLiteral("LRFEI_ExisteDeclaracao"), 1),
+         campoTexto(QStringLiteral("LRFEI_NomeArqPDF"), 22), campoTexto(QStringLiteral("LRFEI_Ato"), 255)});
+    dados.definirCampos(
+        QStringLiteral("LDO_AMF_META_FISCAL"),
+        {campoTexto(QStringLiteral("LEI_Numero"), 10), campoInteiro(QStringLiteral("TMF_Codigo")),
+         campoInteiro(QStringLiteral("TVMF_Codigo")), campoTexto(QStringLiteral("LAMF_Valor"), 17)});
+    dados.definirCampos(QStringLiteral("LDO_AMF_RENUNCIA_REC_AUMEN_DES"),
+                        {campoTexto(QStringLiteral("LEI_Numero"), 10),
+                         campoInteiro(QStringLiteral("LAMFRRAD_Tipo")),
+                         campoInteiro(QStringLiteral("LAMFRRAD_NumSequencial")),
+                         campoTexto(QStringLiteral("LAMFRRAD_Valor"), 17),
+                         campoTexto(QStringLiteral("LAMFRRAD_Descricao"), 255)});
+    dados.definirCampos(
+        QStringLiteral("LDO_AMF_COMPENSACAO"),
+        {campoTexto(QStringLiteral("LEI_Numero"), 10), campoInteiro(QStringLiteral("LAMFRRAD_Tipo")),
+         campoInteiro(QStringLiteral("LAMFRRAD_NumSequencial")),
+         campoInteiro(QStringLiteral("LAMFC_NumSequencial")), campoTexto(QStringLiteral("LAMFC_Valor"), 17),
+         campoTexto(QStringLiteral("LAMFC_Descricao"), 255)});
+
+    registro.registrarGerador(QStringLiteral("LDO_ARF_PASSIVO_RISCOS"), LDO_ARF_PASSIVO_RISCOS);
+    registro.registrarGerador(QStringLiteral("LRF_ESTIMATIVA_IMPACTO"), LRF_ESTIMATIVA_IMPACTO);
+    registro.registrarGerador(QStringLiteral("LDO_AMF_META_FISCAL"), LDO_AMF_META_FISCAL);
+    registro.registrarGerador(QStringLiteral("LDO_AMF_RENUNCIA_REC_AUMEN_DES"),
+                              LDO_AMF_RENUNCIA_REC_AUMEN_DES);
+    registro.registrarGerador(QStringLiteral("LDO_AMF_COMPENSACAO"), LDO_AMF_COMPENSACAO);
+}

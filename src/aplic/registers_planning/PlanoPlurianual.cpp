@@ -1,0 +1,593 @@
+#include "PlanoPlurianual.h"
+
+#include "CaminhoDB.h"
+#include "CodigosAplic.h"
+#include "ContextoGeracao.h"
+#include "DadosAplic2017.h"
+#include "Funcoes.h"
+#include "FuncoesPPA.h"
+#include "MotorGeracao.h"
+#include "PacoteDados.h"
+#include "ProvedorDados.h"
+#include "RegistroGeradores.h"
+#include "SistemaArquivos.h"
+
+namespace
+{
+
+const QString S = QStringLiteral("S");
+const QString V = QStringLiteral("V");
+
+bool vazio(const QString &s)
+{
+    return s.trimmed().isEmpty();
+}
+
+QString prat(const ContextoGeracao &c, const QString &projativ)
+{
+    return CodigosAplic::numeroProjetoAtividade(projativ.trimmed(), c.CkZeroADireitaNoProjetoAtividade);
+}
+
+// ---- PPA.XML ---------------------------------------------------------------------------------------------
+
+// One SELECT of the planning query per plan year n: the goals of column ANOn/METAn under the year
+// ANOINI + n - 1 of the action's plan law.
+QString selectAnoPlano(int n, const QString &filtroLei)
+{
+    const QString ano = n == 1
+                            ? QStringLiteral("CAST(C.ANOINI AS VARCHAR(4))")
+                            : QStringLiteral("CAST(CAST(C.ANOINI AS INTEGER) + %1 AS VARCHAR(4))").arg(n - 1);
+    return QStringLiteral("SELECT A.EMPRESA, A.FUNCAO AS FN_CODIGO, A.SUBFUNCAO AS SFN_CODIGO, B.PROGRAMA AS "
+                          "PRG_CODIGO, A.PROJATIV AS PRAT_NUMERO, ") +
+           ano +
+           QStringLiteral(
+               " AS PPA_EXERCICIO, COALESCE(SUM(A.ANO%1),0) AS PPA_ValorMetaFinanceira, "
+               "COALESCE(SUM(A.META%1),0) AS PPA_ValorMetaFisica, C.LEI AS LEI_NUMERO, EXTRACT(YEAR FROM "
+               "C.DTLEI) AS ANOLEI FROM PPA_ACOES A INNER JOIN PPA_PROGRAMA B ON B.CODPROG = A.CODPROG "
+               "INNER JOIN PPA_CADASTRO C ON C.CODLEI = A.CODLEI WHERE A.TIPO_LANC = 'NV' AND B.PPA = "
+               "'S' AND B.TIPO_LANC = 'NV' AND C.MODULO = 'PPA' AND C.TIPO_LANC = 'NV' ")
+               .arg(n) +
+           filtroLei +
+           QStringLiteral(" GROUP BY A.EMPRESA, A.FUNCAO, A.SUBFUNCAO, B.PROGRAMA, C.ANOINI, C.LEI, C.DTLEI, "
+                          "A.PROJATIV ");
+}
+
+} // namespace
+
+void PPA(ContextoGeracao &c)
+{
+    MotorGeracao &m = c.motor();
+    c.ArqXML = QStringLiteral("PPA.XML");
+    c.VarChavePrimaria.clear();
+    if (!m.CRIAR_ARQ())
+        return;
+    TabelaMemoria &t = m.dados().recriar(QStringLiteral("PPA"));
+
+    const bool mensal = c.cargaMensal();
+    if (!mensal) {
+        const QString filtroLei =
+            c.tipoCarga() == PecasPlanejamento && somentePlanoVigente(c.Ano)
+                ? QStringLiteral(" and C.ANOFIM = '") + ANO_FIM_PLANO_VIGENTE + QStringLiteral("' ")
+                : QString();
+        QString sql;
+        for (int n = 1; n <= 4; ++n)
+            sql += (n > 1 ? QStringLiteral("UNION ALL ") : QString()) + selectAnoPlano(n, filtroLei);
+        m.SQL(sql + QStringLiteral("ORDER BY 1,2,3,4 ASCENDING "), true);
+    } else {
+        // The actions that laws of the month include in the plan, without goals.
+        m.SQL(QStringLiteral(
+                  "SELECT A.EMPRESA, A.FUNCAO AS FN_CODIGO, A.SUBFUNCAO AS SFN_CODIGO, B.PROGRAMA AS "
+                  "PRG_CODIGO, A.PROJATIV AS PRAT_NUMERO, EXTRACT(YEAR FROM C.DTLEI) AS PPA_EXERCICIO, "
+                  "'0' AS PPA_ValorMetaFinanceira, '0' AS PPA_ValorMetaFisica, C.LEI AS LEI_NUMERO, "
+                  "EXTRACT(YEAR FROM C.DTLEI) AS ANOLEI FROM PPA_ACOES A INNER JOIN PPA_PROGRAMA B ON "
+                  "B.CODPROG = A.CODPROG INNER JOIN PPA_CADASTRO C ON C.CODLEI = A.CODLEI WHERE B.PPA = "
+                  "'S' AND EXTRACT(MONTH FROM C.DTLEI) = ? AND EXTRACT(YEAR FROM C.DTLEI) = (SELECT "
+                  "CADCLI.MEXER FROM CADCLI) AND A.TIPO_LANC = 'IN' GROUP BY A.EMPRESA, A.FUNCAO, "
+                  "A.SUBFUNCAO, B.PROGRAMA, A.PROJATIV, C.ANOINI, C.LEI, C.DTLEI, A.TIPO_LANC ORDER BY "
+                  "1,2,3,4 ASCENDING"),
+              true, {mesCarga(c)});
+    }
+
+    TabelaMemoria &g = m.CdsGeral();
+    while (!g.fim()) {
+        const QString lei = m.VerificaLEI(QStringLiteral("PPA"), g.texto(QStringLiteral("LEI_NUMERO")), true,
+                                          QStringLiteral("07"), g.texto(QStringLiteral("EMPRESA")),
+                                          g.texto(QStringLiteral("ANOLEI")));
+        const QString financeira = g.texto(QStringLiteral("PPA_VALORMETAFINANCEIRA"));
+        const QString fisica = g.texto(QStringLiteral("PPA_VALORMETAFISICA"));
+        // The plan carries a year of an action only with both goals.
+        if (!mensal && (decimalDe(financeira).ehZero() || decimalDe(fisica).ehZero())) {
+            m.Incrementar();
+            continue;
+        }
+        t.acrescentar({m.Ret(S, g.texto(QStringLiteral("FN_CODIGO")), 2),
+                       m.Ret(S, g.texto(QStringLiteral("SFN_CODIGO")), 3),
+                       m.Ret(S, g.texto(QStringLiteral("PRG_CODIGO")), 4),
+                       m.Ret(S, g.texto(QStringLiteral("PPA_EXERCICIO")), 4),
+                       prat(c, g.texto(QStringLiteral("PRAT_NUMERO"))), m.Ret(V, financeira, 17),
+                       m.Ret(V, fisica, 17), m.Ret(S, lei, 10)});
+        m.Incrementar();
+    }
+    m.Fecha_arq(t.quantidade(), t);
+}
+
+void PROGRAMA(ContextoGeracao &c)
+{
+    MotorGeracao &m = c.motor();
+    c.ArqXML = QStringLiteral("PROGRAMA.XML");
+    c.VarChavePrimaria.clear();
+    if (!m.CRIAR_ARQ())
+        return;
+    TabelaMemoria &t = m.dados().recriar(QStringLiteral("Programa"));
+
+    if (!c.cargaMensal()) {
+        m.SQL(QStringLiteral(
+                  "SELECT DISTINCT DR.EMPRESA, DR.PROGRAMA AS PRG_CODIGO, TP.NOME AS PRG_DESCRICAO, "
+                  "CAST(SUBSTRING(TP.OBJETIVO FROM 1 FOR 255) AS VARCHAR(255)) AS PRG_OBJETIVO, CASE WHEN "
+                  "TP.CLASSIF = '1' THEN '1' ELSE '2' END AS TPRG_CODIGO, PC.LEI AS LEI_NUMERO, "
+                  "EXTRACT(YEAR FROM PC.DTLEI) AS ANOLEI, Sum(DR.dotac) as PRG_ValorFinanceiro FROM "
+                  "DESORC DR INNER JOIN TABPROGRAMA TP ON TP.PROGRAMA = DR.PROGRAMA LEFT JOIN "
+                  "PPA_PROGRAMA PP ON PP.PROGRAMA = TP.PROGRAMA LEFT JOIN PPA_CADASTRO PC ON PC.CODLEI = "
+                  "PP.codlei group by 1,2,3,4,5,6,7"),
+              true);
+    } else {
+        // The program's budgeted appropriation counts once per program, however many of its fichas the
+        // month altered; the alterations of the month are summed.
+        const QDate fim = ultimoDiaCarga(c);
+        const QDate inicio(fim.year(), fim.month(), 1);
+        m.SQL(QStringLiteral(
+                  "SELECT DISTINCT DD.EMPRESA, DD.PROGRAMA AS PRG_CODIGO, TP.NOME AS PRG_DESCRICAO, "
+                  "CAST(SUBSTRING(TP.OBJETIVO FROM 1 FOR 255) AS VARCHAR(255)) AS PRG_OBJETIVO, CASE WHEN "
+                  "TP.CLASSIF = '1' THEN '1' ELSE '2' END AS TPRG_CODIGO, PC.LEI AS LEI_NUMERO, "
+                  "EXTRACT(YEAR FROM PC.DTLEI) AS ANOLEI, COALESCE(MAX((SELECT SUM(DR.DOTAC) FROM DESORC "
+                  "DR WHERE DR.PROGRAMA = DD.PROGRAMA AND DR.EMPRESA = DD.EMPRESA)),0) + SUM(DN.ALTDO) AS "
+                  "PRG_ValorFinanceiro FROM DESPESA_NIVEL(?, ?) DN INNER JOIN DESDIS DD ON DD.FICHA = "
+                  "DN.FICHA INNER JOIN TABPROGRAMA TP ON TP.PROGRAMA = DD.PROGRAMA LEFT JOIN PPA_PROGRAMA "
+                  "PP ON PP.PROGRAMA = TP.PROGRAMA LEFT JOIN PPA_CADASTRO PC ON PC.CODLEI = PP.CODLEI "
+                  "WHERE DN.ALTDO <> 0 AND EXTRACT(MONTH FROM PC.DTLEI) = ? AND EXTRACT(YEAR FROM "
+                  "PC.DTLEI) = (SELECT CADCLI.MEXER FROM CADCLI) group by 1,2,3,4,5,6,7"),
+              true, {inicio, fim, mesCarga(c)});
+    }
+
+    const QString assunto = QStringLiteral("Programa");
+    TabelaMemoria &g = m.CdsGeral();
+    while (!g.fim()) {
+        const QString descricao = g.texto(QStringLiteral("PRG_DESCRICAO"));
+        const QString objetivo = g.texto(QStringLiteral("PRG_OBJETIVO"));
+        if (vazio(objetivo))
+            m.Log(QStringLiteral("Objetivo do Programa não pode ser vazio"),
+                  QStringLiteral("Módulo Orçamento > Despesa > Metas e Indicadores "), m.registroAtual(),
+                  m.codigo(1, assunto));
+        if (vazio(descricao))
+            m.Log(QStringLiteral("Nome do Programa não pode ser vazio"),
+                  QStringLiteral("Módulo Orçamento > Despesa > Tabela da Despesa"), m.registroAtual(),
+                  m.codigo(2, assunto));
+        const QString lei =
+            m.VerificaLEI(QStringLiteral("PPA"), g.texto(QStringLiteral("LEI_NUMERO")), true, QString(),
+                          g.texto(QStringLiteral("EMPRESA")), g.texto(QStringLiteral("ANOLEI")));
+        t.acrescentar({m.Ret(S, g.texto(QStringLiteral("PRG_CODIGO")), 4), m.Ret(S, descricao, 120),
+                       m.Ret(S, objetivo, 255), m.Ret(V, g.texto(QStringLiteral("PRG_VALORFINANCEIRO")), 17),
+                       m.Ret(QStringLiteral("I"), g.texto(QStringLiteral("TPRG_CODIGO")), 1).toLongLong(),
+                       m.Ret(S, lei, 10)});
+        m.Incrementar();
+    }
+    m.Fecha_arq(t.quantidade(), t);
+}
+
+namespace
+{
+
+// The fichas opened after the budget whose project/activity was registered in the month (monthly load of
+// PROJETO_ATIVIDADE.XML and PRODUTO_UNIDADE_MEDIDA.XML).
+const QString FICHAS_NOVAS_DO_MES = QStringLiteral(
+    " FROM DESDIS A INNER JOIN TABPROJATIV B ON B.PROJATIV = A.PROJATIV INNER JOIN DESALD C ON C.FICHA = "
+    "A.FICHA "
+    "WHERE A.FICHA NOT IN (SELECT C.FICHA FROM DESORC C) AND EXTRACT(MONTH FROM B.DT_INSERIR) = ? AND "
+    "EXTRACT(YEAR FROM B.DT_INSERIR) = (SELECT CADCLI.MEXER FROM CADCLI)");
+const QString TIPO_PROJETO =
+    QStringLiteral("CASE WHEN B.TIPO = '1' THEN '1' WHEN B.TIPO = '2' THEN '2' ELSE '9' END AS TPRAT_CODIGO");
+
+} // namespace
+
+void PROJETO_ATIVIDADE(ContextoGeracao &c)
+{
+    MotorGeracao &m = c.motor();
+    c.ArqXML = QStringLiteral("PROJETO_ATIVIDADE.XML");
+    c.VarChavePrimaria.clear();
+    if (!m.CRIAR_ARQ())
+        return;
+    TabelaMemoria &t = m.dados().recriar(QStringLiteral("Projeto_Atividade"));
+
+    const bool mensal = c.cargaMensal();
+    if (!mensal) {
+        // One organ for each pair of project/activity and program.
+        m.SQL(QStringLiteral(
+                  "WITH RECURSIVE TABAUXILIAR AS (SELECT DISTINCT A.PROJATIV AS PRAT_NUMERO, C.PROGRAMA "
+                  "AS PRG_CODIGO, ( SELECT FIRST 1 Z.ORGAO FROM PPA_ACOES Z WHERE Z.projativ = A.projativ "
+                  "and z.codprog = A.codprog ) AS ORG_CODIGO FROM PPA_ACOES A INNER JOIN TABPROJATIV B ON "
+                  "B.PROJATIV = A.PROJATIV INNER JOIN PPA_PROGRAMA C ON C.CODPROG = A.CODPROG) SELECT "
+                  "DISTINCT A.PROJATIV AS PRAT_NUMERO, C.PROGRAMA AS PRG_CODIGO, A.ORGAO AS ORG_CODIGO, "
+                  "B.NOME AS PRAT_DESCRICAO, B.NOME AS PRAT_OBJETIVO, ") +
+                  TIPO_PROJETO +
+                  QStringLiteral(
+                      ", A.PROJATIV, A.EMPRESA FROM PPA_ACOES A INNER JOIN TABPROJATIV B ON B.PROJATIV = "
+                      "A.PROJATIV INNER JOIN PPA_PROGRAMA C ON C.CODPROG = A.CODPROG INNER JOIN TABAUXILIAR "
+                      "X ON X.PRAT_NUMERO = A.projativ AND X.PRG_CODIGO = C.PROGRAMA AND X.ORG_CODIGO = "
+                      "A.ORGAO"),
+              true);
+    } else {
+        m.SQL(QStringLiteral("SELECT DISTINCT A.PROGRAMA AS PRG_CODIGO, A.ORGAO AS ORG_CODIGO, A.EMPRESA, "
+                             "A.PROJATIV AS PRAT_NUMERO, ") +
+                  TIPO_PROJETO +
+                  QStringLiteral(", B.NOME AS PRAT_DESCRICAO, B.NOME AS PRAT_OBJETIVO, A.PROJATIV") +
+                  FICHAS_NOVAS_DO_MES,
+              true, {mesCarga(c)});
+    }
+
+    TabelaMemoria &g = m.CdsGeral();
+    if (!mensal && g.vazia())
+        m.Log(QStringLiteral("Projeto Atividade esta sem lançamento e é necessário."),
+              QStringLiteral("PPA > Programas > Programas - Metas - Ações"), 0,
+              m.codigo(1, QStringLiteral("Projeto Atividade")));
+    while (!g.fim()) {
+        t.acrescentar({prat(c, g.texto(QStringLiteral("PRAT_NUMERO"))),
+                       m.Ret(S, g.texto(QStringLiteral("PRG_CODIGO")), 4),
+                       m.Ret(S, g.texto(QStringLiteral("ORG_CODIGO")), 2),
+                       m.Ret(S, g.texto(QStringLiteral("PRAT_DESCRICAO")), 120),
+                       m.Ret(S, g.texto(QStringLiteral("PRAT_OBJETIVO")), 255),
+                       m.Ret(S, g.texto(QStringLiteral("PROJATIV")), 10),
+                       m.Ret(S, g.texto(QStringLiteral("TPRAT_CODIGO")), 1)});
+        m.Incrementar();
+    }
+    m.Fecha_arq(t.quantidade(), t);
+}
+
+void PRODUTO_UNIDADE_MEDIDA(ContextoGeracao &c)
+{
+    MotorGeracao &m = c.motor();
+    c.ArqXML = QStringLiteral("PRODUTO_UNIDADE_MEDIDA.XML");
+    c.VarChavePrimaria.clear();
+    if (!m.CRIAR_ARQ())
+        return;
+    TabelaMemoria &t = m.dados().recriar(QStringLiteral("Produto_Unidade_Medida"));
+
+    const QString colunas = QStringLiteral("SELECT DISTINCT A.EMPRESA, A.PROJATIV AS PRAT_NUMERO, ") +
+                            TIPO_PROJETO +
+                            QStringLiteral(", B.NOME AS PRAT_DESCRICAO, B.NOME AS PRAT_OBJETIVO, (Select "
+                                           "cu.tcemt_cod from CADUNIMEDIDA cu where cu.SIGLA = b.unidade) as "
+                                           "UNIDADE_MT, B.INDICADOR, A.PROJATIV as PRUM_Codigo, b.unidade");
+    if (!c.cargaMensal())
+        m.SQL(colunas +
+                  QStringLiteral(" FROM PPA_ACOES A INNER JOIN TABPROJATIV B ON B.PROJATIV = A.PROJATIV "
+                                 "INNER JOIN PPA_PROGRAMA C ON C.CODPROG = A.CODPROG"),
+              true);
+    else
+        m.SQL(colunas + FICHAS_NOVAS_DO_MES, true, {mesCarga(c)});
+
+    const QString assunto = QStringLiteral("Produto Unidade de Medida");
+    TabelaMemoria &g = m.CdsGeral();
+    while (!g.fim()) {
+        const QString codigo = g.texto(QStringLiteral("PRUM_CODIGO"));
+        const QString unidadeTce = g.texto(QStringLiteral("UNIDADE_MT"));
+        const QString indicador = g.texto(QStringLiteral("INDICADOR"));
+        if (vazio(unidadeTce))
+            m.Log(QStringLiteral("Unidade de Medida do TCE/MT do Indicador da Ação n.º ") + codigo +
+                      QStringLiteral(" não Informado"),
+                  QStringLiteral(
+                      "Módulo Conta > Cadastro Auxiliares > 12 - Produtos > Unidade de Medida de Produtos "
+                      "> Campo Unidade de Medida TCE.") +
+                      g.texto(QStringLiteral("UNIDADE")),
+                  m.registroAtual(), m.codigo(1, assunto));
+        if (vazio(indicador))
+            m.Log(QStringLiteral("Indicador da Ação n.º ") + codigo + QStringLiteral(" não Informado"),
+                  QStringLiteral(
+                      "Módulo PPA/LDO > Tabelas Auxiliares > 06 - Projeto/Atividade/Operação Especial"),
+                  m.registroAtual(), m.codigo(2, assunto));
+        t.acrescentar(
+            {m.Ret(S, codigo, 10), m.Ret(S, STRZERO(unidadeTce.trimmed(), 2), 2), m.Ret(S, indicador, 255)});
+        m.Incrementar();
+    }
+    m.Fecha_arq(t.quantidade(), t);
+}
+
+// ---- PPA_EXECUCAO.XML
+// --------------------------------------------------------------------------------------
+
+void PPA_EXECUCAO(ContextoGeracao &c)
+{
+    MotorGeracao &m = c.motor();
+    c.ArqXML = QStringLiteral("PPA_EXECUCAO.XML");
+    c.VarChavePrimaria.clear();
+    if (!m.CRIAR_ARQ())
+        return;
+    // The execution is reported every four months.
+    if (!c.cargaMensal() || !QStringLiteral("04,08,12").split(QLatin1Char(',')).contains(c.Mes.trimmed()))
+        return;
+
+    const QString naoEncontrado =
+        QStringLiteral("Não foi encontrado o PPA Execução cadastrado neste Periodo.");
+    const QString resolver =
+        QStringLiteral("Menu Aplic > Lançamento Manual > 17 - PPA > Percentual Atualizado");
+    const QString assunto = QStringLiteral("PPA Execução");
+    const QString arquivo =
+        SistemaArquivos::caminhoReal(CaminhoDB(QStringLiteral("D")) + QStringLiteral("PPAExecucao.XML"));
+    if (!SistemaArquivos::existeArquivo(arquivo)) {
+        m.Log(naoEncontrado, resolver, 0, m.codigo(1, assunto));
+        return;
+    }
+
+    TabelaMemoria &temp = m.dados().CdsTemp;
+    temp = lerPacote(arquivo);
+    const qlonglong entidade = c.entidadeNumerica();
+    const QString competencia = c.Mes.trimmed();
+    const int colEmpresa = temp.campoObrigatorio(QStringLiteral("Empresa"));
+    const int colCompetencia = temp.campoObrigatorio(QStringLiteral("PPA_Competencia"));
+    temp.definirFiltro([=](const TabelaMemoria &tab, int linha) {
+        const auto &v = tab.linhaFisica(linha).valores;
+        bool ok = false;
+        const qlonglong empresa = v[size_t(colEmpresa)].toString().trimmed().toLongLong(&ok);
+        return ok && empresa == entidade && v[size_t(colCompetencia)].toString().trimmed() == competencia;
+    });
+    temp.primeiro();
+    if (temp.vazia()) {
+        m.Log(naoEncontrado, resolver, 0, m.codigo(1, assunto));
+        temp.limparFiltro();
+        return;
+    }
+
+    if (m.politica().mostraTela)
+        m.notificador().ecoSQL({QStringLiteral(" "),
+                                QStringLiteral("--############ ") + c.ArqXML.toUpper() + c.LicitacaoTIPO +
+                                    QStringLiteral(" ############"),
+                                QStringLiteral(" "),
+                                QStringLiteral(" Os Resultados estão em XML de Lançamento MANUAL ")});
+    c.ProgParcial = {temp.quantidade() + 1, 0};
+
+    TabelaMemoria &t = m.dados().recriar(QStringLiteral("PPA_EXECUCAO"));
+    const qlonglong mes = competencia.toLongLong();
+    for (; !temp.fim(); temp.proximo()) {
+        t.acrescentar({m.Ret(S, temp.texto(QStringLiteral("FN_Codigo")), 2),
+                       m.Ret(S, temp.texto(QStringLiteral("SFN_Codigo")), 3),
+                       m.Ret(S, temp.texto(QStringLiteral("PRG_Codigo")), 4),
+                       prat(c, temp.texto(QStringLiteral("PRAT_Numero"))),
+                       m.Ret(S, temp.texto(QStringLiteral("PPA_Exercicio")), 4), mes,
+                       m.Ret(V, temp.texto(QStringLiteral("PPAEX_PercMetaFinanceira")), 6),
+                       m.Ret(V, temp.texto(QStringLiteral("PPAEX_PercMetaFisica")), 6)});
+        ++c.ProgParcial.posicao;
+        m.processarEventos();
+    }
+    temp.limparFiltro();
+    m.Fecha_arq(t.quantidade(), t);
+}
+
+// ---- ALTERACAO_PPA.XML and ALTERACAO_LDO.XML
+// ---------------------------------------------------------------
+
+namespace
+{
+
+// What tells the two goal-change files apart; the routine is the same.
+struct ParametrosAlteracao {
+    QString arquivo;
+    QString layout;
+    QString prefixo;        // of the query's columns: "ALTPPA" / "ALTLDO"
+    QString flagPrograma;   // the program's mark: "D.PPA" / "D.LDO"
+    QString modulo;         // whose own law an included action is compared with
+    QString natureza;       // of the law check
+    bool comExercicio;      // the file carries the plan year (PPA_Exercicio)
+    bool valorVazioSemTipo; // the amount of a goal of type "0" is written empty
+    QString assunto;
+};
+
+const ParametrosAlteracao ALTERACAO_DO_PPA{QStringLiteral("ALTERACAO_PPA.XML"),
+                                           QStringLiteral("Alteracao_PPA"),
+                                           QStringLiteral("ALTPPA"),
+                                           QStringLiteral("D.PPA"),
+                                           QStringLiteral("PPA"),
+                                           QStringLiteral("14"),
+                                           true,
+                                           false,
+                                           QStringLiteral("Alteração do PPA")};
+const ParametrosAlteracao ALTERACAO_DA_LDO{QStringLiteral("ALTERACAO_LDO.XML"),
+                                           QStringLiteral("Alteracao_LDO"),
+                                           QStringLiteral("ALTLDO"),
+                                           QStringLiteral("D.LDO"),
+                                           QStringLiteral("LDO"),
+                                           QStringLiteral("13"),
+                                           false,
+                                           true,
+                                           QStringLiteral("Alteração da LDO")};
+
+// One SELECT of the goal-change query: the included actions, or the altered or excluded ones, of the laws
+// in force from the load's month, with the goals of plan year n.
+QString selectAlteracao(const ParametrosAlteracao &p, int n, const QString &status)
+{
+    const bool incluido = status == QLatin1String("INCLUIDO");
+    const QString origem = incluido ? QStringLiteral("A") : QStringLiteral("B");
+    QString sql =
+        QStringLiteral(
+            "SELECT DISTINCT A.EMPRESA, A.FUNCAO AS FN_CODIGO, A.SUBFUNCAO AS SFN_CODIGO, "
+            "D.PROGRAMA AS PRG_CODIGO, C.LEI AS LEI_NUMERO, EXTRACT(YEAR FROM C.DTLEI) AS ANOLEI, "
+            "A.PROJATIV AS PRAT_NUMERO, C.dtinialt AS %1_Data, CAST('%2' AS VARCHAR(10)) AS STATUS, ")
+            .arg(p.prefixo, status);
+    if (p.comExercicio)
+        sql += QStringLiteral("CAST(CAST(Z.ANOINI AS INTEGER) + %1 AS VARCHAR(4)) AS PPA_EXERCICIO, ")
+                   .arg(n - 1);
+    sql +=
+        QStringLiteral("COALESCE(SUM(%1.ANO%2),0) AS %3_ValorMetaFinanceira, COALESCE(SUM(%1.META%2),0) AS "
+                       "%3_ValorMetaFisica ")
+            .arg(origem)
+            .arg(n)
+            .arg(p.prefixo);
+    sql += incluido
+               ? QStringLiteral("FROM PPA_ACOES A LEFT JOIN PPA_CADASTRO C ON C.CODLEI = A.codlei ")
+               : QStringLiteral("FROM PPA_ACAOALT B INNER JOIN PPA_ACOES A ON A.CODPROG = B.CODPROG AND "
+                                "B.CODACAO = A.CODACAO LEFT JOIN PPA_CADASTRO C ON C.CODLEI = B.codlei ");
+    sql += QStringLiteral("LEFT JOIN PPA_PROGRAMA D ON D.CODPROG = A.CODPROG ");
+    // The plan's first year, from the plan's own law.
+    if (p.comExercicio)
+        sql += QStringLiteral(
+            "LEFT JOIN (SELECT FIRST 1 Y.ANOINI FROM PPA_CADASTRO Y WHERE Y.MODULO = 'PPA' AND "
+            "Y.TIPO_LANC = 'NV') Z ON 1 = 1 ");
+    sql += incluido ? QStringLiteral("WHERE A.TIPO_LANC = 'IN' ")
+                    : (status == QLatin1String("ALTERADO") ? QStringLiteral("WHERE B.SITUACAO = 'AL' ")
+                                                           : QStringLiteral("WHERE B.SITUACAO = 'EX' "));
+    sql += QStringLiteral("AND ") + p.flagPrograma +
+           QStringLiteral(
+               " = 'S' AND EXTRACT(YEAR FROM C.DTINIALT) = ? AND EXTRACT(MONTH FROM C.DTINIALT) = ? ");
+    sql += p.comExercicio ? QStringLiteral("GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10 ")
+                          : QStringLiteral("GROUP BY 1, 2, 3, 4, 5, 6, 7, 8 ");
+    return sql;
+}
+
+void alteracaoMetas(ContextoGeracao &c, const ParametrosAlteracao &p)
+{
+    MotorGeracao &m = c.motor();
+    c.ArqXML = p.arquivo;
+    c.VarChavePrimaria.clear();
+    if (!m.CRIAR_ARQ())
+        return;
+    TabelaMemoria &t = m.dados().recriar(p.layout);
+
+    QString sql;
+    QVariantList parametros;
+    for (int n = 1; n <= 4; ++n) {
+        for (const char *status : {"INCLUIDO", "ALTERADO", "EXCLUIDO"}) {
+            if (!sql.isEmpty())
+                sql += QStringLiteral("UNION ALL ");
+            sql += selectAlteracao(p, n, QLatin1String(status));
+            parametros << anoCarga(c) << mesCarga(c);
+        }
+    }
+    m.SQL(sql + QStringLiteral("ORDER BY 1,2,3,4 ASCENDING "), true, parametros);
+
+    const QString colunaData = p.prefixo + QStringLiteral("_DATA");
+    const QString colunaFinanceira = p.prefixo + QStringLiteral("_VALORMETAFINANCEIRA");
+    const QString colunaFisica = p.prefixo + QStringLiteral("_VALORMETAFISICA");
+    TabelaMemoria &g = m.CdsGeral();
+    while (!g.fim()) {
+        const QString status = g.texto(QStringLiteral("STATUS")).trimmed();
+        if (status == QLatin1String("EXCLUIDO")) {
+            m.Incrementar();
+            continue;
+        }
+        MudancaMeta financeira = mudancaMeta(decimalDe(g.texto(colunaFinanceira)));
+        MudancaMeta fisica = mudancaMeta(decimalDe(g.texto(colunaFisica)));
+        const QString leiNumero = g.texto(QStringLiteral("LEI_NUMERO"));
+        // An action included by a law other than the module's own law.
+        if (status == QLatin1String("INCLUIDO") &&
+            ProvedorDados::consultar(
+                m.banco(),
+                QStringLiteral("SELECT FIRST 1 CODLEI FROM PPA_CADASTRO WHERE MODULO = ? AND "
+                               "TIPO_LANC = 'NV' AND LEI = ?"),
+                {p.modulo, leiNumero})
+                .vazia())
+            financeira.tipo = fisica.tipo = QStringLiteral("4");
+        const QString lei =
+            m.VerificaLEI(QStringLiteral("PPA"), leiNumero, true, p.natureza,
+                          g.texto(QStringLiteral("EMPRESA")), g.texto(QStringLiteral("ANOLEI")));
+        const bool semValores = financeira.valor.ehZero() && fisica.valor.ehZero();
+        if (semValores && financeira.tipo == fisica.tipo &&
+            (financeira.tipo == QLatin1String("0") || financeira.tipo == QLatin1String("4"))) {
+            m.Incrementar();
+            continue;
+        }
+        auto valor = [&](const MudancaMeta &mm) {
+            if (p.valorVazioSemTipo && mm.tipo == QLatin1String("0"))
+                return QString();
+            return m.Ret(V, mm.valor.paraTexto(2), 17);
+        };
+        const int r = t.acrescentar();
+        t.definir(r, QStringLiteral("FN_Codigo"), m.Ret(S, g.texto(QStringLiteral("FN_CODIGO")), 2));
+        t.definir(r, QStringLiteral("SFN_Codigo"), m.Ret(S, g.texto(QStringLiteral("SFN_CODIGO")), 3));
+        t.definir(r, QStringLiteral("PRG_Codigo"), m.Ret(S, g.texto(QStringLiteral("PRG_CODIGO")), 4));
+        if (p.comExercicio)
+            t.definir(r, QStringLiteral("PPA_Exercicio"),
+                      m.Ret(S, g.texto(QStringLiteral("PPA_EXERCICIO")), 4));
+        t.definir(r, QStringLiteral("PRAT_Numero"), prat(c, g.texto(QStringLiteral("PRAT_NUMERO"))));
+        const QDate data = g.data(g.atual(), colunaData);
+        t.definir(r, p.prefixo + QStringLiteral("_Data"),
+                  m.Ret(S, data.isValid() ? TabelaMemoria::textoData(data) : QString(), 10));
+        t.definir(r, p.prefixo + QStringLiteral("_TipoMetaFinanceira"), m.Ret(S, financeira.tipo, 1));
+        t.definir(r, p.prefixo + QStringLiteral("_TipoMetaFisica"), m.Ret(S, fisica.tipo, 1));
+        t.definir(r, p.prefixo + QStringLiteral("_ValorMetaFinanceira"), valor(financeira));
+        t.definir(r, p.prefixo + QStringLiteral("_ValorMetaFisica"), valor(fisica));
+        t.definir(r, QStringLiteral("LEI_Numero"), m.Ret(S, lei, 10));
+        m.Incrementar();
+    }
+    m.Fecha_arq(t.quantidade(), t);
+}
+
+} // namespace
+
+void ALTERACAO_PPA(ContextoGeracao &c)
+{
+    alteracaoMetas(c, ALTERACAO_DO_PPA);
+}
+
+void ALTERACAO_LDO(ContextoGeracao &c)
+{
+    alteracaoMetas(c, ALTERACAO_DA_LDO);
+}
+
+void registrarGeradoresPlanoPlurianual(TDMAplic2017 &dados, RegistroGeradores &registro)
+{
+    dados.definirCampos(QStringLiteral("PPA"), {campoTexto(QStringLiteral("FN_Codigo"), 2),
+                                                campoTexto(QStringLiteral("SFN_Codigo"), 3),
+                                                campoTexto(QStringLiteral("PRG_Codigo"), 4),
+                                                campoTexto(QStringLiteral("PPA_Exercicio"), 4),
+                                                campoTexto(QStringLiteral("PRAT_NUMERO"), 5),
+                                                campoTexto(QStringLiteral("PPA_ValorMetaFinanceira"), 17),
+                                                campoTexto(QStringLiteral("PPA_ValorMetaFisica"), 17),
+                                                campoTexto(QStringLiteral("LEI_Numero"), 10)});
+    dados.definirCampos(QStringLiteral("Programa"), {campoTexto(QStringLiteral("PRG_Codigo"), 4),
+                                                     campoTexto(QStringLiteral("PRG_Descricao"), 120),
+                                                     campoTexto(QStringLiteral("PRG_Objetivo"), 255),
+                                                     campoTexto(QStringLiteral("PRG_ValorFinanceiro"), 17),
+                                                     campoInteiro(QStringLiteral("TPRG_Codigo")),
+                                                     campoTexto(QStringLiteral("LEI_Numero"), 10)});
+    dados.definirCampos(
+        QStringLiteral("Projeto_Atividade"),
+        {campoTexto(QStringLiteral("PRAT_Numero"), 5), campoTexto(QStringLiteral("PRG_Codigo"), 4),
+         campoTexto(QStringLiteral("ORG_Codigo"), 2), campoTexto(QStringLiteral("PRAT_Descricao"), 120),
+         campoTexto(QStringLiteral("PRAT_Objetivo"), 255), campoTexto(QStringLiteral("PRUM_Codigo"), 10),
+         campoTexto(QStringLiteral("TPRAT_Codigo"), 1)});
+    dados.definirCampos(QStringLiteral("Produto_Unidade_Medida"),
+                        {campoTexto(QStringLiteral("PRUM_Codigo"), 10),
+                         campoTexto(QStringLiteral("UNMED_Codigo"), 2),
+                         campoTexto(QStringLiteral("PRUM_DescricaoProduto"), 255)});
+    dados.definirCampos(
+        QStringLiteral("PPA_EXECUCAO"),
+        {campoTexto(QStringLiteral("FN_Codigo"), 2), campoTexto(QStringLiteral("SFN_Codigo"), 3),
+         campoTexto(QStringLiteral("PRG_Codigo"), 4), campoTexto(QStringLiteral("PRAT_Numero"), 5),
+         campoTexto(QStringLiteral("PPA_Exercicio"), 4), campoInteiro(QStringLiteral("PPAEX_Competencia")),
+         campoTexto(QStringLiteral("PPAEX_PercMetaFinanceira"), 6),
+         campoTexto(QStringLiteral("PPAEX_PercMetaFisica"), 6)});
+    dados.definirCampos(
+        QStringLiteral("Alteracao_PPA"),
+        {campoTexto(QStringLiteral("FN_Codigo"), 2), campoTexto(QStringLiteral("SFN_Codigo"), 3),
+         campoTexto(QStringLiteral("PRG_Codigo"), 4), campoTexto(QStringLiteral("PPA_Exercicio"), 4),
+         campoTexto(QStringLiteral("PRAT_Numero"), 5), campoTexto(QStringLiteral("ALTPPA_Data"), 10),
+         campoTexto(QStringLiteral("ALTPPA_TipoMetaFinanceira"), 1),
+         campoTexto(QStringLiteral("ALTPPA_TipoMetaFisica"), 1),
+         campoTexto(QStringLiteral("ALTPPA_ValorMetaFinanceira"), 17),
+         campoTexto(QStringLiteral("ALTPPA_ValorMetaFisica"), 17),
+         campoTexto(QStringLiteral("LEI_Numero"), 10)});
+    dados.definirCampos(
+        QStringLiteral("Alteracao_LDO"),
+        {campoTexto(QStringLiteral("FN_Codigo"), 2), campoTexto(QStringLiteral("SFN_Codigo"), 3),
+         campoTexto(QStringLiteral("PRG_Codigo"), 4), campoTexto(QStringLiteral("PRAT_Numero"), 5),
+         campoTexto(QStringLiteral("ALTLDO_Data"), 10),
+         campoTexto(QStringLiteral("ALTLDO_TipoMetaFinanceira"), 1),
+         campoTexto(QStringLiteral("ALTLDO_TipoMetaFisica"), 1),
+         campoTexto(QStringLiteral("ALTLDO_ValorMetaFinanceira"), 17),
+         campoTexto(QStringLiteral("ALTLDO_ValorMetaFisica"), 17),
+         campoTexto(QStringLiteral("LEI_Numero"), 10)});
+    registro.registrarGerador(QStringLiteral("PPA"), PPA);
+    registro.registrarGerador(QStringLiteral("PROGRAMA"), PROGRAMA);
+    registro.registrarGerador(QStringLiteral("PROJETO_ATIVIDADE"), PROJETO_ATIVIDADE);
+    registro.registrarGerador(QStringLiteral("PRODUTO_UNIDADE_MEDIDA"), PRODUTO_UNIDADE_MEDIDA);
+    registro.registrarGerador(QStringLiteral("PPA_EXECUCAO"), PPA_EXECUCAO);
+    registro.registrarGerador(QStringLiteral("ALTERACAO_PPA"), ALTERACAO_PPA);
+    registro.registrarGerador(QStringLiteral("ALTERACAO_LDO"), ALTERACAO_LDO);
+}

@@ -1,0 +1,140 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+struct DescricaoCadeia;
+
+// A data-entry register described by data: one form class (TFrmCadastro) builds the screen, its looks,
+// checks, lookups and saves from it. A register that has rules of its own adds them in a small subclass.
+
+// The two generations of data-entry forms. Same mechanism; each keeps its own buttons and texts.
+enum class GeracaoCadastro {
+    Nova,   // BtnIncluir/BtnAlterar/BtnExcluir, "Atenção"/"Erro" boxes, silent success
+    Antiga, // RzBitBtn1/RzBitBtn4/RzBitBtn3, message dialogs ending in "!!!", success reported
+};
+
+// How the rows of the register's table are told apart.
+enum class PoliticaChave {
+    CodigoDoBanco, // integer CODIGO sent as 0 in a new row; the database assigns it
+    ChaveNatural,  // the key columns the chain names
+    SemChave,      // no key: a row is found by all the values its columns had when read
+};
+
+// The names and texts of a generation, in one place.
+struct TextosGeracao {
+    QString nomeIncluir, nomeAlterar, nomeExcluir;
+    QString fecharConsulta, fecharEdicao; // captions of BtnFechar in each look
+    QString semRegistroAlterar, semRegistroExcluir;
+    QString tituloSemRegistro; // "Atenção" or "Informação"
+    bool semRegistroInformacao = false;
+    QString erroGravar, erroExcluir;
+    QString sucessoGravar, sucessoExcluir; // empty: silent
+    QString sufixoObrigatorio;             // "!" or "!!!" after "Campo <rótulo> Obrigatório"
+    static const TextosGeracao &de(GeracaoCadastro g);
+};
+
+// The control that edits a column.
+enum class TipoControleCadastro {
+    Texto,      // a line edit
+    Mascara,    // a line edit with an input mask
+    Data,       // a line edit with the date mask; the empty mask counts as blank
+    Lista,      // a drop-down list without free typing; the item (or its value) is stored
+    ListaCodigo // a drop-down list whose items begin with the code; the leading code is stored
+};
+
+// An item of a list: its text and, when it stores something else, the stored value.
+struct ItemLista {
+    QString texto;
+    QString valor = {}; // empty: the text itself (or the leading code for ListaCodigo)
+};
+
+// A check of a field's typed text run at Confirmar after the blank test (and, where the register says
+// so, when the focus leaves the field). Returns false when the text is invalid; it may rewrite the text
+// into its stored form.
+using RegraCampo = std::function<bool(QString &texto)>;
+
+struct CampoCadastro {
+    QString campo;        // the column
+    QString nomeControle; // the control's object name ("DBEdit2")
+    QString rotulo;       // caption beside it
+    TipoControleCadastro controle = TipoControleCadastro::Texto;
+    int largura = 0;  // width in characters of the control; 0: by the column
+    QString mascara;  // input mask (Qt syntax) of Mascara
+    QList<ItemLista> itens;
+    bool somenteLeitura = false;
+    // Required-field message; empty: not required. "*" builds the generation's message from the caption.
+    QString obrigatorio;
+    // Extra check: a text whose digits are none gives obrigatorio; a failed regra gives invalido.
+    RegraCampo regra;
+    QString invalido;
+    bool regraAoSair = false; // the check also runs when the focus leaves the field
+    QString dica;             // hint of the control (the court's rule for the value)
+};
+
+// Lookups a field can have (a button beside it, and the check when the focus leaves the field).
+enum class TipoPesquisa {
+    Entidade,       // TABEMPRESA: the code must exist
+    Fornecedor,     // DESFOR by CODIF: the name goes into the label
+    TabelaReferencia // a court reference table: the description goes into the label
+};
+
+struct PesquisaCadastro {
+    TipoPesquisa tipo = TipoPesquisa::Entidade;
+    QString campo;          // the column written by the pick
+    QString nomeBotao;      // the speed button ("LocEmpresa")
+    QString nomeRotulo;     // label showing the name or description ("LabForFun"); empty: none
+    QString titulo;         // the picker's title
+    QString arquivo;        // TabelaReferencia: the table's name ("TIPO_INVESTIMENTO")
+    QString campoCodigo;    // TabelaReferencia: code column of the file ("TINV_CODIGO")
+    QString campoDescricao; // TabelaReferencia: description column ("TINV_DESCRICAO")
+    QString focoDepois;     // column whose control gets the focus after a pick; empty: the field itself
+};
+
+// Attachment of a PDF to a row: copied into the NOTAS folder of the database folder.
+struct RegraAnexo {
+    QString prefixo;          // name prefix
+    QString campoNumero;      // NUMDOC
+    QString campoData;        // year and month from this date column; or
+    QString campoAno;         // the year from this column (month from campoMes)
+    QString campoMes;
+    QString campoArquivo;     // NOMEARQ
+    QString nomeBotao = QStringLiteral("BtnArq");
+};
+
+struct DescricaoCadastro {
+    QString classe;  // the form class ("TFrmRPPSInvest")
+    QString objeto;  // the form's object name ("FrmRPPSInvest")
+    QString titulo;  // the title band's text
+    QString cadeia;  // the chain of the data module ("CDSInvest")
+    GeracaoCadastro geracao = GeracaoCadastro::Nova;
+    PoliticaChave chave = PoliticaChave::CodigoDoBanco;
+    QList<CampoCadastro> campos; // in panel and check order
+    QList<PesquisaCadastro> pesquisas;
+    // Older registers with a law: the law-number and law-year columns checked against TCEMT_LEI.
+    QString campoLeiNumero, campoLeiAno;
+    bool temAnexo = false;
+    RegraAnexo anexo;
+    // Rows the database refuses are explained through Tratar_Erro (chains with an error handler).
+    bool explicarErros = false;
+    // A click on a grid title sorts by that column: ascending, then descending on the next click.
+    bool ordenarPeloTitulo = false;
+
+    const CampoCadastro *campo(const QString &coluna) const;
+    // The required message of a field as the generation writes it (empty when not required).
+    QString mensagemObrigatorio(const CampoCadastro &c) const;
+};
+
+// A field with its column, control name, caption, control kind, items and required message ("*": the
+// generation's message); what is left out keeps its default.
+CampoCadastro campoCadastro(const QString &coluna, const QString &controle, const QString &rotulo,
+                            TipoControleCadastro tipo = TipoControleCadastro::Texto, QList<ItemLista> itens = {},
+                            const QString &obrigatorio = {});
+// The entity lookup of a column, behind the speed button of that name.
+PesquisaCadastro pesquisaEntidade(const QString &coluna, const QString &botao);
+
+// The key policy a chain declares: CODIGO 0 on a new row, key fields, or none.
+PoliticaChave politicaDaCadeia(const DescricaoCadeia &cadeia);

@@ -1,0 +1,685 @@
+#include "FormCadastro.h"
+
+#include "AppException.h"
+#include "BaseDados.h"
+#include "CadeiaDados.h"
+#include "CaminhoDB.h"
+#include "ErroAplicacao.h"
+#include "Excecoes.h"
+#include "FormEdicao.h"
+#include "Funcoes.h"
+#include "FuncoesTela.h"
+#include "GradeDados.h"
+#include "LocEmpresa.h"
+#include "LocInterno.h"
+#include "ModeloTabela.h"
+#include "PacoteDados.h"
+#include "PastaReferencia.h"
+#include "Pesquisar.h"
+#include "RegrasCadastro.h"
+#include "ResultadoModal.h"
+#include "SistemaArquivos.h"
+#include "TrataErros.h"
+
+#include <QComboBox>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace
+{
+
+const QString ATENCAO = QStringLiteral("Atenção");
+const QString ERRO = QStringLiteral("Erro");
+const QString MASCARA_DATA = QStringLiteral("99/99/9999;_");
+
+QPushButton *botao(const QString &nome, const QString &legenda, QWidget *pai)
+{
+    auto *b = new QPushButton(legenda, pai);
+    b->setObjectName(nome);
+    b->setAutoDefault(false);
+    b->setCursor(Qt::PointingHandCursor);
+    return b;
+}
+
+} // namespace
+
+TFrmCadastro::TFrmCadastro(const DescricaoCadastro &descricao, QWidget *parent)
+    : QDialog(parent), m_descricao(descricao), m_textos(TextosGeracao::de(descricao.geracao)),
+      m_cadeia(&DM->cadeia(descricao.cadeia))
+{
+    setObjectName(m_descricao.objeto);
+    setWindowTitle(QStringLiteral("TCE - MT"));
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setModal(true);
+    m_edicao = new FormEdicao(this);
+    m_edicao->adicionarCadeia(m_cadeia);
+    if (m_descricao.explicarErros)
+        m_cadeia->aoErroAplicacao = [](const ErroLinha &e) { Tratar_Erro(ErroBanco::mensagemDe(e.erro)); };
+
+    LblTitulo = criarTitulo(m_descricao.titulo, this, DegradeTitulo{QColor(0x53, 0xA6, 0xA7), Qt::black});
+    QFont fonte = LblTitulo->font();
+    fonte.setFamily(QStringLiteral("Tahoma"));
+    LblTitulo->setFont(fonte);
+
+    BtnIncluir = botao(m_textos.nomeIncluir, QStringLiteral("Incluir"), this);
+    BtnAlterar = botao(m_textos.nomeAlterar, QStringLiteral("Alterar"), this);
+    BtnExcluir = botao(m_textos.nomeExcluir, QStringLiteral("Excluir"), this);
+    auto *barra = new QHBoxLayout;
+    barra->addWidget(BtnIncluir);
+    barra->addWidget(BtnAlterar);
+    barra->addWidget(BtnExcluir);
+    barra->addStretch(1);
+
+    auto *painel = new QWidget(this);
+    painel->setObjectName(QStringLiteral("PnlCampos"));
+    montarCampos(painel);
+
+    BtnConfirma = botao(QStringLiteral("BtnConfirma"), QStringLiteral("Confirmar"), this);
+    definirTag(BtnConfirma, 2); // works in the editing look only
+    BtnConfirma->setEnabled(false);
+    BtnFechar = botao(QStringLiteral("BtnFechar"), m_textos.fecharConsulta, this);
+    // The newer forms mark the close button as an editing control; FormEdicao enables it again after
+    // every switch of look, so it works in both.
+    definirTag(BtnFechar, m_descricao.geracao == GeracaoCadastro::Nova ? 2 : 0);
+    m_edicao->definirBotaoFechar(BtnFechar, m_textos.fecharConsulta, m_textos.fecharEdicao);
+    auto *rodape = new QHBoxLayout;
+    rodape->addStretch(1);
+    rodape->addWidget(BtnConfirma);
+    rodape->addWidget(BtnFechar);
+
+    m_modelo = new ModeloTabela(this);
+    DBGrid1 = new GradeDados(this);
+    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+    DBGrid1->definirSelecaoPorLinha(true);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(LblTitulo);
+    layout->addLayout(barra);
+    layout->addWidget(painel);
+    layout->addLayout(rodape);
+    layout->addWidget(DBGrid1, 1);
+    resize(900, 640);
+
+    m_edicao->acompanharGrade(DBGrid1);
+    // Moving to another row leaves the description labels of the previous one empty.
+    connect(DBGrid1, &GradeDados::atualMudou, this, [this] { limparRotulos(); });
+    connect(DBGrid1, &GradeDados::confirmado, this, [this] {
+        if (!editando())
+            BtnAlterarClick();
+    });
+    connect(DBGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this,
+            &TFrmCadastro::DBGrid1TitleClick);
+    connect(BtnIncluir, &QPushButton::clicked, this, &TFrmCadastro::BtnIncluirClick);
+    connect(BtnAlterar, &QPushButton::clicked, this, &TFrmCadastro::BtnAlterarClick);
+    connect(BtnExcluir, &QPushButton::clicked, this, &TFrmCadastro::BtnExcluirClick);
+    connect(BtnConfirma, &QPushButton::clicked, this, &TFrmCadastro::BtnConfirmaClick);
+    connect(BtnFechar, &QPushButton::clicked, this, &TFrmCadastro::BtnFecharClick);
+}
+
+TFrmCadastro::~TFrmCadastro()
+{
+    // The grid goes before its model, and nothing typed and not saved stays in the shared chain.
+    delete DBGrid1;
+    if (m_descricao.explicarErros)
+        m_cadeia->aoErroAplicacao = nullptr;
+    if (editando())
+        m_cadeia->tabela().cancelarAlteracoes();
+    // The chain outlives the form: its next reader sees the rows in the order they were read.
+    if (!m_ordem.isEmpty())
+        m_cadeia->tabela().ordenar({});
+}
+
+void TFrmCadastro::montarCampos(QWidget *painel)
+{
+    auto *grade = new QGridLayout(painel);
+    grade->setContentsMargins(0, 0, 0, 0);
+    const int metade = int((m_descricao.campos.size() + 1) / 2);
+    int i = 0;
+    for (const CampoCadastro &c : m_descricao.campos) {
+        const int linha = i % metade;
+        const int coluna = (i / metade) * 4;
+        ++i;
+        auto *rotulo = new QLabel(c.rotulo, painel);
+        grade->addWidget(rotulo, linha, coluna);
+
+        QWidget *w = nullptr;
+        if (c.controle == TipoControleCadastro::Lista || c.controle == TipoControleCadastro::ListaCodigo) {
+            auto *combo = new QComboBox(painel);
+            for (const ItemLista &item : c.itens) {
+                QString valor = item.valor;
+                if (valor.isEmpty() && c.controle == TipoControleCadastro::ListaCodigo)
+                    valor = codigoInicial(item.texto);
+                if (valor.isEmpty())
+                    combo->addItem(item.texto);
+                else
+                    combo->addItem(item.texto, valor);
+            }
+            combo->setMaxVisibleItems(std::max(1, int(c.itens.size())));
+            combo->setCurrentIndex(-1);
+            m_edicao->ligar(combo, m_cadeia, c.campo);
+            w = combo;
+        } else {
+            auto *edit = new QLineEdit(painel);
+            if (c.controle == TipoControleCadastro::Mascara)
+                edit->setInputMask(c.mascara);
+            else if (c.controle == TipoControleCadastro::Data)
+                edit->setInputMask(MASCARA_DATA);
+            m_edicao->ligar(edit, m_cadeia, c.campo, c.somenteLeitura);
+            if (c.largura > 0)
+                edit->setMaximumWidth(edit->fontMetrics().horizontalAdvance(QLatin1Char('0')) * (c.largura + 3));
+            w = edit;
+        }
+        w->setObjectName(c.nomeControle);
+        if (!c.dica.isEmpty())
+            w->setToolTip(c.dica);
+        rotulo->setBuddy(w);
+        grade->addWidget(w, linha, coluna + 1);
+        m_controles.insert(c.campo.toUpper(), w);
+
+        if ((c.regra && c.regraAoSair) || pesquisaDe(c.campo))
+            FormEdicao::aoSairDoCampo(w, [this, coluna = c.campo] { verificarSaida(coluna); });
+
+        if (const PesquisaCadastro *p = pesquisaDe(c.campo)) {
+            auto *b = new QToolButton(painel);
+            b->setObjectName(p->nomeBotao);
+            b->setText(QStringLiteral("..."));
+            b->setCursor(Qt::PointingHandCursor);
+            grade->addWidget(b, linha, coluna + 2);
+            m_botoes.insert(c.campo.toUpper(), b);
+            connect(b, &QToolButton::clicked, this, [this, coluna = c.campo] { pesquisar(coluna); });
+            if (!p->nomeRotulo.isEmpty()) {
+                auto *l = new QLabel(painel);
+                l->setObjectName(p->nomeRotulo);
+                grade->addWidget(l, linha, coluna + 3);
+                m_rotulos.insert(c.campo.toUpper(), l);
+            }
+        }
+    }
+    grade->setColumnStretch(3, 1);
+    grade->setColumnStretch(7, 1);
+
+    if (m_descricao.temAnexo) {
+        BtnArq = botao(m_descricao.anexo.nomeBotao, QStringLiteral("..."), painel);
+        definirTag(BtnArq, 2); // works while a row is edited
+        if (QWidget *arquivo = controle(m_descricao.anexo.campoArquivo)) {
+            const int indice = grade->indexOf(arquivo);
+            int linha = 0, coluna = 0, rs = 0, cs = 0;
+            grade->getItemPosition(indice, &linha, &coluna, &rs, &cs);
+            grade->addWidget(BtnArq, linha, coluna + 1);
+        } else {
+            grade->addWidget(BtnArq, metade, 0);
+        }
+        connect(BtnArq, &QPushButton::clicked, this, [this] { anexarArquivo(); });
+    }
+}
+
+// ---- parts ----------------------------------------------------------------------------------------------
+
+QWidget *TFrmCadastro::controle(const QString &coluna) const
+{
+    return m_controles.value(coluna.toUpper());
+}
+
+QString TFrmCadastro::textoControle(const QString &coluna) const
+{
+    QWidget *w = controle(coluna);
+    if (auto *e = qobject_cast<QLineEdit *>(w))
+        return e->text();
+    if (auto *c = qobject_cast<QComboBox *>(w))
+        return c->currentIndex() < 0 ? QString() : c->currentText();
+    return QString();
+}
+
+QToolButton *TFrmCadastro::botaoPesquisa(const QString &coluna) const
+{
+    return m_botoes.value(coluna.toUpper());
+}
+
+QLabel *TFrmCadastro::rotuloPesquisa(const QString &coluna) const
+{
+    return m_rotulos.value(coluna.toUpper());
+}
+
+const PesquisaCadastro *TFrmCadastro::pesquisaDe(const QString &coluna) const
+{
+    for (const PesquisaCadastro &p : m_descricao.pesquisas)
+        if (p.campo.compare(coluna, Qt::CaseInsensitive) == 0)
+            return &p;
+    return nullptr;
+}
+
+bool TFrmCadastro::editando() const
+{
+    return m_edicao->estado() == FormEdicao::Estado::Edicao;
+}
+
+void TFrmCadastro::mensagem(const QString &texto, TipoMensagem tipo, const QString &titulo)
+{
+    notificador().mensagem(texto, tipo, titulo);
+}
+
+void TFrmCadastro::focarCampo(const QString &coluna)
+{
+    QWidget *w = controle(coluna);
+    if (w && w->isEnabled())
+        w->setFocus(Qt::OtherFocusReason);
+}
+
+void TFrmCadastro::limparRotulos()
+{
+    for (QLabel *l : std::as_const(m_rotulos))
+        l->clear();
+}
+
+void TFrmCadastro::definirTexto(const QString &coluna, const QString &texto)
+{
+    if (auto *e = qobject_cast<QLineEdit *>(controle(coluna))) {
+        e->setText(texto);
+        e->setCursorPosition(0);
+    }
+}
+
+// ---- looks and reading ----------------------------------------------------------------------------------
+
+void TFrmCadastro::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (!m_mostrada) {
+        m_mostrada = true;
+        FormShow();
+    }
+}
+
+void TFrmCadastro::lerTabela()
+{
+    const int linha = std::max(0, m_cadeia->tabela().atual());
+    m_cadeia->reabrir();
+    // Reading the table again keeps the order the user chose by the titles.
+    if (!m_ordem.isEmpty() && m_cadeia->tabela().temCampo(m_ordem.first()))
+        m_cadeia->tabela().ordenar(m_ordem, m_ordemDescendente);
+    if (m_modelo->tabela() != &m_cadeia->tabela()) {
+        m_modelo->definirCadeia(m_cadeia);
+        DBGrid1->definirModelo(m_modelo);
+        m_edicao->ajustarLarguras();
+        m_cadeia->tabela().irPara(0);
+    } else {
+        m_cadeia->tabela().irPara(std::min(linha, std::max(0, m_cadeia->tabela().quantidade() - 1)));
+    }
+    m_edicao->atualizarGrades();
+    limparRotulos();
+}
+
+void TFrmCadastro::FormShow()
+{
+    m_edicao->consultar();
+    try {
+        lerTabela();
+    } catch (...) {
+        AppException(std::current_exception());
+    }
+    try {
+        m_pastaReferencia = VerSeTemProgAplic();
+        if (m_descricao.temAnexo)
+            m_pastaNotas = SistemaArquivos::juntar(CaminhoDB(QStringLiteral("D")), QStringLiteral("NOTAS"));
+    } catch (...) {
+        AppException(std::current_exception());
+    }
+    m_edicao->mostrarRegistro();
+}
+
+void TFrmCadastro::voltarConsulta()
+{
+    m_edicao->consultar();
+    // Whatever the database refused goes with the pending changes: read the table again so that no later
+    // save applies it a second time.
+    m_edicao->cancelar();
+    try {
+        lerTabela();
+    } catch (...) {
+        AppException(std::current_exception());
+    }
+}
+
+// ---- buttons --------------------------------------------------------------------------------------------
+
+void TFrmCadastro::BtnIncluirClick()
+{
+    if (editando())
+        return;
+    m_edicao->editar();
+    if (m_cadeia->acrescentar() < 0) {
+        voltarConsulta();
+        return;
+    }
+    aoIncluir();
+    m_edicao->atualizarGrades();
+    limparRotulos();
+    if (BtnArq)
+        BtnArq->setEnabled(true);
+    if (!m_descricao.campos.isEmpty())
+        focarCampo(m_descricao.campos.first().campo);
+}
+
+void TFrmCadastro::BtnAlterarClick()
+{
+    if (editando())
+        return;
+    if (m_cadeia->tabela().vazia()) {
+        mensagem(m_textos.semRegistroAlterar,
+                 m_textos.semRegistroInformacao ? TipoMensagem::Informacao : TipoMensagem::Aviso,
+                 m_textos.tituloSemRegistro);
+        return;
+    }
+    m_edicao->editar();
+    if (BtnArq)
+        BtnArq->setEnabled(true);
+    if (!m_descricao.campos.isEmpty())
+        focarCampo(m_descricao.campos.first().campo);
+}
+
+void TFrmCadastro::BtnExcluirClick()
+{
+    if (editando())
+        return;
+    TabelaMemoria &t = m_cadeia->tabela();
+    if (t.vazia()) {
+        mensagem(m_textos.semRegistroExcluir,
+                 m_textos.semRegistroInformacao ? TipoMensagem::Informacao : TipoMensagem::Aviso,
+                 m_textos.tituloSemRegistro);
+        return;
+    }
+    if (notificador().pergunta(QStringLiteral("Deseja realmente Excluir o Registro?"), TipoMensagem::Personalizada,
+                               {Botao::Sim, Botao::Nao}, ATENCAO, {}, Botao::Nao) != Botao::Sim)
+        return;
+    const int linha = std::clamp(t.atual(), 0, t.quantidade() - 1);
+    bool excluido = false;
+    try {
+        t.excluir(linha);
+        excluido = m_cadeia->salvar(m_textos.erroExcluir, ERRO);
+    } catch (...) {
+        AppException(std::current_exception());
+    }
+    if (!excluido) {
+        // The refused delete is not kept pending: the row comes back as the database still has it.
+        voltarConsulta();
+        return;
+    }
+    m_edicao->atualizarGrades();
+    limparRotulos();
+    if (!m_textos.sucessoExcluir.isEmpty())
+        mensagem(m_textos.sucessoExcluir, TipoMensagem::Informacao, QString());
+}
+
+bool TFrmCadastro::verificarRegra(const CampoCadastro &c, bool aoSair)
+{
+    QString texto = textoControle(c.campo);
+    if (OnlyDigit(texto).isEmpty())
+        return aoSair; // the required test tells the user at Confirmar
+    if (c.regra(texto)) {
+        if (texto != textoControle(c.campo))
+            definirTexto(c.campo, texto);
+        return true;
+    }
+    mensagem(c.invalido, TipoMensagem::Aviso, ATENCAO);
+    if (aoSair) {
+        // Back to the field once the focus change that led here is over.
+        QWidget *w = controle(c.campo);
+        QTimer::singleShot(0, w, [w] {
+            if (w->isEnabled())
+                w->setFocus(Qt::OtherFocusReason);
+        });
+    } else {
+        focarCampo(c.campo);
+    }
+    return false;
+}
+
+void TFrmCadastro::BtnConfirmaClick()
+{
+    if (!editando())
+        return;
+    for (const CampoCadastro &c : m_descricao.campos) {
+        const QString obrigatorio = m_descricao.mensagemObrigatorio(c);
+        const QString texto = textoControle(c.campo);
+        const bool branco = c.regra ? OnlyDigit(AllTrim(texto)).isEmpty()
+                                    : textoEmBranco(texto, c.controle == TipoControleCadastro::Data);
+        if (!obrigatorio.isEmpty() && branco) {
+            mensagem(obrigatorio, TipoMensagem::Aviso, ATENCAO);
+            focarCampo(c.campo);
+            return;
+        }
+        if (c.regra && !branco && !verificarRegra(c, false))
+            return;
+    }
+    try {
+        if (!m_descricao.campoLeiNumero.isEmpty() &&
+            !leiExiste(*DM, textoControle(m_descricao.campoLeiNumero), textoControle(m_descricao.campoLeiAno))) {
+            mensagem(QStringLiteral("Campo de LEI e Ano da Lei não existem no cadastro de LEIS!!!"),
+                     TipoMensagem::Erro, QString());
+            focarCampo(m_descricao.campoLeiNumero);
+            return;
+        }
+        if (!verificarRegistro())
+            return;
+        if (m_edicao->salvar(m_textos.erroGravar, TipoMensagem::Erro, ERRO) == FormEdicao::Gravacao::Falhou)
+            return; // the editing look stays; Cancelar drops the refused change
+    } catch (const ErroAplicacao &e) {
+        mensagem(e.mensagem(), TipoMensagem::Aviso, ATENCAO);
+        return;
+    } catch (...) {
+        AppException(std::current_exception());
+        return;
+    }
+    if (!m_textos.sucessoGravar.isEmpty())
+        mensagem(m_textos.sucessoGravar, TipoMensagem::Informacao, QString());
+    // Back to browsing with the table read again, so the new row shows the key the database gave it.
+    m_edicao->consultar();
+    try {
+        lerTabela();
+    } catch (...) {
+        AppException(std::current_exception());
+    }
+}
+
+void TFrmCadastro::BtnFecharClick()
+{
+    if (!editando()) {
+        QDialog::reject();
+        return;
+    }
+    voltarConsulta();
+}
+
+void TFrmCadastro::DBGrid1TitleClick(int coluna)
+{
+    // The grid is locked while a row is edited; the sort waits for the browse look.
+    if (!m_descricao.ordenarPeloTitulo || editando())
+        return;
+    ORDENA_GRID(DBGrid1, coluna);
+    const TabelaMemoria &t = m_cadeia->tabela();
+    m_ordem = t.camposOrdem();
+    m_ordemDescendente = t.ordemDescendente();
+}
+
+void TFrmCadastro::reject()
+{
+    // Escape and the close box close the form without saving; nothing typed stays pending in the chain.
+    if (editando()) {
+        m_edicao->consultar();
+        m_edicao->cancelar();
+    }
+    QDialog::reject();
+}
+
+// ---- exit checks and lookups ----------------------------------------------------------------------------
+
+bool TFrmCadastro::verificarReferencia(const PesquisaCadastro &p)
+{
+    QLabel *rotulo = rotuloPesquisa(p.campo);
+    const QString texto = textoControle(p.campo).trimmed();
+    const QString arquivo =
+        SistemaArquivos::caminhoReal(SistemaArquivos::juntar(m_pastaReferencia, p.arquivo + QStringLiteral(".XML")));
+    DM->CDSXML = lerPacote(arquivo);
+    DM->CDSXML.nome = QStringLiteral("CDSXML");
+    const int linha = DM->CDSXML.localizar(p.campoCodigo, texto);
+    const bool existe = !texto.isEmpty() && linha >= 0 && DM->CDSXML.texto(linha, p.campoCodigo) == texto;
+    if (rotulo)
+        rotulo->setText(existe ? DM->CDSXML.texto(linha, p.campoDescricao) : QString());
+    return existe;
+}
+
+bool TFrmCadastro::verificarSaida(const QString &coluna)
+{
+    if (!editando())
+        return true;
+    const CampoCadastro *c = m_descricao.campo(coluna);
+    if (c && c->regra && c->regraAoSair)
+        return verificarRegra(*c, true);
+    const PesquisaCadastro *p = pesquisaDe(coluna);
+    if (!p || Empty(textoControle(coluna)))
+        return true;
+    bool existe = true;
+    try {
+        switch (p->tipo) {
+        case TipoPesquisa::Entidade:
+            existe = entidadeExiste(*DM, textoControle(coluna));
+            break;
+        case TipoPesquisa::Fornecedor: {
+            QString nome;
+            existe = fornecedorExiste(*DM, textoControle(coluna), &nome);
+            if (QLabel *l = rotuloPesquisa(coluna))
+                l->setText(existe ? nome : QString());
+            break;
+        }
+        case TipoPesquisa::TabelaReferencia:
+            existe = verificarReferencia(*p);
+            break;
+        }
+    } catch (...) {
+        AppException(std::current_exception());
+        return false;
+    }
+    if (!existe)
+        pesquisar(coluna);
+    return existe;
+}
+
+void TFrmCadastro::pesquisar(const QString &coluna)
+{
+    const PesquisaCadastro *p = pesquisaDe(coluna);
+    if (!p)
+        return;
+    QLabel *rotulo = rotuloPesquisa(coluna);
+    QString foco = p->focoDepois.isEmpty() ? p->campo : p->focoDepois;
+    try {
+        switch (p->tipo) {
+        case TipoPesquisa::Entidade:
+            if (m_descricao.geracao == GeracaoCadastro::Nova) {
+                TFrmPesquisar dlg(this);
+                dlg.definirTitulo(p->titulo);
+                dlg.VarPesqSQL = QStringLiteral("SELECT EMPRESA, NOME FROM TABEMPRESA ORDER BY EMPRESA");
+                if (dlg.exec() == ResultadoModal::Ok && dlg.temLinhaAtual())
+                    m_edicao->definirCampo(m_cadeia, p->campo, dlg.texto(QStringLiteral("EMPRESA")));
+            } else {
+                TFrmLocEmpresa dlg(this);
+                dlg.abrir();
+                if (dlg.exec() == ResultadoModal::Ok && dlg.temLinhaAtual())
+                    m_edicao->definirCampo(m_cadeia, p->campo, dlg.campo(QStringLiteral("EMPRESA")));
+            }
+            break;
+        case TipoPesquisa::Fornecedor: {
+            if (rotulo)
+                rotulo->clear();
+            TFrmPesquisar dlg(this);
+            dlg.definirTitulo(p->titulo);
+            dlg.VarPesqSQL = QStringLiteral("SELECT * FROM DESFOR WHERE CODTIP = '01' ORDER BY CODIF");
+            if (dlg.exec() == ResultadoModal::Ok && dlg.temLinhaAtual()) {
+                m_edicao->definirCampo(m_cadeia, p->campo, dlg.campo(QStringLiteral("CODIF")));
+                if (rotulo)
+                    rotulo->setText(dlg.texto(QStringLiteral("NOME")));
+            }
+            break;
+        }
+        case TipoPesquisa::TabelaReferencia: {
+            TFrmLocInterno dlg(this);
+            dlg.definirTitulo(p->titulo);
+            dlg.carregarTabelaReferencia(m_pastaReferencia, p->arquivo);
+            if (rotulo)
+                rotulo->clear();
+            if (dlg.exec() == ResultadoModal::Ok && dlg.temLinhaAtual()) {
+                m_edicao->definirCampo(m_cadeia, p->campo, dlg.campo(p->campoCodigo));
+                if (rotulo)
+                    rotulo->setText(dlg.texto(p->campoDescricao));
+            }
+            break;
+        }
+        }
+    } catch (const ErroAplicacao &e) {
+        mensagem(e.mensagem(), TipoMensagem::Aviso, ATENCAO);
+    } catch (...) {
+        AppException(std::current_exception());
+    }
+    focarCampo(foco);
+}
+
+// ---- attachment -----------------------------------------------------------------------------------------
+
+void TFrmCadastro::anexarArquivo(const QString &arquivo)
+{
+    if (!m_descricao.temAnexo || !editando())
+        return;
+    const RegraAnexo &r = m_descricao.anexo;
+    QString origem = arquivo;
+    if (origem.isEmpty())
+        origem = escolherArquivo ? escolherArquivo()
+                                 : QFileDialog::getOpenFileName(this, QString(), QString(),
+                                                                QStringLiteral("Arquivos PDF (*.PDF *.pdf)"));
+    if (origem.isEmpty())
+        return;
+    const QString numero = textoControle(r.campoNumero);
+    if (Empty(numero)) {
+        mensagem(QStringLiteral("Necessário informar o Numero do Documento primeiramente."),
+                 TipoMensagem::Personalizada, QString());
+        focarCampo(r.campoNumero);
+        return;
+    }
+    QString ano, mes;
+    if (!r.campoData.isEmpty()) {
+        const QString data = textoControle(r.campoData);
+        if (OnlyDigit(data).isEmpty()) {
+            mensagem(QStringLiteral("Necessário informar a Data do Documento primeiramente."),
+                     TipoMensagem::Personalizada, QString());
+            focarCampo(r.campoData);
+            return;
+        }
+        ano = anoDaData(data);
+        mes = mesDaData(data);
+    } else {
+        ano = textoControle(r.campoAno);
+        if (OnlyDigit(ano).isEmpty()) {
+            mensagem(QStringLiteral("Necessário informar o Ano primeiramente."), TipoMensagem::Personalizada,
+                     QString());
+            focarCampo(r.campoAno);
+            return;
+        }
+        mes = STRZERO(OnlyDigit(textoControle(r.campoMes)), 2);
+    }
+    const QString nome = nomeAnexo(r.prefixo, ano, mes, numero);
+    const TabelaMemoria &t = m_cadeia->tabela();
+    const int indice = t.indiceCampo(r.campoArquivo);
+    const int largura = indice >= 0 ? t.campos()[indice].largura : 0;
+    QString erro;
+    if (!copiarAnexo(origem, m_pastaNotas, nome, largura, &erro)) {
+        mensagem(erro, TipoMensagem::Erro, ERRO);
+        return;
+    }
+    m_edicao->definirCampo(m_cadeia, r.campoArquivo, nome);
+}

@@ -1,0 +1,112 @@
+#pragma once
+
+#include "DescricaoCadastro.h"
+#include "Notificador.h"
+
+#include <QDialog>
+#include <QHash>
+#include <QString>
+
+#include <functional>
+
+class CadeiaDados;
+class FormEdicao;
+class GradeDados;
+class ModeloTabela;
+class QLabel;
+class QPushButton;
+class QToolButton;
+
+// The data-entry register: one form class for every register described by a DescricaoCadastro, of
+// either generation. From top to bottom: the title band (the title in white bold on a gradient),
+// Incluir/Alterar/Excluir, the panel of fields (with their lookup buttons and description labels),
+// Confirmar/Fechar, and the grid of all rows, sorted by a click on a title where the register asks for it.
+//
+// Browse look (Desabilita) and editing look (Abilita) come from FormEdicao, which also posts the fields
+// and saves the chain in one guarded transaction. A change the database refused is never applied again:
+// Cancelar after a failed save, and a refused delete, drop the chain's pending changes and read the table
+// again. Exit checks and lookups bind the typed text; nothing typed is written into SQL.
+class TFrmCadastro : public QDialog
+{
+    Q_OBJECT
+
+  public:
+    explicit TFrmCadastro(const DescricaoCadastro &descricao, QWidget *parent = nullptr);
+    ~TFrmCadastro() override;
+
+    const DescricaoCadastro &descricao() const { return m_descricao; }
+    CadeiaDados &cadeia() const { return *m_cadeia; }
+    FormEdicao *edicao() const { return m_edicao; }
+    bool editando() const;
+    const QString &pastaReferencia() const { return m_pastaReferencia; }
+    const QString &pastaNotas() const { return m_pastaNotas; }
+
+    QLabel *LblTitulo;
+    QPushButton *BtnIncluir; // named by the generation (BtnIncluir or RzBitBtn1)
+    QPushButton *BtnAlterar; // BtnAlterar or RzBitBtn4
+    QPushButton *BtnExcluir; // BtnExcluir or RzBitBtn3
+    QPushButton *BtnConfirma;
+    QPushButton *BtnFechar;
+    QPushButton *BtnArq = nullptr; // the attach button of registers with an attachment
+    GradeDados *DBGrid1;
+
+    // The control of a column (a QLineEdit or QComboBox); nullptr when the register has none.
+    QWidget *controle(const QString &coluna) const;
+    // The text a control shows (a list: the chosen item's text).
+    QString textoControle(const QString &coluna) const;
+    QToolButton *botaoPesquisa(const QString &coluna) const;
+    QLabel *rotuloPesquisa(const QString &coluna) const;
+
+    void FormShow();
+    void BtnIncluirClick();
+    void BtnAlterarClick();
+    void BtnExcluirClick();
+    void BtnConfirmaClick();
+    void BtnFecharClick();
+    // A click on a grid title: sorts by that column where the register asks for it.
+    void DBGrid1TitleClick(int coluna);
+    // The lookup of a column, as its button does.
+    void pesquisar(const QString &coluna);
+    // The check when the focus leaves a column's control; false when it opened the lookup or refused.
+    bool verificarSaida(const QString &coluna);
+    // Attaches a PDF; with an empty arquivo the file dialog (or escolherArquivo, when set) asks for it.
+    void anexarArquivo(const QString &arquivo = QString());
+    std::function<QString()> escolherArquivo;
+
+  public slots:
+    void reject() override;
+
+  protected:
+    // The register's own checks at Confirmar, after the required fields; false stops the save.
+    virtual bool verificarRegistro() { return true; }
+    // The register's defaults of a new row.
+    virtual void aoIncluir() {}
+    void showEvent(QShowEvent *event) override;
+
+  private:
+    void montarCampos(QWidget *painel);
+    void lerTabela();
+    void voltarConsulta();
+    void focarCampo(const QString &coluna);
+    void limparRotulos();
+    const PesquisaCadastro *pesquisaDe(const QString &coluna) const;
+    bool verificarReferencia(const PesquisaCadastro &p);
+    bool verificarRegra(const CampoCadastro &c, bool aoSair);
+    void definirTexto(const QString &coluna, const QString &texto);
+    void mensagem(const QString &texto, TipoMensagem tipo, const QString &titulo);
+
+    DescricaoCadastro m_descricao;
+    const TextosGeracao &m_textos;
+    CadeiaDados *m_cadeia;
+    FormEdicao *m_edicao;
+    ModeloTabela *m_modelo;
+    QHash<QString, QWidget *> m_controles;
+    QHash<QString, QToolButton *> m_botoes;
+    QHash<QString, QLabel *> m_rotulos;
+    QString m_pastaReferencia;
+    QString m_pastaNotas;
+    bool m_mostrada = false;
+    // The grid's sort chosen by title clicks, kept when the table is read again.
+    QStringList m_ordem;
+    bool m_ordemDescendente = false;
+};

@@ -1,0 +1,138 @@
+#include "UListaManual.h"
+
+#include "AppException.h"
+#include "FuncoesTela.h"
+#include "ItensListaManual.h"
+#include "Notificador.h"
+#include "PastaReferencia.h"
+#include "URPPSInvest.h"
+#include "UValidaChaveNFe.h"
+
+#include <QDialog>
+#include <QHeaderView>
+#include <QLabel>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include <memory>
+
+namespace
+{
+
+const QString ATENCAO = QStringLiteral("Atenção");
+
+template <typename T> FabricaFormManual fabrica()
+{
+    return [](QWidget *pai) -> QDialog * { return new T(pai); };
+}
+
+} // namespace
+
+QHash<QString, FabricaFormManual> formsManuais()
+{
+    return {{QStringLiteral("TFrmRPPSInvest"), fabrica<TFrmRPPSInvest>()},
+            {QStringLiteral("TFrmValidaChaveNFe"), fabrica<TFrmValidaChaveNFe>()}};
+}
+
+TFrmListaManual::TFrmListaManual(QHash<QString, FabricaFormManual> forms, QWidget *parent)
+    : QWidget(parent), m_forms(std::move(forms))
+{
+    setObjectName(QStringLiteral("FrmListaManual"));
+    setWindowTitle(QStringLiteral("FrmListaManual"));
+
+    LblTitulo = criarTitulo(
+        QStringLiteral("Lista de Itens para Lançamentos de Registros Manuais Referente ao APLIC"), this);
+
+    ListaManual = new QTreeWidget(this);
+    ListaManual->setObjectName(QStringLiteral("ListaManual"));
+    ListaManual->setHeaderHidden(true);
+    ListaManual->setColumnCount(1);
+    ListaManual->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ListaManual->setExpandsOnDoubleClick(true);
+    QTreeWidgetItem *raiz = nullptr;
+    for (const ItemListaManual &i : itensListaManual()) {
+        auto *no = i.raiz() || !raiz ? new QTreeWidgetItem(ListaManual) : new QTreeWidgetItem(raiz);
+        if (i.raiz())
+            raiz = no;
+        no->setText(0, i.texto());
+        // A form this program does not have yet stays in the tree, disabled, so the numbering is whole.
+        if (i.acao == ItemListaManual::Acao::Formulario && !m_forms.contains(i.classe))
+            no->setDisabled(true);
+    }
+
+    LblDica = new QLabel(QStringLiteral("Itens marcados com uma seta abrem com duplo clique; itens com duas "
+                                        "setas abrem mais opções com um clique."),
+                         this);
+    LblDica->setObjectName(QStringLiteral("LblDica"));
+    LblDica->setStyleSheet(QStringLiteral("color: maroon; font-weight: bold;"));
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(LblTitulo);
+    layout->addWidget(ListaManual, 1);
+    layout->addWidget(LblDica);
+
+    // A branch opens when it is selected.
+    connect(ListaManual, &QTreeWidget::currentItemChanged, this, [](QTreeWidgetItem *atual) {
+        if (atual && atual->childCount() > 0)
+            atual->setExpanded(true);
+    });
+    connect(ListaManual, &QTreeWidget::itemDoubleClicked, this, [this] { ListaManualDblClick(); });
+}
+
+QTreeWidgetItem *TFrmListaManual::item(const QString &codigo) const
+{
+    for (QTreeWidgetItemIterator it(ListaManual); *it; ++it)
+        if ((*it)->text(0).left(5) == codigo)
+            return *it;
+    return nullptr;
+}
+
+void TFrmListaManual::ListaManualDblClick()
+{
+    QTreeWidgetItem *atual = ListaManual->currentItem();
+    auto avisar = [this](const QString &texto) {
+        notificador().mensagem(texto, TipoMensagem::Personalizada, ATENCAO);
+        ListaManual->setFocus();
+    };
+    if (!atual) {
+        avisar(QStringLiteral("Clique duas vezes para abrir o item escolhido!"));
+        return;
+    }
+    if (atual->childCount() > 0 || atual->isDisabled())
+        return;
+    try {
+        if (VerSeTemProgAplic().isEmpty())
+            return;
+    } catch (...) {
+        AppException(std::current_exception());
+        return;
+    }
+    const ItemListaManual *i = itemListaManual(atual->text(0));
+    if (!i) {
+        avisar(QStringLiteral("Item de Menu não Encontrado. Contate o Suporte!"));
+        return;
+    }
+    switch (i->acao) {
+    case ItemListaManual::Acao::Ramo:
+        return;
+    case ItemListaManual::Acao::Mensagem:
+        avisar(i->mensagem);
+        return;
+    case ItemListaManual::Acao::MensagemSimples:
+        notificador().mensagem(i->mensagem, TipoMensagem::Personalizada);
+        return;
+    case ItemListaManual::Acao::Formulario:
+        break;
+    }
+    const FabricaFormManual f = m_forms.value(i->classe);
+    if (!f)
+        return;
+    try {
+        const std::unique_ptr<QDialog> form(f(this));
+        form->setAttribute(Qt::WA_DeleteOnClose, false);
+        form->exec();
+    } catch (...) {
+        AppException(std::current_exception());
+    }
+    ListaManual->setFocus();
+}

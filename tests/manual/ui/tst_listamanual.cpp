@@ -1,0 +1,152 @@
+// The manual-entry menu against a copy of the template database: the tree of items, the items whose form
+// is not built yet shown disabled, a double click opening the investment register, the messages of the
+// items without a form, the reference-folder precondition, and the main window's " Lançto. Manual".
+#include "AmbienteTelas.h"
+#include "FormsManuais.h"
+#include "ItensListaManual.h"
+#include "UListaManual.h"
+#include "UPrincipalMT8.h"
+#include "URPPSInvest.h"
+#include "UValidaChaveNFe.h"
+
+#include <QLabel>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeWidget>
+
+class TstListaManual : public QObject
+{
+    Q_OBJECT
+
+    AmbienteTelas m_amb;
+
+    // Double click on the item of a code.
+    static void abrir(TFrmListaManual &f, const QString &codigo)
+    {
+        f.ListaManual->setCurrentItem(f.item(codigo));
+        f.ListaManualDblClick();
+    }
+
+  private slots:
+    void initTestCase() { prepararTravasFirebird(); }
+    void init() { QVERIFY2(m_amb.preparar(), qPrintable(m_amb.motivo)); }
+    void cleanup() { m_amb.liberar(); }
+
+    void arvoreDeItens()
+    {
+        TFrmListaManual f(formsManuais());
+        QCOMPARE(f.windowTitle(), QStringLiteral("FrmListaManual"));
+        QCOMPARE(f.LblTitulo->text(),
+                 QStringLiteral("Lista de Itens para Lançamentos de Registros Manuais Referente ao APLIC"));
+        QCOMPARE(f.ListaManual->topLevelItemCount(), 21);
+        QCOMPARE(f.item(QStringLiteral("18.00"))->childCount(), 14);
+        QCOMPARE(f.item(QStringLiteral("18.01"))->text(0), QStringLiteral("18.01 - Investimento"));
+        QCOMPARE(f.item(QStringLiteral("18.01"))->parent(), f.item(QStringLiteral("18.00")));
+        // Forms not built yet are in place, disabled; messages and branches are enabled.
+        QVERIFY(!f.item(QStringLiteral("18.01"))->isDisabled());
+        QVERIFY(!f.item(QStringLiteral("21.00"))->isDisabled());
+        QVERIFY(f.item(QStringLiteral("18.02"))->isDisabled());
+        QVERIFY(f.item(QStringLiteral("01.00"))->isDisabled());
+        QVERIFY(!f.item(QStringLiteral("02.01"))->isDisabled());
+        QVERIFY(!f.item(QStringLiteral("18.00"))->isDisabled());
+        QVERIFY(!f.item(QStringLiteral("04.00")));
+    }
+
+    void duploCliqueAbreOInvestimento()
+    {
+        QVERIFY(m_amb.criarReferencia());
+        TFrmListaManual f(formsManuais());
+        f.show();
+        QString titulo;
+        AmbienteTelas::quandoAbrir<TFrmRPPSInvest>([&titulo](TFrmRPPSInvest *d) {
+            titulo = d->LblTitulo->text();
+            d->BtnFechar->click();
+        });
+        abrir(f, QStringLiteral("18.01"));
+        QCOMPARE(titulo, QStringLiteral("Digitação do RPPS Investimento"));
+        QVERIFY(m_amb.mensagens().isEmpty());
+        // Freed when it closed.
+        QVERIFY(f.findChildren<TFrmRPPSInvest *>().isEmpty());
+
+        bool chave = false;
+        AmbienteTelas::quandoAbrir<TFrmValidaChaveNFe>([&chave](TFrmValidaChaveNFe *d) {
+            chave = true;
+            d->BtnFechar->click();
+        });
+        abrir(f, QStringLiteral("21.00"));
+        QVERIFY(chave);
+    }
+
+    void itensSemFormulario_data()
+    {
+        QTest::addColumn<QString>("codigo");
+        QTest::addColumn<QString>("mensagem");
+        QTest::addColumn<QString>("titulo");
+        // clang-format off
+        QTest::newRow("vetado")          << "02.01" << "Item de Menu foi Vetado."     << "Atenção";
+        QTest::newRow("vetado 11.04")    << "11.04" << "Item de Menu foi Vetado."     << "Atenção";
+        QTest::newRow("desativado")      << "14.01" << "Item de Menu foi Desativado." << "Atenção";
+        QTest::newRow("não obrigatório") << "16.00" << "Item de Menu foi Desativado por não ser mais obrigatório a utilização." << "Atenção";
+        QTest::newRow("fiscal")          << "11.06" << "Informações adaptadas diretamente do Cadastro de Contrato!" << "";
+        QTest::newRow("ramo")            << "18.00" << ""                             << "";
+        // clang-format on
+    }
+    void itensSemFormulario()
+    {
+        QFETCH(QString, codigo);
+        QFETCH(QString, mensagem);
+        QFETCH(QString, titulo);
+        QVERIFY(m_amb.criarReferencia());
+        TFrmListaManual f(formsManuais());
+        f.show();
+        abrir(f, codigo);
+        if (mensagem.isEmpty()) {
+            QVERIFY(m_amb.notificador.registros.isEmpty());
+            return;
+        }
+        QCOMPARE(m_amb.notificador.registros.size(), 1);
+        QCOMPARE(m_amb.notificador.registros[0].texto, mensagem);
+        QCOMPARE(m_amb.notificador.registros[0].tipo, TipoMensagem::Personalizada);
+        if (!titulo.isEmpty())
+            QCOMPARE(m_amb.notificador.registros[0].titulo, titulo);
+    }
+
+    void semItemOuSemPastaDeReferencia()
+    {
+        TFrmListaManual f(formsManuais());
+        f.show();
+        f.ListaManual->setCurrentItem(nullptr);
+        f.ListaManualDblClick();
+        QCOMPARE(m_amb.mensagens(), QStringList({"Clique duas vezes para abrir o item escolhido!"}));
+
+        // No reference folder: only the folder routine's own message, and no form.
+        bool abriu = false;
+        AmbienteTelas::quandoAbrir<TFrmRPPSInvest>([&abriu](TFrmRPPSInvest *d) {
+            abriu = true;
+            d->reject();
+        });
+        abrir(f, QStringLiteral("18.01"));
+        QVERIFY(!abriu);
+        const QStringList m = m_amb.mensagens();
+        QVERIFY(!m.isEmpty());
+        QVERIFY(!m.contains(QStringLiteral("Item de Menu foi Vetado.")));
+        QCoreApplication::processEvents();
+    }
+
+    void botaoDaJanelaPrincipalAbreOMenu()
+    {
+        TFrmPrincipalMT8 janela;
+        registrarFormsManuais(janela);
+        auto *botao = janela.findChild<QPushButton *>(QStringLiteral("BtnLancManual"));
+        QVERIFY(botao);
+        QVERIFY(botao->isEnabled());
+        QCOMPARE(botao->text(), QStringLiteral(" Lançto. Manual"));
+        janela.BtnLancManualClick();
+        QVERIFY(janela.filhoAtivo());
+        QVERIFY(qobject_cast<TFrmListaManual *>(janela.filhoAtivo()->widget()));
+    }
+};
+
+QTEST_MAIN(TstListaManual)
+#include "tst_listamanual.moc"
