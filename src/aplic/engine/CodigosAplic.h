@@ -53,7 +53,7 @@ QString nomeArquivoPDF(const QString &prefixo, const QString &ano, const QString
 // Whether the document lies in the load folder (Caminho + Pasta), found without regard to case.
 bool existePDF(const ContextoGeracao &ctx, const QString &nome);
 // When the document is missing, logs descricao as a warning (never an error: the record is sent all the
-// same) for the current row, with the hint. True when the document is there.
+// same) for the current row, with the hint and the entry's code. True when the document is there.
 bool avisarPDFAusente(MotorGeracao &motor, const QString &nome, const QString &descricao,
                       const QString &resolver, const CodigoLog &codigo = {});
 

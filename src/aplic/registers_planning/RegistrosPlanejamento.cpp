@@ -1,13 +1,17 @@
 #include "RegistrosPlanejamento.h"
 
+#include "AlteracoesOrcamento.h"
 #include "AnexosLDO.h"
 #include "CadastroGeral.h"
+#include "Decretos.h"
 #include "DiretrizesOrcamentarias.h"
+#include "ExecucaoOrcamentaria.h"
 #include "Leis.h"
+#include "Orcamento.h"
 #include "Orgaos.h"
-#include "Responsaveis.h"
 #include "PlanoEstrategico.h"
 #include "PlanoPlurianual.h"
+#include "Responsaveis.h"
 
 #include "DadosAplic2017.h"
 #include "RegistroGeradores.h"
@@ -22,4 +26,8 @@ void registrarGeradoresRegistrosPlanejamento(TDMAplic2017 &dados, RegistroGerado
     registrarGeradoresPlanoPlurianual(dados, registro);
     registrarGeradoresDiretrizesOrcamentarias(dados, registro);
     registrarGeradoresPlanoEstrategico(dados, registro);
+    registrarGeradoresOrcamento(dados, registro);
+    registrarGeradoresAlteracoesOrcamento(dados, registro);
+    registrarGeradoresDecretos(dados, registro);
+    registrarGeradoresExecucaoOrcamentaria(dados, registro);
 }

@@ -2,13 +2,18 @@
 // geral, responsáveis, estimativas de impacto, PPA, LDO, alterações do PPA e da LDO, plano estratégico e o
 // diário do Tribunal saem gravados, não vazios, sem nenhuma entrada no log (com os PDFs esperados na pasta da
 // carga); e as peças de planejamento da entidade 1 gravam os anexos da LDO e os arquivos do PPA, da LDO e do
-// plano estratégico.
+// plano estratégico. O orçamento, suas alterações, os decretos e o cronograma também, pela tela e sem tela
+// (remessa-lote).
+#include "AlteracoesOrcamento.h"
 #include "AnexosLDO.h"
 #include "CadastroGeral.h"
 #include "ContabilReceita.h"
+#include "Decretos.h"
 #include "DiretrizesOrcamentarias.h"
+#include "ExecucaoOrcamentaria.h"
 #include "ExecutorGerador.h"
 #include "LancamentoContabilDiario.h"
+#include "Orcamento.h"
 #include "Orgaos.h"
 #include "PlanoEstrategico.h"
 #include "PlanoPlurianual.h"
@@ -69,6 +74,10 @@ class TstCargaDemo : public QObject
     void planejamentoDaPrefeitura();
     void planoPlurianualEmJaneiro();
     void planoPlurianualNoPlanejamento();
+    void orcamentoEmJaneiro_data();
+    void orcamentoEmJaneiro();
+    void orcamentoNoPlanejamento_data() { orcamentoEmJaneiro_data(); }
+    void orcamentoNoPlanejamento();
 };
 
 void TstCargaDemo::janeiroDaPrefeitura()
@@ -144,20 +153,20 @@ void TstCargaDemo::planoPlurianualEmJaneiro()
     RegistroGeradores registro;
     registrarGeradoresRegistrosPlanejamento(e.dados(), registro);
     rodarTodos(e, {{"PPA.XML", PPA},
-                       {"PRODUTO_UNIDADE_MEDIDA.XML", PRODUTO_UNIDADE_MEDIDA},
-                       {"PROGRAMA.XML", PROGRAMA},
-                       {"PROJETO_ATIVIDADE.XML", PROJETO_ATIVIDADE},
-                       {"LDO.XML", LDO},
-                       {"ALTERACAO_PPA.XML", ALTERACAO_PPA},
-                       {"ALTERACAO_LDO.XML", ALTERACAO_LDO},
-                       {"PLANO_ESTRAT_INDIC_INIC.XML", estrategico("PLANO_ESTRAT_INDIC_INIC")},
-                       {"PLANO_ESTRATEGICO_INICIATIVA.XML", estrategico("PLANO_ESTRATEGICO_INICIATIVA")},
-                       {"INICIATIVA_PROJETO_ATIVIDADE.XML", estrategico("INICIATIVA_PROJETO_ATIVIDADE")},
-                       {"PLANO_ESTRATEGICO_OBJETIVO.XML", estrategico("PLANO_ESTRATEGICO_OBJETIVO")},
-                       {"PLANO_ESTRATEGICO_INDICADOR.XML", estrategico("PLANO_ESTRATEGICO_INDICADOR")},
-                       {"PLANO_ESTRAT_OBJET_ORGAO.XML", estrategico("PLANO_ESTRAT_OBJET_ORGAO")},
-                       {"PROGRAMA_CATEGORIA_ECONOMICA.XML", estrategico("PROGRAMA_CATEGORIA_ECONOMICA")},
-                       {"PLANO_ESTRATEGICO_META.XML", estrategico("PLANO_ESTRATEGICO_META")}});
+                   {"PRODUTO_UNIDADE_MEDIDA.XML", PRODUTO_UNIDADE_MEDIDA},
+                   {"PROGRAMA.XML", PROGRAMA},
+                   {"PROJETO_ATIVIDADE.XML", PROJETO_ATIVIDADE},
+                   {"LDO.XML", LDO},
+                   {"ALTERACAO_PPA.XML", ALTERACAO_PPA},
+                   {"ALTERACAO_LDO.XML", ALTERACAO_LDO},
+                   {"PLANO_ESTRAT_INDIC_INIC.XML", estrategico("PLANO_ESTRAT_INDIC_INIC")},
+                   {"PLANO_ESTRATEGICO_INICIATIVA.XML", estrategico("PLANO_ESTRATEGICO_INICIATIVA")},
+                   {"INICIATIVA_PROJETO_ATIVIDADE.XML", estrategico("INICIATIVA_PROJETO_ATIVIDADE")},
+                   {"PLANO_ESTRATEGICO_OBJETIVO.XML", estrategico("PLANO_ESTRATEGICO_OBJETIVO")},
+                   {"PLANO_ESTRATEGICO_INDICADOR.XML", estrategico("PLANO_ESTRATEGICO_INDICADOR")},
+                   {"PLANO_ESTRAT_OBJET_ORGAO.XML", estrategico("PLANO_ESTRAT_OBJET_ORGAO")},
+                   {"PROGRAMA_CATEGORIA_ECONOMICA.XML", estrategico("PROGRAMA_CATEGORIA_ECONOMICA")},
+                   {"PLANO_ESTRATEGICO_META.XML", estrategico("PLANO_ESTRATEGICO_META")}});
 }
 
 void TstCargaDemo::planoPlurianualNoPlanejamento()
@@ -169,19 +178,65 @@ void TstCargaDemo::planoPlurianualNoPlanejamento()
     e.contexto().TipoPasta = textoTipoCarga(PecasPlanejamento);
     e.contexto().Mes = dadosTipoCarga(PecasPlanejamento).mes;
     rodarTodos(e, {{"LDO.XML", LDO},
-                       {"PPA.XML", PPA},
-                       {"PRODUTO_UNIDADE_MEDIDA.XML", PRODUTO_UNIDADE_MEDIDA},
-                       {"PROGRAMA.XML", PROGRAMA},
-                       {"PROJETO_ATIVIDADE.XML", PROJETO_ATIVIDADE},
-                       {"PLANO_ESTRATEGICO_PPA.XML", estrategico("PLANO_ESTRATEGICO_PPA")},
-                       {"PLANO_ESTRATEGICO_INICIATIVA.XML", estrategico("PLANO_ESTRATEGICO_INICIATIVA")},
-                       {"PLANO_ESTRATEGICO_META.XML", estrategico("PLANO_ESTRATEGICO_META")},
-                       {"PLANO_ESTRATEGICO_OBJETIVO.XML", estrategico("PLANO_ESTRATEGICO_OBJETIVO")},
-                       {"PLANO_ESTRAT_OBJET_ORGAO.XML", estrategico("PLANO_ESTRAT_OBJET_ORGAO")},
-                       {"INICIATIVA_PROJETO_ATIVIDADE.XML", estrategico("INICIATIVA_PROJETO_ATIVIDADE")},
-                       {"PROGRAMA_CATEGORIA_ECONOMICA.XML", estrategico("PROGRAMA_CATEGORIA_ECONOMICA")},
-                       {"PLANO_ESTRATEGICO_INDICADOR.XML", estrategico("PLANO_ESTRATEGICO_INDICADOR")},
-                       {"PLANO_ESTRAT_INDIC_INIC.XML", estrategico("PLANO_ESTRAT_INDIC_INIC")}});
+                   {"PPA.XML", PPA},
+                   {"PRODUTO_UNIDADE_MEDIDA.XML", PRODUTO_UNIDADE_MEDIDA},
+                   {"PROGRAMA.XML", PROGRAMA},
+                   {"PROJETO_ATIVIDADE.XML", PROJETO_ATIVIDADE},
+                   {"PLANO_ESTRATEGICO_PPA.XML", estrategico("PLANO_ESTRATEGICO_PPA")},
+                   {"PLANO_ESTRATEGICO_INICIATIVA.XML", estrategico("PLANO_ESTRATEGICO_INICIATIVA")},
+                   {"PLANO_ESTRATEGICO_META.XML", estrategico("PLANO_ESTRATEGICO_META")},
+                   {"PLANO_ESTRATEGICO_OBJETIVO.XML", estrategico("PLANO_ESTRATEGICO_OBJETIVO")},
+                   {"PLANO_ESTRAT_OBJET_ORGAO.XML", estrategico("PLANO_ESTRAT_OBJET_ORGAO")},
+                   {"INICIATIVA_PROJETO_ATIVIDADE.XML", estrategico("INICIATIVA_PROJETO_ATIVIDADE")},
+                   {"PROGRAMA_CATEGORIA_ECONOMICA.XML", estrategico("PROGRAMA_CATEGORIA_ECONOMICA")},
+                   {"PLANO_ESTRATEGICO_INDICADOR.XML", estrategico("PLANO_ESTRATEGICO_INDICADOR")},
+                   {"PLANO_ESTRAT_INDIC_INIC.XML", estrategico("PLANO_ESTRAT_INDIC_INIC")}});
+}
+
+void TstCargaDemo::orcamentoEmJaneiro_data()
+{
+    QTest::addColumn<bool>("semTela");
+    QTest::newRow("formulário") << false;
+    QTest::newRow("sem tela") << true;
+}
+
+void TstCargaDemo::orcamentoEmJaneiro()
+{
+    QFETCH(bool, semTela);
+    ExecutorGerador e(semTela ? PoliticaGeracao::semTela() : PoliticaGeracao::formulario());
+    QVERIFY2(e.pronto(), qPrintable(e.erro()));
+    RegistroGeradores registro;
+    registrarGeradoresRegistrosPlanejamento(e.dados(), registro);
+    // Os PDFs dos dois decretos de janeiro já na pasta da carga.
+    criarPDFs(e, {QStringLiteral("DECR_201701_00001.PDF"), QStringLiteral("DECR_201701_00002.PDF")});
+    rodarTodos(e, {{"LOA.XML", LOA},
+                   {"DOTACAO.XML", DOTACAO},
+                   {"ALTERACAO_LOA.XML", ALTERACAO_LOA},
+                   {"DECRETO.XML", DECRETO},
+                   {"AUTORIZACAO_ABERTURA_CREDITO.XML", AUTORIZACAO_ABERTURA_CREDITO},
+                   {"LRF_CRONOGRAMA_DESEMBOLSO.XML", LRF_CRONOGRAMA_DESEMBOLSO}});
+    // A demonstração não tem entidade dos tipos 7 e 9: UG_DESPESA.XML fica vazio, sem entradas no log.
+    const ResultadoGerador ug = e.rodar(QStringLiteral("UG_DESPESA.XML"), UG_DESPESA);
+    QVERIFY(ug.registros.vazia());
+    QVERIFY(ug.log.isEmpty());
+}
+
+void TstCargaDemo::orcamentoNoPlanejamento()
+{
+    QFETCH(bool, semTela);
+    ExecutorGerador e(semTela ? PoliticaGeracao::semTela() : PoliticaGeracao::formulario());
+    QVERIFY2(e.pronto(), qPrintable(e.erro()));
+    RegistroGeradores registro;
+    registrarGeradoresRegistrosPlanejamento(e.dados(), registro);
+    e.contexto().TipoPasta = textoTipoCarga(PecasPlanejamento);
+    e.contexto().Mes = dadosTipoCarga(PecasPlanejamento).mes;
+    // A preparação da carga da tela lê o código da entidade; sem tela, o gerador o lê.
+    e.contexto().Codtce = semTela ? QString() : QStringLiteral("1111111");
+    rodarTodos(e, {{"AUTORIZACAO_ABERTURA_CREDITO.XML", AUTORIZACAO_ABERTURA_CREDITO_PLANEJ},
+                   {"DOTACAO.XML", DOTACAO},
+                   {"LOA.XML", LOA},
+                   {"LOA_UG_DETALHE.XML", LOA_UG_DETALHE},
+                   {"TRANSFERENCIA_FINANCEIRA_PRVST.XML", TRANSFERENCIA_FINANCEIRA_PRVST}});
 }
 
 QTEST_GUILESS_MAIN(TstCargaDemo)

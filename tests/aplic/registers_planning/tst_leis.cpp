@@ -420,9 +420,11 @@ void TstLeis::dadosDemonstracao()
                   "TCE-MT",
                   "00007/2017|3|6|20/01/2017|S|LEI_201701_00002.PDF|23/01/2017|DIÁRIO OFICIAL DE CONTAS DO "
                   "TCE-MT",
+                  "00020/2017|3|12|24/01/2017|N|LEI_201701_00003.PDF|24/01/2017|DIÁRIO OFICIAL DE CONTAS DO "
+                  "TCE-MT",
                   "13303/2017|1|<nulo>|<nulo>|N|<nulo>|<nulo>|<nulo>"}));
     QCOMPARE(textoLog(lei.log, e.contexto().caminhoExibido(QString())),
-             QStringList({pdfAusente(1, "01", "1"), pdfAusente(2, "01", "7")}));
+             QStringList({pdfAusente(1, "01", "1"), pdfAusente(2, "01", "7"), pdfAusente(3, "01", "20")}));
     const ResultadoGerador alterada = e.rodar(QStringLiteral("LEI_ALTERADA.XML"), geradorLEI_ALTERADA);
     QCOMPARE(linhas(alterada.gravados), QStringList({"00001/2017|00007/2017|1"}));
     QVERIFY(alterada.log.isEmpty());
