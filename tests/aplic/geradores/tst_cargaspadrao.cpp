@@ -148,8 +148,28 @@ void TstCargasPadrao::formularioESemTelaGravamOMesmo()
     const auto lote = arquivosDa(p.pastaXml);
     QVERIFY2(formulario.size() > 1, qPrintable(nomes(formulario).join(QLatin1Char(' '))));
     QCOMPARE(nomes(formulario), nomes(lote));
-    for (const auto &[nome, bytes] : formulario)
-        QVERIFY2(bytes == lote.at(nome), qPrintable(nome));
+    // Files whose headless copy differs on purpose (named flags of the run policy): the journal keeps the
+    // lines of event "9.14-03" and each line's own date in the headless run. Their lines of the MD5 list
+    // differ with them, so the list is compared without those lines.
+    static const QStringList previstas{QStringLiteral("LANCAMENTO_CONTABIL_DIARIO_TCE.XML")};
+    const auto semPrevistas = [](const QByteArray &lista) {
+        QList<QByteArray> linhas;
+        for (const QByteArray &l : lista.split('\n'))
+            if (!previstas.contains(QString::fromLatin1(l.left(l.indexOf(';'))), Qt::CaseInsensitive))
+                linhas << l;
+        return linhas;
+    };
+    QStringList diferentes;
+    for (const auto &[nome, bytes] : formulario) {
+        if (previstas.contains(nome, Qt::CaseInsensitive))
+            continue;
+        const bool iguais = nome.compare(QLatin1String("HASH_ARQUIVOS_XMLS.TXT"), Qt::CaseInsensitive) == 0
+                                ? semPrevistas(bytes) == semPrevistas(lote.at(nome))
+                                : bytes == lote.at(nome);
+        if (!iguais)
+            diferentes << nome;
+    }
+    QVERIFY2(diferentes.isEmpty(), qPrintable(diferentes.join(QLatin1Char(' '))));
     SistemaArquivos::definirPastaPrograma(QString());
 }
 
