@@ -116,7 +116,8 @@ void VerificaDataPagamento(MotorGeracao &m, ConsultaPreparada &pagamentos, const
                            const QString &empenho, const QString &sequencia, const QString &dataLiquidacao)
 {
     const std::optional<QVariantList> linha = pagamentos.primeiraLinha({empresa, empenho, sequencia});
-    if (!linha || linha->at(2).toString() != QLatin1String("2"))
+    // The computed type comes back as a fixed-width text.
+    if (!linha || linha->at(2).toString().trimmed() != QLatin1String("2"))
         return;
     if (textoData(linha->at(1)) == dataLiquidacao)
         return;
