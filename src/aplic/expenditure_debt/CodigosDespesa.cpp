@@ -4,6 +4,7 @@
 #include "Excecoes.h"
 #include "Funcoes.h"
 #include "MotorGeracao.h"
+#include "TabelaMemoria.h"
 
 #include <QSqlError>
 #include <QSqlRecord>
@@ -24,6 +25,14 @@ QString numeroSequencia(const QString &sequencia, const QString &ano)
 QString codigoUnidade(const QString &unidade, const QString &CkZeroADireitaNaUnidade)
 {
     return CodigosAplic::codigoUnidade(unidade, CkZeroADireitaNaUnidade).left(3);
+}
+
+void definirEmpenho(TabelaMemoria &t, int linha, const ContextoGeracao &c, const QString &orgao,
+                    const QString &unidade, const QString &empenho)
+{
+    t.definir(linha, QStringLiteral("ORG_Codigo"), c.motor().Ret(QStringLiteral("S"), orgao, 2));
+    t.definir(linha, QStringLiteral("UNOR_Codigo"), codigoUnidade(unidade, c.CkZeroADireitaNaUnidade));
+    t.definir(linha, QStringLiteral("EMP_Numero"), empenho);
 }
 
 bool exigeTipoServicoEngenharia(const QString &elemento, const QString &subelemento)

@@ -12,6 +12,7 @@
 
 class ContextoGeracao;
 class MotorGeracao;
+class TabelaMemoria;
 
 // The value formats that the expenditure files share (commitments, liquidations, payments, withholdings,
 // payables, procurement and contract links): the commitment number and the other "sequence/year" numbers,
@@ -31,6 +32,12 @@ QString numeroSequencia(const QString &sequencia, const QString &ano);
 // CkZeroADireitaNaUnidade is "S", in front of it otherwise, kept to its first three characters ("01" gives
 // "010" or "001").
 QString codigoUnidade(const QString &unidade, const QString &CkZeroADireitaNaUnidade);
+
+// ORG_Codigo, UNOR_Codigo and EMP_Numero of row `linha`, the fields by which every expenditure file names
+// its commitment: the allocation line's organ cut to 2, its budget-unit code and the commitment number
+// as built by numeroEmpenho.
+void definirEmpenho(TabelaMemoria &t, int linha, const ContextoGeracao &c, const QString &orgao,
+                    const QString &unidade, const QString &empenho);
 
 // PRAT_Numero (5 characters): with CkZeroADireitaNoProjetoAtividade "S" the first character of PROJATIV,
 // "0" and characters 2 to 4 (2001 gives 20001); otherwise PROJATIV zero-padded on the left (02001).

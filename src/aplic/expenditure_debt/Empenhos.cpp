@@ -194,11 +194,9 @@ void EMPENHO(ContextoGeracao &c)
         const QString valor = global ? g.texto(QStringLiteral("EMP_VALORGLOBAL")) : g.texto(QStringLiteral("EMP_VALOR"));
 
         const int r = t.acrescentar();
-        t.definir(r, QStringLiteral("ORG_Codigo"), m.Ret(S, g.texto(QStringLiteral("ORG_CODIGO")), 2));
-        t.definir(r, QStringLiteral("UNOR_Codigo"),
-                  CodigosDespesa::codigoUnidade(g.texto(QStringLiteral("UNOR_CODIGO")), c.CkZeroADireitaNaUnidade));
-        t.definir(r, QStringLiteral("EMP_Numero"),
-                  CodigosDespesa::numeroEmpenho(nempg, g.texto(QStringLiteral("ANOEMPENHO"))));
+        CodigosDespesa::definirEmpenho(t, r, c, g.texto(QStringLiteral("ORG_CODIGO")),
+                                       g.texto(QStringLiteral("UNOR_CODIGO")),
+                                       CodigosDespesa::numeroEmpenho(nempg, g.texto(QStringLiteral("ANOEMPENHO"))));
         t.definir(r, QStringLiteral("FN_Codigo"), m.Ret(S, g.texto(QStringLiteral("FN_CODIGO")), 2));
         t.definir(r, QStringLiteral("SFN_Codigo"), m.Ret(S, g.texto(QStringLiteral("SFN_CODIGO")), 3));
         t.definir(r, QStringLiteral("PRG_Codigo"), m.Ret(S, g.texto(QStringLiteral("PRG_CODIGO")), 4));
@@ -264,11 +262,9 @@ void EMPENHO_SUBFUNCAO(ContextoGeracao &c)
     TabelaMemoria &g = m.CdsGeral();
     while (!g.fim()) {
         const int r = t.acrescentar();
-        t.definir(r, QStringLiteral("ORG_Codigo"), m.Ret(S, g.texto(QStringLiteral("ORG_CODIGO")), 2));
-        t.definir(r, QStringLiteral("UNOR_Codigo"),
-                  CodigosDespesa::codigoUnidade(g.texto(QStringLiteral("UNOR_CODIGO")), c.CkZeroADireitaNaUnidade));
-        t.definir(r, QStringLiteral("EMP_Numero"),
-                  CodigosDespesa::numeroEmpenho(g.texto(QStringLiteral("NEMPG")), g.texto(QStringLiteral("ANOEMPENHO"))));
+        CodigosDespesa::definirEmpenho(
+            t, r, c, g.texto(QStringLiteral("ORG_CODIGO")), g.texto(QStringLiteral("UNOR_CODIGO")),
+            CodigosDespesa::numeroEmpenho(g.texto(QStringLiteral("NEMPG")), g.texto(QStringLiteral("ANOEMPENHO"))));
         t.definir(r, QStringLiteral("EMPS_Tipo"), m.Ret(S, g.texto(QStringLiteral("EMPS_TIPO")), 1));
         t.definir(r, QStringLiteral("EMPS_Valor"), m.Ret(V, g.texto(QStringLiteral("EMPS_VALOR")), 2));
         m.Incrementar();
@@ -299,11 +295,9 @@ void EMPENHO_OBRA_PROJETO(ContextoGeracao &c)
     while (!g.fim()) {
         const int r = t.acrescentar();
         t.definir(r, QStringLiteral("EMPOP_Tipo"), g.texto(QStringLiteral("EMPOP_TIPO")).toLongLong());
-        t.definir(r, QStringLiteral("ORG_Codigo"), m.Ret(S, g.texto(QStringLiteral("ORG_CODIGO")), 2));
-        t.definir(r, QStringLiteral("UNOR_Codigo"),
-                  CodigosDespesa::codigoUnidade(g.texto(QStringLiteral("UNOR_CODIGO")), c.CkZeroADireitaNaUnidade));
-        t.definir(r, QStringLiteral("EMP_Numero"),
-                  CodigosDespesa::numeroEmpenho(g.texto(QStringLiteral("NEMPG")), g.texto(QStringLiteral("ANOEMPENHO"))));
+        CodigosDespesa::definirEmpenho(
+            t, r, c, g.texto(QStringLiteral("ORG_CODIGO")), g.texto(QStringLiteral("UNOR_CODIGO")),
+            CodigosDespesa::numeroEmpenho(g.texto(QStringLiteral("NEMPG")), g.texto(QStringLiteral("ANOEMPENHO"))));
         t.definir(r, QStringLiteral("EMPOP_Codigo"), m.Ret(S, g.texto(QStringLiteral("EMPOP_CODIGO")), 20));
         m.Incrementar();
     }
@@ -342,10 +336,8 @@ void ANULACAO_EMPENHO(ContextoGeracao &c)
                           QLatin1Char(')'));
 
         const int r = t.acrescentar();
-        t.definir(r, QStringLiteral("ORG_Codigo"), m.Ret(S, g.texto(QStringLiteral("ORG_CODIGO")), 2));
-        t.definir(r, QStringLiteral("UNOR_Codigo"),
-                  CodigosDespesa::codigoUnidade(g.texto(QStringLiteral("UNOR_CODIGO")), c.CkZeroADireitaNaUnidade));
-        t.definir(r, QStringLiteral("EMP_Numero"), numero);
+        CodigosDespesa::definirEmpenho(t, r, c, g.texto(QStringLiteral("ORG_CODIGO")),
+                                       g.texto(QStringLiteral("UNOR_CODIGO")), numero);
         t.definir(r, QStringLiteral("ANUL_NumNotaAnulacao"),
                   CodigosDespesa::numeroSequencia(g.texto(QStringLiteral("PKEMP")), ano));
         t.definir(r, QStringLiteral("ANUL_Data"), m.Ret(D, g.texto(QStringLiteral("ANUL_DATA")), 10));

@@ -220,10 +220,8 @@ void LIQUIDACAO_EMPENHO(ContextoGeracao &c)
 
         // 6. The record, whatever was logged.
         const int r = t.acrescentar();
-        t.definir(r, QStringLiteral("EMP_Numero"),
-                  CodigosDespesa::numeroEmpenho(nempg, g.texto(QStringLiteral("ANOEMPENHO"))));
-        t.definir(r, QStringLiteral("ORG_Codigo"), m.Ret(S, orgao, 2));
-        t.definir(r, QStringLiteral("UNOR_Codigo"), CodigosDespesa::codigoUnidade(unidade, c.CkZeroADireitaNaUnidade));
+        CodigosDespesa::definirEmpenho(t, r, c, orgao, unidade,
+                                       CodigosDespesa::numeroEmpenho(nempg, g.texto(QStringLiteral("ANOEMPENHO"))));
         t.definir(r, QStringLiteral("LIQ_Numero"),
                   CodigosDespesa::numeroSequencia(sequencia, g.texto(QStringLiteral("ANOLIQUIDACAO"))));
         t.definir(r, QStringLiteral("PESS_Matricula"), STRZERO(matricula.trimmed(), 10));
@@ -311,10 +309,8 @@ void ITEM_LIQUIDACAO_EMPENHO(ContextoGeracao &c)
         }
 
         const int r = t.acrescentar();
-        t.definir(r, QStringLiteral("ORG_Codigo"), m.Ret(S, g.texto(QStringLiteral("ORG_CODIGO")), 2));
-        t.definir(r, QStringLiteral("UNOR_Codigo"),
-                  CodigosDespesa::codigoUnidade(g.texto(QStringLiteral("UNOR_CODIGO")), c.CkZeroADireitaNaUnidade));
-        t.definir(r, QStringLiteral("EMP_Numero"), empenho);
+        CodigosDespesa::definirEmpenho(t, r, c, g.texto(QStringLiteral("ORG_CODIGO")),
+                                       g.texto(QStringLiteral("UNOR_CODIGO")), empenho);
         t.definir(r, QStringLiteral("LIQ_Numero"),
                   CodigosDespesa::numeroSequencia(g.texto(QStringLiteral("LIQ_NUMERO")),
                                                   g.texto(QStringLiteral("ANOLIQUIDACAO"))));
@@ -368,10 +364,8 @@ void ANULACAO_LIQUIDACAO_EMPENHO(ContextoGeracao &c)
         const QString anoLiquidacao = g.texto(QStringLiteral("ANOLIQUIDACAO"));
 
         const int r = t.acrescentar();
-        t.definir(r, QStringLiteral("ORG_Codigo"), m.Ret(S, g.texto(QStringLiteral("ORG_CODIGO")), 2));
-        t.definir(r, QStringLiteral("UNOR_Codigo"),
-                  CodigosDespesa::codigoUnidade(g.texto(QStringLiteral("UNOR_CODIGO")), c.CkZeroADireitaNaUnidade));
-        t.definir(r, QStringLiteral("EMP_Numero"), empenho);
+        CodigosDespesa::definirEmpenho(t, r, c, g.texto(QStringLiteral("ORG_CODIGO")),
+                                       g.texto(QStringLiteral("UNOR_CODIGO")), empenho);
         t.definir(r, QStringLiteral("LIQ_Numero"),
                   CodigosDespesa::numeroSequencia(g.texto(QStringLiteral("LIQ_NUMERO")),
                                                   anoLiquidacao.isEmpty() ? c.Ano : anoLiquidacao));
