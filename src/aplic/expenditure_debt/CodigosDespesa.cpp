@@ -63,7 +63,8 @@ void registrar(MotorGeracao &m, const Mensagem &msg, const QString &descricao,
     const QString resolver =
         !resolverLinha.isEmpty()
             ? resolverLinha
-            : QString::fromUtf16(textoCodificado && msg.resolverCodificado ? msg.resolverCodificado : msg.resolver);
+            : QString::fromUtf16(textoCodificado && msg.resolverCodificado ? msg.resolverCodificado
+                                                                           : msg.resolver);
     const QString texto = textoCodificado && !descricaoCodificada.isEmpty() ? descricaoCodificada : descricao;
     m.ctx().Advertencia = msg.advertencia;
     m.Log(texto, resolver, codificada && msg.linhaZeroCodificada ? 0 : m.registroAtual(), codigo);

@@ -38,8 +38,7 @@ bool vazio(const QString &s)
 // number is logged as an error of the row and left null).
 QVariant inteiroOpcional(MotorGeracao &m, const QString &valor, const QString &campo)
 {
-    const std::optional<qlonglong> n =
-        m.inteiroOuErro(valor, campo, QString::fromUtf16(MENU_EMPENHO));
+    const std::optional<qlonglong> n = m.inteiroOuErro(valor, campo, QString::fromUtf16(MENU_EMPENHO));
     return n ? QVariant(*n) : QVariant();
 }
 
@@ -112,9 +111,10 @@ void EMPENHO(ContextoGeracao &c)
     parametros += contrato.parametros;
     parametros += convenio.parametros;
     parametros += mes.parametros;
-    m.SQL(COLUNAS_EMPENHO + SOMA_GLOBAL + QStringLiteral("  A.CONTRATO AS CONT_NUMERO,   CT.ANO AS CONT_ANO, ") +
-              contrato.texto + QStringLiteral("  CV.NUMCONV AS CONV_NUMERO,   CV.ANO AS ANOCONVENIO, ") +
-              convenio.texto + ORIGEM_EMPENHO + mes.texto +
+    m.SQL(COLUNAS_EMPENHO + SOMA_GLOBAL +
+              QStringLiteral("  A.CONTRATO AS CONT_NUMERO,   CT.ANO AS CONT_ANO, ") + contrato.texto +
+              QStringLiteral("  CV.NUMCONV AS CONV_NUMERO,   CV.ANO AS ANOCONVENIO, ") + convenio.texto +
+              ORIGEM_EMPENHO + mes.texto +
               QStringLiteral("  AND A.VADEM > 0 ORDER BY A.NEMPG, A.DATAE ASCENDING"),
           true, parametros);
 
@@ -159,10 +159,9 @@ void EMPENHO(ContextoGeracao &c)
         const QVariant fundamentoNumero =
             inteiroOpcional(m, fundamento, QStringLiteral("EMP_FundamentoCompraDireta"));
         const QString tipo = AllTrim(fundamento);
-        const QString compraDireta =
-            !tipo.isEmpty() && QStringLiteral("0,1,2").contains(tipo)
-                ? QString()
-                : g.texto(QStringLiteral("EMP_COMPRADIRETAPROCESSO")).left(1);
+        const QString compraDireta = !tipo.isEmpty() && QStringLiteral("0,1,2").contains(tipo)
+                                         ? QString()
+                                         : g.texto(QStringLiteral("EMP_COMPRADIRETAPROCESSO")).left(1);
 
         // Procurement number and modality.
         const QString plic1 = g.texto(QStringLiteral("PLIC_NUMERO1"));
@@ -174,7 +173,8 @@ void EMPENHO(ContextoGeracao &c)
                           nempg + QStringLiteral(") "));
         QString plicNumero, mlicCodigo;
         if (tipo != QLatin1String("2") && compraDireta != QLatin1String("N")) {
-            plicNumero = STRZERO(plic1, 11) + QLatin1Char('/') + STRZERO(g.texto(QStringLiteral("PLIC_NUMERO2")), 4);
+            plicNumero =
+                STRZERO(plic1, 11) + QLatin1Char('/') + STRZERO(g.texto(QStringLiteral("PLIC_NUMERO2")), 4);
             mlicCodigo = STRZERO(g.texto(QStringLiteral("MLIC_CODIGO")), 2);
         }
 
@@ -191,12 +191,13 @@ void EMPENHO(ContextoGeracao &c)
         const CodigosDespesa::FonteRecurso fonte = CodigosDespesa::fonteRecurso(
             g.texto(QStringLiteral("DRIDS_CODIGO")), g.texto(QStringLiteral("DRGRP_CODIGO")),
             g.texto(QStringLiteral("DRESP_CODIGO")), g.texto(QStringLiteral("DESTREC_CODIGO")));
-        const QString valor = global ? g.texto(QStringLiteral("EMP_VALORGLOBAL")) : g.texto(QStringLiteral("EMP_VALOR"));
+        const QString valor =
+            global ? g.texto(QStringLiteral("EMP_VALORGLOBAL")) : g.texto(QStringLiteral("EMP_VALOR"));
 
         const int r = t.acrescentar();
-        CodigosDespesa::definirEmpenho(t, r, c, g.texto(QStringLiteral("ORG_CODIGO")),
-                                       g.texto(QStringLiteral("UNOR_CODIGO")),
-                                       CodigosDespesa::numeroEmpenho(nempg, g.texto(QStringLiteral("ANOEMPENHO"))));
+        CodigosDespesa::definirEmpenho(
+            t, r, c, g.texto(QStringLiteral("ORG_CODIGO")), g.texto(QStringLiteral("UNOR_CODIGO")),
+            CodigosDespesa::numeroEmpenho(nempg, g.texto(QStringLiteral("ANOEMPENHO"))));
         t.definir(r, QStringLiteral("FN_Codigo"), m.Ret(S, g.texto(QStringLiteral("FN_CODIGO")), 2));
         t.definir(r, QStringLiteral("SFN_Codigo"), m.Ret(S, g.texto(QStringLiteral("SFN_CODIGO")), 3));
         t.definir(r, QStringLiteral("PRG_Codigo"), m.Ret(S, g.texto(QStringLiteral("PRG_CODIGO")), 4));
@@ -213,7 +214,8 @@ void EMPENHO(ContextoGeracao &c)
         t.definir(r, QStringLiteral("EMP_Data"), m.Ret(D, g.texto(QStringLiteral("EMP_DATA")), 10));
         t.definir(r, QStringLiteral("EMP_Tipo"), m.Ret(S, g.texto(QStringLiteral("EMP_TIPO")), 1));
         t.definir(r, QStringLiteral("EMP_Valor"), m.Ret(V, valor, 2));
-        t.definir(r, QStringLiteral("EMP_Descricao"), m.Ret(S, g.texto(QStringLiteral("EMP_DESCRICAO")), 255));
+        t.definir(r, QStringLiteral("EMP_Descricao"),
+                  m.Ret(S, g.texto(QStringLiteral("EMP_DESCRICAO")), 255));
         t.definir(r, QStringLiteral("EMP_CompraDiretaProcesso"), compraDireta);
         t.definir(r, QStringLiteral("CG_Identificacao"),
                   m.Ret(S, MascaraCnpjCpfCei(g.texto(QStringLiteral("CG_IDENTIFICACAO"))), 20));
@@ -251,20 +253,22 @@ void EMPENHO_SUBFUNCAO(ContextoGeracao &c)
 
     // Every row type but the annulments, on any line and of any value.
     const FragmentoSQL mes = CodigosDespesa::mesDoExercicio(QStringLiteral("A.DATAE"), c);
-    m.SQL(QStringLiteral("SELECT   B.EMPRESA,   B.ORGAO AS ORG_CODIGO,   B.UNIDADE AS UNOR_CODIGO,   A.NEMPG,   "
-                         "EXTRACT(YEAR FROM A.DATAE) AS ANOEMPENHO,   CASE WHEN B.TIPO = 'EF' THEN '1' WHEN "
-                         "B.SUBFUNCAO = 367 AND B.TIPO = 'EI' THEN '3' ELSE '2' END AS EMPS_TIPO,   A.VADEM AS "
-                         "EMPS_VALOR FROM   DESPES A   INNER JOIN DESDIS B ON B.FICHA = A.FICHA WHERE B.SUBFUNCAO "
-                         "IN (366,367)   AND A.TPEM <> 'AN'   AND ") +
+    m.SQL(QStringLiteral(
+              "SELECT   B.EMPRESA,   B.ORGAO AS ORG_CODIGO,   B.UNIDADE AS UNOR_CODIGO,   A.NEMPG,   "
+              "EXTRACT(YEAR FROM A.DATAE) AS ANOEMPENHO,   CASE WHEN B.TIPO = 'EF' THEN '1' WHEN "
+              "B.SUBFUNCAO = 367 AND B.TIPO = 'EI' THEN '3' ELSE '2' END AS EMPS_TIPO,   A.VADEM AS "
+              "EMPS_VALOR FROM   DESPES A   INNER JOIN DESDIS B ON B.FICHA = A.FICHA WHERE B.SUBFUNCAO "
+              "IN (366,367)   AND A.TPEM <> 'AN'   AND ") +
               mes.texto,
           true, mes.parametros);
 
     TabelaMemoria &g = m.CdsGeral();
     while (!g.fim()) {
         const int r = t.acrescentar();
-        CodigosDespesa::definirEmpenho(
-            t, r, c, g.texto(QStringLiteral("ORG_CODIGO")), g.texto(QStringLiteral("UNOR_CODIGO")),
-            CodigosDespesa::numeroEmpenho(g.texto(QStringLiteral("NEMPG")), g.texto(QStringLiteral("ANOEMPENHO"))));
+        CodigosDespesa::definirEmpenho(t, r, c, g.texto(QStringLiteral("ORG_CODIGO")),
+                                       g.texto(QStringLiteral("UNOR_CODIGO")),
+                                       CodigosDespesa::numeroEmpenho(g.texto(QStringLiteral("NEMPG")),
+                                                                     g.texto(QStringLiteral("ANOEMPENHO"))));
         t.definir(r, QStringLiteral("EMPS_Tipo"), m.Ret(S, g.texto(QStringLiteral("EMPS_TIPO")), 1));
         t.definir(r, QStringLiteral("EMPS_Valor"), m.Ret(V, g.texto(QStringLiteral("EMPS_VALOR")), 2));
         m.Incrementar();
@@ -295,9 +299,10 @@ void EMPENHO_OBRA_PROJETO(ContextoGeracao &c)
     while (!g.fim()) {
         const int r = t.acrescentar();
         t.definir(r, QStringLiteral("EMPOP_Tipo"), g.texto(QStringLiteral("EMPOP_TIPO")).toLongLong());
-        CodigosDespesa::definirEmpenho(
-            t, r, c, g.texto(QStringLiteral("ORG_CODIGO")), g.texto(QStringLiteral("UNOR_CODIGO")),
-            CodigosDespesa::numeroEmpenho(g.texto(QStringLiteral("NEMPG")), g.texto(QStringLiteral("ANOEMPENHO"))));
+        CodigosDespesa::definirEmpenho(t, r, c, g.texto(QStringLiteral("ORG_CODIGO")),
+                                       g.texto(QStringLiteral("UNOR_CODIGO")),
+                                       CodigosDespesa::numeroEmpenho(g.texto(QStringLiteral("NEMPG")),
+                                                                     g.texto(QStringLiteral("ANOEMPENHO"))));
         t.definir(r, QStringLiteral("EMPOP_Codigo"), m.Ret(S, g.texto(QStringLiteral("EMPOP_CODIGO")), 20));
         m.Incrementar();
     }
@@ -315,12 +320,13 @@ void ANULACAO_EMPENHO(ContextoGeracao &c)
 
     // A is the annulment row, C the commitment it annuls.
     const FragmentoSQL mes = CodigosDespesa::mesDoExercicio(QStringLiteral("A.DATAE"), c);
-    m.SQL(QStringLiteral("SELECT   B.EMPRESA,   B.ORGAO AS ORG_CODIGO,   B.UNIDADE AS UNOR_CODIGO,   C.NEMPG,   "
-                         "A.PKEMP,   EXTRACT(YEAR FROM C.DATAE) AS ANOEMPENHO,   A.DATAE AS ANUL_DATA,   "
-                         "(A.VADEM * -1) AS ANUL_VALOR,   CAST(SUBSTRING(A.PRODU FROM 1 FOR 120) AS "
-                         "VARCHAR(120)) AS ANUL_MOTIVO,   CAST(5 AS INTEGER) AS ANUL_CODIGOMOTIVO FROM   "
-                         "DESPES A   INNER JOIN DESDIS B ON B.FICHA = A.FICHA   INNER JOIN DESPES C ON C.PKEMP "
-                         "= A.PKEMPA WHERE   A.TPEM IN ('AN','DA')   AND ") +
+    m.SQL(QStringLiteral(
+              "SELECT   B.EMPRESA,   B.ORGAO AS ORG_CODIGO,   B.UNIDADE AS UNOR_CODIGO,   C.NEMPG,   "
+              "A.PKEMP,   EXTRACT(YEAR FROM C.DATAE) AS ANOEMPENHO,   A.DATAE AS ANUL_DATA,   "
+              "(A.VADEM * -1) AS ANUL_VALOR,   CAST(SUBSTRING(A.PRODU FROM 1 FOR 120) AS "
+              "VARCHAR(120)) AS ANUL_MOTIVO,   CAST(5 AS INTEGER) AS ANUL_CODIGOMOTIVO FROM   "
+              "DESPES A   INNER JOIN DESDIS B ON B.FICHA = A.FICHA   INNER JOIN DESPES C ON C.PKEMP "
+              "= A.PKEMPA WHERE   A.TPEM IN ('AN','DA')   AND ") +
               mes.texto +
               QStringLiteral("  AND B.EXTRA = 'N'   AND C.TPEM <> 'RD' ORDER BY A.DATAE, A.NEMPG"),
           true, mes.parametros);
@@ -332,8 +338,8 @@ void ANULACAO_EMPENHO(ContextoGeracao &c)
         const QString motivo = g.texto(QStringLiteral("ANUL_MOTIVO"));
         if (vazio(motivo))
             registrar(m, HISTORICO_ANULACAO,
-                      QStringLiteral("Histórico do Empenho de Anulação não pode ser vazio (Empenho: ") + numero +
-                          QLatin1Char(')'));
+                      QStringLiteral("Histórico do Empenho de Anulação não pode ser vazio (Empenho: ") +
+                          numero + QLatin1Char(')'));
 
         const int r = t.acrescentar();
         CodigosDespesa::definirEmpenho(t, r, c, g.texto(QStringLiteral("ORG_CODIGO")),
@@ -358,49 +364,50 @@ void EMPENHO_OBRA(ContextoGeracao &c)
 
 void registrarGeradoresEmpenhos(TDMAplic2017 &dados, RegistroGeradores &registro)
 {
+    dados.definirCampos(QStringLiteral("Empenho"),
+                        {campoTexto(QStringLiteral("ORG_Codigo"), 2),
+                         campoTexto(QStringLiteral("UNOR_Codigo"), 3),
+                         campoTexto(QStringLiteral("EMP_Numero"), 11),
+                         campoTexto(QStringLiteral("FN_Codigo"), 2),
+                         campoTexto(QStringLiteral("SFN_Codigo"), 3),
+                         campoTexto(QStringLiteral("PRG_Codigo"), 4),
+                         campoTexto(QStringLiteral("PRAT_Numero"), 5),
+                         campoTexto(QStringLiteral("CTEC_Codigo"), 1),
+                         campoTexto(QStringLiteral("NDESP_Codigo"), 1),
+                         campoTexto(QStringLiteral("MDAP_Codigo"), 2),
+                         campoTexto(QStringLiteral("ELDE_Codigo"), 2),
+                         campoTexto(QStringLiteral("SELDE_Codigo"), 2),
+                         campoTexto(QStringLiteral("EMP_BenefAssistenciaSocial"), 1),
+                         campoTexto(QStringLiteral("EMP_Data"), 10),
+                         campoTexto(QStringLiteral("EMP_Tipo"), 1),
+                         campoTexto(QStringLiteral("EMP_Valor"), 17),
+                         campoTexto(QStringLiteral("EMP_Descricao"), 255),
+                         campoTexto(QStringLiteral("EMP_CompraDiretaProcesso"), 1),
+                         campoTexto(QStringLiteral("CG_Identificacao"), 20),
+                         campoTexto(QStringLiteral("PLIC_Numero"), 16),
+                         campoTexto(QStringLiteral("MLIC_Codigo"), 2),
+                         campoInteiro(QStringLiteral("EMP_InstrumentoContrato")),
+                         campoTexto(QStringLiteral("CONC_Numero"), 16),
+                         campoInteiro(QStringLiteral("CONC_Tipo")),
+                         campoTexto(QStringLiteral("CONV_Numero"), 16),
+                         campoTexto(QStringLiteral("CONV_NumAditivo"), 16),
+                         campoInteiro(QStringLiteral("EMP_TipoDespesaRPPS")),
+                         campoInteiro(QStringLiteral("EMP_TipoServicoEngenharia")),
+                         campoInteiro(QStringLiteral("EMP_FundamentoCompraDireta")),
+                         campoTexto(QStringLiteral("DRIDS_Codigo"), 1),
+                         campoTexto(QStringLiteral("DRGRP_Codigo"), 1),
+                         campoTexto(QStringLiteral("DRESP_Codigo"), 2),
+                         campoTexto(QStringLiteral("DESTREC_CODIGO"), 6)});
+    dados.definirCampos(QStringLiteral("Empenho_SubFuncao"), {campoTexto(QStringLiteral("ORG_Codigo"), 2),
+                                                              campoTexto(QStringLiteral("UNOR_Codigo"), 3),
+                                                              campoTexto(QStringLiteral("EMP_Numero"), 11),
+                                                              campoTexto(QStringLiteral("EMPS_Tipo"), 1),
+                                                              campoTexto(QStringLiteral("EMPS_Valor"), 17)});
     dados.definirCampos(
-        QStringLiteral("Empenho"),
-        {campoTexto(QStringLiteral("ORG_Codigo"), 2),
-         campoTexto(QStringLiteral("UNOR_Codigo"), 3),
-         campoTexto(QStringLiteral("EMP_Numero"), 11),
-         campoTexto(QStringLiteral("FN_Codigo"), 2),
-         campoTexto(QStringLiteral("SFN_Codigo"), 3),
-         campoTexto(QStringLiteral("PRG_Codigo"), 4),
-         campoTexto(QStringLiteral("PRAT_Numero"), 5),
-         campoTexto(QStringLiteral("CTEC_Codigo"), 1),
-         campoTexto(QStringLiteral("NDESP_Codigo"), 1),
-         campoTexto(QStringLiteral("MDAP_Codigo"), 2),
-         campoTexto(QStringLiteral("ELDE_Codigo"), 2),
-         campoTexto(QStringLiteral("SELDE_Codigo"), 2),
-         campoTexto(QStringLiteral("EMP_BenefAssistenciaSocial"), 1),
-         campoTexto(QStringLiteral("EMP_Data"), 10),
-         campoTexto(QStringLiteral("EMP_Tipo"), 1),
-         campoTexto(QStringLiteral("EMP_Valor"), 17),
-         campoTexto(QStringLiteral("EMP_Descricao"), 255),
-         campoTexto(QStringLiteral("EMP_CompraDiretaProcesso"), 1),
-         campoTexto(QStringLiteral("CG_Identificacao"), 20),
-         campoTexto(QStringLiteral("PLIC_Numero"), 16),
-         campoTexto(QStringLiteral("MLIC_Codigo"), 2),
-         campoInteiro(QStringLiteral("EMP_InstrumentoContrato")),
-         campoTexto(QStringLiteral("CONC_Numero"), 16),
-         campoInteiro(QStringLiteral("CONC_Tipo")),
-         campoTexto(QStringLiteral("CONV_Numero"), 16),
-         campoTexto(QStringLiteral("CONV_NumAditivo"), 16),
-         campoInteiro(QStringLiteral("EMP_TipoDespesaRPPS")),
-         campoInteiro(QStringLiteral("EMP_TipoServicoEngenharia")),
-         campoInteiro(QStringLiteral("EMP_FundamentoCompraDireta")),
-         campoTexto(QStringLiteral("DRIDS_Codigo"), 1),
-         campoTexto(QStringLiteral("DRGRP_Codigo"), 1),
-         campoTexto(QStringLiteral("DRESP_Codigo"), 2),
-         campoTexto(QStringLiteral("DESTREC_CODIGO"), 6)});
-    dados.definirCampos(QStringLiteral("Empenho_SubFuncao"),
-                        {campoTexto(QStringLiteral("ORG_Codigo"), 2), campoTexto(QStringLiteral("UNOR_Codigo"), 3),
-                         campoTexto(QStringLiteral("EMP_Numero"), 11), campoTexto(QStringLiteral("EMPS_Tipo"), 1),
-                         campoTexto(QStringLiteral("EMPS_Valor"), 17)});
-    dados.definirCampos(QStringLiteral("Empenho_Obra_projeto"),
-                        {campoInteiro(QStringLiteral("EMPOP_Tipo")), campoTexto(QStringLiteral("ORG_Codigo"), 2),
-                         campoTexto(QStringLiteral("UNOR_Codigo"), 3), campoTexto(QStringLiteral("EMP_Numero"), 11),
-                         campoTexto(QStringLiteral("EMPOP_Codigo"), 20)});
+        QStringLiteral("Empenho_Obra_projeto"),
+        {campoInteiro(QStringLiteral("EMPOP_Tipo")), campoTexto(QStringLiteral("ORG_Codigo"), 2),
+         campoTexto(QStringLiteral("UNOR_Codigo"), 3), campoTexto(QStringLiteral("EMP_Numero"), 11),
+         campoTexto(QStringLiteral("EMPOP_Codigo"), 20)});
     dados.definirCampos(
         QStringLiteral("Anulacao_Empenho"),
         {campoTexto(QStringLiteral("ORG_Codigo"), 2), campoTexto(QStringLiteral("UNOR_Codigo"), 3),

@@ -20,7 +20,8 @@ const QString S = QStringLiteral("S");
 const QString V = QStringLiteral("V");
 const QString D = QStringLiteral("D");
 
-const char16_t *const MENU_TIPO_DOCUMENTO = u"Módulo Contas > Despesas > Liquidação > Campo Tipo de Documento.";
+const char16_t *const MENU_TIPO_DOCUMENTO =
+    u"Módulo Contas > Despesas > Liquidação > Campo Tipo de Documento.";
 
 // The checks of the liquidation files.
 const Mensagem RECIBO_SEM_PAGAMENTO{1, u"Tipo da Liquidação", MENU_TIPO_DOCUMENTO};
@@ -32,13 +33,13 @@ const Mensagem MATRICULA_AUTORIZADOR{
     3, u"Matrícula do Responsável",
     u"Módulo Contas > Cadastro Auxiliares > 10 - Autorizador de Despesa da Unidade Orçamentária"};
 // Coded under the helper's own name, whatever file calls it; the where-to-fix text is built per row.
-const Mensagem DATA_PAGAMENTO_RECIBO{1, u"Tipo da Liquidação", u"", nullptr, true, false,
-                                     u"VERIFICADATAPAGAMENTO"};
+const Mensagem DATA_PAGAMENTO_RECIBO{1,     u"Tipo da Liquidação",   u"", nullptr, true,
+                                     false, u"VERIFICADATAPAGAMENTO"};
 const Mensagem TIPO_ENGENHARIA_AUSENTE{1, u"ILIQ_TipoServicoEngenharia", u""};
 const Mensagem TIPO_ENGENHARIA_OUTROS{2, u"Elemento e SubElemento", u""};
 // The coded entry points at row 0.
-const Mensagem HISTORICO_ANULACAO{1, u"Histórico da Anulação", u"Módulo Contas > Despesa > 2 - Liquidação",
-                                  nullptr, false, true};
+const Mensagem HISTORICO_ANULACAO{
+    1, u"Histórico da Anulação", u"Módulo Contas > Despesa > 2 - Liquidação", nullptr, false, true};
 
 bool vazio(const QString &s)
 {
@@ -61,13 +62,14 @@ QString tipoDocumentoSQL(const QString &elemento, const QString &documento)
 // A payment of the liquidation (VIEWVAPAG through DESSUB) of the entity, month, organ, unit, commitment
 // number and liquidation sequence, for a liquidation documented by a receipt. The commitment's element is
 // one of the elements that carry a document type.
-const QString PAGAMENTO_RECIBO = QStringLiteral(
-    "SELECT distinct   VIEWVAPAG.PKEMP FROM   VIEWVAPAG   INNER JOIN DESPES ON DESPES.PKEMP = "
-    "VIEWVAPAG.PKEMP   INNER JOIN DESSUB ON DESSUB.pkemp = VIEWVAPAG.pkemp AND DESSUB.numsub = "
-    "VIEWVAPAG.numsub   INNER JOIN VIEWLIQ ON VIEWLIQ.pkemp = DESSUB.pkemp  AND VIEWLIQ.numsub = "
-    "DESSUB.numliq   LEFT JOIN DESDIS ON DESDIS.FICHA = DESPES.FICHA WHERE   DESDIS.EMPRESA = ?   AND "
-    "EXTRACT(MONTH FROM VIEWLIQ.DATAE) = ?   AND EXTRACT(YEAR FROM VIEWLIQ.DATAE) = (SELECT CADCLI.MEXER "
-    "FROM CADCLI)   AND DESDIS.EXTRA = 'N'   and VIEWLIQ.DOC LIKE '%RECIBO%'   AND DESPES.ELEMENTO IN ") +
+const QString PAGAMENTO_RECIBO =
+    QStringLiteral(
+        "SELECT distinct   VIEWVAPAG.PKEMP FROM   VIEWVAPAG   INNER JOIN DESPES ON DESPES.PKEMP = "
+        "VIEWVAPAG.PKEMP   INNER JOIN DESSUB ON DESSUB.pkemp = VIEWVAPAG.pkemp AND DESSUB.numsub = "
+        "VIEWVAPAG.numsub   INNER JOIN VIEWLIQ ON VIEWLIQ.pkemp = DESSUB.pkemp  AND VIEWLIQ.numsub = "
+        "DESSUB.numliq   LEFT JOIN DESDIS ON DESDIS.FICHA = DESPES.FICHA WHERE   DESDIS.EMPRESA = ?   AND "
+        "EXTRACT(MONTH FROM VIEWLIQ.DATAE) = ?   AND EXTRACT(YEAR FROM VIEWLIQ.DATAE) = (SELECT CADCLI.MEXER "
+        "FROM CADCLI)   AND DESDIS.EXTRA = 'N'   and VIEWLIQ.DOC LIKE '%RECIBO%'   AND DESPES.ELEMENTO IN ") +
     ELEMENTOS_DOCUMENTO +
     QStringLiteral("   AND DESDIS.ORGAO = ?   AND DESDIS.UNIDADE = ?   AND DESPES.NEMPG = ?   AND "
                    "VIEWLIQ.NUMSUB = ?");
@@ -95,10 +97,12 @@ QString pagamentoLiquidacao()
                "DESSUB.pkemp = VIEWVAPAG.pkemp AND DESSUB.numsub = VIEWVAPAG.numsub   INNER JOIN VIEWLIQ ON "
                "VIEWLIQ.pkemp = DESSUB.pkemp  AND VIEWLIQ.numsub = DESSUB.numliq   LEFT JOIN DESDIS ON "
                "DESDIS.FICHA = DESPES.FICHA   INNER JOIN DESFOR ON DESFOR.CODIF = DESPES.CODIF   LEFT JOIN "
-               "subord ON SUBORD.pkemp = DESSUB.pkemp AND SUBORD.numsub = DESSUB.numsub   LEFT JOIN ordpag ON "
+               "subord ON SUBORD.pkemp = DESSUB.pkemp AND SUBORD.numsub = DESSUB.numsub   LEFT JOIN ordpag "
+               "ON "
                "ordpag.ordpg = subord.ordpg   LEFT JOIN TABCATEC ON TABCATEC.CATEC = DESPES.CATEC OR "
                "TABCATEC.CATEC = DESPES.CATEC_ANT WHERE   DESDIS.EMPRESA = ?   AND despes.NEMPG = ?   AND "
-               "viewliq.numSUB = ?   AND DESDIS.EXTRA = 'N'   AND (despes.catec||Coalesce(despes.subdesdobro, "
+               "viewliq.numSUB = ?   AND DESDIS.EXTRA = 'N'   AND "
+               "(despes.catec||Coalesce(despes.subdesdobro, "
                "'00') LIKE '%3.3.90.35%'     OR despes.catec||Coalesce(despes.subdesdobro, '00') LIKE "
                "'%3.3.90.36%'     OR despes.catec||Coalesce(despes.subdesdobro, '00') LIKE '%3.3.90.39%') "
                "ORDER BY 2")
@@ -121,9 +125,11 @@ void VerificaDataPagamento(MotorGeracao &m, ConsultaPreparada &pagamentos, const
         return;
     if (textoData(linha->at(1)) == dataLiquidacao)
         return;
-    const QString texto = QStringLiteral("Para Liquidação de RECIBOS a Data precisa ser a mesma data da Liquidação.");
+    const QString texto =
+        QStringLiteral("Para Liquidação de RECIBOS a Data precisa ser a mesma data da Liquidação.");
     registrar(m, DATA_PAGAMENTO_RECIBO, QStringLiteral("ADVERTÊNCIA: ") + texto, texto,
-              QStringLiteral("Módulo Contas > Ordem de Pagamento > Empenho: '") + empenho + QLatin1Char('\''));
+              QStringLiteral("Módulo Contas > Ordem de Pagamento > Empenho: '") + empenho +
+                  QLatin1Char('\''));
 }
 
 } // namespace
@@ -139,20 +145,22 @@ void LIQUIDACAO_EMPENHO(ContextoGeracao &c)
 
     const FragmentoSQL convenio = m.PreparaSQL_CONV_NUMADITIVO();
     const FragmentoSQL mes = CodigosDespesa::mesDoExercicio(QStringLiteral("A.DATAE"), c);
-    m.SQL(QStringLiteral("SELECT   C.EMPRESA,   C.ORGAO,   C.UNIDADE,   B.NEMPG,   EXTRACT(YEAR FROM B.DATAE) AS "
-                         "ANOEMPENHO,   A.NUMSUB,   EXTRACT(YEAR FROM A.DATAE) AS ANOLIQUIDACAO,   A.DATAE AS "
-                         "LIQ_DATA,   A.VADEM AS LIQ_VALOR,   I.MATRICULA_TCE AS PESS_MATRICULA,   CV.NUMCONV "
-                         "AS CONV_NUMERO,   CV.ANO AS ANOCONVENIO, ") +
+    m.SQL(QStringLiteral(
+              "SELECT   C.EMPRESA,   C.ORGAO,   C.UNIDADE,   B.NEMPG,   EXTRACT(YEAR FROM B.DATAE) AS "
+              "ANOEMPENHO,   A.NUMSUB,   EXTRACT(YEAR FROM A.DATAE) AS ANOLIQUIDACAO,   A.DATAE AS "
+              "LIQ_DATA,   A.VADEM AS LIQ_VALOR,   I.MATRICULA_TCE AS PESS_MATRICULA,   CV.NUMCONV "
+              "AS CONV_NUMERO,   CV.ANO AS ANOCONVENIO, ") +
               convenio.texto + QStringLiteral("  ") +
               tipoDocumentoSQL(QStringLiteral("B.ELEMENTO"), QStringLiteral("A.DOC")) +
-              QStringLiteral(" AS LIQ_TIPODOCUMENTOHABIL,   A.PKEMP,   B.CATEC,   SUBSTRING(F.matricula from 1 for "
-                             "10) AS PESS_MATRICULARESPATESTO,   A.DTATESTO AS LIQ_DATAATESTO FROM   VIEWLIQ A   "
-                             "INNER JOIN DESPES B ON B.PKEMP = A.PKEMP   INNER JOIN DESDIS C ON C.FICHA = B.FICHA  "
-                             " INNER JOIN TABEMPRESA D ON D.EMPRESA = C.EMPRESA   LEFT JOIN CADCONV CV ON "
-                             "CV.CONVENIO = B.CONVENIO   LEFT JOIN TABAUTORIZADOR I ON I.PODER = C.PODER AND "
-                             "I.ORGAO = C.ORGAO AND I.UNIDADE = C.UNIDADE   LEFT JOIN DESFOR F ON F.codif = "
-                             "A.CODIF_RESPATESTO WHERE   C.EXTRA = 'N'   AND B.TPEM not in ('RD', 'AN', 'DA')   "
-                             "AND A.VADEM > 0   AND ") +
+              QStringLiteral(
+                  " AS LIQ_TIPODOCUMENTOHABIL,   A.PKEMP,   B.CATEC,   SUBSTRING(F.matricula from 1 for "
+                  "10) AS PESS_MATRICULARESPATESTO,   A.DTATESTO AS LIQ_DATAATESTO FROM   VIEWLIQ A   "
+                  "INNER JOIN DESPES B ON B.PKEMP = A.PKEMP   INNER JOIN DESDIS C ON C.FICHA = B.FICHA  "
+                  " INNER JOIN TABEMPRESA D ON D.EMPRESA = C.EMPRESA   LEFT JOIN CADCONV CV ON "
+                  "CV.CONVENIO = B.CONVENIO   LEFT JOIN TABAUTORIZADOR I ON I.PODER = C.PODER AND "
+                  "I.ORGAO = C.ORGAO AND I.UNIDADE = C.UNIDADE   LEFT JOIN DESFOR F ON F.codif = "
+                  "A.CODIF_RESPATESTO WHERE   C.EXTRA = 'N'   AND B.TPEM not in ('RD', 'AN', 'DA')   "
+                  "AND A.VADEM > 0   AND ") +
               mes.texto + QStringLiteral(" ORDER BY A.DATAE,B.NEMPG,A.NUMSUB ASCENDING"),
           true, convenio.parametros + mes.parametros);
 
@@ -173,10 +181,12 @@ void LIQUIDACAO_EMPENHO(ContextoGeracao &c)
         const QString sequencia = g.texto(QStringLiteral("NUMSUB"));
         const QString data = m.Ret(D, g.texto(QStringLiteral("LIQ_DATA")), 10);
         const QString tipoDocumento = g.texto(QStringLiteral("LIQ_TIPODOCUMENTOHABIL"));
-        const QString numeroLiquidacao = QStringLiteral("\"") + nempg + QLatin1Char('/') + sequencia + QStringLiteral("\"");
+        const QString numeroLiquidacao =
+            QStringLiteral("\"") + nempg + QLatin1Char('/') + sequencia + QStringLiteral("\"");
 
         // 1. Agreement numbers.
-        const QString convNumAditivo = m.VerificaCONV_NumAditivo(g.texto(QStringLiteral("CONV_NATUREZA")), false);
+        const QString convNumAditivo =
+            m.VerificaCONV_NumAditivo(g.texto(QStringLiteral("CONV_NATUREZA")), false);
         const QString convNumero = c.VarConvNumero;
 
         // 2. Payment date of the receipts of some services.
@@ -188,23 +198,26 @@ void LIQUIDACAO_EMPENHO(ContextoGeracao &c)
         // 3. and 4. The receipt needs a payment, the invoice a registered invoice.
         if (tipoDocumento == QLatin1String("2") &&
             !pagamentoRecibo.primeiraLinha({empresa, c.Mes.toInt(), orgao, unidade, nempg, sequencia}))
-            registrar(m, RECIBO_SEM_PAGAMENTO,
-                      QStringLiteral("Para Liquidação do Tipo \"Recibo\" será necessário ter um Lançamento de "
-                                     "Pagamento Efetuado. Caso o lançamento não tenha Pagamento, altere o tipo de "
-                                     "documento para outro. Empenho/Liquidação: ") +
-                          numeroLiquidacao);
+            registrar(
+                m, RECIBO_SEM_PAGAMENTO,
+                QStringLiteral("Para Liquidação do Tipo \"Recibo\" será necessário ter um Lançamento de "
+                               "Pagamento Efetuado. Caso o lançamento não tenha Pagamento, altere o tipo de "
+                               "documento para outro. Empenho/Liquidação: ") +
+                    numeroLiquidacao);
         if (tipoDocumento == QLatin1String("1") &&
             !notaFiscal.primeiraLinha({c.Mes.toInt(), orgao, unidade, nempg, sequencia}))
-            registrar(m, NOTA_FISCAL_AUSENTE,
-                      QStringLiteral("Para Liquidação do Tipo \"Nota Fiscal\" será necessário ter uma Nota Fiscal "
-                                     "Cadastrada. Caso o lançamento não tenha Nota Fiscal, altere o tipo de "
-                                     "documento para outro. Empenho/Liquidação: ") +
-                          numeroLiquidacao);
+            registrar(
+                m, NOTA_FISCAL_AUSENTE,
+                QStringLiteral("Para Liquidação do Tipo \"Nota Fiscal\" será necessário ter uma Nota Fiscal "
+                               "Cadastrada. Caso o lançamento não tenha Nota Fiscal, altere o tipo de "
+                               "documento para outro. Empenho/Liquidação: ") +
+                    numeroLiquidacao);
 
         // 5. The authoriser's registration.
         QString matricula;
         if (autorizacaoPorPeriodo) {
-            if (const auto linha = autorizadorPeriodo.primeiraLinha({g.valor(QStringLiteral("PKEMP")), sequencia}))
+            if (const auto linha =
+                    autorizadorPeriodo.primeiraLinha({g.valor(QStringLiteral("PKEMP")), sequencia}))
                 matricula = linha->at(0).toString();
         } else {
             matricula = g.texto(QStringLiteral("PESS_MATRICULA"));
@@ -212,21 +225,23 @@ void LIQUIDACAO_EMPENHO(ContextoGeracao &c)
         if (vazio(matricula)) {
             const QString resto = QStringLiteral(" do Responsável pela Liquidação não Informado. "
                                                  "Empresa/Orgao/Unidade: ") +
-                                  g.texto(QStringLiteral("EMPRESA")) + QLatin1Char('/') + orgao + QLatin1Char('/') +
-                                  unidade + QStringLiteral(" EMP: ") + nempg;
+                                  g.texto(QStringLiteral("EMPRESA")) + QLatin1Char('/') + orgao +
+                                  QLatin1Char('/') + unidade + QStringLiteral(" EMP: ") + nempg;
             registrar(m, MATRICULA_AUTORIZADOR, QStringLiteral("Matricula") + resto,
                       QStringLiteral("Matrícula") + resto);
         }
 
         // 6. The record, whatever was logged.
         const int r = t.acrescentar();
-        CodigosDespesa::definirEmpenho(t, r, c, orgao, unidade,
-                                       CodigosDespesa::numeroEmpenho(nempg, g.texto(QStringLiteral("ANOEMPENHO"))));
+        CodigosDespesa::definirEmpenho(
+            t, r, c, orgao, unidade,
+            CodigosDespesa::numeroEmpenho(nempg, g.texto(QStringLiteral("ANOEMPENHO"))));
         t.definir(r, QStringLiteral("LIQ_Numero"),
                   CodigosDespesa::numeroSequencia(sequencia, g.texto(QStringLiteral("ANOLIQUIDACAO"))));
         t.definir(r, QStringLiteral("PESS_Matricula"), STRZERO(matricula.trimmed(), 10));
         t.definir(r, QStringLiteral("LIQ_Data"), data);
-        t.definir(r, QStringLiteral("LIQ_DataAtesto"), m.Ret(D, g.texto(QStringLiteral("LIQ_DATAATESTO")), 10));
+        t.definir(r, QStringLiteral("LIQ_DataAtesto"),
+                  m.Ret(D, g.texto(QStringLiteral("LIQ_DATAATESTO")), 10));
         t.definir(r, QStringLiteral("LIQ_Valor"), m.Ret(V, g.texto(QStringLiteral("LIQ_VALOR")), 2));
         t.definir(r, QStringLiteral("PESS_MatriculaRespAtesto"),
                   STRZERO(g.texto(QStringLiteral("PESS_MATRICULARESPATESTO")).trimmed(), 10));
@@ -255,11 +270,13 @@ void ITEM_LIQUIDACAO_EMPENHO(ContextoGeracao &c)
         "FROM B.DATAE) AS ANOEMPENHO,   %1 AS LIQ_NUMERO,   EXTRACT(YEAR FROM C.DATAE) AS ANOLIQUIDACAO,   "
         "B.ELEMENTO AS ELDE_CODIGO,   B.DESDOBRO AS SELDE_CODIGO,   Coalesce(B.SUBDESDOBRO, '00') AS "
         "DELDE_CODIGO,   '%2' AS ILIQ_TIPOLANCAMENTO,   C.DATAE AS ILIQ_DATA,   '1' AS ILIQ_QUANTIDADE,   "
-        "'09' AS ILIQ_UNIDADEMEDIDA,   %3 AS ILIQ_VALOR,   O.TCEMT_TIPOENG AS EMP_OBRATIPO FROM   VIEWLIQ C   "
+        "'09' AS ILIQ_UNIDADEMEDIDA,   %3 AS ILIQ_VALOR,   O.TCEMT_TIPOENG AS EMP_OBRATIPO FROM   VIEWLIQ C  "
+        " "
         "INNER JOIN DESPES B ON B.PKEMP = C.PKEMP   INNER JOIN DESDIS D ON D.FICHA = B.FICHA   LEFT JOIN "
         "CADOBRA O ON O.NUMERO = B.CODOBRA WHERE   D.EXTRA = 'N'   AND ");
     const FragmentoSQL mes = CodigosDespesa::mesDoExercicio(QStringLiteral("C.DATAE"), c);
-    m.SQL(colunas.arg(QStringLiteral("C.NUMSUB"), QStringLiteral("2"), QStringLiteral("C.VADEM")) + mes.texto +
+    m.SQL(colunas.arg(QStringLiteral("C.NUMSUB"), QStringLiteral("2"), QStringLiteral("C.VADEM")) +
+              mes.texto +
               QStringLiteral("  AND B.TPEM not in ('RD', 'AN', 'DA')   AND C.VADEM > 0 UNION ALL ") +
               colunas.arg(QStringLiteral("Coalesce(C.NUMSUBA, 1)"), QStringLiteral("1"),
                           QStringLiteral("(C.VADEM * -1)")) +
@@ -271,8 +288,8 @@ void ITEM_LIQUIDACAO_EMPENHO(ContextoGeracao &c)
 
     TabelaMemoria &g = m.CdsGeral();
     while (!g.fim()) {
-        const QString empenho =
-            CodigosDespesa::numeroEmpenho(g.texto(QStringLiteral("NEMPG")), g.texto(QStringLiteral("ANOEMPENHO")));
+        const QString empenho = CodigosDespesa::numeroEmpenho(g.texto(QStringLiteral("NEMPG")),
+                                                              g.texto(QStringLiteral("ANOEMPENHO")));
         const QString elemento = m.Ret(S, g.texto(QStringLiteral("ELDE_CODIGO")), 2);
         const QString subelemento = m.Ret(S, g.texto(QStringLiteral("SELDE_CODIGO")), 2);
         const QString subdetalhe = m.Ret(S, g.texto(QStringLiteral("DELDE_CODIGO")), 2);
@@ -282,26 +299,28 @@ void ITEM_LIQUIDACAO_EMPENHO(ContextoGeracao &c)
         QVariant engenharia;
         if (CodigosDespesa::exigeTipoServicoEngenharia(elemento, subelemento)) {
             const QString obra = g.texto(QStringLiteral("EMP_OBRATIPO"));
-            const QString resolver = QStringLiteral(" => Empenho: ") + empenho + QStringLiteral(" - Elemento: ") +
-                                     elemento + QStringLiteral(" - SubElemento: ") + subelemento +
-                                     QStringLiteral(" - Tipo de Obra: ") + obra;
+            const QString resolver =
+                QStringLiteral(" => Empenho: ") + empenho + QStringLiteral(" - Elemento: ") + elemento +
+                QStringLiteral(" - SubElemento: ") + subelemento + QStringLiteral(" - Tipo de Obra: ") + obra;
             const QString par = elemento + subelemento;
             if (vazio(obra)) {
-                registrar(m, TIPO_ENGENHARIA_AUSENTE,
-                          QStringLiteral(
-                              "O Campo ILIQ_TipoServicoEngenharia é Obrigatório informar quando o Elemento for 51, "
-                              "independentemente do SubElemento ou  o Elemento for 36 e SubElementos for 06 ou 22 "
-                              "ou o Elemento for 39 e SubElementos for 05 ou 16 ou 21."),
-                          {}, resolver);
-            } else if (const std::optional<qlonglong> tipo = m.inteiroOuErro(
-                           obra, QStringLiteral("ILIQ_TipoServicoEngenharia"), resolver)) {
+                registrar(
+                    m, TIPO_ENGENHARIA_AUSENTE,
+                    QStringLiteral(
+                        "O Campo ILIQ_TipoServicoEngenharia é Obrigatório informar quando o Elemento for 51, "
+                        "independentemente do SubElemento ou  o Elemento for 36 e SubElementos for 06 ou 22 "
+                        "ou o Elemento for 39 e SubElementos for 05 ou 16 ou 21."),
+                    {}, resolver);
+            } else if (const std::optional<qlonglong> tipo =
+                           m.inteiroOuErro(obra, QStringLiteral("ILIQ_TipoServicoEngenharia"), resolver)) {
                 if (*tipo == 4 && !QStringLiteral("3622,3916").contains(par))
                     registrar(m, TIPO_ENGENHARIA_OUTROS,
-                              QStringLiteral("Para o Elemento e SubElemento Escolhido o Campo "
-                                             "ILIQ_TipoServicoEngenharia (Tipo de Serviço Engenharia) não pode ser "
-                                             "04. OBSERVAÇÃO IMPORTANTE: Somente preencher este campo com o tipo 04 "
-                                             "(Outros Serviços) quando o Elemento for 36 e o SubElemento for 22 ou  "
-                                             "o Elemento for 39 e o SubElemento for 16. (vide layout Aplic)"),
+                              QStringLiteral(
+                                  "Para o Elemento e SubElemento Escolhido o Campo "
+                                  "ILIQ_TipoServicoEngenharia (Tipo de Serviço Engenharia) não pode ser "
+                                  "04. OBSERVAÇÃO IMPORTANTE: Somente preencher este campo com o tipo 04 "
+                                  "(Outros Serviços) quando o Elemento for 36 e o SubElemento for 22 ou  "
+                                  "o Elemento for 39 e o SubElemento for 16. (vide layout Aplic)"),
                               {}, resolver);
                 else
                     engenharia = *tipo;
@@ -317,10 +336,13 @@ void ITEM_LIQUIDACAO_EMPENHO(ContextoGeracao &c)
         t.definir(r, QStringLiteral("ELDE_Codigo"), elemento);
         t.definir(r, QStringLiteral("SELDE_Codigo"), subelemento);
         t.definir(r, QStringLiteral("DELDE_Codigo"), subdetalhe);
-        t.definir(r, QStringLiteral("ILIQ_TipoLancamento"), m.Ret(S, g.texto(QStringLiteral("ILIQ_TIPOLANCAMENTO")), 1));
+        t.definir(r, QStringLiteral("ILIQ_TipoLancamento"),
+                  m.Ret(S, g.texto(QStringLiteral("ILIQ_TIPOLANCAMENTO")), 1));
         t.definir(r, QStringLiteral("ILIQ_Data"), m.Ret(D, g.texto(QStringLiteral("ILIQ_DATA")), 10));
-        t.definir(r, QStringLiteral("ILIQ_Quantidade"), semSubdetalhe ? QString() : m.Ret(V, QStringLiteral("1"), 2));
-        t.definir(r, QStringLiteral("ILIQ_UnidadeMedida"), semSubdetalhe ? QStringLiteral("99") : QStringLiteral("09"));
+        t.definir(r, QStringLiteral("ILIQ_Quantidade"),
+                  semSubdetalhe ? QString() : m.Ret(V, QStringLiteral("1"), 2));
+        t.definir(r, QStringLiteral("ILIQ_UnidadeMedida"),
+                  semSubdetalhe ? QStringLiteral("99") : QStringLiteral("09"));
         t.definir(r, QStringLiteral("ILIQ_Valor"), m.Ret(V, g.texto(QStringLiteral("ILIQ_VALOR")), 2));
         t.definir(r, QStringLiteral("ILIQ_TipoServicoEngenharia"), engenharia);
         m.Incrementar();
@@ -339,25 +361,28 @@ void ANULACAO_LIQUIDACAO_EMPENHO(ContextoGeracao &c)
 
     // A is the annulment row, E the liquidation it annuls; rows of one annulment are summed.
     const FragmentoSQL mes = CodigosDespesa::mesDoExercicio(QStringLiteral("A.DATAE"), c);
-    m.SQL(QStringLiteral("SELECT   D.EMPRESA,   D.ORGAO AS ORG_CODIGO,   D.UNIDADE AS UNOR_CODIGO,   B.NEMPG,   "
-                         "EXTRACT(YEAR FROM B.DATAE) AS ANOEMPENHO,   COALESCE(A.NUMSUBA, 1) AS LIQ_NUMERO,   "
-                         "EXTRACT(YEAR FROM E.DATAE) AS ANOLIQUIDACAO,   A.NUMSUB,   A.DATAE AS ANUL_DATA,   "
-                         "Sum((A.VADEM * -1)) AS ANUL_VALOR,   CAST(SUBSTRING(A.PRODU FROM 1 FOR 120) AS "
-                         "VARCHAR(120)) AS ANUL_MOTIVO FROM   VIEWLIQ A   INNER JOIN DESPES B ON B.PKEMP = "
-                         "A.PKEMP   INNER JOIN DESDIS D ON D.FICHA = B.FICHA   LEFT JOIN VIEWLIQ E ON E.PKEMP = "
-                         "A.PKEMP AND E.NUMSUB = A.NUMSUBA WHERE   A.VADEM < 0   AND ") +
+    m.SQL(QStringLiteral(
+              "SELECT   D.EMPRESA,   D.ORGAO AS ORG_CODIGO,   D.UNIDADE AS UNOR_CODIGO,   B.NEMPG,   "
+              "EXTRACT(YEAR FROM B.DATAE) AS ANOEMPENHO,   COALESCE(A.NUMSUBA, 1) AS LIQ_NUMERO,   "
+              "EXTRACT(YEAR FROM E.DATAE) AS ANOLIQUIDACAO,   A.NUMSUB,   A.DATAE AS ANUL_DATA,   "
+              "Sum((A.VADEM * -1)) AS ANUL_VALOR,   CAST(SUBSTRING(A.PRODU FROM 1 FOR 120) AS "
+              "VARCHAR(120)) AS ANUL_MOTIVO FROM   VIEWLIQ A   INNER JOIN DESPES B ON B.PKEMP = "
+              "A.PKEMP   INNER JOIN DESDIS D ON D.FICHA = B.FICHA   LEFT JOIN VIEWLIQ E ON E.PKEMP = "
+              "A.PKEMP AND E.NUMSUB = A.NUMSUBA WHERE   A.VADEM < 0   AND ") +
               mes.texto + QStringLiteral("  AND (D.EXTRA = 'N') GROUP BY 1,2,3,4,5,6,7,8,9,11"),
           true, mes.parametros);
 
     TabelaMemoria &g = m.CdsGeral();
     while (!g.fim()) {
         const QString motivo = g.texto(QStringLiteral("ANUL_MOTIVO"));
-        const QString notaAnulacao = CodigosDespesa::numeroSequencia(g.texto(QStringLiteral("NUMSUB")), c.Ano);
-        const QString empenho =
-            CodigosDespesa::numeroEmpenho(g.texto(QStringLiteral("NEMPG")), g.texto(QStringLiteral("ANOEMPENHO")));
+        const QString notaAnulacao =
+            CodigosDespesa::numeroSequencia(g.texto(QStringLiteral("NUMSUB")), c.Ano);
+        const QString empenho = CodigosDespesa::numeroEmpenho(g.texto(QStringLiteral("NEMPG")),
+                                                              g.texto(QStringLiteral("ANOEMPENHO")));
         if (vazio(motivo))
             registrar(m, HISTORICO_ANULACAO,
-                      QStringLiteral("Histórico da Anulação de Liquidação do Empenho não pode ser vazio (Empenho: ") +
+                      QStringLiteral(
+                          "Histórico da Anulação de Liquidação do Empenho não pode ser vazio (Empenho: ") +
                           empenho + QStringLiteral(", Liquidação de Anulação: ") + notaAnulacao +
                           QLatin1Char(')'));
         // An annulled liquidation that is not found takes the exercise year.
@@ -392,8 +417,9 @@ void registrarGeradoresLiquidacoes(TDMAplic2017 &dados, RegistroGeradores &regis
          campoTexto(QStringLiteral("UNOR_Codigo"), 3), campoTexto(QStringLiteral("LIQ_Numero"), 11),
          campoTexto(QStringLiteral("PESS_Matricula"), 10), campoTexto(QStringLiteral("LIQ_Data"), 10),
          campoTexto(QStringLiteral("LIQ_DataAtesto"), 10), campoTexto(QStringLiteral("LIQ_Valor"), 17),
-         campoTexto(QStringLiteral("PESS_MatriculaRespAtesto"), 10), campoTexto(QStringLiteral("CONV_NumAditivo"), 16),
-         campoTexto(QStringLiteral("CONV_Numero"), 16), campoTexto(QStringLiteral("LIQ_DataExigibilidade"), 10),
+         campoTexto(QStringLiteral("PESS_MatriculaRespAtesto"), 10),
+         campoTexto(QStringLiteral("CONV_NumAditivo"), 16), campoTexto(QStringLiteral("CONV_Numero"), 16),
+         campoTexto(QStringLiteral("LIQ_DataExigibilidade"), 10),
          campoInteiro(QStringLiteral("LIQ_TipoDocumentoHabil"))});
     dados.definirCampos(
         QStringLiteral("Item_Liquidacao_Empenho"),

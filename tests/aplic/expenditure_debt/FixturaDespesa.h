@@ -6,8 +6,8 @@
 // na cópia do banco modelo depois de esvaziadas as tabelas que a demonstração preenche.
 #include "DespesaDivida.h"
 #include "ExecutorGerador.h"
-#include "TabelaMemoria.h"
 #include "RegistroGeradores.h"
+#include "TabelaMemoria.h"
 
 #include <QFile>
 #include <QList>
@@ -49,9 +49,10 @@ struct Ficha {
 
 inline Linha ficha(const Ficha &f)
 {
-    return sql(QStringLiteral("INSERT INTO DESDIS (FICHA, EMPRESA, PODER, ORGAO, UNIDADE, FUNCAO, SUBFUNCAO, PROGRAMA, "
-                              "PROJATIV, EXTRA, TIPO, FONINDUSO, FONGRUPO, FONCODIGO, FONRO, DOTAC) VALUES (?, ?, "
-                              "'02', ?, ?, '10', ?, '0010', ?, ?, ?, '1', '0', '1', '1', 0)"),
+    return sql(QStringLiteral(
+                   "INSERT INTO DESDIS (FICHA, EMPRESA, PODER, ORGAO, UNIDADE, FUNCAO, SUBFUNCAO, PROGRAMA, "
+                   "PROJATIV, EXTRA, TIPO, FONINDUSO, FONGRUPO, FONCODIGO, FONRO, DOTAC) VALUES (?, ?, "
+                   "'02', ?, ?, '10', ?, '0010', ?, ?, ?, '1', '0', '1', '1', 0)"),
                {f.ficha, f.empresa, f.orgao, f.unidade, f.subfuncao, f.projativ, f.extra, f.tipo});
 }
 
@@ -86,14 +87,16 @@ struct Empenho {
 
 inline Linha empenho(const Empenho &e)
 {
-    return sql(QStringLiteral("INSERT INTO DESPES (PKEMP, NEMPG, FICHA, DATAE, TPEM, VADEM, CODIF, CATEC, CATEGORIA, "
-                              "GRUPO, MODALIDADE, ELEMENTO, DESDOBRO, SUBDESDOBRO, PRODU, LICIT, TIPO_FUNDMT, PROCLIC, "
-                              "NUMLIC, NUMLICMOD, CONTRATO, CONVENIO, CODOBRA, PKEMPA, ASSIST_TIPO, CONC_TIPO, "
-                              "TIPO_DESPESA_RPPS) VALUES (?, ?, ?, ?, ?, CAST(? AS NUMERIC(15,2)), ?, ?, '3', '3', "
-                              "'90', ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-               {e.pkemp, e.nempg, e.ficha, e.data, e.tpem, e.valor, e.codif, e.catec, e.elemento, e.desdobro,
-                e.subdesdobro, e.produ, e.licit, e.tipoFundmt, e.proclic, e.numlic, e.numlicmod, e.contrato,
-                e.convenio, e.codobra, e.pkempa, e.assistTipo, e.concTipo, e.rpps});
+    return sql(QStringLiteral(
+                   "INSERT INTO DESPES (PKEMP, NEMPG, FICHA, DATAE, TPEM, VADEM, CODIF, CATEC, CATEGORIA, "
+                   "GRUPO, MODALIDADE, ELEMENTO, DESDOBRO, SUBDESDOBRO, PRODU, LICIT, TIPO_FUNDMT, PROCLIC, "
+                   "NUMLIC, NUMLICMOD, CONTRATO, CONVENIO, CODOBRA, PKEMPA, ASSIST_TIPO, CONC_TIPO, "
+                   "TIPO_DESPESA_RPPS) VALUES (?, ?, ?, ?, ?, CAST(? AS NUMERIC(15,2)), ?, ?, '3', '3', "
+                   "'90', ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+               {e.pkemp,    e.nempg,      e.ficha,    e.data,       e.tpem,        e.valor,
+                e.codif,    e.catec,      e.elemento, e.desdobro,   e.subdesdobro, e.produ,
+                e.licit,    e.tipoFundmt, e.proclic,  e.numlic,     e.numlicmod,   e.contrato,
+                e.convenio, e.codobra,    e.pkempa,   e.assistTipo, e.concTipo,    e.rpps});
 }
 
 // Uma liquidação (valor positivo) ou anulação de liquidação (valor negativo, com a sequência anulada).
@@ -112,25 +115,30 @@ struct Liquidacao {
 
 inline Linha liquidacao(const Liquidacao &l)
 {
-    return sql(QStringLiteral("INSERT INTO VIEWLIQ (PKEMP, NUMSUB, DATAE, VADEM, DOC, NUMSUBA, PRODU, CODPER, DTATESTO, "
-                              "CODIF_RESPATESTO) VALUES (?, ?, ?, CAST(? AS NUMERIC(15,2)), ?, ?, ?, ?, ?, ?)"),
-               {l.pkemp, l.numsub, l.data, l.valor, l.doc, l.numsuba, l.produ, l.codper, l.dtatesto, l.codifAtesto});
+    return sql(
+        QStringLiteral(
+            "INSERT INTO VIEWLIQ (PKEMP, NUMSUB, DATAE, VADEM, DOC, NUMSUBA, PRODU, CODPER, DTATESTO, "
+            "CODIF_RESPATESTO) VALUES (?, ?, ?, CAST(? AS NUMERIC(15,2)), ?, ?, ?, ?, ?, ?)"),
+        {l.pkemp, l.numsub, l.data, l.valor, l.doc, l.numsuba, l.produ, l.codper, l.dtatesto, l.codifAtesto});
 }
 
 inline Linha nota(int pkemp, int numsub, const QString &numero)
 {
-    return sql(QStringLiteral("INSERT INTO NOTA (PKEMP, NUMSUB, NOTA) VALUES (?, ?, ?)"), {pkemp, numsub, numero});
+    return sql(QStringLiteral("INSERT INTO NOTA (PKEMP, NUMSUB, NOTA) VALUES (?, ?, ?)"),
+               {pkemp, numsub, numero});
 }
 
 // O pagamento (sub-registro numsubPagamento do empenho) da liquidação numsub, com a sua ordem de pagamento
 // quando dataOrdem não é nula.
 inline Linhas pagamento(int pkemp, int numsub, int numsubPagamento, int ordem, const QVariant &dataOrdem)
 {
-    Linhas r{sql(QStringLiteral("INSERT INTO VIEWVAPAG (PKEMP, NUMSUB) VALUES (?, ?)"), {pkemp, numsubPagamento}),
-             sql(QStringLiteral("INSERT INTO DESSUB (PKEMP, NUMSUB, NUMLIQ) VALUES (?, ?, ?)"),
-                 {pkemp, numsubPagamento, numsub})};
+    Linhas r{
+        sql(QStringLiteral("INSERT INTO VIEWVAPAG (PKEMP, NUMSUB) VALUES (?, ?)"), {pkemp, numsubPagamento}),
+        sql(QStringLiteral("INSERT INTO DESSUB (PKEMP, NUMSUB, NUMLIQ) VALUES (?, ?, ?)"),
+            {pkemp, numsubPagamento, numsub})};
     if (!dataOrdem.isNull())
-        r << sql(QStringLiteral("INSERT INTO ORDPAG (ORDPG, EMPRESA, DATAE) VALUES (?, 1, ?)"), {ordem, dataOrdem})
+        r << sql(QStringLiteral("INSERT INTO ORDPAG (ORDPG, EMPRESA, DATAE) VALUES (?, 1, ?)"),
+                 {ordem, dataOrdem})
           << sql(QStringLiteral("INSERT INTO SUBORD (PKEMP, NUMSUB, ORDPG) VALUES (?, ?, ?)"),
                  {pkemp, numsubPagamento, ordem});
     return r;
@@ -138,14 +146,16 @@ inline Linhas pagamento(int pkemp, int numsub, int numsubPagamento, int ordem, c
 
 inline Linha autorizador(const QString &matricula)
 {
-    return sql(QStringLiteral("INSERT INTO TABAUTORIZADOR (PODER, ORGAO, UNIDADE, MATRICULA_TCE) VALUES ('02', '03', "
-                              "'01', ?)"),
+    return sql(QStringLiteral(
+                   "INSERT INTO TABAUTORIZADOR (PODER, ORGAO, UNIDADE, MATRICULA_TCE) VALUES ('02', '03', "
+                   "'01', ?)"),
                {matricula});
 }
 
 inline Linha obra(const QString &numero, const QVariant &tipo)
 {
-    return sql(QStringLiteral("INSERT INTO CADOBRA (NUMERO, ANO, COD_GEOOBRA, TCEMT_TIPOENG) VALUES (?, '2017', ?, ?)"),
+    return sql(QStringLiteral(
+                   "INSERT INTO CADOBRA (NUMERO, ANO, COD_GEOOBRA, TCEMT_TIPOENG) VALUES (?, '2017', ?, ?)"),
                {numero, QStringLiteral("GEO-") + numero, tipo});
 }
 
@@ -198,8 +208,8 @@ class Geradores
 inline bool preparar(ExecutorGerador &e, const Linhas &linhas)
 {
     for (const char *tabela : {"DESDIS", "DESPES", "VIEWLIQ", "VIEWVAPAG", "NOTA", "DESSUB", "SUBORD",
-                               "TABAUTORIZADOR", "ORDENPER", "CADOBRA", "CONTRATOS", "CONTRATOSADITAMENTO", "CADCONV",
-                               "CADCONVADITAMENTO", "CADLIC", "CADLICITACAO"})
+                               "TABAUTORIZADOR", "ORDENPER", "CADOBRA", "CONTRATOS", "CONTRATOSADITAMENTO",
+                               "CADCONV", "CADCONVADITAMENTO", "CADLIC", "CADLICITACAO"})
         if (!e.executar(QStringLiteral("DELETE FROM ") + QString::fromLatin1(tabela)))
             return false;
     for (const Linha &l : linhas)

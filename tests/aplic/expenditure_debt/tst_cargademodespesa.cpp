@@ -55,8 +55,7 @@ void TstCargaDemoDespesa::janeiroDaPrefeitura()
         QVERIFY2(r.gravados.quantidade() > 0, qPrintable(arquivo));
         QVERIFY2(r.log.isEmpty(), qPrintable(arquivo));
     }
-    for (const auto &[arquivo, gerador] :
-         QList<std::pair<QString, std::function<void(ContextoGeracao &)>>>{
+    for (const auto &[arquivo, gerador] : QList<std::pair<QString, std::function<void(ContextoGeracao &)>>>{
              {QStringLiteral("EMPENHO_OBRA.XML"), EMPENHO_OBRA},
              {QStringLiteral("LIQUIDACAO_EMPENHO_FONTE_REC.XML"), LIQUIDACAO_EMPENHO_FONTE_REC}}) {
         const ResultadoGerador r = e.rodar(arquivo, gerador);

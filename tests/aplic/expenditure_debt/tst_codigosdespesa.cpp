@@ -107,7 +107,8 @@ void TstCodigosDespesa::fonte()
     QFETCH(QString, codigos);
     const CodigosDespesa::FonteRecurso f =
         CodigosDespesa::fonteRecurso(colunas.at(0), colunas.at(1), colunas.at(2), colunas.at(3));
-    QCOMPARE(QStringList({f.DRIDS_Codigo, f.DRGRP_Codigo, f.DRESP_Codigo, f.DESTREC_Codigo}).join(QLatin1Char('|')),
+    QCOMPARE(QStringList({f.DRIDS_Codigo, f.DRGRP_Codigo, f.DRESP_Codigo, f.DESTREC_Codigo})
+                 .join(QLatin1Char('|')),
              codigos);
 }
 
@@ -142,8 +143,9 @@ void TstCodigosDespesa::mesDoExercicio()
     ContextoGeracao c;
     c.Mes = QStringLiteral("03");
     const FragmentoSQL f = CodigosDespesa::mesDoExercicio(QStringLiteral("A.DATAE"), c);
-    QCOMPARE(f.texto, QStringLiteral(" EXTRACT(MONTH FROM A.DATAE) = ? AND EXTRACT(YEAR FROM A.DATAE) = (SELECT "
-                                     "CADCLI.MEXER FROM CADCLI) "));
+    QCOMPARE(f.texto,
+             QStringLiteral(" EXTRACT(MONTH FROM A.DATAE) = ? AND EXTRACT(YEAR FROM A.DATAE) = (SELECT "
+                            "CADCLI.MEXER FROM CADCLI) "));
     QCOMPARE(f.parametros, QVariantList{3});
 }
 

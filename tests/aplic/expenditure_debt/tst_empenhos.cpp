@@ -16,29 +16,39 @@ namespace
 const QString MENU_EMPENHO = QStringLiteral("Módulo Contas > Despesa > 1 - Empenho");
 
 // Os campos das regras do EMPENHO.XML.
-const QStringList CAMPOS_EMPENHO{"UNOR_Codigo",     "EMP_Numero",      "PRAT_Numero",
-                                 "EMP_Valor",       "EMP_CompraDiretaProcesso",
-                                 "PLIC_Numero",     "MLIC_Codigo",     "EMP_InstrumentoContrato",
-                                 "CONV_Numero",     "CONV_NumAditivo", "EMP_TipoServicoEngenharia",
+const QStringList CAMPOS_EMPENHO{"UNOR_Codigo",
+                                 "EMP_Numero",
+                                 "PRAT_Numero",
+                                 "EMP_Valor",
+                                 "EMP_CompraDiretaProcesso",
+                                 "PLIC_Numero",
+                                 "MLIC_Codigo",
+                                 "EMP_InstrumentoContrato",
+                                 "CONV_Numero",
+                                 "CONV_NumAditivo",
+                                 "EMP_TipoServicoEngenharia",
                                  "EMP_FundamentoCompraDireta"};
 
 // O log do formulário não guarda os brancos finais do texto e do onde-corrigir.
 QString avisoLicitacao(const QString &empenho)
 {
-    return QStringLiteral("ADVERTENCIA|1|Número da Licitação do Empenho é Obrigatório informar quando "
-                          "EMP_FundamentoCompraDireta = \"1\" ou EMP_CompraDiretaProcesso = \"S\" (Empenho: ") +
+    return QStringLiteral(
+               "ADVERTENCIA|1|Número da Licitação do Empenho é Obrigatório informar quando "
+               "EMP_FundamentoCompraDireta = \"1\" ou EMP_CompraDiretaProcesso = \"S\" (Empenho: ") +
            empenho + QStringLiteral(")|Módulo Contas > Despesa > 1 - Empenho");
 }
 
 // A licitação nlicitacao do empenho e o seu processo numlic (CADLIC) com a modalidade e o número do Tribunal.
 Linha licitacao(int nlicitacao, int numlic)
 {
-    return sql(QStringLiteral("INSERT INTO CADLICITACAO (NUMLIC, NLICITACAO) VALUES (?, ?)"), {numlic, nlicitacao});
+    return sql(QStringLiteral("INSERT INTO CADLICITACAO (NUMLIC, NLICITACAO) VALUES (?, ?)"),
+               {numlic, nlicitacao});
 }
 
 Linha cadlic(int numlic, const QString &especie, const QString &numero)
 {
-    return sql(QStringLiteral("INSERT INTO CADLIC (NUMLIC, EMPRESA, ESPECIETCE, ESPECIETCE_NRO) VALUES (?, 1, ?, ?)"),
+    return sql(QStringLiteral(
+                   "INSERT INTO CADLIC (NUMLIC, EMPRESA, ESPECIETCE, ESPECIETCE_NRO) VALUES (?, 1, ?, ?)"),
                {numlic, especie, numero});
 }
 
@@ -74,8 +84,10 @@ void TstEmpenhos::regrasEmpenho_data()
 
     const Linha f = ficha({});
     const QString erroFundamento0 =
-        QStringLiteral("ERRO|1|Tipo do Fundamento de Compra Direta \"0\" do Empenho não Informado ou esta inválida. "
-                       "(Empenho: 1)|") + MENU_EMPENHO;
+        QStringLiteral(
+            "ERRO|1|Tipo do Fundamento de Compra Direta \"0\" do Empenho não Informado ou esta inválida. "
+            "(Empenho: 1)|") +
+        MENU_EMPENHO;
     // clang-format off
     QTest::newRow("dispensa: fundamento 2, sem licitação") << "" << Linhas{f, empenho({})} << QStringList{"001|000001/2017|01003|100.00||||3|||<nulo>|2"} << QStringList{} << true;
     QTest::newRow("LICIT nulo: fundamento 3, compra direta S, número exigido") << "" << Linhas{f, empenho({.licit = nulo()})} << QStringList{"001|000001/2017|01003|100.00|S|00000000000/0000|08|3|||<nulo>|3"} << QStringList{avisoLicitacao("1")} << true;
@@ -84,6 +96,8 @@ void TstEmpenhos::regrasEmpenho_data()
     QTest::newRow("fundamento 1 sem processo: aviso, número zerado com a modalidade") << "" << Linhas{f, empenho({.licit = "MAT / SERV - TOMADA", .tipoFundmt = "1"})} << QStringList{"001|000001/2017|01003|100.00||00000000000/0000|03|3|||<nulo>|1"} << QStringList{avisoLicitacao("1")} << true;
     QTest::newRow("fundamento 0: erro, gravado 0, número como o 1") << "" << Linhas{f, empenho({.licit = "MAT / SERV - TOMADA", .tipoFundmt = "0", .proclic = "000012/17"})} << QStringList{"001|000001/2017|01003|100.00||00000000012/2017|03|3|||<nulo>|0"} << QStringList{erroFundamento0} << false;
     QTest::newRow("pregão eletrônico sem modalidade do Tribunal: 13") << "" << Linhas{f, empenho({.licit = "PREGAO ELETRONICO", .proclic = "000005/17"})} << QStringList{"001|000001/2017|01003|100.00||00000000005/2017|13|3|||<nulo>|1"} << QStringList{} << true;
+    QTest::newRow("pregão presencial com acento: 12") << "" << Linhas{f, empenho({.licit = "PREGÃO PRESENCIAL", .proclic = "000005/17"})} << QStringList{"001|000001/2017|01003|100.00||00000000005/2017|12|3|||<nulo>|1"} << QStringList{} << true;
+    QTest::newRow("outro não aplicável: fundamento 2") << "" << Linhas{f, empenho({.licit = "OUTRO NÃO APLICAVEL", .proclic = "000005/17"})} << QStringList{"001|000001/2017|01003|100.00||||3|||<nulo>|2"} << QStringList{} << true;
     QTest::newRow("outro texto: modalidade 08") << "" << Linhas{f, empenho({.licit = "CHAMADA PUBLICA", .proclic = "000007/17"})} << QStringList{"001|000001/2017|01003|100.00||00000000007/2017|08|3|||<nulo>|1"} << QStringList{} << true;
     QTest::newRow("modalidade do Tribunal pela licitação") << "" << Linhas{f, licitacao(3, 30), cadlic(30, "10", "77"), empenho({.licit = "OBRA TOMADA", .proclic = "000007/17", .numlic = 3})} << QStringList{"001|000001/2017|01003|100.00||00000000007/2017|10|3|||<nulo>|1"} << QStringList{} << true;
     QTest::newRow("número pela modalidade (TCEMT_NUMLIC M)") << "" << Linhas{f, sql("UPDATE CADCLI SET TCEMT_NUMLIC = 'M'"), licitacao(3, 30), cadlic(30, "10", "77"), empenho({.licit = "OBRA TOMADA", .proclic = "000007/17", .numlic = 3, .numlicmod = "0004/18"})} << QStringList{"001|000001/2017|01003|100.00||00000000077/2018|10|3|||<nulo>|1"} << QStringList{} << true;
@@ -126,15 +140,25 @@ void TstEmpenhos::empenhoRegistroCompleto()
     QVERIFY2(e.pronto(), qPrintable(e.erro()));
     Geradores geradores(e);
     QVERIFY2(preparar(e, {ficha({}), obra("1", "01"),
-                          empenho({.tpem = "ES", .valor = "1234.565", .codif = 2, .catec = "3.3.90.39",
-                                   .elemento = "39", .desdobro = "16", .produ = "REFORMA", .licit = "OBRA TOMADA",
-                                   .proclic = "000012/17", .codobra = "1", .assistTipo = "2", .concTipo = "3X",
+                          empenho({.tpem = "ES",
+                                   .valor = "1234.565",
+                                   .codif = 2,
+                                   .catec = "3.3.90.39",
+                                   .elemento = "39",
+                                   .desdobro = "16",
+                                   .produ = "REFORMA",
+                                   .licit = "OBRA TOMADA",
+                                   .proclic = "000012/17",
+                                   .codobra = "1",
+                                   .assistTipo = "2",
+                                   .concTipo = "3X",
                                    .rpps = 45})}),
              qPrintable(e.erro()));
     const ResultadoGerador r = e.rodar(QStringLiteral("EMPENHO.XML"), EMPENHO);
     QCOMPARE(TextosGerador::linhas(r.registros),
-             QStringList{"03|001|000001/2017|10|301|0010|01003|3|3|90|39|16|2|10/01/2017|1|1234.57|REFORMA||111.444."
-                         "777-35|00000000012/2017|04|3||3|||45|1|1|1|0|01|000001"});
+             QStringList{
+                 "03|001|000001/2017|10|301|0010|01003|3|3|90|39|16|2|10/01/2017|1|1234.57|REFORMA||111.444."
+                 "777-35|00000000012/2017|04|3||3|||45|1|1|1|0|01|000001"});
     QVERIFY(r.log.isEmpty());
     QVERIFY(r.gravado);
 }
@@ -146,15 +170,17 @@ void TstEmpenhos::empenhoSemTela()
     ExecutorGerador e(PoliticaGeracao::semTela());
     QVERIFY2(e.pronto(), qPrintable(e.erro()));
     Geradores geradores(e);
-    QVERIFY2(preparar(e, {ficha({}), empenho({.produ = "", .licit = nulo(), .tipoFundmt = "0"})}), qPrintable(e.erro()));
+    QVERIFY2(preparar(e, {ficha({}), empenho({.produ = "", .licit = nulo(), .tipoFundmt = "0"})}),
+             qPrintable(e.erro()));
     const ResultadoGerador r = e.rodar(QStringLiteral("EMPENHO.XML"), EMPENHO);
     QVERIFY(r.gravado);
     QCOMPARE(projetar(e.tabelaLog(), {"erro", "descricao", "tipo", "linha", "problema", "solucao"}),
-             (QStringList{"EMPENHO.00001|Histórico do Empenho|E|1|Histórico do Empenho não Informado (Empenho: 1)|" +
-                              MENU_EMPENHO,
-                          "EMPENHO.00002|Tipo do Fundamento|E|1|Tipo do Fundamento de Compra Direta \"0\" do Empenho "
-                          "não Informado ou esta inválida. (Empenho: 1)|" +
-                              MENU_EMPENHO}));
+             (QStringList{
+                 "EMPENHO.00001|Histórico do Empenho|E|1|Histórico do Empenho não Informado (Empenho: 1)|" +
+                     MENU_EMPENHO,
+                 "EMPENHO.00002|Tipo do Fundamento|E|1|Tipo do Fundamento de Compra Direta \"0\" do Empenho "
+                 "não Informado ou esta inválida. (Empenho: 1)|" +
+                     MENU_EMPENHO}));
     e.novaExecucao();
     QVERIFY2(preparar(e, {ficha({}), empenho({.licit = nulo()})}), qPrintable(e.erro()));
     e.rodar(QStringLiteral("EMPENHO.XML"), EMPENHO);

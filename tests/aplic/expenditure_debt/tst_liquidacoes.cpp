@@ -16,17 +16,22 @@ namespace
 
 const QString SEM_NOTA = QStringLiteral(
     "ERRO|1|Para Liquidação do Tipo \"Nota Fiscal\" será necessário ter uma Nota Fiscal Cadastrada. Caso o "
-    "lançamento não tenha Nota Fiscal, altere o tipo de documento para outro. Empenho/Liquidação: \"1/1\"|Módulo "
-    "Contas > Despesas > Liquidação > Campo Tipo de Documento ou insira uma Nota no botão ao lado deste campo.");
-const QString SEM_PAGAMENTO = QStringLiteral(
-    "ERRO|1|Para Liquidação do Tipo \"Recibo\" será necessário ter um Lançamento de Pagamento Efetuado. Caso o "
-    "lançamento não tenha Pagamento, altere o tipo de documento para outro. Empenho/Liquidação: \"1/1\"|Módulo "
-    "Contas > Despesas > Liquidação > Campo Tipo de Documento.");
-const QString SEM_AUTORIZADOR = QStringLiteral(
-    "ERRO|1|Matricula do Responsável pela Liquidação não Informado. Empresa/Orgao/Unidade: 1/03/01 EMP: 1|Módulo "
-    "Contas > Cadastro Auxiliares > 10 - Autorizador de Despesa da Unidade Orçamentária");
-const QString DATA_RECIBO = QStringLiteral("ADVERTENCIA|1|ADVERTÊNCIA: Para Liquidação de RECIBOS a Data precisa ser a "
-                                           "mesma data da Liquidação.|Módulo Contas > Ordem de Pagamento > Empenho: '1'");
+    "lançamento não tenha Nota Fiscal, altere o tipo de documento para outro. Empenho/Liquidação: "
+    "\"1/1\"|Módulo "
+    "Contas > Despesas > Liquidação > Campo Tipo de Documento ou insira uma Nota no botão ao lado deste "
+    "campo.");
+const QString SEM_PAGAMENTO = QStringLiteral("ERRO|1|Para Liquidação do Tipo \"Recibo\" será necessário ter "
+                                             "um Lançamento de Pagamento Efetuado. Caso o "
+                                             "lançamento não tenha Pagamento, altere o tipo de documento "
+                                             "para outro. Empenho/Liquidação: \"1/1\"|Módulo "
+                                             "Contas > Despesas > Liquidação > Campo Tipo de Documento.");
+const QString SEM_AUTORIZADOR =
+    QStringLiteral("ERRO|1|Matricula do Responsável pela Liquidação não Informado. Empresa/Orgao/Unidade: "
+                   "1/03/01 EMP: 1|Módulo "
+                   "Contas > Cadastro Auxiliares > 10 - Autorizador de Despesa da Unidade Orçamentária");
+const QString DATA_RECIBO =
+    QStringLiteral("ADVERTENCIA|1|ADVERTÊNCIA: Para Liquidação de RECIBOS a Data precisa ser a "
+                   "mesma data da Liquidação.|Módulo Contas > Ordem de Pagamento > Empenho: '1'");
 
 // Um empenho de serviço (elemento e classificação dados) com a sua liquidação de 20/01/2017 documentada.
 Linhas servico(const QString &catec, const QString &elemento, const QVariant &documento)
@@ -132,27 +137,34 @@ void TstLiquidacoes::liquidacaoSemTela()
              qPrintable(e.erro()));
     const ResultadoGerador r = e.rodar(QStringLiteral("LIQUIDACAO_EMPENHO.XML"), LIQUIDACAO_EMPENHO);
     QVERIFY(r.gravado);
-    QCOMPARE(projetar(e.tabelaLog(), {"erro", "descricao", "tipo", "linha", "problema"}),
-             (QStringList{
-                 "LIQUIDACAO_EMPENHO.00001|Tipo da Liquidação|E|1|Para Liquidação do Tipo \"Recibo\" será necessário ter "
-                 "um Lançamento de Pagamento Efetuado. Caso o lançamento não tenha Pagamento, altere o tipo de "
-                 "documento para outro. Empenho/Liquidação: \"1/1\"",
-                 "LIQUIDACAO_EMPENHO.00003|Matrícula do Responsável|E|1|Matrícula do Responsável pela Liquidação não "
-                 "Informado. Empresa/Orgao/Unidade: 1/03/01 EMP: 1",
-                 "LIQUIDACAO_EMPENHO.00002|Tipo da Liquidação|E|2|Para Liquidação do Tipo \"Nota Fiscal\" será "
-                 "necessário ter uma Nota Fiscal Cadastrada. Caso o lançamento não tenha Nota Fiscal, altere o tipo de "
-                 "documento para outro. Empenho/Liquidação: \"2/1\"",
-                 "LIQUIDACAO_EMPENHO.00003|Matrícula do Responsável|E|2|Matrícula do Responsável pela Liquidação não "
-                 "Informado. Empresa/Orgao/Unidade: 1/03/01 EMP: 2"}));
+    QCOMPARE(
+        projetar(e.tabelaLog(), {"erro", "descricao", "tipo", "linha", "problema"}),
+        (QStringList{
+            "LIQUIDACAO_EMPENHO.00001|Tipo da Liquidação|E|1|Para Liquidação do Tipo \"Recibo\" será "
+            "necessário ter "
+            "um Lançamento de Pagamento Efetuado. Caso o lançamento não tenha Pagamento, altere o tipo de "
+            "documento para outro. Empenho/Liquidação: \"1/1\"",
+            "LIQUIDACAO_EMPENHO.00003|Matrícula do Responsável|E|1|Matrícula do Responsável pela Liquidação "
+            "não "
+            "Informado. Empresa/Orgao/Unidade: 1/03/01 EMP: 1",
+            "LIQUIDACAO_EMPENHO.00002|Tipo da Liquidação|E|2|Para Liquidação do Tipo \"Nota Fiscal\" será "
+            "necessário ter uma Nota Fiscal Cadastrada. Caso o lançamento não tenha Nota Fiscal, altere o "
+            "tipo de "
+            "documento para outro. Empenho/Liquidação: \"2/1\"",
+            "LIQUIDACAO_EMPENHO.00003|Matrícula do Responsável|E|2|Matrícula do Responsável pela Liquidação "
+            "não "
+            "Informado. Empresa/Orgao/Unidade: 1/03/01 EMP: 2"}));
 
     e.novaExecucao();
     QVERIFY2(preparar(e, Linhas{ficha({}), autorizador("1")} + servico("3.3.90.36", "36", "RECIBO") +
                              pagamento(1, 1, 2, 900, "2017-01-21")),
              qPrintable(e.erro()));
     e.rodar(QStringLiteral("LIQUIDACAO_EMPENHO.XML"), LIQUIDACAO_EMPENHO);
-    QCOMPARE(projetar(e.tabelaLog(), {"erro", "descricao", "tipo", "linha", "problema", "solucao"}),
-             QStringList{"VERIFICADATAPAGAMENTO.00001|Tipo da Liquidação|A|1|Para Liquidação de RECIBOS a Data "
-                         "precisa ser a mesma data da Liquidação.|Módulo Contas > Ordem de Pagamento > Empenho: '1'"});
+    QCOMPARE(
+        projetar(e.tabelaLog(), {"erro", "descricao", "tipo", "linha", "problema", "solucao"}),
+        QStringList{
+            "VERIFICADATAPAGAMENTO.00001|Tipo da Liquidação|A|1|Para Liquidação de RECIBOS a Data "
+            "precisa ser a mesma data da Liquidação.|Módulo Contas > Ordem de Pagamento > Empenho: '1'"});
 }
 
 void TstLiquidacoes::itens_data()
@@ -164,12 +176,16 @@ void TstLiquidacoes::itens_data()
     const Linha f = ficha({});
     const QString semTipo = QStringLiteral(
         "ERRO|1|O Campo ILIQ_TipoServicoEngenharia é Obrigatório informar quando o Elemento for 51, "
-        "independentemente do SubElemento ou  o Elemento for 36 e SubElementos for 06 ou 22 ou o Elemento for 39 e "
-        "SubElementos for 05 ou 16 ou 21.| => Empenho: 000001/2017 - Elemento: 39 - SubElemento: 21 - Tipo de Obra:");
+        "independentemente do SubElemento ou  o Elemento for 36 e SubElementos for 06 ou 22 ou o Elemento "
+        "for 39 e "
+        "SubElementos for 05 ou 16 ou 21.| => Empenho: 000001/2017 - Elemento: 39 - SubElemento: 21 - Tipo "
+        "de Obra:");
     const QString tipo04 = QStringLiteral(
         "ERRO|1|Para o Elemento e SubElemento Escolhido o Campo ILIQ_TipoServicoEngenharia (Tipo de Serviço "
-        "Engenharia) não pode ser 04. OBSERVAÇÃO IMPORTANTE: Somente preencher este campo com o tipo 04 (Outros "
-        "Serviços) quando o Elemento for 36 e o SubElemento for 22 ou  o Elemento for 39 e o SubElemento for 16. "
+        "Engenharia) não pode ser 04. OBSERVAÇÃO IMPORTANTE: Somente preencher este campo com o tipo 04 "
+        "(Outros "
+        "Serviços) quando o Elemento for 36 e o SubElemento for 22 ou  o Elemento for 39 e o SubElemento for "
+        "16. "
         "(vide layout Aplic)| => Empenho: 000001/2017 - Elemento: 51 - SubElemento: 91 - Tipo de Obra: 04");
     // clang-format off
     QTest::newRow("liquidação e anulação com subdetalhe") << Linhas{f, empenho({.subdesdobro = "07"}), liquidacao({}), liquidacao({.numsub = 2, .data = "2017-01-25", .valor = "-30", .numsuba = 1})} << QStringList{"03|001|000001/2017|000001/2017|30|01|07|1|25/01/2017|1.00|09|30.00|<nulo>", "03|001|000001/2017|000001/2017|30|01|07|2|20/01/2017|1.00|09|100.00|<nulo>"} << QStringList{};
@@ -195,7 +211,8 @@ void TstLiquidacoes::itens()
     Geradores geradores(e);
     QVERIFY2(preparar(e, linhas), qPrintable(e.erro()));
 
-    const ResultadoGerador r = e.rodar(QStringLiteral("ITEM_LIQUIDACAO_EMPENHO.XML"), ITEM_LIQUIDACAO_EMPENHO);
+    const ResultadoGerador r =
+        e.rodar(QStringLiteral("ITEM_LIQUIDACAO_EMPENHO.XML"), ITEM_LIQUIDACAO_EMPENHO);
     QStringList obtidos = TextosGerador::linhas(r.registros);
     obtidos.sort();
     QCOMPARE(obtidos, registros);
@@ -209,8 +226,8 @@ void TstLiquidacoes::anulacao_data()
     QTest::addColumn<QStringList>("registros");
     QTest::addColumn<QStringList>("log");
 
-    const Linhas base{ficha({}), ficha({.ficha = 2, .extra = "S"}), empenho({}), empenho({.pkemp = 2, .ficha = 2}),
-                      liquidacao({.data = "2016-12-28"})};
+    const Linhas base{ficha({}), ficha({.ficha = 2, .extra = "S"}), empenho({}),
+                      empenho({.pkemp = 2, .ficha = 2}), liquidacao({.data = "2016-12-28"})};
     // clang-format off
     QTest::newRow("duas linhas de uma anulação somadas") << (base + Linhas{liquidacao({.numsub = 2, .valor = "-10", .numsuba = 1, .produ = "DEVOLUÇÃO"}), liquidacao({.numsub = 2, .valor = "-5", .numsuba = 1, .produ = "DEVOLUÇÃO"})}) << QStringList{"03|001|000001/2017|000001/2016|000002/2017|20/01/2017|15.00|DEVOLUÇÃO"} << QStringList{};
     QTest::newRow("NUMSUBA nulo: liquidação 1 do exercício") << (base + Linhas{liquidacao({.numsub = 2, .valor = "-10", .produ = "DEVOLUÇÃO"})}) << QStringList{"03|001|000001/2017|000001/2017|000002/2017|20/01/2017|10.00|DEVOLUÇÃO"} << QStringList{};
@@ -243,8 +260,9 @@ void TstLiquidacoes::anulacaoSemTela()
     ExecutorGerador e(PoliticaGeracao::semTela());
     QVERIFY2(e.pronto(), qPrintable(e.erro()));
     Geradores geradores(e);
-    QVERIFY2(preparar(e, {ficha({}), empenho({}), liquidacao({.numsub = 2, .valor = "-10", .produ = nulo()})}),
-             qPrintable(e.erro()));
+    QVERIFY2(
+        preparar(e, {ficha({}), empenho({}), liquidacao({.numsub = 2, .valor = "-10", .produ = nulo()})}),
+        qPrintable(e.erro()));
     const ResultadoGerador r =
         e.rodar(QStringLiteral("ANULACAO_LIQUIDACAO_EMPENHO.XML"), ANULACAO_LIQUIDACAO_EMPENHO);
     QVERIFY(r.gravado);
