@@ -2,6 +2,7 @@
 // janeiro de 2017 da entidade 1: o tipo do documento com a nota fiscal ou o pagamento que ele exige, a data
 // do pagamento dos recibos, a matrícula do autorizador e de quem atestou, o tipo de serviço de engenharia
 // dos itens, as anulações somadas; o log codificado da remessa sem tela.
+#include "ErroAplicacao.h"
 #include "ExecutorGerador.h"
 #include "FixturaDespesa.h"
 #include "Liquidacoes.h"
@@ -58,6 +59,7 @@ class TstLiquidacoes : public QObject
     void liquidacaoSemTela();
     void itens_data();
     void itens();
+    void itensSemTabelaDeSubelementos();
     void anulacao_data();
     void anulacao();
     void anulacaoSemTela();
@@ -218,6 +220,18 @@ void TstLiquidacoes::itens()
     QCOMPARE(obtidos, registros);
     QCOMPARE(TextosGerador::textoLog(r.log), log);
     QCOMPARE(r.gravado, !registros.isEmpty() && log.isEmpty());
+}
+
+// Sem a tabela SUBELEMENTO_DESPESA na pasta de referência a geração termina com erro.
+void TstLiquidacoes::itensSemTabelaDeSubelementos()
+{
+    ExecutorGerador e;
+    QVERIFY2(e.pronto(), qPrintable(e.erro()));
+    Geradores geradores(e);
+    QVERIFY(QFile::remove(e.pastaReferencia() + QStringLiteral("SUBELEMENTO_DESPESA.xml")));
+    QVERIFY2(preparar(e, {ficha({}), empenho({}), liquidacao({})}), qPrintable(e.erro()));
+    QVERIFY_THROWS_EXCEPTION(ErroAplicacao,
+                             e.rodar(QStringLiteral("ITEM_LIQUIDACAO_EMPENHO.XML"), ITEM_LIQUIDACAO_EMPENHO));
 }
 
 void TstLiquidacoes::anulacao_data()
