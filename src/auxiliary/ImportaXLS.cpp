@@ -25,6 +25,15 @@ const QList<CampoReferencia> CAMPOS_ESPECIFICACAO_RECEITA = {
     campo("ECTCE_CODIGO", 11, 0),   campo("ESPRC_CODIGO", 16, 2),    campo("ESPRC_TIPO_CONTA", 1, 4),
     campo("ESPRC_CONTA_PAI", 10, 5), campo("ESPRC_DESCRICAO", 250, 3), campo("ECTCE_EXERCICIO", 4, 1)};
 
+// The fields of a unified packet: those of the reference packet, copied by name rather than taken from the
+// sheet.
+QList<CampoReferencia> porNome(QList<CampoReferencia> campos)
+{
+    for (CampoReferencia &c : campos)
+        c.coluna = c.zeros = 0;
+    return campos;
+}
+
 QList<DefCampo> definicoes(const QList<CampoReferencia> &campos)
 {
     QList<DefCampo> r;
@@ -97,7 +106,7 @@ const QList<Unificacao> &unificacoes()
         {QStringLiteral("DESTINACAO_RECURSO_GRUPO_2017.xlsx"), QStringLiteral("DESTINACAO_RECURSO_GRUPO"),
          {campo("EXERCICIO", 4, 0), campo("DRGRP_CODIGO", 1, 0), campo("DRGRP_DESCRICAO", 250, 0)}},
         {QStringLiteral("ESPECIFICACAO_RECEITA_2017.xlsx"), QStringLiteral("ESPECIFICACAO_RECEITA"),
-         CAMPOS_ESPECIFICACAO_RECEITA, true},
+         porNome(CAMPOS_ESPECIFICACAO_RECEITA), true},
     };
     return lista;
 }
