@@ -47,8 +47,8 @@ QString menos(const Decimal &d)
 
 // A sum over the rows of `de` whose ficha alias E matches the outer row (ligacao), within the period,
 // restricted to the ticked entities on E.
-ConsultaLRF somaFichas(const QString &soma, const QString &de, const QString &ligacao, const ConsultaLRF &periodo,
-                       const ParametrosLRF &p, const QString &nome)
+ConsultaLRF somaFichas(const QString &soma, const QString &de, const QString &ligacao,
+                       const ConsultaLRF &periodo, const ParametrosLRF &p, const QString &nome)
 {
     ConsultaLRF c = texto(QStringLiteral(" (SELECT ") + soma + QStringLiteral(" FROM ") + de +
                           QStringLiteral(" WHERE ") + ligacao);
@@ -87,14 +87,15 @@ ConsultaLRF subconsultasReceita(const ParametrosLRF &p, const QString &realizado
 
 // Commitments and liquidations of one month, and the budget alterations of the month (atualizadoAte false)
 // or up to its end (true), over the fichas that match the outer row.
-ConsultaLRF subconsultasDespesaMes(const ParametrosLRF &p, const QString &ligacao, int mes, bool atualizadoAte)
+ConsultaLRF subconsultasDespesaMes(const ParametrosLRF &p, const QString &ligacao, int mes,
+                                   bool atualizadoAte)
 {
     const QDate de = mes == 1 ? p.periodo.D1 : p.periodo.D2;
     const QDate ate = mes == 1 ? p.periodo.E1 : p.periodo.E2;
     const QString n = QString::number(mes);
     ConsultaLRF c;
-    c += somaFichas(QStringLiteral("SUM(G.VADEM)"), EMPENHO_FICHAS, ligacao, entre(QStringLiteral("G.DATAE"), de, ate),
-                    p, QStringLiteral("EMP_MES") + n);
+    c += somaFichas(QStringLiteral("SUM(G.VADEM)"), EMPENHO_FICHAS, ligacao,
+                    entre(QStringLiteral("G.DATAE"), de, ate), p, QStringLiteral("EMP_MES") + n);
     c += QStringLiteral(",");
     c += somaFichas(QStringLiteral("SUM(V.VADEM)"), LIQUIDACAO_FICHAS, ligacao,
                     entre(QStringLiteral("V.DATAE"), de, ate), p, QStringLiteral("LIQ_MES") + n);
@@ -124,7 +125,8 @@ ConsultaLRF DED_RZDA(const ParametrosLRF &p)
 
 ConsultaLRF DES_ORCD(const ParametrosLRF &p)
 {
-    ConsultaLRF c = texto(QStringLiteral("SELECT CATEC, SUM(DOTAC) AS VALOR FROM DESDIS WHERE NOT CATEC IS NULL "));
+    ConsultaLRF c =
+        texto(QStringLiteral("SELECT CATEC, SUM(DOTAC) AS VALOR FROM DESDIS WHERE NOT CATEC IS NULL "));
     c += Retorna_Filtro(QStringLiteral("DESDIS.EMPRESA"), p.entidades);
     c += QStringLiteral(" GROUP BY CATEC ");
     return c;
@@ -145,7 +147,8 @@ ConsultaLRF DES_RZDA(const ParametrosLRF &p)
 
 ConsultaLRF DFS_ORCD(const ParametrosLRF &p)
 {
-    ConsultaLRF c = texto(QStringLiteral("SELECT FUNCAO, SUBFUNCAO, SUM(DOTAC)AS VALOR FROM DESDIS WHERE EXTRA='N' "));
+    ConsultaLRF c =
+        texto(QStringLiteral("SELECT FUNCAO, SUBFUNCAO, SUM(DOTAC)AS VALOR FROM DESDIS WHERE EXTRA='N' "));
     c += Retorna_Filtro(QStringLiteral("DESDIS.EMPRESA"), p.entidades);
     c += QStringLiteral(" GROUP BY FUNCAO, SUBFUNCAO");
     return c;
@@ -214,14 +217,15 @@ ConsultaLRF DSO_ORCD(const ParametrosLRF &p)
 
 // One health sum over DESDIS D: the liquidations (through the commitment G) or the budget alterations of a
 // month. colunaPadroes is the classification the patterns test.
-ConsultaLRF somaSaude(bool liquidacao, const QStringList &lista, const QString &colunaPadroes, const QDate &de,
-                      const QDate &ate, const ParametrosLRF &p, const QString &nome)
+ConsultaLRF somaSaude(bool liquidacao, const QStringList &lista, const QString &colunaPadroes,
+                      const QDate &de, const QDate &ate, const ParametrosLRF &p, const QString &nome)
 {
     ConsultaLRF c = texto(
-        liquidacao ? QStringLiteral(" (SELECT SUM(V.VADEM) FROM VIEWLIQ V INNER JOIN DESPES G ON G.PKEMP = V.PKEMP "
-                                    "INNER JOIN DESDIS D ON D.FICHA = G.FICHA WHERE D.FUNCAO=10")
-                   : QStringLiteral(" (SELECT SUM(V.VALOR) FROM DESALD V INNER JOIN DESDIS D ON D.FICHA = V.FICHA "
-                                    "WHERE D.FUNCAO=10"));
+        liquidacao
+            ? QStringLiteral(" (SELECT SUM(V.VADEM) FROM VIEWLIQ V INNER JOIN DESPES G ON G.PKEMP = V.PKEMP "
+                             "INNER JOIN DESDIS D ON D.FICHA = G.FICHA WHERE D.FUNCAO=10")
+            : QStringLiteral(" (SELECT SUM(V.VALOR) FROM DESALD V INNER JOIN DESDIS D ON D.FICHA = V.FICHA "
+                             "WHERE D.FUNCAO=10"));
     c += padroes(colunaPadroes, lista);
     c += entre(liquidacao ? QStringLiteral("V.DATAE") : QStringLiteral("V.DTLAN"), de, ate);
     c += Retorna_Filtro(QStringLiteral("D.EMPRESA"), p.entidades);
@@ -250,8 +254,9 @@ ConsultaLRF DSA_ORCD(const ParametrosLRF &p)
         c += QStringLiteral(",");
         // Line 1.20 takes the month-2 liquidations by the classification of the commitment itself.
         const bool pelaClassificacaoDoEmpenho = qstrcmp(l.cod, "1.20") == 0;
-        c += somaSaude(true, l.padroes, pelaClassificacaoDoEmpenho ? QStringLiteral("G.CATEC") : classificacao, d.D2,
-                       d.E2, p, QStringLiteral("LIQ_MES2"));
+        c +=
+            somaSaude(true, l.padroes, pelaClassificacaoDoEmpenho ? QStringLiteral("G.CATEC") : classificacao,
+                      d.D2, d.E2, p, QStringLiteral("LIQ_MES2"));
         c += QStringLiteral(",");
         c += somaSaude(false, l.padroes, classificacao, d.D2, d.E2, p, QStringLiteral("ATU_MES2"));
         c += QStringLiteral(" FROM CADCLI");
@@ -315,8 +320,8 @@ ConsultaLRF Retorna_Filtro(const QString &coluna, const QList<int> &entidades)
 
 QString codigoReceitaLRF(const QString &codre)
 {
-    return QStringList{codre.mid(0, 1), codre.mid(1, 1), codre.mid(2, 1), codre.mid(3, 1), codre.mid(5, 2),
-                       codre.mid(8, 2)}
+    return QStringList{codre.mid(0, 1), codre.mid(1, 1), codre.mid(2, 1),
+                       codre.mid(3, 1), codre.mid(5, 2), codre.mid(8, 2)}
         .join(QLatin1Char('.'));
 }
 
@@ -337,7 +342,9 @@ const QList<ArquivoLRF> &arquivosLRF()
 {
     static const QList<ArquivoLRF> arquivos = {
         {QStringLiteral("Ded_orcd.txt"), DED_ORCD,
-         [](T t, int l) { return QStringList{cod(t, l), menos(valor(t, l, QStringLiteral("TOTOR")))}; }},
+         [](T t, int l) {
+             return QStringList{cod(t, l), menos(valor(t, l, QStringLiteral("TOTOR")))};
+         }},
         {QStringLiteral("Div_rzda.txt"), {}, {}},
         {QStringLiteral("Ded_rzda.txt"), DED_RZDA,
          [](T t, int l) {
@@ -348,11 +355,14 @@ const QList<ArquivoLRF> &arquivosLRF()
                                 menos(totor + valor(t, l, QStringLiteral("ATUALIZADO_MES2")))};
          }},
         {QStringLiteral("Des_orcd.txt"), DES_ORCD,
-         [](T t, int l) { return QStringList{t.texto(l, QStringLiteral("CATEC")), v(t, l, QStringLiteral("VALOR"))}; }},
+         [](T t, int l) {
+             return QStringList{t.texto(l, QStringLiteral("CATEC")), v(t, l, QStringLiteral("VALOR"))};
+         }},
         {QStringLiteral("Des_rzda.txt"), DES_RZDA,
          [](T t, int l) {
              QStringList r{t.texto(l, QStringLiteral("CATEC"))};
-             for (const char *campo : {"EMP_MES1", "EMP_MES2", "LIQ_MES1", "LIQ_MES2", "ATU_MES1", "ATU_MES2"})
+             for (const char *campo :
+                  {"EMP_MES1", "EMP_MES2", "LIQ_MES1", "LIQ_MES2", "ATU_MES1", "ATU_MES2"})
                  r << v(t, l, QLatin1String(campo));
              return r;
          }},
@@ -376,7 +386,9 @@ const QList<ArquivoLRF> &arquivosLRF()
         {QStringLiteral("Dpr_orcd.txt"), {}, {}},
         {QStringLiteral("Dpr_rzda.txt"), {}, {}},
         {QStringLiteral("Dso_orcd.txt"), DSO_ORCD,
-         [](T t, int l) { return QStringList{t.texto(l, QStringLiteral("COD")), v(t, l, QStringLiteral("TOTOR"))}; }},
+         [](T t, int l) {
+             return QStringList{t.texto(l, QStringLiteral("COD")), v(t, l, QStringLiteral("TOTOR"))};
+         }},
         {QStringLiteral("Dsa_orcd.txt"), DSA_ORCD,
          [](T t, int l) {
              const Decimal totor = valor(t, l, QStringLiteral("TOTOR"));
@@ -386,7 +398,9 @@ const QList<ArquivoLRF> &arquivosLRF()
                                 valorLRF(totor + valor(t, l, QStringLiteral("ATU_MES2")))};
          }},
         {QStringLiteral("Rec_orcd.txt"), REC_ORCD,
-         [](T t, int l) { return QStringList{cod(t, l), v(t, l, QStringLiteral("TOTOR"))}; }},
+         [](T t, int l) {
+             return QStringList{cod(t, l), v(t, l, QStringLiteral("TOTOR"))};
+         }},
         {QStringLiteral("Rec_rzda.txt"), REC_RZDA,
          [](T t, int l) {
              const Decimal totor = valor(t, l, QStringLiteral("TOTOR"));
@@ -424,9 +438,10 @@ QByteArray conteudoArquivo(const ArquivoLRF &a, const TabelaMemoria &t, const Ac
         throw ErroAplicacao(QStringLiteral("Codificação Windows-1252 indisponível."));
     QByteArray bytes = ansi.encode(texto);
     if (ansi.hasError())
-        throw ErroAplicacao(QStringLiteral("O arquivo %1 tem caracteres que a página de código Windows-1252 não "
-                                           "representa.")
-                                .arg(a.nome));
+        throw ErroAplicacao(
+            QStringLiteral("O arquivo %1 tem caracteres que a página de código Windows-1252 não "
+                           "representa.")
+                .arg(a.nome));
     return bytes;
 }
 

@@ -22,7 +22,7 @@ const QList<CampoReferencia> CAMPOS_ESPECIFICACAO_RECURSO = {
     campo("DRESP_TIPO", 1, 4)};
 
 const QList<CampoReferencia> CAMPOS_ESPECIFICACAO_RECEITA = {
-    campo("ECTCE_CODIGO", 11, 0),   campo("ESPRC_CODIGO", 16, 2),    campo("ESPRC_TIPO_CONTA", 1, 4),
+    campo("ECTCE_CODIGO", 11, 0),    campo("ESPRC_CODIGO", 16, 2),     campo("ESPRC_TIPO_CONTA", 1, 4),
     campo("ESPRC_CONTA_PAI", 10, 5), campo("ESPRC_DESCRICAO", 250, 3), campo("ECTCE_EXERCICIO", 4, 1)};
 
 // The fields of a unified packet: those of the reference packet, copied by name rather than taken from the
@@ -72,14 +72,17 @@ void avisar(const std::function<void(const QString &)> &f, const QString &texto)
 const QList<TabelaReferencia> &tabelasReferencia()
 {
     static const QList<TabelaReferencia> tabelas = {
-        {QStringLiteral("DESTINACAO_RECURSO_2017.xlsx"), QStringLiteral("DESTINACAO_RECURSO"),
+        {QStringLiteral("DESTINACAO_RECURSO_2017.xlsx"),
+         QStringLiteral("DESTINACAO_RECURSO"),
          {campo("EXERCICIO", 4, 1), campo("DESTREC_CODIGO", 6, 2, 6), campo("DESTREC_DESCRICAO", 250, 3)}},
-        {QStringLiteral("DESTINACAO_RECURSO_IDUSO_2017.xlsx"), QStringLiteral("DESTINACAO_RECURSO_IDUSO"),
+        {QStringLiteral("DESTINACAO_RECURSO_IDUSO_2017.xlsx"),
+         QStringLiteral("DESTINACAO_RECURSO_IDUSO"),
          {campo("EXERCICIO", 4, 1), campo("DRIDS_CODIGO", 1, 2), campo("DRIDS_DESCRICAO", 250, 3)}},
-        {QStringLiteral("DESTINACAO_RECURSO_GRUPO_2017.xlsx"), QStringLiteral("DESTINACAO_RECURSO_GRUPO"),
+        {QStringLiteral("DESTINACAO_RECURSO_GRUPO_2017.xlsx"),
+         QStringLiteral("DESTINACAO_RECURSO_GRUPO"),
          {campo("EXERCICIO", 4, 1), campo("DRGRP_CODIGO", 1, 2), campo("DRGRP_DESCRICAO", 250, 3)}},
-        {QStringLiteral("DESTINACAO_RECURSO_ESPECIFIC_2017.xlsx"), QStringLiteral("DESTINACAO_RECURSO_ESPECIFIC"),
-         CAMPOS_ESPECIFICACAO_RECURSO},
+        {QStringLiteral("DESTINACAO_RECURSO_ESPECIFIC_2017.xlsx"),
+         QStringLiteral("DESTINACAO_RECURSO_ESPECIFIC"), CAMPOS_ESPECIFICACAO_RECURSO},
         {QStringLiteral("ESPECIFICACAO_RECURSO_2017.xlsx"), QStringLiteral("ESPECIFICACAO_RECURSO"),
          CAMPOS_ESPECIFICACAO_RECURSO},
         {QStringLiteral("ESPECIFICACAO_RECEITA_2017.xlsx"), QStringLiteral("ESPECIFICACAO_RECEITA"),
@@ -99,11 +102,14 @@ const TabelaReferencia *tabelaDaPlanilha(const QString &planilha)
 const QList<Unificacao> &unificacoes()
 {
     static const QList<Unificacao> lista = {
-        {QStringLiteral("DESTINACAO_RECURSO_2017.xlsx"), QStringLiteral("DESTINACAO_RECURSO"),
+        {QStringLiteral("DESTINACAO_RECURSO_2017.xlsx"),
+         QStringLiteral("DESTINACAO_RECURSO"),
          {campo("EXERCICIO", 4, 0), campo("DESTREC_CODIGO", 6, 0), campo("DESTREC_DESCRICAO", 250, 0)}},
-        {QStringLiteral("DESTINACAO_RECURSO_IDUSO_2017.xlsx"), QStringLiteral("DESTINACAO_RECURSO_IDUSO"),
+        {QStringLiteral("DESTINACAO_RECURSO_IDUSO_2017.xlsx"),
+         QStringLiteral("DESTINACAO_RECURSO_IDUSO"),
          {campo("EXERCICIO", 4, 0), campo("DRIDS_CODIGO", 1, 0), campo("DRIDS_DESCRICAO", 250, 0)}},
-        {QStringLiteral("DESTINACAO_RECURSO_GRUPO_2017.xlsx"), QStringLiteral("DESTINACAO_RECURSO_GRUPO"),
+        {QStringLiteral("DESTINACAO_RECURSO_GRUPO_2017.xlsx"),
+         QStringLiteral("DESTINACAO_RECURSO_GRUPO"),
          {campo("EXERCICIO", 4, 0), campo("DRGRP_CODIGO", 1, 0), campo("DRGRP_DESCRICAO", 250, 0)}},
         {QStringLiteral("ESPECIFICACAO_RECEITA_2017.xlsx"), QStringLiteral("ESPECIFICACAO_RECEITA"),
          porNome(CAMPOS_ESPECIFICACAO_RECEITA), true},
@@ -134,7 +140,8 @@ ResultadoImportacao converterPlanilha(const QString &selecao, const QString &pla
         return falha(QStringLiteral("Arquivo Não Localizado, Importação Cancelada!!!"));
     const TabelaReferencia *tabela = tabelaDaPlanilha(selecao);
     if (!tabela)
-        return falha(nadaGerado(QStringLiteral("\"%1\" não é uma das planilhas de referência conhecidas.").arg(selecao)));
+        return falha(nadaGerado(
+            QStringLiteral("\"%1\" não é uma das planilhas de referência conhecidas.").arg(selecao)));
     if (pasta.trimmed().isEmpty() || !SistemaArquivos::existePasta(pasta))
         return falha(nadaGerado(QStringLiteral("a pasta das tabelas de referência não foi encontrada.")));
 
@@ -180,7 +187,8 @@ ResultadoImportacao converterPlanilha(const QString &selecao, const QString &pla
     return r;
 }
 
-ResultadoImportacao criarUnificado(const QString &selecao, const QString &pasta, const AcompanhamentoImportacao &a)
+ResultadoImportacao criarUnificado(const QString &selecao, const QString &pasta,
+                                   const AcompanhamentoImportacao &a)
 {
     const Unificacao *u = unificacaoDaPlanilha(selecao);
     if (!u)

@@ -47,10 +47,10 @@ QString codigoReceitaUnificado(const QString &codigo);
 
 // What the dialog shows while it works.
 struct AcompanhamentoImportacao {
-    std::function<void(const QString &)> status;  // the status line
-    std::function<void(const QString &)> barra;   // the status bar
-    std::function<void(int)> total;               // the progress bar's maximum
-    std::function<void(int)> posicao;             // the progress bar's position
+    std::function<void(const QString &)> status; // the status line
+    std::function<void(const QString &)> barra;  // the status bar
+    std::function<void(int)> total;              // the progress bar's maximum
+    std::function<void(int)> posicao;            // the progress bar's position
 };
 
 struct ResultadoImportacao {

@@ -99,7 +99,8 @@ QString parteDaPrimeiraPlanilha(const QByteArray &workbook, const QByteArray &re
         while (!x.atEnd() && id.isEmpty()) {
             if (x.readNext() == QXmlStreamReader::StartElement && x.name() == QLatin1String("sheet")) {
                 for (const QXmlStreamAttribute &a : x.attributes())
-                    if (a.name() == QLatin1String("id") && a.namespaceUri().contains(QLatin1String("relationships")))
+                    if (a.name() == QLatin1String("id") &&
+                        a.namespaceUri().contains(QLatin1String("relationships")))
                         id = a.value().toString();
                 if (id.isEmpty())
                     break;
@@ -139,7 +140,8 @@ Planilha Planilha::lerXlsx(const QString &arquivo)
     if (!existe)
         throw erroLeitura(arquivo, QStringLiteral("a pasta de trabalho não tem a lista de planilhas"));
     const QByteArray relacoes = parte(zip, QStringLiteral("xl/_rels/workbook.xml.rels"), &existe);
-    const QStringList compartilhados = textosCompartilhados(parte(zip, QStringLiteral("xl/sharedStrings.xml"), &existe));
+    const QStringList compartilhados =
+        textosCompartilhados(parte(zip, QStringLiteral("xl/sharedStrings.xml"), &existe));
     const QByteArray folha = parte(zip, parteDaPrimeiraPlanilha(workbook, relacoes), &existe);
     if (!existe)
         throw erroLeitura(arquivo, QStringLiteral("a primeira planilha não foi encontrada"));

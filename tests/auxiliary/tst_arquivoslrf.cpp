@@ -22,7 +22,8 @@ const QStringList LINHAS_DO_CASO = {
     "INSERT INTO RECORC (FICHA, EMPRESA, CODRE, TOTOR) VALUES (9101, 91, '9721.01.00.00', -1500)",
     "INSERT INTO RECORC (FICHA, EMPRESA, CODRE, TOTOR) VALUES (9201, 92, '9721.01.00.00', -999)",
     "INSERT INTO RECDIS (FICHA, EMPRESA, CODRE, EXTRA, TOTOR) VALUES (9101, 91, '9721.01.00.00', 'N', -1000)",
-    "INSERT INTO RECDIS (FICHA, EMPRESA, CODRE, EXTRA, TOTOR) VALUES (9102, 93, '1112.02.00.00', 'N', 500.50)",
+    "INSERT INTO RECDIS (FICHA, EMPRESA, CODRE, EXTRA, TOTOR) VALUES (9102, 93, '1112.02.00.00', 'N', "
+    "500.50)",
     "INSERT INTO RECDIS (FICHA, EMPRESA, CODRE, EXTRA, TOTOR) VALUES (9103, 91, '1112.02.00.00', 'N', 100)",
     "INSERT INTO RECDIS (FICHA, EMPRESA, CODRE, EXTRA, TOTOR) VALUES (9201, 92, '1112.02.00.00', 'N', 999)",
     "INSERT INTO RECEIT (NLANC, FICHA, DTLAN, VAREC) VALUES (9001, 9101, '2017-01-10', -200)",
@@ -45,12 +46,17 @@ const QStringList LINHAS_DO_CASO = {
     "VALUES (9104, 91, '04', '122', '3.1.90.11.00', 50, 'S')",
     "INSERT INTO DESDIS (FICHA, EMPRESA, FUNCAO, SUBFUNCAO, CATEC, DOTAC, EXTRA) "
     "VALUES (9201, 92, '10', '301', '3.1.90.11.00', 999, 'N')",
-    "INSERT INTO DESPES (PKEMP, NEMPG, FICHA, DATAE, VADEM, CATEC) VALUES (9001, 1, 9101, '2017-01-20', 400, '3.1.90.11.00')",
-    "INSERT INTO DESPES (PKEMP, NEMPG, FICHA, DATAE, VADEM, CATEC) VALUES (9002, 2, 9103, '2017-02-15', 100, '3.1.90.16.00')",
-    "INSERT INTO DESPES (PKEMP, NEMPG, FICHA, DATAE, VADEM, CATEC) VALUES (9003, 3, 9102, '2017-02-02', 700, '4.4.90.52.00')",
+    "INSERT INTO DESPES (PKEMP, NEMPG, FICHA, DATAE, VADEM, CATEC) VALUES (9001, 1, 9101, '2017-01-20', 400, "
+    "'3.1.90.11.00')",
+    "INSERT INTO DESPES (PKEMP, NEMPG, FICHA, DATAE, VADEM, CATEC) VALUES (9002, 2, 9103, '2017-02-15', 100, "
+    "'3.1.90.16.00')",
+    "INSERT INTO DESPES (PKEMP, NEMPG, FICHA, DATAE, VADEM, CATEC) VALUES (9003, 3, 9102, '2017-02-02', 700, "
+    "'4.4.90.52.00')",
     // Empenho da ficha 9101 (3.1.90.11) com a natureza própria 3.1.90.16: a linha 1.20 o conta no 2º mês.
-    "INSERT INTO DESPES (PKEMP, NEMPG, FICHA, DATAE, VADEM, CATEC) VALUES (9004, 4, 9101, '2017-02-01', 80, '3.1.90.16.00')",
-    "INSERT INTO DESPES (PKEMP, NEMPG, FICHA, DATAE, VADEM, CATEC) VALUES (9201, 5, 9201, '2017-01-20', 999, '3.1.90.11.00')",
+    "INSERT INTO DESPES (PKEMP, NEMPG, FICHA, DATAE, VADEM, CATEC) VALUES (9004, 4, 9101, '2017-02-01', 80, "
+    "'3.1.90.16.00')",
+    "INSERT INTO DESPES (PKEMP, NEMPG, FICHA, DATAE, VADEM, CATEC) VALUES (9201, 5, 9201, '2017-01-20', 999, "
+    "'3.1.90.11.00')",
     "INSERT INTO VIEWLIQ (PKEMP, DATAE, VADEM) VALUES (9001, '2017-01-25', 150)",
     "INSERT INTO VIEWLIQ (PKEMP, DATAE, VADEM) VALUES (9002, '2017-02-20', 60)",
     "INSERT INTO VIEWLIQ (PKEMP, DATAE, VADEM) VALUES (9003, '2017-02-03', 700)",
@@ -148,8 +154,8 @@ class TstArquivosLRF : public QObject
         QFETCH(int, ano);
         QFETCH(QString, datas);
         const PeriodoBimestre p = periodoBimestre(bimestre, ano);
-        QCOMPARE(QStringList({p.D1.toString(Qt::ISODate), p.E1.toString(Qt::ISODate), p.D2.toString(Qt::ISODate),
-                              p.E2.toString(Qt::ISODate)})
+        QCOMPARE(QStringList({p.D1.toString(Qt::ISODate), p.E1.toString(Qt::ISODate),
+                              p.D2.toString(Qt::ISODate), p.E2.toString(Qt::ISODate)})
                      .join(QLatin1Char('|')),
                  datas);
     }
@@ -254,8 +260,10 @@ class TstArquivosLRF : public QObject
     {
         QTemporaryDir pasta;
         QStringList memo;
-        const ResultadoLRF r =
-            gerar(pasta.path(), {QStringLiteral("Div_rzda.txt"), QStringLiteral("Dpr_orcd.txt"), QStringLiteral("DPR_RZDA.TXT")}, memo);
+        const ResultadoLRF r = gerar(
+            pasta.path(),
+            {QStringLiteral("Div_rzda.txt"), QStringLiteral("Dpr_orcd.txt"), QStringLiteral("DPR_RZDA.TXT")},
+            memo);
         QCOMPARE(r.QtdReg, 0);
         QCOMPARE(r.QtdErro, 0);
         QCOMPARE(QDir(pasta.path()).entryList(QDir::Files), QStringList());

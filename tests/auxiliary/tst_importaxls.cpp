@@ -19,7 +19,8 @@ namespace
 
 QString escapar(QString t)
 {
-    return t.replace(QLatin1Char('&'), QLatin1String("&amp;")).replace(QLatin1Char('<'), QLatin1String("&lt;"));
+    return t.replace(QLatin1Char('&'), QLatin1String("&amp;"))
+        .replace(QLatin1Char('<'), QLatin1String("&lt;"));
 }
 
 QString nomeColuna(int coluna)
@@ -33,8 +34,9 @@ QString nomeColuna(int coluna)
 bool criarXlsx(const QString &arquivo, const QStringList &linhas)
 {
     QStringList compartilhados;
-    QString folha = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><worksheet "
-                                   "xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><sheetData>");
+    QString folha =
+        QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><worksheet "
+                       "xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><sheetData>");
     for (int l = 0; l < linhas.size(); ++l) {
         folha += QStringLiteral("<row r=\"%1\">").arg(l + 1);
         const QStringList valores = linhas.at(l).split(QLatin1Char('|'));
@@ -46,9 +48,11 @@ bool criarXlsx(const QString &arquivo, const QStringList &linhas)
             if (v.startsWith(QLatin1Char('#')))
                 folha += QStringLiteral("<c r=\"%1\"><v>%2</v></c>").arg(ref, v.mid(1));
             else if (v.startsWith(QLatin1Char('!')))
-                folha += QStringLiteral("<c r=\"%1\" t=\"inlineStr\"><is><t>%2</t></is></c>").arg(ref, escapar(v.mid(1)));
+                folha += QStringLiteral("<c r=\"%1\" t=\"inlineStr\"><is><t>%2</t></is></c>")
+                             .arg(ref, escapar(v.mid(1)));
             else {
-                folha += QStringLiteral("<c r=\"%1\" t=\"s\"><v>%2</v></c>").arg(ref).arg(compartilhados.size());
+                folha +=
+                    QStringLiteral("<c r=\"%1\" t=\"s\"><v>%2</v></c>").arg(ref).arg(compartilhados.size());
                 compartilhados << v;
             }
         }
@@ -65,16 +69,20 @@ bool criarXlsx(const QString &arquivo, const QStringList &linhas)
         {"[Content_Types].xml", "<?xml version=\"1.0\"?><Types "
                                 "xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\"/>"},
         {"xl/workbook.xml",
-         "<?xml version=\"1.0\"?><workbook xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
+         "<?xml version=\"1.0\"?><workbook "
+         "xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
          "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\"><sheets>"
-         "<sheet name=\"Tabela\" sheetId=\"1\" r:id=\"rId7\"/><sheet name=\"Outra\" sheetId=\"2\" r:id=\"rId1\"/>"
+         "<sheet name=\"Tabela\" sheetId=\"1\" r:id=\"rId7\"/><sheet name=\"Outra\" sheetId=\"2\" "
+         "r:id=\"rId1\"/>"
          "</sheets></workbook>"},
         {"xl/_rels/workbook.xml.rels",
-         "<?xml version=\"1.0\"?><Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+         "<?xml version=\"1.0\"?><Relationships "
+         "xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
          "<Relationship Id=\"rId1\" Type=\"worksheet\" Target=\"worksheets/sheet1.xml\"/>"
          "<Relationship Id=\"rId7\" Type=\"worksheet\" Target=\"worksheets/sheet2.xml\"/></Relationships>"},
         {"xl/worksheets/sheet1.xml",
-         "<?xml version=\"1.0\"?><worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\">"
+         "<?xml version=\"1.0\"?><worksheet "
+         "xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\">"
          "<sheetData><row r=\"2\"><c r=\"B2\"><v>666</v></c></row></sheetData></worksheet>"},
         {"xl/worksheets/sheet2.xml", folha},
         {"xl/sharedStrings.xml", textos},
@@ -211,7 +219,8 @@ class TstImportaXLS : public QObject
 
     void leitorXls()
     {
-        const Planilha p = Planilha::ler(QStringLiteral(APLIC_TEST_DIR "/planilhas/DESTINACAO_RECURSO_2017.xls"));
+        const Planilha p =
+            Planilha::ler(QStringLiteral(APLIC_TEST_DIR "/planilhas/DESTINACAO_RECURSO_2017.xls"));
         QCOMPARE(p.linhas(), 6);
         QCOMPARE(p.celula(2, 2), QStringLiteral("10101"));
         QCOMPARE(p.celula(2, 3), QStringLiteral("Recursos ordinários"));
@@ -267,9 +276,9 @@ class TstImportaXLS : public QObject
     void conversaoXls()
     {
         QTemporaryDir saida;
-        const ResultadoImportacao r =
-            converterPlanilha(QStringLiteral("DESTINACAO_RECURSO_2017.xlsx"),
-                              QStringLiteral(APLIC_TEST_DIR "/planilhas/DESTINACAO_RECURSO_2017.xls"), saida.path());
+        const ResultadoImportacao r = converterPlanilha(
+            QStringLiteral("DESTINACAO_RECURSO_2017.xlsx"),
+            QStringLiteral(APLIC_TEST_DIR "/planilhas/DESTINACAO_RECURSO_2017.xls"), saida.path());
         QVERIFY2(r.gravado, qPrintable(r.mensagem));
         QCOMPARE(registros(saida.filePath(QStringLiteral("DESTINACAO_RECURSO_2017.XML"))),
                  QStringList({"2017|010101|Recursos ordinários", "2017|000001|Código em texto",
@@ -299,11 +308,13 @@ class TstImportaXLS : public QObject
             QVERIFY(gravarBytes(arquivo, planilha));
         const QString antigo = saida.filePath(QStringLiteral("DESTINACAO_RECURSO_2017.XML"));
         QVERIFY(gravarBytes(antigo, "antigo"));
-        const ResultadoImportacao r = converterPlanilha(QStringLiteral("DESTINACAO_RECURSO_2017.xlsx"), arquivo, saida.path());
+        const ResultadoImportacao r =
+            converterPlanilha(QStringLiteral("DESTINACAO_RECURSO_2017.xlsx"), arquivo, saida.path());
         QVERIFY(!r.gravado);
         QVERIFY2(r.mensagem.startsWith(mensagem), qPrintable(r.mensagem));
         QCOMPARE(lerBytes(antigo), QByteArray("antigo"));
-        QCOMPARE(QDir(saida.path()).entryList(QDir::Files), QStringList{QStringLiteral("DESTINACAO_RECURSO_2017.XML")});
+        QCOMPARE(QDir(saida.path()).entryList(QDir::Files),
+                 QStringList{QStringLiteral("DESTINACAO_RECURSO_2017.XML")});
     }
 
     void unificacao_data()
@@ -331,7 +342,8 @@ class TstImportaXLS : public QObject
         QVERIFY(u);
         QVERIFY(gravarPacote(pasta.filePath(u->tabela + QStringLiteral("_2015.XML")), u->campos, de2015));
         // The 2017 packet as the conversion names it, found whatever its letter case.
-        QVERIFY(gravarPacote(pasta.filePath(u->tabela.toLower() + QStringLiteral("_2017.xml")), u->campos, de2017));
+        QVERIFY(gravarPacote(pasta.filePath(u->tabela.toLower() + QStringLiteral("_2017.xml")), u->campos,
+                             de2017));
         const ResultadoImportacao r = criarUnificado(selecao, pasta.path());
         QVERIFY2(r.gravado, qPrintable(r.mensagem));
         QCOMPARE(r.mensagem, QStringLiteral("Processo Efetuado !"));
@@ -342,10 +354,12 @@ class TstImportaXLS : public QObject
     {
         QTemporaryDir pasta;
         const Unificacao *u = unificacaoDaPlanilha(QStringLiteral("DESTINACAO_RECURSO_2017.xlsx"));
-        QVERIFY(gravarPacote(pasta.filePath(QStringLiteral("DESTINACAO_RECURSO_2017.XML")), u->campos, {"2017|1|A"}));
+        QVERIFY(gravarPacote(pasta.filePath(QStringLiteral("DESTINACAO_RECURSO_2017.XML")), u->campos,
+                             {"2017|1|A"}));
         const QString antigo = pasta.filePath(QStringLiteral("DESTINACAO_RECURSO.XML"));
         QVERIFY(gravarBytes(antigo, "antigo"));
-        const ResultadoImportacao r = criarUnificado(QStringLiteral("DESTINACAO_RECURSO_2017.xlsx"), pasta.path());
+        const ResultadoImportacao r =
+            criarUnificado(QStringLiteral("DESTINACAO_RECURSO_2017.xlsx"), pasta.path());
         QVERIFY(!r.gravado);
         QVERIFY2(r.mensagem.startsWith(QStringLiteral("Nenhum arquivo foi gerado: o arquivo "
                                                       "\"DESTINACAO_RECURSO_2015.XML\" não foi encontrado")),

@@ -7,5 +7,6 @@
 void registrarFormsAuxiliares(TFrmPrincipalMT8 &janela)
 {
     janela.registrarFilho(QStringLiteral("TFrmLRF2017"), [] { return new TFrmLRF2017; });
-    janela.registrarModal(QStringLiteral("TfrmImportaXLS"), [](QWidget *pai) { return new TfrmImportaXLS(pai); });
+    janela.registrarModal(QStringLiteral("TfrmImportaXLS"),
+                          [](QWidget *pai) { return new TfrmImportaXLS(pai); });
 }

@@ -120,8 +120,8 @@ bool TfrmImportaXLS::eventFilter(QObject *objeto, QEvent *evento)
 void TfrmImportaXLS::FormShow()
 {
     try {
-        const QString parametros = SistemaArquivos::caminhoReal(SistemaArquivos::pastaPrograma() +
-                                                                ARQUIVO_PARAMETROS_APLIC);
+        const QString parametros =
+            SistemaArquivos::caminhoReal(SistemaArquivos::pastaPrograma() + ARQUIVO_PARAMETROS_APLIC);
         if (SistemaArquivos::existeArquivo(parametros)) {
             const TabelaMemoria t = lerPacote(parametros);
             EdSalvar->setText(t.vazia() ? QString() : t.texto(0, QStringLiteral("LOCAL_APLIC")));
@@ -167,15 +167,16 @@ AcompanhamentoImportacao TfrmImportaXLS::acompanhamento()
 
 void TfrmImportaXLS::BitAgisClick()
 {
-    const ResultadoImportacao r = converterPlanilha(CbSelecao->currentText(), EdCaminho->text(), EdSalvar->text(),
-                                                    acompanhamento());
+    const ResultadoImportacao r =
+        converterPlanilha(CbSelecao->currentText(), EdCaminho->text(), EdSalvar->text(), acompanhamento());
     notificador().mensagem(r.mensagem, r.gravado ? TipoMensagem::Informacao : TipoMensagem::Aviso);
     LabStatus->clear();
 }
 
 void TfrmImportaXLS::BitCriarClick()
 {
-    const ResultadoImportacao r = criarUnificado(CbSelecao->currentText(), EdSalvar->text(), acompanhamento());
+    const ResultadoImportacao r =
+        criarUnificado(CbSelecao->currentText(), EdSalvar->text(), acompanhamento());
     notificador().mensagem(r.mensagem, r.gravado ? TipoMensagem::Informacao : TipoMensagem::Aviso);
     LabStatus->clear();
 }

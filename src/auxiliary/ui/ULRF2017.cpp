@@ -226,8 +226,8 @@ void TFrmLRF2017::BtnConfirmaClick()
     }
     if (Empty(EdDiretorio->text()) || !SistemaArquivos::existePasta(EdDiretorio->text())) {
         notificador().mensagem(
-            QStringLiteral("Local onde o Arquivo será gerado não informado ou não encontrado!"), TipoMensagem::Aviso,
-            QStringLiteral("Atenção"));
+            QStringLiteral("Local onde o Arquivo será gerado não informado ou não encontrado!"),
+            TipoMensagem::Aviso, QStringLiteral("Atenção"));
         SBClick();
         return;
     }

@@ -28,11 +28,13 @@ class TstLRF2017 : public QObject
     void init()
     {
         QVERIFY2(m_amb.preparar(), qPrintable(m_amb.motivo));
-        QCOMPARE(AmbienteTelas::outro(QStringLiteral("INSERT INTO TABEMPRESA (EMPRESA, NOME) VALUES (12, 'CONSÓRCIO')")),
+        QCOMPARE(AmbienteTelas::outro(
+                     QStringLiteral("INSERT INTO TABEMPRESA (EMPRESA, NOME) VALUES (12, 'CONSÓRCIO')")),
                  QVariant(true));
-        QCOMPARE(AmbienteTelas::outro(QStringLiteral("INSERT INTO RECDIS (FICHA, EMPRESA, CODRE, EXTRA, TOTOR) "
-                                                     "VALUES (9901, 12, '1112.02.00.00', 'N', 10.5)")),
-                 QVariant(true));
+        QCOMPARE(
+            AmbienteTelas::outro(QStringLiteral("INSERT INTO RECDIS (FICHA, EMPRESA, CODRE, EXTRA, TOTOR) "
+                                                "VALUES (9901, 12, '1112.02.00.00', 'N', 10.5)")),
+            QVariant(true));
     }
     void cleanup() { m_amb.liberar(); }
 
@@ -43,7 +45,8 @@ class TstLRF2017 : public QObject
         QCOMPARE(f.AnoATU, QStringLiteral("2017"));
         QCOMPARE(f.Formato, QStringLiteral("00"));
         QVERIFY(f.Lista->count() >= 2);
-        QVERIFY2(f.Lista->item(0)->text().startsWith(QStringLiteral("01 - ")), qPrintable(f.Lista->item(0)->text()));
+        QVERIFY2(f.Lista->item(0)->text().startsWith(QStringLiteral("01 - ")),
+                 qPrintable(f.Lista->item(0)->text()));
         QCOMPARE(f.Lista->item(f.Lista->count() - 1)->text(), QStringLiteral("12 - CONSÓRCIO"));
         QVERIFY(f.entidadesMarcadas().isEmpty());
         QCOMPARE(f.cbBimestre->currentText(), QStringLiteral("1º Bim"));
@@ -77,8 +80,9 @@ class TstLRF2017 : public QObject
             return escolhida.path();
         });
         f.BtnConfirma->click();
-        QCOMPARE(m_amb.mensagens(),
-                 QStringList{QStringLiteral("Local onde o Arquivo será gerado não informado ou não encontrado!")});
+        QCOMPARE(
+            m_amb.mensagens(),
+            QStringList{QStringLiteral("Local onde o Arquivo será gerado não informado ou não encontrado!")});
         QCOMPARE(escolhas, 1);
         QCOMPARE(f.EdDiretorio->text(), SistemaArquivos::pastaExibida(escolhida.path()));
         QVERIFY(f.Memo1->toPlainText().isEmpty());
@@ -100,9 +104,11 @@ class TstLRF2017 : public QObject
         QCOMPARE(arquivo.readAll(), QByteArray("1.1.1.2.02.00;10,50;\r\n"));
         QCOMPARE(f.Memo1->toPlainText().split(QLatin1Char('\n')),
                  QStringList({"Arquivo Rec_orcd.txt criado com sucesso!", ".: Finalizei :.",
-                              "1 arquivo(s) criado(s) com sucesso!", "0 arquivo(s) NÃO CRIADO(S) por algum ERRO!"}));
+                              "1 arquivo(s) criado(s) com sucesso!",
+                              "0 arquivo(s) NÃO CRIADO(S) por algum ERRO!"}));
         QCOMPARE(f.PBAR2->value(), f.PBAR2->maximum());
-        QVERIFY(f.Memo2->toPlainText().contains(QStringLiteral("-- ############ REC_ORCD.TXT) ############")));
+        QVERIFY(
+            f.Memo2->toPlainText().contains(QStringLiteral("-- ############ REC_ORCD.TXT) ############")));
     }
 
     void escolhasGuardadas()
@@ -115,7 +121,8 @@ class TstLRF2017 : public QObject
             f.close();
         }
         const ArquivoIni ini(CaminhoDB(QStringLiteral("D")) + TFrmLRF2017::ARQUIVO_INI);
-        QCOMPARE(ini.lerTexto(TFrmLRF2017::SECAO_INI, TFrmLRF2017::CHAVE_CAMINHO), QStringLiteral("X:\\LRF\\"));
+        QCOMPARE(ini.lerTexto(TFrmLRF2017::SECAO_INI, TFrmLRF2017::CHAVE_CAMINHO),
+                 QStringLiteral("X:\\LRF\\"));
         QCOMPARE(ini.lerInteiro(TFrmLRF2017::SECAO_INI, TFrmLRF2017::CHAVE_BIMESTRE), 2);
         TFrmLRF2017 f;
         f.show();
