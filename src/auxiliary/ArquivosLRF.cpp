@@ -465,7 +465,7 @@ ResultadoLRF gerarArquivosLRF(const QSqlDatabase &banco, const QString &pasta, c
             try {
                 const ConsultaLRF c = arquivo.consulta(p);
                 if (a.sql)
-                    a.sql(arquivo.nome, c.sql);
+                    a.sql(arquivo.nome, c);
                 const TabelaMemoria t = ProvedorDados::consultar(banco, c.sql, c.parametros);
                 if (a.totalLinhas)
                     a.totalLinhas(t.quantidade());

@@ -76,7 +76,7 @@ const ArquivoLRF *arquivoLRF(const QString &nome); // nullptr for an unknown nam
 // The sink of a run's progress and messages (the form's bars and memo; tests record them).
 struct AcompanhamentoLRF {
     std::function<void(const QString &)> mensagem;                       // a line of the message memo
-    std::function<void(const QString &arquivo, const QString &sql)> sql; // the query memo
+    std::function<void(const QString &arquivo, const ConsultaLRF &c)> sql; // the query memo
     std::function<void(int)> totalLinhas;                                // per-file bar: maximum
     std::function<void(int)> linhaAtual;                                 // per-file bar: position
     std::function<void()> arquivoConcluido;                              // overall bar: one step

@@ -8,6 +8,7 @@
 
 #include <quazip/quazip.h>
 #include <quazip/quazipfile.h>
+#include <quazip/quazipfileinfo.h>
 
 #include <freexl.h>
 
@@ -20,6 +21,7 @@ namespace
 // damaged file must not make the reader allocate without bound.
 constexpr int LINHAS_MAXIMAS = 1'000'000;
 constexpr int COLUNAS_MAXIMAS = 16'384;
+constexpr qint64 TAMANHO_MAXIMO_PARTE = 256LL * 1024 * 1024;
 
 ErroAplicacao erroLeitura(const QString &arquivo, const QString &motivo)
 {
@@ -27,17 +29,23 @@ ErroAplicacao erroLeitura(const QString &arquivo, const QString &motivo)
                              .arg(QFileInfo(arquivo).fileName(), motivo));
 }
 
-// A part of the archive, found without regard to case; nullopt-like empty result with ok false when absent.
-QByteArray parte(QuaZip &zip, const QString &nome, bool *existe)
+// A part of the archive, found without regard to case; existe false when there is none. A part larger than
+// any court table could be is refused before it is inflated.
+QByteArray parte(QuaZip &zip, const QString &nome, const QString &arquivo, bool *existe)
 {
     *existe = false;
     if (!zip.setCurrentFile(nome, QuaZip::csInsensitive))
         return {};
+    QuaZipFileInfo64 info;
+    if (zip.getCurrentFileInfo(&info) && info.uncompressedSize > TAMANHO_MAXIMO_PARTE)
+        throw erroLeitura(arquivo, QStringLiteral("a parte %1 é grande demais").arg(nome));
     QuaZipFile f(&zip);
     if (!f.open(QIODevice::ReadOnly))
         return {};
-    const QByteArray dados = f.readAll();
+    const QByteArray dados = f.read(TAMANHO_MAXIMO_PARTE + 1);
     f.close();
+    if (dados.size() > TAMANHO_MAXIMO_PARTE)
+        throw erroLeitura(arquivo, QStringLiteral("a parte %1 é grande demais").arg(nome));
     *existe = f.getZipError() == UNZ_OK;
     return dados;
 }
@@ -136,13 +144,13 @@ Planilha Planilha::lerXlsx(const QString &arquivo)
     if (!zip.open(QuaZip::mdUnzip))
         throw erroLeitura(arquivo, QStringLiteral("o arquivo não é uma pasta de trabalho .xlsx"));
     bool existe = false;
-    const QByteArray workbook = parte(zip, QStringLiteral("xl/workbook.xml"), &existe);
+    const QByteArray workbook = parte(zip, QStringLiteral("xl/workbook.xml"), arquivo, &existe);
     if (!existe)
         throw erroLeitura(arquivo, QStringLiteral("a pasta de trabalho não tem a lista de planilhas"));
-    const QByteArray relacoes = parte(zip, QStringLiteral("xl/_rels/workbook.xml.rels"), &existe);
+    const QByteArray relacoes = parte(zip, QStringLiteral("xl/_rels/workbook.xml.rels"), arquivo, &existe);
     const QStringList compartilhados =
-        textosCompartilhados(parte(zip, QStringLiteral("xl/sharedStrings.xml"), &existe));
-    const QByteArray folha = parte(zip, parteDaPrimeiraPlanilha(workbook, relacoes), &existe);
+        textosCompartilhados(parte(zip, QStringLiteral("xl/sharedStrings.xml"), arquivo, &existe));
+    const QByteArray folha = parte(zip, parteDaPrimeiraPlanilha(workbook, relacoes), arquivo, &existe);
     if (!existe)
         throw erroLeitura(arquivo, QStringLiteral("a primeira planilha não foi encontrada"));
 

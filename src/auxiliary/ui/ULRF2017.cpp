@@ -249,9 +249,15 @@ void TFrmLRF2017::BtnConfirmaClick()
 
     AcompanhamentoLRF a;
     a.mensagem = [this](const QString &t) { Memo1->appendPlainText(t); };
-    a.sql = [this](const QString &arquivo, const QString &sql) {
+    a.sql = [this](const QString &arquivo, const ConsultaLRF &c) {
+        // The values go to the database bound; the memo lists them after the text, for whoever checks a file.
+        QStringList valores;
+        for (const QVariant &v : c.parametros)
+            valores << (v.typeId() == QMetaType::QDate ? v.toDate().toString(QStringLiteral("dd/MM/yyyy"))
+                                                       : v.toString());
         Memo2->appendPlainText(QStringLiteral(" \n-- ############ ") + arquivo.toUpper() +
-                               QStringLiteral(") ############\n \n") + sql);
+                               QStringLiteral(") ############\n \n") + c.sql + QStringLiteral("\n-- ? = ") +
+                               valores.join(QStringLiteral(", ")));
         QCoreApplication::processEvents();
     };
     a.totalLinhas = [this](int n) {

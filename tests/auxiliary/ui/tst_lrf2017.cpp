@@ -109,6 +109,7 @@ class TstLRF2017 : public QObject
         QCOMPARE(f.PBAR2->value(), f.PBAR2->maximum());
         QVERIFY(
             f.Memo2->toPlainText().contains(QStringLiteral("-- ############ REC_ORCD.TXT) ############")));
+        QVERIFY(f.Memo2->toPlainText().endsWith(QStringLiteral("-- ? = 12")));
     }
 
     void escolhasGuardadas()
