@@ -132,17 +132,24 @@ ConsultaLRF DES_ORCD(const ParametrosLRF &p)
     return c;
 }
 
-ConsultaLRF DES_RZDA(const ParametrosLRF &p)
+// Expenditure grouped by the columns of F, with the commitments, liquidations and budget alterations of both
+// months over the fichas that match each group.
+ConsultaLRF despesaRealizada(const ParametrosLRF &p, const QString &grupo, const QString &ligacao,
+                             bool atualizadoAte)
 {
-    const QString ligacao = QStringLiteral("E.CATEC = F.CATEC");
-    ConsultaLRF c = texto(QStringLiteral("SELECT F.CATEC, SUM(F.DOTAC) AS DOTAC,"));
-    c += subconsultasDespesaMes(p, ligacao, 1, false);
+    ConsultaLRF c = texto(QStringLiteral("SELECT ") + grupo + QStringLiteral(", SUM(F.DOTAC) AS DOTAC,"));
+    c += subconsultasDespesaMes(p, ligacao, 1, atualizadoAte);
     c += QStringLiteral(",");
-    c += subconsultasDespesaMes(p, ligacao, 2, false);
+    c += subconsultasDespesaMes(p, ligacao, 2, atualizadoAte);
     c += QStringLiteral(" FROM DESDIS F WHERE F.EXTRA='N' ");
     c += Retorna_Filtro(QStringLiteral("F.EMPRESA"), p.entidades);
-    c += QStringLiteral(" GROUP BY F.CATEC");
+    c += QStringLiteral(" GROUP BY ") + grupo;
     return c;
+}
+
+ConsultaLRF DES_RZDA(const ParametrosLRF &p)
+{
+    return despesaRealizada(p, QStringLiteral("F.CATEC"), QStringLiteral("E.CATEC = F.CATEC"), false);
 }
 
 ConsultaLRF DFS_ORCD(const ParametrosLRF &p)
@@ -156,15 +163,8 @@ ConsultaLRF DFS_ORCD(const ParametrosLRF &p)
 
 ConsultaLRF DFS_RZDA(const ParametrosLRF &p)
 {
-    const QString ligacao = QStringLiteral("E.FUNCAO = F.FUNCAO AND E.SUBFUNCAO = F.SUBFUNCAO");
-    ConsultaLRF c = texto(QStringLiteral("SELECT F.FUNCAO, F.SUBFUNCAO, SUM(F.DOTAC) AS DOTAC,"));
-    c += subconsultasDespesaMes(p, ligacao, 1, true);
-    c += QStringLiteral(",");
-    c += subconsultasDespesaMes(p, ligacao, 2, true);
-    c += QStringLiteral(" FROM DESDIS F WHERE F.EXTRA='N' ");
-    c += Retorna_Filtro(QStringLiteral("F.EMPRESA"), p.entidades);
-    c += QStringLiteral(" GROUP BY F.FUNCAO, F.SUBFUNCAO");
-    return c;
+    return despesaRealizada(p, QStringLiteral("F.FUNCAO, F.SUBFUNCAO"),
+                            QStringLiteral("E.FUNCAO = F.FUNCAO AND E.SUBFUNCAO = F.SUBFUNCAO"), true);
 }
 
 // The health lines of the portal: a line code and the economic classifications it gathers (function 10).
