@@ -28,6 +28,25 @@ QString nomeColuna(int coluna)
     return QString(QChar(u'A' + coluna - 1));
 }
 
+// A zip archive with the parts given (name, text).
+bool criarZip(const QString &arquivo, const QList<QPair<QString, QString>> &partes)
+{
+    QuaZip zip(arquivo);
+    if (!zip.open(QuaZip::mdCreate))
+        return false;
+    for (const auto &[nome, conteudo] : partes) {
+        QuaZipFile f(&zip);
+        if (!f.open(QIODevice::WriteOnly, QuaZipNewInfo(nome)))
+            return false;
+        f.write(conteudo.toUtf8());
+        f.close();
+        if (f.getZipError() != UNZ_OK)
+            return false;
+    }
+    zip.close();
+    return zip.getZipError() == UNZ_OK;
+}
+
 // A .xlsx whose first sheet (named by the workbook, stored as sheet2.xml) holds the rows given, "a|b|c":
 // "#" before a value writes it as a number, "!" as inline text, anything else as a shared string; an empty
 // value leaves no cell. The second sheet (sheet1.xml) must never be read.
@@ -87,20 +106,7 @@ bool criarXlsx(const QString &arquivo, const QStringList &linhas)
         {"xl/worksheets/sheet2.xml", folha},
         {"xl/sharedStrings.xml", textos},
     };
-    QuaZip zip(arquivo);
-    if (!zip.open(QuaZip::mdCreate))
-        return false;
-    for (const auto &[nome, conteudo] : partes) {
-        QuaZipFile f(&zip);
-        if (!f.open(QIODevice::WriteOnly, QuaZipNewInfo(nome)))
-            return false;
-        f.write(conteudo.toUtf8());
-        f.close();
-        if (f.getZipError() != UNZ_OK)
-            return false;
-    }
-    zip.close();
-    return zip.getZipError() == UNZ_OK;
+    return criarZip(arquivo, partes);
 }
 
 QStringList registros(const QString &arquivo)
@@ -287,11 +293,13 @@ class TstImportaXLS : public QObject
 
     void falhaMantemArquivoAntigo_data()
     {
-        QTest::addColumn<QByteArray>("planilha"); // empty: a workbook with a blank row 2; "-": no file
+        QTest::addColumn<QByteArray>("planilha"); // empty: a workbook with a blank row 2; "-": no file;
+                                                  // "zip": a zip without a workbook
         QTest::addColumn<QString>("mensagem");
         // clang-format off
         QTest::newRow("sem linhas") << QByteArray() << "Nenhum arquivo foi gerado: a planilha";
         QTest::newRow("arquivo danificado") << QByteArray("não é zip") << "Nenhum arquivo foi gerado: Não foi possível ler a planilha \"planilha.xlsx\"";
+        QTest::newRow("zip sem pasta de trabalho") << QByteArray("zip") << "Nenhum arquivo foi gerado: Não foi possível ler a planilha \"planilha.xlsx\": a pasta de trabalho não tem a lista de planilhas.";
         QTest::newRow("planilha ausente") << QByteArray("-") << "Arquivo Não Localizado, Importação Cancelada!!!";
         // clang-format on
     }
@@ -304,6 +312,8 @@ class TstImportaXLS : public QObject
         const QString arquivo = entrada.path() + QStringLiteral("/planilha.xlsx");
         if (planilha.isEmpty())
             QVERIFY(criarXlsx(arquivo, {CABECALHO, "2017||Sem código"}));
+        else if (planilha == "zip")
+            QVERIFY(criarZip(arquivo, {{QStringLiteral("leia-me.txt"), QStringLiteral("não é planilha")}}));
         else if (planilha != "-")
             QVERIFY(gravarBytes(arquivo, planilha));
         const QString antigo = saida.filePath(QStringLiteral("DESTINACAO_RECURSO_2017.XML"));
