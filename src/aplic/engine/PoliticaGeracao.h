@@ -67,6 +67,13 @@ struct PoliticaGeracao {
     // Tag 6 of the journal's current account finds the entity of a supplier by its CNPJ. Headless: the
     // line's own entity code.
     bool diarioEntidadeDoFornecedor = true;
+    // A refund of an advance is dated on the month's last day when CheckData31 is ticked. Headless: its own date.
+    bool devolucaoNoFimDoPeriodo = true;
+    // The documents of an advance's accounting check the servant's registration. Headless: not checked.
+    bool matriculaNosDocumentosDoAdiantamento = true;
+    // A reversed withholding of an annulled payment names the liquidation of the annulling sub-commitment.
+    // Headless: that sub-commitment's own number.
+    bool estornoDescontoPelaLiquidacao = true;
 
     static PoliticaGeracao formulario() { return {}; }
     static PoliticaGeracao semTela()
@@ -94,6 +101,9 @@ struct PoliticaGeracao {
         p.diarioExcluiEvento91403 = false;
         p.diarioSegueOpcoesDeData = false;
         p.diarioEntidadeDoFornecedor = false;
+        p.devolucaoNoFimDoPeriodo = false;
+        p.matriculaNosDocumentosDoAdiantamento = false;
+        p.estornoDescontoPelaLiquidacao = false;
         return p;
     }
 };

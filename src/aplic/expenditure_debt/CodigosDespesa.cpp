@@ -101,4 +101,23 @@ std::optional<QVariantList> ConsultaPreparada::primeiraLinha(const QVariantList 
     return linha;
 }
 
+QString numeroProcesso(const QString &nempg, const QString &ano)
+{
+    return STRZERO(nempg.trimmed(), 11) + QLatin1Char('/') + ano.trimmed();
+}
+
+QString matriculaServidor(const QString &matricula)
+{
+    const QString m = matricula.left(10).trimmed();
+    return m.isEmpty() ? QString() : STRZERO(m, 10);
+}
+
+QString numeroContaBancaria(const QString &conta, const QString &CkZeroAEsquerdaNaContaBancaria)
+{
+    if (CkZeroAEsquerdaNaContaBancaria != QLatin1String("S"))
+        return conta;
+    const QString z = StrZeroA(conta, 16);
+    return z.mid(1, 14) + QLatin1Char('-') + z.mid(15, 1);
+}
+
 } // namespace CodigosDespesa

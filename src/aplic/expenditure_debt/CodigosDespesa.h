@@ -90,4 +90,15 @@ class ConsultaPreparada
     std::optional<QSqlQuery> m_consulta;
 };
 
+// SOLIC_NumProcesso of the advance and daily-allowance files: NEMPG zero-padded to 11, "/", the year as
+// given (commitment 7 of 2017 is "00000000007/2017").
+QString numeroProcesso(const QString &nempg, const QString &ano);
+// PESS_Matricula of the advance files: the first 10 characters of the servant's registration zero-padded
+// to 10 ("123" gives "0000000123"); empty when there is none.
+QString matriculaServidor(const QString &matricula);
+// CCBCO_Numero of the payment and withholding files: the account number as read, or, when
+// CkZeroAEsquerdaNaContaBancaria is "S", its letters and digits zero-padded to 16 written as characters 2
+// to 15, "-" and character 16 ("12345-6" gives "00000000012345-6" with the option).
+QString numeroContaBancaria(const QString &conta, const QString &CkZeroAEsquerdaNaContaBancaria);
+
 } // namespace CodigosDespesa

@@ -1,10 +1,14 @@
 #include "DespesaDivida.h"
 
+#include "Adiantamentos.h"
 #include "Empenhos.h"
 #include "Liquidacoes.h"
+#include "Retencoes.h"
 
 void registrarGeradoresDespesaDivida(TDMAplic2017 &dados, RegistroGeradores &registro)
 {
     registrarGeradoresEmpenhos(dados, registro);
     registrarGeradoresLiquidacoes(dados, registro);
+    registrarGeradoresAdiantamentos(dados, registro);
+    registrarGeradoresRetencoes(dados, registro);
 }

@@ -1,6 +1,7 @@
 // A carga mensal de janeiro de 2017 da entidade 1 sobre o banco de demonstração: os arquivos de empenho e
 // de liquidação saem gravados, não vazios, sem nenhuma entrada no log, pela tela e sem tela (remessa-lote);
 // os dois vetados não gravam nada.
+#include "Adiantamentos.h"
 #include "DespesaDivida.h"
 #include "Empenhos.h"
 #include "ExecutorGerador.h"
@@ -46,6 +47,10 @@ void TstCargaDemoDespesa::janeiroDaPrefeitura()
         {QStringLiteral("LIQUIDACAO_EMPENHO.XML"), LIQUIDACAO_EMPENHO},
         {QStringLiteral("ITEM_LIQUIDACAO_EMPENHO.XML"), ITEM_LIQUIDACAO_EMPENHO},
         {QStringLiteral("ANULACAO_LIQUIDACAO_EMPENHO.XML"), ANULACAO_LIQUIDACAO_EMPENHO},
+        {QStringLiteral("ADIANTAMENTO.XML"), ADIANTAMENTO},
+        {QStringLiteral("DEVOLUCAO_ADIANTAMENTO.XML"), DEVOLUCAO_ADIANTAMENTO},
+        {QStringLiteral("PRESTACAO_CONTAS_ADIANTAMENTO.XML"), PRESTACAO_CONTAS_ADIANTAMENTO},
+        {QStringLiteral("PRESTACAO_CONTAS_ADIANT_DOC.XML"), PRESTACAO_CONTAS_ADIANT_DOC},
     };
     for (const auto &[arquivo, gerador] : geradores) {
         const ResultadoGerador r = e.rodar(arquivo, gerador);

@@ -22,6 +22,8 @@ class TstCodigosDespesa : public QObject
     void engenharia_data();
     void engenharia();
     void mesDoExercicio();
+    void processoEMatricula_data();
+    void processoEMatricula();
 };
 
 void TstCodigosDespesa::numeros_data()
@@ -147,6 +149,31 @@ void TstCodigosDespesa::mesDoExercicio()
              QStringLiteral(" EXTRACT(MONTH FROM A.DATAE) = ? AND EXTRACT(YEAR FROM A.DATAE) = (SELECT "
                             "CADCLI.MEXER FROM CADCLI) "));
     QCOMPARE(f.parametros, QVariantList{3});
+}
+
+void TstCodigosDespesa::processoEMatricula_data()
+{
+    QTest::addColumn<QString>("nempg");
+    QTest::addColumn<QString>("ano");
+    QTest::addColumn<QString>("processo");
+    QTest::addColumn<QString>("matricula");
+    QTest::addColumn<QString>("pessoa");
+    // clang-format off
+    QTest::newRow("empenho 7 de 2017; matrícula 123") << "7" << "2017" << "00000000007/2017" << "123" << "0000000123";
+    QTest::newRow("empenho de doze dígitos fica; matrícula de 12 caracteres: os 10 primeiros") << "123456789012" << "2016" << "123456789012/2016" << "123456789012" << "1234567890";
+    QTest::newRow("vazios: matrícula vazia") << "" << "" << "00000000000/" << " " << "";
+    // clang-format on
+}
+
+void TstCodigosDespesa::processoEMatricula()
+{
+    QFETCH(QString, nempg);
+    QFETCH(QString, ano);
+    QFETCH(QString, processo);
+    QFETCH(QString, matricula);
+    QFETCH(QString, pessoa);
+    QCOMPARE(CodigosDespesa::numeroProcesso(nempg, ano), processo);
+    QCOMPARE(CodigosDespesa::matriculaServidor(matricula), pessoa);
 }
 
 QTEST_GUILESS_MAIN(TstCodigosDespesa)
