@@ -60,13 +60,16 @@ DescricaoRelatorio RelLog::montar(const TabelaMemoria &log, const DadosCliente &
         const QString r = texto(i, cRegistro);
         const QString desc = texto(i, cDescricao);
         if (!arquivo || a != ultimoArquivo) {
-            d.grupos.append(GrupoRelatorio{QStringLiteral("Arquivo: ") + a, {}, {}, false});
+            d.grupos.append(GrupoRelatorio());
+            d.grupos.last().titulo = QStringLiteral("Arquivo: ") + a;
             arquivo = &d.grupos.last();
             registro = nullptr;
             ultimoArquivo = a;
         }
         if (!registro || r != ultimoRegistro) {
-            arquivo->subgrupos.append(GrupoRelatorio{QStringLiteral("Registro:") + r, {}, {}, true});
+            arquivo->subgrupos.append(GrupoRelatorio());
+            arquivo->subgrupos.last().titulo = QStringLiteral("Registro:") + r;
+            arquivo->subgrupos.last().manterJunto = true;
             registro = &arquivo->subgrupos.last();
             ultimoRegistro = r;
             ultimaDescricao.clear();
