@@ -16,6 +16,12 @@ AssinaturasRelatorio::AssinaturasRelatorio(QString arquivo) : m_arquivo(std::mov
     m_tabela.definirCampos(campos());
 }
 
+QString AssinaturasRelatorio::arquivo() const
+{
+    // The data folder keeps the suite's Windows separators; the file on disk is found at every use.
+    return SistemaArquivos::caminhoReal(m_arquivo);
+}
+
 QList<DefCampo> AssinaturasRelatorio::campos()
 {
     return TDM::camposAssinatura();
@@ -41,14 +47,14 @@ const QList<PapelAssinatura> &AssinaturasRelatorio::papeis()
 
 void AssinaturasRelatorio::abrir()
 {
-    const QString real = SistemaArquivos::caminhoReal(m_arquivo);
+    const QString real = arquivo();
     if (!SistemaArquivos::existeArquivo(real)) {
         TabelaMemoria vazia(campos());
         try {
-            salvarPacote(vazia, m_arquivo, FormaPacote::Binario);
+            salvarPacote(vazia, real, FormaPacote::Binario);
         } catch (const ErroAplicacao &e) {
             throw ErroAplicacao(QStringLiteral("Não foi possível criar o arquivo de assinaturas \"%1\".\r%2")
-                                    .arg(m_arquivo, e.mensagem()));
+                                    .arg(real, e.mensagem()));
         }
         m_tabela = vazia;
         return;
@@ -63,7 +69,6 @@ void AssinaturasRelatorio::abrir()
     for (const DefCampo &c : campos())
         if (!lida.temCampo(c.nome))
             throw ErroAplicacao(QStringLiteral("O arquivo de assinaturas \"%1\" não tem o campo %2.").arg(real, c.nome));
-    m_arquivo = real;
     m_tabela = std::move(lida);
     m_tabela.limparFiltro();
 }
@@ -108,10 +113,10 @@ void AssinaturasRelatorio::gravar(const RegistroAssinatura &r)
     nova.mesclarAlteracoes();
     // The table in memory changes only once the file holds the record.
     try {
-        salvarPacote(nova, m_arquivo, FormaPacote::Binario);
+        salvarPacote(nova, arquivo(), FormaPacote::Binario);
     } catch (const ErroAplicacao &e) {
         throw ErroAplicacao(
-            QStringLiteral("Não foi possível gravar o arquivo de assinaturas \"%1\".\r%2").arg(m_arquivo, e.mensagem()));
+            QStringLiteral("Não foi possível gravar o arquivo de assinaturas \"%1\".\r%2").arg(arquivo(), e.mensagem()));
     }
     m_tabela = std::move(nova);
 }

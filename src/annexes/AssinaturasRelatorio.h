@@ -43,7 +43,8 @@ class AssinaturasRelatorio
     AssinaturasRelatorio();
     explicit AssinaturasRelatorio(QString arquivo);
 
-    const QString &arquivo() const { return m_arquivo; }
+    // The file on disk (separators mapped, found without regard to case).
+    QString arquivo() const;
 
     // Reads the file, creating it empty when it is missing. Throws ErroAplicacao when it cannot be read or
     // created; the file is then left as it was.
