@@ -57,6 +57,7 @@ void AssinaturasRelatorio::abrir()
                                     .arg(real, e.mensagem()));
         }
         m_tabela = vazia;
+        m_aberto = true;
         return;
     }
     TabelaMemoria lida;
@@ -71,6 +72,7 @@ void AssinaturasRelatorio::abrir()
             throw ErroAplicacao(QStringLiteral("O arquivo de assinaturas \"%1\" não tem o campo %2.").arg(real, c.nome));
     m_tabela = std::move(lida);
     m_tabela.limparFiltro();
+    m_aberto = true;
 }
 
 std::optional<RegistroAssinatura> AssinaturasRelatorio::registro(const QString &codigo) const
@@ -95,6 +97,10 @@ std::optional<RegistroAssinatura> AssinaturasRelatorio::registro(const QString &
 
 void AssinaturasRelatorio::gravar(const RegistroAssinatura &r)
 {
+    // The other entities' records come from the file: it is read first when it has not been yet (and a
+    // file that cannot be read stops the save instead of being replaced by this one record).
+    if (!m_aberto)
+        abrir();
     TabelaMemoria nova = m_tabela;
     const QString cod = normalizarCodigo(r.codigo);
     int linha = nova.localizar(QStringLiteral("COD_EMPRESA"), cod);

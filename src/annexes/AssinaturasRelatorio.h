@@ -51,7 +51,8 @@ class AssinaturasRelatorio
     void abrir();
     // The record of the entity code (normalised first); nothing when it has none. Needs abrir().
     std::optional<RegistroAssinatura> registro(const QString &codigo) const;
-    // Stores the record (one per code: an existing one is replaced) and writes the whole file. Throws
+    // Stores the record (one per code: an existing one is replaced) and writes the whole file, reading it
+    // first when abrir() has not run. Throws
     // ErroAplicacao when it cannot be written; the file keeps its previous contents.
     void gravar(const RegistroAssinatura &r);
     const TabelaMemoria &tabela() const { return m_tabela; }
@@ -72,6 +73,7 @@ class AssinaturasRelatorio
   private:
     QString m_arquivo;
     TabelaMemoria m_tabela;
+    bool m_aberto = false;
 };
 
 // The check before an annex prints: the entity's record, or, when it has none, the question whether to

@@ -150,6 +150,9 @@ void TstAssinaturasRelatorio::arquivoIlegivelNaoESubstituido()
         QVERIFY2(e.mensagem().startsWith(QStringLiteral("Não foi possível ler o arquivo de assinaturas")),
                  qPrintable(e.mensagem()));
     }
+    // Nem a gravação de um registro substitui o arquivo que não pôde ser lido.
+    AssinaturasRelatorio b;
+    QVERIFY_THROWS_EXCEPTION(ErroAplicacao, b.gravar(registroDeExemplo(QStringLiteral("1"))));
     QCOMPARE(conteudo(a.arquivo()), QByteArray("isto não é um pacote"));
 }
 
