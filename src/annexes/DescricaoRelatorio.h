@@ -27,6 +27,8 @@ struct ColunaRelatorio {
     QString titulo;
     int largura = 10;
     Alinhamento alinhamento = Alinhamento::Esquerda;
+
+    bool operator==(const ColunaRelatorio &) const = default;
 };
 
 // A group of the body: a heading line (none when the title is empty), then its sub-groups, its details or

@@ -12,6 +12,7 @@
 #include "TrataErros.h"
 #include "UAplic2017.h"
 #include "UPrincipalMT8.h"
+#include "UdmRelatorios.h"
 
 int main(int argc, char *argv[])
 {
@@ -27,6 +28,8 @@ int main(int argc, char *argv[])
     // The revenue-system link's module comes here; reading the suite INI, as it does, installs the
     // program-wide exception handler before anything connects.
     verificaAppException();
+    // The store of report designs; no report reads a stored design yet, so every report prints its own.
+    TdmRelatorios dmRelatorios(dm);
     TDMAplic2017 dmAplic2017;
     // The generators of each group, with the layouts of their files.
     RegistroGeradores registroGeradores;
