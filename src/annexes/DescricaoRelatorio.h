@@ -84,4 +84,5 @@ struct DescricaoRelatorio {
     qreal pontosTitulo = 0;          // 0: a size larger than the text's
     qreal pontosSubtitulo = 0;       // 0: the text's size
     bool subtituloNegrito = false;
+    qreal zoomPrevia = 0.8; // the zoom the print preview opens at
 };

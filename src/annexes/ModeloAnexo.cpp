@@ -100,6 +100,7 @@ DescricaoRelatorio ModeloAnexo::montar(const DefinicaoAnexo &anexo, const Tabela
     d.rotuloPagina.clear();
     d.formatoPaginaRodape = QStringLiteral("Página %1 de %2");
     d.rodape = {contexto.impressao.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"))};
+    d.zoomPrevia = anexo.zoom;
 
     QList<int> campos;
     for (const ColunaAnexo &c : anexo.colunas) {
@@ -108,29 +109,55 @@ DescricaoRelatorio ModeloAnexo::montar(const DefinicaoAnexo &anexo, const Tabela
         campos.append(linhas.indiceCampo(c.campo));
     }
 
+    // Totals of the whole report and of the current group band, per column.
     QList<Decimal> totais(anexo.colunas.size());
-    GrupoRelatorio corpo;
+    QList<Decimal> parciais(anexo.colunas.size());
+    const auto linhaDeTotais = [&](const QList<Decimal> &valores, const QString &rotulo) {
+        QStringList l;
+        for (int c = 0; c < anexo.colunas.size(); ++c)
+            l.append(anexo.colunas[c].total ? formatarValor(valores[c]) : QString());
+        if (!l.isEmpty() && !anexo.colunas.first().total)
+            l[0] = rotulo;
+        return l;
+    };
+    const bool temTotal = std::any_of(anexo.colunas.begin(), anexo.colunas.end(),
+                                      [](const ColunaAnexo &c) { return c.total; });
+    const int campoGrupo = anexo.grupo.campo.isEmpty() ? -1 : linhas.indiceCampo(anexo.grupo.campo);
+    const auto fecharGrupo = [&]() {
+        if (campoGrupo >= 0 && anexo.grupo.subtotal && temTotal && !d.grupos.isEmpty())
+            d.grupos.last().total = linhaDeTotais(parciais, QStringLiteral("SUBTOTAL"));
+        parciais = QList<Decimal>(anexo.colunas.size());
+    };
+
+    QString grupoAtual;
     for (int i = 0; i < linhas.quantidade(); ++i) {
+        const QString valorGrupo = campoGrupo < 0 ? QString() : linhas.texto(i, campoGrupo).trimmed();
+        if (d.grupos.isEmpty() || valorGrupo != grupoAtual) {
+            if (!d.grupos.isEmpty())
+                fecharGrupo();
+            d.grupos.append(GrupoRelatorio());
+            if (campoGrupo >= 0)
+                d.grupos.last().titulo = anexo.grupo.rotulo + valorGrupo;
+            grupoAtual = valorGrupo;
+        }
         QStringList celulas;
         for (int c = 0; c < anexo.colunas.size(); ++c) {
             const QVariant v = campos[c] < 0 ? QVariant() : linhas.valor(i, campos[c]);
             celulas.append(formatar(v, anexo.colunas[c].formato));
             if (anexo.colunas[c].total && !v.isNull())
-                if (const auto x = Decimal::lerTexto(v.toString()))
+                if (const auto x = Decimal::lerTexto(v.toString())) {
                     totais[c] += *x;
+                    parciais[c] += *x;
+                }
         }
-        corpo.linhas.append(celulas);
+        d.grupos.last().linhas.append(celulas);
     }
-    d.grupos.append(corpo);
-
-    const bool temTotal = std::any_of(anexo.colunas.begin(), anexo.colunas.end(),
-                                      [](const ColunaAnexo &c) { return c.total; });
-    if (temTotal) {
-        for (int c = 0; c < anexo.colunas.size(); ++c)
-            d.totalGeral.append(anexo.colunas[c].total ? formatarValor(totais[c]) : QString());
-        if (!anexo.colunas.first().total)
-            d.totalGeral[0] = QStringLiteral("TOTAL");
-    }
+    if (d.grupos.isEmpty())
+        d.grupos.append(GrupoRelatorio()); // a month without rows still prints its bands
+    else
+        fecharGrupo();
+    if (temTotal)
+        d.totalGeral = linhaDeTotais(totais, QStringLiteral("TOTAL"));
     d.fechamento = {dataPorExtenso(contexto.impressao.date())};
     d.assinaturas = contexto.assinaturas;
     if (anexo.completar)

@@ -74,14 +74,25 @@ struct ColunaAnexo {
     bool total = false;
 };
 
+// Group bands of an annex: a heading (rotulo + the field's value) where the field's value changes from one
+// row to the next, and, when subtotal is set, a line with the totals of the group's rows.
+struct GrupoAnexo {
+    QString campo;
+    QString rotulo;
+    bool subtotal = false;
+};
+
 // An annex report as data: the form class that the launcher names, the Roman number, the subtitle, the
-// columns, and the query over the period. completar, when set, adds what the annex prints beyond the
-// pattern (group bands, extra lines) to the description built from the rows.
+// columns, the group bands (none when the field is empty), the preview's zoom and the query over the
+// period. completar, when set, adds what the annex prints beyond the pattern (extra lines, bands) to the
+// description built from the rows.
 struct DefinicaoAnexo {
     QString classe;
     QString numero;
     QString subtitulo;
     QList<ColunaAnexo> colunas;
+    GrupoAnexo grupo;
+    qreal zoom = 0.8;
     std::function<ConsultaAnexo(const PeriodoAnexo &)> consulta;
     std::function<void(DescricaoRelatorio &, const TabelaMemoria &, const PeriodoAnexo &)> completar;
 };

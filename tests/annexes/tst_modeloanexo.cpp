@@ -76,6 +76,8 @@ class TstModeloAnexo : public QObject
     void descricaoDasLinhas();
     void pdfTemTituloTotalEAssinaturas();
     void mesSemLinhasImprimeCabecalhoDataEAssinaturas();
+    void gruposComSubtotal_data();
+    void gruposComSubtotal();
     void registroRecusaRepetido();
 };
 
@@ -201,6 +203,45 @@ void TstModeloAnexo::mesSemLinhasImprimeCabecalhoDataEAssinaturas()
     for (const char *esperado : {"ANEXO XVIII", "Mês/Ano: 02/2016", "0,00", "09 de março de 2017.", "BRUNO CONTADOR"})
         QVERIFY2(texto.contains(QString::fromUtf8(esperado)), esperado);
     QVERIFY(!texto.contains(QStringLiteral("CARLA TESOUREIRA")));
+}
+
+void TstModeloAnexo::gruposComSubtotal_data()
+{
+    QTest::addColumn<QString>("campo");
+    QTest::addColumn<bool>("subtotal");
+    QTest::addColumn<QStringList>("grupos"); // título: linhas (nome/valor) [total]
+    // clang-format off
+    QTest::newRow("sem grupos") << "" << false << QStringList{": A/1,00; B/2,00; C/3,00 []"};
+    QTest::newRow("por unidade com subtotal") << "UNIDADE" << true << QStringList{"Unidade: 01: A/1,00; B/2,00 [SUBTOTAL 3,00]", "Unidade: 02: C/3,00 [SUBTOTAL 3,00]"};
+    QTest::newRow("por unidade sem subtotal") << "UNIDADE" << false << QStringList{"Unidade: 01: A/1,00; B/2,00 []", "Unidade: 02: C/3,00 []"};
+    // clang-format on
+}
+
+void TstModeloAnexo::gruposComSubtotal()
+{
+    QFETCH(QString, campo);
+    QFETCH(bool, subtotal);
+    QFETCH(QStringList, grupos);
+    DefinicaoAnexo a;
+    a.numero = QStringLiteral("V");
+    a.colunas = {{QStringLiteral("Nome"), QStringLiteral("NOME"), FormatoColuna::Texto, 70},
+                 {QStringLiteral("Valor"), QStringLiteral("VALOR"), FormatoColuna::Valor, 30, true}};
+    a.grupo = {campo, QStringLiteral("Unidade: "), subtotal};
+    TabelaMemoria t({DefCampo::texto(QStringLiteral("UNIDADE"), 2), DefCampo::texto(QStringLiteral("NOME"), 10),
+                     DefCampo::decimal(QStringLiteral("VALOR"), 15, 2)});
+    t.acrescentar({QStringLiteral("01"), QStringLiteral("A"), QStringLiteral("1")});
+    t.acrescentar({QStringLiteral("01"), QStringLiteral("B"), QStringLiteral("2")});
+    t.acrescentar({QStringLiteral("02"), QStringLiteral("C"), QStringLiteral("3")});
+    const DescricaoRelatorio d = ModeloAnexo::montar(a, t, contextoDeExemplo(false, false, false));
+    QStringList obtidos;
+    for (const GrupoRelatorio &g : d.grupos) {
+        QStringList l;
+        for (const QStringList &x : g.linhas)
+            l << x.join(QLatin1Char('/'));
+        obtidos << QStringLiteral("%1: %2 [%3]").arg(g.titulo, l.join(QStringLiteral("; ")), g.total.join(QLatin1Char(' ')));
+    }
+    QCOMPARE(obtidos, grupos);
+    QCOMPARE(d.totalGeral, (QStringList{"TOTAL", "6,00"}));
 }
 
 void TstModeloAnexo::registroRecusaRepetido()

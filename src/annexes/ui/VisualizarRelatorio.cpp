@@ -6,7 +6,7 @@
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 
-void visualizarRelatorio(const DescricaoRelatorio &descricao, QWidget *pai, qreal zoom)
+void visualizarRelatorio(const DescricaoRelatorio &descricao, QWidget *pai)
 {
     const Relatorio relatorio(descricao);
     QPrinter impressora(QPrinter::HighResolution);
@@ -19,7 +19,7 @@ void visualizarRelatorio(const DescricaoRelatorio &descricao, QWidget *pai, qrea
                      [&relatorio](QPrinter *p) { relatorio.imprimir(p); });
     if (auto *visao = previa.findChild<QPrintPreviewWidget *>()) {
         visao->setZoomMode(QPrintPreviewWidget::CustomZoom);
-        visao->setZoomFactor(zoom);
+        visao->setZoomFactor(descricao.zoomPrevia);
     }
     previa.setWindowState(Qt::WindowMaximized);
     previa.exec();
