@@ -9,7 +9,10 @@
 #include "ProvedorDados.h"
 #include "SistemaArquivos.h"
 
-AssinaturasRelatorio::AssinaturasRelatorio() : AssinaturasRelatorio(CaminhoDB(QStringLiteral("D")) + NOME_ARQUIVO) {}
+AssinaturasRelatorio::AssinaturasRelatorio()
+    : AssinaturasRelatorio(CaminhoDB(QStringLiteral("D")) + NOME_ARQUIVO)
+{
+}
 
 AssinaturasRelatorio::AssinaturasRelatorio(QString arquivo) : m_arquivo(std::move(arquivo))
 {
@@ -69,7 +72,8 @@ void AssinaturasRelatorio::abrir()
     }
     for (const DefCampo &c : campos())
         if (!lida.temCampo(c.nome))
-            throw ErroAplicacao(QStringLiteral("O arquivo de assinaturas \"%1\" não tem o campo %2.").arg(real, c.nome));
+            throw ErroAplicacao(
+                QStringLiteral("O arquivo de assinaturas \"%1\" não tem o campo %2.").arg(real, c.nome));
     m_tabela = std::move(lida);
     m_tabela.limparFiltro();
     m_aberto = true;
@@ -121,19 +125,20 @@ void AssinaturasRelatorio::gravar(const RegistroAssinatura &r)
     try {
         salvarPacote(nova, arquivo(), FormaPacote::Binario);
     } catch (const ErroAplicacao &e) {
-        throw ErroAplicacao(
-            QStringLiteral("Não foi possível gravar o arquivo de assinaturas \"%1\".\r%2").arg(arquivo(), e.mensagem()));
+        throw ErroAplicacao(QStringLiteral("Não foi possível gravar o arquivo de assinaturas \"%1\".\r%2")
+                                .arg(arquivo(), e.mensagem()));
     }
     m_tabela = std::move(nova);
 }
 
-std::optional<BlocoAssinatura> AssinaturasRelatorio::doCadastro(const QSqlDatabase &banco, const QString &codigo,
-                                                                int papel)
+std::optional<BlocoAssinatura> AssinaturasRelatorio::doCadastro(const QSqlDatabase &banco,
+                                                                const QString &codigo, int papel)
 {
     if (papel <= 0 || papel >= papeis().size())
         return std::nullopt;
-    const TabelaMemoria t = ProvedorDados::consultar(banco, QStringLiteral("SELECT * FROM TABEMPRESA WHERE EMPRESA = ?"),
-                                                     {normalizarCodigo(codigo).toInt()});
+    const TabelaMemoria t =
+        ProvedorDados::consultar(banco, QStringLiteral("SELECT * FROM TABEMPRESA WHERE EMPRESA = ?"),
+                                 {normalizarCodigo(codigo).toInt()});
     if (t.vazia())
         return std::nullopt;
     const PapelAssinatura &p = papeis()[papel];
@@ -158,9 +163,11 @@ bool VerificaAssinatura(AssinaturasRelatorio &assinaturas, const QString &codigo
     if (registro)
         return true;
     const Botao b = notificador().pergunta(
-        QStringLiteral("Relatório sem Assinatura definida para a Entidade: \"%1\"\nDeseja definir as assinaturas "
-                       "agora?\n\nObs.: Caso escolha \"NÃO\" o relatório será apresentado sem as assinaturas.")
+        QStringLiteral(
+            "Relatório sem Assinatura definida para a Entidade: \"%1\"\nDeseja definir as assinaturas "
+            "agora?\n\nObs.: Caso escolha \"NÃO\" o relatório será apresentado sem as assinaturas.")
             .arg(cod),
-        TipoMensagem::Confirmacao, {Botao::Sim, Botao::Nao}, QStringLiteral("Definir Assinaturas?"), {}, Botao::Nao);
+        TipoMensagem::Confirmacao, {Botao::Sim, Botao::Nao}, QStringLiteral("Definir Assinaturas?"), {},
+        Botao::Nao);
     return b != Botao::Sim;
 }

@@ -36,8 +36,8 @@ class AssinaturasRelatorio
   public:
     static inline const QString NOME_ARQUIVO = QStringLiteral("ASSINATURA_RELATORIO.XML");
     // The three positions, in the order of the blocks: the suffix of the file's fields.
-    static inline const std::array<QString, 3> POSICOES = {QStringLiteral("ESQUERDA"), QStringLiteral("CENTRO"),
-                                                           QStringLiteral("DIREITA")};
+    static inline const std::array<QString, 3> POSICOES = {
+        QStringLiteral("ESQUERDA"), QStringLiteral("CENTRO"), QStringLiteral("DIREITA")};
 
     // The file of the data folder (CaminhoDB("D")), or another one.
     AssinaturasRelatorio();
@@ -65,7 +65,8 @@ class AssinaturasRelatorio
     // The block of the role (index in papeis(), not 0) from the entity register; nothing when the register
     // has no row for the code. The code is bound, never written into the statement. A register without a
     // role column for the role prints the role's own text (the accountant's role is not kept there).
-    static std::optional<BlocoAssinatura> doCadastro(const QSqlDatabase &banco, const QString &codigo, int papel);
+    static std::optional<BlocoAssinatura> doCadastro(const QSqlDatabase &banco, const QString &codigo,
+                                                     int papel);
 
     // The fields of the file, in their order.
     static QList<DefCampo> campos();

@@ -81,8 +81,8 @@ struct DescricaoRelatorio {
     QMarginsF margensMm{10, 10, 10, 10};
     QString familiaFonte = QStringLiteral("Arial");
     qreal pontosFonte = 9;
-    qreal pontosTitulo = 0;          // 0: a size larger than the text's
-    qreal pontosSubtitulo = 0;       // 0: the text's size
+    qreal pontosTitulo = 0;    // 0: a size larger than the text's
+    qreal pontosSubtitulo = 0; // 0: the text's size
     bool subtituloNegrito = false;
     qreal zoomPrevia = 0.8; // the zoom the print preview opens at
 };

@@ -32,8 +32,9 @@ struct ItemAnexo {
 
 // The data entry of daily allowances is no longer here: the item only shows MENSAGEM_DIARIAS.
 inline const QString DIGITACAO_DIARIAS = QStringLiteral("#DIARIAS");
-inline const QString MENSAGEM_DIARIAS = QStringLiteral(
-    "A digitação das diárias agora é feita na tela de Liquidação do módulo de Contabilidade, pelo botão Diárias.");
+inline const QString MENSAGEM_DIARIAS =
+    QStringLiteral("A digitação das diárias agora é feita na tela de Liquidação do módulo de Contabilidade, "
+                   "pelo botão Diárias.");
 
 // The 32 annexes of the launcher, in the list's order: the index is what every dispatch uses.
 const QList<ItemAnexo> &itensAnexos();

@@ -35,15 +35,17 @@ QByteArray LayoutRelatorio::gravar() const
 {
     QJsonArray cols;
     for (const ColunaRelatorio &c : colunas)
-        cols.append(QJsonObject{{"titulo", c.titulo}, {"largura", c.largura}, {"alinhamento", int(c.alinhamento)}});
-    const QJsonObject o{{"pagina", QPageSize::key(pagina)},
-                        {"orientacao", orientacao == QPageLayout::Landscape ? "paisagem" : "retrato"},
-                        {"margens", QJsonArray{margensMm.left(), margensMm.top(), margensMm.right(), margensMm.bottom()}},
-                        {"fonte", familiaFonte},
-                        {"pontos", pontosFonte},
-                        {"pontosTitulo", pontosTitulo},
-                        {"pontosSubtitulo", pontosSubtitulo},
-                        {"colunas", cols}};
+        cols.append(
+            QJsonObject{{"titulo", c.titulo}, {"largura", c.largura}, {"alinhamento", int(c.alinhamento)}});
+    const QJsonObject o{
+        {"pagina", QPageSize::key(pagina)},
+        {"orientacao", orientacao == QPageLayout::Landscape ? "paisagem" : "retrato"},
+        {"margens", QJsonArray{margensMm.left(), margensMm.top(), margensMm.right(), margensMm.bottom()}},
+        {"fonte", familiaFonte},
+        {"pontos", pontosFonte},
+        {"pontosTitulo", pontosTitulo},
+        {"pontosSubtitulo", pontosSubtitulo},
+        {"colunas", cols}};
     return QJsonDocument(o).toJson(QJsonDocument::Indented);
 }
 
@@ -74,8 +76,9 @@ std::optional<LayoutRelatorio> LayoutRelatorio::ler(const QByteArray &bytes)
     for (const QJsonValue &v : o.value("colunas").toArray()) {
         const QJsonObject c = v.toObject();
         const int alinhamento = c.value("alinhamento").toInt();
-        l.colunas.append({c.value("titulo").toString(), c.value("largura").toInt(10),
-                          alinhamento >= 0 && alinhamento <= 2 ? Alinhamento(alinhamento) : Alinhamento::Esquerda});
+        l.colunas.append(
+            {c.value("titulo").toString(), c.value("largura").toInt(10),
+             alinhamento >= 0 && alinhamento <= 2 ? Alinhamento(alinhamento) : Alinhamento::Esquerda});
     }
     return l;
 }

@@ -63,7 +63,9 @@ QString ModeloAnexo::formatar(const QVariant &valor, FormatoColuna formato)
     }
     case FormatoColuna::Numero6: {
         const auto d = Decimal::lerTexto(valor.toString());
-        return d ? QStringLiteral("%1").arg(d->arredondado(0, Decimal::Arredondamento::MetadeLongeDoZero).parteInteira(), 6, 10, QLatin1Char('0'))
+        return d ? QStringLiteral("%1").arg(
+                       d->arredondado(0, Decimal::Arredondamento::MetadeLongeDoZero).parteInteira(), 6, 10,
+                       QLatin1Char('0'))
                  : valor.toString();
     }
     case FormatoColuna::Data: {
@@ -120,8 +122,8 @@ DescricaoRelatorio ModeloAnexo::montar(const DefinicaoAnexo &anexo, const Tabela
             l[0] = rotulo;
         return l;
     };
-    const bool temTotal = std::any_of(anexo.colunas.begin(), anexo.colunas.end(),
-                                      [](const ColunaAnexo &c) { return c.total; });
+    const bool temTotal =
+        std::any_of(anexo.colunas.begin(), anexo.colunas.end(), [](const ColunaAnexo &c) { return c.total; });
     const int campoGrupo = anexo.grupo.campo.isEmpty() ? -1 : linhas.indiceCampo(anexo.grupo.campo);
     const auto fecharGrupo = [&]() {
         if (campoGrupo >= 0 && anexo.grupo.subtotal && temTotal && !d.grupos.isEmpty())

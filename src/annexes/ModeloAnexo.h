@@ -22,7 +22,7 @@ struct EscolhaAnexo {
     bool RegiaoESQ = false;
     bool RegiaoCEN = false;
     bool RegiaoDIR = false;
-    bool subTotais = true;       // the trial balances' "Imprimir SubTotais nas Páginas."
+    bool subTotais = true;          // the trial balances' "Imprimir SubTotais nas Páginas."
     bool somenteAnaliticas = false; // the trial balances' "Imprimir Somente Contas Analiticas"
 };
 

@@ -76,7 +76,8 @@ QString htmlLinha(const QList<ColunaRelatorio> &colunas, const QStringList &celu
         const QString texto = i < celulas.size() ? html(celulas[i]) : QString();
         s += QStringLiteral("<td width=\"%1%\" align=\"%2\">%3</td>")
                  .arg(colunas[i].largura)
-                 .arg(alinhar(colunas[i].alinhamento), negrito ? QStringLiteral("<b>%1</b>").arg(texto) : texto);
+                 .arg(alinhar(colunas[i].alinhamento),
+                      negrito ? QStringLiteral("<b>%1</b>").arg(texto) : texto);
     }
     return s + QStringLiteral("</tr></table>");
 }
@@ -88,7 +89,9 @@ QString htmlTitulos(const QList<ColunaRelatorio> &colunas)
     QString s = QStringLiteral("<table width=\"100%\" border=\"1\" cellspacing=\"0\" cellpadding=\"2\" "
                                "style=\"border-style:solid; border-color:black\"><tr>");
     for (const ColunaRelatorio &c : colunas)
-        s += QStringLiteral("<td width=\"%1%\" align=\"center\"><b>%2</b></td>").arg(c.largura).arg(html(c.titulo));
+        s += QStringLiteral("<td width=\"%1%\" align=\"center\"><b>%2</b></td>")
+                 .arg(c.largura)
+                 .arg(html(c.titulo));
     return s + QStringLiteral("</tr></table>");
 }
 
@@ -121,8 +124,8 @@ QPageLayout Relatorio::layoutPagina() const
 QString Relatorio::htmlCabecalho(int pagina) const
 {
     QString s;
-    const bool numeroNoCabecalho = pagina > 0 && m_descricao.formatoPaginaRodape.isEmpty() &&
-                                   !m_descricao.rotuloPagina.isEmpty();
+    const bool numeroNoCabecalho =
+        pagina > 0 && m_descricao.formatoPaginaRodape.isEmpty() && !m_descricao.rotuloPagina.isEmpty();
     if (!m_descricao.logo.isNull() || !m_descricao.cabecalho.isEmpty() || numeroNoCabecalho) {
         s += QStringLiteral("<table width=\"100%\" cellspacing=\"0\" cellpadding=\"0\"><tr>");
         if (!m_descricao.logo.isNull())
@@ -138,12 +141,14 @@ QString Relatorio::htmlCabecalho(int pagina) const
     const QString tamanhoTitulo = m_descricao.pontosTitulo > 0
                                       ? QStringLiteral("%1pt").arg(m_descricao.pontosTitulo)
                                       : QStringLiteral("large");
-    s += QStringLiteral("<p align=\"center\" style=\"font-size:%1; margin-top:0px; margin-bottom:0px\"><b>%2</b></p>")
+    s += QStringLiteral(
+             "<p align=\"center\" style=\"font-size:%1; margin-top:0px; margin-bottom:0px\"><b>%2</b></p>")
              .arg(tamanhoTitulo, html(m_descricao.titulo));
     if (!m_descricao.subtitulo.isEmpty()) {
-        const QString tamanho = m_descricao.pontosSubtitulo > 0
-                                    ? QStringLiteral(" style=\"font-size:%1pt\"").arg(m_descricao.pontosSubtitulo)
-                                    : QString();
+        const QString tamanho =
+            m_descricao.pontosSubtitulo > 0
+                ? QStringLiteral(" style=\"font-size:%1pt\"").arg(m_descricao.pontosSubtitulo)
+                : QString();
         const QString texto = linhas(m_descricao.subtitulo);
         s += QStringLiteral("<p align=\"center\"%1>%2</p>")
                  .arg(tamanho, m_descricao.subtituloNegrito ? QStringLiteral("<b>%1</b>").arg(texto) : texto);
@@ -193,10 +198,12 @@ QString Relatorio::htmlFechamento() const
     const qreal posicoes[3] = {15, 102, 188};
     const qreal largura = 80;
     const auto pct = [util](qreal mm) { return std::max(0, qRound(mm * 100 / util)); };
-    s += QStringLiteral("<table width=\"100%\" cellspacing=\"0\" cellpadding=\"0\" style=\"margin-top:36px\"><tr>");
+    s += QStringLiteral(
+        "<table width=\"100%\" cellspacing=\"0\" cellpadding=\"0\" style=\"margin-top:36px\"><tr>");
     qreal x = 0;
     for (int i = 0; i < 3; ++i) {
-        const BlocoAssinatura b = i < m_descricao.assinaturas.size() ? m_descricao.assinaturas[i] : BlocoAssinatura{};
+        const BlocoAssinatura b =
+            i < m_descricao.assinaturas.size() ? m_descricao.assinaturas[i] : BlocoAssinatura{};
         s += QStringLiteral("<td width=\"%1%\"></td>").arg(pct(posicoes[i] - x));
         s += QStringLiteral("<td width=\"%1%\" align=\"center\">").arg(pct(largura));
         if (b.mostrar)
@@ -277,12 +284,14 @@ int Relatorio::imprimir(QPagedPaintDevice *dispositivo) const
 {
     dispositivo->setPageLayout(layoutPagina());
     // The page count goes into every footer: the layout runs once without painting to count the pages.
-    const int total = desenhar(nullptr, dispositivo, dispositivo->width(), dispositivo->height(), [] {}, 0);
+    const int total = desenhar(
+        nullptr, dispositivo, dispositivo->width(), dispositivo->height(), [] {}, 0);
     QPainter p;
     if (!p.begin(dispositivo))
         return 0;
-    const int paginas = desenhar(&p, dispositivo, dispositivo->width(), dispositivo->height(),
-                                 [dispositivo] { dispositivo->newPage(); }, total);
+    const int paginas = desenhar(
+        &p, dispositivo, dispositivo->width(), dispositivo->height(),
+        [dispositivo] { dispositivo->newPage(); }, total);
     p.end();
     return paginas;
 }
@@ -308,19 +317,23 @@ QList<QImage> Relatorio::imagens(int dpi) const
     // The layout runs once on a scratch page to count the pages, then again onto one picture per page.
     nova();
     QImage rascunho = paginas.first();
-    const int total = desenhar(nullptr, &rascunho, area.width(), area.height(), [] {}, 0);
+    const int total = desenhar(
+        nullptr, &rascunho, area.width(), area.height(), [] {}, 0);
     paginas.clear();
     for (int i = 0; i < total; ++i)
         nova();
     int atual = 0;
     QPainter p(&paginas[0]);
     p.translate(area.topLeft());
-    desenhar(&p, &paginas[0], area.width(), area.height(), [&] {
-        p.end();
-        ++atual;
-        p.begin(&paginas[atual]);
-        p.translate(area.topLeft());
-    }, total);
+    desenhar(
+        &p, &paginas[0], area.width(), area.height(),
+        [&] {
+            p.end();
+            ++atual;
+            p.begin(&paginas[atual]);
+            p.translate(area.topLeft());
+        },
+        total);
     p.end();
     return paginas;
 }

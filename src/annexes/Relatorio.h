@@ -2,8 +2,8 @@
 
 #include "DescricaoRelatorio.h"
 
-#include <QString>
 #include <QPageLayout>
+#include <QString>
 #include <QTextDocument>
 
 #include <QImage>

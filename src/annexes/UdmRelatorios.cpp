@@ -65,7 +65,8 @@ QList<LayoutGravado> TdmRelatorios::listar(const QString &formulario, const QStr
     return r;
 }
 
-bool TdmRelatorios::CarregarLayoutPadrao(const QString &formulario, const QString &componente, DescricaoRelatorio &d)
+bool TdmRelatorios::CarregarLayoutPadrao(const QString &formulario, const QString &componente,
+                                         DescricaoRelatorio &d)
 {
     for (const LayoutGravado &l : listar(formulario, componente)) {
         if (!l.padrao)
@@ -88,13 +89,15 @@ int TdmRelatorios::inserir(const QString &formulario, const QString &componente,
         falhaTransacao(m_dm);
     QSqlQuery q(m_dm.Conexao());
     if (padrao)
-        executar(q,
-                 QStringLiteral("UPDATE RB_RELATORIOS SET PADRAO = 'N' WHERE PASTA = 0 AND FORMULARIO = ? AND "
-                                "COMPONENTE = ?"),
-                 {formulario.toUpper(), componente.toUpper()});
+        executar(
+            q,
+            QStringLiteral("UPDATE RB_RELATORIOS SET PADRAO = 'N' WHERE PASTA = 0 AND FORMULARIO = ? AND "
+                           "COMPONENTE = ?"),
+            {formulario.toUpper(), componente.toUpper()});
     executar(q,
-             QStringLiteral("INSERT INTO RB_RELATORIOS (PASTA, CODIGO, NOME, TIPO, MODIFICADO, LAYOUT, FORMULARIO, "
-                            "PADRAO, COMPONENTE) VALUES (0, 0, ?, 1, ?, ?, ?, ?, ?) RETURNING CODIGO"),
+             QStringLiteral(
+                 "INSERT INTO RB_RELATORIOS (PASTA, CODIGO, NOME, TIPO, MODIFICADO, LAYOUT, FORMULARIO, "
+                 "PADRAO, COMPONENTE) VALUES (0, 0, ?, 1, ?, ?, ?, ?, ?) RETURNING CODIGO"),
              {nome.left(60), dataHoraGravada(QDateTime::currentDateTime()), layout, formulario.toUpper(),
               padrao ? QStringLiteral("S") : QStringLiteral("N"), componente.toUpper()});
     const int codigo = q.next() ? q.value(0).toInt() : 0;
@@ -110,7 +113,8 @@ int TdmRelatorios::incluir(const QString &formulario, const QString &componente,
     return inserir(formulario, componente, nome, layout.gravar(), false);
 }
 
-bool TdmRelatorios::ImportarArquivoLayout(const QString &formulario, const QString &arquivo, const QString &componente)
+bool TdmRelatorios::ImportarArquivoLayout(const QString &formulario, const QString &arquivo,
+                                          const QString &componente)
 {
     const QString pasta = CaminhoDB(QStringLiteral("RTM"));
     const QString caminho = SistemaArquivos::caminhoReal(pasta + arquivo);
@@ -118,7 +122,8 @@ bool TdmRelatorios::ImportarArquivoLayout(const QString &formulario, const QStri
         return false;
     QFile f(caminho);
     if (!f.open(QIODevice::ReadOnly))
-        throw ErroAplicacao(QStringLiteral("Não foi possível ler o arquivo \"%1\".\r%2").arg(caminho, f.errorString()));
+        throw ErroAplicacao(
+            QStringLiteral("Não foi possível ler o arquivo \"%1\".\r%2").arg(caminho, f.errorString()));
     const QByteArray bytes = f.readAll();
     f.close();
     if (!LayoutRelatorio::ler(bytes))
@@ -138,8 +143,10 @@ void TdmRelatorios::exportar(int codigo, const QString &arquivo)
     if (t.vazia())
         throw ErroAplicacao(QStringLiteral("Selecione um Relatório"));
     QString erro;
-    if (!SistemaArquivos::gravarArquivoInteiro(arquivo, t.valor(0, QStringLiteral("LAYOUT")).toByteArray(), &erro))
-        throw ErroAplicacao(QStringLiteral("Não foi possível gravar o arquivo \"%1\".\r%2").arg(arquivo, erro));
+    if (!SistemaArquivos::gravarArquivoInteiro(arquivo, t.valor(0, QStringLiteral("LAYOUT")).toByteArray(),
+                                               &erro))
+        throw ErroAplicacao(
+            QStringLiteral("Não foi possível gravar o arquivo \"%1\".\r%2").arg(arquivo, erro));
 }
 
 int TdmRelatorios::importar(const QString &formulario, const QString &componente, const QString &nome,
@@ -147,7 +154,8 @@ int TdmRelatorios::importar(const QString &formulario, const QString &componente
 {
     QFile f(SistemaArquivos::caminhoReal(arquivo));
     if (!f.open(QIODevice::ReadOnly))
-        throw ErroAplicacao(QStringLiteral("Não foi possível ler o arquivo \"%1\".\r%2").arg(arquivo, f.errorString()));
+        throw ErroAplicacao(
+            QStringLiteral("Não foi possível ler o arquivo \"%1\".\r%2").arg(arquivo, f.errorString()));
     const QByteArray bytes = f.readAll();
     if (!LayoutRelatorio::ler(bytes))
         throw ErroAplicacao(QStringLiteral("O arquivo \"%1\" não é um layout de relatório.").arg(arquivo));

@@ -49,7 +49,8 @@ class TdmRelatorios
     void exportar(int codigo, const QString &arquivo);
     // A design file read as a new variant (not the default). Throws ErroAplicacao when the file cannot be
     // read or is not a design.
-    int importar(const QString &formulario, const QString &componente, const QString &nome, const QString &arquivo);
+    int importar(const QString &formulario, const QString &componente, const QString &nome,
+                 const QString &arquivo);
     // Makes the variant the only default of its report; codigo 0 goes back to the report's own design.
     void definirPadrao(const QString &formulario, const QString &componente, int codigo);
 
@@ -58,8 +59,8 @@ class TdmRelatorios
     static QDateTime dataHoraLida(double valor);
 
   private:
-    int inserir(const QString &formulario, const QString &componente, const QString &nome, const QByteArray &layout,
-                bool padrao);
+    int inserir(const QString &formulario, const QString &componente, const QString &nome,
+                const QByteArray &layout, bool padrao);
 
     TDM &m_dm;
 };

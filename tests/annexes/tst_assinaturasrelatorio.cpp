@@ -93,7 +93,8 @@ void TstAssinaturasRelatorio::camposDoArquivo()
     QStringList esperado{"COD_EMPRESA:" + txt + ":6"};
     for (const char *p : {"ESQUERDA", "CENTRO", "DIREITA"})
         esperado << QStringLiteral("FAZ_%1:%2:0").arg(p, bol) << QStringLiteral("NOME_%1:%2:200").arg(p, txt)
-                 << QStringLiteral("CARGO_%1:%2:200").arg(p, txt) << QStringLiteral("CPF_%1:%2:20").arg(p, txt);
+                 << QStringLiteral("CARGO_%1:%2:200").arg(p, txt)
+                 << QStringLiteral("CPF_%1:%2:20").arg(p, txt);
     for (const char *p : {"ESQUERDA", "CENTRO", "DIREITA"})
         esperado << QStringLiteral("TIPO_%1:%2:0").arg(p, in);
     QCOMPARE(campos, esperado);
@@ -132,7 +133,8 @@ void TstAssinaturasRelatorio::confirmarDuasVezesMantemUmRegistro()
     QStringList blocos;
     for (const AssinaturaGravada &b : r->blocos)
         blocos << descrever(b.bloco) + QLatin1Char('|') + QString::number(b.tipo);
-    QCOMPARE(blocos, (QStringList{"S|ANA|PREFEITA|111|1", "N|BRUNO|CONTADOR|222|2", "N|CARLA NOVA|TESOUREIRA|333|0"}));
+    QCOMPARE(blocos, (QStringList{"S|ANA|PREFEITA|111|1", "N|BRUNO|CONTADOR|222|2",
+                                  "N|CARLA NOVA|TESOUREIRA|333|0"}));
     QVERIFY(lido.registro(QStringLiteral("0")));
 }
 
@@ -228,9 +230,10 @@ void TstAssinaturasRelatorio::verificaAssinatura()
     QVERIFY(QFile::exists(a.arquivo()));
     const QStringList m = m_amb.mensagens();
     if (pergunta)
-        QCOMPARE(m, QStringList{QStringLiteral(
-                        "Relatório sem Assinatura definida para a Entidade: \"7\"\nDeseja definir as assinaturas "
-                        "agora?\n\nObs.: Caso escolha \"NÃO\" o relatório será apresentado sem as assinaturas.")});
+        QCOMPARE(
+            m, QStringList{QStringLiteral(
+                   "Relatório sem Assinatura definida para a Entidade: \"7\"\nDeseja definir as assinaturas "
+                   "agora?\n\nObs.: Caso escolha \"NÃO\" o relatório será apresentado sem as assinaturas.")});
     else
         QVERIFY(m.isEmpty());
 }
@@ -280,7 +283,8 @@ void TstAssinaturasRelatorio::imprimirAnexoSobreOBanco()
     if (r) {
         e.RegiaoCEN = r->blocos[1].bloco.mostrar;
     }
-    const DescricaoRelatorio d = ModeloAnexo::preparar(anexo, e, m_amb.dm(), r, QDateTime(QDate(2017, 3, 1), QTime(8, 0)));
+    const DescricaoRelatorio d =
+        ModeloAnexo::preparar(anexo, e, m_amb.dm(), r, QDateTime(QDate(2017, 3, 1), QTime(8, 0)));
     QCOMPARE(d.titulo, QStringLiteral("ANEXO T\n") + entidade);
     QCOMPARE(d.subtitulo.last(), QStringLiteral("Mês/Ano: 02/2017"));
     QStringList obtidas;

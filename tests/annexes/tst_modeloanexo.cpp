@@ -32,9 +32,11 @@ DefinicaoAnexo anexoDeExemplo()
 
 TabelaMemoria linhasDeExemplo()
 {
-    TabelaMemoria t({DefCampo::texto(QStringLiteral("NOME"), 80), DefCampo::inteiro(QStringLiteral("EMPENHO")),
-                     DefCampo::data(QStringLiteral("DATA")), DefCampo::decimal(QStringLiteral("VALOR"), 15, 2)});
-    t.acrescentar({QStringLiteral("CONSTRUTORA <ALFA> & FILHOS"), 42, QDate(2017, 1, 5), QStringLiteral("1234000.39")});
+    TabelaMemoria t({DefCampo::texto(QStringLiteral("NOME"), 80),
+                     DefCampo::inteiro(QStringLiteral("EMPENHO")), DefCampo::data(QStringLiteral("DATA")),
+                     DefCampo::decimal(QStringLiteral("VALOR"), 15, 2)});
+    t.acrescentar(
+        {QStringLiteral("CONSTRUTORA <ALFA> & FILHOS"), 42, QDate(2017, 1, 5), QStringLiteral("1234000.39")});
     t.acrescentar({QStringLiteral("PAPELARIA BETA"), 1234567, QDate(2017, 1, 20), QStringLiteral("567.50")});
     t.acrescentar({QStringLiteral("ESTORNO GAMA"), 7, QDate(2017, 1, 31), QStringLiteral("-0.00")});
     return t;
@@ -46,9 +48,12 @@ ContextoAnexo contextoDeExemplo(bool esquerda, bool centro, bool direita)
     c.periodo = {2, QStringLiteral("02"), QStringLiteral("2016")};
     c.nomeEntidade = QStringLiteral("CÂMARA MUNICIPAL  (Cód. TCE - 2222222)");
     c.impressao = QDateTime(QDate(2017, 3, 9), QTime(10, 11, 12));
-    c.assinaturas = {{esquerda, QStringLiteral("ANA PREFEITA"), QStringLiteral("PREFEITA"), QStringLiteral("111.111.111-11")},
-                     {centro, QStringLiteral("BRUNO CONTADOR"), QStringLiteral("CONTADOR"), QStringLiteral("222.222.222-22")},
-                     {direita, QStringLiteral("CARLA TESOUREIRA"), QStringLiteral("TESOUREIRA"), QStringLiteral("333.333.333-33")}};
+    c.assinaturas = {{esquerda, QStringLiteral("ANA PREFEITA"), QStringLiteral("PREFEITA"),
+                      QStringLiteral("111.111.111-11")},
+                     {centro, QStringLiteral("BRUNO CONTADOR"), QStringLiteral("CONTADOR"),
+                      QStringLiteral("222.222.222-22")},
+                     {direita, QStringLiteral("CARLA TESOUREIRA"), QStringLiteral("TESOUREIRA"),
+                      QStringLiteral("333.333.333-33")}};
     return c;
 }
 
@@ -86,9 +91,9 @@ void TstModeloAnexo::periodo_data()
     QTest::addColumn<QString>("codEmp");
     QTest::addColumn<QString>("mes");
     QTest::addColumn<QString>("ano");
-    QTest::addColumn<QString>("fimMes");     // dataFimMes('/') | dataFimMes('.')
+    QTest::addColumn<QString>("fimMes"); // dataFimMes('/') | dataFimMes('.')
     QTest::addColumn<QString>("mesAno");
-    QTest::addColumn<QString>("filtro");     // texto | valores
+    QTest::addColumn<QString>("filtro"); // texto | valores
     // clang-format off
     QTest::newRow("janeiro consolidado") << "0" << "01" << "2017" << "31/01/2017|31.01.2017" << "Mês/Ano: 01/2017" << "|";
     QTest::newRow("fevereiro bissexto") << "7" << "02" << "2016" << "29/02/2016|29.02.2016" << "Mês/Ano: 02/2016" << " AND A.EMPRESA = ? |7";
@@ -164,7 +169,8 @@ void TstModeloAnexo::descricaoDasLinhas()
     for (const QStringList &l : d.grupos[0].linhas)
         linhas << l.join(QLatin1Char('|'));
     QCOMPARE(linhas, (QStringList{"CONSTRUTORA <ALFA> & FILHOS|000042|05/01/2017|1.234.000,39",
-                                  "PAPELARIA BETA|1234567|20/01/2017|567,50", "ESTORNO GAMA|000007|31/01/2017|0,00"}));
+                                  "PAPELARIA BETA|1234567|20/01/2017|567,50",
+                                  "ESTORNO GAMA|000007|31/01/2017|0,00"}));
     QCOMPARE(d.totalGeral, (QStringList{"TOTAL", "", "", "1.234.567,89"}));
     QCOMPARE(d.fechamento, QStringList{QStringLiteral("09 de março de 2017.")});
     QCOMPARE(d.rodape, QStringList{QStringLiteral("09/03/2017 10:11:12")});
@@ -177,16 +183,18 @@ void TstModeloAnexo::pdfTemTituloTotalEAssinaturas()
 {
     QTemporaryDir pasta;
     QVERIFY(pasta.isValid());
-    const Relatorio r(ModeloAnexo::montar(anexoDeExemplo(), linhasDeExemplo(), contextoDeExemplo(false, true, true)));
+    const Relatorio r(
+        ModeloAnexo::montar(anexoDeExemplo(), linhasDeExemplo(), contextoDeExemplo(false, true, true)));
     const QString texto = pdfComoTexto(r, pasta);
     if (qEnvironmentVariableIsSet("ANEXO_PNG")) {
         r.imagens(72).first().save(qEnvironmentVariable("ANEXO_PNG"));
         qInfo().noquote() << texto;
     }
-    for (const char *esperado : {"ANEXO XVIII", "CÂMARA MUNICIPAL", "Demonstrativo Analítico de Teste",
-                                 "Mês/Ano: 02/2016", "Contratado", "CONSTRUTORA <ALFA> & FILHOS", "TOTAL",
-                                 "1.234.567,89", "09 de março de 2017.", "BRUNO CONTADOR", "CONTADOR",
-                                 "222.222.222-22", "CARLA TESOUREIRA", "Página 1 de 1", "09/03/2017 10:11:12"})
+    for (const char *esperado :
+         {"ANEXO XVIII", "CÂMARA MUNICIPAL", "Demonstrativo Analítico de Teste", "Mês/Ano: 02/2016",
+          "Contratado", "CONSTRUTORA <ALFA> & FILHOS", "TOTAL", "1.234.567,89", "09 de março de 2017.",
+          "BRUNO CONTADOR", "CONTADOR", "222.222.222-22", "CARLA TESOUREIRA", "Página 1 de 1",
+          "09/03/2017 10:11:12"})
         QVERIFY2(texto.contains(QString::fromUtf8(esperado)), esperado);
     // O bloco da esquerda não foi marcado para imprimir.
     QVERIFY(!texto.contains(QStringLiteral("ANA PREFEITA")));
@@ -200,7 +208,8 @@ void TstModeloAnexo::mesSemLinhasImprimeCabecalhoDataEAssinaturas()
     QCOMPARE(r.imagens(36).size(), 1);
     QTemporaryDir pasta;
     const QString texto = pdfComoTexto(r, pasta);
-    for (const char *esperado : {"ANEXO XVIII", "Mês/Ano: 02/2016", "0,00", "09 de março de 2017.", "BRUNO CONTADOR"})
+    for (const char *esperado :
+         {"ANEXO XVIII", "Mês/Ano: 02/2016", "0,00", "09 de março de 2017.", "BRUNO CONTADOR"})
         QVERIFY2(texto.contains(QString::fromUtf8(esperado)), esperado);
     QVERIFY(!texto.contains(QStringLiteral("CARLA TESOUREIRA")));
 }
@@ -227,7 +236,8 @@ void TstModeloAnexo::gruposComSubtotal()
     a.colunas = {{QStringLiteral("Nome"), QStringLiteral("NOME"), FormatoColuna::Texto, 70},
                  {QStringLiteral("Valor"), QStringLiteral("VALOR"), FormatoColuna::Valor, 30, true}};
     a.grupo = {campo, QStringLiteral("Unidade: "), subtotal};
-    TabelaMemoria t({DefCampo::texto(QStringLiteral("UNIDADE"), 2), DefCampo::texto(QStringLiteral("NOME"), 10),
+    TabelaMemoria t({DefCampo::texto(QStringLiteral("UNIDADE"), 2),
+                     DefCampo::texto(QStringLiteral("NOME"), 10),
                      DefCampo::decimal(QStringLiteral("VALOR"), 15, 2)});
     t.acrescentar({QStringLiteral("01"), QStringLiteral("A"), QStringLiteral("1")});
     t.acrescentar({QStringLiteral("01"), QStringLiteral("B"), QStringLiteral("2")});
@@ -238,7 +248,8 @@ void TstModeloAnexo::gruposComSubtotal()
         QStringList l;
         for (const QStringList &x : g.linhas)
             l << x.join(QLatin1Char('/'));
-        obtidos << QStringLiteral("%1: %2 [%3]").arg(g.titulo, l.join(QStringLiteral("; ")), g.total.join(QLatin1Char(' ')));
+        obtidos << QStringLiteral("%1: %2 [%3]")
+                       .arg(g.titulo, l.join(QStringLiteral("; ")), g.total.join(QLatin1Char(' ')));
     }
     QCOMPARE(obtidos, grupos);
     QCOMPARE(d.totalGeral, (QStringList{"TOTAL", "6,00"}));

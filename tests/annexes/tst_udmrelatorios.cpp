@@ -33,7 +33,8 @@ LayoutRelatorio variante()
     l.familiaFonte = QStringLiteral("Courier");
     l.pontosFonte = 8.5;
     l.pontosTitulo = 12;
-    l.colunas = {{QStringLiteral("Credor"), 70, Alinhamento::Esquerda}, {QStringLiteral("Total"), 30, Alinhamento::Centro}};
+    l.colunas = {{QStringLiteral("Credor"), 70, Alinhamento::Esquerda},
+                 {QStringLiteral("Total"), 30, Alinhamento::Centro}};
     return l;
 }
 
@@ -139,7 +140,8 @@ void TstUdmRelatorios::importarDuasVezesDeixaUmPadrao()
         QVERIFY(QFile::exists(pasta + QStringLiteral("_IMPORTADO_NOVO.RTM")));
     }
     QCOMPARE(listagem(r), QStringLiteral("NOVO.RTM,NOVO.RTM*"));
-    QCOMPARE(AmbienteTelas::linhas(QStringLiteral("SELECT FORMULARIO, COMPONENTE, TIPO, PASTA FROM RB_RELATORIOS")),
+    QCOMPARE(AmbienteTelas::linhas(
+                 QStringLiteral("SELECT FORMULARIO, COMPONENTE, TIPO, PASTA FROM RB_RELATORIOS")),
              (QStringList{"TFRMANEXOXVIII|RELANEXOXVIII|1|0", "TFRMANEXOXVIII|RELANEXOXVIII|1|0"}));
 }
 

@@ -136,7 +136,8 @@ QString textoDoPdf(const QByteArray &pdf)
     QStringList linhas;
     static const QRegularExpression fonte(QStringLiteral("/F(\\d+) [\\d.]+ Tf"));
     static const QRegularExpression glifos(QStringLiteral("<([0-9A-Fa-f]+)> Tj"));
-    static const QRegularExpression trecho(QStringLiteral("BT(.*?)ET"), QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression trecho(QStringLiteral("BT(.*?)ET"),
+                                           QRegularExpression::DotMatchesEverythingOption);
     for (const Objeto &o : objs) {
         if (o.fluxo.isEmpty() || !o.fluxo.contains(" Tj"))
             continue;

@@ -47,7 +47,8 @@ struct Aguarde {
 
 bool CatalogoAnexos::disponivel(const ItemAnexo &item) const
 {
-    return item.forma == FormaImpressao::Dialogo ? dialogos.contains(item.classe) : relatorios.contem(item.classe);
+    return item.forma == FormaImpressao::Dialogo ? dialogos.contains(item.classe)
+                                                 : relatorios.contem(item.classe);
 }
 
 CatalogoAnexos &catalogoAnexos()
@@ -57,7 +58,8 @@ CatalogoAnexos &catalogoAnexos()
 }
 
 TFrmAnexos::TFrmAnexos(CatalogoAnexos &catalogo, QWidget *parent)
-    : QWidget(parent), visualizar([](const DescricaoRelatorio &d, QWidget *pai) { visualizarRelatorio(d, pai); }),
+    : QWidget(parent),
+      visualizar([](const DescricaoRelatorio &d, QWidget *pai) { visualizarRelatorio(d, pai); }),
       m_catalogo(catalogo)
 {
     setObjectName(QStringLiteral("FrmAnexos"));
@@ -87,7 +89,8 @@ TFrmAnexos::TFrmAnexos(CatalogoAnexos &catalogo, QWidget *parent)
     EdtEmpresa = new QLineEdit(RgEntidade);
     EdtEmpresa->setObjectName(QStringLiteral("EdtEmpresa"));
     // Only digits (and the editing keys) reach the code.
-    EdtEmpresa->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), EdtEmpresa));
+    EdtEmpresa->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), EdtEmpresa));
     EdtEmpresa->setEnabled(false);
     EdtEmpresa->installEventFilter(this);
     LocEmpresa = new QToolButton(RgEntidade);
@@ -134,15 +137,17 @@ TFrmAnexos::TFrmAnexos(CatalogoAnexos &catalogo, QWidget *parent)
     for (const ItemAnexo &item : itensAnexos()) {
         auto *i = new QListWidgetItem(item.titulo, CheckAnexos);
         // An annex not built yet stays in its place, disabled.
-        i->setFlags(m_catalogo.disponivel(item) ? Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable
-                                                : Qt::ItemIsUserCheckable);
+        i->setFlags(m_catalogo.disponivel(item)
+                        ? Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable
+                        : Qt::ItemIsUserCheckable);
         i->setCheckState(Qt::Unchecked);
     }
     direita->addWidget(CheckAnexos, 1);
     LabAnexoIX = new QLabel(
-        QStringLiteral("Observação: um adiantamento só é listado no Anexo IX depois que sua prestação de contas for "
-                       "registrada no módulo de Contabilidade (Lançamentos > Prestação de Contas de Adiantamentos); "
-                       "o anexo lista os adiantamentos pela data do empenho."),
+        QStringLiteral(
+            "Observação: um adiantamento só é listado no Anexo IX depois que sua prestação de contas for "
+            "registrada no módulo de Contabilidade (Lançamentos > Prestação de Contas de Adiantamentos); "
+            "o anexo lista os adiantamentos pela data do empenho."),
         this);
     LabAnexoIX->setObjectName(QStringLiteral("LabAnexoIX"));
     LabAnexoIX->setWordWrap(true);
@@ -281,7 +286,8 @@ void TFrmAnexos::imprimir()
 {
     const bool entidadeVisivel = !RgEntidade->isHidden();
     if (entidadeVisivel && RbEntidade->isChecked() && EdtEmpresa->text().trimmed().isEmpty()) {
-        notificador().mensagem(QStringLiteral("Informe a Entidade!"), TipoMensagem::Aviso, QStringLiteral("Atenção"));
+        notificador().mensagem(QStringLiteral("Informe a Entidade!"), TipoMensagem::Aviso,
+                               QStringLiteral("Atenção"));
         EdtEmpresa->setFocus();
         return;
     }

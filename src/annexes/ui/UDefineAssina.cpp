@@ -44,7 +44,8 @@ TFDefineAssina::TFDefineAssina(QWidget *parent) : QDialog(parent)
     const struct {
         const char *posicao;
         const char *titulo;
-    } paineis[] = {{"ESQ", "Assinatura da Esquerda"}, {"CEN", "Assinatura do Centro"}, {"DIR", "Assinatura da Direita"}};
+    } paineis[] = {
+        {"ESQ", "Assinatura da Esquerda"}, {"CEN", "Assinatura do Centro"}, {"DIR", "Assinatura da Direita"}};
     QStringList papeis;
     for (const PapelAssinatura &p : AssinaturasRelatorio::papeis())
         papeis << p.texto;
@@ -145,8 +146,9 @@ void TFDefineAssina::FormShow()
         if (!t.vazia())
             nome = t.texto(0, QStringLiteral("NOME"));
     }
-    LabEMP->setText(nome.isEmpty() ? QStringLiteral(" Empresa: ") + VarCodEMP + QStringLiteral(" - Consolidado. ")
-                                   : QStringLiteral(" Empresa: ") + VarCodEMP + QStringLiteral(" - ") + nome);
+    LabEMP->setText(nome.isEmpty()
+                        ? QStringLiteral(" Empresa: ") + VarCodEMP + QStringLiteral(" - Consolidado. ")
+                        : QStringLiteral(" Empresa: ") + VarCodEMP + QStringLiteral(" - ") + nome);
     m_assinaturas.abrir();
     AchaAssinaturaManual(QString());
 }
@@ -196,7 +198,8 @@ void TFDefineAssina::BtnConfirmaClick()
     r.codigo = VarCodEMP;
     for (size_t i = 0; i < m_blocos.size(); ++i) {
         const Bloco &b = m_blocos[i];
-        r.blocos[i] = {{b.mostrar->isChecked(), b.nome->text(), b.cargo->text(), b.cpf->text()}, b.tipo->currentIndex()};
+        r.blocos[i] = {{b.mostrar->isChecked(), b.nome->text(), b.cargo->text(), b.cpf->text()},
+                       b.tipo->currentIndex()};
     }
     try {
         m_assinaturas.gravar(r);

@@ -10,8 +10,8 @@ void visualizarRelatorio(const DescricaoRelatorio &descricao, QWidget *pai)
 {
     const Relatorio relatorio(descricao);
     QPrinter impressora(QPrinter::HighResolution);
-    impressora.setPageLayout(QPageLayout(QPageSize(descricao.pagina), descricao.orientacao, descricao.margensMm,
-                                         QPageLayout::Millimeter));
+    impressora.setPageLayout(QPageLayout(QPageSize(descricao.pagina), descricao.orientacao,
+                                         descricao.margensMm, QPageLayout::Millimeter));
     impressora.setDocName(descricao.titulo.section(QLatin1Char('\n'), 0, 0));
     QPrintPreviewDialog previa(&impressora, pai);
     previa.setWindowTitle(descricao.titulo.section(QLatin1Char('\n'), 0, 0));

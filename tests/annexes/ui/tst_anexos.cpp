@@ -42,7 +42,8 @@ struct CatalogoDeTeste {
                 };
                 catalogo.relatorios.registrar(d);
             }
-            for (const QString &classe : {item.forma == FormaImpressao::Dialogo ? item.classe : QString(), item.digitacao})
+            for (const QString &classe :
+                 {item.forma == FormaImpressao::Dialogo ? item.classe : QString(), item.digitacao})
                 if (!classe.isEmpty() && classe != DIGITACAO_DIARIAS)
                     catalogo.dialogos.insert(classe, [this, classe](QWidget *pai, const EscolhaAnexo &e) {
                         dialogosAbertos << classe + QLatin1Char(':') + e.CodEMP + QLatin1Char(':') + e.MesATU;
@@ -57,9 +58,10 @@ struct CatalogoDeTeste {
 QString visiveis(const TFrmAnexos &f)
 {
     QString s;
-    for (const QWidget *w : {static_cast<QWidget *>(f.GroupMES), static_cast<QWidget *>(f.RgEntidade),
-                             static_cast<QWidget *>(f.CheckSubTotal), static_cast<QWidget *>(f.CheckSoAnalitica),
-                             static_cast<QWidget *>(f.BtnDigita), static_cast<QWidget *>(f.LabAnexoIX)})
+    for (const QWidget *w :
+         {static_cast<QWidget *>(f.GroupMES), static_cast<QWidget *>(f.RgEntidade),
+          static_cast<QWidget *>(f.CheckSubTotal), static_cast<QWidget *>(f.CheckSoAnalitica),
+          static_cast<QWidget *>(f.BtnDigita), static_cast<QWidget *>(f.LabAnexoIX)})
         s += w->isHidden() ? QLatin1Char('0') : QLatin1Char('1');
     return s;
 }
@@ -120,10 +122,11 @@ class TstAnexos : public QObject
 void TstAnexos::tabelaDosAnexos_data()
 {
     QTest::addColumn<int>("indice");
-    QTest::addColumn<QString>("inicio");    // começo do título
+    QTest::addColumn<QString>("inicio"); // começo do título
     QTest::addColumn<QString>("classe");
     QTest::addColumn<QString>("digitacao");
-    QTest::addColumn<QString>("visibilidade"); // mês, entidade, subtotais, analíticas, digitação, nota IX: M/O/K
+    QTest::addColumn<QString>(
+        "visibilidade"); // mês, entidade, subtotais, analíticas, digitação, nota IX: M/O/K
     // clang-format off
     QTest::newRow("I") << 0 << "Anexo I - Cadastro dos Responsáveis" << "TFrmAnexoI" << "" << "MMOOOO";
     QTest::newRow("II") << 1 << "Anexo II - Balancete de Verificação do Sistema Financeiro" << "TFrmAnexoII" << "" << "MMMMOO";
@@ -176,7 +179,9 @@ void TstAnexos::tabelaDosAnexos()
     QString v;
     const VisibilidadeAnexo &x = item.visibilidade;
     for (Visibilidade c : {x.mes, x.entidade, x.subTotal, x.soAnalitica, x.digitacao, x.notaIX})
-        v += c == Visibilidade::Mostrar ? QLatin1Char('M') : c == Visibilidade::Ocultar ? QLatin1Char('O') : QLatin1Char('K');
+        v += c == Visibilidade::Mostrar   ? QLatin1Char('M')
+             : c == Visibilidade::Ocultar ? QLatin1Char('O')
+                                          : QLatin1Char('K');
     QCOMPARE(v, visibilidade);
 }
 
@@ -267,7 +272,9 @@ void TstAnexos::imprimir()
         for (const BlocoAssinatura &b : d.assinaturas)
             if (b.mostrar)
                 blocos << b.nome;
-        vistos << QStringList{f.CodEMP(), f.MesATU(), linhas.join(QLatin1Char(',')), blocos.join(QLatin1Char(','))}.join(QLatin1Char('|'));
+        vistos << QStringList{f.CodEMP(), f.MesATU(), linhas.join(QLatin1Char(',')),
+                              blocos.join(QLatin1Char(','))}
+                      .join(QLatin1Char('|'));
     };
     f.show();
     escolher(f, anexo);
@@ -384,7 +391,8 @@ void TstAnexos::assinaturasPelaTela()
     QCOMPARE(d.EdtNomeESQ->text(), QStringLiteral("ANA SOUZA"));
     d.ComboTipoCEN->setCurrentIndex(2);
     emit d.ComboTipoCEN->activated(2);
-    QCOMPARE(d.EdtNomeCEN->text() + QLatin1Char('|') + d.EdtCargoCEN->text() + QLatin1Char('|') + d.EdtCpfCEN->text(),
+    QCOMPARE(d.EdtNomeCEN->text() + QLatin1Char('|') + d.EdtCargoCEN->text() + QLatin1Char('|') +
+                 d.EdtCpfCEN->text(),
              QStringLiteral("MARIA APARECIDA SOUZA|CONTADOR|529.982.247-25"));
     d.CheckDIR->setChecked(false);
     d.BtnConfirma->click();
