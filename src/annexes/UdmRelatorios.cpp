@@ -4,6 +4,7 @@
 #include "CaminhoDB.h"
 #include "ErroAplicacao.h"
 #include "Excecoes.h"
+#include "FuncoesSQL.h"
 #include "ProvedorDados.h"
 #include "SistemaArquivos.h"
 #include "TransacaoGravacao.h"
@@ -16,16 +17,6 @@ namespace
 {
 
 const QDateTime ORIGEM(QDate(1899, 12, 30), QTime(0, 0));
-
-void executar(QSqlQuery &q, const QString &sql, const QVariantList &valores)
-{
-    if (!q.prepare(sql))
-        throw ErroBanco(q.lastError());
-    for (const QVariant &v : valores)
-        q.addBindValue(v);
-    if (!q.exec())
-        throw ErroBanco(q.lastError());
-}
 
 void falhaTransacao(TDM &dm)
 {
@@ -87,19 +78,17 @@ int TdmRelatorios::inserir(const QString &formulario, const QString &componente,
     TransacaoGravacao t(m_dm);
     if (!t.ativa())
         falhaTransacao(m_dm);
-    QSqlQuery q(m_dm.Conexao());
     if (padrao)
-        executar(
-            q,
-            QStringLiteral("UPDATE RB_RELATORIOS SET PADRAO = 'N' WHERE PASTA = 0 AND FORMULARIO = ? AND "
-                           "COMPONENTE = ?"),
+        ExecutaSQLOuFalha(
+            QStringLiteral("UPDATE RB_RELATORIOS SET PADRAO = 'N' WHERE PASTA = 0 AND FORMULARIO = ? "
+                           "AND COMPONENTE = ?"),
             {formulario.toUpper(), componente.toUpper()});
-    executar(q,
-             QStringLiteral(
-                 "INSERT INTO RB_RELATORIOS (PASTA, CODIGO, NOME, TIPO, MODIFICADO, LAYOUT, FORMULARIO, "
-                 "PADRAO, COMPONENTE) VALUES (0, 0, ?, 1, ?, ?, ?, ?, ?) RETURNING CODIGO"),
-             {nome.left(60), dataHoraGravada(QDateTime::currentDateTime()), layout, formulario.toUpper(),
-              padrao ? QStringLiteral("S") : QStringLiteral("N"), componente.toUpper()});
+    QSqlQuery q = ExecutaSQLOuFalha(
+        QStringLiteral(
+            "INSERT INTO RB_RELATORIOS (PASTA, CODIGO, NOME, TIPO, MODIFICADO, LAYOUT, FORMULARIO, "
+            "PADRAO, COMPONENTE) VALUES (0, 0, ?, 1, ?, ?, ?, ?, ?) RETURNING CODIGO"),
+        {nome.left(60), dataHoraGravada(QDateTime::currentDateTime()), layout, formulario.toUpper(),
+         padrao ? QStringLiteral("S") : QStringLiteral("N"), componente.toUpper()});
     const int codigo = q.next() ? q.value(0).toInt() : 0;
     q.finish();
     if (!t.confirmar())
@@ -167,11 +156,10 @@ void TdmRelatorios::definirPadrao(const QString &formulario, const QString &comp
     TransacaoGravacao t(m_dm);
     if (!t.ativa())
         falhaTransacao(m_dm);
-    QSqlQuery q(m_dm.Conexao());
-    executar(q,
-             QStringLiteral("UPDATE RB_RELATORIOS SET PADRAO = CASE WHEN CODIGO = ? THEN 'S' ELSE 'N' END "
-                            "WHERE PASTA = 0 AND FORMULARIO = ? AND COMPONENTE = ?"),
-             {codigo, formulario.toUpper(), componente.toUpper()});
+    QSqlQuery q = ExecutaSQLOuFalha(
+        QStringLiteral("UPDATE RB_RELATORIOS SET PADRAO = CASE WHEN CODIGO = ? THEN 'S' ELSE 'N' END "
+                       "WHERE PASTA = 0 AND FORMULARIO = ? AND COMPONENTE = ?"),
+        {codigo, formulario.toUpper(), componente.toUpper()});
     q.finish();
     if (!t.confirmar())
         falhaTransacao(m_dm);

@@ -75,20 +75,27 @@ QString unicode(const QByteArray &hex)
     return s;
 }
 
+// Os números <hex> de uma linha de um mapa ToUnicode, em ordem.
+QStringList valoresHex(const QString &linha)
+{
+    static const QRegularExpression hex(QStringLiteral("<([0-9A-Fa-f]+)>"));
+    QStringList valores;
+    auto it = hex.globalMatch(linha);
+    while (it.hasNext())
+        valores.append(it.next().captured(1));
+    return valores;
+}
+
 // glifo → texto, dos blocos bfchar e bfrange de um mapa ToUnicode.
 QHash<int, QString> mapa(const QByteArray &cmap)
 {
     QHash<int, QString> r;
-    static const QRegularExpression hex(QStringLiteral("<([0-9A-Fa-f]+)>"));
     const QString texto = QString::fromLatin1(cmap);
     qsizetype pos = 0;
     while ((pos = texto.indexOf(QStringLiteral("beginbfrange"), pos)) >= 0) {
         const qsizetype fim = texto.indexOf(QStringLiteral("endbfrange"), pos);
         for (const QString &linha : texto.mid(pos + 12, fim - pos - 12).split(QLatin1Char('\n'))) {
-            QList<QString> valores;
-            auto it = hex.globalMatch(linha);
-            while (it.hasNext())
-                valores.append(it.next().captured(1));
+            const QStringList valores = valoresHex(linha);
             if (valores.size() < 3)
                 continue;
             const int de = valores[0].toInt(nullptr, 16);
@@ -108,10 +115,7 @@ QHash<int, QString> mapa(const QByteArray &cmap)
     while ((pos = texto.indexOf(QStringLiteral("beginbfchar"), pos)) >= 0) {
         const qsizetype fim = texto.indexOf(QStringLiteral("endbfchar"), pos);
         for (const QString &linha : texto.mid(pos + 11, fim - pos - 11).split(QLatin1Char('\n'))) {
-            QList<QString> valores;
-            auto it = hex.globalMatch(linha);
-            while (it.hasNext())
-                valores.append(it.next().captured(1));
+            const QStringList valores = valoresHex(linha);
             if (valores.size() == 2)
                 r.insert(valores[0].toInt(nullptr, 16), unicode(valores[1].toLatin1()));
         }
