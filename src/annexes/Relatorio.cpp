@@ -191,10 +191,10 @@ QString Relatorio::htmlFechamento() const
     if (std::none_of(m_descricao.assinaturas.begin(), m_descricao.assinaturas.end(),
                      [](const BlocoAssinatura &b) { return b.mostrar; }))
         return s;
-    // The three blocks are 80 mm wide, 15, 102 and 188 mm from the left margin of a landscape page; on a
-    // narrower page they keep their share of the width.
-    const QSizeF pagina = layoutPagina().paintRect(QPageLayout::Millimeter).size();
-    const qreal util = pagina.width() > 0 ? pagina.width() : 284;
+    // The three blocks are 80 mm wide, 15, 102 and 188 mm from the left margin of a landscape A4 page with
+    // 6.35 mm margins (284.3 mm to write on); on a narrower page they keep their share of that width.
+    const qreal util =
+        std::max<qreal>(layoutPagina().paintRect(QPageLayout::Millimeter).width(), 297 - 2 * 6.35);
     const qreal posicoes[3] = {15, 102, 188};
     const qreal largura = 80;
     const auto pct = [util](qreal mm) { return std::max(0, qRound(mm * 100 / util)); };
