@@ -3,6 +3,7 @@
 #include "DadosAplic2017.h"
 #include "FormsAjustes.h"
 #include "FormsAnexos.h"
+#include "FormsAuxiliares.h"
 #include "FormsConfiguracao.h"
 #include "FormsManuais.h"
 #include "FormsVisualizador.h"
@@ -42,6 +43,7 @@ int main(int argc, char *argv[])
     registrarFormsAjustes(principal);
     registrarFormsManuais(principal);
     registrarFormsAnexos(principal);
+    registrarFormsAuxiliares(principal);
     principal.registrarFilho(QStringLiteral("TFrmAplic2017"),
                              [&] { return new TFrmAplic2017(dmAplic2017, registroGeradores); });
     principal.registrarImpressaoLog([&principal] { imprimirLogGeracao(&principal); });
