@@ -198,10 +198,11 @@ void MOVIMENTO_CONTA_CONTABIL_TCEMT_NOVO(ContextoGeracao &c)
         }
         m.Incrementar();
     }
+    // The entry points at the row the query ends on, its last.
     if (c.Mes == QLatin1String("12") && !temEncerra3)
         m.Log(QStringLiteral("É obrigatório enviar o tipo \"2-Movimento Mensal\" e \"3-Encerramento do "
                              "Exercício\" para esta carga"),
-              QStringLiteral("Módulo Diário > Lançto Final > Encerramento"), m.registroAtual(),
+              QStringLiteral("Módulo Diário > Lançto Final > Encerramento"), g.quantidade(),
               m.codigo(1, QStringLiteral("Encerramento")));
 
     if (listaDuplicadas) {
