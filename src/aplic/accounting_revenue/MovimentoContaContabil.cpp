@@ -74,9 +74,11 @@ FragmentoSQL selectsAbertura(const ContextoGeracao &c)
 FragmentoSQL selectsMes(const ContextoGeracao &c, bool dataDaLinha, bool excluiEvento91403)
 {
     const int mes = CodigosContabilReceita::primeiroDiaMes(c).month();
-    const QString tipos = mes < 12 ? QStringLiteral("( A.IE > 2 AND A.IE < 30 ) ") : QStringLiteral(" A.IE > 2 ");
-    const QString evento =
-        excluiEvento91403 ? QStringLiteral("  AND ((A.EVENTO IS NULL) OR (A.EVENTO <> '9.14-03')) ") : QString();
+    const QString tipos =
+        mes < 12 ? QStringLiteral("( A.IE > 2 AND A.IE < 30 ) ") : QStringLiteral(" A.IE > 2 ");
+    const QString evento = excluiEvento91403
+                               ? QStringLiteral("  AND ((A.EVENTO IS NULL) OR (A.EVENTO <> '9.14-03')) ")
+                               : QString();
     FragmentoSQL r;
     for (const char *grupo : GRUPOS_MENSAIS) {
         for (const Nivel &n : NIVEIS) {
@@ -93,8 +95,9 @@ FragmentoSQL selectsMes(const ContextoGeracao &c, bool dataDaLinha, bool excluiE
                           "MCC_VALORCREDITO FROM   CONDIA_TCE A   INNER JOIN CONPLA_TCE B ON B.BALCO = "
                           "A.BALCO WHERE ") +
                       tipos +
-                      QStringLiteral("  AND EXTRACT(MONTH FROM A.DATAE) = ?   AND EXTRACT(YEAR FROM A.DATAE) = "
-                                     "(SELECT CADCLI.MEXER FROM CADCLI) ") +
+                      QStringLiteral(
+                          "  AND EXTRACT(MONTH FROM A.DATAE) = ?   AND EXTRACT(YEAR FROM A.DATAE) = "
+                          "(SELECT CADCLI.MEXER FROM CADCLI) ") +
                       evento + QLatin1String(grupo) + QStringLiteral("GROUP BY 1,2,3,4,5 "),
                   {mes}}});
         }
@@ -144,10 +147,9 @@ void MOVIMENTO_CONTA_CONTABIL_TCEMT_NOVO(ContextoGeracao &c)
     for (int i = 0; i < plano.quantidade(); ++i)
         contas.insert(plano.texto(i, 0));
 
-    const FragmentoSQL consulta =
-        juntar({abertura ? selectsAbertura(c)
-                         : selectsMes(c, dataUnica.isEmpty(), politica.diarioExcluiEvento91403),
-                {QStringLiteral(" ORDER BY 1,4,2,3,5 ASC"), {}}});
+    const FragmentoSQL consulta = juntar(
+        {abertura ? selectsAbertura(c) : selectsMes(c, dataUnica.isEmpty(), politica.diarioExcluiEvento91403),
+         {QStringLiteral(" ORDER BY 1,4,2,3,5 ASC"), {}}});
     m.SQL(consulta.texto, true, consulta.parametros);
 
     TabelaMemoria &g = m.CdsGeral();

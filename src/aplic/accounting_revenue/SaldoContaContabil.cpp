@@ -34,13 +34,16 @@ void SALDO_CONTA_CONTABIL_TCEMT(ContextoGeracao &c)
             break;
         }
         if (r.situacao == ResultadoBalancete::Falhou)
-            m.Log(QStringLiteral("Não foi possível calcular o balancete do período %1: %2").arg(periodo).arg(r.mensagem),
+            m.Log(QStringLiteral("Não foi possível calcular o balancete do período %1: %2")
+                      .arg(periodo)
+                      .arg(r.mensagem),
                   QString(), 0, m.codigo(2, QStringLiteral("Balancete")));
     }
 
-    m.SQL(QStringLiteral("select   ug    as empresa,   balco as ECTCE_Codigo,   sum(debit) as SCC_ValorDebito,   "
-                         "sum(credi) as SCC_ValorCredito from   conpla_tce_mes where ug = ?  and mes < ? group "
-                         "by 1,2 "),
+    m.SQL(QStringLiteral(
+              "select   ug    as empresa,   balco as ECTCE_Codigo,   sum(debit) as SCC_ValorDebito,   "
+              "sum(credi) as SCC_ValorCredito from   conpla_tce_mes where ug = ?  and mes < ? group "
+              "by 1,2 "),
           true, {entidade, mes});
     TabelaMemoria &g = m.CdsGeral();
     const int colConta = g.campoObrigatorio(QStringLiteral("ECTCE_Codigo"));

@@ -14,7 +14,8 @@ using CodigosContabilReceita::juntar;
 const QString MENSAGEM_PLANO_DESATUALIZADO = QStringLiteral(
     "É necessário atualizar o plano de contas! Entre no módulo de prestação de contas Audesp, no menu plano "
     "de contas, opção atualizar plano, e efetue a atualização! ");
-const QString TITULO_PLANO_DESATUALIZADO = QStringLiteral("Calculo cancelado! Plano de contas desatualizado!");
+const QString TITULO_PLANO_DESATUALIZADO =
+    QStringLiteral("Calculo cancelado! Plano de contas desatualizado!");
 
 namespace
 {
@@ -45,10 +46,10 @@ FragmentoSQL linhasPorConta(const FragmentoSQL &filtro)
 
 // The period's dates and entry kinds.
 struct Periodo {
-    QDate inicio;      // S: the balance before it is everything dated before
-    QDate fim;         // F: the movement is S to F
-    QString tipos;     // C of the balance before
-    QDate movimento;   // the movement's first day (S again except in 13 and 14)
+    QDate inicio;    // S: the balance before it is everything dated before
+    QDate fim;       // F: the movement is S to F
+    QString tipos;   // C of the balance before
+    QDate movimento; // the movement's first day (S again except in 13 and 14)
     QString tiposMovimento;
 };
 
@@ -73,10 +74,11 @@ ResultadoBalancete calcular(const QSqlDatabase &banco, int mes, qlonglong entida
             consultar(banco, {QStringLiteral("SELECT FIRST 1 DATAE FROM CONDIA_TCE WHERE IE=34"), {}});
         if (encerramento.quantidade() == 0 || encerramento.nulo(0, 0))
             return {ResultadoBalancete::SemEncerramento,
-                    mes == 13 ? QStringLiteral("Não foi encontrado nenhum lançamento de encerramento! Portanto "
-                                               "não será possível calcular o balancete!")
-                              : QStringLiteral("Não foi encontrado nenhum lançamento de finalização! Portanto "
-                                               "não será possível calcular o balancete!")};
+                    mes == 13
+                        ? QStringLiteral("Não foi encontrado nenhum lançamento de encerramento! Portanto "
+                                         "não será possível calcular o balancete!")
+                        : QStringLiteral("Não foi encontrado nenhum lançamento de finalização! Portanto "
+                                         "não será possível calcular o balancete!")};
         const QDate data = encerramento.valor(0, 0).toDate();
         p.inicio = p.fim = data.addDays(1);
         if (mes == 14)
@@ -94,31 +96,33 @@ ResultadoBalancete calcular(const QSqlDatabase &banco, int mes, qlonglong entida
     CodigosContabilReceita::TransacaoCurta transacao(banco);
     executar(banco, {QStringLiteral("DELETE FROM conpla_tce_mes where mes = ? and UG = ?"), {mes, entidade}});
     // The balance before the period opens every account that has one.
-    executar(banco,
-             juntar({{QStringLiteral("INSERT INTO CONPLA_TCE_MES (MES, UG, BALCO, SALDO_INICIAL, SALDO_FINAL, "
-                                     "CREDI, DEBIT) SELECT CAST(? AS INTEGER), S.UG, S.CODIGO, S.DEBIT - "
-                                     "S.CREDI, S.DEBIT - S.CREDI, 0, 0 FROM ("),
-                      {mes}},
-                     linhasPorConta(juntar({{QStringLiteral("B.UG = ? AND B.DATAE < ? "), {entidade, p.inicio}},
-                                            {p.tipos, {}}})),
-                     {QStringLiteral(") S"), {}}}));
+    executar(
+        banco,
+        juntar({{QStringLiteral("INSERT INTO CONPLA_TCE_MES (MES, UG, BALCO, SALDO_INICIAL, SALDO_FINAL, "
+                                "CREDI, DEBIT) SELECT CAST(? AS INTEGER), S.UG, S.CODIGO, S.DEBIT - "
+                                "S.CREDI, S.DEBIT - S.CREDI, 0, 0 FROM ("),
+                 {mes}},
+                linhasPorConta(juntar(
+                    {{QStringLiteral("B.UG = ? AND B.DATAE < ? "), {entidade, p.inicio}}, {p.tipos, {}}})),
+                {QStringLiteral(") S"), {}}}));
     // The period's movement over it; an account moved without a balance before starts from 0.
     executar(
         banco,
-        juntar({{QStringLiteral("MERGE INTO CONPLA_TCE_MES T USING (SELECT CAST(? AS INTEGER) AS MES, M.UG, "
-                                "M.CODIGO, M.CREDI, M.DEBIT FROM ("),
-                 {mes}},
-                linhasPorConta(juntar({{QStringLiteral("B.UG = ? AND B.DATAE >= ? AND B.DATAE <= ? "),
-                                        {entidade, p.movimento, fimMovimento}},
-                                       {p.tiposMovimento, {}}})),
-                {QStringLiteral(
-                     ") M) S ON T.MES = S.MES AND T.UG = S.UG AND T.BALCO = S.CODIGO "
-                     "WHEN MATCHED THEN UPDATE SET T.SALDO_INICIAL = COALESCE(T.SALDO_INICIAL, 0), "
-                     "T.CREDI = S.CREDI, T.DEBIT = S.DEBIT, "
-                     "T.SALDO_FINAL = COALESCE(T.SALDO_INICIAL, 0) + S.DEBIT - S.CREDI "
-                     "WHEN NOT MATCHED THEN INSERT (MES, UG, BALCO, SALDO_INICIAL, CREDI, DEBIT, SALDO_FINAL) "
-                     "VALUES (S.MES, S.UG, S.CODIGO, 0, S.CREDI, S.DEBIT, S.DEBIT - S.CREDI)"),
-                 {}}}));
+        juntar(
+            {{QStringLiteral("MERGE INTO CONPLA_TCE_MES T USING (SELECT CAST(? AS INTEGER) AS MES, M.UG, "
+                             "M.CODIGO, M.CREDI, M.DEBIT FROM ("),
+              {mes}},
+             linhasPorConta(juntar({{QStringLiteral("B.UG = ? AND B.DATAE >= ? AND B.DATAE <= ? "),
+                                     {entidade, p.movimento, fimMovimento}},
+                                    {p.tiposMovimento, {}}})),
+             {QStringLiteral(
+                  ") M) S ON T.MES = S.MES AND T.UG = S.UG AND T.BALCO = S.CODIGO "
+                  "WHEN MATCHED THEN UPDATE SET T.SALDO_INICIAL = COALESCE(T.SALDO_INICIAL, 0), "
+                  "T.CREDI = S.CREDI, T.DEBIT = S.DEBIT, "
+                  "T.SALDO_FINAL = COALESCE(T.SALDO_INICIAL, 0) + S.DEBIT - S.CREDI "
+                  "WHEN NOT MATCHED THEN INSERT (MES, UG, BALCO, SALDO_INICIAL, CREDI, DEBIT, SALDO_FINAL) "
+                  "VALUES (S.MES, S.UG, S.CODIGO, 0, S.CREDI, S.DEBIT, S.DEBIT - S.CREDI)"),
+              {}}}));
     transacao.confirmar();
     return {};
 }

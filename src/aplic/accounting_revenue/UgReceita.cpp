@@ -28,14 +28,15 @@ void UG_RECEITA(ContextoGeracao &c)
     TabelaMemoria &t = m.dados().recriar(LAYOUT);
     m.ArqAplic(QStringLiteral("ESPECIFICACAO_RECEITA"), m.dados().CdsVer);
 
-    m.SQL(QStringLiteral(
-              "SELECT   C.EMPRESA,   C.COD_TCE AS UG_CODIGO,   Coalesce(RT.CODRE_ORIGEM , B.CODRE) AS "
-              "ESPRC_CODIGO,   EXTRACT(MONTH FROM A.DTLAN) AS UGREC_MESREFERENCIA,   SUM(A.VAREC) AS "
-              "UGREC_VALOR FROM   RECEIT A   INNER JOIN RECDIS B ON B.FICHA = A.FICHA   LEFT JOIN RECTAB RT ON "
-              "RT.CODRE = B.CODRE   INNER JOIN TABEMPRESA C ON C.EMPRESA = B.EMPRESA WHERE   B.EXTRA = 'N'   "
-              "AND C.TIPO IN (7,9)   AND EXTRACT(MONTH FROM A.DTLAN) = ?   AND EXTRACT(YEAR FROM A.DTLAN) = "
-              "(SELECT CADCLI.MEXER FROM CADCLI) GROUP BY 1,2,3,4 "),
-          false, {CodigosContabilReceita::primeiroDiaMes(c).month()});
+    m.SQL(
+        QStringLiteral(
+            "SELECT   C.EMPRESA,   C.COD_TCE AS UG_CODIGO,   Coalesce(RT.CODRE_ORIGEM , B.CODRE) AS "
+            "ESPRC_CODIGO,   EXTRACT(MONTH FROM A.DTLAN) AS UGREC_MESREFERENCIA,   SUM(A.VAREC) AS "
+            "UGREC_VALOR FROM   RECEIT A   INNER JOIN RECDIS B ON B.FICHA = A.FICHA   LEFT JOIN RECTAB RT ON "
+            "RT.CODRE = B.CODRE   INNER JOIN TABEMPRESA C ON C.EMPRESA = B.EMPRESA WHERE   B.EXTRA = 'N'   "
+            "AND C.TIPO IN (7,9)   AND EXTRACT(MONTH FROM A.DTLAN) = ?   AND EXTRACT(YEAR FROM A.DTLAN) = "
+            "(SELECT CADCLI.MEXER FROM CADCLI) GROUP BY 1,2,3,4 "),
+        false, {CodigosContabilReceita::primeiroDiaMes(c).month()});
 
     TabelaMemoria &g = m.CdsGeral();
     const int fValor = t.campoObrigatorio(QStringLiteral("UGREC_Valor"));

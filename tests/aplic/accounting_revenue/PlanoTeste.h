@@ -15,11 +15,13 @@ inline bool inserirPlano(ExecutorGerador &e, const QStringList &contas)
         QVariantList valores{conta};
         const QStringList ancestrais = niveis.isEmpty() ? QStringList() : niveis.split(QLatin1Char(','));
         for (int n = 0; n < 8; ++n)
-            valores << (niveis == QLatin1String("-") ? QVariant()
-                                                     : QVariant(n < ancestrais.size() ? ancestrais[n] : conta));
-        if (!e.executar(QStringLiteral("INSERT INTO CONPLA_TCE (BALCO, N1, N2, N3, N4, N5, N6, N7, N8) VALUES "
-                                       "(?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                        valores))
+            valores << (niveis == QLatin1String("-")
+                            ? QVariant()
+                            : QVariant(n < ancestrais.size() ? ancestrais[n] : conta));
+        if (!e.executar(
+                QStringLiteral("INSERT INTO CONPLA_TCE (BALCO, N1, N2, N3, N4, N5, N6, N7, N8) VALUES "
+                               "(?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                valores))
             return false;
     }
     return true;

@@ -21,8 +21,10 @@ bool preparar(ExecutorGerador &e)
     for (const char *t : {"CONPLA_TCE", "CONPLA_TCE_MES", "EXTRA"})
         if (!e.executar(QStringLiteral("DELETE FROM ") + QLatin1String(t)))
             return false;
-    const QList<QVariantList> plano{{"218810101", "INSS"}, {"218810102", QString(255, QLatin1Char('T'))},
-                                    {"218810103", "SINDICATO"}, {"211110101", "SALÁRIOS"}};
+    const QList<QVariantList> plano{{"218810101", "INSS"},
+                                    {"218810102", QString(255, QLatin1Char('T'))},
+                                    {"218810103", "SINDICATO"},
+                                    {"211110101", "SALÁRIOS"}};
     for (const QVariantList &conta : plano)
         if (!e.executar(QStringLiteral("INSERT INTO CONPLA_TCE (BALCO, TITCO) VALUES (?, ?)"), conta))
             return false;
@@ -95,8 +97,9 @@ void TstConsignacao::consignacao()
         QVariantList v;
         for (const QString &campo : l.split(QLatin1Char(';')))
             v << (campo.isEmpty() ? QVariant() : QVariant(campo));
-        QVERIFY2(e.executar(QStringLiteral("INSERT INTO CONPLA_TCE_MES (MES, UG, BALCO, SALDO_INICIAL, CREDI, DEBIT, "
-                                           "SALDO_FINAL) VALUES (?, ?, ?, ?, ?, ?, ?)"),
+        QVERIFY2(e.executar(QStringLiteral(
+                                "INSERT INTO CONPLA_TCE_MES (MES, UG, BALCO, SALDO_INICIAL, CREDI, DEBIT, "
+                                "SALDO_FINAL) VALUES (?, ?, ?, ?, ?, ?, ?)"),
                             v),
                  qPrintable(e.erro()));
     }

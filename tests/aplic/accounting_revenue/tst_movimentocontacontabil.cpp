@@ -18,9 +18,9 @@ namespace
 {
 
 const QString ARQUIVO = QStringLiteral("MOVIMENTO_CONTA_CONTABIL_TCEMT.XML");
-const QString ENCERRAMENTO =
-    QStringLiteral("ERRO|%1|É obrigatório enviar o tipo \"2-Movimento Mensal\" e \"3-Encerramento do Exercício\" "
-                   "para esta carga|Módulo Diário > Lançto Final > Encerramento");
+const QString ENCERRAMENTO = QStringLiteral(
+    "ERRO|%1|É obrigatório enviar o tipo \"2-Movimento Mensal\" e \"3-Encerramento do Exercício\" "
+    "para esta carga|Módulo Diário > Lançto Final > Encerramento");
 
 // Contas pequenas: 111 sob 11 sob 1; 31 e 41 nos grupos 3 e 4; 51 cujo ancestral 5 não está no plano.
 bool preparar(ExecutorGerador &e)
@@ -176,9 +176,12 @@ void TstMovimentoContaContabil::contasDuplicadas()
 {
     ExecutorGerador e;
     QVERIFY2(e.pronto(), qPrintable(e.erro()));
-    QVERIFY2(preparar(e) && inserirPlano(e, {"11111=1,11,111", "1111119=1,11,111,11111", "111111902=1,11,111,11111,1111119", "11111190201=1,11,111,11111,1111119,111111902"}) &&
-                 inserirLinhas(e, {"1;1;1;2017-01-10;10;11111190201;1234.5;;A"}),
-             qPrintable(e.erro()));
+    QVERIFY2(
+        preparar(e) &&
+            inserirPlano(e, {"11111=1,11,111", "1111119=1,11,111,11111", "111111902=1,11,111,11111,1111119",
+                             "11111190201=1,11,111,11111,1111119,111111902"}) &&
+            inserirLinhas(e, {"1;1;1;2017-01-10;10;11111190201;1234.5;;A"}),
+        qPrintable(e.erro()));
     e.contexto().FazDEBUG = true;
     const ResultadoGerador r = e.rodar(ARQUIVO, MOVIMENTO_CONTA_CONTABIL_TCEMT_NOVO);
     QCOMPARE(TextosGerador::linhas(r.gravados),
@@ -188,7 +191,8 @@ void TstMovimentoContaContabil::contasDuplicadas()
                           "11111190201|31/01/2017|2|1234.50|0.00"}));
     QFile f(e.pastaSaida() + QStringLiteral("CONTA_DUPLICADA.TXT"));
     QVERIFY(f.open(QIODevice::ReadOnly));
-    QCOMPARE(f.readAll(), QByteArray("1.1.1.11.19.02.01 - Debito:       1.234,50 - Credito:           0,00\r\n"));
+    QCOMPARE(f.readAll(),
+             QByteArray("1.1.1.11.19.02.01 - Debito:       1.234,50 - Credito:           0,00\r\n"));
 }
 
 // Sem tela: o evento 9.14-03 conta, a data é a da linha mesmo com a opção marcada, o erro de dezembro leva o
@@ -202,9 +206,11 @@ void TstMovimentoContaContabil::semTela()
     configurar(e.contexto(), QStringLiteral("dezembro"));
     e.contexto().FazDEBUG = true;
     const ResultadoGerador r = e.rodar(ARQUIVO, MOVIMENTO_CONTA_CONTABIL_TCEMT_NOVO);
-    QCOMPARE(TextosGerador::linhas(r.gravados), QStringList({"1|10/12/2017|2|5.00|0.00", "11|10/12/2017|2|5.00|0.00"}));
+    QCOMPARE(TextosGerador::linhas(r.gravados),
+             QStringList({"1|10/12/2017|2|5.00|0.00", "11|10/12/2017|2|5.00|0.00"}));
     QCOMPARE(TextosGerador::textoLog(r.log), QStringList{ENCERRAMENTO.arg(8)});
-    QCOMPARE(e.tabelaLog().texto(0, QStringLiteral("erro")), QStringLiteral("MOVIMENTO_CONTA_CONTABIL_TCEMT.00001"));
+    QCOMPARE(e.tabelaLog().texto(0, QStringLiteral("erro")),
+             QStringLiteral("MOVIMENTO_CONTA_CONTABIL_TCEMT.00001"));
     QCOMPARE(e.tabelaLog().texto(0, QStringLiteral("descricao")), QStringLiteral("Encerramento"));
 }
 

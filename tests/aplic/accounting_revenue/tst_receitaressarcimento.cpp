@@ -18,8 +18,9 @@ namespace
 
 const QString ARQUIVO = QStringLiteral("RECEITA_RESSARCIMENTO.XML");
 const QString PDF = QStringLiteral("RR_201701_00000.PDF");
-const QString AVISO_PDF = QStringLiteral("ADVERTENCIA|1|Indicativo: Crie ou altere Arquivo RR_201701_00000.PDF "
-                                         "confome solicitado pelo Aplic|Lançto n.º 0");
+const QString AVISO_PDF =
+    QStringLiteral("ADVERTENCIA|1|Indicativo: Crie ou altere Arquivo RR_201701_00000.PDF "
+                   "confome solicitado pelo Aplic|Lançto n.º 0");
 
 bool preparar(ExecutorGerador &e, const QStringList &linhas)
 {
@@ -74,7 +75,8 @@ void TstReceitaRessarcimento::ressarcimento_data()
     QTest::addColumn<QStringList>("registros");
     QTest::addColumn<QStringList>("log");
 
-    const QStringList tresDias{"1;1;1;2017-01-05;10;419210601;;10;A", "2;1;2;2017-01-10;10;419210601;;20;B", "3;1;3;2017-01-05;4;419329951;;5;C", "4;1;4;2017-01-12;33;419329951;;1;D"};
+    const QStringList tresDias{"1;1;1;2017-01-05;10;419210601;;10;A", "2;1;2;2017-01-10;10;419210601;;20;B",
+                               "3;1;3;2017-01-05;4;419329951;;5;C", "4;1;4;2017-01-12;33;419329951;;1;D"};
     // clang-format off
     QTest::newRow("sem a opção: por conta e dia; falta o PDF") << false << false << tresDias
         << QStringList{"419210601|05/01/2017|2|0|3|||10.00|RR_201701_00000.PDF", "419210601|10/01/2017|2|0|3|||20.00|RR_201701_00000.PDF", "419329951|05/01/2017|2|0|3|||5.00|RR_201701_00000.PDF", "419329951|12/01/2017|2|0|3|||1.00|RR_201701_00000.PDF"}

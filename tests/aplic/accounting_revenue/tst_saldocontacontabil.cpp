@@ -26,8 +26,9 @@ bool preparar(ExecutorGerador &e, const QStringList &plano, const QStringList &l
         if (!e.executar(QStringLiteral("DELETE FROM ") + QLatin1String(t)))
             return false;
     // Um período posterior de uma geração anterior, que fica e não entra na soma.
-    return e.executar(QStringLiteral("INSERT INTO CONPLA_TCE_MES (MES, UG, BALCO, SALDO_INICIAL, CREDI, DEBIT, "
-                                     "SALDO_FINAL) VALUES (5, 1, '11', 0, 1000, 1000, 0)")) &&
+    return e.executar(
+               QStringLiteral("INSERT INTO CONPLA_TCE_MES (MES, UG, BALCO, SALDO_INICIAL, CREDI, DEBIT, "
+                              "SALDO_FINAL) VALUES (5, 1, '11', 0, 1000, 1000, 0)")) &&
            inserirPlano(e, plano) && inserirLinhas(e, linhas);
 }
 
@@ -75,7 +76,9 @@ void TstSaldoContaContabil::saldo_data()
     QTest::addColumn<int>("balancete");
 
     const QStringList plano{"1", "11=1"};
-    const QStringList linhas{"1;1;1;2017-01-01;1;11;100;;A", "2;1;2;2017-01-15;10;11;;30;B", "3;1;3;2017-02-28;10;11;5;;C", "4;1;4;2017-03-01;10;11;;7;D", "5;2;5;2017-02-10;10;11;9;;E"};
+    const QStringList linhas{"1;1;1;2017-01-01;1;11;100;;A", "2;1;2;2017-01-15;10;11;;30;B",
+                             "3;1;3;2017-02-28;10;11;5;;C", "4;1;4;2017-03-01;10;11;;7;D",
+                             "5;2;5;2017-02-10;10;11;9;;E"};
     // clang-format off
     QTest::newRow("janeiro: nada") << "01" << plano << linhas << QStringList{} << QStringList{} << false << 1;
     QTest::newRow("março: os períodos 0 a 2") << "03" << plano << linhas
@@ -112,14 +115,16 @@ void TstSaldoContaContabil::periodoRecusado()
 {
     ExecutorGerador e;
     QVERIFY2(e.pronto(), qPrintable(e.erro()));
-    QVERIFY2(preparar(e, {"1", "11=1"}, {"1;1;1;2017-01-01;1;11;100;;A", "2;1;2;2017-01-15;10;1234567890123456789;;30;B"}),
+    QVERIFY2(preparar(e, {"1", "11=1"},
+                      {"1;1;1;2017-01-01;1;11;100;;A", "2;1;2;2017-01-15;10;1234567890123456789;;30;B"}),
              qPrintable(e.erro()));
     e.contexto().Mes = QStringLiteral("02");
     const ResultadoGerador r = e.rodar(ARQUIVO, SALDO_CONTA_CONTABIL_TCEMT);
     QCOMPARE(r.log.size(), 1);
     QCOMPARE(r.log[0].status, QStringLiteral("ERRO"));
-    QVERIFY2(r.log[0].descricao.startsWith(QStringLiteral("Não foi possível calcular o balancete do período 1: ")),
-             qPrintable(r.log[0].descricao));
+    QVERIFY2(
+        r.log[0].descricao.startsWith(QStringLiteral("Não foi possível calcular o balancete do período 1: ")),
+        qPrintable(r.log[0].descricao));
     QCOMPARE(TextosGerador::linhas(r.registros), QStringList({"1|02|100.00|0.00", "11|02|100.00|0.00"}));
     QVERIFY(!r.gravado);
 }

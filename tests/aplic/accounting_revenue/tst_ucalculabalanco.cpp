@@ -23,9 +23,10 @@ bool preparar(ExecutorGerador &e, const QStringList &plano, const QStringList &l
             return false;
     // Uma linha antiga de cada período, que o cálculo substitui ou deixa como está.
     for (int mes : {0, 1, 12, 13})
-        if (!e.executar(QStringLiteral("INSERT INTO CONPLA_TCE_MES (MES, UG, BALCO, SALDO_INICIAL, CREDI, DEBIT, "
-                                       "SALDO_FINAL) VALUES (?, 1, 'ANTIGA', 9, 9, 9, 9)"),
-                        {mes}))
+        if (!e.executar(
+                QStringLiteral("INSERT INTO CONPLA_TCE_MES (MES, UG, BALCO, SALDO_INICIAL, CREDI, DEBIT, "
+                               "SALDO_FINAL) VALUES (?, 1, 'ANTIGA', 9, 9, 9, 9)"),
+                {mes}))
             return false;
     return inserirPlano(e, plano) && inserirLinhas(e, linhas);
 }
@@ -34,8 +35,9 @@ bool preparar(ExecutorGerador &e, const QStringList &plano, const QStringList &l
 QStringList periodo(ExecutorGerador &e, int mes)
 {
     QSqlQuery q(e.banco());
-    q.prepare(QStringLiteral("SELECT MES, UG, BALCO, SALDO_INICIAL, CREDI, DEBIT, SALDO_FINAL FROM CONPLA_TCE_MES "
-                             "WHERE MES = ? ORDER BY UG, BALCO"));
+    q.prepare(
+        QStringLiteral("SELECT MES, UG, BALCO, SALDO_INICIAL, CREDI, DEBIT, SALDO_FINAL FROM CONPLA_TCE_MES "
+                       "WHERE MES = ? ORDER BY UG, BALCO"));
     q.addBindValue(mes);
     q.exec();
     QStringList r;
@@ -137,8 +139,9 @@ void TstUCalculaBalanco::falhaDesfazOPeriodo()
 {
     ExecutorGerador e;
     QVERIFY2(e.pronto(), qPrintable(e.erro()));
-    QVERIFY2(preparar(e, PLANO, {"1;1;1;2017-01-01;1;111;100;;A", "2;1;2;2017-01-10;10;1234567890123456789;;5;B"}),
-             qPrintable(e.erro()));
+    QVERIFY2(
+        preparar(e, PLANO, {"1;1;1;2017-01-01;1;111;100;;A", "2;1;2;2017-01-10;10;1234567890123456789;;5;B"}),
+        qPrintable(e.erro()));
     const ResultadoBalancete r = CALCULA_BALANCETE(e.banco(), 1, 1, 2017);
     QCOMPARE(r.situacao, ResultadoBalancete::Falhou);
     QVERIFY2(!r.mensagem.isEmpty(), "a mensagem do banco");

@@ -15,13 +15,15 @@ namespace
 {
 
 const QString ARQUIVO = QStringLiteral("UG_RECEITA.XML");
-const QString RESOLVER = QStringLiteral("Tente parametriza-la em Configurações > Receitas > Aba Deduções. Verifique "
-                                        "as contas de dedução desta tela, ou verifique o código de receita no contas.");
+const QString RESOLVER =
+    QStringLiteral("Tente parametriza-la em Configurações > Receitas > Aba Deduções. Verifique "
+                   "as contas de dedução desta tela, ou verifique o código de receita no contas.");
 
 QString semCodigo(const QString &codigo)
 {
-    return QStringLiteral("ERRO|0|Cód. Receita \"%1\"  não foi parametrizado ou não é valido de acordo com os "
-                          "padrões do APLIC.|")
+    return QStringLiteral(
+               "ERRO|0|Cód. Receita \"%1\"  não foi parametrizado ou não é valido de acordo com os "
+               "padrões do APLIC.|")
                .arg(codigo) +
            RESOLVER;
 }
@@ -35,18 +37,22 @@ bool preparar(ExecutorGerador &e)
     if (!QFile::copy(QStringLiteral(APLIC_SOURCE_DIR "/db/referencia/ESPECIFICACAO_RECEITA.xml"),
                      e.pastaReferencia() + QStringLiteral("ESPECIFICACAO_RECEITA.xml")))
         return false;
-    for (const QVariantList &u : QList<QVariantList>{{7, "FUNDO 7", 7, "7777777"}, {9, "FUNDO 9", 9, "9999999"}})
-        if (!e.executar(QStringLiteral("INSERT INTO TABEMPRESA (EMPRESA, NOME, TIPO, COD_TCE) VALUES (?, ?, ?, ?)"), u))
+    for (const QVariantList &u :
+         QList<QVariantList>{{7, "FUNDO 7", 7, "7777777"}, {9, "FUNDO 9", 9, "9999999"}})
+        if (!e.executar(
+                QStringLiteral("INSERT INTO TABEMPRESA (EMPRESA, NOME, TIPO, COD_TCE) VALUES (?, ?, ?, ?)"),
+                u))
             return false;
     if (!e.executar(QStringLiteral("INSERT INTO RECTAB (CODRE, NOMRE, CODRE_ORIGEM) VALUES ('X1', 'IPTU', "
                                    "'1112.02.00.00.00')")))
         return false;
-    const QList<QVariantList> fichas{{901, 7, "1918.21.00.00", "N"}, {902, 9, "1931.11.00.00", "N"},
-                                     {903, 1, "1918.21.00.00", "N"}, {904, 7, "X1", "N"},
-                                     {905, 7, "1918.21.00.00", "S"}, {906, 9, "1911.99.00.00", "N"},
+    const QList<QVariantList> fichas{{901, 7, "1918.21.00.00", "N"},    {902, 9, "1931.11.00.00", "N"},
+                                     {903, 1, "1918.21.00.00", "N"},    {904, 7, "X1", "N"},
+                                     {905, 7, "1918.21.00.00", "S"},    {906, 9, "1911.99.00.00", "N"},
                                      {907, 9, "1911.99.00.00.01", "N"}, {908, 9, "1113.05.00.00", "N"}};
     for (const QVariantList &f : fichas)
-        if (!e.executar(QStringLiteral("INSERT INTO RECDIS (FICHA, EMPRESA, CODRE, EXTRA) VALUES (?, ?, ?, ?)"), f))
+        if (!e.executar(
+                QStringLiteral("INSERT INTO RECDIS (FICHA, EMPRESA, CODRE, EXTRA) VALUES (?, ?, ?, ?)"), f))
             return false;
     return true;
 }
@@ -70,8 +76,9 @@ void TstUgReceita::layout()
     RegistroGeradores registro;
     registrarGeradoresContabilReceita(e.dados(), registro);
     QVERIFY(registro.vinculado(QStringLiteral("UG_RECEITA")));
-    QCOMPARE(TextosGerador::descreverLayout(e.dados().layout(ARQUIVO)),
-             QStringList({"UG_Codigo:S:7", "ESPRC_Codigo:S:16", "UGREC_MesReferencia:S:2", "UGREC_Valor:S:17"}));
+    QCOMPARE(
+        TextosGerador::descreverLayout(e.dados().layout(ARQUIVO)),
+        QStringList({"UG_Codigo:S:7", "ESPRC_Codigo:S:16", "UGREC_MesReferencia:S:2", "UGREC_Valor:S:17"}));
     QCOMPARE(colunasSemCorte(e.dados(), ARQUIVO), QStringList());
 }
 
@@ -114,9 +121,10 @@ void TstUgReceita::receita()
     int nlanc = 900;
     for (const QString &l : lancamentos) {
         const QStringList p = l.split(QLatin1Char(';'));
-        QVERIFY2(e.executar(QStringLiteral("INSERT INTO RECEIT (NLANC, FICHA, DTLAN, VAREC) VALUES (?, ?, ?, ?)"),
-                            {++nlanc, p[0], p[1], p[2]}),
-                 qPrintable(e.erro()));
+        QVERIFY2(
+            e.executar(QStringLiteral("INSERT INTO RECEIT (NLANC, FICHA, DTLAN, VAREC) VALUES (?, ?, ?, ?)"),
+                       {++nlanc, p[0], p[1], p[2]}),
+            qPrintable(e.erro()));
     }
     e.contexto().Entidade = entidade;
     const ResultadoGerador r = e.rodar(ARQUIVO, UG_RECEITA);
