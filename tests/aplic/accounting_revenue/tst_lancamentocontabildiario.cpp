@@ -46,25 +46,6 @@ bool preparar(ExecutorGerador &e)
                               "TIPO_RECURSO) VALUES (900, 900, '34', 'I', 100, '2017-01-05', '2', '2')"));
 }
 
-// A carga do caso: "mensal", "dezembro", "planejamento", "inicial" (DATAMOVDIARIO INICIAL) ou
-// "inicial-final".
-void configurar(ContextoGeracao &c, const QString &carga)
-{
-    if (carga == QLatin1String("dezembro")) {
-        c.Mes = QStringLiteral("12");
-        c.TextoMes = QStringLiteral("12 - DEZEMBRO");
-        c.Bimestre = QStringLiteral("06");
-        return;
-    }
-    if (carga == QLatin1String("mensal"))
-        return;
-    const int tipo = carga == QLatin1String("planejamento") ? PecasPlanejamento : CargaInicial;
-    c.TipoPasta = textoTipoCarga(tipo);
-    c.Mes = dadosTipoCarga(tipo).mes;
-    c.TipoDataMov =
-        carga == QLatin1String("inicial-final") ? QStringLiteral("FINAL") : QStringLiteral("INICIAL");
-}
-
 const QString HISTORICO_VAZIO =
     QStringLiteral("Módulo Diario > Lançamento de Rotina > Manutenção > Procure o "
                    "lançamento e insira uma descrição.");
@@ -195,7 +176,7 @@ void TstLancamentoContabilDiario::lancamento()
     ExecutorGerador e;
     QVERIFY2(e.pronto(), qPrintable(e.erro()));
     QVERIFY2(preparar(e) && inserirLinhas(e, linhasDiario), qPrintable(e.erro()));
-    configurar(e.contexto(), carga);
+    configurarCarga(e.contexto(), carga);
     e.contexto().Entidade = entidade;
     e.contexto().CheckData31 = fimDoPeriodo;
 
@@ -250,7 +231,7 @@ void TstLancamentoContabilDiario::demonstracao()
     registrarGeradoresContabilReceita(e.dados(), registro);
     QVERIFY(QFile::copy(QStringLiteral(APLIC_SOURCE_DIR "/db/referencia/ESPECIFICACAO_RECEITA.xml"),
                         e.pastaReferencia() + QStringLiteral("ESPECIFICACAO_RECEITA.xml")));
-    configurar(e.contexto(), carga);
+    configurarCarga(e.contexto(), carga);
     const ResultadoGerador r = e.rodar(ARQUIVO, LANCAMENTO_CONTABIL_DIARIO_TCE);
     QCOMPARE(TextosGerador::textoLog(r.log), QStringList{});
     QCOMPARE(TextosGerador::linhas(r.gravados), registros);

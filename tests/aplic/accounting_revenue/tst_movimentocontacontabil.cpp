@@ -33,26 +33,6 @@ bool preparar(ExecutorGerador &e)
     return inserirPlano(e, {"1", "11=1", "111=1,11", "3", "31=3", "4", "41=4", "51=5"});
 }
 
-// A carga do caso: "mensal", "dezembro", "planejamento", "inicial" (DATAMOVDIARIO INICIAL) ou
-// "inicial-final".
-void configurar(ContextoGeracao &c, const QString &carga)
-{
-    if (carga == QLatin1String("dezembro")) {
-        c.Mes = QStringLiteral("12");
-        c.Dia = QStringLiteral("31");
-        c.TextoMes = QStringLiteral("12 - DEZEMBRO");
-        c.Bimestre = QStringLiteral("06");
-        return;
-    }
-    if (carga == QLatin1String("mensal"))
-        return;
-    const int tipo = carga == QLatin1String("planejamento") ? PecasPlanejamento : CargaInicial;
-    c.TipoPasta = textoTipoCarga(tipo);
-    c.Mes = dadosTipoCarga(tipo).mes;
-    c.TipoDataMov =
-        carga == QLatin1String("inicial-final") ? QStringLiteral("FINAL") : QStringLiteral("INICIAL");
-}
-
 } // namespace
 
 class TstMovimentoContaContabil : public QObject
@@ -157,7 +137,7 @@ void TstMovimentoContaContabil::movimento()
     ExecutorGerador e;
     QVERIFY2(e.pronto(), qPrintable(e.erro()));
     QVERIFY2(preparar(e) && inserirLinhas(e, linhasDiario), qPrintable(e.erro()));
-    configurar(e.contexto(), carga);
+    configurarCarga(e.contexto(), carga);
     e.contexto().Entidade = entidade;
     e.contexto().CheckData31 = fimDoPeriodo;
 
@@ -203,7 +183,7 @@ void TstMovimentoContaContabil::semTela()
     QVERIFY2(e.pronto(), qPrintable(e.erro()));
     QVERIFY2(preparar(e) && inserirLinhas(e, {"1;1;1;2017-12-10;10;11;5;;A;EVENTO=9.14-03"}),
              qPrintable(e.erro()));
-    configurar(e.contexto(), QStringLiteral("dezembro"));
+    configurarCarga(e.contexto(), QStringLiteral("dezembro"));
     e.contexto().FazDEBUG = true;
     const ResultadoGerador r = e.rodar(ARQUIVO, MOVIMENTO_CONTA_CONTABIL_TCEMT_NOVO);
     QCOMPARE(TextosGerador::linhas(r.gravados),
@@ -234,7 +214,7 @@ void TstMovimentoContaContabil::demonstracao()
     QVERIFY2(e.pronto(), qPrintable(e.erro()));
     RegistroGeradores registro;
     registrarGeradoresContabilReceita(e.dados(), registro);
-    configurar(e.contexto(), carga);
+    configurarCarga(e.contexto(), carga);
     const ResultadoGerador r = e.rodar(ARQUIVO, MOVIMENTO_CONTA_CONTABIL_TCEMT_NOVO);
     QCOMPARE(TextosGerador::textoLog(r.log), QStringList{});
     QCOMPARE(TextosGerador::linhas(r.gravados), registros);
