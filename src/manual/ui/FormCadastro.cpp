@@ -52,7 +52,8 @@ QPushButton *botao(const QString &nome, const QString &legenda, QWidget *pai)
 } // namespace
 
 TFrmCadastro::TFrmCadastro(const DescricaoCadastro &descricao, QWidget *parent)
-    : QDialog(parent), m_descricao(descricao), m_textos(TextosGeracao::de(descricao.geracao)),
+    : QDialog(parent), m_descricao(descricao),
+      m_textos(m_descricao.textos ? *m_descricao.textos : TextosGeracao::de(descricao.geracao)),
       m_cadeia(&DM->cadeia(descricao.cadeia))
 {
     setObjectName(m_descricao.objeto);
@@ -449,8 +450,9 @@ void TFrmCadastro::BtnConfirmaClick()
     for (const CampoCadastro &c : m_descricao.campos) {
         const QString obrigatorio = m_descricao.mensagemObrigatorio(c);
         const QString texto = textoControle(c.campo);
-        const bool branco = c.regra ? OnlyDigit(AllTrim(texto)).isEmpty()
-                                    : textoEmBranco(texto, c.controle == TipoControleCadastro::Data);
+        const bool branco = c.regra                                      ? OnlyDigit(AllTrim(texto)).isEmpty()
+                            : c.controle == TipoControleCadastro::Mascara ? mascaraEmBranco(texto)
+                                                                          : textoEmBranco(texto, c.controle == TipoControleCadastro::Data);
         if (!obrigatorio.isEmpty() && branco) {
             mensagem(obrigatorio, TipoMensagem::Aviso, ATENCAO);
             focarCampo(c.campo);
@@ -562,6 +564,10 @@ bool TFrmCadastro::verificarSaida(const QString &coluna)
         case TipoPesquisa::TabelaReferencia:
             existe = verificarReferencia(*p);
             break;
+        case TipoPesquisa::Consulta:
+            existe = p->sqlExiste.isEmpty() ||
+                     codigoExiste(*DM, p->sqlExiste, textoControle(coluna), p->codigoInteiro);
+            break;
         }
     } catch (...) {
         AppException(std::current_exception());
@@ -619,6 +625,15 @@ void TFrmCadastro::pesquisar(const QString &coluna)
                 if (rotulo)
                     rotulo->setText(dlg.texto(p->campoDescricao));
             }
+            break;
+        }
+        case TipoPesquisa::Consulta: {
+            TFrmPesquisar dlg(this);
+            dlg.definirTitulo(p->titulo);
+            dlg.VarPesqSQL = p->sqlLista;
+            if (dlg.exec() == ResultadoModal::Ok && dlg.temLinhaAtual())
+                for (const auto &[daLista, daCadeia] : p->copiar)
+                    m_edicao->definirCampo(m_cadeia, daCadeia, dlg.campo(daLista));
             break;
         }
         }
