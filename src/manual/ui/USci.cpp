@@ -10,6 +10,7 @@
 
 #include <QComboBox>
 #include <QGroupBox>
+#include <QVariant>
 
 namespace
 {
@@ -34,7 +35,7 @@ void TFrmSci::DBComboBox1Exit()
     if (!editando())
         return;
     if (textoControle(QStringLiteral("IMPLANTADO")).trimmed() == u"NÃO") {
-        qobject_cast<QComboBox *>(controle(QStringLiteral("ORGAO")))->setCurrentIndex(-1);
+        edicao()->definirCampo(&cadeia(), QStringLiteral("ORGAO"), QVariant());
         rztipo->setEnabled(false);
     } else {
         rztipo->setEnabled(true);
