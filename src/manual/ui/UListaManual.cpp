@@ -14,6 +14,7 @@
 #include "UEstimativa.h"
 #include "URespAtiv.h"
 #include "USci.h"
+#include "UUnidOrc.h"
 #include "URPPSInvest.h"
 #include "UValidaChaveNFe.h"
 
@@ -50,6 +51,7 @@ QHash<QString, FabricaFormManual> formsManuais()
             {QStringLiteral("TFrmEstimativa"), fabrica<TFrmEstimativa>()},
             {QStringLiteral("TFrmBcoNOficial"), fabrica<TFrmBcoNOficial>()},
             {QStringLiteral("TFrmSci"), fabrica<TFrmSci>()},
+            {QStringLiteral("TFrmUnidOrc"), fabrica<TFrmUnidOrc>()},
             {QStringLiteral("TFrmCiNormas"), fabrica(descricaoCiNormas)},
             {QStringLiteral("TFrmCiPlano"), fabrica(descricaoCiPlano)},
             {QStringLiteral("TFrmCadResp"), fabrica<TFrmCadResp>()},
