@@ -21,6 +21,7 @@ DescricaoCadastro estimativa()
                 campoCadastro(u"ATO"_s, u"DBEdit1"_s, u"Informar o(s) ato(s) administrativo(s)"_s, T::Texto, {},
                               u"Campo Ato Administrativo Obrigatório!!!"_s)};
     d.pesquisas = {pesquisaEntidade(u"ENTIDADE"_s, u"Locempresa"_s)};
+    d.grade = {{u"CODIGO"_s, u"Código"_s}, {u"ENTIDADE"_s, u"Entidade"_s}, {u"DATA"_s, u"Data"_s}, {u"TIPO"_s, u"Tipo"_s}, {u"ATO"_s, u"Ato"_s}};
     return d;
 }
 
@@ -43,7 +44,6 @@ DescricaoCadastro banco()
     d.textos = &textosBanco();
     CampoCadastro mesAno =
         campoMascara(u"MESANO"_s, u"DBEdit1"_s, u"Mês/Ano"_s, u"99/9999;_"_s, u"Informe o Mês e o Ano de Refêrencia!!!"_s);
-    mesAno.dica = u"Mês/Ano: 00/ANO (Orçamento), 99/ANO (Carga Inicial), MÊS/ANO (Mensal)"_s;
     // The entity is checked last, after the law (the form's own step): it is not required here.
     d.campos = {mesAno,
                 campoMascara(u"CODIGO_BANCO"_s, u"DBEdit2"_s, u"Banco"_s, u"999;_"_s, u"Informe o número do Banco!!!"_s),
@@ -54,6 +54,8 @@ DescricaoCadastro banco()
         u"LEI_NUMERO"_s, u"LocLEI"_s, u"Pesquisar Leis"_s, u"SELECT * FROM TCEMT_LEI ORDER BY EMPRESA, lei_ano,LEI_NUMERO"_s,
         {{u"LEI_NUMERO"_s, u"LEI_NUMERO"_s}, {u"LEI_ANO"_s, u"ANOLEI"_s}});
     d.pesquisas = {lei, pesquisaEntidade(u"EMPRESA"_s, u"Locempresa"_s)};
+    d.grade = {{u"EMPRESA"_s, u"EMPRESA"_s}, {u"CODIGO_BANCO"_s, u"CODIGO_BANCO"_s}, {u"LEI_NUMERO"_s, u"LEI_NUMERO"_s}, {u"ANOLEI"_s, u"ANOLEI"_s}, {u"MESANO"_s, u"MESANO"_s}};
+    d.notas = {u"Mês/Ano: 00/ANO (Orçamento)"_s, u"Mês/Ano: 99/ANO (Carga Inicial)"_s, u"Mês/Ano: MÊS/ANO (Mensal)"_s};
     d.campoLeiNumero = u"LEI_NUMERO"_s;
     d.campoLeiAno = u"ANOLEI"_s;
     return d;

@@ -53,6 +53,7 @@ DescricaoCadastro cadResp()
                 cpf,
                 campoCadastro(u"TIPO"_s, u"DBComboBox2"_s, u"Tipo"_s, T::Lista,
                               {{u"1 - SERVIDOR"_s}, {u"2 - NÃO SERVIDOR"_s}})};
+    d.grade = {{u"PESS_MATRICULA"_s, u"Matricula"_s}, {u"NOME"_s, u"Nome"_s}, {u"RG"_s, u"RG"_s}, {u"CRC"_s, u"CRC"_s}, {u"CASADO"_s, u"Casado"_s}, {u"CONJUGUE"_s, u"Conjugue"_s}, {u"CPFCONJUGUE"_s, u"CPF Conjugue"_s}, {u"NOMEPAI"_s, u"Pai"_s}, {u"NOMEMAE"_s, u"Mãe"_s}, {u"ENDERECO"_s, u"Endereço"_s}, {u"COMPLEMENTO"_s, u"Compl."_s}, {u"BAIRRO"_s, u"Bairro"_s}, {u"CEP"_s, u"CEP"_s}, {u"FONE"_s, u"Telefone"_s}, {u"CELULAR"_s, u"Celular"_s}, {u"EMAIL"_s, u"Email"_s}};
     return d;
 }
 
@@ -65,7 +66,6 @@ DescricaoCadastro remResp()
 {
     DescricaoCadastro d = cadastroAntigo(u"TFrmRemResp"_s, u"Remuneração Responsável"_s, u"CdsRem"_s);
     CampoCadastro mes = campoMascara(u"MES"_s, u"DBEdit2"_s, u"Mês"_s, u"99;_"_s, u"Campo Mês Obrigatório!!!"_s);
-    mes.dica = u"Mês/Ano: 99/ANO (Carga Inicial), MÊS/ANO (Mensal)"_s;
     d.campos = {texto(u"EMPRESA"_s, u"DBEdit4"_s, u"Entidade"_s, u"*"_s),
                 texto(u"TIPO"_s, u"DBEdit1"_s, u"Tipo Resp."_s, u"Campo Tipo do Responsável Obrigatório!!!"_s),
                 mes,
@@ -78,6 +78,8 @@ DescricaoCadastro remResp()
                 texto(u"VALOR"_s, u"DBEdit6"_s, u"Valor"_s, u"Campo Valor Obrigatório!!!"_s)};
     d.pesquisas = {pesquisaEntidade(u"EMPRESA"_s, u"Locempresa"_s),
                    tipoResponsavel(u"TIPO"_s, u"RzRapidFireButton1"_s, u"T.I. TIPO RESPONSÁVEL"_s)};
+    d.grade = {{u"CODIGO"_s, u"Código"_s}, {u"MES"_s, u"Mês"_s}, {u"ANO"_s, u"Ano"_s}, {u"LEI"_s, u"Lei"_s}, {u"DTLEI"_s, u"Data Lei"_s}, {u"EMPRESA"_s, u"Empresa"_s}, {u"TIPO"_s, u"Tipo"_s}, {u"DTVIG"_s, u"Vigência"_s}, {u"VALOR"_s, u"Valor"_s}};
+    d.notas = {u"Mês/Ano: 99/ANO (Carga Inicial)"_s, u"Mês/Ano: MÊS/ANO (Mensal)"_s};
     return d;
 }
 
@@ -102,6 +104,7 @@ DescricaoCadastro respAtiv()
                                     u"SELECT DISTINCT ORGAO,NOME FROM TABORGAO ORDER BY ORGAO"_s,
                                     {{u"ORGAO"_s, u"ORG_CODIGO"_s}},
                                     u"select distinct ORGAO,nome from TABORGAO where ORGAO = ?"_s)};
+    d.grade = {{u"CODIGO"_s, u"Código"_s}, {u"PESS_MATRICULA"_s, u"Matricula"_s}, {u"TIPO_RESP"_s, u"Tipo Resp."_s}, {u"TIPO_ATIV"_s, u"Tipo Ativ."_s}, {u"DATA_REF"_s, u"Data Inicio/Fim"_s}, {u"ORG_CODIGO"_s, u"Orgão"_s}, {u"ORDENADOR"_s, u"Ordenador"_s}};
     return d;
 }
 

@@ -132,6 +132,10 @@ struct DescricaoCadastro {
     bool ordenarPeloTitulo = false;
     // Texts of the register's own instead of its generation's (nullptr: the generation's).
     const TextosGeracao *textos = nullptr;
+    // Columns of the grid (column, title), in order; empty: every column under its own name.
+    QList<QPair<QString, QString>> grade;
+    // Notes of the bottom band (how a field is typed).
+    QStringList notas;
 
     const CampoCadastro *campo(const QString &coluna) const;
     // The required message of a field as the generation writes it (empty when not required).

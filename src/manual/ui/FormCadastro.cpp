@@ -92,6 +92,8 @@ TFrmCadastro::TFrmCadastro(const DescricaoCadastro &descricao, QWidget *parent)
     definirTag(BtnFechar, m_descricao.geracao == GeracaoCadastro::Nova ? 2 : 0);
     m_edicao->definirBotaoFechar(BtnFechar, m_textos.fecharConsulta, m_textos.fecharEdicao);
     auto *rodape = new QHBoxLayout;
+    for (const QString &nota : m_descricao.notas)
+        rodape->addWidget(new QLabel(nota, this));
     rodape->addStretch(1);
     rodape->addWidget(BtnConfirma);
     rodape->addWidget(BtnFechar);
@@ -307,7 +309,10 @@ void TFrmCadastro::lerTabela()
     if (!m_ordem.isEmpty() && m_cadeia->tabela().temCampo(m_ordem.first()))
         m_cadeia->tabela().ordenar(m_ordem, m_ordemDescendente);
     if (m_modelo->tabela() != &m_cadeia->tabela()) {
-        m_modelo->definirCadeia(m_cadeia);
+        QList<ColunaGrade> colunas;
+        for (const auto &[campo, titulo] : m_descricao.grade)
+            colunas.append({campo, titulo});
+        m_modelo->definirCadeia(m_cadeia, colunas);
         DBGrid1->definirModelo(m_modelo);
         m_edicao->ajustarLarguras();
         m_cadeia->tabela().irPara(0);

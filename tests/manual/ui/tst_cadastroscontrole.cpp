@@ -119,6 +119,10 @@ class TstCadastrosControle : public QObject
     {
         TFrmSci f;
         mostrar(f);
+        QStringList titulos;
+        for (int c = 0; c < f.DBGrid1->model()->columnCount(); ++c)
+            titulos << f.DBGrid1->model()->headerData(c, Qt::Horizontal).toString();
+        QCOMPARE(titulos.join('|'), QStringLiteral("Código|Implant.|Mês|Ano|Orgão|Lei|Dt.Lei|Entidade"));
         QVERIFY(!f.rztipo->isEnabled());
         f.BtnIncluir->click();
         QVERIFY(f.rztipo->isEnabled());
