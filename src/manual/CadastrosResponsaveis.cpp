@@ -53,7 +53,22 @@ DescricaoCadastro cadResp()
                 cpf,
                 campoCadastro(u"TIPO"_s, u"DBComboBox2"_s, u"Tipo"_s, T::Lista,
                               {{u"1 - SERVIDOR"_s}, {u"2 - NÃO SERVIDOR"_s}})};
-    d.grade = {{u"PESS_MATRICULA"_s, u"Matricula"_s}, {u"NOME"_s, u"Nome"_s}, {u"RG"_s, u"RG"_s}, {u"CRC"_s, u"CRC"_s}, {u"CASADO"_s, u"Casado"_s}, {u"CONJUGUE"_s, u"Conjugue"_s}, {u"CPFCONJUGUE"_s, u"CPF Conjugue"_s}, {u"NOMEPAI"_s, u"Pai"_s}, {u"NOMEMAE"_s, u"Mãe"_s}, {u"ENDERECO"_s, u"Endereço"_s}, {u"COMPLEMENTO"_s, u"Compl."_s}, {u"BAIRRO"_s, u"Bairro"_s}, {u"CEP"_s, u"CEP"_s}, {u"FONE"_s, u"Telefone"_s}, {u"CELULAR"_s, u"Celular"_s}, {u"EMAIL"_s, u"Email"_s}};
+    d.grade = {{u"PESS_MATRICULA"_s, u"Matricula"_s},
+               {u"NOME"_s, u"Nome"_s},
+               {u"RG"_s, u"RG"_s},
+               {u"CRC"_s, u"CRC"_s},
+               {u"CASADO"_s, u"Casado"_s},
+               {u"CONJUGUE"_s, u"Conjugue"_s},
+               {u"CPFCONJUGUE"_s, u"CPF Conjugue"_s},
+               {u"NOMEPAI"_s, u"Pai"_s},
+               {u"NOMEMAE"_s, u"Mãe"_s},
+               {u"ENDERECO"_s, u"Endereço"_s},
+               {u"COMPLEMENTO"_s, u"Compl."_s},
+               {u"BAIRRO"_s, u"Bairro"_s},
+               {u"CEP"_s, u"CEP"_s},
+               {u"FONE"_s, u"Telefone"_s},
+               {u"CELULAR"_s, u"Celular"_s},
+               {u"EMAIL"_s, u"Email"_s}};
     return d;
 }
 
@@ -65,36 +80,42 @@ PesquisaCadastro tipoResponsavel(const QString &coluna, const QString &botao, co
 DescricaoCadastro remResp()
 {
     DescricaoCadastro d = cadastroAntigo(u"TFrmRemResp"_s, u"Remuneração Responsável"_s, u"CdsRem"_s);
-    CampoCadastro mes = campoMascara(u"MES"_s, u"DBEdit2"_s, u"Mês"_s, u"99;_"_s, u"Campo Mês Obrigatório!!!"_s);
-    d.campos = {texto(u"EMPRESA"_s, u"DBEdit4"_s, u"Entidade"_s, u"*"_s),
-                texto(u"TIPO"_s, u"DBEdit1"_s, u"Tipo Resp."_s, u"Campo Tipo do Responsável Obrigatório!!!"_s),
-                mes,
-                campoMascara(u"ANO"_s, u"DBEdit3"_s, u"Ano"_s, u"9999;_"_s, u"Campo Ano Obrigatório!!!"_s),
-                texto(u"LEI"_s, u"DBEdit5"_s, u"Lei"_s, u"Campo Lei Obrigatório!!!"_s),
-                campoCadastro(u"DTLEI"_s, u"DataInsc"_s, u"Data Lei"_s, T::Data, {},
-                              u"Campo Data da Lei Obrigatório!!!"_s),
-                campoCadastro(u"DTVIG"_s, u"EvDBDateEdit1"_s, u"Vig.Subsidio"_s, T::Data, {},
-                              u"Campo Data da Vigência Obrigatório!!!"_s),
-                texto(u"VALOR"_s, u"DBEdit6"_s, u"Valor"_s, u"Campo Valor Obrigatório!!!"_s)};
+    CampoCadastro mes =
+        campoMascara(u"MES"_s, u"DBEdit2"_s, u"Mês"_s, u"99;_"_s, u"Campo Mês Obrigatório!!!"_s);
+    d.campos = {
+        texto(u"EMPRESA"_s, u"DBEdit4"_s, u"Entidade"_s, u"*"_s),
+        texto(u"TIPO"_s, u"DBEdit1"_s, u"Tipo Resp."_s, u"Campo Tipo do Responsável Obrigatório!!!"_s),
+        mes,
+        campoMascara(u"ANO"_s, u"DBEdit3"_s, u"Ano"_s, u"9999;_"_s, u"Campo Ano Obrigatório!!!"_s),
+        texto(u"LEI"_s, u"DBEdit5"_s, u"Lei"_s, u"Campo Lei Obrigatório!!!"_s),
+        campoCadastro(u"DTLEI"_s, u"DataInsc"_s, u"Data Lei"_s, T::Data, {},
+                      u"Campo Data da Lei Obrigatório!!!"_s),
+        campoCadastro(u"DTVIG"_s, u"EvDBDateEdit1"_s, u"Vig.Subsidio"_s, T::Data, {},
+                      u"Campo Data da Vigência Obrigatório!!!"_s),
+        texto(u"VALOR"_s, u"DBEdit6"_s, u"Valor"_s, u"Campo Valor Obrigatório!!!"_s)};
     d.pesquisas = {pesquisaEntidade(u"EMPRESA"_s, u"Locempresa"_s),
                    tipoResponsavel(u"TIPO"_s, u"RzRapidFireButton1"_s, u"T.I. TIPO RESPONSÁVEL"_s)};
-    d.grade = {{u"CODIGO"_s, u"Código"_s}, {u"MES"_s, u"Mês"_s}, {u"ANO"_s, u"Ano"_s}, {u"LEI"_s, u"Lei"_s}, {u"DTLEI"_s, u"Data Lei"_s}, {u"EMPRESA"_s, u"Empresa"_s}, {u"TIPO"_s, u"Tipo"_s}, {u"DTVIG"_s, u"Vigência"_s}, {u"VALOR"_s, u"Valor"_s}};
+    d.grade = {{u"CODIGO"_s, u"Código"_s}, {u"MES"_s, u"Mês"_s},        {u"ANO"_s, u"Ano"_s},
+               {u"LEI"_s, u"Lei"_s},       {u"DTLEI"_s, u"Data Lei"_s}, {u"EMPRESA"_s, u"Empresa"_s},
+               {u"TIPO"_s, u"Tipo"_s},     {u"DTVIG"_s, u"Vigência"_s}, {u"VALOR"_s, u"Valor"_s}};
     d.notas = {u"Mês/Ano: 99/ANO (Carga Inicial)"_s, u"Mês/Ano: MÊS/ANO (Mensal)"_s};
     return d;
 }
 
 DescricaoCadastro respAtiv()
 {
-    DescricaoCadastro d = cadastroAntigo(u"TFrmRespAtiv"_s, u"Responsável Período Atividade"_s, u"CdsRespAtiv"_s);
+    DescricaoCadastro d =
+        cadastroAntigo(u"TFrmRespAtiv"_s, u"Responsável Período Atividade"_s, u"CdsRespAtiv"_s);
     // The kind of activity is chosen in the form's radio group, which writes this list.
-    d.campos = {texto(u"PESS_MATRICULA"_s, u"DBEdit4"_s, u"Responsável"_s, u"Campo \"Responsável\" Obrigatório!!!"_s),
-                texto(u"TIPO_RESP"_s, u"DBEdit2"_s, u"Tipo Resp."_s, u"Campo \"Tipo Responsável\" Obrigatório!!!"_s),
-                campoCadastro(u"TIPO_ATIV"_s, u"CbTipoAtiv"_s, u"Tipo de Atividade"_s, T::Lista,
-                              {{u"1"_s}, {u"2"_s}, {u"3"_s}}),
-                campoCadastro(u"DATA_REF"_s, u"DataInsc"_s, u"Data Inicio/Fim"_s, T::Data, {},
-                              u"Campo \"Data Inicio/Fim\" Obrigatório!!!"_s),
-                texto(u"ORG_CODIGO"_s, u"DBEdit1"_s, u"Orgão"_s, u"Campo \"Orgão\" Obrigatório!!!"_s),
-                campoCadastro(u"ORDENADOR"_s, u"DBComboBox1"_s, u"Ordenador"_s, T::Lista, simNao())};
+    d.campos = {
+        texto(u"PESS_MATRICULA"_s, u"DBEdit4"_s, u"Responsável"_s, u"Campo \"Responsável\" Obrigatório!!!"_s),
+        texto(u"TIPO_RESP"_s, u"DBEdit2"_s, u"Tipo Resp."_s, u"Campo \"Tipo Responsável\" Obrigatório!!!"_s),
+        campoCadastro(u"TIPO_ATIV"_s, u"CbTipoAtiv"_s, u"Tipo de Atividade"_s, T::Lista,
+                      {{u"1"_s}, {u"2"_s}, {u"3"_s}}),
+        campoCadastro(u"DATA_REF"_s, u"DataInsc"_s, u"Data Inicio/Fim"_s, T::Data, {},
+                      u"Campo \"Data Inicio/Fim\" Obrigatório!!!"_s),
+        texto(u"ORG_CODIGO"_s, u"DBEdit1"_s, u"Orgão"_s, u"Campo \"Orgão\" Obrigatório!!!"_s),
+        campoCadastro(u"ORDENADOR"_s, u"DBComboBox1"_s, u"Ordenador"_s, T::Lista, simNao())};
     d.pesquisas = {pesquisaConsulta(u"PESS_MATRICULA"_s, u"locempresa"_s, u"Pesquisa Responsáveis"_s,
                                     u"SELECT * FROM TCEMT_RESP ORDER BY NOME"_s,
                                     {{u"PESS_MATRICULA"_s, u"PESS_MATRICULA"_s}},
@@ -104,7 +125,13 @@ DescricaoCadastro respAtiv()
                                     u"SELECT DISTINCT ORGAO,NOME FROM TABORGAO ORDER BY ORGAO"_s,
                                     {{u"ORGAO"_s, u"ORG_CODIGO"_s}},
                                     u"select distinct ORGAO,nome from TABORGAO where ORGAO = ?"_s)};
-    d.grade = {{u"CODIGO"_s, u"Código"_s}, {u"PESS_MATRICULA"_s, u"Matricula"_s}, {u"TIPO_RESP"_s, u"Tipo Resp."_s}, {u"TIPO_ATIV"_s, u"Tipo Ativ."_s}, {u"DATA_REF"_s, u"Data Inicio/Fim"_s}, {u"ORG_CODIGO"_s, u"Orgão"_s}, {u"ORDENADOR"_s, u"Ordenador"_s}};
+    d.grade = {{u"CODIGO"_s, u"Código"_s},
+               {u"PESS_MATRICULA"_s, u"Matricula"_s},
+               {u"TIPO_RESP"_s, u"Tipo Resp."_s},
+               {u"TIPO_ATIV"_s, u"Tipo Ativ."_s},
+               {u"DATA_REF"_s, u"Data Inicio/Fim"_s},
+               {u"ORG_CODIGO"_s, u"Orgão"_s},
+               {u"ORDENADOR"_s, u"Ordenador"_s}};
     return d;
 }
 
@@ -117,9 +144,10 @@ DescricaoCadastro respDiv()
                 texto(u"ORIGEM_DIVIDA"_s, u"DBEdit1"_s, u"Descrição da Origem da Dívida"_s,
                       u"Campo \"Origem da Dívida\" Obrigatório!!!"_s),
                 texto(u"VALOR"_s, u"DBEdit2"_s, u"Valor"_s, u"Campo \"Valor\" Obrigatório!!!"_s)};
-    d.pesquisas = {pesquisaConsulta(u"CODATIV"_s, u"locempresa"_s, u"Pesquisa Responsável Período Atividade"_s,
-                                    u"SELECT * FROM TCEMT_RESPATIV ORDER BY CODIGO"_s, {{u"CODIGO"_s, u"CODATIV"_s}},
-                                    u"select * FROM TCEMT_RESPATIV WHERE CODIGO = ?"_s, true)};
+    d.pesquisas = {
+        pesquisaConsulta(u"CODATIV"_s, u"locempresa"_s, u"Pesquisa Responsável Período Atividade"_s,
+                         u"SELECT * FROM TCEMT_RESPATIV ORDER BY CODIGO"_s, {{u"CODIGO"_s, u"CODATIV"_s}},
+                         u"select * FROM TCEMT_RESPATIV WHERE CODIGO = ?"_s, true)};
     return d;
 }
 

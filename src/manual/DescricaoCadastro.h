@@ -77,8 +77,8 @@ struct CampoCadastro {
 
 // Lookups a field can have (a button beside it, and the check when the focus leaves the field).
 enum class TipoPesquisa {
-    Entidade,       // TABEMPRESA: the code must exist
-    Fornecedor,     // DESFOR by CODIF: the name goes into the label
+    Entidade,         // TABEMPRESA: the code must exist
+    Fornecedor,       // DESFOR by CODIF: the name goes into the label
     TabelaReferencia, // a court reference table: the description goes into the label
     Consulta          // a query of the database: the code must exist; the pick copies columns of its row
 };

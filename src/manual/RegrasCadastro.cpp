@@ -163,6 +163,8 @@ bool leiComDataExiste(TDM &dm, const QString &numero, const QString &data)
     const auto n = inteiroDigitado(numero);
     const QDate d = QDate::fromString(data.trimmed(), QStringLiteral("dd/MM/yyyy"));
     return n && d.isValid() &&
-           achou(dm, QStringLiteral("Select LEI_NUMERO from TCEMT_LEI where LEI_Numero = ? and DATAAPROVACAO = ?"),
-                 {*n, d});
+           achou(
+               dm,
+               QStringLiteral("Select LEI_NUMERO from TCEMT_LEI where LEI_Numero = ? and DATAAPROVACAO = ?"),
+               {*n, d});
 }

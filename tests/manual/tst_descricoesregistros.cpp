@@ -69,7 +69,8 @@ class TstDescricoesRegistros : public QObject
         QStringList campos;
         for (const CampoCadastro &c : d.campos)
             if (!c.obrigatorio.isEmpty())
-                campos << c.campo + ':' + c.nomeControle + ':' + tipo(c.controle) + ':' + d.mensagemObrigatorio(c);
+                campos << c.campo + ':' + c.nomeControle + ':' + tipo(c.controle) + ':' +
+                              d.mensagemObrigatorio(c);
         QCOMPARE(campos.join('|'), exigidos);
     }
 };

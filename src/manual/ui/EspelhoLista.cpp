@@ -56,8 +56,8 @@ QComboBox *substituir(TFrmCadastro &f, const QString &coluna, QWidget *w)
 
 } // namespace
 
-QCheckBox *espelharMarcacao(TFrmCadastro &f, const QString &coluna, const QString &nome, const QString &legenda,
-                            const QString &marcado, const QString &desmarcado)
+QCheckBox *espelharMarcacao(TFrmCadastro &f, const QString &coluna, const QString &nome,
+                            const QString &legenda, const QString &marcado, const QString &desmarcado)
 {
     auto *caixa = new QCheckBox(legenda);
     caixa->setObjectName(nome);
@@ -83,9 +83,8 @@ QGroupBox *espelharOpcoes(TFrmCadastro &f, const QString &coluna, const QString 
         grade->addWidget(b, i / colunas, i % colunas);
     }
     QComboBox *lista = substituir(f, coluna, grupo);
-    QObject::connect(botoes, &QButtonGroup::idClicked, lista, [lista, opcoes](int i) {
-        lista->setCurrentIndex(lista->findText(opcoes[i].valor));
-    });
+    QObject::connect(botoes, &QButtonGroup::idClicked, lista,
+                     [lista, opcoes](int i) { lista->setCurrentIndex(lista->findText(opcoes[i].valor)); });
     QObject::connect(lista, &QComboBox::currentIndexChanged, grupo, [botoes, lista, opcoes] {
         // No value (or one of no button): no button is marked.
         botoes->setExclusive(false);

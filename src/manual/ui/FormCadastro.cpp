@@ -455,9 +455,10 @@ void TFrmCadastro::BtnConfirmaClick()
     for (const CampoCadastro &c : m_descricao.campos) {
         const QString obrigatorio = m_descricao.mensagemObrigatorio(c);
         const QString texto = textoControle(c.campo);
-        const bool branco = c.regra                                      ? OnlyDigit(AllTrim(texto)).isEmpty()
-                            : c.controle == TipoControleCadastro::Mascara ? mascaraEmBranco(texto)
-                                                                          : textoEmBranco(texto, c.controle == TipoControleCadastro::Data);
+        const bool branco = c.regra ? OnlyDigit(AllTrim(texto)).isEmpty()
+                            : c.controle == TipoControleCadastro::Mascara
+                                ? mascaraEmBranco(texto)
+                                : textoEmBranco(texto, c.controle == TipoControleCadastro::Data);
         if (!obrigatorio.isEmpty() && branco) {
             mensagem(obrigatorio, TipoMensagem::Aviso, ATENCAO);
             focarCampo(c.campo);

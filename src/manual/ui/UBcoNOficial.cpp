@@ -17,7 +17,8 @@ bool TFrmBcoNOficial::verificarRegistro()
 {
     if (!textoEmBranco(textoControle(QStringLiteral("EMPRESA"))))
         return true;
-    notificador().mensagem(QStringLiteral("Informe a Entidade!!!"), TipoMensagem::Aviso, QStringLiteral("Atenção"));
+    notificador().mensagem(QStringLiteral("Informe a Entidade!!!"), TipoMensagem::Aviso,
+                           QStringLiteral("Atenção"));
     controle(QStringLiteral("EMPRESA"))->setFocus(Qt::OtherFocusReason);
     return false;
 }

@@ -54,7 +54,7 @@ TFrmCadResp::TFrmCadResp(QWidget *parent) : TFrmCadastro(descricaoCadResp(), par
         m_incluindo = false;
         const TabelaMemoria &t = cadeia().tabela();
         m_matricula = t.atual() >= 0 && t.atual() < t.quantidade() ? t.texto(QStringLiteral("PESS_MATRICULA"))
-                                                                     : QString();
+                                                                   : QString();
     });
     // The e-mail is kept in lower case, as typed.
     auto *email = qobject_cast<QLineEdit *>(controle(QStringLiteral("EMAIL")));
@@ -93,7 +93,8 @@ bool TFrmCadResp::verificarRegistro()
 {
     const QString matricula = textoControle(QStringLiteral("PESS_MATRICULA")).trimmed();
     if (matricula.isEmpty())
-        return recusar(QStringLiteral("Campo \"Matricula\" Obrigatório!!!"), QStringLiteral("PESS_MATRICULA"));
+        return recusar(QStringLiteral("Campo \"Matricula\" Obrigatório!!!"),
+                       QStringLiteral("PESS_MATRICULA"));
     const QString cpf = textoControle(QStringLiteral("CPF"));
     if (OnlyDigit(cpf).isEmpty())
         return recusar(QStringLiteral("Campo \"CPF\" Obrigatório!!!"), QStringLiteral("CPF"));
@@ -102,7 +103,8 @@ bool TFrmCadResp::verificarRegistro()
     if (textoControle(QStringLiteral("TIPO")).isEmpty())
         return recusar(QStringLiteral("Campo \"TIPO\" é Obrigatório!!!"), QStringLiteral("TIPO"));
     if ((m_incluindo || matricula != m_matricula.trimmed()) &&
-        codigoExiste(*DM, QStringLiteral("SELECT * FROM TCEMT_RESP WHERE PESS_MATRICULA = ?"), matricula, false))
+        codigoExiste(*DM, QStringLiteral("SELECT * FROM TCEMT_RESP WHERE PESS_MATRICULA = ?"), matricula,
+                     false))
         return recusar(QStringLiteral("Matrícula já Cadastrada!!!"), QStringLiteral("PESS_MATRICULA"));
     const bool casado = textoControle(QStringLiteral("CASADO")).trimmed() == u"SIM";
     for (const Exigido &e : EXIGIDOS) {
@@ -123,8 +125,9 @@ void TFrmCadResp::BtnExcluirClick()
             if (codigoExiste(*DM, QStringLiteral("SELECT * FROM TCEMT_RESPATIV where pess_matricula = ?"),
                              t.texto(QStringLiteral("PESS_MATRICULA")), false)) {
                 notificador().mensagem(
-                    QStringLiteral("Existem registros para excluir no Menu Periodo Atividade.\rAntes de Excluir "
-                                   "remova os registros ligados a este lançamento.\r\rProcesso Cancelado!!!"),
+                    QStringLiteral(
+                        "Existem registros para excluir no Menu Periodo Atividade.\rAntes de Excluir "
+                        "remova os registros ligados a este lançamento.\r\rProcesso Cancelado!!!"),
                     TipoMensagem::Aviso, QStringLiteral("Dependência"));
                 return;
             }

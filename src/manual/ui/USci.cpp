@@ -19,11 +19,12 @@ const QString ATENCAO = QStringLiteral("Atenção");
 
 TFrmSci::TFrmSci(QWidget *parent) : TFrmCadastro(descricaoSci(), parent)
 {
-    rztipo = espelharOpcoes(*this, QStringLiteral("ORGAO"), QStringLiteral("rztipo"), QStringLiteral("Orgão Central"),
-                            {{QStringLiteral("1 - Poder Executivo"), QStringLiteral("1")},
-                             {QStringLiteral("2 - Poder Legislativo (sem subordinação às normas)"), QStringLiteral("2")},
-                             {QStringLiteral("3 - Poder Legislativo (com subordinação às normas)"), QStringLiteral("3")}},
-                            1);
+    rztipo = espelharOpcoes(
+        *this, QStringLiteral("ORGAO"), QStringLiteral("rztipo"), QStringLiteral("Orgão Central"),
+        {{QStringLiteral("1 - Poder Executivo"), QStringLiteral("1")},
+         {QStringLiteral("2 - Poder Legislativo (sem subordinação às normas)"), QStringLiteral("2")},
+         {QStringLiteral("3 - Poder Legislativo (com subordinação às normas)"), QStringLiteral("3")}},
+        1);
     FormEdicao::aoSairDoCampo(controle(QStringLiteral("IMPLANTADO")), [this] { DBComboBox1Exit(); });
     // Choosing "NÃO" in the list is leaving it as far as the organ is concerned.
     connect(qobject_cast<QComboBox *>(controle(QStringLiteral("IMPLANTADO"))), &QComboBox::activated, this,
@@ -59,7 +60,8 @@ bool TFrmSci::verificarRegistro()
     if (textoEmBranco(textoControle(QStringLiteral("LEI"))))
         return recusar(QStringLiteral("Campo Lei Obrigatório!!!"), TipoMensagem::Aviso, ATENCAO);
     if (textoEmBranco(textoControle(QStringLiteral("DTLEI")), true)) {
-        notificador().mensagem(QStringLiteral("Campo Data da Lei Obrigatório!!!"), TipoMensagem::Aviso, ATENCAO);
+        notificador().mensagem(QStringLiteral("Campo Data da Lei Obrigatório!!!"), TipoMensagem::Aviso,
+                               ATENCAO);
         controle(QStringLiteral("DTLEI"))->setFocus(Qt::OtherFocusReason);
         return false;
     }

@@ -149,8 +149,8 @@ void TFrmUnidOrc::BtnAlteraClick()
     if (alterando())
         return;
     if (m_cadeia->tabela().vazia()) {
-        notificador().mensagem(QStringLiteral("Não existem registros para alterar!!!"), TipoMensagem::Informacao,
-                               INFORMACAO);
+        notificador().mensagem(QStringLiteral("Não existem registros para alterar!!!"),
+                               TipoMensagem::Informacao, INFORMACAO);
         return;
     }
     m_edicao->editar();

@@ -202,8 +202,8 @@ class TstCadastrosControle : public QObject
         preencher(f, campos);
         f.BtnConfirma->click();
         QCOMPARE(m_amb.mensagens(), QStringList({mensagem}));
-        const QStringList linhas = AmbienteTelas::linhas(
-            QStringLiteral("SELECT SADM, ASSUNTO, DATA_CADASTRO, EMPRESA FROM TCEMT_CINORMAS ORDER BY CODIGO"));
+        const QStringList linhas = AmbienteTelas::linhas(QStringLiteral(
+            "SELECT SADM, ASSUNTO, DATA_CADASTRO, EMPRESA FROM TCEMT_CINORMAS ORDER BY CODIGO"));
         if (mensagem.startsWith(QStringLiteral("Registro")))
             QCOMPARE(linhas.last(), QStringLiteral("4|IN D'ORÇAMENTO|2017-01-01|1"));
         else
@@ -273,7 +273,8 @@ class TstCadastrosControle : public QObject
         mostrar(f);
         m_amb.notificador.respostas = {Botao::Sim};
         f.BtnExcluir->click();
-        QCOMPARE(m_amb.mensagens(), QStringList({"Deseja realmente Excluir o Registro?", "Erro ao Excluir o Regitro!!!"}));
+        QCOMPARE(m_amb.mensagens(),
+                 QStringList({"Deseja realmente Excluir o Registro?", "Erro ao Excluir o Regitro!!!"}));
         QCOMPARE(f.DBGrid1->model()->rowCount(), 1);
         QCOMPARE(f.cadeia().tabela().alteracoesPendentes(), 0);
         QVERIFY(!m_amb.dm().emTransacao());

@@ -43,20 +43,20 @@ QString focado()
 
 QStringList estimativas()
 {
-    return AmbienteTelas::linhas(
-        QStringLiteral("SELECT ENTIDADE, DATA, TIPO, DECLARACAO, ATO FROM TCEMT_LRF_ESTIMATIVA ORDER BY CODIGO"));
+    return AmbienteTelas::linhas(QStringLiteral(
+        "SELECT ENTIDADE, DATA, TIPO, DECLARACAO, ATO FROM TCEMT_LRF_ESTIMATIVA ORDER BY CODIGO"));
 }
 
 QStringList bancos()
 {
-    return AmbienteTelas::linhas(QStringLiteral(
-        "SELECT MESANO, CODIGO_BANCO, LEI_NUMERO, ANOLEI, EMPRESA FROM TCEMT_BCONOF ORDER BY MESANO, CODIGO_BANCO"));
+    return AmbienteTelas::linhas(QStringLiteral("SELECT MESANO, CODIGO_BANCO, LEI_NUMERO, ANOLEI, EMPRESA "
+                                                "FROM TCEMT_BCONOF ORDER BY MESANO, CODIGO_BANCO"));
 }
 
 QStringList consorcios()
 {
-    return AmbienteTelas::linhas(QStringLiteral(
-        "SELECT EMPRESA, CODIGOMUNICIPIO, DATAINICIO, DATAFIM FROM TCEMT_CONSORCIO ORDER BY CODIGOMUNICIPIO"));
+    return AmbienteTelas::linhas(QStringLiteral("SELECT EMPRESA, CODIGOMUNICIPIO, DATAINICIO, DATAFIM FROM "
+                                                "TCEMT_CONSORCIO ORDER BY CODIGOMUNICIPIO"));
 }
 
 TabelaMemoria tiposImpacto()
@@ -186,12 +186,15 @@ class TstCadastrosLRFBancos : public QObject
         preencher(f, QStringLiteral("MESANO=022017;CODIGO_BANCO=001;LEI_NUMERO=812;ANOLEI=2016;EMPRESA=1"));
         f.BtnConfirma->click();
         QCOMPARE(m_amb.mensagens(), QStringList({"Registro Gravado com Sucesso!!!"}));
-        QCOMPARE(bancos(), QStringList({"00/2017|756|812|2016|1", "01/2017|756|812|2016|1", "02/2017|001|812|2016|1"}));
+        QCOMPARE(bancos(),
+                 QStringList({"00/2017|756|812|2016|1", "01/2017|756|812|2016|1", "02/2017|001|812|2016|1"}));
 
-        f.DBGrid1->irParaLinha(f.cadeia().tabela().localizar(QStringLiteral("MESANO"), QStringLiteral("00/2017")));
+        f.DBGrid1->irParaLinha(
+            f.cadeia().tabela().localizar(QStringLiteral("MESANO"), QStringLiteral("00/2017")));
         m_amb.notificador.respostas = {Botao::Sim};
         f.BtnExcluir->click();
-        QCOMPARE(m_amb.mensagens(), QStringList({"Deseja realmente Excluir o Registro?", "Registro Excluido com Sucesso!!!"}));
+        QCOMPARE(m_amb.mensagens(),
+                 QStringList({"Deseja realmente Excluir o Registro?", "Registro Excluido com Sucesso!!!"}));
         QCOMPARE(bancos(), QStringList({"01/2017|756|812|2016|1", "02/2017|001|812|2016|1"}));
         QVERIFY(!m_amb.dm().emTransacao());
     }
@@ -207,7 +210,8 @@ class TstCadastrosLRFBancos : public QObject
         mostrar(f);
         m_amb.notificador.respostas = {Botao::Sim};
         f.BtnExcluir->click();
-        QCOMPARE(m_amb.mensagens(), QStringList({"Deseja realmente Excluir o Registro?", "Erro ao Excluir o Registro!!!"}));
+        QCOMPARE(m_amb.mensagens(),
+                 QStringList({"Deseja realmente Excluir o Registro?", "Erro ao Excluir o Registro!!!"}));
         QCOMPARE(f.cadeia().tabela().quantidade(), 2);
         QCOMPARE(bancos().size(), 2);
         QVERIFY(!m_amb.dm().emTransacao());
@@ -256,8 +260,9 @@ class TstCadastrosLRFBancos : public QObject
             return;
         }
         QCOMPARE(linhas.size(), 3);
-        QCOMPARE(linhas.first(), campos.contains(QStringLiteral("DATAFIM")) ? QStringLiteral("1|51'001|2017-02-01|2017-02-28")
-                                                                            : QStringLiteral("1|51'001|2017-02-01|<null>"));
+        QCOMPARE(linhas.first(), campos.contains(QStringLiteral("DATAFIM"))
+                                     ? QStringLiteral("1|51'001|2017-02-01|2017-02-28")
+                                     : QStringLiteral("1|51'001|2017-02-01|<null>"));
     }
 
     // Sem chave: a alteração acha a linha pelos valores lidos (o fim nulo como nulo) e só ela muda.
@@ -265,12 +270,14 @@ class TstCadastrosLRFBancos : public QObject
     {
         TFrmCadastro f(descricaoConsorcio());
         mostrar(f);
-        f.DBGrid1->irParaLinha(f.cadeia().tabela().localizar(QStringLiteral("CODIGOMUNICIPIO"), QStringLiteral("510340")));
+        f.DBGrid1->irParaLinha(
+            f.cadeia().tabela().localizar(QStringLiteral("CODIGOMUNICIPIO"), QStringLiteral("510340")));
         f.BtnAlterar->click();
         preencher(f, QStringLiteral("DATAFIM=30062017"));
         f.BtnConfirma->click();
         QCOMPARE(m_amb.mensagens(), QStringList({"Registro Gravado com Sucesso!!!"}));
-        QCOMPARE(consorcios(), QStringList({"1|510250|2015-03-01|2017-01-31", "1|510340|2017-01-10|2017-06-30"}));
+        QCOMPARE(consorcios(),
+                 QStringList({"1|510250|2015-03-01|2017-01-31", "1|510340|2017-01-10|2017-06-30"}));
     }
 };
 

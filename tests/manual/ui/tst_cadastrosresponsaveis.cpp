@@ -182,9 +182,10 @@ class TstCadastrosResponsaveis : public QObject
         f.BtnConfirma->click();
         QCOMPARE(m_amb.mensagens(), QStringList({"Registro Gravado com Sucesso!!!"}));
         QVERIFY(!f.editando());
-        QCOMPARE(pessoas().value(2), QStringLiteral("3003|ANA D'ÁVILA|123456789/SSP-MT|SIM|PEDRO D'ÁVILA|"
-                                                    "529.982.247-25|78000-000|(65)3000-0003|ana@vila.mt.gov.br|"
-                                                    "111.444.777-35|1 - SERVIDOR"));
+        QCOMPARE(pessoas().value(2),
+                 QStringLiteral("3003|ANA D'ÁVILA|123456789/SSP-MT|SIM|PEDRO D'ÁVILA|"
+                                "529.982.247-25|78000-000|(65)3000-0003|ana@vila.mt.gov.br|"
+                                "111.444.777-35|1 - SERVIDOR"));
         QVERIFY(!m_amb.dm().emTransacao());
     }
 
@@ -194,10 +195,13 @@ class TstCadastrosResponsaveis : public QObject
     {
         TFrmCadResp f;
         mostrar(f);
-        f.DBGrid1->irParaLinha(f.cadeia().tabela().localizar(QStringLiteral("PESS_MATRICULA"), QStringLiteral("2002")));
+        f.DBGrid1->irParaLinha(
+            f.cadeia().tabela().localizar(QStringLiteral("PESS_MATRICULA"), QStringLiteral("2002")));
         f.BtnAlterar->click();
-        preencher(f, QStringLiteral("TIPO=2 - NÃO SERVIDOR;CONJUGUE=JOSÉ;CPFCONJUGUE=52998224725;NOMEMAE=LUZIA;ENDERECO=RUA B;"
-                                    "BAIRRO=CENTRO;CEP=78000000"));
+        preencher(
+            f, QStringLiteral(
+                   "TIPO=2 - NÃO SERVIDOR;CONJUGUE=JOSÉ;CPFCONJUGUE=52998224725;NOMEMAE=LUZIA;ENDERECO=RUA B;"
+                   "BAIRRO=CENTRO;CEP=78000000"));
         f.BtnConfirma->click();
         QCOMPARE(m_amb.mensagens(), QStringList({"Registro Gravado com Sucesso!!!"}));
 
@@ -208,7 +212,8 @@ class TstCadastrosResponsaveis : public QObject
         preencher(f, QStringLiteral("PESS_MATRICULA=20'2"));
         f.BtnConfirma->click();
         QCOMPARE(m_amb.mensagens(), QStringList({"Registro Gravado com Sucesso!!!"}));
-        QCOMPARE(pessoas().value(1).section(QLatin1Char('|'), 0, 1), QStringLiteral("20'2|MARIA APARECIDA SOUZA"));
+        QCOMPARE(pessoas().value(1).section(QLatin1Char('|'), 0, 1),
+                 QStringLiteral("20'2|MARIA APARECIDA SOUZA"));
         QCOMPARE(pessoas().size(), 2);
     }
 
@@ -216,9 +221,11 @@ class TstCadastrosResponsaveis : public QObject
     // linha e não é tentada de novo.
     void cadastroExclusoes()
     {
-        QCOMPARE(AmbienteTelas::outro(QStringLiteral("INSERT INTO TCEMT_RESP (PESS_MATRICULA, NOME) VALUES ('4004', 'SEM PERÍODO')")),
+        QCOMPARE(AmbienteTelas::outro(QStringLiteral(
+                     "INSERT INTO TCEMT_RESP (PESS_MATRICULA, NOME) VALUES ('4004', 'SEM PERÍODO')")),
                  QVariant(true));
-        QCOMPARE(AmbienteTelas::outro(QStringLiteral("INSERT INTO TCEMT_RESP (PESS_MATRICULA, NOME) VALUES ('5005', 'PROTEGIDO')")),
+        QCOMPARE(AmbienteTelas::outro(QStringLiteral(
+                     "INSERT INTO TCEMT_RESP (PESS_MATRICULA, NOME) VALUES ('5005', 'PROTEGIDO')")),
                  QVariant(true));
         QVERIFY2(m_amb.ddl({QStringLiteral("CREATE EXCEPTION E_RECUSA 'Recusado'"),
                             QStringLiteral("GRANT USAGE ON EXCEPTION E_RECUSA TO PUBLIC"),
@@ -233,20 +240,23 @@ class TstCadastrosResponsaveis : public QObject
         QCOMPARE(m_amb.notificador.registros.size(), 1);
         QCOMPARE(m_amb.notificador.registros[0].titulo, QStringLiteral("Dependência"));
         QCOMPARE(m_amb.notificador.registros[0].texto,
-                 QStringLiteral("Existem registros para excluir no Menu Periodo Atividade.\rAntes de Excluir remova "
-                                "os registros ligados a este lançamento.\r\rProcesso Cancelado!!!"));
+                 QStringLiteral(
+                     "Existem registros para excluir no Menu Periodo Atividade.\rAntes de Excluir remova "
+                     "os registros ligados a este lançamento.\r\rProcesso Cancelado!!!"));
         m_amb.mensagens();
 
         f.DBGrid1->irParaLinha(t.localizar(QStringLiteral("PESS_MATRICULA"), QStringLiteral("5005")));
         m_amb.notificador.respostas = {Botao::Sim};
         f.BtnExcluir->click();
-        QCOMPARE(m_amb.mensagens(), QStringList({"Deseja realmente Excluir o Registro?", "Erro ao Excluir o Regitro!!!"}));
+        QCOMPARE(m_amb.mensagens(),
+                 QStringList({"Deseja realmente Excluir o Registro?", "Erro ao Excluir o Regitro!!!"}));
         QCOMPARE(f.DBGrid1->modelo()->rowCount(), 4);
 
         f.DBGrid1->irParaLinha(t.localizar(QStringLiteral("PESS_MATRICULA"), QStringLiteral("4004")));
         m_amb.notificador.respostas = {Botao::Sim};
         f.BtnExcluir->click();
-        QCOMPARE(m_amb.mensagens(), QStringList({"Deseja realmente Excluir o Registro?", "Registro Excluído com Sucesso!!!"}));
+        QCOMPARE(m_amb.mensagens(),
+                 QStringList({"Deseja realmente Excluir o Registro?", "Registro Excluído com Sucesso!!!"}));
         QStringList matriculas;
         for (const QString &p : pessoas())
             matriculas << p.section(QLatin1Char('|'), 0, 0);
@@ -338,7 +348,8 @@ class TstCadastrosResponsaveis : public QObject
         QString titulo;
         AmbienteTelas::quandoAbrir<TFrmPesquisar>([&titulo](TFrmPesquisar *d) {
             titulo = d->titulo();
-            d->grade()->irParaLinha(d->CdsPesquisa().localizar(QStringLiteral("PESS_MATRICULA"), QStringLiteral("1001")));
+            d->grade()->irParaLinha(
+                d->CdsPesquisa().localizar(QStringLiteral("PESS_MATRICULA"), QStringLiteral("1001")));
             d->confirmar();
         });
         f.controle(QStringLiteral("TIPO_RESP"))->setFocus(Qt::TabFocusReason);
@@ -398,9 +409,10 @@ class TstCadastrosResponsaveis : public QObject
         preencher(f, campos);
         f.BtnConfirma->click();
         QCOMPARE(m_amb.mensagens(), QStringList({mensagem}));
-        const QStringList linhas = AmbienteTelas::linhas(QStringLiteral(
-            "SELECT MES, ANO, LEI, DTLEI, EMPRESA, TIPO, DTVIG, CAST(VALOR AS VARCHAR(20)) FROM TCEMT_REMRESP "
-            "ORDER BY CODIGO"));
+        const QStringList linhas =
+            AmbienteTelas::linhas(QStringLiteral("SELECT MES, ANO, LEI, DTLEI, EMPRESA, TIPO, DTVIG, "
+                                                 "CAST(VALOR AS VARCHAR(20)) FROM TCEMT_REMRESP "
+                                                 "ORDER BY CODIGO"));
         if (mensagem.startsWith(QStringLiteral("Registro"))) {
             QCOMPARE(linhas.size(), 2);
             QCOMPARE(linhas.last(), QStringLiteral("02|2017|12'A|2017-01-05|1|01|2017-02-01|15500.75"));
@@ -422,7 +434,8 @@ class TstCadastrosResponsaveis : public QObject
         QString titulo;
         AmbienteTelas::quandoAbrir<TFrmLocInterno>([&titulo](TFrmLocInterno *d) {
             titulo = d->titulo();
-            d->grade()->irParaLinha(d->CdsXml().localizar(QStringLiteral("TRESP_CODIGO"), QStringLiteral("06")));
+            d->grade()->irParaLinha(
+                d->CdsXml().localizar(QStringLiteral("TRESP_CODIGO"), QStringLiteral("06")));
             d->confirmar();
         });
         f.controle(QStringLiteral("MES"))->setFocus(Qt::TabFocusReason);
@@ -453,8 +466,9 @@ class TstCadastrosResponsaveis : public QObject
         preencher(f, campos);
         f.BtnConfirma->click();
         QCOMPARE(m_amb.mensagens(), QStringList({mensagem}));
-        const QStringList linhas = AmbienteTelas::linhas(
-            QStringLiteral("SELECT CODATIV, DATASALDO, ORIGEM_DIVIDA, CAST(VALOR AS VARCHAR(20)) FROM TCEMT_RESPDIV ORDER BY CODIGO"));
+        const QStringList linhas =
+            AmbienteTelas::linhas(QStringLiteral("SELECT CODATIV, DATASALDO, ORIGEM_DIVIDA, CAST(VALOR AS "
+                                                 "VARCHAR(20)) FROM TCEMT_RESPDIV ORDER BY CODIGO"));
         QCOMPARE(linhas.size(), mensagem.startsWith(QStringLiteral("Registro")) ? 2 : 1);
         if (linhas.size() == 2)
             QCOMPARE(linhas.last(), QStringLiteral("2|2017-01-31|BANCO D'OESTE|1200.10"));

@@ -19,9 +19,9 @@ namespace
 
 QStringList unidades()
 {
-    return AmbienteTelas::linhas(
-        QStringLiteral("SELECT CODLO, LEI_NUMERO, DT_LEI FROM TABUNIDADE WHERE CODLO IN ('01001', '02001', '02002') "
-                       "ORDER BY CODLO"));
+    return AmbienteTelas::linhas(QStringLiteral(
+        "SELECT CODLO, LEI_NUMERO, DT_LEI FROM TABUNIDADE WHERE CODLO IN ('01001', '02001', '02002') "
+        "ORDER BY CODLO"));
 }
 
 // Types a value into a cell of the grid, as the cell editor hands it over.
@@ -56,7 +56,8 @@ class TstUnidOrc : public QObject
     {
         QVERIFY2(m_amb.preparar(), qPrintable(m_amb.motivo));
         QCOMPARE(AmbienteTelas::outro(QStringLiteral("UPDATE DESDIS SET EXTRA = 'S'")), QVariant(true));
-        for (const char *ficha : {"(901, '02002', 'N')", "(902, '02001', 'N')", "(903, '02001', 'N')", "(904, '01001', 'S')"})
+        for (const char *ficha :
+             {"(901, '02002', 'N')", "(902, '02001', 'N')", "(903, '02001', 'N')", "(904, '01001', 'S')"})
             QCOMPARE(AmbienteTelas::outro(QStringLiteral("INSERT INTO DESDIS (FICHA, CODLO, EXTRA) VALUES ") +
                                           QLatin1String(ficha)),
                      QVariant(true));
@@ -70,8 +71,10 @@ class TstUnidOrc : public QObject
         TFrmUnidOrc f;
         mostrar(f);
         QCOMPARE(f.LblTitulo->text(), QStringLiteral("Lei de Inclusão das Unidades Orçamentárias"));
-        QCOMPARE(f.DBGrid1->modelo()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Unid.Orçam."));
-        QCOMPARE(f.DBGrid1->modelo()->headerData(3, Qt::Horizontal).toString(), QStringLiteral("Data da Lei"));
+        QCOMPARE(f.DBGrid1->modelo()->headerData(0, Qt::Horizontal).toString(),
+                 QStringLiteral("Unid.Orçam."));
+        QCOMPARE(f.DBGrid1->modelo()->headerData(3, Qt::Horizontal).toString(),
+                 QStringLiteral("Data da Lei"));
         QStringList codigos;
         for (const QString &l : grade(f))
             codigos << l.section('|', 0, 0);
@@ -156,7 +159,8 @@ class TstUnidOrc : public QObject
         QCOMPARE(f.DBGrid1->modelo()->rowCount(), 0);
         f.BtnAltera->click();
         QCOMPARE(m_amb.notificador.registros.size(), 1);
-        QCOMPARE(m_amb.notificador.registros[0].texto, QStringLiteral("Não existem registros para alterar!!!"));
+        QCOMPARE(m_amb.notificador.registros[0].texto,
+                 QStringLiteral("Não existem registros para alterar!!!"));
         QCOMPARE(m_amb.notificador.registros[0].titulo, QStringLiteral("Informação"));
         QVERIFY(!f.alterando());
     }
