@@ -546,7 +546,10 @@ bool TFrmCadastro::verificarReferencia(const PesquisaCadastro &p)
 
 bool TFrmCadastro::verificarSaida(const QString &coluna)
 {
-    if (!editando())
+    // A field closed by the return to browsing (its focus moving on as it is disabled) is not left by the
+    // user: no check, and no lookup after a save.
+    const QWidget *w = controle(coluna);
+    if (!editando() || !w || !w->isEnabled())
         return true;
     const CampoCadastro *c = m_descricao.campo(coluna);
     if (c && c->regra && c->regraAoSair)

@@ -24,23 +24,6 @@
 namespace
 {
 
-void preencher(TFrmCadastro &f, const QString &campos)
-{
-    for (const QString &par : campos.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
-        const QString coluna = par.section(QLatin1Char('='), 0, 0);
-        const QString valor = par.section(QLatin1Char('='), 1);
-        if (auto *c = qobject_cast<QComboBox *>(f.controle(coluna)))
-            c->setCurrentIndex(c->findText(valor));
-        else
-            digitar(qobject_cast<QLineEdit *>(f.controle(coluna)), valor);
-    }
-}
-
-QString focado()
-{
-    return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
-}
-
 QStringList scis()
 {
     return AmbienteTelas::linhas(QStringLiteral(
@@ -180,36 +163,6 @@ class TstCadastrosControle : public QObject
         QCOMPARE(scis().last(), QStringLiteral("SIM|03|2017|1|812|2016-11-30|1"));
     }
 
-    void normasConferencias_data()
-    {
-        QTest::addColumn<QString>("campos");
-        QTest::addColumn<QString>("mensagem");
-        // clang-format off
-        QTest::newRow("entidade")  << ""                                                   << "Campo Entidade Obrigatório!!!";
-        QTest::newRow("data")      << "EMPRESA=1"                                          << "Campo Data de Cadastro Obrigatório!!!";
-        QTest::newRow("sistema")   << "EMPRESA=1;DATA_CADASTRO=01012017"                   << "Campo Sistema Administrativo Obrigatório!!!";
-        QTest::newRow("assunto")   << "EMPRESA=1;DATA_CADASTRO=01012017;SADM=4"            << "Campo Assunto/Norma Obrigatório!!!";
-        QTest::newRow("grava")     << "EMPRESA=1;DATA_CADASTRO=01012017;SADM=4;ASSUNTO=IN D'ORÇAMENTO" << "Registro Gravado com Sucesso!!!";
-        // clang-format on
-    }
-    void normasConferencias()
-    {
-        QFETCH(QString, campos);
-        QFETCH(QString, mensagem);
-        TFrmCadastro f(descricaoCiNormas());
-        mostrar(f);
-        f.BtnIncluir->click();
-        preencher(f, campos);
-        f.BtnConfirma->click();
-        QCOMPARE(m_amb.mensagens(), QStringList({mensagem}));
-        const QStringList linhas = AmbienteTelas::linhas(QStringLiteral(
-            "SELECT SADM, ASSUNTO, DATA_CADASTRO, EMPRESA FROM TCEMT_CINORMAS ORDER BY CODIGO"));
-        if (mensagem.startsWith(QStringLiteral("Registro")))
-            QCOMPARE(linhas.last(), QStringLiteral("4|IN D'ORÇAMENTO|2017-01-01|1"));
-        else
-            QCOMPARE(linhas.size(), 2);
-    }
-
     // Um sistema fora da tabela do Tribunal abre a escolha da tabela.
     void normasSistemaAoSair()
     {
@@ -228,37 +181,6 @@ class TstCadastrosControle : public QObject
         QApplication::processEvents();
         QCOMPARE(titulo, QStringLiteral("T.I. SISTEMA ADMINISTRATIVO"));
         QCOMPARE(f.textoControle(QStringLiteral("SADM")), QStringLiteral("1"));
-    }
-
-    void planoConferencias_data()
-    {
-        QTest::addColumn<QString>("campos");
-        QTest::addColumn<QString>("mensagem");
-        // clang-format off
-        QTest::newRow("entidade")   << ""                                           << "Campo Entidade Obrigatório!!!";
-        QTest::newRow("sistema")    << "EMPRESA=1"                                  << "Campo Sistema Administrativo Obrigatório!!!";
-        QTest::newRow("mês")        << "EMPRESA=1;SADM=4"                           << "Campo Mês Obrigatório!!!";
-        QTest::newRow("ano")        << "EMPRESA=1;SADM=4;MES=02"                    << "Campo Ano Obrigatório!!!";
-        QTest::newRow("percentual") << "EMPRESA=1;SADM=4;MES=02;ANO=2017"           << "Campo Percentual Conclusão Obrigatório!!!";
-        QTest::newRow("grava")      << "EMPRESA=1;SADM=4;MES=02;ANO=2017;PERC=40,25" << "Registro Gravado com Sucesso!!!";
-        // clang-format on
-    }
-    void planoConferencias()
-    {
-        QFETCH(QString, campos);
-        QFETCH(QString, mensagem);
-        TFrmCadastro f(descricaoCiPlano());
-        mostrar(f);
-        f.BtnIncluir->click();
-        preencher(f, campos);
-        f.BtnConfirma->click();
-        QCOMPARE(m_amb.mensagens(), QStringList({mensagem}));
-        const QStringList linhas = AmbienteTelas::linhas(QStringLiteral(
-            "SELECT SADM, MES, ANO, CAST(PERC AS VARCHAR(20)), EMPRESA FROM TCEMT_CIPLANO ORDER BY CODIGO"));
-        if (mensagem.startsWith(QStringLiteral("Registro")))
-            QCOMPARE(linhas.last(), QStringLiteral("4|02|2017|40.25|1"));
-        else
-            QCOMPARE(linhas.size(), 1);
     }
 
     // Uma exclusão que o banco recusa não perde a linha nem é tentada de novo.

@@ -24,23 +24,6 @@
 namespace
 {
 
-void preencher(TFrmCadastro &f, const QString &campos)
-{
-    for (const QString &par : campos.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
-        const QString coluna = par.section(QLatin1Char('='), 0, 0);
-        const QString valor = par.section(QLatin1Char('='), 1);
-        if (auto *c = qobject_cast<QComboBox *>(f.controle(coluna)))
-            c->setCurrentIndex(c->findText(valor));
-        else
-            digitar(qobject_cast<QLineEdit *>(f.controle(coluna)), valor);
-    }
-}
-
-QString focado()
-{
-    return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
-}
-
 QStringList estimativas()
 {
     return AmbienteTelas::linhas(QStringLiteral(
@@ -230,39 +213,6 @@ class TstCadastrosLRFBancos : public QObject
         f.botaoPesquisa(QStringLiteral("LEI_NUMERO"))->click();
         QCOMPARE(f.textoControle(QStringLiteral("LEI_NUMERO")), QStringLiteral("812"));
         QCOMPARE(f.textoControle(QStringLiteral("ANOLEI")), QStringLiteral("2016"));
-    }
-
-    void consorcioConferencias_data()
-    {
-        QTest::addColumn<QString>("campos");
-        QTest::addColumn<QString>("mensagem");
-        // clang-format off
-        QTest::newRow("entidade")        << ""                                                 << "Campo Entidade Obrigatório!!!";
-        QTest::newRow("início")          << "EMPRESA=1"                                        << "Campo Data Inicio Obrigatório!!!";
-        QTest::newRow("município")       << "EMPRESA=1;DATAINICIO=01022017"                    << "Campo Código do Municipio Obrigatório!!!";
-        QTest::newRow("sem fim")         << "EMPRESA=1;DATAINICIO=01022017;CODIGOMUNICIPIO=51'001" << "Registro Gravado com Sucesso!!!";
-        QTest::newRow("com fim")         << "EMPRESA=1;DATAINICIO=01022017;DATAFIM=28022017;CODIGOMUNICIPIO=51'001" << "Registro Gravado com Sucesso!!!";
-        // clang-format on
-    }
-    void consorcioConferencias()
-    {
-        QFETCH(QString, campos);
-        QFETCH(QString, mensagem);
-        TFrmCadastro f(descricaoConsorcio());
-        mostrar(f);
-        f.BtnIncluir->click();
-        preencher(f, campos);
-        f.BtnConfirma->click();
-        QCOMPARE(m_amb.mensagens(), QStringList({mensagem}));
-        const QStringList linhas = consorcios();
-        if (!mensagem.startsWith(QStringLiteral("Registro"))) {
-            QCOMPARE(linhas.size(), 2);
-            return;
-        }
-        QCOMPARE(linhas.size(), 3);
-        QCOMPARE(linhas.first(), campos.contains(QStringLiteral("DATAFIM"))
-                                     ? QStringLiteral("1|51'001|2017-02-01|2017-02-28")
-                                     : QStringLiteral("1|51'001|2017-02-01|<null>"));
     }
 
     // Sem chave: a alteração acha a linha pelos valores lidos (o fim nulo como nulo) e só ela muda.

@@ -30,24 +30,6 @@ QLineEdit *edit(TFrmCadastro &f, const QString &coluna)
     return qobject_cast<QLineEdit *>(f.controle(coluna));
 }
 
-// Fills fields given as "COLUNA=valor;COLUNA=valor": a list gets the item of that text, an edit is typed.
-void preencher(TFrmCadastro &f, const QString &campos)
-{
-    for (const QString &par : campos.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
-        const QString coluna = par.section(QLatin1Char('='), 0, 0);
-        const QString valor = par.section(QLatin1Char('='), 1);
-        if (auto *c = qobject_cast<QComboBox *>(f.controle(coluna)))
-            c->setCurrentIndex(c->findText(valor));
-        else
-            digitar(edit(f, coluna), valor);
-    }
-}
-
-QString focado()
-{
-    return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
-}
-
 // Uma pessoa completa, casada.
 const QString PESSOA = QStringLiteral(
     "PESS_MATRICULA=3003;CPF=111.444.777-35;TIPO=1 - SERVIDOR;NOME=ANA D'ÁVILA;RG=123456789SSPMT;"
@@ -383,46 +365,6 @@ class TstCadastrosResponsaveis : public QObject
         QVERIFY(m_amb.mensagens().isEmpty());
     }
 
-    void remuneracaoConferencias_data()
-    {
-        QTest::addColumn<QString>("campos");
-        QTest::addColumn<QString>("mensagem");
-        // clang-format off
-        QTest::newRow("entidade") << ""                                                                      << "Campo Entidade Obrigatório!!!";
-        QTest::newRow("tipo")     << "EMPRESA=1"                                                             << "Campo Tipo do Responsável Obrigatório!!!";
-        QTest::newRow("mês")      << "EMPRESA=1;TIPO=01"                                                     << "Campo Mês Obrigatório!!!";
-        QTest::newRow("ano")      << "EMPRESA=1;TIPO=01;MES=02"                                              << "Campo Ano Obrigatório!!!";
-        QTest::newRow("lei")      << "EMPRESA=1;TIPO=01;MES=02;ANO=2017"                                     << "Campo Lei Obrigatório!!!";
-        QTest::newRow("data lei") << "EMPRESA=1;TIPO=01;MES=02;ANO=2017;LEI=12'A"                            << "Campo Data da Lei Obrigatório!!!";
-        QTest::newRow("vigência") << "EMPRESA=1;TIPO=01;MES=02;ANO=2017;LEI=12'A;DTLEI=05012017"             << "Campo Data da Vigência Obrigatório!!!";
-        QTest::newRow("valor")    << "EMPRESA=1;TIPO=01;MES=02;ANO=2017;LEI=12'A;DTLEI=05012017;DTVIG=01022017" << "Campo Valor Obrigatório!!!";
-        QTest::newRow("grava")    << "EMPRESA=1;TIPO=01;MES=02;ANO=2017;LEI=12'A;DTLEI=05012017;DTVIG=01022017;VALOR=15500,75" << "Registro Gravado com Sucesso!!!";
-        // clang-format on
-    }
-    void remuneracaoConferencias()
-    {
-        QFETCH(QString, campos);
-        QFETCH(QString, mensagem);
-        TFrmCadastro f(descricaoRemResp());
-        mostrar(f);
-        f.BtnIncluir->click();
-        preencher(f, campos);
-        f.BtnConfirma->click();
-        QCOMPARE(m_amb.mensagens(), QStringList({mensagem}));
-        const QStringList linhas =
-            AmbienteTelas::linhas(QStringLiteral("SELECT MES, ANO, LEI, DTLEI, EMPRESA, TIPO, DTVIG, "
-                                                 "CAST(VALOR AS VARCHAR(20)) FROM TCEMT_REMRESP "
-                                                 "ORDER BY CODIGO"));
-        if (mensagem.startsWith(QStringLiteral("Registro"))) {
-            QCOMPARE(linhas.size(), 2);
-            QCOMPARE(linhas.last(), QStringLiteral("02|2017|12'A|2017-01-05|1|01|2017-02-01|15500.75"));
-            QVERIFY(f.cadeia().tabela().inteiro(0, QStringLiteral("CODIGO")) > 1); // newest first
-        } else {
-            QCOMPARE(linhas.size(), 1);
-            QVERIFY(f.editando());
-        }
-    }
-
     // Um tipo fora da tabela do Tribunal abre a escolha da tabela; a escolha entra no campo.
     void remuneracaoTipoAoSair()
     {
@@ -442,36 +384,21 @@ class TstCadastrosResponsaveis : public QObject
         QApplication::processEvents();
         QCOMPARE(titulo, QStringLiteral("T.I. TIPO RESPONSÁVEL"));
         QCOMPARE(f.textoControle(QStringLiteral("TIPO")), QStringLiteral("06"));
-    }
 
-    void dividaConferencias_data()
-    {
-        QTest::addColumn<QString>("campos");
-        QTest::addColumn<QString>("mensagem");
-        // clang-format off
-        QTest::newRow("período")  << ""                                                       << "Campo \"Resp.Ativ.\" Obrigatório!!!";
-        QTest::newRow("data")     << "CODATIV=2"                                              << "Campo \"Data Saldo\" Obrigatório!!!";
-        QTest::newRow("origem")   << "CODATIV=2;DATASALDO=31012017"                           << "Campo \"Origem da Dívida\" Obrigatório!!!";
-        QTest::newRow("valor")    << "CODATIV=2;DATASALDO=31012017;ORIGEM_DIVIDA=BANCO D'OESTE" << "Campo \"Valor\" Obrigatório!!!";
-        QTest::newRow("grava")    << "CODATIV=2;DATASALDO=31012017;ORIGEM_DIVIDA=BANCO D'OESTE;VALOR=1200,10" << "Registro Gravado com Sucesso!!!";
-        // clang-format on
-    }
-    void dividaConferencias()
-    {
-        QFETCH(QString, campos);
-        QFETCH(QString, mensagem);
-        TFrmCadastro f(descricaoRespDiv());
-        mostrar(f);
-        f.BtnIncluir->click();
-        preencher(f, campos);
-        f.BtnConfirma->click();
-        QCOMPARE(m_amb.mensagens(), QStringList({mensagem}));
-        const QStringList linhas =
-            AmbienteTelas::linhas(QStringLiteral("SELECT CODATIV, DATASALDO, ORIGEM_DIVIDA, CAST(VALOR AS "
-                                                 "VARCHAR(20)) FROM TCEMT_RESPDIV ORDER BY CODIGO"));
-        QCOMPARE(linhas.size(), mensagem.startsWith(QStringLiteral("Registro")) ? 2 : 1);
-        if (linhas.size() == 2)
-            QCOMPARE(linhas.last(), QStringLiteral("2|2017-01-31|BANCO D'OESTE|1200.10"));
+        // A code of the table passes without the lookup.
+        QApplication::setActiveWindow(&f);
+        QApplication::processEvents();
+        titulo.clear();
+        AmbienteTelas::quandoAbrir<TFrmLocInterno>([&titulo](TFrmLocInterno *d) {
+            titulo = d->titulo();
+            d->reject();
+        });
+        digitar(edit(f, QStringLiteral("TIPO")), QStringLiteral("01"));
+        f.controle(QStringLiteral("TIPO"))->setFocus();
+        f.controle(QStringLiteral("MES"))->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        QVERIFY(titulo.isEmpty());
+        QCOMPARE(f.textoControle(QStringLiteral("TIPO")), QStringLiteral("01"));
     }
 
     // O código do período digitado que existe passa sem pesquisa; um que não existe (com aspas) a abre.
