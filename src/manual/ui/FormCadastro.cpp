@@ -52,7 +52,8 @@ QPushButton *botao(const QString &nome, const QString &legenda, QWidget *pai)
 } // namespace
 
 TFrmCadastro::TFrmCadastro(const DescricaoCadastro &descricao, QWidget *parent)
-    : QDialog(parent), m_descricao(descricao), m_textos(TextosGeracao::de(descricao.geracao)),
+    : QDialog(parent), m_descricao(descricao),
+      m_textos(m_descricao.textos ? *m_descricao.textos : TextosGeracao::de(descricao.geracao)),
       m_cadeia(&DM->cadeia(descricao.cadeia))
 {
     setObjectName(m_descricao.objeto);
@@ -91,6 +92,8 @@ TFrmCadastro::TFrmCadastro(const DescricaoCadastro &descricao, QWidget *parent)
     definirTag(BtnFechar, m_descricao.geracao == GeracaoCadastro::Nova ? 2 : 0);
     m_edicao->definirBotaoFechar(BtnFechar, m_textos.fecharConsulta, m_textos.fecharEdicao);
     auto *rodape = new QHBoxLayout;
+    for (const QString &nota : m_descricao.notas)
+        rodape->addWidget(new QLabel(nota, this));
     rodape->addStretch(1);
     rodape->addWidget(BtnConfirma);
     rodape->addWidget(BtnFechar);
@@ -306,7 +309,10 @@ void TFrmCadastro::lerTabela()
     if (!m_ordem.isEmpty() && m_cadeia->tabela().temCampo(m_ordem.first()))
         m_cadeia->tabela().ordenar(m_ordem, m_ordemDescendente);
     if (m_modelo->tabela() != &m_cadeia->tabela()) {
-        m_modelo->definirCadeia(m_cadeia);
+        QList<ColunaGrade> colunas;
+        for (const auto &[campo, titulo] : m_descricao.grade)
+            colunas.append({campo, titulo});
+        m_modelo->definirCadeia(m_cadeia, colunas);
         DBGrid1->definirModelo(m_modelo);
         m_edicao->ajustarLarguras();
         m_cadeia->tabela().irPara(0);
@@ -450,7 +456,9 @@ void TFrmCadastro::BtnConfirmaClick()
         const QString obrigatorio = m_descricao.mensagemObrigatorio(c);
         const QString texto = textoControle(c.campo);
         const bool branco = c.regra ? OnlyDigit(AllTrim(texto)).isEmpty()
-                                    : textoEmBranco(texto, c.controle == TipoControleCadastro::Data);
+                            : c.controle == TipoControleCadastro::Mascara
+                                ? mascaraEmBranco(texto)
+                                : textoEmBranco(texto, c.controle == TipoControleCadastro::Data);
         if (!obrigatorio.isEmpty() && branco) {
             mensagem(obrigatorio, TipoMensagem::Aviso, ATENCAO);
             focarCampo(c.campo);
@@ -538,7 +546,10 @@ bool TFrmCadastro::verificarReferencia(const PesquisaCadastro &p)
 
 bool TFrmCadastro::verificarSaida(const QString &coluna)
 {
-    if (!editando())
+    // A field closed by the return to browsing (its focus moving on as it is disabled) is not left by the
+    // user: no check, and no lookup after a save.
+    const QWidget *w = controle(coluna);
+    if (!editando() || !w || !w->isEnabled())
         return true;
     const CampoCadastro *c = m_descricao.campo(coluna);
     if (c && c->regra && c->regraAoSair)
@@ -561,6 +572,10 @@ bool TFrmCadastro::verificarSaida(const QString &coluna)
         }
         case TipoPesquisa::TabelaReferencia:
             existe = verificarReferencia(*p);
+            break;
+        case TipoPesquisa::Consulta:
+            existe = p->sqlExiste.isEmpty() ||
+                     codigoExiste(*DM, p->sqlExiste, textoControle(coluna), p->codigoInteiro);
             break;
         }
     } catch (...) {
@@ -619,6 +634,15 @@ void TFrmCadastro::pesquisar(const QString &coluna)
                 if (rotulo)
                     rotulo->setText(dlg.texto(p->campoDescricao));
             }
+            break;
+        }
+        case TipoPesquisa::Consulta: {
+            TFrmPesquisar dlg(this);
+            dlg.definirTitulo(p->titulo);
+            dlg.VarPesqSQL = p->sqlLista;
+            if (dlg.exec() == ResultadoModal::Ok && dlg.temLinhaAtual())
+                for (const auto &[daLista, daCadeia] : p->copiar)
+                    m_edicao->definirCampo(m_cadeia, daCadeia, dlg.campo(daLista));
             break;
         }
         }
