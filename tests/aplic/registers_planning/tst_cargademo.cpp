@@ -6,6 +6,7 @@
 // (remessa-lote).
 #include "AlteracoesOrcamento.h"
 #include "AnexosLDO.h"
+#include "AnulacaoReceitaArrecadada.h"
 #include "CadastroGeral.h"
 #include "ContabilReceita.h"
 #include "Decretos.h"
@@ -13,10 +14,13 @@
 #include "ExecucaoOrcamentaria.h"
 #include "ExecutorGerador.h"
 #include "LancamentoContabilDiario.h"
+#include "MetaArrecadacao.h"
 #include "Orcamento.h"
 #include "Orgaos.h"
 #include "PlanoEstrategico.h"
 #include "PlanoPlurianual.h"
+#include "PrevisaoReceita.h"
+#include "ReceitaArrecadada.h"
 #include "RegistroGeradores.h"
 #include "RegistrosPlanejamento.h"
 #include "Responsaveis.h"
@@ -112,6 +116,12 @@ void TstCargaDemo::janeiroDaPrefeitura()
                       {QStringLiteral("RESPONSAVEL_SALDO_DIVIDA.XML"), RESPONSAVEL_SALDO_DIVIDA},
                       {QStringLiteral("DECLARACAO_BENS.XML"), DECLARACAO_BENS},
                       {QStringLiteral("LANCAMENTO_CONTABIL_DIARIO_TCE.XML"), LANCAMENTO_CONTABIL_DIARIO_TCE},
+                      {QStringLiteral("PREVISAO_RECEITA.XML"), PREVISAO_RECEITA_NOVO},
+                      {QStringLiteral("RECEITA_ARRECADADA_BCO.XML"), RECEITA_ARRECADADA_BCO},
+                      {QStringLiteral("RECEITA_ARRECADADA_OUTROS.XML"), RECEITA_ARRECADADA_OUTROS},
+                      {QStringLiteral("ANULACAO_ESTORNO_REC_ARREC_BCO.XML"), ANULACAO_ESTORNO_REC_ARREC_BCO},
+                      {QStringLiteral("ANULACAO_ESTORNO_REC_ARREC_OTR.XML"), ANULACAO_ESTORNO_REC_ARREC_OTR},
+                      {QStringLiteral("LRF_META_ARRECADACAO.XML"), LRF_META_ARRECADACAO},
                   });
     QVERIFY(QFile::exists(e.pastaCarga() + QStringLiteral("RESP_PERIODO_ATIVIDADE_FIM.XML")));
 }
@@ -125,6 +135,9 @@ void TstCargaDemo::planejamentoDaPrefeitura()
     QVERIFY2(e.pronto(), qPrintable(e.erro()));
     RegistroGeradores registro;
     registrarGeradoresRegistrosPlanejamento(e.dados(), registro);
+    registrarGeradoresContabilReceita(e.dados(), registro);
+    QVERIFY(QFile::copy(QStringLiteral(APLIC_SOURCE_DIR "/db/referencia/ESPECIFICACAO_RECEITA.xml"),
+                        e.pastaReferencia() + QStringLiteral("ESPECIFICACAO_RECEITA.xml")));
     e.contexto().TipoPasta = textoTipoCarga(PecasPlanejamento);
     e.contexto().Mes = dadosTipoCarga(PecasPlanejamento).mes;
 
@@ -143,6 +156,7 @@ void TstCargaDemo::planejamentoDaPrefeitura()
                       {QStringLiteral("LDO_AMF_COMPENSACAO.XML"), LDO_AMF_COMPENSACAO},
                       {QStringLiteral("LDO_ARF_PASSIVO_RISCOS.XML"), LDO_ARF_PASSIVO_RISCOS},
                       {QStringLiteral("LRF_ESTIMATIVA_IMPACTO.XML"), LRF_ESTIMATIVA_IMPACTO},
+                      {QStringLiteral("PREVISAO_RECEITA.XML"), PREVISAO_RECEITA_NOVO},
                   });
 }
 
