@@ -2,8 +2,10 @@
 // rodados no banco como tabelas de códigos, o valor das advertências, a regra das chaves repetidas e a forma
 // da conta bancária.
 #include "CodigosReceita.h"
+#include "ContabilReceita.h"
 #include "ExecutorGerador.h"
 #include "ProvedorDados.h"
+#include "RegistroGeradores.h"
 #include "TextosGerador.h"
 
 #include <QtTest>
@@ -49,6 +51,8 @@ class TstCodigosReceita : public QObject
     Q_OBJECT
 
   private slots:
+    void layouts_data();
+    void layouts();
     void arrecadacao_data();
     void arrecadacao();
     void bimestrais_data();
@@ -62,6 +66,35 @@ class TstCodigosReceita : public QObject
     void contaBancaria_data();
     void contaBancaria();
 };
+
+void TstCodigosReceita::layouts_data()
+{
+    QTest::addColumn<QString>("arquivo");
+    QTest::addColumn<QString>("metodo");
+    QTest::addColumn<QStringList>("campos");
+    // clang-format off
+    QTest::newRow("previsão") << "PREVISAO_RECEITA.XML" << "PREVISAO_RECEITA_NOVO" << QStringList{"ESPRC_Codigo:S:16", "PVRC_MesReferencia:S:2", "PVRC_Valor:S:17", "PVRC_TipoPrevisao:I:0", "DRIDS_Codigo:S:1", "DRGRP_Codigo:S:1", "DRESP_Codigo:S:2", "DESTREC_Codigo:S:6", "DESTREC_OUTRO:S:60"};
+    QTest::newRow("arrecadação no banco") << "RECEITA_ARRECADADA_BCO.XML" << "RECEITA_ARRECADADA_BCO" << QStringList{"ESPRC_Codigo:S:16", "RCARB_Data:S:10", "BCO_Codigo:S:3", "AGN_Codigo:S:10", "CCBCO_Numero:S:16", "CCBCO_Tipo:S:1", "RCARB_ValBanco:S:17", "DRIDS_Codigo:S:1", "DRGRP_Codigo:S:1", "DRESP_Codigo:S:2", "DESTREC_CODIGO:S:6", "DESTREC_OUTRO:S:60"};
+    QTest::newRow("arrecadação no caixa") << "RECEITA_ARRECADADA_OUTROS.XML" << "RECEITA_ARRECADADA_OUTROS" << QStringList{"ESPRC_Codigo:S:16", "RCARO_Data:S:10", "RCARO_Tipo:I:0", "RCARO_Valor:S:17", "DRIDS_Codigo:S:1", "DRGRP_Codigo:S:1", "DRESP_Codigo:S:2", "DESTREC_CODIGO:S:6", "DESTREC_Outro:S:60"};
+    QTest::newRow("anulação no banco") << "ANULACAO_ESTORNO_REC_ARREC_BCO.XML" << "ANULACAO_ESTORNO_REC_ARREC_BCO" << QStringList{"ESPRC_Codigo:S:16", "RCARB_Data:S:10", "BCO_Codigo:S:3", "AGN_Codigo:S:10", "CCBCO_Numero:S:16", "CCBCO_Tipo:S:1", "AERAB_Tipo:S:1", "AERAB_Data:S:10", "AERAB_NumSequencial:I:0", "AERAB_Valor:S:17", "AERAB_Motivo:S:120", "BCO_CodigoCredora:S:3", "AGN_CodigoCredora:S:10", "CCBCO_NumeroCredora:S:16", "CCBCO_TipoCredora:S:1", "DRIDS_CODIGO:S:1", "DRGRP_Codigo:S:1", "DRESP_Codigo:S:2", "DESTREC_Codigo:S:6"};
+    QTest::newRow("anulação no caixa") << "ANULACAO_ESTORNO_REC_ARREC_OTR.XML" << "ANULACAO_ESTORNO_REC_ARREC_OTR" << QStringList{"ESPRC_Codigo:S:16", "RCARO_Data:S:10", "RCARO_Tipo:I:0", "AERAO_Tipo:S:1", "AERAO_Data:S:10", "AERAO_Valor:S:17", "AERAO_Motivo:S:120", "DRIDS_Codigo:S:1", "DRGRP_Codigo:S:1", "DRESP_Codigo:S:2", "DESTREC_Codigo:S:6"};
+    QTest::newRow("metas bimestrais") << "LRF_META_ARRECADACAO.XML" << "LRF_META_ARRECADACAO" << QStringList{"ESPRC_Codigo:S:16", "PVRC_MesReferencia:S:2", "LRFMA_BimestreReferencia:I:0", "LRFMA_Valor:S:17", "DRIDS_Codigo:S:1", "DRGRP_Codigo:S:1", "DRESP_Codigo:S:2", "DESTREC_CODIGO:S:6"};
+    // clang-format on
+}
+
+// Os layouts dos arquivos de receita, cada texto cortado na sua largura, e o gerador ligado ao método.
+void TstCodigosReceita::layouts()
+{
+    QFETCH(QString, arquivo);
+    QFETCH(QString, metodo);
+    QFETCH(QStringList, campos);
+    TDMAplic2017 dados;
+    RegistroGeradores registro;
+    registrarGeradoresContabilReceita(dados, registro);
+    QVERIFY(registro.vinculado(metodo));
+    QCOMPARE(TextosGerador::descreverLayout(dados.layout(arquivo)), campos);
+    QCOMPARE(colunasSemCorte(dados, arquivo), QStringList{});
+}
 
 void TstCodigosReceita::arrecadacao_data()
 {
