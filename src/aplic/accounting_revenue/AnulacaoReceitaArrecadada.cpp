@@ -25,19 +25,21 @@ FragmentoSQL selecaoBanco(const QString &data, const QString &codigo, const QStr
 {
     return juntar(
         {{QStringLiteral("SELECT distinct   B.EMPRESA, ") + data +
-              QStringLiteral("  C.BANCO AS BCO_CODIGO,   C.AGENCIA AS AGN_CODIGO, "
-                             "  Coalesce(C.classpi, 0)||'-'||SUBSTRING(C.BALCO FROM 1 FOR 4) AS CCBCO_TIPO, "
-                             "  '1' AS AERAB_Tipo,   C.BANCO AS BCO_CodigoCredora,   C.AGENCIA AS AGN_CodigoCredora, "
-                             "  C.CONTAC AS CCBCO_NUMERO,   C.CONTAC AS CCBCO_NumeroCredora, "
-                             "  Coalesce(C.classpi, 0)||'-'||SUBSTRING(C.BALCO FROM 1 FOR 4) AS CCBCO_TipoCredora, "
-                             "  A.DTLAN AS AERAB_DATA,   A.NLanc AS AERAB_NumSequencial,   A.HISTO AS AERAB_Motivo, "
-                             "  CAST(") +
+              QStringLiteral(
+                  "  C.BANCO AS BCO_CODIGO,   C.AGENCIA AS AGN_CODIGO, "
+                  "  Coalesce(C.classpi, 0)||'-'||SUBSTRING(C.BALCO FROM 1 FOR 4) AS CCBCO_TIPO, "
+                  "  '1' AS AERAB_Tipo,   C.BANCO AS BCO_CodigoCredora,   C.AGENCIA AS AGN_CodigoCredora, "
+                  "  C.CONTAC AS CCBCO_NUMERO,   C.CONTAC AS CCBCO_NumeroCredora, "
+                  "  Coalesce(C.classpi, 0)||'-'||SUBSTRING(C.BALCO FROM 1 FOR 4) AS CCBCO_TipoCredora, "
+                  "  A.DTLAN AS AERAB_DATA,   A.NLanc AS AERAB_NumSequencial,   A.HISTO AS AERAB_Motivo, "
+                  "  CAST(") +
               codigo + QStringLiteral(" AS VARCHAR(16)) AS ESPRC_Codigo, ") + FONTE_EXECUCAO + valor + de +
               QStringLiteral("WHERE "),
           {}},
          onde,
          mesDoLancamento(c),
-         {condicaoNivel + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13,14,15,16,17,18,19 "),
+         {condicaoNivel +
+              QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13,14,15,16,17,18,19 "),
           {}}});
 }
 
@@ -62,16 +64,17 @@ FragmentoSQL consultaBanco(const ContextoGeracao &c)
     // Deduction reversals: positive entries on a deduction line, on their own account and date.
     const QList<NivelSQL> deducao = niveisArrecadacao(QStringLiteral(" RD.COD_TCE "));
     for (const NivelSQL &n : deducao)
-        s.append(selecaoBanco(QStringLiteral("  A.DTLAN AS RCARB_DATA, "), n.codigo,
-                              QStringLiteral("  SUM(A.VAREC) AS RCARB_VALBANCO "),
-                              QStringLiteral("FROM   RECEIT A   INNER JOIN RECORC_DEDUCOES RD ON RD.ficha = A.fichadeduz "
-                                             "  INNER JOIN RECDIS B ON B.ficha = RD.FICHA "
-                                             "  LEFT JOIN RECORC RO ON RO.ficha = RD.ficha "
-                                             "  LEFT JOIN FONRO FO ON FO.FONRO = RO.FONRO "
-                                             "  INNER JOIN DESCON C ON C.CONTA = A.CONTA "),
-                              {QStringLiteral("  B.EMPRESA = ?   AND NOT C.BALCO LIKE '3111%'   AND A.VAREC > 0 "),
-                               {c.entidadeNumerica()}},
-                              n.condicao, c));
+        s.append(selecaoBanco(
+            QStringLiteral("  A.DTLAN AS RCARB_DATA, "), n.codigo,
+            QStringLiteral("  SUM(A.VAREC) AS RCARB_VALBANCO "),
+            QStringLiteral("FROM   RECEIT A   INNER JOIN RECORC_DEDUCOES RD ON RD.ficha = A.fichadeduz "
+                           "  INNER JOIN RECDIS B ON B.ficha = RD.FICHA "
+                           "  LEFT JOIN RECORC RO ON RO.ficha = RD.ficha "
+                           "  LEFT JOIN FONRO FO ON FO.FONRO = RO.FONRO "
+                           "  INNER JOIN DESCON C ON C.CONTA = A.CONTA "),
+            {QStringLiteral("  B.EMPRESA = ?   AND NOT C.BALCO LIKE '3111%'   AND A.VAREC > 0 "),
+             {c.entidadeNumerica()}},
+            n.condicao, c));
     return unir(s, QStringLiteral(" UNION ALL "), QStringLiteral(" ORDER BY 1,15,3,4,9,2"));
 }
 
@@ -79,26 +82,28 @@ FragmentoSQL consultaOutros(const ContextoGeracao &c)
 {
     QList<FragmentoSQL> s;
     for (const NivelSQL &n : niveisArrecadacao(CODIGO_ARRECADADO))
-        s.append(juntar({{QStringLiteral("SELECT distinct   B.EMPRESA,   D.DTLAN AS RCARB_DATA,   A.DTLAN AS AERAO_DATA, "
-                                         "  CAST(") +
-                              n.codigo + QStringLiteral(" AS VARCHAR(16)) AS CODRE, ") + FONTE_EXECUCAO +
-                              QStringLiteral("  SUM(A.VAREC) * -1 AS RCARB_VALBANCO FROM   RECEIT A "
-                                             "  INNER JOIN RECDIS B ON B.ficha = A.FICHA "
-                                             "  LEFT JOIN RECTAB RT ON RT.CODRE = B.CODRE "
-                                             "  LEFT JOIN RECEIT D ON D.NLANC = A.NLANC_ANULA "
-                                             "  INNER JOIN DESCON C ON C.CONTA = D.CONTA "
-                                             "WHERE   B.EXTRA = 'N'   AND C.BALCO LIKE '3111%' "
-                                             "  AND A.NLANC_ANULA IS NOT NULL "),
-                          {}},
-                         mesDoLancamento(c),
-                         {n.condicao + QStringLiteral("GROUP BY 1, 2, 3, 4, 5, 6, 7, 8 "), {}}}));
+        s.append(juntar(
+            {{QStringLiteral("SELECT distinct   B.EMPRESA,   D.DTLAN AS RCARB_DATA,   A.DTLAN AS AERAO_DATA, "
+                             "  CAST(") +
+                  n.codigo + QStringLiteral(" AS VARCHAR(16)) AS CODRE, ") + FONTE_EXECUCAO +
+                  QStringLiteral("  SUM(A.VAREC) * -1 AS RCARB_VALBANCO FROM   RECEIT A "
+                                 "  INNER JOIN RECDIS B ON B.ficha = A.FICHA "
+                                 "  LEFT JOIN RECTAB RT ON RT.CODRE = B.CODRE "
+                                 "  LEFT JOIN RECEIT D ON D.NLANC = A.NLANC_ANULA "
+                                 "  INNER JOIN DESCON C ON C.CONTA = D.CONTA "
+                                 "WHERE   B.EXTRA = 'N'   AND C.BALCO LIKE '3111%' "
+                                 "  AND A.NLANC_ANULA IS NOT NULL "),
+              {}},
+             mesDoLancamento(c),
+             {n.condicao + QStringLiteral("GROUP BY 1, 2, 3, 4, 5, 6, 7, 8 "), {}}}));
     return unir(s, QStringLiteral(" UNION ALL "), QStringLiteral(" ORDER BY 1,2,3"));
 }
 
 Fonte fonteDaLinha(const TabelaMemoria &g, int l, const MotorGeracao &m)
 {
     return fonteDe(g.texto(l, QStringLiteral("DRIDS_CODIGO")), g.texto(l, QStringLiteral("DRGRP_CODIGO")),
-                   g.texto(l, QStringLiteral("DRESP_CODIGO")), g.texto(l, QStringLiteral("DESTREC_CODIGO")), m);
+                   g.texto(l, QStringLiteral("DRESP_CODIGO")), g.texto(l, QStringLiteral("DESTREC_CODIGO")),
+                   m);
 }
 
 void definirFonte(TabelaMemoria &t, int r, const Fonte &f, const QString &campoIduso)
@@ -144,7 +149,8 @@ void ANULACAO_ESTORNO_REC_ARREC_BCO(ContextoGeracao &c)
                           g.texto(l, QStringLiteral("CCBCO_NUMERO")), c, m);
         const QString tipoAnulacao = m.Ret(S, g.texto(l, QStringLiteral("AERAB_Tipo")), 1);
         const QString dataAnulacao = m.Ret(D, g.texto(l, QStringLiteral("AERAB_DATA")), 0);
-        const QString numero = m.Ret(QStringLiteral("I"), g.texto(l, QStringLiteral("AERAB_NumSequencial")), 0);
+        const QString numero =
+            m.Ret(QStringLiteral("I"), g.texto(l, QStringLiteral("AERAB_NumSequencial")), 0);
         const QString valor = g.texto(l, QStringLiteral("RCARB_VALBANCO"));
 
         const int r = registros.acrescentar(
@@ -161,8 +167,10 @@ void ANULACAO_ESTORNO_REC_ARREC_BCO(ContextoGeracao &c)
             t.definir(r, QStringLiteral("AERAB_Data"), dataAnulacao);
             t.definir(r, QStringLiteral("AERAB_NumSequencial"), numero);
             t.definir(r, QStringLiteral("AERAB_Valor"), m.Ret(QStringLiteral("V"), valor, 2));
-            t.definir(r, QStringLiteral("AERAB_Motivo"), m.Ret(S, g.texto(l, QStringLiteral("AERAB_Motivo")), 120));
-            for (const char *credora : {"BCO_CodigoCredora", "AGN_CodigoCredora", "CCBCO_NumeroCredora", "CCBCO_TipoCredora"})
+            t.definir(r, QStringLiteral("AERAB_Motivo"),
+                      m.Ret(S, g.texto(l, QStringLiteral("AERAB_Motivo")), 120));
+            for (const char *credora :
+                 {"BCO_CodigoCredora", "AGN_CodigoCredora", "CCBCO_NumeroCredora", "CCBCO_TipoCredora"})
                 t.definir(r, QLatin1String(credora), QString());
             definirFonte(t, r, fonteDaLinha(g, l, m), QStringLiteral("DRIDS_CODIGO"));
         }
@@ -213,36 +221,29 @@ void ANULACAO_ESTORNO_REC_ARREC_OTR(ContextoGeracao &c)
 
 void registrarGeradoresAnulacaoReceitaArrecadada(TDMAplic2017 &dados, RegistroGeradores &registro)
 {
-    dados.definirCampos(LAYOUT_BANCO, {campoTexto(QStringLiteral("ESPRC_Codigo"), 16),
-                                       campoTexto(QStringLiteral("RCARB_Data"), 10),
-                                       campoTexto(QStringLiteral("BCO_Codigo"), 3),
-                                       campoTexto(QStringLiteral("AGN_Codigo"), 10),
-                                       campoTexto(QStringLiteral("CCBCO_Numero"), 16),
-                                       campoTexto(QStringLiteral("CCBCO_Tipo"), 1),
-                                       campoTexto(QStringLiteral("AERAB_Tipo"), 1),
-                                       campoTexto(QStringLiteral("AERAB_Data"), 10),
-                                       campoInteiro(QStringLiteral("AERAB_NumSequencial")),
-                                       campoTexto(QStringLiteral("AERAB_Valor"), 17),
-                                       campoTexto(QStringLiteral("AERAB_Motivo"), 120),
-                                       campoTexto(QStringLiteral("BCO_CodigoCredora"), 3),
-                                       campoTexto(QStringLiteral("AGN_CodigoCredora"), 10),
-                                       campoTexto(QStringLiteral("CCBCO_NumeroCredora"), 16),
-                                       campoTexto(QStringLiteral("CCBCO_TipoCredora"), 1),
-                                       campoTexto(QStringLiteral("DRIDS_CODIGO"), 1),
-                                       campoTexto(QStringLiteral("DRGRP_Codigo"), 1),
-                                       campoTexto(QStringLiteral("DRESP_Codigo"), 2),
-                                       campoTexto(QStringLiteral("DESTREC_Codigo"), 6)});
-    dados.definirCampos(LAYOUT_OUTROS, {campoTexto(QStringLiteral("ESPRC_Codigo"), 16),
-                                        campoTexto(QStringLiteral("RCARO_Data"), 10),
-                                        campoInteiro(QStringLiteral("RCARO_Tipo")),
-                                        campoTexto(QStringLiteral("AERAO_Tipo"), 1),
-                                        campoTexto(QStringLiteral("AERAO_Data"), 10),
-                                        campoTexto(QStringLiteral("AERAO_Valor"), 17),
-                                        campoTexto(QStringLiteral("AERAO_Motivo"), 120),
-                                        campoTexto(QStringLiteral("DRIDS_Codigo"), 1),
-                                        campoTexto(QStringLiteral("DRGRP_Codigo"), 1),
-                                        campoTexto(QStringLiteral("DRESP_Codigo"), 2),
-                                        campoTexto(QStringLiteral("DESTREC_Codigo"), 6)});
-    registro.registrarGerador(QStringLiteral("ANULACAO_ESTORNO_REC_ARREC_BCO"), ANULACAO_ESTORNO_REC_ARREC_BCO);
-    registro.registrarGerador(QStringLiteral("ANULACAO_ESTORNO_REC_ARREC_OTR"), ANULACAO_ESTORNO_REC_ARREC_OTR);
+    dados.definirCampos(
+        LAYOUT_BANCO,
+        {campoTexto(QStringLiteral("ESPRC_Codigo"), 16), campoTexto(QStringLiteral("RCARB_Data"), 10),
+         campoTexto(QStringLiteral("BCO_Codigo"), 3), campoTexto(QStringLiteral("AGN_Codigo"), 10),
+         campoTexto(QStringLiteral("CCBCO_Numero"), 16), campoTexto(QStringLiteral("CCBCO_Tipo"), 1),
+         campoTexto(QStringLiteral("AERAB_Tipo"), 1), campoTexto(QStringLiteral("AERAB_Data"), 10),
+         campoInteiro(QStringLiteral("AERAB_NumSequencial")), campoTexto(QStringLiteral("AERAB_Valor"), 17),
+         campoTexto(QStringLiteral("AERAB_Motivo"), 120), campoTexto(QStringLiteral("BCO_CodigoCredora"), 3),
+         campoTexto(QStringLiteral("AGN_CodigoCredora"), 10),
+         campoTexto(QStringLiteral("CCBCO_NumeroCredora"), 16),
+         campoTexto(QStringLiteral("CCBCO_TipoCredora"), 1), campoTexto(QStringLiteral("DRIDS_CODIGO"), 1),
+         campoTexto(QStringLiteral("DRGRP_Codigo"), 1), campoTexto(QStringLiteral("DRESP_Codigo"), 2),
+         campoTexto(QStringLiteral("DESTREC_Codigo"), 6)});
+    dados.definirCampos(
+        LAYOUT_OUTROS,
+        {campoTexto(QStringLiteral("ESPRC_Codigo"), 16), campoTexto(QStringLiteral("RCARO_Data"), 10),
+         campoInteiro(QStringLiteral("RCARO_Tipo")), campoTexto(QStringLiteral("AERAO_Tipo"), 1),
+         campoTexto(QStringLiteral("AERAO_Data"), 10), campoTexto(QStringLiteral("AERAO_Valor"), 17),
+         campoTexto(QStringLiteral("AERAO_Motivo"), 120), campoTexto(QStringLiteral("DRIDS_Codigo"), 1),
+         campoTexto(QStringLiteral("DRGRP_Codigo"), 1), campoTexto(QStringLiteral("DRESP_Codigo"), 2),
+         campoTexto(QStringLiteral("DESTREC_Codigo"), 6)});
+    registro.registrarGerador(QStringLiteral("ANULACAO_ESTORNO_REC_ARREC_BCO"),
+                              ANULACAO_ESTORNO_REC_ARREC_BCO);
+    registro.registrarGerador(QStringLiteral("ANULACAO_ESTORNO_REC_ARREC_OTR"),
+                              ANULACAO_ESTORNO_REC_ARREC_OTR);
 }

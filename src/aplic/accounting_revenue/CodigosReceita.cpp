@@ -37,7 +37,8 @@ QList<NivelSQL> niveisPorCorte(const QString &x)
     QList<NivelSQL> r;
     for (const Corte &c : CORTES)
         r.append({QStringLiteral("  ") + substring(x, 1, c.tamanho) + QLatin1Char(' '),
-                  c.digitos == 0 ? QString() : naoZero(x, c.inicio, c.digitos, QString(c.digitos, QLatin1Char('0')))});
+                  c.digitos == 0 ? QString()
+                                 : naoZero(x, c.inicio, c.digitos, QString(c.digitos, QLatin1Char('0')))});
     return r;
 }
 
@@ -63,9 +64,15 @@ QList<NivelSQL> niveisPrevisaoCabecalho()
     return r;
 }
 
-QList<NivelSQL> niveisPrevisaoDeducao() { return niveisPorCorte(QStringLiteral(" RD.COD_TCE")); }
+QList<NivelSQL> niveisPrevisaoDeducao()
+{
+    return niveisPorCorte(QStringLiteral(" RD.COD_TCE"));
+}
 
-QList<NivelSQL> niveisBimestrais(const QString &x) { return niveisPorCorte(x); }
+QList<NivelSQL> niveisBimestrais(const QString &x)
+{
+    return niveisPorCorte(x);
+}
 
 QList<NivelSQL> niveisArrecadacao(const QString &x)
 {
@@ -90,9 +97,10 @@ QList<NivelSQL> niveisArrecadacao(const QString &x)
     };
     QList<NivelSQL> r;
     for (const Nivel &n : NIVEIS) {
-        const QString codigo = n.prefixo == 0 ? x
-                                              : QLatin1Char(' ') + substring(x, 1, n.prefixo) + QStringLiteral("||'") +
-                                                    QLatin1String(n.zeros) + QStringLiteral("' ");
+        const QString codigo = n.prefixo == 0
+                                   ? x
+                                   : QLatin1Char(' ') + substring(x, 1, n.prefixo) + QStringLiteral("||'") +
+                                         QLatin1String(n.zeros) + QStringLiteral("' ");
         QString condicao = naoZero(x, n.inicio, n.tamanho, QLatin1String(n.vazio));
         if (n.digito > 0)
             condicao += naoZero(x, n.digito, 1, QStringLiteral("0"));
@@ -164,9 +172,9 @@ ContaBancaria contaBancaria(const QString &banco, const QString &agencia, const 
 }
 
 const QString CODIGO_ARRECADADO = QStringLiteral(" Coalesce(RT.CODRE_ORIGEM, B.CODRE) ");
-const QString FONTE_EXECUCAO =
-    QStringLiteral("  B.FONINDUSO AS DRIDS_CODIGO,   B.FONGRUPO AS DRGRP_CODIGO,   B.FONCODIGO AS DRESP_CODIGO, "
-                   "  Cast(Lpad(COALESCE(B.FONRO, '0'), 6, '0') AS VARCHAR(6)) AS DESTREC_CODIGO, ");
+const QString FONTE_EXECUCAO = QStringLiteral(
+    "  B.FONINDUSO AS DRIDS_CODIGO,   B.FONGRUPO AS DRGRP_CODIGO,   B.FONCODIGO AS DRESP_CODIGO, "
+    "  Cast(Lpad(COALESCE(B.FONRO, '0'), 6, '0') AS VARCHAR(6)) AS DESTREC_CODIGO, ");
 const QString OUTRA_DESTINACAO =
     QStringLiteral("  CASE     WHEN B.FONRO = '999999' THEN COALESCE(FO.DESCRICAO, 'OUTROS')     ELSE '' "
                    "  END AS DESTREC_OUTRO, ");

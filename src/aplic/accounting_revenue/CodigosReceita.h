@@ -46,7 +46,7 @@ QList<NivelSQL> niveisBimestrais(const QString &x);
 
 // What a file does with a row whose key is already in it.
 enum class PoliticaChave {
-    SomaValor,     // the row's amount is added to the record that holds the key
+    SomaValor,      // the row's amount is added to the record that holds the key
     MantemPrimeiro, // the row is dropped: the first row of the key stays as it is
     Nenhuma,        // no key: every row becomes a record
 };

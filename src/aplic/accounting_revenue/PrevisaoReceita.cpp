@@ -41,16 +41,18 @@ FragmentoSQL tipoEValor(Origem origem, Uso uso)
     case Uso::Zero:
         return {QStringLiteral(" '2' AS PVRC_TipoPrevisao,   SUM(0) AS VALOR,   SUM(0) AS TOTOR "), {}};
     case Uso::Mudanca:
-        return {QStringLiteral("  CASE     WHEN RA.VALOR < 0 THEN '3'     ELSE '2'   END AS PVRC_TipoPrevisao, "
-                               "  SUM(RA.VALOR) AS VALOR,   SUM(RO.TOTOR) AS TOTOR "),
-                {}};
+        return {
+            QStringLiteral("  CASE     WHEN RA.VALOR < 0 THEN '3'     ELSE '2'   END AS PVRC_TipoPrevisao, "
+                           "  SUM(RA.VALOR) AS VALOR,   SUM(RO.TOTOR) AS TOTOR "),
+            {}};
     case Uso::Inicial:
         break;
     }
-    return {QStringLiteral(" '1' AS PVRC_TipoPrevisao,   SUM(") +
-                (origem == Origem::DeducaoOrcamento ? QStringLiteral("RD.VALOR") : QStringLiteral("PR.TOTAL")) +
-                QStringLiteral(") AS VALOR,   SUM(RO.TOTOR) AS TOTOR "),
-            {}};
+    return {
+        QStringLiteral(" '1' AS PVRC_TipoPrevisao,   SUM(") +
+            (origem == Origem::DeducaoOrcamento ? QStringLiteral("RD.VALOR") : QStringLiteral("PR.TOTAL")) +
+            QStringLiteral(") AS VALOR,   SUM(RO.TOTOR) AS TOTOR "),
+        {}};
 }
 
 // FROM and WHERE of an origin, without the level condition.
@@ -61,15 +63,16 @@ FragmentoSQL origemSQL(Origem origem, const ContextoGeracao &c)
     FragmentoSQL prefixo2;
     if (!c.CodRECDeduz2.isEmpty())
         prefixo2 = {QStringLiteral("  AND RO.CODRE not LIKE ? "), {c.CodRECDeduz2 + QLatin1Char('%')}};
-    const FragmentoSQL entidadeValida{QStringLiteral("  and RO.EMPRESA = ?   and RT.VALIDO = 'S' "), {entidade}};
+    const FragmentoSQL entidadeValida{QStringLiteral("  and RO.EMPRESA = ?   and RT.VALIDO = 'S' "),
+                                      {entidade}};
     switch (origem) {
     case Origem::Previsao:
-        return juntar({{QStringLiteral("FROM   PREREC PR   INNER JOIN RECTAB RT ON RT.CODRE = PR.CODRE ") +
-                            LINHAS_ORCAMENTO_AGRUPADAS + FONTE_FONRO +
-                            QStringLiteral("WHERE   RO.CODRE not LIKE ? "),
-                        {c.CodRECDeduz1 + QLatin1Char('%')}},
-                       prefixo2,
-                       entidadeValida});
+        return juntar(
+            {{QStringLiteral("FROM   PREREC PR   INNER JOIN RECTAB RT ON RT.CODRE = PR.CODRE ") +
+                  LINHAS_ORCAMENTO_AGRUPADAS + FONTE_FONRO + QStringLiteral("WHERE   RO.CODRE not LIKE ? "),
+              {c.CodRECDeduz1 + QLatin1Char('%')}},
+             prefixo2,
+             entidadeValida});
     case Origem::DeducaoOrcamento:
         return {QStringLiteral("FROM   RECORC_DEDUCOES RD   INNER JOIN RECORC RO ON RO.FICHA = RD.FICHA ") +
                     FONTE_FONRO +
@@ -84,15 +87,16 @@ FragmentoSQL origemSQL(Origem origem, const ContextoGeracao &c)
              prefixo2,
              entidadeValida});
     case Origem::Alteracao:
-        return juntar({{QStringLiteral("FROM   RECALP RA   INNER JOIN RECORC RO ON RO.FICHA = RA.FICHA "
-                                       "  INNER JOIN RECTAB RT ON RT.CODRE = RO.CODRE ") +
-                            FONTE_FONRO + QStringLiteral("WHERE   RO.CODRE not LIKE ? "),
-                        {c.CodRECDeduz1 + QLatin1Char('%')}},
-                       prefixo2,
-                       {QStringLiteral("  AND EXTRACT(MONTH FROM RA.DTLAN) = ? "
-                                       "  AND EXTRACT(YEAR FROM RA.DTLAN) = (SELECT CADCLI.MEXER FROM CADCLI) "),
-                        {c.Mes.trimmed().toInt()}},
-                       entidadeValida});
+        return juntar(
+            {{QStringLiteral("FROM   RECALP RA   INNER JOIN RECORC RO ON RO.FICHA = RA.FICHA "
+                             "  INNER JOIN RECTAB RT ON RT.CODRE = RO.CODRE ") +
+                  FONTE_FONRO + QStringLiteral("WHERE   RO.CODRE not LIKE ? "),
+              {c.CodRECDeduz1 + QLatin1Char('%')}},
+             prefixo2,
+             {QStringLiteral("  AND EXTRACT(MONTH FROM RA.DTLAN) = ? "
+                             "  AND EXTRACT(YEAR FROM RA.DTLAN) = (SELECT CADCLI.MEXER FROM CADCLI) "),
+              {c.Mes.trimmed().toInt()}},
+             entidadeValida});
     }
     return {};
 }
@@ -107,11 +111,12 @@ QList<FragmentoSQL> selecoes(Origem origem, Uso uso, const ContextoGeracao &c)
     for (const NivelSQL &n : niveis)
         r.append(juntar(
             {{QStringLiteral("SELECT ") + n.codigo +
-                  QStringLiteral(" AS ESPRC_Codigo,   RO.FONINDUSO AS DRIDS_CODIGO,   RO.FONGRUPO AS DRGRP_CODIGO, "
-                                 "  RO.FONCODIGO AS DRESP_CODIGO, "
-                                 "  Cast(Lpad(COALESCE(RO.FONRO, '0'), 6, '0') AS VARCHAR(6)) AS DESTREC_CODIGO, "
-                                 "  CASE     WHEN RO.FONRO = '999999' THEN COALESCE(FO.DESCRICAO, 'OUTROS') "
-                                 "    ELSE ''   END AS DESTREC_OUTRO, "),
+                  QStringLiteral(
+                      " AS ESPRC_Codigo,   RO.FONINDUSO AS DRIDS_CODIGO,   RO.FONGRUPO AS DRGRP_CODIGO, "
+                      "  RO.FONCODIGO AS DRESP_CODIGO, "
+                      "  Cast(Lpad(COALESCE(RO.FONRO, '0'), 6, '0') AS VARCHAR(6)) AS DESTREC_CODIGO, "
+                      "  CASE     WHEN RO.FONRO = '999999' THEN COALESCE(FO.DESCRICAO, 'OUTROS') "
+                      "    ELSE ''   END AS DESTREC_OUTRO, "),
               {}},
              tipoEValor(origem, uso),
              fonte,
@@ -149,10 +154,11 @@ void processar(MotorGeracao &m, ContextoGeracao &c, const Consulta &q, Registros
         const QString codigo = ProcuraReceitaManual(c, nivel);
         const Decimal valor = valorDe(g.texto(l, QStringLiteral("VALOR")));
         const Decimal absoluto = valor.ehNegativo() ? -valor : valor;
-        const Fonte f = fonteDe(g.texto(l, QStringLiteral("DRIDS_CODIGO")), g.texto(l, QStringLiteral("DRGRP_CODIGO")),
-                                g.texto(l, QStringLiteral("DRESP_CODIGO")),
-                                g.texto(l, QStringLiteral("DESTREC_CODIGO")), m);
-        const QString tipo = m.Ret(S, STRZERO(g.texto(l, QStringLiteral("PVRC_TipoPrevisao")).trimmed(), 1), 1);
+        const Fonte f = fonteDe(
+            g.texto(l, QStringLiteral("DRIDS_CODIGO")), g.texto(l, QStringLiteral("DRGRP_CODIGO")),
+            g.texto(l, QStringLiteral("DRESP_CODIGO")), g.texto(l, QStringLiteral("DESTREC_CODIGO")), m);
+        const QString tipo =
+            m.Ret(S, STRZERO(g.texto(l, QStringLiteral("PVRC_TipoPrevisao")).trimmed(), 1), 1);
 
         const int r = registros.acrescentar(
             {codigo, q.mesReferencia, f.iduso, f.grupo, f.especificacao, f.destinacao, tipo}, absoluto, m);
@@ -162,7 +168,8 @@ void processar(MotorGeracao &m, ContextoGeracao &c, const Consulta &q, Registros
                 const Decimal orcado = Arredonda_decimal(2, valorDe(g.texto(l, QStringLiteral("TOTOR"))));
                 if (previsto != orcado) {
                     c.Advertencia = true;
-                    m.Log(QStringLiteral("Receitas orçamentárias lançadas no periodo esta divergentes com a receita."),
+                    m.Log(QStringLiteral(
+                              "Receitas orçamentárias lançadas no periodo esta divergentes com a receita."),
                           QStringLiteral("Receita = ") + codigo + QStringLiteral(" - PREV. RECEITA = ") +
                               valorExibido(previsto, 1) + QStringLiteral(" - RECEITA ORÇAM. = ") +
                               valorExibido(orcado, 1),
@@ -171,7 +178,8 @@ void processar(MotorGeracao &m, ContextoGeracao &c, const Consulta &q, Registros
             }
             t.definir(r, QStringLiteral("ESPRC_Codigo"), codigo);
             t.definir(r, QStringLiteral("PVRC_MesReferencia"), q.mesReferencia);
-            t.definir(r, QStringLiteral("PVRC_Valor"), m.Ret(QStringLiteral("V"), absoluto.paraTextoCurto(), 2));
+            t.definir(r, QStringLiteral("PVRC_Valor"),
+                      m.Ret(QStringLiteral("V"), absoluto.paraTextoCurto(), 2));
             t.definir(r, QStringLiteral("PVRC_TipoPrevisao"), tipo.toInt());
             t.definir(r, QStringLiteral("DRIDS_Codigo"), f.iduso);
             t.definir(r, QStringLiteral("DRGRP_Codigo"), f.grupo);
@@ -235,14 +243,12 @@ void PREVISAO_RECEITA_NOVO(ContextoGeracao &c)
 
 void registrarGeradoresPrevisaoReceita(TDMAplic2017 &dados, RegistroGeradores &registro)
 {
-    dados.definirCampos(LAYOUT, {campoTexto(QStringLiteral("ESPRC_Codigo"), 16),
-                                 campoTexto(QStringLiteral("PVRC_MesReferencia"), 2),
-                                 campoTexto(QStringLiteral("PVRC_Valor"), 17),
-                                 campoInteiro(QStringLiteral("PVRC_TipoPrevisao")),
-                                 campoTexto(QStringLiteral("DRIDS_Codigo"), 1),
-                                 campoTexto(QStringLiteral("DRGRP_Codigo"), 1),
-                                 campoTexto(QStringLiteral("DRESP_Codigo"), 2),
-                                 campoTexto(QStringLiteral("DESTREC_Codigo"), 6),
-                                 campoTexto(QStringLiteral("DESTREC_OUTRO"), 60)});
+    dados.definirCampos(
+        LAYOUT,
+        {campoTexto(QStringLiteral("ESPRC_Codigo"), 16), campoTexto(QStringLiteral("PVRC_MesReferencia"), 2),
+         campoTexto(QStringLiteral("PVRC_Valor"), 17), campoInteiro(QStringLiteral("PVRC_TipoPrevisao")),
+         campoTexto(QStringLiteral("DRIDS_Codigo"), 1), campoTexto(QStringLiteral("DRGRP_Codigo"), 1),
+         campoTexto(QStringLiteral("DRESP_Codigo"), 2), campoTexto(QStringLiteral("DESTREC_Codigo"), 6),
+         campoTexto(QStringLiteral("DESTREC_OUTRO"), 60)});
     registro.registrarGerador(QStringLiteral("PREVISAO_RECEITA_NOVO"), PREVISAO_RECEITA_NOVO);
 }

@@ -50,10 +50,11 @@ inline bool prepararReceitas(ExecutorGerador &e)
     especificacao.mesclarAlteracoes();
     salvarPacote(especificacao, e.pastaReferencia() + QStringLiteral("ESPECIFICACAO_RECEITA.xml"),
                  FormaPacote::XmlUtf8);
-    for (const char *t : {"RECTAB", "RECDIS", "RECEIT", "RECORC", "RECORC_DEDUCOES", "PREREC", "RECALP", "DESCON"})
+    for (const char *t :
+         {"RECTAB", "RECDIS", "RECEIT", "RECORC", "RECORC_DEDUCOES", "PREREC", "RECALP", "DESCON"})
         if (!e.executar(QStringLiteral("DELETE FROM ") + QLatin1String(t)))
             return false;
-    return inserirLinhas(
-        e, {"DESCON|CONTA=B1;BALCO=111111902;BANCO=001;AGENCIA=1234;CONTAC=12345-6;CLASSPI=1",
-            "DESCON|CONTA=CX;BALCO=311110100"});
+    return inserirLinhas(e,
+                         {"DESCON|CONTA=B1;BALCO=111111902;BANCO=001;AGENCIA=1234;CONTAC=12345-6;CLASSPI=1",
+                          "DESCON|CONTA=CX;BALCO=311110100"});
 }

@@ -1,7 +1,7 @@
 // ANULACAO_ESTORNO_REC_ARREC_BCO.XML e ANULACAO_ESTORNO_REC_ARREC_OTR.XML: a anulação na conta e na data da
-// arrecadação anulada, o estorno de dedução na sua própria data, os códigos "95" e "1328" fora, o lado (banco ou caixa) decidido pela conta anulada, o código de origem
-// de dezesseis caracteres no caixa, o 1911.99.00.00 pulado no caixa, e a conferência das anulações sem
-// referência.
+// arrecadação anulada, o estorno de dedução na sua própria data, os códigos "95" e "1328" fora, o lado (banco
+// ou caixa) decidido pela conta anulada, o código de origem de dezesseis caracteres no caixa, o 1911.99.00.00
+// pulado no caixa, e a conferência das anulações sem referência.
 #include "AnulacaoReceitaArrecadada.h"
 #include "ExecutorGerador.h"
 #include "ReceitaTeste.h"
@@ -14,13 +14,14 @@ namespace
 
 const QString ISS = QStringLiteral("RECTAB|CODRE=1113.05.00.00;CODRE_ORIGEM=1113.05.00.00.00;VALIDO=S;"
                                    "N3=1.1.1.0.00.00.00;N4=1.1.1.3.00.00.00");
-const QString FICHA_ISS =
-    QStringLiteral("RECDIS|FICHA=1;EMPRESA=1;CODRE=1113.05.00.00;EXTRA=N;FONINDUSO=1;FONGRUPO=1;FONCODIGO=00;FONRO=100");
+const QString FICHA_ISS = QStringLiteral(
+    "RECDIS|FICHA=1;EMPRESA=1;CODRE=1113.05.00.00;EXTRA=N;FONINDUSO=1;FONGRUPO=1;FONCODIGO=00;FONRO=100");
 const QStringList NIVEIS_ISS{"1.0.0.0.00.00.00", "1.1.0.0.00.00.00", "1.1.1.0.00.00.00", "1.1.1.3.00.00.00",
                              "1.1.1.3.05.00.00"};
-const QString SEM_REFERENCIA = QStringLiteral(
-    "ERRO|0|Existem Lançamentos sem referencia de Anulação. Necessário referencia-los para que o gerador entenda "
-    "para qual lançamento esta anulação pertence.|Configurações > Receitas > Aba Receitas de Anulação e Desconto.");
+const QString SEM_REFERENCIA = QStringLiteral("ERRO|0|Existem Lançamentos sem referencia de Anulação. "
+                                              "Necessário referencia-los para que o gerador entenda "
+                                              "para qual lançamento esta anulação pertence.|Configurações > "
+                                              "Receitas > Aba Receitas de Anulação e Desconto.");
 
 QString lancamento(int nlanc, int ficha, const QString &data, const QString &conta, const QString &valor,
                    const QString &extra = {})
@@ -78,9 +79,15 @@ class TstAnulacaoReceitaArrecadada : public QObject
 
   private slots:
     void banco_data();
-    void banco() { rodar(QStringLiteral("ANULACAO_ESTORNO_REC_ARREC_BCO.XML"), ANULACAO_ESTORNO_REC_ARREC_BCO, false); }
+    void banco()
+    {
+        rodar(QStringLiteral("ANULACAO_ESTORNO_REC_ARREC_BCO.XML"), ANULACAO_ESTORNO_REC_ARREC_BCO, false);
+    }
     void caixa_data();
-    void caixa() { rodar(QStringLiteral("ANULACAO_ESTORNO_REC_ARREC_OTR.XML"), ANULACAO_ESTORNO_REC_ARREC_OTR, true); }
+    void caixa()
+    {
+        rodar(QStringLiteral("ANULACAO_ESTORNO_REC_ARREC_OTR.XML"), ANULACAO_ESTORNO_REC_ARREC_OTR, true);
+    }
 };
 
 void TstAnulacaoReceitaArrecadada::banco_data()

@@ -24,9 +24,9 @@ QStringList codigosDosNiveis(ExecutorGerador &e, const QList<NivelSQL> &niveis, 
     for (const NivelSQL &n : niveis) {
         const TabelaMemoria t = ProvedorDados::consultar(
             e.banco(),
-            QStringLiteral("SELECT CAST(") + n.codigo + QStringLiteral(" AS VARCHAR(16)) FROM (SELECT ") + colunas +
-                QStringLiteral(" FROM RDB$DATABASE) ") + apelido +
-                QStringLiteral(" WHERE 1 = 1 ") + n.condicao,
+            QStringLiteral("SELECT CAST(") + n.codigo + QStringLiteral(" AS VARCHAR(16)) FROM (SELECT ") +
+                colunas + QStringLiteral(" FROM RDB$DATABASE) ") + apelido + QStringLiteral(" WHERE 1 = 1 ") +
+                n.condicao,
             valores);
         for (int i = 0; i < t.quantidade(); ++i)
             r << t.texto(i, 0);
@@ -115,7 +115,8 @@ void TstCodigosReceita::arrecadacao()
     QFETCH(QStringList, niveis);
     ExecutorGerador e;
     QVERIFY2(e.pronto(), qPrintable(e.erro()));
-    QCOMPARE(codigosDosNiveis(e, niveisArrecadacao(QStringLiteral(" T.X ")), COLUNA_X, QStringLiteral("T"), {codigo}),
+    QCOMPARE(codigosDosNiveis(e, niveisArrecadacao(QStringLiteral(" T.X ")), COLUNA_X, QStringLiteral("T"),
+                              {codigo}),
              niveis);
 }
 
@@ -137,8 +138,9 @@ void TstCodigosReceita::bimestrais()
     QFETCH(QStringList, niveis);
     ExecutorGerador e;
     QVERIFY2(e.pronto(), qPrintable(e.erro()));
-    QCOMPARE(codigosDosNiveis(e, niveisBimestrais(QStringLiteral("T.X")), COLUNA_X, QStringLiteral("T"), {codigo}),
-             niveis);
+    QCOMPARE(
+        codigosDosNiveis(e, niveisBimestrais(QStringLiteral("T.X")), COLUNA_X, QStringLiteral("T"), {codigo}),
+        niveis);
     // As deduções configuradas da previsão seguem os mesmos cortes.
     QCOMPARE(codigosDosNiveis(e, niveisPrevisaoDeducao(), QStringLiteral("CAST(? AS VARCHAR(16)) AS COD_TCE"),
                               QStringLiteral("RD"), {codigo}),
@@ -168,7 +170,8 @@ void TstCodigosReceita::previsaoCabecalho()
     QVariantList valores;
     for (const QString &v : n)
         valores << v;
-    QCOMPARE(codigosDosNiveis(e, niveisPrevisaoCabecalho(), colunasN(), QStringLiteral("RT"), valores), niveis);
+    QCOMPARE(codigosDosNiveis(e, niveisPrevisaoCabecalho(), colunasN(), QStringLiteral("RT"), valores),
+             niveis);
 }
 
 void TstCodigosReceita::valorExibido_data()
@@ -211,7 +214,8 @@ void TstCodigosReceita::registrosPorChave()
     QFETCH(QStringList, registros);
     ExecutorGerador e;
     QVERIFY2(e.pronto(), qPrintable(e.erro()));
-    TabelaMemoria t({DefCampo::texto(QStringLiteral("CHAVE"), 5), DefCampo::texto(QStringLiteral("VALOR"), 17)});
+    TabelaMemoria t(
+        {DefCampo::texto(QStringLiteral("CHAVE"), 5), DefCampo::texto(QStringLiteral("VALOR"), 17)});
     RegistrosPorChave r(t, PoliticaChave(politica), QStringLiteral("VALOR"));
     for (const QString &l : linhas) {
         const QStringList p = l.split(QLatin1Char(';'));

@@ -1,7 +1,8 @@
 // LRF_META_ARRECADACAO.XML: as metas de janeiro (receitas, deduções previstas e deduções configuradas), só
 // as deduções configuradas nos outros meses, os níveis de cada código, as fichas de uma mesma fonte contadas
 // uma vez, a mesma dedução de dois blocos somada, o valor negativo (advertência e valor positivo, sem
-// advertência nas deduções), a soma nula gravada como zero, o nível 1911.99 pulado e o código do log sem tela.
+// advertência nas deduções), a soma nula gravada como zero, o nível 1911.99 pulado e o código do log sem
+// tela.
 #include "ExecutorGerador.h"
 #include "MetaArrecadacao.h"
 #include "ReceitaTeste.h"
@@ -14,14 +15,15 @@ namespace
 
 const QString ARQUIVO = QStringLiteral("LRF_META_ARRECADACAO.XML");
 const QString ISS = QStringLiteral("RECTAB|CODRE=1113.05.00.00;CODRE_ORIGEM=1113.05.00.00.00;VALIDO=S");
-const QString FICHA_ISS =
-    QStringLiteral("RECORC|FICHA=1;EMPRESA=1;CODRE=1113.05.00.00;TOTOR=30;FONINDUSO=1;FONGRUPO=1;FONCODIGO=00;FONRO=100");
+const QString FICHA_ISS = QStringLiteral(
+    "RECORC|FICHA=1;EMPRESA=1;CODRE=1113.05.00.00;TOTOR=30;FONINDUSO=1;FONGRUPO=1;FONCODIGO=00;FONRO=100");
 const QString PREVISAO_ISS = QStringLiteral("PREREC|CODRE=1113.05.00.00;VJANEIRO=10;VFEVEREIRO=20");
 const QStringList NIVEIS_ISS{"1.0.0.0.00.00.00", "1.1.0.0.00.00.00", "1.1.1.0.00.00.00", "1.1.1.3.00.00.00",
                              "1.1.1.3.05.00.00"};
 const QStringList NIVEIS_FUNDEB{"9.0.0.0.00.00.00", "9.5.0.0.00.00.00", "9.5.1.0.00.00.00"};
 // A dedução do FUNDEB configurada na ficha 1, prevista como "9" + a receita deduzida.
-const QString DEDUCAO = QStringLiteral("RECORC_DEDUCOES|FICHA=1;CODRE=1113.05.00.00;CODRE_REF=9510.00.00.00;COD_TCE=9510.00.00.00");
+const QString DEDUCAO = QStringLiteral(
+    "RECORC_DEDUCOES|FICHA=1;CODRE=1113.05.00.00;CODRE_REF=9510.00.00.00;COD_TCE=9510.00.00.00");
 
 // Seis linhas por código, uma por bimestre, com os valores dados e a fonte 1.1.00.000100.
 QStringList metas(const QStringList &codigos, const QStringList &valores)
@@ -29,12 +31,16 @@ QStringList metas(const QStringList &codigos, const QStringList &valores)
     QStringList r;
     for (const QString &c : codigos)
         for (int b = 0; b < 6; ++b)
-            r << QStringLiteral("%1|00|%2|%3|1|1|00|000100").arg(c).arg(b + 1).arg(valores.value(b, QStringLiteral("0.00")));
+            r << QStringLiteral("%1|00|%2|%3|1|1|00|000100")
+                     .arg(c)
+                     .arg(b + 1)
+                     .arg(valores.value(b, QStringLiteral("0.00")));
     return r;
 }
 
-const QString NEGATIVO = QStringLiteral("Este valor sera incluido como positivo no xml. Caso não seja, revise os lançamentos no "
-                                        "Modulo Orçamento > COronograma > Previsão Arrecadação");
+const QString NEGATIVO =
+    QStringLiteral("Este valor sera incluido como positivo no xml. Caso não seja, revise os lançamentos no "
+                   "Modulo Orçamento > COronograma > Previsão Arrecadação");
 
 } // namespace
 
@@ -55,8 +61,10 @@ void TstMetaArrecadacao::metas_data()
     QTest::addColumn<QStringList>("registros");
     QTest::addColumn<QStringList>("log");
     QTest::addColumn<bool>("gravado");
-    const QString fundeb = QStringLiteral("RECTAB|CODRE=9510.00.00.00;CODRE_ORIGEM=9510.00.00.00.00;VALIDO=S");
-    const QString fichaFundeb = QStringLiteral("RECORC|FICHA=5;EMPRESA=1;CODRE=9510.00.00.00;FONINDUSO=1;FONGRUPO=1;FONCODIGO=00;FONRO=100");
+    const QString fundeb =
+        QStringLiteral("RECTAB|CODRE=9510.00.00.00;CODRE_ORIGEM=9510.00.00.00.00;VALIDO=S");
+    const QString fichaFundeb = QStringLiteral(
+        "RECORC|FICHA=5;EMPRESA=1;CODRE=9510.00.00.00;FONINDUSO=1;FONGRUPO=1;FONCODIGO=00;FONRO=100");
     // clang-format off
     QTest::newRow("janeiro: receita por nível e bimestre") << "01" << QStringList{ISS, FICHA_ISS, PREVISAO_ISS}
         << ::metas(NIVEIS_ISS, {"30.00"}) << QStringList{} << true;
@@ -108,10 +116,12 @@ void TstMetaArrecadacao::semTela()
                                                       "PREREC|CODRE=1000.00.00.00;VJANEIRO=-1234.5"}),
              qPrintable(e.erro()));
     const ResultadoGerador r = e.rodar(ARQUIVO, LRF_META_ARRECADACAO);
-    QCOMPARE(TextosGerador::textoLog(r.log),
-             QStringList{"ADVERTENCIA|1|Cód. Prev. Receita \"1.0.0.0.00.00.00\" - Valor: \"-1.234,50\" com valor "
-                         "Negativo.|Este valor sera incluido como positivo no xml. Caso não seja, revise os lançamentos "
-                         "no Modulo Orçamento > Cronograma > Previsão Arrecadação "});
+    QCOMPARE(
+        TextosGerador::textoLog(r.log),
+        QStringList{
+            "ADVERTENCIA|1|Cód. Prev. Receita \"1.0.0.0.00.00.00\" - Valor: \"-1.234,50\" com valor "
+            "Negativo.|Este valor sera incluido como positivo no xml. Caso não seja, revise os lançamentos "
+            "no Modulo Orçamento > Cronograma > Previsão Arrecadação "});
     QCOMPARE(e.tabelaLog().texto(0, QStringLiteral("erro")), QStringLiteral("LRF_META_ARRECADACAO.00001"));
     QCOMPARE(e.tabelaLog().texto(0, QStringLiteral("descricao")), QStringLiteral("Previsão de Receita"));
 }

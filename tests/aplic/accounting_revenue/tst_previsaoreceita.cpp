@@ -17,22 +17,25 @@ const QString ARQUIVO = QStringLiteral("PREVISAO_RECEITA.XML");
 
 // O IPTU, cabeçalho do nível 5 com os níveis do Tribunal preenchidos.
 const QString IPTU = QStringLiteral(
-    "RECTAB|CODRE=1112.02.00.00;CODRE_ORIGEM=1112.02.00.00.00;VALIDO=S;N1=1.0.0.0.00.00.00;N2=1.1.0.0.00.00.00;"
+    "RECTAB|CODRE=1112.02.00.00;CODRE_ORIGEM=1112.02.00.00.00;VALIDO=S;N1=1.0.0.0.00.00.00;N2=1.1.0.0.00.00."
+    "00;"
     "N3=1.1.1.0.00.00.00;N4=1.1.1.2.00.00.00;N5=1.1.1.2.02.00.00;N6=1.1.1.2.02.00.00;N7=1.1.1.2.02.00.00");
-const QString FICHA1 =
-    QStringLiteral("RECORC|FICHA=1;EMPRESA=1;CODRE=1112.02.00.00;TOTOR=1000;FONINDUSO=1;FONGRUPO=1;FONCODIGO=00;FONRO=100");
+const QString FICHA1 = QStringLiteral(
+    "RECORC|FICHA=1;EMPRESA=1;CODRE=1112.02.00.00;TOTOR=1000;FONINDUSO=1;FONGRUPO=1;FONCODIGO=00;FONRO=100");
 const QString PREVISTO = QStringLiteral("PREREC|CODRE=1112.02.00.00;TOTAL=1000");
 // A dedução do FUNDEB, cabeçalho do nível 3.
 const QString FUNDEB = QStringLiteral(
     "RECTAB|CODRE=9510.00.00.00;VALIDO=S;N1=9.0.0.0.00.00.00;N2=9.5.0.0.00.00.00;N3=9.5.1.0.00.00.00;"
     "N4=9.5.1.0.00.00.00;N5=9.5.1.0.00.00.00;N6=9.5.1.0.00.00.00;N7=9.5.1.0.00.00.00");
-const QString DIVERGENTE = QStringLiteral("Receitas orçamentárias lançadas no periodo esta divergentes com a receita.");
+const QString DIVERGENTE =
+    QStringLiteral("Receitas orçamentárias lançadas no periodo esta divergentes com a receita.");
 
 // As cinco linhas do IPTU com mês, valor, tipo e fonte.
 QStringList iptu(const QString &resto)
 {
     QStringList r;
-    for (const char *c : {"1.0.0.0.00.00.00", "1.1.0.0.00.00.00", "1.1.1.0.00.00.00", "1.1.1.2.00.00.00", "1.1.1.2.02.00.00"})
+    for (const char *c :
+         {"1.0.0.0.00.00.00", "1.1.0.0.00.00.00", "1.1.1.0.00.00.00", "1.1.1.2.00.00.00", "1.1.1.2.02.00.00"})
         r << QLatin1String(c) + QLatin1Char('|') + resto;
     return r;
 }
@@ -47,7 +50,10 @@ QStringList intercalar(const QStringList &a, const QStringList &b)
 }
 
 // A linha com um valor trocado.
-QString com(QString linha, const QString &de, const QString &para) { return linha.replace(de, para); }
+QString com(QString linha, const QString &de, const QString &para)
+{
+    return linha.replace(de, para);
+}
 
 void planejamento(ContextoGeracao &c)
 {
@@ -75,9 +81,12 @@ void TstPrevisaoReceita::previsao_data()
     QTest::addColumn<QStringList>("log");
     QTest::addColumn<bool>("gravado");
 
-    const QString ficha2 = QStringLiteral("RECORC|FICHA=2;EMPRESA=1;CODRE=1112.02.00.00;TOTOR=400;FONINDUSO=1;FONGRUPO=1;FONCODIGO=00;FONRO=100");
-    const QString outraFonte = QStringLiteral("RECORC|FICHA=2;EMPRESA=1;CODRE=1112.02.00.00;TOTOR=400;FONINDUSO=1;FONGRUPO=1;FONCODIGO=01;FONRO=999999");
-    const QString deducao = QStringLiteral("RECORC_DEDUCOES|FICHA=1;CODRE=1112.02.00.00;CODRE_REF=9112.02.00.00;COD_TCE=9721.01.02.00;VALOR=200");
+    const QString ficha2 = QStringLiteral("RECORC|FICHA=2;EMPRESA=1;CODRE=1112.02.00.00;TOTOR=400;FONINDUSO="
+                                          "1;FONGRUPO=1;FONCODIGO=00;FONRO=100");
+    const QString outraFonte = QStringLiteral("RECORC|FICHA=2;EMPRESA=1;CODRE=1112.02.00.00;TOTOR=400;"
+                                              "FONINDUSO=1;FONGRUPO=1;FONCODIGO=01;FONRO=999999");
+    const QString deducao = QStringLiteral("RECORC_DEDUCOES|FICHA=1;CODRE=1112.02.00.00;CODRE_REF=9112.02.00."
+                                           "00;COD_TCE=9721.01.02.00;VALOR=200");
     // clang-format off
     QTest::newRow("planejamento: previsão igual ao orçado") << true << QStringList{IPTU, FICHA1, PREVISTO}
         << iptu("00|1000.00|1|1|1|00|000100|") << QStringList{} << true;
@@ -140,9 +149,10 @@ void TstPrevisaoReceita::semTela()
     QVERIFY2(prepararReceitas(e) && inserirLinhas(e, {IPTU, FICHA1}), qPrintable(e.erro()));
     planejamento(e.contexto());
     const ResultadoGerador r = e.rodar(ARQUIVO, PREVISAO_RECEITA_NOVO);
-    QCOMPARE(TextosGerador::textoLog(r.log),
-             QStringList{"ERRO|1|Previsão de Receita está sem lançamento e é necessário.|Orçamento > Cronograma > "
-                         "Previsão de Arrecadação"});
+    QCOMPARE(
+        TextosGerador::textoLog(r.log),
+        QStringList{"ERRO|1|Previsão de Receita está sem lançamento e é necessário.|Orçamento > Cronograma > "
+                    "Previsão de Arrecadação"});
     QCOMPARE(e.tabelaLog().texto(0, QStringLiteral("erro")), QStringLiteral("PREVISAO_RECEITA.00001"));
     QVERIFY(!r.gravado);
 }

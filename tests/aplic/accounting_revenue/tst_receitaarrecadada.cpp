@@ -15,8 +15,8 @@ namespace
 // O ISSQN (origem 1113.05.00.00.00) e a sua ficha de execução, fonte 1.1.00.100.
 const QString ISS = QStringLiteral("RECTAB|CODRE=1113.05.00.00;CODRE_ORIGEM=1113.05.00.00.00;VALIDO=S;"
                                    "N3=1.1.1.0.00.00.00;N4=1.1.1.3.00.00.00");
-const QString FICHA_ISS =
-    QStringLiteral("RECDIS|FICHA=1;EMPRESA=1;CODRE=1113.05.00.00;EXTRA=N;FONINDUSO=1;FONGRUPO=1;FONCODIGO=00;FONRO=100");
+const QString FICHA_ISS = QStringLiteral(
+    "RECDIS|FICHA=1;EMPRESA=1;CODRE=1113.05.00.00;EXTRA=N;FONINDUSO=1;FONGRUPO=1;FONCODIGO=00;FONRO=100");
 
 // Um lançamento: número, ficha, data, conta, valor.
 QString lancamento(int nlanc, int ficha, const QString &data, const QString &conta, const QString &valor,
@@ -39,9 +39,11 @@ QStringList niveis(const QStringList &codigos, const QString &resto)
 
 const QStringList NIVEIS_ISS{"1.0.0.0.00.00.00", "1.1.0.0.00.00.00", "1.1.1.0.00.00.00", "1.1.1.3.00.00.00",
                              "1.1.1.3.05.00.00"};
-const QString NAO_PARAMETRIZADO = QStringLiteral("não foi parametrizado ou não é valido de acordo com os padrões do APLIC.");
-const QString TENTE = QStringLiteral("Tente parametriza-la em Configurações > Receitas > Aba Deduções. Verifique as "
-                                     "contas de dedução desta tela, ou verifique o código de receita no contas.");
+const QString NAO_PARAMETRIZADO =
+    QStringLiteral("não foi parametrizado ou não é valido de acordo com os padrões do APLIC.");
+const QString TENTE =
+    QStringLiteral("Tente parametriza-la em Configurações > Receitas > Aba Deduções. Verifique as "
+                   "contas de dedução desta tela, ou verifique o código de receita no contas.");
 
 void colunas()
 {
@@ -86,7 +88,8 @@ class TstReceitaArrecadada : public QObject
 void TstReceitaArrecadada::banco_data()
 {
     colunas();
-    const QString rendimento = QStringLiteral("RECDIS|FICHA=2;EMPRESA=1;CODRE=1328.01.00.00;EXTRA=N;FONINDUSO=1;FONGRUPO=1;FONCODIGO=00;FONRO=100");
+    const QString rendimento = QStringLiteral(
+        "RECDIS|FICHA=2;EMPRESA=1;CODRE=1328.01.00.00;EXTRA=N;FONINDUSO=1;FONGRUPO=1;FONCODIGO=00;FONRO=100");
     const QString linhaDeducao = QStringLiteral("RECDIS|FICHA=9;EMPRESA=1;CODRE=9321.01.00.00;EXTRA=N");
     // clang-format off
     QTest::newRow("100 e 50 no mesmo dia, conta, código e fonte") << QStringList{ISS, FICHA_ISS, lancamento(1, 1, "2017-01-10", "B1", "100"), lancamento(2, 1, "2017-01-10", "B1", "50")}
@@ -132,15 +135,20 @@ void TstReceitaArrecadada::semTela()
 {
     ExecutorGerador e(PoliticaGeracao::semTela());
     QVERIFY2(e.pronto(), qPrintable(e.erro()));
-    QVERIFY2(prepararReceitas(e) &&
-                 inserirLinhas(e, {FICHA_ISS, "RECDIS|FICHA=9;EMPRESA=1;CODRE=9510.00.00.00;EXTRA=N",
-                                   "RECORC_DEDUCOES|FICHA=1;CODRE=1113.05.00.00;CODRE_REF=9510.00.00.00;COD_TCE=1000.00.00.00",
-                                   lancamento(1, 9, "2017-01-10", "B1", "-5", ";FICHADEDUZ=1")}),
-             qPrintable(e.erro()));
+    QVERIFY2(
+        prepararReceitas(e) &&
+            inserirLinhas(
+                e,
+                {FICHA_ISS, "RECDIS|FICHA=9;EMPRESA=1;CODRE=9510.00.00.00;EXTRA=N",
+                 "RECORC_DEDUCOES|FICHA=1;CODRE=1113.05.00.00;CODRE_REF=9510.00.00.00;COD_TCE=1000.00.00.00",
+                 lancamento(1, 9, "2017-01-10", "B1", "-5", ";FICHADEDUZ=1")}),
+        qPrintable(e.erro()));
     const ResultadoGerador r = e.rodar(QStringLiteral("RECEITA_ARRECADADA_BCO.XML"), RECEITA_ARRECADADA_BCO);
-    QCOMPARE(TextosGerador::textoLog(r.log),
-             QStringList{"ADVERTENCIA|1|Cód. Receita \"1.0.0.0.00.00.00\" - Valor: \"-05,00\" com valor Negativo.|Este "
-                         "valor sera incluido como positivo e feito uma devolução em outro xml."});
+    QCOMPARE(
+        TextosGerador::textoLog(r.log),
+        QStringList{
+            "ADVERTENCIA|1|Cód. Receita \"1.0.0.0.00.00.00\" - Valor: \"-05,00\" com valor Negativo.|Este "
+            "valor sera incluido como positivo e feito uma devolução em outro xml."});
     QCOMPARE(e.tabelaLog().texto(0, QStringLiteral("erro")), QStringLiteral("RECEITA_ARRECADADA_BCO.00001"));
     QCOMPARE(e.tabelaLog().texto(0, QStringLiteral("descricao")), QStringLiteral("Cód. Receita"));
     QVERIFY(r.gravado);
