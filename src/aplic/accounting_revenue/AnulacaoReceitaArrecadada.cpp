@@ -17,8 +17,6 @@ namespace
 
 const QString LAYOUT_BANCO = QStringLiteral("ANULACAO_ESTORNO_REC_ARREC_BCO");
 const QString LAYOUT_OUTROS = QStringLiteral("ANULACAO_ESTORNO_REC_ARREC_OTR");
-// A heading the court has no collection file for.
-const QString RECEITA_EXCLUIDA = QStringLiteral("1911.99.00.00");
 
 FragmentoSQL selecaoBanco(const QString &data, const QString &codigo, const QString &valor, const QString &de,
                           const FragmentoSQL &onde, const QString &condicaoNivel, const ContextoGeracao &c)
@@ -99,21 +97,6 @@ FragmentoSQL consultaOutros(const ContextoGeracao &c)
     return unir(s, QStringLiteral(" UNION ALL "), QStringLiteral(" ORDER BY 1,2,3"));
 }
 
-Fonte fonteDaLinha(const TabelaMemoria &g, int l, const MotorGeracao &m)
-{
-    return fonteDe(g.texto(l, QStringLiteral("DRIDS_CODIGO")), g.texto(l, QStringLiteral("DRGRP_CODIGO")),
-                   g.texto(l, QStringLiteral("DRESP_CODIGO")), g.texto(l, QStringLiteral("DESTREC_CODIGO")),
-                   m);
-}
-
-void definirFonte(TabelaMemoria &t, int r, const Fonte &f, const QString &campoIduso)
-{
-    t.definir(r, campoIduso, f.iduso);
-    t.definir(r, QStringLiteral("DRGRP_Codigo"), f.grupo);
-    t.definir(r, QStringLiteral("DRESP_Codigo"), f.especificacao);
-    t.definir(r, QStringLiteral("DESTREC_Codigo"), f.destinacao);
-}
-
 } // namespace
 
 void ANULACAO_ESTORNO_REC_ARREC_BCO(ContextoGeracao &c)
@@ -172,7 +155,7 @@ void ANULACAO_ESTORNO_REC_ARREC_BCO(ContextoGeracao &c)
             for (const char *credora :
                  {"BCO_CodigoCredora", "AGN_CodigoCredora", "CCBCO_NumeroCredora", "CCBCO_TipoCredora"})
                 t.definir(r, QLatin1String(credora), QString());
-            definirFonte(t, r, fonteDaLinha(g, l, m), QStringLiteral("DRIDS_CODIGO"));
+            definirFonte(t, r, fonteDe(g, l, m));
         }
         m.Incrementar();
     }
@@ -211,7 +194,7 @@ void ANULACAO_ESTORNO_REC_ARREC_OTR(ContextoGeracao &c)
         t.definir(r, QStringLiteral("RCARO_Tipo"), 1);
         t.definir(r, QStringLiteral("AERAO_Tipo"), QStringLiteral("1"));
         t.definir(r, QStringLiteral("AERAO_Data"), m.Ret(D, g.texto(l, QStringLiteral("AERAO_DATA")), 0));
-        definirFonte(t, r, fonteDaLinha(g, l, m), QStringLiteral("DRIDS_Codigo"));
+        definirFonte(t, r, fonteDe(g, l, m));
         t.definir(r, QStringLiteral("AERAO_Valor"), m.Ret(QStringLiteral("V"), valor, 2));
         t.definir(r, QStringLiteral("AERAO_Motivo"), QStringLiteral("ANULAÇÃO DE RECEITA NO CAIXA "));
         m.Incrementar();

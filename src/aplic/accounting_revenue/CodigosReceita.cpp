@@ -150,13 +150,25 @@ QString valorExibido(const Decimal &valor, int digitosInteiros)
     return (negativo ? QStringLiteral("-") : QString()) + inteiro + corpo.mid(virgula);
 }
 
-Fonte fonteDe(const QString &iduso, const QString &grupo, const QString &especificacao,
-              const QString &destinacao, const MotorGeracao &m)
+Fonte fonteDe(const TabelaMemoria &consulta, int l, const MotorGeracao &m)
 {
     const QString S = QStringLiteral("S");
-    return {m.Ret(S, STRZERO(iduso.trimmed(), 1), 1), m.Ret(S, STRZERO(grupo.trimmed(), 1), 1),
-            m.Ret(S, STRZERO(especificacao.trimmed(), 2), 2), m.Ret(S, STRZERO(destinacao.trimmed(), 6), 6)};
+    const auto campo = [&](const char *nome, int tamanho) {
+        return m.Ret(S, STRZERO(consulta.texto(l, QLatin1String(nome)).trimmed(), tamanho), tamanho);
+    };
+    return {campo("DRIDS_CODIGO", 1), campo("DRGRP_CODIGO", 1), campo("DRESP_CODIGO", 2),
+            campo("DESTREC_CODIGO", 6)};
 }
+
+void definirFonte(TabelaMemoria &t, int r, const Fonte &f)
+{
+    t.definir(r, QStringLiteral("DRIDS_Codigo"), f.iduso);
+    t.definir(r, QStringLiteral("DRGRP_Codigo"), f.grupo);
+    t.definir(r, QStringLiteral("DRESP_Codigo"), f.especificacao);
+    t.definir(r, QStringLiteral("DESTREC_Codigo"), f.destinacao);
+}
+
+const QString RECEITA_EXCLUIDA = QStringLiteral("1911.99.00.00");
 
 ContaBancaria contaBancaria(const QString &banco, const QString &agencia, const QString &conta,
                             const ContextoGeracao &c, const MotorGeracao &m)

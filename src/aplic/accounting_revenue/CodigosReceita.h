@@ -78,7 +78,8 @@ Decimal valorDe(const QString &texto);
 // digitosInteiros integer digits ("#,#00.00" is 2, "#,##0.00" is 1), its sign kept.
 QString valorExibido(const Decimal &valor, int digitosInteiros);
 
-// Source-of-funds fields of a record, as the revenue files write them: use indicator and group zero-padded
+// Source-of-funds fields of a record, as the revenue files write them from the query's columns
+// DRIDS_CODIGO, DRGRP_CODIGO, DRESP_CODIGO and DESTREC_CODIGO of row l: use indicator and group zero-padded
 // to 1, specification to 2, destination to 6, each cut to its size.
 struct Fonte {
     QString iduso;
@@ -86,8 +87,13 @@ struct Fonte {
     QString especificacao;
     QString destinacao;
 };
-Fonte fonteDe(const QString &iduso, const QString &grupo, const QString &especificacao,
-              const QString &destinacao, const MotorGeracao &m);
+Fonte fonteDe(const TabelaMemoria &consulta, int l, const MotorGeracao &m);
+// The four fields into record r (DRIDS_Codigo, DRGRP_Codigo, DRESP_Codigo, DESTREC_Codigo, whatever their
+// case in the layout).
+void definirFonte(TabelaMemoria &t, int r, const Fonte &f);
+
+// A heading the court takes no collection or annulment of: its level code gives no record.
+extern const QString RECEITA_EXCLUIDA;
 
 // Bank, agency and account of a bank-side record: bank cut to 3, agency to 10, account to 16; under the
 // entity's option "zero on the left of the bank account" the agency becomes its digits and letters padded

@@ -139,9 +139,7 @@ void LRF_META_ARRECADACAO(ContextoGeracao &c)
             }
             const Decimal absoluto = valor.ehNegativo() ? -valor : valor;
             const QString bimestre = m.Ret(QStringLiteral("I"), g.texto(l, QStringLiteral("BIMESTRE")), 0);
-            const Fonte f = fonteDe(
-                g.texto(l, QStringLiteral("DRIDS_CODIGO")), g.texto(l, QStringLiteral("DRGRP_CODIGO")),
-                g.texto(l, QStringLiteral("DRESP_CODIGO")), g.texto(l, QStringLiteral("DESTREC_CODIGO")), m);
+            const Fonte f = fonteDe(g, l, m);
             const QString esprc = m.Ret(S, codigo, 16);
             const int r = registros.acrescentar({esprc, mes, QString::number(bimestre.toInt()), f.iduso,
                                                  f.grupo, f.especificacao, f.destinacao},
@@ -152,10 +150,7 @@ void LRF_META_ARRECADACAO(ContextoGeracao &c)
                 t.definir(r, QStringLiteral("LRFMA_BimestreReferencia"), bimestre.toInt());
                 t.definir(r, QStringLiteral("LRFMA_Valor"),
                           m.Ret(QStringLiteral("V"), absoluto.paraTextoCurto(), 2));
-                t.definir(r, QStringLiteral("DRIDS_Codigo"), f.iduso);
-                t.definir(r, QStringLiteral("DRGRP_Codigo"), f.grupo);
-                t.definir(r, QStringLiteral("DRESP_Codigo"), f.especificacao);
-                t.definir(r, QStringLiteral("DESTREC_CODIGO"), f.destinacao);
+                definirFonte(t, r, f);
             }
             m.Incrementar();
         }

@@ -154,9 +154,7 @@ void processar(MotorGeracao &m, ContextoGeracao &c, const Consulta &q, Registros
         const QString codigo = ProcuraReceitaManual(c, nivel);
         const Decimal valor = valorDe(g.texto(l, QStringLiteral("VALOR")));
         const Decimal absoluto = valor.ehNegativo() ? -valor : valor;
-        const Fonte f = fonteDe(
-            g.texto(l, QStringLiteral("DRIDS_CODIGO")), g.texto(l, QStringLiteral("DRGRP_CODIGO")),
-            g.texto(l, QStringLiteral("DRESP_CODIGO")), g.texto(l, QStringLiteral("DESTREC_CODIGO")), m);
+        const Fonte f = fonteDe(g, l, m);
         const QString tipo =
             m.Ret(S, STRZERO(g.texto(l, QStringLiteral("PVRC_TipoPrevisao")).trimmed(), 1), 1);
 
@@ -181,10 +179,7 @@ void processar(MotorGeracao &m, ContextoGeracao &c, const Consulta &q, Registros
             t.definir(r, QStringLiteral("PVRC_Valor"),
                       m.Ret(QStringLiteral("V"), absoluto.paraTextoCurto(), 2));
             t.definir(r, QStringLiteral("PVRC_TipoPrevisao"), tipo.toInt());
-            t.definir(r, QStringLiteral("DRIDS_Codigo"), f.iduso);
-            t.definir(r, QStringLiteral("DRGRP_Codigo"), f.grupo);
-            t.definir(r, QStringLiteral("DRESP_Codigo"), f.especificacao);
-            t.definir(r, QStringLiteral("DESTREC_Codigo"), f.destinacao);
+            definirFonte(t, r, f);
             t.definir(r, QStringLiteral("DESTREC_OUTRO"),
                       m.Ret(S, g.texto(l, QStringLiteral("DESTREC_OUTRO")).left(60), 60));
         }

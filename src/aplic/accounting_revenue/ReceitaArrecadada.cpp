@@ -17,8 +17,6 @@ namespace
 
 const QString LAYOUT_BANCO = QStringLiteral("Receita_Arrecadada_Bco");
 const QString LAYOUT_OUTROS = QStringLiteral("Receita_Arrecadada_Outros");
-// A heading the court has no collection file for.
-const QString RECEITA_EXCLUIDA = QStringLiteral("1911.99.00.00");
 
 // Entries posted to a revenue line (B) on an account (C), with the line's source and heading.
 const QString DE_RECEITA = QStringLiteral("FROM   RECEIT A   INNER JOIN RECDIS B ON B.ficha = A.FICHA "
@@ -129,21 +127,6 @@ FragmentoSQL consultaOutros(const ContextoGeracao &c)
     return unir(s, QStringLiteral(" UNION ALL "), QStringLiteral(" ORDER BY 1,4,3,2"));
 }
 
-Fonte fonteDaLinha(const TabelaMemoria &g, int l, const MotorGeracao &m)
-{
-    return fonteDe(g.texto(l, QStringLiteral("DRIDS_CODIGO")), g.texto(l, QStringLiteral("DRGRP_CODIGO")),
-                   g.texto(l, QStringLiteral("DRESP_CODIGO")), g.texto(l, QStringLiteral("DESTREC_CODIGO")),
-                   m);
-}
-
-void definirFonte(TabelaMemoria &t, int r, const Fonte &f, const QString &campoDestinacao)
-{
-    t.definir(r, QStringLiteral("DRIDS_Codigo"), f.iduso);
-    t.definir(r, QStringLiteral("DRGRP_Codigo"), f.grupo);
-    t.definir(r, QStringLiteral("DRESP_Codigo"), f.especificacao);
-    t.definir(r, campoDestinacao, f.destinacao);
-}
-
 } // namespace
 
 void RECEITA_ARRECADADA_BCO(ContextoGeracao &c)
@@ -186,7 +169,7 @@ void RECEITA_ARRECADADA_BCO(ContextoGeracao &c)
         const ContaBancaria conta =
             contaBancaria(g.texto(l, QStringLiteral("BCO_CODIGO")), g.texto(l, QStringLiteral("AGN_CODIGO")),
                           g.texto(l, QStringLiteral("CCBCO_NUMERO")), c, m);
-        const Fonte f = fonteDaLinha(g, l, m);
+        const Fonte f = fonteDe(g, l, m);
         const QString tipo = m.Ret(S, tipoConta, 1);
         const Decimal semSinal = valor.ehNegativo() ? -valor : valor;
 
@@ -202,7 +185,7 @@ void RECEITA_ARRECADADA_BCO(ContextoGeracao &c)
             t.definir(r, QStringLiteral("CCBCO_Tipo"), tipo);
             t.definir(r, QStringLiteral("RCARB_ValBanco"),
                       m.Ret(QStringLiteral("V"), semSinal.paraTextoCurto(), 2));
-            definirFonte(t, r, f, QStringLiteral("DESTREC_CODIGO"));
+            definirFonte(t, r, f);
             t.definir(r, QStringLiteral("DESTREC_OUTRO"),
                       m.Ret(S, g.texto(l, QStringLiteral("DESTREC_OUTRO")).left(60), 60));
         }
@@ -235,7 +218,7 @@ void RECEITA_ARRECADADA_OUTROS(ContextoGeracao &c)
         }
         const QString codigo = ProcuraReceitaManual(c, nivel);
         const QString data = m.Ret(QStringLiteral("D"), g.texto(l, QStringLiteral("RCARB_DATA")), 0);
-        const Fonte f = fonteDaLinha(g, l, m);
+        const Fonte f = fonteDe(g, l, m);
         // A deduction (court code "9...") is written without its minus sign, a revenue as it is.
         Decimal valor = valorDe(g.texto(l, QStringLiteral("RCARB_VALBANCO")));
         if (codigo.startsWith(QLatin1Char('9')) && valor.ehNegativo())
@@ -249,7 +232,7 @@ void RECEITA_ARRECADADA_OUTROS(ContextoGeracao &c)
             t.definir(r, QStringLiteral("RCARO_Tipo"), 1);
             t.definir(r, QStringLiteral("RCARO_Valor"),
                       m.Ret(QStringLiteral("V"), valor.paraTextoCurto(), 2));
-            definirFonte(t, r, f, QStringLiteral("DESTREC_CODIGO"));
+            definirFonte(t, r, f);
             t.definir(r, QStringLiteral("DESTREC_Outro"),
                       m.Ret(S, g.texto(l, QStringLiteral("DESTREC_OUTRO")).left(60), 60));
         }

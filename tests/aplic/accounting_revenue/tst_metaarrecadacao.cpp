@@ -14,12 +14,9 @@ namespace
 {
 
 const QString ARQUIVO = QStringLiteral("LRF_META_ARRECADACAO.XML");
-const QString ISS = QStringLiteral("RECTAB|CODRE=1113.05.00.00;CODRE_ORIGEM=1113.05.00.00.00;VALIDO=S");
-const QString FICHA_ISS = QStringLiteral(
+const QString ORCAMENTO_ISS = QStringLiteral(
     "RECORC|FICHA=1;EMPRESA=1;CODRE=1113.05.00.00;TOTOR=30;FONINDUSO=1;FONGRUPO=1;FONCODIGO=00;FONRO=100");
 const QString PREVISAO_ISS = QStringLiteral("PREREC|CODRE=1113.05.00.00;VJANEIRO=10;VFEVEREIRO=20");
-const QStringList NIVEIS_ISS{"1.0.0.0.00.00.00", "1.1.0.0.00.00.00", "1.1.1.0.00.00.00", "1.1.1.3.00.00.00",
-                             "1.1.1.3.05.00.00"};
 const QStringList NIVEIS_FUNDEB{"9.0.0.0.00.00.00", "9.5.0.0.00.00.00", "9.5.1.0.00.00.00"};
 // A dedução do FUNDEB configurada na ficha 1, prevista como "9" + a receita deduzida.
 const QString DEDUCAO = QStringLiteral(
@@ -57,27 +54,24 @@ class TstMetaArrecadacao : public QObject
 void TstMetaArrecadacao::metas_data()
 {
     QTest::addColumn<QString>("mes");
-    QTest::addColumn<QStringList>("linhas");
-    QTest::addColumn<QStringList>("registros");
-    QTest::addColumn<QStringList>("log");
-    QTest::addColumn<bool>("gravado");
+    colunasDosCasos();
     const QString fundeb =
         QStringLiteral("RECTAB|CODRE=9510.00.00.00;CODRE_ORIGEM=9510.00.00.00.00;VALIDO=S");
     const QString fichaFundeb = QStringLiteral(
         "RECORC|FICHA=5;EMPRESA=1;CODRE=9510.00.00.00;FONINDUSO=1;FONGRUPO=1;FONCODIGO=00;FONRO=100");
     // clang-format off
-    QTest::newRow("janeiro: receita por nível e bimestre") << "01" << QStringList{ISS, FICHA_ISS, PREVISAO_ISS}
+    QTest::newRow("janeiro: receita por nível e bimestre") << "01" << QStringList{ISS, ORCAMENTO_ISS, PREVISAO_ISS}
         << ::metas(NIVEIS_ISS, {"30.00"}) << QStringList{} << true;
-    QTest::newRow("janeiro: duas fichas da mesma fonte contam uma vez") << "01" << QStringList{ISS, FICHA_ISS, "RECORC|FICHA=2;EMPRESA=1;CODRE=1113.05.00.00;FONINDUSO=1;FONGRUPO=1;FONCODIGO=00;FONRO=100", PREVISAO_ISS}
+    QTest::newRow("janeiro: duas fichas da mesma fonte contam uma vez") << "01" << QStringList{ISS, ORCAMENTO_ISS, "RECORC|FICHA=2;EMPRESA=1;CODRE=1113.05.00.00;FONINDUSO=1;FONGRUPO=1;FONCODIGO=00;FONRO=100", PREVISAO_ISS}
         << ::metas(NIVEIS_ISS, {"30.00"}) << QStringList{} << true;
     QTest::newRow("janeiro: a mesma dedução prevista e configurada somada") << "01" << QStringList{fundeb, fichaFundeb, "PREREC|CODRE=99510.00.00.00;VJANEIRO=4", "RECORC|FICHA=1;EMPRESA=1;CODRE=1000.00.00.00;FONINDUSO=1;FONGRUPO=1;FONCODIGO=00;FONRO=100", "RECORC_DEDUCOES|FICHA=1;CODRE=1000.00.00.00;CODRE_REF=9510.00.00.00;COD_TCE=9510.00.00.00", "PREREC|CODRE=91000.00.00.00;VJANEIRO=-6"}
         << ::metas(NIVEIS_FUNDEB, {"10.00"}) << QStringList{} << true;
     QTest::newRow("negativo na receita: advertência e valor positivo") << "01" << QStringList{"RECTAB|CODRE=1000.00.00.00;VALIDO=S", "RECORC|FICHA=1;EMPRESA=1;CODRE=1000.00.00.00;FONINDUSO=1;FONGRUPO=1;FONCODIGO=00;FONRO=100", "PREREC|CODRE=1000.00.00.00;VMARCO=-7"}
         << ::metas({"1.0.0.0.00.00.00"}, {"0.00", "7.00"})
         << QStringList{"ADVERTENCIA|2|ADVERTÊNCIA: Cód. Prev. Receita \"1.0.0.0.00.00.00\" - Valor: \"-07,00\" com valor Negativo.|" + NEGATIVO} << true;
-    QTest::newRow("fevereiro: só as deduções configuradas, sem previsão zero") << "02" << QStringList{ISS, FICHA_ISS, PREVISAO_ISS, DEDUCAO}
+    QTest::newRow("fevereiro: só as deduções configuradas, sem previsão zero") << "02" << QStringList{ISS, ORCAMENTO_ISS, PREVISAO_ISS, DEDUCAO}
         << ::metas(NIVEIS_FUNDEB, {}) << QStringList{} << true;
-    QTest::newRow("fevereiro: sem dedução configurada, arquivo vazio") << "02" << QStringList{ISS, FICHA_ISS, PREVISAO_ISS}
+    QTest::newRow("fevereiro: sem dedução configurada, arquivo vazio") << "02" << QStringList{ISS, ORCAMENTO_ISS, PREVISAO_ISS}
         << QStringList{} << QStringList{} << false;
     QTest::newRow("nível 1911.99 pulado, os outros não") << "01" << QStringList{"RECTAB|CODRE=1911.99.00.00;VALIDO=S", "RECORC|FICHA=1;EMPRESA=1;CODRE=1911.99.00.00;FONINDUSO=1;FONGRUPO=1;FONCODIGO=00;FONRO=100", "PREREC|CODRE=1911.99.00.00;VDEZEMBRO=1"}
         << ::metas({"1.0.0.0.00.00.00", "1.9.0.0.00.00.00", "1.9.1.0.00.00.00", "1.9.1.1.00.00.00"}, {"0.00", "0.00", "0.00", "0.00", "0.00", "1.00"}) << QStringList{} << true;
@@ -89,21 +83,7 @@ void TstMetaArrecadacao::metas_data()
 void TstMetaArrecadacao::metas()
 {
     QFETCH(QString, mes);
-    QFETCH(QStringList, linhas);
-    QFETCH(QStringList, registros);
-    QFETCH(QStringList, log);
-    QFETCH(bool, gravado);
-
-    ExecutorGerador e;
-    QVERIFY2(e.pronto(), qPrintable(e.erro()));
-    QVERIFY2(prepararReceitas(e) && inserirLinhas(e, linhas), qPrintable(e.erro()));
-    e.contexto().Mes = mes;
-    const ResultadoGerador r = e.rodar(ARQUIVO, LRF_META_ARRECADACAO);
-    QCOMPARE(TextosGerador::linhas(r.registros), registros);
-    QCOMPARE(TextosGerador::textoLog(r.log), log);
-    QCOMPARE(r.gravado, gravado);
-    if (gravado)
-        QCOMPARE(TextosGerador::linhas(r.gravados), registros);
+    rodarCaso(ARQUIVO, LRF_META_ARRECADACAO, [mes](ContextoGeracao &c) { c.Mes = mes; });
 }
 
 // Sem tela: a advertência vai sem o prefixo, com "Cronograma" e o código do bloco.

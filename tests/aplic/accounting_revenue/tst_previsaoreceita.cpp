@@ -76,10 +76,7 @@ class TstPrevisaoReceita : public QObject
 void TstPrevisaoReceita::previsao_data()
 {
     QTest::addColumn<bool>("planejamento");
-    QTest::addColumn<QStringList>("linhas");
-    QTest::addColumn<QStringList>("registros");
-    QTest::addColumn<QStringList>("log");
-    QTest::addColumn<bool>("gravado");
+    colunasDosCasos();
 
     const QString ficha2 = QStringLiteral("RECORC|FICHA=2;EMPRESA=1;CODRE=1112.02.00.00;TOTOR=400;FONINDUSO="
                                           "1;FONGRUPO=1;FONCODIGO=00;FONRO=100");
@@ -121,23 +118,10 @@ void TstPrevisaoReceita::previsao_data()
 void TstPrevisaoReceita::previsao()
 {
     QFETCH(bool, planejamento);
-    QFETCH(QStringList, linhas);
-    QFETCH(QStringList, registros);
-    QFETCH(QStringList, log);
-    QFETCH(bool, gravado);
-
-    ExecutorGerador e;
-    QVERIFY2(e.pronto(), qPrintable(e.erro()));
-    QVERIFY2(prepararReceitas(e) && inserirLinhas(e, linhas), qPrintable(e.erro()));
-    if (planejamento)
-        ::planejamento(e.contexto());
-
-    const ResultadoGerador r = e.rodar(ARQUIVO, PREVISAO_RECEITA_NOVO);
-    QCOMPARE(TextosGerador::linhas(r.registros), registros);
-    QCOMPARE(TextosGerador::textoLog(r.log), log);
-    QCOMPARE(r.gravado, gravado);
-    if (gravado)
-        QCOMPARE(TextosGerador::linhas(r.gravados), registros);
+    rodarCaso(ARQUIVO, PREVISAO_RECEITA_NOVO, [planejamento](ContextoGeracao &c) {
+        if (planejamento)
+            ::planejamento(c);
+    });
 }
 
 // Sem tela: a previsão ausente é a entrada PREVISAO_RECEITA.00001 com "está" acentuado, e o arquivo vazio não
