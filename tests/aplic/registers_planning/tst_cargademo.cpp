@@ -1,13 +1,15 @@
 // A carga mensal de janeiro de 2017 da entidade 1 sobre o banco de demonstração: órgãos, unidades, cadastro
-// geral, responsáveis, estimativas de impacto, PPA, LDO, alterações do PPA e da LDO, plano estratégico e o
-// diário do Tribunal saem gravados, não vazios, sem nenhuma entrada no log (com os PDFs esperados na pasta da
-// carga); e as peças de planejamento da entidade 1 gravam os anexos da LDO e os arquivos do PPA, da LDO e do
-// plano estratégico. O orçamento, suas alterações, os decretos e o cronograma também, pela tela e sem tela
+// geral, responsáveis, estimativas de impacto, PPA, LDO, alterações do PPA e da LDO, plano estratégico, o
+// diário do Tribunal, o movimento das contas, o ressarcimento e as consignações saem gravados, não vazios,
+// sem nenhuma entrada no log (com os PDFs esperados na pasta da carga); e as peças de planejamento da
+// entidade 1 gravam os anexos da LDO, o movimento das contas e os arquivos do PPA, da LDO e do plano
+// estratégico. O orçamento, suas alterações, os decretos e o cronograma também, pela tela e sem tela
 // (remessa-lote).
 #include "AlteracoesOrcamento.h"
 #include "AnexosLDO.h"
 #include "AnulacaoReceitaArrecadada.h"
 #include "CadastroGeral.h"
+#include "Consignacao.h"
 #include "ContabilReceita.h"
 #include "Decretos.h"
 #include "DiretrizesOrcamentarias.h"
@@ -15,12 +17,14 @@
 #include "ExecutorGerador.h"
 #include "LancamentoContabilDiario.h"
 #include "MetaArrecadacao.h"
+#include "MovimentoContaContabil.h"
 #include "Orcamento.h"
 #include "Orgaos.h"
 #include "PlanoEstrategico.h"
 #include "PlanoPlurianual.h"
 #include "PrevisaoReceita.h"
 #include "ReceitaArrecadada.h"
+#include "ReceitaRessarcimento.h"
 #include "RegistroGeradores.h"
 #include "RegistrosPlanejamento.h"
 #include "Responsaveis.h"
@@ -98,7 +102,8 @@ void TstCargaDemo::janeiroDaPrefeitura()
     e.contexto().TIpoENT = QStringLiteral("1");
 
     // Os documentos que o usuário deixa na pasta: a declaração de bens do prefeito e a estimativa de impacto.
-    criarPDFs(e, {QStringLiteral("DB_201701_01001.PDF"), QStringLiteral("LRFEI_201701_00001.PDF")});
+    criarPDFs(e, {QStringLiteral("DB_201701_01001.PDF"), QStringLiteral("LRFEI_201701_00001.PDF"),
+                  QStringLiteral("RR_201701_00000.PDF")});
     e.marcar(QStringLiteral("RESPONSAVEL_DECLARACAO_BEM (Vetado)"));
     e.marcar(QStringLiteral("DECLARACAO_BENS (Vetado)"));
 
@@ -122,6 +127,9 @@ void TstCargaDemo::janeiroDaPrefeitura()
                       {QStringLiteral("ANULACAO_ESTORNO_REC_ARREC_BCO.XML"), ANULACAO_ESTORNO_REC_ARREC_BCO},
                       {QStringLiteral("ANULACAO_ESTORNO_REC_ARREC_OTR.XML"), ANULACAO_ESTORNO_REC_ARREC_OTR},
                       {QStringLiteral("LRF_META_ARRECADACAO.XML"), LRF_META_ARRECADACAO},
+                      {"MOVIMENTO_CONTA_CONTABIL_TCEMT.XML", MOVIMENTO_CONTA_CONTABIL_TCEMT_NOVO},
+                      {QStringLiteral("RECEITA_RESSARCIMENTO.XML"), RECEITA_RESSARCIMENTO},
+                      {QStringLiteral("CONSIGNACAO.XML"), CONSIGNACAO},
                   });
     QVERIFY(QFile::exists(e.pastaCarga() + QStringLiteral("RESP_PERIODO_ATIVIDADE_FIM.XML")));
 }
@@ -157,6 +165,7 @@ void TstCargaDemo::planejamentoDaPrefeitura()
                       {QStringLiteral("LDO_ARF_PASSIVO_RISCOS.XML"), LDO_ARF_PASSIVO_RISCOS},
                       {QStringLiteral("LRF_ESTIMATIVA_IMPACTO.XML"), LRF_ESTIMATIVA_IMPACTO},
                       {QStringLiteral("PREVISAO_RECEITA.XML"), PREVISAO_RECEITA_NOVO},
+                      {"MOVIMENTO_CONTA_CONTABIL_TCEMT.XML", MOVIMENTO_CONTA_CONTABIL_TCEMT_NOVO},
                   });
 }
 
