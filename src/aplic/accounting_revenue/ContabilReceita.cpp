@@ -1,8 +1,12 @@
 #include "ContabilReceita.h"
 
+#include "AnulacaoReceitaArrecadada.h"
 #include "Consignacao.h"
 #include "LancamentoContabilDiario.h"
+#include "MetaArrecadacao.h"
 #include "MovimentoContaContabil.h"
+#include "PrevisaoReceita.h"
+#include "ReceitaArrecadada.h"
 #include "ReceitaRessarcimento.h"
 #include "SaldoContaContabil.h"
 #include "UgReceita.h"
@@ -10,6 +14,10 @@
 void registrarGeradoresContabilReceita(TDMAplic2017 &dados, RegistroGeradores &registro)
 {
     registrarGeradoresDiario(dados, registro);
+    registrarGeradoresPrevisaoReceita(dados, registro);
+    registrarGeradoresReceitaArrecadada(dados, registro);
+    registrarGeradoresAnulacaoReceitaArrecadada(dados, registro);
+    registrarGeradoresMetaArrecadacao(dados, registro);
     registrarGeradoresMovimentoContaContabil(dados, registro);
     registrarGeradoresSaldoContaContabil(dados, registro);
     registrarGeradoresConsignacao(dados, registro);

@@ -7,6 +7,7 @@
 // (remessa-lote).
 #include "AlteracoesOrcamento.h"
 #include "AnexosLDO.h"
+#include "AnulacaoReceitaArrecadada.h"
 #include "CadastroGeral.h"
 #include "Consignacao.h"
 #include "ContabilReceita.h"
@@ -15,11 +16,14 @@
 #include "ExecucaoOrcamentaria.h"
 #include "ExecutorGerador.h"
 #include "LancamentoContabilDiario.h"
+#include "MetaArrecadacao.h"
 #include "MovimentoContaContabil.h"
 #include "Orcamento.h"
 #include "Orgaos.h"
 #include "PlanoEstrategico.h"
 #include "PlanoPlurianual.h"
+#include "PrevisaoReceita.h"
+#include "ReceitaArrecadada.h"
 #include "ReceitaRessarcimento.h"
 #include "RegistroGeradores.h"
 #include "RegistrosPlanejamento.h"
@@ -117,6 +121,12 @@ void TstCargaDemo::janeiroDaPrefeitura()
                       {QStringLiteral("RESPONSAVEL_SALDO_DIVIDA.XML"), RESPONSAVEL_SALDO_DIVIDA},
                       {QStringLiteral("DECLARACAO_BENS.XML"), DECLARACAO_BENS},
                       {QStringLiteral("LANCAMENTO_CONTABIL_DIARIO_TCE.XML"), LANCAMENTO_CONTABIL_DIARIO_TCE},
+                      {QStringLiteral("PREVISAO_RECEITA.XML"), PREVISAO_RECEITA_NOVO},
+                      {QStringLiteral("RECEITA_ARRECADADA_BCO.XML"), RECEITA_ARRECADADA_BCO},
+                      {QStringLiteral("RECEITA_ARRECADADA_OUTROS.XML"), RECEITA_ARRECADADA_OUTROS},
+                      {QStringLiteral("ANULACAO_ESTORNO_REC_ARREC_BCO.XML"), ANULACAO_ESTORNO_REC_ARREC_BCO},
+                      {QStringLiteral("ANULACAO_ESTORNO_REC_ARREC_OTR.XML"), ANULACAO_ESTORNO_REC_ARREC_OTR},
+                      {QStringLiteral("LRF_META_ARRECADACAO.XML"), LRF_META_ARRECADACAO},
                       {"MOVIMENTO_CONTA_CONTABIL_TCEMT.XML", MOVIMENTO_CONTA_CONTABIL_TCEMT_NOVO},
                       {QStringLiteral("RECEITA_RESSARCIMENTO.XML"), RECEITA_RESSARCIMENTO},
                       {QStringLiteral("CONSIGNACAO.XML"), CONSIGNACAO},
@@ -134,6 +144,8 @@ void TstCargaDemo::planejamentoDaPrefeitura()
     RegistroGeradores registro;
     registrarGeradoresRegistrosPlanejamento(e.dados(), registro);
     registrarGeradoresContabilReceita(e.dados(), registro);
+    QVERIFY(QFile::copy(QStringLiteral(APLIC_SOURCE_DIR "/db/referencia/ESPECIFICACAO_RECEITA.xml"),
+                        e.pastaReferencia() + QStringLiteral("ESPECIFICACAO_RECEITA.xml")));
     e.contexto().TipoPasta = textoTipoCarga(PecasPlanejamento);
     e.contexto().Mes = dadosTipoCarga(PecasPlanejamento).mes;
 
@@ -152,6 +164,7 @@ void TstCargaDemo::planejamentoDaPrefeitura()
                       {QStringLiteral("LDO_AMF_COMPENSACAO.XML"), LDO_AMF_COMPENSACAO},
                       {QStringLiteral("LDO_ARF_PASSIVO_RISCOS.XML"), LDO_ARF_PASSIVO_RISCOS},
                       {QStringLiteral("LRF_ESTIMATIVA_IMPACTO.XML"), LRF_ESTIMATIVA_IMPACTO},
+                      {QStringLiteral("PREVISAO_RECEITA.XML"), PREVISAO_RECEITA_NOVO},
                       {"MOVIMENTO_CONTA_CONTABIL_TCEMT.XML", MOVIMENTO_CONTA_CONTABIL_TCEMT_NOVO},
                   });
 }
