@@ -5,6 +5,7 @@
 #include "ItensListaManual.h"
 #include "Notificador.h"
 #include "PastaReferencia.h"
+#include "UDividaSaldo.h"
 #include "URPPSInvest.h"
 #include "UValidaChaveNFe.h"
 
@@ -31,6 +32,7 @@ template <typename T> FabricaFormManual fabrica()
 QHash<QString, FabricaFormManual> formsManuais()
 {
     return {{QStringLiteral("TFrmRPPSInvest"), fabrica<TFrmRPPSInvest>()},
+            {QStringLiteral("TFrmDividaSaldo"), fabrica<TFrmDividaSaldo>()},
             {QStringLiteral("TFrmValidaChaveNFe"), fabrica<TFrmValidaChaveNFe>()}};
 }
 
