@@ -6,6 +6,7 @@
 #include "Notificador.h"
 #include "PastaReferencia.h"
 #include "UDividaSaldo.h"
+#include "UInscDivida.h"
 #include "URPPSInvest.h"
 #include "UValidaChaveNFe.h"
 
@@ -33,6 +34,8 @@ QHash<QString, FabricaFormManual> formsManuais()
 {
     return {{QStringLiteral("TFrmRPPSInvest"), fabrica<TFrmRPPSInvest>()},
             {QStringLiteral("TFrmDividaSaldo"), fabrica<TFrmDividaSaldo>()},
+            {QStringLiteral("TFrmInscDivTrib"), fabrica<TFrmInscDivTrib>()},
+            {QStringLiteral("TFrmInscDivNTrib"), fabrica<TFrmInscDivNTrib>()},
             {QStringLiteral("TFrmValidaChaveNFe"), fabrica<TFrmValidaChaveNFe>()}};
 }
 
