@@ -67,9 +67,8 @@ DescricaoCadastro dividaPublica()
     credor.campo = QStringLiteral("CODIF");
     credor.nomeBotao = QStringLiteral("BtnFornec");
     credor.titulo = QStringLiteral("Pesquisar Fornecedor ");
+    // The type's check and lookup belong to the form: the rules of the type follow the code it ends with.
     d.pesquisas = {empresa,
-                   referencia("TIPO", "RzRapidFireButton1", QStringLiteral("T.I. TIPO DA DÍVIDA PÚBLICA"),
-                              "TIPO_DIVIDA_PUBLICA", "TDVPB_CODIGO", "TDVPB_DESCRICAO"),
                    referencia("TIPOMOEDA", "RzRapidFireButton2", QStringLiteral("T.I. TIPO DA MOEDA"), "TIPO_MOEDA",
                               "TMO_CODIGO", "TMO_DESCRICAO"),
                    credor,

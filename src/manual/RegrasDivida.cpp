@@ -1,7 +1,8 @@
 #include "RegrasDivida.h"
 
 #include "BaseDados.h"
-#include "Funcoes.h"
+#include "PacoteDados.h"
+#include "SistemaArquivos.h"
 
 #include <optional>
 
@@ -90,6 +91,18 @@ bool saldoExiste(TDM &dm, const QString &codigo, const QDate &data)
     return n && data.isValid() &&
            temLinha(dm, QStringLiteral("SELECT * FROM TCEMT_DIVIDASALDO WHERE CODDIVIDA = ? AND DATAREF = ?"),
                     {*n, data});
+}
+
+bool codigoNaReferencia(TDM &dm, const QString &pastaReferencia, const QString &arquivo, const QString &campo,
+                        const QString &texto)
+{
+    const QString caminho = SistemaArquivos::caminhoReal(
+        SistemaArquivos::juntar(pastaReferencia, arquivo + QStringLiteral(".XML")));
+    dm.CDSXML = lerPacote(caminho);
+    dm.CDSXML.nome = QStringLiteral("CDSXML");
+    const QString t = texto.trimmed();
+    const int linha = t.isEmpty() ? -1 : dm.CDSXML.localizar(campo, t);
+    return linha >= 0 && dm.CDSXML.texto(linha, campo) == t;
 }
 
 const TabelasDividaAtiva &TabelasDividaAtiva::tributaria()

@@ -42,6 +42,11 @@ bool contratoExiste(TDM &dm, const QString &codigo);
 // the debt already has a balance at that date in TCEMT_DIVIDASALDO.
 bool saldoExiste(TDM &dm, const QString &codigo, const QDate &data);
 
+// The typed code is in the code column of a court reference table (the file <arquivo>.XML of the
+// reference folder, read into the data module's CDSXML): an exact match of the trimmed text.
+bool codigoNaReferencia(TDM &dm, const QString &pastaReferencia, const QString &arquivo, const QString &campo,
+                        const QString &texto);
+
 // The tables of one active-debt register (tax or non-tax), named from fixed texts only.
 struct TabelasDividaAtiva {
     QString inscricao, baixa, execucao;

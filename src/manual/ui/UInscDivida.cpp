@@ -11,12 +11,10 @@
 #include "LocEmpresa.h"
 #include "LocInterno.h"
 #include "ModeloTabela.h"
-#include "PacoteDados.h"
 #include "PastaReferencia.h"
 #include "Pesquisar.h"
 #include "RegrasCadastro.h"
 #include "ResultadoModal.h"
-#include "SistemaArquivos.h"
 #include "ULocReceita.h"
 
 #include <QComboBox>
@@ -1033,17 +1031,6 @@ void TFrmInscDivida::reject()
 
 // ---- exit checks and lookups ----------------------------------------------------------------------------
 
-bool TFrmInscDivida::codigoNaReferencia(const QString &arquivo, const QString &campo, const QString &texto)
-{
-    const QString caminho = SistemaArquivos::caminhoReal(
-        SistemaArquivos::juntar(m_pastaReferencia, arquivo + QStringLiteral(".XML")));
-    DM->CDSXML = lerPacote(caminho);
-    DM->CDSXML.nome = QStringLiteral("CDSXML");
-    const QString t = texto.trimmed();
-    const int linha = DM->CDSXML.localizar(campo, t);
-    return !t.isEmpty() && linha >= 0 && DM->CDSXML.texto(linha, campo) == t;
-}
-
 bool TFrmInscDivida::DBEdit4Exit()
 {
     if (!editando() || Empty(DBEdit4->text()))
@@ -1085,8 +1072,8 @@ bool TFrmInscDivida::DBEdit5Exit()
         return true;
     bool existe = true;
     try {
-        existe = codigoNaReferencia(QStringLiteral("MODALIDADE_BAIXA_DIVIDA_ATIVA"), QStringLiteral("MBDA_CODIGO"),
-                                    DBEdit5->text());
+        existe = codigoNaReferencia(*DM, m_pastaReferencia, QStringLiteral("MODALIDADE_BAIXA_DIVIDA_ATIVA"),
+                                    QStringLiteral("MBDA_CODIGO"), DBEdit5->text());
     } catch (...) {
         AppException(std::current_exception());
         return false;

@@ -150,7 +150,6 @@ class TFrmInscDivida : public QDialog
     bool falta(QLineEdit *e, const QString &mensagem, bool data = false);
     bool inscricaoPresente();
     bool gravar(const QString &erro);
-    bool codigoNaReferencia(const QString &arquivo, const QString &campo, const QString &texto);
 
     bool m_tributaria;
     const TabelasDividaAtiva &m_tabelas;

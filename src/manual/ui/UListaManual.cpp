@@ -5,6 +5,7 @@
 #include "ItensListaManual.h"
 #include "Notificador.h"
 #include "PastaReferencia.h"
+#include "UDividaPublica.h"
 #include "UDividaSaldo.h"
 #include "UInscDivida.h"
 #include "URPPSInvest.h"
@@ -33,6 +34,7 @@ template <typename T> FabricaFormManual fabrica()
 QHash<QString, FabricaFormManual> formsManuais()
 {
     return {{QStringLiteral("TFrmRPPSInvest"), fabrica<TFrmRPPSInvest>()},
+            {QStringLiteral("TFrmDividaPublica"), fabrica<TFrmDividaPublica>()},
             {QStringLiteral("TFrmDividaSaldo"), fabrica<TFrmDividaSaldo>()},
             {QStringLiteral("TFrmInscDivTrib"), fabrica<TFrmInscDivTrib>()},
             {QStringLiteral("TFrmInscDivNTrib"), fabrica<TFrmInscDivNTrib>()},
