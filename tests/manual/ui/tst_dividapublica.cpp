@@ -74,15 +74,17 @@ class TstDividaPublica : public QObject
                                 "(CODIGO VARCHAR(7) NOT NULL, OBJETI VARCHAR(255))'; END"),
                             QStringLiteral("GRANT ALL ON CONTRATOS TO PUBLIC")}),
                  qPrintable(m_amb.motivo));
-        for (const char *c : {"0012/17", "0120/16", "0003/17"})
-            QVERIFY(AmbienteTelas::outro(QStringLiteral("INSERT INTO CONTRATOS (CODIGO, OBJETI) VALUES (?, ?)"),
-                                         {QLatin1String(c), QStringLiteral("OBJETO DO ") + QLatin1String(c)}) ==
-                    QVariant(true));
-        QVERIFY(AmbienteTelas::outro(QStringLiteral("DELETE FROM TCEMT_DIVIDASALDO")) == QVariant(true));
-        QVERIFY(AmbienteTelas::outro(QStringLiteral("DELETE FROM TCEMT_DIVIDAPUBLICA")) == QVariant(true));
-        QVERIFY(AmbienteTelas::outro(QStringLiteral("INSERT INTO TCEMT_DIVIDAPUBLICA (CODIGO, EMPRESA, TIPO, "
-                                                    "CONTRATOTITULO, CONTRATO) VALUES (50, 1, '02', '1', '0012/17')")) ==
-                QVariant(true));
+        QVERIFY(AmbienteTelas::outro(QStringLiteral(
+                    "EXECUTE BLOCK AS BEGIN "
+                    "INSERT INTO CONTRATOS (CODIGO, OBJETI) VALUES ('0012/17', 'OBJETO DO 0012/17'); "
+                    "INSERT INTO CONTRATOS (CODIGO, OBJETI) VALUES ('0120/16', 'OBJETO DO 0120/16'); "
+                    "INSERT INTO CONTRATOS (CODIGO, OBJETI) VALUES ('0003/17', 'OBJETO DO 0003/17'); "
+                    "DELETE FROM TCEMT_DIVIDASALDO; DELETE FROM TCEMT_DIVIDAPUBLICA; "
+                    "INSERT INTO TCEMT_DIVIDAPUBLICA (CODIGO, EMPRESA, TIPO, CONTRATOTITULO, CONTRATO) "
+                    "VALUES (50, 1, '02', '1', '0012/17'); "
+                    "END"))
+                     .toString()
+                     .startsWith(QLatin1Char('<')) == false);
         m_amb.mensagens();
     }
 

@@ -35,7 +35,8 @@ TabelaMemoria modalidades()
 
 bool executar(const QString &sql, const QVariantList &valores = {})
 {
-    return AmbienteTelas::outro(sql, valores) == QVariant(true);
+    // An EXECUTE BLOCK answers like a query without rows; a failure is a text "<...>".
+    return !AmbienteTelas::outro(sql, valores).toString().startsWith(QLatin1Char('<'));
 }
 
 QStringList baixas(const char *tabela)
@@ -73,30 +74,31 @@ class TstInscDivida : public QObject
     {
         QVERIFY2(m_amb.preparar(), qPrintable(m_amb.motivo));
         QVERIFY(m_amb.criarReferencia({{QStringLiteral("MODALIDADE_BAIXA_DIVIDA_ATIVA.XML"), modalidades()}}));
-        for (const char *t : {"TCEMT_BXDIVTRIB", "TCEMT_EXECDIVTRIB", "TCEMT_INSCDIVTRIB", "TCEMT_BXDIVNTRIB",
-                              "TCEMT_EXECDIVNTRIB", "TCEMT_INSCDIVNTRIB"})
-            QVERIFY(executar(QStringLiteral("DELETE FROM ") + QLatin1String(t)));
-        // Inscription 10 with a write-off and an execution; 11 with nothing.
-        for (int codigo : {10, 11})
-            QVERIFY(executar(QStringLiteral("INSERT INTO TCEMT_INSCDIVTRIB (CODIGO, EMPRESA, DATAINSCRICAO, ANOREF, "
-                                            "CODRE, TIPO, VALOR) VALUES (?, 1, '2017-01-10', '2016', "
-                                            "'1931.11.00.00', '2', 1000)"),
-                             {codigo}));
-        QVERIFY(executar(QStringLiteral("INSERT INTO TCEMT_BXDIVTRIB (CODIGO, CODINSC, MODALIDADE, DTBAIXA, "
-                                        "VLRPRINCIPAL, VLRENCARGOS) VALUES (20, 10, '4', '2017-01-20', 100, 10)")));
-        QVERIFY(executar(QStringLiteral("INSERT INTO TCEMT_EXECDIVTRIB (CODIGO, CODINSC, CODIF, NUMPROTOC, "
-                                        "DATAEXEC, SITUACAO, VALOREXEC) VALUES (30, 10, 300, 'P1', '2017-01-25', "
-                                        "'1', 700)")));
-        // A law of another entity satisfies the write-off's law check.
-        QVERIFY(executar(QStringLiteral("INSERT INTO TCEMT_LEI (EMPRESA, LEI_NUMERO, LEI_ANO) VALUES (2, 123, 2015)")));
-        for (const char *codre : {"1932.99.51.01", "1932.01.00.00"})
-            QVERIFY(executar(QStringLiteral("INSERT INTO RECTAB (CODRE, NOMRE, TIPO, CODRENUMERO) VALUES "
-                                            "(?, 'NÃO TRIBUTÁRIA', 'A', ?)"),
-                             {QLatin1String(codre), QString::fromLatin1(codre).remove(QLatin1Char('.'))}));
-        // Analytic revenue accounts of the court's chart: IPTU and its active debt; a synthetic one.
-        for (const char *conta : {"41112020000A", "41931110000A", "41932010000S"})
-            QVERIFY(executar(QStringLiteral("INSERT INTO CONPLA_TCE (BALCO, TIPO) VALUES (?, ?)"),
-                             {QString::fromLatin1(conta).left(11), QString::fromLatin1(conta).right(1)}));
+        // One statement, one connection: only the rows of these cases.
+        QVERIFY(executar(QStringLiteral(
+            "EXECUTE BLOCK AS BEGIN "
+            "DELETE FROM TCEMT_BXDIVTRIB; DELETE FROM TCEMT_EXECDIVTRIB; DELETE FROM TCEMT_INSCDIVTRIB; "
+            "DELETE FROM TCEMT_BXDIVNTRIB; DELETE FROM TCEMT_EXECDIVNTRIB; DELETE FROM TCEMT_INSCDIVNTRIB; "
+            // Inscription 10 with a write-off and an execution; 11 with nothing.
+            "INSERT INTO TCEMT_INSCDIVTRIB (CODIGO, EMPRESA, DATAINSCRICAO, ANOREF, CODRE, TIPO, VALOR) "
+            "VALUES (10, 1, '2017-01-10', '2016', '1931.11.00.00', '2', 1000); "
+            "INSERT INTO TCEMT_INSCDIVTRIB (CODIGO, EMPRESA, DATAINSCRICAO, ANOREF, CODRE, TIPO, VALOR) "
+            "VALUES (11, 1, '2017-01-10', '2016', '1931.11.00.00', '2', 1000); "
+            "INSERT INTO TCEMT_BXDIVTRIB (CODIGO, CODINSC, MODALIDADE, DTBAIXA, VLRPRINCIPAL, VLRENCARGOS) "
+            "VALUES (20, 10, '4', '2017-01-20', 100, 10); "
+            "INSERT INTO TCEMT_EXECDIVTRIB (CODIGO, CODINSC, CODIF, NUMPROTOC, DATAEXEC, SITUACAO, VALOREXEC) "
+            "VALUES (30, 10, 300, 'P1', '2017-01-25', '1', 700); "
+            // A law of another entity satisfies the write-off's law check.
+            "INSERT INTO TCEMT_LEI (EMPRESA, LEI_NUMERO, LEI_ANO) VALUES (2, 123, 2015); "
+            "INSERT INTO RECTAB (CODRE, NOMRE, TIPO, CODRENUMERO) "
+            "VALUES ('1932.99.51.01', 'NÃO TRIBUTÁRIA', 'A', '1932995101'); "
+            "INSERT INTO RECTAB (CODRE, NOMRE, TIPO, CODRENUMERO) "
+            "VALUES ('1932.01.00.00', 'NÃO TRIBUTÁRIA', 'A', '1932010000'); "
+            // Analytic revenue accounts of the court's chart: IPTU and its active debt; a synthetic one.
+            "INSERT INTO CONPLA_TCE (BALCO, TIPO) VALUES ('41112020000', 'A'); "
+            "INSERT INTO CONPLA_TCE (BALCO, TIPO) VALUES ('41931110000', 'A'); "
+            "INSERT INTO CONPLA_TCE (BALCO, TIPO) VALUES ('41932010000', 'S'); "
+            "END")));
         m_amb.mensagens();
     }
 
