@@ -5,7 +5,9 @@
 #include "CadastrosDivida.h"
 #include "FormEdicao.h"
 #include "Funcoes.h"
+#include "GradeDados.h"
 #include "LocInterno.h"
+#include "ModeloTabela.h"
 #include "Notificador.h"
 #include "RegrasCadastro.h"
 #include "RegrasDivida.h"
@@ -70,6 +72,33 @@ TFrmDividaPublica::TFrmDividaPublica(QWidget *parent) : TFrmCadastro(descricaoDi
         if (e == FormEdicao::Estado::Edicao)
             aplicarContrato(escolhaContrato(), false);
     });
+}
+
+void TFrmDividaPublica::showEvent(QShowEvent *event)
+{
+    TFrmCadastro::showEvent(event);
+    ModeloTabela *m = DBGrid1->modelo();
+    if (!m || !m->colunas().value(0).titulo.isEmpty())
+        return;
+    const QString valor = QStringLiteral("###,###,##0.00");
+    m->definirColunas({{QStringLiteral("CODIGO"), QStringLiteral("Código")},
+                       {QStringLiteral("LEI"), QStringLiteral("Lei")},
+                       {QStringLiteral("DTLEI"), QStringLiteral("Data Lei")},
+                       {QStringLiteral("TIPO"), QStringLiteral("Tipo Dívida")},
+                       {QStringLiteral("OUTRO_TIPO"), QStringLiteral("Descrição de Outro Tipo")},
+                       {QStringLiteral("NUMDOCUMENTO"), QStringLiteral("Num. Documento")},
+                       {QStringLiteral("TIPOMOEDA"), QStringLiteral("Tipo Moeda")},
+                       {QStringLiteral("VALORAUTORIZADO"), QStringLiteral("Vlr.Autorizado Lei"), valor},
+                       {QStringLiteral("VALORCONTRATADO"), QStringLiteral("Vlr. Contratado"), valor},
+                       {QStringLiteral("QTDPARCELA"), QStringLiteral("Qtd.Parcela")},
+                       {QStringLiteral("VALORPARCELA"), QStringLiteral("Vlr.Parcela"), valor},
+                       {QStringLiteral("DTPRIMEIRAPARCELA"), QStringLiteral("1ª Parcela")},
+                       {QStringLiteral("BANCO"), QStringLiteral("Banco")},
+                       {QStringLiteral("CODIF"), QStringLiteral("Credor")},
+                       {QStringLiteral("CONTRATOTITULO"), QStringLiteral("Contrato/Titulo")},
+                       {QStringLiteral("CONTRATO"), QStringLiteral("Contrato")},
+                       {QStringLiteral("NUMINICIAL"), QStringLiteral("Num.Inicial")},
+                       {QStringLiteral("EMPRESA"), QStringLiteral("Entidade")}});
 }
 
 QToolButton *TFrmDividaPublica::botao(QLineEdit *ao, const char *nome)

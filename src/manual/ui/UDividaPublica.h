@@ -51,6 +51,7 @@ class TFrmDividaPublica : public TFrmCadastro
   protected:
     bool verificarRegistro() override;
     void aoIncluir() override;
+    void showEvent(QShowEvent *event) override;
 
   private:
     // Opens or closes the editors by the type; esvaziar empties the ones it closes.

@@ -202,6 +202,9 @@ class TstDividaPublica : public QObject
     {
         TFrmDividaPublica f;
         mostrar(f);
+        QCOMPARE(f.BtnAlterar->objectName(), QStringLiteral("BTNALTERA"));
+        QCOMPARE(f.DBGrid1->modelo()->headerData(3, Qt::Horizontal, Qt::DisplayRole).toString(),
+                 QStringLiteral("Tipo Dívida"));
         // Alterar of a debt with a contract: the contract and its picker open, the initial number closed.
         f.BtnAlterar->click();
         QVERIFY(f.DBEdit13->isEnabled() && f.BtnContrato->isEnabled() && !f.DBEdit14->isEnabled());
