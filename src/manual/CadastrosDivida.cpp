@@ -69,8 +69,8 @@ DescricaoCadastro dividaPublica()
     credor.titulo = QStringLiteral("Pesquisar Fornecedor ");
     // The type's check and lookup belong to the form: the rules of the type follow the code it ends with.
     d.pesquisas = {empresa,
-                   referencia("TIPOMOEDA", "RzRapidFireButton2", QStringLiteral("T.I. TIPO DA MOEDA"), "TIPO_MOEDA",
-                              "TMO_CODIGO", "TMO_DESCRICAO"),
+                   referencia("TIPOMOEDA", "RzRapidFireButton2", QStringLiteral("T.I. TIPO DA MOEDA"),
+                              "TIPO_MOEDA", "TMO_CODIGO", "TMO_DESCRICAO"),
                    credor,
                    referencia("BANCO", "BtnBanco", QStringLiteral("T.I. BANCO"), "BANCO", "BCO_CODIGO",
                               "BCO_DESCRICAO")};
@@ -92,7 +92,8 @@ DescricaoCadastro dividaSaldo()
                       QStringLiteral("Campo Dívida Obrigatório!!!")),
                 campo("DATAREF", "DataRef", QStringLiteral("Data de Ref."), T::Data,
                       QStringLiteral("Campo Data de Referencia Obrigatório!!!")),
-                campo("VALOR", "DBEdit2", QStringLiteral("Valor"), T::Texto, QStringLiteral("Campo Valor Obrigatório!!!")),
+                campo("VALOR", "DBEdit2", QStringLiteral("Valor"), T::Texto,
+                      QStringLiteral("Campo Valor Obrigatório!!!")),
                 campo("QTDPARCELA", "DBEdit3", QStringLiteral("Qtd.Parcela"), T::Texto,
                       QStringLiteral("Campo Quantidade Obrigatório!!!"))};
     return d;

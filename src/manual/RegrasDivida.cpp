@@ -77,7 +77,8 @@ bool receitaExiste(TDM &dm, const QString &codre, QString *nome)
 bool dividaExiste(TDM &dm, const QString &texto)
 {
     const auto codigo = inteiro(texto);
-    return codigo && temLinha(dm, QStringLiteral("select * from TCEMT_DIVIDAPUBLICA where CODIGO = ?"), {*codigo});
+    return codigo &&
+           temLinha(dm, QStringLiteral("select * from TCEMT_DIVIDAPUBLICA where CODIGO = ?"), {*codigo});
 }
 
 bool contratoExiste(TDM &dm, const QString &codigo)
@@ -114,7 +115,8 @@ const TabelasDividaAtiva &TabelasDividaAtiva::tributaria()
 
 const TabelasDividaAtiva &TabelasDividaAtiva::naoTributaria()
 {
-    static const TabelasDividaAtiva t{QStringLiteral("TCEMT_INSCDIVNTRIB"), QStringLiteral("TCEMT_BXDIVNTRIB"),
+    static const TabelasDividaAtiva t{QStringLiteral("TCEMT_INSCDIVNTRIB"),
+                                      QStringLiteral("TCEMT_BXDIVNTRIB"),
                                       QStringLiteral("TCEMT_EXECDIVNTRIB")};
     return t;
 }
@@ -124,7 +126,8 @@ int filhosDaInscricao(TDM &dm, const TabelasDividaAtiva &tabelas, qlonglong codi
     int total = 0;
     // The table names come from the two fixed sets above, never from input.
     for (const QString &tabela : {tabelas.baixa, tabelas.execucao}) {
-        temLinha(dm, QStringLiteral("SELECT COUNT(*) AS N FROM ") + tabela + QStringLiteral(" WHERE CODINSC = ?"),
+        temLinha(dm,
+                 QStringLiteral("SELECT COUNT(*) AS N FROM ") + tabela + QStringLiteral(" WHERE CODINSC = ?"),
                  {codigo});
         total += int(dm.CdsAux.tabela().inteiro(0, QStringLiteral("N")));
     }

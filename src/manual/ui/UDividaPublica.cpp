@@ -212,7 +212,8 @@ void TFrmDividaPublica::RzRapidFireButton1Click()
         dlg.definirTitulo(QStringLiteral("T.I. TIPO DA DÍVIDA PÚBLICA"));
         dlg.carregarTabelaReferencia(pastaReferencia(), QStringLiteral("TIPO_DIVIDA_PUBLICA"));
         if (dlg.exec() == ResultadoModal::Ok && dlg.temLinhaAtual())
-            edicao()->definirCampo(&cadeia(), QStringLiteral("TIPO"), dlg.texto(QStringLiteral("TDVPB_CODIGO")));
+            edicao()->definirCampo(&cadeia(), QStringLiteral("TIPO"),
+                                   dlg.texto(QStringLiteral("TDVPB_CODIGO")));
     } catch (...) {
         AppException(std::current_exception());
     }
@@ -243,7 +244,8 @@ void TFrmDividaPublica::BtnContratoClick()
         dlg.definirTitulo(QStringLiteral("Pesquisa Contratos"));
         dlg.TipoPesqContrato = 1;
         if (dlg.exec() == ResultadoModal::Ok && dlg.temLinhaAtual())
-            edicao()->definirCampo(&cadeia(), QStringLiteral("CONTRATO"), dlg.texto(QStringLiteral("CODIGO")));
+            edicao()->definirCampo(&cadeia(), QStringLiteral("CONTRATO"),
+                                   dlg.texto(QStringLiteral("CODIGO")));
     } catch (...) {
         AppException(std::current_exception());
     }

@@ -66,10 +66,11 @@ void TFrmDividaSaldo::showEvent(QShowEvent *event)
 {
     TFrmCadastro::showEvent(event);
     if (ModeloTabela *m = DBGrid1->modelo(); m && m->colunas().value(0).titulo.isEmpty())
-        m->definirColunas({{QStringLiteral("CODDIVIDA"), QStringLiteral("Cod. Dívida")},
-                           {QStringLiteral("DATAREF"), QStringLiteral("Data Ref.")},
-                           {QStringLiteral("VALOR"), QStringLiteral("Valor"), QStringLiteral("###,###,##0.00")},
-                           {QStringLiteral("QTDPARCELA"), QStringLiteral("Qtde.Parcela")}});
+        m->definirColunas(
+            {{QStringLiteral("CODDIVIDA"), QStringLiteral("Cod. Dívida")},
+             {QStringLiteral("DATAREF"), QStringLiteral("Data Ref.")},
+             {QStringLiteral("VALOR"), QStringLiteral("Valor"), QStringLiteral("###,###,##0.00")},
+             {QStringLiteral("QTDPARCELA"), QStringLiteral("Qtde.Parcela")}});
 }
 
 void TFrmDividaSaldo::aoIncluir()
@@ -100,7 +101,8 @@ void TFrmDividaSaldo::LocempresaClick()
         dlg.definirTitulo(QStringLiteral("Pesquisar Divida"));
         dlg.VarPesqSQL = QStringLiteral("SELECT * FROM TCEMT_DIVIDAPUBLICA ORDER BY CODIGO");
         if (dlg.exec() == ResultadoModal::Ok && dlg.temLinhaAtual())
-            edicao()->definirCampo(&cadeia(), QStringLiteral("CODDIVIDA"), dlg.campo(QStringLiteral("CODIGO")));
+            edicao()->definirCampo(&cadeia(), QStringLiteral("CODDIVIDA"),
+                                   dlg.campo(QStringLiteral("CODIGO")));
     } catch (...) {
         AppException(std::current_exception());
     }
@@ -113,10 +115,12 @@ bool TFrmDividaSaldo::verificarRegistro()
     const QString codigo = DBEdit4->text().trimmed();
     const QString textoData = DataRef->text().trimmed();
     const QDate data = dataDigitada(textoData);
-    const bool mesmaLinha = m_operacao == u"A" && codigo == m_dividaAnterior.trimmed() && data == m_dataAnterior;
+    const bool mesmaLinha =
+        m_operacao == u"A" && codigo == m_dividaAnterior.trimmed() && data == m_dataAnterior;
     if (mesmaLinha || !saldoExiste(*DM, codigo, data))
         return true;
-    notificador().mensagem(QStringLiteral("Dívida já Cadatrada na data de ") + textoData + QStringLiteral("!!!"),
+    notificador().mensagem(QStringLiteral("Dívida já Cadatrada na data de ") + textoData +
+                               QStringLiteral("!!!"),
                            TipoMensagem::Aviso, QStringLiteral("Atenção"));
     DBEdit4->setFocus(Qt::OtherFocusReason);
     return false;

@@ -18,10 +18,10 @@ class TFrmDividaSaldo : public TFrmCadastro
   public:
     explicit TFrmDividaSaldo(QWidget *parent = nullptr);
 
-    QLineEdit *DBEdit4; // CODDIVIDA
-    QLineEdit *DataRef; // DATAREF
-    QLineEdit *DBEdit2; // VALOR
-    QLineEdit *DBEdit3; // QTDPARCELA
+    QLineEdit *DBEdit4;      // CODDIVIDA
+    QLineEdit *DataRef;      // DATAREF
+    QLineEdit *DBEdit2;      // VALOR
+    QLineEdit *DBEdit3;      // QTDPARCELA
     QToolButton *Locempresa; // the debt search
 
     // The debt check of the exit of CODDIVIDA; false when it opened the search.

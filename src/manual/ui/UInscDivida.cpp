@@ -99,19 +99,21 @@ TFrmInscDivida::TFrmInscDivida(bool tributaria, QWidget *parent)
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setModal(true);
 
-    m_insc = std::make_unique<CadeiaDados>(
-        *DM, cadeiaDe(QStringLiteral("CdsInsc") + sufixo, m_tabelas.inscricao, QStringLiteral("CODIGO DESC")));
-    m_baixa = std::make_unique<CadeiaDados>(*DM, cadeiaDe(QStringLiteral("CdsBx") + sufixo, m_tabelas.baixa, CODIGO));
-    m_exec = std::make_unique<CadeiaDados>(*DM,
-                                           cadeiaDe(QStringLiteral("CdsExec") + sufixo, m_tabelas.execucao, CODIGO));
+    m_insc = std::make_unique<CadeiaDados>(*DM, cadeiaDe(QStringLiteral("CdsInsc") + sufixo,
+                                                         m_tabelas.inscricao, QStringLiteral("CODIGO DESC")));
+    m_baixa = std::make_unique<CadeiaDados>(
+        *DM, cadeiaDe(QStringLiteral("CdsBx") + sufixo, m_tabelas.baixa, CODIGO));
+    m_exec = std::make_unique<CadeiaDados>(
+        *DM, cadeiaDe(QStringLiteral("CdsExec") + sufixo, m_tabelas.execucao, CODIGO));
     m_totais = std::make_unique<CadeiaDados>(
         *DM, leitura(QStringLiteral("CdsBxTotais"),
                      QStringLiteral("SELECT CODINSC,SUM(VLRPRINCIPAL) AS TOTPRINCIPAL,SUM(VLRENCARGOS) AS "
                                     "TOTENCARGOS,SUM(VLRPRINCIPAL+VLRENCARGOS) AS TOTGERAL FROM ") +
                          m_tabelas.baixa + QStringLiteral(" GROUP by CODINSC")));
     m_totExec = std::make_unique<CadeiaDados>(
-        *DM, leitura(QStringLiteral("CdsExecTotais"), QStringLiteral("SELECT CODINSC,SUM(VALOREXEC) AS TOTEXECUCAO FROM ") +
-                                                          m_tabelas.execucao + QStringLiteral(" GROUP BY CODINSC")));
+        *DM, leitura(QStringLiteral("CdsExecTotais"),
+                     QStringLiteral("SELECT CODINSC,SUM(VALOREXEC) AS TOTEXECUCAO FROM ") +
+                         m_tabelas.execucao + QStringLiteral(" GROUP BY CODINSC")));
     m_rec = std::make_unique<CadeiaDados>(
         *DM, leitura(QStringLiteral("CdsRec"), QStringLiteral("SELECT B.* FROM RECTAB B Order by b.codre")));
 
@@ -120,9 +122,10 @@ TFrmInscDivida::TFrmInscDivida(bool tributaria, QWidget *parent)
     m_edicao->adicionarCadeia(m_baixa.get());
     m_edicao->adicionarCadeia(m_exec.get());
 
-    LblTitulo = criarTitulo(tributaria ? QStringLiteral("Lançamento de Inscrição de Dívida Ativa Tributária")
-                                       : QStringLiteral("Lançamento de Inscrição de Dívida Ativa não Tributária"),
-                            this, DegradeTitulo{QColor(0x53, 0xA6, 0xA7), Qt::black});
+    LblTitulo =
+        criarTitulo(tributaria ? QStringLiteral("Lançamento de Inscrição de Dívida Ativa Tributária")
+                               : QStringLiteral("Lançamento de Inscrição de Dívida Ativa não Tributária"),
+                    this, DegradeTitulo{QColor(0x53, 0xA6, 0xA7), Qt::black});
 
     QWidget *inscricao = montarInscricao();
     PageControl = new QTabWidget(this);
@@ -222,17 +225,70 @@ GradeDados *grade(const QString &nome, QWidget *pai)
 
 } // namespace
 
+TFrmInscDivida::PainelMontado TFrmInscDivida::montarPainel(Painel p, const QString &titulo,
+                                                           const QString &sufixo, const QString &nomeGravar,
+                                                           const QString &nomeGrade)
+{
+    PainelMontado m;
+    m.painel = new QWidget(this);
+    m.incluir = botao(QStringLiteral("BtnIncluir") + sufixo, QStringLiteral("Incluir"), m.painel);
+    m.alterar = botao(QStringLiteral("BtnAlterar") + sufixo, QStringLiteral("Alterar"), m.painel);
+    m.excluir = botao(QStringLiteral("BtnExcluir") + sufixo, QStringLiteral("Excluir"), m.painel);
+    m.gravar = botao(nomeGravar, QStringLiteral("Gravar"), m.painel, 2);
+    m.areaCampos = new QWidget(m.painel);
+    m.campos = new QGridLayout(m.areaCampos);
+    m.campos->setContentsMargins(0, 0, 0, 0);
+    m.grade = grade(nomeGrade, m.painel);
+    m.direita = new QVBoxLayout;
+    m.direita->addWidget(m.grade, 1);
+
+    auto *esquerda = new QVBoxLayout;
+    if (!titulo.isEmpty())
+        esquerda->addWidget(new QLabel(titulo, m.painel));
+    esquerda->addLayout(barra({m.incluir, m.alterar, m.excluir}));
+    esquerda->addWidget(m.areaCampos);
+    esquerda->addLayout(barra({m.gravar}));
+    esquerda->addStretch(1);
+    auto *h = new QHBoxLayout(m.painel);
+    h->addLayout(esquerda);
+    h->addLayout(m.direita, 1);
+
+    m_edicao->acompanharGrade(m.grade);
+    connect(m.incluir, &QPushButton::clicked, this, [this, p] { incluir(p); });
+    connect(m.alterar, &QPushButton::clicked, this, [this, p] { alterar(p); });
+    connect(m.excluir, &QPushButton::clicked, this, [this, p] { excluir(p); });
+    // A double click alters the row: in every grid of the tax register, in the inscriptions' of both.
+    if (m_tributaria || p == Painel::Inscricao)
+        connect(m.grade, &GradeDados::confirmado, this, [this, p] {
+            if (!editando())
+                alterar(p);
+        });
+    return m;
+}
+
+QLabel *TFrmInscDivida::total(QHBoxLayout *linha, const QString &legenda, const char *nome)
+{
+    auto *rotulo = new QLabel(this);
+    rotulo->setObjectName(QLatin1String(nome));
+    linha->addWidget(new QLabel(legenda, this));
+    linha->addWidget(rotulo);
+    return rotulo;
+}
+
 QWidget *TFrmInscDivida::montarInscricao()
 {
-    auto *painel = new QWidget(this);
-    painel->setObjectName(QStringLiteral("PnlInscricao"));
-    BtnIncluir = botao(QStringLiteral("BtnIncluir"), QStringLiteral("Incluir"), painel);
-    BtnAlterar = botao(QStringLiteral("BtnAlterar"), QStringLiteral("Alterar"), painel);
-    BtnExcluir = botao(QStringLiteral("BtnExcluir"), QStringLiteral("Excluir"), painel);
+    const PainelMontado m =
+        montarPainel(Painel::Inscricao, QString(), QString(),
+                     m_tributaria ? QStringLiteral("BtnGrava") : QStringLiteral("BtnGravar"),
+                     m_tributaria ? QStringLiteral("GridInscricao") : QStringLiteral("DBGrid1"));
+    BtnIncluir = m.incluir;
+    BtnAlterar = m.alterar;
+    BtnExcluir = m.excluir;
+    BtnGrava = m.gravar;
+    GridInscricao = m.grade;
+    m_modeloInsc = new ModeloTabela(this);
 
-    auto *campos = new QWidget(painel);
-    auto *g = new QGridLayout(campos);
-    g->setContentsMargins(0, 0, 0, 0);
+    QWidget *campos = m.areaCampos;
     CadeiaDados *c = m_insc.get();
     CodInscr = editor(campos, c, "CODIGO", "CodInscr");
     DBEdit4 = editor(campos, c, "EMPRESA", "DBEdit4", "CodEmp");
@@ -244,6 +300,7 @@ QWidget *TFrmInscDivida::montarInscricao()
     LabelReceita->setObjectName(QStringLiteral("LabelReceita"));
     PesquisaEnt = botaoPesquisa(campos, "PesquisaEnt");
     PesquisaRec = botaoPesquisa(campos, "PesquisaRec");
+    QGridLayout *g = m.campos;
     int l = 0;
     linha(g, l, QStringLiteral("Código"), CodInscr);
     linha(g, l, QStringLiteral("Entidade"), DBEdit4, PesquisaEnt);
@@ -253,10 +310,11 @@ QWidget *TFrmInscDivida::montarInscricao()
     if (m_tributaria) {
         ComboTipo = new QComboBox(campos);
         ComboTipo->setObjectName(QStringLiteral("ComboTipo"));
-        preencherLista(ComboTipo, {QStringLiteral("1 - Tributária de Contribuição de Melhoria"),
-                                   QStringLiteral("2 - Tributária de Impostos"),
-                                   QStringLiteral("3 - Tributária de Taxas"),
-                                   QStringLiteral("4 - Inscrição de dívida atualizada e parcelada(renegociação)")});
+        preencherLista(ComboTipo,
+                       {QStringLiteral("1 - Tributária de Contribuição de Melhoria"),
+                        QStringLiteral("2 - Tributária de Impostos"),
+                        QStringLiteral("3 - Tributária de Taxas"),
+                        QStringLiteral("4 - Inscrição de dívida atualizada e parcelada(renegociação)")});
         m_edicao->ligar(ComboTipo, c, QStringLiteral("TIPO"));
         linha(g, l, QStringLiteral("Tipo"), ComboTipo);
     } else {
@@ -275,21 +333,6 @@ QWidget *TFrmInscDivida::montarInscricao()
         linha(g, l, QStringLiteral("Devedor"), Devedor, PesquisaDev);
     }
     g->setColumnStretch(3, 1);
-    BtnGrava = botao(m_tributaria ? QStringLiteral("BtnGrava") : QStringLiteral("BtnGravar"), QStringLiteral("Gravar"),
-                     painel, 2);
-
-    GridInscricao = grade(m_tributaria ? QStringLiteral("GridInscricao") : QStringLiteral("DBGrid1"), painel);
-    m_modeloInsc = new ModeloTabela(this);
-
-    auto *esquerda = new QVBoxLayout;
-    esquerda->addLayout(barra({BtnIncluir, BtnAlterar, BtnExcluir}));
-    esquerda->addWidget(campos);
-    esquerda->addLayout(barra({BtnGrava}));
-    esquerda->addStretch(1);
-    auto *h = new QHBoxLayout(painel);
-    h->setContentsMargins(0, 0, 0, 0);
-    h->addLayout(esquerda);
-    h->addWidget(GridInscricao, 1);
 
     m_controlesInsc = {DBEdit4, DataInsc, AnoRef, CodRec, DBEdit3, BtnGrava, PesquisaEnt, PesquisaRec};
     if (ComboTipo)
@@ -297,15 +340,7 @@ QWidget *TFrmInscDivida::montarInscricao()
     else
         m_controlesInsc << Processo << Descricao << Devedor << PesquisaDev;
 
-    m_edicao->acompanharGrade(GridInscricao);
-    connect(BtnIncluir, &QPushButton::clicked, this, [this] { incluir(Painel::Inscricao); });
-    connect(BtnAlterar, &QPushButton::clicked, this, [this] { alterar(Painel::Inscricao); });
-    connect(BtnExcluir, &QPushButton::clicked, this, [this] { excluir(Painel::Inscricao); });
     connect(BtnGrava, &QPushButton::clicked, this, &TFrmInscDivida::BtnGravaClick);
-    connect(GridInscricao, &GradeDados::confirmado, this, [this] {
-        if (!editando())
-            alterar(Painel::Inscricao);
-    });
     connect(PesquisaEnt, &QToolButton::clicked, this, &TFrmInscDivida::PesquisaEntClick);
     connect(PesquisaRec, &QToolButton::clicked, this, &TFrmInscDivida::PesquisaRecClick);
     FormEdicao::aoSairDoCampo(DBEdit4, [this] { DBEdit4Exit(); });
@@ -314,23 +349,24 @@ QWidget *TFrmInscDivida::montarInscricao()
         connect(PesquisaDev, &QToolButton::clicked, this, &TFrmInscDivida::pesquisarPessoa);
         FormEdicao::aoSairDoCampo(Devedor, [this] { pessoaExit(); });
     }
-    return painel;
+    return m.painel;
 }
 
 QWidget *TFrmInscDivida::montarBaixa()
 {
-    auto *painel = new QWidget(this);
-    auto *titulo = new QLabel(m_tributaria ? QStringLiteral("Lançamento de Baixa de Dívida Ativa Tributária")
-                                           : QStringLiteral("Lançamento de Baixa de Dívida Ativa Não Tributária"),
-                              painel);
-    BtnIncluirBaixa = botao(QStringLiteral("BtnIncluirBaixa"), QStringLiteral("Incluir"), painel);
-    BtnAlterarBaixa = botao(QStringLiteral("BtnAlterarBaixa"), QStringLiteral("Alterar"), painel);
-    BtnExcluirBaixa = botao(QStringLiteral("BtnExcluirBaixa"), QStringLiteral("Excluir"), painel);
-    BtnGravaBaixa = botao(QStringLiteral("BtnGravaBaixa"), QStringLiteral("Gravar"), painel, 2);
+    const PainelMontado m =
+        montarPainel(Painel::Baixa,
+                     m_tributaria ? QStringLiteral("Lançamento de Baixa de Dívida Ativa Tributária")
+                                  : QStringLiteral("Lançamento de Baixa de Dívida Ativa Não Tributária"),
+                     QStringLiteral("Baixa"), QStringLiteral("BtnGravaBaixa"), QStringLiteral("GridBaixa"));
+    BtnIncluirBaixa = m.incluir;
+    BtnAlterarBaixa = m.alterar;
+    BtnExcluirBaixa = m.excluir;
+    BtnGravaBaixa = m.gravar;
+    GridBaixa = m.grade;
+    m_modeloBaixa = new ModeloTabela(this);
 
-    auto *campos = new QWidget(painel);
-    auto *g = new QGridLayout(campos);
-    g->setContentsMargins(0, 0, 0, 0);
+    QWidget *campos = m.areaCampos;
     CadeiaDados *c = m_baixa.get();
     CodBaixa = editor(campos, c, "CODIGO", "CodBaixa");
     DBEdit5 = editor(campos, c, "MODALIDADE", "DBEdit5", "Modalidade");
@@ -342,6 +378,7 @@ QWidget *TFrmInscDivida::montarBaixa()
     DBEdit10 = editor(campos, c, "ANOLEI", "DBEdit10", "AnoLei");
     PesquisaMod = botaoPesquisa(campos, "PesquisaMod");
     PesquisaLei = botaoPesquisa(campos, "PesquisaLei");
+    QGridLayout *g = m.campos;
     int l = 0;
     linha(g, l, QStringLiteral("Código"), CodBaixa);
     linha(g, l, QStringLiteral("Modalidade"), DBEdit5, PesquisaMod);
@@ -351,74 +388,43 @@ QWidget *TFrmInscDivida::montarBaixa()
     linha(g, l, QStringLiteral("Motivo"), DBEdit9);
     linha(g, l, QStringLiteral("Lei"), DBEdit8, PesquisaLei);
     linha(g, l, QStringLiteral("Ano Lei"), DBEdit10);
-
-    GridBaixa = grade(QStringLiteral("GridBaixa"), painel);
-    m_modeloBaixa = new ModeloTabela(this);
-    auto *direita = new QVBoxLayout;
-    direita->addWidget(GridBaixa, 1);
     if (m_tributaria) {
-        LblTotalPrincipal = new QLabel(painel);
-        LblTotalPrincipal->setObjectName(QStringLiteral("LblTotalPrincipal"));
-        LblTotalEncargos = new QLabel(painel);
-        LblTotalEncargos->setObjectName(QStringLiteral("LblTotalEncargos"));
-        LblTotalGeral = new QLabel(painel);
-        LblTotalGeral->setObjectName(QStringLiteral("LblTotalGeral"));
         auto *totais = new QHBoxLayout;
-        totais->addWidget(new QLabel(QStringLiteral("Total Principal: "), painel));
-        totais->addWidget(LblTotalPrincipal);
-        totais->addWidget(new QLabel(QStringLiteral("Total Encargos: "), painel));
-        totais->addWidget(LblTotalEncargos);
-        totais->addWidget(new QLabel(QStringLiteral("Total Geral: "), painel));
-        totais->addWidget(LblTotalGeral);
+        LblTotalPrincipal = total(totais, QStringLiteral("Total Principal: "), "LblTotalPrincipal");
+        LblTotalEncargos = total(totais, QStringLiteral("Total Encargos: "), "LblTotalEncargos");
+        LblTotalGeral = total(totais, QStringLiteral("Total Geral: "), "LblTotalGeral");
         totais->addStretch(1);
-        direita->addLayout(totais);
+        m.direita->addLayout(totais);
     }
 
-    auto *esquerda = new QVBoxLayout;
-    esquerda->addWidget(titulo);
-    esquerda->addLayout(barra({BtnIncluirBaixa, BtnAlterarBaixa, BtnExcluirBaixa}));
-    esquerda->addWidget(campos);
-    esquerda->addLayout(barra({BtnGravaBaixa}));
-    esquerda->addStretch(1);
-    auto *h = new QHBoxLayout(painel);
-    h->addLayout(esquerda);
-    h->addLayout(direita, 1);
-
-    m_controlesBaixa = {DBEdit5, DBEdit6, DBEdit7, DataBaixa, DBEdit9, DBEdit8, DBEdit10, BtnGravaBaixa, PesquisaMod,
-                        PesquisaLei};
-    m_edicao->acompanharGrade(GridBaixa);
-    connect(BtnIncluirBaixa, &QPushButton::clicked, this, [this] { incluir(Painel::Baixa); });
-    connect(BtnAlterarBaixa, &QPushButton::clicked, this, [this] { alterar(Painel::Baixa); });
-    connect(BtnExcluirBaixa, &QPushButton::clicked, this, [this] { excluir(Painel::Baixa); });
+    m_controlesBaixa = {DBEdit5, DBEdit6,  DBEdit7,       DataBaixa,   DBEdit9,
+                        DBEdit8, DBEdit10, BtnGravaBaixa, PesquisaMod, PesquisaLei};
     connect(BtnGravaBaixa, &QPushButton::clicked, this, &TFrmInscDivida::BtnGravaBaixaClick);
-    if (m_tributaria)
-        connect(GridBaixa, &GradeDados::confirmado, this, [this] {
-            if (!editando())
-                alterar(Painel::Baixa);
-        });
     connect(PesquisaMod, &QToolButton::clicked, this, &TFrmInscDivida::PesquisaModClick);
     // The non-tax register gets the same law lookup as the tax one.
     connect(PesquisaLei, &QToolButton::clicked, this, &TFrmInscDivida::PesquisaLeiClick);
     FormEdicao::aoSairDoCampo(DBEdit5, [this] { DBEdit5Exit(); });
-    return painel;
+    return m.painel;
 }
 
 QWidget *TFrmInscDivida::montarExecucao()
 {
-    auto *painel = new QWidget(this);
-    auto *titulo = new QLabel(m_tributaria ? QStringLiteral("Lançamento de Execução de Dívida Ativa Tributária")
-                                           : QStringLiteral("Lançamento de Execução de Dívida Ativa Não Tributária"),
-                              painel);
-    BtnIncluirExec = botao(QStringLiteral("BtnIncluirExec"), QStringLiteral("Incluir"), painel);
-    BtnAlterarExec = botao(QStringLiteral("BtnAlterarExec"), QStringLiteral("Alterar"), painel);
-    BtnExcluirExec = botao(QStringLiteral("BtnExcluirExec"), QStringLiteral("Excluir"), painel);
-    BtnGravaExec = botao(QStringLiteral("BtnGravaExec"), QStringLiteral("Gravar"), painel, 2);
+    const PainelMontado m =
+        montarPainel(Painel::Execucao,
+                     m_tributaria ? QStringLiteral("Lançamento de Execução de Dívida Ativa Tributária")
+                                  : QStringLiteral("Lançamento de Execução de Dívida Ativa Não Tributária"),
+                     QStringLiteral("Exec"), QStringLiteral("BtnGravaExec"), QStringLiteral("GridExec"));
+    BtnIncluirExec = m.incluir;
+    BtnAlterarExec = m.alterar;
+    BtnExcluirExec = m.excluir;
+    BtnGravaExec = m.gravar;
+    GridExec = m.grade;
+    m_modeloExec = new ModeloTabela(this);
 
-    auto *campos = new QWidget(painel);
-    auto *g = new QGridLayout(campos);
-    g->setContentsMargins(0, 0, 0, 0);
+    QWidget *campos = m.areaCampos;
     CadeiaDados *c = m_exec.get();
     CodExec = editor(campos, c, "CODIGO", "CodExec");
+    QGridLayout *g = m.campos;
     int l = 0;
     linha(g, l, QStringLiteral("Código"), CodExec);
     if (m_tributaria) {
@@ -437,48 +443,22 @@ QWidget *TFrmInscDivida::montarExecucao()
     linha(g, l, QStringLiteral("Situação"), ComboSit);
     linha(g, l, QStringLiteral("Data Execução"), DataExec);
     linha(g, l, QStringLiteral("Valor da Execução"), DBEdit12);
-
-    GridExec = grade(QStringLiteral("GridExec"), painel);
-    m_modeloExec = new ModeloTabela(this);
-    auto *direita = new QVBoxLayout;
-    direita->addWidget(GridExec, 1);
     if (m_tributaria) {
-        LblTotalExecucao = new QLabel(painel);
-        LblTotalExecucao->setObjectName(QStringLiteral("LblTotalExecucao"));
-        auto *total = new QHBoxLayout;
-        total->addWidget(new QLabel(QStringLiteral("Total Execução: "), painel));
-        total->addWidget(LblTotalExecucao);
-        total->addStretch(1);
-        direita->addLayout(total);
+        auto *linhaTotal = new QHBoxLayout;
+        LblTotalExecucao = total(linhaTotal, QStringLiteral("Total Execução: "), "LblTotalExecucao");
+        linhaTotal->addStretch(1);
+        m.direita->addLayout(linhaTotal);
     }
-
-    auto *esquerda = new QVBoxLayout;
-    esquerda->addWidget(titulo);
-    esquerda->addLayout(barra({BtnIncluirExec, BtnAlterarExec, BtnExcluirExec}));
-    esquerda->addWidget(campos);
-    esquerda->addLayout(barra({BtnGravaExec}));
-    esquerda->addStretch(1);
-    auto *h = new QHBoxLayout(painel);
-    h->addLayout(esquerda);
-    h->addLayout(direita, 1);
 
     m_controlesExec = {DBEdit13, ComboSit, DataExec, DBEdit12, BtnGravaExec};
     if (DBEdit11)
         m_controlesExec << DBEdit11 << PesquisaCont;
-    m_edicao->acompanharGrade(GridExec);
-    connect(BtnIncluirExec, &QPushButton::clicked, this, [this] { incluir(Painel::Execucao); });
-    connect(BtnAlterarExec, &QPushButton::clicked, this, [this] { alterar(Painel::Execucao); });
-    connect(BtnExcluirExec, &QPushButton::clicked, this, [this] { excluir(Painel::Execucao); });
     connect(BtnGravaExec, &QPushButton::clicked, this, &TFrmInscDivida::BtnGravaExecClick);
     if (m_tributaria) {
-        connect(GridExec, &GradeDados::confirmado, this, [this] {
-            if (!editando())
-                alterar(Painel::Execucao);
-        });
         connect(PesquisaCont, &QToolButton::clicked, this, &TFrmInscDivida::pesquisarPessoa);
         FormEdicao::aoSairDoCampo(DBEdit11, [this] { pessoaExit(); });
     }
-    return painel;
+    return m.painel;
 }
 
 // ---- parts ----------------------------------------------------------------------------------------------
@@ -556,17 +536,18 @@ void TFrmInscDivida::acrescentarDescricaoReceita()
 {
     // The revenue's description beside each inscription, looked up in RECTAB; never written.
     if (!m_insc->tabela().temCampo(QStringLiteral("DESCRICAOREC")))
-        FormEdicao::acrescentarConsulta(m_insc->tabela(), DefCampo::texto(QStringLiteral("DESCRICAOREC"), 200),
-                                        {QStringLiteral("CODRE")}, m_rec->tabela(), {QStringLiteral("CODRE")},
-                                        QStringLiteral("NOMRE"));
+        FormEdicao::acrescentarConsulta(
+            m_insc->tabela(), DefCampo::texto(QStringLiteral("DESCRICAOREC"), 200), {QStringLiteral("CODRE")},
+            m_rec->tabela(), {QStringLiteral("CODRE")}, QStringLiteral("NOMRE"));
 }
 
 void TFrmInscDivida::lerTabelas()
 {
     const QVariant inscricao = codigoInscricao();
-    const QVariant baixa = m_baixa->tabela().atual() >= 0 && m_baixa->tabela().atual() < m_baixa->tabela().quantidade()
-                               ? m_baixa->tabela().valor(m_baixa->tabela().atual(), CODIGO)
-                               : QVariant();
+    const QVariant baixa =
+        m_baixa->tabela().atual() >= 0 && m_baixa->tabela().atual() < m_baixa->tabela().quantidade()
+            ? m_baixa->tabela().valor(m_baixa->tabela().atual(), CODIGO)
+            : QVariant();
     const QVariant execucao =
         m_exec->tabela().atual() >= 0 && m_exec->tabela().atual() < m_exec->tabela().quantidade()
             ? m_exec->tabela().valor(m_exec->tabela().atual(), CODIGO)
@@ -594,24 +575,25 @@ void TFrmInscDivida::lerTabelas()
                     << ColunaGrade{QStringLiteral("DESCRICAO"), QStringLiteral("Descrição")};
         m_modeloInsc->definirCadeia(m_insc.get(), colunas);
         GridInscricao->definirModelo(m_modeloInsc);
-        m_modeloBaixa->definirCadeia(m_baixa.get(), {{CODINSC, QStringLiteral("Cód. Inscrição")},
-                                                     {CODIGO, QStringLiteral("Cód. Baixa")},
-                                                     {QStringLiteral("MODALIDADE"), QStringLiteral("Modalidade")},
-                                                     {QStringLiteral("DTBAIXA"), QStringLiteral("Dt.Baixa")},
-                                                     {QStringLiteral("VLRPRINCIPAL"), QStringLiteral("Vlr.Principal"),
-                                                      FORMATO_VALOR},
-                                                     {QStringLiteral("VLRENCARGOS"), QStringLiteral("Vlr.Encargos"),
-                                                      FORMATO_VALOR},
-                                                     {QStringLiteral("LEI_NUMERO"), QStringLiteral("Lei")},
-                                                     {QStringLiteral("MOTIVO"), QStringLiteral("Motivo")}});
+        m_modeloBaixa->definirCadeia(
+            m_baixa.get(), {{CODINSC, QStringLiteral("Cód. Inscrição")},
+                            {CODIGO, QStringLiteral("Cód. Baixa")},
+                            {QStringLiteral("MODALIDADE"), QStringLiteral("Modalidade")},
+                            {QStringLiteral("DTBAIXA"), QStringLiteral("Dt.Baixa")},
+                            {QStringLiteral("VLRPRINCIPAL"), QStringLiteral("Vlr.Principal"), FORMATO_VALOR},
+                            {QStringLiteral("VLRENCARGOS"), QStringLiteral("Vlr.Encargos"), FORMATO_VALOR},
+                            {QStringLiteral("LEI_NUMERO"), QStringLiteral("Lei")},
+                            {QStringLiteral("MOTIVO"), QStringLiteral("Motivo")}});
         GridBaixa->definirModelo(m_modeloBaixa);
-        QList<ColunaGrade> execucoes{{CODINSC, QStringLiteral("Cód. Inscrição")}, {CODIGO, QStringLiteral("Código")}};
+        QList<ColunaGrade> execucoes{{CODINSC, QStringLiteral("Cód. Inscrição")},
+                                     {CODIGO, QStringLiteral("Código")}};
         if (m_tributaria)
             execucoes << ColunaGrade{QStringLiteral("CODIF"), QStringLiteral("Fornec.")};
         execucoes << ColunaGrade{QStringLiteral("NUMPROTOC"), QStringLiteral("Nº Protocolo")}
                   << ColunaGrade{QStringLiteral("DATAEXEC"), QStringLiteral("Data Execução")}
                   << ColunaGrade{QStringLiteral("SITUACAO"), QStringLiteral("Situação")}
-                  << ColunaGrade{QStringLiteral("VALOREXEC"), QStringLiteral("Valor da Execução"), FORMATO_VALOR};
+                  << ColunaGrade{QStringLiteral("VALOREXEC"), QStringLiteral("Valor da Execução"),
+                                 FORMATO_VALOR};
         m_modeloExec->definirCadeia(m_exec.get(), execucoes);
         GridExec->definirModelo(m_modeloExec);
         m_edicao->ajustarLarguras();
@@ -645,7 +627,8 @@ void TFrmInscDivida::filtrarDetalhes(const QVariant &codigo)
     m_codigoAtual = codigo;
     // Setting the filter again builds the views anew for this inscription.
     for (CadeiaDados *c : {m_baixa.get(), m_exec.get()})
-        c->tabela().definirFiltro([this](const TabelaMemoria &t, int fisica) { return daInscricaoAtual(t, fisica); });
+        c->tabela().definirFiltro(
+            [this](const TabelaMemoria &t, int fisica) { return daInscricaoAtual(t, fisica); });
 }
 
 void TFrmInscDivida::mostrarDetalhes()
@@ -663,7 +646,8 @@ void TFrmInscDivida::mostrarDetalhes()
     if (m_tributaria) {
         const TabelaMemoria &t = m_insc->tabela();
         const int linha = t.atual();
-        const bool temLinha = linha >= 0 && linha < t.quantidade() && t.temCampo(QStringLiteral("DESCRICAOREC"));
+        const bool temLinha =
+            linha >= 0 && linha < t.quantidade() && t.temCampo(QStringLiteral("DESCRICAOREC"));
         LabelReceita->setText(temLinha ? t.texto(linha, QStringLiteral("DESCRICAOREC")) : QString());
     }
     m_edicao->mostrarRegistro();
@@ -676,8 +660,9 @@ void TFrmInscDivida::atualizarTotais()
     auto mostrar = [this](const CadeiaDados &c, const QString &campo, QLabel *rotulo) {
         const TabelaMemoria &t = c.tabela();
         const int i = t.indiceCampo(campo);
-        const int linha = m_codigoAtual.isNull() || i < 0 || !t.temCampo(CODINSC) ? -1
-                                                                                  : t.localizar(CODINSC, m_codigoAtual);
+        const int linha = m_codigoAtual.isNull() || i < 0 || !t.temCampo(CODINSC)
+                              ? -1
+                              : t.localizar(CODINSC, m_codigoAtual);
         rotulo->setText(linha >= 0 && i >= 0
                             ? ModeloTabela::textoExibido(t.campos()[i], t.valor(linha, i), FORMATO_VALOR)
                             : QString());
@@ -747,15 +732,31 @@ void TFrmInscDivida::DesativaJanela(const QString &JanelaAtiva)
     }
 }
 
+void TFrmInscDivida::entrarEdicao(Painel p)
+{
+    m_painel = p;
+    m_edicao->editar();
+    DesativaJanela(p == Painel::Inscricao ? QStringLiteral("INSCRICAO")
+                   : p == Painel::Baixa   ? QStringLiteral("BAIXA")
+                                          : QStringLiteral("EXECUCAO"));
+}
+
+void TFrmInscDivida::focarPrimeiro(Painel p)
+{
+    // Inscription: the entity; write-off: the modality; execution: the taxpayer (tax) or the protocol.
+    QWidget *primeiro = p == Painel::Inscricao ? static_cast<QWidget *>(DBEdit4)
+                        : p == Painel::Baixa   ? static_cast<QWidget *>(DBEdit5)
+                        : m_tributaria         ? static_cast<QWidget *>(DBEdit11)
+                                               : static_cast<QWidget *>(DBEdit13);
+    primeiro->setFocus(Qt::OtherFocusReason);
+}
+
 void TFrmInscDivida::incluir(Painel p)
 {
     if (editando())
         return;
     const QVariant inscricao = codigoInscricao();
-    m_painel = p;
-    m_edicao->editar();
-    DesativaJanela(p == Painel::Inscricao ? QStringLiteral("INSCRICAO")
-                                          : p == Painel::Baixa ? QStringLiteral("BAIXA") : QStringLiteral("EXECUCAO"));
+    entrarEdicao(p);
     CadeiaDados &c = cadeiaDo(p);
     const int linha = c.acrescentar();
     if (linha < 0) {
@@ -778,11 +779,7 @@ void TFrmInscDivida::incluir(Painel p)
     m_edicao->mostrarRegistro();
     if (p == Painel::Inscricao)
         LabelReceita->clear();
-    QWidget *primeiro = p == Painel::Inscricao ? static_cast<QWidget *>(DBEdit4)
-                        : p == Painel::Baixa   ? static_cast<QWidget *>(DBEdit5)
-                        : m_tributaria         ? static_cast<QWidget *>(DBEdit11)
-                                               : static_cast<QWidget *>(DBEdit13);
-    primeiro->setFocus(Qt::OtherFocusReason);
+    focarPrimeiro(p);
 }
 
 void TFrmInscDivida::alterar(Painel p)
@@ -792,19 +789,12 @@ void TFrmInscDivida::alterar(Painel p)
     if (cadeiaDo(p).tabela().vazia()) {
         avisar(p == Painel::Inscricao ? QStringLiteral("Não existem registros de Inscrição para alterar!!!")
                : p == Painel::Baixa   ? QStringLiteral("Não existem registros de Baixas para alterar!!!")
-                                      : QStringLiteral("Não existem registros de Execução para alterar!!!"),
+                                    : QStringLiteral("Não existem registros de Execução para alterar!!!"),
                nullptr, TipoMensagem::Informacao);
         return;
     }
-    m_painel = p;
-    m_edicao->editar();
-    DesativaJanela(p == Painel::Inscricao ? QStringLiteral("INSCRICAO")
-                                          : p == Painel::Baixa ? QStringLiteral("BAIXA") : QStringLiteral("EXECUCAO"));
-    QWidget *primeiro = p == Painel::Inscricao ? static_cast<QWidget *>(DBEdit4)
-                        : p == Painel::Baixa   ? static_cast<QWidget *>(DBEdit5)
-                        : m_tributaria         ? static_cast<QWidget *>(DBEdit11)
-                                               : static_cast<QWidget *>(DBEdit13);
-    primeiro->setFocus(Qt::OtherFocusReason);
+    entrarEdicao(p);
+    focarPrimeiro(p);
 }
 
 void TFrmInscDivida::excluir(Painel p)
@@ -840,8 +830,7 @@ void TFrmInscDivida::excluir(Painel p)
     try {
         // Write-offs and executions point at their inscription: deleting it would leave them orphaned
         // in the files the court receives.
-        if (p == Painel::Inscricao &&
-            filhosDaInscricao(*DM, m_tabelas, tabela.inteiro(linha, CODIGO)) > 0) {
+        if (p == Painel::Inscricao && filhosDaInscricao(*DM, m_tabelas, tabela.inteiro(linha, CODIGO)) > 0) {
             avisar(QStringLiteral("Esta Inscrição possui Baixas ou Execuções lançadas e não pode ser "
                                   "excluída!!!"));
             return;
@@ -857,7 +846,8 @@ void TFrmInscDivida::excluir(Painel p)
     try {
         tabela.irPara(linha);
         tabela.excluir(linha);
-        excluido = m_edicao->salvar(t.erro, TipoMensagem::Erro, QStringLiteral("Erro")) != FormEdicao::Gravacao::Falhou;
+        excluido = m_edicao->salvar(t.erro, TipoMensagem::Erro, QStringLiteral("Erro")) !=
+                   FormEdicao::Gravacao::Falhou;
     } catch (...) {
         AppException(std::current_exception());
     }
@@ -870,7 +860,8 @@ void TFrmInscDivida::excluir(Painel p)
 bool TFrmInscDivida::gravar(const QString &erro)
 {
     try {
-        if (m_edicao->salvar(erro, TipoMensagem::Erro, QStringLiteral("Erro")) == FormEdicao::Gravacao::Falhou)
+        if (m_edicao->salvar(erro, TipoMensagem::Erro, QStringLiteral("Erro")) ==
+            FormEdicao::Gravacao::Falhou)
             return false; // the editing look stays; Cancelar drops the refused change
     } catch (const ErroAplicacao &e) {
         avisar(e.mensagem());
@@ -950,8 +941,8 @@ void TFrmInscDivida::BtnGravaBaixaClick()
             return;
         try {
             if (!leiExiste(*DM, DBEdit8->text(), DBEdit10->text())) {
-                avisar(QStringLiteral("Campo de LEI e Ano da Lei não existem no cadastro de LEIS!!!"), DBEdit8,
-                       TipoMensagem::Erro);
+                avisar(QStringLiteral("Campo de LEI e Ano da Lei não existem no cadastro de LEIS!!!"),
+                       DBEdit8, TipoMensagem::Erro);
                 return;
             }
         } catch (...) {
@@ -959,13 +950,15 @@ void TFrmInscDivida::BtnGravaBaixaClick()
             return;
         }
     } else if (!DBEdit8->text().trimmed().isEmpty()) {
-        avisar(QStringLiteral("Campo Lei não deve ser preenchido quando as Modalidade da Baixa for diferente de 1, "
-                              "2 e 3!!!"),
+        avisar(QStringLiteral(
+                   "Campo Lei não deve ser preenchido quando as Modalidade da Baixa for diferente de 1, "
+                   "2 e 3!!!"),
                DBEdit8);
         return;
     } else if (!DBEdit10->text().trimmed().isEmpty()) {
-        avisar(QStringLiteral("Campo Ano Lei não deve ser preenchido quando as Modalidade da Baixa for diferente "
-                              "de 1, 2 e 3!!!"),
+        avisar(QStringLiteral(
+                   "Campo Ano Lei não deve ser preenchido quando as Modalidade da Baixa for diferente "
+                   "de 1, 2 e 3!!!"),
                DBEdit10);
         return;
     }
@@ -973,15 +966,17 @@ void TFrmInscDivida::BtnGravaBaixaClick()
         if (falta(DBEdit9, QStringLiteral("Campo Motivo Obrigatório!!!")))
             return;
     } else if (!DBEdit9->text().trimmed().isEmpty()) {
-        avisar(QStringLiteral("Campo Motivo não deve ser preenchido quando a Modalidade da Baixar for diferente de "
-                              "1, 2, 3 e 7!!!"),
+        avisar(QStringLiteral(
+                   "Campo Motivo não deve ser preenchido quando a Modalidade da Baixar for diferente de "
+                   "1, 2, 3 e 7!!!"),
                DBEdit9);
         return;
     }
     // The write-off belongs to the inscription shown (the tax register sets it again before posting).
     if (m_tributaria && !m_codigoAtual.isNull())
         m_edicao->definirCampo(m_baixa.get(), CODINSC, m_codigoAtual);
-    gravar(m_tributaria ? QStringLiteral("Erro ao Gravar o Registro!!!") : QStringLiteral("Erro ao Gravar o Regitro!!!"));
+    gravar(m_tributaria ? QStringLiteral("Erro ao Gravar o Registro!!!")
+                        : QStringLiteral("Erro ao Gravar o Regitro!!!"));
 }
 
 void TFrmInscDivida::BtnGravaExecClick()
@@ -1106,7 +1101,8 @@ void TFrmInscDivida::PesquisaEntClick()
         TFrmLocEmpresa dlg(this);
         dlg.abrir();
         if (dlg.exec() == ResultadoModal::Ok && dlg.temLinhaAtual())
-            m_edicao->definirCampo(m_insc.get(), QStringLiteral("EMPRESA"), dlg.campo(QStringLiteral("EMPRESA")));
+            m_edicao->definirCampo(m_insc.get(), QStringLiteral("EMPRESA"),
+                                   dlg.campo(QStringLiteral("EMPRESA")));
     } catch (...) {
         AppException(std::current_exception());
     }
@@ -1118,9 +1114,11 @@ void TFrmInscDivida::PesquisaRecClick()
 {
     try {
         TFrmLocReceita dlg(this);
-        dlg.abrir(m_tributaria
-                      ? QStringLiteral("SELECT A.* FROM RECTAB A WHERE A.codrenumero like '1931%' and tipo = 'A' ")
-                      : QStringLiteral("SELECT A.* FROM RECTAB A WHERE A.codrenumero like '1932%' and tipo = 'A' "));
+        dlg.abrir(
+            m_tributaria
+                ? QStringLiteral("SELECT A.* FROM RECTAB A WHERE A.codrenumero like '1931%' and tipo = 'A' ")
+                : QStringLiteral(
+                      "SELECT A.* FROM RECTAB A WHERE A.codrenumero like '1932%' and tipo = 'A' "));
         if (dlg.exec() == ResultadoModal::Ok && dlg.temLinhaAtual()) {
             m_edicao->definirCampo(m_insc.get(), QStringLiteral("CODRE"), dlg.texto(QStringLiteral("CODRE")));
             if (m_tributaria)
@@ -1140,7 +1138,8 @@ void TFrmInscDivida::PesquisaModClick()
         dlg.definirTitulo(QStringLiteral("T.I. MODALIDADE BAIXA"));
         dlg.carregarTabelaReferencia(m_pastaReferencia, QStringLiteral("MODALIDADE_BAIXA_DIVIDA_ATIVA"));
         if (dlg.exec() == ResultadoModal::Ok && dlg.temLinhaAtual())
-            m_edicao->definirCampo(m_baixa.get(), QStringLiteral("MODALIDADE"), dlg.texto(QStringLiteral("MBDA_CODIGO")));
+            m_edicao->definirCampo(m_baixa.get(), QStringLiteral("MODALIDADE"),
+                                   dlg.texto(QStringLiteral("MBDA_CODIGO")));
     } catch (...) {
         AppException(std::current_exception());
     }
@@ -1153,8 +1152,10 @@ void TFrmInscDivida::PesquisaLeiClick()
         dlg.definirTitulo(QStringLiteral("Pesquisar Leis"));
         dlg.VarPesqSQL = QStringLiteral("SELECT * FROM TCEMT_LEI ORDER BY EMPRESA,lei_ano, LEI_NUMERO");
         if (dlg.exec() == ResultadoModal::Ok && dlg.temLinhaAtual()) {
-            m_edicao->definirCampo(m_baixa.get(), QStringLiteral("LEI_NUMERO"), dlg.campo(QStringLiteral("LEI_NUMERO")));
-            m_edicao->definirCampo(m_baixa.get(), QStringLiteral("ANOLEI"), dlg.texto(QStringLiteral("LEI_ANO")));
+            m_edicao->definirCampo(m_baixa.get(), QStringLiteral("LEI_NUMERO"),
+                                   dlg.campo(QStringLiteral("LEI_NUMERO")));
+            m_edicao->definirCampo(m_baixa.get(), QStringLiteral("ANOLEI"),
+                                   dlg.texto(QStringLiteral("LEI_ANO")));
         }
     } catch (...) {
         AppException(std::current_exception());

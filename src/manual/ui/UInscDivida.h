@@ -14,6 +14,9 @@ class GradeDados;
 class ModeloTabela;
 class TabelaMemoria;
 class QComboBox;
+class QGridLayout;
+class QHBoxLayout;
+class QVBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -57,15 +60,15 @@ class TFrmInscDivida : public QDialog
     // Inscription panel (the non-tax object names in brackets).
     GradeDados *GridInscricao; // [DBGrid1]
     QPushButton *BtnIncluir, *BtnAlterar, *BtnExcluir;
-    QPushButton *BtnGrava;        // [BtnGravar]
-    QLineEdit *CodInscr;          // CODIGO, display only
-    QLineEdit *DBEdit4;           // EMPRESA [CodEmp]
-    QLineEdit *DataInsc;          // DATAINSCRICAO
-    QLineEdit *AnoRef;            // ANOREF [AnoREF]
-    QLineEdit *CodRec;            // CODRE
-    QLabel *LabelReceita;         // the revenue's name (tax only)
-    QComboBox *ComboTipo;         // TIPO (tax only; nullptr otherwise)
-    QLineEdit *DBEdit3;           // VALOR [Valor]
+    QPushButton *BtnGrava;          // [BtnGravar]
+    QLineEdit *CodInscr;            // CODIGO, display only
+    QLineEdit *DBEdit4;             // EMPRESA [CodEmp]
+    QLineEdit *DataInsc;            // DATAINSCRICAO
+    QLineEdit *AnoRef;              // ANOREF [AnoREF]
+    QLineEdit *CodRec;              // CODRE
+    QLabel *LabelReceita;           // the revenue's name (tax only)
+    QComboBox *ComboTipo;           // TIPO (tax only; nullptr otherwise)
+    QLineEdit *DBEdit3;             // VALOR [Valor]
     QLineEdit *Processo = nullptr;  // PROCESSOTCE (non-tax)
     QLineEdit *Descricao = nullptr; // DESCRICAO (non-tax)
     QLineEdit *Devedor = nullptr;   // CODIF (non-tax)
@@ -90,14 +93,14 @@ class TFrmInscDivida : public QDialog
     // Execution panel.
     GradeDados *GridExec;
     QPushButton *BtnIncluirExec, *BtnAlterarExec, *BtnExcluirExec, *BtnGravaExec;
-    QLineEdit *CodExec;           // CODIGO, display only
-    QLineEdit *DBEdit11 = nullptr; // CODIF, the taxpayer (tax only)
-    QLineEdit *DBEdit13;          // NUMPROTOC [NumProt]
-    QComboBox *ComboSit;          // SITUACAO
-    QLineEdit *DataExec;          // DATAEXEC
-    QLineEdit *DBEdit12;          // VALOREXEC [ValorExec]
+    QLineEdit *CodExec;                  // CODIGO, display only
+    QLineEdit *DBEdit11 = nullptr;       // CODIF, the taxpayer (tax only)
+    QLineEdit *DBEdit13;                 // NUMPROTOC [NumProt]
+    QComboBox *ComboSit;                 // SITUACAO
+    QLineEdit *DataExec;                 // DATAEXEC
+    QLineEdit *DBEdit12;                 // VALOREXEC [ValorExec]
     QToolButton *PesquisaCont = nullptr; // tax
-    QLabel *LblTotalExecucao = nullptr; // tax
+    QLabel *LblTotalExecucao = nullptr;  // tax
 
     void FormShow();
     void incluir(Painel p);
@@ -130,12 +133,25 @@ class TFrmInscDivida : public QDialog
     void showEvent(QShowEvent *event) override;
 
   private:
+    // The parts every panel has: toolbar, fields, Gravar on the left, the grid on the right.
+    struct PainelMontado {
+        QWidget *painel, *areaCampos;
+        QGridLayout *campos;
+        QVBoxLayout *direita;
+        QPushButton *incluir, *alterar, *excluir, *gravar;
+        GradeDados *grade;
+    };
+    PainelMontado montarPainel(Painel p, const QString &titulo, const QString &sufixo,
+                               const QString &nomeGravar, const QString &nomeGrade);
+    QLabel *total(QHBoxLayout *linha, const QString &legenda, const char *nome);
     QWidget *montarInscricao();
     QWidget *montarBaixa();
     QWidget *montarExecucao();
     QLineEdit *editor(QWidget *pai, CadeiaDados *cadeia, const char *campo, const char *nome,
                       const char *nomeNaoTributaria = nullptr, bool data = false);
     QToolButton *botaoPesquisa(QWidget *pai, const char *nome);
+    void entrarEdicao(Painel p);
+    void focarPrimeiro(Painel p);
     void lerTabelas();
     void acrescentarDescricaoReceita();
     void voltarConsulta();

@@ -53,8 +53,9 @@ void TFrmLocContrato::FormShow()
         if (TipoPesqContrato == 1)
             abrirConsulta(QStringLiteral("SELECT * FROM CONTRATOS ORDER BY CODIGO DESC"));
         else
-            abrirConsulta(QStringLiteral("SELECT * FROM CONTRATOSADITAMENTO WHERE CONTRATO = ? ORDER BY termo"),
-                          {CodPesqContrato});
+            abrirConsulta(
+                QStringLiteral("SELECT * FROM CONTRATOSADITAMENTO WHERE CONTRATO = ? ORDER BY termo"),
+                {CodPesqContrato});
     } catch (...) {
         AppException(std::current_exception());
     }
@@ -65,10 +66,10 @@ void TFrmLocContrato::EdtFiltroChange(const QString &texto)
     tabela().limparFiltro();
     if (!texto.trimmed().isEmpty()) {
         // Contracts keep their object in OBJETI (OBJETO where a base names it so).
-        const QStringList campos = TipoPesqContrato == 1
-                                       ? QStringList{QStringLiteral("CODIGO"), QStringLiteral("OBJETO"),
-                                                     QStringLiteral("OBJETI")}
-                                       : QStringList{QStringLiteral("TERMO"), QStringLiteral("DESCRICAO")};
+        const QStringList campos =
+            TipoPesqContrato == 1
+                ? QStringList{QStringLiteral("CODIGO"), QStringLiteral("OBJETO"), QStringLiteral("OBJETI")}
+                : QStringList{QStringLiteral("TERMO"), QStringLiteral("DESCRICAO")};
         tabela().definirFiltro([texto, campos](const TabelaMemoria &t, int linha) {
             const auto &valores = t.linhaFisica(linha).valores;
             for (const QString &campo : campos) {

@@ -25,7 +25,8 @@ namespace
 
 TabelaMemoria referencia(const char *codigo, const QStringList &codigos)
 {
-    TabelaMemoria t({DefCampo::texto(QLatin1String(codigo), 3), DefCampo::texto(QStringLiteral("DESCRICAO"), 60)});
+    TabelaMemoria t(
+        {DefCampo::texto(QLatin1String(codigo), 3), DefCampo::texto(QStringLiteral("DESCRICAO"), 60)});
     for (const QString &c : codigos)
         t.acrescentar({c, QStringLiteral("ITEM ") + c});
     t.mesclarAlteracoes();
@@ -34,10 +35,12 @@ TabelaMemoria referencia(const char *codigo, const QStringList &codigos)
 
 QStringList dividas()
 {
-    return AmbienteTelas::linhas(QStringLiteral(
-        "SELECT EMPRESA, TIPO, LEI, DTLEI, OUTRO_TIPO, NUMDOCUMENTO, TIPOMOEDA, VALORAUTORIZADO, VALORCONTRATADO, "
-        "QTDPARCELA, VALORPARCELA, DTPRIMEIRAPARCELA, CODIF, BANCO, CONTRATOTITULO, CONTRATO, NUMINICIAL, DATAINSC, "
-        "SEQPRECATORIO FROM TCEMT_DIVIDAPUBLICA WHERE CODIGO <> 50 ORDER BY CODIGO"));
+    return AmbienteTelas::linhas(
+        QStringLiteral("SELECT EMPRESA, TIPO, LEI, DTLEI, OUTRO_TIPO, NUMDOCUMENTO, TIPOMOEDA, "
+                       "VALORAUTORIZADO, VALORCONTRATADO, "
+                       "QTDPARCELA, VALORPARCELA, DTPRIMEIRAPARCELA, CODIF, BANCO, CONTRATOTITULO, CONTRATO, "
+                       "NUMINICIAL, DATAINSC, "
+                       "SEQPRECATORIO FROM TCEMT_DIVIDAPUBLICA WHERE CODIGO <> 50 ORDER BY CODIGO"));
 }
 
 } // namespace
@@ -51,9 +54,9 @@ class TstDividaPublica : public QObject
     // The editors in the order of the columns dividas() reads (the choice apart).
     static QList<QLineEdit *> editores(TFrmDividaPublica &f)
     {
-        return {f.DBEdit4,  f.DBEdit1,       f.DBEdit2,  f.DataInsc, f.DBEdit3,  f.DBEdit5,       f.DBEdit6,
-                f.DBEdit7,  f.DBEdit8,       f.DBEdit9,  f.DBEdit10, f.EvDBDateEdit1, f.DBEdit11, f.DBEdit12,
-                nullptr,    f.DBEdit13,      f.DBEdit14, f.EvDBDateEdit2, f.DBEdit15};
+        return {f.DBEdit4, f.DBEdit1,  f.DBEdit2,  f.DataInsc,      f.DBEdit3,       f.DBEdit5,  f.DBEdit6,
+                f.DBEdit7, f.DBEdit8,  f.DBEdit9,  f.DBEdit10,      f.EvDBDateEdit1, f.DBEdit11, f.DBEdit12,
+                nullptr,   f.DBEdit13, f.DBEdit14, f.EvDBDateEdit2, f.DBEdit15};
     }
 
   private slots:
@@ -62,29 +65,31 @@ class TstDividaPublica : public QObject
     void init()
     {
         QVERIFY2(m_amb.preparar(), qPrintable(m_amb.motivo));
-        QVERIFY(m_amb.criarReferencia(
-            {{QStringLiteral("TIPO_DIVIDA_PUBLICA.XML"),
-              referencia("TDVPB_CODIGO", {"01", "02", "05", "11", "99"})},
-             {QStringLiteral("TIPO_MOEDA.XML"), referencia("TMO_CODIGO", {"1", "2"})},
-             {QStringLiteral("BANCO.XML"), referencia("BCO_CODIGO", {"001", "104"})}}));
+        QVERIFY(
+            m_amb.criarReferencia({{QStringLiteral("TIPO_DIVIDA_PUBLICA.XML"),
+                                    referencia("TDVPB_CODIGO", {"01", "02", "05", "11", "99"})},
+                                   {QStringLiteral("TIPO_MOEDA.XML"), referencia("TMO_CODIGO", {"1", "2"})},
+                                   {QStringLiteral("BANCO.XML"), referencia("BCO_CODIGO", {"001", "104"})}}));
         // The suite's contracts (created here when the schema of the tests lacks them).
-        QVERIFY2(m_amb.ddl({QStringLiteral(
-                                "EXECUTE BLOCK AS BEGIN IF (NOT EXISTS(SELECT 1 FROM RDB$RELATIONS WHERE "
-                                "RDB$RELATION_NAME = 'CONTRATOS')) THEN EXECUTE STATEMENT 'CREATE TABLE CONTRATOS "
-                                "(CODIGO VARCHAR(7) NOT NULL, OBJETI VARCHAR(255))'; END"),
-                            QStringLiteral("GRANT ALL ON CONTRATOS TO PUBLIC")}),
-                 qPrintable(m_amb.motivo));
-        QVERIFY(AmbienteTelas::outro(QStringLiteral(
-                    "EXECUTE BLOCK AS BEGIN "
-                    "INSERT INTO CONTRATOS (CODIGO, OBJETI) VALUES ('0012/17', 'OBJETO DO 0012/17'); "
-                    "INSERT INTO CONTRATOS (CODIGO, OBJETI) VALUES ('0120/16', 'OBJETO DO 0120/16'); "
-                    "INSERT INTO CONTRATOS (CODIGO, OBJETI) VALUES ('0003/17', 'OBJETO DO 0003/17'); "
-                    "DELETE FROM TCEMT_DIVIDASALDO; DELETE FROM TCEMT_DIVIDAPUBLICA; "
-                    "INSERT INTO TCEMT_DIVIDAPUBLICA (CODIGO, EMPRESA, TIPO, CONTRATOTITULO, CONTRATO) "
-                    "VALUES (50, 1, '02', '1', '0012/17'); "
-                    "END"))
-                     .toString()
-                     .startsWith(QLatin1Char('<')) == false);
+        QVERIFY2(
+            m_amb.ddl({QStringLiteral(
+                           "EXECUTE BLOCK AS BEGIN IF (NOT EXISTS(SELECT 1 FROM RDB$RELATIONS WHERE "
+                           "RDB$RELATION_NAME = 'CONTRATOS')) THEN EXECUTE STATEMENT 'CREATE TABLE CONTRATOS "
+                           "(CODIGO VARCHAR(7) NOT NULL, OBJETI VARCHAR(255))'; END"),
+                       QStringLiteral("GRANT ALL ON CONTRATOS TO PUBLIC")}),
+            qPrintable(m_amb.motivo));
+        QVERIFY(AmbienteTelas::outro(
+                    QStringLiteral(
+                        "EXECUTE BLOCK AS BEGIN "
+                        "INSERT INTO CONTRATOS (CODIGO, OBJETI) VALUES ('0012/17', 'OBJETO DO 0012/17'); "
+                        "INSERT INTO CONTRATOS (CODIGO, OBJETI) VALUES ('0120/16', 'OBJETO DO 0120/16'); "
+                        "INSERT INTO CONTRATOS (CODIGO, OBJETI) VALUES ('0003/17', 'OBJETO DO 0003/17'); "
+                        "DELETE FROM TCEMT_DIVIDASALDO; DELETE FROM TCEMT_DIVIDAPUBLICA; "
+                        "INSERT INTO TCEMT_DIVIDAPUBLICA (CODIGO, EMPRESA, TIPO, CONTRATOTITULO, CONTRATO) "
+                        "VALUES (50, 1, '02', '1', '0012/17'); "
+                        "END"))
+                    .toString()
+                    .startsWith(QLatin1Char('<')) == false);
         m_amb.mensagens();
     }
 
@@ -93,7 +98,7 @@ class TstDividaPublica : public QObject
     void confirmar_data()
     {
         QTest::addColumn<QString>("tipo");
-        QTest::addColumn<QString>("escolha"); // the item's code; empty: none
+        QTest::addColumn<QString>("escolha");    // the item's code; empty: none
         QTest::addColumn<QStringList>("vazios"); // editors left blank, by object name
         QTest::addColumn<QString>("mensagem");
         QTest::addColumn<QString>("gravada");
@@ -124,7 +129,8 @@ class TstDividaPublica : public QObject
         // clang-format on
     }
 
-    // The type (left, so its rules run), the choice, every editor they left open, then the blanks of the case.
+    // The type (left, so its rules run), the choice, every editor they left open, then the blanks of the
+    // case.
     void confirmar()
     {
         QFETCH(QString, tipo);
@@ -145,9 +151,9 @@ class TstDividaPublica : public QObject
         if (item >= 0)
             emit f.rztipo->activated(item);
         // What the type and the choice left open is filled.
-        const QStringList valores{"1",       "",        "812",   "30112016", "",        "DOC-1", "1",
-                                  "1000",    "900",     "10",    "90",       "31012017", "300",  "001",
-                                  "",        "0003/17", "7",     "15122016", "3"};
+        const QStringList valores{"1",    "",        "812", "30112016", "",         "DOC-1", "1",
+                                  "1000", "900",     "10",  "90",       "31012017", "300",   "001",
+                                  "",     "0003/17", "7",   "15122016", "3"};
         const QList<QLineEdit *> e = editores(f);
         for (int i = 0; i < e.size(); ++i)
             if (e[i] && e[i] != f.DBEdit1)
@@ -274,7 +280,8 @@ class TstDividaPublica : public QObject
             vistos << codigos();
             d->EdtFiltro->clear();
             vistos << codigos();
-            d->grade()->irParaLinha(d->CdsContratos().localizar(QStringLiteral("CODIGO"), QStringLiteral("0003/17")));
+            d->grade()->irParaLinha(
+                d->CdsContratos().localizar(QStringLiteral("CODIGO"), QStringLiteral("0003/17")));
             d->confirmar();
         });
         f.BtnContrato->click();

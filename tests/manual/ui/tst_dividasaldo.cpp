@@ -28,7 +28,8 @@ int linhaDe(const TFrmDividaSaldo &f, int divida, const QDate &data)
 {
     const TabelaMemoria &t = f.cadeia().tabela();
     for (int i = 0; i < t.quantidade(); ++i)
-        if (t.inteiro(i, QStringLiteral("CODDIVIDA")) == divida && t.data(i, QStringLiteral("DATAREF")) == data)
+        if (t.inteiro(i, QStringLiteral("CODDIVIDA")) == divida &&
+            t.data(i, QStringLiteral("DATAREF")) == data)
             return i;
     return -1;
 }
@@ -50,16 +51,19 @@ class TstDividaSaldo : public QObject
         QVERIFY(m_amb.criarReferencia());
         QCOMPARE(AmbienteTelas::outro(QStringLiteral("DELETE FROM TCEMT_DIVIDASALDO")), QVariant(true));
         for (int codigo : {3, 4})
-            QCOMPARE(AmbienteTelas::outro(QStringLiteral("UPDATE OR INSERT INTO TCEMT_DIVIDAPUBLICA (CODIGO, EMPRESA, "
-                                                         "TIPO) VALUES (?, 1, '05') MATCHING (CODIGO)"),
-                                          {codigo}),
+            QCOMPARE(AmbienteTelas::outro(
+                         QStringLiteral("UPDATE OR INSERT INTO TCEMT_DIVIDAPUBLICA (CODIGO, EMPRESA, "
+                                        "TIPO) VALUES (?, 1, '05') MATCHING (CODIGO)"),
+                         {codigo}),
                      QVariant(true));
-        QCOMPARE(AmbienteTelas::outro(QStringLiteral("INSERT INTO TCEMT_DIVIDASALDO (CODDIVIDA, DATAREF, VALOR, "
-                                                     "QTDPARCELA) VALUES (3, '2016-12-31', 1000, 10)")),
-                 QVariant(true));
-        QCOMPARE(AmbienteTelas::outro(QStringLiteral("INSERT INTO TCEMT_DIVIDASALDO (CODDIVIDA, DATAREF, VALOR, "
-                                                     "QTDPARCELA) VALUES (3, '2017-06-30', 800, 8)")),
-                 QVariant(true));
+        QCOMPARE(
+            AmbienteTelas::outro(QStringLiteral("INSERT INTO TCEMT_DIVIDASALDO (CODDIVIDA, DATAREF, VALOR, "
+                                                "QTDPARCELA) VALUES (3, '2016-12-31', 1000, 10)")),
+            QVariant(true));
+        QCOMPARE(
+            AmbienteTelas::outro(QStringLiteral("INSERT INTO TCEMT_DIVIDASALDO (CODDIVIDA, DATAREF, VALOR, "
+                                                "QTDPARCELA) VALUES (3, '2017-06-30', 800, 8)")),
+            QVariant(true));
         m_amb.mensagens();
     }
 
@@ -88,7 +92,8 @@ class TstDividaSaldo : public QObject
 
     void confirmar_data()
     {
-        QTest::addColumn<QString>("alterar"); // empty: Incluir; "dd/MM/yyyy": Alterar the row of debt 3 at that date
+        QTest::addColumn<QString>(
+            "alterar"); // empty: Incluir; "dd/MM/yyyy": Alterar the row of debt 3 at that date
         QTest::addColumn<QString>("divida");
         QTest::addColumn<QString>("data");
         QTest::addColumn<QString>("valor");
@@ -192,9 +197,10 @@ class TstDividaSaldo : public QObject
     {
         TFrmDividaSaldo f;
         mostrar(f);
-        QCOMPARE(AmbienteTelas::outro(QStringLiteral("INSERT INTO TCEMT_DIVIDASALDO (CODDIVIDA, DATAREF, VALOR, "
-                                                     "QTDPARCELA) VALUES (4, '2017-12-31', 1, 1)")),
-                 QVariant(true));
+        QCOMPARE(
+            AmbienteTelas::outro(QStringLiteral("INSERT INTO TCEMT_DIVIDASALDO (CODDIVIDA, DATAREF, VALOR, "
+                                                "QTDPARCELA) VALUES (4, '2017-12-31', 1, 1)")),
+            QVariant(true));
         f.BtnIncluir->click();
         f.BtnFechar->click();
         QVERIFY(!f.editando());

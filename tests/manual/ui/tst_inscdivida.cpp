@@ -42,16 +42,18 @@ bool executar(const QString &sql, const QVariantList &valores = {})
 QStringList baixas(const char *tabela)
 {
     return AmbienteTelas::linhas(
-        QStringLiteral("SELECT CODINSC, TRIM(MODALIDADE), DTBAIXA, VLRPRINCIPAL, VLRENCARGOS, LEI_NUMERO, ANOLEI, "
-                       "MOTIVO FROM %1 ORDER BY DTBAIXA")
+        QStringLiteral(
+            "SELECT CODINSC, TRIM(MODALIDADE), DTBAIXA, VLRPRINCIPAL, VLRENCARGOS, LEI_NUMERO, ANOLEI, "
+            "MOTIVO FROM %1 ORDER BY DTBAIXA")
             .arg(QLatin1String(tabela)));
 }
 
 QStringList inscricoes(const char *tabela, const char *extras)
 {
-    return AmbienteTelas::linhas(QStringLiteral("SELECT EMPRESA, DATAINSCRICAO, ANOREF, CODRE, VALOR%2 FROM %1 "
-                                                "ORDER BY DATAINSCRICAO, CODIGO")
-                                     .arg(QLatin1String(tabela), QLatin1String(extras)));
+    return AmbienteTelas::linhas(
+        QStringLiteral("SELECT EMPRESA, DATAINSCRICAO, ANOREF, CODRE, VALOR%2 FROM %1 "
+                       "ORDER BY DATAINSCRICAO, CODIGO")
+            .arg(QLatin1String(tabela), QLatin1String(extras)));
 }
 
 void irParaInscricao(TFrmInscDivida &f, int codigo)
@@ -73,7 +75,8 @@ class TstInscDivida : public QObject
     void init()
     {
         QVERIFY2(m_amb.preparar(), qPrintable(m_amb.motivo));
-        QVERIFY(m_amb.criarReferencia({{QStringLiteral("MODALIDADE_BAIXA_DIVIDA_ATIVA.XML"), modalidades()}}));
+        QVERIFY(
+            m_amb.criarReferencia({{QStringLiteral("MODALIDADE_BAIXA_DIVIDA_ATIVA.XML"), modalidades()}}));
         // One statement, one connection: only the rows of these cases.
         QVERIFY(executar(QStringLiteral(
             "EXECUTE BLOCK AS BEGIN "
@@ -86,7 +89,8 @@ class TstInscDivida : public QObject
             "VALUES (11, 1, '2017-01-10', '2016', '1931.11.00.00', '2', 1000); "
             "INSERT INTO TCEMT_BXDIVTRIB (CODIGO, CODINSC, MODALIDADE, DTBAIXA, VLRPRINCIPAL, VLRENCARGOS) "
             "VALUES (20, 10, '4', '2017-01-20', 100, 10); "
-            "INSERT INTO TCEMT_EXECDIVTRIB (CODIGO, CODINSC, CODIF, NUMPROTOC, DATAEXEC, SITUACAO, VALOREXEC) "
+            "INSERT INTO TCEMT_EXECDIVTRIB (CODIGO, CODINSC, CODIF, NUMPROTOC, DATAEXEC, SITUACAO, "
+            "VALOREXEC) "
             "VALUES (30, 10, 300, 'P1', '2017-01-25', '1', 700); "
             // A law of another entity satisfies the write-off's law check.
             "INSERT INTO TCEMT_LEI (EMPRESA, LEI_NUMERO, LEI_ANO) VALUES (2, 123, 2015); "
@@ -244,7 +248,8 @@ class TstInscDivida : public QObject
         f->BtnIncluir->click();
         QCOMPARE(QApplication::focusWidget(), f->DBEdit4);
         if (tributaria)
-            QCOMPARE(f->ComboTipo->currentText(), QStringLiteral("1 - Tributária de Contribuição de Melhoria"));
+            QCOMPARE(f->ComboTipo->currentText(),
+                     QStringLiteral("1 - Tributária de Contribuição de Melhoria"));
         // The other panels are locked while the inscription is edited.
         QVERIFY(!f->DBEdit5->isEnabled() && !f->BtnGravaBaixa->isEnabled() && !f->BtnGravaExec->isEnabled());
         QVERIFY(!f->GridInscricao->isEnabled() && !f->BtnIncluirBaixa->isEnabled());
@@ -288,8 +293,9 @@ class TstInscDivida : public QObject
     // The non-tax write-off tests the inscription panel's fields.
     void baixaNaoTributariaTestaAInscricao()
     {
-        QVERIFY(executar(QStringLiteral("INSERT INTO TCEMT_INSCDIVNTRIB (CODIGO, EMPRESA, DATAINSCRICAO, ANOREF, "
-                                        "VALOR, CODIF) VALUES (40, 1, '2017-01-10', '2016', 10, 300)")));
+        QVERIFY(
+            executar(QStringLiteral("INSERT INTO TCEMT_INSCDIVNTRIB (CODIGO, EMPRESA, DATAINSCRICAO, ANOREF, "
+                                    "VALOR, CODIF) VALUES (40, 1, '2017-01-10', '2016', 10, 300)")));
         TFrmInscDivNTrib f;
         mostrar(f);
         QCOMPARE(f.GridInscricao->objectName(), QStringLiteral("DBGrid1"));
@@ -333,8 +339,9 @@ class TstInscDivida : public QObject
         // An inscription with write-offs or executions stays.
         irParaInscricao(f, 10);
         f.BtnExcluir->click();
-        QCOMPARE(m_amb.mensagens(),
-                 QStringList({"Esta Inscrição possui Baixas ou Execuções lançadas e não pode ser excluída!!!"}));
+        QCOMPARE(
+            m_amb.mensagens(),
+            QStringList({"Esta Inscrição possui Baixas ou Execuções lançadas e não pode ser excluída!!!"}));
         QCOMPARE(inscricoes("TCEMT_INSCDIVTRIB", "").size(), 2);
 
         // The write-off: its own texts; the totals follow.
@@ -360,7 +367,8 @@ class TstInscDivida : public QObject
         f.BtnExcluir->click();
         QCOMPARE(m_amb.mensagens(),
                  QStringList({"Deseja realmente Excluir o Registro?", "Registro Excluído com Sucesso!!!"}));
-        QCOMPARE(AmbienteTelas::linhas(QStringLiteral("SELECT CODIGO FROM TCEMT_INSCDIVTRIB")), QStringList({"11"}));
+        QCOMPARE(AmbienteTelas::linhas(QStringLiteral("SELECT CODIGO FROM TCEMT_INSCDIVTRIB")),
+                 QStringList({"11"}));
         QVERIFY(!m_amb.dm().emTransacao());
     }
 
@@ -368,11 +376,12 @@ class TstInscDivida : public QObject
     // does not apply it again.
     void baixaRecusadaNaoVoltaAGravar()
     {
-        QVERIFY2(m_amb.ddl({QStringLiteral("CREATE EXCEPTION E_RECUSA 'Baixa recusada'"),
-                            QStringLiteral("GRANT USAGE ON EXCEPTION E_RECUSA TO PUBLIC"),
-                            QStringLiteral("CREATE TRIGGER T_RECUSA FOR TCEMT_BXDIVTRIB BEFORE INSERT AS BEGIN "
-                                           "IF (NEW.VLRPRINCIPAL = 666) THEN EXCEPTION E_RECUSA; END")}),
-                 qPrintable(m_amb.motivo));
+        QVERIFY2(
+            m_amb.ddl({QStringLiteral("CREATE EXCEPTION E_RECUSA 'Baixa recusada'"),
+                       QStringLiteral("GRANT USAGE ON EXCEPTION E_RECUSA TO PUBLIC"),
+                       QStringLiteral("CREATE TRIGGER T_RECUSA FOR TCEMT_BXDIVTRIB BEFORE INSERT AS BEGIN "
+                                      "IF (NEW.VLRPRINCIPAL = 666) THEN EXCEPTION E_RECUSA; END")}),
+            qPrintable(m_amb.motivo));
         TFrmInscDivTrib f;
         mostrar(f);
         irParaInscricao(f, 10);
@@ -417,7 +426,8 @@ class TstInscDivida : public QObject
             vistos << QStringLiteral("aspa:%1").arg(d->CdsLoc().quantidade());
             d->Edit1->clear();
             vistos << QStringLiteral("todas:%1").arg(d->CdsLoc().quantidade());
-            d->grade()->irParaLinha(d->CdsLoc().localizar(QStringLiteral("CODRE"), QStringLiteral("1931.11.00.00")));
+            d->grade()->irParaLinha(
+                d->CdsLoc().localizar(QStringLiteral("CODRE"), QStringLiteral("1931.11.00.00")));
             d->confirmar();
         });
         f.DBEdit3->setFocus(Qt::TabFocusReason);
@@ -437,7 +447,8 @@ class TstInscDivida : public QObject
         QString titulo;
         AmbienteTelas::quandoAbrir<TFrmLocInterno>([&titulo](TFrmLocInterno *d) {
             titulo = d->titulo();
-            d->grade()->irParaLinha(d->CdsXml().localizar(QStringLiteral("MBDA_CODIGO"), QStringLiteral("7")));
+            d->grade()->irParaLinha(
+                d->CdsXml().localizar(QStringLiteral("MBDA_CODIGO"), QStringLiteral("7")));
             d->confirmar();
         });
         f.DBEdit6->setFocus(Qt::TabFocusReason);
