@@ -1,13 +1,15 @@
--- Dívida de demonstração da prefeitura (entidade 1): um empréstimo (tipo 01) com a lei 812/2016 e o seu saldo
--- no fim de 2016; uma inscrição de dívida ativa tributária do IPTU com uma baixa e uma execução, e uma não
+-- Dívida de demonstração da prefeitura (entidade 1): um empréstimo (dívida 2, tipo 01) com a lei 812/2016 e o
+-- seu saldo no fim de 2016; uma inscrição de dívida ativa tributária do IPTU com uma baixa e uma execução, e uma não
 -- tributária (multa do Tribunal, com o processo) do devedor 300 com uma execução. Os códigos são explícitos
--- para que as baixas e execuções apontem para as suas inscrições; o gatilho segue depois deles.
+-- para que as baixas e execuções apontem para as suas inscrições; o gatilho segue depois deles (o gerador da
+-- dívida pública começa depois da dívida 2).
 INSERT INTO TCEMT_DIVIDAPUBLICA (CODIGO, EMPRESA, TIPO, LEI, DTLEI, NUMDOCUMENTO, TIPOMOEDA, VALORAUTORIZADO,
                                  VALORCONTRATADO, QTDPARCELA, VALORPARCELA, DTPRIMEIRAPARCELA, BANCO,
                                  CONTRATOTITULO, DATAINSC)
-VALUES (1, 1, '01', '812', '2016-11-30', 'CT-001/2016', '1', 500000.00, 450000.00, 60, 7500.00, '2017-01-31',
+VALUES (2, 1, '01', '812', '2016-11-30', 'CT-001/2016', '1', 500000.00, 450000.00, 60, 7500.00, '2017-01-31',
         '001', '0', '2016-12-15');
-INSERT INTO TCEMT_DIVIDASALDO (CODDIVIDA, DATAREF, VALOR, QTDPARCELA) VALUES (1, '2016-12-31', 450000.00, 60);
+SET GENERATOR GEN_TCEMT_DIVIDAPUBLICA TO 2;
+INSERT INTO TCEMT_DIVIDASALDO (CODDIVIDA, DATAREF, VALOR, QTDPARCELA) VALUES (2, '2016-12-31', 450000.00, 60);
 
 INSERT INTO TCEMT_INSCDIVTRIB (CODIGO, EMPRESA, DATAINSCRICAO, ANOREF, CODRE, TIPO, VALOR)
 VALUES (1, 1, '2017-01-10', '2016', '1931.11.00.00', '2', 15000.00);

@@ -62,16 +62,11 @@ DescricaoCadastro dividaPublica()
                 campo("SEQPRECATORIO", "DBEdit15", QStringLiteral("Seq.Insc.Precatório"))};
 
     PesquisaCadastro empresa = pesquisaEntidade(QStringLiteral("EMPRESA"), QStringLiteral("Locempresa"));
-    PesquisaCadastro credor;
-    credor.tipo = TipoPesquisa::Fornecedor;
-    credor.campo = QStringLiteral("CODIF");
-    credor.nomeBotao = QStringLiteral("BtnFornec");
-    credor.titulo = QStringLiteral("Pesquisar Fornecedor ");
-    // The type's check and lookup belong to the form: the rules of the type follow the code it ends with.
+    // The type's check and lookup belong to the form (the rules of the type follow the code it ends with),
+    // and so do the creditor's and the contract's, which search every supplier and every contract.
     d.pesquisas = {empresa,
                    referencia("TIPOMOEDA", "RzRapidFireButton2", QStringLiteral("T.I. TIPO DA MOEDA"),
                               "TIPO_MOEDA", "TMO_CODIGO", "TMO_DESCRICAO"),
-                   credor,
                    referencia("BANCO", "BtnBanco", QStringLiteral("T.I. BANCO"), "BANCO", "BCO_CODIGO",
                               "BCO_DESCRICAO")};
     return d;

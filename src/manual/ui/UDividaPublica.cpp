@@ -9,6 +9,7 @@
 #include "LocInterno.h"
 #include "ModeloTabela.h"
 #include "Notificador.h"
+#include "Pesquisar.h"
 #include "RegrasCadastro.h"
 #include "RegrasDivida.h"
 #include "ResultadoModal.h"
@@ -55,11 +56,13 @@ TFrmDividaPublica::TFrmDividaPublica(QWidget *parent) : TFrmCadastro(descricaoDi
     DBEdit15 = edit(this, "SEQPRECATORIO");
     Locempresa = botaoPesquisa(QStringLiteral("EMPRESA"));
     RzRapidFireButton2 = botaoPesquisa(QStringLiteral("TIPOMOEDA"));
-    BtnFornec = botaoPesquisa(QStringLiteral("CODIF"));
     BtnBanco = botaoPesquisa(QStringLiteral("BANCO"));
     // The type and the contract have lookups of their own: what follows them depends on the code chosen.
     RzRapidFireButton1 = botao(DBEdit1, "RzRapidFireButton1");
     BtnContrato = botao(DBEdit13, "BtnContrato");
+    BtnFornec = botao(DBEdit11, "BtnFornec");
+    connect(BtnFornec, &QToolButton::clicked, this, &TFrmDividaPublica::BtnFornecClick);
+    FormEdicao::aoSairDoCampo(DBEdit11, [this] { DBEdit11Exit(); });
     connect(RzRapidFireButton1, &QToolButton::clicked, this, &TFrmDividaPublica::RzRapidFireButton1Click);
     connect(BtnContrato, &QToolButton::clicked, this, &TFrmDividaPublica::BtnContratoClick);
     FormEdicao::aoSairDoCampo(DBEdit1, [this] { DBEdit1Exit(); });
@@ -219,6 +222,37 @@ void TFrmDividaPublica::RzRapidFireButton1Click()
     }
     if (DBEdit1->isEnabled())
         DBEdit1->setFocus(Qt::OtherFocusReason);
+}
+
+bool TFrmDividaPublica::DBEdit11Exit()
+{
+    if (!editando() || Empty(DBEdit11->text()))
+        return true;
+    bool existe = true;
+    try {
+        existe = fornecedorExiste(*DM, DBEdit11->text(), nullptr);
+    } catch (...) {
+        AppException(std::current_exception());
+        return false;
+    }
+    if (!existe)
+        BtnFornecClick();
+    return existe;
+}
+
+void TFrmDividaPublica::BtnFornecClick()
+{
+    try {
+        TFrmPesquisar dlg(this);
+        dlg.definirTitulo(QStringLiteral("Pesquisar Fornecedor "));
+        dlg.VarPesqSQL = QStringLiteral("SELECT * FROM DESFOR ORDER BY CODIF");
+        if (dlg.exec() == ResultadoModal::Ok && dlg.temLinhaAtual())
+            edicao()->definirCampo(&cadeia(), QStringLiteral("CODIF"), dlg.campo(QStringLiteral("CODIF")));
+    } catch (...) {
+        AppException(std::current_exception());
+    }
+    if (DBEdit11->isEnabled())
+        DBEdit11->setFocus(Qt::OtherFocusReason);
 }
 
 bool TFrmDividaPublica::DBEdit13Exit()

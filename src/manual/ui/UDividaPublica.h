@@ -45,6 +45,9 @@ class TFrmDividaPublica : public TFrmCadastro
     void RzRapidFireButton1Click();
     // The contract-or-title choice.
     void RztipoClick();
+    // The creditor: a supplier of DESFOR (the search lists every one).
+    bool DBEdit11Exit();
+    void BtnFornecClick();
     bool DBEdit13Exit();
     void BtnContratoClick();
 

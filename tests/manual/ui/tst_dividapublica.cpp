@@ -8,6 +8,7 @@
 #include "ItensListaManual.h"
 #include "LocInterno.h"
 #include "ModeloTabela.h"
+#include "Pesquisar.h"
 #include "UDividaPublica.h"
 #include "UListaManual.h"
 #include "ULocContrato.h"
@@ -228,7 +229,7 @@ class TstDividaPublica : public QObject
         QVERIFY(!f.DBEdit13->isEnabled() && !f.BtnContrato->isEnabled());
     }
 
-    // A bank BANCO.XML lacks opens the bank lookup; a blank bank does nothing.
+    // A bank BANCO.XML lacks opens the bank lookup; a blank bank does nothing. The creditor's search.
     void bancoDesconhecidoAbreAPesquisa()
     {
         TFrmDividaPublica f;
@@ -256,6 +257,23 @@ class TstDividaPublica : public QObject
         QApplication::processEvents();
         QCOMPARE(titulo, QStringLiteral("T.I. BANCO"));
         QCOMPARE(f.DBEdit12->text(), QStringLiteral("999"));
+
+        // A creditor DESFOR lacks (a quote typed) opens the supplier search over every supplier.
+        f.BtnFechar->click();
+        f.BtnIncluir->click();
+        digitar(f.DBEdit11, QStringLiteral("3'0"));
+        int fornecedores = 0;
+        AmbienteTelas::quandoAbrir<TFrmPesquisar>([&titulo, &fornecedores](TFrmPesquisar *d) {
+            titulo = d->titulo();
+            fornecedores = d->CdsPesquisa().quantidade();
+            d->grade()->irParaLinha(d->CdsPesquisa().localizar(QStringLiteral("CODIF"), 300));
+            d->confirmar();
+        });
+        QVERIFY(!f.DBEdit11Exit());
+        QCOMPARE(titulo, QStringLiteral("Pesquisar Fornecedor "));
+        QCOMPARE(fornecedores, AmbienteTelas::outro(QStringLiteral("SELECT COUNT(*) FROM DESFOR")).toInt());
+        QCOMPARE(f.DBEdit11->text(), QStringLiteral("300"));
+        QVERIFY(m_amb.mensagens().isEmpty());
     }
 
     // The picker keeps the contracts whose code or object holds the text; a quote finds nothing and
