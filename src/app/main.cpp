@@ -2,6 +2,7 @@
 #include "BaseDados.h"
 #include "DadosAplic2017.h"
 #include "FormsAjustes.h"
+#include "FormsAuxiliares.h"
 #include "FormsConfiguracao.h"
 #include "FormsManuais.h"
 #include "FormsVisualizador.h"
@@ -37,6 +38,7 @@ int main(int argc, char *argv[])
     registrarFormsVisualizador(principal);
     registrarFormsAjustes(principal);
     registrarFormsManuais(principal);
+    registrarFormsAuxiliares(principal);
     principal.registrarFilho(QStringLiteral("TFrmAplic2017"),
                              [&] { return new TFrmAplic2017(dmAplic2017, registroGeradores); });
     principal.registrarImpressaoLog([&principal] { imprimirLogGeracao(&principal); });
