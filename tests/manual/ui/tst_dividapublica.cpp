@@ -71,13 +71,15 @@ class TstDividaPublica : public QObject
                                     referencia("TDVPB_CODIGO", {"01", "02", "05", "11", "99"})},
                                    {QStringLiteral("TIPO_MOEDA.XML"), referencia("TMO_CODIGO", {"1", "2"})},
                                    {QStringLiteral("BANCO.XML"), referencia("BCO_CODIGO", {"001", "104"})}}));
-        // The suite's contracts (created here when the schema of the tests lacks them).
+        // The suite's contracts as this register reads them, the code as text ("0012/17") and the object
+        // (OBJETI), made again in this copy of the database.
         QVERIFY2(
-            m_amb.ddl({QStringLiteral(
-                           "EXECUTE BLOCK AS BEGIN IF (NOT EXISTS(SELECT 1 FROM RDB$RELATIONS WHERE "
-                           "RDB$RELATION_NAME = 'CONTRATOS')) THEN EXECUTE STATEMENT 'CREATE TABLE CONTRATOS "
-                           "(CODIGO VARCHAR(7) NOT NULL, OBJETI VARCHAR(255))'; END"),
-                       QStringLiteral("GRANT ALL ON CONTRATOS TO PUBLIC")}),
+            m_amb.ddl(
+                {QStringLiteral("EXECUTE BLOCK AS BEGIN IF (EXISTS(SELECT 1 FROM RDB$RELATIONS WHERE "
+                                "RDB$RELATION_NAME = 'CONTRATOS')) THEN EXECUTE STATEMENT 'DROP TABLE "
+                                "CONTRATOS'; END"),
+                 QStringLiteral("CREATE TABLE CONTRATOS (CODIGO VARCHAR(7) NOT NULL, OBJETI VARCHAR(255))"),
+                 QStringLiteral("GRANT ALL ON CONTRATOS TO PUBLIC")}),
             qPrintable(m_amb.motivo));
         QVERIFY(AmbienteTelas::outro(
                     QStringLiteral(
