@@ -11,7 +11,10 @@
 #include "PastaReferencia.h"
 #include "UBcoNOficial.h"
 #include "UCadResp.h"
+#include "UDividaPublica.h"
+#include "UDividaSaldo.h"
 #include "UEstimativa.h"
+#include "UInscDivida.h"
 #include "URPPSInvest.h"
 #include "URespAtiv.h"
 #include "USci.h"
@@ -58,6 +61,10 @@ QHash<QString, FabricaFormManual> formsManuais()
             {QStringLiteral("TFrmRemResp"), fabrica(descricaoRemResp)},
             {QStringLiteral("TFrmRespAtiv"), fabrica<TFrmRespAtiv>()},
             {QStringLiteral("TFrmRespDiv"), fabrica(descricaoRespDiv)},
+            {QStringLiteral("TFrmDividaPublica"), fabrica<TFrmDividaPublica>()},
+            {QStringLiteral("TFrmDividaSaldo"), fabrica<TFrmDividaSaldo>()},
+            {QStringLiteral("TFrmInscDivTrib"), fabrica<TFrmInscDivTrib>()},
+            {QStringLiteral("TFrmInscDivNTrib"), fabrica<TFrmInscDivNTrib>()},
             // No item of the menu opens it (its code 04.00 is not in the tree); kept with the registers.
             {QStringLiteral("TFrmConsorcio"), fabrica(descricaoConsorcio)}};
 }
