@@ -79,7 +79,9 @@ struct CampoCadastro {
 enum class TipoPesquisa {
     Entidade,       // TABEMPRESA: the code must exist
     Fornecedor,     // DESFOR by CODIF: the name goes into the label
-    TabelaReferencia // a court reference table: the description goes into the label
+    TabelaReferencia, // a court reference table: the description goes into the label
+    Lei,              // TCEMT_LEI of every entity: number and year go into the law columns; no exit check
+    Propria           // the register's own lookup and exit check (its form's pesquisarPropria)
 };
 
 struct PesquisaCadastro {
@@ -105,6 +107,12 @@ struct RegraAnexo {
     QString nomeBotao = QStringLiteral("BtnArq");
 };
 
+// A column of the register's grid and its title (empty: the column's name).
+struct ColunaCadastro {
+    QString campo;
+    QString titulo = {};
+};
+
 struct DescricaoCadastro {
     QString classe;  // the form class ("TFrmRPPSInvest")
     QString objeto;  // the form's object name ("FrmRPPSInvest")
@@ -122,6 +130,10 @@ struct DescricaoCadastro {
     bool explicarErros = false;
     // A click on a grid title sorts by that column: ascending, then descending on the next click.
     bool ordenarPeloTitulo = false;
+    // A double click on the grid runs Alterar.
+    bool alterarNoDuploClique = true;
+    // The grid's columns in order; empty: every column of the table, titled by its name.
+    QList<ColunaCadastro> grade;
 
     const CampoCadastro *campo(const QString &coluna) const;
     // The required message of a field as the generation writes it (empty when not required).

@@ -77,6 +77,7 @@ TFrmCadastro::TFrmCadastro(const DescricaoCadastro &descricao, QWidget *parent)
     barra->addWidget(BtnAlterar);
     barra->addWidget(BtnExcluir);
     barra->addStretch(1);
+    m_barra = barra;
 
     auto *painel = new QWidget(this);
     painel->setObjectName(QStringLiteral("PnlCampos"));
@@ -112,7 +113,7 @@ TFrmCadastro::TFrmCadastro(const DescricaoCadastro &descricao, QWidget *parent)
     // Moving to another row leaves the description labels of the previous one empty.
     connect(DBGrid1, &GradeDados::atualMudou, this, [this] { limparRotulos(); });
     connect(DBGrid1, &GradeDados::confirmado, this, [this] {
-        if (!editando())
+        if (!editando() && m_descricao.alterarNoDuploClique)
             BtnAlterarClick();
     });
     connect(DBGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this,
@@ -223,6 +224,12 @@ void TFrmCadastro::montarCampos(QWidget *painel)
 
 // ---- parts ----------------------------------------------------------------------------------------------
 
+void TFrmCadastro::adicionarBotaoBarra(QPushButton *botao)
+{
+    botao->setParent(this);
+    m_barra->insertWidget(m_barra->count() - 1, botao);
+}
+
 QWidget *TFrmCadastro::controle(const QString &coluna) const
 {
     return m_controles.value(coluna.toUpper());
@@ -306,7 +313,10 @@ void TFrmCadastro::lerTabela()
     if (!m_ordem.isEmpty() && m_cadeia->tabela().temCampo(m_ordem.first()))
         m_cadeia->tabela().ordenar(m_ordem, m_ordemDescendente);
     if (m_modelo->tabela() != &m_cadeia->tabela()) {
-        m_modelo->definirCadeia(m_cadeia);
+        QList<ColunaGrade> colunas;
+        for (const ColunaCadastro &c : m_descricao.grade)
+            colunas.append({c.campo, c.titulo});
+        m_modelo->definirCadeia(m_cadeia, colunas);
         DBGrid1->definirModelo(m_modelo);
         m_edicao->ajustarLarguras();
         m_cadeia->tabela().irPara(0);
@@ -332,6 +342,7 @@ void TFrmCadastro::FormShow()
     } catch (...) {
         AppException(std::current_exception());
     }
+    aoMostrar();
     m_edicao->mostrarRegistro();
 }
 
@@ -383,6 +394,7 @@ void TFrmCadastro::BtnAlterarClick()
         BtnArq->setEnabled(true);
     if (!m_descricao.campos.isEmpty())
         focarCampo(m_descricao.campos.first().campo);
+    aoAlterar();
 }
 
 void TFrmCadastro::BtnExcluirClick()
@@ -396,6 +408,8 @@ void TFrmCadastro::BtnExcluirClick()
                  m_textos.tituloSemRegistro);
         return;
     }
+    if (!podeExcluir())
+        return;
     if (notificador().pergunta(QStringLiteral("Deseja realmente Excluir o Registro?"), TipoMensagem::Personalizada,
                                {Botao::Sim, Botao::Nao}, ATENCAO, {}, Botao::Nao) != Botao::Sim)
         return;
@@ -544,7 +558,9 @@ bool TFrmCadastro::verificarSaida(const QString &coluna)
     if (c && c->regra && c->regraAoSair)
         return verificarRegra(*c, true);
     const PesquisaCadastro *p = pesquisaDe(coluna);
-    if (!p || Empty(textoControle(coluna)))
+    if (p && p->tipo == TipoPesquisa::Propria)
+        return verificarSaidaPropria(coluna);
+    if (!p || p->tipo == TipoPesquisa::Lei || Empty(textoControle(coluna)))
         return true;
     bool existe = true;
     try {
@@ -561,6 +577,9 @@ bool TFrmCadastro::verificarSaida(const QString &coluna)
         }
         case TipoPesquisa::TabelaReferencia:
             existe = verificarReferencia(*p);
+            break;
+        case TipoPesquisa::Lei:
+        case TipoPesquisa::Propria:
             break;
         }
     } catch (...) {
@@ -621,6 +640,20 @@ void TFrmCadastro::pesquisar(const QString &coluna)
             }
             break;
         }
+        case TipoPesquisa::Lei: {
+            TFrmPesquisar dlg(this);
+            dlg.definirTitulo(p->titulo);
+            dlg.VarPesqSQL = QStringLiteral("SELECT * FROM TCEMT_LEI ORDER BY EMPRESA,lei_ano, LEI_NUMERO");
+            if (dlg.exec() == ResultadoModal::Ok && dlg.temLinhaAtual()) {
+                m_edicao->definirCampo(m_cadeia, p->campo, dlg.campo(QStringLiteral("LEI_NUMERO")));
+                if (!m_descricao.campoLeiAno.isEmpty())
+                    m_edicao->definirCampo(m_cadeia, m_descricao.campoLeiAno, dlg.campo(QStringLiteral("LEI_ANO")));
+            }
+            break;
+        }
+        case TipoPesquisa::Propria:
+            pesquisarPropria(coluna);
+            return;
         }
     } catch (const ErroAplicacao &e) {
         mensagem(e.mensagem(), TipoMensagem::Aviso, ATENCAO);

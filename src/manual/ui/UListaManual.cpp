@@ -5,6 +5,7 @@
 #include "ItensListaManual.h"
 #include "Notificador.h"
 #include "PastaReferencia.h"
+#include "UPrevidencia.h"
 #include "URPPSInvest.h"
 #include "UValidaChaveNFe.h"
 
@@ -31,6 +32,11 @@ template <typename T> FabricaFormManual fabrica()
 QHash<QString, FabricaFormManual> formsManuais()
 {
     return {{QStringLiteral("TFrmRPPSInvest"), fabrica<TFrmRPPSInvest>()},
+            {QStringLiteral("TFrmPrevBeneficio"), fabrica<TFrmPrevBeneficio>()},
+            {QStringLiteral("TFrmPrevContribuicao"), fabrica<TFrmPrevContribuicao>()},
+            {QStringLiteral("TFrmPrevDespesa"), fabrica<TFrmPrevDespesa>()},
+            {QStringLiteral("TFrmPrevFolha"), fabrica<TFrmPrevFolha>()},
+            {QStringLiteral("TFrmPrevRecurso"), fabrica<TFrmPrevRecurso>()},
             {QStringLiteral("TFrmValidaChaveNFe"), fabrica<TFrmValidaChaveNFe>()}};
 }
 
