@@ -111,7 +111,11 @@ TFrmCadastro::TFrmCadastro(const DescricaoCadastro &descricao, QWidget *parent)
 
     m_edicao->acompanharGrade(DBGrid1);
     // Moving to another row leaves the description labels of the previous one empty.
-    connect(DBGrid1, &GradeDados::atualMudou, this, [this] { limparRotulos(); });
+    connect(DBGrid1, &GradeDados::atualMudou, this, [this] {
+        limparRotulos();
+        if (!editando())
+            aoMudarRegistro();
+    });
     connect(DBGrid1, &GradeDados::confirmado, this, [this] {
         if (!editando() && m_descricao.alterarNoDuploClique)
             BtnAlterarClick();
@@ -325,6 +329,7 @@ void TFrmCadastro::lerTabela()
     }
     m_edicao->atualizarGrades();
     limparRotulos();
+    aoMudarRegistro();
 }
 
 void TFrmCadastro::FormShow()

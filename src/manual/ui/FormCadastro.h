@@ -86,6 +86,9 @@ class TFrmCadastro : public QDialog
     virtual void aoAlterar() {}
     // At the end of the showing, with the reference folder known and before the row is shown.
     virtual void aoMostrar() {}
+    // While browsing, the grid moved to another row or the table was read again (the description labels
+    // were just emptied).
+    virtual void aoMudarRegistro() {}
     // Before Excluir asks; false refuses the delete (the register tells why).
     virtual bool podeExcluir() { return true; }
     // The lookup of a TipoPesquisa::Propria column, and its check when the focus leaves the column (false

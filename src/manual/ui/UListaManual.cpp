@@ -5,6 +5,7 @@
 #include "ItensListaManual.h"
 #include "Notificador.h"
 #include "PastaReferencia.h"
+#include "UConselhos.h"
 #include "UPrevidencia.h"
 #include "URPPSInvest.h"
 #include "UValidaChaveNFe.h"
@@ -32,6 +33,9 @@ template <typename T> FabricaFormManual fabrica()
 QHash<QString, FabricaFormManual> formsManuais()
 {
     return {{QStringLiteral("TFrmRPPSInvest"), fabrica<TFrmRPPSInvest>()},
+            {QStringLiteral("TFrmConselho"), fabrica<TFrmConselho>()},
+            {QStringLiteral("TFrmConselhomembro"), fabrica<TFrmConselhomembro>()},
+            {QStringLiteral("TFrmConselhoReuniao"), fabrica<TFrmConselhoReuniao>()},
             {QStringLiteral("TFrmPrevBeneficio"), fabrica<TFrmPrevBeneficio>()},
             {QStringLiteral("TFrmPrevContribuicao"), fabrica<TFrmPrevContribuicao>()},
             {QStringLiteral("TFrmPrevDespesa"), fabrica<TFrmPrevDespesa>()},
