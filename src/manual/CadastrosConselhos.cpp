@@ -70,7 +70,8 @@ DescricaoCadastro montarConselho()
     CampoCadastro codigo = campo("CODIGO", "DBEdit3", "Código", "");
     codigo.somenteLeitura = true;
     codigo.largura = 6;
-    d.campos << campo("TIPO_CONSELHO", "TipoConselho", "Tipo de Conselho", "Campo Tipo de Conselho Obrigatório!!!")
+    d.campos << campo("TIPO_CONSELHO", "TipoConselho", "Tipo de Conselho",
+                      "Campo Tipo de Conselho Obrigatório!!!")
              << campo("NATUREZA", "DBComboBox2", "Natureza", "Campo Natureza Obrigatório!!!", T::Lista,
                       itens({"01-Fiscal", "02-Curador", "03-Administrativo", "04-Deliberativo"}))
              << campo("DATAINICIO", "Data", "Data Inicio", "Campo Data Obrigatório!!!", T::Data)
@@ -117,16 +118,17 @@ DescricaoCadastro montarMembro()
     cpf.regraAoSair = true;
     d.campos << campo("NUMDOCUMENTO", "DBEdit1", "Documento", "Campo Documento Obrigatório!!!") << cpf
              << campo("NOME", "DBEdit3", "Nome", "Campo Nome Obrigatório!!!")
-             << campo("TIPO_MEMBRO", "DBComboBox3", "Tipo de Membro", "Campo Tipo de Membro Obrigatório!!!", T::Lista,
-                      itens({"1-Membro Designado", "2-Membro Representante", "3-Presidente"}))
-             << campo("DATAVIGENCIA", "EvDBDateEdit1", "Data Vigência", "Campo Data de Vigência Obrigatório!!!",
-                      T::Data)
+             << campo("TIPO_MEMBRO", "DBComboBox3", "Tipo de Membro", "Campo Tipo de Membro Obrigatório!!!",
+                      T::Lista, itens({"1-Membro Designado", "2-Membro Representante", "3-Presidente"}))
+             << campo("DATAVIGENCIA", "EvDBDateEdit1", "Data Vigência",
+                      "Campo Data de Vigência Obrigatório!!!", T::Data)
              << campo("REPRESENTATIVIDADE", "DBEdit5", "Representatividade",
                       "Campo Representatividade Obrigatório!!!")
-             << campo("TIPODOCUMENTO", "DBComboBox4", "Tipo Documento", "Campo Tipo de Documento Obrigatório!!!",
-                      T::Lista, itens({"1-Decreto", "2-Portaria", "3- Ata de Reunião"}))
-             << campo("DATADOCUMENTO", "EvDBDateEdit2", "Data Documento", "Campo Data do Documento Obrigatório!!!",
-                      T::Data)
+             << campo("TIPODOCUMENTO", "DBComboBox4", "Tipo Documento",
+                      "Campo Tipo de Documento Obrigatório!!!", T::Lista,
+                      itens({"1-Decreto", "2-Portaria", "3- Ata de Reunião"}))
+             << campo("DATADOCUMENTO", "EvDBDateEdit2", "Data Documento",
+                      "Campo Data do Documento Obrigatório!!!", T::Data)
              << campo("SERVIDOR", "RzDBComboBox1", "Servidor/Não Servidor", "", T::Lista,
                       {{QStringLiteral("SERVIDOR"), QStringLiteral("1")},
                        {QStringLiteral("NÃO SERVIDOR"), QStringLiteral("2")}});
@@ -137,10 +139,10 @@ DescricaoCadastro montarReuniao()
 {
     DescricaoCadastro d = base("TFrmConselhoReuniao", "Lançamento de Reunião de Conselho", "CdsReuniao");
     comConselho(d);
-    d.campos << campo("DATAREUNIAO", "EvDBDateEdit1", "Data da Reunião", "Campo Data da Reunião Obrigatório!!!",
-                      T::Data)
-             << campo("TIPOREUNIAO", "DBComboBox3", "Tipo Reunião", "Campo Tipo da Reunião Obrigatório!!!", T::Lista,
-                      itens({"1-Extraordinária", "2-Ordinárias"}))
+    d.campos << campo("DATAREUNIAO", "EvDBDateEdit1", "Data da Reunião",
+                      "Campo Data da Reunião Obrigatório!!!", T::Data)
+             << campo("TIPOREUNIAO", "DBComboBox3", "Tipo Reunião", "Campo Tipo da Reunião Obrigatório!!!",
+                      T::Lista, itens({"1-Extraordinária", "2-Ordinárias"}))
              << campo("NUMSEQUENCIAL", "EvDBNumEdit1", "Nº Sequencial", "");
     d.grade = grade({{"EMPRESA", ""},
                      {"COD_CONSELHO", ""},
@@ -182,7 +184,8 @@ const DescricaoCadastro &descricaoConselhoReuniao()
 
 int proximoCodigoConselho(TDM &dm)
 {
-    const TabelaMemoria &t = consultar(dm, QStringLiteral("Select Max(Codigo) as Codigo from TCEMT_CONSMUNIC"));
+    const TabelaMemoria &t =
+        consultar(dm, QStringLiteral("Select Max(Codigo) as Codigo from TCEMT_CONSMUNIC"));
     const int maior = t.vazia() ? 0 : t.valor(0, QStringLiteral("CODIGO")).toInt();
     return maior <= 0 ? 1 : maior + 1;
 }
@@ -191,8 +194,9 @@ bool conselhoTemDependentes(TDM &dm, int codigo)
 {
     const TabelaMemoria &t = consultar(
         dm,
-        QStringLiteral("select (select count(*) from TCEMT_CONSMEMBRO where COD_CONSELHO = ?) + "
-                       "(select count(*) from TCEMT_CONSREUNIAO where COD_CONSELHO = ?) as QTDE from RDB$DATABASE"),
+        QStringLiteral(
+            "select (select count(*) from TCEMT_CONSMEMBRO where COD_CONSELHO = ?) + "
+            "(select count(*) from TCEMT_CONSREUNIAO where COD_CONSELHO = ?) as QTDE from RDB$DATABASE"),
         {codigo, codigo});
     return !t.vazia() && t.valor(0, QStringLiteral("QTDE")).toInt() > 0;
 }
@@ -204,11 +208,14 @@ std::optional<QString> resumoConselho(TDM &dm, const QString &codigo)
     if (!ok)
         return std::nullopt;
     const TabelaMemoria &t = consultar(
-        dm, QStringLiteral("select tipo_conselho, natureza, datainicio from TCEMT_CONSMUNIC where codigo = ?"), {n});
+        dm,
+        QStringLiteral("select tipo_conselho, natureza, datainicio from TCEMT_CONSMUNIC where codigo = ?"),
+        {n});
     if (t.vazia())
         return std::nullopt;
     const QDate inicio = t.data(0, QStringLiteral("DATAINICIO"));
     return QStringLiteral("Tipo Conselho: ") + t.texto(0, QStringLiteral("TIPO_CONSELHO")) +
            QStringLiteral(" - Natureza: ") + t.texto(0, QStringLiteral("NATUREZA")) +
-           QStringLiteral(" - Data Inicio: ") + (inicio.isValid() ? inicio.toString(QStringLiteral("dd/MM/yyyy")) : QString());
+           QStringLiteral(" - Data Inicio: ") +
+           (inicio.isValid() ? inicio.toString(QStringLiteral("dd/MM/yyyy")) : QString());
 }

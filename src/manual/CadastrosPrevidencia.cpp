@@ -61,8 +61,8 @@ CampoCadastro ug()
 
 CampoCadastro tipoEntidade()
 {
-    return campo("TIPOENTIDADE", "DBComboBox1", "Tipo Entidade", "Campo Tipo de Entidade Obrigatório!!!", T::Lista,
-                 tiposEntidadePrevidencia());
+    return campo("TIPOENTIDADE", "DBComboBox1", "Tipo Entidade", "Campo Tipo de Entidade Obrigatório!!!",
+                 T::Lista, tiposEntidadePrevidencia());
 }
 
 DescricaoCadastro base(const char *classe, const char *titulo, const char *cadeia)
@@ -103,14 +103,16 @@ QList<ColunaCadastro> grade(std::initializer_list<std::pair<const char *, const 
 
 DescricaoCadastro montarBeneficio()
 {
-    DescricaoCadastro d = base("TFrmPrevBeneficio", "Lançamento da Tabela Previdência Beneficio", "CdsPBeneficio");
-    d.campos = {entidade(),
-                campo("TIPOBENEFICIO", "DBComboBox1", "Tipo de Beneficio", "Campo Tipo de Benefício Obrigatório!!!",
-                      T::Lista,
-                      itens({"01-Salário Família", "02-Salário Maternidade", "03-Auxilio Funderal",
-                             "04-Auxílio Doença", "36-Auxílio Natalidade", "37-Auxílio Reclusão", "38-Auxílio Creche",
-                             "39-Auxílio Invalidez", "40-Auxílio Acidente", "41-Assistência Pré - Escolar"})),
-                leiNumero(), anoLei()};
+    DescricaoCadastro d =
+        base("TFrmPrevBeneficio", "Lançamento da Tabela Previdência Beneficio", "CdsPBeneficio");
+    d.campos = {
+        entidade(),
+        campo("TIPOBENEFICIO", "DBComboBox1", "Tipo de Beneficio", "Campo Tipo de Benefício Obrigatório!!!",
+              T::Lista,
+              itens({"01-Salário Família", "02-Salário Maternidade", "03-Auxilio Funderal",
+                     "04-Auxílio Doença", "36-Auxílio Natalidade", "37-Auxílio Reclusão", "38-Auxílio Creche",
+                     "39-Auxílio Invalidez", "40-Auxílio Acidente", "41-Assistência Pré - Escolar"})),
+        leiNumero(), anoLei()};
     comLei(d);
     d.grade = grade({{"EMPRESA", "Entidade"},
                      {"TIPOBENEFICIO", "Tipo Benefício"},
@@ -143,7 +145,8 @@ DescricaoCadastro montarDespesa()
 {
     DescricaoCadastro d = base("TFrmPrevDespesa", "Lançamento de Despesa Realizadas", "CdsPDespesa");
     d.campos = {entidade(),
-                campo("TIPODESPESA", "DBComboBox1", "Tipo Despesa", "Campo Tipo de Despesa Obrigatório!!!", T::Lista,
+                campo("TIPODESPESA", "DBComboBox1", "Tipo Despesa", "Campo Tipo de Despesa Obrigatório!!!",
+                      T::Lista,
                       itens({"01-Proventos", "02-Pensões", "03-Outros Benef. Previdênciarios",
                              "04-Despesa Administrativa", "05-Despesa com Aplicações Financeiras",
                              "06-Serviço de Calculo Atuarial", "07-Consultoria e Assessoria Técnica",
@@ -161,10 +164,13 @@ DescricaoCadastro montarFolha()
 {
     // The heading is the menu item's words.
     DescricaoCadastro d = base("TFrmPrevFolha", "Folha Segurado", "CdsPFolha");
-    d.campos = {entidade(), tipoEntidade(),
-                campo("TIPORFOLHA", "DBComboBox2", "Tipo de Folha", "Campo Tipo de Folha Obrigatório!!!", T::Lista,
-                      itens({"1-Servidor", "2-Inativo", "3-Pensionista"})),
-                mes("DBComboBox3"), ug(), valor()};
+    d.campos = {entidade(),
+                tipoEntidade(),
+                campo("TIPORFOLHA", "DBComboBox2", "Tipo de Folha", "Campo Tipo de Folha Obrigatório!!!",
+                      T::Lista, itens({"1-Servidor", "2-Inativo", "3-Pensionista"})),
+                mes("DBComboBox3"),
+                ug(),
+                valor()};
     d.grade = grade({{"EMPRESA", "Entidade"},
                      {"UGCODIGO", "UG"},
                      {"TIPOENTIDADE", "Tipo Entidade"},
@@ -177,13 +183,16 @@ DescricaoCadastro montarFolha()
 DescricaoCadastro montarRecurso()
 {
     DescricaoCadastro d = base("TFrmPrevRecurso", "Lançamento de Origem do Recurso", "CdsPRecurso");
-    d.campos = {entidade(), tipoEntidade(),
+    d.campos = {entidade(),
+                tipoEntidade(),
                 campo("TIPORECURSO", "DBComboBox2", "Tipo de Recurso", "Campo Tipo de Recurso Obrigatório!!!",
                       T::Lista,
                       itens({"1-Servidor", "2-Patronal", "3-Aplicação Financeira",
                              "4-Recebimento Compensação Financeira", "5-Recebimento Multas e Juros de Mora",
                              "6-Parcelamento de Dívida"})),
-                mes("DBComboBox3"), campo("DATA", "Data", "Data", "Campo Data Obrigatório!!!", T::Data), valor(),
+                mes("DBComboBox3"),
+                campo("DATA", "Data", "Data", "Campo Data Obrigatório!!!", T::Data),
+                valor(),
                 ug()};
     d.grade = grade({{"EMPRESA", "Empresa"},
                      {"UGCODIGO", "UG"},
@@ -205,8 +214,8 @@ QList<ItemLista> mesesPrevidencia()
 
 QList<ItemLista> tiposEntidadePrevidencia()
 {
-    return itens({"1-Prefeitura", "2-Câmara", "3-Previdência Social", "4-Assistência Social", "5-Educação/Ensino",
-                  "6-Saúde", "7-Água e Esgoto", "8-Consórcio", "9-Associação", ""});
+    return itens({"1-Prefeitura", "2-Câmara", "3-Previdência Social", "4-Assistência Social",
+                  "5-Educação/Ensino", "6-Saúde", "7-Água e Esgoto", "8-Consórcio", "9-Associação", ""});
 }
 
 const DescricaoCadastro &descricaoPrevBeneficio()

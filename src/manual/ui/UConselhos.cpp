@@ -132,7 +132,8 @@ bool TFrmConselhoDependente::verificarSaidaPropria(const QString &coluna)
 {
     Q_UNUSED(coluna);
     LabTipoConselho->clear();
-    if (textoControle(QStringLiteral("EMPRESA")).trimmed().isEmpty() || TipoConselho->text().trimmed().isEmpty())
+    if (textoControle(QStringLiteral("EMPRESA")).trimmed().isEmpty() ||
+        TipoConselho->text().trimmed().isEmpty())
         return true;
     std::optional<QString> resumo;
     try {
@@ -233,6 +234,7 @@ void TFrmConselhomembro::aoAlterar()
 
 // ---- meetings -------------------------------------------------------------------------------------------
 
-TFrmConselhoReuniao::TFrmConselhoReuniao(QWidget *parent) : TFrmConselhoDependente(descricaoConselhoReuniao(), parent)
+TFrmConselhoReuniao::TFrmConselhoReuniao(QWidget *parent)
+    : TFrmConselhoDependente(descricaoConselhoReuniao(), parent)
 {
 }

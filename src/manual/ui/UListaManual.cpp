@@ -6,6 +6,7 @@
 #include "Notificador.h"
 #include "PastaReferencia.h"
 #include "UConselhos.h"
+#include "ULeiManual.h"
 #include "UPrevidencia.h"
 #include "URPPSInvest.h"
 #include "UValidaChaveNFe.h"
@@ -33,6 +34,7 @@ template <typename T> FabricaFormManual fabrica()
 QHash<QString, FabricaFormManual> formsManuais()
 {
     return {{QStringLiteral("TFrmRPPSInvest"), fabrica<TFrmRPPSInvest>()},
+            {QStringLiteral("TFrmLeiManual"), fabrica<TFrmLeiManual>()},
             {QStringLiteral("TFrmConselho"), fabrica<TFrmConselho>()},
             {QStringLiteral("TFrmConselhomembro"), fabrica<TFrmConselhomembro>()},
             {QStringLiteral("TFrmConselhoReuniao"), fabrica<TFrmConselhoReuniao>()},

@@ -18,7 +18,8 @@ TFrmLocConselho::TFrmLocConselho(QWidget *parent) : DialogoSelecao(configuracao(
 {
     setWindowTitle(QStringLiteral("TCE - MT"));
     QList<ColunaGrade> colunas;
-    for (const char *campo : {"CODIGO", "TIPO_CONSELHO", "NATUREZA", "DATAINICIO", "LEI_NUMERO", "ANOLEI", "EMPRESA"})
+    for (const char *campo :
+         {"CODIGO", "TIPO_CONSELHO", "NATUREZA", "DATAINICIO", "LEI_NUMERO", "ANOLEI", "EMPRESA"})
         colunas.append({QLatin1String(campo)});
     definirColunas(colunas);
 }

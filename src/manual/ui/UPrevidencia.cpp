@@ -5,7 +5,8 @@
 
 TFrmPrevBeneficio::TFrmPrevBeneficio(QWidget *parent) : TFrmCadastro(descricaoPrevBeneficio(), parent) {}
 
-TFrmPrevContribuicao::TFrmPrevContribuicao(QWidget *parent) : TFrmCadastro(descricaoPrevContribuicao(), parent)
+TFrmPrevContribuicao::TFrmPrevContribuicao(QWidget *parent)
+    : TFrmCadastro(descricaoPrevContribuicao(), parent)
 {
 }
 

@@ -35,29 +35,31 @@ TabelaMemoria tiposConselho()
 
 bool conselho(int codigo, int empresa, const char *tipo)
 {
-    return AmbienteTelas::outro(QStringLiteral("INSERT INTO TCEMT_CONSMUNIC (CODIGO, EMPRESA, TIPO_CONSELHO, NATUREZA, "
-                                               "DATAINICIO, LEI_NUMERO, ANOLEI) VALUES (?, ?, ?, '01-Fiscal', "
-                                               "'2017-01-02', 812, '2016')"),
-                                {codigo, empresa, QLatin1String(tipo)}) == QVariant(true);
+    return AmbienteTelas::outro(
+               QStringLiteral("INSERT INTO TCEMT_CONSMUNIC (CODIGO, EMPRESA, TIPO_CONSELHO, NATUREZA, "
+                              "DATAINICIO, LEI_NUMERO, ANOLEI) VALUES (?, ?, ?, '01-Fiscal', "
+                              "'2017-01-02', 812, '2016')"),
+               {codigo, empresa, QLatin1String(tipo)}) == QVariant(true);
 }
 
 QStringList conselhos()
 {
-    return AmbienteTelas::linhas(QStringLiteral(
-        "SELECT CODIGO, EMPRESA, TIPO_CONSELHO, NATUREZA, DATAINICIO, LEI_NUMERO, ANOLEI FROM TCEMT_CONSMUNIC ORDER BY CODIGO"));
+    return AmbienteTelas::linhas(
+        QStringLiteral("SELECT CODIGO, EMPRESA, TIPO_CONSELHO, NATUREZA, DATAINICIO, LEI_NUMERO, ANOLEI FROM "
+                       "TCEMT_CONSMUNIC ORDER BY CODIGO"));
 }
 
 QStringList membros()
 {
     return AmbienteTelas::linhas(QStringLiteral(
-        "SELECT EMPRESA, COD_CONSELHO, NUMDOCUMENTO, CPF, NOME, TIPO_MEMBRO, DATAVIGENCIA, REPRESENTATIVIDADE, "
-        "TIPODOCUMENTO, DATADOCUMENTO, SERVIDOR FROM TCEMT_CONSMEMBRO ORDER BY CPF"));
+        "SELECT EMPRESA, COD_CONSELHO, NUMDOCUMENTO, CPF, NOME, TIPO_MEMBRO, DATAVIGENCIA, "
+        "REPRESENTATIVIDADE, TIPODOCUMENTO, DATADOCUMENTO, SERVIDOR FROM TCEMT_CONSMEMBRO ORDER BY CPF"));
 }
 
 QStringList reunioes()
 {
-    return AmbienteTelas::linhas(QStringLiteral(
-        "SELECT EMPRESA, COD_CONSELHO, DATAREUNIAO, TIPOREUNIAO, NUMSEQUENCIAL FROM TCEMT_CONSREUNIAO ORDER BY DATAREUNIAO"));
+    return AmbienteTelas::linhas(QStringLiteral("SELECT EMPRESA, COD_CONSELHO, DATAREUNIAO, TIPOREUNIAO, "
+                                                "NUMSEQUENCIAL FROM TCEMT_CONSREUNIAO ORDER BY DATAREUNIAO"));
 }
 
 // Preenche os campos na ordem da descrição: "" deixa o campo como está; numa lista, o texto do item.
@@ -180,11 +182,13 @@ class TstConselhos : public QObject
     {
         for (int c = 1; c <= 3; ++c)
             QVERIFY(conselho(c, 1, "1"));
-        QCOMPARE(AmbienteTelas::outro(QStringLiteral("INSERT INTO TCEMT_CONSMEMBRO (EMPRESA, COD_CONSELHO, NUMDOCUMENTO, "
-                                                     "CPF, SERVIDOR) VALUES (1, 1, 'D1', '4567', '1')")),
+        QCOMPARE(AmbienteTelas::outro(
+                     QStringLiteral("INSERT INTO TCEMT_CONSMEMBRO (EMPRESA, COD_CONSELHO, NUMDOCUMENTO, "
+                                    "CPF, SERVIDOR) VALUES (1, 1, 'D1', '4567', '1')")),
                  QVariant(true));
-        QCOMPARE(AmbienteTelas::outro(QStringLiteral("INSERT INTO TCEMT_CONSREUNIAO (EMPRESA, COD_CONSELHO, DATAREUNIAO) "
-                                                     "VALUES (1, 2, '2017-03-01')")),
+        QCOMPARE(AmbienteTelas::outro(
+                     QStringLiteral("INSERT INTO TCEMT_CONSREUNIAO (EMPRESA, COD_CONSELHO, DATAREUNIAO) "
+                                    "VALUES (1, 2, '2017-03-01')")),
                  QVariant(true));
         TFrmConselho f;
         mostrar(f);
@@ -291,7 +295,8 @@ class TstConselhos : public QObject
         emit f.RzDBComboBox1->activated(1);
         QCOMPARE(f.lblservidor->text(), QStringLiteral("CPF"));
         QVERIFY(!f.DBEdit2->inputMask().isEmpty());
-        preencher(f, QStringLiteral("1|1|D-2|11111111112|BIA|1-Membro Designado|01032017|USUÁRIOS|1-Decreto|02032017"));
+        preencher(f, QStringLiteral(
+                         "1|1|D-2|11111111112|BIA|1-Membro Designado|01032017|USUÁRIOS|1-Decreto|02032017"));
         // Leaving the field tells at once; Confirmar refuses it too.
         f.DBEdit2->setFocus();
         f.controle(QStringLiteral("NOME"))->setFocus(Qt::TabFocusReason);
@@ -303,14 +308,18 @@ class TstConselhos : public QObject
         digitar(f.DBEdit2, QStringLiteral("52998224725"));
         f.BtnConfirma->click();
         QCOMPARE(m_amb.mensagens(), QStringList({"Registro Gravado com Sucesso!!!"}));
-        QCOMPARE(membros(), QStringList({"1|1|D-1|4567|ANA|3-Presidente|2017-03-01|SAÚDE|2-Portaria|2017-03-02|1",
-                                         "1|1|D-2|529.982.247-25|BIA|1-Membro Designado|2017-03-01|USUÁRIOS|1-Decreto|2017-03-02|2"}));
+        QCOMPARE(membros(),
+                 QStringList({"1|1|D-1|4567|ANA|3-Presidente|2017-03-01|SAÚDE|2-Portaria|2017-03-02|1",
+                              "1|1|D-2|529.982.247-25|BIA|1-Membro "
+                              "Designado|2017-03-01|USUÁRIOS|1-Decreto|2017-03-02|2"}));
 
         // Each row shows in its own mode.
-        f.DBGrid1->irParaLinha(f.cadeia().tabela().localizar(QStringLiteral("NUMDOCUMENTO"), QStringLiteral("D-1")));
+        f.DBGrid1->irParaLinha(
+            f.cadeia().tabela().localizar(QStringLiteral("NUMDOCUMENTO"), QStringLiteral("D-1")));
         QCOMPARE(f.lblservidor->text(), QStringLiteral("Matricula"));
         QCOMPARE(f.DBEdit2->text(), QStringLiteral("4567"));
-        f.DBGrid1->irParaLinha(f.cadeia().tabela().localizar(QStringLiteral("NUMDOCUMENTO"), QStringLiteral("D-2")));
+        f.DBGrid1->irParaLinha(
+            f.cadeia().tabela().localizar(QStringLiteral("NUMDOCUMENTO"), QStringLiteral("D-2")));
         QCOMPARE(f.lblservidor->text(), QStringLiteral("CPF"));
         QCOMPARE(f.DBEdit2->text(), QStringLiteral("529.982.247-25"));
     }
@@ -321,8 +330,9 @@ class TstConselhos : public QObject
     {
         QVERIFY(conselho(1, 1, "1"));
         QVERIFY(conselho(12, 2, "2"));
-        QCOMPARE(AmbienteTelas::outro(QStringLiteral("INSERT INTO TCEMT_CONSMEMBRO (EMPRESA, COD_CONSELHO, NUMDOCUMENTO, "
-                                                     "CPF, SERVIDOR) VALUES (1, 5, 'D1', '4567', '1')")),
+        QCOMPARE(AmbienteTelas::outro(
+                     QStringLiteral("INSERT INTO TCEMT_CONSMEMBRO (EMPRESA, COD_CONSELHO, NUMDOCUMENTO, "
+                                    "CPF, SERVIDOR) VALUES (1, 5, 'D1', '4567', '1')")),
                  QVariant(true));
         TFrmConselhomembro f;
         mostrar(f);

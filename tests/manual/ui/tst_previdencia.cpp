@@ -39,10 +39,12 @@ QStringList gravadas(const QString &registro)
 {
     static const QHash<QString, QString> sql{
         {"beneficio", "SELECT EMPRESA, TIPOBENEFICIO, LEI_NUMERO, ANOLEI FROM TCEMT_PREVBENEFICIO"},
-        {"contribuicao", "SELECT EMPRESA, TIPOCONTRIBUICAO, LEI_NUMERO, ANOLEI, ALIQUOTA FROM TCEMT_PREVCONTRIBUICAO"},
+        {"contribuicao",
+         "SELECT EMPRESA, TIPOCONTRIBUICAO, LEI_NUMERO, ANOLEI, ALIQUOTA FROM TCEMT_PREVCONTRIBUICAO"},
         {"despesa", "SELECT EMPRESA, TIPODESPESA, MES, VALOR FROM TCEMT_PREVDESPESA"},
         {"folha", "SELECT EMPRESA, TIPOENTIDADE, TIPORFOLHA, MES, UGCODIGO, VALOR FROM TCEMT_PREVFOLHA"},
-        {"recurso", "SELECT EMPRESA, TIPOENTIDADE, TIPORECURSO, MES, DATA, VALOR, UGCODIGO FROM TCEMT_PREVRECURSO"}};
+        {"recurso",
+         "SELECT EMPRESA, TIPOENTIDADE, TIPORECURSO, MES, DATA, VALOR, UGCODIGO FROM TCEMT_PREVRECURSO"}};
     return AmbienteTelas::linhas(sql.value(registro) + QStringLiteral(" ORDER BY 1, 2"));
 }
 
@@ -78,8 +80,8 @@ class TstPrevidencia : public QObject
     {
         QVERIFY2(m_amb.preparar(), qPrintable(m_amb.motivo));
         QVERIFY(m_amb.criarReferencia());
-        for (const char *t : {"TCEMT_PREVBENEFICIO", "TCEMT_PREVCONTRIBUICAO", "TCEMT_PREVDESPESA", "TCEMT_PREVFOLHA",
-                              "TCEMT_PREVRECURSO"})
+        for (const char *t : {"TCEMT_PREVBENEFICIO", "TCEMT_PREVCONTRIBUICAO", "TCEMT_PREVDESPESA",
+                              "TCEMT_PREVFOLHA", "TCEMT_PREVRECURSO"})
             QCOMPARE(AmbienteTelas::outro(QStringLiteral("DELETE FROM ") + QLatin1String(t)), QVariant(true));
     }
 
@@ -183,7 +185,8 @@ class TstPrevidencia : public QObject
     // The law lookup offers the laws of every entity and fills number and year.
     void pesquisaDeLei()
     {
-        QCOMPARE(AmbienteTelas::outro(QStringLiteral("INSERT INTO TCEMT_LEI (EMPRESA, LEI_NUMERO, LEI_ANO) VALUES (2, 77, 2015)")),
+        QCOMPARE(AmbienteTelas::outro(QStringLiteral(
+                     "INSERT INTO TCEMT_LEI (EMPRESA, LEI_NUMERO, LEI_ANO) VALUES (2, 77, 2015)")),
                  QVariant(true));
         TFrmPrevBeneficio f;
         mostrar(f);
