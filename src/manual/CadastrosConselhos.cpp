@@ -132,6 +132,9 @@ DescricaoCadastro montarMembro()
              << campo("SERVIDOR", "RzDBComboBox1", "Servidor/Não Servidor", "", T::Lista,
                       {{QStringLiteral("SERVIDOR"), QStringLiteral("1")},
                        {QStringLiteral("NÃO SERVIDOR"), QStringLiteral("2")}});
+    for (const CampoCadastro &c : std::as_const(d.campos))
+        if (c.campo != u"SERVIDOR")
+            d.grade.append({c.campo});
     return d;
 }
 

@@ -8,7 +8,9 @@
 #include "GradeDados.h"
 #include "LocLimite.h"
 #include "ModeloTabela.h"
+#include "ItensListaManual.h"
 #include "ULeiManual.h"
+#include "UListaManual.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -17,6 +19,8 @@
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
+
+#include <memory>
 
 namespace
 {
@@ -107,6 +111,40 @@ class TstLeiManual : public QObject
         f.BtnIncluir->click();
         QVERIFY(!f.RzBitBtn2->isEnabled());
         QVERIFY(m_amb.mensagens().isEmpty());
+    }
+
+    // Each menu item of these registers opens its form with its heading.
+    void menuAbreOCadastro_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("titulo");
+        // clang-format off
+        QTest::newRow("01.00") << "01.00 - Lei"               << "Lançamento Manual de Leis";
+        QTest::newRow("05.01") << "05.01 - Cadastro"          << "Lançamento de Conselhos Municipais";
+        QTest::newRow("05.02") << "05.02 - Membros"           << "Lançamento de Membros do Conselho Municipal";
+        QTest::newRow("05.03") << "05.03 - Reunião"           << "Lançamento de Reunião de Conselho";
+        QTest::newRow("06.01") << "06.01 - Benefício"         << "Lançamento da Tabela Previdência Beneficio";
+        QTest::newRow("06.02") << "06.02 - Contribuição"      << "Lançamento de Aliquota de Contribuição";
+        QTest::newRow("06.03") << "06.03 - Despesa Realizada" << "Lançamento de Despesa Realizadas";
+        QTest::newRow("06.04") << "06.04 - Folha Segurado"    << "Folha Segurado";
+        QTest::newRow("06.05") << "06.05 - Origem Recurso"    << "Lançamento de Origem do Recurso";
+        // clang-format on
+    }
+    void menuAbreOCadastro()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, titulo);
+        const ItemListaManual *i = itemListaManual(item);
+        QVERIFY(i);
+        QCOMPARE(i->texto(), item);
+        const FabricaFormManual fabrica = formsManuais().value(i->classe);
+        QVERIFY(fabrica);
+        std::unique_ptr<QDialog> d(fabrica(nullptr));
+        QCOMPARE(QString::fromLatin1(d->metaObject()->className()), i->classe);
+        auto *f = qobject_cast<TFrmCadastro *>(d.get());
+        QVERIFY(f);
+        QCOMPARE(f->LblTitulo->text(), titulo);
+        QCOMPARE(f->windowTitle(), QStringLiteral("TCE - MT"));
     }
 
     void naturezaAusenteAvisa()
