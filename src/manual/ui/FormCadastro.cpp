@@ -110,7 +110,8 @@ TFrmCadastro::TFrmCadastro(const DescricaoCadastro &descricao, QWidget *parent)
     resize(900, 640);
 
     m_edicao->acompanharGrade(DBGrid1);
-    // Moving to another row leaves the description labels of the previous one empty.
+    // Moving to another row leaves the description labels of the previous one empty; while browsing, the
+    // register may show what belongs to the new one.
     connect(DBGrid1, &GradeDados::atualMudou, this, [this] {
         limparRotulos();
         if (!editando())

@@ -114,6 +114,9 @@ class TstPrevidencia : public QObject
         for (int c = 0; c < m->columnCount(); ++c)
             titulos << m->headerData(c, Qt::Horizontal).toString();
         QCOMPARE(titulos.join(QLatin1Char('|')), colunas);
+        // No double click on these grids.
+        emit f->DBGrid1->confirmado();
+        QVERIFY(!f->editando());
         QVERIFY(m_amb.mensagens().isEmpty());
     }
 
