@@ -2,57 +2,19 @@
 
 #include "BaseDados.h"
 #include "CadeiaDados.h"
+#include "MontagemCadastro.h"
 
 namespace
 {
 
 using T = TipoControleCadastro;
 
-QList<ItemLista> itens(std::initializer_list<const char *> textos)
-{
-    QList<ItemLista> l;
-    for (const char *t : textos)
-        l.append({QString::fromUtf8(t)});
-    return l;
-}
-
-CampoCadastro campo(const char *coluna, const char *controle, const char *rotulo, const char *obrigatorio,
-                    TipoControleCadastro tipo = T::Texto, QList<ItemLista> lista = {})
-{
-    return campoCadastro(QLatin1String(coluna), QLatin1String(controle), QString::fromUtf8(rotulo), tipo,
-                         std::move(lista), QString::fromUtf8(obrigatorio));
-}
-
-QList<ColunaCadastro> grade(std::initializer_list<std::pair<const char *, const char *>> colunas)
-{
-    QList<ColunaCadastro> g;
-    for (const auto &[campo, titulo] : colunas)
-        g.append({QLatin1String(campo), QString::fromUtf8(titulo)});
-    return g;
-}
-
-DescricaoCadastro base(const char *classe, const char *titulo, const char *cadeia)
-{
-    DescricaoCadastro d;
-    d.classe = QLatin1String(classe);
-    d.objeto = d.classe.mid(1);
-    d.titulo = QString::fromUtf8(titulo);
-    d.cadeia = QLatin1String(cadeia);
-    d.geracao = GeracaoCadastro::Antiga;
-    d.chave = PoliticaChave::SemChave;
-    CampoCadastro entidade = campo("EMPRESA", "DBEdit4", "Entidade", "Campo Entidade Obrigatório!!!");
-    entidade.largura = 6;
-    d.campos = {entidade};
-    d.pesquisas = {pesquisaEntidade(QStringLiteral("EMPRESA"), QStringLiteral("Locempresa"))};
-    return d;
-}
-
 // The council code of a member or meeting: two typed characters at most, the picker of councils behind
 // Loctipo, and the council shown in LabTipoConselho.
 void comConselho(DescricaoCadastro &d)
 {
-    d.campos.append(campo("COD_CONSELHO", "TipoConselho", "Código do Conselho Municipal",
-                          "Campo Código do Conselho Obrigatório!!!"));
+    d.campos.append(campoAntigo("COD_CONSELHO", "TipoConselho", "Código do Conselho Municipal",
+                                "Campo Código do Conselho Obrigatório!!!"));
     d.campos.last().largura = 2;
     PesquisaCadastro p;
     p.tipo = TipoPesquisa::Propria;
@@ -65,18 +27,18 @@ void comConselho(DescricaoCadastro &d)
 
 DescricaoCadastro montarConselho()
 {
-    DescricaoCadastro d = base("TFrmConselho", "Lançamento de Conselhos Municipais", "CdsConselho");
+    DescricaoCadastro d = cadastroAntigo("TFrmConselho", "Lançamento de Conselhos Municipais", "CdsConselho");
     d.chave = PoliticaChave::CodigoDoBanco; // CODIGO 0 on a new row, replaced by the form at saving
-    CampoCadastro codigo = campo("CODIGO", "DBEdit3", "Código", "");
+    CampoCadastro codigo = campoAntigo("CODIGO", "DBEdit3", "Código", "");
     codigo.somenteLeitura = true;
     codigo.largura = 6;
-    d.campos << campo("TIPO_CONSELHO", "TipoConselho", "Tipo de Conselho",
-                      "Campo Tipo de Conselho Obrigatório!!!")
-             << campo("NATUREZA", "DBComboBox2", "Natureza", "Campo Natureza Obrigatório!!!", T::Lista,
-                      itens({"01-Fiscal", "02-Curador", "03-Administrativo", "04-Deliberativo"}))
-             << campo("DATAINICIO", "Data", "Data Inicio", "Campo Data Obrigatório!!!", T::Data)
-             << campo("LEI_NUMERO", "DBEdit1", "Lei Número", "Campo Lei Número Obrigatório!!!")
-             << campo("ANOLEI", "DBEdit2", "Ano Lei", "Campo Ano Lei Obrigatório!!!")
+    d.campos << campoAntigo("TIPO_CONSELHO", "TipoConselho", "Tipo de Conselho",
+                            "Campo Tipo de Conselho Obrigatório!!!")
+             << campoAntigo("NATUREZA", "DBComboBox2", "Natureza", "Campo Natureza Obrigatório!!!", T::Lista,
+                            itensLista({"01-Fiscal", "02-Curador", "03-Administrativo", "04-Deliberativo"}))
+             << campoAntigo("DATAINICIO", "Data", "Data Inicio", "Campo Data Obrigatório!!!", T::Data)
+             << campoAntigo("LEI_NUMERO", "DBEdit1", "Lei Número", "Campo Lei Número Obrigatório!!!")
+             << campoAntigo("ANOLEI", "DBEdit2", "Ano Lei", "Campo Ano Lei Obrigatório!!!")
              // Never typed: given when a new council is saved.
              << codigo;
 
@@ -89,49 +51,44 @@ DescricaoCadastro montarConselho()
     tipo.arquivo = QStringLiteral("TIPO_CONSELHO_MUNICIPAL");
     tipo.campoCodigo = QStringLiteral("TCMUNIC_CODIGO");
     tipo.campoDescricao = QStringLiteral("TCMUNIC_DESCRICAO");
-    PesquisaCadastro lei;
-    lei.tipo = TipoPesquisa::Lei;
-    lei.campo = QStringLiteral("LEI_NUMERO");
-    lei.nomeBotao = QStringLiteral("LocLEI");
-    lei.titulo = QStringLiteral("Pesquisar Leis");
-    d.pesquisas << tipo << lei;
-    d.campoLeiNumero = QStringLiteral("LEI_NUMERO");
-    d.campoLeiAno = QStringLiteral("ANOLEI");
-    d.grade = grade({{"CODIGO", ""},
-                     {"EMPRESA", "Entidade"},
-                     {"TIPO_CONSELHO", "Tipo"},
-                     {"NATUREZA", "Natureza"},
-                     {"DATAINICIO", "Data de Inicio"},
-                     {"LEI_NUMERO", "Lei"},
-                     {"ANOLEI", "Ano da Lei"}});
+    d.pesquisas << tipo;
+    comLeiVerificada(d, QStringLiteral("ANOLEI"));
+    d.grade = colunasGrade({{"CODIGO", ""},
+                            {"EMPRESA", "Entidade"},
+                            {"TIPO_CONSELHO", "Tipo"},
+                            {"NATUREZA", "Natureza"},
+                            {"DATAINICIO", "Data de Inicio"},
+                            {"LEI_NUMERO", "Lei"},
+                            {"ANOLEI", "Ano da Lei"}});
     return d;
 }
 
 DescricaoCadastro montarMembro()
 {
     DescricaoCadastro d =
-        base("TFrmConselhomembro", "Lançamento de Membros do Conselho Municipal", "CdsMembro");
+        cadastroAntigo("TFrmConselhomembro", "Lançamento de Membros do Conselho Municipal", "CdsMembro");
     comConselho(d);
     // The identification is a registration number or a CPF, by SERVIDOR; the form checks a CPF.
-    CampoCadastro cpf = campo("CPF", "DBEdit2", "Matricula", "Campo CPF Obrigatório!!!");
+    CampoCadastro cpf = campoAntigo("CPF", "DBEdit2", "Matricula", "Campo CPF Obrigatório!!!");
     cpf.invalido = QStringLiteral("CPF Inválido!!!");
     cpf.regraAoSair = true;
-    d.campos << campo("NUMDOCUMENTO", "DBEdit1", "Documento", "Campo Documento Obrigatório!!!") << cpf
-             << campo("NOME", "DBEdit3", "Nome", "Campo Nome Obrigatório!!!")
-             << campo("TIPO_MEMBRO", "DBComboBox3", "Tipo de Membro", "Campo Tipo de Membro Obrigatório!!!",
-                      T::Lista, itens({"1-Membro Designado", "2-Membro Representante", "3-Presidente"}))
-             << campo("DATAVIGENCIA", "EvDBDateEdit1", "Data Vigência",
-                      "Campo Data de Vigência Obrigatório!!!", T::Data)
-             << campo("REPRESENTATIVIDADE", "DBEdit5", "Representatividade",
-                      "Campo Representatividade Obrigatório!!!")
-             << campo("TIPODOCUMENTO", "DBComboBox4", "Tipo Documento",
-                      "Campo Tipo de Documento Obrigatório!!!", T::Lista,
-                      itens({"1-Decreto", "2-Portaria", "3- Ata de Reunião"}))
-             << campo("DATADOCUMENTO", "EvDBDateEdit2", "Data Documento",
-                      "Campo Data do Documento Obrigatório!!!", T::Data)
-             << campo("SERVIDOR", "RzDBComboBox1", "Servidor/Não Servidor", "", T::Lista,
-                      {{QStringLiteral("SERVIDOR"), QStringLiteral("1")},
-                       {QStringLiteral("NÃO SERVIDOR"), QStringLiteral("2")}});
+    d.campos << campoAntigo("NUMDOCUMENTO", "DBEdit1", "Documento", "Campo Documento Obrigatório!!!") << cpf
+             << campoAntigo("NOME", "DBEdit3", "Nome", "Campo Nome Obrigatório!!!")
+             << campoAntigo("TIPO_MEMBRO", "DBComboBox3", "Tipo de Membro",
+                            "Campo Tipo de Membro Obrigatório!!!", T::Lista,
+                            itensLista({"1-Membro Designado", "2-Membro Representante", "3-Presidente"}))
+             << campoAntigo("DATAVIGENCIA", "EvDBDateEdit1", "Data Vigência",
+                            "Campo Data de Vigência Obrigatório!!!", T::Data)
+             << campoAntigo("REPRESENTATIVIDADE", "DBEdit5", "Representatividade",
+                            "Campo Representatividade Obrigatório!!!")
+             << campoAntigo("TIPODOCUMENTO", "DBComboBox4", "Tipo Documento",
+                            "Campo Tipo de Documento Obrigatório!!!", T::Lista,
+                            itensLista({"1-Decreto", "2-Portaria", "3- Ata de Reunião"}))
+             << campoAntigo("DATADOCUMENTO", "EvDBDateEdit2", "Data Documento",
+                            "Campo Data do Documento Obrigatório!!!", T::Data)
+             << campoAntigo("SERVIDOR", "RzDBComboBox1", "Servidor/Não Servidor", "", T::Lista,
+                            {{QStringLiteral("SERVIDOR"), QStringLiteral("1")},
+                             {QStringLiteral("NÃO SERVIDOR"), QStringLiteral("2")}});
     for (const CampoCadastro &c : std::as_const(d.campos))
         if (c.campo != u"SERVIDOR")
             d.grade.append({c.campo});
@@ -140,18 +97,20 @@ DescricaoCadastro montarMembro()
 
 DescricaoCadastro montarReuniao()
 {
-    DescricaoCadastro d = base("TFrmConselhoReuniao", "Lançamento de Reunião de Conselho", "CdsReuniao");
+    DescricaoCadastro d =
+        cadastroAntigo("TFrmConselhoReuniao", "Lançamento de Reunião de Conselho", "CdsReuniao");
     comConselho(d);
-    d.campos << campo("DATAREUNIAO", "EvDBDateEdit1", "Data da Reunião",
-                      "Campo Data da Reunião Obrigatório!!!", T::Data)
-             << campo("TIPOREUNIAO", "DBComboBox3", "Tipo Reunião", "Campo Tipo da Reunião Obrigatório!!!",
-                      T::Lista, itens({"1-Extraordinária", "2-Ordinárias"}))
-             << campo("NUMSEQUENCIAL", "EvDBNumEdit1", "Nº Sequencial", "");
-    d.grade = grade({{"EMPRESA", ""},
-                     {"COD_CONSELHO", ""},
-                     {"DATAREUNIAO", ""},
-                     {"TIPOREUNIAO", ""},
-                     {"NUMSEQUENCIAL", "SEQUENCIAL"}});
+    d.campos << campoAntigo("DATAREUNIAO", "EvDBDateEdit1", "Data da Reunião",
+                            "Campo Data da Reunião Obrigatório!!!", T::Data)
+             << campoAntigo("TIPOREUNIAO", "DBComboBox3", "Tipo Reunião",
+                            "Campo Tipo da Reunião Obrigatório!!!", T::Lista,
+                            itensLista({"1-Extraordinária", "2-Ordinárias"}))
+             << campoAntigo("NUMSEQUENCIAL", "EvDBNumEdit1", "Nº Sequencial", "");
+    d.grade = colunasGrade({{"EMPRESA", ""},
+                            {"COD_CONSELHO", ""},
+                            {"DATAREUNIAO", ""},
+                            {"TIPOREUNIAO", ""},
+                            {"NUMSEQUENCIAL", "SEQUENCIAL"}});
     return d;
 }
 

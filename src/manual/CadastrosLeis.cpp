@@ -3,6 +3,7 @@
 #include "BaseDados.h"
 #include "CadeiaDados.h"
 #include "Funcoes.h"
+#include "MontagemCadastro.h"
 
 #include <algorithm>
 
@@ -11,71 +12,50 @@ namespace
 
 using T = TipoControleCadastro;
 
-CampoCadastro campo(const char *coluna, const char *controle, const char *rotulo,
-                    const char *obrigatorio = "", TipoControleCadastro tipo = T::Texto,
-                    QList<ItemLista> lista = {})
-{
-    return campoCadastro(QLatin1String(coluna), QLatin1String(controle), QString::fromUtf8(rotulo), tipo,
-                         std::move(lista), QString::fromUtf8(obrigatorio));
-}
-
 DescricaoCadastro montar()
 {
-    DescricaoCadastro d;
-    d.classe = QStringLiteral("TFrmLeiManual");
-    d.objeto = QStringLiteral("FrmLeiManual");
-    d.titulo = QStringLiteral("Lançamento Manual de Leis");
-    d.cadeia = QStringLiteral("CdsLei");
-    d.geracao = GeracaoCadastro::Antiga;
-    d.chave = PoliticaChave::SemChave;
+    DescricaoCadastro d = cadastroAntigo("TFrmLeiManual", "Lançamento Manual de Leis", "CdsLei");
     d.ordenarPeloTitulo = true;
 
-    CampoCadastro entidade = campo("EMPRESA", "DBEdit4", "Entidade", "Campo Entidade Obrigatório!!!");
-    entidade.largura = 6;
-    CampoCadastro limite = campo("LIMLIC_COD", "DbLimLic_Cod",
-                                 "Limites de Licitação para Lei Específica do município ou à Lei 8.666/93");
+    CampoCadastro limite =
+        campoAntigo("LIMLIC_COD", "DbLimLic_Cod",
+                    "Limites de Licitação para Lei Específica do município ou à Lei 8.666/93");
     limite.largura = 5;
     // Only the first four are required by the description: the form checks the others in its own order
     // (the place of publication of a municipal law comes right after the sphere).
-    d.campos = {
-        entidade,
-        campo("LEI_NUMERO", "DBEdit1", "Lei", "Campo Lei Obrigatório!!!"),
-        campo("LEI_ANO", "dbanolei", "Ano Lei", "Campo Ano da Lei Obrigatório!!!"),
-        campo(
-            "ESFERA", "DBComboBox1", "Esfera", "Campo Esfera Obrigatório!!!", T::Lista,
-            {{QStringLiteral("1-Federal")}, {QStringLiteral("2-Estadual")}, {QStringLiteral("3-Municipal")}}),
-        campo("NATUREZA", "DBComboBox2", "Natureza", "", T::Lista),
-        campo("DATAAPROVACAO", "Data", "Data da Lei", "", T::Data),
-        campo("LEI_ALTERA", "DBComboBox4", "Altera Lei", "", T::Lista,
-              {{QStringLiteral("S")}, {QStringLiteral("N")}}),
-        campo("LEI_NUMEROALT", "DBEdit2", "Lei Alterada"),
-        campo("LEI_ANOALT", "dbanoalt", "Lei Ano Alt."),
-        campo("LEI_TIPOALTERA", "DBComboBox3", "Tipo Alteração", "", T::Lista,
-              {{QStringLiteral("1-Revogada")}, {QStringLiteral("2-Alterada")}}),
-        campo("LEI_DATAPUBLICACAO", "EvDBDateEdit1", "Data de Publicação", "", T::Data),
-        campo("LEI_VEICCOMUNICACAO", "DBEdit3", "Local de Publicação"),
-        campo("DATACADASTRO", "EvDBDateEdit2", "Data do Cadastro", "", T::Data),
-        limite};
+    d.campos.append(
+        {campoAntigo("LEI_NUMERO", "DBEdit1", "Lei", "Campo Lei Obrigatório!!!"),
+         campoAntigo("LEI_ANO", "dbanolei", "Ano Lei", "Campo Ano da Lei Obrigatório!!!"),
+         campoAntigo("ESFERA", "DBComboBox1", "Esfera", "Campo Esfera Obrigatório!!!", T::Lista,
+                     itensLista({"1-Federal", "2-Estadual", "3-Municipal"})),
+         campoAntigo("NATUREZA", "DBComboBox2", "Natureza", "", T::Lista),
+         campoAntigo("DATAAPROVACAO", "Data", "Data da Lei", "", T::Data),
+         campoAntigo("LEI_ALTERA", "DBComboBox4", "Altera Lei", "", T::Lista, itensLista({"S", "N"})),
+         campoAntigo("LEI_NUMEROALT", "DBEdit2", "Lei Alterada"),
+         campoAntigo("LEI_ANOALT", "dbanoalt", "Lei Ano Alt."),
+         campoAntigo("LEI_TIPOALTERA", "DBComboBox3", "Tipo Alteração", "", T::Lista,
+                     itensLista({"1-Revogada", "2-Alterada"})),
+         campoAntigo("LEI_DATAPUBLICACAO", "EvDBDateEdit1", "Data de Publicação", "", T::Data),
+         campoAntigo("LEI_VEICCOMUNICACAO", "DBEdit3", "Local de Publicação"),
+         campoAntigo("DATACADASTRO", "EvDBDateEdit2", "Data do Cadastro", "", T::Data), limite});
 
     PesquisaCadastro limites;
     limites.tipo = TipoPesquisa::Propria;
     limites.campo = QStringLiteral("LIMLIC_COD");
     limites.nomeBotao = QStringLiteral("RzRapidFireButton1");
     limites.titulo = QStringLiteral("Pesquisa de Limites para Licitação");
-    d.pesquisas = {pesquisaEntidade(QStringLiteral("EMPRESA"), QStringLiteral("Locempresa")), limites};
+    d.pesquisas.append(limites);
 
-    for (const auto &[coluna, titulo] :
-         std::initializer_list<std::pair<const char *, const char *>>{{"EMPRESA", ""},
-                                                                      {"LEI_NUMERO", "LEI Nº"},
-                                                                      {"LEI_ANO", "ANO LEI"},
-                                                                      {"ESFERA", ""},
-                                                                      {"NATUREZA", ""},
-                                                                      {"DATAAPROVACAO", ""},
-                                                                      {"LEI_ALTERA", ""},
-                                                                      {"LEI_NUMEROALT", ""},
-                                                                      {"LEI_ANOALT", "ANO LEI ALT."},
-                                                                      {"LEI_TIPOALTERA", ""}})
-        d.grade.append({QLatin1String(coluna), QString::fromUtf8(titulo)});
+    d.grade = colunasGrade({{"EMPRESA", ""},
+                            {"LEI_NUMERO", "LEI Nº"},
+                            {"LEI_ANO", "ANO LEI"},
+                            {"ESFERA", ""},
+                            {"NATUREZA", ""},
+                            {"DATAAPROVACAO", ""},
+                            {"LEI_ALTERA", ""},
+                            {"LEI_NUMEROALT", ""},
+                            {"LEI_ANOALT", "ANO LEI ALT."},
+                            {"LEI_TIPOALTERA", ""}});
     return d;
 }
 

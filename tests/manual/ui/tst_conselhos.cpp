@@ -3,7 +3,7 @@
 // com membros ou reuniões, a descrição do tipo pela tabela do Tribunal, o CPF conferido só de quem não é
 // servidor, o conselho digitado conferido ao sair do campo (a pesquisa abre quando não existe).
 #include "AmbienteTelas.h"
-#include "ApoioCadastro.h"
+#include "ApoioRegistros.h"
 #include "CadeiaDados.h"
 #include "GradeDados.h"
 #include "LocInterno.h"
@@ -62,22 +62,6 @@ QStringList reunioes()
                                                 "NUMSEQUENCIAL FROM TCEMT_CONSREUNIAO ORDER BY DATAREUNIAO"));
 }
 
-// Preenche os campos na ordem da descrição: "" deixa o campo como está; numa lista, o texto do item.
-void preencher(TFrmCadastro &f, const QString &valores)
-{
-    const QStringList v = valores.split(QLatin1Char('|'));
-    const QList<CampoCadastro> &campos = f.descricao().campos;
-    for (int i = 0; i < v.size() && i < campos.size(); ++i) {
-        if (v[i].isEmpty())
-            continue;
-        QWidget *w = f.controle(campos[i].campo);
-        if (auto *c = qobject_cast<QComboBox *>(w))
-            c->setCurrentIndex(c->findText(v[i]));
-        else
-            digitar(qobject_cast<QLineEdit *>(w), v[i]);
-    }
-}
-
 int linhaDoCodigo(TFrmCadastro &f, int codigo)
 {
     return f.cadeia().tabela().localizar(QStringLiteral("CODIGO"), codigo);
@@ -112,36 +96,73 @@ class TstConselhos : public QObject
 
     void cleanup() { m_amb.liberar(); }
 
-    void conselhoObrigatorios_data()
+    // Required fields in their order, the law of a council, and a meeting saved, read back and deleted.
+    void confirmar_data()
     {
+        QTest::addColumn<QString>("registro");
         QTest::addColumn<QString>("valores");
         QTest::addColumn<QString>("mensagem");
         QTest::addColumn<QString>("foco");
+        QTest::addColumn<QStringList>("linhas");
         // clang-format off
-        QTest::newRow("entidade") << ""                                  << "Campo Entidade Obrigatório!!!"          << "DBEdit4";
-        QTest::newRow("tipo")     << "1"                                 << "Campo Tipo de Conselho Obrigatório!!!"  << "TipoConselho";
-        QTest::newRow("natureza") << "1|1"                               << "Campo Natureza Obrigatório!!!"          << "DBComboBox2";
-        QTest::newRow("data")     << "1|1|02-Curador"                    << "Campo Data Obrigatório!!!"              << "Data";
-        QTest::newRow("lei")      << "1|1|02-Curador|01022017"           << "Campo Lei Número Obrigatório!!!"        << "DBEdit1";
-        QTest::newRow("ano")      << "1|1|02-Curador|01022017|812"       << "Campo Ano Lei Obrigatório!!!"           << "DBEdit2";
-        QTest::newRow("sem lei")  << "1|1|02-Curador|01022017|812|2017"  << "Campo de LEI e Ano da Lei não existem no cadastro de LEIS!!!" << "DBEdit1";
-        QTest::newRow("ano com aspa") << "1|1|02-Curador|01022017|812|16'" << "Campo de LEI e Ano da Lei não existem no cadastro de LEIS!!!" << "DBEdit1";
+        QTest::newRow("conselho entidade")            << "conselho" << ""                                                        << "Campo Entidade Obrigatório!!!"                                << "DBEdit4"       << QStringList();
+        QTest::newRow("conselho tipo")                << "conselho" << "1"                                                       << "Campo Tipo de Conselho Obrigatório!!!"                        << "TipoConselho"  << QStringList();
+        QTest::newRow("conselho natureza")            << "conselho" << "1|1"                                                     << "Campo Natureza Obrigatório!!!"                                << "DBComboBox2"   << QStringList();
+        QTest::newRow("conselho data")                << "conselho" << "1|1|02-Curador"                                          << "Campo Data Obrigatório!!!"                                    << "Data"          << QStringList();
+        QTest::newRow("conselho lei")                 << "conselho" << "1|1|02-Curador|01022017"                                 << "Campo Lei Número Obrigatório!!!"                              << "DBEdit1"       << QStringList();
+        QTest::newRow("conselho ano")                 << "conselho" << "1|1|02-Curador|01022017|812"                             << "Campo Ano Lei Obrigatório!!!"                                 << "DBEdit2"       << QStringList();
+        QTest::newRow("conselho sem lei")             << "conselho" << "1|1|02-Curador|01022017|812|2017"                        << "Campo de LEI e Ano da Lei não existem no cadastro de LEIS!!!" << "DBEdit1"       << QStringList();
+        QTest::newRow("conselho ano com aspa")        << "conselho" << "1|1|02-Curador|01022017|812|16'"                         << "Campo de LEI e Ano da Lei não existem no cadastro de LEIS!!!" << "DBEdit1"       << QStringList();
+        QTest::newRow("membro entidade")              << "membro"   << ""                                                        << "Campo Entidade Obrigatório!!!"                                << "DBEdit4"       << QStringList();
+        QTest::newRow("membro conselho")              << "membro"   << "1"                                                       << "Campo Código do Conselho Obrigatório!!!"                      << "TipoConselho"  << QStringList();
+        QTest::newRow("membro documento")             << "membro"   << "1|1"                                                     << "Campo Documento Obrigatório!!!"                               << "DBEdit1"       << QStringList();
+        QTest::newRow("membro cpf")                   << "membro"   << "1|1|D-1"                                                 << "Campo CPF Obrigatório!!!"                                     << "DBEdit2"       << QStringList();
+        QTest::newRow("membro nome")                  << "membro"   << "1|1|D-1|4567"                                            << "Campo Nome Obrigatório!!!"                                    << "DBEdit3"       << QStringList();
+        QTest::newRow("membro tipo")                  << "membro"   << "1|1|D-1|4567|ANA"                                        << "Campo Tipo de Membro Obrigatório!!!"                          << "DBComboBox3"   << QStringList();
+        QTest::newRow("membro vigência")              << "membro"   << "1|1|D-1|4567|ANA|3-Presidente"                           << "Campo Data de Vigência Obrigatório!!!"                        << "EvDBDateEdit1" << QStringList();
+        QTest::newRow("membro represent.")            << "membro"   << "1|1|D-1|4567|ANA|3-Presidente|01032017"                  << "Campo Representatividade Obrigatório!!!"                      << "DBEdit5"       << QStringList();
+        QTest::newRow("membro tipo doc")              << "membro"   << "1|1|D-1|4567|ANA|3-Presidente|01032017|SAÚDE"            << "Campo Tipo de Documento Obrigatório!!!"                       << "DBComboBox4"   << QStringList();
+        QTest::newRow("membro data doc")              << "membro"   << "1|1|D-1|4567|ANA|3-Presidente|01032017|SAÚDE|2-Portaria" << "Campo Data do Documento Obrigatório!!!"                       << "EvDBDateEdit2" << QStringList();
+        QTest::newRow("reuniao entidade")             << "reuniao"  << ""                                                        << "Campo Entidade Obrigatório!!!"                                << "DBEdit4"       << QStringList();
+        QTest::newRow("reuniao conselho")             << "reuniao"  << "1"                                                       << "Campo Código do Conselho Obrigatório!!!"                      << "TipoConselho"  << QStringList();
+        QTest::newRow("reuniao data")                 << "reuniao"  << "1|1"                                                     << "Campo Data da Reunião Obrigatório!!!"                         << "EvDBDateEdit1" << QStringList();
+        QTest::newRow("reuniao tipo")                 << "reuniao"  << "1|1|15032017"                                            << "Campo Tipo da Reunião Obrigatório!!!"                         << "DBComboBox3"   << QStringList();
+        QTest::newRow("reuniao grava sem sequencial") << "reuniao"  << "1|1|15032017|2-Ordinárias"                               << "Registro Gravado com Sucesso!!!"                              << ""              << QStringList{"1|1|2017-03-15|2-Ordinárias|<null>"};
+        QTest::newRow("reuniao grava")                << "reuniao"  << "1|1|15032017|1-Extraordinária|3"                         << "Registro Gravado com Sucesso!!!"                              << ""              << QStringList{"1|1|2017-03-15|1-Extraordinária|3"};
         // clang-format on
     }
-    void conselhoObrigatorios()
+    void confirmar()
     {
+        QFETCH(QString, registro);
         QFETCH(QString, valores);
         QFETCH(QString, mensagem);
         QFETCH(QString, foco);
-        TFrmConselho f;
-        mostrar(f);
-        f.BtnIncluir->click();
-        preencher(f, valores);
-        f.BtnConfirma->click();
+        QFETCH(QStringList, linhas);
+        QVERIFY(conselho(1, 1, "1"));
+        std::unique_ptr<TFrmCadastro> f;
+        if (registro == u"conselho")
+            f = std::make_unique<TFrmConselho>();
+        else if (registro == u"membro")
+            f = std::make_unique<TFrmConselhomembro>();
+        else
+            f = std::make_unique<TFrmConselhoReuniao>();
+        mostrar(*f);
+        f->BtnIncluir->click();
+        preencher(*f, valores);
+        f->BtnConfirma->click();
         QCOMPARE(m_amb.mensagens(), QStringList{mensagem});
-        QVERIFY(f.editando());
-        QCOMPARE(QApplication::focusWidget()->objectName(), foco);
-        QVERIFY(conselhos().isEmpty());
+        QCOMPARE(f->editando(), !foco.isEmpty());
+        if (!foco.isEmpty())
+            QCOMPARE(QApplication::focusWidget()->objectName(), foco);
+        QCOMPARE(conselhos().size(), 1);
+        QCOMPARE(membros(), QStringList());
+        QCOMPARE(reunioes(), linhas);
+        if (linhas.isEmpty())
+            return;
+        QCOMPARE(f->rotuloPesquisa(QStringLiteral("COD_CONSELHO"))->text(),
+                 QStringLiteral("Tipo Conselho: 1 - Natureza: 01-Fiscal - Data Inicio: 02/01/2017"));
+        QVERIFY(excluir(*f));
+        QVERIFY(reunioes().isEmpty());
     }
 
     // The first council gets 1; with 1 to 7 of any entity the next gets 8; altering keeps the code.
@@ -241,41 +262,6 @@ class TstConselhos : public QObject
         QVERIFY(m_amb.mensagens().isEmpty());
     }
 
-    void membroObrigatorios_data()
-    {
-        QTest::addColumn<QString>("valores");
-        QTest::addColumn<QString>("mensagem");
-        QTest::addColumn<QString>("foco");
-        // clang-format off
-        QTest::newRow("entidade")    << ""                                               << "Campo Entidade Obrigatório!!!"           << "DBEdit4";
-        QTest::newRow("conselho")    << "1"                                              << "Campo Código do Conselho Obrigatório!!!" << "TipoConselho";
-        QTest::newRow("documento")   << "1|1"                                            << "Campo Documento Obrigatório!!!"          << "DBEdit1";
-        QTest::newRow("cpf")         << "1|1|D-1"                                        << "Campo CPF Obrigatório!!!"                << "DBEdit2";
-        QTest::newRow("nome")        << "1|1|D-1|4567"                                   << "Campo Nome Obrigatório!!!"               << "DBEdit3";
-        QTest::newRow("tipo")        << "1|1|D-1|4567|ANA"                               << "Campo Tipo de Membro Obrigatório!!!"     << "DBComboBox3";
-        QTest::newRow("vigência")    << "1|1|D-1|4567|ANA|3-Presidente"                  << "Campo Data de Vigência Obrigatório!!!"   << "EvDBDateEdit1";
-        QTest::newRow("represent.")  << "1|1|D-1|4567|ANA|3-Presidente|01032017"         << "Campo Representatividade Obrigatório!!!" << "DBEdit5";
-        QTest::newRow("tipo doc")    << "1|1|D-1|4567|ANA|3-Presidente|01032017|SAÚDE"   << "Campo Tipo de Documento Obrigatório!!!"  << "DBComboBox4";
-        QTest::newRow("data doc")    << "1|1|D-1|4567|ANA|3-Presidente|01032017|SAÚDE|2-Portaria" << "Campo Data do Documento Obrigatório!!!" << "EvDBDateEdit2";
-        // clang-format on
-    }
-    void membroObrigatorios()
-    {
-        QFETCH(QString, valores);
-        QFETCH(QString, mensagem);
-        QFETCH(QString, foco);
-        QVERIFY(conselho(1, 1, "1"));
-        TFrmConselhomembro f;
-        mostrar(f);
-        f.BtnIncluir->click();
-        preencher(f, valores);
-        f.BtnConfirma->click();
-        QCOMPARE(m_amb.mensagens(), QStringList{mensagem});
-        QVERIFY(f.editando());
-        QCOMPARE(QApplication::focusWidget()->objectName(), foco);
-        QVERIFY(membros().isEmpty());
-    }
-
     // A servant's registration 4567 is no CPF and is saved; a non-servant's CPF is checked.
     void membroServidorENaoServidor()
     {
@@ -363,45 +349,6 @@ class TstConselhos : public QObject
         QCOMPARE(f.TipoConselho->text(), QStringLiteral("12"));
     }
 
-    void reuniao_data()
-    {
-        QTest::addColumn<QString>("valores");
-        QTest::addColumn<QString>("mensagem");
-        QTest::addColumn<QString>("foco");
-        QTest::addColumn<QStringList>("linhas");
-        // clang-format off
-        QTest::newRow("entidade") << ""                               << "Campo Entidade Obrigatório!!!"           << "DBEdit4"       << QStringList();
-        QTest::newRow("conselho") << "1"                              << "Campo Código do Conselho Obrigatório!!!" << "TipoConselho"  << QStringList();
-        QTest::newRow("data")     << "1|1"                            << "Campo Data da Reunião Obrigatório!!!"    << "EvDBDateEdit1" << QStringList();
-        QTest::newRow("tipo")     << "1|1|15032017"                   << "Campo Tipo da Reunião Obrigatório!!!"    << "DBComboBox3"   << QStringList();
-        QTest::newRow("grava sem sequencial") << "1|1|15032017|2-Ordinárias" << "Registro Gravado com Sucesso!!!" << "" << QStringList{"1|1|2017-03-15|2-Ordinárias|<null>"};
-        QTest::newRow("grava")    << "1|1|15032017|1-Extraordinária|3" << "Registro Gravado com Sucesso!!!"        << ""              << QStringList{"1|1|2017-03-15|1-Extraordinária|3"};
-        // clang-format on
-    }
-    void reuniao()
-    {
-        QFETCH(QString, valores);
-        QFETCH(QString, mensagem);
-        QFETCH(QString, foco);
-        QFETCH(QStringList, linhas);
-        QVERIFY(conselho(1, 1, "1"));
-        TFrmConselhoReuniao f;
-        mostrar(f);
-        f.BtnIncluir->click();
-        preencher(f, valores);
-        f.BtnConfirma->click();
-        QCOMPARE(m_amb.mensagens(), QStringList{mensagem});
-        QCOMPARE(f.editando(), !foco.isEmpty());
-        if (!foco.isEmpty())
-            QCOMPARE(QApplication::focusWidget()->objectName(), foco);
-        QCOMPARE(reunioes(), linhas);
-        if (linhas.isEmpty())
-            return;
-        QCOMPARE(f.LabTipoConselho->text(),
-                 QStringLiteral("Tipo Conselho: 1 - Natureza: 01-Fiscal - Data Inicio: 02/01/2017"));
-        QVERIFY(excluir(f));
-        QVERIFY(reunioes().isEmpty());
-    }
 };
 
 QTEST_MAIN(TstConselhos)

@@ -3,7 +3,7 @@
 // fechada ao alterar, a lei alterada conferida ao sair do ano (valores ligados), a pesquisa de limites e a
 // importação das leis das tabelas do orçamento, com um texto que não é número deixado de fora e listado.
 #include "AmbienteTelas.h"
-#include "ApoioCadastro.h"
+#include "ApoioRegistros.h"
 #include "CadeiaDados.h"
 #include "GradeDados.h"
 #include "LocLimite.h"
@@ -49,21 +49,6 @@ bool executar(const QStringList &comandos)
         if (AmbienteTelas::outro(c) != QVariant(true))
             return false;
     return true;
-}
-
-void preencher(TFrmCadastro &f, const QString &valores)
-{
-    const QStringList v = valores.split(QLatin1Char('|'));
-    const QList<CampoCadastro> &campos = f.descricao().campos;
-    for (int i = 0; i < v.size() && i < campos.size(); ++i) {
-        if (v[i].isEmpty())
-            continue;
-        QWidget *w = f.controle(campos[i].campo);
-        if (auto *c = qobject_cast<QComboBox *>(w))
-            c->setCurrentIndex(c->findText(v[i]));
-        else
-            digitar(qobject_cast<QLineEdit *>(w), v[i]);
-    }
 }
 
 // Sai do campo para o seguinte, como o usuário com Tab.

@@ -2,7 +2,7 @@
 // com as mensagens de cada um, a lei conferida em TCEMT_LEI (de qualquer entidade) antes da alíquota, o
 // item vazio do tipo de entidade, uma linha boa gravada e lida de volta, e a exclusão.
 #include "AmbienteTelas.h"
-#include "ApoioCadastro.h"
+#include "ApoioRegistros.h"
 #include "CadeiaDados.h"
 #include "GradeDados.h"
 #include "ModeloTabela.h"
@@ -46,23 +46,6 @@ QStringList gravadas(const QString &registro)
         {"recurso",
          "SELECT EMPRESA, TIPOENTIDADE, TIPORECURSO, MES, DATA, VALOR, UGCODIGO FROM TCEMT_PREVRECURSO"}};
     return AmbienteTelas::linhas(sql.value(registro) + QStringLiteral(" ORDER BY 1, 2"));
-}
-
-// Preenche os campos do cadastro na ordem da descrição: "" deixa o campo como está; numa lista, o texto do
-// item ("<vazio>": o item vazio).
-void preencher(TFrmCadastro &f, const QString &valores)
-{
-    const QStringList v = valores.split(QLatin1Char('|'));
-    const QList<CampoCadastro> &campos = f.descricao().campos;
-    for (int i = 0; i < v.size() && i < campos.size(); ++i) {
-        if (v[i].isEmpty())
-            continue;
-        QWidget *w = f.controle(campos[i].campo);
-        if (auto *c = qobject_cast<QComboBox *>(w))
-            c->setCurrentIndex(c->findText(v[i] == u"<vazio>" ? QString() : v[i]));
-        else
-            digitar(qobject_cast<QLineEdit *>(w), v[i]);
-    }
 }
 
 } // namespace
