@@ -4,7 +4,7 @@
 set -euo pipefail
 pacotes=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libqt6sql6-ibase libfbclient2
          firebird-dev firebird3.0-server-core firebird3.0-utils firebird3.0-server libsimpleini-dev
-         libquazip1-qt6-dev libgl-dev qt6-translations-l10n ccache)
+         libquazip1-qt6-dev libfreexl-dev libgl-dev qt6-translations-l10n ccache)
 faltam=()
 for p in "${pacotes[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || faltam+=("$p")

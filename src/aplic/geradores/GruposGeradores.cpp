@@ -1,10 +1,12 @@
 #include "GruposGeradores.h"
 
 #include "ContabilReceita.h"
+#include "DespesaDivida.h"
 #include "RegistrosPlanejamento.h"
 
 void registrarTodosGeradores(TDMAplic2017 &dados, RegistroGeradores &registro)
 {
     registrarGeradoresRegistrosPlanejamento(dados, registro);
     registrarGeradoresContabilReceita(dados, registro);
+    registrarGeradoresDespesaDivida(dados, registro);
 }

@@ -1,0 +1,93 @@
+#pragma once
+
+#include "CodigosAplic.h"
+#include "NumerosAditivos.h"
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QString>
+#include <QVariantList>
+
+#include <optional>
+
+class ContextoGeracao;
+class MotorGeracao;
+class TabelaMemoria;
+
+// The value formats that the expenditure files share (commitments, liquidations, payments, withholdings,
+// payables, procurement and contract links): the commitment number and the other "sequence/year" numbers,
+// the budget-unit code, the project/activity number, the funding-source codes, the engineering-service
+// rule and the month of the load as the expenditure queries select it.
+namespace CodigosDespesa
+{
+
+// EMP_Numero: NEMPG zero-padded to 6, "/", the four-digit year of the commitment's date (commitment 123 of
+// 2017 is "000123/2017").
+QString numeroEmpenho(const QString &nempg, const QString &ano);
+// The liquidation, annulment-note and payment numbers have the same shape: a sequence zero-padded to 6,
+// "/" and a four-digit year.
+QString numeroSequencia(const QString &sequencia, const QString &ano);
+
+// UNOR_Codigo: the allocation line's two-character UNIDADE with "0" behind it when
+// CkZeroADireitaNaUnidade is "S", in front of it otherwise, kept to its first three characters ("01" gives
+// "010" or "001").
+QString codigoUnidade(const QString &unidade, const QString &CkZeroADireitaNaUnidade);
+
+// ORG_Codigo, UNOR_Codigo and EMP_Numero of row `linha`, the fields by which every expenditure file names
+// its commitment: the allocation line's organ cut to 2, its budget-unit code and the commitment number
+// as built by numeroEmpenho.
+void definirEmpenho(TabelaMemoria &t, int linha, const ContextoGeracao &c, const QString &orgao,
+                    const QString &unidade, const QString &empenho);
+
+// PRAT_Numero (5 characters): with CkZeroADireitaNoProjetoAtividade "S" the first character of PROJATIV,
+// "0" and characters 2 to 4 (2001 gives 20001); otherwise PROJATIV zero-padded on the left (02001).
+using CodigosAplic::numeroProjetoAtividade;
+
+// DRIDS_Codigo and DRGRP_Codigo zero-padded to 1, DRESP_Codigo to 2, DESTREC_Codigo to 6 ("000000" when
+// the line has none), from FONINDUSO, FONGRUPO, FONCODIGO and FONRO.
+using CodigosAplic::FonteRecurso;
+using CodigosAplic::fonteRecurso;
+
+// Whether the engineering-service type belongs in a record: element "51", or element and sub-element
+// (as the file writes them, two characters each) one of 3606, 3622, 3905, 3916, 3921.
+bool exigeTipoServicoEngenharia(const QString &elemento, const QString &subelemento);
+
+// The rows of the load's month in the exercise year: "EXTRACT(MONTH FROM <coluna>) = ? AND
+// EXTRACT(YEAR FROM <coluna>) = (SELECT CADCLI.MEXER FROM CADCLI)", the month bound as a number.
+FragmentoSQL mesDoExercicio(const QString &colunaData, const ContextoGeracao &c);
+
+// One check of an expenditure file as its log entry is made, with what the coded log of the headless run
+// writes differently. The coded entry carries "<FILE>.0000<numero>" (the current file, or codigoArquivo
+// when the check belongs to a helper that codes its entries under its own name) and the subject.
+struct Mensagem {
+    int numero;
+    const char16_t *assunto;
+    const char16_t *resolver;                     // where-to-fix text of the form's log
+    const char16_t *resolverCodificado = nullptr; // of the coded log, when it differs
+    bool advertencia = false;                     // a warning, not an error
+    bool linhaZeroCodificada = false;             // the coded entry points at row 0, not the query row
+    const char16_t *codigoArquivo = nullptr;
+};
+// Logs the check for the current row of CdsGeral: descricao in the form's log, descricaoCodificada (when
+// given) in the coded one; resolver (when given) in place of the message's fixed where-to-fix text, for
+// the checks that name the row in it.
+void registrar(MotorGeracao &m, const Mensagem &msg, const QString &descricao,
+               const QString &descricaoCodificada = {}, const QString &resolver = {});
+
+// A look-up that many rows of a generator run with their own values: its fixed text is prepared on the
+// first call and kept, each call binds the row's values. Amounts come back exact, dates as QDate.
+class ConsultaPreparada
+{
+  public:
+    ConsultaPreparada(const QSqlDatabase &banco, const QString &texto);
+    // The values of the first row, nothing when there is none. Throws ErroBanco when the database refuses
+    // the statement.
+    std::optional<QVariantList> primeiraLinha(const QVariantList &valores);
+
+  private:
+    QSqlDatabase m_banco;
+    QString m_texto;
+    std::optional<QSqlQuery> m_consulta;
+};
+
+} // namespace CodigosDespesa

@@ -1,0 +1,10 @@
+#include "DespesaDivida.h"
+
+#include "Empenhos.h"
+#include "Liquidacoes.h"
+
+void registrarGeradoresDespesaDivida(TDMAplic2017 &dados, RegistroGeradores &registro)
+{
+    registrarGeradoresEmpenhos(dados, registro);
+    registrarGeradoresLiquidacoes(dados, registro);
+}

@@ -1,0 +1,423 @@
+#include "Empenhos.h"
+
+#include "CodigosDespesa.h"
+#include "ContextoGeracao.h"
+#include "DadosAplic2017.h"
+#include "Funcoes.h"
+#include "MotorGeracao.h"
+#include "RegistroGeradores.h"
+
+#include <QSet>
+
+using CodigosDespesa::Mensagem;
+using CodigosDespesa::registrar;
+
+namespace
+{
+
+const QString S = QStringLiteral("S");
+const QString V = QStringLiteral("V");
+const QString D = QStringLiteral("D");
+
+const char16_t *const MENU_EMPENHO = u"Módulo Contas > Despesa > 1 - Empenho";
+
+// The checks of EMPENHO.XML and ANULACAO_EMPENHO.XML.
+const Mensagem HISTORICO_EMPENHO{1, u"Histórico do Empenho", MENU_EMPENHO};
+const Mensagem FUNDAMENTO{2, u"Tipo do Fundamento", MENU_EMPENHO};
+// The coded log writes the fix without the trailing blank.
+const Mensagem NUMERO_LICITACAO{3, u"Número da Licitação", u"Módulo Contas > Despesa > 1 - Empenho ",
+                                MENU_EMPENHO, true};
+const Mensagem HISTORICO_ANULACAO{1, u"Histórico do Empenho", MENU_EMPENHO};
+
+bool vazio(const QString &s)
+{
+    return s.trimmed().isEmpty();
+}
+
+// An optional integer field: null when the text is empty, the number otherwise (a text that is no
+// number is logged as an error of the row and left null).
+QVariant inteiroOpcional(MotorGeracao &m, const QString &valor, const QString &campo)
+{
+    const std::optional<qlonglong> n = m.inteiroOuErro(valor, campo, QString::fromUtf16(MENU_EMPENHO));
+    return n ? QVariant(*n) : QVariant();
+}
+
+// The sum of the month's rows of one commitment number and type on current-budget lines of the row's
+// entity, for CkTratarEmpenhoGlobal.
+const QString SOMA_GLOBAL = QStringLiteral(
+    "  (SELECT SUM(Z.VADEM) FROM DESPES Z INNER JOIN DESDIS Y ON Y.FICHA = Z.FICHA WHERE Z.NEMPG = A.NEMPG "
+    "AND Z.TPEM = A.TPEM AND Y.EMPRESA = B.EMPRESA AND Y.EXTRA = 'N' AND EXTRACT(MONTH FROM Z.DATAE) = ? "
+    "AND EXTRACT(YEAR FROM Z.DATAE) = (SELECT CADCLI.MEXER FROM CADCLI)) AS EMP_VALORGLOBAL, ");
+
+// Computed columns of EMPENHO.XML: type, value, history, direct purchase, procurement, contract, agreement,
+// engineering type and funding source.
+const QString COLUNAS_EMPENHO = QStringLiteral(
+    "SELECT DISTINCT   B.EMPRESA,   B.ORGAO AS ORG_CODIGO,   B.UNIDADE AS UNOR_CODIGO,   A.NEMPG,   "
+    "EXTRACT(YEAR FROM A.DATAE) AS ANOEMPENHO,   B.FUNCAO AS FN_CODIGO,   B.SUBFUNCAO AS SFN_CODIGO,   "
+    "B.PROGRAMA AS PRG_CODIGO,   B.PROJATIV AS PRAT_NUMERO,   A.CATEGORIA AS CTEC_CODIGO,   A.GRUPO AS "
+    "NDESP_CODIGO,   A.MODALIDADE AS MDAP_CODIGO,   A.ELEMENTO AS ELDE_CODIGO,   A.DESDOBRO AS "
+    "SELDE_CODIGO,   A.ASSIST_TIPO AS EMP_BENEFASSISTENCIASOCIAL,   A.DATAE AS EMP_DATA,   A.TPEM,   "
+    "CASE A.TPEM WHEN 'ES' THEN '1' WHEN 'GL' THEN '2' ELSE '3' END AS EMP_TIPO,   A.VADEM AS EMP_VALOR,  "
+    " CAST(SUBSTRING(A.PRODU FROM 1 FOR 255) AS VARCHAR(255)) AS EMP_DESCRICAO,   CASE WHEN "
+    "SUBSTRING(A.CATEC FROM 1 FOR 3) = '3.1' OR A.LICIT = '' OR A.LICIT IS NULL OR A.LICIT LIKE "
+    "'DISPENSA%' OR A.LICIT LIKE 'INEX%' OR A.ELEMENTO = '11' THEN 'S' ELSE 'N' END AS "
+    "EMP_COMPRADIRETAPROCESSO,   CASE     WHEN A.TIPO_FUNDMT IS NOT NULL THEN A.TIPO_FUNDMT     WHEN "
+    "SUBSTRING(A.CATEC FROM 1 FOR 3) = '3.1' THEN '2'     WHEN A.LICIT = '' THEN '2'     WHEN A.LICIT IS "
+    "NULL OR A.LICIT LIKE '%24%' THEN '3'     WHEN A.LICIT LIKE 'DISPENSA%' THEN '2'     WHEN A.LICIT "
+    "LIKE 'INEX%' THEN '2'     WHEN A.ELEMENTO = '11' THEN '2'     WHEN A.LICIT LIKE 'OUTRO NÃO "
+    "APLICAVEL%' THEN '2'     ELSE '1'   END AS EMP_FUNDAMENTOCOMPRADIRETA,   C.INSMF AS "
+    "CG_IDENTIFICACAO,   CASE     WHEN A.PROCLIC IS NULL THEN NULL     WHEN (SELECT FIRST 1 "
+    "CADCLI.TCEMT_NUMLIC FROM CADCLI) = 'M' THEN COALESCE(G.ESPECIETCE_NRO,SUBSTRING(A.NUMLICMOD FROM 1 "
+    "FOR 4))     ELSE SUBSTRING(A.PROCLIC FROM 1 FOR 6)   END AS PLIC_NUMERO1,   CASE     WHEN A.PROCLIC "
+    "IS NULL THEN NULL     WHEN (SELECT FIRST 1 CADCLI.TCEMT_NUMLIC FROM CADCLI) = 'M' THEN "
+    "'20'||SUBSTRING(A.NUMLICMOD FROM 6 FOR 2)     ELSE '20'||SUBSTRING(A.PROCLIC FROM 8 FOR 2)   END AS "
+    "PLIC_NUMERO2,   COALESCE(G.ESPECIETCE,     CASE       WHEN A.LICIT = 'MAT / SERV - CONVITE' THEN "
+    "'01'       WHEN A.LICIT = 'OBRA CONVITE' THEN '02'       WHEN A.LICIT = 'MAT / SERV - TOMADA' THEN "
+    "'03'       WHEN A.LICIT = 'OBRA TOMADA' THEN '04'       WHEN A.LICIT = 'MAT / SERV - CONCORRENCIA' "
+    "THEN '05'       WHEN A.LICIT = 'OBRA CONCORRENCIA' THEN '06'       WHEN A.LICIT LIKE 'LEIL%' THEN "
+    "'07'       WHEN A.LICIT LIKE 'DISPENSA%' THEN '08'       WHEN A.LICIT LIKE 'INEX%' THEN '09'       "
+    "WHEN A.LICIT IN ('PREGÃO PRESENCIAL', 'PREGAO PRESENCIAL') THEN '12'       WHEN A.LICIT IN ('PREGÃO "
+    "ELETRÔNICO', 'PREGAO ELETRONICO') THEN '13'       ELSE '08'     END) AS MLIC_CODIGO,   CASE WHEN "
+    "A.CONTRATO IS NOT NULL THEN '1' ELSE '3' END AS EMP_INSTRUMENTOCONTRATO,   A.CONC_NUMERO,   "
+    "SUBSTRING(A.CONC_TIPO FROM 1 FOR 1) AS CONC_TIPO,   SUBSTRING(CAST(A.TIPO_DESPESA_RPPS AS "
+    "VARCHAR(10)) FROM 1 FOR 2) AS EMP_TIPODESPESARPPS,   CASE     when F.tcemt_tipoeng = '03' then '2'  "
+    "   when F.tcemt_tipoeng in ('01','02','04','05') then '1'     else null   END AS "
+    "EMP_TIPOSERVICOENGENHARIA,   B.FONINDUSO AS DRIDS_CODIGO,   B.FONGRUPO AS DRGRP_CODIGO,   "
+    "B.FONCODIGO AS DRESP_CODIGO,   Cast(Lpad(COALESCE(B.FONRO, '0'), 6, '0') AS VARCHAR(6)) AS "
+    "DESTREC_CODIGO, ");
+
+const QString ORIGEM_EMPENHO = QStringLiteral(
+    "  A.CODOBRA FROM   DESPES A   INNER JOIN DESDIS B ON B.FICHA = A.FICHA   INNER JOIN DESFOR C ON "
+    "C.CODIF = A.CODIF   LEFT JOIN CONTRATOS CT ON CT.CODIGO = A.CONTRATO   LEFT JOIN CADCONV CV ON "
+    "CV.CONVENIO = A.CONVENIO   LEFT JOIN CADOBRA F ON F.NUMERO = A.CODOBRA   LEFT JOIN CADLICITACAO I ON "
+    "I.NLICITACAO = A.NUMLIC   LEFT JOIN CADLIC G ON G.NUMLIC = I.NUMLIC WHERE   B.EXTRA = 'N'   AND "
+    "A.TPEM NOT IN ('RD','AN')   AND ");
+
+} // namespace
+
+void EMPENHO(ContextoGeracao &c)
+{
+    MotorGeracao &m = c.motor();
+    c.ArqXML = QStringLiteral("EMPENHO.XML");
+    c.VarChavePrimaria.clear();
+    if (!m.CRIAR_ARQ())
+        return;
+    TabelaMemoria &t = m.dados().recriar(QStringLiteral("Empenho"));
+
+    const FragmentoSQL contrato = m.PreparaSQL_CONT_NUMADITIVO();
+    const FragmentoSQL convenio = m.PreparaSQL_CONV_NUMADITIVO();
+    const FragmentoSQL mes = CodigosDespesa::mesDoExercicio(QStringLiteral("A.DATAE"), c);
+    QVariantList parametros{c.Mes.toInt()};
+    parametros += contrato.parametros;
+    parametros += convenio.parametros;
+    parametros += mes.parametros;
+    m.SQL(COLUNAS_EMPENHO + SOMA_GLOBAL +
+              QStringLiteral("  A.CONTRATO AS CONT_NUMERO,   CT.ANO AS CONT_ANO, ") + contrato.texto +
+              QStringLiteral("  CV.NUMCONV AS CONV_NUMERO,   CV.ANO AS ANOCONVENIO, ") + convenio.texto +
+              ORIGEM_EMPENHO + mes.texto +
+              QStringLiteral("  AND A.VADEM > 0 ORDER BY A.NEMPG, A.DATAE ASCENDING"),
+          true, parametros);
+
+    // Under CkTratarEmpenhoGlobal a commitment number and type is written once, on its first row, with the
+    // month's sum: writing the sum on every distinct row would count it again for each.
+    const bool global = c.CkTratarEmpenhoGlobal == S;
+    QSet<QString> jaEscritos;
+    TabelaMemoria &g = m.CdsGeral();
+    while (!g.fim()) {
+        const QString nempg = g.texto(QStringLiteral("NEMPG"));
+        if (global) {
+            const QString chave = nempg + QLatin1Char('|') + g.texto(QStringLiteral("TPEM"));
+            if (jaEscritos.contains(chave)) {
+                m.Incrementar();
+                continue;
+            }
+            jaEscritos.insert(chave);
+        }
+
+        // Contract and agreement.
+        c.VarContNumero.clear();
+        const QString convNumAditivo =
+            m.VerificaCONV_NumAditivo(g.texto(QStringLiteral("CONV_NATUREZA")), false);
+        const QString convNumero = c.VarConvNumero;
+        if (g.texto(QStringLiteral("EMP_INSTRUMENTOCONTRATO")) == QLatin1String("1"))
+            m.VerificaCONT_NumAditivo(g.texto(QStringLiteral("CONT_NATUREZA")), true);
+        const qlonglong instrumento = c.VarContNumero.isEmpty() ? 3 : 1;
+
+        // History.
+        if (vazio(g.texto(QStringLiteral("EMP_DESCRICAO"))))
+            registrar(m, HISTORICO_EMPENHO,
+                      QStringLiteral("Histórico do Empenho não Informado (Empenho: ") + nempg +
+                          QLatin1Char(')'));
+
+        // Direct-purchase basis and flag.
+        const QString fundamento = g.texto(QStringLiteral("EMP_FUNDAMENTOCOMPRADIRETA"));
+        if (vazio(fundamento) || fundamento == QLatin1String("0"))
+            registrar(m, FUNDAMENTO,
+                      QStringLiteral("Tipo do Fundamento de Compra Direta \"") + fundamento +
+                          QStringLiteral("\" do Empenho não Informado ou esta inválida. (Empenho: ") + nempg +
+                          QLatin1Char(')'));
+        const QVariant fundamentoNumero =
+            inteiroOpcional(m, fundamento, QStringLiteral("EMP_FundamentoCompraDireta"));
+        const QString tipo = AllTrim(fundamento);
+        const QString compraDireta = !tipo.isEmpty() && QStringLiteral("0,1,2").contains(tipo)
+                                         ? QString()
+                                         : g.texto(QStringLiteral("EMP_COMPRADIRETAPROCESSO")).left(1);
+
+        // Procurement number and modality.
+        const QString plic1 = g.texto(QStringLiteral("PLIC_NUMERO1"));
+        if ((tipo == QLatin1String("1") || compraDireta == S) && vazio(plic1))
+            registrar(m, NUMERO_LICITACAO,
+                      QStringLiteral("Número da Licitação do Empenho é Obrigatório informar quando "
+                                     "EMP_FundamentoCompraDireta = \"1\" ou EMP_CompraDiretaProcesso = \"S\" "
+                                     "(Empenho: ") +
+                          nempg + QStringLiteral(") "));
+        QString plicNumero, mlicCodigo;
+        if (tipo != QLatin1String("2") && compraDireta != QLatin1String("N")) {
+            plicNumero =
+                STRZERO(plic1, 11) + QLatin1Char('/') + STRZERO(g.texto(QStringLiteral("PLIC_NUMERO2")), 4);
+            mlicCodigo = STRZERO(g.texto(QStringLiteral("MLIC_CODIGO")), 2);
+        }
+
+        // Engineering-service type.
+        const QString elemento = g.texto(QStringLiteral("ELDE_CODIGO"));
+        const QString subelemento = g.texto(QStringLiteral("SELDE_CODIGO"));
+        const QVariant engenharia =
+            CodigosDespesa::exigeTipoServicoEngenharia(STRZERO(elemento, 2), STRZERO(subelemento, 2))
+                ? inteiroOpcional(m, g.texto(QStringLiteral("EMP_TIPOSERVICOENGENHARIA")),
+                                  QStringLiteral("EMP_TipoServicoEngenharia"))
+                : QVariant();
+
+        const QString assistencia = g.texto(QStringLiteral("EMP_BENEFASSISTENCIASOCIAL"));
+        const CodigosDespesa::FonteRecurso fonte = CodigosDespesa::fonteRecurso(
+            g.texto(QStringLiteral("DRIDS_CODIGO")), g.texto(QStringLiteral("DRGRP_CODIGO")),
+            g.texto(QStringLiteral("DRESP_CODIGO")), g.texto(QStringLiteral("DESTREC_CODIGO")));
+        const QString valor =
+            global ? g.texto(QStringLiteral("EMP_VALORGLOBAL")) : g.texto(QStringLiteral("EMP_VALOR"));
+
+        const int r = t.acrescentar();
+        CodigosDespesa::definirEmpenho(
+            t, r, c, g.texto(QStringLiteral("ORG_CODIGO")), g.texto(QStringLiteral("UNOR_CODIGO")),
+            CodigosDespesa::numeroEmpenho(nempg, g.texto(QStringLiteral("ANOEMPENHO"))));
+        t.definir(r, QStringLiteral("FN_Codigo"), m.Ret(S, g.texto(QStringLiteral("FN_CODIGO")), 2));
+        t.definir(r, QStringLiteral("SFN_Codigo"), m.Ret(S, g.texto(QStringLiteral("SFN_CODIGO")), 3));
+        t.definir(r, QStringLiteral("PRG_Codigo"), m.Ret(S, g.texto(QStringLiteral("PRG_CODIGO")), 4));
+        t.definir(r, QStringLiteral("PRAT_Numero"),
+                  CodigosDespesa::numeroProjetoAtividade(g.texto(QStringLiteral("PRAT_NUMERO")),
+                                                         c.CkZeroADireitaNoProjetoAtividade));
+        t.definir(r, QStringLiteral("CTEC_Codigo"), m.Ret(S, g.texto(QStringLiteral("CTEC_CODIGO")), 1));
+        t.definir(r, QStringLiteral("NDESP_Codigo"), m.Ret(S, g.texto(QStringLiteral("NDESP_CODIGO")), 1));
+        t.definir(r, QStringLiteral("MDAP_Codigo"), m.Ret(S, g.texto(QStringLiteral("MDAP_CODIGO")), 2));
+        t.definir(r, QStringLiteral("ELDE_Codigo"), m.Ret(S, elemento, 2));
+        t.definir(r, QStringLiteral("SELDE_Codigo"), m.Ret(S, subelemento, 2));
+        t.definir(r, QStringLiteral("EMP_BenefAssistenciaSocial"),
+                  vazio(assistencia) ? QString() : m.Ret(S, assistencia, 1));
+        t.definir(r, QStringLiteral("EMP_Data"), m.Ret(D, g.texto(QStringLiteral("EMP_DATA")), 10));
+        t.definir(r, QStringLiteral("EMP_Tipo"), m.Ret(S, g.texto(QStringLiteral("EMP_TIPO")), 1));
+        t.definir(r, QStringLiteral("EMP_Valor"), m.Ret(V, valor, 2));
+        t.definir(r, QStringLiteral("EMP_Descricao"),
+                  m.Ret(S, g.texto(QStringLiteral("EMP_DESCRICAO")), 255));
+        t.definir(r, QStringLiteral("EMP_CompraDiretaProcesso"), compraDireta);
+        t.definir(r, QStringLiteral("CG_Identificacao"),
+                  m.Ret(S, MascaraCnpjCpfCei(g.texto(QStringLiteral("CG_IDENTIFICACAO"))), 20));
+        t.definir(r, QStringLiteral("PLIC_Numero"), plicNumero);
+        t.definir(r, QStringLiteral("MLIC_Codigo"), mlicCodigo);
+        t.definir(r, QStringLiteral("EMP_InstrumentoContrato"), instrumento);
+        t.definir(r, QStringLiteral("CONC_Numero"), m.Ret(S, g.texto(QStringLiteral("CONC_NUMERO")), 16));
+        t.definir(r, QStringLiteral("CONC_Tipo"),
+                  inteiroOpcional(m, g.texto(QStringLiteral("CONC_TIPO")), QStringLiteral("CONC_Tipo")));
+        t.definir(r, QStringLiteral("CONV_Numero"), m.Ret(S, convNumero, 16));
+        t.definir(r, QStringLiteral("CONV_NumAditivo"), m.Ret(S, convNumAditivo, 16));
+        t.definir(r, QStringLiteral("EMP_TipoDespesaRPPS"),
+                  inteiroOpcional(m, g.texto(QStringLiteral("EMP_TIPODESPESARPPS")),
+                                  QStringLiteral("EMP_TipoDespesaRPPS")));
+        t.definir(r, QStringLiteral("EMP_TipoServicoEngenharia"), engenharia);
+        t.definir(r, QStringLiteral("EMP_FundamentoCompraDireta"),
+                  fundamentoNumero.isNull() ? QVariant(qlonglong(0)) : fundamentoNumero);
+        t.definir(r, QStringLiteral("DRIDS_Codigo"), m.Ret(S, fonte.DRIDS_Codigo, 1));
+        t.definir(r, QStringLiteral("DRGRP_Codigo"), m.Ret(S, fonte.DRGRP_Codigo, 1));
+        t.definir(r, QStringLiteral("DRESP_Codigo"), m.Ret(S, fonte.DRESP_Codigo, 2));
+        t.definir(r, QStringLiteral("DESTREC_CODIGO"), m.Ret(S, fonte.DESTREC_Codigo, 6));
+        m.Incrementar();
+    }
+    m.Fecha_arq(t.quantidade(), t);
+}
+
+void EMPENHO_SUBFUNCAO(ContextoGeracao &c)
+{
+    MotorGeracao &m = c.motor();
+    c.ArqXML = QStringLiteral("EMPENHO_SUBFUNCAO.XML");
+    c.VarChavePrimaria.clear();
+    if (!m.CRIAR_ARQ())
+        return;
+    TabelaMemoria &t = m.dados().recriar(QStringLiteral("Empenho_SubFuncao"));
+
+    // Every row type but the annulments, on any line and of any value.
+    const FragmentoSQL mes = CodigosDespesa::mesDoExercicio(QStringLiteral("A.DATAE"), c);
+    m.SQL(QStringLiteral(
+              "SELECT   B.EMPRESA,   B.ORGAO AS ORG_CODIGO,   B.UNIDADE AS UNOR_CODIGO,   A.NEMPG,   "
+              "EXTRACT(YEAR FROM A.DATAE) AS ANOEMPENHO,   CASE WHEN B.TIPO = 'EF' THEN '1' WHEN "
+              "B.SUBFUNCAO = 367 AND B.TIPO = 'EI' THEN '3' ELSE '2' END AS EMPS_TIPO,   A.VADEM AS "
+              "EMPS_VALOR FROM   DESPES A   INNER JOIN DESDIS B ON B.FICHA = A.FICHA WHERE B.SUBFUNCAO "
+              "IN (366,367)   AND A.TPEM <> 'AN'   AND ") +
+              mes.texto,
+          true, mes.parametros);
+
+    TabelaMemoria &g = m.CdsGeral();
+    while (!g.fim()) {
+        const int r = t.acrescentar();
+        CodigosDespesa::definirEmpenho(t, r, c, g.texto(QStringLiteral("ORG_CODIGO")),
+                                       g.texto(QStringLiteral("UNOR_CODIGO")),
+                                       CodigosDespesa::numeroEmpenho(g.texto(QStringLiteral("NEMPG")),
+                                                                     g.texto(QStringLiteral("ANOEMPENHO"))));
+        t.definir(r, QStringLiteral("EMPS_Tipo"), m.Ret(S, g.texto(QStringLiteral("EMPS_TIPO")), 1));
+        t.definir(r, QStringLiteral("EMPS_Valor"), m.Ret(V, g.texto(QStringLiteral("EMPS_VALOR")), 2));
+        m.Incrementar();
+    }
+    m.Fecha_arq(t.quantidade(), t);
+}
+
+void EMPENHO_OBRA_PROJETO(ContextoGeracao &c)
+{
+    MotorGeracao &m = c.motor();
+    c.ArqXML = QStringLiteral("EMPENHO_OBRA_PROJETO.XML");
+    c.VarChavePrimaria.clear();
+    if (!m.CRIAR_ARQ())
+        return;
+    TabelaMemoria &t = m.dados().recriar(QStringLiteral("Empenho_Obra_projeto"));
+
+    // Every row type and value of the month whose work has an engineering type.
+    const FragmentoSQL mes = CodigosDespesa::mesDoExercicio(QStringLiteral("a.datae"), c);
+    m.SQL(QStringLiteral("select   b.EMPRESA,   CASE WHEN C.TCEMT_TIPOENG = '03' THEN '2' ELSE '1' END AS "
+                         "EMPOP_TIPO,   b.ORGAO AS ORG_CODIGO,   b.UNIDADE AS UNOR_CODIGO,   a.NEMPG,   "
+                         "EXTRACT(YEAR FROM a.datae) AS ANOEMPENHO,   C.COD_GEOOBRA AS EMPOP_CODIGO from   "
+                         "despes a   inner join desdis b on b.ficha = a.ficha   inner join CadObra C on "
+                         "C.NUMERO = A.codObra where   C.TCEMT_TIPOENG IS NOT NULL   and ") +
+              mes.texto,
+          true, mes.parametros);
+
+    TabelaMemoria &g = m.CdsGeral();
+    while (!g.fim()) {
+        const int r = t.acrescentar();
+        t.definir(r, QStringLiteral("EMPOP_Tipo"), g.texto(QStringLiteral("EMPOP_TIPO")).toLongLong());
+        CodigosDespesa::definirEmpenho(t, r, c, g.texto(QStringLiteral("ORG_CODIGO")),
+                                       g.texto(QStringLiteral("UNOR_CODIGO")),
+                                       CodigosDespesa::numeroEmpenho(g.texto(QStringLiteral("NEMPG")),
+                                                                     g.texto(QStringLiteral("ANOEMPENHO"))));
+        t.definir(r, QStringLiteral("EMPOP_Codigo"), m.Ret(S, g.texto(QStringLiteral("EMPOP_CODIGO")), 20));
+        m.Incrementar();
+    }
+    m.Fecha_arq(t.quantidade(), t);
+}
+
+void ANULACAO_EMPENHO(ContextoGeracao &c)
+{
+    MotorGeracao &m = c.motor();
+    c.ArqXML = QStringLiteral("ANULACAO_EMPENHO.XML");
+    c.VarChavePrimaria.clear();
+    if (!m.CRIAR_ARQ())
+        return;
+    TabelaMemoria &t = m.dados().recriar(QStringLiteral("Anulacao_Empenho"));
+
+    // A is the annulment row, C the commitment it annuls.
+    const FragmentoSQL mes = CodigosDespesa::mesDoExercicio(QStringLiteral("A.DATAE"), c);
+    m.SQL(QStringLiteral(
+              "SELECT   B.EMPRESA,   B.ORGAO AS ORG_CODIGO,   B.UNIDADE AS UNOR_CODIGO,   C.NEMPG,   "
+              "A.PKEMP,   EXTRACT(YEAR FROM C.DATAE) AS ANOEMPENHO,   A.DATAE AS ANUL_DATA,   "
+              "(A.VADEM * -1) AS ANUL_VALOR,   CAST(SUBSTRING(A.PRODU FROM 1 FOR 120) AS "
+              "VARCHAR(120)) AS ANUL_MOTIVO,   CAST(5 AS INTEGER) AS ANUL_CODIGOMOTIVO FROM   "
+              "DESPES A   INNER JOIN DESDIS B ON B.FICHA = A.FICHA   INNER JOIN DESPES C ON C.PKEMP "
+              "= A.PKEMPA WHERE   A.TPEM IN ('AN','DA')   AND ") +
+              mes.texto +
+              QStringLiteral("  AND B.EXTRA = 'N'   AND C.TPEM <> 'RD' ORDER BY A.DATAE, A.NEMPG"),
+          true, mes.parametros);
+
+    TabelaMemoria &g = m.CdsGeral();
+    while (!g.fim()) {
+        const QString ano = g.texto(QStringLiteral("ANOEMPENHO"));
+        const QString numero = CodigosDespesa::numeroEmpenho(g.texto(QStringLiteral("NEMPG")), ano);
+        const QString motivo = g.texto(QStringLiteral("ANUL_MOTIVO"));
+        if (vazio(motivo))
+            registrar(m, HISTORICO_ANULACAO,
+                      QStringLiteral("Histórico do Empenho de Anulação não pode ser vazio (Empenho: ") +
+                          numero + QLatin1Char(')'));
+
+        const int r = t.acrescentar();
+        CodigosDespesa::definirEmpenho(t, r, c, g.texto(QStringLiteral("ORG_CODIGO")),
+                                       g.texto(QStringLiteral("UNOR_CODIGO")), numero);
+        t.definir(r, QStringLiteral("ANUL_NumNotaAnulacao"),
+                  CodigosDespesa::numeroSequencia(g.texto(QStringLiteral("PKEMP")), ano));
+        t.definir(r, QStringLiteral("ANUL_Data"), m.Ret(D, g.texto(QStringLiteral("ANUL_DATA")), 10));
+        t.definir(r, QStringLiteral("ANUL_Valor"), m.Ret(V, g.texto(QStringLiteral("ANUL_VALOR")), 2));
+        t.definir(r, QStringLiteral("ANUL_Motivo"), m.Ret(S, motivo, 120));
+        t.definir(r, QStringLiteral("ANUL_CodigoMotivo"), qlonglong(5));
+        t.definir(r, QStringLiteral("ANUL_NumProcessoTCE"), QString());
+        m.Incrementar();
+    }
+    m.Fecha_arq(t.quantidade(), t);
+}
+
+void EMPENHO_OBRA(ContextoGeracao &c)
+{
+    c.ArqXML = QStringLiteral("EMPENHO_OBRA.XML");
+    c.motor().ProcedureVazia();
+}
+
+void registrarGeradoresEmpenhos(TDMAplic2017 &dados, RegistroGeradores &registro)
+{
+    dados.definirCampos(QStringLiteral("Empenho"),
+                        {campoTexto(QStringLiteral("ORG_Codigo"), 2),
+                         campoTexto(QStringLiteral("UNOR_Codigo"), 3),
+                         campoTexto(QStringLiteral("EMP_Numero"), 11),
+                         campoTexto(QStringLiteral("FN_Codigo"), 2),
+                         campoTexto(QStringLiteral("SFN_Codigo"), 3),
+                         campoTexto(QStringLiteral("PRG_Codigo"), 4),
+                         campoTexto(QStringLiteral("PRAT_Numero"), 5),
+                         campoTexto(QStringLiteral("CTEC_Codigo"), 1),
+                         campoTexto(QStringLiteral("NDESP_Codigo"), 1),
+                         campoTexto(QStringLiteral("MDAP_Codigo"), 2),
+                         campoTexto(QStringLiteral("ELDE_Codigo"), 2),
+                         campoTexto(QStringLiteral("SELDE_Codigo"), 2),
+                         campoTexto(QStringLiteral("EMP_BenefAssistenciaSocial"), 1),
+                         campoTexto(QStringLiteral("EMP_Data"), 10),
+                         campoTexto(QStringLiteral("EMP_Tipo"), 1),
+                         campoTexto(QStringLiteral("EMP_Valor"), 17),
+                         campoTexto(QStringLiteral("EMP_Descricao"), 255),
+                         campoTexto(QStringLiteral("EMP_CompraDiretaProcesso"), 1),
+                         campoTexto(QStringLiteral("CG_Identificacao"), 20),
+                         campoTexto(QStringLiteral("PLIC_Numero"), 16),
+                         campoTexto(QStringLiteral("MLIC_Codigo"), 2),
+                         campoInteiro(QStringLiteral("EMP_InstrumentoContrato")),
+                         campoTexto(QStringLiteral("CONC_Numero"), 16),
+                         campoInteiro(QStringLiteral("CONC_Tipo")),
+                         campoTexto(QStringLiteral("CONV_Numero"), 16),
+                         campoTexto(QStringLiteral("CONV_NumAditivo"), 16),
+                         campoInteiro(QStringLiteral("EMP_TipoDespesaRPPS")),
+                         campoInteiro(QStringLiteral("EMP_TipoServicoEngenharia")),
+                         campoInteiro(QStringLiteral("EMP_FundamentoCompraDireta")),
+                         campoTexto(QStringLiteral("DRIDS_Codigo"), 1),
+                         campoTexto(QStringLiteral("DRGRP_Codigo"), 1),
+                         campoTexto(QStringLiteral("DRESP_Codigo"), 2),
+                         campoTexto(QStringLiteral("DESTREC_CODIGO"), 6)});
+    dados.definirCampos(QStringLiteral("Empenho_SubFuncao"), {campoTexto(QStringLiteral("ORG_Codigo"), 2),
+                                                              campoTexto(QStringLiteral("UNOR_Codigo"), 3),
+                                                              campoTexto(QStringLiteral("EMP_Numero"), 11),
+                                                              campoTexto(QStringLiteral("EMPS_Tipo"), 1),
+                                                              campoTexto(QStringLiteral("EMPS_Valor"), 17)});
+    dados.definirCampos(
+        QStringLiteral("Empenho_Obra_projeto"),
+        {campoInteiro(QStringLiteral("EMPOP_Tipo")), campoTexto(QStringLiteral("ORG_Codigo"), 2),
+         campoTexto(QStringLiteral("UNOR_Codigo"), 3), campoTexto(QStringLiteral("EMP_Numero"), 11),
+         campoTexto(QStringLiteral("EMPOP_Codigo"), 20)});
+    dados.definirCampos(
+        QStringLiteral("Anulacao_Empenho"),
+        {campoTexto(QStringLiteral("ORG_Codigo"), 2), campoTexto(QStringLiteral("UNOR_Codigo"), 3),
+         campoTexto(QStringLiteral("EMP_Numero"), 11), campoTexto(QStringLiteral("ANUL_NumNotaAnulacao"), 11),
+         campoTexto(QStringLiteral("ANUL_Data"), 10), campoTexto(QStringLiteral("ANUL_Valor"), 17),
+         campoTexto(QStringLiteral("ANUL_Motivo"), 120), campoInteiro(QStringLiteral("ANUL_CodigoMotivo")),
+         campoTexto(QStringLiteral("ANUL_NumProcessoTCE"), 14)});
+    registro.registrarGerador(QStringLiteral("EMPENHO"), EMPENHO);
+    registro.registrarGerador(QStringLiteral("EMPENHO_SUBFUNCAO"), EMPENHO_SUBFUNCAO);
+    registro.registrarGerador(QStringLiteral("EMPENHO_OBRA_PROJETO"), EMPENHO_OBRA_PROJETO);
+    registro.registrarGerador(QStringLiteral("ANULACAO_EMPENHO"), ANULACAO_EMPENHO);
+    registro.registrarGerador(QStringLiteral("EMPENHO_OBRA"), EMPENHO_OBRA);
+}

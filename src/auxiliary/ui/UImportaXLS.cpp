@@ -1,0 +1,182 @@
+#include "UImportaXLS.h"
+
+#include "CaminhoDB.h"
+#include "ErroAplicacao.h"
+#include "ImportaXLS.h"
+#include "Notificador.h"
+#include "PacoteDados.h"
+#include "PastaReferencia.h"
+#include "SistemaArquivos.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QStatusBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+TfrmImportaXLS::TfrmImportaXLS(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmImportaXLS"));
+    setWindowTitle(QStringLiteral("Importador XLS para XML"));
+    setModal(true);
+
+    CbSelecao = new QComboBox(this);
+    CbSelecao->setObjectName(QStringLiteral("CbSelecao"));
+    CbSelecao->setEditable(true);
+    CbSelecao->addItems({QStringLiteral("DESTINACAO_RECURSO_2017.xlsx"),
+                         QStringLiteral("DESTINACAO_RECURSO_IDUSO_2017.xlsx"),
+                         QStringLiteral("DESTINACAO_RECURSO_GRUPO_2017.xlsx"),
+                         QStringLiteral("DESTINACAO_RECURSO_ESPECIFIC_2017.xlsx"),
+                         QStringLiteral("ESPECIFICACAO_RECEITA_2017.xlsx")});
+    CbSelecao->setCurrentIndex(-1);
+    // Leaving the box (or picking an entry) points the path at the file of that name.
+    connect(CbSelecao, &QComboBox::activated, this, [this] { CbSelecaoExit(); });
+    CbSelecao->installEventFilter(this);
+
+    EdCaminho = new QLineEdit(this);
+    EdCaminho->setObjectName(QStringLiteral("EdCaminho"));
+    BitLocalizar = new QToolButton(this);
+    BitLocalizar->setObjectName(QStringLiteral("BitLocalizar"));
+    BitLocalizar->setText(QStringLiteral("..."));
+    connect(BitLocalizar, &QToolButton::clicked, this, [this] { BitLocalizarClick(); });
+    EdSalvar = new QLineEdit(this);
+    EdSalvar->setObjectName(QStringLiteral("EdSalvar"));
+    EdSalvar->setReadOnly(true);
+
+    auto *instrucao = new QLabel(
+        QStringLiteral("Copie as tabelas vigentes publicadas pelo TCE-MT para as abas da planilha, escolha o "
+                       "nome da tabela e importe-a."),
+        this);
+    instrucao->setWordWrap(true);
+    Progresso = new QProgressBar(this);
+    Progresso->setObjectName(QStringLiteral("Progresso"));
+    Progresso->setValue(0);
+    LabStatus = new QLabel(this);
+    LabStatus->setObjectName(QStringLiteral("LabStatus"));
+    StatusBar = new QStatusBar(this);
+    StatusBar->setObjectName(QStringLiteral("StatusBar"));
+
+    BitCriar = new QPushButton(QStringLiteral("Criar XML Unificado"), this);
+    BitCriar->setObjectName(QStringLiteral("BitCriar"));
+    BitAgis = new QPushButton(QStringLiteral("Gerar Arquivos XML"), this);
+    BitAgis->setObjectName(QStringLiteral("BitAgis"));
+    BitSair = new QPushButton(QStringLiteral("Sai&r"), this);
+    BitSair->setObjectName(QStringLiteral("BitSair"));
+    connect(BitCriar, &QPushButton::clicked, this, [this] { BitCriarClick(); });
+    connect(BitAgis, &QPushButton::clicked, this, [this] { BitAgisClick(); });
+    connect(BitSair, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto *linhaCaminho = new QHBoxLayout;
+    linhaCaminho->addWidget(EdCaminho, 1);
+    linhaCaminho->addWidget(BitLocalizar);
+    auto *botoes = new QHBoxLayout;
+    botoes->addWidget(BitCriar);
+    botoes->addStretch();
+    botoes->addWidget(BitAgis);
+    botoes->addWidget(BitSair);
+    auto *tudo = new QVBoxLayout(this);
+    tudo->addWidget(CbSelecao);
+    tudo->addWidget(new QLabel(QStringLiteral("Selecione o Arquivo XLS"), this));
+    tudo->addLayout(linhaCaminho);
+    tudo->addWidget(new QLabel(QStringLiteral("Salvar Arquivo em: "), this));
+    tudo->addWidget(EdSalvar);
+    tudo->addWidget(instrucao);
+    tudo->addWidget(Progresso);
+    tudo->addWidget(LabStatus);
+    tudo->addLayout(botoes);
+    tudo->addWidget(StatusBar);
+    resize(560, 320);
+
+    m_escolherArquivo = [this] {
+        return QFileDialog::getOpenFileName(this, QString(), QFileInfo(EdCaminho->text()).path(),
+                                            QStringLiteral("Arquivos do Execel (*.xlsx *.xls)"));
+    };
+}
+
+void TfrmImportaXLS::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (m_mostrada)
+        return;
+    m_mostrada = true;
+    FormShow();
+}
+
+bool TfrmImportaXLS::eventFilter(QObject *objeto, QEvent *evento)
+{
+    if (objeto == CbSelecao && evento->type() == QEvent::FocusOut)
+        CbSelecaoExit();
+    return QDialog::eventFilter(objeto, evento);
+}
+
+void TfrmImportaXLS::FormShow()
+{
+    try {
+        const QString parametros =
+            SistemaArquivos::caminhoReal(SistemaArquivos::pastaPrograma() + ARQUIVO_PARAMETROS_APLIC);
+        if (SistemaArquivos::existeArquivo(parametros)) {
+            const TabelaMemoria t = lerPacote(parametros);
+            EdSalvar->setText(t.vazia() ? QString() : t.texto(0, QStringLiteral("LOCAL_APLIC")));
+        }
+        EdCaminho->setText(CaminhoDB(QStringLiteral("TD")) + QStringLiteral("Plano_de_Contas_PCASP_MT.xls"));
+    } catch (const ErroAplicacao &e) {
+        notificador().mensagem(e.mensagem(), TipoMensagem::Erro);
+    }
+}
+
+void TfrmImportaXLS::CbSelecaoExit()
+{
+    // The spreadsheet of the chosen name is looked for in the folder last used for spreadsheets.
+    const QString texto = EdCaminho->text();
+    const int barra = std::max(texto.lastIndexOf(QLatin1Char('/')), texto.lastIndexOf(QLatin1Char('\\')));
+    EdCaminho->setText((barra >= 0 ? texto.left(barra + 1) : QString()) + CbSelecao->currentText());
+}
+
+void TfrmImportaXLS::BitLocalizarClick()
+{
+    const QString arquivo = m_escolherArquivo ? m_escolherArquivo() : QString();
+    if (arquivo.isEmpty())
+        return;
+    EdCaminho->setText(SistemaArquivos::caminhoExibido(arquivo));
+    EdCaminho->setFocus();
+}
+
+AcompanhamentoImportacao TfrmImportaXLS::acompanhamento()
+{
+    AcompanhamentoImportacao a;
+    a.status = [this](const QString &t) {
+        LabStatus->setText(t);
+        QCoreApplication::processEvents();
+    };
+    a.barra = [this](const QString &t) { StatusBar->showMessage(t); };
+    a.total = [this](int n) {
+        Progresso->setMaximum(std::max(1, n));
+        Progresso->setValue(0);
+    };
+    a.posicao = [this](int n) { Progresso->setValue(std::min(n, Progresso->maximum())); };
+    return a;
+}
+
+void TfrmImportaXLS::BitAgisClick()
+{
+    const ResultadoImportacao r =
+        converterPlanilha(CbSelecao->currentText(), EdCaminho->text(), EdSalvar->text(), acompanhamento());
+    notificador().mensagem(r.mensagem, r.gravado ? TipoMensagem::Informacao : TipoMensagem::Aviso);
+    LabStatus->clear();
+}
+
+void TfrmImportaXLS::BitCriarClick()
+{
+    const ResultadoImportacao r =
+        criarUnificado(CbSelecao->currentText(), EdSalvar->text(), acompanhamento());
+    notificador().mensagem(r.mensagem, r.gravado ? TipoMensagem::Informacao : TipoMensagem::Aviso);
+    LabStatus->clear();
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QDialog>
+
+#include <functional>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QStatusBar;
+class QToolButton;
+
+// The import of the court's reference spreadsheets (.xlsx or .xls) into the reference packets of the
+// reference folder, and the unified packets of the 2015 and 2017 tables; the work itself is
+// converterPlanilha and criarUnificado (ImportaXLS.h).
+class TfrmImportaXLS : public QDialog
+{
+    Q_OBJECT
+
+  public:
+    explicit TfrmImportaXLS(QWidget *parent = nullptr);
+
+    QComboBox *CbSelecao;
+    QLineEdit *EdCaminho;
+    QToolButton *BitLocalizar;
+    QLineEdit *EdSalvar;
+    QProgressBar *Progresso;
+    QLabel *LabStatus;
+    QStatusBar *StatusBar;
+    QPushButton *BitCriar;
+    QPushButton *BitAgis;
+    QPushButton *BitSair;
+
+    // How the browse button asks for a spreadsheet (tests replace it); empty: cancelled.
+    void definirEscolhaArquivo(std::function<QString()> escolher) { m_escolherArquivo = std::move(escolher); }
+
+    void FormShow();
+    void CbSelecaoExit();
+    void BitLocalizarClick();
+    void BitAgisClick();
+    void BitCriarClick();
+
+  protected:
+    void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *objeto, QEvent *evento) override;
+
+  private:
+    struct AcompanhamentoImportacao acompanhamento();
+    std::function<QString()> m_escolherArquivo;
+    bool m_mostrada = false;
+};

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QMap>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+
+class QCheckBox;
+class QComboBox;
+class QListWidget;
+class QLineEdit;
+class QPlainTextEdit;
+class QProgressBar;
+class QPushButton;
+class QToolButton;
+
+// The generator of the LRF Cidadão portal files: the bimester, the entities and the files to write, the
+// folder they go to; the work itself is gerarArquivosLRF (ArquivosLRF.h) over the shared connection. The
+// folder and the bimester are kept in TCEMTPARAM.INI of the database folder, section [TCEMT].
+class TFrmLRF2017 : public QWidget
+{
+    Q_OBJECT
+
+  public:
+    static inline const QString ARQUIVO_INI = QStringLiteral("TCEMTPARAM.INI");
+    static inline const QString SECAO_INI = QStringLiteral("TCEMT");
+    static inline const QString CHAVE_CAMINHO = QStringLiteral("CAMINHOLRF");
+    static inline const QString CHAVE_BIMESTRE = QStringLiteral("BIMESTRELRF");
+
+    explicit TFrmLRF2017(QWidget *parent = nullptr);
+    ~TFrmLRF2017() override;
+
+    QComboBox *cbBimestre;
+    QListWidget *Lista;
+    QMap<QString, QCheckBox *> caixas; // the file boxes by file name
+    QCheckBox *CheckTodos;
+    QLineEdit *EdDiretorio;
+    QToolButton *SB;
+    QProgressBar *PrBar;
+    QProgressBar *PBAR2;
+    QPlainTextEdit *Memo1;
+    QPlainTextEdit *Memo2;
+    QPushButton *BtnConfirma;
+    QPushButton *BtnFechar;
+
+    QString AnoATU;
+    QString Formato;
+
+    // How the "..." button asks for a folder (tests replace it); empty: cancelled.
+    void definirEscolhaPasta(std::function<QString()> escolher) { m_escolherPasta = std::move(escolher); }
+
+    void FormShow();
+    void CheckTodosClick();
+    void SBClick();
+    void BtnConfirmaClick();
+    void GravaINI();
+    // The codes of the ticked entities.
+    QList<int> entidadesMarcadas() const;
+
+  protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+  private:
+    QString arquivoIni() const;
+    std::function<QString()> m_escolherPasta;
+    bool m_mostrada = false;
+    bool m_iniGravado = false;
+};

@@ -1,0 +1,223 @@
+#pragma once
+
+// Linhas da despesa para os testes dos geradores de empenho e de liquidação: fichas (DESDIS), empenhos,
+// reforços e anulações (DESPES), liquidações e suas anulações (VIEWLIQ), notas fiscais, pagamentos,
+// ordens de pagamento, autorizadores, obras, contratos e convênios, montadas com valores padrão e gravadas
+// na cópia do banco modelo depois de esvaziadas as tabelas que a demonstração preenche.
+#include "DespesaDivida.h"
+#include "ExecutorGerador.h"
+#include "RegistroGeradores.h"
+#include "TabelaMemoria.h"
+
+#include <QFile>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+namespace fixturaDespesa
+{
+
+struct Linha {
+    QString sql;
+    QVariantList valores;
+};
+using Linhas = QList<Linha>;
+
+inline QVariant nulo()
+{
+    return QVariant(QMetaType(QMetaType::QString));
+}
+
+inline Linha sql(const QString &texto, const QVariantList &valores = {})
+{
+    return {texto, valores};
+}
+
+// Uma ficha da entidade 1; os valores padrão dão o órgão 03, a unidade 01 (001), a funcional
+// 10.301.0010.1003 e a fonte 1.0.01 com a destinação 000001.
+struct Ficha {
+    int ficha = 1;
+    int empresa = 1;
+    QString orgao = QStringLiteral("03");
+    QString unidade = QStringLiteral("01");
+    QString subfuncao = QStringLiteral("301");
+    QString projativ = QStringLiteral("1003");
+    QString extra = QStringLiteral("N");
+    QVariant tipo = nulo();
+};
+
+inline Linha ficha(const Ficha &f)
+{
+    return sql(QStringLiteral(
+                   "INSERT INTO DESDIS (FICHA, EMPRESA, PODER, ORGAO, UNIDADE, FUNCAO, SUBFUNCAO, PROGRAMA, "
+                   "PROJATIV, EXTRA, TIPO, FONINDUSO, FONGRUPO, FONCODIGO, FONRO, DOTAC) VALUES (?, ?, "
+                   "'02', ?, ?, '10', ?, '0010', ?, ?, ?, '1', '0', '1', '1', 0)"),
+               {f.ficha, f.empresa, f.orgao, f.unidade, f.subfuncao, f.projativ, f.extra, f.tipo});
+}
+
+// Um empenho ordinário de material (3.3.90.30.01) por dispensa, do fornecedor 1 da demonstração (CNPJ
+// 12.345.678/0001-95), de 10/01/2017.
+struct Empenho {
+    int pkemp = 1;
+    int nempg = 1;
+    int ficha = 1;
+    QString data = QStringLiteral("2017-01-10");
+    QString tpem = QStringLiteral("OR");
+    QString valor = QStringLiteral("100");
+    QVariant codif = 1;
+    QString catec = QStringLiteral("3.3.90.30");
+    QString elemento = QStringLiteral("30");
+    QString desdobro = QStringLiteral("01");
+    QVariant subdesdobro = nulo();
+    QVariant produ = QStringLiteral("MATERIAL");
+    QVariant licit = QStringLiteral("DISPENSA");
+    QVariant tipoFundmt = nulo();
+    QVariant proclic = nulo();
+    QVariant numlic = nulo();
+    QVariant numlicmod = nulo();
+    QVariant contrato = nulo();
+    QVariant convenio = nulo();
+    QVariant codobra = nulo();
+    QVariant pkempa = nulo();
+    QVariant assistTipo = nulo();
+    QVariant concTipo = nulo();
+    QVariant rpps = nulo();
+};
+
+inline Linha empenho(const Empenho &e)
+{
+    return sql(QStringLiteral(
+                   "INSERT INTO DESPES (PKEMP, NEMPG, FICHA, DATAE, TPEM, VADEM, CODIF, CATEC, CATEGORIA, "
+                   "GRUPO, MODALIDADE, ELEMENTO, DESDOBRO, SUBDESDOBRO, PRODU, LICIT, TIPO_FUNDMT, PROCLIC, "
+                   "NUMLIC, NUMLICMOD, CONTRATO, CONVENIO, CODOBRA, PKEMPA, ASSIST_TIPO, CONC_TIPO, "
+                   "TIPO_DESPESA_RPPS) VALUES (?, ?, ?, ?, ?, CAST(? AS NUMERIC(15,2)), ?, ?, '3', '3', "
+                   "'90', ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+               {e.pkemp,    e.nempg,      e.ficha,    e.data,       e.tpem,        e.valor,
+                e.codif,    e.catec,      e.elemento, e.desdobro,   e.subdesdobro, e.produ,
+                e.licit,    e.tipoFundmt, e.proclic,  e.numlic,     e.numlicmod,   e.contrato,
+                e.convenio, e.codobra,    e.pkempa,   e.assistTipo, e.concTipo,    e.rpps});
+}
+
+// Uma liquidação (valor positivo) ou anulação de liquidação (valor negativo, com a sequência anulada).
+struct Liquidacao {
+    int pkemp = 1;
+    int numsub = 1;
+    QString data = QStringLiteral("2017-01-20");
+    QString valor = QStringLiteral("100");
+    QVariant doc = QStringLiteral("NOTA FISCAL 1");
+    QVariant numsuba = nulo();
+    QVariant produ = QStringLiteral("LIQUIDAÇÃO");
+    QVariant codper = nulo();
+    QVariant dtatesto = QStringLiteral("2017-01-20");
+    QVariant codifAtesto = nulo();
+};
+
+inline Linha liquidacao(const Liquidacao &l)
+{
+    return sql(
+        QStringLiteral(
+            "INSERT INTO VIEWLIQ (PKEMP, NUMSUB, DATAE, VADEM, DOC, NUMSUBA, PRODU, CODPER, DTATESTO, "
+            "CODIF_RESPATESTO) VALUES (?, ?, ?, CAST(? AS NUMERIC(15,2)), ?, ?, ?, ?, ?, ?)"),
+        {l.pkemp, l.numsub, l.data, l.valor, l.doc, l.numsuba, l.produ, l.codper, l.dtatesto, l.codifAtesto});
+}
+
+inline Linha nota(int pkemp, int numsub, const QString &numero)
+{
+    return sql(QStringLiteral("INSERT INTO NOTA (PKEMP, NUMSUB, NOTA) VALUES (?, ?, ?)"),
+               {pkemp, numsub, numero});
+}
+
+// O pagamento (sub-registro numsubPagamento do empenho) da liquidação numsub, com a sua ordem de pagamento
+// quando dataOrdem não é nula.
+inline Linhas pagamento(int pkemp, int numsub, int numsubPagamento, int ordem, const QVariant &dataOrdem)
+{
+    Linhas r{
+        sql(QStringLiteral("INSERT INTO VIEWVAPAG (PKEMP, NUMSUB) VALUES (?, ?)"), {pkemp, numsubPagamento}),
+        sql(QStringLiteral("INSERT INTO DESSUB (PKEMP, NUMSUB, NUMLIQ) VALUES (?, ?, ?)"),
+            {pkemp, numsubPagamento, numsub})};
+    if (!dataOrdem.isNull())
+        r << sql(QStringLiteral("INSERT INTO ORDPAG (ORDPG, EMPRESA, DATAE) VALUES (?, 1, ?)"),
+                 {ordem, dataOrdem})
+          << sql(QStringLiteral("INSERT INTO SUBORD (PKEMP, NUMSUB, ORDPG) VALUES (?, ?, ?)"),
+                 {pkemp, numsubPagamento, ordem});
+    return r;
+}
+
+inline Linha autorizador(const QString &matricula)
+{
+    return sql(QStringLiteral(
+                   "INSERT INTO TABAUTORIZADOR (PODER, ORGAO, UNIDADE, MATRICULA_TCE) VALUES ('02', '03', "
+                   "'01', ?)"),
+               {matricula});
+}
+
+inline Linha obra(const QString &numero, const QVariant &tipo)
+{
+    return sql(QStringLiteral(
+                   "INSERT INTO CADOBRA (NUMERO, ANO, COD_GEOOBRA, TCEMT_TIPOENG) VALUES (?, '2017', ?, ?)"),
+               {numero, QStringLiteral("GEO-") + numero, tipo});
+}
+
+// Os registros de um conjunto de dados reduzidos aos campos dados, cada um como "a|b|c".
+inline QStringList projetar(const TabelaMemoria &t, const QStringList &campos)
+{
+    QStringList r;
+    for (int i = 0; i < t.quantidade(); ++i) {
+        QStringList v;
+        for (const QString &c : campos)
+            v << (t.valor(i, c).isNull() ? QStringLiteral("<nulo>") : t.texto(i, c));
+        r << v.join(QLatin1Char('|'));
+    }
+    return r;
+}
+
+// As opções por entidade de uma lista de palavras: "global" (CkTratarEmpenhoGlobal), "unidade"
+// (CkZeroADireitaNaUnidade), "projeto" (CkZeroADireitaNoProjetoAtividade), "periodo"
+// (CkAutorizacaoDaLiquidacaoPorPeriodo).
+inline void aplicarOpcoes(ContextoGeracao &c, const QString &opcoes)
+{
+    const QString S = QStringLiteral("S");
+    if (opcoes.contains(QStringLiteral("global")))
+        c.CkTratarEmpenhoGlobal = S;
+    if (opcoes.contains(QStringLiteral("unidade")))
+        c.CkZeroADireitaNaUnidade = S;
+    if (opcoes.contains(QStringLiteral("projeto")))
+        c.CkZeroADireitaNoProjetoAtividade = S;
+    if (opcoes.contains(QStringLiteral("periodo")))
+        c.CkAutorizacaoDaLiquidacaoPorPeriodo = S;
+}
+
+// Os layouts e geradores do grupo declarados no executor, pelo tempo de vida do objeto, e a tabela de
+// subelementos do Tribunal na pasta de referência.
+class Geradores
+{
+  public:
+    explicit Geradores(ExecutorGerador &e)
+    {
+        registrarGeradoresDespesaDivida(e.dados(), m_registro);
+        QFile::copy(QStringLiteral(APLIC_SOURCE_DIR "/db/referencia/SUBELEMENTO_DESPESA.xml"),
+                    e.pastaReferencia() + QStringLiteral("SUBELEMENTO_DESPESA.xml"));
+    }
+
+  private:
+    RegistroGeradores m_registro;
+};
+
+// Esvazia as tabelas da despesa da cópia e grava as linhas.
+inline bool preparar(ExecutorGerador &e, const Linhas &linhas)
+{
+    for (const char *tabela : {"DESDIS", "DESPES", "VIEWLIQ", "VIEWVAPAG", "NOTA", "DESSUB", "SUBORD",
+                               "TABAUTORIZADOR", "ORDENPER", "CADOBRA", "CONTRATOS", "CONTRATOSADITAMENTO",
+                               "CADCONV", "CADCONVADITAMENTO", "CADLIC", "CADLICITACAO"})
+        if (!e.executar(QStringLiteral("DELETE FROM ") + QString::fromLatin1(tabela)))
+            return false;
+    for (const Linha &l : linhas)
+        if (!e.executar(l.sql, l.valores))
+            return false;
+    return true;
+}
+
+} // namespace fixturaDespesa
+
+Q_DECLARE_METATYPE(fixturaDespesa::Linhas)

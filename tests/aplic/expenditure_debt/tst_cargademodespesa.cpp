@@ -1,0 +1,67 @@
+// A carga mensal de janeiro de 2017 da entidade 1 sobre o banco de demonstração: os arquivos de empenho e
+// de liquidação saem gravados, não vazios, sem nenhuma entrada no log, pela tela e sem tela (remessa-lote);
+// os dois vetados não gravam nada.
+#include "DespesaDivida.h"
+#include "Empenhos.h"
+#include "ExecutorGerador.h"
+#include "Liquidacoes.h"
+#include "RegistroGeradores.h"
+
+#include <QFile>
+#include <QtTest>
+
+#include <functional>
+
+class TstCargaDemoDespesa : public QObject
+{
+    Q_OBJECT
+
+  private slots:
+    void janeiroDaPrefeitura_data();
+    void janeiroDaPrefeitura();
+};
+
+void TstCargaDemoDespesa::janeiroDaPrefeitura_data()
+{
+    QTest::addColumn<bool>("semTela");
+    QTest::newRow("formulário") << false;
+    QTest::newRow("sem tela") << true;
+}
+
+void TstCargaDemoDespesa::janeiroDaPrefeitura()
+{
+    QFETCH(bool, semTela);
+    ExecutorGerador e(semTela ? PoliticaGeracao::semTela() : PoliticaGeracao::formulario());
+    QVERIFY2(e.pronto(), qPrintable(e.erro()));
+    RegistroGeradores registro;
+    registrarGeradoresDespesaDivida(e.dados(), registro);
+    QVERIFY(QFile::copy(QStringLiteral(APLIC_SOURCE_DIR "/db/referencia/SUBELEMENTO_DESPESA.xml"),
+                        e.pastaReferencia() + QStringLiteral("SUBELEMENTO_DESPESA.xml")));
+
+    const QList<std::pair<QString, std::function<void(ContextoGeracao &)>>> geradores{
+        {QStringLiteral("EMPENHO.XML"), EMPENHO},
+        {QStringLiteral("EMPENHO_SUBFUNCAO.XML"), EMPENHO_SUBFUNCAO},
+        {QStringLiteral("EMPENHO_OBRA_PROJETO.XML"), EMPENHO_OBRA_PROJETO},
+        {QStringLiteral("ANULACAO_EMPENHO.XML"), ANULACAO_EMPENHO},
+        {QStringLiteral("LIQUIDACAO_EMPENHO.XML"), LIQUIDACAO_EMPENHO},
+        {QStringLiteral("ITEM_LIQUIDACAO_EMPENHO.XML"), ITEM_LIQUIDACAO_EMPENHO},
+        {QStringLiteral("ANULACAO_LIQUIDACAO_EMPENHO.XML"), ANULACAO_LIQUIDACAO_EMPENHO},
+    };
+    for (const auto &[arquivo, gerador] : geradores) {
+        const ResultadoGerador r = e.rodar(arquivo, gerador);
+        for (const EntradaLog &l : r.log)
+            qWarning("%s: %s", qPrintable(arquivo), qPrintable(l.descricao));
+        QVERIFY2(r.gravado, qPrintable(arquivo));
+        QVERIFY2(r.gravados.quantidade() > 0, qPrintable(arquivo));
+        QVERIFY2(r.log.isEmpty(), qPrintable(arquivo));
+    }
+    for (const auto &[arquivo, gerador] : QList<std::pair<QString, std::function<void(ContextoGeracao &)>>>{
+             {QStringLiteral("EMPENHO_OBRA.XML"), EMPENHO_OBRA},
+             {QStringLiteral("LIQUIDACAO_EMPENHO_FONTE_REC.XML"), LIQUIDACAO_EMPENHO_FONTE_REC}}) {
+        const ResultadoGerador r = e.rodar(arquivo, gerador);
+        QVERIFY2(!r.gravado && r.log.isEmpty(), qPrintable(arquivo));
+    }
+}
+
+QTEST_GUILESS_MAIN(TstCargaDemoDespesa)
+#include "tst_cargademodespesa.moc"

@@ -1,0 +1,392 @@
+// Importação das planilhas de referência do TCE: leitura da primeira planilha (.xlsx montado aqui, .xls da
+// pasta planilhas), conversão de cada tabela, zeros à esquerda, parada na primeira linha sem código, arquivo
+// unificado 2015 + 2017 com a reescrita do código da receita e o arquivo antigo intacto quando nada foi lido.
+#include "ImportaXLS.h"
+#include "LeitorPlanilha.h"
+#include "PacoteDados.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <quazip/quazip.h>
+#include <quazip/quazipfile.h>
+#include <quazip/quazipnewinfo.h>
+
+namespace
+{
+
+QString escapar(QString t)
+{
+    return t.replace(QLatin1Char('&'), QLatin1String("&amp;"))
+        .replace(QLatin1Char('<'), QLatin1String("&lt;"));
+}
+
+QString nomeColuna(int coluna)
+{
+    return QString(QChar(u'A' + coluna - 1));
+}
+
+// A zip archive with the parts given (name, text).
+bool criarZip(const QString &arquivo, const QList<QPair<QString, QString>> &partes)
+{
+    QuaZip zip(arquivo);
+    if (!zip.open(QuaZip::mdCreate))
+        return false;
+    for (const auto &[nome, conteudo] : partes) {
+        QuaZipFile f(&zip);
+        if (!f.open(QIODevice::WriteOnly, QuaZipNewInfo(nome)))
+            return false;
+        f.write(conteudo.toUtf8());
+        f.close();
+        if (f.getZipError() != UNZ_OK)
+            return false;
+    }
+    zip.close();
+    return zip.getZipError() == UNZ_OK;
+}
+
+// A .xlsx whose first sheet (named by the workbook, stored as sheet2.xml) holds the rows given, "a|b|c":
+// "#" before a value writes it as a number, "!" as inline text, anything else as a shared string; an empty
+// value leaves no cell. The second sheet (sheet1.xml) must never be read.
+bool criarXlsx(const QString &arquivo, const QStringList &linhas)
+{
+    QStringList compartilhados;
+    QString folha =
+        QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><worksheet "
+                       "xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><sheetData>");
+    for (int l = 0; l < linhas.size(); ++l) {
+        folha += QStringLiteral("<row r=\"%1\">").arg(l + 1);
+        const QStringList valores = linhas.at(l).split(QLatin1Char('|'));
+        for (int c = 0; c < valores.size(); ++c) {
+            const QString v = valores.at(c);
+            const QString ref = nomeColuna(c + 1) + QString::number(l + 1);
+            if (v.isEmpty())
+                continue;
+            if (v.startsWith(QLatin1Char('#')))
+                folha += QStringLiteral("<c r=\"%1\"><v>%2</v></c>").arg(ref, v.mid(1));
+            else if (v.startsWith(QLatin1Char('!')))
+                folha += QStringLiteral("<c r=\"%1\" t=\"inlineStr\"><is><t>%2</t></is></c>")
+                             .arg(ref, escapar(v.mid(1)));
+            else {
+                folha +=
+                    QStringLiteral("<c r=\"%1\" t=\"s\"><v>%2</v></c>").arg(ref).arg(compartilhados.size());
+                compartilhados << v;
+            }
+        }
+        folha += QStringLiteral("</row>");
+    }
+    folha += QStringLiteral("</sheetData></worksheet>");
+    QString textos = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><sst "
+                                    "xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\">");
+    for (const QString &t : compartilhados)
+        textos += QStringLiteral("<si><r><t>%1</t></r><rPh><t>fonética</t></rPh></si>").arg(escapar(t));
+    textos += QStringLiteral("</sst>");
+
+    const QList<QPair<QString, QString>> partes = {
+        {"[Content_Types].xml", "<?xml version=\"1.0\"?><Types "
+                                "xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\"/>"},
+        {"xl/workbook.xml",
+         "<?xml version=\"1.0\"?><workbook "
+         "xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
+         "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\"><sheets>"
+         "<sheet name=\"Tabela\" sheetId=\"1\" r:id=\"rId7\"/><sheet name=\"Outra\" sheetId=\"2\" "
+         "r:id=\"rId1\"/>"
+         "</sheets></workbook>"},
+        {"xl/_rels/workbook.xml.rels",
+         "<?xml version=\"1.0\"?><Relationships "
+         "xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+         "<Relationship Id=\"rId1\" Type=\"worksheet\" Target=\"worksheets/sheet1.xml\"/>"
+         "<Relationship Id=\"rId7\" Type=\"worksheet\" Target=\"worksheets/sheet2.xml\"/></Relationships>"},
+        {"xl/worksheets/sheet1.xml",
+         "<?xml version=\"1.0\"?><worksheet "
+         "xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\">"
+         "<sheetData><row r=\"2\"><c r=\"B2\"><v>666</v></c></row></sheetData></worksheet>"},
+        {"xl/worksheets/sheet2.xml", folha},
+        {"xl/sharedStrings.xml", textos},
+    };
+    return criarZip(arquivo, partes);
+}
+
+QStringList registros(const QString &arquivo)
+{
+    const TabelaMemoria t = lerPacote(arquivo);
+    QStringList r;
+    for (int l = 0; l < t.quantidade(); ++l) {
+        QStringList campos;
+        for (int c = 0; c < t.quantidadeCampos(); ++c)
+            campos << t.texto(l, c);
+        r << campos.join(QLatin1Char('|'));
+    }
+    return r;
+}
+
+QStringList campos(const QList<CampoReferencia> &lista)
+{
+    QStringList r;
+    for (const CampoReferencia &c : lista)
+        r << QStringLiteral("%1:%2:%3:%4").arg(c.nome).arg(c.largura).arg(c.coluna).arg(c.zeros);
+    return r;
+}
+
+bool gravarPacote(const QString &arquivo, const QList<CampoReferencia> &lista, const QStringList &linhas)
+{
+    QList<DefCampo> defs;
+    for (const CampoReferencia &c : lista)
+        defs << DefCampo::texto(c.nome, c.largura);
+    TabelaMemoria t(defs);
+    for (const QString &l : linhas) {
+        QVariantList valores;
+        for (const QString &v : l.split(QLatin1Char('|')))
+            valores << v;
+        t.acrescentar(valores);
+    }
+    t.mesclarAlteracoes();
+    salvarPacote(t, arquivo, FormaPacote::XmlAnsi);
+    return QFile::exists(arquivo);
+}
+
+bool gravarBytes(const QString &arquivo, const QByteArray &dados)
+{
+    QFile f(arquivo);
+    return f.open(QIODevice::WriteOnly) && f.write(dados) == dados.size();
+}
+
+QByteArray lerBytes(const QString &arquivo)
+{
+    QFile f(arquivo);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<ausente>");
+}
+
+const QString CABECALHO = QStringLiteral("EXERCICIO|CODIGO|DESCRICAO|TIPO|PAI");
+
+} // namespace
+
+class TstImportaXLS : public QObject
+{
+    Q_OBJECT
+
+  private slots:
+    void layouts_data()
+    {
+        QTest::addColumn<QStringList>("obtido");
+        QTest::addColumn<QStringList>("esperado");
+        auto tabela = [](const char *p) { return campos(tabelaDaPlanilha(QLatin1String(p))->campos); };
+        auto unificada = [](const char *p) { return campos(unificacaoDaPlanilha(QLatin1String(p))->campos); };
+        // clang-format off
+        QTest::newRow("DESTINACAO_RECURSO_2017") << tabela("DESTINACAO_RECURSO_2017.xlsx") << QStringList{"EXERCICIO:4:1:0", "DESTREC_CODIGO:6:2:6", "DESTREC_DESCRICAO:250:3:0"};
+        QTest::newRow("DESTINACAO_RECURSO_IDUSO_2017") << tabela("DESTINACAO_RECURSO_IDUSO_2017.xlsx") << QStringList{"EXERCICIO:4:1:0", "DRIDS_CODIGO:1:2:0", "DRIDS_DESCRICAO:250:3:0"};
+        QTest::newRow("DESTINACAO_RECURSO_GRUPO_2017") << tabela("DESTINACAO_RECURSO_GRUPO_2017.xlsx") << QStringList{"EXERCICIO:4:1:0", "DRGRP_CODIGO:1:2:0", "DRGRP_DESCRICAO:250:3:0"};
+        QTest::newRow("DESTINACAO_RECURSO_ESPECIFIC_2017") << tabela("DESTINACAO_RECURSO_ESPECIFIC_2017.xlsx") << QStringList{"EXERCICIO:4:1:0", "DRESP_CODIGO:2:2:2", "DRESP_DESCRICAO:250:3:0", "DRESP_TIPO:1:4:0"};
+        QTest::newRow("ESPECIFICACAO_RECURSO_2017") << tabela("ESPECIFICACAO_RECURSO_2017.xlsx") << QStringList{"EXERCICIO:4:1:0", "DRESP_CODIGO:2:2:2", "DRESP_DESCRICAO:250:3:0", "DRESP_TIPO:1:4:0"};
+        QTest::newRow("ESPECIFICACAO_RECEITA_2017") << tabela("ESPECIFICACAO_RECEITA_2017.xlsx") << QStringList{"ECTCE_CODIGO:11:0:0", "ESPRC_CODIGO:16:2:0", "ESPRC_TIPO_CONTA:1:4:0", "ESPRC_CONTA_PAI:10:5:0", "ESPRC_DESCRICAO:250:3:0", "ECTCE_EXERCICIO:4:1:0"};
+        QTest::newRow("DESTINACAO_RECURSO unificado") << unificada("DESTINACAO_RECURSO_2017.xlsx") << QStringList{"EXERCICIO:4:0:0", "DESTREC_CODIGO:6:0:0", "DESTREC_DESCRICAO:250:0:0"};
+        QTest::newRow("DESTINACAO_RECURSO_IDUSO unificado") << unificada("DESTINACAO_RECURSO_IDUSO_2017.xlsx") << QStringList{"EXERCICIO:4:0:0", "DRIDS_CODIGO:1:0:0", "DRIDS_DESCRICAO:250:0:0"};
+        QTest::newRow("DESTINACAO_RECURSO_GRUPO unificado") << unificada("DESTINACAO_RECURSO_GRUPO_2017.xlsx") << QStringList{"EXERCICIO:4:0:0", "DRGRP_CODIGO:1:0:0", "DRGRP_DESCRICAO:250:0:0"};
+        QTest::newRow("ESPECIFICACAO_RECEITA unificado") << unificada("ESPECIFICACAO_RECEITA_2017.xlsx") << QStringList{"ECTCE_CODIGO:11:0:0", "ESPRC_CODIGO:16:0:0", "ESPRC_TIPO_CONTA:1:0:0", "ESPRC_CONTA_PAI:10:0:0", "ESPRC_DESCRICAO:250:0:0", "ECTCE_EXERCICIO:4:0:0"};
+        // clang-format on
+    }
+
+    void layouts()
+    {
+        QFETCH(QStringList, obtido);
+        QFETCH(QStringList, esperado);
+        QCOMPARE(obtido, esperado);
+    }
+
+    void nomes()
+    {
+        QVERIFY(!tabelaDaPlanilha(QStringLiteral("destinacao_recurso_2017.xlsx")));
+        QVERIFY(!unificacaoDaPlanilha(QStringLiteral("DESTINACAO_RECURSO_ESPECIFIC_2017.xlsx")));
+        QVERIFY(!unificacaoDaPlanilha(QStringLiteral("ESPECIFICACAO_RECURSO_2017.xlsx")));
+        QCOMPARE(tabelaDaPlanilha(QStringLiteral("ESPECIFICACAO_RECEITA_2017.xlsx"))->arquivo(),
+                 QStringLiteral("ESPECIFICACAO_RECEITA_2017.XML"));
+        QCOMPARE(codigoReceitaUnificado(QStringLiteral("1112010000")), QStringLiteral("1.1.1.2.01.00.00"));
+    }
+
+    void leitorXlsx()
+    {
+        QTemporaryDir pasta;
+        const QString arquivo = pasta.path() + QStringLiteral("/t.xlsx");
+        QVERIFY(criarXlsx(arquivo, {"A|B", "#2017|#10101|!em linha", "|x", "", "a&b <c>|#2.5"}));
+        const Planilha p = Planilha::ler(arquivo);
+        QCOMPARE(p.linhas(), 5);
+        QCOMPARE(p.celula(1, 2), QStringLiteral("B"));
+        QCOMPARE(p.celula(2, 1), QStringLiteral("2017"));
+        QCOMPARE(p.celula(2, 2), QStringLiteral("10101"));
+        QCOMPARE(p.celula(2, 3), QStringLiteral("em linha"));
+        QCOMPARE(p.celula(3, 1), QString());
+        QCOMPARE(p.celula(3, 2), QStringLiteral("x"));
+        QCOMPARE(p.celula(5, 1), QStringLiteral("a&b <c>"));
+        QCOMPARE(p.celula(5, 2), QStringLiteral("2.5"));
+        QCOMPARE(p.celula(9, 9), QString());
+    }
+
+    void leitorXls()
+    {
+        const Planilha p =
+            Planilha::ler(QStringLiteral(APLIC_TEST_DIR "/planilhas/DESTINACAO_RECURSO_2017.xls"));
+        QCOMPARE(p.linhas(), 6);
+        QCOMPARE(p.celula(2, 2), QStringLiteral("10101"));
+        QCOMPARE(p.celula(2, 3), QStringLiteral("Recursos ordinários"));
+        QCOMPARE(p.celula(4, 2), QStringLiteral("100"));
+        QCOMPARE(p.celula(5, 2), QString());
+    }
+
+    void conversao_data()
+    {
+        QTest::addColumn<QString>("selecao");
+        QTest::addColumn<QStringList>("linhas");
+        QTest::addColumn<QStringList>("esperados");
+        QTest::addColumn<bool>("gravado");
+        QTest::addColumn<QString>("mensagem");
+        const QString ok = QStringLiteral("Arquivos Gerados Com Sucesso!");
+        // clang-format off
+        QTest::newRow("código com zeros e cortado") << "DESTINACAO_RECURSO_2017.xlsx" << QStringList{CABECALHO, "#2017|#10101|Recursos ordinários", "2017|1234567|Código longo"} << QStringList{"2017|010101|Recursos ordinários", "2017|123456|Código longo"} << true << ok;
+        QTest::newRow("especificação com zeros") << "DESTINACAO_RECURSO_ESPECIFIC_2017.xlsx" << QStringList{CABECALHO, "#2017|#1|Educação|A"} << QStringList{"2017|01|Educação|A"} << true << ok;
+        QTest::newRow("especificação do recurso") << "ESPECIFICACAO_RECURSO_2017.xlsx" << QStringList{CABECALHO, "#2017|#2|Saúde|B"} << QStringList{"2017|02|Saúde|B"} << true << ok;
+        QTest::newRow("identificador de uso cortado") << "DESTINACAO_RECURSO_IDUSO_2017.xlsx" << QStringList{CABECALHO, "#2017|#1|Uso", "#2017|#12|Corte"} << QStringList{"2017|1|Uso", "2017|1|Corte"} << true << ok;
+        QTest::newRow("grupo") << "DESTINACAO_RECURSO_GRUPO_2017.xlsx" << QStringList{CABECALHO, "#2017|#2|Grupo"} << QStringList{"2017|2|Grupo"} << true << ok;
+        QTest::newRow("especificação da receita") << "ESPECIFICACAO_RECEITA_2017.xlsx" << QStringList{CABECALHO, "#2017|1112010000|Impostos|A|1112000000"} << QStringList{"|1112010000|A|1112000000|Impostos|2017"} << true << ok;
+        QTest::newRow("para na primeira linha sem código") << "DESTINACAO_RECURSO_2017.xlsx" << QStringList{CABECALHO, "2017|10|A", "2017| |Sem código", "2017|20|Depois"} << QStringList{"2017|000010|A"} << true << ok;
+        QTest::newRow("linha 2 sem código: nada gravado") << "DESTINACAO_RECURSO_2017.xlsx" << QStringList{CABECALHO, "2017||Sem código", "2017|20|B"} << QStringList{} << false << "Nenhum arquivo foi gerado: a planilha";
+        QTest::newRow("nome em outra caixa") << "destinacao_recurso_2017.xlsx" << QStringList{CABECALHO, "2017|10|A"} << QStringList{} << false << "Nenhum arquivo foi gerado: \"destinacao_recurso_2017.xlsx\" não é uma das planilhas de referência conhecidas.";
+        // clang-format on
+    }
+
+    void conversao()
+    {
+        QFETCH(QString, selecao);
+        QFETCH(QStringList, linhas);
+        QFETCH(QStringList, esperados);
+        QFETCH(bool, gravado);
+        QFETCH(QString, mensagem);
+        QTemporaryDir entrada, saida;
+        const QString planilha = entrada.path() + QStringLiteral("/planilha.xlsx");
+        QVERIFY(criarXlsx(planilha, linhas));
+        const ResultadoImportacao r = converterPlanilha(selecao, planilha, saida.path());
+        QVERIFY2(r.mensagem.startsWith(mensagem), qPrintable(r.mensagem));
+        QCOMPARE(r.gravado, gravado);
+        const QStringList arquivos = QDir(saida.path()).entryList(QDir::Files);
+        if (!gravado) {
+            QCOMPARE(arquivos, QStringList());
+            return;
+        }
+        const QString destino = tabelaDaPlanilha(selecao)->arquivo();
+        QCOMPARE(arquivos, QStringList{destino});
+        QCOMPARE(reconhecerForma(lerBytes(saida.filePath(destino)).left(64)), FormaPacote::XmlAnsi);
+        QCOMPARE(registros(saida.filePath(destino)), esperados);
+    }
+
+    void conversaoXls()
+    {
+        QTemporaryDir saida;
+        const ResultadoImportacao r = converterPlanilha(
+            QStringLiteral("DESTINACAO_RECURSO_2017.xlsx"),
+            QStringLiteral(APLIC_TEST_DIR "/planilhas/DESTINACAO_RECURSO_2017.xls"), saida.path());
+        QVERIFY2(r.gravado, qPrintable(r.mensagem));
+        QCOMPARE(registros(saida.filePath(QStringLiteral("DESTINACAO_RECURSO_2017.XML"))),
+                 QStringList({"2017|010101|Recursos ordinários", "2017|000001|Código em texto",
+                              "2017|000100|Número com ponto"}));
+    }
+
+    void falhaMantemArquivoAntigo_data()
+    {
+        QTest::addColumn<QByteArray>("planilha"); // empty: a workbook with a blank row 2; "-": no file;
+                                                  // "zip": a zip without a workbook
+        QTest::addColumn<QString>("mensagem");
+        // clang-format off
+        QTest::newRow("sem linhas") << QByteArray() << "Nenhum arquivo foi gerado: a planilha";
+        QTest::newRow("arquivo danificado") << QByteArray("não é zip") << "Nenhum arquivo foi gerado: Não foi possível ler a planilha \"planilha.xlsx\"";
+        QTest::newRow("zip sem pasta de trabalho") << QByteArray("zip") << "Nenhum arquivo foi gerado: Não foi possível ler a planilha \"planilha.xlsx\": a pasta de trabalho não tem a lista de planilhas.";
+        QTest::newRow("planilha ausente") << QByteArray("-") << "Arquivo Não Localizado, Importação Cancelada!!!";
+        // clang-format on
+    }
+
+    void falhaMantemArquivoAntigo()
+    {
+        QFETCH(QByteArray, planilha);
+        QFETCH(QString, mensagem);
+        QTemporaryDir entrada, saida;
+        const QString arquivo = entrada.path() + QStringLiteral("/planilha.xlsx");
+        if (planilha.isEmpty())
+            QVERIFY(criarXlsx(arquivo, {CABECALHO, "2017||Sem código"}));
+        else if (planilha == "zip")
+            QVERIFY(criarZip(arquivo, {{QStringLiteral("leia-me.txt"), QStringLiteral("não é planilha")}}));
+        else if (planilha != "-")
+            QVERIFY(gravarBytes(arquivo, planilha));
+        const QString antigo = saida.filePath(QStringLiteral("DESTINACAO_RECURSO_2017.XML"));
+        QVERIFY(gravarBytes(antigo, "antigo"));
+        const ResultadoImportacao r =
+            converterPlanilha(QStringLiteral("DESTINACAO_RECURSO_2017.xlsx"), arquivo, saida.path());
+        QVERIFY(!r.gravado);
+        QVERIFY2(r.mensagem.startsWith(mensagem), qPrintable(r.mensagem));
+        QCOMPARE(lerBytes(antigo), QByteArray("antigo"));
+        QCOMPARE(QDir(saida.path()).entryList(QDir::Files),
+                 QStringList{QStringLiteral("DESTINACAO_RECURSO_2017.XML")});
+    }
+
+    void unificacao_data()
+    {
+        QTest::addColumn<QString>("selecao");
+        QTest::addColumn<QStringList>("de2015");
+        QTest::addColumn<QStringList>("de2017");
+        QTest::addColumn<QStringList>("esperados");
+        // clang-format off
+        QTest::newRow("destinação: 2015 e depois 2017") << "DESTINACAO_RECURSO_2017.xlsx" << QStringList{"2015|000002|B", "2015|000001|A"} << QStringList{"2017|010101|C"} << QStringList{"2015|000002|B", "2015|000001|A", "2017|010101|C"};
+        QTest::newRow("identificador de uso") << "DESTINACAO_RECURSO_IDUSO_2017.xlsx" << QStringList{"2015|1|U"} << QStringList{"2017|2|V"} << QStringList{"2015|1|U", "2017|2|V"};
+        QTest::newRow("grupo") << "DESTINACAO_RECURSO_GRUPO_2017.xlsx" << QStringList{"2015|1|G"} << QStringList{} << QStringList{"2015|1|G"};
+        QTest::newRow("receita: código de 2017 com pontos") << "ESPECIFICACAO_RECEITA_2017.xlsx" << QStringList{"|1.1.1.2.01.00.00|A|1.1.1.2|Impostos|2015"} << QStringList{"|1112010000|A|1112000000|Impostos|2017"} << QStringList{"|1.1.1.2.01.00.00|A|1.1.1.2|Impostos|2015", "|1.1.1.2.01.00.00|A|1112000000|Impostos|2017"};
+        // clang-format on
+    }
+
+    void unificacao()
+    {
+        QFETCH(QString, selecao);
+        QFETCH(QStringList, de2015);
+        QFETCH(QStringList, de2017);
+        QFETCH(QStringList, esperados);
+        QTemporaryDir pasta;
+        const Unificacao *u = unificacaoDaPlanilha(selecao);
+        QVERIFY(u);
+        QVERIFY(gravarPacote(pasta.filePath(u->tabela + QStringLiteral("_2015.XML")), u->campos, de2015));
+        // The 2017 packet as the conversion names it, found whatever its letter case.
+        QVERIFY(gravarPacote(pasta.filePath(u->tabela.toLower() + QStringLiteral("_2017.xml")), u->campos,
+                             de2017));
+        const ResultadoImportacao r = criarUnificado(selecao, pasta.path());
+        QVERIFY2(r.gravado, qPrintable(r.mensagem));
+        QCOMPARE(r.mensagem, QStringLiteral("Processo Efetuado !"));
+        QCOMPARE(registros(pasta.filePath(u->arquivo())), esperados);
+    }
+
+    void unificacaoSemArquivo2015()
+    {
+        QTemporaryDir pasta;
+        const Unificacao *u = unificacaoDaPlanilha(QStringLiteral("DESTINACAO_RECURSO_2017.xlsx"));
+        QVERIFY(gravarPacote(pasta.filePath(QStringLiteral("DESTINACAO_RECURSO_2017.XML")), u->campos,
+                             {"2017|1|A"}));
+        const QString antigo = pasta.filePath(QStringLiteral("DESTINACAO_RECURSO.XML"));
+        QVERIFY(gravarBytes(antigo, "antigo"));
+        const ResultadoImportacao r =
+            criarUnificado(QStringLiteral("DESTINACAO_RECURSO_2017.xlsx"), pasta.path());
+        QVERIFY(!r.gravado);
+        QVERIFY2(r.mensagem.startsWith(QStringLiteral("Nenhum arquivo foi gerado: o arquivo "
+                                                      "\"DESTINACAO_RECURSO_2015.XML\" não foi encontrado")),
+                 qPrintable(r.mensagem));
+        QCOMPARE(lerBytes(antigo), QByteArray("antigo"));
+    }
+
+    void unificacaoSemTabela()
+    {
+        QTemporaryDir pasta;
+        const ResultadoImportacao r =
+            criarUnificado(QStringLiteral("DESTINACAO_RECURSO_ESPECIFIC_2017.xlsx"), pasta.path());
+        QVERIFY(!r.gravado);
+        QVERIFY(r.mensagem.startsWith(QStringLiteral("Nenhum arquivo foi gerado")));
+        QCOMPARE(QDir(pasta.path()).entryList(QDir::Files), QStringList());
+    }
+};
+
+QTEST_GUILESS_MAIN(TstImportaXLS)
+#include "tst_importaxls.moc"

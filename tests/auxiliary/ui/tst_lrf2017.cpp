@@ -1,0 +1,136 @@
+// A tela do gerador da LRF Cidadão sobre uma pasta de programa própria: lista de entidades, caixas dos
+// arquivos, mensagens de bimestre e pasta, a geração de um arquivo e as escolhas guardadas no TCEMTPARAM.INI.
+#include "AmbienteTelas.h"
+#include "ArquivoIni.h"
+#include "CaminhoDB.h"
+#include "ULRF2017.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+class TstLRF2017 : public QObject
+{
+    Q_OBJECT
+
+  private:
+    AmbienteTelas m_amb;
+
+  private slots:
+    void initTestCase() { prepararTravasFirebird(); }
+
+    void init()
+    {
+        QVERIFY2(m_amb.preparar(), qPrintable(m_amb.motivo));
+        QCOMPARE(AmbienteTelas::outro(
+                     QStringLiteral("INSERT INTO TABEMPRESA (EMPRESA, NOME) VALUES (12, 'CONSÓRCIO')")),
+                 QVariant(true));
+        QCOMPARE(
+            AmbienteTelas::outro(QStringLiteral("INSERT INTO RECDIS (FICHA, EMPRESA, CODRE, EXTRA, TOTOR) "
+                                                "VALUES (9901, 12, '1112.02.00.00', 'N', 10.5)")),
+            QVariant(true));
+    }
+    void cleanup() { m_amb.liberar(); }
+
+    void abertura()
+    {
+        TFrmLRF2017 f;
+        f.show();
+        QCOMPARE(f.AnoATU, QStringLiteral("2017"));
+        QCOMPARE(f.Formato, QStringLiteral("00"));
+        QVERIFY(f.Lista->count() >= 2);
+        QVERIFY2(f.Lista->item(0)->text().startsWith(QStringLiteral("01 - ")),
+                 qPrintable(f.Lista->item(0)->text()));
+        QCOMPARE(f.Lista->item(f.Lista->count() - 1)->text(), QStringLiteral("12 - CONSÓRCIO"));
+        QVERIFY(f.entidadesMarcadas().isEmpty());
+        QCOMPARE(f.cbBimestre->currentText(), QStringLiteral("1º Bim"));
+        QCOMPARE(f.caixas.size(), 13);
+        for (QCheckBox *c : std::as_const(f.caixas))
+            QVERIFY(c->isChecked());
+        f.CheckTodos->click();
+        for (QCheckBox *c : std::as_const(f.caixas))
+            QVERIFY(!c->isChecked());
+        QVERIFY(m_amb.mensagens().isEmpty());
+    }
+
+    void semBimestre()
+    {
+        TFrmLRF2017 f;
+        f.show();
+        f.cbBimestre->setCurrentIndex(-1);
+        f.BtnConfirma->click();
+        QCOMPARE(m_amb.mensagens(), QStringList{QStringLiteral("Escolha o Bimestre de Referência!")});
+    }
+
+    void pastaInexistenteAbreEscolha()
+    {
+        QTemporaryDir escolhida;
+        TFrmLRF2017 f;
+        f.show();
+        f.EdDiretorio->setText(m_amb.pasta() + QStringLiteral("nao_existe"));
+        int escolhas = 0;
+        f.definirEscolhaPasta([&] {
+            ++escolhas;
+            return escolhida.path();
+        });
+        f.BtnConfirma->click();
+        QCOMPARE(
+            m_amb.mensagens(),
+            QStringList{QStringLiteral("Local onde o Arquivo será gerado não informado ou não encontrado!")});
+        QCOMPARE(escolhas, 1);
+        QCOMPARE(f.EdDiretorio->text(), SistemaArquivos::pastaExibida(escolhida.path()));
+        QVERIFY(f.Memo1->toPlainText().isEmpty());
+    }
+
+    void geracaoDeUmArquivo()
+    {
+        QTemporaryDir saida;
+        TFrmLRF2017 f;
+        f.show();
+        f.EdDiretorio->setText(saida.path());
+        f.Lista->item(f.Lista->count() - 1)->setCheckState(Qt::Checked);
+        f.CheckTodos->click();
+        f.caixas.value(QStringLiteral("Rec_orcd.txt"))->setChecked(true);
+        f.BtnConfirma->click();
+        QVERIFY(m_amb.mensagens().isEmpty());
+        QFile arquivo(saida.filePath(QStringLiteral("Rec_orcd.txt")));
+        QVERIFY(arquivo.open(QIODevice::ReadOnly));
+        QCOMPARE(arquivo.readAll(), QByteArray("1.1.1.2.02.00;10,50;\r\n"));
+        QCOMPARE(f.Memo1->toPlainText().split(QLatin1Char('\n')),
+                 QStringList({"Arquivo Rec_orcd.txt criado com sucesso!", ".: Finalizei :.",
+                              "1 arquivo(s) criado(s) com sucesso!",
+                              "0 arquivo(s) NÃO CRIADO(S) por algum ERRO!"}));
+        QCOMPARE(f.PBAR2->value(), f.PBAR2->maximum());
+        QVERIFY(
+            f.Memo2->toPlainText().contains(QStringLiteral("-- ############ REC_ORCD.TXT) ############")));
+        QVERIFY(f.Memo2->toPlainText().endsWith(QStringLiteral("-- ? = 12")));
+    }
+
+    void escolhasGuardadas()
+    {
+        {
+            TFrmLRF2017 f;
+            f.show();
+            f.cbBimestre->setCurrentIndex(2);
+            f.EdDiretorio->setText(QStringLiteral("X:\\LRF\\"));
+            f.close();
+        }
+        const ArquivoIni ini(CaminhoDB(QStringLiteral("D")) + TFrmLRF2017::ARQUIVO_INI);
+        QCOMPARE(ini.lerTexto(TFrmLRF2017::SECAO_INI, TFrmLRF2017::CHAVE_CAMINHO),
+                 QStringLiteral("X:\\LRF\\"));
+        QCOMPARE(ini.lerInteiro(TFrmLRF2017::SECAO_INI, TFrmLRF2017::CHAVE_BIMESTRE), 2);
+        TFrmLRF2017 f;
+        f.show();
+        QCOMPARE(f.cbBimestre->currentIndex(), 2);
+        QCOMPARE(f.EdDiretorio->text(), QStringLiteral("X:\\LRF\\"));
+    }
+};
+
+QTEST_MAIN(TstLRF2017)
+#include "tst_lrf2017.moc"
