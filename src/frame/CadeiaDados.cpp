@@ -88,7 +88,8 @@ QList<DescricaoCadeia> montarCadeias()
     c << tabela("CdsXLII", "TCEMT_ANX_XLII", "MES, ANO, ENTIDADE");
 
     // Manual data-entry registers.
-    c << tabela("CdsLei", "TCEMT_LEI") << tabela("CdsBco", "TCEMT_BCONOF")
+    c << tabela("CdsLei", "TCEMT_LEI", "EMPRESA, lei_ano,LEI_NUMERO ASCENDING")
+      << tabela("CdsBco", "TCEMT_BCONOF")
       << tabela("CdsConsorcio", "TCEMT_CONSORCIO") << novoComZero(tabela("CdsConselho", "TCEMT_CONSMUNIC"))
       << tabela("CdsMembro", "TCEMT_CONSMEMBRO") << tabela("CdsReuniao", "TCEMT_CONSREUNIAO")
       << tabela("CdsPBeneficio", "TCEMT_PREVBENEFICIO")

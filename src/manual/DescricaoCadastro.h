@@ -80,7 +80,9 @@ enum class TipoPesquisa {
     Entidade,         // TABEMPRESA: the code must exist
     Fornecedor,       // DESFOR by CODIF: the name goes into the label
     TabelaReferencia, // a court reference table: the description goes into the label
-    Consulta          // a query of the database: the code must exist; the pick copies columns of its row
+    Consulta,         // a query of the database: the code must exist; the pick copies columns of its row
+    Lei,              // TCEMT_LEI of every entity: number and year go into the law columns; no exit check
+    Propria           // the register's own lookup and exit check (its form's pesquisarPropria)
 };
 
 struct PesquisaCadastro {
@@ -113,6 +115,12 @@ struct RegraAnexo {
     QString nomeBotao = QStringLiteral("BtnArq");
 };
 
+// A column of the register's grid and its title (empty: the column's name).
+struct ColunaCadastro {
+    QString campo;
+    QString titulo = {};
+};
+
 struct DescricaoCadastro {
     QString classe;  // the form class ("TFrmRPPSInvest")
     QString objeto;  // the form's object name ("FrmRPPSInvest")
@@ -132,8 +140,10 @@ struct DescricaoCadastro {
     bool ordenarPeloTitulo = false;
     // Texts of the register's own instead of its generation's (nullptr: the generation's).
     const TextosGeracao *textos = nullptr;
-    // Columns of the grid (column, title), in order; empty: every column under its own name.
-    QList<QPair<QString, QString>> grade;
+    // A double click on the grid runs Alterar.
+    bool alterarNoDuploClique = true;
+    // The grid's columns in order; empty: every column of the table, titled by its name.
+    QList<ColunaCadastro> grade;
     // Notes of the bottom band (how a field is typed).
     QStringList notas;
 

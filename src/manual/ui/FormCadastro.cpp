@@ -78,6 +78,7 @@ TFrmCadastro::TFrmCadastro(const DescricaoCadastro &descricao, QWidget *parent)
     barra->addWidget(BtnAlterar);
     barra->addWidget(BtnExcluir);
     barra->addStretch(1);
+    m_barra = barra;
 
     auto *painel = new QWidget(this);
     painel->setObjectName(QStringLiteral("PnlCampos"));
@@ -112,10 +113,15 @@ TFrmCadastro::TFrmCadastro(const DescricaoCadastro &descricao, QWidget *parent)
     resize(900, 640);
 
     m_edicao->acompanharGrade(DBGrid1);
-    // Moving to another row leaves the description labels of the previous one empty.
-    connect(DBGrid1, &GradeDados::atualMudou, this, [this] { limparRotulos(); });
-    connect(DBGrid1, &GradeDados::confirmado, this, [this] {
+    // Moving to another row leaves the description labels of the previous one empty; while browsing, the
+    // register may show what belongs to the new one.
+    connect(DBGrid1, &GradeDados::atualMudou, this, [this] {
+        limparRotulos();
         if (!editando())
+            aoMudarRegistro();
+    });
+    connect(DBGrid1, &GradeDados::confirmado, this, [this] {
+        if (!editando() && m_descricao.alterarNoDuploClique)
             BtnAlterarClick();
     });
     connect(DBGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this,
@@ -226,6 +232,12 @@ void TFrmCadastro::montarCampos(QWidget *painel)
 
 // ---- parts ----------------------------------------------------------------------------------------------
 
+void TFrmCadastro::adicionarBotaoBarra(QPushButton *botao)
+{
+    botao->setParent(this);
+    m_barra->insertWidget(m_barra->count() - 1, botao);
+}
+
 QWidget *TFrmCadastro::controle(const QString &coluna) const
 {
     return m_controles.value(coluna.toUpper());
@@ -310,8 +322,8 @@ void TFrmCadastro::lerTabela()
         m_cadeia->tabela().ordenar(m_ordem, m_ordemDescendente);
     if (m_modelo->tabela() != &m_cadeia->tabela()) {
         QList<ColunaGrade> colunas;
-        for (const auto &[campo, titulo] : m_descricao.grade)
-            colunas.append({campo, titulo});
+        for (const ColunaCadastro &c : m_descricao.grade)
+            colunas.append({c.campo, c.titulo});
         m_modelo->definirCadeia(m_cadeia, colunas);
         DBGrid1->definirModelo(m_modelo);
         m_edicao->ajustarLarguras();
@@ -321,6 +333,7 @@ void TFrmCadastro::lerTabela()
     }
     m_edicao->atualizarGrades();
     limparRotulos();
+    aoMudarRegistro();
 }
 
 void TFrmCadastro::FormShow()
@@ -338,6 +351,7 @@ void TFrmCadastro::FormShow()
     } catch (...) {
         AppException(std::current_exception());
     }
+    aoMostrar();
     m_edicao->mostrarRegistro();
 }
 
@@ -389,6 +403,7 @@ void TFrmCadastro::BtnAlterarClick()
         BtnArq->setEnabled(true);
     if (!m_descricao.campos.isEmpty())
         focarCampo(m_descricao.campos.first().campo);
+    aoAlterar();
 }
 
 void TFrmCadastro::BtnExcluirClick()
@@ -402,6 +417,8 @@ void TFrmCadastro::BtnExcluirClick()
                  m_textos.tituloSemRegistro);
         return;
     }
+    if (!podeExcluir())
+        return;
     if (notificador().pergunta(QStringLiteral("Deseja realmente Excluir o Registro?"), TipoMensagem::Personalizada,
                                {Botao::Sim, Botao::Nao}, ATENCAO, {}, Botao::Nao) != Botao::Sim)
         return;
@@ -555,7 +572,9 @@ bool TFrmCadastro::verificarSaida(const QString &coluna)
     if (c && c->regra && c->regraAoSair)
         return verificarRegra(*c, true);
     const PesquisaCadastro *p = pesquisaDe(coluna);
-    if (!p || Empty(textoControle(coluna)))
+    if (p && p->tipo == TipoPesquisa::Propria)
+        return verificarSaidaPropria(coluna);
+    if (!p || p->tipo == TipoPesquisa::Lei || Empty(textoControle(coluna)))
         return true;
     bool existe = true;
     try {
@@ -576,6 +595,9 @@ bool TFrmCadastro::verificarSaida(const QString &coluna)
         case TipoPesquisa::Consulta:
             existe = p->sqlExiste.isEmpty() ||
                      codigoExiste(*DM, p->sqlExiste, textoControle(coluna), p->codigoInteiro);
+            break;
+        case TipoPesquisa::Lei:
+        case TipoPesquisa::Propria:
             break;
         }
     } catch (...) {
@@ -645,6 +667,20 @@ void TFrmCadastro::pesquisar(const QString &coluna)
                     m_edicao->definirCampo(m_cadeia, daCadeia, dlg.campo(daLista));
             break;
         }
+        case TipoPesquisa::Lei: {
+            TFrmPesquisar dlg(this);
+            dlg.definirTitulo(p->titulo);
+            dlg.VarPesqSQL = QStringLiteral("SELECT * FROM TCEMT_LEI ORDER BY EMPRESA,lei_ano, LEI_NUMERO");
+            if (dlg.exec() == ResultadoModal::Ok && dlg.temLinhaAtual()) {
+                m_edicao->definirCampo(m_cadeia, p->campo, dlg.campo(QStringLiteral("LEI_NUMERO")));
+                if (!m_descricao.campoLeiAno.isEmpty())
+                    m_edicao->definirCampo(m_cadeia, m_descricao.campoLeiAno, dlg.campo(QStringLiteral("LEI_ANO")));
+            }
+            break;
+        }
+        case TipoPesquisa::Propria:
+            pesquisarPropria(coluna);
+            return;
         }
     } catch (const ErroAplicacao &e) {
         mensagem(e.mensagem(), TipoMensagem::Aviso, ATENCAO);

@@ -11,10 +11,13 @@
 #include "PastaReferencia.h"
 #include "UBcoNOficial.h"
 #include "UCadResp.h"
+#include "UConselhos.h"
 #include "UDividaPublica.h"
 #include "UDividaSaldo.h"
 #include "UEstimativa.h"
 #include "UInscDivida.h"
+#include "ULeiManual.h"
+#include "UPrevidencia.h"
 #include "URPPSInvest.h"
 #include "URespAtiv.h"
 #include "USci.h"
@@ -65,6 +68,15 @@ QHash<QString, FabricaFormManual> formsManuais()
             {QStringLiteral("TFrmDividaSaldo"), fabrica<TFrmDividaSaldo>()},
             {QStringLiteral("TFrmInscDivTrib"), fabrica<TFrmInscDivTrib>()},
             {QStringLiteral("TFrmInscDivNTrib"), fabrica<TFrmInscDivNTrib>()},
+            {QStringLiteral("TFrmLeiManual"), fabrica<TFrmLeiManual>()},
+            {QStringLiteral("TFrmConselho"), fabrica<TFrmConselho>()},
+            {QStringLiteral("TFrmConselhomembro"), fabrica<TFrmConselhomembro>()},
+            {QStringLiteral("TFrmConselhoReuniao"), fabrica<TFrmConselhoReuniao>()},
+            {QStringLiteral("TFrmPrevBeneficio"), fabrica<TFrmPrevBeneficio>()},
+            {QStringLiteral("TFrmPrevContribuicao"), fabrica<TFrmPrevContribuicao>()},
+            {QStringLiteral("TFrmPrevDespesa"), fabrica<TFrmPrevDespesa>()},
+            {QStringLiteral("TFrmPrevFolha"), fabrica<TFrmPrevFolha>()},
+            {QStringLiteral("TFrmPrevRecurso"), fabrica<TFrmPrevRecurso>()},
             // No item of the menu opens it (its code 04.00 is not in the tree); kept with the registers.
             {QStringLiteral("TFrmConsorcio"), fabrica(descricaoConsorcio)}};
 }
