@@ -10,7 +10,7 @@
 
 // valores separados por "|", um por campo da descrição: "" deixa o campo como está; numa lista, o texto do
 // item ("<vazio>": o item vazio); num campo de texto, digitado tecla a tecla.
-inline void preencher(TFrmCadastro &f, const QString &valores)
+inline void preencherEmOrdem(TFrmCadastro &f, const QString &valores)
 {
     const QStringList v = valores.split(QLatin1Char('|'));
     const QList<CampoCadastro> &campos = f.descricao().campos;

@@ -148,7 +148,7 @@ class TstConselhos : public QObject
             f = std::make_unique<TFrmConselhoReuniao>();
         mostrar(*f);
         f->BtnIncluir->click();
-        preencher(*f, valores);
+        preencherEmOrdem(*f, valores);
         f->BtnConfirma->click();
         QCOMPARE(m_amb.mensagens(), QStringList{mensagem});
         QCOMPARE(f->editando(), !foco.isEmpty());
@@ -171,7 +171,7 @@ class TstConselhos : public QObject
         TFrmConselho f;
         mostrar(f);
         f.BtnIncluir->click();
-        preencher(f, QStringLiteral("1|2|04-Deliberativo|01022017|812|2016"));
+        preencherEmOrdem(f, QStringLiteral("1|2|04-Deliberativo|01022017|812|2016"));
         f.BtnConfirma->click();
         QCOMPARE(m_amb.mensagens(), QStringList({"Registro Gravado com Sucesso!!!"}));
         QCOMPARE(conselhos(), QStringList({"1|1|2|04-Deliberativo|2017-02-01|812|2016"}));
@@ -182,7 +182,7 @@ class TstConselhos : public QObject
         TFrmConselho g;
         mostrar(g);
         g.BtnIncluir->click();
-        preencher(g, QStringLiteral("2|1|01-Fiscal|03022017|812|2016"));
+        preencherEmOrdem(g, QStringLiteral("2|1|01-Fiscal|03022017|812|2016"));
         g.BtnConfirma->click();
         QCOMPARE(m_amb.mensagens(), QStringList({"Registro Gravado com Sucesso!!!"}));
         QCOMPARE(conselhos().last(), QStringLiteral("8|2|1|01-Fiscal|2017-02-03|812|2016"));
@@ -191,7 +191,7 @@ class TstConselhos : public QObject
         g.BtnAlterar->click();
         QVERIFY(!g.controle(QStringLiteral("CODIGO"))->isEnabled() ||
                 qobject_cast<QLineEdit *>(g.controle(QStringLiteral("CODIGO")))->isReadOnly());
-        preencher(g, QStringLiteral("|2"));
+        preencherEmOrdem(g, QStringLiteral("|2"));
         g.BtnConfirma->click();
         QCOMPARE(m_amb.mensagens(), QStringList({"Registro Gravado com Sucesso!!!"}));
         QCOMPARE(conselhos()[2], QStringLiteral("3|1|2|01-Fiscal|2017-01-02|812|2016"));
@@ -226,7 +226,7 @@ class TstConselhos : public QObject
         QVERIFY(excluir(f));
         QCOMPARE(conselhos().size(), 2);
         f.BtnIncluir->click();
-        preencher(f, QStringLiteral("1|1|01-Fiscal|03022017|812|2016"));
+        preencherEmOrdem(f, QStringLiteral("1|1|01-Fiscal|03022017|812|2016"));
         f.BtnConfirma->click();
         QCOMPARE(m_amb.mensagens(), QStringList({"Registro Gravado com Sucesso!!!"}));
         QCOMPARE(conselhos().last().left(2), QStringLiteral("3|"));
@@ -272,7 +272,7 @@ class TstConselhos : public QObject
         QCOMPARE(f.lblservidor->text(), QStringLiteral("Matricula"));
         QVERIFY(f.DBEdit2->inputMask().isEmpty());
         QCOMPARE(f.RzDBComboBox1->currentText(), QStringLiteral("SERVIDOR"));
-        preencher(f, QStringLiteral("1|1|D-1|4567|ANA|3-Presidente|01032017|SAÚDE|2-Portaria|02032017"));
+        preencherEmOrdem(f, QStringLiteral("1|1|D-1|4567|ANA|3-Presidente|01032017|SAÚDE|2-Portaria|02032017"));
         f.BtnConfirma->click();
         QCOMPARE(m_amb.mensagens(), QStringList({"Registro Gravado com Sucesso!!!"}));
 
@@ -281,7 +281,7 @@ class TstConselhos : public QObject
         emit f.RzDBComboBox1->activated(1);
         QCOMPARE(f.lblservidor->text(), QStringLiteral("CPF"));
         QVERIFY(!f.DBEdit2->inputMask().isEmpty());
-        preencher(f, QStringLiteral(
+        preencherEmOrdem(f, QStringLiteral(
                          "1|1|D-2|11111111112|BIA|1-Membro Designado|01032017|USUÁRIOS|1-Decreto|02032017"));
         // Leaving the field tells at once; Confirmar refuses it too.
         f.DBEdit2->setFocus();
@@ -327,7 +327,7 @@ class TstConselhos : public QObject
         QCOMPARE(f.TipoConselho->maxLength(), 2);
 
         f.BtnIncluir->click();
-        preencher(f, QStringLiteral("1|1"));
+        preencherEmOrdem(f, QStringLiteral("1|1"));
         f.TipoConselho->setFocus();
         f.controle(QStringLiteral("NUMDOCUMENTO"))->setFocus(Qt::TabFocusReason);
         QApplication::processEvents();

@@ -171,7 +171,7 @@ class TstLeiManual : public QObject
         TFrmLeiManual f;
         mostrar(f);
         f.BtnIncluir->click();
-        preencher(f, valores);
+        preencherEmOrdem(f, valores);
         f.BtnConfirma->click();
         QCOMPARE(m_amb.mensagens(), QStringList{mensagem});
         QCOMPARE(f.editando(), !foco.isEmpty());

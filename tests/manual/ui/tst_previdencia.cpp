@@ -149,7 +149,7 @@ class TstPrevidencia : public QObject
         auto f = criar(registro);
         mostrar(*f);
         f->BtnIncluir->click();
-        preencher(*f, valores);
+        preencherEmOrdem(*f, valores);
         f->BtnConfirma->click();
         QCOMPARE(m_amb.mensagens(), QStringList{mensagem});
         QCOMPARE(f->editando(), !foco.isEmpty());
