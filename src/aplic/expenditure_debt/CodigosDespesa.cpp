@@ -22,6 +22,24 @@ QString numeroSequencia(const QString &sequencia, const QString &ano)
     return STRZERO(sequencia.trimmed(), 6) + QLatin1Char('/') + STRZERO(ano.trimmed(), 4);
 }
 
+QString numeroPagamento(const QString &ordem, const QString &ano)
+{
+    return STRZERO(ordem.trimmed(), 11) + QLatin1Char('/') + STRZERO(ano.trimmed(), 4);
+}
+
+QString agenciaBancaria(const QString &agencia, const QString &CkZeroAEsquerdaNaContaBancaria)
+{
+    return CkZeroAEsquerdaNaContaBancaria == QLatin1String("S") ? StrZeroA(agencia, 10) : agencia;
+}
+
+QString contaBancaria(const QString &conta, const QString &CkZeroAEsquerdaNaContaBancaria)
+{
+    if (CkZeroAEsquerdaNaContaBancaria != QLatin1String("S"))
+        return conta;
+    const QString zeros = StrZeroA(conta, 16);
+    return zeros.mid(1, 14) + QLatin1Char('-') + zeros.mid(15, 1);
+}
+
 QString codigoUnidade(const QString &unidade, const QString &CkZeroADireitaNaUnidade)
 {
     return CodigosAplic::codigoUnidade(unidade, CkZeroADireitaNaUnidade).left(3);

@@ -2,9 +2,11 @@
 
 #include "Empenhos.h"
 #include "Liquidacoes.h"
+#include "Pagamentos.h"
 
 void registrarGeradoresDespesaDivida(TDMAplic2017 &dados, RegistroGeradores &registro)
 {
     registrarGeradoresEmpenhos(dados, registro);
     registrarGeradoresLiquidacoes(dados, registro);
+    registrarGeradoresPagamentos(dados, registro);
 }

@@ -1,10 +1,11 @@
-// A carga mensal de janeiro de 2017 da entidade 1 sobre o banco de demonstração: os arquivos de empenho e
-// de liquidação saem gravados, não vazios, sem nenhuma entrada no log, pela tela e sem tela (remessa-lote);
-// os dois vetados não gravam nada.
+// A carga mensal de janeiro de 2017 da entidade 1 sobre o banco de demonstração: os arquivos de empenho,
+// de liquidação e de pagamento saem gravados, não vazios, sem nenhuma entrada no log, pela tela e sem tela
+// (remessa-lote); os dois vetados não gravam nada.
 #include "DespesaDivida.h"
 #include "Empenhos.h"
 #include "ExecutorGerador.h"
 #include "Liquidacoes.h"
+#include "Pagamentos.h"
 #include "RegistroGeradores.h"
 
 #include <QFile>
@@ -46,6 +47,11 @@ void TstCargaDemoDespesa::janeiroDaPrefeitura()
         {QStringLiteral("LIQUIDACAO_EMPENHO.XML"), LIQUIDACAO_EMPENHO},
         {QStringLiteral("ITEM_LIQUIDACAO_EMPENHO.XML"), ITEM_LIQUIDACAO_EMPENHO},
         {QStringLiteral("ANULACAO_LIQUIDACAO_EMPENHO.XML"), ANULACAO_LIQUIDACAO_EMPENHO},
+        {QStringLiteral("ANULACAO_PAGAMENTO_EMPENHO.XML"), ANULACAO_PAGAMENTO_EMPENHO},
+        {QStringLiteral("PAGAMENTO_EMPENHO.XML"), PAGAMENTO_EMPENHO},
+        {QStringLiteral("PAGAMENTO_EMPENHO_DOCUMENTO.XML"), PAGAMENTO_EMPENHO_DOCUMENTO},
+        {QStringLiteral("PAGAMENTO_EMPENHO_LIQUIDACAO.XML"), PAGAMENTO_EMPENHO_LIQUIDACAO},
+        {QStringLiteral("RECIBO_PAGTO_EVENTUAL.XML"), RECIBO_PAGTO_EVENTUAL},
     };
     for (const auto &[arquivo, gerador] : geradores) {
         const ResultadoGerador r = e.rodar(arquivo, gerador);
