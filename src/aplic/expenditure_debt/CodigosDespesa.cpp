@@ -40,6 +40,13 @@ QString contaBancaria(const QString &conta, const QString &CkZeroAEsquerdaNaCont
     return zeros.mid(1, 14) + QLatin1Char('-') + zeros.mid(15, 1);
 }
 
+bool nomeArquivoSimples(const QString &nome)
+{
+    return !nome.trimmed().isEmpty() && !nome.contains(QLatin1Char('/')) &&
+           !nome.contains(QLatin1Char('\\')) && !nome.contains(QLatin1Char(':')) &&
+           !nome.contains(QLatin1String(".."));
+}
+
 QString codigoUnidade(const QString &unidade, const QString &CkZeroADireitaNaUnidade)
 {
     return CodigosAplic::codigoUnidade(unidade, CkZeroADireitaNaUnidade).left(3);

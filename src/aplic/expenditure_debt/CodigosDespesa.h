@@ -38,6 +38,10 @@ QString numeroPagamento(const QString &ordem, const QString &ano);
 QString agenciaBancaria(const QString &agencia, const QString &CkZeroAEsquerdaNaContaBancaria);
 QString contaBancaria(const QString &conta, const QString &CkZeroAEsquerdaNaContaBancaria);
 
+// Whether a file name read from the database names a file of the folder it is looked for in: not empty,
+// no folder part ("/", "\\", a drive ":") and no "..".
+bool nomeArquivoSimples(const QString &nome);
+
 // UNOR_Codigo: the allocation line's two-character UNIDADE with "0" behind it when
 // CkZeroADireitaNaUnidade is "S", in front of it otherwise, kept to its first three characters ("01" gives
 // "010" or "001").

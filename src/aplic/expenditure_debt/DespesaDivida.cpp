@@ -2,6 +2,7 @@
 
 #include "Empenhos.h"
 #include "Liquidacoes.h"
+#include "NotaFiscal.h"
 #include "Pagamentos.h"
 
 void registrarGeradoresDespesaDivida(TDMAplic2017 &dados, RegistroGeradores &registro)
@@ -9,4 +10,5 @@ void registrarGeradoresDespesaDivida(TDMAplic2017 &dados, RegistroGeradores &reg
     registrarGeradoresEmpenhos(dados, registro);
     registrarGeradoresLiquidacoes(dados, registro);
     registrarGeradoresPagamentos(dados, registro);
+    registrarGeradoresNotaFiscal(dados, registro);
 }

@@ -1,10 +1,11 @@
 // A carga mensal de janeiro de 2017 da entidade 1 sobre o banco de demonstração: os arquivos de empenho,
-// de liquidação e de pagamento saem gravados, não vazios, sem nenhuma entrada no log, pela tela e sem tela
-// (remessa-lote); os dois vetados não gravam nada.
+// de liquidação, de pagamento e de notas fiscais saem gravados, não vazios, sem nenhuma entrada no log, pela
+// tela e sem tela (remessa-lote); os dois vetados não gravam nada.
 #include "DespesaDivida.h"
 #include "Empenhos.h"
 #include "ExecutorGerador.h"
 #include "Liquidacoes.h"
+#include "NotaFiscal.h"
 #include "Pagamentos.h"
 #include "RegistroGeradores.h"
 
@@ -52,6 +53,7 @@ void TstCargaDemoDespesa::janeiroDaPrefeitura()
         {QStringLiteral("PAGAMENTO_EMPENHO_DOCUMENTO.XML"), PAGAMENTO_EMPENHO_DOCUMENTO},
         {QStringLiteral("PAGAMENTO_EMPENHO_LIQUIDACAO.XML"), PAGAMENTO_EMPENHO_LIQUIDACAO},
         {QStringLiteral("RECIBO_PAGTO_EVENTUAL.XML"), RECIBO_PAGTO_EVENTUAL},
+        {QStringLiteral("NOTA_FISCAL.XML"), NOTA_FISCAL},
     };
     for (const auto &[arquivo, gerador] : geradores) {
         const ResultadoGerador r = e.rodar(arquivo, gerador);
