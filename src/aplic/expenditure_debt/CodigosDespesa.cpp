@@ -91,7 +91,7 @@ void registrar(MotorGeracao &m, const Mensagem &msg, const QString &descricao,
             : QString::fromUtf16(textoCodificado && msg.resolverCodificado ? msg.resolverCodificado
                                                                            : msg.resolver);
     const QString texto = textoCodificado && !descricaoCodificada.isEmpty() ? descricaoCodificada : descricao;
-    m.ctx().Advertencia = msg.advertencia;
+    m.ctx().Advertencia = msg.advertencia || (codificada && msg.advertenciaCodificada);
     m.Log(texto, resolver, codificada && msg.linhaZeroCodificada ? 0 : m.registroAtual(), codigo);
 }
 

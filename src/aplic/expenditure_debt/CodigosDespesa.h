@@ -81,6 +81,7 @@ struct Mensagem {
     bool advertencia = false;                     // a warning, not an error
     bool linhaZeroCodificada = false;             // the coded entry points at row 0, not the query row
     const char16_t *codigoArquivo = nullptr;
+    bool advertenciaCodificada = false; // a warning in the coded log, an error in the form's
 };
 // Logs the check for the current row of CdsGeral: descricao in the form's log, descricaoCodificada (when
 // given) in the coded one; resolver (when given) in place of the message's fixed where-to-fix text, for

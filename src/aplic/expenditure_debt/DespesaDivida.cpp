@@ -4,6 +4,7 @@
 #include "Liquidacoes.h"
 #include "NotaFiscal.h"
 #include "Pagamentos.h"
+#include "RestosPagar.h"
 
 void registrarGeradoresDespesaDivida(TDMAplic2017 &dados, RegistroGeradores &registro)
 {
@@ -11,4 +12,5 @@ void registrarGeradoresDespesaDivida(TDMAplic2017 &dados, RegistroGeradores &reg
     registrarGeradoresLiquidacoes(dados, registro);
     registrarGeradoresPagamentos(dados, registro);
     registrarGeradoresNotaFiscal(dados, registro);
+    registrarGeradoresRestosPagar(dados, registro);
 }
