@@ -64,12 +64,14 @@ struct PoliticaGeracao {
     // LDORENUNCIA.XML, the revenue waivers of the LDO, is read from the output folder instead of the
     // database folder (the headless run has no suite folders of its own).
     bool renunciaLDONaPastaSaida = false;
-    // The accounting journal leaves out the lines of event "9.14-03". Headless: they are written.
+    // The accounting journal and the account movements leave out the lines of event "9.14-03".
+    // Headless: they are counted.
     bool diarioExcluiEvento91403 = true;
-    // The accounting journal follows the form's date options: "Gerar Datas do Lançto. do Diario p/ o
-    // Final do Periodo" dates every monthly line on the month's last day and chooses the merging variant
-    // of the journal repairs, and DATAMOVDIARIO dates the opening lines. Headless: every monthly line
-    // keeps its own date, opening lines are dated 31/12 of the previous year, repairs go per date.
+    // The files read from the journal (journal, account movements, reimbursement revenue) follow the
+    // form's date options: "Gerar Datas do Lançto. do Diario p/ o Final do Periodo" dates every monthly
+    // line on the month's last day and chooses the merging variant of the journal repairs, and
+    // DATAMOVDIARIO dates the opening lines. Headless: every monthly line keeps its own date, opening
+    // lines are dated 31/12 of the previous year, repairs go per date.
     bool diarioSegueOpcoesDeData = true;
     // Tag 6 of the journal's current account finds the entity of a supplier by its CNPJ. Headless: the
     // line's own entity code.
