@@ -57,6 +57,7 @@ class TstRestosPagar : public QObject
   private slots:
     void item_data();
     void item();
+    void itemSemTela();
     void inscricao_data();
     void inscricao();
     void inscricaoSemTela();
@@ -97,6 +98,20 @@ void TstRestosPagar::item()
     QCOMPARE(TextosGerador::linhas(r.registros), registros);
     QCOMPARE(TextosGerador::textoLog(r.log), log);
     QCOMPARE(r.gravado, !registros.isEmpty() && !temErro(log));
+}
+
+// Sem tela, o órgão e a unidade vazios são duas entradas codificadas (o log da remessa guarda as repetidas).
+void TstRestosPagar::itemSemTela()
+{
+    ExecutorGerador e(PoliticaGeracao::semTela());
+    QVERIFY2(e.pronto(), qPrintable(e.erro()));
+    Geradores geradores(e);
+    QVERIFY2(preparar(e, restos("S") + Linhas{sql("UPDATE DESPES SET CODLO_ANT = NULL"), liquidacao({})}),
+             qPrintable(e.erro()));
+    e.rodar(QStringLiteral("ITEM_RESTO_PAGAR_NAO_PROCESSAD.XML"), ITEM_RESTO_PAGAR_NAO_PROCESSAD);
+    QCOMPARE(projetar(e.tabelaLog(), {"erro", "descricao", "tipo", "linha"}),
+             (QStringList{"ITEM_RESTO_PAGAR_NAO_PROCESSAD.00001|Unidade Orçamentária|E|1",
+                          "ITEM_RESTO_PAGAR_NAO_PROCESSAD.00002|Unidade Orçamentária|E|1"}));
 }
 
 void TstRestosPagar::inscricao_data()
