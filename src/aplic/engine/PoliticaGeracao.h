@@ -50,6 +50,13 @@ struct PoliticaGeracao {
     // missing one is logged as a warning (CodigosAplic::avisarPDFAusente asks this too). Headless: not
     // looked for.
     bool procuraPDF = true;
+    // NOTA_FISCAL.XML checks the invoice date and the invoice PDF (named, named for the court, present in
+    // the database folder, copied into the load folder) and writes no PDF name for an NF-e. Headless: none
+    // of that; the name goes as read.
+    bool verificaNotaFiscal = true;
+    // MOVIMENTO_RESTO_PAGAR.XML follows "Gerar Datas do Lançto. do Diario p/ o Final do Periodo": every
+    // movement dated on the month's last day, one record per kind and commitment. Headless: own dates.
+    bool restosSeguemDataDoPeriodo = true;
     // The checks use the texts of the coded message forms (accented variants of some texts, such as
     // "Matrícula do Responsável não pode ser vazio.", "Endereço do Fornecedor", "está sem
     // parametrização", "sem referência de Anulação"). The form's run uses its own spelling.
@@ -91,6 +98,8 @@ struct PoliticaGeracao {
         p.formatoValorLote = true;
         p.mostraTela = false;
         p.procuraPDF = false;
+        p.verificaNotaFiscal = false;
+        p.restosSeguemDataDoPeriodo = false;
         p.textosCodificados = true;
         p.renunciaLDONaPastaSaida = true;
         p.diarioExcluiEvento91403 = false;

@@ -1,11 +1,16 @@
-// A carga mensal de janeiro de 2017 da entidade 1 sobre o banco de demonstração: os arquivos de empenho e
-// de liquidação saem gravados, não vazios, sem nenhuma entrada no log, pela tela e sem tela (remessa-lote);
-// os dois vetados não gravam nada.
+// A carga mensal de janeiro de 2017 da entidade 1 sobre o banco de demonstração: os arquivos de empenho,
+// de liquidação, de pagamento, de notas fiscais e de restos a pagar saem gravados, não vazios, sem nenhuma
+// entrada no log, pela tela e sem tela (remessa-lote); os dois vetados não gravam nada; a carga inicial
+// inscreve os restos a pagar.
 #include "DespesaDivida.h"
 #include "Empenhos.h"
 #include "ExecutorGerador.h"
 #include "Liquidacoes.h"
+#include "NotaFiscal.h"
+#include "Pagamentos.h"
 #include "RegistroGeradores.h"
+#include "RestosPagar.h"
+#include "TiposCarga.h"
 
 #include <QFile>
 #include <QtTest>
@@ -46,6 +51,14 @@ void TstCargaDemoDespesa::janeiroDaPrefeitura()
         {QStringLiteral("LIQUIDACAO_EMPENHO.XML"), LIQUIDACAO_EMPENHO},
         {QStringLiteral("ITEM_LIQUIDACAO_EMPENHO.XML"), ITEM_LIQUIDACAO_EMPENHO},
         {QStringLiteral("ANULACAO_LIQUIDACAO_EMPENHO.XML"), ANULACAO_LIQUIDACAO_EMPENHO},
+        {QStringLiteral("ANULACAO_PAGAMENTO_EMPENHO.XML"), ANULACAO_PAGAMENTO_EMPENHO},
+        {QStringLiteral("PAGAMENTO_EMPENHO.XML"), PAGAMENTO_EMPENHO},
+        {QStringLiteral("PAGAMENTO_EMPENHO_DOCUMENTO.XML"), PAGAMENTO_EMPENHO_DOCUMENTO},
+        {QStringLiteral("PAGAMENTO_EMPENHO_LIQUIDACAO.XML"), PAGAMENTO_EMPENHO_LIQUIDACAO},
+        {QStringLiteral("RECIBO_PAGTO_EVENTUAL.XML"), RECIBO_PAGTO_EVENTUAL},
+        {QStringLiteral("NOTA_FISCAL.XML"), NOTA_FISCAL},
+        {QStringLiteral("MOVIMENTO_RESTO_PAGAR.XML"), MOVIMENTO_RESTO_PAGAR},
+        {QStringLiteral("ITEM_RESTO_PAGAR_NAO_PROCESSAD.XML"), ITEM_RESTO_PAGAR_NAO_PROCESSAD},
     };
     for (const auto &[arquivo, gerador] : geradores) {
         const ResultadoGerador r = e.rodar(arquivo, gerador);
@@ -61,6 +74,14 @@ void TstCargaDemoDespesa::janeiroDaPrefeitura()
         const ResultadoGerador r = e.rodar(arquivo, gerador);
         QVERIFY2(!r.gravado && r.log.isEmpty(), qPrintable(arquivo));
     }
+
+    // A carga inicial inscreve os restos a pagar de 2016.
+    e.contexto().TipoPasta = textoTipoCarga(CargaInicial);
+    e.contexto().Mes = QStringLiteral("99");
+    const ResultadoGerador r = e.rodar(QStringLiteral("INSCRICAO_RESTO_PAGAR.XML"), INSCRICAO_RESTO_PAGAR);
+    QVERIFY(r.gravado);
+    QVERIFY(r.gravados.quantidade() > 0);
+    QVERIFY(r.log.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TstCargaDemoDespesa)
