@@ -3,12 +3,13 @@
 // one month on the embedded database, against a forward-only QSqlQuery running the generator's own query
 // (captured from its SQL echo) and reading every column of every row.
 //
-//   bench_diario [pasta] [linhas]
+//   bench_diario [pasta] [linhas] [rodadas]
 //
 // The database is created in the folder (a temporary one by default) from db/esquema. The lines come in
 // balanced entries of two, spread over January, on accounts whose tags need no look-up (bank account,
-// supplier, destination, appropriation, commitment, none). Prints both times, their ratio and the peak
-// resident memory of the process after each side.
+// supplier, destination, appropriation, commitment, none). The two sides alternate for `rodadas` rounds
+// (3 by default); prints the best wall-clock and CPU time of each, their ratios and the peak resident memory
+// of the process after the first generator round.
 
 #include "ContabilReceita.h"
 #include "ContextoGeracao.h"
@@ -33,6 +34,7 @@
 
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 
@@ -53,11 +55,35 @@ bool executar(QSqlDatabase &db, const QString &sql)
     return true;
 }
 
+double cpuS()
+{
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) + 1e-6 * double(u.ru_utime.tv_usec + u.ru_stime.tv_usec);
+}
+
 double picoMB()
 {
     rusage u{};
     getrusage(RUSAGE_SELF, &u);
     return double(u.ru_maxrss) / 1024.0;
+}
+
+// The records of a data packet, counted in its bytes: the file is written a part at a time and never held
+// whole in memory.
+int contarRegistros(const QString &arquivo)
+{
+    QFile f(arquivo);
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    int n = 0;
+    QByteArray resto;
+    while (!f.atEnd()) {
+        const QByteArray bloco = resto + f.read(1 << 20);
+        n += int(bloco.count("<ROW "));
+        resto = bloco.right(4);
+    }
+    return n;
 }
 
 // Keeps the text of the generator's query from its echo.
@@ -76,6 +102,7 @@ int main(int argc, char **argv)
     QTemporaryDir temporaria;
     const QString pasta = argc > 1 ? QString::fromLocal8Bit(argv[1]) : temporaria.path();
     const int linhas = argc > 2 ? std::atoi(argv[2]) : 1000000;
+    const int rodadas = argc > 3 ? std::max(1, std::atoi(argv[3])) : 3;
     QDir().mkpath(pasta + QStringLiteral("/referencia"));
     QFile::copy(QStringLiteral(APLIC_SOURCE_DIR "/db/referencia/ESPECIFICACAO_RECEITA.xml"),
                 pasta + QStringLiteral("/referencia/ESPECIFICACAO_RECEITA.xml"));
@@ -145,44 +172,71 @@ int main(int argc, char **argv)
         ctx.CheckXML = {{QStringLiteral("LANCAMENTO_CONTABIL_DIARIO_TCE"), true, true}};
         SistemaArquivos::definirPastaPrograma(ctx.Caminho);
 
-        // The generator first: its echo gives the plain fetch the same query.
-        motor.iniciarExecucao();
-        auto a = std::chrono::steady_clock::now();
-        LANCAMENTO_CONTABIL_DIARIO_TCE(ctx);
-        const double tGerador = std::chrono::duration<double>(std::chrono::steady_clock::now() - a).count();
-        const double picoGerador = picoMB();
-        const qint64 tamanho = QFileInfo(SistemaArquivos::caminhoReal(ctx.caminhoArquivo())).size();
-        const int registros = dados.tabela(QStringLiteral("LANCAMENTO_CONTABIL_DIARIO_TCE")).quantidade();
-        const int entradasLog = log.quantidade();
-        dados.recriar(QStringLiteral("LANCAMENTO_CONTABIL_DIARIO_TCE"));
-        dados.CdsGeral = TabelaMemoria();
-
-        qint64 valores = 0;
-        a = std::chrono::steady_clock::now();
-        {
-            QSqlQuery q(db);
-            q.setForwardOnly(true);
-            q.setNumericalPrecisionPolicy(QSql::HighPrecision);
-            q.prepare(eco.consulta);
-            q.addBindValue(QDate(2017, 1, 1));
-            q.addBindValue(QDate(2017, 1, 31));
-            q.addBindValue(1);
-            if (!q.exec()) {
-                std::fprintf(stderr, "%s\n", qPrintable(q.lastError().text()));
-                return 1;
+        // The two sides alternate, the generator first (its echo gives the plain fetch the same query),
+        // and each keeps its best round: a machine busy with other work slows single rounds, not the
+        // ratio of the best ones. The peak memory is read after the first generator round, before any
+        // plain fetch.
+        struct Tempo {
+            double parede = 1e300, cpu = 1e300;
+            void guardar(double p, double c)
+            {
+                parede = std::min(parede, p);
+                cpu = std::min(cpu, c);
             }
-            const int colunas = q.record().count();
-            while (q.next())
-                for (int c = 0; c < colunas; ++c)
-                    valores += q.value(c).isNull() ? 0 : 1;
+        };
+        Tempo gerador, simples;
+        double picoGerador = 0;
+        qint64 tamanho = 0, valores = 0;
+        int registros = 0, entradasLog = 0;
+        for (int rodada = 0; rodada < rodadas; ++rodada) {
+            motor.iniciarExecucao();
+            auto a = std::chrono::steady_clock::now();
+            double cpu = cpuS();
+            LANCAMENTO_CONTABIL_DIARIO_TCE(ctx);
+            gerador.guardar(std::chrono::duration<double>(std::chrono::steady_clock::now() - a).count(),
+                            cpuS() - cpu);
+            if (rodada == 0)
+                picoGerador = picoMB();
+            const QString arquivo = SistemaArquivos::caminhoReal(ctx.caminhoArquivo());
+            tamanho = QFileInfo(arquivo).size();
+            registros = contarRegistros(arquivo);
+            entradasLog = log.quantidade();
+            dados.recriar(QStringLiteral("LANCAMENTO_CONTABIL_DIARIO_TCE"));
+            dados.CdsGeral = TabelaMemoria();
+
+            valores = 0;
+            a = std::chrono::steady_clock::now();
+            cpu = cpuS();
+            {
+                QSqlQuery q(db);
+                q.setForwardOnly(true);
+                q.setNumericalPrecisionPolicy(QSql::HighPrecision);
+                q.prepare(eco.consulta);
+                q.addBindValue(QDate(2017, 1, 1));
+                q.addBindValue(QDate(2017, 1, 31));
+                q.addBindValue(1);
+                if (!q.exec()) {
+                    std::fprintf(stderr, "%s\n", qPrintable(q.lastError().text()));
+                    return 1;
+                }
+                const int colunas = q.record().count();
+                while (q.next())
+                    for (int c = 0; c < colunas; ++c)
+                        valores += q.value(c).isNull() ? 0 : 1;
+            }
+            simples.guardar(std::chrono::duration<double>(std::chrono::steady_clock::now() - a).count(),
+                            cpuS() - cpu);
         }
-        const double tSimples = std::chrono::duration<double>(std::chrono::steady_clock::now() - a).count();
 
         std::printf("linhas do diário: %d (registros gravados %d, entradas no log %d, arquivo de %.1f MB)\n",
                     linhas, registros, entradasLog, double(tamanho) / (1024.0 * 1024.0));
-        std::printf("busca simples (QSqlQuery): %.3f s  (%lld valores não nulos)\n", tSimples, valores);
-        std::printf("gerador do diário:         %.3f s  (pico de memória %.0f MB)\n", tGerador, picoGerador);
-        std::printf("razão gerador / busca:     %.2f\n", tGerador / tSimples);
+        std::printf("melhor de %d rodadas alternadas\n", rodadas);
+        std::printf("busca simples (QSqlQuery): %.3f s, CPU %.3f s  (%lld valores não nulos)\n", simples.parede,
+                    simples.cpu, valores);
+        std::printf("gerador do diário:         %.3f s, CPU %.3f s  (pico de memória %.0f MB)\n",
+                    gerador.parede, gerador.cpu, picoGerador);
+        std::printf("razão gerador / busca:     %.2f (CPU %.2f)\n", gerador.parede / simples.parede,
+                    gerador.cpu / simples.cpu);
     }
     QSqlDatabase::removeDatabase(QStringLiteral("bench"));
     return 0;

@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QList>
 #include <QMarginsF>
+#include <QPageLayout>
 #include <QPageSize>
 #include <QString>
 #include <QStringList>
@@ -18,13 +19,37 @@ struct DetalheRelatorio {
     QList<MemoRelatorio> memos;
 };
 
-// A group of the body: a heading line, then its sub-groups or its details. A group kept together starts
-// on a new page when the rest of the current page cannot hold it whole.
+enum class Alinhamento { Esquerda, Centro, Direita };
+
+// A column of the report's table: its heading (repeated on every page, framed, under the title) and its
+// share of the page width in percent.
+struct ColunaRelatorio {
+    QString titulo;
+    int largura = 10;
+    Alinhamento alinhamento = Alinhamento::Esquerda;
+
+    bool operator==(const ColunaRelatorio &) const = default;
+};
+
+// A group of the body: a heading line (none when the title is empty), then its sub-groups, its details or
+// its table lines (cells already formatted, one per column), and its total line (bold; none when empty).
+// A group kept together starts on a new page when the rest of the current page cannot hold it whole.
 struct GrupoRelatorio {
     QString titulo;
     QList<GrupoRelatorio> subgrupos;
     QList<DetalheRelatorio> detalhes;
     bool manterJunto = false;
+    QList<QStringList> linhas;
+    QStringList total;
+};
+
+// A signature block of the closing band: a line to sign on and, centred beneath it, the name, the role and
+// the CPF. A block that is not shown leaves its place empty.
+struct BlocoAssinatura {
+    bool mostrar = false;
+    QString nome;
+    QString cargo;
+    QString cpf;
 };
 
 // What a report prints, independent of where it goes (preview, printer, PDF): the page header (logo,
@@ -38,9 +63,26 @@ struct DescricaoRelatorio {
     QString rotuloPagina = QStringLiteral("Página:");
     QList<GrupoRelatorio> grupos;
     QStringList rodape; // footer lines of every page
+    // Page number with the page count at the right of the footer ("Página %1 de %2"); empty: the page
+    // number goes to the header after rotuloPagina (none when that is empty too).
+    QString formatoPaginaRodape;
+
+    // The table of the body: the headings go in the page header; the lines come from the groups.
+    QList<ColunaRelatorio> colunas;
+    // The closing band after the last group, kept together on one page: the general total line, lines
+    // centred across the page (the date of the report), and the left, centre and right signature blocks
+    // (the closing band has no signature line when none is shown).
+    QStringList totalGeral;
+    QStringList fechamento;
+    QList<BlocoAssinatura> assinaturas; // up to three: left, centre, right
 
     QPageSize::PageSizeId pagina = QPageSize::A4;
+    QPageLayout::Orientation orientacao = QPageLayout::Portrait;
     QMarginsF margensMm{10, 10, 10, 10};
     QString familiaFonte = QStringLiteral("Arial");
     qreal pontosFonte = 9;
+    qreal pontosTitulo = 0;    // 0: a size larger than the text's
+    qreal pontosSubtitulo = 0; // 0: the text's size
+    bool subtituloNegrito = false;
+    qreal zoomPrevia = 0.8; // the zoom the print preview opens at
 };

@@ -1,5 +1,6 @@
 #include "RelLog.h"
 
+#include "BaseDados.h"
 #include "ErroAplicacao.h"
 #include "PacoteDados.h"
 #include "SistemaArquivos.h"
@@ -7,6 +8,23 @@
 RelLog::RelLog(const TabelaMemoria &log, const DadosCliente &cliente, const QDateTime &impressao)
     : m_vazio(log.quantidade() == 0), m_relatorio(montar(log, cliente, impressao))
 {
+}
+
+DadosCliente lerDadosCliente(TDM &dm)
+{
+    dm.CdsLogo.reabrir();
+    dm.CdsCliente.reabrir();
+    DadosCliente cliente;
+    const TabelaMemoria &cadcli = dm.CdsCliente.tabela();
+    if (!cadcli.vazia()) {
+        cliente.nome = cadcli.texto(0, QStringLiteral("CLNT1"));
+        cliente.endereco = cadcli.texto(0, QStringLiteral("ENDERE"));
+        cliente.cgc = cadcli.texto(0, QStringLiteral("CGC"));
+    }
+    const TabelaMemoria &logo = dm.CdsLogo.tabela();
+    if (!logo.vazia())
+        cliente.logo = QImage::fromData(logo.valor(0, QStringLiteral("LOGO")).toByteArray());
+    return cliente;
 }
 
 QString RelLog::caminhoLogErros()
@@ -60,13 +78,16 @@ DescricaoRelatorio RelLog::montar(const TabelaMemoria &log, const DadosCliente &
         const QString r = texto(i, cRegistro);
         const QString desc = texto(i, cDescricao);
         if (!arquivo || a != ultimoArquivo) {
-            d.grupos.append(GrupoRelatorio{QStringLiteral("Arquivo: ") + a, {}, {}, false});
+            d.grupos.append(GrupoRelatorio());
+            d.grupos.last().titulo = QStringLiteral("Arquivo: ") + a;
             arquivo = &d.grupos.last();
             registro = nullptr;
             ultimoArquivo = a;
         }
         if (!registro || r != ultimoRegistro) {
-            arquivo->subgrupos.append(GrupoRelatorio{QStringLiteral("Registro:") + r, {}, {}, true});
+            arquivo->subgrupos.append(GrupoRelatorio());
+            arquivo->subgrupos.last().titulo = QStringLiteral("Registro:") + r;
+            arquivo->subgrupos.last().manterJunto = true;
             registro = &arquivo->subgrupos.last();
             ultimoRegistro = r;
             ultimaDescricao.clear();

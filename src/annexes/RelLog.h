@@ -16,6 +16,11 @@ struct DadosCliente {
     QImage logo;      // LOGO.LOGO
 };
 
+class TDM;
+
+// The installation's row of CADCLI and its logo, read again.
+DadosCliente lerDadosCliente(TDM &dm);
+
 // The print of the generation log ("ARQUIVO DE LOG DA GERAÇÃO DOS ARQUIVOS"): the log's entries grouped
 // by file ("Arquivo: "), then by row ("Registro:", kept together on a page), each description with its
 // "Problema:" and "Solução:"; the client's data and the page number in the header, the date and time of

@@ -54,13 +54,58 @@ QString htmlDetalhe(const DetalheRelatorio &d, int nivel)
     return s;
 }
 
-QString htmlGrupoInteiro(const GrupoRelatorio &g, int nivel)
+QString alinhar(Alinhamento a)
 {
-    QString s = htmlTitulo(g, nivel);
+    switch (a) {
+    case Alinhamento::Centro:
+        return QStringLiteral("center");
+    case Alinhamento::Direita:
+        return QStringLiteral("right");
+    case Alinhamento::Esquerda:
+        break;
+    }
+    return QStringLiteral("left");
+}
+
+// One table line under the column headings; each line is a table of its own with the same widths, so that
+// lines flow and break between pages one by one and stay aligned under the headings.
+QString htmlLinha(const QList<ColunaRelatorio> &colunas, const QStringList &celulas, bool negrito)
+{
+    QString s = QStringLiteral("<table width=\"100%\" cellspacing=\"0\" cellpadding=\"2\"><tr>");
+    for (int i = 0; i < colunas.size(); ++i) {
+        const QString texto = i < celulas.size() ? html(celulas[i]) : QString();
+        s += QStringLiteral("<td width=\"%1%\" align=\"%2\">%3</td>")
+                 .arg(colunas[i].largura)
+                 .arg(alinhar(colunas[i].alinhamento),
+                      negrito ? QStringLiteral("<b>%1</b>").arg(texto) : texto);
+    }
+    return s + QStringLiteral("</tr></table>");
+}
+
+QString htmlTitulos(const QList<ColunaRelatorio> &colunas)
+{
+    if (colunas.isEmpty())
+        return {};
+    QString s = QStringLiteral("<table width=\"100%\" border=\"1\" cellspacing=\"0\" cellpadding=\"2\" "
+                               "style=\"border-style:solid; border-color:black\"><tr>");
+    for (const ColunaRelatorio &c : colunas)
+        s += QStringLiteral("<td width=\"%1%\" align=\"center\"><b>%2</b></td>")
+                 .arg(c.largura)
+                 .arg(html(c.titulo));
+    return s + QStringLiteral("</tr></table>");
+}
+
+QString htmlGrupoInteiro(const GrupoRelatorio &g, int nivel, const QList<ColunaRelatorio> &colunas)
+{
+    QString s = g.titulo.isEmpty() ? QString() : htmlTitulo(g, nivel);
     for (const GrupoRelatorio &sub : g.subgrupos)
-        s += htmlGrupoInteiro(sub, nivel + 1);
+        s += htmlGrupoInteiro(sub, nivel + 1, colunas);
     for (const DetalheRelatorio &d : g.detalhes)
         s += htmlDetalhe(d, nivel + 1);
+    for (const QStringList &l : g.linhas)
+        s += htmlLinha(colunas, l, false);
+    if (!g.total.isEmpty())
+        s += htmlLinha(colunas, g.total, true);
     return s;
 }
 
@@ -70,31 +115,103 @@ Relatorio::Relatorio(DescricaoRelatorio descricao) : m_descricao(std::move(descr
 
 Relatorio::~Relatorio() = default;
 
+QPageLayout Relatorio::layoutPagina() const
+{
+    return QPageLayout(QPageSize(m_descricao.pagina), m_descricao.orientacao, m_descricao.margensMm,
+                       QPageLayout::Millimeter);
+}
+
 QString Relatorio::htmlCabecalho(int pagina) const
 {
-    QString s = QStringLiteral("<table width=\"100%\" cellspacing=\"0\" cellpadding=\"0\"><tr>");
-    if (!m_descricao.logo.isNull())
-        s +=
-            QStringLiteral("<td width=\"15%\"><img src=\"%1\" height=\"48\"/></td>").arg(URL_LOGO.toString());
-    s += QStringLiteral("<td><b>%1</b></td>").arg(linhas(m_descricao.cabecalho));
-    if (pagina > 0)
-        s += QStringLiteral("<td align=\"right\" width=\"20%\">%1 %2</td>")
-                 .arg(html(m_descricao.rotuloPagina))
-                 .arg(pagina);
-    s += QStringLiteral("</tr></table>");
-    s += QStringLiteral("<p align=\"center\" style=\"font-size:large\"><b>%1</b></p>")
-             .arg(html(m_descricao.titulo));
-    if (!m_descricao.subtitulo.isEmpty())
-        s += QStringLiteral("<p align=\"center\">%1</p>").arg(linhas(m_descricao.subtitulo));
-    s += QStringLiteral("<hr/>");
+    QString s;
+    const bool numeroNoCabecalho =
+        pagina > 0 && m_descricao.formatoPaginaRodape.isEmpty() && !m_descricao.rotuloPagina.isEmpty();
+    if (!m_descricao.logo.isNull() || !m_descricao.cabecalho.isEmpty() || numeroNoCabecalho) {
+        s += QStringLiteral("<table width=\"100%\" cellspacing=\"0\" cellpadding=\"0\"><tr>");
+        if (!m_descricao.logo.isNull())
+            s += QStringLiteral("<td width=\"15%\"><img src=\"%1\" height=\"48\"/></td>")
+                     .arg(URL_LOGO.toString());
+        s += QStringLiteral("<td><b>%1</b></td>").arg(linhas(m_descricao.cabecalho));
+        if (numeroNoCabecalho)
+            s += QStringLiteral("<td align=\"right\" width=\"20%\">%1 %2</td>")
+                     .arg(html(m_descricao.rotuloPagina))
+                     .arg(pagina);
+        s += QStringLiteral("</tr></table>");
+    }
+    const QString tamanhoTitulo = m_descricao.pontosTitulo > 0
+                                      ? QStringLiteral("%1pt").arg(m_descricao.pontosTitulo)
+                                      : QStringLiteral("large");
+    s += QStringLiteral(
+             "<p align=\"center\" style=\"font-size:%1; margin-top:0px; margin-bottom:0px\"><b>%2</b></p>")
+             .arg(tamanhoTitulo, html(m_descricao.titulo));
+    if (!m_descricao.subtitulo.isEmpty()) {
+        const QString tamanho =
+            m_descricao.pontosSubtitulo > 0
+                ? QStringLiteral(" style=\"font-size:%1pt\"").arg(m_descricao.pontosSubtitulo)
+                : QString();
+        const QString texto = linhas(m_descricao.subtitulo);
+        s += QStringLiteral("<p align=\"center\"%1>%2</p>")
+                 .arg(tamanho, m_descricao.subtituloNegrito ? QStringLiteral("<b>%1</b>").arg(texto) : texto);
+    }
+    if (m_descricao.colunas.isEmpty())
+        s += QStringLiteral("<hr/>");
+    else
+        s += htmlTitulos(m_descricao.colunas);
     return s;
 }
 
-QString Relatorio::htmlRodape() const
+QString Relatorio::htmlRodape(int pagina, int total) const
 {
-    if (m_descricao.rodape.isEmpty())
+    const bool numero = pagina > 0 && !m_descricao.formatoPaginaRodape.isEmpty();
+    if (m_descricao.rodape.isEmpty() && !numero)
         return {};
-    return QStringLiteral("<hr/><p style=\"white-space:pre-wrap\">%1</p>").arg(linhas(m_descricao.rodape));
+    QString s = QStringLiteral("<hr/><table width=\"100%\" cellspacing=\"0\" cellpadding=\"0\"><tr>"
+                               "<td style=\"white-space:pre-wrap\">%1</td>")
+                    .arg(linhas(m_descricao.rodape));
+    if (numero)
+        s += QStringLiteral("<td align=\"right\" width=\"25%\">%1</td>")
+                 .arg(html(m_descricao.formatoPaginaRodape.arg(pagina).arg(total)));
+    return s + QStringLiteral("</tr></table>");
+}
+
+bool Relatorio::temFechamento() const
+{
+    return !m_descricao.totalGeral.isEmpty() || !m_descricao.fechamento.isEmpty() ||
+           std::any_of(m_descricao.assinaturas.begin(), m_descricao.assinaturas.end(),
+                       [](const BlocoAssinatura &b) { return b.mostrar; });
+}
+
+QString Relatorio::htmlFechamento() const
+{
+    QString s;
+    if (!m_descricao.totalGeral.isEmpty())
+        s += htmlLinha(m_descricao.colunas, m_descricao.totalGeral, true);
+    for (const QString &l : m_descricao.fechamento)
+        s += QStringLiteral("<p align=\"center\" style=\"margin-top:12px\">%1</p>").arg(html(l));
+    if (std::none_of(m_descricao.assinaturas.begin(), m_descricao.assinaturas.end(),
+                     [](const BlocoAssinatura &b) { return b.mostrar; }))
+        return s;
+    // The three blocks are 80 mm wide, 15, 102 and 188 mm from the left margin of a landscape A4 page with
+    // 6.35 mm margins (284.3 mm to write on); on a narrower page they keep their share of that width.
+    const qreal util =
+        std::max<qreal>(layoutPagina().paintRect(QPageLayout::Millimeter).width(), 297 - 2 * 6.35);
+    const qreal posicoes[3] = {15, 102, 188};
+    const qreal largura = 80;
+    const auto pct = [util](qreal mm) { return std::max(0, qRound(mm * 100 / util)); };
+    s += QStringLiteral(
+        "<table width=\"100%\" cellspacing=\"0\" cellpadding=\"0\" style=\"margin-top:36px\"><tr>");
+    qreal x = 0;
+    for (int i = 0; i < 3; ++i) {
+        const BlocoAssinatura b =
+            i < m_descricao.assinaturas.size() ? m_descricao.assinaturas[i] : BlocoAssinatura{};
+        s += QStringLiteral("<td width=\"%1%\"></td>").arg(pct(posicoes[i] - x));
+        s += QStringLiteral("<td width=\"%1%\" align=\"center\">").arg(pct(largura));
+        if (b.mostrar)
+            s += QStringLiteral("<hr/>%1<br/>%2<br/>%3").arg(html(b.nome), html(b.cargo), html(b.cpf));
+        s += QStringLiteral("</td>");
+        x = posicoes[i] + largura;
+    }
+    return s + QStringLiteral("<td></td></tr></table>");
 }
 
 void Relatorio::configurar(QTextDocument &doc, QPaintDevice *dispositivo, qreal largura) const
@@ -122,20 +239,28 @@ void Relatorio::montarBlocos(QPaintDevice *dispositivo, qreal largura,
         blocos.push_back(std::move(doc));
         comProximo.push_back(juntoAoProximo);
     };
+    const QList<ColunaRelatorio> &colunas = m_descricao.colunas;
     std::function<void(const GrupoRelatorio &, int)> grupo = [&](const GrupoRelatorio &g, int nivel) {
         if (g.manterJunto) {
-            novo(htmlGrupoInteiro(g, nivel), false);
+            novo(htmlGrupoInteiro(g, nivel, colunas), false);
             return;
         }
         // A heading never stays alone at the foot of a page.
-        novo(htmlTitulo(g, nivel), true);
+        if (!g.titulo.isEmpty())
+            novo(htmlTitulo(g, nivel), true);
         for (const GrupoRelatorio &sub : g.subgrupos)
             grupo(sub, nivel + 1);
         for (const DetalheRelatorio &d : g.detalhes)
             novo(htmlDetalhe(d, nivel + 1), false);
+        for (const QStringList &l : g.linhas)
+            novo(htmlLinha(colunas, l, false), false);
+        if (!g.total.isEmpty())
+            novo(htmlLinha(colunas, g.total, true), false);
     };
     for (const GrupoRelatorio &g : m_descricao.grupos)
         grupo(g, 0);
+    if (temFechamento())
+        novo(htmlFechamento(), false);
 }
 
 QTextDocument *Relatorio::documento()
@@ -145,8 +270,10 @@ QTextDocument *Relatorio::documento()
         configurar(*m_documento, nullptr, 0);
         QString s = htmlCabecalho(0);
         for (const GrupoRelatorio &g : m_descricao.grupos)
-            s += htmlGrupoInteiro(g, 0);
-        s += htmlRodape();
+            s += htmlGrupoInteiro(g, 0, m_descricao.colunas);
+        if (temFechamento())
+            s += htmlFechamento();
+        s += htmlRodape(0, 0);
         m_documento->setHtml(s);
         m_documento->setMetaInformation(QTextDocument::DocumentTitle, m_descricao.titulo);
     }
@@ -155,20 +282,24 @@ QTextDocument *Relatorio::documento()
 
 int Relatorio::imprimir(QPagedPaintDevice *dispositivo) const
 {
-    dispositivo->setPageSize(QPageSize(m_descricao.pagina));
-    dispositivo->setPageMargins(m_descricao.margensMm, QPageLayout::Millimeter);
+    dispositivo->setPageLayout(layoutPagina());
+    // The page count goes into every footer: the layout runs once without painting to count the pages.
+    const int total = desenhar(
+        nullptr, dispositivo, dispositivo->width(), dispositivo->height(), [] {}, 0);
     QPainter p;
     if (!p.begin(dispositivo))
         return 0;
-    const int paginas = desenhar(p, dispositivo, dispositivo->width(), dispositivo->height(),
-                                 [dispositivo] { dispositivo->newPage(); });
+    const int paginas = desenhar(
+        &p, dispositivo, dispositivo->width(), dispositivo->height(),
+        [dispositivo] { dispositivo->newPage(); }, total);
     p.end();
     return paginas;
 }
 
 QList<QImage> Relatorio::imagens(int dpi) const
 {
-    const QSizeF mm = QPageSize(m_descricao.pagina).size(QPageSize::Millimeter);
+    const QPageLayout layout = layoutPagina();
+    const QSizeF mm = layout.fullRect(QPageLayout::Millimeter).size();
     const auto px = [dpi](qreal milimetros) { return milimetros * dpi / 25.4; };
     const QSize tamanho(qRound(px(mm.width())), qRound(px(mm.height())));
     const QMarginsF &m = m_descricao.margensMm;
@@ -186,37 +317,38 @@ QList<QImage> Relatorio::imagens(int dpi) const
     // The layout runs once on a scratch page to count the pages, then again onto one picture per page.
     nova();
     QImage rascunho = paginas.first();
-    int total = 0;
-    {
-        QPainter p(&rascunho);
-        p.translate(area.topLeft());
-        total = desenhar(p, &rascunho, area.width(), area.height(), [] {});
-    }
+    const int total = desenhar(
+        nullptr, &rascunho, area.width(), area.height(), [] {}, 0);
     paginas.clear();
     for (int i = 0; i < total; ++i)
         nova();
     int atual = 0;
     QPainter p(&paginas[0]);
     p.translate(area.topLeft());
-    desenhar(p, &paginas[0], area.width(), area.height(), [&] {
-        p.end();
-        ++atual;
-        p.begin(&paginas[atual]);
-        p.translate(area.topLeft());
-    });
+    desenhar(
+        &p, &paginas[0], area.width(), area.height(),
+        [&] {
+            p.end();
+            ++atual;
+            p.begin(&paginas[atual]);
+            p.translate(area.topLeft());
+        },
+        total);
     p.end();
     return paginas;
 }
 
-int Relatorio::desenhar(QPainter &p, QPaintDevice *dispositivo, qreal largura, qreal altura,
-                        const std::function<void()> &novaPagina) const
+int Relatorio::desenhar(QPainter *p, QPaintDevice *dispositivo, qreal largura, qreal altura,
+                        const std::function<void()> &novaPagina, int totalPaginas) const
 {
     const qreal espaco = dispositivo->logicalDpiY() / 12.0; // about 2 mm between header, body and footer
 
+    // The footer's height does not depend on the page number; its text does.
     QTextDocument rodape;
     configurar(rodape, dispositivo, largura);
-    rodape.setHtml(htmlRodape());
-    const qreal alturaRodape = m_descricao.rodape.isEmpty() ? 0 : rodape.size().height();
+    rodape.setHtml(htmlRodape(1, std::max(totalPaginas, 1)));
+    const bool temRodape = !rodape.isEmpty();
+    const qreal alturaRodape = temRodape ? rodape.size().height() : 0;
 
     std::vector<std::unique_ptr<QTextDocument>> blocos;
     std::vector<bool> comProximo;
@@ -224,24 +356,35 @@ int Relatorio::desenhar(QPainter &p, QPaintDevice *dispositivo, qreal largura, q
 
     int pagina = 0;
     qreal topo = 0;
-    const qreal fundo = altura - alturaRodape - (alturaRodape > 0 ? espaco : 0);
+    const qreal fundo = altura - alturaRodape - (temRodape ? espaco : 0);
     qreal y = 0;
     auto abrirPagina = [&]() {
-        if (pagina > 0)
+        if (pagina > 0 && p)
             novaPagina();
         ++pagina;
         QTextDocument cabecalho;
         configurar(cabecalho, dispositivo, largura);
         cabecalho.setHtml(htmlCabecalho(pagina));
-        cabecalho.drawContents(&p);
         topo = cabecalho.size().height() + espaco;
-        if (alturaRodape > 0) {
-            p.save();
-            p.translate(0, altura - alturaRodape);
-            rodape.drawContents(&p);
-            p.restore();
+        if (p) {
+            cabecalho.drawContents(p);
+            if (temRodape) {
+                rodape.setHtml(htmlRodape(pagina, totalPaginas));
+                p->save();
+                p->translate(0, altura - alturaRodape);
+                rodape.drawContents(p);
+                p->restore();
+            }
         }
         y = topo;
+    };
+    auto pintar = [&](QTextDocument &b, qreal deslocamento, const QRectF &recorte) {
+        if (!p)
+            return;
+        p->save();
+        p->translate(0, deslocamento);
+        b.drawContents(p, recorte);
+        p->restore();
     };
 
     abrirPagina();
@@ -254,10 +397,7 @@ int Relatorio::desenhar(QPainter &p, QPaintDevice *dispositivo, qreal largura, q
         if (y > topo && y + std::min(preciso, fundo - topo) > fundo)
             abrirPagina();
         if (y + h <= fundo) {
-            p.save();
-            p.translate(0, y);
-            b.drawContents(&p, QRectF(0, 0, largura, h));
-            p.restore();
+            pintar(b, y, QRectF(0, 0, largura, h));
             y += h;
             continue;
         }
@@ -265,10 +405,7 @@ int Relatorio::desenhar(QPainter &p, QPaintDevice *dispositivo, qreal largura, q
         qreal feito = 0;
         while (feito < h) {
             const qreal cabe = std::max<qreal>(fundo - y, 1);
-            p.save();
-            p.translate(0, y - feito);
-            b.drawContents(&p, QRectF(0, feito, largura, std::min(cabe, h - feito)));
-            p.restore();
+            pintar(b, y - feito, QRectF(0, feito, largura, std::min(cabe, h - feito)));
             feito += cabe;
             if (feito < h)
                 abrirPagina();

@@ -2,6 +2,7 @@
 
 #include "DescricaoRelatorio.h"
 
+#include <QPageLayout>
 #include <QString>
 #include <QTextDocument>
 
@@ -43,10 +44,14 @@ class Relatorio
   private:
     // Lays the pages out on a painter whose area (inside the margins) is largura x altura device units;
     // novaPagina moves the device to the next page. Returns the number of pages.
-    int desenhar(QPainter &p, QPaintDevice *dispositivo, qreal largura, qreal altura,
-                 const std::function<void()> &novaPagina) const;
+    // Without a painter the pages are only counted; totalPaginas goes into the footers.
+    int desenhar(QPainter *p, QPaintDevice *dispositivo, qreal largura, qreal altura,
+                 const std::function<void()> &novaPagina, int totalPaginas) const;
+    QPageLayout layoutPagina() const;
     QString htmlCabecalho(int pagina) const;
-    QString htmlRodape() const;
+    QString htmlRodape(int pagina, int total) const;
+    bool temFechamento() const;
+    QString htmlFechamento() const;
     void montarBlocos(QPaintDevice *dispositivo, qreal largura,
                       std::vector<std::unique_ptr<QTextDocument>> &blocos,
                       std::vector<bool> &comProximo) const;

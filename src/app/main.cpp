@@ -2,16 +2,18 @@
 #include "BaseDados.h"
 #include "DadosAplic2017.h"
 #include "FormsAjustes.h"
+#include "FormsAnexos.h"
 #include "FormsAuxiliares.h"
 #include "FormsConfiguracao.h"
 #include "FormsManuais.h"
 #include "FormsVisualizador.h"
+#include "GruposGeradores.h"
 #include "NotificadorTelas.h"
 #include "RegistroGeradores.h"
-#include "GruposGeradores.h"
 #include "TrataErros.h"
 #include "UAplic2017.h"
 #include "UPrincipalMT8.h"
+#include "UdmRelatorios.h"
 
 int main(int argc, char *argv[])
 {
@@ -27,6 +29,8 @@ int main(int argc, char *argv[])
     // The revenue-system link's module comes here; reading the suite INI, as it does, installs the
     // program-wide exception handler before anything connects.
     verificaAppException();
+    // The store of report designs; no report reads a stored design yet, so every report prints its own.
+    TdmRelatorios dmRelatorios(dm);
     TDMAplic2017 dmAplic2017;
     // The generators of each group, with the layouts of their files.
     RegistroGeradores registroGeradores;
@@ -38,6 +42,7 @@ int main(int argc, char *argv[])
     registrarFormsVisualizador(principal);
     registrarFormsAjustes(principal);
     registrarFormsManuais(principal);
+    registrarFormsAnexos(principal);
     registrarFormsAuxiliares(principal);
     principal.registrarFilho(QStringLiteral("TFrmAplic2017"),
                              [&] { return new TFrmAplic2017(dmAplic2017, registroGeradores); });

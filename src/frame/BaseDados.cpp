@@ -426,17 +426,20 @@ QList<DefCampo> TDM::camposVersao()
 
 QList<DefCampo> TDM::camposAssinatura()
 {
+    // Flag, name, role and CPF of each block, then the role type last chosen for each block.
+    static const char *const posicoes[] = {"ESQUERDA", "CENTRO", "DIREITA"};
     QList<DefCampo> c{DefCampo::texto(QStringLiteral("COD_EMPRESA"), 6)};
-    for (const char *posicao : {"ESQUERDA", "CENTRO", "DIREITA"}) {
+    for (const char *posicao : posicoes) {
         const QString p = QLatin1String(posicao);
         DefCampo faz;
         faz.nome = QStringLiteral("FAZ_") + p;
         faz.tipo = TipoCampo::Booleano;
         c << faz << DefCampo::texto(QStringLiteral("NOME_") + p, 200)
           << DefCampo::texto(QStringLiteral("CARGO_") + p, 200)
-          << DefCampo::texto(QStringLiteral("CPF_") + p, 20)
-          << DefCampo::inteiro(QStringLiteral("TIPO_") + p);
+          << DefCampo::texto(QStringLiteral("CPF_") + p, 20);
     }
+    for (const char *posicao : posicoes)
+        c << DefCampo::inteiro(QStringLiteral("TIPO_") + QLatin1String(posicao));
     return c;
 }
 

@@ -1,8 +1,10 @@
 #include "FuncoesSQL.h"
 
 #include "BaseDados.h"
+#include "Excecoes.h"
 #include "Notificador.h"
 
+#include <QSqlError>
 #include <QSqlQuery>
 
 bool ExecutaSQL(const QString &s)
@@ -36,4 +38,17 @@ void ExecSQL(const QString &sql, const QVariantList &parametros)
     if (!ExecutaSQL(sql, parametros))
         notificador().mensagem(QStringLiteral("Erro no processo de gravação do registro.\rTente Novamente!"),
                                TipoMensagem::Erro, QStringLiteral("Atenção"));
+}
+
+QSqlQuery ExecutaSQLOuFalha(const QString &sql, const QVariantList &parametros)
+{
+    QSqlQuery q(DM->Conexao());
+    q.setForwardOnly(true);
+    if (!q.prepare(sql))
+        throw ErroBanco(q.lastError());
+    for (const QVariant &v : parametros)
+        q.addBindValue(v);
+    if (!q.exec())
+        throw ErroBanco(q.lastError());
+    return q;
 }

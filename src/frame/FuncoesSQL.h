@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSqlQuery>
 #include <QString>
 #include <QVariantList>
 
@@ -17,3 +18,7 @@ bool ExecutaSQL(const QString &sql, const QVariantList &parametros);
 // As ExecutaSQL; on any error shows "Erro no processo de gravação do registro.\rTente Novamente!".
 void ExecSQL(const QString &s);
 void ExecSQL(const QString &sql, const QVariantList &parametros);
+
+// One statement with its values bound, run forward only; the query comes back for its results (a SELECT,
+// an INSERT ... RETURNING). Throws ErroBanco when the database refuses it.
+QSqlQuery ExecutaSQLOuFalha(const QString &sql, const QVariantList &parametros = {});

@@ -56,6 +56,19 @@ QString DescricaoCadastro::mensagemObrigatorio(const CampoCadastro &c) const
            TextosGeracao::de(geracao).sufixoObrigatorio;
 }
 
+DescricaoCadastro cadastroAntigo(const QString &classe, const QString &titulo, const QString &cadeia,
+                                 PoliticaChave chave)
+{
+    DescricaoCadastro d;
+    d.classe = classe;
+    d.objeto = classe.mid(1);
+    d.titulo = titulo;
+    d.cadeia = cadeia;
+    d.geracao = GeracaoCadastro::Antiga;
+    d.chave = chave;
+    return d;
+}
+
 CampoCadastro campoCadastro(const QString &coluna, const QString &controle, const QString &rotulo,
                             TipoControleCadastro tipo, QList<ItemLista> itens, const QString &obrigatorio)
 {
@@ -69,12 +82,49 @@ CampoCadastro campoCadastro(const QString &coluna, const QString &controle, cons
     return c;
 }
 
+CampoCadastro campoMascara(const QString &coluna, const QString &controle, const QString &rotulo,
+                           const QString &mascara, const QString &obrigatorio)
+{
+    CampoCadastro c = campoCadastro(coluna, controle, rotulo, TipoControleCadastro::Mascara, {}, obrigatorio);
+    c.mascara = mascara;
+    return c;
+}
+
 PesquisaCadastro pesquisaEntidade(const QString &coluna, const QString &botao)
 {
     PesquisaCadastro p;
     p.tipo = TipoPesquisa::Entidade;
     p.campo = coluna;
     p.nomeBotao = botao;
+    return p;
+}
+
+PesquisaCadastro pesquisaReferencia(const QString &coluna, const QString &botao, const QString &titulo,
+                                    const QString &arquivo, const QString &campoCodigo)
+{
+    PesquisaCadastro p;
+    p.tipo = TipoPesquisa::TabelaReferencia;
+    p.campo = coluna;
+    p.nomeBotao = botao;
+    p.titulo = titulo;
+    p.arquivo = arquivo;
+    p.campoCodigo = campoCodigo;
+    return p;
+}
+
+PesquisaCadastro pesquisaConsulta(const QString &coluna, const QString &botao, const QString &titulo,
+                                  const QString &sqlLista, QList<QPair<QString, QString>> copiar,
+                                  const QString &sqlExiste, bool codigoInteiro)
+{
+    PesquisaCadastro p;
+    p.tipo = TipoPesquisa::Consulta;
+    p.campo = coluna;
+    p.nomeBotao = botao;
+    p.titulo = titulo;
+    p.sqlLista = sqlLista;
+    p.copiar = std::move(copiar);
+    p.sqlExiste = sqlExiste;
+    p.codigoInteiro = codigoInteiro;
     return p;
 }
 

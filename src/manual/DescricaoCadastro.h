@@ -77,9 +77,12 @@ struct CampoCadastro {
 
 // Lookups a field can have (a button beside it, and the check when the focus leaves the field).
 enum class TipoPesquisa {
-    Entidade,       // TABEMPRESA: the code must exist
-    Fornecedor,     // DESFOR by CODIF: the name goes into the label
-    TabelaReferencia // a court reference table: the description goes into the label
+    Entidade,         // TABEMPRESA: the code must exist
+    Fornecedor,       // DESFOR by CODIF: the name goes into the label
+    TabelaReferencia, // a court reference table: the description goes into the label
+    Consulta,         // a query of the database: the code must exist; the pick copies columns of its row
+    Lei,              // TCEMT_LEI of every entity: number and year go into the law columns; no exit check
+    Propria           // the register's own lookup and exit check (its form's pesquisarPropria)
 };
 
 struct PesquisaCadastro {
@@ -92,6 +95,13 @@ struct PesquisaCadastro {
     QString campoCodigo;    // TabelaReferencia: code column of the file ("TINV_CODIGO")
     QString campoDescricao; // TabelaReferencia: description column ("TINV_DESCRICAO")
     QString focoDepois;     // column whose control gets the focus after a pick; empty: the field itself
+    // Consulta: the existence check, with the typed code bound to its one "?" (empty: no check), whether
+    // the code is a whole number, the picker's statement, and the columns of the picked row copied into
+    // the chain (column of the pick, column of the chain).
+    QString sqlExiste;
+    bool codigoInteiro = false;
+    QString sqlLista;
+    QList<QPair<QString, QString>> copiar;
 };
 
 // Attachment of a PDF to a row: copied into the NOTAS folder of the database folder.
@@ -103,6 +113,12 @@ struct RegraAnexo {
     QString campoMes;
     QString campoArquivo;     // NOMEARQ
     QString nomeBotao = QStringLiteral("BtnArq");
+};
+
+// A column of the register's grid and its title (empty: the column's name).
+struct ColunaCadastro {
+    QString campo;
+    QString titulo = {};
 };
 
 struct DescricaoCadastro {
@@ -122,19 +138,42 @@ struct DescricaoCadastro {
     bool explicarErros = false;
     // A click on a grid title sorts by that column: ascending, then descending on the next click.
     bool ordenarPeloTitulo = false;
+    // Texts of the register's own instead of its generation's (nullptr: the generation's).
+    const TextosGeracao *textos = nullptr;
+    // A double click on the grid runs Alterar.
+    bool alterarNoDuploClique = true;
+    // The grid's columns in order; empty: every column of the table, titled by its name.
+    QList<ColunaCadastro> grade;
+    // Notes of the bottom band (how a field is typed).
+    QStringList notas;
 
     const CampoCadastro *campo(const QString &coluna) const;
     // The required message of a field as the generation writes it (empty when not required).
     QString mensagemObrigatorio(const CampoCadastro &c) const;
 };
 
+// A register of the older generation: class (its object name is the class without the "T"), title, chain
+// and key policy.
+DescricaoCadastro cadastroAntigo(const QString &classe, const QString &titulo, const QString &cadeia,
+                                 PoliticaChave chave = PoliticaChave::CodigoDoBanco);
 // A field with its column, control name, caption, control kind, items and required message ("*": the
 // generation's message); what is left out keeps its default.
 CampoCadastro campoCadastro(const QString &coluna, const QString &controle, const QString &rotulo,
                             TipoControleCadastro tipo = TipoControleCadastro::Texto, QList<ItemLista> itens = {},
                             const QString &obrigatorio = {});
+// A field edited through an input mask (Qt syntax), with its required message.
+CampoCadastro campoMascara(const QString &coluna, const QString &controle, const QString &rotulo,
+                           const QString &mascara, const QString &obrigatorio = {});
 // The entity lookup of a column, behind the speed button of that name.
 PesquisaCadastro pesquisaEntidade(const QString &coluna, const QString &botao);
+// The lookup of a column in a court reference table (file name without ".XML", its code column).
+PesquisaCadastro pesquisaReferencia(const QString &coluna, const QString &botao, const QString &titulo,
+                                    const QString &arquivo, const QString &campoCodigo);
+// The lookup of a column over a query of the database: the picker's statement, the columns copied from
+// the picked row, and the existence check of a typed code (none when empty).
+PesquisaCadastro pesquisaConsulta(const QString &coluna, const QString &botao, const QString &titulo,
+                                  const QString &sqlLista, QList<QPair<QString, QString>> copiar,
+                                  const QString &sqlExiste = {}, bool codigoInteiro = false);
 
 // The key policy a chain declares: CODIGO 0 on a new row, key fields, or none.
 PoliticaChave politicaDaCadeia(const DescricaoCadeia &cadeia);

@@ -4,6 +4,7 @@
 #include "Funcoes.h"
 #include "SistemaArquivos.h"
 
+#include <QDate>
 #include <QFileInfo>
 
 #include <optional>
@@ -61,6 +62,14 @@ bool textoEmBranco(const QString &texto, bool data)
         return false;
     for (const QChar c : texto)
         if (c != QLatin1Char(' ') && c != QLatin1Char('/') && c != QLatin1Char('_'))
+            return false;
+    return true;
+}
+
+bool mascaraEmBranco(const QString &texto)
+{
+    for (const QChar c : texto)
+        if (c.isLetterOrNumber())
             return false;
     return true;
 }
@@ -139,4 +148,23 @@ bool leiExiste(TDM &dm, const QString &numero, const QString &ano)
     const auto n = inteiroDigitado(numero);
     return n && achou(dm, QStringLiteral("Select LEI_NUMERO from TCEMT_LEI where LEI_Numero = ? and lei_ano = ?"),
                       {*n, ano.trimmed()});
+}
+
+bool codigoExiste(TDM &dm, const QString &sql, const QString &texto, bool inteiro)
+{
+    if (!inteiro)
+        return achou(dm, sql, {texto.trimmed()});
+    const auto codigo = inteiroDigitado(texto);
+    return codigo && achou(dm, sql, {*codigo});
+}
+
+bool leiComDataExiste(TDM &dm, const QString &numero, const QString &data)
+{
+    const auto n = inteiroDigitado(numero);
+    const QDate d = QDate::fromString(data.trimmed(), QStringLiteral("dd/MM/yyyy"));
+    return n && d.isValid() &&
+           achou(
+               dm,
+               QStringLiteral("Select LEI_NUMERO from TCEMT_LEI where LEI_Numero = ? and DATAAPROVACAO = ?"),
+               {*n, d});
 }

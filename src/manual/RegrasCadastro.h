@@ -16,6 +16,8 @@ bool ValidaNumeroInvest(QString &texto);
 // The blank test of a required field: empty or only blanks; a date control holding no date (its empty
 // mask, only blanks, "/" and "_") is blank too.
 bool textoEmBranco(const QString &texto, bool data = false);
+// The blank test of a field with an input mask: no letter and no digit among its literals.
+bool mascaraEmBranco(const QString &texto);
 
 // The code an item of a coded list begins with ("1" of "1 - Saldo", "101" of "101 - Outros"): its
 // leading digits; empty when it begins with none.
@@ -40,5 +42,11 @@ bool copiarAnexo(const QString &origem, const QString &pastaNotas, const QString
 bool entidadeExiste(TDM &dm, const QString &texto);
 // the supplier code exists in DESFOR; its NOME goes into nome;
 bool fornecedorExiste(TDM &dm, const QString &texto, QString *nome);
-// the law number and year exist in TCEMT_LEI (of any entity).
+// the law number and year exist in TCEMT_LEI (of any entity);
 bool leiExiste(TDM &dm, const QString &numero, const QString &ano);
+// the law number exists in TCEMT_LEI with that approval date ("dd/mm/yyyy"; a text that is no date
+// finds nothing);
+bool leiComDataExiste(TDM &dm, const QString &numero, const QString &data);
+// a fixed SELECT with one "?" finds a row for the typed code (as a whole number when inteiro: a text
+// that is not one exists nowhere).
+bool codigoExiste(TDM &dm, const QString &sql, const QString &texto, bool inteiro);

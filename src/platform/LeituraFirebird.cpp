@@ -107,7 +107,7 @@ QString textoDecimal(qint64 valor, int escala)
 }
 
 Resultado lerLinhas(const QSqlQuery &q, const std::vector<Coluna> &colunas,
-                    std::vector<TabelaMemoria::Linha> &linhas, QSqlError &erro)
+                    std::vector<TabelaMemoria::Linha> &linhas, QSqlError &erro, qsizetype maximo)
 {
     if (!q.driver() || q.driver()->dbmsType() != QSqlDriver::Interbase || !q.result() || !q.isActive() ||
         !q.isSelect())
@@ -145,7 +145,9 @@ Resultado lerLinhas(const QSqlQuery &q, const std::vector<Coluna> &colunas,
         v.sqltype |= 1; // always ask for the null indicator
     }
 
-    for (;;) {
+    for (qsizetype lidas = 0;; ++lidas) {
+        if (maximo > 0 && lidas == maximo)
+            return Resultado::Parte;
         const ISC_STATUS r = isc_dsql_fetch(status, &comando, SQLDA_VERSION1, d.da);
         if (r == 100)
             break;
@@ -171,9 +173,13 @@ Resultado lerLinhas(const QSqlQuery &q, const std::vector<Coluna> &colunas,
                 break;
             }
             case SQL_TEXT: {
+                // A CHAR arrives padded to its length in bytes (four per character): the value keeps
+                // only its width, and no buffer four times its size.
                 QString s = QString::fromUtf8(p, v.sqllen);
-                if (c.largura > 0 && s.size() > c.largura)
+                if (c.largura > 0 && s.size() > c.largura) {
                     s.truncate(c.largura);
+                    s.squeeze();
+                }
                 destino = std::move(s);
                 break;
             }

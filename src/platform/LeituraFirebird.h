@@ -29,16 +29,18 @@ struct Coluna {
 enum class Resultado {
     NaoSuportada, // not a QIBASE statement, or a column this reader does not convert (BLOBs, arrays):
                   // nothing was fetched and the driver's own reading must be used
-    Lida,         // every row is in linhas
+    Lida,         // every remaining row is in linhas: the result is exhausted
+    Parte,        // `maximo` rows are in linhas and more may follow
     Erro,         // the fetch failed; erro tells why
 };
 
-// Reads every remaining row of q, which must be an executed forward-only SELECT of the QIBASE driver,
-// into linhas (one value per column, a null as an invalid QVariant). colunas describes the columns of
+// Reads the remaining rows of q, which must be an executed forward-only SELECT of the QIBASE driver,
+// into linhas (one value per column, a null as an invalid QVariant): all of them, or at most `maximo`
+// when it is positive (the next call goes on where this one stopped). colunas describes the columns of
 // the result in order; a column whose kind does not match what the server describes makes the reading
 // unsupported.
 Resultado lerLinhas(const QSqlQuery &q, const std::vector<Coluna> &colunas,
-                    std::vector<TabelaMemoria::Linha> &linhas, QSqlError &erro);
+                    std::vector<TabelaMemoria::Linha> &linhas, QSqlError &erro, qsizetype maximo = 0);
 
 // The text of an amount held as a scaled integer: digits with a point before the last `escala`
 // ("-0.05" for -5 at 2 places).

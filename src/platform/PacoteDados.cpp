@@ -180,39 +180,50 @@ QByteArray gerarPacote(const TabelaMemoria &t, FormaPacote forma)
     }
 }
 
+namespace
+{
+
+void abrirGravacao(QSaveFile &f, const QString &arquivo)
+{
+    if (f.open(QIODevice::WriteOnly))
+        return;
+    const QFileInfo info(arquivo);
+    if (!info.absoluteDir().exists())
+        throw ErroAplicacao(mensagemGravacao(
+            arquivo, QStringLiteral("a pasta \"%1\" não existe").arg(nomeNaMensagem(info.absolutePath()))));
+    if (info.isDir())
+        throw ErroAplicacao(mensagemGravacao(arquivo, QStringLiteral("já existe uma pasta com esse nome")));
+    throw ErroAplicacao(mensagemGravacao(
+        arquivo, QStringLiteral("não foi possível criar o arquivo (%1)").arg(f.errorString())));
+}
+
+QString textoDiscoCheio(const QSaveFile &f)
+{
+    return QStringLiteral("falha ao gravar os dados, disco cheio? (%1)").arg(f.errorString());
+}
+
+} // namespace
+
 void salvarPacote(const TabelaMemoria &t, const QString &arquivo, FormaPacote forma, QByteArray *md5)
 {
     // QSaveFile writes a temporary file beside the target and renames it over the target on commit; until
     // then, and on any failure, the old file stays untouched.
     QSaveFile f(arquivo);
-    if (!f.open(QIODevice::WriteOnly)) {
-        const QFileInfo info(arquivo);
-        if (!info.absoluteDir().exists())
-            throw ErroAplicacao(mensagemGravacao(
-                arquivo,
-                QStringLiteral("a pasta \"%1\" não existe").arg(nomeNaMensagem(info.absolutePath()))));
-        if (info.isDir())
-            throw ErroAplicacao(
-                mensagemGravacao(arquivo, QStringLiteral("já existe uma pasta com esse nome")));
-        throw ErroAplicacao(mensagemGravacao(
-            arquivo, QStringLiteral("não foi possível criar o arquivo (%1)").arg(f.errorString())));
-    }
+    abrirGravacao(f, arquivo);
     QCryptographicHash hash(QCryptographicHash::Md5);
     try {
         BufferSaida b([&f, &hash, md5](const char *dados, qsizetype n) {
             if (md5)
                 hash.addData(QByteArrayView(dados, n));
             if (f.write(dados, n) != n)
-                throw FalhaPacote{
-                    QStringLiteral("falha ao gravar os dados, disco cheio? (%1)").arg(f.errorString())};
+                throw FalhaPacote{textoDiscoCheio(f)};
         });
         gravarEm(t, forma, b);
         b.descarregar();
         // Qt 6.4's commit() does not look at the result of its own last flush: a disk that fills up on
         // the last buffered bytes would rename a cut file over the target. Flushing here catches it.
         if (!f.flush())
-            throw FalhaPacote{
-                QStringLiteral("falha ao gravar os dados, disco cheio? (%1)").arg(f.errorString())};
+            throw FalhaPacote{textoDiscoCheio(f)};
     } catch (const FalhaPacote &x) {
         f.cancelWriting();
         throw ErroAplicacao(mensagemGravacao(arquivo, x.detalhe));
@@ -228,6 +239,93 @@ void salvarPacote(const TabelaMemoria &t, const QString &arquivo, FormaPacote fo
             arquivo, QStringLiteral("falha ao substituir o arquivo (%1)").arg(f.errorString())));
     if (md5)
         *md5 = hash.result();
+}
+
+struct GravacaoEmPartes::Estado {
+    explicit Estado(const QString &arquivo) : arquivo(arquivo), f(arquivo) {}
+    QString arquivo;
+    QSaveFile f;
+    QCryptographicHash hash{QCryptographicHash::Md5};
+    std::unique_ptr<BufferSaida> b;
+    bool ansi = false;
+};
+
+GravacaoEmPartes::GravacaoEmPartes(const TabelaMemoria &t, const QString &arquivo, FormaPacote forma)
+    : m_estado(std::make_unique<Estado>(arquivo))
+{
+    if (forma == FormaPacote::Binario)
+        throw ErroAplicacao(mensagemGravacao(arquivo, QStringLiteral("forma de pacote não gravável em partes")));
+    Estado &e = *m_estado;
+    e.ansi = forma == FormaPacote::XmlAnsi;
+    abrirGravacao(e.f, arquivo);
+    Estado *estado = m_estado.get();
+    e.b = std::make_unique<BufferSaida>([estado](const char *dados, qsizetype n) {
+        estado->hash.addData(QByteArrayView(dados, n));
+        if (estado->f.write(dados, n) != n)
+            throw FalhaPacote{textoDiscoCheio(estado->f)};
+    });
+    proteger([&] { PacoteXmlGravacao::gravarInicio(t, e.ansi, *e.b); });
+}
+
+GravacaoEmPartes::~GravacaoEmPartes()
+{
+    if (m_estado)
+        m_estado->f.cancelWriting();
+}
+
+void GravacaoEmPartes::acrescentar(const TabelaMemoria &t)
+{
+    if (!m_estado)
+        return;
+    proteger([&] { PacoteXmlGravacao::gravarLinhas(t, m_estado->ansi, *m_estado->b); });
+}
+
+QByteArray GravacaoEmPartes::concluir()
+{
+    if (!m_estado)
+        return {};
+    Estado &e = *m_estado;
+    proteger([&] {
+        PacoteXmlGravacao::gravarFim(*e.b);
+        e.b->descarregar();
+        // As in salvarPacote: a failed last flush must not rename a cut file over the target.
+        if (!e.f.flush())
+            throw FalhaPacote{textoDiscoCheio(e.f)};
+    });
+    const QString arquivo = e.arquivo;
+    const bool ok = e.f.commit();
+    const QString erro = e.f.errorString();
+    const QByteArray md5 = e.hash.result();
+    m_estado.reset();
+    if (!ok)
+        throw ErroAplicacao(
+            mensagemGravacao(arquivo, QStringLiteral("falha ao substituir o arquivo (%1)").arg(erro)));
+    return md5;
+}
+
+void GravacaoEmPartes::cancelar()
+{
+    if (m_estado)
+        m_estado->f.cancelWriting();
+    m_estado.reset();
+}
+
+void GravacaoEmPartes::proteger(const std::function<void()> &passo)
+{
+    const QString arquivo = m_estado->arquivo;
+    auto falhar = [&](const QString &detalhe) {
+        cancelar();
+        throw ErroAplicacao(mensagemGravacao(arquivo, detalhe));
+    };
+    try {
+        passo();
+    } catch (const FalhaPacote &x) {
+        falhar(x.detalhe);
+    } catch (const ErroAplicacao &e) {
+        falhar(e.mensagem());
+    } catch (const std::bad_alloc &) {
+        falhar(kSemMemoria);
+    }
 }
 
 TabelaMemoria lerPacoteBytes(const QByteArray &dados, const QString &nomeParaMensagens)

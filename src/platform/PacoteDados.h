@@ -5,6 +5,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
+#include <memory>
 #include <optional>
 
 // Data packets: the file form of an in-memory table. Every APLIC file, the court's reference tables and the
@@ -28,6 +30,31 @@ QByteArray gerarPacote(const TabelaMemoria &t, FormaPacote forma);
 // not be read again).
 void salvarPacote(const TabelaMemoria &t, const QString &arquivo, FormaPacote forma,
                   QByteArray *md5 = nullptr);
+
+// An XML packet written to a file a block of rows at a time, for a table too large to hold whole: the
+// constructor writes the head (the table gives the fields), acrescentar the rows the table holds then
+// (every row as unchanged, so the caller may empty the table after each block), concluir the tail. The
+// bytes are those salvarPacote writes for all the rows with their change log merged. The file is replaced
+// whole as with salvarPacote: nothing reaches the target until concluir, which renames the temporary over
+// it and returns the MD5 digest of the bytes; cancelar, the destructor or any failure leaves the old file
+// as it was. Failures raise ErroAplicacao naming the file.
+class GravacaoEmPartes
+{
+  public:
+    GravacaoEmPartes(const TabelaMemoria &t, const QString &arquivo, FormaPacote forma);
+    ~GravacaoEmPartes();
+    GravacaoEmPartes(const GravacaoEmPartes &) = delete;
+    GravacaoEmPartes &operator=(const GravacaoEmPartes &) = delete;
+
+    void acrescentar(const TabelaMemoria &t);
+    QByteArray concluir();
+    void cancelar();
+
+  private:
+    struct Estado;
+    void proteger(const std::function<void()> &passo);
+    std::unique_ptr<Estado> m_estado;
+};
 
 // Reads a packet of any form, recognised by its first bytes. Columns come from the packet; a table that was
 // written with its change log comes back with it (current rows in the view, deleted and original rows kept

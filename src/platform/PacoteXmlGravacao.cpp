@@ -747,9 +747,12 @@ int PacoteXmlGravacao::escreverReal(char *destino, double valor)
     return int(fim - t);
 }
 
-void PacoteXmlGravacao::gravar(const TabelaMemoria &t, bool ansi, BufferSaida &b)
+namespace
 {
-    const std::vector<Coluna> colunas = prepararColunas(t, ansi);
+
+// Declaration, fields, PARAMS (with the change log when the table has one) and the opening of ROWDATA.
+void escreverCabecalho(const TabelaMemoria &t, bool ansi, bool comLog, BufferSaida &b)
+{
     b.acrescentar(ansi ? std::string_view("<?xml version=\"1.0\" standalone=\"yes\"?>  ")
                        : std::string_view("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>  "));
     b.acrescentar("<DATAPACKET Version=\"2.0\"><METADATA><FIELDS>");
@@ -761,7 +764,6 @@ void PacoteXmlGravacao::gravar(const TabelaMemoria &t, bool ansi, BufferSaida &b
     // original row (modified rows) or 0, and its state. A modified row goes out twice: its original values
     // (RowState 1, which has no triple of its own) and right after them its current values (RowState 8).
     const int nFisicas = t.quantidadeFisica();
-    const bool comLog = t.alteracoesPendentes() > 0;
     if (comLog) {
         std::string log;
         char num[16];
@@ -799,10 +801,36 @@ void PacoteXmlGravacao::gravar(const TabelaMemoria &t, bool ansi, BufferSaida &b
         b.acrescentar("<PARAMS/>");
     }
     b.acrescentar("</METADATA><ROWDATA>");
+}
 
+constexpr std::string_view FIM_PACOTE = "</ROWDATA></DATAPACKET>";
+
+} // namespace
+
+void PacoteXmlGravacao::gravar(const TabelaMemoria &t, bool ansi, BufferSaida &b)
+{
+    const std::vector<Coluna> colunas = prepararColunas(t, ansi);
+    const int nFisicas = t.quantidadeFisica();
+    const bool comLog = t.alteracoesPendentes() > 0;
+    escreverCabecalho(t, ansi, comLog, b);
     if (nFisicas >= 2 * kLinhasPorBloco && std::thread::hardware_concurrency() > 1)
         escreverLinhasEmParalelo(b, t, colunas, comLog, ansi);
     else
         escreverLinhas(b, t, colunas, comLog, ansi, 0, nFisicas);
-    b.acrescentar("</ROWDATA></DATAPACKET>");
+    b.acrescentar(FIM_PACOTE);
+}
+
+void PacoteXmlGravacao::gravarInicio(const TabelaMemoria &t, bool ansi, BufferSaida &b)
+{
+    escreverCabecalho(t, ansi, false, b);
+}
+
+void PacoteXmlGravacao::gravarLinhas(const TabelaMemoria &t, bool ansi, BufferSaida &b)
+{
+    escreverLinhas(b, t, prepararColunas(t, ansi), false, ansi, 0, t.quantidadeFisica());
+}
+
+void PacoteXmlGravacao::gravarFim(BufferSaida &b)
+{
+    b.acrescentar(FIM_PACOTE);
 }

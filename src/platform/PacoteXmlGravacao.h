@@ -11,6 +11,13 @@ namespace PacoteXmlGravacao
 // The whole packet, UTF-8 or Windows-1252 (ansi), into the buffer.
 void gravar(const TabelaMemoria &t, bool ansi, BufferSaida &saida);
 
+// A packet written a block of rows at a time, with no change log (every row goes out as unchanged): the
+// head (declaration, fields, empty PARAMS, the opening of ROWDATA), then the rows of each block, then the
+// tail. Together they give the bytes gravar gives for the same rows with their change log merged.
+void gravarInicio(const TabelaMemoria &t, bool ansi, BufferSaida &b);
+void gravarLinhas(const TabelaMemoria &t, bool ansi, BufferSaida &b);
+void gravarFim(BufferSaida &b);
+
 // Text of an "r8" value at destino (room for 32 bytes); returns its length. The value must be finite.
 int escreverReal(char *destino, double valor);
 

@@ -141,6 +141,97 @@ QList<ColunaBanco> ProvedorDados::colunasDaTabela(const QString &tabela, QSqlErr
     return r;
 }
 
+void ProvedorDados::descrever(const QSqlQuery &q, QList<ColunaLida> &colunas, QList<DefCampo> &defs) const
+{
+    const QSqlRecord rec = q.record();
+    QHash<QString, QList<ColunaBanco>> metadados; // per source table, only looked up for BLOBs
+    QHash<QString, int> nomesUsados;
+    for (int i = 0; i < rec.count(); ++i) {
+        const QSqlField f = rec.field(i);
+        const int tipoSql = f.typeID() & ~1;
+        ColunaLida c;
+        c.nome = f.name();
+        c.origem = f.tableName().trimmed();
+        DefCampo d;
+        switch (tipoSql) {
+        case SQL_VARYING:
+        case SQL_TEXT:
+            d = DefCampo::texto(c.nome, std::max(1, f.length() / BYTES_POR_CARACTERE));
+            break;
+        case SQL_SHORT:
+        case SQL_LONG:
+        case SQL_INT64:
+            if (f.precision() > 0) {
+                c.escala = f.precision();
+                d = DefCampo::decimal(c.nome, precisaoDecimal(f, tipoSql), c.escala);
+            } else {
+                d = DefCampo::inteiro(c.nome);
+            }
+            break;
+        case SQL_FLOAT:
+        case SQL_DOUBLE:
+        case SQL_D_FLOAT:
+            d = DefCampo::real(c.nome);
+            break;
+        case SQL_TYPE_DATE:
+            d = DefCampo::data(c.nome);
+            break;
+        case SQL_TYPE_TIME:
+            d = DefCampo::hora(c.nome);
+            break;
+        case SQL_TIMESTAMP:
+            d = DefCampo::dataHora(c.nome);
+            break;
+        case SQL_BOOLEAN:
+            d.nome = c.nome;
+            d.tipo = TipoCampo::Booleano;
+            break;
+        case SQL_BLOB: {
+            // For a text BLOB the description carries its character set; a BLOB of character set
+            // NONE tells text from binary only through the table's own description.
+            c.conjunto = f.precision();
+            bool texto = c.conjunto != CS_NONE;
+            if (!texto && !c.origem.isEmpty()) {
+                if (!metadados.contains(c.origem))
+                    metadados.insert(c.origem, colunasDaTabela(c.origem));
+                for (const auto &m : metadados.value(c.origem))
+                    if (m.nome == c.nome)
+                        texto = m.subtipo == 1;
+            }
+            if (texto) {
+                d = DefCampo::memo(c.nome);
+            } else {
+                d.nome = c.nome;
+                d.tipo = TipoCampo::Binario;
+            }
+            break;
+        }
+        default:
+            d = DefCampo::texto(c.nome, std::max(1, f.length()));
+            break;
+        }
+        c.tipo = d.tipo;
+        // A name the result repeats (a join over "*") gets a suffix ("NOME_1"), so every column keeps a
+        // name of its own.
+        const QString chave = d.nome.toUpper();
+        const int vezes = nomesUsados.value(chave, 0);
+        nomesUsados.insert(chave, vezes + 1);
+        if (vezes > 0) {
+            QString novo;
+            int n = vezes;
+            do
+                novo = d.nome + QLatin1Char('_') + QString::number(n++);
+            while (nomesUsados.contains(novo.toUpper()));
+            nomesUsados.insert(novo.toUpper(), 1);
+            d.nome = novo;
+        }
+        c.campo = d.nome;
+        colunas.append(c);
+        defs.append(d);
+    }
+
+}
+
 bool ProvedorDados::preencher(TabelaMemoria &tabela, const QString &sql, const QVariantList &parametros)
 {
     m_erro = QSqlError();
@@ -170,92 +261,7 @@ bool ProvedorDados::preencher(TabelaMemoria &tabela, const QString &sql, const Q
                                QSqlError::StatementError);
             return false;
         }
-        const QSqlRecord rec = q.record();
-        QHash<QString, QList<ColunaBanco>> metadados; // per source table, only looked up for BLOBs
-        QHash<QString, int> nomesUsados;
-        for (int i = 0; i < rec.count(); ++i) {
-            const QSqlField f = rec.field(i);
-            const int tipoSql = f.typeID() & ~1;
-            ColunaLida c;
-            c.nome = f.name();
-            c.origem = f.tableName().trimmed();
-            DefCampo d;
-            switch (tipoSql) {
-            case SQL_VARYING:
-            case SQL_TEXT:
-                d = DefCampo::texto(c.nome, std::max(1, f.length() / BYTES_POR_CARACTERE));
-                break;
-            case SQL_SHORT:
-            case SQL_LONG:
-            case SQL_INT64:
-                if (f.precision() > 0) {
-                    c.escala = f.precision();
-                    d = DefCampo::decimal(c.nome, precisaoDecimal(f, tipoSql), c.escala);
-                } else {
-                    d = DefCampo::inteiro(c.nome);
-                }
-                break;
-            case SQL_FLOAT:
-            case SQL_DOUBLE:
-            case SQL_D_FLOAT:
-                d = DefCampo::real(c.nome);
-                break;
-            case SQL_TYPE_DATE:
-                d = DefCampo::data(c.nome);
-                break;
-            case SQL_TYPE_TIME:
-                d = DefCampo::hora(c.nome);
-                break;
-            case SQL_TIMESTAMP:
-                d = DefCampo::dataHora(c.nome);
-                break;
-            case SQL_BOOLEAN:
-                d.nome = c.nome;
-                d.tipo = TipoCampo::Booleano;
-                break;
-            case SQL_BLOB: {
-                // For a text BLOB the description carries its character set; a BLOB of character set
-                // NONE tells text from binary only through the table's own description.
-                c.conjunto = f.precision();
-                bool texto = c.conjunto != CS_NONE;
-                if (!texto && !c.origem.isEmpty()) {
-                    if (!metadados.contains(c.origem))
-                        metadados.insert(c.origem, colunasDaTabela(c.origem));
-                    for (const auto &m : metadados.value(c.origem))
-                        if (m.nome == c.nome)
-                            texto = m.subtipo == 1;
-                }
-                if (texto) {
-                    d = DefCampo::memo(c.nome);
-                } else {
-                    d.nome = c.nome;
-                    d.tipo = TipoCampo::Binario;
-                }
-                break;
-            }
-            default:
-                d = DefCampo::texto(c.nome, std::max(1, f.length()));
-                break;
-            }
-            c.tipo = d.tipo;
-            // A name the result repeats (a join over "*") gets a suffix ("NOME_1"), so every column keeps a
-            // name of its own.
-            const QString chave = d.nome.toUpper();
-            const int vezes = nomesUsados.value(chave, 0);
-            nomesUsados.insert(chave, vezes + 1);
-            if (vezes > 0) {
-                QString novo;
-                int n = vezes;
-                do
-                    novo = d.nome + QLatin1Char('_') + QString::number(n++);
-                while (nomesUsados.contains(novo.toUpper()));
-                nomesUsados.insert(novo.toUpper(), 1);
-                d.nome = novo;
-            }
-            c.campo = d.nome;
-            colunas.append(c);
-            defs.append(d);
-        }
+        descrever(q, colunas, defs);
 
         auto lerLinhas = [&](QSqlQuery &cursor, bool decimaisComoTexto, Leitura &l) {
             const int n = int(colunas.size());
@@ -369,6 +375,94 @@ void ProvedorDados::preencherOuFalhar(TabelaMemoria &tabela, const QString &sql,
 {
     if (!preencher(tabela, sql, parametros))
         throw ErroBanco(m_erro);
+}
+
+struct ProvedorDados::Partes {
+    QSqlQuery consulta;
+    QString sql;
+    QVariantList parametros;
+    QList<ColunaLida> colunas;
+    QList<DefCampo> defs;
+    std::vector<LeituraFirebird::Coluna> direto;
+    bool primeira = true;
+};
+
+bool ProvedorDados::abrirPorPartes(TabelaMemoria &tabela, const QString &sql, const QVariantList &parametros)
+{
+    fecharPartes();
+    m_erro = QSqlError();
+    auto partes = std::make_shared<Partes>(Partes{QSqlQuery(m_banco), sql, parametros, {}, {}, {}, true});
+    QSqlQuery &q = partes->consulta;
+    q.setForwardOnly(true);
+    q.setNumericalPrecisionPolicy(QSql::HighPrecision);
+    bool ok = q.prepare(sql);
+    for (const auto &p : parametros)
+        q.addBindValue(p);
+    ok = ok && q.exec();
+    if (!ok) {
+        m_erro = q.lastError();
+        return false;
+    }
+    if (!q.isSelect()) {
+        m_erro = erroDeLinha(QStringLiteral("O comando não devolve registros."));
+        return false;
+    }
+    descrever(q, partes->colunas, partes->defs);
+    for (int i = 0; i < partes->colunas.size(); ++i)
+        partes->direto.push_back({partes->colunas[i].tipo, partes->defs[i].largura, partes->colunas[i].escala});
+    tabela.definirCampos(partes->defs);
+    m_colunas = partes->colunas;
+    m_direta = true;
+    m_partes = std::move(partes);
+    return true;
+}
+
+bool ProvedorDados::proximaParte(TabelaMemoria &tabela, int maximo)
+{
+    tabela.esvaziar();
+    if (!m_partes)
+        return false;
+    Partes &p = *m_partes;
+    std::vector<TabelaMemoria::Linha> linhas;
+    linhas.reserve(size_t(std::max(maximo, 0)));
+    QSqlError erro;
+    const LeituraFirebird::Resultado r = LeituraFirebird::lerLinhas(p.consulta, p.direto, linhas, erro, maximo);
+    switch (r) {
+    case LeituraFirebird::Resultado::Erro:
+        fecharPartes();
+        m_erro = erro;
+        return false;
+    case LeituraFirebird::Resultado::NaoSuportada: {
+        // Nothing was fetched: the driver reads the whole result the usual way.
+        const bool primeira = p.primeira;
+        const QString sql = p.sql;
+        const QVariantList parametros = p.parametros;
+        fecharPartes();
+        if (!primeira) {
+            m_erro = erroDeLinha(QStringLiteral("A leitura em partes da consulta foi interrompida."));
+            return false;
+        }
+        if (!preencher(tabela, sql, parametros))
+            return false;
+        return tabela.quantidadeFisica() > 0;
+    }
+    case LeituraFirebird::Resultado::Lida:
+        fecharPartes();
+        break;
+    case LeituraFirebird::Resultado::Parte:
+        p.primeira = false;
+        break;
+    }
+    if (linhas.empty())
+        return false;
+    tabela.carregarLinhas(std::move(linhas));
+    tabela.mesclarAlteracoes();
+    return true;
+}
+
+void ProvedorDados::fecharPartes()
+{
+    m_partes.reset();
 }
 
 TabelaMemoria ProvedorDados::consultar(const QSqlDatabase &banco, const QString &sql,

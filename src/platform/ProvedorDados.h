@@ -10,6 +10,11 @@
 #include <QStringList>
 #include <QVariantList>
 
+#include <memory>
+#include <vector>
+
+class QSqlQuery;
+
 // How the provider finds the table and the rows that the changes of an in-memory table go to.
 struct OpcoesAtualizacao {
     QString tabela;           // the update table, as the database names it
@@ -86,6 +91,18 @@ class ProvedorDados
     // Whether the last fill fetched its rows itself rather than through the driver.
     bool leituraDireta() const { return m_direta; }
 
+    // A large SELECT read forward only, one part at a time, so that only one part of its rows is held in
+    // memory. abrirPorPartes runs the query and gives the table the query's columns and no row; each
+    // proximaParte replaces the table's rows with the next ones (at most `maximo`) and answers false once
+    // no row is left, leaving the table empty. A result the provider cannot fetch itself (BLOB columns)
+    // comes whole in the first part. On an error both answer false with ultimoErro() set. The query, and
+    // the transaction the driver opened for it when none was open, lives until the last part has been
+    // read, fecharPartes is called or the provider ends.
+    bool abrirPorPartes(TabelaMemoria &tabela, const QString &sql, const QVariantList &parametros = {});
+    bool proximaParte(TabelaMemoria &tabela, int maximo);
+    void fecharPartes();
+    bool lendoPorPartes() const { return m_partes != nullptr; }
+
     // Writes the pending changes of the table (inserted, modified and deleted rows, in the table's physical
     // order) to opcoes.tabela: INSERT with the columns that have a value, UPDATE of the changed columns,
     // DELETE; rows found by every non-BLOB column (NULL compared with IS NULL) or by the key fields. A
@@ -111,8 +128,14 @@ class ProvedorDados
         int conjunto = 0;
     };
 
+    void descrever(const QSqlQuery &q, QList<ColunaLida> &colunas, QList<DefCampo> &defs) const;
+
+    // The open query of a reading in parts.
+    struct Partes;
+
     QSqlDatabase m_banco;
     QSqlError m_erro;
+    std::shared_ptr<Partes> m_partes;
     QList<ColunaLida> m_colunas;
     bool m_direta = false;
 };

@@ -628,8 +628,11 @@ class TstBaseDados : public QObject
 
     void verificaNivelCODRESemArquivos()
     {
+        // The demo's headings already filled stay as they are; no other gets its levels.
+        const QString preenchidos = QStringLiteral("SELECT COUNT(*) FROM RECTAB WHERE N1 IS NOT NULL");
+        const int antes = outroUsuario(preenchidos).toInt();
         QVERIFY_THROWS_EXCEPTION(ErroAplicacao, m_dm->VerificaNivelCODRE());
-        QCOMPARE(outroUsuario(QStringLiteral("SELECT COUNT(*) FROM RECTAB WHERE N1 IS NOT NULL")).toInt(), 0);
+        QCOMPARE(outroUsuario(preenchidos).toInt(), antes);
     }
 
     // ---- SQL helper routines ---------------------------------------------------------------------------

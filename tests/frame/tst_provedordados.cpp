@@ -334,6 +334,73 @@ class TstProvedorDados : public QObject
         QVERIFY(direta.valor(2, QStringLiteral("V")).isNull());
     }
 
+    void leituraEmPartes_data()
+    {
+        QTest::addColumn<QString>("colunas");
+        QTest::addColumn<int>("parte");
+        QTest::addColumn<QList<int>>("partes"); // rows of each part read
+        // clang-format off
+        QTest::newRow("partes de 2") << "ID, V, C, N" << 2 << QList<int>{2, 2, 1};
+        QTest::newRow("parte exata") << "ID, V, C, N" << 5 << QList<int>{5};
+        QTest::newRow("parte maior") << "ID, V, C, N" << 9 << QList<int>{5};
+        QTest::newRow("BLOB: tudo na primeira parte") << "ID, V, C, N, M" << 2 << QList<int>{5};
+        // clang-format on
+    }
+    void leituraEmPartes()
+    {
+        QFETCH(QString, colunas);
+        QFETCH(int, parte);
+        QFETCH(QList<int>, partes);
+        for (int i = 1; i <= 5; ++i)
+            executar(banco(), QStringLiteral("INSERT INTO TESTE_TIPOS (ID, V, C, N, M) VALUES (?, ?, 'Ã', ?, 'm')"),
+                     {i, QStringLiteral("linha %1").arg(i), QStringLiteral("%1.25").arg(i)});
+        const QString sql = QStringLiteral("SELECT %1 FROM TESTE_TIPOS WHERE ID > ? ORDER BY ID").arg(colunas);
+        const TabelaMemoria inteira = ler(sql, {0});
+
+        ProvedorDados p(banco());
+        TabelaMemoria t;
+        QVERIFY2(p.abrirPorPartes(t, sql, {0}), qPrintable(p.ultimoErro().text()));
+        QCOMPARE(t.quantidadeCampos(), inteira.quantidadeCampos());
+        QCOMPARE(t.quantidade(), 0);
+        QList<int> lidas;
+        int linha = 0;
+        while (p.proximaParte(t, parte)) {
+            lidas.append(t.quantidade());
+            QCOMPARE(t.alteracoesPendentes(), 0);
+            for (int l = 0; l < t.quantidade(); ++l, ++linha)
+                for (int c = 0; c < t.quantidadeCampos(); ++c)
+                    QCOMPARE(t.valor(l, c), inteira.valor(linha, c));
+        }
+        QVERIFY(!p.ultimoErro().isValid());
+        QCOMPARE(lidas, partes);
+        QCOMPARE(t.quantidade(), 0);
+        QVERIFY(!p.lendoPorPartes());
+        QVERIFY(!p.proximaParte(t, parte)); // nothing more, and no error
+        QVERIFY(!p.ultimoErro().isValid());
+        // A CHAR value keeps its width, not the four bytes per character it arrives in.
+        QCOMPARE(inteira.texto(0, QStringLiteral("C")), QStringLiteral("Ã    "));
+    }
+
+    void leituraEmPartesComErro()
+    {
+        ProvedorDados p(banco());
+        TabelaMemoria t;
+        QVERIFY(!p.abrirPorPartes(t, QStringLiteral("SELECT * FROM TABELA_QUE_NAO_EXISTE")));
+        QVERIFY(p.ultimoErro().isValid());
+
+        // The error that comes with a later row ends the reading with the database's error.
+        executar(banco(), QStringLiteral("INSERT INTO TESTE_CAT VALUES (1, '1')"));
+        executar(banco(), QStringLiteral("INSERT INTO TESTE_CAT VALUES (2, '2')"));
+        executar(banco(), QStringLiteral("INSERT INTO TESTE_CAT VALUES (3, 'x')"));
+        QVERIFY(p.abrirPorPartes(
+            t, QStringLiteral("SELECT CATEGORIA, CAST(NOME AS INTEGER) AS N FROM TESTE_CAT ORDER BY CATEGORIA")));
+        QVERIFY(p.proximaParte(t, 2));
+        QCOMPARE(t.quantidade(), 2);
+        QVERIFY(!p.proximaParte(t, 2));
+        QCOMPARE(p.ultimoErro().nativeErrorCode(), QStringLiteral("-413"));
+        QVERIFY(!p.lendoPorPartes());
+    }
+
     void textoDecimal_data()
     {
         QTest::addColumn<qint64>("valor");

@@ -109,6 +109,27 @@ class TstRegrasCadastro : public QObject
         QCOMPARE(textoEmBranco(texto, data), branco);
     }
 
+    void mascaraVazia_data()
+    {
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<bool>("branco");
+        // clang-format off
+        QTest::newRow("vazio")          << ""               << true;
+        QTest::newRow("período")        << "/"              << true;
+        QTest::newRow("cpf")            << "..-"            << true;
+        QTest::newRow("telefone")       << "()-"            << true;
+        QTest::newRow("rg")             << "/-"             << true;
+        QTest::newRow("telefone cheio") << "(65)3000-0001"  << false;
+        QTest::newRow("rg com letras")  << "/SSP-MT"        << false;
+        // clang-format on
+    }
+    void mascaraVazia()
+    {
+        QFETCH(QString, texto);
+        QFETCH(bool, branco);
+        QCOMPARE(mascaraEmBranco(texto), branco);
+    }
+
     void codigoDaLista_data()
     {
         QTest::addColumn<QString>("item");
@@ -267,6 +288,19 @@ class TstRegrasCadastro : public QObject
         QVERIFY(leiExiste(dm, QStringLiteral("812"), QStringLiteral("2016")));
         QVERIFY(!leiExiste(dm, QStringLiteral("812"), QStringLiteral("2016' or ''='")));
         QVERIFY(!leiExiste(dm, QStringLiteral("812'"), QStringLiteral("2016")));
+        // The law with its approval date, the date bound as a date.
+        QVERIFY(leiComDataExiste(dm, QStringLiteral("812"), QStringLiteral("30/11/2016")));
+        QVERIFY(!leiComDataExiste(dm, QStringLiteral("812"), QStringLiteral("01/12/2016")));
+        QVERIFY(!leiComDataExiste(dm, QStringLiteral("812"), QStringLiteral("30/11/2016' or ''='")));
+        QVERIFY(!leiComDataExiste(dm, QStringLiteral("812"), QStringLiteral("  /  /    ")));
+        QVERIFY(!leiComDataExiste(dm, QStringLiteral("81'2"), QStringLiteral("30/11/2016")));
+        const QString responsavel = QStringLiteral("select * from TCEMT_RESP where PESS_MATRICULA = ?");
+        QVERIFY(codigoExiste(dm, responsavel, QStringLiteral("1001"), false));
+        // (the field takes the column's ten characters)
+        QVERIFY(!codigoExiste(dm, responsavel, QStringLiteral("1' or ''='"), false));
+        const QString periodo = QStringLiteral("select * FROM TCEMT_RESPATIV WHERE CODIGO = ?");
+        QVERIFY(codigoExiste(dm, periodo, QStringLiteral(" 1 "), true));
+        QVERIFY(!codigoExiste(dm, periodo, QStringLiteral("1'"), true));
         QVERIFY(!dm.emTransacao());
     }
 };

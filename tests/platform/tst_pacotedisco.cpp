@@ -1,5 +1,6 @@
 // A packet that does not fit on the disk: the write fails with a message and the old file stays whole. The
-// disk is made "full" by the limit on file size, which also holds for root.
+// disk is made "full" by the limit on file size, which also holds for root. And the packet written a block
+// of rows at a time.
 #include "ErroAplicacao.h"
 #include "PacoteDados.h"
 
@@ -64,6 +65,114 @@ class TstPacoteDisco : public QObject
         QFile f(arquivo);
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), QByteArray("antes"));
+        QCOMPARE(QDir(pasta.path()).entryList(QDir::Files), QStringList{QStringLiteral("TABELA.XML")});
+    }
+
+    // A packet written a block at a time gives the bytes and the MD5 of the whole table written at once,
+    // and nothing reaches the file before it is concluded.
+    void gravacaoEmPartes_data()
+    {
+        QTest::addColumn<int>("forma");
+        QTest::addColumn<int>("linhas");
+        QTest::addColumn<int>("bloco");
+        // clang-format off
+        QTest::newRow("UTF-8, blocos de 3") << int(FormaPacote::XmlUtf8) << 10 << 3;
+        QTest::newRow("UTF-8, sem linhas") << int(FormaPacote::XmlUtf8) << 0 << 3;
+        QTest::newRow("UTF-8, um bloco só") << int(FormaPacote::XmlUtf8) << 4 << 100;
+        QTest::newRow("ANSI, blocos de 1") << int(FormaPacote::XmlAnsi) << 5 << 1;
+        // clang-format on
+    }
+    void gravacaoEmPartes()
+    {
+        QFETCH(int, forma);
+        QFETCH(int, linhas);
+        QFETCH(int, bloco);
+        const QList<DefCampo> campos{DefCampo::texto(QStringLiteral("NOME"), 12), DefCampo::inteiro(QStringLiteral("N")),
+                                     DefCampo::texto(QStringLiteral("VALOR"), 17)};
+        TabelaMemoria inteira(campos);
+        for (int i = 0; i < linhas; ++i)
+            inteira.acrescentar({QStringLiteral("AÇÃO <%1> & \"x\"").arg(i), i, i % 2 ? QVariant() : QVariant(QStringLiteral("1,5"))});
+        QTemporaryDir pasta;
+        QVERIFY(pasta.isValid());
+        const QString esperado = pasta.filePath(QStringLiteral("INTEIRA.XML"));
+        QByteArray md5Esperado;
+        inteira.mesclarAlteracoes();
+        salvarPacote(inteira, esperado, FormaPacote(forma), &md5Esperado);
+
+        const QString arquivo = pasta.filePath(QStringLiteral("PARTES.XML"));
+        {
+            QFile f(arquivo);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("antes");
+        }
+        TabelaMemoria t(campos);
+        GravacaoEmPartes g(t, arquivo, FormaPacote(forma));
+        for (int i = 0; i < linhas; ++i) {
+            t.acrescentar({inteira.valor(i, 0), inteira.valor(i, 1), inteira.valor(i, 2)});
+            if (t.quantidade() == bloco) {
+                g.acrescentar(t);
+                t.esvaziar();
+            }
+        }
+        g.acrescentar(t);
+        QFile antes(arquivo);
+        QVERIFY(antes.open(QIODevice::ReadOnly));
+        QCOMPARE(antes.readAll(), QByteArray("antes"));
+        antes.close();
+        QCOMPARE(g.concluir(), md5Esperado);
+
+        QFile a(esperado), b(arquivo);
+        QVERIFY(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
+        QCOMPARE(b.readAll(), a.readAll());
+        QCOMPARE(QDir(pasta.path()).entryList(QDir::Files).size(), 2); // no temporary left behind
+    }
+
+    void gravacaoEmPartesCanceladaOuSemEspaco()
+    {
+        QTemporaryDir pasta;
+        QVERIFY(pasta.isValid());
+        const QString arquivo = pasta.filePath(QStringLiteral("TABELA.XML"));
+        {
+            QFile f(arquivo);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("antes");
+        }
+        TabelaMemoria t({DefCampo::texto(QStringLiteral("NOME"), 40)});
+        for (int i = 0; i < 50; ++i)
+            t.acrescentar({QStringLiteral("LINHA NÚMERO %1").arg(i)});
+        auto conteudo = [&] {
+            QFile f(arquivo);
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        };
+        {
+            GravacaoEmPartes g(t, arquivo, FormaPacote::XmlUtf8);
+            g.acrescentar(t);
+            g.cancelar();
+        }
+        QCOMPARE(conteudo(), QByteArray("antes"));
+        { // dropped without concluding
+            GravacaoEmPartes g(t, arquivo, FormaPacote::XmlUtf8);
+            g.acrescentar(t);
+        }
+        QCOMPARE(conteudo(), QByteArray("antes"));
+
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit antigo{};
+        QCOMPARE(getrlimit(RLIMIT_FSIZE, &antigo), 0);
+        rlimit curto = antigo;
+        curto.rlim_cur = rlim_t(300);
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &curto), 0);
+        QString mensagem;
+        try {
+            GravacaoEmPartes g(t, arquivo, FormaPacote::XmlUtf8);
+            g.acrescentar(t);
+            g.concluir();
+        } catch (const ErroAplicacao &e) {
+            mensagem = e.mensagem();
+        }
+        setrlimit(RLIMIT_FSIZE, &antigo);
+        QVERIFY2(mensagem.contains(QStringLiteral("TABELA.XML")), qPrintable(mensagem));
+        QCOMPARE(conteudo(), QByteArray("antes"));
         QCOMPARE(QDir(pasta.path()).entryList(QDir::Files), QStringList{QStringLiteral("TABELA.XML")});
     }
 };

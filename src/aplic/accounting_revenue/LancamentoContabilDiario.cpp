@@ -260,6 +260,9 @@ void LANCAMENTO_CONTABIL_DIARIO_TCE(ContextoGeracao &c)
     ReparosDiario(m.banco(), escopo, c.tipoCarga(), entidade, reparosPorData).executar();
 
     TabelaMemoria &t = m.dados().recriar(LAYOUT);
+    // Neither the query's rows nor the file's are ever all in memory: a month of a large municipality
+    // runs to a million lines.
+    m.gravarEmPartes(t);
     m.ArqAplic(QStringLiteral("ESPECIFICACAO_RECEITA"), m.dados().CdsVer);
 
     if (c.Entidade.isEmpty())
@@ -269,7 +272,7 @@ void LANCAMENTO_CONTABIL_DIARIO_TCE(ContextoGeracao &c)
     if (entidade > 0)
         onde = juntar({onde, {QStringLiteral(" AND (C.EMPRESA = ?) "), {entidade}}});
     const FragmentoSQL consulta = consultaDiario(c, escopo, onde, politica.diarioExcluiEvento91403);
-    m.SQL(consulta.texto, false, consulta.parametros);
+    m.SQLPorPartes(consulta.texto, consulta.parametros);
 
     TabelaMemoria &g = m.CdsGeral();
     const LeitorLinhaDiario leitor(g);
@@ -297,6 +300,7 @@ void LANCAMENTO_CONTABIL_DIARIO_TCE(ContextoGeracao &c)
     LinhaDiario l;
     QString numeroAnterior;
     int sequencial = 0;
+    int registros = 0;
     while (!g.fim()) {
         const int linha = g.atual();
         leitor.ler(linha, l);
@@ -342,9 +346,11 @@ void LANCAMENTO_CONTABIL_DIARIO_TCE(ContextoGeracao &c)
         t.definir(r, fHistorico, m.Ret(S, historico, 255));
         t.definir(r, fCredito, m.Ret(V, g.texto(linha, colCredito), 2));
         t.definir(r, fDebito, m.Ret(V, g.texto(linha, colDebito), 2));
+        ++registros;
+        m.descarregarParte(t);
         m.Incrementar();
     }
-    m.Fecha_arq(t.quantidade(), t);
+    m.Fecha_arq(registros, t);
 }
 
 void registrarGeradoresDiario(TDMAplic2017 &dados, RegistroGeradores &registro)

@@ -175,35 +175,58 @@ QString formatarIdentificador(const QString &identificador)
     return MascaraCnpjCpfCei(p.codigo);
 }
 
-QString ValidarRESP_IdentificResponsavel(MotorGeracao &motor, const QString &identificador,
-                                         const QString &tipoMensagem, int registro)
+ValidacaoResponsavel ValidarRESP_IdentificResponsavel(const QString &identificador)
 {
+    using F = ValidacaoResponsavel::Falha;
     const IdentificadorResponsavel p = partesIdentificador(identificador);
-    const QString resolver = resolverIdentificador(tipoMensagem);
     const bool matricula = p.tipo == QLatin1String("MAT");
-    if (codigoVazio(p.codigo)) {
-        motor.Log(textoDa(motor, matricula ? MATRICULA_VAZIA : CPF_VAZIO), resolver, registro,
-                  motor.codigo(matricula ? 91 : 92, ASSUNTO_RESPONSAVEL));
-        return {};
-    }
+    if (codigoVazio(p.codigo))
+        return {{}, matricula ? F::MatriculaVazia : F::CpfVazio};
     if (matricula)
-        return STRZERO(p.codigo, 10);
+        return {STRZERO(p.codigo, 10), F::Nenhuma};
 
     // The code is judged as it is stored: punctuated CPF (14) or CNPJ (18); the digits alone are
     // invalid even when the file gets them punctuated.
-    bool valido = false;
-    bool cnpj = false;
+    ValidacaoResponsavel v{MascaraCnpjCpfCei(p.codigo), F::Nenhuma};
     if (p.codigo.size() == 14) {
-        valido = cpfValido(p.codigo);
+        if (!cpfValido(p.codigo))
+            v.falha = F::CpfInvalido;
     } else if (p.codigo.size() == 18) {
-        cnpj = true;
-        valido = cnpjValido(p.codigo);
+        if (!cnpjValido(p.codigo))
+            v.falha = F::CnpjInvalido;
+    } else {
+        v.falha = F::TamanhoInvalido;
     }
-    if (!valido)
-        motor.Log(textoDa(motor, cnpj ? CNPJ_INVALIDO : CPF_INVALIDO) + QLatin1Char('"') + p.codigo +
-                      QStringLiteral("\" é Inválido"),
+    return v;
+}
+
+QString ValidarRESP_IdentificResponsavel(MotorGeracao &motor, const QString &identificador,
+                                         const QString &tipoMensagem, int registro)
+{
+    using F = ValidacaoResponsavel::Falha;
+    const ValidacaoResponsavel v = ValidarRESP_IdentificResponsavel(identificador);
+    const QString resolver = resolverIdentificador(tipoMensagem);
+    switch (v.falha) {
+    case F::Nenhuma:
+        break;
+    case F::MatriculaVazia:
+    case F::CpfVazio: {
+        const bool matricula = v.falha == F::MatriculaVazia;
+        motor.Log(textoDa(motor, matricula ? MATRICULA_VAZIA : CPF_VAZIO), resolver, registro,
+                  motor.codigo(matricula ? 91 : 92, ASSUNTO_RESPONSAVEL));
+        break;
+    }
+    case F::CpfInvalido:
+    case F::CnpjInvalido:
+    case F::TamanhoInvalido: {
+        const bool cnpj = v.falha == F::CnpjInvalido;
+        motor.Log(textoDa(motor, cnpj ? CNPJ_INVALIDO : CPF_INVALIDO) + QLatin1Char('"') +
+                      partesIdentificador(identificador).codigo + QStringLiteral("\" é Inválido"),
                   resolver, registro, motor.codigo(cnpj ? 94 : 93, ASSUNTO_RESPONSAVEL));
-    return MascaraCnpjCpfCei(p.codigo);
+        break;
+    }
+    }
+    return v.formatado;
 }
 
 } // namespace CodigosAplic

@@ -88,5 +88,14 @@ QString formatarIdentificador(const QString &identificador);
 // the asset module's committee register, any other value at the register of responsible persons.
 QString ValidarRESP_IdentificResponsavel(MotorGeracao &motor, const QString &identificador,
                                          const QString &tipoMensagem, int registro);
+// The judgement of that check, without a log, shared with the register of responsible persons: the
+// formatted value and what is wrong with the raw identifier. A code of neither 14 nor 18 characters is
+// TamanhoInvalido (the file logs it as an invalid CPF).
+struct ValidacaoResponsavel {
+    enum class Falha { Nenhuma, MatriculaVazia, CpfVazio, CpfInvalido, CnpjInvalido, TamanhoInvalido };
+    QString formatado;
+    Falha falha = Falha::Nenhuma;
+};
+ValidacaoResponsavel ValidarRESP_IdentificResponsavel(const QString &identificador);
 
 } // namespace CodigosAplic

@@ -117,6 +117,7 @@ void MotorGeracao::apagarArquivo(const QString &caminho)
 
 bool MotorGeracao::CRIAR_ARQ()
 {
+    m_gravacao.reset(); // a file left half-written by a failed generator
     if (m_politica.preparaArquivoAoCriar) {
         m_ctx.Advertencia = false;
         m_ctx.ComErros = false;
@@ -201,13 +202,48 @@ void MotorGeracao::ProcedureVazia()
     processarEventos();
 }
 
-void MotorGeracao::SQL(const QString &texto, bool filtroEntidade, const QVariantList &parametros)
+void MotorGeracao::ecoarSQL(const QString &texto)
 {
     if (m_politica.mostraTela)
         m_notificador.ecoSQL({QStringLiteral(" "),
                               QStringLiteral("--############ ") + m_ctx.ArqXML.toUpper() +
                                   m_ctx.LicitacaoTIPO + QStringLiteral(" ############"),
                               QStringLiteral(" "), texto});
+}
+
+void MotorGeracao::encerrarPartes()
+{
+    m_partes.reset();
+    m_inicioParte = 0;
+}
+
+void MotorGeracao::SQLPorPartes(const QString &texto, const QVariantList &parametros, int parte)
+{
+    ecoarSQL(texto);
+    encerrarPartes();
+    TabelaMemoria &geral = m_dados.CdsGeral;
+    geral.limparFiltro();
+    auto provedor = std::make_unique<ProvedorDados>(m_banco);
+    m_tamanhoParte = std::max(parte, 1);
+    if (!provedor->abrirPorPartes(geral, texto, parametros) || !provedor->proximaParte(geral, m_tamanhoParte)) {
+        if (provedor->ultimoErro().isValid())
+            throw ErroBanco(provedor->ultimoErro());
+    }
+    if (provedor->lendoPorPartes())
+        m_partes = std::move(provedor);
+    geral.primeiro();
+
+    // The total is known only at the end: the bar grows by a part at a time.
+    m_ctx.ProgParcial = {geral.quantidade() + 1, 0};
+    mostrarParcial();
+    if (m_politica.mostraTela)
+        m_notificador.rotuloParcial(QStringLiteral("Gravando o Arquivo => ") + m_ctx.ArqXML);
+}
+
+void MotorGeracao::SQL(const QString &texto, bool filtroEntidade, const QVariantList &parametros)
+{
+    ecoarSQL(texto);
+    encerrarPartes();
 
     TabelaMemoria &geral = m_dados.CdsGeral;
     geral.limparFiltro();
@@ -242,7 +278,20 @@ void MotorGeracao::SQL(const QString &texto, bool filtroEntidade, const QVariant
 
 void MotorGeracao::Incrementar()
 {
-    m_dados.CdsGeral.proximo();
+    TabelaMemoria &geral = m_dados.CdsGeral;
+    geral.proximo();
+    if (m_partes && geral.fim()) {
+        m_inicioParte += geral.quantidade();
+        if (m_partes->proximaParte(geral, m_tamanhoParte)) {
+            geral.primeiro();
+            m_ctx.ProgParcial.maximo += geral.quantidade();
+        } else {
+            const QSqlError erro = m_partes->ultimoErro();
+            m_partes.reset();
+            if (erro.isValid())
+                throw ErroBanco(erro);
+        }
+    }
     ++m_ctx.ProgParcial.posicao;
     processarEventos();
 }
@@ -254,8 +303,29 @@ QString MotorGeracao::textoTamanhoKb(qint64 bytes)
     return QStringLiteral("%1,%2 Kb").arg(milesimos / 1000).arg(milesimos % 1000, 3, 10, QLatin1Char('0'));
 }
 
+void MotorGeracao::gravarEmPartes(TabelaMemoria &dataset)
+{
+    m_gravacao.reset();
+    if (!m_ctx.VarChavePrimaria.isEmpty())
+        throw ErroAplicacao(QStringLiteral("O arquivo %1 tem chave primária e não pode ser gravado em partes.")
+                                .arg(m_ctx.ArqXML));
+    m_gravacao = std::make_unique<GravacaoEmPartes>(
+        dataset, SistemaArquivos::caminhoReal(m_ctx.caminhoArquivo()), FormaPacote::XmlUtf8);
+}
+
+void MotorGeracao::descarregarParte(TabelaMemoria &dataset, int bloco)
+{
+    if (!m_gravacao || dataset.quantidadeFisica() < bloco)
+        return;
+    m_gravacao->acrescentar(dataset);
+    dataset.esvaziar();
+}
+
 void MotorGeracao::Fecha_arq(int tamanho, TabelaMemoria &dataset)
 {
+    encerrarPartes();
+    // A file written in parts: whatever happens below, its temporary copy goes with this pointer.
+    const std::unique_ptr<GravacaoEmPartes> gravacao = std::move(m_gravacao);
     m_dados.CdsVer.limparFiltro();
     m_dados.CdsVer2.limparFiltro();
     m_dados.CdsVer3.limparFiltro();
@@ -277,8 +347,16 @@ void MotorGeracao::Fecha_arq(int tamanho, TabelaMemoria &dataset)
     QString real = SistemaArquivos::caminhoReal(caminho);
     QByteArray md5Gravado; // of the file written here; a file kept from before is read for it
     if (liberado && temConteudo) {
-        salvarPacote(dataset, real, FormaPacote::XmlUtf8, &md5Gravado);
+        if (gravacao) {
+            gravacao->acrescentar(dataset);
+            md5Gravado = gravacao->concluir();
+            real = SistemaArquivos::caminhoReal(caminho);
+        } else {
+            salvarPacote(dataset, real, FormaPacote::XmlUtf8, &md5Gravado);
+        }
         m_chaves.esquecerArquivo(caminho);
+    } else if (gravacao) {
+        gravacao->cancelar();
     }
     const QFileInfo info(real);
     const bool existe = info.isFile();
@@ -295,7 +373,8 @@ void MotorGeracao::Fecha_arq(int tamanho, TabelaMemoria &dataset)
         linha.registros = QString::number(tamanho);
         linha.data = m_ctx.agora().date().toString(QStringLiteral("dd/MM/yyyy"));
         linha.tamanho =
-            existe ? textoTamanhoKb(info.size()) : textoTamanhoKb(dataset.quantidade() > 0 ? 1024 : 0);
+            existe ? textoTamanhoKb(info.size())
+                   : textoTamanhoKb((gravacao ? tamanho : dataset.quantidade()) > 0 ? 1024 : 0);
         if (m_ctx.QtdErros > 0) {
             linha.status = QString::number(m_ctx.QtdErros) + QStringLiteral(" REGISTROS COM ERROS!");
             linha.imagem = ImagemEstado::CriadoComErros;

@@ -7,7 +7,9 @@
 #include "LogGeracao.h"
 #include "NotificadorGeracao.h"
 #include "NumerosAditivos.h"
+#include "PacoteDados.h"
 #include "PoliticaGeracao.h"
+#include "ProvedorDados.h"
 #include "TabelaMemoria.h"
 #include "TabelasReferencia.h"
 #include "VerificacaoChaves.h"
@@ -18,6 +20,7 @@
 #include <QString>
 #include <QVariantList>
 
+#include <memory>
 #include <optional>
 
 class TDM;
@@ -76,8 +79,23 @@ class MotorGeracao
     // entity other than 0, CdsGeral shows only the rows whose EMPRESA equals Entidade as a number.
     // Throws ErroBanco when the database refuses the query.
     void SQL(const QString &texto, bool filtroEntidade, const QVariantList &parametros = {});
+    // The same query read forward only, in parts of at most `parte` rows: CdsGeral holds one part at a
+    // time, and Incrementar brings in the next part when the walk passes the end of one, so fim() is true
+    // only after the last row of the query. For the large files whose generator walks its rows once from
+    // first to last (the journal): memory stays that of one part however large the month. Only filters
+    // written in the query itself; registroAtual() still counts from the query's first row.
+    // Throws ErroBanco when the database refuses the query or a later part.
+    void SQLPorPartes(const QString &texto, const QVariantList &parametros, int parte = 1000);
     // CdsGeral to its next row.
     void Incrementar();
+    // A large file written as it is built, so its rows are never all in memory: after the layout dataset
+    // is recreated, gravarEmPartes(dataset) opens a temporary copy of the file beside it; descarregarParte
+    // writes the rows the dataset holds once they make a block, and empties it; Fecha_arq (given the
+    // file's total count) writes the rest and renames the copy over the file, or drops the copy when the
+    // file is not to be written. The bytes are those of the whole dataset written at once. Only for files
+    // without a primary-key check (VarChavePrimaria empty).
+    void gravarEmPartes(TabelaMemoria &dataset);
+    void descarregarParte(TabelaMemoria &dataset, int bloco = 1000);
     // Closes the current file: primary-key check, writes the dataset when no error stops it, records its
     // MD5, completes its row of the file list. tamanho is the dataset's record count.
     void Fecha_arq(int tamanho, TabelaMemoria &dataset);
@@ -147,7 +165,7 @@ class MotorGeracao
 
     // ---- bad data ------------------------------------------------------------------------------------
     // The row of CdsGeral that log entries point at (1 for the first).
-    int registroAtual() const { return m_dados.CdsGeral.atual() + 1; }
+    int registroAtual() const { return m_inicioParte + m_dados.CdsGeral.atual() + 1; }
     // A value a generator must convert. When it does not convert, the error "<campo>: o valor "<valor>"
     // não é <um número inteiro válido | um valor numérico válido | uma data válida>." is logged for the
     // current row with the hint, and nothing is returned: the file is blocked and the run goes on. An
@@ -171,6 +189,8 @@ class MotorGeracao
 
   private:
     void apagarArquivo(const QString &caminho);
+    void ecoarSQL(const QString &texto);
+    void encerrarPartes();
     void mostrarParcial();
     void mostrarTotal();
     void avancarTotal();
@@ -187,4 +207,11 @@ class MotorGeracao
     VerificacaoChaves m_chaves;
     VerificacaoLei m_lei;
     NumerosAditivos m_aditivos;
+    // The query of SQLPorPartes while parts of it remain, the size of its parts and the query row of
+    // CdsGeral's first row.
+    std::unique_ptr<ProvedorDados> m_partes;
+    // The file of gravarEmPartes while it is being written.
+    std::unique_ptr<GravacaoEmPartes> m_gravacao;
+    int m_tamanhoParte = 0;
+    int m_inicioParte = 0;
 };

@@ -50,6 +50,13 @@ struct PoliticaGeracao {
     // missing one is logged as a warning (CodigosAplic::avisarPDFAusente asks this too). Headless: not
     // looked for.
     bool procuraPDF = true;
+    // NOTA_FISCAL.XML checks the invoice date and the invoice PDF (named, named for the court, present in
+    // the database folder, copied into the load folder) and writes no PDF name for an NF-e. Headless: none
+    // of that; the name goes as read.
+    bool verificaNotaFiscal = true;
+    // MOVIMENTO_RESTO_PAGAR.XML follows "Gerar Datas do Lançto. do Diario p/ o Final do Periodo": every
+    // movement dated on the month's last day, one record per kind and commitment. Headless: own dates.
+    bool restosSeguemDataDoPeriodo = true;
     // The checks use the texts of the coded message forms (accented variants of some texts, such as
     // "Matrícula do Responsável não pode ser vazio.", "Endereço do Fornecedor", "está sem
     // parametrização", "sem referência de Anulação"). The form's run uses its own spelling.
@@ -57,12 +64,14 @@ struct PoliticaGeracao {
     // LDORENUNCIA.XML, the revenue waivers of the LDO, is read from the output folder instead of the
     // database folder (the headless run has no suite folders of its own).
     bool renunciaLDONaPastaSaida = false;
-    // The accounting journal leaves out the lines of event "9.14-03". Headless: they are written.
+    // The accounting journal and the account movements leave out the lines of event "9.14-03".
+    // Headless: they are counted.
     bool diarioExcluiEvento91403 = true;
-    // The accounting journal follows the form's date options: "Gerar Datas do Lançto. do Diario p/ o
-    // Final do Periodo" dates every monthly line on the month's last day and chooses the merging variant
-    // of the journal repairs, and DATAMOVDIARIO dates the opening lines. Headless: every monthly line
-    // keeps its own date, opening lines are dated 31/12 of the previous year, repairs go per date.
+    // The files read from the journal (journal, account movements, reimbursement revenue) follow the
+    // form's date options: "Gerar Datas do Lançto. do Diario p/ o Final do Periodo" dates every monthly
+    // line on the month's last day and chooses the merging variant of the journal repairs, and
+    // DATAMOVDIARIO dates the opening lines. Headless: every monthly line keeps its own date, opening
+    // lines are dated 31/12 of the previous year, repairs go per date.
     bool diarioSegueOpcoesDeData = true;
     // Tag 6 of the journal's current account finds the entity of a supplier by its CNPJ. Headless: the
     // line's own entity code.
@@ -96,6 +105,8 @@ struct PoliticaGeracao {
         p.formatoValorLote = true;
         p.mostraTela = false;
         p.procuraPDF = false;
+        p.verificaNotaFiscal = false;
+        p.restosSeguemDataDoPeriodo = false;
         p.textosCodificados = true;
         p.renunciaLDONaPastaSaida = true;
         p.diarioExcluiEvento91403 = false;

@@ -22,6 +22,31 @@ QString numeroSequencia(const QString &sequencia, const QString &ano)
     return STRZERO(sequencia.trimmed(), 6) + QLatin1Char('/') + STRZERO(ano.trimmed(), 4);
 }
 
+QString numeroPagamento(const QString &ordem, const QString &ano)
+{
+    return STRZERO(ordem.trimmed(), 11) + QLatin1Char('/') + STRZERO(ano.trimmed(), 4);
+}
+
+QString agenciaBancaria(const QString &agencia, const QString &CkZeroAEsquerdaNaContaBancaria)
+{
+    return CkZeroAEsquerdaNaContaBancaria == QLatin1String("S") ? StrZeroA(agencia, 10) : agencia;
+}
+
+QString contaBancaria(const QString &conta, const QString &CkZeroAEsquerdaNaContaBancaria)
+{
+    if (CkZeroAEsquerdaNaContaBancaria != QLatin1String("S"))
+        return conta;
+    const QString zeros = StrZeroA(conta, 16);
+    return zeros.mid(1, 14) + QLatin1Char('-') + zeros.mid(15, 1);
+}
+
+bool nomeArquivoSimples(const QString &nome)
+{
+    return !nome.trimmed().isEmpty() && !nome.contains(QLatin1Char('/')) &&
+           !nome.contains(QLatin1Char('\\')) && !nome.contains(QLatin1Char(':')) &&
+           !nome.contains(QLatin1String(".."));
+}
+
 QString codigoUnidade(const QString &unidade, const QString &CkZeroADireitaNaUnidade)
 {
     return CodigosAplic::codigoUnidade(unidade, CkZeroADireitaNaUnidade).left(3);
@@ -66,7 +91,7 @@ void registrar(MotorGeracao &m, const Mensagem &msg, const QString &descricao,
             : QString::fromUtf16(textoCodificado && msg.resolverCodificado ? msg.resolverCodificado
                                                                            : msg.resolver);
     const QString texto = textoCodificado && !descricaoCodificada.isEmpty() ? descricaoCodificada : descricao;
-    m.ctx().Advertencia = msg.advertencia;
+    m.ctx().Advertencia = msg.advertencia || (codificada && msg.advertenciaCodificada);
     m.Log(texto, resolver, codificada && msg.linhaZeroCodificada ? 0 : m.registroAtual(), codigo);
 }
 
@@ -110,14 +135,6 @@ QString matriculaServidor(const QString &matricula)
 {
     const QString m = matricula.left(10).trimmed();
     return m.isEmpty() ? QString() : STRZERO(m, 10);
-}
-
-QString numeroContaBancaria(const QString &conta, const QString &CkZeroAEsquerdaNaContaBancaria)
-{
-    if (CkZeroAEsquerdaNaContaBancaria != QLatin1String("S"))
-        return conta;
-    const QString z = StrZeroA(conta, 16);
-    return z.mid(1, 14) + QLatin1Char('-') + z.mid(15, 1);
 }
 
 } // namespace CodigosDespesa

@@ -28,6 +28,20 @@ QString numeroEmpenho(const QString &nempg, const QString &ano);
 // "/" and a four-digit year.
 QString numeroSequencia(const QString &sequencia, const QString &ano);
 
+// PGTO_Numero: the payment-order number zero-padded to 11, "/" and the four-digit year of the payment
+// (order 45 paid in 2017 is "00000000045/2017").
+QString numeroPagamento(const QString &ordem, const QString &ano);
+// AGN_Codigo and CCBCO_Numero of a bank account as written when CkZeroAEsquerdaNaContaBancaria is "S":
+// the agency's letters and digits zero-padded to 10; the account's letters and digits zero-padded to 16,
+// whose first character gives way to a hyphen before the check digit (12345-6 gives
+// "00000000012345-6"). With any other option both stand as read.
+QString agenciaBancaria(const QString &agencia, const QString &CkZeroAEsquerdaNaContaBancaria);
+QString contaBancaria(const QString &conta, const QString &CkZeroAEsquerdaNaContaBancaria);
+
+// Whether a file name read from the database names a file of the folder it is looked for in: not empty,
+// no folder part ("/", "\\", a drive ":") and no "..".
+bool nomeArquivoSimples(const QString &nome);
+
 // UNOR_Codigo: the allocation line's two-character UNIDADE with "0" behind it when
 // CkZeroADireitaNaUnidade is "S", in front of it otherwise, kept to its first three characters ("01" gives
 // "010" or "001").
@@ -67,6 +81,7 @@ struct Mensagem {
     bool advertencia = false;                     // a warning, not an error
     bool linhaZeroCodificada = false;             // the coded entry points at row 0, not the query row
     const char16_t *codigoArquivo = nullptr;
+    bool advertenciaCodificada = false; // a warning in the coded log, an error in the form's
 };
 // Logs the check for the current row of CdsGeral: descricao in the form's log, descricaoCodificada (when
 // given) in the coded one; resolver (when given) in place of the message's fixed where-to-fix text, for
@@ -96,9 +111,4 @@ QString numeroProcesso(const QString &nempg, const QString &ano);
 // PESS_Matricula of the advance files: the first 10 characters of the servant's registration zero-padded
 // to 10 ("123" gives "0000000123"); empty when there is none.
 QString matriculaServidor(const QString &matricula);
-// CCBCO_Numero of the payment and withholding files: the account number as read, or, when
-// CkZeroAEsquerdaNaContaBancaria is "S", its letters and digits zero-padded to 16 written as characters 2
-// to 15, "-" and character 16 ("12345-6" gives "00000000012345-6" with the option).
-QString numeroContaBancaria(const QString &conta, const QString &CkZeroAEsquerdaNaContaBancaria);
-
 } // namespace CodigosDespesa

@@ -3,6 +3,9 @@
 #include "Adiantamentos.h"
 #include "Empenhos.h"
 #include "Liquidacoes.h"
+#include "NotaFiscal.h"
+#include "Pagamentos.h"
+#include "RestosPagar.h"
 #include "Retencoes.h"
 
 void registrarGeradoresDespesaDivida(TDMAplic2017 &dados, RegistroGeradores &registro)
@@ -11,4 +14,7 @@ void registrarGeradoresDespesaDivida(TDMAplic2017 &dados, RegistroGeradores &reg
     registrarGeradoresLiquidacoes(dados, registro);
     registrarGeradoresAdiantamentos(dados, registro);
     registrarGeradoresRetencoes(dados, registro);
+    registrarGeradoresPagamentos(dados, registro);
+    registrarGeradoresNotaFiscal(dados, registro);
+    registrarGeradoresRestosPagar(dados, registro);
 }

@@ -147,7 +147,6 @@ void DESCONTO_LIQUIDADO_PAGO(ContextoGeracao &c)
                              "1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18"),
           true, mes.parametros);
 
-    const bool zeroAEsquerda = c.CkZeroAEsquerdaNaContaBancaria == S;
     TabelaMemoria &g = m.CdsGeral();
     while (!g.fim()) {
         const QString tipoDocumento = g.texto(QStringLiteral("TIPODOCUMENTO"));
@@ -162,10 +161,10 @@ void DESCONTO_LIQUIDADO_PAGO(ContextoGeracao &c)
         // A bank document names its account; cash (type 3) has none.
         if (QStringLiteral("1,2,4,5").contains(tipoDocumento)) {
             const QString agencia = g.texto(QStringLiteral("AGENCIA"));
-            t.definir(r, QStringLiteral("AGN_Codigo"), m.Ret(S, zeroAEsquerda ? StrZeroA(agencia, 10) : agencia, 10));
+            t.definir(r, QStringLiteral("AGN_Codigo"), m.Ret(S, CodigosDespesa::agenciaBancaria(agencia, c.CkZeroAEsquerdaNaContaBancaria), 10));
             t.definir(r, QStringLiteral("BCO_Codigo"), m.Ret(S, g.texto(QStringLiteral("BANCO")), 3));
             t.definir(r, QStringLiteral("CCBCO_Numero"),
-                      CodigosDespesa::numeroContaBancaria(g.texto(QStringLiteral("CONTA")), c.CkZeroAEsquerdaNaContaBancaria));
+                      CodigosDespesa::contaBancaria(g.texto(QStringLiteral("CONTA")), c.CkZeroAEsquerdaNaContaBancaria));
             t.definir(r, QStringLiteral("CCBCO_Tipo"), MotorGeracao::AchaTipoContaContabil(g.texto(QStringLiteral("CLASSE"))));
         }
         m.Incrementar();

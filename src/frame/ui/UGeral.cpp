@@ -9,6 +9,7 @@
 #include "Excecoes.h"
 #include "FormEdicao.h"
 #include "Funcoes.h"
+#include "FuncoesSQL.h"
 #include "FuncoesTela.h"
 #include "NavegacaoTeclado.h"
 #include "Notificador.h"
@@ -53,15 +54,7 @@ QString arquivoIniTcemt()
 // or runs in one of its own. Throws ErroBanco when the database refuses it.
 QSqlQuery executar(const QString &sql, const QVariantList &valores = {})
 {
-    QSqlQuery q(DM->Conexao());
-    q.setForwardOnly(true);
-    if (!q.prepare(sql))
-        throw ErroBanco(q.lastError());
-    for (const QVariant &v : valores)
-        q.addBindValue(v);
-    if (!q.exec())
-        throw ErroBanco(q.lastError());
-    return q;
+    return ExecutaSQLOuFalha(sql, valores);
 }
 
 // The latest procurement-document counter row dated before the date: its ULTSEQ and its date.

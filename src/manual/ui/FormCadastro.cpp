@@ -52,7 +52,8 @@ QPushButton *botao(const QString &nome, const QString &legenda, QWidget *pai)
 } // namespace
 
 TFrmCadastro::TFrmCadastro(const DescricaoCadastro &descricao, QWidget *parent)
-    : QDialog(parent), m_descricao(descricao), m_textos(TextosGeracao::de(descricao.geracao)),
+    : QDialog(parent), m_descricao(descricao),
+      m_textos(m_descricao.textos ? *m_descricao.textos : TextosGeracao::de(descricao.geracao)),
       m_cadeia(&DM->cadeia(descricao.cadeia))
 {
     setObjectName(m_descricao.objeto);
@@ -77,6 +78,7 @@ TFrmCadastro::TFrmCadastro(const DescricaoCadastro &descricao, QWidget *parent)
     barra->addWidget(BtnAlterar);
     barra->addWidget(BtnExcluir);
     barra->addStretch(1);
+    m_barra = barra;
 
     auto *painel = new QWidget(this);
     painel->setObjectName(QStringLiteral("PnlCampos"));
@@ -91,6 +93,8 @@ TFrmCadastro::TFrmCadastro(const DescricaoCadastro &descricao, QWidget *parent)
     definirTag(BtnFechar, m_descricao.geracao == GeracaoCadastro::Nova ? 2 : 0);
     m_edicao->definirBotaoFechar(BtnFechar, m_textos.fecharConsulta, m_textos.fecharEdicao);
     auto *rodape = new QHBoxLayout;
+    for (const QString &nota : m_descricao.notas)
+        rodape->addWidget(new QLabel(nota, this));
     rodape->addStretch(1);
     rodape->addWidget(BtnConfirma);
     rodape->addWidget(BtnFechar);
@@ -109,10 +113,15 @@ TFrmCadastro::TFrmCadastro(const DescricaoCadastro &descricao, QWidget *parent)
     resize(900, 640);
 
     m_edicao->acompanharGrade(DBGrid1);
-    // Moving to another row leaves the description labels of the previous one empty.
-    connect(DBGrid1, &GradeDados::atualMudou, this, [this] { limparRotulos(); });
-    connect(DBGrid1, &GradeDados::confirmado, this, [this] {
+    // Moving to another row leaves the description labels of the previous one empty; while browsing, the
+    // register may show what belongs to the new one.
+    connect(DBGrid1, &GradeDados::atualMudou, this, [this] {
+        limparRotulos();
         if (!editando())
+            aoMudarRegistro();
+    });
+    connect(DBGrid1, &GradeDados::confirmado, this, [this] {
+        if (!editando() && m_descricao.alterarNoDuploClique)
             BtnAlterarClick();
     });
     connect(DBGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this,
@@ -223,6 +232,12 @@ void TFrmCadastro::montarCampos(QWidget *painel)
 
 // ---- parts ----------------------------------------------------------------------------------------------
 
+void TFrmCadastro::adicionarBotaoBarra(QPushButton *botao)
+{
+    botao->setParent(this);
+    m_barra->insertWidget(m_barra->count() - 1, botao);
+}
+
 QWidget *TFrmCadastro::controle(const QString &coluna) const
 {
     return m_controles.value(coluna.toUpper());
@@ -306,7 +321,10 @@ void TFrmCadastro::lerTabela()
     if (!m_ordem.isEmpty() && m_cadeia->tabela().temCampo(m_ordem.first()))
         m_cadeia->tabela().ordenar(m_ordem, m_ordemDescendente);
     if (m_modelo->tabela() != &m_cadeia->tabela()) {
-        m_modelo->definirCadeia(m_cadeia);
+        QList<ColunaGrade> colunas;
+        for (const ColunaCadastro &c : m_descricao.grade)
+            colunas.append({c.campo, c.titulo});
+        m_modelo->definirCadeia(m_cadeia, colunas);
         DBGrid1->definirModelo(m_modelo);
         m_edicao->ajustarLarguras();
         m_cadeia->tabela().irPara(0);
@@ -315,6 +333,7 @@ void TFrmCadastro::lerTabela()
     }
     m_edicao->atualizarGrades();
     limparRotulos();
+    aoMudarRegistro();
 }
 
 void TFrmCadastro::FormShow()
@@ -332,6 +351,7 @@ void TFrmCadastro::FormShow()
     } catch (...) {
         AppException(std::current_exception());
     }
+    aoMostrar();
     m_edicao->mostrarRegistro();
 }
 
@@ -383,6 +403,7 @@ void TFrmCadastro::BtnAlterarClick()
         BtnArq->setEnabled(true);
     if (!m_descricao.campos.isEmpty())
         focarCampo(m_descricao.campos.first().campo);
+    aoAlterar();
 }
 
 void TFrmCadastro::BtnExcluirClick()
@@ -396,6 +417,8 @@ void TFrmCadastro::BtnExcluirClick()
                  m_textos.tituloSemRegistro);
         return;
     }
+    if (!podeExcluir())
+        return;
     if (notificador().pergunta(QStringLiteral("Deseja realmente Excluir o Registro?"), TipoMensagem::Personalizada,
                                {Botao::Sim, Botao::Nao}, ATENCAO, {}, Botao::Nao) != Botao::Sim)
         return;
@@ -450,7 +473,9 @@ void TFrmCadastro::BtnConfirmaClick()
         const QString obrigatorio = m_descricao.mensagemObrigatorio(c);
         const QString texto = textoControle(c.campo);
         const bool branco = c.regra ? OnlyDigit(AllTrim(texto)).isEmpty()
-                                    : textoEmBranco(texto, c.controle == TipoControleCadastro::Data);
+                            : c.controle == TipoControleCadastro::Mascara
+                                ? mascaraEmBranco(texto)
+                                : textoEmBranco(texto, c.controle == TipoControleCadastro::Data);
         if (!obrigatorio.isEmpty() && branco) {
             mensagem(obrigatorio, TipoMensagem::Aviso, ATENCAO);
             focarCampo(c.campo);
@@ -538,13 +563,18 @@ bool TFrmCadastro::verificarReferencia(const PesquisaCadastro &p)
 
 bool TFrmCadastro::verificarSaida(const QString &coluna)
 {
-    if (!editando())
+    // A field closed by the return to browsing (its focus moving on as it is disabled) is not left by the
+    // user: no check, and no lookup after a save.
+    const QWidget *w = controle(coluna);
+    if (!editando() || !w || !w->isEnabled())
         return true;
     const CampoCadastro *c = m_descricao.campo(coluna);
     if (c && c->regra && c->regraAoSair)
         return verificarRegra(*c, true);
     const PesquisaCadastro *p = pesquisaDe(coluna);
-    if (!p || Empty(textoControle(coluna)))
+    if (p && p->tipo == TipoPesquisa::Propria)
+        return verificarSaidaPropria(coluna);
+    if (!p || p->tipo == TipoPesquisa::Lei || Empty(textoControle(coluna)))
         return true;
     bool existe = true;
     try {
@@ -561,6 +591,13 @@ bool TFrmCadastro::verificarSaida(const QString &coluna)
         }
         case TipoPesquisa::TabelaReferencia:
             existe = verificarReferencia(*p);
+            break;
+        case TipoPesquisa::Consulta:
+            existe = p->sqlExiste.isEmpty() ||
+                     codigoExiste(*DM, p->sqlExiste, textoControle(coluna), p->codigoInteiro);
+            break;
+        case TipoPesquisa::Lei:
+        case TipoPesquisa::Propria:
             break;
         }
     } catch (...) {
@@ -621,6 +658,29 @@ void TFrmCadastro::pesquisar(const QString &coluna)
             }
             break;
         }
+        case TipoPesquisa::Consulta: {
+            TFrmPesquisar dlg(this);
+            dlg.definirTitulo(p->titulo);
+            dlg.VarPesqSQL = p->sqlLista;
+            if (dlg.exec() == ResultadoModal::Ok && dlg.temLinhaAtual())
+                for (const auto &[daLista, daCadeia] : p->copiar)
+                    m_edicao->definirCampo(m_cadeia, daCadeia, dlg.campo(daLista));
+            break;
+        }
+        case TipoPesquisa::Lei: {
+            TFrmPesquisar dlg(this);
+            dlg.definirTitulo(p->titulo);
+            dlg.VarPesqSQL = QStringLiteral("SELECT * FROM TCEMT_LEI ORDER BY EMPRESA,lei_ano, LEI_NUMERO");
+            if (dlg.exec() == ResultadoModal::Ok && dlg.temLinhaAtual()) {
+                m_edicao->definirCampo(m_cadeia, p->campo, dlg.campo(QStringLiteral("LEI_NUMERO")));
+                if (!m_descricao.campoLeiAno.isEmpty())
+                    m_edicao->definirCampo(m_cadeia, m_descricao.campoLeiAno, dlg.campo(QStringLiteral("LEI_ANO")));
+            }
+            break;
+        }
+        case TipoPesquisa::Propria:
+            pesquisarPropria(coluna);
+            return;
         }
     } catch (const ErroAplicacao &e) {
         mensagem(e.mensagem(), TipoMensagem::Aviso, ATENCAO);

@@ -13,6 +13,7 @@ class CadeiaDados;
 class FormEdicao;
 class GradeDados;
 class ModeloTabela;
+class QHBoxLayout;
 class QLabel;
 class QPushButton;
 class QToolButton;
@@ -81,25 +82,46 @@ class TFrmCadastro : public QDialog
     virtual bool verificarRegistro() { return true; }
     // The register's defaults of a new row.
     virtual void aoIncluir() {}
+    // After Alterar put the current row into editing (and focused the first field).
+    virtual void aoAlterar() {}
+    // At the end of the showing, with the reference folder known and before the row is shown.
+    virtual void aoMostrar() {}
+    // While browsing, the grid moved to another row or the table was read again (the description labels
+    // were just emptied).
+    virtual void aoMudarRegistro() {}
+    // Before Excluir asks; false refuses the delete (the register tells why).
+    virtual bool podeExcluir() { return true; }
+    // The lookup of a TipoPesquisa::Propria column, and its check when the focus leaves the column (false
+    // when it refused or opened the lookup).
+    virtual void pesquisarPropria(const QString &coluna) { Q_UNUSED(coluna); }
+    virtual bool verificarSaidaPropria(const QString &coluna)
+    {
+        Q_UNUSED(coluna);
+        return true;
+    }
+    // A button of the register's own after Excluir, working in the browse look.
+    void adicionarBotaoBarra(QPushButton *botao);
+    // A message box, and the focus to a column's control when it is enabled.
+    void mensagem(const QString &texto, TipoMensagem tipo, const QString &titulo);
+    void focarCampo(const QString &coluna);
     void showEvent(QShowEvent *event) override;
 
   private:
     void montarCampos(QWidget *painel);
     void lerTabela();
     void voltarConsulta();
-    void focarCampo(const QString &coluna);
     void limparRotulos();
     const PesquisaCadastro *pesquisaDe(const QString &coluna) const;
     bool verificarReferencia(const PesquisaCadastro &p);
     bool verificarRegra(const CampoCadastro &c, bool aoSair);
     void definirTexto(const QString &coluna, const QString &texto);
-    void mensagem(const QString &texto, TipoMensagem tipo, const QString &titulo);
 
     DescricaoCadastro m_descricao;
     const TextosGeracao &m_textos;
     CadeiaDados *m_cadeia;
     FormEdicao *m_edicao;
     ModeloTabela *m_modelo;
+    QHBoxLayout *m_barra;
     QHash<QString, QWidget *> m_controles;
     QHash<QString, QToolButton *> m_botoes;
     QHash<QString, QLabel *> m_rotulos;

@@ -1,11 +1,27 @@
 #include "UListaManual.h"
 
 #include "AppException.h"
+#include "CadastrosConsorcio.h"
+#include "CadastrosControleInterno.h"
+#include "CadastrosResponsaveis.h"
+#include "FormCadastro.h"
 #include "FuncoesTela.h"
 #include "ItensListaManual.h"
 #include "Notificador.h"
 #include "PastaReferencia.h"
+#include "UBcoNOficial.h"
+#include "UCadResp.h"
+#include "UConselhos.h"
+#include "UDividaPublica.h"
+#include "UDividaSaldo.h"
+#include "UEstimativa.h"
+#include "UInscDivida.h"
+#include "ULeiManual.h"
+#include "UPrevidencia.h"
 #include "URPPSInvest.h"
+#include "URespAtiv.h"
+#include "USci.h"
+#include "UUnidOrc.h"
 #include "UValidaChaveNFe.h"
 
 #include <QDialog>
@@ -26,12 +42,43 @@ template <typename T> FabricaFormManual fabrica()
     return [](QWidget *pai) -> QDialog * { return new T(pai); };
 }
 
+// A register with nothing of its own: the framework's form over its description.
+FabricaFormManual fabrica(const DescricaoCadastro &(*descricao)())
+{
+    return [descricao](QWidget *pai) -> QDialog * { return new TFrmCadastro(descricao(), pai); };
+}
+
 } // namespace
 
 QHash<QString, FabricaFormManual> formsManuais()
 {
     return {{QStringLiteral("TFrmRPPSInvest"), fabrica<TFrmRPPSInvest>()},
-            {QStringLiteral("TFrmValidaChaveNFe"), fabrica<TFrmValidaChaveNFe>()}};
+            {QStringLiteral("TFrmValidaChaveNFe"), fabrica<TFrmValidaChaveNFe>()},
+            {QStringLiteral("TFrmEstimativa"), fabrica<TFrmEstimativa>()},
+            {QStringLiteral("TFrmBcoNOficial"), fabrica<TFrmBcoNOficial>()},
+            {QStringLiteral("TFrmSci"), fabrica<TFrmSci>()},
+            {QStringLiteral("TFrmUnidOrc"), fabrica<TFrmUnidOrc>()},
+            {QStringLiteral("TFrmCiNormas"), fabrica(descricaoCiNormas)},
+            {QStringLiteral("TFrmCiPlano"), fabrica(descricaoCiPlano)},
+            {QStringLiteral("TFrmCadResp"), fabrica<TFrmCadResp>()},
+            {QStringLiteral("TFrmRemResp"), fabrica(descricaoRemResp)},
+            {QStringLiteral("TFrmRespAtiv"), fabrica<TFrmRespAtiv>()},
+            {QStringLiteral("TFrmRespDiv"), fabrica(descricaoRespDiv)},
+            {QStringLiteral("TFrmDividaPublica"), fabrica<TFrmDividaPublica>()},
+            {QStringLiteral("TFrmDividaSaldo"), fabrica<TFrmDividaSaldo>()},
+            {QStringLiteral("TFrmInscDivTrib"), fabrica<TFrmInscDivTrib>()},
+            {QStringLiteral("TFrmInscDivNTrib"), fabrica<TFrmInscDivNTrib>()},
+            {QStringLiteral("TFrmLeiManual"), fabrica<TFrmLeiManual>()},
+            {QStringLiteral("TFrmConselho"), fabrica<TFrmConselho>()},
+            {QStringLiteral("TFrmConselhomembro"), fabrica<TFrmConselhomembro>()},
+            {QStringLiteral("TFrmConselhoReuniao"), fabrica<TFrmConselhoReuniao>()},
+            {QStringLiteral("TFrmPrevBeneficio"), fabrica<TFrmPrevBeneficio>()},
+            {QStringLiteral("TFrmPrevContribuicao"), fabrica<TFrmPrevContribuicao>()},
+            {QStringLiteral("TFrmPrevDespesa"), fabrica<TFrmPrevDespesa>()},
+            {QStringLiteral("TFrmPrevFolha"), fabrica<TFrmPrevFolha>()},
+            {QStringLiteral("TFrmPrevRecurso"), fabrica<TFrmPrevRecurso>()},
+            // No item of the menu opens it (its code 04.00 is not in the tree); kept with the registers.
+            {QStringLiteral("TFrmConsorcio"), fabrica(descricaoConsorcio)}};
 }
 
 TFrmListaManual::TFrmListaManual(QHash<QString, FabricaFormManual> forms, QWidget *parent)

@@ -1,6 +1,7 @@
 #pragma once
 // Linhas do diário do Tribunal (CONDIA_TCE) para os testes do grupo contábil.
 #include "ExecutorGerador.h"
+#include "TiposCarga.h"
 
 #include <QStringList>
 #include <QVariantList>
@@ -28,4 +29,24 @@ inline bool inserirLinhas(ExecutorGerador &e, const QStringList &linhas)
             return false;
     }
     return true;
+}
+
+// A carga do caso: "mensal" (janeiro), "dezembro", "planejamento", "inicial" (DATAMOVDIARIO INICIAL) ou
+// "inicial-final" (DATAMOVDIARIO FINAL).
+inline void configurarCarga(ContextoGeracao &c, const QString &carga)
+{
+    if (carga == QLatin1String("dezembro")) {
+        c.Mes = QStringLiteral("12");
+        c.Dia = QStringLiteral("31");
+        c.TextoMes = QStringLiteral("12 - DEZEMBRO");
+        c.Bimestre = QStringLiteral("06");
+        return;
+    }
+    if (carga == QLatin1String("mensal"))
+        return;
+    const int tipo = carga == QLatin1String("planejamento") ? PecasPlanejamento : CargaInicial;
+    c.TipoPasta = textoTipoCarga(tipo);
+    c.Mes = dadosTipoCarga(tipo).mes;
+    c.TipoDataMov =
+        carga == QLatin1String("inicial-final") ? QStringLiteral("FINAL") : QStringLiteral("INICIAL");
 }

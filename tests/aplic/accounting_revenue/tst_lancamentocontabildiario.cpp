@@ -46,25 +46,6 @@ bool preparar(ExecutorGerador &e)
                               "TIPO_RECURSO) VALUES (900, 900, '34', 'I', 100, '2017-01-05', '2', '2')"));
 }
 
-// A carga do caso: "mensal", "dezembro", "planejamento", "inicial" (DATAMOVDIARIO INICIAL) ou
-// "inicial-final".
-void configurar(ContextoGeracao &c, const QString &carga)
-{
-    if (carga == QLatin1String("dezembro")) {
-        c.Mes = QStringLiteral("12");
-        c.TextoMes = QStringLiteral("12 - DEZEMBRO");
-        c.Bimestre = QStringLiteral("06");
-        return;
-    }
-    if (carga == QLatin1String("mensal"))
-        return;
-    const int tipo = carga == QLatin1String("planejamento") ? PecasPlanejamento : CargaInicial;
-    c.TipoPasta = textoTipoCarga(tipo);
-    c.Mes = dadosTipoCarga(tipo).mes;
-    c.TipoDataMov =
-        carga == QLatin1String("inicial-final") ? QStringLiteral("FINAL") : QStringLiteral("INICIAL");
-}
-
 const QString HISTORICO_VAZIO =
     QStringLiteral("Módulo Diario > Lançamento de Rotina > Manutenção > Procure o "
                    "lançamento e insira uma descrição.");
@@ -195,7 +176,7 @@ void TstLancamentoContabilDiario::lancamento()
     ExecutorGerador e;
     QVERIFY2(e.pronto(), qPrintable(e.erro()));
     QVERIFY2(preparar(e) && inserirLinhas(e, linhasDiario), qPrintable(e.erro()));
-    configurar(e.contexto(), carga);
+    configurarCarga(e.contexto(), carga);
     e.contexto().Entidade = entidade;
     e.contexto().CheckData31 = fimDoPeriodo;
 
@@ -233,7 +214,7 @@ void TstLancamentoContabilDiario::demonstracao_data()
     QTest::addColumn<QString>("carga");
     QTest::addColumn<QStringList>("registros");
     // clang-format off
-    QTest::newRow("janeiro") << "mensal" << QStringList{"622110000|1|1|31/01/2017|2|1|1|00|000100|EMPENHO 1|0.00|1500.00", "822110000|1|2|31/01/2017|2|1|1|00|000100|EMPENHO 1|1500.00|0.00", "213110100|2|1|31/01/2017|2|11.444.777/0001-61|1|1|00|000100|PAGAMENTO DO EMPENHO 1|0.00|1500.00", "111111902|2|2|31/01/2017|2|001|1234|12345-6|1|PAGAMENTO DO EMPENHO 1|1500.00|0.00"};
+    QTest::newRow("janeiro") << "mensal" << QStringList{"622110000|1|1|31/01/2017|2|1|1|00|000100|EMPENHO 1|0.00|1500.00", "822110000|1|2|31/01/2017|2|1|1|00|000100|EMPENHO 1|1500.00|0.00", "213110100|2|1|31/01/2017|2|11.444.777/0001-61|1|1|00|000100|PAGAMENTO DO EMPENHO 1|0.00|1500.00", "111111902|2|2|31/01/2017|2|001|1234|12345-6|1|PAGAMENTO DO EMPENHO 1|1500.00|0.00", "111111902|5|1|31/01/2017|2|001|1234|12345-6|1|RESSARCIMENTO DE DESPESA|0.00|250.00", "419210601|5|2|31/01/2017|2||RESSARCIMENTO DE DESPESA|250.00|0.00"};
     QTest::newRow("inicial") << "inicial" << QStringList{"111111902|3|1|01/01/2017|1|001|1234|12345-6|1|SALDO DE ABERTURA|0.00|10000.00", "237110100|3|2|01/01/2017|1||SALDO DE ABERTURA|10000.00|0.00"};
     QTest::newRow("planejamento") << "planejamento" << QStringList{"521110000|4|1|01/01/2017|1||PREVISÃO INICIAL DA RECEITA|0.00|50000.00", "621100000|4|2|01/01/2017|1||PREVISÃO INICIAL DA RECEITA|50000.00|0.00"};
     // clang-format on
@@ -250,7 +231,7 @@ void TstLancamentoContabilDiario::demonstracao()
     registrarGeradoresContabilReceita(e.dados(), registro);
     QVERIFY(QFile::copy(QStringLiteral(APLIC_SOURCE_DIR "/db/referencia/ESPECIFICACAO_RECEITA.xml"),
                         e.pastaReferencia() + QStringLiteral("ESPECIFICACAO_RECEITA.xml")));
-    configurar(e.contexto(), carga);
+    configurarCarga(e.contexto(), carga);
     const ResultadoGerador r = e.rodar(ARQUIVO, LANCAMENTO_CONTABIL_DIARIO_TCE);
     QCOMPARE(TextosGerador::textoLog(r.log), QStringList{});
     QCOMPARE(TextosGerador::linhas(r.gravados), registros);

@@ -545,8 +545,10 @@ class TstExecucaoCarga : public QObject
                      FormaPacote::XmlUtf8);
         salvarPacote(tabela("DESTREC_CODIGO", {"000100"}), a.referencia() + "DESTINACAO_RECURSO.xml",
                      FormaPacote::XmlUtf8);
-        // Only the budget records keep a source: the revenue fichas of the demo have none.
+        // Only the expenditure budget records keep a source: the revenue fichas and the revenue budget are
+        // left out.
         QVERIFY(a.executar("UPDATE RECDIS SET FICHA_EXTRA = FICHA"));
+        QVERIFY(a.executar("DELETE FROM RECORC"));
         QVERIFY(a.executar("UPDATE DESDIS SET FICHA_EXTRA = FICHA WHERE FICHA <> 1"));
         QVERIFY(a.executar(
             "INSERT INTO DESORC (FICHA, EMPRESA, FONINDUSO, FONGRUPO, FONCODIGO, FONRO) VALUES (2, 1, "

@@ -27,15 +27,25 @@ const QString TABELA_TESTE = QStringLiteral("CREATE TABLE TESTE_PIPELINE (EMPRES
 
 // Um gerador de teste no padrão dos geradores: lê TESTE_PIPELINE, registra erro na linha com SITUACAO "E",
 // advertência com "A", e grava em AGENCIA.XML (colunas próprias).
+// Com porPartes, lê a consulta e grava o arquivo em partes de duas linhas, como o diário faz com as suas.
 void geradorAgencia(ContextoGeracao &c, const QString &arquivo = QStringLiteral("AGENCIA.XML"),
-                    const QString &layout = QStringLiteral("Agencia"))
+                    const QString &layout = QStringLiteral("Agencia"), bool porPartes = false)
 {
     MotorGeracao &m = c.motor();
     c.ArqXML = arquivo;
     if (!m.CRIAR_ARQ())
         return;
     TabelaMemoria &t = m.dados().recriar(layout);
-    m.SQL(QStringLiteral("SELECT EMPRESA, CODIGO, NOME, SITUACAO FROM TESTE_PIPELINE ORDER BY CODIGO"), true);
+    int registros = 0;
+    if (porPartes) {
+        m.gravarEmPartes(t);
+        m.SQLPorPartes(QStringLiteral("SELECT EMPRESA, CODIGO, NOME, SITUACAO FROM TESTE_PIPELINE WHERE EMPRESA = "
+                                      "? ORDER BY CODIGO"),
+                       {c.entidadeNumerica()}, 2);
+    } else {
+        m.SQL(QStringLiteral("SELECT EMPRESA, CODIGO, NOME, SITUACAO FROM TESTE_PIPELINE ORDER BY CODIGO"),
+              true);
+    }
     TabelaMemoria &g = m.CdsGeral();
     while (!g.fim()) {
         const QString situacao = g.texto(QStringLiteral("SITUACAO"));
@@ -52,9 +62,11 @@ void geradorAgencia(ContextoGeracao &c, const QString &arquivo = QStringLiteral(
         const int r = t.acrescentar();
         t.definir(r, QStringLiteral("AGN_Codigo"), g.texto(QStringLiteral("CODIGO")));
         t.definir(r, QStringLiteral("AGN_Nome"), g.texto(QStringLiteral("NOME")));
+        ++registros;
+        m.descarregarParte(t, 2);
         m.Incrementar();
     }
-    m.Fecha_arq(t.quantidade(), t);
+    m.Fecha_arq(porPartes ? registros : t.quantidade(), t);
 }
 
 // An engine without a database, started, for the services that need none.
@@ -149,23 +161,31 @@ void TstPipeline::fechaArquivo_data()
     QTest::addColumn<bool>("gravado");
     QTest::addColumn<QString>("status");
     QTest::addColumn<int>("imagem");
+    QTest::addColumn<bool>("porPartes"); // a consulta lida e o arquivo gravado em partes de duas linhas
 
-    QTest::newRow("sem linhas") << "" << false << false << false << false << "" << 2;
-    QTest::newRow("sem linhas, gerar sem registros") << "" << true << false << false << true << "" << 2;
-    QTest::newRow("limpo") << "--" << false << false << false << true << "" << 1;
-    QTest::newRow("só advertências") << "-A" << false << false << false << true << "COM ADVERTÊNCIA!" << 4;
+    QTest::newRow("sem linhas") << "" << false << false << false << false << "" << 2 << false;
+    QTest::newRow("sem linhas, gerar sem registros") << "" << true << false << false << true << "" << 2 << false;
+    QTest::newRow("limpo") << "--" << false << false << false << true << "" << 1 << false;
+    QTest::newRow("só advertências") << "-A" << false << false << false << true << "COM ADVERTÊNCIA!" << 4 << false;
     QTest::newRow("duas linhas com erro")
-        << "E-E" << false << false << false << false << "2 REGISTROS COM ERROS!" << 0;
+        << "E-E" << false << false << false << false << "2 REGISTROS COM ERROS!" << 0 << false;
     QTest::newRow("erros e fazer mesmo com erros")
-        << "E-E" << false << true << false << true << "2 REGISTROS COM ERROS!" << 0;
+        << "E-E" << false << true << false << true << "2 REGISTROS COM ERROS!" << 0 << false;
     QTest::newRow("o mesmo erro em várias linhas")
-        << "RRR" << false << false << false << false << "1 REGISTROS COM ERROS!" << 0;
+        << "RRR" << false << false << false << false << "1 REGISTROS COM ERROS!" << 0 << false;
     QTest::newRow("chave duplicada") << "--" << false << false << true << false << "1 REGISTROS COM ERROS!"
-                                     << 0;
+                                     << 0 << false;
     QTest::newRow("chave duplicada mesmo fazendo com erros")
-        << "--" << false << true << true << false << "1 REGISTROS COM ERROS!" << 0;
+        << "--" << false << true << true << false << "1 REGISTROS COM ERROS!" << 0 << false;
     QTest::newRow("erro e advertência")
-        << "AE" << false << false << false << false << "1 REGISTROS COM ERROS!" << 0;
+        << "AE" << false << false << false << false << "1 REGISTROS COM ERROS!" << 0 << false;
+    // clang-format off
+    QTest::newRow("em partes: sem linhas") << "" << false << false << false << false << "" << 2 << true;
+    QTest::newRow("em partes: sem linhas, gerar sem registros") << "" << true << false << false << true << "" << 2 << true;
+    QTest::newRow("em partes: limpo, cinco linhas") << "-A--A" << false << false << false << true << "COM ADVERTÊNCIA!" << 4 << true;
+    QTest::newRow("em partes: erros") << "E--E-" << false << false << false << false << "2 REGISTROS COM ERROS!" << 0 << true;
+    QTest::newRow("em partes: erros e fazer mesmo com erros") << "E--E-" << false << true << false << true << "2 REGISTROS COM ERROS!" << 0 << true;
+    // clang-format on
 }
 
 void TstPipeline::fechaArquivo()
@@ -177,6 +197,7 @@ void TstPipeline::fechaArquivo()
     QFETCH(bool, gravado);
     QFETCH(QString, status);
     QFETCH(int, imagem);
+    QFETCH(bool, porPartes);
 
     ExecutorGerador e;
     QVERIFY(preparar(e));
@@ -205,7 +226,9 @@ void TstPipeline::fechaArquivo()
 
     e.contexto().ProgTotal = {5, 0};
     const ResultadoGerador r =
-        e.rodar(QStringLiteral("AGENCIA.XML"), [](ContextoGeracao &c) { geradorAgencia(c); });
+        e.rodar(QStringLiteral("AGENCIA.XML"), [porPartes](ContextoGeracao &c) {
+            geradorAgencia(c, QStringLiteral("AGENCIA.XML"), QStringLiteral("Agencia"), porPartes);
+        });
 
     QCOMPARE(r.gravado, gravado);
     QVERIFY(!QFile::exists(e.pastaCarga() + QStringLiteral("agencia.xml")));
@@ -225,10 +248,23 @@ void TstPipeline::fechaArquivo()
         QCOMPARE(r.linha->tamanho, MotorGeracao::textoTamanhoKb(r.bytes.size()));
         QCOMPARE(r.gravados.quantidade(), chaveDuplicada ? 0 : situacoes.size());
         QVERIFY(!r.bytes.contains("RowState")); // gravado sem o log de alterações
+        for (int i = 0; i < r.gravados.quantidade(); ++i)
+            QCOMPARE(r.gravados.texto(i, 0), QStringLiteral("%1").arg(i + 1, 3, 10, QLatin1Char('0')));
     } else {
         QVERIFY(r.hash.isEmpty());
         QCOMPARE(r.linha->tamanho,
                  situacoes.isEmpty() ? QStringLiteral("0,000 Kb") : QStringLiteral("1,000 Kb"));
+    }
+    if (!chaveDuplicada) {
+        // Each entry points at its own row of the query, in whichever part it came.
+        QStringList marcadas, registradas;
+        for (int i = 0; i < situacoes.size(); ++i)
+            if (situacoes.at(i) != QLatin1Char('-'))
+                marcadas.append(QString::number(i + 1));
+        for (const EntradaLog &l : r.log)
+            registradas.append(QString::number(l.registro));
+        if (!situacoes.contains(QLatin1Char('R')))
+            QCOMPARE(registradas, marcadas);
     }
     if (chaveDuplicada) {
         QCOMPARE(r.log.size(), 1);

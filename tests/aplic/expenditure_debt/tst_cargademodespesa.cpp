@@ -1,12 +1,17 @@
-// A carga mensal de janeiro de 2017 da entidade 1 sobre o banco de demonstração: os arquivos de empenho e
-// de liquidação saem gravados, não vazios, sem nenhuma entrada no log, pela tela e sem tela (remessa-lote);
-// os dois vetados não gravam nada.
+// A carga mensal de janeiro de 2017 da entidade 1 sobre o banco de demonstração: os arquivos de empenho,
+// de liquidação, de pagamento, de notas fiscais, de restos a pagar e de adiantamento saem gravados, não
+// vazios, sem nenhuma entrada no log, pela tela e sem tela (remessa-lote); os dois vetados não gravam nada; a carga inicial
+// inscreve os restos a pagar.
 #include "Adiantamentos.h"
 #include "DespesaDivida.h"
 #include "Empenhos.h"
 #include "ExecutorGerador.h"
 #include "Liquidacoes.h"
+#include "NotaFiscal.h"
+#include "Pagamentos.h"
 #include "RegistroGeradores.h"
+#include "RestosPagar.h"
+#include "TiposCarga.h"
 
 #include <QFile>
 #include <QtTest>
@@ -51,6 +56,14 @@ void TstCargaDemoDespesa::janeiroDaPrefeitura()
         {QStringLiteral("DEVOLUCAO_ADIANTAMENTO.XML"), DEVOLUCAO_ADIANTAMENTO},
         {QStringLiteral("PRESTACAO_CONTAS_ADIANTAMENTO.XML"), PRESTACAO_CONTAS_ADIANTAMENTO},
         {QStringLiteral("PRESTACAO_CONTAS_ADIANT_DOC.XML"), PRESTACAO_CONTAS_ADIANT_DOC},
+        {QStringLiteral("ANULACAO_PAGAMENTO_EMPENHO.XML"), ANULACAO_PAGAMENTO_EMPENHO},
+        {QStringLiteral("PAGAMENTO_EMPENHO.XML"), PAGAMENTO_EMPENHO},
+        {QStringLiteral("PAGAMENTO_EMPENHO_DOCUMENTO.XML"), PAGAMENTO_EMPENHO_DOCUMENTO},
+        {QStringLiteral("PAGAMENTO_EMPENHO_LIQUIDACAO.XML"), PAGAMENTO_EMPENHO_LIQUIDACAO},
+        {QStringLiteral("RECIBO_PAGTO_EVENTUAL.XML"), RECIBO_PAGTO_EVENTUAL},
+        {QStringLiteral("NOTA_FISCAL.XML"), NOTA_FISCAL},
+        {QStringLiteral("MOVIMENTO_RESTO_PAGAR.XML"), MOVIMENTO_RESTO_PAGAR},
+        {QStringLiteral("ITEM_RESTO_PAGAR_NAO_PROCESSAD.XML"), ITEM_RESTO_PAGAR_NAO_PROCESSAD},
     };
     for (const auto &[arquivo, gerador] : geradores) {
         const ResultadoGerador r = e.rodar(arquivo, gerador);
@@ -66,6 +79,14 @@ void TstCargaDemoDespesa::janeiroDaPrefeitura()
         const ResultadoGerador r = e.rodar(arquivo, gerador);
         QVERIFY2(!r.gravado && r.log.isEmpty(), qPrintable(arquivo));
     }
+
+    // A carga inicial inscreve os restos a pagar de 2016.
+    e.contexto().TipoPasta = textoTipoCarga(CargaInicial);
+    e.contexto().Mes = QStringLiteral("99");
+    const ResultadoGerador r = e.rodar(QStringLiteral("INSCRICAO_RESTO_PAGAR.XML"), INSCRICAO_RESTO_PAGAR);
+    QVERIFY(r.gravado);
+    QVERIFY(r.gravados.quantidade() > 0);
+    QVERIFY(r.log.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TstCargaDemoDespesa)

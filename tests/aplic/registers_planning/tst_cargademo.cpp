@@ -1,22 +1,30 @@
 // A carga mensal de janeiro de 2017 da entidade 1 sobre o banco de demonstração: órgãos, unidades, cadastro
-// geral, responsáveis, estimativas de impacto, PPA, LDO, alterações do PPA e da LDO, plano estratégico e o
-// diário do Tribunal saem gravados, não vazios, sem nenhuma entrada no log (com os PDFs esperados na pasta da
-// carga); e as peças de planejamento da entidade 1 gravam os anexos da LDO e os arquivos do PPA, da LDO e do
-// plano estratégico. O orçamento, suas alterações, os decretos e o cronograma também, pela tela e sem tela
+// geral, responsáveis, estimativas de impacto, PPA, LDO, alterações do PPA e da LDO, plano estratégico, o
+// diário do Tribunal, o movimento das contas, o ressarcimento e as consignações saem gravados, não vazios,
+// sem nenhuma entrada no log (com os PDFs esperados na pasta da carga); e as peças de planejamento da
+// entidade 1 gravam os anexos da LDO, o movimento das contas e os arquivos do PPA, da LDO e do plano
+// estratégico. O orçamento, suas alterações, os decretos e o cronograma também, pela tela e sem tela
 // (remessa-lote).
 #include "AlteracoesOrcamento.h"
 #include "AnexosLDO.h"
+#include "AnulacaoReceitaArrecadada.h"
 #include "CadastroGeral.h"
+#include "Consignacao.h"
 #include "ContabilReceita.h"
 #include "Decretos.h"
 #include "DiretrizesOrcamentarias.h"
 #include "ExecucaoOrcamentaria.h"
 #include "ExecutorGerador.h"
 #include "LancamentoContabilDiario.h"
+#include "MetaArrecadacao.h"
+#include "MovimentoContaContabil.h"
 #include "Orcamento.h"
 #include "Orgaos.h"
 #include "PlanoEstrategico.h"
 #include "PlanoPlurianual.h"
+#include "PrevisaoReceita.h"
+#include "ReceitaArrecadada.h"
+#include "ReceitaRessarcimento.h"
 #include "RegistroGeradores.h"
 #include "RegistrosPlanejamento.h"
 #include "Responsaveis.h"
@@ -94,7 +102,8 @@ void TstCargaDemo::janeiroDaPrefeitura()
     e.contexto().TIpoENT = QStringLiteral("1");
 
     // Os documentos que o usuário deixa na pasta: a declaração de bens do prefeito e a estimativa de impacto.
-    criarPDFs(e, {QStringLiteral("DB_201701_01001.PDF"), QStringLiteral("LRFEI_201701_00001.PDF")});
+    criarPDFs(e, {QStringLiteral("DB_201701_01001.PDF"), QStringLiteral("LRFEI_201701_00001.PDF"),
+                  QStringLiteral("RR_201701_00000.PDF")});
     e.marcar(QStringLiteral("RESPONSAVEL_DECLARACAO_BEM (Vetado)"));
     e.marcar(QStringLiteral("DECLARACAO_BENS (Vetado)"));
 
@@ -112,6 +121,15 @@ void TstCargaDemo::janeiroDaPrefeitura()
                       {QStringLiteral("RESPONSAVEL_SALDO_DIVIDA.XML"), RESPONSAVEL_SALDO_DIVIDA},
                       {QStringLiteral("DECLARACAO_BENS.XML"), DECLARACAO_BENS},
                       {QStringLiteral("LANCAMENTO_CONTABIL_DIARIO_TCE.XML"), LANCAMENTO_CONTABIL_DIARIO_TCE},
+                      {QStringLiteral("PREVISAO_RECEITA.XML"), PREVISAO_RECEITA_NOVO},
+                      {QStringLiteral("RECEITA_ARRECADADA_BCO.XML"), RECEITA_ARRECADADA_BCO},
+                      {QStringLiteral("RECEITA_ARRECADADA_OUTROS.XML"), RECEITA_ARRECADADA_OUTROS},
+                      {QStringLiteral("ANULACAO_ESTORNO_REC_ARREC_BCO.XML"), ANULACAO_ESTORNO_REC_ARREC_BCO},
+                      {QStringLiteral("ANULACAO_ESTORNO_REC_ARREC_OTR.XML"), ANULACAO_ESTORNO_REC_ARREC_OTR},
+                      {QStringLiteral("LRF_META_ARRECADACAO.XML"), LRF_META_ARRECADACAO},
+                      {"MOVIMENTO_CONTA_CONTABIL_TCEMT.XML", MOVIMENTO_CONTA_CONTABIL_TCEMT_NOVO},
+                      {QStringLiteral("RECEITA_RESSARCIMENTO.XML"), RECEITA_RESSARCIMENTO},
+                      {QStringLiteral("CONSIGNACAO.XML"), CONSIGNACAO},
                   });
     QVERIFY(QFile::exists(e.pastaCarga() + QStringLiteral("RESP_PERIODO_ATIVIDADE_FIM.XML")));
 }
@@ -125,6 +143,9 @@ void TstCargaDemo::planejamentoDaPrefeitura()
     QVERIFY2(e.pronto(), qPrintable(e.erro()));
     RegistroGeradores registro;
     registrarGeradoresRegistrosPlanejamento(e.dados(), registro);
+    registrarGeradoresContabilReceita(e.dados(), registro);
+    QVERIFY(QFile::copy(QStringLiteral(APLIC_SOURCE_DIR "/db/referencia/ESPECIFICACAO_RECEITA.xml"),
+                        e.pastaReferencia() + QStringLiteral("ESPECIFICACAO_RECEITA.xml")));
     e.contexto().TipoPasta = textoTipoCarga(PecasPlanejamento);
     e.contexto().Mes = dadosTipoCarga(PecasPlanejamento).mes;
 
@@ -143,6 +164,8 @@ void TstCargaDemo::planejamentoDaPrefeitura()
                       {QStringLiteral("LDO_AMF_COMPENSACAO.XML"), LDO_AMF_COMPENSACAO},
                       {QStringLiteral("LDO_ARF_PASSIVO_RISCOS.XML"), LDO_ARF_PASSIVO_RISCOS},
                       {QStringLiteral("LRF_ESTIMATIVA_IMPACTO.XML"), LRF_ESTIMATIVA_IMPACTO},
+                      {QStringLiteral("PREVISAO_RECEITA.XML"), PREVISAO_RECEITA_NOVO},
+                      {"MOVIMENTO_CONTA_CONTABIL_TCEMT.XML", MOVIMENTO_CONTA_CONTABIL_TCEMT_NOVO},
                   });
 }
 

@@ -309,6 +309,7 @@ class TstFormEdicao : public QObject
     {
         CadeiaDados &conselhos = m_amb.dm().cadeia(QStringLiteral("CdsConselho"));
         conselhos.abrir();
+        const int antes = conselhos->quantidade(); // the demo's councils
         QWidget janela;
         FormEdicao edicao(&janela);
         edicao.adicionarCadeia(&conselhos);
@@ -320,8 +321,10 @@ class TstFormEdicao : public QObject
         conselhos->definir(linha, QStringLiteral("DATAINICIO"), QDate(2017, 2, 1));
         QCOMPARE(edicao.salvar(QStringLiteral("falhou")), FormEdicao::Gravacao::Gravado);
         QCOMPARE(reaberta.count(), 1);
-        QCOMPARE(conselhos->quantidade(), 1);
-        QVERIFY(conselhos->inteiro(0, QStringLiteral("CODIGO")) > 0);
+        QCOMPARE(conselhos->quantidade(), antes + 1);
+        const int nova = conselhos->localizar(QStringLiteral("TIPO_CONSELHO"), QStringLiteral("SAÚDE"));
+        QVERIFY(nova >= 0);
+        QVERIFY(conselhos->inteiro(nova, QStringLiteral("CODIGO")) > 0);
     }
 
     void edicaoNaGradeEntraAoGravar()

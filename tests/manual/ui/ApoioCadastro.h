@@ -1,9 +1,13 @@
 #pragma once
 
 // Apoio dos testes dos cadastros: a tela mostrada e ativa, para que o foco ande como anda para o usuário,
-// e um texto digitado tecla a tecla num campo (a máscara do campo vale como vale para o usuário).
+// e um texto digitado tecla a tecla num campo (a máscara do campo vale como vale para o usuário); os campos
+// de um cadastro preenchidos de uma vez e o nome do controle com o foco.
+
+#include "FormCadastro.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QTest>
 #include <QWidget>
@@ -20,4 +24,23 @@ inline void digitar(QLineEdit *e, const QString &texto)
     e->clear();
     e->setCursorPosition(0);
     QTest::keyClicks(e, texto);
+}
+
+// Preenche os campos dados como "COLUNA=valor;COLUNA=valor": na lista, o item desse texto; no campo de
+// texto, o valor digitado.
+inline void preencher(TFrmCadastro &f, const QString &campos)
+{
+    for (const QString &par : campos.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        const QString coluna = par.section(QLatin1Char('='), 0, 0);
+        const QString valor = par.section(QLatin1Char('='), 1);
+        if (auto *c = qobject_cast<QComboBox *>(f.controle(coluna)))
+            c->setCurrentIndex(c->findText(valor));
+        else
+            digitar(qobject_cast<QLineEdit *>(f.controle(coluna)), valor);
+    }
+}
+
+inline QString focado()
+{
+    return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
 }

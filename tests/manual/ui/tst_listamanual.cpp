@@ -47,7 +47,7 @@ class TstListaManual : public QObject
         QVERIFY(!f.item(QStringLiteral("18.01"))->isDisabled());
         QVERIFY(!f.item(QStringLiteral("21.00"))->isDisabled());
         QVERIFY(f.item(QStringLiteral("18.02"))->isDisabled());
-        QVERIFY(f.item(QStringLiteral("01.00"))->isDisabled());
+        QVERIFY(!f.item(QStringLiteral("01.00"))->isDisabled());
         QVERIFY(!f.item(QStringLiteral("02.01"))->isDisabled());
         QVERIFY(!f.item(QStringLiteral("18.00"))->isDisabled());
         QVERIFY(!f.item(QStringLiteral("04.00")));

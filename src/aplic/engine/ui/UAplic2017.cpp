@@ -15,6 +15,7 @@
 #include "SistemaArquivos.h"
 #include "TiposCarga.h"
 #include "ULicittemp.h"
+#include "VisualizarRelatorio.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -32,9 +33,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
-#include <QPrintPreviewDialog>
-#include <QPrintPreviewWidget>
-#include <QPrinter>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -934,30 +932,7 @@ void TFrmAplic2017::BtnImprimirClick()
 
 void imprimirLogGeracao(QWidget *pai)
 {
-    DM->CdsLogo.reabrir();
-    DM->CdsCliente.reabrir();
-    DadosCliente cliente;
-    const TabelaMemoria &cadcli = DM->CdsCliente.tabela();
-    if (!cadcli.vazia()) {
-        cliente.nome = cadcli.texto(0, QStringLiteral("CLNT1"));
-        cliente.endereco = cadcli.texto(0, QStringLiteral("ENDERE"));
-        cliente.cgc = cadcli.texto(0, QStringLiteral("CGC"));
-    }
-    const TabelaMemoria &logo = DM->CdsLogo.tabela();
-    if (!logo.vazia())
-        cliente.logo = QImage::fromData(logo.valor(0, QStringLiteral("LOGO")).toByteArray());
     // The print takes the entries the log's table shows, in its order.
-    const RelLog relatorio(DM->CdsLog, cliente);
-    QPrinter impressora(QPrinter::HighResolution);
-    impressora.setPageSize(QPageSize(QPageSize::A4));
-    QPrintPreviewDialog previa(&impressora, pai);
-    previa.setWindowTitle(RelLog::TITULO);
-    QObject::connect(&previa, &QPrintPreviewDialog::paintRequested, &previa,
-                     [&relatorio](QPrinter *p) { relatorio.imprimir(p); });
-    if (auto *visao = previa.findChild<QPrintPreviewWidget *>()) {
-        visao->setZoomMode(QPrintPreviewWidget::CustomZoom);
-        visao->setZoomFactor(0.8);
-    }
-    previa.setWindowState(Qt::WindowMaximized);
-    previa.exec();
+    const RelLog relatorio(DM->CdsLog, lerDadosCliente(*DM));
+    visualizarRelatorio(relatorio.descricao(), pai);
 }

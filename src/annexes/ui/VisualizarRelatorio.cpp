@@ -1,0 +1,26 @@
+#include "VisualizarRelatorio.h"
+
+#include "Relatorio.h"
+
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+
+void visualizarRelatorio(const DescricaoRelatorio &descricao, QWidget *pai)
+{
+    const Relatorio relatorio(descricao);
+    QPrinter impressora(QPrinter::HighResolution);
+    impressora.setPageLayout(QPageLayout(QPageSize(descricao.pagina), descricao.orientacao,
+                                         descricao.margensMm, QPageLayout::Millimeter));
+    impressora.setDocName(descricao.titulo.section(QLatin1Char('\n'), 0, 0));
+    QPrintPreviewDialog previa(&impressora, pai);
+    previa.setWindowTitle(descricao.titulo.section(QLatin1Char('\n'), 0, 0));
+    QObject::connect(&previa, &QPrintPreviewDialog::paintRequested, &previa,
+                     [&relatorio](QPrinter *p) { relatorio.imprimir(p); });
+    if (auto *visao = previa.findChild<QPrintPreviewWidget *>()) {
+        visao->setZoomMode(QPrintPreviewWidget::CustomZoom);
+        visao->setZoomFactor(descricao.zoomPrevia);
+    }
+    previa.setWindowState(Qt::WindowMaximized);
+    previa.exec();
+}

@@ -1,0 +1,232 @@
+#include "AnulacaoReceitaArrecadada.h"
+
+#include "CodigosContabilReceita.h"
+#include "CodigosReceita.h"
+#include "ContextoGeracao.h"
+#include "DadosAplic2017.h"
+#include "Funcoes.h"
+#include "MotorGeracao.h"
+#include "ReceitasAplic.h"
+#include "RegistroGeradores.h"
+
+using CodigosContabilReceita::juntar;
+using namespace CodigosReceita;
+
+namespace
+{
+
+const QString LAYOUT_BANCO = QStringLiteral("ANULACAO_ESTORNO_REC_ARREC_BCO");
+const QString LAYOUT_OUTROS = QStringLiteral("ANULACAO_ESTORNO_REC_ARREC_OTR");
+
+FragmentoSQL selecaoBanco(const QString &data, const QString &codigo, const QString &valor, const QString &de,
+                          const FragmentoSQL &onde, const QString &condicaoNivel, const ContextoGeracao &c)
+{
+    return juntar(
+        {{QStringLiteral("SELECT distinct   B.EMPRESA, ") + data +
+              QStringLiteral(
+                  "  C.BANCO AS BCO_CODIGO,   C.AGENCIA AS AGN_CODIGO, "
+                  "  Coalesce(C.classpi, 0)||'-'||SUBSTRING(C.BALCO FROM 1 FOR 4) AS CCBCO_TIPO, "
+                  "  '1' AS AERAB_Tipo,   C.BANCO AS BCO_CodigoCredora,   C.AGENCIA AS AGN_CodigoCredora, "
+                  "  C.CONTAC AS CCBCO_NUMERO,   C.CONTAC AS CCBCO_NumeroCredora, "
+                  "  Coalesce(C.classpi, 0)||'-'||SUBSTRING(C.BALCO FROM 1 FOR 4) AS CCBCO_TipoCredora, "
+                  "  A.DTLAN AS AERAB_DATA,   A.NLanc AS AERAB_NumSequencial,   A.HISTO AS AERAB_Motivo, "
+                  "  CAST(") +
+              codigo + QStringLiteral(" AS VARCHAR(16)) AS ESPRC_Codigo, ") + FONTE_EXECUCAO + valor + de +
+              QStringLiteral("WHERE "),
+          {}},
+         onde,
+         mesDoLancamento(c),
+         {condicaoNivel +
+              QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13,14,15,16,17,18,19 "),
+          {}}});
+}
+
+FragmentoSQL consultaBanco(const ContextoGeracao &c)
+{
+    QList<FragmentoSQL> s;
+    // Revenue annulments: on the annulled entry (D), its account and date.
+    const QList<NivelSQL> receita = niveisArrecadacao(CODIGO_ARRECADADO);
+    for (int i = 0; i < receita.size(); ++i)
+        s.append(selecaoBanco(
+            QStringLiteral("  D.DTLAN AS RCARB_DATA, "), receita[i].codigo,
+            QStringLiteral("  SUM(A.VAREC) * -1 AS RCARB_VALBANCO "),
+            QStringLiteral("FROM   RECEIT A   INNER JOIN RECDIS B ON B.ficha = A.FICHA "
+                           "  INNER JOIN RECTAB RT ON RT.CODRE = B.CODRE "
+                           "  LEFT JOIN RECEIT D ON D.NLANC = A.NLANC_ANULA "
+                           "  INNER JOIN DESCON C ON C.CONTA = D.CONTA "),
+            {QStringLiteral("  B.EXTRA = 'N'   AND NOT C.BALCO LIKE '3111%'   AND A.VAREC < 0 "
+                            "  and A.NLanc_Anula is not null   AND (B.CODRE NOT LIKE '95%')  "
+                            "  AND NOT ( (B.CODRE LIKE '1328%') AND (CAST(A.VAREC AS NUMERIC(14,2)) < 0))  "),
+             {}},
+            receita[i].condicao + (i == 3 ? QStringLiteral(" AND (RT.n3 <> RT.n4) ") : QString()), c));
+    // Deduction reversals: positive entries on a deduction line, on their own account and date.
+    const QList<NivelSQL> deducao = niveisArrecadacao(QStringLiteral(" RD.COD_TCE "));
+    for (const NivelSQL &n : deducao)
+        s.append(selecaoBanco(
+            QStringLiteral("  A.DTLAN AS RCARB_DATA, "), n.codigo,
+            QStringLiteral("  SUM(A.VAREC) AS RCARB_VALBANCO "),
+            QStringLiteral("FROM   RECEIT A   INNER JOIN RECORC_DEDUCOES RD ON RD.ficha = A.fichadeduz "
+                           "  INNER JOIN RECDIS B ON B.ficha = RD.FICHA "
+                           "  LEFT JOIN RECORC RO ON RO.ficha = RD.ficha "
+                           "  LEFT JOIN FONRO FO ON FO.FONRO = RO.FONRO "
+                           "  INNER JOIN DESCON C ON C.CONTA = A.CONTA "),
+            {QStringLiteral("  B.EMPRESA = ?   AND NOT C.BALCO LIKE '3111%'   AND A.VAREC > 0 "),
+             {c.entidadeNumerica()}},
+            n.condicao, c));
+    return unir(s, QStringLiteral(" UNION ALL "), QStringLiteral(" ORDER BY 1,15,3,4,9,2"));
+}
+
+FragmentoSQL consultaOutros(const ContextoGeracao &c)
+{
+    QList<FragmentoSQL> s;
+    for (const NivelSQL &n : niveisArrecadacao(CODIGO_ARRECADADO))
+        s.append(juntar(
+            {{QStringLiteral("SELECT distinct   B.EMPRESA,   D.DTLAN AS RCARB_DATA,   A.DTLAN AS AERAO_DATA, "
+                             "  CAST(") +
+                  n.codigo + QStringLiteral(" AS VARCHAR(16)) AS CODRE, ") + FONTE_EXECUCAO +
+                  QStringLiteral("  SUM(A.VAREC) * -1 AS RCARB_VALBANCO FROM   RECEIT A "
+                                 "  INNER JOIN RECDIS B ON B.ficha = A.FICHA "
+                                 "  LEFT JOIN RECTAB RT ON RT.CODRE = B.CODRE "
+                                 "  LEFT JOIN RECEIT D ON D.NLANC = A.NLANC_ANULA "
+                                 "  INNER JOIN DESCON C ON C.CONTA = D.CONTA "
+                                 "WHERE   B.EXTRA = 'N'   AND C.BALCO LIKE '3111%' "
+                                 "  AND A.NLANC_ANULA IS NOT NULL "),
+              {}},
+             mesDoLancamento(c),
+             {n.condicao + QStringLiteral("GROUP BY 1, 2, 3, 4, 5, 6, 7, 8 "), {}}}));
+    return unir(s, QStringLiteral(" UNION ALL "), QStringLiteral(" ORDER BY 1,2,3"));
+}
+
+} // namespace
+
+void ANULACAO_ESTORNO_REC_ARREC_BCO(ContextoGeracao &c)
+{
+    MotorGeracao &m = c.motor();
+    c.ArqXML = QStringLiteral("ANULACAO_ESTORNO_REC_ARREC_BCO.XML");
+    c.VarChavePrimaria.clear();
+    if (!m.CRIAR_ARQ())
+        return;
+    TabelaMemoria &t = m.dados().recriar(LAYOUT_BANCO);
+    m.ArqAplic(QStringLiteral("ESPECIFICACAO_RECEITA"), m.dados().CdsVer);
+
+    const FragmentoSQL consulta = consultaBanco(c);
+    VerificaReceitaAnulacaoDesconto(c, QStringLiteral("BANCO"));
+    m.SQL(consulta.texto, true, consulta.parametros);
+    TabelaMemoria &g = m.CdsGeral();
+    RegistrosPorChave registros(t, PoliticaChave::MantemPrimeiro, QStringLiteral("AERAB_Valor"));
+    const QString S = QStringLiteral("S");
+    const QString D = QStringLiteral("D");
+    while (!g.fim()) {
+        const int l = g.atual();
+        const QString nivel = g.texto(l, QStringLiteral("ESPRC_Codigo"));
+        if (nivel == RECEITA_EXCLUIDA) {
+            m.Incrementar();
+            continue;
+        }
+        const QString codigo = ProcuraReceitaManual(c, nivel);
+        const QString tipo =
+            m.Ret(S, MotorGeracao::AchaTipoContaContabil(g.texto(l, QStringLiteral("CCBCO_TIPO"))), 1);
+        const QString data = m.Ret(D, g.texto(l, QStringLiteral("RCARB_DATA")), 0);
+        const ContaBancaria conta =
+            contaBancaria(g.texto(l, QStringLiteral("BCO_CODIGO")), g.texto(l, QStringLiteral("AGN_CODIGO")),
+                          g.texto(l, QStringLiteral("CCBCO_NUMERO")), c, m);
+        const QString tipoAnulacao = m.Ret(S, g.texto(l, QStringLiteral("AERAB_Tipo")), 1);
+        const QString dataAnulacao = m.Ret(D, g.texto(l, QStringLiteral("AERAB_DATA")), 0);
+        const QString numero =
+            m.Ret(QStringLiteral("I"), g.texto(l, QStringLiteral("AERAB_NumSequencial")), 0);
+        const QString valor = g.texto(l, QStringLiteral("RCARB_VALBANCO"));
+
+        const int r = registros.acrescentar(
+            {codigo, data, conta.banco, conta.agencia, conta.conta, tipo, tipoAnulacao, dataAnulacao, numero},
+            valorDe(valor), m);
+        if (r >= 0) {
+            t.definir(r, QStringLiteral("ESPRC_Codigo"), codigo);
+            t.definir(r, QStringLiteral("RCARB_Data"), data);
+            t.definir(r, QStringLiteral("BCO_Codigo"), conta.banco);
+            t.definir(r, QStringLiteral("AGN_Codigo"), conta.agencia);
+            t.definir(r, QStringLiteral("CCBCO_Numero"), conta.conta);
+            t.definir(r, QStringLiteral("CCBCO_Tipo"), tipo);
+            t.definir(r, QStringLiteral("AERAB_Tipo"), tipoAnulacao);
+            t.definir(r, QStringLiteral("AERAB_Data"), dataAnulacao);
+            t.definir(r, QStringLiteral("AERAB_NumSequencial"), numero);
+            t.definir(r, QStringLiteral("AERAB_Valor"), m.Ret(QStringLiteral("V"), valor, 2));
+            t.definir(r, QStringLiteral("AERAB_Motivo"),
+                      m.Ret(S, g.texto(l, QStringLiteral("AERAB_Motivo")), 120));
+            for (const char *credora :
+                 {"BCO_CodigoCredora", "AGN_CodigoCredora", "CCBCO_NumeroCredora", "CCBCO_TipoCredora"})
+                t.definir(r, QLatin1String(credora), QString());
+            definirFonte(t, r, fonteDe(g, l, m));
+        }
+        m.Incrementar();
+    }
+    m.Fecha_arq(t.quantidade(), t);
+}
+
+void ANULACAO_ESTORNO_REC_ARREC_OTR(ContextoGeracao &c)
+{
+    MotorGeracao &m = c.motor();
+    c.ArqXML = QStringLiteral("ANULACAO_ESTORNO_REC_ARREC_OTR.XML");
+    c.VarChavePrimaria.clear();
+    if (!m.CRIAR_ARQ())
+        return;
+    TabelaMemoria &t = m.dados().recriar(LAYOUT_OUTROS);
+    m.ArqAplic(QStringLiteral("ESPECIFICACAO_RECEITA"), m.dados().CdsVer);
+
+    const FragmentoSQL consulta = consultaOutros(c);
+    m.SQL(consulta.texto, true, consulta.parametros);
+    VerificaReceitaAnulacaoDesconto(c, QStringLiteral("CAIXA"));
+    TabelaMemoria &g = m.CdsGeral();
+    RegistrosPorChave registros(t, PoliticaChave::Nenhuma, QStringLiteral("AERAO_Valor"));
+    const QString D = QStringLiteral("D");
+    while (!g.fim()) {
+        const int l = g.atual();
+        const QString nivel = g.texto(l, QStringLiteral("CODRE"));
+        // As in the cash collection file, the court has no annulment of this heading either.
+        if (nivel == RECEITA_EXCLUIDA) {
+            m.Incrementar();
+            continue;
+        }
+        const QString codigo = ProcuraReceitaManual(c, nivel);
+        const QString valor = g.texto(l, QStringLiteral("RCARB_VALBANCO"));
+        const int r = registros.acrescentar({}, valorDe(valor), m);
+        t.definir(r, QStringLiteral("ESPRC_Codigo"), codigo);
+        t.definir(r, QStringLiteral("RCARO_Data"), m.Ret(D, g.texto(l, QStringLiteral("RCARB_DATA")), 0));
+        t.definir(r, QStringLiteral("RCARO_Tipo"), 1);
+        t.definir(r, QStringLiteral("AERAO_Tipo"), QStringLiteral("1"));
+        t.definir(r, QStringLiteral("AERAO_Data"), m.Ret(D, g.texto(l, QStringLiteral("AERAO_DATA")), 0));
+        definirFonte(t, r, fonteDe(g, l, m));
+        t.definir(r, QStringLiteral("AERAO_Valor"), m.Ret(QStringLiteral("V"), valor, 2));
+        t.definir(r, QStringLiteral("AERAO_Motivo"), QStringLiteral("ANULAÇÃO DE RECEITA NO CAIXA "));
+        m.Incrementar();
+    }
+    m.Fecha_arq(t.quantidade(), t);
+}
+
+void registrarGeradoresAnulacaoReceitaArrecadada(TDMAplic2017 &dados, RegistroGeradores &registro)
+{
+    dados.definirCampos(
+        LAYOUT_BANCO,
+        {campoTexto(QStringLiteral("ESPRC_Codigo"), 16), campoTexto(QStringLiteral("RCARB_Data"), 10),
+         campoTexto(QStringLiteral("BCO_Codigo"), 3), campoTexto(QStringLiteral("AGN_Codigo"), 10),
+         campoTexto(QStringLiteral("CCBCO_Numero"), 16), campoTexto(QStringLiteral("CCBCO_Tipo"), 1),
+         campoTexto(QStringLiteral("AERAB_Tipo"), 1), campoTexto(QStringLiteral("AERAB_Data"), 10),
+         campoInteiro(QStringLiteral("AERAB_NumSequencial")), campoTexto(QStringLiteral("AERAB_Valor"), 17),
+         campoTexto(QStringLiteral("AERAB_Motivo"), 120), campoTexto(QStringLiteral("BCO_CodigoCredora"), 3),
+         campoTexto(QStringLiteral("AGN_CodigoCredora"), 10),
+         campoTexto(QStringLiteral("CCBCO_NumeroCredora"), 16),
+         campoTexto(QStringLiteral("CCBCO_TipoCredora"), 1), campoTexto(QStringLiteral("DRIDS_CODIGO"), 1),
+         campoTexto(QStringLiteral("DRGRP_Codigo"), 1), campoTexto(QStringLiteral("DRESP_Codigo"), 2),
+         campoTexto(QStringLiteral("DESTREC_Codigo"), 6)});
+    dados.definirCampos(
+        LAYOUT_OUTROS,
+        {campoTexto(QStringLiteral("ESPRC_Codigo"), 16), campoTexto(QStringLiteral("RCARO_Data"), 10),
+         campoInteiro(QStringLiteral("RCARO_Tipo")), campoTexto(QStringLiteral("AERAO_Tipo"), 1),
+         campoTexto(QStringLiteral("AERAO_Data"), 10), campoTexto(QStringLiteral("AERAO_Valor"), 17),
+         campoTexto(QStringLiteral("AERAO_Motivo"), 120), campoTexto(QStringLiteral("DRIDS_Codigo"), 1),
+         campoTexto(QStringLiteral("DRGRP_Codigo"), 1), campoTexto(QStringLiteral("DRESP_Codigo"), 2),
+         campoTexto(QStringLiteral("DESTREC_Codigo"), 6)});
+    registro.registrarGerador(QStringLiteral("ANULACAO_ESTORNO_REC_ARREC_BCO"),
+                              ANULACAO_ESTORNO_REC_ARREC_BCO);
+    registro.registrarGerador(QStringLiteral("ANULACAO_ESTORNO_REC_ARREC_OTR"),
+                              ANULACAO_ESTORNO_REC_ARREC_OTR);
+}

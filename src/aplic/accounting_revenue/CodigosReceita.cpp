@@ -1,0 +1,217 @@
+#include "CodigosReceita.h"
+
+#include "ContextoGeracao.h"
+#include "Funcoes.h"
+#include "MotorGeracao.h"
+#include "TabelaMemoria.h"
+
+namespace CodigosReceita
+{
+
+namespace
+{
+
+QString substring(const QString &x, int inicio, int tamanho)
+{
+    return QStringLiteral("SUBSTRING(") + x + QStringLiteral(" FROM %1 FOR %2)").arg(inicio).arg(tamanho);
+}
+
+// " AND SUBSTRING(x FROM inicio FOR tamanho) <> '<zeros>' "
+QString naoZero(const QString &x, int inicio, int tamanho, const QString &zeros)
+{
+    return QStringLiteral("  AND ") + substring(x, inicio, tamanho) + QStringLiteral(" <> '") + zeros +
+           QStringLiteral("' ");
+}
+
+// The levels cut a code to its first 1, 2, 3, 4, 7, 10 and 13 characters; the digits each adds start at
+// these positions, one digit for the first four levels and a group of two for the others.
+struct Corte {
+    int tamanho;
+    int inicio;
+    int digitos;
+};
+const Corte CORTES[] = {{1, 1, 0}, {2, 2, 1}, {3, 3, 1}, {4, 4, 1}, {7, 6, 2}, {10, 9, 2}, {13, 12, 2}};
+
+QList<NivelSQL> niveisPorCorte(const QString &x)
+{
+    QList<NivelSQL> r;
+    for (const Corte &c : CORTES)
+        r.append({QStringLiteral("  ") + substring(x, 1, c.tamanho) + QLatin1Char(' '),
+                  c.digitos == 0 ? QString()
+                                 : naoZero(x, c.inicio, c.digitos, QString(c.digitos, QLatin1Char('0')))});
+    return r;
+}
+
+} // namespace
+
+QList<NivelSQL> niveisPrevisaoCabecalho()
+{
+    // Position of the digit or group each level adds in the court code (1.2.3.4.56.78.90).
+    struct Grupo {
+        int inicio;
+        int digitos;
+    };
+    static const Grupo GRUPOS[] = {{0, 0}, {3, 1}, {5, 1}, {7, 1}, {9, 2}, {12, 2}, {15, 2}};
+    QList<NivelSQL> r;
+    for (int n = 1; n <= 7; ++n) {
+        const QString coluna = QStringLiteral("RT.N%1").arg(n);
+        const Grupo &g = GRUPOS[n - 1];
+        r.append({QLatin1Char(' ') + coluna + QLatin1Char(' '),
+                  g.digitos == 0 ? QString()
+                                 : naoZero(QLatin1Char(' ') + coluna, g.inicio, g.digitos,
+                                           QString(g.digitos, QLatin1Char('0')))});
+    }
+    return r;
+}
+
+QList<NivelSQL> niveisPrevisaoDeducao()
+{
+    return niveisPorCorte(QStringLiteral(" RD.COD_TCE"));
+}
+
+QList<NivelSQL> niveisBimestrais(const QString &x)
+{
+    return niveisPorCorte(x);
+}
+
+QList<NivelSQL> niveisArrecadacao(const QString &x)
+{
+    // Level n keeps the first `prefixo` characters and completes the thirteen with `zeros`; it is taken
+    // when the characters from `inicio` on are not all zero, and (levels 4 to 6) when its own digit is not.
+    struct Nivel {
+        int prefixo;
+        const char *zeros;
+        int inicio;
+        int tamanho;
+        const char *vazio;
+        int digito;
+    };
+    static const Nivel NIVEIS[] = {
+        {0, "", 12, 2, "00", 0},
+        {11, "00", 9, 2, "00", 0},
+        {8, "00.00", 6, 2, "00", 0},
+        {5, "00.00.00", 4, 10, "0.00.00.00", 4},
+        {3, "0.00.00.00", 3, 11, "00.00.00.00", 3},
+        {2, "00.00.00.00", 2, 12, "000.00.00.00", 2},
+        {1, "000.00.00.00", 1, 13, "0000.00.00.00", 0},
+    };
+    QList<NivelSQL> r;
+    for (const Nivel &n : NIVEIS) {
+        const QString codigo = n.prefixo == 0
+                                   ? x
+                                   : QLatin1Char(' ') + substring(x, 1, n.prefixo) + QStringLiteral("||'") +
+                                         QLatin1String(n.zeros) + QStringLiteral("' ");
+        QString condicao = naoZero(x, n.inicio, n.tamanho, QLatin1String(n.vazio));
+        if (n.digito > 0)
+            condicao += naoZero(x, n.digito, 1, QStringLiteral("0"));
+        r.append({codigo, condicao});
+    }
+    return r;
+}
+
+RegistrosPorChave::RegistrosPorChave(TabelaMemoria &tabela, PoliticaChave politica, const QString &campoValor)
+    : m_tabela(tabela), m_politica(politica), m_campoValor(tabela.campoObrigatorio(campoValor))
+{
+}
+
+int RegistrosPorChave::acrescentar(const QStringList &chave, const Decimal &valor, const MotorGeracao &m)
+{
+    if (m_politica == PoliticaChave::Nenhuma)
+        return m_tabela.acrescentar();
+    const QString texto = chave.join(QChar(0x1f));
+    const auto it = m_linhas.constFind(texto);
+    if (it == m_linhas.constEnd()) {
+        const int linha = m_tabela.acrescentar();
+        m_linhas.insert(texto, linha);
+        return linha;
+    }
+    ++m_repetidas;
+    if (m_politica == PoliticaChave::SomaValor) {
+        const Decimal soma = valorDe(m_tabela.texto(it.value(), m_campoValor)) + valor;
+        m_tabela.definir(it.value(), m_campoValor, m.Ret(QStringLiteral("V"), soma.paraTextoCurto(), 2));
+    }
+    return -1;
+}
+
+Decimal valorDe(const QString &texto)
+{
+    return texto.trimmed().isEmpty() ? Decimal() : Decimal::deTexto(texto);
+}
+
+QString valorExibido(const Decimal &valor, int digitosInteiros)
+{
+    const QString t = valor.paraTexto(2, QLatin1Char(','));
+    const bool negativo = t.startsWith(QLatin1Char('-'));
+    const QString corpo = negativo ? t.mid(1) : t;
+    const int virgula = int(corpo.indexOf(QLatin1Char(',')));
+    QString inteiro = STRZERO(corpo.left(virgula), digitosInteiros);
+    for (int i = int(inteiro.size()) - 3; i > 0; i -= 3)
+        inteiro.insert(i, QLatin1Char('.'));
+    return (negativo ? QStringLiteral("-") : QString()) + inteiro + corpo.mid(virgula);
+}
+
+Fonte fonteDe(const TabelaMemoria &consulta, int l, const MotorGeracao &m)
+{
+    const QString S = QStringLiteral("S");
+    const auto campo = [&](const char *nome, int tamanho) {
+        return m.Ret(S, STRZERO(consulta.texto(l, QLatin1String(nome)).trimmed(), tamanho), tamanho);
+    };
+    return {campo("DRIDS_CODIGO", 1), campo("DRGRP_CODIGO", 1), campo("DRESP_CODIGO", 2),
+            campo("DESTREC_CODIGO", 6)};
+}
+
+void definirFonte(TabelaMemoria &t, int r, const Fonte &f)
+{
+    t.definir(r, QStringLiteral("DRIDS_Codigo"), f.iduso);
+    t.definir(r, QStringLiteral("DRGRP_Codigo"), f.grupo);
+    t.definir(r, QStringLiteral("DRESP_Codigo"), f.especificacao);
+    t.definir(r, QStringLiteral("DESTREC_Codigo"), f.destinacao);
+}
+
+const QString RECEITA_EXCLUIDA = QStringLiteral("1911.99.00.00");
+
+ContaBancaria contaBancaria(const QString &banco, const QString &agencia, const QString &conta,
+                            const ContextoGeracao &c, const MotorGeracao &m)
+{
+    const QString S = QStringLiteral("S");
+    ContaBancaria r{m.Ret(S, banco, 3), m.Ret(S, agencia, 10), m.Ret(S, conta, 16)};
+    if (c.CkZeroAEsquerdaNaContaBancaria == QLatin1String("S")) {
+        r.agencia = StrZeroA(r.agencia, 10);
+        const QString completa = StrZeroA(r.conta, 16);
+        r.conta = completa.mid(1, 14) + QLatin1Char('-') + completa.mid(15, 1);
+    }
+    return r;
+}
+
+const QString CODIGO_ARRECADADO = QStringLiteral(" Coalesce(RT.CODRE_ORIGEM, B.CODRE) ");
+const QString FONTE_EXECUCAO = QStringLiteral(
+    "  B.FONINDUSO AS DRIDS_CODIGO,   B.FONGRUPO AS DRGRP_CODIGO,   B.FONCODIGO AS DRESP_CODIGO, "
+    "  Cast(Lpad(COALESCE(B.FONRO, '0'), 6, '0') AS VARCHAR(6)) AS DESTREC_CODIGO, ");
+const QString OUTRA_DESTINACAO =
+    QStringLiteral("  CASE     WHEN B.FONRO = '999999' THEN COALESCE(FO.DESCRICAO, 'OUTROS')     ELSE '' "
+                   "  END AS DESTREC_OUTRO, ");
+const QString LINHAS_ORCAMENTO_AGRUPADAS = QStringLiteral(
+    "  LEFT JOIN (SELECT CODRE, EMPRESA, FONINDUSO, FONGRUPO, FONCODIGO, FONRO, SUM(TOTOR) AS TOTOR "
+    "FROM RECORC GROUP BY CODRE, EMPRESA, FONINDUSO, FONGRUPO, FONCODIGO, FONRO) RO ON RO.CODRE = RT.CODRE ");
+
+FragmentoSQL mesDoLancamento(const ContextoGeracao &c)
+{
+    return {QStringLiteral("  AND EXTRACT(MONTH FROM A.DTLAN) = ? "
+                           "  AND EXTRACT(YEAR FROM A.DTLAN) = (SELECT CADCLI.MEXER FROM CADCLI) "),
+            {c.Mes.trimmed().toInt()}};
+}
+
+FragmentoSQL unir(const QList<FragmentoSQL> &selecoes, const QString &separador, const QString &fim)
+{
+    FragmentoSQL r;
+    for (const FragmentoSQL &s : selecoes) {
+        if (!r.texto.isEmpty())
+            r.texto += separador;
+        r.texto += s.texto;
+        r.parametros += s.parametros;
+    }
+    r.texto += fim;
+    return r;
+}
+
+} // namespace CodigosReceita

@@ -1,0 +1,125 @@
+#pragma once
+
+#include "Decimal.h"
+#include "NumerosAditivos.h"
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class ContextoGeracao;
+class MotorGeracao;
+class TabelaMemoria;
+
+// What the revenue files (forecast, collection, annulments, collection targets) share: the expansion of a
+// revenue code into its classification levels as pieces of SQL, the rule a file follows when a row's key
+// is already in it, the bank-account form, the source-of-funds fields and the amount text of the
+// warnings.
+namespace CodigosReceita
+{
+
+// One classification level of a code in a query: the expression of the level's code and the condition
+// (starting with AND, empty when none) under which a row takes part in the level. Fixed SQL text only.
+struct NivelSQL {
+    QString codigo;
+    QString condicao;
+};
+
+// Forecast levels from the heading's court codes RT.N1 to RT.N7. A level takes part only when the digits
+// it adds are not zero: levels 2, 3 and 4 test their own digit of RT.N2, RT.N3, RT.N4 (characters 3, 5,
+// 7), levels 5 to 7 their group, so a heading never repeats a shorter level's code under a longer one.
+QList<NivelSQL> niveisPrevisaoCabecalho();
+// Forecast levels of a deduction's court code RD.COD_TCE (dddd.dd.dd.dd): its first 1, 2, 3, 4, 7, 10 and
+// 13 characters, each when the digits it adds are not zero.
+QList<NivelSQL> niveisPrevisaoDeducao();
+
+// Collection levels 1 to 7 of the code expression x (dddd.dd.dd.dd, or an origin code with one group
+// more): the code itself, then the code with its last one, two, ... groups zeroed. Each level is taken
+// only when the code is more detailed than it, and levels 4, 5 and 6 only when their own digit (character
+// 4, 3, 2 of x) is not zero, so that a code such as 1110.50.00.00 never gives the same level code twice.
+QList<NivelSQL> niveisArrecadacao(const QString &x);
+
+// Bimonthly-target levels of the code expression x: its first 1, 2, 3, 4, 7, 10 and 13 characters, each
+// when the digits it adds are not zero.
+QList<NivelSQL> niveisBimestrais(const QString &x);
+
+// What a file does with a row whose key is already in it.
+enum class PoliticaChave {
+    SomaValor,      // the row's amount is added to the record that holds the key
+    MantemPrimeiro, // the row is dropped: the first row of the key stays as it is
+    Nenhuma,        // no key: every row becomes a record
+};
+
+// The records of a revenue file by key, under the file's rule for repeated keys. The amount column holds
+// amounts as written ("150.00"); a merge rewrites it with the sum, through the run's formatter.
+class RegistrosPorChave
+{
+  public:
+    RegistrosPorChave(TabelaMemoria &tabela, PoliticaChave politica, const QString &campoValor);
+
+    // The row of a new record (appended, empty, for the caller to fill), or -1 when the key was already
+    // there and the row was merged into its record (valor added) or dropped.
+    int acrescentar(const QStringList &chave, const Decimal &valor, const MotorGeracao &m);
+    // Rows merged or dropped so far.
+    int repetidas() const { return m_repetidas; }
+
+  private:
+    TabelaMemoria &m_tabela;
+    PoliticaChave m_politica;
+    int m_campoValor;
+    QHash<QString, int> m_linhas;
+    int m_repetidas = 0;
+};
+
+// The amount of a row as a number (an empty value is zero).
+Decimal valorDe(const QString &texto);
+// An amount as the warnings show it: thousands point, decimal comma, two decimals, at least
+// digitosInteiros integer digits ("#,#00.00" is 2, "#,##0.00" is 1), its sign kept.
+QString valorExibido(const Decimal &valor, int digitosInteiros);
+
+// Source-of-funds fields of a record, as the revenue files write them from the query's columns
+// DRIDS_CODIGO, DRGRP_CODIGO, DRESP_CODIGO and DESTREC_CODIGO of row l: use indicator and group zero-padded
+// to 1, specification to 2, destination to 6, each cut to its size.
+struct Fonte {
+    QString iduso;
+    QString grupo;
+    QString especificacao;
+    QString destinacao;
+};
+Fonte fonteDe(const TabelaMemoria &consulta, int l, const MotorGeracao &m);
+// The four fields into record r (DRIDS_Codigo, DRGRP_Codigo, DRESP_Codigo, DESTREC_Codigo, whatever their
+// case in the layout).
+void definirFonte(TabelaMemoria &t, int r, const Fonte &f);
+
+// A heading the court takes no collection or annulment of: its level code gives no record.
+extern const QString RECEITA_EXCLUIDA;
+
+// Bank, agency and account of a bank-side record: bank cut to 3, agency to 10, account to 16; under the
+// entity's option "zero on the left of the bank account" the agency becomes its digits and letters padded
+// to 10 and the account its padded 16 characters written as characters 2 to 15, "-" and the last one.
+struct ContaBancaria {
+    QString banco;
+    QString agencia;
+    QString conta;
+};
+ContaBancaria contaBancaria(const QString &banco, const QString &agencia, const QString &conta,
+                            const ContextoGeracao &c, const MotorGeracao &m);
+
+// The code the levels of a collection entry come from: the heading's origin code, else the budget line's.
+extern const QString CODIGO_ARRECADADO;
+// Source-of-funds columns of the execution line B (RECDIS) as the collection and annulment files select
+// them: DRIDS_CODIGO, DRGRP_CODIGO, DRESP_CODIGO, DESTREC_CODIGO (zero-padded to 6).
+extern const QString FONTE_EXECUCAO;
+// DESTREC_OUTRO of line B: the description of source "999999" ("OUTROS" without one), else empty.
+extern const QString OUTRA_DESTINACAO;
+// The budget lines (RECORC, alias RO) of a heading (RT) grouped by entity and source of funds, their
+// budgeted totals (TOTOR) summed: a forecast joins each source of its code once, however many lines the
+// source has.
+extern const QString LINHAS_ORCAMENTO_AGRUPADAS;
+// Entries (A.DTLAN) of the load's month in the exercise year, the month bound.
+FragmentoSQL mesDoLancamento(const ContextoGeracao &c);
+// The selects joined by separador, followed by fim.
+FragmentoSQL unir(const QList<FragmentoSQL> &selecoes, const QString &separador, const QString &fim);
+
+} // namespace CodigosReceita

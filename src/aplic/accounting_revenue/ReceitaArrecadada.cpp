@@ -1,0 +1,267 @@
+#include "ReceitaArrecadada.h"
+
+#include "CodigosContabilReceita.h"
+#include "CodigosReceita.h"
+#include "ContextoGeracao.h"
+#include "DadosAplic2017.h"
+#include "Funcoes.h"
+#include "MotorGeracao.h"
+#include "ReceitasAplic.h"
+#include "RegistroGeradores.h"
+
+using CodigosContabilReceita::juntar;
+using namespace CodigosReceita;
+
+namespace
+{
+
+const QString LAYOUT_BANCO = QStringLiteral("Receita_Arrecadada_Bco");
+const QString LAYOUT_OUTROS = QStringLiteral("Receita_Arrecadada_Outros");
+
+// Entries posted to a revenue line (B) on an account (C), with the line's source and heading.
+const QString DE_RECEITA = QStringLiteral("FROM   RECEIT A   INNER JOIN RECDIS B ON B.ficha = A.FICHA "
+                                          "  LEFT JOIN RECTAB RT ON RT.CODRE = B.CODRE "
+                                          "  INNER JOIN DESCON C ON C.CONTA = A.CONTA "
+                                          "  LEFT JOIN FONRO FO ON FO.FONRO = B.FONRO ");
+// Entries posted to a deduction line (RD) of a revenue line (B).
+const QString DE_DEDUCAO =
+    QStringLiteral("FROM   RECEIT A   INNER JOIN RECORC_DEDUCOES RD ON RD.ficha = A.fichadeduz "
+                   "  INNER JOIN RECDIS B ON B.ficha = RD.FICHA "
+                   "  LEFT JOIN RECORC RO ON RO.ficha = RD.ficha "
+                   "  LEFT JOIN FONRO FO ON FO.FONRO = RO.FONRO "
+                   "  INNER JOIN DESCON C ON C.CONTA = A.CONTA ");
+const QString SINAL_RECEITA = QStringLiteral("  AND ((CAST(A.VAREC AS NUMERIC(14,2)) > 0 AND B.CODRE NOT "
+                                             "LIKE '9%') or (b.codre like '9%' AND A.VAREC < 0)) ");
+const QString SEM_RENDIMENTO_NEGATIVO =
+    QStringLiteral("  AND NOT ( (B.CODRE LIKE '1328%') AND (CAST(A.VAREC AS NUMERIC(14,2)) < 0))  ");
+
+// Budget revenue that is not a deduction (the run's deduction prefixes).
+FragmentoSQL receitaOrcamentaria(const ContextoGeracao &c)
+{
+    FragmentoSQL r{QStringLiteral("  B.EXTRA = 'N'   AND B.CODRE not LIKE ? "),
+                   {c.CodRECDeduz1 + QLatin1Char('%')}};
+    if (!c.CodRECDeduz2.isEmpty())
+        r = juntar({r, {QStringLiteral("  AND B.CODRE not LIKE ? "), {c.CodRECDeduz2 + QLatin1Char('%')}}});
+    return r;
+}
+
+// One select of the bank file: level code, FROM and conditions.
+FragmentoSQL selecaoBanco(const QString &codigo, const QString &de, const FragmentoSQL &onde,
+                          const ContextoGeracao &c)
+{
+    return juntar(
+        {{QStringLiteral("SELECT distinct   B.EMPRESA,   A.DTLAN AS RCARB_DATA,   C.BANCO AS BCO_CODIGO, "
+                         "  C.AGENCIA AS AGN_CODIGO,   C.CONTAC AS CCBCO_NUMERO, "
+                         "  Coalesce(C.classpi, 0)||'-'||SUBSTRING(C.BALCO FROM 1 FOR 4) AS CCBCO_Tipo, "
+                         "  CAST(") +
+              codigo + QStringLiteral(" AS VARCHAR(16)) AS ESPRC_Codigo, ") + FONTE_EXECUCAO +
+              OUTRA_DESTINACAO + QStringLiteral("  SUM(A.VAREC) AS RCARB_VALBANCO ") + de +
+              QStringLiteral("WHERE "),
+          {}},
+         onde,
+         mesDoLancamento(c),
+         {QStringLiteral("  AND NOT C.BALCO LIKE '3111%' GROUP BY 1,2,3,4,5,6,7,8,9,10,11,12 "), {}}});
+}
+
+FragmentoSQL consultaBanco(const ContextoGeracao &c)
+{
+    QList<FragmentoSQL> s;
+    const QList<NivelSQL> receita = niveisArrecadacao(CODIGO_ARRECADADO);
+    for (int i = 0; i < receita.size(); ++i)
+        s.append(selecaoBanco(receita[i].codigo, DE_RECEITA,
+                              juntar({receitaOrcamentaria(c),
+                                      {SINAL_RECEITA + receita[i].condicao +
+                                           (i == 3 ? QStringLiteral(" AND (RT.n3 <> RT.n4) ") : QString()) +
+                                           SEM_RENDIMENTO_NEGATIVO,
+                                       {}}}),
+                              c));
+    const QList<NivelSQL> linha = niveisArrecadacao(QStringLiteral(" RD.COD_TCE "));
+    const QList<NivelSQL> cabecalho = niveisArrecadacao(QStringLiteral(" RT.CODRE_Origem "));
+    // Negative yields of codes "1328" are deductions of the first three levels of "9".
+    const QStringList rendimento{QStringLiteral("'9000.00.00.00'"), QStringLiteral("'9300.00.00.00'"),
+                                 QStringLiteral("'9320.00.00.00'")};
+    for (int i = 0; i < linha.size(); ++i) {
+        s.append(selecaoBanco(linha[i].codigo, DE_DEDUCAO,
+                              {QStringLiteral("  B.EMPRESA = ?   AND A.VAREC < 0 ") + linha[i].condicao,
+                               {c.entidadeNumerica()}},
+                              c));
+        s.append(
+            selecaoBanco(cabecalho[i].codigo, DE_RECEITA,
+                         {QStringLiteral("  ((RT.CODRE NOT LIKE '9999%') and (RT.CODRE NOT LIKE '95%') and "
+                                         "(RT.CODRE LIKE '9%')) ") +
+                              cabecalho[i].condicao,
+                          {}},
+                         c));
+        if (i < rendimento.size())
+            s.append(
+                selecaoBanco(rendimento[i], DE_RECEITA,
+                             juntar({receitaOrcamentaria(c),
+                                     {QStringLiteral("  AND ( (B.CODRE LIKE '1328%') AND (CAST(A.VAREC AS "
+                                                     "NUMERIC(14,2)) < 0) )  "),
+                                      {}}}),
+                             c));
+    }
+    return unir(s, QStringLiteral(" UNION ALL "), QStringLiteral(" ORDER BY 1,7,3,4,5,6,2"));
+}
+
+FragmentoSQL consultaOutros(const ContextoGeracao &c)
+{
+    QList<FragmentoSQL> s;
+    const QList<NivelSQL> niveis = niveisArrecadacao(CODIGO_ARRECADADO);
+    for (int i = 0; i < niveis.size(); ++i)
+        s.append(juntar(
+            {{QStringLiteral("SELECT distinct   B.EMPRESA,   %1 as tipo,   A.DTLAN AS RCARB_DATA,   CAST(")
+                      .arg(i + 1) +
+                  niveis[i].codigo + QStringLiteral(" AS VARCHAR(23)) AS CODRE, ") + FONTE_EXECUCAO +
+                  OUTRA_DESTINACAO +
+                  QStringLiteral(
+                      "  SUM(A.VAREC) AS RCARB_VALBANCO FROM   RECEIT A "
+                      "  INNER JOIN RECDIS B ON B.ficha = A.FICHA   INNER JOIN DESCON C ON C.CONTA = A.CONTA "
+                      "  INNER JOIN RECTAB RT ON RT.CODRE = B.CODRE "
+                      "  LEFT JOIN FONRO FO ON FO.FONRO = B.FONRO "
+                      "WHERE   B.EXTRA = 'N'   AND C.BALCO LIKE '3111%' ") +
+                  SINAL_RECEITA,
+              {}},
+             mesDoLancamento(c),
+             {niveis[i].condicao + QStringLiteral("GROUP BY 1,2,3,4,5,6,7,8,9 "), {}}}));
+    return unir(s, QStringLiteral(" UNION ALL "), QStringLiteral(" ORDER BY 1,4,3,2"));
+}
+
+} // namespace
+
+void RECEITA_ARRECADADA_BCO(ContextoGeracao &c)
+{
+    MotorGeracao &m = c.motor();
+    c.ArqXML = QStringLiteral("RECEITA_ARRECADADA_BCO.XML");
+    c.VarChavePrimaria.clear();
+    if (!m.CRIAR_ARQ())
+        return;
+    TabelaMemoria &t = m.dados().recriar(LAYOUT_BANCO);
+    FazAnaliseDeducao(c);
+    m.ArqAplic(QStringLiteral("ESPECIFICACAO_RECEITA"), m.dados().CdsVer);
+
+    const FragmentoSQL consulta = consultaBanco(c);
+    m.SQL(consulta.texto, true, consulta.parametros);
+    TabelaMemoria &g = m.CdsGeral();
+    RegistrosPorChave registros(t, PoliticaChave::SomaValor, QStringLiteral("RCARB_ValBanco"));
+    const QString S = QStringLiteral("S");
+    const QString prefixo = m.politica().textosCodificados ? QString() : QStringLiteral("ADVERTÊNCIA: ");
+    while (!g.fim()) {
+        const int l = g.atual();
+        const QString nivel = g.texto(l, QStringLiteral("ESPRC_Codigo"));
+        if (nivel == RECEITA_EXCLUIDA) {
+            m.Incrementar();
+            continue;
+        }
+        const QString codigo = ProcuraReceitaManual(c, nivel);
+        const QString tipoConta =
+            MotorGeracao::AchaTipoContaContabil(g.texto(l, QStringLiteral("CCBCO_TIPO")));
+        const Decimal valor = valorDe(g.texto(l, QStringLiteral("RCARB_VALBANCO")));
+        if (!codigo.startsWith(QLatin1Char('9')) && valor.ehNegativo()) {
+            c.Advertencia = true;
+            m.Log(
+                prefixo + QStringLiteral("Cód. Receita \"") + codigo + QStringLiteral("\" - Valor: \"") +
+                    valorExibido(valor, 2) + QStringLiteral("\" com valor Negativo."),
+                QStringLiteral("Este valor sera incluido como positivo e feito uma devolução em outro xml."),
+                m.registroAtual(), m.codigo(1, QStringLiteral("Cód. Receita")));
+        }
+        const QString data = m.Ret(QStringLiteral("D"), g.texto(l, QStringLiteral("RCARB_DATA")), 0);
+        const ContaBancaria conta =
+            contaBancaria(g.texto(l, QStringLiteral("BCO_CODIGO")), g.texto(l, QStringLiteral("AGN_CODIGO")),
+                          g.texto(l, QStringLiteral("CCBCO_NUMERO")), c, m);
+        const Fonte f = fonteDe(g, l, m);
+        const QString tipo = m.Ret(S, tipoConta, 1);
+        const Decimal semSinal = valor.ehNegativo() ? -valor : valor;
+
+        const int r = registros.acrescentar({codigo, data, conta.banco, conta.agencia, conta.conta, tipo,
+                                             f.iduso, f.grupo, f.especificacao, f.destinacao},
+                                            semSinal, m);
+        if (r >= 0) {
+            t.definir(r, QStringLiteral("ESPRC_Codigo"), codigo);
+            t.definir(r, QStringLiteral("RCARB_Data"), data);
+            t.definir(r, QStringLiteral("BCO_Codigo"), conta.banco);
+            t.definir(r, QStringLiteral("AGN_Codigo"), conta.agencia);
+            t.definir(r, QStringLiteral("CCBCO_Numero"), conta.conta);
+            t.definir(r, QStringLiteral("CCBCO_Tipo"), tipo);
+            t.definir(r, QStringLiteral("RCARB_ValBanco"),
+                      m.Ret(QStringLiteral("V"), semSinal.paraTextoCurto(), 2));
+            definirFonte(t, r, f);
+            t.definir(r, QStringLiteral("DESTREC_OUTRO"),
+                      m.Ret(S, g.texto(l, QStringLiteral("DESTREC_OUTRO")).left(60), 60));
+        }
+        m.Incrementar();
+    }
+    m.Fecha_arq(t.quantidade(), t);
+}
+
+void RECEITA_ARRECADADA_OUTROS(ContextoGeracao &c)
+{
+    MotorGeracao &m = c.motor();
+    c.ArqXML = QStringLiteral("RECEITA_ARRECADADA_OUTROS.XML");
+    c.VarChavePrimaria.clear();
+    if (!m.CRIAR_ARQ())
+        return;
+    m.ArqAplic(QStringLiteral("ESPECIFICACAO_RECEITA"), m.dados().CdsVer);
+    TabelaMemoria &t = m.dados().recriar(LAYOUT_OUTROS);
+
+    const FragmentoSQL consulta = consultaOutros(c);
+    m.SQL(consulta.texto, true, consulta.parametros);
+    TabelaMemoria &g = m.CdsGeral();
+    RegistrosPorChave registros(t, PoliticaChave::SomaValor, QStringLiteral("RCARO_Valor"));
+    const QString S = QStringLiteral("S");
+    while (!g.fim()) {
+        const int l = g.atual();
+        const QString nivel = g.texto(l, QStringLiteral("CODRE"));
+        if (nivel == RECEITA_EXCLUIDA) {
+            m.Incrementar();
+            continue;
+        }
+        const QString codigo = ProcuraReceitaManual(c, nivel);
+        const QString data = m.Ret(QStringLiteral("D"), g.texto(l, QStringLiteral("RCARB_DATA")), 0);
+        const Fonte f = fonteDe(g, l, m);
+        // A deduction (court code "9...") is written without its minus sign, a revenue as it is.
+        Decimal valor = valorDe(g.texto(l, QStringLiteral("RCARB_VALBANCO")));
+        if (codigo.startsWith(QLatin1Char('9')) && valor.ehNegativo())
+            valor = -valor;
+
+        const int r = registros.acrescentar(
+            {codigo, data, QStringLiteral("1"), f.iduso, f.grupo, f.especificacao, f.destinacao}, valor, m);
+        if (r >= 0) {
+            t.definir(r, QStringLiteral("ESPRC_Codigo"), codigo);
+            t.definir(r, QStringLiteral("RCARO_Data"), data);
+            t.definir(r, QStringLiteral("RCARO_Tipo"), 1);
+            t.definir(r, QStringLiteral("RCARO_Valor"),
+                      m.Ret(QStringLiteral("V"), valor.paraTextoCurto(), 2));
+            definirFonte(t, r, f);
+            t.definir(r, QStringLiteral("DESTREC_Outro"),
+                      m.Ret(S, g.texto(l, QStringLiteral("DESTREC_OUTRO")).left(60), 60));
+        }
+        m.Incrementar();
+    }
+    m.Fecha_arq(t.quantidade(), t);
+}
+
+void registrarGeradoresReceitaArrecadada(TDMAplic2017 &dados, RegistroGeradores &registro)
+{
+    const auto fonte = [](const QString &destinacao, const QString &outro) {
+        return QList<DefCampo>{
+            campoTexto(QStringLiteral("DRIDS_Codigo"), 1), campoTexto(QStringLiteral("DRGRP_Codigo"), 1),
+            campoTexto(QStringLiteral("DRESP_Codigo"), 2), campoTexto(destinacao, 6), campoTexto(outro, 60)};
+    };
+    dados.definirCampos(
+        LAYOUT_BANCO,
+        QList<DefCampo>{
+            campoTexto(QStringLiteral("ESPRC_Codigo"), 16), campoTexto(QStringLiteral("RCARB_Data"), 10),
+            campoTexto(QStringLiteral("BCO_Codigo"), 3), campoTexto(QStringLiteral("AGN_Codigo"), 10),
+            campoTexto(QStringLiteral("CCBCO_Numero"), 16), campoTexto(QStringLiteral("CCBCO_Tipo"), 1),
+            campoTexto(QStringLiteral("RCARB_ValBanco"), 17)} +
+            fonte(QStringLiteral("DESTREC_CODIGO"), QStringLiteral("DESTREC_OUTRO")));
+    dados.definirCampos(LAYOUT_OUTROS,
+                        QList<DefCampo>{campoTexto(QStringLiteral("ESPRC_Codigo"), 16),
+                                        campoTexto(QStringLiteral("RCARO_Data"), 10),
+                                        campoInteiro(QStringLiteral("RCARO_Tipo")),
+                                        campoTexto(QStringLiteral("RCARO_Valor"), 17)} +
+                            fonte(QStringLiteral("DESTREC_CODIGO"), QStringLiteral("DESTREC_Outro")));
+    registro.registrarGerador(QStringLiteral("RECEITA_ARRECADADA_BCO"), RECEITA_ARRECADADA_BCO);
+    registro.registrarGerador(QStringLiteral("RECEITA_ARRECADADA_OUTROS"), RECEITA_ARRECADADA_OUTROS);
+}

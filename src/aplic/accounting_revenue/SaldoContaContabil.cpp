@@ -1,0 +1,76 @@
+#include "SaldoContaContabil.h"
+
+#include "CodigosContabilReceita.h"
+#include "ContextoGeracao.h"
+#include "DadosAplic2017.h"
+#include "MotorGeracao.h"
+#include "RegistroGeradores.h"
+#include "UCalculaBalanco.h"
+
+namespace
+{
+
+const QString LAYOUT = QStringLiteral("SALDO_CONTA_CONTABIL_TCEMT");
+
+} // namespace
+
+void SALDO_CONTA_CONTABIL_TCEMT(ContextoGeracao &c)
+{
+    MotorGeracao &m = c.motor();
+    c.ArqXML = QStringLiteral("SALDO_CONTA_CONTABIL_TCEMT.XML");
+    c.VarChavePrimaria.clear();
+    if (!m.CRIAR_ARQ() || c.Mes == QLatin1String("01"))
+        return;
+
+    TabelaMemoria &t = m.dados().recriar(LAYOUT);
+    const int mes = CodigosContabilReceita::primeiroDiaMes(c).month();
+    const int ano = CodigosContabilReceita::primeiroDiaMes(c).year();
+    const qlonglong entidade = c.entidadeNumerica();
+    for (int periodo = 0; periodo < mes; ++periodo) {
+        const ResultadoBalancete r = CALCULA_BALANCETE(m.banco(), periodo, entidade, ano);
+        if (r.situacao == ResultadoBalancete::PlanoDesatualizado) {
+            // The chart is the same for every period: one entry, and nothing computed.
+            m.Log(r.mensagem, TITULO_PLANO_DESATUALIZADO, 0, m.codigo(1, QStringLiteral("Plano de Contas")));
+            break;
+        }
+        if (r.situacao == ResultadoBalancete::Falhou)
+            m.Log(QStringLiteral("Não foi possível calcular o balancete do período %1: %2")
+                      .arg(periodo)
+                      .arg(r.mensagem),
+                  QString(), 0, m.codigo(2, QStringLiteral("Balancete")));
+    }
+
+    m.SQL(QStringLiteral(
+              "select   ug    as empresa,   balco as ECTCE_Codigo,   sum(debit) as SCC_ValorDebito,   "
+              "sum(credi) as SCC_ValorCredito from   conpla_tce_mes where ug = ?  and mes < ? group "
+              "by 1,2 "),
+          true, {entidade, mes});
+    TabelaMemoria &g = m.CdsGeral();
+    const int colConta = g.campoObrigatorio(QStringLiteral("ECTCE_Codigo"));
+    const int colDebito = g.campoObrigatorio(QStringLiteral("SCC_ValorDebito"));
+    const int colCredito = g.campoObrigatorio(QStringLiteral("SCC_ValorCredito"));
+    const int fConta = t.campoObrigatorio(QStringLiteral("ECTCE_CODIGO"));
+    const int fMes = t.campoObrigatorio(QStringLiteral("SCC_MESCOMPETENCIA"));
+    const int fDebito = t.campoObrigatorio(QStringLiteral("SCC_VALORDEBITO"));
+    const int fCredito = t.campoObrigatorio(QStringLiteral("SCC_VALORCREDITO"));
+    const QString V = QStringLiteral("V");
+    while (!g.fim()) {
+        const int linha = g.atual();
+        const int r = t.acrescentar();
+        t.definir(r, fConta, m.Ret(QStringLiteral("S"), g.texto(linha, colConta), 11));
+        t.definir(r, fMes, m.Ret(QStringLiteral("S"), c.Mes, 2));
+        t.definir(r, fDebito, m.Ret(V, g.texto(linha, colDebito), 2));
+        t.definir(r, fCredito, m.Ret(V, g.texto(linha, colCredito), 2));
+        m.Incrementar();
+    }
+    m.Fecha_arq(t.quantidade(), t);
+}
+
+void registrarGeradoresSaldoContaContabil(TDMAplic2017 &dados, RegistroGeradores &registro)
+{
+    dados.definirCampos(LAYOUT, {campoTexto(QStringLiteral("ECTCE_CODIGO"), 11),
+                                 campoTexto(QStringLiteral("SCC_MESCOMPETENCIA"), 2),
+                                 campoTexto(QStringLiteral("SCC_VALORDEBITO"), 17),
+                                 campoTexto(QStringLiteral("SCC_VALORCREDITO"), 17)});
+    registro.registrarGerador(LAYOUT, SALDO_CONTA_CONTABIL_TCEMT);
+}

@@ -1,0 +1,141 @@
+#include "UCalculaBalanco.h"
+
+#include "CodigosContabilReceita.h"
+#include "ErroAplicacao.h"
+#include "Excecoes.h"
+#include "TabelaMemoria.h"
+
+#include <QDate>
+
+using CodigosContabilReceita::consultar;
+using CodigosContabilReceita::executar;
+using CodigosContabilReceita::juntar;
+
+const QString MENSAGEM_PLANO_DESATUALIZADO = QStringLiteral(
+    "É necessário atualizar o plano de contas! Entre no módulo de prestação de contas Audesp, no menu plano "
+    "de contas, opção atualizar plano, e efetue a atualização! ");
+const QString TITULO_PLANO_DESATUALIZADO =
+    QStringLiteral("Calculo cancelado! Plano de contas desatualizado!");
+
+namespace
+{
+
+// The journal lines that count (alias B), each once toward every distinct code among its account
+// (level 9) and the account's ancestors N1 to N8 in the chart (alias A). A line whose account is not in
+// the chart counts only toward the account itself. The DISTINCT keeps an account that is its own
+// ancestor at some level from counting a line twice.
+FragmentoSQL linhasPorConta(const FragmentoSQL &filtro)
+{
+    return juntar(
+        {{QStringLiteral(
+              "SELECT UG, CODIGO, COALESCE(SUM(CREDI),0) AS CREDI, COALESCE(SUM(DEBIT),0) AS DEBIT FROM ("
+              "SELECT DISTINCT L.SEQUENCIA, L.UG, L.CODIGO, L.CREDI, L.DEBIT FROM ("
+              "SELECT B.SEQUENCIA, B.UG, CASE K.N WHEN 1 THEN A.N1 WHEN 2 THEN A.N2 WHEN 3 THEN A.N3 "
+              "WHEN 4 THEN A.N4 WHEN 5 THEN A.N5 WHEN 6 THEN A.N6 WHEN 7 THEN A.N7 WHEN 8 THEN A.N8 "
+              "ELSE B.BALCO END AS CODIGO, B.CREDI, B.DEBIT FROM CONDIA_TCE B "
+              "LEFT JOIN CONPLA_TCE A ON B.BALCO = A.BALCO CROSS JOIN ("
+              "SELECT 1 AS N FROM RDB$DATABASE UNION ALL SELECT 2 FROM RDB$DATABASE UNION ALL "
+              "SELECT 3 FROM RDB$DATABASE UNION ALL SELECT 4 FROM RDB$DATABASE UNION ALL "
+              "SELECT 5 FROM RDB$DATABASE UNION ALL SELECT 6 FROM RDB$DATABASE UNION ALL "
+              "SELECT 7 FROM RDB$DATABASE UNION ALL SELECT 8 FROM RDB$DATABASE UNION ALL "
+              "SELECT 9 FROM RDB$DATABASE) K WHERE "),
+          {}},
+         filtro,
+         {QStringLiteral(") L WHERE L.CODIGO IS NOT NULL) GROUP BY UG, CODIGO"), {}}});
+}
+
+// The period's dates and entry kinds.
+struct Periodo {
+    QDate inicio;    // S: the balance before it is everything dated before
+    QDate fim;       // F: the movement is S to F
+    QString tipos;   // C of the balance before
+    QDate movimento; // the movement's first day (S again except in 13 and 14)
+    QString tiposMovimento;
+};
+
+ResultadoBalancete calcular(const QSqlDatabase &banco, int mes, qlonglong entidade, int ano)
+{
+    const TabelaMemoria semN1 = consultar(
+        banco, {QStringLiteral("select COUNT(BALCO) QUANTOS from conpla_tce WHERE N1 IS NULL"), {}});
+    if (semN1.texto(0, 0).toLongLong() > 0)
+        return {ResultadoBalancete::PlanoDesatualizado, MENSAGEM_PLANO_DESATUALIZADO};
+
+    Periodo p;
+    p.tipos = QStringLiteral(" AND B.IE<32 ");
+    if (mes == 0) {
+        p.inicio = p.fim = QDate(ano, 1, 1);
+    } else if (mes <= 12) {
+        p.inicio = QDate(ano, mes, mes == 1 ? 2 : 1);
+        p.fim = QDate(ano, mes, QDate(ano, mes, 1).daysInMonth());
+    } else {
+        // The closing date is looked up before anything changes: without closing lines the stored period
+        // is left as it is.
+        const TabelaMemoria encerramento =
+            consultar(banco, {QStringLiteral("SELECT FIRST 1 DATAE FROM CONDIA_TCE WHERE IE=34"), {}});
+        if (encerramento.quantidade() == 0 || encerramento.nulo(0, 0))
+            return {ResultadoBalancete::SemEncerramento,
+                    mes == 13
+                        ? QStringLiteral("Não foi encontrado nenhum lançamento de encerramento! Portanto "
+                                         "não será possível calcular o balancete!")
+                        : QStringLiteral("Não foi encontrado nenhum lançamento de finalização! Portanto "
+                                         "não será possível calcular o balancete!")};
+        const QDate data = encerramento.valor(0, 0).toDate();
+        p.inicio = p.fim = data.addDays(1);
+        if (mes == 14)
+            p.tipos = QStringLiteral(" AND B.IE<=33 ");
+        p.movimento = data;
+        p.tiposMovimento =
+            mes == 13 ? QStringLiteral(" AND (B.IE>=32 and B.IE<=33) ") : QStringLiteral(" AND (B.IE=34) ");
+    }
+    if (!p.movimento.isValid()) {
+        p.movimento = p.inicio;
+        p.tiposMovimento = p.tipos;
+    }
+    const QDate fimMovimento = mes > 12 ? p.movimento : p.fim;
+
+    CodigosContabilReceita::TransacaoCurta transacao(banco);
+    executar(banco, {QStringLiteral("DELETE FROM conpla_tce_mes where mes = ? and UG = ?"), {mes, entidade}});
+    // The balance before the period opens every account that has one.
+    executar(
+        banco,
+        juntar({{QStringLiteral("INSERT INTO CONPLA_TCE_MES (MES, UG, BALCO, SALDO_INICIAL, SALDO_FINAL, "
+                                "CREDI, DEBIT) SELECT CAST(? AS INTEGER), S.UG, S.CODIGO, S.DEBIT - "
+                                "S.CREDI, S.DEBIT - S.CREDI, 0, 0 FROM ("),
+                 {mes}},
+                linhasPorConta(juntar(
+                    {{QStringLiteral("B.UG = ? AND B.DATAE < ? "), {entidade, p.inicio}}, {p.tipos, {}}})),
+                {QStringLiteral(") S"), {}}}));
+    // The period's movement over it; an account moved without a balance before starts from 0.
+    executar(
+        banco,
+        juntar(
+            {{QStringLiteral("MERGE INTO CONPLA_TCE_MES T USING (SELECT CAST(? AS INTEGER) AS MES, M.UG, "
+                             "M.CODIGO, M.CREDI, M.DEBIT FROM ("),
+              {mes}},
+             linhasPorConta(juntar({{QStringLiteral("B.UG = ? AND B.DATAE >= ? AND B.DATAE <= ? "),
+                                     {entidade, p.movimento, fimMovimento}},
+                                    {p.tiposMovimento, {}}})),
+             {QStringLiteral(
+                  ") M) S ON T.MES = S.MES AND T.UG = S.UG AND T.BALCO = S.CODIGO "
+                  "WHEN MATCHED THEN UPDATE SET T.SALDO_INICIAL = COALESCE(T.SALDO_INICIAL, 0), "
+                  "T.CREDI = S.CREDI, T.DEBIT = S.DEBIT, "
+                  "T.SALDO_FINAL = COALESCE(T.SALDO_INICIAL, 0) + S.DEBIT - S.CREDI "
+                  "WHEN NOT MATCHED THEN INSERT (MES, UG, BALCO, SALDO_INICIAL, CREDI, DEBIT, SALDO_FINAL) "
+                  "VALUES (S.MES, S.UG, S.CODIGO, 0, S.CREDI, S.DEBIT, S.DEBIT - S.CREDI)"),
+              {}}}));
+    transacao.confirmar();
+    return {};
+}
+
+} // namespace
+
+ResultadoBalancete CALCULA_BALANCETE(const QSqlDatabase &banco, int mes, qlonglong entidade, int ano)
+{
+    if (mes < 0 || mes > 14)
+        throw ErroAplicacao(QStringLiteral("Período do balancete inválido: %1.").arg(mes));
+    try {
+        return calcular(banco, mes, entidade, ano);
+    } catch (const ErroBanco &e) {
+        return {ResultadoBalancete::Falhou, e.mensagem()};
+    }
+}

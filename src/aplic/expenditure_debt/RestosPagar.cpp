@@ -1,0 +1,407 @@
+#include "RestosPagar.h"
+
+#include "CodigosDespesa.h"
+#include "ContextoGeracao.h"
+#include "DadosAplic2017.h"
+#include "Funcoes.h"
+#include "MotorGeracao.h"
+#include "RegistroGeradores.h"
+#include "TiposCarga.h"
+
+using CodigosDespesa::ConsultaPreparada;
+using CodigosDespesa::Mensagem;
+using CodigosDespesa::registrar;
+
+namespace
+{
+
+const QString S = QStringLiteral("S");
+const QString V = QStringLiteral("V");
+const QString D = QStringLiteral("D");
+
+// The missing exigibility date is an error of the form's run and a warning of the coded log.
+const Mensagem DATA_EXIGIBILIDADE{1,
+                                  u"Data da Exigibilidade",
+                                  u"Módulo Contas > Despesa > Empenho > Liquidação do Empenho",
+                                  nullptr,
+                                  false,
+                                  false,
+                                  nullptr,
+                                  true};
+const Mensagem ORGAO_INVALIDO{1, u"Unidade Orçamentária", u"Módulo Contas > Despesa > Empenho"};
+const Mensagem UNIDADE_INVALIDA{2, u"Unidade Orçamentária", u"Módulo Contas > Despesa > Empenho"};
+
+// The carried-over allocation lines: extra lines on a ledger account of 3211.
+QString linhaRestos(const QString &ficha)
+{
+    return QStringLiteral(" %1.EXTRA = 'S' AND %1.BALCO LIKE '3211%' ").arg(ficha);
+}
+
+// The organ and unit of a carried-over commitment come from its CODLO_ANT; an empty one is logged, once
+// for the organ and once for the unit (equal messages are kept once by the log).
+void verificarUnidade(MotorGeracao &m, const QString &orgao, const QString &unidade, const QString &nempg,
+                      const QString &ano)
+{
+    const QString texto = QStringLiteral("Unidade Orçamentária Inválido (Empenho n.º ") +
+                          (STRZERO(nempg.trimmed(), 5) + QLatin1Char('/') + ano).left(11) + QLatin1Char(')');
+    if (Empty(orgao))
+        registrar(m, ORGAO_INVALIDO, texto);
+    if (Empty(unidade))
+        registrar(m, UNIDADE_INVALIDA, texto);
+}
+
+// Characters [inicio, inicio + n) (1-based) of a code, as the layouts pick the parts of the classification,
+// the functional code and the organ/unit code.
+QString parte(const QString &codigo, int inicio, int n)
+{
+    return codigo.mid(inicio - 1, n);
+}
+
+// One half of the inscription statement of the initial load: the commitments of earlier years on
+// carried-over lines, processed (type "2") or not (type "1").
+QString inscricaoAnterior(const QString &tipo, const QString &processado, const QString &convenio)
+{
+    return QStringLiteral("SELECT distinct   C.EMPRESA,   A.PKEMP,   A.NEMPG,   A.DATAE,   '") + tipo +
+           QStringLiteral(
+               "' AS IRP_TIPO,   A.CODLO_ANT,   A.CFPRO_ANT,   A.CATEC_ANT,   B.INSMF,   CV.NUMCONV "
+               "AS CONV_NUMERO,   CV.ANO AS ANOCONVENIO, ") +
+           convenio +
+           QStringLiteral(
+               "  A.FRI,   A.FRG,   A.FRC,   Cast(Lpad(COALESCE(A.FONRO, '0'), 6, '0') AS VARCHAR(6)) "
+               "AS FONRO,   CASE WHEN A.FONRO = '999999' THEN COALESCE(FO.DESCRICAO, 'OUTROS') "
+               "ELSE '' END AS DESTREC_OUTRO,   A.VADEM AS IRP_VALOR FROM   DESPES A   INNER JOIN "
+               "DESFOR B ON B.CODIF = A.CODIF   LEFT JOIN DESDIS C ON C.FICHA = A.FICHA   LEFT JOIN "
+               "CADCONV CV ON CV.CONVENIO = A.CONVENIO   LEFT JOIN FONRO FO ON FO.FONRO = C.FONRO "
+               "WHERE   EXTRACT(YEAR FROM A.DATAE) < (SELECT CADCLI.MEXER FROM CADCLI)   AND ") +
+           linhaRestos(QStringLiteral("C")) + QStringLiteral("  AND A.VADEM > 0   AND ") + processado;
+}
+
+// One half of the year-end inscription statement (December): the rows of FRESPA of the exercise year with
+// a positive processed or unprocessed amount.
+QString inscricaoFimExercicio(const QString &tipo, const QString &valor, const QString &convenio)
+{
+    return QStringLiteral("SELECT distinct   A.EMPRESA,   A.PKEMP,   A.NEMPG,   A.DATAE,   '") + tipo +
+           QStringLiteral("' AS IRP_TIPO,   A.CODLO_ANT,   COALESCE(A.CFPRO_ANT, A.CFPRO) AS CFPRO_ANT,   "
+                          "A.CATEC_ANT,   B.INSMF,   CV.NUMCONV AS CONV_NUMERO,   CV.ANO AS ANOCONVENIO, ") +
+           convenio +
+           QStringLiteral(
+               "  COALESCE(C.FRI, DD.FONINDUSO) AS FRI,   COALESCE(C.FRG, DD.fongrupo) AS FRG,   "
+               "COALESCE(C.FRC, DD.foncodigo) AS FRC,   Cast(Lpad(COALESCE(C.FONRO, dd.Fonro, '0'), "
+               "6, '0') AS VARCHAR(6)) AS FONRO,   CASE WHEN COALESCE(C.FONRO, dd.Fonro) = '999999' "
+               "THEN COALESCE(FO.DESCRICAO, 'OUTROS') ELSE '' END AS DESTREC_OUTRO,   A.") +
+           valor +
+           QStringLiteral(" AS IRP_VALOR FROM   FRESPA A   INNER JOIN DESFOR B ON B.CODIF = A.CODIF   "
+                          "INNER JOIN DESPES C ON C.PKEMP = A.PKEMP   LEFT JOIN DESDIS DD ON DD.FICHA = "
+                          "C.FICHA   LEFT JOIN CADCONV CV ON CV.CONVENIO = C.CONVENIO   LEFT JOIN FONRO FO "
+                          "ON FO.FONRO = DD.FONRO WHERE   EXTRACT(YEAR FROM A.DATAE) = (SELECT "
+                          "CADCLI.MEXER FROM CADCLI)   AND A.") +
+           valor + QStringLiteral(" > 0");
+}
+
+} // namespace
+
+void INSCRICAO_RESTO_PAGAR(ContextoGeracao &c)
+{
+    MotorGeracao &m = c.motor();
+    c.ArqXML = QStringLiteral("INSCRICAO_RESTO_PAGAR.XML");
+    c.VarChavePrimaria.clear();
+    if (!m.CRIAR_ARQ())
+        return;
+    TabelaMemoria &t = m.dados().recriar(QStringLiteral("Inscricao_Resto_Pagar"));
+
+    // The initial load inscribes the commitments of earlier years; the monthly load only in December, from
+    // the year-end inscription. Any other load has no rows.
+    const FragmentoSQL convenio = m.PreparaSQL_CONV_NUMADITIVO();
+    if (c.tipoCarga() == CargaInicial) {
+        m.SQL(inscricaoAnterior(QStringLiteral("2"), QStringLiteral("C.RPROC = 'S'"), convenio.texto) +
+                  QStringLiteral(" UNION ALL ") +
+                  inscricaoAnterior(QStringLiteral("1"), QStringLiteral("(C.RPROC = 'N' or C.RPROC IS NULL)"),
+                                    convenio.texto),
+              true, convenio.parametros + convenio.parametros);
+    } else if (c.cargaMensal() && c.Mes.trimmed() == QLatin1String("12")) {
+        m.SQL(inscricaoFimExercicio(QStringLiteral("2"), QStringLiteral("PROCESSADO"), convenio.texto) +
+                  QStringLiteral(" UNION ALL ") +
+                  inscricaoFimExercicio(QStringLiteral("1"), QStringLiteral("NPROCESSADO"), convenio.texto),
+              true, convenio.parametros + convenio.parametros);
+    } else {
+        m.Fecha_arq(t.quantidade(), t);
+        return;
+    }
+
+    // The date of the commitment's last liquidation, for the processed payables.
+    ConsultaPreparada ultimaLiquidacao(
+        m.banco(), QStringLiteral("Select Max(V.DataE) as datae from VIEWLIQ V where V.pkemp = ?"));
+    TabelaMemoria &g = m.CdsGeral();
+    while (!g.fim()) {
+        const QString nempg = g.texto(QStringLiteral("NEMPG"));
+        const QString ano = QString::number(g.valor(QStringLiteral("DATAE")).toDate().year());
+        const QString tipo = g.texto(QStringLiteral("IRP_TIPO"));
+        const QString convNumAditivo =
+            m.VerificaCONV_NumAditivo(g.texto(QStringLiteral("CONV_NATUREZA")), false);
+        const QString convNumero = c.VarConvNumero;
+
+        QString exigibilidade;
+        if (tipo == QLatin1String("2")) {
+            const std::optional<QVariantList> linha =
+                ultimaLiquidacao.primeiraLinha({g.valor(QStringLiteral("PKEMP"))});
+            if (linha && !linha->at(0).isNull())
+                exigibilidade = TabelaMemoria::textoData(linha->at(0).toDate());
+            else
+                registrar(
+                    m, DATA_EXIGIBILIDADE,
+                    QStringLiteral("Informe da Data da Exigibilidade quando o Tipo for = 2 (Processado).  "
+                                   "Empenho: ") +
+                        STRZERO(nempg.trimmed(), 6) + QLatin1Char('/') + ano);
+        }
+
+        const QString codlo = g.texto(QStringLiteral("CODLO_ANT"));
+        const QString cfpro = g.texto(QStringLiteral("CFPRO_ANT"));
+        const QString catec = g.texto(QStringLiteral("CATEC_ANT"));
+        const CodigosAplic::FonteRecurso fonte =
+            CodigosDespesa::fonteRecurso(g.texto(QStringLiteral("FRI")), g.texto(QStringLiteral("FRG")),
+                                         g.texto(QStringLiteral("FRC")), g.texto(QStringLiteral("FONRO")));
+
+        const int r = t.acrescentar();
+        CodigosDespesa::definirEmpenho(t, r, c, parte(codlo, 3, 2), parte(codlo, 5, 2),
+                                       CodigosDespesa::numeroEmpenho(nempg, ano));
+        t.definir(r, QStringLiteral("IRP_Tipo"), tipo);
+        t.definir(r, QStringLiteral("CG_Identificacao"),
+                  m.Ret(S, MascaraCnpjCpfCei(g.texto(QStringLiteral("INSMF"))), 20));
+        t.definir(r, QStringLiteral("CONV_NumAditivo"), m.Ret(S, convNumAditivo, 16));
+        t.definir(r, QStringLiteral("CONV_Numero"), m.Ret(S, convNumero, 16));
+        t.definir(r, QStringLiteral("CTEC_CODIGO"), parte(catec, 1, 1));
+        t.definir(r, QStringLiteral("DESTREC_Codigo"), fonte.DESTREC_Codigo);
+        t.definir(r, QStringLiteral("DESTREC_OUTRO"), m.Ret(S, g.texto(QStringLiteral("DESTREC_OUTRO")), 60));
+        t.definir(r, QStringLiteral("DRESP_Codigo"), fonte.DRESP_Codigo);
+        t.definir(r, QStringLiteral("DRGRP_Codigo"), fonte.DRGRP_Codigo);
+        t.definir(r, QStringLiteral("DRIDS_Codigo"), fonte.DRIDS_Codigo);
+        t.definir(r, QStringLiteral("ELDE_CODIGO"), STRZERO(parte(catec, 8, 2), 2));
+        t.definir(r, QStringLiteral("FN_Codigo"), parte(cfpro, 1, 2));
+        t.definir(r, QStringLiteral("IRP_Data"), m.Ret(D, g.texto(QStringLiteral("DATAE")), 10));
+        t.definir(r, QStringLiteral("IRP_DataExigibilidade"), exigibilidade);
+        t.definir(r, QStringLiteral("IRP_DescricaoEmpenho"), QString());
+        t.definir(r, QStringLiteral("IRP_Valor"), m.Ret(V, g.texto(QStringLiteral("IRP_VALOR")), 2));
+        t.definir(r, QStringLiteral("MDAP_CODIGO"), STRZERO(parte(catec, 5, 2), 2));
+        t.definir(r, QStringLiteral("NDESP_CODIGO"), STRZERO(parte(catec, 3, 1), 1));
+        t.definir(r, QStringLiteral("SFN_Codigo"), parte(cfpro, 4, 3));
+        m.Incrementar();
+    }
+    m.Fecha_arq(t.quantidade(), t);
+}
+
+void MOVIMENTO_RESTO_PAGAR(ContextoGeracao &c)
+{
+    MotorGeracao &m = c.motor();
+    c.ArqXML = QStringLiteral("MOVIMENTO_RESTO_PAGAR.XML");
+    c.VarChavePrimaria.clear();
+    if (!m.CRIAR_ARQ())
+        return;
+    TabelaMemoria &t = m.dados().recriar(QStringLiteral("Movimento_Resto_Pagar"));
+
+    // Dated on the month's last day, every movement of one kind on one commitment in the month forms one
+    // record: the parts then select no date and do not group by it.
+    const bool fimDoPeriodo = c.CheckData31 && m.politica().restosSeguemDataDoPeriodo;
+    const auto data = [&](const QString &coluna) {
+        return fimDoPeriodo ? QStringLiteral("CAST(NULL AS DATE)") : coluna;
+    };
+    const QString porData = fimDoPeriodo ? QString() : QStringLiteral(",7");
+    const QString tipo = QStringLiteral("CASE WHEN %1.RPROC = 'S' THEN '2' ELSE '1' END");
+    // entity, organ, unit, number, commitment year, type, date, modality, motive, justification, value.
+    const QString colunas = QStringLiteral("SELECT   %1 AS EMPRESA,   SUBSTRING(%2.CODLO_ANT FROM 3 FOR 2) "
+                                           "AS ORGAO,   SUBSTRING(%2.CODLO_ANT FROM 5 "
+                                           "FOR 2) AS UNIDADE,   %2.NEMPG,   EXTRACT(YEAR FROM %3.DATAE) AS "
+                                           "ANOEMPENHO,   %4 AS IRP_TIPO,   %5 AS "
+                                           "MOVRP_DATA,   %6 AS TMOVRP_MODALIDADEMOVIMENTO,   %7 AS MOTIVO,  "
+                                           " %8 AS JUSTIFICATIVA,   %9 AS VALOR ");
+    const QString semTexto = QStringLiteral("CAST(NULL AS VARCHAR(255))");
+    const QString historico = QStringLiteral("CAST(SUBSTRING(C.PRODU FROM 1 FOR 255) AS VARCHAR(255))");
+    const FragmentoSQL mesDespesa = CodigosDespesa::mesDoExercicio(QStringLiteral("A.DATAE"), c);
+    const FragmentoSQL mesLiquidacao = CodigosDespesa::mesDoExercicio(QStringLiteral("V.DATAE"), c);
+    const FragmentoSQL mesPagamento = CodigosDespesa::mesDoExercicio(QStringLiteral("A.DTLAN"), c);
+
+    // 1. cancellations; 2. and 3. liquidations and their annulments.
+    const QString cancelamento =
+        colunas.arg(QStringLiteral("L.EMPRESA"), QStringLiteral("A"), QStringLiteral("D"),
+                    tipo.arg(QStringLiteral("L")), data(QStringLiteral("A.DATAE")), QStringLiteral("1"),
+                    QStringLiteral("CAST(SUBSTRING(A.PRODU FROM 1 FOR 255) AS VARCHAR(255))"), semTexto,
+                    QStringLiteral("SUM(A.VADEM) * -1")) +
+        QStringLiteral(
+            "FROM DESPES A INNER JOIN DESDIS L ON L.FICHA = A.FICHA INNER JOIN DESPES D ON D.PKEMPA = "
+            "A.PKEMP WHERE ") +
+        linhaRestos(QStringLiteral("L")) + QStringLiteral(" AND A.VADEM < 0 AND ") + mesDespesa.texto +
+        QStringLiteral(" GROUP BY 1,2,3,4,5,6") + porData + QStringLiteral(",9");
+    const auto liquidacao = [&](const QString &modalidade, const QString &valor, const QString &sinal) {
+        return colunas.arg(QStringLiteral("L.EMPRESA"), QStringLiteral("A"), QStringLiteral("A"),
+                           tipo.arg(QStringLiteral("L")), data(QStringLiteral("V.DATAE")), modalidade,
+                           semTexto, semTexto, valor) +
+               QStringLiteral(
+                   "FROM VIEWLIQ V INNER JOIN DESPES A ON A.PKEMP = V.PKEMP INNER JOIN DESDIS L ON "
+                   "L.FICHA = A.FICHA WHERE ") +
+               linhaRestos(QStringLiteral("L")) + QStringLiteral(" AND V.VADEM ") + sinal +
+               QStringLiteral(" 0 AND ") + mesLiquidacao.texto + QStringLiteral(" GROUP BY 1,2,3,4,5,6") +
+               porData;
+    };
+    // 4. to 7. payments and payment annulments, by cash or by any other account.
+    const auto pagamento = [&](const QString &modalidade, const QString &caixa, const QString &valor,
+                               const QString &sinal) {
+        return colunas.arg(QStringLiteral("A.EMPRESA"), QStringLiteral("C"), QStringLiteral("C"),
+                           tipo.arg(QStringLiteral("D")), data(QStringLiteral("A.DTLAN")), modalidade,
+                           semTexto, historico, valor) +
+               QStringLiteral(
+                   "FROM RATEIO_PAGAMENTO  A INNER JOIN DESSUB B ON B.PKEMP = A.PKEMP AND B.NUMSUB = "
+                   "A.NUMSUB INNER JOIN DESPES C ON C.PKEMP = A.PKEMP INNER JOIN DESDIS D ON D.FICHA = "
+                   "C.FICHA INNER JOIN DESCON E ON E.CONTA = A.CONTA WHERE ") +
+               linhaRestos(QStringLiteral("D")) + caixa + QStringLiteral(" AND A.VALOR ") + sinal +
+               QStringLiteral(" 0 AND ") + mesPagamento.texto + QStringLiteral(" GROUP BY 1,2,3,4,5,6") +
+               porData + QStringLiteral(",10");
+    };
+    const QString caixa = QStringLiteral("AND E.BALCO LIKE '3111%'  ");
+    const QString outraConta = QStringLiteral("AND NOT E.BALCO LIKE '3111%'  ");
+    m.SQL(
+        cancelamento + QStringLiteral(" UNION ALL ") +
+            liquidacao(QStringLiteral("4"), QStringLiteral("SUM(V.VADEM)"), QStringLiteral(">")) +
+            QStringLiteral(" UNION ALL ") +
+            liquidacao(QStringLiteral("9"), QStringLiteral("SUM(V.VADEM) * -1"), QStringLiteral("<")) +
+            QStringLiteral(" UNION ALL ") +
+            pagamento(QStringLiteral("3"), caixa, QStringLiteral("SUM(A.VALOR)"), QStringLiteral(">")) +
+            QStringLiteral(" UNION ALL ") +
+            pagamento(QStringLiteral("7"), caixa, QStringLiteral("SUM(A.VALOR) * -1"), QStringLiteral("<")) +
+            QStringLiteral(" UNION ALL ") +
+            pagamento(QStringLiteral("2"), outraConta, QStringLiteral("SUM(A.VALOR)"), QStringLiteral(">")) +
+            QStringLiteral(" UNION ALL ") +
+            pagamento(QStringLiteral("5"), outraConta, QStringLiteral("SUM(A.VALOR) * -1"),
+                      QStringLiteral("<")),
+        true,
+        mesDespesa.parametros + mesLiquidacao.parametros + mesLiquidacao.parametros +
+            mesPagamento.parametros + mesPagamento.parametros + mesPagamento.parametros +
+            mesPagamento.parametros);
+
+    const QString ultimoDia = c.Dia + QLatin1Char('/') + c.Mes + QLatin1Char('/') + c.Ano;
+    TabelaMemoria &g = m.CdsGeral();
+    while (!g.fim()) {
+        const QString orgao = g.texto(QStringLiteral("ORGAO"));
+        const QString unidade = g.texto(QStringLiteral("UNIDADE"));
+        const QString nempg = g.texto(QStringLiteral("NEMPG"));
+        const QString ano = g.texto(QStringLiteral("ANOEMPENHO"));
+        verificarUnidade(m, orgao, unidade, nempg, ano);
+
+        const int modalidade = g.texto(QStringLiteral("TMOVRP_MODALIDADEMOVIMENTO")).trimmed().toInt();
+        const int r = t.acrescentar();
+        CodigosDespesa::definirEmpenho(t, r, c, orgao, unidade, CodigosDespesa::numeroEmpenho(nempg, ano));
+        t.definir(r, QStringLiteral("IRP_Tipo"), g.texto(QStringLiteral("IRP_TIPO")).trimmed());
+        t.definir(r, QStringLiteral("MOVRP_Data"),
+                  fimDoPeriodo ? ultimoDia : m.Ret(D, g.texto(QStringLiteral("MOVRP_DATA")), 10));
+        t.definir(r, QStringLiteral("TMOVRP_ModalidadeMovimento"), modalidade);
+        t.definir(r, QStringLiteral("MOVRP_Valor"), m.Ret(V, g.texto(QStringLiteral("VALOR")), 2));
+        t.definir(r, QStringLiteral("MOVRP_MotivoCancelamento"),
+                  m.Ret(S, g.texto(QStringLiteral("MOTIVO")), 120));
+        t.definir(r, QStringLiteral("MOVRP_JustificativaForaOrdem"),
+                  modalidade == 2 || modalidade == 3 ? m.Ret(S, g.texto(QStringLiteral("JUSTIFICATIVA")), 255)
+                                                     : QString());
+        t.definir(r, QStringLiteral("LEI_Numero"), QString());
+        t.definir(r, QStringLiteral("DECR_Numero"), QString());
+        m.Incrementar();
+    }
+    m.Fecha_arq(t.quantidade(), t);
+}
+
+void ITEM_RESTO_PAGAR_NAO_PROCESSAD(ContextoGeracao &c)
+{
+    MotorGeracao &m = c.motor();
+    c.ArqXML = QStringLiteral("ITEM_RESTO_PAGAR_NAO_PROCESSAD.XML");
+    c.VarChavePrimaria.clear();
+    if (!m.CRIAR_ARQ())
+        return;
+    TabelaMemoria &t = m.dados().recriar(QStringLiteral("Item_Resto_Pagar_Nao_Processad"));
+
+    // A day's liquidations and annulments of one commitment and sub-element are netted; only a positive
+    // net is a liquidation the court can take, so a net of zero or less is not written.
+    const FragmentoSQL mes = CodigosDespesa::mesDoExercicio(QStringLiteral("A.DATAE"), c);
+    m.SQL(QStringLiteral(
+              "SELECT   C.EMPRESA,   SUBSTRING(B.CODLO_ANT FROM 3 FOR 2) AS ORGAO,   SUBSTRING(B.CODLO_ANT "
+              "FROM 5 "
+              "FOR 2) AS UNIDADE,   B.NEMPG,   SUBSTRING(B.CATEC_ANT FROM 8 FOR 2) AS ELDE_CODIGO,   "
+              "SUBSTRING(B.CATEC_ANT FROM 11 FOR 2) AS SELDE_CODIGO,   A.DATAE,   EXTRACT(YEAR FROM B.DATAE) "
+              "AS "
+              "ANOEMPENHO,   CASE WHEN C.RPROC = 'S' THEN '2' ELSE '1' END AS IRP_TIPO,   '4' AS "
+              "TMOVRP_MODALIDADEMOVIMENTO,   '00' AS DELDE_CODIGO,   SUM(A.VADEM) AS IRP_VALOR FROM   "
+              "VIEWLIQ A   "
+              "INNER JOIN DESPES B ON B.PKEMP = A.PKEMP   INNER JOIN DESDIS C ON C.FICHA = B.FICHA WHERE   "
+              "C.BALCO LIKE '3211%'   AND ") +
+              mes.texto + QStringLiteral(" GROUP BY 1,2,3,4,5,6,7,8,9 HAVING SUM(A.VADEM) > 0"),
+          true, mes.parametros);
+
+    TabelaMemoria &g = m.CdsGeral();
+    while (!g.fim()) {
+        const QString orgao = g.texto(QStringLiteral("ORGAO"));
+        const QString unidade = g.texto(QStringLiteral("UNIDADE"));
+        const QString nempg = g.texto(QStringLiteral("NEMPG"));
+        const QString ano = g.texto(QStringLiteral("ANOEMPENHO"));
+        verificarUnidade(m, orgao, unidade, nempg, ano);
+
+        const int r = t.acrescentar();
+        CodigosDespesa::definirEmpenho(t, r, c, orgao, unidade, CodigosDespesa::numeroEmpenho(nempg, ano));
+        t.definir(r, QStringLiteral("IRP_Tipo"), g.texto(QStringLiteral("IRP_TIPO")).trimmed());
+        t.definir(r, QStringLiteral("MOVRP_Data"), m.Ret(D, g.texto(QStringLiteral("DATAE")), 10));
+        t.definir(r, QStringLiteral("TMOVRP_ModalidadeMovimento"), 4);
+        t.definir(r, QStringLiteral("ELDE_Codigo"), m.Ret(S, g.texto(QStringLiteral("ELDE_CODIGO")), 2));
+        t.definir(r, QStringLiteral("SELDE_Codigo"), m.Ret(S, g.texto(QStringLiteral("SELDE_CODIGO")), 2));
+        t.definir(r, QStringLiteral("DELDE_Codigo"), QStringLiteral("00"));
+        // The sub-detail "00" has no quantity and the unit of measure 99.
+        t.definir(r, QStringLiteral("IRP_Quantidade"), QString());
+        t.definir(r, QStringLiteral("IRP_UnidadeMedida"), QStringLiteral("99"));
+        t.definir(r, QStringLiteral("IRP_Valor"), m.Ret(V, g.texto(QStringLiteral("IRP_VALOR")), 2));
+        m.Incrementar();
+    }
+    m.Fecha_arq(t.quantidade(), t);
+}
+
+void registrarGeradoresRestosPagar(TDMAplic2017 &dados, RegistroGeradores &registro)
+{
+    dados.definirCampos(QStringLiteral("Inscricao_Resto_Pagar"),
+                        {campoTexto(QStringLiteral("EMP_Numero"), 11),
+                         campoTexto(QStringLiteral("IRP_Tipo"), 1),
+                         campoTexto(QStringLiteral("ORG_Codigo"), 2),
+                         campoTexto(QStringLiteral("UNOR_Codigo"), 3),
+                         campoTexto(QStringLiteral("CG_Identificacao"), 20),
+                         campoTexto(QStringLiteral("CONV_NumAditivo"), 16),
+                         campoTexto(QStringLiteral("CONV_Numero"), 16),
+                         campoTexto(QStringLiteral("CTEC_CODIGO"), 1),
+                         campoTexto(QStringLiteral("DESTREC_Codigo"), 6),
+                         campoTexto(QStringLiteral("DESTREC_OUTRO"), 60),
+                         campoTexto(QStringLiteral("DRESP_Codigo"), 2),
+                         campoTexto(QStringLiteral("DRGRP_Codigo"), 1),
+                         campoTexto(QStringLiteral("DRIDS_Codigo"), 1),
+                         campoTexto(QStringLiteral("ELDE_CODIGO"), 2),
+                         campoTexto(QStringLiteral("FN_Codigo"), 2),
+                         campoTexto(QStringLiteral("IRP_Data"), 10),
+                         campoTexto(QStringLiteral("IRP_DataExigibilidade"), 10),
+                         campoTexto(QStringLiteral("IRP_DescricaoEmpenho"), 255),
+                         campoTexto(QStringLiteral("IRP_Valor"), 17),
+                         campoTexto(QStringLiteral("MDAP_CODIGO"), 2),
+                         campoTexto(QStringLiteral("NDESP_CODIGO"), 1),
+                         campoTexto(QStringLiteral("SFN_Codigo"), 3)});
+    dados.definirCampos(
+        QStringLiteral("Movimento_Resto_Pagar"),
+        {campoTexto(QStringLiteral("ORG_Codigo"), 2), campoTexto(QStringLiteral("UNOR_Codigo"), 3),
+         campoTexto(QStringLiteral("EMP_Numero"), 11), campoTexto(QStringLiteral("IRP_Tipo"), 1),
+         campoTexto(QStringLiteral("MOVRP_Data"), 10),
+         campoInteiro(QStringLiteral("TMOVRP_ModalidadeMovimento")),
+         campoTexto(QStringLiteral("MOVRP_Valor"), 17),
+         campoTexto(QStringLiteral("MOVRP_MotivoCancelamento"), 120),
+         campoTexto(QStringLiteral("MOVRP_JustificativaForaOrdem"), 255),
+         campoTexto(QStringLiteral("LEI_Numero"), 10), campoTexto(QStringLiteral("DECR_Numero"), 10)});
+    dados.definirCampos(
+        QStringLiteral("Item_Resto_Pagar_Nao_Processad"),
+        {campoTexto(QStringLiteral("ORG_Codigo"), 2), campoTexto(QStringLiteral("UNOR_Codigo"), 3),
+         campoTexto(QStringLiteral("EMP_Numero"), 11), campoTexto(QStringLiteral("IRP_Tipo"), 1),
+         campoTexto(QStringLiteral("MOVRP_Data"), 10),
+         campoInteiro(QStringLiteral("TMOVRP_ModalidadeMovimento")),
+         campoTexto(QStringLiteral("ELDE_Codigo"), 2), campoTexto(QStringLiteral("SELDE_Codigo"), 2),
+         campoTexto(QStringLiteral("DELDE_Codigo"), 2), campoTexto(QStringLiteral("IRP_Quantidade"), 13),
+         campoTexto(QStringLiteral("IRP_UnidadeMedida"), 2), campoTexto(QStringLiteral("IRP_Valor"), 17)});
+    registro.registrarGerador(QStringLiteral("INSCRICAO_RESTO_PAGAR"), INSCRICAO_RESTO_PAGAR);
+    registro.registrarGerador(QStringLiteral("MOVIMENTO_RESTO_PAGAR"), MOVIMENTO_RESTO_PAGAR);
+    registro.registrarGerador(QStringLiteral("ITEM_RESTO_PAGAR_NAO_PROCESSAD"),
+                              ITEM_RESTO_PAGAR_NAO_PROCESSAD);
+}

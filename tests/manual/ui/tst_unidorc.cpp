@@ -1,0 +1,170 @@
+// A lei de criação das unidades orçamentárias contra uma cópia do banco modelo: só as unidades com fichas
+// fora do extraorçamentário (02002 e 02001; 01001 só tem ficha extraorçamentária), em ordem de código; a lei
+// e a data digitadas na grade de várias unidades gravadas numa só transação; Cancelar devolve a lista
+// gravada; a gravação recusada não grava nada nem perde o digitado.
+#include "AmbienteTelas.h"
+#include "ApoioCadastro.h"
+#include "CadeiaDados.h"
+#include "GradeDados.h"
+#include "ModeloTabela.h"
+#include "UUnidOrc.h"
+
+#include <QDate>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+namespace
+{
+
+QStringList unidades()
+{
+    return AmbienteTelas::linhas(QStringLiteral(
+        "SELECT CODLO, LEI_NUMERO, DT_LEI FROM TABUNIDADE WHERE CODLO IN ('01001', '02001', '02002') "
+        "ORDER BY CODLO"));
+}
+
+// Types a value into a cell of the grid, as the cell editor hands it over.
+bool digitarCelula(TFrmUnidOrc &f, int linha, const char *campo, const QVariant &valor)
+{
+    ModeloTabela *m = f.DBGrid1->modelo();
+    return m->setData(m->index(linha, m->colunaDoCampo(QLatin1String(campo))), valor, Qt::EditRole);
+}
+
+QStringList grade(TFrmUnidOrc &f)
+{
+    const ModeloTabela *m = f.DBGrid1->modelo();
+    QStringList r;
+    for (int i = 0; i < m->rowCount(); ++i)
+        r << m->textoCelula(i, 0) + '|' + m->textoCelula(i, 2) + '|' + m->textoCelula(i, 3);
+    return r;
+}
+
+} // namespace
+
+class TstUnidOrc : public QObject
+{
+    Q_OBJECT
+
+    AmbienteTelas m_amb;
+    QStringList m_lidas;
+
+  private slots:
+    void initTestCase() { prepararTravasFirebird(); }
+
+    void init()
+    {
+        QVERIFY2(m_amb.preparar(), qPrintable(m_amb.motivo));
+        QCOMPARE(AmbienteTelas::outro(QStringLiteral("UPDATE DESDIS SET EXTRA = 'S'")), QVariant(true));
+        for (const char *ficha :
+             {"(901, '02002', 'N')", "(902, '02001', 'N')", "(903, '02001', 'N')", "(904, '01001', 'S')"})
+            QCOMPARE(AmbienteTelas::outro(QStringLiteral("INSERT INTO DESDIS (FICHA, CODLO, EXTRA) VALUES ") +
+                                          QLatin1String(ficha)),
+                     QVariant(true));
+        m_lidas = unidades();
+    }
+
+    void cleanup() { m_amb.liberar(); }
+
+    void abreComAsUnidadesDasFichas()
+    {
+        TFrmUnidOrc f;
+        mostrar(f);
+        QCOMPARE(f.LblTitulo->text(), QStringLiteral("Lei de Inclusão das Unidades Orçamentárias"));
+        QCOMPARE(f.DBGrid1->modelo()->headerData(0, Qt::Horizontal).toString(),
+                 QStringLiteral("Unid.Orçam."));
+        QCOMPARE(f.DBGrid1->modelo()->headerData(3, Qt::Horizontal).toString(),
+                 QStringLiteral("Data da Lei"));
+        QStringList codigos;
+        for (const QString &l : grade(f))
+            codigos << l.section('|', 0, 0);
+        QCOMPARE(codigos, QStringList({"02001", "02002"}));
+        QVERIFY(f.BtnAltera->isEnabled() && f.BtnFechar->isEnabled() && f.DBGrid1->isEnabled());
+        QVERIFY(!f.BtnConfirma->isEnabled());
+        QCOMPARE(f.BtnFechar->text(), QStringLiteral("Fecha&r"));
+        QVERIFY(!digitarCelula(f, 0, "LEI_NUMERO", 5)); // no typing before Alterar
+        QVERIFY(m_amb.mensagens().isEmpty());
+    }
+
+    // Duas unidades alteradas e um só Confirmar; o código e o nome não se editam.
+    void alteraDuasUnidadesDeUmaVez()
+    {
+        TFrmUnidOrc f;
+        mostrar(f);
+        f.BtnAltera->click();
+        QVERIFY(f.alterando());
+        QVERIFY(f.BtnConfirma->isEnabled() && f.DBGrid1->isEnabled());
+        QCOMPARE(f.BtnFechar->text(), QStringLiteral("Cancela&r"));
+        QVERIFY(!digitarCelula(f, 0, "CODLO", QStringLiteral("99999")));
+        QVERIFY(digitarCelula(f, 0, "LEI_NUMERO", 15));
+        QVERIFY(digitarCelula(f, 0, "DT_LEI", QDate(2009, 3, 2)));
+        QVERIFY(digitarCelula(f, 1, "LEI_NUMERO", 16));
+        QVERIFY(digitarCelula(f, 1, "DT_LEI", QDate(2010, 4, 5)));
+        f.BtnConfirma->click();
+        QCOMPARE(m_amb.mensagens(), QStringList({"Alteração efetuada com Sucesso!!!"}));
+        QVERIFY(!f.alterando());
+        QCOMPARE(f.BtnFechar->text(), QStringLiteral("Fecha&r"));
+        QVERIFY(!m_amb.dm().emTransacao());
+        QCOMPARE(unidades(), QStringList({m_lidas[0], "02001|15|2009-03-02", "02002|16|2010-04-05"}));
+    }
+
+    void cancelarDevolveALista()
+    {
+        TFrmUnidOrc f;
+        mostrar(f);
+        const QStringList antes = grade(f);
+        f.BtnAltera->click();
+        QVERIFY(digitarCelula(f, 0, "LEI_NUMERO", 77));
+        QVERIFY(digitarCelula(f, 1, "LEI_NUMERO", 78));
+        f.BtnFechar->click();
+        QVERIFY(!f.alterando());
+        QCOMPARE(grade(f), antes);
+        QCOMPARE(f.cadeia().tabela().alteracoesPendentes(), 0);
+        QCOMPARE(unidades(), m_lidas);
+        QVERIFY(m_amb.mensagens().isEmpty());
+    }
+
+    // Uma unidade recusada pelo banco desfaz a outra; o digitado fica para Cancelar.
+    void gravacaoRecusadaNaoGravaNada()
+    {
+        QVERIFY2(m_amb.ddl({QStringLiteral("CREATE EXCEPTION E_RECUSA 'Recusado'"),
+                            QStringLiteral("GRANT USAGE ON EXCEPTION E_RECUSA TO PUBLIC"),
+                            QStringLiteral("CREATE TRIGGER T_RECUSA FOR TABUNIDADE BEFORE UPDATE AS BEGIN "
+                                           "IF (NEW.CODLO = '02002') THEN EXCEPTION E_RECUSA; END")}),
+                 qPrintable(m_amb.motivo));
+        TFrmUnidOrc f;
+        mostrar(f);
+        f.BtnAltera->click();
+        QVERIFY(digitarCelula(f, 0, "LEI_NUMERO", 15));
+        QVERIFY(digitarCelula(f, 1, "LEI_NUMERO", 16));
+        f.BtnConfirma->click();
+        QCOMPARE(m_amb.notificador.registros.size(), 1);
+        QCOMPARE(m_amb.notificador.registros[0].texto, QStringLiteral("Erro ao Efetuar a Alteração!!!"));
+        QCOMPARE(m_amb.notificador.registros[0].titulo, QStringLiteral("Informação"));
+        m_amb.mensagens();
+        QVERIFY(f.alterando());
+        QVERIFY(!m_amb.dm().emTransacao());
+        QCOMPARE(unidades(), m_lidas);
+        QCOMPARE(f.cadeia().tabela().alteracoesPendentes(), 2);
+        f.BtnFechar->click();
+        QCOMPARE(f.cadeia().tabela().alteracoesPendentes(), 0);
+        QVERIFY(!f.alterando());
+    }
+
+    void listaVazia()
+    {
+        QCOMPARE(AmbienteTelas::outro(QStringLiteral("UPDATE DESDIS SET EXTRA = 'S'")), QVariant(true));
+        TFrmUnidOrc f;
+        mostrar(f);
+        QCOMPARE(f.DBGrid1->modelo()->rowCount(), 0);
+        f.BtnAltera->click();
+        QCOMPARE(m_amb.notificador.registros.size(), 1);
+        QCOMPARE(m_amb.notificador.registros[0].texto,
+                 QStringLiteral("Não existem registros para alterar!!!"));
+        QCOMPARE(m_amb.notificador.registros[0].titulo, QStringLiteral("Informação"));
+        QVERIFY(!f.alterando());
+    }
+};
+
+QTEST_MAIN(TstUnidOrc)
+#include "tst_unidorc.moc"
