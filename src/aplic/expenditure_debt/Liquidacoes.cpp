@@ -283,7 +283,8 @@ void ITEM_LIQUIDACAO_EMPENHO(ContextoGeracao &c)
               mes.texto + QStringLiteral("  AND C.VADEM < 0"),
           true, mes.parametros + mes.parametros);
 
-    // The court's sub-element table is loaded as the file's run always did; the rows do not consult it.
+    // The court's sub-element table must be present for this file (a missing one ends the run), though the
+    // rows do not consult it.
     m.ArqAplic(QStringLiteral("SUBELEMENTO_DESPESA"), m.dados().CdsVer3);
 
     TabelaMemoria &g = m.CdsGeral();
