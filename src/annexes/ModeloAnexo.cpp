@@ -38,6 +38,7 @@ PeriodoAnexo ModeloAnexo::periodo(const EscolhaAnexo &escolha, const QString &an
     p.empresa = AssinaturasRelatorio::normalizarCodigo(escolha.CodEMP).toInt();
     p.mes = escolha.MesATU.left(2);
     p.ano = ano;
+    p.somenteAnaliticas = escolha.somenteAnaliticas;
     return p;
 }
 
@@ -72,11 +73,27 @@ QString ModeloAnexo::formatar(const QVariant &valor, FormatoColuna formato)
         const QDate d = valor.toDate();
         return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : valor.toString();
     }
+    case FormatoColuna::Quantidade: {
+        const auto d = Decimal::lerTexto(valor.toString());
+        return d ? d->paraTextoCurto(QLatin1Char(',')) : valor.toString().trimmed();
+    }
     case FormatoColuna::Inteiro:
     case FormatoColuna::Texto:
         break;
     }
     return valor.toString().trimmed();
+}
+
+QString ModeloAnexo::celula(const ColunaAnexo &coluna, const TabelaMemoria &linhas, int linha)
+{
+    const auto valor = [&](const QString &campo) {
+        const int i = linhas.indiceCampo(campo);
+        return formatar(i < 0 ? QVariant() : linhas.valor(linha, i), coluna.formato);
+    };
+    QString s = valor(coluna.campo);
+    if (!coluna.campoFim.isEmpty())
+        s += coluna.ligacao + valor(coluna.campoFim);
+    return s;
 }
 
 QString ModeloAnexo::dataPorExtenso(const QDate &data)
@@ -102,28 +119,36 @@ DescricaoRelatorio ModeloAnexo::montar(const DefinicaoAnexo &anexo, const Tabela
     d.rotuloPagina.clear();
     d.formatoPaginaRodape = QStringLiteral("Página %1 de %2");
     d.rodape = {contexto.impressao.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"))};
+    d.paginacaoNoCabecalho = anexo.paginacaoNoCabecalho;
     d.zoomPrevia = anexo.zoom;
 
     QList<int> campos;
     for (const ColunaAnexo &c : anexo.colunas) {
-        const bool numero = c.formato == FormatoColuna::Valor || c.formato == FormatoColuna::Inteiro;
-        d.colunas.append({c.titulo, c.largura, numero ? Alinhamento::Direita : Alinhamento::Esquerda});
+        const bool numero = c.formato == FormatoColuna::Valor || c.formato == FormatoColuna::Inteiro ||
+                            c.formato == FormatoColuna::Quantidade;
+        if (!anexo.fichas)
+            d.colunas.append({c.titulo, c.largura, numero ? Alinhamento::Direita : Alinhamento::Esquerda});
         campos.append(linhas.indiceCampo(c.campo));
     }
+    if (!anexo.fichas)
+        d.faixas = anexo.faixas;
 
     // Totals of the whole report and of the current group band, per column.
     QList<Decimal> totais(anexo.colunas.size());
     QList<Decimal> parciais(anexo.colunas.size());
+    bool somou = false;
     const auto linhaDeTotais = [&](const QList<Decimal> &valores, const QString &rotulo) {
         QStringList l;
         for (int c = 0; c < anexo.colunas.size(); ++c)
-            l.append(anexo.colunas[c].total ? formatarValor(valores[c]) : QString());
+            l.append(anexo.colunas[c].total && (somou || !anexo.totais.brancoSemLinhas) ? formatarValor(valores[c])
+                                                                                          : QString());
         if (!l.isEmpty() && !anexo.colunas.first().total)
             l[0] = rotulo;
         return l;
     };
     const bool temTotal =
         std::any_of(anexo.colunas.begin(), anexo.colunas.end(), [](const ColunaAnexo &c) { return c.total; });
+    const bool somaPorPagina = temTotal && contexto.subTotais && !anexo.totais.rotuloPagina.isEmpty();
     const int campoGrupo = anexo.grupo.campo.isEmpty() ? -1 : linhas.indiceCampo(anexo.grupo.campo);
     const auto fecharGrupo = [&]() {
         if (campoGrupo >= 0 && anexo.grupo.subtotal && temTotal && !d.grupos.isEmpty())
@@ -142,24 +167,37 @@ DescricaoRelatorio ModeloAnexo::montar(const DefinicaoAnexo &anexo, const Tabela
                 d.grupos.last().titulo = anexo.grupo.rotulo + valorGrupo;
             grupoAtual = valorGrupo;
         }
+        const bool somar = !anexo.totais.somar || anexo.totais.somar(linhas, i);
+        somou = somou || somar;
         QStringList celulas;
         for (int c = 0; c < anexo.colunas.size(); ++c) {
+            celulas.append(celula(anexo.colunas[c], linhas, i));
             const QVariant v = campos[c] < 0 ? QVariant() : linhas.valor(i, campos[c]);
-            celulas.append(formatar(v, anexo.colunas[c].formato));
-            if (anexo.colunas[c].total && !v.isNull())
+            if (somar && anexo.colunas[c].total && !v.isNull())
                 if (const auto x = Decimal::lerTexto(v.toString())) {
                     totais[c] += *x;
                     parciais[c] += *x;
                 }
         }
-        d.grupos.last().linhas.append(celulas);
+        GrupoRelatorio &g = d.grupos.last();
+        if (anexo.fichas) {
+            DetalheRelatorio ficha;
+            ficha.quadro = true;
+            for (int c = 0; c < anexo.colunas.size(); ++c)
+                ficha.memos.append({anexo.colunas[c].titulo, celulas[c]});
+            g.detalhes.append(ficha);
+        } else {
+            g.linhas.append(celulas);
+            if (somaPorPagina)
+                g.acumulados.append(linhaDeTotais(totais, anexo.totais.rotuloPagina));
+        }
     }
     if (d.grupos.isEmpty())
         d.grupos.append(GrupoRelatorio()); // a month without rows still prints its bands
     else
         fecharGrupo();
     if (temTotal)
-        d.totalGeral = linhaDeTotais(totais, QStringLiteral("TOTAL"));
+        d.totalGeral = linhaDeTotais(totais, anexo.totais.rotulo);
     d.fechamento = {dataPorExtenso(contexto.impressao.date())};
     d.assinaturas = contexto.assinaturas;
     if (anexo.completar)
@@ -178,6 +216,7 @@ DescricaoRelatorio ModeloAnexo::preparar(const DefinicaoAnexo &anexo, const Esco
     ContextoAnexo c;
     c.periodo = periodo(escolha, ano);
     c.impressao = impressao;
+    c.subTotais = escolha.subTotais;
     const ConsultaAnexo q = anexo.consulta(c.periodo);
     const TabelaMemoria linhas = ProvedorDados::consultar(dm.Conexao(), q.texto, q.parametros);
 

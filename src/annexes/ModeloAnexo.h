@@ -44,6 +44,7 @@ struct PeriodoAnexo {
     int empresa = 0; // 0: all entities
     QString mes;     // "01" to "12"
     QString ano;     // the exercise, four digits
+    bool somenteAnaliticas = false; // the trial balances' "Imprimir Somente Contas Analiticas"
 
     // The last day of the month: "31/01/2017", or with "." for date literals ("31.01.2017").
     QString dataFimMes(QChar separador = QLatin1Char('/')) const;
@@ -62,16 +63,31 @@ enum class FormatoColuna {
     Numero6, // numbers zero-padded to six digits ("#000000")
     Data,    // dd/mm/yyyy
     Inteiro,
+    Quantidade, // decimal comma, no trailing zeros: 3 and 2,5
 };
 
 // A column of an annex: its heading, the field of the annex's rows, its format, its share of the page
-// width in percent, and whether the closing band totals it.
+// width in percent, and whether the closing band totals it. A column may print a second field after the
+// first, joined by a text (a period "17/01/2017 à 19/01/2017").
 struct ColunaAnexo {
     QString titulo;
     QString campo;
     FormatoColuna formato = FormatoColuna::Texto;
     int largura = 10;
     bool total = false;
+    QString campoFim{};
+    QString ligacao{};
+};
+
+// The totals of an annex: the label of the general total line (in the first column when it is not a
+// total column), the label of the running totals that every page's footer prints when the launcher's
+// "Imprimir SubTotais nas Páginas." is ticked (none when empty), which rows the totals add up (all when
+// unset), and whether the totals stay blank until a row has been added.
+struct TotaisAnexo {
+    QString rotulo = QStringLiteral("TOTAL");
+    QString rotuloPagina;
+    std::function<bool(const TabelaMemoria &, int linha)> somar;
+    bool brancoSemLinhas = false;
 };
 
 // Group bands of an annex: a heading (rotulo + the field's value) where the field's value changes from one
@@ -83,15 +99,21 @@ struct GrupoAnexo {
 };
 
 // An annex report as data: the form class that the launcher names, the Roman number, the subtitle, the
-// columns, the group bands (none when the field is empty), the preview's zoom and the query over the
-// period. completar, when set, adds what the annex prints beyond the pattern (extra lines, bands) to the
-// description built from the rows.
+// columns (with headings over several of them, when given), the group bands (none when the field is
+// empty), the totals, the preview's zoom and the query over the period. An annex of cards prints each row
+// as a framed card, one line per column (caption and value), with no column headings. The trial balances
+// print the time of printing and the page count in the header's first line. completar, when set, adds
+// what the annex prints beyond the pattern (extra lines, bands) to the description built from the rows.
 struct DefinicaoAnexo {
     QString classe;
     QString numero;
     QString subtitulo;
     QList<ColunaAnexo> colunas;
+    QList<FaixaTitulos> faixas;
     GrupoAnexo grupo;
+    TotaisAnexo totais;
+    bool fichas = false;
+    bool paginacaoNoCabecalho = false;
     qreal zoom = 0.8;
     std::function<ConsultaAnexo(const PeriodoAnexo &)> consulta;
     std::function<void(DescricaoRelatorio &, const TabelaMemoria &, const PeriodoAnexo &)> completar;
@@ -104,6 +126,7 @@ struct ContextoAnexo {
     QString nomeEntidade;
     QList<BlocoAssinatura> assinaturas; // left, centre, right; hidden ones do not print
     QDateTime impressao;
+    bool subTotais = true; // the launcher's "Imprimir SubTotais nas Páginas."
 };
 
 // The print pattern of every annex: A4 landscape with 6.35 mm margins; a header of four centred bold lines
@@ -129,6 +152,8 @@ class ModeloAnexo
     static QString formatar(const QVariant &valor, FormatoColuna formato);
     // "#,0.00;-#,0.00" in Brazilian Portuguese: 1.234.567,89 and -0,50.
     static QString formatarValor(const Decimal &valor);
+    // A column's text in a row: the field formatted, and the second field after the joining text.
+    static QString celula(const ColunaAnexo &coluna, const TabelaMemoria &linhas, int linha);
     // "31 de janeiro de 2017."
     static QString dataPorExtenso(const QDate &data);
 };

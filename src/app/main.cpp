@@ -1,3 +1,4 @@
+#include "Anexos.h"
 #include "Aplicacao.h"
 #include "BaseDados.h"
 #include "DadosAplic2017.h"
@@ -11,6 +12,7 @@
 #include "NotificadorTelas.h"
 #include "RegistroGeradores.h"
 #include "TrataErros.h"
+#include "UAnexos.h"
 #include "UAplic2017.h"
 #include "UPrincipalMT8.h"
 #include "UdmRelatorios.h"
@@ -35,6 +37,9 @@ int main(int argc, char *argv[])
     // The generators of each group, with the layouts of their files.
     RegistroGeradores registroGeradores;
     registrarTodosGeradores(dmAplic2017, registroGeradores);
+
+    // The annex reports the launcher prints.
+    registrarTodosAnexos(catalogoAnexos().relatorios);
 
     TFrmPrincipalMT8 principal;
     // The screens each button opens; a button whose screen is not registered stays disabled.
