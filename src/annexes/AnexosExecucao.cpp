@@ -171,8 +171,8 @@ DefinicaoAnexo anexoX()
                  {QStringLiteral("Valor R$"), QStringLiteral("VALOR"), FormatoColuna::Valor, 9},
                  {QStringLiteral("Beneficiário"), QStringLiteral("BENEFICIARIO"), FormatoColuna::Texto, 19},
                  {QStringLiteral("Localidade/Destino"), QStringLiteral("DESTINO"), FormatoColuna::Texto, 14},
-                 {QStringLiteral("Motivo Viagem"), QStringLiteral("MOTIVO"), FormatoColuna::Texto, 21},
-                 {QStringLiteral("Período Viagem"), QStringLiteral("DATASAIDA"), FormatoColuna::Data, 14, false,
+                 {QStringLiteral("Motivo Viagem"), QStringLiteral("MOTIVO"), FormatoColuna::Texto, 18},
+                 {QStringLiteral("Período Viagem"), QStringLiteral("DATASAIDA"), FormatoColuna::Data, 17, false,
                   QStringLiteral("DATARETORNO"), QStringLiteral(" à ")},
                  {QStringLiteral("Qtde. Diárias"), QStringLiteral("DIARIAS"), FormatoColuna::Quantidade, 7}};
     a.consulta = consultaX;

@@ -79,8 +79,12 @@ inline QString textoPdf(const DescricaoRelatorio &d)
     // As ligaduras que a fonte usa ("fi" de "Verificação") voltam a ser letras.
     QString t = textoDoPdf(f.readAll());
     t.replace(QChar(0xFB01), QStringLiteral("fi")).replace(QChar(0xFB02), QStringLiteral("fl"));
-    if (qEnvironmentVariableIsSet("ANEXO_TEXTO"))
+    // Para conferir o desenho à vista: ANEXO_PNG=<pasta> grava a primeira página de cada anexo impresso.
+    if (qEnvironmentVariableIsSet("ANEXO_PNG")) {
         qInfo().noquote() << t;
+        Relatorio(d).imagens(72).first().save(qEnvironmentVariable("ANEXO_PNG") + QLatin1Char('/') +
+                                              d.titulo.section(QLatin1Char('\n'), 0, 0) + QStringLiteral(".png"));
+    }
     return t;
 }
 

@@ -187,7 +187,7 @@ void TstAnexosExecucao::colunas_data()
     QTest::newRow("V") << "V" << "Demonstrativo Analítico dos Repasses Recebidos" << QStringList{"Data:8:0", "Entidade Beneficiária:24:0", "Valor:11:2", "Finalidade:25:0", "Fundamento Legal:32:0"};
     QTest::newRow("VI") << "VI" << "Demonstrativo Analítico das Ocorrências Mensais Relativas a Receitas e Despesas Extra-Orçamentárias" << QStringList{"Identificação Individualizada:40:0", "Saldo Mês Anterior (R$):15:2", "Retenções no Mês (R$):15:2", "Recolhimento no Mês (R$):15:2", "Saldo até o Mês (R$):15:2"};
     QTest::newRow("IX") << "IX" << "Demonstrativo Analítico das Ocorrências Mensais Relativas a Adiantamentos Concedidos" << QStringList{"Nº Empenho:9:0", "Data:9:0", "Beneficiário:30:0", "Elemento Despesa:12:0", "Valor R$:12:2", "Data Recebimento:12:0", "Prazo Prestação de Contas:16:0"};
-    QTest::newRow("X") << "X" << "Demonstrativo Analítico das Ocorrências Mensais Relativas a Diárias Concedidas" << QStringList{"Nº Empenho:8:0", "Data:8:0", "Valor R$:9:2", "Beneficiário:19:0", "Localidade/Destino:14:0", "Motivo Viagem:21:0", "Período Viagem:14:0", "Qtde. Diárias:7:2"};
+    QTest::newRow("X") << "X" << "Demonstrativo Analítico das Ocorrências Mensais Relativas a Diárias Concedidas" << QStringList{"Nº Empenho:8:0", "Data:8:0", "Valor R$:9:2", "Beneficiário:19:0", "Localidade/Destino:14:0", "Motivo Viagem:18:0", "Período Viagem:17:0", "Qtde. Diárias:7:2"};
     // clang-format on
 }
 
@@ -215,7 +215,7 @@ void TstAnexosExecucao::pdf_data()
     QTest::newRow("V") << "V" << "2" << QStringList{"ANEXO V", "Repasses Recebidos", "45.500,00"};
     QTest::newRow("VI") << "VI" << "1" << QStringList{"ANEXO VI", "Extra-Orçamentárias", "-1.100,00"};
     QTest::newRow("IX") << "IX" << "1" << QStringList{"ANEXO IX", "Adiantamentos Concedidos", "000301", "800,00", "31/01/2017"};
-    QTest::newRow("X") << "X" << "1" << QStringList{"ANEXO X", "Diárias Concedidas", "450,00", "CUIABÁ - MT", "Período Viagem"};
+    QTest::newRow("X") << "X" << "1" << QStringList{"ANEXO X", "Diárias Concedidas", "450,00", "CUIABÁ - MT", "17/01/2017 à 19/01/2017"};
     // clang-format on
 }
 
