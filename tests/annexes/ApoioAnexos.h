@@ -33,24 +33,25 @@ inline DescricaoRelatorio imprimir(TDM &dm, const DefinicaoAnexo &anexo, const Q
     return ModeloAnexo::preparar(anexo, e, dm, r, QDateTime(QDate(2017, 3, 9), QTime(10, 11, 12)));
 }
 
-// As linhas da tabela de todos os grupos, células unidas por "|".
-inline QStringList linhas(const DescricaoRelatorio &d)
+// As linhas (ou os totais corridos) de todos os grupos, células unidas por "|".
+inline QStringList juntar(const DescricaoRelatorio &d, QList<QStringList> GrupoRelatorio::*lista)
 {
     QStringList r;
     for (const GrupoRelatorio &g : d.grupos)
-        for (const QStringList &l : g.linhas)
+        for (const QStringList &l : g.*lista)
             r << l.join(QLatin1Char('|'));
     return r;
+}
+
+inline QStringList linhas(const DescricaoRelatorio &d)
+{
+    return juntar(d, &GrupoRelatorio::linhas);
 }
 
 // Os totais corridos do rodapé, linha a linha.
 inline QStringList acumulados(const DescricaoRelatorio &d)
 {
-    QStringList r;
-    for (const GrupoRelatorio &g : d.grupos)
-        for (const QStringList &l : g.acumulados)
-            r << l.join(QLatin1Char('|'));
-    return r;
+    return juntar(d, &GrupoRelatorio::acumulados);
 }
 
 // Os quadros (fichas) de todos os grupos: os valores unidos por "|".
