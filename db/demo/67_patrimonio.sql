@@ -4,8 +4,8 @@
 -- um terreno comprado com o empenho 102 e registrado no cartório, um computador comprado com o empenho 101,
 -- uma cadeira de rodas doada (o doador achado pelo CNPJ no cadastro de fornecedores), a doação de uma
 -- impressora antiga e a venda de um lote com a lei 20/2017, e a comissão da portaria 15/2017 que deprecia o
--- prédio da prefeitura e a ambulância e reavalia o prédio. Lido pelos testes (banco modelo) e pela
--- instalação de demonstração.
+-- prédio da prefeitura e a ambulância e reavalia o prédio; e, da câmara (entidade 2), linhas que a carga
+-- aponta no log. Lido pelos testes (banco modelo) e pela instalação de demonstração.
 
 -- O ordenador de despesa da prefeitura.
 UPDATE TABEMPRESA SET MATR_ORDENA = '123' WHERE EMPRESA = 1;
@@ -89,3 +89,32 @@ INSERT INTO PT_MOVBEM (CODIGO_PAT_MOV, TIPO_MOV, VALOR_MOV, DATA_MOV, CODIGO_CPL
 VALUES (6707, 'R', -2000.00, '2017-01-31', '123110301', 1);
 INSERT INTO PT_MOVBEM (CODIGO_PAT_MOV, TIPO_MOV, VALOR_MOV, DATA_MOV, CODIGO_CPL_MOV, CODIGO_COM_MOV)
 VALUES (6706, 'R', 50000.00, '2017-01-31', '123210201', 1);
+
+-- Bens da câmara (entidade 2) que a carga de janeiro aponta no log: um armário comprado sem nota fiscal e
+-- sem empenho, uma sala incorporada sem localização nem motivo, a baixa de uma mesa por um tipo de baixa sem
+-- modalidade do Tribunal, a venda de um terreno sem a lei, e a depreciação do armário sem o ordenador de
+-- despesa da câmara.
+INSERT INTO PT_CADBAI (CODIGO_BAI, CODIGO_TCE_BAI) VALUES (3, NULL);
+INSERT INTO PT_CADPAT (CODIGO_PAT, EMPRESA_PAT, CODIGO_GRU_PAT, CHAPA_PAT, DISCR_PAT, DATAE_PAT, ORIG_PAT,
+    CODIGO_CPL_PAT, CODIGO_SET_PAT, CODIGO_TIP_PAT)
+VALUES (6721, 2, '01', '000900', 'ARMÁRIO DE AÇO COM DUAS PORTAS', '2017-01-15', 'C', '123110201', 1, 1);
+INSERT INTO PT_CADPAT (CODIGO_PAT, EMPRESA_PAT, CODIGO_GRU_PAT, CHAPA_PAT, DISCR_PAT, DATAE_PAT, ORIG_PAT,
+    CODIGO_CPL_PAT, CODIGO_SET_PAT)
+VALUES (6722, 2, '12', '000900', 'SALA DA COMISSÃO DE FINANÇAS', '2017-01-16', 'I', '123210201', 1);
+INSERT INTO PT_CADPAT (CODIGO_PAT, EMPRESA_PAT, CODIGO_GRU_PAT, CHAPA_PAT, DISCR_PAT, DATAE_PAT, ORIG_PAT,
+    CODIGO_CPL_PAT, CODIGO_SET_PAT, CODIGO_TIP_PAT, DTPAG_PAT, CODIGO_BAI_PAT)
+VALUES (6723, 2, '01', '000901', 'MESA DE REUNIÕES', '2011-04-01', 'C', '123110201', 1, 1, '2017-01-26', 3);
+INSERT INTO PT_CADPAT (CODIGO_PAT, EMPRESA_PAT, CODIGO_GRU_PAT, CHAPA_PAT, DISCR_PAT, PROPRI_PAT, DATAE_PAT,
+    ORIG_PAT, CODIGO_CPL_PAT, CODIGO_SET_PAT, DTPAG_PAT, CODIGO_BAI_PAT)
+VALUES (6724, 2, '12', '000901', 'TERRENO DOADO À CÂMARA', 'AVENIDA DOS IPÊS, S/N', '2009-09-09', 'D',
+    '123210101', 1, '2017-01-27', 2);
+INSERT INTO PT_MOVBEM (CODIGO_PAT_MOV, TIPO_MOV, VALOR_MOV, DATA_MOV, CODIGO_CPL_MOV)
+VALUES (6721, 'A', 900.00, '2017-01-15', '123110201');
+INSERT INTO PT_MOVBEM (CODIGO_PAT_MOV, TIPO_MOV, VALOR_MOV, DATA_MOV, CODIGO_CPL_MOV)
+VALUES (6722, 'A', 45000.00, '2017-01-16', '123210201');
+INSERT INTO PT_MOVBEM (CODIGO_PAT_MOV, TIPO_MOV, VALOR_MOV, DATA_MOV, CODIGO_CPL_MOV, CODIGO_BAI_MOV)
+VALUES (6723, 'B', -700.00, '2017-01-26', '123110201', 3);
+INSERT INTO PT_MOVBEM (CODIGO_PAT_MOV, TIPO_MOV, VALOR_MOV, DATA_MOV, CODIGO_CPL_MOV, CODIGO_BAI_MOV)
+VALUES (6724, 'B', -12000.00, '2017-01-27', '123210101', 2);
+INSERT INTO PT_MOVBEM (CODIGO_PAT_MOV, TIPO_MOV, VALOR_MOV, DATA_MOV, CODIGO_CPL_MOV, CODIGO_COM_MOV)
+VALUES (6721, 'R', -15.00, '2017-01-31', '123110201', 1);

@@ -1,6 +1,7 @@
 // A carga mensal de janeiro de 2017 da entidade 1 sobre o banco de demonstração: os arquivos de bens, de
 // baixas, de empenhos dos bens, de depreciação e de reavaliação saem gravados, não vazios, sem nenhuma
-// entrada no log, pela tela e sem tela (remessa-lote).
+// entrada no log, pela tela e sem tela (remessa-lote). Os bens da câmara (entidade 2) dão no log as faltas
+// que a demonstração mostra.
 #include "BaixaBens.h"
 #include "Bens.h"
 #include "BensEmpenho.h"
@@ -21,6 +22,7 @@ class TstCargaDemoPatrimonio : public QObject
   private slots:
     void janeiroDaPrefeitura_data();
     void janeiroDaPrefeitura();
+    void janeiroDaCamara();
 };
 
 void TstCargaDemoPatrimonio::janeiroDaPrefeitura_data()
@@ -63,6 +65,40 @@ void TstCargaDemoPatrimonio::janeiroDaPrefeitura()
         QVERIFY2(r.gravados.quantidade() > 0, qPrintable(arquivo));
         QVERIFY2(r.log.isEmpty(), qPrintable(arquivo));
     }
+}
+
+void TstCargaDemoPatrimonio::janeiroDaCamara()
+{
+    ExecutorGerador e;
+    QVERIFY2(e.pronto(), qPrintable(e.erro()));
+    RegistroGeradores registro;
+    registrarGeradoresPatrimonioPrevidenciaControle(e.dados(), registro);
+    e.contexto().Entidade = QStringLiteral("2");
+
+    const QList<std::pair<QString, std::function<void(ContextoGeracao &)>>> geradores{
+        {QStringLiteral("BAIXA_BENS_IMOVEIS.XML"), BAIXA_BENS_IMOVEIS},
+        {QStringLiteral("BAIXA_BENS_MOVEIS.XML"), BAIXA_BENS_MOVEIS},
+        {QStringLiteral("BENS_IMOVEIS.XML"), BENS_IMOVEIS},
+        {QStringLiteral("BENS_MOVEIS.XML"), BENS_MOVEIS},
+        {QStringLiteral("BENS_MOVEIS_EMPENHO.XML"), BENS_MOVEIS_EMPENHO},
+        {QStringLiteral("DEPRECIACAO_BENS_MOVEIS.XML"), DEPRECIACAO_BENS_MOVEIS},
+    };
+    QStringList descricoes;
+    for (const auto &[arquivo, gerador] : geradores) {
+        const ResultadoGerador r = e.rodar(arquivo, gerador);
+        QVERIFY2(!r.gravado, qPrintable(arquivo));
+        for (const EntradaLog &l : r.log)
+            descricoes << arquivo + QStringLiteral(": ") + l.descricao;
+    }
+    QCOMPARE(descricoes,
+             (QStringList{"BAIXA_BENS_IMOVEIS.XML: Lei/Ano não pode ser vazio.",
+                          "BAIXA_BENS_MOVEIS.XML: Tipo de Baixa da Modalidade não foi parametrizado.",
+                          "BENS_IMOVEIS.XML: Localização do Bem não pode ser vazio (Grupo/Chapa: 12000900)",
+                          "BENS_IMOVEIS.XML: Motivo da Incorporação do Bem não pode ser vazio (Grupo/Chapa: 12000900)",
+                          "BENS_MOVEIS.XML: Campo Nota Fiscal não pode ser vazio (GRUPO: 01 - CHAPA: 000900)",
+                          "BENS_MOVEIS_EMPENHO.XML: Número do Empenho não pode ser vazio",
+                          "DEPRECIACAO_BENS_MOVEIS.XML: Ordenador de Despesa que autorizou o lançamento contábil não "
+                          "encontrado."}));
 }
 
 QTEST_GUILESS_MAIN(TstCargaDemoPatrimonio)
