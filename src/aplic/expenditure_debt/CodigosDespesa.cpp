@@ -170,17 +170,17 @@ QList<NivelReceita> niveisInscricao(const QString &coluna)
         int inicio;
         int digitos;
     };
-    static const Nivel NIVEIS[] = {{13, "", 12, 2},          {11, "00", 9, 2},         {8, "00.00", 6, 2},
-                                   {5, "00.00.00", 4, 1},    {3, "0.00.00.00", 3, 1},  {2, "00.00.00.00", 2, 1},
-                                   {1, "000.00.00.00", 1, 1}};
+    static const Nivel NIVEIS[] = {
+        {13, "", 12, 2},         {11, "00", 9, 2},         {8, "00.00", 6, 2},       {5, "00.00.00", 4, 1},
+        {3, "0.00.00.00", 3, 1}, {2, "00.00.00.00", 2, 1}, {1, "000.00.00.00", 1, 1}};
     QList<NivelReceita> r;
     for (const Nivel &n : NIVEIS)
-        r.append({nivel(coluna, n.tamanho, n.zeros),
-                  QStringLiteral(" AND SUBSTRING(%1 FROM %2 FOR %3) <> '%4' ")
-                      .arg(coluna)
-                      .arg(n.inicio)
-                      .arg(n.digitos)
-                      .arg(QString(n.digitos, QLatin1Char('0')))});
+        r.append(
+            {nivel(coluna, n.tamanho, n.zeros), QStringLiteral(" AND SUBSTRING(%1 FROM %2 FOR %3) <> '%4' ")
+                                                    .arg(coluna)
+                                                    .arg(n.inicio)
+                                                    .arg(n.digitos)
+                                                    .arg(QString(n.digitos, QLatin1Char('0')))});
     return r;
 }
 
@@ -191,8 +191,9 @@ QList<NivelReceita> niveisReferidos(const QString &coluna)
         int tamanho;
         const char *zeros;
     };
-    static const Nivel NIVEIS[] = {{1, "000.00.00.00"}, {2, "00.00.00.00"}, {3, "0.00.00.00"}, {4, ".00.00.00"},
-                                   {7, ".00.00"},       {10, ".00"},        {13, ""}};
+    static const Nivel NIVEIS[] = {
+        {1, "000.00.00.00"}, {2, "00.00.00.00"}, {3, "0.00.00.00"}, {4, ".00.00.00"},
+        {7, ".00.00"},       {10, ".00"},        {13, ""}};
     QList<NivelReceita> r;
     for (int i = 0; i + 1 < int(std::size(NIVEIS)); ++i) {
         const Nivel &n = NIVEIS[i];

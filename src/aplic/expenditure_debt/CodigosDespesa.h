@@ -3,9 +3,9 @@
 #include "CodigosAplic.h"
 #include "NumerosAditivos.h"
 
+#include <QList>
 #include <QSqlDatabase>
 #include <QSqlQuery>
-#include <QList>
 #include <QString>
 #include <QVariantList>
 

@@ -79,7 +79,8 @@ struct ArquivoDivida {
 };
 
 const char16_t *const MENU_TRIBUTARIA = u"Módulo TCE - MT > Lançamento Manual > Dívida Ativa > Tributária";
-const char16_t *const MENU_NAO_TRIBUTARIA = u"Módulo TCE - MT > Lançamento Manual > Dívida Ativa > NÃO Tributária";
+const char16_t *const MENU_NAO_TRIBUTARIA =
+    u"Módulo TCE - MT > Lançamento Manual > Dívida Ativa > NÃO Tributária";
 const char16_t *const MENU_BAIXA_NAO_TRIBUTARIA =
     u"Módulo TCE - MT > Lançamento Manual > Dívida Ativa > NÃO Tributária > Aba Lançamento de Baixa ";
 
@@ -111,7 +112,7 @@ const QList<ArquivoDivida> &arquivos()
          6,
          MENU_TRIBUTARIA,
          inscricao("IDVAT") + QList<Campo>{{"IDVAT_TipoInscricao", "TIPO", Forma::Texto, 1},
-                                            {"IDVAT_Valor", "VALOR", Forma::Valor, 17}},
+                                           {"IDVAT_Valor", "VALOR", Forma::Valor, 17}},
          {}},
         {u"INSCRICAO_DIV_ATIVA_NAO_TRIBUT.XML",
          u"INSCRICAO_DIV_ATIVA_NAO_TRIBUT",
@@ -124,11 +125,12 @@ const QList<ArquivoDivida> &arquivos()
          true,
          9,
          MENU_NAO_TRIBUTARIA,
-         inscricao("IDVATN") + QList<Campo>{{"CG_Identificacao", "CG_IDENTIFICACAO", Forma::Identificacao, 20},
-                                             {"IDVATN_NumSequencial", "CODIGO", Forma::Inteiro},
-                                             {"IDVATN_Valor", "VALOR", Forma::Valor, 17},
-                                             {"IDVATN_NumProcessoTCE", "PROCESSOTCE", Forma::Processo, 14},
-                                             {"IDVATN_Descricao", "DESCRICAO", Forma::Texto, 100}},
+         inscricao("IDVATN") +
+             QList<Campo>{{"CG_Identificacao", "CG_IDENTIFICACAO", Forma::Identificacao, 20},
+                          {"IDVATN_NumSequencial", "CODIGO", Forma::Inteiro},
+                          {"IDVATN_Valor", "VALOR", Forma::Valor, 17},
+                          {"IDVATN_NumProcessoTCE", "PROCESSOTCE", Forma::Processo, 14},
+                          {"IDVATN_Descricao", "DESCRICAO", Forma::Texto, 100}},
          {{{1, u"Código do Devedor", MENU_NAO_TRIBUTARIA, nullptr, false, false, nullptr, false, 4},
            "CG_IDENTIFICACAO",
            Forma::Identificacao,
@@ -148,14 +150,14 @@ const QList<ArquivoDivida> &arquivos()
          13,
          MENU_TRIBUTARIA,
          inscricao("IDVAT") + QList<Campo>{{"IDVAT_TipoInscricao", "TIPO", Forma::Texto, 1},
-                                            {"BXDVAT_ModalidadeBaixa", "MODALIDADE", Forma::Inteiro},
-                                            {"BXDVAT_MesReferencia", "BXDVAT_MESREFERENCIA", Forma::Mes, 2},
-                                            {"BXDVAT_Data", "DTBAIXA", Forma::Data, 10},
-                                            {"BXDVAT_NumSequencial", "CODIGO", Forma::Inteiro},
-                                            {"BXDVAT_ValorPrincipal", "VLRPRINCIPAL", Forma::Valor, 17},
-                                            {"BXDVAT_ValorEncargos", "VLRENCARGOS", Forma::Encargos, 17},
-                                            {"LEI_Numero", "LEI_NUMERO", Forma::Lei, 10},
-                                            {"BXDVAT_Motivo", "MOTIVO", Forma::Motivo, 120}},
+                                           {"BXDVAT_ModalidadeBaixa", "MODALIDADE", Forma::Inteiro},
+                                           {"BXDVAT_MesReferencia", "BXDVAT_MESREFERENCIA", Forma::Mes, 2},
+                                           {"BXDVAT_Data", "DTBAIXA", Forma::Data, 10},
+                                           {"BXDVAT_NumSequencial", "CODIGO", Forma::Inteiro},
+                                           {"BXDVAT_ValorPrincipal", "VLRPRINCIPAL", Forma::Valor, 17},
+                                           {"BXDVAT_ValorEncargos", "VLRENCARGOS", Forma::Encargos, 17},
+                                           {"LEI_Numero", "LEI_NUMERO", Forma::Lei, 10},
+                                           {"BXDVAT_Motivo", "MOTIVO", Forma::Motivo, 120}},
          {}},
         {u"BAIXA_DIV_ATIVA_NAO_TRIBUT.XML",
          u"Baixa_Div_Ativa_Nao_Tribut",
@@ -170,13 +172,13 @@ const QList<ArquivoDivida> &arquivos()
          12,
          MENU_NAO_TRIBUTARIA,
          inscricao("IDVATN") + QList<Campo>{{"BXDVATN_Data", "DTBAIXA", Forma::Data, 10},
-                                             {"CG_Identificacao", "INSMF", Forma::Identificacao, 20},
-                                             {"IDVATN_NumSequencial", "SEQUENCIAL", Forma::Inteiro},
-                                             {"BXDVATN_ModalidadeBaixa", "MODALIDADE", Forma::Inteiro},
-                                             {"BXDVATN_ValorPrincipal", "VLRPRINCIPAL", Forma::Valor, 17},
-                                             {"BXDVATN_ValorEncargos", "VLRENCARGOS", Forma::Encargos, 17},
-                                             {"LEI_Numero", "LEI_NUMERO", Forma::Lei, 10},
-                                             {"BXDVATN_Motivo", "MOTIVO", Forma::Motivo, 120}},
+                                            {"CG_Identificacao", "INSMF", Forma::Identificacao, 20},
+                                            {"IDVATN_NumSequencial", "SEQUENCIAL", Forma::Inteiro},
+                                            {"BXDVATN_ModalidadeBaixa", "MODALIDADE", Forma::Inteiro},
+                                            {"BXDVATN_ValorPrincipal", "VLRPRINCIPAL", Forma::Valor, 17},
+                                            {"BXDVATN_ValorEncargos", "VLRENCARGOS", Forma::Encargos, 17},
+                                            {"LEI_Numero", "LEI_NUMERO", Forma::Lei, 10},
+                                            {"BXDVATN_Motivo", "MOTIVO", Forma::Motivo, 120}},
          {{{1, u"Código do Devedor", MENU_BAIXA_NAO_TRIBUTARIA},
            "INSMF",
            Forma::Identificacao,
@@ -204,11 +206,11 @@ const QList<ArquivoDivida> &arquivos()
          10,
          MENU_TRIBUTARIA,
          inscricao("IDVAT") + QList<Campo>{{"IDVAT_TipoInscricao", "TIPO", Forma::Texto, 1},
-                                            {"CG_Identificacao", "INSMF", Forma::Texto, 20},
-                                            {"EDAT_NumProtocolo", "NUMPROTOC", Forma::Texto, 16},
-                                            {"EDAT_Data", "DATAEXEC", Forma::Data, 10},
-                                            {"EDAT_Situacao", "SITUACAO", Forma::Texto, 1},
-                                            {"EDAT_Valor", "VALOREXEC", Forma::Valor, 17}},
+                                           {"CG_Identificacao", "INSMF", Forma::Texto, 20},
+                                           {"EDAT_NumProtocolo", "NUMPROTOC", Forma::Texto, 16},
+                                           {"EDAT_Data", "DATAEXEC", Forma::Data, 10},
+                                           {"EDAT_Situacao", "SITUACAO", Forma::Texto, 1},
+                                           {"EDAT_Valor", "VALOREXEC", Forma::Valor, 17}},
          {}},
         {u"EXECUCAO_DIV_ATIVA_NAO_TRIBUT.XML",
          u"EXECUCAO_DIV_ATIVA_NAO_TRIBUT",
@@ -223,11 +225,11 @@ const QList<ArquivoDivida> &arquivos()
          10,
          MENU_NAO_TRIBUTARIA,
          inscricao("IDVATN") + QList<Campo>{{"CG_Identificacao", "INSMF", Forma::Texto, 20},
-                                             {"EDANT_NumProtocolo", "NUMPROTOC", Forma::Texto, 16},
-                                             {"IDVATN_NumSequencial", "CODIGO", Forma::Inteiro},
-                                             {"EDANT_Data", "DATAEXEC", Forma::Data, 10},
-                                             {"EDANT_Situacao", "SITUACAO", Forma::Texto, 1},
-                                             {"EDANT_Valor", "VALOREXEC", Forma::Valor, 17}},
+                                            {"EDANT_NumProtocolo", "NUMPROTOC", Forma::Texto, 16},
+                                            {"IDVATN_NumSequencial", "CODIGO", Forma::Inteiro},
+                                            {"EDANT_Data", "DATAEXEC", Forma::Data, 10},
+                                            {"EDANT_Situacao", "SITUACAO", Forma::Texto, 1},
+                                            {"EDANT_Valor", "VALOREXEC", Forma::Valor, 17}},
          {}},
     };
     return A;
@@ -248,7 +250,8 @@ FragmentoSQL selecao(const ArquivoDivida &a, const ContextoGeracao &c)
     if (a.selecao == Selecao::Mes || c.cargaMensal())
         return CodigosDespesa::mesDoExercicio(coluna, c);
     if (a.selecao == Selecao::Inscricao)
-        return {QStringLiteral(" EXTRACT(YEAR FROM %1) < (SELECT CADCLI.MEXER FROM CADCLI) ").arg(coluna), {}};
+        return {QStringLiteral(" EXTRACT(YEAR FROM %1) < (SELECT CADCLI.MEXER FROM CADCLI) ").arg(coluna),
+                {}};
     return {QStringLiteral(" 1 = 1 "), {}};
 }
 
@@ -260,8 +263,8 @@ FragmentoSQL consulta(const ArquivoDivida &a, const ContextoGeracao &c)
     const int marca = int(antes.indexOf(QLatin1Char('@')));
     antes.replace(marca, 2, QString::fromUtf16(INSCRICAO).arg(antes.at(marca + 1)));
     const FragmentoSQL onde = selecao(a, c);
-    const QList<NivelReceita> niveis =
-        a.niveisDaInscricao ? niveisInscricao(QStringLiteral("A.CODRE")) : niveisReferidos(QStringLiteral("B.CODRE"));
+    const QList<NivelReceita> niveis = a.niveisDaInscricao ? niveisInscricao(QStringLiteral("A.CODRE"))
+                                                           : niveisReferidos(QStringLiteral("B.CODRE"));
     QStringList grupo;
     for (int i = 1; i <= a.agrupadas; ++i)
         grupo << QString::number(i);
@@ -269,9 +272,9 @@ FragmentoSQL consulta(const ArquivoDivida &a, const ContextoGeracao &c)
     QStringList selecoes;
     for (const NivelReceita &n : niveis) {
         selecoes << QStringLiteral("SELECT ") + antes + n.codigo + QStringLiteral(" AS ESPRC_CODIGO, ") +
-                        QString::fromUtf16(a.depois) + QString::fromUtf16(a.somas) + QStringLiteral(" FROM ") +
-                        QString::fromUtf16(a.origem) + QStringLiteral(" WHERE ") + onde.texto + n.condicao +
-                        QStringLiteral(" GROUP BY ") + grupo.join(QLatin1Char(','));
+                        QString::fromUtf16(a.depois) + QString::fromUtf16(a.somas) +
+                        QStringLiteral(" FROM ") + QString::fromUtf16(a.origem) + QStringLiteral(" WHERE ") +
+                        onde.texto + n.condicao + QStringLiteral(" GROUP BY ") + grupo.join(QLatin1Char(','));
         r.parametros << onde.parametros;
     }
     r.texto = selecoes.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(" ORDER BY ") +
@@ -307,13 +310,14 @@ QVariant valorCampo(MotorGeracao &m, const ArquivoDivida &a, const Campo &campo,
     case Forma::Identificacao:
         return m.Ret(S, MascaraCnpjCpfCei(v), campo.largura);
     case Forma::Lei:
-        return m.Ret(S, leiDaBaixa(g.texto(QStringLiteral("MODALIDADE")), v, g.texto(QStringLiteral("ANOLEI"))),
+        return m.Ret(S,
+                     leiDaBaixa(g.texto(QStringLiteral("MODALIDADE")), v, g.texto(QStringLiteral("ANOLEI"))),
                      campo.largura);
     case Forma::Motivo:
         return m.Ret(S, baixaTemMotivo(g.texto(QStringLiteral("MODALIDADE"))) ? v : QString(), campo.largura);
     case Forma::Encargos:
         return baixaTemEncargos(g.texto(QStringLiteral("MODALIDADE"))) ? m.Ret(QStringLiteral("V"), v, 2)
-                                                                        : QString();
+                                                                       : QString();
     case Forma::Processo:
         return m.Ret(S, processoTCE(g.texto(QStringLiteral("ESPRC_CODIGO")), v), campo.largura);
     }
@@ -407,7 +411,8 @@ void registrarGeradoresDividaAtiva(TDMAplic2017 &dados, RegistroGeradores &regis
     for (const ArquivoDivida &a : arquivos())
         declararLayout(dados, a);
     registro.registrarGerador(QStringLiteral("INSCRICAO_DIV_ATIVA_TRIBUT"), INSCRICAO_DIV_ATIVA_TRIBUT);
-    registro.registrarGerador(QStringLiteral("INSCRICAO_DIV_ATIVA_NAO_TRIBUT"), INSCRICAO_DIV_ATIVA_NAO_TRIBUT);
+    registro.registrarGerador(QStringLiteral("INSCRICAO_DIV_ATIVA_NAO_TRIBUT"),
+                              INSCRICAO_DIV_ATIVA_NAO_TRIBUT);
     registro.registrarGerador(QStringLiteral("BAIXA_DIV_ATIVA_TRIBUT"), BAIXA_DIV_ATIVA_TRIBUT);
     registro.registrarGerador(QStringLiteral("BAIXA_DIV_ATIVA_NAO_TRIBUT"), BAIXA_DIV_ATIVA_NAO_TRIBUT);
     registro.registrarGerador(QStringLiteral("EXECUCAO_DIV_ATIVA_TRIBUTARIA"), EXECUCAO_DIV_ATIVA_TRIBUTARIA);

@@ -29,9 +29,10 @@ struct CheckDivida {
     Mensagem mensagem;
     const char16_t *texto;
 };
-const CheckDivida CONTRATO{{1, u"Número do Contrato", MENU_INSCRICAO, nullptr, false, false, nullptr, false, 4},
-                           u"O Numero do Contrato da Divida Pública não pode ser vazio quando "
-                           u"DVPB_ContratoTitulo for igual a 1. Código: \""};
+const CheckDivida CONTRATO{
+    {1, u"Número do Contrato", MENU_INSCRICAO, nullptr, false, false, nullptr, false, 4},
+    u"O Numero do Contrato da Divida Pública não pode ser vazio quando "
+    u"DVPB_ContratoTitulo for igual a 1. Código: \""};
 const CheckDivida LEI{{2, u"Lei da Dívida Pública", MENU_INSCRICAO, nullptr, false, false, nullptr, false, 4},
                       u"A Lei da Divida Pública não pode ser vazio. Código: \""};
 const CheckDivida OUTRO_TIPO{
@@ -76,7 +77,8 @@ QVariant inteiro(MotorGeracao &m, const QString &valor, const QString &campo)
 {
     if (Empty(valor))
         return 0;
-    const std::optional<qlonglong> n = m.inteiroOuErro(valor.trimmed(), campo, QString::fromUtf16(MENU_INSCRICAO));
+    const std::optional<qlonglong> n =
+        m.inteiroOuErro(valor.trimmed(), campo, QString::fromUtf16(MENU_INSCRICAO));
     return n ? QVariant(*n) : QVariant();
 }
 
@@ -97,23 +99,26 @@ void DIVIDA_PUBLICA(ContextoGeracao &c)
     if (c.tipoCarga() == CargaInicial)
         selecao = {QStringLiteral(" A.DATAINSC <= ? "), {QDate(c.Ano.toInt(), 1, 1)}};
     else
-        selecao = {QStringLiteral(" EXTRACT(MONTH FROM A.DATAINSC) = ? AND EXTRACT(YEAR FROM A.DATAINSC) = ? "),
-                   {c.Mes.toInt(), c.Ano.toInt()}};
+        selecao = {
+            QStringLiteral(" EXTRACT(MONTH FROM A.DATAINSC) = ? AND EXTRACT(YEAR FROM A.DATAINSC) = ? "),
+            {c.Mes.toInt(), c.Ano.toInt()}};
     const FragmentoSQL aditivo = m.PreparaSQL_CONT_NUMADITIVO();
-    m.SQL(QStringLiteral(
-              "SELECT A.EMPRESA, A.CODIGO AS DVPB_NUMSEQUENCIAL, A.LEI AS LEI_NUMERO, EXTRACT(YEAR FROM "
-              "A.DTLEI) AS ANOLEI, A.DATAINSC AS DVPB_DATA, A.TIPO AS TDVPB_CODIGO, A.OUTRO_TIPO AS "
-              "TDVPB_OUTRO, A.NUMDOCUMENTO AS DVPB_NUMDOCUMENTO, A.TIPOMOEDA AS TMO_CODIGO, A.VALORAUTORIZADO "
-              "AS DVPB_VALORAUTORIZADOLEI, A.VALORCONTRATADO AS DVPB_VALORCONTRATADO, A.QTDPARCELA AS "
-              "DVPB_QTDEPARCELA, A.VALORPARCELA AS DVPB_VALORPARCELA, A.DTPRIMEIRAPARCELA AS "
-              "DVPB_DATAPRIMEIRAPARCELA, A.BANCO AS BCO_CODIGO, B.INSMF AS CG_IDENTIFICACAO, "
-              "A.CONTRATOTITULO AS DVPB_CONTRATOTITULO, CT.CODIGO AS CONT_NUMERO, CT.ANO AS CONT_ANO, ") +
-              aditivo.texto +
-              QStringLiteral(" CAST(CT.TIPOCO AS INTEGER) AS CONT_TIPO, A.NUMINICIAL AS TIT_NUMINICIAL, "
-                             "A.SEQPRECATORIO AS DVPB_SEQINSCRICAO FROM TCEMT_DIVIDAPUBLICA A LEFT JOIN DESFOR B "
-                             "ON B.CODIF = A.CODIF LEFT JOIN CONTRATOS CT ON CT.CODIGO = A.CONTRATO WHERE ") +
-              selecao.texto,
-          true, aditivo.parametros + selecao.parametros);
+    m.SQL(
+        QStringLiteral(
+            "SELECT A.EMPRESA, A.CODIGO AS DVPB_NUMSEQUENCIAL, A.LEI AS LEI_NUMERO, EXTRACT(YEAR FROM "
+            "A.DTLEI) AS ANOLEI, A.DATAINSC AS DVPB_DATA, A.TIPO AS TDVPB_CODIGO, A.OUTRO_TIPO AS "
+            "TDVPB_OUTRO, A.NUMDOCUMENTO AS DVPB_NUMDOCUMENTO, A.TIPOMOEDA AS TMO_CODIGO, A.VALORAUTORIZADO "
+            "AS DVPB_VALORAUTORIZADOLEI, A.VALORCONTRATADO AS DVPB_VALORCONTRATADO, A.QTDPARCELA AS "
+            "DVPB_QTDEPARCELA, A.VALORPARCELA AS DVPB_VALORPARCELA, A.DTPRIMEIRAPARCELA AS "
+            "DVPB_DATAPRIMEIRAPARCELA, A.BANCO AS BCO_CODIGO, B.INSMF AS CG_IDENTIFICACAO, "
+            "A.CONTRATOTITULO AS DVPB_CONTRATOTITULO, CT.CODIGO AS CONT_NUMERO, CT.ANO AS CONT_ANO, ") +
+            aditivo.texto +
+            QStringLiteral(
+                " CAST(CT.TIPOCO AS INTEGER) AS CONT_TIPO, A.NUMINICIAL AS TIT_NUMINICIAL, "
+                "A.SEQPRECATORIO AS DVPB_SEQINSCRICAO FROM TCEMT_DIVIDAPUBLICA A LEFT JOIN DESFOR B "
+                "ON B.CODIF = A.CODIF LEFT JOIN CONTRATOS CT ON CT.CODIGO = A.CONTRATO WHERE ") +
+            selecao.texto,
+        true, aditivo.parametros + selecao.parametros);
 
     TabelaMemoria &g = m.CdsGeral();
     while (!g.fim()) {
@@ -137,7 +142,8 @@ void DIVIDA_PUBLICA(ContextoGeracao &c)
         QString lei;
         if (!precatorio) {
             lei = m.VerificaLEI(QStringLiteral("DIVIDAPUBLICA"), g.texto(QStringLiteral("LEI_NUMERO")), true,
-                                QString(), g.texto(QStringLiteral("EMPRESA")), g.texto(QStringLiteral("ANOLEI")));
+                                QString(), g.texto(QStringLiteral("EMPRESA")),
+                                g.texto(QStringLiteral("ANOLEI")));
             if (lei.isEmpty())
                 falhar(m, LEI, codigo);
         }
@@ -197,7 +203,8 @@ void DIVIDA_PUBLICA(ContextoGeracao &c)
         }
 
         const int r = t.acrescentar();
-        t.definir(r, QStringLiteral("DVPB_NumSequencial"), inteiro(m, codigo, QStringLiteral("DVPB_NumSequencial")));
+        t.definir(r, QStringLiteral("DVPB_NumSequencial"),
+                  inteiro(m, codigo, QStringLiteral("DVPB_NumSequencial")));
         t.definir(r, QStringLiteral("BCO_Codigo"), m.Ret(S, banco, 3));
         t.definir(r, QStringLiteral("CG_Identificacao"), m.Ret(S, credor, 20));
         t.definir(r, QStringLiteral("CONT_NumAditivo"), m.Ret(S, c.VarContNumAdit, 16));
@@ -208,21 +215,25 @@ void DIVIDA_PUBLICA(ContextoGeracao &c)
         t.definir(r, QStringLiteral("DVPB_DataPrimeiraParcela"),
                   m.Ret(D, g.texto(QStringLiteral("DVPB_DATAPRIMEIRAPARCELA")), 10));
         t.definir(r, QStringLiteral("DVPB_NumDocumento"), m.Ret(S, documento, 20));
-        t.definir(r, QStringLiteral("DVPB_QtdeParcela"),
-                  inteiro(m, g.texto(QStringLiteral("DVPB_QTDEPARCELA")), QStringLiteral("DVPB_QtdeParcela")));
+        t.definir(
+            r, QStringLiteral("DVPB_QtdeParcela"),
+            inteiro(m, g.texto(QStringLiteral("DVPB_QTDEPARCELA")), QStringLiteral("DVPB_QtdeParcela")));
         if (precatorio)
             t.definir(r, QStringLiteral("DVPB_SeqInscricao"),
-                      inteiro(m, g.texto(QStringLiteral("DVPB_SEQINSCRICAO")), QStringLiteral("DVPB_SeqInscricao")));
+                      inteiro(m, g.texto(QStringLiteral("DVPB_SEQINSCRICAO")),
+                              QStringLiteral("DVPB_SeqInscricao")));
         t.definir(r, QStringLiteral("DVPB_ValorAutorizadoLei"), autorizado);
         t.definir(r, QStringLiteral("DVPB_ValorContratado"),
                   m.Ret(V, g.texto(QStringLiteral("DVPB_VALORCONTRATADO")), 2));
-        t.definir(r, QStringLiteral("DVPB_ValorParcela"), m.Ret(V, g.texto(QStringLiteral("DVPB_VALORPARCELA")), 2));
+        t.definir(r, QStringLiteral("DVPB_ValorParcela"),
+                  m.Ret(V, g.texto(QStringLiteral("DVPB_VALORPARCELA")), 2));
         t.definir(r, QStringLiteral("LEI_Numero"), m.Ret(S, lei, 10));
         t.definir(r, QStringLiteral("TDVPB_Codigo"), inteiro(m, tipo, QStringLiteral("TDVPB_Codigo")));
         t.definir(r, QStringLiteral("TDVPB_Outro"), m.Ret(S, outro, 50));
         if (contratoTitulo == QLatin1String("2"))
-            t.definir(r, QStringLiteral("TIT_NumInicial"),
-                      inteiro(m, g.texto(QStringLiteral("TIT_NUMINICIAL")), QStringLiteral("TIT_NumInicial")));
+            t.definir(
+                r, QStringLiteral("TIT_NumInicial"),
+                inteiro(m, g.texto(QStringLiteral("TIT_NUMINICIAL")), QStringLiteral("TIT_NumInicial")));
         t.definir(r, QStringLiteral("TMO_Codigo"), m.Ret(S, g.texto(QStringLiteral("TMO_CODIGO")), 1));
         m.Incrementar();
     }
@@ -238,8 +249,9 @@ void DIVIDA_PUBLICA_SALDO(ContextoGeracao &c)
         return;
     TabelaMemoria &t = m.dados().recriar(QStringLiteral("Divida_Publica_Saldo"));
 
-    m.SQL(QStringLiteral("SELECT B.EMPRESA, A.CODDIVIDA, A.VALOR, A.QTDPARCELA FROM TCEMT_DIVIDASALDO A INNER JOIN "
-                         "TCEMT_DIVIDAPUBLICA B ON B.CODIGO = A.CODDIVIDA WHERE A.DATAREF < ? "),
+    m.SQL(QStringLiteral(
+              "SELECT B.EMPRESA, A.CODDIVIDA, A.VALOR, A.QTDPARCELA FROM TCEMT_DIVIDASALDO A INNER JOIN "
+              "TCEMT_DIVIDAPUBLICA B ON B.CODIGO = A.CODDIVIDA WHERE A.DATAREF < ? "),
           true, {QDate(c.Ano.toInt(), 1, 1)});
     TabelaMemoria &g = m.CdsGeral();
     while (!g.fim()) {
@@ -247,8 +259,9 @@ void DIVIDA_PUBLICA_SALDO(ContextoGeracao &c)
         t.definir(r, QStringLiteral("DVPB_NumSequencial"),
                   inteiro(m, g.texto(QStringLiteral("CODDIVIDA")), QStringLiteral("DVPB_NumSequencial")));
         t.definir(r, QStringLiteral("DVPBS_Saldo"), m.Ret(V, g.texto(QStringLiteral("VALOR")), 2));
-        t.definir(r, QStringLiteral("DVPBS_QtdeParcelasRestantes"),
-                  inteiro(m, g.texto(QStringLiteral("QTDPARCELA")), QStringLiteral("DVPBS_QtdeParcelasRestantes")));
+        t.definir(
+            r, QStringLiteral("DVPBS_QtdeParcelasRestantes"),
+            inteiro(m, g.texto(QStringLiteral("QTDPARCELA")), QStringLiteral("DVPBS_QtdeParcelasRestantes")));
         m.Incrementar();
     }
     m.Fecha_arq(t.quantidade(), t);
@@ -263,14 +276,15 @@ const Mensagem SEM_DIVIDA{2, u"Número da Dívida", u""};
 // One movement of the commitments on the debt elements: its type, its source (joined to the commitment
 // B and its allocation line C), the value, the payment's instalment, due date, organ and unit, and the
 // sign of the rows it takes.
-QString movimento(int tipo, const QString &de, const QString &data, const QString &valor, const QString &pagamento,
-                  const QString &condicao, const QString &grupo)
+QString movimento(int tipo, const QString &de, const QString &data, const QString &valor,
+                  const QString &pagamento, const QString &condicao, const QString &grupo)
 {
-    return QStringLiteral("SELECT C.EMPRESA, B.TCEMT_DIVIDA AS DVPB_NUMSEQUENCIAL, %1 AS MDVPB_DATA, %2 AS "
-                          "MDVPB_TIPO, %3 AS MDVPB_VALOR, %4, CAST(B.NEMPG AS INTEGER) AS EMP_NUMERO, "
-                          "CAST(EXTRACT(YEAR FROM B.DATAE) AS VARCHAR(4)) AS ANOEMP FROM DESPES B INNER JOIN "
-                          "DESDIS C ON C.FICHA = B.FICHA %5 WHERE B.ELEMENTO IN ('71','72','73','74','77') AND "
-                          "%6 AND EXTRACT(MONTH FROM %1) = ? %7")
+    return QStringLiteral(
+               "SELECT C.EMPRESA, B.TCEMT_DIVIDA AS DVPB_NUMSEQUENCIAL, %1 AS MDVPB_DATA, %2 AS "
+               "MDVPB_TIPO, %3 AS MDVPB_VALOR, %4, CAST(B.NEMPG AS INTEGER) AS EMP_NUMERO, "
+               "CAST(EXTRACT(YEAR FROM B.DATAE) AS VARCHAR(4)) AS ANOEMP FROM DESPES B INNER JOIN "
+               "DESDIS C ON C.FICHA = B.FICHA %5 WHERE B.ELEMENTO IN ('71','72','73','74','77') AND "
+               "%6 AND EXTRACT(MONTH FROM %1) = ? %7")
         .arg(data)
         .arg(tipo)
         .arg(valor, pagamento, de, condicao, grupo);
@@ -292,28 +306,28 @@ void MOVIMENTO_DIVIDA_PUBLICA(ContextoGeracao &c)
                        "VARCHAR(3)) AS ORGAO, CAST(NULL AS VARCHAR(3)) AS UNIDADE");
     const QString comPagamento = QStringLiteral("D.PARCELA_DIVIDA, E.VENCI, C.ORGAO, C.UNIDADE");
     const QString liquidacao = QStringLiteral("INNER JOIN VIEWLIQ A ON B.PKEMP = A.PKEMP");
-    const QString pagamento =
-        QStringLiteral("INNER JOIN RATEIO_PAGAMENTO A ON B.PKEMP = A.PKEMP INNER JOIN DESSUB D ON D.PKEMP = "
-                       "A.PKEMP AND D.NUMSUB = A.NUMSUB INNER JOIN VIEWLIQ E ON E.PKEMP = D.PKEMP AND E.NUMSUB = "
-                       "D.NUMLIQ");
+    const QString pagamento = QStringLiteral(
+        "INNER JOIN RATEIO_PAGAMENTO A ON B.PKEMP = A.PKEMP INNER JOIN DESSUB D ON D.PKEMP = "
+        "A.PKEMP AND D.NUMSUB = A.NUMSUB INNER JOIN VIEWLIQ E ON E.PKEMP = D.PKEMP AND E.NUMSUB = "
+        "D.NUMLIQ");
     // Entity, debt, date, instalment, due date, organ, unit, commitment and its year.
     const QString grupo = QStringLiteral("GROUP BY 1, 2, 3, 6, 7, 8, 9, 10, 11");
     const QString data = QStringLiteral("A.DATAE");
     const QString dataPagamento = QStringLiteral("A.DTLAN");
     // Ties of one date go by type, debt and commitment, so the sequence numbers come out the same on
     // every run.
-    const QString texto =
-        movimento(6, liquidacao, data, QStringLiteral("A.VADEM"), semPagamento, QStringLiteral("A.VADEM > 0"), {}) +
-        QStringLiteral(" UNION ALL ") +
-        movimento(8, liquidacao, data, QStringLiteral("A.VADEM * -1"), semPagamento, QStringLiteral("A.VADEM < 0"),
-                  {}) +
-        QStringLiteral(" UNION ALL ") +
-        movimento(4, pagamento, dataPagamento, QStringLiteral("SUM(A.VALOR)"), comPagamento,
-                  QStringLiteral("A.VALOR > 0"), grupo) +
-        QStringLiteral(" UNION ALL ") +
-        movimento(10, pagamento, dataPagamento, QStringLiteral("SUM(A.VALOR) * -1"), comPagamento,
-                  QStringLiteral("A.VALOR < 0"), grupo) +
-        QStringLiteral(" ORDER BY 3, 4, 2, 10");
+    const QString texto = movimento(6, liquidacao, data, QStringLiteral("A.VADEM"), semPagamento,
+                                    QStringLiteral("A.VADEM > 0"), {}) +
+                          QStringLiteral(" UNION ALL ") +
+                          movimento(8, liquidacao, data, QStringLiteral("A.VADEM * -1"), semPagamento,
+                                    QStringLiteral("A.VADEM < 0"), {}) +
+                          QStringLiteral(" UNION ALL ") +
+                          movimento(4, pagamento, dataPagamento, QStringLiteral("SUM(A.VALOR)"), comPagamento,
+                                    QStringLiteral("A.VALOR > 0"), grupo) +
+                          QStringLiteral(" UNION ALL ") +
+                          movimento(10, pagamento, dataPagamento, QStringLiteral("SUM(A.VALOR) * -1"),
+                                    comPagamento, QStringLiteral("A.VALOR < 0"), grupo) +
+                          QStringLiteral(" ORDER BY 3, 4, 2, 10");
     const int mes = c.Mes.toInt();
     m.SQL(texto, true, {mes, mes, mes, mes});
 
@@ -325,25 +339,31 @@ void MOVIMENTO_DIVIDA_PUBLICA(ContextoGeracao &c)
         const QString divida = g.texto(QStringLiteral("DVPB_NUMSEQUENCIAL"));
         if (pago && Empty(parcela))
             registrar(m, SEM_PARCELA, QStringLiteral("Número da Parcela da Divida não pode ser vazio"), {},
-                      QStringLiteral("Entre no Módulo Contas > Parcela > e altere a Parcela do Empenho: ") + empenho);
+                      QStringLiteral("Entre no Módulo Contas > Parcela > e altere a Parcela do Empenho: ") +
+                          empenho);
         if (Empty(divida))
-            registrar(m, SEM_DIVIDA, QStringLiteral("Número da Divida não pode ser vazio. Empenho: ") + empenho,
+            registrar(m, SEM_DIVIDA,
+                      QStringLiteral("Número da Divida não pode ser vazio. Empenho: ") + empenho,
                       QStringLiteral("Número da Dívida não pode ser vazio. Empenho: ") + empenho,
                       QStringLiteral("Entre no Módulo Contas > Empenho > e altere o Empenho: ") + empenho);
 
         const int r = t.acrescentar();
         if (!Empty(divida))
-            t.definir(r, QStringLiteral("DVPB_NumSequencial"), inteiro(m, divida, QStringLiteral("DVPB_NumSequencial")));
+            t.definir(r, QStringLiteral("DVPB_NumSequencial"),
+                      inteiro(m, divida, QStringLiteral("DVPB_NumSequencial")));
         t.definir(r, QStringLiteral("MDVPB_Data"), m.Ret(D, g.texto(QStringLiteral("MDVPB_DATA")), 10));
         t.definir(r, QStringLiteral("MDVPB_Tipo"), g.valor(QStringLiteral("MDVPB_TIPO")));
         t.definir(r, QStringLiteral("MDVPB_NumSequencial"), m.registroAtual());
         t.definir(r, QStringLiteral("MDVPB_Valor"), m.Ret(V, g.texto(QStringLiteral("MDVPB_VALOR")), 2));
         if (pago) {
             if (!Empty(parcela))
-                t.definir(r, QStringLiteral("MDVPB_NumParcela"), inteiro(m, parcela, QStringLiteral("MDVPB_NumParcela")));
-            t.definir(r, QStringLiteral("MDVPB_DataVencimento"), m.Ret(D, g.texto(QStringLiteral("VENCI")), 10));
-            CodigosDespesa::definirEmpenho(t, r, c, g.texto(QStringLiteral("ORGAO")), g.texto(QStringLiteral("UNIDADE")),
-                                           CodigosDespesa::numeroEmpenho(empenho, g.texto(QStringLiteral("ANOEMP"))));
+                t.definir(r, QStringLiteral("MDVPB_NumParcela"),
+                          inteiro(m, parcela, QStringLiteral("MDVPB_NumParcela")));
+            t.definir(r, QStringLiteral("MDVPB_DataVencimento"),
+                      m.Ret(D, g.texto(QStringLiteral("VENCI")), 10));
+            CodigosDespesa::definirEmpenho(
+                t, r, c, g.texto(QStringLiteral("ORGAO")), g.texto(QStringLiteral("UNIDADE")),
+                CodigosDespesa::numeroEmpenho(empenho, g.texto(QStringLiteral("ANOEMP"))));
         }
         m.Incrementar();
     }
@@ -352,21 +372,30 @@ void MOVIMENTO_DIVIDA_PUBLICA(ContextoGeracao &c)
 
 void registrarGeradoresDividaPublica(TDMAplic2017 &dados, RegistroGeradores &registro)
 {
-    dados.definirCampos(
-        QStringLiteral("Divida_Publica"),
-        {campoInteiro(QStringLiteral("DVPB_NumSequencial")), campoTexto(QStringLiteral("BCO_Codigo"), 3),
-         campoTexto(QStringLiteral("CG_Identificacao"), 20), campoTexto(QStringLiteral("CONT_NumAditivo"), 16),
-         campoTexto(QStringLiteral("CONT_Numero"), 16), campoInteiro(QStringLiteral("CONT_Tipo")),
-         campoTexto(QStringLiteral("DVPB_ContratoTitulo"), 1), campoTexto(QStringLiteral("DVPB_Data"), 10),
-         campoTexto(QStringLiteral("DVPB_DataPrimeiraParcela"), 10),
-         campoTexto(QStringLiteral("DVPB_NumDocumento"), 20), campoInteiro(QStringLiteral("DVPB_QtdeParcela")),
-         campoInteiro(QStringLiteral("DVPB_SeqInscricao")), campoTexto(QStringLiteral("DVPB_ValorAutorizadoLei"), 17),
-         campoTexto(QStringLiteral("DVPB_ValorContratado"), 17), campoTexto(QStringLiteral("DVPB_ValorParcela"), 17),
-         campoTexto(QStringLiteral("LEI_Numero"), 10), campoInteiro(QStringLiteral("TDVPB_Codigo")),
-         campoTexto(QStringLiteral("TDVPB_Outro"), 50), campoInteiro(QStringLiteral("TIT_NumInicial")),
-         campoTexto(QStringLiteral("TMO_Codigo"), 1)});
+    dados.definirCampos(QStringLiteral("Divida_Publica"),
+                        {campoInteiro(QStringLiteral("DVPB_NumSequencial")),
+                         campoTexto(QStringLiteral("BCO_Codigo"), 3),
+                         campoTexto(QStringLiteral("CG_Identificacao"), 20),
+                         campoTexto(QStringLiteral("CONT_NumAditivo"), 16),
+                         campoTexto(QStringLiteral("CONT_Numero"), 16),
+                         campoInteiro(QStringLiteral("CONT_Tipo")),
+                         campoTexto(QStringLiteral("DVPB_ContratoTitulo"), 1),
+                         campoTexto(QStringLiteral("DVPB_Data"), 10),
+                         campoTexto(QStringLiteral("DVPB_DataPrimeiraParcela"), 10),
+                         campoTexto(QStringLiteral("DVPB_NumDocumento"), 20),
+                         campoInteiro(QStringLiteral("DVPB_QtdeParcela")),
+                         campoInteiro(QStringLiteral("DVPB_SeqInscricao")),
+                         campoTexto(QStringLiteral("DVPB_ValorAutorizadoLei"), 17),
+                         campoTexto(QStringLiteral("DVPB_ValorContratado"), 17),
+                         campoTexto(QStringLiteral("DVPB_ValorParcela"), 17),
+                         campoTexto(QStringLiteral("LEI_Numero"), 10),
+                         campoInteiro(QStringLiteral("TDVPB_Codigo")),
+                         campoTexto(QStringLiteral("TDVPB_Outro"), 50),
+                         campoInteiro(QStringLiteral("TIT_NumInicial")),
+                         campoTexto(QStringLiteral("TMO_Codigo"), 1)});
     dados.definirCampos(QStringLiteral("Divida_Publica_Saldo"),
-                        {campoInteiro(QStringLiteral("DVPB_NumSequencial")), campoTexto(QStringLiteral("DVPBS_Saldo"), 17),
+                        {campoInteiro(QStringLiteral("DVPB_NumSequencial")),
+                         campoTexto(QStringLiteral("DVPBS_Saldo"), 17),
                          campoInteiro(QStringLiteral("DVPBS_QtdeParcelasRestantes"))});
     dados.definirCampos(
         QStringLiteral("Movimento_Divida_Publica"),

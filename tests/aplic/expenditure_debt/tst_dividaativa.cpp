@@ -8,8 +8,8 @@
 #include "DividaAtiva.h"
 #include "ExecutorGerador.h"
 #include "FixturaDespesa.h"
-#include "TextosGerador.h"
 #include "ProvedorDados.h"
+#include "TextosGerador.h"
 #include "TiposCarga.h"
 
 #include <QFile>
@@ -41,12 +41,14 @@ struct Inscricao {
 Linha inscricao(const Inscricao &i)
 {
     if (i.tributaria)
-        return sql(QStringLiteral("INSERT INTO TCEMT_INSCDIVTRIB (CODIGO, EMPRESA, DATAINSCRICAO, ANOREF, CODRE, "
-                                  "TIPO, VALOR) VALUES (?, ?, ?, ?, ?, ?, CAST(? AS NUMERIC(15,2)))"),
-                   {i.codigo, i.empresa, i.data, i.anoref, i.codre, i.tipo, i.valor});
-    return sql(QStringLiteral("INSERT INTO TCEMT_INSCDIVNTRIB (CODIGO, EMPRESA, DATAINSCRICAO, ANOREF, CODRE, VALOR, "
-                              "PROCESSOTCE, DESCRICAO, CODIF) VALUES (?, ?, ?, ?, ?, CAST(? AS NUMERIC(15,2)), ?, ?, "
-                              "?)"),
+        return sql(
+            QStringLiteral("INSERT INTO TCEMT_INSCDIVTRIB (CODIGO, EMPRESA, DATAINSCRICAO, ANOREF, CODRE, "
+                           "TIPO, VALOR) VALUES (?, ?, ?, ?, ?, ?, CAST(? AS NUMERIC(15,2)))"),
+            {i.codigo, i.empresa, i.data, i.anoref, i.codre, i.tipo, i.valor});
+    return sql(QStringLiteral(
+                   "INSERT INTO TCEMT_INSCDIVNTRIB (CODIGO, EMPRESA, DATAINSCRICAO, ANOREF, CODRE, VALOR, "
+                   "PROCESSOTCE, DESCRICAO, CODIF) VALUES (?, ?, ?, ?, ?, CAST(? AS NUMERIC(15,2)), ?, ?, "
+                   "?)"),
                {i.codigo, i.empresa, i.data, i.anoref, i.codre, i.valor, i.processo, i.descricao, i.codif});
 }
 
@@ -66,11 +68,12 @@ struct Baixa {
 
 Linha baixa(const Baixa &b)
 {
-    return sql(QStringLiteral("INSERT INTO %1 (CODIGO, CODINSC, MODALIDADE, DTBAIXA, VLRPRINCIPAL, VLRENCARGOS, "
-                              "LEI_NUMERO, ANOLEI, MOTIVO) VALUES (?, ?, ?, ?, CAST(? AS NUMERIC(18,2)), CAST(? AS "
-                              "NUMERIC(18,2)), ?, ?, ?)")
-                   .arg(b.tributaria ? "TCEMT_BXDIVTRIB" : "TCEMT_BXDIVNTRIB"),
-               {b.codigo, b.codinsc, b.modalidade, b.data, b.principal, b.encargos, b.lei, b.anolei, b.motivo});
+    return sql(
+        QStringLiteral("INSERT INTO %1 (CODIGO, CODINSC, MODALIDADE, DTBAIXA, VLRPRINCIPAL, VLRENCARGOS, "
+                       "LEI_NUMERO, ANOLEI, MOTIVO) VALUES (?, ?, ?, ?, CAST(? AS NUMERIC(18,2)), CAST(? AS "
+                       "NUMERIC(18,2)), ?, ?, ?)")
+            .arg(b.tributaria ? "TCEMT_BXDIVTRIB" : "TCEMT_BXDIVNTRIB"),
+        {b.codigo, b.codinsc, b.modalidade, b.data, b.principal, b.encargos, b.lei, b.anolei, b.motivo});
 }
 
 // Uma execução judicial de 25/01/2017 da inscrição 1, de 70,00; a tributária contra o contribuinte 2.
@@ -88,16 +91,19 @@ struct Execucao {
 Linha execucao(const Execucao &x)
 {
     if (x.tributaria)
-        return sql(QStringLiteral("INSERT INTO TCEMT_EXECDIVTRIB (CODIGO, CODINSC, CODIF, NUMPROTOC, DATAEXEC, "
-                                  "SITUACAO, VALOREXEC) VALUES (?, ?, ?, ?, ?, ?, CAST(? AS NUMERIC(18,2)))"),
-                   {x.codigo, x.codinsc, x.codif, x.protocolo, x.data, x.situacao, x.valor});
-    return sql(QStringLiteral("INSERT INTO TCEMT_EXECDIVNTRIB (CODIGO, CODINSC, NUMPROTOC, DATAEXEC, SITUACAO, "
-                              "VALOREXEC) VALUES (?, ?, ?, ?, ?, CAST(? AS NUMERIC(18,2)))"),
-               {x.codigo, x.codinsc, x.protocolo, x.data, x.situacao, x.valor});
+        return sql(
+            QStringLiteral("INSERT INTO TCEMT_EXECDIVTRIB (CODIGO, CODINSC, CODIF, NUMPROTOC, DATAEXEC, "
+                           "SITUACAO, VALOREXEC) VALUES (?, ?, ?, ?, ?, ?, CAST(? AS NUMERIC(18,2)))"),
+            {x.codigo, x.codinsc, x.codif, x.protocolo, x.data, x.situacao, x.valor});
+    return sql(
+        QStringLiteral("INSERT INTO TCEMT_EXECDIVNTRIB (CODIGO, CODINSC, NUMPROTOC, DATAEXEC, SITUACAO, "
+                       "VALOREXEC) VALUES (?, ?, ?, ?, ?, CAST(? AS NUMERIC(18,2)))"),
+        {x.codigo, x.codinsc, x.protocolo, x.data, x.situacao, x.valor});
 }
 
 // Um devedor sem CPF nem CNPJ.
-const Linha SEM_DOCUMENTO = sql(QStringLiteral("INSERT INTO DESFOR (CODIF, NOME, INSMF) VALUES (900, 'SEM DOCUMENTO', NULL)"));
+const Linha SEM_DOCUMENTO =
+    sql(QStringLiteral("INSERT INTO DESFOR (CODIF, NOME, INSMF) VALUES (900, 'SEM DOCUMENTO', NULL)"));
 
 // Os códigos do Tribunal dos níveis de 1112.02.00.00, do mais grosso ao mais fino (a ordem do arquivo).
 const QStringList IPTU{"1.0.0.0.00.00.00", "1.1.0.0.00.00.00", "1.1.1.0.00.00.00", "1.1.1.2.00.00.00",
@@ -115,19 +121,21 @@ QStringList porNivel(const QString &modelo, const QStringList &codigos = IPTU)
 QString receitaAusente(const QString &codigo)
 {
     return QStringLiteral("ERRO|0|Cód. Receita \"") + codigo +
-           QStringLiteral("\"  não foi parametrizado ou não é valido de acordo com os padrões do APLIC.|Tente "
-                          "parametriza-la em Configurações > Receitas > Aba Deduções. Verifique as contas de "
-                          "dedução desta tela, ou verifique o código de receita no contas.");
+           QStringLiteral(
+               "\"  não foi parametrizado ou não é valido de acordo com os padrões do APLIC.|Tente "
+               "parametriza-la em Configurações > Receitas > Aba Deduções. Verifique as contas de "
+               "dedução desta tela, ou verifique o código de receita no contas.");
 }
 
-const QString MENU_NAO_TRIBUTARIA = QStringLiteral("Módulo TCE - MT > Lançamento Manual > Dívida Ativa > NÃO Tributária");
+const QString MENU_NAO_TRIBUTARIA =
+    QStringLiteral("Módulo TCE - MT > Lançamento Manual > Dívida Ativa > NÃO Tributária");
 
 // Esvazia as tabelas da dívida ativa da cópia, grava as linhas e a tabela de especificação da receita na
 // pasta de referência.
 bool prepararDivida(ExecutorGerador &e, const Linhas &linhas)
 {
-    for (const char *tabela : {"TCEMT_BXDIVTRIB", "TCEMT_EXECDIVTRIB", "TCEMT_INSCDIVTRIB", "TCEMT_BXDIVNTRIB",
-                               "TCEMT_EXECDIVNTRIB", "TCEMT_INSCDIVNTRIB"})
+    for (const char *tabela : {"TCEMT_BXDIVTRIB", "TCEMT_EXECDIVTRIB", "TCEMT_INSCDIVTRIB",
+                               "TCEMT_BXDIVNTRIB", "TCEMT_EXECDIVNTRIB", "TCEMT_INSCDIVNTRIB"})
         if (!e.executar(QStringLiteral("DELETE FROM ") + QString::fromLatin1(tabela)))
             return false;
     for (const Linha &l : linhas)
@@ -141,7 +149,8 @@ bool prepararDivida(ExecutorGerador &e, const Linhas &linhas)
 void colunas()
 {
     QTest::addColumn<Linhas>("linhas");
-    QTest::addColumn<QString>("carga"); // "mensal" (janeiro de 2017, entidade 1), "inicial" ou "todas" (mensal, entidade 0)
+    QTest::addColumn<QString>(
+        "carga"); // "mensal" (janeiro de 2017, entidade 1), "inicial" ou "todas" (mensal, entidade 0)
     QTest::addColumn<QStringList>("registros");
     QTest::addColumn<QStringList>("log");
 }
@@ -154,7 +163,10 @@ class TstDividaAtiva : public QObject
 
   private slots:
     void inscricaoTributaria_data();
-    void inscricaoTributaria() { rodar(QStringLiteral("INSCRICAO_DIV_ATIVA_TRIBUT.XML"), INSCRICAO_DIV_ATIVA_TRIBUT); }
+    void inscricaoTributaria()
+    {
+        rodar(QStringLiteral("INSCRICAO_DIV_ATIVA_TRIBUT.XML"), INSCRICAO_DIV_ATIVA_TRIBUT);
+    }
     void inscricaoNaoTributaria_data();
     void inscricaoNaoTributaria()
     {
@@ -163,7 +175,10 @@ class TstDividaAtiva : public QObject
     void baixaTributaria_data();
     void baixaTributaria() { rodar(QStringLiteral("BAIXA_DIV_ATIVA_TRIBUT.XML"), BAIXA_DIV_ATIVA_TRIBUT); }
     void baixaNaoTributaria_data();
-    void baixaNaoTributaria() { rodar(QStringLiteral("BAIXA_DIV_ATIVA_NAO_TRIBUT.XML"), BAIXA_DIV_ATIVA_NAO_TRIBUT); }
+    void baixaNaoTributaria()
+    {
+        rodar(QStringLiteral("BAIXA_DIV_ATIVA_NAO_TRIBUT.XML"), BAIXA_DIV_ATIVA_NAO_TRIBUT);
+    }
     void execucaoTributaria_data();
     void execucaoTributaria()
     {
@@ -212,12 +227,14 @@ void TstDividaAtiva::rodar(const QString &arquivo, const std::function<void(Cont
 void TstDividaAtiva::inscricaoTributaria_data()
 {
     colunas();
-    const QStringList iptuEIss{"2017|01|2016|1.0.0.0.00.00.00|2|150.00", "2017|01|2016|1.1.0.0.00.00.00|2|150.00",
-                               "2017|01|2016|1.1.1.0.00.00.00|2|150.00", "2017|01|2016|1.1.1.2.00.00.00|2|100.00",
-                               "2017|01|2016|1.1.1.2.02.00.00|2|100.00", "2017|01|2016|1.1.1.3.00.00.00|2|50.00",
-                               "2017|01|2016|1.1.1.3.05.00.00|2|50.00"};
-    const QStringList comZero{"2017|01|2016|0.1.0.0.00.00.00|2|100.00", "2017|01|2016|0.1.1.0.00.00.00|2|100.00",
-                              "2017|01|2016|0.1.1.2.00.00.00|2|100.00", "2017|01|2016|0.1.1.2.02.00.00|2|100.00"};
+    const QStringList iptuEIss{
+        "2017|01|2016|1.0.0.0.00.00.00|2|150.00", "2017|01|2016|1.1.0.0.00.00.00|2|150.00",
+        "2017|01|2016|1.1.1.0.00.00.00|2|150.00", "2017|01|2016|1.1.1.2.00.00.00|2|100.00",
+        "2017|01|2016|1.1.1.2.02.00.00|2|100.00", "2017|01|2016|1.1.1.3.00.00.00|2|50.00",
+        "2017|01|2016|1.1.1.3.05.00.00|2|50.00"};
+    const QStringList comZero{
+        "2017|01|2016|0.1.0.0.00.00.00|2|100.00", "2017|01|2016|0.1.1.0.00.00.00|2|100.00",
+        "2017|01|2016|0.1.1.2.00.00.00|2|100.00", "2017|01|2016|0.1.1.2.02.00.00|2|100.00"};
     // clang-format off
     QTest::newRow("IPTU de 100,00: o código e os quatro níveis acima") << Linhas{inscricao({})} << "mensal" << porNivel("2017|01|2016|%1|2|100.00") << QStringList{};
     QTest::newRow("segunda inscrição do mês: níveis comuns somados") << Linhas{inscricao({}), inscricao({.codigo = 2, .codre = "1113.05.00.00", .valor = "50"})} << "mensal" << iptuEIss << QStringList{};
@@ -233,10 +250,11 @@ void TstDividaAtiva::inscricaoTributaria_data()
 void TstDividaAtiva::inscricaoNaoTributaria_data()
 {
     colunas();
-    const QStringList multa{"1.0.0.0.00.00.00", "1.9.0.0.00.00.00", "1.9.3.0.00.00.00", "1.9.3.2.00.00.00",
-                            "1.9.3.2.99.00.00", "1.9.3.2.99.51.00"};
-    const QString devedor = QStringLiteral("ERRO|1|Código do Devedor não pode ser vazio (Código Cadastro:7)|") +
-                            MENU_NAO_TRIBUTARIA;
+    const QStringList multa{"1.0.0.0.00.00.00", "1.9.0.0.00.00.00", "1.9.3.0.00.00.00",
+                            "1.9.3.2.00.00.00", "1.9.3.2.99.00.00", "1.9.3.2.99.51.00"};
+    const QString devedor =
+        QStringLiteral("ERRO|1|Código do Devedor não pode ser vazio (Código Cadastro:7)|") +
+        MENU_NAO_TRIBUTARIA;
     // clang-format off
     QTest::newRow("duas inscrições do mesmo código: um registro por inscrição e nível") << Linhas{inscricao({.tributaria = false}), inscricao({.codigo = 2, .tributaria = false, .valor = "40"})} << "mensal" << porNivel("2017|01|2016|%1|12.345.678/0001-95|1|100.00||MULTA\n2017|01|2016|%1|12.345.678/0001-95|2|40.00||MULTA").join("\n").split("\n") << QStringList{};
     QTest::newRow("multa do Tribunal: o processo só no próprio código") << Linhas{inscricao({.tributaria = false, .codre = "1932.99.51.01", .processo = "123456/2016-00", .codif = 301})} << "mensal" << (porNivel("2017|01|2016|%1|123.456.789-09|1|100.00||MULTA", multa) + QStringList{"2017|01|2016|1.9.3.2.99.51.01|123.456.789-09|1|100.00|123456/2016-00|MULTA"}) << QStringList{};
@@ -269,8 +287,8 @@ void TstDividaAtiva::baixaNaoTributaria_data()
 {
     colunas();
     const Linhas multa{inscricao({.codigo = 10, .tributaria = false, .codre = "1100.00.00.00"})};
-    const QString resolver =
-        QStringLiteral("Módulo TCE - MT > Lançamento Manual > Dívida Ativa > NÃO Tributária > Aba Lançamento de Baixa");
+    const QString resolver = QStringLiteral(
+        "Módulo TCE - MT > Lançamento Manual > Dívida Ativa > NÃO Tributária > Aba Lançamento de Baixa");
     // clang-format off
     QTest::newRow("duas baixas iguais da inscrição: somadas") << (multa + Linhas{baixa({.tributaria = false, .codinsc = 10, .modalidade = "7", .motivo = "X"}), baixa({.codigo = 2, .tributaria = false, .codinsc = 10, .modalidade = "7", .principal = "12.5", .encargos = "1", .motivo = "X"})}) << "mensal" << QStringList{"2017|01|2016|1.0.0.0.00.00.00|20/01/2017|12.345.678/0001-95|10|7|42.50|6.00||X", "2017|01|2016|1.1.0.0.00.00.00|20/01/2017|12.345.678/0001-95|10|7|42.50|6.00||X"} << QStringList{};
     QTest::newRow("motivos diferentes: separadas") << (multa + Linhas{baixa({.tributaria = false, .codinsc = 10, .modalidade = "2", .lei = 5, .anolei = "2017", .motivo = "A"}), baixa({.codigo = 2, .tributaria = false, .codinsc = 10, .modalidade = "2", .lei = 5, .anolei = "2017", .motivo = "B"})}) << "mensal" << QStringList{"2017|01|2016|1.0.0.0.00.00.00|20/01/2017|12.345.678/0001-95|10|2|30.00|5.00|00005/2017|A", "2017|01|2016|1.0.0.0.00.00.00|20/01/2017|12.345.678/0001-95|10|2|30.00|5.00|00005/2017|B", "2017|01|2016|1.1.0.0.00.00.00|20/01/2017|12.345.678/0001-95|10|2|30.00|5.00|00005/2017|A", "2017|01|2016|1.1.0.0.00.00.00|20/01/2017|12.345.678/0001-95|10|2|30.00|5.00|00005/2017|B"} << QStringList{};
@@ -296,7 +314,8 @@ void TstDividaAtiva::execucaoTributaria_data()
 void TstDividaAtiva::execucaoNaoTributaria_data()
 {
     colunas();
-    const Linhas multa{inscricao({.codigo = 10, .tributaria = false, .codre = "1100.00.00.00", .codif = 301})};
+    const Linhas multa{
+        inscricao({.codigo = 10, .tributaria = false, .codre = "1100.00.00.00", .codif = 301})};
     // clang-format off
     QTest::newRow("execução do mês: o devedor da inscrição") << (multa + Linhas{execucao({.tributaria = false, .codinsc = 10})}) << "mensal" << QStringList{"2017|01|2016|1.0.0.0.00.00.00|123.456.789-09|2017/000123|10|25/01/2017|1|70.00", "2017|01|2016|1.1.0.0.00.00.00|123.456.789-09|2017/000123|10|25/01/2017|1|70.00"} << QStringList{};
     QTest::newRow("outro mês: fora") << (multa + Linhas{execucao({.tributaria = false, .codinsc = 10, .data = "2016-01-25"})}) << "mensal" << QStringList{} << QStringList{};
@@ -332,12 +351,13 @@ void TstDividaAtiva::niveis()
     const auto calcular = [&](const QList<CodigosDespesa::DividaAtiva::NivelReceita> &niveis) {
         QStringList r;
         for (const auto &n : niveis) {
-            const TabelaMemoria t = ProvedorDados::consultar(
-                e.banco(),
-                QStringLiteral("SELECT ") + n.codigo +
-                    QStringLiteral(" AS C FROM (SELECT CAST(? AS VARCHAR(16)) AS CODRE FROM RDB$DATABASE) X WHERE 1 = 1 ") +
-                    n.condicao,
-                {codigo});
+            const TabelaMemoria t =
+                ProvedorDados::consultar(e.banco(),
+                                         QStringLiteral("SELECT ") + n.codigo +
+                                             QStringLiteral(" AS C FROM (SELECT CAST(? AS VARCHAR(16)) AS "
+                                                            "CODRE FROM RDB$DATABASE) X WHERE 1 = 1 ") +
+                                             n.condicao,
+                                         {codigo});
             if (t.quantidade() > 0)
                 r << t.texto(0, QStringLiteral("C"));
         }
@@ -354,33 +374,42 @@ void TstDividaAtiva::semTela()
     ExecutorGerador e(PoliticaGeracao::semTela());
     QVERIFY2(e.pronto(), qPrintable(e.erro()));
     Geradores geradores(e);
-    QVERIFY2(prepararDivida(e, Linhas{SEM_DOCUMENTO,
-                                      inscricao({.codigo = 7, .tributaria = false, .codre = "1000.00.00.00", .codif = 900}),
-                                      baixa({.tributaria = false, .codinsc = nulo()})}),
-             qPrintable(e.erro()));
+    QVERIFY2(
+        prepararDivida(
+            e, Linhas{SEM_DOCUMENTO,
+                      inscricao({.codigo = 7, .tributaria = false, .codre = "1000.00.00.00", .codif = 900}),
+                      baixa({.tributaria = false, .codinsc = nulo()})}),
+        qPrintable(e.erro()));
     e.contexto().Entidade = QStringLiteral("0");
     const QStringList campos{"erro", "descricao", "tipo", "linha", "problema", "solucao"};
     const QString baixa = QStringLiteral(
         "Módulo TCE - MT > Lançamento Manual > Dívida Ativa > NÃO Tributária > Aba Lançamento de Baixa ");
 
-    const ResultadoGerador r = e.rodar(QStringLiteral("INSCRICAO_DIV_ATIVA_NAO_TRIBUT.XML"), INSCRICAO_DIV_ATIVA_NAO_TRIBUT);
+    const ResultadoGerador r =
+        e.rodar(QStringLiteral("INSCRICAO_DIV_ATIVA_NAO_TRIBUT.XML"), INSCRICAO_DIV_ATIVA_NAO_TRIBUT);
     QVERIFY(r.gravado);
     QCOMPARE(projetar(e.tabelaLog(), campos),
-             QStringList{"INSCRICAO_DIV_ATIVA_NAO_TRIBUT.0001|Código do Devedor|E|1|Código do Devedor não pode ser "
-                         "vazio (Código Cadastro:7)|" + MENU_NAO_TRIBUTARIA});
+             QStringList{
+                 "INSCRICAO_DIV_ATIVA_NAO_TRIBUT.0001|Código do Devedor|E|1|Código do Devedor não pode ser "
+                 "vazio (Código Cadastro:7)|" +
+                 MENU_NAO_TRIBUTARIA});
 
     e.novaExecucao();
-    const ResultadoGerador b = e.rodar(QStringLiteral("BAIXA_DIV_ATIVA_NAO_TRIBUT.XML"), BAIXA_DIV_ATIVA_NAO_TRIBUT);
+    const ResultadoGerador b =
+        e.rodar(QStringLiteral("BAIXA_DIV_ATIVA_NAO_TRIBUT.XML"), BAIXA_DIV_ATIVA_NAO_TRIBUT);
     QVERIFY(b.gravado);
-    QCOMPARE(projetar(e.tabelaLog(), campos),
-             (QStringList{"RECEITA|Localizar Receita|E|0|Cód. Receita \"VAZIO\"  não foi parametrizado ou não é "
-                          "valido de acordo com os padrões do APLIC.|Tente parametriza-la em Configurações > "
-                          "Receitas > Aba Deduções. Verifique as contas de dedução desta tela, ou verifique o "
-                          "código de receita no contas.",
-                          "BAIXA_DIV_ATIVA_NAO_TRIBUT.00001|Código do Devedor|E|1|Código do Devedor não pode ser "
-                          "vazio|" + baixa,
-                          "BAIXA_DIV_ATIVA_NAO_TRIBUT.00002|Código da Inscrição|E|1|Código da Inscrição não pode "
-                          "ser vazio|" + baixa}));
+    QCOMPARE(
+        projetar(e.tabelaLog(), campos),
+        (QStringList{"RECEITA|Localizar Receita|E|0|Cód. Receita \"VAZIO\"  não foi parametrizado ou não é "
+                     "valido de acordo com os padrões do APLIC.|Tente parametriza-la em Configurações > "
+                     "Receitas > Aba Deduções. Verifique as contas de dedução desta tela, ou verifique o "
+                     "código de receita no contas.",
+                     "BAIXA_DIV_ATIVA_NAO_TRIBUT.00001|Código do Devedor|E|1|Código do Devedor não pode ser "
+                     "vazio|" +
+                         baixa,
+                     "BAIXA_DIV_ATIVA_NAO_TRIBUT.00002|Código da Inscrição|E|1|Código da Inscrição não pode "
+                     "ser vazio|" +
+                         baixa}));
 }
 
 void TstDividaAtiva::layouts_data()
@@ -389,8 +418,8 @@ void TstDividaAtiva::layouts_data()
     QTest::addColumn<QStringList>("campos");
     const QStringList inscricao{"IDVAT_AnoInscricao:S:4", "IDVAT_MesInscricao:S:2", "IDVAT_AnoReferencia:S:4",
                                 "ESPRC_Codigo:S:16"};
-    const QStringList inscricaoN{"IDVATN_AnoInscricao:S:4", "IDVATN_MesInscricao:S:2", "IDVATN_AnoReferencia:S:4",
-                                 "ESPRC_Codigo:S:16"};
+    const QStringList inscricaoN{"IDVATN_AnoInscricao:S:4", "IDVATN_MesInscricao:S:2",
+                                 "IDVATN_AnoReferencia:S:4", "ESPRC_Codigo:S:16"};
     // clang-format off
     QTest::newRow("inscrição tributária") << "INSCRICAO_DIV_ATIVA_TRIBUT" << inscricao + QStringList{"IDVAT_TipoInscricao:S:1", "IDVAT_Valor:S:17"};
     QTest::newRow("inscrição não tributária") << "INSCRICAO_DIV_ATIVA_NAO_TRIBUT" << inscricaoN + QStringList{"CG_Identificacao:S:20", "IDVATN_NumSequencial:I:0", "IDVATN_Valor:S:17", "IDVATN_NumProcessoTCE:S:14", "IDVATN_Descricao:S:100"};

@@ -41,13 +41,14 @@ struct Divida {
 
 Linha divida(const Divida &d)
 {
-    return sql(QStringLiteral("INSERT INTO TCEMT_DIVIDAPUBLICA (CODIGO, EMPRESA, TIPO, LEI, DTLEI, OUTRO_TIPO, "
-                              "NUMDOCUMENTO, TIPOMOEDA, VALORAUTORIZADO, VALORCONTRATADO, QTDPARCELA, VALORPARCELA, "
-                              "DTPRIMEIRAPARCELA, CODIF, BANCO, CONTRATOTITULO, CONTRATO, NUMINICIAL, DATAINSC, "
-                              "SEQPRECATORIO) VALUES (?, ?, ?, ?, ?, ?, ?, '1', CAST(? AS NUMERIC(18,2)), 450000, 60, "
-                              "7500, '2017-01-31', ?, ?, ?, ?, ?, ?, ?)"),
-               {d.codigo, d.empresa, d.tipo, d.lei, d.dtlei, d.outro, d.documento, d.autorizado, d.codif, d.banco,
-                d.contratoTitulo, d.contrato, d.numinicial, d.data, d.seq});
+    return sql(QStringLiteral(
+                   "INSERT INTO TCEMT_DIVIDAPUBLICA (CODIGO, EMPRESA, TIPO, LEI, DTLEI, OUTRO_TIPO, "
+                   "NUMDOCUMENTO, TIPOMOEDA, VALORAUTORIZADO, VALORCONTRATADO, QTDPARCELA, VALORPARCELA, "
+                   "DTPRIMEIRAPARCELA, CODIF, BANCO, CONTRATOTITULO, CONTRATO, NUMINICIAL, DATAINSC, "
+                   "SEQPRECATORIO) VALUES (?, ?, ?, ?, ?, ?, ?, '1', CAST(? AS NUMERIC(18,2)), 450000, 60, "
+                   "7500, '2017-01-31', ?, ?, ?, ?, ?, ?, ?)"),
+               {d.codigo, d.empresa, d.tipo, d.lei, d.dtlei, d.outro, d.documento, d.autorizado, d.codif,
+                d.banco, d.contratoTitulo, d.contrato, d.numinicial, d.data, d.seq});
 }
 
 // O registro da dívida com os campos que variam entre os casos (em ordem: banco, credor, aditivo, contrato,
@@ -73,10 +74,26 @@ struct Registro {
 
 QString registro(const Registro &r)
 {
-    return QStringList{r.codigo,         r.banco,      r.credor,     r.aditivo,    r.contrato,
-                       r.tipoContrato,   r.contratoTitulo, r.data,   QStringLiteral("31/01/2017"), r.documento,
-                       QStringLiteral("60"), r.seq,    r.autorizado, QStringLiteral("450000.00"),
-                       QStringLiteral("7500.00"), r.lei, r.tipo,     r.outro,      r.numinicial, QStringLiteral("1")}
+    return QStringList{r.codigo,
+                       r.banco,
+                       r.credor,
+                       r.aditivo,
+                       r.contrato,
+                       r.tipoContrato,
+                       r.contratoTitulo,
+                       r.data,
+                       QStringLiteral("31/01/2017"),
+                       r.documento,
+                       QStringLiteral("60"),
+                       r.seq,
+                       r.autorizado,
+                       QStringLiteral("450000.00"),
+                       QStringLiteral("7500.00"),
+                       r.lei,
+                       r.tipo,
+                       r.outro,
+                       r.numinicial,
+                       QStringLiteral("1")}
         .join(QLatin1Char('|'));
 }
 
@@ -94,24 +111,27 @@ QString erro(const QString &texto, const QString &codigo = QStringLiteral("1"), 
     return QStringLiteral("ERRO|%1|").arg(linha) + texto + codigo + QStringLiteral("\"|") + INSCRICAO;
 }
 
-const QString SEM_LEI = QStringLiteral("ERRO|1|Lei/Ano não pode ser vazio|LANÇTO MANUAL > 12.00 - Divida Publica > "
-                                       "12.01 Inscrição > Campo Lei e Ano");
+const QString SEM_LEI =
+    QStringLiteral("ERRO|1|Lei/Ano não pode ser vazio|LANÇTO MANUAL > 12.00 - Divida Publica > "
+                   "12.01 Inscrição > Campo Lei e Ano");
 const QString LEI_VAZIA = QStringLiteral("A Lei da Divida Pública não pode ser vazio. Código: \"");
-const QString CONTRATO_VAZIO = QStringLiteral(
-    "O Numero do Contrato da Divida Pública não pode ser vazio quando DVPB_ContratoTitulo for igual a 1. Código: \"");
-const QString TIPO_CONTRATO = QStringLiteral(
-    "O conteúdo do campo \"CONT_Tipo\" (\"\") não pertence ao intervalo de valores válidos (\"1...21\"). Código: \"");
+const QString CONTRATO_VAZIO = QStringLiteral("O Numero do Contrato da Divida Pública não pode ser vazio "
+                                              "quando DVPB_ContratoTitulo for igual a 1. Código: \"");
+const QString TIPO_CONTRATO = QStringLiteral("O conteúdo do campo \"CONT_Tipo\" (\"\") não pertence ao "
+                                             "intervalo de valores válidos (\"1...21\"). Código: \"");
 
 // Esvazia as tabelas da dívida pública e da despesa da cópia, recria os contratos com o código em texto e
 // grava as linhas.
 bool prepararDivida(ExecutorGerador &e, const Linhas &linhas)
 {
     const QStringList ddl{
-        QStringLiteral("DROP TABLE CONTRATOSADITAMENTO"), QStringLiteral("DROP TABLE CONTRATOS"),
+        QStringLiteral("DROP TABLE CONTRATOSADITAMENTO"),
+        QStringLiteral("DROP TABLE CONTRATOS"),
         QStringLiteral("CREATE TABLE CONTRATOS (CODIGO VARCHAR(7) NOT NULL, ANO INTEGER, TIPOCO VARCHAR(2))"),
         QStringLiteral("CREATE TABLE CONTRATOSADITAMENTO (CONTRATO VARCHAR(7) NOT NULL, DTLAN DATE, "
                        "DATAENCERRAMENTO DATE, TERMO VARCHAR(20), TIPOHIST VARCHAR(10))"),
-        QStringLiteral("DELETE FROM TCEMT_DIVIDASALDO"), QStringLiteral("DELETE FROM TCEMT_DIVIDAPUBLICA"),
+        QStringLiteral("DELETE FROM TCEMT_DIVIDASALDO"),
+        QStringLiteral("DELETE FROM TCEMT_DIVIDAPUBLICA"),
         QStringLiteral("DELETE FROM RATEIO_PAGAMENTO")};
     for (const QString &s : ddl)
         if (!e.executar(s))
@@ -174,9 +194,10 @@ void TstDividaPublica::rodar(const QString &arquivo, const std::function<void(Co
 void TstDividaPublica::dividaPublica_data()
 {
     colunas();
-    const QString leiAusente = QStringLiteral("ADVERTENCIA|1|Lei não esta cadastrada na tabela de Leis (Lei: '999')|"
-                                              "Configurações > Lançamento Manual > Lei (Verifique tambem a natureza "
-                                              "da lei. Exemplo: 05 = LOA, 06 = LDO, 07 = PPA)");
+    const QString leiAusente =
+        QStringLiteral("ADVERTENCIA|1|Lei não esta cadastrada na tabela de Leis (Lei: '999')|"
+                       "Configurações > Lançamento Manual > Lei (Verifique tambem a natureza "
+                       "da lei. Exemplo: 05 = LOA, 06 = LDO, 07 = PPA)");
     // clang-format off
     QTest::newRow("empréstimo (01) completo: lei, valor, banco e documento") << Linhas{divida({})} << "mensal" << QStringList{registro({})} << QStringList{};
     QTest::newRow("precatório (11): sequência e credor, sem lei nem valor") << Linhas{divida({.tipo = "11", .lei = nulo(), .dtlei = nulo(), .documento = "PRECATORIO 45", .autorizado = nulo(), .codif = 300, .banco = nulo(), .seq = 5})} << "mensal" << QStringList{registro({.banco = "", .credor = "33.444.555/0001-81", .documento = "PRECATORIO 45", .seq = "5", .autorizado = "", .lei = "", .tipo = "11"})} << QStringList{};
@@ -201,8 +222,9 @@ void TstDividaPublica::saldo_data()
 {
     colunas();
     const auto saldo = [](int divida, const QString &data, const QString &valor, int parcelas) {
-        return sql(QStringLiteral("INSERT INTO TCEMT_DIVIDASALDO (CODDIVIDA, DATAREF, VALOR, QTDPARCELA) VALUES (?, ?, "
-                                  "CAST(? AS NUMERIC(18,2)), ?)"),
+        return sql(QStringLiteral(
+                       "INSERT INTO TCEMT_DIVIDASALDO (CODDIVIDA, DATAREF, VALOR, QTDPARCELA) VALUES (?, ?, "
+                       "CAST(? AS NUMERIC(18,2)), ?)"),
                    {divida, data, valor, parcelas});
     };
     // clang-format off
@@ -216,23 +238,27 @@ void TstDividaPublica::movimento_data()
     colunas();
     const Linha divida7 = sql(QStringLiteral("UPDATE DESPES SET TCEMT_DIVIDA = 7 WHERE PKEMP = 1"));
     const Linhas base{ficha({}), empenho({.elemento = "71"}), divida7};
-    const auto pagamento = [](int id, int numsub, int liquidacao, const QVariant &parcela, const QString &data,
-                              const QString &valor) {
-        return Linhas{sql(QStringLiteral("UPDATE OR INSERT INTO DESSUB (PKEMP, NUMSUB, NUMLIQ, PARCELA_DIVIDA) VALUES "
-                                         "(1, ?, ?, ?) MATCHING (PKEMP, NUMSUB)"),
-                          {numsub, liquidacao, parcela}),
-                      sql(QStringLiteral("INSERT INTO RATEIO_PAGAMENTO (ID, ORDPG, PKEMP, NUMSUB, DTLAN, VALOR) VALUES "
-                                         "(?, ?, 1, ?, ?, CAST(? AS NUMERIC(15,2)))"),
-                          {id, id, numsub, data, valor})};
+    const auto pagamento = [](int id, int numsub, int liquidacao, const QVariant &parcela,
+                              const QString &data, const QString &valor) {
+        return Linhas{
+            sql(QStringLiteral("UPDATE OR INSERT INTO DESSUB (PKEMP, NUMSUB, NUMLIQ, PARCELA_DIVIDA) VALUES "
+                               "(1, ?, ?, ?) MATCHING (PKEMP, NUMSUB)"),
+                {numsub, liquidacao, parcela}),
+            sql(QStringLiteral("INSERT INTO RATEIO_PAGAMENTO (ID, ORDPG, PKEMP, NUMSUB, DTLAN, VALOR) VALUES "
+                               "(?, ?, 1, ?, ?, CAST(? AS NUMERIC(15,2)))"),
+                {id, id, numsub, data, valor})};
     };
     const Linha vencimento = sql(QStringLiteral("UPDATE VIEWLIQ SET VENCI = '2017-02-10' WHERE NUMSUB = 1"));
     const Linhas pago = base + Linhas{liquidacao({.valor = "500"}), vencimento} +
-                        pagamento(1, 3, 1, 4, "2017-01-25", "300") + pagamento(2, 3, 1, 4, "2017-01-25", "200");
-    const Linhas outro{ficha({.ficha = 2, .orgao = "04", .unidade = "02"}), empenho({.pkemp = 2, .nempg = 2, .ficha = 2, .elemento = "72"}),
+                        pagamento(1, 3, 1, 4, "2017-01-25", "300") +
+                        pagamento(2, 3, 1, 4, "2017-01-25", "200");
+    const Linhas outro{ficha({.ficha = 2, .orgao = "04", .unidade = "02"}),
+                       empenho({.pkemp = 2, .nempg = 2, .ficha = 2, .elemento = "72"}),
                        sql(QStringLiteral("UPDATE DESPES SET TCEMT_DIVIDA = 6 WHERE PKEMP = 2")),
                        liquidacao({.pkemp = 2, .valor = "80"})};
-    const QString parcela = QStringLiteral("ERRO|1|Número da Parcela da Divida não pode ser vazio|Entre no Módulo "
-                                           "Contas > Parcela > e altere a Parcela do Empenho: 1");
+    const QString parcela =
+        QStringLiteral("ERRO|1|Número da Parcela da Divida não pode ser vazio|Entre no Módulo "
+                       "Contas > Parcela > e altere a Parcela do Empenho: 1");
     // clang-format off
     QTest::newRow("liquidação e anulação: tipos 6 e 8, valores positivos") << (base + Linhas{liquidacao({.valor = "500"}), liquidacao({.numsub = 2, .data = "2017-01-22", .valor = "-200", .numsuba = 1})}) << "mensal" << QStringList{"7|20/01/2017|6|1|500.00|<nulo>|<nulo>|<nulo>|<nulo>|<nulo>", "7|22/01/2017|8|2|200.00|<nulo>|<nulo>|<nulo>|<nulo>|<nulo>"} << QStringList{};
     QTest::newRow("pagamento em duas partes da parcela no dia: um, somado") << pago << "mensal" << QStringList{"7|20/01/2017|6|1|500.00|<nulo>|<nulo>|<nulo>|<nulo>|<nulo>", "7|25/01/2017|4|2|500.00|4|10/02/2017|03|001|000001/2017"} << QStringList{};
@@ -252,38 +278,44 @@ void TstDividaPublica::semTela()
     ExecutorGerador e(PoliticaGeracao::semTela());
     QVERIFY2(e.pronto(), qPrintable(e.erro()));
     Geradores geradores(e);
-    QVERIFY2(prepararDivida(e, Linhas{divida({.lei = nulo(), .documento = nulo(), .contratoTitulo = "1", .contrato = "0099/17"}),
-                                      ficha({}), empenho({.elemento = "71"}), liquidacao({.valor = "500"})} +
-                                   Linhas{sql("INSERT INTO DESSUB (PKEMP, NUMSUB, NUMLIQ) VALUES (1, 3, 1)"),
-                                          sql("INSERT INTO RATEIO_PAGAMENTO (ID, ORDPG, PKEMP, NUMSUB, DTLAN, VALOR) "
-                                              "VALUES (1, 1, 1, 3, '2017-01-25', 500)")}),
-             qPrintable(e.erro()));
+    QVERIFY2(
+        prepararDivida(
+            e,
+            Linhas{divida({.lei = nulo(), .documento = nulo(), .contratoTitulo = "1", .contrato = "0099/17"}),
+                   ficha({}), empenho({.elemento = "71"}), liquidacao({.valor = "500"})} +
+                Linhas{sql("INSERT INTO DESSUB (PKEMP, NUMSUB, NUMLIQ) VALUES (1, 3, 1)"),
+                       sql("INSERT INTO RATEIO_PAGAMENTO (ID, ORDPG, PKEMP, NUMSUB, DTLAN, VALOR) "
+                           "VALUES (1, 1, 1, 3, '2017-01-25', 500)")}),
+        qPrintable(e.erro()));
     const QStringList campos{"erro", "descricao", "tipo", "linha", "problema"};
 
     const ResultadoGerador r = e.rodar(QStringLiteral("DIVIDA_PUBLICA.XML"), DIVIDA_PUBLICA);
     QVERIFY(r.gravado);
     QCOMPARE(projetar(e.tabelaLog(), campos),
-             (QStringList{"DIVIDA_PUBLICA.0001|Número do Contrato|E|1|O Número do Contrato da Dívida Pública não pode "
-                          "ser vazio quando DVPB_ContratoTitulo for igual a 1. Código: \"1\"",
-                          "VERIF.LEI.N|Lei|E|1|Lei/Ano não pode ser vazio",
-                          "DIVIDA_PUBLICA.0002|Lei da Dívida Pública|E|1|A Lei da Dívida Pública não pode ser vazio. "
-                          "Código: \"1\"",
-                          "DIVIDA_PUBLICA.0004|Termo de Confissão|E|1|O Número do Termo de Confissão da Dívida Fiscal "
-                          "ou Documento do Precatório/ARO/Oper. Credito da Dívida Pública não pode ser vazio. Código: "
-                          "\"1\"",
-                          "DIVIDA_PUBLICA.0008|Conteúdo do campo|E|1|O conteúdo do campo \"CONT_Tipo\" (\"\") não "
-                          "pertence ao intervalo de valores válidos (\"1...21\"). Código: \"1\""}));
+             (QStringList{
+                 "DIVIDA_PUBLICA.0001|Número do Contrato|E|1|O Número do Contrato da Dívida Pública não pode "
+                 "ser vazio quando DVPB_ContratoTitulo for igual a 1. Código: \"1\"",
+                 "VERIF.LEI.N|Lei|E|1|Lei/Ano não pode ser vazio",
+                 "DIVIDA_PUBLICA.0002|Lei da Dívida Pública|E|1|A Lei da Dívida Pública não pode ser vazio. "
+                 "Código: \"1\"",
+                 "DIVIDA_PUBLICA.0004|Termo de Confissão|E|1|O Número do Termo de Confissão da Dívida Fiscal "
+                 "ou Documento do Precatório/ARO/Oper. Credito da Dívida Pública não pode ser vazio. Código: "
+                 "\"1\"",
+                 "DIVIDA_PUBLICA.0008|Conteúdo do campo|E|1|O conteúdo do campo \"CONT_Tipo\" (\"\") não "
+                 "pertence ao intervalo de valores válidos (\"1...21\"). Código: \"1\""}));
 
     e.novaExecucao();
-    const ResultadoGerador m = e.rodar(QStringLiteral("MOVIMENTO_DIVIDA_PUBLICA.XML"), MOVIMENTO_DIVIDA_PUBLICA);
+    const ResultadoGerador m =
+        e.rodar(QStringLiteral("MOVIMENTO_DIVIDA_PUBLICA.XML"), MOVIMENTO_DIVIDA_PUBLICA);
     QVERIFY(m.gravado);
     QCOMPARE(projetar(e.tabelaLog(), campos),
-             (QStringList{"MOVIMENTO_DIVIDA_PUBLICA.00002|Número da Dívida|E|1|Número da Dívida não pode ser vazio. "
-                          "Empenho: 1",
-                          "MOVIMENTO_DIVIDA_PUBLICA.00001|Número da Parcela|E|2|Número da Parcela da Divida não pode "
-                          "ser vazio",
-                          "MOVIMENTO_DIVIDA_PUBLICA.00002|Número da Dívida|E|2|Número da Dívida não pode ser vazio. "
-                          "Empenho: 1"}));
+             (QStringList{
+                 "MOVIMENTO_DIVIDA_PUBLICA.00002|Número da Dívida|E|1|Número da Dívida não pode ser vazio. "
+                 "Empenho: 1",
+                 "MOVIMENTO_DIVIDA_PUBLICA.00001|Número da Parcela|E|2|Número da Parcela da Divida não pode "
+                 "ser vazio",
+                 "MOVIMENTO_DIVIDA_PUBLICA.00002|Número da Dívida|E|2|Número da Dívida não pode ser vazio. "
+                 "Empenho: 1"}));
 }
 
 void TstDividaPublica::layouts_data()
