@@ -283,7 +283,7 @@ QString movimento(int tipo, const QString &de, const QString &data, const QStrin
                "SELECT C.EMPRESA, B.TCEMT_DIVIDA AS DVPB_NUMSEQUENCIAL, %1 AS MDVPB_DATA, %2 AS "
                "MDVPB_TIPO, %3 AS MDVPB_VALOR, %4, CAST(B.NEMPG AS INTEGER) AS EMP_NUMERO, "
                "CAST(EXTRACT(YEAR FROM B.DATAE) AS VARCHAR(4)) AS ANOEMP FROM DESPES B INNER JOIN "
-               "DESDIS C ON C.FICHA = B.FICHA %5 WHERE B.ELEMENTO IN ('71','72','73','74','77') AND "
+               "DESDIS C ON C.FICHA = B.FICHA %5 WHERE b.elemento in (71,72,73,74,77) AND "
                "%6 AND EXTRACT(MONTH FROM %1) = ? %7")
         .arg(data)
         .arg(tipo)

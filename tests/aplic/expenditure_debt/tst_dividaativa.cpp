@@ -146,15 +146,6 @@ bool prepararDivida(ExecutorGerador &e, const Linhas &linhas)
            QFile::copy(QStringLiteral(APLIC_SOURCE_DIR "/db/referencia/ESPECIFICACAO_RECEITA.xml"), destino);
 }
 
-void colunas()
-{
-    QTest::addColumn<Linhas>("linhas");
-    QTest::addColumn<QString>(
-        "carga"); // "mensal" (janeiro de 2017, entidade 1), "inicial" ou "todas" (mensal, entidade 0)
-    QTest::addColumn<QStringList>("registros");
-    QTest::addColumn<QStringList>("log");
-}
-
 } // namespace
 
 class TstDividaAtiva : public QObject
@@ -165,68 +156,48 @@ class TstDividaAtiva : public QObject
     void inscricaoTributaria_data();
     void inscricaoTributaria()
     {
-        rodar(QStringLiteral("INSCRICAO_DIV_ATIVA_TRIBUT.XML"), INSCRICAO_DIV_ATIVA_TRIBUT);
+        rodarCasoDivida(QStringLiteral("INSCRICAO_DIV_ATIVA_TRIBUT.XML"), INSCRICAO_DIV_ATIVA_TRIBUT,
+                        prepararDivida);
     }
     void inscricaoNaoTributaria_data();
     void inscricaoNaoTributaria()
     {
-        rodar(QStringLiteral("INSCRICAO_DIV_ATIVA_NAO_TRIBUT.XML"), INSCRICAO_DIV_ATIVA_NAO_TRIBUT);
+        rodarCasoDivida(QStringLiteral("INSCRICAO_DIV_ATIVA_NAO_TRIBUT.XML"), INSCRICAO_DIV_ATIVA_NAO_TRIBUT,
+                        prepararDivida);
     }
     void baixaTributaria_data();
-    void baixaTributaria() { rodar(QStringLiteral("BAIXA_DIV_ATIVA_TRIBUT.XML"), BAIXA_DIV_ATIVA_TRIBUT); }
+    void baixaTributaria()
+    {
+        rodarCasoDivida(QStringLiteral("BAIXA_DIV_ATIVA_TRIBUT.XML"), BAIXA_DIV_ATIVA_TRIBUT, prepararDivida);
+    }
     void baixaNaoTributaria_data();
     void baixaNaoTributaria()
     {
-        rodar(QStringLiteral("BAIXA_DIV_ATIVA_NAO_TRIBUT.XML"), BAIXA_DIV_ATIVA_NAO_TRIBUT);
+        rodarCasoDivida(QStringLiteral("BAIXA_DIV_ATIVA_NAO_TRIBUT.XML"), BAIXA_DIV_ATIVA_NAO_TRIBUT,
+                        prepararDivida);
     }
     void execucaoTributaria_data();
     void execucaoTributaria()
     {
-        rodar(QStringLiteral("EXECUCAO_DIV_ATIVA_TRIBUTARIA.XML"), EXECUCAO_DIV_ATIVA_TRIBUTARIA);
+        rodarCasoDivida(QStringLiteral("EXECUCAO_DIV_ATIVA_TRIBUTARIA.XML"), EXECUCAO_DIV_ATIVA_TRIBUTARIA,
+                        prepararDivida);
     }
     void execucaoNaoTributaria_data();
     void execucaoNaoTributaria()
     {
-        rodar(QStringLiteral("EXECUCAO_DIV_ATIVA_NAO_TRIBUT.XML"), EXECUCAO_DIV_ATIVA_NAO_TRIBUT);
+        rodarCasoDivida(QStringLiteral("EXECUCAO_DIV_ATIVA_NAO_TRIBUT.XML"), EXECUCAO_DIV_ATIVA_NAO_TRIBUT,
+                        prepararDivida);
     }
     void niveis_data();
     void niveis();
     void semTela();
     void layouts_data();
     void layouts();
-
-  private:
-    void rodar(const QString &arquivo, const std::function<void(ContextoGeracao &)> &gerador);
 };
-
-void TstDividaAtiva::rodar(const QString &arquivo, const std::function<void(ContextoGeracao &)> &gerador)
-{
-    QFETCH(Linhas, linhas);
-    QFETCH(QString, carga);
-    QFETCH(QStringList, registros);
-    QFETCH(QStringList, log);
-
-    ExecutorGerador e;
-    QVERIFY2(e.pronto(), qPrintable(e.erro()));
-    Geradores geradores(e);
-    QVERIFY2(prepararDivida(e, linhas), qPrintable(e.erro()));
-    if (carga == QLatin1String("inicial")) {
-        e.contexto().TipoPasta = textoTipoCarga(CargaInicial);
-        e.contexto().Mes = QStringLiteral("99");
-    } else if (carga == QLatin1String("todas")) {
-        e.contexto().Entidade = QStringLiteral("0");
-    }
-
-    const ResultadoGerador r = e.rodar(arquivo, gerador);
-    QCOMPARE(TextosGerador::linhas(r.registros), registros);
-    QCOMPARE(TextosGerador::textoLog(r.log), log);
-    const bool erro = !log.filter(QRegularExpression(QStringLiteral("^ERRO"))).isEmpty();
-    QCOMPARE(r.gravado, !registros.isEmpty() && !erro);
-}
 
 void TstDividaAtiva::inscricaoTributaria_data()
 {
-    colunas();
+    colunasDivida();
     const QStringList iptuEIss{
         "2017|01|2016|1.0.0.0.00.00.00|2|150.00", "2017|01|2016|1.1.0.0.00.00.00|2|150.00",
         "2017|01|2016|1.1.1.0.00.00.00|2|150.00", "2017|01|2016|1.1.1.2.00.00.00|2|100.00",
@@ -249,7 +220,7 @@ void TstDividaAtiva::inscricaoTributaria_data()
 
 void TstDividaAtiva::inscricaoNaoTributaria_data()
 {
-    colunas();
+    colunasDivida();
     const QStringList multa{"1.0.0.0.00.00.00", "1.9.0.0.00.00.00", "1.9.3.0.00.00.00",
                             "1.9.3.2.00.00.00", "1.9.3.2.99.00.00", "1.9.3.2.99.51.00"};
     const QString devedor =
@@ -267,7 +238,7 @@ void TstDividaAtiva::inscricaoNaoTributaria_data()
 
 void TstDividaAtiva::baixaTributaria_data()
 {
-    colunas();
+    colunasDivida();
     const Linhas iptu{inscricao({.codigo = 10})};
     const QStringList comZero{"0.0.0.0.00.00.00", "0.1.0.0.00.00.00", "0.1.1.0.00.00.00", "0.1.1.2.00.00.00",
                               "0.1.1.2.02.00.00"};
@@ -285,7 +256,7 @@ void TstDividaAtiva::baixaTributaria_data()
 
 void TstDividaAtiva::baixaNaoTributaria_data()
 {
-    colunas();
+    colunasDivida();
     const Linhas multa{inscricao({.codigo = 10, .tributaria = false, .codre = "1100.00.00.00"})};
     const QString resolver = QStringLiteral(
         "Módulo TCE - MT > Lançamento Manual > Dívida Ativa > NÃO Tributária > Aba Lançamento de Baixa");
@@ -301,7 +272,7 @@ void TstDividaAtiva::baixaNaoTributaria_data()
 
 void TstDividaAtiva::execucaoTributaria_data()
 {
-    colunas();
+    colunasDivida();
     const Linhas iptu{inscricao({.codigo = 10})};
     // clang-format off
     QTest::newRow("execução do mês: o contribuinte da execução") << (iptu + Linhas{execucao({.codinsc = 10})}) << "mensal" << porNivel("2017|01|2016|%1|2|111.444.777-35|2017/000123|25/01/2017|1|70.00") << QStringList{};
@@ -313,7 +284,7 @@ void TstDividaAtiva::execucaoTributaria_data()
 
 void TstDividaAtiva::execucaoNaoTributaria_data()
 {
-    colunas();
+    colunasDivida();
     const Linhas multa{
         inscricao({.codigo = 10, .tributaria = false, .codre = "1100.00.00.00", .codif = 301})};
     // clang-format off

@@ -139,14 +139,6 @@ bool prepararDivida(ExecutorGerador &e, const Linhas &linhas)
     return preparar(e, linhas);
 }
 
-void colunas()
-{
-    QTest::addColumn<Linhas>("linhas");
-    QTest::addColumn<QString>("carga"); // "mensal" (janeiro de 2017) ou "inicial"
-    QTest::addColumn<QStringList>("registros");
-    QTest::addColumn<QStringList>("log");
-}
-
 } // namespace
 
 class TstDividaPublica : public QObject
@@ -155,45 +147,29 @@ class TstDividaPublica : public QObject
 
   private slots:
     void dividaPublica_data();
-    void dividaPublica() { rodar(QStringLiteral("DIVIDA_PUBLICA.XML"), DIVIDA_PUBLICA); }
+    void dividaPublica()
+    {
+        rodarCasoDivida(QStringLiteral("DIVIDA_PUBLICA.XML"), DIVIDA_PUBLICA, prepararDivida);
+    }
     void saldo_data();
-    void saldo() { rodar(QStringLiteral("DIVIDA_PUBLICA_SALDO.XML"), DIVIDA_PUBLICA_SALDO); }
+    void saldo()
+    {
+        rodarCasoDivida(QStringLiteral("DIVIDA_PUBLICA_SALDO.XML"), DIVIDA_PUBLICA_SALDO, prepararDivida);
+    }
     void movimento_data();
-    void movimento() { rodar(QStringLiteral("MOVIMENTO_DIVIDA_PUBLICA.XML"), MOVIMENTO_DIVIDA_PUBLICA); }
+    void movimento()
+    {
+        rodarCasoDivida(QStringLiteral("MOVIMENTO_DIVIDA_PUBLICA.XML"), MOVIMENTO_DIVIDA_PUBLICA,
+                        prepararDivida);
+    }
     void semTela();
     void layouts_data();
     void layouts();
-
-  private:
-    void rodar(const QString &arquivo, const std::function<void(ContextoGeracao &)> &gerador);
 };
-
-void TstDividaPublica::rodar(const QString &arquivo, const std::function<void(ContextoGeracao &)> &gerador)
-{
-    QFETCH(Linhas, linhas);
-    QFETCH(QString, carga);
-    QFETCH(QStringList, registros);
-    QFETCH(QStringList, log);
-
-    ExecutorGerador e;
-    QVERIFY2(e.pronto(), qPrintable(e.erro()));
-    Geradores geradores(e);
-    QVERIFY2(prepararDivida(e, linhas), qPrintable(e.erro()));
-    if (carga == QLatin1String("inicial")) {
-        e.contexto().TipoPasta = textoTipoCarga(CargaInicial);
-        e.contexto().Mes = QStringLiteral("99");
-    }
-
-    const ResultadoGerador r = e.rodar(arquivo, gerador);
-    QCOMPARE(TextosGerador::linhas(r.registros), registros);
-    QCOMPARE(TextosGerador::textoLog(r.log), log);
-    const bool erro = !log.filter(QRegularExpression(QStringLiteral("^ERRO"))).isEmpty();
-    QCOMPARE(r.gravado, !registros.isEmpty() && !erro);
-}
 
 void TstDividaPublica::dividaPublica_data()
 {
-    colunas();
+    colunasDivida();
     const QString leiAusente =
         QStringLiteral("ADVERTENCIA|1|Lei não esta cadastrada na tabela de Leis (Lei: '999')|"
                        "Configurações > Lançamento Manual > Lei (Verifique tambem a natureza "
@@ -220,7 +196,7 @@ void TstDividaPublica::dividaPublica_data()
 
 void TstDividaPublica::saldo_data()
 {
-    colunas();
+    colunasDivida();
     const auto saldo = [](int divida, const QString &data, const QString &valor, int parcelas) {
         return sql(QStringLiteral(
                        "INSERT INTO TCEMT_DIVIDASALDO (CODDIVIDA, DATAREF, VALOR, QTDPARCELA) VALUES (?, ?, "
@@ -235,7 +211,7 @@ void TstDividaPublica::saldo_data()
 
 void TstDividaPublica::movimento_data()
 {
-    colunas();
+    colunasDivida();
     const Linha divida7 = sql(QStringLiteral("UPDATE DESPES SET TCEMT_DIVIDA = 7 WHERE PKEMP = 1"));
     const Linhas base{ficha({}), empenho({.elemento = "71"}), divida7};
     const auto pagamento = [](int id, int numsub, int liquidacao, const QVariant &parcela,
