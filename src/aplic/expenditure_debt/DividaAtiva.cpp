@@ -59,12 +59,14 @@ struct Verificacao {
     QString colunaNoTexto;
 };
 
-// One active-debt file: its query in pieces (select items before the level code, after it, the sums, the
-// source, the date that selects the rows and how, which level expansion, how many leading columns are
-// grouped), its layout, how each field is filled and its checks.
+// One active-debt file: its query in pieces (the alias of the inscription, whose entity, year and month of
+// inscription and reference year open every select; the select items between them and the level code,
+// after the level code, the sums; the source, the date that selects the rows and how, which level
+// expansion, how many leading columns are grouped), its layout, how each field is filled and its checks.
 struct ArquivoDivida {
     const char16_t *arquivo;
     const char16_t *layout;
+    char inscricao;
     const char16_t *antes;
     const char16_t *depois;
     const char16_t *somas;
@@ -84,8 +86,9 @@ const char16_t *const MENU_NAO_TRIBUTARIA =
 const char16_t *const MENU_BAIXA_NAO_TRIBUTARIA =
     u"Módulo TCE - MT > Lançamento Manual > Dívida Ativa > NÃO Tributária > Aba Lançamento de Baixa ";
 
-const char16_t *const INSCRICAO = u"EXTRACT(YEAR FROM %1.DATAINSCRICAO) AS ANOINSC, EXTRACT(MONTH FROM "
-                                  u"%1.DATAINSCRICAO) AS MESINSC, %1.ANOREF, ";
+const char16_t *const INSCRICAO =
+    u"%1.EMPRESA, EXTRACT(YEAR FROM %1.DATAINSCRICAO) AS ANOINSC, EXTRACT(MONTH "
+    u"FROM %1.DATAINSCRICAO) AS MESINSC, %1.ANOREF, ";
 
 // The fields that every file opens with: the inscription's year, month and reference year, and the
 // court's code of the level code.
@@ -102,7 +105,8 @@ const QList<ArquivoDivida> &arquivos()
     static const QList<ArquivoDivida> A{
         {u"INSCRICAO_DIV_ATIVA_TRIBUT.XML",
          u"INSCRICAO_DIV_ATIVA_TRIBUT",
-         u"A.EMPRESA, @A A.TIPO, ",
+         'A',
+         u"A.TIPO, ",
          u"",
          u"SUM(A.VALOR) AS VALOR",
          u"TCEMT_INSCDIVTRIB A",
@@ -116,7 +120,8 @@ const QList<ArquivoDivida> &arquivos()
          {}},
         {u"INSCRICAO_DIV_ATIVA_NAO_TRIBUT.XML",
          u"INSCRICAO_DIV_ATIVA_NAO_TRIBUT",
-         u"A.EMPRESA, @A",
+         'A',
+         u"",
          u"B.INSMF AS CG_IDENTIFICACAO, A.PROCESSOTCE, A.DESCRICAO, A.CODIGO, ",
          u"SUM(A.VALOR) AS VALOR",
          u"TCEMT_INSCDIVNTRIB A LEFT JOIN DESFOR B ON B.CODIF = A.CODIF",
@@ -139,7 +144,8 @@ const QList<ArquivoDivida> &arquivos()
            "CODIGO"}}},
         {u"BAIXA_DIV_ATIVA_TRIBUT.XML",
          u"Baixa_Div_Ativa_Tribut",
-         u"B.EMPRESA, @B B.TIPO, ",
+         'B',
+         u"B.TIPO, ",
          u"EXTRACT(MONTH FROM A.DTBAIXA) AS BXDVAT_MESREFERENCIA, A.DTBAIXA, A.MODALIDADE, A.LEI_NUMERO, "
          u"A.CODIGO, A.ANOLEI, A.MOTIVO, ",
          u"SUM(A.VLRPRINCIPAL) AS VLRPRINCIPAL, SUM(A.VLRENCARGOS) AS VLRENCARGOS",
@@ -161,7 +167,8 @@ const QList<ArquivoDivida> &arquivos()
          {}},
         {u"BAIXA_DIV_ATIVA_NAO_TRIBUT.XML",
          u"Baixa_Div_Ativa_Nao_Tribut",
-         u"B.EMPRESA, @B",
+         'B',
+         u"",
          u"A.DTBAIXA, A.MODALIDADE, A.LEI_NUMERO, A.ANOLEI, A.MOTIVO, A.CODINSC AS SEQUENCIAL, D.INSMF, ",
          u"SUM(A.VLRPRINCIPAL) AS VLRPRINCIPAL, SUM(A.VLRENCARGOS) AS VLRENCARGOS",
          u"TCEMT_BXDIVNTRIB A LEFT JOIN TCEMT_INSCDIVNTRIB B ON B.CODIGO = A.CODINSC LEFT JOIN DESFOR D ON "
@@ -195,7 +202,8 @@ const QList<ArquivoDivida> &arquivos()
            {}}}},
         {u"EXECUCAO_DIV_ATIVA_TRIBUTARIA.XML",
          u"EXECUCAO_DIV_ATIVA_TRIBUTARIA",
-         u"B.EMPRESA, @B B.TIPO, ",
+         'B',
+         u"B.TIPO, ",
          u"D.INSMF, A.DATAEXEC, A.NUMPROTOC, A.SITUACAO, ",
          u"SUM(A.VALOREXEC) AS VALOREXEC",
          u"TCEMT_EXECDIVTRIB A LEFT JOIN TCEMT_INSCDIVTRIB B ON B.CODIGO = A.CODINSC LEFT JOIN DESFOR D ON "
@@ -214,7 +222,8 @@ const QList<ArquivoDivida> &arquivos()
          {}},
         {u"EXECUCAO_DIV_ATIVA_NAO_TRIBUT.XML",
          u"EXECUCAO_DIV_ATIVA_NAO_TRIBUT",
-         u"B.EMPRESA, @B",
+         'B',
+         u"",
          u"D.INSMF, A.NUMPROTOC, B.CODIGO, A.DATAEXEC, A.SITUACAO, ",
          u"SUM(A.VALOREXEC) AS VALOREXEC",
          u"TCEMT_EXECDIVNTRIB A LEFT JOIN TCEMT_INSCDIVNTRIB B ON B.CODIGO = A.CODINSC LEFT JOIN DESFOR D ON "
@@ -259,9 +268,8 @@ FragmentoSQL selecao(const ArquivoDivida &a, const ContextoGeracao &c)
 // first six decide; the rest only make the order of equal rows the same on every run).
 FragmentoSQL consulta(const ArquivoDivida &a, const ContextoGeracao &c)
 {
-    QString antes = QString::fromUtf16(a.antes);
-    const int marca = int(antes.indexOf(QLatin1Char('@')));
-    antes.replace(marca, 2, QString::fromUtf16(INSCRICAO).arg(antes.at(marca + 1)));
+    const QString antes =
+        QString::fromUtf16(INSCRICAO).arg(QLatin1Char(a.inscricao)) + QString::fromUtf16(a.antes);
     const FragmentoSQL onde = selecao(a, c);
     const QList<NivelReceita> niveis = a.niveisDaInscricao ? niveisInscricao(QStringLiteral("A.CODRE"))
                                                            : niveisReferidos(QStringLiteral("B.CODRE"));
