@@ -165,18 +165,7 @@ inline Linha obra(const QString &numero, const QVariant &tipo)
                {numero, QStringLiteral("GEO-") + numero, tipo});
 }
 
-// Os registros de um conjunto de dados reduzidos aos campos dados, cada um como "a|b|c".
-inline QStringList projetar(const TabelaMemoria &t, const QStringList &campos)
-{
-    QStringList r;
-    for (int i = 0; i < t.quantidade(); ++i) {
-        QStringList v;
-        for (const QString &c : campos)
-            v << (t.valor(i, c).isNull() ? QStringLiteral("<nulo>") : t.texto(i, c));
-        r << v.join(QLatin1Char('|'));
-    }
-    return r;
-}
+using TextosGerador::projetar;
 
 // As opções por entidade de uma lista de palavras: "global" (CkTratarEmpenhoGlobal), "unidade"
 // (CkZeroADireitaNaUnidade), "projeto" (CkZeroADireitaNoProjetoAtividade), "periodo"
@@ -213,10 +202,9 @@ class Geradores
 // Esvazia as tabelas da despesa da cópia e grava as linhas.
 inline bool preparar(ExecutorGerador &e, const Linhas &linhas)
 {
-    for (const char *tabela :
-         {"DESDIS", "DESPES", "VIEWLIQ", "VIEWVAPAG", "NOTA", "DESSUB", "SUBORD", "TABAUTORIZADOR",
-          "ORDENPER", "CADOBRA", "CONTRATOS", "CONTRATOSADITAMENTO", "CADCONV", "CADCONVADITAMENTO", "CADLIC",
-          "CADLICITACAO", "DESPESAD", "DESPESADDOC"})
+    for (const char *tabela : {"DESDIS", "DESPES", "VIEWLIQ", "VIEWVAPAG", "NOTA", "DESSUB", "SUBORD",
+                               "TABAUTORIZADOR", "ORDENPER", "CADOBRA", "CONTRATOS", "CONTRATOSADITAMENTO",
+                               "CADCONV", "CADCONVADITAMENTO", "CADLIC", "CADLICITACAO", "DESPESAD", "DESPESADDOC"})
         if (!e.executar(QStringLiteral("DELETE FROM ") + QString::fromLatin1(tabela)))
             return false;
     for (const Linha &l : linhas)
