@@ -1,6 +1,8 @@
 #include "DespesaDivida.h"
 
 #include "Adiantamentos.h"
+#include "DividaAtiva.h"
+#include "DividaPublica.h"
 #include "Empenhos.h"
 #include "Liquidacoes.h"
 #include "NotaFiscal.h"
@@ -17,4 +19,6 @@ void registrarGeradoresDespesaDivida(TDMAplic2017 &dados, RegistroGeradores &reg
     registrarGeradoresPagamentos(dados, registro);
     registrarGeradoresNotaFiscal(dados, registro);
     registrarGeradoresRestosPagar(dados, registro);
+    registrarGeradoresDividaAtiva(dados, registro);
+    registrarGeradoresDividaPublica(dados, registro);
 }

@@ -9,12 +9,17 @@
 #include "RegistroGeradores.h"
 #include "TabelaMemoria.h"
 #include "TextosGerador.h"
+#include "TiposCarga.h"
 
 #include <QFile>
 #include <QList>
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
+#include <QTest>
 #include <QVariant>
+
+#include <functional>
 
 namespace fixturaDespesa
 {
@@ -211,3 +216,47 @@ inline bool preparar(ExecutorGerador &e, const Linhas &linhas)
 } // namespace fixturaDespesa
 
 Q_DECLARE_METATYPE(fixturaDespesa::Linhas)
+
+// Depois do metatipo, de que o QFETCH de uma lista de linhas precisa.
+namespace fixturaDespesa
+{
+
+// Os casos dos arquivos da dívida: as linhas gravadas, a carga ("mensal": janeiro de 2017 da entidade 1;
+// "inicial": a carga inicial; "todas": janeiro sem entidade escolhida), os registros e o log.
+inline void colunasDivida()
+{
+    QTest::addColumn<Linhas>("linhas");
+    QTest::addColumn<QString>("carga");
+    QTest::addColumn<QStringList>("registros");
+    QTest::addColumn<QStringList>("log");
+}
+
+// Roda um caso de colunasDivida: prepara a cópia com as linhas, escolhe a carga, roda o gerador e compara
+// os registros, o log e a gravação (gravado quando há registro e nenhum erro). É todo o corpo do teste.
+inline void rodarCasoDivida(const QString &arquivo, const std::function<void(ContextoGeracao &)> &gerador,
+                            const std::function<bool(ExecutorGerador &, const Linhas &)> &prepararCopia)
+{
+    QFETCH(Linhas, linhas);
+    QFETCH(QString, carga);
+    QFETCH(QStringList, registros);
+    QFETCH(QStringList, log);
+
+    ExecutorGerador e;
+    QVERIFY2(e.pronto(), qPrintable(e.erro()));
+    Geradores geradores(e);
+    QVERIFY2(prepararCopia(e, linhas), qPrintable(e.erro()));
+    if (carga == QLatin1String("inicial")) {
+        e.contexto().TipoPasta = textoTipoCarga(CargaInicial);
+        e.contexto().Mes = QStringLiteral("99");
+    } else if (carga == QLatin1String("todas")) {
+        e.contexto().Entidade = QStringLiteral("0");
+    }
+
+    const ResultadoGerador r = e.rodar(arquivo, gerador);
+    QCOMPARE(TextosGerador::linhas(r.registros), registros);
+    QCOMPARE(TextosGerador::textoLog(r.log), log);
+    const bool erro = !log.filter(QRegularExpression(QStringLiteral("^ERRO"))).isEmpty();
+    QCOMPARE(r.gravado, !registros.isEmpty() && !erro);
+}
+
+} // namespace fixturaDespesa

@@ -1,9 +1,12 @@
 // A carga mensal de janeiro de 2017 da entidade 1 sobre o banco de demonstração: os arquivos de empenho,
-// de liquidação, de pagamento, de notas fiscais, de restos a pagar e de adiantamento saem gravados, não
-// vazios, sem nenhuma entrada no log, pela tela e sem tela (remessa-lote); os dois vetados não gravam nada; a carga inicial
-// inscreve os restos a pagar.
+// de liquidação, de pagamento, de notas fiscais, de restos a pagar, de adiantamento e de dívida ativa e
+// pública saem gravados, não vazios, sem nenhuma entrada no log, pela tela e sem tela (remessa-lote); os
+// dois vetados não gravam nada; a carga inicial inscreve os restos a pagar e informa as inscrições de dívida
+// ativa dos anos anteriores, as execuções, as dívidas públicas inscritas até 1º de janeiro e os seus saldos.
 #include "Adiantamentos.h"
 #include "DespesaDivida.h"
+#include "DividaAtiva.h"
+#include "DividaPublica.h"
 #include "Empenhos.h"
 #include "ExecutorGerador.h"
 #include "Liquidacoes.h"
@@ -43,6 +46,8 @@ void TstCargaDemoDespesa::janeiroDaPrefeitura()
     registrarGeradoresDespesaDivida(e.dados(), registro);
     QVERIFY(QFile::copy(QStringLiteral(APLIC_SOURCE_DIR "/db/referencia/SUBELEMENTO_DESPESA.xml"),
                         e.pastaReferencia() + QStringLiteral("SUBELEMENTO_DESPESA.xml")));
+    QVERIFY(QFile::copy(QStringLiteral(APLIC_SOURCE_DIR "/db/referencia/ESPECIFICACAO_RECEITA.xml"),
+                        e.pastaReferencia() + QStringLiteral("ESPECIFICACAO_RECEITA.xml")));
 
     const QList<std::pair<QString, std::function<void(ContextoGeracao &)>>> geradores{
         {QStringLiteral("EMPENHO.XML"), EMPENHO},
@@ -64,6 +69,14 @@ void TstCargaDemoDespesa::janeiroDaPrefeitura()
         {QStringLiteral("NOTA_FISCAL.XML"), NOTA_FISCAL},
         {QStringLiteral("MOVIMENTO_RESTO_PAGAR.XML"), MOVIMENTO_RESTO_PAGAR},
         {QStringLiteral("ITEM_RESTO_PAGAR_NAO_PROCESSAD.XML"), ITEM_RESTO_PAGAR_NAO_PROCESSAD},
+        {QStringLiteral("BAIXA_DIV_ATIVA_NAO_TRIBUT.XML"), BAIXA_DIV_ATIVA_NAO_TRIBUT},
+        {QStringLiteral("BAIXA_DIV_ATIVA_TRIBUT.XML"), BAIXA_DIV_ATIVA_TRIBUT},
+        {QStringLiteral("EXECUCAO_DIV_ATIVA_NAO_TRIBUT.XML"), EXECUCAO_DIV_ATIVA_NAO_TRIBUT},
+        {QStringLiteral("EXECUCAO_DIV_ATIVA_TRIBUTARIA.XML"), EXECUCAO_DIV_ATIVA_TRIBUTARIA},
+        {QStringLiteral("INSCRICAO_DIV_ATIVA_NAO_TRIBUT.XML"), INSCRICAO_DIV_ATIVA_NAO_TRIBUT},
+        {QStringLiteral("INSCRICAO_DIV_ATIVA_TRIBUT.XML"), INSCRICAO_DIV_ATIVA_TRIBUT},
+        {QStringLiteral("DIVIDA_PUBLICA.XML"), DIVIDA_PUBLICA},
+        {QStringLiteral("MOVIMENTO_DIVIDA_PUBLICA.XML"), MOVIMENTO_DIVIDA_PUBLICA},
     };
     for (const auto &[arquivo, gerador] : geradores) {
         const ResultadoGerador r = e.rodar(arquivo, gerador);
@@ -80,13 +93,24 @@ void TstCargaDemoDespesa::janeiroDaPrefeitura()
         QVERIFY2(!r.gravado && r.log.isEmpty(), qPrintable(arquivo));
     }
 
-    // A carga inicial inscreve os restos a pagar de 2016.
+    // A carga inicial inscreve os restos a pagar de 2016 e informa a dívida até o início do exercício.
     e.contexto().TipoPasta = textoTipoCarga(CargaInicial);
     e.contexto().Mes = QStringLiteral("99");
-    const ResultadoGerador r = e.rodar(QStringLiteral("INSCRICAO_RESTO_PAGAR.XML"), INSCRICAO_RESTO_PAGAR);
-    QVERIFY(r.gravado);
-    QVERIFY(r.gravados.quantidade() > 0);
-    QVERIFY(r.log.isEmpty());
+    for (const auto &[arquivo, gerador] : QList<std::pair<QString, std::function<void(ContextoGeracao &)>>>{
+             {QStringLiteral("INSCRICAO_RESTO_PAGAR.XML"), INSCRICAO_RESTO_PAGAR},
+             {QStringLiteral("EXECUCAO_DIV_ATIVA_NAO_TRIBUT.XML"), EXECUCAO_DIV_ATIVA_NAO_TRIBUT},
+             {QStringLiteral("EXECUCAO_DIV_ATIVA_TRIBUTARIA.XML"), EXECUCAO_DIV_ATIVA_TRIBUTARIA},
+             {QStringLiteral("INSCRICAO_DIV_ATIVA_NAO_TRIBUT.XML"), INSCRICAO_DIV_ATIVA_NAO_TRIBUT},
+             {QStringLiteral("INSCRICAO_DIV_ATIVA_TRIBUT.XML"), INSCRICAO_DIV_ATIVA_TRIBUT},
+             {QStringLiteral("DIVIDA_PUBLICA.XML"), DIVIDA_PUBLICA},
+             {QStringLiteral("DIVIDA_PUBLICA_SALDO.XML"), DIVIDA_PUBLICA_SALDO}}) {
+        const ResultadoGerador r = e.rodar(arquivo, gerador);
+        for (const EntradaLog &l : r.log)
+            qWarning("%s: %s", qPrintable(arquivo), qPrintable(l.descricao));
+        QVERIFY2(r.gravado, qPrintable(arquivo));
+        QVERIFY2(r.gravados.quantidade() > 0, qPrintable(arquivo));
+        QVERIFY2(r.log.isEmpty(), qPrintable(arquivo));
+    }
 }
 
 QTEST_GUILESS_MAIN(TstCargaDemoDespesa)

@@ -1,6 +1,7 @@
 // Os formatos de valor que os arquivos da despesa compartilham: número do empenho e das outras sequências,
 // código da unidade orçamentária, número do projeto/atividade, códigos da fonte de recurso, a exigência do
-// tipo de serviço de engenharia e o mês da carga nas consultas.
+// tipo de serviço de engenharia e o mês da carga nas consultas; da dívida ativa, o que a modalidade da
+// baixa informa e o processo do Tribunal (os níveis do código da receita: tst_dividaativa).
 #include "CodigosDespesa.h"
 #include "ContextoGeracao.h"
 
@@ -24,6 +25,10 @@ class TstCodigosDespesa : public QObject
     void mesDoExercicio();
     void processoEMatricula_data();
     void processoEMatricula();
+    void baixaDividaAtiva_data();
+    void baixaDividaAtiva();
+    void processoTCE_data();
+    void processoTCE();
 };
 
 void TstCodigosDespesa::numeros_data()
@@ -174,6 +179,58 @@ void TstCodigosDespesa::processoEMatricula()
     QFETCH(QString, pessoa);
     QCOMPARE(CodigosDespesa::numeroProcesso(nempg, ano), processo);
     QCOMPARE(CodigosDespesa::matriculaServidor(matricula), pessoa);
+}
+
+void TstCodigosDespesa::baixaDividaAtiva_data()
+{
+    QTest::addColumn<QString>("modalidade");
+    QTest::addColumn<QString>("lei");
+    QTest::addColumn<bool>("motivo");
+    QTest::addColumn<bool>("encargos");
+    // clang-format off
+    QTest::newRow("1: lei, motivo e encargos") << "1" << "00812/2016" << true << true;
+    QTest::newRow("2 com zero à esquerda") << "02" << "00812/2016" << true << true;
+    QTest::newRow("3 com brancos") << " 3 " << "00812/2016" << true << true;
+    QTest::newRow("4: sem encargos") << "4" << "" << false << false;
+    QTest::newRow("5: nem lei nem motivo") << "5" << "" << false << true;
+    QTest::newRow("7: motivo sem lei") << "7" << "" << true << true;
+    QTest::newRow("vazia") << "" << "" << false << true;
+    QTest::newRow("não numérica") << "A" << "" << false << true;
+    // clang-format on
+}
+
+void TstCodigosDespesa::baixaDividaAtiva()
+{
+    using namespace CodigosDespesa::DividaAtiva;
+    QFETCH(QString, modalidade);
+    QFETCH(QString, lei);
+    QFETCH(bool, motivo);
+    QFETCH(bool, encargos);
+    QCOMPARE(leiDaBaixa(modalidade, QStringLiteral("812"), QStringLiteral("2016")), lei);
+    QCOMPARE(baixaTemMotivo(modalidade), motivo);
+    QCOMPARE(baixaTemEncargos(modalidade), encargos);
+}
+
+void TstCodigosDespesa::processoTCE_data()
+{
+    QTest::addColumn<QString>("nivel");
+    QTest::addColumn<QString>("processo");
+    QTest::addColumn<QString>("esperado");
+    // clang-format off
+    QTest::newRow("multa 1921.06.51.00") << "1921.06.51.00" << "123456/2016" << "123456/2016";
+    QTest::newRow("multa 1932.99.51.01, cortado em 14") << "1932.99.51.01" << "123456/2016-000001" << "123456/2016-00";
+    QTest::newRow("nível acima da multa") << "1932.99.51.00" << "123456/2016" << "";
+    QTest::newRow("outra receita") << "1918.21.00.00" << "123456/2016" << "";
+    QTest::newRow("multa sem processo") << "1932.99.51.01" << "" << "";
+    // clang-format on
+}
+
+void TstCodigosDespesa::processoTCE()
+{
+    QFETCH(QString, nivel);
+    QFETCH(QString, processo);
+    QFETCH(QString, esperado);
+    QCOMPARE(CodigosDespesa::DividaAtiva::processoTCE(nivel, processo), esperado);
 }
 
 QTEST_GUILESS_MAIN(TstCodigosDespesa)
