@@ -429,17 +429,19 @@ class TstRPPS2017 : public QObject
         QLineEdit *entidade = edit(*f, primeiro.campo.toLatin1().constData());
         digitar(entidade, QStringLiteral("1'"));
         QString titulo;
-        AmbienteTelas::quandoAbrir<TFrmPesquisar>([&titulo](TFrmPesquisar *d) {
+        const auto escolherEntidade2 = [&titulo](TFrmPesquisar *d) {
             titulo = d->titulo();
             d->grade()->irParaLinha(d->CdsPesquisa().localizar(QStringLiteral("EMPRESA"), 2));
             d->confirmar();
-        });
+        };
+        AmbienteTelas::quandoAbrir<TFrmPesquisar>(escolherEntidade2);
         sair(entidade, f->controle(f->descricao().campos[1].campo));
         QCOMPARE(titulo, pesquisa ? QStringLiteral("Pesquisar Entidades") : QString());
         QCOMPARE(entidade->text(), pesquisa ? QStringLiteral("2") : QStringLiteral("1'"));
         // The lookup button offers the entities in every register.
         QApplication::setActiveWindow(f.get());
         titulo.clear();
+        AmbienteTelas::quandoAbrir<TFrmPesquisar>(escolherEntidade2);
         f->botaoPesquisa(primeiro.campo)->click();
         QCOMPARE(titulo, QStringLiteral("Pesquisar Entidades"));
         QCOMPARE(entidade->text(), QStringLiteral("2"));
@@ -489,7 +491,7 @@ class TstRPPS2017 : public QObject
         QTest::addColumn<QString>("leiFinal");
         // clang-format off
         QTest::newRow("um plano")      << "00123/2017" << ""  << 0 << "1" << "00123/2017";
-        QTest::newRow("sem plano")     << "00999/2017" << "1" << 3 << "1" << "00123/2017";
+        QTest::newRow("sem plano")     << "00999/2017" << "2" << 3 << "2" << "00777/2017";
         QTest::newRow("cancelada")     << "00999/2017" << "-" << 3 << ""  << "00999/2017";
         QTest::newRow("vários planos") << "00777/2017" << "2" << 2 << "2" << "00777/2017";
         // clang-format on
