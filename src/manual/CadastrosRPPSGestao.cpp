@@ -90,12 +90,14 @@ QList<ColunaCadastro> grade(std::initializer_list<std::pair<const char *, const 
 
 DescricaoCadastro investDoc()
 {
-    DescricaoCadastro d = nova("TFrmRPPSInvestDoc", QStringLiteral("Digitação do RPPS Investimento Documento"),
-                               "CDSInvestDoc", PoliticaChave::CodigoDoBanco);
+    DescricaoCadastro d =
+        nova("TFrmRPPSInvestDoc", QStringLiteral("Digitação do RPPS Investimento Documento"), "CDSInvestDoc",
+             PoliticaChave::CodigoDoBanco);
     CampoCadastro invest = campo("CODIGOINVEST", "DBEdit2", QStringLiteral("Investimento"), T::Texto, {},
                                  QStringLiteral("Campo Investimento Obrigatório!"));
     invest.largura = 8;
-    CampoCadastro tipo = campo("TIPODOC", "ComboTipoDoc", QStringLiteral("Tipo do Documento"), T::ListaCodigo);
+    CampoCadastro tipo =
+        campo("TIPODOC", "ComboTipoDoc", QStringLiteral("Tipo do Documento"), T::ListaCodigo);
     tipo.dica = QStringLiteral("Código da tabela TIPO_DOCUMENTO_DIVERSO do Tribunal");
     d.campos = {invest, tipo,
                 campo("DATADOC", "DataDoc", QStringLiteral("Data do Documento"), T::Data, {},
@@ -116,13 +118,14 @@ DescricaoCadastro investDoc()
 
 DescricaoCadastro investMov()
 {
-    DescricaoCadastro d = nova("TFrmRPPSInvestMov", QStringLiteral("Digitação do RPPS Investimento Movimento"),
-                               "CDSInvestMov", PoliticaChave::CodigoDoBanco);
+    DescricaoCadastro d =
+        nova("TFrmRPPSInvestMov", QStringLiteral("Digitação do RPPS Investimento Movimento"), "CDSInvestMov",
+             PoliticaChave::CodigoDoBanco);
     CampoCadastro invest = campo("CODIGOINVEST", "DBEdit2", QStringLiteral("Investimento"), T::Texto, {},
                                  QStringLiteral("Campo Investimento Obrigatório!"));
     invest.largura = 8;
-    CampoCadastro numero = campo("NUMAUTORIZACAO", "cxDBMaskEdit1", QStringLiteral("Numero da Autorização"),
-                                 T::Mascara);
+    CampoCadastro numero =
+        campo("NUMAUTORIZACAO", "cxDBMaskEdit1", QStringLiteral("Numero da Autorização"), T::Mascara);
     numero.mascara = QStringLiteral("#####/####;_");
     numero.regra = ValidaNumeroInvest;
     numero.invalido = QStringLiteral("Campo Numero da Autorização Inválido!");
@@ -191,11 +194,11 @@ DescricaoCadastro pol()
 
 DescricaoCadastro aval()
 {
-    DescricaoCadastro d = nova("TFrmRPPSAval",
-                               QStringLiteral("Digitação do RPPS Avaliação Trimestral e Semestral dos Investimentos"),
-                               "CDSRPPSAval", PoliticaChave::CodigoDoBanco);
-    d.campos = {entidadeObrigatoria("ENTIDADE", "DBEdit2"),
-                mesCarga("DBComboBox1"),
+    DescricaoCadastro d =
+        nova("TFrmRPPSAval",
+             QStringLiteral("Digitação do RPPS Avaliação Trimestral e Semestral dos Investimentos"),
+             "CDSRPPSAval", PoliticaChave::CodigoDoBanco);
+    d.campos = {entidadeObrigatoria("ENTIDADE", "DBEdit2"), mesCarga("DBComboBox1"),
                 anoObrigatorio("DBEdit5", QStringLiteral("Campo Ano Obrigatório!")),
                 campo("NUMDOC", "DBEdit1", QStringLiteral("Numero do Documento")),
                 campo("TIPOPER", "ComboTipoPer", QStringLiteral("Tipo do Período"), T::ListaCodigo,
@@ -230,17 +233,18 @@ DescricaoCadastro resp()
     // ANO is checked after the certificate's fields (TFrmRPPSResp), so it is not required here.
     CampoCadastro ano = campo("ANO", "DBano", QStringLiteral("Ano"));
     ano.largura = 4;
-    d.campos = {entidadeObrigatoria("ENTIDADE", "DBentidade"),
-                gestor,
-                mesCarga("DBboxmes"),
-                ano,
-                campo("POSSUICERT", "dbrg_certificado", QStringLiteral("Possui Certificado"), T::Radio,
-                      {{QStringLiteral("Sim"), QStringLiteral("S")}, {QStringLiteral("Não"), QStringLiteral("N")}},
-                      QStringLiteral("Possui Certificado Obrigatório!")),
-                instituicao,
-                campo("DATAVALCERT", "dbdata", QStringLiteral("Validade do Certificado"), T::Data),
-                campo("NUMDOC", "DBNumdoc", QStringLiteral("Nº do Documento")),
-                campo("NOMEARQ", "DBNomeDoc", QStringLiteral("Nome do Documento ( RESPINV_AAAAMM_99999.PDF )"))};
+    d.campos = {
+        entidadeObrigatoria("ENTIDADE", "DBentidade"),
+        gestor,
+        mesCarga("DBboxmes"),
+        ano,
+        campo("POSSUICERT", "dbrg_certificado", QStringLiteral("Possui Certificado"), T::Radio,
+              {{QStringLiteral("Sim"), QStringLiteral("S")}, {QStringLiteral("Não"), QStringLiteral("N")}},
+              QStringLiteral("Possui Certificado Obrigatório!")),
+        instituicao,
+        campo("DATAVALCERT", "dbdata", QStringLiteral("Validade do Certificado"), T::Data),
+        campo("NUMDOC", "DBNumdoc", QStringLiteral("Nº do Documento")),
+        campo("NOMEARQ", "DBNomeDoc", QStringLiteral("Nome do Documento ( RESPINV_AAAAMM_99999.PDF )"))};
 
     PesquisaCadastro pGestor;
     pGestor.tipo = TipoPesquisa::Propria;
@@ -326,14 +330,15 @@ DescricaoCadastro adm()
                                QStringLiteral("Campo Base de Cálculo da Despesa Obrigatório!"));
     base.largura = 4;
     base.dica = QStringLiteral("Código da tabela BASE_CALCULO_DESPESA_ADM do Tribunal");
-    d.campos = {entidadeObrigatoria("EMPRESA", "DBEdit2"), base,
-                campo("VALOR", "dbvalor",
-                      QStringLiteral("Total das remunerações, proventos e pensões dos segurados vinculados ao "
-                                     "RPPS, relativo ao exercício financeiro anterior"))};
-    PesquisaCadastro pBase = pesquisaReferencia(QStringLiteral("BASE_CALCULO"), QStringLiteral("btnPesqTipo"),
-                                                QStringLiteral("T.I. BASE DE CALCULO DESPESAS ADM"),
-                                                QStringLiteral("BASE_CALCULO_DESPESA_ADM"),
-                                                QStringLiteral("BCDA_CODIGO"));
+    d.campos = {
+        entidadeObrigatoria("EMPRESA", "DBEdit2"), base,
+        campo("VALOR", "dbvalor",
+              QStringLiteral("Total das remunerações, proventos e pensões dos segurados vinculados ao "
+                             "RPPS, relativo ao exercício financeiro anterior"))};
+    PesquisaCadastro pBase =
+        pesquisaReferencia(QStringLiteral("BASE_CALCULO"), QStringLiteral("btnPesqTipo"),
+                           QStringLiteral("T.I. BASE DE CALCULO DESPESAS ADM"),
+                           QStringLiteral("BASE_CALCULO_DESPESA_ADM"), QStringLiteral("BCDA_CODIGO"));
     pBase.campoDescricao = QStringLiteral("BCDA_DESCRICAO");
     pBase.nomeRotulo = QStringLiteral("LabBaseCalculo");
     d.pesquisas = {entidade("EMPRESA"), pBase};
@@ -342,18 +347,20 @@ DescricaoCadastro adm()
 
 DescricaoCadastro rentab()
 {
-    DescricaoCadastro d = nova("TFrmRPPSRentab", QStringLiteral("RPPS Rentabilidade da carteira de Investimentos"),
-                               "CDSRPPSRentab", PoliticaChave::ChaveNatural);
-    d.campos = {entidadeObrigatoria("EMPRESA", "DBEdit2"),
-                campo("PERCMETA", "dbPercMeta",
-                      QStringLiteral("Meta de rentabilidade líquida (%) da carteira projetada na política de "
-                                     "investimentos para o exercício anterior")),
-                campo("PERCMETALIQ", "DbPercMetaLiq",
-                      QStringLiteral("Meta de rentabilidade líquida (%) projetada na política de investimentos "
-                                     "para o exercício da carga")),
-                campo("PERCRENTAB", "DbPercRentab",
-                      QStringLiteral("Rentabilidade real (%) de toda a carteira no exercício anterior, "
-                                     "descontado o índice de inflação da política"))};
+    DescricaoCadastro d =
+        nova("TFrmRPPSRentab", QStringLiteral("RPPS Rentabilidade da carteira de Investimentos"),
+             "CDSRPPSRentab", PoliticaChave::ChaveNatural);
+    d.campos = {
+        entidadeObrigatoria("EMPRESA", "DBEdit2"),
+        campo("PERCMETA", "dbPercMeta",
+              QStringLiteral("Meta de rentabilidade líquida (%) da carteira projetada na política de "
+                             "investimentos para o exercício anterior")),
+        campo("PERCMETALIQ", "DbPercMetaLiq",
+              QStringLiteral("Meta de rentabilidade líquida (%) projetada na política de investimentos "
+                             "para o exercício da carga")),
+        campo("PERCRENTAB", "DbPercRentab",
+              QStringLiteral("Rentabilidade real (%) de toda a carteira no exercício anterior, "
+                             "descontado o índice de inflação da política"))};
     d.pesquisas = {entidade("EMPRESA")};
     return d;
 }
@@ -372,9 +379,9 @@ QList<CampoCadastro> contribuicao()
 
 DescricaoCadastro devido()
 {
-    DescricaoCadastro d =
-        nova("TFrmRPPSDevido", QStringLiteral("RPPS - Valor devido das contribuições previdenciárias ao RPPS"),
-             "CDSRPPSDevido", PoliticaChave::SemChave);
+    DescricaoCadastro d = nova(
+        "TFrmRPPSDevido", QStringLiteral("RPPS - Valor devido das contribuições previdenciárias ao RPPS"),
+        "CDSRPPSDevido", PoliticaChave::SemChave);
     d.campos = contribuicao();
     d.campos.append(campo("VALOR", "dbvalor", QStringLiteral("Valor devido pelo órgão")));
     d.pesquisas = {entidade("EMPRESA")};
@@ -449,13 +456,14 @@ DescricaoCadastro amort()
     CampoCadastro lei = campo("LEI", "DbLei", QStringLiteral("Lei"), T::Mascara);
     lei.mascara = MASCARA_LEI_PLANO;
     lei.dica = QStringLiteral("Número da lei com cinco dígitos / Ano com quatro dígitos (99999/AAAA)");
-    d.campos = {empresa, lei, campo("DTLEI", "DbDtLei", QStringLiteral("Data da Lei"), T::Data),
-                campo("FORMA", "cbForma", QStringLiteral("Forma de Amortização"), T::ListaCodigo,
-                      {{QStringLiteral("1-Alíquota de contribuição suplementar")},
-                       {QStringLiteral("2-Aportes periódicos")},
-                       {QStringLiteral("3-Alíquota de contribuição suplementar + aportes periódicos")},
-                       {QStringLiteral("4-Segregação de Massas")}}),
-                campo("NOMEARQPDF", "DBNomeArqPdf", QStringLiteral("Nome do Documento ( PLA_AAAAMM_99999.PDF )"))};
+    d.campos = {
+        empresa, lei, campo("DTLEI", "DbDtLei", QStringLiteral("Data da Lei"), T::Data),
+        campo("FORMA", "cbForma", QStringLiteral("Forma de Amortização"), T::ListaCodigo,
+              {{QStringLiteral("1-Alíquota de contribuição suplementar")},
+               {QStringLiteral("2-Aportes periódicos")},
+               {QStringLiteral("3-Alíquota de contribuição suplementar + aportes periódicos")},
+               {QStringLiteral("4-Segregação de Massas")}}),
+        campo("NOMEARQPDF", "DBNomeArqPdf", QStringLiteral("Nome do Documento ( PLA_AAAAMM_99999.PDF )"))};
     d.pesquisas = {entidadeSemConferir("EMPRESA")};
     d.grade = grade({{"LEI", ""}, {"FORMA", ""}, {"NOMEARQPDF", ""}});
     return d;
@@ -502,16 +510,16 @@ QList<ItemLista> tiposContribuicaoRPPS()
 QStringList periodosReferencia(const QString &tipoPeriodo)
 {
     if (tipoPeriodo == u"1")
-        return {QStringLiteral("1 - Trimestre"), QStringLiteral("2 - Trimestre"), QStringLiteral("3 - Trimestre"),
-                QStringLiteral("4 - Trimestre")};
+        return {QStringLiteral("1 - Trimestre"), QStringLiteral("2 - Trimestre"),
+                QStringLiteral("3 - Trimestre"), QStringLiteral("4 - Trimestre")};
     return {QStringLiteral("1 - Semestre"), QStringLiteral("2 - Semestre")};
 }
 
-#define DESCRICAO(nome, montar)                                                                                \
-    const DescricaoCadastro &nome()                                                                            \
-    {                                                                                                          \
-        static const DescricaoCadastro d = montar();                                                           \
-        return d;                                                                                              \
+#define DESCRICAO(nome, montar)                                                                              \
+    const DescricaoCadastro &nome()                                                                          \
+    {                                                                                                        \
+        static const DescricaoCadastro d = montar();                                                         \
+        return d;                                                                                            \
     }
 
 DESCRICAO(descricaoRPPSInvestDoc, investDoc)

@@ -84,11 +84,13 @@ class TstRegrasRPPS : public QObject
         QStringList campos;
         for (const CampoCadastro &c : d.campos)
             if (!c.obrigatorio.isEmpty())
-                campos << c.campo + ':' + c.nomeControle + ':' + tipo(c.controle) + ':' + d.mensagemObrigatorio(c);
+                campos << c.campo + ':' + c.nomeControle + ':' + tipo(c.controle) + ':' +
+                              d.mensagemObrigatorio(c);
         QCOMPARE(campos.join('|'), exigidos);
         QCOMPARE(d.temAnexo, !anexo.isEmpty());
         if (d.temAnexo)
-            QCOMPARE(QStringList({d.anexo.prefixo, d.anexo.campoData, d.anexo.campoAno, d.anexo.campoArquivo}).join(':'),
+            QCOMPARE(QStringList({d.anexo.prefixo, d.anexo.campoData, d.anexo.campoAno, d.anexo.campoArquivo})
+                         .join(':'),
                      anexo);
     }
 
@@ -117,7 +119,9 @@ class TstRegrasRPPS : public QObject
     {
         QTest::addColumn<QString>("tipo");
         QTest::addColumn<QStringList>("itens");
-        QTest::newRow("trimestral") << "1" << QStringList{"1 - Trimestre", "2 - Trimestre", "3 - Trimestre", "4 - Trimestre"};
+        QTest::newRow("trimestral") << "1"
+                                    << QStringList{"1 - Trimestre", "2 - Trimestre", "3 - Trimestre",
+                                                   "4 - Trimestre"};
         QTest::newRow("semestral") << "2" << QStringList{"1 - Semestre", "2 - Semestre"};
     }
     void periodos()

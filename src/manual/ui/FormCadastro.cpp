@@ -398,6 +398,7 @@ void TFrmCadastro::BtnIncluirClick()
         voltarConsulta();
         return;
     }
+    // Opened before the register's defaults, which may close it again (a certificate not held).
     if (BtnArq)
         BtnArq->setEnabled(true);
     aoIncluir();

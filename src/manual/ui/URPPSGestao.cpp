@@ -96,8 +96,8 @@ TFrmRPPSResp::TFrmRPPSResp(QWidget *parent) : TFrmCadastro(descricaoRPPSResp(), 
     LabForFin = rotuloPesquisa(QStringLiteral("CODIF"));
     somenteDigitos(DBano);
     FormEdicao::aoSairDoCampo(DBano, [this] { verificarSaida(QStringLiteral("ENTIDADE")); });
-    connect(qobject_cast<QComboBox *>(controle(QStringLiteral("POSSUICERT"))), &QComboBox::currentIndexChanged,
-            this, &TFrmRPPSResp::dbrg_certificadoChange);
+    connect(qobject_cast<QComboBox *>(controle(QStringLiteral("POSSUICERT"))),
+            &QComboBox::currentIndexChanged, this, &TFrmRPPSResp::dbrg_certificadoChange);
 }
 
 void TFrmRPPSResp::dbrg_certificadoChange()
@@ -131,7 +131,8 @@ bool TFrmRPPSResp::verificarRegistro()
             {"NUMDOC", "Nº do Documento Obrigatório!"},
             {"NOMEARQ", "Nome do Documento Obrigatório!"}};
         for (const auto &[coluna, texto] : exigidos) {
-            if (textoEmBranco(textoControle(QLatin1String(coluna)), QLatin1String(coluna) == u"DATAVALCERT")) {
+            if (textoEmBranco(textoControle(QLatin1String(coluna)),
+                              QLatin1String(coluna) == u"DATAVALCERT")) {
                 mensagem(QString::fromUtf8(texto), TipoMensagem::Aviso, ATENCAO);
                 focarCampo(QLatin1String(coluna));
                 return false;
@@ -157,14 +158,17 @@ bool TFrmRPPSResp::verificarSaidaPropria(const QString &coluna)
     try {
         if (coluna == u"PESS_MATRICULA") {
             // A blank manager is not one of the responsible persons either.
-            existe = codigoExiste(*DM, QStringLiteral("select PESS_MATRICULA from TCEMT_RESP where PESS_MATRICULA = ?"),
-                                  texto, false) &&
-                     !Empty(texto);
+            existe =
+                codigoExiste(*DM,
+                             QStringLiteral("select PESS_MATRICULA from TCEMT_RESP where PESS_MATRICULA = ?"),
+                             texto, false) &&
+                !Empty(texto);
         } else {
             if (Empty(texto))
                 return true;
-            existe = codigoExiste(*DM, QStringLiteral("select codif from DESFOR where codif = ? and codtip = '01'"),
-                                  texto, true);
+            existe = codigoExiste(
+                *DM, QStringLiteral("select codif from DESFOR where codif = ? and codtip = '01'"), texto,
+                true);
         }
     } catch (...) {
         AppException(std::current_exception());
@@ -184,7 +188,8 @@ void TFrmRPPSResp::pesquisarPropria(const QString &coluna)
         TFrmPesquisar dlg(this);
         if (gestor) {
             dlg.definirTitulo(QStringLiteral("Pesquisar Responsável "));
-            dlg.VarPesqSQL = QStringLiteral("SELECT PESS_MATRICULA ,NOME FROM TCEMT_RESP ORDER BY PESS_MATRICULA");
+            dlg.VarPesqSQL =
+                QStringLiteral("SELECT PESS_MATRICULA ,NOME FROM TCEMT_RESP ORDER BY PESS_MATRICULA");
         } else {
             dlg.definirTitulo(QStringLiteral("Pesquisar Fornecedor "));
             dlg.VarPesqSQL = QStringLiteral(
@@ -192,8 +197,9 @@ void TFrmRPPSResp::pesquisarPropria(const QString &coluna)
                 "cidade, d.uf  from desfor d where codtip = '01' ORDER BY 1");
         }
         if (dlg.exec() == ResultadoModal::Ok && dlg.temLinhaAtual()) {
-            edicao()->definirCampo(&cadeia(), coluna, dlg.campo(gestor ? QStringLiteral("PESS_MATRICULA")
-                                                                       : QStringLiteral("CODIGO")));
+            edicao()->definirCampo(
+                &cadeia(), coluna,
+                dlg.campo(gestor ? QStringLiteral("PESS_MATRICULA") : QStringLiteral("CODIGO")));
             rotulo->setText(dlg.texto(QStringLiteral("NOME")));
         }
     } catch (...) {
@@ -305,7 +311,8 @@ void TFrmRPPSAtuarial::anexarPdf(const QString &coluna, const QString &arquivo)
 
 // ---- amortisation plan details --------------------------------------------------------------------------
 
-TFrmRPPSAmortDetalhe::TFrmRPPSAmortDetalhe(QWidget *parent) : TFrmCadastro(descricaoRPPSAmortDetalhe(), parent)
+TFrmRPPSAmortDetalhe::TFrmRPPSAmortDetalhe(QWidget *parent)
+    : TFrmCadastro(descricaoRPPSAmortDetalhe(), parent)
 {
 }
 
@@ -319,7 +326,8 @@ bool TFrmRPPSAmortDetalhe::verificarSaidaPropria(const QString &coluna)
     try {
         CadeiaDados &aux = DM->CdsAux;
         aux.fechar();
-        aux.definirComando(QStringLiteral("select EMPRESA,LEI from TCEMT_RPPS_PLANO_AMORT where LEI = ? "), {lei});
+        aux.definirComando(QStringLiteral("select EMPRESA,LEI from TCEMT_RPPS_PLANO_AMORT where LEI = ? "),
+                           {lei});
         aux.abrir();
         planos = aux.tabela().quantidade();
         if (planos > 0)
@@ -351,11 +359,13 @@ void TFrmRPPSAmortDetalhe::pesquisarPlano(const QString &lei)
         if (lei.isEmpty()) {
             dlg.VarPesqSQL = QStringLiteral("SELECT * FROM TCEMT_RPPS_PLANO_AMORT ORDER BY LEI");
         } else {
-            dlg.VarPesqSQL = QStringLiteral("SELECT * FROM TCEMT_RPPS_PLANO_AMORT WHERE LEI = ? ORDER BY EMPRESA");
+            dlg.VarPesqSQL =
+                QStringLiteral("SELECT * FROM TCEMT_RPPS_PLANO_AMORT WHERE LEI = ? ORDER BY EMPRESA");
             dlg.VarPesqParametros = {lei};
         }
         if (dlg.exec() == ResultadoModal::Ok && dlg.temLinhaAtual()) {
-            edicao()->definirCampo(&cadeia(), QStringLiteral("EMPRESA"), dlg.campo(QStringLiteral("EMPRESA")));
+            edicao()->definirCampo(&cadeia(), QStringLiteral("EMPRESA"),
+                                   dlg.campo(QStringLiteral("EMPRESA")));
             edicao()->definirCampo(&cadeia(), QStringLiteral("LEI"), dlg.campo(QStringLiteral("LEI")));
         }
     } catch (...) {

@@ -50,11 +50,13 @@ std::unique_ptr<TFrmCadastro> criar(const QString &registro)
 
 QString tabelaDe(const QString &registro)
 {
-    static const QHash<QString, QString> t{
-        {"adm", "TCEMT_RPPS_DESPESAS_ADM"},   {"rentab", "TCEMT_RPPS_RENTABTOTAL"},
-        {"devido", "TCEMT_RPPS_DEVIDO"},      {"pago", "TCEMT_RPPS_PAGO"},
-        {"atuarial", "TCEMT_RPPS_RESULTADO_ATUARIAL"}, {"amort", "TCEMT_RPPS_PLANO_AMORT"},
-        {"detalhe", "TCEMT_RPPS_PLANO_AMORT_DET"}};
+    static const QHash<QString, QString> t{{"adm", "TCEMT_RPPS_DESPESAS_ADM"},
+                                           {"rentab", "TCEMT_RPPS_RENTABTOTAL"},
+                                           {"devido", "TCEMT_RPPS_DEVIDO"},
+                                           {"pago", "TCEMT_RPPS_PAGO"},
+                                           {"atuarial", "TCEMT_RPPS_RESULTADO_ATUARIAL"},
+                                           {"amort", "TCEMT_RPPS_PLANO_AMORT"},
+                                           {"detalhe", "TCEMT_RPPS_PLANO_AMORT_DET"}};
     return t.value(registro);
 }
 
@@ -70,11 +72,12 @@ QStringList gravadas(const QString &registro)
         {"adm", "SELECT EMPRESA, EXERCICIO, BASE_CALCULO, " + dec("VALOR") + " FROM TCEMT_RPPS_DESPESAS_ADM"},
         {"rentab", "SELECT EMPRESA, EXERCICIO, " + dec("PERCMETA") + ", " + dec("PERCMETALIQ") + ", " +
                        dec("PERCRENTAB") + " FROM TCEMT_RPPS_RENTABTOTAL"},
-        {"devido", "SELECT EMPRESA, EXERCICIO, MES, TIPO_CONTRIBUICAO, " + dec("VALOR") + " FROM TCEMT_RPPS_DEVIDO"},
+        {"devido",
+         "SELECT EMPRESA, EXERCICIO, MES, TIPO_CONTRIBUICAO, " + dec("VALOR") + " FROM TCEMT_RPPS_DEVIDO"},
         {"pago", "SELECT EMPRESA, EXERCICIO, MES, TIPO_CONTRIBUICAO, " + dec("VALORPRINCIPAL") + ", " +
                      dec("VALORJUROS") + ", " + dec("VALORMULTA") + ", MESPAGTO FROM TCEMT_RPPS_PAGO"},
-        {"atuarial", "SELECT EMPRESA, EXERCICIO, " + dec("VALOREXERCICIO") + ", " + dec("VALOREXERCICIOANT_01") +
-                         ", " + dec("VALOREXERCICIOANT_02") +
+        {"atuarial", "SELECT EMPRESA, EXERCICIO, " + dec("VALOREXERCICIO") + ", " +
+                         dec("VALOREXERCICIOANT_01") + ", " + dec("VALOREXERCICIOANT_02") +
                          ", NOMEARQPDFAVALIACAO, NOMEARQPDFNOTATECNICA FROM TCEMT_RPPS_RESULTADO_ATUARIAL"},
         {"amort", "SELECT EMPRESA, LEI, DTLEI, FORMA, NOMEARQPDF FROM TCEMT_RPPS_PLANO_AMORT"},
         {"detalhe", "SELECT EMPRESA, LEI, EXERCICIO, " + dec("APORTE") + ", " + dec("ALIQUOTA") +
@@ -85,14 +88,13 @@ QStringList gravadas(const QString &registro)
 // Uma linha que passa por todas as verificações do cadastro (na ordem dos campos da descrição).
 QString linhaValida(const QString &registro)
 {
-    static const QHash<QString, QString> v{
-        {"adm", "1|2|10"},
-        {"rentab", "2|1|2|3"},
-        {"devido", "2|5|1-Contribuição Previdenciária dos Segurados|10"},
-        {"pago", "2|5|1-Contribuição Previdenciária dos Segurados|10"},
-        {"atuarial", "2|2016"},
-        {"amort", "2|00009/2017|10012017|2-Aportes periódicos"},
-        {"detalhe", "00123/2017|2020|1|1"}};
+    static const QHash<QString, QString> v{{"adm", "1|2|10"},
+                                           {"rentab", "2|1|2|3"},
+                                           {"devido", "2|5|1-Contribuição Previdenciária dos Segurados|10"},
+                                           {"pago", "2|5|1-Contribuição Previdenciária dos Segurados|10"},
+                                           {"atuarial", "2|2016"},
+                                           {"amort", "2|00009/2017|10012017|2-Aportes periódicos"},
+                                           {"detalhe", "00123/2017|2020|1|1"}};
     return v.value(registro);
 }
 
@@ -261,7 +263,8 @@ class TstRPPS2017 : public QObject
     {
         QFETCH(QString, registro);
         const QString tabela = tabelaDe(registro);
-        QCOMPARE(AmbienteTelas::outro(QStringLiteral("UPDATE %1 SET EXERCICIO = 2016").arg(tabela)), QVariant(true));
+        QCOMPARE(AmbienteTelas::outro(QStringLiteral("UPDATE %1 SET EXERCICIO = 2016").arg(tabela)),
+                 QVariant(true));
         auto f = criar(registro);
         mostrar(*f);
         f->DBGrid1->irParaLinha(0);
@@ -269,7 +272,8 @@ class TstRPPS2017 : public QObject
         f->BtnConfirma->click();
         QVERIFY(m_amb.mensagens().isEmpty());
         QVERIFY(!f->editando());
-        QCOMPARE(AmbienteTelas::outro(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE EXERCICIO = 2017").arg(tabela)),
+        QCOMPARE(AmbienteTelas::outro(
+                     QStringLiteral("SELECT COUNT(*) FROM %1 WHERE EXERCICIO = 2017").arg(tabela)),
                  QVariant(1));
     }
 
@@ -331,8 +335,8 @@ class TstRPPS2017 : public QObject
     // touched) is refused and nothing changes.
     void linhasSemChave()
     {
-        QCOMPARE(AmbienteTelas::outro(QStringLiteral(
-                     "INSERT INTO TCEMT_RPPS_DEVIDO (EMPRESA, EXERCICIO, MES, TIPO_CONTRIBUICAO) VALUES (2, 2017, 5, 3)")),
+        QCOMPARE(AmbienteTelas::outro(QStringLiteral("INSERT INTO TCEMT_RPPS_DEVIDO (EMPRESA, EXERCICIO, "
+                                                     "MES, TIPO_CONTRIBUICAO) VALUES (2, 2017, 5, 3)")),
                  QVariant(true));
         TFrmRPPSDevido f;
         mostrar(f);
@@ -362,9 +366,9 @@ class TstRPPS2017 : public QObject
         g.BtnExcluir->click();
         QCOMPARE(m_amb.mensagens(),
                  QStringList({"Deseja realmente Excluir o Registro?", "Erro ao Excluir o Registro!"}));
-        QCOMPARE(AmbienteTelas::outro(QStringLiteral(
-                     "SELECT COUNT(*) FROM TCEMT_RPPS_DEVIDO WHERE EMPRESA = 1 AND MES = 1 AND TIPO_CONTRIBUICAO = 1 "
-                     "AND VALOR = 12345.67")),
+        QCOMPARE(AmbienteTelas::outro(QStringLiteral("SELECT COUNT(*) FROM TCEMT_RPPS_DEVIDO WHERE EMPRESA = "
+                                                     "1 AND MES = 1 AND TIPO_CONTRIBUICAO = 1 "
+                                                     "AND VALOR = 12345.67")),
                  QVariant(2));
     }
 
@@ -413,10 +417,10 @@ class TstRPPS2017 : public QObject
     {
         QTest::addColumn<QString>("registro");
         QTest::addColumn<bool>("pesquisa");
-        QTest::newRow("adm")      << "adm"      << true;
-        QTest::newRow("devido")   << "devido"   << true;
+        QTest::newRow("adm") << "adm" << true;
+        QTest::newRow("devido") << "devido" << true;
         QTest::newRow("atuarial") << "atuarial" << false;
-        QTest::newRow("amort")    << "amort"    << false;
+        QTest::newRow("amort") << "amort" << false;
     }
     void entidadeAoSair()
     {
@@ -452,7 +456,8 @@ class TstRPPS2017 : public QObject
     // refused with a message and nothing copied.
     void arquivosDoResultadoAtuarial()
     {
-        const QString longo = criarPdf(m_amb.pasta() + QStringLiteral("avaliacao_atuarial_2017_completa.pdf"));
+        const QString longo =
+            criarPdf(m_amb.pasta() + QStringLiteral("avaliacao_atuarial_2017_completa.pdf"));
         const QString bom = criarPdf(m_amb.pasta() + QStringLiteral("RATUA_201701_00003.PDF"));
         TFrmRPPSAtuarial f;
         mostrar(f);
@@ -465,13 +470,15 @@ class TstRPPS2017 : public QObject
         QCOMPARE(m_amb.notificador.registros.size(), 1);
         QVERIFY(m_amb.notificador.registros[0].texto.contains(QStringLiteral("o máximo é 22")));
         m_amb.mensagens();
-        QCOMPARE(f.textoControle(QStringLiteral("NOMEARQPDFAVALIACAO")), QStringLiteral("RATUA_201701_00001.PDF"));
+        QCOMPARE(f.textoControle(QStringLiteral("NOMEARQPDFAVALIACAO")),
+                 QStringLiteral("RATUA_201701_00001.PDF"));
         QVERIFY(!QDir(m_amb.pasta() + QStringLiteral("ARQ2017/NOTAS")).exists());
 
         f.escolherArquivo = [bom] { return bom; };
         f.BtnArq1->click();
         QVERIFY(m_amb.mensagens().isEmpty());
-        QCOMPARE(f.textoControle(QStringLiteral("NOMEARQPDFNOTATECNICA")), QStringLiteral("RATUA_201701_00003.PDF"));
+        QCOMPARE(f.textoControle(QStringLiteral("NOMEARQPDFNOTATECNICA")),
+                 QStringLiteral("RATUA_201701_00003.PDF"));
         QVERIFY(QFile::exists(m_amb.pasta() + QStringLiteral("ARQ2017/NOTAS/RATUA_201701_00003.PDF")));
         f.BtnConfirma->click();
         QVERIFY(m_amb.mensagens().isEmpty());
@@ -504,11 +511,13 @@ class TstRPPS2017 : public QObject
         QFETCH(QString, empresa);
         QFETCH(QString, leiFinal);
         for (int e : {1, 2})
-            QCOMPARE(AmbienteTelas::outro(QStringLiteral("INSERT INTO TCEMT_RPPS_PLANO_AMORT (EMPRESA, LEI, DTLEI, FORMA) "
-                                                         "VALUES (?, '00777/2017', '2017-03-01', 2)"),
-                                          {e}),
+            QCOMPARE(AmbienteTelas::outro(
+                         QStringLiteral("INSERT INTO TCEMT_RPPS_PLANO_AMORT (EMPRESA, LEI, DTLEI, FORMA) "
+                                        "VALUES (?, '00777/2017', '2017-03-01', 2)"),
+                         {e}),
                      QVariant(true));
-        QCOMPARE(AmbienteTelas::outro(QStringLiteral("DELETE FROM TCEMT_RPPS_PLANO_AMORT_DET")), QVariant(true));
+        QCOMPARE(AmbienteTelas::outro(QStringLiteral("DELETE FROM TCEMT_RPPS_PLANO_AMORT_DET")),
+                 QVariant(true));
         TFrmRPPSAmortDetalhe f;
         mostrar(f);
         f.BtnIncluir->click();
@@ -538,9 +547,10 @@ class TstRPPS2017 : public QObject
         digitar(edit(f, "EXERCICIO"), QStringLiteral("2021"));
         f.BtnConfirma->click();
         QVERIFY(m_amb.mensagens().isEmpty());
-        QCOMPARE(AmbienteTelas::linhas(QStringLiteral("SELECT EMPRESA, LEI, EXERCICIO FROM TCEMT_RPPS_PLANO_AMORT_DET")),
-                 QStringList{(empresa.isEmpty() ? QStringLiteral("<null>") : empresa) + QLatin1Char('|') + leiFinal +
-                             QStringLiteral("|2021")});
+        QCOMPARE(AmbienteTelas::linhas(
+                     QStringLiteral("SELECT EMPRESA, LEI, EXERCICIO FROM TCEMT_RPPS_PLANO_AMORT_DET")),
+                 QStringList{(empresa.isEmpty() ? QStringLiteral("<null>") : empresa) + QLatin1Char('|') +
+                             leiFinal + QStringLiteral("|2021")});
     }
 };
 

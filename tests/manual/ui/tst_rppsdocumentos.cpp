@@ -6,6 +6,7 @@
 // copiados para NOTAS, e uma gravação e uma exclusão recusadas pelo banco sem nada perdido.
 #include "AmbienteTelas.h"
 #include "ApoioRegistros.h"
+#include "CadastrosRPPSGestao.h"
 #include "CadeiaDados.h"
 #include "FormEdicao.h"
 #include "GradeDados.h"
@@ -13,7 +14,6 @@
 #include "ModeloTabela.h"
 #include "Pesquisar.h"
 #include "URPPSGestao.h"
-#include "CadastrosRPPSGestao.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -61,15 +61,19 @@ QStringList gravadas(const QString &registro)
 {
     static const QHash<QString, QString> sql{
         {"doc", "SELECT CODIGOINVEST, TIPODOC, DATADOC, NUMDOC, NOMEARQ FROM TCEMT_INVEST_DOC"},
-        {"mov", "SELECT CODIGOINVEST, TIPOOPERACAO, DATAMOV, NUMAUTORIZACAO, CAST(QTDEQUOTA AS VARCHAR(30)), "
-                "CAST(VALORQUOTA AS VARCHAR(30)), CAST(VALORTOTAL AS VARCHAR(30)), CAST(VALORPATRIM AS VARCHAR(30)) "
-                "FROM TCEMT_INVEST_MOV"},
+        {"mov",
+         "SELECT CODIGOINVEST, TIPOOPERACAO, DATAMOV, NUMAUTORIZACAO, CAST(QTDEQUOTA AS VARCHAR(30)), "
+         "CAST(VALORQUOTA AS VARCHAR(30)), CAST(VALORTOTAL AS VARCHAR(30)), CAST(VALORPATRIM AS VARCHAR(30)) "
+         "FROM TCEMT_INVEST_MOV"},
         {"pol", "SELECT ENTIDADE, MES, ANO, NUMDOC, TRIM(TIPODOC), DATADOC, NOMEARQ FROM TCEMT_RPPS_POL"},
-        {"aval", "SELECT ENTIDADE, MES, ANO, NUMDOC, TRIM(TIPOPER), TRIM(PERREF), NOMEARQ FROM TCEMT_RPPS_AVAL"},
-        {"resp", "SELECT ENTIDADE, PESS_MATRICULA, MES, ANO, TRIM(POSSUICERT), CODIF, DATAVALCERT, NUMDOC, NOMEARQ "
-                 "FROM TCEMT_RPPS_RESP"},
-        {"reserva", "SELECT ENTIDADE, MES, ANO, NUMATA, ANORESERVA, CAST(VALORRESERVA AS VARCHAR(30)), NUMDOC, NOMEARQ "
-                    "FROM TCEMT_RPPS_RESERVA"}};
+        {"aval",
+         "SELECT ENTIDADE, MES, ANO, NUMDOC, TRIM(TIPOPER), TRIM(PERREF), NOMEARQ FROM TCEMT_RPPS_AVAL"},
+        {"resp",
+         "SELECT ENTIDADE, PESS_MATRICULA, MES, ANO, TRIM(POSSUICERT), CODIF, DATAVALCERT, NUMDOC, NOMEARQ "
+         "FROM TCEMT_RPPS_RESP"},
+        {"reserva",
+         "SELECT ENTIDADE, MES, ANO, NUMATA, ANORESERVA, CAST(VALORRESERVA AS VARCHAR(30)), NUMDOC, NOMEARQ "
+         "FROM TCEMT_RPPS_RESERVA"}};
     return AmbienteTelas::linhas(sql.value(registro) + QStringLiteral(" ORDER BY 1, 2, 3"));
 }
 
@@ -149,9 +153,9 @@ class TstRPPSDocumentos : public QObject
     {
         QVERIFY2(m_amb.preparar(), qPrintable(m_amb.motivo));
         QVERIFY(m_amb.criarReferencia({{QStringLiteral("TIPO_DOCUMENTO_DIVERSO.XML"), tiposDocumento()}}));
-        QCOMPARE(AmbienteTelas::outro(QStringLiteral(
-                     "INSERT INTO TCEMT_INVEST (CODIGO, ENTIDADE, MES, NUM_INVEST, TIPO, CODIF_FUNDO, CODIF_FINAN) "
-                     "VALUES (501, 1, '01', '00501/2017', 1, 300, 300)")),
+        QCOMPARE(AmbienteTelas::outro(QStringLiteral("INSERT INTO TCEMT_INVEST (CODIGO, ENTIDADE, MES, "
+                                                     "NUM_INVEST, TIPO, CODIF_FUNDO, CODIF_FINAN) "
+                                                     "VALUES (501, 1, '01', '00501/2017', 1, 300, 300)")),
                  QVariant(true));
     }
 
@@ -342,7 +346,8 @@ class TstRPPSDocumentos : public QObject
         f.ComboTipoDoc->setCurrentIndex(2);
         f.BtnConfirma->click();
         QVERIFY(m_amb.mensagens().isEmpty());
-        QCOMPARE(AmbienteTelas::linhas(QStringLiteral("SELECT TIPODOC FROM TCEMT_INVEST_DOC")), QStringList({"3"}));
+        QCOMPARE(AmbienteTelas::linhas(QStringLiteral("SELECT TIPODOC FROM TCEMT_INVEST_DOC")),
+                 QStringList({"3"}));
         QCOMPARE(f.ComboTipoDoc->currentText(), QStringLiteral("003 - PARECER"));
     }
 
@@ -361,15 +366,16 @@ class TstRPPSDocumentos : public QObject
         mostrar(*f);
         f->BtnIncluir->click();
         QLineEdit *codigo = edit(*f, "CODIGOINVEST");
-        QWidget *data = f->controle(registro == u"doc" ? QStringLiteral("DATADOC") : QStringLiteral("DATAMOV"));
+        QWidget *data =
+            f->controle(registro == u"doc" ? QStringLiteral("DATADOC") : QStringLiteral("DATAMOV"));
         digitar(codigo, QStringLiteral("5'01"));
         QString titulo;
         int linhas = 0;
         AmbienteTelas::quandoAbrir<TFrmPesquisar>([&](TFrmPesquisar *d) {
             titulo = d->titulo();
             linhas = d->CdsPesquisa().quantidade();
-            d->grade()->irParaLinha(d->CdsPesquisa().localizar(QStringLiteral("NUM_INVEST"),
-                                                               QStringLiteral("00501/2017")));
+            d->grade()->irParaLinha(
+                d->CdsPesquisa().localizar(QStringLiteral("NUM_INVEST"), QStringLiteral("00501/2017")));
             d->confirmar();
         });
         sair(codigo, data);
@@ -472,8 +478,9 @@ class TstRPPSDocumentos : public QObject
     // reference chosen; a half-yearly row with reference 3 shows none.
     void referenciasDaAvaliacao()
     {
-        QCOMPARE(AmbienteTelas::outro(QStringLiteral("UPDATE TCEMT_RPPS_AVAL SET TIPOPER = '2', PERREF = '3'")),
-                 QVariant(true));
+        QCOMPARE(
+            AmbienteTelas::outro(QStringLiteral("UPDATE TCEMT_RPPS_AVAL SET TIPOPER = '2', PERREF = '3'")),
+            QVariant(true));
         TFrmRPPSAval f;
         mostrar(f);
         QCOMPARE(f.ComboTipoPer->currentText(), QStringLiteral("2 - Semestral"));
@@ -487,8 +494,9 @@ class TstRPPSDocumentos : public QObject
         f.ComboPerRef->setCurrentIndex(2);
         f.BtnConfirma->click();
         QVERIFY(m_amb.mensagens().isEmpty());
-        QCOMPARE(AmbienteTelas::linhas(QStringLiteral("SELECT TRIM(TIPOPER), TRIM(PERREF) FROM TCEMT_RPPS_AVAL")),
-                 QStringList({"1|3"}));
+        QCOMPARE(
+            AmbienteTelas::linhas(QStringLiteral("SELECT TRIM(TIPOPER), TRIM(PERREF) FROM TCEMT_RPPS_AVAL")),
+            QStringList({"1|3"}));
         QCOMPARE(f.ComboPerRef->currentText(), QStringLiteral("3 - Trimestre"));
         // The empty kind keeps the references as they are.
         f.BtnAlterar->click();
@@ -535,7 +543,8 @@ class TstRPPSDocumentos : public QObject
         grupo->botoes()[1]->click();
         f.BtnConfirma->click();
         QVERIFY(m_amb.mensagens().isEmpty());
-        QCOMPARE(gravadas(QStringLiteral("resp")), QStringList({"1|2002|01|2017|N|300|<null>|<null>|<null>"}));
+        QCOMPARE(gravadas(QStringLiteral("resp")),
+                 QStringList({"1|2002|01|2017|N|300|<null>|<null>|<null>"}));
     }
 
     // Leaving the manager blank, or with a registration TCEMT_RESP lacks (a quote in it), opens "Pesquisar
@@ -556,7 +565,8 @@ class TstRPPSDocumentos : public QObject
         QString titulo;
         AmbienteTelas::quandoAbrir<TFrmPesquisar>([&titulo](TFrmPesquisar *d) {
             titulo = d->titulo();
-            d->grade()->irParaLinha(d->CdsPesquisa().localizar(QStringLiteral("PESS_MATRICULA"), QStringLiteral("2002")));
+            d->grade()->irParaLinha(
+                d->CdsPesquisa().localizar(QStringLiteral("PESS_MATRICULA"), QStringLiteral("2002")));
             d->confirmar();
         });
         sair(f.DBresponsavel, f.controle(QStringLiteral("MES")));
@@ -576,8 +586,8 @@ class TstRPPSDocumentos : public QObject
     {
         QTest::addColumn<QString>("digitado");
         QTest::addColumn<bool>("pesquisa");
-        QTest::newRow("tipo 01")   << "300" << false;
-        QTest::newRow("pessoa")    << "301" << true;
+        QTest::newRow("tipo 01") << "300" << false;
+        QTest::newRow("pessoa") << "301" << true;
         QTest::newRow("com aspas") << "3'00" << true;
     }
     void instituicaoAoSair()
@@ -608,7 +618,7 @@ class TstRPPSDocumentos : public QObject
     void anoConfereEntidade_data()
     {
         QTest::addColumn<QString>("registro");
-        QTest::newRow("gestor")  << "resp";
+        QTest::newRow("gestor") << "resp";
         QTest::newRow("reserva") << "reserva";
     }
     void anoConfereEntidade()
