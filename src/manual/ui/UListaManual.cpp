@@ -3,6 +3,7 @@
 #include "AppException.h"
 #include "CadastrosConsorcio.h"
 #include "CadastrosControleInterno.h"
+#include "CadastrosRPPSGestao.h"
 #include "CadastrosResponsaveis.h"
 #include "FormCadastro.h"
 #include "FuncoesTela.h"
@@ -18,6 +19,7 @@
 #include "UInscDivida.h"
 #include "ULeiManual.h"
 #include "UPrevidencia.h"
+#include "URPPSGestao.h"
 #include "URPPSInvest.h"
 #include "URespAtiv.h"
 #include "USci.h"
@@ -53,6 +55,19 @@ FabricaFormManual fabrica(const DescricaoCadastro &(*descricao)())
 QHash<QString, FabricaFormManual> formsManuais()
 {
     return {{QStringLiteral("TFrmRPPSInvest"), fabrica<TFrmRPPSInvest>()},
+            {QStringLiteral("TFrmRPPSInvestDoc"), fabrica<TFrmRPPSInvestDoc>()},
+            {QStringLiteral("TFrmRPPSInvestMov"), fabrica(descricaoRPPSInvestMov)},
+            {QStringLiteral("TFrmRPPSPol"), fabrica(descricaoRPPSPol)},
+            {QStringLiteral("TFrmRPPSAval"), fabrica<TFrmRPPSAval>()},
+            {QStringLiteral("TFrmRPPSResp"), fabrica<TFrmRPPSResp>()},
+            {QStringLiteral("TFrmRPPSReserva"), fabrica<TFrmRPPSReserva>()},
+            {QStringLiteral("TFrmRPPSAdm"), fabrica<TFrmRPPSAdm>()},
+            {QStringLiteral("TFrmRPPSRentab"), fabrica<TFrmRPPSRentab>()},
+            {QStringLiteral("TFrmRPPSDevido"), fabrica<TFrmRPPSDevido>()},
+            {QStringLiteral("TFrmRPPSPago"), fabrica<TFrmRPPSPago>()},
+            {QStringLiteral("TFrmRPPSAtuarial"), fabrica<TFrmRPPSAtuarial>()},
+            {QStringLiteral("TFrmRPPSAmort"), fabrica(descricaoRPPSAmort)},
+            {QStringLiteral("TFrmRPPSAmortDetalhe"), fabrica<TFrmRPPSAmortDetalhe>()},
             {QStringLiteral("TFrmValidaChaveNFe"), fabrica<TFrmValidaChaveNFe>()},
             {QStringLiteral("TFrmEstimativa"), fabrica<TFrmEstimativa>()},
             {QStringLiteral("TFrmBcoNOficial"), fabrica<TFrmBcoNOficial>()},
