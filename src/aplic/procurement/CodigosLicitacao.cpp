@@ -162,7 +162,7 @@ std::optional<qint64> numeroLote(const QString &texto)
 }
 
 BuscaLoteLicitacao::BuscaLoteLicitacao(MotorGeracao &m)
-    : m_m(m), m_primeiroItem(m.banco(), QStringLiteral("SELECT FIRST 1 COALESCE(H.LOTELIC, 0) AS PLIC_LOTEITEM "
+    : m_m(m), m_primeiroItem(m.banco(), QStringLiteral("SELECT FIRST 1 COALESCE(H.LOTELIC, '0') AS PLIC_LOTEITEM "
                                                        "FROM CADPROLIC H WHERE H.NUMLIC = ? ORDER BY H.ITEM"))
 {
 }
