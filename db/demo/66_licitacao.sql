@@ -1,5 +1,5 @@
 -- A licitação 1 da prefeitura (entidade 1), pregão presencial de material de expediente, enviada ao
--- Tribunal na carga de envio imediato de 31/01/2017: comissão da portaria 007/2017 com dois membros, os
+-- Tribunal na carga de envio imediato de 31/01/2017: comissão da portaria 007 de 2017 com dois membros, os
 -- itens de 31_licitacao_envio.sql e 40_ajustes.sql agrupados e ligados à ficha 61 pelo orçamento, o aviso
 -- de abertura e a adjudicação publicados (com os arquivos guardados), o parecer jurídico da sessão e o
 -- convite a um fornecedor. Os arquivos da carga saem não vazios e sem ocorrências; o PDF do convite é o que
@@ -24,7 +24,7 @@ INSERT INTO ICADORC_FIC (ID_CADORC, ITEM, FICHA, DESDOBRO) VALUES (1, 1, 61, '01
 INSERT INTO CADPROLIC_DETALHE (NUMLIC, CADPRO, NUMORC, ITEMORC) VALUES (1, '001.001.001', 1, 1);
 INSERT INTO CADPROLIC_DETALHE (NUMLIC, CADPRO, NUMORC, ITEMORC) VALUES (1, '001.001.002', 1, 1);
 
-INSERT INTO COMISSAO (CODCOMISS, PORTARIA, DATA) VALUES (1, '007/2017', '2017-01-02');
+INSERT INTO COMISSAO (CODCOMISS, PORTARIA, DATA) VALUES (1, '007', '2017-01-02');
 INSERT INTO LICITCOMISS (NUMLIC, CODCOMISS) VALUES (1, 1);
 INSERT INTO MEMBROS (CODCOMISS, CODIGO, CARGO, CPF, NOME) VALUES (1, 1, 'PREGOEIRO', '123.456.789-09', 'ANA PAULA FERREIRA');
 INSERT INTO MEMBROS (CODCOMISS, CODIGO, CARGO, CPF, NOME) VALUES (1, 2, 'MEMBRO DE APOIO', '111.444.777-35', 'JOSÉ D''ÁVILA SANTOS');
