@@ -124,17 +124,20 @@ void PROCESSO_LICITATORIO_DOCUMENTO(ContextoGeracao &c)
 
         // The document's number, stored at once.
         const qlonglong numero = ++ultimo;
-        if (!gravar(m, QStringLiteral("UPDATE DOCUMENTOS_RTF SET NUMERODOCUMENTO_TCE = ?") + CHAVE_DOCUMENTO,
-                    QVariantList{QString::number(numero)} + chave))
+        const bool numerado =
+            gravar(m, QStringLiteral("UPDATE DOCUMENTOS_RTF SET NUMERODOCUMENTO_TCE = ?") + CHAVE_DOCUMENTO,
+                   QVariantList{QString::number(numero)} + chave);
+        if (!numerado)
             registrar(m, GRAVACAO_RECUSADA,
                       QStringLiteral("Não foi possível gravar o número ") + QString::number(numero) +
                           QStringLiteral(" no Documento para Licitação do modelo ") +
                           g.texto(QStringLiteral("MODELO")) + licitacao);
 
-        // The stored file, exported under its court name, which the document keeps.
+        // The stored file, exported under its court name, which the document keeps. A document whose
+        // number was refused is not exported: its file name would carry no number.
         const QString extensao = g.texto(QStringLiteral("TPARQDIGITAL")).trimmed();
         QString nomeArquivo = g.texto(QStringLiteral("NOME_ARQDIGITAL_TCE"));
-        if (g.texto(QStringLiteral("TEM_ARQUIVO")) == S) {
+        if (numerado && g.texto(QStringLiteral("TEM_ARQUIVO")) == S) {
             if (!extensaoValida(extensao)) {
                 registrar(m, EXTENSAO_INVALIDA,
                           QStringLiteral("Tipo do arquivo do Documento para Licitação do modelo ") +
