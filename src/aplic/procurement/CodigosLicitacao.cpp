@@ -23,7 +23,8 @@ QString colunasLicitacao(const QString &alias)
 {
     // NUMPRO is cast so that both branches of the COALESCE are texts whatever the column's type.
     return QStringLiteral(
-               " CASE WHEN (SELECT FIRST 1 CADCLI.TCEMT_NUMLIC FROM CADCLI) = 'M' THEN COALESCE(%1.ESPECIETCE_NRO, "
+               " CASE WHEN (SELECT FIRST 1 CADCLI.TCEMT_NUMLIC FROM CADCLI) = 'M' THEN "
+               "COALESCE(%1.ESPECIETCE_NRO, "
                "CAST(%1.NUMPRO AS VARCHAR(20))) ELSE SUBSTRING(%1.PROCLIC FROM 1 FOR 6) END AS PLIC_NUMERO, "
                "'20' || SUBSTRING(%1.PROCLIC FROM 8 FOR 2) AS ANOLICITACAO, %1.ESPECIETCE, %1.LICIT ")
         .arg(alias);
@@ -117,7 +118,8 @@ bool FazAgrupamentoItens(MotorGeracao &m)
 
     // The first procurement of the load decides for all of them.
     const TabelaMemoria primeira = ProvedorDados::consultar(
-        banco, QStringLiteral("SELECT FIRST 1 NUMLIC, DISCR7 FROM CADLIC WHERE DTENVIO_TCE = ? ORDER BY NUMLIC"),
+        banco,
+        QStringLiteral("SELECT FIRST 1 NUMLIC, DISCR7 FROM CADLIC WHERE DTENVIO_TCE = ? ORDER BY NUMLIC"),
         {dataEnvio(m.ctx())});
     const QString criterio = primeira.vazia() ? QString() : primeira.texto(0, 1).trimmed();
     const bool global = criterio == QLatin1String("Menor Preco Global") ||
@@ -125,12 +127,13 @@ bool FazAgrupamentoItens(MotorGeracao &m)
                         criterio == QLatin1String("Menor Acrescimo Global");
     bool todosEmLotes = false;
     if (global)
-        todosEmLotes = ProvedorDados::consultar(banco,
-                                                QStringLiteral("SELECT FIRST 1 CADPROLIC.NUMLIC FROM CADPROLIC "
-                                                               "WHERE CADPROLIC.NUMLIC = ? AND "
-                                                               "(CADPROLIC.LOTELIC IS NULL)"),
-                                                {primeira.valor(0, 0)})
-                           .vazia();
+        todosEmLotes =
+            ProvedorDados::consultar(banco,
+                                     QStringLiteral("SELECT FIRST 1 CADPROLIC.NUMLIC FROM CADPROLIC "
+                                                    "WHERE CADPROLIC.NUMLIC = ? AND "
+                                                    "(CADPROLIC.LOTELIC IS NULL)"),
+                                     {primeira.valor(0, 0)})
+                .vazia();
 
     QString &tipo = m.ctx().LicitacaoTIPO;
     if (porItens && !global) {
@@ -162,8 +165,9 @@ std::optional<qint64> numeroLote(const QString &texto)
 }
 
 BuscaLoteLicitacao::BuscaLoteLicitacao(MotorGeracao &m)
-    : m_m(m), m_primeiroItem(m.banco(), QStringLiteral("SELECT FIRST 1 COALESCE(H.LOTELIC, '0') AS PLIC_LOTEITEM "
-                                                       "FROM CADPROLIC H WHERE H.NUMLIC = ? ORDER BY H.ITEM"))
+    : m_m(m),
+      m_primeiroItem(m.banco(), QStringLiteral("SELECT FIRST 1 COALESCE(H.LOTELIC, '0') AS PLIC_LOTEITEM "
+                                               "FROM CADPROLIC H WHERE H.NUMLIC = ? ORDER BY H.ITEM"))
 {
 }
 
@@ -190,10 +194,11 @@ Decimal valorEstimado(MotorGeracao &m, const QVariant &numlic, bool agrupado)
     // product of two scaled numbers could overflow.
     const TabelaMemoria itens = ProvedorDados::consultar(
         m.banco(),
-        QStringLiteral("SELECT CADPROLIC.ITEM, CADPROLIC.ITEM_AG, CADPROLIC.QUAN1, CADPROLIC.VAMED1, "
-                       "CADPROLIC.VATOMED1 FROM CADPROLIC INNER JOIN CADLIC ON CADLIC.NUMLIC = CADPROLIC.NUMLIC "
-                       "INNER JOIN CADEST ON CADEST.CADPRO = CADPROLIC.CADPRO WHERE CADLIC.DTENVIO_TCE = ? AND "
-                       "CADLIC.NUMLIC = ? ORDER BY CADPROLIC.ITEM"),
+        QStringLiteral(
+            "SELECT CADPROLIC.ITEM, CADPROLIC.ITEM_AG, CADPROLIC.QUAN1, CADPROLIC.VAMED1, "
+            "CADPROLIC.VATOMED1 FROM CADPROLIC INNER JOIN CADLIC ON CADLIC.NUMLIC = CADPROLIC.NUMLIC "
+            "INNER JOIN CADEST ON CADEST.CADPRO = CADPROLIC.CADPRO WHERE CADLIC.DTENVIO_TCE = ? AND "
+            "CADLIC.NUMLIC = ? ORDER BY CADPROLIC.ITEM"),
         {dataEnvio(m.ctx()), numlic});
     const auto decimal = [&itens](int linha, const char *campo) {
         const QString t = itens.texto(linha, QString::fromLatin1(campo));

@@ -28,16 +28,18 @@ const QString ARQUIVO = QStringLiteral("PROCESSO_LICITATORIO_DOCUMENTO.XML");
 
 const char16_t *const MENU_DOCUMENTOS = u"Módulo Compras > 04-Licitações > 04.09-Documentos Personalizados > "
                                         u"04.09.01-Imprimir Documentos para Licitação";
-const char16_t *const REGERAR = u"O documento pode estar em uso em outra estação: feche-o e gere o arquivo "
-                                u"novamente (os documentos são numerados outra vez a partir do mesmo número).";
+const char16_t *const REGERAR =
+    u"O documento pode estar em uso em outra estação: feche-o e gere o arquivo "
+    u"novamente (os documentos são numerados outra vez a partir do mesmo número).";
 
 const Mensagem PARAMETRIZACAO_INCOMPLETA{
     1, u"Documentos para Licitação",
     u"Em Lcto Manual > 15-Documentos > 01-Parametrização, complete a situação da publicação.", nullptr, true};
 const Mensagem ARQUIVO_AUSENTE{2, u"Documentos para Licitação", MENU_DOCUMENTOS, nullptr, true};
-const Mensagem TIPO_NAO_INFORMADO{3, u"Tipo de Documento do TCE",
-                                  u"Inclua o Código do TCE nos Lançamentos Manuais deste Sistema. Lanç. Manual > "
-                                  u"15-Documentos > Parametrização dos Documentos"};
+const Mensagem TIPO_NAO_INFORMADO{
+    3, u"Tipo de Documento do TCE",
+    u"Inclua o Código do TCE nos Lançamentos Manuais deste Sistema. Lanç. Manual > "
+    u"15-Documentos > Parametrização dos Documentos"};
 const Mensagem TIPO_DESCONHECIDO{4, u"Tipo de Documento", u""};
 const Mensagem GRAVACAO_RECUSADA{5, u"Documentos para Licitação", REGERAR};
 const Mensagem CONTADOR_RECUSADO{6, u"Contador dos Documentos", REGERAR};
@@ -90,29 +92,33 @@ void PROCESSO_LICITATORIO_DOCUMENTO(ContextoGeracao &c)
     // date itself never counts, so a repeated run numbers from the same base.
     const TabelaMemoria contador = ProvedorDados::consultar(
         m.banco(),
-        QStringLiteral("SELECT FIRST 1 S.ULTSEQ FROM PR_SEQGERENCIA S WHERE S.TABELA = ? AND ") + DATA_CONTADOR +
-            QStringLiteral(" < ? ORDER BY ") + DATA_CONTADOR + QStringLiteral(" DESC"),
+        QStringLiteral("SELECT FIRST 1 S.ULTSEQ FROM PR_SEQGERENCIA S WHERE S.TABELA = ? AND ") +
+            DATA_CONTADOR + QStringLiteral(" < ? ORDER BY ") + DATA_CONTADOR + QStringLiteral(" DESC"),
         {ARQUIVO, envio});
     const qlonglong base = contador.vazia() ? 0 : contador.texto(0, 0).toLongLong();
 
     // The published documents of the load (first publication link of each), in a fixed order.
-    m.SQL(QStringLiteral("SELECT DISTINCT A.NUMLIC, A.EMPRESA,") +
-              CodigosLicitacao::colunasLicitacao(QStringLiteral("A")) +
-              QStringLiteral(
-                  ", C.SITUACAOTCE AS PLIC_SITUACAO, CAST(P.DTPUB AS DATE) AS PLIC_DATASITUACAO, P.NOMPUBL AS "
-                  "PLICDOC_VEICCOMUNICACAO, C.CODIGO_TCE AS PLICDOC_TIPODOCUMENTO, C.CODIGO AS MODELO, B.ID_DOC, "
-                  "B.NUMERO, B.TIPO, B.CHAVE, B.TPARQDIGITAL, B.NOME_ARQDIGITAL_TCE, CASE WHEN B.ARQDIGITAL IS "
-                  "NULL THEN 'N' ELSE 'S' END AS TEM_ARQUIVO FROM CADLIC A INNER JOIN DOCUMENTOS_RTF B ON "
-                  "B.NUMLIC = A.NUMLIC INNER JOIN DOCUMENTOS_RTF_PUBLICLIC DP ON DP.ID_DOC = B.ID_DOC AND "
-                  "DP.CODIGO = (SELECT MIN(X.CODIGO) FROM DOCUMENTOS_RTF_PUBLICLIC X WHERE X.ID_DOC = B.ID_DOC) "
-                  "INNER JOIN MODELO_RTF C ON C.CODIGO = B.TIPO INNER JOIN PUBLICLIC P ON P.NUMLIC = A.NUMLIC AND "
-                  "P.CODPUBL = DP.CODPUBL WHERE A.DTENVIO_TCE = ? ORDER BY A.NUMLIC, B.ID_DOC"),
-          true, {envio});
+    m.SQL(
+        QStringLiteral("SELECT DISTINCT A.NUMLIC, A.EMPRESA,") +
+            CodigosLicitacao::colunasLicitacao(QStringLiteral("A")) +
+            QStringLiteral(
+                ", C.SITUACAOTCE AS PLIC_SITUACAO, CAST(P.DTPUB AS DATE) AS PLIC_DATASITUACAO, P.NOMPUBL AS "
+                "PLICDOC_VEICCOMUNICACAO, C.CODIGO_TCE AS PLICDOC_TIPODOCUMENTO, C.CODIGO AS MODELO, "
+                "B.ID_DOC, "
+                "B.NUMERO, B.TIPO, B.CHAVE, B.TPARQDIGITAL, B.NOME_ARQDIGITAL_TCE, CASE WHEN B.ARQDIGITAL IS "
+                "NULL THEN 'N' ELSE 'S' END AS TEM_ARQUIVO FROM CADLIC A INNER JOIN DOCUMENTOS_RTF B ON "
+                "B.NUMLIC = A.NUMLIC INNER JOIN DOCUMENTOS_RTF_PUBLICLIC DP ON DP.ID_DOC = B.ID_DOC AND "
+                "DP.CODIGO = (SELECT MIN(X.CODIGO) FROM DOCUMENTOS_RTF_PUBLICLIC X WHERE X.ID_DOC = "
+                "B.ID_DOC) "
+                "INNER JOIN MODELO_RTF C ON C.CODIGO = B.TIPO INNER JOIN PUBLICLIC P ON P.NUMLIC = A.NUMLIC "
+                "AND "
+                "P.CODPUBL = DP.CODPUBL WHERE A.DTENVIO_TCE = ? ORDER BY A.NUMLIC, B.ID_DOC"),
+        true, {envio});
 
     m.ArqAplic(QStringLiteral("PROC_LICIT_TIPO_DOCUMENTO"), m.dados().CdsVer);
     const TabelaMemoria &tipos = m.dados().CdsVer;
-    const QString prefixo = QStringLiteral("PLICDOC_") + c.Ano + dataEnvio.toString(QStringLiteral("MM")) +
-                            QLatin1Char('_');
+    const QString prefixo =
+        QStringLiteral("PLICDOC_") + c.Ano + dataEnvio.toString(QStringLiteral("MM")) + QLatin1Char('_');
 
     qlonglong ultimo = base;
     TabelaMemoria &g = m.CdsGeral();
@@ -145,9 +151,10 @@ void PROCESSO_LICITATORIO_DOCUMENTO(ContextoGeracao &c)
                               QLatin1Char('"') + licitacao);
             } else {
                 QSqlQuery q(m.banco());
-                if (!q.prepare(QStringLiteral("SELECT ARQDIGITAL, COALESCE(NUMERODOCUMENTO_TCE, 'INEXISTENTE') "
-                                              "FROM DOCUMENTOS_RTF") +
-                               CHAVE_DOCUMENTO))
+                if (!q.prepare(
+                        QStringLiteral("SELECT ARQDIGITAL, COALESCE(NUMERODOCUMENTO_TCE, 'INEXISTENTE') "
+                                       "FROM DOCUMENTOS_RTF") +
+                        CHAVE_DOCUMENTO))
                     throw ErroBanco(q.lastError());
                 for (const QVariant &v : chave)
                     q.addBindValue(v);
@@ -155,16 +162,17 @@ void PROCESSO_LICITATORIO_DOCUMENTO(ContextoGeracao &c)
                     throw ErroBanco(q.lastError());
                 if (q.next()) {
                     const QByteArray conteudo = q.value(0).toByteArray();
-                    const QString nome = prefixo + STRZERO(q.value(1).toString().trimmed(), 5) +
-                                         QLatin1Char('.') + extensao;
+                    const QString nome =
+                        prefixo + STRZERO(q.value(1).toString().trimmed(), 5) + QLatin1Char('.') + extensao;
                     q.finish();
                     QString erro;
                     if (!SistemaArquivos::gravarArquivoInteiro(
                             SistemaArquivos::caminhoReal(c.pastaCarga() + nome), conteudo, &erro))
                         throw ErroAplicacao(QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2")
                                                 .arg(c.caminhoExibido(nome), erro));
-                    if (gravar(m, QStringLiteral("UPDATE DOCUMENTOS_RTF SET NOME_ARQDIGITAL_TCE = ?") +
-                                      CHAVE_DOCUMENTO,
+                    if (gravar(m,
+                               QStringLiteral("UPDATE DOCUMENTOS_RTF SET NOME_ARQDIGITAL_TCE = ?") +
+                                   CHAVE_DOCUMENTO,
                                QVariantList{nome} + chave))
                         nomeArquivo = nome;
                     else
@@ -189,39 +197,43 @@ void PROCESSO_LICITATORIO_DOCUMENTO(ContextoGeracao &c)
         // The file the record names must be in the load folder: the RTF one for a document kept as RTF.
         const QString esperado = rtf ? nomeRTF : nomePDF;
         if (!SistemaArquivos::existeArquivo(c.pastaCarga() + esperado))
-            registrar(m, ARQUIVO_AUSENTE,
-                      QStringLiteral("Arquivo ") + c.caminhoExibido(esperado) +
-                          QStringLiteral(" referente ao texto de Processo Licitatório não encontrado (Licitação "
-                                         "n.º ") +
-                          k.PLIC_Numero + QLatin1Char(')'));
+            registrar(
+                m, ARQUIVO_AUSENTE,
+                QStringLiteral("Arquivo ") + c.caminhoExibido(esperado) +
+                    QStringLiteral(" referente ao texto de Processo Licitatório não encontrado (Licitação "
+                                   "n.º ") +
+                    k.PLIC_Numero + QLatin1Char(')'));
 
         const QString tipo = g.texto(QStringLiteral("PLICDOC_TIPODOCUMENTO"));
         QString veiculo;
         if (tipo.isEmpty() || tipo == QLatin1String("0")) {
             registrar(m, TIPO_NAO_INFORMADO,
-                      QStringLiteral("Tipo de Documento do TCE não informado no código do Documento do VORN Nº.: ") +
+                      QStringLiteral(
+                          "Tipo de Documento do TCE não informado no código do Documento do VORN Nº.: ") +
                           g.texto(QStringLiteral("MODELO")) + QStringLiteral(" e é necessário."));
         } else {
             const int linhaTipo = tipos.localizar(QStringLiteral("PLICTDOC_CODIGO"), tipo.toLongLong());
             if (linhaTipo < 0)
                 registrar(m, TIPO_DESCONHECIDO,
-                          QStringLiteral("Codigo do Tipo de Documento não encontrado nas Tabela de Bancos do Aplic - "
-                                         "Tipo do Documento: ") +
+                          QStringLiteral(
+                              "Codigo do Tipo de Documento não encontrado nas Tabela de Bancos do Aplic - "
+                              "Tipo do Documento: ") +
                               tipo);
             else if (tipos.texto(linhaTipo, QStringLiteral("PLICTDOC_PUBLICACAOOBRIGATORIA")) == S)
                 veiculo = g.texto(QStringLiteral("PLICDOC_VEICCOMUNICACAO"));
         }
 
         if (!k.PLIC_Numero.isEmpty() && !k.MLIC_Codigo.isEmpty() && !situacao.isEmpty()) {
-            const QString valores = k.PLIC_Numero + QLatin1Char('|') + k.MLIC_Codigo + QLatin1Char('|') + situacao +
-                                    QLatin1Char('|') + dataSituacao;
+            const QString valores = k.PLIC_Numero + QLatin1Char('|') + k.MLIC_Codigo + QLatin1Char('|') +
+                                    situacao + QLatin1Char('|') + dataSituacao;
             if (CodigosLicitacao::naLista(situacao, QStringLiteral("1,2")))
                 m.ValidaChaveEstrangeira(QStringLiteral("PROC_LICIT_ABERTURA_RETIFIC"),
-                                         QStringLiteral("PLIC_Numero;MLIC_Codigo;PLIC_Situacao;PLIC_Data"), valores);
-            else
-                m.ValidaChaveEstrangeira(QStringLiteral("PROCESSO_LICITATORIO_SITUACAO"),
-                                         QStringLiteral("PLIC_Numero;MLIC_Codigo;PLIC_Situacao;PLIC_DataSituacao"),
+                                         QStringLiteral("PLIC_Numero;MLIC_Codigo;PLIC_Situacao;PLIC_Data"),
                                          valores);
+            else
+                m.ValidaChaveEstrangeira(
+                    QStringLiteral("PROCESSO_LICITATORIO_SITUACAO"),
+                    QStringLiteral("PLIC_Numero;MLIC_Codigo;PLIC_Situacao;PLIC_DataSituacao"), valores);
         }
 
         const int r = t.acrescentar();
@@ -249,7 +261,8 @@ void PROCESSO_LICITATORIO_DOCUMENTO(ContextoGeracao &c)
                         data});
         CodigosContabilReceita::executar(
             m.banco(),
-            {QStringLiteral("INSERT INTO PR_SEQGERENCIA (IDPESSOA, ANO, TABELA, MES, ULTSEQ) VALUES (?, ?, ?, ?, ?)"),
+            {QStringLiteral(
+                 "INSERT INTO PR_SEQGERENCIA (IDPESSOA, ANO, TABELA, MES, ULTSEQ) VALUES (?, ?, ?, ?, ?)"),
              data + QVariantList{ultimo}});
         transacao.confirmar();
     } catch (const ErroBanco &) {
@@ -271,7 +284,9 @@ void registrarGeradoresDocumentoLicitacao(TDMAplic2017 &dados, RegistroGeradores
          campoTexto(QStringLiteral("PLIC_Numero"), 16), campoInteiro(QStringLiteral("PLIC_Situacao")),
          campoInteiro(QStringLiteral("PLICDOC_TipoDocumento")),
          campoTexto(QStringLiteral("PLICDOC_NumeroDocumento"), 20),
-         campoTexto(QStringLiteral("PLICDOC_NomeArqPDF"), 24), campoTexto(QStringLiteral("PLICDOC_NOMEARQRTF"), 24),
+         campoTexto(QStringLiteral("PLICDOC_NomeArqPDF"), 24),
+         campoTexto(QStringLiteral("PLICDOC_NOMEARQRTF"), 24),
          campoTexto(QStringLiteral("PLICDOC_VeicComunicacao"), 255)});
-    registro.registrarGerador(QStringLiteral("PROCESSO_LICITATORIO_DOCUMENTO"), PROCESSO_LICITATORIO_DOCUMENTO);
+    registro.registrarGerador(QStringLiteral("PROCESSO_LICITATORIO_DOCUMENTO"),
+                              PROCESSO_LICITATORIO_DOCUMENTO);
 }

@@ -105,8 +105,9 @@ struct Instalacao {
         // the earlier classification of the carried-over commitments (the form's pre-checks ask for both).
         return executar(dm.Conexao(), QStringLiteral("UPDATE RECORC_DEDUCOES SET COD_TCE = '9721.01.02.00' "
                                                      "WHERE COD_TCE IS NULL")) &&
-               executar(dm.Conexao(), QStringLiteral("UPDATE DESPES SET CODLO_ANT = '0201001', CFPRO_ANT = "
-                                                     "'04122', CATEC_ANT = COALESCE(CATEC_ANT, '3.3.90.30.99')"));
+               executar(dm.Conexao(),
+                        QStringLiteral("UPDATE DESPES SET CODLO_ANT = '0201001', CFPRO_ANT = "
+                                       "'04122', CATEC_ANT = COALESCE(CATEC_ANT, '3.3.90.30.99')"));
     }
 
     // The form's run of the load kind (ExecucaoCarga), ticking the items whose file the headless run makes
@@ -152,8 +153,8 @@ struct Instalacao {
 
 // The files of the two folders that differ, leaving out those that differ on purpose and their lines of
 // the MD5 list.
-QStringList diferentes(const std::map<QString, QByteArray> &formulario, const std::map<QString, QByteArray> &lote,
-                       const QStringList &previstas)
+QStringList diferentes(const std::map<QString, QByteArray> &formulario,
+                       const std::map<QString, QByteArray> &lote, const QStringList &previstas)
 {
     const auto semPrevistas = [&previstas](const QByteArray &lista) {
         QList<QByteArray> linhas;
@@ -247,9 +248,9 @@ void TstCargasPadrao::envioImediatoFormularioESemTela()
     QCOMPARE(nomes(formulario), nomes(lote));
     for (const char *arquivo :
          {"COMISSAO_PROC_LICIT.XML", "PROCESSO_LICITATORIO.XML", "PROCESSO_LICITATORIO_DOTACAO.XML",
-          "PROCESSO_LICITATORIO_SITUACAO.XML", "PROC_LICIT_ABERTURA_RETIFIC.XML", "PROC_LICIT_ORGAO_DEMANDANTE.XML",
-          "PROCESSO_LICITATORIO_DOCUMENTO.XML", "CONVIDADO_PROC_LICIT.XML", "MEMBRO_COMISSAO_PROC_LICIT.XML",
-          "PLICDOC_201701_00001.PDF", "PLICDOC_201701_00002.PDF"})
+          "PROCESSO_LICITATORIO_SITUACAO.XML", "PROC_LICIT_ABERTURA_RETIFIC.XML",
+          "PROC_LICIT_ORGAO_DEMANDANTE.XML", "PROCESSO_LICITATORIO_DOCUMENTO.XML", "CONVIDADO_PROC_LICIT.XML",
+          "MEMBRO_COMISSAO_PROC_LICIT.XML", "PLICDOC_201701_00001.PDF", "PLICDOC_201701_00002.PDF"})
         QVERIFY2(formulario.count(QString::fromLatin1(arquivo)) == 1, arquivo);
     const QStringList d = diferentes(formulario, lote, {});
     QVERIFY2(d.isEmpty(), qPrintable(d.join(QLatin1Char(' '))));

@@ -6,6 +6,7 @@
 // modelo depois de esvaziadas as tabelas que a demonstração preenche.
 #include "ExecutorGerador.h"
 #include "Licitacao.h"
+#include "LinhasTeste.h"
 #include "RegistroGeradores.h"
 #include "TiposCarga.h"
 
@@ -19,21 +20,10 @@
 namespace fixturaLicitacao
 {
 
-struct Linha {
-    QString sql;
-    QVariantList valores;
-};
-using Linhas = QList<Linha>;
-
-inline QVariant nulo()
-{
-    return QVariant(QMetaType(QMetaType::QString));
-}
-
-inline Linha sql(const QString &texto, const QVariantList &valores = {})
-{
-    return {texto, valores};
-}
+using linhasTeste::Linha;
+using linhasTeste::Linhas;
+using linhasTeste::nulo;
+using linhasTeste::sql;
 
 // Um pregão presencial (modalidade 12) da entidade 1, processo 000012017 (chave 00000000012/2017), enviado em
 // 31/01/2017.
@@ -66,16 +56,17 @@ struct Licitacao {
 
 inline Linha licitacao(const Licitacao &l)
 {
-    return sql(QStringLiteral(
-                   "INSERT INTO CADLIC (NUMLIC, EMPRESA, PROCLIC, LICIT, ESPECIETCE, ESPECIETCE_NRO, NUMPRO, "
-                   "DTENVIO_TCE, DATAE, DISCR, DISCR7, DTENV, REGISTROPRECO, MICROEMPRESA, DTADJ, DTENC, DTREAL, "
-                   "COMP, CODCCUSTO, CODIF_ORGAO_CARONA, ESPECIETCE_ORGAO_CARONA, CONTROLE_ATA_ORGAO_CARONA, "
-                   "PROCLIC_ORGAO_CARONA, ESPECIETCE_NRO_ORGAO_CARONA) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
-                   "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-               {l.numlic, l.empresa, l.proclic, l.licit, l.especietce, l.especietceNro, l.numpro, l.envio,
-                l.datae, l.discr, l.discr7, l.dtenv, l.registropreco, l.microempresa, l.dtadj, l.dtenc,
-                l.dtreal, l.comp, l.codccusto, l.carona, l.especieCarona, l.ataCarona, l.proclicCarona,
-                l.nroCarona});
+    return sql(
+        QStringLiteral(
+            "INSERT INTO CADLIC (NUMLIC, EMPRESA, PROCLIC, LICIT, ESPECIETCE, ESPECIETCE_NRO, NUMPRO, "
+            "DTENVIO_TCE, DATAE, DISCR, DISCR7, DTENV, REGISTROPRECO, MICROEMPRESA, DTADJ, DTENC, DTREAL, "
+            "COMP, CODCCUSTO, CODIF_ORGAO_CARONA, ESPECIETCE_ORGAO_CARONA, CONTROLE_ATA_ORGAO_CARONA, "
+            "PROCLIC_ORGAO_CARONA, ESPECIETCE_NRO_ORGAO_CARONA) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+            "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+        {l.numlic,        l.empresa,      l.proclic,       l.licit,     l.especietce,    l.especietceNro,
+         l.numpro,        l.envio,        l.datae,         l.discr,     l.discr7,        l.dtenv,
+         l.registropreco, l.microempresa, l.dtadj,         l.dtenc,     l.dtreal,        l.comp,
+         l.codccusto,     l.carona,       l.especieCarona, l.ataCarona, l.proclicCarona, l.nroCarona});
 }
 
 // Um item de licitação do material 001.001.001 da demonstração.
@@ -102,7 +93,8 @@ inline Linha item(const Item &i)
 inline Linhas orcamento(int numlic, const QVariant &ficha = 61)
 {
     return {sql(QStringLiteral("INSERT INTO CADORC (NUMORC, EMPRESA, ID_CADORC) VALUES (1, 1, 1)")),
-            sql(QStringLiteral("INSERT INTO ICADORC_FIC (ID_CADORC, ITEM, FICHA, DESDOBRO) VALUES (1, 1, ?, '01')"),
+            sql(QStringLiteral(
+                    "INSERT INTO ICADORC_FIC (ID_CADORC, ITEM, FICHA, DESDOBRO) VALUES (1, 1, ?, '01')"),
                 {ficha}),
             sql(QStringLiteral("INSERT INTO CADPROLIC_DETALHE (NUMLIC, CADPRO, NUMORC, ITEMORC) VALUES (?, "
                                "'001.001.001', 1, 1)"),
@@ -149,22 +141,24 @@ struct Documento {
 
 inline Linha documento(const Documento &d)
 {
-    return sql(QStringLiteral("INSERT INTO DOCUMENTOS_RTF (CODIGO, NUMERO, NUMLIC, ID_DOC, TIPO, CHAVE, DATADOC, "
-                              "ARQDIGITAL, TPARQDIGITAL, NOME_ARQDIGITAL_TCE, CODIF) VALUES (?, 1, ?, ?, ?, ?, ?, "
-                              "?, ?, ?, ?)"),
-               {d.codigo, d.numlic, d.codigo, d.modelo, QString::number(d.codigo), d.data,
-                d.arquivo.isNull() ? QVariant(QMetaType(QMetaType::QByteArray)) : QVariant(d.arquivo.toByteArray()),
-                d.extensao, d.nome, d.codif});
+    return sql(
+        QStringLiteral("INSERT INTO DOCUMENTOS_RTF (CODIGO, NUMERO, NUMLIC, ID_DOC, TIPO, CHAVE, DATADOC, "
+                       "ARQDIGITAL, TPARQDIGITAL, NOME_ARQDIGITAL_TCE, CODIF) VALUES (?, 1, ?, ?, ?, ?, ?, "
+                       "?, ?, ?, ?)"),
+        {d.codigo, d.numlic, d.codigo, d.modelo, QString::number(d.codigo), d.data,
+         d.arquivo.isNull() ? QVariant(QMetaType(QMetaType::QByteArray)) : QVariant(d.arquivo.toByteArray()),
+         d.extensao, d.nome, d.codif});
 }
 
 // A publicação codpubl da licitação, ligada ao documento (ligação de código codpubl).
 inline Linhas publicacao(int codpubl, int numlic, const QString &data, int documento)
 {
-    return {sql(QStringLiteral("INSERT INTO PUBLICLIC (CODIGO, NUMLIC, DTPUB, CODPUBL, NOMPUBL) VALUES (?, ?, ?, "
-                               "?, 'DIÁRIO OFICIAL')"),
-                {codpubl, numlic, data, codpubl}),
-            sql(QStringLiteral("INSERT INTO DOCUMENTOS_RTF_PUBLICLIC (CODIGO, ID_DOC, CODPUBL) VALUES (?, ?, ?)"),
-                {codpubl, documento, codpubl})};
+    return {
+        sql(QStringLiteral("INSERT INTO PUBLICLIC (CODIGO, NUMLIC, DTPUB, CODPUBL, NOMPUBL) VALUES (?, ?, ?, "
+                           "?, 'DIÁRIO OFICIAL')"),
+            {codpubl, numlic, data, codpubl}),
+        sql(QStringLiteral("INSERT INTO DOCUMENTOS_RTF_PUBLICLIC (CODIGO, ID_DOC, CODPUBL) VALUES (?, ?, ?)"),
+            {codpubl, documento, codpubl})};
 }
 
 inline Linha sessao(int numlic, int sessao, const QString &data)
@@ -189,16 +183,12 @@ inline Linha parametroCompras(const QVariant &agrupacao)
 // Esvazia as tabelas das licitações da cópia e grava as linhas.
 inline bool preparar(ExecutorGerador &e, const Linhas &linhas)
 {
-    for (const char *tabela :
-         {"DOCUMENTOS_RTF_PUBLICLIC", "DOCUMENTOS_RTF", "MODELO_RTF", "PUBLICLIC", "MEMBROS", "LICITCOMISS",
-          "COMISSAO", "PARECERLIC", "CADLIC_SESSAO", "CADPROLIC_DETALHE", "ICADORC_FIC", "CADORC", "CADPROLIC",
-          "PROLIC", "CADLICITACAO", "CADLIC", "PARAMCOPRAS", "CENTROCUSTO", "PR_SEQGERENCIA"})
-        if (!e.executar(QStringLiteral("DELETE FROM ") + QString::fromLatin1(tabela)))
-            return false;
-    for (const Linha &l : linhas)
-        if (!e.executar(l.sql, l.valores))
-            return false;
-    return true;
+    return linhasTeste::gravar(e,
+                               {"DOCUMENTOS_RTF_PUBLICLIC", "DOCUMENTOS_RTF", "MODELO_RTF", "PUBLICLIC",
+                                "MEMBROS", "LICITCOMISS", "COMISSAO", "PARECERLIC", "CADLIC_SESSAO",
+                                "CADPROLIC_DETALHE", "ICADORC_FIC", "CADORC", "CADPROLIC", "PROLIC",
+                                "CADLICITACAO", "CADLIC", "PARAMCOPRAS", "CENTROCUSTO", "PR_SEQGERENCIA"},
+                               linhas);
 }
 
 // A carga de envio imediato de 31/01/2017 da entidade 1, com os layouts e geradores do grupo declarados no
@@ -226,15 +216,14 @@ class Geradores
 inline QString semPai(int registro, const QString &arquivo, const QString &pai, const QString &campos,
                       const QString &valores)
 {
-    return QStringLiteral("ADVERTENCIA|%1|Advertência de Integridade Referencial - Lançamento feito no XML \"%2\" "
-                          "não encontrado no XML Pai \"%3\". Campos: \"%4\" - Resultado Procurado: \"%5\"|Esta é "
-                          "uma ocorrencia de verificação da existencia do registro em outras tabelas. Se houver "
-                          "problemas de envio referente a este registro, verificar tais registros nos arquivos "
-                          "sendo enviado ou ja enviado.")
+    return QStringLiteral(
+               "ADVERTENCIA|%1|Advertência de Integridade Referencial - Lançamento feito no XML \"%2\" "
+               "não encontrado no XML Pai \"%3\". Campos: \"%4\" - Resultado Procurado: \"%5\"|Esta é "
+               "uma ocorrencia de verificação da existencia do registro em outras tabelas. Se houver "
+               "problemas de envio referente a este registro, verificar tais registros nos arquivos "
+               "sendo enviado ou ja enviado.")
         .arg(registro)
         .arg(arquivo, pai, campos, valores);
 }
 
 } // namespace fixturaLicitacao
-
-Q_DECLARE_METATYPE(fixturaLicitacao::Linhas)

@@ -83,7 +83,8 @@ void TstCargaDemoLicitacao::envioDeJaneiro()
     QCOMPARE(QString::fromUtf8(aviso.readAll()), QStringLiteral("%PDF-1.4 aviso de licitação"));
     QVERIFY(QFile::exists(e.pastaCarga() + QStringLiteral("PLICDOC_201701_00002.PDF")));
 
-    const ResultadoGerador publicacao = e.rodar(QStringLiteral("PUBLICACAO_PROC_LICIT.XML"), PUBLICACAO_PROC_LICIT);
+    const ResultadoGerador publicacao =
+        e.rodar(QStringLiteral("PUBLICACAO_PROC_LICIT.XML"), PUBLICACAO_PROC_LICIT);
     QVERIFY(!publicacao.gravado && publicacao.log.isEmpty());
 }
 

@@ -1,5 +1,6 @@
 // As regras comuns dos arquivos de licitação: modalidade, chave do processo e da comissão, listas de
-// códigos, número do lote; e, sobre o banco, o agrupamento dos itens da carga e a busca do lote de cada linha.
+// códigos, número do lote; e, sobre o banco, o agrupamento dos itens da carga e a busca do lote de cada
+// linha.
 #include "CodigosLicitacao.h"
 #include "ExecutorGerador.h"
 #include "FixturaLicitacao.h"
@@ -178,10 +179,10 @@ void TstCodigosLicitacao::lote_data()
     QTest::addColumn<QString>("resultado"); // PLIC_LoteItem|LOTE_NumeroLote
     QTest::addColumn<QStringList>("log");
 
-    const QString invalido =
-        QStringLiteral("ERRO|1|Numero do Lote da Licitação Nº.: 000012017 com caracteres inválidos.|Informar somente "
-                       "Números no Lote nos itens em Compras > 04-Licitações > 04.03-Itens do Lote > Coluna Lote "
-                       "(Caso não tenha lote cadastrado, será necessário cadastrar um antes)");
+    const QString invalido = QStringLiteral(
+        "ERRO|1|Numero do Lote da Licitação Nº.: 000012017 com caracteres inválidos.|Informar somente "
+        "Números no Lote nos itens em Compras > 04-Licitações > 04.03-Itens do Lote > Coluna Lote "
+        "(Caso não tenha lote cadastrado, será necessário cadastrar um antes)");
     // clang-format off
     QTest::newRow("primeiro item sem lote: não é por lote") << Linhas{item({.lote = nulo()}), item({.item = 2, .lote = "3"})} << "3" << "2|0" << QStringList{};
     QTest::newRow("primeiro item de lote 0: não é por lote") << Linhas{item({.lote = "0"})} << "5" << "2|0" << QStringList{};
@@ -206,10 +207,11 @@ void TstCodigosLicitacao::lote()
 
     // Um gerador de teste que pergunta o lote da linha da sua consulta.
     QString obtido;
-    const CodigosLicitacao::Mensagem erroLote{1, u"Lote", u"Informar somente Números no Lote nos itens em Compras > "
-                                                          u"04-Licitações > 04.03-Itens do Lote > Coluna Lote (Caso "
-                                                          u"não tenha lote cadastrado, será necessário cadastrar um "
-                                                          u"antes)"};
+    const CodigosLicitacao::Mensagem erroLote{1, u"Lote",
+                                              u"Informar somente Números no Lote nos itens em Compras > "
+                                              u"04-Licitações > 04.03-Itens do Lote > Coluna Lote (Caso "
+                                              u"não tenha lote cadastrado, será necessário cadastrar um "
+                                              u"antes)"};
     const ResultadoGerador r = e.rodar(QStringLiteral("PROC_LICIT_LOTE.XML"), [&](ContextoGeracao &c) {
         MotorGeracao &m = c.motor();
         c.ArqXML = QStringLiteral("PROC_LICIT_LOTE.XML");

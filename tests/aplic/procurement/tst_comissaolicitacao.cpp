@@ -27,8 +27,9 @@ Linha prolic(int numlic, int codif)
 
 Linha centroCusto(int codigo, int empresa)
 {
-    return sql(QStringLiteral("INSERT INTO CENTROCUSTO (CODCCUSTO, DESCRICAO, EMPRESA) VALUES (?, 'CENTRO', ?)"),
-               {codigo, empresa});
+    return sql(
+        QStringLiteral("INSERT INTO CENTROCUSTO (CODCCUSTO, DESCRICAO, EMPRESA) VALUES (?, 'CENTRO', ?)"),
+        {codigo, empresa});
 }
 
 // O convite (modelo 103, tipo 6 do Tribunal) da licitação 1 ao fornecedor codif.
@@ -93,7 +94,8 @@ void TstComissaoLicitacao::membros_data()
 {
     QTest::addColumn<Linhas>("linhas");
     QTest::addColumn<QStringList>("registros");
-    const Linhas base{licitacao({}), licitComiss(1, 1), comissao(1, QStringLiteral("007"), QStringLiteral("2017-01-02"))};
+    const Linhas base{licitacao({}), licitComiss(1, 1),
+                      comissao(1, QStringLiteral("007"), QStringLiteral("2017-01-02"))};
     // clang-format off
     QTest::newRow("funções pelo cargo, pela ordem do código") << (base + Linhas{membro(1, 4, "MEMBRO", "111.444.777-35"), membro(1, 1, "PREGOEIRO", "123.456.789-09"), membro(1, 2, "SECRETARIA", "12345678909"), membro(1, 3, "PRESIDENTE", "123.456.789-09")}) << QStringList{"00000000007/2017|1|1|2|123.456.789-09", "00000000007/2017|1|2|3|123.456.789-09", "00000000007/2017|1|3|2|123.456.789-09", "00000000007/2017|1|4|1|111.444.777-35"};
     QTest::newRow("cargo em minúsculas: outro") << (base + Linhas{membro(1, 1, "pregoeiro", "123.456.789-09")}) << QStringList{"00000000007/2017|1|1|1|123.456.789-09"};
@@ -111,7 +113,8 @@ void TstComissaoLicitacao::membros()
     Geradores geradores(e);
     QVERIFY2(preparar(e, linhas), qPrintable(e.erro()));
     e.rodar(QStringLiteral("COMISSAO_PROC_LICIT.XML"), COMISSAO_PROC_LICIT);
-    const ResultadoGerador r = e.rodar(QStringLiteral("MEMBRO_COMISSAO_PROC_LICIT.XML"), MEMBRO_COMISSAO_PROC_LICIT);
+    const ResultadoGerador r =
+        e.rodar(QStringLiteral("MEMBRO_COMISSAO_PROC_LICIT.XML"), MEMBRO_COMISSAO_PROC_LICIT);
     QCOMPARE(TextosGerador::linhas(r.registros), registros);
     QCOMPARE(TextosGerador::textoLog(r.log), QStringList());
     QCOMPARE(r.gravado, !registros.isEmpty());
@@ -126,9 +129,11 @@ void TstComissaoLicitacao::convidados_data()
 
     const Linhas base{licitacao({.codccusto = 1}), centroCusto(1, 1), modelo(103, 6, nulo()), prolic(1, 300)};
     const QString pdf1 = QStringLiteral("CVLIC_201701_00001.PDF");
-    const QString registro = QStringLiteral("00000000012/2017|12|33.444.555/0001-81|11/01/2017|CVLIC_201701_00001.PDF");
-    const QString ausente = QStringLiteral("ADVERTENCIA|%1|Arquivo %PASTA%CVLIC_201701_0000%1.PDF referente ao Convite "
-                                           "da Licitação n.º \"00000000012/2017\" não encontrado|");
+    const QString registro =
+        QStringLiteral("00000000012/2017|12|33.444.555/0001-81|11/01/2017|CVLIC_201701_00001.PDF");
+    const QString ausente =
+        QStringLiteral("ADVERTENCIA|%1|Arquivo %PASTA%CVLIC_201701_0000%1.PDF referente ao Convite "
+                       "da Licitação n.º \"00000000012/2017\" não encontrado|");
     // clang-format off
     QTest::newRow("convite com o PDF na pasta") << (base + Linhas{convite(3, 300)}) << QStringList{pdf1} << QStringList{registro} << QStringList{};
     QTest::newRow("PDF ausente: aviso") << (base + Linhas{convite(3, 300)}) << QStringList{} << QStringList{registro} << QStringList{ausente.arg(1)};
@@ -170,7 +175,8 @@ void TstComissaoLicitacao::convidadosSemTela()
     ExecutorGerador e(PoliticaGeracao::semTela());
     QVERIFY2(e.pronto(), qPrintable(e.erro()));
     Geradores geradores(e);
-    QVERIFY2(preparar(e, Linhas{licitacao({}), modelo(103, 6, nulo()), convite(3, 300)}), qPrintable(e.erro()));
+    QVERIFY2(preparar(e, Linhas{licitacao({}), modelo(103, 6, nulo()), convite(3, 300)}),
+             qPrintable(e.erro()));
     e.rodar(QStringLiteral("PROCESSO_LICITATORIO.XML"), PROCESSO_LICITATORIO);
     const ResultadoGerador r = e.rodar(CONVIDADO, CONVIDADO_PROC_LICIT);
     QCOMPARE(r.registros.quantidade(), 1);

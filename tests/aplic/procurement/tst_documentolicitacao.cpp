@@ -22,18 +22,20 @@ namespace
 const QString ARQUIVO = QStringLiteral("PROCESSO_LICITATORIO_DOCUMENTO.XML");
 const QString MENU = QStringLiteral("Módulo Compras > 04-Licitações > 04.09-Documentos Personalizados > "
                                     "04.09.01-Imprimir Documentos para Licitação");
-const QString REGERAR = QStringLiteral("O documento pode estar em uso em outra estação: feche-o e gere o arquivo "
-                                       "novamente (os documentos são numerados outra vez a partir do mesmo número).");
+const QString REGERAR =
+    QStringLiteral("O documento pode estar em uso em outra estação: feche-o e gere o arquivo "
+                   "novamente (os documentos são numerados outra vez a partir do mesmo número).");
 const QString DOCUMENTOS = QStringLiteral(
     "SELECT CODIGO, NUMERODOCUMENTO_TCE, NOME_ARQDIGITAL_TCE FROM DOCUMENTOS_RTF ORDER BY CODIGO");
-const QString CONTADORES = QStringLiteral(
-    "SELECT IDPESSOA, ANO, MES, ULTSEQ FROM PR_SEQGERENCIA WHERE TABELA = 'PROCESSO_LICITATORIO_DOCUMENTO.XML' "
-    "ORDER BY ANO, MES, IDPESSOA");
+const QString CONTADORES = QStringLiteral("SELECT IDPESSOA, ANO, MES, ULTSEQ FROM PR_SEQGERENCIA WHERE "
+                                          "TABELA = 'PROCESSO_LICITATORIO_DOCUMENTO.XML' "
+                                          "ORDER BY ANO, MES, IDPESSOA");
 
 Linha contador(int dia, const QString &mes, int ultimo, const QString &tabela = ARQUIVO)
 {
-    return sql(QStringLiteral("INSERT INTO PR_SEQGERENCIA (IDPESSOA, ANO, TABELA, MES, ULTSEQ) VALUES (?, '2017', ?, "
-                              "?, ?)"),
+    return sql(QStringLiteral(
+                   "INSERT INTO PR_SEQGERENCIA (IDPESSOA, ANO, TABELA, MES, ULTSEQ) VALUES (?, '2017', ?, "
+                   "?, ?)"),
                {dia, tabela, mes, ultimo});
 }
 
@@ -74,14 +76,17 @@ void TstDocumentoLicitacao::arquivo_data()
     QTest::addColumn<QStringList>("arquivos"); // os documentos exportados para a pasta da carga
 
     const QByteArray pdf("%PDF-1.4 aviso");
-    const Linhas base = Linhas{licitacao({}), modelo(101, 2, "1"), modelo(102, 5, "5"), modelo(103, 2, nulo()),
-                               modelo(104, nulo(), "1"), modelo(105, 99, "1"), modelo(106, 5, "1")} +
+    const Linhas base = Linhas{licitacao({}),          modelo(101, 2, "1"),      modelo(102, 5, "5"),
+                               modelo(103, 2, nulo()), modelo(104, nulo(), "1"), modelo(105, 99, "1"),
+                               modelo(106, 5, "1")} +
                         publicacao(1, 1, QStringLiteral("2017-01-10"), 1);
     const QString exportado = QStringLiteral("PLICDOC_201701_00001.PDF");
-    const QString registro = QStringLiteral("12|10/01/2017|00000000012/2017|1|2|1|PLICDOC_201701_00001.PDF||DIÁRIO OFICIAL");
-    const QString ausente = QStringLiteral("ADVERTENCIA|1|Arquivo %PASTA%%1 referente ao texto de Processo Licitatório "
-                                           "não encontrado (Licitação n.º 00000000012/2017)|") +
-                            MENU;
+    const QString registro =
+        QStringLiteral("12|10/01/2017|00000000012/2017|1|2|1|PLICDOC_201701_00001.PDF||DIÁRIO OFICIAL");
+    const QString ausente =
+        QStringLiteral("ADVERTENCIA|1|Arquivo %PASTA%%1 referente ao texto de Processo Licitatório "
+                       "não encontrado (Licitação n.º 00000000012/2017)|") +
+        MENU;
     // clang-format off
     QTest::newRow("publicado: numerado, exportado e nomeado") << (base + Linhas{documento({.arquivo = pdf})}) << QStringList{registro} << QStringList{} << QStringList{"1|1|" + exportado} << QStringList{exportado};
     QTest::newRow("sem arquivo guardado: nome anterior e aviso") << (base + Linhas{documento({.nome = "PLICDOC_201612_00009.PDF"})}) << QStringList{"12|10/01/2017|00000000012/2017|1|2|1|PLICDOC_201612_00009.PDF||DIÁRIO OFICIAL"} << QStringList{ausente.arg("PLICDOC_201612_00009.PDF")} << QStringList{"1|1|PLICDOC_201612_00009.PDF"} << QStringList{};
@@ -133,11 +138,12 @@ void TstDocumentoLicitacao::contadorAcimaDe99999()
     ExecutorGerador e;
     QVERIFY2(e.pronto(), qPrintable(e.erro()));
     Geradores geradores(e);
-    QVERIFY2(preparar(e, Linhas{licitacao({}), licitacao({.numlic = 2, .proclic = "000022017", .envio = "2017-02-01"}),
-                                 modelo(101, 2, "1"), documento({}), documento({.codigo = 2, .numlic = 2}),
-                                 contador(30, "01", 99999)} +
-                              publicacao(1, 1, QStringLiteral("2017-01-10"), 1) +
-                              publicacao(2, 2, QStringLiteral("2017-01-10"), 2)),
+    QVERIFY2(preparar(e, Linhas{licitacao({}),
+                                licitacao({.numlic = 2, .proclic = "000022017", .envio = "2017-02-01"}),
+                                modelo(101, 2, "1"), documento({}), documento({.codigo = 2, .numlic = 2}),
+                                contador(30, "01", 99999)} +
+                             publicacao(1, 1, QStringLiteral("2017-01-10"), 1) +
+                             publicacao(2, 2, QStringLiteral("2017-01-10"), 2)),
              qPrintable(e.erro()));
     e.rodar(ARQUIVO, PROCESSO_LICITATORIO_DOCUMENTO);
     QCOMPARE(linhasDoBanco(e, CONTADORES), (QStringList{"30|2017|01|99999", "31|2017|01|100000"}));
@@ -151,8 +157,9 @@ void TstDocumentoLicitacao::contadorAcimaDe99999()
     QCOMPARE(linhasDoBanco(e, DOCUMENTOS), (QStringList{"1|100000|<nulo>", "2|100001|<nulo>"}));
 
     e.contexto().DTemp = QStringLiteral("02.02.2017");
-    QVERIFY(e.executar(QStringLiteral("INSERT INTO PR_SEQGERENCIA (IDPESSOA, ANO, TABELA, MES, ULTSEQ) VALUES (2, "
-                                      "'2017', 'PROCESSO_LICITATORIO_DOCUMENTO.XML', '02', 77)")));
+    QVERIFY(e.executar(
+        QStringLiteral("INSERT INTO PR_SEQGERENCIA (IDPESSOA, ANO, TABELA, MES, ULTSEQ) VALUES (2, "
+                       "'2017', 'PROCESSO_LICITATORIO_DOCUMENTO.XML', '02', 77)")));
     e.rodar(ARQUIVO, PROCESSO_LICITATORIO_DOCUMENTO);
     QCOMPARE(linhasDoBanco(e, CONTADORES),
              (QStringList{"30|2017|01|99999", "31|2017|01|100000", "1|2017|02|100001", "2|2017|02|100001"}));
@@ -166,28 +173,35 @@ void TstDocumentoLicitacao::gravacoesRecusadas()
     ExecutorGerador e;
     QVERIFY2(e.pronto(), qPrintable(e.erro()));
     Geradores geradores(e);
-    QVERIFY2(preparar(e, Linhas{licitacao({}), modelo(101, 2, "1"), documento({.arquivo = QByteArray("%PDF 1")}),
-                                 documento({.codigo = 2, .arquivo = QByteArray("%PDF 2")}), contador(31, "01", 40)} +
-                              publicacao(1, 1, QStringLiteral("2017-01-10"), 1) +
-                              publicacao(2, 1, QStringLiteral("2017-01-10"), 2)),
-             qPrintable(e.erro()));
+    QVERIFY2(
+        preparar(e,
+                 Linhas{licitacao({}), modelo(101, 2, "1"), documento({.arquivo = QByteArray("%PDF 1")}),
+                        documento({.codigo = 2, .arquivo = QByteArray("%PDF 2")}), contador(31, "01", 40)} +
+                     publicacao(1, 1, QStringLiteral("2017-01-10"), 1) +
+                     publicacao(2, 1, QStringLiteral("2017-01-10"), 2)),
+        qPrintable(e.erro()));
     for (const char *ddl :
          {"CREATE EXCEPTION E_DOC_PRESO 'Registro em uso por outra estacao'",
           "CREATE TRIGGER TBU_DOC_TESTE FOR DOCUMENTOS_RTF BEFORE UPDATE AS BEGIN IF (NEW.CODIGO = 2) THEN "
           "EXCEPTION E_DOC_PRESO; END",
-          "CREATE TRIGGER TBI_SEQ_TESTE FOR PR_SEQGERENCIA BEFORE INSERT AS BEGIN EXCEPTION E_DOC_PRESO; END"})
+          "CREATE TRIGGER TBI_SEQ_TESTE FOR PR_SEQGERENCIA BEFORE INSERT AS BEGIN EXCEPTION E_DOC_PRESO; "
+          "END"})
         QVERIFY2(e.executar(QString::fromLatin1(ddl)), qPrintable(e.erro()));
     rodarPais(e);
 
     const ResultadoGerador r = e.rodar(ARQUIVO, PROCESSO_LICITATORIO_DOCUMENTO);
     QCOMPARE(TextosGerador::textoLog(r.log, e.contexto().caminhoExibido(QString())),
              (QStringList{
-                 "ERRO|2|Não foi possível gravar o número 2 no Documento para Licitação do modelo 101 (Licitação n.º "
-                 "00000000012/2017)|" + REGERAR,
+                 "ERRO|2|Não foi possível gravar o número 2 no Documento para Licitação do modelo 101 "
+                 "(Licitação n.º "
+                 "00000000012/2017)|" +
+                     REGERAR,
                  "ADVERTENCIA|2|Arquivo %PASTA% referente ao texto de Processo Licitatório não encontrado "
-                 "(Licitação n.º 00000000012/2017)|" + MENU,
+                 "(Licitação n.º 00000000012/2017)|" +
+                     MENU,
                  "ERRO|0|Não foi possível gravar o último número (2) dos Documentos para Licitação da data "
-                 "31/01/2017.|" + REGERAR}));
+                 "31/01/2017.|" +
+                     REGERAR}));
     QVERIFY(!r.gravado);
     QCOMPARE(linhasDoBanco(e, DOCUMENTOS), (QStringList{"1|1|PLICDOC_201701_00001.PDF", "2|<nulo>|<nulo>"}));
     QCOMPARE(linhasDoBanco(e, CONTADORES), QStringList{"31|2017|01|40"});
@@ -200,7 +214,7 @@ void TstDocumentoLicitacao::codificadoSemTela()
     QVERIFY2(e.pronto(), qPrintable(e.erro()));
     Geradores geradores(e);
     QVERIFY2(preparar(e, Linhas{licitacao({}), modelo(103, nulo(), nulo()), documento({.modelo = 103})} +
-                              publicacao(1, 1, QStringLiteral("2017-01-10"), 1)),
+                             publicacao(1, 1, QStringLiteral("2017-01-10"), 1)),
              qPrintable(e.erro()));
     const ResultadoGerador r = e.rodar(ARQUIVO, PROCESSO_LICITATORIO_DOCUMENTO);
     QVERIFY(r.gravado);

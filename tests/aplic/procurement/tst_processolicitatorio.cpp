@@ -24,9 +24,10 @@ const QString ABERTURA = QStringLiteral("PROC_LICIT_ABERTURA_RETIFIC.XML");
 // O registro de abertura padrão, com os campos trocados pelos pares dados (campo → valor).
 QString registroAbertura(const QList<std::pair<int, QString>> &trocas = {})
 {
-    QStringList c = QStringLiteral("00000000012/2017|12|10/01/2017|1|1|25/01/2017|N|CARLOS ALBERTO|0000012345|25.00|"
-                                   "0.00|MATERIAL DE EXPEDIENTE|<nulo>|00000000007/2017|2|1|26/01/2017")
-                        .split(QLatin1Char('|'));
+    QStringList c =
+        QStringLiteral("00000000012/2017|12|10/01/2017|1|1|25/01/2017|N|CARLOS ALBERTO|0000012345|25.00|"
+                       "0.00|MATERIAL DE EXPEDIENTE|<nulo>|00000000007/2017|2|1|26/01/2017")
+            .split(QLatin1Char('|'));
     for (const auto &[i, v] : trocas)
         c[i] = v;
     return c.join(QLatin1Char('|'));
@@ -52,7 +53,8 @@ void conferir(const Linhas &linhas, const QList<std::pair<QString, Gerador>> &pa
     QCOMPARE(r.gravado, !registros.isEmpty() && !erro);
 }
 
-const QList<std::pair<QString, Gerador>> PROCESSO{{QStringLiteral("PROCESSO_LICITATORIO.XML"), PROCESSO_LICITATORIO}};
+const QList<std::pair<QString, Gerador>> PROCESSO{
+    {QStringLiteral("PROCESSO_LICITATORIO.XML"), PROCESSO_LICITATORIO}};
 
 } // namespace
 
@@ -83,9 +85,10 @@ void TstProcessoLicitatorio::layouts()
     registrarGeradoresLicitacao(e.dados(), registro);
     const QList<std::pair<const char *, QStringList>> layouts{
         {"PROCESSO_LICITATORIO.XML",
-         {"MLIC_Codigo:S:2", "PLIC_Numero:S:16", "CG_Identificacao:S:20", "PLIC_MODALIDADE:S:2", "PLIC_NUMATA:S:16",
-          "PLIC_NUMLICITACAO:S:16", "PLIC_NUMPMIMPI:S:16"}},
-        {"PROCESSO_LICITATORIO_DOTACAO.XML", {"PLIC_Numero:S:16", "MLIC_Codigo:S:2", "DOT_CodigoResumido:S:51"}},
+         {"MLIC_Codigo:S:2", "PLIC_Numero:S:16", "CG_Identificacao:S:20", "PLIC_MODALIDADE:S:2",
+          "PLIC_NUMATA:S:16", "PLIC_NUMLICITACAO:S:16", "PLIC_NUMPMIMPI:S:16"}},
+        {"PROCESSO_LICITATORIO_DOTACAO.XML",
+         {"PLIC_Numero:S:16", "MLIC_Codigo:S:2", "DOT_CodigoResumido:S:51"}},
         {"PROCESSO_LICITATORIO_SITUACAO.XML",
          {"PLIC_Numero:S:16", "MLIC_Codigo:S:2", "PLIC_Situacao:I:0", "PLIC_DataSituacao:S:10",
           "PLIC_DataAdjudicacao:S:10", "PLIC_DataJulgamentoProposta:S:10"}},
@@ -100,7 +103,8 @@ void TstProcessoLicitatorio::layouts()
          {"MLIC_Codigo:S:2", "PLIC_DataSituacao:S:10", "PLIC_Numero:S:16", "PLIC_Situacao:I:0",
           "PLICDOC_TipoDocumento:I:0", "PLICDOC_NumeroDocumento:S:20", "PLICDOC_NomeArqPDF:S:24",
           "PLICDOC_NOMEARQRTF:S:24", "PLICDOC_VeicComunicacao:S:255"}},
-        {"COMISSAO_PROC_LICIT.XML", {"CMPLIC_NumPortaria:S:16", "CMPLIC_DataPortaria:S:10", "CMPLIC_NomeArqPDF:S:23"}},
+        {"COMISSAO_PROC_LICIT.XML",
+         {"CMPLIC_NumPortaria:S:16", "CMPLIC_DataPortaria:S:10", "CMPLIC_NomeArqPDF:S:23"}},
         {"MEMBRO_COMISSAO_PROC_LICIT.XML",
          {"CMPLIC_NumPortaria:S:16", "MCMPLIC_Tipo:S:1", "MCMPLIC_NumSequencial:I:0", "MCMPLIC_Funcao:S:1",
           "CG_Identificacao:S:20"}},
@@ -108,8 +112,8 @@ void TstProcessoLicitatorio::layouts()
          {"PLIC_Numero:S:16", "MLIC_Codigo:S:2", "CG_Identificacao:S:20", "CVLIC_DataRecConvite:S:10",
           "CVLIC_NomeArqPDF:S:22"}},
         {"PUBLICACAO_PROC_LICIT.XML",
-         {"PLIC_Numero:S:16", "MLIC_Codigo:S:2", "PPLIC_Data:S:10", "PPLIC_Tipo:I:0", "PPLIC_VeicComunicacao:S:255",
-          "PPLIC_NomeArqPDF:S:20"}},
+         {"PLIC_Numero:S:16", "MLIC_Codigo:S:2", "PPLIC_Data:S:10", "PPLIC_Tipo:I:0",
+          "PPLIC_VeicComunicacao:S:255", "PPLIC_NomeArqPDF:S:20"}},
     };
     for (const auto &[arquivo, campos] : layouts) {
         QCOMPARE(descreverLayout(e.dados(), QString::fromLatin1(arquivo)), campos);
@@ -118,7 +122,8 @@ void TstProcessoLicitatorio::layouts()
     for (const char *metodo :
          {"PROCESSO_LICITATORIO", "PROCESSO_LICITATORIO_DOTACAO", "PROCESSO_LICITATORIO_SITUACAO",
           "PROC_LICIT_ABERTURA_RETIFIC", "PROC_LICIT_ORGAO_DEMANDANTE", "PROCESSO_LICITATORIO_DOCUMENTO",
-          "COMISSAO_PROC_LICIT", "MEMBRO_COMISSAO_PROC_LICIT", "CONVIDADO_PROC_LICIT", "PUBLICACAO_PROC_LICIT"})
+          "COMISSAO_PROC_LICIT", "MEMBRO_COMISSAO_PROC_LICIT", "CONVIDADO_PROC_LICIT",
+          "PUBLICACAO_PROC_LICIT"})
         QVERIFY2(registro.vinculado(QString::fromLatin1(metodo)), metodo);
 }
 
@@ -158,12 +163,12 @@ void TstProcessoLicitatorio::dotacao_data()
     QTest::addColumn<QStringList>("log");
 
     const Linhas base = Linhas{licitacao({}), item({})};
-    const QString incompleta =
-        QStringLiteral("ERRO|1|Dotação do processo licitatório precisa ser preenchido por completo.|Licitação: "
-                       "'00000000012/2017' - Modalidade: '12'. Verifique a Ficha (Compras > Processo de Compra > "
-                       "Classif. Fichas) em que o item da licitação esta vinculado e analise as dotações que é "
-                       "composta por ORGAO, UNIDADE, FUNCAO, SUBFUNCAO, PROGRAMA, PROJATIV, CATEGORIA, GRUPO, "
-                       "MODALIDADE, ELEMENTO, DESDOBRO, FONINDUSO, FONGRUPO, FONCODIGO e FONRO");
+    const QString incompleta = QStringLiteral(
+        "ERRO|1|Dotação do processo licitatório precisa ser preenchido por completo.|Licitação: "
+        "'00000000012/2017' - Modalidade: '12'. Verifique a Ficha (Compras > Processo de Compra > "
+        "Classif. Fichas) em que o item da licitação esta vinculado e analise as dotações que é "
+        "composta por ORGAO, UNIDADE, FUNCAO, SUBFUNCAO, PROGRAMA, PROJATIV, CATEGORIA, GRUPO, "
+        "MODALIDADE, ELEMENTO, DESDOBRO, FONINDUSO, FONGRUPO, FONCODIGO e FONRO");
     // clang-format off
     QTest::newRow("dotação completa") << (base + orcamento(1)) << "" << QStringList{"00000000012/2017|12|03.001.12.366.0010.01003.3.3.90.39.01.0.1.02.000100"} << QStringList{};
     QTest::newRow("zeros à direita e orçamento por modalidade") << (base + orcamento(1)) << "unidade projeto modalidade" << QStringList{"00000000012/2017|12|03.010.12.366.0010.10003.3.3.90.39.00.0.1.02.000100"} << QStringList{};
@@ -180,8 +185,8 @@ void TstProcessoLicitatorio::dotacao()
     QFETCH(QString, opcoes);
     QFETCH(QStringList, registros);
     QFETCH(QStringList, log);
-    conferir(linhas, PROCESSO, QStringLiteral("PROCESSO_LICITATORIO_DOTACAO.XML"), PROCESSO_LICITATORIO_DOTACAO,
-             registros, log, [opcoes](ContextoGeracao &c) {
+    conferir(linhas, PROCESSO, QStringLiteral("PROCESSO_LICITATORIO_DOTACAO.XML"),
+             PROCESSO_LICITATORIO_DOTACAO, registros, log, [opcoes](ContextoGeracao &c) {
                  if (opcoes.contains(QStringLiteral("unidade")))
                      c.CkZeroADireitaNaUnidade = QStringLiteral("S");
                  if (opcoes.contains(QStringLiteral("projeto")))
@@ -197,14 +202,16 @@ void TstProcessoLicitatorio::situacao_data()
     QTest::addColumn<QStringList>("registros");
     QTest::addColumn<QStringList>("log");
 
-    const Linhas modelos{modelo(101, 2, "1"), modelo(102, 5, "5"), modelo(103, 4, "3"), modelo(104, 1, nulo())};
+    const Linhas modelos{modelo(101, 2, "1"), modelo(102, 5, "5"), modelo(103, 4, "3"),
+                         modelo(104, 1, nulo())};
     const Linhas aviso = Linhas{documento({})} + publicacao(1, 1, QStringLiteral("2017-01-10"), 1);
-    const Linhas adjudicacao =
-        Linhas{documento({.codigo = 2, .modelo = 102, .data = "2017-01-30"})} + publicacao(2, 1, QStringLiteral("2017-01-30"), 2);
+    const Linhas adjudicacao = Linhas{documento({.codigo = 2, .modelo = 102, .data = "2017-01-30"})} +
+                               publicacao(2, 1, QStringLiteral("2017-01-30"), 2);
     const Linhas base = modelos + aviso + adjudicacao;
-    const QString julgamento = QStringLiteral("ERRO|1|Data do Julgamento da Proposta não pode ser vazio|Entre no "
-                                              "Módulo Compras > Menu Licitações > Fases da Licitações e altere a "
-                                              "licitação: 000012");
+    const QString julgamento =
+        QStringLiteral("ERRO|1|Data do Julgamento da Proposta não pode ser vazio|Entre no "
+                       "Módulo Compras > Menu Licitações > Fases da Licitações e altere a "
+                       "licitação: 000012");
     // clang-format off
     QTest::newRow("adjudicada (5): data da adjudicação") << (Linhas{licitacao({})} + base) << QStringList{CHAVE + "|12|5|30/01/2017|27/01/2017|26/01/2017"} << QStringList{};
     QTest::newRow("adjudicada sem data: vazia, não 00/00/0000") << (Linhas{licitacao({.dtadj = nulo()})} + base) << QStringList{CHAVE + "|12|5|30/01/2017||26/01/2017"} << QStringList{};
@@ -225,8 +232,8 @@ void TstProcessoLicitatorio::situacao()
     QFETCH(Linhas, linhas);
     QFETCH(QStringList, registros);
     QFETCH(QStringList, log);
-    conferir(linhas, PROCESSO, QStringLiteral("PROCESSO_LICITATORIO_SITUACAO.XML"), PROCESSO_LICITATORIO_SITUACAO,
-             registros, log);
+    conferir(linhas, PROCESSO, QStringLiteral("PROCESSO_LICITATORIO_SITUACAO.XML"),
+             PROCESSO_LICITATORIO_SITUACAO, registros, log);
 }
 
 void TstProcessoLicitatorio::abertura_data()
@@ -235,14 +242,18 @@ void TstProcessoLicitatorio::abertura_data()
     QTest::addColumn<QStringList>("registros");
     QTest::addColumn<QStringList>("log");
 
-    const Linhas comissao7{comissao(1, QStringLiteral("007"), QStringLiteral("2017-01-02")), licitComiss(1, 1)};
+    const Linhas comissao7{comissao(1, QStringLiteral("007"), QStringLiteral("2017-01-02")),
+                           licitComiss(1, 1)};
     const Linhas documentos{modelo(101, 2, "1"), modelo(102, 2, "2"), modelo(103, 5, "5"), documento({})};
-    const Linhas sessoes{sessao(1, 1, QStringLiteral("2017-01-26")),
-                         parecer(1, 1, 1, QStringLiteral("F"), QStringLiteral("O"), QStringLiteral("MT-12345"))};
-    const Linhas base = Linhas{parametroCompras("1"), licitacao({}), item({})} + comissao7 + documentos + sessoes;
-    const QString limite = QStringLiteral("ERRO|1|Data de Limite das Propostas não pode ser vazio|Entre no Módulo "
-                                          "Compras > Menu Licitação > Abrir licitação por Solicitação. Licitação: "
-                                          "00000000012/2017");
+    const Linhas sessoes{
+        sessao(1, 1, QStringLiteral("2017-01-26")),
+        parecer(1, 1, 1, QStringLiteral("F"), QStringLiteral("O"), QStringLiteral("MT-12345"))};
+    const Linhas base =
+        Linhas{parametroCompras("1"), licitacao({}), item({})} + comissao7 + documentos + sessoes;
+    const QString limite =
+        QStringLiteral("ERRO|1|Data de Limite das Propostas não pode ser vazio|Entre no Módulo "
+                       "Compras > Menu Licitação > Abrir licitação por Solicitação. Licitação: "
+                       "00000000012/2017");
     const QString semComissao = semPai(1, ABERTURA, QStringLiteral("COMISSAO_PROC_LICIT"),
                                        QStringLiteral("CMPLIC_NumPortaria"), QStringLiteral("00000000000/"));
     const Linha semPK = sql(QStringLiteral("ALTER TABLE CADPROLIC DROP CONSTRAINT PK_CADPROLIC"));
@@ -295,8 +306,8 @@ void TstProcessoLicitatorio::orgaoDemandante()
 {
     QFETCH(Linhas, linhas);
     QFETCH(QStringList, registros);
-    conferir(linhas, {}, QStringLiteral("PROC_LICIT_ORGAO_DEMANDANTE.XML"), PROC_LICIT_ORGAO_DEMANDANTE, registros,
-             {});
+    conferir(linhas, {}, QStringLiteral("PROC_LICIT_ORGAO_DEMANDANTE.XML"), PROC_LICIT_ORGAO_DEMANDANTE,
+             registros, {});
 }
 
 // Sem tela: os erros levam o código do arquivo e o título, e o arquivo sai mesmo com eles.
@@ -306,7 +317,8 @@ void TstProcessoLicitatorio::codificadoSemTela()
     QVERIFY2(e.pronto(), qPrintable(e.erro()));
     Geradores geradores(e);
     QVERIFY2(preparar(e, Linhas{parametroCompras("1"), licitacao({.dtenv = nulo()}), item({}),
-                                comissao(1, QStringLiteral("7"), QStringLiteral("2017-01-02")), licitComiss(1, 1)}),
+                                comissao(1, QStringLiteral("7"), QStringLiteral("2017-01-02")),
+                                licitComiss(1, 1)}),
              qPrintable(e.erro()));
     e.rodar(QStringLiteral("COMISSAO_PROC_LICIT.XML"), COMISSAO_PROC_LICIT);
     e.rodar(QStringLiteral("PROCESSO_LICITATORIO.XML"), PROCESSO_LICITATORIO);
