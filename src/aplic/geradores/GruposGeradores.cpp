@@ -3,6 +3,7 @@
 #include "ContabilReceita.h"
 #include "DespesaDivida.h"
 #include "Licitacao.h"
+#include "PatrimonioPrevidenciaControle.h"
 #include "RegistrosPlanejamento.h"
 
 void registrarTodosGeradores(TDMAplic2017 &dados, RegistroGeradores &registro)
@@ -11,4 +12,5 @@ void registrarTodosGeradores(TDMAplic2017 &dados, RegistroGeradores &registro)
     registrarGeradoresContabilReceita(dados, registro);
     registrarGeradoresDespesaDivida(dados, registro);
     registrarGeradoresLicitacao(dados, registro);
+    registrarGeradoresPatrimonioPrevidenciaControle(dados, registro);
 }
