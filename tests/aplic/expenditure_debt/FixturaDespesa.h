@@ -6,6 +6,7 @@
 // na cópia do banco modelo depois de esvaziadas as tabelas que a demonstração preenche.
 #include "DespesaDivida.h"
 #include "ExecutorGerador.h"
+#include "LinhasTeste.h"
 #include "RegistroGeradores.h"
 #include "TabelaMemoria.h"
 #include "TextosGerador.h"
@@ -24,21 +25,10 @@
 namespace fixturaDespesa
 {
 
-struct Linha {
-    QString sql;
-    QVariantList valores;
-};
-using Linhas = QList<Linha>;
-
-inline QVariant nulo()
-{
-    return QVariant(QMetaType(QMetaType::QString));
-}
-
-inline Linha sql(const QString &texto, const QVariantList &valores = {})
-{
-    return {texto, valores};
-}
+using linhasTeste::Linha;
+using linhasTeste::Linhas;
+using linhasTeste::nulo;
+using linhasTeste::sql;
 
 // Uma ficha da entidade 1; os valores padrão dão o órgão 03, a unidade 01 (001), a funcional
 // 10.301.0010.1003 e a fonte 1.0.01 com a destinação 000001.
@@ -202,22 +192,16 @@ class Geradores
 // Esvazia as tabelas da despesa da cópia e grava as linhas.
 inline bool preparar(ExecutorGerador &e, const Linhas &linhas)
 {
-    for (const char *tabela : {"DESDIS", "DESPES", "VIEWLIQ", "VIEWVAPAG", "NOTA", "DESSUB", "SUBORD",
-                               "TABAUTORIZADOR", "ORDENPER", "CADOBRA", "CONTRATOS", "CONTRATOSADITAMENTO",
-                               "CADCONV", "CADCONVADITAMENTO", "CADLIC", "CADLICITACAO", "DESPESAD", "DESPESADDOC"})
-        if (!e.executar(QStringLiteral("DELETE FROM ") + QString::fromLatin1(tabela)))
-            return false;
-    for (const Linha &l : linhas)
-        if (!e.executar(l.sql, l.valores))
-            return false;
-    return true;
+    return linhasTeste::gravar(e,
+                               {"DESDIS", "DESPES", "VIEWLIQ", "VIEWVAPAG", "NOTA", "DESSUB", "SUBORD",
+                                "TABAUTORIZADOR", "ORDENPER", "CADOBRA", "CONTRATOS", "CONTRATOSADITAMENTO",
+                                "CADCONV", "CADCONVADITAMENTO", "CADLIC", "CADLICITACAO", "DESPESAD",
+                                "DESPESADDOC"},
+                               linhas);
 }
 
 } // namespace fixturaDespesa
 
-Q_DECLARE_METATYPE(fixturaDespesa::Linhas)
-
-// Depois do metatipo, de que o QFETCH de uma lista de linhas precisa.
 namespace fixturaDespesa
 {
 

@@ -1,0 +1,12 @@
+#include "Licitacao.h"
+
+#include "ComissaoLicitacao.h"
+#include "DocumentoLicitacao.h"
+#include "ProcessoLicitatorio.h"
+
+void registrarGeradoresLicitacao(TDMAplic2017 &dados, RegistroGeradores &registro)
+{
+    registrarGeradoresComissaoLicitacao(dados, registro);
+    registrarGeradoresProcessoLicitatorio(dados, registro);
+    registrarGeradoresDocumentoLicitacao(dados, registro);
+}

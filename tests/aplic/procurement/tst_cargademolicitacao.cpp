@@ -1,0 +1,92 @@
+// A carga de envio imediato de 31/01/2017 da entidade 1 sobre o banco de demonstração: o cadastro geral, as
+// comissões e seus membros, o processo licitatório com dotação, situação, abertura e órgão demandante, os
+// documentos (exportados para a pasta da carga) e os convidados saem gravados, não vazios, sem nenhuma
+// entrada no log (com o PDF do convite que o usuário põe na pasta da carga), pela tela e sem tela
+// (remessa-lote); a publicação, vetada, não grava nada.
+#include "CadastroGeral.h"
+#include "ComissaoLicitacao.h"
+#include "DocumentoLicitacao.h"
+#include "ExecutorGerador.h"
+#include "Licitacao.h"
+#include "ProcessoLicitatorio.h"
+#include "RegistroGeradores.h"
+#include "RegistrosPlanejamento.h"
+#include "TiposCarga.h"
+
+#include <QDir>
+#include <QFile>
+#include <QtTest>
+
+#include <functional>
+
+class TstCargaDemoLicitacao : public QObject
+{
+    Q_OBJECT
+
+  private slots:
+    void envioDeJaneiro_data();
+    void envioDeJaneiro();
+};
+
+void TstCargaDemoLicitacao::envioDeJaneiro_data()
+{
+    QTest::addColumn<bool>("semTela");
+    QTest::newRow("formulário") << false;
+    QTest::newRow("sem tela") << true;
+}
+
+void TstCargaDemoLicitacao::envioDeJaneiro()
+{
+    QFETCH(bool, semTela);
+    ExecutorGerador e(semTela ? PoliticaGeracao::semTela() : PoliticaGeracao::formulario());
+    QVERIFY2(e.pronto(), qPrintable(e.erro()));
+    RegistroGeradores registro;
+    registrarGeradoresRegistrosPlanejamento(e.dados(), registro);
+    registrarGeradoresLicitacao(e.dados(), registro);
+    for (const QFileInfo &i :
+         QDir(QStringLiteral(APLIC_SOURCE_DIR "/db/referencia")).entryInfoList(QDir::Files))
+        QVERIFY(QFile::copy(i.absoluteFilePath(), e.pastaReferencia() + i.fileName()));
+
+    ContextoGeracao &c = e.contexto();
+    c.TipoPasta = textoTipoCarga(CargaEnvioImediato);
+    c.DTemp = QStringLiteral("31.01.2017");
+    c.Mes = QStringLiteral("01");
+    // O PDF do convite esperado, que o usuário põe na pasta da carga.
+    QVERIFY(QDir().mkpath(e.pastaCarga()));
+    QFile convite(e.pastaCarga() + QStringLiteral("CVLIC_201701_00001.PDF"));
+    QVERIFY(convite.open(QIODevice::WriteOnly));
+    convite.close();
+
+    const QList<std::pair<QString, std::function<void(ContextoGeracao &)>>> geradores{
+        {QStringLiteral("CADASTRO_GERAL.XML"), CADASTRO_GERAL},
+        {QStringLiteral("COMISSAO_PROC_LICIT.XML"), COMISSAO_PROC_LICIT},
+        {QStringLiteral("PROCESSO_LICITATORIO.XML"), PROCESSO_LICITATORIO},
+        {QStringLiteral("PROCESSO_LICITATORIO_DOTACAO.XML"), PROCESSO_LICITATORIO_DOTACAO},
+        {QStringLiteral("PROCESSO_LICITATORIO_SITUACAO.XML"), PROCESSO_LICITATORIO_SITUACAO},
+        {QStringLiteral("PROC_LICIT_ABERTURA_RETIFIC.XML"), PROC_LICIT_ABERTURA_RETIFIC},
+        {QStringLiteral("PROC_LICIT_ORGAO_DEMANDANTE.XML"), PROC_LICIT_ORGAO_DEMANDANTE},
+        {QStringLiteral("PROCESSO_LICITATORIO_DOCUMENTO.XML"), PROCESSO_LICITATORIO_DOCUMENTO},
+        {QStringLiteral("CONVIDADO_PROC_LICIT.XML"), CONVIDADO_PROC_LICIT},
+        {QStringLiteral("MEMBRO_COMISSAO_PROC_LICIT.XML"), MEMBRO_COMISSAO_PROC_LICIT},
+    };
+    for (const auto &[arquivo, gerador] : geradores) {
+        const ResultadoGerador r = e.rodar(arquivo, gerador);
+        for (const EntradaLog &l : r.log)
+            qWarning("%s: %s | %s", qPrintable(arquivo), qPrintable(l.descricao), qPrintable(l.resolver));
+        QVERIFY2(r.gravado, qPrintable(arquivo));
+        QVERIFY2(r.gravados.quantidade() > 0, qPrintable(arquivo));
+        QVERIFY2(r.log.isEmpty(), qPrintable(arquivo));
+    }
+    // Os dois documentos publicados foram exportados com os números dados.
+    QFile aviso(e.pastaCarga() + QStringLiteral("PLICDOC_201701_00001.PDF"));
+    QVERIFY(aviso.open(QIODevice::ReadOnly));
+    QCOMPARE(QString::fromUtf8(aviso.readAll()), QStringLiteral("%PDF-1.4 aviso de licitação"));
+    QVERIFY(QFile::exists(e.pastaCarga() + QStringLiteral("PLICDOC_201701_00002.PDF")));
+
+    const ResultadoGerador publicacao =
+        e.rodar(QStringLiteral("PUBLICACAO_PROC_LICIT.XML"), PUBLICACAO_PROC_LICIT);
+    QVERIFY(!publicacao.gravado && publicacao.log.isEmpty());
+}
+
+QTEST_GUILESS_MAIN(TstCargaDemoLicitacao)
+#include "tst_cargademolicitacao.moc"
