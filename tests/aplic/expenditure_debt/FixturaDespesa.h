@@ -209,7 +209,8 @@ inline bool preparar(ExecutorGerador &e, const Linhas &linhas)
 {
     for (const char *tabela : {"DESDIS", "DESPES", "VIEWLIQ", "VIEWVAPAG", "NOTA", "DESSUB", "SUBORD",
                                "TABAUTORIZADOR", "ORDENPER", "CADOBRA", "CONTRATOS", "CONTRATOSADITAMENTO",
-                               "CADCONV", "CADCONVADITAMENTO", "CADLIC", "CADLICITACAO", "DESPESAD", "DESPESADDOC"})
+                               "CADCONV", "CADCONVADITAMENTO", "CADLIC", "CADLICITACAO", "DESPESAD", "DESPESADDOC", "DESCSUB",
+                               "TCMCE_DIARIA"})
         if (!e.executar(QStringLiteral("DELETE FROM ") + QString::fromLatin1(tabela)))
             return false;
     for (const Linha &l : linhas)
