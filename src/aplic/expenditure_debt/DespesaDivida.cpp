@@ -1,6 +1,7 @@
 #include "DespesaDivida.h"
 
 #include "Adiantamentos.h"
+#include "Diarias.h"
 #include "Empenhos.h"
 #include "Liquidacoes.h"
 #include "NotaFiscal.h"
@@ -14,6 +15,7 @@ void registrarGeradoresDespesaDivida(TDMAplic2017 &dados, RegistroGeradores &reg
     registrarGeradoresLiquidacoes(dados, registro);
     registrarGeradoresAdiantamentos(dados, registro);
     registrarGeradoresRetencoes(dados, registro);
+    registrarGeradoresDiarias(dados, registro);
     registrarGeradoresPagamentos(dados, registro);
     registrarGeradoresNotaFiscal(dados, registro);
     registrarGeradoresRestosPagar(dados, registro);
