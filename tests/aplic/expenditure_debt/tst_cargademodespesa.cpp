@@ -1,8 +1,9 @@
 // A carga mensal de janeiro de 2017 da entidade 1 sobre o banco de demonstração: os arquivos de empenho,
-// de liquidação, de pagamento, de notas fiscais, de restos a pagar e de adiantamento saem gravados, não
-// vazios, sem nenhuma entrada no log, pela tela e sem tela (remessa-lote); os dois vetados não gravam nada; a carga inicial
-// inscreve os restos a pagar.
+// de liquidação, de pagamento, de notas fiscais, de restos a pagar, de adiantamento, de retenção e de diárias
+// saem gravados, não vazios, sem nenhuma entrada no log, pela tela e sem tela (remessa-lote); os dois vetados
+// e o de bilhetes de passagem não gravam nada; a carga inicial inscreve os restos a pagar.
 #include "Adiantamentos.h"
+#include "Diarias.h"
 #include "DespesaDivida.h"
 #include "Empenhos.h"
 #include "ExecutorGerador.h"
@@ -11,6 +12,7 @@
 #include "Pagamentos.h"
 #include "RegistroGeradores.h"
 #include "RestosPagar.h"
+#include "Retencoes.h"
 #include "TiposCarga.h"
 
 #include <QFile>
@@ -41,8 +43,9 @@ void TstCargaDemoDespesa::janeiroDaPrefeitura()
     QVERIFY2(e.pronto(), qPrintable(e.erro()));
     RegistroGeradores registro;
     registrarGeradoresDespesaDivida(e.dados(), registro);
-    QVERIFY(QFile::copy(QStringLiteral(APLIC_SOURCE_DIR "/db/referencia/SUBELEMENTO_DESPESA.xml"),
-                        e.pastaReferencia() + QStringLiteral("SUBELEMENTO_DESPESA.xml")));
+    for (const char *tabela : {"SUBELEMENTO_DESPESA.xml", "CARGO_FUNCAO_PESSOAL.xml"})
+        QVERIFY(QFile::copy(QStringLiteral(APLIC_SOURCE_DIR "/db/referencia/") + QLatin1String(tabela),
+                            e.pastaReferencia() + QLatin1String(tabela)));
 
     const QList<std::pair<QString, std::function<void(ContextoGeracao &)>>> geradores{
         {QStringLiteral("EMPENHO.XML"), EMPENHO},
@@ -56,6 +59,14 @@ void TstCargaDemoDespesa::janeiroDaPrefeitura()
         {QStringLiteral("DEVOLUCAO_ADIANTAMENTO.XML"), DEVOLUCAO_ADIANTAMENTO},
         {QStringLiteral("PRESTACAO_CONTAS_ADIANTAMENTO.XML"), PRESTACAO_CONTAS_ADIANTAMENTO},
         {QStringLiteral("PRESTACAO_CONTAS_ADIANT_DOC.XML"), PRESTACAO_CONTAS_ADIANT_DOC},
+        {QStringLiteral("DESCONTO_LIQUIDADO.XML"), DESCONTO_LIQUIDADO},
+        {QStringLiteral("DESCONTO_LIQUIDADO_PAGO.XML"), DESCONTO_LIQUIDADO_PAGO},
+        {QStringLiteral("ANULACAO_ESTORNO_DESC_LIQUIDAD.XML"), ANULACAO_ESTORNO_DESC_LIQUIDAD},
+        {QStringLiteral("ANULACAO_ESTORNO_DESC_LIQ_PAGO.XML"), ANULACAO_ESTORNO_DESC_LIQ_PAGO},
+        {QStringLiteral("SOLICITACAO.XML"), SOLICITACAO},
+        {QStringLiteral("DIARIA.XML"), DIARIA},
+        {QStringLiteral("ANULACAO_ESTORNO_DIARIA.XML"), ANULACAO_ESTORNO_DIARIA},
+        {QStringLiteral("PRESTACAO_CONTAS_DIARIA.XML"), PRESTACAO_CONTAS_DIARIA},
         {QStringLiteral("ANULACAO_PAGAMENTO_EMPENHO.XML"), ANULACAO_PAGAMENTO_EMPENHO},
         {QStringLiteral("PAGAMENTO_EMPENHO.XML"), PAGAMENTO_EMPENHO},
         {QStringLiteral("PAGAMENTO_EMPENHO_DOCUMENTO.XML"), PAGAMENTO_EMPENHO_DOCUMENTO},
@@ -75,7 +86,8 @@ void TstCargaDemoDespesa::janeiroDaPrefeitura()
     }
     for (const auto &[arquivo, gerador] : QList<std::pair<QString, std::function<void(ContextoGeracao &)>>>{
              {QStringLiteral("EMPENHO_OBRA.XML"), EMPENHO_OBRA},
-             {QStringLiteral("LIQUIDACAO_EMPENHO_FONTE_REC.XML"), LIQUIDACAO_EMPENHO_FONTE_REC}}) {
+             {QStringLiteral("LIQUIDACAO_EMPENHO_FONTE_REC.XML"), LIQUIDACAO_EMPENHO_FONTE_REC},
+             {QStringLiteral("BILHETE_PASSAGEM.XML"), BILHETE_PASSAGEM}}) {
         const ResultadoGerador r = e.rodar(arquivo, gerador);
         QVERIFY2(!r.gravado && r.log.isEmpty(), qPrintable(arquivo));
     }
