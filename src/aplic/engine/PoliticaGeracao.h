@@ -83,6 +83,9 @@ struct PoliticaGeracao {
     // A reversed withholding of an annulled payment names the liquidation of the annulling sub-commitment.
     // Headless: that sub-commitment's own number.
     bool estornoDescontoPelaLiquidacao = true;
+    // DIARIA.XML zero-pads the law of the servant's position when the installation asks for it
+    // (CkZeroAEsquerdaNaLeiDoCargo). Headless: the bare digits for every installation.
+    bool leiDoCargoSegueInstalacao = true;
 
     static PoliticaGeracao formulario() { return {}; }
     static PoliticaGeracao semTela()
@@ -115,6 +118,7 @@ struct PoliticaGeracao {
         p.devolucaoNoFimDoPeriodo = false;
         p.matriculaNosDocumentosDoAdiantamento = false;
         p.estornoDescontoPelaLiquidacao = false;
+        p.leiDoCargoSegueInstalacao = false;
         return p;
     }
 };

@@ -238,4 +238,28 @@ QString processoTCE(const QString &nivelReceita, const QString &processo)
 }
 
 } // namespace DividaAtiva
+
+Beneficiado beneficiadoDiaria(const QString &tipo, const QString &matricula, const QString &cpf,
+                              FormaBeneficiado forma)
+{
+    const QString t = tipo.trimmed();
+    if (t == QLatin1String("1")) {
+        const QString digitos = OnlyDigit(matricula);
+        if (!digitos.isEmpty())
+            return {t, STRZERO(digitos, 10)};
+        if (forma == FormaBeneficiado::Diaria)
+            return {QStringLiteral("2"), MascaraCnpjCpfCei(digitos)};
+        return {t, QString()};
+    }
+    if (t == QLatin1String("2"))
+        return {t, forma == FormaBeneficiado::Diaria ? MascaraCnpjCpfCei(cpf) : OnlyDigit(cpf)};
+    return {t, QString()};
+}
+
+QString codigoCargo(const QString &cargo)
+{
+    const QString d = OnlyDigit(cargo);
+    return d.size() == 6 ? d.left(4) + QLatin1Char('.') + d.mid(4) : d;
+}
+
 } // namespace CodigosDespesa

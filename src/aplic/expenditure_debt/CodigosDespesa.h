@@ -151,4 +151,21 @@ bool baixaTemEncargos(const QString &modalidade);
 QString processoTCE(const QString &nivel, const QString &processo);
 
 } // namespace DividaAtiva
+
+// DIAR_IdentificTipo and DIAR_IdentificBeneficiado of a trip's beneficiary (TCMCE_DIARIA.Tipo_Identif,
+// MATRICULA, CPF). Type "1", a servant: the registration's digits zero-padded to 10 ("4567" gives
+// "0000004567"). Type "2": the CPF, punctuated in DIARIA.XML ("111.444.777-35"), as its bare digits in
+// PRESTACAO_CONTAS_DIARIA.XML. Any other type: no identification. A servant whose registration holds no
+// digit: in DIARIA.XML the type turns "2" and the CPF rule runs on the (empty) registration digits, so
+// the identification stays empty; in PRESTACAO_CONTAS_DIARIA.XML the identification is simply empty.
+enum class FormaBeneficiado { Diaria, PrestacaoContas };
+struct Beneficiado {
+    QString tipo;
+    QString identificacao;
+};
+Beneficiado beneficiadoDiaria(const QString &tipo, const QString &matricula, const QString &cpf,
+                              FormaBeneficiado forma);
+// CFPESS_Codigo: the digits of the position code; a code of exactly six digits is written with a point
+// before its last two ("123456" gives "1234.56", "12345" stays "12345").
+QString codigoCargo(const QString &cargo);
 } // namespace CodigosDespesa

@@ -3,6 +3,7 @@
 #include "Adiantamentos.h"
 #include "DividaAtiva.h"
 #include "DividaPublica.h"
+#include "Diarias.h"
 #include "Empenhos.h"
 #include "Liquidacoes.h"
 #include "NotaFiscal.h"
@@ -16,6 +17,7 @@ void registrarGeradoresDespesaDivida(TDMAplic2017 &dados, RegistroGeradores &reg
     registrarGeradoresLiquidacoes(dados, registro);
     registrarGeradoresAdiantamentos(dados, registro);
     registrarGeradoresRetencoes(dados, registro);
+    registrarGeradoresDiarias(dados, registro);
     registrarGeradoresPagamentos(dados, registro);
     registrarGeradoresNotaFiscal(dados, registro);
     registrarGeradoresRestosPagar(dados, registro);

@@ -173,16 +173,17 @@ inline void aplicarOpcoes(ContextoGeracao &c, const QString &opcoes)
         c.CkAutorizacaoDaLiquidacaoPorPeriodo = S;
 }
 
-// Os layouts e geradores do grupo declarados no executor, pelo tempo de vida do objeto, e a tabela de
-// subelementos do Tribunal na pasta de referência.
+// Os layouts e geradores do grupo declarados no executor, pelo tempo de vida do objeto, e as tabelas de
+// subelementos e de cargos do Tribunal na pasta de referência.
 class Geradores
 {
   public:
     explicit Geradores(ExecutorGerador &e)
     {
         registrarGeradoresDespesaDivida(e.dados(), m_registro);
-        QFile::copy(QStringLiteral(APLIC_SOURCE_DIR "/db/referencia/SUBELEMENTO_DESPESA.xml"),
-                    e.pastaReferencia() + QStringLiteral("SUBELEMENTO_DESPESA.xml"));
+        for (const char *tabela : {"SUBELEMENTO_DESPESA.xml", "CARGO_FUNCAO_PESSOAL.xml"})
+            QFile::copy(QStringLiteral(APLIC_SOURCE_DIR "/db/referencia/") + QLatin1String(tabela),
+                        e.pastaReferencia() + QLatin1String(tabela));
     }
 
   private:
@@ -196,7 +197,7 @@ inline bool preparar(ExecutorGerador &e, const Linhas &linhas)
                                {"DESDIS", "DESPES", "VIEWLIQ", "VIEWVAPAG", "NOTA", "DESSUB", "SUBORD",
                                 "TABAUTORIZADOR", "ORDENPER", "CADOBRA", "CONTRATOS", "CONTRATOSADITAMENTO",
                                 "CADCONV", "CADCONVADITAMENTO", "CADLIC", "CADLICITACAO", "DESPESAD",
-                                "DESPESADDOC"},
+                                "DESPESADDOC", "DESCSUB", "TCMCE_DIARIA"},
                                linhas);
 }
 

@@ -1,9 +1,11 @@
 // A carga mensal de janeiro de 2017 da entidade 1 sobre o banco de demonstração: os arquivos de empenho,
-// de liquidação, de pagamento, de notas fiscais, de restos a pagar, de adiantamento e de dívida ativa e
-// pública saem gravados, não vazios, sem nenhuma entrada no log, pela tela e sem tela (remessa-lote); os
-// dois vetados não gravam nada; a carga inicial inscreve os restos a pagar e informa as inscrições de dívida
-// ativa dos anos anteriores, as execuções, as dívidas públicas inscritas até 1º de janeiro e os seus saldos.
+// de liquidação, de pagamento, de notas fiscais, de restos a pagar, de adiantamento, de retenção, de diárias e
+// de dívida ativa e pública saem gravados, não vazios, sem nenhuma entrada no log, pela tela e sem tela
+// (remessa-lote); os dois vetados e o de bilhetes de passagem não gravam nada; a carga inicial inscreve os
+// restos a pagar e informa as inscrições de dívida ativa dos anos anteriores, as execuções, as dívidas
+// públicas inscritas até 1º de janeiro e os seus saldos.
 #include "Adiantamentos.h"
+#include "Diarias.h"
 #include "DespesaDivida.h"
 #include "DividaAtiva.h"
 #include "DividaPublica.h"
@@ -14,6 +16,7 @@
 #include "Pagamentos.h"
 #include "RegistroGeradores.h"
 #include "RestosPagar.h"
+#include "Retencoes.h"
 #include "TiposCarga.h"
 
 #include <QFile>
@@ -44,10 +47,9 @@ void TstCargaDemoDespesa::janeiroDaPrefeitura()
     QVERIFY2(e.pronto(), qPrintable(e.erro()));
     RegistroGeradores registro;
     registrarGeradoresDespesaDivida(e.dados(), registro);
-    QVERIFY(QFile::copy(QStringLiteral(APLIC_SOURCE_DIR "/db/referencia/SUBELEMENTO_DESPESA.xml"),
-                        e.pastaReferencia() + QStringLiteral("SUBELEMENTO_DESPESA.xml")));
-    QVERIFY(QFile::copy(QStringLiteral(APLIC_SOURCE_DIR "/db/referencia/ESPECIFICACAO_RECEITA.xml"),
-                        e.pastaReferencia() + QStringLiteral("ESPECIFICACAO_RECEITA.xml")));
+    for (const char *tabela : {"SUBELEMENTO_DESPESA.xml", "ESPECIFICACAO_RECEITA.xml", "CARGO_FUNCAO_PESSOAL.xml"})
+        QVERIFY(QFile::copy(QStringLiteral(APLIC_SOURCE_DIR "/db/referencia/") + QLatin1String(tabela),
+                            e.pastaReferencia() + QLatin1String(tabela)));
 
     const QList<std::pair<QString, std::function<void(ContextoGeracao &)>>> geradores{
         {QStringLiteral("EMPENHO.XML"), EMPENHO},
@@ -61,6 +63,14 @@ void TstCargaDemoDespesa::janeiroDaPrefeitura()
         {QStringLiteral("DEVOLUCAO_ADIANTAMENTO.XML"), DEVOLUCAO_ADIANTAMENTO},
         {QStringLiteral("PRESTACAO_CONTAS_ADIANTAMENTO.XML"), PRESTACAO_CONTAS_ADIANTAMENTO},
         {QStringLiteral("PRESTACAO_CONTAS_ADIANT_DOC.XML"), PRESTACAO_CONTAS_ADIANT_DOC},
+        {QStringLiteral("DESCONTO_LIQUIDADO.XML"), DESCONTO_LIQUIDADO},
+        {QStringLiteral("DESCONTO_LIQUIDADO_PAGO.XML"), DESCONTO_LIQUIDADO_PAGO},
+        {QStringLiteral("ANULACAO_ESTORNO_DESC_LIQUIDAD.XML"), ANULACAO_ESTORNO_DESC_LIQUIDAD},
+        {QStringLiteral("ANULACAO_ESTORNO_DESC_LIQ_PAGO.XML"), ANULACAO_ESTORNO_DESC_LIQ_PAGO},
+        {QStringLiteral("SOLICITACAO.XML"), SOLICITACAO},
+        {QStringLiteral("DIARIA.XML"), DIARIA},
+        {QStringLiteral("ANULACAO_ESTORNO_DIARIA.XML"), ANULACAO_ESTORNO_DIARIA},
+        {QStringLiteral("PRESTACAO_CONTAS_DIARIA.XML"), PRESTACAO_CONTAS_DIARIA},
         {QStringLiteral("ANULACAO_PAGAMENTO_EMPENHO.XML"), ANULACAO_PAGAMENTO_EMPENHO},
         {QStringLiteral("PAGAMENTO_EMPENHO.XML"), PAGAMENTO_EMPENHO},
         {QStringLiteral("PAGAMENTO_EMPENHO_DOCUMENTO.XML"), PAGAMENTO_EMPENHO_DOCUMENTO},
@@ -88,7 +98,8 @@ void TstCargaDemoDespesa::janeiroDaPrefeitura()
     }
     for (const auto &[arquivo, gerador] : QList<std::pair<QString, std::function<void(ContextoGeracao &)>>>{
              {QStringLiteral("EMPENHO_OBRA.XML"), EMPENHO_OBRA},
-             {QStringLiteral("LIQUIDACAO_EMPENHO_FONTE_REC.XML"), LIQUIDACAO_EMPENHO_FONTE_REC}}) {
+             {QStringLiteral("LIQUIDACAO_EMPENHO_FONTE_REC.XML"), LIQUIDACAO_EMPENHO_FONTE_REC},
+             {QStringLiteral("BILHETE_PASSAGEM.XML"), BILHETE_PASSAGEM}}) {
         const ResultadoGerador r = e.rodar(arquivo, gerador);
         QVERIFY2(!r.gravado && r.log.isEmpty(), qPrintable(arquivo));
     }
