@@ -9,6 +9,7 @@
 #include "FormEdicao.h"
 #include "Funcoes.h"
 #include "FuncoesTela.h"
+#include "NavegacaoTeclado.h"
 #include "PacoteDados.h"
 #include "Pesquisar.h"
 #include "RegrasCadastro.h"
@@ -96,6 +97,8 @@ TFrmRPPSResp::TFrmRPPSResp(QWidget *parent) : TFrmCadastro(descricaoRPPSResp(), 
     LabForFin = rotuloPesquisa(QStringLiteral("CODIF"));
     somenteDigitos(DBano);
     FormEdicao::aoSairDoCampo(DBano, [this] { verificarSaida(QStringLiteral("ENTIDADE")); });
+    // This form moves on Enter only; the arrows are left to the fields.
+    NavegacaoTeclado::instalar(this)->semSetas();
     connect(qobject_cast<QComboBox *>(controle(QStringLiteral("POSSUICERT"))),
             &QComboBox::currentIndexChanged, this, &TFrmRPPSResp::dbrg_certificadoChange);
 }
@@ -216,6 +219,9 @@ TFrmRPPSReserva::TFrmRPPSReserva(QWidget *parent) : TFrmCadastro(descricaoRPPSRe
     somenteDigitos(controle(QStringLiteral("ANORESERVA")));
     FormEdicao::aoSairDoCampo(controle(QStringLiteral("ANO")),
                               [this] { verificarSaida(QStringLiteral("ENTIDADE")); });
+    // The entity field moves on Enter only (the month list already does); the other fields also take the
+    // arrows.
+    NavegacaoTeclado::instalar(this)->semSetas(controle(QStringLiteral("ENTIDADE")));
 }
 
 // ---- registers of the open exercise ---------------------------------------------------------------------

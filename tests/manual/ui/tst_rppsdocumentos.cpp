@@ -642,6 +642,44 @@ class TstRPPSDocumentos : public QObject
         QCOMPARE(f->textoControle(QStringLiteral("ENTIDADE")), QStringLiteral("2"));
     }
 
+    // The manager form moves on Enter only; the reserve form leaves the arrows out of the entity field alone.
+    void setasPorFormulario_data()
+    {
+        QTest::addColumn<QString>("registro");
+        QTest::addColumn<QString>("coluna");
+        QTest::addColumn<int>("tecla");
+        QTest::addColumn<bool>("move");
+        // clang-format off
+        QTest::newRow("gestor: seta abaixo")        << "resp"    << "ANO"          << int(Qt::Key_Down)   << false;
+        QTest::newRow("gestor: seta acima")         << "resp"    << "ANO"          << int(Qt::Key_Up)     << false;
+        QTest::newRow("gestor: Enter")              << "resp"    << "NUMDOC"       << int(Qt::Key_Return) << true;
+        QTest::newRow("reserva: entidade, abaixo")  << "reserva" << "ENTIDADE"     << int(Qt::Key_Down)   << false;
+        QTest::newRow("reserva: entidade, acima")   << "reserva" << "ENTIDADE"     << int(Qt::Key_Up)     << false;
+        QTest::newRow("reserva: ano, abaixo")       << "reserva" << "ANORESERVA"   << int(Qt::Key_Down)   << true;
+        QTest::newRow("reserva: valor, acima")      << "reserva" << "VALORRESERVA" << int(Qt::Key_Up)     << true;
+        // clang-format on
+    }
+
+    void setasPorFormulario()
+    {
+        QFETCH(QString, registro);
+        QFETCH(QString, coluna);
+        QFETCH(int, tecla);
+        QFETCH(bool, move);
+        auto f = criar(registro);
+        mostrar(*f);
+        f->BtnIncluir->click();
+        if (registro == u"resp") // "Sim" opens the certificate's fields
+            f->findChild<GrupoRadioCadastro *>(QStringLiteral("dbrg_certificado"))->botoes()[0]->click();
+        QWidget *campo = f->controle(coluna);
+        QVERIFY(campo && campo->isEnabled());
+        campo->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        QCOMPARE(QApplication::focusWidget(), campo);
+        QTest::keyClick(campo, Qt::Key(tecla));
+        QCOMPARE(QApplication::focusWidget() != campo, move);
+    }
+
     // The reserve number is completed with zeros when the field is left.
     void numeroDaReserva()
     {
