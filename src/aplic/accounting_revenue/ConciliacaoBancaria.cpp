@@ -99,7 +99,8 @@ void CONCILIACAO_BANCARIA(ContextoGeracao &c)
         const int l = g.atual();
         const int linha = m.registroAtual();
         const QString tipo = g.texto(l, QStringLiteral("CNBCO_TIPOOCORRENCIA")).trimmed();
-        const QString tipoDocumento = g.texto(l, QStringLiteral("CNBCO_TIPODOCUMENTO"));
+        // The union gives the one-letter document type as CHAR(1): "empty" comes back as a blank.
+        const QString tipoDocumento = g.texto(l, QStringLiteral("CNBCO_TIPODOCUMENTO")).trimmed();
         const QString numeroDocumento = g.texto(l, QStringLiteral("CNBCO_NUMERODOCUMENTO"));
         const QString numero = g.texto(l, QStringLiteral("CCBCO_NUMERO"));
         const QDate data = g.data(l, QStringLiteral("CNBCO_DATA"));
