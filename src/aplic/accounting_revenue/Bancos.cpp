@@ -32,8 +32,9 @@ bool iniciar(ContextoGeracao &c, const QString &arquivo)
 // The accounts opened in the load's month of the exercise year (bound month), the placeholder date left out.
 FragmentoSQL abertasNoMes(const ContextoGeracao &c, const QString &alias)
 {
-    return {QStringLiteral(" AND EXTRACT(MONTH FROM ") + alias + QStringLiteral(".DTLAN) = ? AND EXTRACT(YEAR FROM ") +
-                alias + QStringLiteral(".DTLAN) = (SELECT CADCLI.MEXER FROM CADCLI) AND ") + alias +
+    return {QStringLiteral(" AND EXTRACT(MONTH FROM ") + alias +
+                QStringLiteral(".DTLAN) = ? AND EXTRACT(YEAR FROM ") + alias +
+                QStringLiteral(".DTLAN) = (SELECT CADCLI.MEXER FROM CADCLI) AND ") + alias +
                 QStringLiteral(".DTLAN <> ? "),
             {c.Mes.trimmed().toInt(), DATA_ABERTURA_EXCLUIDA}};
 }
@@ -52,9 +53,9 @@ void definirConta(MotorGeracao &m, ContextoGeracao &c, TabelaMemoria &t, int r)
 {
     const TabelaMemoria &g = m.CdsGeral();
     const int l = g.atual();
-    const CodigosReceita::ContaBancaria conta =
-        CodigosReceita::contaBancaria(g.texto(l, QStringLiteral("BCO_CODIGO")), g.texto(l, QStringLiteral("AGN_CODIGO")),
-                                      g.texto(l, QStringLiteral("CCBCO_NUMERO")), c, m);
+    const CodigosReceita::ContaBancaria conta = CodigosReceita::contaBancaria(
+        g.texto(l, QStringLiteral("BCO_CODIGO")), g.texto(l, QStringLiteral("AGN_CODIGO")),
+        g.texto(l, QStringLiteral("CCBCO_NUMERO")), c, m);
     t.definir(r, QStringLiteral("BCO_Codigo"), conta.banco);
     t.definir(r, QStringLiteral("AGN_Codigo"), conta.agencia);
     t.definir(r, QStringLiteral("CCBCO_Numero"), conta.conta);
@@ -105,8 +106,9 @@ void BANCO_NAO_OFICIAL(ContextoGeracao &c)
     MotorGeracao &m = c.motor();
     TabelaMemoria &t = m.dados().recriar(QStringLiteral("Banco_nao_Oficial"));
     const QString periodo = (c.cargaMensal() ? c.Mes : QStringLiteral("00")) + QLatin1Char('/') + c.Ano;
-    m.SQL(QStringLiteral("SELECT   A.EMPRESA,   A.CODIGO_BANCO AS BCONOF_CODIGO,   A.LEI_NUMERO,   A.ANOLEI FROM "
-                         "  TCEMT_BCONOF A WHERE   MESANO = ?"),
+    m.SQL(QStringLiteral(
+              "SELECT   A.EMPRESA,   A.CODIGO_BANCO AS BCONOF_CODIGO,   A.LEI_NUMERO,   A.ANOLEI FROM "
+              "  TCEMT_BCONOF A WHERE   MESANO = ?"),
           true, {periodo});
     TabelaMemoria &g = m.CdsGeral();
     while (!g.fim()) {
@@ -118,8 +120,8 @@ void BANCO_NAO_OFICIAL(ContextoGeracao &c)
                                     {banco, QStringLiteral("N")}))
             m.Log(palavraCodigo(m) + QStringLiteral(" do Banco (") + banco +
                       QStringLiteral(") não encontrado nas Tabela de Bancos não Oficial do Aplic"),
-                  QStringLiteral("Módulo TCE/MT > Lançamento Manual > 1 Bancos não Oficiais"), m.registroAtual(),
-                  m.codigo(1, QStringLiteral("Banco não Oficial"), 4));
+                  QStringLiteral("Módulo TCE/MT > Lançamento Manual > 1 Bancos não Oficiais"),
+                  m.registroAtual(), m.codigo(1, QStringLiteral("Banco não Oficial"), 4));
         const int r = t.acrescentar();
         t.definir(r, QStringLiteral("BCONOF_Codigo"), m.Ret(S, banco, 3));
         t.definir(r, QStringLiteral("LEI_Numero"),
@@ -140,11 +142,13 @@ void CONTA_BANCARIA(ContextoGeracao &c)
     TabelaMemoria &t = m.dados().recriar(QStringLiteral("Conta_Bancaria"));
     const FragmentoSQL filtro = abertasNoMes(c, QStringLiteral("A"));
     m.SQL(colunasConta() +
-              QStringLiteral("  CAST(A.DTLAN AS DATE) AS CCBCO_DATAABERTURA,   B.CGC AS CG_IDENTIFICACAO,   'S' AS "
-                             "CB_CONTAUG, ") +
+              QStringLiteral(
+                  "  CAST(A.DTLAN AS DATE) AS CCBCO_DATAABERTURA,   B.CGC AS CG_IDENTIFICACAO,   'S' AS "
+                  "CB_CONTAUG, ") +
               NATUREZA_RECURSO +
-              QStringLiteral("  A.BALCO_TCE AS ECTCE_CODIGO FROM   DESCON A   INNER JOIN TABEMPRESA B ON B.EMPRESA "
-                             "= A.EMPRESA WHERE ") +
+              QStringLiteral(
+                  "  A.BALCO_TCE AS ECTCE_CODIGO FROM   DESCON A   INNER JOIN TABEMPRESA B ON B.EMPRESA "
+                  "= A.EMPRESA WHERE ") +
               contaNaoCaixa(QStringLiteral("A")) + filtro.texto,
           true, filtro.parametros);
     TabelaMemoria &g = m.CdsGeral();
@@ -156,7 +160,8 @@ void CONTA_BANCARIA(ContextoGeracao &c)
         if (cnpj.trimmed().isEmpty())
             m.Log(QStringLiteral("CNPJ da Entidade não pode ser vazio") + naConta(numero), RESOLVER_CONTA,
                   m.registroAtual(), m.codigo(1, assunto));
-        verificarBancoAgencia(m, g.texto(l, QStringLiteral("BCO_CODIGO")), g.texto(l, QStringLiteral("AGN_CODIGO")),
+        verificarBancoAgencia(m, g.texto(l, QStringLiteral("BCO_CODIGO")),
+                              g.texto(l, QStringLiteral("AGN_CODIGO")),
                               {naConta(numero), {}, naConta(numero), naConta(numero), {}}, 2, assunto);
         const int r = t.acrescentar();
         definirConta(m, c, t, r);
@@ -166,7 +171,8 @@ void CONTA_BANCARIA(ContextoGeracao &c)
         t.definir(r, QStringLiteral("CB_ContaUG"), m.Ret(S, g.texto(l, QStringLiteral("CB_CONTAUG")), 1));
         t.definir(r, QStringLiteral("CCBCO_NaturezaRecurso"),
                   m.Ret(S, g.texto(l, QStringLiteral("CCBCO_NATUREZARECURSO")), 1).toInt());
-        t.definir(r, QStringLiteral("ECTCE_Codigo"), m.Ret(S, g.texto(l, QStringLiteral("ECTCE_CODIGO")), 11));
+        t.definir(r, QStringLiteral("ECTCE_Codigo"),
+                  m.Ret(S, g.texto(l, QStringLiteral("ECTCE_CODIGO")), 11));
         m.Incrementar();
     }
     m.Fecha_arq(t.quantidade(), t);
@@ -179,19 +185,21 @@ void CONTA_BANCARIA_INATIVA(ContextoGeracao &c)
     MotorGeracao &m = c.motor();
     TabelaMemoria &t = m.dados().recriar(QStringLiteral("Conta_Bancaria_Inativa"));
     m.SQL(colunasConta() +
-              QStringLiteral("  CAST(A.DATA_ENCERRA AS DATE) AS CCBCOI_DATAINATIVACAO,   CAST('CONTA DESATIVADA' AS "
-                             "VARCHAR(30)) AS CCBCOI_MOTIVOINATIVACAO FROM   DESCON A WHERE ") +
+              QStringLiteral(
+                  "  CAST(A.DATA_ENCERRA AS DATE) AS CCBCOI_DATAINATIVACAO,   CAST('CONTA DESATIVADA' AS "
+                  "VARCHAR(30)) AS CCBCOI_MOTIVOINATIVACAO FROM   DESCON A WHERE ") +
               contaNaoCaixa(QStringLiteral("A")) +
-              QStringLiteral("  AND EXTRACT(MONTH FROM A.DATA_ENCERRA) = ?   AND EXTRACT(YEAR FROM A.DATA_ENCERRA) "
-                             "= (SELECT CADCLI.MEXER FROM CADCLI)"),
+              QStringLiteral(
+                  "  AND EXTRACT(MONTH FROM A.DATA_ENCERRA) = ?   AND EXTRACT(YEAR FROM A.DATA_ENCERRA) "
+                  "= (SELECT CADCLI.MEXER FROM CADCLI)"),
           true, {c.Mes.trimmed().toInt()});
     TabelaMemoria &g = m.CdsGeral();
     while (!g.fim()) {
         const int l = g.atual();
         const QString numero = g.texto(l, QStringLiteral("CCBCO_NUMERO"));
-        verificarBancoAgencia(m, g.texto(l, QStringLiteral("BCO_CODIGO")), g.texto(l, QStringLiteral("AGN_CODIGO")),
-                              {naConta(numero), {}, {}, naConta(numero), {}}, 1,
-                              QStringLiteral("Conta Bancária Inativa"));
+        verificarBancoAgencia(
+            m, g.texto(l, QStringLiteral("BCO_CODIGO")), g.texto(l, QStringLiteral("AGN_CODIGO")),
+            {naConta(numero), {}, {}, naConta(numero), {}}, 1, QStringLiteral("Conta Bancária Inativa"));
         const int r = t.acrescentar();
         definirConta(m, c, t, r);
         t.definir(r, QStringLiteral("CCBCOI_DataInativacao"),
@@ -205,17 +213,18 @@ void CONTA_BANCARIA_INATIVA(ContextoGeracao &c)
 
 void registrarGeradoresBancos(TDMAplic2017 &dados, RegistroGeradores &registro)
 {
-    dados.definirCampos(QStringLiteral("Agencia"),
-                        {campoTexto(QStringLiteral("BCO_Codigo"), 3), campoTexto(QStringLiteral("AGN_Codigo"), 10),
-                         campoTexto(QStringLiteral("AGN_Nome"), 50)});
-    dados.definirCampos(QStringLiteral("Banco_nao_Oficial"),
-                        {campoTexto(QStringLiteral("BCONOF_Codigo"), 3), campoTexto(QStringLiteral("LEI_Numero"), 10)});
+    dados.definirCampos(QStringLiteral("Agencia"), {campoTexto(QStringLiteral("BCO_Codigo"), 3),
+                                                    campoTexto(QStringLiteral("AGN_Codigo"), 10),
+                                                    campoTexto(QStringLiteral("AGN_Nome"), 50)});
+    dados.definirCampos(QStringLiteral("Banco_nao_Oficial"), {campoTexto(QStringLiteral("BCONOF_Codigo"), 3),
+                                                              campoTexto(QStringLiteral("LEI_Numero"), 10)});
     dados.definirCampos(
         QStringLiteral("Conta_Bancaria"),
         {campoTexto(QStringLiteral("BCO_Codigo"), 3), campoTexto(QStringLiteral("AGN_Codigo"), 10),
          campoTexto(QStringLiteral("CCBCO_Numero"), 16), campoTexto(QStringLiteral("CCBCO_Tipo"), 1),
-         campoTexto(QStringLiteral("CCBCO_DataAbertura"), 10), campoTexto(QStringLiteral("CG_Identificacao"), 20),
-         campoTexto(QStringLiteral("CB_ContaUG"), 1), campoInteiro(QStringLiteral("CCBCO_NaturezaRecurso")),
+         campoTexto(QStringLiteral("CCBCO_DataAbertura"), 10),
+         campoTexto(QStringLiteral("CG_Identificacao"), 20), campoTexto(QStringLiteral("CB_ContaUG"), 1),
+         campoInteiro(QStringLiteral("CCBCO_NaturezaRecurso")),
          campoTexto(QStringLiteral("ECTCE_Codigo"), 11)});
     dados.definirCampos(
         QStringLiteral("Conta_Bancaria_Inativa"),

@@ -62,8 +62,8 @@ QString palavraCodigo(const MotorGeracao &m)
     return m.politica().textosCodificados ? QStringLiteral("Código") : QStringLiteral("Codigo");
 }
 
-void verificarBancoAgencia(MotorGeracao &m, const QString &banco, const QString &agencia, const TextosConta &t,
-                           int primeiroCodigo, const QString &assunto, int digitos)
+void verificarBancoAgencia(MotorGeracao &m, const QString &banco, const QString &agencia,
+                           const TextosConta &t, int primeiroCodigo, const QString &assunto, int digitos)
 {
     const QString codigo = palavraCodigo(m);
     if (banco.trimmed().isEmpty())

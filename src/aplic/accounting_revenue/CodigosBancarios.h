@@ -53,8 +53,8 @@ QString naConta(const QString &numero);
 // Checks a row's bank and agency, each failure an error of the current row: an empty bank, else a bank not
 // in the court's table banco; then an empty agency. The entries carry the codes primeiroCodigo,
 // primeiroCodigo + 1 and primeiroCodigo + 2 (digitos wide).
-void verificarBancoAgencia(MotorGeracao &m, const QString &banco, const QString &agencia, const TextosConta &t,
-                           int primeiroCodigo, const QString &assunto, int digitos = 5);
+void verificarBancoAgencia(MotorGeracao &m, const QString &banco, const QString &agencia,
+                           const TextosConta &t, int primeiroCodigo, const QString &assunto, int digitos = 5);
 // "Codigo", or "Código" in the texts of the coded messages.
 QString palavraCodigo(const MotorGeracao &m);
 // Where an account's bank data are corrected.

@@ -69,15 +69,18 @@ void CONCILIACAO_BANCARIA(ContextoGeracao &c)
             consulta.texto += QStringLiteral(" UNION ALL ");
         consulta.texto +=
             QStringLiteral("SELECT   B.EMPRESA, ") +
-            (s.saldo ? QStringLiteral("  CAST(CASE WHEN EXTRACT(YEAR FROM A.DTLAN) = (SELECT CADCLI.MEXER FROM CADCLI) "
-                                      "THEN A.DTLAN ELSE ? END AS DATE) AS CNBCO_DATA, ")
+            (s.saldo ? QStringLiteral(
+                           "  CAST(CASE WHEN EXTRACT(YEAR FROM A.DTLAN) = (SELECT CADCLI.MEXER FROM CADCLI) "
+                           "THEN A.DTLAN ELSE ? END AS DATE) AS CNBCO_DATA, ")
                      : QStringLiteral("  CAST(A.DTLAN AS DATE) AS CNBCO_DATA, ")) +
             COLUNAS_OCORRENCIA + QStringLiteral("  CAST(") + QLatin1String(s.valor) +
-            QStringLiteral(" AS NUMERIC(18,2)) AS CNBCO_VALOR,   B.BANCO AS BCO_CODIGO,   B.AGENCIA AS AGN_CODIGO,   "
-                           "B.CONTAC AS CCBCO_NUMERO, ") +
+            QStringLiteral(
+                " AS NUMERIC(18,2)) AS CNBCO_VALOR,   B.BANCO AS BCO_CODIGO,   B.AGENCIA AS AGN_CODIGO,   "
+                "B.CONTAC AS CCBCO_NUMERO, ") +
             tipoContaSQL(QStringLiteral("B"), QStringLiteral("CCBCO_Tipo")) +
-            QStringLiteral("  A.NOME AS CNBCO_DESCRICAO FROM   CONCILIA(?) A   INNER JOIN DESCON B ON B.CONTA = A.CONTA "
-                           "WHERE ") +
+            QStringLiteral(
+                "  A.NOME AS CNBCO_DESCRICAO FROM   CONCILIA(?) A   INNER JOIN DESCON B ON B.CONTA = A.CONTA "
+                "WHERE ") +
             contaNaoCaixa(QStringLiteral("B")) + aberta.texto + QStringLiteral("  and B.DTLAN <= ?   and ") +
             QLatin1String(s.grupos) +
             (s.comMovimento ? QStringLiteral(" and (coalesce(A.DEBIT,0) <> 0 or coalesce(A.CREDI,0) <> 0 ) ")
@@ -107,13 +110,15 @@ void CONCILIACAO_BANCARIA(ContextoGeracao &c)
         const QString dataItem = m.Ret(QStringLiteral("D"), g.texto(l, QStringLiteral("CNBCO_DATA")), 10);
         if (QStringList{"2", "3", "4", "5"}.contains(tipo)) {
             const QString onde = QStringLiteral("referente a Conciliação Bancária de data \"") + dataItem +
-                                 QStringLiteral("\" e Conta \"") + numero + QStringLiteral("\" não foi Informado");
+                                 QStringLiteral("\" e Conta \"") + numero +
+                                 QStringLiteral("\" não foi Informado");
             const QString resolver = QStringLiteral("Contas > Conta Corrente > 4 - Conciliação Bancária");
             if (tipoDocumento.isEmpty())
                 m.Log(QStringLiteral("O Tipo do Documento ") + onde + QLatin1Char('.'), resolver, linha,
                       m.codigo(1, assunto, 4));
             if (numeroDocumento.isEmpty())
-                m.Log((codificado ? QStringLiteral("O Número do Documento ") : QStringLiteral("O Numero do Documento ")) +
+                m.Log((codificado ? QStringLiteral("O Número do Documento ")
+                                  : QStringLiteral("O Numero do Documento ")) +
                           onde + QStringLiteral(" e é Necessário para Tipos de Ocorrências 2,3,4,5."),
                       resolver, linha, m.codigo(2, assunto, 4));
         }
@@ -131,12 +136,16 @@ void CONCILIACAO_BANCARIA(ContextoGeracao &c)
             g.texto(l, QStringLiteral("BCO_CODIGO")), g.texto(l, QStringLiteral("AGN_CODIGO")), numero, c, m);
         const int r = t.acrescentar();
         t.definir(r, QStringLiteral("CNBCO_Data"), dataOcorrencia);
-        t.definir(r, QStringLiteral("CNBCO_Sequencial"), (QString::number(linha) + STRZERO(c.Mes.trimmed(), 4)).toLongLong());
-        t.definir(r, QStringLiteral("CNBCO_TipoOcorrencia"), m.Ret(S, g.texto(l, QStringLiteral("CNBCO_TIPOOCORRENCIA")), 1));
+        t.definir(r, QStringLiteral("CNBCO_Sequencial"),
+                  (QString::number(linha) + STRZERO(c.Mes.trimmed(), 4)).toLongLong());
+        t.definir(r, QStringLiteral("CNBCO_TipoOcorrencia"),
+                  m.Ret(S, g.texto(l, QStringLiteral("CNBCO_TIPOOCORRENCIA")), 1));
         t.definir(r, QStringLiteral("CNBCO_TipoDocumento"), m.Ret(S, tipoDocumento, 1));
         t.definir(r, QStringLiteral("CNBCO_NumeroDocumento"), m.Ret(S, numeroDocumento, 20));
-        t.definir(r, QStringLiteral("CNBCO_Valor"), m.Ret(QStringLiteral("V"), g.texto(l, QStringLiteral("CNBCO_VALOR")), 2));
-        t.definir(r, QStringLiteral("CNBCO_Descricao"), m.Ret(S, g.texto(l, QStringLiteral("CNBCO_DESCRICAO")), 50));
+        t.definir(r, QStringLiteral("CNBCO_Valor"),
+                  m.Ret(QStringLiteral("V"), g.texto(l, QStringLiteral("CNBCO_VALOR")), 2));
+        t.definir(r, QStringLiteral("CNBCO_Descricao"),
+                  m.Ret(S, g.texto(l, QStringLiteral("CNBCO_DESCRICAO")), 50));
         t.definir(r, QStringLiteral("BCO_Codigo"), conta.banco);
         t.definir(r, QStringLiteral("AGN_Codigo"), conta.agencia);
         t.definir(r, QStringLiteral("CCBCO_Numero"), conta.conta);
@@ -158,11 +167,12 @@ void registrarGeradoresConciliacaoBancaria(TDMAplic2017 &dados, RegistroGeradore
     dados.definirCampos(
         QStringLiteral("Conciliacao_Bancaria"),
         {campoTexto(QStringLiteral("CNBCO_Data"), 10), campoInteiro(QStringLiteral("CNBCO_Sequencial")),
-         campoTexto(QStringLiteral("CNBCO_TipoOcorrencia"), 1), campoTexto(QStringLiteral("CNBCO_TipoDocumento"), 1),
-         campoTexto(QStringLiteral("CNBCO_NumeroDocumento"), 20), campoTexto(QStringLiteral("CNBCO_Valor"), 17),
-         campoTexto(QStringLiteral("CNBCO_Descricao"), 50), campoTexto(QStringLiteral("BCO_Codigo"), 3),
-         campoTexto(QStringLiteral("AGN_Codigo"), 10), campoTexto(QStringLiteral("CCBCO_Numero"), 16),
-         campoTexto(QStringLiteral("CCBCO_Tipo"), 1)});
+         campoTexto(QStringLiteral("CNBCO_TipoOcorrencia"), 1),
+         campoTexto(QStringLiteral("CNBCO_TipoDocumento"), 1),
+         campoTexto(QStringLiteral("CNBCO_NumeroDocumento"), 20),
+         campoTexto(QStringLiteral("CNBCO_Valor"), 17), campoTexto(QStringLiteral("CNBCO_Descricao"), 50),
+         campoTexto(QStringLiteral("BCO_Codigo"), 3), campoTexto(QStringLiteral("AGN_Codigo"), 10),
+         campoTexto(QStringLiteral("CCBCO_Numero"), 16), campoTexto(QStringLiteral("CCBCO_Tipo"), 1)});
     registro.registrarGerador(QStringLiteral("CONCILIACAO_BANCARIA"), CONCILIACAO_BANCARIA);
     registro.registrarGerador(QStringLiteral("NOTA_EXPLICATIVA"), NOTA_EXPLICATIVA);
 }

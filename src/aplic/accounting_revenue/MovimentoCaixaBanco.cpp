@@ -21,13 +21,15 @@ const QString V = QStringLiteral("V");
 QString somaDaConta(const QString &expressao, const QString &condicao, const QString &coluna)
 {
     return QStringLiteral("  CAST(COALESCE((SELECT ") + expressao +
-           QStringLiteral("     FROM     ORDCAI AA     INNER JOIN DESCON BB ON BB.CONTA = AA.CONTA     WHERE     "
-                          "BB.conta = B.conta     AND COALESCE(BB.CLASSPI, 0)||'-'|| SUBSTRING(BB.BALCO FROM 1 "
-                          "FOR 4) = COALESCE(B.CLASSPI, 0)||'-'||SUBSTRING(B.BALCO FROM 1 FOR 4) ") +
+           QStringLiteral(
+               "     FROM     ORDCAI AA     INNER JOIN DESCON BB ON BB.CONTA = AA.CONTA     WHERE     "
+               "BB.conta = B.conta     AND COALESCE(BB.CLASSPI, 0)||'-'|| SUBSTRING(BB.BALCO FROM 1 "
+               "FOR 4) = COALESCE(B.CLASSPI, 0)||'-'||SUBSTRING(B.BALCO FROM 1 FOR 4) ") +
            condicao + QStringLiteral("), 0) AS NUMERIC(14,2)) AS ") + coluna;
 }
 
-const QString CREDITOS_MENOS_DEBITOS = QStringLiteral("COALESCE(SUM(AA.CREDI), 0) - COALESCE(SUM(AA.DEBIT), 0)");
+const QString CREDITOS_MENOS_DEBITOS =
+    QStringLiteral("COALESCE(SUM(AA.CREDI), 0) - COALESCE(SUM(AA.DEBIT), 0)");
 
 } // namespace
 
@@ -59,33 +61,37 @@ void MOVIMENTO_BANCO(ContextoGeracao &c)
     } else {
         const int mes = c.Mes.trimmed().toInt();
         const QString noMes = QStringLiteral("     AND EXTRACT(MONTH FROM AA.DTLAN) = ? ");
-        consulta.texto += somaDaConta(QStringLiteral("SUM(AA.debit)"), noMes, QStringLiteral("MOVBC_VALDEBITO, ")) +
-                          somaDaConta(QStringLiteral("SUM(AA.CREDI)"), noMes, QStringLiteral("MOVBC_VALCREDITO, ")) +
-                          somaDaConta(CREDITOS_MENOS_DEBITOS, QStringLiteral("     AND EXTRACT(MONTH FROM AA.DTLAN) <= ? "),
-                                      QStringLiteral("MOVBC_SALDO "));
+        consulta.texto +=
+            somaDaConta(QStringLiteral("SUM(AA.debit)"), noMes, QStringLiteral("MOVBC_VALDEBITO, ")) +
+            somaDaConta(QStringLiteral("SUM(AA.CREDI)"), noMes, QStringLiteral("MOVBC_VALCREDITO, ")) +
+            somaDaConta(CREDITOS_MENOS_DEBITOS, QStringLiteral("     AND EXTRACT(MONTH FROM AA.DTLAN) <= ? "),
+                        QStringLiteral("MOVBC_SALDO "));
         consulta.parametros << mes << mes << mes;
     }
     consulta.texto += QStringLiteral("FROM   ORDCAI A   INNER JOIN DESCON B ON B.CONTA = A.CONTA  WHERE ") +
                       contaNaoCaixa(QStringLiteral("B")) + QStringLiteral(" AND COALESCE(") +
-                      anoMesSQL(QStringLiteral("B.DATA_ENCERRA")) + QStringLiteral(", ?) >= ? AND COALESCE(") +
-                      anoMesSQL(QStringLiteral("B.DTLAN")) + QStringLiteral(", ?) <= ? ");
+                      anoMesSQL(QStringLiteral("B.DATA_ENCERRA")) +
+                      QStringLiteral(", ?) >= ? AND COALESCE(") + anoMesSQL(QStringLiteral("B.DTLAN")) +
+                      QStringLiteral(", ?) <= ? ");
     consulta.parametros << periodo << periodo << periodo << periodo;
     if (inicial) {
         consulta.texto += QStringLiteral("  AND B.DTLAN <= ? ");
         consulta.parametros << abertura;
     }
-    consulta.texto += QStringLiteral("GROUP BY B.EMPRESA, B.BANCO, B.AGENCIA, B.conta, B.CONTAC, B.classpi, B.BALCO");
+    consulta.texto +=
+        QStringLiteral("GROUP BY B.EMPRESA, B.BANCO, B.AGENCIA, B.conta, B.CONTAC, B.classpi, B.BALCO");
     m.SQL(consulta.texto, true, consulta.parametros);
 
     TabelaMemoria &g = m.CdsGeral();
     const QString mesReferencia = inicial ? QStringLiteral("99") : c.Mes;
     while (!g.fim()) {
         const int l = g.atual();
-        verificarBancoAgencia(m, g.texto(l, QStringLiteral("BCO_CODIGO")), g.texto(l, QStringLiteral("AGN_CODIGO")),
-                              {}, 1, QStringLiteral("Movimento Banco"));
-        const CodigosReceita::ContaBancaria conta =
-            CodigosReceita::contaBancaria(g.texto(l, QStringLiteral("BCO_CODIGO")), g.texto(l, QStringLiteral("AGN_CODIGO")),
-                                          g.texto(l, QStringLiteral("CCBCO_NUMERO")), c, m);
+        verificarBancoAgencia(m, g.texto(l, QStringLiteral("BCO_CODIGO")),
+                              g.texto(l, QStringLiteral("AGN_CODIGO")), {}, 1,
+                              QStringLiteral("Movimento Banco"));
+        const CodigosReceita::ContaBancaria conta = CodigosReceita::contaBancaria(
+            g.texto(l, QStringLiteral("BCO_CODIGO")), g.texto(l, QStringLiteral("AGN_CODIGO")),
+            g.texto(l, QStringLiteral("CCBCO_NUMERO")), c, m);
         const int r = t.acrescentar();
         t.definir(r, QStringLiteral("BCO_Codigo"), conta.banco);
         t.definir(r, QStringLiteral("AGN_Codigo"), conta.agencia);
@@ -113,19 +119,21 @@ void MOVIMENTO_CAIXA(ContextoGeracao &c)
     const bool inicial = c.tipoCarga() == CargaInicial;
     const QDate janeiro(c.Ano.trimmed().toInt(), 1, 1);
     if (inicial) {
-        m.SQL(QStringLiteral("SELECT   B.EMPRESA,   0 AS MOVBC_VALDEBITO,   0 AS MOVBC_VALCREDITO,   "
-                             "COALESCE(SUM(A.CREDI), 0) - COALESCE(SUM(A.DEBIT), 0) AS MOVBC_SALDO FROM   ORDCAI A   "
-                             "INNER JOIN DESCON B ON B.CONTA = A.CONTA WHERE   A.DTLAN = ?   AND B.BALCO_TCE LIKE '") +
+        m.SQL(QStringLiteral(
+                  "SELECT   B.EMPRESA,   0 AS MOVBC_VALDEBITO,   0 AS MOVBC_VALCREDITO,   "
+                  "COALESCE(SUM(A.CREDI), 0) - COALESCE(SUM(A.DEBIT), 0) AS MOVBC_SALDO FROM   ORDCAI A   "
+                  "INNER JOIN DESCON B ON B.CONTA = A.CONTA WHERE   A.DTLAN = ?   AND B.BALCO_TCE LIKE '") +
                   CAIXA_TRIBUNAL + QStringLiteral("%' GROUP BY B.EMPRESA "),
               true, {janeiro});
     } else {
         // The month's debits and credits of the entity's cash lines, and their balance from 1 January of the
         // exercise to the month's last day: one row per entity.
         const QDate inicioMes = CodigosContabilReceita::primeiroDiaMes(c);
-        m.SQL(QStringLiteral("SELECT   A.UG AS EMPRESA,   COALESCE(SUM(CASE WHEN A.DATAE >= ? THEN A.DEBIT END), 0) "
-                             "AS MOVBC_VALDEBITO,   COALESCE(SUM(CASE WHEN A.DATAE >= ? THEN A.CREDI END), 0) AS "
-                             "MOVBC_VALCREDITO,   COALESCE(SUM(COALESCE(A.DEBIT, 0) - COALESCE(A.CREDI, 0)), 0) AS "
-                             "MOVBC_SALDO FROM   CONDIA_TCE A WHERE   A.BALCO LIKE '") +
+        m.SQL(QStringLiteral(
+                  "SELECT   A.UG AS EMPRESA,   COALESCE(SUM(CASE WHEN A.DATAE >= ? THEN A.DEBIT END), 0) "
+                  "AS MOVBC_VALDEBITO,   COALESCE(SUM(CASE WHEN A.DATAE >= ? THEN A.CREDI END), 0) AS "
+                  "MOVBC_VALCREDITO,   COALESCE(SUM(COALESCE(A.DEBIT, 0) - COALESCE(A.CREDI, 0)), 0) AS "
+                  "MOVBC_SALDO FROM   CONDIA_TCE A WHERE   A.BALCO LIKE '") +
                   CAIXA_TRIBUNAL + QStringLiteral("%'   AND A.DATAE BETWEEN ? AND ? GROUP BY A.UG "),
               true, {inicioMes, inicioMes, janeiro, CodigosContabilReceita::ultimoDiaMes(c)});
     }
@@ -143,7 +151,8 @@ void MOVIMENTO_CAIXA(ContextoGeracao &c)
         acrescentar({}, {}, {});
     while (!g.fim()) {
         const int l = g.atual();
-        acrescentar(g.texto(l, QStringLiteral("MOVBC_VALDEBITO")), g.texto(l, QStringLiteral("MOVBC_VALCREDITO")),
+        acrescentar(g.texto(l, QStringLiteral("MOVBC_VALDEBITO")),
+                    g.texto(l, QStringLiteral("MOVBC_VALCREDITO")),
                     g.texto(l, QStringLiteral("MOVBC_SALDO")));
         m.Incrementar();
     }
@@ -156,12 +165,14 @@ void registrarGeradoresMovimentoCaixaBanco(TDMAplic2017 &dados, RegistroGeradore
         QStringLiteral("Movimento_Banco"),
         {campoTexto(QStringLiteral("BCO_Codigo"), 3), campoTexto(QStringLiteral("AGN_Codigo"), 10),
          campoTexto(QStringLiteral("CCBCO_Numero"), 16), campoTexto(QStringLiteral("CCBCO_Tipo"), 1),
-         campoTexto(QStringLiteral("MOVBC_MesReferencia"), 2), campoTexto(QStringLiteral("MOVBC_ValDebito"), 17),
+         campoTexto(QStringLiteral("MOVBC_MesReferencia"), 2),
+         campoTexto(QStringLiteral("MOVBC_ValDebito"), 17),
          campoTexto(QStringLiteral("MOVBC_ValCredito"), 17), campoTexto(QStringLiteral("MOVBC_Saldo"), 17)});
     dados.definirCampos(QStringLiteral("Movimento_Caixa"),
                         {campoTexto(QStringLiteral("MOVCX_MesReferencia"), 2),
                          campoTexto(QStringLiteral("MOVCX_ValDebito"), 17),
-                         campoTexto(QStringLiteral("MOVCX_ValCredito"), 17), campoTexto(QStringLiteral("MOVCX_Saldo"), 17)});
+                         campoTexto(QStringLiteral("MOVCX_ValCredito"), 17),
+                         campoTexto(QStringLiteral("MOVCX_Saldo"), 17)});
     registro.registrarGerador(QStringLiteral("MOVIMENTO_BANCO"), MOVIMENTO_BANCO);
     registro.registrarGerador(QStringLiteral("MOVIMENTO_CAIXA"), MOVIMENTO_CAIXA);
 }

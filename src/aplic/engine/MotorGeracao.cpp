@@ -110,15 +110,17 @@ void MotorGeracao::processarEventos()
 void MotorGeracao::contaInserida(const QString &conta)
 {
     if (m_politica.mostraTela)
-        m_notificador.rotuloContaMovimento(conta.isEmpty() ? QString() : QStringLiteral(" Inserindo Conta: ") + conta);
+        m_notificador.rotuloContaMovimento(conta.isEmpty() ? QString()
+                                                           : QStringLiteral(" Inserindo Conta: ") + conta);
 }
 
 void MotorGeracao::contaDuplicada(int quantidade, const QString &conta)
 {
     if (m_politica.mostraTela)
-        m_notificador.rotuloContaDuplicada(
-            quantidade == 0 ? QString()
-                            : QString::number(quantidade) + QStringLiteral(" Conta Ignorada duplicada - Conta: ") + conta);
+        m_notificador.rotuloContaDuplicada(quantidade == 0 ? QString()
+                                                           : QString::number(quantidade) +
+                                                                 QStringLiteral(" Conta Ignorada duplicada - Conta: ") +
+                                                                 conta);
 }
 
 // ---- pipeline -------------------------------------------------------------------------------------------

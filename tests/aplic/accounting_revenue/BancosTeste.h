@@ -61,14 +61,10 @@ inline bool prepararBancos(ExecutorGerador &e)
 // ou trocadas (";COLUNA=valor", a última vale).
 inline QString conta(const QString &codigo, const QString &numero, const QString &extra = {})
 {
-    QStringList pares{QStringLiteral("CONTA=") + codigo,
-                      QStringLiteral("BALCO=3112101"),
-                      QStringLiteral("BANCO=001"),
-                      QStringLiteral("AGENCIA=1234"),
-                      QStringLiteral("CONTAC=") + numero,
-                      QStringLiteral("CLASSPI=1"),
-                      QStringLiteral("EMPRESA=1"),
-                      QStringLiteral("BALCO_TCE=11111190201"),
+    QStringList pares{QStringLiteral("CONTA=") + codigo,  QStringLiteral("BALCO=3112101"),
+                      QStringLiteral("BANCO=001"),        QStringLiteral("AGENCIA=1234"),
+                      QStringLiteral("CONTAC=") + numero, QStringLiteral("CLASSPI=1"),
+                      QStringLiteral("EMPRESA=1"),        QStringLiteral("BALCO_TCE=11111190201"),
                       QStringLiteral("DTLAN=2016-03-01")};
     for (const QString &par : extra.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
         const QString nome = par.section(QLatin1Char('='), 0, 0) + QLatin1Char('=');

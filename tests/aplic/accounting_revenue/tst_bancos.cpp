@@ -1,6 +1,7 @@
 // AGENCIA.XML, BANCO_NAO_OFICIAL.XML, CONTA_BANCARIA.XML e CONTA_BANCARIA_INATIVA.XML: os layouts, as contas
 // de cada carga (abertas no mês, até 1º de janeiro no planejamento, encerradas no mês), o caixa fora, a
-// agência pela regra dos zeros, os bancos fora da tabela do Tribunal, os campos vazios, e os códigos sem tela.
+// agência pela regra dos zeros, os bancos fora da tabela do Tribunal, os campos vazios, e os códigos sem
+// tela.
 #include "Bancos.h"
 #include "BancosTeste.h"
 
@@ -43,8 +44,9 @@ void TstBancos::layouts()
         {"AGENCIA.XML", {"BCO_Codigo:S:3", "AGN_Codigo:S:10", "AGN_Nome:S:50"}},
         {"BANCO_NAO_OFICIAL.XML", {"BCONOF_Codigo:S:3", "LEI_Numero:S:10"}},
         {"CONTA_BANCARIA.XML",
-         {"BCO_Codigo:S:3", "AGN_Codigo:S:10", "CCBCO_Numero:S:16", "CCBCO_Tipo:S:1", "CCBCO_DataAbertura:S:10",
-          "CG_Identificacao:S:20", "CB_ContaUG:S:1", "CCBCO_NaturezaRecurso:I:0", "ECTCE_Codigo:S:11"}},
+         {"BCO_Codigo:S:3", "AGN_Codigo:S:10", "CCBCO_Numero:S:16", "CCBCO_Tipo:S:1",
+          "CCBCO_DataAbertura:S:10", "CG_Identificacao:S:20", "CB_ContaUG:S:1", "CCBCO_NaturezaRecurso:I:0",
+          "ECTCE_Codigo:S:11"}},
         {"CONTA_BANCARIA_INATIVA.XML",
          {"BCO_Codigo:S:3", "AGN_Codigo:S:10", "CCBCO_Numero:S:16", "CCBCO_Tipo:S:1",
           "CCBCOI_DataInativacao:S:10", "CCBCOI_MotivoInativacao:S:120"}},
@@ -87,8 +89,7 @@ void TstBancos::agencia_data()
 void TstBancos::bancoNaoOficial_data()
 {
     colunasBancos();
-    const QString oficial =
-        QStringLiteral("Módulo TCE/MT > Lançamento Manual > 1 Bancos não Oficiais");
+    const QString oficial = QStringLiteral("Módulo TCE/MT > Lançamento Manual > 1 Bancos não Oficiais");
     // clang-format off
     QTest::newRow("mensal: o mês da carga e a entidade") << "mensal"
         << QStringList{"TCEMT_BCONOF|MESANO=01/2017;CODIGO_BANCO=756;LEI_NUMERO=12;ANOLEI=2016;EMPRESA=1", "TCEMT_BCONOF|MESANO=00/2017;CODIGO_BANCO=748;LEI_NUMERO=13;ANOLEI=2016;EMPRESA=1", "TCEMT_BCONOF|MESANO=01/2017;CODIGO_BANCO=237;LEI_NUMERO=14;ANOLEI=2016;EMPRESA=2"}
@@ -148,8 +149,9 @@ void TstBancos::semTela()
     ExecutorGerador e(PoliticaGeracao::semTela());
     QVERIFY2(e.pronto(), qPrintable(e.erro()));
     QVERIFY2(prepararBancos(e) &&
-                 inserirTabelas(e, {conta("A1", "1-1", "DTLAN=2017-01-05;BANCO=999"),
-                                    "TCEMT_BCONOF|MESANO=01/2017;CODIGO_BANCO=001;LEI_NUMERO=12;ANOLEI=2016;EMPRESA=1"}),
+                 inserirTabelas(
+                     e, {conta("A1", "1-1", "DTLAN=2017-01-05;BANCO=999"),
+                         "TCEMT_BCONOF|MESANO=01/2017;CODIGO_BANCO=001;LEI_NUMERO=12;ANOLEI=2016;EMPRESA=1"}),
              qPrintable(e.erro()));
     e.rodar(QStringLiteral("AGENCIA.XML"), AGENCIA);
     e.rodar(QStringLiteral("BANCO_NAO_OFICIAL.XML"), BANCO_NAO_OFICIAL);
@@ -159,10 +161,11 @@ void TstBancos::semTela()
         codigos << e.tabelaLog().texto(i, QStringLiteral("erro")) + QLatin1Char('|') +
                        e.tabelaLog().texto(i, QStringLiteral("problema"));
     QCOMPARE(codigos,
-             QStringList({"AGENCIA.0002|Código do Banco não encontrado nas Tabela de Bancos do Aplic - Agência:1234",
-                          "BANCO_NAO_OFICIAL.0001|Código do Banco (001) não encontrado nas Tabela de Bancos não "
-                          "Oficial do Aplic",
-                          "CONTA_BANCARIA.00003|Código do Banco não encontrado nas Tabela de Bancos do Aplic"}));
+             QStringList(
+                 {"AGENCIA.0002|Código do Banco não encontrado nas Tabela de Bancos do Aplic - Agência:1234",
+                  "BANCO_NAO_OFICIAL.0001|Código do Banco (001) não encontrado nas Tabela de Bancos não "
+                  "Oficial do Aplic",
+                  "CONTA_BANCARIA.00003|Código do Banco não encontrado nas Tabela de Bancos do Aplic"}));
 }
 
 QTEST_GUILESS_MAIN(TstBancos)

@@ -1,6 +1,6 @@
 // Os arquivos de bancos e tesouraria sobre o banco de demonstração: na carga mensal de janeiro de 2017 da
-// entidade 1, nas peças de planejamento e na carga inicial, cada arquivo da carga sai gravado, não vazio e sem
-// nenhuma entrada no log, pela tela e sem tela.
+// entidade 1, nas peças de planejamento e na carga inicial, cada arquivo da carga sai gravado, não vazio e
+// sem nenhuma entrada no log, pela tela e sem tela.
 #include "Bancos.h"
 #include "ConciliacaoBancaria.h"
 #include "ContabilReceita.h"
@@ -31,7 +31,8 @@ void TstCargaDemoBancos::cargas_data()
     for (const bool tela : {true, false}) {
         const char *modo = tela ? " pela tela" : " sem tela";
         QTest::newRow(qPrintable(QStringLiteral("janeiro") + QLatin1String(modo))) << "mensal" << tela;
-        QTest::newRow(qPrintable(QStringLiteral("planejamento") + QLatin1String(modo))) << "planejamento" << tela;
+        QTest::newRow(qPrintable(QStringLiteral("planejamento") + QLatin1String(modo)))
+            << "planejamento" << tela;
         QTest::newRow(qPrintable(QStringLiteral("inicial") + QLatin1String(modo))) << "inicial" << tela;
     }
 }

@@ -82,8 +82,9 @@ void TstCodigosBancarios::anoMes()
     QCOMPARE(CodigosBancarios::anoMes(c), 201703);
     c.Mes = QStringLiteral("12");
     QCOMPARE(CodigosBancarios::anoMes(c), 201712);
-    QCOMPARE(CodigosBancarios::tipoContaSQL(QStringLiteral("B"), QStringLiteral("CCBCO_Tipo")),
-             QStringLiteral("  Coalesce(B.classpi, 0)||'-'||SUBSTRING(B.BALCO FROM 1 FOR 4) AS CCBCO_Tipo, "));
+    QCOMPARE(
+        CodigosBancarios::tipoContaSQL(QStringLiteral("B"), QStringLiteral("CCBCO_Tipo")),
+        QStringLiteral("  Coalesce(B.classpi, 0)||'-'||SUBSTRING(B.BALCO FROM 1 FOR 4) AS CCBCO_Tipo, "));
 }
 
 QTEST_GUILESS_MAIN(TstCodigosBancarios)

@@ -1,7 +1,7 @@
 // CONCILIACAO_BANCARIA.XML: o layout; os grupos do procedimento CONCILIA (substituto de teste) em tipos de
 // ocorrência, os valores de cada seleção, as datas do mês (último dia para os tipos 1 e 6, primeiro dia para
-// itens de outro ano ou mês), o sequencial, as contas encerradas e abertas depois, o caixa, o número do cheque
-// nulo e vazio, a carga inicial; NOTA_EXPLICATIVA que não grava nada; e os códigos sem tela.
+// itens de outro ano ou mês), o sequencial, as contas encerradas e abertas depois, o caixa, o número do
+// cheque nulo e vazio, a carga inicial; NOTA_EXPLICATIVA que não grava nada; e os códigos sem tela.
 #include "BancosTeste.h"
 #include "ConciliacaoBancaria.h"
 
@@ -16,7 +16,8 @@ const QString FIM = QStringLiteral("|001|1234|12345-6|1");
 QString item(const QString &conta, const QString &data, const QString &grupo, const QString &cheque,
              const QString &nome, const QString &debito, const QString &credito, const QString &saldo)
 {
-    return QStringLiteral("CONCILIA_ITEM|CONTA=%1;DTLAN=%2;GRUPO=%3;CHEQN=%4;NOME=%5;DEBIT=%6;CREDI=%7;SALDO=%8")
+    return QStringLiteral(
+               "CONCILIA_ITEM|CONTA=%1;DTLAN=%2;GRUPO=%3;CHEQN=%4;NOME=%5;DEBIT=%6;CREDI=%7;SALDO=%8")
         .arg(conta, data, grupo, cheque, nome, debito, credito, saldo);
 }
 
@@ -110,14 +111,17 @@ void TstConciliacaoBancaria::semTela()
 {
     ExecutorGerador e(PoliticaGeracao::semTela());
     QVERIFY2(e.pronto(), qPrintable(e.erro()));
-    QVERIFY2(prepararBancos(e) && inserirTabelas(e, {conta("C1", "12345-6"),
-                                                     item("C1", "2017-01-16", "1", "X", "VAZIO", "", "20", ""),
-                                                     "UPDATE CONCILIA_ITEM SET CHEQN = ''"}),
+    QVERIFY2(prepararBancos(e) &&
+                 inserirTabelas(e, {conta("C1", "12345-6"),
+                                    item("C1", "2017-01-16", "1", "X", "VAZIO", "", "20", ""),
+                                    "UPDATE CONCILIA_ITEM SET CHEQN = ''"}),
              qPrintable(e.erro()));
     e.rodar(QStringLiteral("CONCILIACAO_BANCARIA.XML"), CONCILIACAO_BANCARIA);
     QCOMPARE(e.tabelaLog().quantidade(), 1);
     QCOMPARE(e.tabelaLog().texto(0, QStringLiteral("erro")), QStringLiteral("CONCILIACAO_BANCARIA.0002"));
-    QVERIFY(e.tabelaLog().texto(0, QStringLiteral("problema")).startsWith(QStringLiteral("O Número do Documento")));
+    QVERIFY(e.tabelaLog()
+                .texto(0, QStringLiteral("problema"))
+                .startsWith(QStringLiteral("O Número do Documento")));
 }
 
 QTEST_GUILESS_MAIN(TstConciliacaoBancaria)

@@ -20,7 +20,7 @@ QString ordcai(const QString &conta, const QString &data, const QString &debito,
 
 // Uma linha do diário do Tribunal numa conta de caixa: sequência, entidade, data, débito e crédito.
 QString linhaCaixa(int sequencia, int ug, const QString &data, const QString &debito, const QString &credito,
-              const QString &balco = QStringLiteral("11111010100"))
+                   const QString &balco = QStringLiteral("11111010100"))
 {
     return QStringLiteral("CONDIA_TCE|SEQUENCIA=%1;UG=%2;DATAE=%3;BALCO=%4;IE=10;DEBIT=%5;CREDI=%6")
         .arg(sequencia)
@@ -126,10 +126,11 @@ void TstMovimentoCaixaBanco::semTela()
 {
     ExecutorGerador e(PoliticaGeracao::semTela());
     QVERIFY2(e.pronto(), qPrintable(e.erro()));
-    QVERIFY2(prepararBancos(e) && inserirTabelas(e, {conta("C1", "1", "BANCO=999;AGENCIA= "), conta("C2", "2", "BANCO= "),
-                                                     ordcai("C1", "2017-01-05", "", "10"),
-                                                     ordcai("C2", "2017-01-05", "", "10")}),
-             qPrintable(e.erro()));
+    QVERIFY2(
+        prepararBancos(e) &&
+            inserirTabelas(e, {conta("C1", "1", "BANCO=999;AGENCIA= "), conta("C2", "2", "BANCO= "),
+                               ordcai("C1", "2017-01-05", "", "10"), ordcai("C2", "2017-01-05", "", "10")}),
+        qPrintable(e.erro()));
     const ResultadoGerador r = e.rodar(QStringLiteral("MOVIMENTO_BANCO.XML"), MOVIMENTO_BANCO);
     QVERIFY(r.gravado);
     QStringList codigos;
@@ -137,9 +138,11 @@ void TstMovimentoCaixaBanco::semTela()
         codigos << e.tabelaLog().texto(i, QStringLiteral("erro")) + QLatin1Char('|') +
                        e.tabelaLog().texto(i, QStringLiteral("problema"));
     codigos.sort(); // the query does not order its accounts
-    QCOMPARE(codigos, QStringList({"MOVIMENTO_BANCO.00001|Código do Banco não pode ser vazio",
-                                   "MOVIMENTO_BANCO.00002|Código do Banco não encontrado nas Tabela de Bancos do Aplic",
-                                   "MOVIMENTO_BANCO.00003|Código do Agência não pode ser vazio"}));
+    QCOMPARE(
+        codigos,
+        QStringList({"MOVIMENTO_BANCO.00001|Código do Banco não pode ser vazio",
+                     "MOVIMENTO_BANCO.00002|Código do Banco não encontrado nas Tabela de Bancos do Aplic",
+                     "MOVIMENTO_BANCO.00003|Código do Agência não pode ser vazio"}));
 }
 
 QTEST_GUILESS_MAIN(TstMovimentoCaixaBanco)

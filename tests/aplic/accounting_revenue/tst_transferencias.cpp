@@ -26,8 +26,9 @@ QString transferencia(int numero, const QString &origem, const QString &destino,
 
 QString entreEntidades(int numero, int origem, int destino, const QString &data, const QString &valor)
 {
-    return QStringLiteral("TRANSFENTIDADE|TRANSFENTIDADE=%1;ENTIDADEORIGEM=%2;ENTIDADEDESTINO=%3;DTLAN=%4;VALOR=%5;"
-                          "HISTO=H%1")
+    return QStringLiteral(
+               "TRANSFENTIDADE|TRANSFENTIDADE=%1;ENTIDADEORIGEM=%2;ENTIDADEDESTINO=%3;DTLAN=%4;VALOR=%5;"
+               "HISTO=H%1")
         .arg(numero)
         .arg(origem)
         .arg(destino)
@@ -43,10 +44,12 @@ const QString CONCEDIDAS = QStringLiteral(
     "MOVIMENTO_CONTA_CONTABIL, contas 35112000000) deverá ser igual à soma das transferências financeiras "
     "realizadas deste XML.|Verifique no Modulo Contas se foi concedidas transferencias de valores para outra "
     "entidade.");
-const QString RECEBIDAS = QStringLiteral(
-    "ERRO|0|O movimento contábil devedor de transferências financeiras recebida (tabela MOVIMENTO_CONTA_CONTABIL, "
-    "contas 45112000000) deverá ser igual à soma das transferências financeiras recebidas deste XML.|Verifique "
-    "no Modulo Contas se foi recebida transferencias de valores de outras entidades.");
+const QString RECEBIDAS =
+    QStringLiteral("ERRO|0|O movimento contábil devedor de transferências financeiras recebida (tabela "
+                   "MOVIMENTO_CONTA_CONTABIL, "
+                   "contas 45112000000) deverá ser igual à soma das transferências financeiras recebidas "
+                   "deste XML.|Verifique "
+                   "no Modulo Contas se foi recebida transferencias de valores de outras entidades.");
 
 // O movimento das contas na pasta da carga: linhas "conta|tipo|débito|crédito"; "MOV" sozinho grava o arquivo
 // sem linhas.
@@ -54,7 +57,8 @@ void gravarMovimento(ExecutorGerador &e, const QStringList &linhas)
 {
     if (linhas.isEmpty())
         return;
-    TabelaMemoria t({DefCampo::texto(QStringLiteral("ECTCE_Codigo"), 11), DefCampo::texto(QStringLiteral("MCC_Data"), 10),
+    TabelaMemoria t({DefCampo::texto(QStringLiteral("ECTCE_Codigo"), 11),
+                     DefCampo::texto(QStringLiteral("MCC_Data"), 10),
                      DefCampo::texto(QStringLiteral("TMC_Codigo"), 1),
                      DefCampo::texto(QStringLiteral("MCC_ValorDebito"), 17),
                      DefCampo::texto(QStringLiteral("MCC_ValorCredito"), 17)});
@@ -66,7 +70,8 @@ void gravarMovimento(ExecutorGerador &e, const QStringList &linhas)
     }
     t.mesclarAlteracoes();
     QDir().mkpath(e.pastaCarga());
-    salvarPacote(t, e.pastaCarga() + QStringLiteral("MOVIMENTO_CONTA_CONTABIL_TCEMT.XML"), FormaPacote::XmlUtf8);
+    salvarPacote(t, e.pastaCarga() + QStringLiteral("MOVIMENTO_CONTA_CONTABIL_TCEMT.XML"),
+                 FormaPacote::XmlUtf8);
 }
 
 } // namespace
@@ -95,10 +100,11 @@ void TstTransferencias::layouts()
                           "CCBCO_TipoOrigem:S:1", "BCO_CodigoDestino:S:3", "AGN_CodigoDestino:S:10",
                           "CCBCO_NumeroDestino:S:16", "CCBCO_TipoDestino:S:1", "TBANC_Data:S:10",
                           "TBANC_NumSequencial:I:0", "TBANC_Valor:S:17", "TBANC_Motivo:S:255"}));
-    QCOMPARE(TextosGerador::descreverLayout(e.dados().layout(QStringLiteral("TRANSFERENCIA_FINANCEIRA_RLZD.XML"))),
-             QStringList({"TTRF_Tipo:S:1", "TRFREAL_Data:S:10", "TRFREAL_Cod_Entidade:S:7",
-                          "TRFREAL_NumSequencial:I:0", "TRFREAL_Finalidade:S:255", "TRFREAL_Valor:S:17",
-                          "TRFREAL_Competencia:S:7"}));
+    QCOMPARE(
+        TextosGerador::descreverLayout(e.dados().layout(QStringLiteral("TRANSFERENCIA_FINANCEIRA_RLZD.XML"))),
+        QStringList({"TTRF_Tipo:S:1", "TRFREAL_Data:S:10", "TRFREAL_Cod_Entidade:S:7",
+                     "TRFREAL_NumSequencial:I:0", "TRFREAL_Finalidade:S:255", "TRFREAL_Valor:S:17",
+                     "TRFREAL_Competencia:S:7"}));
     for (const char *arquivo : {"TRANSFERENCIA_BANCARIA.XML", "TRANSFERENCIA_FINANCEIRA_RLZD.XML"})
         QCOMPARE(colunasSemCorte(e.dados(), QLatin1String(arquivo)), QStringList());
     QVERIFY(registro.vinculado(QStringLiteral("TRANSFERENCIA_BANCARIA")));
