@@ -104,10 +104,6 @@ DescricaoCadastro beneficioOrdenado()
     return d;
 }
 
-QLineEdit *edit(TFrmCadastro &f, const char *coluna)
-{
-    return qobject_cast<QLineEdit *>(f.controle(QLatin1String(coluna)));
-}
 
 // A click on the title of a column of the register's grid, as the user gives it.
 void clicarTitulo(TFrmCadastro &f, const char *coluna)

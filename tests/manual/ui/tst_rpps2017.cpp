@@ -108,25 +108,8 @@ TabelaMemoria basesDeCalculo()
     return t;
 }
 
-QLineEdit *edit(TFrmCadastro &f, const char *coluna)
-{
-    return qobject_cast<QLineEdit *>(f.controle(QLatin1String(coluna)));
-}
 
-void sair(QWidget *de, QWidget *para)
-{
-    de->setFocus();
-    para->setFocus(Qt::TabFocusReason);
-    QApplication::processEvents();
-}
 
-QString criarPdf(const QString &caminho)
-{
-    QFile arquivo(caminho);
-    if (arquivo.open(QIODevice::WriteOnly))
-        arquivo.write("%PDF-1.4");
-    return caminho;
-}
 
 } // namespace
 

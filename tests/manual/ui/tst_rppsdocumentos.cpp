@@ -101,10 +101,6 @@ TabelaMemoria tiposDocumento()
     return t;
 }
 
-QLineEdit *edit(TFrmCadastro &f, const char *coluna)
-{
-    return qobject_cast<QLineEdit *>(f.controle(QLatin1String(coluna)));
-}
 
 QStringList itens(const QComboBox *c)
 {
@@ -114,21 +110,7 @@ QStringList itens(const QComboBox *c)
     return r;
 }
 
-// O foco sai do campo para outro, como o usuário com Tab.
-void sair(QWidget *de, QWidget *para)
-{
-    de->setFocus();
-    para->setFocus(Qt::TabFocusReason);
-    QApplication::processEvents();
-}
 
-QString criarPdf(const QString &caminho)
-{
-    QFile arquivo(caminho);
-    if (arquivo.open(QIODevice::WriteOnly))
-        arquivo.write("%PDF-1.4");
-    return caminho;
-}
 
 } // namespace
 
