@@ -39,6 +39,9 @@ FragmentoSQL abertasNoMes(const ContextoGeracao &c, const QString &alias)
             {c.Mes.trimmed().toInt(), DATA_ABERTURA_EXCLUIDA}};
 }
 
+// Accounts in bank, agency and number order, so the files repeat from run to run.
+const QString ORDEM_CONTAS = QStringLiteral(" ORDER BY A.BANCO, A.AGENCIA, A.CONTAC");
+
 // The columns of an account of DESCON (alias A) both account files begin with. The driver always names
 // CONTAC as the account-number column, so the column is written here as fixed text.
 QString colunasConta()
@@ -108,7 +111,7 @@ void BANCO_NAO_OFICIAL(ContextoGeracao &c)
     const QString periodo = (c.cargaMensal() ? c.Mes : QStringLiteral("00")) + QLatin1Char('/') + c.Ano;
     m.SQL(QStringLiteral(
               "SELECT   A.EMPRESA,   A.CODIGO_BANCO AS BCONOF_CODIGO,   A.LEI_NUMERO,   A.ANOLEI FROM "
-              "  TCEMT_BCONOF A WHERE   MESANO = ?"),
+              "  TCEMT_BCONOF A WHERE   MESANO = ? ORDER BY A.CODIGO_BANCO"),
           true, {periodo});
     TabelaMemoria &g = m.CdsGeral();
     while (!g.fim()) {
@@ -149,7 +152,7 @@ void CONTA_BANCARIA(ContextoGeracao &c)
               QStringLiteral(
                   "  A.BALCO_TCE AS ECTCE_CODIGO FROM   DESCON A   INNER JOIN TABEMPRESA B ON B.EMPRESA "
                   "= A.EMPRESA WHERE ") +
-              contaNaoCaixa(QStringLiteral("A")) + filtro.texto,
+              contaNaoCaixa(QStringLiteral("A")) + filtro.texto + ORDEM_CONTAS,
           true, filtro.parametros);
     TabelaMemoria &g = m.CdsGeral();
     const QString assunto = QStringLiteral("Conta Bancária");
@@ -191,7 +194,7 @@ void CONTA_BANCARIA_INATIVA(ContextoGeracao &c)
               contaNaoCaixa(QStringLiteral("A")) +
               QStringLiteral(
                   "  AND EXTRACT(MONTH FROM A.DATA_ENCERRA) = ?   AND EXTRACT(YEAR FROM A.DATA_ENCERRA) "
-                  "= (SELECT CADCLI.MEXER FROM CADCLI)"),
+                  "= (SELECT CADCLI.MEXER FROM CADCLI)") + ORDEM_CONTAS,
           true, {c.Mes.trimmed().toInt()});
     TabelaMemoria &g = m.CdsGeral();
     while (!g.fim()) {
