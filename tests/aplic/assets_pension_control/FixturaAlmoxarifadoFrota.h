@@ -92,7 +92,7 @@ struct Veiculo {
     QVariant valorPago = QStringLiteral("105.65");
 };
 
-inline Linha veiculo(const Veiculo &v)
+inline Linha novoVeiculo(const Veiculo &v)
 {
     return sql(QStringLiteral("INSERT INTO VEICULO (PLACA, IDENTIFIC_TCE, CODIGO_BEM_PAR, COMBUSTIVEL, MODELO, ANO, "
                               "RENAVAM, HORIMETRO, CONSMAX, CODIGO_TIPO_VEI, DTPAGODPVAT, VRPAGODPVAT) VALUES (?, ?, ?, "
