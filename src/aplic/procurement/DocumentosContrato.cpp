@@ -79,7 +79,7 @@ bool proximoNumero(const QString &ultimo, qlonglong *numero)
         *numero = 1;
         return true;
     }
-    if (t.size() > 9)
+    if (t.size() > 18)
         return false;
     for (const QChar ch : t)
         if (ch < QLatin1Char('0') || ch > QLatin1Char('9'))

@@ -37,7 +37,7 @@ QString numeroSemContador(Numeracao numeracao, const QString &numeroContrato, co
 
 // The number after the counter's last one (ULTSEQ as read): "00001" for an empty counter, else the next
 // number zero-padded to five digits (more digits are kept). Nothing when the counter is not a whole number
-// of at most nine digits.
+// of at most eighteen digits.
 bool proximoNumero(const QString &ultimo, qlonglong *numero);
 
 // An extension a document file may be exported with: one to four ASCII letters or digits (a stored value
