@@ -12,6 +12,8 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include <limits>
+
 namespace DocumentosContrato
 {
 
@@ -145,7 +147,10 @@ void exportar(MotorGeracao &m, const Exportacao &e)
                 return;
             }
             numeroTexto = STRZERO(QString::number(numero), 5);
-            if (!gravar(m,
+            // The counter column holds a 32-bit integer, and the driver would store a larger number
+            // wrapped round to a negative one: such a number is refused here as the database would.
+            if (numero > std::numeric_limits<qint32>::max() ||
+                !gravar(m,
                         QStringLiteral("UPDATE PR_SEQGERENCIA SET ULTSEQ = ? WHERE IDPESSOA = '1' AND TABELA "
                                        "= ? AND ANO = ?"),
                         {numeroTexto, contador, c.Ano})) {
