@@ -187,6 +187,7 @@ class TstContratos : public QObject
     void contratado();
     void contratadoCertidao_data();
     void contratadoCertidao();
+    void codigosSemTela();
 };
 
 void TstContratos::layouts()
@@ -651,6 +652,31 @@ void TstContratos::contratadoCertidao()
     const ResultadoGerador r = e.rodar(QStringLiteral("CONTRATADO_CERTIDAO.XML"), CONTRATADO_CERTIDAO);
     QCOMPARE(TextosGerador::linhas(r.registros), registros);
     QCOMPARE(TextosGerador::textoLog(r.log), log);
+}
+
+// Sem tela: a publicação e o acompanhamento não procuram os arquivos; o fiscal ausente e as verificações do
+// contratado e das certidões (a repetida, pelo mesmo número, também) levam o código do arquivo.
+void TstContratos::codigosSemTela()
+{
+    ExecutorGerador e(PoliticaGeracao::semTela());
+    QVERIFY2(e.pronto(), qPrintable(e.erro()));
+    RegistroGeradores registro;
+    QVERIFY2(preparar(e, registro,
+                      modelos() + Linhas{contrato({.tipo = nulo(), .cpfleg = nulo()}),
+                                         documento({.tipo = 8}),
+                                         documento({.codigo = 2, .tipo = 4, .arquivo = QVariant(), .nome = "X.PDF"}),
+                                         certidao({.tipo = nulo()}), certidao({.emissao = nulo()})}),
+             qPrintable(e.erro()));
+    QVERIFY(e.rodar(QStringLiteral("PUBLICACAO_CONTRATO.XML"), PUBLICACAO_CONTRATO).log.isEmpty());
+    e.rodar(QStringLiteral("CONTRATO_FISCAL.XML"), CONTRATO_FISCAL);
+    e.rodar(QStringLiteral("CONTRATADO.XML"), CONTRATADO);
+    e.rodar(QStringLiteral("CONTRATADO_CERTIDAO.XML"), CONTRATADO_CERTIDAO);
+    QStringList codigos;
+    for (int i = 0; i < e.tabelaLog().quantidade(); ++i)
+        codigos << e.tabelaLog().texto(i, QStringLiteral("erro"));
+    QCOMPARE(codigos, (QStringList{"CONTRATO_FISCAL.0001", "CONTRATADO.00001", "CONTRATADO_CERTIDAO.00003",
+                                   "CONTRATADO_CERTIDAO.00004", "CONTRATADO_CERTIDAO.00004",
+                                   "CONTRATADO_CERTIDAO.00005", "CONTRATADO_CERTIDAO.00008"}));
 }
 
 } // namespace
