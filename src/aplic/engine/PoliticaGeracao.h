@@ -90,6 +90,9 @@ struct PoliticaGeracao {
     // and reports every contract signed in the month without a contract, amendment or legal-basis document.
     // Headless: none of the row checks, and only a contract without a PDF legal-basis document is reported.
     bool verificaContrato = true;
+    // CONTRATO.XML, CONTRATADO.XML and CONTRATADO_CERTIDAO.XML select in the initial load the contracts signed
+    // before the exercise (or, CONTRATO, up to it) and valid into it. Headless: always the monthly selection.
+    bool selecaoInicialDosContratos = true;
 
     static PoliticaGeracao formulario() { return {}; }
     static PoliticaGeracao semTela()
@@ -124,6 +127,7 @@ struct PoliticaGeracao {
         p.estornoDescontoPelaLiquidacao = false;
         p.leiDoCargoSegueInstalacao = false;
         p.verificaContrato = false;
+        p.selecaoInicialDosContratos = false;
         return p;
     }
 };

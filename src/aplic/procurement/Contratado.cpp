@@ -5,6 +5,7 @@
 #include "Funcoes.h"
 #include "MotorGeracao.h"
 #include "RegistroGeradores.h"
+#include "TiposCarga.h"
 
 #include <QSet>
 
@@ -15,22 +16,35 @@ const QString S = QStringLiteral("S");
 const QString D = QStringLiteral("D");
 const QString I = QStringLiteral("I");
 const QString MENU_CONTRATOS = QStringLiteral("Módulo Contas > Cadastros Auxiliares > 12 - Contratos");
-const QString MENU_CERTIDAO = QStringLiteral("Módulo Contas > Cadastros Auxiliares > 3 - Fornecedores > Certidão "
-                                             "de Registro Cadastral do Fornecedor");
+const QString MENU_CERTIDAO =
+    QStringLiteral("Módulo Contas > Cadastros Auxiliares > 3 - Fornecedores > Certidão "
+                   "de Registro Cadastral do Fornecedor");
 
 // The contracts signed in the month of the exercise or with an amendment registered in it.
 const QString CONTRATOS_DO_MES = QStringLiteral(
-    "((EXTRACT(MONTH FROM CT.DTASSI) = ? AND EXTRACT(YEAR FROM CT.DTASSI) = (SELECT CADCLI.MEXER FROM CADCLI)) OR "
+    "((EXTRACT(MONTH FROM CT.DTASSI) = ? AND EXTRACT(YEAR FROM CT.DTASSI) = (SELECT CADCLI.MEXER FROM "
+    "CADCLI)) OR "
     "(EXTRACT(MONTH FROM CAD.DATAINSC) = ? AND EXTRACT(YEAR FROM CAD.DATAINSC) = (SELECT CADCLI.MEXER FROM "
     "CADCLI)))");
+
+// The initial load's: the contracts signed before the exercise and valid into it (CONTRATADO.XML).
+const QString CONTRATOS_ANTERIORES_VIGENTES =
+    QStringLiteral("EXTRACT(YEAR FROM CT.DTASSI) < (SELECT CADCLI.MEXER FROM CADCLI) AND EXTRACT(YEAR FROM "
+                   "CT.VIGENF) >= (SELECT CADCLI.MEXER FROM CADCLI)");
+
+bool selecaoInicial(MotorGeracao &m)
+{
+    return m.ctx().tipoCarga() == CargaInicial && m.politica().selecaoInicialDosContratos;
+}
 
 // The select items every contractor row starts with.
 const QString CONTRATO_DA_LINHA =
     QStringLiteral("SELECT DISTINCT CT.EMPRESA, CT.CODIGO AS CONT_NUMERO, CT.ANO AS CONT_ANO, ");
-const QString CONTRATADO_DA_LINHA = QStringLiteral(
-    " CAST(CT.TIPOCO AS INTEGER) AS CONT_TIPO, CT.CODIF, B.INSMF AS CG_IDENTIFICACAO");
+const QString CONTRATADO_DA_LINHA =
+    QStringLiteral(" CAST(CT.TIPOCO AS INTEGER) AS CONT_TIPO, CT.CODIF, B.INSMF AS CG_IDENTIFICACAO");
 const QString JUNCOES = QStringLiteral(" FROM CONTRATOS CT INNER JOIN DESFOR B ON B.CODIF = CT.CODIF ");
-const QString ADITAMENTOS = QStringLiteral(" LEFT JOIN CONTRATOSADITAMENTO CAD ON CAD.CONTRATO = CT.CODIGO WHERE ");
+const QString ADITAMENTOS =
+    QStringLiteral(" LEFT JOIN CONTRATOSADITAMENTO CAD ON CAD.CONTRATO = CT.CODIGO WHERE ");
 
 void erro(MotorGeracao &m, int numero, const QString &descricao, const QString &resolver,
           const QString &assunto, bool advertencia = false)
@@ -65,9 +79,10 @@ void CONTRATADO(ContextoGeracao &c)
         return;
     TabelaMemoria &t = m.dados().recriar(QStringLiteral("Contratado"));
     const FragmentoSQL cont = m.PreparaSQL_CONT_NUMADITIVO();
-    m.SQL(CONTRATO_DA_LINHA + cont.texto + CONTRATADO_DA_LINHA + JUNCOES + ADITAMENTOS + CONTRATOS_DO_MES +
-              QStringLiteral(" ORDER BY 2"),
-          true, cont.parametros + QVariantList{c.Mes.toInt(), c.Mes.toInt()});
+    const bool inicial = selecaoInicial(m);
+    m.SQL(CONTRATO_DA_LINHA + cont.texto + CONTRATADO_DA_LINHA + JUNCOES + ADITAMENTOS +
+              (inicial ? CONTRATOS_ANTERIORES_VIGENTES : CONTRATOS_DO_MES) + QStringLiteral(" ORDER BY 2"),
+          true, cont.parametros + (inicial ? QVariantList{} : QVariantList{c.Mes.toInt(), c.Mes.toInt()}));
 
     TabelaMemoria &g = m.CdsGeral();
     while (!g.fim()) {
@@ -75,11 +90,11 @@ void CONTRATADO(ContextoGeracao &c)
         const QString tipo = g.texto(QStringLiteral("CONT_TIPO"));
         if (tipo.isEmpty())
             erro(m, 1,
-                 QStringLiteral("Tipo do Contrato n.º ") + c.VarContNumero + QStringLiteral(" não pode ser vazio"),
+                 QStringLiteral("Tipo do Contrato n.º ") + c.VarContNumero +
+                     QStringLiteral(" não pode ser vazio"),
                  MENU_CONTRATOS, QStringLiteral("Tipo do Contrato"));
         if (identificacao.isEmpty())
-            erro(m, 2,
-                 QStringLiteral("CPF/CNPJ ") + deContratado(g) + QStringLiteral(" não pode ser vazio"),
+            erro(m, 2, QStringLiteral("CPF/CNPJ ") + deContratado(g) + QStringLiteral(" não pode ser vazio"),
                  MENU_CONTRATOS, QStringLiteral("CPF/CNPJ do Contratado"));
         const int r = t.acrescentar();
         t.definir(r, QStringLiteral("CONT_Numero"), m.Ret(S, c.VarContNumero, 16));
@@ -99,15 +114,23 @@ void CONTRATADO_CERTIDAO(ContextoGeracao &c)
     if (!m.CRIAR_ARQ())
         return;
     TabelaMemoria &t = m.dados().recriar(QStringLiteral("Contratado_Certidao"));
+    // The initial load: every certificate of the contractors of the contracts signed before the exercise,
+    // whatever its dates; a certificate without number or type is then only a warning.
+    const bool inicial = selecaoInicial(m);
     const FragmentoSQL cont = m.PreparaSQL_CONT_NUMADITIVO();
     m.SQL(CONTRATO_DA_LINHA + cont.texto + CONTRATADO_DA_LINHA +
               QStringLiteral(", D.DOCNUMCRC AS CCERT_NUMERO, D.TIPOCERT_TCE AS TCERT_CODIGO, D.DATAEMICRC AS "
                              "CCERT_DATAEMISSAO, D.DATAFIM AS CCERT_DATAVALIDADE") +
               JUNCOES + QStringLiteral(" INNER JOIN DESFORCRC D ON D.CODIF = B.CODIF") + ADITAMENTOS +
-              QStringLiteral("EXTRACT(MONTH FROM D.DATA_TCE) = ? AND EXTRACT(YEAR FROM D.DATA_TCE) = (SELECT "
-                             "CADCLI.MEXER FROM CADCLI) AND ") +
-              CONTRATOS_DO_MES + QStringLiteral(" ORDER BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12"),
-          true, cont.parametros + QVariantList{c.Mes.toInt(), c.Mes.toInt(), c.Mes.toInt()});
+              (inicial
+                   ? QStringLiteral("EXTRACT(YEAR FROM CT.DTASSI) < (SELECT CADCLI.MEXER FROM CADCLI)")
+                   : QStringLiteral("EXTRACT(MONTH FROM D.DATA_TCE) = ? AND EXTRACT(YEAR FROM D.DATA_TCE) = "
+                                    "(SELECT CADCLI.MEXER FROM CADCLI) AND ") +
+                         CONTRATOS_DO_MES) +
+              QStringLiteral(" ORDER BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12"),
+          true,
+          cont.parametros +
+              (inicial ? QVariantList{} : QVariantList{c.Mes.toInt(), c.Mes.toInt(), c.Mes.toInt()}));
 
     const QString assuntoCertidao = QStringLiteral("Certidão do Contratado");
     QSet<QString> chaves; // the five key fields of the rows already in the file
@@ -122,27 +145,31 @@ void CONTRATADO_CERTIDAO(ContextoGeracao &c)
         const QString validade = g.texto(QStringLiteral("CCERT_DATAVALIDADE"));
         if (numero.isEmpty())
             erro(m, 1, QStringLiteral("O Código da Certidão ") + de + QStringLiteral(" não pode ser vazio"),
-                 MENU_CONTRATOS, assuntoCertidao);
+                 MENU_CONTRATOS, assuntoCertidao, inicial);
         if (identificacao.isEmpty())
-            erro(m, 2, QStringLiteral("CPF/CNPJ ") + de + QStringLiteral(" não pode ser vazio"), MENU_CONTRATOS,
-                 assuntoCertidao);
+            erro(m, 2, QStringLiteral("CPF/CNPJ ") + de + QStringLiteral(" não pode ser vazio"),
+                 MENU_CONTRATOS, assuntoCertidao);
         if (tipoCertidao.isEmpty())
             erro(m, 3, QStringLiteral("Tipo de Certidão ") + de + QStringLiteral(" não pode ser vazio"),
-                 MENU_CERTIDAO, assuntoCertidao);
+                 MENU_CERTIDAO, assuntoCertidao, inicial);
         if (tipo.isEmpty())
             erro(m, 4,
-                 QStringLiteral("Tipo do Contrato n.º ") + c.VarContNumero + QStringLiteral(" não pode ser vazio"),
+                 QStringLiteral("Tipo do Contrato n.º ") + c.VarContNumero +
+                     QStringLiteral(" não pode ser vazio"),
                  MENU_CONTRATOS, assuntoCertidao);
         if (emissao.isEmpty())
-            erro(m, 5, QStringLiteral("Data da Emissão da Certidão ") + de + QStringLiteral(" não pode ser vazio"),
+            erro(m, 5,
+                 QStringLiteral("Data da Emissão da Certidão ") + de + QStringLiteral(" não pode ser vazio"),
                  MENU_CERTIDAO, assuntoCertidao);
         if (validade.isEmpty())
             erro(m, 6, QStringLiteral("Data de Validade ") + de + QStringLiteral(" não pode ser vazio"),
                  MENU_CERTIDAO, assuntoCertidao);
         // Compared as dates: a text that is no date is the row's error, not the run's end.
         if (!emissao.isEmpty() && !validade.isEmpty()) {
-            const auto dataEmissao = m.dataOuErro(emissao, QStringLiteral("CCERT_DataEmissao"), MENU_CERTIDAO);
-            const auto dataValidade = m.dataOuErro(validade, QStringLiteral("CCERT_DataValidade"), MENU_CERTIDAO);
+            const auto dataEmissao =
+                m.dataOuErro(emissao, QStringLiteral("CCERT_DataEmissao"), MENU_CERTIDAO);
+            const auto dataValidade =
+                m.dataOuErro(validade, QStringLiteral("CCERT_DataValidade"), MENU_CERTIDAO);
             if (dataEmissao && dataValidade && *dataValidade < *dataEmissao)
                 erro(m, 7,
                      QStringLiteral("A Data de Validade \"") + validade +
@@ -156,11 +183,12 @@ void CONTRATADO_CERTIDAO(ContextoGeracao &c)
         const QString chave = valores.join(QChar(0x1f));
         if (chaves.contains(chave)) {
             erro(m, 8,
-                 QStringLiteral("Numero do Documento \"") + numero + QStringLiteral("\" duplicado para o CNPJ \"") +
-                     identificacao +
-                     QStringLiteral("\". Observação: O registro foi considerado somente os Numeros, portanto "
-                                    "procure o Código parecido com o citado ignorando letras e outros caracteres. "
-                                    "(Contratado: ") +
+                 QStringLiteral("Numero do Documento \"") + numero +
+                     QStringLiteral("\" duplicado para o CNPJ \"") + identificacao +
+                     QStringLiteral(
+                         "\". Observação: O registro foi considerado somente os Numeros, portanto "
+                         "procure o Código parecido com o citado ignorando letras e outros caracteres. "
+                         "(Contratado: ") +
                      g.texto(QStringLiteral("CODIF")) + QLatin1Char(')'),
                  MENU_CERTIDAO, assuntoCertidao, true);
         } else {

@@ -115,8 +115,9 @@ void exportar(MotorGeracao &m, const Exportacao &e)
             "LEFT JOIN CONTRATOSADITAMENTO D ON D.CONTRATO = B.CHAVE AND D.TERMO = B.TERMO WHERE "
             "C.CODIGO_TCE IN (") +
             QString::fromLatin1(e.tiposTribunal) +
-            QStringLiteral(") AND EXTRACT(MONTH FROM B.DATADOC) = ? AND EXTRACT(YEAR FROM B.DATADOC) = (SELECT "
-                           "CADCLI.MEXER FROM CADCLI) AND A.EMPRESA = ? ORDER BY B.CHAVE, B.NUMERO, B.TIPO"),
+            QStringLiteral(
+                ") AND EXTRACT(MONTH FROM B.DATADOC) = ? AND EXTRACT(YEAR FROM B.DATADOC) = (SELECT "
+                "CADCLI.MEXER FROM CADCLI) AND A.EMPRESA = ? ORDER BY B.CHAVE, B.NUMERO, B.TIPO"),
         {c.Mes.toInt(), c.entidadeNumerica()});
 
     const QString contadorSQL = QStringLiteral(" WHERE IDPESSOA = '1' AND ANO = ? AND TABELA = ?");
@@ -162,8 +163,9 @@ void exportar(MotorGeracao &m, const Exportacao &e)
                 return;
             }
         } else {
-            numeroTexto = numeroSemContador(e.numeracao, docs.texto(i, QStringLiteral("PLICDOC_NUMERODOCUMENTO")),
-                                            docs.texto(i, QStringLiteral("PLICDOC_ANODOCUMENTO")), c.Ano);
+            numeroTexto =
+                numeroSemContador(e.numeracao, docs.texto(i, QStringLiteral("PLICDOC_NUMERODOCUMENTO")),
+                                  docs.texto(i, QStringLiteral("PLICDOC_ANODOCUMENTO")), c.Ano);
         }
 
         const QString extensao = docs.texto(i, QStringLiteral("TPARQDIGITAL")).trimmed();
@@ -176,13 +178,14 @@ void exportar(MotorGeracao &m, const Exportacao &e)
         }
         const QString nome = QString::fromLatin1(e.prefixo) + c.Ano + c.Mes + QLatin1Char('_') +
                              STRZERO(numeroTexto, 5) + QLatin1Char('.') + extensao;
-        const QVariantList chave{docs.valor(i, QStringLiteral("NUMERO")), docs.valor(i, QStringLiteral("TIPO")),
+        const QVariantList chave{docs.valor(i, QStringLiteral("NUMERO")),
+                                 docs.valor(i, QStringLiteral("TIPO")),
                                  docs.valor(i, QStringLiteral("CHAVE"))};
         QString falha;
         if (!SistemaArquivos::gravarArquivoInteiro(SistemaArquivos::caminhoReal(c.pastaCarga() + nome),
                                                    conteudo(m, chave), &falha))
-            throw ErroAplicacao(
-                QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2").arg(c.caminhoExibido(nome), falha));
+            throw ErroAplicacao(QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2")
+                                    .arg(c.caminhoExibido(nome), falha));
         if (!gravar(m, QStringLiteral("UPDATE DOCUMENTOS_RTF SET NOME_ARQDIGITAL_TCE = ?") + CHAVE_DOCUMENTO,
                     QVariantList{nome} + chave))
             erro(m,

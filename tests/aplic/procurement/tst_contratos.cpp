@@ -12,6 +12,7 @@
 #include "ProvedorDados.h"
 #include "RegistroGeradores.h"
 #include "TextosGerador.h"
+#include "TiposCarga.h"
 
 #include <QDir>
 #include <QFile>
@@ -62,11 +63,12 @@ struct Contrato {
 
 Linha contrato(const Contrato &c)
 {
-    return sql(QStringLiteral("INSERT INTO CONTRATOS (CODIGO, ANO, TIPOCO, EMPRESA, DTASSI, VIGENF, OBJETI, RESPON, "
-                              "CPFLEG, CODIF, NUMLIC, NUMLICMOD, PROCLIC, FLEGAL, MODALI, VALCON, VEICPUB) VALUES "
-                              "(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'DIÁRIO OFICIAL')"),
-               {c.codigo, c.ano, c.tipo, c.empresa, c.assinatura, c.vigencia, c.objeto, c.responsavel, c.cpfleg,
-                c.codif, c.numlic, c.numlicmod, c.proclic, c.flegal, c.modali, c.valor});
+    return sql(
+        QStringLiteral("INSERT INTO CONTRATOS (CODIGO, ANO, TIPOCO, EMPRESA, DTASSI, VIGENF, OBJETI, RESPON, "
+                       "CPFLEG, CODIF, NUMLIC, NUMLICMOD, PROCLIC, FLEGAL, MODALI, VALCON, VEICPUB) VALUES "
+                       "(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'DIÁRIO OFICIAL')"),
+        {c.codigo, c.ano, c.tipo, c.empresa, c.assinatura, c.vigencia, c.objeto, c.responsavel, c.cpfleg,
+         c.codif, c.numlic, c.numlicmod, c.proclic, c.flegal, c.modali, c.valor});
 }
 
 // Os modelos de 1 a 9, cada um com o tipo do Tribunal do seu número.
@@ -74,8 +76,9 @@ Linhas modelos()
 {
     Linhas r;
     for (int i = 1; i <= 9; ++i)
-        r << sql(QStringLiteral("INSERT INTO MODELO_RTF (CODIGO, TITULO, CODIGO_TCE) VALUES (?, 'MODELO', ?)"),
-                 {i, i});
+        r << sql(
+            QStringLiteral("INSERT INTO MODELO_RTF (CODIGO, TITULO, CODIGO_TCE) VALUES (?, 'MODELO', ?)"),
+            {i, i});
     return r;
 }
 
@@ -93,25 +96,28 @@ struct Documento {
 
 Linha documento(const Documento &d)
 {
-    return sql(QStringLiteral("INSERT INTO DOCUMENTOS_RTF (CODIGO, NUMERO, TIPO, CHAVE, DATADOC, ARQDIGITAL, "
-                              "TPARQDIGITAL, NOME_ARQDIGITAL_TCE, TERMO) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-               {d.codigo, d.codigo, d.tipo, d.chave, d.data,
-                d.arquivo.isNull() ? QVariant(QMetaType(QMetaType::QByteArray)) : QVariant(d.arquivo.toByteArray()),
-                d.extensao, d.nome, d.termo});
+    return sql(
+        QStringLiteral("INSERT INTO DOCUMENTOS_RTF (CODIGO, NUMERO, TIPO, CHAVE, DATADOC, ARQDIGITAL, "
+                       "TPARQDIGITAL, NOME_ARQDIGITAL_TCE, TERMO) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+        {d.codigo, d.codigo, d.tipo, d.chave, d.data,
+         d.arquivo.isNull() ? QVariant(QMetaType(QMetaType::QByteArray)) : QVariant(d.arquivo.toByteArray()),
+         d.extensao, d.nome, d.termo});
 }
 
-Linha aditamento(const QString &termo, const QString &lancamento, const QString &encerramento, const QVariant &valor,
-                 const QString &historico, const QVariant &inscricao = nulo())
+Linha aditamento(const QString &termo, const QString &lancamento, const QString &encerramento,
+                 const QVariant &valor, const QString &historico, const QVariant &inscricao = nulo())
 {
-    return sql(QStringLiteral("INSERT INTO CONTRATOSADITAMENTO (CONTRATO, TERMO, DTLAN, DATAENCERRAMENTO, VALOR, "
-                              "TIPOHIST, DATAINSC) VALUES ('0012/17', ?, ?, ?, ?, ?, ?)"),
-               {termo, lancamento, encerramento, valor, historico, inscricao});
+    return sql(
+        QStringLiteral("INSERT INTO CONTRATOSADITAMENTO (CONTRATO, TERMO, DTLAN, DATAENCERRAMENTO, VALOR, "
+                       "TIPOHIST, DATAINSC) VALUES ('0012/17', ?, ?, ?, ?, ?, ?)"),
+        {termo, lancamento, encerramento, valor, historico, inscricao});
 }
 
 Linha contador(const QString &tabela, const QVariant &ultimo)
 {
-    return sql(QStringLiteral("INSERT INTO PR_SEQGERENCIA (IDPESSOA, ANO, TABELA, MES, ULTSEQ) VALUES (1, '2017', ?, "
-                              "'01', ?)"),
+    return sql(QStringLiteral(
+                   "INSERT INTO PR_SEQGERENCIA (IDPESSOA, ANO, TABELA, MES, ULTSEQ) VALUES (1, '2017', ?, "
+                   "'01', ?)"),
                {tabela, ultimo});
 }
 
@@ -126,8 +132,9 @@ struct Certidao {
 
 Linha certidao(const Certidao &c)
 {
-    return sql(QStringLiteral("INSERT INTO DESFORCRC (CODIF, DOCNUMCRC, TIPOCERT_TCE, DATAEMICRC, DATAFIM, DATA_TCE) "
-                              "VALUES (?, ?, ?, ?, ?, ?)"),
+    return sql(QStringLiteral(
+                   "INSERT INTO DESFORCRC (CODIF, DOCNUMCRC, TIPOCERT_TCE, DATAEMICRC, DATAFIM, DATA_TCE) "
+                   "VALUES (?, ?, ?, ?, ?, ?)"),
                {c.codif, c.numero, c.tipo, c.emissao, c.validade, c.tribunal});
 }
 
@@ -137,8 +144,8 @@ bool preparar(ExecutorGerador &e, RegistroGeradores &registro, const Linhas &lin
 {
     registrarGeradoresLicitacao(e.dados(), registro);
     return linhasTeste::gravar(e,
-                               {"DOCUMENTOS_RTF", "MODELO_RTF", "CONTRATOSADITAMENTO", "CONTRATOS", "DESFORCRC",
-                                "PR_SEQGERENCIA", "CADCONV"},
+                               {"DOCUMENTOS_RTF", "MODELO_RTF", "CONTRATOSADITAMENTO", "CONTRATOS",
+                                "DESFORCRC", "PR_SEQGERENCIA", "CADCONV"},
                                linhas);
 }
 
@@ -149,8 +156,8 @@ QStringList linhasDoBanco(ExecutorGerador &e, const QString &consulta)
 
 QStringList arquivosDaPasta(ExecutorGerador &e)
 {
-    return QDir(e.pastaCarga()).entryList({QStringLiteral("*.PDF"), QStringLiteral("*.RTF")}, QDir::Files,
-                                          QDir::Name);
+    return QDir(e.pastaCarga())
+        .entryList({QStringLiteral("*.PDF"), QStringLiteral("*.RTF")}, QDir::Files, QDir::Name);
 }
 
 QString advertenciaArquivo(int registro, const QString &nome, const QString &contrato)
@@ -188,6 +195,8 @@ class TstContratos : public QObject
     void contratadoCertidao_data();
     void contratadoCertidao();
     void codigosSemTela();
+    void selecaoInicial_data();
+    void selecaoInicial();
 };
 
 void TstContratos::layouts()
@@ -199,18 +208,33 @@ void TstContratos::layouts()
     const QStringList contrato{"CONT_Numero:S:16", "CONT_NumAditivo:S:16", "CONT_Tipo:I:0"};
     const QList<std::pair<const char *, QStringList>> layouts{
         {"CONTRATO.XML",
-         {"CONT_Tipo:I:0", "CONT_Numero:S:16", "CONT_NumAditivo:S:16", "CONT_Natureza:S:1", "CONT_Objetivo:S:255",
-          "TMO_Codigo:S:1", "CONT_Valor:S:17", "CONT_PercCaucao:S:6", "CONT_DataAssinatura:S:10",
-          "CONT_DataVencimento:S:10", "CONT_NomeRespJuridico:S:50", "CONT_NumOAB:S:10", "CONC_Numero:S:16",
-          "CONC_Tipo:I:0", "CONV_Numero:S:16", "CONV_NumAditivo:S:16", "PLIC_Numero:S:16", "MLIC_Codigo:S:2",
-          "CONT_NomeArqPDFFundamento:S:21", "CONT_NomeArqRTF:S:21"}},
+         {"CONT_Tipo:I:0",
+          "CONT_Numero:S:16",
+          "CONT_NumAditivo:S:16",
+          "CONT_Natureza:S:1",
+          "CONT_Objetivo:S:255",
+          "TMO_Codigo:S:1",
+          "CONT_Valor:S:17",
+          "CONT_PercCaucao:S:6",
+          "CONT_DataAssinatura:S:10",
+          "CONT_DataVencimento:S:10",
+          "CONT_NomeRespJuridico:S:50",
+          "CONT_NumOAB:S:10",
+          "CONC_Numero:S:16",
+          "CONC_Tipo:I:0",
+          "CONV_Numero:S:16",
+          "CONV_NumAditivo:S:16",
+          "PLIC_Numero:S:16",
+          "MLIC_Codigo:S:2",
+          "CONT_NomeArqPDFFundamento:S:21",
+          "CONT_NomeArqRTF:S:21"}},
         {"PUBLICACAO_CONTRATO.XML",
          contrato + QStringList{"PCONT_Data:S:10", "PCONT_Tipo:S:1", "PCONT_VeicComunicacao:S:255",
                                 "PCONT_NomeArqPDF:S:22"}},
-        {"CONTRATO_ACOMPANHAMENTO.XML", contrato + QStringList{"CONTAC_DataRelatorio:S:10", "CONTAC_NomeArqPDF:S:23"}},
-        {"CONTRATO_FISCAL.XML",
-         contrato + QStringList{"CG_Identificacao:S:20", "CONTF_TipoPeriodo:I:0", "CONTF_Data:S:10",
-                                "CONTF_NOMEARQPDF:S:22"}},
+        {"CONTRATO_ACOMPANHAMENTO.XML",
+         contrato + QStringList{"CONTAC_DataRelatorio:S:10", "CONTAC_NomeArqPDF:S:23"}},
+        {"CONTRATO_FISCAL.XML", contrato + QStringList{"CG_Identificacao:S:20", "CONTF_TipoPeriodo:I:0",
+                                                       "CONTF_Data:S:10", "CONTF_NOMEARQPDF:S:22"}},
         {"CONTRATADO.XML", contrato + QStringList{"CG_Identificacao:S:20"}},
         {"CONTRATADO_CERTIDAO.XML",
          contrato + QStringList{"CG_Identificacao:S:20", "CCERT_Numero:S:25", "TCERT_Codigo:S:2",
@@ -244,8 +268,8 @@ void TstContratos::numeroSemContador()
     QFETCH(QString, ano);
     QFETCH(QString, esperado);
     using DocumentosContrato::Numeracao;
-    QCOMPARE(DocumentosContrato::numeroSemContador(peloAno ? Numeracao::PeloAno : Numeracao::PeloNumero, numero, ano,
-                                                   QStringLiteral("2017")),
+    QCOMPARE(DocumentosContrato::numeroSemContador(peloAno ? Numeracao::PeloAno : Numeracao::PeloNumero,
+                                                   numero, ano, QStringLiteral("2017")),
              esperado);
 }
 
@@ -289,7 +313,7 @@ void TstContratos::exportacao_data()
     QTest::addColumn<bool>("publicacao");
     QTest::addColumn<Linhas>("linhas");
     QTest::addColumn<QStringList>("log");
-    QTest::addColumn<QStringList>("banco");     // CODIGO|NOME_ARQDIGITAL_TCE
+    QTest::addColumn<QStringList>("banco");      // CODIGO|NOME_ARQDIGITAL_TCE
     QTest::addColumn<QStringList>("contadores"); // TABELA|ULTSEQ
     QTest::addColumn<QStringList>("arquivos");   // exportados para a pasta da carga
 
@@ -324,8 +348,9 @@ void TstContratos::exportacao()
     QVERIFY2(e.pronto(), qPrintable(e.erro()));
     RegistroGeradores registro;
     QVERIFY2(preparar(e, registro, linhas), qPrintable(e.erro()));
-    const ResultadoGerador r = publicacao ? e.rodar(QStringLiteral("PUBLICACAO_CONTRATO.XML"), PUBLICACAO_CONTRATO)
-                                          : e.rodar(QStringLiteral("CONTRATO.XML"), CONTRATO);
+    const ResultadoGerador r = publicacao
+                                   ? e.rodar(QStringLiteral("PUBLICACAO_CONTRATO.XML"), PUBLICACAO_CONTRATO)
+                                   : e.rodar(QStringLiteral("CONTRATO.XML"), CONTRATO);
     QStringList entradas = TextosGerador::textoLog(r.log);
     // Só as entradas da exportação: as do arquivo (datas, arquivos) têm os seus próprios casos.
     entradas.erase(std::remove_if(entradas.begin(), entradas.end(),
@@ -366,7 +391,8 @@ void TstContratos::nomeRecusadoComDocumentoPreso()
     std::thread outra([&] {
         {
             QSqlDatabase trava = QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), QStringLiteral("trava"));
-            QSqlDatabase monitor = QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), QStringLiteral("monitor"));
+            QSqlDatabase monitor =
+                QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), QStringLiteral("monitor"));
             for (QSqlDatabase *d : {&trava, &monitor}) {
                 d->setDatabaseName(nomeBanco);
                 d->setUserName(usuario);
@@ -374,13 +400,16 @@ void TstContratos::nomeRecusadoComDocumentoPreso()
             }
             bool ok = trava.open() && monitor.open() && trava.transaction();
             QSqlQuery q(trava);
-            ok = ok && q.exec(QStringLiteral("UPDATE DOCUMENTOS_RTF SET DESCRICAO = 'EM USO' WHERE CODIGO = 1"));
+            ok = ok &&
+                 q.exec(QStringLiteral("UPDATE DOCUMENTOS_RTF SET DESCRICAO = 'EM USO' WHERE CODIGO = 1"));
             estado = ok ? 1 : 3;
-            // Até a gravação do nome estar esperando pelo documento (no máximo 30 s, para não travar o teste).
+            // Até a gravação do nome estar esperando pelo documento (no máximo 30 s, para não travar o
+            // teste).
             for (int i = 0; ok && i < 3000 && !viuEspera; ++i) {
                 QSqlQuery m(monitor);
-                m.exec(QStringLiteral("SELECT COUNT(*) FROM MON$STATEMENTS WHERE MON$STATE = 1 AND "
-                                      "MON$SQL_TEXT STARTING WITH 'UPDATE DOCUMENTOS_RTF SET NOME_ARQDIGITAL_TCE'"));
+                m.exec(QStringLiteral(
+                    "SELECT COUNT(*) FROM MON$STATEMENTS WHERE MON$STATE = 1 AND "
+                    "MON$SQL_TEXT STARTING WITH 'UPDATE DOCUMENTOS_RTF SET NOME_ARQDIGITAL_TCE'"));
                 if (m.next() && m.value(0).toInt() > 0)
                     viuEspera = true;
                 else
@@ -402,10 +431,11 @@ void TstContratos::nomeRecusadoComDocumentoPreso()
     const ResultadoGerador r = e.rodar(QStringLiteral("CONTRATO.XML"), CONTRATO);
     outra.join();
     QVERIFY(viuEspera);
-    QCOMPARE(TextosGerador::textoLog(r.log).first(),
-             "ERRO|1|Não foi possível gravar o nome do arquivo CONT_201701_00012.PDF do documento do Contrato "
-             "0012/17 (modelo 1).|" +
-                 REGERAR);
+    QCOMPARE(
+        TextosGerador::textoLog(r.log).first(),
+        "ERRO|1|Não foi possível gravar o nome do arquivo CONT_201701_00012.PDF do documento do Contrato "
+        "0012/17 (modelo 1).|" +
+            REGERAR);
     QVERIFY(!r.gravado);
     QCOMPARE(linhasDoBanco(e, DOCUMENTOS), QStringList{"1|ANTIGO.PDF"});
     QCOMPARE(arquivosDaPasta(e), QStringList{"CONT_201701_00012.PDF"});
@@ -420,9 +450,9 @@ void TstContratos::contratoXml_data()
 
     const Linhas base = modelos() + Linhas{documento({})};
     const QString pdf = QStringLiteral("CONT_201701_00012.PDF");
-    const QString registro = QStringLiteral(
-        "2|00000000012/2017|00000000000/2017|1|OBJETO|1|1000.00|0.00|16/01/2017|31/12/2017|ANA PAULA FERREIRA||"
-        "|<nulo>||||08|CONT_201701_00012.PDF|");
+    const QString registro = QStringLiteral("2|00000000012/2017|00000000000/2017|1|OBJETO|1|1000.00|0.00|16/"
+                                            "01/2017|31/12/2017|ANA PAULA FERREIRA||"
+                                            "|<nulo>||||08|CONT_201701_00012.PDF|");
     const QString nulo12 = QStringLiteral(" (Contrato: 00000000012/2017)");
     // clang-format off
     QTest::newRow("contrato do mês com o seu documento") << (base + Linhas{contrato({})}) << QStringList{registro} << QStringList{} << true;
@@ -430,6 +460,7 @@ void TstContratos::contratoXml_data()
     QTest::newRow("documento do tipo 9 de janeiro de 2016: não conta") << (modelos() + Linhas{contrato({}), documento({.tipo = 9, .data = "2016-01-20"})}) << QStringList{} << QStringList{"ERRO|1|Não foi informado o Arquivo para o Contrato 0012/17|Entre no " + MENU_11} << false;
     QTest::newRow("só o tipo 9 no mês: sem erro e sem linha") << (modelos() + Linhas{contrato({}), documento({.tipo = 9})}) << QStringList{} << QStringList{} << false;
     QTest::newRow("tipo 9 em PDF do mês: nome do fundamento no lugar do PDF vazio") << (modelos() + Linhas{contrato({}), documento({.extensao = "RTF"}), documento({.codigo = 2, .tipo = 9}), contador("Contrato.xml", 0)}) << QStringList{"2|00000000012/2017|00000000000/2017|1|OBJETO|1|1000.00|0.00|16/01/2017|31/12/2017|ANA PAULA FERREIRA|||<nulo>||||08|CONT_201701_00002.PDF|CONT_201701_00001.RTF"} << QStringList{} << true;
+    QTest::newRow("tipo 9 em PDF de janeiro de 2016: não é o fundamento deste mês") << (modelos() + Linhas{contrato({}), documento({.extensao = "RTF"}), documento({.codigo = 2, .tipo = 9, .data = "2016-01-20", .nome = "CONT_201601_00001.PDF"})}) << QStringList{"2|00000000012/2017|00000000000/2017|1|OBJETO|1|1000.00|0.00|16/01/2017|31/12/2017|ANA PAULA FERREIRA|||<nulo>||||08||CONT_201701_00012.RTF"} << QStringList{} << true;
     QTest::newRow("vazios: assinatura, vencimento, responsável, objeto") << (base + Linhas{contrato({.assinatura = nulo(), .vigencia = nulo(), .objeto = nulo(), .responsavel = nulo(), .cpfleg = nulo()})}) << QStringList{"2|00000000012/2017|00000000000/2017|1||1|1000.00|0.00|00/00/0000|00/00/0000||||<nulo>||||08|CONT_201701_00012.PDF|"} << QStringList{"ERRO|1|Data de Assinatura do Contrato não pode ser vazia" + nulo12 + "|" + MENU_11, "ERRO|1|Data de Vencimento do Contrato não pode ser vazia" + nulo12 + "|" + MENU_11, "ERRO|1|Nome do Responsável Juridico do Contrato não pode ser vazio" + nulo12 + "|" + MENU_12, "ERRO|1|Objetivo do Contrato não pode ser vazio" + nulo12 + "|" + MENU_12} << false;
     QTest::newRow("sem cadastro do CPF: o nome digitado") << (base + Linhas{contrato({.cpfleg = "000.000.000-00"})}) << QStringList{QString(registro).replace("ANA PAULA FERREIRA", "RESPONSÁVEL")} << QStringList{} << true;
     QTest::newRow("aditamento de valor (2) do mês: valor do aditivo, sem vencimento, e o PDF do aditivo") << (base + Linhas{contrato({.assinatura = "2016-12-01"}), aditamento("00003/17", "2017-01-10", "2017-12-31", 250, "2")}) << QStringList{"2|00000000012/2017|00000000003/2017|2|OBJETO|1|250.00|0.00|01/12/2016||ANA PAULA FERREIRA|||<nulo>||||08|CONT_201701_00012.PDF|"} << QStringList{} << true;
@@ -545,7 +576,8 @@ void TstContratos::acompanhamento()
     QVERIFY2(e.pronto(), qPrintable(e.erro()));
     RegistroGeradores registro;
     QVERIFY2(preparar(e, registro, linhas), qPrintable(e.erro()));
-    const ResultadoGerador r = e.rodar(QStringLiteral("CONTRATO_ACOMPANHAMENTO.XML"), CONTRATO_ACOMPANHAMENTO);
+    const ResultadoGerador r =
+        e.rodar(QStringLiteral("CONTRATO_ACOMPANHAMENTO.XML"), CONTRATO_ACOMPANHAMENTO);
     QCOMPARE(TextosGerador::linhas(r.registros), registros);
     QCOMPARE(TextosGerador::textoLog(r.log), QStringList());
     QCOMPARE(arquivosDaPasta(e), arquivos);
@@ -662,10 +694,10 @@ void TstContratos::codigosSemTela()
     QVERIFY2(e.pronto(), qPrintable(e.erro()));
     RegistroGeradores registro;
     QVERIFY2(preparar(e, registro,
-                      modelos() + Linhas{contrato({.tipo = nulo(), .cpfleg = nulo()}),
-                                         documento({.tipo = 8}),
-                                         documento({.codigo = 2, .tipo = 4, .arquivo = QVariant(), .nome = "X.PDF"}),
-                                         certidao({.tipo = nulo()}), certidao({.emissao = nulo()})}),
+                      modelos() +
+                          Linhas{contrato({.tipo = nulo(), .cpfleg = nulo()}), documento({.tipo = 8}),
+                                 documento({.codigo = 2, .tipo = 4, .arquivo = QVariant(), .nome = "X.PDF"}),
+                                 certidao({.tipo = nulo()}), certidao({.emissao = nulo()})}),
              qPrintable(e.erro()));
     QVERIFY(e.rodar(QStringLiteral("PUBLICACAO_CONTRATO.XML"), PUBLICACAO_CONTRATO).log.isEmpty());
     e.rodar(QStringLiteral("CONTRATO_FISCAL.XML"), CONTRATO_FISCAL);
@@ -677,6 +709,51 @@ void TstContratos::codigosSemTela()
     QCOMPARE(codigos, (QStringList{"CONTRATO_FISCAL.0001", "CONTRATADO.00001", "CONTRATADO_CERTIDAO.00003",
                                    "CONTRATADO_CERTIDAO.00004", "CONTRATADO_CERTIDAO.00004",
                                    "CONTRATADO_CERTIDAO.00005", "CONTRATADO_CERTIDAO.00008"}));
+}
+
+void TstContratos::selecaoInicial_data()
+{
+    QTest::addColumn<bool>("semTela");
+    QTest::newRow("formulário") << false;
+    QTest::newRow("sem tela: a seleção do mês, nada no mês 99") << true;
+}
+
+// A carga inicial (que não chama estes geradores, mas eles têm a sua seleção): os contratos assinados antes
+// do exercício e vigentes nele (o CONTRATO também os do exercício, com ou sem documento); todas as
+// certidões dos seus contratados, a sem número como aviso.
+void TstContratos::selecaoInicial()
+{
+    QFETCH(bool, semTela);
+    ExecutorGerador e(semTela ? PoliticaGeracao::semTela() : PoliticaGeracao::formulario());
+    QVERIFY2(e.pronto(), qPrintable(e.erro()));
+    RegistroGeradores registro;
+    QVERIFY2(preparar(e, registro,
+                      modelos() + Linhas{contrato({.codigo = "0012/16",
+                                                   .ano = 2016,
+                                                   .assinatura = "2016-03-01",
+                                                   .vigencia = "2017-06-30"}),
+                                         contrato({.codigo = "0013/16",
+                                                   .ano = 2016,
+                                                   .assinatura = "2016-03-01",
+                                                   .vigencia = "2016-12-31"}),
+                                         contrato({.codigo = "0014/17", .assinatura = "2017-02-01"}),
+                                         documento({.chave = "0012/16", .data = "2016-03-01"}),
+                                         certidao({.numero = nulo(), .tribunal = "2015-06-01"})}),
+             qPrintable(e.erro()));
+    e.contexto().TipoPasta = textoTipoCarga(CargaInicial);
+    e.contexto().Mes = QStringLiteral("99");
+    const ResultadoGerador contrato = e.rodar(QStringLiteral("CONTRATO.XML"), CONTRATO);
+    const ResultadoGerador contratado = e.rodar(QStringLiteral("CONTRATADO.XML"), CONTRATADO);
+    const ResultadoGerador certidoes =
+        e.rodar(QStringLiteral("CONTRATADO_CERTIDAO.XML"), CONTRATADO_CERTIDAO);
+    const QStringList campos{QStringLiteral("CONT_Numero"), QStringLiteral("CONT_NumAditivo")};
+    const QStringList contratos{"00000000012/2016|00000000000/2016", "00000000014/2017|00000000000/2017"};
+    const QStringList aviso{
+        "ADVERTENCIA|1|O Código da Certidão do Contratado (Código: 300) não pode ser vazio|" + MENU_12};
+    QCOMPARE(TextosGerador::projetar(contrato.registros, campos), semTela ? QStringList() : contratos);
+    QCOMPARE(TextosGerador::projetar(contratado.registros, campos),
+             semTela ? QStringList() : contratos.mid(0, 1));
+    QCOMPARE(TextosGerador::textoLog(certidoes.log), semTela ? QStringList() : aviso);
 }
 
 } // namespace
