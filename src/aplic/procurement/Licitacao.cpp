@@ -2,6 +2,7 @@
 
 #include "ComissaoLicitacao.h"
 #include "DocumentoLicitacao.h"
+#include "LoteItemLicitacao.h"
 #include "ProcessoLicitatorio.h"
 
 void registrarGeradoresLicitacao(TDMAplic2017 &dados, RegistroGeradores &registro)
@@ -9,4 +10,5 @@ void registrarGeradoresLicitacao(TDMAplic2017 &dados, RegistroGeradores &registr
     registrarGeradoresComissaoLicitacao(dados, registro);
     registrarGeradoresProcessoLicitatorio(dados, registro);
     registrarGeradoresDocumentoLicitacao(dados, registro);
+    registrarGeradoresLoteItemLicitacao(dados, registro);
 }
