@@ -8,6 +8,7 @@
 #include "DocumentoLicitacao.h"
 #include "ExecutorGerador.h"
 #include "Licitacao.h"
+#include "LoteItemLicitacao.h"
 #include "ProcessoLicitatorio.h"
 #include "RegistroGeradores.h"
 #include "RegistrosPlanejamento.h"
@@ -68,6 +69,10 @@ void TstCargaDemoLicitacao::envioDeJaneiro()
         {QStringLiteral("PROCESSO_LICITATORIO_DOCUMENTO.XML"), PROCESSO_LICITATORIO_DOCUMENTO},
         {QStringLiteral("CONVIDADO_PROC_LICIT.XML"), CONVIDADO_PROC_LICIT},
         {QStringLiteral("MEMBRO_COMISSAO_PROC_LICIT.XML"), MEMBRO_COMISSAO_PROC_LICIT},
+        {QStringLiteral("PROC_LICIT_LOTE.XML"), PROC_LICIT_LOTE},
+        {QStringLiteral("CANCELAMENTO_PROC_LICIT_LOTE.XML"), CANCELAMENTO_PROC_LICIT_LOTE},
+        {QStringLiteral("ITEM_PROC_LICIT.XML"), ITEM_PROC_LICIT},
+        {QStringLiteral("CANCELAMENTO_ITEM_PROC_LICIT.XML"), CANCELAMENTO_ITEM_PROC_LICIT},
     };
     for (const auto &[arquivo, gerador] : geradores) {
         const ResultadoGerador r = e.rodar(arquivo, gerador);
