@@ -86,6 +86,9 @@ struct PoliticaGeracao {
     // DIARIA.XML zero-pads the law of the servant's position when the installation asks for it
     // (CkZeroAEsquerdaNaLeiDoCargo). Headless: the bare digits for every installation.
     bool leiDoCargoSegueInstalacao = true;
+    // PROCESSO_LICITATORIO_LIMITES.XML goes only with the loads from May on (month "05"): before that the
+    // generator writes nothing and lists nothing. Headless: every month.
+    bool limitesLicitacaoDesdeMaio = true;
 
     static PoliticaGeracao formulario() { return {}; }
     static PoliticaGeracao semTela()
@@ -108,6 +111,7 @@ struct PoliticaGeracao {
         p.formatoValorLote = true;
         p.mostraTela = false;
         p.procuraPDF = false;
+        p.limitesLicitacaoDesdeMaio = false;
         p.verificaNotaFiscal = false;
         p.restosSeguemDataDoPeriodo = false;
         p.textosCodificados = true;

@@ -2,6 +2,7 @@
 
 #include "ComissaoLicitacao.h"
 #include "DocumentoLicitacao.h"
+#include "LimitesSancao.h"
 #include "LoteItemLicitacao.h"
 #include "ProcessoLicitatorio.h"
 
@@ -11,4 +12,5 @@ void registrarGeradoresLicitacao(TDMAplic2017 &dados, RegistroGeradores &registr
     registrarGeradoresProcessoLicitatorio(dados, registro);
     registrarGeradoresDocumentoLicitacao(dados, registro);
     registrarGeradoresLoteItemLicitacao(dados, registro);
+    registrarGeradoresLimitesSancao(dados, registro);
 }
