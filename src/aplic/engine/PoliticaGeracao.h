@@ -93,6 +93,9 @@ struct PoliticaGeracao {
     // CONTRATO.XML, CONTRATADO.XML and CONTRATADO_CERTIDAO.XML select in the initial load the contracts signed
     // before the exercise (or, CONTRATO, up to it) and valid into it. Headless: always the monthly selection.
     bool selecaoInicialDosContratos = true;
+    // PROCESSO_LICITATORIO_LIMITES.XML goes only with the loads from May on (month "05"): before that the
+    // generator writes nothing and lists nothing. Headless: every month.
+    bool limitesLicitacaoDesdeMaio = true;
 
     static PoliticaGeracao formulario() { return {}; }
     static PoliticaGeracao semTela()
@@ -115,6 +118,7 @@ struct PoliticaGeracao {
         p.formatoValorLote = true;
         p.mostraTela = false;
         p.procuraPDF = false;
+        p.limitesLicitacaoDesdeMaio = false;
         p.verificaNotaFiscal = false;
         p.restosSeguemDataDoPeriodo = false;
         p.textosCodificados = true;

@@ -115,4 +115,12 @@ std::optional<qint64> numeroLote(const QString &texto);
 // quantity times unit price of its rows.
 Decimal valorEstimado(MotorGeracao &m, const QVariant &numlic, bool agrupado);
 
+// Where-to-fix texts of the two checks every lot and item file makes through the shared look-ups: a
+// procurement without a situation document, and a lot number that is no number.
+inline constexpr char16_t RESOLVER_SITUACAO[] =
+    u"Complete informação em Lcto Manual > Documentos > Parametrização";
+inline constexpr char16_t RESOLVER_LOTE[] =
+    u"Informar somente Números no Lote nos itens em Compras > 04-Licitações > 04.03-Itens do Lote > Coluna "
+    u"Lote (Caso não tenha lote cadastrado, será necessário cadastrar um antes)";
+
 } // namespace CodigosLicitacao

@@ -5,6 +5,8 @@
 #include "Contratado.h"
 #include "Contrato.h"
 #include "DocumentoLicitacao.h"
+#include "LimitesSancao.h"
+#include "LoteItemLicitacao.h"
 #include "ProcessoLicitatorio.h"
 
 void registrarGeradoresLicitacao(TDMAplic2017 &dados, RegistroGeradores &registro)
@@ -15,4 +17,6 @@ void registrarGeradoresLicitacao(TDMAplic2017 &dados, RegistroGeradores &registr
     registrarGeradoresContrato(dados, registro);
     registrarGeradoresAcompanhamentoContrato(dados, registro);
     registrarGeradoresContratado(dados, registro);
+    registrarGeradoresLoteItemLicitacao(dados, registro);
+    registrarGeradoresLimitesSancao(dados, registro);
 }

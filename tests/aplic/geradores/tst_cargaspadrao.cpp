@@ -214,8 +214,10 @@ void TstCargasPadrao::formularioESemTelaGravamOMesmo()
     QVERIFY(inst.rodarSemTela(p));
 
     const auto formulario = arquivosDa(pastaFormulario);
-    const auto lote = arquivosDa(inst.raiz + QStringLiteral("lote/"));
+    auto lote = arquivosDa(inst.raiz + QStringLiteral("lote/"));
     QVERIFY2(formulario.size() > 1, qPrintable(nomes(formulario).join(QLatin1Char(' '))));
+    // The headless run writes the procurement limits in every month, the form's only from May on.
+    QCOMPARE(lote.erase(QStringLiteral("PROCESSO_LICITATORIO_LIMITES.XML")), size_t(1));
     QCOMPARE(nomes(formulario), nomes(lote));
     // Files whose headless copy differs on purpose (named flags of the run policy): the journal and the
     // account movements keep the lines of event "9.14-03" and each line's own date in the headless run;
@@ -226,7 +228,8 @@ void TstCargasPadrao::formularioESemTelaGravamOMesmo()
                                      {QStringLiteral("LANCAMENTO_CONTABIL_DIARIO_TCE.XML"),
                                       QStringLiteral("MOVIMENTO_CONTA_CONTABIL_TCEMT.XML"),
                                       QStringLiteral("MOVIMENTO_RESTO_PAGAR.XML"),
-                                      QStringLiteral("ANULACAO_ESTORNO_DESC_LIQ_PAGO.XML")});
+                                      QStringLiteral("ANULACAO_ESTORNO_DESC_LIQ_PAGO.XML"),
+                                      QStringLiteral("PROCESSO_LICITATORIO_LIMITES.XML")});
     QVERIFY2(d.isEmpty(), qPrintable(d.join(QLatin1Char(' '))));
 }
 

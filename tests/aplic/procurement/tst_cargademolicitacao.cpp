@@ -7,7 +7,9 @@
 #include "ComissaoLicitacao.h"
 #include "DocumentoLicitacao.h"
 #include "ExecutorGerador.h"
+#include "LimitesSancao.h"
 #include "Licitacao.h"
+#include "LoteItemLicitacao.h"
 #include "ProcessoLicitatorio.h"
 #include "RegistroGeradores.h"
 #include "RegistrosPlanejamento.h"
@@ -26,6 +28,8 @@ class TstCargaDemoLicitacao : public QObject
   private slots:
     void envioDeJaneiro_data();
     void envioDeJaneiro();
+    void mensalDeJaneiro_data();
+    void mensalDeJaneiro();
 };
 
 void TstCargaDemoLicitacao::envioDeJaneiro_data()
@@ -68,6 +72,10 @@ void TstCargaDemoLicitacao::envioDeJaneiro()
         {QStringLiteral("PROCESSO_LICITATORIO_DOCUMENTO.XML"), PROCESSO_LICITATORIO_DOCUMENTO},
         {QStringLiteral("CONVIDADO_PROC_LICIT.XML"), CONVIDADO_PROC_LICIT},
         {QStringLiteral("MEMBRO_COMISSAO_PROC_LICIT.XML"), MEMBRO_COMISSAO_PROC_LICIT},
+        {QStringLiteral("PROC_LICIT_LOTE.XML"), PROC_LICIT_LOTE},
+        {QStringLiteral("CANCELAMENTO_PROC_LICIT_LOTE.XML"), CANCELAMENTO_PROC_LICIT_LOTE},
+        {QStringLiteral("ITEM_PROC_LICIT.XML"), ITEM_PROC_LICIT},
+        {QStringLiteral("CANCELAMENTO_ITEM_PROC_LICIT.XML"), CANCELAMENTO_ITEM_PROC_LICIT},
     };
     for (const auto &[arquivo, gerador] : geradores) {
         const ResultadoGerador r = e.rodar(arquivo, gerador);
@@ -86,6 +94,46 @@ void TstCargaDemoLicitacao::envioDeJaneiro()
     const ResultadoGerador publicacao =
         e.rodar(QStringLiteral("PUBLICACAO_PROC_LICIT.XML"), PUBLICACAO_PROC_LICIT);
     QVERIFY(!publicacao.gravado && publicacao.log.isEmpty());
+}
+
+void TstCargaDemoLicitacao::mensalDeJaneiro_data()
+{
+    envioDeJaneiro_data();
+}
+
+// A carga mensal de janeiro de 2017 da entidade 1: a sanção do mês sai gravada e sem ocorrências (com o
+// documento da sanção que o usuário põe na pasta da carga); os limites de licitação só saem sem tela, pois
+// pela tela vão só a partir de maio.
+void TstCargaDemoLicitacao::mensalDeJaneiro()
+{
+    QFETCH(bool, semTela);
+    ExecutorGerador e(semTela ? PoliticaGeracao::semTela() : PoliticaGeracao::formulario());
+    QVERIFY2(e.pronto(), qPrintable(e.erro()));
+    RegistroGeradores registro;
+    registrarGeradoresRegistrosPlanejamento(e.dados(), registro);
+    registrarGeradoresLicitacao(e.dados(), registro);
+    for (const QFileInfo &i :
+         QDir(QStringLiteral(APLIC_SOURCE_DIR "/db/referencia")).entryInfoList(QDir::Files))
+        QVERIFY(QFile::copy(i.absoluteFilePath(), e.pastaReferencia() + i.fileName()));
+    QVERIFY(QDir().mkpath(e.pastaCarga()));
+    QFile documento(e.pastaCarga() + QStringLiteral("SANC_201701_00012.PDF"));
+    QVERIFY(documento.open(QIODevice::WriteOnly));
+    documento.close();
+
+    const QList<std::pair<QString, std::function<void(ContextoGeracao &)>>> geradores{
+        {QStringLiteral("CADASTRO_GERAL.XML"), CADASTRO_GERAL},
+        {QStringLiteral("FORNECEDOR_SANCAO.XML"), FORNECEDOR_SANCAO},
+        {QStringLiteral("PROCESSO_LICITATORIO_LIMITES.XML"), PROCESSO_LICITATORIO_LIMITES},
+    };
+    for (const auto &[arquivo, gerador] : geradores) {
+        const ResultadoGerador r = e.rodar(arquivo, gerador);
+        for (const EntradaLog &l : r.log)
+            qWarning("%s: %s | %s", qPrintable(arquivo), qPrintable(l.descricao), qPrintable(l.resolver));
+        QVERIFY2(r.log.isEmpty(), qPrintable(arquivo));
+        const bool esperado = semTela || arquivo != QLatin1String("PROCESSO_LICITATORIO_LIMITES.XML");
+        QCOMPARE(r.gravado, esperado);
+        QCOMPARE(r.gravados.quantidade() > 0, esperado);
+    }
 }
 
 QTEST_GUILESS_MAIN(TstCargaDemoLicitacao)
