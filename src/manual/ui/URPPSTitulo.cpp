@@ -150,9 +150,10 @@ void TFrmCadastroTitulo::pesquisarTitulo()
                                         "\"Tipo Título\", TIPOTITULONOME as \"Título Público\" FROM "
                                         "TCEMT_rpps_titulo ");
         if (dlg.exec() == ResultadoModal::Ok && dlg.temLinhaAtual()) {
-            edicao()->definirCampo(&cadeia(), coluna, dlg.campo(QStringLiteral("Codigo")));
-            rotulo->setText(dlg.texto(QStringLiteral("Nº Título")) + QStringLiteral(" - ") +
-                            dlg.texto(QStringLiteral("Título Público")));
+            // The columns are read by position: the database layer may spell the accented aliases otherwise.
+            const TabelaMemoria &t = dlg.CdsPesquisa();
+            edicao()->definirCampo(&cadeia(), coluna, t.valor(t.atual(), 0));
+            rotulo->setText(t.texto(t.atual(), 1) + QStringLiteral(" - ") + t.texto(t.atual(), 3));
         }
     } catch (...) {
         AppException(std::current_exception());
