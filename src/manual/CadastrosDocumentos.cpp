@@ -66,9 +66,11 @@ DescricaoCadastro montarParam(const char *classe, const QString &titulo, bool li
         int n = 0;
         for (const char *s : situacoes) {
             ++n;
-            itens.append({QString::number(n) + QStringLiteral("- ") + QString::fromUtf8(s), QString::number(n)});
+            itens.append(
+                {QString::number(n) + QStringLiteral("- ") + QString::fromUtf8(s), QString::number(n)});
         }
-        d.campos.append(campo("SITUACAOTCE", "DBComboBox1", QStringLiteral("Situação da Publicação"), T::Lista, itens));
+        d.campos.append(
+            campo("SITUACAOTCE", "DBComboBox1", QStringLiteral("Situação da Publicação"), T::Lista, itens));
         d.grade = grade({{"CODIGO", ""}, {"CODIGO_TCE", ""}, {"TITULO", ""}, {"SITUACAOTCE", ""}});
     } else {
         d.grade = grade({{"CODIGO", ""}, {"CODIGO_TCE", ""}, {"TITULO", ""}});
@@ -84,8 +86,9 @@ DescricaoCadastro montarDocumentosDiversos()
     d.ordenarPeloTitulo = true;
 
     CampoCadastro numero = campo("DD_NUMERO", "DBEdit2", QStringLiteral("N.º Sequencial Docum."));
-    numero.dica = QStringLiteral("Número sequencial do documento no formato 99999999999/AAAA (número, barra e "
-                                 "ano com quatro dígitos), completado com zeros à esquerda.");
+    numero.dica =
+        QStringLiteral("Número sequencial do documento no formato 99999999999/AAAA (número, barra e "
+                       "ano com quatro dígitos), completado com zeros à esquerda.");
     CampoCadastro codigo = campo("CODIGO", "DBEdit1", QStringLiteral("Código"));
     codigo.somenteLeitura = true;
     codigo.largura = 6;
@@ -106,33 +109,35 @@ DescricaoCadastro montarDocumentosDiversos()
         numeros.append({QString::number(n)});
     CampoCadastro pdfPublicacao =
         campo("DDP_NOMEARQPDF", "DBEdit8", QStringLiteral("Nome do PDF (Comprovante de Publicação)"));
-    pdfPublicacao.dica = QStringLiteral("DDP_AAAAMM_99999.pdf: prefixo DDP, ano e mês, sequencial com cinco dígitos.");
+    pdfPublicacao.dica =
+        QStringLiteral("DDP_AAAAMM_99999.pdf: prefixo DDP, ano e mês, sequencial com cinco dígitos.");
 
-    d.campos = {numero,
-                codigo,
-                exercicio,
-                mes,
-                pdf,
-                campo("TIPO", "ComboTipo", QStringLiteral("Tipo Gerado"), T::Lista, cargas),
-                campo("DATA_TEMP", "DBDataTemp", QStringLiteral("Data Tempestivo"), T::Data),
-                campo("TDD_CODIGO", "ComboTipoDoc", QStringLiteral("Tipo de Documento"), T::ListaCodigo),
-                competencia,
-                campo("TIPO_PERIODO", "ComboTipoPeriodo", QStringLiteral("Tipo de Período"), T::Lista,
-                      {{QString()}, {QStringLiteral("Bim")}, {QStringLiteral("Qua")}, {QStringLiteral("Sem")}}),
-                campo("NRO_PERIODO", "ComboNroPeriodo", QStringLiteral("Nro do Período"), T::Lista, numeros),
-                campo("LCPUBL_CODIGO", "ComboTipoLocalPub", QStringLiteral("Tipo de Local de Publicação"),
-                      T::ListaCodigo),
-                campo("DDP_LOCALPUBLICACAO", "DBEdit7", QStringLiteral("Local da Publicação")),
-                campo("DDP_DATAPUBLICACAO", "DBDataPublicacao", QStringLiteral("Data da Publicação"), T::Data),
-                pdfPublicacao,
-                campo("DDP_TIPOPUBLICACAO", "ComboTipoPublic", QStringLiteral("Tipo de Publicação"), T::ListaCodigo,
-                      {{QStringLiteral("1 - DOC - Diário Oficial de Contas")},
-                       {QStringLiteral("2 - DOE – Diário Oficial do MT")},
-                       {QStringLiteral("3 - DOU – Diário Oficial da União")},
-                       {QStringLiteral("4 - AMM – Jornal Oficial da AMM")},
-                       {QStringLiteral("5 - Outros")}}),
-                campo("DDP_NUMDIARIO", "DBEdit9", QStringLiteral("Número do diário/jornal")),
-                campo("DDP_PAGINA", "DBEdit10", QStringLiteral("Número da Página"))};
+    d.campos = {
+        numero,
+        codigo,
+        exercicio,
+        mes,
+        pdf,
+        campo("TIPO", "ComboTipo", QStringLiteral("Tipo Gerado"), T::Lista, cargas),
+        campo("DATA_TEMP", "DBDataTemp", QStringLiteral("Data Tempestivo"), T::Data),
+        campo("TDD_CODIGO", "ComboTipoDoc", QStringLiteral("Tipo de Documento"), T::ListaCodigo),
+        competencia,
+        campo("TIPO_PERIODO", "ComboTipoPeriodo", QStringLiteral("Tipo de Período"), T::Lista,
+              {{QString()}, {QStringLiteral("Bim")}, {QStringLiteral("Qua")}, {QStringLiteral("Sem")}}),
+        campo("NRO_PERIODO", "ComboNroPeriodo", QStringLiteral("Nro do Período"), T::Lista, numeros),
+        campo("LCPUBL_CODIGO", "ComboTipoLocalPub", QStringLiteral("Tipo de Local de Publicação"),
+              T::ListaCodigo),
+        campo("DDP_LOCALPUBLICACAO", "DBEdit7", QStringLiteral("Local da Publicação")),
+        campo("DDP_DATAPUBLICACAO", "DBDataPublicacao", QStringLiteral("Data da Publicação"), T::Data),
+        pdfPublicacao,
+        campo("DDP_TIPOPUBLICACAO", "ComboTipoPublic", QStringLiteral("Tipo de Publicação"), T::ListaCodigo,
+              {{QStringLiteral("1 - DOC - Diário Oficial de Contas")},
+               {QStringLiteral("2 - DOE – Diário Oficial do MT")},
+               {QStringLiteral("3 - DOU – Diário Oficial da União")},
+               {QStringLiteral("4 - AMM – Jornal Oficial da AMM")},
+               {QStringLiteral("5 - Outros")}}),
+        campo("DDP_NUMDIARIO", "DBEdit9", QStringLiteral("Número do diário/jornal")),
+        campo("DDP_PAGINA", "DBEdit10", QStringLiteral("Número da Página"))};
     d.grade = grade({{"CODIGO", ""},
                      {"DD_NUMERO", "Nº Sequencial Doc."},
                      {"DD_EXERCICIO", "Exercicio"},
@@ -160,8 +165,8 @@ bool numeroNaLista(const QString &numero, int ultimo)
 
 const DescricaoCadastro &descricaoParamDocumento()
 {
-    static const DescricaoCadastro d =
-        montarParam("TFrmParamDocumento", QStringLiteral("Parametrização dos Documentos para Licitação"), true);
+    static const DescricaoCadastro d = montarParam(
+        "TFrmParamDocumento", QStringLiteral("Parametrização dos Documentos para Licitação"), true);
     return d;
 }
 
@@ -215,9 +220,11 @@ FalhaPeriodo conferirPeriodoDocumento(const QString &tipoDocumento, const QStrin
     const QString NUMERO = QStringLiteral("NRO_PERIODO");
     if (tipo == u"107") {
         if (periodo != u"Bim")
-            return {QStringLiteral("Para Tipo de Documento \"107\" informar Tipo de Período Bimestre."), TIPO};
+            return {QStringLiteral("Para Tipo de Documento \"107\" informar Tipo de Período Bimestre."),
+                    TIPO};
         if (!numeroNaLista(numero, 6))
-            return {QStringLiteral("Para Tipo de Documento \"RREO\" informar Bimestres (1,2,3,4,5 ou 6)."), NUMERO};
+            return {QStringLiteral("Para Tipo de Documento \"RREO\" informar Bimestres (1,2,3,4,5 ou 6)."),
+                    NUMERO};
         return {};
     }
     if (tipo == u"108" || tipo == u"124") {
@@ -226,22 +233,26 @@ FalhaPeriodo conferirPeriodoDocumento(const QString &tipoDocumento, const QStrin
                                    "Quadrimestre ou Semestre."),
                     TIPO};
         if (periodo == u"Qua" && !numeroNaLista(numero, 3))
-            return {QStringLiteral("Para Tipo de Período Quadrimestre, informar Quadrimestre (1,2 ou 3)."), NUMERO};
+            return {QStringLiteral("Para Tipo de Período Quadrimestre, informar Quadrimestre (1,2 ou 3)."),
+                    NUMERO};
         if (periodo == u"Sem" && !numeroNaLista(numero, 2))
             return {QStringLiteral("Para Tipo de Período Semestre, informar Semestre (1 ou 2)."), NUMERO};
         return {};
     }
     if (tipo == u"109") {
         if (periodo != u"Qua")
-            return {QStringLiteral("Para Tipo de Documento \"109\" informar Tipo de Período Quadrimestre."), TIPO};
+            return {QStringLiteral("Para Tipo de Documento \"109\" informar Tipo de Período Quadrimestre."),
+                    TIPO};
         if (!numeroNaLista(numero, 3))
-            return {QStringLiteral("Para Tipo de Documento \"RREO\" informar Quadrimestres (1,2 ou 3)."), NUMERO};
+            return {QStringLiteral("Para Tipo de Documento \"RREO\" informar Quadrimestres (1,2 ou 3)."),
+                    NUMERO};
         return {};
     }
     if (!periodo.isEmpty())
         return {QStringLiteral("Para esse Tipo de Documento, Tipo de Período não deve ser informado."), TIPO};
     if (!numero.isEmpty())
-        return {QStringLiteral("Para esse Tipo de Documento, Número do Período não deve ser informado."), NUMERO};
+        return {QStringLiteral("Para esse Tipo de Documento, Número do Período não deve ser informado."),
+                NUMERO};
     return {};
 }
 

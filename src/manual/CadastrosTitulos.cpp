@@ -40,13 +40,14 @@ CampoCadastro mes()
 
 CampoCadastro ano(const char *controle)
 {
-    CampoCadastro c = campo("ANO", controle, QStringLiteral("Ano"), T::Texto, {},
-                            QStringLiteral("Campo Ano Obrigatório!"));
+    CampoCadastro c =
+        campo("ANO", controle, QStringLiteral("Ano"), T::Texto, {}, QStringLiteral("Campo Ano Obrigatório!"));
     c.largura = 4;
     return c;
 }
 
-CampoCadastro valor(const char *coluna, const char *controle, const QString &rotulo, const QString &obrigatorio)
+CampoCadastro valor(const char *coluna, const char *controle, const QString &rotulo,
+                    const QString &obrigatorio)
 {
     CampoCadastro c = campo(coluna, controle, rotulo, T::Texto, {}, obrigatorio);
     c.largura = 14;
@@ -124,17 +125,17 @@ DescricaoCadastro montarTitulo()
     CampoCadastro quantidade = campo("QTDCOMPRA", "dbqtdcompra", QStringLiteral("Quantidade "), T::Texto, {},
                                      QStringLiteral("Campo Quantidade de Compra Obrigatório!"));
     quantidade.largura = 8;
-    QList<CampoCadastro> valores{
-        valor("PRECOCOMPRA", "dbprecocompra", QStringLiteral("Valor da Compra"),
-              QStringLiteral("Campo Valor da Compra Obrigatório!")),
-        valor("PRECOREFERENCIA", "dbprecoreferencia", QStringLiteral("Referência do Mercado"),
-              QStringLiteral("Campo Valor de Referência Obrigatório!")),
-        valor("PRECOATUAL", "dbprecoatual", QStringLiteral("Valor Unitário Atual"),
-              QStringLiteral("Campo Valor Unitário Atual Obrigatório!")),
-        valor("TAXAJURO", "dbjurosatual", QStringLiteral("Juros Atual"),
-              QStringLiteral("Campo Juros Atual Obrigatório!")),
-        valor("TAXAJUROOPE", "dbjusrosop", QStringLiteral("Juros Operação"),
-              QStringLiteral("Campo Juros da Operação Obrigatório!"))};
+    QList<CampoCadastro> valores{valor("PRECOCOMPRA", "dbprecocompra", QStringLiteral("Valor da Compra"),
+                                       QStringLiteral("Campo Valor da Compra Obrigatório!")),
+                                 valor("PRECOREFERENCIA", "dbprecoreferencia",
+                                       QStringLiteral("Referência do Mercado"),
+                                       QStringLiteral("Campo Valor de Referência Obrigatório!")),
+                                 valor("PRECOATUAL", "dbprecoatual", QStringLiteral("Valor Unitário Atual"),
+                                       QStringLiteral("Campo Valor Unitário Atual Obrigatório!")),
+                                 valor("TAXAJURO", "dbjurosatual", QStringLiteral("Juros Atual"),
+                                       QStringLiteral("Campo Juros Atual Obrigatório!")),
+                                 valor("TAXAJUROOPE", "dbjusrosop", QStringLiteral("Juros Operação"),
+                                       QStringLiteral("Campo Juros da Operação Obrigatório!"))};
     for (CampoCadastro &c : valores)
         c.dica = HINT_REFERENCIA;
 
@@ -153,8 +154,9 @@ DescricaoCadastro montarTitulo()
                 corretora,
                 quantidade};
     d.campos += valores;
-    d.campos.append(campo("TIPOOPE", "ComboTipoOpe", QStringLiteral("Forma de Realização da Operação de Compra"),
-                          T::ListaCodigo, formasRealizacao(), QStringLiteral("Campo Tipo da Operação Obrigatório!")));
+    d.campos.append(campo("TIPOOPE", "ComboTipoOpe",
+                          QStringLiteral("Forma de Realização da Operação de Compra"), T::ListaCodigo,
+                          formasRealizacao(), QStringLiteral("Campo Tipo da Operação Obrigatório!")));
 
     PesquisaCadastro empresa = pesquisaEntidade(QStringLiteral("ENTIDADE"), QStringLiteral("LocEmpresa"));
     empresa.titulo = QStringLiteral("Pesquisar Entidades");
@@ -196,8 +198,8 @@ DescricaoCadastro montarDoc()
     d.campos = inicioDocumento();
     d.campos += {campo("DATADOC", "dbdatadoc", QStringLiteral("Data Documento"), T::Data, {},
                        QStringLiteral("Campo Data Início Obrigatório!")),
-                 campo("TIPODOC", "ComboTipoDoc", QStringLiteral("Tipo do Documento do Título Público"), T::Lista,
-                       {}, QStringLiteral("Campo Tipo do Documento Obrigatório!"))};
+                 campo("TIPODOC", "ComboTipoDoc", QStringLiteral("Tipo do Documento do Título Público"),
+                       T::Lista, {}, QStringLiteral("Campo Tipo do Documento Obrigatório!"))};
     d.pesquisas = {titulo()};
     return d;
 }
@@ -217,7 +219,8 @@ DescricaoCadastro montarMov()
                 campo("NUMNOTA", "dbnumnota", QStringLiteral("Nota de Negociação"), T::Texto, {},
                       QStringLiteral("Campo Nota de Negociação Obrigatório!")),
                 campo("FORMAREA", "ComboFormaRea", QStringLiteral("Forma de Realização da Operação"),
-                      T::ListaCodigo, formasRealizacao(), QStringLiteral("Campo Forma de Realização Obrigatório!")),
+                      T::ListaCodigo, formasRealizacao(),
+                      QStringLiteral("Campo Forma de Realização Obrigatório!")),
                 campo("DATAOPE", "dbdataope", QStringLiteral("Data Operação"), T::Data, {},
                       QStringLiteral("Campo Data Início Obrigatório!")),
                 campo("TIPOOPE", "ComboTipoOpe", QStringLiteral("Tipo Operação"), T::ListaCodigo,

@@ -25,7 +25,8 @@ const DescricaoCadastro &descricaoRPPSTituloMov();
 bool NormalizaNumeroTitulo(QString &texto);
 // The name of a bond's attached PDF: prefix, year, month and the digits of the document number
 // zero-filled to at least 5, then ".PDF" (no "_" between month and number).
-QString nomeAnexoTitulo(const QString &prefixo, const QString &ano, const QString &mes, const QString &numero);
+QString nomeAnexoTitulo(const QString &prefixo, const QString &ano, const QString &mes,
+                        const QString &numero);
 // The document types a bond document may have: the entries of the court table whose trimmed code is 120,
 // 121 or 122, in file order; the text is the first 60 characters of the trimmed description, the value
 // the trimmed code.

@@ -30,7 +30,8 @@ void preencher(QComboBox *lista, const QString &pasta, const QString &arquivo, c
             lerPacote(SistemaArquivos::caminhoReal(SistemaArquivos::juntar(pasta, arquivo)));
         for (int i = 0; i < t.quantidade(); ++i) {
             const QString codigo = t.texto(i, campoCodigo).trimmed();
-            lista->addItem(STRZERO(codigo, digitos) + QStringLiteral(" - ") + t.texto(i, campoDescricao), codigo);
+            lista->addItem(STRZERO(codigo, digitos) + QStringLiteral(" - ") + t.texto(i, campoDescricao),
+                           codigo);
         }
     } catch (...) {
         AppException(std::current_exception());
@@ -70,8 +71,8 @@ void TFrmDocumentosDiversos::aoMostrar()
     } catch (...) {
         AppException(std::current_exception());
     }
-    preencher(ComboTipoDoc, m_pathAplic, QStringLiteral("TIPO_DOCUMENTO_DIVERSO.XML"), QStringLiteral("TDD_CODIGO"),
-              QStringLiteral("TDD_DESCRICAO"), 3);
+    preencher(ComboTipoDoc, m_pathAplic, QStringLiteral("TIPO_DOCUMENTO_DIVERSO.XML"),
+              QStringLiteral("TDD_CODIGO"), QStringLiteral("TDD_DESCRICAO"), 3);
     preencher(ComboTipoLocalPub, m_pathAplic, QStringLiteral("LOCAL_PUBLICACAO.XML"),
               QStringLiteral("LCPUBL_CODIGO"), QStringLiteral("LCPUBL_DESCRICAO"), 0);
 }
@@ -91,10 +92,11 @@ void TFrmDocumentosDiversos::ComboTipoChange()
 
 void TFrmDocumentosDiversos::aoIncluir()
 {
-    mensagem(QStringLiteral("==> ATENÇÃO\n\nA inserção destes registros são feitas automaticamente pelo gerador."
-                            "\n\nPara inclusões manuais faça-o com cautela, pois este lançamento poderá gerar "
-                            "inconsistência na validação."),
-             TipoMensagem::Informacao, QStringLiteral("Informação"));
+    mensagem(
+        QStringLiteral("==> ATENÇÃO\n\nA inserção destes registros são feitas automaticamente pelo gerador."
+                       "\n\nPara inclusões manuais faça-o com cautela, pois este lançamento poderá gerar "
+                       "inconsistência na validação."),
+        TipoMensagem::Informacao, QStringLiteral("Informação"));
     // The next code is the highest stored plus 1; a row saved meanwhile by someone else with that code makes
     // the save fail with the register's error, and nothing typed is lost.
     try {
@@ -133,9 +135,11 @@ bool TFrmDocumentosDiversos::verificarRegistro()
     auto vazio = [this](const char *coluna) { return Empty(textoControle(QLatin1String(coluna))); };
     auto texto = [](const char *t) { return QString::fromUtf8(t); };
     if (vazio("DD_NOMEARQPDF"))
-        return recusar(texto("Campo \"Nome do Arquivo PDF\" Obrigatório!!!"), QStringLiteral("DD_NOMEARQPDF"));
+        return recusar(texto("Campo \"Nome do Arquivo PDF\" Obrigatório!!!"),
+                       QStringLiteral("DD_NOMEARQPDF"));
     if (vazio("DD_NUMERO"))
-        return recusar(texto("Campo \"Nº Sequencial do Documento\" Obrigatório!!!"), QStringLiteral("DD_NUMERO"));
+        return recusar(texto("Campo \"Nº Sequencial do Documento\" Obrigatório!!!"),
+                       QStringLiteral("DD_NUMERO"));
     if (ComboTipoDoc->currentIndex() < 0)
         return recusar(texto("Campo \"Tipo de Documento\" Obrigatório!!!"), QStringLiteral("TDD_CODIGO"));
     if (ComboTipoLocalPub->currentIndex() < 0)
@@ -144,7 +148,8 @@ bool TFrmDocumentosDiversos::verificarRegistro()
     const QString publicacao = codigoInicial(ComboTipoPublic->currentText());
     if (ComboTipoPublic->currentIndex() >= 0 && publicacao != u"5") {
         if (vazio("DDP_NUMDIARIO"))
-            return recusar(texto("Campo \"Numero do Diário/Jornal\" Obrigatório!!!"), QStringLiteral("DDP_NUMDIARIO"));
+            return recusar(texto("Campo \"Numero do Diário/Jornal\" Obrigatório!!!"),
+                           QStringLiteral("DDP_NUMDIARIO"));
         if (vazio("DDP_PAGINA"))
             return recusar(texto("Campo \"Número da Página\" Obrigatório!!!"), QStringLiteral("DDP_PAGINA"));
     }
@@ -153,15 +158,16 @@ bool TFrmDocumentosDiversos::verificarRegistro()
     if (vazio("MES"))
         return recusar(texto("Campo \"Mes\" Obrigatório!!!"), QStringLiteral("MES"));
     if (vazio("DD_MESCOMPETENCIA"))
-        return recusar(texto("Campo \"Mes Competência\" Obrigatório!!!"), QStringLiteral("DD_MESCOMPETENCIA"));
+        return recusar(texto("Campo \"Mes Competência\" Obrigatório!!!"),
+                       QStringLiteral("DD_MESCOMPETENCIA"));
     // The publication date is kept as text: only a real date (or nothing) reaches the table.
     const QString data = textoControle(QStringLiteral("DDP_DATAPUBLICACAO"));
     if (!dataPublicacaoValida(data))
         return recusar(texto("Campo \"Data da Publicação\" Inválido: informe a data como DD/MM/AAAA!!!"),
                        QStringLiteral("DDP_DATAPUBLICACAO"));
-    const FalhaPeriodo f = conferirPeriodoDocumento(ComboTipoDoc->currentText(),
-                                                    textoControle(QStringLiteral("TIPO_PERIODO")),
-                                                    textoControle(QStringLiteral("NRO_PERIODO")));
+    const FalhaPeriodo f =
+        conferirPeriodoDocumento(ComboTipoDoc->currentText(), textoControle(QStringLiteral("TIPO_PERIODO")),
+                                 textoControle(QStringLiteral("NRO_PERIODO")));
     if (!f.mensagem.isEmpty())
         return recusar(f.mensagem, f.coluna);
     if (OnlyDigit(data).isEmpty())

@@ -13,8 +13,8 @@ class TFrmParamDocumentoBase : public TFrmCadastro
     Q_OBJECT
 
   public:
-    TFrmParamDocumentoBase(const DescricaoCadastro &descricao, const QString &filtro, const QString &rotuloLista,
-                           QWidget *parent = nullptr);
+    TFrmParamDocumentoBase(const DescricaoCadastro &descricao, const QString &filtro,
+                           const QString &rotuloLista, QWidget *parent = nullptr);
     ~TFrmParamDocumentoBase() override;
 
     QComboBox *ComboCodigoTCE;

@@ -86,16 +86,18 @@ bool TFrmCadastroTitulo::verificarSaidaPropria(const QString &coluna)
         return true;
     bool existe = false;
     try {
-        existe = titulo ? codigoExiste(*DM,
-                                       QStringLiteral("select numtitulo, tipotitulonome from TCEMT_RPPS_TITULO "
-                                                      "where codigo = ?"),
-                                       texto, true)
-                        : codigoExiste(*DM,
-                                       QStringLiteral("select nome from DESFOR where codif = ? and codtip = '01'"),
-                                       texto, true);
+        existe =
+            titulo ? codigoExiste(*DM,
+                                  QStringLiteral("select numtitulo, tipotitulonome from TCEMT_RPPS_TITULO "
+                                                 "where codigo = ?"),
+                                  texto, true)
+                   : codigoExiste(*DM,
+                                  QStringLiteral("select nome from DESFOR where codif = ? and codtip = '01'"),
+                                  texto, true);
         if (existe) {
             const TabelaMemoria &t = DM->CdsAux.tabela();
-            rotuloPesquisa(coluna)->setText(titulo ? t.texto(0, QStringLiteral("NUMTITULO")) + QStringLiteral(" - ") +
+            rotuloPesquisa(coluna)->setText(titulo ? t.texto(0, QStringLiteral("NUMTITULO")) +
+                                                         QStringLiteral(" - ") +
                                                          t.texto(0, QStringLiteral("TIPOTITULONOME"))
                                                    : t.texto(0, QStringLiteral("NOME")));
         }
@@ -124,10 +126,11 @@ void TFrmCadastroTitulo::pesquisarFornecedor()
     try {
         TFrmPesquisar dlg(this);
         dlg.definirTitulo(QStringLiteral("Pesquisar Fornecedor "));
-        dlg.VarPesqSQL = QStringLiteral("select d.codif as codigo, d.nome") +
-                         (m_colunaNome == u"NOME" ? QString() : QStringLiteral(" as ") + m_colunaNome) +
-                         QStringLiteral(", d.insmf as CNPJ, d.ender as endereco, d.cep, d.cepci as cidade, d.uf  "
-                                        "from desfor d where codtip = '01' ORDER BY 1");
+        dlg.VarPesqSQL =
+            QStringLiteral("select d.codif as codigo, d.nome") +
+            (m_colunaNome == u"NOME" ? QString() : QStringLiteral(" as ") + m_colunaNome) +
+            QStringLiteral(", d.insmf as CNPJ, d.ender as endereco, d.cep, d.cepci as cidade, d.uf  "
+                           "from desfor d where codtip = '01' ORDER BY 1");
         if (dlg.exec() == ResultadoModal::Ok && dlg.temLinhaAtual()) {
             edicao()->definirCampo(&cadeia(), coluna, dlg.campo(QStringLiteral("CODIGO")));
             rotulo->setText(dlg.texto(m_colunaNome));
@@ -146,9 +149,10 @@ void TFrmCadastroTitulo::pesquisarTitulo()
     try {
         TFrmPesquisar dlg(this);
         dlg.definirTitulo(QStringLiteral("Pesquisar Título Público "));
-        dlg.VarPesqSQL = QStringLiteral("SELECT codigo as \"Codigo\", numtitulo as \"Nº Título\", tipotitulo as "
-                                        "\"Tipo Título\", TIPOTITULONOME as \"Título Público\" FROM "
-                                        "TCEMT_rpps_titulo ");
+        dlg.VarPesqSQL =
+            QStringLiteral("SELECT codigo as \"Codigo\", numtitulo as \"Nº Título\", tipotitulo as "
+                           "\"Tipo Título\", TIPOTITULONOME as \"Título Público\" FROM "
+                           "TCEMT_rpps_titulo ");
         if (dlg.exec() == ResultadoModal::Ok && dlg.temLinhaAtual()) {
             // The columns are read by position: the database layer may spell the accented aliases otherwise.
             const TabelaMemoria &t = dlg.CdsPesquisa();
@@ -214,7 +218,8 @@ void TFrmRPPSTitulo::aoMostrar()
 {
     ComboTipoTitulo->clear();
     try {
-        const TabelaMemoria tipos = tabelaReferencia(pastaReferencia(), QStringLiteral("TIPO_TITULO_PUBLICO.XML"));
+        const TabelaMemoria tipos =
+            tabelaReferencia(pastaReferencia(), QStringLiteral("TIPO_TITULO_PUBLICO.XML"));
         for (int i = 0; i < tipos.quantidade(); ++i)
             ComboTipoTitulo->addItem(tipos.texto(i, QStringLiteral("TTPUB_DESCRICAO")),
                                      tipos.texto(i, QStringLiteral("TTPUB_CODIGO")).trimmed());
@@ -271,7 +276,8 @@ TFrmRPPSTitulo_Custodiante::TFrmRPPSTitulo_Custodiante(QWidget *parent)
 }
 
 TFrmRPPSTitulo_Doc::TFrmRPPSTitulo_Doc(QWidget *parent)
-    : TFrmCadastroTitulo(descricaoRPPSTituloDoc(), QStringLiteral("NOME"), QStringLiteral("TPUBSDOC_"), parent)
+    : TFrmCadastroTitulo(descricaoRPPSTituloDoc(), QStringLiteral("NOME"), QStringLiteral("TPUBSDOC_"),
+                         parent)
 {
     ComboTipoDoc = qobject_cast<QComboBox *>(controle(QStringLiteral("TIPODOC")));
     somenteDigitos(QStringLiteral("ANO"));
@@ -282,8 +288,8 @@ void TFrmRPPSTitulo_Doc::aoMostrar()
     TFrmCadastroTitulo::aoMostrar();
     ComboTipoDoc->clear();
     try {
-        const QList<ItemLista> tipos =
-            tiposDocumentoTitulo(tabelaReferencia(pastaReferencia(), QStringLiteral("TIPO_DOCUMENTO_DIVERSO.XML")));
+        const QList<ItemLista> tipos = tiposDocumentoTitulo(
+            tabelaReferencia(pastaReferencia(), QStringLiteral("TIPO_DOCUMENTO_DIVERSO.XML")));
         for (const ItemLista &item : tipos)
             ComboTipoDoc->addItem(item.texto, item.valor);
     } catch (...) {

@@ -21,8 +21,8 @@ class TFrmCadastroTitulo : public TFrmCadastro
   public:
     // colunaNome: the column of the supplier search holding the name shown ("NOME" or
     // "Instituicao_Custodiante"); prefixoAnexo: empty when the register has no attachment.
-    TFrmCadastroTitulo(const DescricaoCadastro &descricao, const QString &colunaNome, const QString &prefixoAnexo,
-                       QWidget *parent = nullptr);
+    TFrmCadastroTitulo(const DescricaoCadastro &descricao, const QString &colunaNome,
+                       const QString &prefixoAnexo, QWidget *parent = nullptr);
 
     // Attaches a PDF to the row; with an empty arquivo the file dialog (or escolherArquivo) asks for it.
     void anexarPdf(const QString &arquivo = QString());

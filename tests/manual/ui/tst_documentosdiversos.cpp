@@ -30,7 +30,8 @@ const QString INFO = QStringLiteral(
 
 TabelaMemoria tabela(const char *codigo, const char *descricao, QList<std::pair<int, QString>> linhas)
 {
-    TabelaMemoria t({DefCampo::inteiro(QLatin1String(codigo)), DefCampo::texto(QLatin1String(descricao), 100)});
+    TabelaMemoria t(
+        {DefCampo::inteiro(QLatin1String(codigo)), DefCampo::texto(QLatin1String(descricao), 100)});
     for (const auto &[c, d] : linhas)
         t.acrescentar({c, d});
     t.mesclarAlteracoes();
@@ -49,9 +50,11 @@ QStringList itens(const QComboBox *c)
 QStringList documentos()
 {
     return AmbienteTelas::linhas(QStringLiteral(
-        "SELECT CODIGO, DD_NUMERO, DD_EXERCICIO, DD_MESCOMPETENCIA, TDD_CODIGO, DD_NOMEARQPDF, TIPO, DATA_TEMP, "
+        "SELECT CODIGO, DD_NUMERO, DD_EXERCICIO, DD_MESCOMPETENCIA, TDD_CODIGO, DD_NOMEARQPDF, TIPO, "
+        "DATA_TEMP, "
         "LCPUBL_CODIGO, DDP_LOCALPUBLICACAO, DDP_DATAPUBLICACAO, DDP_NOMEARQPDF, MES, DDP_TIPOPUBLICACAO, "
-        "DDP_NUMDIARIO, DDP_PAGINA, TRIM(TIPO_PERIODO), TRIM(NRO_PERIODO) FROM TCEMT_DOCDIVERSOS WHERE CODIGO <> 1 ORDER BY 1"));
+        "DDP_NUMDIARIO, DDP_PAGINA, TRIM(TIPO_PERIODO), TRIM(NRO_PERIODO) FROM TCEMT_DOCDIVERSOS WHERE "
+        "CODIGO <> 1 ORDER BY 1"));
 }
 
 QStringList modelos()
@@ -73,12 +76,11 @@ class TstDocumentosDiversos : public QObject
     {
         QVERIFY2(m_amb.preparar(), qPrintable(m_amb.motivo));
         QVERIFY(m_amb.criarReferencia(
-            {{QStringLiteral("TIPO_DOCUMENTO_DIVERSO.XML"),
-              tabela("TDD_CODIGO", "TDD_DESCRICAO",
-                     {{1, QStringLiteral("POLÍTICA")},
-                      {107, QStringLiteral("RREO")},
-                      {108, QStringLiteral("RGF")},
-                      {109, QStringLiteral("AUDIÊNCIA")}})},
+            {{QStringLiteral("TIPO_DOCUMENTO_DIVERSO.XML"), tabela("TDD_CODIGO", "TDD_DESCRICAO",
+                                                                   {{1, QStringLiteral("POLÍTICA")},
+                                                                    {107, QStringLiteral("RREO")},
+                                                                    {108, QStringLiteral("RGF")},
+                                                                    {109, QStringLiteral("AUDIÊNCIA")}})},
              {QStringLiteral("LOCAL_PUBLICACAO.XML"),
               tabela("LCPUBL_CODIGO", "LCPUBL_DESCRICAO",
                      {{1, QStringLiteral("DIÁRIO OFICIAL")}, {12, QStringLiteral("SÍTIO")}})},
@@ -94,7 +96,8 @@ class TstDocumentosDiversos : public QObject
     void abre()
     {
         const auto forms = formsManuais();
-        for (const char *classe : {"TFrmDocumentosDiversos", "TFrmParamDocumento", "TFrmParamDocumentoContrato"}) {
+        for (const char *classe :
+             {"TFrmDocumentosDiversos", "TFrmParamDocumento", "TFrmParamDocumentoContrato"}) {
             QVERIFY2(forms.contains(QLatin1String(classe)), classe);
             std::unique_ptr<QDialog> f(forms.value(QLatin1String(classe))(nullptr));
             QCOMPARE(f->metaObject()->className(), classe);
@@ -109,10 +112,12 @@ class TstDocumentosDiversos : public QObject
         for (int c = 0; c < m->columnCount(); ++c)
             titulos << m->headerData(c, Qt::Horizontal).toString();
         QCOMPARE(titulos.join(QLatin1Char('|')),
-                 QStringLiteral("CODIGO|Nº Sequencial Doc.|Exercicio|Mês|Mês Compet.|Tipo de Docto.|Nome do Arquivo "
-                                "PDF|Tipo Gerado|Data do Tempestivo|LCPUBL_CODIGO|DDP_LOCALPUBLICACAO|"
-                                "DDP_DATAPUBLICACAO|DDP_NOMEARQPDF"));
-        QCOMPARE(itens(f.ComboTipoDoc), QStringList({"001 - POLÍTICA", "107 - RREO", "108 - RGF", "109 - AUDIÊNCIA"}));
+                 QStringLiteral(
+                     "CODIGO|Nº Sequencial Doc.|Exercicio|Mês|Mês Compet.|Tipo de Docto.|Nome do Arquivo "
+                     "PDF|Tipo Gerado|Data do Tempestivo|LCPUBL_CODIGO|DDP_LOCALPUBLICACAO|"
+                     "DDP_DATAPUBLICACAO|DDP_NOMEARQPDF"));
+        QCOMPARE(itens(f.ComboTipoDoc),
+                 QStringList({"001 - POLÍTICA", "107 - RREO", "108 - RGF", "109 - AUDIÊNCIA"}));
         QCOMPARE(itens(f.ComboTipoLocalPub), QStringList({"1 - DIÁRIO OFICIAL", "12 - SÍTIO"}));
         QCOMPARE(f.ComboTipo->count(), 9);
         QCOMPARE(f.ComboTipo->itemText(8), QStringLiteral("CARGA DE ENVIO IMEDIATO"));
@@ -135,7 +140,8 @@ class TstDocumentosDiversos : public QObject
         QTest::addColumn<QString>("mensagem");
         QTest::addColumn<QString>("foco");
         QTest::addColumn<QStringList>("linhas");
-        // Fields: DD_NUMERO|CODIGO|DD_EXERCICIO|MES|DD_NOMEARQPDF|TIPO|DATA_TEMP|TDD_CODIGO|DD_MESCOMPETENCIA|
+        // Fields:
+        // DD_NUMERO|CODIGO|DD_EXERCICIO|MES|DD_NOMEARQPDF|TIPO|DATA_TEMP|TDD_CODIGO|DD_MESCOMPETENCIA|
         // TIPO_PERIODO|NRO_PERIODO|LCPUBL_CODIGO|DDP_LOCALPUBLICACAO|DDP_DATAPUBLICACAO|DDP_NOMEARQPDF|
         // DDP_TIPOPUBLICACAO|DDP_NUMDIARIO|DDP_PAGINA. foco "*": the database refused the row; empty: saved.
         // clang-format off
@@ -208,12 +214,14 @@ class TstDocumentosDiversos : public QObject
         mostrar(f);
         f.BtnIncluir->click();
         QCOMPARE(f.textoControle(QStringLiteral("CODIGO")), QStringLiteral("1"));
-        preencherEmOrdem(f, QStringLiteral("00000000001/2017||2017|01|DD.pdf|CARGA MENSAL||001 - POLÍTICA|1|||1 - "
-                                           "DIÁRIO OFICIAL"));
-        QCOMPARE(AmbienteTelas::outro(QStringLiteral(
-                     "INSERT INTO TCEMT_DOCDIVERSOS (CODIGO, DD_NUMERO, DD_EXERCICIO, DD_MESCOMPETENCIA, TIPO) "
-                     "VALUES (1, 'OUTRO', '2017', 1, 'CARGA MENSAL')")),
-                 QVariant(true));
+        preencherEmOrdem(
+            f, QStringLiteral("00000000001/2017||2017|01|DD.pdf|CARGA MENSAL||001 - POLÍTICA|1|||1 - "
+                              "DIÁRIO OFICIAL"));
+        QCOMPARE(
+            AmbienteTelas::outro(QStringLiteral(
+                "INSERT INTO TCEMT_DOCDIVERSOS (CODIGO, DD_NUMERO, DD_EXERCICIO, DD_MESCOMPETENCIA, TIPO) "
+                "VALUES (1, 'OUTRO', '2017', 1, 'CARGA MENSAL')")),
+            QVariant(true));
         m_amb.mensagens();
         f.BtnConfirma->click();
         QCOMPARE(m_amb.mensagens(), QStringList({"Erro ao Gravar o Regitro!!!"}));
@@ -240,7 +248,8 @@ class TstDocumentosDiversos : public QObject
                  QStringList({"Deseja realmente Excluir o Registro?", "Erro ao Excluir o Regitro!!!"}));
         QCOMPARE(f.DBGrid1->modelo()->rowCount(), 1);
         QCOMPARE(f.cadeia().tabela().alteracoesPendentes(), 0);
-        QCOMPARE(AmbienteTelas::linhas(QStringLiteral("SELECT CODIGO FROM TCEMT_DOCDIVERSOS")), QStringList({"1"}));
+        QCOMPARE(AmbienteTelas::linhas(QStringLiteral("SELECT CODIGO FROM TCEMT_DOCDIVERSOS")),
+                 QStringList({"1"}));
         QVERIFY(!m_amb.dm().emTransacao());
     }
 
@@ -282,8 +291,9 @@ class TstDocumentosDiversos : public QObject
         QVERIFY(!f.BtnIncluir->isVisible() && !f.BtnExcluir->isVisible());
         QCOMPARE(f.BtnAlterar->objectName(), QStringLiteral("BTNALTERA"));
         QCOMPARE(f.LblTitulo->text(), QStringLiteral("Parametrização dos Documentos para Licitação"));
-        QCOMPARE(itens(f.ComboCodigoTCE), QStringList({"00 - Nenhum (Deixar vazio)", "01 - EDITAL",
-                                                       "02 - AVISO DE LICITAÇÃO", "05 - TERMO DE ADJUDICAÇÃO"}));
+        QCOMPARE(itens(f.ComboCodigoTCE),
+                 QStringList({"00 - Nenhum (Deixar vazio)", "01 - EDITAL", "02 - AVISO DE LICITAÇÃO",
+                              "05 - TERMO DE ADJUDICAÇÃO"}));
         QCOMPARE(f.DBGrid1->modelo()->rowCount(), 3); // the contract model is not listed
         QCOMPARE(f.ComboCodigoTCE->currentText(), QStringLiteral("02 - AVISO DE LICITAÇÃO"));
         f.DBGrid1->irParaLinha(1);
@@ -319,7 +329,8 @@ class TstDocumentosDiversos : public QObject
             QCOMPARE(f.ComboCodigoTCE->currentText(), QStringLiteral("01 - Contrato"));
             QVERIFY(!f.controle(QStringLiteral("SITUACAOTCE")));
             f.BtnAlterar->click();
-            f.ComboCodigoTCE->setCurrentIndex(f.ComboCodigoTCE->findText(QStringLiteral("08 - Fiscal de Contrato")));
+            f.ComboCodigoTCE->setCurrentIndex(
+                f.ComboCodigoTCE->findText(QStringLiteral("08 - Fiscal de Contrato")));
             f.BtnConfirma->click();
             QCOMPARE(m_amb.mensagens(), QStringList({"Registro Gravado com Sucesso!!!"}));
             QCOMPARE(modelos().last(), QStringLiteral("4|8|<null>"));

@@ -55,19 +55,21 @@ QStringList gravadas(const QString &registro)
 {
     static const QHash<QString, QString> sql{
         {"titulo",
-         "SELECT ENTIDADE, MES, ANO, NUMTITULO, TIPOTITULO, DATAEMISSAO, DATAVCTO, DATANEG, CODIF, QTDCOMPRA, "
+         "SELECT ENTIDADE, MES, ANO, NUMTITULO, TIPOTITULO, DATAEMISSAO, DATAVCTO, DATANEG, CODIF, "
+         "QTDCOMPRA, "
          "CAST(PRECOCOMPRA AS VARCHAR(30)), CAST(PRECOREFERENCIA AS VARCHAR(30)), CAST(PRECOATUAL AS "
-         "VARCHAR(30)), CAST(TAXAJURO AS VARCHAR(30)), CAST(TAXAJUROOPE AS VARCHAR(30)), TIPOOPE, TIPOTITULONOME "
+         "VARCHAR(30)), CAST(TAXAJURO AS VARCHAR(30)), CAST(TAXAJUROOPE AS VARCHAR(30)), TIPOOPE, "
+         "TIPOTITULONOME "
          "FROM TCEMT_RPPS_TITULO WHERE CODIGO <> 501"},
         {"cust",
          "SELECT MES, ANO, NUMDOC, NOMEARQ, CODIGOTITULO, DATAINICIO, CODIF FROM TCEMT_RPPS_TITULO_CUSTO "
          "WHERE CODIGO <> 601"},
-        {"doc",
-         "SELECT MES, ANO, NUMDOC, NOMEARQ, CODIGOTITULO, DATADOC, TIPODOC FROM TCEMT_RPPS_TITULO_DOC "
-         "WHERE CODIGO <> 601"},
+        {"doc", "SELECT MES, ANO, NUMDOC, NOMEARQ, CODIGOTITULO, DATADOC, TIPODOC FROM TCEMT_RPPS_TITULO_DOC "
+                "WHERE CODIGO <> 601"},
         {"mov",
          "SELECT MES, ANO, CODIGOTITULO, NUMNOTA, FORMAREA, DATAOPE, TIPOOPE, NUMAUT, QTD, CAST(PRECOUNIT AS "
-         "VARCHAR(30)), CAST(VALORTOTAL AS VARCHAR(30)), CAST(PRECOREFERENCIA AS VARCHAR(30)), CAST(TAXAJURO AS "
+         "VARCHAR(30)), CAST(VALORTOTAL AS VARCHAR(30)), CAST(PRECOREFERENCIA AS VARCHAR(30)), CAST(TAXAJURO "
+         "AS "
          "VARCHAR(30)) FROM TCEMT_RPPS_TITULO_MOV WHERE CODIGO <> 601"}};
     return AmbienteTelas::linhas(sql.value(registro) + QStringLiteral(" ORDER BY 1, 2, 3"));
 }
@@ -75,18 +77,21 @@ QStringList gravadas(const QString &registro)
 QString linhaValida(const QString &registro)
 {
     static const QHash<QString, QString> v{
-        {"titulo", "1|01|2017|000122017|NOTA DO TESOURO NACIONAL SÉRIE B - NTN-B|15072016|15082024|18012017|300|100|"
-                   "312045,67|3120,46|3125,12|5,85|5,9|4 – Ofertas públicas do Tesouro Nacional"},
+        {"titulo",
+         "1|01|2017|000122017|NOTA DO TESOURO NACIONAL SÉRIE B - NTN-B|15072016|15082024|18012017|300|100|"
+         "312045,67|3120,46|3125,12|5,85|5,9|4 – Ofertas públicas do Tesouro Nacional"},
         {"cust", "03|2017|12|TPUBSCUST_20170300012.PDF|501|20012017|300"},
         {"doc", "05|2017|3'A|TPUBSDOC_20170500003.PDF|501|18012017|NOTA DE NEGOCIAÇÃO"},
-        {"mov", "01|2017|501|NOTA'1|4 – Ofertas públicas do Tesouro Nacional|31012017|3 – Resgate|000052017|10|"
-                "3125,12|31251,2|3120,46|5,9"}};
+        {"mov",
+         "01|2017|501|NOTA'1|4 – Ofertas públicas do Tesouro Nacional|31012017|3 – Resgate|000052017|10|"
+         "3125,12|31251,2|3120,46|5,9"}};
     return v.value(registro);
 }
 
 TabelaMemoria tabela(const char *codigo, const char *descricao, QList<std::pair<int, QString>> linhas)
 {
-    TabelaMemoria t({DefCampo::inteiro(QLatin1String(codigo)), DefCampo::texto(QLatin1String(descricao), 100)});
+    TabelaMemoria t(
+        {DefCampo::inteiro(QLatin1String(codigo)), DefCampo::texto(QLatin1String(descricao), 100)});
     for (const auto &[c, d] : linhas)
         t.acrescentar({c, d});
     t.mesclarAlteracoes();
@@ -118,15 +123,19 @@ class TstTitulosPublicos : public QObject
         return sql(QStringLiteral(
                    "INSERT INTO TCEMT_RPPS_TITULO (CODIGO, ENTIDADE, ANO, MES, NUMTITULO, TIPOTITULO, CODIF, "
                    "TIPOTITULONOME, DATAEMISSAO, DATAVCTO, DATANEG, QTDCOMPRA, PRECOCOMPRA, PRECOREFERENCIA, "
-                   "PRECOATUAL, TAXAJURO, TAXAJUROOPE, TIPOOPE) VALUES (501, 1, '2017', '01', '00501/2017', 3, "
+                   "PRECOATUAL, TAXAJURO, TAXAJUROOPE, TIPOOPE) VALUES (501, 1, '2017', '01', '00501/2017', "
+                   "3, "
                    "300, 'NTN-B', '2016-01-01', '2020-01-01', '2017-01-05', 1, 10, 10, 10, 1, 1, 1)")) &&
-               sql(QStringLiteral("INSERT INTO TCEMT_RPPS_TITULO_CUSTO (CODIGO, CODIGOTITULO, ANO, MES, CODIF) "
-                                  "VALUES (601, 501, '2017', '01', 300)")) &&
-               sql(QStringLiteral("INSERT INTO TCEMT_RPPS_TITULO_DOC (CODIGO, CODIGOTITULO, TIPODOC, DATADOC, "
-                                  "MES, ANO) VALUES (601, 501, 121, '2017-01-10', '01', '2017')")) &&
-               sql(QStringLiteral("INSERT INTO TCEMT_RPPS_TITULO_MOV (ANO, MES, CODIGO, CODIGOTITULO, TIPOOPE, "
-                                  "DATAOPE, NUMAUT) VALUES ('2017', '01', 601, 501, 1, '2017-01-31', "
-                                  "'00001/2017')"));
+               sql(QStringLiteral(
+                   "INSERT INTO TCEMT_RPPS_TITULO_CUSTO (CODIGO, CODIGOTITULO, ANO, MES, CODIF) "
+                   "VALUES (601, 501, '2017', '01', 300)")) &&
+               sql(QStringLiteral(
+                   "INSERT INTO TCEMT_RPPS_TITULO_DOC (CODIGO, CODIGOTITULO, TIPODOC, DATADOC, "
+                   "MES, ANO) VALUES (601, 501, 121, '2017-01-10', '01', '2017')")) &&
+               sql(QStringLiteral(
+                   "INSERT INTO TCEMT_RPPS_TITULO_MOV (ANO, MES, CODIGO, CODIGOTITULO, TIPOOPE, "
+                   "DATAOPE, NUMAUT) VALUES ('2017', '01', 601, 501, 1, '2017-01-31', "
+                   "'00001/2017')"));
     }
 
   private slots:
@@ -135,19 +144,19 @@ class TstTitulosPublicos : public QObject
     void init()
     {
         QVERIFY2(m_amb.preparar(), qPrintable(m_amb.motivo));
-        QVERIFY(m_amb.criarReferencia(
-            {{QStringLiteral("TIPO_TITULO_PUBLICO.XML"),
-              tabela("TTPUB_CODIGO", "TTPUB_DESCRICAO",
-                     {{1, QStringLiteral("LTN")},
-                      {3, QStringLiteral("NOTA DO TESOURO NACIONAL SÉRIE B - NTN-B")},
-                      {2, QStringLiteral("LFT")}})},
-             {QStringLiteral("TIPO_DOCUMENTO_DIVERSO.XML"),
-              tabela("TDD_CODIGO", "TDD_DESCRICAO",
-                     {{1, QStringLiteral("POLÍTICA")},
-                      {120, QStringLiteral("NOTA DE NEGOCIAÇÃO")},
-                      {107, QStringLiteral("RREO")},
-                      {121, QStringLiteral("AUTORIZAÇÃO")},
-                      {122, QStringLiteral("EXTRATO")}})}}));
+        QVERIFY(
+            m_amb.criarReferencia({{QStringLiteral("TIPO_TITULO_PUBLICO.XML"),
+                                    tabela("TTPUB_CODIGO", "TTPUB_DESCRICAO",
+                                           {{1, QStringLiteral("LTN")},
+                                            {3, QStringLiteral("NOTA DO TESOURO NACIONAL SÉRIE B - NTN-B")},
+                                            {2, QStringLiteral("LFT")}})},
+                                   {QStringLiteral("TIPO_DOCUMENTO_DIVERSO.XML"),
+                                    tabela("TDD_CODIGO", "TDD_DESCRICAO",
+                                           {{1, QStringLiteral("POLÍTICA")},
+                                            {120, QStringLiteral("NOTA DE NEGOCIAÇÃO")},
+                                            {107, QStringLiteral("RREO")},
+                                            {121, QStringLiteral("AUTORIZAÇÃO")},
+                                            {122, QStringLiteral("EXTRATO")}})}}));
         QVERIFY(fixtura());
     }
 
@@ -263,7 +272,8 @@ class TstTitulosPublicos : public QObject
         // The row is read again with the key the database gave it, then deleted.
         const TabelaMemoria &t = f->cadeia().tabela();
         QCOMPARE(t.quantidade(), 2);
-        const int nova = t.localizar(QStringLiteral("CODIGO"), registro == u"titulo" ? 501 : 601) == 0 ? 1 : 0;
+        const int nova =
+            t.localizar(QStringLiteral("CODIGO"), registro == u"titulo" ? 501 : 601) == 0 ? 1 : 0;
         QVERIFY(t.inteiro(nova, QStringLiteral("CODIGO")) > 0);
         f->DBGrid1->irParaLinha(nova);
         m_amb.notificador.respostas = {Botao::Sim};
@@ -346,13 +356,15 @@ class TstTitulosPublicos : public QObject
         QCOMPARE(titulo, QStringLiteral("Pesquisar Título Público "));
         QCOMPARE(linhas, 1);
         QCOMPARE(codigo->text(), QStringLiteral("501"));
-        QCOMPARE(f->rotuloPesquisa(QStringLiteral("CODIGOTITULO"))->text(), QStringLiteral("00501/2017 - NTN-B"));
+        QCOMPARE(f->rotuloPesquisa(QStringLiteral("CODIGOTITULO"))->text(),
+                 QStringLiteral("00501/2017 - NTN-B"));
         QApplication::setActiveWindow(f.get());
         titulo.clear();
         f->rotuloPesquisa(QStringLiteral("CODIGOTITULO"))->clear();
         sair(codigo, outro);
         QVERIFY(titulo.isEmpty());
-        QCOMPARE(f->rotuloPesquisa(QStringLiteral("CODIGOTITULO"))->text(), QStringLiteral("00501/2017 - NTN-B"));
+        QCOMPARE(f->rotuloPesquisa(QStringLiteral("CODIGOTITULO"))->text(),
+                 QStringLiteral("00501/2017 - NTN-B"));
         QVERIFY(m_amb.mensagens().isEmpty());
     }
 
@@ -391,7 +403,8 @@ class TstTitulosPublicos : public QObject
         sair(codif, f->controle(QStringLiteral("MES")));
         QCOMPARE(titulo, pesquisa ? QStringLiteral("Pesquisar Fornecedor ") : QString());
         QCOMPARE(codif->text(), pesquisa ? QStringLiteral("300") : digitado);
-        QCOMPARE(f->rotuloPesquisa(QStringLiteral("CODIF"))->text(), QStringLiteral("DISTRIBUIDORA PANTANAL LTDA"));
+        QCOMPARE(f->rotuloPesquisa(QStringLiteral("CODIF"))->text(),
+                 QStringLiteral("DISTRIBUIDORA PANTANAL LTDA"));
         QVERIFY(m_amb.mensagens().isEmpty());
     }
 
@@ -469,21 +482,24 @@ class TstTitulosPublicos : public QObject
         mostrar(f);
         QCOMPARE(itens(f.ComboTipoTitulo),
                  QStringList({"LTN", "NOTA DO TESOURO NACIONAL SÉRIE B - NTN-B", "LFT"}));
-        QCOMPARE(f.ComboTipoTitulo->currentText(), QStringLiteral("NOTA DO TESOURO NACIONAL SÉRIE B - NTN-B"));
+        QCOMPARE(f.ComboTipoTitulo->currentText(),
+                 QStringLiteral("NOTA DO TESOURO NACIONAL SÉRIE B - NTN-B"));
         f.BtnAlterar->click();
         f.ComboTipoTitulo->setCurrentIndex(2);
         f.BtnConfirma->click();
         QVERIFY(m_amb.mensagens().isEmpty());
-        QCOMPARE(AmbienteTelas::linhas(QStringLiteral("SELECT TIPOTITULO, TIPOTITULONOME FROM TCEMT_RPPS_TITULO")),
-                 QStringList({"2|LFT"}));
+        QCOMPARE(
+            AmbienteTelas::linhas(QStringLiteral("SELECT TIPOTITULO, TIPOTITULONOME FROM TCEMT_RPPS_TITULO")),
+            QStringList({"2|LFT"}));
     }
 
     // Showing the bonds writes each type's description into the first bond of that type only.
     void nomesDosTipos()
     {
-        QVERIFY(sql(QStringLiteral("INSERT INTO TCEMT_RPPS_TITULO (CODIGO, ENTIDADE, ANO, MES, NUMTITULO, "
-                                   "TIPOTITULO, TIPOTITULONOME) VALUES (502, 1, '2017', '02', '00502/2017', 3, "
-                                   "'ANTIGO')")));
+        QVERIFY(
+            sql(QStringLiteral("INSERT INTO TCEMT_RPPS_TITULO (CODIGO, ENTIDADE, ANO, MES, NUMTITULO, "
+                               "TIPOTITULO, TIPOTITULONOME) VALUES (502, 1, '2017', '02', '00502/2017', 3, "
+                               "'ANTIGO')")));
         QVERIFY(sql(QStringLiteral("INSERT INTO TCEMT_RPPS_TITULO (CODIGO, ENTIDADE, ANO, MES, NUMTITULO, "
                                    "TIPOTITULO) VALUES (503, 1, '2017', '02', '00503/2017', 1)")));
         TFrmRPPSTitulo f;
