@@ -15,12 +15,15 @@
 #include "UConselhos.h"
 #include "UDividaPublica.h"
 #include "UDividaSaldo.h"
+#include "UDocumentosDiversos.h"
 #include "UEstimativa.h"
 #include "UInscDivida.h"
 #include "ULeiManual.h"
+#include "UParamDocumento.h"
 #include "UPrevidencia.h"
 #include "URPPSGestao.h"
 #include "URPPSInvest.h"
+#include "URPPSTitulo.h"
 #include "URespAtiv.h"
 #include "USci.h"
 #include "UUnidOrc.h"
@@ -69,6 +72,13 @@ QHash<QString, FabricaFormManual> formsManuais()
             {QStringLiteral("TFrmRPPSAmort"), fabrica(descricaoRPPSAmort)},
             {QStringLiteral("TFrmRPPSAmortDetalhe"), fabrica<TFrmRPPSAmortDetalhe>()},
             {QStringLiteral("TFrmValidaChaveNFe"), fabrica<TFrmValidaChaveNFe>()},
+            {QStringLiteral("TFrmRPPSTitulo"), fabrica<TFrmRPPSTitulo>()},
+            {QStringLiteral("TFrmRPPSTitulo_Custodiante"), fabrica<TFrmRPPSTitulo_Custodiante>()},
+            {QStringLiteral("TFrmRPPSTitulo_Doc"), fabrica<TFrmRPPSTitulo_Doc>()},
+            {QStringLiteral("TFrmRPPSTitulo_Mov"), fabrica<TFrmRPPSTitulo_Mov>()},
+            {QStringLiteral("TFrmParamDocumento"), fabrica<TFrmParamDocumento>()},
+            {QStringLiteral("TFrmParamDocumentoContrato"), fabrica<TFrmParamDocumentoContrato>()},
+            {QStringLiteral("TFrmDocumentosDiversos"), fabrica<TFrmDocumentosDiversos>()},
             {QStringLiteral("TFrmEstimativa"), fabrica<TFrmEstimativa>()},
             {QStringLiteral("TFrmBcoNOficial"), fabrica<TFrmBcoNOficial>()},
             {QStringLiteral("TFrmSci"), fabrica<TFrmSci>()},
