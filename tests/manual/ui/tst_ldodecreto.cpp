@@ -1,7 +1,9 @@
 // Os riscos fiscais da LDO e o decreto legislativo contra uma cópia do banco modelo: os riscos sem campo
 // obrigatório, do mais novo ao mais antigo, com os tipos da tabela do Tribunal (lista vazia sem ela); o
 // decreto com as conferências na sua ordem, a entidade conferida na saída do campo, e, sem coluna de chave,
-// dois julgamentos iguais que não se distinguem: a alteração e a exclusão recusadas sem nada perdido.
+// dois julgamentos iguais que não se distinguem: a alteração e a exclusão recusadas sem nada perdido. E os
+// itens do menu destes cadastros, da execução do PPA e da relação dos tipos de baixa: habilitados, abrem a
+// tela com o seu título.
 #include "AmbienteTelas.h"
 #include "ApoioCadastro.h"
 #include "CadastrosLDODecreto.h"
@@ -10,12 +12,16 @@
 #include "GradeDados.h"
 #include "LocEmpresa.h"
 #include "ULDORisco.h"
+#include "UListaManual.h"
+#include "UPPAExecucao.h"
+#include "URelacionarBaixa.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTreeWidget>
 
 namespace
 {
@@ -56,6 +62,43 @@ class TstLdoDecreto : public QObject
         QVERIFY(m_amb.criarReferencia({{QStringLiteral("TIPO_PASSIVO_CONTINGENTE.XML"), tiposPassivo()}}));
     }
     void cleanup() { m_amb.liberar(); }
+
+    void itemDoMenu_data()
+    {
+        QTest::addColumn<QString>("codigo");
+        QTest::addColumn<QString>("titulo");
+        // clang-format off
+        QTest::newRow("riscos")       << "13.00" << "LDO Passivo/Riscos";
+        QTest::newRow("execução PPA") << "17.01" << "Lançamento de PPA Execução (Quadrimestral)";
+        QTest::newRow("tipo de baixa") << "20.00" << "Relação de Tipo de Baixas";
+        QTest::newRow("decreto")      << "22.00" << "Lançamento de Decreto Legislativo";
+        // clang-format on
+    }
+    void itemDoMenu()
+    {
+        QFETCH(QString, codigo);
+        QFETCH(QString, titulo);
+        TFrmListaManual f(formsManuais());
+        f.show();
+        QVERIFY(!f.item(codigo)->isDisabled());
+        QString visto;
+        AmbienteTelas::quandoAbrir<QDialog>([&visto](QDialog *d) {
+            if (auto *c = qobject_cast<TFrmCadastro *>(d)) {
+                visto = c->LblTitulo->text();
+                c->BtnFechar->click();
+            } else if (auto *p = qobject_cast<TFrmPPAExecucao *>(d)) {
+                visto = p->LblTitulo->text();
+                p->BtnFechar->click();
+            } else if (auto *b = qobject_cast<TFrmRelacionarBaixa *>(d)) {
+                visto = b->LblTitulo->text();
+                b->btncancelar->click();
+            }
+        });
+        f.ListaManual->setCurrentItem(f.item(codigo));
+        f.ListaManualDblClick();
+        QCOMPARE(visto, titulo);
+        QVERIFY(f.findChildren<QDialog *>().isEmpty());
+    }
 
     void riscoGravacao_data()
     {
