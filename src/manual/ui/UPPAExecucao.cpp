@@ -8,6 +8,7 @@
 #include "GradeDados.h"
 #include "LocEmpresa.h"
 #include "ModeloTabela.h"
+#include "NavegacaoTeclado.h"
 #include "Notificador.h"
 #include "PPAExecucao.h"
 #include "RegrasCadastro.h"
@@ -153,6 +154,8 @@ TFrmPPAExecucao::TFrmPPAExecucao(QWidget *parent) : QDialog(parent), m_tabela(PP
     layout->addWidget(DBGrid1, 1);
     resize(900, 600);
 
+    // Enter or the down arrow go to the next control, the up arrow to the previous one.
+    NavegacaoTeclado::instalar(this);
     FormEdicao::aoSairDoCampo(Entidade, [this] { EntidadeExit(); });
     connect(Locempresa, &QToolButton::clicked, this, &TFrmPPAExecucao::LocempresaClick);
     connect(ComboPERI, &QComboBox::activated, this, [this] { ComboPERIChange(); });
