@@ -3,6 +3,7 @@
 #include "AppException.h"
 #include "CadastrosConsorcio.h"
 #include "CadastrosControleInterno.h"
+#include "CadastrosLDODecreto.h"
 #include "CadastrosRPPSGestao.h"
 #include "CadastrosResponsaveis.h"
 #include "FormCadastro.h"
@@ -18,12 +19,15 @@
 #include "UDocumentosDiversos.h"
 #include "UEstimativa.h"
 #include "UInscDivida.h"
+#include "ULDORisco.h"
 #include "ULeiManual.h"
+#include "UPPAExecucao.h"
 #include "UParamDocumento.h"
 #include "UPrevidencia.h"
 #include "URPPSGestao.h"
 #include "URPPSInvest.h"
 #include "URPPSTitulo.h"
+#include "URelacionarBaixa.h"
 #include "URespAtiv.h"
 #include "USci.h"
 #include "UUnidOrc.h"
@@ -102,6 +106,10 @@ QHash<QString, FabricaFormManual> formsManuais()
             {QStringLiteral("TFrmPrevDespesa"), fabrica<TFrmPrevDespesa>()},
             {QStringLiteral("TFrmPrevFolha"), fabrica<TFrmPrevFolha>()},
             {QStringLiteral("TFrmPrevRecurso"), fabrica<TFrmPrevRecurso>()},
+            {QStringLiteral("TFrmLdoRisco"), fabrica<TFrmLdoRisco>()},
+            {QStringLiteral("TFrmDecretoLegislativo"), fabrica(descricaoDecretoLegislativo)},
+            {QStringLiteral("TFrmRelacionarBaixa"), fabrica<TFrmRelacionarBaixa>()},
+            {QStringLiteral("TFrmPPAExecucao"), fabrica<TFrmPPAExecucao>()},
             // No item of the menu opens it (its code 04.00 is not in the tree); kept with the registers.
             {QStringLiteral("TFrmConsorcio"), fabrica(descricaoConsorcio)}};
 }
