@@ -7,10 +7,14 @@
 #include "LinhasTeste.h"
 #include "PatrimonioPrevidenciaControle.h"
 #include "RegistroGeradores.h"
+#include "TextosGerador.h"
 #include "TiposCarga.h"
 
 #include <QString>
+#include <QStringList>
 #include <QVariant>
+
+#include <functional>
 
 namespace fixturaPrevidencia
 {
@@ -70,6 +74,24 @@ inline bool preparar(ExecutorGerador &e, const Linhas &linhas, const Carga &carg
         c.Mes = carga.mes;
     }
     return true;
+}
+
+// O que o gerador deixou: os registros (todos os campos, ou só os dados), o log e se o arquivo foi gravado.
+struct Rodada {
+    QStringList registros;
+    QStringList log;
+    bool gravado = false;
+};
+
+inline Rodada rodar(const QString &arquivo, const std::function<void(ContextoGeracao &)> &gerador,
+                    const Linhas &linhas, const Carga &carga, const QStringList &campos = {})
+{
+    ExecutorGerador e(politica(carga));
+    if (!e.pronto() || !preparar(e, linhas, carga))
+        qFatal("%s", qPrintable(e.erro()));
+    const ResultadoGerador r = e.rodar(arquivo, gerador);
+    return {campos.isEmpty() ? TextosGerador::linhas(r.registros) : TextosGerador::projetar(r.registros, campos),
+            TextosGerador::textoLog(r.log), r.gravado};
 }
 
 } // namespace fixturaPrevidencia

@@ -16,7 +16,6 @@ namespace
 {
 
 using namespace fixturaPrevidencia;
-using Gerador = std::function<void(ContextoGeracao &)>;
 
 // O investimento 1 da entidade 1 registrado em janeiro, no fundo 901 pela instituição 902, sem taxas de
 // ingresso, saída e desempenho, sem carência, com cotização em D+1.
@@ -79,23 +78,6 @@ Linha rentabilidade(int empresa, int exercicio, const QString &meta)
                               "PERCRENTAB) VALUES (?, ?, %1, 6, 7.255)")
                    .arg(numero(4)),
                {empresa, exercicio, meta});
-}
-
-struct Rodada {
-    QStringList registros;
-    QStringList log;
-    bool gravado = false;
-};
-
-Rodada rodar(const QString &arquivo, const Gerador &gerador, const Linhas &linhas, const Carga &carga,
-             const QStringList &campos = {})
-{
-    ExecutorGerador e(politica(carga));
-    if (!e.pronto() || !preparar(e, linhas, carga))
-        qFatal("%s", qPrintable(e.erro()));
-    const ResultadoGerador r = e.rodar(arquivo, gerador);
-    return {campos.isEmpty() ? TextosGerador::linhas(r.registros) : TextosGerador::projetar(r.registros, campos),
-            TextosGerador::textoLog(r.log), r.gravado};
 }
 
 const QString RESOLVER_INVESTIMENTO = QStringLiteral("LANÇTO MANUAL > 18.00 - RPPS (Investimento) > 18.01 - Investimento");
