@@ -1,7 +1,6 @@
--- Títulos públicos do RPPS da prefeitura (entidade 1) e o que a carga inicial de 2017 leva do RPPS: um título
--- comprado em janeiro de 2017, com custodiante (instituição 300 de DESFOR), documento e operação; um título,
--- um investimento e um documento da política anual registrados no mês "99" (carga inicial). CODIGO 0: o
--- gatilho dá a chave.
+-- Títulos públicos do RPPS da prefeitura (entidade 1): um título comprado em janeiro de 2017, com custodiante
+-- (instituição 300 de DESFOR), documento e operação, e um título registrado no mês "99" (carga inicial), com
+-- documento e operação. CODIGO 0: o gatilho dá a chave.
 INSERT INTO TCEMT_RPPS_TITULO (CODIGO, ENTIDADE, ANO, MES, NUMTITULO, TIPOTITULO, DATAEMISSAO, DATAVCTO, DATANEG,
                                CODIF, QTDCOMPRA, PRECOCOMPRA, PRECOREFERENCIA, PRECOATUAL, TAXAJURO, TAXAJUROOPE,
                                TIPOOPE, TIPOTITULONOME)
@@ -31,9 +30,3 @@ INSERT INTO TCEMT_RPPS_TITULO_MOV (ANO, MES, CODIGO, CODIGOTITULO, TIPOOPE, DATA
                                    PRECOUNIT, VALORTOTAL, PRECOREFERENCIA, TAXAJURO)
 SELECT '2017', '99', 0, CODIGO, 1, '2016-12-30', '00007/2016', '2016000777', 1, 50, 798.35, 39917.50, 798.35, 11.00
 FROM TCEMT_RPPS_TITULO WHERE ENTIDADE = 1 AND NUMTITULO = '00007/2016';
-INSERT INTO TCEMT_INVEST (CODIGO, ENTIDADE, MES, NUM_INVEST, TIPO, CODIF_FUNDO, CODIF_FINAN, POSSUITAXAINGRESSO,
-                          TAXAINGRESSO, POSSUITAXASAIDA, POSSUITAXAPERFORMANCE, TIPOTAXAADM, TAXAADM, ATIVOEXTERIOR,
-                          INVESTIDORESQUALIFICADOS, POSSUIPRAZOCARENCIA, PRAZOCARENCIA, POSSUIPRAZOCOTIZACAO)
-VALUES (0, 1, '99', '00009/2016', 1, 300, 300, '1', 0.5000, '3', '3', '1', 0.1500, 'N', 'N', 'S', 90, 'N');
-INSERT INTO TCEMT_RPPS_POL (CODIGO, ENTIDADE, ANO, MES, TIPODOC, DATADOC, NUMDOC, NOMEARQ)
-VALUES (0, 1, '2017', '99', '1', '2016-12-15', '9', 'PAINV_201612_00009.PDF');

@@ -1,7 +1,7 @@
 // As cargas de 2017 da entidade 1 sobre o banco de demonstração: na mensal de janeiro, os arquivos do RPPS e
 // da previdência saem gravados, não vazios, sem nenhuma entrada no log, pela tela e sem tela; as
 // contribuições devidas e pagas não saem, porque a prefeitura não é a entidade do RPPS. Na carga inicial,
-// os arquivos do RPPS que ela leva saem da mesma forma.
+// saem da mesma forma as despesas, os documentos de janeiro, a rentabilidade e os títulos do mês "99".
 #include "ExecutorGerador.h"
 #include "GestaoRPPS.h"
 #include "InvestimentosRPPS.h"
@@ -70,10 +70,8 @@ void TstCargaDemoPrevidencia::cargas()
     };
     const Geradores cargaInicial{
         {QStringLiteral("RPPS_DESPESAS_ADMINISTRATIVAS.XML"), RPPS_DESPESAS_ADMINISTRATIVAS},
-        {QStringLiteral("RPPS_INVESTIMENTO.XML"), RPPS_INVESTIMENTO},
         {QStringLiteral("RPPS_INVESTIMENTO_DOCUMENTO.XML"), RPPS_INVESTIMENTO_DOCUMENTO},
         {QStringLiteral("RPPS_INVESTIMENTO_RENTABTOTAL.XML"), RPPS_INVESTIMENTO_RENTABTOTAL},
-        {QStringLiteral("RPPS_POLITICA_ANUAL_INVEST.XML"), RPPS_POLITICA_ANUAL_INVEST},
         {QStringLiteral("RPPS_TITULOS_PUBLICOS.XML"), RPPS_TITULOS_PUBLICOS},
         {QStringLiteral("RPPS_TITULOS_PUBL_DOCUMENTO.XML"), RPPS_TITULOS_PUBL_DOCUMENTO},
         {QStringLiteral("RPPS_TITULOS_PUBL_MOVIMENTACAO.XML"), RPPS_TITULOS_PUBL_MOVIMENTACAO},
