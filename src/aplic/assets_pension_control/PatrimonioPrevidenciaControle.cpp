@@ -9,6 +9,10 @@
 #include "Previdencia.h"
 #include "Reavaliacao.h"
 #include "TitulosPublicosRPPS.h"
+#include "Almoxarifado.h"
+#include "Veiculos.h"
+#include "Comodato.h"
+#include "InventarioBens.h"
 
 void registrarGeradoresPatrimonioPrevidenciaControle(TDMAplic2017 &dados, RegistroGeradores &registro)
 {
@@ -21,4 +25,8 @@ void registrarGeradoresPatrimonioPrevidenciaControle(TDMAplic2017 &dados, Regist
     registrarGeradoresTitulosPublicosRPPS(dados, registro);
     registrarGeradoresGestaoRPPS(dados, registro);
     registrarGeradoresPrevidencia(dados, registro);
+    registrarGeradoresAlmoxarifado(dados, registro);
+    registrarGeradoresVeiculos(dados, registro);
+    registrarGeradoresComodato(dados, registro);
+    registrarGeradoresInventarioBens(dados, registro);
 }
