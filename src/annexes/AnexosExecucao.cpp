@@ -3,15 +3,6 @@
 namespace
 {
 
-// The month of a date column, and its year against the exercise of CADCLI.
-ConsultaAnexo doMesEExercicio(const QString &coluna, const PeriodoAnexo &p)
-{
-    return {QStringLiteral(" AND EXTRACT(MONTH FROM %1) = ? AND EXTRACT(YEAR FROM %1) = "
-                           "(SELECT CADCLI.MEXER FROM CADCLI) ")
-                .arg(coluna),
-            {p.mes.toInt()}};
-}
-
 // The transfer annexes list the same five columns.
 QList<ColunaAnexo> colunasRepasses(const QString &data)
 {
@@ -34,7 +25,7 @@ ConsultaAnexo consultaIV(const PeriodoAnexo &p)
                         "INNER JOIN DESFOR e ON e.CODIF = a.CODIF "
                         "WHERE SUBSTRING(b.BALCO FROM 1 FOR 4) = '3237' AND b.EXTRA = 'S' "),
                     {}};
-    q += doMesEExercicio(QStringLiteral("a.DATAE"), p);
+    q += p.doMesEExercicio(QStringLiteral("a.DATAE"));
     q += p.filtroEntidade(QStringLiteral("B.EMPRESA"));
     q.texto += QStringLiteral(" GROUP BY a.DATAE, e.NOME, d.TITCO, a.PKEMP");
     return q;
@@ -50,7 +41,7 @@ ConsultaAnexo consultaV(const PeriodoAnexo &p)
                         "INNER JOIN CONPLA d ON d.BALCO = b.BALCO "
                         "WHERE SUBSTRING(b.BALCO FROM 1 FOR 4) = '3237' AND b.EXTRA = 'S' "),
                     {}};
-    q += doMesEExercicio(QStringLiteral("a.DTLAN"), p);
+    q += p.doMesEExercicio(QStringLiteral("a.DTLAN"));
     q += p.filtroEntidade(QStringLiteral("B.EMPRESA"));
     q.texto += QStringLiteral(" GROUP BY a.DTLAN, c.NOME, d.TITCO, a.HISTO");
     return q;
@@ -96,7 +87,7 @@ ConsultaAnexo consultaX(const PeriodoAnexo &p)
                                    "INNER JOIN DESDIS B ON B.FICHA = A.FICHA "
                                    "WHERE A.CATEC LIKE '%3.3.90.14%' "),
                     {}};
-    q += doMesEExercicio(QStringLiteral("A.DATAE"), p);
+    q += p.doMesEExercicio(QStringLiteral("A.DATAE"));
     q += p.filtroEntidade(QStringLiteral("B.EMPRESA"));
     return q;
 }
