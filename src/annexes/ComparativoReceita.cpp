@@ -8,7 +8,8 @@
 namespace
 {
 
-const char *const VALORES[] = {"ORC1", "ARR1", "DIFMAIS1", "DIFMENOS1", "ORC2", "ARR2", "DIFMAIS2", "DIFMENOS2"};
+const char *const VALORES[] = {"ORC1", "ARR1", "DIFMAIS1", "DIFMENOS1",
+                               "ORC2", "ARR2", "DIFMAIS2", "DIFMENOS2"};
 
 struct Receita {
     QString nome;
@@ -43,7 +44,8 @@ Decimal decimal(const QVariant &v)
 // "Diferença para Mais" and "para Menos" of a budget and its collection: one of them, the other 0.
 std::pair<Decimal, Decimal> diferencas(const Decimal &orcado, const Decimal &arrecadado)
 {
-    return orcado >= arrecadado ? std::pair{Decimal(), orcado - arrecadado} : std::pair{arrecadado - orcado, Decimal()};
+    return orcado >= arrecadado ? std::pair{Decimal(), orcado - arrecadado}
+                                : std::pair{arrecadado - orcado, Decimal()};
 }
 
 QString bimestreCaption(const PeriodoAnexo &p)
@@ -51,7 +53,8 @@ QString bimestreCaption(const PeriodoAnexo &p)
     return QString::number(bimestreDoMes(p.mes.toInt())) + QStringLiteral("º. Bimestre - CONSOLIDADO");
 }
 
-DescricaoRelatorio montarComparativo(const DefinicaoAnexo &base, const TabelaMemoria &linhas, const ContextoAnexo &c)
+DescricaoRelatorio montarComparativo(const DefinicaoAnexo &base, const TabelaMemoria &linhas,
+                                     const ContextoAnexo &c)
 {
     DescricaoRelatorio d = ModeloAnexo::montar(base, linhas, c);
     d.margensMm = QMarginsF(11.35, 6.35, 6.35, 6.35);
@@ -95,7 +98,8 @@ TabelaMemoria lerComparativoReceita(const QSqlDatabase &banco, const PeriodoAnex
         banco, QStringLiteral("SELECT CODRE, CAST(SUBSTRING(NOMRE FROM 1 FOR 100) AS VARCHAR(100)) AS NOME "
                               "FROM RECTAB WHERE (CodRe not like '9999%') ORDER BY CODRE DESC"));
     for (int i = 0; i < rectab.quantidade(); ++i)
-        receitas[rectab.texto(i, QStringLiteral("CODRE")).trimmed()].nome = rectab.texto(i, QStringLiteral("NOME"));
+        receitas[rectab.texto(i, QStringLiteral("CODRE")).trimmed()].nome =
+            rectab.texto(i, QStringLiteral("NOME"));
 
     // The exercise up to the bimester's end, then the bimester; amounts of codes not in RECTAB are dropped.
     const std::pair<int, QDate> periodos[] = {{1, QDate(b.D1.year(), 1, 1)}, {0, b.D1}};
@@ -111,12 +115,14 @@ TabelaMemoria lerComparativoReceita(const QSqlDatabase &banco, const PeriodoAnex
         }
     }
 
-    QList<DefCampo> campos{DefCampo::texto(QStringLiteral("CODRE"), 16), DefCampo::texto(QStringLiteral("NOME"), 100)};
+    QList<DefCampo> campos{DefCampo::texto(QStringLiteral("CODRE"), 16),
+                           DefCampo::texto(QStringLiteral("NOME"), 100)};
     for (const char *v : VALORES)
         campos << DefCampo::decimal(QLatin1String(v), 18, 2);
     TabelaMemoria r(campos);
     for (const auto &[codigo, x] : receitas) {
-        if (x.orcado[0].ehZero() && x.arrecadado[0].ehZero() && x.orcado[1].ehZero() && x.arrecadado[1].ehZero())
+        if (x.orcado[0].ehZero() && x.arrecadado[0].ehZero() && x.orcado[1].ehZero() &&
+            x.arrecadado[1].ehZero())
             continue;
         QVariantList valores{codigo, x.nome};
         for (int periodo = 0; periodo < 2; ++periodo) {
@@ -131,12 +137,10 @@ TabelaMemoria lerComparativoReceita(const QSqlDatabase &banco, const PeriodoAnex
 
 DefinicaoAnexo anexoXXXI()
 {
-    DefinicaoAnexo a;
-    a.classe = QStringLiteral("TFrmAnexo10");
-    a.numero = QStringLiteral("XXXI");
-    a.subtitulo = QStringLiteral("COMPARATIVO DA RECEITA ORCADA COM A ARRECADADA");
+    DefinicaoAnexo a =
+        definicaoAnexo("TFrmAnexo10", "XXXI", "COMPARATIVO DA RECEITA ORCADA COM A ARRECADADA");
     const auto valor = [](const char *titulo, const char *campo) {
-        return ColunaAnexo{QString::fromUtf8(titulo), QLatin1String(campo), FormatoColuna::Valor, 9};
+        return colunaAnexo(titulo, campo, 9, FormatoColuna::Valor);
     };
     a.colunas = {{QStringLiteral("T I T U L O S"), QStringLiteral("CODRE"), FormatoColuna::Texto, 28, false,
                   QStringLiteral("NOME"), QStringLiteral(" ")},

@@ -77,7 +77,8 @@ QString ModeloAnexo::formatar(const QVariant &valor, FormatoColuna formato)
         const auto d = Decimal::lerTexto(valor.toString());
         if (!d)
             return valor.toString();
-        return d->ehNegativo() ? QStringLiteral("-$") + formatarValor(-*d) : QStringLiteral("$") + formatarValor(*d);
+        return d->ehNegativo() ? QStringLiteral("-$") + formatarValor(-*d)
+                               : QStringLiteral("$") + formatarValor(*d);
     }
     case FormatoColuna::Numero6: {
         const auto d = Decimal::lerTexto(valor.toString());
@@ -144,8 +145,8 @@ DescricaoRelatorio ModeloAnexo::montar(const DefinicaoAnexo &anexo, const Tabela
     QList<int> campos;
     for (const ColunaAnexo &c : anexo.colunas) {
         const bool numero = c.formato == FormatoColuna::Valor || c.formato == FormatoColuna::Inteiro ||
-                            c.formato == FormatoColuna::Quantidade || c.formato == FormatoColuna::ValorVazio ||
-                            c.formato == FormatoColuna::ValorCifrao;
+                            c.formato == FormatoColuna::Quantidade ||
+                            c.formato == FormatoColuna::ValorVazio || c.formato == FormatoColuna::ValorCifrao;
         if (!anexo.fichas)
             d.colunas.append({c.titulo, c.largura, numero ? Alinhamento::Direita : Alinhamento::Esquerda});
         campos.append(linhas.indiceCampo(c.campo));
@@ -273,6 +274,20 @@ DescricaoRelatorio ModeloAnexo::preparar(const DefinicaoAnexo &anexo, const Esco
         c.assinaturas.append(b);
     }
     return montar(anexo, linhas, c);
+}
+
+DefinicaoAnexo definicaoAnexo(const char *classe, const char *numero, const char *subtitulo)
+{
+    DefinicaoAnexo a;
+    a.classe = QString::fromUtf8(classe);
+    a.numero = QString::fromUtf8(numero);
+    a.subtitulo = QString::fromUtf8(subtitulo);
+    return a;
+}
+
+ColunaAnexo colunaAnexo(const char *titulo, const char *campo, int largura, FormatoColuna formato, bool total)
+{
+    return {QString::fromUtf8(titulo), QString::fromUtf8(campo), formato, largura, total};
 }
 
 void RegistroAnexos::registrar(DefinicaoAnexo anexo)

@@ -43,9 +43,9 @@ struct ConsultaAnexo {
 
 // The period and the entity of a print, worked out before the annex's query.
 struct PeriodoAnexo {
-    int empresa = 0; // 0: all entities
-    QString mes;     // "01" to "12"
-    QString ano;     // the exercise, four digits
+    int empresa = 0;                // 0: all entities
+    QString mes;                    // "01" to "12"
+    QString ano;                    // the exercise, four digits
     bool somenteAnaliticas = false; // the trial balances' "Imprimir Somente Contas Analiticas"
 
     // The last day of the month: "31/01/2017", or with "." for date literals ("31.01.2017").
@@ -68,8 +68,8 @@ enum class FormatoColuna {
     Numero6, // numbers zero-padded to six digits ("#000000")
     Data,    // dd/mm/yyyy
     Inteiro,
-    Quantidade, // decimal comma, no trailing zeros: 3 and 2,5
-    ValorVazio, // as Valor, blank when there is no amount
+    Quantidade,  // decimal comma, no trailing zeros: 3 and 2,5
+    ValorVazio,  // as Valor, blank when there is no amount
     ValorCifrao, // as Valor after a dollar sign: $1.234,56 and -$0,50 ("$#,0.00;-$#,0.00")
 };
 
@@ -112,7 +112,7 @@ struct ContextoAnexo {
     QString nomeEntidade;
     QList<BlocoAssinatura> assinaturas; // left, centre, right; hidden ones do not print
     QDateTime impressao;
-    bool subTotais = true; // the launcher's "Imprimir SubTotais nas Páginas."
+    bool subTotais = true;    // the launcher's "Imprimir SubTotais nas Páginas."
     QString enderecoEntidade; // the header dataset's ENDERECO_ENTIDADE and CNPJ_ENTIDADE
     QString cnpjEntidade;
     QString cidade; // the municipality (CADCLI.CID)
@@ -178,6 +178,12 @@ class ModeloAnexo
     // "31 de janeiro de 2017."
     static QString dataPorExtenso(const QDate &data);
 };
+
+// A definition with its form class, Roman number and subtitle (UTF-8), to which an annex adds the rest.
+DefinicaoAnexo definicaoAnexo(const char *classe, const char *numero, const char *subtitulo);
+// A column of an annex from UTF-8 texts.
+ColunaAnexo colunaAnexo(const char *titulo, const char *campo, int largura,
+                        FormatoColuna formato = FormatoColuna::Texto, bool total = false);
 
 // The annex reports built so far, by the form class the launcher names. The launcher enables only the
 // annexes registered here.

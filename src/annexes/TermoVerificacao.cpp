@@ -9,8 +9,10 @@ namespace
 const QString TEXTO_SALDOS = QStringLiteral(
     "\tNesta data, em comprimento as exigências contidas na Resolução 02 de 21 de maio de 2002 do Egrégio "
     "Tribunal de Contas do Estado do Mato Grosso, o abaixo assinado, que o presente sobscreve designado para "
-    "fim que especifica, procedeu a verificacao do saldo de Caixa da presente instituição, tendo encontrado em "
-    "moeda corrente a importância de <saldocaixa>, da mesma, conferindo as conciliações bancárias e balancete "
+    "fim que especifica, procedeu a verificacao do saldo de Caixa da presente instituição, tendo encontrado "
+    "em "
+    "moeda corrente a importância de <saldocaixa>, da mesma, conferindo as conciliações bancárias e "
+    "balancete "
     "financeiro encontramos um saldo bancário na importância de <saldocorrente>, totalizando um saldo "
     "financeiro disponível no valor de <saldototal>.");
 const QString TEXTO_CONTAGEM = QStringLiteral(
@@ -21,11 +23,12 @@ const QString TEXTO_CONTAGEM = QStringLiteral(
 // when there are none, so that the total never goes blank.
 ConsultaAnexo saldo(const QString &contas, const PeriodoAnexo &p)
 {
-    ConsultaAnexo q{QStringLiteral("(SELECT CAST(COALESCE(SUM(ORDCAI.CREDI), 0) - COALESCE(SUM(ORDCAI.DEBIT), 0) "
-                                   "AS NUMERIC(18,2)) FROM ORDCAI INNER JOIN DESCON ON DESCON.CONTA = ORDCAI.CONTA "
-                                   "WHERE ") +
-                        contas + QStringLiteral(" AND ORDCAI.DTLAN <= ? "),
-                    {p.fimMes()}};
+    ConsultaAnexo q{
+        QStringLiteral("(SELECT CAST(COALESCE(SUM(ORDCAI.CREDI), 0) - COALESCE(SUM(ORDCAI.DEBIT), 0) "
+                       "AS NUMERIC(18,2)) FROM ORDCAI INNER JOIN DESCON ON DESCON.CONTA = ORDCAI.CONTA "
+                       "WHERE ") +
+            contas + QStringLiteral(" AND ORDCAI.DTLAN <= ? "),
+        {p.fimMes()}};
     q += p.filtroEntidade(QStringLiteral("DESCON.EMPRESA"));
     q.texto += QLatin1Char(')');
     return q;
@@ -103,16 +106,13 @@ QString substituirMarcadores(const QString &texto, const QHash<QString, QString>
 
 QString valorComExtenso(const Decimal &valor)
 {
-    return QStringLiteral("R$") + ModeloAnexo::formatarValor(valor) + QStringLiteral(" (") + valorPorExtenso(valor) +
-           QLatin1Char(')');
+    return QStringLiteral("R$") + ModeloAnexo::formatarValor(valor) + QStringLiteral(" (") +
+           valorPorExtenso(valor) + QLatin1Char(')');
 }
 
 DefinicaoAnexo termoVerificacaoSaldo()
 {
-    DefinicaoAnexo a;
-    a.classe = QStringLiteral("TFrmTermo");
-    a.numero = QStringLiteral("XXXX");
-    a.subtitulo = QStringLiteral("Termo de Verificação de Saldo");
+    DefinicaoAnexo a = definicaoAnexo("TFrmTermo", "XXXX", "Termo de Verificação de Saldo");
     a.consulta = consultaTermo;
     a.montar = montarTermo;
     return a;

@@ -5,12 +5,12 @@
 namespace
 {
 
-const char *const UNIDADES[] = {"",      "um",    "dois",     "três",      "quatro",    "cinco",    "seis",
-                                "sete",  "oito",  "nove",     "dez",       "onze",      "doze",     "treze",
+const char *const UNIDADES[] = {"",         "um",     "dois",      "três",      "quatro",  "cinco",   "seis",
+                                "sete",     "oito",   "nove",      "dez",       "onze",    "doze",    "treze",
                                 "quatorze", "quinze", "dezesseis", "dezessete", "dezoito", "dezenove"};
-const char *const DEZENAS[] = {"", "", "vinte", "trinta", "quarenta", "cinquenta", "sessenta", "setenta", "oitenta",
-                               "noventa"};
-const char *const CENTENAS[] = {"",           "cento",      "duzentos",  "trezentos",  "quatrocentos",
+const char *const DEZENAS[] = {"",          "",         "vinte",   "trinta",  "quarenta",
+                               "cinquenta", "sessenta", "setenta", "oitenta", "noventa"};
+const char *const CENTENAS[] = {"",           "cento",      "duzentos",   "trezentos",  "quatrocentos",
                                 "quinhentos", "seiscentos", "setecentos", "oitocentos", "novecentos"};
 
 // 1 to 999.
@@ -85,7 +85,9 @@ QString valorPorExtenso(const Decimal &valor)
         r = inteiro(reais);
         // "um milhão de reais": a whole million, billion... takes "de".
         const bool de = reais >= 1000000 && reais % 1000000 == 0;
-        r += reais == 1 ? QStringLiteral(" real") : de ? QStringLiteral(" de reais") : QStringLiteral(" reais");
+        r += reais == 1 ? QStringLiteral(" real")
+             : de       ? QStringLiteral(" de reais")
+                        : QStringLiteral(" reais");
     }
     if (centavos > 0) {
         if (!r.isEmpty())

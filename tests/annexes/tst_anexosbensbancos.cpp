@@ -4,7 +4,9 @@
 #include "AnexosBensBancos.h"
 #include "ApoioAnexos.h"
 #include "TermoVerificacao.h"
+#include "ItensAnexos.h"
 #include "UAnexoXXVI.h"
+#include "UAnexos.h"
 
 #include <QCheckBox>
 #include <QPushButton>
@@ -18,8 +20,8 @@ namespace
 QStringList fixtura()
 {
     QStringList l;
-    for (const char *t : {"PT_MOVBEM", "PT_CADPAT_EMPEN", "PT_CADPAT", "PT_CADPATS", "PT_CADPATD", "PT_CADBAI",
-                          "ORDCAI", "CONCILIA_ITEM", "DESCON"})
+    for (const char *t : {"PT_MOVBEM", "PT_CADPAT_EMPEN", "PT_CADPAT", "PT_CADPATS", "PT_CADPATD",
+                          "PT_CADBAI", "ORDCAI", "CONCILIA_ITEM", "DESCON"})
         l << QStringLiteral("DELETE FROM ") + QLatin1String(t);
     l += QStringList{
         "INSERT INTO PT_CADPATD (CODIGO_DES, EMPRESA_DES) VALUES (1, 1)",
@@ -30,28 +32,45 @@ QStringList fixtura()
         "INSERT INTO PT_CADBAI (CODIGO_BAI, DESCRICAO_BAI) VALUES (2, 'DOAÇÃO')",
         // 971 compra; 972 compra em minúscula, empenho do próprio bem; 973 doação da câmara; 974 sem
         // vínculo de empenho; 975 de forma desconhecida.
-        "INSERT INTO PT_CADPAT (CODIGO_PAT, CODIGO_GRU_PAT, CHAPA_PAT, DISCR_PAT, ORIG_PAT, CODIGO_SET_ATU_PAT, NEMPG_PAT, PROCLIC_PAT) VALUES (971, '0101', '000001', 'MESA', 'C', 11, 5, '01/2017')",
-        "INSERT INTO PT_CADPAT (CODIGO_PAT, CODIGO_GRU_PAT, CHAPA_PAT, DISCR_PAT, ORIG_PAT, CODIGO_SET_ATU_PAT, NEMPG_PAT) VALUES (972, '0101', '000002', 'CADEIRA', 'c', 11, 6)",
-        "INSERT INTO PT_CADPAT (CODIGO_PAT, CODIGO_GRU_PAT, CHAPA_PAT, DISCR_PAT, ORIG_PAT, CODIGO_SET_ATU_PAT) VALUES (973, '0202', '000003', 'DOADO', 'D', 12)",
-        "INSERT INTO PT_CADPAT (CODIGO_PAT, CODIGO_GRU_PAT, CHAPA_PAT, DISCR_PAT, ORIG_PAT, CODIGO_SET_ATU_PAT) VALUES (974, '0303', '000004', 'SEM EMPENHO', 'C', 11)",
-        "INSERT INTO PT_CADPAT (CODIGO_PAT, CODIGO_GRU_PAT, CHAPA_PAT, DISCR_PAT, ORIG_PAT, CODIGO_SET_ATU_PAT, NEMPG_PAT) VALUES (975, '0404', '000005', 'DESCONHECIDO', 'X', 11, 8)",
+        "INSERT INTO PT_CADPAT (CODIGO_PAT, CODIGO_GRU_PAT, CHAPA_PAT, DISCR_PAT, ORIG_PAT, "
+        "CODIGO_SET_ATU_PAT, NEMPG_PAT, PROCLIC_PAT) VALUES (971, '0101', '000001', 'MESA', 'C', 11, 5, "
+        "'01/2017')",
+        "INSERT INTO PT_CADPAT (CODIGO_PAT, CODIGO_GRU_PAT, CHAPA_PAT, DISCR_PAT, ORIG_PAT, "
+        "CODIGO_SET_ATU_PAT, NEMPG_PAT) VALUES (972, '0101', '000002', 'CADEIRA', 'c', 11, 6)",
+        "INSERT INTO PT_CADPAT (CODIGO_PAT, CODIGO_GRU_PAT, CHAPA_PAT, DISCR_PAT, ORIG_PAT, "
+        "CODIGO_SET_ATU_PAT) VALUES (973, '0202', '000003', 'DOADO', 'D', 12)",
+        "INSERT INTO PT_CADPAT (CODIGO_PAT, CODIGO_GRU_PAT, CHAPA_PAT, DISCR_PAT, ORIG_PAT, "
+        "CODIGO_SET_ATU_PAT) VALUES (974, '0303', '000004', 'SEM EMPENHO', 'C', 11)",
+        "INSERT INTO PT_CADPAT (CODIGO_PAT, CODIGO_GRU_PAT, CHAPA_PAT, DISCR_PAT, ORIG_PAT, "
+        "CODIGO_SET_ATU_PAT, NEMPG_PAT) VALUES (975, '0404', '000005', 'DESCONHECIDO', 'X', 11, 8)",
         "INSERT INTO PT_CADPAT_EMPEN (CODIGO_PAT_PTE, NEMPG_PTE) VALUES (971, 101)",
         "INSERT INTO PT_CADPAT_EMPEN (CODIGO_PAT_PTE, NEMPG_PTE) VALUES (972, NULL)",
         "INSERT INTO PT_CADPAT_EMPEN (CODIGO_PAT_PTE, NEMPG_PTE) VALUES (973, 103)",
         "INSERT INTO PT_CADPAT_EMPEN (CODIGO_PAT_PTE, NEMPG_PTE) VALUES (975, NULL)",
-        "INSERT INTO PT_MOVBEM (CODIGO_PAT_MOV, TIPO_MOV, VALOR_MOV, DATA_MOV) VALUES (971, 'A', 1500, '2017-01-10')",
-        "INSERT INTO PT_MOVBEM (CODIGO_PAT_MOV, TIPO_MOV, VALOR_MOV, DATA_MOV) VALUES (972, 'A', 250.5, '2017-01-11')",
-        "INSERT INTO PT_MOVBEM (CODIGO_PAT_MOV, TIPO_MOV, VALOR_MOV, DATA_MOV) VALUES (973, 'A', 800, '2017-01-12')",
-        "INSERT INTO PT_MOVBEM (CODIGO_PAT_MOV, TIPO_MOV, VALOR_MOV, DATA_MOV) VALUES (974, 'A', 99, '2017-01-13')",
-        "INSERT INTO PT_MOVBEM (CODIGO_PAT_MOV, TIPO_MOV, VALOR_MOV, DATA_MOV) VALUES (975, 'A', 10, '2017-01-14')",
-        "INSERT INTO PT_MOVBEM (CODIGO_PAT_MOV, TIPO_MOV, VALOR_MOV, DATA_MOV) VALUES (971, 'A', 5, '2017-02-01')",
-        "INSERT INTO PT_MOVBEM (CODIGO_PAT_MOV, TIPO_MOV, VALOR_MOV, DATA_MOV, CODIGO_BAI_MOV) VALUES (971, 'B', -1500, '2017-01-30', 1)",
-        "INSERT INTO PT_MOVBEM (CODIGO_PAT_MOV, TIPO_MOV, VALOR_MOV, DATA_MOV, CODIGO_BAI_MOV) VALUES (973, 'B', -800, '2017-01-31', 2)",
+        "INSERT INTO PT_MOVBEM (CODIGO_PAT_MOV, TIPO_MOV, VALOR_MOV, DATA_MOV) VALUES (971, 'A', 1500, "
+        "'2017-01-10')",
+        "INSERT INTO PT_MOVBEM (CODIGO_PAT_MOV, TIPO_MOV, VALOR_MOV, DATA_MOV) VALUES (972, 'A', 250.5, "
+        "'2017-01-11')",
+        "INSERT INTO PT_MOVBEM (CODIGO_PAT_MOV, TIPO_MOV, VALOR_MOV, DATA_MOV) VALUES (973, 'A', 800, "
+        "'2017-01-12')",
+        "INSERT INTO PT_MOVBEM (CODIGO_PAT_MOV, TIPO_MOV, VALOR_MOV, DATA_MOV) VALUES (974, 'A', 99, "
+        "'2017-01-13')",
+        "INSERT INTO PT_MOVBEM (CODIGO_PAT_MOV, TIPO_MOV, VALOR_MOV, DATA_MOV) VALUES (975, 'A', 10, "
+        "'2017-01-14')",
+        "INSERT INTO PT_MOVBEM (CODIGO_PAT_MOV, TIPO_MOV, VALOR_MOV, DATA_MOV) VALUES (971, 'A', 5, "
+        "'2017-02-01')",
+        "INSERT INTO PT_MOVBEM (CODIGO_PAT_MOV, TIPO_MOV, VALOR_MOV, DATA_MOV, CODIGO_BAI_MOV) VALUES (971, "
+        "'B', -1500, '2017-01-30', 1)",
+        "INSERT INTO PT_MOVBEM (CODIGO_PAT_MOV, TIPO_MOV, VALOR_MOV, DATA_MOV, CODIGO_BAI_MOV) VALUES (973, "
+        "'B', -800, '2017-01-31', 2)",
         // Contas: caixa e movimento da prefeitura, aplicação da prefeitura, movimento da câmara.
         "INSERT INTO DESCON (CONTA, BALCO, EMPRESA, RECUR) VALUES ('9701', '311110100', 1, 'CAIXA')",
-        "INSERT INTO DESCON (CONTA, BALCO, EMPRESA, BANCO, AGENCIA, CONTAC, RECUR) VALUES ('9702', '3112101', 1, '001', '1234-5', '12345-6', 'FPM')",
-        "INSERT INTO DESCON (CONTA, BALCO, EMPRESA, BANCO, RECUR) VALUES ('9703', '3114101', 1, '104', 'APLICAÇÃO CDB')",
-        "INSERT INTO DESCON (CONTA, BALCO, EMPRESA, BANCO, AGENCIA, CONTAC, RECUR) VALUES ('9704', '3112102', 2, '237', '0001', '9999-0', 'CÂMARA')",
+        "INSERT INTO DESCON (CONTA, BALCO, EMPRESA, BANCO, AGENCIA, CONTAC, RECUR) VALUES ('9702', "
+        "'3112101', 1, '001', '1234-5', '12345-6', 'FPM')",
+        "INSERT INTO DESCON (CONTA, BALCO, EMPRESA, BANCO, RECUR) VALUES ('9703', '3114101', 1, '104', "
+        "'APLICAÇÃO CDB')",
+        "INSERT INTO DESCON (CONTA, BALCO, EMPRESA, BANCO, AGENCIA, CONTAC, RECUR) VALUES ('9704', "
+        "'3112102', 2, '237', '0001', '9999-0', 'CÂMARA')",
         "INSERT INTO ORDCAI (CONTA, DTLAN, CREDI) VALUES ('9701', '2017-01-05', 300)",
         "INSERT INTO ORDCAI (CONTA, DTLAN, CREDI) VALUES ('9702', '2017-01-02', 5000)",
         "INSERT INTO ORDCAI (CONTA, DTLAN, DEBIT) VALUES ('9702', '2017-01-18', 900)",
@@ -93,6 +112,7 @@ class TstAnexosBensBancos : public QObject
     void dialogo_data();
     void dialogo();
     void fecharSemImprimir();
+    void lancadorAbreODialogo();
     void termo_data();
     void termo();
     void termoPdf();
@@ -193,6 +213,17 @@ void TstAnexosBensBancos::fecharSemImprimir()
                             "I - Outras Incorporações"));
 }
 
+void TstAnexosBensBancos::lancadorAbreODialogo()
+{
+    CatalogoAnexos c;
+    registrarDialogosAnexos(c);
+    const ItemAnexo &item = itensAnexos()[20];
+    QCOMPARE(item.classe, QStringLiteral("TFrmAnexoXXVI"));
+    QVERIFY(c.disponivel(item));
+    std::unique_ptr<QDialog> dlg(c.dialogos.value(item.classe)(nullptr, EscolhaAnexo{}));
+    QVERIFY(qobject_cast<TFrmAnexoXXVI *>(dlg.get()));
+}
+
 void TstAnexosBensBancos::termo_data()
 {
     QTest::addColumn<QString>("codEmp");
@@ -215,16 +246,19 @@ void TstAnexosBensBancos::termo()
     const QStringList textos = fichas(d);
     QCOMPARE(textos.size(), 2);
     const QString esperado =
-        QStringLiteral("\tNesta data, em comprimento as exigências contidas na Resolução 02 de 21 de maio de 2002 "
-                       "do Egrégio Tribunal de Contas do Estado do Mato Grosso, o abaixo assinado, que o presente "
-                       "sobscreve designado para fim que especifica, procedeu a verificacao do saldo de Caixa da "
-                       "presente instituição, tendo encontrado em moeda corrente a importância de %1, da mesma, "
-                       "conferindo as conciliações bancárias e balancete financeiro encontramos um saldo bancário "
-                       "na importância de %2, totalizando um saldo financeiro disponível no valor de %3.")
+        QStringLiteral(
+            "\tNesta data, em comprimento as exigências contidas na Resolução 02 de 21 de maio de 2002 "
+            "do Egrégio Tribunal de Contas do Estado do Mato Grosso, o abaixo assinado, que o presente "
+            "sobscreve designado para fim que especifica, procedeu a verificacao do saldo de Caixa da "
+            "presente instituição, tendo encontrado em moeda corrente a importância de %1, da mesma, "
+            "conferindo as conciliações bancárias e balancete financeiro encontramos um saldo bancário "
+            "na importância de %2, totalizando um saldo financeiro disponível no valor de %3.")
             .arg(saldos[0], saldos[1], saldos[2]);
     QCOMPARE(textos[0], esperado);
-    QVERIFY(textos[1].startsWith(QStringLiteral("\tO Valor constante em Caixa foi contado por mim Tesoureiro")));
-    QCOMPARE(d.fechamento, (QStringList{"VILA DEMONSTRAÇÃO, 09 de março de 2017.", "Por ser verdade, firmamos o presente."}));
+    QVERIFY(
+        textos[1].startsWith(QStringLiteral("\tO Valor constante em Caixa foi contado por mim Tesoureiro")));
+    QCOMPARE(d.fechamento, (QStringList{"VILA DEMONSTRAÇÃO, 09 de março de 2017.",
+                                        "Por ser verdade, firmamos o presente."}));
     QCOMPARE(d.titulo.section(QLatin1Char('\n'), 1), QStringLiteral("Termo de Verificação de Saldo"));
     QCOMPARE(d.subtitulo, QStringList{QStringLiteral("Mês/Ano: %1/2017").arg(mes)});
     QCOMPARE(d.orientacao, QPageLayout::Portrait);
@@ -233,8 +267,8 @@ void TstAnexosBensBancos::termo()
 void TstAnexosBensBancos::termoPdf()
 {
     const QString texto = textoPdf(imprimir(m_amb.dm(), termoVerificacaoSaldo(), "2", "01"));
-    for (const QString &t : {"Termo de Verificação de Saldo", "R$1.000,00 (mil reais)", "Por ser verdade",
-                             "BRUNO CONTADOR"})
+    for (const QString &t :
+         {"Termo de Verificação de Saldo", "R$1.000,00 (mil reais)", "Por ser verdade", "BRUNO CONTADOR"})
         QVERIFY2(texto.contains(t), qPrintable(t));
 }
 
@@ -253,7 +287,8 @@ void TstAnexosBensBancos::pdf()
 {
     QFETCH(QString, anexo);
     QFETCH(QStringList, textos);
-    const QString texto = textoPdf(imprimir(m_amb.dm(), definicao(anexo), QStringLiteral("0"), QStringLiteral("01")));
+    const QString texto =
+        textoPdf(imprimir(m_amb.dm(), definicao(anexo), QStringLiteral("0"), QStringLiteral("01")));
     for (const QString &t : textos + QStringList{"Mês/Ano: 01/2017", "09 de março de 2017."})
         QVERIFY2(texto.contains(t), qPrintable(t));
 }

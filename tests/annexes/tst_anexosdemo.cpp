@@ -35,10 +35,11 @@ void TstAnexosDemo::registrados()
     for (const ItemAnexo &item : itensAnexos())
         if (r.contem(item.classe))
             classes << item.classe;
-    QCOMPARE(classes, (QStringList{"TFrmAnexoI", "TFrmAnexoII", "TFrmAnexoIII", "TFrmAnexoIV", "TFrmAnexoV",
-                                   "TFrmAnexoVI", "TFrmAnexoIX", "TFrmAnexoX", "TFrmAnexoXVI", "TFrmAnexoXVII",
-                                   "TFrmAnexoXVIII", "TFrmAnexoXIX", "TFrmAnexoXX", "TFrmAnexoXXI", "TFrmAnexoXXII",
-                                   "TFrmAnexoXXVII", "TFrmAnexoXXVIII", "TFrmTermo", "TFrmAnexo10"}));
+    QCOMPARE(classes,
+             (QStringList{"TFrmAnexoI", "TFrmAnexoII", "TFrmAnexoIII", "TFrmAnexoIV", "TFrmAnexoV",
+                          "TFrmAnexoVI", "TFrmAnexoIX", "TFrmAnexoX", "TFrmAnexoXVI", "TFrmAnexoXVII",
+                          "TFrmAnexoXVIII", "TFrmAnexoXIX", "TFrmAnexoXX", "TFrmAnexoXXI", "TFrmAnexoXXII",
+                          "TFrmAnexoXXVII", "TFrmAnexoXXVIII", "TFrmTermo", "TFrmAnexo10"}));
 }
 
 void TstAnexosDemo::janeiroTemConteudo_data()
@@ -79,7 +80,8 @@ void TstAnexosDemo::janeiroTemConteudo()
     const DefinicaoAnexo anexo = r.contem(classe) ? *r.definicao(classe) : anexoXXVI(QString());
     const DescricaoRelatorio d = imprimir(m_amb.dm(), anexo, QStringLiteral("0"), QStringLiteral("01"));
     const QStringList conteudo = linhas(d) + fichas(d);
-    QVERIFY2(std::any_of(conteudo.begin(), conteudo.end(), [&](const QString &l) { return l.contains(conhecido); }),
+    QVERIFY2(std::any_of(conteudo.begin(), conteudo.end(),
+                         [&](const QString &l) { return l.contains(conhecido); }),
              qPrintable(conteudo.join(QLatin1Char('\n'))));
 }
 

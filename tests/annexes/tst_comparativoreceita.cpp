@@ -25,7 +25,8 @@ QString logoPng()
     QBuffer b(&bytes);
     b.open(QIODevice::WriteOnly);
     img.save(&b, "PNG");
-    return QStringLiteral("INSERT INTO LOGO (CODIGO, LOGO) VALUES (1, x'%1')").arg(QString::fromLatin1(bytes.toHex()));
+    return QStringLiteral("INSERT INTO LOGO (CODIGO, LOGO) VALUES (1, x'%1')")
+        .arg(QString::fromLatin1(bytes.toHex()));
 }
 
 QStringList fixtura()
@@ -88,8 +89,9 @@ class TstComparativoReceita : public QObject
 void TstComparativoReceita::linhas_data()
 {
     QTest::addColumn<QString>("mes");
-    QTest::addColumn<QString>("bimestre");   // a legenda do bimestre
-    QTest::addColumn<QStringList>("linhas"); // código e título, orçado, arrecadado, para mais e para menos (bimestre e exercício)
+    QTest::addColumn<QString>("bimestre"); // a legenda do bimestre
+    QTest::addColumn<QStringList>(
+        "linhas"); // código e título, orçado, arrecadado, para mais e para menos (bimestre e exercício)
     QTest::addColumn<QString>("total");
     // clang-format off
     const QStringList julho{"1000.00.00.00 RECEITAS CORRENTES|18.300,00|9.500,00|0,00|8.800,00|18.300,00|11.000,00|0,00|7.300,00", "1100.00.00.00 RECEITA TRIBUTÁRIA|18.000,00|9.500,00|0,00|8.500,00|18.000,00|11.000,00|0,00|7.000,00", "1112.02.00.00 IPTU|12.000,00|2.500,00|0,00|9.500,00|12.000,00|4.000,00|0,00|8.000,00", "1113.05.00.00 ISS|6.000,00|7.000,00|1.000,00|0,00|6.000,00|7.000,00|1.000,00|0,00", "1500.00.00.00 SÓ ORÇADA|300,00|0,00|0,00|300,00|300,00|0,00|0,00|300,00"};
@@ -130,8 +132,9 @@ void TstComparativoReceita::cabecalhoEPdf()
     QCOMPARE(d.margensMm.left(), 11.35);
     const QString texto = textoPdf(d);
     // O PDF junta os espaços seguidos do título e do total.
-    for (const QString &t : {"A N E X O XXXI", "COMPARATIVO DA RECEITA ORCADA COM A ARRECADADA",
-                             "4º. Bimestre - CONSOLIDADO", "T O T A L G E R A L", "11.000,00", "BRUNO CONTADOR"})
+    for (const QString &t :
+         {"A N E X O XXXI", "COMPARATIVO DA RECEITA ORCADA COM A ARRECADADA", "4º. Bimestre - CONSOLIDADO",
+          "T O T A L G E R A L", "11.000,00", "BRUNO CONTADOR"})
         QVERIFY2(texto.contains(t), qPrintable(t));
 }
 
@@ -157,7 +160,8 @@ void TstComparativoReceita::bimestre()
     QFETCH(QString, periodo);
     const int b = bimestreDoMes(mes);
     const PeriodoBimestre p = periodoBimestre(b, ano);
-    QCOMPARE(QStringLiteral("%1:%2:%3").arg(b).arg(p.D1.toString("dd.MM.yyyy"), p.E2.toString("dd.MM.yyyy")), periodo);
+    QCOMPARE(QStringLiteral("%1:%2:%3").arg(b).arg(p.D1.toString("dd.MM.yyyy"), p.E2.toString("dd.MM.yyyy")),
+             periodo);
 }
 
 void TstComparativoReceita::extenso_data()
@@ -209,9 +213,8 @@ void TstComparativoReceita::marcadores()
 {
     QFETCH(QString, texto);
     QFETCH(QString, resultado);
-    const QHash<QString, QString> valores{{"ano", "2017"},
-                                          {"mes", "JANEIRO"},
-                                          {"saldocaixa", valorComExtenso(Decimal::deTexto("1000"))}};
+    const QHash<QString, QString> valores{
+        {"ano", "2017"}, {"mes", "JANEIRO"}, {"saldocaixa", valorComExtenso(Decimal::deTexto("1000"))}};
     QCOMPARE(substituirMarcadores(texto, valores), resultado);
 }
 

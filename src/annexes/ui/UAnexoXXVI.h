@@ -29,7 +29,8 @@ class TFrmAnexoXXVI : public QDialog
     std::function<void(const DescricaoRelatorio &, QWidget *)> visualizar;
 
     QGroupBox *GroupBox1;
-    QList<QCheckBox *> checks; // CheckC, CheckD, CheckF, CheckP, CheckO, CheckS, CheckU, CheckL, CheckE, CheckM, CheckI
+    QList<QCheckBox *>
+        checks; // CheckC, CheckD, CheckF, CheckP, CheckO, CheckS, CheckU, CheckL, CheckE, CheckM, CheckI
     QPushButton *btnImprimir;
 
   public slots:
