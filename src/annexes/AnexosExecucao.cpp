@@ -3,15 +3,6 @@
 namespace
 {
 
-// The month of a date column, and its year against the exercise of CADCLI.
-ConsultaAnexo doMesEExercicio(const QString &coluna, const PeriodoAnexo &p)
-{
-    return {QStringLiteral(" AND EXTRACT(MONTH FROM %1) = ? AND EXTRACT(YEAR FROM %1) = "
-                           "(SELECT CADCLI.MEXER FROM CADCLI) ")
-                .arg(coluna),
-            {p.mes.toInt()}};
-}
-
 // The transfer annexes list the same five columns.
 QList<ColunaAnexo> colunasRepasses(const QString &data)
 {
@@ -25,16 +16,17 @@ QList<ColunaAnexo> colunasRepasses(const QString &data)
 ConsultaAnexo consultaIV(const PeriodoAnexo &p)
 {
     // One line per commitment (its key is grouped too), so that equal commitments of a day stay apart.
-    ConsultaAnexo q{QStringLiteral(
-                        "SELECT a.DATAE, e.NOME AS ENTIDADE, d.TITCO AS FINALIDADE, "
-                        "(SELECT CAST(SUBSTRING(x.PRODU FROM 1 FOR 255) AS VARCHAR(255)) FROM DESPES x "
-                        "WHERE x.PKEMP = a.PKEMP) AS FUNDAMENTO, SUM(a.VADEM) AS VALOR "
-                        "FROM DESPES a INNER JOIN DESDIS b ON b.FICHA = a.FICHA "
-                        "INNER JOIN TABEMPRESA c ON c.EMPRESA = b.EMPRESA INNER JOIN CONPLA d ON d.BALCO = b.BALCO "
-                        "INNER JOIN DESFOR e ON e.CODIF = a.CODIF "
-                        "WHERE SUBSTRING(b.BALCO FROM 1 FOR 4) = '3237' AND b.EXTRA = 'S' "),
-                    {}};
-    q += doMesEExercicio(QStringLiteral("a.DATAE"), p);
+    ConsultaAnexo q{
+        QStringLiteral(
+            "SELECT a.DATAE, e.NOME AS ENTIDADE, d.TITCO AS FINALIDADE, "
+            "(SELECT CAST(SUBSTRING(x.PRODU FROM 1 FOR 255) AS VARCHAR(255)) FROM DESPES x "
+            "WHERE x.PKEMP = a.PKEMP) AS FUNDAMENTO, SUM(a.VADEM) AS VALOR "
+            "FROM DESPES a INNER JOIN DESDIS b ON b.FICHA = a.FICHA "
+            "INNER JOIN TABEMPRESA c ON c.EMPRESA = b.EMPRESA INNER JOIN CONPLA d ON d.BALCO = b.BALCO "
+            "INNER JOIN DESFOR e ON e.CODIF = a.CODIF "
+            "WHERE SUBSTRING(b.BALCO FROM 1 FOR 4) = '3237' AND b.EXTRA = 'S' "),
+        {}};
+    q += p.doMesEExercicio(QStringLiteral("a.DATAE"));
     q += p.filtroEntidade(QStringLiteral("B.EMPRESA"));
     q.texto += QStringLiteral(" GROUP BY a.DATAE, e.NOME, d.TITCO, a.PKEMP");
     return q;
@@ -42,15 +34,15 @@ ConsultaAnexo consultaIV(const PeriodoAnexo &p)
 
 ConsultaAnexo consultaV(const PeriodoAnexo &p)
 {
-    ConsultaAnexo q{QStringLiteral(
-                        "SELECT a.DTLAN, c.NOME AS ENTIDADE, SUM(a.VAREC) AS VALOR, d.TITCO AS FINALIDADE, "
-                        "a.HISTO AS FUNDAMENTO FROM RECEIT a INNER JOIN RECDIS b ON b.FICHA = a.FICHA "
-                        "INNER JOIN TRANSFENTIDADE tr ON tr.TRANSFENTIDADE = a.TRANSFENTIDADE "
-                        "INNER JOIN TABEMPRESA c ON c.EMPRESA = tr.ENTIDADEDESTINO "
-                        "INNER JOIN CONPLA d ON d.BALCO = b.BALCO "
-                        "WHERE SUBSTRING(b.BALCO FROM 1 FOR 4) = '3237' AND b.EXTRA = 'S' "),
-                    {}};
-    q += doMesEExercicio(QStringLiteral("a.DTLAN"), p);
+    ConsultaAnexo q{
+        QStringLiteral("SELECT a.DTLAN, c.NOME AS ENTIDADE, SUM(a.VAREC) AS VALOR, d.TITCO AS FINALIDADE, "
+                       "a.HISTO AS FUNDAMENTO FROM RECEIT a INNER JOIN RECDIS b ON b.FICHA = a.FICHA "
+                       "INNER JOIN TRANSFENTIDADE tr ON tr.TRANSFENTIDADE = a.TRANSFENTIDADE "
+                       "INNER JOIN TABEMPRESA c ON c.EMPRESA = tr.ENTIDADEDESTINO "
+                       "INNER JOIN CONPLA d ON d.BALCO = b.BALCO "
+                       "WHERE SUBSTRING(b.BALCO FROM 1 FOR 4) = '3237' AND b.EXTRA = 'S' "),
+        {}};
+    q += p.doMesEExercicio(QStringLiteral("a.DTLAN"));
     q += p.filtroEntidade(QStringLiteral("B.EMPRESA"));
     q.texto += QStringLiteral(" GROUP BY a.DTLAN, c.NOME, d.TITCO, a.HISTO");
     return q;
@@ -74,13 +66,14 @@ ConsultaAnexo consultaIX(const PeriodoAnexo &p)
 {
     // An advance is listed once its accountability is recorded; one line per advance, however many
     // accountability rows it has.
-    ConsultaAnexo q{QStringLiteral("SELECT A.NEMPG, A.DATAE AS DATA_EMPENHO, B.NOME AS BENEFICIARIO, "
-                                   "A.CATEC AS ELEMENTO_DESPESA, A.VADEM AS VALOR, A.DATAE AS DATA_RECEBIMENTO, "
-                                   "CAST(? AS VARCHAR(10)) AS PRAZO "
-                                   "FROM DESPES A INNER JOIN DESFOR B ON B.CODIF = A.CODIF "
-                                   "INNER JOIN DESDIS C ON C.FICHA = A.FICHA "
-                                   "WHERE A.TPEM = 'AD' AND EXISTS (SELECT 1 FROM DESPESAD D WHERE D.PKEMP = A.PKEMP) "),
-                    {p.dataFimMes()}};
+    ConsultaAnexo q{
+        QStringLiteral("SELECT A.NEMPG, A.DATAE AS DATA_EMPENHO, B.NOME AS BENEFICIARIO, "
+                       "A.CATEC AS ELEMENTO_DESPESA, A.VADEM AS VALOR, A.DATAE AS DATA_RECEBIMENTO, "
+                       "CAST(? AS VARCHAR(10)) AS PRAZO "
+                       "FROM DESPES A INNER JOIN DESFOR B ON B.CODIF = A.CODIF "
+                       "INNER JOIN DESDIS C ON C.FICHA = A.FICHA "
+                       "WHERE A.TPEM = 'AD' AND EXISTS (SELECT 1 FROM DESPESAD D WHERE D.PKEMP = A.PKEMP) "),
+        {p.dataFimMes()}};
     q += p.filtroEntidade(QStringLiteral("C.EMPRESA"));
     q += {QStringLiteral(" AND EXTRACT(MONTH FROM A.DATAE) = ? "), {p.mes.toInt()}};
     return q;
@@ -88,34 +81,27 @@ ConsultaAnexo consultaIX(const PeriodoAnexo &p)
 
 ConsultaAnexo consultaX(const PeriodoAnexo &p)
 {
-    ConsultaAnexo q{QStringLiteral("SELECT B.EMPRESA, A.NEMPG, A.DATAE AS DATA_EMPENHO, T.NOME AS BENEFICIARIO, "
-                                   "T.VLR_TOTAL AS VALOR, COALESCE(T.CIDADE, '') || ' - ' || COALESCE(T.UF, '') "
-                                   "AS DESTINO, T.MOTIVO, T.QTD AS DIARIAS, T.DT_SAIDA AS DATASAIDA, "
-                                   "T.DT_CHEGADA AS DATARETORNO FROM DESPES A "
-                                   "INNER JOIN TCMCE_DIARIA T ON T.PKEMP = A.PKEMP "
-                                   "INNER JOIN DESDIS B ON B.FICHA = A.FICHA "
-                                   "WHERE A.CATEC LIKE '%3.3.90.14%' "),
-                    {}};
-    q += doMesEExercicio(QStringLiteral("A.DATAE"), p);
+    ConsultaAnexo q{
+        QStringLiteral("SELECT B.EMPRESA, A.NEMPG, A.DATAE AS DATA_EMPENHO, T.NOME AS BENEFICIARIO, "
+                       "T.VLR_TOTAL AS VALOR, COALESCE(T.CIDADE, '') || ' - ' || COALESCE(T.UF, '') "
+                       "AS DESTINO, T.MOTIVO, T.QTD AS DIARIAS, T.DT_SAIDA AS DATASAIDA, "
+                       "T.DT_CHEGADA AS DATARETORNO FROM DESPES A "
+                       "INNER JOIN TCMCE_DIARIA T ON T.PKEMP = A.PKEMP "
+                       "INNER JOIN DESDIS B ON B.FICHA = A.FICHA "
+                       "WHERE A.CATEC LIKE '%3.3.90.14%' "),
+        {}};
+    q += p.doMesEExercicio(QStringLiteral("A.DATAE"));
     q += p.filtroEntidade(QStringLiteral("B.EMPRESA"));
     return q;
-}
-
-DefinicaoAnexo anexo(const char *classe, const char *numero, const char *subtitulo)
-{
-    DefinicaoAnexo a;
-    a.classe = QLatin1String(classe);
-    a.numero = QLatin1String(numero);
-    a.subtitulo = QString::fromUtf8(subtitulo);
-    return a;
 }
 
 } // namespace
 
 DefinicaoAnexo anexoIV()
 {
-    DefinicaoAnexo a = anexo("TFrmAnexoIV", "IV",
-                             "Demonstrativo Analítico das Ocorrências Mensais Relativas aos Repasses Concedidos");
+    DefinicaoAnexo a =
+        definicaoAnexo("TFrmAnexoIV", "IV",
+                       "Demonstrativo Analítico das Ocorrências Mensais Relativas aos Repasses Concedidos");
     a.colunas = colunasRepasses(QStringLiteral("DATAE"));
     a.consulta = consultaIV;
     return a;
@@ -123,7 +109,7 @@ DefinicaoAnexo anexoIV()
 
 DefinicaoAnexo anexoV()
 {
-    DefinicaoAnexo a = anexo("TFrmAnexoV", "V", "Demonstrativo Analítico dos Repasses Recebidos");
+    DefinicaoAnexo a = definicaoAnexo("TFrmAnexoV", "V", "Demonstrativo Analítico dos Repasses Recebidos");
     a.colunas = colunasRepasses(QStringLiteral("DTLAN"));
     a.consulta = consultaV;
     return a;
@@ -131,9 +117,10 @@ DefinicaoAnexo anexoV()
 
 DefinicaoAnexo anexoVI()
 {
-    DefinicaoAnexo a = anexo("TFrmAnexoVI", "VI",
-                             "Demonstrativo Analítico das Ocorrências Mensais Relativas a Receitas e Despesas "
-                             "Extra-Orçamentárias");
+    DefinicaoAnexo a =
+        definicaoAnexo("TFrmAnexoVI", "VI",
+                       "Demonstrativo Analítico das Ocorrências Mensais Relativas a Receitas e Despesas "
+                       "Extra-Orçamentárias");
     const auto valor = [](const char *titulo, const char *campo) {
         return ColunaAnexo{QString::fromUtf8(titulo), QLatin1String(campo), FormatoColuna::Valor, 15};
     };
@@ -149,31 +136,33 @@ DefinicaoAnexo anexoVI()
 
 DefinicaoAnexo anexoIX()
 {
-    DefinicaoAnexo a = anexo("TFrmAnexoIX", "IX",
-                             "Demonstrativo Analítico das Ocorrências Mensais Relativas a Adiantamentos Concedidos");
-    a.colunas = {{QStringLiteral("Nº Empenho"), QStringLiteral("NEMPG"), FormatoColuna::Numero6, 9},
-                 {QStringLiteral("Data"), QStringLiteral("DATA_EMPENHO"), FormatoColuna::Data, 9},
-                 {QStringLiteral("Beneficiário"), QStringLiteral("BENEFICIARIO"), FormatoColuna::Texto, 30},
-                 {QStringLiteral("Elemento Despesa"), QStringLiteral("ELEMENTO_DESPESA"), FormatoColuna::Texto, 12},
-                 {QStringLiteral("Valor R$"), QStringLiteral("VALOR"), FormatoColuna::Valor, 12},
-                 {QStringLiteral("Data Recebimento"), QStringLiteral("DATA_RECEBIMENTO"), FormatoColuna::Data, 12},
-                 {QStringLiteral("Prazo Prestação de Contas"), QStringLiteral("PRAZO"), FormatoColuna::Texto, 16}};
+    DefinicaoAnexo a = definicaoAnexo(
+        "TFrmAnexoIX", "IX",
+        "Demonstrativo Analítico das Ocorrências Mensais Relativas a Adiantamentos Concedidos");
+    a.colunas = {
+        {QStringLiteral("Nº Empenho"), QStringLiteral("NEMPG"), FormatoColuna::Numero6, 9},
+        {QStringLiteral("Data"), QStringLiteral("DATA_EMPENHO"), FormatoColuna::Data, 9},
+        {QStringLiteral("Beneficiário"), QStringLiteral("BENEFICIARIO"), FormatoColuna::Texto, 30},
+        {QStringLiteral("Elemento Despesa"), QStringLiteral("ELEMENTO_DESPESA"), FormatoColuna::Texto, 12},
+        {QStringLiteral("Valor R$"), QStringLiteral("VALOR"), FormatoColuna::Valor, 12},
+        {QStringLiteral("Data Recebimento"), QStringLiteral("DATA_RECEBIMENTO"), FormatoColuna::Data, 12},
+        {QStringLiteral("Prazo Prestação de Contas"), QStringLiteral("PRAZO"), FormatoColuna::Texto, 16}};
     a.consulta = consultaIX;
     return a;
 }
 
 DefinicaoAnexo anexoX()
 {
-    DefinicaoAnexo a = anexo("TFrmAnexoX", "X",
-                             "Demonstrativo Analítico das Ocorrências Mensais Relativas a Diárias Concedidas");
+    DefinicaoAnexo a = definicaoAnexo(
+        "TFrmAnexoX", "X", "Demonstrativo Analítico das Ocorrências Mensais Relativas a Diárias Concedidas");
     a.colunas = {{QStringLiteral("Nº Empenho"), QStringLiteral("NEMPG"), FormatoColuna::Numero6, 8},
                  {QStringLiteral("Data"), QStringLiteral("DATA_EMPENHO"), FormatoColuna::Data, 8},
                  {QStringLiteral("Valor R$"), QStringLiteral("VALOR"), FormatoColuna::Valor, 9},
                  {QStringLiteral("Beneficiário"), QStringLiteral("BENEFICIARIO"), FormatoColuna::Texto, 19},
                  {QStringLiteral("Localidade/Destino"), QStringLiteral("DESTINO"), FormatoColuna::Texto, 14},
                  {QStringLiteral("Motivo Viagem"), QStringLiteral("MOTIVO"), FormatoColuna::Texto, 18},
-                 {QStringLiteral("Período Viagem"), QStringLiteral("DATASAIDA"), FormatoColuna::Data, 17, false,
-                  QStringLiteral("DATARETORNO"), QStringLiteral(" à ")},
+                 {QStringLiteral("Período Viagem"), QStringLiteral("DATASAIDA"), FormatoColuna::Data, 17,
+                  false, QStringLiteral("DATARETORNO"), QStringLiteral(" à ")},
                  {QStringLiteral("Qtde. Diárias"), QStringLiteral("DIARIAS"), FormatoColuna::Quantidade, 7}};
     a.consulta = consultaX;
     return a;

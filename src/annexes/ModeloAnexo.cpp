@@ -25,6 +25,14 @@ QString PeriodoAnexo::mesAno() const
     return QStringLiteral("Mês/Ano: ") + mes + QLatin1Char('/') + ano;
 }
 
+ConsultaAnexo PeriodoAnexo::doMesEExercicio(const QString &coluna) const
+{
+    return {QStringLiteral(" AND EXTRACT(MONTH FROM %1) = ? AND EXTRACT(YEAR FROM %1) = "
+                           "(SELECT CADCLI.MEXER FROM CADCLI) ")
+                .arg(coluna),
+            {mes.toInt()}};
+}
+
 ConsultaAnexo PeriodoAnexo::filtroEntidade(const QString &coluna) const
 {
     if (empresa == 0)
@@ -56,11 +64,21 @@ QString ModeloAnexo::formatarValor(const Decimal &valor)
 QString ModeloAnexo::formatar(const QVariant &valor, FormatoColuna formato)
 {
     if (valor.isNull())
-        return formato == FormatoColuna::Valor ? formatarValor(Decimal()) : QString();
+        return formato == FormatoColuna::Valor || formato == FormatoColuna::ValorCifrao
+                   ? formatar(QStringLiteral("0"), formato)
+                   : QString();
     switch (formato) {
-    case FormatoColuna::Valor: {
+    case FormatoColuna::Valor:
+    case FormatoColuna::ValorVazio: {
         const auto d = Decimal::lerTexto(valor.toString());
         return d ? formatarValor(*d) : valor.toString();
+    }
+    case FormatoColuna::ValorCifrao: {
+        const auto d = Decimal::lerTexto(valor.toString());
+        if (!d)
+            return valor.toString();
+        return d->ehNegativo() ? QStringLiteral("-$") + formatarValor(-*d)
+                               : QStringLiteral("$") + formatarValor(*d);
     }
     case FormatoColuna::Numero6: {
         const auto d = Decimal::lerTexto(valor.toString());
@@ -108,6 +126,8 @@ QString ModeloAnexo::dataPorExtenso(const QDate &data)
 DescricaoRelatorio ModeloAnexo::montar(const DefinicaoAnexo &anexo, const TabelaMemoria &linhas,
                                        const ContextoAnexo &contexto)
 {
+    if (anexo.montar)
+        return anexo.montar(linhas, contexto);
     DescricaoRelatorio d;
     d.orientacao = QPageLayout::Landscape;
     d.margensMm = QMarginsF(6.35, 6.35, 6.35, 6.35);
@@ -125,7 +145,8 @@ DescricaoRelatorio ModeloAnexo::montar(const DefinicaoAnexo &anexo, const Tabela
     QList<int> campos;
     for (const ColunaAnexo &c : anexo.colunas) {
         const bool numero = c.formato == FormatoColuna::Valor || c.formato == FormatoColuna::Inteiro ||
-                            c.formato == FormatoColuna::Quantidade;
+                            c.formato == FormatoColuna::Quantidade ||
+                            c.formato == FormatoColuna::ValorVazio || c.formato == FormatoColuna::ValorCifrao;
         if (!anexo.fichas)
             d.colunas.append({c.titulo, c.largura, numero ? Alinhamento::Direita : Alinhamento::Esquerda});
         campos.append(linhas.indiceCampo(c.campo));
@@ -140,8 +161,9 @@ DescricaoRelatorio ModeloAnexo::montar(const DefinicaoAnexo &anexo, const Tabela
     const auto linhaDeTotais = [&](const QList<Decimal> &valores, const QString &rotulo) {
         QStringList l;
         for (int c = 0; c < anexo.colunas.size(); ++c)
-            l.append(anexo.colunas[c].total && (somou || !anexo.totais.brancoSemLinhas) ? formatarValor(valores[c])
-                                                                                          : QString());
+            l.append(anexo.colunas[c].total && (somou || !anexo.totais.brancoSemLinhas)
+                         ? formatar(valores[c].paraTexto(2), anexo.colunas[c].formato)
+                         : QString());
         if (!l.isEmpty() && !anexo.colunas.first().total)
             l[0] = rotulo;
         return l;
@@ -217,12 +239,31 @@ DescricaoRelatorio ModeloAnexo::preparar(const DefinicaoAnexo &anexo, const Esco
     c.periodo = periodo(escolha, ano);
     c.impressao = impressao;
     c.subTotais = escolha.subTotais;
-    const ConsultaAnexo q = anexo.consulta(c.periodo);
-    const TabelaMemoria linhas = ProvedorDados::consultar(dm.Conexao(), q.texto, q.parametros);
+    if (!anexo.somenteConsolidado.isEmpty() && c.periodo.empresa != 0)
+        throw ErroAplicacao(anexo.somenteConsolidado);
+    TabelaMemoria linhas;
+    if (anexo.ler) {
+        linhas = anexo.ler(dm.Conexao(), c.periodo);
+    } else {
+        const ConsultaAnexo q = anexo.consulta(c.periodo);
+        linhas = ProvedorDados::consultar(dm.Conexao(), q.texto, q.parametros);
+    }
+    if (!cadcli.vazia())
+        c.cidade = cadcli.texto(0, QStringLiteral("CID")).trimmed();
 
     dm.Retorna_Entidade(c.periodo.empresa);
-    if (!dm.Cabecalho.vazia())
+    if (!dm.Cabecalho.vazia()) {
         c.nomeEntidade = dm.Cabecalho.texto(0, QStringLiteral("NOME_ENTIDADE"));
+        c.enderecoEntidade = dm.Cabecalho.texto(0, QStringLiteral("ENDERECO_ENTIDADE"));
+        c.cnpjEntidade = dm.Cabecalho.texto(0, QStringLiteral("CNPJ_ENTIDADE"));
+    }
+    if (anexo.logo) {
+        dm.CdsLogo.reabrir();
+        const TabelaMemoria &logo = dm.CdsLogo.tabela();
+        // A picture that does not load leaves the header without it.
+        if (!logo.vazia() && logo.indiceCampo(QStringLiteral("LOGO")) >= 0)
+            c.logo.loadFromData(logo.valor(0, logo.indiceCampo(QStringLiteral("LOGO"))).toByteArray());
+    }
 
     const bool mostrar[3] = {escolha.RegiaoESQ, escolha.RegiaoCEN, escolha.RegiaoDIR};
     for (int i = 0; i < 3; ++i) {
@@ -235,9 +276,23 @@ DescricaoRelatorio ModeloAnexo::preparar(const DefinicaoAnexo &anexo, const Esco
     return montar(anexo, linhas, c);
 }
 
+DefinicaoAnexo definicaoAnexo(const char *classe, const char *numero, const char *subtitulo)
+{
+    DefinicaoAnexo a;
+    a.classe = QString::fromUtf8(classe);
+    a.numero = QString::fromUtf8(numero);
+    a.subtitulo = QString::fromUtf8(subtitulo);
+    return a;
+}
+
+ColunaAnexo colunaAnexo(const char *titulo, const char *campo, int largura, FormatoColuna formato, bool total)
+{
+    return {QString::fromUtf8(titulo), QString::fromUtf8(campo), formato, largura, total};
+}
+
 void RegistroAnexos::registrar(DefinicaoAnexo anexo)
 {
-    if (anexo.classe.isEmpty() || !anexo.consulta || m_anexos.contains(anexo.classe))
+    if (anexo.classe.isEmpty() || !(anexo.consulta || anexo.ler) || m_anexos.contains(anexo.classe))
         throw ErroAplicacao(QStringLiteral("Anexo registrado sem consulta ou repetido: ") + anexo.classe);
     const QString classe = anexo.classe;
     m_anexos.insert(classe, std::move(anexo));

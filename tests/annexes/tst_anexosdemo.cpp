@@ -1,6 +1,7 @@
 // Os anexos registrados sobre o banco de demonstração (o banco modelo): cada um tem conteúdo em janeiro de
 // 2017, consolidado, e o lançador encontra todos pelo nome do formulário.
 #include "Anexos.h"
+#include "AnexosBensBancos.h"
 #include "AnexosExecucao.h"
 #include "AnexosResponsaveisBalancetes.h"
 #include "ApoioAnexos.h"
@@ -34,8 +35,11 @@ void TstAnexosDemo::registrados()
     for (const ItemAnexo &item : itensAnexos())
         if (r.contem(item.classe))
             classes << item.classe;
-    QCOMPARE(classes, (QStringList{"TFrmAnexoI", "TFrmAnexoII", "TFrmAnexoIII", "TFrmAnexoIV", "TFrmAnexoV",
-                                   "TFrmAnexoVI", "TFrmAnexoIX", "TFrmAnexoX"}));
+    QCOMPARE(classes,
+             (QStringList{"TFrmAnexoI", "TFrmAnexoII", "TFrmAnexoIII", "TFrmAnexoIV", "TFrmAnexoV",
+                          "TFrmAnexoVI", "TFrmAnexoIX", "TFrmAnexoX", "TFrmAnexoXVI", "TFrmAnexoXVII",
+                          "TFrmAnexoXVIII", "TFrmAnexoXIX", "TFrmAnexoXX", "TFrmAnexoXXI", "TFrmAnexoXXII",
+                          "TFrmAnexoXXVII", "TFrmAnexoXXVIII", "TFrmTermo", "TFrmAnexo10"}));
 }
 
 void TstAnexosDemo::janeiroTemConteudo_data()
@@ -51,6 +55,18 @@ void TstAnexosDemo::janeiroTemConteudo_data()
     QTest::newRow("VI") << "TFrmAnexoVI" << "218810101 - CONSIGNAÇÕES - RGPS|-1.100,00|800,00|900,00|-1.000,00";
     QTest::newRow("IX") << "TFrmAnexoIX" << "000301|06/01/2017|";
     QTest::newRow("X") << "TFrmAnexoX" << "008102|16/01/2017|900,00|JOSÉ PEREIRA LIMA|CUIABÁ - MT|CURSO DE GESTÃO LEGISLATIVA NO TRIBUNAL DE CONTAS|17/01/2017 à 19/01/2017|3";
+    QTest::newRow("XVI") << "TFrmAnexoXVI" << "Convite - 000022017|2017-01-06|MURAL DA CÂMARA|Aquisição de material de limpeza para a câmara";
+    QTest::newRow("XVII") << "TFrmAnexoXVII" << "Convite-000022017 NRO:2|25/01/2017|Aquisição de material de limpeza para a câmara|";
+    QTest::newRow("XVIII") << "TFrmAnexoXVIII" << "8601|26/01/2017|PAPELARIA CENTRAL LTDA|Fornecimento de material de limpeza|245,00|26/01/2017";
+    QTest::newRow("XIX") << "TFrmAnexoXIX" << "ADITAMENTO Nº01|8601|Acréscimo de 25% no quantitativo|Inicial: 26/01/2017\nFinal: 31/12/2017|61,25|";
+    QTest::newRow("XX") << "TFrmAnexoXX" << "001/2017|09/01/2017|PREFEITURA MUNICIPAL DE VILA DEMONSTRAÇÃO|PREFEITURA MUNICIPAL DE VILA DEMONSTRAÇÃO|Repasse para a escola do legislativo|EDUCAÇÃO|45.000,00|09/01/2017|30 dias após o térm";
+    QTest::newRow("XXI") << "TFrmAnexoXXI" << "Aditamento n.º 01|001/2017|EDUCAÇÃO|Prorrogação do prazo de vigência|31/01/2017|0,00|";
+    QTest::newRow("XXII") << "TFrmAnexoXXII" << "001/2017|EDUCAÇÃO|0,00|45.000,00|10/01/2017";
+    QTest::newRow("XXVI") << "TFrmAnexoXXVI" << "COMPRA|01/000123|COMPUTADOR DESKTOP PARA A SECRETARIA DE SAÚDE||3.500,00|000101|000012017";
+    QTest::newRow("XXVII") << "TFrmAnexoXXVII" << "INSERVÍVEL|";
+    QTest::newRow("XXVIII") << "TFrmAnexoXXVIII" << "001|1234|12345-6|CONTA 5701|4.100,00|0,00|";
+    QTest::newRow("XXXX") << "TFrmTermo" << "R$300,00 (trezentos reais)";
+    QTest::newRow("XXXI") << "TFrmAnexo10" << "|3.650,00|";
     // clang-format on
 }
 
@@ -60,9 +76,12 @@ void TstAnexosDemo::janeiroTemConteudo()
     QFETCH(QString, conhecido);
     RegistroAnexos r;
     registrarTodosAnexos(r);
-    const DescricaoRelatorio d = imprimir(m_amb.dm(), *r.definicao(classe), QStringLiteral("0"), QStringLiteral("01"));
+    // The acquisitions annex prints from its dialog: with no kind ticked, every kind.
+    const DefinicaoAnexo anexo = r.contem(classe) ? *r.definicao(classe) : anexoXXVI(QString());
+    const DescricaoRelatorio d = imprimir(m_amb.dm(), anexo, QStringLiteral("0"), QStringLiteral("01"));
     const QStringList conteudo = linhas(d) + fichas(d);
-    QVERIFY2(std::any_of(conteudo.begin(), conteudo.end(), [&](const QString &l) { return l.contains(conhecido); }),
+    QVERIFY2(std::any_of(conteudo.begin(), conteudo.end(),
+                         [&](const QString &l) { return l.contains(conhecido); }),
              qPrintable(conteudo.join(QLatin1Char('\n'))));
 }
 
