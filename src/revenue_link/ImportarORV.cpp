@@ -342,7 +342,7 @@ ResultadoImportacao importarBaixa(TDM &dm, const DescricaoImportacaoORV &desc, c
                          receitas.dataBaixa(),
                          receitas.totalBruto().paraTexto(2),
                          receitas.totalEncargos().paraTexto(2),
-                         d.motivo,
+                         d.motivo.trimmed().isEmpty() ? QVariant() : QVariant(d.motivo),
                          Empty(d.lei) ? QVariant() : QVariant(inteiroDigitado(d.lei).value_or(0)),
                          d.anoLei.trimmed().isEmpty() ? QVariant() : QVariant(d.anoLei)};
     if (!desc.tributaria) {

@@ -49,11 +49,6 @@ QString data(const QDate &d)
 
 const char *const FOCOS[] = {"Inscricao", "Modalidade", "Motivo", "Lei", "AnoLei"};
 
-bool executar(const QString &sql, const QVariantList &valores = {})
-{
-    return !AmbienteTelas::outro(sql, valores).toString().startsWith(QLatin1Char('<'));
-}
-
 class TstImportarORV : public QObject
 {
     Q_OBJECT
@@ -62,6 +57,8 @@ class TstImportarORV : public QObject
 
   private slots:
     void initTestCase() { prepararTravasFirebird(); }
+    // The cases on the database prepare it themselves; whatever they left goes here, even after a failure.
+    void cleanup() { m_amb.liberar(); }
 
     void totais_data()
     {
@@ -200,7 +197,7 @@ class TstImportarORV : public QObject
     // nothing and a retry writes one row.
     void importacaoCancelada()
     {
-        QVERIFY2(m_amb.preparar(), qPrintable(m_amb.motivo));
+        QVERIFY2(m_amb.preparar() && m_amb.criarReferencia(), qPrintable(m_amb.motivo));
         ServidorORVTeste orv;
         QVERIFY2(orv.iniciar(), qPrintable(orv.erro()));
         QVERIFY(apontarServidor(orv));
@@ -253,12 +250,11 @@ class TstImportarORV : public QObject
             QCOMPARE(baixasDe(2).size(), 2);
             QVERIFY(!m_amb.dm().emTransacao());
         }
-        m_amb.liberar();
     }
 
     void importacaoNaoTributaria()
     {
-        QVERIFY2(m_amb.preparar(), qPrintable(m_amb.motivo));
+        QVERIFY2(m_amb.preparar() && m_amb.criarReferencia(), qPrintable(m_amb.motivo));
         ServidorORVTeste orv;
         QVERIFY2(orv.iniciar(), qPrintable(orv.erro()));
         QVERIFY(apontarServidor(orv));
@@ -288,7 +284,6 @@ class TstImportarORV : public QObject
                      QStringList({QStringLiteral("7|2017-01-16|800.00|40.50|PRESCRIÇÃO|1|2017-01-16|2017|"
                                                  "1913.99.00.00")}));
         }
-        m_amb.liberar();
     }
 
     void pesquisaPaga_data()
@@ -312,7 +307,7 @@ class TstImportarORV : public QObject
         QFETCH(QString, inicio);
         QFETCH(QString, fim);
         QFETCH(QStringList, receitas);
-        QVERIFY2(m_amb.preparar(), qPrintable(m_amb.motivo));
+        QVERIFY2(m_amb.preparar() && m_amb.criarReferencia(), qPrintable(m_amb.motivo));
         {
             TFrmImportarORVTrib f;
             f.show();
@@ -330,12 +325,11 @@ class TstImportarORV : public QObject
                              .join(QLatin1Char('|'));
             QCOMPARE(lidas, receitas);
         }
-        m_amb.liberar();
     }
 
     void pesquisaComDataInvalida()
     {
-        QVERIFY2(m_amb.preparar(), qPrintable(m_amb.motivo));
+        QVERIFY2(m_amb.preparar() && m_amb.criarReferencia(), qPrintable(m_amb.motivo));
         {
             TFrmImportarORVTrib f;
             f.show();
@@ -345,12 +339,11 @@ class TstImportarORV : public QObject
                      QStringList({QStringLiteral("Data de Movimento inválida! Informe as datas no formato dd/mm/aaaa.")}));
             QCOMPARE(f.receitas().grade().quantidade(), 0);
         }
-        m_amb.liberar();
     }
 
     void servidorDeOutroMunicipio()
     {
-        QVERIFY2(m_amb.preparar(), qPrintable(m_amb.motivo));
+        QVERIFY2(m_amb.preparar() && m_amb.criarReferencia(), qPrintable(m_amb.motivo));
         ServidorORVTeste orv;
         QVERIFY2(orv.iniciar(), qPrintable(orv.erro()));
         QVERIFY(orv.definirEmpresa(QStringLiteral("99888777000166"), QStringLiteral("OUTRO MUNICÍPIO")));
@@ -366,7 +359,6 @@ class TstImportarORV : public QObject
             QCOMPARE(orv.chamadas(), QStringList({QStringLiteral("_CarregaEmpresa|1")}));
             QCOMPARE(f.receitas().grade().quantidade(), 0);
         }
-        m_amb.liberar();
     }
 
   private:

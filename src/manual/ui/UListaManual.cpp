@@ -16,6 +16,7 @@
 #include "UDividaPublica.h"
 #include "UDividaSaldo.h"
 #include "UEstimativa.h"
+#include "UImportarORV.h"
 #include "UInscDivida.h"
 #include "ULeiManual.h"
 #include "UPrevidencia.h"
@@ -83,6 +84,8 @@ QHash<QString, FabricaFormManual> formsManuais()
             {QStringLiteral("TFrmDividaSaldo"), fabrica<TFrmDividaSaldo>()},
             {QStringLiteral("TFrmInscDivTrib"), fabrica<TFrmInscDivTrib>()},
             {QStringLiteral("TFrmInscDivNTrib"), fabrica<TFrmInscDivNTrib>()},
+            {QStringLiteral("TFrmImportarORVTrib"), fabrica<TFrmImportarORVTrib>()},
+            {QStringLiteral("TFrmImportarORVNaoTrib"), fabrica<TFrmImportarORVNaoTrib>()},
             {QStringLiteral("TFrmLeiManual"), fabrica<TFrmLeiManual>()},
             {QStringLiteral("TFrmConselho"), fabrica<TFrmConselho>()},
             {QStringLiteral("TFrmConselhomembro"), fabrica<TFrmConselhomembro>()},
