@@ -113,9 +113,10 @@ bool mesmaPrefeituraORV(TDM &dm, ServidorORV &servidor)
         return true;
     notificador().mensagem(
         QStringLiteral("Integração CANCELADA!") + CR +
-            QStringLiteral("O sistema está configurado para trabalhar integrado com o ORV (Sistema de "
-                           "Arrecadação), no entanto o CNPJ da base da contabilidade não corresponde ao mesmo "
-                           "CNPJ da base do ORV. ") +
+            QStringLiteral(
+                "O sistema está configurado para trabalhar integrado com o ORV (Sistema de "
+                "Arrecadação), no entanto o CNPJ da base da contabilidade não corresponde ao mesmo "
+                "CNPJ da base do ORV. ") +
             CR + QStringLiteral("Base VORN - CNPJ:") + cgc + QLatin1Char('-') + nomeCliente + CR +
             QStringLiteral("Base ORV  - CNPJ:") + cnpj + QLatin1Char('-') + nome,
         TipoMensagem::Erro, ATENCAO);
@@ -127,9 +128,10 @@ void mensagemConexaoORV(const QString &porta)
     notificador().mensagem(QStringLiteral("Erro ao Efetuar a Conexão com Servidor ORV!!! ") + CR +
                                QStringLiteral("VERIFIQUE NO TARVEX FOI CONFIGURADO CORRETAMENTE") + CR +
                                QStringLiteral("Possíves Problemas:") + CR +
-                               QStringLiteral("1 - Servidor de Aplicação do ORV pode não estar ativo; ") + CR +
-                               QStringLiteral("2 - IP ou Host Inexistente; ") + CR +
+                               QStringLiteral("1 - Servidor de Aplicação do ORV pode não estar ativo; ") +
+                               CR + QStringLiteral("2 - IP ou Host Inexistente; ") + CR +
                                QStringLiteral("3 - Porta diferente do Servidor ORV;") + CR +
-                               QStringLiteral("4 - Porta ") + porta + QStringLiteral(" bloqueada no Firewall. "),
+                               QStringLiteral("4 - Porta ") + porta +
+                               QStringLiteral(" bloqueada no Firewall. "),
                            TipoMensagem::Aviso, ATENCAO);
 }

@@ -92,7 +92,8 @@ TabelaMemoria ClienteORV::chamar(const QString &metodo, const QStringList &param
     if (!conectado())
         conectar();
     const QByteArray corpo = corpoChamada(parametros);
-    QByteArray pedido = QByteArrayLiteral("POST ") + CAMINHO + metodo.toLatin1() + QByteArrayLiteral(" HTTP/1.1\r\n");
+    QByteArray pedido =
+        QByteArrayLiteral("POST ") + CAMINHO + metodo.toLatin1() + QByteArrayLiteral(" HTTP/1.1\r\n");
     pedido += QByteArrayLiteral("Host: ") + m_host.toUtf8() + ':' + m_porta.trimmed().toLatin1() + "\r\n";
     pedido += QByteArrayLiteral("Content-Type: application/json; charset=utf-8\r\n");
     pedido += QByteArrayLiteral("DSAutentica: ") + m_autenticacao.toUtf8() + "\r\n";

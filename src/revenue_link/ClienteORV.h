@@ -28,10 +28,10 @@ class ClienteORV : public ServidorORV
     void desconectar() override;
 
     TabelaMemoria _CarregaEmpresa(const QString &Empresa) override;
-    TabelaMemoria _ConsultaDividaAtivaManual(const QString &Empresa, const QString &Cadastro, const QString &Modulo,
-                                             const QString &DataRef, const QString &MovtoINI,
-                                             const QString &MovtoFIM, const QString &tipoDivida,
-                                             const QString &tipoSituacao) override;
+    TabelaMemoria _ConsultaDividaAtivaManual(const QString &Empresa, const QString &Cadastro,
+                                             const QString &Modulo, const QString &DataRef,
+                                             const QString &MovtoINI, const QString &MovtoFIM,
+                                             const QString &tipoDivida, const QString &tipoSituacao) override;
 
     // The body of a call and the packet text of an answer (exposed for the tests of the wire format).
     static QByteArray corpoChamada(const QStringList &parametros);

@@ -95,8 +95,9 @@ const DescricaoImportacaoORV &importacaoNaoTributaria()
     static const DescricaoImportacaoORV d{
         false,
         QStringLiteral("Integração de Dados - RECEITA NÃO TRIBUTÁRIA - ORV"),
-        QStringLiteral("( OBS: Ocorrendo a visualização de receitas TRIBUTÁRIAS, certifique da parametrização "
-                       "correta em:"),
+        QStringLiteral(
+            "( OBS: Ocorrendo a visualização de receitas TRIBUTÁRIAS, certifique da parametrização "
+            "correta em:"),
         QStringLiteral("SELECT * FROM TCEMT_INSCDIVNTRIB ORDER BY CODIGO DESC"),
         QStringLiteral("TCEMT_BXDIVNTRIB"),
         QStringLiteral("TCEMT_EXECDIVNTRIB"),
@@ -107,9 +108,7 @@ const DescricaoImportacaoORV &importacaoNaoTributaria()
 
 // ---- the result grid -------------------------------------------------------------------------------------
 
-ReceitasORV::ReceitasORV() : m_grade(camposGrade())
-{
-}
+ReceitasORV::ReceitasORV() : m_grade(camposGrade()) {}
 
 void ReceitasORV::carregar(const TabelaMemoria &resultado)
 {
@@ -210,7 +209,8 @@ QString ReceitasORV::codRec() const
     return f < 0 ? QString() : valorFisico(f, CODREC).toString();
 }
 
-// ---- searches ----------------------------------------------------------------------------------------------
+// ---- searches
+// ----------------------------------------------------------------------------------------------
 
 std::optional<PeriodoMovimento> lerPeriodo(const QString &inicio, const QString &fim, QString *erro)
 {
@@ -247,28 +247,32 @@ TabelaMemoria pesquisarPagas(TDM &dm, const DescricaoImportacaoORV &d, const Per
     return ProvedorDados::consultar(dm.Conexao(), sql, valores);
 }
 
-std::optional<TabelaMemoria> pesquisarCanceladas(TDM &dm, ServidorORV &servidor, const DescricaoImportacaoORV &d,
-                                                 const QString &empresa, const PeriodoMovimento &p)
+std::optional<TabelaMemoria> pesquisarCanceladas(TDM &dm, ServidorORV &servidor,
+                                                 const DescricaoImportacaoORV &d, const QString &empresa,
+                                                 const PeriodoMovimento &p)
 {
     if (!servidor.conectado())
         servidor.conectar();
     if (!mesmaPrefeituraORV(dm, servidor))
         return std::nullopt;
-    return servidor._ConsultaDividaAtivaManual(empresa, QString(), QString(), QString(), p.textoInicio, p.textoFim,
-                                               d.tipoDivida, QStringLiteral("C"));
+    return servidor._ConsultaDividaAtivaManual(empresa, QString(), QString(), QString(), p.textoInicio,
+                                               p.textoFim, d.tipoDivida, QStringLiteral("C"));
 }
 
-// ---- the import ----------------------------------------------------------------------------------------------
+// ---- the import
+// ----------------------------------------------------------------------------------------------
 
 std::optional<FalhaImportacao>
-verificarImportacao(const DadosImportacao &d, const std::function<bool(const QString &, const QString &)> &leiExiste)
+verificarImportacao(const DadosImportacao &d,
+                    const std::function<bool(const QString &, const QString &)> &leiExiste)
 {
     using F = FocoImportacao;
     const TipoMensagem aviso = TipoMensagem::Aviso;
     if (d.codigoInscricao.isNull() || d.codigoInscricao.toString().isEmpty())
         return FalhaImportacao{
-            QStringLiteral("Indique a referência da Inscrição da Dívida Ativa que deseja importar os dados !"), aviso,
-            F::Inscricao};
+            QStringLiteral(
+                "Indique a referência da Inscrição da Dívida Ativa que deseja importar os dados !"),
+            aviso, F::Inscricao};
     const QString &m = d.modalidade;
     if (m.isEmpty())
         return FalhaImportacao{QStringLiteral("Campo Modalidade é Obrigatório !"), aviso, F::Modalidade};
@@ -278,31 +282,35 @@ verificarImportacao(const DadosImportacao &d, const std::function<bool(const QSt
     if (exigeMotivo && semMotivo)
         return FalhaImportacao{QStringLiteral("Campo Motivo Obrigatório!!!"), aviso, F::Motivo};
     if (!exigeMotivo && !semMotivo)
-        return FalhaImportacao{QStringLiteral("Campo Motivo não deve ser preenchido quando a Modalidade da Baixar "
-                                              "for diferente de 1, 2, 3 e 7!!!"),
-                               aviso, F::Motivo};
+        return FalhaImportacao{
+            QStringLiteral("Campo Motivo não deve ser preenchido quando a Modalidade da Baixar "
+                           "for diferente de 1, 2, 3 e 7!!!"),
+            aviso, F::Motivo};
     if (exigeLei) {
         if (Empty(d.lei))
             return FalhaImportacao{
-                QStringLiteral("Campo Lei Obrigatório, quando a Modalidade da Baixa igual a 1, 2 ou 3 !"), aviso,
-                F::Lei};
+                QStringLiteral("Campo Lei Obrigatório, quando a Modalidade da Baixa igual a 1, 2 ou 3 !"),
+                aviso, F::Lei};
         if (d.anoLei.trimmed().isEmpty())
             return FalhaImportacao{
                 QStringLiteral("Campo Ano Lei Obrigatório, quando a Modalidade da Baixa igual a 1, 2 ou 3 !"),
                 aviso, F::AnoLei};
         if (!leiExiste(d.lei, d.anoLei))
-            return FalhaImportacao{QStringLiteral("Campo de LEI e Ano da Lei não existem no cadastro de LEIS !"),
-                                   TipoMensagem::Erro, F::Lei};
+            return FalhaImportacao{
+                QStringLiteral("Campo de LEI e Ano da Lei não existem no cadastro de LEIS !"),
+                TipoMensagem::Erro, F::Lei};
         return std::nullopt;
     }
     if (!d.lei.trimmed().isEmpty())
-        return FalhaImportacao{QStringLiteral("Campo Lei não deve ser preenchido quando as Modalidade da Baixa for "
-                                              "diferente de 1, 2 e 3!!!"),
-                               aviso, F::Lei};
+        return FalhaImportacao{
+            QStringLiteral("Campo Lei não deve ser preenchido quando as Modalidade da Baixa for "
+                           "diferente de 1, 2 e 3!!!"),
+            aviso, F::Lei};
     if (!d.anoLei.trimmed().isEmpty())
-        return FalhaImportacao{QStringLiteral("Campo Ano Lei não deve ser preenchido quando as Modalidade da Baixa "
-                                              "for diferente de 1, 2 e 3!!!"),
-                               aviso, F::AnoLei};
+        return FalhaImportacao{
+            QStringLiteral("Campo Ano Lei não deve ser preenchido quando as Modalidade da Baixa "
+                           "for diferente de 1, 2 e 3!!!"),
+            aviso, F::AnoLei};
     return std::nullopt;
 }
 
@@ -312,10 +320,11 @@ bool leiCadastrada(TDM &dm, const QString &lei, const QString &anoLei)
     const std::optional<qlonglong> ano = inteiroDigitado(anoLei);
     if (!numero || !ano)
         return false;
-    return !ProvedorDados::consultar(dm.Conexao(),
-                                     QStringLiteral("Select LEI_NUMERO from TCEMT_LEI where LEI_Numero = ? and "
-                                                    "lei_ano = ?"),
-                                     {*numero, *ano})
+    return !ProvedorDados::consultar(
+                dm.Conexao(),
+                QStringLiteral("Select LEI_NUMERO from TCEMT_LEI where LEI_Numero = ? and "
+                               "lei_ano = ?"),
+                {*numero, *ano})
                 .vazia();
 }
 
@@ -347,7 +356,8 @@ ResultadoImportacao importarBaixa(TDM &dm, const DescricaoImportacaoORV &desc, c
                          d.anoLei.trimmed().isEmpty() ? QVariant() : QVariant(d.anoLei)};
     if (!desc.tributaria) {
         campos << DefCampo::inteiro(QStringLiteral("EMPRESA")) << DefCampo::data(QStringLiteral("DTINSC"))
-               << DefCampo::texto(QStringLiteral("ANOREF"), 4) << DefCampo::texto(QStringLiteral("CODRE"), 25);
+               << DefCampo::texto(QStringLiteral("ANOREF"), 4)
+               << DefCampo::texto(QStringLiteral("CODRE"), 25);
         valores << d.empresa << receitas.dataMovim() << receitas.anoRef() << receitas.codRec();
     }
     // A fresh row each time: a failed import leaves nothing pending, so a retry writes one row only.

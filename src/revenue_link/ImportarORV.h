@@ -28,8 +28,8 @@ struct DescricaoImportacaoORV {
     QString sqlInscricoes; // the inscriptions, newest first
     QString tabelaBaixas;  // the write-off table the import appends to
     QString tabelaExecucoes;
-    QString tipoDivida;    // "TRIB" / "NTRIB", sent to the revenue server
-    QString codigosPagas;  // the revenue-code condition of the paid search (fixed fragment)
+    QString tipoDivida;   // "TRIB" / "NTRIB", sent to the revenue server
+    QString codigosPagas; // the revenue-code condition of the paid search (fixed fragment)
 };
 const DescricaoImportacaoORV &importacaoTributaria();
 const DescricaoImportacaoORV &importacaoNaoTributaria();
@@ -96,8 +96,9 @@ std::optional<PeriodoMovimento> lerPeriodo(const QString &inicio, const QString 
 TabelaMemoria pesquisarPagas(TDM &dm, const DescricaoImportacaoORV &d, const PeriodoMovimento &p);
 // The cancelled receipts of the entity, asked from the revenue server after the same-municipality check;
 // nullopt when the check failed (its box was shown). Raises ErroAplicacao when the server fails.
-std::optional<TabelaMemoria> pesquisarCanceladas(TDM &dm, ServidorORV &servidor, const DescricaoImportacaoORV &d,
-                                                 const QString &empresa, const PeriodoMovimento &p);
+std::optional<TabelaMemoria> pesquisarCanceladas(TDM &dm, ServidorORV &servidor,
+                                                 const DescricaoImportacaoORV &d, const QString &empresa,
+                                                 const PeriodoMovimento &p);
 
 // What the user typed for the import.
 struct DadosImportacao {
@@ -115,7 +116,8 @@ struct FalhaImportacao {
 // The checks of an import, in order; the first that fails. leiExiste answers whether the law and year are
 // registered (asked only for the modalities that need a law).
 std::optional<FalhaImportacao>
-verificarImportacao(const DadosImportacao &d, const std::function<bool(const QString &, const QString &)> &leiExiste);
+verificarImportacao(const DadosImportacao &d,
+                    const std::function<bool(const QString &, const QString &)> &leiExiste);
 // The law of that number and year is in TCEMT_LEI (any entity); texts that are not whole numbers are no
 // law.
 bool leiCadastrada(TDM &dm, const QString &lei, const QString &anoLei);

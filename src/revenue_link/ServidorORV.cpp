@@ -62,8 +62,9 @@ TabelaMemoria ServidorORVDesativado::_CarregaEmpresa(const QString &)
     throw ErroAplicacao(desativado());
 }
 
-TabelaMemoria ServidorORVDesativado::_ConsultaDividaAtivaManual(const QString &, const QString &, const QString &,
-                                                                const QString &, const QString &, const QString &,
+TabelaMemoria ServidorORVDesativado::_ConsultaDividaAtivaManual(const QString &, const QString &,
+                                                                const QString &, const QString &,
+                                                                const QString &, const QString &,
                                                                 const QString &, const QString &)
 {
     throw ErroAplicacao(desativado());

@@ -27,7 +27,8 @@ class ServidorORV
     virtual TabelaMemoria _ConsultaDividaAtivaManual(const QString &Empresa, const QString &Cadastro,
                                                      const QString &Modulo, const QString &DataRef,
                                                      const QString &MovtoINI, const QString &MovtoFIM,
-                                                     const QString &tipoDivida, const QString &tipoSituacao) = 0;
+                                                     const QString &tipoDivida,
+                                                     const QString &tipoSituacao) = 0;
 };
 
 // Section [ORV] of the suite INI, as the link and the debt import read it.
@@ -65,8 +66,8 @@ class ServidorORVDesativado : public ServidorORV
     bool conectado() const override { return false; }
     void desconectar() override {}
     TabelaMemoria _CarregaEmpresa(const QString &Empresa) override;
-    TabelaMemoria _ConsultaDividaAtivaManual(const QString &Empresa, const QString &Cadastro, const QString &Modulo,
-                                             const QString &DataRef, const QString &MovtoINI,
-                                             const QString &MovtoFIM, const QString &tipoDivida,
-                                             const QString &tipoSituacao) override;
+    TabelaMemoria _ConsultaDividaAtivaManual(const QString &Empresa, const QString &Cadastro,
+                                             const QString &Modulo, const QString &DataRef,
+                                             const QString &MovtoINI, const QString &MovtoFIM,
+                                             const QString &tipoDivida, const QString &tipoSituacao) override;
 };

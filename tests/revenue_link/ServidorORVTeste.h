@@ -72,7 +72,8 @@ class ServidorORVTeste
     // Replaces the company the server answers (its CNPJ and name).
     bool definirEmpresa(const QString &cnpj, const QString &nome)
     {
-        TabelaMemoria t({DefCampo::texto(QStringLiteral("NOME_EMP"), 60), DefCampo::texto(QStringLiteral("CNPJ_EMP"), 18)});
+        TabelaMemoria t({DefCampo::texto(QStringLiteral("NOME_EMP"), 60),
+                         DefCampo::texto(QStringLiteral("CNPJ_EMP"), 18)});
         t.acrescentar({nome, cnpj});
         t.mesclarAlteracoes();
         salvarPacote(t, pasta() + QStringLiteral("_CarregaEmpresa.xml"), FormaPacote::XmlUtf8);

@@ -20,10 +20,11 @@ namespace
 // Three receipts: A and B of ficha 3 (B charges, code 1913), C of ficha 4.
 TabelaMemoria tresReceitas()
 {
-    TabelaMemoria t({DefCampo::data(QStringLiteral("DATAMOVIM")), DefCampo::inteiro(QStringLiteral("INSCRICAO_DIV")),
-                     DefCampo::inteiro(QStringLiteral("ANODIVIDA")), DefCampo::inteiro(QStringLiteral("FICHA")),
-                     DefCampo::texto(QStringLiteral("CODREC"), 20), DefCampo::texto(QStringLiteral("NOMEREC"), 50),
-                     DefCampo::texto(QStringLiteral("CONTA"), 20), DefCampo::real(QStringLiteral("TOTALBRUTO"))});
+    TabelaMemoria t(
+        {DefCampo::data(QStringLiteral("DATAMOVIM")), DefCampo::inteiro(QStringLiteral("INSCRICAO_DIV")),
+         DefCampo::inteiro(QStringLiteral("ANODIVIDA")), DefCampo::inteiro(QStringLiteral("FICHA")),
+         DefCampo::texto(QStringLiteral("CODREC"), 20), DefCampo::texto(QStringLiteral("NOMEREC"), 50),
+         DefCampo::texto(QStringLiteral("CONTA"), 20), DefCampo::real(QStringLiteral("TOTALBRUTO"))});
     t.acrescentar({QDate(2017, 1, 10), 1, 2015, 3, QStringLiteral("1931.11.00.00"), QStringLiteral("A"),
                    QStringLiteral("1111"), 100.1});
     t.acrescentar({QDate(2017, 1, 12), 1, 2015, 3, QStringLiteral("1913.11.00.00"), QStringLiteral("B"),
@@ -62,7 +63,7 @@ class TstImportarORV : public QObject
 
     void totais_data()
     {
-        QTest::addColumn<QString>("acoes"); // tN toggles view row N, mF / dF (un)ticks ficha F
+        QTest::addColumn<QString>("acoes");    // tN toggles view row N, mF / dF (un)ticks ficha F
         QTest::addColumn<QString>("esperado"); // principal|charges|write-off date|last ticked date|ticks
 
         // clang-format off
@@ -92,8 +93,8 @@ class TstImportarORV : public QObject
             else
                 r.marcarFicha(a.mid(1), a.startsWith(QLatin1Char('m')));
         }
-        QCOMPARE(QStringList({r.totalBruto().paraTexto(2), r.totalEncargos().paraTexto(2), data(r.dataBaixa()),
-                              data(r.dataMovim()), marcas(r)})
+        QCOMPARE(QStringList({r.totalBruto().paraTexto(2), r.totalEncargos().paraTexto(2),
+                              data(r.dataBaixa()), data(r.dataMovim()), marcas(r)})
                      .join(QLatin1Char('|')),
                  esperado);
     }
@@ -155,13 +156,16 @@ class TstImportarORV : public QObject
         d.motivo = c[2];
         d.lei = c[3];
         d.anoLei = c[4];
-        const auto falha = verificarImportacao(d, [&](const QString &, const QString &) { return c[5] == u"S"; });
-        QCOMPARE(falha ? QLatin1String(FOCOS[int(falha->foco)]) + QLatin1Char('|') + falha->mensagem : QString(),
+        const auto falha =
+            verificarImportacao(d, [&](const QString &, const QString &) { return c[5] == u"S"; });
+        QCOMPARE(falha ? QLatin1String(FOCOS[int(falha->foco)]) + QLatin1Char('|') + falha->mensagem
+                       : QString(),
                  esperado);
         // Only the unregistered law is an error box; the others are warnings.
         if (falha)
-            QCOMPARE(falha->tipo, falha->mensagem.contains(QStringLiteral("cadastro de LEIS")) ? TipoMensagem::Erro
-                                                                                              : TipoMensagem::Aviso);
+            QCOMPARE(falha->tipo, falha->mensagem.contains(QStringLiteral("cadastro de LEIS"))
+                                      ? TipoMensagem::Erro
+                                      : TipoMensagem::Aviso);
     }
 
     void periodo_data()
@@ -186,7 +190,8 @@ class TstImportarORV : public QObject
         QFETCH(QString, esperado);
         QString erro;
         const auto p = lerPeriodo(inicio, fim, &erro);
-        QCOMPARE(p ? QStringList({p->textoInicio, p->textoFim, p->completo() ? QStringLiteral("S") : QStringLiteral("N")})
+        QCOMPARE(p ? QStringList({p->textoInicio, p->textoFim,
+                                  p->completo() ? QStringLiteral("S") : QStringLiteral("N")})
                          .join(QLatin1Char('|'))
                    : QStringLiteral("ERRO"),
                  esperado);
@@ -203,13 +208,15 @@ class TstImportarORV : public QObject
         QVERIFY(apontarServidor(orv));
         QVERIFY2(m_amb.ddl({QStringLiteral("CREATE EXCEPTION E_RECUSA 'Baixa recusada'"),
                             QStringLiteral("GRANT USAGE ON EXCEPTION E_RECUSA TO PUBLIC"),
-                            QStringLiteral("CREATE TRIGGER TBI_BX_RECUSA FOR TCEMT_BXDIVTRIB BEFORE INSERT AS BEGIN "
-                                           "IF (NEW.MODALIDADE = '5') THEN EXCEPTION E_RECUSA; END")}),
+                            QStringLiteral(
+                                "CREATE TRIGGER TBI_BX_RECUSA FOR TCEMT_BXDIVTRIB BEFORE INSERT AS BEGIN "
+                                "IF (NEW.MODALIDADE = '5') THEN EXCEPTION E_RECUSA; END")}),
                  qPrintable(m_amb.motivo));
         {
             TFrmImportarORVTrib f;
             f.show();
-            QCOMPARE(f.inscricoes().texto(f.inscricoes().atual(), QStringLiteral("CODIGO")), QStringLiteral("2"));
+            QCOMPARE(f.inscricoes().texto(f.inscricoes().atual(), QStringLiteral("CODIGO")),
+                     QStringLiteral("2"));
             f.comboSituacao->setCurrentIndex(1);
             f.mkMovimento1->setText(QStringLiteral("01/01/2017"));
             f.mkMovimento2->setText(QStringLiteral("31/01/2017"));
@@ -227,7 +234,8 @@ class TstImportarORV : public QObject
             f.EdModalidade->setText(QStringLiteral("4"));
             f.btnImportar->click();
             QCOMPARE(m_amb.mensagens(), QStringList({QStringLiteral("Importação realizada com Sucesso !")}));
-            QCOMPARE(baixasDe(2), QStringList({QStringLiteral("4|2017-01-12|350.25|42.10|<null>|<null>|<null>")}));
+            QCOMPARE(baixasDe(2),
+                     QStringList({QStringLiteral("4|2017-01-12|350.25|42.10|<null>|<null>|<null>")}));
             QCOMPARE(f.LbTotalBruto->text(), QStringLiteral("Total Bruto para Importar: 0,00"));
             QCOMPARE(f.receitas().grade().quantidade(), 3);
 
@@ -242,11 +250,13 @@ class TstImportarORV : public QObject
             f.EdModalidade->setText(QStringLiteral("6"));
             f.btnImportar->click();
             QCOMPARE(m_amb.mensagens(), QStringList({QStringLiteral("Importação realizada com Sucesso !")}));
-            QCOMPARE(baixasDe(2), QStringList({QStringLiteral("4|2017-01-12|350.25|42.10|<null>|<null>|<null>"),
-                                                QStringLiteral("6|2017-01-18|1200.00|0.00|<null>|<null>|<null>")}));
+            QCOMPARE(baixasDe(2),
+                     QStringList({QStringLiteral("4|2017-01-12|350.25|42.10|<null>|<null>|<null>"),
+                                  QStringLiteral("6|2017-01-18|1200.00|0.00|<null>|<null>|<null>")}));
             // Right after, the principal is zero: nothing is written and the user is told so.
             f.btnImportar->click();
-            QCOMPARE(m_amb.mensagens(), QStringList({QStringLiteral("Nenhum valor principal marcado: nada foi importado.")}));
+            QCOMPARE(m_amb.mensagens(),
+                     QStringList({QStringLiteral("Nenhum valor principal marcado: nada foi importado.")}));
             QCOMPARE(baixasDe(2).size(), 2);
             QVERIFY(!m_amb.dm().emTransacao());
         }
@@ -261,7 +271,8 @@ class TstImportarORV : public QObject
         {
             TFrmImportarORVNaoTrib f;
             f.show();
-            QCOMPARE(f.LblTitulo->text(), QStringLiteral("Integração de Dados - RECEITA NÃO TRIBUTÁRIA - ORV"));
+            QCOMPARE(f.LblTitulo->text(),
+                     QStringLiteral("Integração de Dados - RECEITA NÃO TRIBUTÁRIA - ORV"));
             f.comboSituacao->setCurrentIndex(1);
             f.btnPesquisar->click();
             QCOMPARE(orv.chamadas().value(1),
@@ -277,12 +288,13 @@ class TstImportarORV : public QObject
             f.EdMotivo->setText(QStringLiteral("PRESCRIÇÃO"));
             f.btnImportar->click();
             QCOMPARE(m_amb.mensagens(), QStringList({QStringLiteral("Importação realizada com Sucesso !")}));
-            QCOMPARE(AmbienteTelas::linhas(QStringLiteral(
-                         "SELECT TRIM(MODALIDADE), DTBAIXA, CAST(VLRPRINCIPAL AS VARCHAR(20)), CAST(VLRENCARGOS AS VARCHAR(20)), "
-                         "MOTIVO, EMPRESA, DTINSC, ANOREF, "
-                         "CODRE FROM TCEMT_BXDIVNTRIB WHERE CODINSC = 2")),
-                     QStringList({QStringLiteral("7|2017-01-16|800.00|40.50|PRESCRIÇÃO|1|2017-01-16|2017|"
-                                                 "1913.99.00.00")}));
+            QCOMPARE(
+                AmbienteTelas::linhas(QStringLiteral("SELECT TRIM(MODALIDADE), DTBAIXA, CAST(VLRPRINCIPAL AS "
+                                                     "VARCHAR(20)), CAST(VLRENCARGOS AS VARCHAR(20)), "
+                                                     "MOTIVO, EMPRESA, DTINSC, ANOREF, "
+                                                     "CODRE FROM TCEMT_BXDIVNTRIB WHERE CODINSC = 2")),
+                QStringList({QStringLiteral("7|2017-01-16|800.00|40.50|PRESCRIÇÃO|1|2017-01-16|2017|"
+                                            "1913.99.00.00")}));
         }
     }
 
@@ -308,6 +320,7 @@ class TstImportarORV : public QObject
         QFETCH(QString, fim);
         QFETCH(QStringList, receitas);
         QVERIFY2(m_amb.preparar() && m_amb.criarReferencia(), qPrintable(m_amb.motivo));
+        QVERIFY(receitasPagas());
         {
             TFrmImportarORVTrib f;
             f.show();
@@ -319,9 +332,10 @@ class TstImportarORV : public QObject
             g.ordenar({QStringLiteral("DATAMOVIM"), QStringLiteral("FICHA")});
             QStringList lidas;
             for (int l = 0; l < g.quantidade(); ++l)
-                lidas << QStringList({g.data(l, QStringLiteral("DATAMOVIM")).toString(Qt::ISODate),
-                                      g.texto(l, QStringLiteral("ANODIVIDA")), g.texto(l, QStringLiteral("FICHA")),
-                                      g.texto(l, QStringLiteral("CODREC")), g.texto(l, QStringLiteral("TOTALBRUTO"))})
+                lidas << QStringList(
+                             {g.data(l, QStringLiteral("DATAMOVIM")).toString(Qt::ISODate),
+                              g.texto(l, QStringLiteral("ANODIVIDA")), g.texto(l, QStringLiteral("FICHA")),
+                              g.texto(l, QStringLiteral("CODREC")), g.texto(l, QStringLiteral("TOTALBRUTO"))})
                              .join(QLatin1Char('|'));
             QCOMPARE(lidas, receitas);
         }
@@ -336,7 +350,8 @@ class TstImportarORV : public QObject
             f.mkMovimento1->setText(QStringLiteral("31/02/2017"));
             f.btnPesquisar->click();
             QCOMPARE(m_amb.mensagens(),
-                     QStringList({QStringLiteral("Data de Movimento inválida! Informe as datas no formato dd/mm/aaaa.")}));
+                     QStringList({QStringLiteral(
+                         "Data de Movimento inválida! Informe as datas no formato dd/mm/aaaa.")}));
             QCOMPARE(f.receitas().grade().quantidade(), 0);
         }
     }
@@ -362,6 +377,35 @@ class TstImportarORV : public QObject
     }
 
   private:
+    // Debt receipts paid in January 2017 (IPTU of 2015 and 2016, and their charges), on fichas of an
+    // entity of their own, plus one of the exercise's year, which the search leaves out.
+    static bool receitasPagas()
+    {
+        const QString receita =
+            QStringLiteral("INSERT INTO RECEIT (NLANC, FICHA, DTLAN, CONTA, HISTO, VAREC, ANO_DIVIDA) "
+                           "VALUES (?, ?, ?, '2001', 'RECEBIMENTO', ?, ?)");
+        return executar(
+                   QStringLiteral("INSERT INTO RECTAB (CODRE, NOMRE, TIPO, VALIDO) VALUES ('1913.11.00.00', "
+                                  "'MULTAS E JUROS DA DÍVIDA ATIVA DO IPTU', 'A', 'S')")) &&
+               executar(QStringLiteral("INSERT INTO RECDIS (FICHA, EMPRESA, CODRE, EXTRA) VALUES (8701, 9, "
+                                       "'1931.11.00.00', 'N')")) &&
+               executar(QStringLiteral("INSERT INTO RECDIS (FICHA, EMPRESA, CODRE, EXTRA) VALUES (8702, 9, "
+                                       "'1913.11.00.00', 'N')")) &&
+               executar(receita,
+                        {8701, 8701, QDate(2017, 1, 9), QStringLiteral("480.00"), QStringLiteral("2015")}) &&
+               executar(receita,
+                        {8702, 8701, QDate(2017, 1, 19), QStringLiteral("620.40"), QStringLiteral("2016")}) &&
+               executar(receita,
+                        {8703, 8702, QDate(2017, 1, 19), QStringLiteral("55.10"), QStringLiteral("2016")}) &&
+               executar(receita,
+                        {8704, 8701, QDate(2017, 1, 20), QStringLiteral("99.00"), QStringLiteral("2017")});
+    }
+
+    static bool executar(const QString &sql, const QVariantList &valores = {})
+    {
+        return !AmbienteTelas::outro(sql, valores).toString().startsWith(QLatin1Char('<'));
+    }
+
     bool apontarServidor(const ServidorORVTeste &orv)
     {
         QFile ini(m_amb.pasta() + QStringLiteral("VORN.INI"));
@@ -376,10 +420,12 @@ class TstImportarORV : public QObject
 
     static QStringList baixasDe(int inscricao)
     {
-        return AmbienteTelas::linhas(QStringLiteral("SELECT TRIM(MODALIDADE), DTBAIXA, CAST(VLRPRINCIPAL AS VARCHAR(20)), "
-                                                    "CAST(VLRENCARGOS AS VARCHAR(20)), LEI_NUMERO, ANOLEI, MOTIVO FROM TCEMT_BXDIVTRIB WHERE CODINSC = ? "
-                                                    "ORDER BY CODIGO"),
-                                     {inscricao});
+        return AmbienteTelas::linhas(
+            QStringLiteral("SELECT TRIM(MODALIDADE), DTBAIXA, CAST(VLRPRINCIPAL AS VARCHAR(20)), "
+                           "CAST(VLRENCARGOS AS VARCHAR(20)), LEI_NUMERO, ANOLEI, MOTIVO FROM "
+                           "TCEMT_BXDIVTRIB WHERE CODINSC = ? "
+                           "ORDER BY CODIGO"),
+            {inscricao});
     }
 };
 

@@ -73,7 +73,7 @@ class TstLigacaoORV : public QObject
     {
         QTest::addColumn<QString>("integrado");
         QTest::addColumn<int>("servidor");
-        QTest::addColumn<QString>("cnpjOrv"); // empty: the demo packet's ("11222333000181")
+        QTest::addColumn<QString>("cnpjOrv");       // empty: the demo packet's ("11222333000181")
         QTest::addColumn<QStringList>("mensagens"); // first line of each
         QTest::addColumn<bool>("integra");
         QTest::addColumn<bool>("conectado");
@@ -116,10 +116,11 @@ class TstLigacaoORV : public QObject
             if (Servidor(servidor) == Servidor::Fechado)
                 mudoServidor.close();
         }
-        QVERIFY(escreverOrv(QStringLiteral("INTEGRADO=%1\r\nServidor=127.0.0.1\r\nPORTACON=%2\r\nDSAutentica=%3")
-                                .arg(integrado)
-                                .arg(porta)
-                                .arg(ServidorORVTeste::autenticacao())));
+        QVERIFY(
+            escreverOrv(QStringLiteral("INTEGRADO=%1\r\nServidor=127.0.0.1\r\nPORTACON=%2\r\nDSAutentica=%3")
+                            .arg(integrado)
+                            .arg(porta)
+                            .arg(ServidorORVTeste::autenticacao())));
         // A short bound for the silent server: the call gives up instead of holding the start-up.
         TDmORV modulo(m_amb.dm(), QString(), [](ConfiguracaoORV c) {
             c.esperaMs = 500;
@@ -145,20 +146,22 @@ class TstLigacaoORV : public QObject
         ServidorORVTeste orv;
         QVERIFY2(orv.iniciar(), qPrintable(orv.erro()));
         QVERIFY(orv.definirEmpresa(QStringLiteral("99888777000166"), QStringLiteral("OUTRO MUNICÍPIO")));
-        QVERIFY(escreverOrv(QStringLiteral("INTEGRADO=S\r\nServidor=127.0.0.1\r\nPORTACON=%1\r\nDSAutentica=%2")
-                                .arg(orv.porta())
-                                .arg(ServidorORVTeste::autenticacao())));
+        QVERIFY(
+            escreverOrv(QStringLiteral("INTEGRADO=S\r\nServidor=127.0.0.1\r\nPORTACON=%1\r\nDSAutentica=%2")
+                            .arg(orv.porta())
+                            .arg(ServidorORVTeste::autenticacao())));
         TDmORV modulo(m_amb.dm());
         iniciarModuloORV(modulo);
         QCOMPARE(m_amb.notificador.registros.size(), 1);
         const auto &r = m_amb.notificador.registros.first();
         QCOMPARE(r.tipo, TipoMensagem::Erro);
         QCOMPARE(r.titulo, QStringLiteral("Atenção"));
-        QCOMPARE(r.texto, QStringLiteral("Integração CANCELADA!\rO sistema está configurado para trabalhar integrado "
-                                         "com o ORV (Sistema de Arrecadação), no entanto o CNPJ da base da "
-                                         "contabilidade não corresponde ao mesmo CNPJ da base do ORV. \r"
-                                         "Base VORN - CNPJ:11.222.333/0001-81-MUNICÍPIO DE DEMONSTRAÇÃO - MT\r"
-                                         "Base ORV  - CNPJ:99888777000166-OUTRO MUNICÍPIO"));
+        QCOMPARE(r.texto,
+                 QStringLiteral("Integração CANCELADA!\rO sistema está configurado para trabalhar integrado "
+                                "com o ORV (Sistema de Arrecadação), no entanto o CNPJ da base da "
+                                "contabilidade não corresponde ao mesmo CNPJ da base do ORV. \r"
+                                "Base VORN - CNPJ:11.222.333/0001-81-MUNICÍPIO DE DEMONSTRAÇÃO - MT\r"
+                                "Base ORV  - CNPJ:99888777000166-OUTRO MUNICÍPIO"));
     }
 
     void caixaDeConexaoNomeiaAPorta()
@@ -181,8 +184,9 @@ class TstLigacaoORV : public QObject
     {
         ServidorORVTeste orv;
         QVERIFY2(orv.iniciar(), qPrintable(orv.erro()));
-        QVERIFY(escreverOrv(QStringLiteral("INTEGRADO=S\r\nServidor=127.0.0.1\r\nPORTACON=%1\r\nDSAutentica=00000000ERRADAXX")
-                                .arg(orv.porta())));
+        QVERIFY(escreverOrv(
+            QStringLiteral("INTEGRADO=S\r\nServidor=127.0.0.1\r\nPORTACON=%1\r\nDSAutentica=00000000ERRADAXX")
+                .arg(orv.porta())));
         TDmORV modulo(m_amb.dm());
         iniciarModuloORV(modulo);
         const QStringList m = m_amb.mensagens();

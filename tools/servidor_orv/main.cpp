@@ -52,7 +52,8 @@ QByteArray erro(int status, const QString &texto)
 class Servidor : public QObject
 {
   public:
-    Servidor(QString pasta, QByteArray autenticacao) : m_pasta(std::move(pasta)), m_autenticacao(std::move(autenticacao))
+    Servidor(QString pasta, QByteArray autenticacao)
+        : m_pasta(std::move(pasta)), m_autenticacao(std::move(autenticacao))
     {
         connect(&m_servidor, &QTcpServer::newConnection, this, [this] {
             while (QTcpSocket *s = m_servidor.nextPendingConnection()) {
@@ -110,7 +111,8 @@ class Servidor : public QObject
         if (verbo != "POST" || !caminho.startsWith(CAMINHO))
             return erro(404, QStringLiteral("Caminho desconhecido."));
         const QString metodo = QString::fromLatin1(caminho.mid(CAMINHO.size()));
-        const QJsonArray p = QJsonDocument::fromJson(corpo).object().value(QStringLiteral("_parameters")).toArray();
+        const QJsonArray p =
+            QJsonDocument::fromJson(corpo).object().value(QStringLiteral("_parameters")).toArray();
         QStringList entradas;
         for (const QJsonValue &v : p)
             entradas << v.toString();
@@ -128,8 +130,8 @@ class Servidor : public QObject
         QFile f(QDir(m_pasta).filePath(arquivo));
         if (!f.open(QIODevice::ReadOnly))
             return erro(500, QStringLiteral("Pacote %1 não encontrado.").arg(arquivo));
-        return resposta(200, QJsonObject{{QStringLiteral("result"),
-                                          QJsonArray{QString::fromUtf8(f.readAll())}}});
+        return resposta(200,
+                        QJsonObject{{QStringLiteral("result"), QJsonArray{QString::fromUtf8(f.readAll())}}});
     }
 
     QTcpServer m_servidor;

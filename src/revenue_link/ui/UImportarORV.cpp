@@ -44,7 +44,8 @@ class DelegadoMarca : public QStyledItemDelegate
     {
         p->fillRect(opcao.rect, opcao.palette.base());
         QStyleOptionButton marca;
-        marca.rect = QRect(opcao.rect.left() + 5, opcao.rect.top() + 1, 14, qMin(14, opcao.rect.height() - 2));
+        marca.rect =
+            QRect(opcao.rect.left() + 5, opcao.rect.top() + 1, 14, qMin(14, opcao.rect.height() - 2));
         marca.state = QStyle::State_Enabled |
                       (indice.data().toString() == QLatin1String("S") ? QStyle::State_On : QStyle::State_Off);
         QApplication::style()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &marca, p);
@@ -90,10 +91,12 @@ QString TFrmImportarORV::textoTotal(const Decimal &valor)
 }
 
 TFrmImportarORV::TFrmImportarORV(const DescricaoImportacaoORV &desc, QWidget *parent)
-    : QDialog(parent), m_desc(desc), m_modeloInsc(new ModeloTabela(this)), m_modeloBaixa(new ModeloTabela(this)),
-      m_modeloExec(new ModeloTabela(this)), m_modeloGrade(new ModeloTabela(this))
+    : QDialog(parent), m_desc(desc), m_modeloInsc(new ModeloTabela(this)),
+      m_modeloBaixa(new ModeloTabela(this)), m_modeloExec(new ModeloTabela(this)),
+      m_modeloGrade(new ModeloTabela(this))
 {
-    setObjectName(desc.tributaria ? QStringLiteral("FrmImportarORVTrib") : QStringLiteral("FrmImportarORVNaoTrib"));
+    setObjectName(desc.tributaria ? QStringLiteral("FrmImportarORVTrib")
+                                  : QStringLiteral("FrmImportarORVNaoTrib"));
     setWindowTitle(QStringLiteral("TCE - MT"));
     setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
     m_fabrica = [] {
@@ -107,8 +110,9 @@ TFrmImportarORV::TFrmImportarORV(const DescricaoImportacaoORV &desc, QWidget *pa
     LblTitulo = criarTitulo(desc.titulo, this);
     raiz->addWidget(LblTitulo);
 
-    raiz->addWidget(
-        rotulo(QStringLiteral("Indique a referência da Inscrição da Dívida Ativa que deseja importar os dados:"), this));
+    raiz->addWidget(rotulo(
+        QStringLiteral("Indique a referência da Inscrição da Dívida Ativa que deseja importar os dados:"),
+        this));
     auto *inscricoes = new QHBoxLayout;
     GridInscricao = grade("GridInscricao", m_modeloInsc, this);
     GridBaixa = grade("GridBaixa", m_modeloBaixa, this);
@@ -151,9 +155,10 @@ TFrmImportarORV::TFrmImportarORV(const DescricaoImportacaoORV &desc, QWidget *pa
     Grade->setItemDelegateForColumn(0, new DelegadoMarca(Grade));
     raiz->addWidget(Grade, 2);
     LblObs1 = rotulo(desc.notaLinha1, this);
-    LblObs2 = rotulo(QStringLiteral("ORV > Tabelas Gerais > Empresas, Aba Cadastro/Bancos/Campo Contabilização das "
-                                    "Receitas  )"),
-                     this);
+    LblObs2 =
+        rotulo(QStringLiteral("ORV > Tabelas Gerais > Empresas, Aba Cadastro/Bancos/Campo Contabilização das "
+                              "Receitas  )"),
+               this);
     for (QLabel *l : {LblObs1, LblObs2}) {
         l->setStyleSheet(QStringLiteral("color: red;"));
         raiz->addWidget(l);
@@ -176,7 +181,8 @@ TFrmImportarORV::TFrmImportarORV(const DescricaoImportacaoORV &desc, QWidget *pa
     PesquisaMod->setText(QStringLiteral("..."));
     EdMotivo = editor("EdMotivo", importar);
     EdMotivo->setMaxLength(120);
-    EdMotivo->setToolTip(QStringLiteral("Quando Modalidade= '1' ou '2' ou '3' ou '7', Motivo é obrigatório."));
+    EdMotivo->setToolTip(
+        QStringLiteral("Quando Modalidade= '1' ou '2' ou '3' ou '7', Motivo é obrigatório."));
     EdLei = editor("EdLei", importar);
     EdAnoLei = editor("EdAnoLei", importar);
     EdAnoLei->setMaxLength(4);
@@ -211,22 +217,22 @@ TFrmImportarORV::TFrmImportarORV(const DescricaoImportacaoORV &desc, QWidget *pa
     BtnFechar = botao(QStringLiteral("Fechar"), "BtnFechar", this);
     raiz->addWidget(BtnFechar, 0, Qt::AlignRight);
 
-    m_modeloGrade->definirTabela(&m_receitas.grade(),
-                                 {{ReceitasORV::IMPORTAR, QStringLiteral("IMPORTAR ?")},
-                                  {QStringLiteral("DATAMOVIM")},
-                                  {QStringLiteral("INSCRICAO_DIV")},
-                                  {QStringLiteral("ANODIVIDA")},
-                                  {QStringLiteral("FICHA")},
-                                  {QStringLiteral("CODREC")},
-                                  {QStringLiteral("NOMEREC")},
-                                  {QStringLiteral("CONTA")},
-                                  {QStringLiteral("TOTALBRUTO"), {}, FORMATO_VALOR}});
+    m_modeloGrade->definirTabela(&m_receitas.grade(), {{ReceitasORV::IMPORTAR, QStringLiteral("IMPORTAR ?")},
+                                                       {QStringLiteral("DATAMOVIM")},
+                                                       {QStringLiteral("INSCRICAO_DIV")},
+                                                       {QStringLiteral("ANODIVIDA")},
+                                                       {QStringLiteral("FICHA")},
+                                                       {QStringLiteral("CODREC")},
+                                                       {QStringLiteral("NOMEREC")},
+                                                       {QStringLiteral("CONTA")},
+                                                       {QStringLiteral("TOTALBRUTO"), {}, FORMATO_VALOR}});
     mostrarTotais();
 
     connect(btnPesquisar, &QPushButton::clicked, this, &TFrmImportarORV::btnPesquisarClick);
     connect(Grade, &QTableView::clicked, this,
             [this](const QModelIndex &i) { GradeCellClick(i.row(), i.column()); });
-    connect(Grade, &QTableView::doubleClicked, this, [this](const QModelIndex &i) { GradeDblClick(i.row()); });
+    connect(Grade, &QTableView::doubleClicked, this,
+            [this](const QModelIndex &i) { GradeDblClick(i.row()); });
     connect(btMarcar, &QPushButton::clicked, this, &TFrmImportarORV::btMarcarClick);
     connect(btDesmarcar, &QPushButton::clicked, this, &TFrmImportarORV::btDesmarcarClick);
     connect(PesquisaMod, &QToolButton::clicked, this, &TFrmImportarORV::PesquisaModClick);
@@ -310,7 +316,8 @@ void TFrmImportarORV::mostrarDetalhes()
         const QSqlDatabase banco = DM->Conexao();
         // The table names are the description's fixed texts; the inscription is bound.
         m_baixas = ProvedorDados::consultar(
-            banco, QStringLiteral("SELECT * FROM %1 WHERE CODINSC = ? ORDER BY CODIGO").arg(m_desc.tabelaBaixas),
+            banco,
+            QStringLiteral("SELECT * FROM %1 WHERE CODINSC = ? ORDER BY CODIGO").arg(m_desc.tabelaBaixas),
             {codigo});
         m_execucoes = ProvedorDados::consultar(
             banco,
@@ -325,7 +332,8 @@ void TFrmImportarORV::mostrarDetalhes()
 
 void TFrmImportarORV::mostrarTotais()
 {
-    LbTotalBruto->setText(QStringLiteral("Total Bruto para Importar: ") + textoTotal(m_receitas.totalBruto()));
+    LbTotalBruto->setText(QStringLiteral("Total Bruto para Importar: ") +
+                          textoTotal(m_receitas.totalBruto()));
     LbTotalEncargos->setText(QStringLiteral("Total Encargos para Importar: ") +
                              textoTotal(m_receitas.totalEncargos()));
 }
@@ -341,13 +349,15 @@ void TFrmImportarORV::btnPesquisarClick()
 {
     const QVariant empresa = inscricaoAtual(QStringLiteral("EMPRESA"));
     if (empresa.isNull() || empresa.toString().isEmpty()) {
-        notificador().mensagem(QStringLiteral("Entidade não definida ou referência da Dívida Ativa não indicada!"),
-                               TipoMensagem::Personalizada);
+        notificador().mensagem(
+            QStringLiteral("Entidade não definida ou referência da Dívida Ativa não indicada!"),
+            TipoMensagem::Personalizada);
         btnPesquisar->setFocus();
         return;
     }
     QString erro;
-    const std::optional<PeriodoMovimento> periodo = lerPeriodo(mkMovimento1->text(), mkMovimento2->text(), &erro);
+    const std::optional<PeriodoMovimento> periodo =
+        lerPeriodo(mkMovimento1->text(), mkMovimento2->text(), &erro);
     if (!periodo) {
         avisar(erro, mkMovimento1);
         return;

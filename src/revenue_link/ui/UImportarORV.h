@@ -97,7 +97,9 @@ class TFrmImportarORVTrib : public TFrmImportarORV
 {
     Q_OBJECT
   public:
-    explicit TFrmImportarORVTrib(QWidget *parent = nullptr) : TFrmImportarORV(importacaoTributaria(), parent) {}
+    explicit TFrmImportarORVTrib(QWidget *parent = nullptr) : TFrmImportarORV(importacaoTributaria(), parent)
+    {
+    }
 };
 
 // "Integração ORV - Não Tributária" (09.04).
