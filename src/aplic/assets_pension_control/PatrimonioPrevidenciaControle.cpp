@@ -5,6 +5,10 @@
 #include "BensEmpenho.h"
 #include "Depreciacao.h"
 #include "Reavaliacao.h"
+#include "Almoxarifado.h"
+#include "Veiculos.h"
+#include "Comodato.h"
+#include "InventarioBens.h"
 
 void registrarGeradoresPatrimonioPrevidenciaControle(TDMAplic2017 &dados, RegistroGeradores &registro)
 {
@@ -13,4 +17,8 @@ void registrarGeradoresPatrimonioPrevidenciaControle(TDMAplic2017 &dados, Regist
     registrarGeradoresBensEmpenho(dados, registro);
     registrarGeradoresDepreciacao(dados, registro);
     registrarGeradoresReavaliacao(dados, registro);
+    registrarGeradoresAlmoxarifado(dados, registro);
+    registrarGeradoresVeiculos(dados, registro);
+    registrarGeradoresComodato(dados, registro);
+    registrarGeradoresInventarioBens(dados, registro);
 }

@@ -86,6 +86,13 @@ struct PoliticaGeracao {
     // DIARIA.XML zero-pads the law of the servant's position when the installation asks for it
     // (CkZeroAEsquerdaNaLeiDoCargo). Headless: the bare digits for every installation.
     bool leiDoCargoSegueInstalacao = true;
+    // CONTRATO.XML checks each row's signature date, due date, legal responsible, object and document files,
+    // and reports every contract signed in the month without a contract, amendment or legal-basis document.
+    // Headless: none of the row checks, and only a contract without a PDF legal-basis document is reported.
+    bool verificaContrato = true;
+    // CONTRATO.XML, CONTRATADO.XML and CONTRATADO_CERTIDAO.XML select in the initial load the contracts signed
+    // before the exercise (or, CONTRATO, up to it) and valid into it. Headless: always the monthly selection.
+    bool selecaoInicialDosContratos = true;
 
     static PoliticaGeracao formulario() { return {}; }
     static PoliticaGeracao semTela()
@@ -119,6 +126,8 @@ struct PoliticaGeracao {
         p.matriculaNosDocumentosDoAdiantamento = false;
         p.estornoDescontoPelaLiquidacao = false;
         p.leiDoCargoSegueInstalacao = false;
+        p.verificaContrato = false;
+        p.selecaoInicialDosContratos = false;
         return p;
     }
 };

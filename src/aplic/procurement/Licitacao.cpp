@@ -1,6 +1,9 @@
 #include "Licitacao.h"
 
+#include "AcompanhamentoContrato.h"
 #include "ComissaoLicitacao.h"
+#include "Contratado.h"
+#include "Contrato.h"
 #include "DocumentoLicitacao.h"
 #include "ProcessoLicitatorio.h"
 
@@ -9,4 +12,7 @@ void registrarGeradoresLicitacao(TDMAplic2017 &dados, RegistroGeradores &registr
     registrarGeradoresComissaoLicitacao(dados, registro);
     registrarGeradoresProcessoLicitatorio(dados, registro);
     registrarGeradoresDocumentoLicitacao(dados, registro);
+    registrarGeradoresContrato(dados, registro);
+    registrarGeradoresAcompanhamentoContrato(dados, registro);
+    registrarGeradoresContratado(dados, registro);
 }

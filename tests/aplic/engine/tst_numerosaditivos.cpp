@@ -370,6 +370,10 @@ void TstNumerosAditivos::trechosSQL()
                                 "VALOR NUMERIC(15,2))")),
              qPrintable(e.erro()));
 
+    // Only the contracts of this test: the demonstration has its own.
+    QVERIFY2(e.executar(QStringLiteral("DELETE FROM CONTRATOSADITAMENTO")) &&
+                 e.executar(QStringLiteral("DELETE FROM CONTRATOS")),
+             qPrintable(e.erro()));
     const QString ct = QStringLiteral("INSERT INTO CONTRATOS (CODIGO, ANO) VALUES (?, 2016)");
     const QString ca =
         QStringLiteral("INSERT INTO CONTRATOSADITAMENTO (CONTRATO, DTLAN, DATAENCERRAMENTO, TERMO, TIPOHIST) "

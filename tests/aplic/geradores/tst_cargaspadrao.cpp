@@ -199,6 +199,12 @@ void TstCargasPadrao::formularioESemTelaGravamOMesmo()
     escolhas.textoMes = QStringLiteral("01 - JANEIRO");
     const QString pastaFormulario = inst.rodarFormulario(escolhas);
     QVERIFY(!pastaFormulario.isEmpty());
+    // Each run numbers the month's contract documents from the counters: they go back to the demo's last
+    // numbers, so the headless run gives the documents the same names.
+    QVERIFY(executar(inst.dm.Conexao(), QStringLiteral("UPDATE PR_SEQGERENCIA SET ULTSEQ = 12 WHERE TABELA = "
+                                                       "'Contrato.xml' AND ANO = '2017'")));
+    QVERIFY(executar(inst.dm.Conexao(), QStringLiteral("UPDATE PR_SEQGERENCIA SET ULTSEQ = 3 WHERE TABELA = "
+                                                       "'Publicacao_Contrato.xml' AND ANO = '2017'")));
 
     ParametrosLote p;
     p.tipoCarga = CargaMensal;
