@@ -1,6 +1,7 @@
 #include "Anexos.h"
 #include "Aplicacao.h"
 #include "BaseDados.h"
+#include "BaseDadosORV_Aplic.h"
 #include "DadosAplic2017.h"
 #include "FormsAjustes.h"
 #include "FormsAnexos.h"
@@ -28,9 +29,11 @@ int main(int argc, char *argv[])
 
     // The data modules, alive for the whole run, in their fixed order.
     TDM dm;
-    // The revenue-system link's module comes here; reading the suite INI, as it does, installs the
-    // program-wide exception handler before anything connects.
+    // The revenue-system link's module; reading the suite INI, as it does, installs the program-wide
+    // exception handler before anything connects. A link that fails is reported and the start-up goes on.
     verificaAppException();
+    TDmORV dmORV(dm);
+    iniciarModuloORV(dmORV);
     // The store of report designs; no report reads a stored design yet, so every report prints its own.
     TdmRelatorios dmRelatorios(dm);
     TDMAplic2017 dmAplic2017;

@@ -18,6 +18,7 @@
 #include "UDividaSaldo.h"
 #include "UDocumentosDiversos.h"
 #include "UEstimativa.h"
+#include "UImportarORV.h"
 #include "UInscDivida.h"
 #include "ULDORisco.h"
 #include "ULeiManual.h"
@@ -97,6 +98,8 @@ QHash<QString, FabricaFormManual> formsManuais()
             {QStringLiteral("TFrmDividaSaldo"), fabrica<TFrmDividaSaldo>()},
             {QStringLiteral("TFrmInscDivTrib"), fabrica<TFrmInscDivTrib>()},
             {QStringLiteral("TFrmInscDivNTrib"), fabrica<TFrmInscDivNTrib>()},
+            {QStringLiteral("TFrmImportarORVTrib"), fabrica<TFrmImportarORVTrib>()},
+            {QStringLiteral("TFrmImportarORVNaoTrib"), fabrica<TFrmImportarORVNaoTrib>()},
             {QStringLiteral("TFrmLeiManual"), fabrica<TFrmLeiManual>()},
             {QStringLiteral("TFrmConselho"), fabrica<TFrmConselho>()},
             {QStringLiteral("TFrmConselhomembro"), fabrica<TFrmConselhomembro>()},
