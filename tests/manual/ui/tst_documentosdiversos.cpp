@@ -63,6 +63,12 @@ QStringList modelos()
         QStringLiteral("SELECT CODIGO, CODIGO_TCE, SITUACAOTCE FROM MODELO_RTF ORDER BY CODIGO"));
 }
 
+// Only the models of this test: the demonstration's contract files bring models of their own.
+QVariant semModelosDosContratos()
+{
+    return AmbienteTelas::outro(QStringLiteral("DELETE FROM MODELO_RTF WHERE CODIGO > 4"));
+}
+
 class TstDocumentosDiversos : public QObject
 {
     Q_OBJECT
@@ -286,6 +292,7 @@ class TstDocumentosDiversos : public QObject
     // keep it; "00" empties it; the procurement situation is stored as its number.
     void parametrosLicitacao()
     {
+        QCOMPARE(semModelosDosContratos(), QVariant(true));
         TFrmParamDocumento f;
         mostrar(f);
         QVERIFY(!f.BtnIncluir->isVisible() && !f.BtnExcluir->isVisible());
@@ -322,6 +329,7 @@ class TstDocumentosDiversos : public QObject
 
     void parametrosContrato()
     {
+        QCOMPARE(semModelosDosContratos(), QVariant(true));
         {
             TFrmParamDocumentoContrato f;
             mostrar(f);
