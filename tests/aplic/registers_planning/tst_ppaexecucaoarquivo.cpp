@@ -65,6 +65,43 @@ class TstPPAExecucaoArquivo : public QObject
         QCOMPARE(linhas(r.registros), registros);
         QCOMPARE(r.gravado, !registros.isEmpty());
     }
+
+    // The demonstration's PPAExecucao.XML (db/dados, copied to the exercise folder by the demo installation):
+    // the four-month loads of entity 1 write both plan actions, with no log entry.
+    void demonstracao_data()
+    {
+        QTest::addColumn<QString>("mes");
+        QTest::addColumn<QStringList>("registros");
+        // clang-format off
+        QTest::newRow("abril")    << "04" << QStringList{"10|301|0010|02002|2017|4|30.25|28.50", "04|122|0020|02001|2017|4|33.10|33.33"};
+        QTest::newRow("agosto")   << "08" << QStringList{"10|301|0010|02002|2017|8|64.80|61.00", "04|122|0020|02001|2017|8|66.50|66.67"};
+        QTest::newRow("dezembro") << "12" << QStringList{"10|301|0010|02002|2017|12|98.75|100.00", "04|122|0020|02001|2017|12|99.40|100.00"};
+        // clang-format on
+    }
+    void demonstracao()
+    {
+        QFETCH(QString, mes);
+        QFETCH(QStringList, registros);
+        ExecutorGerador e;
+        QVERIFY2(e.pronto(), qPrintable(e.erro()));
+        RegistroGeradores registro;
+        registrarGeradoresRegistrosPlanejamento(e.dados(), registro);
+        const QString base = SistemaArquivos::pastaPrograma() + QStringLiteral("base/");
+        QVERIFY(QDir().mkpath(base + QStringLiteral("ARQ2017")));
+        QFile ini(SistemaArquivos::pastaPrograma() + QStringLiteral("VORN.INI"));
+        QVERIFY(ini.open(QIODevice::WriteOnly));
+        ini.write("[VORN]\r\nAno=2017\r\nCaminho_Base_Dados=" + base.toUtf8() + "\r\n");
+        ini.close();
+        const QString arquivo = base + QStringLiteral("ARQ2017/PPAExecucao.XML");
+        QFile::remove(arquivo);
+        QVERIFY(QFile::copy(QStringLiteral(APLIC_SOURCE_DIR "/db/dados/PPAExecucao.XML"), arquivo));
+
+        e.contexto().Mes = mes;
+        const ResultadoGerador r = e.rodar(QStringLiteral("PPA_EXECUCAO.XML"), PPA_EXECUCAO);
+        QCOMPARE(linhas(r.registros), registros);
+        QVERIFY(r.gravado);
+        QVERIFY(r.log.isEmpty());
+    }
 };
 
 } // namespace
