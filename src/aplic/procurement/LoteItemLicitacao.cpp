@@ -104,6 +104,19 @@ LinhaLicitacao lerLinha(MotorGeracao &m, CodigosLicitacao::BuscaLoteLicitacao &l
     return l;
 }
 
+// The procurement key the lot, lot-cancellation and item-cancellation records begin with: number, modality,
+// date and the situation of the published document.
+int acrescentarChave(MotorGeracao &m, TabelaMemoria &t, const LinhaLicitacao &l, const QString &situacao)
+{
+    const int r = t.acrescentar();
+    t.definir(r, QStringLiteral("PLIC_Numero"), m.Ret(S, l.chave.PLIC_Numero, 16));
+    t.definir(r, QStringLiteral("MLIC_Codigo"), l.chave.MLIC_Codigo);
+    t.definir(r, QStringLiteral("PLIC_Data"), l.PLIC_Data);
+    t.definir(r, QStringLiteral("PLIC_Situacao"), 0);
+    definirInteiro(m, t, r, QStringLiteral("PLIC_Situacao"), situacao);
+    return r;
+}
+
 // The document situation of the row's procurement (any document whose model has a situation).
 QString situacaoDocumento(MotorGeracao &m, const Mensagem &mensagem)
 {
@@ -187,12 +200,7 @@ void PROC_LICIT_LOTE(ContextoGeracao &c)
         verificarPai(m, QStringLiteral("PROC_LICIT_ABERTURA_RETIFIC"),
                      QStringLiteral("PLIC_Numero;MLIC_Codigo;PLIC_Data;PLIC_Situacao"), l, situacao);
 
-        const int r = t.acrescentar();
-        t.definir(r, QStringLiteral("PLIC_Numero"), m.Ret(S, l.chave.PLIC_Numero, 16));
-        t.definir(r, QStringLiteral("MLIC_Codigo"), l.chave.MLIC_Codigo);
-        t.definir(r, QStringLiteral("PLIC_Data"), l.PLIC_Data);
-        t.definir(r, QStringLiteral("PLIC_Situacao"), 0);
-        definirInteiro(m, t, r, QStringLiteral("PLIC_Situacao"), situacao);
+        const int r = acrescentarChave(m, t, l, situacao);
         definirInteiro(m, t, r, QStringLiteral("PLICLOTE_NumeroLote"), l.lote.LOTE_NumeroLote);
         t.definir(r, QStringLiteral("PLICLOTE_DescricaoLote"), m.Ret(S, descricao, 255));
         t.definir(r, QStringLiteral("PLICLOTE_QuantidadeItem"),
@@ -233,12 +241,7 @@ void CANCELAMENTO_PROC_LICIT_LOTE(ContextoGeracao &c)
                      QStringLiteral("PLIC_Numero;MLIC_Codigo;PLIC_Data;PLIC_Situacao;PLICLOTE_NumeroLote"), l,
                      situacao, {lote});
 
-        const int r = t.acrescentar();
-        t.definir(r, QStringLiteral("PLIC_Numero"), m.Ret(S, l.chave.PLIC_Numero, 16));
-        t.definir(r, QStringLiteral("MLIC_Codigo"), l.chave.MLIC_Codigo);
-        t.definir(r, QStringLiteral("PLIC_Data"), l.PLIC_Data);
-        t.definir(r, QStringLiteral("PLIC_Situacao"), 0);
-        definirInteiro(m, t, r, QStringLiteral("PLIC_Situacao"), situacao);
+        const int r = acrescentarChave(m, t, l, situacao);
         definirInteiro(m, t, r, QStringLiteral("PLICLOTE_NumeroLote"), lote);
         t.definir(r, QStringLiteral("CLLIC_Data"), l.PLIC_Data);
         t.definir(r, QStringLiteral("CLLIC_Motivo"), m.Ret(S, g.texto(QStringLiteral("CLLIC_MOTIVO")), 255));
@@ -397,12 +400,7 @@ void CANCELAMENTO_ITEM_PROC_LICIT(ContextoGeracao &c)
                                     "PLICLOTE_NumeroLote"),
                      l, situacao, {item, lote});
 
-        const int r = t.acrescentar();
-        t.definir(r, QStringLiteral("PLIC_Numero"), m.Ret(S, l.chave.PLIC_Numero, 16));
-        t.definir(r, QStringLiteral("MLIC_Codigo"), l.chave.MLIC_Codigo);
-        t.definir(r, QStringLiteral("PLIC_Data"), l.PLIC_Data);
-        t.definir(r, QStringLiteral("PLIC_Situacao"), 0);
-        definirInteiro(m, t, r, QStringLiteral("PLIC_Situacao"), situacao);
+        const int r = acrescentarChave(m, t, l, situacao);
         definirInteiro(m, t, r, QStringLiteral("IPLIC_NumeroItem"), item);
         definirInteiro(m, t, r, QStringLiteral("PLICLOTE_NumeroLote"), lote);
         t.definir(r, QStringLiteral("CILIC_Data"), l.PLIC_Data);
