@@ -7,6 +7,7 @@
 #include "DocumentoLicitacao.h"
 #include "LimitesSancao.h"
 #include "LoteItemLicitacao.h"
+#include "ParticipacaoLicitacao.h"
 #include "ProcessoLicitatorio.h"
 
 void registrarGeradoresLicitacao(TDMAplic2017 &dados, RegistroGeradores &registro)
@@ -19,4 +20,5 @@ void registrarGeradoresLicitacao(TDMAplic2017 &dados, RegistroGeradores &registr
     registrarGeradoresContratado(dados, registro);
     registrarGeradoresLoteItemLicitacao(dados, registro);
     registrarGeradoresLimitesSancao(dados, registro);
+    registrarGeradoresParticipacaoLicitacao(dados, registro);
 }
