@@ -40,8 +40,8 @@ void TstLancesLicitacao::porItem_data()
     QTest::newRow("valor: vencedor não habilitado") << "N|S|N|1|0.00|0.00|250.00|240.00|100.00|240.00" << "S|N|||250.00|240.00|100.00|N";
     QTest::newRow("valor: habilitado que não venceu") << "N|N|S|1|0.00|0.00|250.00|240.00|100.00|240.00" << "N|S|||250.00|240.00|100.00|";
     QTest::newRow("valor: nem vencedor nem habilitado, nada") << "N|N|N|1|0.00|0.00|250.00|240.00|100.00|240.00" << "N|N||||||";
-    QTest::newRow("valor cotado zero de quem não venceu: inabilitado, sem valores") << "N|N|S|1|0.00|0.00|0.00|240.00|100.00|240.00" << "N|N||||||100.00|";
-    QTest::newRow("valor original zero de quem não venceu: inabilitado") << "N|N|S|1|0.00|0.00|250.00|0.00|100.00|240.00" << "N|N||||||100.00|";
+    QTest::newRow("valor cotado zero de quem não venceu: inabilitado, sem valores") << "N|N|S|1|0.00|0.00|0.00|240.00|100.00|240.00" << "N|N|||||100.00|";
+    QTest::newRow("valor original zero de quem não venceu: inabilitado") << "N|N|S|1|0.00|0.00|250.00|0.00|100.00|240.00" << "N|N|||||100.00|";
     QTest::newRow("valor zero do vencedor: fica") << "N|S|S|1|0.00|0.00|0.00|0.00|100.00|240.00" << "S|S|||0.00|0.00|100.00|N";
     QTest::newRow("percentual: sem valores") << "N|S|S|2|12.50|15.00|250.00|240.00|100.00|240.00" << "S|S|12.50|15.00|||100.00|N";
     QTest::newRow("tipo 3: percentual") << "N|N|S|3|12.50|15.00|250.00|240.00|100.00|240.00" << "N|S|12.50|15.00|||100.00|";

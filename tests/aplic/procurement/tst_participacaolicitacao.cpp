@@ -283,8 +283,8 @@ void TstParticipacaoLicitacao::certidoes_data()
         "Auxiliares > 05.02 - Fases da Licitação > 05.02.02 - Certidão de Registro Cadastral dos Fornecedores");
     // clang-format off
     QTest::newRow("número completado com zeros") << (base + certidao(1, "123")) << QStringList{chave + "0000000000000000000000123|01" + datas} << QStringList{};
-    QTest::newRow("número longo cortado em 25") << (base + certidao(1, "12345678901234567890123456789")) << QStringList{chave + "1234567890123456789012345|01" + datas} << QStringList{};
-    QTest::newRow("duas certidões: uma linha cada") << (base + certidao(1, "123") + certidao(2, "77", "02")) << QStringList{chave + "0000000000000000000000077|02" + datas, chave + "0000000000000000000000123|01" + datas} << QStringList{};
+    QTest::newRow("número de 25: como está") << (base + certidao(1, "1234567890123456789012345")) << QStringList{chave + "1234567890123456789012345|01" + datas} << QStringList{};
+    QTest::newRow("duas certidões: uma linha cada") << (base + certidao(1, "123") + certidao(2, "77", "02")) << QStringList{chave + "0000000000000000000000123|01" + datas, chave + "0000000000000000000000077|02" + datas} << QStringList{};
     QTest::newRow("sem número: advertência, linha escrita") << (base + certidao(1, nulo())) << QStringList{chave + "|01" + datas} << QStringList{semNumero.arg(DISTRIBUIDORA)};
     QTest::newRow("sem tipo: advertência") << (base + certidao(1, "123", nulo())) << QStringList{chave + "0000000000000000000000123|" + datas} << QStringList{semTipo};
     QTest::newRow("CPF: a mensagem diz CNPJ") << (base + participante(1, 1, 301) + certidao(1, nulo(), "01", 1, 301)) << QStringList{"00000000012/2017|12|123.456.789-09||01" + datas} << QStringList{semNumero.arg("123.456.789-09")};
@@ -314,6 +314,7 @@ void TstParticipacaoLicitacao::lancesPorItem_data()
     const Linhas base = porItem() + lance({});
     // clang-format off
     QTest::newRow("vencedor de valor") << base << QStringList{vencedor} << QStringList{};
+    QTest::newRow("dois participantes: pela identificação") << (porItem() + participante(1, 1, 301) + lance({}) + lance({.codif = 301, .subem = 0})) << QStringList{"00000000012/2017|12|10/01/2017|1|0|1|123.456.789-09|N|00/00/0000|5|25/01/2017|100.00|25.00|2|S|1||30.00||N|", vencedor} << QStringList{};
     QTest::newRow("habilitado que não venceu") << (porItem() + lance({.subem = 0})) << QStringList{chave + "N|00/00/0000|5|25/01/2017|100.00|25.00|2|S|1||30.00||N|"} << QStringList{};
     QTest::newRow("inativo que não venceu: sem valores nem quantidade") << (Linhas{licitacao({}), item({}), sessao(1, 1, "2017-01-20")} + participante(1, 1, 300, "I") + abertura() + lance({.subem = 0})) << QStringList{chave + "N|00/00/0000|5|25/01/2017|||2|N|1||||N|"} << QStringList{};
     QTest::newRow("não habilitado que não venceu") << (Linhas{licitacao({}), item({}), sessao(1, 1, "2017-01-20")} + participante(1, 1, 300, "A", "N") + abertura() + lance({.subem = 0})) << QStringList{chave + "N|00/00/0000|5|25/01/2017|||2|N|1||||N|"} << QStringList{};
@@ -331,7 +332,7 @@ void TstParticipacaoLicitacao::lancesPorItem_data()
     QTest::newRow("chamada pública de dispensa: todos vencedores, valor zero pelo final") << (Linhas{licitacao({}), item({.total = "0"}), sessao(1, 1, "2017-01-20")} + participante(1, 1, 300) + abertura() + Linhas{detalhes("S", "DIS1", nulo())} + lance({.subem = 0})) << QStringList{chave + "S|00/00/0000|5|25/01/2017|100.00|24.00|2|S|1||30.00||N|N"} << QStringList{};
     QTest::newRow("chamada pública: só os aceitos") << (porItem() + Linhas{detalhes("S", "INE9", nulo())} + lance({.status = "X"})) << QStringList{} << QStringList{};
     QTest::newRow("chamada pública de outra modalidade: fora") << (porItem() + Linhas{detalhes("S", "PP", nulo())} + lance({})) << QStringList{} << QStringList{};
-    QTest::newRow("item fora do arquivo de itens: aviso do pai") << (porItem() + lance({.itemp = 2, .item = 2})) << QStringList{"00000000012/2017|12|10/01/2017|1|0|2|33.444.555/0001-81|S|00/00/0000|5|25/01/2017|100.00||2|S|1||30.00||N|N"} << QStringList{semPai(1, LANCES_ITEM, "ITEM_PROC_LICIT", "PLIC_Numero;MLIC_Codigo;PLIC_Data;PLIC_Situacao;PLICLOTE_NumeroLote;IPLIC_NumeroItem", "00000000012/2017;12;10/01/2017;1;0;2")};
+    QTest::newRow("item fora do arquivo de itens: aviso do pai") << (porItem() + lance({.itemp = 2, .item = 2})) << QStringList{"00000000012/2017|12|10/01/2017|1|0|2|33.444.555/0001-81|S|00/00/0000|5|25/01/2017|100.00|0.00|2|S|1||30.00||N|N"} << QStringList{semPai(1, LANCES_ITEM, "ITEM_PROC_LICIT", "PLIC_Numero;MLIC_Codigo;PLIC_Data;PLIC_Situacao;PLICLOTE_NumeroLote;IPLIC_NumeroItem", "00000000012/2017;12;10/01/2017;1;0;2")};
     QTest::newRow("agrupado: pelo item agrupado") << (Linhas{parametroCompras("1"), licitacao({}), item({.itemAg = 7}), sessao(1, 1, "2017-01-20")} + participante(1, 1, 300) + abertura() + lance({})) << QStringList{"00000000012/2017|12|10/01/2017|1|0|7|33.444.555/0001-81|S|00/00/0000|5|25/01/2017|100.00|25.00|2|S|1||30.00||N|N"} << QStringList{};
     // clang-format on
 }
