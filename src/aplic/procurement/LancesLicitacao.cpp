@@ -22,6 +22,22 @@ bool porValor(const QString &tipoValor)
     return tipoValor == QLatin1String("1");
 }
 
+// The percentages of a percentage bid and the values of a value bid, for a winner or enabled bidder only.
+void valoresDoLance(ResultadoLance &r, bool participa, const QString &tipoValor, const QString &percentual,
+                    const QString &percentualOriginal, const QString &valorCotado, const QString &valorOriginal)
+{
+    if (!participa)
+        return;
+    if (porPercentual(tipoValor)) {
+        r.percentual = percentual;
+        r.percentualOriginal = percentualOriginal;
+    }
+    if (porValor(tipoValor)) {
+        r.valorCotado = valorCotado;
+        r.valorOriginal = valorOriginal;
+    }
+}
+
 } // namespace
 
 ResultadoLance lanceItem(const LanceItem &l)
@@ -31,14 +47,7 @@ ResultadoLance lanceItem(const LanceItem &l)
     r.vencedor = chamada ? SIM : l.vencedor;
     // Winner or enabled as the row gives them, before a zero value takes the enabled flag away.
     const bool participa = r.vencedor == SIM || l.habilitado == SIM;
-    if (porPercentual(l.tipoValor) && participa) {
-        r.percentual = l.percentual;
-        r.percentualOriginal = l.percentualOriginal;
-    }
-    if (porValor(l.tipoValor) && participa) {
-        r.valorCotado = l.valorCotado;
-        r.valorOriginal = l.valorOriginal;
-    }
+    valoresDoLance(r, participa, l.tipoValor, l.percentual, l.percentualOriginal, l.valorCotado, l.valorOriginal);
     r.habilitado = l.habilitado;
     if (porValor(l.tipoValor) && r.vencedor == NAO && l.habilitado == SIM &&
         (r.valorCotado == ZERO || r.valorOriginal == ZERO)) {
@@ -59,15 +68,8 @@ ResultadoLance lanceLote(const LanceLote &l)
     ResultadoLance r;
     r.vencedor = l.vencedor;
     r.habilitado = l.habilitado == SIM && l.valorCotadoZero ? NAO : l.habilitado;
-    const bool participa = r.vencedor == SIM || r.habilitado == SIM;
-    if (porPercentual(l.tipoValor) && participa) {
-        r.percentual = l.percentual;
-        r.percentualOriginal = l.percentualOriginal;
-    }
-    if (porValor(l.tipoValor) && participa) {
-        r.valorCotado = l.valorCotado;
-        r.valorOriginal = l.valorOriginal;
-    }
+    valoresDoLance(r, r.vencedor == SIM || r.habilitado == SIM, l.tipoValor, l.percentual, l.percentualOriginal,
+                   l.valorCotado, l.valorOriginal);
     r.prefereMicroempresa = r.vencedor == SIM ? NAO : QString();
     return r;
 }
