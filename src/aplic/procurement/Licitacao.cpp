@@ -5,6 +5,7 @@
 #include "Contratado.h"
 #include "Contrato.h"
 #include "DocumentoLicitacao.h"
+#include "ExecucaoContrato.h"
 #include "LimitesSancao.h"
 #include "LoteItemLicitacao.h"
 #include "ProcessoLicitatorio.h"
@@ -19,4 +20,5 @@ void registrarGeradoresLicitacao(TDMAplic2017 &dados, RegistroGeradores &registr
     registrarGeradoresContratado(dados, registro);
     registrarGeradoresLoteItemLicitacao(dados, registro);
     registrarGeradoresLimitesSancao(dados, registro);
+    registrarGeradoresExecucaoContrato(dados, registro);
 }
