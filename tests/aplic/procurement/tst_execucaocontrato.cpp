@@ -32,6 +32,7 @@ struct Contrato {
     QVariant ano = 2017;
     QVariant empresa = 1;
     QVariant assinatura = QStringLiteral("2017-01-16");
+    QVariant vigencia = QStringLiteral("2017-12-31");
     QVariant anulacao = nulo();
     QVariant tipoAnulacao = nulo();
     QVariant motivo = nulo();
@@ -40,10 +41,10 @@ struct Contrato {
 
 Linha contrato(const Contrato &c)
 {
-    return sql(
-        QStringLiteral("INSERT INTO CONTRATOS (CODIGO, ANO, TIPOCO, EMPRESA, DTASSI, VIGENF, DTANULA, "
-                       "TIPOANU, MOTIANU, DTPUBANU) VALUES (?, ?, '02', ?, ?, '2017-12-31', ?, ?, ?, ?)"),
-        {c.codigo, c.ano, c.empresa, c.assinatura, c.anulacao, c.tipoAnulacao, c.motivo, c.prazo});
+    return sql(QStringLiteral("INSERT INTO CONTRATOS (CODIGO, ANO, TIPOCO, EMPRESA, DTASSI, VIGENF, DTANULA, "
+                              "TIPOANU, MOTIANU, DTPUBANU) VALUES (?, ?, '02', ?, ?, ?, ?, ?, ?, ?)"),
+               {c.codigo, c.ano, c.empresa, c.assinatura, c.vigencia, c.anulacao, c.tipoAnulacao, c.motivo,
+                c.prazo});
 }
 
 Linha aditamento(const QString &termo, const QString &lancamento, const QString &historico)
@@ -146,6 +147,8 @@ class TstExecucaoContrato : public QObject
     void empenhos();
     void caucaoNaoGrava();
     void semTela();
+    void selecaoInicial_data();
+    void selecaoInicial();
 };
 
 void TstExecucaoContrato::layouts()
@@ -154,6 +157,9 @@ void TstExecucaoContrato::layouts()
     QVERIFY2(e.pronto(), qPrintable(e.erro()));
     RegistroGeradores registro;
     registrarGeradoresLicitacao(e.dados(), registro);
+    for (const char *metodo : {"CONTRATO_APOSTILAMENTO", "CONTRATO_DOTACAO", "PARALISACAO_RESCISAO_CONTRATO",
+                               "CONTRATO_EMPENHO", "CAUCAO_CONTRATO", "BAIXA_CAUCAO_CONTRATO"})
+        QVERIFY2(registro.vinculado(QString::fromLatin1(metodo)), metodo);
     const QStringList contrato{"CONT_Numero:S:16", "CONT_NumAditivo:S:16", "CONT_Tipo:I:0"};
     const QList<std::pair<const char *, QStringList>> layouts{
         {"CONTRATO_APOSTILAMENTO.XML", contrato + QStringList{"CONTA_Numero:S:16", "CONTA_Data:S:10",
@@ -384,6 +390,43 @@ void TstExecucaoContrato::semTela()
                  "ERRO|1|Motivo de Rescisão/Paralisação do Contrato não pode ser vazio (Contrato: "
                  "00000000012/2017)|" +
                      MENU_ANULA}));
+}
+
+void TstExecucaoContrato::selecaoInicial_data()
+{
+    QTest::addColumn<bool>("semTela");
+    QTest::newRow("formulário") << false;
+    QTest::newRow("sem tela: a seleção do mês, nada no mês 99") << true;
+}
+
+// A carga inicial, que não chama o apostilamento nem a dotação, mas eles têm a sua seleção: os apostilamentos
+// e as dotações dos contratos assinados antes do exercício e vigentes nele, de qualquer data.
+void TstExecucaoContrato::selecaoInicial()
+{
+    QFETCH(bool, semTela);
+    ExecutorGerador e(semTela ? PoliticaGeracao::semTela() : PoliticaGeracao::formulario());
+    QVERIFY2(e.pronto(), qPrintable(e.erro()));
+    RegistroGeradores registro;
+    QVERIFY2(
+        preparar(
+            e, registro,
+            {ficha({}), contrato({.codigo = "0012/16", .ano = 2016, .assinatura = "2016-03-01"}),
+             contrato(
+                 {.codigo = "0013/16", .ano = 2016, .assinatura = "2016-03-01", .vigencia = "2016-12-31"}),
+             contrato({}), apostilamento("00001", "2016-05-10", 10, "0012/16"),
+             apostilamento("00002", "2016-05-10", 10, "0013/16"), apostilamento("00003", "2017-01-10"),
+             dotacao({.contrato = "0012/16"}), dotacao({.contrato = "0013/16"}), dotacao({})}),
+        qPrintable(e.erro()));
+    e.contexto().TipoPasta = textoTipoCarga(CargaInicial);
+    e.contexto().Mes = QStringLiteral("99");
+    const ResultadoGerador apostilamentos =
+        e.rodar(QStringLiteral("CONTRATO_APOSTILAMENTO.XML"), CONTRATO_APOSTILAMENTO);
+    const ResultadoGerador dotacoes = e.rodar(QStringLiteral("CONTRATO_DOTACAO.XML"), CONTRATO_DOTACAO);
+    const QStringList campos{QStringLiteral("CONT_Numero"), QStringLiteral("CONT_NumAditivo")};
+    const QStringList contratos =
+        semTela ? QStringList() : QStringList{QStringLiteral("00000000012/2016|00000000000/2016")};
+    QCOMPARE(TextosGerador::projetar(apostilamentos.registros, campos), contratos);
+    QCOMPARE(TextosGerador::projetar(dotacoes.registros, campos), contratos);
 }
 
 } // namespace
