@@ -9,6 +9,7 @@
 #include "UAnexos.h"
 #include "UDigAnexos.h"
 
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 
@@ -189,6 +190,56 @@ class TstDigitacaoAnexos : public QObject
         QVERIFY(!f.editando());
         QCOMPARE(AmbienteTelas::linhas(consulta("VII")),
                  (QStringList{"1|01|2017|100.00 50.00 30.00 120.00", "1|02|2017|120.00 10.00 5.00 125.00"}));
+        QVERIFY(!m_amb.dm().emTransacao());
+    }
+
+    // The row is saved; the carry that the database refuses is reported and leaves February as it was.
+    void previdenciaSaldosRecusados()
+    {
+        QVERIFY2(m_amb.ddl({"DELETE FROM TCEMT_ANX_VII",
+                            "INSERT INTO TCEMT_ANX_VII (CODIGO, ENTIDADE, MES, ANO, ED_VALOR1, ED_VALOR2, ED_VALOR3, "
+                            "ED_VALOR4) VALUES (900, 1, '02', '2017', 0, 10, 5, 5)",
+                            "CREATE EXCEPTION E_RECUSA_TESTE 'recusada'",
+                            "GRANT USAGE ON EXCEPTION E_RECUSA_TESTE TO PUBLIC",
+                            "CREATE TRIGGER T_RECUSA_TESTE FOR TCEMT_ANX_VII BEFORE UPDATE AS BEGIN "
+                            "EXCEPTION E_RECUSA_TESTE; END"}),
+                 qPrintable(m_amb.motivo));
+        TFrmDigPrevidencia f(AnexoPrevidencia::VII);
+        mostrar(f);
+        f.BtnIncluir->click();
+        preencher(f, QStringLiteral("MES=01"));
+        sair(f.controle("MES"), f.controle("ENTIDADE"));
+        preencher(f, QStringLiteral("ENTIDADE=1;ED_VALOR1=100;ED_VALOR2=50;ED_VALOR3=30"));
+        f.BtnConfirma->click();
+        QCOMPARE(m_amb.mensagens(),
+                 QStringList{"Erro ao Atualizar os Saldos do Exercício! Os saldos não foram alterados."});
+        QVERIFY(!f.editando());
+        QCOMPARE(AmbienteTelas::linhas(consulta("VII")),
+                 (QStringList{"1|01|2017|100.00 50.00 30.00 120.00", "1|02|2017|0.00 10.00 5.00 5.00"}));
+        QVERIFY(!m_amb.dm().emTransacao());
+    }
+
+    void previdenciaNomeEntidade()
+    {
+        TFrmDigPrevidencia f(AnexoPrevidencia::VII);
+        mostrar(f);
+        f.BtnIncluir->click();
+        preencher(f, QStringLiteral("MES=01;ENTIDADE=2"));
+        sair(f.controle("ENTIDADE"), f.controle("MES"));
+        QCOMPARE(f.rotuloPesquisa("ENTIDADE")->text(), QStringLiteral("CÂMARA MUNICIPAL DE VILA DEMONSTRAÇÃO"));
+    }
+
+    // Excluir asks, and the row goes.
+    void exclusao()
+    {
+        const QStringList antes = AmbienteTelas::linhas(consulta("XLI"));
+        QCOMPARE(antes.size(), 2);
+        TFrmDigAnexo f(descricaoDigAnexo(QStringLiteral("XLI")));
+        mostrar(f);
+        m_amb.notificador.respostas = {Botao::Sim};
+        f.BtnExcluir->click();
+        QCOMPARE(m_amb.mensagens(), QStringList{"Deseja realmente Excluir o Registro?"});
+        QCOMPARE(AmbienteTelas::linhas(consulta("XLI")).size(), 1);
         QVERIFY(!m_amb.dm().emTransacao());
     }
 

@@ -6,8 +6,10 @@
 #include "CadeiaDados.h"
 #include "Decimal.h"
 #include "FormEdicao.h"
+#include "ProvedorDados.h"
 #include "UAnexos.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
@@ -293,6 +295,8 @@ TFrmDigPrevidencia::TFrmDigPrevidencia(AnexoPrevidencia anexo, QWidget *parent)
 
     if (QWidget *m = controle(QStringLiteral("MES")))
         FormEdicao::aoSairDoCampo(m, [this] { DBMESExit(); });
+    if (QWidget *e = controle(QStringLiteral("ENTIDADE")))
+        FormEdicao::aoSairDoCampo(e, [this] { mostrarNomeEntidade(textoControle(QStringLiteral("ENTIDADE"))); });
     for (const Area &a : AREAS)
         for (int n : {1, 2, 3, 5, 6, 7})
             if (QWidget *w = controle(valor(a.prefixo, n)))
@@ -318,6 +322,37 @@ void TFrmDigPrevidencia::fecharSaldo(const QString &area, int primeiro)
     const auto texto = [&](int n) { return decimalDoTexto(textoControle(QStringLiteral("%1_VALOR%2").arg(area).arg(n))); };
     const Decimal saldo = texto(primeiro) + texto(primeiro + 1) - texto(primeiro + 2);
     edicao()->definirCampo(&cadeia(), QStringLiteral("%1_VALOR%2").arg(area).arg(primeiro + 3), saldo.paraTexto(2));
+}
+
+void TFrmDigPrevidencia::mostrarNomeEntidade(const QString &codigo)
+{
+    QLabel *rotulo = rotuloPesquisa(QStringLiteral("ENTIDADE"));
+    const QString texto = codigo.trimmed();
+    if (!rotulo || texto.isEmpty())
+        return;
+    bool numero = false;
+    const int empresa = texto.toInt(&numero);
+    QString nome = QStringLiteral("???");
+    try {
+        // The typed code is bound, never written into the statement.
+        const TabelaMemoria t = numero ? ProvedorDados::consultar(
+                                             DM->Conexao(),
+                                             QStringLiteral("select empresa,nome from TABEMPRESA where empresa = ?"),
+                                             {empresa})
+                                       : TabelaMemoria();
+        if (!t.vazia())
+            nome = t.texto(0, QStringLiteral("NOME"));
+    } catch (...) {
+        AppException(std::current_exception());
+    }
+    rotulo->setText(nome);
+}
+
+void TFrmDigPrevidencia::aoMudarRegistro()
+{
+    const TabelaMemoria &t = cadeia().tabela();
+    if (t.atual() >= 0 && t.atual() < t.quantidade())
+        mostrarNomeEntidade(t.texto(t.atual(), QStringLiteral("ENTIDADE")));
 }
 
 void TFrmDigPrevidencia::aoIncluir()

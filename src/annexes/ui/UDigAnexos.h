@@ -55,8 +55,11 @@ class TFrmDigPrevidencia : public TFrmDigAnexo
     bool verificarRegistro() override;
     void aoIncluir() override;
     void aoAlterar() override;
+    void aoMudarRegistro() override;
 
   private:
+    // The entity's name beside its code (LABELEMPRESA); "???" when the code is not in TABEMPRESA.
+    void mostrarNomeEntidade(const QString &codigo);
     void fecharSaldo(const QString &area, int primeiro);
     void depoisDeGravar();
     void abrirEdicao();
