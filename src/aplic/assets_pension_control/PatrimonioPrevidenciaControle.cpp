@@ -13,6 +13,8 @@
 #include "Veiculos.h"
 #include "Comodato.h"
 #include "InventarioBens.h"
+#include "DocumentosDiversos.h"
+#include "Pessoal.h"
 
 void registrarGeradoresPatrimonioPrevidenciaControle(TDMAplic2017 &dados, RegistroGeradores &registro)
 {
@@ -29,4 +31,6 @@ void registrarGeradoresPatrimonioPrevidenciaControle(TDMAplic2017 &dados, Regist
     registrarGeradoresVeiculos(dados, registro);
     registrarGeradoresComodato(dados, registro);
     registrarGeradoresInventarioBens(dados, registro);
+    registrarGeradoresDocumentosDiversos(dados, registro);
+    registrarGeradoresPessoal(dados, registro);
 }
