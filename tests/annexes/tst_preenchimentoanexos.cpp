@@ -12,8 +12,10 @@
 namespace
 {
 
-// Fichas e liquidações de 2017 das entidades 1 e 2; os empenhos e as fichas da demonstração saem.
+// Fichas e liquidações de 2017 das entidades 1 e 2; os empenhos e as fichas da demonstração saem, e as
+// entidades dela além da prefeitura e da câmara.
 const QStringList FIXTURA = {
+    "DELETE FROM TABEMPRESA WHERE EMPRESA NOT IN (1, 2)",
     "DELETE FROM VIEWLIQ",
     "DELETE FROM DESPES",
     "DELETE FROM DESDIS",
