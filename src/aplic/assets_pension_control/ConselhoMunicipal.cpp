@@ -1,6 +1,7 @@
 #include "ConselhoMunicipal.h"
 
 #include "CodigosAplic.h"
+#include "CodigosControle.h"
 #include "CodigosPrevidencia.h"
 #include "ContextoGeracao.h"
 #include "Funcoes.h"
@@ -131,7 +132,7 @@ void REUNIAO_CONSELHO_MUNICIPAL(ContextoGeracao &c)
               const QString tipo = g.texto(QStringLiteral("TIPO_CONSELHO"));
               const QString natureza = g.texto(QStringLiteral("NATUREZA"));
               const QString inicio = g.texto(QStringLiteral("DATAINICIO"));
-              CodigosAplic::avisarPDFAusente(
+              CodigosControle::avisarDocumentoAusente(
                   m, ata, QStringLiteral("Indicativo: Arquivo ") + ata + QStringLiteral(" não encontrado"),
                   QStringLiteral("Tipo Conselho n.º: ") + tipo + QStringLiteral("Natureza Conselho n.º: ") + natureza +
                       QStringLiteral("Data Inicio Conselho n.º: ") + inicio,

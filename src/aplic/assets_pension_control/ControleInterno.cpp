@@ -1,6 +1,7 @@
 #include "ControleInterno.h"
 
 #include "CodigosAplic.h"
+#include "CodigosControle.h"
 #include "CodigosPrevidencia.h"
 #include "ContextoGeracao.h"
 #include "Funcoes.h"
@@ -53,7 +54,7 @@ AntesDoRegistro documento(ContextoGeracao &c, const QString &prefixo, const QStr
         const QString nome = CodigosAplic::nomeArquivoPDF(prefixo, c.Ano, c.Mes, chave.toLongLong());
         m.IncluiDocumento_Diversos(IntZero(5, chave.toLongLong()), nome);
         calculados.insert(DOCUMENTO, nome);
-        CodigosAplic::avisarPDFAusente(m, nome,
+        CodigosControle::avisarDocumentoAusente(m, nome,
                                        QStringLiteral("Arquivo ") + c.caminhoExibido(nome) +
                                            QStringLiteral(" referente ao texto de ") + texto +
                                            QStringLiteral(" não encontrado (") + texto + QStringLiteral(" n.º ") +

@@ -1,6 +1,7 @@
 #include "PublicidadeLRF.h"
 
 #include "CodigosAplic.h"
+#include "CodigosControle.h"
 #include "CodigosPrevidencia.h"
 #include "ContextoGeracao.h"
 #include "Funcoes.h"
@@ -61,7 +62,7 @@ void LRF_AUDIENCIA_PUBLICA(ContextoGeracao &c)
               const QString nome = CodigosAplic::nomeArquivoPDF(QStringLiteral("LRFAP_"), c.Ano, c.Mes, registro);
               m.IncluiDocumento_Diversos(IntZero(5, registro), nome);
               calculados.insert(DOCUMENTO, nome);
-              CodigosAplic::avisarPDFAusente(
+              CodigosControle::avisarDocumentoAusente(
                   m, nome, QStringLiteral("Indicativo: Arquivo ") + nome + QStringLiteral(" não encontrado"),
                   QStringLiteral("Data: ") + g.texto(QStringLiteral("LRFAP_DATA")) + QStringLiteral(" Exercicio: ") +
                       g.texto(QStringLiteral("LRFAP_EXERCICIO")) + QStringLiteral(" Quadrimestre: ") +
