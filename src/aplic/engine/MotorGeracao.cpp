@@ -6,6 +6,7 @@
 #include "ErroAplicacao.h"
 #include "Excecoes.h"
 #include "Funcoes.h"
+#include "GravadorConsultas.h"
 #include "PacoteDados.h"
 #include "ProvedorDados.h"
 #include "SistemaArquivos.h"
@@ -160,6 +161,8 @@ bool MotorGeracao::CRIAR_ARQ()
 
     if (!VerificaSeFazXML())
         return false;
+    if (GravadorConsultas *g = GravadorConsultas::instalado())
+        g->arquivo(m_ctx.ArqXML);
 
     if (m_ctx.ArqXML.isEmpty())
         m_notificador.mensagem(QStringLiteral("Arquivo XML não definido. Contato o Suporte!"));
