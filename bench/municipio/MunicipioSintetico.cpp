@@ -319,6 +319,24 @@ struct Gerador {
                               .arg(cols.join(QLatin1Char(',')), v.join(QLatin1Char(',')))))
                 return false;
         }
+        if (!db.commit() || !db.transaction())
+            return false;
+        // The index statistics as a database in use has them (the maintenance after a restore or a large
+        // import): computed on the empty tables of the schema, they would make the optimizer pick plans no
+        // accounting database runs.
+        QStringList indices;
+        {
+            QSqlQuery q(db);
+            if (!q.exec(QStringLiteral("SELECT TRIM(RDB$INDEX_NAME) FROM RDB$INDICES WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0"))) {
+                erro = q.lastError().text();
+                return false;
+            }
+            while (q.next())
+                indices << q.value(0).toString();
+        }
+        for (const QString &i : std::as_const(indices))
+            if (!executar(QStringLiteral("SET STATISTICS INDEX \"%1\"").arg(i)))
+                return false;
         return db.commit();
     }
 };
