@@ -62,9 +62,9 @@ struct Consulta {
 struct Arquivo {
     QString nome;
     std::vector<Consulta> consultas;
-    double carga = 1e30;  // best load time
-    double busca = 1e30;  // best plain-fetch time
-    qint64 linhas = 0;    // rows the plain fetch read
+    double carga = 1e30; // best load time
+    double busca = 1e30; // best plain-fetch time
+    qint64 linhas = 0;   // rows the plain fetch read
 };
 
 // Records the statements of one load, per file, and when each file starts.
@@ -125,7 +125,8 @@ int main(int argc, char **argv)
     for (const char *sub : {"programa", "lote", "ref"})
         QDir().mkpath(raiz + QLatin1String(sub));
     SistemaArquivos::definirPastaPrograma(raiz + QStringLiteral("programa/"));
-    for (const QFileInfo &i : QDir(QStringLiteral(APLIC_SOURCE_DIR "/db/referencia")).entryInfoList(QDir::Files))
+    for (const QFileInfo &i :
+         QDir(QStringLiteral(APLIC_SOURCE_DIR "/db/referencia")).entryInfoList(QDir::Files))
         QFile::copy(i.absoluteFilePath(), raiz + QStringLiteral("ref/") + i.fileName());
     TabelaMemoria param({DefCampo::texto(QStringLiteral("LOCAL_APLIC"), 255)});
     param.acrescentar({raiz + QStringLiteral("ref/")});
@@ -216,7 +217,8 @@ int main(int argc, char **argv)
                 soma += t;
             }
             buscaTotal = std::min(buscaTotal, soma);
-            std::fprintf(stderr, "rodada %d: carga %.2f s, busca simples %.2f s\n", r + 1, segundos(a, b), soma);
+            std::fprintf(stderr, "rodada %d: carga %.2f s, busca simples %.2f s\n", r + 1, segundos(a, b),
+                         soma);
         }
     }
 
@@ -224,7 +226,8 @@ int main(int argc, char **argv)
     std::vector<const Arquivo *> ordem;
     for (const Arquivo &a : gravador.arquivos)
         ordem.push_back(&a);
-    std::sort(ordem.begin(), ordem.end(), [](const Arquivo *x, const Arquivo *y) { return x->carga > y->carga; });
+    std::sort(ordem.begin(), ordem.end(),
+              [](const Arquivo *x, const Arquivo *y) { return x->carga > y->carga; });
     int logs = 0;
     for (const QString &l : saidaTexto.split(QLatin1Char('\n')))
         if (l.startsWith(QLatin1String("  [")))
@@ -240,7 +243,8 @@ int main(int argc, char **argv)
     std::printf("carga inteira: %.2f s; busca simples das mesmas consultas: %.2f s; razão %.2f\n", cargaTotal,
                 buscaTotal, cargaTotal / buscaTotal);
     std::printf("pico de memória residente da carga: %.1f MB\n", double(pico) / 1024.0);
-    std::printf("\n%-44s %9s %7s %9s %9s %7s\n", "arquivo", "carga s", "consult", "linhas", "busca s", "razão");
+    std::printf("\n%-44s %9s %7s %9s %9s %7s\n", "arquivo", "carga s", "consult", "linhas", "busca s",
+                "razão");
     for (const Arquivo *a : ordem)
         std::printf("%-44s %9.3f %7zu %9lld %9.3f %7.2f\n", qPrintable(a->nome.left(44)), a->carga,
                     a->consultas.size(), a->linhas, a->busca, a->busca > 0 ? a->carga / a->busca : 0.0);

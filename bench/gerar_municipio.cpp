@@ -41,8 +41,9 @@ int main(int argc, char **argv)
     // Built beside the destination and renamed over it only when complete.
     const QString temporario = destino + QStringLiteral(".novo");
     QFile::remove(temporario);
-    if (QProcess::execute(QStringLiteral("bash"), {QStringLiteral(APLIC_SOURCE_DIR "/db/criar_banco.sh"), temporario,
-                                                   QStringLiteral("--demo"), QStringLiteral("--instalacao")}) != 0) {
+    if (QProcess::execute(QStringLiteral("bash"),
+                          {QStringLiteral(APLIC_SOURCE_DIR "/db/criar_banco.sh"), temporario,
+                           QStringLiteral("--demo"), QStringLiteral("--instalacao")}) != 0) {
         std::fprintf(stderr, "criar_banco.sh falhou\n");
         return 1;
     }

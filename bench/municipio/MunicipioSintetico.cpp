@@ -13,7 +13,6 @@
 namespace
 {
 
-
 // What a copy does to a column.
 enum class Regra {
     Copia,   // key of a domain: original + (K mod copies of the domain) × M
@@ -172,7 +171,8 @@ struct Gerador {
             qint64 maior = 0;
             for (const QString &c : it.value()) {
                 const QStringList p = c.split(QLatin1Char('.'));
-                const qint64 v = numero(QStringLiteral("SELECT COALESCE(MAX(%1), 0) FROM %2").arg(p[1], p[0]));
+                const qint64 v =
+                    numero(QStringLiteral("SELECT COALESCE(MAX(%1), 0) FROM %2").arg(p[1], p[0]));
                 if (v < 0)
                     return false;
                 maior = std::max(maior, v);
@@ -191,7 +191,8 @@ struct Gerador {
         const QString dom = QString::fromLatin1(c.dominio);
         switch (c.regra) {
         case Regra::Copia:
-            return QStringLiteral("CASE WHEN %1 IS NULL OR %1 = 0 THEN %1 ELSE MOD(%1, %2) + MOD(%3, %4) * %2 END")
+            return QStringLiteral(
+                       "CASE WHEN %1 IS NULL OR %1 = 0 THEN %1 ELSE MOD(%1, %2) + MOD(%3, %4) * %2 END")
                 .arg(n)
                 .arg(m.value(dom))
                 .arg(kn)
@@ -205,15 +206,17 @@ struct Gerador {
         case Regra::Data:
             return QStringLiteral(
                        "CASE WHEN %1 IS NULL OR EXTRACT(YEAR FROM %1) <> 2017 THEN %1 ELSE "
-                       "DATEADD(DATEDIFF(DAY FROM CAST(%1 AS DATE) TO DATEADD(MINVALUE(EXTRACT(DAY FROM %1), 28) - 1 "
+                       "DATEADD(DATEDIFF(DAY FROM CAST(%1 AS DATE) TO DATEADD(MINVALUE(EXTRACT(DAY FROM %1), "
+                       "28) - 1 "
                        "DAY TO DATEADD(MOD(%2 / 2 + %3, 12) MONTH TO DATE '2017-01-01'))) DAY TO %1) END")
                 .arg(n, kn)
                 .arg(semente % 12);
         case Regra::Empresa:
             return QStringLiteral("CASE WHEN MOD(%1, 2) = 0 THEN 1 ELSE 2 + MOD(%1 / 2, 7) END").arg(kn);
         case Regra::Texto:
-            return QStringLiteral("CASE WHEN %1 IS NULL OR POSITION('/' IN %1) = 0 OR MOD(%2, %3) = 0 THEN %1 "
-                                  "ELSE LPAD(MOD(%2, %3), 5, '0') || SUBSTRING(%1 FROM POSITION('/' IN %1)) END")
+            return QStringLiteral(
+                       "CASE WHEN %1 IS NULL OR POSITION('/' IN %1) = 0 OR MOD(%2, %3) = 0 THEN %1 "
+                       "ELSE LPAD(MOD(%2, %3), 5, '0') || SUBSTRING(%1 FROM POSITION('/' IN %1)) END")
                 .arg(n, kn)
                 .arg(copias.value(dom));
         case Regra::Falha:
@@ -228,9 +231,10 @@ struct Gerador {
     QStringList colunasTabela(const QString &tabela)
     {
         QSqlQuery q(db);
-        q.prepare(QStringLiteral("SELECT TRIM(RF.RDB$FIELD_NAME) FROM RDB$RELATION_FIELDS RF JOIN RDB$FIELDS F ON "
-                                 "F.RDB$FIELD_NAME = RF.RDB$FIELD_SOURCE WHERE RF.RDB$RELATION_NAME = ? AND "
-                                 "F.RDB$COMPUTED_BLR IS NULL ORDER BY RF.RDB$FIELD_POSITION"));
+        q.prepare(
+            QStringLiteral("SELECT TRIM(RF.RDB$FIELD_NAME) FROM RDB$RELATION_FIELDS RF JOIN RDB$FIELDS F ON "
+                           "F.RDB$FIELD_NAME = RF.RDB$FIELD_SOURCE WHERE RF.RDB$RELATION_NAME = ? AND "
+                           "F.RDB$COMPUTED_BLR IS NULL ORDER BY RF.RDB$FIELD_POSITION"));
         q.addBindValue(tabela);
         QStringList r;
         if (q.exec())
@@ -272,11 +276,12 @@ struct Gerador {
                         v = expressao(regra, kn);
                 valores << v;
             }
-            const QString sql = QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM %1 WHERE (%5 > 0 OR (%4)) AND %5 < %6 "
-                                               "AND %5 + %6 < %7")
-                                    .arg(nome, cols.join(QLatin1Char(',')), valores.join(QLatin1Char(',')), modelo, k)
-                                    .arg(p)
-                                    .arg(c);
+            const QString sql =
+                QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM %1 WHERE (%5 > 0 OR (%4)) AND %5 < %6 "
+                               "AND %5 + %6 < %7")
+                    .arg(nome, cols.join(QLatin1Char(',')), valores.join(QLatin1Char(',')), modelo, k)
+                    .arg(p)
+                    .arg(c);
             qint64 n = 0;
             if (!executar(sql, &n))
                 return false;
@@ -299,8 +304,8 @@ struct Gerador {
         for (const Tabela &t : tabelas()) {
             const QString dom = QString::fromLatin1(t.dominio);
             const qint64 modelos =
-                numero(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2").arg(QString::fromLatin1(t.nome),
-                                                                               QString::fromLatin1(t.modelo)));
+                numero(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2")
+                           .arg(QString::fromLatin1(t.nome), QString::fromLatin1(t.modelo)));
             if (modelos < 0)
                 return false;
             copias.insert(dom, std::max(copias.value(dom), contarCopias(t, modelos)));
@@ -315,8 +320,9 @@ struct Gerador {
             QStringList v;
             for (const QString &c : cols)
                 v << (c == QLatin1String("EMPRESA") ? QString::number(e) : c);
-            if (!executar(QStringLiteral("INSERT INTO TABEMPRESA (%1) SELECT %2 FROM TABEMPRESA WHERE EMPRESA = 2")
-                              .arg(cols.join(QLatin1Char(',')), v.join(QLatin1Char(',')))))
+            if (!executar(
+                    QStringLiteral("INSERT INTO TABEMPRESA (%1) SELECT %2 FROM TABEMPRESA WHERE EMPRESA = 2")
+                        .arg(cols.join(QLatin1Char(',')), v.join(QLatin1Char(',')))))
                 return false;
         }
         if (!db.commit() || !db.transaction())
@@ -327,7 +333,8 @@ struct Gerador {
         QStringList indices;
         {
             QSqlQuery q(db);
-            if (!q.exec(QStringLiteral("SELECT TRIM(RDB$INDEX_NAME) FROM RDB$INDICES WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0"))) {
+            if (!q.exec(QStringLiteral(
+                    "SELECT TRIM(RDB$INDEX_NAME) FROM RDB$INDICES WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0"))) {
                 erro = q.lastError().text();
                 return false;
             }

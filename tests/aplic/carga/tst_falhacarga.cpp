@@ -7,7 +7,8 @@
 //
 // So that the suite stays quick, the load is that of the largest files (the journal with its repairs, the
 // commitments, liquidations and payments); with APLIC_FALHA_CARGA_INTEIRA=1 in
-// the environment it is the whole monthly load, and APLIC_FALHA_ESCALA gives another size (docs/carga-grande.md).
+// the environment it is the whole monthly load, and APLIC_FALHA_ESCALA gives another size
+// (docs/carga-grande.md).
 #include "ApoioBanco.h"
 #include "MunicipioSintetico.h"
 #include "PacoteDados.h"
@@ -72,9 +73,10 @@ struct Instalacao {
         }
         QFile ini(programa + QStringLiteral("VORN.INI"));
         if (!ini.open(QIODevice::WriteOnly) ||
-            ini.write(QStringLiteral("[VORN]\r\nAno=2017\r\nCaminho_Base_Dados=%1base/\r\nTERMINAL_SERVICES=N\r\n")
-                          .arg(raiz)
-                          .toUtf8()) < 0) {
+            ini.write(
+                QStringLiteral("[VORN]\r\nAno=2017\r\nCaminho_Base_Dados=%1base/\r\nTERMINAL_SERVICES=N\r\n")
+                    .arg(raiz)
+                    .toUtf8()) < 0) {
             erro = ini.fileName();
             return false;
         }
@@ -82,7 +84,8 @@ struct Instalacao {
         for (const QFileInfo &i :
              QDir(QStringLiteral(APLIC_SOURCE_DIR "/db/referencia")).entryInfoList(QDir::Files))
             QFile::copy(i.absoluteFilePath(), raiz + QStringLiteral("ref/") + i.fileName());
-        for (const QFileInfo &i : QDir(QStringLiteral(APLIC_SOURCE_DIR "/db/dados")).entryInfoList(QDir::Files))
+        for (const QFileInfo &i :
+             QDir(QStringLiteral(APLIC_SOURCE_DIR "/db/dados")).entryInfoList(QDir::Files))
             QFile::copy(i.absoluteFilePath(), exercicio + i.fileName());
         TabelaMemoria parametros({DefCampo::texto(QStringLiteral("LOCAL_APLIC"), 255)});
         parametros.acrescentar({raiz + QStringLiteral("ref/")});
@@ -95,10 +98,13 @@ struct Instalacao {
         }
         bool ok = false;
         {
-            QSqlDatabase db = abrirBancoEmbutido(exercicio + QStringLiteral("VORN2017.FDB"), QLatin1String(CONEXAO));
+            QSqlDatabase db =
+                abrirBancoEmbutido(exercicio + QStringLiteral("VORN2017.FDB"), QLatin1String(CONEXAO));
             ok = db.isOpen() && gerarMunicipioSintetico(db, escala(), 7, &erro);
             QSqlQuery q(db);
-            ok = ok && q.exec(QStringLiteral("UPDATE TABEMPRESA SET TRAVADIARIO = DATE '%1' WHERE EMPRESA = 1").arg(TRAVA));
+            ok =
+                ok && q.exec(QStringLiteral("UPDATE TABEMPRESA SET TRAVADIARIO = DATE '%1' WHERE EMPRESA = 1")
+                                 .arg(TRAVA));
             if (!ok && erro.isEmpty())
                 erro = q.lastError().text();
         }
@@ -112,9 +118,10 @@ struct Instalacao {
         amb.remove(QStringLiteral("APPDATA"));
         p.setProcessEnvironment(amb);
         p.setProcessChannelMode(QProcess::MergedChannels);
-        QStringList argumentos = {QStringLiteral("--carga"), QStringLiteral("2"),  QStringLiteral("--entidade"),
-                                  QStringLiteral("1"),       QStringLiteral("--mes"), QStringLiteral("12"),
-                                  QStringLiteral("--saida"), saida};
+        QStringList argumentos = {QStringLiteral("--carga"),    QStringLiteral("2"),
+                                  QStringLiteral("--entidade"), QStringLiteral("1"),
+                                  QStringLiteral("--mes"),      QStringLiteral("12"),
+                                  QStringLiteral("--saida"),    saida};
         if (!cargaInteira())
             argumentos << QStringLiteral("--arquivos") << QLatin1String(ARQUIVOS);
         p.start(programa + QStringLiteral("remessa-lote"), argumentos);
@@ -125,7 +132,8 @@ struct Instalacao {
     {
         QString r;
         {
-            QSqlDatabase db = abrirBancoEmbutido(exercicio + QStringLiteral("VORN2017.FDB"), QLatin1String(CONEXAO));
+            QSqlDatabase db =
+                abrirBancoEmbutido(exercicio + QStringLiteral("VORN2017.FDB"), QLatin1String(CONEXAO));
             QSqlQuery q(db);
             if (q.exec(QStringLiteral("SELECT TRAVADIARIO FROM TABEMPRESA WHERE EMPRESA = 1")) && q.next())
                 r = q.value(0).toDate().toString(Qt::ISODate);
@@ -173,7 +181,8 @@ struct Instalacao {
                 r << QStringLiteral("listado e ausente: ") + nome;
                 continue;
             }
-            const QString md5 = QString::fromLatin1(QCryptographicHash::hash(f.readAll(), QCryptographicHash::Md5).toHex());
+            const QString md5 =
+                QString::fromLatin1(QCryptographicHash::hash(f.readAll(), QCryptographicHash::Md5).toHex());
             if (md5.compare(linha.section(QLatin1Char(';'), 1, 1), Qt::CaseInsensitive) != 0)
                 r << QStringLiteral("MD5 diferente: ") + nome;
         }
@@ -225,7 +234,8 @@ void TstFalhaCarga::cargaInterrompidaDezVezes()
             }
         }
         const QStringList depois = inst.problemas(false);
-        QVERIFY2(depois.isEmpty(), qPrintable(QStringLiteral("ponto %1: %2").arg(ponto).arg(depois.join(u", "))));
+        QVERIFY2(depois.isEmpty(),
+                 qPrintable(QStringLiteral("ponto %1: %2").arg(ponto).arg(depois.join(u", "))));
         QCOMPARE(inst.trava(), TRAVA);
 
         QProcess segunda;
