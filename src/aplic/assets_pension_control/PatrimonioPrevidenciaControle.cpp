@@ -15,6 +15,9 @@
 #include "InventarioBens.h"
 #include "DocumentosDiversos.h"
 #include "Pessoal.h"
+#include "ConselhoMunicipal.h"
+#include "ControleInterno.h"
+#include "PublicidadeLRF.h"
 
 void registrarGeradoresPatrimonioPrevidenciaControle(TDMAplic2017 &dados, RegistroGeradores &registro)
 {
@@ -33,4 +36,7 @@ void registrarGeradoresPatrimonioPrevidenciaControle(TDMAplic2017 &dados, Regist
     registrarGeradoresInventarioBens(dados, registro);
     registrarGeradoresDocumentosDiversos(dados, registro);
     registrarGeradoresPessoal(dados, registro);
+    registrarGeradoresConselhoMunicipal(dados, registro);
+    registrarGeradoresControleInterno(dados, registro);
+    registrarGeradoresPublicidadeLRF(dados, registro);
 }
