@@ -29,15 +29,6 @@ const Mensagem MOTIVO_VAZIO{3, u"Motivo de Rescisão/Paralisação do Contrato",
 // runs (the where-to-fix names the contract, so it is given per row).
 const Mensagem PDF_APOSTILAMENTO{1, u"Arquivo PDF", u"", nullptr, true};
 
-// Which contracts the annotations and allocations of the initial load come from: those signed before the
-// exercise and valid into it. The headless run always takes the month's selection.
-bool selecaoInicial(MotorGeracao &m)
-{
-    return m.ctx().tipoCarga() == CargaInicial && m.politica().selecaoInicialDosContratos;
-}
-const QString CONTRATOS_ANTERIORES_VIGENTES =
-    QStringLiteral(" EXTRACT(YEAR FROM CT.DTASSI) < (SELECT CADCLI.MEXER FROM CADCLI) AND EXTRACT(YEAR FROM "
-                   "CT.VIGENF) >= (SELECT CADCLI.MEXER FROM CADCLI) ");
 
 // The select items of the contract every row names (CT the contract): entity, code, year, the amendment
 // in force with its nature, and the type.
@@ -86,7 +77,7 @@ void CONTRATO_APOSTILAMENTO(ContextoGeracao &c)
     if (!m.CRIAR_ARQ())
         return;
     TabelaMemoria &t = m.dados().recriar(QStringLiteral("Contrato_Apostilamento"));
-    const bool inicial = selecaoInicial(m);
+    const bool inicial = DocumentosContrato::selecaoInicial(m);
     const FragmentoSQL contrato = colunasContrato(m);
     const FragmentoSQL mes = CodigosDespesa::mesDoExercicio(QStringLiteral("A.DTLAN"), c);
     m.SQL(
@@ -96,7 +87,7 @@ void CONTRATO_APOSTILAMENTO(ContextoGeracao &c)
                 "'/' || EXTRACT(YEAR FROM A.DTLAN) AS CONTA_NUMERO, A.DTLAN AS CONTA_DATA, A.VALOR AS "
                 "CONTA_VALOR FROM CONTRATOSAPOSTILAMENTO A INNER JOIN CONTRATOS CT ON CT.CODIGO = "
                 "A.CONTRATO WHERE") +
-            (inicial ? CONTRATOS_ANTERIORES_VIGENTES : mes.texto) +
+            (inicial ? DocumentosContrato::contratosAnterioresVigentes() : mes.texto) +
             QStringLiteral("ORDER BY CT.CODIGO, A.DTLAN, A.TERMO"),
         true, contrato.parametros + (inicial ? QVariantList{} : mes.parametros));
 
@@ -128,7 +119,7 @@ void CONTRATO_DOTACAO(ContextoGeracao &c)
     if (!m.CRIAR_ARQ())
         return;
     TabelaMemoria &t = m.dados().recriar(QStringLiteral("Contrato_Dotacao"));
-    const bool inicial = selecaoInicial(m);
+    const bool inicial = DocumentosContrato::selecaoInicial(m);
     const FragmentoSQL assinados = CodigosDespesa::mesDoExercicio(QStringLiteral("CT.DTASSI"), c);
     const FragmentoSQL aditados = CodigosDespesa::mesDoExercicio(QStringLiteral("CAD.DTLAN"), c);
     // The contract's own allocations with the contract's numbers, then the same allocations under each
@@ -141,7 +132,7 @@ void CONTRATO_DOTACAO(ContextoGeracao &c)
             CODIGOS_DOTACAO +
             QStringLiteral("FROM CONTRATOS_DOTACAO A INNER JOIN CONTRATOS CT ON CT.CODIGO = A.CONTRATO INNER "
                            "JOIN DESDIS C ON C.FICHA = A.FICHA WHERE") +
-            (inicial ? CONTRATOS_ANTERIORES_VIGENTES : assinados.texto) +
+            (inicial ? DocumentosContrato::contratosAnterioresVigentes() : assinados.texto) +
             QStringLiteral(
                 "UNION SELECT DISTINCT CT.EMPRESA, CT.CODIGO AS CONT_NUMERO, CT.ANO AS CONT_ANO, "
                 "COALESCE(CAD.TERMO, '') AS CONT_NUMADITIVO, SUBSTRING(CAD.TIPOHIST FROM 1 FOR 1) AS "
