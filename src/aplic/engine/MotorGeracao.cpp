@@ -6,6 +6,7 @@
 #include "ErroAplicacao.h"
 #include "Excecoes.h"
 #include "Funcoes.h"
+#include "GravadorConsultas.h"
 #include "PacoteDados.h"
 #include "ProvedorDados.h"
 #include "SistemaArquivos.h"
@@ -160,11 +161,18 @@ bool MotorGeracao::CRIAR_ARQ()
 
     if (!VerificaSeFazXML())
         return false;
+    if (GravadorConsultas *g = GravadorConsultas::instalado())
+        g->arquivo(m_ctx.ArqXML);
 
     if (m_ctx.ArqXML.isEmpty())
         m_notificador.mensagem(QStringLiteral("Arquivo XML não definido. Contato o Suporte!"));
 
     if (m_politica.preparaArquivoAoCriar) {
+        // The MD5 list of an earlier load names files this run is about to delete and write again: it goes
+        // before the first of them (the file list is still empty), so that a run cut short (killed, power
+        // lost) leaves no list that disagrees with the folder. FazHashArquivos writes the new list at the end.
+        if (m_ctx.CheckAssinatura && m_ctx.LstArqs.isEmpty())
+            apagarArquivo(m_ctx.pastaCarga() + QStringLiteral("HASH_ARQUIVOS_XMLS.TXT"));
         if (!m_ctx.ArqXML.isEmpty() && m_ctx.ArqXML != JUSTIFICATIVA)
             apagarArquivo(m_ctx.caminhoArquivo());
 

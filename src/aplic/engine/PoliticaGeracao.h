@@ -96,6 +96,9 @@ struct PoliticaGeracao {
     // PROCESSO_LICITATORIO_LIMITES.XML goes only with the loads from May on (month "05"): before that the
     // generator writes nothing and lists nothing. Headless: every month.
     bool limitesLicitacaoDesdeMaio = true;
+    // DOCUMENTO_DIVERSO.XML and DOCUMENTO_DIVERSO_PUBLICACAO.XML check their rows (document type, name and
+    // presence of the publication proof). Headless: no row check.
+    bool verificaDocumentosDiversos = true;
 
     static PoliticaGeracao formulario() { return {}; }
     static PoliticaGeracao semTela()
@@ -132,6 +135,7 @@ struct PoliticaGeracao {
         p.leiDoCargoSegueInstalacao = false;
         p.verificaContrato = false;
         p.selecaoInicialDosContratos = false;
+        p.verificaDocumentosDiversos = false;
         return p;
     }
 };

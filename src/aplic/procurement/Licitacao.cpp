@@ -5,6 +5,7 @@
 #include "Contratado.h"
 #include "Contrato.h"
 #include "DocumentoLicitacao.h"
+#include "ExecucaoContrato.h"
 #include "LimitesSancao.h"
 #include "LoteItemLicitacao.h"
 #include "ParticipacaoLicitacao.h"
@@ -21,4 +22,5 @@ void registrarGeradoresLicitacao(TDMAplic2017 &dados, RegistroGeradores &registr
     registrarGeradoresLoteItemLicitacao(dados, registro);
     registrarGeradoresLimitesSancao(dados, registro);
     registrarGeradoresParticipacaoLicitacao(dados, registro);
+    registrarGeradoresExecucaoContrato(dados, registro);
 }
