@@ -12,6 +12,9 @@
 
 using CodigosDespesa::registrar;
 using CodigosLicitacao::ChaveLicitacao;
+using CodigosLicitacao::definirInteiro;
+using CodigosLicitacao::loteInvalido;
+using CodigosLicitacao::situacaoAusente;
 using CodigosLicitacao::Mensagem;
 
 namespace
@@ -30,15 +33,6 @@ const Mensagem TIPO_CERTIDAO{2, u"Tipo CRC da Certidão",
                              u"Compras > 05 - Cadastros Auxiliares > 05.02 - Fases da Licitação > 05.02.02 - "
                              u"Certidão de Registro Cadastral dos Fornecedores",
                              nullptr, true, true};
-
-Mensagem situacaoAusente(int numero)
-{
-    return {numero, u"Situação da Licitação", CodigosLicitacao::RESOLVER_SITUACAO};
-}
-Mensagem loteInvalido(int numero)
-{
-    return {numero, u"Lote da Licitação", CodigosLicitacao::RESOLVER_LOTE};
-}
 
 // The bidders of each procurement's last session (a procurement without sessions has none).
 const QString PARTICIPANTES_DA_ULTIMA_SESSAO = QStringLiteral(
@@ -154,16 +148,6 @@ const QString SUBCONTRATACOES =
 QVariant agrupamento(bool agrupado)
 {
     return agrupado ? 1 : 0;
-}
-
-// A code of the current row as the integer a layout writes; empty stays unfilled, anything else that is no
-// number is an error of the row.
-void definirInteiro(MotorGeracao &m, TabelaMemoria &t, int r, const QString &campo, const QString &valor)
-{
-    if (valor.trimmed().isEmpty())
-        return;
-    if (const std::optional<qlonglong> n = m.inteiroOuErro(valor, campo, QString()))
-        t.definir(r, campo, *n);
 }
 
 QString ouZero(const QString &valor)
