@@ -2,8 +2,10 @@
 
 #include "AcompanhamentoContrato.h"
 #include "ComissaoLicitacao.h"
+#include "Consorcios.h"
 #include "Contratado.h"
 #include "Contrato.h"
+#include "Convenios.h"
 #include "DocumentoLicitacao.h"
 #include "LimitesSancao.h"
 #include "LoteItemLicitacao.h"
@@ -19,4 +21,6 @@ void registrarGeradoresLicitacao(TDMAplic2017 &dados, RegistroGeradores &registr
     registrarGeradoresContratado(dados, registro);
     registrarGeradoresLoteItemLicitacao(dados, registro);
     registrarGeradoresLimitesSancao(dados, registro);
+    registrarGeradoresConvenios(dados, registro);
+    registrarGeradoresConsorcios(dados, registro);
 }
