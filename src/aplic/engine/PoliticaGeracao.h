@@ -41,6 +41,13 @@ struct PoliticaGeracao {
     // number under CkNumeroAditivoDiferenciado. Headless: neither.
     bool avisoHistoricoAditamento = true;
     bool ajusteAditivoDiferenciado = true;
+    // CONVENIO.XML checks each row's modality, dates, object, area of application and the sum of the
+    // spheres' shares. Headless: none of these checks (the agreement and amendment numbers still are).
+    bool verificaConvenio = true;
+    // CONVENIO.XML, PARTICIPANTE_CONVENIO.XML, PARTICIPANTE_CONVENIO_CERTIDAO.XML and
+    // CONSORCIO_MUNICIPIOS_INICIO.XML select in the initial load the agreements and memberships still in
+    // force from earlier years. Headless: always the monthly selection.
+    bool selecaoInicialDosConvenios = true;
     // Amounts ("VNA") are formatted by Ret_MT: cut to two decimals, point as separator. The form's run
     // formats them with Ret.
     bool formatoValorLote = false;
@@ -118,6 +125,8 @@ struct PoliticaGeracao {
         p.paiAusenteSegueMarcarTodos = false;
         p.avisoHistoricoAditamento = false;
         p.ajusteAditivoDiferenciado = false;
+        p.verificaConvenio = false;
+        p.selecaoInicialDosConvenios = false;
         p.formatoValorLote = true;
         p.mostraTela = false;
         p.procuraPDF = false;

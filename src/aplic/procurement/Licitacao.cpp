@@ -2,8 +2,10 @@
 
 #include "AcompanhamentoContrato.h"
 #include "ComissaoLicitacao.h"
+#include "Consorcios.h"
 #include "Contratado.h"
 #include "Contrato.h"
+#include "Convenios.h"
 #include "DocumentoLicitacao.h"
 #include "ExecucaoContrato.h"
 #include "LimitesSancao.h"
@@ -23,4 +25,6 @@ void registrarGeradoresLicitacao(TDMAplic2017 &dados, RegistroGeradores &registr
     registrarGeradoresLimitesSancao(dados, registro);
     registrarGeradoresParticipacaoLicitacao(dados, registro);
     registrarGeradoresExecucaoContrato(dados, registro);
+    registrarGeradoresConvenios(dados, registro);
+    registrarGeradoresConsorcios(dados, registro);
 }
