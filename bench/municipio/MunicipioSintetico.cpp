@@ -314,15 +314,16 @@ struct Gerador {
         for (const Tabela &t : tabelas())
             if (!copiar(t) || !db.commit() || !db.transaction())
                 return false;
-        // Entities 3 to 8, registered as entity 2 is.
+        // Entities 3 to 8 that the demo does not register already (its pension institute is one), registered
+        // as entity 2 is.
         const QStringList cols = colunasTabela(QStringLiteral("TABEMPRESA"));
         for (int e = 3; e <= 8; ++e) {
             QStringList v;
             for (const QString &c : cols)
                 v << (c == QLatin1String("EMPRESA") ? QString::number(e) : c);
-            if (!executar(
-                    QStringLiteral("INSERT INTO TABEMPRESA (%1) SELECT %2 FROM TABEMPRESA WHERE EMPRESA = 2")
-                        .arg(cols.join(QLatin1Char(',')), v.join(QLatin1Char(',')))))
+            if (!executar(QStringLiteral("INSERT INTO TABEMPRESA (%1) SELECT %2 FROM TABEMPRESA WHERE EMPRESA = 2 "
+                                         "AND NOT EXISTS (SELECT 1 FROM TABEMPRESA X WHERE X.EMPRESA = %3)")
+                              .arg(cols.join(QLatin1Char(',')), v.join(QLatin1Char(',')), QString::number(e))))
                 return false;
         }
         if (!db.commit() || !db.transaction())

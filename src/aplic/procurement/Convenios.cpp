@@ -83,6 +83,19 @@ QString numerosDaLinha(MotorGeracao &m)
     return m.VerificaCONV_NumAditivo(m.CdsGeral().texto(QStringLiteral("CONV_NATUREZA")), true);
 }
 
+// A new row of a participant file for the current row of the query: the agreement's number and amendment
+// number and the participant's identification, the fields both participant files begin with.
+int linhaParticipante(MotorGeracao &m, TabelaMemoria &t)
+{
+    const QString identificacao = MascaraCnpjCpfCei(m.CdsGeral().texto(QStringLiteral("CG_IDENTIFICACAO")));
+    const QString aditivo = numerosDaLinha(m);
+    const int r = t.acrescentar();
+    t.definir(r, QStringLiteral("CONV_Numero"), m.Ret(S, m.ctx().VarConvNumero, 16));
+    t.definir(r, QStringLiteral("CONV_NumAditivo"), m.Ret(S, aditivo, 16));
+    t.definir(r, QStringLiteral("CG_Identificacao"), m.Ret(S, identificacao, 20));
+    return r;
+}
+
 void erro(MotorGeracao &m, int numero, const QString &descricao, const QString &resolver,
           const QString &assunto = ASSUNTO)
 {
@@ -324,12 +337,7 @@ void PARTICIPANTE_CONVENIO(ContextoGeracao &c)
 
     TabelaMemoria &g = m.CdsGeral();
     while (!g.fim()) {
-        const QString identificacao = MascaraCnpjCpfCei(g.texto(QStringLiteral("CG_IDENTIFICACAO")));
-        const QString aditivo = numerosDaLinha(m);
-        const int r = t.acrescentar();
-        t.definir(r, QStringLiteral("CONV_Numero"), m.Ret(S, c.VarConvNumero, 16));
-        t.definir(r, QStringLiteral("CONV_NumAditivo"), m.Ret(S, aditivo, 16));
-        t.definir(r, QStringLiteral("CG_Identificacao"), m.Ret(S, identificacao, 20));
+        const int r = linhaParticipante(m, t);
         if (g.texto(QStringLiteral("MODALIDADE")) != QLatin1String("2")) {
             t.definir(r, QStringLiteral("PCONV_PercParticip"),
                       m.Ret(V, g.texto(QStringLiteral("PCONV_PERCPARTICIP")), 0));
@@ -372,12 +380,7 @@ void PARTICIPANTE_CONVENIO_CERTIDAO(ContextoGeracao &c)
 
     TabelaMemoria &g = m.CdsGeral();
     while (!g.fim()) {
-        const QString identificacao = MascaraCnpjCpfCei(g.texto(QStringLiteral("CG_IDENTIFICACAO")));
-        const QString aditivo = numerosDaLinha(m);
-        const int r = t.acrescentar();
-        t.definir(r, QStringLiteral("CONV_Numero"), m.Ret(S, c.VarConvNumero, 16));
-        t.definir(r, QStringLiteral("CONV_NumAditivo"), m.Ret(S, aditivo, 16));
-        t.definir(r, QStringLiteral("CG_Identificacao"), m.Ret(S, identificacao, 20));
+        const int r = linhaParticipante(m, t);
         t.definir(r, QStringLiteral("PCONVC_Numero"), m.Ret(S, g.texto(QStringLiteral("PCONVC_NUMERO")), 25));
         t.definir(r, QStringLiteral("TCERT_Codigo"), m.Ret(S, g.texto(QStringLiteral("TCERT_CODIGO")), 2));
         t.definir(r, QStringLiteral("PCONVC_DataEmissao"),

@@ -25,6 +25,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <exception>
 
 namespace
@@ -217,7 +218,7 @@ void TstFalhaCarga::cargaInterrompidaDezVezes()
         QVERIFY(p.waitForFinished(600000));
         QVERIFY2(p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0, p.readAll().constData());
     }
-    const qint64 duracao = relogio.elapsed();
+    qint64 duracao = relogio.elapsed();
     QCOMPARE(inst.problemas(true), QStringList());
     QCOMPARE(inst.trava(), TRAVA);
 
@@ -238,9 +239,13 @@ void TstFalhaCarga::cargaInterrompidaDezVezes()
                  qPrintable(QStringLiteral("ponto %1: %2").arg(ponto).arg(depois.join(u", "))));
         QCOMPARE(inst.trava(), TRAVA);
 
+        // The kill points follow the shortest whole run so far: under a varying load (tests run in parallel)
+        // the first run can take much longer than the later ones, which would put the points after their end.
         QProcess segunda;
+        relogio.restart();
         inst.iniciar(segunda);
         QVERIFY(segunda.waitForFinished(600000));
+        duracao = std::min(duracao, relogio.elapsed());
         QVERIFY2(segunda.exitStatus() == QProcess::NormalExit && segunda.exitCode() == 0,
                  segunda.readAll().constData());
         QCOMPARE(inst.problemas(true), QStringList());
