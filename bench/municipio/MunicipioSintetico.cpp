@@ -35,7 +35,8 @@ struct Tabela {
     const char *dominio; // the domain whose copy count is this table's
     const char *modelo;  // the demonstration rows copied (always rows of entity 1); copies are copied again
     const char *chaveK;  // SQL giving a row's copy number, with {M:dom} and {C:dom}
-    double porAno;       // rows of entity 1 in a year at escala 1
+    double porAno;       // rows of entity 1 in a year at escala 1; 0: the rows of a parent's domain, copied
+                         // with it (every copy of a process carries its sessions, publications, ...)
     std::vector<Coluna> colunas;
 };
 
@@ -45,6 +46,11 @@ const std::vector<Tabela> &tabelas()
     static const std::vector<Tabela> t = {
         {"DESFOR", "credor", "CODIF > 0", "CODIF / {M:credor}", 60000,
          {{"CODIF", Regra::Copia, "credor"}, {"INSMF", Regra::Falha}}},
+        {"DESFORCRC", "credor", "CODIF > 0", "CODIF / {M:credor}", 0,
+         {{"CODIF", Regra::Copia, "credor"}, {"DATA_TCE", Regra::Data}, {"DATAEMICRC", Regra::Data},
+          {"DATAFIM", Regra::Data}}},
+        {"DESFOR_SOCIOS", "credor", "CODIF > 0", "CODIF / {M:credor}", 0,
+         {{"CODIF", Regra::Copia, "credor"}, {"CODIF_SOCIO", Regra::Copia, "credor"}, {"DT_JUNTACOMER", Regra::Data}}},
         {"CADLIC", "licitacao", "EMPRESA = 1", "NUMLIC / {M:licitacao}", 3000,
          {{"NUMLIC", Regra::Copia, "licitacao"}, {"EMPRESA", Regra::Empresa}, {"DATAE", Regra::Data},
           {"DTPUB", Regra::Data}, {"DTHOM", Regra::Data}, {"DTADJ", Regra::Data}, {"DTENC", Regra::Data},
@@ -52,11 +58,46 @@ const std::vector<Tabela> &tabelas()
         {"CADPROLIC", "item", "NUMLIC IN (SELECT NUMLIC FROM CADLIC WHERE EMPRESA = 1)",
          "(ITEM / {M:item}) * {C:licitacao} + NUMLIC / {M:licitacao}", 50000,
          {{"NUMLIC", Regra::Copia, "licitacao"}, {"ITEM", Regra::Rodada, "item", "licitacao"}}},
+        {"CADLIC_SESSAO", "licitacao", "NUMLIC IN (SELECT NUMLIC FROM CADLIC WHERE EMPRESA = 1)", "NUMLIC / {M:licitacao}", 0,
+         {{"NUMLIC", Regra::Copia, "licitacao"}, {"DTREAL", Regra::Data}}},
+        {"LICITCOMISS", "licitacao", "NUMLIC IN (SELECT NUMLIC FROM CADLIC WHERE EMPRESA = 1)", "NUMLIC / {M:licitacao}", 0,
+         {{"NUMLIC", Regra::Copia, "licitacao"}}},
+        {"CADLOTELIC", "licitacao", "NUMLIC IN (SELECT NUMLIC FROM CADLIC WHERE EMPRESA = 1)", "NUMLIC / {M:licitacao}", 0,
+         {{"NUMLIC", Regra::Copia, "licitacao"}}},
+        {"CADPROLIC_DETALHE", "licitacao", "NUMLIC IN (SELECT NUMLIC FROM CADLIC WHERE EMPRESA = 1)", "NUMLIC / {M:licitacao}", 0,
+         {{"NUMLIC", Regra::Copia, "licitacao"}}},
+        {"PROLIC", "licitacao", "NUMLIC IN (SELECT NUMLIC FROM CADLIC WHERE EMPRESA = 1)", "NUMLIC / {M:licitacao}", 0,
+         {{"NUMLIC", Regra::Copia, "licitacao"}, {"CODIF", Regra::Copia, "credor"}}},
+        {"PROLICS", "licitacao", "NUMLIC IN (SELECT NUMLIC FROM CADLIC WHERE EMPRESA = 1)", "NUMLIC / {M:licitacao}", 0,
+         {{"NUMLIC", Regra::Copia, "licitacao"}, {"CODIF", Regra::Copia, "credor"}}},
+        {"CADPRO", "licitacao", "NUMLIC IN (SELECT NUMLIC FROM CADLIC WHERE EMPRESA = 1)", "NUMLIC / {M:licitacao}", 0,
+         {{"NUMLIC", Regra::Copia, "licitacao"}, {"CODIF", Regra::Copia, "credor"}}},
+        {"CADPRO_FINAL", "licitacao", "NUMLIC IN (SELECT NUMLIC FROM CADLIC WHERE EMPRESA = 1)", "NUMLIC / {M:licitacao}", 0,
+         {{"NUMLIC", Regra::Copia, "licitacao"}, {"CODIF", Regra::Copia, "credor"}}},
+        {"DESFORCRC_LIC", "licitacao", "NUMLIC IN (SELECT NUMLIC FROM CADLIC WHERE EMPRESA = 1)", "NUMLIC / {M:licitacao}", 0,
+         {{"NUMLIC", Regra::Copia, "licitacao"}, {"CODIF", Regra::Copia, "credor"}}},
+        {"PUBLICLIC", "licitacao", "NUMLIC IN (SELECT NUMLIC FROM CADLIC WHERE EMPRESA = 1)", "NUMLIC / {M:licitacao}", 0,
+         {{"NUMLIC", Regra::Copia, "licitacao"}, {"CODIGO", Regra::Copia, "publicacao"},
+          {"CODPUBL", Regra::Copia, "publicacao"}, {"DTPUB", Regra::Data}}},
+        {"DOCUMENTOS_RTF_PUBLICLIC", "licitacao",
+         "CODPUBL IN (SELECT CODIGO FROM PUBLICLIC WHERE NUMLIC IN (SELECT NUMLIC FROM CADLIC WHERE EMPRESA = 1))",
+         "CODPUBL / {M:publicacao}", 0,
+         {{"CODIGO", Regra::Copia, "documento"}, {"CODPUBL", Regra::Copia, "publicacao"}}},
         {"CONTRATOS", "contrato", "EMPRESA = 1", "CASE WHEN POSITION('/' IN CODIGO) = 6 THEN "
          "CAST(SUBSTRING(CODIGO FROM 1 FOR 5) AS INTEGER) ELSE 0 END",
          5000,
          {{"CODIGO", Regra::Texto, "contrato"}, {"EMPRESA", Regra::Empresa}, {"CODIF", Regra::Copia, "credor"},
           {"NUMLIC", Regra::Copia, "licitacao"}, {"DTASSI", Regra::Data}, {"VIGENI", Regra::Data}}},
+        {"CONTRATOSADITAMENTO", "contrato", "CONTRATO IN (SELECT CODIGO FROM CONTRATOS WHERE EMPRESA = 1)", "CASE WHEN POSITION('/' IN CONTRATO) = 6 THEN "
+         "CAST(SUBSTRING(CONTRATO FROM 1 FOR 5) AS INTEGER) ELSE 0 END", 0,
+         {{"CONTRATO", Regra::Texto, "contrato"}, {"DTLAN", Regra::Data}, {"DATAINSC", Regra::Data},
+          {"DATAENCERRAMENTO", Regra::Data}}},
+        {"CONTRATOSAPOSTILAMENTO", "contrato", "CONTRATO IN (SELECT CODIGO FROM CONTRATOS WHERE EMPRESA = 1)", "CASE WHEN POSITION('/' IN CONTRATO) = 6 THEN "
+         "CAST(SUBSTRING(CONTRATO FROM 1 FOR 5) AS INTEGER) ELSE 0 END", 0,
+         {{"CONTRATO", Regra::Texto, "contrato"}, {"DTLAN", Regra::Data}}},
+        {"CONTRATOS_DOTACAO", "contrato", "CONTRATO IN (SELECT CODIGO FROM CONTRATOS WHERE EMPRESA = 1)", "CASE WHEN POSITION('/' IN CONTRATO) = 6 THEN "
+         "CAST(SUBSTRING(CONTRATO FROM 1 FOR 5) AS INTEGER) ELSE 0 END", 0,
+         {{"CONTRATO", Regra::Texto, "contrato"}}},
         {"DESPES", "empenho", "EMPRESA = 1 AND EXTRACT(YEAR FROM DATAE) = 2017", "PKEMP / {M:empenho}", 150000,
          {{"PKEMP", Regra::Copia, "empenho"}, {"NEMPG", Regra::Copia, "empenho"}, {"EMPRESA", Regra::Empresa},
           {"DATAE", Regra::Data}, {"DTPAG", Regra::Data}, {"CODIF", Regra::Copia, "credor"},
@@ -74,6 +115,17 @@ const std::vector<Tabela> &tabelas()
         {"VIEWVAPAG", "liquidacao", "PKEMP IN (SELECT PKEMP FROM DESPES WHERE EMPRESA = 1)",
          "(NUMSUB / {M:sub}) * {C:empenho} + PKEMP / {M:empenho}", 200000,
          {{"PKEMP", Regra::Copia, "empenho"}, {"NUMSUB", Regra::Rodada, "sub", "empenho"}, {"DTPAG", Regra::Data}}},
+        {"DESCSUB", "liquidacao", "PKEMP IN (SELECT PKEMP FROM DESPES WHERE EMPRESA = 1)",
+         "(NUMSUB / {M:sub}) * {C:empenho} + PKEMP / {M:empenho}", 0,
+         {{"PKEMP", Regra::Copia, "empenho"}, {"NUMSUB", Regra::Rodada, "sub", "empenho"}}},
+        {"DESPESAD", "liquidacao", "PKEMP IN (SELECT PKEMP FROM DESPES WHERE EMPRESA = 1)",
+         "(NUMSUB / {M:sub}) * {C:empenho} + PKEMP / {M:empenho}", 0,
+         {{"PKEMP", Regra::Copia, "empenho"}, {"NUMSUB", Regra::Rodada, "sub", "empenho"},
+          {"DTPRESTACAO", Regra::Data}}},
+        {"DESPESPRESTACAO", "liquidacao", "PKEMP IN (SELECT PKEMP FROM DESPES WHERE EMPRESA = 1)",
+         "(NUMSUB / {M:sub}) * {C:empenho} + PKEMP / {M:empenho}", 0,
+         {{"PKEMP", Regra::Copia, "empenho"}, {"NUMSUB", Regra::Rodada, "sub", "empenho"},
+          {"DTPRESTACAO", Regra::Data}}},
         {"ORDPAG", "ordem", "EMPRESA = 1", "ORDPG / {M:ordem}", 200000,
          {{"ORDPG", Regra::Copia, "ordem"}, {"ORDPGSEQ", Regra::Copia, "ordem"}, {"EMPRESA", Regra::Empresa},
           {"DTPAG", Regra::Data}, {"DATAE", Regra::Data}}},
@@ -95,6 +147,10 @@ const std::vector<Tabela> &tabelas()
          "CODIGO_PAT_MOV / {M:bem}", 120000,
          {{"CODIGO_PAT_MOV", Regra::Copia, "bem"}, {"EMPRESA_MOV", Regra::Empresa}, {"DATA_MOV", Regra::Data},
           {"NUMLIC_MOV", Regra::Copia, "licitacao"}}},
+        {"PT_CADPAT_EMPEN", "bem", "CODIGO_PAT_PTE IN (SELECT CODIGO_PAT FROM PT_CADPAT WHERE EMPRESA_PAT = 1)",
+         "CODIGO_PAT_PTE / {M:bem}", 0,
+         {{"CODIGO_PAT_PTE", Regra::Copia, "bem"}, {"PKEMP_PTE", Regra::Copia, "empenho"},
+          {"NEMPG_PTE", Regra::Copia, "empenho"}}},
         {"CONDIA_TCE", "diario", "UG = 1 AND IE NOT IN ('1', '2')", "SEQUENCIA / {M:diario}", 2000000,
          {{"SEQUENCIA", Regra::Copia, "diario"}, {"SEQ_SAGRES", Regra::Copia, "diario"}, {"UG", Regra::Empresa},
           {"DATAE", Regra::Data}, {"PKEMP", Regra::Copia, "empenho"}, {"ORDPGSEQ", Regra::Copia, "ordem"}}},
@@ -106,18 +162,27 @@ const std::vector<Tabela> &tabelas()
 const QHash<QString, QStringList> &colunasDominio()
 {
     static const QHash<QString, QStringList> d = {
-        {"credor", {"DESFOR.CODIF", "DESPES.CODIF", "CONTRATOS.CODIF", "PT_CADPAT.CODIGO_FOR_PAT"}},
-        {"licitacao", {"CADLIC.NUMLIC", "CADPROLIC.NUMLIC", "DESPES.NUMLIC", "CONTRATOS.NUMLIC", "PT_MOVBEM.NUMLIC_MOV"}},
+        {"credor", {"DESFOR.CODIF", "DESPES.CODIF", "CONTRATOS.CODIF", "PT_CADPAT.CODIGO_FOR_PAT", "DESFORCRC.CODIF",
+                    "DESFOR_SOCIOS.CODIF", "DESFOR_SOCIOS.CODIF_SOCIO", "PROLIC.CODIF", "PROLICS.CODIF", "CADPRO.CODIF",
+                    "CADPRO_FINAL.CODIF", "DESFORCRC_LIC.CODIF"}},
+        {"licitacao", {"CADLIC.NUMLIC", "CADPROLIC.NUMLIC", "DESPES.NUMLIC", "CONTRATOS.NUMLIC", "PT_MOVBEM.NUMLIC_MOV",
+                       "CADLIC_SESSAO.NUMLIC", "LICITCOMISS.NUMLIC", "CADLOTELIC.NUMLIC", "CADPROLIC_DETALHE.NUMLIC",
+                       "PROLIC.NUMLIC", "PROLICS.NUMLIC", "CADPRO.NUMLIC", "CADPRO_FINAL.NUMLIC", "DESFORCRC_LIC.NUMLIC",
+                       "PUBLICLIC.NUMLIC"}},
         {"item", {"CADPROLIC.ITEM"}},
         {"empenho", {"DESPES.PKEMP", "DESPES.NEMPG", "VIEWLIQ.PKEMP", "DESSUB.PKEMP", "NOTA.PKEMP", "VIEWVAPAG.PKEMP",
-                     "SUBORD.PKEMP", "RATEIO_PAGAMENTO.PKEMP", "RATEIO_PAGAMENTO.NEMPG", "RECEIT.PKEMP", "CONDIA_TCE.PKEMP"}},
+                     "SUBORD.PKEMP", "RATEIO_PAGAMENTO.PKEMP", "RATEIO_PAGAMENTO.NEMPG", "RECEIT.PKEMP", "CONDIA_TCE.PKEMP",
+                     "DESCSUB.PKEMP", "DESPESAD.PKEMP", "DESPESPRESTACAO.PKEMP", "PT_CADPAT_EMPEN.PKEMP_PTE",
+                     "PT_CADPAT_EMPEN.NEMPG_PTE"}},
         {"sub", {"VIEWLIQ.NUMSUB", "DESSUB.NUMSUB", "NOTA.NUMSUB", "VIEWVAPAG.NUMSUB", "SUBORD.NUMSUB",
-                 "RATEIO_PAGAMENTO.NUMSUB"}},
+                 "RATEIO_PAGAMENTO.NUMSUB", "DESCSUB.NUMSUB", "DESPESAD.NUMSUB", "DESPESPRESTACAO.NUMSUB"}},
         {"ordem", {"ORDPAG.ORDPG", "ORDPAG.ORDPGSEQ", "SUBORD.ORDPG", "RATEIO_PAGAMENTO.ORDPG", "CONDIA_TCE.ORDPGSEQ"}},
         {"rateio", {"RATEIO_PAGAMENTO.ID"}},
         {"receita", {"RECEIT.NLANC", "RECEIT.NLANC_ANULA"}},
-        {"bem", {"PT_CADPAT.CODIGO_PAT", "PT_MOVBEM.CODIGO_PAT_MOV"}},
+        {"bem", {"PT_CADPAT.CODIGO_PAT", "PT_MOVBEM.CODIGO_PAT_MOV", "PT_CADPAT_EMPEN.CODIGO_PAT_PTE"}},
         {"diario", {"CONDIA_TCE.SEQUENCIA", "CONDIA_TCE.SEQ_SAGRES"}},
+        {"publicacao", {"PUBLICLIC.CODIGO", "PUBLICLIC.CODPUBL", "DOCUMENTOS_RTF_PUBLICLIC.CODPUBL"}},
+        {"documento", {"DOCUMENTOS_RTF_PUBLICLIC.CODIGO"}},
         {"contrato", {}},
     };
     return d;
@@ -131,7 +196,8 @@ struct Gerador {
     double escala = 1;
     int semente = 1;
     QHash<QString, qint64> m;      // M of each domain
-    QHash<QString, qint64> copias; // copies of each domain (of its table)
+    QHash<QString, qint64> copias;       // copies of each domain (of its first table)
+    QHash<QString, qint64> copiasTabela; // copies of each table
 
     bool executar(const QString &sql, qint64 *linhas = nullptr)
     {
@@ -259,7 +325,7 @@ struct Gerador {
         const QString nome = QString::fromLatin1(t.nome);
         const QString modelo = QString::fromLatin1(t.modelo);
         const QString k = QLatin1Char('(') + substituir(QString::fromLatin1(t.chaveK)) + QLatin1Char(')');
-        const qint64 c = copias.value(QString::fromLatin1(t.dominio));
+        const qint64 c = copiasTabela.value(nome);
         const QStringList cols = colunasTabela(nome);
         if (cols.isEmpty()) {
             erro = QStringLiteral("A tabela %1 não tem colunas.").arg(nome);
@@ -300,17 +366,29 @@ struct Gerador {
     {
         if (!medirDominios())
             return false;
-        // The copy count of each domain from its table's rows of entity 1.
+        // The copy count of each table from its rows of entity 1 and its share of a year. The first table of
+        // a domain gives the domain's count; a later one (the invoices of the liquidations, the movements of
+        // the assets) copies at most as many times, so every copy points at a row that exists. A table
+        // without a share of its own copies with its domain: each copy of a parent carries its rows.
         for (const Tabela &t : tabelas()) {
             const QString dom = QString::fromLatin1(t.dominio);
-            const qint64 modelos =
-                numero(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2")
-                           .arg(QString::fromLatin1(t.nome), QString::fromLatin1(t.modelo)));
-            if (modelos < 0)
-                return false;
-            copias.insert(dom, std::max(copias.value(dom), contarCopias(t, modelos)));
+            qint64 c = copias.value(dom);
+            if (t.porAno > 0) {
+                const qint64 modelos =
+                    numero(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2")
+                               .arg(QString::fromLatin1(t.nome), QString::fromLatin1(t.modelo)));
+                if (modelos < 0)
+                    return false;
+                c = copias.contains(dom) ? std::min(c, contarCopias(t, modelos)) : contarCopias(t, modelos);
+                if (!copias.contains(dom))
+                    copias.insert(dom, c);
+            }
+            copiasTabela.insert(QString::fromLatin1(t.nome), c);
         }
+        // Domains whose keys follow another's copy number.
         copias.insert(QStringLiteral("sub"), copias.value(QStringLiteral("liquidacao")));
+        copias.insert(QStringLiteral("publicacao"), copias.value(QStringLiteral("licitacao")));
+        copias.insert(QStringLiteral("documento"), copias.value(QStringLiteral("licitacao")));
         for (const Tabela &t : tabelas())
             if (!copiar(t) || !db.commit() || !db.transaction())
                 return false;

@@ -18,10 +18,31 @@
 #include "UPrincipalMT8.h"
 #include "UdmRelatorios.h"
 
+#include <QElapsedTimer>
+#include <QTimer>
+
+#include <cstdio>
+
 int main(int argc, char *argv[])
 {
+    // APLIC_TEMPO_INICIO=1: the start-up is timed step by step up to the main window shown (the database
+    // opened, the start-up checks run, the pending events painted) and the program ends there, for the
+    // measurement of the start-up (docs/carga-grande.md).
+    const bool medirInicio = qEnvironmentVariableIntValue("APLIC_TEMPO_INICIO") == 1;
+    QElapsedTimer relogio;
+    relogio.start();
+    qint64 anterior = 0;
+    auto marcar = [&](const char *passo) {
+        if (!medirInicio)
+            return;
+        const qint64 agora = relogio.elapsed();
+        std::fprintf(stderr, "%-24s %6lld ms\n", passo, static_cast<long long>(agora - anterior));
+        anterior = agora;
+    };
+
     // Name, Portuguese, icon: Aplicacao.
     Aplicacao app(argc, argv);
+    marcar("aplicação");
     QApplication::setApplicationVersion(QStringLiteral(APLIC_VERSAO));
 
     NotificadorTelas notificadorTelas;
@@ -36,6 +57,7 @@ int main(int argc, char *argv[])
     iniciarModuloORV(dmORV);
     // The store of report designs; no report reads a stored design yet, so every report prints its own.
     TdmRelatorios dmRelatorios(dm);
+    marcar("módulos de dados");
     TDMAplic2017 dmAplic2017;
     // The generators of each group, with the layouts of their files.
     RegistroGeradores registroGeradores;
@@ -43,6 +65,7 @@ int main(int argc, char *argv[])
 
     // The annex reports the launcher prints.
     registrarTodosAnexos(catalogoAnexos().relatorios);
+    marcar("geradores e anexos");
 
     TFrmPrincipalMT8 principal;
     // The screens each button opens; a button whose screen is not registered stays disabled.
@@ -55,7 +78,15 @@ int main(int argc, char *argv[])
     principal.registrarFilho(QStringLiteral("TFrmAplic2017"),
                              [&] { return new TFrmAplic2017(dmAplic2017, registroGeradores); });
     principal.registrarImpressaoLog([&principal] { imprimirLogGeracao(&principal); });
+    marcar("janela principal montada");
     principal.showMaximized();
+    marcar("janela mostrada, início");
+    if (medirInicio)
+        QTimer::singleShot(0, &app, [&] {
+            marcar("eventos pendentes");
+            std::fprintf(stderr, "%-24s %6lld ms\n", "total", static_cast<long long>(relogio.elapsed()));
+            QCoreApplication::quit();
+        });
     const int resultado = app.exec();
     definirNotificador(nullptr);
     return resultado;

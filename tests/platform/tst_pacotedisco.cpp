@@ -3,6 +3,7 @@
 // of rows at a time.
 #include "ErroAplicacao.h"
 #include "PacoteDados.h"
+#include "TemporariosPacote.h"
 
 #include <QDir>
 #include <QFile>
@@ -174,6 +175,52 @@ class TstPacoteDisco : public QObject
         QVERIFY2(mensagem.contains(QStringLiteral("TABELA.XML")), qPrintable(mensagem));
         QCOMPARE(conteudo(), QByteArray("antes"));
         QCOMPARE(QDir(pasta.path()).entryList(QDir::Files), QStringList{QStringLiteral("TABELA.XML")});
+    }
+
+    // The temporaries a killed writer leaves ("<name>.XML.<6 letters>") go; packets, other files, folders
+    // and links stay. Entries: "d:" a folder, "l:" a link to the first entry, otherwise a file.
+    void temporariosAbandonados_data()
+    {
+        QTest::addColumn<QString>("entradas");
+        QTest::addColumn<QString>("removidos");
+        // clang-format off
+        QTest::newRow("pacote, temporário e outro arquivo") << "EMPENHO.XML,EMPENHO.XML.AbCdEf,NOTAS.TXT" << "EMPENHO.XML.AbCdEf";
+        QTest::newRow("temporário sem o pacote")            << "NOTAS.TXT,diario.xml.QwErTy,X.XML.zzzzzz"   << "X.XML.zzzzzz,diario.xml.QwErTy";
+        QTest::newRow("sufixo de 5 e de 7 letras")          << "EMPENHO.XML.AbCdE,EMPENHO.XML.AbCdEfG"      << "";
+        QTest::newRow("sufixo com algarismo")               << "EMPENHO.XML.AbC1Ef,EMPENHO.XML.bak"         << "";
+        QTest::newRow("outra extensão")                     << "HASH_ARQUIVOS_XMLS.TXT.AbCdEf,EMPENHO.XMLX.AbCdEf" << "";
+        QTest::newRow("pasta e ligação com o nome")         << "NOTAS.TXT,d:A.XML.AbCdEf,l:B.XML.AbCdEf"    << "";
+        // clang-format on
+    }
+    void temporariosAbandonados()
+    {
+        QFETCH(QString, entradas);
+        QFETCH(QString, removidos);
+        QTemporaryDir pasta;
+        QVERIFY(pasta.isValid());
+        QDir dir(pasta.path());
+        QStringList antes;
+        const QStringList lista = entradas.split(u',');
+        for (const QString &e : lista) {
+            const QString nome = e.section(u':', -1);
+            antes << nome;
+            if (e.startsWith(QLatin1String("d:"))) {
+                QVERIFY(dir.mkdir(nome));
+            } else if (e.startsWith(QLatin1String("l:"))) {
+                QVERIFY(QFile::link(dir.filePath(lista.first()), dir.filePath(nome)));
+            } else {
+                QFile f(dir.filePath(nome));
+                QVERIFY(f.open(QIODevice::WriteOnly));
+                f.write("x");
+            }
+        }
+        const QStringList esperados = removidos.isEmpty() ? QStringList() : removidos.split(u',');
+        QCOMPARE(removerTemporariosAbandonados(pasta.path()), esperados);
+        for (const QString &r : esperados)
+            antes.removeOne(r);
+        antes.sort();
+        QCOMPARE(dir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System, QDir::Name), antes);
+        QCOMPARE(removerTemporariosAbandonados(QString()), QStringList()); // never the working folder
     }
 };
 

@@ -10,6 +10,7 @@
 #include "PacoteDados.h"
 #include "ProvedorDados.h"
 #include "SistemaArquivos.h"
+#include "TemporariosPacote.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -168,6 +169,11 @@ bool MotorGeracao::CRIAR_ARQ()
     } else {
         m_ctx.Pasta.clear();
     }
+    // A run killed while a packet was being written leaves the packet's temporary beside it where the file
+    // system has no unnamed temporaries: every file the run prepares clears the folder of that naming
+    // pattern (a listing of a folder of packets, nothing against the file's own queries). Packets and the
+    // user's own files stay.
+    removerTemporariosAbandonados(SistemaArquivos::caminhoReal(m_ctx.pastaCarga()));
 
     if (!VerificaSeFazXML())
         return false;

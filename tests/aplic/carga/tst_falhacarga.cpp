@@ -146,12 +146,15 @@ struct Instalacao {
     }
 
     // What is wrong with the output folder: a packet that does not read back, a line of the MD5 list that
-    // does not match its file; with completo, also a missing list or a packet the list does not name.
+    // does not match its file; with completo, also a missing list, a packet the list does not name or a
+    // packet's temporary ("<name>.XML.<letters>") left beside it.
     QStringList problemas(bool completo) const
     {
         QStringList r;
         QSet<QString> pacotes;
-        for (const QFileInfo &i : QDir(saida).entryInfoList(QDir::Files)) {
+        for (const QFileInfo &i : QDir(saida).entryInfoList(QDir::Files | QDir::Hidden)) {
+            if (completo && i.fileName().contains(QLatin1String(".XML."), Qt::CaseInsensitive))
+                r << QStringLiteral("temporário abandonado: ") + i.fileName();
             if (!i.fileName().endsWith(QLatin1String(".XML"), Qt::CaseInsensitive) ||
                 i.fileName().compare(QLatin1String("LOG_ERROS.XML"), Qt::CaseInsensitive) == 0)
                 continue;
@@ -222,6 +225,13 @@ void TstFalhaCarga::cargaInterrompidaDezVezes()
     QCOMPARE(inst.problemas(true), QStringList());
     QCOMPARE(inst.trava(), TRAVA);
 
+    // A file of the user's in the output folder: no load touches it.
+    const QString alheio = inst.saida + QStringLiteral("LEIAME.TXT");
+    {
+        QFile f(alheio);
+        QVERIFY(f.open(QIODevice::WriteOnly) && f.write("notas") == 5);
+    }
+
     int mortas = 0;
     for (int ponto = 0; ponto < 10; ++ponto) {
         {
@@ -238,6 +248,12 @@ void TstFalhaCarga::cargaInterrompidaDezVezes()
         QVERIFY2(depois.isEmpty(),
                  qPrintable(QStringLiteral("ponto %1: %2").arg(ponto).arg(depois.join(u", "))));
         QCOMPARE(inst.trava(), TRAVA);
+        // Where the file system has unnamed temporaries a kill leaves none with a name; the one a kill leaves
+        // elsewhere (written as the packet writer names it) must be gone after the second load.
+        {
+            QFile f(inst.saida + QStringLiteral("EMPENHO.XML.AbcXyz"));
+            QVERIFY(f.open(QIODevice::WriteOnly) && f.write("<?xml") == 5);
+        }
 
         // The kill points follow the shortest whole run so far: under a varying load (tests run in parallel)
         // the first run can take much longer than the later ones, which would put the points after their end.
@@ -250,6 +266,7 @@ void TstFalhaCarga::cargaInterrompidaDezVezes()
                  segunda.readAll().constData());
         QCOMPARE(inst.problemas(true), QStringList());
         QCOMPARE(inst.trava(), TRAVA);
+        QVERIFY(QFile::exists(alheio));
     }
     // Most points fall inside the run (a loaded machine may end an early run before its point).
     QVERIFY2(mortas >= 5, qPrintable(QString::number(mortas)));
