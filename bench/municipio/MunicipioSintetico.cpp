@@ -78,7 +78,7 @@ const std::vector<Tabela> &tabelas()
          {{"NUMLIC", Regra::Copia, "licitacao"}, {"CODIF", Regra::Copia, "credor"}}},
         {"PUBLICLIC", "licitacao", "NUMLIC IN (SELECT NUMLIC FROM CADLIC WHERE EMPRESA = 1)", "NUMLIC / {M:licitacao}", 0,
          {{"NUMLIC", Regra::Copia, "licitacao"}, {"CODIGO", Regra::Copia, "publicacao"},
-          {"CODPUBL", Regra::Copia, "publicacao"}, {"DTPUB", Regra::Data}}},
+          {"CODPUBL", Regra::Copia, "publicacao"}}}, // DTPUB is a text here: kept
         {"DOCUMENTOS_RTF_PUBLICLIC", "licitacao",
          "CODPUBL IN (SELECT CODIGO FROM PUBLICLIC WHERE NUMLIC IN (SELECT NUMLIC FROM CADLIC WHERE EMPRESA = 1))",
          "CODPUBL / {M:publicacao}", 0,
