@@ -1,8 +1,10 @@
 // A synthetic exercise database of a large municipality, built from the project's own db/ schema and
 // demonstration rows: db/criar_banco.sh --demo --instalacao, then the rows of entity 1 in the large tables
 // (journal, commitments, liquidations, payments, revenue entries, persons and firms, procurement processes
-// and their items, contracts, assets) are copied until each table holds its share of a year, and the
-// entities 3 to 8 are added beside 1 and 2.
+// and their items, contracts, assets) are copied until each table holds its share of a year, the tables
+// hanging on them (supplier certificates and partners, process sessions, bidders, lots and publications,
+// contract amendments and allocations, liquidation withholdings and advances, asset commitments) are copied
+// with them in the demonstration's proportion, and the entities 3 to 8 are added beside 1 and 2.
 //
 // escala 1 gives the sizes of a state capital for entity 1 (2,000,000 journal lines a year, 150,000
 // commitments, ...); the other entities together hold about as much again. 0.001 is a quick run.
@@ -15,7 +17,8 @@
 // statement (INSERT ... SELECT of the copies 0..p-1 as p..2p-1), so even millions of rows take a few dozen
 // statements. The copy number also gives the row's month (K/2 mod 12, shifted by the seed) and its entity
 // (even K entity 1, odd K entities 2 to 8); copy counts are multiples of 24, so a row and the rows it
-// points at fall in the same month and entity. One copy in a hundred (chosen by the seed) loses a value a
+// points at fall in the same month and entity. Each table has its own copy count, at most that of the
+// first table of its domain (the invoices are half the liquidations), so no copy points at a missing row. One copy in a hundred (chosen by the seed) loses a value a
 // check of the load looks at, so the load writes log entries as well as files.
 
 #pragma once
