@@ -44,7 +44,9 @@ enum class TipoControleCadastro {
     Data,       // a line edit with the date mask; the empty mask counts as blank
     Lista,      // a drop-down list without free typing; the item (or its value) is stored
     ListaCodigo, // a drop-down list whose items begin with the code; the leading code is stored
-    Radio        // a radio group (its caption the field's), one button per item; the item's value is stored
+    Radio,       // a radio group (its caption the field's), one button per item; the item's value is stored
+    Memo         // a multi-line box of plain text; Enter and the arrows move between the fields as in an edit,
+                 // Shift+Enter breaks the line
 };
 
 // An item of a list: its text and, when it stores something else, the stored value.
@@ -74,6 +76,11 @@ struct CampoCadastro {
     QString invalido;
     bool regraAoSair = false; // the check also runs when the focus leaves the field
     QString dica;             // hint of the control (the court's rule for the value)
+    // Where the field sits: a tab page below the panel's own fields, and a titled group box (in that page,
+    // or below the panel's own fields). Empty: the panel itself. Pages and groups appear in the order of
+    // their first field; the groups of a page stand side by side, their fields one under the other.
+    QString pagina;
+    QString grupo;
 };
 
 // Lookups a field can have (a button beside it, and the check when the focus leaves the field).

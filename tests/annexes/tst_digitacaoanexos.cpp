@@ -6,11 +6,17 @@
 #include "AmbienteTelas.h"
 #include "ApoioBanco.h"
 #include "ApoioCadastro.h"
+#include "CadeiaDados.h"
+#include "CoresTela.h"
+#include "GradeDados.h"
 #include "UAnexos.h"
 #include "UDigAnexos.h"
 
+#include <QGroupBox>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTest>
 
 namespace
@@ -33,6 +39,20 @@ QString consulta(const QString &numero)
         {"VII", "SELECT ENTIDADE, MES, ANO, ED_VALOR1 || ' ' || ED_VALOR2 || ' ' || ED_VALOR3 || ' ' || ED_VALOR4 FROM TCEMT_ANX_VII ORDER BY ENTIDADE, MES"},
     };
     return consultas.value(numero);
+}
+
+// A tab page as the user sees it: each group box as "title=control:caption,control:caption,...", the
+// groups joined by "|".
+QString descreverPagina(QWidget *pagina)
+{
+    QStringList grupos;
+    for (QGroupBox *g : pagina->findChildren<QGroupBox *>()) {
+        QStringList campos;
+        for (QLabel *l : g->findChildren<QLabel *>(QString(), Qt::FindDirectChildrenOnly))
+            campos << (l->buddy() ? l->buddy()->objectName() : QString()) + QLatin1Char(':') + l->text();
+        grupos << g->title() + QLatin1Char('=') + campos.join(QLatin1Char(','));
+    }
+    return grupos.join(QLatin1Char('|'));
 }
 
 class TstDigitacaoAnexos : public QObject
@@ -227,6 +247,113 @@ class TstDigitacaoAnexos : public QObject
         preencher(f, QStringLiteral("MES=01;ENTIDADE=2"));
         sair(f.controle("ENTIDADE"), f.controle("MES"));
         QCOMPARE(f.rotuloPesquisa("ENTIDADE")->text(), QStringLiteral("CÂMARA MUNICIPAL DE VILA DEMONSTRAÇÃO"));
+    }
+
+    void paginasPrevidencia_data()
+    {
+        QTest::addColumn<QString>("numero");
+        QTest::addColumn<int>("indice");
+        QTest::addColumn<QString>("pagina");
+        QTest::addColumn<QString>("grupos");
+        // clang-format off
+        QTest::newRow("VII Educação")         << "VII"  << 0 << "Educação"         << "Patronal=ED_VALOR1:Saldo Anterior não Transferido,ED_VALOR2:Liquidado no Mês,ED_VALOR3:Transferido no Mês,ED_VALOR4:Saldo Devedor p/Mês seguinte|Servidores=ED_VALOR5:Saldo Anterior não Recolhido,ED_VALOR6:Retido no Mês,ED_VALOR7:Recolhido no Mês,ED_VALOR8:Saldo Devedor p/Mês seguinte";
+        QTest::newRow("VII Saúde")            << "VII"  << 1 << "Saúde"            << "Patronal=SA_VALOR1:Saldo Anterior não Transferido,SA_VALOR2:Liquidado no Mês,SA_VALOR3:Transferido no Mês,SA_VALOR4:Saldo Devedor p/Mês seguinte|Servidores=SA_VALOR5:Saldo Anterior não Recolhido,SA_VALOR6:Retido no Mês,SA_VALOR7:Recolhido no Mês,SA_VALOR8:Saldo Devedor p/Mês seguinte";
+        QTest::newRow("VII Fundef 60%")       << "VII"  << 2 << "Fundef 60%"       << "Patronal=FU_VALOR1:Saldo Anterior não Transferido,FU_VALOR2:Liquidado no Mês,FU_VALOR3:Transferido no Mês,FU_VALOR4:Saldo Devedor p/Mês seguinte|Servidores=FU_VALOR5:Saldo Anterior não Recolhido,FU_VALOR6:Retido no Mês,FU_VALOR7:Recolhido no Mês,FU_VALOR8:Saldo Devedor p/Mês seguinte";
+        QTest::newRow("VII Demais Segurados") << "VII"  << 3 << "Demais Segurados" << "Patronal=DE_VALOR1:Saldo Anterior não Transferido,DE_VALOR2:Liquidado no Mês,DE_VALOR3:Transferido no Mês,DE_VALOR4:Saldo Devedor p/Mês seguinte|Servidores=DE_VALOR5:Saldo Anterior não Recolhido,DE_VALOR6:Retido no Mês,DE_VALOR7:Recolhido no Mês,DE_VALOR8:Saldo Devedor p/Mês seguinte";
+        QTest::newRow("VIII Fundef 60%")      << "VIII" << 2 << "Fundef 60%"       << "Patronal=FU_VALOR1:Saldo Anterior não Transferido,FU_VALOR2:Liquidado no Mês,FU_VALOR3:Transferido no Mês,FU_VALOR4:Saldo Devedor p/Mês seguinte|Servidores=FU_VALOR5:Saldo Anterior não Recolhido,FU_VALOR6:Retido no Mês,FU_VALOR7:Recolhido no Mês,FU_VALOR8:Saldo Devedor p/Mês seguinte";
+        // clang-format on
+    }
+    // The 32 amounts on a page per area, in the annex's order, each with its employer and employee groups;
+    // month and entity stay in the panel above the pages.
+    void paginasPrevidencia()
+    {
+        QFETCH(QString, numero);
+        QFETCH(int, indice);
+        QFETCH(QString, pagina);
+        QFETCH(QString, grupos);
+        TFrmDigPrevidencia f(anexoPrevidencia(numero));
+        auto *paginas = f.findChild<QTabWidget *>();
+        QVERIFY(paginas);
+        QCOMPARE(paginas->count(), 4);
+        QCOMPARE(paginas->tabText(indice), pagina);
+        QCOMPARE(descreverPagina(paginas->widget(indice)), grupos);
+        QVERIFY(!paginas->isAncestorOf(f.controle("MES")) && !paginas->isAncestorOf(f.controle("ENTIDADE")));
+    }
+
+    void saldosAnteriores_data()
+    {
+        QTest::addColumn<QString>("mes"); // typed in a new row; empty: the browse look
+        QTest::addColumn<bool>("abertos");
+        QTest::addColumn<QString>("cor");
+        // clang-format off
+        QTest::newRow("consulta")  << ""   << false << "cinza";
+        QTest::newRow("01")        << "01" << true  << "janela";
+        QTest::newRow("1 é 01")    << "1"  << true  << "janela";
+        QTest::newRow("02")        << "02" << false << "face";
+        QTest::newRow("12")        << "12" << false << "face";
+        // clang-format on
+    }
+    // The opening balances of every area open, in the window colour, only when the month left is 01; the
+    // closing balances are never open.
+    void saldosAnteriores()
+    {
+        QFETCH(QString, mes);
+        QFETCH(bool, abertos);
+        QFETCH(QString, cor);
+        const QHash<QString, QColor> cores{
+            {"cinza", QColor(0xE8, 0xE8, 0xE8)}, {"janela", CoresTela::branca()}, {"face", CoresTela::face()}};
+        TFrmDigPrevidencia f(AnexoPrevidencia::VII);
+        mostrar(f);
+        if (!mes.isEmpty()) {
+            f.BtnIncluir->click();
+            preencher(f, QStringLiteral("MES=") + mes);
+            sair(f.controle("MES"), f.controle("ENTIDADE"));
+        }
+        for (const char *area : {"ED", "SA", "FU", "DE"}) {
+            for (int n : {1, 5}) {
+                QWidget *w = f.controle(QStringLiteral("%1_VALOR%2").arg(QLatin1String(area)).arg(n));
+                QVERIFY2(w->isEnabled() == abertos, qPrintable(w->objectName()));
+                QCOMPARE(w->palette().color(QPalette::Base), cores.value(cor));
+            }
+            for (int n : {4, 8})
+                QVERIFY(!f.controle(QStringLiteral("%1_VALOR%2").arg(QLatin1String(area)).arg(n))->isEnabled());
+            QCOMPARE(f.controle(QStringLiteral("%1_VALOR2").arg(QLatin1String(area)))->isEnabled(), !mes.isEmpty());
+        }
+    }
+
+    // MOTIVO of annex XLII is a multi-line box: Enter and the arrows move between the fields, Shift+Enter
+    // breaks the line, and the broken text is saved and shown again as it was typed.
+    void motivoEmVariasLinhas()
+    {
+        TFrmDigAnexo f(descricaoDigAnexo(QStringLiteral("XLII")));
+        mostrar(f);
+        auto *memo = qobject_cast<QPlainTextEdit *>(f.controle("MOTIVO"));
+        QVERIFY(memo);
+        QVERIFY(!memo->isEnabled());
+        f.BtnIncluir->click();
+        QVERIFY(memo->isEnabled());
+        preencher(f, QStringLiteral("MES=2;ENTIDADE=1;N_ITEM=4;DOCUMENTO=ATA;MOTIVO=SEM QUÓRUM\nREUNIÃO ADIADA"));
+        QCOMPARE(memo->toPlainText(), QStringLiteral("SEM QUÓRUM\nREUNIÃO ADIADA"));
+        memo->setFocus();
+        QTest::keyClick(memo, Qt::Key_Up);
+        QCOMPARE(focado(), QStringLiteral("DBEdit4"));
+        memo->setFocus();
+        QTest::keyClick(memo, Qt::Key_Return);
+        QVERIFY(focado() != QStringLiteral("DBMemo1"));
+        memo->setFocus();
+        QTest::keyClick(memo, Qt::Key_Down);
+        QVERIFY(focado() != QStringLiteral("DBMemo1"));
+        QCOMPARE(memo->toPlainText(), QStringLiteral("SEM QUÓRUM\nREUNIÃO ADIADA"));
+        f.BtnConfirma->click();
+        QCOMPARE(m_amb.mensagens(), QStringList{});
+        QVERIFY(AmbienteTelas::linhas(consulta("XLII")).contains(QStringLiteral("1|02|2017|4|ATA|SEM QUÓRUM\nREUNIÃO ADIADA")));
+
+        TFrmDigAnexo outra(descricaoDigAnexo(QStringLiteral("XLII")));
+        mostrar(outra);
+        const int linha = outra.cadeia().tabela().localizar(QStringLiteral("N_ITEM"), 4);
+        QVERIFY(linha >= 0);
+        outra.DBGrid1->irParaLinha(linha);
+        QCOMPARE(outra.textoControle("MOTIVO"), QStringLiteral("SEM QUÓRUM\nREUNIÃO ADIADA"));
     }
 
     // Excluir asks, and the row goes.

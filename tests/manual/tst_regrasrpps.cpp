@@ -31,6 +31,8 @@ QString tipo(TipoControleCadastro t)
         return QStringLiteral("listacodigo");
     case TipoControleCadastro::Radio:
         return QStringLiteral("radio");
+    case TipoControleCadastro::Memo:
+        return QStringLiteral("memo");
     }
     return {};
 }

@@ -4,8 +4,10 @@
 #include "AppException.h"
 #include "BaseDados.h"
 #include "CadeiaDados.h"
+#include "CoresTela.h"
 #include "Decimal.h"
 #include "FormEdicao.h"
+#include "FuncoesTela.h"
 #include "ProvedorDados.h"
 #include "UAnexos.h"
 
@@ -84,10 +86,10 @@ DescricaoCadastro previdencia(bool rpps)
     d.grade = gradeComMes();
     for (const Area &a : AREAS)
         for (int n = 1; n <= 8; ++n) {
-            CampoCadastro c = campoCadastro(valor(a.prefixo, n), valor(a.prefixo, n),
-                                            QString::fromUtf8(a.nome) + QStringLiteral(" - ") +
-                                                QString::fromUtf8(n <= 4 ? "Patronal: " : "Servidores: ") +
-                                                QString::fromUtf8(ROTULOS[n - 1]));
+            CampoCadastro c =
+                campoCadastro(valor(a.prefixo, n), valor(a.prefixo, n), QString::fromUtf8(ROTULOS[n - 1]));
+            c.pagina = QString::fromUtf8(a.nome);
+            c.grupo = n <= 4 ? QStringLiteral("Patronal") : QStringLiteral("Servidores");
             // The closing balances follow from the others; they are never typed.
             c.somenteLeitura = n == 4 || n == 8;
             d.campos << c;
@@ -195,7 +197,7 @@ DescricaoCadastro montar(const QString &n)
     } else if (n == u"XLII") {
         d.campos = {mes(), entidade(), campo("N_ITEM", "DBEdit3", "Item", "Campo Item Obrigatório!"),
                     campo("DOCUMENTO", "DBEdit4", "Documento", "Campo Documento Obrigatório!"),
-                    campo("MOTIVO", "DBMemo1", "Motivo Ausência", "Campo Motivo Obrigatório!")};
+                    campo("MOTIVO", "DBMemo1", "Motivo Ausência", "Campo Motivo Obrigatório!", T::Memo)};
         d.grade = gradeComMes() + QList<ColunaCadastro>{coluna("N_ITEM", "Item"), coluna("DOCUMENTO", "Documento")};
     } else {
         return d;
@@ -311,8 +313,10 @@ void TFrmDigPrevidencia::DBMESExit()
         textoControle(QStringLiteral("MES")).trimmed().rightJustified(2, QLatin1Char('0')) == QLatin1String("01");
     for (const Area &a : AREAS)
         for (int n : {1, 5})
-            if (QWidget *w = controle(valor(a.prefixo, n)))
+            if (QWidget *w = controle(valor(a.prefixo, n))) {
                 w->setEnabled(janeiro);
+                definirCorCampo(w, janeiro ? CoresTela::branca() : CoresTela::face());
+            }
 }
 
 void TFrmDigPrevidencia::fecharSaldo(const QString &area, int primeiro)

@@ -31,7 +31,8 @@ class TFrmDigAnexo : public TFrmCadastro
     bool m_temMes = false;
 };
 
-// Annexes VII and VIII: the 32 amounts of the four areas, the automatic fill of the month's row from the
+// Annexes VII and VIII: the 32 amounts of the four areas (a page per area, with its employer and employee
+// groups), the automatic fill of the month's row from the
 // budget execution ("Preencher Valores Automaticamente"), the criteria of the fill (help button), opening
 // balances typed only in month 01, closing balances worked out when the user leaves an amount, and, after
 // each save, the balances of the entity's year carried from month to month in a transaction of their own
@@ -48,7 +49,8 @@ class TFrmDigPrevidencia : public TFrmDigAnexo
 
     void BtnPreencheAutoClick();
     void RzBitBtn1Click();
-    // Leaving the month: the opening balances are open to typing only in month 01.
+    // Leaving the month: the opening balances are open to typing, in the window colour, only in month 01;
+    // in the other months they are closed, in the button-face colour.
     void DBMESExit();
 
   protected:

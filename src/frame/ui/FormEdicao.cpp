@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 
 #include <QHash>
@@ -206,6 +207,21 @@ void FormEdicao::ligar(QComboBox *combo, CadeiaDados *cadeia, const QString &cam
     m_ligacoes.append(l);
 }
 
+void FormEdicao::ligar(QPlainTextEdit *memo, CadeiaDados *cadeia, const QString &campo, bool somenteLeitura)
+{
+    Ligacao l;
+    l.widget = memo;
+    l.cadeia = cadeia;
+    l.campo = campo;
+    definirCampoDeDados(memo, campo);
+    memo->setTabChangesFocus(true);
+    if (somenteLeitura) {
+        definirTag(memo, 99);
+        memo->setReadOnly(true);
+    }
+    m_ligacoes.append(l);
+}
+
 QString FormEdicao::valorDoWidget(const Ligacao &l) const
 {
     if (auto *e = qobject_cast<QLineEdit *>(l.widget.data())) {
@@ -219,6 +235,8 @@ QString FormEdicao::valorDoWidget(const Ligacao &l) const
         const QVariant dado = c->currentData();
         return dado.isValid() ? dado.toString() : c->currentText();
     }
+    if (auto *m = qobject_cast<QPlainTextEdit *>(l.widget.data()))
+        return m->toPlainText(); // a line broken inside a paragraph comes back as a line break too
     return QString();
 }
 
@@ -235,6 +253,11 @@ void FormEdicao::mostrarNoWidget(Ligacao &l, const QString &valor)
         if (indice < 0 && !valor.isEmpty())
             indice = c->findText(valor, Qt::MatchFixedString | Qt::MatchCaseSensitive);
         c->setCurrentIndex(indice);
+    } else if (auto *m = qobject_cast<QPlainTextEdit *>(l.widget.data())) {
+        // A text written elsewhere may end its lines with CR LF: one break, not an empty line more.
+        QString texto = valor;
+        texto.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+        m->setPlainText(texto);
     }
     l.mostrado = valorDoWidget(l);
 }

@@ -16,6 +16,7 @@ class GradeDados;
 class QAbstractItemView;
 class QComboBox;
 class QLineEdit;
+class QPlainTextEdit;
 class QPushButton;
 class QWidget;
 
@@ -86,6 +87,8 @@ class FormEdicao : public QObject
     // A list of fixed choices: the text of the chosen item is the value, or the item's data when it has
     // one (an item "1 - Sim em %" storing "1"); none chosen when the value is not among them.
     void ligar(QComboBox *combo, CadeiaDados *cadeia, const QString &campo);
+    // A memo: the column's text, line breaks included; Tab leaves it instead of being typed into it.
+    void ligar(QPlainTextEdit *memo, CadeiaDados *cadeia, const QString &campo, bool somenteLeitura = false);
     // The bound fields show the current rows of their chains (cleared when there is none).
     void mostrarRegistro();
     // Sets a column of the chain's current row from code (a picker's choice, a key) and repaints it in the

@@ -54,6 +54,13 @@ void definirCampoDeDados(QObject *objeto, const QString &campo)
     objeto->setProperty(PROPRIEDADE_CAMPO, campo);
 }
 
+void definirCorCampo(QWidget *w, const QColor &cor)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::Base, cor);
+    w->setPalette(p);
+}
+
 // ---- browse and edit state --------------------------------------------------------------------------
 
 namespace
@@ -81,13 +88,6 @@ bool ehComposto(const QWidget *w)
 bool ehInternoDoQt(const QWidget *w)
 {
     return w->objectName().startsWith(QLatin1String("qt_"));
-}
-
-void definirCor(QWidget *w, const QColor &cor)
-{
-    QPalette p = w->palette();
-    p.setColor(QPalette::Base, cor);
-    w->setPalette(p);
 }
 
 void limpar(QWidget *w)
@@ -118,10 +118,10 @@ void tratar(QWidget *w, TipoControle tipo, Estado estado)
     case TipoControle::DataHora:
         if (!edicao) {
             w->setEnabled(false);
-            definirCor(w, cinza);
+            definirCorCampo(w, cinza);
         } else if (tag != 99) {
             w->setEnabled(true);
-            definirCor(w, branca);
+            definirCorCampo(w, branca);
         }
         return;
     case TipoControle::GrupoRadioDados:
@@ -133,30 +133,30 @@ void tratar(QWidget *w, TipoControle tipo, Estado estado)
     case TipoControle::NumeroDados:
     case TipoControle::MemoDados:
         w->setEnabled(edicao);
-        definirCor(w, edicao ? branca : cinza);
+        definirCorCampo(w, edicao ? branca : cinza);
         return;
     case TipoControle::Memo:
         if (tag == 99)
             return;
         w->setEnabled(edicao);
-        definirCor(w, edicao ? branca : cinza);
+        definirCorCampo(w, edicao ? branca : cinza);
         limpar(w);
         return;
     case TipoControle::EditMascara:
         w->setEnabled(edicao);
-        definirCor(w, edicao ? branca : cinza);
+        definirCorCampo(w, edicao ? branca : cinza);
         limpar(w);
         return;
     case TipoControle::Edit:
         if (edicao && tag == 99)
             return;
         w->setEnabled(edicao);
-        definirCor(w, edicao ? branca : cinza);
+        definirCorCampo(w, edicao ? branca : cinza);
         limpar(w);
         return;
     case TipoControle::Combo:
         w->setEnabled(edicao);
-        definirCor(w, edicao ? branca : cinza);
+        definirCorCampo(w, edicao ? branca : cinza);
         if (!edicao)
             static_cast<QComboBox *>(w)->setCurrentIndex(-1);
         return;
@@ -164,24 +164,24 @@ void tratar(QWidget *w, TipoControle tipo, Estado estado)
         if (!edicao) {
             if (tag == 2) {
                 w->setEnabled(false);
-                definirCor(w, face);
+                definirCorCampo(w, face);
             } else if (tag == 55) {
                 w->setEnabled(true);
-                definirCor(w, face);
+                definirCorCampo(w, face);
             } else {
                 w->setEnabled(true);
-                definirCor(w, palida);
+                definirCorCampo(w, palida);
             }
         } else if (tag != 77) {
             if (tag == 2) {
                 w->setEnabled(true);
-                definirCor(w, palida);
+                definirCorCampo(w, palida);
             } else if (tag == 55) {
                 w->setEnabled(false);
-                definirCor(w, palida);
+                definirCorCampo(w, palida);
             } else {
                 w->setEnabled(false);
-                definirCor(w, face);
+                definirCorCampo(w, face);
             }
         }
         return;

@@ -31,6 +31,9 @@ void definirTag(QObject *objeto, int tag);
 bool ehCampoDeDados(const QObject *objeto);
 void definirCampoDeDados(QObject *objeto, const QString &campo);
 
+// The background colour of a field, as Desabilita and Abilita set it (CoresTela).
+void definirCorCampo(QWidget *w, const QColor &cor);
+
 // How Desabilita and Abilita treat a widget: the first kind it belongs to, in this order.
 enum class TipoControle {
     Nenhum,          // untouched (containers are walked into)

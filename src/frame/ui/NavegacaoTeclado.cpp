@@ -31,6 +31,12 @@ void NavegacaoTeclado::semSetas(QWidget *campo)
         m_camposSemSetas.append(campo);
 }
 
+void NavegacaoTeclado::comoCampo(QWidget *memo)
+{
+    if (memo && !m_memosComoCampo.contains(memo))
+        m_memosComoCampo.append(memo);
+}
+
 bool NavegacaoTeclado::eventFilter(QObject *objeto, QEvent *evento)
 {
     if (evento->type() != QEvent::KeyPress || !m_formulario)
@@ -46,8 +52,9 @@ bool NavegacaoTeclado::eventFilter(QObject *objeto, QEvent *evento)
     const bool enter = k == Qt::Key_Return || k == Qt::Key_Enter;
 
     const auto *edit = qobject_cast<QLineEdit *>(w);
-    const bool campoTexto = edit && !qobject_cast<QAbstractSpinBox *>(w->parentWidget()) &&
-                            !qobject_cast<QComboBox *>(w->parentWidget());
+    const bool campoTexto = (edit && !qobject_cast<QAbstractSpinBox *>(w->parentWidget()) &&
+                             !qobject_cast<QComboBox *>(w->parentWidget())) ||
+                            m_memosComoCampo.contains(w);
     const bool campoValor =
         qobject_cast<QAbstractSpinBox *>(w) ||
         (qobject_cast<QComboBox *>(w) && !static_cast<QComboBox *>(w)->view()->isVisible());

@@ -9,7 +9,8 @@ class QWidget;
 // The keyboard moves of the data-entry screens: in an edit field of the form, Enter and the down arrow
 // go to the next control of the tab order and the up arrow to the previous one. Enter does the same in
 // spin boxes, date edits and combo boxes, where the arrows keep stepping values and items; memos keep
-// their keys.
+// their keys, but for those a form marks with comoCampo(): they move like an edit field, and Shift+Enter
+// breaks their line.
 //
 // NavegacaoTeclado::instalar(form) is enough: the object lives as a child of the form and also serves
 // the fields created later. A form whose fields move on Enter only leaves the arrows to them with
@@ -22,6 +23,8 @@ class NavegacaoTeclado : public QObject
     static NavegacaoTeclado *instalar(QWidget *formulario);
 
     void semSetas(QWidget *campo = nullptr);
+    // A memo whose Enter and arrows move between the fields like an edit field's.
+    void comoCampo(QWidget *memo);
 
     bool eventFilter(QObject *objeto, QEvent *evento) override;
 
@@ -31,4 +34,5 @@ class NavegacaoTeclado : public QObject
     QPointer<QWidget> m_formulario;
     bool m_setas = true;
     QList<QPointer<QWidget>> m_camposSemSetas;
+    QList<QPointer<QWidget>> m_memosComoCampo;
 };

@@ -14,6 +14,7 @@
 #include "LocEmpresa.h"
 #include "LocInterno.h"
 #include "ModeloTabela.h"
+#include "NavegacaoTeclado.h"
 #include "PacoteDados.h"
 #include "PastaReferencia.h"
 #include "Pesquisar.h"
@@ -25,11 +26,14 @@
 #include <QComboBox>
 #include <QFileDialog>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -151,96 +155,166 @@ void TFrmCadastro::montarCampos(QWidget *painel)
 {
     auto *grade = new QGridLayout(painel);
     grade->setContentsMargins(0, 0, 0, 0);
-    const int metade = int((m_descricao.campos.size() + 1) / 2);
+    // The panel's own fields stand in two columns of caption, control, lookup button and description.
+    int proprios = 0;
+    for (const CampoCadastro &c : m_descricao.campos)
+        proprios += c.pagina.isEmpty() && c.grupo.isEmpty();
+    const int metade = int((proprios + 1) / 2);
+
+    // The fields of a page or a group go into a grid of their own, one under the other. Each is made when
+    // its first field comes, so that the tab order stays the order of the fields.
+    QTabWidget *paginas = nullptr;
+    QHBoxLayout *gruposDoPainel = nullptr;
+    QHash<QString, QHBoxLayout *> colunasDaPagina;
+    QHash<QString, QGridLayout *> recipientes;
+    QHash<QGridLayout *, int> linhas;
+    auto recipiente = [&](const CampoCadastro &c) -> QGridLayout * {
+        const QString chave = c.pagina + QChar(0x1F) + c.grupo;
+        if (QGridLayout *g = recipientes.value(chave))
+            return g;
+        QWidget *pai = painel;
+        QHBoxLayout *colunas = nullptr;
+        if (!c.pagina.isEmpty()) {
+            if (!paginas) {
+                paginas = new QTabWidget(painel);
+                paginas->setObjectName(QStringLiteral("PageControl1"));
+            }
+            colunas = colunasDaPagina.value(c.pagina);
+            if (!colunas) {
+                auto *pagina = new QWidget(paginas);
+                pagina->setObjectName(QStringLiteral("TabSheet%1").arg(paginas->count() + 1));
+                paginas->addTab(pagina, c.pagina);
+                colunas = new QHBoxLayout(pagina);
+                colunasDaPagina.insert(c.pagina, colunas);
+            }
+            pai = colunas->parentWidget();
+        } else {
+            if (!gruposDoPainel)
+                gruposDoPainel = new QHBoxLayout;
+            colunas = gruposDoPainel;
+        }
+        QWidget *caixa = c.grupo.isEmpty() ? new QWidget(pai) : new QGroupBox(c.grupo, pai);
+        auto *g = new QGridLayout(caixa);
+        colunas->addWidget(caixa, 0, Qt::AlignTop);
+        recipientes.insert(chave, g);
+        return g;
+    };
+
     int i = 0;
     for (const CampoCadastro &c : m_descricao.campos) {
-        const int linha = i % metade;
-        const int coluna = (i / metade) * 4;
-        ++i;
-        auto *rotulo = new QLabel(c.rotulo, painel);
-        grade->addWidget(rotulo, linha, coluna);
-
-        QWidget *w = nullptr;
-        const bool radio = c.controle == TipoControleCadastro::Radio;
-        if (c.controle == TipoControleCadastro::Lista || c.controle == TipoControleCadastro::ListaCodigo ||
-            radio) {
-            auto *combo = new QComboBox(painel);
-            for (const ItemLista &item : c.itens) {
-                QString valor = item.valor;
-                if (valor.isEmpty() && c.controle == TipoControleCadastro::ListaCodigo)
-                    valor = codigoInicial(item.texto);
-                if (valor.isEmpty())
-                    combo->addItem(item.texto);
-                else
-                    combo->addItem(item.texto, valor);
-            }
-            combo->setMaxVisibleItems(std::max(1, int(c.itens.size())));
-            combo->setCurrentIndex(-1);
-            m_edicao->ligar(combo, m_cadeia, c.campo);
-            w = combo;
+        if (c.pagina.isEmpty() && c.grupo.isEmpty()) {
+            colocarCampo(c, grade, i % metade, (i / metade) * 4);
+            ++i;
         } else {
-            auto *edit = new QLineEdit(painel);
-            if (c.controle == TipoControleCadastro::Mascara)
-                edit->setInputMask(c.mascara);
-            else if (c.controle == TipoControleCadastro::Data)
-                edit->setInputMask(MASCARA_DATA);
-            m_edicao->ligar(edit, m_cadeia, c.campo, c.somenteLeitura);
-            if (c.largura > 0)
-                edit->setMaximumWidth(edit->fontMetrics().horizontalAdvance(QLatin1Char('0')) * (c.largura + 3));
-            w = edit;
-        }
-        w->setObjectName(c.nomeControle);
-        if (!c.dica.isEmpty())
-            w->setToolTip(c.dica);
-        rotulo->setBuddy(w);
-        if (radio) {
-            // The box carries the field's name and caption; the bound list inside it keeps the value.
-            auto *grupo = new GrupoRadioCadastro(c.rotulo, qobject_cast<QComboBox *>(w),
-                                                 std::max(1, int(c.itens.size())), painel);
-            grupo->setObjectName(c.nomeControle);
-            w->setObjectName(c.nomeControle + QStringLiteral("Valor"));
-            definirCampoDeDados(grupo, c.campo);
-            rotulo->setText(QString());
-            grade->addWidget(grupo, linha, coluna + 1);
-        } else {
-            grade->addWidget(w, linha, coluna + 1);
-        }
-        m_controles.insert(c.campo.toUpper(), w);
-
-        if ((c.regra && c.regraAoSair) || pesquisaDe(c.campo))
-            FormEdicao::aoSairDoCampo(w, [this, coluna = c.campo] { verificarSaida(coluna); });
-
-        if (const PesquisaCadastro *p = pesquisaDe(c.campo)) {
-            auto *b = new QToolButton(painel);
-            b->setObjectName(p->nomeBotao);
-            b->setText(QStringLiteral("..."));
-            b->setCursor(Qt::PointingHandCursor);
-            grade->addWidget(b, linha, coluna + 2);
-            m_botoes.insert(c.campo.toUpper(), b);
-            connect(b, &QToolButton::clicked, this, [this, coluna = c.campo] { pesquisar(coluna); });
-            if (!p->nomeRotulo.isEmpty()) {
-                auto *l = new QLabel(painel);
-                l->setObjectName(p->nomeRotulo);
-                grade->addWidget(l, linha, coluna + 3);
-                m_rotulos.insert(c.campo.toUpper(), l);
-            }
+            QGridLayout *g = recipiente(c);
+            colocarCampo(c, g, linhas[g]++, 0);
         }
     }
     grade->setColumnStretch(3, 1);
     grade->setColumnStretch(7, 1);
+    int abaixo = metade;
+    if (gruposDoPainel) {
+        gruposDoPainel->addStretch(1);
+        grade->addLayout(gruposDoPainel, abaixo++, 0, 1, 8);
+    }
+    if (paginas) {
+        for (QHBoxLayout *colunas : std::as_const(colunasDaPagina))
+            colunas->addStretch(1);
+        grade->addWidget(paginas, abaixo++, 0, 1, 8);
+    }
 
     if (m_descricao.temAnexo) {
         BtnArq = botao(m_descricao.anexo.nomeBotao, QStringLiteral("..."), painel);
         definirTag(BtnArq, 2); // works while a row is edited
-        if (QWidget *arquivo = controle(m_descricao.anexo.campoArquivo)) {
-            const int indice = grade->indexOf(arquivo);
+        QWidget *arquivo = controle(m_descricao.anexo.campoArquivo);
+        auto *seu = arquivo ? qobject_cast<QGridLayout *>(arquivo->parentWidget()->layout()) : nullptr;
+        if (seu) {
+            const int indice = seu->indexOf(arquivo);
             int linha = 0, coluna = 0, rs = 0, cs = 0;
-            grade->getItemPosition(indice, &linha, &coluna, &rs, &cs);
-            grade->addWidget(BtnArq, linha, coluna + 1);
+            seu->getItemPosition(indice, &linha, &coluna, &rs, &cs);
+            seu->addWidget(BtnArq, linha, coluna + 1);
         } else {
-            grade->addWidget(BtnArq, metade, 0);
+            grade->addWidget(BtnArq, abaixo, 0);
         }
         connect(BtnArq, &QPushButton::clicked, this, [this] { anexarArquivo(); });
+    }
+}
+
+void TFrmCadastro::colocarCampo(const CampoCadastro &c, QGridLayout *grade, int linha, int coluna)
+{
+    QWidget *painel = grade->parentWidget();
+    auto *rotulo = new QLabel(c.rotulo, painel);
+    grade->addWidget(rotulo, linha, coluna);
+
+    QWidget *w = nullptr;
+    const bool radio = c.controle == TipoControleCadastro::Radio;
+    if (c.controle == TipoControleCadastro::Lista || c.controle == TipoControleCadastro::ListaCodigo || radio) {
+        auto *combo = new QComboBox(painel);
+        for (const ItemLista &item : c.itens) {
+            QString valor = item.valor;
+            if (valor.isEmpty() && c.controle == TipoControleCadastro::ListaCodigo)
+                valor = codigoInicial(item.texto);
+            if (valor.isEmpty())
+                combo->addItem(item.texto);
+            else
+                combo->addItem(item.texto, valor);
+        }
+        combo->setMaxVisibleItems(std::max(1, int(c.itens.size())));
+        combo->setCurrentIndex(-1);
+        m_edicao->ligar(combo, m_cadeia, c.campo);
+        w = combo;
+    } else if (c.controle == TipoControleCadastro::Memo) {
+        auto *memo = new QPlainTextEdit(painel);
+        m_edicao->ligar(memo, m_cadeia, c.campo, c.somenteLeitura);
+        memo->setMinimumHeight(memo->fontMetrics().lineSpacing() * 4 + 2 * memo->frameWidth() + 8);
+        NavegacaoTeclado::instalar(this)->comoCampo(memo);
+        w = memo;
+    } else {
+        auto *edit = new QLineEdit(painel);
+        if (c.controle == TipoControleCadastro::Mascara)
+            edit->setInputMask(c.mascara);
+        else if (c.controle == TipoControleCadastro::Data)
+            edit->setInputMask(MASCARA_DATA);
+        m_edicao->ligar(edit, m_cadeia, c.campo, c.somenteLeitura);
+        if (c.largura > 0)
+            edit->setMaximumWidth(edit->fontMetrics().horizontalAdvance(QLatin1Char('0')) * (c.largura + 3));
+        w = edit;
+    }
+    w->setObjectName(c.nomeControle);
+    if (!c.dica.isEmpty())
+        w->setToolTip(c.dica);
+    rotulo->setBuddy(w);
+    if (radio) {
+        // The box carries the field's name and caption; the bound list inside it keeps the value.
+        auto *grupo = new GrupoRadioCadastro(c.rotulo, qobject_cast<QComboBox *>(w),
+                                             std::max(1, int(c.itens.size())), painel);
+        grupo->setObjectName(c.nomeControle);
+        w->setObjectName(c.nomeControle + QStringLiteral("Valor"));
+        definirCampoDeDados(grupo, c.campo);
+        rotulo->setText(QString());
+        grade->addWidget(grupo, linha, coluna + 1);
+    } else {
+        grade->addWidget(w, linha, coluna + 1);
+    }
+    m_controles.insert(c.campo.toUpper(), w);
+
+    if ((c.regra && c.regraAoSair) || pesquisaDe(c.campo))
+        FormEdicao::aoSairDoCampo(w, [this, coluna = c.campo] { verificarSaida(coluna); });
+
+    if (const PesquisaCadastro *p = pesquisaDe(c.campo)) {
+        auto *b = new QToolButton(painel);
+        b->setObjectName(p->nomeBotao);
+        b->setText(QStringLiteral("..."));
+        b->setCursor(Qt::PointingHandCursor);
+        grade->addWidget(b, linha, coluna + 2);
+        m_botoes.insert(c.campo.toUpper(), b);
+        connect(b, &QToolButton::clicked, this, [this, coluna = c.campo] { pesquisar(coluna); });
+        if (!p->nomeRotulo.isEmpty()) {
+            auto *l = new QLabel(painel);
+            l->setObjectName(p->nomeRotulo);
+            grade->addWidget(l, linha, coluna + 3);
+            m_rotulos.insert(c.campo.toUpper(), l);
+        }
     }
 }
 
@@ -264,6 +338,8 @@ QString TFrmCadastro::textoControle(const QString &coluna) const
         return e->text();
     if (auto *c = qobject_cast<QComboBox *>(w))
         return c->currentIndex() < 0 ? QString() : c->currentText();
+    if (auto *m = qobject_cast<QPlainTextEdit *>(w))
+        return m->toPlainText();
     return QString();
 }
 

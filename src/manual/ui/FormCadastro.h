@@ -13,6 +13,7 @@ class CadeiaDados;
 class FormEdicao;
 class GradeDados;
 class ModeloTabela;
+class QGridLayout;
 class QHBoxLayout;
 class QLabel;
 class QPushButton;
@@ -51,7 +52,7 @@ class TFrmCadastro : public QDialog
     QPushButton *BtnArq = nullptr; // the attach button of registers with an attachment
     GradeDados *DBGrid1;
 
-    // The control of a column (a QLineEdit or QComboBox); nullptr when the register has none.
+    // The control of a column (a QLineEdit, QComboBox or QPlainTextEdit); nullptr when the register has none.
     QWidget *controle(const QString &coluna) const;
     // The text a control shows (a list: the chosen item's text).
     QString textoControle(const QString &coluna) const;
@@ -108,6 +109,8 @@ class TFrmCadastro : public QDialog
 
   private:
     void montarCampos(QWidget *painel);
+    // A field's caption, control, lookup button and description label in a row of a grid, from a column.
+    void colocarCampo(const CampoCadastro &c, QGridLayout *grade, int linha, int coluna);
     void lerTabela();
     void voltarConsulta();
     void limparRotulos();

@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTest>
 #include <QWidget>
 
@@ -27,8 +28,20 @@ inline void digitar(QLineEdit *e, const QString &texto)
     QTest::keyClicks(e, texto);
 }
 
+// Digita no memo, apagado antes; cada "\n" do texto é a quebra de linha que Shift+Enter faz.
+inline void digitar(QPlainTextEdit *m, const QString &texto)
+{
+    m->clear();
+    const QStringList linhas = texto.split(QLatin1Char('\n'));
+    for (int i = 0; i < linhas.size(); ++i) {
+        if (i > 0)
+            QTest::keyClick(m, Qt::Key_Return, Qt::ShiftModifier);
+        QTest::keyClicks(m, linhas[i]);
+    }
+}
+
 // Preenche os campos dados como "COLUNA=valor;COLUNA=valor": na lista, o item desse texto; no campo de
-// texto, o valor digitado.
+// texto e no memo, o valor digitado.
 inline void preencher(TFrmCadastro &f, const QString &campos)
 {
     for (const QString &par : campos.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
@@ -36,6 +49,8 @@ inline void preencher(TFrmCadastro &f, const QString &campos)
         const QString valor = par.section(QLatin1Char('='), 1);
         if (auto *c = qobject_cast<QComboBox *>(f.controle(coluna)))
             c->setCurrentIndex(c->findText(valor));
+        else if (auto *m = qobject_cast<QPlainTextEdit *>(f.controle(coluna)))
+            digitar(m, valor);
         else
             digitar(qobject_cast<QLineEdit *>(f.controle(coluna)), valor);
     }
