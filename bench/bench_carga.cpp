@@ -9,7 +9,9 @@
 // The database is used as it is (bench/gerar_municipio builds a large one); entity 1, month 12 and two
 // rounds by default. The two sides alternate per round and each keeps its best time, per file and whole.
 // A file's load time runs from its start to the start of the next file (the last one to the end of the
-// run, the MD5 list included).
+// run, the MD5 list included). With BENCH_CARGA_SAIDA naming a folder, the files of the last load are
+// copied there, so that the output of two builds can be compared; with BENCH_CARGA_CONSULTAS naming a
+// file, the recorded statements are written there, each after its file's name and before its bound values.
 
 #include "BaseDados.h"
 #include "DadosAplic2017.h"
@@ -23,6 +25,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlError>
@@ -219,6 +222,35 @@ int main(int argc, char **argv)
             buscaTotal = std::min(buscaTotal, soma);
             std::fprintf(stderr, "rodada %d: carga %.2f s, busca simples %.2f s\n", r + 1, segundos(a, b),
                          soma);
+        }
+    }
+
+    const QString copia = qEnvironmentVariable("BENCH_CARGA_SAIDA");
+    if (!copia.isEmpty()) {
+        const QDir lote(raiz + QStringLiteral("lote/"));
+        QDirIterator it(lote.path(), QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString origem = it.next();
+            const QString destino = QDir(copia).filePath(lote.relativeFilePath(origem));
+            QDir().mkpath(QFileInfo(destino).path());
+            QFile::remove(destino);
+            QFile::copy(origem, destino);
+        }
+    }
+
+    const QString consultas = qEnvironmentVariable("BENCH_CARGA_CONSULTAS");
+    if (!consultas.isEmpty()) {
+        QFile f(consultas);
+        if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+            QTextStream out(&f);
+            for (const Arquivo &a : gravador.arquivos)
+                for (const Consulta &k : a.consultas) {
+                    QStringList valores;
+                    for (const QVariant &v : k.parametros)
+                        valores << v.toString();
+                    out << "-- " << a.nome << "\n"
+                        << k.sql << "\n-- " << valores.join(QStringLiteral(" | ")) << "\n\n";
+                }
         }
     }
 

@@ -39,6 +39,14 @@ const char *const GRUPOS_MENSAIS[3] = {"  AND SUBSTRING(A.BALCO FROM 1 FOR 1) NO
                                        "  AND SUBSTRING(A.BALCO FROM 1 FOR 1) IN (3) ",
                                        "  AND SUBSTRING(A.BALCO FROM 1 FOR 1) IN (4) "};
 
+// The same month of the exercise as a range of dates, beside the month and year tests it repeats: the
+// journal is then read through its date index instead of whole for each of the selects. The range holds
+// exactly the dates the tests accept (from the month's first day to the next month's, the exercise year
+// from CADCLI), so the rows are the same.
+const QString MES_EM_DATAS = QStringLiteral(
+    "  AND A.DATAE >= DATEADD(? MONTH TO CAST((SELECT CADCLI.MEXER FROM CADCLI) || '-01-01' AS DATE)) "
+    "  AND A.DATAE < DATEADD(? MONTH TO CAST((SELECT CADCLI.MEXER FROM CADCLI) || '-01-01' AS DATE)) ");
+
 // A date every row of the load takes is given to the rows here, not in the query, so that the query
 // holds no value but its bound ones: the date column is then null and each level's lines are grouped
 // over the whole period.
@@ -98,8 +106,8 @@ FragmentoSQL selectsMes(const ContextoGeracao &c, bool dataDaLinha, bool excluiE
                       QStringLiteral(
                           "  AND EXTRACT(MONTH FROM A.DATAE) = ?   AND EXTRACT(YEAR FROM A.DATAE) = "
                           "(SELECT CADCLI.MEXER FROM CADCLI) ") +
-                      evento + QLatin1String(grupo) + QStringLiteral("GROUP BY 1,2,3,4,5 "),
-                  {mes}}});
+                      MES_EM_DATAS + evento + QLatin1String(grupo) + QStringLiteral("GROUP BY 1,2,3,4,5 "),
+                  {mes, mes - 1, mes}}});
         }
     }
     return r;

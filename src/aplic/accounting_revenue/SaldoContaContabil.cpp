@@ -26,8 +26,12 @@ void SALDO_CONTA_CONTABIL_TCEMT(ContextoGeracao &c)
     const int mes = CodigosContabilReceita::primeiroDiaMes(c).month();
     const int ano = CodigosContabilReceita::primeiroDiaMes(c).year();
     const qlonglong entidade = c.entidadeNumerica();
+    // Each month carries the closing balances of the one computed just before it; after a period the
+    // database refused, the next one sums the journal again.
+    bool anteriorCalculado = false;
     for (int periodo = 0; periodo < mes; ++periodo) {
-        const ResultadoBalancete r = CALCULA_BALANCETE(m.banco(), periodo, entidade, ano);
+        const ResultadoBalancete r = CALCULA_BALANCETE(m.banco(), periodo, entidade, ano, anteriorCalculado);
+        anteriorCalculado = r.situacao == ResultadoBalancete::Calculado;
         if (r.situacao == ResultadoBalancete::PlanoDesatualizado) {
             // The chart is the same for every period: one entry, and nothing computed.
             m.Log(r.mensagem, TITULO_PLANO_DESATUALIZADO, 0, m.codigo(1, QStringLiteral("Plano de Contas")));

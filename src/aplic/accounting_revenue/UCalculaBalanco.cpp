@@ -22,26 +22,29 @@ namespace
 
 // The journal lines that count (alias B), each once toward every distinct code among its account
 // (level 9) and the account's ancestors N1 to N8 in the chart (alias A). A line whose account is not in
-// the chart counts only toward the account itself. The DISTINCT keeps an account that is its own
-// ancestor at some level from counting a line twice.
+// the chart counts only toward the account itself. The lines are first summed per account (G), so the
+// chart is joined once per account rather than once per line; the DISTINCT then keeps an account that is
+// its own ancestor at some level from counting its sums twice. Each line is one row of the journal (its
+// key is SEQUENCIA), so the sums are those of counting every line toward each of its distinct codes.
 FragmentoSQL linhasPorConta(const FragmentoSQL &filtro)
 {
     return juntar(
         {{QStringLiteral(
               "SELECT UG, CODIGO, COALESCE(SUM(CREDI),0) AS CREDI, COALESCE(SUM(DEBIT),0) AS DEBIT FROM ("
-              "SELECT DISTINCT L.SEQUENCIA, L.UG, L.CODIGO, L.CREDI, L.DEBIT FROM ("
-              "SELECT B.SEQUENCIA, B.UG, CASE K.N WHEN 1 THEN A.N1 WHEN 2 THEN A.N2 WHEN 3 THEN A.N3 "
+              "SELECT DISTINCT L.UG, L.BALCO, L.CODIGO, L.CREDI, L.DEBIT FROM ("
+              "SELECT G.UG, G.BALCO, CASE K.N WHEN 1 THEN A.N1 WHEN 2 THEN A.N2 WHEN 3 THEN A.N3 "
               "WHEN 4 THEN A.N4 WHEN 5 THEN A.N5 WHEN 6 THEN A.N6 WHEN 7 THEN A.N7 WHEN 8 THEN A.N8 "
-              "ELSE B.BALCO END AS CODIGO, B.CREDI, B.DEBIT FROM CONDIA_TCE B "
-              "LEFT JOIN CONPLA_TCE A ON B.BALCO = A.BALCO CROSS JOIN ("
-              "SELECT 1 AS N FROM RDB$DATABASE UNION ALL SELECT 2 FROM RDB$DATABASE UNION ALL "
-              "SELECT 3 FROM RDB$DATABASE UNION ALL SELECT 4 FROM RDB$DATABASE UNION ALL "
-              "SELECT 5 FROM RDB$DATABASE UNION ALL SELECT 6 FROM RDB$DATABASE UNION ALL "
-              "SELECT 7 FROM RDB$DATABASE UNION ALL SELECT 8 FROM RDB$DATABASE UNION ALL "
-              "SELECT 9 FROM RDB$DATABASE) K WHERE "),
+              "ELSE G.BALCO END AS CODIGO, G.CREDI, G.DEBIT FROM ("
+              "SELECT B.UG, B.BALCO, SUM(B.CREDI) AS CREDI, SUM(B.DEBIT) AS DEBIT FROM CONDIA_TCE B WHERE "),
           {}},
          filtro,
-         {QStringLiteral(") L WHERE L.CODIGO IS NOT NULL) GROUP BY UG, CODIGO"), {}}});
+         {QStringLiteral(" GROUP BY B.UG, B.BALCO) G LEFT JOIN CONPLA_TCE A ON G.BALCO = A.BALCO CROSS JOIN ("
+                         "SELECT 1 AS N FROM RDB$DATABASE UNION ALL SELECT 2 FROM RDB$DATABASE UNION ALL "
+                         "SELECT 3 FROM RDB$DATABASE UNION ALL SELECT 4 FROM RDB$DATABASE UNION ALL "
+                         "SELECT 5 FROM RDB$DATABASE UNION ALL SELECT 6 FROM RDB$DATABASE UNION ALL "
+                         "SELECT 7 FROM RDB$DATABASE UNION ALL SELECT 8 FROM RDB$DATABASE UNION ALL "
+                         "SELECT 9 FROM RDB$DATABASE) K) L WHERE L.CODIGO IS NOT NULL) GROUP BY UG, CODIGO"),
+          {}}});
 }
 
 // The period's dates and entry kinds.
@@ -53,7 +56,8 @@ struct Periodo {
     QString tiposMovimento;
 };
 
-ResultadoBalancete calcular(const QSqlDatabase &banco, int mes, qlonglong entidade, int ano)
+ResultadoBalancete calcular(const QSqlDatabase &banco, int mes, qlonglong entidade, int ano,
+                            bool anteriorCalculado)
 {
     const TabelaMemoria semN1 = consultar(
         banco, {QStringLiteral("select COUNT(BALCO) QUANTOS from conpla_tce WHERE N1 IS NULL"), {}});
@@ -95,16 +99,26 @@ ResultadoBalancete calcular(const QSqlDatabase &banco, int mes, qlonglong entida
 
     CodigosContabilReceita::TransacaoCurta transacao(banco);
     executar(banco, {QStringLiteral("DELETE FROM conpla_tce_mes where mes = ? and UG = ?"), {mes, entidade}});
-    // The balance before the period opens every account that has one.
-    executar(
-        banco,
-        juntar({{QStringLiteral("INSERT INTO CONPLA_TCE_MES (MES, UG, BALCO, SALDO_INICIAL, SALDO_FINAL, "
-                                "CREDI, DEBIT) SELECT CAST(? AS INTEGER), S.UG, S.CODIGO, S.DEBIT - "
-                                "S.CREDI, S.DEBIT - S.CREDI, 0, 0 FROM ("),
-                 {mes}},
-                linhasPorConta(juntar(
-                    {{QStringLiteral("B.UG = ? AND B.DATAE < ? "), {entidade, p.inicio}}, {p.tipos, {}}})),
-                {QStringLiteral(") S"), {}}}));
+    // The balance before the period opens every account that has one. After the previous month, computed
+    // just before, it is that month's closing balance of every account it holds: the months are
+    // contiguous, so those are exactly the accounts with lines before this period and their balances.
+    if (anteriorCalculado && mes >= 1 && mes <= 12)
+        executar(banco,
+                 {QStringLiteral("INSERT INTO CONPLA_TCE_MES (MES, UG, BALCO, SALDO_INICIAL, SALDO_FINAL, "
+                                 "CREDI, DEBIT) SELECT CAST(? AS INTEGER), UG, BALCO, SALDO_FINAL, "
+                                 "SALDO_FINAL, 0, 0 FROM CONPLA_TCE_MES WHERE MES = ? AND UG = ?"),
+                  {mes, mes - 1, entidade}});
+    else
+        executar(
+            banco,
+            juntar(
+                {{QStringLiteral("INSERT INTO CONPLA_TCE_MES (MES, UG, BALCO, SALDO_INICIAL, SALDO_FINAL, "
+                                 "CREDI, DEBIT) SELECT CAST(? AS INTEGER), S.UG, S.CODIGO, S.DEBIT - "
+                                 "S.CREDI, S.DEBIT - S.CREDI, 0, 0 FROM ("),
+                  {mes}},
+                 linhasPorConta(juntar(
+                     {{QStringLiteral("B.UG = ? AND B.DATAE < ? "), {entidade, p.inicio}}, {p.tipos, {}}})),
+                 {QStringLiteral(") S"), {}}}));
     // The period's movement over it; an account moved without a balance before starts from 0.
     executar(
         banco,
@@ -129,12 +143,13 @@ ResultadoBalancete calcular(const QSqlDatabase &banco, int mes, qlonglong entida
 
 } // namespace
 
-ResultadoBalancete CALCULA_BALANCETE(const QSqlDatabase &banco, int mes, qlonglong entidade, int ano)
+ResultadoBalancete CALCULA_BALANCETE(const QSqlDatabase &banco, int mes, qlonglong entidade, int ano,
+                                     bool anteriorCalculado)
 {
     if (mes < 0 || mes > 14)
         throw ErroAplicacao(QStringLiteral("Período do balancete inválido: %1.").arg(mes));
     try {
-        return calcular(banco, mes, entidade, ano);
+        return calcular(banco, mes, entidade, ano, anteriorCalculado);
     } catch (const ErroBanco &e) {
         return {ResultadoBalancete::Falhou, e.mensagem()};
     }

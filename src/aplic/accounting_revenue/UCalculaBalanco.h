@@ -30,4 +30,8 @@ extern const QString TITULO_PLANO_DESATUALIZADO;
 // (CONPLA_TCE.N1 to N8). Period 0 is the lines of 1 January, period 1 starts on 2 January; periods 13 and
 // 14 sit on the date of the closing entries over the balance of everything before. A failure rolls the
 // period back and is answered, never thrown; throws ErroAplicacao only for a period outside 0 to 14.
-ResultadoBalancete CALCULA_BALANCETE(const QSqlDatabase &banco, int mes, qlonglong entidade, int ano);
+// anteriorCalculado says the caller has just computed period mes-1 of the same entity and exercise (it
+// answered Calculado): a month (1 to 12) then takes its balance before from that period's closing
+// balances instead of summing the journal from the start again, with the same result.
+ResultadoBalancete CALCULA_BALANCETE(const QSqlDatabase &banco, int mes, qlonglong entidade, int ano,
+                                     bool anteriorCalculado = false);

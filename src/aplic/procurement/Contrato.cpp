@@ -148,15 +148,17 @@ void CONTRATO(ContextoGeracao &c)
                 "DOCUMENTOS_RTF X INNER JOIN MODELO_RTF Y ON Y.CODIGO = X.TIPO WHERE X.CHAVE = CT.CODIGO AND "
                 "X.TPARQDIGITAL = 'PDF' AND Y.CODIGO_TCE = 9 AND ") +
             DOCUMENTO_DO_MES +
+            QStringLiteral(" ORDER BY X.NUMERO, X.TIPO) AS PDFFUNDAMENTO_LEGAL FROM CONTRATOS CT ") +
+            // The month's documents are required by the monthly selection (its WHERE reads them), so
+            // there they are an inner join, which lets the database start from the documents instead of
+            // reading every contract; the other joins hang on the contract alone, so their order does
+            // not change the rows.
+            (inicial ? QStringLiteral("LEFT") : QStringLiteral("INNER")) +
             QStringLiteral(
-                " ORDER BY X.NUMERO, X.TIPO) AS PDFFUNDAMENTO_LEGAL FROM CONTRATOS CT LEFT JOIN DESFOR B ON "
+                " JOIN DOCUMENTOS_RTF DOC ON DOC.CHAVE = CT.CODIGO AND EXISTS (SELECT 1 FROM MODELO_RTF MD "
+                "WHERE MD.CODIGO = DOC.TIPO AND MD.CODIGO_TCE IN (1, 2)) LEFT JOIN DESFOR B ON "
                 "B.INSMF = CT.CPFLEG LEFT JOIN CADLICITACAO I ON I.NLICITACAO = CT.NUMLIC LEFT JOIN CADLIC E "
-                "ON "
-                "E.NUMLIC = I.NUMLIC LEFT JOIN CADCONV CV ON CV.NUMERO = CT.CODIGO LEFT JOIN DOCUMENTOS_RTF "
-                "DOC "
-                "ON DOC.CHAVE = CT.CODIGO AND EXISTS (SELECT 1 FROM MODELO_RTF MD WHERE MD.CODIGO = DOC.TIPO "
-                "AND "
-                "MD.CODIGO_TCE IN (1, 2)) WHERE ") +
+                "ON E.NUMLIC = I.NUMLIC LEFT JOIN CADCONV CV ON CV.NUMERO = CT.CODIGO WHERE ") +
             (inicial
                  ? QStringLiteral("EXTRACT(YEAR FROM CT.DTASSI) <= (SELECT CADCLI.MEXER FROM CADCLI) AND "
                                   "EXTRACT(YEAR FROM CT.VIGENF) >= (SELECT CADCLI.MEXER FROM CADCLI)")

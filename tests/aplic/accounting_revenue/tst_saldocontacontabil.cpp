@@ -1,6 +1,7 @@
 // SALDO_CONTA_CONTABIL_TCEMT.XML: o layout; janeiro não gera nem calcula; março recalcula os períodos 0 a 2
-// e soma só eles; o plano desatualizado é um erro da carga sem cálculo; o período recusado pelo banco é um
-// erro e os outros seguem.
+// e soma só eles; maio com um mês sem movimento, um saldo só de abertura e uma conta movida só em abril; o
+// plano desatualizado é um erro da carga sem cálculo; o período recusado pelo banco é um erro e os outros
+// seguem.
 #include "ContabilReceita.h"
 #include "DiarioTeste.h"
 #include "ExecutorGerador.h"
@@ -83,6 +84,9 @@ void TstSaldoContaContabil::saldo_data()
     QTest::newRow("janeiro: nada") << "01" << plano << linhas << QStringList{} << QStringList{} << false << 1;
     QTest::newRow("março: os períodos 0 a 2") << "03" << plano << linhas
         << QStringList{"1|03|105.00|30.00", "11|03|105.00|30.00"} << QStringList{} << true << 7;
+    QTest::newRow("maio: saldo só de abertura, março sem movimento, conta movida só em abril") << "05" << QStringList{"1", "11=1", "12=1", "13=1"}
+        << QStringList{"1;1;1;2016-12-31;1;11;50;;A", "2;1;2;2017-02-10;10;12;;20;B", "3;1;3;2017-04-02;10;13;8;;C", "4;1;4;2017-05-03;10;13;;2;D"}
+        << QStringList{"1|05|8.00|20.00", "11|05|0.00|0.00", "12|05|0.00|20.00", "13|05|8.00|0.00"} << QStringList{} << true << 15;
     QTest::newRow("plano desatualizado: erro e nenhum cálculo") << "03" << QStringList{"1", "11=-"} << linhas
         << QStringList{} << QStringList{"ERRO|0|" + MENSAGEM_PLANO_DESATUALIZADO.trimmed() + "|" + TITULO_PLANO_DESATUALIZADO} << false << 1;
     // clang-format on

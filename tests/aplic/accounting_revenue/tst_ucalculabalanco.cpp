@@ -1,7 +1,8 @@
 // CALCULA_BALANCETE: o período 0 (1º de janeiro), o 1 (a partir de 2 de janeiro), os meses, o encerramento
 // (13) e a finalização (14) sobre a data dos lançamentos de tipo 34, cada linha contada uma vez na conta e em
 // cada ancestral distinto, a entidade, o plano desatualizado e o período sem encerramento que nada mudam, e
-// a falha do banco que desfaz o período inteiro.
+// a falha do banco que desfaz o período inteiro; cada mês calculado também a partir do saldo final do
+// anterior, com o mesmo resultado (o mês sem movimento, o saldo só de abertura, a conta movida só depois).
 #include "DiarioTeste.h"
 #include "ErroAplicacao.h"
 #include "ExecutorGerador.h"
@@ -51,6 +52,10 @@ QStringList periodo(ExecutorGerador &e, int mes)
 }
 
 const QStringList PLANO{"1", "11=1", "111=1,11"};
+// Um saldo só de abertura (11), uma conta movida em fevereiro (12) e outra só em abril (13); março sem movimento.
+const QStringList PLANO_MESES{"1", "11=1", "12=1", "13=1"};
+const QStringList LINHAS_MESES{"1;1;1;2016-12-31;1;11;50;;A", "2;1;2;2017-02-10;10;12;;20;B",
+                               "3;1;3;2017-04-02;10;13;8;;C"};
 
 } // namespace
 
@@ -88,6 +93,12 @@ void TstUCalculaBalanco::balancete_data()
         << QStringList{"1;1;1;2016-12-31;1;11;50;;A", "2;1;2;2017-01-20;10;12;;20;B"}
         << ResultadoBalancete::Calculado << QString()
         << QStringList{"1|1|1|50.00|20.00|0.00|30.00", "1|1|11|50.00|0.00|0.00|50.00", "1|1|12|0.00|20.00|0.00|-20.00"};
+    QTest::newRow("março sem movimento: só os saldos de antes, o de abertura inclusive") << 3 << PLANO_MESES << LINHAS_MESES
+        << ResultadoBalancete::Calculado << QString()
+        << QStringList{"3|1|1|30.00|0.00|0.00|30.00", "3|1|11|50.00|0.00|0.00|50.00", "3|1|12|-20.00|0.00|0.00|-20.00"};
+    QTest::newRow("abril: a conta movida só nele entra com saldo zero") << 4 << PLANO_MESES << LINHAS_MESES
+        << ResultadoBalancete::Calculado << QString()
+        << QStringList{"4|1|1|30.00|0.00|8.00|38.00", "4|1|11|50.00|0.00|0.00|50.00", "4|1|12|-20.00|0.00|0.00|-20.00", "4|1|13|0.00|0.00|8.00|8.00"};
     QTest::newRow("entidade e conta fora do plano") << 1 << PLANO
         << QStringList{"1;2;1;2017-01-10;10;111;7;;A", "2;1;2;2017-01-10;10;99;;4;B"}
         << ResultadoBalancete::Calculado << QString()
@@ -130,6 +141,14 @@ void TstUCalculaBalanco::balancete()
     const ResultadoBalancete r = CALCULA_BALANCETE(e.banco(), mes, 1, 2017);
     QCOMPARE(r.situacao, situacao);
     QCOMPARE(r.mensagem, mensagem);
+    QCOMPARE(periodo(e, mes), linhas);
+
+    // O mesmo período quando cada um, desde a abertura, parte do saldo final do anterior calculado logo antes.
+    if (situacao != ResultadoBalancete::Calculado || mes < 1 || mes > 12)
+        return;
+    QVERIFY2(preparar(e, plano, linhasDiario), qPrintable(e.erro()));
+    for (int p = 0; p <= mes; ++p)
+        QCOMPARE(CALCULA_BALANCETE(e.banco(), p, 1, 2017, p > 0).situacao, ResultadoBalancete::Calculado);
     QCOMPARE(periodo(e, mes), linhas);
 }
 
