@@ -9,6 +9,8 @@
 #include <csignal>
 #include <sys/resource.h>
 
+namespace {
+
 class TstArquivoIni : public QObject
 {
     Q_OBJECT
@@ -276,6 +278,8 @@ class TstArquivoIni : public QObject
                  QStringLiteral("2"));
     }
 };
+
+} // namespace
 
 QTEST_GUILESS_MAIN(TstArquivoIni)
 #include "tst_arquivoini.moc"

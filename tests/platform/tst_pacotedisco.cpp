@@ -12,6 +12,8 @@
 #include <csignal>
 #include <sys/resource.h>
 
+namespace {
+
 class TstPacoteDisco : public QObject
 {
     Q_OBJECT
@@ -176,6 +178,8 @@ class TstPacoteDisco : public QObject
         QCOMPARE(QDir(pasta.path()).entryList(QDir::Files), QStringList{QStringLiteral("TABELA.XML")});
     }
 };
+
+} // namespace
 
 QTEST_GUILESS_MAIN(TstPacoteDisco)
 #include "tst_pacotedisco.moc"

@@ -6,6 +6,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+namespace {
+
 using namespace SistemaArquivos;
 
 class TstSistemaArquivos : public QObject
@@ -159,6 +161,8 @@ class TstSistemaArquivos : public QObject
         QCOMPARE(SistemaArquivos::juntar(pasta, nome), esperado);
     }
 };
+
+} // namespace
 
 QTEST_GUILESS_MAIN(TstSistemaArquivos)
 #include "tst_sistemaarquivos.moc"

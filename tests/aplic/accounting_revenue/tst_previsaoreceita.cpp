@@ -10,8 +10,7 @@
 
 #include <QtTest>
 
-namespace
-{
+namespace {
 
 const QString ARQUIVO = QStringLiteral("PREVISAO_RECEITA.XML");
 
@@ -60,8 +59,6 @@ void planejamento(ContextoGeracao &c)
     c.TipoPasta = textoTipoCarga(PecasPlanejamento);
     c.Mes = dadosTipoCarga(PecasPlanejamento).mes;
 }
-
-} // namespace
 
 class TstPrevisaoReceita : public QObject
 {
@@ -140,6 +137,8 @@ void TstPrevisaoReceita::semTela()
     QCOMPARE(e.tabelaLog().texto(0, QStringLiteral("erro")), QStringLiteral("PREVISAO_RECEITA.00001"));
     QVERIFY(!r.gravado);
 }
+
+} // namespace
 
 QTEST_GUILESS_MAIN(TstPrevisaoReceita)
 #include "tst_previsaoreceita.moc"

@@ -13,8 +13,7 @@
 
 Q_DECLARE_METATYPE(ResultadoBalancete::Situacao)
 
-namespace
-{
+namespace {
 
 bool preparar(ExecutorGerador &e, const QStringList &plano, const QStringList &linhas)
 {
@@ -51,8 +50,6 @@ QStringList periodo(ExecutorGerador &e, int mes)
 }
 
 const QStringList PLANO{"1", "11=1", "111=1,11"};
-
-} // namespace
 
 class TstUCalculaBalanco : public QObject
 {
@@ -156,6 +153,8 @@ void TstUCalculaBalanco::periodoInvalido()
     QVERIFY2(e.pronto(), qPrintable(e.erro()));
     QVERIFY_THROWS_EXCEPTION(ErroAplicacao, CALCULA_BALANCETE(e.banco(), 15, 1, 2017));
 }
+
+} // namespace
 
 QTEST_GUILESS_MAIN(TstUCalculaBalanco)
 #include "tst_ucalculabalanco.moc"

@@ -9,6 +9,8 @@
 #include <QFile>
 #include <QtTest>
 
+namespace {
+
 using namespace CodigosAplic;
 
 class TstCodigosAplic : public QObject
@@ -291,6 +293,8 @@ void TstCodigosAplic::identificadorResponsavel()
         obtido << QStringLiteral("%1|%2|%3|%4").arg(l.status).arg(l.registro).arg(l.descricao, l.resolver);
     QCOMPARE(obtido, log);
 }
+
+} // namespace
 
 QTEST_GUILESS_MAIN(TstCodigosAplic)
 #include "tst_codigosaplic.moc"

@@ -4,6 +4,8 @@
 #include <QSet>
 #include <QtTest>
 
+namespace {
+
 class TstDadosAplic2017 : public QObject
 {
     Q_OBJECT
@@ -101,6 +103,8 @@ private slots:
         }
     }
 };
+
+} // namespace
 
 QTEST_GUILESS_MAIN(TstDadosAplic2017)
 #include "tst_dadosaplic2017.moc"

@@ -25,8 +25,7 @@
 
 #include <memory>
 
-namespace
-{
+namespace {
 
 QString md5(const QByteArray &b)
 {
@@ -168,8 +167,6 @@ class Ambiente
     std::unique_ptr<QTemporaryDir> m_pasta;
     std::unique_ptr<NotificadorNoEscopo> m_escopo;
 };
-
-} // namespace
 
 class TstExecucaoCarga : public QObject
 {
@@ -680,6 +677,8 @@ class TstExecucaoCarga : public QObject
         QVERIFY(!QFile::exists(pasta + "AGENCIA.XML"));
     }
 };
+
+} // namespace
 
 QTEST_GUILESS_MAIN(TstExecucaoCarga)
 #include "tst_execucaocarga.moc"

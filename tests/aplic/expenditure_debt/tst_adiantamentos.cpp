@@ -10,10 +10,9 @@
 
 #include <QtTest>
 
-using namespace fixturaDespesa;
+namespace {
 
-namespace
-{
+using namespace fixturaDespesa;
 
 const QString SEM_MATRICULA = QStringLiteral(
     "ERRO|1|Matricula do Fornecedor/Servidor não pode ser vazia (Empenho n.º 1)|Módulo Contas > Cadastros "
@@ -73,8 +72,6 @@ void colunas()
     QTest::addColumn<QStringList>("registros");
     QTest::addColumn<QStringList>("log");
 }
-
-} // namespace
 
 class TstAdiantamentos : public QObject
 {
@@ -253,6 +250,8 @@ void TstAdiantamentos::layouts()
     registrarGeradoresDespesaDivida(dados, registro);
     QCOMPARE(TextosGerador::descreverLayout(dados.layout(arquivo)), campos);
 }
+
+} // namespace
 
 QTEST_GUILESS_MAIN(TstAdiantamentos)
 #include "tst_adiantamentos.moc"

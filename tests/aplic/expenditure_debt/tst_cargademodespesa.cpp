@@ -18,6 +18,8 @@
 
 #include <functional>
 
+namespace {
+
 class TstCargaDemoDespesa : public QObject
 {
     Q_OBJECT
@@ -88,6 +90,8 @@ void TstCargaDemoDespesa::janeiroDaPrefeitura()
     QVERIFY(r.gravados.quantidade() > 0);
     QVERIFY(r.log.isEmpty());
 }
+
+} // namespace
 
 QTEST_GUILESS_MAIN(TstCargaDemoDespesa)
 #include "tst_cargademodespesa.moc"

@@ -6,6 +6,8 @@
 
 #include <QtTest>
 
+namespace {
+
 class TstCodigosDespesa : public QObject
 {
     Q_OBJECT
@@ -175,6 +177,8 @@ void TstCodigosDespesa::processoEMatricula()
     QCOMPARE(CodigosDespesa::numeroProcesso(nempg, ano), processo);
     QCOMPARE(CodigosDespesa::matriculaServidor(matricula), pessoa);
 }
+
+} // namespace
 
 QTEST_GUILESS_MAIN(TstCodigosDespesa)
 #include "tst_codigosdespesa.moc"

@@ -25,8 +25,7 @@
 
 #include <map>
 
-namespace
-{
+namespace {
 
 // Name → bytes of every file of a folder; LOG_ERROS.XML, which only the form's run writes, left out.
 std::map<QString, QByteArray> arquivosDa(const QString &pasta)
@@ -59,8 +58,6 @@ bool executar(const QSqlDatabase &banco, const QString &sql)
     qWarning() << sql << q.lastError().text();
     return false;
 }
-
-} // namespace
 
 class TstCargasPadrao : public QObject
 {
@@ -175,6 +172,8 @@ void TstCargasPadrao::formularioESemTelaGravamOMesmo()
     QVERIFY2(diferentes.isEmpty(), qPrintable(diferentes.join(QLatin1Char(' '))));
     SistemaArquivos::definirPastaPrograma(QString());
 }
+
+} // namespace
 
 QTEST_GUILESS_MAIN(TstCargasPadrao)
 #include "tst_cargaspadrao.moc"

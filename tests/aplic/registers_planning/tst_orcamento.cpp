@@ -11,10 +11,9 @@
 
 #include <QtTest>
 
-using namespace fixtura;
+namespace {
 
-namespace
-{
+using namespace fixtura;
 
 void configurarCarga(ExecutorGerador &e, int tipo)
 {
@@ -32,8 +31,6 @@ QDate jan(int dia)
 {
     return QDate(2017, 1, dia);
 }
-
-} // namespace
 
 class TstOrcamento : public QObject
 {
@@ -186,6 +183,8 @@ void TstOrcamento::dotacao()
     QVERIFY(r.log.isEmpty());
     QCOMPARE(r.gravado, !registros.isEmpty());
 }
+
+} // namespace
 
 QTEST_GUILESS_MAIN(TstOrcamento)
 #include "tst_orcamento.moc"

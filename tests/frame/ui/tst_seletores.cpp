@@ -26,8 +26,7 @@
 
 #include <functional>
 
-namespace
-{
+namespace {
 
 TabelaMemoria tabelaPesquisa()
 {
@@ -82,8 +81,6 @@ void gravarTabela(const QString &arquivo, const QString &campoCodigo, const QStr
     t.mesclarAlteracoes();
     salvarPacote(t, arquivo, FormaPacote::XmlUtf8);
 }
-
-} // namespace
 
 class TstSeletores : public QObject
 {
@@ -466,6 +463,8 @@ void TstSeletores::pesquisarNoBanco()
     }
     fecharConexao(QStringLiteral("tst_seletores_pesq"));
 }
+
+} // namespace
 
 QTEST_MAIN(TstSeletores)
 #include "tst_seletores.moc"

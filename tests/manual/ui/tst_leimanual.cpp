@@ -22,8 +22,7 @@
 
 #include <memory>
 
-namespace
-{
+namespace {
 
 TabelaMemoria naturezas()
 {
@@ -58,8 +57,6 @@ void sair(QWidget *de, QWidget *para)
     para->setFocus(Qt::TabFocusReason);
     QApplication::processEvents();
 }
-
-} // namespace
 
 class TstLeiManual : public QObject
 {
@@ -285,6 +282,8 @@ class TstLeiManual : public QObject
         }
     }
 };
+
+} // namespace
 
 QTEST_MAIN(TstLeiManual)
 #include "tst_leimanual.moc"

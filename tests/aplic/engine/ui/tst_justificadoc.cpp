@@ -12,6 +12,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+namespace {
+
 class TstJustificaDoc : public QObject
 {
     Q_OBJECT
@@ -187,6 +189,8 @@ class TstJustificaDoc : public QObject
         QCOMPARE(lerPacote(arquivo).quantidade(), 0);
     }
 };
+
+} // namespace
 
 QTEST_MAIN(TstJustificaDoc)
 #include "tst_justificadoc.moc"

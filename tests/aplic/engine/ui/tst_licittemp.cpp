@@ -10,6 +10,8 @@
 #include <QLineEdit>
 #include <QtTest>
 
+namespace {
+
 class TstLicitTemp : public QObject
 {
     Q_OBJECT
@@ -133,6 +135,8 @@ class TstLicitTemp : public QObject
             QDate(2017, 4, 20));
     }
 };
+
+} // namespace
 
 QTEST_MAIN(TstLicitTemp)
 #include "tst_licittemp.moc"
