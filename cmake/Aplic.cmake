@@ -1,21 +1,8 @@
-# The libraries are compiled as unity builds: their .cpp files are compiled eight at a time, as one file that
-# includes them, so that the Qt headers every file includes are read once per eight files instead of once
-# per file (most of a file's compile time). The files of a library therefore share one compilation's names:
-# names local to a file (anonymous namespace, static, file-level macros) must not repeat within its library.
-# A file that cannot share (a C header whose macros clash, for instance) is listed under UNITY_SKIP.
-option(APLIC_UNITY "Compile the libraries as unity builds" ON)
-
 # One static library per folder: every .cpp/.h directly in the folder belongs to it.
 function(aplic_library name)
-  cmake_parse_arguments(A "" "" "LIBS;UNITY_SKIP" ${ARGN})
+  cmake_parse_arguments(A "" "" "LIBS" ${ARGN})
   file(GLOB _src CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   add_library(${name} STATIC ${_src})
-  if(APLIC_UNITY)
-    set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
-    if(A_UNITY_SKIP)
-      set_source_files_properties(${A_UNITY_SKIP} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
-    endif()
-  endif()
   target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${A_LIBS})
 endfunction()
