@@ -3,7 +3,7 @@
 #include "TabelaMemoria.h"
 
 #include <QRandomGenerator>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

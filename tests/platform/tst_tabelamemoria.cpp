@@ -1,7 +1,7 @@
 #include "ErroAplicacao.h"
 #include "TabelaMemoria.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

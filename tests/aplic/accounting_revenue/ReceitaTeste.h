@@ -10,7 +10,7 @@
 
 #include <QStringList>
 #include <QVariantList>
-#include <QtTest>
+#include <QTest>
 
 #include <functional>
 

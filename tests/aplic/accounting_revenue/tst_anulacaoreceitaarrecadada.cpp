@@ -7,7 +7,7 @@
 #include "ReceitaTeste.h"
 #include "TextosGerador.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "RegistroGeradores.h"
 #include "TextosGerador.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

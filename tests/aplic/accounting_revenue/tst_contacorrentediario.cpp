@@ -5,7 +5,7 @@
 #include "ContaCorrenteDiario.h"
 #include "ContextoGeracao.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

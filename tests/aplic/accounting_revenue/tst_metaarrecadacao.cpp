@@ -8,7 +8,7 @@
 #include "ReceitaTeste.h"
 #include "TextosGerador.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "TiposCarga.h"
 
 #include <QFile>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "TextosGerador.h"
 #include "TiposCarga.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

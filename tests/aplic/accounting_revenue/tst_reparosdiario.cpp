@@ -13,7 +13,7 @@
 
 #include <QFile>
 #include <QSqlQuery>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "UCalculaBalanco.h"
 
 #include <QSqlQuery>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "UCalculaBalanco.h"
 
 #include <QSqlQuery>
-#include <QtTest>
+#include <QTest>
 
 Q_DECLARE_METATYPE(ResultadoBalancete::Situacao)
 

@@ -9,7 +9,7 @@
 #include "UgReceita.h"
 
 #include <QFile>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include "ErroAplicacao.h"
 
 #include <QSet>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "ExecutorGerador.h"
 #include "MotorGeracao.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "ReceitasAplic.h"
 
 #include <QFile>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "TiposCarga.h"
 
 #include <QSet>
-#include <QtTest>
+#include <QTest>
 
 #include <typeinfo>
 

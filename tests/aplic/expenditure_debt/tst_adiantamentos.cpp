@@ -8,7 +8,7 @@
 #include "FixturaDespesa.h"
 #include "TextosGerador.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "TiposCarga.h"
 
 #include <QFile>
-#include <QtTest>
+#include <QTest>
 
 #include <functional>
 

@@ -4,7 +4,7 @@
 #include "CodigosDespesa.h"
 #include "ContextoGeracao.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "FixturaDespesa.h"
 #include "TextosGerador.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "Liquidacoes.h"
 #include "TextosGerador.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

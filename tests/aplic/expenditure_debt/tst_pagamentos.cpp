@@ -9,7 +9,7 @@
 #include "Pagamentos.h"
 #include "TextosGerador.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

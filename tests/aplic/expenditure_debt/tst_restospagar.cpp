@@ -9,7 +9,7 @@
 #include "TextosGerador.h"
 #include "TiposCarga.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

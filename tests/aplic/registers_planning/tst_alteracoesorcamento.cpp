@@ -5,7 +5,7 @@
 #include "FixturaOrcamento.h"
 #include "TextosGerador.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

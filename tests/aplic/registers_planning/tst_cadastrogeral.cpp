@@ -8,7 +8,7 @@
 #include "RegistrosPlanejamento.h"
 
 #include <QFile>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

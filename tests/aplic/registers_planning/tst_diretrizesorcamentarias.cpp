@@ -7,7 +7,7 @@
 #include "FuncoesPPA.h"
 #include "TiposCarga.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "TextosGerador.h"
 #include "TiposCarga.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

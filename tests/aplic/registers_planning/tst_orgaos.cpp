@@ -7,7 +7,7 @@
 #include "RegistroGeradores.h"
 #include "RegistrosPlanejamento.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

@@ -26,7 +26,7 @@
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTreeWidget>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 
