@@ -82,7 +82,8 @@ function(aplic_add_tests)
   add_executable(${_exe} ${_juntos})
   _aplic_teste_alvo(${_exe} LIBS ${A_LIBS} aplic_executor_testes)
   # Each file's QTEST_MAIN registers its class instead of defining main() (tests/support/TestesDaPasta.h).
-  target_compile_options(${_exe} PRIVATE -include TestesDaPasta.h)
+  # Only the test files include it: the executable's other sources (moc's) need no Qt Test.
+  set_property(SOURCE ${_juntos} APPEND PROPERTY COMPILE_OPTIONS -include TestesDaPasta.h)
   foreach(_t ${_juntos})
     _aplic_teste_nome(${_t} _nome)
     get_filename_component(_arquivo ${_t} NAME_WE)

@@ -4,7 +4,7 @@
 // folder or setting that Qt derives from it, is the test's own and not shared with the other files of the
 // executable.
 
-#include "TestesDaPasta.h"
+#include "RegistroTestes.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -9,17 +9,13 @@
 // keep one file's helper for another's: every test file keeps its helpers and its test class in an
 // anonymous namespace, and a test class outside one stops the build here.
 
+#include "RegistroTestes.h"
+
 #include <QtTest/qtest.h>
 
 #include <string_view>
 
 namespace aplic_testes {
-
-using FuncaoTeste = int (*)(int argc, char *argv[]);
-
-// Records the runner of the test class of the file arquivo (its __FILE__); a second one for the same file
-// name aborts the executable at start.
-bool registrar(const char *arquivo, FuncaoTeste funcao);
 
 // True when the type was declared inside an anonymous namespace (GCC and Clang spell it in the function's
 // name).
