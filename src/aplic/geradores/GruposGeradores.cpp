@@ -2,6 +2,7 @@
 
 #include "ContabilReceita.h"
 #include "DespesaDivida.h"
+#include "PatrimonioPrevidenciaControle.h"
 #include "RegistrosPlanejamento.h"
 
 void registrarTodosGeradores(TDMAplic2017 &dados, RegistroGeradores &registro)
@@ -9,4 +10,5 @@ void registrarTodosGeradores(TDMAplic2017 &dados, RegistroGeradores &registro)
     registrarGeradoresRegistrosPlanejamento(dados, registro);
     registrarGeradoresContabilReceita(dados, registro);
     registrarGeradoresDespesaDivida(dados, registro);
+    registrarGeradoresPatrimonioPrevidenciaControle(dados, registro);
 }

@@ -42,6 +42,19 @@ inline QStringList textoLog(const QList<EntradaLog> &log, const QString &pasta =
     return r;
 }
 
+// Os registros de um conjunto de dados reduzidos aos campos dados, cada um como "a|b|c".
+inline QStringList projetar(const TabelaMemoria &t, const QStringList &campos)
+{
+    QStringList r;
+    for (int i = 0; i < t.quantidade(); ++i) {
+        QStringList v;
+        for (const QString &c : campos)
+            v << (t.valor(i, c).isNull() ? NULO : t.texto(i, c));
+        r << v.join(QLatin1Char('|'));
+    }
+    return r;
+}
+
 // As colunas de um layout como "nome:tipo:largura" (I para inteiro, com largura 0; S para texto).
 inline QStringList descreverLayout(const LayoutArquivo *l)
 {

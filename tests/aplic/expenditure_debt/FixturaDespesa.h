@@ -8,6 +8,7 @@
 #include "ExecutorGerador.h"
 #include "RegistroGeradores.h"
 #include "TabelaMemoria.h"
+#include "TextosGerador.h"
 
 #include <QFile>
 #include <QList>
@@ -159,18 +160,7 @@ inline Linha obra(const QString &numero, const QVariant &tipo)
                {numero, QStringLiteral("GEO-") + numero, tipo});
 }
 
-// Os registros de um conjunto de dados reduzidos aos campos dados, cada um como "a|b|c".
-inline QStringList projetar(const TabelaMemoria &t, const QStringList &campos)
-{
-    QStringList r;
-    for (int i = 0; i < t.quantidade(); ++i) {
-        QStringList v;
-        for (const QString &c : campos)
-            v << (t.valor(i, c).isNull() ? QStringLiteral("<nulo>") : t.texto(i, c));
-        r << v.join(QLatin1Char('|'));
-    }
-    return r;
-}
+using TextosGerador::projetar;
 
 // As opções por entidade de uma lista de palavras: "global" (CkTratarEmpenhoGlobal), "unidade"
 // (CkZeroADireitaNaUnidade), "projeto" (CkZeroADireitaNoProjetoAtividade), "periodo"

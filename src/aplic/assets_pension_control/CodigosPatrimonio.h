@@ -1,0 +1,121 @@
+#pragma once
+
+#include "LogGeracao.h"
+#include "NumerosAditivos.h"
+
+#include <QString>
+#include <QVariant>
+
+#include <functional>
+
+class ContextoGeracao;
+class MotorGeracao;
+class TabelaMemoria;
+
+// What the asset files share: the steps every asset generator takes (ArquivoPatrimonio, gerarArquivo),
+// how an asset is named in the court's files (movable-asset number, immovable registration), the
+// ordinance, procurement and commitment numbers, the budget unit, the acquisition type and the
+// procurement modality as the queries compute them, the month of the load, and the donor's name found
+// by the document.
+namespace CodigosPatrimonio
+{
+
+// ---- asset names ---------------------------------------------------------------------------------------
+// MOV_NumRP. grupoChapa is the group code and the plate joined; P is it zero-padded on the left to 20 (a
+// longer value is not cut). With CkNumeroBemMovelDiferenciado other than "S", P cut to 20. With "S", ten
+// zeros, the prefix of the asset type (1 → "103", 2 → "104", 3 → "101", 4 → "102") and characters 15
+// to 20 of P zero-padded to 7; empty for any other type.
+QString numeroBemMovel(const QString &grupoChapa, const QString &codigoTipo,
+                       const QString &CkNumeroBemMovelDiferenciado);
+// IMOV_Matricula of the asset registers, write-offs, depreciations and revaluations: the group code and
+// the plate joined, zero-padded on the left to 20 and cut to 20.
+QString matriculaImovel(const QString &grupoChapa);
+
+// ---- numbers -------------------------------------------------------------------------------------------
+// Ordinance of an asset commission: the number zero-padded to 11, "/", the year; cut to 16.
+QString numeroPortaria(const QString &portaria, const QString &ano);
+// PLIC_Numero of a sale: the number zero-padded to 11, "/", the year; cut to 16.
+QString numeroLicitacao(const QString &numero, const QString &ano);
+// MLIC_Codigo: zero-padded to 2, cut to 2.
+QString modalidadeLicitacao(const QString &modalidade);
+// Emp_Numero of the asset commitments: the number zero-padded to 6 and cut to its first 6, "/", the
+// year as given (commitment 1234 of 2017 is "001234/2017"; no commitment gives "000000/").
+QString numeroEmpenhoBem(const QString &nempg, const QString &ano);
+// UNOR_Codigo: the unit with "0" behind it under CkZeroADireitaNaUnidade "S", in front otherwise; cut to 3.
+QString codigoUnidade(const QString &unidade, const QString &CkZeroADireitaNaUnidade);
+// The court's modality of a write-off as the file's integer: the first two characters of the code's
+// text; null when there is no code.
+QVariant modalidadeBaixa(const QString &codigo);
+
+// ---- query fragments -----------------------------------------------------------------------------------
+// The rows of the load's month in the exercise year: "EXTRACT(MONTH FROM <coluna>) = ? AND EXTRACT(YEAR
+// FROM <coluna>) = (SELECT CADCLI.MEXER FROM CADCLI)", the month bound as a number.
+FragmentoSQL mesDoExercicio(const QString &colunaData, const ContextoGeracao &c);
+// Acquisition type (the court's code) of an origin column: "C" 1, "D" 2, "F" 3, "P" and "I" 4, else 1.
+QString tipoAquisicaoSQL(const QString &colunaOrigem);
+// Procurement modality: the court's modality when the procurement has one, else by the suite's modality
+// code (CCO2 01, CCO5 02, TOM3 03, TOM6 04, CON4 05, CON7 06, LEIL 07, DI01 08, IN01 09, PP01 12,
+// PE01 13, any other 08).
+QString modalidadeLicitacaoSQL(const QString &colunaEspecieTCE, const QString &colunaModlic);
+// An asset register lists the assets still held or written off in the load's month of the exercise
+// year or of a later year, and never the assets received on loan (origin "O", subtype "RECEBIDO" in any
+// case). The alias is the one of PT_CADPAT; the month is bound.
+FragmentoSQL bemNaoBaixadoNemRecebido(const QString &alias, const ContextoGeracao &c);
+
+// ---- donors --------------------------------------------------------------------------------------------
+// The acquisition types of a donation.
+bool doacao(const QString &tipoAquisicao);
+// The name of the first supplier (by code) whose document is stored exactly as documento; empty when none.
+// The document is bound. Throws ErroBanco when the database refuses the query.
+QString AchaCNPJFornecedor(MotorGeracao &m, const QString &documento);
+
+// ---- the frame of every asset file ---------------------------------------------------------------------
+// One check of an asset file: its number in the file's log code ("BENS_MOVEIS.00001") and subject, its
+// where-to-fix text, and whether it is only a warning.
+struct Verificacao {
+    int numero;
+    const char16_t *assunto;
+    const char16_t *resolver;
+    bool advertencia = false;
+};
+
+// The current row of the file's query while it becomes a record: its columns, its checks and the fields
+// of the record, every value through the run's formatter.
+class LinhaPatrimonio
+{
+  public:
+    LinhaPatrimonio(MotorGeracao &m, TabelaMemoria &t) : m_motor(m), m_tabela(t) {}
+
+    MotorGeracao &motor() { return m_motor; }
+    ContextoGeracao &ctx();
+    // A column of the row as text ("" for null; dates as DD/MM/YYYY).
+    QString coluna(const QString &nome) const;
+    // Logs the check for the row: descricao, and resolver in place of the check's fixed text when given.
+    void verificar(const Verificacao &v, const QString &descricao, const QString &resolver = {});
+
+    // Appends the record; the setters below fill it.
+    void acrescentar();
+    void texto(const QString &campo, const QString &valor, int tamanho); // "S"
+    void data(const QString &campo, const QString &valor);               // "D"
+    void valor(const QString &campo, const QString &valor);              // "V"
+    void definir(const QString &campo, const QVariant &valor);           // as it is (integers, nulls)
+
+  private:
+    MotorGeracao &m_motor;
+    TabelaMemoria &m_tabela;
+    int m_registro = -1;
+};
+
+struct ArquivoPatrimonio {
+    QString arquivo;             // "BENS_MOVEIS.XML"
+    QString layout;              // "Bens_Moveis"
+    bool filtroEntidade = true;  // only rows whose EMPRESA is the chosen entity
+};
+
+// Names the file and clears the primary key (no key check for asset files), asks CRIAR_ARQ and stops when
+// the file is not wanted, recreates the layout dataset, runs the query, hands every row to porLinha (its
+// checks, then its record), and closes the file with Fecha_arq. No asset file checks foreign keys.
+void gerarArquivo(ContextoGeracao &c, const ArquivoPatrimonio &arquivo, const FragmentoSQL &consulta,
+                  const std::function<void(LinhaPatrimonio &)> &porLinha);
+
+} // namespace CodigosPatrimonio
