@@ -14,9 +14,11 @@ struct MemoRelatorio {
     QString texto;
 };
 
-// One detail of the body: its memos, printed together.
+// One detail of the body: its memos, printed together. A framed detail is a card: one line per memo, the
+// caption in bold at the left and the text from the middle of the page, with a rule between the lines.
 struct DetalheRelatorio {
     QList<MemoRelatorio> memos;
+    bool quadro = false;
 };
 
 enum class Alinhamento { Esquerda, Centro, Direita };
@@ -31,9 +33,20 @@ struct ColunaRelatorio {
     bool operator==(const ColunaRelatorio &) const = default;
 };
 
+// A heading over several columns of the table, in a row above the column headings. A band without a title
+// leaves the headings of its columns spanning both rows.
+struct FaixaTitulos {
+    QString titulo;
+    int colunas = 1;
+
+    bool operator==(const FaixaTitulos &) const = default;
+};
+
 // A group of the body: a heading line (none when the title is empty), then its sub-groups, its details or
 // its table lines (cells already formatted, one per column), and its total line (bold; none when empty).
 // A group kept together starts on a new page when the rest of the current page cannot hold it whole.
+// acumulados, when given, holds for each table line the running totals after it: the footer of every page
+// prints (bold, under the columns) those of the last line printed so far.
 struct GrupoRelatorio {
     QString titulo;
     QList<GrupoRelatorio> subgrupos;
@@ -41,6 +54,7 @@ struct GrupoRelatorio {
     bool manterJunto = false;
     QList<QStringList> linhas;
     QStringList total;
+    QList<QStringList> acumulados;
 };
 
 // A signature block of the closing band: a line to sign on and, centred beneath it, the name, the role and
@@ -67,8 +81,13 @@ struct DescricaoRelatorio {
     // number goes to the header after rotuloPagina (none when that is empty too).
     QString formatoPaginaRodape;
 
+    // The footer lines and the page number with the page count go in the first line of the header instead
+    // of the footer (which then holds only the running totals, when the groups have them).
+    bool paginacaoNoCabecalho = false;
+
     // The table of the body: the headings go in the page header; the lines come from the groups.
     QList<ColunaRelatorio> colunas;
+    QList<FaixaTitulos> faixas; // headings over the column headings; none when empty
     // The closing band after the last group, kept together on one page: the general total line, lines
     // centred across the page (the date of the report), and the left, centre and right signature blocks
     // (the closing band has no signature line when none is shown).

@@ -25,6 +25,14 @@ QString PeriodoAnexo::mesAno() const
     return QStringLiteral("Mês/Ano: ") + mes + QLatin1Char('/') + ano;
 }
 
+ConsultaAnexo PeriodoAnexo::doMesEExercicio(const QString &coluna) const
+{
+    return {QStringLiteral(" AND EXTRACT(MONTH FROM %1) = ? AND EXTRACT(YEAR FROM %1) = "
+                           "(SELECT CADCLI.MEXER FROM CADCLI) ")
+                .arg(coluna),
+            {mes.toInt()}};
+}
+
 ConsultaAnexo PeriodoAnexo::filtroEntidade(const QString &coluna) const
 {
     if (empresa == 0)
@@ -38,6 +46,7 @@ PeriodoAnexo ModeloAnexo::periodo(const EscolhaAnexo &escolha, const QString &an
     p.empresa = AssinaturasRelatorio::normalizarCodigo(escolha.CodEMP).toInt();
     p.mes = escolha.MesATU.left(2);
     p.ano = ano;
+    p.somenteAnaliticas = escolha.somenteAnaliticas;
     return p;
 }
 
@@ -55,11 +64,21 @@ QString ModeloAnexo::formatarValor(const Decimal &valor)
 QString ModeloAnexo::formatar(const QVariant &valor, FormatoColuna formato)
 {
     if (valor.isNull())
-        return formato == FormatoColuna::Valor ? formatarValor(Decimal()) : QString();
+        return formato == FormatoColuna::Valor || formato == FormatoColuna::ValorCifrao
+                   ? formatar(QStringLiteral("0"), formato)
+                   : QString();
     switch (formato) {
-    case FormatoColuna::Valor: {
+    case FormatoColuna::Valor:
+    case FormatoColuna::ValorVazio: {
         const auto d = Decimal::lerTexto(valor.toString());
         return d ? formatarValor(*d) : valor.toString();
+    }
+    case FormatoColuna::ValorCifrao: {
+        const auto d = Decimal::lerTexto(valor.toString());
+        if (!d)
+            return valor.toString();
+        return d->ehNegativo() ? QStringLiteral("-$") + formatarValor(-*d)
+                               : QStringLiteral("$") + formatarValor(*d);
     }
     case FormatoColuna::Numero6: {
         const auto d = Decimal::lerTexto(valor.toString());
@@ -72,11 +91,27 @@ QString ModeloAnexo::formatar(const QVariant &valor, FormatoColuna formato)
         const QDate d = valor.toDate();
         return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : valor.toString();
     }
+    case FormatoColuna::Quantidade: {
+        const auto d = Decimal::lerTexto(valor.toString());
+        return d ? d->paraTextoCurto(QLatin1Char(',')) : valor.toString().trimmed();
+    }
     case FormatoColuna::Inteiro:
     case FormatoColuna::Texto:
         break;
     }
     return valor.toString().trimmed();
+}
+
+QString ModeloAnexo::celula(const ColunaAnexo &coluna, const TabelaMemoria &linhas, int linha)
+{
+    const auto valor = [&](const QString &campo) {
+        const int i = linhas.indiceCampo(campo);
+        return formatar(i < 0 ? QVariant() : linhas.valor(linha, i), coluna.formato);
+    };
+    QString s = valor(coluna.campo);
+    if (!coluna.campoFim.isEmpty())
+        s += coluna.ligacao + valor(coluna.campoFim);
+    return s;
 }
 
 QString ModeloAnexo::dataPorExtenso(const QDate &data)
@@ -91,6 +126,8 @@ QString ModeloAnexo::dataPorExtenso(const QDate &data)
 DescricaoRelatorio ModeloAnexo::montar(const DefinicaoAnexo &anexo, const TabelaMemoria &linhas,
                                        const ContextoAnexo &contexto)
 {
+    if (anexo.montar)
+        return anexo.montar(linhas, contexto);
     DescricaoRelatorio d;
     d.orientacao = QPageLayout::Landscape;
     d.margensMm = QMarginsF(6.35, 6.35, 6.35, 6.35);
@@ -102,28 +139,38 @@ DescricaoRelatorio ModeloAnexo::montar(const DefinicaoAnexo &anexo, const Tabela
     d.rotuloPagina.clear();
     d.formatoPaginaRodape = QStringLiteral("Página %1 de %2");
     d.rodape = {contexto.impressao.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"))};
+    d.paginacaoNoCabecalho = anexo.paginacaoNoCabecalho;
     d.zoomPrevia = anexo.zoom;
 
     QList<int> campos;
     for (const ColunaAnexo &c : anexo.colunas) {
-        const bool numero = c.formato == FormatoColuna::Valor || c.formato == FormatoColuna::Inteiro;
-        d.colunas.append({c.titulo, c.largura, numero ? Alinhamento::Direita : Alinhamento::Esquerda});
+        const bool numero = c.formato == FormatoColuna::Valor || c.formato == FormatoColuna::Inteiro ||
+                            c.formato == FormatoColuna::Quantidade ||
+                            c.formato == FormatoColuna::ValorVazio || c.formato == FormatoColuna::ValorCifrao;
+        if (!anexo.fichas)
+            d.colunas.append({c.titulo, c.largura, numero ? Alinhamento::Direita : Alinhamento::Esquerda});
         campos.append(linhas.indiceCampo(c.campo));
     }
+    if (!anexo.fichas)
+        d.faixas = anexo.faixas;
 
     // Totals of the whole report and of the current group band, per column.
     QList<Decimal> totais(anexo.colunas.size());
     QList<Decimal> parciais(anexo.colunas.size());
+    bool somou = false;
     const auto linhaDeTotais = [&](const QList<Decimal> &valores, const QString &rotulo) {
         QStringList l;
         for (int c = 0; c < anexo.colunas.size(); ++c)
-            l.append(anexo.colunas[c].total ? formatarValor(valores[c]) : QString());
+            l.append(anexo.colunas[c].total && (somou || !anexo.totais.brancoSemLinhas)
+                         ? formatar(valores[c].paraTexto(2), anexo.colunas[c].formato)
+                         : QString());
         if (!l.isEmpty() && !anexo.colunas.first().total)
             l[0] = rotulo;
         return l;
     };
     const bool temTotal =
         std::any_of(anexo.colunas.begin(), anexo.colunas.end(), [](const ColunaAnexo &c) { return c.total; });
+    const bool somaPorPagina = temTotal && contexto.subTotais && !anexo.totais.rotuloPagina.isEmpty();
     const int campoGrupo = anexo.grupo.campo.isEmpty() ? -1 : linhas.indiceCampo(anexo.grupo.campo);
     const auto fecharGrupo = [&]() {
         if (campoGrupo >= 0 && anexo.grupo.subtotal && temTotal && !d.grupos.isEmpty())
@@ -142,24 +189,37 @@ DescricaoRelatorio ModeloAnexo::montar(const DefinicaoAnexo &anexo, const Tabela
                 d.grupos.last().titulo = anexo.grupo.rotulo + valorGrupo;
             grupoAtual = valorGrupo;
         }
+        const bool somar = !anexo.totais.somar || anexo.totais.somar(linhas, i);
+        somou = somou || somar;
         QStringList celulas;
         for (int c = 0; c < anexo.colunas.size(); ++c) {
+            celulas.append(celula(anexo.colunas[c], linhas, i));
             const QVariant v = campos[c] < 0 ? QVariant() : linhas.valor(i, campos[c]);
-            celulas.append(formatar(v, anexo.colunas[c].formato));
-            if (anexo.colunas[c].total && !v.isNull())
+            if (somar && anexo.colunas[c].total && !v.isNull())
                 if (const auto x = Decimal::lerTexto(v.toString())) {
                     totais[c] += *x;
                     parciais[c] += *x;
                 }
         }
-        d.grupos.last().linhas.append(celulas);
+        GrupoRelatorio &g = d.grupos.last();
+        if (anexo.fichas) {
+            DetalheRelatorio ficha;
+            ficha.quadro = true;
+            for (int c = 0; c < anexo.colunas.size(); ++c)
+                ficha.memos.append({anexo.colunas[c].titulo, celulas[c]});
+            g.detalhes.append(ficha);
+        } else {
+            g.linhas.append(celulas);
+            if (somaPorPagina)
+                g.acumulados.append(linhaDeTotais(totais, anexo.totais.rotuloPagina));
+        }
     }
     if (d.grupos.isEmpty())
         d.grupos.append(GrupoRelatorio()); // a month without rows still prints its bands
     else
         fecharGrupo();
     if (temTotal)
-        d.totalGeral = linhaDeTotais(totais, QStringLiteral("TOTAL"));
+        d.totalGeral = linhaDeTotais(totais, anexo.totais.rotulo);
     d.fechamento = {dataPorExtenso(contexto.impressao.date())};
     d.assinaturas = contexto.assinaturas;
     if (anexo.completar)
@@ -178,12 +238,32 @@ DescricaoRelatorio ModeloAnexo::preparar(const DefinicaoAnexo &anexo, const Esco
     ContextoAnexo c;
     c.periodo = periodo(escolha, ano);
     c.impressao = impressao;
-    const ConsultaAnexo q = anexo.consulta(c.periodo);
-    const TabelaMemoria linhas = ProvedorDados::consultar(dm.Conexao(), q.texto, q.parametros);
+    c.subTotais = escolha.subTotais;
+    if (!anexo.somenteConsolidado.isEmpty() && c.periodo.empresa != 0)
+        throw ErroAplicacao(anexo.somenteConsolidado);
+    TabelaMemoria linhas;
+    if (anexo.ler) {
+        linhas = anexo.ler(dm.Conexao(), c.periodo);
+    } else {
+        const ConsultaAnexo q = anexo.consulta(c.periodo);
+        linhas = ProvedorDados::consultar(dm.Conexao(), q.texto, q.parametros);
+    }
+    if (!cadcli.vazia())
+        c.cidade = cadcli.texto(0, QStringLiteral("CID")).trimmed();
 
     dm.Retorna_Entidade(c.periodo.empresa);
-    if (!dm.Cabecalho.vazia())
+    if (!dm.Cabecalho.vazia()) {
         c.nomeEntidade = dm.Cabecalho.texto(0, QStringLiteral("NOME_ENTIDADE"));
+        c.enderecoEntidade = dm.Cabecalho.texto(0, QStringLiteral("ENDERECO_ENTIDADE"));
+        c.cnpjEntidade = dm.Cabecalho.texto(0, QStringLiteral("CNPJ_ENTIDADE"));
+    }
+    if (anexo.logo) {
+        dm.CdsLogo.reabrir();
+        const TabelaMemoria &logo = dm.CdsLogo.tabela();
+        // A picture that does not load leaves the header without it.
+        if (!logo.vazia() && logo.indiceCampo(QStringLiteral("LOGO")) >= 0)
+            c.logo.loadFromData(logo.valor(0, logo.indiceCampo(QStringLiteral("LOGO"))).toByteArray());
+    }
 
     const bool mostrar[3] = {escolha.RegiaoESQ, escolha.RegiaoCEN, escolha.RegiaoDIR};
     for (int i = 0; i < 3; ++i) {
@@ -196,9 +276,23 @@ DescricaoRelatorio ModeloAnexo::preparar(const DefinicaoAnexo &anexo, const Esco
     return montar(anexo, linhas, c);
 }
 
+DefinicaoAnexo definicaoAnexo(const char *classe, const char *numero, const char *subtitulo)
+{
+    DefinicaoAnexo a;
+    a.classe = QString::fromUtf8(classe);
+    a.numero = QString::fromUtf8(numero);
+    a.subtitulo = QString::fromUtf8(subtitulo);
+    return a;
+}
+
+ColunaAnexo colunaAnexo(const char *titulo, const char *campo, int largura, FormatoColuna formato, bool total)
+{
+    return {QString::fromUtf8(titulo), QString::fromUtf8(campo), formato, largura, total};
+}
+
 void RegistroAnexos::registrar(DefinicaoAnexo anexo)
 {
-    if (anexo.classe.isEmpty() || !anexo.consulta || m_anexos.contains(anexo.classe))
+    if (anexo.classe.isEmpty() || !(anexo.consulta || anexo.ler) || m_anexos.contains(anexo.classe))
         throw ErroAplicacao(QStringLiteral("Anexo registrado sem consulta ou repetido: ") + anexo.classe);
     const QString classe = anexo.classe;
     m_anexos.insert(classe, std::move(anexo));

@@ -8,6 +8,8 @@
 #include <QDate>
 #include <QDateTime>
 #include <QHash>
+#include <QImage>
+#include <QSqlDatabase>
 #include <QString>
 #include <QVariantList>
 
@@ -41,13 +43,17 @@ struct ConsultaAnexo {
 
 // The period and the entity of a print, worked out before the annex's query.
 struct PeriodoAnexo {
-    int empresa = 0; // 0: all entities
-    QString mes;     // "01" to "12"
-    QString ano;     // the exercise, four digits
+    int empresa = 0;                // 0: all entities
+    QString mes;                    // "01" to "12"
+    QString ano;                    // the exercise, four digits
+    bool somenteAnaliticas = false; // the trial balances' "Imprimir Somente Contas Analiticas"
 
     // The last day of the month: "31/01/2017", or with "." for date literals ("31.01.2017").
     QString dataFimMes(QChar separador = QLatin1Char('/')) const;
     QDate fimMes() const;
+    // " AND EXTRACT(MONTH FROM <coluna>) = ? AND EXTRACT(YEAR FROM <coluna>) = (the exercise of CADCLI) ",
+    // with the month bound: the rows of a date column in the month of the exercise.
+    ConsultaAnexo doMesEExercicio(const QString &coluna) const;
     // The period caption of the header: "Mês/Ano: 01/2017".
     QString mesAno() const;
     // " AND <coluna> = ? " with the entity bound; nothing for all entities. The column is fixed text of
@@ -62,16 +68,33 @@ enum class FormatoColuna {
     Numero6, // numbers zero-padded to six digits ("#000000")
     Data,    // dd/mm/yyyy
     Inteiro,
+    Quantidade,  // decimal comma, no trailing zeros: 3 and 2,5
+    ValorVazio,  // as Valor, blank when there is no amount
+    ValorCifrao, // as Valor after a dollar sign: $1.234,56 and -$0,50 ("$#,0.00;-$#,0.00")
 };
 
 // A column of an annex: its heading, the field of the annex's rows, its format, its share of the page
-// width in percent, and whether the closing band totals it.
+// width in percent, and whether the closing band totals it. A column may print a second field after the
+// first, joined by a text (a period "17/01/2017 à 19/01/2017").
 struct ColunaAnexo {
     QString titulo;
     QString campo;
     FormatoColuna formato = FormatoColuna::Texto;
     int largura = 10;
     bool total = false;
+    QString campoFim{};
+    QString ligacao{};
+};
+
+// The totals of an annex: the label of the general total line (in the first column when it is not a
+// total column), the label of the running totals that every page's footer prints when the launcher's
+// "Imprimir SubTotais nas Páginas." is ticked (none when empty), which rows the totals add up (all when
+// unset), and whether the totals stay blank until a row has been added.
+struct TotaisAnexo {
+    QString rotulo = QStringLiteral("TOTAL");
+    QString rotuloPagina;
+    std::function<bool(const TabelaMemoria &, int linha)> somar;
+    bool brancoSemLinhas = false;
 };
 
 // Group bands of an annex: a heading (rotulo + the field's value) where the field's value changes from one
@@ -82,21 +105,6 @@ struct GrupoAnexo {
     bool subtotal = false;
 };
 
-// An annex report as data: the form class that the launcher names, the Roman number, the subtitle, the
-// columns, the group bands (none when the field is empty), the preview's zoom and the query over the
-// period. completar, when set, adds what the annex prints beyond the pattern (extra lines, bands) to the
-// description built from the rows.
-struct DefinicaoAnexo {
-    QString classe;
-    QString numero;
-    QString subtitulo;
-    QList<ColunaAnexo> colunas;
-    GrupoAnexo grupo;
-    qreal zoom = 0.8;
-    std::function<ConsultaAnexo(const PeriodoAnexo &)> consulta;
-    std::function<void(DescricaoRelatorio &, const TabelaMemoria &, const PeriodoAnexo &)> completar;
-};
-
 // What a print shows besides the rows: the header's entity line, the signature blocks and the time of
 // printing.
 struct ContextoAnexo {
@@ -104,6 +112,42 @@ struct ContextoAnexo {
     QString nomeEntidade;
     QList<BlocoAssinatura> assinaturas; // left, centre, right; hidden ones do not print
     QDateTime impressao;
+    bool subTotais = true;    // the launcher's "Imprimir SubTotais nas Páginas."
+    QString enderecoEntidade; // the header dataset's ENDERECO_ENTIDADE and CNPJ_ENTIDADE
+    QString cnpjEntidade;
+    QString cidade; // the municipality (CADCLI.CID)
+    QImage logo;    // the picture of table LOGO, read only for the annexes that print it
+};
+
+// An annex report as data: the form class that the launcher names, the Roman number, the subtitle, the
+// columns (with headings over several of them, when given), the group bands (none when the field is
+// empty), the totals, the preview's zoom and the query over the period. An annex of cards prints each row
+// as a framed card, one line per column (caption and value), with no column headings. The trial balances
+// print the time of printing and the page count in the header's first line. completar, when set, adds
+// what the annex prints beyond the pattern (extra lines, bands) to the description built from the rows.
+struct DefinicaoAnexo {
+    QString classe;
+    QString numero;
+    QString subtitulo;
+    QList<ColunaAnexo> colunas;
+    QList<FaixaTitulos> faixas;
+    GrupoAnexo grupo;
+    TotaisAnexo totais;
+    bool fichas = false;
+    bool paginacaoNoCabecalho = false;
+    qreal zoom = 0.8;
+    std::function<ConsultaAnexo(const PeriodoAnexo &)> consulta;
+    std::function<void(DescricaoRelatorio &, const TabelaMemoria &, const PeriodoAnexo &)> completar;
+
+    // The rows of an annex that needs several statements (and works on their results), read instead of
+    // through consulta.
+    std::function<TabelaMemoria(const QSqlDatabase &, const PeriodoAnexo &)> ler;
+    // An annex with a layout of its own (a text in place of columns, a header with the logo) builds the
+    // whole description here instead of through the pattern.
+    std::function<DescricaoRelatorio(const TabelaMemoria &, const ContextoAnexo &)> montar;
+    // Not empty: the annex prints only consolidated, and for one entity preparar refuses with this text.
+    QString somenteConsolidado;
+    bool logo = false; // the header prints the picture of table LOGO
 };
 
 // The print pattern of every annex: A4 landscape with 6.35 mm margins; a header of four centred bold lines
@@ -129,16 +173,24 @@ class ModeloAnexo
     static QString formatar(const QVariant &valor, FormatoColuna formato);
     // "#,0.00;-#,0.00" in Brazilian Portuguese: 1.234.567,89 and -0,50.
     static QString formatarValor(const Decimal &valor);
+    // A column's text in a row: the field formatted, and the second field after the joining text.
+    static QString celula(const ColunaAnexo &coluna, const TabelaMemoria &linhas, int linha);
     // "31 de janeiro de 2017."
     static QString dataPorExtenso(const QDate &data);
 };
+
+// A definition with its form class, Roman number and subtitle (UTF-8), to which an annex adds the rest.
+DefinicaoAnexo definicaoAnexo(const char *classe, const char *numero, const char *subtitulo);
+// A column of an annex from UTF-8 texts.
+ColunaAnexo colunaAnexo(const char *titulo, const char *campo, int largura,
+                        FormatoColuna formato = FormatoColuna::Texto, bool total = false);
 
 // The annex reports built so far, by the form class the launcher names. The launcher enables only the
 // annexes registered here.
 class RegistroAnexos
 {
   public:
-    // Throws ErroAplicacao for a class registered twice or without a query.
+    // Throws ErroAplicacao for a class registered twice or without a query (nor a reading of its own).
     void registrar(DefinicaoAnexo anexo);
     const DefinicaoAnexo *definicao(const QString &classe) const;
     bool contem(const QString &classe) const { return m_anexos.contains(classe); }

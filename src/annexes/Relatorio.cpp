@@ -46,6 +46,14 @@ QString htmlTitulo(const GrupoRelatorio &g, int nivel)
 QString htmlDetalhe(const DetalheRelatorio &d, int nivel)
 {
     QString s;
+    if (d.quadro) {
+        s = QStringLiteral("<table width=\"100%\" border=\"1\" cellspacing=\"0\" cellpadding=\"3\" "
+                           "style=\"border-style:solid; border-color:black; margin-top:8px\">");
+        for (const MemoRelatorio &m : d.memos)
+            s += QStringLiteral("<tr><td width=\"50%\"><b>%1</b></td><td width=\"50%\">%2</td></tr>")
+                     .arg(html(m.rotulo), html(m.texto));
+        return s + QStringLiteral("</table>");
+    }
     for (const MemoRelatorio &m : d.memos)
         s += QStringLiteral("<p style=\"margin-top:2px; margin-bottom:0px; margin-left:%1px; "
                             "white-space:pre-wrap\"><b>%2</b> %3</p>")
@@ -82,16 +90,40 @@ QString htmlLinha(const QList<ColunaRelatorio> &colunas, const QStringList &celu
     return s + QStringLiteral("</tr></table>");
 }
 
-QString htmlTitulos(const QList<ColunaRelatorio> &colunas)
+QString htmlTitulos(const QList<ColunaRelatorio> &colunas, const QList<FaixaTitulos> &faixas)
 {
     if (colunas.isEmpty())
         return {};
+    const auto celula = [](const ColunaRelatorio &c, const QString &extra) {
+        return QStringLiteral("<td width=\"%1%\" align=\"center\"%2><b>%3</b></td>")
+            .arg(c.largura)
+            .arg(extra, html(c.titulo));
+    };
     QString s = QStringLiteral("<table width=\"100%\" border=\"1\" cellspacing=\"0\" cellpadding=\"2\" "
                                "style=\"border-style:solid; border-color:black\"><tr>");
-    for (const ColunaRelatorio &c : colunas)
-        s += QStringLiteral("<td width=\"%1%\" align=\"center\"><b>%2</b></td>")
-                 .arg(c.largura)
-                 .arg(html(c.titulo));
+    // Columns under a band without a title have their heading in the first row, spanning both.
+    QList<bool> noTopo(colunas.size(), false);
+    if (!faixas.isEmpty()) {
+        int c = 0;
+        for (const FaixaTitulos &f : faixas) {
+            const int n = std::clamp(f.colunas, 1, std::max(1, int(colunas.size()) - c));
+            if (c >= colunas.size())
+                break;
+            if (f.titulo.isEmpty()) {
+                for (int i = c; i < c + n; ++i) {
+                    s += celula(colunas[i], QStringLiteral(" rowspan=\"2\""));
+                    noTopo[i] = true;
+                }
+            } else {
+                s += QStringLiteral("<td align=\"center\" colspan=\"%1\"><b>%2</b></td>").arg(n).arg(html(f.titulo));
+            }
+            c += n;
+        }
+        s += QStringLiteral("</tr><tr>");
+    }
+    for (int i = 0; i < colunas.size(); ++i)
+        if (!noTopo[i])
+            s += celula(colunas[i], QString());
     return s + QStringLiteral("</tr></table>");
 }
 
@@ -121,9 +153,22 @@ QPageLayout Relatorio::layoutPagina() const
                        QPageLayout::Millimeter);
 }
 
-QString Relatorio::htmlCabecalho(int pagina) const
+QString Relatorio::htmlPaginacao(int pagina, int total) const
+{
+    QString s = QStringLiteral("<table width=\"100%\" cellspacing=\"0\" cellpadding=\"0\"><tr>"
+                               "<td style=\"white-space:pre-wrap\">%1</td>")
+                    .arg(linhas(m_descricao.rodape));
+    if (pagina > 0 && !m_descricao.formatoPaginaRodape.isEmpty())
+        s += QStringLiteral("<td align=\"right\" width=\"25%\">%1</td>")
+                 .arg(html(m_descricao.formatoPaginaRodape.arg(pagina).arg(total)));
+    return s + QStringLiteral("</tr></table>");
+}
+
+QString Relatorio::htmlCabecalho(int pagina, int total) const
 {
     QString s;
+    if (m_descricao.paginacaoNoCabecalho)
+        s += htmlPaginacao(pagina, total);
     const bool numeroNoCabecalho =
         pagina > 0 && m_descricao.formatoPaginaRodape.isEmpty() && !m_descricao.rotuloPagina.isEmpty();
     if (!m_descricao.logo.isNull() || !m_descricao.cabecalho.isEmpty() || numeroNoCabecalho) {
@@ -156,22 +201,19 @@ QString Relatorio::htmlCabecalho(int pagina) const
     if (m_descricao.colunas.isEmpty())
         s += QStringLiteral("<hr/>");
     else
-        s += htmlTitulos(m_descricao.colunas);
+        s += htmlTitulos(m_descricao.colunas, m_descricao.faixas);
     return s;
 }
 
-QString Relatorio::htmlRodape(int pagina, int total) const
+QString Relatorio::htmlRodape(int pagina, int total, const QStringList &soma) const
 {
+    QString s;
+    if (!soma.isEmpty())
+        s += QStringLiteral("<hr/>") + htmlLinha(m_descricao.colunas, soma, true);
     const bool numero = pagina > 0 && !m_descricao.formatoPaginaRodape.isEmpty();
-    if (m_descricao.rodape.isEmpty() && !numero)
-        return {};
-    QString s = QStringLiteral("<hr/><table width=\"100%\" cellspacing=\"0\" cellpadding=\"0\"><tr>"
-                               "<td style=\"white-space:pre-wrap\">%1</td>")
-                    .arg(linhas(m_descricao.rodape));
-    if (numero)
-        s += QStringLiteral("<td align=\"right\" width=\"25%\">%1</td>")
-                 .arg(html(m_descricao.formatoPaginaRodape.arg(pagina).arg(total)));
-    return s + QStringLiteral("</tr></table>");
+    if (m_descricao.paginacaoNoCabecalho || (m_descricao.rodape.isEmpty() && !numero))
+        return s;
+    return s + QStringLiteral("<hr/>") + htmlPaginacao(pagina, total);
 }
 
 bool Relatorio::temFechamento() const
@@ -229,15 +271,16 @@ void Relatorio::configurar(QTextDocument &doc, QPaintDevice *dispositivo, qreal 
 }
 
 void Relatorio::montarBlocos(QPaintDevice *dispositivo, qreal largura,
-                             std::vector<std::unique_ptr<QTextDocument>> &blocos,
-                             std::vector<bool> &comProximo) const
+                             std::vector<std::unique_ptr<QTextDocument>> &blocos, std::vector<bool> &comProximo,
+                             std::vector<QStringList> &somas) const
 {
-    auto novo = [&](const QString &conteudo, bool juntoAoProximo) {
+    auto novo = [&](const QString &conteudo, bool juntoAoProximo, const QStringList &soma = {}) {
         auto doc = std::make_unique<QTextDocument>();
         configurar(*doc, dispositivo, largura);
         doc->setHtml(conteudo);
         blocos.push_back(std::move(doc));
         comProximo.push_back(juntoAoProximo);
+        somas.push_back(soma);
     };
     const QList<ColunaRelatorio> &colunas = m_descricao.colunas;
     std::function<void(const GrupoRelatorio &, int)> grupo = [&](const GrupoRelatorio &g, int nivel) {
@@ -252,8 +295,9 @@ void Relatorio::montarBlocos(QPaintDevice *dispositivo, qreal largura,
             grupo(sub, nivel + 1);
         for (const DetalheRelatorio &d : g.detalhes)
             novo(htmlDetalhe(d, nivel + 1), false);
-        for (const QStringList &l : g.linhas)
-            novo(htmlLinha(colunas, l, false), false);
+        for (int i = 0; i < g.linhas.size(); ++i)
+            novo(htmlLinha(colunas, g.linhas[i], false), false,
+                 i < g.acumulados.size() ? g.acumulados[i] : QStringList());
         if (!g.total.isEmpty())
             novo(htmlLinha(colunas, g.total, true), false);
     };
@@ -268,12 +312,12 @@ QTextDocument *Relatorio::documento()
     if (!m_documento) {
         m_documento = std::make_unique<QTextDocument>();
         configurar(*m_documento, nullptr, 0);
-        QString s = htmlCabecalho(0);
+        QString s = htmlCabecalho(0, 0);
         for (const GrupoRelatorio &g : m_descricao.grupos)
             s += htmlGrupoInteiro(g, 0, m_descricao.colunas);
         if (temFechamento())
             s += htmlFechamento();
-        s += htmlRodape(0, 0);
+        s += htmlRodape(0, 0, {});
         m_documento->setHtml(s);
         m_documento->setMetaInformation(QTextDocument::DocumentTitle, m_descricao.titulo);
     }
@@ -343,39 +387,51 @@ int Relatorio::desenhar(QPainter *p, QPaintDevice *dispositivo, qreal largura, q
 {
     const qreal espaco = dispositivo->logicalDpiY() / 12.0; // about 2 mm between header, body and footer
 
-    // The footer's height does not depend on the page number; its text does.
-    QTextDocument rodape;
-    configurar(rodape, dispositivo, largura);
-    rodape.setHtml(htmlRodape(1, std::max(totalPaginas, 1)));
-    const bool temRodape = !rodape.isEmpty();
-    const qreal alturaRodape = temRodape ? rodape.size().height() : 0;
-
     std::vector<std::unique_ptr<QTextDocument>> blocos;
     std::vector<bool> comProximo;
-    montarBlocos(dispositivo, largura, blocos, comProximo);
+    std::vector<QStringList> somas;
+    montarBlocos(dispositivo, largura, blocos, comProximo, somas);
+    // With running totals every footer has their line, from the first page on.
+    QStringList somaAtual;
+    const auto primeiraSoma =
+        std::find_if(somas.begin(), somas.end(), [](const QStringList &l) { return !l.isEmpty(); });
+    const QStringList amostraSoma = primeiraSoma == somas.end() ? QStringList() : *primeiraSoma;
+
+    // The footer's height does not depend on the page number or the totals; its text does.
+    QTextDocument rodape;
+    configurar(rodape, dispositivo, largura);
+    rodape.setHtml(htmlRodape(1, std::max(totalPaginas, 1), amostraSoma));
+    const bool temRodape = !rodape.isEmpty();
+    const qreal alturaRodape = temRodape ? rodape.size().height() : 0;
 
     int pagina = 0;
     qreal topo = 0;
     const qreal fundo = altura - alturaRodape - (temRodape ? espaco : 0);
     qreal y = 0;
+    // The footer is painted when its page is done, so that it shows the totals of the lines above it.
+    auto fecharPagina = [&]() {
+        if (!p || !temRodape)
+            return;
+        // Before the first line with totals the line is there, blank.
+        rodape.setHtml(htmlRodape(pagina, totalPaginas,
+                                  somaAtual.isEmpty() ? QStringList(amostraSoma.size()) : somaAtual));
+        p->save();
+        p->translate(0, altura - alturaRodape);
+        rodape.drawContents(p);
+        p->restore();
+    };
     auto abrirPagina = [&]() {
-        if (pagina > 0 && p)
+        if (pagina > 0 && p) {
+            fecharPagina();
             novaPagina();
+        }
         ++pagina;
         QTextDocument cabecalho;
         configurar(cabecalho, dispositivo, largura);
-        cabecalho.setHtml(htmlCabecalho(pagina));
+        cabecalho.setHtml(htmlCabecalho(pagina, totalPaginas));
         topo = cabecalho.size().height() + espaco;
-        if (p) {
+        if (p)
             cabecalho.drawContents(p);
-            if (temRodape) {
-                rodape.setHtml(htmlRodape(pagina, totalPaginas));
-                p->save();
-                p->translate(0, altura - alturaRodape);
-                rodape.drawContents(p);
-                p->restore();
-            }
-        }
         y = topo;
     };
     auto pintar = [&](QTextDocument &b, qreal deslocamento, const QRectF &recorte) {
@@ -396,6 +452,8 @@ int Relatorio::desenhar(QPainter *p, QPaintDevice *dispositivo, qreal largura, q
             preciso += blocos[i + 1]->size().height();
         if (y > topo && y + std::min(preciso, fundo - topo) > fundo)
             abrirPagina();
+        if (!somas[i].isEmpty())
+            somaAtual = somas[i];
         if (y + h <= fundo) {
             pintar(b, y, QRectF(0, 0, largura, h));
             y += h;
@@ -413,6 +471,7 @@ int Relatorio::desenhar(QPainter *p, QPaintDevice *dispositivo, qreal largura, q
                 y += cabe - (feito - h);
         }
     }
+    fecharPagina();
     return pagina;
 }
 

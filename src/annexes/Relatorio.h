@@ -48,13 +48,15 @@ class Relatorio
     int desenhar(QPainter *p, QPaintDevice *dispositivo, qreal largura, qreal altura,
                  const std::function<void()> &novaPagina, int totalPaginas) const;
     QPageLayout layoutPagina() const;
-    QString htmlCabecalho(int pagina) const;
-    QString htmlRodape(int pagina, int total) const;
+    QString htmlCabecalho(int pagina, int total) const;
+    // The running totals (none when empty) and, unless they go in the header, the footer lines and the page.
+    QString htmlRodape(int pagina, int total, const QStringList &soma) const;
+    QString htmlPaginacao(int pagina, int total) const;
     bool temFechamento() const;
     QString htmlFechamento() const;
     void montarBlocos(QPaintDevice *dispositivo, qreal largura,
                       std::vector<std::unique_ptr<QTextDocument>> &blocos,
-                      std::vector<bool> &comProximo) const;
+                      std::vector<bool> &comProximo, std::vector<QStringList> &somas) const;
     void configurar(QTextDocument &doc, QPaintDevice *dispositivo, qreal largura) const;
 
     DescricaoRelatorio m_descricao;

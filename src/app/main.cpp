@@ -1,5 +1,7 @@
+#include "Anexos.h"
 #include "Aplicacao.h"
 #include "BaseDados.h"
+#include "BaseDadosORV_Aplic.h"
 #include "DadosAplic2017.h"
 #include "FormsAjustes.h"
 #include "FormsAnexos.h"
@@ -11,6 +13,7 @@
 #include "NotificadorTelas.h"
 #include "RegistroGeradores.h"
 #include "TrataErros.h"
+#include "UAnexos.h"
 #include "UAplic2017.h"
 #include "UPrincipalMT8.h"
 #include "UdmRelatorios.h"
@@ -26,15 +29,20 @@ int main(int argc, char *argv[])
 
     // The data modules, alive for the whole run, in their fixed order.
     TDM dm;
-    // The revenue-system link's module comes here; reading the suite INI, as it does, installs the
-    // program-wide exception handler before anything connects.
+    // The revenue-system link's module; reading the suite INI, as it does, installs the program-wide
+    // exception handler before anything connects. A link that fails is reported and the start-up goes on.
     verificaAppException();
+    TDmORV dmORV(dm);
+    iniciarModuloORV(dmORV);
     // The store of report designs; no report reads a stored design yet, so every report prints its own.
     TdmRelatorios dmRelatorios(dm);
     TDMAplic2017 dmAplic2017;
     // The generators of each group, with the layouts of their files.
     RegistroGeradores registroGeradores;
     registrarTodosGeradores(dmAplic2017, registroGeradores);
+
+    // The annex reports the launcher prints.
+    registrarTodosAnexos(catalogoAnexos().relatorios);
 
     TFrmPrincipalMT8 principal;
     // The screens each button opens; a button whose screen is not registered stays disabled.

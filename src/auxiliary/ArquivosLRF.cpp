@@ -292,18 +292,6 @@ QString cod(T t, int l)
 
 } // namespace
 
-PeriodoBimestre periodoBimestre(int bimestre, int ano)
-{
-    if (bimestre < 1 || bimestre > 6)
-        throw ErroAplicacao(QStringLiteral("Bimestre inválido: %1.").arg(bimestre));
-    PeriodoBimestre p;
-    p.D1 = QDate(ano, 2 * bimestre - 1, 1);
-    p.D2 = QDate(ano, 2 * bimestre, 1);
-    p.E1 = p.D2.addDays(-1);
-    p.E2 = bimestre == 6 ? QDate(ano, 12, 31) : QDate(ano, 2 * bimestre + 1, 1).addDays(-1);
-    return p;
-}
-
 ConsultaLRF Retorna_Filtro(const QString &coluna, const QList<int> &entidades)
 {
     ConsultaLRF c;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Bimestre.h"
 #include "Decimal.h"
 #include "TabelaMemoria.h"
 
@@ -17,14 +18,6 @@
 // classification and by function and subfunction, and the health expenditure, one semicolon-separated
 // line per row of each file's query. Text in Windows-1252, lines ended by CR LF, every field followed by
 // ";", amounts with two decimals and the program's decimal comma.
-
-// The two months of bimester b (1 to 6) of the year: month 1 runs from D1 to E1, month 2 from D2 to E2,
-// both ends included.
-struct PeriodoBimestre {
-    QDate D1, E1, D2, E2;
-};
-// Raises ErroAplicacao for a bimester outside 1 to 6.
-PeriodoBimestre periodoBimestre(int bimestre, int ano);
 
 // A query built from fixed text and the values bound to its "?", in the order they appear.
 struct ConsultaLRF {

@@ -43,7 +43,8 @@ enum class TipoControleCadastro {
     Mascara,    // a line edit with an input mask
     Data,       // a line edit with the date mask; the empty mask counts as blank
     Lista,      // a drop-down list without free typing; the item (or its value) is stored
-    ListaCodigo // a drop-down list whose items begin with the code; the leading code is stored
+    ListaCodigo, // a drop-down list whose items begin with the code; the leading code is stored
+    Radio        // a radio group (its caption the field's), one button per item; the item's value is stored
 };
 
 // An item of a list: its text and, when it stores something else, the stored value.
@@ -111,6 +112,8 @@ struct RegraAnexo {
     QString campoData;        // year and month from this date column; or
     QString campoAno;         // the year from this column (month from campoMes)
     QString campoMes;
+    bool conferirAno = true;  // the year must have digits before anything is copied
+    QString campoDataConferida; // a date column that must be filled first (year and month come from others)
     QString campoArquivo;     // NOMEARQ
     QString nomeBotao = QStringLiteral("BtnArq");
 };

@@ -54,6 +54,20 @@ bool ValidaNumeroInvest(QString &texto)
     return true;
 }
 
+bool NormalizaNumeroReserva(QString &texto)
+{
+    const qsizetype barra = texto.indexOf(QLatin1Char('/'));
+    if (barra < 0)
+        return true;
+    auto parte = [](const QString &t, int casas) {
+        QString s = t.trimmed();
+        s.remove(QLatin1Char(' '));
+        return s.rightJustified(casas, QLatin1Char('0'));
+    };
+    texto = parte(texto.left(barra), 11) + QLatin1Char('/') + parte(texto.mid(barra + 1), 4);
+    return true;
+}
+
 bool textoEmBranco(const QString &texto, bool data)
 {
     if (texto.trimmed().isEmpty())
@@ -148,6 +162,15 @@ bool leiExiste(TDM &dm, const QString &numero, const QString &ano)
     const auto n = inteiroDigitado(numero);
     return n && achou(dm, QStringLiteral("Select LEI_NUMERO from TCEMT_LEI where LEI_Numero = ? and lei_ano = ?"),
                       {*n, ano.trimmed()});
+}
+
+int exercicioAberto(TDM &dm)
+{
+    CadeiaDados &aux = dm.CdsAux;
+    aux.fechar();
+    aux.definirComando(QStringLiteral("select * from cadcli"));
+    aux.abrir();
+    return aux.tabela().vazia() ? 0 : aux.tabela().valor(0, QStringLiteral("MEXER")).toInt();
 }
 
 bool codigoExiste(TDM &dm, const QString &sql, const QString &texto, bool inteiro)

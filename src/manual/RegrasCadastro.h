@@ -13,6 +13,11 @@ class TDM;
 // is rewritten as number + "/" + year.
 bool ValidaNumeroInvest(QString &texto);
 
+// The reserve number "99999999999/9999": on a text that holds "/", the part before it and the part after
+// it, each trimmed and without blanks, are zero-padded on the left to 11 and 4 characters and joined by
+// "/". A text without "/" is left as it is. Always accepted.
+bool NormalizaNumeroReserva(QString &texto);
+
 // The blank test of a required field: empty or only blanks; a date control holding no date (its empty
 // mask, only blanks, "/" and "_") is blank too.
 bool textoEmBranco(const QString &texto, bool data = false);
@@ -47,6 +52,8 @@ bool leiExiste(TDM &dm, const QString &numero, const QString &ano);
 // the law number exists in TCEMT_LEI with that approval date ("dd/mm/yyyy"; a text that is no date
 // finds nothing);
 bool leiComDataExiste(TDM &dm, const QString &numero, const QString &data);
+// the exercise year of the open database (CADCLI.MEXER); 0 when CADCLI has no row;
+int exercicioAberto(TDM &dm);
 // a fixed SELECT with one "?" finds a row for the typed code (as a whole number when inteiro: a text
 // that is not one exists nowhere).
 bool codigoExiste(TDM &dm, const QString &sql, const QString &texto, bool inteiro);

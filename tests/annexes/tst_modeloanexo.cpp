@@ -84,6 +84,9 @@ class TstModeloAnexo : public QObject
     void gruposComSubtotal_data();
     void gruposComSubtotal();
     void registroRecusaRepetido();
+    void somaCorridaNoRodapeDeCadaPagina_data();
+    void somaCorridaNoRodapeDeCadaPagina();
+    void totaisSoDasLinhasEscolhidas();
 };
 
 void TstModeloAnexo::periodo_data()
@@ -267,6 +270,98 @@ void TstModeloAnexo::registroRecusaRepetido()
     semConsulta.classe = QStringLiteral("TFrmAnexoII");
     semConsulta.consulta = nullptr;
     QVERIFY_THROWS_EXCEPTION(ErroAplicacao, r.registrar(semConsulta));
+}
+
+void TstModeloAnexo::somaCorridaNoRodapeDeCadaPagina_data()
+{
+    QTest::addColumn<bool>("subTotais");
+    QTest::newRow("com subtotais nas páginas") << true;
+    QTest::newRow("sem subtotais") << false;
+}
+
+void TstModeloAnexo::somaCorridaNoRodapeDeCadaPagina()
+{
+    QFETCH(bool, subTotais);
+    DefinicaoAnexo a;
+    a.numero = QStringLiteral("II");
+    a.colunas = {{QStringLiteral("Conta"), QStringLiteral("CONTA"), FormatoColuna::Texto, 70},
+                 {QStringLiteral("Devedor"), QStringLiteral("VALOR"), FormatoColuna::Valor, 30, true}};
+    a.faixas = {{QString(), 1}, {QStringLiteral("Saldo (R$)"), 1}};
+    a.totais.rotulo = QStringLiteral("TOTAL GERAL:");
+    a.totais.rotuloPagina = QStringLiteral("SOMA:");
+    a.paginacaoNoCabecalho = true;
+    TabelaMemoria t({DefCampo::texto(QStringLiteral("CONTA"), 20), DefCampo::decimal(QStringLiteral("VALOR"), 15, 2)});
+    for (int i = 1; i <= 90; ++i)
+        t.acrescentar({QStringLiteral("LINHA %1").arg(i, 3, 10, QLatin1Char('0')), QStringLiteral("1.00")});
+    ContextoAnexo c = contextoDeExemplo(false, false, false);
+    c.subTotais = subTotais;
+    const Relatorio r(ModeloAnexo::montar(a, t, c));
+    QTemporaryDir pasta;
+    const QStringList texto = pdfComoTexto(r, pasta).split(QLatin1Char('\n'));
+    // Cada página (o texto extraído traz as páginas em qualquer ordem, cada uma inteira): a data e "Página
+    // n de m" na primeira linha do cabeçalho, a faixa sobre os títulos, as linhas e, no rodapé, a soma das
+    // linhas impressas até ali, que é o número da última linha da página (as linhas valem 1,00 cada).
+    int linhas = 0;
+    int paginas = 0;
+    int ultimaDaPagina = 0;
+    QStringList somas;
+    for (int i = 0; i < texto.size(); ++i) {
+        if (texto[i].startsWith(QStringLiteral("LINHA "))) {
+            ++linhas;
+            ultimaDaPagina = texto[i].mid(6).toInt();
+        } else if (texto[i] == QStringLiteral("SOMA:")) {
+            // A página só do fechamento repete a soma de todas as linhas.
+            somas << QStringLiteral("%1=%2,00").arg(texto.value(i + 1)).arg(ultimaDaPagina ? ultimaDaPagina : 90);
+        } else if (texto[i].startsWith(QStringLiteral("Página "))) {
+            ++paginas;
+            ultimaDaPagina = 0;
+            QCOMPARE(texto.value(i - 1), QStringLiteral("09/03/2017 10:11:12"));
+            QCOMPARE(texto.value(i + 1), QStringLiteral("ANEXO II"));
+            QVERIFY(texto.mid(i, 8).contains(QStringLiteral("Saldo (R$)")));
+        }
+    }
+    QCOMPARE(linhas, 90);
+    QVERIFY(paginas >= 3);
+    QVERIFY(texto.contains(QStringLiteral("TOTAL GERAL:")));
+    QVERIFY(texto.contains(QStringLiteral("90,00")));
+    if (!subTotais) {
+        QVERIFY(somas.isEmpty());
+        return;
+    }
+    QCOMPARE(somas.size(), paginas);
+    for (const QString &s : somas) {
+        const QStringList v = s.split(QLatin1Char('='));
+        QCOMPARE(v[0], v[1]);
+    }
+}
+
+void TstModeloAnexo::totaisSoDasLinhasEscolhidas()
+{
+    DefinicaoAnexo a;
+    a.numero = QStringLiteral("II");
+    a.colunas = {{QStringLiteral("Conta"), QStringLiteral("CONTA"), FormatoColuna::Texto, 50},
+                 {QStringLiteral("Valor"), QStringLiteral("VALOR"), FormatoColuna::Valor, 25, true},
+                 {QStringLiteral("Qtde."), QStringLiteral("QTD"), FormatoColuna::Quantidade, 25}};
+    a.totais.rotuloPagina = QStringLiteral("SOMA:");
+    a.totais.somar = [](const TabelaMemoria &t, int l) { return t.texto(l, QStringLiteral("CONTA")).startsWith('1'); };
+    a.totais.brancoSemLinhas = true;
+    TabelaMemoria t({DefCampo::texto(QStringLiteral("CONTA"), 10), DefCampo::decimal(QStringLiteral("VALOR"), 15, 2),
+                     DefCampo::decimal(QStringLiteral("QTD"), 15, 2)});
+    t.acrescentar({QStringLiteral("2"), QStringLiteral("5"), QStringLiteral("2.50")});
+    t.acrescentar({QStringLiteral("10"), QStringLiteral("1.25"), QStringLiteral("3.00")});
+    t.acrescentar({QStringLiteral("3"), QStringLiteral("7"), QStringLiteral("0")});
+    t.acrescentar({QStringLiteral("11"), QStringLiteral("2"), QStringLiteral("10.10")});
+    const DescricaoRelatorio d = ModeloAnexo::montar(a, t, contextoDeExemplo(false, false, false));
+    QStringList linhas;
+    for (const QStringList &l : d.grupos[0].linhas)
+        linhas << l.join(QLatin1Char('|'));
+    QCOMPARE(linhas, (QStringList{"2|5,00|2,5", "10|1,25|3", "3|7,00|0", "11|2,00|10,1"}));
+    QStringList somas;
+    for (const QStringList &l : d.grupos[0].acumulados)
+        somas << l.join(QLatin1Char('|'));
+    // Em branco até a primeira linha escolhida; depois, só as escolhidas.
+    QCOMPARE(somas, (QStringList{"SOMA:||", "SOMA:|1,25|", "SOMA:|1,25|", "SOMA:|3,25|"}));
+    QCOMPARE(d.totalGeral, (QStringList{"TOTAL", "3,25", ""}));
 }
 
 QTEST_MAIN(TstModeloAnexo)

@@ -43,6 +43,8 @@ QString tipo(TipoControleCadastro t)
         return QStringLiteral("lista");
     case TipoControleCadastro::ListaCodigo:
         return QStringLiteral("listacodigo");
+    case TipoControleCadastro::Radio:
+        return QStringLiteral("radio");
     }
     return {};
 }

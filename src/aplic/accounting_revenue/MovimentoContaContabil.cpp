@@ -168,10 +168,14 @@ void MOVIMENTO_CONTA_CONTABIL_TCEMT_NOVO(ContextoGeracao &c)
 
     QSet<QString> chaves;
     bool temEncerra3 = false;
+    int duplicadasIgnoradas = 0;
+    m.contaInserida(QString());
     while (!g.fim()) {
         const int linha = g.atual();
         const QString cc = g.texto(linha, colConta);
         if (!g.nulo(linha, colConta) && contas.contains(cc)) {
+            const QString formatada = contaFormatada(cc);
+            m.contaInserida(formatada);
             const QString conta = m.Ret(S, cc, 11);
             const QString tipoMov = m.Ret(S, g.texto(linha, colTipo), 1);
             const QString data = dataUnica.isEmpty()
@@ -179,8 +183,9 @@ void MOVIMENTO_CONTA_CONTABIL_TCEMT_NOVO(ContextoGeracao &c)
                                      : dataUnica;
             const QString chave = conta + QLatin1Char('|') + tipoMov + QLatin1Char('|') + data;
             if (chaves.contains(chave)) {
+                m.contaDuplicada(++duplicadasIgnoradas, formatada);
                 if (listaDuplicadas)
-                    duplicadas << contaFormatada(cc) + QStringLiteral(" - Debito: ") +
+                    duplicadas << formatada + QStringLiteral(" - Debito: ") +
                                       Formatar(QStringLiteral("###.###.##0,00"),
                                                Decimal::deTexto(g.texto(linha, colDebito))) +
                                       QStringLiteral(" - Credito: ") +

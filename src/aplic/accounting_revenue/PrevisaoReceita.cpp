@@ -144,6 +144,9 @@ void processar(MotorGeracao &m, ContextoGeracao &c, const Consulta &q, Registros
     m.SQL(q.sql.texto, false, q.sql.parametros);
     TabelaMemoria &g = m.CdsGeral();
     const QString S = QStringLiteral("S");
+    // Each query counts its own merged rows on the duplicate label, from zero.
+    const int repetidasAntes = registros.repetidas();
+    m.contaDuplicada(0, QString());
     while (!g.fim()) {
         const int l = g.atual();
         const QString nivel = g.texto(l, QStringLiteral("ESPRC_Codigo"));
@@ -160,7 +163,9 @@ void processar(MotorGeracao &m, ContextoGeracao &c, const Consulta &q, Registros
 
         const int r = registros.acrescentar(
             {codigo, q.mesReferencia, f.iduso, f.grupo, f.especificacao, f.destinacao, tipo}, absoluto, m);
-        if (r >= 0) {
+        if (r < 0) {
+            m.contaDuplicada(registros.repetidas() - repetidasAntes, codigo);
+        } else {
             if (q.confrontaOrcado && !codigo.startsWith(QLatin1Char('9'))) {
                 const Decimal previsto = Arredonda_decimal(2, valor);
                 const Decimal orcado = Arredonda_decimal(2, valorDe(g.texto(l, QStringLiteral("TOTOR"))));

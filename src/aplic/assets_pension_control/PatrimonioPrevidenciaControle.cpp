@@ -4,7 +4,15 @@
 #include "Bens.h"
 #include "BensEmpenho.h"
 #include "Depreciacao.h"
+#include "GestaoRPPS.h"
+#include "InvestimentosRPPS.h"
+#include "Previdencia.h"
 #include "Reavaliacao.h"
+#include "TitulosPublicosRPPS.h"
+#include "Almoxarifado.h"
+#include "Veiculos.h"
+#include "Comodato.h"
+#include "InventarioBens.h"
 
 void registrarGeradoresPatrimonioPrevidenciaControle(TDMAplic2017 &dados, RegistroGeradores &registro)
 {
@@ -13,4 +21,12 @@ void registrarGeradoresPatrimonioPrevidenciaControle(TDMAplic2017 &dados, Regist
     registrarGeradoresBensEmpenho(dados, registro);
     registrarGeradoresDepreciacao(dados, registro);
     registrarGeradoresReavaliacao(dados, registro);
+    registrarGeradoresInvestimentosRPPS(dados, registro);
+    registrarGeradoresTitulosPublicosRPPS(dados, registro);
+    registrarGeradoresGestaoRPPS(dados, registro);
+    registrarGeradoresPrevidencia(dados, registro);
+    registrarGeradoresAlmoxarifado(dados, registro);
+    registrarGeradoresVeiculos(dados, registro);
+    registrarGeradoresComodato(dados, registro);
+    registrarGeradoresInventarioBens(dados, registro);
 }

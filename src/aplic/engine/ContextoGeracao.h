@@ -104,6 +104,9 @@ class ContextoGeracao
     QString CkAutorizacaoDaLiquidacaoPorPeriodo = QStringLiteral("N");
     QString CkOrcamentoPorModalidadeDeAplicacao = QStringLiteral("N");
     QString CkNumeroAditivoDiferenciado = QStringLiteral("N");
+    // Not one of the eight options: CFPESSUG_Codigo of DIARIA.XML (the law that created the servant's
+    // position) zero-padded to 10 digits, for the client installations that ask for it. Off by default.
+    QString CkZeroAEsquerdaNaLeiDoCargo = QStringLiteral("N");
 
     // ---- globals of the generator unit ---------------------------------------------------------------
     QString Codtce;            // the entity's court code (TABEMPRESA.COD_TCE, "0" when empty)

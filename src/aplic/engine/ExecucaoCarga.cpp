@@ -33,6 +33,7 @@ namespace
 
 const QString CHAVE_OPCOES = QStringLiteral("CGC_OPCOES_ENTIDADE");
 const QString CHAVE_LIQUIDACAO = QStringLiteral("CGC_LIQUIDACAO_PERIODO");
+const QString CHAVE_LEI_CARGO = QStringLiteral("CGC_LEI_CARGO_COM_ZEROS");
 
 QStringList listaCgc(const QString &texto)
 {
@@ -98,6 +99,7 @@ InstalacoesOpcoes InstalacoesOpcoes::lerConfiguracao()
     ArquivoIni ini(arquivo);
     r.todasAsOpcoes = listaCgc(ini.lerTexto(QStringLiteral("TCEMT"), CHAVE_OPCOES));
     r.liquidacaoPorPeriodo = listaCgc(ini.lerTexto(QStringLiteral("TCEMT"), CHAVE_LIQUIDACAO));
+    r.leiDoCargoComZeros = listaCgc(ini.lerTexto(QStringLiteral("TCEMT"), CHAVE_LEI_CARGO));
     return r;
 }
 
@@ -116,6 +118,8 @@ void InstalacoesOpcoes::aplicar(ContextoGeracao &ctx, const QString &cgc) const
     ctx.CkNumeroBemMovelDiferenciado = valor;
     if (!c.isEmpty() && liquidacaoPorPeriodo.contains(c))
         ctx.CkAutorizacaoDaLiquidacaoPorPeriodo = QStringLiteral("S");
+    ctx.CkZeroAEsquerdaNaLeiDoCargo =
+        (!c.isEmpty() && leiDoCargoComZeros.contains(c)) ? QStringLiteral("S") : QStringLiteral("N");
 }
 
 // ---- the run ----------------------------------------------------------------------------------------------

@@ -28,15 +28,18 @@ struct EscolhasCarga {
 // The client registration numbers (CADCLI.CGC) of the installations whose files follow the per-entity
 // layout variants. They are configuration: TCEMTPARAM.INI, section [TCEMT], keys CGC_OPCOES_ENTIDADE
 // (every option "S") and CGC_LIQUIDACAO_PERIODO (CkAutorizacaoDaLiquidacaoPorPeriodo "S"), each a list
-// separated by ";". With none listed every option is "N".
+// separated by ";". With none listed every option is "N". CGC_LEI_CARGO_COM_ZEROS lists the installations
+// whose daily allowances write the law of the servant's position zero-padded (CkZeroAEsquerdaNaLeiDoCargo).
 struct InstalacoesOpcoes {
     QStringList todasAsOpcoes;
     QStringList liquidacaoPorPeriodo;
+    QStringList leiDoCargoComZeros;
 
-    // Reads the two keys of TCEMTPARAM.INI in the database folder; empty lists when the file or the keys
+    // Reads the keys of TCEMTPARAM.INI in the database folder; empty lists when the file or the keys
     // are missing.
     static InstalacoesOpcoes lerConfiguracao();
-    // Sets the eight options of the context from the client's registration number.
+    // Sets the eight options of the context, and CkZeroAEsquerdaNaLeiDoCargo, from the client's
+    // registration number.
     void aplicar(ContextoGeracao &ctx, const QString &cgc) const;
 };
 

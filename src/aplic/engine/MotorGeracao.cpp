@@ -105,6 +105,24 @@ void MotorGeracao::processarEventos()
         m_ctx.Parar = true;
 }
 
+// ---- status labels ----------------------------------------------------------------------------------------
+
+void MotorGeracao::contaInserida(const QString &conta)
+{
+    if (m_politica.mostraTela)
+        m_notificador.rotuloContaMovimento(conta.isEmpty() ? QString()
+                                                           : QStringLiteral(" Inserindo Conta: ") + conta);
+}
+
+void MotorGeracao::contaDuplicada(int quantidade, const QString &conta)
+{
+    if (m_politica.mostraTela)
+        m_notificador.rotuloContaDuplicada(quantidade == 0 ? QString()
+                                                           : QString::number(quantidade) +
+                                                                 QStringLiteral(" Conta Ignorada duplicada - Conta: ") +
+                                                                 conta);
+}
+
 // ---- pipeline -------------------------------------------------------------------------------------------
 
 void MotorGeracao::apagarArquivo(const QString &caminho)
@@ -494,12 +512,12 @@ bool MotorGeracao::abrirArquivoLateral(const QString &caminho, TabelaMemoria &ta
     return true;
 }
 
-CodigoLog MotorGeracao::codigo(int numero, const QString &assunto) const
+CodigoLog MotorGeracao::codigo(int numero, const QString &assunto, int digitos) const
 {
     QString arquivo = m_ctx.ArqXML.trimmed();
     if (arquivo.endsWith(QLatin1String(".XML"), Qt::CaseInsensitive))
         arquivo.chop(4);
-    return {arquivo + QLatin1Char('.') + IntZero(5, numero), assunto};
+    return {arquivo + QLatin1Char('.') + IntZero(digitos, numero), assunto};
 }
 
 QString MotorGeracao::tipoEntidade()

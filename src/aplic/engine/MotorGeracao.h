@@ -118,7 +118,8 @@ class MotorGeracao
     // Code and subject of an entry of the current file: "<file without .XML>.<numero in five digits>"
     // ("LEI.00003"). Every generator passes one with every entry; the form's log simply has no place
     // for it.
-    CodigoLog codigo(int numero, const QString &assunto) const;
+    // A few files number their codes with four digits ("AGENCIA.0001"): digitos says how many.
+    CodigoLog codigo(int numero, const QString &assunto, int digitos = 5) const;
 
     // The entity's type (TABEMPRESA.TIPO): TIpoENT as the driver read it, or, when the run's policy
     // lets the generator read it and TIpoENT is empty, read now for the run's entity. Throws ErroBanco
@@ -178,6 +179,13 @@ class MotorGeracao
     // error "Arquivo <nome> não encontrado." is logged for the current row with the hint and false is
     // returned. A file that exists but cannot be read throws.
     bool abrirArquivoLateral(const QString &caminho, TabelaMemoria &tabela, const QString &resolver);
+
+    // ---- status labels of the account files -------------------------------------------------------------
+    // LabContaMov: " Inserindo Conta: " and the account; an empty account clears it.
+    void contaInserida(const QString &conta);
+    // LabContaDuplicada: the count of rows whose key the file already held, " Conta Ignorada duplicada -
+    // Conta: " and the account of the last one; a count of 0 clears it. Only the form's run shows them.
+    void contaDuplicada(int quantidade, const QString &conta);
 
     // ---- window events ---------------------------------------------------------------------------------
     // Lets window events run (and shows the progress) when the throttle allows it; notes a stop request.

@@ -37,6 +37,12 @@ class NotificadorGeracao
     virtual void rotuloErrosIgnorados(const QString &texto) { (void)texto; }
     virtual void arquivoNoFiltro(const QString &arquivo) { (void)arquivo; }
 
+    // Status labels of the generators that walk accounts: LabContaMov names the account being written,
+    // LabContaDuplicada counts the rows whose key the file already held (the form shows it in developer
+    // mode only). An empty text clears the label.
+    virtual void rotuloContaMovimento(const QString &texto) { (void)texto; }
+    virtual void rotuloContaDuplicada(const QString &texto) { (void)texto; }
+
     // A message box; by default through the program's notifier.
     virtual void mensagem(const QString &texto, TipoMensagem tipo = TipoMensagem::Aviso,
                           const QString &titulo = QString());
@@ -66,6 +72,8 @@ class NotificadorGeracaoGravador : public NotificadorGeracao
     QStringList rotulosErros;
     QStringList rotulosIgnorados;
     QStringList arquivosNoFiltro;
+    QStringList rotulosContaMovimento;
+    QStringList rotulosContaDuplicada;
     QList<Mensagem> mensagens;
     int eventosProcessados = 0;
     int perguntasParada = 0;
@@ -84,6 +92,8 @@ class NotificadorGeracaoGravador : public NotificadorGeracao
     void rotuloErrosEncontrados(const QString &texto) override { rotulosErros.append(texto); }
     void rotuloErrosIgnorados(const QString &texto) override { rotulosIgnorados.append(texto); }
     void arquivoNoFiltro(const QString &arquivo) override { arquivosNoFiltro.append(arquivo); }
+    void rotuloContaMovimento(const QString &texto) override { rotulosContaMovimento.append(texto); }
+    void rotuloContaDuplicada(const QString &texto) override { rotulosContaDuplicada.append(texto); }
     void mensagem(const QString &texto, TipoMensagem tipo, const QString &titulo) override
     {
         mensagens.append({texto, tipo, titulo});

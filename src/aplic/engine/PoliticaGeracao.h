@@ -83,6 +83,19 @@ struct PoliticaGeracao {
     // A reversed withholding of an annulled payment names the liquidation of the annulling sub-commitment.
     // Headless: that sub-commitment's own number.
     bool estornoDescontoPelaLiquidacao = true;
+    // DIARIA.XML zero-pads the law of the servant's position when the installation asks for it
+    // (CkZeroAEsquerdaNaLeiDoCargo). Headless: the bare digits for every installation.
+    bool leiDoCargoSegueInstalacao = true;
+    // CONTRATO.XML checks each row's signature date, due date, legal responsible, object and document files,
+    // and reports every contract signed in the month without a contract, amendment or legal-basis document.
+    // Headless: none of the row checks, and only a contract without a PDF legal-basis document is reported.
+    bool verificaContrato = true;
+    // CONTRATO.XML, CONTRATADO.XML and CONTRATADO_CERTIDAO.XML select in the initial load the contracts signed
+    // before the exercise (or, CONTRATO, up to it) and valid into it. Headless: always the monthly selection.
+    bool selecaoInicialDosContratos = true;
+    // PROCESSO_LICITATORIO_LIMITES.XML goes only with the loads from May on (month "05"): before that the
+    // generator writes nothing and lists nothing. Headless: every month.
+    bool limitesLicitacaoDesdeMaio = true;
 
     static PoliticaGeracao formulario() { return {}; }
     static PoliticaGeracao semTela()
@@ -105,6 +118,7 @@ struct PoliticaGeracao {
         p.formatoValorLote = true;
         p.mostraTela = false;
         p.procuraPDF = false;
+        p.limitesLicitacaoDesdeMaio = false;
         p.verificaNotaFiscal = false;
         p.restosSeguemDataDoPeriodo = false;
         p.textosCodificados = true;
@@ -115,6 +129,9 @@ struct PoliticaGeracao {
         p.devolucaoNoFimDoPeriodo = false;
         p.matriculaNosDocumentosDoAdiantamento = false;
         p.estornoDescontoPelaLiquidacao = false;
+        p.leiDoCargoSegueInstalacao = false;
+        p.verificaContrato = false;
+        p.selecaoInicialDosContratos = false;
         return p;
     }
 };

@@ -9,6 +9,8 @@
 #include <QSqlError>
 #include <QSqlRecord>
 
+#include <iterator>
+
 namespace CodigosDespesa
 {
 
@@ -83,8 +85,10 @@ void registrar(MotorGeracao &m, const Mensagem &msg, const QString &descricao,
     const bool codificada = m.politica().mensagensComCodigo;
     const bool textoCodificado = m.politica().textosCodificados;
     CodigoLog codigo = m.codigo(msg.numero, QString::fromUtf16(msg.assunto));
-    if (msg.codigoArquivo)
-        codigo.codigo = QString::fromUtf16(msg.codigoArquivo) + QLatin1Char('.') + IntZero(5, msg.numero);
+    if (msg.codigoArquivo || msg.digitosCodigo != 5)
+        codigo.codigo = (msg.codigoArquivo ? QString::fromUtf16(msg.codigoArquivo)
+                                           : codigo.codigo.section(QLatin1Char('.'), 0, -2)) +
+                        QLatin1Char('.') + IntZero(msg.digitosCodigo, msg.numero);
     const QString resolver =
         !resolverLinha.isEmpty()
             ? resolverLinha
@@ -135,6 +139,127 @@ QString matriculaServidor(const QString &matricula)
 {
     const QString m = matricula.left(10).trimmed();
     return m.isEmpty() ? QString() : STRZERO(m, 10);
+}
+
+namespace DividaAtiva
+{
+
+namespace
+{
+
+QString parte(const QString &coluna, int tamanho)
+{
+    return QStringLiteral("SUBSTRING(%1 FROM 1 FOR %2)").arg(coluna).arg(tamanho);
+}
+
+// The level code that keeps the first `tamanho` characters of the code and completes the thirteen with
+// `zeros`, as VARCHAR(16) so that every select of a union gives the same type.
+QString nivel(const QString &coluna, int tamanho, const char *zeros)
+{
+    return QStringLiteral("CAST(%1||'%2' AS VARCHAR(16))").arg(parte(coluna, tamanho), QLatin1String(zeros));
+}
+
+} // namespace
+
+QList<NivelReceita> niveisInscricao(const QString &coluna)
+{
+    // {characters kept, zeros after them, first character of the level's own digits, how many}
+    struct Nivel {
+        int tamanho;
+        const char *zeros;
+        int inicio;
+        int digitos;
+    };
+    static const Nivel NIVEIS[] = {
+        {13, "", 12, 2},         {11, "00", 9, 2},         {8, "00.00", 6, 2},       {5, "00.00.00", 4, 1},
+        {3, "0.00.00.00", 3, 1}, {2, "00.00.00.00", 2, 1}, {1, "000.00.00.00", 1, 1}};
+    QList<NivelReceita> r;
+    for (const Nivel &n : NIVEIS)
+        r.append(
+            {nivel(coluna, n.tamanho, n.zeros), QStringLiteral(" AND SUBSTRING(%1 FROM %2 FOR %3) <> '%4' ")
+                                                    .arg(coluna)
+                                                    .arg(n.inicio)
+                                                    .arg(n.digitos)
+                                                    .arg(QString(n.digitos, QLatin1Char('0')))});
+    return r;
+}
+
+QList<NivelReceita> niveisReferidos(const QString &coluna)
+{
+    // Level k keeps `tamanho` characters completed by `zeros`; level k + 1 keeps the next length.
+    struct Nivel {
+        int tamanho;
+        const char *zeros;
+    };
+    static const Nivel NIVEIS[] = {
+        {1, "000.00.00.00"}, {2, "00.00.00.00"}, {3, "0.00.00.00"}, {4, ".00.00.00"},
+        {7, ".00.00"},       {10, ".00"},        {13, ""}};
+    QList<NivelReceita> r;
+    for (int i = 0; i + 1 < int(std::size(NIVEIS)); ++i) {
+        const Nivel &n = NIVEIS[i];
+        const Nivel &fino = NIVEIS[i + 1];
+        r.append({nivel(coluna, n.tamanho, n.zeros),
+                  QStringLiteral(" AND %1 <> %2 ")
+                      .arg(nivel(coluna, n.tamanho, n.zeros), nivel(coluna, fino.tamanho, fino.zeros))});
+    }
+    r.append({QStringLiteral("CAST(%1 AS VARCHAR(16))").arg(coluna), QString()});
+    return r;
+}
+
+int modalidade(const QString &texto)
+{
+    bool ok = false;
+    const int n = texto.trimmed().toInt(&ok);
+    return ok ? n : -1;
+}
+
+QString leiDaBaixa(const QString &modalidadeBaixa, const QString &numero, const QString &ano)
+{
+    const int m = modalidade(modalidadeBaixa);
+    return m >= 1 && m <= 3 ? STRZERO(numero, 5) + QLatin1Char('/') + ano : QString();
+}
+
+bool baixaTemMotivo(const QString &modalidadeBaixa)
+{
+    const int m = modalidade(modalidadeBaixa);
+    return (m >= 1 && m <= 3) || m == 7;
+}
+
+bool baixaTemEncargos(const QString &modalidadeBaixa)
+{
+    return modalidade(modalidadeBaixa) != 4;
+}
+
+QString processoTCE(const QString &nivelReceita, const QString &processo)
+{
+    return nivelReceita == QLatin1String("1921.06.51.00") || nivelReceita == QLatin1String("1932.99.51.01")
+               ? processo.left(14)
+               : QString();
+}
+
+} // namespace DividaAtiva
+
+Beneficiado beneficiadoDiaria(const QString &tipo, const QString &matricula, const QString &cpf,
+                              FormaBeneficiado forma)
+{
+    const QString t = tipo.trimmed();
+    if (t == QLatin1String("1")) {
+        const QString digitos = OnlyDigit(matricula);
+        if (!digitos.isEmpty())
+            return {t, STRZERO(digitos, 10)};
+        if (forma == FormaBeneficiado::Diaria)
+            return {QStringLiteral("2"), MascaraCnpjCpfCei(digitos)};
+        return {t, QString()};
+    }
+    if (t == QLatin1String("2"))
+        return {t, forma == FormaBeneficiado::Diaria ? MascaraCnpjCpfCei(cpf) : OnlyDigit(cpf)};
+    return {t, QString()};
+}
+
+QString codigoCargo(const QString &cargo)
+{
+    const QString d = OnlyDigit(cargo);
+    return d.size() == 6 ? d.left(4) + QLatin1Char('.') + d.mid(4) : d;
 }
 
 } // namespace CodigosDespesa

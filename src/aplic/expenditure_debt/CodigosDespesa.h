@@ -3,6 +3,7 @@
 #include "CodigosAplic.h"
 #include "NumerosAditivos.h"
 
+#include <QList>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
@@ -82,6 +83,7 @@ struct Mensagem {
     bool linhaZeroCodificada = false;             // the coded entry points at row 0, not the query row
     const char16_t *codigoArquivo = nullptr;
     bool advertenciaCodificada = false; // a warning in the coded log, an error in the form's
+    int digitosCodigo = 5;              // digits of the number in the code ("DIVIDA_PUBLICA.0001": 4)
 };
 // Logs the check for the current row of CdsGeral: descricao in the form's log, descricaoCodificada (when
 // given) in the coded one; resolver (when given) in place of the message's fixed where-to-fix text, for
@@ -111,4 +113,59 @@ QString numeroProcesso(const QString &nempg, const QString &ano);
 // PESS_Matricula of the advance files: the first 10 characters of the servant's registration zero-padded
 // to 10 ("123" gives "0000000123"); empty when there is none.
 QString matriculaServidor(const QString &matricula);
+
+// The active-debt files report every amount under the revenue code of its inscription and under each
+// coarser level of that code. Revenue codes are the suite's dotted 13-character form "dddd.dd.dd.dd":
+// characters 1 to 4 the four one-digit levels, 6-7, 9-10 and 12-13 the three two-digit ones.
+namespace DividaAtiva
+{
+
+// One level of a revenue code in a query: the expression of its level code (13 characters, the coarser
+// digits kept and the finer zeroed) and the condition, beginning with " AND ", under which a row takes part
+// in it. Fixed SQL text only.
+struct NivelReceita {
+    QString codigo;
+    QString condicao;
+};
+
+// The seven levels of an inscription's own code `coluna`, finest first: a level takes part only when its
+// own digits are not zero, so an inscription gives its code and each coarser code once (1112.02.00.00 gives
+// itself, 1112, 1110, 1100 and 1000), and a code beginning with "0" never gives the all-zero code.
+QList<NivelReceita> niveisInscricao(const QString &coluna);
+// The seven levels of the code of the inscription that a write-off or execution points to, coarsest
+// first: the finest takes the stored code whole and always takes part; a coarser level takes part only when
+// its code differs from the next finer one (compared as text), so each distinct code comes once.
+QList<NivelReceita> niveisReferidos(const QString &coluna);
+
+// The write-off modality (MODALIDADE, a code of the court's MODALIDADE_BAIXA_DIVIDA_ATIVA) decides what a
+// write-off reports: the law of modalities 1, 2 and 3 as STRZERO(number, 5) + "/" + year; the reason of
+// modalities 1, 2, 3 and 7; the charges except for modality 4. A modality that is not a number is none of
+// these.
+int modalidade(const QString &texto);
+QString leiDaBaixa(const QString &modalidade, const QString &numero, const QString &ano);
+bool baixaTemMotivo(const QString &modalidade);
+bool baixaTemEncargos(const QString &modalidade);
+
+// IDVATN_NumProcessoTCE: the court process that originated a non-tax debt is reported only in the records
+// of the revenue codes of the court's fines (1921.06.51.00, 1932.99.51.01), cut to 14 characters.
+QString processoTCE(const QString &nivel, const QString &processo);
+
+} // namespace DividaAtiva
+
+// DIAR_IdentificTipo and DIAR_IdentificBeneficiado of a trip's beneficiary (TCMCE_DIARIA.Tipo_Identif,
+// MATRICULA, CPF). Type "1", a servant: the registration's digits zero-padded to 10 ("4567" gives
+// "0000004567"). Type "2": the CPF, punctuated in DIARIA.XML ("111.444.777-35"), as its bare digits in
+// PRESTACAO_CONTAS_DIARIA.XML. Any other type: no identification. A servant whose registration holds no
+// digit: in DIARIA.XML the type turns "2" and the CPF rule runs on the (empty) registration digits, so
+// the identification stays empty; in PRESTACAO_CONTAS_DIARIA.XML the identification is simply empty.
+enum class FormaBeneficiado { Diaria, PrestacaoContas };
+struct Beneficiado {
+    QString tipo;
+    QString identificacao;
+};
+Beneficiado beneficiadoDiaria(const QString &tipo, const QString &matricula, const QString &cpf,
+                              FormaBeneficiado forma);
+// CFPESS_Codigo: the digits of the position code; a code of exactly six digits is written with a point
+// before its last two ("123456" gives "1234.56", "12345" stays "12345").
+QString codigoCargo(const QString &cargo);
 } // namespace CodigosDespesa

@@ -1,6 +1,9 @@
 #include "DespesaDivida.h"
 
 #include "Adiantamentos.h"
+#include "DividaAtiva.h"
+#include "DividaPublica.h"
+#include "Diarias.h"
 #include "Empenhos.h"
 #include "Liquidacoes.h"
 #include "NotaFiscal.h"
@@ -14,7 +17,10 @@ void registrarGeradoresDespesaDivida(TDMAplic2017 &dados, RegistroGeradores &reg
     registrarGeradoresLiquidacoes(dados, registro);
     registrarGeradoresAdiantamentos(dados, registro);
     registrarGeradoresRetencoes(dados, registro);
+    registrarGeradoresDiarias(dados, registro);
     registrarGeradoresPagamentos(dados, registro);
     registrarGeradoresNotaFiscal(dados, registro);
     registrarGeradoresRestosPagar(dados, registro);
+    registrarGeradoresDividaAtiva(dados, registro);
+    registrarGeradoresDividaPublica(dados, registro);
 }

@@ -232,7 +232,7 @@ void ANULACAO_ESTORNO_DESC_LIQ_PAGO(ContextoGeracao &c)
                   "A.PKEMP AND I.NUMSUBA = A.NUMSUB   INNER JOIN RECEIT G ON G.PKEMP = I.PKEMP AND G.NUMSUB = "
                   "I.NUMSUB AND G.FICHA = A.FICHA   INNER JOIN DESCON J ON J.CONTA = G.CONTA WHERE   C.COMP = "
                   "'S'   AND C.VALOR < 0   AND (F.EXTRA = 'N' OR F.BALCO LIKE '3211%')   AND ") +
-              mes.texto + QStringLiteral(" ORDER BY E.NEMPG, I.NUMLIQ, G.NLANC"),
+              mes.texto + QStringLiteral(" ORDER BY E.NEMPG, I.NUMLIQ, G.NLANC, A.VALOR"),
           true, mes.parametros);
 
     const QString liquidacao =

@@ -2,6 +2,7 @@
 
 #include "ContabilReceita.h"
 #include "DespesaDivida.h"
+#include "Licitacao.h"
 #include "PatrimonioPrevidenciaControle.h"
 #include "RegistrosPlanejamento.h"
 
@@ -10,5 +11,6 @@ void registrarTodosGeradores(TDMAplic2017 &dados, RegistroGeradores &registro)
     registrarGeradoresRegistrosPlanejamento(dados, registro);
     registrarGeradoresContabilReceita(dados, registro);
     registrarGeradoresDespesaDivida(dados, registro);
+    registrarGeradoresLicitacao(dados, registro);
     registrarGeradoresPatrimonioPrevidenciaControle(dados, registro);
 }

@@ -113,7 +113,8 @@ void CADASTRO_GERAL(ContextoGeracao &c)
         parametros << d << d << d;
     }
     filtro += QStringLiteral(" AND (( A.ENVIADO_TCE IS NULL ) OR ( A.ENVIADO_TCE = 'N' )) ");
-    m.SQL(consulta + filtro, false, parametros);
+    // Suppliers in code order, so the file and its log come out the same on every run.
+    m.SQL(consulta + filtro + QStringLiteral(" ORDER BY A.CODIF "), false, parametros);
 
     // Municipality codes the court no longer takes, with the one that replaces them.
     const QString codigoAntigo = QStringLiteral("510452");
@@ -306,7 +307,7 @@ void CADASTRO_GERAL_SOCIO(ContextoGeracao &c)
     }
     // The partner not yet sent; its company may have been sent before (the parent check then warns).
     filtro += QStringLiteral(" AND (( C.ENVIADO_TCE IS NULL ) OR ( C.ENVIADO_TCE = 'N' )) ");
-    m.SQL(consulta + filtro, false, parametros);
+    m.SQL(consulta + filtro + QStringLiteral(" ORDER BY A.CODIF, A.CODIF_SOCIO "), false, parametros);
 
     const bool verificaFornecedor = m.politica().socioVerificaFornecedor;
     Registro reg(m);

@@ -1,5 +1,7 @@
 #include "PlanoPlurianual.h"
 
+#include "ArquivoPPAExecucao.h"
+
 #include "CaminhoDB.h"
 #include "CodigosAplic.h"
 #include "ContextoGeracao.h"
@@ -309,8 +311,7 @@ void PPA_EXECUCAO(ContextoGeracao &c)
     const QString resolver =
         QStringLiteral("Menu Aplic > Lançamento Manual > 17 - PPA > Percentual Atualizado");
     const QString assunto = QStringLiteral("PPA Execução");
-    const QString arquivo =
-        SistemaArquivos::caminhoReal(CaminhoDB(QStringLiteral("D")) + QStringLiteral("PPAExecucao.XML"));
+    const QString arquivo = ArquivoPPAExecucao::caminho();
     if (!SistemaArquivos::existeArquivo(arquivo)) {
         m.Log(naoEncontrado, resolver, 0, m.codigo(1, assunto));
         return;
@@ -320,8 +321,8 @@ void PPA_EXECUCAO(ContextoGeracao &c)
     temp = lerPacote(arquivo);
     const qlonglong entidade = c.entidadeNumerica();
     const QString competencia = c.Mes.trimmed();
-    const int colEmpresa = temp.campoObrigatorio(QStringLiteral("Empresa"));
-    const int colCompetencia = temp.campoObrigatorio(QStringLiteral("PPA_Competencia"));
+    const int colEmpresa = temp.campoObrigatorio(ArquivoPPAExecucao::EMPRESA);
+    const int colCompetencia = temp.campoObrigatorio(ArquivoPPAExecucao::COMPETENCIA);
     temp.definirFiltro([=](const TabelaMemoria &tab, int linha) {
         const auto &v = tab.linhaFisica(linha).valores;
         bool ok = false;
@@ -346,13 +347,11 @@ void PPA_EXECUCAO(ContextoGeracao &c)
     TabelaMemoria &t = m.dados().recriar(QStringLiteral("PPA_EXECUCAO"));
     const qlonglong mes = competencia.toLongLong();
     for (; !temp.fim(); temp.proximo()) {
-        t.acrescentar({m.Ret(S, temp.texto(QStringLiteral("FN_Codigo")), 2),
-                       m.Ret(S, temp.texto(QStringLiteral("SFN_Codigo")), 3),
-                       m.Ret(S, temp.texto(QStringLiteral("PRG_Codigo")), 4),
-                       prat(c, temp.texto(QStringLiteral("PRAT_Numero"))),
-                       m.Ret(S, temp.texto(QStringLiteral("PPA_Exercicio")), 4), mes,
-                       m.Ret(V, temp.texto(QStringLiteral("PPAEX_PercMetaFinanceira")), 6),
-                       m.Ret(V, temp.texto(QStringLiteral("PPAEX_PercMetaFisica")), 6)});
+        namespace A = ArquivoPPAExecucao;
+        t.acrescentar({m.Ret(S, temp.texto(A::FUNCAO), 2), m.Ret(S, temp.texto(A::SUBFUNCAO), 3),
+                       m.Ret(S, temp.texto(A::PROGRAMA), 4), prat(c, temp.texto(A::PROJATIV)),
+                       m.Ret(S, temp.texto(A::EXERCICIO), 4), mes, m.Ret(V, temp.texto(A::PERC_FINANCEIRA), 6),
+                       m.Ret(V, temp.texto(A::PERC_FISICA), 6)});
         ++c.ProgParcial.posicao;
         m.processarEventos();
     }

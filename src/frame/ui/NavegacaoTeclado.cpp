@@ -23,6 +23,14 @@ NavegacaoTeclado *NavegacaoTeclado::instalar(QWidget *formulario)
     return new NavegacaoTeclado(formulario);
 }
 
+void NavegacaoTeclado::semSetas(QWidget *campo)
+{
+    if (!campo)
+        m_setas = false;
+    else if (!m_camposSemSetas.contains(campo))
+        m_camposSemSetas.append(campo);
+}
+
 bool NavegacaoTeclado::eventFilter(QObject *objeto, QEvent *evento)
 {
     if (evento->type() != QEvent::KeyPress || !m_formulario)
@@ -44,10 +52,12 @@ bool NavegacaoTeclado::eventFilter(QObject *objeto, QEvent *evento)
         qobject_cast<QAbstractSpinBox *>(w) ||
         (qobject_cast<QComboBox *>(w) && !static_cast<QComboBox *>(w)->view()->isVisible());
 
+    const bool setas = m_setas && !m_camposSemSetas.contains(w);
+
     int direcao = 0;
-    if (campoTexto && (enter || k == Qt::Key_Down))
+    if (campoTexto && (enter || (setas && k == Qt::Key_Down)))
         direcao = 1;
-    else if (campoTexto && k == Qt::Key_Up)
+    else if (campoTexto && setas && k == Qt::Key_Up)
         direcao = -1;
     else if (campoValor && enter)
         direcao = 1;

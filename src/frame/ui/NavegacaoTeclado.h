@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
 #include <QPointer>
 
@@ -11,7 +12,8 @@ class QWidget;
 // their keys.
 //
 // NavegacaoTeclado::instalar(form) is enough: the object lives as a child of the form and also serves
-// the fields created later.
+// the fields created later. A form whose fields move on Enter only leaves the arrows to them with
+// semSetas(): without a field for the whole form, with one for that field alone.
 class NavegacaoTeclado : public QObject
 {
     Q_OBJECT
@@ -19,10 +21,14 @@ class NavegacaoTeclado : public QObject
   public:
     static NavegacaoTeclado *instalar(QWidget *formulario);
 
+    void semSetas(QWidget *campo = nullptr);
+
     bool eventFilter(QObject *objeto, QEvent *evento) override;
 
   private:
     explicit NavegacaoTeclado(QWidget *formulario);
 
     QPointer<QWidget> m_formulario;
+    bool m_setas = true;
+    QList<QPointer<QWidget>> m_camposSemSetas;
 };

@@ -10,6 +10,7 @@
 #include "Funcoes.h"
 #include "FuncoesTela.h"
 #include "GradeDados.h"
+#include "GrupoRadioCadastro.h"
 #include "LocEmpresa.h"
 #include "LocInterno.h"
 #include "ModeloTabela.h"
@@ -160,7 +161,9 @@ void TFrmCadastro::montarCampos(QWidget *painel)
         grade->addWidget(rotulo, linha, coluna);
 
         QWidget *w = nullptr;
-        if (c.controle == TipoControleCadastro::Lista || c.controle == TipoControleCadastro::ListaCodigo) {
+        const bool radio = c.controle == TipoControleCadastro::Radio;
+        if (c.controle == TipoControleCadastro::Lista || c.controle == TipoControleCadastro::ListaCodigo ||
+            radio) {
             auto *combo = new QComboBox(painel);
             for (const ItemLista &item : c.itens) {
                 QString valor = item.valor;
@@ -190,7 +193,18 @@ void TFrmCadastro::montarCampos(QWidget *painel)
         if (!c.dica.isEmpty())
             w->setToolTip(c.dica);
         rotulo->setBuddy(w);
-        grade->addWidget(w, linha, coluna + 1);
+        if (radio) {
+            // The box carries the field's name and caption; the bound list inside it keeps the value.
+            auto *grupo = new GrupoRadioCadastro(c.rotulo, qobject_cast<QComboBox *>(w),
+                                                 std::max(1, int(c.itens.size())), painel);
+            grupo->setObjectName(c.nomeControle);
+            w->setObjectName(c.nomeControle + QStringLiteral("Valor"));
+            definirCampoDeDados(grupo, c.campo);
+            rotulo->setText(QString());
+            grade->addWidget(grupo, linha, coluna + 1);
+        } else {
+            grade->addWidget(w, linha, coluna + 1);
+        }
         m_controles.insert(c.campo.toUpper(), w);
 
         if ((c.regra && c.regraAoSair) || pesquisaDe(c.campo))
@@ -284,6 +298,11 @@ void TFrmCadastro::mensagem(const QString &texto, TipoMensagem tipo, const QStri
 void TFrmCadastro::focarCampo(const QString &coluna)
 {
     QWidget *w = controle(coluna);
+    if (auto *grupo = w ? qobject_cast<GrupoRadioCadastro *>(w->parentWidget()) : nullptr) {
+        if (grupo->isEnabled())
+            grupo->focar();
+        return;
+    }
     if (w && w->isEnabled())
         w->setFocus(Qt::OtherFocusReason);
 }
@@ -379,11 +398,12 @@ void TFrmCadastro::BtnIncluirClick()
         voltarConsulta();
         return;
     }
+    // Opened before the register's defaults, which may close it again (a certificate not held).
+    if (BtnArq)
+        BtnArq->setEnabled(true);
     aoIncluir();
     m_edicao->atualizarGrades();
     limparRotulos();
-    if (BtnArq)
-        BtnArq->setEnabled(true);
     if (!m_descricao.campos.isEmpty())
         focarCampo(m_descricao.campos.first().campo);
 }
@@ -723,8 +743,14 @@ void TFrmCadastro::anexarArquivo(const QString &arquivo)
         ano = anoDaData(data);
         mes = mesDaData(data);
     } else {
+        if (!r.campoDataConferida.isEmpty() && OnlyDigit(textoControle(r.campoDataConferida)).isEmpty()) {
+            mensagem(QStringLiteral("Necessário informar a Data do Documento primeiramente."),
+                     TipoMensagem::Personalizada, QString());
+            focarCampo(r.campoDataConferida);
+            return;
+        }
         ano = textoControle(r.campoAno);
-        if (OnlyDigit(ano).isEmpty()) {
+        if (r.conferirAno && OnlyDigit(ano).isEmpty()) {
             mensagem(QStringLiteral("Necessário informar o Ano primeiramente."), TipoMensagem::Personalizada,
                      QString());
             focarCampo(r.campoAno);

@@ -3,6 +3,8 @@
 #include "AppException.h"
 #include "CadastrosConsorcio.h"
 #include "CadastrosControleInterno.h"
+#include "CadastrosLDODecreto.h"
+#include "CadastrosRPPSGestao.h"
 #include "CadastrosResponsaveis.h"
 #include "FormCadastro.h"
 #include "FuncoesTela.h"
@@ -14,11 +16,19 @@
 #include "UConselhos.h"
 #include "UDividaPublica.h"
 #include "UDividaSaldo.h"
+#include "UDocumentosDiversos.h"
 #include "UEstimativa.h"
+#include "UImportarORV.h"
 #include "UInscDivida.h"
+#include "ULDORisco.h"
 #include "ULeiManual.h"
+#include "UPPAExecucao.h"
+#include "UParamDocumento.h"
 #include "UPrevidencia.h"
+#include "URPPSGestao.h"
 #include "URPPSInvest.h"
+#include "URPPSTitulo.h"
+#include "URelacionarBaixa.h"
 #include "URespAtiv.h"
 #include "USci.h"
 #include "UUnidOrc.h"
@@ -53,7 +63,27 @@ FabricaFormManual fabrica(const DescricaoCadastro &(*descricao)())
 QHash<QString, FabricaFormManual> formsManuais()
 {
     return {{QStringLiteral("TFrmRPPSInvest"), fabrica<TFrmRPPSInvest>()},
+            {QStringLiteral("TFrmRPPSInvestDoc"), fabrica<TFrmRPPSInvestDoc>()},
+            {QStringLiteral("TFrmRPPSInvestMov"), fabrica(descricaoRPPSInvestMov)},
+            {QStringLiteral("TFrmRPPSPol"), fabrica(descricaoRPPSPol)},
+            {QStringLiteral("TFrmRPPSAval"), fabrica<TFrmRPPSAval>()},
+            {QStringLiteral("TFrmRPPSResp"), fabrica<TFrmRPPSResp>()},
+            {QStringLiteral("TFrmRPPSReserva"), fabrica<TFrmRPPSReserva>()},
+            {QStringLiteral("TFrmRPPSAdm"), fabrica<TFrmRPPSAdm>()},
+            {QStringLiteral("TFrmRPPSRentab"), fabrica<TFrmRPPSRentab>()},
+            {QStringLiteral("TFrmRPPSDevido"), fabrica<TFrmRPPSDevido>()},
+            {QStringLiteral("TFrmRPPSPago"), fabrica<TFrmRPPSPago>()},
+            {QStringLiteral("TFrmRPPSAtuarial"), fabrica<TFrmRPPSAtuarial>()},
+            {QStringLiteral("TFrmRPPSAmort"), fabrica(descricaoRPPSAmort)},
+            {QStringLiteral("TFrmRPPSAmortDetalhe"), fabrica<TFrmRPPSAmortDetalhe>()},
             {QStringLiteral("TFrmValidaChaveNFe"), fabrica<TFrmValidaChaveNFe>()},
+            {QStringLiteral("TFrmRPPSTitulo"), fabrica<TFrmRPPSTitulo>()},
+            {QStringLiteral("TFrmRPPSTitulo_Custodiante"), fabrica<TFrmRPPSTitulo_Custodiante>()},
+            {QStringLiteral("TFrmRPPSTitulo_Doc"), fabrica<TFrmRPPSTitulo_Doc>()},
+            {QStringLiteral("TFrmRPPSTitulo_Mov"), fabrica<TFrmRPPSTitulo_Mov>()},
+            {QStringLiteral("TFrmParamDocumento"), fabrica<TFrmParamDocumento>()},
+            {QStringLiteral("TFrmParamDocumentoContrato"), fabrica<TFrmParamDocumentoContrato>()},
+            {QStringLiteral("TFrmDocumentosDiversos"), fabrica<TFrmDocumentosDiversos>()},
             {QStringLiteral("TFrmEstimativa"), fabrica<TFrmEstimativa>()},
             {QStringLiteral("TFrmBcoNOficial"), fabrica<TFrmBcoNOficial>()},
             {QStringLiteral("TFrmSci"), fabrica<TFrmSci>()},
@@ -68,6 +98,8 @@ QHash<QString, FabricaFormManual> formsManuais()
             {QStringLiteral("TFrmDividaSaldo"), fabrica<TFrmDividaSaldo>()},
             {QStringLiteral("TFrmInscDivTrib"), fabrica<TFrmInscDivTrib>()},
             {QStringLiteral("TFrmInscDivNTrib"), fabrica<TFrmInscDivNTrib>()},
+            {QStringLiteral("TFrmImportarORVTrib"), fabrica<TFrmImportarORVTrib>()},
+            {QStringLiteral("TFrmImportarORVNaoTrib"), fabrica<TFrmImportarORVNaoTrib>()},
             {QStringLiteral("TFrmLeiManual"), fabrica<TFrmLeiManual>()},
             {QStringLiteral("TFrmConselho"), fabrica<TFrmConselho>()},
             {QStringLiteral("TFrmConselhomembro"), fabrica<TFrmConselhomembro>()},
@@ -77,6 +109,10 @@ QHash<QString, FabricaFormManual> formsManuais()
             {QStringLiteral("TFrmPrevDespesa"), fabrica<TFrmPrevDespesa>()},
             {QStringLiteral("TFrmPrevFolha"), fabrica<TFrmPrevFolha>()},
             {QStringLiteral("TFrmPrevRecurso"), fabrica<TFrmPrevRecurso>()},
+            {QStringLiteral("TFrmLdoRisco"), fabrica<TFrmLdoRisco>()},
+            {QStringLiteral("TFrmDecretoLegislativo"), fabrica(descricaoDecretoLegislativo)},
+            {QStringLiteral("TFrmRelacionarBaixa"), fabrica<TFrmRelacionarBaixa>()},
+            {QStringLiteral("TFrmPPAExecucao"), fabrica<TFrmPPAExecucao>()},
             // No item of the menu opens it (its code 04.00 is not in the tree); kept with the registers.
             {QStringLiteral("TFrmConsorcio"), fabrica(descricaoConsorcio)}};
 }

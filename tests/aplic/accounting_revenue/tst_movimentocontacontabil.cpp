@@ -170,6 +170,13 @@ void TstMovimentoContaContabil::contasDuplicadas()
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(),
              QByteArray("1.1.1.11.19.02.01 - Debito:       1.234,50 - Credito:           0,00\r\n"));
+    // The form's labels: cleared at the start, then each account as it is written, and the duplicate count.
+    const QStringList &mov = e.notificador().rotulosContaMovimento;
+    QCOMPARE(mov.size(), 9);
+    QCOMPARE(mov.first(), QString());
+    QCOMPARE(mov.last(), QStringLiteral(" Inserindo Conta: 1.1.1.11.19.02.01"));
+    QCOMPARE(e.notificador().rotulosContaDuplicada,
+             QStringList{QStringLiteral("1 Conta Ignorada duplicada - Conta: 1.1.1.11.19.02.01")});
 }
 
 // Sem tela: o evento 9.14-03 conta, a data é a da linha mesmo com a opção marcada, o erro de dezembro leva o
@@ -189,6 +196,7 @@ void TstMovimentoContaContabil::semTela()
     QCOMPARE(e.tabelaLog().texto(0, QStringLiteral("erro")),
              QStringLiteral("MOVIMENTO_CONTA_CONTABIL_TCEMT.00001"));
     QCOMPARE(e.tabelaLog().texto(0, QStringLiteral("descricao")), QStringLiteral("Encerramento"));
+    QVERIFY(e.notificador().rotulosContaMovimento.isEmpty());
 }
 
 void TstMovimentoContaContabil::demonstracao_data()

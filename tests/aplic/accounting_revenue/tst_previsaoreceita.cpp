@@ -67,6 +67,7 @@ class TstPrevisaoReceita : public QObject
   private slots:
     void previsao_data();
     void previsao();
+    void duplicadasNoRotulo();
     void semTela();
 };
 
@@ -119,6 +120,31 @@ void TstPrevisaoReceita::previsao()
         if (planejamento)
             ::planejamento(c);
     });
+}
+
+// Cada linha somada a um registro já presente conta no rótulo das duplicadas, que cada consulta começa
+// limpo; sem tela, nada vai ao rótulo.
+void TstPrevisaoReceita::duplicadasNoRotulo()
+{
+    for (const bool tela : {true, false}) {
+        ExecutorGerador e(tela ? PoliticaGeracao::formulario() : PoliticaGeracao::semTela());
+        QVERIFY2(e.pronto(), qPrintable(e.erro()));
+        QVERIFY2(prepararReceitas(e) &&
+                     inserirLinhas(e, {IPTU, FICHA1, PREVISTO,
+                                       "RECALP|NLANC=1;FICHA=1;DTLAN=2017-01-05;VALOR=100"}),
+                 qPrintable(e.erro()));
+        const ResultadoGerador r = e.rodar(ARQUIVO, PREVISAO_RECEITA_NOVO);
+        QCOMPARE(TextosGerador::linhas(r.registros), iptu("01|100.00|2|1|1|00|000100|"));
+        QStringList esperados;
+        if (tela) {
+            esperados << QString();
+            int n = 0;
+            for (const QString &l : iptu(QString()))
+                esperados << QString::number(++n) + QStringLiteral(" Conta Ignorada duplicada - Conta: ") +
+                                 l.section(QLatin1Char('|'), 0, 0);
+        }
+        QCOMPARE(e.notificador().rotulosContaDuplicada, esperados);
+    }
 }
 
 // Sem tela: a previsão ausente é a entrada PREVISAO_RECEITA.00001 com "está" acentuado, e o arquivo vazio não

@@ -632,14 +632,17 @@ class TstExecucaoCarga : public QObject
         QTest::addColumn<QStringList>("liquidacao");
         QTest::addColumn<QString>("opcoes"); // the eight options
         QTest::addColumn<QString>("liquidacaoEsperada");
+        QTest::addColumn<QStringList>("leiCargo");
+        QTest::addColumn<QString>("leiCargoEsperada");
 
         const QString cgc = QStringLiteral("11.222.333/0001-81");
-        QTest::newRow("nenhuma listada") << QStringList{} << QStringList{} << "N"
-                                         << "N";
-        QTest::newRow("todas") << QStringList{cgc} << QStringList{} << "S"
-                               << "S";
-        QTest::newRow("só liquidação") << QStringList{"99.999.999/0001-99"} << QStringList{cgc} << "N"
-                                       << "S";
+        // clang-format off
+        QTest::newRow("nenhuma listada") << QStringList{} << QStringList{} << "N" << "N" << QStringList{} << "N";
+        QTest::newRow("todas: a lei do cargo não vem com elas") << QStringList{cgc} << QStringList{} << "S" << "S" << QStringList{} << "N";
+        QTest::newRow("só liquidação") << QStringList{"99.999.999/0001-99"} << QStringList{cgc} << "N" << "S" << QStringList{} << "N";
+        QTest::newRow("só a lei do cargo") << QStringList{} << QStringList{} << "N" << "N" << QStringList{cgc} << "S";
+        QTest::newRow("lei do cargo de outra instalação") << QStringList{} << QStringList{} << "N" << "N" << QStringList{"99.999.999/0001-99"} << "N";
+        // clang-format on
     }
 
     void opcoesPorInstalacao()
@@ -648,9 +651,12 @@ class TstExecucaoCarga : public QObject
         QFETCH(QStringList, liquidacao);
         QFETCH(QString, opcoes);
         QFETCH(QString, liquidacaoEsperada);
+        QFETCH(QStringList, leiCargo);
+        QFETCH(QString, leiCargoEsperada);
         ContextoGeracao ctx;
         ctx.CkNumeroAditivoDiferenciado = QStringLiteral("S"); // a previous run's value does not linger
-        InstalacoesOpcoes i{todas, liquidacao};
+        ctx.CkZeroAEsquerdaNaLeiDoCargo = QStringLiteral("S");
+        InstalacoesOpcoes i{todas, liquidacao, leiCargo};
         i.aplicar(ctx, QStringLiteral("11.222.333/0001-81"));
         for (const QString &v :
              {ctx.CkTratarEmpenhoGlobal, ctx.CkOrcamentoPorModalidadeDeAplicacao, ctx.CkZeroADireitaNaUnidade,
@@ -658,6 +664,7 @@ class TstExecucaoCarga : public QObject
               ctx.CkNumeroAditivoDiferenciado, ctx.CkNumeroBemMovelDiferenciado})
             QCOMPARE(v, opcoes);
         QCOMPARE(ctx.CkAutorizacaoDaLiquidacaoPorPeriodo, liquidacaoEsperada);
+        QCOMPARE(ctx.CkZeroAEsquerdaNaLeiDoCargo, leiCargoEsperada);
     }
 
     void paradaPulaOsArquivosSeguintes()

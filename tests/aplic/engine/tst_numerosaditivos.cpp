@@ -367,6 +367,12 @@ void TstNumerosAditivos::trechosSQL()
                                 "VALOR NUMERIC(15,2))")),
              qPrintable(e.erro()));
 
+    // Only the contracts and agreements of this test: the demonstration has its own.
+    QVERIFY2(e.executar(QStringLiteral("DELETE FROM CONTRATOSADITAMENTO")) &&
+                 e.executar(QStringLiteral("DELETE FROM CONTRATOS")) &&
+                 e.executar(QStringLiteral("DELETE FROM CADCONVADITAMENTO")) &&
+                 e.executar(QStringLiteral("DELETE FROM CADCONV")),
+             qPrintable(e.erro()));
     const QString ct = QStringLiteral("INSERT INTO CONTRATOS (CODIGO, ANO) VALUES (?, 2016)");
     const QString ca =
         QStringLiteral("INSERT INTO CONTRATOSADITAMENTO (CONTRATO, DTLAN, DATAENCERRAMENTO, TERMO, TIPOHIST) "

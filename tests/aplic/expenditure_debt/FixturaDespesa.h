@@ -6,34 +6,29 @@
 // na cópia do banco modelo depois de esvaziadas as tabelas que a demonstração preenche.
 #include "DespesaDivida.h"
 #include "ExecutorGerador.h"
+#include "LinhasTeste.h"
 #include "RegistroGeradores.h"
 #include "TabelaMemoria.h"
 #include "TextosGerador.h"
+#include "TiposCarga.h"
 
 #include <QFile>
 #include <QList>
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
+#include <QTest>
 #include <QVariant>
+
+#include <functional>
 
 namespace fixturaDespesa
 {
 
-struct Linha {
-    QString sql;
-    QVariantList valores;
-};
-using Linhas = QList<Linha>;
-
-inline QVariant nulo()
-{
-    return QVariant(QMetaType(QMetaType::QString));
-}
-
-inline Linha sql(const QString &texto, const QVariantList &valores = {})
-{
-    return {texto, valores};
-}
+using linhasTeste::Linha;
+using linhasTeste::Linhas;
+using linhasTeste::nulo;
+using linhasTeste::sql;
 
 // Uma ficha da entidade 1; os valores padrão dão o órgão 03, a unidade 01 (001), a funcional
 // 10.301.0010.1003 e a fonte 1.0.01 com a destinação 000001.
@@ -178,16 +173,17 @@ inline void aplicarOpcoes(ContextoGeracao &c, const QString &opcoes)
         c.CkAutorizacaoDaLiquidacaoPorPeriodo = S;
 }
 
-// Os layouts e geradores do grupo declarados no executor, pelo tempo de vida do objeto, e a tabela de
-// subelementos do Tribunal na pasta de referência.
+// Os layouts e geradores do grupo declarados no executor, pelo tempo de vida do objeto, e as tabelas de
+// subelementos e de cargos do Tribunal na pasta de referência.
 class Geradores
 {
   public:
     explicit Geradores(ExecutorGerador &e)
     {
         registrarGeradoresDespesaDivida(e.dados(), m_registro);
-        QFile::copy(QStringLiteral(APLIC_SOURCE_DIR "/db/referencia/SUBELEMENTO_DESPESA.xml"),
-                    e.pastaReferencia() + QStringLiteral("SUBELEMENTO_DESPESA.xml"));
+        for (const char *tabela : {"SUBELEMENTO_DESPESA.xml", "CARGO_FUNCAO_PESSOAL.xml"})
+            QFile::copy(QStringLiteral(APLIC_SOURCE_DIR "/db/referencia/") + QLatin1String(tabela),
+                        e.pastaReferencia() + QLatin1String(tabela));
     }
 
   private:
@@ -197,17 +193,55 @@ class Geradores
 // Esvazia as tabelas da despesa da cópia e grava as linhas.
 inline bool preparar(ExecutorGerador &e, const Linhas &linhas)
 {
-    for (const char *tabela : {"DESDIS", "DESPES", "VIEWLIQ", "VIEWVAPAG", "NOTA", "DESSUB", "SUBORD",
-                               "TABAUTORIZADOR", "ORDENPER", "CADOBRA", "CONTRATOS", "CONTRATOSADITAMENTO",
-                               "CADCONV", "CADCONVADITAMENTO", "CADLIC", "CADLICITACAO", "DESPESAD", "DESPESADDOC"})
-        if (!e.executar(QStringLiteral("DELETE FROM ") + QString::fromLatin1(tabela)))
-            return false;
-    for (const Linha &l : linhas)
-        if (!e.executar(l.sql, l.valores))
-            return false;
-    return true;
+    return linhasTeste::gravar(e,
+                               {"DESDIS", "DESPES", "VIEWLIQ", "VIEWVAPAG", "NOTA", "DESSUB", "SUBORD",
+                                "TABAUTORIZADOR", "ORDENPER", "CADOBRA", "CONTRATOS", "CONTRATOSADITAMENTO",
+                                "CADCONV", "CADCONVADITAMENTO", "CADLIC", "CADLICITACAO", "DESPESAD",
+                                "DESPESADDOC", "DESCSUB", "TCMCE_DIARIA"},
+                               linhas);
 }
 
 } // namespace fixturaDespesa
 
-Q_DECLARE_METATYPE(fixturaDespesa::Linhas)
+namespace fixturaDespesa
+{
+
+// Os casos dos arquivos da dívida: as linhas gravadas, a carga ("mensal": janeiro de 2017 da entidade 1;
+// "inicial": a carga inicial; "todas": janeiro sem entidade escolhida), os registros e o log.
+inline void colunasDivida()
+{
+    QTest::addColumn<Linhas>("linhas");
+    QTest::addColumn<QString>("carga");
+    QTest::addColumn<QStringList>("registros");
+    QTest::addColumn<QStringList>("log");
+}
+
+// Roda um caso de colunasDivida: prepara a cópia com as linhas, escolhe a carga, roda o gerador e compara
+// os registros, o log e a gravação (gravado quando há registro e nenhum erro). É todo o corpo do teste.
+inline void rodarCasoDivida(const QString &arquivo, const std::function<void(ContextoGeracao &)> &gerador,
+                            const std::function<bool(ExecutorGerador &, const Linhas &)> &prepararCopia)
+{
+    QFETCH(Linhas, linhas);
+    QFETCH(QString, carga);
+    QFETCH(QStringList, registros);
+    QFETCH(QStringList, log);
+
+    ExecutorGerador e;
+    QVERIFY2(e.pronto(), qPrintable(e.erro()));
+    Geradores geradores(e);
+    QVERIFY2(prepararCopia(e, linhas), qPrintable(e.erro()));
+    if (carga == QLatin1String("inicial")) {
+        e.contexto().TipoPasta = textoTipoCarga(CargaInicial);
+        e.contexto().Mes = QStringLiteral("99");
+    } else if (carga == QLatin1String("todas")) {
+        e.contexto().Entidade = QStringLiteral("0");
+    }
+
+    const ResultadoGerador r = e.rodar(arquivo, gerador);
+    QCOMPARE(TextosGerador::linhas(r.registros), registros);
+    QCOMPARE(TextosGerador::textoLog(r.log), log);
+    const bool erro = !log.filter(QRegularExpression(QStringLiteral("^ERRO"))).isEmpty();
+    QCOMPARE(r.gravado, !registros.isEmpty() && !erro);
+}
+
+} // namespace fixturaDespesa

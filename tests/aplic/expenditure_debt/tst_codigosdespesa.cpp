@@ -1,6 +1,8 @@
 // Os formatos de valor que os arquivos da despesa compartilham: número do empenho e das outras sequências,
 // código da unidade orçamentária, número do projeto/atividade, códigos da fonte de recurso, a exigência do
-// tipo de serviço de engenharia e o mês da carga nas consultas.
+// tipo de serviço de engenharia, o mês da carga nas consultas, o beneficiado e o cargo das diárias; da dívida
+// ativa, o que a modalidade da baixa informa e o processo do Tribunal (os níveis do código da receita:
+// tst_dividaativa).
 #include "CodigosDespesa.h"
 #include "ContextoGeracao.h"
 
@@ -26,6 +28,14 @@ class TstCodigosDespesa : public QObject
     void mesDoExercicio();
     void processoEMatricula_data();
     void processoEMatricula();
+    void baixaDividaAtiva_data();
+    void baixaDividaAtiva();
+    void processoTCE_data();
+    void processoTCE();
+    void beneficiado_data();
+    void beneficiado();
+    void cargo_data();
+    void cargo();
 };
 
 void TstCodigosDespesa::numeros_data()
@@ -176,6 +186,113 @@ void TstCodigosDespesa::processoEMatricula()
     QFETCH(QString, pessoa);
     QCOMPARE(CodigosDespesa::numeroProcesso(nempg, ano), processo);
     QCOMPARE(CodigosDespesa::matriculaServidor(matricula), pessoa);
+}
+
+void TstCodigosDespesa::baixaDividaAtiva_data()
+{
+    QTest::addColumn<QString>("modalidade");
+    QTest::addColumn<QString>("lei");
+    QTest::addColumn<bool>("motivo");
+    QTest::addColumn<bool>("encargos");
+    // clang-format off
+    QTest::newRow("1: lei, motivo e encargos") << "1" << "00812/2016" << true << true;
+    QTest::newRow("2 com zero à esquerda") << "02" << "00812/2016" << true << true;
+    QTest::newRow("3 com brancos") << " 3 " << "00812/2016" << true << true;
+    QTest::newRow("4: sem encargos") << "4" << "" << false << false;
+    QTest::newRow("5: nem lei nem motivo") << "5" << "" << false << true;
+    QTest::newRow("7: motivo sem lei") << "7" << "" << true << true;
+    QTest::newRow("vazia") << "" << "" << false << true;
+    QTest::newRow("não numérica") << "A" << "" << false << true;
+    // clang-format on
+}
+
+void TstCodigosDespesa::baixaDividaAtiva()
+{
+    using namespace CodigosDespesa::DividaAtiva;
+    QFETCH(QString, modalidade);
+    QFETCH(QString, lei);
+    QFETCH(bool, motivo);
+    QFETCH(bool, encargos);
+    QCOMPARE(leiDaBaixa(modalidade, QStringLiteral("812"), QStringLiteral("2016")), lei);
+    QCOMPARE(baixaTemMotivo(modalidade), motivo);
+    QCOMPARE(baixaTemEncargos(modalidade), encargos);
+}
+
+void TstCodigosDespesa::processoTCE_data()
+{
+    QTest::addColumn<QString>("nivel");
+    QTest::addColumn<QString>("processo");
+    QTest::addColumn<QString>("esperado");
+    // clang-format off
+    QTest::newRow("multa 1921.06.51.00") << "1921.06.51.00" << "123456/2016" << "123456/2016";
+    QTest::newRow("multa 1932.99.51.01, cortado em 14") << "1932.99.51.01" << "123456/2016-000001" << "123456/2016-00";
+    QTest::newRow("nível acima da multa") << "1932.99.51.00" << "123456/2016" << "";
+    QTest::newRow("outra receita") << "1918.21.00.00" << "123456/2016" << "";
+    QTest::newRow("multa sem processo") << "1932.99.51.01" << "" << "";
+    // clang-format on
+}
+
+void TstCodigosDespesa::processoTCE()
+{
+    QFETCH(QString, nivel);
+    QFETCH(QString, processo);
+    QFETCH(QString, esperado);
+    QCOMPARE(CodigosDespesa::DividaAtiva::processoTCE(nivel, processo), esperado);
+}
+
+void TstCodigosDespesa::beneficiado_data()
+{
+    QTest::addColumn<QString>("tipo");
+    QTest::addColumn<QString>("matricula");
+    QTest::addColumn<QString>("cpf");
+    QTest::addColumn<QString>("diaria");   // tipo|identificação em DIARIA.XML
+    QTest::addColumn<QString>("prestacao"); // em PRESTACAO_CONTAS_DIARIA.XML
+    // clang-format off
+    QTest::newRow("servidor 4567") << "1" << "4567" << "111.444.777-35" << "1|0000004567" << "1|0000004567";
+    QTest::newRow("servidor: só os dígitos, brancos fora") << " 1" << "MAT 45 67" << "" << "1|0000004567" << "1|0000004567";
+    QTest::newRow("servidor de doze dígitos fica inteiro") << "1" << "123456789012" << "" << "1|123456789012" << "1|123456789012";
+    QTest::newRow("servidor sem dígitos: tipo 2 vazio na diária, vazio na prestação") << "1" << "ABC" << "111.444.777-35" << "2|" << "1|";
+    QTest::newRow("CPF: pontuado na diária, dígitos na prestação") << "2" << "4567" << "11144477735" << "2|111.444.777-35" << "2|11144477735";
+    QTest::newRow("CPF pontuado de origem") << "2" << "" << "111.444.777-35" << "2|111.444.777-35" << "2|11144477735";
+    QTest::newRow("outro tipo: sem identificação") << "3" << "4567" << "11144477735" << "3|" << "3|";
+    QTest::newRow("tipo vazio") << "" << "4567" << "11144477735" << "|" << "|";
+    // clang-format on
+}
+
+void TstCodigosDespesa::beneficiado()
+{
+    QFETCH(QString, tipo);
+    QFETCH(QString, matricula);
+    QFETCH(QString, cpf);
+    QFETCH(QString, diaria);
+    QFETCH(QString, prestacao);
+    using CodigosDespesa::FormaBeneficiado;
+    const auto texto = [&](FormaBeneficiado f) {
+        const CodigosDespesa::Beneficiado b = CodigosDespesa::beneficiadoDiaria(tipo, matricula, cpf, f);
+        return b.tipo + QLatin1Char('|') + b.identificacao;
+    };
+    QCOMPARE(texto(FormaBeneficiado::Diaria), diaria);
+    QCOMPARE(texto(FormaBeneficiado::PrestacaoContas), prestacao);
+}
+
+void TstCodigosDespesa::cargo_data()
+{
+    QTest::addColumn<QString>("cargo");
+    QTest::addColumn<QString>("codigo");
+    // clang-format off
+    QTest::newRow("seis dígitos: ponto antes dos dois últimos") << "123456" << "1234.56";
+    QTest::newRow("seis dígitos com pontuação e brancos") << "1234 - 56" << "1234.56";
+    QTest::newRow("cinco dígitos ficam") << "12345" << "12345";
+    QTest::newRow("sete dígitos ficam") << "1234567" << "1234567";
+    QTest::newRow("vazio") << " " << "";
+    // clang-format on
+}
+
+void TstCodigosDespesa::cargo()
+{
+    QFETCH(QString, cargo);
+    QFETCH(QString, codigo);
+    QCOMPARE(CodigosDespesa::codigoCargo(cargo), codigo);
 }
 
 } // namespace

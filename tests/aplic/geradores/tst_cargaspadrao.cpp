@@ -1,7 +1,7 @@
-// A carga mensal de janeiro de 2017 da entidade 1 da instalação de demonstração, pelo formulário
-// gerador (ExecucaoCarga) e pela remessa sem tela (executarRemessaLote), com todos os grupos de geradores
-// de registrarTodosGeradores: os dois caminhos gravam os mesmos arquivos com os mesmos bytes. Um grupo
-// registrado depois entra aqui sem mudar o teste.
+// The demo installation's loads, by the generator form (ExecucaoCarga) and by the headless run
+// (executarRemessaLote), with every group of registrarTodosGeradores: the monthly load of January 2017 and
+// the immediate-delivery load of 31/01/2017 of entity 1; the two ways write the same files with the same
+// bytes. A group registered later comes in here without changing the test.
 #include "ApoioBanco.h"
 #include "BaseDados.h"
 #include "DadosAplic2017.h"
@@ -25,7 +25,8 @@
 
 #include <map>
 
-namespace {
+namespace
+{
 
 // Name → bytes of every file of a folder; LOG_ERROS.XML, which only the form's run writes, left out.
 std::map<QString, QByteArray> arquivosDa(const QString &pasta)
@@ -59,107 +60,110 @@ bool executar(const QSqlDatabase &banco, const QString &sql)
     return false;
 }
 
-class TstCargasPadrao : public QObject
-{
-    Q_OBJECT
-
-  private slots:
-    void formularioESemTelaGravamOMesmo();
-};
-
-void TstCargasPadrao::formularioESemTelaGravamOMesmo()
-{
-    prepararTravasFirebird();
+// The demo installation both runs work on: the program's folder naming the reference folder (as in the
+// demo installation, so both runs find it the same way), the form's and the headless output folders, and a
+// copy of the template database, connected, with every group of generators registered.
+struct Instalacao {
     QTemporaryDir pasta;
-    QVERIFY(pasta.isValid());
-    const QString raiz = pasta.path() + QLatin1Char('/');
-    for (const char *sub : {"programa", "formulario", "lote", "ref"})
-        QVERIFY(QDir().mkpath(raiz + QLatin1String(sub)));
-    SistemaArquivos::definirPastaPrograma(raiz + QStringLiteral("programa/"));
-    const QString referencia = raiz + QStringLiteral("ref/");
-    for (const QFileInfo &i :
-         QDir(QStringLiteral(APLIC_SOURCE_DIR "/db/referencia")).entryInfoList(QDir::Files))
-        QVERIFY(QFile::copy(i.absoluteFilePath(), referencia + i.fileName()));
-    // As in the demo installation, the program's folder names the reference folder; both runs find it
-    // the same way.
-    TabelaMemoria parametros({DefCampo::texto(QStringLiteral("LOCAL_APLIC"), 255)});
-    parametros.acrescentar({referencia});
-    parametros.mesclarAlteracoes();
-    salvarPacote(parametros, raiz + QStringLiteral("programa/") + ARQUIVO_PARAMETROS_APLIC,
-                 FormaPacote::XmlUtf8);
-
+    QString raiz;
     NotificadorGravador programa;
-    NotificadorNoEscopo escopo(&programa);
-    const QString banco = copiarBancoModelo(raiz + QStringLiteral("ARQ2017"));
-    QVERIFY(!banco.isEmpty());
+    NotificadorNoEscopo escopo{&programa};
     TDM dm;
-    dm.definirConfiguracao(configuracaoPara(banco));
-    dm.conectar();
-    // What the demo's user configures before the first load: the court's code of the deductions and the
-    // earlier classification of the carried-over commitments (the form's pre-checks ask for both).
-    QVERIFY(executar(dm.Conexao(), QStringLiteral("UPDATE RECORC_DEDUCOES SET COD_TCE = '9721.01.02.00' "
-                                                  "WHERE COD_TCE IS NULL")));
-    QVERIFY(
-        executar(dm.Conexao(), QStringLiteral("UPDATE DESPES SET CODLO_ANT = '0201001', CFPRO_ANT = "
-                                              "'04122', CATEC_ANT = COALESCE(CATEC_ANT, '3.3.90.30.99')")));
-
     TDMAplic2017 dados;
     RegistroGeradores registro;
-    registrarTodosGeradores(dados, registro);
 
-    // The form's run first: its adjustments of the database (CADCLI, TABORGAO, TABUNIDADE) are then in
-    // place for both runs, and only the generators are compared. Ticked: the items whose file the
-    // headless run makes too; written even with errors, as the headless run writes them.
-    QSet<QString> arquivosLote;
-    for (const GeradorRegistrado *g : registro.ordemLote(CargaMensal))
-        arquivosLote.insert(g->arquivo.toUpper());
-    ContextoGeracao ctx;
-    for (const ItemListaArquivos &i : registro.listaArquivos(CargaMensal)) {
-        const bool pedido = i.habilitado && arquivosLote.contains(i.arquivo.toUpper());
-        ctx.CheckXML.append({i.texto, pedido, i.habilitado});
+    ~Instalacao() { SistemaArquivos::definirPastaPrograma(QString()); }
+
+    bool preparar()
+    {
+        prepararTravasFirebird();
+        if (!pasta.isValid())
+            return false;
+        raiz = pasta.path() + QLatin1Char('/');
+        for (const char *sub : {"programa", "formulario", "lote", "ref"})
+            if (!QDir().mkpath(raiz + QLatin1String(sub)))
+                return false;
+        SistemaArquivos::definirPastaPrograma(raiz + QStringLiteral("programa/"));
+        const QString referencia = raiz + QStringLiteral("ref/");
+        for (const QFileInfo &i :
+             QDir(QStringLiteral(APLIC_SOURCE_DIR "/db/referencia")).entryInfoList(QDir::Files))
+            if (!QFile::copy(i.absoluteFilePath(), referencia + i.fileName()))
+                return false;
+        TabelaMemoria parametros({DefCampo::texto(QStringLiteral("LOCAL_APLIC"), 255)});
+        parametros.acrescentar({referencia});
+        parametros.mesclarAlteracoes();
+        salvarPacote(parametros, raiz + QStringLiteral("programa/") + ARQUIVO_PARAMETROS_APLIC,
+                     FormaPacote::XmlUtf8);
+
+        const QString banco = copiarBancoModelo(raiz + QStringLiteral("ARQ2017"));
+        if (banco.isEmpty())
+            return false;
+        dm.definirConfiguracao(configuracaoPara(banco));
+        dm.conectar();
+        registrarTodosGeradores(dados, registro);
+        // What the demo's user configures before the first load: the court's code of the deductions and
+        // the earlier classification of the carried-over commitments (the form's pre-checks ask for both).
+        return executar(dm.Conexao(), QStringLiteral("UPDATE RECORC_DEDUCOES SET COD_TCE = '9721.01.02.00' "
+                                                     "WHERE COD_TCE IS NULL")) &&
+               executar(dm.Conexao(),
+                        QStringLiteral("UPDATE DESPES SET CODLO_ANT = '0201001', CFPRO_ANT = "
+                                       "'04122', CATEC_ANT = COALESCE(CATEC_ANT, '3.3.90.30.99')"));
     }
-    ctx.CheckFazComErros = true;
-    NotificadorGeracaoGravador notificador;
-    ExecucaoCarga execucao(ctx, dm, dados, registro, notificador);
-    execucao.definirInstalacoes({});
-    EscolhasCarga escolhas;
-    escolhas.tipoCarga = CargaMensal;
-    escolhas.entidade = QStringLiteral("0001 - PREFEITURA MUNICIPAL DE VILA DEMONSTRAÇÃO");
-    escolhas.textoMes = QStringLiteral("01 - JANEIRO");
-    escolhas.local = raiz + QStringLiteral("formulario/");
-    const ResultadoExecucao r = execucao.BtnConfirmaClick(escolhas);
-    QVERIFY2(r.fim != FimExecucao::Interrompida && r.fim != FimExecucao::ErroGeracao, qPrintable(r.mensagem));
 
-    ParametrosLote p;
-    p.tipoCarga = CargaMensal;
-    p.entidade = QStringLiteral("1");
-    p.pastaXml = raiz + QStringLiteral("lote/");
-    p.dia = QStringLiteral("31");
-    p.mes = QStringLiteral("01");
-    p.ano = QStringLiteral("2017");
-    QString texto;
-    QTextStream saida(&texto);
-    QVERIFY2(executarRemessaLote(p, dm, dados, registro, saida) == 0, qPrintable(texto));
+    // The form's run of the load kind (ExecucaoCarga), ticking the items whose file the headless run makes
+    // too and writing files even with errors, as the headless run writes them. The load folder, or empty
+    // when the run did not end.
+    QString rodarFormulario(EscolhasCarga escolhas)
+    {
+        QSet<QString> arquivosLote;
+        for (const GeradorRegistrado *g : registro.ordemLote(escolhas.tipoCarga))
+            arquivosLote.insert(g->arquivo.toUpper());
+        ContextoGeracao ctx;
+        for (const ItemListaArquivos &i : registro.listaArquivos(escolhas.tipoCarga)) {
+            const bool pedido = i.habilitado && arquivosLote.contains(i.arquivo.toUpper());
+            ctx.CheckXML.append({i.texto, pedido, i.habilitado});
+        }
+        ctx.CheckFazComErros = true;
+        NotificadorGeracaoGravador notificador;
+        ExecucaoCarga execucao(ctx, dm, dados, registro, notificador);
+        execucao.definirInstalacoes({});
+        escolhas.entidade = QStringLiteral("0001 - PREFEITURA MUNICIPAL DE VILA DEMONSTRAÇÃO");
+        escolhas.local = raiz + QStringLiteral("formulario/");
+        const ResultadoExecucao r = execucao.BtnConfirmaClick(escolhas);
+        if (r.fim == FimExecucao::Interrompida || r.fim == FimExecucao::ErroGeracao) {
+            qWarning() << r.mensagem;
+            return {};
+        }
+        return SistemaArquivos::caminhoReal(r.pastaCarga);
+    }
 
-    const auto formulario = arquivosDa(SistemaArquivos::caminhoReal(r.pastaCarga));
-    const auto lote = arquivosDa(p.pastaXml);
-    QVERIFY2(formulario.size() > 1, qPrintable(nomes(formulario).join(QLatin1Char(' '))));
-    QCOMPARE(nomes(formulario), nomes(lote));
-    // Files whose headless copy differs on purpose (named flags of the run policy): the journal and the
-    // account movements keep the lines of event "9.14-03" and each line's own date in the headless run;
-    // so do the movements of the carried-over payables.
-    // Their lines of the MD5 list differ with them, so the list is compared without those lines.
-    static const QStringList previstas{QStringLiteral("LANCAMENTO_CONTABIL_DIARIO_TCE.XML"),
-                                       QStringLiteral("MOVIMENTO_CONTA_CONTABIL_TCEMT.XML"),
-                                       QStringLiteral("MOVIMENTO_RESTO_PAGAR.XML")};
-    const auto semPrevistas = [](const QByteArray &lista) {
+    // The headless run (remessa-lote) of the same load into its own folder; false when it fails.
+    bool rodarSemTela(ParametrosLote p)
+    {
+        p.entidade = QStringLiteral("1");
+        p.pastaXml = raiz + QStringLiteral("lote/");
+        QString texto;
+        QTextStream saida(&texto);
+        const bool ok = executarRemessaLote(p, dm, dados, registro, saida) == 0;
+        if (!ok)
+            qWarning() << texto;
+        return ok;
+    }
+};
+
+// The files of the two folders that differ, leaving out those that differ on purpose and their lines of
+// the MD5 list.
+QStringList diferentes(const std::map<QString, QByteArray> &formulario,
+                       const std::map<QString, QByteArray> &lote, const QStringList &previstas)
+{
+    const auto semPrevistas = [&previstas](const QByteArray &lista) {
         QList<QByteArray> linhas;
         for (const QByteArray &l : lista.split('\n'))
             if (!previstas.contains(QString::fromLatin1(l.left(l.indexOf(';'))), Qt::CaseInsensitive))
                 linhas << l;
         return linhas;
     };
-    QStringList diferentes;
+    QStringList r;
     for (const auto &[nome, bytes] : formulario) {
         if (previstas.contains(nome, Qt::CaseInsensitive))
             continue;
@@ -167,10 +171,101 @@ void TstCargasPadrao::formularioESemTelaGravamOMesmo()
                                 ? semPrevistas(bytes) == semPrevistas(lote.at(nome))
                                 : bytes == lote.at(nome);
         if (!iguais)
-            diferentes << nome;
+            r << nome;
     }
-    QVERIFY2(diferentes.isEmpty(), qPrintable(diferentes.join(QLatin1Char(' '))));
-    SistemaArquivos::definirPastaPrograma(QString());
+    return r;
+}
+
+class TstCargasPadrao : public QObject
+{
+    Q_OBJECT
+
+  private slots:
+    void formularioESemTelaGravamOMesmo();
+    void envioImediatoFormularioESemTela();
+};
+
+void TstCargasPadrao::formularioESemTelaGravamOMesmo()
+{
+    Instalacao inst;
+    QVERIFY(inst.preparar());
+
+    // The form's run first: its adjustments of the database (CADCLI, TABORGAO, TABUNIDADE) are then in
+    // place for both runs, and only the generators are compared.
+    EscolhasCarga escolhas;
+    escolhas.tipoCarga = CargaMensal;
+    escolhas.textoMes = QStringLiteral("01 - JANEIRO");
+    const QString pastaFormulario = inst.rodarFormulario(escolhas);
+    QVERIFY(!pastaFormulario.isEmpty());
+    // Each run numbers the month's contract documents from the counters: they go back to the demo's last
+    // numbers, so the headless run gives the documents the same names.
+    QVERIFY(executar(inst.dm.Conexao(), QStringLiteral("UPDATE PR_SEQGERENCIA SET ULTSEQ = 12 WHERE TABELA = "
+                                                       "'Contrato.xml' AND ANO = '2017'")));
+    QVERIFY(executar(inst.dm.Conexao(), QStringLiteral("UPDATE PR_SEQGERENCIA SET ULTSEQ = 3 WHERE TABELA = "
+                                                       "'Publicacao_Contrato.xml' AND ANO = '2017'")));
+
+    ParametrosLote p;
+    p.tipoCarga = CargaMensal;
+    p.dia = QStringLiteral("31");
+    p.mes = QStringLiteral("01");
+    p.ano = QStringLiteral("2017");
+    QVERIFY(inst.rodarSemTela(p));
+
+    const auto formulario = arquivosDa(pastaFormulario);
+    auto lote = arquivosDa(inst.raiz + QStringLiteral("lote/"));
+    QVERIFY2(formulario.size() > 1, qPrintable(nomes(formulario).join(QLatin1Char(' '))));
+    // The headless run writes the procurement limits in every month, the form's only from May on.
+    QCOMPARE(lote.erase(QStringLiteral("PROCESSO_LICITATORIO_LIMITES.XML")), size_t(1));
+    QCOMPARE(nomes(formulario), nomes(lote));
+    // Files whose headless copy differs on purpose (named flags of the run policy): the journal and the
+    // account movements keep the lines of event "9.14-03" and each line's own date in the headless run;
+    // so do the movements of the carried-over payables; the withholdings reversed by an annulled payment
+    // name the annulling sub-commitment instead of its liquidation; the quotas and unit prices of the
+    // pension-fund investments and bonds keep two decimals in the headless run.
+    // Their lines of the MD5 list differ with them, so the list is compared without those lines.
+    const QStringList d = diferentes(formulario, lote,
+                                     {QStringLiteral("LANCAMENTO_CONTABIL_DIARIO_TCE.XML"),
+                                      QStringLiteral("MOVIMENTO_CONTA_CONTABIL_TCEMT.XML"),
+                                      QStringLiteral("MOVIMENTO_RESTO_PAGAR.XML"),
+                                      QStringLiteral("ANULACAO_ESTORNO_DESC_LIQ_PAGO.XML"),
+                                      QStringLiteral("PROCESSO_LICITATORIO_LIMITES.XML"),
+                                      QStringLiteral("RPPS_INVESTIMENTO_MOVIMENTACAO.XML"),
+                                      QStringLiteral("RPPS_TITULOS_PUBLICOS.XML")});
+    QVERIFY2(d.isEmpty(), qPrintable(d.join(QLatin1Char(' '))));
+}
+
+// The immediate-delivery load of 31/01/2017 (the procurement picker's sending date): the procurement files
+// and the documents they export come out of both runs with the same bytes; the procurement files are
+// there, not empty.
+void TstCargasPadrao::envioImediatoFormularioESemTela()
+{
+    Instalacao inst;
+    QVERIFY(inst.preparar());
+    EscolhasCarga escolhas;
+    escolhas.tipoCarga = CargaEnvioImediato;
+    escolhas.dataTempestivo = QStringLiteral("31/01/2017");
+    const QString pastaFormulario = inst.rodarFormulario(escolhas);
+    QVERIFY(!pastaFormulario.isEmpty());
+
+    ParametrosLote p;
+    p.tipoCarga = CargaEnvioImediato;
+    p.dia = QStringLiteral("31");
+    p.mes = QStringLiteral("01");
+    p.ano = QStringLiteral("2017");
+    p.dataTempestivo = QStringLiteral("31/01/2017");
+    QVERIFY(inst.rodarSemTela(p));
+
+    const auto formulario = arquivosDa(pastaFormulario);
+    const auto lote = arquivosDa(inst.raiz + QStringLiteral("lote/"));
+    QCOMPARE(nomes(formulario), nomes(lote));
+    for (const char *arquivo :
+         {"COMISSAO_PROC_LICIT.XML", "PROCESSO_LICITATORIO.XML", "PROCESSO_LICITATORIO_DOTACAO.XML",
+          "PROCESSO_LICITATORIO_SITUACAO.XML", "PROC_LICIT_ABERTURA_RETIFIC.XML",
+          "PROC_LICIT_ORGAO_DEMANDANTE.XML", "PROCESSO_LICITATORIO_DOCUMENTO.XML", "CONVIDADO_PROC_LICIT.XML",
+          "MEMBRO_COMISSAO_PROC_LICIT.XML", "PLICDOC_201701_00001.PDF", "PLICDOC_201701_00002.PDF"})
+        QVERIFY2(formulario.count(QString::fromLatin1(arquivo)) == 1, arquivo);
+    const QStringList d = diferentes(formulario, lote, {});
+    QVERIFY2(d.isEmpty(), qPrintable(d.join(QLatin1Char(' '))));
 }
 
 } // namespace

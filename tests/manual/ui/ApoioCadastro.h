@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QTest>
 #include <QWidget>
@@ -43,4 +44,27 @@ inline void preencher(TFrmCadastro &f, const QString &campos)
 inline QString focado()
 {
     return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+}
+
+// O campo de edição de uma coluna do cadastro.
+inline QLineEdit *edit(TFrmCadastro &f, const char *coluna)
+{
+    return qobject_cast<QLineEdit *>(f.controle(QLatin1String(coluna)));
+}
+
+// O foco sai do campo para outro, como o usuário com Tab.
+inline void sair(QWidget *de, QWidget *para)
+{
+    de->setFocus();
+    para->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+}
+
+// Um PDF mínimo no caminho dado, para os anexos.
+inline QString criarPdf(const QString &caminho)
+{
+    QFile arquivo(caminho);
+    if (arquivo.open(QIODevice::WriteOnly))
+        arquivo.write("%PDF-1.4");
+    return caminho;
 }

@@ -103,10 +103,6 @@ DescricaoCadastro beneficioOrdenado()
     return d;
 }
 
-QLineEdit *edit(TFrmCadastro &f, const char *coluna)
-{
-    return qobject_cast<QLineEdit *>(f.controle(QLatin1String(coluna)));
-}
 
 // A click on the title of a column of the register's grid, as the user gives it.
 void clicarTitulo(TFrmCadastro &f, const char *coluna)
@@ -170,7 +166,7 @@ class TstCadastroGeracoes : public QObject
         QVERIFY2(m_amb.preparar(), qPrintable(m_amb.motivo));
         QVERIFY(m_amb.criarReferencia());
         // Only the rows of these cases (the demo has its own).
-        for (const char *t : {"TCEMT_PREVBENEFICIO", "TCEMT_PREVRECURSO"})
+        for (const char *t : {"TCEMT_PREVBENEFICIO", "TCEMT_PREVRECURSO", "TCEMT_INVEST_DOC"})
             QCOMPARE(AmbienteTelas::outro(QStringLiteral("DELETE FROM ") + QLatin1String(t)), QVariant(true));
         QVERIFY(beneficio(1, QStringLiteral("01-Aposentadoria"), QStringLiteral("2016")));
         QVERIFY(beneficio(1, QStringLiteral("02-Pensão"), QVariant()));

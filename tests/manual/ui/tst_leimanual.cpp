@@ -50,13 +50,6 @@ bool executar(const QStringList &comandos)
     return true;
 }
 
-// Sai do campo para o seguinte, como o usuário com Tab.
-void sair(QWidget *de, QWidget *para)
-{
-    de->setFocus();
-    para->setFocus(Qt::TabFocusReason);
-    QApplication::processEvents();
-}
 
 class TstLeiManual : public QObject
 {

@@ -48,7 +48,7 @@ class TstListaManual : public QObject
         // Forms not built yet are in place, disabled; messages and branches are enabled.
         QVERIFY(!f.item(QStringLiteral("18.01"))->isDisabled());
         QVERIFY(!f.item(QStringLiteral("21.00"))->isDisabled());
-        QVERIFY(f.item(QStringLiteral("18.02"))->isDisabled());
+        QVERIFY(TFrmListaManual({}).item(QStringLiteral("18.02"))->isDisabled());
         QVERIFY(!f.item(QStringLiteral("01.00"))->isDisabled());
         QVERIFY(!f.item(QStringLiteral("02.01"))->isDisabled());
         QVERIFY(!f.item(QStringLiteral("18.00"))->isDisabled());

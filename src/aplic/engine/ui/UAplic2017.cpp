@@ -304,6 +304,11 @@ QWidget *TFrmAplic2017::montarAbaGeracao()
         legenda->addWidget(new QLabel(texto, aba));
     }
     legenda->addStretch();
+    // The account files name the account they are writing and, in developer mode, count the rows whose
+    // key they already held.
+    LabContaMov = new QLabel(aba);
+    LabContaMov->setObjectName(QStringLiteral("LabContaMov"));
+    legenda->addWidget(LabContaMov);
     LabContaDuplicada = new QLabel(aba);
     LabContaDuplicada->setObjectName(QStringLiteral("LabContaDuplicada"));
     LabContaDuplicada->setVisible(false);
@@ -813,6 +818,16 @@ void TFrmAplic2017::arquivoNoFiltro(const QString &arquivo)
     ComboXML->addItem(arquivo);
 }
 
+void TFrmAplic2017::rotuloContaMovimento(const QString &texto)
+{
+    LabContaMov->setText(texto);
+}
+
+void TFrmAplic2017::rotuloContaDuplicada(const QString &texto)
+{
+    LabContaDuplicada->setText(texto);
+}
+
 void TFrmAplic2017::mensagem(const QString &texto, TipoMensagem tipo, const QString &titulo)
 {
     notificador().mensagem(texto, tipo, titulo);
@@ -838,6 +853,7 @@ void TFrmAplic2017::inicioExecucao()
     LabErroIgnorado->setText(QStringLiteral("..."));
     LabContaErros->setText(QStringLiteral("..."));
     LabContaDuplicada->clear();
+    LabContaMov->clear();
     Memo1->clear();
     Memo3->clear();
     {

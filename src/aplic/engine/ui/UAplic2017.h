@@ -101,6 +101,7 @@ class TFrmAplic2017 : public QWidget, public NotificadorGeracao, public TelaExec
     QLabel *LabParcial = nullptr;
     QLabel *LabContaErros = nullptr;
     QLabel *LabErroIgnorado = nullptr;
+    QLabel *LabContaMov = nullptr;
     QLabel *LabContaDuplicada = nullptr;
     QPlainTextEdit *Memo1 = nullptr;
     // Log tab
@@ -139,6 +140,8 @@ class TFrmAplic2017 : public QWidget, public NotificadorGeracao, public TelaExec
     void rotuloErrosEncontrados(const QString &texto) override;
     void rotuloErrosIgnorados(const QString &texto) override;
     void arquivoNoFiltro(const QString &arquivo) override;
+    void rotuloContaMovimento(const QString &texto) override;
+    void rotuloContaDuplicada(const QString &texto) override;
     void mensagem(const QString &texto, TipoMensagem tipo, const QString &titulo) override;
     bool pararSolicitado() override;
     void processarEventos() override;

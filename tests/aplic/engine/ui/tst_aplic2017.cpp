@@ -280,6 +280,7 @@ class TstAplic2017 : public QObject
         QVERIFY(f->CheckFazComErros->isChecked());
         QVERIFY(!f->CheckFonteRecurso->isChecked());
         QVERIFY(f->CheckIgnoraRecDes->isVisibleTo(f.get()));
+        QVERIFY(f->LabContaDuplicada->isVisibleTo(f.get()));
         // The notice of the log tab shows only while files with errors are not written.
         QVERIFY(!f->LabAviso->isVisibleTo(f->TabErros));
         QVERIFY(f->EdtLocal->text().startsWith(QDir::tempPath() + QStringLiteral("/MT - APLIC")));
@@ -372,6 +373,38 @@ class TstAplic2017 : public QObject
         f->GravaINI();
         QCOMPARE(ArquivoIni(ini()).lerTexto("TCEMT", "ULTIMOCAMINHOGERADO"),
                  saida + QStringLiteral("PEÇAS DE PLANEJAMENTO\\"));
+    }
+
+    // The account files report through the engine the account being written and the rows whose key was
+    // already in the file; the form shows both, and the next run starts with them empty.
+    void rotulosDasContas()
+    {
+        auto f = abrirParaGerar();
+        const auto g = primeiros(1);
+        QCOMPARE(g.size(), 1);
+        registro->registrarGerador(g[0]->metodo, [&](ContextoGeracao &c) {
+            MotorGeracao &m = c.motor();
+            c.ArqXML = g[0]->arquivo;
+            if (!m.CRIAR_ARQ())
+                return;
+            m.contaInserida(QStringLiteral("1.1.1.11.19.02.01"));
+            m.contaDuplicada(1, QStringLiteral("1.1.1.11.19.02.00"));
+            m.contaDuplicada(2, QStringLiteral("1.1.1.11.19.02.01"));
+            TabelaMemoria t({DefCampo::texto(QStringLiteral("CAMPO"), 10)});
+            m.Fecha_arq(t.quantidade(), t);
+        });
+        QVERIFY(!f->LabContaDuplicada->isVisibleTo(f.get()));
+        QVERIFY(f->LabContaMov->isVisibleTo(f.get()));
+        const ResultadoExecucao r = f->BtnConfirmaClick();
+        QVERIFY2(r.fim == FimExecucao::Sucesso, qPrintable(r.mensagem));
+        QCOMPARE(f->LabContaMov->text(), QStringLiteral(" Inserindo Conta: 1.1.1.11.19.02.01"));
+        QCOMPARE(f->LabContaDuplicada->text(),
+                 QStringLiteral("2 Conta Ignorada duplicada - Conta: 1.1.1.11.19.02.01"));
+
+        registro->registrarGerador(g[0]->metodo, gerador(g[0]->arquivo, 1));
+        QVERIFY(f->BtnConfirmaClick().fim == FimExecucao::Sucesso);
+        QCOMPARE(f->LabContaMov->text(), QString());
+        QCOMPARE(f->LabContaDuplicada->text(), QString());
     }
 
     // The folder chosen with the button is shown the host's way, ending in its separator: on Linux no "\\"

@@ -46,15 +46,15 @@ class TstLicitTemp : public QObject
         TFrmLicitTemp f(entidade1);
         f.abrir();
         QCOMPARE(f.VarENT, QStringLiteral("1"));
-        QCOMPARE(coluna(f, QStringLiteral("NUMLIC")), (QStringList{"2", "3", "1"}));
+        QCOMPARE(coluna(f, QStringLiteral("NUMLIC")), (QStringList{"2", "3", "5", "1"}));
         QCOMPARE(coluna(f, QStringLiteral("LICIT")).first(),
                  QStringLiteral("PAVIMENTAÇÃO ASFÁLTICA DE VIAS"));
-        QCOMPARE(coluna(f, QStringLiteral("NUMLICIT")), (QStringList{"000022", "000032", "000012"}));
+        QCOMPARE(coluna(f, QStringLiteral("NUMLICIT")), (QStringList{"000022", "000032", "000052", "000012"}));
         QCOMPARE(coluna(f, QStringLiteral("COMP")),
-                 (QStringList{"1 - LICITAÇÃO ABERTA", "7 - OUTROS", "3 - LICITAÇÃO ENCERRADA"}));
+                 (QStringList{"1 - LICITAÇÃO ABERTA", "7 - OUTROS", "6 - OUTROS", "3 - LICITAÇÃO ENCERRADA"}));
         // The latest publication by date and hour; none at all has its own label.
         QCOMPARE(coluna(f, QStringLiteral("TIPOPUB")),
-                 (QStringList{"13 - OUTROS", "### SEM PUBLICAÇÃO REGISTRADA ###",
+                 (QStringList{"13 - OUTROS", "### SEM PUBLICAÇÃO REGISTRADA ###", "01 - ABERTURA",
                               "06 - RETIFICAÇÃO DA HOMOLOGAÇÃO"}));
 
         TFrmLicitTemp vazia(QStringLiteral("0009 - OUTRA"));
@@ -69,7 +69,7 @@ class TstLicitTemp : public QObject
                  QVariant(true));
         TFrmLicitTemp f(entidade1);
         f.abrir();
-        QCOMPARE(coluna(f, QStringLiteral("NUMLICIT")), (QStringList{"CC 002/201", "", "PP 001/201"}));
+        QCOMPARE(coluna(f, QStringLiteral("NUMLICIT")), (QStringList{"CC 002/201", "", "PP 005/201", "PP 001/201"}));
     }
 
     void gravaDataComoDateENuloAoApagar()
@@ -102,10 +102,10 @@ class TstLicitTemp : public QObject
         QTest::newRow("descricao") << 1 << "merenda" << QStringList{"3"};
         QTest::newRow("numero") << 0 << "00001" << QStringList{"1"};
         QTest::newRow("data geracao") << 7 << "01/03" << QStringList{"2"};
-        QTest::newRow("data edital") << 2 << "/01/2017" << QStringList{"1"};
-        QTest::newRow("situacao") << 5 << "outros" << QStringList{"3"};
+        QTest::newRow("data edital") << 2 << "/01/2017" << QStringList{"5", "1"};
+        QTest::newRow("situacao") << 5 << "outros" << QStringList{"3", "5"};
         QTest::newRow("apostrofo") << 1 << "' OR '1'='1" << QStringList{};
-        QTest::newRow("vazio") << 1 << "  " << QStringList{"2", "3", "1"};
+        QTest::newRow("vazio") << 1 << "  " << QStringList{"2", "3", "5", "1"};
     }
     void filtroPorColuna()
     {

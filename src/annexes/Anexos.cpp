@@ -1,0 +1,18 @@
+#include "Anexos.h"
+
+#include "AnexosBensBancos.h"
+#include "AnexosExecucao.h"
+#include "AnexosLicitacoesContratos.h"
+#include "AnexosResponsaveisBalancetes.h"
+#include "ComparativoReceita.h"
+#include "TermoVerificacao.h"
+
+void registrarTodosAnexos(RegistroAnexos &registro)
+{
+    registrarAnexosResponsaveisBalancetes(registro);
+    registrarAnexosExecucao(registro);
+    registrarAnexosLicitacoesContratos(registro);
+    registrarAnexosBensBancos(registro);
+    registrarTermoVerificacao(registro);
+    registrarComparativoReceita(registro);
+}

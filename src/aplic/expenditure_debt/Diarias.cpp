@@ -1,0 +1,423 @@
+#include "Diarias.h"
+
+#include "CodigosAplic.h"
+#include "CodigosDespesa.h"
+#include "ContextoGeracao.h"
+#include "DadosAplic2017.h"
+#include "Funcoes.h"
+#include "MotorGeracao.h"
+#include "RegistroGeradores.h"
+
+using CodigosDespesa::Mensagem;
+using CodigosDespesa::registrar;
+
+namespace
+{
+
+const QString S = QStringLiteral("S");
+const QString V = QStringLiteral("V");
+const QString D = QStringLiteral("D");
+
+const char16_t *const MENU_ADIANTAMENTOS = u"Módulo Contas > Prestação de Contas > 1 - Adiantamentos";
+const char16_t *const MENU_DIARIAS = u"Módulo Contas > Liquidação > Diárias";
+const char16_t *const MENU_ANULACAO = u"Módulo Contas > Despesas > Liquidação > Diaria ";
+
+// SOLICITACAO.XML
+const Mensagem PROCESSO_VAZIO{1, u"Número do Processo", MENU_ADIANTAMENTOS};
+const Mensagem MATRICULA_SOLICITACAO{
+    2, u"Matrícula do Fornecedor/Servidor",
+    u"Módulo Contas > Cadastros Auxiliares > Fornecedores > Aba Outras Opções > Matricula"};
+const QString MENU_MATRICULA_DIARIA = QStringLiteral("Módulo Contas > Liquidação > Diárias, preencher campo Matricula");
+const Mensagem DESCRICAO_VAZIA{3, u"Descrição da Solicitação", MENU_ADIANTAMENTOS};
+
+// DIARIA.XML
+const Mensagem SEM_VIAGEM{1, u"Informações da Diária", MENU_DIARIAS, nullptr, true};
+const Mensagem TIPO_IDENTIFICACAO{2, u"Tipo de Identificação do Funcionário", MENU_DIARIAS};
+const Mensagem IDENTIFICACAO_VAZIA{3, u"Matrícula ou CPF do Funcionário", MENU_DIARIAS};
+const Mensagem OBJETIVO_VAZIO{4, u"Objetivo da Diária", MENU_DIARIAS};
+const Mensagem CARGO_VAZIO{5, u"Código do Cargo", MENU_DIARIAS};
+const Mensagem CARGO_INVALIDO{6, u"Código do Cargo", MENU_DIARIAS};
+const Mensagem RETORNO_ANTES_DA_SAIDA{7, u"Data de Retorno", MENU_DIARIAS};
+const Mensagem DATA_VAZIA{8, u"Data da Viagem", MENU_DIARIAS};
+
+// ANULACAO_ESTORNO_DIARIA.XML
+const Mensagem BENEFICIADO_VAZIO{1, u"CPF do Beneficiado", MENU_ANULACAO};
+const Mensagem CPF_INVALIDO{2, u"CPF do Beneficiado", MENU_ANULACAO};
+const Mensagem CNPJ_INVALIDO{3, u"CNPJ do Beneficiado", MENU_ANULACAO};
+const Mensagem IDENTIFICACAO_INVALIDA{4, u"Identificação do Beneficiado", MENU_ANULACAO};
+
+// PRESTACAO_CONTAS_DIARIA.XML
+const Mensagem TIPO_IDENTIFICACAO_PRESTACAO{1, u"Tipo de Identificação do Funcionário", MENU_DIARIAS};
+const Mensagem IDENTIFICACAO_VAZIA_PRESTACAO{2, u"Matrícula ou CPF do Funcionário", MENU_DIARIAS};
+
+// An allowance commitment (D): element 3.3.90.14 (daily allowances) or 3.3.90.36.46 (allowances paid to
+// people who are not servants). SOLICITACAO.XML tells them by element and sub-element instead.
+const QString COMPROMISSO_DIARIA =
+    QStringLiteral("((D.CATEC LIKE '%3.3.90.14%') OR (D.CATEC LIKE '%3.3.90.36.46%'))");
+
+// The date of the current row as DD/MM/YYYY, or empty when the column is empty.
+QString dataOuVazio(const TabelaMemoria &g, const QString &coluna)
+{
+    const QDate d = g.valor(coluna).toDate();
+    return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString();
+}
+
+QString processo(const TabelaMemoria &g)
+{
+    return CodigosDespesa::numeroProcesso(g.texto(QStringLiteral("NEMPG")), g.texto(QStringLiteral("ANOEMPENHO")));
+}
+
+// The beneficiary's type and the identification checks shared by DIARIA.XML and
+// PRESTACAO_CONTAS_DIARIA.XML: an empty type, else an empty identification. complemento ends the second
+// message.
+void verificarIdentificacao(MotorGeracao &m, const Mensagem &tipoVazio, const Mensagem &identificacaoVazia,
+                            const CodigosDespesa::Beneficiado &b, const QString &complemento)
+{
+    const TabelaMemoria &g = m.CdsGeral();
+    const QString cpf = g.texto(QStringLiteral("CPF"));
+    if (g.texto(QStringLiteral("TIPO_IDENTIF")).trimmed().isEmpty()) {
+        registrar(m, tipoVazio,
+                  QStringLiteral("Tipo de Identificação do Funcionário não pode ser vazio (Nº Empenho: ") +
+                      g.texto(QStringLiteral("NEMPG")) + QStringLiteral(" - CPF: ") + cpf +
+                      QStringLiteral("). Alguns campos deste xml necessitam desta informação para serem "
+                                     "preenchidos."));
+    } else if (b.identificacao.isEmpty()) {
+        const QString resto = QStringLiteral(" ou CPF do Funcionário não pode ser vazio (CPF: ") + cpf +
+                              QLatin1Char(')') + complemento;
+        registrar(m, identificacaoVazia, QStringLiteral("A Matricula") + resto, QStringLiteral("A Matrícula") + resto);
+    }
+}
+
+// DIAR_IdentificTipo: the type as a number, 0 when empty; a type that is not a number is the row's error.
+QVariant tipoIdentificacao(MotorGeracao &m, const QString &tipo)
+{
+    if (tipo.trimmed().isEmpty())
+        return 0;
+    const std::optional<qlonglong> n =
+        m.inteiroOuErro(tipo, QStringLiteral("DIAR_IdentificTipo"), QString::fromUtf16(MENU_DIARIAS));
+    return n ? QVariant(*n) : QVariant();
+}
+
+} // namespace
+
+void SOLICITACAO(ContextoGeracao &c)
+{
+    MotorGeracao &m = c.motor();
+    c.ArqXML = QStringLiteral("SOLICITACAO.XML");
+    c.VarChavePrimaria.clear();
+    if (!m.CRIAR_ARQ())
+        return;
+    TabelaMemoria &t = m.dados().recriar(QStringLiteral("Solicitacao"));
+
+    // The advances of the month, once per liquidation and accounting they have (no DISTINCT: an advance
+    // liquidated twice is requested twice), then the trips of the allowance commitments of the month;
+    // ordered by kind, commitment, date, registration and description so the file is the same every run.
+    const FragmentoSQL adiantamentos = CodigosDespesa::mesDoExercicio(QStringLiteral("B.DATAE"), c);
+    const FragmentoSQL diarias = CodigosDespesa::mesDoExercicio(QStringLiteral("D.DATAE"), c);
+    m.SQL(QStringLiteral(
+              "SELECT   C.EMPRESA,   B.NEMPG,   EXTRACT(YEAR FROM B.DATAE) AS ANOEMPENHO,   "
+              "CAST(Coalesce(v.datae, V.DTPAG) AS DATE) AS DATAPROCESSO,   CAST(SUBSTRING(D.MATRICULA FROM 1 "
+              "FOR 10) AS VARCHAR(10)) AS MATRICULA,   '2' AS TIPO,   ' ' AS VEICULO,   CAST(SUBSTRING(B.PRODU "
+              "FROM 1 FOR 255) AS VARCHAR(255)) AS DESCRICAO,   D.codif AS CODIF,   'AD' AS ESPECIE FROM   "
+              "DESPES B   LEFT JOIN VIEWLIQ V ON v.PKEMP = b.PKEMP   LEFT JOIN DESPESAD A ON A.PKEMP = V.PKEMP "
+              "  LEFT JOIN DESFOR D ON D.codif = b.codif   INNER JOIN DESDIS C ON C.FICHA = B.FICHA WHERE   "
+              "B.TPEM = 'AD'   AND ") +
+              adiantamentos.texto +
+              QStringLiteral(
+                  " UNION ALL SELECT   B.EMPRESA,   D.NEMPG,   EXTRACT(YEAR FROM D.DATAE) AS ANOEMPENHO,   "
+                  "CAST(Coalesce( D.datae,D.DTPAG) AS DATE) AS DATAPROCESSO,   CAST(SUBSTRING(A.MATRICULA FROM "
+                  "1 FOR 10) AS VARCHAR(10)) AS MATRICULA,   '1' AS TIPO,   ' ' AS VEICULO,   "
+                  "CAST(SUBSTRING(A.motivo FROM 1 FOR 255) AS VARCHAR(255)) AS DESCRICAO,   D.codif AS CODIF,   "
+                  "'DI' AS ESPECIE FROM   tcmce_diaria A   INNER JOIN DESPES D ON D.pkemp = A.pkemp   INNER "
+                  "JOIN DESDIS B ON B.FICHA = D.FICHA WHERE   ((D.ELEMENTO = '14') or (d.elemento = '36' and "
+                  "d.desdobro = '46'))   AND ") +
+              diarias.texto + QStringLiteral(" ORDER BY 10, 2, 4, 5, 8"),
+          true, adiantamentos.parametros + diarias.parametros);
+
+    TabelaMemoria &g = m.CdsGeral();
+    while (!g.fim()) {
+        const QString empenho = g.texto(QStringLiteral("NEMPG"));
+        const bool adiantamento = g.texto(QStringLiteral("ESPECIE")) == QLatin1String("AD");
+        if (empenho.trimmed().isEmpty())
+            registrar(m, PROCESSO_VAZIO,
+                      QStringLiteral("Número do Processo não pode ser vazia (Empenho n.º ") + empenho + QLatin1Char(')'));
+        const QString pessoa = CodigosDespesa::matriculaServidor(g.texto(QStringLiteral("MATRICULA")));
+        if (pessoa.isEmpty()) {
+            const QString resto = QStringLiteral(" do Fornecedor/Servidor não pode ser vazia (Empenho n.º ") + empenho +
+                                  (adiantamento ? QStringLiteral(") Forn: ") + g.texto(QStringLiteral("CODIF"))
+                                                : QStringLiteral(") "));
+            registrar(m, MATRICULA_SOLICITACAO, QStringLiteral("Matricula") + resto, QStringLiteral("Matrícula") + resto,
+                      adiantamento ? QString() : MENU_MATRICULA_DIARIA);
+        }
+        const QString descricao = g.texto(QStringLiteral("DESCRICAO"));
+        if (descricao.trimmed().isEmpty())
+            registrar(m, DESCRICAO_VAZIA,
+                      QStringLiteral("Descrição da Solicitação não pode ser vazia (Empenho n.º ") + empenho +
+                          QLatin1Char(')'));
+
+        const int r = t.acrescentar();
+        t.definir(r, QStringLiteral("SOLIC_NumProcesso"), empenho.trimmed().isEmpty() ? QString() : processo(g));
+        t.definir(r, QStringLiteral("SOLIC_Tipo"), adiantamento ? 2 : 1);
+        t.definir(r, QStringLiteral("SOLIC_DataProcesso"), dataOuVazio(g, QStringLiteral("DATAPROCESSO")));
+        t.definir(r, QStringLiteral("PESS_Matricula"), pessoa);
+        t.definir(r, QStringLiteral("SOLIC_Descricao"), m.Ret(S, descricao, 255));
+        t.definir(r, QStringLiteral("VEIC_Identificacao"), QStringLiteral(" "));
+        m.Incrementar();
+    }
+    m.Fecha_arq(t.quantidade(), t);
+}
+
+void DIARIA(ContextoGeracao &c)
+{
+    MotorGeracao &m = c.motor();
+    c.ArqXML = QStringLiteral("DIARIA.XML");
+    c.VarChavePrimaria.clear();
+    if (!m.CRIAR_ARQ())
+        return;
+
+    // The allowance liquidations paid in the month that have no trip details: each is warned about.
+    const FragmentoSQL pagas = CodigosDespesa::mesDoExercicio(QStringLiteral("v.dtpag"), c);
+    m.SQL(QStringLiteral("with recursive tabAux as (SELECT   B.EMPRESA,   D.NEMPG,   V.PKEMP,   V.NUMSUB FROM   "
+                         "VIEWLIQ V   INNER JOIN DESPES D ON D.PKEMP = V.PKEMP   INNER JOIN DESDIS B ON B.FICHA "
+                         "= D.FICHA WHERE ") +
+              pagas.texto + QStringLiteral("  AND ") + COMPROMISSO_DIARIA +
+              QStringLiteral(") SELECT   T.EMPRESA,   T.NEMPG,   T.PKEMP,   T.NUMSUB FROM   tabAux T   LEFT JOIN "
+                             "tcmce_diaria M ON M.pkemp = T.PKEMP AND M.numsub = T.NUMSUB where M.pkemp is null "
+                             "ORDER BY T.NEMPG, T.NUMSUB"),
+          true, pagas.parametros);
+    TabelaMemoria &g = m.CdsGeral();
+    while (!g.fim()) {
+        registrar(m, SEM_VIAGEM,
+                  QStringLiteral("Informações da Diária não informados para o Empenho: ") + g.texto(QStringLiteral("NEMPG")));
+        m.Incrementar();
+    }
+
+    TabelaMemoria &t = m.dados().recriar(QStringLiteral("Diaria"));
+    // The process and commitment numbers take the commitment's year, as SOLICITACAO.XML does, so a trip
+    // that departs in another year than its commitment still points at the commitment's request.
+    const FragmentoSQL mes = CodigosDespesa::mesDoExercicio(QStringLiteral("d.dtpag"), c);
+    m.SQL(QStringLiteral(
+              "SELECT   B.EMPRESA,   A.CPF,   D.NEMPG,   EXTRACT(YEAR FROM D.DATAE) AS ANOEMPENHO,   "
+              "A.Tipo_Identif AS TIPO_IDENTIF,   A.MATRICULA,   (select cadcli.cid from cadcli) AS ORIGEM,   "
+              "A.dt_saida AS DT_SAIDA,   A.DT_CHEGADA,   "
+              "A.VLR_TOTAL,   A.qtd AS QTD,   SUBSTRING(A.tipodiaria FROM 1 FOR 1) AS TIPODIARIA,   "
+              "SUBSTRING(A.NATUREZAdiaria FROM 1 FOR 2) AS NATUREZADIARIA,   A.cargo_codigo AS CARGO_CODIGO,   "
+              "A.datadocumentodiaria AS DATADOCUMENTODIARIA,   a.CARGOLEICRIACAO,   d.dtpag AS DTPAG,   "
+              "A.CIDADE,   A.MOTIVO,   B.ORGAO,   B.UNIDADE FROM   tcmce_diaria A   LEFT JOIN DESPES D ON "
+              "D.pkemp = A.pkemp   LEFT JOIN DESDIS B ON B.ficha = D.ficha WHERE   ") +
+              COMPROMISSO_DIARIA + QStringLiteral("  AND ") + mes.texto +
+              QStringLiteral(" ORDER BY D.NEMPG, A.NUMSUB, A.dt_saida"),
+          true, mes.parametros);
+    m.ArqAplic(QStringLiteral("CARGO_FUNCAO_PESSOAL"), m.dados().CdsVer3);
+
+    const bool leiComZeros =
+        m.politica().leiDoCargoSegueInstalacao && c.CkZeroAEsquerdaNaLeiDoCargo == QLatin1String("S");
+    while (!g.fim()) {
+        const QString empenho = g.texto(QStringLiteral("NEMPG"));
+        const QString numeroEmpenho = QStringLiteral(" Nº Empenho: ") + empenho;
+        const CodigosDespesa::Beneficiado b = CodigosDespesa::beneficiadoDiaria(
+            g.texto(QStringLiteral("TIPO_IDENTIF")), g.texto(QStringLiteral("MATRICULA")), g.texto(QStringLiteral("CPF")),
+            CodigosDespesa::FormaBeneficiado::Diaria);
+        verificarIdentificacao(m, TIPO_IDENTIFICACAO, IDENTIFICACAO_VAZIA, b, numeroEmpenho);
+        const QString objetivo = g.texto(QStringLiteral("MOTIVO"));
+        if (objetivo.trimmed().isEmpty())
+            registrar(m, OBJETIVO_VAZIO,
+                      QStringLiteral("O conteúdo do campo \"DIAR_Objetivo\" (\"\") é obrigatório e deve estar "
+                                     "preenchido com um valor válido, Nº Empenho: ") +
+                          empenho);
+
+        const bool servidor = b.tipo == QLatin1String("1");
+        const QString cargo = CodigosDespesa::codigoCargo(g.texto(QStringLiteral("CARGO_CODIGO")));
+        if (servidor && cargo.isEmpty())
+            registrar(m, CARGO_VAZIO,
+                      QStringLiteral("O conteúdo do campo \"Codigo do Cargo\" (\"\") é obrigatório quando a diária "
+                                     "for concedida a servidor (Nº Empenho: ") +
+                          empenho);
+        else if (servidor && !m.referencias().contem(QStringLiteral("CARGO_FUNCAO_PESSOAL"),
+                                                     {QStringLiteral("CFPESS_CODIGO")}, {cargo}))
+            registrar(m, CARGO_INVALIDO,
+                      QStringLiteral("O conteúdo do campo \"Codigo do Cargo\" (\"") +
+                          g.texto(QStringLiteral("CARGO_CODIGO")) +
+                          QStringLiteral("\") não é um valor válido. Nº Empenho: ") + empenho);
+
+        // An empty departure or return date is the row's error; the two dates are compared only when
+        // both are there.
+        const QDate saida = g.valor(QStringLiteral("DT_SAIDA")).toDate();
+        const QDate retorno = g.valor(QStringLiteral("DT_CHEGADA")).toDate();
+        for (const auto &[data, campo] : {std::pair{saida, QStringLiteral("DIAR_DataSaida")},
+                                          std::pair{retorno, QStringLiteral("DIAR_DataRetorno")}})
+            if (!data.isValid())
+                registrar(m, DATA_VAZIA,
+                          QStringLiteral("O conteúdo do campo \"") + campo +
+                              QStringLiteral("\" (\"\") é obrigatório e deve estar preenchido com uma data "
+                                             "válida, Nº Empenho: ") +
+                              empenho);
+        if (saida.isValid() && retorno.isValid() && retorno < saida)
+            registrar(m, RETORNO_ANTES_DA_SAIDA,
+                      QStringLiteral("O conteúdo do campo Data de Retorno \"") + dataOuVazio(g, QStringLiteral("DT_CHEGADA")) +
+                          QStringLiteral("\" não pode ser menor que o conteúdo do campo Data de Saida \"") +
+                          dataOuVazio(g, QStringLiteral("DT_SAIDA")) + QStringLiteral("\" - Nº Empenho: ") + empenho);
+
+        const int r = t.acrescentar();
+        t.definir(r, QStringLiteral("SOLIC_NumProcesso"), processo(g));
+        t.definir(r, QStringLiteral("DIAR_IdentificBeneficiado"), m.Ret(S, b.identificacao, 20));
+        t.definir(r, QStringLiteral("DIAR_IdentificTipo"), tipoIdentificacao(m, b.tipo));
+        t.definir(r, QStringLiteral("DIAR_DataSaida"), m.Ret(D, g.texto(QStringLiteral("DT_SAIDA")), 10));
+        t.definir(r, QStringLiteral("DIAR_DataRetorno"), m.Ret(D, g.texto(QStringLiteral("DT_CHEGADA")), 10));
+        t.definir(r, QStringLiteral("DIAR_Valor"), m.Ret(V, g.texto(QStringLiteral("VLR_TOTAL")), 2));
+        t.definir(r, QStringLiteral("DIAR_QtdeDiaria"), m.Ret(V, g.texto(QStringLiteral("QTD")), 1));
+        if (servidor) {
+            t.definir(r, QStringLiteral("CFPESSD_TipoDiaria"), g.texto(QStringLiteral("TIPODIARIA")));
+            t.definir(r, QStringLiteral("CFPESSD_NaturezaDiaria"), g.texto(QStringLiteral("NATUREZADIARIA")));
+            t.definir(r, QStringLiteral("CFPESS_Codigo"), cargo);
+            t.definir(r, QStringLiteral("CFPESSD_DataDocumentoDiaria"),
+                      m.Ret(D, g.texto(QStringLiteral("DATADOCUMENTODIARIA")), 10));
+            const QString lei = OnlyDigit(g.texto(QStringLiteral("CARGOLEICRIACAO"))).left(10);
+            t.definir(r, QStringLiteral("CFPESSUG_Codigo"), leiComZeros ? STRZERO(lei, 10) : lei);
+        }
+        t.definir(r, QStringLiteral("DIAR_CidadeOrigem"), g.texto(QStringLiteral("ORIGEM")));
+        t.definir(r, QStringLiteral("DIAR_Destino"), g.texto(QStringLiteral("CIDADE")));
+        t.definir(r, QStringLiteral("DIAR_Objetivo"), objetivo);
+        CodigosDespesa::definirEmpenho(t, r, c, g.texto(QStringLiteral("ORGAO")), g.texto(QStringLiteral("UNIDADE")),
+                                       CodigosDespesa::numeroEmpenho(empenho, g.texto(QStringLiteral("ANOEMPENHO"))));
+        t.definir(r, QStringLiteral("DIAR_DataLiquidacao"), m.Ret(D, g.texto(QStringLiteral("DTPAG")), 10));
+        m.Incrementar();
+    }
+    m.Fecha_arq(t.quantidade(), t);
+}
+
+void ANULACAO_ESTORNO_DIARIA(ContextoGeracao &c)
+{
+    MotorGeracao &m = c.motor();
+    c.ArqXML = QStringLiteral("ANULACAO_ESTORNO_DIARIA.XML");
+    c.VarChavePrimaria.clear();
+    if (!m.CRIAR_ARQ())
+        return;
+    TabelaMemoria &t = m.dados().recriar(QStringLiteral("ANULACAO_ESTORNO_DIARIA"));
+
+    // A trip with a negative total on an allowance commitment of the month that has an annulled amount;
+    // the record carries the commitment's annulled amount, one per trip.
+    const FragmentoSQL mes = CodigosDespesa::mesDoExercicio(QStringLiteral("d.datae"), c);
+    m.SQL(QStringLiteral("SELECT   B.EMPRESA,   D.NEMPG,   EXTRACT(YEAR FROM D.datae) AS ANOEMPENHO,   "
+                         "Coalesce(A.CPF, A.MATRICULA) AS BENEFICIADO,   D.datae AS DATA,   D.anula AS VALOR,   "
+                         "A.MOTIVO FROM   tcmce_diaria A   LEFT JOIN DESPES D ON D.pkemp = A.pkemp   LEFT JOIN "
+                         "DESDIS B ON B.ficha = D.ficha WHERE   ") +
+              COMPROMISSO_DIARIA + QStringLiteral("  AND ") + mes.texto +
+              QStringLiteral("  AND A.vlr_total < 0   AND D.anula <> 0 ORDER BY D.NEMPG, A.NUMSUB"),
+          true, mes.parametros);
+
+    TabelaMemoria &g = m.CdsGeral();
+    while (!g.fim()) {
+        const QString empenho = g.texto(QStringLiteral("NEMPG"));
+        const QString beneficiado = MascaraCnpjCpfCei(g.texto(QStringLiteral("BENEFICIADO")));
+        const QString cpf = QStringLiteral("CPF do Beneficiado da Liquidação (Empenho N.º: ") + empenho;
+        if (beneficiado.isEmpty())
+            registrar(m, BENEFICIADO_VAZIO, cpf + QStringLiteral(" não pode ser vazio"));
+        else if (beneficiado.size() == 14) {
+            if (!CodigosAplic::cpfValido(beneficiado))
+                registrar(m, CPF_INVALIDO, cpf + QStringLiteral(" Inválido"));
+        } else if (beneficiado.size() == 18) {
+            if (!CodigosAplic::cnpjValido(beneficiado))
+                registrar(m, CNPJ_INVALIDO,
+                          QStringLiteral("CNPJ do Beneficiado da Liquidação (Empenho N.º: ") + empenho +
+                              QStringLiteral(" Inválido"));
+        } else {
+            registrar(m, IDENTIFICACAO_INVALIDA, cpf + QStringLiteral(" Inválido"),
+                      QStringLiteral("Identificação do Beneficiado da Liquidação (Empenho N.º: ") + empenho +
+                          QStringLiteral(" Inválido"));
+        }
+
+        const int r = t.acrescentar();
+        t.definir(r, QStringLiteral("SOLIC_NumProcesso"), processo(g));
+        t.definir(r, QStringLiteral("DIAR_IdentificBeneficiado"), m.Ret(S, beneficiado, 20));
+        t.definir(r, QStringLiteral("AEDIAR_Data"), m.Ret(D, g.texto(QStringLiteral("DATA")), 10));
+        t.definir(r, QStringLiteral("AEDIAR_Valor"), m.Ret(V, g.texto(QStringLiteral("VALOR")), 2));
+        t.definir(r, QStringLiteral("AEDIAR_Motivo"), m.Ret(S, g.texto(QStringLiteral("MOTIVO")), 120));
+        m.Incrementar();
+    }
+    m.Fecha_arq(t.quantidade(), t);
+}
+
+void PRESTACAO_CONTAS_DIARIA(ContextoGeracao &c)
+{
+    MotorGeracao &m = c.motor();
+    c.ArqXML = QStringLiteral("PRESTACAO_CONTAS_DIARIA.XML");
+    c.VarChavePrimaria.clear();
+    if (!m.CRIAR_ARQ())
+        return;
+    TabelaMemoria &t = m.dados().recriar(QStringLiteral("PRESTACAO_CONTAS_DIARIA"));
+
+    // The accountings of allowances ("D") of the month, each with its trip; the process number takes the
+    // commitment's year, as SOLICITACAO.XML does.
+    const FragmentoSQL mes = CodigosDespesa::mesDoExercicio(QStringLiteral("AD.DTPRESTACAO"), c);
+    m.SQL(QStringLiteral("SELECT   B.EMPRESA,   A.Tipo_Identif AS TIPO_IDENTIF,   A.CPF,   A.MATRICULA,   "
+                         "D.NEMPG,   EXTRACT(YEAR FROM D.DATAE) AS ANOEMPENHO,   "
+                         "AD.dtprestacao AS DTPRESTACAO,   AD.totalprestacao AS "
+                         "TOTALPRESTACAO,   'S' AS APROVADA,   '' AS MOTIVO,   '' AS PROVIDENCIAS FROM   "
+                         "DESPESAD AD   INNER JOIN tcmce_diaria A ON A.pkemp = AD.pkemp and A.numsub = "
+                         "AD.NUMSUB   LEFT JOIN DESPES D ON D.PKEMP = A.PKEMP   LEFT JOIN DESDIS B ON B.FICHA = "
+                         "D.FICHA WHERE   ") +
+              COMPROMISSO_DIARIA + QStringLiteral("  AND AD.tipo = 'D'   AND ") + mes.texto +
+              QStringLiteral(" ORDER BY AD.dtprestacao, D.NEMPG, AD.NUMSUB"),
+          true, mes.parametros);
+
+    TabelaMemoria &g = m.CdsGeral();
+    while (!g.fim()) {
+        const CodigosDespesa::Beneficiado b = CodigosDespesa::beneficiadoDiaria(
+            g.texto(QStringLiteral("TIPO_IDENTIF")), g.texto(QStringLiteral("MATRICULA")), g.texto(QStringLiteral("CPF")),
+            CodigosDespesa::FormaBeneficiado::PrestacaoContas);
+        verificarIdentificacao(m, TIPO_IDENTIFICACAO_PRESTACAO, IDENTIFICACAO_VAZIA_PRESTACAO, b, QString());
+
+        const int r = t.acrescentar();
+        t.definir(r, QStringLiteral("SOLIC_NumProcesso"), processo(g));
+        t.definir(r, QStringLiteral("DIAR_IdentificBeneficiado"), m.Ret(S, b.identificacao, 20));
+        t.definir(r, QStringLiteral("PCDIARIA_Data"), m.Ret(D, g.texto(QStringLiteral("DTPRESTACAO")), 10));
+        t.definir(r, QStringLiteral("PCDIARIA_Valor"), m.Ret(V, g.texto(QStringLiteral("TOTALPRESTACAO")), 2));
+        t.definir(r, QStringLiteral("PCDIARIA_Aprovada"), g.texto(QStringLiteral("APROVADA")));
+        m.Incrementar();
+    }
+    m.Fecha_arq(t.quantidade(), t);
+}
+
+void BILHETE_PASSAGEM(ContextoGeracao &c)
+{
+    c.ArqXML = QStringLiteral("BILHETE_PASSAGEM.XML");
+    c.motor().ProcedureVazia();
+}
+
+void registrarGeradoresDiarias(TDMAplic2017 &dados, RegistroGeradores &registro)
+{
+    dados.definirCampos(
+        QStringLiteral("Solicitacao"),
+        {campoTexto(QStringLiteral("SOLIC_NumProcesso"), 16), campoInteiro(QStringLiteral("SOLIC_Tipo")),
+         campoTexto(QStringLiteral("SOLIC_DataProcesso"), 10), campoTexto(QStringLiteral("PESS_Matricula"), 10),
+         campoTexto(QStringLiteral("SOLIC_Descricao"), 255), campoTexto(QStringLiteral("VEIC_Identificacao"), 30)});
+    dados.definirCampos(
+        QStringLiteral("Diaria"),
+        {campoTexto(QStringLiteral("SOLIC_NumProcesso"), 16), campoTexto(QStringLiteral("DIAR_IdentificBeneficiado"), 20),
+         campoInteiro(QStringLiteral("DIAR_IdentificTipo")), campoTexto(QStringLiteral("DIAR_DataSaida"), 10),
+         campoTexto(QStringLiteral("DIAR_DataRetorno"), 10), campoTexto(QStringLiteral("DIAR_Valor"), 17),
+         campoTexto(QStringLiteral("DIAR_QtdeDiaria"), 6), campoTexto(QStringLiteral("CFPESSD_TipoDiaria"), 1),
+         campoTexto(QStringLiteral("CFPESSD_NaturezaDiaria"), 2), campoTexto(QStringLiteral("CFPESS_Codigo"), 7),
+         campoTexto(QStringLiteral("CFPESSD_DataDocumentoDiaria"), 10), campoTexto(QStringLiteral("CFPESSUG_Codigo"), 10),
+         campoTexto(QStringLiteral("DIAR_CidadeOrigem"), 50), campoTexto(QStringLiteral("DIAR_Destino"), 50),
+         campoTexto(QStringLiteral("DIAR_Objetivo"), 120), campoTexto(QStringLiteral("ORG_Codigo"), 2),
+         campoTexto(QStringLiteral("UNOR_Codigo"), 3), campoTexto(QStringLiteral("EMP_Numero"), 11),
+         campoTexto(QStringLiteral("DIAR_DataLiquidacao"), 10)});
+    dados.definirCampos(
+        QStringLiteral("ANULACAO_ESTORNO_DIARIA"),
+        {campoTexto(QStringLiteral("SOLIC_NumProcesso"), 16), campoTexto(QStringLiteral("DIAR_IdentificBeneficiado"), 20),
+         campoTexto(QStringLiteral("AEDIAR_Data"), 10), campoTexto(QStringLiteral("AEDIAR_Valor"), 17),
+         campoTexto(QStringLiteral("AEDIAR_Motivo"), 120)});
+    dados.definirCampos(
+        QStringLiteral("PRESTACAO_CONTAS_DIARIA"),
+        {campoTexto(QStringLiteral("SOLIC_NumProcesso"), 16), campoTexto(QStringLiteral("DIAR_IdentificBeneficiado"), 20),
+         campoTexto(QStringLiteral("PCDIARIA_Data"), 10), campoTexto(QStringLiteral("PCDIARIA_Valor"), 17),
+         campoTexto(QStringLiteral("PCDIARIA_Aprovada"), 1), campoTexto(QStringLiteral("PCDIARIA_MotivoNaoAprovacao"), 250),
+         campoTexto(QStringLiteral("PCDIARIA_Providencias"), 250)});
+    registro.registrarGerador(QStringLiteral("SOLICITACAO"), SOLICITACAO);
+    registro.registrarGerador(QStringLiteral("DIARIA"), DIARIA);
+    registro.registrarGerador(QStringLiteral("ANULACAO_ESTORNO_DIARIA"), ANULACAO_ESTORNO_DIARIA);
+    registro.registrarGerador(QStringLiteral("PRESTACAO_CONTAS_DIARIA"), PRESTACAO_CONTAS_DIARIA);
+    registro.registrarGerador(QStringLiteral("BILHETE_PASSAGEM"), BILHETE_PASSAGEM);
+}

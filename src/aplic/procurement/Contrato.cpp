@@ -1,0 +1,291 @@
+#include "Contrato.h"
+
+#include "ContextoGeracao.h"
+#include "DadosAplic2017.h"
+#include "DocumentosContrato.h"
+#include "Funcoes.h"
+#include "MotorGeracao.h"
+#include "ProvedorDados.h"
+#include "RegistroGeradores.h"
+#include "SistemaArquivos.h"
+#include "TiposCarga.h"
+
+namespace
+{
+
+const QString S = QStringLiteral("S");
+const QString D = QStringLiteral("D");
+const QString V = QStringLiteral("V");
+const QString I = QStringLiteral("I");
+
+const QString MENU_11 = QStringLiteral("Entre no Módulo Contas > Cadastros Auxiliares > 11 - Contratos");
+const QString MENU_11_SEM_ENTRE = QStringLiteral("Módulo Contas > Cadastros Auxiliares > 11 - Contratos");
+const QString MENU_12 = QStringLiteral("Módulo Contas > Cadastros Auxiliares > 12 - Contratos");
+const QString MENU_PARECER = QStringLiteral(
+    "Módulo Compras > 04 - Licitações > 04.01 - Abrir Licitação por Solicitação > Aba Parecer");
+const QString ASSUNTO = QStringLiteral("Contrato");
+
+// The month of the load as a year-and-month number (201701), against which the amendments in force are
+// chosen: launched up to it and closing in it or later.
+const QString VIGENTE = QStringLiteral(
+    "EXTRACT(YEAR FROM CA.DTLAN) * 100 + EXTRACT(MONTH FROM CA.DTLAN) <= ? AND "
+    "EXTRACT(YEAR FROM CA.DATAENCERRAMENTO) * 100 + EXTRACT(MONTH FROM CA.DATAENCERRAMENTO) >= ?");
+
+// The document rows of the month and exercise (X the document alias).
+const QString DOCUMENTO_DO_MES = QStringLiteral(
+    "EXTRACT(MONTH FROM X.DATADOC) = ? AND EXTRACT(YEAR FROM X.DATADOC) = (SELECT CADCLI.MEXER "
+    "FROM CADCLI)");
+
+// The contracts signed in the month of the exercise without a document of the month: any contract,
+// amendment or legal-basis document for the form's run; a PDF legal-basis document for the headless one,
+// which reports them under its own code and text.
+void contratosSemDocumento(MotorGeracao &m)
+{
+    ContextoGeracao &c = m.ctx();
+    const bool completo = m.politica().verificaContrato;
+    const TabelaMemoria t = ProvedorDados::consultar(
+        m.banco(),
+        QStringLiteral(
+            "SELECT A.CODIGO FROM CONTRATOS A WHERE NOT EXISTS (SELECT 1 FROM DOCUMENTOS_RTF X INNER "
+            "JOIN MODELO_RTF Y ON Y.CODIGO = X.TIPO WHERE ") +
+            (completo ? QStringLiteral("Y.CODIGO_TCE IN (1, 2, 9)")
+                      : QStringLiteral("Y.CODIGO_TCE = 9 AND X.TPARQDIGITAL = 'PDF'")) +
+            QStringLiteral(" AND X.CHAVE = A.CODIGO AND ") + DOCUMENTO_DO_MES +
+            QStringLiteral(") AND EXTRACT(MONTH FROM A.DTASSI) = ? AND EXTRACT(YEAR FROM A.DTASSI) = (SELECT "
+                           "CADCLI.MEXER FROM CADCLI) AND A.EMPRESA = ? ORDER BY A.CODIGO"),
+        {c.Mes.toInt(), c.Mes.toInt(), c.entidadeNumerica()});
+    for (int i = 0; i < t.quantidade(); ++i) {
+        c.Advertencia = false;
+        const QString codigo = t.texto(i, 0);
+        if (completo)
+            m.Log(QStringLiteral("Não foi informado o Arquivo para o Contrato ") + codigo, MENU_11, i + 1,
+                  m.codigo(1, ASSUNTO));
+        else
+            m.Log(QStringLiteral("Não foi informado o Arquivo PDF para o Contrato ") + codigo, MENU_12, i + 1,
+                  {QStringLiteral("CONTRATOS.00001"), ASSUNTO});
+    }
+}
+
+void erro(MotorGeracao &m, int numero, const QString &descricao, const QString &resolver)
+{
+    m.ctx().Advertencia = false;
+    m.Log(descricao, resolver, m.registroAtual(), m.codigo(numero, ASSUNTO));
+}
+
+// A file the row names must be in the load folder; a warning when it is not.
+void exigirArquivo(MotorGeracao &m, const QString &nome)
+{
+    ContextoGeracao &c = m.ctx();
+    if (SistemaArquivos::existeArquivo(c.pastaCarga() + nome))
+        return;
+    c.Advertencia = true;
+    m.Log(DocumentosContrato::textoArquivoAusente(nome), QStringLiteral("Contrato n.º ") + c.VarContNumero,
+          m.registroAtual(), m.codigo(6, ASSUNTO));
+}
+
+} // namespace
+
+void CONTRATO(ContextoGeracao &c)
+{
+    MotorGeracao &m = c.motor();
+    c.ArqXML = QStringLiteral("CONTRATO.XML");
+    c.VarChavePrimaria.clear();
+    if (!m.CRIAR_ARQ())
+        return;
+    contratosSemDocumento(m);
+    TabelaMemoria &t = m.dados().recriar(QStringLiteral("Contratos"));
+    DocumentosContrato::exportar(m, DocumentosContrato::CONTRATO);
+
+    // The initial load (month 99) lists every contract signed up to the exercise and valid into it, with
+    // any contract or amendment document or none; the amendments in force are those of year + "99".
+    const bool inicial = c.tipoCarga() == CargaInicial && m.politica().selecaoInicialDosContratos;
+    const int mesCarga = (c.Ano + c.Mes).toInt();
+    const FragmentoSQL cont = m.PreparaSQL_CONT_NUMADITIVO();
+    const FragmentoSQL conv = m.PreparaSQL_CONV_NUMADITIVO();
+    m.SQL(
+        QStringLiteral(
+            "SELECT DISTINCT CT.EMPRESA, SUBSTRING(CT.CODIGO FROM 1 FOR 4) AS CONTRATO, CT.CODIGO AS "
+            "CONT_NUMERO, CT.ANO AS CONT_ANO, ") +
+            cont.texto +
+            QStringLiteral(" CAST(CT.TIPOCO AS INTEGER) AS CONT_TIPO, CT.DTASSI AS CONT_DATAASSINATURA, "
+                           "COALESCE((SELECT "
+                           "FIRST 1 CA.DATAENCERRAMENTO FROM CONTRATOSADITAMENTO CA WHERE CA.CONTRATO = "
+                           "CT.CODIGO AND ") +
+            VIGENTE +
+            QStringLiteral(
+                " ORDER BY 1 DESC), CT.VIGENF) AS CONT_DATAVENCIMENTO, CT.OBJETI AS CONT_OBJETIVO, "
+                "COALESCE(B.NOME, CT.RESPON) AS CONT_NOMERESPJURIDICO, E.PARECERRESP AS "
+                "CONT_NOMERESPJURIDICO1, "
+                "E.PARECERRESPTPDOC AS TIPOOAB, E.PARECERRESPDOC AS CONT_NUMOAB, CT.VALCON AS CONT_VALOR, "
+                "CASE "
+                "WHEN NOT EXISTS (SELECT 1 FROM CONTRATOSADITAMENTO CA WHERE CA.CONTRATO = CT.CODIGO) THEN 0 "
+                "ELSE (SELECT FIRST 1 CA.VALOR FROM CONTRATOSADITAMENTO CA WHERE CA.CONTRATO = CT.CODIGO "
+                "AND ") +
+            VIGENTE +
+            QStringLiteral(
+                " ORDER BY CA.DTLAN DESC) END AS VALOR_ADITIVO, CV.NUMCONV AS CONV_NUMERO, CV.ANO AS "
+                "ANOCONVENIO, ") +
+            conv.texto +
+            QStringLiteral(
+                " CASE WHEN E.PROCLIC IS NULL THEN NULL WHEN (SELECT FIRST 1 TCEMT_NUMLIC FROM CADCLI) = 'M' "
+                "THEN COALESCE(E.ESPECIETCE_NRO, SUBSTRING(CT.NUMLICMOD FROM 1 FOR 4)) ELSE "
+                "SUBSTRING(CT.PROCLIC "
+                "FROM 1 FOR 6) END AS PLIC_NUMERO1, CASE WHEN E.PROCLIC IS NULL THEN NULL WHEN (SELECT FIRST "
+                "1 "
+                "TCEMT_NUMLIC FROM CADCLI) = 'M' THEN '20' || SUBSTRING(CT.NUMLICMOD FROM 6 FOR 2) ELSE '20' "
+                "|| "
+                "SUBSTRING(CT.PROCLIC FROM 8 FOR 2) END AS PLIC_NUMERO2, CASE WHEN E.ESPECIETCE IS NOT NULL "
+                "THEN "
+                "E.ESPECIETCE WHEN CT.FLEGAL LIKE 'DISPENSA%' THEN '08' WHEN CT.FLEGAL LIKE "
+                "'INEXIGIBILIDADE%' "
+                "THEN '09' WHEN CT.MODALI LIKE 'MAT / SERV - CONVITE%' THEN '01' WHEN CT.MODALI LIKE 'OBRA "
+                "CONVITE%' THEN '02' WHEN CT.MODALI LIKE 'MAT / SERV - TOMADA%' THEN '03' WHEN CT.MODALI "
+                "LIKE "
+                "'OBRA TOMADA%' THEN '04' WHEN CT.MODALI LIKE 'MAT / SERV - CONCORRENCIA%' THEN '05' WHEN "
+                "CT.MODALI LIKE 'OBRA CONCORRENCIA%' THEN '06' WHEN CT.MODALI LIKE 'PREGÃO PRESENCIAL%' THEN "
+                "'12' WHEN CT.MODALI LIKE 'PREGÃO ELETRÔNICO%' THEN '13' ELSE '08' END AS MLIC_CODIGO, "
+                "DOC.NOME_ARQDIGITAL_TCE, DOC.TPARQDIGITAL, (SELECT FIRST 1 X.NOME_ARQDIGITAL_TCE FROM "
+                "DOCUMENTOS_RTF X INNER JOIN MODELO_RTF Y ON Y.CODIGO = X.TIPO WHERE X.CHAVE = CT.CODIGO AND "
+                "X.TPARQDIGITAL = 'PDF' AND Y.CODIGO_TCE = 9 AND ") +
+            DOCUMENTO_DO_MES +
+            QStringLiteral(
+                " ORDER BY X.NUMERO, X.TIPO) AS PDFFUNDAMENTO_LEGAL FROM CONTRATOS CT LEFT JOIN DESFOR B ON "
+                "B.INSMF = CT.CPFLEG LEFT JOIN CADLICITACAO I ON I.NLICITACAO = CT.NUMLIC LEFT JOIN CADLIC E "
+                "ON "
+                "E.NUMLIC = I.NUMLIC LEFT JOIN CADCONV CV ON CV.NUMERO = CT.CODIGO LEFT JOIN DOCUMENTOS_RTF "
+                "DOC "
+                "ON DOC.CHAVE = CT.CODIGO AND EXISTS (SELECT 1 FROM MODELO_RTF MD WHERE MD.CODIGO = DOC.TIPO "
+                "AND "
+                "MD.CODIGO_TCE IN (1, 2)) WHERE ") +
+            (inicial
+                 ? QStringLiteral("EXTRACT(YEAR FROM CT.DTASSI) <= (SELECT CADCLI.MEXER FROM CADCLI) AND "
+                                  "EXTRACT(YEAR FROM CT.VIGENF) >= (SELECT CADCLI.MEXER FROM CADCLI)")
+                 : QStringLiteral("EXTRACT(MONTH FROM DOC.DATADOC) = ? AND EXTRACT(YEAR FROM DOC.DATADOC) = "
+                                  "(SELECT CADCLI.MEXER FROM CADCLI)")) +
+            QStringLiteral(" ORDER BY 3, DOC.NOME_ARQDIGITAL_TCE"),
+        true,
+        cont.parametros + QVariantList{mesCarga, mesCarga, mesCarga, mesCarga} + conv.parametros +
+            QVariantList{c.Mes.toInt()} + (inicial ? QVariantList{} : QVariantList{c.Mes.toInt()}));
+
+    const bool verifica = m.politica().verificaContrato;
+    TabelaMemoria &g = m.CdsGeral();
+    while (!g.fim()) {
+        const QString natureza = g.texto(QStringLiteral("CONT_NATUREZA"));
+        m.VerificaCONT_NumAditivo(natureza, true);
+        const QString convAditivo =
+            m.VerificaCONV_NumAditivo(g.texto(QStringLiteral("CONV_NATUREZA")), false);
+        const QString numero = c.VarContNumero;
+        const QString doContrato = QStringLiteral(" (Contrato: ") + numero + QLatin1Char(')');
+
+        const QString assinatura = g.texto(QStringLiteral("CONT_DATAASSINATURA"));
+        if (verifica && assinatura.isEmpty())
+            erro(m, 2, QStringLiteral("Data de Assinatura do Contrato não pode ser vazia") + doContrato,
+                 MENU_11_SEM_ENTRE);
+
+        // Natures 2 and 5 (by value only and annulment) have no due date of their own.
+        const QString vencimento = g.texto(QStringLiteral("CONT_DATAVENCIMENTO"));
+        const QString natureza2 = STRZERO(natureza, 2);
+        const bool semVencimento = natureza2 == QLatin1String("02") || natureza2 == QLatin1String("05");
+        if (verifica && !semVencimento && vencimento.isEmpty())
+            erro(m, 3, QStringLiteral("Data de Vencimento do Contrato não pode ser vazia") + doContrato,
+                 MENU_11_SEM_ENTRE);
+
+        // The signer of the procurement's legal opinion when the kind of the signer's document is the bar
+        // registration, else the contract's legal responsible.
+        const bool oab =
+            Upper(g.texto(QStringLiteral("TIPOOAB"))).remove(QLatin1Char(' ')) == QLatin1String("O");
+        const QString nomeJuridico =
+            g.texto(oab ? QStringLiteral("CONT_NOMERESPJURIDICO1") : QStringLiteral("CONT_NOMERESPJURIDICO"));
+        const QString numeroOAB =
+            oab ? STRZERO(OnlyDigit(g.texto(QStringLiteral("CONT_NUMOAB"))), 10) : QString();
+        if (verifica && nomeJuridico.isEmpty())
+            erro(m, 4,
+                 QStringLiteral("Nome do Responsável Juridico do Contrato não pode ser vazio") + doContrato,
+                 oab ? MENU_PARECER : MENU_12);
+
+        const QString objetivo = g.texto(QStringLiteral("CONT_OBJETIVO"));
+        if (verifica && objetivo.isEmpty())
+            erro(m, 5, QStringLiteral("Objetivo do Contrato não pode ser vazio") + doContrato, MENU_12);
+
+        // The document files: the amendment's PDF by the contract number, then the joined document's own
+        // file (its RTF or PDF name), then the legal basis in place of a missing PDF name.
+        if (verifica && natureza != QLatin1String("1"))
+            exigirArquivo(m, QStringLiteral("CONT_") + c.Ano + c.Mes + QLatin1Char('_') +
+                                 STRZERO(g.texto(QStringLiteral("CONTRATO")), 5) + QStringLiteral(".PDF"));
+        const QString nomeDocumento = g.texto(QStringLiteral("NOME_ARQDIGITAL_TCE"));
+        const bool rtf = g.texto(QStringLiteral("TPARQDIGITAL")) == QLatin1String("RTF");
+        QString nomePDF = rtf ? QString() : nomeDocumento;
+        const QString nomeRTF = rtf ? nomeDocumento : QString();
+        if (verifica)
+            exigirArquivo(m, nomeDocumento);
+        const QString fundamento = g.texto(QStringLiteral("PDFFUNDAMENTO_LEGAL"));
+        if (!fundamento.isEmpty() && nomePDF.isEmpty())
+            nomePDF = fundamento;
+
+        // The value by nature: the contract's, the amendment's in force, or none.
+        QString valor;
+        if (natureza == QLatin1String("1"))
+            valor = g.texto(QStringLiteral("CONT_VALOR"));
+        else if (QStringList{QStringLiteral("2"), QStringLiteral("4"), QStringLiteral("6"),
+                             QStringLiteral("7")}
+                     .contains(natureza))
+            valor = g.texto(QStringLiteral("VALOR_ADITIVO"));
+
+        QString licitacao = STRZERO(g.texto(QStringLiteral("PLIC_NUMERO1")), 11) + QLatin1Char('/') +
+                            STRZERO(g.texto(QStringLiteral("PLIC_NUMERO2")), 4);
+        if (licitacao == QLatin1String("00000000000/0000"))
+            licitacao.clear();
+
+        const int r = t.acrescentar();
+        t.definir(r, QStringLiteral("CONT_Tipo"),
+                  m.Ret(I, g.texto(QStringLiteral("CONT_TIPO")), 0).toLongLong());
+        t.definir(r, QStringLiteral("CONT_Numero"), m.Ret(S, numero, 16));
+        t.definir(r, QStringLiteral("CONT_NumAditivo"), m.Ret(S, c.VarContNumAdit, 16));
+        t.definir(r, QStringLiteral("CONT_Natureza"), m.Ret(S, natureza, 1));
+        t.definir(r, QStringLiteral("CONT_Objetivo"), m.Ret(S, objetivo, 255));
+        t.definir(r, QStringLiteral("TMO_Codigo"), QStringLiteral("1"));
+        t.definir(r, QStringLiteral("CONT_Valor"), m.Ret(V, valor, 2));
+        t.definir(r, QStringLiteral("CONT_PercCaucao"), QStringLiteral("0.00"));
+        t.definir(r, QStringLiteral("CONT_DataAssinatura"), m.Ret(D, assinatura, 10));
+        t.definir(r, QStringLiteral("CONT_DataVencimento"),
+                  semVencimento ? QString() : m.Ret(D, vencimento, 10));
+        t.definir(r, QStringLiteral("CONT_NomeRespJuridico"), m.Ret(S, nomeJuridico, 50));
+        t.definir(r, QStringLiteral("CONT_NumOAB"), m.Ret(S, numeroOAB, 10));
+        t.definir(r, QStringLiteral("CONC_Numero"), QString());
+        t.definir(r, QStringLiteral("CONV_Numero"), m.Ret(S, c.VarConvNumero, 16));
+        t.definir(r, QStringLiteral("CONV_NumAditivo"), m.Ret(S, convAditivo, 16));
+        t.definir(r, QStringLiteral("PLIC_Numero"), m.Ret(S, licitacao, 16));
+        t.definir(r, QStringLiteral("MLIC_Codigo"),
+                  m.Ret(S, STRZERO(g.texto(QStringLiteral("MLIC_CODIGO")), 2), 2));
+        t.definir(r, QStringLiteral("CONT_NomeArqPDFFundamento"), m.Ret(S, nomePDF, 21));
+        t.definir(r, QStringLiteral("CONT_NomeArqRTF"), m.Ret(S, nomeRTF, 21));
+        m.Incrementar();
+    }
+    m.Fecha_arq(t.quantidade(), t);
+}
+
+void registrarGeradoresContrato(TDMAplic2017 &dados, RegistroGeradores &registro)
+{
+    dados.definirCampos(QStringLiteral("Contratos"),
+                        {campoInteiro(QStringLiteral("CONT_Tipo")),
+                         campoTexto(QStringLiteral("CONT_Numero"), 16),
+                         campoTexto(QStringLiteral("CONT_NumAditivo"), 16),
+                         campoTexto(QStringLiteral("CONT_Natureza"), 1),
+                         campoTexto(QStringLiteral("CONT_Objetivo"), 255),
+                         campoTexto(QStringLiteral("TMO_Codigo"), 1),
+                         campoTexto(QStringLiteral("CONT_Valor"), 17),
+                         campoTexto(QStringLiteral("CONT_PercCaucao"), 6),
+                         campoTexto(QStringLiteral("CONT_DataAssinatura"), 10),
+                         campoTexto(QStringLiteral("CONT_DataVencimento"), 10),
+                         campoTexto(QStringLiteral("CONT_NomeRespJuridico"), 50),
+                         campoTexto(QStringLiteral("CONT_NumOAB"), 10),
+                         campoTexto(QStringLiteral("CONC_Numero"), 16),
+                         campoInteiro(QStringLiteral("CONC_Tipo")),
+                         campoTexto(QStringLiteral("CONV_Numero"), 16),
+                         campoTexto(QStringLiteral("CONV_NumAditivo"), 16),
+                         campoTexto(QStringLiteral("PLIC_Numero"), 16),
+                         campoTexto(QStringLiteral("MLIC_Codigo"), 2),
+                         campoTexto(QStringLiteral("CONT_NomeArqPDFFundamento"), 21),
+                         campoTexto(QStringLiteral("CONT_NomeArqRTF"), 21)});
+    registro.registrarGerador(QStringLiteral("CONTRATO"), CONTRATO);
+}

@@ -1,0 +1,292 @@
+#include "DocumentoLicitacao.h"
+
+#include "CodigosContabilReceita.h"
+#include "CodigosLicitacao.h"
+#include "ContextoGeracao.h"
+#include "DadosAplic2017.h"
+#include "ErroAplicacao.h"
+#include "Excecoes.h"
+#include "Funcoes.h"
+#include "MotorGeracao.h"
+#include "ProvedorDados.h"
+#include "RegistroGeradores.h"
+#include "SistemaArquivos.h"
+
+#include <QDate>
+#include <QSqlError>
+#include <QSqlQuery>
+
+using CodigosDespesa::registrar;
+using CodigosLicitacao::Mensagem;
+
+namespace
+{
+
+const QString S = QStringLiteral("S");
+const QString D = QStringLiteral("D");
+const QString ARQUIVO = QStringLiteral("PROCESSO_LICITATORIO_DOCUMENTO.XML");
+
+const char16_t *const MENU_DOCUMENTOS = u"Módulo Compras > 04-Licitações > 04.09-Documentos Personalizados > "
+                                        u"04.09.01-Imprimir Documentos para Licitação";
+const char16_t *const REGERAR =
+    u"O documento pode estar em uso em outra estação: feche-o e gere o arquivo "
+    u"novamente (os documentos são numerados outra vez a partir do mesmo número).";
+
+const Mensagem PARAMETRIZACAO_INCOMPLETA{
+    1, u"Documentos para Licitação",
+    u"Em Lcto Manual > 15-Documentos > 01-Parametrização, complete a situação da publicação.", nullptr, true};
+const Mensagem ARQUIVO_AUSENTE{2, u"Documentos para Licitação", MENU_DOCUMENTOS, nullptr, true};
+const Mensagem TIPO_NAO_INFORMADO{
+    3, u"Tipo de Documento do TCE",
+    u"Inclua o Código do TCE nos Lançamentos Manuais deste Sistema. Lanç. Manual > "
+    u"15-Documentos > Parametrização dos Documentos"};
+const Mensagem TIPO_DESCONHECIDO{4, u"Tipo de Documento", u""};
+const Mensagem GRAVACAO_RECUSADA{5, u"Documentos para Licitação", REGERAR};
+const Mensagem CONTADOR_RECUSADO{6, u"Contador dos Documentos", REGERAR};
+const Mensagem EXTENSAO_INVALIDA{7, u"Documentos para Licitação", MENU_DOCUMENTOS};
+
+// The condition on a document's key; its three values follow the statement's own.
+const QString CHAVE_DOCUMENTO = QStringLiteral(" WHERE NUMERO = ? AND TIPO = ? AND CHAVE = ?");
+
+// The counter rows of this file, dated by their day, month and year columns.
+const QString DATA_CONTADOR =
+    QStringLiteral("CAST((CAST(S.IDPESSOA AS VARCHAR(2)) || '.' || S.MES || '.' || S.ANO) AS DATE)");
+
+// A stored file's extension that may end a file name in the load folder: one to four ASCII letters or
+// digits (the stored value could otherwise reach outside the folder or make an unusable name).
+bool extensaoValida(const QString &extensao)
+{
+    if (extensao.isEmpty() || extensao.size() > 4)
+        return false;
+    for (const QChar ch : extensao)
+        if (!(ch.isDigit() || (ch.unicode() < 128 && ch.isLetter())))
+            return false;
+    return true;
+}
+
+// Runs one write of the document numbering; false when the database refuses it.
+bool gravar(MotorGeracao &m, const QString &texto, const QVariantList &valores)
+{
+    try {
+        CodigosContabilReceita::executar(m.banco(), {texto, valores});
+        return true;
+    } catch (const ErroBanco &) {
+        return false;
+    }
+}
+
+} // namespace
+
+void PROCESSO_LICITATORIO_DOCUMENTO(ContextoGeracao &c)
+{
+    MotorGeracao &m = c.motor();
+    c.ArqXML = ARQUIVO;
+    c.VarChavePrimaria.clear();
+    if (!m.CRIAR_ARQ())
+        return;
+    TabelaMemoria &t = m.dados().recriar(QStringLiteral("PROCESSO_LICITATORIO_DOCUMENTO"));
+    const QVariant envio = CodigosLicitacao::dataEnvio(c);
+    const QDate dataEnvio = envio.toDate();
+
+    // The base: the last number of the latest counter row dated before the sending date. The row of the
+    // date itself never counts, so a repeated run numbers from the same base.
+    const TabelaMemoria contador = ProvedorDados::consultar(
+        m.banco(),
+        QStringLiteral("SELECT FIRST 1 S.ULTSEQ FROM PR_SEQGERENCIA S WHERE S.TABELA = ? AND ") +
+            DATA_CONTADOR + QStringLiteral(" < ? ORDER BY ") + DATA_CONTADOR + QStringLiteral(" DESC"),
+        {ARQUIVO, envio});
+    const qlonglong base = contador.vazia() ? 0 : contador.texto(0, 0).toLongLong();
+
+    // The published documents of the load (first publication link of each), in a fixed order.
+    m.SQL(
+        QStringLiteral("SELECT DISTINCT A.NUMLIC, A.EMPRESA,") +
+            CodigosLicitacao::colunasLicitacao(QStringLiteral("A")) +
+            QStringLiteral(
+                ", C.SITUACAOTCE AS PLIC_SITUACAO, CAST(P.DTPUB AS DATE) AS PLIC_DATASITUACAO, P.NOMPUBL AS "
+                "PLICDOC_VEICCOMUNICACAO, C.CODIGO_TCE AS PLICDOC_TIPODOCUMENTO, C.CODIGO AS MODELO, "
+                "B.ID_DOC, "
+                "B.NUMERO, B.TIPO, B.CHAVE, B.TPARQDIGITAL, B.NOME_ARQDIGITAL_TCE, CASE WHEN B.ARQDIGITAL IS "
+                "NULL THEN 'N' ELSE 'S' END AS TEM_ARQUIVO FROM CADLIC A INNER JOIN DOCUMENTOS_RTF B ON "
+                "B.NUMLIC = A.NUMLIC INNER JOIN DOCUMENTOS_RTF_PUBLICLIC DP ON DP.ID_DOC = B.ID_DOC AND "
+                "DP.CODIGO = (SELECT MIN(X.CODIGO) FROM DOCUMENTOS_RTF_PUBLICLIC X WHERE X.ID_DOC = "
+                "B.ID_DOC) "
+                "INNER JOIN MODELO_RTF C ON C.CODIGO = B.TIPO INNER JOIN PUBLICLIC P ON P.NUMLIC = A.NUMLIC "
+                "AND "
+                "P.CODPUBL = DP.CODPUBL WHERE A.DTENVIO_TCE = ? ORDER BY A.NUMLIC, B.ID_DOC"),
+        true, {envio});
+
+    m.ArqAplic(QStringLiteral("PROC_LICIT_TIPO_DOCUMENTO"), m.dados().CdsVer);
+    const TabelaMemoria &tipos = m.dados().CdsVer;
+    const QString prefixo =
+        QStringLiteral("PLICDOC_") + c.Ano + dataEnvio.toString(QStringLiteral("MM")) + QLatin1Char('_');
+
+    qlonglong ultimo = base;
+    TabelaMemoria &g = m.CdsGeral();
+    while (!g.fim()) {
+        const CodigosLicitacao::ChaveLicitacao k = CodigosLicitacao::chaveDaLinha(g);
+        const QString licitacao = QStringLiteral(" (Licitação n.º ") + k.PLIC_Numero + QLatin1Char(')');
+        const QVariantList chave{g.valor(QStringLiteral("NUMERO")), g.valor(QStringLiteral("TIPO")),
+                                 g.valor(QStringLiteral("CHAVE"))};
+
+        // The document's number, stored at once.
+        const qlonglong numero = ++ultimo;
+        const bool numerado =
+            gravar(m, QStringLiteral("UPDATE DOCUMENTOS_RTF SET NUMERODOCUMENTO_TCE = ?") + CHAVE_DOCUMENTO,
+                   QVariantList{QString::number(numero)} + chave);
+        if (!numerado)
+            registrar(m, GRAVACAO_RECUSADA,
+                      QStringLiteral("Não foi possível gravar o número ") + QString::number(numero) +
+                          QStringLiteral(" no Documento para Licitação do modelo ") +
+                          g.texto(QStringLiteral("MODELO")) + licitacao);
+
+        // The stored file, exported under its court name, which the document keeps. A document whose
+        // number was refused is not exported: its file name would carry no number.
+        const QString extensao = g.texto(QStringLiteral("TPARQDIGITAL")).trimmed();
+        QString nomeArquivo = g.texto(QStringLiteral("NOME_ARQDIGITAL_TCE"));
+        if (numerado && g.texto(QStringLiteral("TEM_ARQUIVO")) == S) {
+            if (!extensaoValida(extensao)) {
+                registrar(m, EXTENSAO_INVALIDA,
+                          QStringLiteral("Tipo do arquivo do Documento para Licitação do modelo ") +
+                              g.texto(QStringLiteral("MODELO")) + QStringLiteral(" inválido: \"") + extensao +
+                              QLatin1Char('"') + licitacao);
+            } else {
+                QSqlQuery q(m.banco());
+                if (!q.prepare(
+                        QStringLiteral("SELECT ARQDIGITAL, COALESCE(NUMERODOCUMENTO_TCE, 'INEXISTENTE') "
+                                       "FROM DOCUMENTOS_RTF") +
+                        CHAVE_DOCUMENTO))
+                    throw ErroBanco(q.lastError());
+                for (const QVariant &v : chave)
+                    q.addBindValue(v);
+                if (!q.exec())
+                    throw ErroBanco(q.lastError());
+                if (q.next()) {
+                    const QByteArray conteudo = q.value(0).toByteArray();
+                    const QString nome =
+                        prefixo + STRZERO(q.value(1).toString().trimmed(), 5) + QLatin1Char('.') + extensao;
+                    q.finish();
+                    QString erro;
+                    if (!SistemaArquivos::gravarArquivoInteiro(
+                            SistemaArquivos::caminhoReal(c.pastaCarga() + nome), conteudo, &erro))
+                        throw ErroAplicacao(QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2")
+                                                .arg(c.caminhoExibido(nome), erro));
+                    if (gravar(m,
+                               QStringLiteral("UPDATE DOCUMENTOS_RTF SET NOME_ARQDIGITAL_TCE = ?") +
+                                   CHAVE_DOCUMENTO,
+                               QVariantList{nome} + chave))
+                        nomeArquivo = nome;
+                    else
+                        registrar(m, GRAVACAO_RECUSADA,
+                                  QStringLiteral("Não foi possível gravar o nome do arquivo ") + nome +
+                                      QStringLiteral(" no Documento para Licitação do modelo ") +
+                                      g.texto(QStringLiteral("MODELO")) + licitacao);
+                }
+            }
+        }
+
+        const QString situacao = g.texto(QStringLiteral("PLIC_SITUACAO"));
+        if (situacao.isEmpty())
+            registrar(m, PARAMETRIZACAO_INCOMPLETA,
+                      QStringLiteral("Parametrização dos Documentos para Licitação incompleto! Código: ") +
+                          g.texto(QStringLiteral("MODELO")));
+        const bool rtf = extensao == QLatin1String("RTF");
+        const QString nomePDF = rtf ? QString() : nomeArquivo;
+        const QString nomeRTF = rtf ? nomeArquivo : QString();
+        const QString dataSituacao = m.Ret(D, g.texto(QStringLiteral("PLIC_DATASITUACAO")), 10);
+
+        // The file the record names must be in the load folder: the RTF one for a document kept as RTF.
+        const QString esperado = rtf ? nomeRTF : nomePDF;
+        if (!SistemaArquivos::existeArquivo(c.pastaCarga() + esperado))
+            registrar(
+                m, ARQUIVO_AUSENTE,
+                QStringLiteral("Arquivo ") + c.caminhoExibido(esperado) +
+                    QStringLiteral(" referente ao texto de Processo Licitatório não encontrado (Licitação "
+                                   "n.º ") +
+                    k.PLIC_Numero + QLatin1Char(')'));
+
+        const QString tipo = g.texto(QStringLiteral("PLICDOC_TIPODOCUMENTO"));
+        QString veiculo;
+        if (tipo.isEmpty() || tipo == QLatin1String("0")) {
+            registrar(m, TIPO_NAO_INFORMADO,
+                      QStringLiteral(
+                          "Tipo de Documento do TCE não informado no código do Documento do VORN Nº.: ") +
+                          g.texto(QStringLiteral("MODELO")) + QStringLiteral(" e é necessário."));
+        } else {
+            const int linhaTipo = tipos.localizar(QStringLiteral("PLICTDOC_CODIGO"), tipo.toLongLong());
+            if (linhaTipo < 0)
+                registrar(m, TIPO_DESCONHECIDO,
+                          QStringLiteral(
+                              "Codigo do Tipo de Documento não encontrado nas Tabela de Bancos do Aplic - "
+                              "Tipo do Documento: ") +
+                              tipo);
+            else if (tipos.texto(linhaTipo, QStringLiteral("PLICTDOC_PUBLICACAOOBRIGATORIA")) == S)
+                veiculo = g.texto(QStringLiteral("PLICDOC_VEICCOMUNICACAO"));
+        }
+
+        if (!k.PLIC_Numero.isEmpty() && !k.MLIC_Codigo.isEmpty() && !situacao.isEmpty()) {
+            const QString valores = k.PLIC_Numero + QLatin1Char('|') + k.MLIC_Codigo + QLatin1Char('|') +
+                                    situacao + QLatin1Char('|') + dataSituacao;
+            if (CodigosLicitacao::naLista(situacao, QStringLiteral("1,2")))
+                m.ValidaChaveEstrangeira(QStringLiteral("PROC_LICIT_ABERTURA_RETIFIC"),
+                                         QStringLiteral("PLIC_Numero;MLIC_Codigo;PLIC_Situacao;PLIC_Data"),
+                                         valores);
+            else
+                m.ValidaChaveEstrangeira(
+                    QStringLiteral("PROCESSO_LICITATORIO_SITUACAO"),
+                    QStringLiteral("PLIC_Numero;MLIC_Codigo;PLIC_Situacao;PLIC_DataSituacao"), valores);
+        }
+
+        const int r = t.acrescentar();
+        t.definir(r, QStringLiteral("MLIC_Codigo"), k.MLIC_Codigo);
+        t.definir(r, QStringLiteral("PLIC_DataSituacao"), dataSituacao);
+        t.definir(r, QStringLiteral("PLIC_Numero"), m.Ret(S, k.PLIC_Numero, 16));
+        t.definir(r, QStringLiteral("PLIC_Situacao"), situacao.toLongLong());
+        t.definir(r, QStringLiteral("PLICDOC_TipoDocumento"), tipo.toLongLong());
+        t.definir(r, QStringLiteral("PLICDOC_NumeroDocumento"), QString::number(numero));
+        t.definir(r, QStringLiteral("PLICDOC_NomeArqPDF"), m.Ret(S, nomePDF, 24));
+        t.definir(r, QStringLiteral("PLICDOC_NOMEARQRTF"), m.Ret(S, nomeRTF, 24));
+        t.definir(r, QStringLiteral("PLICDOC_VeicComunicacao"), m.Ret(S, veiculo, 255));
+        m.Incrementar();
+    }
+
+    // The counter row of the sending date, replaced whole in one transaction, with the full last number
+    // (the base when no document was numbered).
+    try {
+        CodigosContabilReceita::TransacaoCurta transacao(m.banco());
+        const QVariantList data{dataEnvio.day(), dataEnvio.toString(QStringLiteral("yyyy")), ARQUIVO,
+                                dataEnvio.toString(QStringLiteral("MM"))};
+        CodigosContabilReceita::executar(
+            m.banco(), {QStringLiteral("DELETE FROM PR_SEQGERENCIA S WHERE S.IDPESSOA = ? AND S.ANO = ? AND "
+                                       "S.TABELA = ? AND S.MES = ?"),
+                        data});
+        CodigosContabilReceita::executar(
+            m.banco(),
+            {QStringLiteral(
+                 "INSERT INTO PR_SEQGERENCIA (IDPESSOA, ANO, TABELA, MES, ULTSEQ) VALUES (?, ?, ?, ?, ?)"),
+             data + QVariantList{ultimo}});
+        transacao.confirmar();
+    } catch (const ErroBanco &) {
+        c.Advertencia = false;
+        m.Log(QStringLiteral("Não foi possível gravar o último número (") + QString::number(ultimo) +
+                  QStringLiteral(") dos Documentos para Licitação da data ") +
+                  dataEnvio.toString(QStringLiteral("dd/MM/yyyy")) + QLatin1Char('.'),
+              QString::fromUtf16(CONTADOR_RECUSADO.resolver), 0,
+              m.codigo(CONTADOR_RECUSADO.numero, QString::fromUtf16(CONTADOR_RECUSADO.assunto)));
+    }
+    m.Fecha_arq(t.quantidade(), t);
+}
+
+void registrarGeradoresDocumentoLicitacao(TDMAplic2017 &dados, RegistroGeradores &registro)
+{
+    dados.definirCampos(
+        QStringLiteral("PROCESSO_LICITATORIO_DOCUMENTO"),
+        {campoTexto(QStringLiteral("MLIC_Codigo"), 2), campoTexto(QStringLiteral("PLIC_DataSituacao"), 10),
+         campoTexto(QStringLiteral("PLIC_Numero"), 16), campoInteiro(QStringLiteral("PLIC_Situacao")),
+         campoInteiro(QStringLiteral("PLICDOC_TipoDocumento")),
+         campoTexto(QStringLiteral("PLICDOC_NumeroDocumento"), 20),
+         campoTexto(QStringLiteral("PLICDOC_NomeArqPDF"), 24),
+         campoTexto(QStringLiteral("PLICDOC_NOMEARQRTF"), 24),
+         campoTexto(QStringLiteral("PLICDOC_VeicComunicacao"), 255)});
+    registro.registrarGerador(QStringLiteral("PROCESSO_LICITATORIO_DOCUMENTO"),
+                              PROCESSO_LICITATORIO_DOCUMENTO);
+}

@@ -1,0 +1,210 @@
+#include "DocumentosContrato.h"
+
+#include "CodigosContabilReceita.h"
+#include "ContextoGeracao.h"
+#include "ErroAplicacao.h"
+#include "Excecoes.h"
+#include "Funcoes.h"
+#include "MotorGeracao.h"
+#include "ProvedorDados.h"
+#include "SistemaArquivos.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include <limits>
+
+namespace DocumentosContrato
+{
+
+const Exportacao CONTRATO{"1, 2, 9", "Contrato.xml", "CONT_", Numeracao::PeloAno};
+const Exportacao PUBLICACAO{"4, 5, 6, 7", "Publicacao_Contrato.xml", "PCONT_", Numeracao::PeloNumero};
+const Exportacao ACOMPANHAMENTO{"3", "Contrato_Acompanhamento.xml", "CONTAC_", Numeracao::PeloAno};
+const Exportacao FISCAL{"8", "Contrato_Fiscal.xml", "CONTF_", Numeracao::PeloNumero};
+
+namespace
+{
+
+const QString MENU_CONTRATOS = QStringLiteral("Módulo Contas > Cadastros Auxiliares > 12 - Contratos");
+const QString REGERAR =
+    QStringLiteral("O documento pode estar em uso em outra estação: feche-o e gere o arquivo novamente.");
+
+// The export's own entries, numbered apart from the checks of the files that run it.
+enum CodigoExportacao { ContadorInvalido = 91, ContadorRecusado, NomeRecusado, ExtensaoInvalida };
+
+// The condition on a document's key; its three values follow the statement's own.
+const QString CHAVE_DOCUMENTO = QStringLiteral(" WHERE NUMERO = ? AND TIPO = ? AND CHAVE = ?");
+
+bool gravar(MotorGeracao &m, const QString &texto, const QVariantList &valores)
+{
+    try {
+        CodigosContabilReceita::executar(m.banco(), {texto, valores});
+        return true;
+    } catch (const ErroBanco &) {
+        return false;
+    }
+}
+
+void erro(MotorGeracao &m, const QString &descricao, const QString &resolver, int registro, int numero,
+          const QString &assunto)
+{
+    m.ctx().Advertencia = false;
+    m.Log(descricao, resolver, registro, m.codigo(numero, assunto));
+}
+
+QByteArray conteudo(MotorGeracao &m, const QVariantList &chave)
+{
+    QSqlQuery q(m.banco());
+    if (!q.prepare(QStringLiteral("SELECT ARQDIGITAL FROM DOCUMENTOS_RTF") + CHAVE_DOCUMENTO))
+        throw ErroBanco(q.lastError());
+    for (const QVariant &v : chave)
+        q.addBindValue(v);
+    if (!q.exec())
+        throw ErroBanco(q.lastError());
+    return q.next() ? q.value(0).toByteArray() : QByteArray();
+}
+
+} // namespace
+
+QString numeroSemContador(Numeracao numeracao, const QString &numeroContrato, const QString &anoContrato,
+                          const QString &ano)
+{
+    if (numeracao == Numeracao::PeloNumero || anoContrato == ano.right(2))
+        return STRZERO(numeroContrato, 5);
+    return anoContrato + STRZERO(numeroContrato.mid(1, 3), 3);
+}
+
+bool proximoNumero(const QString &ultimo, qlonglong *numero)
+{
+    const QString t = ultimo.trimmed();
+    if (t.isEmpty()) {
+        *numero = 1;
+        return true;
+    }
+    if (t.size() > 18)
+        return false;
+    for (const QChar ch : t)
+        if (ch < QLatin1Char('0') || ch > QLatin1Char('9'))
+            return false;
+    *numero = t.toLongLong() + 1;
+    return true;
+}
+
+bool extensaoValida(const QString &extensao)
+{
+    if (extensao.isEmpty() || extensao.size() > 4)
+        return false;
+    for (const QChar ch : extensao)
+        if (!(ch.isDigit() || (ch.unicode() < 128 && ch.isLetter())))
+            return false;
+    return true;
+}
+
+void exportar(MotorGeracao &m, const Exportacao &e)
+{
+    ContextoGeracao &c = m.ctx();
+    const QString contador = QString::fromLatin1(e.contador);
+    // The documents of the month, in a fixed order so the numbers repeat from run to run.
+    const TabelaMemoria docs = ProvedorDados::consultar(
+        m.banco(),
+        QStringLiteral(
+            "SELECT B.NUMERO, B.TIPO, B.CHAVE, COALESCE(SUBSTRING(A.CODIGO FROM 1 FOR 4), 'INEXISTENTE') AS "
+            "PLICDOC_NUMERODOCUMENTO, SUBSTRING(A.CODIGO FROM 6 FOR 2) AS PLICDOC_ANODOCUMENTO, CASE WHEN "
+            "B.ARQDIGITAL IS NULL THEN 'N' ELSE 'S' END AS TEM_ARQUIVO, B.TPARQDIGITAL FROM CONTRATOS A "
+            "INNER JOIN DOCUMENTOS_RTF B ON B.CHAVE = A.CODIGO INNER JOIN MODELO_RTF C ON C.CODIGO = B.TIPO "
+            "LEFT JOIN CONTRATOSADITAMENTO D ON D.CONTRATO = B.CHAVE AND D.TERMO = B.TERMO WHERE "
+            "C.CODIGO_TCE IN (") +
+            QString::fromLatin1(e.tiposTribunal) +
+            QStringLiteral(
+                ") AND EXTRACT(MONTH FROM B.DATADOC) = ? AND EXTRACT(YEAR FROM B.DATADOC) = (SELECT "
+                "CADCLI.MEXER FROM CADCLI) AND A.EMPRESA = ? ORDER BY B.CHAVE, B.NUMERO, B.TIPO"),
+        {c.Mes.toInt(), c.entidadeNumerica()});
+
+    const QString contadorSQL = QStringLiteral(" WHERE IDPESSOA = '1' AND ANO = ? AND TABELA = ?");
+    for (int i = 0; i < docs.quantidade(); ++i) {
+        if (docs.texto(i, QStringLiteral("TEM_ARQUIVO")) != QLatin1String("S"))
+            continue;
+        const int registro = i + 1;
+        const QString chaveTexto = docs.texto(i, QStringLiteral("CHAVE"));
+        const QString doContrato = QStringLiteral(" do documento do Contrato ") + chaveTexto +
+                                   QStringLiteral(" (modelo ") + docs.texto(i, QStringLiteral("TIPO")) +
+                                   QLatin1Char(')');
+
+        // The number: the file's counter advanced and written at once, or the fallback rule.
+        qlonglong numero = 0;
+        const TabelaMemoria cont = ProvedorDados::consultar(
+            m.banco(), QStringLiteral("SELECT ULTSEQ FROM PR_SEQGERENCIA") + contadorSQL, {c.Ano, contador});
+        QString numeroTexto;
+        if (!cont.vazia()) {
+            const QString ultimo = cont.texto(0, 0);
+            if (!proximoNumero(ultimo, &numero)) {
+                erro(m,
+                     QStringLiteral("O último número \"") + ultimo + QStringLiteral("\" do contador \"") +
+                         contador + QStringLiteral("\" de ") + c.Ano +
+                         QStringLiteral(" não é um número: os documentos do mês não foram exportados."),
+                     QStringLiteral("Corrija o último número do contador \"") + contador +
+                         QStringLiteral("\" na configuração do sistema e gere o arquivo novamente."),
+                     registro, ContadorInvalido, QStringLiteral("Contador dos Documentos"));
+                return;
+            }
+            numeroTexto = STRZERO(QString::number(numero), 5);
+            // The counter column holds a 32-bit integer, and the driver would store a larger number
+            // wrapped round to a negative one: such a number is refused here as the database would.
+            if (numero > std::numeric_limits<qint32>::max() ||
+                !gravar(m,
+                        QStringLiteral("UPDATE PR_SEQGERENCIA SET ULTSEQ = ? WHERE IDPESSOA = '1' AND TABELA "
+                                       "= ? AND ANO = ?"),
+                        {numeroTexto, contador, c.Ano})) {
+                erro(m,
+                     QStringLiteral("Não foi possível gravar o último número (") + numeroTexto +
+                         QStringLiteral(") do contador \"") + contador +
+                         QStringLiteral("\": os documentos seguintes do mês não foram exportados."),
+                     REGERAR, registro, ContadorRecusado, QStringLiteral("Contador dos Documentos"));
+                return;
+            }
+        } else {
+            numeroTexto =
+                numeroSemContador(e.numeracao, docs.texto(i, QStringLiteral("PLICDOC_NUMERODOCUMENTO")),
+                                  docs.texto(i, QStringLiteral("PLICDOC_ANODOCUMENTO")), c.Ano);
+        }
+
+        const QString extensao = docs.texto(i, QStringLiteral("TPARQDIGITAL")).trimmed();
+        if (!extensaoValida(extensao)) {
+            erro(m,
+                 QStringLiteral("Tipo do arquivo") + doContrato + QStringLiteral(" inválido: \"") + extensao +
+                     QStringLiteral("\"; o documento não foi exportado."),
+                 MENU_CONTRATOS, registro, ExtensaoInvalida, QStringLiteral("Documentos do Contrato"));
+            continue;
+        }
+        const QString nome = QString::fromLatin1(e.prefixo) + c.Ano + c.Mes + QLatin1Char('_') +
+                             STRZERO(numeroTexto, 5) + QLatin1Char('.') + extensao;
+        const QVariantList chave{docs.valor(i, QStringLiteral("NUMERO")),
+                                 docs.valor(i, QStringLiteral("TIPO")),
+                                 docs.valor(i, QStringLiteral("CHAVE"))};
+        QString falha;
+        if (!SistemaArquivos::gravarArquivoInteiro(SistemaArquivos::caminhoReal(c.pastaCarga() + nome),
+                                                   conteudo(m, chave), &falha))
+            throw ErroAplicacao(QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2")
+                                    .arg(c.caminhoExibido(nome), falha));
+        if (!gravar(m, QStringLiteral("UPDATE DOCUMENTOS_RTF SET NOME_ARQDIGITAL_TCE = ?") + CHAVE_DOCUMENTO,
+                    QVariantList{nome} + chave))
+            erro(m,
+                 QStringLiteral("Não foi possível gravar o nome do arquivo ") + nome + doContrato +
+                     QLatin1Char('.'),
+                 REGERAR, registro, NomeRecusado, QStringLiteral("Documentos do Contrato"));
+    }
+}
+
+QString naturezaDoTermo(const QString &termo)
+{
+    const QString inicio = termo.left(5);
+    return inicio.isEmpty() || inicio == QLatin1String("00000") ? QStringLiteral("1") : QStringLiteral("2");
+}
+
+QString textoArquivoAusente(const QString &nome)
+{
+    return QStringLiteral("Indicativo: Crie ou altere Arquivo ") + nome +
+           QStringLiteral(" confome solicitado pelo Aplic");
+}
+
+} // namespace DocumentosContrato

@@ -1,0 +1,22 @@
+#include "Licitacao.h"
+
+#include "AcompanhamentoContrato.h"
+#include "ComissaoLicitacao.h"
+#include "Contratado.h"
+#include "Contrato.h"
+#include "DocumentoLicitacao.h"
+#include "LimitesSancao.h"
+#include "LoteItemLicitacao.h"
+#include "ProcessoLicitatorio.h"
+
+void registrarGeradoresLicitacao(TDMAplic2017 &dados, RegistroGeradores &registro)
+{
+    registrarGeradoresComissaoLicitacao(dados, registro);
+    registrarGeradoresProcessoLicitatorio(dados, registro);
+    registrarGeradoresDocumentoLicitacao(dados, registro);
+    registrarGeradoresContrato(dados, registro);
+    registrarGeradoresAcompanhamentoContrato(dados, registro);
+    registrarGeradoresContratado(dados, registro);
+    registrarGeradoresLoteItemLicitacao(dados, registro);
+    registrarGeradoresLimitesSancao(dados, registro);
+}

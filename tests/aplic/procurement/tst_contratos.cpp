@@ -1,0 +1,762 @@
+// Os arquivos de contratos da carga mensal de janeiro de 2017 da entidade 1: a exportação dos documentos do
+// mês (contador, numeração sem contador, conteúdo ausente, extensão, contador inválido, nome recusado com o
+// documento preso por outra transação), CONTRATO.XML com as suas verificações, a publicação, o
+// acompanhamento, o fiscal, o contratado e as certidões, e o que a execução sem tela faz de outro modo.
+#include "AcompanhamentoContrato.h"
+#include "Contratado.h"
+#include "Contrato.h"
+#include "DocumentosContrato.h"
+#include "ExecutorGerador.h"
+#include "Licitacao.h"
+#include "LinhasTeste.h"
+#include "ProvedorDados.h"
+#include "RegistroGeradores.h"
+#include "TextosGerador.h"
+#include "TiposCarga.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTest>
+
+#include <atomic>
+#include <thread>
+
+using linhasTeste::Linha;
+using linhasTeste::Linhas;
+using linhasTeste::nulo;
+using linhasTeste::sql;
+
+namespace
+{
+
+const QString MENU_12 = QStringLiteral("Módulo Contas > Cadastros Auxiliares > 12 - Contratos");
+const QString MENU_11 = QStringLiteral("Módulo Contas > Cadastros Auxiliares > 11 - Contratos");
+const QString MENU_CERTIDAO = QStringLiteral(
+    "Módulo Contas > Cadastros Auxiliares > 3 - Fornecedores > Certidão de Registro Cadastral do Fornecedor");
+const QString REGERAR =
+    QStringLiteral("O documento pode estar em uso em outra estação: feche-o e gere o arquivo novamente.");
+const QString DOCUMENTOS =
+    QStringLiteral("SELECT CODIGO, NOME_ARQDIGITAL_TCE FROM DOCUMENTOS_RTF ORDER BY CODIGO");
+const QString CONTADORES = QStringLiteral("SELECT TABELA, ULTSEQ FROM PR_SEQGERENCIA ORDER BY TABELA");
+
+// O contrato 0012/17 da entidade 1, assinado em 16/01/2017, de tipo 02, sem licitação nem convênio.
+struct Contrato {
+    QString codigo = QStringLiteral("0012/17");
+    QVariant ano = 2017;
+    QVariant tipo = QStringLiteral("02");
+    QVariant empresa = 1;
+    QVariant assinatura = QStringLiteral("2017-01-16");
+    QVariant vigencia = QStringLiteral("2017-12-31");
+    QVariant objeto = QStringLiteral("OBJETO");
+    QVariant responsavel = QStringLiteral("RESPONSÁVEL");
+    QVariant cpfleg = QStringLiteral("123.456.789-09");
+    QVariant codif = 300;
+    QVariant numlic = nulo();
+    QVariant numlicmod = nulo();
+    QVariant proclic = nulo();
+    QVariant flegal = nulo();
+    QVariant modali = nulo();
+    QVariant valor = 1000;
+};
+
+Linha contrato(const Contrato &c)
+{
+    return sql(
+        QStringLiteral("INSERT INTO CONTRATOS (CODIGO, ANO, TIPOCO, EMPRESA, DTASSI, VIGENF, OBJETI, RESPON, "
+                       "CPFLEG, CODIF, NUMLIC, NUMLICMOD, PROCLIC, FLEGAL, MODALI, VALCON, VEICPUB) VALUES "
+                       "(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'DIÁRIO OFICIAL')"),
+        {c.codigo, c.ano, c.tipo, c.empresa, c.assinatura, c.vigencia, c.objeto, c.responsavel, c.cpfleg,
+         c.codif, c.numlic, c.numlicmod, c.proclic, c.flegal, c.modali, c.valor});
+}
+
+// Os modelos de 1 a 9, cada um com o tipo do Tribunal do seu número.
+Linhas modelos()
+{
+    Linhas r;
+    for (int i = 1; i <= 9; ++i)
+        r << sql(
+            QStringLiteral("INSERT INTO MODELO_RTF (CODIGO, TITULO, CODIGO_TCE) VALUES (?, 'MODELO', ?)"),
+            {i, i});
+    return r;
+}
+
+// Um documento do contrato (chave NUMERO = codigo, TIPO = o modelo, CHAVE = o contrato), com conteúdo.
+struct Documento {
+    int codigo = 1;
+    int tipo = 1;
+    QString chave = QStringLiteral("0012/17");
+    QString data = QStringLiteral("2017-01-16");
+    QVariant arquivo = QByteArray("%PDF");
+    QVariant extensao = QStringLiteral("PDF");
+    QVariant nome = nulo();
+    QVariant termo = nulo();
+};
+
+Linha documento(const Documento &d)
+{
+    return sql(
+        QStringLiteral("INSERT INTO DOCUMENTOS_RTF (CODIGO, NUMERO, TIPO, CHAVE, DATADOC, ARQDIGITAL, "
+                       "TPARQDIGITAL, NOME_ARQDIGITAL_TCE, TERMO) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+        {d.codigo, d.codigo, d.tipo, d.chave, d.data,
+         d.arquivo.isNull() ? QVariant(QMetaType(QMetaType::QByteArray)) : QVariant(d.arquivo.toByteArray()),
+         d.extensao, d.nome, d.termo});
+}
+
+Linha aditamento(const QString &termo, const QString &lancamento, const QString &encerramento,
+                 const QVariant &valor, const QString &historico, const QVariant &inscricao = nulo())
+{
+    return sql(
+        QStringLiteral("INSERT INTO CONTRATOSADITAMENTO (CONTRATO, TERMO, DTLAN, DATAENCERRAMENTO, VALOR, "
+                       "TIPOHIST, DATAINSC) VALUES ('0012/17', ?, ?, ?, ?, ?, ?)"),
+        {termo, lancamento, encerramento, valor, historico, inscricao});
+}
+
+Linha contador(const QString &tabela, const QVariant &ultimo)
+{
+    return sql(QStringLiteral(
+                   "INSERT INTO PR_SEQGERENCIA (IDPESSOA, ANO, TABELA, MES, ULTSEQ) VALUES (1, '2017', ?, "
+                   "'01', ?)"),
+               {tabela, ultimo});
+}
+
+struct Certidao {
+    int codif = 300;
+    QVariant numero = QStringLiteral("0123/2017");
+    QVariant tipo = QStringLiteral("01");
+    QVariant emissao = QStringLiteral("2017-01-05");
+    QVariant validade = QStringLiteral("2017-07-04");
+    QString tribunal = QStringLiteral("2017-01-16");
+};
+
+Linha certidao(const Certidao &c)
+{
+    return sql(QStringLiteral(
+                   "INSERT INTO DESFORCRC (CODIF, DOCNUMCRC, TIPOCERT_TCE, DATAEMICRC, DATAFIM, DATA_TCE) "
+                   "VALUES (?, ?, ?, ?, ?, ?)"),
+               {c.codif, c.numero, c.tipo, c.emissao, c.validade, c.tribunal});
+}
+
+// Esvazia as tabelas dos contratos da cópia (a demonstração tem o contrato 0001/17) e grava as linhas, com
+// os geradores do grupo declarados.
+bool preparar(ExecutorGerador &e, RegistroGeradores &registro, const Linhas &linhas)
+{
+    registrarGeradoresLicitacao(e.dados(), registro);
+    return linhasTeste::gravar(e,
+                               {"DOCUMENTOS_RTF", "MODELO_RTF", "CONTRATOSADITAMENTO", "CONTRATOS",
+                                "DESFORCRC", "PR_SEQGERENCIA", "CADCONV"},
+                               linhas);
+}
+
+QStringList linhasDoBanco(ExecutorGerador &e, const QString &consulta)
+{
+    return TextosGerador::linhas(ProvedorDados::consultar(e.banco(), consulta));
+}
+
+QStringList arquivosDaPasta(ExecutorGerador &e)
+{
+    return QDir(e.pastaCarga())
+        .entryList({QStringLiteral("*.PDF"), QStringLiteral("*.RTF")}, QDir::Files, QDir::Name);
+}
+
+QString advertenciaArquivo(int registro, const QString &nome, const QString &contrato)
+{
+    return QStringLiteral("ADVERTENCIA|%1|Indicativo: Crie ou altere Arquivo %2 confome solicitado pelo "
+                          "Aplic|Contrato n.º %3")
+        .arg(registro)
+        .arg(nome, contrato);
+}
+
+class TstContratos : public QObject
+{
+    Q_OBJECT
+
+  private slots:
+    void layouts();
+    void numeroSemContador_data();
+    void numeroSemContador();
+    void proximoNumero_data();
+    void proximoNumero();
+    void exportacao_data();
+    void exportacao();
+    void nomeRecusadoComDocumentoPreso();
+    void contratoXml_data();
+    void contratoXml();
+    void contratoSemTela();
+    void publicacao_data();
+    void publicacao();
+    void acompanhamento_data();
+    void acompanhamento();
+    void fiscal_data();
+    void fiscal();
+    void contratado_data();
+    void contratado();
+    void contratadoCertidao_data();
+    void contratadoCertidao();
+    void codigosSemTela();
+    void selecaoInicial_data();
+    void selecaoInicial();
+};
+
+void TstContratos::layouts()
+{
+    ExecutorGerador e;
+    QVERIFY2(e.pronto(), qPrintable(e.erro()));
+    RegistroGeradores registro;
+    registrarGeradoresLicitacao(e.dados(), registro);
+    const QStringList contrato{"CONT_Numero:S:16", "CONT_NumAditivo:S:16", "CONT_Tipo:I:0"};
+    const QList<std::pair<const char *, QStringList>> layouts{
+        {"CONTRATO.XML",
+         {"CONT_Tipo:I:0",
+          "CONT_Numero:S:16",
+          "CONT_NumAditivo:S:16",
+          "CONT_Natureza:S:1",
+          "CONT_Objetivo:S:255",
+          "TMO_Codigo:S:1",
+          "CONT_Valor:S:17",
+          "CONT_PercCaucao:S:6",
+          "CONT_DataAssinatura:S:10",
+          "CONT_DataVencimento:S:10",
+          "CONT_NomeRespJuridico:S:50",
+          "CONT_NumOAB:S:10",
+          "CONC_Numero:S:16",
+          "CONC_Tipo:I:0",
+          "CONV_Numero:S:16",
+          "CONV_NumAditivo:S:16",
+          "PLIC_Numero:S:16",
+          "MLIC_Codigo:S:2",
+          "CONT_NomeArqPDFFundamento:S:21",
+          "CONT_NomeArqRTF:S:21"}},
+        {"PUBLICACAO_CONTRATO.XML",
+         contrato + QStringList{"PCONT_Data:S:10", "PCONT_Tipo:S:1", "PCONT_VeicComunicacao:S:255",
+                                "PCONT_NomeArqPDF:S:22"}},
+        {"CONTRATO_ACOMPANHAMENTO.XML",
+         contrato + QStringList{"CONTAC_DataRelatorio:S:10", "CONTAC_NomeArqPDF:S:23"}},
+        {"CONTRATO_FISCAL.XML", contrato + QStringList{"CG_Identificacao:S:20", "CONTF_TipoPeriodo:I:0",
+                                                       "CONTF_Data:S:10", "CONTF_NOMEARQPDF:S:22"}},
+        {"CONTRATADO.XML", contrato + QStringList{"CG_Identificacao:S:20"}},
+        {"CONTRATADO_CERTIDAO.XML",
+         contrato + QStringList{"CG_Identificacao:S:20", "CCERT_Numero:S:25", "TCERT_Codigo:S:2",
+                                "CCERT_DataEmissao:S:10", "CCERT_DataValidade:S:10"}},
+    };
+    for (const auto &[arquivo, campos] : layouts) {
+        QCOMPARE(descreverLayout(e.dados(), QString::fromLatin1(arquivo)), campos);
+        QCOMPARE(colunasSemCorte(e.dados(), QString::fromLatin1(arquivo)), QStringList());
+    }
+}
+
+void TstContratos::numeroSemContador_data()
+{
+    QTest::addColumn<bool>("peloAno");
+    QTest::addColumn<QString>("numero");
+    QTest::addColumn<QString>("ano");
+    QTest::addColumn<QString>("esperado");
+    // clang-format off
+    QTest::newRow("pelo ano, contrato do exercício") << true << "0012" << "17" << "00012";
+    QTest::newRow("pelo ano, contrato de 2016") << true << "0012" << "16" << "16012";
+    QTest::newRow("pelo ano, número de quatro dígitos de 2016: os três últimos") << true << "1234" << "16" << "16234";
+    QTest::newRow("pelo número, contrato de 2016") << false << "0012" << "16" << "00012";
+    QTest::newRow("pelo número, contrato do exercício") << false << "0345" << "17" << "00345";
+    // clang-format on
+}
+
+void TstContratos::numeroSemContador()
+{
+    QFETCH(bool, peloAno);
+    QFETCH(QString, numero);
+    QFETCH(QString, ano);
+    QFETCH(QString, esperado);
+    using DocumentosContrato::Numeracao;
+    QCOMPARE(DocumentosContrato::numeroSemContador(peloAno ? Numeracao::PeloAno : Numeracao::PeloNumero,
+                                                   numero, ano, QStringLiteral("2017")),
+             esperado);
+}
+
+void TstContratos::proximoNumero_data()
+{
+    QTest::addColumn<QString>("ultimo");
+    QTest::addColumn<bool>("valido");
+    QTest::addColumn<qlonglong>("numero");
+    // clang-format off
+    QTest::newRow("vazio: o primeiro") << "" << true << 1LL;
+    QTest::newRow("7: o 8") << "7" << true << 8LL;
+    QTest::newRow("99999: o 100000") << "99999" << true << 100000LL;
+    QTest::newRow("com brancos") << " 12 " << true << 13LL;
+    QTest::newRow("letras: inválido") << "12A" << false << 0LL;
+    QTest::newRow("negativo: inválido") << "-3" << false << 0LL;
+    QTest::newRow("dezenove dígitos: inválido") << "1234567890123456789" << false << 0LL;
+    // clang-format on
+}
+
+void TstContratos::proximoNumero()
+{
+    QFETCH(QString, ultimo);
+    QFETCH(bool, valido);
+    QFETCH(qlonglong, numero);
+    qlonglong n = 0;
+    QCOMPARE(DocumentosContrato::proximoNumero(ultimo, &n), valido);
+    if (valido)
+        QCOMPARE(n, numero);
+    QVERIFY(DocumentosContrato::extensaoValida(QStringLiteral("PDF")));
+    QVERIFY(!DocumentosContrato::extensaoValida(QStringLiteral("")));
+    QVERIFY(!DocumentosContrato::extensaoValida(QStringLiteral("../x")));
+    QCOMPARE(DocumentosContrato::naturezaDoTermo(QString()), QStringLiteral("1"));
+    QCOMPARE(DocumentosContrato::naturezaDoTermo(QStringLiteral("00000/17")), QStringLiteral("1"));
+    QCOMPARE(DocumentosContrato::naturezaDoTermo(QStringLiteral("00003/17")), QStringLiteral("2"));
+}
+
+// A exportação pelo CONTRATO.XML (tipos 1, 2 e 9; contador "Contrato.xml"; sem contador, pelo ano) e pelo
+// PUBLICACAO_CONTRATO.XML (tipos 4 a 7; sem contador, pelo número).
+void TstContratos::exportacao_data()
+{
+    QTest::addColumn<bool>("publicacao");
+    QTest::addColumn<Linhas>("linhas");
+    QTest::addColumn<QStringList>("log");
+    QTest::addColumn<QStringList>("banco");      // CODIGO|NOME_ARQDIGITAL_TCE
+    QTest::addColumn<QStringList>("contadores"); // TABELA|ULTSEQ
+    QTest::addColumn<QStringList>("arquivos");   // exportados para a pasta da carga
+
+    const Linhas base = modelos() + Linhas{contrato({})};
+    const QString c = QStringLiteral("Contrato.xml");
+    // clang-format off
+    QTest::newRow("contador vazio: 00001, e o contador fica em 1") << false << (base + Linhas{documento({}), contador(c, nulo())}) << QStringList{} << QStringList{"1|CONT_201701_00001.PDF"} << QStringList{"Contrato.xml|1"} << QStringList{"CONT_201701_00001.PDF"};
+    QTest::newRow("contador 7 e três documentos: 8, 9 e 10") << false << (base + Linhas{documento({}), documento({.codigo = 2, .tipo = 2}), documento({.codigo = 3, .tipo = 9}), contador(c, 7)}) << QStringList{} << QStringList{"1|CONT_201701_00008.PDF", "2|CONT_201701_00009.PDF", "3|CONT_201701_00010.PDF"} << QStringList{"Contrato.xml|10"} << QStringList{"CONT_201701_00008.PDF", "CONT_201701_00009.PDF", "CONT_201701_00010.PDF"};
+    QTest::newRow("sem contador: pelo número do contrato do exercício, sem criar o contador") << false << (base + Linhas{documento({})}) << QStringList{} << QStringList{"1|CONT_201701_00012.PDF"} << QStringList{} << QStringList{"CONT_201701_00012.PDF"};
+    QTest::newRow("sem contador, contrato de 2016: ano e número") << false << (modelos() + Linhas{contrato({.codigo = "0012/16", .ano = 2016}), documento({.chave = "0012/16"})}) << QStringList{} << QStringList{"1|CONT_201701_16012.PDF"} << QStringList{} << QStringList{"CONT_201701_16012.PDF"};
+    QTest::newRow("sem contador, dois documentos do contrato: o mesmo nome, o segundo sobre o primeiro") << false << (base + Linhas{documento({}), documento({.codigo = 2, .tipo = 9})}) << QStringList{} << QStringList{"1|CONT_201701_00012.PDF", "2|CONT_201701_00012.PDF"} << QStringList{} << QStringList{"CONT_201701_00012.PDF"};
+    QTest::newRow("sem conteúdo: nem número, nem arquivo, nome anterior") << false << (base + Linhas{documento({.arquivo = QVariant(), .nome = "ANTIGO.PDF"}), contador(c, 7)}) << QStringList{} << QStringList{"1|ANTIGO.PDF"} << QStringList{"Contrato.xml|7"} << QStringList{};
+    QTest::newRow("outros tipos, outro mês, outra entidade: fora") << false << (modelos() + Linhas{contrato({}), contrato({.codigo = "0013/17", .empresa = 2}), documento({.tipo = 3}), documento({.codigo = 2, .data = "2017-02-01"}), documento({.codigo = 3, .chave = "0013/17"}), documento({.codigo = 4, .data = "2016-01-10"})}) << QStringList{} << QStringList{"1|<nulo>", "2|<nulo>", "3|<nulo>", "4|<nulo>"} << QStringList{} << QStringList{};
+    QTest::newRow("RTF: exportado com a sua extensão") << false << (base + Linhas{documento({.extensao = " RTF "})}) << QStringList{} << QStringList{"1|CONT_201701_00012.RTF"} << QStringList{} << QStringList{"CONT_201701_00012.RTF"};
+    QTest::newRow("extensão inválida: erro, não exportado, número gasto") << false << (base + Linhas{documento({.extensao = "../x"}), contador(c, 7)}) << QStringList{"ERRO|1|Tipo do arquivo do documento do Contrato 0012/17 (modelo 1) inválido: \"../x\"; o documento não foi exportado.|" + MENU_12} << QStringList{"1|<nulo>"} << QStringList{"Contrato.xml|8"} << QStringList{};
+    QTest::newRow("extensão vazia: erro") << false << (base + Linhas{documento({.extensao = nulo()})}) << QStringList{"ERRO|1|Tipo do arquivo do documento do Contrato 0012/17 (modelo 1) inválido: \"\"; o documento não foi exportado.|" + MENU_12} << QStringList{"1|<nulo>"} << QStringList{} << QStringList{};
+    QTest::newRow("contador que não avança (acima do inteiro): erro, exportação parada") << false << (base + Linhas{documento({}), documento({.codigo = 2, .tipo = 2}), contador(c, 2147483647)}) << QStringList{"ERRO|1|Não foi possível gravar o último número (2147483648) do contador \"Contrato.xml\": os documentos seguintes do mês não foram exportados.|" + REGERAR} << QStringList{"1|<nulo>", "2|<nulo>"} << QStringList{"Contrato.xml|2147483647"} << QStringList{};
+    QTest::newRow("publicação sem contador: pelo número, qualquer que seja o ano") << true << (modelos() + Linhas{contrato({.codigo = "0012/16", .ano = 2016}), documento({.tipo = 4, .chave = "0012/16"}), contador(c, 7)}) << QStringList{} << QStringList{"1|PCONT_201701_00012.PDF"} << QStringList{"Contrato.xml|7"} << QStringList{"PCONT_201701_00012.PDF"};
+    QTest::newRow("publicação com o seu contador") << true << (base + Linhas{documento({.tipo = 7}), contador("Publicacao_Contrato.xml", 3)}) << QStringList{} << QStringList{"1|PCONT_201701_00004.PDF"} << QStringList{"Publicacao_Contrato.xml|4"} << QStringList{"PCONT_201701_00004.PDF"};
+    // clang-format on
+}
+
+void TstContratos::exportacao()
+{
+    QFETCH(bool, publicacao);
+    QFETCH(Linhas, linhas);
+    QFETCH(QStringList, log);
+    QFETCH(QStringList, banco);
+    QFETCH(QStringList, contadores);
+    QFETCH(QStringList, arquivos);
+    ExecutorGerador e;
+    QVERIFY2(e.pronto(), qPrintable(e.erro()));
+    RegistroGeradores registro;
+    QVERIFY2(preparar(e, registro, linhas), qPrintable(e.erro()));
+    const ResultadoGerador r = publicacao
+                                   ? e.rodar(QStringLiteral("PUBLICACAO_CONTRATO.XML"), PUBLICACAO_CONTRATO)
+                                   : e.rodar(QStringLiteral("CONTRATO.XML"), CONTRATO);
+    QStringList entradas = TextosGerador::textoLog(r.log);
+    // Só as entradas da exportação: as do arquivo (datas, arquivos) têm os seus próprios casos.
+    entradas.erase(std::remove_if(entradas.begin(), entradas.end(),
+                                  [](const QString &l) {
+                                      return !l.contains(QStringLiteral("contador")) &&
+                                             !l.contains(QStringLiteral("Tipo do arquivo"));
+                                  }),
+                   entradas.end());
+    QCOMPARE(entradas, log);
+    QCOMPARE(linhasDoBanco(e, DOCUMENTOS), banco);
+    QStringList cont = linhasDoBanco(e, CONTADORES);
+    QCOMPARE(cont, contadores);
+    QCOMPARE(arquivosDaPasta(e), arquivos);
+    if (!arquivos.isEmpty()) {
+        QFile f(e.pastaCarga() + arquivos.last());
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray("%PDF"));
+    }
+}
+
+// O documento preso por outra transação (de outra estação) quando a exportação grava o seu nome: a gravação
+// espera, a outra transação confirma a sua alteração e a gravação é recusada (conflito de atualização). É um
+// erro do arquivo, que não é gravado; o arquivo do documento já está na pasta e o nome anterior fica.
+void TstContratos::nomeRecusadoComDocumentoPreso()
+{
+    ExecutorGerador e;
+    QVERIFY2(e.pronto(), qPrintable(e.erro()));
+    RegistroGeradores registro;
+    QVERIFY2(preparar(e, registro, modelos() + Linhas{contrato({}), documento({.nome = "ANTIGO.PDF"})}),
+             qPrintable(e.erro()));
+    const QSqlDatabase banco = e.banco();
+    const QString nomeBanco = banco.databaseName();
+    const QString usuario = banco.userName();
+    const QString opcoes = banco.connectOptions();
+
+    std::atomic<int> estado{0}; // 1: documento preso; 2: terminou (3: falhou)
+    std::atomic<bool> viuEspera{false};
+    std::thread outra([&] {
+        {
+            QSqlDatabase trava = QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), QStringLiteral("trava"));
+            QSqlDatabase monitor =
+                QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), QStringLiteral("monitor"));
+            for (QSqlDatabase *d : {&trava, &monitor}) {
+                d->setDatabaseName(nomeBanco);
+                d->setUserName(usuario);
+                d->setConnectOptions(opcoes);
+            }
+            bool ok = trava.open() && monitor.open() && trava.transaction();
+            QSqlQuery q(trava);
+            ok = ok &&
+                 q.exec(QStringLiteral("UPDATE DOCUMENTOS_RTF SET DESCRICAO = 'EM USO' WHERE CODIGO = 1"));
+            estado = ok ? 1 : 3;
+            // Até a gravação do nome estar esperando pelo documento (no máximo 30 s, para não travar o
+            // teste).
+            for (int i = 0; ok && i < 3000 && !viuEspera; ++i) {
+                QSqlQuery m(monitor);
+                m.exec(QStringLiteral(
+                    "SELECT COUNT(*) FROM MON$STATEMENTS WHERE MON$STATE = 1 AND "
+                    "MON$SQL_TEXT STARTING WITH 'UPDATE DOCUMENTOS_RTF SET NOME_ARQDIGITAL_TCE'"));
+                if (m.next() && m.value(0).toInt() > 0)
+                    viuEspera = true;
+                else
+                    QThread::msleep(10);
+            }
+            if (ok)
+                trava.commit();
+            trava.close();
+            monitor.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("trava"));
+        QSqlDatabase::removeDatabase(QStringLiteral("monitor"));
+        if (estado == 1)
+            estado = 2;
+    });
+    while (estado == 0)
+        QThread::msleep(5);
+    QVERIFY(estado != 3);
+    const ResultadoGerador r = e.rodar(QStringLiteral("CONTRATO.XML"), CONTRATO);
+    outra.join();
+    QVERIFY(viuEspera);
+    QCOMPARE(
+        TextosGerador::textoLog(r.log).first(),
+        "ERRO|1|Não foi possível gravar o nome do arquivo CONT_201701_00012.PDF do documento do Contrato "
+        "0012/17 (modelo 1).|" +
+            REGERAR);
+    QVERIFY(!r.gravado);
+    QCOMPARE(linhasDoBanco(e, DOCUMENTOS), QStringList{"1|ANTIGO.PDF"});
+    QCOMPARE(arquivosDaPasta(e), QStringList{"CONT_201701_00012.PDF"});
+}
+
+void TstContratos::contratoXml_data()
+{
+    QTest::addColumn<Linhas>("linhas");
+    QTest::addColumn<QStringList>("registros");
+    QTest::addColumn<QStringList>("log");
+    QTest::addColumn<bool>("gravado");
+
+    const Linhas base = modelos() + Linhas{documento({})};
+    const QString pdf = QStringLiteral("CONT_201701_00012.PDF");
+    const QString registro = QStringLiteral("2|00000000012/2017|00000000000/2017|1|OBJETO|1|1000.00|0.00|16/"
+                                            "01/2017|31/12/2017|ANA PAULA FERREIRA||"
+                                            "|<nulo>||||08|CONT_201701_00012.PDF|");
+    const QString nulo12 = QStringLiteral(" (Contrato: 00000000012/2017)");
+    // clang-format off
+    QTest::newRow("contrato do mês com o seu documento") << (base + Linhas{contrato({})}) << QStringList{registro} << QStringList{} << true;
+    QTest::newRow("assinado no mês sem documento do mês: erro, sem linha") << (modelos() + Linhas{contrato({}), documento({.data = "2017-02-01"})}) << QStringList{} << QStringList{"ERRO|1|Não foi informado o Arquivo para o Contrato 0012/17|Entre no " + MENU_11} << false;
+    QTest::newRow("documento do tipo 9 de janeiro de 2016: não conta") << (modelos() + Linhas{contrato({}), documento({.tipo = 9, .data = "2016-01-20"})}) << QStringList{} << QStringList{"ERRO|1|Não foi informado o Arquivo para o Contrato 0012/17|Entre no " + MENU_11} << false;
+    QTest::newRow("só o tipo 9 no mês: sem erro e sem linha") << (modelos() + Linhas{contrato({}), documento({.tipo = 9})}) << QStringList{} << QStringList{} << false;
+    QTest::newRow("tipo 9 em PDF do mês: nome do fundamento no lugar do PDF vazio") << (modelos() + Linhas{contrato({}), documento({.extensao = "RTF"}), documento({.codigo = 2, .tipo = 9}), contador("Contrato.xml", 0)}) << QStringList{"2|00000000012/2017|00000000000/2017|1|OBJETO|1|1000.00|0.00|16/01/2017|31/12/2017|ANA PAULA FERREIRA|||<nulo>||||08|CONT_201701_00002.PDF|CONT_201701_00001.RTF"} << QStringList{} << true;
+    QTest::newRow("tipo 9 em PDF de janeiro de 2016: não é o fundamento deste mês") << (modelos() + Linhas{contrato({}), documento({.extensao = "RTF"}), documento({.codigo = 2, .tipo = 9, .data = "2016-01-20", .nome = "CONT_201601_00001.PDF"})}) << QStringList{"2|00000000012/2017|00000000000/2017|1|OBJETO|1|1000.00|0.00|16/01/2017|31/12/2017|ANA PAULA FERREIRA|||<nulo>||||08||CONT_201701_00012.RTF"} << QStringList{} << true;
+    QTest::newRow("vazios: assinatura, vencimento, responsável, objeto") << (base + Linhas{contrato({.assinatura = nulo(), .vigencia = nulo(), .objeto = nulo(), .responsavel = nulo(), .cpfleg = nulo()})}) << QStringList{"2|00000000012/2017|00000000000/2017|1||1|1000.00|0.00|00/00/0000|00/00/0000||||<nulo>||||08|CONT_201701_00012.PDF|"} << QStringList{"ERRO|1|Data de Assinatura do Contrato não pode ser vazia" + nulo12 + "|" + MENU_11, "ERRO|1|Data de Vencimento do Contrato não pode ser vazia" + nulo12 + "|" + MENU_11, "ERRO|1|Nome do Responsável Juridico do Contrato não pode ser vazio" + nulo12 + "|" + MENU_12, "ERRO|1|Objetivo do Contrato não pode ser vazio" + nulo12 + "|" + MENU_12} << false;
+    QTest::newRow("sem cadastro do CPF: o nome digitado") << (base + Linhas{contrato({.cpfleg = "000.000.000-00"})}) << QStringList{QString(registro).replace("ANA PAULA FERREIRA", "RESPONSÁVEL")} << QStringList{} << true;
+    QTest::newRow("aditamento de valor (2) do mês: valor do aditivo, sem vencimento, e o PDF do aditivo") << (base + Linhas{contrato({.assinatura = "2016-12-01"}), aditamento("00003/17", "2017-01-10", "2017-12-31", 250, "2")}) << QStringList{"2|00000000012/2017|00000000003/2017|2|OBJETO|1|250.00|0.00|01/12/2016||ANA PAULA FERREIRA|||<nulo>||||08|CONT_201701_00012.PDF|"} << QStringList{} << true;
+    QTest::newRow("aditamento de prazo (3): vencimento do aditivo, valor 0.00") << (base + Linhas{contrato({}), aditamento("00004/17", "2017-01-10", "2018-06-30", 0, "3")}) << QStringList{"2|00000000012/2017|00000000004/2017|3|OBJETO|1|0.00|0.00|16/01/2017|30/06/2018|ANA PAULA FERREIRA|||<nulo>||||08|CONT_201701_00012.PDF|"} << QStringList{} << true;
+    QTest::newRow("histórico inválido (99): aviso e natureza 9") << (base + Linhas{contrato({}), aditamento("00005/17", "2017-01-10", "2018-06-30", 0, "X")}) << QStringList{"2|00000000012/2017|00000000005/2017|9|OBJETO|1|0.00|0.00|16/01/2017|30/06/2018|ANA PAULA FERREIRA|||<nulo>||||08|CONT_201701_00012.PDF|"} << QStringList{"ADVERTENCIA|1|Tipo de Histórico do Aditamento Inválido. (Contrato: 0012/17)|" + MENU_12 + " > Aba Aditamentos"} << true;
+    QTest::newRow("aditivo sem o PDF do número do contrato: aviso") << (modelos() + Linhas{documento({}), contador("Contrato.xml", 0), contrato({}), aditamento("00003/17", "2017-01-10", "2017-12-31", 250, "2")}) << QStringList{"2|00000000012/2017|00000000003/2017|2|OBJETO|1|250.00|0.00|16/01/2017||ANA PAULA FERREIRA|||<nulo>||||08|CONT_201701_00001.PDF|"} << QStringList{advertenciaArquivo(1, pdf, "00000000012/2017")} << true;
+    QTest::newRow("documento sem conteúdo nem nome: aviso") << (modelos() + Linhas{contrato({}), documento({.arquivo = QVariant()})}) << QStringList{"2|00000000012/2017|00000000000/2017|1|OBJETO|1|1000.00|0.00|16/01/2017|31/12/2017|ANA PAULA FERREIRA|||<nulo>||||08||"} << QStringList{advertenciaArquivo(1, "", "00000000012/2017")} << true;
+    QTest::newRow("dois documentos do mês: duas linhas") << (base + Linhas{contrato({}), documento({.codigo = 2, .tipo = 2}), contador("Contrato.xml", 0)}) << QStringList{QString(registro).replace("00012.PDF", "00001.PDF"), QString(registro).replace("00012.PDF", "00002.PDF")} << QStringList{} << true;
+    QTest::newRow("parecer por OAB (\"o \"): o parecerista e os dez primeiros dígitos da OAB") << (base + Linhas{contrato({.numlic = 7, .proclic = "000007/17", .modali = "OBRA CONVITE"}), sql("INSERT INTO CADLICITACAO (NUMLIC, NLICITACAO) VALUES (70, 7)"), sql("INSERT INTO CADLIC (NUMLIC, EMPRESA, PROCLIC, PARECERRESP, PARECERRESPTPDOC, PARECERRESPDOC) VALUES (70, 1, '000072017', 'DR. PARECERISTA', 'o ', 'MT-12.345.678.901')")}) << QStringList{"2|00000000012/2017|00000000000/2017|1|OBJETO|1|1000.00|0.00|16/01/2017|31/12/2017|DR. PARECERISTA|1234567890||<nulo>|||00000000007/2017|02|CONT_201701_00012.PDF|"} << QStringList{} << true;
+    QTest::newRow("modalidade pelo fundamento: dispensa") << (base + Linhas{contrato({.flegal = "DISPENSA ART. 24", .modali = "PREGÃO PRESENCIAL"})}) << QStringList{registro} << QStringList{} << true;
+    QTest::newRow("modalidade pelo texto: pregão eletrônico") << (base + Linhas{contrato({.modali = "PREGÃO ELETRÔNICO SRP"})}) << QStringList{QString(registro).replace("|08|", "|13|")} << QStringList{} << true;
+    QTest::newRow("outra entidade: fora") << (base + Linhas{contrato({.empresa = 2})}) << QStringList{} << QStringList{} << false;
+    // clang-format on
+}
+
+void TstContratos::contratoXml()
+{
+    QFETCH(Linhas, linhas);
+    QFETCH(QStringList, registros);
+    QFETCH(QStringList, log);
+    QFETCH(bool, gravado);
+    ExecutorGerador e;
+    QVERIFY2(e.pronto(), qPrintable(e.erro()));
+    RegistroGeradores registro;
+    QVERIFY2(preparar(e, registro, linhas), qPrintable(e.erro()));
+    const ResultadoGerador r = e.rodar(QStringLiteral("CONTRATO.XML"), CONTRATO);
+    QCOMPARE(TextosGerador::linhas(r.registros), registros);
+    QCOMPARE(TextosGerador::textoLog(r.log), log);
+    QCOMPARE(r.gravado, gravado);
+}
+
+// Sem tela: só o contrato do mês sem o PDF do fundamento jurídico, com o código e o texto próprios; nenhuma
+// verificação das linhas.
+void TstContratos::contratoSemTela()
+{
+    ExecutorGerador e(PoliticaGeracao::semTela());
+    QVERIFY2(e.pronto(), qPrintable(e.erro()));
+    RegistroGeradores registro;
+    QVERIFY2(preparar(e, registro,
+                      modelos() + Linhas{contrato({.objeto = nulo()}), documento({}),
+                                         contrato({.codigo = "0013/17"}),
+                                         documento({.codigo = 2, .tipo = 9, .chave = "0013/17"})}),
+             qPrintable(e.erro()));
+    const ResultadoGerador r = e.rodar(QStringLiteral("CONTRATO.XML"), CONTRATO);
+    QCOMPARE(TextosGerador::textoLog(r.log),
+             QStringList{"ERRO|1|Não foi informado o Arquivo PDF para o Contrato 0012/17|" + MENU_12});
+    QCOMPARE(e.tabelaLog().texto(0, QStringLiteral("erro")), QStringLiteral("CONTRATOS.00001"));
+    QCOMPARE(r.registros.quantidade(), 1);
+    QVERIFY(r.gravado);
+}
+
+void TstContratos::publicacao_data()
+{
+    QTest::addColumn<Linhas>("linhas");
+    QTest::addColumn<QStringList>("pdfs"); // postos na pasta da carga antes
+    QTest::addColumn<QStringList>("registros");
+    QTest::addColumn<QStringList>("log");
+
+    const Linhas base = modelos() + Linhas{contrato({})};
+    const QString linha = QStringLiteral(
+        "00000000012/2017|00000000000/2017|2|18/01/2017|%1|DIÁRIO OFICIAL|PCONT_201701_00012.PDF");
+    // clang-format off
+    QTest::newRow("publicação do contrato (4): tipo 1") << (base + Linhas{documento({.tipo = 4, .data = "2017-01-18"})}) << QStringList{} << QStringList{linha.arg(1)} << QStringList{};
+    QTest::newRow("anulação (5) e rescisão (6): tipo 3") << (base + Linhas{documento({.tipo = 5, .data = "2017-01-18"})}) << QStringList{} << QStringList{linha.arg(3)} << QStringList{};
+    QTest::newRow("rescisão (6): tipo 3") << (base + Linhas{documento({.tipo = 6, .data = "2017-01-18"})}) << QStringList{} << QStringList{linha.arg(3)} << QStringList{};
+    QTest::newRow("paralisação (7): tipo 2") << (base + Linhas{documento({.tipo = 7, .data = "2017-01-18"})}) << QStringList{} << QStringList{linha.arg(2)} << QStringList{};
+    QTest::newRow("termo de aditamento: natureza 2, número do aditivo") << (base + Linhas{aditamento("00003/17", "2017-01-10", "2017-12-31", 0, "3"), documento({.tipo = 4, .data = "2017-01-18", .termo = "00003/17"})}) << QStringList{} << QStringList{"00000000012/2017|00000000003/2017|2|18/01/2017|1|DIÁRIO OFICIAL|PCONT_201701_00012.PDF"} << QStringList{};
+    QTest::newRow("termo sem aditamento: natureza 1") << (base + Linhas{documento({.tipo = 4, .data = "2017-01-18", .termo = "00009/17"})}) << QStringList{} << QStringList{linha.arg(1)} << QStringList{};
+    QTest::newRow("sem conteúdo nem arquivo na pasta: aviso") << (base + Linhas{documento({.tipo = 4, .data = "2017-01-18", .arquivo = QVariant(), .nome = "PCONT_201612_00001.PDF"})}) << QStringList{} << QStringList{"00000000012/2017|00000000000/2017|2|18/01/2017|1|DIÁRIO OFICIAL|PCONT_201612_00001.PDF"} << QStringList{advertenciaArquivo(1, "PCONT_201612_00001.PDF", "0012/17")};
+    QTest::newRow("nome fora do layout com o arquivo na pasta: aviso") << (base + Linhas{documento({.tipo = 4, .data = "2017-01-18", .arquivo = QVariant(), .nome = "EXTRATO.PDF"})}) << QStringList{"EXTRATO.PDF"} << QStringList{"00000000012/2017|00000000000/2017|2|18/01/2017|1|DIÁRIO OFICIAL|EXTRATO.PDF"} << QStringList{"ADVERTENCIA|1|Nome do Arquivo PDF da Publicação do Contrato não está de acordo com o Layout do TCE-MT (Contrato Nº : 0012/17)|Contas > Cad.Auxiliares > Contratos > Imprimir > Imprimir Doc. Para Contrato"};
+    QTest::newRow("outro mês: fora") << (base + Linhas{documento({.tipo = 4, .data = "2017-02-18"})}) << QStringList{} << QStringList{} << QStringList{};
+    // clang-format on
+}
+
+void TstContratos::publicacao()
+{
+    QFETCH(Linhas, linhas);
+    QFETCH(QStringList, pdfs);
+    QFETCH(QStringList, registros);
+    QFETCH(QStringList, log);
+    ExecutorGerador e;
+    QVERIFY2(e.pronto(), qPrintable(e.erro()));
+    RegistroGeradores registro;
+    QVERIFY2(preparar(e, registro, linhas), qPrintable(e.erro()));
+    QDir().mkpath(e.pastaCarga());
+    for (const QString &pdf : pdfs) {
+        QFile f(e.pastaCarga() + pdf);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+    }
+    const ResultadoGerador r = e.rodar(QStringLiteral("PUBLICACAO_CONTRATO.XML"), PUBLICACAO_CONTRATO);
+    QCOMPARE(TextosGerador::linhas(r.registros), registros);
+    QCOMPARE(TextosGerador::textoLog(r.log), log);
+}
+
+void TstContratos::acompanhamento_data()
+{
+    QTest::addColumn<Linhas>("linhas");
+    QTest::addColumn<QStringList>("registros");
+    QTest::addColumn<QStringList>("arquivos");
+    // clang-format off
+    QTest::newRow("contrato de tipo 2: linha") << (modelos() + Linhas{contrato({}), documento({.tipo = 3, .data = "2017-01-31"})}) << QStringList{"00000000012/2017|00000000000/2017|2|31/01/2017|CONTAC_201701_00012.PDF"} << QStringList{"CONTAC_201701_00012.PDF"};
+    QTest::newRow("contrato de tipo 1: exportado, sem linha") << (modelos() + Linhas{contrato({.tipo = "01"}), documento({.tipo = 3, .data = "2017-01-31"})}) << QStringList{} << QStringList{"CONTAC_201701_00012.PDF"};
+    QTest::newRow("contrato de 2016: pelo ano") << (modelos() + Linhas{contrato({.codigo = "0012/16", .ano = 2016, .tipo = "21"}), documento({.tipo = 3, .chave = "0012/16", .data = "2017-01-31"})}) << QStringList{"00000000012/2016|00000000000/2016|21|31/01/2017|CONTAC_201701_16012.PDF"} << QStringList{"CONTAC_201701_16012.PDF"};
+    // clang-format on
+}
+
+void TstContratos::acompanhamento()
+{
+    QFETCH(Linhas, linhas);
+    QFETCH(QStringList, registros);
+    QFETCH(QStringList, arquivos);
+    ExecutorGerador e;
+    QVERIFY2(e.pronto(), qPrintable(e.erro()));
+    RegistroGeradores registro;
+    QVERIFY2(preparar(e, registro, linhas), qPrintable(e.erro()));
+    const ResultadoGerador r =
+        e.rodar(QStringLiteral("CONTRATO_ACOMPANHAMENTO.XML"), CONTRATO_ACOMPANHAMENTO);
+    QCOMPARE(TextosGerador::linhas(r.registros), registros);
+    QCOMPARE(TextosGerador::textoLog(r.log), QStringList());
+    QCOMPARE(arquivosDaPasta(e), arquivos);
+}
+
+void TstContratos::fiscal_data()
+{
+    QTest::addColumn<Linhas>("linhas");
+    QTest::addColumn<bool>("inicial");
+    QTest::addColumn<QStringList>("registros");
+    QTest::addColumn<QStringList>("log");
+    const QString linha =
+        QStringLiteral("00000000012/2017|00000000000/2017|2|%1|1|16/01/2017|CONTF_201701_00012.PDF");
+    // clang-format off
+    QTest::newRow("CPF pontuado de novo") << (modelos() + Linhas{contrato({.cpfleg = "123 456 789 09"}), documento({.tipo = 8})}) << false << QStringList{linha.arg("123.456.789-09")} << QStringList{};
+    QTest::newRow("CNPJ") << (modelos() + Linhas{contrato({.cpfleg = "33444555000181"}), documento({.tipo = 8})}) << false << QStringList{linha.arg("33.444.555/0001-81")} << QStringList{};
+    QTest::newRow("doze dígitos: CEI") << (modelos() + Linhas{contrato({.cpfleg = "123456789012"}), documento({.tipo = 8})}) << false << QStringList{linha.arg("12.345.67890-12")} << QStringList{};
+    QTest::newRow("sem CPF: erro") << (modelos() + Linhas{contrato({.cpfleg = nulo()}), documento({.tipo = 8})}) << false << QStringList{linha.arg("")} << QStringList{"ERRO|1|CPF do Fiscal do Contrato não informado.|Complete para o contrato: 0012/17"};
+    QTest::newRow("documento de outro mês de um contrato do mês: linha com o nome anterior") << (modelos() + Linhas{contrato({}), documento({.tipo = 8, .data = "2016-12-20", .nome = "CONTF_201612_00003.PDF"})}) << false << QStringList{"00000000012/2017|00000000000/2017|2|123.456.789-09|1|16/01/2017|CONTF_201612_00003.PDF"} << QStringList{};
+    QTest::newRow("contrato assinado antes: sem linha") << (modelos() + Linhas{contrato({.assinatura = "2016-12-01"}), documento({.tipo = 8})}) << false << QStringList{} << QStringList{};
+    QTest::newRow("carga inicial: sem linhas") << (modelos() + Linhas{contrato({}), documento({.tipo = 8})}) << true << QStringList{} << QStringList{};
+    // clang-format on
+}
+
+void TstContratos::fiscal()
+{
+    QFETCH(Linhas, linhas);
+    QFETCH(bool, inicial);
+    QFETCH(QStringList, registros);
+    QFETCH(QStringList, log);
+    ExecutorGerador e;
+    QVERIFY2(e.pronto(), qPrintable(e.erro()));
+    RegistroGeradores registro;
+    QVERIFY2(preparar(e, registro, linhas), qPrintable(e.erro()));
+    if (inicial) {
+        e.contexto().TipoPasta = textoTipoCarga(CargaInicial);
+        e.contexto().Mes = QStringLiteral("99");
+    }
+    const ResultadoGerador r = e.rodar(QStringLiteral("CONTRATO_FISCAL.XML"), CONTRATO_FISCAL);
+    QCOMPARE(TextosGerador::linhas(r.registros), registros);
+    QCOMPARE(TextosGerador::textoLog(r.log), log);
+    if (inicial)
+        QVERIFY(arquivosDaPasta(e).isEmpty());
+}
+
+void TstContratos::contratado_data()
+{
+    QTest::addColumn<Linhas>("linhas");
+    QTest::addColumn<QStringList>("registros");
+    QTest::addColumn<QStringList>("log");
+    const QString linha = QStringLiteral("00000000012/2017|00000000000/2017|2|33.444.555/0001-81");
+    // clang-format off
+    QTest::newRow("assinado no mês com três aditamentos: uma linha") << Linhas{contrato({}), aditamento("00001/17", "2017-02-01", "2017-12-31", 0, "3"), aditamento("00002/17", "2017-03-01", "2017-12-31", 0, "3"), aditamento("00003/17", "2017-04-01", "2017-12-31", 0, "3")} << QStringList{linha} << QStringList{};
+    QTest::newRow("assinado antes, aditamento inscrito no mês: o aditivo em vigor") << Linhas{contrato({.assinatura = "2016-11-01"}), aditamento("00003/17", "2017-01-10", "2017-12-31", 100, "2", "2017-01-10")} << QStringList{"00000000012/2017|00000000003/2017|2|33.444.555/0001-81"} << QStringList{};
+    QTest::newRow("contratado sem dígitos: erro e identificação vazia") << Linhas{contrato({.codif = 1}), sql("UPDATE DESFOR SET INSMF = 'ISENTO' WHERE CODIF = 1")} << QStringList{"00000000012/2017|00000000000/2017|2|"} << QStringList{"ERRO|1|CPF/CNPJ do Contratado (Código: 1) não pode ser vazio|" + MENU_12};
+    QTest::newRow("tipo vazio: erro") << Linhas{contrato({.tipo = nulo()})} << QStringList{"00000000012/2017|00000000000/2017|0|33.444.555/0001-81"} << QStringList{"ERRO|1|Tipo do Contrato n.º 00000000012/2017 não pode ser vazio|" + MENU_12};
+    QTest::newRow("contratado fora do cadastro: fora") << Linhas{contrato({.codif = 999})} << QStringList{} << QStringList{};
+    // clang-format on
+}
+
+void TstContratos::contratado()
+{
+    QFETCH(Linhas, linhas);
+    QFETCH(QStringList, registros);
+    QFETCH(QStringList, log);
+    ExecutorGerador e;
+    QVERIFY2(e.pronto(), qPrintable(e.erro()));
+    RegistroGeradores registro;
+    QVERIFY2(preparar(e, registro, linhas), qPrintable(e.erro()));
+    const ResultadoGerador r = e.rodar(QStringLiteral("CONTRATADO.XML"), CONTRATADO);
+    QCOMPARE(TextosGerador::linhas(r.registros), registros);
+    QCOMPARE(TextosGerador::textoLog(r.log), log);
+}
+
+void TstContratos::contratadoCertidao_data()
+{
+    QTest::addColumn<Linhas>("linhas");
+    QTest::addColumn<QStringList>("registros");
+    QTest::addColumn<QStringList>("log");
+    const Linhas base{contrato({})};
+    const QString linha = QStringLiteral(
+        "00000000012/2017|00000000000/2017|2|33.444.555/0001-81|0123/2017|01|05/01/2017|04/07/2017");
+    const QString de = QStringLiteral(" do Contratado (Código: 300)");
+    // clang-format off
+    QTest::newRow("certidão do mês") << (base + Linhas{certidao({})}) << QStringList{linha} << QStringList{};
+    QTest::newRow("duas certidões do mês: duas linhas") << (base + Linhas{certidao({}), certidao({.numero = "0200/2017"})}) << QStringList{linha, "00000000012/2017|00000000000/2017|2|33.444.555/0001-81|0200/2017|01|05/01/2017|04/07/2017"} << QStringList{};
+    QTest::newRow("mesmo número com outro tipo: repetida, aviso e fora") << (base + Linhas{certidao({}), certidao({.tipo = "02"})}) << QStringList{linha} << QStringList{"ADVERTENCIA|2|Numero do Documento \"0123/2017\" duplicado para o CNPJ \"33.444.555/0001-81\". Observação: O registro foi considerado somente os Numeros, portanto procure o Código parecido com o citado ignorando letras e outros caracteres. (Contratado: 300)|" + MENU_CERTIDAO};
+    QTest::newRow("válida até o dia da emissão: sem erro") << (base + Linhas{certidao({.validade = "2017-01-05"})}) << QStringList{"00000000012/2017|00000000000/2017|2|33.444.555/0001-81|0123/2017|01|05/01/2017|05/01/2017"} << QStringList{};
+    QTest::newRow("validade antes da emissão: erro, comparadas como datas") << (base + Linhas{certidao({.emissao = "2017-01-05", .validade = "2016-12-31"})}) << QStringList{"00000000012/2017|00000000000/2017|2|33.444.555/0001-81|0123/2017|01|05/01/2017|31/12/2016"} << QStringList{"ERRO|1|A Data de Validade \"31/12/2016\" não pode ser Menor qua a Data de Emissão \"05/01/2017\"" + de + "|" + MENU_CERTIDAO};
+    QTest::newRow("vazios: número, tipo, datas") << (base + Linhas{certidao({.numero = nulo(), .tipo = nulo(), .emissao = nulo(), .validade = nulo()})}) << QStringList{"00000000012/2017|00000000000/2017|2|33.444.555/0001-81|||00/00/0000|00/00/0000"} << QStringList{"ERRO|1|O Código da Certidão" + de + " não pode ser vazio|" + MENU_12, "ERRO|1|Tipo de Certidão" + de + " não pode ser vazio|" + MENU_CERTIDAO, "ERRO|1|Data da Emissão da Certidão" + de + " não pode ser vazio|" + MENU_CERTIDAO, "ERRO|1|Data de Validade" + de + " não pode ser vazio|" + MENU_CERTIDAO};
+    QTest::newRow("certidão de outro mês: fora") << (base + Linhas{certidao({.tribunal = "2017-02-01"})}) << QStringList{} << QStringList{};
+    // clang-format on
+}
+
+void TstContratos::contratadoCertidao()
+{
+    QFETCH(Linhas, linhas);
+    QFETCH(QStringList, registros);
+    QFETCH(QStringList, log);
+    ExecutorGerador e;
+    QVERIFY2(e.pronto(), qPrintable(e.erro()));
+    RegistroGeradores registro;
+    QVERIFY2(preparar(e, registro, linhas), qPrintable(e.erro()));
+    const ResultadoGerador r = e.rodar(QStringLiteral("CONTRATADO_CERTIDAO.XML"), CONTRATADO_CERTIDAO);
+    QCOMPARE(TextosGerador::linhas(r.registros), registros);
+    QCOMPARE(TextosGerador::textoLog(r.log), log);
+}
+
+// Sem tela: a publicação e o acompanhamento não procuram os arquivos; o fiscal ausente e as verificações do
+// contratado e das certidões (a repetida, pelo mesmo número, também) levam o código do arquivo.
+void TstContratos::codigosSemTela()
+{
+    ExecutorGerador e(PoliticaGeracao::semTela());
+    QVERIFY2(e.pronto(), qPrintable(e.erro()));
+    RegistroGeradores registro;
+    QVERIFY2(preparar(e, registro,
+                      modelos() +
+                          Linhas{contrato({.tipo = nulo(), .cpfleg = nulo()}), documento({.tipo = 8}),
+                                 documento({.codigo = 2, .tipo = 4, .arquivo = QVariant(), .nome = "X.PDF"}),
+                                 certidao({.tipo = nulo()}), certidao({.emissao = nulo()})}),
+             qPrintable(e.erro()));
+    QVERIFY(e.rodar(QStringLiteral("PUBLICACAO_CONTRATO.XML"), PUBLICACAO_CONTRATO).log.isEmpty());
+    e.rodar(QStringLiteral("CONTRATO_FISCAL.XML"), CONTRATO_FISCAL);
+    e.rodar(QStringLiteral("CONTRATADO.XML"), CONTRATADO);
+    e.rodar(QStringLiteral("CONTRATADO_CERTIDAO.XML"), CONTRATADO_CERTIDAO);
+    QStringList codigos;
+    for (int i = 0; i < e.tabelaLog().quantidade(); ++i)
+        codigos << e.tabelaLog().texto(i, QStringLiteral("erro"));
+    QCOMPARE(codigos, (QStringList{"CONTRATO_FISCAL.0001", "CONTRATADO.00001", "CONTRATADO_CERTIDAO.00003",
+                                   "CONTRATADO_CERTIDAO.00004", "CONTRATADO_CERTIDAO.00004",
+                                   "CONTRATADO_CERTIDAO.00005", "CONTRATADO_CERTIDAO.00008"}));
+}
+
+void TstContratos::selecaoInicial_data()
+{
+    QTest::addColumn<bool>("semTela");
+    QTest::newRow("formulário") << false;
+    QTest::newRow("sem tela: a seleção do mês, nada no mês 99") << true;
+}
+
+// A carga inicial (que não chama estes geradores, mas eles têm a sua seleção): os contratos assinados antes
+// do exercício e vigentes nele (o CONTRATO também os do exercício, com ou sem documento); todas as
+// certidões dos seus contratados, a sem número como aviso.
+void TstContratos::selecaoInicial()
+{
+    QFETCH(bool, semTela);
+    ExecutorGerador e(semTela ? PoliticaGeracao::semTela() : PoliticaGeracao::formulario());
+    QVERIFY2(e.pronto(), qPrintable(e.erro()));
+    RegistroGeradores registro;
+    QVERIFY2(preparar(e, registro,
+                      modelos() + Linhas{contrato({.codigo = "0012/16",
+                                                   .ano = 2016,
+                                                   .assinatura = "2016-03-01",
+                                                   .vigencia = "2017-06-30"}),
+                                         contrato({.codigo = "0013/16",
+                                                   .ano = 2016,
+                                                   .assinatura = "2016-03-01",
+                                                   .vigencia = "2016-12-31"}),
+                                         contrato({.codigo = "0014/17", .assinatura = "2017-02-01"}),
+                                         documento({.chave = "0012/16", .data = "2016-03-01"}),
+                                         certidao({.numero = nulo(), .tribunal = "2015-06-01"})}),
+             qPrintable(e.erro()));
+    e.contexto().TipoPasta = textoTipoCarga(CargaInicial);
+    e.contexto().Mes = QStringLiteral("99");
+    const ResultadoGerador contrato = e.rodar(QStringLiteral("CONTRATO.XML"), CONTRATO);
+    const ResultadoGerador contratado = e.rodar(QStringLiteral("CONTRATADO.XML"), CONTRATADO);
+    const ResultadoGerador certidoes =
+        e.rodar(QStringLiteral("CONTRATADO_CERTIDAO.XML"), CONTRATADO_CERTIDAO);
+    const QStringList campos{QStringLiteral("CONT_Numero"), QStringLiteral("CONT_NumAditivo")};
+    const QStringList contratos{"00000000012/2016|00000000000/2016", "00000000014/2017|00000000000/2017"};
+    const QStringList aviso{
+        "ADVERTENCIA|1|O Código da Certidão do Contratado (Código: 300) não pode ser vazio|" + MENU_12};
+    QCOMPARE(TextosGerador::projetar(contrato.registros, campos), semTela ? QStringList() : contratos);
+    QCOMPARE(TextosGerador::projetar(contratado.registros, campos),
+             semTela ? QStringList() : contratos.mid(0, 1));
+    QCOMPARE(TextosGerador::textoLog(certidoes.log), semTela ? QStringList() : aviso);
+}
+
+} // namespace
+
+QTEST_GUILESS_MAIN(TstContratos)
+#include "tst_contratos.moc"
