@@ -112,7 +112,6 @@ QStringList itens(const QComboBox *c)
 
 
 
-} // namespace
 
 class TstRPPSDocumentos : public QObject
 {
@@ -675,6 +674,8 @@ class TstRPPSDocumentos : public QObject
         QVERIFY(m_amb.mensagens().isEmpty());
     }
 };
+
+} // namespace
 
 QTEST_MAIN(TstRPPSDocumentos)
 #include "tst_rppsdocumentos.moc"
