@@ -5,6 +5,7 @@ function(aplic_library name)
   add_library(${name} STATIC ${_src})
   target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${A_LIBS})
+  aplic_pch(${name} FALSE ${A_LIBS})
 endfunction()
 
 # The ctest entry of one test: the program's build folder and the project's folders as definitions of the
@@ -82,8 +83,13 @@ function(aplic_add_tests)
   add_executable(${_exe} ${_juntos})
   _aplic_teste_alvo(${_exe} LIBS ${A_LIBS} aplic_executor_testes)
   # Each file's QTEST_MAIN registers its class instead of defining main() (tests/support/TestesDaPasta.h).
-  # Only the test files include it: the executable's other sources (moc's) need no Qt Test.
-  set_property(SOURCE ${_juntos} APPEND PROPERTY COMPILE_OPTIONS -include TestesDaPasta.h)
+  # The precompiled set of the folder executables includes it; without precompiled headers only the test
+  # files include it: the executable's other sources (moc's) need no Qt Test.
+  if(APLIC_PCH)
+    aplic_pch(${_exe} TRUE ${A_LIBS})
+  else()
+    set_property(SOURCE ${_juntos} APPEND PROPERTY COMPILE_OPTIONS -include TestesDaPasta.h)
+  endif()
   foreach(_t ${_juntos})
     _aplic_teste_nome(${_t} _nome)
     get_filename_component(_arquivo ${_t} NAME_WE)
@@ -92,4 +98,62 @@ function(aplic_add_tests)
     add_custom_target(${_nome})
     add_dependencies(${_nome} ${_exe})
   endforeach()
+endfunction()
+
+# Precompiled headers. Most of a file's compile time is the Qt headers it includes; each kind of target
+# shares one precompiled set of them (cmake/pch/<kind>.h), built once by a small object library of its
+# own and reused by every library or folder test executable of that kind: Nucleo (Core, Sql), Telas (and
+# Widgets), Testes and TestesTelas (and Qt Test with the folder executables' registration header). The
+# sets are only ever added in front of a file: a file still includes what it uses, and builds the same
+# without them (-DAPLIC_PCH=OFF). The few executables of one file each (programs, tools, the tests named
+# one by one) are left without: a set costs more to build than they would save.
+option(APLIC_PCH "Precompile the Qt headers most files include" ON)
+function(_aplic_pch_conjunto kind)
+  set(_alvo aplic_pch_${kind})
+  if(TARGET ${_alvo})
+    return()
+  endif()
+  add_library(${_alvo} OBJECT ${PROJECT_SOURCE_DIR}/cmake/pch/Vazio.cpp)
+  set(_qt Qt6::Core Qt6::Sql)
+  if(kind MATCHES "Telas")
+    list(APPEND _qt Qt6::Widgets)
+  endif()
+  if(kind STREQUAL "TestesTelas")
+    # Qt Test's header adds its helpers for each of Gui, Widgets and Network that the compilation defines,
+    # so the set and its tests must agree on them: the screen tests all link Network (aplic_pch).
+    list(APPEND _qt Qt6::Network)
+  endif()
+  if(kind MATCHES "^Testes")
+    list(APPEND _qt Qt6::Test)
+  endif()
+  target_link_libraries(${_alvo} PRIVATE ${_qt})
+  if(kind MATCHES "^Testes")
+    target_include_directories(${_alvo} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support)
+    # As the tests themselves (_aplic_teste_alvo): Qt Test's header reads these.
+    target_compile_options(${_alvo} PRIVATE -UQT_TESTCASE_BUILDDIR -UQT_TESTCASE_SOURCEDIR)
+  endif()
+  set_target_properties(${_alvo} PROPERTIES AUTOMOC OFF)
+  target_precompile_headers(${_alvo} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/pch/${kind}.h)
+endfunction()
+
+# The kind of a target from the libraries it links: a screen library or Qt Widgets make it a screen's.
+function(aplic_pch target tests)
+  if(NOT APLIC_PCH)
+    return()
+  endif()
+  set(_kind Nucleo)
+  foreach(_lib ${ARGN})
+    if(_lib STREQUAL "Qt6::Widgets" OR _lib MATCHES "_ui$")
+      set(_kind Telas)
+    endif()
+  endforeach()
+  if(tests)
+    set(_kind "Testes${_kind}")
+    string(REPLACE "TestesNucleo" "Testes" _kind "${_kind}")
+  endif()
+  _aplic_pch_conjunto(${_kind})
+  if(_kind STREQUAL "TestesTelas")
+    target_link_libraries(${target} PRIVATE Qt6::Network)
+  endif()
+  target_precompile_headers(${target} REUSE_FROM aplic_pch_${_kind})
 endfunction()
