@@ -1,6 +1,7 @@
 #include "Anexos.h"
 
 #include "AnexosBensBancos.h"
+#include "AnexosDigitados.h"
 #include "AnexosExecucao.h"
 #include "AnexosLicitacoesContratos.h"
 #include "AnexosResponsaveisBalancetes.h"
@@ -15,4 +16,5 @@ void registrarTodosAnexos(RegistroAnexos &registro)
     registrarAnexosBensBancos(registro);
     registrarTermoVerificacao(registro);
     registrarComparativoReceita(registro);
+    registrarAnexosDigitados(registro);
 }

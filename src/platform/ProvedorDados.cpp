@@ -1,6 +1,7 @@
 #include "ProvedorDados.h"
 
 #include "Excecoes.h"
+#include "GravadorConsultas.h"
 #include "LeituraFirebird.h"
 
 #include <QSet>
@@ -236,6 +237,8 @@ bool ProvedorDados::preencher(TabelaMemoria &tabela, const QString &sql, const Q
 {
     m_erro = QSqlError();
     m_direta = false;
+    if (GravadorConsultas *g = GravadorConsultas::instalado())
+        g->consulta(sql, parametros);
 
     auto executar = [&](QSqlQuery &q, const QString &texto) {
         q.setForwardOnly(true);
@@ -391,6 +394,8 @@ bool ProvedorDados::abrirPorPartes(TabelaMemoria &tabela, const QString &sql, co
 {
     fecharPartes();
     m_erro = QSqlError();
+    if (GravadorConsultas *g = GravadorConsultas::instalado())
+        g->consulta(sql, parametros);
     auto partes = std::make_shared<Partes>(Partes{QSqlQuery(m_banco), sql, parametros, {}, {}, {}, true});
     QSqlQuery &q = partes->consulta;
     q.setForwardOnly(true);

@@ -39,9 +39,12 @@ void TstAnexosDemo::registrados()
             classes << item.classe;
     QCOMPARE(classes,
              (QStringList{"TFrmAnexoI", "TFrmAnexoII", "TFrmAnexoIII", "TFrmAnexoIV", "TFrmAnexoV",
-                          "TFrmAnexoVI", "TFrmAnexoIX", "TFrmAnexoX", "TFrmAnexoXVI", "TFrmAnexoXVII",
-                          "TFrmAnexoXVIII", "TFrmAnexoXIX", "TFrmAnexoXX", "TFrmAnexoXXI", "TFrmAnexoXXII",
-                          "TFrmAnexoXXVII", "TFrmAnexoXXVIII", "TFrmTermo", "TFrmAnexo10"}));
+                          "TFrmAnexoVI", "TFrmAnexoVII", "TFrmAnexoVIII", "TFrmAnexoIX", "TFrmAnexoX",
+                          "TFrmAnexoXVI", "TFrmAnexoXVII", "TFrmAnexoXVIII", "TFrmAnexoXIX", "TFrmAnexoXX",
+                          "TFrmAnexoXXI", "TFrmAnexoXXII", "TFrmAnexoXXIII", "TFrmAnexoXXIV", "TFrmAnexoXXV",
+                          "TFrmAnexoXXVII", "TFrmAnexoXXVIII", "TFrmAnexoXXIX", "TFrmAnexoXXX", "TFrmAnexoXXXII",
+                          "TFrmAnexoXXXIII", "TFrmAnexoXXXIV", "TFrmAnexoXLI", "TFrmAnexoXLII", "TFrmTermo",
+                          "TFrmAnexo10"}));
 }
 
 void TstAnexosDemo::janeiroTemConteudo_data()
@@ -67,6 +70,18 @@ void TstAnexosDemo::janeiroTemConteudo_data()
     QTest::newRow("XXVI") << "TFrmAnexoXXVI" << "COMPRA|01/000123|COMPUTADOR DESKTOP PARA A SECRETARIA DE SAÚDE||3.500,00|000101|000012017";
     QTest::newRow("XXVII") << "TFrmAnexoXXVII" << "INSERVÍVEL|";
     QTest::newRow("XXVIII") << "TFrmAnexoXXVIII" << "001|1234|12345-6|CONTA 5701|4.100,00|0,00|";
+    QTest::newRow("VII") << "TFrmAnexoVII" << "Educação|1.000,00|12.500,00|11.000,00|2.500,00|300,00|4.100,00|4.000,00|400,00";
+    QTest::newRow("VIII") << "TFrmAnexoVIII" << "Demais Segurados|0,00|3.400,00|3.400,00|0,00|0,00|1.200,00|1.150,00|50,00";
+    QTest::newRow("XXIII") << "TFrmAnexoXXIII" << "0012/2017|COMÉRCIO DE GRÃOS VILA LTDA|18.750,40|JUDICIAL";
+    QTest::newRow("XXIV") << "TFrmAnexoXXIV" << "001234 12/01/2017|INDÚSTRIA|31/12/2020|45.000,00|ISENÇÃO DE IPTU";
+    QTest::newRow("XXV") << "TFrmAnexoXXV" << "001234 12/01/2017|METALÚRGICA VILA DEMONSTRAÇÃO LTDA|31/12/2020";
+    QTest::newRow("XXIX") << "TFrmAnexoXXIX" << "20/01/2017|0003/2017|Omissão no dever de prestar contas de convênio|ANTÔNIO PEREIRA";
+    QTest::newRow("XXX") << "TFrmAnexoXXX" << "0009/2016|01/2016 a 06/2016|Dano ao erário em convênio|ANTÔNIO PEREIRA|529.982.247-25";
+    QTest::newRow("XXXII") << "TFrmAnexoXXXII" << "PROVENTOS E PENSÕES|98.500,00";
+    QTest::newRow("XXXIII") << "TFrmAnexoXXXIII" << "SERVIDORES DA PREFEITURA|1.250.000,00";
+    QTest::newRow("XXXIV") << "TFrmAnexoXXXIV" << "Contribuição  Patronal|13,50|Lei Municipal 1.100/2015";
+    QTest::newRow("XLI") << "TFrmAnexoXLI" << "Serviços de consultoria atuarial|3.500,00";
+    QTest::newRow("XLII") << "TFrmAnexoXLII" << "000012|Extrato bancário da conta do convênio|O banco ainda não entregou o extrato do mês.";
     QTest::newRow("XXXX") << "TFrmTermo" << "R$300,00 (trezentos reais)";
     QTest::newRow("XXXI") << "TFrmAnexo10" << "|3.650,00|";
     // clang-format on

@@ -89,12 +89,14 @@ void TstBancoModelo::valoresDeDemonstracao()
     QVERIFY(q.next());
     QCOMPARE(q.value(0).toInt(), 10681);
 
-    // Uma entidade com nome próprio nos relatórios (MNOME 'T') e a entidade principal da instalação.
-    QVERIFY(q.exec(QStringLiteral("SELECT EMPRESA, MNOME FROM TABEMPRESA ORDER BY EMPRESA")));
-    QList<QPair<int, QString>> entidades;
+    // Uma entidade com nome próprio nos relatórios (MNOME 'T'), a entidade principal da instalação e o
+    // instituto de previdência (TIPO 8, a entidade do RPPS).
+    QVERIFY(q.exec(QStringLiteral("SELECT EMPRESA, MNOME, TIPO FROM TABEMPRESA ORDER BY EMPRESA")));
+    QStringList entidades;
     while (q.next())
-        entidades.append({q.value(0).toInt(), q.value(1).toString()});
-    QCOMPARE(entidades, (QList<QPair<int, QString>>{{1, QStringLiteral("N")}, {2, QStringLiteral("T")}}));
+        entidades.append(q.value(0).toString() + QLatin1Char('|') + q.value(1).toString() + QLatin1Char('|') +
+                         q.value(2).toString());
+    QCOMPARE(entidades, QStringList({"1|N|1", "2|T|2", "5|N|8"}));
 
     // Receitas com os níveis em branco, que a correção da abertura do programa preenche.
     QVERIFY(

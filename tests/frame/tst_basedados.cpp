@@ -248,6 +248,9 @@ class TstBaseDados : public QObject
         QSignalSpy depois(m_dm.get(), &TDM::reconectado);
         QSqlQuery &q1 = m_dm->SQLAux();
         QVERIFY(q1.exec(QStringLiteral("SELECT COUNT(*) FROM TABEMPRESA")));
+        QVERIFY(q1.next());
+        const int entidades = q1.value(0).toInt();
+        QVERIFY(entidades > 0);
         const int geracao = m_dm->geracaoConexao();
         m_dm->reconectar();
         QCOMPARE(antes.count(), 1);
@@ -257,7 +260,7 @@ class TstBaseDados : public QObject
         QVERIFY2(q2.exec(QStringLiteral("SELECT COUNT(*) FROM TABEMPRESA")),
                  qPrintable(q2.lastError().text()));
         QVERIFY(q2.next());
-        QCOMPARE(q2.value(0).toInt(), 2);
+        QCOMPARE(q2.value(0).toInt(), entidades);
     }
 
     void consultaAuxiliarValoresExatos()

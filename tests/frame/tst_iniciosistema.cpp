@@ -572,6 +572,8 @@ class TstInicioSistema : public QObject
                                 "[VORN]\r\nAno=2017\r\nCaminho_Base_Dados=" + m_base.toUtf8() + "\r\n"));
         copiarReferencia(m_referencia);
         salvarParametros(m_programa + ARQUIVO_PARAMETROS_APLIC, m_referencia);
+        const int documentos = consultar(QStringLiteral("SELECT COUNT(*) FROM TCEMT_DOCDIVERSOS")).toInt();
+        QVERIFY(documentos > 0);
         {
             TDM dm;
             JanelaGravada janela;
@@ -580,7 +582,7 @@ class TstInicioSistema : public QObject
             inicio.FazAjuste();
         }
         QVERIFY(m_notificador.registros.isEmpty());
-        QCOMPARE(consultar(QStringLiteral("SELECT COUNT(*) FROM TCEMT_DOCDIVERSOS")).toInt(), 1);
+        QCOMPARE(consultar(QStringLiteral("SELECT COUNT(*) FROM TCEMT_DOCDIVERSOS")).toInt(), documentos);
     }
 
     // A database that cannot be opened: the connection message and the request to end; then the CADCLI

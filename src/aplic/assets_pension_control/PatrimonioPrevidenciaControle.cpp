@@ -13,6 +13,11 @@
 #include "Veiculos.h"
 #include "Comodato.h"
 #include "InventarioBens.h"
+#include "DocumentosDiversos.h"
+#include "Pessoal.h"
+#include "ConselhoMunicipal.h"
+#include "ControleInterno.h"
+#include "PublicidadeLRF.h"
 
 void registrarGeradoresPatrimonioPrevidenciaControle(TDMAplic2017 &dados, RegistroGeradores &registro)
 {
@@ -29,4 +34,9 @@ void registrarGeradoresPatrimonioPrevidenciaControle(TDMAplic2017 &dados, Regist
     registrarGeradoresVeiculos(dados, registro);
     registrarGeradoresComodato(dados, registro);
     registrarGeradoresInventarioBens(dados, registro);
+    registrarGeradoresDocumentosDiversos(dados, registro);
+    registrarGeradoresPessoal(dados, registro);
+    registrarGeradoresConselhoMunicipal(dados, registro);
+    registrarGeradoresControleInterno(dados, registro);
+    registrarGeradoresPublicidadeLRF(dados, registro);
 }

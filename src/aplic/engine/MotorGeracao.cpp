@@ -6,6 +6,7 @@
 #include "ErroAplicacao.h"
 #include "Excecoes.h"
 #include "Funcoes.h"
+#include "GravadorConsultas.h"
 #include "PacoteDados.h"
 #include "ProvedorDados.h"
 #include "SistemaArquivos.h"
@@ -125,6 +126,16 @@ void MotorGeracao::contaDuplicada(int quantidade, const QString &conta)
 
 // ---- pipeline -------------------------------------------------------------------------------------------
 
+// The MD5 list of an earlier load names files this run deletes and writes again: it goes before the first
+// of them is deleted (by the form's run when it prepares the file, by the headless run when it writes it),
+// so that a run cut short (killed, power lost) leaves no list that disagrees with the folder.
+// FazHashArquivos writes the new list at the end.
+void MotorGeracao::apagarListaAnterior()
+{
+    if (m_ctx.CheckAssinatura)
+        apagarArquivo(m_ctx.pastaCarga() + QStringLiteral("HASH_ARQUIVOS_XMLS.TXT"));
+}
+
 void MotorGeracao::apagarArquivo(const QString &caminho)
 {
     m_chaves.esquecerArquivo(caminho);
@@ -160,11 +171,15 @@ bool MotorGeracao::CRIAR_ARQ()
 
     if (!VerificaSeFazXML())
         return false;
+    if (GravadorConsultas *g = GravadorConsultas::instalado())
+        g->arquivo(m_ctx.ArqXML);
 
     if (m_ctx.ArqXML.isEmpty())
         m_notificador.mensagem(QStringLiteral("Arquivo XML não definido. Contato o Suporte!"));
 
     if (m_politica.preparaArquivoAoCriar) {
+        if (m_ctx.LstArqs.isEmpty())
+            apagarListaAnterior();
         if (!m_ctx.ArqXML.isEmpty() && m_ctx.ArqXML != JUSTIFICATIVA)
             apagarArquivo(m_ctx.caminhoArquivo());
 
@@ -349,8 +364,10 @@ void MotorGeracao::Fecha_arq(int tamanho, TabelaMemoria &dataset)
     m_dados.CdsVer3.limparFiltro();
 
     const QString caminho = m_ctx.caminhoArquivo();
-    if (!(m_politica.preservaJustificativa && m_ctx.ArqXML == JUSTIFICATIVA))
+    if (!(m_politica.preservaJustificativa && m_ctx.ArqXML == JUSTIFICATIVA)) {
+        apagarListaAnterior();
         apagarArquivo(caminho);
+    }
 
     dataset.mesclarAlteracoes();
 

@@ -197,6 +197,7 @@ class MotorGeracao
 
   private:
     void apagarArquivo(const QString &caminho);
+    void apagarListaAnterior();
     void ecoarSQL(const QString &texto);
     void encerrarPartes();
     void mostrarParcial();

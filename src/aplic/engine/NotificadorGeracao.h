@@ -47,6 +47,14 @@ class NotificadorGeracao
     virtual void mensagem(const QString &texto, TipoMensagem tipo = TipoMensagem::Aviso,
                           const QString &titulo = QString());
 
+    // Opens the editor of the justifications of documents not sent on the output folder, on the kind of
+    // sending given ("Mensal"), and returns when the user closes it. Nothing without a screen.
+    virtual void editarJustificativas(const QString &pastaSaida, const QString &tipoEnvio)
+    {
+        (void)pastaSaida;
+        (void)tipoEnvio;
+    }
+
     // Whether the close button was pressed during the run.
     virtual bool pararSolicitado() { return false; }
     // Lets pending window events run (the engine calls it through its throttle).
@@ -80,6 +88,9 @@ class NotificadorGeracaoGravador : public NotificadorGeracao
 
     // Answers "stop requested?"; empty: never.
     std::function<bool()> pedirParada;
+    // Stands for the justification editor: called with the output folder and the kind of sending.
+    std::function<void(const QString &, const QString &)> aoEditarJustificativas;
+    QStringList justificativasEditadas; // "folder|kind" of every opening
 
     void linhaAdicionada(int indice, const LinhaListaArquivos &linha) override;
     void linhaAtualizada(int indice, const LinhaListaArquivos &linha) override;
@@ -100,4 +111,10 @@ class NotificadorGeracaoGravador : public NotificadorGeracao
     }
     bool pararSolicitado() override;
     void processarEventos() override { ++eventosProcessados; }
+    void editarJustificativas(const QString &pastaSaida, const QString &tipoEnvio) override
+    {
+        justificativasEditadas.append(pastaSaida + QLatin1Char('|') + tipoEnvio);
+        if (aoEditarJustificativas)
+            aoEditarJustificativas(pastaSaida, tipoEnvio);
+    }
 };

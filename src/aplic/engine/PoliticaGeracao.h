@@ -41,6 +41,13 @@ struct PoliticaGeracao {
     // number under CkNumeroAditivoDiferenciado. Headless: neither.
     bool avisoHistoricoAditamento = true;
     bool ajusteAditivoDiferenciado = true;
+    // CONVENIO.XML checks each row's modality, dates, object, area of application and the sum of the
+    // spheres' shares. Headless: none of these checks (the agreement and amendment numbers still are).
+    bool verificaConvenio = true;
+    // CONVENIO.XML, PARTICIPANTE_CONVENIO.XML, PARTICIPANTE_CONVENIO_CERTIDAO.XML and
+    // CONSORCIO_MUNICIPIOS_INICIO.XML select in the initial load the agreements and memberships still in
+    // force from earlier years. Headless: always the monthly selection.
+    bool selecaoInicialDosConvenios = true;
     // Amounts ("VNA") are formatted by Ret_MT: cut to two decimals, point as separator. The form's run
     // formats them with Ret.
     bool formatoValorLote = false;
@@ -96,6 +103,9 @@ struct PoliticaGeracao {
     // PROCESSO_LICITATORIO_LIMITES.XML goes only with the loads from May on (month "05"): before that the
     // generator writes nothing and lists nothing. Headless: every month.
     bool limitesLicitacaoDesdeMaio = true;
+    // DOCUMENTO_DIVERSO.XML and DOCUMENTO_DIVERSO_PUBLICACAO.XML check their rows (document type, name and
+    // presence of the publication proof). Headless: no row check.
+    bool verificaDocumentosDiversos = true;
 
     static PoliticaGeracao formulario() { return {}; }
     static PoliticaGeracao semTela()
@@ -115,6 +125,8 @@ struct PoliticaGeracao {
         p.paiAusenteSegueMarcarTodos = false;
         p.avisoHistoricoAditamento = false;
         p.ajusteAditivoDiferenciado = false;
+        p.verificaConvenio = false;
+        p.selecaoInicialDosConvenios = false;
         p.formatoValorLote = true;
         p.mostraTela = false;
         p.procuraPDF = false;
@@ -132,6 +144,7 @@ struct PoliticaGeracao {
         p.leiDoCargoSegueInstalacao = false;
         p.verificaContrato = false;
         p.selecaoInicialDosContratos = false;
+        p.verificaDocumentosDiversos = false;
         return p;
     }
 };

@@ -218,4 +218,22 @@ Decimal valorEstimado(MotorGeracao &m, const QVariant &numlic, bool agrupado)
     return total;
 }
 
+Mensagem situacaoAusente(int numero)
+{
+    return {numero, u"Situação da Licitação", RESOLVER_SITUACAO};
+}
+
+Mensagem loteInvalido(int numero)
+{
+    return {numero, u"Lote da Licitação", RESOLVER_LOTE};
+}
+
+void definirInteiro(MotorGeracao &m, TabelaMemoria &t, int r, const QString &campo, const QString &valor)
+{
+    if (valor.trimmed().isEmpty())
+        return;
+    if (const std::optional<qlonglong> n = m.inteiroOuErro(valor, campo, QString()))
+        t.definir(r, campo, *n);
+}
+
 } // namespace CodigosLicitacao

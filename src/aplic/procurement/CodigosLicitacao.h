@@ -123,4 +123,12 @@ inline constexpr char16_t RESOLVER_LOTE[] =
     u"Informar somente Números no Lote nos itens em Compras > 04-Licitações > 04.03-Itens do Lote > Coluna "
     u"Lote (Caso não tenha lote cadastrado, será necessário cadastrar um antes)";
 
+// The situation and lot messages of a lot, item or bid file, numbered after the file's own checks.
+Mensagem situacaoAusente(int numero);
+Mensagem loteInvalido(int numero);
+
+// A code of the current row as the integer a layout writes: empty stays unfilled, anything else that is no
+// number is an error of the row.
+void definirInteiro(MotorGeracao &m, TabelaMemoria &t, int r, const QString &campo, const QString &valor);
+
 } // namespace CodigosLicitacao

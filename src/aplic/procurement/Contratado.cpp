@@ -2,6 +2,7 @@
 
 #include "ContextoGeracao.h"
 #include "DadosAplic2017.h"
+#include "DocumentosContrato.h"
 #include "Funcoes.h"
 #include "MotorGeracao.h"
 #include "RegistroGeradores.h"
@@ -27,15 +28,6 @@ const QString CONTRATOS_DO_MES = QStringLiteral(
     "(EXTRACT(MONTH FROM CAD.DATAINSC) = ? AND EXTRACT(YEAR FROM CAD.DATAINSC) = (SELECT CADCLI.MEXER FROM "
     "CADCLI)))");
 
-// The initial load's: the contracts signed before the exercise and valid into it (CONTRATADO.XML).
-const QString CONTRATOS_ANTERIORES_VIGENTES =
-    QStringLiteral("EXTRACT(YEAR FROM CT.DTASSI) < (SELECT CADCLI.MEXER FROM CADCLI) AND EXTRACT(YEAR FROM "
-                   "CT.VIGENF) >= (SELECT CADCLI.MEXER FROM CADCLI)");
-
-bool selecaoInicial(MotorGeracao &m)
-{
-    return m.ctx().tipoCarga() == CargaInicial && m.politica().selecaoInicialDosContratos;
-}
 
 // The select items every contractor row starts with.
 const QString CONTRATO_DA_LINHA =
@@ -79,9 +71,9 @@ void CONTRATADO(ContextoGeracao &c)
         return;
     TabelaMemoria &t = m.dados().recriar(QStringLiteral("Contratado"));
     const FragmentoSQL cont = m.PreparaSQL_CONT_NUMADITIVO();
-    const bool inicial = selecaoInicial(m);
+    const bool inicial = DocumentosContrato::selecaoInicial(m);
     m.SQL(CONTRATO_DA_LINHA + cont.texto + CONTRATADO_DA_LINHA + JUNCOES + ADITAMENTOS +
-              (inicial ? CONTRATOS_ANTERIORES_VIGENTES : CONTRATOS_DO_MES) + QStringLiteral(" ORDER BY 2"),
+              (inicial ? DocumentosContrato::contratosAnterioresVigentes() : CONTRATOS_DO_MES) + QStringLiteral(" ORDER BY 2"),
           true, cont.parametros + (inicial ? QVariantList{} : QVariantList{c.Mes.toInt(), c.Mes.toInt()}));
 
     TabelaMemoria &g = m.CdsGeral();
@@ -116,7 +108,7 @@ void CONTRATADO_CERTIDAO(ContextoGeracao &c)
     TabelaMemoria &t = m.dados().recriar(QStringLiteral("Contratado_Certidao"));
     // The initial load: every certificate of the contractors of the contracts signed before the exercise,
     // whatever its dates; a certificate without number or type is then only a warning.
-    const bool inicial = selecaoInicial(m);
+    const bool inicial = DocumentosContrato::selecaoInicial(m);
     const FragmentoSQL cont = m.PreparaSQL_CONT_NUMADITIVO();
     m.SQL(CONTRATO_DA_LINHA + cont.texto + CONTRATADO_DA_LINHA +
               QStringLiteral(", D.DOCNUMCRC AS CCERT_NUMERO, D.TIPOCERT_TCE AS TCERT_CODIGO, D.DATAEMICRC AS "

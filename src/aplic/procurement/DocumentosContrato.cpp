@@ -8,6 +8,7 @@
 #include "MotorGeracao.h"
 #include "ProvedorDados.h"
 #include "SistemaArquivos.h"
+#include "TiposCarga.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -205,6 +206,17 @@ QString textoArquivoAusente(const QString &nome)
 {
     return QStringLiteral("Indicativo: Crie ou altere Arquivo ") + nome +
            QStringLiteral(" confome solicitado pelo Aplic");
+}
+
+bool selecaoInicial(MotorGeracao &m)
+{
+    return m.ctx().tipoCarga() == CargaInicial && m.politica().selecaoInicialDosContratos;
+}
+
+QString contratosAnterioresVigentes()
+{
+    return QStringLiteral(" EXTRACT(YEAR FROM CT.DTASSI) < (SELECT CADCLI.MEXER FROM CADCLI) AND EXTRACT(YEAR FROM "
+                          "CT.VIGENF) >= (SELECT CADCLI.MEXER FROM CADCLI) ");
 }
 
 } // namespace DocumentosContrato

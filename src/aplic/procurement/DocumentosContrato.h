@@ -60,4 +60,10 @@ QString naturezaDoTermo(const QString &termo);
 // The warning text of a file the court asks for that is not in the load folder.
 QString textoArquivoAusente(const QString &nome);
 
+// Which contracts the initial load's contract files come from: in the form's run, those signed before the
+// exercise and valid into it (`contratosAnterioresVigentes`); the headless run always takes the month's.
+bool selecaoInicial(MotorGeracao &m);
+// The condition of that selection over the contract CT, with a blank on either side.
+QString contratosAnterioresVigentes();
+
 } // namespace DocumentosContrato

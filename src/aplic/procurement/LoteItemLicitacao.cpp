@@ -10,6 +10,9 @@
 
 using CodigosDespesa::registrar;
 using CodigosLicitacao::ChaveLicitacao;
+using CodigosLicitacao::definirInteiro;
+using CodigosLicitacao::loteInvalido;
+using CodigosLicitacao::situacaoAusente;
 using CodigosLicitacao::Mensagem;
 using CodigosLicitacao::naLista;
 
@@ -35,16 +38,6 @@ const Mensagem UNIDADE_TCE{1, u"Unidade de Medida do TCE",
                            u"Produtos > Unidade de Medida de Produtos > Campo Unidade de Medida TCE e "
                            u"verifique!!!",
                            nullptr, true, true};
-
-// The situation and lot messages of a file, numbered after its own checks.
-Mensagem situacaoAusente(int numero)
-{
-    return {numero, u"Situação da Licitação", CodigosLicitacao::RESOLVER_SITUACAO};
-}
-Mensagem loteInvalido(int numero)
-{
-    return {numero, u"Lote da Licitação", CodigosLicitacao::RESOLVER_LOTE};
-}
 
 // The lots of the load's procurements judged by a global criterion, one row per lot and item of the lot:
 // the entity is that of the procurement's cost centre, else the main entity.
@@ -74,16 +67,6 @@ QString motivoCancelamento(const QString &coluna)
 QString numeroItem(bool agrupado)
 {
     return agrupado ? QStringLiteral("CADPROLIC.ITEM_AG") : QStringLiteral("CADPROLIC.ITEM");
-}
-
-// A code of the current row as the integer a layout writes; empty stays unfilled, anything else that is no
-// number is an error of the row.
-void definirInteiro(MotorGeracao &m, TabelaMemoria &t, int r, const QString &campo, const QString &valor)
-{
-    if (valor.trimmed().isEmpty())
-        return;
-    if (const std::optional<qlonglong> n = m.inteiroOuErro(valor, campo, QString()))
-        t.definir(r, campo, *n);
 }
 
 // What every lot and item row starts with: the procurement key, its date, the lot of the row.

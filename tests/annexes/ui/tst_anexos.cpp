@@ -96,7 +96,13 @@ class TstAnexos : public QObject
     Q_OBJECT
 
   private slots:
-    void init() { QVERIFY2(m_amb.preparar(), qPrintable(m_amb.motivo)); }
+    void init()
+    {
+        QVERIFY2(m_amb.preparar(), qPrintable(m_amb.motivo));
+        // The demo's prefeitura and câmara only, the entities the printed lists name.
+        QCOMPARE(AmbienteTelas::outro(QStringLiteral("DELETE FROM TABEMPRESA WHERE EMPRESA NOT IN (1, 2)")),
+                 QVariant(true));
+    }
     void cleanup() { m_amb.liberar(); }
 
     void tabelaDosAnexos_data();

@@ -1,13 +1,16 @@
 // As cargas de 2017 da entidade 1 sobre o banco de demonstração: na mensal de janeiro, os arquivos do RPPS e
 // da previdência saem gravados, não vazios, sem nenhuma entrada no log, pela tela e sem tela; as
 // contribuições devidas e pagas não saem, porque a prefeitura não é a entidade do RPPS. Na carga inicial,
-// saem da mesma forma as despesas, os documentos de janeiro, a rentabilidade e os títulos do mês "99".
+// saem da mesma forma as despesas, os documentos de janeiro, a rentabilidade, o investimento, a política
+// anual e os títulos do mês "99". Na mensal de janeiro do instituto de previdência (entidade 5, a do RPPS),
+// saem as contribuições devidas e pagas no mês de todas as unidades.
 #include "ExecutorGerador.h"
 #include "GestaoRPPS.h"
 #include "InvestimentosRPPS.h"
 #include "PatrimonioPrevidenciaControle.h"
 #include "Previdencia.h"
 #include "RegistroGeradores.h"
+#include "TextosGerador.h"
 #include "TiposCarga.h"
 #include "TitulosPublicosRPPS.h"
 
@@ -28,6 +31,8 @@ class TstCargaDemoPrevidencia : public QObject
   private slots:
     void cargas_data();
     void cargas();
+    void contribuicoesDoInstituto_data();
+    void contribuicoesDoInstituto();
 };
 
 void TstCargaDemoPrevidencia::cargas_data()
@@ -70,8 +75,10 @@ void TstCargaDemoPrevidencia::cargas()
     };
     const Geradores cargaInicial{
         {QStringLiteral("RPPS_DESPESAS_ADMINISTRATIVAS.XML"), RPPS_DESPESAS_ADMINISTRATIVAS},
+        {QStringLiteral("RPPS_INVESTIMENTO.XML"), RPPS_INVESTIMENTO},
         {QStringLiteral("RPPS_INVESTIMENTO_DOCUMENTO.XML"), RPPS_INVESTIMENTO_DOCUMENTO},
         {QStringLiteral("RPPS_INVESTIMENTO_RENTABTOTAL.XML"), RPPS_INVESTIMENTO_RENTABTOTAL},
+        {QStringLiteral("RPPS_POLITICA_ANUAL_INVEST.XML"), RPPS_POLITICA_ANUAL_INVEST},
         {QStringLiteral("RPPS_TITULOS_PUBLICOS.XML"), RPPS_TITULOS_PUBLICOS},
         {QStringLiteral("RPPS_TITULOS_PUBL_DOCUMENTO.XML"), RPPS_TITULOS_PUBL_DOCUMENTO},
         {QStringLiteral("RPPS_TITULOS_PUBL_MOVIMENTACAO.XML"), RPPS_TITULOS_PUBL_MOVIMENTACAO},
@@ -97,6 +104,36 @@ void TstCargaDemoPrevidencia::cargas()
             QVERIFY2(!r.gravado && r.log.isEmpty(), qPrintable(arquivo));
         }
     }
+}
+
+void TstCargaDemoPrevidencia::contribuicoesDoInstituto_data()
+{
+    QTest::addColumn<bool>("semTela");
+    QTest::addColumn<QString>("arquivo");
+    QTest::addColumn<QStringList>("registros");
+    // clang-format off
+    for (const bool semTela : {false, true}) {
+        const char *forma = semTela ? "sem tela" : "formulário";
+        QTest::addRow("devido, %s", forma) << semTela << "RPPS_CONTRIB_PREVID_DEVIDO.XML" << QStringList{"1|1111111|01|12345.67", "2|1111111|01|23456.78"};
+        QTest::addRow("pago, %s", forma)   << semTela << "RPPS_CONTRIB_PREVID_PAGO.XML"   << QStringList{"2|1111111|01|01|0.00|0.00|23456.78"};
+    }
+    // clang-format on
+}
+
+void TstCargaDemoPrevidencia::contribuicoesDoInstituto()
+{
+    QFETCH(bool, semTela);
+    QFETCH(QString, arquivo);
+    ExecutorGerador e(semTela ? PoliticaGeracao::semTela() : PoliticaGeracao::formulario());
+    QVERIFY2(e.pronto(), qPrintable(e.erro()));
+    RegistroGeradores registro;
+    registrarGeradoresPatrimonioPrevidenciaControle(e.dados(), registro);
+    e.contexto().Entidade = QStringLiteral("5");
+    const ResultadoGerador r = e.rodar(arquivo, arquivo.contains(QLatin1String("DEVIDO")) ? RPPS_CONTRIB_PREVID_DEVIDO
+                                                                                           : RPPS_CONTRIB_PREVID_PAGO);
+    QVERIFY(r.gravado);
+    QTEST(TextosGerador::linhas(r.registros), "registros");
+    QCOMPARE(TextosGerador::textoLog(r.log), QStringList());
 }
 
 } // namespace

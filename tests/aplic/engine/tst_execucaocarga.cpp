@@ -610,6 +610,8 @@ class TstExecucaoCarga : public QObject
         const QString ins =
             QStringLiteral("INSERT INTO TCEMT_DOCDIVERSOS (CODIGO, DD_NUMERO, DD_EXERCICIO, "
                            "DD_MESCOMPETENCIA, TIPO) VALUES (?, ?, '2017', ?, 'CARGA MENSAL')");
+        // Only the demonstration's row 1 stays of its documents.
+        QVERIFY(a.executar("DELETE FROM TCEMT_DOCDIVERSOS WHERE CODIGO <> 1"));
         // One group with a quote in its number (values travel bound), rows inserted out of key order.
         QVERIFY(a.executar(ins, {7, "00'1/2017", 3}));
         QVERIFY(a.executar(ins, {5, "00'1/2017", 3}));

@@ -1,6 +1,7 @@
 // A carga de envio imediato de 31/01/2017 da entidade 1 sobre o banco de demonstração: o cadastro geral, as
 // comissões e seus membros, o processo licitatório com dotação, situação, abertura e órgão demandante, os
-// documentos (exportados para a pasta da carga) e os convidados saem gravados, não vazios, sem nenhuma
+// documentos (exportados para a pasta da carga), os convidados, os lotes e itens, os participantes, as suas
+// certidões, os lances e as subcontratações saem gravados, não vazios, sem nenhuma
 // entrada no log (com o PDF do convite que o usuário põe na pasta da carga), pela tela e sem tela
 // (remessa-lote); a publicação, vetada, não grava nada.
 #include "CadastroGeral.h"
@@ -10,6 +11,7 @@
 #include "LimitesSancao.h"
 #include "Licitacao.h"
 #include "LoteItemLicitacao.h"
+#include "ParticipacaoLicitacao.h"
 #include "ProcessoLicitatorio.h"
 #include "RegistroGeradores.h"
 #include "RegistrosPlanejamento.h"
@@ -78,6 +80,11 @@ void TstCargaDemoLicitacao::envioDeJaneiro()
         {QStringLiteral("CANCELAMENTO_PROC_LICIT_LOTE.XML"), CANCELAMENTO_PROC_LICIT_LOTE},
         {QStringLiteral("ITEM_PROC_LICIT.XML"), ITEM_PROC_LICIT},
         {QStringLiteral("CANCELAMENTO_ITEM_PROC_LICIT.XML"), CANCELAMENTO_ITEM_PROC_LICIT},
+        {QStringLiteral("PARTICIPANTE_PROC_LICIT.XML"), PARTICIPANTE_PROC_LICIT},
+        {QStringLiteral("PARTICIPANTE_PROC_LICIT_CERTID.XML"), PARTICIPANTE_PROC_LICIT_CERTID},
+        {QStringLiteral("PARTICIPACAO_PROC_LICIT_ITEM.XML"), PARTICIPACAO_PROC_LICIT_ITEM},
+        {QStringLiteral("PARTICIPACAO_PROC_LICIT_LOTE.XML"), PARTICIPACAO_PROC_LICIT_LOTE},
+        {QStringLiteral("SUBCONTRATACAO_PROC_LICIT.XML"), SUBCONTRATACAO_PROC_LICIT},
     };
     for (const auto &[arquivo, gerador] : geradores) {
         const ResultadoGerador r = e.rodar(arquivo, gerador);

@@ -116,13 +116,15 @@ void TstOrcamento::loa()
         QCOMPARE(TextosGerador::linhas(r.gravados), registros);
 }
 
-// Todas as entidades do município, qualquer que seja a escolhida, também as sem orçamento.
+// Todas as entidades do município, qualquer que seja a escolhida, também as sem orçamento (a prefeitura e
+// a câmara da demonstração; as outras entidades dela saem).
 void TstOrcamento::loaUgDetalhe()
 {
     ExecutorGerador e;
     QVERIFY2(e.pronto(), qPrintable(e.erro()));
     Geradores geradores(e);
-    QVERIFY2(preparar(e, {orcada({.ficha = 1, .dotac = "1000.00"}), orcada({.ficha = 2, .dotac = "0.10"}),
+    QVERIFY2(preparar(e, {sql("DELETE FROM TABEMPRESA WHERE EMPRESA NOT IN (1, 2)"),
+                          orcada({.ficha = 1, .dotac = "1000.00"}), orcada({.ficha = 2, .dotac = "0.10"}),
                           sql("INSERT INTO RECORC (FICHA, EMPRESA, TOTOR) VALUES (1, 1, 900)")}),
              qPrintable(e.erro()));
     configurarCarga(e, PecasPlanejamento);

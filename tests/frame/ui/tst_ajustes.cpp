@@ -68,7 +68,10 @@ class TstAjustes : public QObject
     {
         QVERIFY2(m_amb.preparar(), qPrintable(m_amb.motivo));
         AnoAtu = QStringLiteral("2017");
-        // The pension fund as an entity of its own (kind 8).
+        // The pension fund as an entity of its own (kind 8), beside the demo's prefeitura and câmara; the
+        // demo's other entities go.
+        QCOMPARE(AmbienteTelas::outro(QStringLiteral("DELETE FROM TABEMPRESA WHERE EMPRESA NOT IN (1, 2)")),
+                 QVariant(true));
         QCOMPARE(AmbienteTelas::outro(QStringLiteral("INSERT INTO TABEMPRESA (EMPRESA, NOME, TIPO) "
                                                      "VALUES (3, 'FUNDO MUNICIPAL DE PREVIDÊNCIA', 8)")),
                  QVariant(true));

@@ -49,7 +49,13 @@ class TstEntidade : public QObject
 
   private slots:
     void initTestCase() { prepararTravasFirebird(); }
-    void init() { QVERIFY2(m_amb.preparar(), qPrintable(m_amb.motivo)); }
+    void init()
+    {
+        QVERIFY2(m_amb.preparar(), qPrintable(m_amb.motivo));
+        // Only the demo's prefeitura and câmara, the rows these cases browse and edit.
+        QCOMPARE(AmbienteTelas::outro(QStringLiteral("DELETE FROM TABEMPRESA WHERE EMPRESA NOT IN (1, 2)")),
+                 QVariant(true));
+    }
     void cleanup() { m_amb.liberar(); }
 
     void abreEmConsulta()

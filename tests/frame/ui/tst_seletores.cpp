@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSqlError>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -40,6 +41,13 @@ TabelaMemoria tabelaPesquisa()
     t.acrescentar({-12, QStringLiteral("O'Hara")});
     t.mesclarAlteracoes();
     return t;
+}
+
+// Only the demo's prefeitura and câmara, the entities these cases look for: other entities of the demo go.
+bool soPrefeituraECamara(const QSqlDatabase &db)
+{
+    QSqlQuery q(db);
+    return q.exec(QStringLiteral("DELETE FROM TABEMPRESA WHERE EMPRESA NOT IN (1, 2)"));
 }
 
 QStringList codigosVistos(DialogoSelecao &d)
@@ -408,6 +416,7 @@ void TstSeletores::locEmpresaNoBanco()
     {
         QSqlDatabase db = abrirBancoEmbutido(arquivo, QStringLiteral("tst_seletores"));
         QVERIFY2(db.isOpen(), qPrintable(db.lastError().text()));
+        QVERIFY(soPrefeituraECamara(db));
         TFrmLocEmpresa d;
         d.definirBanco(db);
         d.abrir();
@@ -433,6 +442,7 @@ void TstSeletores::pesquisarNoBanco()
     {
         QSqlDatabase db = abrirBancoEmbutido(arquivo, QStringLiteral("tst_seletores_pesq"));
         QVERIFY2(db.isOpen(), qPrintable(db.lastError().text()));
+        QVERIFY(soPrefeituraECamara(db));
         TFrmPesquisar d;
         d.definirBanco(db);
         d.VarPesqSQL =

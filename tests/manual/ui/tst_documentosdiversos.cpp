@@ -81,6 +81,8 @@ class TstDocumentosDiversos : public QObject
     void init()
     {
         QVERIFY2(m_amb.preparar(), qPrintable(m_amb.motivo));
+        // Only the demonstration's first document: the others belong to the generator tests' loads.
+        QCOMPARE(AmbienteTelas::outro(QStringLiteral("DELETE FROM TCEMT_DOCDIVERSOS WHERE CODIGO > 1")), QVariant(true));
         QVERIFY(m_amb.criarReferencia(
             {{QStringLiteral("TIPO_DOCUMENTO_DIVERSO.XML"), tabela("TDD_CODIGO", "TDD_DESCRICAO",
                                                                    {{1, QStringLiteral("POLÍTICA")},

@@ -33,6 +33,29 @@ namespace
 const char *const TABELAS[] = {"TCEMT_INVEST_DOC", "TCEMT_INVEST_MOV", "TCEMT_RPPS_POL",
                                "TCEMT_RPPS_AVAL",  "TCEMT_RPPS_RESP",  "TCEMT_RPPS_RESERVA"};
 
+// The rows the cases start from, in place of the demo's: two investments, a document and a movement of
+// investment 501, and one policy, evaluation, manager (with a certificate) and reserve of entity 1.
+const char *const LINHAS[] = {
+    "INSERT INTO TCEMT_INVEST (CODIGO, ENTIDADE, MES, NUM_INVEST, TIPO, CODIF_FUNDO, CODIF_FINAN) "
+    "VALUES (501, 1, '01', '00501/2017', 1, 300, 300)",
+    "INSERT INTO TCEMT_INVEST (CODIGO, ENTIDADE, MES, NUM_INVEST, TIPO, CODIF_FUNDO, CODIF_FINAN) "
+    "VALUES (502, 1, '01', '00502/2017', 1, 300, 300)",
+    "INSERT INTO TCEMT_INVEST_DOC (CODIGO, CODIGOINVEST, TIPODOC, DATADOC, NUMDOC, NOMEARQ) "
+    "VALUES (0, 501, 1, '2017-01-10', '1', 'INVDOC_201701_00001.PDF')",
+    "INSERT INTO TCEMT_INVEST_MOV (CODIGO, CODIGOINVEST, TIPOOPERACAO, DATAMOV, NUMAUTORIZACAO, VALORTOTAL, "
+    "VALORPATRIM, QTDEQUOTA, VALORQUOTA) VALUES (0, 501, 2, '2017-01-16', '00003/2017', 250000.00, "
+    "1850000000.00, 98765.4321000000, 2.5312500000)",
+    "INSERT INTO TCEMT_RPPS_POL (CODIGO, ENTIDADE, ANO, MES, TIPODOC, DATADOC, NUMDOC, NOMEARQ) "
+    "VALUES (0, 1, '2017', '01', '1', '2017-01-05', '3', 'PAINV_201701_00003.PDF')",
+    "INSERT INTO TCEMT_RPPS_AVAL (CODIGO, ENTIDADE, ANO, MES, TIPOPER, PERREF, NUMDOC, NOMEARQ) "
+    "VALUES (0, 1, '2017', '01', '1', '4', '2', 'RAINV_201701_00002.PDF')",
+    "INSERT INTO TCEMT_RPPS_RESP (CODIGO, PESS_MATRICULA, ENTIDADE, ANO, MES, POSSUICERT, CODIF, DATAVALCERT, "
+    "NUMDOC, NOMEARQ) VALUES (0, '2002', 1, '2017', '01', 'S', 300, '2018-12-31', '15', "
+    "'RESPINV_201701_00015.PDF')",
+    "INSERT INTO TCEMT_RPPS_RESERVA (CODIGO, ENTIDADE, ANO, MES, ANORESERVA, NUMATA, VALORRESERVA, NUMDOC, "
+    "NOMEARQ) VALUES (0, 1, '2017', '01', '2016', '00000000012/2016', 150000.00, '12', "
+    "'RESC_201601_00012.PDF')"};
+
 std::unique_ptr<TFrmCadastro> criar(const QString &registro)
 {
     if (registro == u"doc")
@@ -134,10 +157,11 @@ class TstRPPSDocumentos : public QObject
     {
         QVERIFY2(m_amb.preparar(), qPrintable(m_amb.motivo));
         QVERIFY(m_amb.criarReferencia({{QStringLiteral("TIPO_DOCUMENTO_DIVERSO.XML"), tiposDocumento()}}));
-        QCOMPARE(AmbienteTelas::outro(QStringLiteral("INSERT INTO TCEMT_INVEST (CODIGO, ENTIDADE, MES, "
-                                                     "NUM_INVEST, TIPO, CODIF_FUNDO, CODIF_FINAN) "
-                                                     "VALUES (501, 1, '01', '00501/2017', 1, 300, 300)")),
-                 QVariant(true));
+        // Only the cases' own rows: the demo's rows of these registers go.
+        QVERIFY(limpar());
+        QCOMPARE(AmbienteTelas::outro(QStringLiteral("DELETE FROM TCEMT_INVEST")), QVariant(true));
+        for (const char *linha : LINHAS)
+            QVERIFY2(AmbienteTelas::outro(QLatin1String(linha)) == QVariant(true), linha);
     }
 
     void cleanup() { m_amb.liberar(); }
@@ -171,7 +195,7 @@ class TstRPPSDocumentos : public QObject
         for (int c = 0; c < m->columnCount(); ++c)
             titulos << m->headerData(c, Qt::Horizontal).toString();
         QCOMPARE(titulos.join(QLatin1Char('|')), colunas);
-        // The demo's row of the table (the documents and movements hang on the demo's investment).
+        // The case's one row of the table.
         QCOMPARE(m->rowCount(), 1);
         // The attach button works only while a row is edited.
         if (f->BtnArq) {
@@ -290,7 +314,7 @@ class TstRPPSDocumentos : public QObject
                                 .arg(tabela)}),
                  qPrintable(m_amb.motivo));
         const QStringList antes = gravadas(registro);
-        QCOMPARE(antes.size(), 1); // the demo's row
+        QCOMPARE(antes.size(), 1); // the case's row
         auto f = criar(registro);
         mostrar(*f);
         f->BtnIncluir->click();
@@ -493,7 +517,7 @@ class TstRPPSDocumentos : public QObject
         auto *grupo = f.findChild<GrupoRadioCadastro *>(QStringLiteral("dbrg_certificado"));
         QVERIFY(grupo);
         QVERIFY(!grupo->isEnabled());
-        QVERIFY(grupo->botoes()[0]->isChecked()); // the demo's manager has a certificate
+        QVERIFY(grupo->botoes()[0]->isChecked()); // the case's manager has a certificate
         f.BtnIncluir->click();
         QVERIFY(grupo->isEnabled());
         QVERIFY(grupo->botoes()[1]->isChecked());

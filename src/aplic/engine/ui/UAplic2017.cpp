@@ -9,6 +9,7 @@
 #include "LogGeracao.h"
 #include "ModeloTabela.h"
 #include "Notificador.h"
+#include "UJustificaDoc.h"
 #include "PainelStatus.h"
 #include "RegistroGeradores.h"
 #include "RelLog.h"
@@ -836,6 +837,14 @@ void TFrmAplic2017::mensagem(const QString &texto, TipoMensagem tipo, const QStr
 bool TFrmAplic2017::pararSolicitado()
 {
     return m_ctx.Parar;
+}
+
+void TFrmAplic2017::editarJustificativas(const QString &pastaSaida, const QString &tipoEnvio)
+{
+    TFrmJustificaDoc editor(this);
+    editor.PathXML = pastaSaida;
+    editor.Tipo = tipoEnvio;
+    editor.exec();
 }
 
 void TFrmAplic2017::processarEventos()

@@ -144,6 +144,7 @@ class TFrmAplic2017 : public QWidget, public NotificadorGeracao, public TelaExec
     void rotuloContaDuplicada(const QString &texto) override;
     void mensagem(const QString &texto, TipoMensagem tipo, const QString &titulo) override;
     bool pararSolicitado() override;
+    void editarJustificativas(const QString &pastaSaida, const QString &tipoEnvio) override;
     void processarEventos() override;
 
     // ---- TelaExecucao ------------------------------------------------------------------------------------

@@ -3,6 +3,7 @@
 #include "ErroAplicacao.h"
 #include "FuncoesTela.h"
 #include "GradeDados.h"
+#include "JustificativaNaoEnvio.h"
 #include "ModeloTabela.h"
 #include "Notificador.h"
 #include "PacoteDados.h"
@@ -36,8 +37,7 @@ const QString CAMPO_PAGINA = QStringLiteral("JNEDOC_PaginaInternet");
 
 QList<DefCampo> camposJustificativa()
 {
-    return {DefCampo::texto(CAMPO_PDF, 30), DefCampo::inteiro(CAMPO_CODIGO), DefCampo::texto(CAMPO_DESC, 255),
-            DefCampo::texto(CAMPO_CPF, 20), DefCampo::texto(CAMPO_PAGINA, 255)};
+    return JustificativaNaoEnvio::campos();
 }
 
 } // namespace
@@ -135,16 +135,12 @@ TFrmJustificaDoc::TFrmJustificaDoc(QWidget *parent) : QDialog(parent), m_dados(c
 
 QStringList TFrmJustificaDoc::tiposEnvio()
 {
-    return {QStringLiteral("Carga Inicial"), QStringLiteral("Orçamento"), QStringLiteral("Mensal"),
-            QStringLiteral("Tempestivos")};
+    return JustificativaNaoEnvio::tiposEnvio();
 }
 
 QString TFrmJustificaDoc::subPasta(const QString &tipo)
 {
-    const int i = tiposEnvio().indexOf(tipo);
-    static const QStringList pastas{QStringLiteral("CARGA_INICIAL\\"), QStringLiteral("ORCAMENTO\\"),
-                                    QStringLiteral("MENSAL\\"), QStringLiteral("TEMPESTIVO\\")};
-    return i < 0 ? QString() : pastas[i];
+    return JustificativaNaoEnvio::subPasta(tipo);
 }
 
 void TFrmJustificaDoc::showEvent(QShowEvent *event)

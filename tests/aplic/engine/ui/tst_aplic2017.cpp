@@ -131,6 +131,9 @@ class TstAplic2017 : public QObject
 
     void primeiraAberturaSemIni()
     {
+        // The entity list of the demo's prefeitura and câmara only.
+        QCOMPARE(AmbienteTelas::outro(QStringLiteral("DELETE FROM TABEMPRESA WHERE EMPRESA NOT IN (1, 2)")),
+                 QVariant(true));
         auto f = abrir();
         QCOMPARE(f->windowTitle(), QStringLiteral("Gerador XML (Aplic)"));
         QCOMPARE(f->ComboTIPO->currentIndex(), int(CargaMensal));

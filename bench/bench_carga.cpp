@@ -1,0 +1,252 @@
+// The whole monthly load of one entity through the headless run (executarRemessaLote, what remessa-lote
+// runs), against a plain fetch of the same statements: while the load runs, every SELECT the data provider
+// runs is recorded with its bound values and the file it belongs to; then each is replayed as a
+// forward-only QSqlQuery that reads every column of every row. Prints the ratio of the whole load, a table
+// per file (load time, statements, rows, fetch time, ratio) and the peak resident memory of the load.
+//
+//   bench_carga <banco.fdb> [entidade] [mes] [rodadas]
+//
+// The database is used as it is (bench/gerar_municipio builds a large one); entity 1, month 12 and two
+// rounds by default. The two sides alternate per round and each keeps its best time, per file and whole.
+// A file's load time runs from its start to the start of the next file (the last one to the end of the
+// run, the MD5 list included).
+
+#include "BaseDados.h"
+#include "DadosAplic2017.h"
+#include "GravadorConsultas.h"
+#include "GruposGeradores.h"
+#include "PacoteDados.h"
+#include "PastaReferencia.h"
+#include "RegistroGeradores.h"
+#include "RemessaLote.h"
+#include "SistemaArquivos.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <map>
+#include <vector>
+
+#ifndef APLIC_SOURCE_DIR
+#error "APLIC_SOURCE_DIR must name the source tree (db/referencia)"
+#endif
+
+namespace
+{
+
+using Relogio = std::chrono::steady_clock;
+
+double segundos(Relogio::time_point a, Relogio::time_point b)
+{
+    return std::chrono::duration<double>(b - a).count();
+}
+
+struct Consulta {
+    QString sql;
+    QVariantList parametros;
+};
+
+struct Arquivo {
+    QString nome;
+    std::vector<Consulta> consultas;
+    double carga = 1e30; // best load time
+    double busca = 1e30; // best plain-fetch time
+    qint64 linhas = 0;   // rows the plain fetch read
+};
+
+// Records the statements of one load, per file, and when each file starts.
+class Gravador : public GravadorConsultas
+{
+  public:
+    std::vector<Arquivo> arquivos;
+    std::vector<Relogio::time_point> inicios;
+    bool gravarConsultas = true;
+
+    void consulta(const QString &sql, const QVariantList &parametros) override
+    {
+        if (!gravarConsultas)
+            return;
+        if (arquivos.empty())
+            arquivos.push_back({QStringLiteral("(antes do primeiro arquivo)"), {}});
+        arquivos.back().consultas.push_back({sql, parametros});
+    }
+    void arquivo(const QString &nome) override
+    {
+        inicios.push_back(Relogio::now());
+        if (gravarConsultas)
+            arquivos.push_back({nome, {}});
+    }
+};
+
+long picoKb()
+{
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return u.ru_maxrss;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    if (argc < 2) {
+        std::fprintf(stderr, "uso: bench_carga <banco.fdb> [entidade] [mes] [rodadas]\n");
+        return 2;
+    }
+    const QString banco = QFileInfo(QString::fromLocal8Bit(argv[1])).absoluteFilePath();
+    const QString entidade = QString::fromLatin1(argc > 2 ? argv[2] : "1");
+    const QString mes = QString::fromLatin1(argc > 3 ? argv[3] : "12");
+    const int rodadas = argc > 4 ? std::max(1, std::atoi(argv[4])) : 2;
+
+    if (!qEnvironmentVariableIsSet("FIREBIRD_LOCK") && QFileInfo::exists(QStringLiteral("/tmp/firebird")) &&
+        ::access("/tmp/firebird", W_OK) != 0) {
+        const QString propria = QDir::temp().absoluteFilePath(QStringLiteral("firebird-%1").arg(::getuid()));
+        QDir().mkpath(propria);
+        qputenv("FIREBIRD_LOCK", QFile::encodeName(propria));
+    }
+
+    // The program's folder naming the reference folder, as an installation has it.
+    QTemporaryDir pasta;
+    const QString raiz = pasta.path() + QLatin1Char('/');
+    for (const char *sub : {"programa", "lote", "ref"})
+        QDir().mkpath(raiz + QLatin1String(sub));
+    SistemaArquivos::definirPastaPrograma(raiz + QStringLiteral("programa/"));
+    for (const QFileInfo &i :
+         QDir(QStringLiteral(APLIC_SOURCE_DIR "/db/referencia")).entryInfoList(QDir::Files))
+        QFile::copy(i.absoluteFilePath(), raiz + QStringLiteral("ref/") + i.fileName());
+    TabelaMemoria param({DefCampo::texto(QStringLiteral("LOCAL_APLIC"), 255)});
+    param.acrescentar({raiz + QStringLiteral("ref/")});
+    param.mesclarAlteracoes();
+    salvarPacote(param, raiz + QStringLiteral("programa/") + ARQUIVO_PARAMETROS_APLIC, FormaPacote::XmlUtf8);
+
+    Gravador gravador;
+    double cargaTotal = 1e30, buscaTotal = 1e30;
+    long pico = 0;
+    QString saidaTexto;
+    {
+        TDM dm;
+        dm.definirConfiguracao(configuracaoPara(banco));
+        dm.conectar();
+        TDMAplic2017 dados;
+        RegistroGeradores registro;
+        registrarTodosGeradores(dados, registro);
+        const ArgumentosRemessaLote args = lerArgumentosRemessaLote(
+            {QStringLiteral("--carga"), QStringLiteral("2"), QStringLiteral("--entidade"), entidade,
+             QStringLiteral("--mes"), mes, QStringLiteral("--saida"), raiz + QStringLiteral("lote/")},
+            QStringLiteral("2017"));
+        if (!args.erro.isEmpty()) {
+            std::fprintf(stderr, "%s\n", qPrintable(args.erro));
+            return 2;
+        }
+
+        for (int r = 0; r < rodadas; ++r) {
+            // The load.
+            gravador.inicios.clear();
+            gravador.gravarConsultas = r == 0;
+            GravadorConsultas::instalar(&gravador);
+            saidaTexto.clear();
+            QTextStream saida(&saidaTexto);
+            const auto a = Relogio::now();
+            const int rc = executarRemessaLote(args.parametros, dm, dados, registro, saida);
+            const auto b = Relogio::now();
+            GravadorConsultas::instalar(nullptr);
+            if (r == 0)
+                pico = picoKb();
+            if (rc != 0) {
+                std::fprintf(stderr, "%s\n", qPrintable(saidaTexto));
+                return 1;
+            }
+            cargaTotal = std::min(cargaTotal, segundos(a, b));
+            // The first "file" holds what ran before the first file started (the run's own checks).
+            const size_t deslocamento = gravador.arquivos.size() - gravador.inicios.size();
+            for (size_t i = 0; i < gravador.inicios.size(); ++i) {
+                const auto fim = i + 1 < gravador.inicios.size() ? gravador.inicios[i + 1] : b;
+                Arquivo &arq = gravador.arquivos[i + deslocamento];
+                arq.carga = std::min(arq.carga, segundos(gravador.inicios[i], fim));
+            }
+            if (deslocamento == 1)
+                gravador.arquivos[0].carga =
+                    std::min(gravador.arquivos[0].carga,
+                             segundos(a, gravador.inicios.empty() ? b : gravador.inicios.front()));
+
+            // The plain fetch of the same statements.
+            double soma = 0;
+            for (Arquivo &arq : gravador.arquivos) {
+                const auto c = Relogio::now();
+                qint64 linhas = 0;
+                for (const Consulta &k : arq.consultas) {
+                    QSqlQuery q(dm.Conexao());
+                    q.setForwardOnly(true);
+                    q.setNumericalPrecisionPolicy(QSql::HighPrecision);
+                    if (!q.prepare(k.sql)) {
+                        std::fprintf(stderr, "%s\n%s\n", qPrintable(k.sql), qPrintable(q.lastError().text()));
+                        return 1;
+                    }
+                    for (const QVariant &p : k.parametros)
+                        q.addBindValue(p);
+                    if (!q.exec()) {
+                        std::fprintf(stderr, "%s\n%s\n", qPrintable(k.sql), qPrintable(q.lastError().text()));
+                        return 1;
+                    }
+                    const int colunas = q.record().count();
+                    qint64 lidos = 0;
+                    while (q.next()) {
+                        for (int col = 0; col < colunas; ++col)
+                            lidos += q.value(col).isNull() ? 0 : 1;
+                        ++linhas;
+                    }
+                    (void)lidos;
+                }
+                const double t = segundos(c, Relogio::now());
+                arq.busca = std::min(arq.busca, t);
+                arq.linhas = linhas;
+                soma += t;
+            }
+            buscaTotal = std::min(buscaTotal, soma);
+            std::fprintf(stderr, "rodada %d: carga %.2f s, busca simples %.2f s\n", r + 1, segundos(a, b),
+                         soma);
+        }
+    }
+
+    // The per-file table, the slowest load first.
+    std::vector<const Arquivo *> ordem;
+    for (const Arquivo &a : gravador.arquivos)
+        ordem.push_back(&a);
+    std::sort(ordem.begin(), ordem.end(),
+              [](const Arquivo *x, const Arquivo *y) { return x->carga > y->carga; });
+    int logs = 0;
+    for (const QString &l : saidaTexto.split(QLatin1Char('\n')))
+        if (l.startsWith(QLatin1String("  [")))
+            ++logs;
+    int gravados = 0;
+    for (const QString &l : saidaTexto.split(QLatin1Char('\n')))
+        if (l.startsWith(QLatin1String("Arquivos gravados (")))
+            gravados = l.mid(19).section(QLatin1Char(')'), 0, 0).toInt();
+
+    std::printf("banco: %s, entidade %s, carga mensal do mês %s, %d rodada(s)\n", qPrintable(banco),
+                qPrintable(entidade), qPrintable(mes), rodadas);
+    std::printf("arquivos gravados: %d, ocorrências no log: %d\n", gravados, logs);
+    std::printf("carga inteira: %.2f s; busca simples das mesmas consultas: %.2f s; razão %.2f\n", cargaTotal,
+                buscaTotal, cargaTotal / buscaTotal);
+    std::printf("pico de memória residente da carga: %.1f MB\n", double(pico) / 1024.0);
+    std::printf("\n%-44s %9s %7s %9s %9s %7s\n", "arquivo", "carga s", "consult", "linhas", "busca s",
+                "razão");
+    for (const Arquivo *a : ordem)
+        std::printf("%-44s %9.3f %7zu %9lld %9.3f %7.2f\n", qPrintable(a->nome.left(44)), a->carga,
+                    a->consultas.size(), a->linhas, a->busca, a->busca > 0 ? a->carga / a->busca : 0.0);
+    return 0;
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+#include <QVariantList>
+
+// An observer of the SELECTs the data provider runs, for the load benchmark, which replays them as plain
+// fetches. None is installed unless a program installs one: the provider then pays one pointer test per
+// statement. Each statement is handed over with its bound values before it runs; the generation engine
+// adds a mark with the name of each file it starts.
+class GravadorConsultas
+{
+  public:
+    virtual ~GravadorConsultas() = default;
+    virtual void consulta(const QString &sql, const QVariantList &parametros) = 0;
+    virtual void arquivo(const QString &nome) { (void)nome; }
+
+    static GravadorConsultas *instalado() { return s_instalado; }
+    // Installs g (nullptr removes it); the caller keeps it alive while installed.
+    static void instalar(GravadorConsultas *g) { s_instalado = g; }
+
+  private:
+    static inline GravadorConsultas *s_instalado = nullptr;
+};
