@@ -185,12 +185,13 @@ void TstAnexosLicitacoesContratos::linhas()
 void TstAnexosLicitacoesContratos::numeroDoTribunal()
 {
     QVERIFY2(m_amb.ddl({"UPDATE CADCLI SET TCEMT_NUMLIC = 'M'"}), qPrintable(m_amb.motivo));
-    const QStringList obtidas = ApoioAnexos::linhas(imprimir(m_amb.dm(), anexoXVI(), "0", "01"));
+    QStringList obtidas = ApoioAnexos::linhas(imprimir(m_amb.dm(), anexoXVI(), "0", "01"));
     QVERIFY2(m_amb.ddl({"UPDATE CADCLI SET TCEMT_NUMLIC = 'S'"}), qPrintable(m_amb.motivo));
-    // O número do Tribunal ou, sem ele, o do processo.
+    // O número do Tribunal ou, sem ele, o do processo. O XVI não ordena as suas linhas: a ordem é a da base.
+    obtidas.sort();
     QCOMPARE(obtidas.join(QLatin1Char('#')),
-             QStringLiteral("Pregão - 000012017 NRO:15|2017-01-12|DIÁRIO OFICIAL|MATERIAL DE EXPEDIENTE#"
-                            "Convite - 000022017 NRO:8|||LIMPEZA"));
+             QStringLiteral("Convite - 000022017 NRO:8|||LIMPEZA#"
+                            "Pregão - 000012017 NRO:15|2017-01-12|DIÁRIO OFICIAL|MATERIAL DE EXPEDIENTE"));
 }
 
 void TstAnexosLicitacoesContratos::blocosDosAditamentos()
