@@ -35,6 +35,17 @@ function(_aplic_teste_alvo target)
   # into the test's object, so that ccache could never reuse a compiled test in a clone in another folder.
   # Only QFINDTESTDATA reads them, and no test uses it: they are dropped.
   target_compile_options(${target} PRIVATE -UQT_TESTCASE_BUILDDIR -UQT_TESTCASE_SOURCEDIR)
+  _aplic_teste_otimizacao(${target})
+endfunction()
+
+# A test's own code (its cases, tables and fixtures) is compiled without optimization: the optimizer is
+# about half of a test file's compile time and buys nothing there, as the code under test is the libraries',
+# which keep the build type's flags. -DAPLIC_TESTES_OTIMIZADOS=ON compiles the tests like the libraries.
+option(APLIC_TESTES_OTIMIZADOS "Compile the tests' own code with the build type's optimization" OFF)
+function(_aplic_teste_otimizacao target)
+  if(NOT APLIC_TESTES_OTIMIZADOS)
+    target_compile_options(${target} PRIVATE -O0)
+  endif()
 endfunction()
 
 # The name of a test: the test folder's path below tests/ with "_" for "/", then the file's name.
@@ -131,6 +142,8 @@ function(_aplic_pch_conjunto kind)
     target_include_directories(${_alvo} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support)
     # As the tests themselves (_aplic_teste_alvo): Qt Test's header reads these.
     target_compile_options(${_alvo} PRIVATE -UQT_TESTCASE_BUILDDIR -UQT_TESTCASE_SOURCEDIR)
+    # and are compiled as they are (a set is only used by compilations with the same optimization).
+    _aplic_teste_otimizacao(${_alvo})
   endif()
   set_target_properties(${_alvo} PROPERTIES AUTOMOC OFF)
   target_precompile_headers(${_alvo} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/pch/${kind}.h)
