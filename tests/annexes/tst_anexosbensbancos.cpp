@@ -10,7 +10,7 @@
 
 #include <QCheckBox>
 #include <QPushButton>
-#include <QtTest>
+#include <QTest>
 
 using namespace ApoioAnexos;
 

@@ -7,9 +7,11 @@
 #include "ApoioAnexos.h"
 #include "ItensAnexos.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace ApoioAnexos;
+
+namespace {
 
 class TstAnexosDemo : public QObject
 {
@@ -99,6 +101,8 @@ void TstAnexosDemo::janeiroTemConteudo()
                          [&](const QString &l) { return l.contains(conhecido); }),
              qPrintable(conteudo.join(QLatin1Char('\n'))));
 }
+
+} // namespace
 
 QTEST_MAIN(TstAnexosDemo)
 #include "tst_anexosdemo.moc"

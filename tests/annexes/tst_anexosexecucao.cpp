@@ -4,7 +4,7 @@
 #include "AnexosExecucao.h"
 #include "ApoioAnexos.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace ApoioAnexos;
 

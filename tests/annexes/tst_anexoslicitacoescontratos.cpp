@@ -4,7 +4,7 @@
 #include "AnexosLicitacoesContratos.h"
 #include "ApoioAnexos.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace ApoioAnexos;
 

@@ -5,7 +5,7 @@
 #include "AnexosResponsaveisBalancetes.h"
 #include "ApoioAnexos.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace ApoioAnexos;
 

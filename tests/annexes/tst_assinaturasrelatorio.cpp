@@ -8,7 +8,7 @@
 #include "ModeloAnexo.h"
 
 #include <QFile>
-#include <QtTest>
+#include <QTest>
 
 namespace
 {

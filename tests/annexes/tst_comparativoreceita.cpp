@@ -9,7 +9,7 @@
 #include "ValorExtenso.h"
 
 #include <QBuffer>
-#include <QtTest>
+#include <QTest>
 
 using namespace ApoioAnexos;
 

@@ -7,7 +7,7 @@
 #include "BaseDados.h"
 #include "PreenchimentoAnexos.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace
 {

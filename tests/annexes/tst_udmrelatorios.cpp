@@ -8,7 +8,7 @@
 #include "UdmRelatorios.h"
 
 #include <QFile>
-#include <QtTest>
+#include <QTest>
 
 namespace
 {

@@ -10,10 +10,9 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
-namespace
-{
+namespace {
 
 const QString CONEXAO = QStringLiteral("lrf_testes");
 
@@ -75,8 +74,6 @@ QStringList todos()
         r << a.nome;
     return r;
 }
-
-} // namespace
 
 class TstArquivosLRF : public QObject
 {
@@ -300,6 +297,8 @@ class TstArquivosLRF : public QObject
         QVERIFY(!QFile::exists(pasta.path() + QStringLiteral("/Ded_rzda.txt")));
     }
 };
+
+} // namespace
 
 QTEST_GUILESS_MAIN(TstArquivosLRF)
 #include "tst_arquivoslrf.moc"

@@ -8,14 +8,13 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 #include <quazip/quazip.h>
 #include <quazip/quazipfile.h>
 #include <quazip/quazipnewinfo.h>
 
-namespace
-{
+namespace {
 
 QString escapar(QString t)
 {
@@ -160,8 +159,6 @@ QByteArray lerBytes(const QString &arquivo)
 }
 
 const QString CABECALHO = QStringLiteral("EXERCICIO|CODIGO|DESCRICAO|TIPO|PAI");
-
-} // namespace
 
 class TstImportaXLS : public QObject
 {
@@ -387,6 +384,8 @@ class TstImportaXLS : public QObject
         QCOMPARE(QDir(pasta.path()).entryList(QDir::Files), QStringList());
     }
 };
+
+} // namespace
 
 QTEST_GUILESS_MAIN(TstImportaXLS)
 #include "tst_importaxls.moc"

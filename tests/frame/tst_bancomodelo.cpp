@@ -13,6 +13,8 @@
 #include <iterator>
 #include <memory>
 
+namespace {
+
 class TstBancoModelo : public QObject
 {
     Q_OBJECT
@@ -328,6 +330,8 @@ void TstBancoModelo::servidorPrivado()
     QCOMPARE(::kill(pid_t(pid), 0), -1);
     QCOMPARE(errno, ESRCH);
 }
+
+} // namespace
 
 QTEST_GUILESS_MAIN(TstBancoModelo)
 #include "tst_bancomodelo.moc"

@@ -18,8 +18,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-namespace
-{
+namespace {
 
 // The chains whose new record gets CODIGO 0.
 const QStringList CADEIAS_CODIGO_ZERO = {"CdsVII",
@@ -66,8 +65,6 @@ const QStringList CADEIAS_CODIGO_ZERO = {"CdsVII",
                                          "CdsRPPSTitulo_Custodiante",
                                          "cdsRPPSTitulo_Doc",
                                          "cdsRPPSTitulo_Mov"};
-
-} // namespace
 
 class TstBaseDados : public QObject
 {
@@ -711,6 +708,8 @@ class TstBaseDados : public QObject
         QVERIFY(!m_dm->CheckCNPJ(QStringLiteral("11.222.333/0028-10")));
     }
 };
+
+} // namespace
 
 QTEST_GUILESS_MAIN(TstBaseDados)
 #include "tst_basedados.moc"

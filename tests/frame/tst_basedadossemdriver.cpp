@@ -15,6 +15,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+namespace {
+
 class TstBaseDadosSemDriver : public QObject
 {
     Q_OBJECT
@@ -59,6 +61,8 @@ class TstBaseDadosSemDriver : public QObject
         SistemaArquivos::definirPastaPrograma(QString());
     }
 };
+
+} // namespace
 
 QTEST_GUILESS_MAIN(TstBaseDadosSemDriver)
 #include "tst_basedadossemdriver.moc"

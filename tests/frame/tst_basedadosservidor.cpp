@@ -14,6 +14,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+namespace {
+
 class TstBaseDadosServidor : public QObject
 {
     Q_OBJECT
@@ -120,6 +122,8 @@ class TstBaseDadosServidor : public QObject
         SistemaArquivos::definirPastaPrograma(QString());
     }
 };
+
+} // namespace
 
 QTEST_GUILESS_MAIN(TstBaseDadosServidor)
 #include "tst_basedadosservidor.moc"

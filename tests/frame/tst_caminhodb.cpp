@@ -6,9 +6,11 @@
 #include <QFile>
 #include <QMap>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
+
+namespace {
 
 // "$R" in the table stands for the temporary folder of the row (written with "/").
 class TstCaminhoDB : public QObject
@@ -320,6 +322,8 @@ class TstCaminhoDB : public QObject
         QCOMPARE(CaminhoDB(QStringLiteral("D")), QStringLiteral("/dados/ARQ2016\\"));
     }
 };
+
+} // namespace
 
 QTEST_GUILESS_MAIN(TstCaminhoDB)
 #include "tst_caminhodb.moc"

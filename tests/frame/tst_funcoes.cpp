@@ -10,8 +10,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-namespace
-{
+namespace {
 
 const QString ChaveValida = QStringLiteral("51170511222333000181550010000001231123456786");
 
@@ -89,8 +88,6 @@ QString aplicar(const QString &rotina, const QString &texto, int n)
         return simNao(ValidaCNPJ(texto));
     qFatal("rotina desconhecida: %s", qPrintable(rotina));
 }
-
-} // namespace
 
 class TstFuncoes : public QObject
 {
@@ -712,6 +709,8 @@ class TstFuncoes : public QObject
         QCOMPARE(GetBuildInfo(), QStringLiteral("8.1.0.0"));
     }
 };
+
+} // namespace
 
 QTEST_GUILESS_MAIN(TstFuncoes)
 #include "tst_funcoes.moc"

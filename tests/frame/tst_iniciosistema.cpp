@@ -19,8 +19,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-namespace
-{
+namespace {
 
 const QString PREFEITURA = QStringLiteral("MUNICÍPIO DE DEMONSTRAÇÃO - MT");
 
@@ -126,8 +125,6 @@ void salvarVersao(const QString &arquivo, const QString &versao)
     t.mesclarAlteracoes();
     salvarPacote(t, arquivo, FormaPacote::XmlUtf8);
 }
-
-} // namespace
 
 class TstInicioSistema : public QObject
 {
@@ -611,6 +608,8 @@ class TstInicioSistema : public QObject
         QCOMPARE(AnoAtu, QString());
     }
 };
+
+} // namespace
 
 QTEST_GUILESS_MAIN(TstInicioSistema)
 #include "tst_iniciosistema.moc"

@@ -14,8 +14,7 @@
 
 #include <limits>
 
-namespace
-{
+namespace {
 
 const QString CONEXAO = QStringLiteral("provedor");
 const QString OUTRA = QStringLiteral("provedor_outra");
@@ -31,8 +30,6 @@ QString textoWin1252()
 {
     return QStringLiteral("Ação – “aspas” € ñ ü Œ");
 }
-
-} // namespace
 
 class TstProvedorDados : public QObject
 {
@@ -657,6 +654,8 @@ class TstProvedorDados : public QObject
         QVERIFY(r.primeiroErro().text().contains(QStringLiteral("NAO_EXISTE")));
     }
 };
+
+} // namespace
 
 QTEST_GUILESS_MAIN(TstProvedorDados)
 #include "tst_provedordados.moc"

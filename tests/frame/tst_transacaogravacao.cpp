@@ -12,6 +12,8 @@
 #include <memory>
 #include <stdexcept>
 
+namespace {
+
 class TstTransacaoGravacao : public QObject
 {
     Q_OBJECT
@@ -107,6 +109,8 @@ class TstTransacaoGravacao : public QObject
         QCOMPARE(quantos(), 0);
     }
 };
+
+} // namespace
 
 QTEST_GUILESS_MAIN(TstTransacaoGravacao)
 #include "tst_transacaogravacao.moc"

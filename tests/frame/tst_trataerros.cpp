@@ -12,7 +12,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 #include <exception>
 #include <memory>
@@ -20,8 +20,7 @@
 
 Q_DECLARE_METATYPE(std::exception_ptr)
 
-namespace
-{
+namespace {
 
 const QString ATENCAO = QStringLiteral("Atenção");
 const QString ESTRUTURA = QStringLiteral("ERRO DE ESTRUTURA");
@@ -231,8 +230,6 @@ const QString MSG_DETALHE =
                    "(TR_RECEIT_DESCON_DETALHE, TR_DESCSUB, TR_SUBORD)");
 const QString MSG_BLOQUEIO = QStringLiteral("exception 3\nE_BLOQUEIO\nOperação não permitida, banco de dados "
                                             "bloqueado!");
-
-} // namespace
 
 class TstTrataErros : public QObject
 {
@@ -888,6 +885,8 @@ class TstTrataErros : public QObject
         QCOMPARE(cena.encerramentos, 1);
     }
 };
+
+} // namespace
 
 QTEST_GUILESS_MAIN(TstTrataErros)
 #include "tst_trataerros.moc"

@@ -13,8 +13,7 @@
 
 Q_DECLARE_METATYPE(std::optional<int>)
 
-namespace
-{
+namespace {
 
 TabelaMemoria tabelaLeis()
 {
@@ -39,8 +38,6 @@ QStringList linhas(const TabelaMemoria &t)
     }
     return l;
 }
-
-} // namespace
 
 class TstCadastrosLeis : public QObject
 {
@@ -139,6 +136,8 @@ class TstCadastrosLeis : public QObject
         QCOMPARE(primeiraMensagem, QStringLiteral("Campo Entidade Obrigatório!!!"));
     }
 };
+
+} // namespace
 
 QTEST_GUILESS_MAIN(TstCadastrosLeis)
 #include "tst_cadastrosleis.moc"

@@ -9,8 +9,7 @@
 
 #include <QTest>
 
-namespace
-{
+namespace {
 
 using Descricao = const DescricaoCadastro &(*)();
 
@@ -31,6 +30,8 @@ QString tipo(TipoControleCadastro t)
 } // namespace
 
 Q_DECLARE_METATYPE(Descricao)
+
+namespace {
 
 class TstDescricoesRegistros : public QObject
 {
@@ -74,6 +75,8 @@ class TstDescricoesRegistros : public QObject
         QCOMPARE(campos.join('|'), exigidos);
     }
 };
+
+} // namespace
 
 QTEST_GUILESS_MAIN(TstDescricoesRegistros)
 #include "tst_descricoesregistros.moc"

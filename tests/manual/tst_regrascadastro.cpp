@@ -16,8 +16,7 @@
 
 #include <memory>
 
-namespace
-{
+namespace {
 
 bool gravar(const QString &caminho, const QByteArray &conteudo)
 {
@@ -51,8 +50,6 @@ QString tipo(TipoControleCadastro t)
     }
     return {};
 }
-
-} // namespace
 
 class TstRegrasCadastro : public QObject
 {
@@ -308,6 +305,8 @@ class TstRegrasCadastro : public QObject
         QVERIFY(!dm.emTransacao());
     }
 };
+
+} // namespace
 
 QTEST_GUILESS_MAIN(TstRegrasCadastro)
 #include "tst_regrascadastro.moc"

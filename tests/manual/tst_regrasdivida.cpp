@@ -4,6 +4,8 @@
 
 #include <QTest>
 
+namespace {
+
 class TstRegrasDivida : public QObject
 {
     Q_OBJECT
@@ -89,6 +91,8 @@ class TstRegrasDivida : public QObject
         QCOMPARE(receitaExigeProcesso(codre), exige);
     }
 };
+
+} // namespace
 
 QTEST_GUILESS_MAIN(TstRegrasDivida)
 #include "tst_regrasdivida.moc"

@@ -41,6 +41,8 @@ QString tipo(TipoControleCadastro t)
 
 Q_DECLARE_METATYPE(Descricao)
 
+namespace {
+
 class TstRegrasRPPS : public QObject
 {
     Q_OBJECT
@@ -157,6 +159,8 @@ class TstRegrasRPPS : public QObject
         QVERIFY(!dm.emTransacao());
     }
 };
+
+} // namespace
 
 QTEST_GUILESS_MAIN(TstRegrasRPPS)
 #include "tst_regrasrpps.moc"

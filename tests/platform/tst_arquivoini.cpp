@@ -4,10 +4,12 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 #include <csignal>
 #include <sys/resource.h>
+
+namespace {
 
 class TstArquivoIni : public QObject
 {
@@ -276,6 +278,8 @@ class TstArquivoIni : public QObject
                  QStringLiteral("2"));
     }
 };
+
+} // namespace
 
 QTEST_GUILESS_MAIN(TstArquivoIni)
 #include "tst_arquivoini.moc"

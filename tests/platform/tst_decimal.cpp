@@ -3,16 +3,19 @@
 
 #include <QTest>
 
+namespace {
+
 using Modo = Decimal::Arredondamento;
+} // namespace
+
 Q_DECLARE_METATYPE(Decimal::Arredondamento)
 
-namespace
-{
+namespace {
+
 Decimal d(const char *texto)
 {
     return Decimal::deTexto(QString::fromUtf8(texto));
 }
-} // namespace
 
 class TstDecimal : public QObject
 {
@@ -244,6 +247,8 @@ class TstDecimal : public QObject
         QCOMPARE(d("-12.99").parteInteira(), -12);
     }
 };
+
+} // namespace
 
 QTEST_GUILESS_MAIN(TstDecimal)
 #include "tst_decimal.moc"

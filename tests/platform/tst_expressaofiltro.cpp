@@ -3,10 +3,9 @@
 #include "TabelaMemoria.h"
 
 #include <QRandomGenerator>
-#include <QtTest>
+#include <QTest>
 
-namespace
-{
+namespace {
 
 // Five rows that hit the conversions: integers, exact decimals, floats, dates, nulls, a quote and case.
 TabelaMemoria tabela()
@@ -36,8 +35,6 @@ QString codigos(TabelaMemoria &t, const QString &filtro)
     t.limparFiltro();
     return r.join(QLatin1Char(','));
 }
-
-} // namespace
 
 class TstExpressaoFiltro : public QObject
 {
@@ -253,6 +250,8 @@ class TstExpressaoFiltro : public QObject
         QCOMPARE(t.quantidade(), 5);
     }
 };
+
+} // namespace
 
 QTEST_GUILESS_MAIN(TstExpressaoFiltro)
 #include "tst_expressaofiltro.moc"

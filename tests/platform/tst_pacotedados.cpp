@@ -5,7 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 #include <cmath>
 #include <ctime>
@@ -15,8 +15,7 @@
 Q_DECLARE_METATYPE(DefCampo)
 Q_DECLARE_METATYPE(FormaPacote)
 
-namespace
-{
+namespace {
 
 QString fixture(const QString &nome)
 {
@@ -178,8 +177,6 @@ QByteArray pacoteX(const QByteArray &field, const QByteArray &linhas, const QByt
     return kCabecalhoUtf8 + "<DATAPACKET Version=\"2.0\"><METADATA><FIELDS><FIELD attrname=\"X\" " + field +
            "/></FIELDS>" + params + "</METADATA><ROWDATA>" + linhas + "</ROWDATA></DATAPACKET>";
 }
-
-} // namespace
 
 class TstPacoteDados : public QObject
 {
@@ -853,6 +850,8 @@ void TstPacoteDados::gravacaoFalha()
         QCOMPARE(QDir(pasta.path()).entryList(QDir::Files), QStringList{QStringLiteral("ARQ.XML")});
     }
 }
+
+} // namespace
 
 QTEST_GUILESS_MAIN(TstPacoteDados)
 #include "tst_pacotedados.moc"

@@ -8,10 +8,12 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 #include <csignal>
 #include <sys/resource.h>
+
+namespace {
 
 class TstPacoteDisco : public QObject
 {
@@ -223,6 +225,8 @@ class TstPacoteDisco : public QObject
         QCOMPARE(removerTemporariosAbandonados(QString()), QStringList()); // never the working folder
     }
 };
+
+} // namespace
 
 QTEST_GUILESS_MAIN(TstPacoteDisco)
 #include "tst_pacotedisco.moc"

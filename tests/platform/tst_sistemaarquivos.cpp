@@ -4,7 +4,9 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
+
+namespace {
 
 using namespace SistemaArquivos;
 
@@ -159,6 +161,8 @@ class TstSistemaArquivos : public QObject
         QCOMPARE(SistemaArquivos::juntar(pasta, nome), esperado);
     }
 };
+
+} // namespace
 
 QTEST_GUILESS_MAIN(TstSistemaArquivos)
 #include "tst_sistemaarquivos.moc"

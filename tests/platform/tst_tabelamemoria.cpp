@@ -1,9 +1,10 @@
 #include "ErroAplicacao.h"
 #include "TabelaMemoria.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
+
 TabelaMemoria tabelaPessoas()
 {
     TabelaMemoria t({DefCampo::inteiro(QStringLiteral("CODIGO")), DefCampo::texto(QStringLiteral("NOME"), 5),
@@ -15,7 +16,6 @@ TabelaMemoria tabelaPessoas()
     t.mesclarAlteracoes();
     return t;
 }
-} // namespace
 
 class TstTabelaMemoria : public QObject
 {
@@ -209,6 +209,8 @@ private slots:
         QCOMPARE(t.quantidadeCampos(), 5);
     }
 };
+
+} // namespace
 
 QTEST_GUILESS_MAIN(TstTabelaMemoria)
 #include "tst_tabelamemoria.moc"

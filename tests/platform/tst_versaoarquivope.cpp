@@ -5,6 +5,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+namespace {
+
 class TstVersaoArquivoPE : public QObject
 {
     Q_OBJECT
@@ -119,6 +121,8 @@ class TstVersaoArquivoPE : public QObject
         QVERIFY(!lerVersaoArquivoPE(dir.path()));
     }
 };
+
+} // namespace
 
 QTEST_GUILESS_MAIN(TstVersaoArquivoPE)
 #include "tst_versaoarquivope.moc"

@@ -16,10 +16,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
-#include <QtTest>
+#include <QTest>
 
-namespace
-{
+namespace {
 
 // Um catálogo em que todos os anexos existem: relatórios de uma linha e diálogos que só se registram.
 struct CatalogoDeTeste {
@@ -91,8 +90,6 @@ RegistroAssinatura assinaturasDe(const QString &codigo, bool esquerda, bool cent
     r.blocos[2] = {{direita, QStringLiteral("CARLA"), QStringLiteral("TESOUREIRA"), QStringLiteral("3")}, 0};
     return r;
 }
-
-} // namespace
 
 class TstAnexos : public QObject
 {
@@ -419,6 +416,8 @@ void TstAnexos::assinaturasPelaTela()
     QCOMPARE(r->blocos[1].tipo, 2);
     QVERIFY(r->blocos[0].bloco.mostrar && r->blocos[1].bloco.mostrar && !r->blocos[2].bloco.mostrar);
 }
+
+} // namespace
 
 QTEST_MAIN(TstAnexos)
 #include "tst_anexos.moc"

@@ -13,10 +13,14 @@
 #include <QFile>
 #include <QStringList>
 #include <QVariantList>
-#include <QtTest>
+#include <QTest>
 
 #include <functional>
 
+// Its own namespace: the test files of a folder are linked into one executable, where two helpers of the
+// same name and signature from two headers would silently become one.
+namespace bancosTeste
+{
 inline bool inserirTabelas(ExecutorGerador &e, const QStringList &linhas)
 {
     for (const QString &linha : linhas) {
@@ -126,3 +130,7 @@ inline void rodarBancos(const QString &arquivo, void (*gerador)(ContextoGeracao 
     if (gravado)
         QCOMPARE(TextosGerador::linhas(r.gravados), registros);
 }
+
+} // namespace bancosTeste
+
+using namespace bancosTeste;

@@ -6,6 +6,10 @@
 #include <QStringList>
 #include <QVariantList>
 
+// Its own namespace: the test files of a folder are linked into one executable, where two helpers of the
+// same name and signature from two headers would silently become one.
+namespace diarioTeste
+{
 // Uma linha por texto: "sequência;ug;número;data;ie;conta;débito;crédito;histórico[;COLUNA=valor...]", um
 // valor vazio gravado como nulo.
 inline bool inserirLinhas(ExecutorGerador &e, const QStringList &linhas)
@@ -50,3 +54,7 @@ inline void configurarCarga(ContextoGeracao &c, const QString &carga)
     c.TipoDataMov =
         carga == QLatin1String("inicial-final") ? QStringLiteral("FINAL") : QStringLiteral("INICIAL");
 }
+
+} // namespace diarioTeste
+
+using namespace diarioTeste;

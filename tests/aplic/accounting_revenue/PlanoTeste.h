@@ -5,6 +5,10 @@
 #include <QStringList>
 #include <QVariantList>
 
+// Its own namespace: the test files of a folder are linked into one executable, where two helpers of the
+// same name and signature from two headers would silently become one.
+namespace planoTeste
+{
 // Uma conta por texto: "conta" ou "conta=n1,n2,...": os ancestrais dados ocupam N1 em diante e os níveis
 // que faltam repetem a própria conta. "conta=-" grava a conta sem nenhum nível (plano desatualizado).
 inline bool inserirPlano(ExecutorGerador &e, const QStringList &contas)
@@ -26,3 +30,7 @@ inline bool inserirPlano(ExecutorGerador &e, const QStringList &contas)
     }
     return true;
 }
+
+} // namespace planoTeste
+
+using namespace planoTeste;

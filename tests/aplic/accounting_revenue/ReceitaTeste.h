@@ -10,10 +10,14 @@
 
 #include <QStringList>
 #include <QVariantList>
-#include <QtTest>
+#include <QTest>
 
 #include <functional>
 
+// Its own namespace: the test files of a folder are linked into one executable, where two helpers of the
+// same name and signature from two headers would silently become one.
+namespace receitaTeste
+{
 inline bool inserirLinhas(ExecutorGerador &e, const QStringList &linhas)
 {
     for (const QString &linha : linhas) {
@@ -129,3 +133,7 @@ inline void rodarCaso(const QString &arquivo, void (*gerador)(ContextoGeracao &)
     if (gravado)
         QCOMPARE(lidos, registros);
 }
+
+} // namespace receitaTeste
+
+using namespace receitaTeste;

@@ -7,17 +7,14 @@
 #include "ReceitaTeste.h"
 #include "TextosGerador.h"
 
-#include <QtTest>
+#include <QTest>
 
-namespace
-{
+namespace {
 
 const QString SEM_REFERENCIA = QStringLiteral("ERRO|0|Existem Lançamentos sem referencia de Anulação. "
                                               "Necessário referencia-los para que o gerador entenda "
                                               "para qual lançamento esta anulação pertence.|Configurações > "
                                               "Receitas > Aba Receitas de Anulação e Desconto.");
-
-} // namespace
 
 class TstAnulacaoReceitaArrecadada : public QObject
 {
@@ -71,6 +68,8 @@ void TstAnulacaoReceitaArrecadada::caixa_data()
         << porCodigo({"1.0.0.0.00.00.00", "1.9.0.0.00.00.00", "1.9.1.0.00.00.00", "1.9.1.1.00.00.00"}, "05/01/2017|1|1|15/01/2017|-8.00|" + motivo + "|1|1|00|000100") << QStringList{SEM_REFERENCIA} << false;
     // clang-format on
 }
+
+} // namespace
 
 QTEST_GUILESS_MAIN(TstAnulacaoReceitaArrecadada)
 #include "tst_anulacaoreceitaarrecadada.moc"

@@ -5,14 +5,13 @@
 #include "Bancos.h"
 #include "BancosTeste.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace
 {
 
 const QString RESOLVER = QStringLiteral("Módulo Contas > Conta Corrente > Manutenção");
 
-} // namespace
 
 class TstBancos : public QObject
 {
@@ -167,6 +166,8 @@ void TstBancos::semTela()
                   "Oficial do Aplic",
                   "CONTA_BANCARIA.00003|Código do Banco não encontrado nas Tabela de Bancos do Aplic"}));
 }
+
+} // namespace
 
 QTEST_GUILESS_MAIN(TstBancos)
 #include "tst_bancos.moc"

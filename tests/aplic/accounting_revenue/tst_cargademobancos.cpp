@@ -13,7 +13,9 @@
 #include "Transferencias.h"
 
 #include <QFile>
-#include <QtTest>
+#include <QTest>
+
+namespace {
 
 class TstCargaDemoBancos : public QObject
 {
@@ -74,6 +76,8 @@ void TstCargaDemoBancos::cargas()
         QCOMPARE(TextosGerador::textoLog(r.log), QStringList());
     }
 }
+
+} // namespace
 
 QTEST_GUILESS_MAIN(TstCargaDemoBancos)
 #include "tst_cargademobancos.moc"

@@ -5,7 +5,9 @@
 #include "ExecutorGerador.h"
 #include "TabelaMemoria.h"
 
-#include <QtTest>
+#include <QTest>
+
+namespace {
 
 class TstCodigosBancarios : public QObject
 {
@@ -86,6 +88,8 @@ void TstCodigosBancarios::anoMes()
         CodigosBancarios::tipoContaSQL(QStringLiteral("B"), QStringLiteral("CCBCO_Tipo")),
         QStringLiteral("  Coalesce(B.classpi, 0)||'-'||SUBSTRING(B.BALCO FROM 1 FOR 4) AS CCBCO_Tipo, "));
 }
+
+} // namespace
 
 QTEST_GUILESS_MAIN(TstCodigosBancarios)
 #include "tst_codigosbancarios.moc"

@@ -8,12 +8,11 @@
 #include "RegistroGeradores.h"
 #include "TextosGerador.h"
 
-#include <QtTest>
+#include <QTest>
+
+namespace {
 
 using namespace CodigosReceita;
-
-namespace
-{
 
 // Os códigos que os níveis dão para os valores de uma linha (colunas da tabela derivada com o apelido que as
 // expressões dos níveis usam), em ordem.
@@ -43,8 +42,6 @@ QString colunasN()
 }
 
 const QString COLUNA_X = QStringLiteral("CAST(? AS VARCHAR(16)) AS X");
-
-} // namespace
 
 class TstCodigosReceita : public QObject
 {
@@ -255,6 +252,8 @@ void TstCodigosReceita::contaBancaria()
         CodigosReceita::contaBancaria(QStringLiteral("0012"), agencia, conta, e.contexto(), e.motor());
     QCOMPARE(QStringList({c.banco, c.agencia, c.conta}).join(QLatin1Char('|')), esperado);
 }
+
+} // namespace
 
 QTEST_GUILESS_MAIN(TstCodigosReceita)
 #include "tst_codigosreceita.moc"

@@ -5,7 +5,7 @@
 #include "BancosTeste.h"
 #include "ConciliacaoBancaria.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace
 {
@@ -28,7 +28,6 @@ QString numeroAusente(const QString &data)
                           "2,3,4,5.|Contas > Conta Corrente > 4 - Conciliação Bancária");
 }
 
-} // namespace
 
 class TstConciliacaoBancaria : public QObject
 {
@@ -123,6 +122,8 @@ void TstConciliacaoBancaria::semTela()
                 .texto(0, QStringLiteral("problema"))
                 .startsWith(QStringLiteral("O Número do Documento")));
 }
+
+} // namespace
 
 QTEST_GUILESS_MAIN(TstConciliacaoBancaria)
 #include "tst_conciliacaobancaria.moc"

@@ -6,10 +6,9 @@
 #include "RegistroGeradores.h"
 #include "TextosGerador.h"
 
-#include <QtTest>
+#include <QTest>
 
-namespace
-{
+namespace {
 
 const QString ARQUIVO = QStringLiteral("CONSIGNACAO.XML");
 
@@ -33,8 +32,6 @@ bool preparar(ExecutorGerador &e)
             return false;
     return true;
 }
-
-} // namespace
 
 class TstConsignacao : public QObject
 {
@@ -124,6 +121,8 @@ void TstConsignacao::demonstracao()
     QCOMPARE(TextosGerador::linhas(r.gravados),
              QStringList{"1|CONSIGNAÇÕES - RGPS|-1200.00|800.00|900.00|-1100.00"});
 }
+
+} // namespace
 
 QTEST_GUILESS_MAIN(TstConsignacao)
 #include "tst_consignacao.moc"

@@ -5,10 +5,9 @@
 #include "ContaCorrenteDiario.h"
 #include "ContextoGeracao.h"
 
-#include <QtTest>
+#include <QTest>
 
-namespace
-{
+namespace {
 
 // A linha de base: uma despesa do órgão 02, unidade 01, com fornecedor, banco e contrato vazios.
 LinhaDiario linhaBase()
@@ -159,8 +158,6 @@ const QString FORNECEDOR =
     "lançamentos iniciais) ";
 const QString OBRAS = "Módulo Contas > Cad.Auxiliar > Cad de Obras";
 
-} // namespace
-
 class TstContaCorrenteDiario : public QObject
 {
     Q_OBJECT
@@ -292,6 +289,8 @@ void TstContaCorrenteDiario::fornecedorSemConsultaNaExecucaoSemTela()
     const ContaCorrente r = ContaCorrenteDiario::montar(linha("6", ""), c, consultas, false);
     QCOMPARE(r.texto, "1111111|" + DEST);
 }
+
+} // namespace
 
 QTEST_GUILESS_MAIN(TstContaCorrenteDiario)
 #include "tst_contacorrentediario.moc"

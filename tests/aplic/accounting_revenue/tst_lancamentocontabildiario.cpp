@@ -11,10 +11,9 @@
 #include "TiposCarga.h"
 
 #include <QFile>
-#include <QtTest>
+#include <QTest>
 
-namespace
-{
+namespace {
 
 const QString ARQUIVO = QStringLiteral("LANCAMENTO_CONTABIL_DIARIO_TCE.XML");
 
@@ -55,8 +54,6 @@ const QString DOTACAO =
     QStringLiteral("CODLO=0102010;CDFUNCAO=04;CDSUBFUNCAO=122;CDPROGRAMA=0001;CDPROJATIV=1001;"
                    "CDCATEC=3.3.90.30.16;") +
     FONTE;
-
-} // namespace
 
 class TstLancamentoContabilDiario : public QObject
 {
@@ -236,6 +233,8 @@ void TstLancamentoContabilDiario::demonstracao()
     QCOMPARE(TextosGerador::textoLog(r.log), QStringList{});
     QCOMPARE(TextosGerador::linhas(r.gravados), registros);
 }
+
+} // namespace
 
 QTEST_GUILESS_MAIN(TstLancamentoContabilDiario)
 #include "tst_lancamentocontabildiario.moc"

@@ -8,10 +8,9 @@
 #include "ReceitaTeste.h"
 #include "TextosGerador.h"
 
-#include <QtTest>
+#include <QTest>
 
-namespace
-{
+namespace {
 
 const QString ARQUIVO = QStringLiteral("LRF_META_ARRECADACAO.XML");
 const QString ORCAMENTO_ISS = QStringLiteral(
@@ -38,8 +37,6 @@ QStringList metas(const QStringList &codigos, const QStringList &valores)
 const QString NEGATIVO =
     QStringLiteral("Este valor sera incluido como positivo no xml. Caso não seja, revise os lançamentos no "
                    "Modulo Orçamento > COronograma > Previsão Arrecadação");
-
-} // namespace
 
 class TstMetaArrecadacao : public QObject
 {
@@ -105,6 +102,8 @@ void TstMetaArrecadacao::semTela()
     QCOMPARE(e.tabelaLog().texto(0, QStringLiteral("erro")), QStringLiteral("LRF_META_ARRECADACAO.00001"));
     QCOMPARE(e.tabelaLog().texto(0, QStringLiteral("descricao")), QStringLiteral("Previsão de Receita"));
 }
+
+} // namespace
 
 QTEST_GUILESS_MAIN(TstMetaArrecadacao)
 #include "tst_metaarrecadacao.moc"

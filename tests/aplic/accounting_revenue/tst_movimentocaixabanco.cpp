@@ -5,7 +5,7 @@
 #include "BancosTeste.h"
 #include "MovimentoCaixaBanco.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace
 {
@@ -28,7 +28,6 @@ QString linhaCaixa(int sequencia, int ug, const QString &data, const QString &de
         .arg(data, balco, debito, credito);
 }
 
-} // namespace
 
 class TstMovimentoCaixaBanco : public QObject
 {
@@ -144,6 +143,8 @@ void TstMovimentoCaixaBanco::semTela()
                      "MOVIMENTO_BANCO.00002|Código do Banco não encontrado nas Tabela de Bancos do Aplic",
                      "MOVIMENTO_BANCO.00003|Código do Agência não pode ser vazio"}));
 }
+
+} // namespace
 
 QTEST_GUILESS_MAIN(TstMovimentoCaixaBanco)
 #include "tst_movimentocaixabanco.moc"

@@ -12,10 +12,9 @@
 #include "TiposCarga.h"
 
 #include <QFile>
-#include <QtTest>
+#include <QTest>
 
-namespace
-{
+namespace {
 
 const QString ARQUIVO = QStringLiteral("MOVIMENTO_CONTA_CONTABIL_TCEMT.XML");
 const QString ENCERRAMENTO = QStringLiteral(
@@ -32,8 +31,6 @@ bool preparar(ExecutorGerador &e)
             return false;
     return inserirPlano(e, {"1", "11=1", "111=1,11", "3", "31=3", "4", "41=4", "51=5"});
 }
-
-} // namespace
 
 class TstMovimentoContaContabil : public QObject
 {
@@ -227,6 +224,8 @@ void TstMovimentoContaContabil::demonstracao()
     QCOMPARE(TextosGerador::textoLog(r.log), QStringList{});
     QCOMPARE(TextosGerador::linhas(r.gravados), registros);
 }
+
+} // namespace
 
 QTEST_GUILESS_MAIN(TstMovimentoContaContabil)
 #include "tst_movimentocontacontabil.moc"

@@ -8,10 +8,9 @@
 #include "TextosGerador.h"
 #include "TiposCarga.h"
 
-#include <QtTest>
+#include <QTest>
 
-namespace
-{
+namespace {
 
 const QString ARQUIVO = QStringLiteral("PREVISAO_RECEITA.XML");
 
@@ -60,8 +59,6 @@ void planejamento(ContextoGeracao &c)
     c.TipoPasta = textoTipoCarga(PecasPlanejamento);
     c.Mes = dadosTipoCarga(PecasPlanejamento).mes;
 }
-
-} // namespace
 
 class TstPrevisaoReceita : public QObject
 {
@@ -166,6 +163,8 @@ void TstPrevisaoReceita::semTela()
     QCOMPARE(e.tabelaLog().texto(0, QStringLiteral("erro")), QStringLiteral("PREVISAO_RECEITA.00001"));
     QVERIFY(!r.gravado);
 }
+
+} // namespace
 
 QTEST_GUILESS_MAIN(TstPrevisaoReceita)
 #include "tst_previsaoreceita.moc"

@@ -7,18 +7,15 @@
 #include "ReceitaTeste.h"
 #include "TextosGerador.h"
 
-#include <QtTest>
+#include <QTest>
 
-namespace
-{
+namespace {
 
 const QString NAO_PARAMETRIZADO =
     QStringLiteral("não foi parametrizado ou não é valido de acordo com os padrões do APLIC.");
 const QString TENTE =
     QStringLiteral("Tente parametriza-la em Configurações > Receitas > Aba Deduções. Verifique as "
                    "contas de dedução desta tela, ou verifique o código de receita no contas.");
-
-} // namespace
 
 class TstReceitaArrecadada : public QObject
 {
@@ -100,6 +97,8 @@ void TstReceitaArrecadada::semTela()
     QCOMPARE(e.tabelaLog().texto(0, QStringLiteral("descricao")), QStringLiteral("Cód. Receita"));
     QVERIFY(r.gravado);
 }
+
+} // namespace
 
 QTEST_GUILESS_MAIN(TstReceitaArrecadada)
 #include "tst_receitaarrecadada.moc"

@@ -11,10 +11,9 @@
 
 #include <QDir>
 #include <QFile>
-#include <QtTest>
+#include <QTest>
 
-namespace
-{
+namespace {
 
 const QString ARQUIVO = QStringLiteral("RECEITA_RESSARCIMENTO.XML");
 const QString PDF = QStringLiteral("RR_201701_00000.PDF");
@@ -36,8 +35,6 @@ void criarPDF(ExecutorGerador &e)
     if (f.open(QIODevice::WriteOnly))
         f.close();
 }
-
-} // namespace
 
 class TstReceitaRessarcimento : public QObject
 {
@@ -155,6 +152,8 @@ void TstReceitaRessarcimento::renunciaNaoMexeNaPasta()
     QVERIFY(antigo.open(QIODevice::ReadOnly));
     QCOMPARE(antigo.readAll(), QByteArray("antigo"));
 }
+
+} // namespace
 
 QTEST_GUILESS_MAIN(TstReceitaRessarcimento)
 #include "tst_receitaressarcimento.moc"

@@ -13,10 +13,9 @@
 
 #include <QFile>
 #include <QSqlQuery>
-#include <QtTest>
+#include <QTest>
 
-namespace
-{
+namespace {
 
 bool limpar(ExecutorGerador &e)
 {
@@ -64,8 +63,6 @@ void reparar(ExecutorGerador &e, const QString &entidade, bool porData)
 
 const QString RECURSO_A = QStringLiteral("FONGRUPO=1;FONCODIGO=00;FONRO=100");
 const QString RECURSO_B = QStringLiteral("FONGRUPO=1;FONCODIGO=01;FONRO=200");
-
-} // namespace
 
 class TstReparosDiario : public QObject
 {
@@ -194,6 +191,8 @@ void TstReparosDiario::falhaDesfazOPasso()
     QVERIFY(e.banco().transaction()); // none was left open
     e.banco().rollback();
 }
+
+} // namespace
 
 QTEST_GUILESS_MAIN(TstReparosDiario)
 #include "tst_reparosdiario.moc"

@@ -12,10 +12,9 @@
 #include "UCalculaBalanco.h"
 
 #include <QSqlQuery>
-#include <QtTest>
+#include <QTest>
 
-namespace
-{
+namespace {
 
 const QString ARQUIVO = QStringLiteral("SALDO_CONTA_CONTABIL_TCEMT.XML");
 
@@ -39,8 +38,6 @@ int linhasBalancete(ExecutorGerador &e)
     q.exec(QStringLiteral("SELECT COUNT(*) FROM CONPLA_TCE_MES"));
     return q.next() ? q.value(0).toInt() : -1;
 }
-
-} // namespace
 
 class TstSaldoContaContabil : public QObject
 {
@@ -132,6 +129,8 @@ void TstSaldoContaContabil::periodoRecusado()
     QCOMPARE(TextosGerador::linhas(r.registros), QStringList({"1|02|100.00|0.00", "11|02|100.00|0.00"}));
     QVERIFY(!r.gravado);
 }
+
+} // namespace
 
 QTEST_GUILESS_MAIN(TstSaldoContaContabil)
 #include "tst_saldocontacontabil.moc"

@@ -8,7 +8,7 @@
 #include "Transferencias.h"
 
 #include <QDir>
-#include <QtTest>
+#include <QTest>
 
 namespace
 {
@@ -74,7 +74,6 @@ void gravarMovimento(ExecutorGerador &e, const QStringList &linhas)
                  FormaPacote::XmlUtf8);
 }
 
-} // namespace
 
 class TstTransferencias : public QObject
 {
@@ -211,6 +210,8 @@ void TstTransferencias::semTela()
     QVERIFY(log.texto(0, QStringLiteral("problema")).startsWith(QStringLiteral("Código do Banco")));
     QVERIFY(log.texto(2, QStringLiteral("solucao")).startsWith(QStringLiteral("Verifique no Módulo Contas")));
 }
+
+} // namespace
 
 QTEST_GUILESS_MAIN(TstTransferencias)
 #include "tst_transferencias.moc"

@@ -10,12 +10,11 @@
 #include "UCalculaBalanco.h"
 
 #include <QSqlQuery>
-#include <QtTest>
+#include <QTest>
 
 Q_DECLARE_METATYPE(ResultadoBalancete::Situacao)
 
-namespace
-{
+namespace {
 
 bool preparar(ExecutorGerador &e, const QStringList &plano, const QStringList &linhas)
 {
@@ -56,8 +55,6 @@ const QStringList PLANO{"1", "11=1", "111=1,11"};
 const QStringList PLANO_MESES{"1", "11=1", "12=1", "13=1"};
 const QStringList LINHAS_MESES{"1;1;1;2016-12-31;1;11;50;;A", "2;1;2;2017-02-10;10;12;;20;B",
                                "3;1;3;2017-04-02;10;13;8;;C"};
-
-} // namespace
 
 class TstUCalculaBalanco : public QObject
 {
@@ -175,6 +172,8 @@ void TstUCalculaBalanco::periodoInvalido()
     QVERIFY2(e.pronto(), qPrintable(e.erro()));
     QVERIFY_THROWS_EXCEPTION(ErroAplicacao, CALCULA_BALANCETE(e.banco(), 15, 1, 2017));
 }
+
+} // namespace
 
 QTEST_GUILESS_MAIN(TstUCalculaBalanco)
 #include "tst_ucalculabalanco.moc"

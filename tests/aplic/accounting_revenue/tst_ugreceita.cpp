@@ -9,10 +9,9 @@
 #include "UgReceita.h"
 
 #include <QFile>
-#include <QtTest>
+#include <QTest>
 
-namespace
-{
+namespace {
 
 const QString ARQUIVO = QStringLiteral("UG_RECEITA.XML");
 const QString RESOLVER =
@@ -56,8 +55,6 @@ bool preparar(ExecutorGerador &e)
             return false;
     return true;
 }
-
-} // namespace
 
 class TstUgReceita : public QObject
 {
@@ -132,6 +129,8 @@ void TstUgReceita::receita()
     QCOMPARE(TextosGerador::textoLog(r.log), log);
     QCOMPARE(r.gravado, gravado);
 }
+
+} // namespace
 
 QTEST_GUILESS_MAIN(TstUgReceita)
 #include "tst_ugreceita.moc"

@@ -7,7 +7,7 @@
 #include "Previdencia.h"
 #include "TextosGerador.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <functional>
 

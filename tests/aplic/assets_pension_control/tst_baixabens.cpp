@@ -7,12 +7,11 @@
 #include "FixturaPatrimonio.h"
 #include "TextosGerador.h"
 
-#include <QtTest>
+#include <QTest>
+
+namespace {
 
 using namespace fixturaPatrimonio;
-
-namespace
-{
 
 const QString NUMERO = QStringLiteral("00000000000001000123");
 const QString MATRICULA = QStringLiteral("00000000000012000001");
@@ -55,8 +54,6 @@ QString imovel(const QString &modalidade, const QString &lei, const QString &lic
 {
     return QStringLiteral("%1|25/01/2017|1500.00|%2|%3|%4").arg(MATRICULA, modalidade, lei, licitacao);
 }
-
-} // namespace
 
 class TstBaixaBens : public QObject
 {
@@ -201,6 +198,8 @@ void TstBaixaBens::layouts()
     QCOMPARE(TextosGerador::descreverLayout(dados.layout(arquivo)), campos);
     QCOMPARE(colunasSemCorte(dados, arquivo), QStringList());
 }
+
+} // namespace
 
 QTEST_GUILESS_MAIN(TstBaixaBens)
 #include "tst_baixabens.moc"

@@ -7,12 +7,11 @@
 #include "FixturaPatrimonio.h"
 #include "TextosGerador.h"
 
-#include <QtTest>
+#include <QTest>
+
+namespace {
 
 using namespace fixturaPatrimonio;
-
-namespace
-{
 
 const QString CADASTRO_BENS = QStringLiteral("Módulo Patrimônio > Menu Patrimônio > Cadastro de Bens");
 
@@ -53,8 +52,6 @@ QString computador(const QString &numero, const QString &tipo, const QString &no
 }
 
 const QString NUMERO = QStringLiteral("00000000000001000123");
-
-} // namespace
 
 class TstBens : public QObject
 {
@@ -211,6 +208,8 @@ void TstBens::layouts()
     QCOMPARE(TextosGerador::descreverLayout(dados.layout(arquivo)), campos);
     QCOMPARE(colunasSemCorte(dados, arquivo), QStringList());
 }
+
+} // namespace
 
 QTEST_GUILESS_MAIN(TstBens)
 #include "tst_bens.moc"

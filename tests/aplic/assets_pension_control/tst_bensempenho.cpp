@@ -6,12 +6,11 @@
 #include "FixturaPatrimonio.h"
 #include "TextosGerador.h"
 
-#include <QtTest>
+#include <QTest>
+
+namespace {
 
 using namespace fixturaPatrimonio;
-
-namespace
-{
 
 const QString NUMERO = QStringLiteral("00000000000001000123");
 const QString RESOLVER =
@@ -35,8 +34,6 @@ Linha empenho(int pkemp, int nempg, int ficha, const QString &tpem = QStringLite
 
 // O terreno do exemplo: grupo 1, chapa 25.
 const Linha TERRENO = bem({.grupo = "1", .chapa = "25", .conta = "123210101"});
-
-} // namespace
 
 class TstBensEmpenho : public QObject
 {
@@ -147,6 +144,8 @@ void TstBensEmpenho::layouts()
     QCOMPARE(TextosGerador::descreverLayout(dados.layout(arquivo)), campos);
     QCOMPARE(colunasSemCorte(dados, arquivo), QStringList());
 }
+
+} // namespace
 
 QTEST_GUILESS_MAIN(TstBensEmpenho)
 #include "tst_bensempenho.moc"

@@ -10,7 +10,7 @@
 #include "RegistroGeradores.h"
 #include "Veiculos.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <functional>
 

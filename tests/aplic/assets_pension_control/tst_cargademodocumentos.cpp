@@ -8,7 +8,7 @@
 #include "RegistroGeradores.h"
 #include "TiposCarga.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <functional>
 

@@ -11,9 +11,11 @@
 #include "Reavaliacao.h"
 #include "RegistroGeradores.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <functional>
+
+namespace {
 
 class TstCargaDemoPatrimonio : public QObject
 {
@@ -100,6 +102,8 @@ void TstCargaDemoPatrimonio::janeiroDaCamara()
                           "DEPRECIACAO_BENS_MOVEIS.XML: Ordenador de Despesa que autorizou o lançamento contábil não "
                           "encontrado."}));
 }
+
+} // namespace
 
 QTEST_GUILESS_MAIN(TstCargaDemoPatrimonio)
 #include "tst_cargademopatrimonio.moc"

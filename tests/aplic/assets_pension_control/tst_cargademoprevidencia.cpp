@@ -15,7 +15,7 @@
 #include "TitulosPublicosRPPS.h"
 
 #include <QFile>
-#include <QtTest>
+#include <QTest>
 
 #include <functional>
 

@@ -3,7 +3,7 @@
 // inventário.
 #include "CodigosAlmoxarifadoFrota.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace
 {

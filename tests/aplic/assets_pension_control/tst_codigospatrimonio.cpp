@@ -9,12 +9,11 @@
 
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QtTest>
+#include <QTest>
+
+namespace {
 
 using namespace fixturaPatrimonio;
-
-namespace
-{
 
 // O valor da expressão SQL com os valores ligados, lido do banco.
 QString avaliar(ExecutorGerador &e, const QString &expressao, const QVariantList &valores)
@@ -28,8 +27,6 @@ QString avaliar(ExecutorGerador &e, const QString &expressao, const QVariantList
         return QStringLiteral("ERRO: ") + q.lastError().text();
     return q.value(0).toString();
 }
-
-} // namespace
 
 class TstCodigosPatrimonio : public QObject
 {
@@ -252,6 +249,8 @@ void TstCodigosPatrimonio::roteiro()
     r = e.rodar(QStringLiteral("REAVALIACAO_BENS.XML"), gerador(false));
     QCOMPARE(TextosGerador::projetar(r.registros, {"CMRVBENS_NumPortaria"}), (QStringList{"1", "2", "3"}));
 }
+
+} // namespace
 
 QTEST_GUILESS_MAIN(TstCodigosPatrimonio)
 #include "tst_codigospatrimonio.moc"

@@ -6,7 +6,7 @@
 #include "RegistroGeradores.h"
 #include "TextosGerador.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace
 {

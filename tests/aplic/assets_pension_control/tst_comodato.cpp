@@ -7,7 +7,7 @@
 #include "FixturaAlmoxarifadoFrota.h"
 #include "TextosGerador.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace fixturaFrota;
 

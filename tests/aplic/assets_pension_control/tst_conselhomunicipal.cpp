@@ -5,7 +5,7 @@
 #include "ConselhoMunicipal.h"
 #include "FixturaControle.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace
 {

@@ -4,7 +4,7 @@
 #include "ControleInterno.h"
 #include "FixturaControle.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <functional>
 

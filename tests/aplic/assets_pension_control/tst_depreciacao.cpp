@@ -7,14 +7,13 @@
 #include "FixturaPatrimonio.h"
 #include "TextosGerador.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <functional>
 
-using namespace fixturaPatrimonio;
+namespace {
 
-namespace
-{
+using namespace fixturaPatrimonio;
 
 using Gerador = std::function<void(ContextoGeracao &)>;
 
@@ -37,8 +36,6 @@ QString ato(const QString &data, const QString &matricula = QStringLiteral("0000
 {
     return PORTARIA + QStringLiteral("|10/03/2017|%1|%2|10/03/2017|").arg(data, matricula);
 }
-
-} // namespace
 
 class TstDepreciacao : public QObject
 {
@@ -151,6 +148,8 @@ void TstDepreciacao::layouts()
     QCOMPARE(TextosGerador::descreverLayout(dados.layout(arquivo)), campos);
     QCOMPARE(colunasSemCorte(dados, arquivo), QStringList());
 }
+
+} // namespace
 
 QTEST_GUILESS_MAIN(TstDepreciacao)
 #include "tst_depreciacao.moc"

@@ -8,7 +8,7 @@
 #include "TextosGerador.h"
 
 #include <QFile>
-#include <QtTest>
+#include <QTest>
 
 #include <functional>
 

@@ -7,7 +7,7 @@
 #include "InventarioBens.h"
 #include "TextosGerador.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace fixturaFrota;
 using fixturaPatrimonio::comissao;

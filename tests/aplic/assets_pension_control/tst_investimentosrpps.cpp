@@ -8,7 +8,7 @@
 #include "InvestimentosRPPS.h"
 #include "TextosGerador.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <functional>
 

@@ -4,7 +4,7 @@
 #include "FixturaControle.h"
 #include "PublicidadeLRF.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <functional>
 

@@ -7,14 +7,13 @@
 #include "Reavaliacao.h"
 #include "TextosGerador.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <functional>
 
-using namespace fixturaPatrimonio;
+namespace {
 
-namespace
-{
+using namespace fixturaPatrimonio;
 
 // A comissão 1 da portaria 15 de 05/01/2017, a comissão 2 da portaria 7 de 20/12/2016; o prédio (imóvel,
 // bem 1), a ambulância (móvel, bem 2) e um bem de outra conta (bem 3).
@@ -52,8 +51,6 @@ ResultadoGerador rodar(const QString &arquivo, const Gerador &gerador, const Lin
     aplicarOpcoes(e.contexto(), opcoes);
     return e.rodar(arquivo, gerador);
 }
-
-} // namespace
 
 class TstReavaliacao : public QObject
 {
@@ -205,6 +202,8 @@ void TstReavaliacao::layouts()
     QCOMPARE(TextosGerador::descreverLayout(dados.layout(arquivo)), campos);
     QCOMPARE(colunasSemCorte(dados, arquivo), QStringList());
 }
+
+} // namespace
 
 QTEST_GUILESS_MAIN(TstReavaliacao)
 #include "tst_reavaliacao.moc"

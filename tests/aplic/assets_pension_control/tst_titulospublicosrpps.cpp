@@ -7,7 +7,7 @@
 #include "TextosGerador.h"
 #include "TitulosPublicosRPPS.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <functional>
 

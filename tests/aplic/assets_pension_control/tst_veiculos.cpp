@@ -7,7 +7,7 @@
 #include "TextosGerador.h"
 #include "Veiculos.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace fixturaFrota;
 

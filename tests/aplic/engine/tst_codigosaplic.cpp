@@ -7,7 +7,9 @@
 
 #include <QDir>
 #include <QFile>
-#include <QtTest>
+#include <QTest>
+
+namespace {
 
 using namespace CodigosAplic;
 
@@ -291,6 +293,8 @@ void TstCodigosAplic::identificadorResponsavel()
         obtido << QStringLiteral("%1|%2|%3|%4").arg(l.status).arg(l.registro).arg(l.descricao, l.resolver);
     QCOMPARE(obtido, log);
 }
+
+} // namespace
 
 QTEST_GUILESS_MAIN(TstCodigosAplic)
 #include "tst_codigosaplic.moc"

@@ -2,7 +2,9 @@
 #include "ErroAplicacao.h"
 
 #include <QSet>
-#include <QtTest>
+#include <QTest>
+
+namespace {
 
 class TstDadosAplic2017 : public QObject
 {
@@ -101,6 +103,8 @@ private slots:
         }
     }
 };
+
+} // namespace
 
 QTEST_GUILESS_MAIN(TstDadosAplic2017)
 #include "tst_dadosaplic2017.moc"

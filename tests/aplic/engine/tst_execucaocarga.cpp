@@ -21,12 +21,11 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 
-namespace
-{
+namespace {
 
 QString md5(const QByteArray &b)
 {
@@ -168,8 +167,6 @@ class Ambiente
     std::unique_ptr<QTemporaryDir> m_pasta;
     std::unique_ptr<NotificadorNoEscopo> m_escopo;
 };
-
-} // namespace
 
 class TstExecucaoCarga : public QObject
 {
@@ -689,6 +686,8 @@ class TstExecucaoCarga : public QObject
         QVERIFY(!QFile::exists(pasta + "AGENCIA.XML"));
     }
 };
+
+} // namespace
 
 QTEST_GUILESS_MAIN(TstExecucaoCarga)
 #include "tst_execucaocarga.moc"

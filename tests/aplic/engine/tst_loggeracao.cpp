@@ -10,10 +10,9 @@
 
 #include <QFile>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
-namespace
-{
+namespace {
 
 // Um log pronto para uso: contexto de uma carga mensal, tabela recriada, relógio fixo.
 struct Bancada {
@@ -42,8 +41,6 @@ struct Bancada {
         log.Log(d, r, reg);
     }
 };
-
-} // namespace
 
 class TstLogGeracao : public QObject
 {
@@ -306,6 +303,8 @@ void TstLogGeracao::limitador()
     l.reiniciar();
     QVERIFY(l.liberar());
 }
+
+} // namespace
 
 QTEST_GUILESS_MAIN(TstLogGeracao)
 #include "tst_loggeracao.moc"

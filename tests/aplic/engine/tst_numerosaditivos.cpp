@@ -3,10 +3,9 @@
 #include "ExecutorGerador.h"
 #include "MotorGeracao.h"
 
-#include <QtTest>
+#include <QTest>
 
-namespace
-{
+namespace {
 
 const QString MENU_CONTRATOS = QStringLiteral("Módulo Contas > Cadastros Auxiliares > 12 - Contratos");
 
@@ -50,8 +49,6 @@ struct Bancada {
         return r;
     }
 };
-
-} // namespace
 
 class TstNumerosAditivos : public QObject
 {
@@ -438,6 +435,8 @@ void TstNumerosAditivos::trechosSQL()
     QCOMPARE(r, (QStringList{"00000000000/2016|1", "010/2017|4", "011/2017|3", "012/2017|2", "013/2017|5",
                              "014/2017|7", "00000000000/2016|1"}));
 }
+
+} // namespace
 
 QTEST_GUILESS_MAIN(TstNumerosAditivos)
 #include "tst_numerosaditivos.moc"

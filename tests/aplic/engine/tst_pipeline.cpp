@@ -13,13 +13,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 #include <csignal>
 #include <sys/resource.h>
 
-namespace
-{
+namespace {
 
 const QString TABELA_TESTE = QStringLiteral("CREATE TABLE TESTE_PIPELINE (EMPRESA INTEGER, EMPRESA_TXT "
                                             "VARCHAR(6), CODIGO VARCHAR(10), NOME VARCHAR(30), "
@@ -87,8 +86,6 @@ QString md5(const QByteArray &b)
 {
     return QString::fromLatin1(QCryptographicHash::hash(b, QCryptographicHash::Md5).toHex().toUpper());
 }
-
-} // namespace
 
 class TstPipeline : public QObject
 {
@@ -861,6 +858,8 @@ void TstPipeline::bimestre()
     QFETCH(QString, bimestre);
     QCOMPARE(ContextoGeracao::bimestreDoMes(mes), bimestre);
 }
+
+} // namespace
 
 QTEST_GUILESS_MAIN(TstPipeline)
 #include "tst_pipeline.moc"

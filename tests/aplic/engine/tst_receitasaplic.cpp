@@ -7,10 +7,9 @@
 #include "ReceitasAplic.h"
 
 #include <QFile>
-#include <QtTest>
+#include <QTest>
 
-namespace
-{
+namespace {
 
 const QString DICA_RECEITA = QStringLiteral(
     "Tente parametriza-la em Configurações > Receitas > Aba Deduções. Verifique as contas de dedução desta "
@@ -65,8 +64,6 @@ void criarContas(ExecutorGerador &e)
     executar(e,
              QStringLiteral("INSERT INTO DESCON (CONTA, NOME, BALCO) VALUES ('9002', 'BANCO', '311210199')"));
 }
-
-} // namespace
 
 class TstReceitasAplic : public QObject
 {
@@ -406,6 +403,8 @@ void TstReceitasAplic::mensagensCodificadas()
                      "de Anulação. Necessário referênciá-los para que o gerador entenda para qual lançamento "
                      "esta anulação pertence. "}));
 }
+
+} // namespace
 
 QTEST_GUILESS_MAIN(TstReceitasAplic)
 #include "tst_receitasaplic.moc"

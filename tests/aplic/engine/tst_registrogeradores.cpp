@@ -4,14 +4,14 @@
 #include "TiposCarga.h"
 
 #include <QSet>
-#include <QtTest>
+#include <QTest>
 
 #include <typeinfo>
 
+namespace {
+
 // The lists below are copied from the generator form's lists and the run driver's call orders as the
 // system defines them, apart from the registry's table, so that a slip in either shows up here.
-namespace
-{
 
 // clang-format off
 // File list of the planning load, as the form shows it.
@@ -422,8 +422,6 @@ QStringList textos(const QList<ItemListaArquivos> &itens)
         l.append(it.texto);
     return l;
 }
-
-} // namespace
 
 class TstRegistroGeradores : public QObject
 {
@@ -880,6 +878,8 @@ class TstRegistroGeradores : public QObject
                                  r.registrarGerador(QStringLiteral("PREVISAO_RECEITA"), primeiro));
     }
 };
+
+} // namespace
 
 QTEST_GUILESS_MAIN(TstRegistroGeradores)
 #include "tst_registrogeradores.moc"

@@ -17,12 +17,11 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 
-namespace
-{
+namespace {
 
 FuncaoGerador escritor(const QString &arquivo, int errosRepetidos, QStringList *chamadas)
 {
@@ -103,8 +102,6 @@ class Ambiente
     std::unique_ptr<QTemporaryDir> m_pasta;
     std::unique_ptr<NotificadorNoEscopo> m_escopo;
 };
-
-} // namespace
 
 class TstUdmArqs : public QObject
 {
@@ -427,6 +424,8 @@ class TstUdmArqs : public QObject
         QCOMPARE(Ret_MT(tipo, valor, tamanho), esperado);
     }
 };
+
+} // namespace
 
 QTEST_GUILESS_MAIN(TstUdmArqs)
 #include "tst_udmarqs.moc"

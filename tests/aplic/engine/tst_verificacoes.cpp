@@ -8,10 +8,9 @@
 
 #include <QDir>
 #include <QFile>
-#include <QtTest>
+#include <QTest>
 
-namespace
-{
+namespace {
 
 const QString INTEGRIDADE_DICA = QStringLiteral(
     "Esta é uma ocorrencia de verificação da existencia do registro em outras tabelas. Se houver problemas "
@@ -62,8 +61,6 @@ void conferirFilho(ExecutorGerador &e, const QString &pai, const QString &campos
     }
     m.Fecha_arq(t.quantidade(), t);
 }
-
-} // namespace
 
 class TstVerificacoes : public QObject
 {
@@ -502,6 +499,8 @@ void TstVerificacoes::anoComSeculo()
     QFETCH(QString, esperado);
     QCOMPARE(VerificacaoLei::anoComSeculo(ano), esperado);
 }
+
+} // namespace
 
 QTEST_GUILESS_MAIN(TstVerificacoes)
 #include "tst_verificacoes.moc"

@@ -8,12 +8,11 @@
 #include "FixturaDespesa.h"
 #include "TextosGerador.h"
 
-#include <QtTest>
+#include <QTest>
+
+namespace {
 
 using namespace fixturaDespesa;
-
-namespace
-{
 
 const QString SEM_MATRICULA = QStringLiteral(
     "ERRO|1|Matricula do Fornecedor/Servidor não pode ser vazia (Empenho n.º 1)|Módulo Contas > Cadastros "
@@ -73,8 +72,6 @@ void colunas()
     QTest::addColumn<QStringList>("registros");
     QTest::addColumn<QStringList>("log");
 }
-
-} // namespace
 
 class TstAdiantamentos : public QObject
 {
@@ -253,6 +250,8 @@ void TstAdiantamentos::layouts()
     registrarGeradoresDespesaDivida(dados, registro);
     QCOMPARE(TextosGerador::descreverLayout(dados.layout(arquivo)), campos);
 }
+
+} // namespace
 
 QTEST_GUILESS_MAIN(TstAdiantamentos)
 #include "tst_adiantamentos.moc"

@@ -20,9 +20,11 @@
 #include "TiposCarga.h"
 
 #include <QFile>
-#include <QtTest>
+#include <QTest>
 
 #include <functional>
+
+namespace {
 
 class TstCargaDemoDespesa : public QObject
 {
@@ -123,6 +125,8 @@ void TstCargaDemoDespesa::janeiroDaPrefeitura()
         QVERIFY2(r.log.isEmpty(), qPrintable(arquivo));
     }
 }
+
+} // namespace
 
 QTEST_GUILESS_MAIN(TstCargaDemoDespesa)
 #include "tst_cargademodespesa.moc"

@@ -6,7 +6,9 @@
 #include "CodigosDespesa.h"
 #include "ContextoGeracao.h"
 
-#include <QtTest>
+#include <QTest>
+
+namespace {
 
 class TstCodigosDespesa : public QObject
 {
@@ -292,6 +294,8 @@ void TstCodigosDespesa::cargo()
     QFETCH(QString, codigo);
     QCOMPARE(CodigosDespesa::codigoCargo(cargo), codigo);
 }
+
+} // namespace
 
 QTEST_GUILESS_MAIN(TstCodigosDespesa)
 #include "tst_codigosdespesa.moc"

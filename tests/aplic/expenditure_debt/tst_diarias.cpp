@@ -8,7 +8,7 @@
 #include "FixturaDespesa.h"
 #include "TextosGerador.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace fixturaDespesa;
 
@@ -125,7 +125,6 @@ QMap<int, QString> semCamposDeServidor(QMap<int, QString> trocas)
     return trocas;
 }
 
-} // namespace
 
 class TstDiarias : public QObject
 {
@@ -340,6 +339,8 @@ void TstDiarias::layouts()
     // Cada largura de texto corta um valor mais longo.
     QCOMPARE(colunasSemCorte(dados, arquivo), QStringList{});
 }
+
+} // namespace
 
 QTEST_GUILESS_MAIN(TstDiarias)
 #include "tst_diarias.moc"

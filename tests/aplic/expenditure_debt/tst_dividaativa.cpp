@@ -13,7 +13,7 @@
 #include "TiposCarga.h"
 
 #include <QFile>
-#include <QtTest>
+#include <QTest>
 
 #include <functional>
 
@@ -146,7 +146,6 @@ bool prepararDivida(ExecutorGerador &e, const Linhas &linhas)
            QFile::copy(QStringLiteral(APLIC_SOURCE_DIR "/db/referencia/ESPECIFICACAO_RECEITA.xml"), destino);
 }
 
-} // namespace
 
 class TstDividaAtiva : public QObject
 {
@@ -411,6 +410,8 @@ void TstDividaAtiva::layouts()
     QCOMPARE(TextosGerador::descreverLayout(dados.layout(layout)), campos);
     QCOMPARE(colunasSemCorte(dados, layout), QStringList{});
 }
+
+} // namespace
 
 QTEST_GUILESS_MAIN(TstDividaAtiva)
 #include "tst_dividaativa.moc"

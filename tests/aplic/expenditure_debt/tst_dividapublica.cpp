@@ -13,7 +13,7 @@
 #include "TextosGerador.h"
 #include "TiposCarga.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace fixturaDespesa;
 
@@ -139,7 +139,6 @@ bool prepararDivida(ExecutorGerador &e, const Linhas &linhas)
     return preparar(e, linhas);
 }
 
-} // namespace
 
 class TstDividaPublica : public QObject
 {
@@ -315,6 +314,8 @@ void TstDividaPublica::layouts()
     QCOMPARE(TextosGerador::descreverLayout(dados.layout(layout)), campos);
     QCOMPARE(colunasSemCorte(dados, layout), QStringList{});
 }
+
+} // namespace
 
 QTEST_GUILESS_MAIN(TstDividaPublica)
 #include "tst_dividapublica.moc"

@@ -6,12 +6,11 @@
 #include "FixturaDespesa.h"
 #include "TextosGerador.h"
 
-#include <QtTest>
+#include <QTest>
+
+namespace {
 
 using namespace fixturaDespesa;
-
-namespace
-{
 
 const QString MENU_EMPENHO = QStringLiteral("Módulo Contas > Despesa > 1 - Empenho");
 
@@ -51,8 +50,6 @@ Linha cadlic(int numlic, const QString &especie, const QString &numero)
                    "INSERT INTO CADLIC (NUMLIC, EMPRESA, ESPECIETCE, ESPECIETCE_NRO) VALUES (?, 1, ?, ?)"),
                {numlic, especie, numero});
 }
-
-} // namespace
 
 class TstEmpenhos : public QObject
 {
@@ -316,6 +313,8 @@ void TstEmpenhos::layouts()
     registrarGeradoresDespesaDivida(dados, registro);
     QCOMPARE(TextosGerador::descreverLayout(dados.layout(arquivo)), campos);
 }
+
+} // namespace
 
 QTEST_GUILESS_MAIN(TstEmpenhos)
 #include "tst_empenhos.moc"

@@ -8,12 +8,11 @@
 #include "Liquidacoes.h"
 #include "TextosGerador.h"
 
-#include <QtTest>
+#include <QTest>
+
+namespace {
 
 using namespace fixturaDespesa;
-
-namespace
-{
 
 const QString SEM_NOTA = QStringLiteral(
     "ERRO|1|Para Liquidação do Tipo \"Nota Fiscal\" será necessário ter uma Nota Fiscal Cadastrada. Caso o "
@@ -46,8 +45,6 @@ QString liquidacaoPadrao(const QString &matricula, const QString &atesto, const 
     return QStringLiteral("000001/2017|03|001|000001/2017|%1|20/01/2017|20/01/2017|100.00|%2||||%3")
         .arg(matricula, atesto, tipo);
 }
-
-} // namespace
 
 class TstLiquidacoes : public QObject
 {
@@ -316,6 +313,8 @@ void TstLiquidacoes::layouts()
     registrarGeradoresDespesaDivida(dados, registro);
     QCOMPARE(TextosGerador::descreverLayout(dados.layout(arquivo)), campos);
 }
+
+} // namespace
 
 QTEST_GUILESS_MAIN(TstLiquidacoes)
 #include "tst_liquidacoes.moc"

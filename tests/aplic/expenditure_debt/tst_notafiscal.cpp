@@ -12,12 +12,11 @@
 
 #include <QDir>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
+
+namespace {
 
 using namespace fixturaDespesa;
-
-namespace
-{
 
 // Uma nota fiscal da liquidação 1 do empenho 1 (nota 123 de 15/01/2017, 100,00, modelo comum).
 struct Nota {
@@ -56,8 +55,6 @@ const QString FORA_DO_LAYOUT = QStringLiteral("ADVERTENCIA|1|Nome do Arquivo PDF
                                               "acordo com o Layout do TCE-MT (Empenho/Nº da "
                                               "NF: 1/000000000123)|") +
                                RESOLVER;
-
-} // namespace
 
 class TstNotaFiscal : public QObject
 {
@@ -241,6 +238,8 @@ void TstNotaFiscal::layout()
                           "NTFSC_ValorNota:S:17", "NTFSC_ValorLiquido:S:17", "NTFSC_ValorDesconto:S:17",
                           "NTFSC_Objeto:S:255", "NTFSC_CodVerificacaoNFISS:S:20", "NTFSC_NomeArqPDF:S:22"}));
 }
+
+} // namespace
 
 QTEST_GUILESS_MAIN(TstNotaFiscal)
 #include "tst_notafiscal.moc"

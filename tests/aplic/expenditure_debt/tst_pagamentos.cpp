@@ -9,12 +9,11 @@
 #include "Pagamentos.h"
 #include "TextosGerador.h"
 
-#include <QtTest>
+#include <QTest>
+
+namespace {
 
 using namespace fixturaDespesa;
-
-namespace
-{
 
 // Uma parte (rateio) de uma ordem de pagamento do empenho 1, paga em 20/01/2017 pela conta bancária B1.
 struct Rateio {
@@ -79,8 +78,6 @@ ResultadoGerador rodar(ExecutorGerador &e, const Linhas &linhas, const QString &
     preparado = preparar(e, BASE + linhas);
     return e.rodar(arquivo, gerador);
 }
-
-} // namespace
 
 class TstPagamentos : public QObject
 {
@@ -354,6 +351,8 @@ void TstPagamentos::layouts()
     registrarGeradoresDespesaDivida(dados, registro);
     QCOMPARE(TextosGerador::descreverLayout(dados.layout(layout)), campos);
 }
+
+} // namespace
 
 QTEST_GUILESS_MAIN(TstPagamentos)
 #include "tst_pagamentos.moc"

@@ -9,12 +9,11 @@
 #include "TextosGerador.h"
 #include "TiposCarga.h"
 
-#include <QtTest>
+#include <QTest>
+
+namespace {
 
 using namespace fixturaDespesa;
-
-namespace
-{
 
 // A ficha 1 como linha extra de restos (conta 3211) processada ("S") ou não, e o empenho 1 de 10/03/2016
 // do órgão 03, unidade 01, funcional 10.301, classificação 3.3.90.30.01.
@@ -47,8 +46,6 @@ bool temErro(const QStringList &log)
 {
     return !log.filter(QRegularExpression(QStringLiteral("^ERRO"))).isEmpty();
 }
-
-} // namespace
 
 class TstRestosPagar : public QObject
 {
@@ -238,6 +235,8 @@ void TstRestosPagar::layouts()
     registrarGeradoresDespesaDivida(dados, registro);
     QCOMPARE(TextosGerador::descreverLayout(dados.layout(layout)), campos);
 }
+
+} // namespace
 
 QTEST_GUILESS_MAIN(TstRestosPagar)
 #include "tst_restospagar.moc"

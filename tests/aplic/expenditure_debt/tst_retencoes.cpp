@@ -8,7 +8,7 @@
 #include "Retencoes.h"
 #include "TextosGerador.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace fixturaDespesa;
 
@@ -117,7 +117,6 @@ void colunas()
 
 const QString TIPO_INVALIDO = QStringLiteral("ERRO|1|TDBG_Codigo: o valor \"0X\" não é um número inteiro válido.|Módulo Contas > Receita > Fichas de Receita > Tipo de Desconto do Tribunal");
 
-} // namespace
 
 class TstRetencoes : public QObject
 {
@@ -284,6 +283,8 @@ void TstRetencoes::layouts()
     registrarGeradoresDespesaDivida(dados, registro);
     QCOMPARE(TextosGerador::descreverLayout(dados.layout(arquivo)), campos);
 }
+
+} // namespace
 
 QTEST_GUILESS_MAIN(TstRetencoes)
 #include "tst_retencoes.moc"

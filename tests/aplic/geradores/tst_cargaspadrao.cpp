@@ -21,7 +21,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 #include <map>
 
@@ -176,8 +176,6 @@ QStringList diferentes(const std::map<QString, QByteArray> &formulario,
     return r;
 }
 
-} // namespace
-
 class TstCargasPadrao : public QObject
 {
     Q_OBJECT
@@ -271,6 +269,8 @@ void TstCargasPadrao::envioImediatoFormularioESemTela()
     const QStringList d = diferentes(formulario, lote, {});
     QVERIFY2(d.isEmpty(), qPrintable(d.join(QLatin1Char(' '))));
 }
+
+} // namespace
 
 QTEST_GUILESS_MAIN(TstCargasPadrao)
 #include "tst_cargaspadrao.moc"

@@ -8,7 +8,7 @@
 #include "Licitacao.h"
 #include "RegistroGeradores.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <functional>
 

@@ -19,9 +19,11 @@
 
 #include <QDir>
 #include <QFile>
-#include <QtTest>
+#include <QTest>
 
 #include <functional>
+
+namespace {
 
 class TstCargaDemoLicitacao : public QObject
 {
@@ -142,6 +144,8 @@ void TstCargaDemoLicitacao::mensalDeJaneiro()
         QCOMPARE(r.gravados.quantidade() > 0, esperado);
     }
 }
+
+} // namespace
 
 QTEST_GUILESS_MAIN(TstCargaDemoLicitacao)
 #include "tst_cargademolicitacao.moc"

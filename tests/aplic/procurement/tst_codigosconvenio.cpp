@@ -2,7 +2,7 @@
 // e o número de protocolo de um documento de prestação de contas.
 #include "CodigosConvenio.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace
 {

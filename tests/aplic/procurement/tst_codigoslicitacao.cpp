@@ -6,9 +6,11 @@
 #include "FixturaLicitacao.h"
 #include "TextosGerador.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace fixturaLicitacao;
+
+namespace {
 
 class TstCodigosLicitacao : public QObject
 {
@@ -227,6 +229,8 @@ void TstCodigosLicitacao::lote()
     QCOMPARE(obtido, resultado);
     QCOMPARE(TextosGerador::textoLog(r.log), log);
 }
+
+} // namespace
 
 QTEST_GUILESS_MAIN(TstCodigosLicitacao)
 #include "tst_codigoslicitacao.moc"

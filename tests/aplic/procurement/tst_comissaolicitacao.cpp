@@ -11,7 +11,7 @@
 #include "TextosGerador.h"
 
 #include <QFile>
-#include <QtTest>
+#include <QTest>
 
 using namespace fixturaLicitacao;
 
@@ -45,7 +45,6 @@ bool criarPDF(ExecutorGerador &e, const QString &nome)
     return f.open(QIODevice::WriteOnly);
 }
 
-} // namespace
 
 class TstComissaoLicitacao : public QObject
 {
@@ -196,6 +195,8 @@ void TstComissaoLicitacao::publicacaoVetada()
     QVERIFY(r.log.isEmpty());
     QCOMPARE(r.registros.quantidade(), 0);
 }
+
+} // namespace
 
 QTEST_GUILESS_MAIN(TstComissaoLicitacao)
 #include "tst_comissaolicitacao.moc"

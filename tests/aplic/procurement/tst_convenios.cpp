@@ -10,7 +10,7 @@
 #include "RegistroGeradores.h"
 #include "TextosGerador.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace
 {

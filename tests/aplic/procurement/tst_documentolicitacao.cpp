@@ -12,7 +12,7 @@
 #include "TextosGerador.h"
 
 #include <QFile>
-#include <QtTest>
+#include <QTest>
 
 using namespace fixturaLicitacao;
 
@@ -53,7 +53,6 @@ QStringList linhasDoBanco(ExecutorGerador &e, const QString &consulta)
     return TextosGerador::linhas(ProvedorDados::consultar(e.banco(), consulta));
 }
 
-} // namespace
 
 class TstDocumentoLicitacao : public QObject
 {
@@ -226,6 +225,8 @@ void TstDocumentoLicitacao::codificadoSemTela()
                                    "PROCESSO_LICITATORIO_DOCUMENTO.00002|Documentos para Licitação",
                                    "PROCESSO_LICITATORIO_DOCUMENTO.00003|Tipo de Documento do TCE"}));
 }
+
+} // namespace
 
 QTEST_GUILESS_MAIN(TstDocumentoLicitacao)
 #include "tst_documentolicitacao.moc"

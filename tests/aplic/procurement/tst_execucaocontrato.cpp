@@ -13,7 +13,7 @@
 
 #include <QDir>
 #include <QFile>
-#include <QtTest>
+#include <QTest>
 
 using linhasTeste::Linha;
 using linhasTeste::Linhas;

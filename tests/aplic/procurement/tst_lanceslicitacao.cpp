@@ -3,7 +3,7 @@
 // quem não venceu) e por lote (valores finais somando zero).
 #include "LancesLicitacao.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace
 {

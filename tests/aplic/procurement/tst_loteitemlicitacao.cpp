@@ -9,7 +9,7 @@
 #include "ProcessoLicitatorio.h"
 #include "TextosGerador.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <functional>
 

@@ -13,7 +13,7 @@
 #include "RegistrosPlanejamento.h"
 #include "TextosGerador.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <functional>
 

@@ -7,7 +7,7 @@
 #include "ProcessoLicitatorio.h"
 #include "TextosGerador.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <functional>
 
@@ -56,7 +56,6 @@ void conferir(const Linhas &linhas, const QList<std::pair<QString, Gerador>> &pa
 const QList<std::pair<QString, Gerador>> PROCESSO{
     {QStringLiteral("PROCESSO_LICITATORIO.XML"), PROCESSO_LICITATORIO}};
 
-} // namespace
 
 class TstProcessoLicitatorio : public QObject
 {
@@ -332,6 +331,8 @@ void TstProcessoLicitatorio::codificadoSemTela()
                                    "PROC_LICIT_ABERTURA_RETIFIC.00001|Tipo de Situação",
                                    "PROC_LICIT_ABERTURA_RETIFIC.00002|Data de Limite"}));
 }
+
+} // namespace
 
 QTEST_GUILESS_MAIN(TstProcessoLicitatorio)
 #include "tst_processolicitatorio.moc"

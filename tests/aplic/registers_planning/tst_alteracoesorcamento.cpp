@@ -5,12 +5,11 @@
 #include "FixturaOrcamento.h"
 #include "TextosGerador.h"
 
-#include <QtTest>
+#include <QTest>
+
+namespace {
 
 using namespace fixtura;
-
-namespace
-{
 
 QDate jan(int dia)
 {
@@ -44,8 +43,6 @@ QString reg(const QString &lei, const QString &tipo, const QString &recurso, con
 
 const QString LEI = QStringLiteral("00005/2017");
 const QString LOA = QStringLiteral("00001/2017");
-
-} // namespace
 
 class TstAlteracoesOrcamento : public QObject
 {
@@ -190,6 +187,8 @@ void TstAlteracoesOrcamento::semTela()
              QStringList({"ALTERACAO_LOA.00001|Alteração da LOA", "ALTERACAO_LOA.00002|Alteração da LOA"}));
     QVERIFY(r.gravado);
 }
+
+} // namespace
 
 QTEST_GUILESS_MAIN(TstAlteracoesOrcamento)
 #include "tst_alteracoesorcamento.moc"

@@ -12,16 +12,15 @@
 
 #include <QDir>
 #include <QFile>
-#include <QtTest>
+#include <QTest>
+
+namespace {
 
 using namespace TextosGerador;
 
 // As linhas dos casos são inicializadas por designadores, deixando os demais campos no seu padrão; o GCC 12
 // avisa de cada campo omitido mesmo com padrão declarado.
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"
-
-namespace
-{
 
 const QString RESOLVER_RISCOS =
     QStringLiteral("Menu Configurações > Lançto. Manual > 13.00 LDO - Passivo/Riscos");
@@ -97,9 +96,9 @@ void gravarRenuncias(const QString &pasta, const Renuncias &renuncias)
 }
 
 } // namespace
-
 Q_DECLARE_METATYPE(Riscos)
 Q_DECLARE_METATYPE(Renuncias)
+namespace {
 
 class TstAnexosLDO : public QObject
 {
@@ -499,6 +498,8 @@ void TstAnexosLDO::semTelaLeRenunciaDaPastaDeSaida()
     const ResultadoGerador c = e.rodar(QStringLiteral("LDO_AMF_COMPENSACAO.XML"), LDO_AMF_COMPENSACAO);
     QCOMPARE(linhas(c.gravados), QStringList({"00123/2016|1|1|1|2.00|NA PASTA DE SAÍDA"}));
 }
+
+} // namespace
 
 QTEST_GUILESS_MAIN(TstAnexosLDO)
 #include "tst_anexosldo.moc"

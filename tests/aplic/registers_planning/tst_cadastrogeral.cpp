@@ -8,10 +8,9 @@
 #include "RegistrosPlanejamento.h"
 
 #include <QFile>
-#include <QtTest>
+#include <QTest>
 
-namespace
-{
+namespace {
 
 struct Fornecedor {
     int codif;
@@ -89,8 +88,6 @@ QStringList descricoes(const QList<EntradaLog> &log, const QString &status)
 }
 
 const QString NULO = QStringLiteral("<nulo>");
-
-} // namespace
 
 class TstCadastroGeral : public QObject
 {
@@ -430,6 +427,8 @@ void TstCadastroGeral::semTela()
     // clang-format on
     QCOMPARE(codigos, esperado);
 }
+
+} // namespace
 
 QTEST_GUILESS_MAIN(TstCadastroGeral)
 #include "tst_cadastrogeral.moc"

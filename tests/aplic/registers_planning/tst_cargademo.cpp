@@ -34,12 +34,11 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 #include <functional>
 
-namespace
-{
+namespace {
 
 void criarPDFs(ExecutorGerador &e, const QStringList &nomes)
 {
@@ -70,8 +69,6 @@ void rodarTodos(ExecutorGerador &e, const QList<std::pair<QString, Gerador>> &ge
         QVERIFY2(r.log.isEmpty(), qPrintable(arquivo));
     }
 }
-
-} // namespace
 
 class TstCargaDemo : public QObject
 {
@@ -261,6 +258,8 @@ void TstCargaDemo::orcamentoNoPlanejamento()
                    {"LOA_UG_DETALHE.XML", LOA_UG_DETALHE},
                    {"TRANSFERENCIA_FINANCEIRA_PRVST.XML", TRANSFERENCIA_FINANCEIRA_PRVST}});
 }
+
+} // namespace
 
 QTEST_GUILESS_MAIN(TstCargaDemo)
 #include "tst_cargademo.moc"

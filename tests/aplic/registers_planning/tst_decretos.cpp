@@ -8,12 +8,11 @@
 
 #include <QDir>
 #include <QFile>
-#include <QtTest>
+#include <QTest>
+
+namespace {
 
 using namespace fixtura;
-
-namespace
-{
 
 QDate jan(int dia)
 {
@@ -46,8 +45,6 @@ QString registroDecreto(const QString &decreto, const QString &lei, const QStrin
     return QStringLiteral("%1|%2|%3|<nulo>|DECR_201701_%4.PDF|<nulo>|<nulo>|%3|%5")
         .arg(decreto, lei, data, QString::number(pdf).rightJustified(5, QLatin1Char('0')), local);
 }
-
-} // namespace
 
 class TstDecretos : public QObject
 {
@@ -195,6 +192,8 @@ void TstDecretos::autorizacao()
     QVERIFY(r.log.isEmpty());
     QCOMPARE(r.gravado, !registros.isEmpty());
 }
+
+} // namespace
 
 QTEST_GUILESS_MAIN(TstDecretos)
 #include "tst_decretos.moc"

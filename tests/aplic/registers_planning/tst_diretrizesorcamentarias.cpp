@@ -7,12 +7,11 @@
 #include "FuncoesPPA.h"
 #include "TiposCarga.h"
 
-#include <QtTest>
+#include <QTest>
+
+namespace {
 
 using namespace fixtura_ppa;
-
-namespace
-{
 
 // O plano 2014-2017, a LDO de 2017 e o programa 0020 da LDO.
 QStringList ldoDe2017(const char *ldoZero = "N", const char *anoLdo = "2017")
@@ -47,8 +46,6 @@ QStringList leisDe2017()
 
 const Metas ANO4_56000{"1", "1", "1", "56000"};
 const Metas META4_1{"0", "0", "0", "1"};
-
-} // namespace
 
 class TstDiretrizesOrcamentarias : public QObject
 {
@@ -271,6 +268,8 @@ void TstDiretrizesOrcamentarias::ldo()
     QCOMPARE(textoLog(r.log), log);
     QCOMPARE(r.gravado, gravado);
 }
+
+} // namespace
 
 QTEST_GUILESS_MAIN(TstDiretrizesOrcamentarias)
 #include "tst_diretrizesorcamentarias.moc"

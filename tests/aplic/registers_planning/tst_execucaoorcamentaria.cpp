@@ -6,12 +6,11 @@
 #include "TextosGerador.h"
 #include "TiposCarga.h"
 
-#include <QtTest>
+#include <QTest>
+
+namespace {
 
 using namespace fixtura;
-
-namespace
-{
 
 Linha entidade(int empresa, int tipo, const QVariant &codigoTce)
 {
@@ -41,8 +40,6 @@ Linha transferenciaPrevista(int empresa, const QString &status, const QString &t
                    "INSERT INTO CROTRAN (EMPRESA, STATUS, TOTAL) VALUES (?, ?, CAST(? AS NUMERIC(15,2)))"),
                {empresa, status, total});
 }
-
-} // namespace
 
 class TstExecucaoOrcamentaria : public QObject
 {
@@ -217,6 +214,8 @@ void TstExecucaoOrcamentaria::transferenciaSemTela()
              QStringLiteral("TRANSFERENCIA_FINANCEIRA_PRVST.00001"));
     QVERIFY(!r.gravado);
 }
+
+} // namespace
 
 QTEST_GUILESS_MAIN(TstExecucaoOrcamentaria)
 #include "tst_execucaoorcamentaria.moc"

@@ -8,12 +8,11 @@
 
 #include <QDir>
 #include <QFile>
-#include <QtTest>
+#include <QTest>
+
+namespace {
 
 using Leis = QList<QVariantList>;
-
-namespace
-{
 
 const QString MUNICIPAL = QStringLiteral("3 - MUNICIPAL");
 const QString FEDERAL = QStringLiteral("1 - FEDERAL");
@@ -110,8 +109,6 @@ class Registro
   private:
     RegistroGeradores m_registro;
 };
-
-} // namespace
 
 class TstLeis : public QObject
 {
@@ -447,6 +444,8 @@ void TstLeis::dadosDemonstracao()
     QVERIFY(!camara.gravado);
     QVERIFY(!e.rodar(QStringLiteral("LEI_ALTERADA.XML"), geradorLEI_ALTERADA).gravado);
 }
+
+} // namespace
 
 QTEST_GUILESS_MAIN(TstLeis)
 #include "tst_leis.moc"

@@ -9,12 +9,11 @@
 #include "TextosGerador.h"
 #include "TiposCarga.h"
 
-#include <QtTest>
+#include <QTest>
+
+namespace {
 
 using namespace fixtura;
-
-namespace
-{
 
 void configurarCarga(ExecutorGerador &e, int tipo)
 {
@@ -32,8 +31,6 @@ QDate jan(int dia)
 {
     return QDate(2017, 1, dia);
 }
-
-} // namespace
 
 class TstOrcamento : public QObject
 {
@@ -188,6 +185,8 @@ void TstOrcamento::dotacao()
     QVERIFY(r.log.isEmpty());
     QCOMPARE(r.gravado, !registros.isEmpty());
 }
+
+} // namespace
 
 QTEST_GUILESS_MAIN(TstOrcamento)
 #include "tst_orcamento.moc"

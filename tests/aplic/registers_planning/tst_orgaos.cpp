@@ -7,10 +7,9 @@
 #include "RegistroGeradores.h"
 #include "RegistrosPlanejamento.h"
 
-#include <QtTest>
+#include <QTest>
 
-namespace
-{
+namespace {
 
 // Prepares the executor: the group's layouts, and tables emptied of the demo's organs and units.
 bool preparar(ExecutorGerador &e)
@@ -99,8 +98,6 @@ QStringList descricoes(const QList<EntradaLog> &log, const QString &status = QSt
             r << l.descricao;
     return r;
 }
-
-} // namespace
 
 class TstOrgaos : public QObject
 {
@@ -335,6 +332,8 @@ void TstOrgaos::semTelaGravaComErrosECodigos()
     QCOMPARE(log.texto(0, "descricao"), QStringLiteral("Orgão"));
     QCOMPARE(log.texto(0, "tipo"), QStringLiteral("E"));
 }
+
+} // namespace
 
 QTEST_GUILESS_MAIN(TstOrgaos)
 #include "tst_orgaos.moc"

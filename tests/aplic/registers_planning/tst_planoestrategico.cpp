@@ -9,12 +9,11 @@
 
 #include <QDir>
 #include <QFile>
-#include <QtTest>
+#include <QTest>
+
+namespace {
 
 using namespace fixtura_ppa;
-
-namespace
-{
 
 // O plano 2014-2017 com o programa 0010 orçado (ficha 1, órgão 02, categoria 3), uma meta e uma ação.
 QStringList plano()
@@ -63,8 +62,6 @@ QStringList dezembro()
 
 const QString PDF_AUSENTE = QStringLiteral("ADVERTENCIA|1|Arquivo %PASTA%PEOA_201712_00001.PDF referente ao "
                                            "Plano Estrategico de Cada Objetivo 00001 não encontrado|");
-
-} // namespace
 
 class TstPlanoEstrategico : public QObject
 {
@@ -190,6 +187,8 @@ void TstPlanoEstrategico::membros()
     QCOMPARE(textoLog(r.log, c.pastaCarga()), log);
     QCOMPARE(r.gravado, gravado);
 }
+
+} // namespace
 
 QTEST_GUILESS_MAIN(TstPlanoEstrategico)
 #include "tst_planoestrategico.moc"

@@ -9,12 +9,11 @@
 
 #include <QDir>
 #include <QFile>
-#include <QtTest>
+#include <QTest>
+
+namespace {
 
 using namespace fixtura_ppa;
-
-namespace
-{
 
 using Gerador = void (*)(ContextoGeracao &);
 
@@ -96,8 +95,6 @@ void conferir(const QString &arquivo, Gerador gerador)
 const QString LEI_PPA_AUSENTE =
     QStringLiteral("ADVERTENCIA|%1|Lei não esta cadastrada na tabela de Leis (Lei: '%2' - Tipo: '%3')|") +
     LEI_NAO_CADASTRADA_RESOLVER;
-
-} // namespace
 
 class TstPlanoPlurianual : public QObject
 {
@@ -344,6 +341,8 @@ void TstPlanoPlurianual::semTelaComCodigos()
     QCOMPARE(log.texto(0, "descricao"), QStringLiteral("Programa"));
     QCOMPARE(log.texto(0, "problema"), QStringLiteral("Nome do Programa não pode ser vazio"));
 }
+
+} // namespace
 
 QTEST_GUILESS_MAIN(TstPlanoPlurianual)
 #include "tst_planoplurianual.moc"

@@ -9,16 +9,15 @@
 
 #include <QDir>
 #include <QFile>
-#include <QtTest>
+#include <QTest>
+
+namespace {
 
 using namespace TextosGerador;
 
 // As linhas dos casos são inicializadas por designadores, deixando os demais campos no seu padrão; o GCC 12
 // avisa de cada campo omitido mesmo com padrão declarado.
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"
-
-namespace
-{
 
 const QString SERVIDOR = QStringLiteral("1 - SERVIDOR");
 const QString OUTROS = QStringLiteral("2 - OUTROS");
@@ -111,9 +110,9 @@ void criarPDF(ExecutorGerador &e, const QString &nome)
 }
 
 } // namespace
-
 Q_DECLARE_METATYPE(Pessoas)
 Q_DECLARE_METATYPE(Periodos)
+namespace {
 
 class TstResponsaveis : public QObject
 {
@@ -517,6 +516,8 @@ void TstResponsaveis::semTela()
                  "RESP_PERIODO_ATIVIDADE_FIM.00091|E|Matrícula do Responsável não pode ser vazio.",
              }));
 }
+
+} // namespace
 
 QTEST_GUILESS_MAIN(TstResponsaveis)
 #include "tst_responsaveis.moc"

@@ -12,6 +12,8 @@
 #include <QTest>
 #include <QToolButton>
 
+namespace {
+
 class TstImportaXLSTela : public QObject
 {
     Q_OBJECT
@@ -70,6 +72,8 @@ class TstImportaXLSTela : public QObject
         QVERIFY(!QFile::exists(m_amb.pastaReferencia() + QStringLiteral("DESTINACAO_RECURSO.XML")));
     }
 };
+
+} // namespace
 
 QTEST_MAIN(TstImportaXLSTela)
 #include "tst_importaxlsui.moc"

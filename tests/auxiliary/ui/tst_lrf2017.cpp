@@ -15,6 +15,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+namespace {
+
 class TstLRF2017 : public QObject
 {
     Q_OBJECT
@@ -131,6 +133,8 @@ class TstLRF2017 : public QObject
         QCOMPARE(f.EdDiretorio->text(), QStringLiteral("X:\\LRF\\"));
     }
 };
+
+} // namespace
 
 QTEST_MAIN(TstLRF2017)
 #include "tst_lrf2017.moc"

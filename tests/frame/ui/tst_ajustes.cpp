@@ -22,8 +22,7 @@
 
 #include <memory>
 
-namespace
-{
+namespace {
 
 // The bound condition of a typed filter text.
 const QString CONTEM = QStringLiteral(" like CAST(? AS VARCHAR(1024))");
@@ -48,8 +47,6 @@ int linhaDe(const TFrmAjuste &f, const QString &campo, const QVariant &valor)
 {
     return f.cadeia().tabela().localizar(campo, valor);
 }
-
-} // namespace
 
 class TstAjustes : public QObject
 {
@@ -635,6 +632,8 @@ class TstAjustes : public QObject
         QVERIFY(!m_amb.dm().emTransacao());
     }
 };
+
+} // namespace
 
 QTEST_MAIN(TstAjustes)
 #include "tst_ajustes.moc"

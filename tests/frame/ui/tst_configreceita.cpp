@@ -18,8 +18,7 @@
 #include <QTabWidget>
 #include <QTest>
 
-namespace
-{
+namespace {
 
 const QString SALVO = QStringLiteral("Salvo com sucesso!");
 const QString ERRO_GRAVAR = QStringLiteral(
@@ -59,8 +58,6 @@ QString valor(const QString &sql, const QVariantList &v = {})
     const QVariant r = AmbienteTelas::outro(sql, v);
     return r.isNull() ? QStringLiteral("<null>") : r.toString().trimmed();
 }
-
-} // namespace
 
 class TstConfigReceita : public QObject
 {
@@ -534,6 +531,8 @@ class TstConfigReceita : public QObject
         QVERIFY(!f.isVisible());
     }
 };
+
+} // namespace
 
 QTEST_MAIN(TstConfigReceita)
 #include "tst_configreceita.moc"

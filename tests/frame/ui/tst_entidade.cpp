@@ -17,8 +17,7 @@
 #include <QTabWidget>
 #include <QTest>
 
-namespace
-{
+namespace {
 
 QString coluna(const QString &campo, int empresa)
 {
@@ -33,8 +32,6 @@ void sairDe(QWidget *w)
     QFocusEvent saida(QEvent::FocusOut, Qt::TabFocusReason);
     QApplication::sendEvent(w, &saida);
 }
-
-} // namespace
 
 class TstEntidade : public QObject
 {
@@ -296,6 +293,8 @@ class TstEntidade : public QObject
         QCOMPARE(QApplication::focusWidget(), f.campo(QStringLiteral("ENDERECO")));
     }
 };
+
+} // namespace
 
 QTEST_MAIN(TstEntidade)
 #include "tst_entidade.moc"

@@ -21,8 +21,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-namespace
-{
+namespace {
 
 const QColor Marca(255, 0, 0); // a colour no rule gives: still there means "untouched"
 
@@ -101,8 +100,6 @@ QColor corEsperada(const QString &nome)
         return CoresTela::face();
     return Marca;
 }
-
-} // namespace
 
 class TstEstadoFormulario : public QObject
 {
@@ -315,6 +312,8 @@ void TstEstadoFormulario::nomeDoBotaoSemCaixa()
     QVERIFY(cancelar->isEnabled());
     QVERIFY(!outro->isEnabled());
 }
+
+} // namespace
 
 QTEST_MAIN(TstEstadoFormulario)
 #include "tst_estadoformulario.moc"

@@ -16,8 +16,7 @@
 #include <QTest>
 #include <QVBoxLayout>
 
-namespace
-{
+namespace {
 
 DescricaoCadeia cadeia(const char *nome, const char *comando, const char *tabela, QStringList chaves = {})
 {
@@ -93,8 +92,6 @@ QString valor(const QString &sql, const QVariantList &v = {})
     const QVariant r = AmbienteTelas::outro(sql, v);
     return r.isNull() ? QStringLiteral("<null>") : r.toString();
 }
-
-} // namespace
 
 class TstFormEdicao : public QObject
 {
@@ -407,6 +404,8 @@ class TstFormEdicao : public QObject
                  QStringLiteral("3"));
     }
 };
+
+} // namespace
 
 QTEST_MAIN(TstFormEdicao)
 #include "tst_formedicao.moc"

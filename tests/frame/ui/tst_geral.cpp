@@ -16,8 +16,7 @@
 #include <QTest>
 #include <QToolButton>
 
-namespace
-{
+namespace {
 
 const QString SUCESSO = QStringLiteral("Alteração efetuada com Sucesso!!!");
 const QString SUCESSO_SEQUENCIA =
@@ -31,8 +30,6 @@ void sairDe(QWidget *w)
     QFocusEvent saida(QEvent::FocusOut, Qt::TabFocusReason);
     QApplication::sendEvent(w, &saida);
 }
-
-} // namespace
 
 class TstGeral : public QObject
 {
@@ -439,6 +436,8 @@ class TstGeral : public QObject
         QCOMPARE(f.edSeq->text(), QStringLiteral("12345"));
     }
 };
+
+} // namespace
 
 QTEST_MAIN(TstGeral)
 #include "tst_geral.moc"

@@ -19,8 +19,7 @@
 
 #include <functional>
 
-namespace
-{
+namespace {
 
 // A dialog that does something as soon as it is shown (from its own modal loop).
 class DialogoTeste : public QDialog
@@ -44,8 +43,6 @@ TFrmFundoBase *fundoDoNivel(int nivel)
     TFrmFundoBase *const fundos[] = {FrmFundo, FrmFundo2, FrmFundo3, FrmFundo4, FrmFundo5};
     return fundos[nivel];
 }
-
-} // namespace
 
 class TstJanelasPequenas : public QObject
 {
@@ -264,6 +261,8 @@ void TstJanelasPequenas::noticias()
     QVERIFY(!vivo);
     QVERIFY(area.subWindowList().isEmpty());
 }
+
+} // namespace
 
 QTEST_MAIN(TstJanelasPequenas)
 #include "tst_janelaspequenas.moc"

@@ -10,8 +10,7 @@
 
 #include <functional>
 
-namespace
-{
+namespace {
 
 // Runs acao on the message box as soon as it is the active modal widget (the box runs its own loop).
 void aoAbrirCaixa(std::function<void(QMessageBox *)> acao)
@@ -64,6 +63,8 @@ struct Visto {
 } // namespace
 
 Q_DECLARE_METATYPE(QList<Botao>)
+
+namespace {
 
 class TstMensagemEspecial : public QObject
 {
@@ -220,6 +221,8 @@ void TstMensagemEspecial::notificadorPergunta()
     QCOMPARE(visto.legendas, (QStringList{"Sim", "Não"}));
     QCOMPARE(visto.padrao, QStringLiteral("Sim"));
 }
+
+} // namespace
 
 QTEST_MAIN(TstMensagemEspecial)
 #include "tst_mensagemespecial.moc"

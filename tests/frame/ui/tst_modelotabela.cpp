@@ -16,8 +16,7 @@
 #include <QToolTip>
 #include <QVBoxLayout>
 
-namespace
-{
+namespace {
 
 TabelaMemoria tabelaExemplo()
 {
@@ -54,8 +53,6 @@ QStringList coluna(const ModeloTabela &m, int c)
         r.append(m.index(i, c).data().toString());
     return r;
 }
-
-} // namespace
 
 class TstModeloTabela : public QObject
 {
@@ -617,6 +614,8 @@ void TstModeloTabela::navegacaoTeclado()
     QTest::keyClick(fora, Qt::Key_Down);
     QCOMPARE(QApplication::focusWidget(), fora);
 }
+
+} // namespace
 
 QTEST_MAIN(TstModeloTabela)
 #include "tst_modelotabela.moc"

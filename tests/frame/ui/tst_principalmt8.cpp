@@ -32,8 +32,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-namespace
-{
+namespace {
 
 // A dialog that closes itself with OK as soon as it is shown, and counts the live ones.
 class DialogoTeste : public QDialog
@@ -57,8 +56,6 @@ struct Lancamento {
     QString programa;
     QStringList parametros;
 };
-
-} // namespace
 
 class TstPrincipalMT8 : public QObject
 {
@@ -537,6 +534,8 @@ class TstPrincipalMT8 : public QObject
         QCOMPARE(m_notificador.registros[1].texto, QStringLiteral("Não disponivel nesta versão. Aguarde!"));
     }
 };
+
+} // namespace
 
 QTEST_MAIN(TstPrincipalMT8)
 #include "tst_principalmt8.moc"

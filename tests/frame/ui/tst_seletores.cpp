@@ -27,8 +27,7 @@
 
 #include <functional>
 
-namespace
-{
+namespace {
 
 TabelaMemoria tabelaPesquisa()
 {
@@ -90,8 +89,6 @@ void gravarTabela(const QString &arquivo, const QString &campoCodigo, const QStr
     t.mesclarAlteracoes();
     salvarPacote(t, arquivo, FormaPacote::XmlUtf8);
 }
-
-} // namespace
 
 class TstSeletores : public QObject
 {
@@ -476,6 +473,8 @@ void TstSeletores::pesquisarNoBanco()
     }
     fecharConexao(QStringLiteral("tst_seletores_pesq"));
 }
+
+} // namespace
 
 QTEST_MAIN(TstSeletores)
 #include "tst_seletores.moc"

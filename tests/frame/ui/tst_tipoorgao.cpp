@@ -13,8 +13,7 @@
 #include <QPushButton>
 #include <QTest>
 
-namespace
-{
+namespace {
 
 TabelaMemoria tiposOrgao()
 {
@@ -46,8 +45,6 @@ QStringList lista(const TFrmTipoOrgao &f)
     }
     return r;
 }
-
-} // namespace
 
 class TstTipoOrgao : public QObject
 {
@@ -225,6 +222,8 @@ class TstTipoOrgao : public QObject
         QCOMPARE(f.result(), int(QDialog::Rejected));
     }
 };
+
+} // namespace
 
 QTEST_MAIN(TstTipoOrgao)
 #include "tst_tipoorgao.moc"

@@ -23,8 +23,7 @@
 #include <csignal>
 #include <sys/resource.h>
 
-namespace
-{
+namespace {
 
 TabelaMemoria materiais()
 {
@@ -70,8 +69,6 @@ QString assinaturaColunas(const TabelaMemoria &t)
         r << QStringLiteral("%1:%2:%3").arg(c.nome).arg(int(c.tipo)).arg(c.largura);
     return r.join(QLatin1Char(','));
 }
-
-} // namespace
 
 class TstVisualiza : public QObject
 {
@@ -525,6 +522,8 @@ class TstVisualiza : public QObject
     AmbienteTelas m_amb;
     QString m_carga;
 };
+
+} // namespace
 
 QTEST_MAIN(TstVisualiza)
 #include "tst_visualiza.moc"

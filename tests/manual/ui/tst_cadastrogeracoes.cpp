@@ -23,8 +23,7 @@
 #include <QTest>
 #include <QToolButton>
 
-namespace
-{
+namespace {
 
 // A required field with the generation's message.
 CampoCadastro campo(const char *coluna, const char *controle, const QString &rotulo,
@@ -136,8 +135,6 @@ QStringList beneficios()
     return AmbienteTelas::linhas(QStringLiteral(
         "SELECT EMPRESA, TIPOBENEFICIO, LEI_NUMERO, ANOLEI FROM TCEMT_PREVBENEFICIO ORDER BY EMPRESA, TIPOBENEFICIO, ANOLEI"));
 }
-
-} // namespace
 
 class TstCadastroGeracoes : public QObject
 {
@@ -503,6 +500,8 @@ class TstCadastroGeracoes : public QObject
         QCOMPARE(QDir(m_amb.pasta() + QStringLiteral("ARQ2017/NOTAS")).entryList(QDir::Files).size(), 1);
     }
 };
+
+} // namespace
 
 QTEST_MAIN(TstCadastroGeracoes)
 #include "tst_cadastrogeracoes.moc"

@@ -21,8 +21,7 @@
 #include <QTest>
 #include <QToolButton>
 
-namespace
-{
+namespace {
 
 QStringList scis()
 {
@@ -39,8 +38,6 @@ TabelaMemoria sistemas()
     t.mesclarAlteracoes();
     return t;
 }
-
-} // namespace
 
 class TstCadastrosControle : public QObject
 {
@@ -202,6 +199,8 @@ class TstCadastrosControle : public QObject
         QVERIFY(!m_amb.dm().emTransacao());
     }
 };
+
+} // namespace
 
 QTEST_MAIN(TstCadastrosControle)
 #include "tst_cadastroscontrole.moc"

@@ -21,8 +21,7 @@
 #include <QTest>
 #include <QToolButton>
 
-namespace
-{
+namespace {
 
 QStringList estimativas()
 {
@@ -51,8 +50,6 @@ TabelaMemoria tiposImpacto()
     t.mesclarAlteracoes();
     return t;
 }
-
-} // namespace
 
 class TstCadastrosLRFBancos : public QObject
 {
@@ -230,6 +227,8 @@ class TstCadastrosLRFBancos : public QObject
                  QStringList({"1|510250|2015-03-01|2017-01-31", "1|510340|2017-01-10|2017-06-30"}));
     }
 };
+
+} // namespace
 
 QTEST_MAIN(TstCadastrosLRFBancos)
 #include "tst_cadastroslrfbancos.moc"

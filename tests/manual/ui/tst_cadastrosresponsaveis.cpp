@@ -22,8 +22,7 @@
 #include <QRadioButton>
 #include <QTest>
 
-namespace
-{
+namespace {
 
 QLineEdit *edit(TFrmCadastro &f, const QString &coluna)
 {
@@ -59,8 +58,6 @@ TabelaMemoria tiposResponsavel()
     t.mesclarAlteracoes();
     return t;
 }
-
-} // namespace
 
 class TstCadastrosResponsaveis : public QObject
 {
@@ -432,6 +429,8 @@ class TstCadastrosResponsaveis : public QObject
         QVERIFY(m_amb.mensagens().isEmpty());
     }
 };
+
+} // namespace
 
 QTEST_MAIN(TstCadastrosResponsaveis)
 #include "tst_cadastrosresponsaveis.moc"

@@ -12,8 +12,7 @@
 #include <QPushButton>
 #include <QTest>
 
-namespace
-{
+namespace {
 
 struct Cadastro {
     const DescricaoCadastro &(*descricao)();
@@ -47,8 +46,6 @@ TabelaMemoria tabelaReferencia(const char *prefixo, const char *codigo)
     t.mesclarAlteracoes();
     return t;
 }
-
-} // namespace
 
 class TstCadastrosSimples : public QObject
 {
@@ -133,6 +130,8 @@ class TstCadastrosSimples : public QObject
         }
     }
 };
+
+} // namespace
 
 QTEST_MAIN(TstCadastrosSimples)
 #include "tst_cadastrossimples.moc"

@@ -20,8 +20,7 @@
 
 #include <memory>
 
-namespace
-{
+namespace {
 
 TabelaMemoria tiposConselho()
 {
@@ -66,8 +65,6 @@ int linhaDoCodigo(TFrmCadastro &f, int codigo)
 {
     return f.cadeia().tabela().localizar(QStringLiteral("CODIGO"), codigo);
 }
-
-} // namespace
 
 class TstConselhos : public QObject
 {
@@ -350,6 +347,8 @@ class TstConselhos : public QObject
     }
 
 };
+
+} // namespace
 
 QTEST_MAIN(TstConselhos)
 #include "tst_conselhos.moc"

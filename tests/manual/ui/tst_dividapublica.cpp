@@ -21,8 +21,7 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
-namespace
-{
+namespace {
 
 TabelaMemoria referencia(const char *codigo, const QStringList &codigos)
 {
@@ -43,8 +42,6 @@ QStringList dividas()
                        "NUMINICIAL, DATAINSC, "
                        "SEQPRECATORIO FROM TCEMT_DIVIDAPUBLICA WHERE CODIGO <> 50 ORDER BY CODIGO"));
 }
-
-} // namespace
 
 class TstDividaPublica : public QObject
 {
@@ -327,6 +324,8 @@ class TstDividaPublica : public QObject
         QVERIFY(abriu);
     }
 };
+
+} // namespace
 
 QTEST_MAIN(TstDividaPublica)
 #include "tst_dividapublica.moc"

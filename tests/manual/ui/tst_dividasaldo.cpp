@@ -15,8 +15,7 @@
 #include <QTest>
 #include <QToolButton>
 
-namespace
-{
+namespace {
 
 QStringList saldos()
 {
@@ -33,8 +32,6 @@ int linhaDe(const TFrmDividaSaldo &f, int divida, const QDate &data)
             return i;
     return -1;
 }
-
-} // namespace
 
 class TstDividaSaldo : public QObject
 {
@@ -208,6 +205,8 @@ class TstDividaSaldo : public QObject
         QCOMPARE(f.DBGrid1->modelo()->rowCount(), 3);
     }
 };
+
+} // namespace
 
 QTEST_MAIN(TstDividaSaldo)
 #include "tst_dividasaldo.moc"

@@ -20,8 +20,7 @@
 #include <QTest>
 #include <QToolButton>
 
-namespace
-{
+namespace {
 
 TabelaMemoria modalidades()
 {
@@ -60,8 +59,6 @@ void irParaInscricao(TFrmInscDivida &f, int codigo)
 {
     f.GridInscricao->irParaLinha(f.inscricoes().tabela().localizar(QStringLiteral("CODIGO"), codigo));
 }
-
-} // namespace
 
 class TstInscDivida : public QObject
 {
@@ -490,6 +487,8 @@ class TstInscDivida : public QObject
         QCOMPARE(f.DBEdit10->text(), QStringLiteral("2015"));
     }
 };
+
+} // namespace
 
 QTEST_MAIN(TstInscDivida)
 #include "tst_inscdivida.moc"

@@ -22,8 +22,7 @@
 
 #include <memory>
 
-namespace
-{
+namespace {
 
 TabelaMemoria naturezas()
 {
@@ -51,8 +50,6 @@ bool executar(const QStringList &comandos)
     return true;
 }
 
-
-} // namespace
 
 class TstLeiManual : public QObject
 {
@@ -278,6 +275,8 @@ class TstLeiManual : public QObject
         }
     }
 };
+
+} // namespace
 
 QTEST_MAIN(TstLeiManual)
 #include "tst_leimanual.moc"

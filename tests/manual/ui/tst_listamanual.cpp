@@ -15,6 +15,8 @@
 #include <QTest>
 #include <QTreeWidget>
 
+namespace {
+
 class TstListaManual : public QObject
 {
     Q_OBJECT
@@ -147,6 +149,8 @@ class TstListaManual : public QObject
         QVERIFY(qobject_cast<TFrmListaManual *>(janela.filhoAtivo()->widget()));
     }
 };
+
+} // namespace
 
 QTEST_MAIN(TstListaManual)
 #include "tst_listamanual.moc"

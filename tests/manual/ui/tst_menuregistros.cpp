@@ -11,6 +11,8 @@
 #include <QTest>
 #include <QTreeWidget>
 
+namespace {
+
 class TstMenuRegistros : public QObject
 {
     Q_OBJECT
@@ -76,6 +78,8 @@ class TstMenuRegistros : public QObject
         QVERIFY(!f.item(QStringLiteral("04.00")));
     }
 };
+
+} // namespace
 
 QTEST_MAIN(TstMenuRegistros)
 #include "tst_menuregistros.moc"

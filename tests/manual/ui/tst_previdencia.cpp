@@ -18,8 +18,7 @@
 
 #include <memory>
 
-namespace
-{
+namespace {
 
 std::unique_ptr<TFrmCadastro> criar(const QString &registro)
 {
@@ -47,8 +46,6 @@ QStringList gravadas(const QString &registro)
          "SELECT EMPRESA, TIPOENTIDADE, TIPORECURSO, MES, DATA, VALOR, UGCODIGO FROM TCEMT_PREVRECURSO"}};
     return AmbienteTelas::linhas(sql.value(registro) + QStringLiteral(" ORDER BY 1, 2"));
 }
-
-} // namespace
 
 class TstPrevidencia : public QObject
 {
@@ -190,6 +187,8 @@ class TstPrevidencia : public QObject
         QCOMPARE(f.focusWidget(), f.controle(QStringLiteral("LEI_NUMERO")));
     }
 };
+
+} // namespace
 
 QTEST_MAIN(TstPrevidencia)
 #include "tst_previdencia.moc"

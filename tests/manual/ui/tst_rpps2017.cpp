@@ -111,7 +111,6 @@ TabelaMemoria basesDeCalculo()
 
 
 
-} // namespace
 
 class TstRPPS2017 : public QObject
 {
@@ -536,6 +535,8 @@ class TstRPPS2017 : public QObject
                              leiFinal + QStringLiteral("|2021")});
     }
 };
+
+} // namespace
 
 QTEST_MAIN(TstRPPS2017)
 #include "tst_rpps2017.moc"

@@ -135,7 +135,6 @@ QStringList itens(const QComboBox *c)
 
 
 
-} // namespace
 
 class TstRPPSDocumentos : public QObject
 {
@@ -699,6 +698,8 @@ class TstRPPSDocumentos : public QObject
         QVERIFY(m_amb.mensagens().isEmpty());
     }
 };
+
+} // namespace
 
 QTEST_MAIN(TstRPPSDocumentos)
 #include "tst_rppsdocumentos.moc"

@@ -21,8 +21,7 @@
 
 #include <stdexcept>
 
-namespace
-{
+namespace {
 
 TabelaMemoria tiposInvestimento()
 {
@@ -45,9 +44,6 @@ QComboBox *combo(TFrmCadastro &f, const char *coluna)
 {
     return qobject_cast<QComboBox *>(f.controle(QLatin1String(coluna)));
 }
-
-
-} // namespace
 
 class TstRPPSInvest : public QObject
 {
@@ -403,6 +399,8 @@ class TstRPPSInvest : public QObject
         QCOMPARE(m_amb.mensagens(), QStringList({"Campo Numero do Investimento Inválido!"}));
     }
 };
+
+} // namespace
 
 QTEST_MAIN(TstRPPSInvest)
 #include "tst_rppsinvest.moc"

@@ -14,8 +14,7 @@
 #include <QPushButton>
 #include <QTest>
 
-namespace
-{
+namespace {
 
 QStringList unidades()
 {
@@ -39,8 +38,6 @@ QStringList grade(TFrmUnidOrc &f)
         r << m->textoCelula(i, 0) + '|' + m->textoCelula(i, 2) + '|' + m->textoCelula(i, 3);
     return r;
 }
-
-} // namespace
 
 class TstUnidOrc : public QObject
 {
@@ -165,6 +162,8 @@ class TstUnidOrc : public QObject
         QVERIFY(!f.alterando());
     }
 };
+
+} // namespace
 
 QTEST_MAIN(TstUnidOrc)
 #include "tst_unidorc.moc"

@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QTest>
 
+namespace {
+
 class TstValidaChaveNFe : public QObject
 {
     Q_OBJECT
@@ -54,6 +56,8 @@ class TstValidaChaveNFe : public QObject
         QVERIFY(f.LabResposta->styleSheet().contains(QStringLiteral("red")));
     }
 };
+
+} // namespace
 
 QTEST_MAIN(TstValidaChaveNFe)
 #include "tst_validachavenfe.moc"

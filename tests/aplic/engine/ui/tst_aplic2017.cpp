@@ -26,12 +26,11 @@
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTreeWidget>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 
-namespace
-{
+namespace {
 
 // A test generator: one row (or none), maybe with an error or a warning first.
 FuncaoGerador gerador(const QString &arquivo, int linhas, const QString &problema = {}, bool aviso = false,
@@ -54,8 +53,6 @@ FuncaoGerador gerador(const QString &arquivo, int linhas, const QString &problem
         m.Fecha_arq(t.quantidade(), t);
     };
 }
-
-} // namespace
 
 class TstAplic2017 : public QObject
 {
@@ -514,6 +511,8 @@ class TstAplic2017 : public QObject
         QVERIFY(f->BtnConfirma->isEnabled());
     }
 };
+
+} // namespace
 
 QTEST_MAIN(TstAplic2017)
 #include "tst_aplic2017.moc"

@@ -10,7 +10,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
+
+namespace {
 
 class TstJustificaDoc : public QObject
 {
@@ -187,6 +189,8 @@ class TstJustificaDoc : public QObject
         QCOMPARE(lerPacote(arquivo).quantidade(), 0);
     }
 };
+
+} // namespace
 
 QTEST_MAIN(TstJustificaDoc)
 #include "tst_justificadoc.moc"

@@ -8,7 +8,9 @@
 
 #include <QComboBox>
 #include <QLineEdit>
-#include <QtTest>
+#include <QTest>
+
+namespace {
 
 class TstLicitTemp : public QObject
 {
@@ -133,6 +135,8 @@ class TstLicitTemp : public QObject
             QDate(2017, 4, 20));
     }
 };
+
+} // namespace
 
 QTEST_MAIN(TstLicitTemp)
 #include "tst_licittemp.moc"

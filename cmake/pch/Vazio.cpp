@@ -1,0 +1,1 @@
+// The compilation that precompiles a set of headers (cmake/Aplic.cmake).
