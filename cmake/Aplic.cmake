@@ -6,6 +6,21 @@ function(aplic_library name)
   target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${A_LIBS})
   aplic_pch(${name} FALSE ${A_LIBS})
+  aplic_unity(${name})
+endfunction()
+
+# Unity builds: a library's or a folder test executable's sources are compiled a batch at a time, each
+# batch as one file that includes them. Each file of a folder then no longer parses the same headers and
+# emits the same inline Qt code again, which was most of its compile time (the annex library: 57 s file by
+# file, 18 s as one batch). Files of one target therefore must not reuse a name in their anonymous
+# namespaces, nor bring in a namespace by `using` that makes another file's name ambiguous.
+# -DAPLIC_UNITY=OFF compiles file by file.
+option(APLIC_UNITY "Compile each library and folder test executable in batches of files" ON)
+set(APLIC_UNITY_LOTE 16 CACHE STRING "Files per batch of a unity build")
+function(aplic_unity target)
+  if(APLIC_UNITY)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${APLIC_UNITY_LOTE})
+  endif()
 endfunction()
 
 # The ctest entry of one test: the program's build folder and the project's folders as definitions of the
@@ -94,13 +109,14 @@ function(aplic_add_tests)
   add_executable(${_exe} ${_juntos})
   _aplic_teste_alvo(${_exe} LIBS ${A_LIBS} aplic_executor_testes)
   # Each file's QTEST_MAIN registers its class instead of defining main() (tests/support/TestesDaPasta.h).
-  # The precompiled set of the folder executables includes it; without precompiled headers only the test
-  # files include it: the executable's other sources (moc's) need no Qt Test.
+  # The precompiled set of the folder executables includes it; without precompiled headers every source of
+  # the executable does (an option of single files would keep them out of the unity batches).
   if(APLIC_PCH)
     aplic_pch(${_exe} TRUE ${A_LIBS})
   else()
-    set_property(SOURCE ${_juntos} APPEND PROPERTY COMPILE_OPTIONS -include TestesDaPasta.h)
+    target_compile_options(${_exe} PRIVATE -include TestesDaPasta.h)
   endif()
+  aplic_unity(${_exe})
   foreach(_t ${_juntos})
     _aplic_teste_nome(${_t} _nome)
     get_filename_component(_arquivo ${_t} NAME_WE)

@@ -10,11 +10,10 @@
 #include "TiposCarga.h"
 
 using namespace CodigosBancarios;
+using namespace TiposRet;
 
 namespace
 {
-
-const QString S = QStringLiteral("S");
 
 // The start every file of this unit shares: the file, no primary-key check, its layout emptied and the
 // court's bank table loaded. False when the file is not wanted.

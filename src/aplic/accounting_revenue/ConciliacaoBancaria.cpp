@@ -11,11 +11,10 @@
 #include "TiposCarga.h"
 
 using namespace CodigosBancarios;
+using namespace TiposRet;
 
 namespace
 {
-
-const QString S = QStringLiteral("S");
 
 // The four selects: the procedure's groups, the amount and the date of each.
 struct Selecao {

@@ -10,12 +10,10 @@
 #include "TiposCarga.h"
 
 using namespace CodigosBancarios;
+using namespace TiposRet;
 
 namespace
 {
-
-const QString S = QStringLiteral("S");
-const QString V = QStringLiteral("V");
 
 // A sum over the treasury entries of the row's account (B), null taken as zero.
 QString somaDaConta(const QString &expressao, const QString &condicao, const QString &coluna)

@@ -10,12 +10,11 @@
 #include "SistemaArquivos.h"
 
 using namespace CodigosBancarios;
+using namespace TiposRet;
 
 namespace
 {
 
-const QString S = QStringLiteral("S");
-const QString V = QStringLiteral("V");
 const QString MOVIMENTO = QStringLiteral("MOVIMENTO_CONTA_CONTABIL_TCEMT");
 
 // One side of a transfer: the query's columns and the differences of its check texts.

@@ -13,10 +13,10 @@
 namespace CodigosPatrimonio
 {
 
+using namespace TiposRet;
+
 namespace
 {
-
-const QString S = QStringLiteral("S");
 
 // The suite's modality codes of a procurement and the court's modality of each.
 struct ModalidadeSuite {

@@ -23,6 +23,15 @@
 #include <memory>
 #include <optional>
 
+// The kinds of value Ret formats, as the generators name them: texts, amounts, dates and integers. A
+// generator file brings them in with `using namespace TiposRet;`.
+namespace TiposRet {
+inline const QString S = QStringLiteral("S");
+inline const QString V = QStringLiteral("V");
+inline const QString D = QStringLiteral("D");
+inline const QString I = QStringLiteral("I");
+} // namespace TiposRet
+
 class TDM;
 
 // The services every generator goes through, in this order: set ArqXML (and VarChavePrimaria when the

@@ -10,12 +10,10 @@
 using CodigosDespesa::Mensagem;
 using CodigosDespesa::registrar;
 
+using namespace TiposRet;
+
 namespace
 {
-
-const QString S = QStringLiteral("S");
-const QString V = QStringLiteral("V");
-const QString D = QStringLiteral("D");
 
 const char16_t *const MENU_MATRICULA =
     u"Módulo Contas > Cadastros Auxiliares > Fornecedores > Aba Outras Opções > Matricula";

@@ -11,12 +11,10 @@
 using CodigosDespesa::Mensagem;
 using CodigosDespesa::registrar;
 
+using namespace TiposRet;
+
 namespace
 {
-
-const QString S = QStringLiteral("S");
-const QString V = QStringLiteral("V");
-const QString D = QStringLiteral("D");
 
 const char16_t *const MENU_ADIANTAMENTOS = u"Módulo Contas > Prestação de Contas > 1 - Adiantamentos";
 const char16_t *const MENU_DIARIAS = u"Módulo Contas > Liquidação > Diárias";

@@ -13,13 +13,10 @@
 using CodigosDespesa::Mensagem;
 using CodigosDespesa::registrar;
 
+using namespace TiposRet;
+
 namespace
 {
-
-const QString S = QStringLiteral("S");
-const QString V = QStringLiteral("V");
-const QString D = QStringLiteral("D");
-const QString I = QStringLiteral("I");
 
 const char16_t *const MENU_INSCRICAO = u"Menu Aplic > Lançamento Manual > 12-Divida Pública > Inscrição";
 

@@ -13,12 +13,10 @@ using CodigosDespesa::ConsultaPreparada;
 using CodigosDespesa::Mensagem;
 using CodigosDespesa::registrar;
 
+using namespace TiposRet;
+
 namespace
 {
-
-const QString S = QStringLiteral("S");
-const QString V = QStringLiteral("V");
-const QString D = QStringLiteral("D");
 
 const char16_t *const MENU_TIPO_DOCUMENTO =
     u"Módulo Contas > Despesas > Liquidação > Campo Tipo de Documento.";

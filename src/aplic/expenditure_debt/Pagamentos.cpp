@@ -10,12 +10,10 @@
 
 #include <QList>
 
+using namespace TiposRet;
+
 namespace
 {
-
-const QString S = QStringLiteral("S");
-const QString V = QStringLiteral("V");
-const QString D = QStringLiteral("D");
 
 // The payments of the budget (not the extra-budgetary lines) on commitments that are not reinforcements,
 // annulments or annulment returns: the split A, its commitment and its allocation line under the aliases

@@ -12,12 +12,10 @@ using CodigosDespesa::ConsultaPreparada;
 using CodigosDespesa::Mensagem;
 using CodigosDespesa::registrar;
 
+using namespace TiposRet;
+
 namespace
 {
-
-const QString S = QStringLiteral("S");
-const QString V = QStringLiteral("V");
-const QString D = QStringLiteral("D");
 
 // The missing exigibility date is an error of the form's run and a warning of the coded log.
 const Mensagem DATA_EXIGIBILIDADE{1,

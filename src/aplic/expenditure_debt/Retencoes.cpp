@@ -7,12 +7,11 @@
 #include "MotorGeracao.h"
 #include "RegistroGeradores.h"
 
+using namespace TiposRet;
+
 namespace
 {
 
-const QString S = QStringLiteral("S");
-const QString V = QStringLiteral("V");
-const QString D = QStringLiteral("D");
 const QString SEM_TIPO = QStringLiteral("98");
 
 const QString RESOLVER_TIPO =

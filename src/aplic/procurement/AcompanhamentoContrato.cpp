@@ -8,12 +8,11 @@
 #include "RegistroGeradores.h"
 #include "SistemaArquivos.h"
 
+using namespace TiposRet;
+
 namespace
 {
 
-const QString S = QStringLiteral("S");
-const QString D = QStringLiteral("D");
-const QString I = QStringLiteral("I");
 const QString MENU_IMPRIMIR =
     QStringLiteral("Contas > Cad.Auxiliares > Contratos > Imprimir > Imprimir Doc. Para Contrato");
 

@@ -10,11 +10,10 @@
 
 #include <QDate>
 
+using namespace TiposRet;
+
 namespace
 {
-
-const QString S = QStringLiteral("S");
-const QString D = QStringLiteral("D");
 
 const CodigosLicitacao::Mensagem CONVITE_AUSENTE{1, u"Convite da Licitação", u"", nullptr, true};
 

@@ -7,11 +7,10 @@
 #include "RegistroGeradores.h"
 #include "TiposCarga.h"
 
+using namespace TiposRet;
+
 namespace
 {
-
-const QString S = QStringLiteral("S");
-const QString D = QStringLiteral("D");
 
 const QString ORDEM = QStringLiteral(" ORDER BY A.EMPRESA, A.CODIGOMUNICIPIO, A.DATAINICIO");
 

@@ -10,12 +10,11 @@
 
 #include <QSet>
 
+using namespace TiposRet;
+
 namespace
 {
 
-const QString S = QStringLiteral("S");
-const QString D = QStringLiteral("D");
-const QString I = QStringLiteral("I");
 const QString MENU_CONTRATOS = QStringLiteral("Módulo Contas > Cadastros Auxiliares > 12 - Contratos");
 const QString MENU_CERTIDAO =
     QStringLiteral("Módulo Contas > Cadastros Auxiliares > 3 - Fornecedores > Certidão "

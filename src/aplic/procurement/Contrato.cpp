@@ -10,13 +10,10 @@
 #include "SistemaArquivos.h"
 #include "TiposCarga.h"
 
+using namespace TiposRet;
+
 namespace
 {
-
-const QString S = QStringLiteral("S");
-const QString D = QStringLiteral("D");
-const QString V = QStringLiteral("V");
-const QString I = QStringLiteral("I");
 
 const QString MENU_11 = QStringLiteral("Entre no Módulo Contas > Cadastros Auxiliares > 11 - Contratos");
 const QString MENU_11_SEM_ENTRE = QStringLiteral("Módulo Contas > Cadastros Auxiliares > 11 - Contratos");

@@ -11,13 +11,11 @@
 
 #include <functional>
 
+using namespace TiposRet;
+
 namespace
 {
 
-const QString S = QStringLiteral("S");
-const QString D = QStringLiteral("D");
-const QString V = QStringLiteral("V");
-const QString I = QStringLiteral("I");
 const QString MENU_CONVENIOS = QStringLiteral("Módulo Contas > Cadastros Auxiliares > 8 - Convênios");
 const QString ASSUNTO = QStringLiteral("Convênio");
 

@@ -19,11 +19,11 @@
 using CodigosDespesa::registrar;
 using CodigosLicitacao::Mensagem;
 
+using namespace TiposRet;
+
 namespace
 {
 
-const QString S = QStringLiteral("S");
-const QString D = QStringLiteral("D");
 const QString ARQUIVO = QStringLiteral("PROCESSO_LICITATORIO_DOCUMENTO.XML");
 
 const char16_t *const MENU_DOCUMENTOS = u"Módulo Compras > 04-Licitações > 04.09-Documentos Personalizados > "

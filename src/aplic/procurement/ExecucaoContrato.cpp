@@ -10,15 +10,13 @@
 #include "RegistroGeradores.h"
 #include "TiposCarga.h"
 
+using namespace TiposRet;
+
 namespace
 {
 
 using CodigosDespesa::Mensagem;
 
-const QString S = QStringLiteral("S");
-const QString D = QStringLiteral("D");
-const QString V = QStringLiteral("V");
-const QString I = QStringLiteral("I");
 
 // The stoppage checks, both pointing at the annulment of the contract register. The headless run words
 // the missing term differently (registrar picks that text).

@@ -11,11 +11,10 @@
 using CodigosDespesa::registrar;
 using CodigosLicitacao::Mensagem;
 
+using namespace TiposRet;
+
 namespace
 {
-
-const QString S = QStringLiteral("S");
-const QString V = QStringLiteral("V");
 
 const Mensagem TIPO_SANCAO_VAZIO{1, u"Tipo de Sanção", u""};
 const Mensagem TIPO_SANCAO_DESCONHECIDO{2, u"Tipo de Sanção", u"Módulo Contas > Cadastro Auxiliares > Fornecedores"};

@@ -16,12 +16,10 @@ using CodigosLicitacao::situacaoAusente;
 using CodigosLicitacao::Mensagem;
 using CodigosLicitacao::naLista;
 
+using namespace TiposRet;
+
 namespace
 {
-
-const QString S = QStringLiteral("S");
-const QString D = QStringLiteral("D");
-const QString V = QStringLiteral("V");
 
 // The checks of the four files. The lot lookup and the document situation log under each file's own code.
 const Mensagem SEM_LOTES{1, u"Licitações por Lote",

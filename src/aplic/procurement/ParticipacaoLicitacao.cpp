@@ -17,12 +17,10 @@ using CodigosLicitacao::loteInvalido;
 using CodigosLicitacao::situacaoAusente;
 using CodigosLicitacao::Mensagem;
 
+using namespace TiposRet;
+
 namespace
 {
-
-const QString S = QStringLiteral("S");
-const QString D = QStringLiteral("D");
-const QString V = QStringLiteral("V");
 
 // The certificate checks: warnings, the coded ones pointing at row 0.
 const Mensagem NUMERO_CERTIDAO{1, u"Número da Certidão",

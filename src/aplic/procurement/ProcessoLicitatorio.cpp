@@ -13,12 +13,10 @@ using CodigosLicitacao::ChaveLicitacao;
 using CodigosLicitacao::Mensagem;
 using CodigosLicitacao::naLista;
 
+using namespace TiposRet;
+
 namespace
 {
-
-const QString S = QStringLiteral("S");
-const QString D = QStringLiteral("D");
-const QString V = QStringLiteral("V");
 
 // The checks of the five files; the descriptions without a procurement number are logged once per file
 // (the log drops repeated entries), as the where-to-fix names the procurement.

@@ -9,11 +9,11 @@
 
 #include <QHash>
 
+using namespace TiposRet;
+
 namespace
 {
 
-const QString S = QStringLiteral("S");
-const QString V = QStringLiteral("V");
 const QString ASSUNTO = QStringLiteral("Alteração da LOA");
 const QString RESOLVER_TIPOS = QStringLiteral("Configurações > Dotação");
 

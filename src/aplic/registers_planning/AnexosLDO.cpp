@@ -14,12 +14,11 @@
 
 #include <QSet>
 
+using namespace TiposRet;
+
 namespace
 {
 
-const QString S = QStringLiteral("S");
-const QString D = QStringLiteral("D");
-const QString V = QStringLiteral("V");
 const QString RESOLVER_RISCOS =
     QStringLiteral("Menu Configurações > Lançto. Manual > 13.00 LDO - Passivo/Riscos");
 const QString RENUNCIA = QStringLiteral("LDO_AMF_RENUNCIA_REC_AUMEN_DES");

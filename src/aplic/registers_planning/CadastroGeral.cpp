@@ -10,10 +10,11 @@
 #include <QDate>
 #include <QVariant>
 
+using namespace TiposRet;
+
 namespace
 {
 
-const QString S = QStringLiteral("S");
 const QString RESOLVER_FORNECEDOR = QStringLiteral("Módulo Contas > Cadastros Auxiliares > 3 - Fornecedores");
 
 // The sending date of the immediate-delivery load ("dd.mm.yyyy") as a date to bind.

@@ -8,12 +8,11 @@
 #include "MotorGeracao.h"
 #include "RegistroGeradores.h"
 
+using namespace TiposRet;
+
 namespace
 {
 
-const QString S = QStringLiteral("S");
-const QString V = QStringLiteral("V");
-const QString D = QStringLiteral("D");
 const QString ASSUNTO = QStringLiteral("Decreto");
 
 } // namespace

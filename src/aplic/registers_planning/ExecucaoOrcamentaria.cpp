@@ -7,11 +7,10 @@
 #include "MotorGeracao.h"
 #include "RegistroGeradores.h"
 
+using namespace TiposRet;
+
 namespace
 {
-
-const QString S = QStringLiteral("S");
-const QString V = QStringLiteral("V");
 
 } // namespace
 

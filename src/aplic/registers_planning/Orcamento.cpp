@@ -9,11 +9,10 @@
 #include "RegistroGeradores.h"
 #include "TiposCarga.h"
 
+using namespace TiposRet;
+
 namespace
 {
-
-const QString S = QStringLiteral("S");
-const QString V = QStringLiteral("V");
 
 // DOT_CodigoResumido: every code of the classification, the source and the destination, joined by ".",
 // with the unit and the project/activity number under the entity's options.

@@ -9,10 +9,11 @@
 
 #include <QVariant>
 
+using namespace TiposRet;
+
 namespace
 {
 
-const QString S = QStringLiteral("S");
 const QString RESOLVER_DESPESA =
     QStringLiteral("Módulo Contas > Cadastros Auxiliares > 1 - Tabela da Despesa");
 

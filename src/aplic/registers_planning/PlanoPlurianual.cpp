@@ -14,11 +14,10 @@
 #include "RegistroGeradores.h"
 #include "SistemaArquivos.h"
 
+using namespace TiposRet;
+
 namespace
 {
-
-const QString S = QStringLiteral("S");
-const QString V = QStringLiteral("V");
 
 bool vazio(const QString &s)
 {

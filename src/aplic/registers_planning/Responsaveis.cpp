@@ -12,12 +12,11 @@
 
 #include <functional>
 
+using namespace TiposRet;
+
 namespace
 {
 
-const QString S = QStringLiteral("S");
-const QString D = QStringLiteral("D");
-const QString V = QStringLiteral("V");
 const QString RESPONSAVEL_MSG = QStringLiteral("RESPONSAVEL");
 const QString RESOLVER_CADASTRO = QStringLiteral(
     "Entre no Menu Aplic > Lançamento Manual > Menu 11 - Responsável > Cadastro de Responsáveis.");
