@@ -6,7 +6,7 @@ function(aplic_library name)
   target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${A_LIBS})
   aplic_pch(${name} FALSE ${A_LIBS})
-  aplic_unity(${name})
+  aplic_unity(${name} FALSE)
 endfunction()
 
 # Unity builds: a library's or a folder test executable's sources are compiled a batch at a time, each
@@ -14,11 +14,12 @@ endfunction()
 # emits the same inline Qt code again, which was most of its compile time (the annex library: 57 s file by
 # file, 18 s as one batch). Files of one target therefore must not reuse a name in their anonymous
 # namespaces, nor bring in a namespace by `using` that makes another file's name ambiguous.
-# -DAPLIC_UNITY=OFF compiles file by file.
+# -DAPLIC_UNITY=OFF compiles file by file; -DAPLIC_UNITY_TESTES=OFF only the test executables.
 option(APLIC_UNITY "Compile each library and folder test executable in batches of files" ON)
+option(APLIC_UNITY_TESTES "Compile the folder test executables in batches too (with APLIC_UNITY)" ON)
 set(APLIC_UNITY_LOTE 16 CACHE STRING "Files per batch of a unity build")
-function(aplic_unity target)
-  if(APLIC_UNITY)
+function(aplic_unity target tests)
+  if(APLIC_UNITY AND (APLIC_UNITY_TESTES OR NOT tests))
     set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${APLIC_UNITY_LOTE})
   endif()
 endfunction()
@@ -116,7 +117,7 @@ function(aplic_add_tests)
   else()
     target_compile_options(${_exe} PRIVATE -include TestesDaPasta.h)
   endif()
-  aplic_unity(${_exe})
+  aplic_unity(${_exe} TRUE)
   foreach(_t ${_juntos})
     _aplic_teste_nome(${_t} _nome)
     get_filename_component(_arquivo ${_t} NAME_WE)
