@@ -15,11 +15,12 @@ using namespace CodigosReceita;
 namespace
 {
 
-const QString LAYOUT_BANCO = QStringLiteral("ANULACAO_ESTORNO_REC_ARREC_BCO");
-const QString LAYOUT_OUTROS = QStringLiteral("ANULACAO_ESTORNO_REC_ARREC_OTR");
+const QString LAYOUT_ANULACAO_BANCO = QStringLiteral("ANULACAO_ESTORNO_REC_ARREC_BCO");
+const QString LAYOUT_ANULACAO_OUTROS = QStringLiteral("ANULACAO_ESTORNO_REC_ARREC_OTR");
 
-FragmentoSQL selecaoBanco(const QString &data, const QString &codigo, const QString &valor, const QString &de,
-                          const FragmentoSQL &onde, const QString &condicaoNivel, const ContextoGeracao &c)
+FragmentoSQL selecaoAnulacaoBanco(const QString &data, const QString &codigo, const QString &valor,
+                                  const QString &de, const FragmentoSQL &onde, const QString &condicaoNivel,
+                                  const ContextoGeracao &c)
 {
     return juntar(
         {{QStringLiteral("SELECT distinct   B.EMPRESA, ") + data +
@@ -41,13 +42,13 @@ FragmentoSQL selecaoBanco(const QString &data, const QString &codigo, const QStr
           {}}});
 }
 
-FragmentoSQL consultaBanco(const ContextoGeracao &c)
+FragmentoSQL consultaAnulacaoBanco(const ContextoGeracao &c)
 {
     QList<FragmentoSQL> s;
     // Revenue annulments: on the annulled entry (D), its account and date.
     const QList<NivelSQL> receita = niveisArrecadacao(CODIGO_ARRECADADO);
     for (int i = 0; i < receita.size(); ++i)
-        s.append(selecaoBanco(
+        s.append(selecaoAnulacaoBanco(
             QStringLiteral("  D.DTLAN AS RCARB_DATA, "), receita[i].codigo,
             QStringLiteral("  SUM(A.VAREC) * -1 AS RCARB_VALBANCO "),
             QStringLiteral("FROM   RECEIT A   INNER JOIN RECDIS B ON B.ficha = A.FICHA "
@@ -62,7 +63,7 @@ FragmentoSQL consultaBanco(const ContextoGeracao &c)
     // Deduction reversals: positive entries on a deduction line, on their own account and date.
     const QList<NivelSQL> deducao = niveisArrecadacao(QStringLiteral(" RD.COD_TCE "));
     for (const NivelSQL &n : deducao)
-        s.append(selecaoBanco(
+        s.append(selecaoAnulacaoBanco(
             QStringLiteral("  A.DTLAN AS RCARB_DATA, "), n.codigo,
             QStringLiteral("  SUM(A.VAREC) AS RCARB_VALBANCO "),
             QStringLiteral("FROM   RECEIT A   INNER JOIN RECORC_DEDUCOES RD ON RD.ficha = A.fichadeduz "
@@ -76,7 +77,7 @@ FragmentoSQL consultaBanco(const ContextoGeracao &c)
     return unir(s, QStringLiteral(" UNION ALL "), QStringLiteral(" ORDER BY 1,15,3,4,9,2"));
 }
 
-FragmentoSQL consultaOutros(const ContextoGeracao &c)
+FragmentoSQL consultaAnulacaoOutros(const ContextoGeracao &c)
 {
     QList<FragmentoSQL> s;
     for (const NivelSQL &n : niveisArrecadacao(CODIGO_ARRECADADO))
@@ -106,10 +107,10 @@ void ANULACAO_ESTORNO_REC_ARREC_BCO(ContextoGeracao &c)
     c.VarChavePrimaria.clear();
     if (!m.CRIAR_ARQ())
         return;
-    TabelaMemoria &t = m.dados().recriar(LAYOUT_BANCO);
+    TabelaMemoria &t = m.dados().recriar(LAYOUT_ANULACAO_BANCO);
     m.ArqAplic(QStringLiteral("ESPECIFICACAO_RECEITA"), m.dados().CdsVer);
 
-    const FragmentoSQL consulta = consultaBanco(c);
+    const FragmentoSQL consulta = consultaAnulacaoBanco(c);
     VerificaReceitaAnulacaoDesconto(c, QStringLiteral("BANCO"));
     m.SQL(consulta.texto, true, consulta.parametros);
     TabelaMemoria &g = m.CdsGeral();
@@ -169,10 +170,10 @@ void ANULACAO_ESTORNO_REC_ARREC_OTR(ContextoGeracao &c)
     c.VarChavePrimaria.clear();
     if (!m.CRIAR_ARQ())
         return;
-    TabelaMemoria &t = m.dados().recriar(LAYOUT_OUTROS);
+    TabelaMemoria &t = m.dados().recriar(LAYOUT_ANULACAO_OUTROS);
     m.ArqAplic(QStringLiteral("ESPECIFICACAO_RECEITA"), m.dados().CdsVer);
 
-    const FragmentoSQL consulta = consultaOutros(c);
+    const FragmentoSQL consulta = consultaAnulacaoOutros(c);
     m.SQL(consulta.texto, true, consulta.parametros);
     VerificaReceitaAnulacaoDesconto(c, QStringLiteral("CAIXA"));
     TabelaMemoria &g = m.CdsGeral();
@@ -205,7 +206,7 @@ void ANULACAO_ESTORNO_REC_ARREC_OTR(ContextoGeracao &c)
 void registrarGeradoresAnulacaoReceitaArrecadada(TDMAplic2017 &dados, RegistroGeradores &registro)
 {
     dados.definirCampos(
-        LAYOUT_BANCO,
+        LAYOUT_ANULACAO_BANCO,
         {campoTexto(QStringLiteral("ESPRC_Codigo"), 16), campoTexto(QStringLiteral("RCARB_Data"), 10),
          campoTexto(QStringLiteral("BCO_Codigo"), 3), campoTexto(QStringLiteral("AGN_Codigo"), 10),
          campoTexto(QStringLiteral("CCBCO_Numero"), 16), campoTexto(QStringLiteral("CCBCO_Tipo"), 1),
@@ -218,7 +219,7 @@ void registrarGeradoresAnulacaoReceitaArrecadada(TDMAplic2017 &dados, RegistroGe
          campoTexto(QStringLiteral("DRGRP_Codigo"), 1), campoTexto(QStringLiteral("DRESP_Codigo"), 2),
          campoTexto(QStringLiteral("DESTREC_Codigo"), 6)});
     dados.definirCampos(
-        LAYOUT_OUTROS,
+        LAYOUT_ANULACAO_OUTROS,
         {campoTexto(QStringLiteral("ESPRC_Codigo"), 16), campoTexto(QStringLiteral("RCARO_Data"), 10),
          campoInteiro(QStringLiteral("RCARO_Tipo")), campoTexto(QStringLiteral("AERAO_Tipo"), 1),
          campoTexto(QStringLiteral("AERAO_Data"), 10), campoTexto(QStringLiteral("AERAO_Valor"), 17),

@@ -8,7 +8,7 @@
 namespace
 {
 
-const QString LAYOUT = QStringLiteral("CONSIGNACAO");
+const QString LAYOUT_CONSIGNACAO = QStringLiteral("CONSIGNACAO");
 
 // The four amounts, written from the query's columns of the same names.
 const char *const VALORES[] = {"CONS_SaldoExercAnterior", "CONS_InscricaoExercicio",
@@ -23,7 +23,7 @@ void CONSIGNACAO(ContextoGeracao &c)
     c.VarChavePrimaria.clear();
     if (!m.CRIAR_ARQ())
         return;
-    TabelaMemoria &t = m.dados().recriar(LAYOUT);
+    TabelaMemoria &t = m.dados().recriar(LAYOUT_CONSIGNACAO);
     m.SQL(
         QStringLiteral(
             "select   a.ug as empresa,   '0' AS CONS_NumSequencial,   b.titco AS CONS_Descricao,   "
@@ -54,11 +54,11 @@ void CONSIGNACAO(ContextoGeracao &c)
 
 void registrarGeradoresConsignacao(TDMAplic2017 &dados, RegistroGeradores &registro)
 {
-    dados.definirCampos(LAYOUT, {campoInteiro(QStringLiteral("CONS_NumSequencial")),
-                                 campoTexto(QStringLiteral("CONS_Descricao"), 255),
-                                 campoTexto(QStringLiteral("CONS_SaldoExercAnterior"), 17),
-                                 campoTexto(QStringLiteral("CONS_InscricaoExercicio"), 17),
-                                 campoTexto(QStringLiteral("CONS_PagamentoExercicio"), 17),
-                                 campoTexto(QStringLiteral("CONS_CancelamentoExercicio"), 17)});
-    registro.registrarGerador(LAYOUT, CONSIGNACAO);
+    dados.definirCampos(LAYOUT_CONSIGNACAO, {campoInteiro(QStringLiteral("CONS_NumSequencial")),
+                                             campoTexto(QStringLiteral("CONS_Descricao"), 255),
+                                             campoTexto(QStringLiteral("CONS_SaldoExercAnterior"), 17),
+                                             campoTexto(QStringLiteral("CONS_InscricaoExercicio"), 17),
+                                             campoTexto(QStringLiteral("CONS_PagamentoExercicio"), 17),
+                                             campoTexto(QStringLiteral("CONS_CancelamentoExercicio"), 17)});
+    registro.registrarGerador(LAYOUT_CONSIGNACAO, CONSIGNACAO);
 }

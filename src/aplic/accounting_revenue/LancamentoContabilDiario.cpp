@@ -20,7 +20,7 @@ using CodigosContabilReceita::juntar;
 namespace
 {
 
-const QString LAYOUT = QStringLiteral("LANCAMENTO_CONTABIL_DIARIO_TCE");
+const QString LAYOUT_LANCAMENTO_DIARIO = QStringLiteral("LANCAMENTO_CONTABIL_DIARIO_TCE");
 
 // The law and the decree of a budget alteration (DESALD A with its decree in CADDECRETO B), first columns
 // of both alteration look-ups.
@@ -259,7 +259,7 @@ void LANCAMENTO_CONTABIL_DIARIO_TCE(ContextoGeracao &c)
     const bool reparosPorData = !(politica.diarioSegueOpcoesDeData && c.CheckData31);
     ReparosDiario(m.banco(), escopo, c.tipoCarga(), entidade, reparosPorData).executar();
 
-    TabelaMemoria &t = m.dados().recriar(LAYOUT);
+    TabelaMemoria &t = m.dados().recriar(LAYOUT_LANCAMENTO_DIARIO);
     // Neither the query's rows nor the file's are ever all in memory: a month of a large municipality
     // runs to a million lines.
     m.gravarEmPartes(t);
@@ -356,12 +356,12 @@ void LANCAMENTO_CONTABIL_DIARIO_TCE(ContextoGeracao &c)
 void registrarGeradoresDiario(TDMAplic2017 &dados, RegistroGeradores &registro)
 {
     dados.definirCampos(
-        LAYOUT,
+        LAYOUT_LANCAMENTO_DIARIO,
         {campoTexto(QStringLiteral("ECTCE_Codigo"), 11), campoInteiro(QStringLiteral("LCDTCE_NUMLANCAMENTO")),
          campoInteiro(QStringLiteral("LCDTCE_NumSequencial")), campoTexto(QStringLiteral("MCC_Data"), 10),
          campoTexto(QStringLiteral("TMC_Codigo"), 1), campoTexto(QStringLiteral("LCDTCE_ContaCorrente"), 255),
          campoTexto(QStringLiteral("LCDTCE_Historico"), 255),
          campoTexto(QStringLiteral("LCDTCE_ValorCredito"), 17),
          campoTexto(QStringLiteral("LCDTCE_ValorDebito"), 17)});
-    registro.registrarGerador(LAYOUT, LANCAMENTO_CONTABIL_DIARIO_TCE);
+    registro.registrarGerador(LAYOUT_LANCAMENTO_DIARIO, LANCAMENTO_CONTABIL_DIARIO_TCE);
 }

@@ -15,7 +15,7 @@ using namespace CodigosReceita;
 namespace
 {
 
-const QString LAYOUT = QStringLiteral("LRF_Meta_Arrecadacao");
+const QString LAYOUT_META_ARRECADACAO = QStringLiteral("LRF_Meta_Arrecadacao");
 
 // The two months of each bimester in the monthly forecast (PREREC, alias A).
 const char *const BIMESTRES[6][2] = {{"VJANEIRO", "VFEVEREIRO"}, {"VMARCO", "VABRIL"},
@@ -25,12 +25,12 @@ const char *const BIMESTRES[6][2] = {{"VJANEIRO", "VFEVEREIRO"}, {"VMARCO", "VAB
 enum class Bloco { Receitas = 1, PrevisaoDeducoes = 2, DeducoesOrcamento = 3 };
 
 // FROM and WHERE of a block up to the level condition, and what follows it.
-struct Origem {
+struct OrigemBloco {
     FragmentoSQL antes;
     QString depois;
 };
 
-Origem origem(Bloco bloco, const ContextoGeracao &c)
+OrigemBloco origem(Bloco bloco, const ContextoGeracao &c)
 {
     const qlonglong entidade = c.entidadeNumerica();
     // Outside January only the configured deductions are written: the forecast blocks take no row.
@@ -71,7 +71,7 @@ Origem origem(Bloco bloco, const ContextoGeracao &c)
 // 42 selects: level by level, within a level bimester 1 to 6.
 FragmentoSQL consulta(Bloco bloco, const ContextoGeracao &c)
 {
-    const Origem o = origem(bloco, c);
+    const OrigemBloco o = origem(bloco, c);
     const QList<NivelSQL> niveis = niveisBimestrais(
         bloco == Bloco::DeducoesOrcamento ? QStringLiteral("RD.COD_TCE")
                                           : QStringLiteral("Coalesce(rt.codre_origem, A.CODRE)"));
@@ -104,7 +104,7 @@ void LRF_META_ARRECADACAO(ContextoGeracao &c)
     if (!m.CRIAR_ARQ())
         return;
     m.ArqAplic(QStringLiteral("ESPECIFICACAO_RECEITA"), m.dados().CdsVer);
-    TabelaMemoria &t = m.dados().recriar(LAYOUT);
+    TabelaMemoria &t = m.dados().recriar(LAYOUT_META_ARRECADACAO);
     RegistrosPorChave registros(t, PoliticaChave::SomaValor, QStringLiteral("LRFMA_Valor"));
 
     const bool codificado = m.politica().textosCodificados;
@@ -161,7 +161,7 @@ void LRF_META_ARRECADACAO(ContextoGeracao &c)
 void registrarGeradoresMetaArrecadacao(TDMAplic2017 &dados, RegistroGeradores &registro)
 {
     dados.definirCampos(
-        LAYOUT,
+        LAYOUT_META_ARRECADACAO,
         {campoTexto(QStringLiteral("ESPRC_Codigo"), 16), campoTexto(QStringLiteral("PVRC_MesReferencia"), 2),
          campoInteiro(QStringLiteral("LRFMA_BimestreReferencia")),
          campoTexto(QStringLiteral("LRFMA_Valor"), 17), campoTexto(QStringLiteral("DRIDS_Codigo"), 1),

@@ -18,7 +18,7 @@ using CodigosContabilReceita::juntar;
 namespace
 {
 
-const QString LAYOUT = QStringLiteral("Movimento_Conta_Contabil_TCEMT");
+const QString LAYOUT_MOVIMENTO_CONTA = QStringLiteral("Movimento_Conta_Contabil_TCEMT");
 const QString ARQUIVO_DUPLICADAS = QStringLiteral("CONTA_DUPLICADA.TXT");
 
 // The ancestor column of each level and the significant prefix of its code (1, 2, 3, 5, 7, 9 and 11
@@ -136,7 +136,7 @@ void MOVIMENTO_CONTA_CONTABIL_TCEMT_NOVO(ContextoGeracao &c)
     const bool listaDuplicadas = c.FazDEBUG;
     QStringList duplicadas;
 
-    TabelaMemoria &t = m.dados().recriar(LAYOUT);
+    TabelaMemoria &t = m.dados().recriar(LAYOUT_MOVIMENTO_CONTA);
     const int tipo = c.tipoCarga();
     const bool abertura = tipo == CargaInicial || tipo == PecasPlanejamento;
     // The date every row takes, DD/MM/YYYY, when the query leaves it out: the opening date, or the
@@ -236,11 +236,11 @@ void MOVIMENTO_CONTA_CONTABIL_TCEMT_NOVO(ContextoGeracao &c)
 
 void registrarGeradoresMovimentoContaContabil(TDMAplic2017 &dados, RegistroGeradores &registro)
 {
-    dados.definirCampos(LAYOUT, {campoTexto(QStringLiteral("ECTCE_Codigo"), 11),
-                                 campoTexto(QStringLiteral("MCC_Data"), 10),
-                                 campoTexto(QStringLiteral("TMC_Codigo"), 1),
-                                 campoTexto(QStringLiteral("MCC_ValorDebito"), 17),
-                                 campoTexto(QStringLiteral("MCC_ValorCredito"), 17)});
+    dados.definirCampos(LAYOUT_MOVIMENTO_CONTA, {campoTexto(QStringLiteral("ECTCE_Codigo"), 11),
+                                                 campoTexto(QStringLiteral("MCC_Data"), 10),
+                                                 campoTexto(QStringLiteral("TMC_Codigo"), 1),
+                                                 campoTexto(QStringLiteral("MCC_ValorDebito"), 17),
+                                                 campoTexto(QStringLiteral("MCC_ValorCredito"), 17)});
     registro.registrarGerador(QStringLiteral("MOVIMENTO_CONTA_CONTABIL_TCEMT_NOVO"),
                               MOVIMENTO_CONTA_CONTABIL_TCEMT_NOVO);
 }

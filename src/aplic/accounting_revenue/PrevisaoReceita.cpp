@@ -15,7 +15,7 @@ using namespace CodigosReceita;
 namespace
 {
 
-const QString LAYOUT = QStringLiteral("Previsao_Receita");
+const QString LAYOUT_PREVISAO_RECEITA = QStringLiteral("Previsao_Receita");
 const QString ASSUNTO = QStringLiteral("Previsão de Receita");
 
 // Where the rows of a select come from.
@@ -201,7 +201,7 @@ void PREVISAO_RECEITA_NOVO(ContextoGeracao &c)
     c.VarChavePrimaria.clear();
     if (!m.CRIAR_ARQ())
         return;
-    TabelaMemoria &t = m.dados().recriar(LAYOUT);
+    TabelaMemoria &t = m.dados().recriar(LAYOUT_PREVISAO_RECEITA);
     m.ArqAplic(QStringLiteral("ESPECIFICACAO_RECEITA"), m.dados().CdsVer);
     FazAnaliseDeducao(c);
 
@@ -244,7 +244,7 @@ void PREVISAO_RECEITA_NOVO(ContextoGeracao &c)
 void registrarGeradoresPrevisaoReceita(TDMAplic2017 &dados, RegistroGeradores &registro)
 {
     dados.definirCampos(
-        LAYOUT,
+        LAYOUT_PREVISAO_RECEITA,
         {campoTexto(QStringLiteral("ESPRC_Codigo"), 16), campoTexto(QStringLiteral("PVRC_MesReferencia"), 2),
          campoTexto(QStringLiteral("PVRC_Valor"), 17), campoInteiro(QStringLiteral("PVRC_TipoPrevisao")),
          campoTexto(QStringLiteral("DRIDS_Codigo"), 1), campoTexto(QStringLiteral("DRGRP_Codigo"), 1),

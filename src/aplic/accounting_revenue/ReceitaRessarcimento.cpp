@@ -11,7 +11,7 @@
 namespace
 {
 
-const QString LAYOUT = QStringLiteral("RECEITA_RESSARCIMENTO");
+const QString LAYOUT_RECEITA_RESSARCIMENTO = QStringLiteral("RECEITA_RESSARCIMENTO");
 
 } // namespace
 
@@ -22,7 +22,7 @@ void RECEITA_RESSARCIMENTO(ContextoGeracao &c)
     c.VarChavePrimaria.clear();
     if (!m.CRIAR_ARQ())
         return;
-    TabelaMemoria &t = m.dados().recriar(LAYOUT);
+    TabelaMemoria &t = m.dados().recriar(LAYOUT_RECEITA_RESSARCIMENTO);
 
     // "Gerar Datas do Lançto. do Diario p/ o Final do Periodo" dates every row on the month's last day:
     // the query then groups the month as one date and leaves the date to the rows.
@@ -90,12 +90,12 @@ void RENUNCIA_RECEITA(ContextoGeracao &c)
 void registrarGeradoresReceitaRessarcimento(TDMAplic2017 &dados, RegistroGeradores &registro)
 {
     dados.definirCampos(
-        LAYOUT,
+        LAYOUT_RECEITA_RESSARCIMENTO,
         {campoTexto(QStringLiteral("ECTCE_Codigo"), 11), campoTexto(QStringLiteral("MCC_Data"), 10),
          campoTexto(QStringLiteral("TMC_Codigo"), 1), campoInteiro(QStringLiteral("RR_NumSequencial")),
          campoInteiro(QStringLiteral("RR_TipoRessarcimento")),
          campoTexto(QStringLiteral("CG_IDENTIFICACAO"), 20), campoTexto(QStringLiteral("RR_NumProcesso"), 14),
          campoTexto(QStringLiteral("RR_Valor"), 17), campoTexto(QStringLiteral("RR_NomeArqPDF"), 19)});
-    registro.registrarGerador(LAYOUT, RECEITA_RESSARCIMENTO);
+    registro.registrarGerador(LAYOUT_RECEITA_RESSARCIMENTO, RECEITA_RESSARCIMENTO);
     registro.registrarGerador(QStringLiteral("RENUNCIA_RECEITA"), RENUNCIA_RECEITA);
 }

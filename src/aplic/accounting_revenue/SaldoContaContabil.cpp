@@ -10,7 +10,7 @@
 namespace
 {
 
-const QString LAYOUT = QStringLiteral("SALDO_CONTA_CONTABIL_TCEMT");
+const QString LAYOUT_SALDO_CONTA = QStringLiteral("SALDO_CONTA_CONTABIL_TCEMT");
 
 } // namespace
 
@@ -22,7 +22,7 @@ void SALDO_CONTA_CONTABIL_TCEMT(ContextoGeracao &c)
     if (!m.CRIAR_ARQ() || c.Mes == QLatin1String("01"))
         return;
 
-    TabelaMemoria &t = m.dados().recriar(LAYOUT);
+    TabelaMemoria &t = m.dados().recriar(LAYOUT_SALDO_CONTA);
     const int mes = CodigosContabilReceita::primeiroDiaMes(c).month();
     const int ano = CodigosContabilReceita::primeiroDiaMes(c).year();
     const qlonglong entidade = c.entidadeNumerica();
@@ -72,9 +72,9 @@ void SALDO_CONTA_CONTABIL_TCEMT(ContextoGeracao &c)
 
 void registrarGeradoresSaldoContaContabil(TDMAplic2017 &dados, RegistroGeradores &registro)
 {
-    dados.definirCampos(LAYOUT, {campoTexto(QStringLiteral("ECTCE_CODIGO"), 11),
-                                 campoTexto(QStringLiteral("SCC_MESCOMPETENCIA"), 2),
-                                 campoTexto(QStringLiteral("SCC_VALORDEBITO"), 17),
-                                 campoTexto(QStringLiteral("SCC_VALORCREDITO"), 17)});
-    registro.registrarGerador(LAYOUT, SALDO_CONTA_CONTABIL_TCEMT);
+    dados.definirCampos(LAYOUT_SALDO_CONTA, {campoTexto(QStringLiteral("ECTCE_CODIGO"), 11),
+                                             campoTexto(QStringLiteral("SCC_MESCOMPETENCIA"), 2),
+                                             campoTexto(QStringLiteral("SCC_VALORDEBITO"), 17),
+                                             campoTexto(QStringLiteral("SCC_VALORCREDITO"), 17)});
+    registro.registrarGerador(LAYOUT_SALDO_CONTA, SALDO_CONTA_CONTABIL_TCEMT);
 }

@@ -14,7 +14,7 @@
 namespace
 {
 
-const QString LAYOUT = QStringLiteral("UG_Receita");
+const QString LAYOUT_UG_RECEITA = QStringLiteral("UG_Receita");
 
 } // namespace
 
@@ -25,7 +25,7 @@ void UG_RECEITA(ContextoGeracao &c)
     c.VarChavePrimaria.clear();
     if (!m.CRIAR_ARQ())
         return;
-    TabelaMemoria &t = m.dados().recriar(LAYOUT);
+    TabelaMemoria &t = m.dados().recriar(LAYOUT_UG_RECEITA);
     m.ArqAplic(QStringLiteral("ESPECIFICACAO_RECEITA"), m.dados().CdsVer);
 
     m.SQL(
@@ -73,9 +73,9 @@ void UG_RECEITA(ContextoGeracao &c)
 
 void registrarGeradoresUgReceita(TDMAplic2017 &dados, RegistroGeradores &registro)
 {
-    dados.definirCampos(LAYOUT, {campoTexto(QStringLiteral("UG_Codigo"), 7),
-                                 campoTexto(QStringLiteral("ESPRC_Codigo"), 16),
-                                 campoTexto(QStringLiteral("UGREC_MesReferencia"), 2),
-                                 campoTexto(QStringLiteral("UGREC_Valor"), 17)});
+    dados.definirCampos(LAYOUT_UG_RECEITA, {campoTexto(QStringLiteral("UG_Codigo"), 7),
+                                            campoTexto(QStringLiteral("ESPRC_Codigo"), 16),
+                                            campoTexto(QStringLiteral("UGREC_MesReferencia"), 2),
+                                            campoTexto(QStringLiteral("UGREC_Valor"), 17)});
     registro.registrarGerador(QStringLiteral("UG_RECEITA"), UG_RECEITA);
 }

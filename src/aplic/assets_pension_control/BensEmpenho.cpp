@@ -14,11 +14,11 @@ namespace
 
 // The where-to-fix text names the asset; the descriptions do not, so the log keeps each fault once per
 // file.
-const char16_t *const ALTERE_PATRIMONIO =
+const char16_t *const ALTERE_PATRIMONIO_GRUPO_CHAPA =
     u"Entre no Módulo Patrimônio > Menu Patrimônio > Cadastro de Bens e altere o patrimônio Grupo/Chapa: ";
-const Verificacao NUMERO_EMPENHO{1, u"Número do Empenho", ALTERE_PATRIMONIO};
-const Verificacao CODIGO_ORGAO{2, u"Código do Orgão", ALTERE_PATRIMONIO};
-const Verificacao CODIGO_UNIDADE{3, u"Código da Unidade", ALTERE_PATRIMONIO};
+const Verificacao NUMERO_EMPENHO{1, u"Número do Empenho", ALTERE_PATRIMONIO_GRUPO_CHAPA};
+const Verificacao CODIGO_ORGAO{2, u"Código do Orgão", ALTERE_PATRIMONIO_GRUPO_CHAPA};
+const Verificacao CODIGO_UNIDADE{3, u"Código da Unidade", ALTERE_PATRIMONIO_GRUPO_CHAPA};
 
 // The record both files share after the asset's name.
 void definirEmpenho(LinhaPatrimonio &l, const ContextoGeracao &c)
@@ -57,7 +57,7 @@ void BENS_MOVEIS_EMPENHO(ContextoGeracao &c)
     CodigosPatrimonio::gerarArquivo(
         c, {QStringLiteral("BENS_MOVEIS_EMPENHO.XML"), QStringLiteral("Bens_Moveis_Empenho")}, consulta,
         [&c](LinhaPatrimonio &l) {
-            const QString resolver = QString::fromUtf16(ALTERE_PATRIMONIO) +
+            const QString resolver = QString::fromUtf16(ALTERE_PATRIMONIO_GRUPO_CHAPA) +
                                      l.coluna(QStringLiteral("CODIGO_GRU_PAT")) + QLatin1Char('/') +
                                      l.coluna(QStringLiteral("CHAPA_PAT"));
             if (l.coluna(QStringLiteral("EMP_NUMERO")).trimmed().isEmpty())

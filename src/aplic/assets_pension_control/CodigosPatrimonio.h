@@ -34,6 +34,10 @@ QString matriculaImovel(const QString &grupoChapa);
 // ---- numbers -------------------------------------------------------------------------------------------
 // Ordinance of an asset commission: the number zero-padded to 11, "/", the year; cut to 16.
 QString numeroPortaria(const QString &portaria, const QString &ano);
+// The ordinance number and year of a commission in a query, as PORTARIA and ANOPORTARIA; %1 is the
+// commission's alias.
+inline const QString PORTARIA =
+    QStringLiteral(" %1.PORTARIA_COM AS PORTARIA, EXTRACT(YEAR FROM %1.DTPORTARIA_COM) AS ANOPORTARIA ");
 // PLIC_Numero of a sale: the number zero-padded to 11, "/", the year; cut to 16.
 QString numeroLicitacao(const QString &numero, const QString &ano);
 // MLIC_Codigo: zero-padded to 2, cut to 2.
@@ -78,6 +82,10 @@ struct Verificacao {
     const char16_t *resolver;
     bool advertencia = false;
 };
+// The commission member of the inventory and revaluation files.
+inline const Verificacao TIPO_MEMBRO{
+    1, u"Identificação do Membro",
+    u"Entre no Módulo Patrimonio > Menu 02-Tabela > Menu 02.05 - Cadastro de Comissão."};
 
 // The current row of the file's query while it becomes a record: its columns, its checks and the fields
 // of the record, every value through the run's formatter.

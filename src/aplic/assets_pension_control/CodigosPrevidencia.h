@@ -62,6 +62,11 @@ void declarar(TDMAplic2017 &dados, const ArquivoPrevidencia &arquivo);
 // fields give as column.
 using Calculados = QHash<QString, QString>;
 using AntesDoRegistro = std::function<void(MotorGeracao &, Calculados &)>;
+// The names of the values that several generators work out: the row's law reference, the name of the
+// row's PDF document, and the empty value of a field always sent blank.
+inline const QString LEI_REFERENCIA = QStringLiteral("LEI_REFERENCIA");
+inline const QString DOCUMENTO = QStringLiteral("DOCUMENTO");
+inline const QString SEM_VALOR = QStringLiteral("SEM_VALOR");
 
 // Names the file, clears the primary key and asks CRIAR_ARQ: false when the file is not wanted.
 bool abrir(ContextoGeracao &c, const ArquivoPrevidencia &arquivo);

@@ -39,7 +39,7 @@ QString VerificaCOMD_NumTermo(LinhaPatrimonio &l, const QString &GrupoChapa)
 
 // The items of one kind of asset. The movable assets are those of the terms dated in the month; the
 // immovable ones those registered in the month, with no vehicle.
-void gerarItens(ContextoGeracao &c, bool movel)
+void gerarItensComodato(ContextoGeracao &c, bool movel)
 {
     const FragmentoSQL mes =
         CodigosPatrimonio::mesDoExercicio(movel ? QStringLiteral("A.DATA_LEI_PAT") : QStringLiteral("A.DATAE_PAT"), c);
@@ -124,12 +124,12 @@ void COMODATO_BENS(ContextoGeracao &c)
 
 void ITEM_COMODATO_BENS_MOVEIS(ContextoGeracao &c)
 {
-    gerarItens(c, true);
+    gerarItensComodato(c, true);
 }
 
 void ITEM_COMODATO_BENS_IMOVEIS(ContextoGeracao &c)
 {
-    gerarItens(c, false);
+    gerarItensComodato(c, false);
 }
 
 void registrarGeradoresComodato(TDMAplic2017 &dados, RegistroGeradores &registro)

@@ -14,10 +14,8 @@ namespace
 {
 
 // Values worked out per row before its record.
-const QString LEI_REFERENCIA = QStringLiteral("LEI_REFERENCIA");
 const QString DOCUMENTO_MEMBRO = QStringLiteral("DOCUMENTO_MEMBRO");
 const QString ATA = QStringLiteral("ATA");
-const QString SEM_VALOR = QStringLiteral("SEM_VALOR");
 
 const QString ASSUNTO_REUNIAO = QStringLiteral("Reunião Conselho");
 

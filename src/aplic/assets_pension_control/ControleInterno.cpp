@@ -15,8 +15,6 @@ namespace
 
 // Values worked out per row before its record.
 const QString CODIGO_NORMA = QStringLiteral("CODIGO_NORMA");
-const QString DOCUMENTO = QStringLiteral("DOCUMENTO");
-const QString LEI_REFERENCIA = QStringLiteral("LEI_REFERENCIA");
 
 // clang-format off
 const ArquivoPrevidencia NORMAS{u"CONTROLE_INTERNO_NORMAS.XML", u"Controle_Interno_Normas",

@@ -88,7 +88,7 @@ const ArquivoPrevidencia ATUARIAL{u"RPPS_RESULTADO_ATUARIAL.XML", u"RPPS_RESULTA
     {u"RATUA_NomeArqPDFNotaTecnica", 22, u"NOMEARQPDFNOTATECNICA", Marca::S, 22},
 }};
 
-const ArquivoPrevidencia PLANO{u"RPPS_PLANO_AMORTIZACAO.XML", u"RPPS_PLANO_AMORTIZACAO",
+const ArquivoPrevidencia PLANO_AMORTIZACAO{u"RPPS_PLANO_AMORTIZACAO.XML", u"RPPS_PLANO_AMORTIZACAO",
     u"LANÇTO MANUAL > 18.00 - RPPS (Investimento) > 18.13 - Amortização", {
     {u"LEI_Numero", 10, u"LEI", Marca::S, 10},
     {u"PLA_FormaAmortizacao", 0, u"FORMA", Marca::S, 1},
@@ -215,11 +215,12 @@ void RPPS_RESULTADO_ATUARIAL(ContextoGeracao &c)
 
 void RPPS_PLANO_AMORTIZACAO(ContextoGeracao &c)
 {
-    if (!abrir(c, PLANO))
+    if (!abrir(c, PLANO_AMORTIZACAO))
         return;
-    escrever(c, PLANO,
-             FragmentoSQL{QStringLiteral("SELECT A.EMPRESA, A.LEI, A.FORMA, A.NOMEARQPDF FROM TCEMT_RPPS_PLANO_AMORT A "
-                                         "WHERE") +
+    escrever(c, PLANO_AMORTIZACAO,
+             FragmentoSQL{QStringLiteral(
+                              "SELECT A.EMPRESA, A.LEI, A.FORMA, A.NOMEARQPDF FROM TCEMT_RPPS_PLANO_AMORT A "
+                              "WHERE") +
                               MES_DA_LEI + QStringLiteral("ORDER BY A.EMPRESA, A.DTLEI, A.LEI"),
                           {c.Mes}});
 
@@ -236,8 +237,8 @@ void RPPS_PLANO_AMORTIZACAO(ContextoGeracao &c)
 
 void registrarGeradoresGestaoRPPS(TDMAplic2017 &dados, RegistroGeradores &registro)
 {
-    for (const ArquivoPrevidencia *a :
-         {&POLITICA, &AVALIACAO, &RESPONSAVEL, &RESERVAS, &DESPESAS, &DEVIDO, &PAGO, &ATUARIAL, &PLANO, &DETALHE})
+    for (const ArquivoPrevidencia *a : {&POLITICA, &AVALIACAO, &RESPONSAVEL, &RESERVAS, &DESPESAS, &DEVIDO,
+                                        &PAGO, &ATUARIAL, &PLANO_AMORTIZACAO, &DETALHE})
         declarar(dados, *a);
     registro.registrarGerador(QStringLiteral("RPPS_POLITICA_ANUAL_INVEST"), RPPS_POLITICA_ANUAL_INVEST);
     registro.registrarGerador(QStringLiteral("RPPS_REL_AVALIACAO_INVEST"), RPPS_REL_AVALIACAO_INVEST);

@@ -12,22 +12,18 @@
 #include <QDate>
 
 using CodigosPatrimonio::LinhaPatrimonio;
+using CodigosPatrimonio::PORTARIA;
+using CodigosPatrimonio::TIPO_MEMBRO;
 using CodigosPatrimonio::Verificacao;
 
 namespace
 {
 
-const Verificacao TIPO_MEMBRO{1, u"Identificação do Membro",
-                              u"Entre no Módulo Patrimonio > Menu 02-Tabela > Menu 02.05 - Cadastro de Comissão."};
 const Verificacao PORTARIA_INVENTARIO{
     1, u"Número da Portaria",
     u"Módulo Patrimonio > Menu Tabelas > Cadastro de Comissão > Deverá haver pelo menos uma comissão cadastrada com "
     u"sua portaria. Caso ja tenha cadastrado, verifique tambem os registros de movimentação de bens se foi informado "
     u"o código de comissão. (Necessário para todos os registros)"};
-
-// The ordinance number and year of a committee (alias).
-const QString PORTARIA =
-    QStringLiteral(" %1.PORTARIA_COM AS PORTARIA, EXTRACT(YEAR FROM %1.DTPORTARIA_COM) AS ANOPORTARIA ");
 
 QString numeroPortaria(LinhaPatrimonio &l)
 {

@@ -35,7 +35,7 @@ const ArquivoPrevidencia INVESTIMENTO{u"RPPS_INVESTIMENTO.XML", u"RPPS_INVESTIME
     {u"INVS_ObservacaoCotizacao", 100, u"OBSERVACAOCOTIZACAO", Marca::S, 100},
 }};
 
-const ArquivoPrevidencia DOCUMENTO{u"RPPS_INVESTIMENTO_DOCUMENTO.XML", u"RPPS_INVESTIMENTO_DOCUMENTO",
+const ArquivoPrevidencia DOCUMENTO_INVESTIMENTO{u"RPPS_INVESTIMENTO_DOCUMENTO.XML", u"RPPS_INVESTIMENTO_DOCUMENTO",
     u"LANÇTO MANUAL > 18.00 - RPPS (Investimento) > 18.02 - Documento", {
     {u"INVS_NumInvestimento", 10, u"NUM_INVEST", Marca::S, 10},
     {u"TINV_Codigo", 0, u"TIPO", Marca::I},
@@ -44,7 +44,7 @@ const ArquivoPrevidencia DOCUMENTO{u"RPPS_INVESTIMENTO_DOCUMENTO.XML", u"RPPS_IN
     {u"INVDOC_NomeArqPDF", 23, u"NOMEARQ", Marca::S, 23},
 }};
 
-const ArquivoPrevidencia MOVIMENTACAO{u"RPPS_INVESTIMENTO_MOVIMENTACAO.XML", u"RPPS_INVESTIMENTO_MOVIMENTACAO",
+const ArquivoPrevidencia MOVIMENTACAO_INVESTIMENTO{u"RPPS_INVESTIMENTO_MOVIMENTACAO.XML", u"RPPS_INVESTIMENTO_MOVIMENTACAO",
     u"LANÇTO MANUAL > 18.00 - RPPS (Investimento) > 18.03 - Movimentação", {
     {u"INVS_NumInvestimento", 10, u"NUM_INVEST", Marca::S, 10},
     {u"TINV_Codigo", 0, u"TIPO", Marca::I},
@@ -91,22 +91,24 @@ void RPPS_INVESTIMENTO_DOCUMENTO(ContextoGeracao &c)
 {
     // The documents of the month of any year; the initial load sends January's.
     const int mes = c.tipoCarga() == CargaInicial ? 1 : c.Mes.toInt();
-    gerar(c, DOCUMENTO,
+    gerar(c, DOCUMENTO_INVESTIMENTO,
           {CHAVE_INVESTIMENTO +
-               QStringLiteral("B.TIPODOC, B.DATADOC, B.NOMEARQ FROM TCEMT_INVEST A INNER JOIN TCEMT_INVEST_DOC B ON "
-                              "B.CODIGOINVEST = A.CODIGO WHERE A.ENTIDADE = ? AND EXTRACT(MONTH FROM B.DATADOC) = ? "
-                              "ORDER BY A.CODIGO, B.CODIGO"),
+               QStringLiteral(
+                   "B.TIPODOC, B.DATADOC, B.NOMEARQ FROM TCEMT_INVEST A INNER JOIN TCEMT_INVEST_DOC B ON "
+                   "B.CODIGOINVEST = A.CODIGO WHERE A.ENTIDADE = ? AND EXTRACT(MONTH FROM B.DATADOC) = ? "
+                   "ORDER BY A.CODIGO, B.CODIGO"),
            {c.entidadeNumerica(), mes}});
 }
 
 void RPPS_INVESTIMENTO_MOVIMENTACAO(ContextoGeracao &c)
 {
     // The month is the one the investment is registered under, not the movement's date.
-    gerar(c, MOVIMENTACAO,
+    gerar(c, MOVIMENTACAO_INVESTIMENTO,
           {CHAVE_INVESTIMENTO +
-               QStringLiteral("B.TIPOOPERACAO, B.DATAMOV, B.NUMAUTORIZACAO, B.QTDEQUOTA, B.VALORQUOTA, B.VALORTOTAL, "
-                              "B.VALORPATRIM FROM TCEMT_INVEST A INNER JOIN TCEMT_INVEST_MOV B ON B.CODIGOINVEST = "
-                              "A.CODIGO WHERE A.ENTIDADE = ? AND A.MES = ? ORDER BY A.CODIGO, B.CODIGO"),
+               QStringLiteral(
+                   "B.TIPOOPERACAO, B.DATAMOV, B.NUMAUTORIZACAO, B.QTDEQUOTA, B.VALORQUOTA, B.VALORTOTAL, "
+                   "B.VALORPATRIM FROM TCEMT_INVEST A INNER JOIN TCEMT_INVEST_MOV B ON B.CODIGOINVEST = "
+                   "A.CODIGO WHERE A.ENTIDADE = ? AND A.MES = ? ORDER BY A.CODIGO, B.CODIGO"),
            {c.entidadeNumerica(), c.Mes}});
 }
 
@@ -121,7 +123,8 @@ void RPPS_INVESTIMENTO_RENTABTOTAL(ContextoGeracao &c)
 
 void registrarGeradoresInvestimentosRPPS(TDMAplic2017 &dados, RegistroGeradores &registro)
 {
-    for (const ArquivoPrevidencia *a : {&INVESTIMENTO, &DOCUMENTO, &MOVIMENTACAO, &RENTABTOTAL})
+    for (const ArquivoPrevidencia *a :
+         {&INVESTIMENTO, &DOCUMENTO_INVESTIMENTO, &MOVIMENTACAO_INVESTIMENTO, &RENTABTOTAL})
         declarar(dados, *a);
     registro.registrarGerador(QStringLiteral("RPPS_INVESTIMENTO"), RPPS_INVESTIMENTO);
     registro.registrarGerador(QStringLiteral("RPPS_INVESTIMENTO_DOCUMENTO"), RPPS_INVESTIMENTO_DOCUMENTO);

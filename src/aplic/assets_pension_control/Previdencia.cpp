@@ -10,9 +10,6 @@ using namespace CodigosPrevidencia;
 namespace
 {
 
-// The law reference the law check answers for the row.
-const QString LEI_REFERENCIA = QStringLiteral("LEI_REFERENCIA");
-
 // clang-format off
 const ArquivoPrevidencia BENEFICIO{u"PREVIDENCIA_BENEFICIO.XML", u"Previdencia_Beneficio",
     u"LANÇTO MANUAL > 06.00 - Previdencia > 06.01 Beneficio", {

@@ -13,10 +13,6 @@ using namespace CodigosPrevidencia;
 namespace
 {
 
-// The hearing's document, worked out per row before its record; the blank field of the annexes.
-const QString DOCUMENTO = QStringLiteral("DOCUMENTO");
-const QString SEM_VALOR = QStringLiteral("SEM_VALOR");
-
 // clang-format off
 const ArquivoPrevidencia AUDIENCIA{u"LRF_AUDIENCIA_PUBLICA.XML", u"LRF_AUDIENCIA_PUBLICA",
     u"LANÇTO MANUAL > 02.00 - LRF > 02.01 Audiência Pública", {

@@ -8,20 +8,14 @@
 #include "RegistroGeradores.h"
 
 using CodigosPatrimonio::LinhaPatrimonio;
-using CodigosPatrimonio::Verificacao;
+using CodigosPatrimonio::PORTARIA;
+using CodigosPatrimonio::TIPO_MEMBRO;
 
 namespace
 {
 
-const Verificacao TIPO_MEMBRO{1, u"Identificação do Membro",
-                              u"Entre no Módulo Patrimonio > Menu 02-Tabela > Menu 02.05 - Cadastro de Comissão."};
-
 // Kind of asset of a revaluation: "2" movable (account 1231), "1" any other.
 const QString TIPO_BEM = QStringLiteral("CASE WHEN %1 LIKE '1231%' THEN '2' ELSE '1' END");
-
-// The ordinance number and year of a commission.
-const QString PORTARIA =
-    QStringLiteral(" %1.PORTARIA_COM AS PORTARIA, EXTRACT(YEAR FROM %1.DTPORTARIA_COM) AS ANOPORTARIA ");
 
 void definirPortaria(LinhaPatrimonio &l, const QString &campo)
 {
@@ -30,7 +24,7 @@ void definirPortaria(LinhaPatrimonio &l, const QString &campo)
 }
 
 // The items of one kind of asset: one per revaluation movement of the month, never summed.
-void gerarItens(ContextoGeracao &c, bool movel)
+void gerarItensReavaliacao(ContextoGeracao &c, bool movel)
 {
     const FragmentoSQL mes = CodigosPatrimonio::mesDoExercicio(QStringLiteral("A.DATA_MOV"), c);
     const FragmentoSQL consulta{
@@ -150,12 +144,12 @@ void REAVALIACAO_BENS(ContextoGeracao &c)
 
 void ITEM_REAVALIACAO_BENS_IMOVEIS(ContextoGeracao &c)
 {
-    gerarItens(c, false);
+    gerarItensReavaliacao(c, false);
 }
 
 void ITEM_REAVALIACAO_BENS_MOVEIS(ContextoGeracao &c)
 {
-    gerarItens(c, true);
+    gerarItensReavaliacao(c, true);
 }
 
 void registrarGeradoresReavaliacao(TDMAplic2017 &dados, RegistroGeradores &registro)

@@ -36,7 +36,7 @@ const ArquivoPrevidencia CUSTODIANTE{u"RPPS_TITULOS_PUBL_CUSTODIANTE.XML", u"RPP
     {u"TPUBSCUST_NomeArqPDF", 26, u"NOMEARQ", Marca::S, 26},
 }};
 
-const ArquivoPrevidencia DOCUMENTO{u"RPPS_TITULOS_PUBL_DOCUMENTO.XML", u"RPPS_TITULOS_PUBL_DOCUMENTO",
+const ArquivoPrevidencia DOCUMENTO_TITULOS{u"RPPS_TITULOS_PUBL_DOCUMENTO.XML", u"RPPS_TITULOS_PUBL_DOCUMENTO",
     u"LANÇTO MANUAL > 19.00 - RPPS (Titulos Públicos) > 19.03 - Documento", {
     {u"TPUBS_NumAPRCompraTitulo", 10, u"NUMTITULO", Marca::S, 10},
     {u"TTPUB_Codigo", 0, u"TIPOTITULO", Marca::I},
@@ -47,7 +47,7 @@ const ArquivoPrevidencia DOCUMENTO{u"RPPS_TITULOS_PUBL_DOCUMENTO.XML", u"RPPS_TI
 
 // The file names the bond number TPUBS_NumeroTitulo; the operation date goes as the text of the date
 // (empty when there is none), not as a formatted date. Prices here have two decimals.
-const ArquivoPrevidencia MOVIMENTACAO{u"RPPS_TITULOS_PUBL_MOVIMENTACAO.XML", u"RPPS_TITULOS_PUBL_MOVIMENTACAO",
+const ArquivoPrevidencia MOVIMENTACAO_TITULOS{u"RPPS_TITULOS_PUBL_MOVIMENTACAO.XML", u"RPPS_TITULOS_PUBL_MOVIMENTACAO",
     u"LANÇTO MANUAL > 19.00 - RPPS (Titulos Públicos) > 19.04 - Movimentação", {
     {u"TPUBS_NumeroTitulo", 10, u"TPUBS_NUMAPRCOMPRATITULO", Marca::S, 10},
     {u"TTPUB_Codigo", 0, u"TIPOTITULO", Marca::I},
@@ -97,26 +97,28 @@ void RPPS_TITULOS_PUBL_CUSTODIANTE(ContextoGeracao &c)
 
 void RPPS_TITULOS_PUBL_DOCUMENTO(ContextoGeracao &c)
 {
-    gerar(c, DOCUMENTO,
-          {QStringLiteral("SELECT B.ENTIDADE AS EMPRESA, B.NUMTITULO, B.TIPOTITULO, A.TIPODOC, A.DATADOC, A.NOMEARQ "
-                          "FROM TCEMT_RPPS_TITULO_DOC A") +
+    gerar(c, DOCUMENTO_TITULOS,
+          {QStringLiteral(
+               "SELECT B.ENTIDADE AS EMPRESA, B.NUMTITULO, B.TIPOTITULO, A.TIPODOC, A.DATADOC, A.NOMEARQ "
+               "FROM TCEMT_RPPS_TITULO_DOC A") +
                DO_TITULO + ANO_MES_DO_TITULO,
            entidadeAnoMes(c)});
 }
 
 void RPPS_TITULOS_PUBL_MOVIMENTACAO(ContextoGeracao &c)
 {
-    gerar(c, MOVIMENTACAO,
-          {QStringLiteral("SELECT B.ENTIDADE AS EMPRESA, B.NUMTITULO AS TPUBS_NUMAPRCOMPRATITULO, B.TIPOTITULO, "
-                          "A.TIPOOPE, A.DATAOPE, A.NUMAUT, A.NUMNOTA, A.FORMAREA, A.QTD, A.PRECOUNIT, A.VALORTOTAL, "
-                          "A.PRECOREFERENCIA, A.TAXAJURO FROM TCEMT_RPPS_TITULO_MOV A") +
+    gerar(c, MOVIMENTACAO_TITULOS,
+          {QStringLiteral(
+               "SELECT B.ENTIDADE AS EMPRESA, B.NUMTITULO AS TPUBS_NUMAPRCOMPRATITULO, B.TIPOTITULO, "
+               "A.TIPOOPE, A.DATAOPE, A.NUMAUT, A.NUMNOTA, A.FORMAREA, A.QTD, A.PRECOUNIT, A.VALORTOTAL, "
+               "A.PRECOREFERENCIA, A.TAXAJURO FROM TCEMT_RPPS_TITULO_MOV A") +
                DO_TITULO + ANO_MES_DO_TITULO,
            entidadeAnoMes(c)});
 }
 
 void registrarGeradoresTitulosPublicosRPPS(TDMAplic2017 &dados, RegistroGeradores &registro)
 {
-    for (const ArquivoPrevidencia *a : {&TITULOS, &CUSTODIANTE, &DOCUMENTO, &MOVIMENTACAO})
+    for (const ArquivoPrevidencia *a : {&TITULOS, &CUSTODIANTE, &DOCUMENTO_TITULOS, &MOVIMENTACAO_TITULOS})
         declarar(dados, *a);
     registro.registrarGerador(QStringLiteral("RPPS_TITULOS_PUBLICOS"), RPPS_TITULOS_PUBLICOS);
     registro.registrarGerador(QStringLiteral("RPPS_TITULOS_PUBL_CUSTODIANTE"), RPPS_TITULOS_PUBL_CUSTODIANTE);

@@ -65,14 +65,6 @@ QSet<QString> codigosDoExercicio(const TabelaMemoria &t, const QString &ano, con
     return codigos;
 }
 
-QString semBrancosFinais(const QString &s)
-{
-    int n = int(s.size());
-    while (n > 0 && s.at(n - 1) == QLatin1Char(' '))
-        --n;
-    return s.left(n);
-}
-
 // "#,##0.00" with the regional settings the program keeps: thousands point, decimal comma.
 QString formatoMilhares(const Decimal &valor)
 {

@@ -13,15 +13,6 @@ namespace
 const QString ERRO = QStringLiteral("ERRO");
 const QString ADVERTENCIA = QStringLiteral("ADVERTENCIA");
 
-// The fixed-width texts of the log keep no trailing blanks.
-QString semBrancosFinais(const QString &s)
-{
-    int n = int(s.size());
-    while (n > 0 && s.at(n - 1) == QLatin1Char(' '))
-        --n;
-    return s.left(n);
-}
-
 QString chave(const QString &status, const QString &tipo, const QString &arquivo, const QString &descricao)
 {
     return status + QChar(0x1F) + tipo + QChar(0x1F) + arquivo + QChar(0x1F) + descricao;

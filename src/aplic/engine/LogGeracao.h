@@ -11,6 +11,16 @@
 
 #include <functional>
 
+// The text without its trailing blanks (spaces only): the log's fixed-width texts keep none, and the
+// duplicate check of the load compares the values without them.
+inline QString semBrancosFinais(const QString &s)
+{
+    int n = int(s.size());
+    while (n > 0 && s.at(n - 1) == QLatin1Char(' '))
+        --n;
+    return s.left(n);
+}
+
 // Code and subject of an entry in the headless run's log ("LEI.00001", "Lei"); the form's log has no
 // place for them.
 struct CodigoLog {

@@ -7,6 +7,7 @@
 #include "MotorGeracao.h"
 #include "RegistroGeradores.h"
 
+using CodigosDespesa::HISTORICO_EMPENHO;
 using CodigosDespesa::Mensagem;
 using CodigosDespesa::registrar;
 
@@ -18,7 +19,6 @@ namespace
 const char16_t *const MENU_MATRICULA =
     u"Módulo Contas > Cadastros Auxiliares > Fornecedores > Aba Outras Opções > Matricula";
 
-const Mensagem HISTORICO_EMPENHO{1, u"Histórico do Empenho", u"Módulo Contas > Despesa > 1 - Empenho"};
 // The registration check is the first of the files that only check it.
 const Mensagem MATRICULA_ADIANTAMENTO{2, u"Matrícula do Fornecedor/Servidor", MENU_MATRICULA};
 const Mensagem MATRICULA{1, u"Matrícula do Fornecedor/Servidor", MENU_MATRICULA};
@@ -46,11 +46,6 @@ QString matricula(MotorGeracao &m, const Mensagem &msg)
         registrar(m, msg, QStringLiteral("Matricula") + resto, QStringLiteral("Matrícula") + resto);
     }
     return r;
-}
-
-QString processo(const TabelaMemoria &g)
-{
-    return CodigosDespesa::numeroProcesso(g.texto(QStringLiteral("NEMPG")), g.texto(QStringLiteral("ANOEMPENHO")));
 }
 
 } // namespace
@@ -93,7 +88,7 @@ void ADIANTAMENTO(ContextoGeracao &c)
                           QStringLiteral("09"), g.texto(QStringLiteral("EMPRESA")), g.texto(QStringLiteral("LEI_ANO")));
 
         const int r = t.acrescentar();
-        t.definir(r, QStringLiteral("SOLIC_NumProcesso"), processo(g));
+        t.definir(r, QStringLiteral("SOLIC_NumProcesso"), CodigosDespesa::numeroProcesso(g));
         t.definir(r, QStringLiteral("PESS_Matricula"), pessoa);
         t.definir(r, QStringLiteral("ADTO_Tipo"), g.texto(QStringLiteral("ADTO_TIPO")));
         t.definir(r, QStringLiteral("ADTO_Data"), m.Ret(D, g.texto(QStringLiteral("ADTO_DATA")), 10));
@@ -139,7 +134,7 @@ void DEVOLUCAO_ADIANTAMENTO(ContextoGeracao &c)
     while (!g.fim()) {
         const QString pessoa = matricula(m, MATRICULA);
         const int r = t.acrescentar();
-        t.definir(r, QStringLiteral("SOLIC_NumProcesso"), processo(g));
+        t.definir(r, QStringLiteral("SOLIC_NumProcesso"), CodigosDespesa::numeroProcesso(g));
         t.definir(r, QStringLiteral("PESS_Matricula"), pessoa);
         t.definir(r, QStringLiteral("ADTO_Tipo"), g.texto(QStringLiteral("ADTO_TIPO")));
         t.definir(r, QStringLiteral("DVADTO_Data"),
@@ -172,7 +167,7 @@ void PRESTACAO_CONTAS_ADIANTAMENTO(ContextoGeracao &c)
     while (!g.fim()) {
         const QString pessoa = matricula(m, MATRICULA);
         const int r = t.acrescentar();
-        t.definir(r, QStringLiteral("SOLIC_NumProcesso"), processo(g));
+        t.definir(r, QStringLiteral("SOLIC_NumProcesso"), CodigosDespesa::numeroProcesso(g));
         t.definir(r, QStringLiteral("PESS_Matricula"), pessoa);
         t.definir(r, QStringLiteral("ADTO_Tipo"), g.texto(QStringLiteral("ADTO_TIPO")));
         t.definir(r, QStringLiteral("PCAD_Data"), m.Ret(D, g.texto(QStringLiteral("DTPRESTACAO")), 10));
@@ -220,7 +215,7 @@ void PRESTACAO_CONTAS_ADIANT_DOC(ContextoGeracao &c)
             tipo == QLatin1String("1") ? MascaraCnpjCpfCei(g.texto(QStringLiteral("CPF_CNPJ_NF"))) : QString();
 
         const int r = t.acrescentar();
-        t.definir(r, QStringLiteral("SOLIC_NumProcesso"), processo(g));
+        t.definir(r, QStringLiteral("SOLIC_NumProcesso"), CodigosDespesa::numeroProcesso(g));
         t.definir(r, QStringLiteral("PESS_Matricula"), pessoa);
         t.definir(r, QStringLiteral("PCADDOC_NumDocumento"), m.Ret(S, g.texto(QStringLiteral("DOCUM")), 44));
         t.definir(r, QStringLiteral("PCADDOC_TipoDocumento"),

@@ -135,6 +135,11 @@ QString numeroProcesso(const QString &nempg, const QString &ano)
     return STRZERO(nempg.trimmed(), 11) + QLatin1Char('/') + ano.trimmed();
 }
 
+QString numeroProcesso(const TabelaMemoria &g)
+{
+    return numeroProcesso(g.texto(QStringLiteral("NEMPG")), g.texto(QStringLiteral("ANOEMPENHO")));
+}
+
 QString matriculaServidor(const QString &matricula)
 {
     const QString m = matricula.left(10).trimmed();

@@ -43,6 +43,12 @@ QString contaBancaria(const QString &conta, const QString &CkZeroAEsquerdaNaCont
 // no folder part ("/", "\\", a drive ":") and no "..".
 bool nomeArquivoSimples(const QString &nome);
 
+// Whether a text is empty or only blanks.
+inline bool vazio(const QString &s)
+{
+    return s.trimmed().isEmpty();
+}
+
 // UNOR_Codigo: the allocation line's two-character UNIDADE with "0" behind it when
 // CkZeroADireitaNaUnidade is "S", in front of it otherwise, kept to its first three characters ("01" gives
 // "010" or "001").
@@ -85,6 +91,8 @@ struct Mensagem {
     bool advertenciaCodificada = false; // a warning in the coded log, an error in the form's
     int digitosCodigo = 5;              // digits of the number in the code ("DIVIDA_PUBLICA.0001": 4)
 };
+// The commitment's history, empty, in the commitment and advance files.
+inline const Mensagem HISTORICO_EMPENHO{1, u"Histórico do Empenho", u"Módulo Contas > Despesa > 1 - Empenho"};
 // Logs the check for the current row of CdsGeral: descricao in the form's log, descricaoCodificada (when
 // given) in the coded one; resolver (when given) in place of the message's fixed where-to-fix text, for
 // the checks that name the row in it.
@@ -110,6 +118,8 @@ class ConsultaPreparada
 // SOLIC_NumProcesso of the advance and daily-allowance files: NEMPG zero-padded to 11, "/", the year as
 // given (commitment 7 of 2017 is "00000000007/2017").
 QString numeroProcesso(const QString &nempg, const QString &ano);
+// The same of the current row of CdsGeral, from its NEMPG and ANOEMPENHO.
+QString numeroProcesso(const TabelaMemoria &g);
 // PESS_Matricula of the advance files: the first 10 characters of the servant's registration zero-padded
 // to 10 ("123" gives "0000000123"); empty when there is none.
 QString matriculaServidor(const QString &matricula);

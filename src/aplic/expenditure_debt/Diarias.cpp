@@ -60,11 +60,6 @@ QString dataOuVazio(const TabelaMemoria &g, const QString &coluna)
     return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString();
 }
 
-QString processo(const TabelaMemoria &g)
-{
-    return CodigosDespesa::numeroProcesso(g.texto(QStringLiteral("NEMPG")), g.texto(QStringLiteral("ANOEMPENHO")));
-}
-
 // The beneficiary's type and the identification checks shared by DIARIA.XML and
 // PRESTACAO_CONTAS_DIARIA.XML: an empty type, else an empty identification. complemento ends the second
 // message.
@@ -154,7 +149,8 @@ void SOLICITACAO(ContextoGeracao &c)
                           QLatin1Char(')'));
 
         const int r = t.acrescentar();
-        t.definir(r, QStringLiteral("SOLIC_NumProcesso"), empenho.trimmed().isEmpty() ? QString() : processo(g));
+        t.definir(r, QStringLiteral("SOLIC_NumProcesso"),
+                  empenho.trimmed().isEmpty() ? QString() : CodigosDespesa::numeroProcesso(g));
         t.definir(r, QStringLiteral("SOLIC_Tipo"), adiantamento ? 2 : 1);
         t.definir(r, QStringLiteral("SOLIC_DataProcesso"), dataOuVazio(g, QStringLiteral("DATAPROCESSO")));
         t.definir(r, QStringLiteral("PESS_Matricula"), pessoa);
@@ -257,7 +253,7 @@ void DIARIA(ContextoGeracao &c)
                           dataOuVazio(g, QStringLiteral("DT_SAIDA")) + QStringLiteral("\" - Nº Empenho: ") + empenho);
 
         const int r = t.acrescentar();
-        t.definir(r, QStringLiteral("SOLIC_NumProcesso"), processo(g));
+        t.definir(r, QStringLiteral("SOLIC_NumProcesso"), CodigosDespesa::numeroProcesso(g));
         t.definir(r, QStringLiteral("DIAR_IdentificBeneficiado"), m.Ret(S, b.identificacao, 20));
         t.definir(r, QStringLiteral("DIAR_IdentificTipo"), tipoIdentificacao(m, b.tipo));
         t.definir(r, QStringLiteral("DIAR_DataSaida"), m.Ret(D, g.texto(QStringLiteral("DT_SAIDA")), 10));
@@ -326,7 +322,7 @@ void ANULACAO_ESTORNO_DIARIA(ContextoGeracao &c)
         }
 
         const int r = t.acrescentar();
-        t.definir(r, QStringLiteral("SOLIC_NumProcesso"), processo(g));
+        t.definir(r, QStringLiteral("SOLIC_NumProcesso"), CodigosDespesa::numeroProcesso(g));
         t.definir(r, QStringLiteral("DIAR_IdentificBeneficiado"), m.Ret(S, beneficiado, 20));
         t.definir(r, QStringLiteral("AEDIAR_Data"), m.Ret(D, g.texto(QStringLiteral("DATA")), 10));
         t.definir(r, QStringLiteral("AEDIAR_Valor"), m.Ret(V, g.texto(QStringLiteral("VALOR")), 2));
@@ -367,7 +363,7 @@ void PRESTACAO_CONTAS_DIARIA(ContextoGeracao &c)
         verificarIdentificacao(m, TIPO_IDENTIFICACAO_PRESTACAO, IDENTIFICACAO_VAZIA_PRESTACAO, b, QString());
 
         const int r = t.acrescentar();
-        t.definir(r, QStringLiteral("SOLIC_NumProcesso"), processo(g));
+        t.definir(r, QStringLiteral("SOLIC_NumProcesso"), CodigosDespesa::numeroProcesso(g));
         t.definir(r, QStringLiteral("DIAR_IdentificBeneficiado"), m.Ret(S, b.identificacao, 20));
         t.definir(r, QStringLiteral("PCDIARIA_Data"), m.Ret(D, g.texto(QStringLiteral("DTPRESTACAO")), 10));
         t.definir(r, QStringLiteral("PCDIARIA_Valor"), m.Ret(V, g.texto(QStringLiteral("TOTALPRESTACAO")), 2));

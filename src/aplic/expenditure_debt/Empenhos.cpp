@@ -9,8 +9,10 @@
 
 #include <QSet>
 
+using CodigosDespesa::HISTORICO_EMPENHO;
 using CodigosDespesa::Mensagem;
 using CodigosDespesa::registrar;
+using CodigosDespesa::vazio;
 
 using namespace TiposRet;
 
@@ -20,17 +22,11 @@ namespace
 const char16_t *const MENU_EMPENHO = u"Módulo Contas > Despesa > 1 - Empenho";
 
 // The checks of EMPENHO.XML and ANULACAO_EMPENHO.XML.
-const Mensagem HISTORICO_EMPENHO{1, u"Histórico do Empenho", MENU_EMPENHO};
 const Mensagem FUNDAMENTO{2, u"Tipo do Fundamento", MENU_EMPENHO};
 // The coded log writes the fix without the trailing blank.
 const Mensagem NUMERO_LICITACAO{3, u"Número da Licitação", u"Módulo Contas > Despesa > 1 - Empenho ",
                                 MENU_EMPENHO, true};
 const Mensagem HISTORICO_ANULACAO{1, u"Histórico do Empenho", MENU_EMPENHO};
-
-bool vazio(const QString &s)
-{
-    return s.trimmed().isEmpty();
-}
 
 // An optional integer field: null when the text is empty, the number otherwise (a text that is no
 // number is logged as an error of the row and left null).

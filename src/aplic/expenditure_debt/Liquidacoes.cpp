@@ -12,6 +12,7 @@
 using CodigosDespesa::ConsultaPreparada;
 using CodigosDespesa::Mensagem;
 using CodigosDespesa::registrar;
+using CodigosDespesa::vazio;
 
 using namespace TiposRet;
 
@@ -36,13 +37,8 @@ const Mensagem DATA_PAGAMENTO_RECIBO{1,     u"Tipo da Liquidação",   u"", null
 const Mensagem TIPO_ENGENHARIA_AUSENTE{1, u"ILIQ_TipoServicoEngenharia", u""};
 const Mensagem TIPO_ENGENHARIA_OUTROS{2, u"Elemento e SubElemento", u""};
 // The coded entry points at row 0.
-const Mensagem HISTORICO_ANULACAO{
+const Mensagem HISTORICO_ANULACAO_LIQUIDACAO{
     1, u"Histórico da Anulação", u"Módulo Contas > Despesa > 2 - Liquidação", nullptr, false, true};
-
-bool vazio(const QString &s)
-{
-    return s.trimmed().isEmpty();
-}
 
 // The elements whose liquidations carry a supporting-document type, as the statement and the receipt
 // look-up test them.
@@ -73,7 +69,7 @@ const QString PAGAMENTO_RECIBO =
                    "VIEWLIQ.NUMSUB = ?");
 
 // An invoice of the liquidation other than the blank number "000000000000".
-const QString NOTA_FISCAL = QStringLiteral(
+const QString CONSULTA_NOTA_FISCAL = QStringLiteral(
     "SELECT FIRST 1   A.NOTA FROM   NOTA A   INNER JOIN VIEWLIQ B ON B.PKEMP = A.PKEMP AND B.NUMSUB = "
     "A.NUMSUB   INNER JOIN DESPES C ON C.PKEMP = B.PKEMP   INNER JOIN DESDIS D ON D.FICHA = C.FICHA WHERE  "
     " A.NOTA <> '000000000000'   AND D.EXTRA = 'N'   AND B.VADEM > 0   and B.DOC LIKE '%NOTA FISCAL%'   "
@@ -166,7 +162,7 @@ void LIQUIDACAO_EMPENHO(ContextoGeracao &c)
     // which is the chosen one whenever an entity is chosen.
     ConsultaPreparada pagamentos(m.banco(), pagamentoLiquidacao());
     ConsultaPreparada pagamentoRecibo(m.banco(), PAGAMENTO_RECIBO);
-    ConsultaPreparada notaFiscal(m.banco(), NOTA_FISCAL);
+    ConsultaPreparada notaFiscal(m.banco(), CONSULTA_NOTA_FISCAL);
     ConsultaPreparada autorizadorPeriodo(m.banco(), AUTORIZADOR_PERIODO);
     const bool autorizacaoPorPeriodo = c.CkAutorizacaoDaLiquidacaoPorPeriodo == S;
 
@@ -379,7 +375,7 @@ void ANULACAO_LIQUIDACAO_EMPENHO(ContextoGeracao &c)
         const QString empenho = CodigosDespesa::numeroEmpenho(g.texto(QStringLiteral("NEMPG")),
                                                               g.texto(QStringLiteral("ANOEMPENHO")));
         if (vazio(motivo))
-            registrar(m, HISTORICO_ANULACAO,
+            registrar(m, HISTORICO_ANULACAO_LIQUIDACAO,
                       QStringLiteral(
                           "Histórico da Anulação de Liquidação do Empenho não pode ser vazio (Empenho: ") +
                           empenho + QStringLiteral(", Liquidação de Anulação: ") + notaAnulacao +

@@ -20,7 +20,7 @@ namespace
 const char16_t *const MENU_NOTAS = u"Módulo Contas > Despesa > Liquidação > Numero das Notas Fiscais";
 
 // The checks of the invoice file; the PDF ones are warnings.
-const Mensagem DATA_VAZIA{1, u"Data da Nota Fiscal", MENU_NOTAS};
+const Mensagem DATA_NOTA_VAZIA{1, u"Data da Nota Fiscal", MENU_NOTAS};
 const Mensagem PDF_NAO_INFORMADO{2, u"Arquivo PDF da Nota Fiscal", MENU_NOTAS, nullptr, true};
 const Mensagem PDF_FORA_DO_LAYOUT{3, u"Arquivo PDF da Nota Fiscal", MENU_NOTAS, nullptr, true};
 const Mensagem PDF_NAO_ENCONTRADO{4, u"Arquivo PDF da Nota Fiscal", MENU_NOTAS, nullptr, true};
@@ -121,7 +121,7 @@ void NOTA_FISCAL(ContextoGeracao &c)
         // 1. and 2. The date, then the PDF (an NF-e goes without one).
         if (verificar) {
             if (g.valor(QStringLiteral("DTLAN")).isNull()) {
-                registrar(m, DATA_VAZIA,
+                registrar(m, DATA_NOTA_VAZIA,
                           QStringLiteral("Data da Nota Fiscal não pode ser vazia (Empenho n.º ") + nempg +
                               QLatin1Char(')'));
             } else if (modelo == 55) {

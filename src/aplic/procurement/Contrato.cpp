@@ -63,7 +63,7 @@ void contratosSemDocumento(MotorGeracao &m)
     }
 }
 
-void erro(MotorGeracao &m, int numero, const QString &descricao, const QString &resolver)
+void erroContrato(MotorGeracao &m, int numero, const QString &descricao, const QString &resolver)
 {
     m.ctx().Advertencia = false;
     m.Log(descricao, resolver, m.registroAtual(), m.codigo(numero, ASSUNTO));
@@ -178,16 +178,18 @@ void CONTRATO(ContextoGeracao &c)
 
         const QString assinatura = g.texto(QStringLiteral("CONT_DATAASSINATURA"));
         if (verifica && assinatura.isEmpty())
-            erro(m, 2, QStringLiteral("Data de Assinatura do Contrato não pode ser vazia") + doContrato,
-                 MENU_11_SEM_ENTRE);
+            erroContrato(m, 2,
+                         QStringLiteral("Data de Assinatura do Contrato não pode ser vazia") + doContrato,
+                         MENU_11_SEM_ENTRE);
 
         // Natures 2 and 5 (by value only and annulment) have no due date of their own.
         const QString vencimento = g.texto(QStringLiteral("CONT_DATAVENCIMENTO"));
         const QString natureza2 = STRZERO(natureza, 2);
         const bool semVencimento = natureza2 == QLatin1String("02") || natureza2 == QLatin1String("05");
         if (verifica && !semVencimento && vencimento.isEmpty())
-            erro(m, 3, QStringLiteral("Data de Vencimento do Contrato não pode ser vazia") + doContrato,
-                 MENU_11_SEM_ENTRE);
+            erroContrato(m, 3,
+                         QStringLiteral("Data de Vencimento do Contrato não pode ser vazia") + doContrato,
+                         MENU_11_SEM_ENTRE);
 
         // The signer of the procurement's legal opinion when the kind of the signer's document is the bar
         // registration, else the contract's legal responsible.
@@ -198,13 +200,15 @@ void CONTRATO(ContextoGeracao &c)
         const QString numeroOAB =
             oab ? STRZERO(OnlyDigit(g.texto(QStringLiteral("CONT_NUMOAB"))), 10) : QString();
         if (verifica && nomeJuridico.isEmpty())
-            erro(m, 4,
-                 QStringLiteral("Nome do Responsável Juridico do Contrato não pode ser vazio") + doContrato,
-                 oab ? MENU_PARECER : MENU_12);
+            erroContrato(m, 4,
+                         QStringLiteral("Nome do Responsável Juridico do Contrato não pode ser vazio") +
+                             doContrato,
+                         oab ? MENU_PARECER : MENU_12);
 
         const QString objetivo = g.texto(QStringLiteral("CONT_OBJETIVO"));
         if (verifica && objetivo.isEmpty())
-            erro(m, 5, QStringLiteral("Objetivo do Contrato não pode ser vazio") + doContrato, MENU_12);
+            erroContrato(m, 5, QStringLiteral("Objetivo do Contrato não pode ser vazio") + doContrato,
+                         MENU_12);
 
         // The document files: the amendment's PDF by the contract number, then the joined document's own
         // file (its RTF or PDF name), then the legal basis in place of a missing PDF name.

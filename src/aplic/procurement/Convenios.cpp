@@ -17,7 +17,7 @@ namespace
 {
 
 const QString MENU_CONVENIOS = QStringLiteral("Módulo Contas > Cadastros Auxiliares > 8 - Convênios");
-const QString ASSUNTO = QStringLiteral("Convênio");
+const QString ASSUNTO_CONVENIO = QStringLiteral("Convênio");
 
 // A query built from fixed pieces and the fragments whose values it binds, in the order of the text.
 struct Consulta {
@@ -76,7 +76,7 @@ const QString INICIAL_CERTIDOES = QStringLiteral(
 const QString NUMEROS = QStringLiteral("CV.EMPRESA, CV.NUMCONV AS CONV_NUMERO, CV.ANO AS ANOCONVENIO, ");
 
 // VarConvNumero and the amendment number of the current row of CdsGeral.
-QString numerosDaLinha(MotorGeracao &m)
+QString numerosDoConvenio(MotorGeracao &m)
 {
     return m.VerificaCONV_NumAditivo(m.CdsGeral().texto(QStringLiteral("CONV_NATUREZA")), true);
 }
@@ -86,7 +86,7 @@ QString numerosDaLinha(MotorGeracao &m)
 int linhaParticipante(MotorGeracao &m, TabelaMemoria &t)
 {
     const QString identificacao = MascaraCnpjCpfCei(m.CdsGeral().texto(QStringLiteral("CG_IDENTIFICACAO")));
-    const QString aditivo = numerosDaLinha(m);
+    const QString aditivo = numerosDoConvenio(m);
     const int r = t.acrescentar();
     t.definir(r, QStringLiteral("CONV_Numero"), m.Ret(S, m.ctx().VarConvNumero, 16));
     t.definir(r, QStringLiteral("CONV_NumAditivo"), m.Ret(S, aditivo, 16));
@@ -94,8 +94,8 @@ int linhaParticipante(MotorGeracao &m, TabelaMemoria &t)
     return r;
 }
 
-void erro(MotorGeracao &m, int numero, const QString &descricao, const QString &resolver,
-          const QString &assunto = ASSUNTO)
+void erroConvenio(MotorGeracao &m, int numero, const QString &descricao, const QString &resolver,
+                  const QString &assunto = ASSUNTO_CONVENIO)
 {
     m.Log(descricao, resolver, m.registroAtual(), m.codigo(numero, assunto));
 }
@@ -161,17 +161,19 @@ void verificarConvenio(MotorGeracao &m, const std::array<Decimal, 4> &participac
         const QString resolver = o.numero != 5 ? MENU_CONVENIOS
                                  : principal   ? RESOLVER_OBJETIVO_CONVENIO
                                                : RESOLVER_OBJETIVO_ADITIVO;
-        erro(m, o.numero,
-             QString::fromUtf16(o.texto) + QStringLiteral(" (Convênio n.º ") + numero + QLatin1Char(')'),
-             resolver);
+        erroConvenio(m, o.numero,
+                     QString::fromUtf16(o.texto) + QStringLiteral(" (Convênio n.º ") + numero +
+                         QLatin1Char(')'),
+                     resolver);
     }
     const QString soma = CodigosConvenio::textoSoma(participacoes);
     if (soma != QLatin1String("100"))
-        erro(m, 7,
-             QStringLiteral("A soma dos percentuais do convênio n.º \"") + numero +
-                 QStringLiteral("\" deverá ser igual a 100 (calculado = ") + soma +
-                 QStringLiteral(") para as participações federal, estadual, municipal e não governamental"),
-             MENU_CONVENIOS);
+        erroConvenio(
+            m, 7,
+            QStringLiteral("A soma dos percentuais do convênio n.º \"") + numero +
+                QStringLiteral("\" deverá ser igual a 100 (calculado = ") + soma +
+                QStringLiteral(") para as participações federal, estadual, municipal e não governamental"),
+            MENU_CONVENIOS);
 }
 
 // LEI_Numero: "00123/2017" for a law "123-2017", empty for a law without number, year or "-".
@@ -232,7 +234,7 @@ void CONVENIO(ContextoGeracao &c)
             verificarConvenio(m, participacoes);
         const QString lei = leiDaLinha(m);
         const QString natureza = g.texto(QStringLiteral("CONV_NATUREZA"));
-        const QString aditivo = numerosDaLinha(m);
+        const QString aditivo = numerosDoConvenio(m);
         const QString modalidade = g.texto(QStringLiteral("CONV_MODALIDADE"));
 
         const int r = t.acrescentar();
@@ -419,14 +421,15 @@ void PRESTACAO_CONTAS_CONVENIO(ContextoGeracao &c)
                        "Prestação de Contas ");
     TabelaMemoria &g = m.CdsGeral();
     while (!g.fim()) {
-        const QString aditivo = numerosDaLinha(m);
+        const QString aditivo = numerosDoConvenio(m);
         const QString origem = g.texto(QStringLiteral("PCCONV_OrigemRecurso"));
         if (origem.isEmpty())
-            erro(m, 1,
-                 QStringLiteral("Origem do Recurso do da Prestação do Convênio não pode ser vazia (Convênio "
-                                "n.º ") +
-                     g.texto(QStringLiteral("CONV_NUMERO")) + QLatin1Char(')'),
-                 resolverOrigem, QStringLiteral("Origem do Recurso"));
+            erroConvenio(
+                m, 1,
+                QStringLiteral("Origem do Recurso do da Prestação do Convênio não pode ser vazia (Convênio "
+                               "n.º ") +
+                    g.texto(QStringLiteral("CONV_NUMERO")) + QLatin1Char(')'),
+                resolverOrigem, QStringLiteral("Origem do Recurso"));
         const QString dataOficio = g.texto(QStringLiteral("PCCONV_DataOficioEncamin"));
         const bool naoAprovada = AllTrim(g.texto(QStringLiteral("PCCONV_Aprovada"))) == QLatin1String("N");
 
@@ -482,7 +485,7 @@ void gerarPorData(ContextoGeracao &c, const QString &arquivo, const QString &lay
     m.SQL(q.texto, true, q.parametros);
     TabelaMemoria &g = m.CdsGeral();
     while (!g.fim()) {
-        const QString aditivo = numerosDaLinha(m);
+        const QString aditivo = numerosDoConvenio(m);
         const int r = t.acrescentar();
         t.definir(r, 0, m.Ret(S, c.VarConvNumero, 16));
         t.definir(r, 1, m.Ret(S, aditivo, 16));

@@ -9,12 +9,13 @@
 
 #include <QHash>
 
+using CodigosOrcamento::temDigito;
 using namespace TiposRet;
 
 namespace
 {
 
-const QString ASSUNTO = QStringLiteral("Alteração da LOA");
+const QString ASSUNTO_ALTERACAO_LOA = QStringLiteral("Alteração da LOA");
 const QString RESOLVER_TIPOS = QStringLiteral("Configurações > Dotação");
 
 // The fields that tell two records apart: rows equal in all of them are one record with the summed
@@ -73,14 +74,6 @@ QString consultaDoMes()
            selecaoDoMes(QStringLiteral("  '8-' AS IE, "), QStringLiteral("  SUM(A.VALOR) AS ALTLOA_VALOR "),
                         QStringLiteral("  and A.IE = '8' and A.Valor < 0 ") + grupo) +
            QStringLiteral("ORDER BY 1,2,3,4,5,6,7,8,9,10,11,18 ");
-}
-
-bool temDigito(const QString &s)
-{
-    for (const QChar ch : s)
-        if (ch.isDigit())
-            return true;
-    return false;
 }
 
 QString entreAspas(const QString &s)
@@ -150,14 +143,14 @@ void ALTERACAO_LOA(ContextoGeracao &c)
         if (tipoRecurso.isEmpty())
             m.Log(QStringLiteral("Tipo de Recurso do Registro de Dotação com data ") + entreAspas(data) +
                       QStringLiteral(" e IE: ") + ie + QStringLiteral(" não foi informado e é necessário."),
-                  RESOLVER_TIPOS, registro, m.codigo(1, ASSUNTO));
+                  RESOLVER_TIPOS, registro, m.codigo(1, ASSUNTO_ALTERACAO_LOA));
 
         QString lei;
         QString referenciaDecreto;
         if (tipo == 0) {
             m.Log(QStringLiteral("Tipo de Alteração do Registro de Dotação com data ") + entreAspas(data) +
                       QStringLiteral(" não foi informado e é necessário."),
-                  RESOLVER_TIPOS, registro, m.codigo(2, ASSUNTO));
+                  RESOLVER_TIPOS, registro, m.codigo(2, ASSUNTO_ALTERACAO_LOA));
         } else {
             referenciaDecreto =
                 STRZERO(decreto, 5) + QLatin1Char('/') + g.texto(QStringLiteral("ANODECRETO"));
@@ -172,13 +165,13 @@ void ALTERACAO_LOA(ContextoGeracao &c)
                               "Numero da Lei não pode ser vazio quando ALTLOA_TipoAlteracao = 1,2,3 ou 4"),
                           QStringLiteral("Contas > Despesa > Manut. Dotação > Lançamento do Decreto: ") +
                               entreAspas(decreto) + QStringLiteral(" com data ") + entreAspas(data),
-                          registro, m.codigo(3, ASSUNTO));
+                          registro, m.codigo(3, ASSUNTO_ALTERACAO_LOA));
                 if (!temDigito(referenciaDecreto))
                     m.Log(
                         QStringLiteral("Decreto não pode ser vazio quando ALTLOA_TipoAlteracao = 1,2,3 ou 4"),
                         QStringLiteral("Contas > Despesa > Manut. Dotação > Lançamento com data ") +
                             entreAspas(data),
-                        registro, m.codigo(4, ASSUNTO));
+                        registro, m.codigo(4, ASSUNTO_ALTERACAO_LOA));
             }
         }
 

@@ -19,6 +19,20 @@ namespace CodigosOrcamento
 // The month of the load as the number the queries compare with EXTRACT(MONTH ...).
 QVariant mesCarga(const ContextoGeracao &c);
 
+// Whether a text is empty or only blanks.
+inline bool vazio(const QString &s)
+{
+    return s.trimmed().isEmpty();
+}
+// Whether a text has a digit anywhere.
+inline bool temDigito(const QString &s)
+{
+    for (const QChar ch : s)
+        if (ch.isDigit())
+            return true;
+    return false;
+}
+
 // The classification of a ficha of table alias a under the layout names, in the order of the budget
 // files (organ, unit, function, sub-function, program, project/activity, category, group, modality,
 // element, sub-element), each followed by ", ".

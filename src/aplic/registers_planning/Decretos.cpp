@@ -13,7 +13,7 @@ using namespace TiposRet;
 namespace
 {
 
-const QString ASSUNTO = QStringLiteral("Decreto");
+const QString ASSUNTO_DECRETO = QStringLiteral("Decreto");
 
 } // namespace
 
@@ -64,13 +64,13 @@ void DECRETO(ContextoGeracao &c)
                                            QStringLiteral("Arquivo ") + c.caminhoExibido(pdf) +
                                                QStringLiteral(" referente ao Decreto  ") + decreto +
                                                QStringLiteral(" não encontrado"),
-                                           QString(), m.codigo(1, ASSUNTO));
+                                           QString(), m.codigo(1, ASSUNTO_DECRETO));
         const QString veiculo = g.texto(QStringLiteral("DECR_VEICCOMUNICACAO"));
         if (veiculo.trimmed().isEmpty())
             m.Log(QStringLiteral(
                       "O conteúdo do campo \"DECR_VeicComunicacao\" (\"\") é obrigatório e deve estar "
                       "preenchido com um valor válido"),
-                  resolverVeiculo, registro, m.codigo(2, ASSUNTO));
+                  resolverVeiculo, registro, m.codigo(2, ASSUNTO_DECRETO));
 
         const int r = t.acrescentar();
         t.definir(r, QStringLiteral("DECR_Numero"), m.Ret(S, decreto, 10));

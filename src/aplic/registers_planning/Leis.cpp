@@ -4,6 +4,7 @@
 #include "ContextoGeracao.h"
 #include "DadosAplic2017.h"
 #include "Funcoes.h"
+#include "FuncoesPPA.h"
 #include "MotorGeracao.h"
 #include "RegistroGeradores.h"
 #include "TiposCarga.h"
@@ -24,12 +25,6 @@ QString entreApostrofos(QString s)
 bool cargaPlanejamento(const ContextoGeracao &ctx)
 {
     return ctx.tipoCarga() == PecasPlanejamento;
-}
-
-// The month of the load as the number the queries compare with EXTRACT(MONTH ...).
-int mesCarga(const ContextoGeracao &ctx)
-{
-    return ctx.Mes.trimmed().toInt();
 }
 
 // The law's number as the court writes it: number zero-padded to five digits, "/", the year as

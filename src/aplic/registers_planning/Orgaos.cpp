@@ -1,6 +1,7 @@
 #include "Orgaos.h"
 
 #include "CodigosAplic.h"
+#include "CodigosOrcamento.h"
 #include "ContextoGeracao.h"
 #include "DadosAplic2017.h"
 #include "Funcoes.h"
@@ -9,6 +10,7 @@
 
 #include <QVariant>
 
+using CodigosOrcamento::vazio;
 using namespace TiposRet;
 
 namespace
@@ -18,14 +20,9 @@ const QString RESOLVER_DESPESA =
     QStringLiteral("Módulo Contas > Cadastros Auxiliares > 1 - Tabela da Despesa");
 
 // The month of the load as the number the monthly queries compare with.
-QVariant mesCarga(const ContextoGeracao &c)
+QVariant mesCargaOrgaos(const ContextoGeracao &c)
 {
     return c.Mes.toInt();
-}
-
-bool vazio(const QString &s)
-{
-    return s.trimmed().isEmpty();
 }
 
 } // namespace
@@ -62,7 +59,7 @@ void ORGAO(ContextoGeracao &c)
                   "CADCLI.MEXER FROM CADCLI))   and (Upper(Substring(b.nome from 1 for 5)) <> 'EXTRA' "
                   "  and A.Poder <> 99 and B.Poder <> 99 ) ") +
                   filtroTipo,
-              true, {mesCarga(c)});
+              true, {mesCargaOrgaos(c)});
     }
 
     TabelaMemoria &g = m.CdsGeral();
@@ -124,7 +121,7 @@ void ORGAO_TIPO(ContextoGeracao &c)
                   "WHERE EXTRACT(MONTH FROM Y.DTLAN) = ?                 AND EXTRACT(YEAR FROM Y.DTLAN) "
                   "= (SELECT CADCLI.MEXER FROM CADCLI))") +
                   filtroTipo,
-              true, {mesCarga(c)});
+              true, {mesCargaOrgaos(c)});
     }
 
     TabelaMemoria &g = m.CdsGeral();
@@ -173,7 +170,7 @@ void UNIDADE_ORCAMENTARIA(ContextoGeracao &c)
                   "   Z.EMPRESA = A.EMPRESA   )   AND A.DOTAC = 0   AND A.FICHA IN (    SELECT       "
                   "Y.FICHA     FROM       DESALD Y     WHERE       EXTRACT(MONTH FROM Y.DTLAN) = ?      "
                   " AND EXTRACT(YEAR FROM Y.DTLAN) = (SELECT CADCLI.MEXER FROM CADCLI)   ) "),
-              true, {mesCarga(c)});
+              true, {mesCargaOrgaos(c)});
     }
 
     const QString resolverLei = QStringLiteral("Menu Lanç. Manual > 07 - Unidade Orçamentária");

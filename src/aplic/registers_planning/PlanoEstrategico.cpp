@@ -130,7 +130,7 @@ const Descricao &descricao(const QString &metodo)
     throw ErroAplicacao(QStringLiteral("Arquivo do plano estratégico desconhecido: ") + metodo);
 }
 
-const QString ASSUNTO = QStringLiteral("Plano Estratégico");
+const QString ASSUNTO_PLANO_ESTRATEGICO = QStringLiteral("Plano Estratégico");
 const QString RESOLVER_ANO_PLANO =
     QStringLiteral("Módulo PPA/LDO > Cadastro de Leis do PPA e da LDO > Ano Inicial");
 
@@ -196,7 +196,7 @@ void geradorPlanoEstrategico(ContextoGeracao &c, const QString &metodo)
             const int coluna = colunaDoExercicio(m);
             if (coluna == 0) {
                 m.Log(QStringLiteral("O ano do exercício (%1) não é um dos anos do PPA").arg(c.Ano),
-                      RESOLVER_ANO_PLANO, 0, m.codigo(1, ASSUNTO));
+                      RESOLVER_ANO_PLANO, 0, m.codigo(1, ASSUNTO_PLANO_ESTRATEGICO));
                 m.Fecha_arq(t.quantidade(), t);
                 return;
             }
@@ -240,7 +240,7 @@ void geradorPlanoEstrategico(ContextoGeracao &c, const QString &metodo)
                           QStringLiteral(" referente ao Plano Estrategico de Cada Objetivo ") +
                           STRZERO(g.texto(QStringLiteral("OBJ_CODIGO")).trimmed(), 5) +
                           QStringLiteral(" não encontrado"),
-                      QString(), m.registroAtual(), m.codigo(2, ASSUNTO));
+                      QString(), m.registroAtual(), m.codigo(2, ASSUNTO_PLANO_ESTRATEGICO));
             }
             t.definir(r, QStringLiteral("PEOA_NomeArqPDF"), m.Ret(QStringLiteral("S"), pdf, 21));
         }

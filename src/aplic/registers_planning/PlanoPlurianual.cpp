@@ -4,6 +4,7 @@
 
 #include "CaminhoDB.h"
 #include "CodigosAplic.h"
+#include "CodigosOrcamento.h"
 #include "ContextoGeracao.h"
 #include "DadosAplic2017.h"
 #include "Funcoes.h"
@@ -14,15 +15,11 @@
 #include "RegistroGeradores.h"
 #include "SistemaArquivos.h"
 
+using CodigosOrcamento::vazio;
 using namespace TiposRet;
 
 namespace
 {
-
-bool vazio(const QString &s)
-{
-    return s.trimmed().isEmpty();
-}
 
 QString prat(const ContextoGeracao &c, const QString &projativ)
 {

@@ -1,6 +1,7 @@
 #include "Responsaveis.h"
 
 #include "CodigosAplic.h"
+#include "CodigosOrcamento.h"
 #include "ContextoGeracao.h"
 #include "DadosAplic2017.h"
 #include "Funcoes.h"
@@ -12,6 +13,7 @@
 
 #include <functional>
 
+using CodigosOrcamento::temDigito;
 using namespace TiposRet;
 
 namespace
@@ -20,7 +22,7 @@ namespace
 const QString RESPONSAVEL_MSG = QStringLiteral("RESPONSAVEL");
 const QString RESOLVER_CADASTRO = QStringLiteral(
     "Entre no Menu Aplic > Lançamento Manual > Menu 11 - Responsável > Cadastro de Responsáveis.");
-const QString ASSUNTO = QStringLiteral("Responsável");
+const QString ASSUNTO_RESPONSAVEL = QStringLiteral("Responsável");
 
 // The raw identifier of the person of alias `pessoa` (TCEMT_RESP): "MAT" + registration number for a
 // servant (TIPO beginning with "1"), "CPF" + the stored CPF or CNPJ otherwise, "0" standing for a missing
@@ -39,17 +41,9 @@ QString periodoCarga(const ContextoGeracao &c)
     return c.Ano + c.Mes;
 }
 
-int mesCarga(const ContextoGeracao &c)
+int mesCargaResponsaveis(const ContextoGeracao &c)
 {
     return c.Mes.toInt();
-}
-
-bool temDigito(const QString &s)
-{
-    for (const QChar ch : s)
-        if (ch.isDigit())
-            return true;
-    return false;
 }
 
 // A responsibility or activity type as the two-digit code the rules compare ("6" and "06" alike).
@@ -119,7 +113,8 @@ void conferirPessoa(MotorGeracao &m, const QString &bruto, bool contador, int re
             return;
         const char16_t *antes = m.politica().textosCodificados ? c.antesCodificado : c.antes;
         m.Log(QString::fromUtf16(antes) + bruto + QString::fromUtf16(c.depois),
-              c.rgResolver ? RESOLVER_RG : RESOLVER_CADASTRO, registro, m.codigo(c.numero, ASSUNTO));
+              c.rgResolver ? RESOLVER_RG : RESOLVER_CADASTRO, registro,
+              m.codigo(c.numero, ASSUNTO_RESPONSAVEL));
     };
     registrar(lista.at(0));
     formatado = CodigosAplic::ValidarRESP_IdentificResponsavel(m, bruto, RESPONSAVEL_MSG, registro);
@@ -169,7 +164,7 @@ PDFsPeriodo pdfsDoPeriodo(MotorGeracao &m, const QString &bruto, int registro)
                                                QStringLiteral("Arquivo ") + c.Caminho + c.Pasta + nome +
                                                    QStringLiteral(" referente a Matricula n.º   ") + bruto +
                                                    QStringLiteral(" não encontrado"),
-                                               QString(), m.codigo(numero, ASSUNTO));
+                                               QString(), m.codigo(numero, ASSUNTO_RESPONSAVEL));
             ++numero;
         }
     }
@@ -410,7 +405,7 @@ void RESPONSAVEL_SALDO_DIVIDA(ContextoGeracao &c)
                   "TCEMT_RESP TR on TR.PESS_MATRICULA = B.PESS_MATRICULA WHERE   EXTRACT(MONTH FROM "
                   "A.DATASALDO) = ?   AND EXTRACT(YEAR FROM A.DATASALDO) = (SELECT CADCLI.MEXER FROM "
                   "CADCLI) ORDER BY A.CODIGO"),
-          false, {mesCarga(c)});
+          false, {mesCargaResponsaveis(c)});
 
     TabelaMemoria &g = m.CdsGeral();
     while (!g.fim()) {
@@ -446,7 +441,7 @@ void RESPONSAVEL_DECLARACAO_BEM(ContextoGeracao &c)
                   "RDB_ENDERECOCARTORIO,   A.DTAQUISICAO AS RDB_DATAAQUISICAO,   C.INSMF AS "
                   "CG_IDENTIFICACAO,   A.VALOR AS RDB_VALOR") +
               BENS_DO_MES,
-          false, {mesCarga(c)});
+          false, {mesCargaResponsaveis(c)});
 
     TabelaMemoria &g = m.CdsGeral();
     while (!g.fim()) {
@@ -483,7 +478,7 @@ void DECLARACAO_BENS(ContextoGeracao &c)
 
     m.SQL(QStringLiteral("SELECT   ") + colunasPeriodoSQL() +
               QStringLiteral(",   '14' AS TDD_Codigo,   '' AS DB_NomeArqPDF") + BENS_DO_MES,
-          false, {mesCarga(c)});
+          false, {mesCargaResponsaveis(c)});
 
     TabelaMemoria &g = m.CdsGeral();
     while (!g.fim()) {
@@ -497,7 +492,7 @@ void DECLARACAO_BENS(ContextoGeracao &c)
                                            QStringLiteral("Indicativo: Crie ou altere Arquivo ") + pdf +
                                                QStringLiteral(" confome solicitado pelo Aplic"),
                                            QStringLiteral("Matricula Responsável n.º ") + bruto,
-                                           m.codigo(1, ASSUNTO));
+                                           m.codigo(1, ASSUNTO_RESPONSAVEL));
         const QString identificador =
             CodigosAplic::ValidarRESP_IdentificResponsavel(m, bruto, RESPONSAVEL_MSG, registro);
 
