@@ -11,14 +11,14 @@ using T = TipoControleCadastro;
 
 const QString MASCARA_AUTORIZACAO = QStringLiteral("00000/0000;_");
 
-CampoCadastro campo(const char *coluna, const char *controle, const QString &rotulo, T tipo = T::Texto,
+CampoCadastro campoTitulo(const char *coluna, const char *controle, const QString &rotulo, T tipo = T::Texto,
                     QList<ItemLista> itens = {}, const QString &obrigatorio = {})
 {
     return campoCadastro(QLatin1String(coluna), QLatin1String(controle), rotulo, tipo, std::move(itens),
                          obrigatorio);
 }
 
-DescricaoCadastro nova(const char *classe, const QString &titulo, const char *cadeia)
+DescricaoCadastro novaTitulo(const char *classe, const QString &titulo, const char *cadeia)
 {
     DescricaoCadastro d;
     d.classe = QLatin1String(classe);
@@ -32,7 +32,7 @@ DescricaoCadastro nova(const char *classe, const QString &titulo, const char *ca
 
 CampoCadastro mes()
 {
-    CampoCadastro c = campo("MES", "DBboxmes", QStringLiteral("Mês"), T::Lista, mesesCargaRPPS(),
+    CampoCadastro c = campoTitulo("MES", "DBboxmes", QStringLiteral("Mês"), T::Lista, mesesCargaRPPS(),
                             QStringLiteral("Campo Mês Obrigatório!"));
     c.dica = QStringLiteral("00 - Orçamento, 99 - Carga Inicial, 01 - Janeiro ... 12 - Dezembro");
     return c;
@@ -41,7 +41,7 @@ CampoCadastro mes()
 CampoCadastro ano(const char *controle)
 {
     CampoCadastro c =
-        campo("ANO", controle, QStringLiteral("Ano"), T::Texto, {}, QStringLiteral("Campo Ano Obrigatório!"));
+        campoTitulo("ANO", controle, QStringLiteral("Ano"), T::Texto, {}, QStringLiteral("Campo Ano Obrigatório!"));
     c.largura = 4;
     return c;
 }
@@ -49,7 +49,7 @@ CampoCadastro ano(const char *controle)
 CampoCadastro valor(const char *coluna, const char *controle, const QString &rotulo,
                     const QString &obrigatorio)
 {
-    CampoCadastro c = campo(coluna, controle, rotulo, T::Texto, {}, obrigatorio);
+    CampoCadastro c = campoTitulo(coluna, controle, rotulo, T::Texto, {}, obrigatorio);
     c.largura = 14;
     return c;
 }
@@ -57,7 +57,7 @@ CampoCadastro valor(const char *coluna, const char *controle, const QString &rot
 // The number of the investment-and-redemption authorisation (APR): five digits, "/", the year.
 CampoCadastro autorizacao(const char *coluna, const char *controle, const QString &rotulo)
 {
-    CampoCadastro c = campo(coluna, controle, rotulo, T::Mascara);
+    CampoCadastro c = campoTitulo(coluna, controle, rotulo, T::Mascara);
     c.mascara = MASCARA_AUTORIZACAO;
     c.regra = NormalizaNumeroTitulo;
     c.regraAoSair = true;
@@ -100,7 +100,7 @@ PesquisaCadastro instituicao(const char *botao)
 
 CampoCadastro codigoTitulo()
 {
-    CampoCadastro c = campo("CODIGOTITULO", "DBcodtitulo", QStringLiteral("Título Público"), T::Texto, {},
+    CampoCadastro c = campoTitulo("CODIGOTITULO", "DBcodtitulo", QStringLiteral("Título Público"), T::Texto, {},
                             QStringLiteral("Campo Título Publico Obrigatório!"));
     c.largura = 8;
     return c;
@@ -111,18 +111,18 @@ const QString HINT_REFERENCIA = QStringLiteral(
 
 DescricaoCadastro montarTitulo()
 {
-    DescricaoCadastro d = nova("TFrmRPPSTitulo", QStringLiteral("Títulos Públicos"), "cdsRPPSTitulo");
-    CampoCadastro entidade = campo("ENTIDADE", "DBentidade", QStringLiteral("Entidade"), T::Texto, {},
+    DescricaoCadastro d = novaTitulo("TFrmRPPSTitulo", QStringLiteral("Títulos Públicos"), "cdsRPPSTitulo");
+    CampoCadastro entidade = campoTitulo("ENTIDADE", "DBentidade", QStringLiteral("Entidade"), T::Texto, {},
                                    QStringLiteral("Campo Entidade Obrigatório!"));
     entidade.largura = 6;
     CampoCadastro numero = autorizacao("NUMTITULO", "dbnumtitulo", QStringLiteral("Nº Título"));
     numero.obrigatorio = QStringLiteral("Campo Nº do Título Obrigatório!");
     numero.dica = QStringLiteral("Número da autorização de aplicação e resgate (APR) pela qual a compra foi "
                                  "autorizada (99999/AAAA).");
-    CampoCadastro corretora = campo("CODIF", "dbcodif", QStringLiteral("Corretora"), T::Texto, {},
+    CampoCadastro corretora = campoTitulo("CODIF", "dbcodif", QStringLiteral("Corretora"), T::Texto, {},
                                     QStringLiteral("Campo Corretora Obrigatório!"));
     corretora.largura = 8;
-    CampoCadastro quantidade = campo("QTDCOMPRA", "dbqtdcompra", QStringLiteral("Quantidade "), T::Texto, {},
+    CampoCadastro quantidade = campoTitulo("QTDCOMPRA", "dbqtdcompra", QStringLiteral("Quantidade "), T::Texto, {},
                                      QStringLiteral("Campo Quantidade de Compra Obrigatório!"));
     quantidade.largura = 8;
     QList<CampoCadastro> valores{valor("PRECOCOMPRA", "dbprecocompra", QStringLiteral("Valor da Compra"),
@@ -143,18 +143,18 @@ DescricaoCadastro montarTitulo()
                 mes(),
                 ano("DBano"),
                 numero,
-                campo("TIPOTITULO", "ComboTipoTitulo", QStringLiteral("Tipo do Título Público"), T::Lista, {},
+                campoTitulo("TIPOTITULO", "ComboTipoTitulo", QStringLiteral("Tipo do Título Público"), T::Lista, {},
                       QStringLiteral("Campo Tipo do Título do Público Obrigatório!")),
-                campo("DATAEMISSAO", "dbdataemissao", QStringLiteral("Data Emissão"), T::Data, {},
+                campoTitulo("DATAEMISSAO", "dbdataemissao", QStringLiteral("Data Emissão"), T::Data, {},
                       QStringLiteral("Campo Data de Emissão Obrigatório!")),
-                campo("DATAVCTO", "dbdatavcto", QStringLiteral("Data Vencimento"), T::Data, {},
+                campoTitulo("DATAVCTO", "dbdatavcto", QStringLiteral("Data Vencimento"), T::Data, {},
                       QStringLiteral("Campo Data de Vencimento Obrigatório!")),
-                campo("DATANEG", "dbdataneg", QStringLiteral("Data Negociação"), T::Data, {},
+                campoTitulo("DATANEG", "dbdataneg", QStringLiteral("Data Negociação"), T::Data, {},
                       QStringLiteral("Campo Data de Negciação Obrigatório!")),
                 corretora,
                 quantidade};
     d.campos += valores;
-    d.campos.append(campo("TIPOOPE", "ComboTipoOpe",
+    d.campos.append(campoTitulo("TIPOOPE", "ComboTipoOpe",
                           QStringLiteral("Forma de Realização da Operação de Compra"), T::ListaCodigo,
                           formasRealizacao(), QStringLiteral("Campo Tipo da Operação Obrigatório!")));
 
@@ -168,23 +168,23 @@ DescricaoCadastro montarTitulo()
 QList<CampoCadastro> inicioDocumento()
 {
     return {mes(), ano("dbanoreserva"),
-            campo("NUMDOC", "DBNumdoc", QStringLiteral("Nº Documento"), T::Texto, {},
+            campoTitulo("NUMDOC", "DBNumdoc", QStringLiteral("Nº Documento"), T::Texto, {},
                   QStringLiteral("Campo Nº do Documumento Obrigatório!")),
-            campo("NOMEARQ", "DBNomeDoc", QStringLiteral("Nome do Documento"), T::Texto, {},
+            campoTitulo("NOMEARQ", "DBNomeDoc", QStringLiteral("Nome do Documento"), T::Texto, {},
                   QStringLiteral("Campo Nome do Documento Obrigatório!")),
             codigoTitulo()};
 }
 
 DescricaoCadastro montarCustodiante()
 {
-    DescricaoCadastro d = nova("TFrmRPPSTitulo_Custodiante", QStringLiteral("Títulos Públicos Custodiante"),
+    DescricaoCadastro d = novaTitulo("TFrmRPPSTitulo_Custodiante", QStringLiteral("Títulos Públicos Custodiante"),
                                "CdsRPPSTitulo_Custodiante");
     CampoCadastro custodiante =
-        campo("CODIF", "DBcodif", QStringLiteral("Instituição Custodiante dos Títulos"), T::Texto, {},
+        campoTitulo("CODIF", "DBcodif", QStringLiteral("Instituição Custodiante dos Títulos"), T::Texto, {},
               QStringLiteral("Campo Instituição Custodiante Obrigatório!"));
     custodiante.largura = 8;
     d.campos = inicioDocumento();
-    d.campos += {campo("DATAINICIO", "dbdatainicio", QStringLiteral("Data Início"), T::Data, {},
+    d.campos += {campoTitulo("DATAINICIO", "dbdatainicio", QStringLiteral("Data Início"), T::Data, {},
                        QStringLiteral("Campo Data Início Obrigatório!")),
                  custodiante};
     d.pesquisas = {titulo(), instituicao("btnPesqForFin")};
@@ -194,11 +194,11 @@ DescricaoCadastro montarCustodiante()
 DescricaoCadastro montarDoc()
 {
     DescricaoCadastro d =
-        nova("TFrmRPPSTitulo_Doc", QStringLiteral("Títulos Públicos Documentos"), "cdsRPPSTitulo_Doc");
+        novaTitulo("TFrmRPPSTitulo_Doc", QStringLiteral("Títulos Públicos Documentos"), "cdsRPPSTitulo_Doc");
     d.campos = inicioDocumento();
-    d.campos += {campo("DATADOC", "dbdatadoc", QStringLiteral("Data Documento"), T::Data, {},
+    d.campos += {campoTitulo("DATADOC", "dbdatadoc", QStringLiteral("Data Documento"), T::Data, {},
                        QStringLiteral("Campo Data Início Obrigatório!")),
-                 campo("TIPODOC", "ComboTipoDoc", QStringLiteral("Tipo do Documento do Título Público"),
+                 campoTitulo("TIPODOC", "ComboTipoDoc", QStringLiteral("Tipo do Documento do Título Público"),
                        T::Lista, {}, QStringLiteral("Campo Tipo do Documento Obrigatório!"))};
     d.pesquisas = {titulo()};
     return d;
@@ -207,23 +207,23 @@ DescricaoCadastro montarDoc()
 DescricaoCadastro montarMov()
 {
     DescricaoCadastro d =
-        nova("TFrmRPPSTitulo_Mov", QStringLiteral("Títulos Públicos Movimentação"), "cdsRPPSTitulo_Mov");
+        novaTitulo("TFrmRPPSTitulo_Mov", QStringLiteral("Títulos Públicos Movimentação"), "cdsRPPSTitulo_Mov");
     CampoCadastro numero = autorizacao("NUMAUT", "dbnumaut", QStringLiteral("Nº Autorização Aplic/Resgate"));
     numero.dica = QStringLiteral("Informar o número da autorização de aplicação e resgate.");
-    CampoCadastro quantidade = campo("QTD", "dbqtd", QStringLiteral("Quantidade "), T::Texto, {},
+    CampoCadastro quantidade = campoTitulo("QTD", "dbqtd", QStringLiteral("Quantidade "), T::Texto, {},
                                      QStringLiteral("Campo Quantidade Obrigatório!"));
     quantidade.largura = 8;
     d.campos = {mes(),
                 ano("dbanoreserva"),
                 codigoTitulo(),
-                campo("NUMNOTA", "dbnumnota", QStringLiteral("Nota de Negociação"), T::Texto, {},
+                campoTitulo("NUMNOTA", "dbnumnota", QStringLiteral("Nota de Negociação"), T::Texto, {},
                       QStringLiteral("Campo Nota de Negociação Obrigatório!")),
-                campo("FORMAREA", "ComboFormaRea", QStringLiteral("Forma de Realização da Operação"),
+                campoTitulo("FORMAREA", "ComboFormaRea", QStringLiteral("Forma de Realização da Operação"),
                       T::ListaCodigo, formasRealizacao(),
                       QStringLiteral("Campo Forma de Realização Obrigatório!")),
-                campo("DATAOPE", "dbdataope", QStringLiteral("Data Operação"), T::Data, {},
+                campoTitulo("DATAOPE", "dbdataope", QStringLiteral("Data Operação"), T::Data, {},
                       QStringLiteral("Campo Data Início Obrigatório!")),
-                campo("TIPOOPE", "ComboTipoOpe", QStringLiteral("Tipo Operação"), T::ListaCodigo,
+                campoTitulo("TIPOOPE", "ComboTipoOpe", QStringLiteral("Tipo Operação"), T::ListaCodigo,
                       {{QStringLiteral("1 – Saldo")},
                        {QStringLiteral("2 – Venda")},
                        {QStringLiteral("3 – Resgate")},
