@@ -6,7 +6,7 @@ namespace
 using T = TipoControleCadastro;
 
 CampoCadastro campoDivida(const char *coluna, const char *controle, const QString &rotulo, T tipo = T::Texto,
-                    const QString &obrigatorio = {})
+                          const QString &obrigatorio = {})
 {
     return campoCadastro(QLatin1String(coluna), QLatin1String(controle), rotulo, tipo, {}, obrigatorio);
 }
@@ -84,13 +84,13 @@ DescricaoCadastro dividaSaldo()
     // The chain hands a refused delete, edit or post to Tratar_Erro.
     d.explicarErros = true;
     d.campos = {campoDivida("CODDIVIDA", "DBEdit4", QStringLiteral("Dívida"), T::Texto,
-                      QStringLiteral("Campo Dívida Obrigatório!!!")),
+                            QStringLiteral("Campo Dívida Obrigatório!!!")),
                 campoDivida("DATAREF", "DataRef", QStringLiteral("Data de Ref."), T::Data,
-                      QStringLiteral("Campo Data de Referencia Obrigatório!!!")),
+                            QStringLiteral("Campo Data de Referencia Obrigatório!!!")),
                 campoDivida("VALOR", "DBEdit2", QStringLiteral("Valor"), T::Texto,
-                      QStringLiteral("Campo Valor Obrigatório!!!")),
+                            QStringLiteral("Campo Valor Obrigatório!!!")),
                 campoDivida("QTDPARCELA", "DBEdit3", QStringLiteral("Qtd.Parcela"), T::Texto,
-                      QStringLiteral("Campo Quantidade Obrigatório!!!"))};
+                            QStringLiteral("Campo Quantidade Obrigatório!!!"))};
     return d;
 }
 

@@ -11,8 +11,8 @@ namespace
 
 using T = TipoControleCadastro;
 
-CampoCadastro campoDocumento(const char *coluna, const char *controle, const QString &rotulo, T tipo = T::Texto,
-                    QList<ItemLista> itens = {})
+CampoCadastro campoDocumento(const char *coluna, const char *controle, const QString &rotulo,
+                             T tipo = T::Texto, QList<ItemLista> itens = {})
 {
     return campoCadastro(QLatin1String(coluna), QLatin1String(controle), rotulo, tipo, std::move(itens));
 }
@@ -69,8 +69,8 @@ DescricaoCadastro montarParam(const char *classe, const QString &titulo, bool li
             itens.append(
                 {QString::number(n) + QStringLiteral("- ") + QString::fromUtf8(s), QString::number(n)});
         }
-        d.campos.append(
-            campoDocumento("SITUACAOTCE", "DBComboBox1", QStringLiteral("Situação da Publicação"), T::Lista, itens));
+        d.campos.append(campoDocumento("SITUACAOTCE", "DBComboBox1", QStringLiteral("Situação da Publicação"),
+                                       T::Lista, itens));
         d.grade = gradeDocumentos({{"CODIGO", ""}, {"CODIGO_TCE", ""}, {"TITULO", ""}, {"SITUACAOTCE", ""}});
     } else {
         d.grade = gradeDocumentos({{"CODIGO", ""}, {"CODIGO_TCE", ""}, {"TITULO", ""}});
@@ -107,8 +107,8 @@ DescricaoCadastro montarDocumentosDiversos()
     QList<ItemLista> numeros{{QString()}};
     for (int n = 1; n <= 6; ++n)
         numeros.append({QString::number(n)});
-    CampoCadastro pdfPublicacao =
-        campoDocumento("DDP_NOMEARQPDF", "DBEdit8", QStringLiteral("Nome do PDF (Comprovante de Publicação)"));
+    CampoCadastro pdfPublicacao = campoDocumento("DDP_NOMEARQPDF", "DBEdit8",
+                                                 QStringLiteral("Nome do PDF (Comprovante de Publicação)"));
     pdfPublicacao.dica =
         QStringLiteral("DDP_AAAAMM_99999.pdf: prefixo DDP, ano e mês, sequencial com cinco dígitos.");
 
@@ -122,35 +122,38 @@ DescricaoCadastro montarDocumentosDiversos()
         campoDocumento("DATA_TEMP", "DBDataTemp", QStringLiteral("Data Tempestivo"), T::Data),
         campoDocumento("TDD_CODIGO", "ComboTipoDoc", QStringLiteral("Tipo de Documento"), T::ListaCodigo),
         competencia,
-        campoDocumento("TIPO_PERIODO", "ComboTipoPeriodo", QStringLiteral("Tipo de Período"), T::Lista,
-              {{QString()}, {QStringLiteral("Bim")}, {QStringLiteral("Qua")}, {QStringLiteral("Sem")}}),
+        campoDocumento(
+            "TIPO_PERIODO", "ComboTipoPeriodo", QStringLiteral("Tipo de Período"), T::Lista,
+            {{QString()}, {QStringLiteral("Bim")}, {QStringLiteral("Qua")}, {QStringLiteral("Sem")}}),
         campoDocumento("NRO_PERIODO", "ComboNroPeriodo", QStringLiteral("Nro do Período"), T::Lista, numeros),
         campoDocumento("LCPUBL_CODIGO", "ComboTipoLocalPub", QStringLiteral("Tipo de Local de Publicação"),
-              T::ListaCodigo),
+                       T::ListaCodigo),
         campoDocumento("DDP_LOCALPUBLICACAO", "DBEdit7", QStringLiteral("Local da Publicação")),
-        campoDocumento("DDP_DATAPUBLICACAO", "DBDataPublicacao", QStringLiteral("Data da Publicação"), T::Data),
+        campoDocumento("DDP_DATAPUBLICACAO", "DBDataPublicacao", QStringLiteral("Data da Publicação"),
+                       T::Data),
         pdfPublicacao,
-        campoDocumento("DDP_TIPOPUBLICACAO", "ComboTipoPublic", QStringLiteral("Tipo de Publicação"), T::ListaCodigo,
-              {{QStringLiteral("1 - DOC - Diário Oficial de Contas")},
-               {QStringLiteral("2 - DOE – Diário Oficial do MT")},
-               {QStringLiteral("3 - DOU – Diário Oficial da União")},
-               {QStringLiteral("4 - AMM – Jornal Oficial da AMM")},
-               {QStringLiteral("5 - Outros")}}),
+        campoDocumento("DDP_TIPOPUBLICACAO", "ComboTipoPublic", QStringLiteral("Tipo de Publicação"),
+                       T::ListaCodigo,
+                       {{QStringLiteral("1 - DOC - Diário Oficial de Contas")},
+                        {QStringLiteral("2 - DOE – Diário Oficial do MT")},
+                        {QStringLiteral("3 - DOU – Diário Oficial da União")},
+                        {QStringLiteral("4 - AMM – Jornal Oficial da AMM")},
+                        {QStringLiteral("5 - Outros")}}),
         campoDocumento("DDP_NUMDIARIO", "DBEdit9", QStringLiteral("Número do diário/jornal")),
         campoDocumento("DDP_PAGINA", "DBEdit10", QStringLiteral("Número da Página"))};
     d.grade = gradeDocumentos({{"CODIGO", ""},
-                     {"DD_NUMERO", "Nº Sequencial Doc."},
-                     {"DD_EXERCICIO", "Exercicio"},
-                     {"MES", "Mês"},
-                     {"DD_MESCOMPETENCIA", "Mês Compet."},
-                     {"TDD_CODIGO", "Tipo de Docto."},
-                     {"DD_NOMEARQPDF", "Nome do Arquivo PDF"},
-                     {"TIPO", "Tipo Gerado"},
-                     {"DATA_TEMP", "Data do Tempestivo"},
-                     {"LCPUBL_CODIGO", ""},
-                     {"DDP_LOCALPUBLICACAO", ""},
-                     {"DDP_DATAPUBLICACAO", ""},
-                     {"DDP_NOMEARQPDF", ""}});
+                               {"DD_NUMERO", "Nº Sequencial Doc."},
+                               {"DD_EXERCICIO", "Exercicio"},
+                               {"MES", "Mês"},
+                               {"DD_MESCOMPETENCIA", "Mês Compet."},
+                               {"TDD_CODIGO", "Tipo de Docto."},
+                               {"DD_NOMEARQPDF", "Nome do Arquivo PDF"},
+                               {"TIPO", "Tipo Gerado"},
+                               {"DATA_TEMP", "Data do Tempestivo"},
+                               {"LCPUBL_CODIGO", ""},
+                               {"DDP_LOCALPUBLICACAO", ""},
+                               {"DDP_DATAPUBLICACAO", ""},
+                               {"DDP_NOMEARQPDF", ""}});
     return d;
 }
 

@@ -139,8 +139,9 @@ DescricaoCadastro montarRecurso()
                      itensLista({"1-Servidor", "2-Patronal", "3-Aplicação Financeira",
                                  "4-Recebimento Compensação Financeira",
                                  "5-Recebimento Multas e Juros de Mora", "6-Parcelamento de Dívida"})),
-         mesPrevidencia("DBComboBox3"), campoAntigo("DATA", "Data", "Data", "Campo Data Obrigatório!!!", T::Data),
-         valorPrevidencia(), ug()});
+         mesPrevidencia("DBComboBox3"),
+         campoAntigo("DATA", "Data", "Data", "Campo Data Obrigatório!!!", T::Data), valorPrevidencia(),
+         ug()});
     d.grade = colunasGrade({{"EMPRESA", "Empresa"},
                             {"UGCODIGO", "UG"},
                             {"TIPOENTIDADE", "Tipo Entidade"},

@@ -20,7 +20,7 @@ QList<ItemLista> simNao()
 }
 
 CampoCadastro campoRPPS(const char *coluna, const char *controle, const QString &rotulo,
-                    TipoControleCadastro tipo = T::Texto, QList<ItemLista> itens = {})
+                        TipoControleCadastro tipo = T::Texto, QList<ItemLista> itens = {})
 {
     return campoCadastro(QLatin1String(coluna), QLatin1String(controle), rotulo, tipo, std::move(itens));
 }
@@ -46,8 +46,8 @@ DescricaoCadastro montarRPPSInvest()
     mes.obrigatorio = QStringLiteral("Campo Mês Obrigatório!");
     mes.dica = QStringLiteral("00 Orçamento, 99 Carga Inicial, 01 a 12 Mês da Carga");
 
-    CampoCadastro numero = campoRPPS("NUM_INVEST", "cxDBMaskEdit1", QStringLiteral("Numero do Investimento"),
-                                 T::Mascara);
+    CampoCadastro numero =
+        campoRPPS("NUM_INVEST", "cxDBMaskEdit1", QStringLiteral("Numero do Investimento"), T::Mascara);
     numero.mascara = QStringLiteral("#####/####;_");
     numero.obrigatorio = QStringLiteral("Campo Numero do Investimento Obrigatório!");
     numero.regra = ValidaNumeroInvest;
@@ -70,34 +70,35 @@ DescricaoCadastro montarRPPSInvest()
     financeira.largura = 8;
     financeira.dica = QStringLiteral("Código do fornecedor com o CNPJ da instituição que administra o fundo");
 
-    d.campos = {entidade,
-                mes,
-                numero,
-                tipo,
-                fundo,
-                financeira,
-                campoRPPS("POSSUITAXAINGRESSO", "DBComboBox2", QStringLiteral("Taxa de Ingresso"), T::Lista, taxa()),
-                campoRPPS("TAXAINGRESSO", "DBEdit6", QStringLiteral("Valor Taxa de Ingresso")),
-                campoRPPS("POSSUITAXASAIDA", "DBComboBox3", QStringLiteral("Taxa de Saída"), T::Lista, taxa()),
-                campoRPPS("TAXASAIDA", "DBEdit7", QStringLiteral("Valor Taxa de Saída")),
-                campoRPPS("POSSUITAXAPERFORMANCE", "DBComboBox4", QStringLiteral("Taxa de Performance"), T::Lista,
-                      taxa()),
-                campoRPPS("TAXAPERFORMANCE", "DBEdit8", QStringLiteral("Valor Taxa de Performance")),
-                campoRPPS("TIPOTAXAADM", "DBComboBox5", QStringLiteral("Taxa de Administração"), T::Lista,
-                      {{QStringLiteral("1 - Em percentual"), QStringLiteral("1")},
-                       {QStringLiteral("2 - Em Reais"), QStringLiteral("2")}}),
-                campoRPPS("TAXAADM", "DBEdit9", QStringLiteral("Valor Taxa de Administração")),
-                campoRPPS("ATIVOEXTERIOR", "DBComboBox6", QStringLiteral("Ativos no Exterior"), T::Lista, simNao()),
-                campoRPPS("INVESTIDORESQUALIFICADOS", "DBComboBox7", QStringLiteral("Investidores Qualificados"),
-                      T::Lista, simNao()),
-                campoRPPS("POSSUIPRAZOCARENCIA", "DBComboBox8", QStringLiteral("Prazo de Carência"), T::Lista,
-                      simNao()),
-                campoRPPS("PRAZOCARENCIA", "DBEdit10", QStringLiteral("Dias de Carência")),
-                campoRPPS("OBSERVACAOCARENCIA", "DBEdit11", QStringLiteral("Observação da Carência")),
-                campoRPPS("POSSUIPRAZOCOTIZACAO", "DBComboBox9", QStringLiteral("Prazo de Cotização"), T::Lista,
-                      simNao()),
-                campoRPPS("PRAZOCOTIZACAO", "DBEdit12", QStringLiteral("Dias de Cotização")),
-                campoRPPS("OBSERVACAOCOTIZACAO", "DBEdit13", QStringLiteral("Observação da Cotização"))};
+    d.campos = {
+        entidade,
+        mes,
+        numero,
+        tipo,
+        fundo,
+        financeira,
+        campoRPPS("POSSUITAXAINGRESSO", "DBComboBox2", QStringLiteral("Taxa de Ingresso"), T::Lista, taxa()),
+        campoRPPS("TAXAINGRESSO", "DBEdit6", QStringLiteral("Valor Taxa de Ingresso")),
+        campoRPPS("POSSUITAXASAIDA", "DBComboBox3", QStringLiteral("Taxa de Saída"), T::Lista, taxa()),
+        campoRPPS("TAXASAIDA", "DBEdit7", QStringLiteral("Valor Taxa de Saída")),
+        campoRPPS("POSSUITAXAPERFORMANCE", "DBComboBox4", QStringLiteral("Taxa de Performance"), T::Lista,
+                  taxa()),
+        campoRPPS("TAXAPERFORMANCE", "DBEdit8", QStringLiteral("Valor Taxa de Performance")),
+        campoRPPS("TIPOTAXAADM", "DBComboBox5", QStringLiteral("Taxa de Administração"), T::Lista,
+                  {{QStringLiteral("1 - Em percentual"), QStringLiteral("1")},
+                   {QStringLiteral("2 - Em Reais"), QStringLiteral("2")}}),
+        campoRPPS("TAXAADM", "DBEdit9", QStringLiteral("Valor Taxa de Administração")),
+        campoRPPS("ATIVOEXTERIOR", "DBComboBox6", QStringLiteral("Ativos no Exterior"), T::Lista, simNao()),
+        campoRPPS("INVESTIDORESQUALIFICADOS", "DBComboBox7", QStringLiteral("Investidores Qualificados"),
+                  T::Lista, simNao()),
+        campoRPPS("POSSUIPRAZOCARENCIA", "DBComboBox8", QStringLiteral("Prazo de Carência"), T::Lista,
+                  simNao()),
+        campoRPPS("PRAZOCARENCIA", "DBEdit10", QStringLiteral("Dias de Carência")),
+        campoRPPS("OBSERVACAOCARENCIA", "DBEdit11", QStringLiteral("Observação da Carência")),
+        campoRPPS("POSSUIPRAZOCOTIZACAO", "DBComboBox9", QStringLiteral("Prazo de Cotização"), T::Lista,
+                  simNao()),
+        campoRPPS("PRAZOCOTIZACAO", "DBEdit12", QStringLiteral("Dias de Cotização")),
+        campoRPPS("OBSERVACAOCOTIZACAO", "DBEdit13", QStringLiteral("Observação da Cotização"))};
 
     PesquisaCadastro empresa = pesquisaEntidade(QStringLiteral("ENTIDADE"), QStringLiteral("LocEmpresa"));
     empresa.titulo = QStringLiteral("Pesquisar Entidades");

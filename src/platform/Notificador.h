@@ -13,7 +13,8 @@ enum class TipoMensagem { Aviso, Erro, Informacao, Confirmacao, Personalizada };
 enum class Botao { Nenhum = 0, Ok, Cancelar, Sim, Nao, Abortar, Repetir, Ignorar, Todos, NaoParaTodos, SimParaTodos };
 
 // Titles that screens and services give their message boxes by name, the same in every file.
-namespace TitulosMensagem {
+namespace TitulosMensagem
+{
 inline const QString ATENCAO = QStringLiteral("Atenção");
 inline const QString INFORMACAO = QStringLiteral("Informação");
 } // namespace TitulosMensagem

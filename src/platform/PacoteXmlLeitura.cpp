@@ -911,9 +911,10 @@ void LeitorXml::lerConteudoLinha(TabelaMemoria::Linha &l, std::vector<unsigned> 
         }
         const char *inicio = m_inicioMarca;
         const auto it = m_porNome.find(m_nome);
-        const int coluna = it != m_porNome.end() && m_colunas[size_t(it->second)].leitura == LeituraValor::Aninhado
-                               ? it->second
-                               : -1;
+        const int coluna =
+            it != m_porNome.end() && m_colunas[size_t(it->second)].leitura == LeituraValor::Aninhado
+                ? it->second
+                : -1;
         if (!m_vazia)
             pularConteudo();
         if (coluna >= 0) {

@@ -239,7 +239,8 @@ class TstRegrasCadastro : public QObject
         QStringList campos;
         for (const CampoCadastro &c : d.campos)
             if (!c.obrigatorio.isEmpty())
-                campos << c.campo + ':' + c.nomeControle + ':' + tipoControleCadastro(c.controle) + ':' + d.mensagemObrigatorio(c);
+                campos << c.campo + ':' + c.nomeControle + ':' + tipoControleCadastro(c.controle) + ':' +
+                              d.mensagemObrigatorio(c);
         // clang-format off
         QCOMPARE(campos, QStringList({
             "ENTIDADE:DBEdit2:texto:Campo Entidade Obrigatório!",

@@ -52,7 +52,8 @@ class DelegadoEnviado : public DelegadoGrade
 } // namespace
 
 TFrmCadastroGeral::TFrmCadastroGeral(QWidget *parent)
-    : TFrmAjuste(parent, QStringLiteral("FrmCadastroGeral"), QStringLiteral("Cadastro Geral"), descricaoCadastroGeral())
+    : TFrmAjuste(parent, QStringLiteral("FrmCadastroGeral"), QStringLiteral("Cadastro Geral"),
+                 descricaoCadastroGeral())
 {
     const FiltroTexto filtro = criarFiltroTexto(itensFiltro());
     CbFiltro = filtro.coluna;

@@ -29,7 +29,8 @@ void escolherPosicao(QComboBox *combo, int posicao)
 
 TFrmDotacao::TFrmDotacao(QWidget *parent)
     : TFrmAjuste(parent, QStringLiteral("FrmDotacao"),
-                 QStringLiteral("Parametrizar Tipo de Alteração Orçamentária para Dotação"), descricaoDotacao())
+                 QStringLiteral("Parametrizar Tipo de Alteração Orçamentária para Dotação"),
+                 descricaoDotacao())
 {
     CbTipoEntidade = criarComboEntidade();
     CbMes = new QComboBox(this);

@@ -33,7 +33,8 @@ DialogoSelecao::Configuracao configuracaoPesqReceitasTCE()
 
 } // namespace
 
-TFrmPesqReceitasTCE::TFrmPesqReceitasTCE(QWidget *parent) : DialogoSelecao(configuracaoPesqReceitasTCE(), parent)
+TFrmPesqReceitasTCE::TFrmPesqReceitasTCE(QWidget *parent)
+    : DialogoSelecao(configuracaoPesqReceitasTCE(), parent)
 {
     EdtPesquisa = new QLineEdit(this);
     EdtPesquisa->setObjectName(QStringLiteral("EdtPesquisa"));

@@ -64,10 +64,10 @@ class TstLeiManual : public QObject
     {
         QVERIFY2(m_amb.preparar(), qPrintable(m_amb.motivo));
         QVERIFY(m_amb.criarReferencia({{QStringLiteral("NATUREZA_LEI.XML"), naturezas()}}));
-        QVERIFY(
-            executarComandos({QStringLiteral("DELETE FROM TCEMT_LEI"),
-                      QStringLiteral("INSERT INTO TCEMT_LEI (EMPRESA, LEI_NUMERO, LEI_ANO, ESFERA, NATUREZA) "
-                                     "VALUES (2, 300, 2015, '3-Municipal', '01-LEI ORGÂNICA')")}));
+        QVERIFY(executarComandos(
+            {QStringLiteral("DELETE FROM TCEMT_LEI"),
+             QStringLiteral("INSERT INTO TCEMT_LEI (EMPRESA, LEI_NUMERO, LEI_ANO, ESFERA, NATUREZA) "
+                            "VALUES (2, 300, 2015, '3-Municipal', '01-LEI ORGÂNICA')")}));
         m_amb.mensagens();
     }
 
@@ -238,8 +238,9 @@ class TstLeiManual : public QObject
     void importar()
     {
         QVERIFY(executarComandos({QStringLiteral("DELETE FROM PPA_CADASTRO"),
-                          QStringLiteral("DELETE FROM CADDECRETO"), QStringLiteral("DELETE FROM PARAMORC"),
-                          QStringLiteral("UPDATE TABUNIDADE SET LEI_NUMERO = NULL")}));
+                                  QStringLiteral("DELETE FROM CADDECRETO"),
+                                  QStringLiteral("DELETE FROM PARAMORC"),
+                                  QStringLiteral("UPDATE TABUNIDADE SET LEI_NUMERO = NULL")}));
         {
             TFrmLeiManual f;
             mostrar(f);

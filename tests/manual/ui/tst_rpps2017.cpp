@@ -207,7 +207,8 @@ class TstRPPS2017 : public QObject
         QFETCH(QStringList, mensagens);
         QFETCH(QString, foco);
         QFETCH(QStringList, linhas);
-        QCOMPARE(AmbienteTelas::outro(QStringLiteral("DELETE FROM ") + tabelaDeRpps2017(registro)), QVariant(true));
+        QCOMPARE(AmbienteTelas::outro(QStringLiteral("DELETE FROM ") + tabelaDeRpps2017(registro)),
+                 QVariant(true));
         auto f = criarRpps2017(registro);
         mostrar(*f);
         f->BtnIncluir->click();

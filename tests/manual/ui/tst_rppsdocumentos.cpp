@@ -31,7 +31,7 @@ namespace
 {
 
 const char *const TABELAS_RPPS_DOC[] = {"TCEMT_INVEST_DOC", "TCEMT_INVEST_MOV", "TCEMT_RPPS_POL",
-                               "TCEMT_RPPS_AVAL",  "TCEMT_RPPS_RESP",  "TCEMT_RPPS_RESERVA"};
+                                        "TCEMT_RPPS_AVAL",  "TCEMT_RPPS_RESP",  "TCEMT_RPPS_RESERVA"};
 
 // The rows the cases start from, in place of the demo's: two investments, a document and a movement of
 // investment 501, and one policy, evaluation, manager (with a certificate) and reserve of entity 1.
@@ -123,10 +123,6 @@ TabelaMemoria tiposDocumento()
     t.mesclarAlteracoes();
     return t;
 }
-
-
-
-
 
 class TstRPPSDocumentos : public QObject
 {

@@ -27,8 +27,8 @@
 namespace
 {
 
-const char *const TABELAS_TITULOS[] = {"TCEMT_RPPS_TITULO_CUSTO", "TCEMT_RPPS_TITULO_DOC", "TCEMT_RPPS_TITULO_MOV",
-                               "TCEMT_RPPS_TITULO"};
+const char *const TABELAS_TITULOS[] = {"TCEMT_RPPS_TITULO_CUSTO", "TCEMT_RPPS_TITULO_DOC",
+                                       "TCEMT_RPPS_TITULO_MOV", "TCEMT_RPPS_TITULO"};
 
 std::unique_ptr<TFrmCadastroTitulo> criarTitulo(const QString &registro)
 {
