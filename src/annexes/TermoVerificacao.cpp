@@ -44,7 +44,7 @@ ConsultaAnexo consultaTermo(const PeriodoAnexo &p)
     return q;
 }
 
-Decimal decimalDe(const TabelaMemoria &t, const char *campo)
+Decimal decimalPrimeiraLinha(const TabelaMemoria &t, const char *campo)
 {
     const int i = t.indiceCampo(QLatin1String(campo));
     if (t.vazia() || i < 0)
@@ -54,8 +54,8 @@ Decimal decimalDe(const TabelaMemoria &t, const char *campo)
 
 DescricaoRelatorio montarTermo(const TabelaMemoria &linhas, const ContextoAnexo &c)
 {
-    const Decimal caixa = decimalDe(linhas, "SALDOCAIXA");
-    const Decimal corrente = decimalDe(linhas, "SALDOCORRENTE");
+    const Decimal caixa = decimalPrimeiraLinha(linhas, "SALDOCAIXA");
+    const Decimal corrente = decimalPrimeiraLinha(linhas, "SALDOCORRENTE");
     const QHash<QString, QString> marcadores{
         {QStringLiteral("ano"), c.periodo.ano},
         {QStringLiteral("mes"), MesExtenso(c.periodo.mes.toInt())},

@@ -13,7 +13,7 @@ const QString CONTATO_SUPORTE = QStringLiteral("o suporte técnico do sistema.")
 namespace
 {
 
-const QString ATENCAO = QStringLiteral("Atenção");
+using TitulosMensagem::ATENCAO;
 const QString ERRO_ESTRUTURA = QStringLiteral("ERRO DE ESTRUTURA");
 
 std::function<void()> g_reconectar;

@@ -28,7 +28,7 @@ int anoExercicio()
 namespace
 {
 
-const QString ATENCAO = QStringLiteral("Atenção");
+using TitulosMensagem::ATENCAO;
 
 // The value of a field of the first row as text; a table without rows gives an empty text, as a field of
 // an empty dataset reads. A missing field throws.

@@ -11,7 +11,7 @@ namespace
 {
 
 const QString LOCAL_APLIC = QStringLiteral("LOCAL_APLIC");
-const QString ATENCAO = QStringLiteral("Atenção");
+using TitulosMensagem::ATENCAO;
 
 // LOCAL_APLIC of the first row; an empty file has no folder.
 QString localAplic(const TabelaMemoria &parametros)

@@ -18,7 +18,7 @@
 namespace
 {
 
-const QString ATENCAO = QStringLiteral("Atenção");
+using TitulosMensagem::ATENCAO;
 const QString ERRO = QStringLiteral("Erro");
 
 void caixa(const QString &texto, TipoMensagem tipo, const QString &titulo)

@@ -11,7 +11,7 @@ const QString MES = u"Campo Mês Obrigatório!!!"_s;
 const QString ANO = u"Campo Ano Obrigatório!!!"_s;
 const QString SISTEMA = u"Campo Sistema Administrativo Obrigatório!!!"_s;
 
-CampoCadastro entidade()
+CampoCadastro campoEntidade()
 {
     return campoCadastro(u"EMPRESA"_s, u"DBEdit4"_s, u"Entidade"_s, T::Texto, {}, u"*"_s);
 }
@@ -28,7 +28,7 @@ DescricaoCadastro sci()
     // The central organ is chosen in the form's radio group, which writes this list; the law, its date
     // and the law check are required only of an implanted system (the form's own step).
     d.campos = {
-        entidade(),
+        campoEntidade(),
         campoMascara(u"MES"_s, u"DBEdit1"_s, u"Mês"_s, u"99;_"_s, MES),
         campoMascara(u"ANO"_s, u"DBEdit5"_s, u"Ano"_s, u"9999;_"_s, ANO),
         campoCadastro(u"IMPLANTADO"_s, u"DBComboBox1"_s, u"Implantado"_s, T::Lista, {{u"SIM"_s}, {u"NÃO"_s}},
@@ -51,7 +51,7 @@ DescricaoCadastro normas()
 {
     DescricaoCadastro d =
         cadastroAntigo(u"TFrmCiNormas"_s, u"Cadatro de Controle Interno Normas"_s, u"CdsCiNormas"_s);
-    d.campos = {entidade(),
+    d.campos = {campoEntidade(),
                 campoCadastro(u"DATA_CADASTRO"_s, u"DataInsc"_s, u"Data Referência"_s, T::Data, {},
                               u"Campo Data de Cadastro Obrigatório!!!"_s),
                 campoCadastro(u"SADM"_s, u"DBEdit1"_s, u"Sist.Administ."_s, T::Texto, {}, SISTEMA),
@@ -70,7 +70,7 @@ DescricaoCadastro normas()
 DescricaoCadastro plano()
 {
     DescricaoCadastro d = cadastroAntigo(u"TFrmCiPlano"_s, u"Controle Interno Plano"_s, u"CdsCiPlano"_s);
-    d.campos = {entidade(),
+    d.campos = {campoEntidade(),
                 campoCadastro(u"SADM"_s, u"DBEdit1"_s, u"Sist.Administ."_s, T::Texto, {}, SISTEMA),
                 campoMascara(u"MES"_s, u"DBEdit2"_s, u"Mês"_s, u"99;_"_s, MES),
                 campoMascara(u"ANO"_s, u"DBEdit3"_s, u"Ano"_s, u"9999;_"_s, ANO),

@@ -5,8 +5,8 @@ namespace
 
 using T = TipoControleCadastro;
 
-CampoCadastro campo(const char *coluna, const char *controle, const QString &rotulo, T tipo = T::Texto,
-                    const QString &obrigatorio = {})
+CampoCadastro campoDivida(const char *coluna, const char *controle, const QString &rotulo, T tipo = T::Texto,
+                          const QString &obrigatorio = {})
 {
     return campoCadastro(QLatin1String(coluna), QLatin1String(controle), rotulo, tipo, {}, obrigatorio);
 }
@@ -35,31 +35,31 @@ DescricaoCadastro dividaPublica()
     d.geracao = GeracaoCadastro::Antiga;
     d.chave = PoliticaChave::CodigoDoBanco;
 
-    CampoCadastro contrato = campo("CONTRATO", "DBEdit13", QStringLiteral("Contrato"), T::Mascara);
+    CampoCadastro contrato = campoDivida("CONTRATO", "DBEdit13", QStringLiteral("Contrato"), T::Mascara);
     contrato.mascara = QStringLiteral("9999/99;_");
-    d.campos = {campo("TIPO", "DBEdit1", QStringLiteral("Tipo Dívida")),
-                campo("EMPRESA", "DBEdit4", QStringLiteral("Entidade")),
-                campo("LEI", "DBEdit2", QStringLiteral("Lei")),
-                campo("DTLEI", "DataInsc", QStringLiteral("Data da Lei"), T::Data),
-                campo("OUTRO_TIPO", "DBEdit3", QStringLiteral("Outro Tipo de Dívida")),
-                campo("NUMDOCUMENTO", "DBEdit5", QStringLiteral("Núm. Documento")),
-                campo("TIPOMOEDA", "DBEdit6", QStringLiteral("Tipo Moeda")),
-                campo("VALORAUTORIZADO", "DBEdit7", QStringLiteral("Valor Autorizado Lei")),
-                campo("VALORCONTRATADO", "DBEdit8", QStringLiteral("Valor Contratado")),
-                campo("QTDPARCELA", "DBEdit9", QStringLiteral("Qtd.Parcela")),
-                campo("VALORPARCELA", "DBEdit10", QStringLiteral("Valor Parcela")),
-                campo("DTPRIMEIRAPARCELA", "EvDBDateEdit1", QStringLiteral("Data 1ª Parcela"), T::Data),
-                campo("CODIF", "DBEdit11", QStringLiteral("Credor")),
-                campo("BANCO", "DBEdit12", QStringLiteral("Banco")),
+    d.campos = {campoDivida("TIPO", "DBEdit1", QStringLiteral("Tipo Dívida")),
+                campoDivida("EMPRESA", "DBEdit4", QStringLiteral("Entidade")),
+                campoDivida("LEI", "DBEdit2", QStringLiteral("Lei")),
+                campoDivida("DTLEI", "DataInsc", QStringLiteral("Data da Lei"), T::Data),
+                campoDivida("OUTRO_TIPO", "DBEdit3", QStringLiteral("Outro Tipo de Dívida")),
+                campoDivida("NUMDOCUMENTO", "DBEdit5", QStringLiteral("Núm. Documento")),
+                campoDivida("TIPOMOEDA", "DBEdit6", QStringLiteral("Tipo Moeda")),
+                campoDivida("VALORAUTORIZADO", "DBEdit7", QStringLiteral("Valor Autorizado Lei")),
+                campoDivida("VALORCONTRATADO", "DBEdit8", QStringLiteral("Valor Contratado")),
+                campoDivida("QTDPARCELA", "DBEdit9", QStringLiteral("Qtd.Parcela")),
+                campoDivida("VALORPARCELA", "DBEdit10", QStringLiteral("Valor Parcela")),
+                campoDivida("DTPRIMEIRAPARCELA", "EvDBDateEdit1", QStringLiteral("Data 1ª Parcela"), T::Data),
+                campoDivida("CODIF", "DBEdit11", QStringLiteral("Credor")),
+                campoDivida("BANCO", "DBEdit12", QStringLiteral("Banco")),
                 campoCadastro(QStringLiteral("CONTRATOTITULO"), QStringLiteral("rztipo"),
                               QStringLiteral("Contrato/Título"), T::ListaCodigo,
                               {{QStringLiteral("1 - Contrato")},
                                {QStringLiteral("2 - Titulo da Dívida ou Letra do Tesouro")},
                                {QStringLiteral("0 - Nenhum")}}),
                 contrato,
-                campo("NUMINICIAL", "DBEdit14", QStringLiteral("Num.Inicial")),
-                campo("DATAINSC", "EvDBDateEdit2", QStringLiteral("Data Inscr/Liber."), T::Data),
-                campo("SEQPRECATORIO", "DBEdit15", QStringLiteral("Seq.Insc.Precatório"))};
+                campoDivida("NUMINICIAL", "DBEdit14", QStringLiteral("Num.Inicial")),
+                campoDivida("DATAINSC", "EvDBDateEdit2", QStringLiteral("Data Inscr/Liber."), T::Data),
+                campoDivida("SEQPRECATORIO", "DBEdit15", QStringLiteral("Seq.Insc.Precatório"))};
 
     PesquisaCadastro empresa = pesquisaEntidade(QStringLiteral("EMPRESA"), QStringLiteral("Locempresa"));
     // The type's check and lookup belong to the form (the rules of the type follow the code it ends with),
@@ -83,14 +83,14 @@ DescricaoCadastro dividaSaldo()
     d.chave = PoliticaChave::SemChave;
     // The chain hands a refused delete, edit or post to Tratar_Erro.
     d.explicarErros = true;
-    d.campos = {campo("CODDIVIDA", "DBEdit4", QStringLiteral("Dívida"), T::Texto,
-                      QStringLiteral("Campo Dívida Obrigatório!!!")),
-                campo("DATAREF", "DataRef", QStringLiteral("Data de Ref."), T::Data,
-                      QStringLiteral("Campo Data de Referencia Obrigatório!!!")),
-                campo("VALOR", "DBEdit2", QStringLiteral("Valor"), T::Texto,
-                      QStringLiteral("Campo Valor Obrigatório!!!")),
-                campo("QTDPARCELA", "DBEdit3", QStringLiteral("Qtd.Parcela"), T::Texto,
-                      QStringLiteral("Campo Quantidade Obrigatório!!!"))};
+    d.campos = {campoDivida("CODDIVIDA", "DBEdit4", QStringLiteral("Dívida"), T::Texto,
+                            QStringLiteral("Campo Dívida Obrigatório!!!")),
+                campoDivida("DATAREF", "DataRef", QStringLiteral("Data de Ref."), T::Data,
+                            QStringLiteral("Campo Data de Referencia Obrigatório!!!")),
+                campoDivida("VALOR", "DBEdit2", QStringLiteral("Valor"), T::Texto,
+                            QStringLiteral("Campo Valor Obrigatório!!!")),
+                campoDivida("QTDPARCELA", "DBEdit3", QStringLiteral("Qtd.Parcela"), T::Texto,
+                            QStringLiteral("Campo Quantidade Obrigatório!!!"))};
     return d;
 }
 

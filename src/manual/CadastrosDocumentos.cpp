@@ -11,8 +11,8 @@ namespace
 
 using T = TipoControleCadastro;
 
-CampoCadastro campo(const char *coluna, const char *controle, const QString &rotulo, T tipo = T::Texto,
-                    QList<ItemLista> itens = {})
+CampoCadastro campoDocumento(const char *coluna, const char *controle, const QString &rotulo,
+                             T tipo = T::Texto, QList<ItemLista> itens = {})
 {
     return campoCadastro(QLatin1String(coluna), QLatin1String(controle), rotulo, tipo, std::move(itens));
 }
@@ -30,7 +30,7 @@ const TextosGeracao &textosDocumentos()
     return t;
 }
 
-QList<ColunaCadastro> grade(std::initializer_list<std::pair<const char *, const char *>> colunas)
+QList<ColunaCadastro> gradeDocumentos(std::initializer_list<std::pair<const char *, const char *>> colunas)
 {
     QList<ColunaCadastro> g;
     for (const auto &[c, t] : colunas)
@@ -42,10 +42,10 @@ DescricaoCadastro montarParam(const char *classe, const QString &titulo, bool li
 {
     DescricaoCadastro d = cadastroAntigo(QLatin1String(classe), titulo, QStringLiteral("CdsModelo"));
     d.textos = &textosDocumentos();
-    CampoCadastro codigo = campo("CODIGO", "DBEdit4", QStringLiteral("Código"));
+    CampoCadastro codigo = campoDocumento("CODIGO", "DBEdit4", QStringLiteral("Código"));
     codigo.somenteLeitura = true;
     codigo.largura = 6;
-    CampoCadastro descricao = campo("TITULO", "DBEdit1", QStringLiteral("Descrição do Documento"));
+    CampoCadastro descricao = campoDocumento("TITULO", "DBEdit1", QStringLiteral("Descrição do Documento"));
     descricao.somenteLeitura = true;
     d.campos = {codigo, descricao};
     if (licitacao) {
@@ -69,11 +69,11 @@ DescricaoCadastro montarParam(const char *classe, const QString &titulo, bool li
             itens.append(
                 {QString::number(n) + QStringLiteral("- ") + QString::fromUtf8(s), QString::number(n)});
         }
-        d.campos.append(
-            campo("SITUACAOTCE", "DBComboBox1", QStringLiteral("Situação da Publicação"), T::Lista, itens));
-        d.grade = grade({{"CODIGO", ""}, {"CODIGO_TCE", ""}, {"TITULO", ""}, {"SITUACAOTCE", ""}});
+        d.campos.append(campoDocumento("SITUACAOTCE", "DBComboBox1", QStringLiteral("Situação da Publicação"),
+                                       T::Lista, itens));
+        d.grade = gradeDocumentos({{"CODIGO", ""}, {"CODIGO_TCE", ""}, {"TITULO", ""}, {"SITUACAOTCE", ""}});
     } else {
-        d.grade = grade({{"CODIGO", ""}, {"CODIGO_TCE", ""}, {"TITULO", ""}});
+        d.grade = gradeDocumentos({{"CODIGO", ""}, {"CODIGO_TCE", ""}, {"TITULO", ""}});
     }
     return d;
 }
@@ -85,30 +85,30 @@ DescricaoCadastro montarDocumentosDiversos()
     d.textos = &textosDocumentos();
     d.ordenarPeloTitulo = true;
 
-    CampoCadastro numero = campo("DD_NUMERO", "DBEdit2", QStringLiteral("N.º Sequencial Docum."));
+    CampoCadastro numero = campoDocumento("DD_NUMERO", "DBEdit2", QStringLiteral("N.º Sequencial Docum."));
     numero.dica =
         QStringLiteral("Número sequencial do documento no formato 99999999999/AAAA (número, barra e "
                        "ano com quatro dígitos), completado com zeros à esquerda.");
-    CampoCadastro codigo = campo("CODIGO", "DBEdit1", QStringLiteral("Código"));
+    CampoCadastro codigo = campoDocumento("CODIGO", "DBEdit1", QStringLiteral("Código"));
     codigo.somenteLeitura = true;
     codigo.largura = 6;
-    CampoCadastro exercicio = campo("DD_EXERCICIO", "DBEdit3", QStringLiteral("Exercicio"));
+    CampoCadastro exercicio = campoDocumento("DD_EXERCICIO", "DBEdit3", QStringLiteral("Exercicio"));
     exercicio.largura = 4;
-    CampoCadastro mes = campo("MES", "DBEdit4", QStringLiteral("Mês"));
+    CampoCadastro mes = campoDocumento("MES", "DBEdit4", QStringLiteral("Mês"));
     mes.largura = 2;
-    CampoCadastro pdf = campo("DD_NOMEARQPDF", "DBEdit5", QStringLiteral("Nome do Arquivo PDF"));
+    CampoCadastro pdf = campoDocumento("DD_NOMEARQPDF", "DBEdit5", QStringLiteral("Nome do Arquivo PDF"));
     pdf.dica = QStringLiteral("DD_AAAAMM_99999.pdf: prefixo DD, ano e mês, sequencial com cinco dígitos.");
 
     QList<ItemLista> cargas;
     for (int i = 0; i < QTD_TIPOS_CARGA; ++i)
         cargas.append({dadosTipoCarga(i).texto});
-    CampoCadastro competencia = campo("DD_MESCOMPETENCIA", "DBEdit6", QStringLiteral("Mês Compet."));
+    CampoCadastro competencia = campoDocumento("DD_MESCOMPETENCIA", "DBEdit6", QStringLiteral("Mês Compet."));
     competencia.largura = 2;
     QList<ItemLista> numeros{{QString()}};
     for (int n = 1; n <= 6; ++n)
         numeros.append({QString::number(n)});
-    CampoCadastro pdfPublicacao =
-        campo("DDP_NOMEARQPDF", "DBEdit8", QStringLiteral("Nome do PDF (Comprovante de Publicação)"));
+    CampoCadastro pdfPublicacao = campoDocumento("DDP_NOMEARQPDF", "DBEdit8",
+                                                 QStringLiteral("Nome do PDF (Comprovante de Publicação)"));
     pdfPublicacao.dica =
         QStringLiteral("DDP_AAAAMM_99999.pdf: prefixo DDP, ano e mês, sequencial com cinco dígitos.");
 
@@ -118,39 +118,42 @@ DescricaoCadastro montarDocumentosDiversos()
         exercicio,
         mes,
         pdf,
-        campo("TIPO", "ComboTipo", QStringLiteral("Tipo Gerado"), T::Lista, cargas),
-        campo("DATA_TEMP", "DBDataTemp", QStringLiteral("Data Tempestivo"), T::Data),
-        campo("TDD_CODIGO", "ComboTipoDoc", QStringLiteral("Tipo de Documento"), T::ListaCodigo),
+        campoDocumento("TIPO", "ComboTipo", QStringLiteral("Tipo Gerado"), T::Lista, cargas),
+        campoDocumento("DATA_TEMP", "DBDataTemp", QStringLiteral("Data Tempestivo"), T::Data),
+        campoDocumento("TDD_CODIGO", "ComboTipoDoc", QStringLiteral("Tipo de Documento"), T::ListaCodigo),
         competencia,
-        campo("TIPO_PERIODO", "ComboTipoPeriodo", QStringLiteral("Tipo de Período"), T::Lista,
-              {{QString()}, {QStringLiteral("Bim")}, {QStringLiteral("Qua")}, {QStringLiteral("Sem")}}),
-        campo("NRO_PERIODO", "ComboNroPeriodo", QStringLiteral("Nro do Período"), T::Lista, numeros),
-        campo("LCPUBL_CODIGO", "ComboTipoLocalPub", QStringLiteral("Tipo de Local de Publicação"),
-              T::ListaCodigo),
-        campo("DDP_LOCALPUBLICACAO", "DBEdit7", QStringLiteral("Local da Publicação")),
-        campo("DDP_DATAPUBLICACAO", "DBDataPublicacao", QStringLiteral("Data da Publicação"), T::Data),
+        campoDocumento(
+            "TIPO_PERIODO", "ComboTipoPeriodo", QStringLiteral("Tipo de Período"), T::Lista,
+            {{QString()}, {QStringLiteral("Bim")}, {QStringLiteral("Qua")}, {QStringLiteral("Sem")}}),
+        campoDocumento("NRO_PERIODO", "ComboNroPeriodo", QStringLiteral("Nro do Período"), T::Lista, numeros),
+        campoDocumento("LCPUBL_CODIGO", "ComboTipoLocalPub", QStringLiteral("Tipo de Local de Publicação"),
+                       T::ListaCodigo),
+        campoDocumento("DDP_LOCALPUBLICACAO", "DBEdit7", QStringLiteral("Local da Publicação")),
+        campoDocumento("DDP_DATAPUBLICACAO", "DBDataPublicacao", QStringLiteral("Data da Publicação"),
+                       T::Data),
         pdfPublicacao,
-        campo("DDP_TIPOPUBLICACAO", "ComboTipoPublic", QStringLiteral("Tipo de Publicação"), T::ListaCodigo,
-              {{QStringLiteral("1 - DOC - Diário Oficial de Contas")},
-               {QStringLiteral("2 - DOE – Diário Oficial do MT")},
-               {QStringLiteral("3 - DOU – Diário Oficial da União")},
-               {QStringLiteral("4 - AMM – Jornal Oficial da AMM")},
-               {QStringLiteral("5 - Outros")}}),
-        campo("DDP_NUMDIARIO", "DBEdit9", QStringLiteral("Número do diário/jornal")),
-        campo("DDP_PAGINA", "DBEdit10", QStringLiteral("Número da Página"))};
-    d.grade = grade({{"CODIGO", ""},
-                     {"DD_NUMERO", "Nº Sequencial Doc."},
-                     {"DD_EXERCICIO", "Exercicio"},
-                     {"MES", "Mês"},
-                     {"DD_MESCOMPETENCIA", "Mês Compet."},
-                     {"TDD_CODIGO", "Tipo de Docto."},
-                     {"DD_NOMEARQPDF", "Nome do Arquivo PDF"},
-                     {"TIPO", "Tipo Gerado"},
-                     {"DATA_TEMP", "Data do Tempestivo"},
-                     {"LCPUBL_CODIGO", ""},
-                     {"DDP_LOCALPUBLICACAO", ""},
-                     {"DDP_DATAPUBLICACAO", ""},
-                     {"DDP_NOMEARQPDF", ""}});
+        campoDocumento("DDP_TIPOPUBLICACAO", "ComboTipoPublic", QStringLiteral("Tipo de Publicação"),
+                       T::ListaCodigo,
+                       {{QStringLiteral("1 - DOC - Diário Oficial de Contas")},
+                        {QStringLiteral("2 - DOE – Diário Oficial do MT")},
+                        {QStringLiteral("3 - DOU – Diário Oficial da União")},
+                        {QStringLiteral("4 - AMM – Jornal Oficial da AMM")},
+                        {QStringLiteral("5 - Outros")}}),
+        campoDocumento("DDP_NUMDIARIO", "DBEdit9", QStringLiteral("Número do diário/jornal")),
+        campoDocumento("DDP_PAGINA", "DBEdit10", QStringLiteral("Número da Página"))};
+    d.grade = gradeDocumentos({{"CODIGO", ""},
+                               {"DD_NUMERO", "Nº Sequencial Doc."},
+                               {"DD_EXERCICIO", "Exercicio"},
+                               {"MES", "Mês"},
+                               {"DD_MESCOMPETENCIA", "Mês Compet."},
+                               {"TDD_CODIGO", "Tipo de Docto."},
+                               {"DD_NOMEARQPDF", "Nome do Arquivo PDF"},
+                               {"TIPO", "Tipo Gerado"},
+                               {"DATA_TEMP", "Data do Tempestivo"},
+                               {"LCPUBL_CODIGO", ""},
+                               {"DDP_LOCALPUBLICACAO", ""},
+                               {"DDP_DATAPUBLICACAO", ""},
+                               {"DDP_NOMEARQPDF", ""}});
     return d;
 }
 

@@ -12,7 +12,7 @@ namespace
 
 using T = TipoControleCadastro;
 
-DescricaoCadastro montar()
+DescricaoCadastro montarLeis()
 {
     DescricaoCadastro d = cadastroAntigo("TFrmLeiManual", "Lançamento Manual de Leis", "CdsLei");
     d.ordenarPeloTitulo = true;
@@ -63,7 +63,7 @@ DescricaoCadastro montar()
 
 const DescricaoCadastro &descricaoLeiManual()
 {
-    static const DescricaoCadastro d = montar();
+    static const DescricaoCadastro d = montarLeis();
     return d;
 }
 

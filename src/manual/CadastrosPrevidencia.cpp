@@ -21,13 +21,13 @@ CampoCadastro anoLei()
     return c;
 }
 
-CampoCadastro mes(const char *controle)
+CampoCadastro mesPrevidencia(const char *controle)
 {
     return campoAntigo("MES", controle, "Mês de Referência", "Campo Mês de Referência Obrigatório!!!",
                        T::Lista, mesesPrevidencia());
 }
 
-CampoCadastro valor()
+CampoCadastro valorPrevidencia()
 {
     return campoAntigo("VALOR", "DBEdit1", "Valor", "Campo Valor da Despesa Obrigatório!!!");
 }
@@ -103,7 +103,7 @@ DescricaoCadastro montarDespesa()
                                  "06-Serviço de Calculo Atuarial", "07-Consultoria e Assessoria Técnica",
                                  "08-Alocação de Sistemas", "09-Contribuição de Reservas",
                                  "10-Pagto. Pessoal Vinculados ao RPPS"})),
-         mes("DBComboBox2"), valor()});
+         mesPrevidencia("DBComboBox2"), valorPrevidencia()});
     d.grade = colunasGrade({{"EMPRESA", "Entidade"},
                             {"TIPODESPESA", "Tipo Despesa"},
                             {"MES", "Mês Referência"},
@@ -119,7 +119,7 @@ DescricaoCadastro montarFolha()
         {tipoEntidade(),
          campoAntigo("TIPORFOLHA", "DBComboBox2", "Tipo de Folha", "Campo Tipo de Folha Obrigatório!!!",
                      T::Lista, itensLista({"1-Servidor", "2-Inativo", "3-Pensionista"})),
-         mes("DBComboBox3"), ug(), valor()});
+         mesPrevidencia("DBComboBox3"), ug(), valorPrevidencia()});
     d.grade = colunasGrade({{"EMPRESA", "Entidade"},
                             {"UGCODIGO", "UG"},
                             {"TIPOENTIDADE", "Tipo Entidade"},
@@ -139,8 +139,9 @@ DescricaoCadastro montarRecurso()
                      itensLista({"1-Servidor", "2-Patronal", "3-Aplicação Financeira",
                                  "4-Recebimento Compensação Financeira",
                                  "5-Recebimento Multas e Juros de Mora", "6-Parcelamento de Dívida"})),
-         mes("DBComboBox3"), campoAntigo("DATA", "Data", "Data", "Campo Data Obrigatório!!!", T::Data),
-         valor(), ug()});
+         mesPrevidencia("DBComboBox3"),
+         campoAntigo("DATA", "Data", "Data", "Campo Data Obrigatório!!!", T::Data), valorPrevidencia(),
+         ug()});
     d.grade = colunasGrade({{"EMPRESA", "Empresa"},
                             {"UGCODIGO", "UG"},
                             {"TIPOENTIDADE", "Tipo Entidade"},

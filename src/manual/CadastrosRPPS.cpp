@@ -19,13 +19,13 @@ QList<ItemLista> simNao()
     return {{QStringLiteral("Sim"), QStringLiteral("S")}, {QStringLiteral("Não"), QStringLiteral("N")}};
 }
 
-CampoCadastro campo(const char *coluna, const char *controle, const QString &rotulo,
-                    TipoControleCadastro tipo = T::Texto, QList<ItemLista> itens = {})
+CampoCadastro campoRPPS(const char *coluna, const char *controle, const QString &rotulo,
+                        TipoControleCadastro tipo = T::Texto, QList<ItemLista> itens = {})
 {
     return campoCadastro(QLatin1String(coluna), QLatin1String(controle), rotulo, tipo, std::move(itens));
 }
 
-DescricaoCadastro montar()
+DescricaoCadastro montarRPPSInvest()
 {
     DescricaoCadastro d;
     d.classe = QStringLiteral("TFrmRPPSInvest");
@@ -35,19 +35,19 @@ DescricaoCadastro montar()
     d.geracao = GeracaoCadastro::Nova;
     d.chave = PoliticaChave::CodigoDoBanco;
 
-    CampoCadastro entidade = campo("ENTIDADE", "DBEdit2", QStringLiteral("Entidade"));
+    CampoCadastro entidade = campoRPPS("ENTIDADE", "DBEdit2", QStringLiteral("Entidade"));
     entidade.obrigatorio = QStringLiteral("Campo Entidade Obrigatório!");
     entidade.largura = 6;
 
     QList<ItemLista> meses{{QStringLiteral("00")}, {QStringLiteral("99")}};
     for (int m = 1; m <= 12; ++m)
         meses.append({QString::number(m).rightJustified(2, QLatin1Char('0'))});
-    CampoCadastro mes = campo("MES", "DBComboBox1", QStringLiteral("Mês"), T::Lista, meses);
+    CampoCadastro mes = campoRPPS("MES", "DBComboBox1", QStringLiteral("Mês"), T::Lista, meses);
     mes.obrigatorio = QStringLiteral("Campo Mês Obrigatório!");
     mes.dica = QStringLiteral("00 Orçamento, 99 Carga Inicial, 01 a 12 Mês da Carga");
 
-    CampoCadastro numero = campo("NUM_INVEST", "cxDBMaskEdit1", QStringLiteral("Numero do Investimento"),
-                                 T::Mascara);
+    CampoCadastro numero =
+        campoRPPS("NUM_INVEST", "cxDBMaskEdit1", QStringLiteral("Numero do Investimento"), T::Mascara);
     numero.mascara = QStringLiteral("#####/####;_");
     numero.obrigatorio = QStringLiteral("Campo Numero do Investimento Obrigatório!");
     numero.regra = ValidaNumeroInvest;
@@ -55,49 +55,50 @@ DescricaoCadastro montar()
     numero.regraAoSair = true;
     numero.dica = QStringLiteral("Número / Ano com quatro dígitos, completado com zeros à esquerda (99999/AAAA)");
 
-    CampoCadastro tipo = campo("TIPO", "DBEdit5", QStringLiteral("Tipo de Investimento"));
+    CampoCadastro tipo = campoRPPS("TIPO", "DBEdit5", QStringLiteral("Tipo de Investimento"));
     tipo.obrigatorio = QStringLiteral("Campo Tipo de Investimento Obrigatório!");
     tipo.largura = 4;
     tipo.dica = QStringLiteral("Código da tabela TIPO_INVESTIMENTO do Tribunal");
 
-    CampoCadastro fundo = campo("CODIF_FUNDO", "DBEdit1", QStringLiteral("CNPJ Fundo"));
+    CampoCadastro fundo = campoRPPS("CODIF_FUNDO", "DBEdit1", QStringLiteral("CNPJ Fundo"));
     fundo.obrigatorio = QStringLiteral("Campo CNPJ Fundo Obrigatório!");
     fundo.largura = 8;
     fundo.dica = QStringLiteral("Código do fornecedor com o CNPJ do fundo (na poupança, o da instituição)");
 
-    CampoCadastro financeira = campo("CODIF_FINAN", "DBEdit3", QStringLiteral("CNPJ Instit. Financeira"));
+    CampoCadastro financeira = campoRPPS("CODIF_FINAN", "DBEdit3", QStringLiteral("CNPJ Instit. Financeira"));
     financeira.obrigatorio = QStringLiteral("Campo CNPJ Instit. Financeira Obrigatório!");
     financeira.largura = 8;
     financeira.dica = QStringLiteral("Código do fornecedor com o CNPJ da instituição que administra o fundo");
 
-    d.campos = {entidade,
-                mes,
-                numero,
-                tipo,
-                fundo,
-                financeira,
-                campo("POSSUITAXAINGRESSO", "DBComboBox2", QStringLiteral("Taxa de Ingresso"), T::Lista, taxa()),
-                campo("TAXAINGRESSO", "DBEdit6", QStringLiteral("Valor Taxa de Ingresso")),
-                campo("POSSUITAXASAIDA", "DBComboBox3", QStringLiteral("Taxa de Saída"), T::Lista, taxa()),
-                campo("TAXASAIDA", "DBEdit7", QStringLiteral("Valor Taxa de Saída")),
-                campo("POSSUITAXAPERFORMANCE", "DBComboBox4", QStringLiteral("Taxa de Performance"), T::Lista,
-                      taxa()),
-                campo("TAXAPERFORMANCE", "DBEdit8", QStringLiteral("Valor Taxa de Performance")),
-                campo("TIPOTAXAADM", "DBComboBox5", QStringLiteral("Taxa de Administração"), T::Lista,
-                      {{QStringLiteral("1 - Em percentual"), QStringLiteral("1")},
-                       {QStringLiteral("2 - Em Reais"), QStringLiteral("2")}}),
-                campo("TAXAADM", "DBEdit9", QStringLiteral("Valor Taxa de Administração")),
-                campo("ATIVOEXTERIOR", "DBComboBox6", QStringLiteral("Ativos no Exterior"), T::Lista, simNao()),
-                campo("INVESTIDORESQUALIFICADOS", "DBComboBox7", QStringLiteral("Investidores Qualificados"),
-                      T::Lista, simNao()),
-                campo("POSSUIPRAZOCARENCIA", "DBComboBox8", QStringLiteral("Prazo de Carência"), T::Lista,
-                      simNao()),
-                campo("PRAZOCARENCIA", "DBEdit10", QStringLiteral("Dias de Carência")),
-                campo("OBSERVACAOCARENCIA", "DBEdit11", QStringLiteral("Observação da Carência")),
-                campo("POSSUIPRAZOCOTIZACAO", "DBComboBox9", QStringLiteral("Prazo de Cotização"), T::Lista,
-                      simNao()),
-                campo("PRAZOCOTIZACAO", "DBEdit12", QStringLiteral("Dias de Cotização")),
-                campo("OBSERVACAOCOTIZACAO", "DBEdit13", QStringLiteral("Observação da Cotização"))};
+    d.campos = {
+        entidade,
+        mes,
+        numero,
+        tipo,
+        fundo,
+        financeira,
+        campoRPPS("POSSUITAXAINGRESSO", "DBComboBox2", QStringLiteral("Taxa de Ingresso"), T::Lista, taxa()),
+        campoRPPS("TAXAINGRESSO", "DBEdit6", QStringLiteral("Valor Taxa de Ingresso")),
+        campoRPPS("POSSUITAXASAIDA", "DBComboBox3", QStringLiteral("Taxa de Saída"), T::Lista, taxa()),
+        campoRPPS("TAXASAIDA", "DBEdit7", QStringLiteral("Valor Taxa de Saída")),
+        campoRPPS("POSSUITAXAPERFORMANCE", "DBComboBox4", QStringLiteral("Taxa de Performance"), T::Lista,
+                  taxa()),
+        campoRPPS("TAXAPERFORMANCE", "DBEdit8", QStringLiteral("Valor Taxa de Performance")),
+        campoRPPS("TIPOTAXAADM", "DBComboBox5", QStringLiteral("Taxa de Administração"), T::Lista,
+                  {{QStringLiteral("1 - Em percentual"), QStringLiteral("1")},
+                   {QStringLiteral("2 - Em Reais"), QStringLiteral("2")}}),
+        campoRPPS("TAXAADM", "DBEdit9", QStringLiteral("Valor Taxa de Administração")),
+        campoRPPS("ATIVOEXTERIOR", "DBComboBox6", QStringLiteral("Ativos no Exterior"), T::Lista, simNao()),
+        campoRPPS("INVESTIDORESQUALIFICADOS", "DBComboBox7", QStringLiteral("Investidores Qualificados"),
+                  T::Lista, simNao()),
+        campoRPPS("POSSUIPRAZOCARENCIA", "DBComboBox8", QStringLiteral("Prazo de Carência"), T::Lista,
+                  simNao()),
+        campoRPPS("PRAZOCARENCIA", "DBEdit10", QStringLiteral("Dias de Carência")),
+        campoRPPS("OBSERVACAOCARENCIA", "DBEdit11", QStringLiteral("Observação da Carência")),
+        campoRPPS("POSSUIPRAZOCOTIZACAO", "DBComboBox9", QStringLiteral("Prazo de Cotização"), T::Lista,
+                  simNao()),
+        campoRPPS("PRAZOCOTIZACAO", "DBEdit12", QStringLiteral("Dias de Cotização")),
+        campoRPPS("OBSERVACAOCOTIZACAO", "DBEdit13", QStringLiteral("Observação da Cotização"))};
 
     PesquisaCadastro empresa = pesquisaEntidade(QStringLiteral("ENTIDADE"), QStringLiteral("LocEmpresa"));
     empresa.titulo = QStringLiteral("Pesquisar Entidades");
@@ -133,6 +134,6 @@ DescricaoCadastro montar()
 
 const DescricaoCadastro &descricaoRPPSInvest()
 {
-    static const DescricaoCadastro d = montar();
+    static const DescricaoCadastro d = montarRPPSInvest();
     return d;
 }

@@ -535,3 +535,5 @@ DESCRICAO(descricaoRPPSPago, pago)
 DESCRICAO(descricaoRPPSAtuarial, atuarial)
 DESCRICAO(descricaoRPPSAmort, amort)
 DESCRICAO(descricaoRPPSAmortDetalhe, amortDetalhe)
+
+#undef DESCRICAO

@@ -10,7 +10,7 @@ namespace
 
 using T = TipoControleCadastro;
 
-QList<ItemLista> simNao()
+QList<ItemLista> simNaoResponsavel()
 {
     return {{u"SIM"_s}, {u"NÃO"_s}};
 }
@@ -37,7 +37,7 @@ DescricaoCadastro cadResp()
     d.campos = {texto(u"PESS_MATRICULA"_s, u"DBEdit4"_s, u"Matricula"_s),
                 texto(u"NOME"_s, u"DBEdit2"_s, u"Nome"_s),
                 rg,
-                campoCadastro(u"CASADO"_s, u"DBComboBox1"_s, u"Casado"_s, T::Lista, simNao()),
+                campoCadastro(u"CASADO"_s, u"DBComboBox1"_s, u"Casado"_s, T::Lista, simNaoResponsavel()),
                 texto(u"CONJUGUE"_s, u"DBEdit1"_s, u"Conjuge"_s),
                 campoMascara(u"CPFCONJUGUE"_s, u"DBEdit5"_s, u"CPF Conjuge"_s, u"000.000.000-00;_"_s),
                 texto(u"NOMEPAI"_s, u"DBEdit6"_s, u"Pai"_s),
@@ -115,7 +115,7 @@ DescricaoCadastro respAtiv()
         campoCadastro(u"DATA_REF"_s, u"DataInsc"_s, u"Data Inicio/Fim"_s, T::Data, {},
                       u"Campo \"Data Inicio/Fim\" Obrigatório!!!"_s),
         texto(u"ORG_CODIGO"_s, u"DBEdit1"_s, u"Orgão"_s, u"Campo \"Orgão\" Obrigatório!!!"_s),
-        campoCadastro(u"ORDENADOR"_s, u"DBComboBox1"_s, u"Ordenador"_s, T::Lista, simNao())};
+        campoCadastro(u"ORDENADOR"_s, u"DBComboBox1"_s, u"Ordenador"_s, T::Lista, simNaoResponsavel())};
     d.pesquisas = {pesquisaConsulta(u"PESS_MATRICULA"_s, u"locempresa"_s, u"Pesquisa Responsáveis"_s,
                                     u"SELECT * FROM TCEMT_RESP ORDER BY NOME"_s,
                                     {{u"PESS_MATRICULA"_s, u"PESS_MATRICULA"_s}},

@@ -11,14 +11,14 @@ using T = TipoControleCadastro;
 
 const QString MASCARA_AUTORIZACAO = QStringLiteral("00000/0000;_");
 
-CampoCadastro campo(const char *coluna, const char *controle, const QString &rotulo, T tipo = T::Texto,
-                    QList<ItemLista> itens = {}, const QString &obrigatorio = {})
+CampoCadastro campoTitulo(const char *coluna, const char *controle, const QString &rotulo, T tipo = T::Texto,
+                          QList<ItemLista> itens = {}, const QString &obrigatorio = {})
 {
     return campoCadastro(QLatin1String(coluna), QLatin1String(controle), rotulo, tipo, std::move(itens),
                          obrigatorio);
 }
 
-DescricaoCadastro nova(const char *classe, const QString &titulo, const char *cadeia)
+DescricaoCadastro novaTitulo(const char *classe, const QString &titulo, const char *cadeia)
 {
     DescricaoCadastro d;
     d.classe = QLatin1String(classe);
@@ -32,16 +32,16 @@ DescricaoCadastro nova(const char *classe, const QString &titulo, const char *ca
 
 CampoCadastro mes()
 {
-    CampoCadastro c = campo("MES", "DBboxmes", QStringLiteral("Mês"), T::Lista, mesesCargaRPPS(),
-                            QStringLiteral("Campo Mês Obrigatório!"));
+    CampoCadastro c = campoTitulo("MES", "DBboxmes", QStringLiteral("Mês"), T::Lista, mesesCargaRPPS(),
+                                  QStringLiteral("Campo Mês Obrigatório!"));
     c.dica = QStringLiteral("00 - Orçamento, 99 - Carga Inicial, 01 - Janeiro ... 12 - Dezembro");
     return c;
 }
 
 CampoCadastro ano(const char *controle)
 {
-    CampoCadastro c =
-        campo("ANO", controle, QStringLiteral("Ano"), T::Texto, {}, QStringLiteral("Campo Ano Obrigatório!"));
+    CampoCadastro c = campoTitulo("ANO", controle, QStringLiteral("Ano"), T::Texto, {},
+                                  QStringLiteral("Campo Ano Obrigatório!"));
     c.largura = 4;
     return c;
 }
@@ -49,7 +49,7 @@ CampoCadastro ano(const char *controle)
 CampoCadastro valor(const char *coluna, const char *controle, const QString &rotulo,
                     const QString &obrigatorio)
 {
-    CampoCadastro c = campo(coluna, controle, rotulo, T::Texto, {}, obrigatorio);
+    CampoCadastro c = campoTitulo(coluna, controle, rotulo, T::Texto, {}, obrigatorio);
     c.largura = 14;
     return c;
 }
@@ -57,7 +57,7 @@ CampoCadastro valor(const char *coluna, const char *controle, const QString &rot
 // The number of the investment-and-redemption authorisation (APR): five digits, "/", the year.
 CampoCadastro autorizacao(const char *coluna, const char *controle, const QString &rotulo)
 {
-    CampoCadastro c = campo(coluna, controle, rotulo, T::Mascara);
+    CampoCadastro c = campoTitulo(coluna, controle, rotulo, T::Mascara);
     c.mascara = MASCARA_AUTORIZACAO;
     c.regra = NormalizaNumeroTitulo;
     c.regraAoSair = true;
@@ -100,8 +100,8 @@ PesquisaCadastro instituicao(const char *botao)
 
 CampoCadastro codigoTitulo()
 {
-    CampoCadastro c = campo("CODIGOTITULO", "DBcodtitulo", QStringLiteral("Título Público"), T::Texto, {},
-                            QStringLiteral("Campo Título Publico Obrigatório!"));
+    CampoCadastro c = campoTitulo("CODIGOTITULO", "DBcodtitulo", QStringLiteral("Título Público"), T::Texto,
+                                  {}, QStringLiteral("Campo Título Publico Obrigatório!"));
     c.largura = 8;
     return c;
 }
@@ -111,19 +111,20 @@ const QString HINT_REFERENCIA = QStringLiteral(
 
 DescricaoCadastro montarTitulo()
 {
-    DescricaoCadastro d = nova("TFrmRPPSTitulo", QStringLiteral("Títulos Públicos"), "cdsRPPSTitulo");
-    CampoCadastro entidade = campo("ENTIDADE", "DBentidade", QStringLiteral("Entidade"), T::Texto, {},
-                                   QStringLiteral("Campo Entidade Obrigatório!"));
+    DescricaoCadastro d = novaTitulo("TFrmRPPSTitulo", QStringLiteral("Títulos Públicos"), "cdsRPPSTitulo");
+    CampoCadastro entidade = campoTitulo("ENTIDADE", "DBentidade", QStringLiteral("Entidade"), T::Texto, {},
+                                         QStringLiteral("Campo Entidade Obrigatório!"));
     entidade.largura = 6;
     CampoCadastro numero = autorizacao("NUMTITULO", "dbnumtitulo", QStringLiteral("Nº Título"));
     numero.obrigatorio = QStringLiteral("Campo Nº do Título Obrigatório!");
     numero.dica = QStringLiteral("Número da autorização de aplicação e resgate (APR) pela qual a compra foi "
                                  "autorizada (99999/AAAA).");
-    CampoCadastro corretora = campo("CODIF", "dbcodif", QStringLiteral("Corretora"), T::Texto, {},
-                                    QStringLiteral("Campo Corretora Obrigatório!"));
+    CampoCadastro corretora = campoTitulo("CODIF", "dbcodif", QStringLiteral("Corretora"), T::Texto, {},
+                                          QStringLiteral("Campo Corretora Obrigatório!"));
     corretora.largura = 8;
-    CampoCadastro quantidade = campo("QTDCOMPRA", "dbqtdcompra", QStringLiteral("Quantidade "), T::Texto, {},
-                                     QStringLiteral("Campo Quantidade de Compra Obrigatório!"));
+    CampoCadastro quantidade =
+        campoTitulo("QTDCOMPRA", "dbqtdcompra", QStringLiteral("Quantidade "), T::Texto, {},
+                    QStringLiteral("Campo Quantidade de Compra Obrigatório!"));
     quantidade.largura = 8;
     QList<CampoCadastro> valores{valor("PRECOCOMPRA", "dbprecocompra", QStringLiteral("Valor da Compra"),
                                        QStringLiteral("Campo Valor da Compra Obrigatório!")),
@@ -143,20 +144,20 @@ DescricaoCadastro montarTitulo()
                 mes(),
                 ano("DBano"),
                 numero,
-                campo("TIPOTITULO", "ComboTipoTitulo", QStringLiteral("Tipo do Título Público"), T::Lista, {},
-                      QStringLiteral("Campo Tipo do Título do Público Obrigatório!")),
-                campo("DATAEMISSAO", "dbdataemissao", QStringLiteral("Data Emissão"), T::Data, {},
-                      QStringLiteral("Campo Data de Emissão Obrigatório!")),
-                campo("DATAVCTO", "dbdatavcto", QStringLiteral("Data Vencimento"), T::Data, {},
-                      QStringLiteral("Campo Data de Vencimento Obrigatório!")),
-                campo("DATANEG", "dbdataneg", QStringLiteral("Data Negociação"), T::Data, {},
-                      QStringLiteral("Campo Data de Negciação Obrigatório!")),
+                campoTitulo("TIPOTITULO", "ComboTipoTitulo", QStringLiteral("Tipo do Título Público"),
+                            T::Lista, {}, QStringLiteral("Campo Tipo do Título do Público Obrigatório!")),
+                campoTitulo("DATAEMISSAO", "dbdataemissao", QStringLiteral("Data Emissão"), T::Data, {},
+                            QStringLiteral("Campo Data de Emissão Obrigatório!")),
+                campoTitulo("DATAVCTO", "dbdatavcto", QStringLiteral("Data Vencimento"), T::Data, {},
+                            QStringLiteral("Campo Data de Vencimento Obrigatório!")),
+                campoTitulo("DATANEG", "dbdataneg", QStringLiteral("Data Negociação"), T::Data, {},
+                            QStringLiteral("Campo Data de Negciação Obrigatório!")),
                 corretora,
                 quantidade};
     d.campos += valores;
-    d.campos.append(campo("TIPOOPE", "ComboTipoOpe",
-                          QStringLiteral("Forma de Realização da Operação de Compra"), T::ListaCodigo,
-                          formasRealizacao(), QStringLiteral("Campo Tipo da Operação Obrigatório!")));
+    d.campos.append(campoTitulo("TIPOOPE", "ComboTipoOpe",
+                                QStringLiteral("Forma de Realização da Operação de Compra"), T::ListaCodigo,
+                                formasRealizacao(), QStringLiteral("Campo Tipo da Operação Obrigatório!")));
 
     PesquisaCadastro empresa = pesquisaEntidade(QStringLiteral("ENTIDADE"), QStringLiteral("LocEmpresa"));
     empresa.titulo = QStringLiteral("Pesquisar Entidades");
@@ -168,24 +169,25 @@ DescricaoCadastro montarTitulo()
 QList<CampoCadastro> inicioDocumento()
 {
     return {mes(), ano("dbanoreserva"),
-            campo("NUMDOC", "DBNumdoc", QStringLiteral("Nº Documento"), T::Texto, {},
-                  QStringLiteral("Campo Nº do Documumento Obrigatório!")),
-            campo("NOMEARQ", "DBNomeDoc", QStringLiteral("Nome do Documento"), T::Texto, {},
-                  QStringLiteral("Campo Nome do Documento Obrigatório!")),
+            campoTitulo("NUMDOC", "DBNumdoc", QStringLiteral("Nº Documento"), T::Texto, {},
+                        QStringLiteral("Campo Nº do Documumento Obrigatório!")),
+            campoTitulo("NOMEARQ", "DBNomeDoc", QStringLiteral("Nome do Documento"), T::Texto, {},
+                        QStringLiteral("Campo Nome do Documento Obrigatório!")),
             codigoTitulo()};
 }
 
 DescricaoCadastro montarCustodiante()
 {
-    DescricaoCadastro d = nova("TFrmRPPSTitulo_Custodiante", QStringLiteral("Títulos Públicos Custodiante"),
-                               "CdsRPPSTitulo_Custodiante");
+    DescricaoCadastro d =
+        novaTitulo("TFrmRPPSTitulo_Custodiante", QStringLiteral("Títulos Públicos Custodiante"),
+                   "CdsRPPSTitulo_Custodiante");
     CampoCadastro custodiante =
-        campo("CODIF", "DBcodif", QStringLiteral("Instituição Custodiante dos Títulos"), T::Texto, {},
-              QStringLiteral("Campo Instituição Custodiante Obrigatório!"));
+        campoTitulo("CODIF", "DBcodif", QStringLiteral("Instituição Custodiante dos Títulos"), T::Texto, {},
+                    QStringLiteral("Campo Instituição Custodiante Obrigatório!"));
     custodiante.largura = 8;
     d.campos = inicioDocumento();
-    d.campos += {campo("DATAINICIO", "dbdatainicio", QStringLiteral("Data Início"), T::Data, {},
-                       QStringLiteral("Campo Data Início Obrigatório!")),
+    d.campos += {campoTitulo("DATAINICIO", "dbdatainicio", QStringLiteral("Data Início"), T::Data, {},
+                             QStringLiteral("Campo Data Início Obrigatório!")),
                  custodiante};
     d.pesquisas = {titulo(), instituicao("btnPesqForFin")};
     return d;
@@ -194,41 +196,41 @@ DescricaoCadastro montarCustodiante()
 DescricaoCadastro montarDoc()
 {
     DescricaoCadastro d =
-        nova("TFrmRPPSTitulo_Doc", QStringLiteral("Títulos Públicos Documentos"), "cdsRPPSTitulo_Doc");
+        novaTitulo("TFrmRPPSTitulo_Doc", QStringLiteral("Títulos Públicos Documentos"), "cdsRPPSTitulo_Doc");
     d.campos = inicioDocumento();
-    d.campos += {campo("DATADOC", "dbdatadoc", QStringLiteral("Data Documento"), T::Data, {},
-                       QStringLiteral("Campo Data Início Obrigatório!")),
-                 campo("TIPODOC", "ComboTipoDoc", QStringLiteral("Tipo do Documento do Título Público"),
-                       T::Lista, {}, QStringLiteral("Campo Tipo do Documento Obrigatório!"))};
+    d.campos += {campoTitulo("DATADOC", "dbdatadoc", QStringLiteral("Data Documento"), T::Data, {},
+                             QStringLiteral("Campo Data Início Obrigatório!")),
+                 campoTitulo("TIPODOC", "ComboTipoDoc", QStringLiteral("Tipo do Documento do Título Público"),
+                             T::Lista, {}, QStringLiteral("Campo Tipo do Documento Obrigatório!"))};
     d.pesquisas = {titulo()};
     return d;
 }
 
 DescricaoCadastro montarMov()
 {
-    DescricaoCadastro d =
-        nova("TFrmRPPSTitulo_Mov", QStringLiteral("Títulos Públicos Movimentação"), "cdsRPPSTitulo_Mov");
+    DescricaoCadastro d = novaTitulo("TFrmRPPSTitulo_Mov", QStringLiteral("Títulos Públicos Movimentação"),
+                                     "cdsRPPSTitulo_Mov");
     CampoCadastro numero = autorizacao("NUMAUT", "dbnumaut", QStringLiteral("Nº Autorização Aplic/Resgate"));
     numero.dica = QStringLiteral("Informar o número da autorização de aplicação e resgate.");
-    CampoCadastro quantidade = campo("QTD", "dbqtd", QStringLiteral("Quantidade "), T::Texto, {},
-                                     QStringLiteral("Campo Quantidade Obrigatório!"));
+    CampoCadastro quantidade = campoTitulo("QTD", "dbqtd", QStringLiteral("Quantidade "), T::Texto, {},
+                                           QStringLiteral("Campo Quantidade Obrigatório!"));
     quantidade.largura = 8;
     d.campos = {mes(),
                 ano("dbanoreserva"),
                 codigoTitulo(),
-                campo("NUMNOTA", "dbnumnota", QStringLiteral("Nota de Negociação"), T::Texto, {},
-                      QStringLiteral("Campo Nota de Negociação Obrigatório!")),
-                campo("FORMAREA", "ComboFormaRea", QStringLiteral("Forma de Realização da Operação"),
-                      T::ListaCodigo, formasRealizacao(),
-                      QStringLiteral("Campo Forma de Realização Obrigatório!")),
-                campo("DATAOPE", "dbdataope", QStringLiteral("Data Operação"), T::Data, {},
-                      QStringLiteral("Campo Data Início Obrigatório!")),
-                campo("TIPOOPE", "ComboTipoOpe", QStringLiteral("Tipo Operação"), T::ListaCodigo,
-                      {{QStringLiteral("1 – Saldo")},
-                       {QStringLiteral("2 – Venda")},
-                       {QStringLiteral("3 – Resgate")},
-                       {QStringLiteral("4 – Valorização/Desvalorização")}},
-                      QStringLiteral("Campo Tipo Operação Obrigatório!")),
+                campoTitulo("NUMNOTA", "dbnumnota", QStringLiteral("Nota de Negociação"), T::Texto, {},
+                            QStringLiteral("Campo Nota de Negociação Obrigatório!")),
+                campoTitulo("FORMAREA", "ComboFormaRea", QStringLiteral("Forma de Realização da Operação"),
+                            T::ListaCodigo, formasRealizacao(),
+                            QStringLiteral("Campo Forma de Realização Obrigatório!")),
+                campoTitulo("DATAOPE", "dbdataope", QStringLiteral("Data Operação"), T::Data, {},
+                            QStringLiteral("Campo Data Início Obrigatório!")),
+                campoTitulo("TIPOOPE", "ComboTipoOpe", QStringLiteral("Tipo Operação"), T::ListaCodigo,
+                            {{QStringLiteral("1 – Saldo")},
+                             {QStringLiteral("2 – Venda")},
+                             {QStringLiteral("3 – Resgate")},
+                             {QStringLiteral("4 – Valorização/Desvalorização")}},
+                            QStringLiteral("Campo Tipo Operação Obrigatório!")),
                 numero,
                 quantidade,
                 valor("PRECOUNIT", "dbprecounit", QStringLiteral("Valor Unitário Atual"),

@@ -9,6 +9,7 @@
 
 #define SI_NO_CONVERSION
 #include <SimpleIni.h>
+#undef SI_NO_CONVERSION
 
 #include <string>
 

@@ -12,6 +12,13 @@ enum class TipoMensagem { Aviso, Erro, Informacao, Confirmacao, Personalizada };
 // Buttons of a question, as the message dialogs of the system offer them.
 enum class Botao { Nenhum = 0, Ok, Cancelar, Sim, Nao, Abortar, Repetir, Ignorar, Todos, NaoParaTodos, SimParaTodos };
 
+// Titles that screens and services give their message boxes by name, the same in every file.
+namespace TitulosMensagem
+{
+inline const QString ATENCAO = QStringLiteral("Atenção");
+inline const QString INFORMACAO = QStringLiteral("Informação");
+} // namespace TitulosMensagem
+
 class Notificador
 {
 public:

@@ -30,6 +30,12 @@ QString subtipoDe(const DefCampo &c);
 // do not have. A column is written only when this gives back its own kind, so it reads back the same.
 std::optional<TipoCampo> tipoDoPacote(const QString &tipoPacote, const QString &subtipo);
 
+// A blank between the parts of XML markup: space, tab, line feed or carriage return.
+inline bool espacoXml(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
 // The text of a "fixed" value: an optional sign, digits and at most one point ("-1234.50").
 template <typename Texto> bool decimalValido(const Texto &s)
 {

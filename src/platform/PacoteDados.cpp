@@ -26,11 +26,6 @@ struct Cabecalho {
     qsizetype inicio; // XML: first byte after the declaration
 };
 
-bool espaco(char c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
-}
-
 bool iguaisSemCaixa(std::string_view a, const char *b)
 {
     const size_t n = std::strlen(b);
@@ -67,7 +62,7 @@ std::optional<Cabecalho> examinar(const char *d, qsizetype n, QString *motivo = 
     const bool bom = n >= 3 && std::memcmp(d, "\xEF\xBB\xBF", 3) == 0;
     if (bom)
         i = 3;
-    if (n - i < 6 || std::memcmp(d + i, "<?xml", 5) != 0 || !espaco(d[i + 5]))
+    if (n - i < 6 || std::memcmp(d + i, "<?xml", 5) != 0 || !espacoXml(d[i + 5]))
         return recusar(naoPacote);
     const std::string_view resto(d + i, size_t(n - i));
     const size_t fimDeclaracao = resto.find("?>");
@@ -80,20 +75,20 @@ std::optional<Cabecalho> examinar(const char *d, qsizetype n, QString *motivo = 
     bool temCodificacao = false;
     size_t k = 0;
     for (;;) {
-        while (k < declaracao.size() && espaco(declaracao[k]))
+        while (k < declaracao.size() && espacoXml(declaracao[k]))
             ++k;
         if (k == declaracao.size())
             break;
         const size_t inicioNome = k;
-        while (k < declaracao.size() && !espaco(declaracao[k]) && declaracao[k] != '=')
+        while (k < declaracao.size() && !espacoXml(declaracao[k]) && declaracao[k] != '=')
             ++k;
         const std::string_view nome = declaracao.substr(inicioNome, k - inicioNome);
-        while (k < declaracao.size() && espaco(declaracao[k]))
+        while (k < declaracao.size() && espacoXml(declaracao[k]))
             ++k;
         if (nome.empty() || k == declaracao.size() || declaracao[k] != '=')
             return recusar(QStringLiteral("declaração XML malformada"));
         ++k;
-        while (k < declaracao.size() && espaco(declaracao[k]))
+        while (k < declaracao.size() && espacoXml(declaracao[k]))
             ++k;
         if (k == declaracao.size() || (declaracao[k] != '"' && declaracao[k] != '\''))
             return recusar(QStringLiteral("declaração XML malformada"));

@@ -20,18 +20,13 @@ namespace
 
 using std::string_view;
 
-inline bool espaco(char c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
-}
-
 // Ends a tag or attribute name.
 inline bool fimDeNome(char c)
 {
-    return espaco(c) || c == '=' || c == '>' || c == '/' || c == '<' || c == '"' || c == '\'';
+    return espacoXml(c) || c == '=' || c == '>' || c == '/' || c == '<' || c == '"' || c == '\'';
 }
 
-bool iguaisSemCaixa(string_view a, string_view b)
+bool iguaisSemCaixaXml(string_view a, string_view b)
 {
     if (a.size() != b.size())
         return false;
@@ -56,7 +51,7 @@ struct Atributo {
 enum class Marca { Abertura, Fechamento, Fim };
 
 // How a column's values are read.
-enum class Leitura : unsigned char {
+enum class LeituraValor : unsigned char {
     Texto,
     Inteiro,
     Real,
@@ -69,10 +64,10 @@ enum class Leitura : unsigned char {
     Aninhado
 };
 
-struct Coluna {
+struct ColunaXmlLida {
     DefCampo def;
     std::string attr; // attribute name in the ROWs, as bytes of the packet
-    Leitura leitura = Leitura::Texto;
+    LeituraValor leitura = LeituraValor::Texto;
 };
 
 // ---- value parsing -------------------------------------------------------------------------------
@@ -200,10 +195,10 @@ QString trecho(string_view s, bool ansi)
 
 // ---- the reader ----------------------------------------------------------------------------------
 
-class Leitor
+class LeitorXml
 {
   public:
-    Leitor(const char *dados, qsizetype tamanho, qsizetype inicio, bool ansi)
+    LeitorXml(const char *dados, qsizetype tamanho, qsizetype inicio, bool ansi)
         : m_ini(dados), m_fim(dados + tamanho), m_p(dados + inicio), m_ansi(ansi),
           m_ansiTabela(ansi ? CodificacaoAnsi::caracteres() : nullptr)
     {
@@ -234,7 +229,7 @@ class Leitor
     }
     void pularEspacos()
     {
-        while (m_p < m_fim && espaco(*m_p))
+        while (m_p < m_fim && espacoXml(*m_p))
             ++m_p;
     }
     string_view lerNome();
@@ -247,8 +242,8 @@ class Leitor
     char32_t entidade(const char *&s, const char *f) const;
     QString texto(const Atributo &a);
     string_view bytes(const Atributo &a);
-    QVariant valor(const Coluna &c, const Atributo &a);
-    [[noreturn]] void valorInvalido(const Coluna &c, const Atributo &a) const;
+    QVariant valor(const ColunaXmlLida &c, const Atributo &a);
+    [[noreturn]] void valorInvalido(const ColunaXmlLida &c, const Atributo &a) const;
 
     void lerMetadata();
     void lerFields();
@@ -271,7 +266,7 @@ class Leitor
     std::vector<Atributo> m_atributos;
 
     std::string m_temp;
-    std::vector<Coluna> m_colunas;
+    std::vector<ColunaXmlLida> m_colunas;
     std::unordered_map<string_view, int> m_porNome; // attribute name in the ROWs → column
     bool m_temFields = false;
     bool m_temLog = false;
@@ -283,7 +278,7 @@ class Leitor
     std::vector<const char *> m_posicaoLinhas; // where each row with a RowState starts, for messages
 };
 
-string_view Leitor::lerNome()
+string_view LeitorXml::lerNome()
 {
     const char *i = m_p;
     while (m_p < m_fim && !fimDeNome(*m_p))
@@ -295,7 +290,7 @@ string_view Leitor::lerNome()
     return string_view(i, size_t(m_p - i));
 }
 
-void Leitor::lerAtributos()
+void LeitorXml::lerAtributos()
 {
     m_atributos.clear();
     for (;;) {
@@ -348,7 +343,7 @@ void Leitor::lerAtributos()
     }
 }
 
-Marca Leitor::proxima()
+Marca LeitorXml::proxima()
 {
     for (;;) {
         pularEspacos();
@@ -399,7 +394,7 @@ Marca Leitor::proxima()
 }
 
 // After an opening tag with content: skips everything up to and including its end tag.
-void Leitor::pularConteudo()
+void LeitorXml::pularConteudo()
 {
     std::vector<string_view> abertos{m_nome};
     while (!abertos.empty()) {
@@ -421,7 +416,7 @@ void Leitor::pularConteudo()
     }
 }
 
-void Leitor::verificarRepetidos() const
+void LeitorXml::verificarRepetidos() const
 {
     std::vector<string_view> nomes;
     nomes.reserve(m_atributos.size());
@@ -436,7 +431,7 @@ void Leitor::verificarRepetidos() const
 }
 
 // s at '&': the character of the reference; s ends past its ';'.
-char32_t Leitor::entidade(const char *&s, const char *f) const
+char32_t LeitorXml::entidade(const char *&s, const char *f) const
 {
     const char *i = s + 1;
     const auto *pv = static_cast<const char *>(std::memchr(i, ';', size_t(std::min<qsizetype>(f - i, 32))));
@@ -475,7 +470,7 @@ char32_t Leitor::entidade(const char *&s, const char *f) const
     return cp;
 }
 
-QString Leitor::texto(const Atributo &a)
+QString LeitorXml::texto(const Atributo &a)
 {
     const char *s = a.valor.data();
     const char *const f = s + a.valor.size();
@@ -519,7 +514,7 @@ QString Leitor::texto(const Atributo &a)
 }
 
 // The value of a non-text attribute as plain bytes (references undone).
-string_view Leitor::bytes(const Atributo &a)
+string_view LeitorXml::bytes(const Atributo &a)
 {
     if (!a.entidade)
         return a.valor;
@@ -536,66 +531,66 @@ string_view Leitor::bytes(const Atributo &a)
     return m_temp;
 }
 
-void Leitor::valorInvalido(const Coluna &c, const Atributo &a) const
+void LeitorXml::valorInvalido(const ColunaXmlLida &c, const Atributo &a) const
 {
     falhar(QStringLiteral("valor \"%1\" inválido para o campo %2 (%3)")
                .arg(trecho(a.valor, m_ansi), c.def.nome, c.def.tipoPacote),
            a.valor.data());
 }
 
-QVariant Leitor::valor(const Coluna &c, const Atributo &a)
+QVariant LeitorXml::valor(const ColunaXmlLida &c, const Atributo &a)
 {
-    if (c.leitura == Leitura::Texto)
+    if (c.leitura == LeituraValor::Texto)
         return QVariant(texto(a));
     const string_view s = bytes(a);
     // A number, date or flag with no text holds no value.
-    if (s.empty() && c.leitura != Leitura::Binario && c.leitura != Leitura::Aninhado)
+    if (s.empty() && c.leitura != LeituraValor::Binario && c.leitura != LeituraValor::Aninhado)
         return QVariant();
     switch (c.leitura) {
-    case Leitura::Texto:
+    case LeituraValor::Texto:
         break;
-    case Leitura::Inteiro: {
+    case LeituraValor::Inteiro: {
         qlonglong v;
         if (!lerInteiro(s, v))
             valorInvalido(c, a);
         return QVariant(v);
     }
-    case Leitura::Real: {
+    case LeituraValor::Real: {
         double v;
         if (!lerReal(s, v))
             valorInvalido(c, a);
         return QVariant(v);
     }
-    case Leitura::Decimal:
+    case LeituraValor::Decimal:
         if (!decimalValido(s))
             valorInvalido(c, a);
         return QVariant(QString::fromLatin1(s.data(), qsizetype(s.size())));
-    case Leitura::Data: {
+    case LeituraValor::Data: {
         QDate d;
         if (!lerData(s, d))
             valorInvalido(c, a);
         return QVariant(d);
     }
-    case Leitura::Hora: {
+    case LeituraValor::Hora: {
         QTime t;
         if (!lerHora(s, t))
             valorInvalido(c, a);
         return QVariant(t);
     }
-    case Leitura::DataHora: {
+    case LeituraValor::DataHora: {
         QDateTime dt;
         if (!lerDataHora(s, dt))
             valorInvalido(c, a);
         return QVariant(dt);
     }
-    case Leitura::Booleano:
-        if (iguaisSemCaixa(s, "true"))
+    case LeituraValor::Booleano:
+        if (iguaisSemCaixaXml(s, "true"))
             return QVariant(true);
-        if (iguaisSemCaixa(s, "false"))
+        if (iguaisSemCaixaXml(s, "false"))
             return QVariant(false);
         valorInvalido(c, a);
-    case Leitura::Binario:
-    case Leitura::Aninhado: {
+    case LeituraValor::Binario:
+    case LeituraValor::Aninhado: {
         QByteArray b;
         if (!lerHex(s, b))
             valorInvalido(c, a);
@@ -607,7 +602,7 @@ QVariant Leitor::valor(const Coluna &c, const Atributo &a)
 
 // ---- structure -----------------------------------------------------------------------------------
 
-TabelaMemoria Leitor::ler()
+TabelaMemoria LeitorXml::ler()
 {
     switch (proxima()) {
     case Marca::Fim:
@@ -660,7 +655,7 @@ TabelaMemoria Leitor::ler()
     return montarTabela();
 }
 
-void Leitor::lerMetadata()
+void LeitorXml::lerMetadata()
 {
     for (;;) {
         const Marca m = proxima();
@@ -687,7 +682,7 @@ void Leitor::lerMetadata()
     }
 }
 
-void Leitor::lerFields()
+void LeitorXml::lerFields()
 {
     for (;;) {
         const Marca m = proxima();
@@ -706,13 +701,13 @@ void Leitor::lerFields()
     }
 }
 
-void Leitor::lerField()
+void LeitorXml::lerField()
 {
     verificarRepetidos();
     const char *onde = m_inicioMarca;
     QString nome, tipo;
     const Atributo *attr = nullptr;
-    Coluna c;
+    ColunaXmlLida c;
     int largura = -1;
     for (const Atributo &a : m_atributos) {
         auto numero = [&](int &destino) {
@@ -723,26 +718,26 @@ void Leitor::lerField()
                        a.valor.data());
             destino = int(v);
         };
-        auto marcado = [&]() { return iguaisSemCaixa(bytes(a), "true"); };
-        if (iguaisSemCaixa(a.nome, "fieldname"))
+        auto marcado = [&]() { return iguaisSemCaixaXml(bytes(a), "true"); };
+        if (iguaisSemCaixaXml(a.nome, "fieldname"))
             nome = texto(a);
-        else if (iguaisSemCaixa(a.nome, "attrname"))
+        else if (iguaisSemCaixaXml(a.nome, "attrname"))
             attr = &a;
-        else if (iguaisSemCaixa(a.nome, "fieldtype"))
+        else if (iguaisSemCaixaXml(a.nome, "fieldtype"))
             tipo = texto(a);
-        else if (iguaisSemCaixa(a.nome, "readonly"))
+        else if (iguaisSemCaixaXml(a.nome, "readonly"))
             c.def.somenteLeitura = marcado();
-        else if (iguaisSemCaixa(a.nome, "required"))
+        else if (iguaisSemCaixaXml(a.nome, "required"))
             c.def.obrigatorio = marcado();
-        else if (iguaisSemCaixa(a.nome, "hidden"))
+        else if (iguaisSemCaixaXml(a.nome, "hidden"))
             c.def.oculto = marcado();
-        else if (iguaisSemCaixa(a.nome, "linkfield"))
+        else if (iguaisSemCaixaXml(a.nome, "linkfield"))
             c.def.ligacao = marcado();
-        else if (iguaisSemCaixa(a.nome, "SUBTYPE"))
+        else if (iguaisSemCaixaXml(a.nome, "SUBTYPE"))
             c.def.subtipo = texto(a);
-        else if (iguaisSemCaixa(a.nome, "WIDTH"))
+        else if (iguaisSemCaixaXml(a.nome, "WIDTH"))
             numero(largura);
-        else if (iguaisSemCaixa(a.nome, "DECIMALS"))
+        else if (iguaisSemCaixaXml(a.nome, "DECIMALS"))
             numero(c.def.decimais);
     }
     if (!attr || attr->valor.empty())
@@ -770,32 +765,32 @@ void Leitor::lerField()
     case TipoCampo::Texto:
     case TipoCampo::TextoFixo:
     case TipoCampo::Memo:
-        c.leitura = Leitura::Texto;
+        c.leitura = LeituraValor::Texto;
         break;
     case TipoCampo::Inteiro:
-        c.leitura = Leitura::Inteiro;
+        c.leitura = LeituraValor::Inteiro;
         break;
     case TipoCampo::Real:
-        c.leitura = Leitura::Real;
+        c.leitura = LeituraValor::Real;
         break;
     case TipoCampo::Decimal:
-        c.leitura = Leitura::Decimal;
+        c.leitura = LeituraValor::Decimal;
         break;
     case TipoCampo::Data:
-        c.leitura = Leitura::Data;
+        c.leitura = LeituraValor::Data;
         break;
     case TipoCampo::Hora:
-        c.leitura = Leitura::Hora;
+        c.leitura = LeituraValor::Hora;
         break;
     case TipoCampo::DataHora:
-        c.leitura = Leitura::DataHora;
+        c.leitura = LeituraValor::DataHora;
         break;
     case TipoCampo::Booleano:
-        c.leitura = Leitura::Booleano;
+        c.leitura = LeituraValor::Booleano;
         break;
     case TipoCampo::Binario:
-        c.leitura = tipo.compare(QLatin1String("nested"), Qt::CaseInsensitive) == 0 ? Leitura::Aninhado
-                                                                                    : Leitura::Binario;
+        c.leitura = tipo.compare(QLatin1String("nested"), Qt::CaseInsensitive) == 0 ? LeituraValor::Aninhado
+                                                                                    : LeituraValor::Binario;
         break;
     }
     if (largura >= 0)
@@ -807,7 +802,7 @@ void Leitor::lerField()
     m_colunas.push_back(std::move(c));
 }
 
-void Leitor::lerParams()
+void LeitorXml::lerParams()
 {
     verificarRepetidos();
     for (const Atributo &a : m_atributos)
@@ -818,7 +813,7 @@ void Leitor::lerParams()
         }
 }
 
-void Leitor::lerLinhas()
+void LeitorXml::lerLinhas()
 {
     const int n = int(m_colunas.size());
     std::unordered_map<string_view, int> &porNome = m_porNome;
@@ -903,7 +898,7 @@ void Leitor::lerLinhas()
 }
 
 // Elements inside a ROW: the values of nested tables, kept as their markup.
-void Leitor::lerConteudoLinha(TabelaMemoria::Linha &l, std::vector<unsigned> &visto, unsigned carimbo)
+void LeitorXml::lerConteudoLinha(TabelaMemoria::Linha &l, std::vector<unsigned> &visto, unsigned carimbo)
 {
     for (;;) {
         const Marca m = proxima();
@@ -916,9 +911,10 @@ void Leitor::lerConteudoLinha(TabelaMemoria::Linha &l, std::vector<unsigned> &vi
         }
         const char *inicio = m_inicioMarca;
         const auto it = m_porNome.find(m_nome);
-        const int coluna = it != m_porNome.end() && m_colunas[size_t(it->second)].leitura == Leitura::Aninhado
-                               ? it->second
-                               : -1;
+        const int coluna =
+            it != m_porNome.end() && m_colunas[size_t(it->second)].leitura == LeituraValor::Aninhado
+                ? it->second
+                : -1;
         if (!m_vazia)
             pularConteudo();
         if (coluna >= 0) {
@@ -933,11 +929,11 @@ void Leitor::lerConteudoLinha(TabelaMemoria::Linha &l, std::vector<unsigned> &vi
 }
 
 // Columns and rows become the table; the change log, when there is one, is checked and applied.
-TabelaMemoria Leitor::montarTabela()
+TabelaMemoria LeitorXml::montarTabela()
 {
     QList<DefCampo> defs;
     QSet<QString> nomes;
-    for (const Coluna &c : m_colunas) {
+    for (const ColunaXmlLida &c : m_colunas) {
         if (nomes.contains(c.def.nome.toUpper()))
             falhar(QStringLiteral("campo %1 repetido em FIELDS").arg(c.def.nome), m_ini);
         nomes.insert(c.def.nome.toUpper());
@@ -959,13 +955,13 @@ TabelaMemoria Leitor::montarTabela()
         const char *s = m_log.data();
         const char *const f = s + m_log.size();
         while (s < f) {
-            if (espaco(*s)) {
+            if (espacoXml(*s)) {
                 ++s;
                 continue;
             }
             long long v;
             const auto r = std::from_chars(s, f, v);
-            if (r.ec != std::errc() || v < 0 || (r.ptr < f && !espaco(*r.ptr)))
+            if (r.ec != std::errc() || v < 0 || (r.ptr < f && !espacoXml(*r.ptr)))
                 falhar(QStringLiteral("CHANGE_LOG com texto que não é número"), m_posicaoLog);
             numeros.push_back(v);
             s = r.ptr;
@@ -1050,6 +1046,6 @@ TabelaMemoria Leitor::montarTabela()
 
 TabelaMemoria PacoteXmlLeitura::ler(const char *dados, qsizetype tamanho, qsizetype inicio, bool ansi)
 {
-    Leitor leitor(dados, tamanho, inicio, ansi);
+    LeitorXml leitor(dados, tamanho, inicio, ansi);
     return leitor.ler();
 }

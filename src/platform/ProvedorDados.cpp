@@ -19,19 +19,19 @@ namespace
 
 // Types of a described column (XSQLVAR sqltype without its null bit).
 enum : int {
-    SQL_VARYING = 448,
-    SQL_TEXT = 452,
-    SQL_DOUBLE = 480,
-    SQL_FLOAT = 482,
-    SQL_LONG = 496,
-    SQL_SHORT = 500,
-    SQL_TIMESTAMP = 510,
-    SQL_BLOB = 520,
-    SQL_D_FLOAT = 530,
-    SQL_TYPE_TIME = 560,
-    SQL_TYPE_DATE = 570,
-    SQL_INT64 = 580,
-    SQL_BOOLEAN = 32764,
+    TIPO_SQL_VARYING = 448,
+    TIPO_SQL_TEXT = 452,
+    TIPO_SQL_DOUBLE = 480,
+    TIPO_SQL_FLOAT = 482,
+    TIPO_SQL_LONG = 496,
+    TIPO_SQL_SHORT = 500,
+    TIPO_SQL_TIMESTAMP = 510,
+    TIPO_SQL_BLOB = 520,
+    TIPO_SQL_D_FLOAT = 530,
+    TIPO_SQL_TYPE_TIME = 560,
+    TIPO_SQL_TYPE_DATE = 570,
+    TIPO_SQL_INT64 = 580,
+    TIPO_SQL_BOOLEAN = 32764,
 };
 
 // Character sets of the system tables.
@@ -82,9 +82,9 @@ int precisaoDecimal(const QSqlField &f, int tipoSql)
 {
     const int n = f.length();
     switch (tipoSql) {
-    case SQL_SHORT:
+    case TIPO_SQL_SHORT:
         return n >= 1 && n <= 4 ? n : 4;
-    case SQL_LONG:
+    case TIPO_SQL_LONG:
         return n >= 5 && n <= 9 ? n : 9;
     default:
         return n >= 10 && n <= 18 ? n : 18;
@@ -155,13 +155,13 @@ void ProvedorDados::descrever(const QSqlQuery &q, QList<ColunaLida> &colunas, QL
         c.origem = f.tableName().trimmed();
         DefCampo d;
         switch (tipoSql) {
-        case SQL_VARYING:
-        case SQL_TEXT:
+        case TIPO_SQL_VARYING:
+        case TIPO_SQL_TEXT:
             d = DefCampo::texto(c.nome, std::max(1, f.length() / BYTES_POR_CARACTERE));
             break;
-        case SQL_SHORT:
-        case SQL_LONG:
-        case SQL_INT64:
+        case TIPO_SQL_SHORT:
+        case TIPO_SQL_LONG:
+        case TIPO_SQL_INT64:
             if (f.precision() > 0) {
                 c.escala = f.precision();
                 d = DefCampo::decimal(c.nome, precisaoDecimal(f, tipoSql), c.escala);
@@ -169,25 +169,25 @@ void ProvedorDados::descrever(const QSqlQuery &q, QList<ColunaLida> &colunas, QL
                 d = DefCampo::inteiro(c.nome);
             }
             break;
-        case SQL_FLOAT:
-        case SQL_DOUBLE:
-        case SQL_D_FLOAT:
+        case TIPO_SQL_FLOAT:
+        case TIPO_SQL_DOUBLE:
+        case TIPO_SQL_D_FLOAT:
             d = DefCampo::real(c.nome);
             break;
-        case SQL_TYPE_DATE:
+        case TIPO_SQL_TYPE_DATE:
             d = DefCampo::data(c.nome);
             break;
-        case SQL_TYPE_TIME:
+        case TIPO_SQL_TYPE_TIME:
             d = DefCampo::hora(c.nome);
             break;
-        case SQL_TIMESTAMP:
+        case TIPO_SQL_TIMESTAMP:
             d = DefCampo::dataHora(c.nome);
             break;
-        case SQL_BOOLEAN:
+        case TIPO_SQL_BOOLEAN:
             d.nome = c.nome;
             d.tipo = TipoCampo::Booleano;
             break;
-        case SQL_BLOB: {
+        case TIPO_SQL_BLOB: {
             // For a text BLOB the description carries its character set; a BLOB of character set
             // NONE tells text from binary only through the table's own description.
             c.conjunto = f.precision();

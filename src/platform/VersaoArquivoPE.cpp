@@ -13,10 +13,10 @@ constexpr quint32 AssinaturaFixa = 0xFEEF04BD;
 constexpr quint32 BitSubdiretorio = 0x80000000u;
 
 // Little-endian reads that refuse to go past the end.
-class Leitor
+class LeitorPE
 {
   public:
-    explicit Leitor(QByteArrayView dados) : m_dados(dados) {}
+    explicit LeitorPE(QByteArrayView dados) : m_dados(dados) {}
 
     bool cabe(quint64 pos, quint64 tamanho) const
     {
@@ -65,7 +65,7 @@ std::optional<quint64> posicaoDoRva(const QList<Secao> &secoes, quint32 rva, qui
 
 // The entry of a resource directory (offset relative to the resource section): with id set, the entry
 // with that numeric id, else the first entry. Returns its OffsetToData field.
-std::optional<quint32> entradaDoDiretorio(const Leitor &l, quint64 inicioRecursos, quint32 diretorio,
+std::optional<quint32> entradaDoDiretorio(const LeitorPE &l, quint64 inicioRecursos, quint32 diretorio,
                                           std::optional<quint32> id)
 {
     const quint64 pos = inicioRecursos + diretorio;
@@ -97,7 +97,7 @@ std::optional<quint32> subdiretorio(std::optional<quint32> dados)
 
 std::optional<VersaoArquivo> lerVersaoArquivoPE(QByteArrayView conteudo)
 {
-    const Leitor l(conteudo);
+    const LeitorPE l(conteudo);
     if (l.u16(0) != quint16(0x5A4D)) // "MZ"
         return std::nullopt;
     const auto cabecalhoPe = l.u32(0x3C);

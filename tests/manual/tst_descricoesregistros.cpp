@@ -11,9 +11,11 @@
 
 namespace {
 
+// A column of the data tables. Qt registers the type on first use: no Q_DECLARE_METATYPE, which two files
+// of the folder's executable would otherwise both declare.
 using Descricao = const DescricaoCadastro &(*)();
 
-QString tipo(TipoControleCadastro t)
+QString tipoControle(TipoControleCadastro t)
 {
     switch (t) {
     case TipoControleCadastro::Texto:
@@ -28,8 +30,6 @@ QString tipo(TipoControleCadastro t)
 }
 
 } // namespace
-
-Q_DECLARE_METATYPE(Descricao)
 
 namespace {
 
@@ -70,7 +70,7 @@ class TstDescricoesRegistros : public QObject
         QStringList campos;
         for (const CampoCadastro &c : d.campos)
             if (!c.obrigatorio.isEmpty())
-                campos << c.campo + ':' + c.nomeControle + ':' + tipo(c.controle) + ':' +
+                campos << c.campo + ':' + c.nomeControle + ':' + tipoControle(c.controle) + ':' +
                               d.mensagemObrigatorio(c);
         QCOMPARE(campos.join('|'), exigidos);
     }

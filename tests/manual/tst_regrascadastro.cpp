@@ -30,7 +30,7 @@ QByteArray ler(const QString &caminho)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-QString tipo(TipoControleCadastro t)
+QString tipoControleCadastro(TipoControleCadastro t)
 {
     switch (t) {
     case TipoControleCadastro::Texto:
@@ -239,7 +239,8 @@ class TstRegrasCadastro : public QObject
         QStringList campos;
         for (const CampoCadastro &c : d.campos)
             if (!c.obrigatorio.isEmpty())
-                campos << c.campo + ':' + c.nomeControle + ':' + tipo(c.controle) + ':' + d.mensagemObrigatorio(c);
+                campos << c.campo + ':' + c.nomeControle + ':' + tipoControleCadastro(c.controle) + ':' +
+                              d.mensagemObrigatorio(c);
         // clang-format off
         QCOMPARE(campos, QStringList({
             "ENTIDADE:DBEdit2:texto:Campo Entidade Obrigatório!",

@@ -14,9 +14,11 @@
 namespace
 {
 
+// A column of the data tables. Qt registers the type on first use: no Q_DECLARE_METATYPE, which two files
+// of the folder's executable would otherwise both declare.
 using Descricao = const DescricaoCadastro &(*)();
 
-QString tipo(TipoControleCadastro t)
+QString tipoControleRpps(TipoControleCadastro t)
 {
     switch (t) {
     case TipoControleCadastro::Texto:
@@ -38,8 +40,6 @@ QString tipo(TipoControleCadastro t)
 }
 
 } // namespace
-
-Q_DECLARE_METATYPE(Descricao)
 
 namespace {
 
@@ -88,7 +88,7 @@ class TstRegrasRPPS : public QObject
         QStringList campos;
         for (const CampoCadastro &c : d.campos)
             if (!c.obrigatorio.isEmpty())
-                campos << c.campo + ':' + c.nomeControle + ':' + tipo(c.controle) + ':' +
+                campos << c.campo + ':' + c.nomeControle + ':' + tipoControleRpps(c.controle) + ':' +
                               d.mensagemObrigatorio(c);
         QCOMPARE(campos.join('|'), exigidos);
         QCOMPARE(d.temAnexo, !anexo.isEmpty());

@@ -26,6 +26,9 @@ class ModeloTabela;
 inline constexpr const char *PROPRIEDADE_TAG = "tag";
 inline constexpr const char *PROPRIEDADE_CAMPO = "campo";
 
+// The input mask of a date field: day, month and year, "_" in the places not typed.
+inline const QString MASCARA_DATA = QStringLiteral("99/99/9999;_");
+
 int tagDe(const QObject *objeto);
 void definirTag(QObject *objeto, int tag);
 bool ehCampoDeDados(const QObject *objeto);

@@ -14,7 +14,7 @@
 namespace
 {
 
-DialogoSelecao::Configuracao configuracao()
+DialogoSelecao::Configuracao configuracaoListaContas()
 {
     DialogoSelecao::Configuracao c;
     c.nomeObjeto = QStringLiteral("FrmListaContas");
@@ -36,7 +36,7 @@ std::function<QString()> &TFrmListaContas::localizadorPastaReferencia()
     return localizador;
 }
 
-TFrmListaContas::TFrmListaContas(QWidget *parent) : DialogoSelecao(configuracao(), parent)
+TFrmListaContas::TFrmListaContas(QWidget *parent) : DialogoSelecao(configuracaoListaContas(), parent)
 {
     rotuloTitulo()->setObjectName(QStringLiteral("lblTitulo"));
     lblStatus = new QLabel(this);

@@ -3,7 +3,7 @@
 namespace
 {
 
-DialogoSelecao::Configuracao configuracao()
+DialogoSelecao::Configuracao configuracaoLocEmpresa()
 {
     DialogoSelecao::Configuracao c;
     c.nomeObjeto = QStringLiteral("FrmLocEmpresa");
@@ -14,7 +14,7 @@ DialogoSelecao::Configuracao configuracao()
 
 } // namespace
 
-TFrmLocEmpresa::TFrmLocEmpresa(QWidget *parent) : DialogoSelecao(configuracao(), parent) {}
+TFrmLocEmpresa::TFrmLocEmpresa(QWidget *parent) : DialogoSelecao(configuracaoLocEmpresa(), parent) {}
 
 void TFrmLocEmpresa::abrir(const QString &sql, const QVariantList &parametros)
 {

@@ -6,7 +6,7 @@
 namespace
 {
 
-DialogoSelecao::Configuracao configuracao()
+DialogoSelecao::Configuracao configuracaoLocInterno()
 {
     DialogoSelecao::Configuracao c;
     c.nomeObjeto = QStringLiteral("FrmLocInterno");
@@ -18,7 +18,7 @@ DialogoSelecao::Configuracao configuracao()
 
 } // namespace
 
-TFrmLocInterno::TFrmLocInterno(QWidget *parent) : DialogoSelecao(configuracao(), parent) {}
+TFrmLocInterno::TFrmLocInterno(QWidget *parent) : DialogoSelecao(configuracaoLocInterno(), parent) {}
 
 void TFrmLocInterno::carregarTabelaReferencia(const QString &pastaReferencia, const QString &nomeTabela)
 {

@@ -3,7 +3,7 @@
 namespace
 {
 
-DialogoSelecao::Configuracao configuracao()
+DialogoSelecao::Configuracao configuracaoLocLimite()
 {
     DialogoSelecao::Configuracao c;
     c.nomeObjeto = QStringLiteral("FrmLocLimite");
@@ -23,7 +23,7 @@ const QStringList &TFrmLocLimite::camposValor()
     return campos;
 }
 
-TFrmLocLimite::TFrmLocLimite(QWidget *parent) : DialogoSelecao(configuracao(), parent)
+TFrmLocLimite::TFrmLocLimite(QWidget *parent) : DialogoSelecao(configuracaoLocLimite(), parent)
 {
     for (const QString &campo : camposValor())
         definirFormato(campo, QStringLiteral("###,###,##0.00"));

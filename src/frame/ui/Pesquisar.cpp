@@ -10,7 +10,7 @@
 namespace
 {
 
-DialogoSelecao::Configuracao configuracao()
+DialogoSelecao::Configuracao configuracaoPesquisar()
 {
     DialogoSelecao::Configuracao c;
     c.nomeObjeto = QStringLiteral("FrmPesquisar");
@@ -22,7 +22,7 @@ DialogoSelecao::Configuracao configuracao()
 
 } // namespace
 
-TFrmPesquisar::TFrmPesquisar(QWidget *parent) : DialogoSelecao(configuracao(), parent)
+TFrmPesquisar::TFrmPesquisar(QWidget *parent) : DialogoSelecao(configuracaoPesquisar(), parent)
 {
     LabCampo = new QLabel(this);
     LabCampo->setObjectName(QStringLiteral("LabCampo"));

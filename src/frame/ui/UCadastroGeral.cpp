@@ -13,7 +13,7 @@
 namespace
 {
 
-DescricaoCadeia descricao()
+DescricaoCadeia descricaoCadastroGeral()
 {
     DescricaoCadeia d;
     d.nome = QStringLiteral("CdsCadastroGeral");
@@ -52,7 +52,8 @@ class DelegadoEnviado : public DelegadoGrade
 } // namespace
 
 TFrmCadastroGeral::TFrmCadastroGeral(QWidget *parent)
-    : TFrmAjuste(parent, QStringLiteral("FrmCadastroGeral"), QStringLiteral("Cadastro Geral"), descricao())
+    : TFrmAjuste(parent, QStringLiteral("FrmCadastroGeral"), QStringLiteral("Cadastro Geral"),
+                 descricaoCadastroGeral())
 {
     const FiltroTexto filtro = criarFiltroTexto(itensFiltro());
     CbFiltro = filtro.coluna;

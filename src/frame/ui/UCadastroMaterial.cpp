@@ -11,7 +11,7 @@
 namespace
 {
 
-DescricaoCadeia descricao()
+DescricaoCadeia descricaoCadastroMaterial()
 {
     DescricaoCadeia d;
     d.nome = QStringLiteral("CdsCadastroMaterial");
@@ -25,7 +25,7 @@ const int ITEM_LICITACAO = 4;
 
 TFrmCadastroMaterial::TFrmCadastroMaterial(QWidget *parent)
     : TFrmAjuste(parent, QStringLiteral("FrmCadastroMaterial"), QStringLiteral("Cadastro de Materiais"),
-                 descricao())
+                 descricaoCadastroMaterial())
 {
     const FiltroTexto filtro = criarFiltroTexto(itensFiltro());
     CbFiltro = filtro.coluna;

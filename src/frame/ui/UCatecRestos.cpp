@@ -12,7 +12,7 @@
 namespace
 {
 
-DescricaoCadeia descricao()
+DescricaoCadeia descricaoCatecRestos()
 {
     DescricaoCadeia d;
     d.nome = QStringLiteral("CdsCatecRestos");
@@ -25,7 +25,7 @@ DescricaoCadeia descricao()
 TFrmCatecRestos::TFrmCatecRestos(QWidget *parent)
     : TFrmAjuste(parent, QStringLiteral("FrmCatecRestos"),
                  QStringLiteral("Correlação da Categoria da Despesa de  Empenhos de Restos a Pagar "),
-                 descricao())
+                 descricaoCatecRestos())
 {
     CbTipoEntidade = criarComboEntidade();
     BtnZerar = new QPushButton(QStringLiteral("Zerar Sub Elementos"), this);

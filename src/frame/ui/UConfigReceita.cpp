@@ -31,7 +31,7 @@
 namespace
 {
 
-const QString ATENCAO = QStringLiteral("Atenção");
+using TitulosMensagem::ATENCAO;
 const QString NOME_CONSULTA = QStringLiteral("nomre");
 
 const QString AJUDA_CODIGO = QStringLiteral(

@@ -12,7 +12,7 @@
 namespace
 {
 
-DescricaoCadeia descricao()
+DescricaoCadeia descricaoDotacao()
 {
     DescricaoCadeia d;
     d.nome = QStringLiteral("CdsDotacao");
@@ -29,7 +29,8 @@ void escolherPosicao(QComboBox *combo, int posicao)
 
 TFrmDotacao::TFrmDotacao(QWidget *parent)
     : TFrmAjuste(parent, QStringLiteral("FrmDotacao"),
-                 QStringLiteral("Parametrizar Tipo de Alteração Orçamentária para Dotação"), descricao())
+                 QStringLiteral("Parametrizar Tipo de Alteração Orçamentária para Dotação"),
+                 descricaoDotacao())
 {
     CbTipoEntidade = criarComboEntidade();
     CbMes = new QComboBox(this);

@@ -39,7 +39,7 @@ namespace
 {
 
 const QString SECAO = QStringLiteral("TCEMT");
-const QString ATENCAO = QStringLiteral("Atenção");
+using TitulosMensagem::ATENCAO;
 
 // The day-month-year of a counter row as a date, as the rows store it (IDPESSOA the day).
 const QString DATA_CONTADOR =

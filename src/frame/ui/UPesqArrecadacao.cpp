@@ -7,7 +7,7 @@
 namespace
 {
 
-DialogoSelecao::Configuracao configuracao()
+DialogoSelecao::Configuracao configuracaoPesqArrecadacao()
 {
     DialogoSelecao::Configuracao c;
     c.nomeObjeto = QStringLiteral("FrmPesqArrecadacao");
@@ -26,7 +26,8 @@ const QString TFrmPesqArrecadacao::SQL = QStringLiteral(
     "WHERE A.VAREC > 0 AND B.EXTRA = 'N' AND EXTRACT(YEAR FROM A.DTLAN) = (SELECT CADCLI.MEXER FROM CADCLI) "
     "ORDER BY 3,4");
 
-TFrmPesqArrecadacao::TFrmPesqArrecadacao(QWidget *parent) : DialogoSelecao(configuracao(), parent)
+TFrmPesqArrecadacao::TFrmPesqArrecadacao(QWidget *parent)
+    : DialogoSelecao(configuracaoPesqArrecadacao(), parent)
 {
     definirColunas({{QStringLiteral("NLANC"), QStringLiteral("N.Lanc")},
                     {QStringLiteral("CONTA"), QStringLiteral("CONTA")},

@@ -21,7 +21,7 @@ const QString CODIGO = QStringLiteral("ESPRC_CODIGO");
 const QString DESCRICAO = QStringLiteral("ESPRC_DESCRICAO");
 const QString TIPO_CONTA = QStringLiteral("ESPRC_TIPO_CONTA");
 
-DialogoSelecao::Configuracao configuracao()
+DialogoSelecao::Configuracao configuracaoPesqReceitasTCE()
 {
     DialogoSelecao::Configuracao c;
     c.nomeObjeto = QStringLiteral("FrmPesqReceitasTCE");
@@ -33,7 +33,8 @@ DialogoSelecao::Configuracao configuracao()
 
 } // namespace
 
-TFrmPesqReceitasTCE::TFrmPesqReceitasTCE(QWidget *parent) : DialogoSelecao(configuracao(), parent)
+TFrmPesqReceitasTCE::TFrmPesqReceitasTCE(QWidget *parent)
+    : DialogoSelecao(configuracaoPesqReceitasTCE(), parent)
 {
     EdtPesquisa = new QLineEdit(this);
     EdtPesquisa->setObjectName(QStringLiteral("EdtPesquisa"));

@@ -49,7 +49,7 @@ const QString TFrmPrincipalMT8::SITE_FORNECEDOR_PADRAO = QStringLiteral("https:/
 namespace
 {
 
-const QString ATENCAO = QStringLiteral("Atenção");
+using TitulosMensagem::ATENCAO;
 // Buttons that need something other than a form: the log print and the exercise's LRF choice.
 const QString REQUER_IMPRESSAO_LOG = QStringLiteral("#ImpressaoLog");
 const QString REQUER_LRF = QStringLiteral("#LRF");

@@ -10,7 +10,7 @@
 namespace
 {
 
-DescricaoCadeia descricao()
+DescricaoCadeia descricaoTipoDespesaRPPS()
 {
     DescricaoCadeia d;
     d.nome = QStringLiteral("CdsTipoDespesaRPPS");
@@ -23,7 +23,7 @@ DescricaoCadeia descricao()
 
 TFrmTipoDespesaRPPS::TFrmTipoDespesaRPPS(QWidget *parent)
     : TFrmAjuste(parent, QStringLiteral("FrmTipoDespesaRPPS"),
-                 QStringLiteral("Correlação do Tipo de Despesa do RPPS"), descricao())
+                 QStringLiteral("Correlação do Tipo de Despesa do RPPS"), descricaoTipoDespesaRPPS())
 {
     CbTipoEntidade = criarComboEntidade();
     BtnAtualizar = new QPushButton(QStringLiteral("Atualizar Padrão"), this);

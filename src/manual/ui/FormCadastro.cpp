@@ -41,9 +41,8 @@
 namespace
 {
 
-const QString ATENCAO = QStringLiteral("Atenção");
+using TitulosMensagem::ATENCAO;
 const QString ERRO = QStringLiteral("Erro");
-const QString MASCARA_DATA = QStringLiteral("99/99/9999;_");
 
 QPushButton *botao(const QString &nome, const QString &legenda, QWidget *pai)
 {

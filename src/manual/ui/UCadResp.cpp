@@ -15,7 +15,7 @@
 namespace
 {
 
-const QString ATENCAO = QStringLiteral("Atenção");
+using TitulosMensagem::ATENCAO;
 
 // The personal data required after the uniqueness check, in the order checked: column, message, and
 // whether only a married person needs it.

@@ -16,7 +16,7 @@
 namespace
 {
 
-const QString ATENCAO = QStringLiteral("Atenção");
+using TitulosMensagem::ATENCAO;
 const QString ENVIO_IMEDIATO = QStringLiteral("CARGA DE ENVIO IMEDIATO");
 
 // One entry per row of a court table: the code (zero-filled to digitos when given), " - ", the

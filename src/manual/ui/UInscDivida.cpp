@@ -31,16 +31,15 @@
 namespace
 {
 
-const QString ATENCAO = QStringLiteral("Atenção");
-const QString INFORMACAO = QStringLiteral("Informação");
-const QString MASCARA_DATA = QStringLiteral("99/99/9999;_");
+using TitulosMensagem::ATENCAO;
+using TitulosMensagem::INFORMACAO;
 const QString FORMATO_VALOR = QStringLiteral("###,###,##0.00");
 const QString GRAVADO = QStringLiteral("Registro Gravado com Sucesso!!!");
 const QString SEM_INSCRICAO = QStringLiteral("Dados da Inscrição da Divida são Obrigatórios!!!");
 const QString CODIGO = QStringLiteral("CODIGO");
 const QString CODINSC = QStringLiteral("CODINSC");
 
-QPushButton *botao(const QString &nome, const QString &legenda, QWidget *pai, int tag = 0)
+QPushButton *botaoInscricao(const QString &nome, const QString &legenda, QWidget *pai, int tag = 0)
 {
     auto *b = new QPushButton(legenda, pai);
     b->setObjectName(nome);
@@ -133,7 +132,7 @@ TFrmInscDivida::TFrmInscDivida(bool tributaria, QWidget *parent)
     PageControl->addTab(montarBaixa(), QStringLiteral("Lançamento de Baixa"));
     PageControl->addTab(montarExecucao(), QStringLiteral("Lançamento de Execução"));
 
-    BtnFechar = botao(QStringLiteral("BtnFechar"), QStringLiteral("Fechar"), this);
+    BtnFechar = botaoInscricao(QStringLiteral("BtnFechar"), QStringLiteral("Fechar"), this);
     m_edicao->definirBotaoFechar(BtnFechar, QStringLiteral("Fecha&r"), QStringLiteral("Cancela&r"));
     auto *rodape = new QHBoxLayout;
     rodape->addStretch(1);
@@ -231,10 +230,10 @@ TFrmInscDivida::PainelMontado TFrmInscDivida::montarPainel(Painel p, const QStri
 {
     PainelMontado m;
     m.painel = new QWidget(this);
-    m.incluir = botao(QStringLiteral("BtnIncluir") + sufixo, QStringLiteral("Incluir"), m.painel);
-    m.alterar = botao(QStringLiteral("BtnAlterar") + sufixo, QStringLiteral("Alterar"), m.painel);
-    m.excluir = botao(QStringLiteral("BtnExcluir") + sufixo, QStringLiteral("Excluir"), m.painel);
-    m.gravar = botao(nomeGravar, QStringLiteral("Gravar"), m.painel, 2);
+    m.incluir = botaoInscricao(QStringLiteral("BtnIncluir") + sufixo, QStringLiteral("Incluir"), m.painel);
+    m.alterar = botaoInscricao(QStringLiteral("BtnAlterar") + sufixo, QStringLiteral("Alterar"), m.painel);
+    m.excluir = botaoInscricao(QStringLiteral("BtnExcluir") + sufixo, QStringLiteral("Excluir"), m.painel);
+    m.gravar = botaoInscricao(nomeGravar, QStringLiteral("Gravar"), m.painel, 2);
     m.areaCampos = new QWidget(m.painel);
     m.campos = new QGridLayout(m.areaCampos);
     m.campos->setContentsMargins(0, 0, 0, 0);

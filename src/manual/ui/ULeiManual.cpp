@@ -19,8 +19,8 @@
 namespace
 {
 
-const QString ATENCAO = QStringLiteral("Atenção");
-const QString INFORMACAO = QStringLiteral("Informação");
+using TitulosMensagem::ATENCAO;
+using TitulosMensagem::INFORMACAO;
 
 // The checks at Confirmar after entity, number, year and sphere, in their order.
 struct Obrigatorio {

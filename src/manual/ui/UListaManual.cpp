@@ -45,7 +45,7 @@
 namespace
 {
 
-const QString ATENCAO = QStringLiteral("Atenção");
+using TitulosMensagem::ATENCAO;
 
 template <typename T> FabricaFormManual fabrica()
 {

@@ -3,7 +3,7 @@
 namespace
 {
 
-DialogoSelecao::Configuracao configuracao()
+DialogoSelecao::Configuracao configuracaoLocConselho()
 {
     DialogoSelecao::Configuracao c;
     c.nomeObjeto = QStringLiteral("FrmLocConselho");
@@ -14,7 +14,7 @@ DialogoSelecao::Configuracao configuracao()
 
 } // namespace
 
-TFrmLocConselho::TFrmLocConselho(QWidget *parent) : DialogoSelecao(configuracao(), parent)
+TFrmLocConselho::TFrmLocConselho(QWidget *parent) : DialogoSelecao(configuracaoLocConselho(), parent)
 {
     setWindowTitle(QStringLiteral("TCE - MT"));
     QList<ColunaGrade> colunas;

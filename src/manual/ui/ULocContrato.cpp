@@ -9,7 +9,7 @@
 namespace
 {
 
-DialogoSelecao::Configuracao configuracao()
+DialogoSelecao::Configuracao configuracaoLocContrato()
 {
     DialogoSelecao::Configuracao c;
     c.nomeObjeto = QStringLiteral("FrmLocContrato");
@@ -19,7 +19,7 @@ DialogoSelecao::Configuracao configuracao()
 
 } // namespace
 
-TFrmLocContrato::TFrmLocContrato(QWidget *parent) : DialogoSelecao(configuracao(), parent)
+TFrmLocContrato::TFrmLocContrato(QWidget *parent) : DialogoSelecao(configuracaoLocContrato(), parent)
 {
     setWindowTitle(QStringLiteral("TCE - MT"));
     auto *dica = new QLabel(QStringLiteral("Persquise por Código ou Objeto"), this);

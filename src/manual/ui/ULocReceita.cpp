@@ -9,7 +9,7 @@
 namespace
 {
 
-DialogoSelecao::Configuracao configuracao()
+DialogoSelecao::Configuracao configuracaoLocReceita()
 {
     DialogoSelecao::Configuracao c;
     c.nomeObjeto = QStringLiteral("FrmLocReceita");
@@ -24,7 +24,7 @@ const QString TFrmLocReceita::SQL_RECEITAS_ANALITICAS = QStringLiteral(
     "SELECT   A.* FROM   RECTAB A WHERE   A.CODRENUMERO IN (SELECT SUBSTRING(B.BALCO FROM 2 FOR 10) FROM "
     "CONPLA_TCE B WHERE B.BALCO LIKE '4%' AND B.TIPO = 'A') Order by a.codre ");
 
-TFrmLocReceita::TFrmLocReceita(QWidget *parent) : DialogoSelecao(configuracao(), parent)
+TFrmLocReceita::TFrmLocReceita(QWidget *parent) : DialogoSelecao(configuracaoLocReceita(), parent)
 {
     setWindowTitle(QStringLiteral("TCE -MT"));
     auto *dica = new QLabel(QStringLiteral("Digite para Pesquisar"), this);

@@ -30,7 +30,7 @@ namespace A = ArquivoPPAExecucao;
 namespace
 {
 
-const QString ATENCAO = QStringLiteral("Atenção");
+using TitulosMensagem::ATENCAO;
 const QString FORMATO = QStringLiteral("###,###,##0.00");
 
 // The plan's columns on money green, the typed percentages on the tool-tip colour.
@@ -47,7 +47,7 @@ class ModeloPPAExecucao : public ModeloTabela
     }
 };
 
-QPushButton *botao(const QString &nome, const QString &legenda, QWidget *pai)
+QPushButton *botaoPPA(const QString &nome, const QString &legenda, QWidget *pai)
 {
     auto *b = new QPushButton(legenda, pai);
     b->setObjectName(nome);
@@ -88,8 +88,8 @@ TFrmPPAExecucao::TFrmPPAExecucao(QWidget *parent) : QDialog(parent), m_tabela(PP
     ComboPERI->setCurrentIndex(-1);
     CkRefazer = new QCheckBox(QStringLiteral("Refazer os Calculos do Periodo Selecionado"), this);
     CkRefazer->setObjectName(QStringLiteral("CkRefazer"));
-    BtnAltera = botao(QStringLiteral("BtnAltera"), QStringLiteral("Alterar"), this);
-    BtnExcluir = botao(QStringLiteral("BtnExcluir"), QStringLiteral("Excluir"), this);
+    BtnAltera = botaoPPA(QStringLiteral("BtnAltera"), QStringLiteral("Alterar"), this);
+    BtnExcluir = botaoPPA(QStringLiteral("BtnExcluir"), QStringLiteral("Excluir"), this);
     auto *selecao = new QHBoxLayout;
     selecao->addWidget(new QLabel(QStringLiteral("Entidade"), this));
     selecao->addWidget(Entidade);
@@ -125,8 +125,8 @@ TFrmPPAExecucao::TFrmPPAExecucao(QWidget *parent) : QDialog(parent), m_tabela(PP
         dados->addWidget(rotulos[i].second, i / 4, (i % 4) * 2 + 1);
     }
 
-    BtnConfirma = botao(QStringLiteral("BtnConfirma"), QStringLiteral("Confirmar"), this);
-    BtnFechar = botao(QStringLiteral("BtnFechar"), QStringLiteral("Fecha&r"), this);
+    BtnConfirma = botaoPPA(QStringLiteral("BtnConfirma"), QStringLiteral("Confirmar"), this);
+    BtnFechar = botaoPPA(QStringLiteral("BtnFechar"), QStringLiteral("Fecha&r"), this);
     auto *rodape = new QHBoxLayout;
     rodape->addStretch(1);
     rodape->addWidget(BtnConfirma);

@@ -29,7 +29,7 @@
 namespace
 {
 
-const QString ATENCAO = QStringLiteral("Atenção");
+using TitulosMensagem::ATENCAO;
 
 // A field that takes only digits (and backspace).
 void somenteDigitos(QWidget *campo)

@@ -27,7 +27,7 @@
 namespace
 {
 
-const QString ATENCAO = QStringLiteral("Atenção");
+using TitulosMensagem::ATENCAO;
 
 TabelaMemoria tabelaReferencia(const QString &pasta, const QString &arquivo)
 {

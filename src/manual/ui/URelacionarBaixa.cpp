@@ -29,7 +29,7 @@ namespace
 {
 
 const QString CODIGO_TCE = QStringLiteral("CODIGO_TCE_BAI");
-const QString CODIGO = QStringLiteral("CODIGO_BAI");
+const QString CODIGO_BAIXA = QStringLiteral("CODIGO_BAI");
 const QString DESCRICAO = QStringLiteral("DESCRICAO_BAI");
 const QString PREFIXO_STATUS = QStringLiteral("TCE-MT: ");
 
@@ -45,7 +45,7 @@ DescricaoCadeia cadeiaBaixas()
                                " (B.CODIGO_BAI IN (SELECT P.CODIGO_BAI_MOV FROM PT_MOVBEM P))\n"
                                "ORDER BY 2");
     d.tabelaAtualizacao = QStringLiteral("PT_CADBAI");
-    d.camposChave = {CODIGO};
+    d.camposChave = {CODIGO_BAIXA};
     d.recusaNovo = true;
     return d;
 }
@@ -141,8 +141,8 @@ void TFrmRelacionarBaixa::FormShow()
 {
     try {
         m_cadeia->reabrir();
-        FormEdicao::definirSomenteLeitura(m_cadeia->tabela(), {CODIGO, DESCRICAO});
-        m_modelo->definirCadeia(m_cadeia.get(), {{CODIGO_TCE}, {CODIGO}, {DESCRICAO}});
+        FormEdicao::definirSomenteLeitura(m_cadeia->tabela(), {CODIGO_BAIXA, DESCRICAO});
+        m_modelo->definirCadeia(m_cadeia.get(), {{CODIGO_TCE}, {CODIGO_BAIXA}, {DESCRICAO}});
         m_modelo->definirEditavel(true);
         DBGrid1->definirModelo(m_modelo);
     } catch (...) {
@@ -195,7 +195,7 @@ void TFrmRelacionarBaixa::localizarVinculo()
         return;
     TFrmListaContas dlg(this);
     dlg.definirTitulo(QStringLiteral("Tipos de Baixas de Bens"));
-    dlg.lblStatus->setText(t.texto(linha, CODIGO) + QStringLiteral(" - ") + t.texto(linha, DESCRICAO));
+    dlg.lblStatus->setText(t.texto(linha, CODIGO_BAIXA) + QStringLiteral(" - ") + t.texto(linha, DESCRICAO));
     try {
         dlg.PastaReferencia = VerSeTemProgAplic();
     } catch (...) {

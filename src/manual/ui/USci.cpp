@@ -14,7 +14,7 @@
 
 namespace
 {
-const QString ATENCAO = QStringLiteral("Atenção");
+using TitulosMensagem::ATENCAO;
 }
 
 TFrmSci::TFrmSci(QWidget *parent) : TFrmCadastro(descricaoSci(), parent)

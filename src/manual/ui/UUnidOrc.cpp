@@ -19,7 +19,7 @@
 namespace
 {
 
-const QString INFORMACAO = QStringLiteral("Informação");
+using TitulosMensagem::INFORMACAO;
 const QString LEI = QStringLiteral("LEI_NUMERO");
 const QString DATA = QStringLiteral("DT_LEI");
 
@@ -34,7 +34,7 @@ DescricaoCadeia cadeiaUnidades()
     return d;
 }
 
-QPushButton *botao(const char *nome, const QString &legenda, QWidget *pai)
+QPushButton *botaoUnidOrc(const char *nome, const QString &legenda, QWidget *pai)
 {
     auto *b = new QPushButton(legenda, pai);
     b->setObjectName(QLatin1String(nome));
@@ -55,7 +55,7 @@ TFrmUnidOrc::TFrmUnidOrc(QWidget *parent)
 
     LblTitulo = criarTitulo(QStringLiteral("Lei de Inclusão das Unidades Orçamentárias"), this,
                             DegradeTitulo{QColor(0x53, 0xA6, 0xA7), Qt::black});
-    BtnAltera = botao("BtnAltera", QStringLiteral("Alterar"), this);
+    BtnAltera = botaoUnidOrc("BtnAltera", QStringLiteral("Alterar"), this);
     auto *barra = new QHBoxLayout;
     barra->addWidget(BtnAltera);
     barra->addStretch(1);
@@ -67,10 +67,10 @@ TFrmUnidOrc::TFrmUnidOrc(QWidget *parent)
     DBGrid1->definirSelecaoPorLinha(false);
     m_edicao->acompanharGrade(DBGrid1);
 
-    BtnConfirma = botao("BtnConfirma", QStringLiteral("Confirmar"), this);
+    BtnConfirma = botaoUnidOrc("BtnConfirma", QStringLiteral("Confirmar"), this);
     definirTag(BtnConfirma, 2);
     BtnConfirma->setEnabled(false);
-    BtnFechar = botao("BtnFechar", QStringLiteral("Fecha&r"), this);
+    BtnFechar = botaoUnidOrc("BtnFechar", QStringLiteral("Fecha&r"), this);
     m_edicao->definirBotaoFechar(BtnFechar, QStringLiteral("Fecha&r"), QStringLiteral("Cancela&r"));
     auto *rodape = new QHBoxLayout;
     rodape->addStretch(1);

@@ -31,7 +31,6 @@
 namespace
 {
 
-const QString MASCARA_DATA = QStringLiteral("99/99/9999;_");
 const QString FORMATO_VALOR = QStringLiteral("###,###,##0.00");
 const QString CODIGO = QStringLiteral("CODIGO");
 

@@ -87,7 +87,7 @@ struct Tela {
     }
 };
 
-QString valor(const QString &sql, const QVariantList &v = {})
+QString valorLido(const QString &sql, const QVariantList &v = {})
 {
     const QVariant r = AmbienteTelas::outro(sql, v);
     return r.isNull() ? QStringLiteral("<null>") : r.toString();
@@ -183,18 +183,18 @@ class TstFormEdicao : public QObject
         QCOMPARE(Erros, 0);
         QVERIFY(!t.edicao->temAlteracoes());
         QVERIFY(!m_amb.dm().emTransacao());
-        QCOMPARE(valor(QStringLiteral("SELECT CGC FROM TABEMPRESA WHERE EMPRESA = 2")),
+        QCOMPARE(valorLido(QStringLiteral("SELECT CGC FROM TABEMPRESA WHERE EMPRESA = 2")),
                  QStringLiteral("99.888.777/0001-66"));
-        QCOMPARE(valor(QStringLiteral("SELECT TRIM(UF_CRC_CONT) FROM TABEMPRESA WHERE EMPRESA = 2")),
+        QCOMPARE(valorLido(QStringLiteral("SELECT TRIM(UF_CRC_CONT) FROM TABEMPRESA WHERE EMPRESA = 2")),
                  QStringLiteral("MS"));
-        QCOMPARE(valor(QStringLiteral("SELECT FAX FROM TABEMPRESA WHERE EMPRESA = 2")),
+        QCOMPARE(valorLido(QStringLiteral("SELECT FAX FROM TABEMPRESA WHERE EMPRESA = 2")),
                  QStringLiteral("<null>"));
-        QCOMPARE(valor(QStringLiteral("SELECT CPF_AUTORID FROM TABEMPRESA WHERE EMPRESA = 2")),
+        QCOMPARE(valorLido(QStringLiteral("SELECT CPF_AUTORID FROM TABEMPRESA WHERE EMPRESA = 2")),
                  QStringLiteral("123.456.789-09"));
-        QCOMPARE(valor(QStringLiteral("SELECT NOME FROM TABEMPRESA WHERE EMPRESA = 2")),
+        QCOMPARE(valorLido(QStringLiteral("SELECT NOME FROM TABEMPRESA WHERE EMPRESA = 2")),
                  QStringLiteral("CÂMARA MUNICIPAL DE VILA DEMONSTRAÇÃO"));
         // The other entity is untouched.
-        QCOMPARE(valor(QStringLiteral("SELECT CGC FROM TABEMPRESA WHERE EMPRESA = 1")),
+        QCOMPARE(valorLido(QStringLiteral("SELECT CGC FROM TABEMPRESA WHERE EMPRESA = 1")),
                  QStringLiteral("11.222.333/0001-81"));
     }
 
@@ -219,7 +219,7 @@ class TstFormEdicao : public QObject
         t.cpf->clear();
         t.cpf->setText(digitado);
         QCOMPARE(t.edicao->salvar(QStringLiteral("falhou")), FormEdicao::Gravacao::Gravado);
-        QCOMPARE(valor(QStringLiteral("SELECT CPF_AUTORID FROM TABEMPRESA WHERE EMPRESA = 1")), gravado);
+        QCOMPARE(valorLido(QStringLiteral("SELECT CPF_AUTORID FROM TABEMPRESA WHERE EMPRESA = 1")), gravado);
     }
 
     void semAlteracoesConfirmaTransacaoVazia()
@@ -253,9 +253,9 @@ class TstFormEdicao : public QObject
         m_amb.mensagens();
         QCOMPARE(Erros, 1);
         QVERIFY(!m_amb.dm().emTransacao());
-        QCOMPARE(valor(QStringLiteral("SELECT CGC FROM TABEMPRESA WHERE EMPRESA = 1")),
+        QCOMPARE(valorLido(QStringLiteral("SELECT CGC FROM TABEMPRESA WHERE EMPRESA = 1")),
                  QStringLiteral("11.222.333/0001-81"));
-        QCOMPARE(valor(QStringLiteral("SELECT CODAUDESP FROM TABORGAO WHERE EMPRESA = 1")),
+        QCOMPARE(valorLido(QStringLiteral("SELECT CODAUDESP FROM TABORGAO WHERE EMPRESA = 1")),
                  QStringLiteral("2"));
         QCOMPARE(t.entidades->alteracoesPendentes(), 1);
         QCOMPARE(t.orgaos->alteracoesPendentes(), 1);
@@ -268,9 +268,9 @@ class TstFormEdicao : public QObject
         QCOMPARE(t.edicao->salvar(QStringLiteral("Erro ao Gravar o Registro!")),
                  FormEdicao::Gravacao::Gravado);
         QVERIFY(m_amb.mensagens().isEmpty());
-        QCOMPARE(valor(QStringLiteral("SELECT CGC FROM TABEMPRESA WHERE EMPRESA = 1")),
+        QCOMPARE(valorLido(QStringLiteral("SELECT CGC FROM TABEMPRESA WHERE EMPRESA = 1")),
                  QStringLiteral("00.000.000/0001-91"));
-        QCOMPARE(valor(QStringLiteral("SELECT CODAUDESP FROM TABORGAO WHERE EMPRESA = 1")),
+        QCOMPARE(valorLido(QStringLiteral("SELECT CODAUDESP FROM TABORGAO WHERE EMPRESA = 1")),
                  QStringLiteral("9"));
     }
 
@@ -282,7 +282,7 @@ class TstFormEdicao : public QObject
         t.cgc->setText(QStringLiteral("00.000.000/0001-91"));
         QCOMPARE(t.edicao->salvar(QStringLiteral("falhou")), FormEdicao::Gravacao::Gravado);
         QVERIFY(!m_amb.dm().emTransacao());
-        QCOMPARE(valor(QStringLiteral("SELECT CGC FROM TABEMPRESA WHERE EMPRESA = 1")),
+        QCOMPARE(valorLido(QStringLiteral("SELECT CGC FROM TABEMPRESA WHERE EMPRESA = 1")),
                  QStringLiteral("00.000.000/0001-91"));
     }
 
@@ -339,7 +339,7 @@ class TstFormEdicao : public QObject
         editor->setText(QStringLiteral("JARDIM"));
         QCOMPARE(t.edicao->salvar(QStringLiteral("falhou")), FormEdicao::Gravacao::Gravado);
         QVERIFY(!FormEdicao::editandoCelula(t.grade));
-        QCOMPARE(valor(QStringLiteral("SELECT BAIRRO FROM TABEMPRESA WHERE EMPRESA = 1")),
+        QCOMPARE(valorLido(QStringLiteral("SELECT BAIRRO FROM TABEMPRESA WHERE EMPRESA = 1")),
                  QStringLiteral("JARDIM"));
     }
 

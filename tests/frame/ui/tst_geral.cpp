@@ -25,7 +25,7 @@ const QString SUCESSO_SEQUENCIA =
 const QString CONTADORES = QStringLiteral(
     "SELECT IDPESSOA, ANO, TABELA, MES, ULTSEQ FROM PR_SEQGERENCIA ORDER BY TABELA, ANO, MES, IDPESSOA");
 
-void sairDe(QWidget *w)
+void sairDoCampo(QWidget *w)
 {
     QFocusEvent saida(QEvent::FocusOut, Qt::TabFocusReason);
     QApplication::sendEvent(w, &saida);
@@ -325,7 +325,7 @@ class TstGeral : public QObject
         f.show();
         f.edSeq->setText(QStringLiteral("77"));
         f.EdDtTemp->setText(data);
-        sairDe(f.EdDtTemp);
+        sairDoCampo(f.EdDtTemp);
         QCOMPARE(f.edSeq->text(), seq);
         QVERIFY(m_amb.mensagens().isEmpty());
     }

@@ -35,13 +35,13 @@
 namespace {
 
 // A dialog that closes itself with OK as soon as it is shown, and counts the live ones.
-class DialogoTeste : public QDialog
+class DialogoContado : public QDialog
 {
   public:
     static inline int vivos = 0;
     static inline int exibidos = 0;
-    explicit DialogoTeste(QWidget *pai) : QDialog(pai) { ++vivos; }
-    ~DialogoTeste() override { --vivos; }
+    explicit DialogoContado(QWidget *pai) : QDialog(pai) { ++vivos; }
+    ~DialogoContado() override { --vivos; }
 
   protected:
     void showEvent(QShowEvent *e) override
@@ -134,8 +134,8 @@ class TstPrincipalMT8 : public QObject
         m_acaoEncerramento = std::make_unique<AcaoEncerramentoNoEscopo>([this] { ++m_encerramentos; });
         m_lancamentos.clear();
         m_enderecos.clear();
-        DialogoTeste::vivos = 0;
-        DialogoTeste::exibidos = 0;
+        DialogoContado::vivos = 0;
+        DialogoContado::exibidos = 0;
     }
 
     void cleanup()
@@ -229,7 +229,7 @@ class TstPrincipalMT8 : public QObject
 
         // A registered screen enables its button.
         janela.registrarModal(QStringLiteral("TFrmDotacao"),
-                              [](QWidget *pai) { return new DialogoTeste(pai); });
+                              [](QWidget *pai) { return new DialogoContado(pai); });
         QVERIFY(botao("BtnDotacao")->isEnabled());
     }
 
@@ -237,7 +237,7 @@ class TstPrincipalMT8 : public QObject
     {
         TFrmPrincipalMT8 &janela = criarJanela();
         janela.registrarModal(QStringLiteral("TFrmGeral"),
-                              [](QWidget *pai) { return new DialogoTeste(pai); });
+                              [](QWidget *pai) { return new DialogoContado(pai); });
         QPointer<QWidget> lista;
         QPointer<QWidget> gerador;
         janela.registrarFilho(QStringLiteral("TFrmListaManual"), [&lista] { return lista = new QWidget; });
@@ -246,8 +246,8 @@ class TstPrincipalMT8 : public QObject
 
         // A modal dialog lives for its dialog only.
         botao("BtnGerais")->click();
-        QCOMPARE(DialogoTeste::exibidos, 1);
-        QCOMPARE(DialogoTeste::vivos, 0);
+        QCOMPARE(DialogoContado::exibidos, 1);
+        QCOMPARE(DialogoContado::vivos, 0);
 
         // One work area at a time, maximised; opening another frees the first.
         botao("BtnLancManual")->click();
@@ -294,14 +294,14 @@ class TstPrincipalMT8 : public QObject
     {
         TFrmPrincipalMT8 &janela = criarJanela();
         janela.registrarModal(QStringLiteral("TFrmTipoOrgao"),
-                              [](QWidget *pai) { return new DialogoTeste(pai); });
+                              [](QWidget *pai) { return new DialogoContado(pai); });
         mostrar();
         // The table is TIPO_ORGAO.xml on disk: found whatever the case.
         botao("BtnTipoOrgao")->click();
-        QCOMPARE(DialogoTeste::exibidos, 1);
+        QCOMPARE(DialogoContado::exibidos, 1);
         QVERIFY(QFile::remove(m_referencia + QStringLiteral("TIPO_ORGAO.xml")));
         botao("BtnTipoOrgao")->click();
-        QCOMPARE(DialogoTeste::exibidos, 1);
+        QCOMPARE(DialogoContado::exibidos, 1);
         QCOMPARE(m_notificador.textos(),
                  QStringList{"Tabela Interna \"TIPO_ORGAO\" pertencente ao Aplic não Econtrada!!!"});
     }

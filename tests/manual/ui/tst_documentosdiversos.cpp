@@ -28,24 +28,6 @@ const QString INFO = QStringLiteral(
     "==> ATENÇÃO\n\nA inserção destes registros são feitas automaticamente pelo gerador.\n\nPara inclusões "
     "manuais faça-o com cautela, pois este lançamento poderá gerar inconsistência na validação.");
 
-TabelaMemoria tabela(const char *codigo, const char *descricao, QList<std::pair<int, QString>> linhas)
-{
-    TabelaMemoria t(
-        {DefCampo::inteiro(QLatin1String(codigo)), DefCampo::texto(QLatin1String(descricao), 100)});
-    for (const auto &[c, d] : linhas)
-        t.acrescentar({c, d});
-    t.mesclarAlteracoes();
-    return t;
-}
-
-QStringList itens(const QComboBox *c)
-{
-    QStringList r;
-    for (int i = 0; i < c->count(); ++i)
-        r << c->itemText(i);
-    return r;
-}
-
 // The documents other than the demo's (CODIGO 1), as another user.
 QStringList documentos()
 {

@@ -42,7 +42,7 @@ QStringList leis()
                                                 "TCEMT_LEI ORDER BY EMPRESA, LEI_ANO, LEI_NUMERO"));
 }
 
-bool executar(const QStringList &comandos)
+bool executarComandos(const QStringList &comandos)
 {
     for (const QString &c : comandos)
         if (AmbienteTelas::outro(c) != QVariant(true))
@@ -64,10 +64,10 @@ class TstLeiManual : public QObject
     {
         QVERIFY2(m_amb.preparar(), qPrintable(m_amb.motivo));
         QVERIFY(m_amb.criarReferencia({{QStringLiteral("NATUREZA_LEI.XML"), naturezas()}}));
-        QVERIFY(
-            executar({QStringLiteral("DELETE FROM TCEMT_LEI"),
-                      QStringLiteral("INSERT INTO TCEMT_LEI (EMPRESA, LEI_NUMERO, LEI_ANO, ESFERA, NATUREZA) "
-                                     "VALUES (2, 300, 2015, '3-Municipal', '01-LEI ORGÂNICA')")}));
+        QVERIFY(executarComandos(
+            {QStringLiteral("DELETE FROM TCEMT_LEI"),
+             QStringLiteral("INSERT INTO TCEMT_LEI (EMPRESA, LEI_NUMERO, LEI_ANO, ESFERA, NATUREZA) "
+                            "VALUES (2, 300, 2015, '3-Municipal', '01-LEI ORGÂNICA')")}));
         m_amb.mensagens();
     }
 
@@ -237,16 +237,17 @@ class TstLeiManual : public QObject
     // year 0.
     void importar()
     {
-        QVERIFY(executar({QStringLiteral("DELETE FROM PPA_CADASTRO"),
-                          QStringLiteral("DELETE FROM CADDECRETO"), QStringLiteral("DELETE FROM PARAMORC"),
-                          QStringLiteral("UPDATE TABUNIDADE SET LEI_NUMERO = NULL")}));
+        QVERIFY(executarComandos({QStringLiteral("DELETE FROM PPA_CADASTRO"),
+                                  QStringLiteral("DELETE FROM CADDECRETO"),
+                                  QStringLiteral("DELETE FROM PARAMORC"),
+                                  QStringLiteral("UPDATE TABUNIDADE SET LEI_NUMERO = NULL")}));
         {
             TFrmLeiManual f;
             mostrar(f);
             f.RzBitBtn2->click();
             QCOMPARE(m_amb.mensagens(), QStringList({"Não há registros para importar!!!"}));
         }
-        QVERIFY(executar(
+        QVERIFY(executarComandos(
             {QStringLiteral("INSERT INTO PPA_CADASTRO (CODLEI, LEI, DTLEI, DTAPROV) VALUES (1, '100/2017', "
                             "'2017-03-01', '2017-02-15')"),
              QStringLiteral(

@@ -31,7 +31,7 @@
 namespace
 {
 
-std::unique_ptr<TFrmCadastro> criar(const QString &registro)
+std::unique_ptr<TFrmCadastro> criarRpps2017(const QString &registro)
 {
     if (registro == u"adm")
         return std::make_unique<TFrmRPPSAdm>();
@@ -48,7 +48,7 @@ std::unique_ptr<TFrmCadastro> criar(const QString &registro)
     return std::make_unique<TFrmRPPSAmortDetalhe>();
 }
 
-QString tabelaDe(const QString &registro)
+QString tabelaDeRpps2017(const QString &registro)
 {
     static const QHash<QString, QString> t{{"adm", "TCEMT_RPPS_DESPESAS_ADM"},
                                            {"rentab", "TCEMT_RPPS_RENTABTOTAL"},
@@ -66,7 +66,7 @@ QString dec(const char *coluna)
 }
 
 // As linhas da tabela do cadastro, lidas por outro usuário.
-QStringList gravadas(const QString &registro)
+QStringList gravadasRpps2017(const QString &registro)
 {
     static const QHash<QString, QString> sql{
         {"adm", "SELECT EMPRESA, EXERCICIO, BASE_CALCULO, " + dec("VALOR") + " FROM TCEMT_RPPS_DESPESAS_ADM"},
@@ -86,7 +86,7 @@ QStringList gravadas(const QString &registro)
 }
 
 // Uma linha que passa por todas as verificações do cadastro (na ordem dos campos da descrição).
-QString linhaValida(const QString &registro)
+QString linhaValidaRpps2017(const QString &registro)
 {
     static const QHash<QString, QString> v{{"adm", "1|2|10"},
                                            {"rentab", "2|1|2|3"},
@@ -207,8 +207,9 @@ class TstRPPS2017 : public QObject
         QFETCH(QStringList, mensagens);
         QFETCH(QString, foco);
         QFETCH(QStringList, linhas);
-        QCOMPARE(AmbienteTelas::outro(QStringLiteral("DELETE FROM ") + tabelaDe(registro)), QVariant(true));
-        auto f = criar(registro);
+        QCOMPARE(AmbienteTelas::outro(QStringLiteral("DELETE FROM ") + tabelaDeRpps2017(registro)),
+                 QVariant(true));
+        auto f = criarRpps2017(registro);
         mostrar(*f);
         f->BtnIncluir->click();
         preencherEmOrdem(*f, valores);
@@ -217,7 +218,7 @@ class TstRPPS2017 : public QObject
         QCOMPARE(f->editando(), !foco.isEmpty());
         if (!foco.isEmpty() && foco != u"*")
             QCOMPARE(focado(), foco);
-        QCOMPARE(gravadas(registro), linhas);
+        QCOMPARE(gravadasRpps2017(registro), linhas);
         QVERIFY(!m_amb.dm().emTransacao());
         if (linhas.isEmpty()) {
             f->BtnFechar->click();
@@ -230,7 +231,7 @@ class TstRPPS2017 : public QObject
         m_amb.notificador.respostas = {Botao::Sim};
         f->BtnExcluir->click();
         QCOMPARE(m_amb.mensagens(), QStringList({"Deseja realmente Excluir o Registro?"}));
-        QVERIFY(gravadas(registro).isEmpty());
+        QVERIFY(gravadasRpps2017(registro).isEmpty());
         QVERIFY(!m_amb.dm().emTransacao());
     }
 
@@ -244,10 +245,10 @@ class TstRPPS2017 : public QObject
     void exercicioDoBanco()
     {
         QFETCH(QString, registro);
-        const QString tabela = tabelaDe(registro);
+        const QString tabela = tabelaDeRpps2017(registro);
         QCOMPARE(AmbienteTelas::outro(QStringLiteral("UPDATE %1 SET EXERCICIO = 2016").arg(tabela)),
                  QVariant(true));
-        auto f = criar(registro);
+        auto f = criarRpps2017(registro);
         mostrar(*f);
         f->DBGrid1->irParaLinha(0);
         f->BtnAlterar->click();
@@ -273,14 +274,14 @@ class TstRPPS2017 : public QObject
                             QStringLiteral("GRANT USAGE ON EXCEPTION E_RECUSA TO PUBLIC"),
                             QStringLiteral("CREATE TRIGGER T_RECUSA FOR %1 BEFORE INSERT OR DELETE AS "
                                            "BEGIN EXCEPTION E_RECUSA; END")
-                                .arg(tabelaDe(registro))}),
+                                .arg(tabelaDeRpps2017(registro))}),
                  qPrintable(m_amb.motivo));
-        const QStringList antes = gravadas(registro);
+        const QStringList antes = gravadasRpps2017(registro);
         QVERIFY(!antes.isEmpty()); // the demo's rows
-        auto f = criar(registro);
+        auto f = criarRpps2017(registro);
         mostrar(*f);
         f->BtnIncluir->click();
-        preencherEmOrdem(*f, linhaValida(registro));
+        preencherEmOrdem(*f, linhaValidaRpps2017(registro));
         f->BtnConfirma->click();
         QCOMPARE(m_amb.mensagens(), QStringList({"Erro ao Gravar o Registro!"}));
         QVERIFY(f->editando());
@@ -296,7 +297,7 @@ class TstRPPS2017 : public QObject
                  QStringList({"Deseja realmente Excluir o Registro?", "Erro ao Excluir o Registro!"}));
         QCOMPARE(f->DBGrid1->modelo()->rowCount(), antes.size());
         QCOMPARE(f->cadeia().tabela().alteracoesPendentes(), 0);
-        QCOMPARE(gravadas(registro), antes);
+        QCOMPARE(gravadasRpps2017(registro), antes);
         QVERIFY(!m_amb.dm().emTransacao());
     }
 
@@ -310,7 +311,7 @@ class TstRPPS2017 : public QObject
         f.BtnConfirma->click();
         QCOMPARE(m_amb.mensagens(), QStringList({"Erro ao Gravar o Registro!"}));
         QVERIFY(f.editando());
-        QCOMPARE(gravadas(QStringLiteral("adm")), QStringList({"1|2017|1|2345678.90"}));
+        QCOMPARE(gravadasRpps2017(QStringLiteral("adm")), QStringList({"1|2017|1|2345678.90"}));
     }
 
     // Rows without a key are found by all their values, a null as null; an exact duplicate (two rows
@@ -328,7 +329,7 @@ class TstRPPS2017 : public QObject
         digitar(edit(f, "VALOR"), QStringLiteral("7,5"));
         f.BtnConfirma->click();
         QVERIFY(m_amb.mensagens().isEmpty());
-        QCOMPARE(gravadas(QStringLiteral("devido")),
+        QCOMPARE(gravadasRpps2017(QStringLiteral("devido")),
                  QStringList({"1|2017|1|1|12345.67", "1|2017|1|2|23456.78", "2|2017|5|3|7.50"}));
 
         QCOMPARE(AmbienteTelas::outro(QStringLiteral(
@@ -408,7 +409,7 @@ class TstRPPS2017 : public QObject
     {
         QFETCH(QString, registro);
         QFETCH(bool, pesquisa);
-        auto f = criar(registro);
+        auto f = criarRpps2017(registro);
         mostrar(*f);
         f->BtnIncluir->click();
         const CampoCadastro &primeiro = f->descricao().campos.first();

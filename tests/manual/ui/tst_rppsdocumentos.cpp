@@ -30,8 +30,8 @@
 namespace
 {
 
-const char *const TABELAS[] = {"TCEMT_INVEST_DOC", "TCEMT_INVEST_MOV", "TCEMT_RPPS_POL",
-                               "TCEMT_RPPS_AVAL",  "TCEMT_RPPS_RESP",  "TCEMT_RPPS_RESERVA"};
+const char *const TABELAS_RPPS_DOC[] = {"TCEMT_INVEST_DOC", "TCEMT_INVEST_MOV", "TCEMT_RPPS_POL",
+                                        "TCEMT_RPPS_AVAL",  "TCEMT_RPPS_RESP",  "TCEMT_RPPS_RESERVA"};
 
 // The rows the cases start from, in place of the demo's: two investments, a document and a movement of
 // investment 501, and one policy, evaluation, manager (with a certificate) and reserve of entity 1.
@@ -56,7 +56,7 @@ const char *const LINHAS[] = {
     "NOMEARQ) VALUES (0, 1, '2017', '01', '2016', '00000000012/2016', 150000.00, '12', "
     "'RESC_201601_00012.PDF')"};
 
-std::unique_ptr<TFrmCadastro> criar(const QString &registro)
+std::unique_ptr<TFrmCadastro> criarRppsDoc(const QString &registro)
 {
     if (registro == u"doc")
         return std::make_unique<TFrmRPPSInvestDoc>();
@@ -71,7 +71,7 @@ std::unique_ptr<TFrmCadastro> criar(const QString &registro)
     return std::make_unique<TFrmRPPSReserva>();
 }
 
-QString tabelaDe(const QString &registro)
+QString tabelaDeRppsDoc(const QString &registro)
 {
     static const QHash<QString, QString> t{{"doc", "TCEMT_INVEST_DOC"}, {"mov", "TCEMT_INVEST_MOV"},
                                            {"pol", "TCEMT_RPPS_POL"},   {"aval", "TCEMT_RPPS_AVAL"},
@@ -80,7 +80,7 @@ QString tabelaDe(const QString &registro)
 }
 
 // As linhas da tabela do cadastro, lidas por outro usuário.
-QStringList gravadas(const QString &registro)
+QStringList gravadasRppsDoc(const QString &registro)
 {
     static const QHash<QString, QString> sql{
         {"doc", "SELECT CODIGOINVEST, TIPODOC, DATADOC, NUMDOC, NOMEARQ FROM TCEMT_INVEST_DOC"},
@@ -101,7 +101,7 @@ QStringList gravadas(const QString &registro)
 }
 
 // Uma linha que passa por todas as verificações do cadastro (na ordem dos campos da descrição).
-QString linhaValida(const QString &registro)
+QString linhaValidaRppsDoc(const QString &registro)
 {
     static const QHash<QString, QString> v{
         {"doc", "501|002 - ATA|15032017|12"},
@@ -124,18 +124,6 @@ TabelaMemoria tiposDocumento()
     return t;
 }
 
-
-QStringList itens(const QComboBox *c)
-{
-    QStringList r;
-    for (int i = 0; i < c->count(); ++i)
-        r << c->itemText(i);
-    return r;
-}
-
-
-
-
 class TstRPPSDocumentos : public QObject
 {
     Q_OBJECT
@@ -144,7 +132,7 @@ class TstRPPSDocumentos : public QObject
 
     bool limpar()
     {
-        for (const char *t : TABELAS)
+        for (const char *t : TABELAS_RPPS_DOC)
             if (AmbienteTelas::outro(QStringLiteral("DELETE FROM ") + QLatin1String(t)) != QVariant(true))
                 return false;
         return true;
@@ -185,7 +173,7 @@ class TstRPPSDocumentos : public QObject
         QFETCH(QString, registro);
         QFETCH(QString, titulo);
         QFETCH(QString, colunas);
-        auto f = criar(registro);
+        auto f = criarRppsDoc(registro);
         mostrar(*f);
         QCOMPARE(f->windowTitle(), QStringLiteral("TCE - MT"));
         QCOMPARE(f->LblTitulo->text(), titulo);
@@ -265,7 +253,7 @@ class TstRPPSDocumentos : public QObject
         QFETCH(QString, foco);
         QFETCH(QStringList, linhas);
         QVERIFY(limpar());
-        auto f = criar(registro);
+        auto f = criarRppsDoc(registro);
         mostrar(*f);
         f->BtnIncluir->click();
         preencherEmOrdem(*f, valores);
@@ -274,7 +262,7 @@ class TstRPPSDocumentos : public QObject
         QCOMPARE(f->editando(), !foco.isEmpty());
         if (!foco.isEmpty() && foco != u"*")
             QCOMPARE(focado(), foco);
-        QCOMPARE(gravadas(registro), linhas);
+        QCOMPARE(gravadasRppsDoc(registro), linhas);
         QVERIFY(!m_amb.dm().emTransacao());
         if (linhas.isEmpty()) {
             // Cancelar leaves nothing pending.
@@ -291,7 +279,7 @@ class TstRPPSDocumentos : public QObject
         m_amb.notificador.respostas = {Botao::Sim};
         f->BtnExcluir->click();
         QCOMPARE(m_amb.mensagens(), QStringList({"Deseja realmente Excluir o Registro?"}));
-        QVERIFY(gravadas(registro).isEmpty());
+        QVERIFY(gravadasRppsDoc(registro).isEmpty());
         QVERIFY(!m_amb.dm().emTransacao());
     }
 
@@ -306,19 +294,19 @@ class TstRPPSDocumentos : public QObject
     void recusados()
     {
         QFETCH(QString, registro);
-        const QString tabela = tabelaDe(registro);
+        const QString tabela = tabelaDeRppsDoc(registro);
         QVERIFY2(m_amb.ddl({QStringLiteral("CREATE EXCEPTION E_RECUSA 'Recusado'"),
                             QStringLiteral("GRANT USAGE ON EXCEPTION E_RECUSA TO PUBLIC"),
                             QStringLiteral("CREATE TRIGGER T_RECUSA FOR %1 BEFORE INSERT OR DELETE AS "
                                            "BEGIN EXCEPTION E_RECUSA; END")
                                 .arg(tabela)}),
                  qPrintable(m_amb.motivo));
-        const QStringList antes = gravadas(registro);
+        const QStringList antes = gravadasRppsDoc(registro);
         QCOMPARE(antes.size(), 1); // the case's row
-        auto f = criar(registro);
+        auto f = criarRppsDoc(registro);
         mostrar(*f);
         f->BtnIncluir->click();
-        preencherEmOrdem(*f, linhaValida(registro));
+        preencherEmOrdem(*f, linhaValidaRppsDoc(registro));
         f->BtnConfirma->click();
         QCOMPARE(m_amb.mensagens(), QStringList({"Erro ao Gravar o Registro!"}));
         QVERIFY(f->editando());
@@ -334,7 +322,7 @@ class TstRPPSDocumentos : public QObject
                  QStringList({"Deseja realmente Excluir o Registro?", "Erro ao Excluir o Registro!"}));
         QCOMPARE(f->DBGrid1->modelo()->rowCount(), 1);
         QCOMPARE(f->cadeia().tabela().alteracoesPendentes(), 0);
-        QCOMPARE(gravadas(registro), antes);
+        QCOMPARE(gravadasRppsDoc(registro), antes);
         QVERIFY(!m_amb.dm().emTransacao());
     }
 
@@ -367,7 +355,7 @@ class TstRPPSDocumentos : public QObject
     void investimentoAoSair()
     {
         QFETCH(QString, registro);
-        auto f = criar(registro);
+        auto f = criarRppsDoc(registro);
         mostrar(*f);
         f->BtnIncluir->click();
         QLineEdit *codigo = edit(*f, "CODIGOINVEST");
@@ -433,7 +421,7 @@ class TstRPPSDocumentos : public QObject
         QFETCH(QString, valores);
         QFETCH(QString, nome);
         const QString pdf = criarPdf(m_amb.pasta() + QStringLiteral("escolhido.pdf"));
-        auto f = criar(registro);
+        auto f = criarRppsDoc(registro);
         mostrar(*f);
         f->BtnIncluir->click();
         preencherEmOrdem(*f, valores);
@@ -468,7 +456,7 @@ class TstRPPSDocumentos : public QObject
         QFETCH(QString, mensagem);
         QFETCH(QString, foco);
         const QString pdf = criarPdf(m_amb.pasta() + QStringLiteral("escolhido.pdf"));
-        auto f = criar(registro);
+        auto f = criarRppsDoc(registro);
         mostrar(*f);
         f->BtnIncluir->click();
         preencherEmOrdem(*f, valores);
@@ -548,7 +536,7 @@ class TstRPPSDocumentos : public QObject
         grupo->botoes()[1]->click();
         f.BtnConfirma->click();
         QVERIFY(m_amb.mensagens().isEmpty());
-        QCOMPARE(gravadas(QStringLiteral("resp")),
+        QCOMPARE(gravadasRppsDoc(QStringLiteral("resp")),
                  QStringList({"1|2002|01|2017|N|300|<null>|<null>|<null>"}));
     }
 
@@ -629,7 +617,7 @@ class TstRPPSDocumentos : public QObject
     void anoConfereEntidade()
     {
         QFETCH(QString, registro);
-        auto f = criar(registro);
+        auto f = criarRppsDoc(registro);
         mostrar(*f);
         f->BtnIncluir->click();
         digitar(edit(*f, "ENTIDADE"), QStringLiteral("9"));
@@ -671,7 +659,7 @@ class TstRPPSDocumentos : public QObject
         QFETCH(QString, coluna);
         QFETCH(int, tecla);
         QFETCH(bool, move);
-        auto f = criar(registro);
+        auto f = criarRppsDoc(registro);
         mostrar(*f);
         f->BtnIncluir->click();
         if (registro == u"resp") // "Sim" opens the certificate's fields

@@ -27,10 +27,10 @@
 namespace
 {
 
-const char *const TABELAS[] = {"TCEMT_RPPS_TITULO_CUSTO", "TCEMT_RPPS_TITULO_DOC", "TCEMT_RPPS_TITULO_MOV",
-                               "TCEMT_RPPS_TITULO"};
+const char *const TABELAS_TITULOS[] = {"TCEMT_RPPS_TITULO_CUSTO", "TCEMT_RPPS_TITULO_DOC",
+                                       "TCEMT_RPPS_TITULO_MOV", "TCEMT_RPPS_TITULO"};
 
-std::unique_ptr<TFrmCadastroTitulo> criar(const QString &registro)
+std::unique_ptr<TFrmCadastroTitulo> criarTitulo(const QString &registro)
 {
     if (registro == u"titulo")
         return std::make_unique<TFrmRPPSTitulo>();
@@ -41,7 +41,7 @@ std::unique_ptr<TFrmCadastroTitulo> criar(const QString &registro)
     return std::make_unique<TFrmRPPSTitulo_Mov>();
 }
 
-QString tabelaDe(const QString &registro)
+QString tabelaDeTitulo(const QString &registro)
 {
     static const QHash<QString, QString> t{{"titulo", "TCEMT_RPPS_TITULO"},
                                            {"cust", "TCEMT_RPPS_TITULO_CUSTO"},
@@ -51,7 +51,7 @@ QString tabelaDe(const QString &registro)
 }
 
 // The register's rows other than those the fixture keeps (bond 501, child rows 601), as another user.
-QStringList gravadas(const QString &registro)
+QStringList gravadasTitulo(const QString &registro)
 {
     static const QHash<QString, QString> sql{
         {"titulo",
@@ -74,7 +74,7 @@ QStringList gravadas(const QString &registro)
     return AmbienteTelas::linhas(sql.value(registro) + QStringLiteral(" ORDER BY 1, 2, 3"));
 }
 
-QString linhaValida(const QString &registro)
+QString linhaValidaTitulo(const QString &registro)
 {
     static const QHash<QString, QString> v{
         {"titulo",
@@ -88,24 +88,6 @@ QString linhaValida(const QString &registro)
     return v.value(registro);
 }
 
-TabelaMemoria tabela(const char *codigo, const char *descricao, QList<std::pair<int, QString>> linhas)
-{
-    TabelaMemoria t(
-        {DefCampo::inteiro(QLatin1String(codigo)), DefCampo::texto(QLatin1String(descricao), 100)});
-    for (const auto &[c, d] : linhas)
-        t.acrescentar({c, d});
-    t.mesclarAlteracoes();
-    return t;
-}
-
-QStringList itens(const QComboBox *c)
-{
-    QStringList r;
-    for (int i = 0; i < c->count(); ++i)
-        r << c->itemText(i);
-    return r;
-}
-
 class TstTitulosPublicos : public QObject
 {
     Q_OBJECT
@@ -117,7 +99,7 @@ class TstTitulosPublicos : public QObject
     // Only the fixture's rows: bond 501 (type 3) and one custodian, document and movement of it.
     static bool fixtura()
     {
-        for (const char *t : TABELAS)
+        for (const char *t : TABELAS_TITULOS)
             if (!sql(QStringLiteral("DELETE FROM ") + QLatin1String(t)))
                 return false;
         return sql(QStringLiteral(
@@ -184,7 +166,7 @@ class TstTitulosPublicos : public QObject
         QVERIFY(forms.contains(classe));
         std::unique_ptr<QDialog> menu(forms.value(classe)(nullptr));
         QCOMPARE(menu->metaObject()->className(), classe.toLatin1());
-        auto f = criar(registro);
+        auto f = criarTitulo(registro);
         mostrar(*f);
         QCOMPARE(f->LblTitulo->text(), titulo);
         QCOMPARE(f->BtnIncluir->objectName(), QStringLiteral("BtnIncluir"));
@@ -220,7 +202,7 @@ class TstTitulosPublicos : public QObject
         QTest::newRow("título quantidade") << "titulo" << "1|01|2017|000122017|LTN|15072016|15082024|18012017|300" << QStringList{"Campo Quantidade de Compra Obrigatório!"} << "dbqtdcompra" << QStringList();
         QTest::newRow("título juros op.")  << "titulo" << "1|01|2017|000122017|LTN|15072016|15082024|18012017|300|1|2|3|4|5" << QStringList{"Campo Juros da Operação Obrigatório!"} << "dbjusrosop" << QStringList();
         QTest::newRow("título forma")      << "titulo" << "1|01|2017|000122017|LTN|15072016|15082024|18012017|300|1|2|3|4|5|6" << QStringList{"Campo Tipo da Operação Obrigatório!"} << "ComboTipoOpe" << QStringList();
-        QTest::newRow("título grava")      << "titulo" << linhaValida("titulo") << QStringList() << "" << QStringList{"1|01|2017|00012/2017|3|2016-07-15|2024-08-15|2017-01-18|300|100|312045.67|3120.46|3125.12|5.85|5.90|4|NOTA DO TESOURO NACIONAL SÉRIE B - NTN-B"};
+        QTest::newRow("título grava")      << "titulo" << linhaValidaTitulo("titulo") << QStringList() << "" << QStringList{"1|01|2017|00012/2017|3|2016-07-15|2024-08-15|2017-01-18|300|100|312045.67|3120.46|3125.12|5.85|5.90|4|NOTA DO TESOURO NACIONAL SÉRIE B - NTN-B"};
         QTest::newRow("cust mês")          << "cust" << ""                    << QStringList{"Campo Mês Obrigatório!"}      << "DBboxmes" << QStringList();
         QTest::newRow("cust ano")          << "cust" << "03"                  << QStringList{"Campo Ano Obrigatório!"}      << "dbanoreserva" << QStringList();
         QTest::newRow("cust documento")    << "cust" << "03|2017"             << QStringList{"Campo Nº do Documumento Obrigatório!"} << "DBNumdoc" << QStringList();
@@ -228,10 +210,10 @@ class TstTitulosPublicos : public QObject
         QTest::newRow("cust título")       << "cust" << "03|2017|12|X.PDF"    << QStringList{"Campo Título Publico Obrigatório!"} << "DBcodtitulo" << QStringList();
         QTest::newRow("cust início")       << "cust" << "03|2017|12|X.PDF|501" << QStringList{"Campo Data Início Obrigatório!"} << "dbdatainicio" << QStringList();
         QTest::newRow("cust instituição")  << "cust" << "03|2017|12|X.PDF|501|20012017" << QStringList{"Campo Instituição Custodiante Obrigatório!"} << "DBcodif" << QStringList();
-        QTest::newRow("cust grava")        << "cust" << linhaValida("cust")   << QStringList() << "" << QStringList{"03|2017|12|TPUBSCUST_20170300012.PDF|501|2017-01-20|300"};
+        QTest::newRow("cust grava")        << "cust" << linhaValidaTitulo("cust")   << QStringList() << "" << QStringList{"03|2017|12|TPUBSCUST_20170300012.PDF|501|2017-01-20|300"};
         QTest::newRow("doc data")          << "doc" << "05|2017|3|X.PDF|501"  << QStringList{"Campo Data Início Obrigatório!"} << "dbdatadoc" << QStringList();
         QTest::newRow("doc tipo")          << "doc" << "05|2017|3|X.PDF|501|18012017" << QStringList{"Campo Tipo do Documento Obrigatório!"} << "ComboTipoDoc" << QStringList();
-        QTest::newRow("doc grava")         << "doc" << linhaValida("doc")     << QStringList() << "" << QStringList{"05|2017|3'A|TPUBSDOC_20170500003.PDF|501|2017-01-18|120"};
+        QTest::newRow("doc grava")         << "doc" << linhaValidaTitulo("doc")     << QStringList() << "" << QStringList{"05|2017|3'A|TPUBSDOC_20170500003.PDF|501|2017-01-18|120"};
         QTest::newRow("mov título")        << "mov" << "01|2017"              << QStringList{"Campo Título Publico Obrigatório!"} << "DBcodtitulo" << QStringList();
         QTest::newRow("mov nota")          << "mov" << "01|2017|501"          << QStringList{"Campo Nota de Negociação Obrigatório!"} << "dbnumnota" << QStringList();
         QTest::newRow("mov forma")         << "mov" << "01|2017|501|N1"       << QStringList{"Campo Forma de Realização Obrigatório!"} << "ComboFormaRea" << QStringList();
@@ -240,7 +222,7 @@ class TstTitulosPublicos : public QObject
         QTest::newRow("mov quantidade")    << "mov" << "01|2017|501|N1|5 – Balcão – negociação direta com DTVM|31012017|1 – Saldo" << QStringList{"Campo Quantidade Obrigatório!"} << "dbqtd" << QStringList();
         QTest::newRow("mov juros")         << "mov" << "01|2017|501|N1|5 – Balcão – negociação direta com DTVM|31012017|1 – Saldo||1|2|3|4" << QStringList{"Campo Juros da Operação Obrigatório!"} << "dbjurosop" << QStringList();
         QTest::newRow("mov sem autorização") << "mov" << "01|2017|501|N1|5 – Balcão – negociação direta com DTVM|31012017|1 – Saldo||1|2|3|4|5" << QStringList{"Erro ao Gravar o Registro!"} << "*" << QStringList();
-        QTest::newRow("mov grava")         << "mov" << linhaValida("mov")     << QStringList() << "" << QStringList{"01|2017|501|NOTA'1|4|2017-01-31|3|00005/2017|10|3125.12|31251.20|3120.46|5.90"};
+        QTest::newRow("mov grava")         << "mov" << linhaValidaTitulo("mov")     << QStringList() << "" << QStringList{"01|2017|501|NOTA'1|4|2017-01-31|3|00005/2017|10|3125.12|31251.20|3120.46|5.90"};
         // clang-format on
     }
     void confirmar()
@@ -250,7 +232,7 @@ class TstTitulosPublicos : public QObject
         QFETCH(QStringList, mensagens);
         QFETCH(QString, foco);
         QFETCH(QStringList, linhas);
-        auto f = criar(registro);
+        auto f = criarTitulo(registro);
         mostrar(*f);
         f->BtnIncluir->click();
         preencherEmOrdem(*f, valores);
@@ -259,7 +241,7 @@ class TstTitulosPublicos : public QObject
         QCOMPARE(f->editando(), !foco.isEmpty());
         if (!foco.isEmpty() && foco != u"*")
             QCOMPARE(focado(), foco);
-        QCOMPARE(gravadas(registro), linhas);
+        QCOMPARE(gravadasTitulo(registro), linhas);
         QVERIFY(!m_amb.dm().emTransacao());
         if (linhas.isEmpty()) {
             // Cancelar leaves nothing pending.
@@ -279,7 +261,7 @@ class TstTitulosPublicos : public QObject
         m_amb.notificador.respostas = {Botao::Sim};
         f->BtnExcluir->click();
         QCOMPARE(m_amb.mensagens(), QStringList({"Deseja realmente Excluir o Registro?"}));
-        QVERIFY(gravadas(registro).isEmpty());
+        QVERIFY(gravadasTitulo(registro).isEmpty());
         QCOMPARE(f->DBGrid1->modelo()->rowCount(), 1);
         QVERIFY(!m_amb.dm().emTransacao());
     }
@@ -299,15 +281,15 @@ class TstTitulosPublicos : public QObject
                             QStringLiteral("GRANT USAGE ON EXCEPTION E_RECUSA TO PUBLIC"),
                             QStringLiteral("CREATE TRIGGER T_RECUSA FOR %1 BEFORE INSERT OR DELETE AS "
                                            "BEGIN EXCEPTION E_RECUSA; END")
-                                .arg(tabelaDe(registro))}),
+                                .arg(tabelaDeTitulo(registro))}),
                  qPrintable(m_amb.motivo));
-        const QString todas = QStringLiteral("SELECT CODIGO FROM ") + tabelaDe(registro);
+        const QString todas = QStringLiteral("SELECT CODIGO FROM ") + tabelaDeTitulo(registro);
         const QStringList antes = AmbienteTelas::linhas(todas);
         QCOMPARE(antes.size(), 1);
-        auto f = criar(registro);
+        auto f = criarTitulo(registro);
         mostrar(*f);
         f->BtnIncluir->click();
-        preencherEmOrdem(*f, linhaValida(registro));
+        preencherEmOrdem(*f, linhaValidaTitulo(registro));
         f->BtnConfirma->click();
         QCOMPARE(m_amb.mensagens(), QStringList({"Erro ao Gravar o Registro!"}));
         QVERIFY(f->editando());
@@ -338,7 +320,7 @@ class TstTitulosPublicos : public QObject
     void tituloAoSair()
     {
         QFETCH(QString, registro);
-        auto f = criar(registro);
+        auto f = criarTitulo(registro);
         mostrar(*f);
         f->BtnIncluir->click();
         QLineEdit *codigo = edit(*f, "CODIGOTITULO");
@@ -389,7 +371,7 @@ class TstTitulosPublicos : public QObject
         QFETCH(QString, registro);
         QFETCH(QString, digitado);
         QFETCH(bool, pesquisa);
-        auto f = criar(registro);
+        auto f = criarTitulo(registro);
         mostrar(*f);
         f->BtnIncluir->click();
         QLineEdit *codif = edit(*f, "CODIF");
@@ -425,7 +407,7 @@ class TstTitulosPublicos : public QObject
         QFETCH(QString, registro);
         QFETCH(QString, digitado);
         QFETCH(QString, texto);
-        auto f = criar(registro);
+        auto f = criarTitulo(registro);
         mostrar(*f);
         f->BtnIncluir->click();
         QLineEdit *numero = edit(*f, registro == u"titulo" ? "NUMTITULO" : "NUMAUT");
@@ -539,7 +521,7 @@ class TstTitulosPublicos : public QObject
         QFETCH(QString, valores);
         QFETCH(QString, nome);
         const QString pdf = criarPdf(m_amb.pasta() + QStringLiteral("escolhido.pdf"));
-        auto f = criar(registro);
+        auto f = criarTitulo(registro);
         mostrar(*f);
         f->BtnIncluir->click();
         preencherEmOrdem(*f, valores);
