@@ -21,6 +21,7 @@ namespace fixturaControle
 {
 
 using fixturaPrevidencia::Carga;
+using fixturaPrevidencia::RESOLVER_LEI;
 using linhasTeste::Linha;
 using linhasTeste::Linhas;
 using linhasTeste::nulo;
@@ -33,11 +34,7 @@ inline Linha lei(int empresa, int numero, int ano)
 }
 
 // O que o gerador deixou: os registros, o log (a pasta da carga como %PASTA%) e se o arquivo foi gravado.
-struct Rodada {
-    QStringList registros;
-    QStringList log;
-    bool gravado = false;
-};
+using fixturaPrevidencia::Rodada;
 
 // Esvazia as tabelas, grava as linhas, põe os documentos na pasta da carga e roda o gerador na carga.
 inline Rodada rodarControle(const QString &arquivo, const std::function<void(ContextoGeracao &)> &gerador,

@@ -24,6 +24,11 @@ using linhasTeste::Linhas;
 using linhasTeste::nulo;
 using linhasTeste::sql;
 
+// Where the log sends the user to fix a law.
+inline const QString RESOLVER_LEI = QStringLiteral(
+    "Configurações > Lançamento Manual > Lei (Verifique tambem a natureza da lei. Exemplo: 05 = LOA, 06 = LDO, 07 = "
+    "PPA)");
+
 // Um valor exato: o texto convertido pelo banco, sem passar por double.
 inline QString numero(int escala)
 {

@@ -54,9 +54,6 @@ const QString RESOLVER_BENEFICIO =
     QStringLiteral("LANÇTO MANUAL > 06.00 - Previdencia > 06.01 Beneficio > Campo Lei e Ano");
 const QString RESOLVER_CONTRIBUICAO =
     QStringLiteral("LANÇTO MANUAL > 06.00 - Previdencia > 06.02 Contribuição > Campo Lei e Ano");
-const QString RESOLVER_LEI = QStringLiteral(
-    "Configurações > Lançamento Manual > Lei (Verifique tambem a natureza da lei. Exemplo: 05 = LOA, 06 = LDO, 07 = "
-    "PPA)");
 
 class TstArquivosPrevidencia : public QObject
 {

@@ -83,7 +83,7 @@ class Geradores
     RegistroGeradores m_registro;
 };
 
-bool preparar(ExecutorGerador &e, const Linhas &linhas)
+bool prepararLimites(ExecutorGerador &e, const Linhas &linhas)
 {
     return linhasTeste::gravar(e, {"DESFOR_BLOQUEIOHIS", "CADPENALIDADE", "TCEMT_LEI", "LIMLIC"}, linhas);
 }
@@ -161,7 +161,7 @@ void TstLimitesSancao::limites()
     ExecutorGerador e(semTela ? PoliticaGeracao::semTela() : PoliticaGeracao::formulario());
     QVERIFY2(e.pronto(), qPrintable(e.erro()));
     Geradores geradores(e);
-    QVERIFY2(preparar(e, linhas), qPrintable(e.erro()));
+    QVERIFY2(prepararLimites(e, linhas), qPrintable(e.erro()));
     e.contexto().Mes = mes;
     const ResultadoGerador r = e.rodar(LIMITES, PROCESSO_LICITATORIO_LIMITES);
     QCOMPARE(TextosGerador::linhas(r.registros), registros);
@@ -206,7 +206,7 @@ void TstLimitesSancao::sancoes()
     ExecutorGerador e;
     QVERIFY2(e.pronto(), qPrintable(e.erro()));
     Geradores geradores(e);
-    QVERIFY2(preparar(e, linhas), qPrintable(e.erro()));
+    QVERIFY2(prepararLimites(e, linhas), qPrintable(e.erro()));
     e.contexto().Entidade = entidade;
     e.rodar(QStringLiteral("CADASTRO_GERAL.XML"), CADASTRO_GERAL);
     QVERIFY(documentoSancao(e, QStringLiteral("SANC_201701_00012.PDF")));
@@ -223,7 +223,7 @@ void TstLimitesSancao::sancaoSemTela()
     ExecutorGerador e(PoliticaGeracao::semTela());
     QVERIFY2(e.pronto(), qPrintable(e.erro()));
     Geradores geradores(e);
-    QVERIFY2(preparar(e, {penalidade(1, "03"), sancao({.numero = "99"})}), qPrintable(e.erro()));
+    QVERIFY2(prepararLimites(e, {penalidade(1, "03"), sancao({.numero = "99"})}), qPrintable(e.erro()));
     // A tabela do Tribunal sem o tipo 3.
     QFile tabela(e.pastaReferencia() + QStringLiteral("TIPO_SANCAO.xml"));
     QVERIFY(tabela.open(QIODevice::ReadOnly));

@@ -3,6 +3,7 @@
 // DECLARACAO_BENS.XML e REMUNERACAO_RESPONSAVEL.XML: as linhas do mês, os valores gravados, as conferências
 // e os PDFs esperados, e a execução sem tela com os textos codificados.
 #include "ExecutorGerador.h"
+#include "FixturaOrcamento.h"
 #include "RegistroGeradores.h"
 #include "Responsaveis.h"
 #include "TextosGerador.h"
@@ -54,10 +55,7 @@ struct Periodo {
 using Pessoas = QList<Pessoa>;
 using Periodos = QList<Periodo>;
 
-QDate jan(int dia)
-{
-    return QDate(2017, 1, dia);
-}
+using fixtura::jan;
 
 bool preparar(ExecutorGerador &e, const Pessoas &pessoas, const Periodos &periodos)
 {
@@ -87,10 +85,13 @@ void mensal(ExecutorGerador &e, const QString &mes)
     c.TextoMes = mes + QStringLiteral(" - MES");
 }
 
-class Registro
+class RegistroResponsaveis
 {
   public:
-    explicit Registro(ExecutorGerador &e) { registrarGeradoresResponsaveis(e.dados(), m_registro); }
+    explicit RegistroResponsaveis(ExecutorGerador &e)
+    {
+        registrarGeradoresResponsaveis(e.dados(), m_registro);
+    }
 
   private:
     RegistroGeradores m_registro;
@@ -212,7 +213,7 @@ void TstResponsaveis::responsavel()
 
     ExecutorGerador e;
     QVERIFY2(e.pronto(), qPrintable(e.erro()));
-    Registro reg(e);
+    RegistroResponsaveis reg(e);
     QVERIFY2(preparar(e, pessoas, periodos), qPrintable(e.erro()));
     mensal(e, mes);
 
@@ -265,7 +266,7 @@ void TstResponsaveis::periodo()
 
     ExecutorGerador e;
     QVERIFY2(e.pronto(), qPrintable(e.erro()));
-    Registro reg(e);
+    RegistroResponsaveis reg(e);
     QVERIFY2(preparar(e, {{.matricula = "123"}}, periodos), qPrintable(e.erro()));
     mensal(e, mes);
     for (const QString &pdf : pdfs)
@@ -293,7 +294,7 @@ void TstResponsaveis::periodoComErroNaoGravaCompanheiro()
 {
     ExecutorGerador e;
     QVERIFY2(e.pronto(), qPrintable(e.erro()));
-    Registro reg(e);
+    RegistroResponsaveis reg(e);
     // Matrícula sem pessoa: CPF0.
     QVERIFY2(preparar(e, {}, {{.codigo = 1, .matricula = "77"}}), qPrintable(e.erro()));
     const ResultadoGerador r =
@@ -327,7 +328,7 @@ void TstResponsaveis::saldoDivida()
 
     ExecutorGerador e;
     QVERIFY2(e.pronto(), qPrintable(e.erro()));
-    Registro reg(e);
+    RegistroResponsaveis reg(e);
     QVERIFY2(preparar(e, {{.matricula = "123"}},
                       {{.codigo = 1, .matricula = "123"}, {.codigo = 2, .matricula = "77", .data = jan(12)}}),
              qPrintable(e.erro()));
@@ -383,7 +384,7 @@ void TstResponsaveis::declaracaoBem()
 
     ExecutorGerador e;
     QVERIFY2(e.pronto(), qPrintable(e.erro()));
-    Registro reg(e);
+    RegistroResponsaveis reg(e);
     QVERIFY2(preparar(e, pessoas,
                       {{.codigo = 1, .matricula = "45"},
                        {.codigo = 2, .matricula = "45", .data = QDate(2017, 2, 3)}}),
@@ -462,7 +463,7 @@ void TstResponsaveis::remuneracao()
 
     ExecutorGerador e;
     QVERIFY2(e.pronto(), qPrintable(e.erro()));
-    Registro reg(e);
+    RegistroResponsaveis reg(e);
     QVERIFY2(preparar(e, {}, {}), qPrintable(e.erro()));
     const QString insert =
         QStringLiteral("INSERT INTO TCEMT_REMRESP (CODIGO, MES, ANO, LEI, DTLEI, EMPRESA, TIPO, "
@@ -488,7 +489,7 @@ void TstResponsaveis::semTela()
 {
     ExecutorGerador e(PoliticaGeracao::semTela());
     QVERIFY2(e.pronto(), qPrintable(e.erro()));
-    Registro reg(e);
+    RegistroResponsaveis reg(e);
     QVERIFY2(preparar(e, {{.matricula = "0", .rg = "1/SSP", .email = QVariant()}},
                       {{.codigo = 1, .matricula = "0", .resp = "18", .ordenador = "SIM"}}),
              qPrintable(e.erro()));
