@@ -21,17 +21,12 @@ namespace fixturaControle
 {
 
 using fixturaPrevidencia::Carga;
+using fixturaPrevidencia::lei;
 using fixturaPrevidencia::RESOLVER_LEI;
 using linhasTeste::Linha;
 using linhasTeste::Linhas;
 using linhasTeste::nulo;
 using linhasTeste::sql;
-
-inline Linha lei(int empresa, int numero, int ano)
-{
-    return sql(QStringLiteral("INSERT INTO TCEMT_LEI (EMPRESA, LEI_NUMERO, LEI_ANO) VALUES (?, ?, ?)"),
-               {empresa, numero, ano});
-}
 
 // O que o gerador deixou: os registros, o log (a pasta da carga como %PASTA%) e se o arquivo foi gravado.
 using fixturaPrevidencia::Rodada;

@@ -30,12 +30,6 @@ Linha contribuicao(int empresa, const QString &tipo, int lei, const QVariant &an
                {empresa, tipo, lei, ano});
 }
 
-Linha lei(int empresa, int numero, int ano)
-{
-    return sql(QStringLiteral("INSERT INTO TCEMT_LEI (EMPRESA, LEI_NUMERO, LEI_ANO) VALUES (?, ?, ?)"),
-               {empresa, numero, ano});
-}
-
 Linha folha(int empresa, const QString &mes, const QString &tipoFolha = QStringLiteral("2-Aposentado"))
 {
     return sql(QStringLiteral("INSERT INTO TCEMT_PREVFOLHA (EMPRESA, TIPOENTIDADE, TIPORFOLHA, MES, UGCODIGO, VALOR) "

@@ -67,10 +67,10 @@ Linha penalidade(int codigo, const QVariant &tce)
 }
 
 // Os layouts e geradores da licitação e do cadastro geral, as tabelas do Tribunal na pasta de referência.
-class Geradores
+class GeradoresSancao
 {
   public:
-    explicit Geradores(ExecutorGerador &e)
+    explicit GeradoresSancao(ExecutorGerador &e)
     {
         registrarGeradoresRegistrosPlanejamento(e.dados(), m_registro);
         registrarGeradoresLicitacao(e.dados(), m_registro);
@@ -160,7 +160,7 @@ void TstLimitesSancao::limites()
     QFETCH(bool, listado);
     ExecutorGerador e(semTela ? PoliticaGeracao::semTela() : PoliticaGeracao::formulario());
     QVERIFY2(e.pronto(), qPrintable(e.erro()));
-    Geradores geradores(e);
+    GeradoresSancao geradores(e);
     QVERIFY2(prepararLimites(e, linhas), qPrintable(e.erro()));
     e.contexto().Mes = mes;
     const ResultadoGerador r = e.rodar(LIMITES, PROCESSO_LICITATORIO_LIMITES);
@@ -205,7 +205,7 @@ void TstLimitesSancao::sancoes()
     QFETCH(QStringList, log);
     ExecutorGerador e;
     QVERIFY2(e.pronto(), qPrintable(e.erro()));
-    Geradores geradores(e);
+    GeradoresSancao geradores(e);
     QVERIFY2(prepararLimites(e, linhas), qPrintable(e.erro()));
     e.contexto().Entidade = entidade;
     e.rodar(QStringLiteral("CADASTRO_GERAL.XML"), CADASTRO_GERAL);
@@ -222,7 +222,7 @@ void TstLimitesSancao::sancaoSemTela()
 {
     ExecutorGerador e(PoliticaGeracao::semTela());
     QVERIFY2(e.pronto(), qPrintable(e.erro()));
-    Geradores geradores(e);
+    GeradoresSancao geradores(e);
     QVERIFY2(prepararLimites(e, {penalidade(1, "03"), sancao({.numero = "99"})}), qPrintable(e.erro()));
     // A tabela do Tribunal sem o tipo 3.
     QFile tabela(e.pastaReferencia() + QStringLiteral("TIPO_SANCAO.xml"));

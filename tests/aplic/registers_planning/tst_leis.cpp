@@ -67,18 +67,7 @@ void configurarCarga(ExecutorGerador &e, int tipo, const QString &entidade)
     }
 }
 
-// As linhas de um conjunto de dados, campo a campo separados por "|", com os nulos marcados.
-QStringList linhas(const TabelaMemoria &t)
-{
-    QStringList r;
-    for (int i = 0; i < t.quantidade(); ++i) {
-        QStringList campos;
-        for (int c = 0; c < t.quantidadeCampos(); ++c)
-            campos << (t.nulo(i, c) ? NULO : t.texto(i, c));
-        r << campos.join(QLatin1Char('|'));
-    }
-    return r;
-}
+using TextosGerador::linhas;
 
 // O log como "STATUS|REGISTRO|DESCRICAO|RESOLVER", com a pasta da carga trocada por "%PASTA%".
 QStringList textoLogLeis(const QList<EntradaLog> &log, const QString &pasta)

@@ -57,7 +57,7 @@ using Periodos = QList<Periodo>;
 
 using fixtura::jan;
 
-bool preparar(ExecutorGerador &e, const Pessoas &pessoas, const Periodos &periodos)
+bool prepararResponsaveis(ExecutorGerador &e, const Pessoas &pessoas, const Periodos &periodos)
 {
     for (const char *tabela :
          {"TCEMT_RESPDIV", "TCEMT_RESPBEM", "TCEMT_RESPATIV", "TCEMT_RESP", "TCEMT_REMRESP"})
@@ -214,7 +214,7 @@ void TstResponsaveis::responsavel()
     ExecutorGerador e;
     QVERIFY2(e.pronto(), qPrintable(e.erro()));
     RegistroResponsaveis reg(e);
-    QVERIFY2(preparar(e, pessoas, periodos), qPrintable(e.erro()));
+    QVERIFY2(prepararResponsaveis(e, pessoas, periodos), qPrintable(e.erro()));
     mensal(e, mes);
 
     const ResultadoGerador r = e.rodar(QStringLiteral("RESPONSAVEL.XML"), RESPONSAVEL);
@@ -267,7 +267,7 @@ void TstResponsaveis::periodo()
     ExecutorGerador e;
     QVERIFY2(e.pronto(), qPrintable(e.erro()));
     RegistroResponsaveis reg(e);
-    QVERIFY2(preparar(e, {{.matricula = "123"}}, periodos), qPrintable(e.erro()));
+    QVERIFY2(prepararResponsaveis(e, {{.matricula = "123"}}, periodos), qPrintable(e.erro()));
     mensal(e, mes);
     for (const QString &pdf : pdfs)
         criarPDF(e, pdf);
@@ -296,7 +296,7 @@ void TstResponsaveis::periodoComErroNaoGravaCompanheiro()
     QVERIFY2(e.pronto(), qPrintable(e.erro()));
     RegistroResponsaveis reg(e);
     // Matrícula sem pessoa: CPF0.
-    QVERIFY2(preparar(e, {}, {{.codigo = 1, .matricula = "77"}}), qPrintable(e.erro()));
+    QVERIFY2(prepararResponsaveis(e, {}, {{.codigo = 1, .matricula = "77"}}), qPrintable(e.erro()));
     const ResultadoGerador r =
         e.rodar(QStringLiteral("RESPONSAVEL_PERIODO_ATIVIDADE.XML"), RESPONSAVEL_PERIODO_ATIVIDADE);
     // Uma entrada de cada arquivo.
@@ -329,8 +329,9 @@ void TstResponsaveis::saldoDivida()
     ExecutorGerador e;
     QVERIFY2(e.pronto(), qPrintable(e.erro()));
     RegistroResponsaveis reg(e);
-    QVERIFY2(preparar(e, {{.matricula = "123"}},
-                      {{.codigo = 1, .matricula = "123"}, {.codigo = 2, .matricula = "77", .data = jan(12)}}),
+    QVERIFY2(prepararResponsaveis(
+                 e, {{.matricula = "123"}},
+                 {{.codigo = 1, .matricula = "123"}, {.codigo = 2, .matricula = "77", .data = jan(12)}}),
              qPrintable(e.erro()));
     const QString insert = QStringLiteral("INSERT INTO TCEMT_RESPDIV (CODIGO, CODATIV, DATASALDO, "
                                           "ORIGEM_DIVIDA, VALOR) VALUES (?, ?, ?, ?, ?)");
@@ -385,9 +386,9 @@ void TstResponsaveis::declaracaoBem()
     ExecutorGerador e;
     QVERIFY2(e.pronto(), qPrintable(e.erro()));
     RegistroResponsaveis reg(e);
-    QVERIFY2(preparar(e, pessoas,
-                      {{.codigo = 1, .matricula = "45"},
-                       {.codigo = 2, .matricula = "45", .data = QDate(2017, 2, 3)}}),
+    QVERIFY2(prepararResponsaveis(e, pessoas,
+                                  {{.codigo = 1, .matricula = "45"},
+                                   {.codigo = 2, .matricula = "45", .data = QDate(2017, 2, 3)}}),
              qPrintable(e.erro()));
     QVERIFY2(e.executar(QStringLiteral("DELETE FROM DESFOR WHERE CODIF IN (901, 902)")) &&
                  e.executar(QStringLiteral("INSERT INTO DESFOR (CODIF, NOME, INSMF) VALUES (901, 'A', "
@@ -464,7 +465,7 @@ void TstResponsaveis::remuneracao()
     ExecutorGerador e;
     QVERIFY2(e.pronto(), qPrintable(e.erro()));
     RegistroResponsaveis reg(e);
-    QVERIFY2(preparar(e, {}, {}), qPrintable(e.erro()));
+    QVERIFY2(prepararResponsaveis(e, {}, {}), qPrintable(e.erro()));
     const QString insert =
         QStringLiteral("INSERT INTO TCEMT_REMRESP (CODIGO, MES, ANO, LEI, DTLEI, EMPRESA, TIPO, "
                        "DTVIG, VALOR) VALUES (?, ?, '2017', ?, ?, ?, ?, ?, ?)");
@@ -490,8 +491,8 @@ void TstResponsaveis::semTela()
     ExecutorGerador e(PoliticaGeracao::semTela());
     QVERIFY2(e.pronto(), qPrintable(e.erro()));
     RegistroResponsaveis reg(e);
-    QVERIFY2(preparar(e, {{.matricula = "0", .rg = "1/SSP", .email = QVariant()}},
-                      {{.codigo = 1, .matricula = "0", .resp = "18", .ordenador = "SIM"}}),
+    QVERIFY2(prepararResponsaveis(e, {{.matricula = "0", .rg = "1/SSP", .email = QVariant()}},
+                                  {{.codigo = 1, .matricula = "0", .resp = "18", .ordenador = "SIM"}}),
              qPrintable(e.erro()));
 
     const ResultadoGerador r = e.rodar(QStringLiteral("RESPONSAVEL.XML"), RESPONSAVEL);
