@@ -21,6 +21,9 @@
 // same name and signature from two headers would silently become one.
 namespace bancosTeste
 {
+// Where the log sends the user to fix a bank account.
+inline const QString RESOLVER_CONTA_CORRENTE = QStringLiteral("Módulo Contas > Conta Corrente > Manutenção");
+
 inline bool inserirTabelas(ExecutorGerador &e, const QStringList &linhas)
 {
     for (const QString &linha : linhas) {

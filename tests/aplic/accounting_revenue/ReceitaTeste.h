@@ -18,7 +18,7 @@
 // same name and signature from two headers would silently become one.
 namespace receitaTeste
 {
-inline bool inserirLinhas(ExecutorGerador &e, const QStringList &linhas)
+inline bool inserirLinhasReceita(ExecutorGerador &e, const QStringList &linhas)
 {
     for (const QString &linha : linhas) {
         const QString tabela = linha.section(QLatin1Char('|'), 0, 0);
@@ -62,9 +62,9 @@ inline bool prepararReceitas(ExecutorGerador &e)
          {"RECTAB", "RECDIS", "RECEIT", "RECORC", "RECORC_DEDUCOES", "PREREC", "RECALP", "DESCON"})
         if (!e.executar(QStringLiteral("DELETE FROM ") + QLatin1String(t)))
             return false;
-    return inserirLinhas(e,
-                         {"DESCON|CONTA=B1;BALCO=111111902;BANCO=001;AGENCIA=1234;CONTAC=12345-6;CLASSPI=1",
-                          "DESCON|CONTA=CX;BALCO=311110100"});
+    return inserirLinhasReceita(
+        e, {"DESCON|CONTA=B1;BALCO=111111902;BANCO=001;AGENCIA=1234;CONTAC=12345-6;CLASSPI=1",
+            "DESCON|CONTA=CX;BALCO=311110100"});
 }
 
 // O ISSQN (origem 1113.05.00.00.00, níveis 3 e 4 distintos), a sua ficha de execução com a fonte 1.1.00.100 e
@@ -117,7 +117,7 @@ inline void rodarCaso(const QString &arquivo, void (*gerador)(ContextoGeracao &)
 
     ExecutorGerador e;
     QVERIFY2(e.pronto(), qPrintable(e.erro()));
-    QVERIFY2(prepararReceitas(e) && inserirLinhas(e, linhas), qPrintable(e.erro()));
+    QVERIFY2(prepararReceitas(e) && inserirLinhasReceita(e, linhas), qPrintable(e.erro()));
     if (ajustar)
         ajustar(e.contexto());
     const ResultadoGerador r = e.rodar(arquivo, gerador);

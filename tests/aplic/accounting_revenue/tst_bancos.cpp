@@ -10,9 +10,6 @@
 namespace
 {
 
-const QString RESOLVER = QStringLiteral("Módulo Contas > Conta Corrente > Manutenção");
-
-
 class TstBancos : public QObject
 {
     Q_OBJECT
@@ -76,10 +73,10 @@ void TstBancos::agencia_data()
         << QStringList{"001|0000012345|NORTE"} << QStringList{} << true;
     QTest::newRow("banco fora da tabela do Tribunal") << "mensal"
         << QStringList{conta("A1", "1-1", "DTLAN=2017-01-05;BANCO=999")}
-        << QStringList{"999|1234|CENTRO"} << QStringList{"ERRO|1|Codigo do Banco não encontrado nas Tabela de Bancos do Aplic - Agência:1234|" + RESOLVER} << false;
+        << QStringList{"999|1234|CENTRO"} << QStringList{"ERRO|1|Codigo do Banco não encontrado nas Tabela de Bancos do Aplic - Agência:1234|" + RESOLVER_CONTA_CORRENTE} << false;
     QTest::newRow("banco e agência em branco") << "mensal"
         << QStringList{"AGENCIA|AGENCIA= ;NOMEAGENCIA=SEM CODIGO", conta("A1", "1-1", "DTLAN=2017-01-05;BANCO= ;AGENCIA= ")}
-        << QStringList{" | |SEM CODIGO"} << QStringList{"ERRO|1|Codigo do Banco não pode ser vazio|" + RESOLVER, "ERRO|1|Codigo do Agência não pode ser vazio|" + RESOLVER} << false;
+        << QStringList{" | |SEM CODIGO"} << QStringList{"ERRO|1|Codigo do Banco não pode ser vazio|" + RESOLVER_CONTA_CORRENTE, "ERRO|1|Codigo do Agência não pode ser vazio|" + RESOLVER_CONTA_CORRENTE} << false;
     QTest::newRow("sem contas novas: nada") << "mensal"
         << QStringList{conta("A1", "1-1")} << QStringList{} << QStringList{} << false;
     // clang-format on
@@ -120,11 +117,11 @@ void TstBancos::contaBancaria_data()
     QTest::newRow("CNPJ, banco e agência vazios, um erro de cada com a conta") << "mensal"
         << QStringList{"UPDATE TABEMPRESA SET CGC = NULL WHERE EMPRESA = 1", conta("C1", "12345-6", "DTLAN=2017-01-05;BANCO= ;AGENCIA= ")}
         << QStringList{" | |12345-6|1|05/01/2017||S|5|11111190201"}
-        << QStringList{"ERRO|1|CNPJ da Entidade não pode ser vazio" + naConta + "|" + RESOLVER, "ERRO|1|Codigo do Banco não pode ser vazio" + naConta + "|" + RESOLVER, "ERRO|1|Codigo do Agência não pode ser vazio" + naConta + "|" + RESOLVER} << false;
+        << QStringList{"ERRO|1|CNPJ da Entidade não pode ser vazio" + naConta + "|" + RESOLVER_CONTA_CORRENTE, "ERRO|1|Codigo do Banco não pode ser vazio" + naConta + "|" + RESOLVER_CONTA_CORRENTE, "ERRO|1|Codigo do Agência não pode ser vazio" + naConta + "|" + RESOLVER_CONTA_CORRENTE} << false;
     QTest::newRow("banco fora da tabela: a conta no onde corrigir") << "mensal"
         << QStringList{conta("C1", "12345-6", "DTLAN=2017-01-05;BANCO=999")}
         << QStringList{"999|1234|12345-6|1|05/01/2017|11.222.333/0001-81|S|5|11111190201"}
-        << QStringList{"ERRO|1|Codigo do Banco não encontrado nas Tabela de Bancos do Aplic|" + RESOLVER + naConta} << false;
+        << QStringList{"ERRO|1|Codigo do Banco não encontrado nas Tabela de Bancos do Aplic|" + RESOLVER_CONTA_CORRENTE + naConta} << false;
     // clang-format on
 }
 
@@ -138,7 +135,7 @@ void TstBancos::contaBancariaInativa_data()
     QTest::newRow("banco fora da tabela: onde corrigir sem a conta") << "mensal"
         << QStringList{conta("C1", "12345-6", "DATA_ENCERRA=2017-01-20;BANCO=999;AGENCIA= ")}
         << QStringList{"999| |12345-6|1|20/01/2017|CONTA DESATIVADA"}
-        << QStringList{"ERRO|1|Codigo do Banco não encontrado nas Tabela de Bancos do Aplic|" + RESOLVER, "ERRO|1|Codigo do Agência não pode ser vazio (Conta: 12345-6)|" + RESOLVER} << false;
+        << QStringList{"ERRO|1|Codigo do Banco não encontrado nas Tabela de Bancos do Aplic|" + RESOLVER_CONTA_CORRENTE, "ERRO|1|Codigo do Agência não pode ser vazio (Conta: 12345-6)|" + RESOLVER_CONTA_CORRENTE} << false;
     // clang-format on
 }
 

@@ -15,11 +15,11 @@
 
 namespace {
 
-const QString ARQUIVO = QStringLiteral("LANCAMENTO_CONTABIL_DIARIO_TCE.XML");
+const QString ARQUIVO_LANCAMENTOS = QStringLiteral("LANCAMENTO_CONTABIL_DIARIO_TCE.XML");
 
 // O plano do Tribunal dos casos: conta sem tag, tag 8 (destinação), tag 30 (alteração orçamentária), tag
 // 34 (sem regra), tag que não é número, tag 23 (obra) e uma conta de doze dígitos sem tag.
-bool preparar(ExecutorGerador &e)
+bool prepararPlanoLancamentos(ExecutorGerador &e)
 {
     RegistroGeradores registro;
     registrarGeradoresContabilReceita(e.dados(), registro);
@@ -75,7 +75,7 @@ void TstLancamentoContabilDiario::layout()
     RegistroGeradores registro;
     registrarGeradoresContabilReceita(e.dados(), registro);
     QVERIFY(registro.vinculado(QStringLiteral("LANCAMENTO_CONTABIL_DIARIO_TCE")));
-    const QStringList campos = TextosGerador::descreverLayout(e.dados().layout(ARQUIVO));
+    const QStringList campos = TextosGerador::descreverLayout(e.dados().layout(ARQUIVO_LANCAMENTOS));
     QCOMPARE(campos,
              QStringList({"ECTCE_Codigo:S:11", "LCDTCE_NUMLANCAMENTO:I:0", "LCDTCE_NumSequencial:I:0",
                           "MCC_Data:S:10", "TMC_Codigo:S:1", "LCDTCE_ContaCorrente:S:255",
@@ -172,12 +172,12 @@ void TstLancamentoContabilDiario::lancamento()
 
     ExecutorGerador e;
     QVERIFY2(e.pronto(), qPrintable(e.erro()));
-    QVERIFY2(preparar(e) && inserirLinhas(e, linhasDiario), qPrintable(e.erro()));
+    QVERIFY2(prepararPlanoLancamentos(e) && inserirLinhas(e, linhasDiario), qPrintable(e.erro()));
     configurarCarga(e.contexto(), carga);
     e.contexto().Entidade = entidade;
     e.contexto().CheckData31 = fimDoPeriodo;
 
-    const ResultadoGerador r = e.rodar(ARQUIVO, LANCAMENTO_CONTABIL_DIARIO_TCE);
+    const ResultadoGerador r = e.rodar(ARQUIVO_LANCAMENTOS, LANCAMENTO_CONTABIL_DIARIO_TCE);
     QCOMPARE(TextosGerador::linhas(r.registros), registros);
     QCOMPARE(TextosGerador::textoLog(r.log), log);
     QCOMPARE(r.gravado, gravado);
@@ -190,12 +190,13 @@ void TstLancamentoContabilDiario::semTela()
 {
     ExecutorGerador e(PoliticaGeracao::semTela());
     QVERIFY2(e.pronto(), qPrintable(e.erro()));
-    QVERIFY2(preparar(e) && inserirLinhas(e, {"1;1;7;2017-01-10;10;111110100;100;;A",
-                                              "2;1;7;2017-01-10;10;111110100;;100;B;EVENTO=9.14-03",
-                                              "3;1;7;2017-01-10;10;999999999;;;C"}),
+    QVERIFY2(prepararPlanoLancamentos(e) &&
+                 inserirLinhas(e, {"1;1;7;2017-01-10;10;111110100;100;;A",
+                                   "2;1;7;2017-01-10;10;111110100;;100;B;EVENTO=9.14-03",
+                                   "3;1;7;2017-01-10;10;999999999;;;C"}),
              qPrintable(e.erro()));
     e.contexto().CheckData31 = true;
-    const ResultadoGerador r = e.rodar(ARQUIVO, LANCAMENTO_CONTABIL_DIARIO_TCE);
+    const ResultadoGerador r = e.rodar(ARQUIVO_LANCAMENTOS, LANCAMENTO_CONTABIL_DIARIO_TCE);
     QCOMPARE(TextosGerador::linhas(r.registros), (QStringList{"111110100|7|1|10/01/2017|2||A|0.00|100.00",
                                                               "111110100|7|2|10/01/2017|2||B|100.00|0.00",
                                                               "999999999|7|3|10/01/2017|2||C|0.00|0.00"}));
@@ -229,7 +230,7 @@ void TstLancamentoContabilDiario::demonstracao()
     QVERIFY(QFile::copy(QStringLiteral(APLIC_SOURCE_DIR "/db/referencia/ESPECIFICACAO_RECEITA.xml"),
                         e.pastaReferencia() + QStringLiteral("ESPECIFICACAO_RECEITA.xml")));
     configurarCarga(e.contexto(), carga);
-    const ResultadoGerador r = e.rodar(ARQUIVO, LANCAMENTO_CONTABIL_DIARIO_TCE);
+    const ResultadoGerador r = e.rodar(ARQUIVO_LANCAMENTOS, LANCAMENTO_CONTABIL_DIARIO_TCE);
     QCOMPARE(TextosGerador::textoLog(r.log), QStringList{});
     QCOMPARE(TextosGerador::linhas(r.gravados), registros);
 }

@@ -12,7 +12,7 @@
 
 namespace {
 
-const QString ARQUIVO = QStringLiteral("LRF_META_ARRECADACAO.XML");
+const QString ARQUIVO_META = QStringLiteral("LRF_META_ARRECADACAO.XML");
 const QString ORCAMENTO_ISS = QStringLiteral(
     "RECORC|FICHA=1;EMPRESA=1;CODRE=1113.05.00.00;TOTOR=30;FONINDUSO=1;FONGRUPO=1;FONCODIGO=00;FONRO=100");
 const QString PREVISAO_ISS = QStringLiteral("PREREC|CODRE=1113.05.00.00;VJANEIRO=10;VFEVEREIRO=20");
@@ -80,7 +80,7 @@ void TstMetaArrecadacao::metas_data()
 void TstMetaArrecadacao::metas()
 {
     QFETCH(QString, mes);
-    rodarCaso(ARQUIVO, LRF_META_ARRECADACAO, [mes](ContextoGeracao &c) { c.Mes = mes; });
+    rodarCaso(ARQUIVO_META, LRF_META_ARRECADACAO, [mes](ContextoGeracao &c) { c.Mes = mes; });
 }
 
 // Sem tela: a advertência vai sem o prefixo, com "Cronograma" e o código do bloco.
@@ -88,11 +88,11 @@ void TstMetaArrecadacao::semTela()
 {
     ExecutorGerador e(PoliticaGeracao::semTela());
     QVERIFY2(e.pronto(), qPrintable(e.erro()));
-    QVERIFY2(prepararReceitas(e) && inserirLinhas(e, {"RECTAB|CODRE=1000.00.00.00;VALIDO=S",
-                                                      "RECORC|FICHA=1;EMPRESA=1;CODRE=1000.00.00.00",
-                                                      "PREREC|CODRE=1000.00.00.00;VJANEIRO=-1234.5"}),
+    QVERIFY2(prepararReceitas(e) && inserirLinhasReceita(e, {"RECTAB|CODRE=1000.00.00.00;VALIDO=S",
+                                                             "RECORC|FICHA=1;EMPRESA=1;CODRE=1000.00.00.00",
+                                                             "PREREC|CODRE=1000.00.00.00;VJANEIRO=-1234.5"}),
              qPrintable(e.erro()));
-    const ResultadoGerador r = e.rodar(ARQUIVO, LRF_META_ARRECADACAO);
+    const ResultadoGerador r = e.rodar(ARQUIVO_META, LRF_META_ARRECADACAO);
     QCOMPARE(
         TextosGerador::textoLog(r.log),
         QStringList{

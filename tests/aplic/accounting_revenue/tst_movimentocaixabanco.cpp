@@ -10,8 +10,6 @@
 namespace
 {
 
-const QString RESOLVER = QStringLiteral("Módulo Contas > Conta Corrente > Manutenção");
-
 // Um lançamento da tesouraria: conta, data, débito e crédito (vazio: nulo).
 QString ordcai(const QString &conta, const QString &data, const QString &debito, const QString &credito)
 {
@@ -88,11 +86,11 @@ void TstMovimentoCaixaBanco::banco_data()
     QTest::newRow("sem banco nem agência: gravada com os erros") << "mensal"
         << QStringList{conta("C1", "12345-6", "BANCO= ;AGENCIA= "), ordcai("C1", "2017-01-05", "", "10")}
         << QStringList{" | |12345-6|1|01|0.00|10.00|10.00"}
-        << QStringList{"ERRO|1|Codigo do Banco não pode ser vazio|" + RESOLVER, "ERRO|1|Codigo do Agência não pode ser vazio|" + RESOLVER} << false;
+        << QStringList{"ERRO|1|Codigo do Banco não pode ser vazio|" + RESOLVER_CONTA_CORRENTE, "ERRO|1|Codigo do Agência não pode ser vazio|" + RESOLVER_CONTA_CORRENTE} << false;
     QTest::newRow("banco fora da tabela") << "mensal"
         << QStringList{conta("C1", "12345-6", "BANCO=999"), ordcai("C1", "2017-01-05", "", "10")}
         << QStringList{"999|1234|12345-6|1|01|0.00|10.00|10.00"}
-        << QStringList{"ERRO|1|Codigo do Banco não encontrado nas Tabela de Bancos do Aplic|" + RESOLVER} << false;
+        << QStringList{"ERRO|1|Codigo do Banco não encontrado nas Tabela de Bancos do Aplic|" + RESOLVER_CONTA_CORRENTE} << false;
     // clang-format on
 }
 

@@ -16,13 +16,13 @@
 
 namespace {
 
-const QString ARQUIVO = QStringLiteral("MOVIMENTO_CONTA_CONTABIL_TCEMT.XML");
+const QString ARQUIVO_MOVIMENTO = QStringLiteral("MOVIMENTO_CONTA_CONTABIL_TCEMT.XML");
 const QString ENCERRAMENTO = QStringLiteral(
     "ERRO|%1|É obrigatório enviar o tipo \"2-Movimento Mensal\" e \"3-Encerramento do Exercício\" "
     "para esta carga|Módulo Diário > Lançto Final > Encerramento");
 
 // Contas pequenas: 111 sob 11 sob 1; 31 e 41 nos grupos 3 e 4; 51 cujo ancestral 5 não está no plano.
-bool preparar(ExecutorGerador &e)
+bool prepararPlanoMovimento(ExecutorGerador &e)
 {
     RegistroGeradores registro;
     registrarGeradoresContabilReceita(e.dados(), registro);
@@ -53,10 +53,10 @@ void TstMovimentoContaContabil::layout()
     RegistroGeradores registro;
     registrarGeradoresContabilReceita(e.dados(), registro);
     QVERIFY(registro.vinculado(QStringLiteral("MOVIMENTO_CONTA_CONTABIL_TCEMT_NOVO")));
-    QCOMPARE(TextosGerador::descreverLayout(e.dados().layout(ARQUIVO)),
+    QCOMPARE(TextosGerador::descreverLayout(e.dados().layout(ARQUIVO_MOVIMENTO)),
              QStringList({"ECTCE_Codigo:S:11", "MCC_Data:S:10", "TMC_Codigo:S:1", "MCC_ValorDebito:S:17",
                           "MCC_ValorCredito:S:17"}));
-    QCOMPARE(colunasSemCorte(e.dados(), ARQUIVO), QStringList());
+    QCOMPARE(colunasSemCorte(e.dados(), ARQUIVO_MOVIMENTO), QStringList());
 }
 
 void TstMovimentoContaContabil::movimento_data()
@@ -133,12 +133,12 @@ void TstMovimentoContaContabil::movimento()
 
     ExecutorGerador e;
     QVERIFY2(e.pronto(), qPrintable(e.erro()));
-    QVERIFY2(preparar(e) && inserirLinhas(e, linhasDiario), qPrintable(e.erro()));
+    QVERIFY2(prepararPlanoMovimento(e) && inserirLinhas(e, linhasDiario), qPrintable(e.erro()));
     configurarCarga(e.contexto(), carga);
     e.contexto().Entidade = entidade;
     e.contexto().CheckData31 = fimDoPeriodo;
 
-    const ResultadoGerador r = e.rodar(ARQUIVO, MOVIMENTO_CONTA_CONTABIL_TCEMT_NOVO);
+    const ResultadoGerador r = e.rodar(ARQUIVO_MOVIMENTO, MOVIMENTO_CONTA_CONTABIL_TCEMT_NOVO);
     QCOMPARE(TextosGerador::linhas(r.registros), registros);
     QCOMPARE(TextosGerador::textoLog(r.log), log);
     QCOMPARE(r.gravado, gravado);
@@ -154,13 +154,13 @@ void TstMovimentoContaContabil::contasDuplicadas()
     ExecutorGerador e;
     QVERIFY2(e.pronto(), qPrintable(e.erro()));
     QVERIFY2(
-        preparar(e) &&
+        prepararPlanoMovimento(e) &&
             inserirPlano(e, {"11111=1,11,111", "1111119=1,11,111,11111", "111111902=1,11,111,11111,1111119",
                              "11111190201=1,11,111,11111,1111119,111111902"}) &&
             inserirLinhas(e, {"1;1;1;2017-01-10;10;11111190201;1234.5;;A"}),
         qPrintable(e.erro()));
     e.contexto().FazDEBUG = true;
-    const ResultadoGerador r = e.rodar(ARQUIVO, MOVIMENTO_CONTA_CONTABIL_TCEMT_NOVO);
+    const ResultadoGerador r = e.rodar(ARQUIVO_MOVIMENTO, MOVIMENTO_CONTA_CONTABIL_TCEMT_NOVO);
     QCOMPARE(TextosGerador::linhas(r.gravados),
              QStringList({"1|31/01/2017|2|1234.50|0.00", "11|31/01/2017|2|1234.50|0.00",
                           "111|31/01/2017|2|1234.50|0.00", "11111|31/01/2017|2|1234.50|0.00",
@@ -185,11 +185,11 @@ void TstMovimentoContaContabil::semTela()
 {
     ExecutorGerador e(PoliticaGeracao::semTela());
     QVERIFY2(e.pronto(), qPrintable(e.erro()));
-    QVERIFY2(preparar(e) && inserirLinhas(e, {"1;1;1;2017-12-10;10;11;5;;A;EVENTO=9.14-03"}),
+    QVERIFY2(prepararPlanoMovimento(e) && inserirLinhas(e, {"1;1;1;2017-12-10;10;11;5;;A;EVENTO=9.14-03"}),
              qPrintable(e.erro()));
     configurarCarga(e.contexto(), QStringLiteral("dezembro"));
     e.contexto().FazDEBUG = true;
-    const ResultadoGerador r = e.rodar(ARQUIVO, MOVIMENTO_CONTA_CONTABIL_TCEMT_NOVO);
+    const ResultadoGerador r = e.rodar(ARQUIVO_MOVIMENTO, MOVIMENTO_CONTA_CONTABIL_TCEMT_NOVO);
     QCOMPARE(TextosGerador::linhas(r.gravados),
              QStringList({"1|10/12/2017|2|5.00|0.00", "11|10/12/2017|2|5.00|0.00"}));
     QCOMPARE(TextosGerador::textoLog(r.log), QStringList{ENCERRAMENTO.arg(8)});
@@ -220,7 +220,7 @@ void TstMovimentoContaContabil::demonstracao()
     RegistroGeradores registro;
     registrarGeradoresContabilReceita(e.dados(), registro);
     configurarCarga(e.contexto(), carga);
-    const ResultadoGerador r = e.rodar(ARQUIVO, MOVIMENTO_CONTA_CONTABIL_TCEMT_NOVO);
+    const ResultadoGerador r = e.rodar(ARQUIVO_MOVIMENTO, MOVIMENTO_CONTA_CONTABIL_TCEMT_NOVO);
     QCOMPARE(TextosGerador::textoLog(r.log), QStringList{});
     QCOMPARE(TextosGerador::linhas(r.gravados), registros);
 }

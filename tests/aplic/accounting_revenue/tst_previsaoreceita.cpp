@@ -12,7 +12,7 @@
 
 namespace {
 
-const QString ARQUIVO = QStringLiteral("PREVISAO_RECEITA.XML");
+const QString ARQUIVO_PREVISAO = QStringLiteral("PREVISAO_RECEITA.XML");
 
 // O IPTU, cabeçalho do nível 5 com os níveis do Tribunal preenchidos.
 const QString IPTU = QStringLiteral(
@@ -116,7 +116,7 @@ void TstPrevisaoReceita::previsao_data()
 void TstPrevisaoReceita::previsao()
 {
     QFETCH(bool, planejamento);
-    rodarCaso(ARQUIVO, PREVISAO_RECEITA_NOVO, [planejamento](ContextoGeracao &c) {
+    rodarCaso(ARQUIVO_PREVISAO, PREVISAO_RECEITA_NOVO, [planejamento](ContextoGeracao &c) {
         if (planejamento)
             ::planejamento(c);
     });
@@ -130,10 +130,10 @@ void TstPrevisaoReceita::duplicadasNoRotulo()
         ExecutorGerador e(tela ? PoliticaGeracao::formulario() : PoliticaGeracao::semTela());
         QVERIFY2(e.pronto(), qPrintable(e.erro()));
         QVERIFY2(prepararReceitas(e) &&
-                     inserirLinhas(e, {IPTU, FICHA1, PREVISTO,
-                                       "RECALP|NLANC=1;FICHA=1;DTLAN=2017-01-05;VALOR=100"}),
+                     inserirLinhasReceita(
+                         e, {IPTU, FICHA1, PREVISTO, "RECALP|NLANC=1;FICHA=1;DTLAN=2017-01-05;VALOR=100"}),
                  qPrintable(e.erro()));
-        const ResultadoGerador r = e.rodar(ARQUIVO, PREVISAO_RECEITA_NOVO);
+        const ResultadoGerador r = e.rodar(ARQUIVO_PREVISAO, PREVISAO_RECEITA_NOVO);
         QCOMPARE(TextosGerador::linhas(r.registros), iptu("01|100.00|2|1|1|00|000100|"));
         QStringList esperados;
         if (tela) {
@@ -153,9 +153,9 @@ void TstPrevisaoReceita::semTela()
 {
     ExecutorGerador e(PoliticaGeracao::semTela());
     QVERIFY2(e.pronto(), qPrintable(e.erro()));
-    QVERIFY2(prepararReceitas(e) && inserirLinhas(e, {IPTU, FICHA1}), qPrintable(e.erro()));
+    QVERIFY2(prepararReceitas(e) && inserirLinhasReceita(e, {IPTU, FICHA1}), qPrintable(e.erro()));
     planejamento(e.contexto());
-    const ResultadoGerador r = e.rodar(ARQUIVO, PREVISAO_RECEITA_NOVO);
+    const ResultadoGerador r = e.rodar(ARQUIVO_PREVISAO, PREVISAO_RECEITA_NOVO);
     QCOMPARE(
         TextosGerador::textoLog(r.log),
         QStringList{"ERRO|1|Previsão de Receita está sem lançamento e é necessário.|Orçamento > Cronograma > "

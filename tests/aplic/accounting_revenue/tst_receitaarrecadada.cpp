@@ -81,7 +81,7 @@ void TstReceitaArrecadada::semTela()
     QVERIFY2(e.pronto(), qPrintable(e.erro()));
     QVERIFY2(
         prepararReceitas(e) &&
-            inserirLinhas(
+            inserirLinhasReceita(
                 e,
                 {FICHA_ISS, "RECDIS|FICHA=9;EMPRESA=1;CODRE=9510.00.00.00;EXTRA=N",
                  "RECORC_DEDUCOES|FICHA=1;CODRE=1113.05.00.00;CODRE_REF=9510.00.00.00;COD_TCE=1000.00.00.00",

@@ -15,7 +15,7 @@
 
 namespace {
 
-const QString ARQUIVO = QStringLiteral("RECEITA_RESSARCIMENTO.XML");
+const QString ARQUIVO_RESSARCIMENTO = QStringLiteral("RECEITA_RESSARCIMENTO.XML");
 const QString PDF = QStringLiteral("RR_201701_00000.PDF");
 const QString AVISO_PDF =
     QStringLiteral("ADVERTENCIA|1|Indicativo: Crie ou altere Arquivo RR_201701_00000.PDF "
@@ -57,11 +57,11 @@ void TstReceitaRessarcimento::layout()
     registrarGeradoresContabilReceita(e.dados(), registro);
     QVERIFY(registro.vinculado(QStringLiteral("RECEITA_RESSARCIMENTO")));
     QVERIFY(registro.vinculado(QStringLiteral("RENUNCIA_RECEITA")));
-    QCOMPARE(TextosGerador::descreverLayout(e.dados().layout(ARQUIVO)),
+    QCOMPARE(TextosGerador::descreverLayout(e.dados().layout(ARQUIVO_RESSARCIMENTO)),
              QStringList({"ECTCE_Codigo:S:11", "MCC_Data:S:10", "TMC_Codigo:S:1", "RR_NumSequencial:I:0",
                           "RR_TipoRessarcimento:I:0", "CG_IDENTIFICACAO:S:20", "RR_NumProcesso:S:14",
                           "RR_Valor:S:17", "RR_NomeArqPDF:S:19"}));
-    QCOMPARE(colunasSemCorte(e.dados(), ARQUIVO), QStringList());
+    QCOMPARE(colunasSemCorte(e.dados(), ARQUIVO_RESSARCIMENTO), QStringList());
 }
 
 void TstReceitaRessarcimento::ressarcimento_data()
@@ -102,7 +102,7 @@ void TstReceitaRessarcimento::ressarcimento()
     if (comPDF)
         criarPDF(e);
     e.contexto().CheckData31 = fimDoPeriodo;
-    const ResultadoGerador r = e.rodar(ARQUIVO, RECEITA_RESSARCIMENTO);
+    const ResultadoGerador r = e.rodar(ARQUIVO_RESSARCIMENTO, RECEITA_RESSARCIMENTO);
     QCOMPARE(TextosGerador::linhas(r.registros), registros);
     QCOMPARE(TextosGerador::textoLog(r.log), log);
     QVERIFY(r.gravado);
@@ -115,7 +115,7 @@ void TstReceitaRessarcimento::semTela()
     ExecutorGerador e(PoliticaGeracao::semTela());
     QVERIFY2(e.pronto(), qPrintable(e.erro()));
     QVERIFY2(preparar(e, {"1;1;1;2017-01-05;10;419210601;;10;A"}), qPrintable(e.erro()));
-    const ResultadoGerador r = e.rodar(ARQUIVO, RECEITA_RESSARCIMENTO);
+    const ResultadoGerador r = e.rodar(ARQUIVO_RESSARCIMENTO, RECEITA_RESSARCIMENTO);
     QCOMPARE(TextosGerador::linhas(r.gravados),
              QStringList{"419210601|05/01/2017|2|0|3|||10.00|RR_201701_00000.PDF"});
     QCOMPARE(TextosGerador::textoLog(r.log), QStringList{});
@@ -128,7 +128,7 @@ void TstReceitaRessarcimento::demonstracao()
     RegistroGeradores registro;
     registrarGeradoresContabilReceita(e.dados(), registro);
     criarPDF(e);
-    const ResultadoGerador r = e.rodar(ARQUIVO, RECEITA_RESSARCIMENTO);
+    const ResultadoGerador r = e.rodar(ARQUIVO_RESSARCIMENTO, RECEITA_RESSARCIMENTO);
     QCOMPARE(TextosGerador::textoLog(r.log), QStringList{});
     QCOMPARE(TextosGerador::linhas(r.gravados),
              QStringList{"419210601|31/01/2017|2|0|3|||250.00|RR_201701_00000.PDF"});

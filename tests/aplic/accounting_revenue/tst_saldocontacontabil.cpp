@@ -16,7 +16,7 @@
 
 namespace {
 
-const QString ARQUIVO = QStringLiteral("SALDO_CONTA_CONTABIL_TCEMT.XML");
+const QString ARQUIVO_SALDO = QStringLiteral("SALDO_CONTA_CONTABIL_TCEMT.XML");
 
 bool preparar(ExecutorGerador &e, const QStringList &plano, const QStringList &linhas)
 {
@@ -57,10 +57,10 @@ void TstSaldoContaContabil::layout()
     RegistroGeradores registro;
     registrarGeradoresContabilReceita(e.dados(), registro);
     QVERIFY(registro.vinculado(QStringLiteral("SALDO_CONTA_CONTABIL_TCEMT")));
-    QCOMPARE(TextosGerador::descreverLayout(e.dados().layout(ARQUIVO)),
+    QCOMPARE(TextosGerador::descreverLayout(e.dados().layout(ARQUIVO_SALDO)),
              QStringList({"ECTCE_CODIGO:S:11", "SCC_MESCOMPETENCIA:S:2", "SCC_VALORDEBITO:S:17",
                           "SCC_VALORCREDITO:S:17"}));
-    QCOMPARE(colunasSemCorte(e.dados(), ARQUIVO), QStringList());
+    QCOMPARE(colunasSemCorte(e.dados(), ARQUIVO_SALDO), QStringList());
 }
 
 void TstSaldoContaContabil::saldo_data()
@@ -103,7 +103,7 @@ void TstSaldoContaContabil::saldo()
     QVERIFY2(e.pronto(), qPrintable(e.erro()));
     QVERIFY2(preparar(e, plano, linhasDiario), qPrintable(e.erro()));
     e.contexto().Mes = mes;
-    const ResultadoGerador r = e.rodar(ARQUIVO, SALDO_CONTA_CONTABIL_TCEMT);
+    const ResultadoGerador r = e.rodar(ARQUIVO_SALDO, SALDO_CONTA_CONTABIL_TCEMT);
     QCOMPARE(TextosGerador::linhas(r.registros), registros);
     QCOMPARE(TextosGerador::textoLog(r.log), log);
     QCOMPARE(r.gravado, gravado);
@@ -120,7 +120,7 @@ void TstSaldoContaContabil::periodoRecusado()
                       {"1;1;1;2017-01-01;1;11;100;;A", "2;1;2;2017-01-15;10;1234567890123456789;;30;B"}),
              qPrintable(e.erro()));
     e.contexto().Mes = QStringLiteral("02");
-    const ResultadoGerador r = e.rodar(ARQUIVO, SALDO_CONTA_CONTABIL_TCEMT);
+    const ResultadoGerador r = e.rodar(ARQUIVO_SALDO, SALDO_CONTA_CONTABIL_TCEMT);
     QCOMPARE(r.log.size(), 1);
     QCOMPARE(r.log[0].status, QStringLiteral("ERRO"));
     QVERIFY2(

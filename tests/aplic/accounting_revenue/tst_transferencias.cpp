@@ -13,7 +13,6 @@
 namespace
 {
 
-const QString RESOLVER = QStringLiteral("Módulo Contas > Conta Corrente > Manutenção");
 const QString MOTIVO = QStringLiteral("TRANSFERENCIA ENTRE CONTAS ");
 
 QString transferencia(int numero, const QString &origem, const QString &destino, const QString &data,
@@ -128,11 +127,11 @@ void TstTransferencias::bancaria_data()
     QTest::newRow("agência só com traço, banco fora da tabela e agência em branco no destino") << "mensal"
         << QStringList{conta("C1", "12345-6", "AGENCIA=-"), conta("C2", "55555-1", "BANCO=999;AGENCIA= "), transferencia(1, "C1", "C2", "2017-01-10", "100")}
         << QStringList{"001|-|12345-6|1|999| |55555-1|1|10/01/2017|1|100.00|" + MOTIVO}
-        << QStringList{"ERRO|1|Codigo do Agência não pode ser vazio|" + RESOLVER + " (Conta: 12345-6)", "ERRO|1|Codigo do Banco não encontrado nas Tabela de Bancos do Aplic (Conta: 55555-1)|" + RESOLVER, "ERRO|1|Codigo do Agência não pode ser vazio  (Conta: 55555-1)|" + RESOLVER} << false;
+        << QStringList{"ERRO|1|Codigo do Agência não pode ser vazio|" + RESOLVER_CONTA_CORRENTE + " (Conta: 12345-6)", "ERRO|1|Codigo do Banco não encontrado nas Tabela de Bancos do Aplic (Conta: 55555-1)|" + RESOLVER_CONTA_CORRENTE, "ERRO|1|Codigo do Agência não pode ser vazio  (Conta: 55555-1)|" + RESOLVER_CONTA_CORRENTE} << false;
     QTest::newRow("banco vazio na origem") << "mensal"
         << QStringList{conta("C1", "12345-6", "BANCO= "), contas[1], transferencia(1, "C1", "C2", "2017-01-10", "100")}
         << QStringList{" |1234|12345-6|1|104|1234|55555-1|4|10/01/2017|1|100.00|" + MOTIVO}
-        << QStringList{"ERRO|1|Codigo do Banco não pode ser vazio (Conta: 12345-6)|" + RESOLVER} << false;
+        << QStringList{"ERRO|1|Codigo do Banco não pode ser vazio (Conta: 12345-6)|" + RESOLVER_CONTA_CORRENTE} << false;
     // clang-format on
 }
 

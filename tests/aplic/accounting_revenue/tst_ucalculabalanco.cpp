@@ -16,7 +16,7 @@ Q_DECLARE_METATYPE(ResultadoBalancete::Situacao)
 
 namespace {
 
-bool preparar(ExecutorGerador &e, const QStringList &plano, const QStringList &linhas)
+bool prepararBalancete(ExecutorGerador &e, const QStringList &plano, const QStringList &linhas)
 {
     for (const char *t : {"CONDIA_TCE", "CONPLA_TCE", "CONPLA_TCE_MES"})
         if (!e.executar(QStringLiteral("DELETE FROM ") + QLatin1String(t)))
@@ -134,7 +134,7 @@ void TstUCalculaBalanco::balancete()
 
     ExecutorGerador e;
     QVERIFY2(e.pronto(), qPrintable(e.erro()));
-    QVERIFY2(preparar(e, plano, linhasDiario), qPrintable(e.erro()));
+    QVERIFY2(prepararBalancete(e, plano, linhasDiario), qPrintable(e.erro()));
     const ResultadoBalancete r = CALCULA_BALANCETE(e.banco(), mes, 1, 2017);
     QCOMPARE(r.situacao, situacao);
     QCOMPARE(r.mensagem, mensagem);
@@ -143,7 +143,7 @@ void TstUCalculaBalanco::balancete()
     // O mesmo período quando cada um, desde a abertura, parte do saldo final do anterior calculado logo antes.
     if (situacao != ResultadoBalancete::Calculado || mes < 1 || mes > 12)
         return;
-    QVERIFY2(preparar(e, plano, linhasDiario), qPrintable(e.erro()));
+    QVERIFY2(prepararBalancete(e, plano, linhasDiario), qPrintable(e.erro()));
     for (int p = 0; p <= mes; ++p)
         QCOMPARE(CALCULA_BALANCETE(e.banco(), p, 1, 2017, p > 0).situacao, ResultadoBalancete::Calculado);
     QCOMPARE(periodo(e, mes), linhas);
@@ -155,9 +155,9 @@ void TstUCalculaBalanco::falhaDesfazOPeriodo()
 {
     ExecutorGerador e;
     QVERIFY2(e.pronto(), qPrintable(e.erro()));
-    QVERIFY2(
-        preparar(e, PLANO, {"1;1;1;2017-01-01;1;111;100;;A", "2;1;2;2017-01-10;10;1234567890123456789;;5;B"}),
-        qPrintable(e.erro()));
+    QVERIFY2(prepararBalancete(
+                 e, PLANO, {"1;1;1;2017-01-01;1;111;100;;A", "2;1;2;2017-01-10;10;1234567890123456789;;5;B"}),
+             qPrintable(e.erro()));
     const ResultadoBalancete r = CALCULA_BALANCETE(e.banco(), 1, 1, 2017);
     QCOMPARE(r.situacao, ResultadoBalancete::Falhou);
     QVERIFY2(!r.mensagem.isEmpty(), "a mensagem do banco");

@@ -13,8 +13,8 @@
 
 namespace {
 
-const QString ARQUIVO = QStringLiteral("UG_RECEITA.XML");
-const QString RESOLVER =
+const QString ARQUIVO_UG_RECEITA = QStringLiteral("UG_RECEITA.XML");
+const QString RESOLVER_DEDUCOES =
     QStringLiteral("Tente parametriza-la em Configurações > Receitas > Aba Deduções. Verifique "
                    "as contas de dedução desta tela, ou verifique o código de receita no contas.");
 
@@ -24,12 +24,12 @@ QString semCodigo(const QString &codigo)
                "ERRO|0|Cód. Receita \"%1\"  não foi parametrizado ou não é valido de acordo com os "
                "padrões do APLIC.|")
                .arg(codigo) +
-           RESOLVER;
+           RESOLVER_DEDUCOES;
 }
 
 // As unidades gestoras 7 e 9 e as fichas: 901 (unidade 7), 902 (9), 903 (entidade 1, tipo 1), 904 (7, com
 // origem), 905 (7, extraorçamentária), 906 e 907 (9, o mesmo código do Tribunal), 908 (9).
-bool preparar(ExecutorGerador &e)
+bool prepararUgReceita(ExecutorGerador &e)
 {
     RegistroGeradores registro;
     registrarGeradoresContabilReceita(e.dados(), registro);
@@ -74,9 +74,9 @@ void TstUgReceita::layout()
     registrarGeradoresContabilReceita(e.dados(), registro);
     QVERIFY(registro.vinculado(QStringLiteral("UG_RECEITA")));
     QCOMPARE(
-        TextosGerador::descreverLayout(e.dados().layout(ARQUIVO)),
+        TextosGerador::descreverLayout(e.dados().layout(ARQUIVO_UG_RECEITA)),
         QStringList({"UG_Codigo:S:7", "ESPRC_Codigo:S:16", "UGREC_MesReferencia:S:2", "UGREC_Valor:S:17"}));
-    QCOMPARE(colunasSemCorte(e.dados(), ARQUIVO), QStringList());
+    QCOMPARE(colunasSemCorte(e.dados(), ARQUIVO_UG_RECEITA), QStringList());
 }
 
 void TstUgReceita::receita_data()
@@ -114,7 +114,7 @@ void TstUgReceita::receita()
 
     ExecutorGerador e;
     QVERIFY2(e.pronto(), qPrintable(e.erro()));
-    QVERIFY2(preparar(e), qPrintable(e.erro()));
+    QVERIFY2(prepararUgReceita(e), qPrintable(e.erro()));
     int nlanc = 900;
     for (const QString &l : lancamentos) {
         const QStringList p = l.split(QLatin1Char(';'));
@@ -124,7 +124,7 @@ void TstUgReceita::receita()
             qPrintable(e.erro()));
     }
     e.contexto().Entidade = entidade;
-    const ResultadoGerador r = e.rodar(ARQUIVO, UG_RECEITA);
+    const ResultadoGerador r = e.rodar(ARQUIVO_UG_RECEITA, UG_RECEITA);
     QCOMPARE(TextosGerador::linhas(r.registros), registros);
     QCOMPARE(TextosGerador::textoLog(r.log), log);
     QCOMPARE(r.gravado, gravado);

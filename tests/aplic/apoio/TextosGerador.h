@@ -4,6 +4,7 @@
 // campos separados por "|" e os nulos marcados; cada entrada do log como
 // "STATUS|REGISTRO|DESCRICAO|RESOLVER", com a pasta da carga trocada por "%PASTA%".
 #include "ExecutorGerador.h"
+#include "ProvedorDados.h"
 #include "TabelaMemoria.h"
 
 #include <QString>
@@ -53,6 +54,22 @@ inline QStringList projetar(const TabelaMemoria &t, const QStringList &campos)
         r << v.join(QLatin1Char('|'));
     }
     return r;
+}
+
+// The descriptions of the log's entries of the status, in order.
+inline QStringList descricoes(const QList<EntradaLog> &log, const QString &status = QStringLiteral("ERRO"))
+{
+    QStringList r;
+    for (const EntradaLog &l : log)
+        if (l.status == status)
+            r << l.descricao;
+    return r;
+}
+
+// The rows a query returns from the copy of the database, each as "a|b|c".
+inline QStringList linhasDoBanco(ExecutorGerador &e, const QString &consulta)
+{
+    return linhas(ProvedorDados::consultar(e.banco(), consulta));
 }
 
 // As colunas de um layout como "nome:tipo:largura" (I para inteiro, com largura 0; S para texto).

@@ -21,23 +21,15 @@ namespace fixturaControle
 {
 
 using fixturaPrevidencia::Carga;
+using fixturaPrevidencia::lei;
+using fixturaPrevidencia::RESOLVER_LEI;
 using linhasTeste::Linha;
 using linhasTeste::Linhas;
 using linhasTeste::nulo;
 using linhasTeste::sql;
 
-inline Linha lei(int empresa, int numero, int ano)
-{
-    return sql(QStringLiteral("INSERT INTO TCEMT_LEI (EMPRESA, LEI_NUMERO, LEI_ANO) VALUES (?, ?, ?)"),
-               {empresa, numero, ano});
-}
-
 // O que o gerador deixou: os registros, o log (a pasta da carga como %PASTA%) e se o arquivo foi gravado.
-struct Rodada {
-    QStringList registros;
-    QStringList log;
-    bool gravado = false;
-};
+using fixturaPrevidencia::Rodada;
 
 // Esvazia as tabelas, grava as linhas, põe os documentos na pasta da carga e roda o gerador na carga.
 inline Rodada rodarControle(const QString &arquivo, const std::function<void(ContextoGeracao &)> &gerador,

@@ -5,6 +5,7 @@
 // valores padrão e gravados na cópia do banco modelo depois de esvaziadas as tabelas que a demonstração
 // preenche. Todo bem fica no setor 1, cujo destino é o órgão 03, unidade 01.
 #include "ExecutorGerador.h"
+#include "LinhasTeste.h"
 #include "PatrimonioPrevidenciaControle.h"
 #include "RegistroGeradores.h"
 #include "TabelaMemoria.h"
@@ -17,21 +18,10 @@
 namespace fixturaPatrimonio
 {
 
-struct Linha {
-    QString sql;
-    QVariantList valores;
-};
-using Linhas = QList<Linha>;
-
-inline QVariant nulo()
-{
-    return QVariant(QMetaType(QMetaType::QString));
-}
-
-inline Linha sql(const QString &texto, const QVariantList &valores = {})
-{
-    return {texto, valores};
-}
+using linhasTeste::Linha;
+using linhasTeste::Linhas;
+using linhasTeste::nulo;
+using linhasTeste::sql;
 
 // Um computador (grupo 01, chapa 000123, tipo 1) comprado em 10/01/2017 pela entidade 1, na conta de bens
 // móveis.
@@ -57,6 +47,9 @@ struct Bem {
     QVariant tipoBaixa = nulo();
     QVariant fornecedor = nulo();
 };
+
+// The default asset's number in the files: its group and plate in twenty digits.
+inline const QString NUMERO_BEM = QStringLiteral("00000000000001000123");
 
 inline Linha bem(const Bem &b)
 {
@@ -162,6 +155,19 @@ inline bool preparar(ExecutorGerador &e, const Linhas &linhas)
     return true;
 }
 
-} // namespace fixturaPatrimonio
+// A revaluation of the asset on the date, tied to the commission.
+inline Linha reavaliacao(int bem, const QString &valor, const QString &data = QStringLiteral("2017-01-31"),
+                         int comissao = 1)
+{
+    return movimento({.bem = bem, .tipo = "R", .valor = valor, .data = data, .comissao = comissao});
+}
 
-Q_DECLARE_METATYPE(fixturaPatrimonio::Linhas)
+// Where the log sends the user to fix a revaluation or inventory commission and its members.
+inline const QString RESOLVER_COMISSAO =
+    QStringLiteral("Entre no Módulo Patrimonio > Menu 02-Tabela > Menu 02.05 - Cadastro de Comissão.");
+inline const QString RESOLVER_RESPONSAVEL = QStringLiteral(
+    "Entre no Módulo Patrimonio > Menu 02-Tabela > Menu 02.05 - Cadastro de Comissão. Veja qual matricula esta "
+    "cadastrada. Vá agora no Gerador TCE > Configurações > Lanç. Manual > 11.00 Responsaveis > 11.01 Cadastro e "
+    "veja se o mesmo código se encontra cadastrado.");
+
+} // namespace fixturaPatrimonio

@@ -24,6 +24,18 @@ using linhasTeste::Linhas;
 using linhasTeste::nulo;
 using linhasTeste::sql;
 
+// Where the log sends the user to fix a law.
+inline const QString RESOLVER_LEI = QStringLiteral(
+    "Configurações > Lançamento Manual > Lei (Verifique tambem a natureza da lei. Exemplo: 05 = LOA, 06 = LDO, 07 = "
+    "PPA)");
+
+// A law of the entity in the manual entries (TCEMT_LEI).
+inline Linha lei(int empresa, int numero, int ano)
+{
+    return sql(QStringLiteral("INSERT INTO TCEMT_LEI (EMPRESA, LEI_NUMERO, LEI_ANO) VALUES (?, ?, ?)"),
+               {empresa, numero, ano});
+}
+
 // Um valor exato: o texto convertido pelo banco, sem passar por double.
 inline QString numero(int escala)
 {

@@ -31,9 +31,10 @@ const Linhas PEDIDO = itemPedido({});
 const Linha ENTRADA = novaRequisicao({});
 const Linha SAIDA = novaRequisicao({.requi = "R2", .id = 2, .num = "000002", .data = "2017-01-20", .said = "S"});
 
-ResultadoGerador rodar(const QString &arquivo, const std::function<void(ContextoGeracao &)> &gerador,
-                       const Linhas &linhas, const QString &carga, const QString &mes, const QString &entidade,
-                       const QString &opcoes = {})
+ResultadoGerador rodarAlmoxarifado(const QString &arquivo,
+                                   const std::function<void(ContextoGeracao &)> &gerador,
+                                   const Linhas &linhas, const QString &carga, const QString &mes,
+                                   const QString &entidade, const QString &opcoes = {})
 {
     ExecutorGerador e;
     if (!e.pronto())
@@ -91,7 +92,8 @@ void TstAlmoxarifado::almoxarifado()
     QFETCH(QString, entidade);
     QFETCH(Linhas, linhas);
     QFETCH(QString, registro);
-    const ResultadoGerador r = rodar(QStringLiteral("ALMOXARIFADO.XML"), ALMOXARIFADO, linhas, carga, mes, entidade);
+    const ResultadoGerador r =
+        rodarAlmoxarifado(QStringLiteral("ALMOXARIFADO.XML"), ALMOXARIFADO, linhas, carga, mes, entidade);
     QCOMPARE(TextosGerador::linhas(r.registros), QStringList{registro});
     QVERIFY(r.log.isEmpty());
     QVERIFY(r.gravado);
@@ -130,9 +132,10 @@ void TstAlmoxarifado::movimento()
     QFETCH(Linhas, linhas);
     QFETCH(QStringList, registros);
     QFETCH(QStringList, log);
-    const ResultadoGerador r = rodar(QStringLiteral("MOVIMENTO_MATERIAL.XML"), MOVIMENTO_MATERIAL, linhas, carga,
-                                     carga == QLatin1String("CARGA INICIAL") ? QStringLiteral("99") : QStringLiteral("01"),
-                                     QStringLiteral("1"), opcoes);
+    const ResultadoGerador r = rodarAlmoxarifado(
+        QStringLiteral("MOVIMENTO_MATERIAL.XML"), MOVIMENTO_MATERIAL, linhas, carga,
+        carga == QLatin1String("CARGA INICIAL") ? QStringLiteral("99") : QStringLiteral("01"),
+        QStringLiteral("1"), opcoes);
     QCOMPARE(TextosGerador::linhas(r.registros), registros);
     QCOMPARE(TextosGerador::textoLog(r.log), log);
     QCOMPARE(r.gravado, !registros.isEmpty());
@@ -164,8 +167,9 @@ void TstAlmoxarifado::requisicao()
     QFETCH(QStringList, registros);
     QFETCH(QStringList, log);
     QFETCH(bool, gravado);
-    const ResultadoGerador r = rodar(QStringLiteral("MOVIMENTO_MATERIAL_REQUISICAO.XML"), MOVIMENTO_MATERIAL_REQUISICAO,
-                                     linhas, QStringLiteral("CARGA MENSAL"), QStringLiteral("01"), QStringLiteral("1"));
+    const ResultadoGerador r =
+        rodarAlmoxarifado(QStringLiteral("MOVIMENTO_MATERIAL_REQUISICAO.XML"), MOVIMENTO_MATERIAL_REQUISICAO,
+                          linhas, QStringLiteral("CARGA MENSAL"), QStringLiteral("01"), QStringLiteral("1"));
     QCOMPARE(TextosGerador::linhas(r.registros), registros);
     QCOMPARE(TextosGerador::textoLog(r.log), log);
     QCOMPARE(r.gravado, gravado);

@@ -30,12 +30,6 @@ Linha contribuicao(int empresa, const QString &tipo, int lei, const QVariant &an
                {empresa, tipo, lei, ano});
 }
 
-Linha lei(int empresa, int numero, int ano)
-{
-    return sql(QStringLiteral("INSERT INTO TCEMT_LEI (EMPRESA, LEI_NUMERO, LEI_ANO) VALUES (?, ?, ?)"),
-               {empresa, numero, ano});
-}
-
 Linha folha(int empresa, const QString &mes, const QString &tipoFolha = QStringLiteral("2-Aposentado"))
 {
     return sql(QStringLiteral("INSERT INTO TCEMT_PREVFOLHA (EMPRESA, TIPOENTIDADE, TIPORFOLHA, MES, UGCODIGO, VALOR) "
@@ -54,9 +48,6 @@ const QString RESOLVER_BENEFICIO =
     QStringLiteral("LANÇTO MANUAL > 06.00 - Previdencia > 06.01 Beneficio > Campo Lei e Ano");
 const QString RESOLVER_CONTRIBUICAO =
     QStringLiteral("LANÇTO MANUAL > 06.00 - Previdencia > 06.02 Contribuição > Campo Lei e Ano");
-const QString RESOLVER_LEI = QStringLiteral(
-    "Configurações > Lançamento Manual > Lei (Verifique tambem a natureza da lei. Exemplo: 05 = LOA, 06 = LDO, 07 = "
-    "PPA)");
 
 class TstArquivosPrevidencia : public QObject
 {

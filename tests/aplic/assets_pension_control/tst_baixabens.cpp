@@ -13,7 +13,6 @@ namespace {
 
 using namespace fixturaPatrimonio;
 
-const QString NUMERO = QStringLiteral("00000000000001000123");
 const QString MATRICULA = QStringLiteral("00000000000012000001");
 const QString CNPJ_PAPELARIA = QStringLiteral("12.345.678/0001-95");
 
@@ -45,7 +44,7 @@ Linhas licitacao(const QVariant &proclic, const QVariant &modlic, const QVariant
 // Um registro do arquivo de bens móveis: número, modalidade, lei, licitação, boletim e processo,
 // identificação.
 QString movel(const QString &modalidade, const QString &lei, const QString &licitacao, const QString &boletim,
-              const QString &identificacao, const QString &numero = NUMERO)
+              const QString &identificacao, const QString &numero = NUMERO_BEM)
 {
     return QStringLiteral("%1|25/01/2017|1500.00|%2|%3|||%4|%5|%6").arg(numero, modalidade, lei, licitacao, boletim, identificacao);
 }

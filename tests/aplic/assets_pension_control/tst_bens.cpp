@@ -51,8 +51,6 @@ QString computador(const QString &numero, const QString &tipo, const QString &no
     return QStringLiteral("%1|COMPUTADOR|10/01/2017|100.00|%2|||%3|%4|%5|<nulo>").arg(numero, tipo, nota, motivo, doador);
 }
 
-const QString NUMERO = QStringLiteral("00000000000001000123");
-
 class TstBens : public QObject
 {
     Q_OBJECT
@@ -127,15 +125,15 @@ void TstBens::moveis_data()
     const QString erroDocumento = QStringLiteral("ERRO|1|Número do CPF/CPNJ do Doador do Bem não pode ser vazio|") + resolverDoador;
     const QString erroNome = QStringLiteral("ERRO|1|Nome do Doador do Bem não pode ser vazio|") + resolverDoador;
     // clang-format off
-    QTest::newRow("compra com nota") << "" << Linhas{bem({}), compra} << QStringList{computador(NUMERO, "1", "NF-1", "", "|")} << QStringList{} << true;
-    QTest::newRow("nota de 2017 vazia: erro") << "" << Linhas{bem({.nota = ""}), compra} << QStringList{computador(NUMERO, "1", "", "", "|")} << QStringList{"ERRO|1|Campo Nota Fiscal não pode ser vazio (GRUPO: 01 - CHAPA: 000123)|" + CADASTRO_BENS} << false;
-    QTest::newRow("descrição vazia: erro") << "" << Linhas{bem({.descricao = nulo()}), compra} << QStringList{NUMERO + "||10/01/2017|100.00|1|||NF-1||||<nulo>"} << QStringList{"ERRO|1|Descrição do Bem não pode ser vazio (GRUPO: 01 - CHAPA: 000123)|" + CADASTRO_BENS} << false;
-    QTest::newRow("doação: nome do fornecedor pelo CNPJ mascarado, sem nota") << "" << Linhas{bem({.origem = "D", .cpfDoacao = "12.345.678/0001-95"}), compra} << QStringList{computador(NUMERO, "2", "", "", "12.345.678/0001-95|PAPELARIA CENTRAL LTDA")} << QStringList{} << true;
-    QTest::newRow("doações sem doador: cada falta uma vez") << "" << Linhas{bem({.origem = "D"}), compra, bem({.codigo = 2, .chapa = "000124", .origem = "D"}), movimento({.bem = 2})} << QStringList{computador(NUMERO, "2", "", "", "|"), computador("00000000000001000124", "2", "", "", "|")} << QStringList{erroDocumento, erroNome} << false;
-    QTest::newRow("incorporação: motivo de balanço, sem nota") << "" << Linhas{bem({.origem = "I"}), compra} << QStringList{computador(NUMERO, "4", "", "Incorporação de Balanço", "|")} << QStringList{} << true;
-    QTest::newRow("fabricação: tipo 3, sem nota") << "" << Linhas{bem({.origem = "F"}), compra} << QStringList{computador(NUMERO, "3", "", "", "|")} << QStringList{} << true;
+    QTest::newRow("compra com nota") << "" << Linhas{bem({}), compra} << QStringList{computador(NUMERO_BEM, "1", "NF-1", "", "|")} << QStringList{} << true;
+    QTest::newRow("nota de 2017 vazia: erro") << "" << Linhas{bem({.nota = ""}), compra} << QStringList{computador(NUMERO_BEM, "1", "", "", "|")} << QStringList{"ERRO|1|Campo Nota Fiscal não pode ser vazio (GRUPO: 01 - CHAPA: 000123)|" + CADASTRO_BENS} << false;
+    QTest::newRow("descrição vazia: erro") << "" << Linhas{bem({.descricao = nulo()}), compra} << QStringList{NUMERO_BEM + "||10/01/2017|100.00|1|||NF-1||||<nulo>"} << QStringList{"ERRO|1|Descrição do Bem não pode ser vazio (GRUPO: 01 - CHAPA: 000123)|" + CADASTRO_BENS} << false;
+    QTest::newRow("doação: nome do fornecedor pelo CNPJ mascarado, sem nota") << "" << Linhas{bem({.origem = "D", .cpfDoacao = "12.345.678/0001-95"}), compra} << QStringList{computador(NUMERO_BEM, "2", "", "", "12.345.678/0001-95|PAPELARIA CENTRAL LTDA")} << QStringList{} << true;
+    QTest::newRow("doações sem doador: cada falta uma vez") << "" << Linhas{bem({.origem = "D"}), compra, bem({.codigo = 2, .chapa = "000124", .origem = "D"}), movimento({.bem = 2})} << QStringList{computador(NUMERO_BEM, "2", "", "", "|"), computador("00000000000001000124", "2", "", "", "|")} << QStringList{erroDocumento, erroNome} << false;
+    QTest::newRow("incorporação: motivo de balanço, sem nota") << "" << Linhas{bem({.origem = "I"}), compra} << QStringList{computador(NUMERO_BEM, "4", "", "Incorporação de Balanço", "|")} << QStringList{} << true;
+    QTest::newRow("fabricação: tipo 3, sem nota") << "" << Linhas{bem({.origem = "F"}), compra} << QStringList{computador(NUMERO_BEM, "3", "", "", "|")} << QStringList{} << true;
     QTest::newRow("número diferenciado por tipo") << "movel" << Linhas{bem({.tipo = 1}), compra, bem({.codigo = 2, .chapa = "000124", .tipo = 3}), movimento({.bem = 2}), bem({.codigo = 3, .chapa = "000125", .tipo = 5}), movimento({.bem = 3})} << QStringList{computador("00000000001030000123", "1", "NF-1", "", "|"), computador("00000000001010000124", "1", "NF-1", "", "|"), computador("", "1", "NF-1", "", "|")} << QStringList{} << true;
-    QTest::newRow("conta da aquisição: 1231 no movimento vale, 1232 não") << "" << Linhas{bem({.conta = "123210101"}), compra, bem({.codigo = 2, .chapa = "000124"}), movimento({.bem = 2, .conta = "123210101"})} << QStringList{computador(NUMERO, "1", "NF-1", "", "|")} << QStringList{} << true;
+    QTest::newRow("conta da aquisição: 1231 no movimento vale, 1232 não") << "" << Linhas{bem({.conta = "123210101"}), compra, bem({.codigo = 2, .chapa = "000124"}), movimento({.bem = 2, .conta = "123210101"})} << QStringList{computador(NUMERO_BEM, "1", "NF-1", "", "|")} << QStringList{} << true;
     QTest::newRow("fora: comodato recebido, outro mês, outra entidade, movimento não é aquisição") << "" << Linhas{bem({.origem = "O", .origemTipo = "recebido"}), compra, bem({.codigo = 2, .data = "2017-03-01"}), movimento({.bem = 2}), bem({.codigo = 3, .empresa = 2}), movimento({.bem = 3}), bem({.codigo = 4}), movimento({.bem = 4, .tipo = "R"})} << QStringList{} << QStringList{} << false;
     // clang-format on
 }

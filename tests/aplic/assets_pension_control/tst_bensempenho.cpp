@@ -12,7 +12,6 @@ namespace {
 
 using namespace fixturaPatrimonio;
 
-const QString NUMERO = QStringLiteral("00000000000001000123");
 const QString RESOLVER =
     QStringLiteral("Entre no Módulo Patrimônio > Menu Patrimônio > Cadastro de Bens e altere o patrimônio Grupo/Chapa: 01/000123");
 
@@ -58,15 +57,15 @@ void TstBensEmpenho::moveis_data()
 
     const Linhas compra{bem({}), movimento({})};
     // clang-format off
-    QTest::newRow("ficha comum: órgão e unidade do destino do bem") << "" << (compra + Linhas{ficha(5, "N"), empenho(10, 1234, 5), empenhoBem(1, 1234, 2017, 10)}) << QStringList{NUMERO + "|03|001|001234/2017"} << QStringList{} << true;
-    QTest::newRow("zero à direita na unidade") << "unidade" << (compra + Linhas{ficha(5, "N"), empenho(10, 1234, 5), empenhoBem(1, 1234, 2017, 10)}) << QStringList{NUMERO + "|03|010|001234/2017"} << QStringList{} << true;
-    QTest::newRow("ficha extra: local anterior do empenho") << "" << (compra + Linhas{ficha(5, "S"), empenho(10, 1234, 5, "OR", "100", "0207050"), empenhoBem(1, 1234, 2017, 10)}) << QStringList{NUMERO + "|07|005|001234/2017"} << QStringList{} << true;
-    QTest::newRow("ficha extra sem local anterior: a ficha") << "" << (compra + Linhas{ficha(5, "S"), empenho(10, 1234, 5), empenhoBem(1, 1234, 2017, 10)}) << QStringList{NUMERO + "|02|004|001234/2017"} << QStringList{} << true;
-    QTest::newRow("empenho pelo número quando o vínculo não tem a chave") << "" << (compra + Linhas{ficha(5, "S"), empenho(77, 1, 5), empenhoBem(1, 77, 2017, nulo())}) << QStringList{NUMERO + "|02|004|000077/2017"} << QStringList{} << true;
-    QTest::newRow("número de oito dígitos: os seis primeiros") << "" << (compra + Linhas{empenhoBem(1, 12345678, 2017, nulo())}) << QStringList{NUMERO + "|03|001|123456/2017"} << QStringList{} << true;
-    QTest::newRow("dois empenhos, dois registros") << "" << (compra + Linhas{empenhoBem(1, 5, 2017, nulo()), empenhoBem(1, 6, 2016, nulo())}) << QStringList{NUMERO + "|03|001|000005/2017", NUMERO + "|03|001|000006/2016"} << QStringList{} << true;
-    QTest::newRow("sem empenho: erro, número zerado") << "" << compra << QStringList{NUMERO + "|03|001|000000/"} << QStringList{"ERRO|1|Número do Empenho não pode ser vazio|" + RESOLVER} << false;
-    QTest::newRow("sem órgão nem unidade: um erro de cada para dois bens") << "" << (compra + Linhas{sql("UPDATE PT_CADPATD SET ORGAO_DES = NULL, UNIDADE_DES = NULL"), bem({.codigo = 2, .chapa = "000124"}), movimento({.bem = 2}), empenhoBem(1, 5, 2017, nulo()), empenhoBem(2, 6, 2017, nulo())}) << QStringList{NUMERO + "||0|000005/2017", "00000000000001000124||0|000006/2017"} << QStringList{"ERRO|1|Código do Orgão não pode ser vazio|" + RESOLVER, "ERRO|1|Código da Unidade não pode ser vazio|" + RESOLVER} << false;
+    QTest::newRow("ficha comum: órgão e unidade do destino do bem") << "" << (compra + Linhas{ficha(5, "N"), empenho(10, 1234, 5), empenhoBem(1, 1234, 2017, 10)}) << QStringList{NUMERO_BEM + "|03|001|001234/2017"} << QStringList{} << true;
+    QTest::newRow("zero à direita na unidade") << "unidade" << (compra + Linhas{ficha(5, "N"), empenho(10, 1234, 5), empenhoBem(1, 1234, 2017, 10)}) << QStringList{NUMERO_BEM + "|03|010|001234/2017"} << QStringList{} << true;
+    QTest::newRow("ficha extra: local anterior do empenho") << "" << (compra + Linhas{ficha(5, "S"), empenho(10, 1234, 5, "OR", "100", "0207050"), empenhoBem(1, 1234, 2017, 10)}) << QStringList{NUMERO_BEM + "|07|005|001234/2017"} << QStringList{} << true;
+    QTest::newRow("ficha extra sem local anterior: a ficha") << "" << (compra + Linhas{ficha(5, "S"), empenho(10, 1234, 5), empenhoBem(1, 1234, 2017, 10)}) << QStringList{NUMERO_BEM + "|02|004|001234/2017"} << QStringList{} << true;
+    QTest::newRow("empenho pelo número quando o vínculo não tem a chave") << "" << (compra + Linhas{ficha(5, "S"), empenho(77, 1, 5), empenhoBem(1, 77, 2017, nulo())}) << QStringList{NUMERO_BEM + "|02|004|000077/2017"} << QStringList{} << true;
+    QTest::newRow("número de oito dígitos: os seis primeiros") << "" << (compra + Linhas{empenhoBem(1, 12345678, 2017, nulo())}) << QStringList{NUMERO_BEM + "|03|001|123456/2017"} << QStringList{} << true;
+    QTest::newRow("dois empenhos, dois registros") << "" << (compra + Linhas{empenhoBem(1, 5, 2017, nulo()), empenhoBem(1, 6, 2016, nulo())}) << QStringList{NUMERO_BEM + "|03|001|000005/2017", NUMERO_BEM + "|03|001|000006/2016"} << QStringList{} << true;
+    QTest::newRow("sem empenho: erro, número zerado") << "" << compra << QStringList{NUMERO_BEM + "|03|001|000000/"} << QStringList{"ERRO|1|Número do Empenho não pode ser vazio|" + RESOLVER} << false;
+    QTest::newRow("sem órgão nem unidade: um erro de cada para dois bens") << "" << (compra + Linhas{sql("UPDATE PT_CADPATD SET ORGAO_DES = NULL, UNIDADE_DES = NULL"), bem({.codigo = 2, .chapa = "000124"}), movimento({.bem = 2}), empenhoBem(1, 5, 2017, nulo()), empenhoBem(2, 6, 2017, nulo())}) << QStringList{NUMERO_BEM + "||0|000005/2017", "00000000000001000124||0|000006/2017"} << QStringList{"ERRO|1|Código do Orgão não pode ser vazio|" + RESOLVER, "ERRO|1|Código da Unidade não pode ser vazio|" + RESOLVER} << false;
     QTest::newRow("número diferenciado") << "movel" << (compra + Linhas{empenhoBem(1, 5, 2017, nulo())}) << QStringList{"00000000001030000123|03|001|000005/2017"} << QStringList{} << true;
     QTest::newRow("fora: doado, conta do movimento 1232, outro mês, outra entidade") << "" << Linhas{bem({.origem = "D"}), movimento({}), bem({.codigo = 2}), movimento({.bem = 2, .conta = "123210101"}), bem({.codigo = 3, .data = "2017-02-01"}), movimento({.bem = 3}), bem({.codigo = 4, .empresa = 2}), movimento({.bem = 4}), empenhoBem(1, 5, 2017, nulo())} << QStringList{} << QStringList{} << false;
     // clang-format on

@@ -17,9 +17,9 @@
 namespace
 {
 
-using Geradores = QList<std::pair<QString, std::function<void(ContextoGeracao &)>>>;
+using ListaGeradores = QList<std::pair<QString, std::function<void(ContextoGeracao &)>>>;
 
-const Geradores MENSAIS{
+const ListaGeradores MENSAIS{
     {QStringLiteral("ALMOXARIFADO.XML"), ALMOXARIFADO},
     {QStringLiteral("MOVIMENTO_MATERIAL.XML"), MOVIMENTO_MATERIAL},
     {QStringLiteral("MOVIMENTO_MATERIAL_REQUISICAO.XML"), MOVIMENTO_MATERIAL_REQUISICAO},
@@ -35,7 +35,7 @@ const Geradores MENSAIS{
     {QStringLiteral("MEMBRO_INVENTARIO_BENS_MOVEIS.XML"), MEMBRO_INVENTARIO_BENS_MOVEIS},
 };
 
-const Geradores INICIAIS{
+const ListaGeradores INICIAIS{
     {QStringLiteral("ALMOXARIFADO.XML"), ALMOXARIFADO},
     {QStringLiteral("MOVIMENTO_MATERIAL.XML"), MOVIMENTO_MATERIAL},
 };

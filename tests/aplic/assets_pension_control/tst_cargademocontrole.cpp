@@ -18,7 +18,7 @@
 namespace
 {
 
-using Geradores = QList<std::pair<QString, std::function<void(ContextoGeracao &)>>>;
+using ListaGeradores = QList<std::pair<QString, std::function<void(ContextoGeracao &)>>>;
 
 class TstCargaDemoControle : public QObject
 {
@@ -53,7 +53,7 @@ void TstCargaDemoControle::janeiro()
     e.marcar(QStringLiteral("LRF_AUDIENCIA_PUBLICA (Vetado)"));
     e.marcar(QStringLiteral("LRF_PUBLICACAO_ANEXOS (Vetado)"));
 
-    const Geradores mensal{
+    const ListaGeradores mensal{
         {QStringLiteral("CONSELHO_MUNICIPAL.XML"), CONSELHO_MUNICIPAL},
         {QStringLiteral("MEMBRO_CONSELHO_MUNICIPAL.XML"), MEMBRO_CONSELHO_MUNICIPAL},
         {QStringLiteral("REUNIAO_CONSELHO_MUNICIPAL.XML"), REUNIAO_CONSELHO_MUNICIPAL},

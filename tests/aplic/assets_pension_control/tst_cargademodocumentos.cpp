@@ -15,7 +15,7 @@
 namespace
 {
 
-using Geradores = QList<std::pair<QString, std::function<void(ContextoGeracao &)>>>;
+using ListaGeradores = QList<std::pair<QString, std::function<void(ContextoGeracao &)>>>;
 
 class TstCargaDemoDocumentos : public QObject
 {
@@ -51,7 +51,7 @@ void TstCargaDemoDocumentos::cargas()
         e.contexto().DTemp = QStringLiteral("31.01.2017");
     else if (tipo != CargaMensal)
         e.contexto().Mes = dadosTipoCarga(tipo).mes;
-    Geradores geradores{{QStringLiteral("DOCUMENTO_DIVERSO.XML"), DOCUMENTO_DIVERSO}};
+    ListaGeradores geradores{{QStringLiteral("DOCUMENTO_DIVERSO.XML"), DOCUMENTO_DIVERSO}};
     if (tipo == CargaMensal)
         geradores.append({QStringLiteral("DOCUMENTO_DIVERSO_PUBLICACAO.XML"), DOCUMENTO_DIVERSO_PUBLICACAO});
     if (tipo == CargaJulgamentoContas)

@@ -22,7 +22,7 @@
 namespace
 {
 
-using Geradores = QList<std::pair<QString, std::function<void(ContextoGeracao &)>>>;
+using ListaGeradores = QList<std::pair<QString, std::function<void(ContextoGeracao &)>>>;
 
 class TstCargaDemoPrevidencia : public QObject
 {
@@ -54,7 +54,7 @@ void TstCargaDemoPrevidencia::cargas()
     RegistroGeradores registro;
     registrarGeradoresPatrimonioPrevidenciaControle(e.dados(), registro);
 
-    const Geradores mensal{
+    const ListaGeradores mensal{
         {QStringLiteral("PREVIDENCIA_BENEFICIO.XML"), PREVIDENCIA_BENEFICIO},
         {QStringLiteral("PREVIDENCIA_CONTRIBUICAO.XML"), PREVIDENCIA_CONTRIBUICAO},
         {QStringLiteral("PREVIDENCIA_FOLHA_SEGURADO.XML"), PREVIDENCIA_FOLHA_SEGURADO},
@@ -73,7 +73,7 @@ void TstCargaDemoPrevidencia::cargas()
         {QStringLiteral("RPPS_RESERVAS_CONSTITUIDAS.XML"), RPPS_RESERVAS_CONSTITUIDAS},
         {QStringLiteral("RPPS_RESULTADO_ATUARIAL.XML"), RPPS_RESULTADO_ATUARIAL},
     };
-    const Geradores cargaInicial{
+    const ListaGeradores cargaInicial{
         {QStringLiteral("RPPS_DESPESAS_ADMINISTRATIVAS.XML"), RPPS_DESPESAS_ADMINISTRATIVAS},
         {QStringLiteral("RPPS_INVESTIMENTO.XML"), RPPS_INVESTIMENTO},
         {QStringLiteral("RPPS_INVESTIMENTO_DOCUMENTO.XML"), RPPS_INVESTIMENTO_DOCUMENTO},
@@ -97,9 +97,9 @@ void TstCargaDemoPrevidencia::cargas()
     }
     if (!inicial) {
         QVERIFY(QFile::exists(e.pastaCarga() + QStringLiteral("RPPS_PLANO_AMORTIZACAO_DETALHE.XML")));
-        for (const auto &[arquivo, gerador] : Geradores{
-                 {QStringLiteral("RPPS_CONTRIB_PREVID_DEVIDO.XML"), RPPS_CONTRIB_PREVID_DEVIDO},
-                 {QStringLiteral("RPPS_CONTRIB_PREVID_PAGO.XML"), RPPS_CONTRIB_PREVID_PAGO}}) {
+        for (const auto &[arquivo, gerador] :
+             ListaGeradores{{QStringLiteral("RPPS_CONTRIB_PREVID_DEVIDO.XML"), RPPS_CONTRIB_PREVID_DEVIDO},
+                            {QStringLiteral("RPPS_CONTRIB_PREVID_PAGO.XML"), RPPS_CONTRIB_PREVID_PAGO}}) {
             const ResultadoGerador r = e.rodar(arquivo, gerador);
             QVERIFY2(!r.gravado && r.log.isEmpty(), qPrintable(arquivo));
         }

@@ -33,8 +33,9 @@ Linhas bemComTermo(const fixturaPatrimonio::Bem &b, const QVariant &documento = 
 
 const QString T12 = QStringLiteral("00000000012/2017");
 
-ResultadoGerador rodar(const QString &arquivo, const std::function<void(ContextoGeracao &)> &gerador,
-                       const Linhas &linhas, const QString &entidade = QStringLiteral("1"), const QString &opcoes = {})
+ResultadoGerador rodarComodato(const QString &arquivo, const std::function<void(ContextoGeracao &)> &gerador,
+                               const Linhas &linhas, const QString &entidade = QStringLiteral("1"),
+                               const QString &opcoes = {})
 {
     ExecutorGerador e;
     if (!e.pronto())
@@ -84,7 +85,7 @@ void TstComodato::termos()
     QFETCH(Linhas, linhas);
     QFETCH(QStringList, registros);
     QFETCH(QStringList, log);
-    const ResultadoGerador r = rodar(QStringLiteral("COMODATO_BENS.XML"), COMODATO_BENS, linhas);
+    const ResultadoGerador r = rodarComodato(QStringLiteral("COMODATO_BENS.XML"), COMODATO_BENS, linhas);
     QCOMPARE(TextosGerador::linhas(r.registros), registros);
     QCOMPARE(TextosGerador::textoLog(r.log), log);
     QCOMPARE(r.gravado, !registros.isEmpty() && log.isEmpty());
@@ -116,8 +117,8 @@ void TstComodato::moveis()
     QFETCH(Linhas, linhas);
     QFETCH(QStringList, registros);
     QFETCH(QStringList, log);
-    const ResultadoGerador r =
-        rodar(QStringLiteral("ITEM_COMODATO_BENS_MOVEIS.XML"), ITEM_COMODATO_BENS_MOVEIS, linhas, QStringLiteral("1"), opcoes);
+    const ResultadoGerador r = rodarComodato(QStringLiteral("ITEM_COMODATO_BENS_MOVEIS.XML"),
+                                             ITEM_COMODATO_BENS_MOVEIS, linhas, QStringLiteral("1"), opcoes);
     QCOMPARE(TextosGerador::linhas(r.registros), registros);
     QCOMPARE(TextosGerador::textoLog(r.log), log);
     QCOMPARE(r.gravado, !registros.isEmpty() && log.isEmpty());
@@ -143,7 +144,8 @@ void TstComodato::imoveis()
     QFETCH(Linhas, linhas);
     QFETCH(QStringList, registros);
     QFETCH(QStringList, log);
-    const ResultadoGerador r = rodar(QStringLiteral("ITEM_COMODATO_BENS_IMOVEIS.XML"), ITEM_COMODATO_BENS_IMOVEIS, linhas);
+    const ResultadoGerador r =
+        rodarComodato(QStringLiteral("ITEM_COMODATO_BENS_IMOVEIS.XML"), ITEM_COMODATO_BENS_IMOVEIS, linhas);
     QCOMPARE(TextosGerador::linhas(r.registros), registros);
     QCOMPARE(TextosGerador::textoLog(r.log), log);
     QCOMPARE(r.gravado, !registros.isEmpty() && log.isEmpty());

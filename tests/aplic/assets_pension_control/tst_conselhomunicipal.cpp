@@ -21,8 +21,8 @@ Linha conselho(int codigo, int empresa, const QString &inicio, const QVariant &l
                {codigo, empresa, tipo, inicio, lei, ano});
 }
 
-Linha membro(int conselho, const QString &documento, const QString &cpf, const QVariant &vigencia,
-             const QString &servidor = QStringLiteral("2"))
+Linha membroConselho(int conselho, const QString &documento, const QString &cpf, const QVariant &vigencia,
+                     const QString &servidor = QStringLiteral("2"))
 {
     return sql(QStringLiteral("INSERT INTO TCEMT_CONSMEMBRO (EMPRESA, COD_CONSELHO, NUMDOCUMENTO, CPF, NOME, "
                               "TIPO_MEMBRO, DATAVIGENCIA, REPRESENTATIVIDADE, TIPODOCUMENTO, DATADOCUMENTO, SERVIDOR) "
@@ -41,9 +41,6 @@ Linha reuniao(int conselho, const QString &data, const QVariant &sequencia,
 
 const QString RESOLVER_LEI_VAZIA =
     QStringLiteral("LANÇTO MANUAL > 05.00 - Conselho Municipal > 05.01 Cadastro > Campo Lei e Ano");
-const QString RESOLVER_LEI = QStringLiteral(
-    "Configurações > Lançamento Manual > Lei (Verifique tambem a natureza da lei. Exemplo: 05 = LOA, 06 = LDO, 07 = "
-    "PPA)");
 const QString RESOLVER_SEQUENCIA =
     QStringLiteral("Lançto Manual > 05.00 Conselho Municipal > 05.03 Reunião. Tipo Conselho n.º: 12 - Natureza "
                    "Conselho n.º: 04 - Data Inicio Conselho n.º: 10/03/2017");
@@ -111,9 +108,9 @@ void TstConselhoMunicipal::membros_data()
     QTest::addColumn<QStringList>("registros");
 
     // clang-format off
-    QTest::newRow("membros do conselho de março; o de fevereiro fica fora") << Linhas{conselho(1, 1, "2017-03-10", 123, "2016"), conselho(2, 1, "2017-02-10", 123, "2016"), membro(1, "45", "529.982.247-25", "2017-03-10"), membro(2, "46", "111.444.777-35", "2017-02-10")} << QStringList{"12|10/03/2017|04|529.982.247-25|00000000045/2017|2|02/03/2017|10/03/2017|2|3|USUÁRIOS|"};
-    QTest::newRow("sem vigência: vazia; servidor pela matrícula") << Linhas{conselho(1, 1, "2017-03-10", 123, "2016"), membro(1, "7", "4567", nulo(), "1")} << QStringList{"12|10/03/2017|04|4567|00000000007/2017|2|02/03/2017||1|3|USUÁRIOS|"};
-    QTest::newRow("membro de conselho que não existe: fora") << Linhas{membro(9, "45", "529.982.247-25", "2017-03-10")} << QStringList{};
+    QTest::newRow("membros do conselho de março; o de fevereiro fica fora") << Linhas{conselho(1, 1, "2017-03-10", 123, "2016"), conselho(2, 1, "2017-02-10", 123, "2016"), membroConselho(1, "45", "529.982.247-25", "2017-03-10"), membroConselho(2, "46", "111.444.777-35", "2017-02-10")} << QStringList{"12|10/03/2017|04|529.982.247-25|00000000045/2017|2|02/03/2017|10/03/2017|2|3|USUÁRIOS|"};
+    QTest::newRow("sem vigência: vazia; servidor pela matrícula") << Linhas{conselho(1, 1, "2017-03-10", 123, "2016"), membroConselho(1, "7", "4567", nulo(), "1")} << QStringList{"12|10/03/2017|04|4567|00000000007/2017|2|02/03/2017||1|3|USUÁRIOS|"};
+    QTest::newRow("membro de conselho que não existe: fora") << Linhas{membroConselho(9, "45", "529.982.247-25", "2017-03-10")} << QStringList{};
     // clang-format on
 }
 

@@ -35,11 +35,8 @@ Linha sci(int codigo, const QString &implantado, const QString &mes, const QVari
                {codigo, implantado, mes, orgao, lei, data});
 }
 
-const QString RESOLVER_LEI_VAZIA =
+const QString RESOLVER_LEI_VAZIA_CONTROLE =
     QStringLiteral("LANÇTO MANUAL > 10.00 - Controle Interno > 10.01 SCI > Campo Lei e Ano");
-const QString RESOLVER_LEI = QStringLiteral(
-    "Configurações > Lançamento Manual > Lei (Verifique tambem a natureza da lei. Exemplo: 05 = LOA, 06 = LDO, 07 = "
-    "PPA)");
 
 using Gerador = std::function<void(ContextoGeracao &)>;
 
@@ -89,7 +86,7 @@ void TstControleInterno::arquivos_data()
     QTest::newRow("plano sem documento: uma advertência (a repetida não entra no log)") << "CONTROLE_INTERNO_PLANO" << planos << marco << QStringList{} << QStringList{"5|03|100.00|CIP_201703_00005.PDF", "5|03|40.50|CIP_201703_00005.PDF"} << QStringList{"ADVERTENCIA|1|Arquivo %PASTA%CIP_201703_00005.PDF referente ao texto de Controle Interno Plano não encontrado (Controle Interno Plano n.º 5)|"} << true;
     QTest::newRow("sci implantado com lei cadastrada") << "CONTROLE_INTERNO_SCI" << Linhas{lei(1, 812, 2016), sci(1, "SIM", "03", "812", "2016-11-30"), sci(2, "SIM", "04", "812", "2016-11-30")} << marco << QStringList{} << QStringList{"03|S|1|00812/2016"} << QStringList{} << true;
     QTest::newRow("sci implantado, lei não cadastrada: advertência") << "CONTROLE_INTERNO_SCI" << Linhas{sci(1, "SIM", "03", "812", "2016-11-30")} << marco << QStringList{} << QStringList{"03|S|1|00812/2016"} << QStringList{"ADVERTENCIA|1|Lei não esta cadastrada na tabela de Leis (Lei: '812')|" + RESOLVER_LEI} << true;
-    QTest::newRow("sci implantado sem lei: erro, retido") << "CONTROLE_INTERNO_SCI" << Linhas{sci(1, "SIM", "03", nulo(), nulo())} << marco << QStringList{} << QStringList{"03|S|1|"} << QStringList{"ERRO|1|Lei/Ano não pode ser vazio|" + RESOLVER_LEI_VAZIA} << false;
+    QTest::newRow("sci implantado sem lei: erro, retido") << "CONTROLE_INTERNO_SCI" << Linhas{sci(1, "SIM", "03", nulo(), nulo())} << marco << QStringList{} << QStringList{"03|S|1|"} << QStringList{"ERRO|1|Lei/Ano não pode ser vazio|" + RESOLVER_LEI_VAZIA_CONTROLE} << false;
     QTest::newRow("sci não implantado: sem lei e sem verificar") << "CONTROLE_INTERNO_SCI" << Linhas{sci(1, "NÃO", "03", nulo(), nulo(), "3")} << marco << QStringList{} << QStringList{"03|N|3|"} << QStringList{} << true;
     QTest::newRow("mês sem normas: não gravado") << "CONTROLE_INTERNO_NORMAS" << Linhas{} << marco << QStringList{} << QStringList{} << QStringList{} << false;
     QTest::newRow("mês sem plano: não gravado") << "CONTROLE_INTERNO_PLANO" << Linhas{} << marco << QStringList{} << QStringList{} << QStringList{} << false;

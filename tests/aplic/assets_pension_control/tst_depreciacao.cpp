@@ -22,12 +22,6 @@ const Linhas BASE{comissao(1, "15", "2017-03-10"),
                   bem({.codigo = 1, .grupo = "12", .chapa = "000001", .conta = "123210201"}),
                   bem({.codigo = 2, .grupo = "01", .chapa = "000123", .conta = "123110301", .tipo = 4})};
 
-// Uma reavaliação do bem na data, ligada à comissão 1.
-Linha reavaliacao(int bem, const QString &valor, const QString &data = QStringLiteral("2017-01-31"), int comissao = 1)
-{
-    return movimento({.bem = bem, .tipo = "R", .valor = valor, .data = data, .comissao = comissao});
-}
-
 const QString PORTARIA = QStringLiteral("00000000015/2017");
 const QString MATRICULA_IMOVEL = QStringLiteral("00000000000012000001");
 const QString NUMERO_MOVEL = QStringLiteral("00000000000001000123");

@@ -16,12 +16,8 @@ using fixturaPatrimonio::membro;
 namespace
 {
 
-const QString RESOLVER_COMISSAO =
-    QStringLiteral("Entre no Módulo Patrimonio > Menu 02-Tabela > Menu 02.05 - Cadastro de Comissão.");
-const QString RESOLVER_RESPONSAVEL = QStringLiteral(
-    "Entre no Módulo Patrimonio > Menu 02-Tabela > Menu 02.05 - Cadastro de Comissão. Veja qual matricula esta "
-    "cadastrada. Vá agora no Gerador TCE > Configurações > Lanç. Manual > 11.00 Responsaveis > 11.01 Cadastro e "
-    "veja se o mesmo código se encontra cadastrado.");
+using fixturaPatrimonio::RESOLVER_COMISSAO;
+using fixturaPatrimonio::RESOLVER_RESPONSAVEL;
 const QString RESOLVER_PORTARIA = QStringLiteral(
     "Módulo Patrimonio > Menu Tabelas > Cadastro de Comissão > Deverá haver pelo menos uma comissão cadastrada com "
     "sua portaria. Caso ja tenha cadastrado, verifique tambem os registros de movimentação de bens se foi informado "
@@ -41,8 +37,9 @@ Linhas movimentoDaEntidade(const QString &tipo, const QString &valor, const QStr
             sql(QStringLiteral("UPDATE PT_MOVBEM SET EMPRESA_MOV = ? WHERE EMPRESA_MOV IS NULL"), {empresa})};
 }
 
-ResultadoGerador rodar(const QString &arquivo, const std::function<void(ContextoGeracao &)> &gerador,
-                       const Linhas &linhas, const QString &mes, const QString &entidade = QStringLiteral("1"))
+ResultadoGerador rodarInventario(const QString &arquivo,
+                                 const std::function<void(ContextoGeracao &)> &gerador, const Linhas &linhas,
+                                 const QString &mes, const QString &entidade = QStringLiteral("1"))
 {
     ExecutorGerador e;
     if (!e.pronto())
@@ -89,7 +86,8 @@ void TstInventarioBens::comissoes()
     QFETCH(QString, mes);
     QFETCH(QString, entidade);
     QFETCH(QStringList, registros);
-    const ResultadoGerador r = rodar(QStringLiteral("COMISSAO_INV_BENS_MOVEIS.XML"), COMISSAO_INV_BENS_MOVEIS, COMISSOES, mes, entidade);
+    const ResultadoGerador r = rodarInventario(QStringLiteral("COMISSAO_INV_BENS_MOVEIS.XML"),
+                                               COMISSAO_INV_BENS_MOVEIS, COMISSOES, mes, entidade);
     QCOMPARE(TextosGerador::linhas(r.registros), registros);
     QVERIFY(r.log.isEmpty());
     QCOMPARE(r.gravado, !registros.isEmpty());
@@ -120,7 +118,8 @@ void TstInventarioBens::inventario()
     QFETCH(Linhas, linhas);
     QFETCH(QString, registro);
     QFETCH(QStringList, log);
-    const ResultadoGerador r = rodar(QStringLiteral("INVENTARIO_BENS_MOVEIS.XML"), INVENTARIO_BENS_MOVEIS, linhas, mes);
+    const ResultadoGerador r =
+        rodarInventario(QStringLiteral("INVENTARIO_BENS_MOVEIS.XML"), INVENTARIO_BENS_MOVEIS, linhas, mes);
     QCOMPARE(TextosGerador::linhas(r.registros), QStringList{registro});
     QCOMPARE(TextosGerador::textoLog(r.log), log);
     QCOMPARE(r.gravado, log.isEmpty());
@@ -148,7 +147,8 @@ void TstInventarioBens::membrosDaComissao()
     QFETCH(Linhas, linhas);
     QFETCH(QStringList, registros);
     QFETCH(QStringList, log);
-    const ResultadoGerador r = rodar(QStringLiteral("MEMBRO_COM_INV_BENS_MOVEIS.XML"), MEMBRO_COM_INV_BENS_MOVEIS, linhas, mes);
+    const ResultadoGerador r = rodarInventario(QStringLiteral("MEMBRO_COM_INV_BENS_MOVEIS.XML"),
+                                               MEMBRO_COM_INV_BENS_MOVEIS, linhas, mes);
     QCOMPARE(TextosGerador::linhas(r.registros), registros);
     QCOMPARE(TextosGerador::textoLog(r.log), log);
     QCOMPARE(r.gravado, !registros.isEmpty() && log.isEmpty());
@@ -175,8 +175,8 @@ void TstInventarioBens::membrosDoMes()
     QFETCH(Linhas, linhas);
     QFETCH(QStringList, registros);
     QFETCH(QStringList, log);
-    const ResultadoGerador r =
-        rodar(QStringLiteral("MEMBRO_INVENTARIO_BENS_MOVEIS.XML"), MEMBRO_INVENTARIO_BENS_MOVEIS, linhas, QStringLiteral("06"));
+    const ResultadoGerador r = rodarInventario(QStringLiteral("MEMBRO_INVENTARIO_BENS_MOVEIS.XML"),
+                                               MEMBRO_INVENTARIO_BENS_MOVEIS, linhas, QStringLiteral("06"));
     QCOMPARE(TextosGerador::linhas(r.registros), registros);
     QCOMPARE(TextosGerador::textoLog(r.log), log);
     QCOMPARE(r.gravado, !registros.isEmpty() && log.isEmpty());

@@ -62,8 +62,8 @@ Linha documento(int codigo, int investimento, const QString &data)
                {codigo, investimento, data});
 }
 
-Linha movimento(int codigo, int investimento, const QString &data, const QVariant &quantidade,
-                const QVariant &valorQuota)
+Linha movimentoInvestimento(int codigo, int investimento, const QString &data, const QVariant &quantidade,
+                            const QVariant &valorQuota)
 {
     return sql(QStringLiteral("INSERT INTO TCEMT_INVEST_MOV (CODIGO, CODIGOINVEST, TIPOOPERACAO, DATAMOV, "
                               "NUMAUTORIZACAO, VALORTOTAL, VALORPATRIM, QTDEQUOTA, VALORQUOTA) VALUES (?, ?, 2, ?, "
@@ -169,9 +169,9 @@ void TstInvestimentosRPPS::movimentos_data()
     const Linhas base{investimento({.codigo = 1}), investimento({.codigo = 2, .mes = "02", .numero = "00002/2017"})};
     const QString fim = QStringLiteral("|250000.00|1850000000.50");
     // clang-format off
-    QTest::newRow("cotas cortadas a dez casas, sem zeros; vazias 0.00") << (base + Linhas{movimento(1, 1, "2017-01-16", "98765.4321", "1.23456789012"), movimento(2, 1, "2017-01-17", "2.5", nulo())}) << Carga{} << QStringList{"00001/2017|1|2|16/01/2017|00003/2017|98765.4321|1.2345678901" + fim, "00001/2017|1|2|17/01/2017|00003/2017|2.5|0.00" + fim};
-    QTest::newRow("sem tela: cotas com dois decimais cortados") << (base + Linhas{movimento(1, 1, "2017-01-16", "98765.4399", "1.23456789012")}) << Carga{.semTela = true} << QStringList{"00001/2017|1|2|16/01/2017|00003/2017|98765.43|1.23" + fim};
-    QTest::newRow("pelo mês do investimento, não do movimento") << (base + Linhas{movimento(1, 2, "2017-03-10", "1", "1"), movimento(2, 1, "2017-02-10", "1", "1")}) << Carga{.mes = "02"} << QStringList{"00002/2017|1|2|10/03/2017|00003/2017|1|1" + fim};
+    QTest::newRow("cotas cortadas a dez casas, sem zeros; vazias 0.00") << (base + Linhas{movimentoInvestimento(1, 1, "2017-01-16", "98765.4321", "1.23456789012"), movimentoInvestimento(2, 1, "2017-01-17", "2.5", nulo())}) << Carga{} << QStringList{"00001/2017|1|2|16/01/2017|00003/2017|98765.4321|1.2345678901" + fim, "00001/2017|1|2|17/01/2017|00003/2017|2.5|0.00" + fim};
+    QTest::newRow("sem tela: cotas com dois decimais cortados") << (base + Linhas{movimentoInvestimento(1, 1, "2017-01-16", "98765.4399", "1.23456789012")}) << Carga{.semTela = true} << QStringList{"00001/2017|1|2|16/01/2017|00003/2017|98765.43|1.23" + fim};
+    QTest::newRow("pelo mês do investimento, não do movimento") << (base + Linhas{movimentoInvestimento(1, 2, "2017-03-10", "1", "1"), movimentoInvestimento(2, 1, "2017-02-10", "1", "1")}) << Carga{.mes = "02"} << QStringList{"00002/2017|1|2|10/03/2017|00003/2017|1|1" + fim};
     // clang-format on
 }
 

@@ -17,29 +17,19 @@ using namespace fixturaPatrimonio;
 
 // A comissão 1 da portaria 15 de 05/01/2017, a comissão 2 da portaria 7 de 20/12/2016; o prédio (imóvel,
 // bem 1), a ambulância (móvel, bem 2) e um bem de outra conta (bem 3).
-const Linhas BASE{comissao(1, "15", "2017-01-05"), comissao(2, "7", "2016-12-20"),
-                  bem({.codigo = 1, .grupo = "12", .chapa = "000001", .conta = "123210201"}),
-                  bem({.codigo = 2, .grupo = "01", .chapa = "000123", .conta = "123110301", .tipo = 2}),
-                  bem({.codigo = 3, .grupo = "09", .chapa = "000001", .conta = "124000000"})};
-
-Linha reavaliacao(int bem, const QString &valor, const QString &data = QStringLiteral("2017-01-31"), int comissao = 1)
-{
-    return movimento({.bem = bem, .tipo = "R", .valor = valor, .data = data, .comissao = comissao});
-}
+const Linhas BASE_REAVALIACAO{
+    comissao(1, "15", "2017-01-05"), comissao(2, "7", "2016-12-20"),
+    bem({.codigo = 1, .grupo = "12", .chapa = "000001", .conta = "123210201"}),
+    bem({.codigo = 2, .grupo = "01", .chapa = "000123", .conta = "123110301", .tipo = 2}),
+    bem({.codigo = 3, .grupo = "09", .chapa = "000001", .conta = "124000000"})};
 
 const QString P15 = QStringLiteral("00000000015/2017");
-const QString P7 = QStringLiteral("00000000007/2016");
-const QString RESOLVER_COMISSAO =
-    QStringLiteral("Entre no Módulo Patrimonio > Menu 02-Tabela > Menu 02.05 - Cadastro de Comissão.");
-const QString RESOLVER_RESPONSAVEL = QStringLiteral(
-    "Entre no Módulo Patrimonio > Menu 02-Tabela > Menu 02.05 - Cadastro de Comissão. Veja qual matricula esta "
-    "cadastrada. Vá agora no Gerador TCE > Configurações > Lanç. Manual > 11.00 Responsaveis > 11.01 Cadastro e "
-    "veja se o mesmo código se encontra cadastrado.");
+const QString P7_2016 = QStringLiteral("00000000007/2016");
 
 using Gerador = std::function<void(ContextoGeracao &)>;
 
-ResultadoGerador rodar(const QString &arquivo, const Gerador &gerador, const Linhas &linhas, const QString &entidade,
-                       const QString &opcoes = {})
+ResultadoGerador rodarReavaliacao(const QString &arquivo, const Gerador &gerador, const Linhas &linhas,
+                                  const QString &entidade, const QString &opcoes = {})
 {
     ExecutorGerador e;
     if (!e.pronto())
@@ -76,8 +66,8 @@ void TstReavaliacao::comissao_data()
     QTest::addColumn<QStringList>("registros");
 
     // clang-format off
-    QTest::newRow("a do mês, mesmo sem movimento; a de dezembro não") << "1" << BASE << QStringList{P15 + "|05/01/2017|"};
-    QTest::newRow("qualquer entidade escolhida") << "2" << BASE << QStringList{P15 + "|05/01/2017|"};
+    QTest::newRow("a do mês, mesmo sem movimento; a de dezembro não") << "1" << BASE_REAVALIACAO << QStringList{P15 + "|05/01/2017|"};
+    QTest::newRow("qualquer entidade escolhida") << "2" << BASE_REAVALIACAO << QStringList{P15 + "|05/01/2017|"};
     QTest::newRow("nenhuma no mês") << "1" << Linhas{fixturaPatrimonio::comissao(2, "7", "2016-12-20")} << QStringList{};
     // clang-format on
 }
@@ -87,7 +77,8 @@ void TstReavaliacao::comissao()
     QFETCH(QString, entidade);
     QFETCH(Linhas, linhas);
     QFETCH(QStringList, registros);
-    const ResultadoGerador r = rodar(QStringLiteral("COMISSAO_REAVALIACAO_BENS.XML"), COMISSAO_REAVALIACAO_BENS, linhas, entidade);
+    const ResultadoGerador r = rodarReavaliacao(QStringLiteral("COMISSAO_REAVALIACAO_BENS.XML"),
+                                                COMISSAO_REAVALIACAO_BENS, linhas, entidade);
     QCOMPARE(TextosGerador::linhas(r.registros), registros);
     QVERIFY(r.log.isEmpty());
     QCOMPARE(r.gravado, !registros.isEmpty());
@@ -101,10 +92,10 @@ void TstReavaliacao::membros_data()
     QTest::addColumn<bool>("gravado");
 
     // clang-format off
-    QTest::newRow("servidor pela matrícula, convidado pelo CPF; outra comissão fora") << (BASE + Linhas{membro(1, "1 - SERVIDOR", "42", nulo()), membro(1, "2 - CONVIDADO", nulo(), "529.982.247-25"), membro(2, "1", "7", nulo())}) << QStringList{P15 + "|529.982.247-25|2", P15 + "|0000000042|1"} << QStringList{} << true;
-    QTest::newRow("sem tipo: pelo CPF, erro do tipo") << (BASE + Linhas{membro(1, nulo(), "42", "529.982.247-25")}) << QStringList{P15 + "|529.982.247-25|<nulo>"} << QStringList{"ERRO|1|Identificação do Membro da Comissão não Informado. CPF/Matricula: CPF529.982.247-25|" + RESOLVER_COMISSAO} << false;
-    QTest::newRow("servidor sem matrícula: erro da identificação") << (BASE + Linhas{membro(1, "1", nulo(), nulo())}) << QStringList{P15 + "||1"} << QStringList{"ERRO|1|Matricula do Responsável não pode ser vazio.|" + RESOLVER_RESPONSAVEL} << false;
-    QTest::newRow("CPF inválido: erro, gravado mascarado") << (BASE + Linhas{membro(1, "2", nulo(), "111.111.111-12")}) << QStringList{P15 + "|111.111.111-12|2"} << QStringList{"ERRO|1|CPF do Responsavel N.º: \"111.111.111-12\" é Inválido|" + RESOLVER_RESPONSAVEL} << false;
+    QTest::newRow("servidor pela matrícula, convidado pelo CPF; outra comissão fora") << (BASE_REAVALIACAO + Linhas{membro(1, "1 - SERVIDOR", "42", nulo()), membro(1, "2 - CONVIDADO", nulo(), "529.982.247-25"), membro(2, "1", "7", nulo())}) << QStringList{P15 + "|529.982.247-25|2", P15 + "|0000000042|1"} << QStringList{} << true;
+    QTest::newRow("sem tipo: pelo CPF, erro do tipo") << (BASE_REAVALIACAO + Linhas{membro(1, nulo(), "42", "529.982.247-25")}) << QStringList{P15 + "|529.982.247-25|<nulo>"} << QStringList{"ERRO|1|Identificação do Membro da Comissão não Informado. CPF/Matricula: CPF529.982.247-25|" + RESOLVER_COMISSAO} << false;
+    QTest::newRow("servidor sem matrícula: erro da identificação") << (BASE_REAVALIACAO + Linhas{membro(1, "1", nulo(), nulo())}) << QStringList{P15 + "||1"} << QStringList{"ERRO|1|Matricula do Responsável não pode ser vazio.|" + RESOLVER_RESPONSAVEL} << false;
+    QTest::newRow("CPF inválido: erro, gravado mascarado") << (BASE_REAVALIACAO + Linhas{membro(1, "2", nulo(), "111.111.111-12")}) << QStringList{P15 + "|111.111.111-12|2"} << QStringList{"ERRO|1|CPF do Responsavel N.º: \"111.111.111-12\" é Inválido|" + RESOLVER_RESPONSAVEL} << false;
     // clang-format on
 }
 
@@ -114,8 +105,8 @@ void TstReavaliacao::membros()
     QFETCH(QStringList, registros);
     QFETCH(QStringList, log);
     QFETCH(bool, gravado);
-    const ResultadoGerador r =
-        rodar(QStringLiteral("MEMBRO_COMISSAO_REAVALIAC_BENS.XML"), MEMBRO_COMISSAO_REAVALIAC_BENS, linhas, "2");
+    const ResultadoGerador r = rodarReavaliacao(QStringLiteral("MEMBRO_COMISSAO_REAVALIAC_BENS.XML"),
+                                                MEMBRO_COMISSAO_REAVALIAC_BENS, linhas, "2");
     QCOMPARE(TextosGerador::linhas(r.registros), registros);
     QCOMPARE(TextosGerador::textoLog(r.log), log);
     QCOMPARE(r.gravado, gravado);
@@ -127,8 +118,8 @@ void TstReavaliacao::atos_data()
     QTest::addColumn<QStringList>("registros");
 
     // clang-format off
-    QTest::newRow("um ato por portaria, data e tipo; de outra conta é tipo 1") << (BASE + Linhas{reavaliacao(1, "500"), reavaliacao(1, "-100"), reavaliacao(2, "50"), reavaliacao(3, "10"), reavaliacao(1, "20", "2017-01-10", 2)}) << QStringList{P15 + "|31/01/2017|1|", P15 + "|31/01/2017|2|", P7 + "|10/01/2017|1|"};
-    QTest::newRow("fora: outro mês, baixa, outra entidade") << (BASE + Linhas{bem({.codigo = 4, .empresa = 2, .conta = "123110301"}), reavaliacao(1, "5", "2017-02-01"), movimento({.bem = 1, .tipo = "B", .valor = "-1", .data = "2017-01-31", .comissao = 1}), reavaliacao(4, "5")}) << QStringList{};
+    QTest::newRow("um ato por portaria, data e tipo; de outra conta é tipo 1") << (BASE_REAVALIACAO + Linhas{reavaliacao(1, "500"), reavaliacao(1, "-100"), reavaliacao(2, "50"), reavaliacao(3, "10"), reavaliacao(1, "20", "2017-01-10", 2)}) << QStringList{P15 + "|31/01/2017|1|", P15 + "|31/01/2017|2|", P7_2016 + "|10/01/2017|1|"};
+    QTest::newRow("fora: outro mês, baixa, outra entidade") << (BASE_REAVALIACAO + Linhas{bem({.codigo = 4, .empresa = 2, .conta = "123110301"}), reavaliacao(1, "5", "2017-02-01"), movimento({.bem = 1, .tipo = "B", .valor = "-1", .data = "2017-01-31", .comissao = 1}), reavaliacao(4, "5")}) << QStringList{};
     // clang-format on
 }
 
@@ -136,7 +127,8 @@ void TstReavaliacao::atos()
 {
     QFETCH(Linhas, linhas);
     QFETCH(QStringList, registros);
-    const ResultadoGerador r = rodar(QStringLiteral("REAVALIACAO_BENS.XML"), REAVALIACAO_BENS, linhas, "1");
+    const ResultadoGerador r =
+        rodarReavaliacao(QStringLiteral("REAVALIACAO_BENS.XML"), REAVALIACAO_BENS, linhas, "1");
     QStringList obtidos = TextosGerador::linhas(r.registros);
     obtidos.sort();
     QStringList esperados = registros;
@@ -156,10 +148,10 @@ void TstReavaliacao::itens_data()
     const QString imovel = P15 + QStringLiteral("|00000000000012000001|31/01/2017|1|");
     const QString movel = P15 + QStringLiteral("|00000000000001000123|31/01/2017|2|");
     // clang-format off
-    QTest::newRow("imóvel: aumento, redução, zero; dois no mesmo dia sem soma") << false << "" << (BASE + Linhas{reavaliacao(1, "500"), reavaliacao(1, "-500"), reavaliacao(1, "0"), reavaliacao(2, "70"), reavaliacao(3, "10")}) << QStringList{imovel + "0.00|3", imovel + "500.00|1", imovel + "500.00|2"};
-    QTest::newRow("móvel") << true << "" << (BASE + Linhas{reavaliacao(1, "500"), reavaliacao(2, "-70.25"), reavaliacao(3, "10")}) << QStringList{movel + "70.25|2"};
-    QTest::newRow("móvel com número diferenciado") << true << "movel" << (BASE + Linhas{reavaliacao(2, "70")}) << QStringList{P15 + "|00000000001040000123|31/01/2017|2|70.00|1"};
-    QTest::newRow("fora: outro mês") << false << "" << (BASE + Linhas{reavaliacao(1, "5", "2017-02-01")}) << QStringList{};
+    QTest::newRow("imóvel: aumento, redução, zero; dois no mesmo dia sem soma") << false << "" << (BASE_REAVALIACAO + Linhas{reavaliacao(1, "500"), reavaliacao(1, "-500"), reavaliacao(1, "0"), reavaliacao(2, "70"), reavaliacao(3, "10")}) << QStringList{imovel + "0.00|3", imovel + "500.00|1", imovel + "500.00|2"};
+    QTest::newRow("móvel") << true << "" << (BASE_REAVALIACAO + Linhas{reavaliacao(1, "500"), reavaliacao(2, "-70.25"), reavaliacao(3, "10")}) << QStringList{movel + "70.25|2"};
+    QTest::newRow("móvel com número diferenciado") << true << "movel" << (BASE_REAVALIACAO + Linhas{reavaliacao(2, "70")}) << QStringList{P15 + "|00000000001040000123|31/01/2017|2|70.00|1"};
+    QTest::newRow("fora: outro mês") << false << "" << (BASE_REAVALIACAO + Linhas{reavaliacao(1, "5", "2017-02-01")}) << QStringList{};
     // clang-format on
 }
 
@@ -169,9 +161,10 @@ void TstReavaliacao::itens()
     QFETCH(QString, opcoes);
     QFETCH(Linhas, linhas);
     QFETCH(QStringList, registros);
-    const ResultadoGerador r =
-        movel ? rodar(QStringLiteral("ITEM_REAVALIACAO_BENS_MOVEIS.XML"), ITEM_REAVALIACAO_BENS_MOVEIS, linhas, "1", opcoes)
-              : rodar(QStringLiteral("ITEM_REAVALIACAO_BENS_IMOVEIS.XML"), ITEM_REAVALIACAO_BENS_IMOVEIS, linhas, "1", opcoes);
+    const ResultadoGerador r = movel ? rodarReavaliacao(QStringLiteral("ITEM_REAVALIACAO_BENS_MOVEIS.XML"),
+                                                        ITEM_REAVALIACAO_BENS_MOVEIS, linhas, "1", opcoes)
+                                     : rodarReavaliacao(QStringLiteral("ITEM_REAVALIACAO_BENS_IMOVEIS.XML"),
+                                                        ITEM_REAVALIACAO_BENS_IMOVEIS, linhas, "1", opcoes);
     QStringList obtidos = TextosGerador::linhas(r.registros);
     obtidos.sort();
     QCOMPARE(obtidos, registros);

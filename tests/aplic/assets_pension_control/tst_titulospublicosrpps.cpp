@@ -45,7 +45,7 @@ Linha custodiante(int codigo, int titulo, const QString &mes, int codif = 902)
                {codigo, titulo, mes, codif});
 }
 
-Linha documento(int codigo, int titulo, const QString &mes = QStringLiteral("02"))
+Linha documentoTitulo(int codigo, int titulo, const QString &mes = QStringLiteral("02"))
 {
     return sql(QStringLiteral("INSERT INTO TCEMT_RPPS_TITULO_DOC (CODIGO, CODIGOTITULO, TIPODOC, DATADOC, NOMEARQ, MES, "
                               "ANO) VALUES (?, ?, 3, '2016-02-20', 'TPUBSDOC_201701_00001.PDF', ?, '2016')"),
@@ -63,7 +63,7 @@ Linha operacao(int codigo, int titulo, const QVariant &preco = QStringLiteral("9
 }
 
 // Os quatro arquivos de título pelo nome.
-const QHash<QString, Gerador> GERADORES{
+const QHash<QString, Gerador> GERADORES_TITULOS{
     {QStringLiteral("RPPS_TITULOS_PUBLICOS.XML"), RPPS_TITULOS_PUBLICOS},
     {QStringLiteral("RPPS_TITULOS_PUBL_CUSTODIANTE.XML"), RPPS_TITULOS_PUBL_CUSTODIANTE},
     {QStringLiteral("RPPS_TITULOS_PUBL_DOCUMENTO.XML"), RPPS_TITULOS_PUBL_DOCUMENTO},
@@ -98,7 +98,7 @@ void TstTitulosPublicosRPPS::arquivos_data()
     QTest::newRow("título: só o do ano, mês e entidade; sem emissão 00/00/0000; preços com dez casas") << T << base << Carga{} << QStringList{"00001/2017|2|22.222.222/0001-22|1|00/00/0000|12/01/2017|15/05/2035|3048.1|98.5|98.55|100|6.00|5.80"};
     QTest::newRow("título sem tela: preços com dois decimais") << T << Linhas{titulo({.emissao = "2010-01-15"})} << Carga{.semTela = true} << QStringList{"00001/2017|2|22.222.222/0001-22|1|15/01/2010|12/01/2017|15/05/2035|3048.10|98.50|98.55|100|6.00|5.80"};
     QTest::newRow("custodiante: pelo seu mês; sem DESFOR fica fora") << C << (base + Linhas{custodiante(1, 3, "01"), custodiante(2, 1, "02"), custodiante(3, 1, "01", 999), custodiante(4, 4, "01")}) << Carga{} << QStringList{"FEV|2|22.222.222/0001-22|12/01/2017|TPUBSCUST_201701_00001.PDF"};
-    QTest::newRow("documento: pelo mês do título, não pelo seu") << D << (base + Linhas{documento(1, 1), documento(2, 3, "01"), documento(3, 4)}) << Carga{} << QStringList{"00001/2017|2|3|20/02/2016|TPUBSDOC_201701_00001.PDF"};
+    QTest::newRow("documento: pelo mês do título, não pelo seu") << D << (base + Linhas{documentoTitulo(1, 1), documentoTitulo(2, 3, "01"), documentoTitulo(3, 4)}) << Carga{} << QStringList{"00001/2017|2|3|20/02/2016|TPUBSDOC_201701_00001.PDF"};
     QTest::newRow("operação: data como texto, preços com dois decimais") << M << (base + Linhas{operacao(1, 1), operacao(2, 3), operacao(3, 2)}) << Carga{} << QStringList{"00001/2017|2|3|31/03/2017|00004/2017|2017000123|2|10|98.50|985.00|98.55|11.20"};
     QTest::newRow("operação de fevereiro") << M << (base + Linhas{operacao(1, 1), operacao(2, 3, "1.5")}) << Carga{.mes = "02"} << QStringList{"FEV|2|3|31/03/2017|00004/2017|2017000123|2|10|1.50|985.00|98.55|11.20"};
     // clang-format on
@@ -110,7 +110,7 @@ void TstTitulosPublicosRPPS::arquivos()
     QFETCH(Linhas, linhas);
     QFETCH(Carga, carga);
     QFETCH(QStringList, registros);
-    const Rodada r = rodar(arquivo, GERADORES.value(arquivo), linhas, carga);
+    const Rodada r = rodar(arquivo, GERADORES_TITULOS.value(arquivo), linhas, carga);
     QCOMPARE(r.registros, registros);
     QVERIFY(r.log.isEmpty());
     QCOMPARE(r.gravado, !registros.isEmpty());
@@ -138,11 +138,15 @@ void TstTitulosPublicosRPPS::cargas()
 {
     QFETCH(QString, arquivo);
     QFETCH(Carga, carga);
-    const Linhas linhas{titulo({.codigo = 1, .numero = "JANEIRO"}), titulo({.codigo = 2, .mes = "99", .numero = "INICIAL"}),
-                        documento(1, 1), documento(2, 2), operacao(1, 1), operacao(2, 2)};
+    const Linhas linhas{titulo({.codigo = 1, .numero = "JANEIRO"}),
+                        titulo({.codigo = 2, .mes = "99", .numero = "INICIAL"}),
+                        documentoTitulo(1, 1),
+                        documentoTitulo(2, 2),
+                        operacao(1, 1),
+                        operacao(2, 2)};
     const QString campo = arquivo.endsWith(QLatin1String("MOVIMENTACAO.XML")) ? QStringLiteral("TPUBS_NumeroTitulo")
                                                                              : QStringLiteral("TPUBS_NumAPRCompraTitulo");
-    const Rodada r = rodar(arquivo, GERADORES.value(arquivo), linhas, carga, {campo});
+    const Rodada r = rodar(arquivo, GERADORES_TITULOS.value(arquivo), linhas, carga, {campo});
     QTEST(r.registros, "titulos");
     QVERIFY(r.log.isEmpty());
 }

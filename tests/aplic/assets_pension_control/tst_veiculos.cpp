@@ -31,8 +31,8 @@ Linhas combustivel(const QString &requi, int id, const QString &data, const QVar
 const Linha PRODUTO_COMBUSTIVEL =
     sql(QStringLiteral("INSERT INTO CADEST (CADPRO, DISC1, UNID1, TIPOPRO) VALUES ('9', 'ÓLEO DIESEL', 'L', 'C')"));
 
-ResultadoGerador rodar(const QString &arquivo, const std::function<void(ContextoGeracao &)> &gerador,
-                       const Linhas &linhas, const QString &opcoes = {})
+ResultadoGerador rodarVeiculos(const QString &arquivo, const std::function<void(ContextoGeracao &)> &gerador,
+                               const Linhas &linhas, const QString &opcoes = {})
 {
     ExecutorGerador e;
     if (!e.pronto())
@@ -84,7 +84,7 @@ void TstVeiculos::veiculo()
     QFETCH(Linhas, linhas);
     QFETCH(QStringList, registros);
     QFETCH(QStringList, log);
-    const ResultadoGerador r = rodar(QStringLiteral("VEICULO.XML"), VEICULO, linhas, opcoes);
+    const ResultadoGerador r = rodarVeiculos(QStringLiteral("VEICULO.XML"), VEICULO, linhas, opcoes);
     QCOMPARE(TextosGerador::linhas(r.registros), registros);
     QCOMPARE(TextosGerador::textoLog(r.log), log);
     QCOMPARE(r.gravado, !registros.isEmpty() && log.isEmpty());
@@ -109,7 +109,8 @@ void TstVeiculos::uso()
 {
     QFETCH(Linhas, linhas);
     QFETCH(QStringList, registros);
-    const ResultadoGerador r = rodar(QStringLiteral("USO_MENSAL_VEICULO.XML"), USO_MENSAL_VEICULO, linhas);
+    const ResultadoGerador r =
+        rodarVeiculos(QStringLiteral("USO_MENSAL_VEICULO.XML"), USO_MENSAL_VEICULO, linhas);
     QStringList obtidos = TextosGerador::linhas(r.registros);
     obtidos.sort();
     QCOMPARE(obtidos, registros);
@@ -142,7 +143,8 @@ void TstVeiculos::seguro()
     QFETCH(QStringList, registros);
     QFETCH(QStringList, log);
     QFETCH(bool, gravado);
-    const ResultadoGerador r = rodar(QStringLiteral("SEGURO_OBRIGATORIO_VEICULO.XML"), SEGURO_OBRIGATORIO_VEICULO, linhas);
+    const ResultadoGerador r =
+        rodarVeiculos(QStringLiteral("SEGURO_OBRIGATORIO_VEICULO.XML"), SEGURO_OBRIGATORIO_VEICULO, linhas);
     QCOMPARE(TextosGerador::linhas(r.registros), registros);
     QCOMPARE(TextosGerador::textoLog(r.log), log);
     QCOMPARE(r.gravado, gravado);

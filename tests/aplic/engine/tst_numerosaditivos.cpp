@@ -10,14 +10,14 @@ namespace {
 const QString MENU_CONTRATOS = QStringLiteral("Módulo Contas > Cadastros Auxiliares > 12 - Contratos");
 
 // Motor sem banco, com CdsGeral de uma linha.
-struct Bancada {
+struct BancadaMotor {
     ContextoGeracao ctx;
     TDMAplic2017 dados;
     TabelaMemoria log, hash;
     NotificadorGeracaoGravador n;
     MotorGeracao m;
 
-    explicit Bancada(const PoliticaGeracao &p = PoliticaGeracao::formulario())
+    explicit BancadaMotor(const PoliticaGeracao &p = PoliticaGeracao::formulario())
         : m(ctx, dados, QSqlDatabase(), log, hash, n, p)
     {
         ctx.Ano = QStringLiteral("2017");
@@ -187,7 +187,7 @@ void TstNumerosAditivos::contrato()
     QFETCH(QString, varAditivo);
     QFETCH(QStringList, entradas);
 
-    Bancada b;
+    BancadaMotor b;
     b.ctx.CkNumeroAditivoDiferenciado = diferenciado;
     b.ctx.VarContNumero = QStringLiteral("sobra");
     b.ctx.VarContNumAdit = QStringLiteral("sobra");
@@ -203,7 +203,7 @@ void TstNumerosAditivos::contrato()
 
 void TstNumerosAditivos::contratoSemTelaNaoAvisaHistorico()
 {
-    Bancada b(PoliticaGeracao::semTela());
+    BancadaMotor b(PoliticaGeracao::semTela());
     b.ctx.CkNumeroAditivoDiferenciado = QStringLiteral("S");
     b.linha({QStringLiteral("CONT_NUMERO"), QStringLiteral("CONT_ANO"), QStringLiteral("CONT_NUMADITIVO")},
             {QStringLiteral("12/2016"), QStringLiteral("2016"), QStringLiteral("003/2017")});
@@ -289,7 +289,7 @@ void TstNumerosAditivos::convenio()
     QFETCH(QString, resultado);
     QFETCH(QStringList, entradas);
 
-    Bancada b;
+    BancadaMotor b;
     b.ctx.ArqXML = QStringLiteral("CONVENIO.XML");
     b.linha({QStringLiteral("CONV_NUMERO"), QStringLiteral("ANOCONVENIO"), QStringLiteral("CONV_NUMADITIVO")},
             {numero, ano, aditivo});
@@ -329,7 +329,7 @@ void TstNumerosAditivos::tipoContaContabil()
 
 void TstNumerosAditivos::mesDeReferencia()
 {
-    Bancada b;
+    BancadaMotor b;
     QCOMPARE(b.m.PreparaSQL_CONT_NUMADITIVO().parametros,
              (QVariantList{"201703", "201703", "201703", "201703"}));
     b.ctx.TipoPasta = QStringLiteral("CARGA INICIAL");

@@ -82,7 +82,7 @@ struct MotorSemBanco {
     MotorGeracao m;
 };
 
-QString md5(const QByteArray &b)
+QString md5Hex(const QByteArray &b)
 {
     return QString::fromLatin1(QCryptographicHash::hash(b, QCryptographicHash::Md5).toHex().toUpper());
 }
@@ -241,7 +241,7 @@ void TstPipeline::fechaArquivo()
     QCOMPARE(e.contexto().ProgTotal.posicao, 1);
     QCOMPARE(e.contexto().QtdErros, 0);
     if (gravado) {
-        QCOMPARE(r.hash, QStringList{QStringLiteral("AGENCIA.XML;") + md5(r.bytes)});
+        QCOMPARE(r.hash, QStringList{QStringLiteral("AGENCIA.XML;") + md5Hex(r.bytes)});
         QCOMPARE(r.linha->tamanho, MotorGeracao::textoTamanhoKb(r.bytes.size()));
         QCOMPARE(r.gravados.quantidade(), chaveDuplicada ? 0 : situacoes.size());
         QVERIFY(!r.bytes.contains("RowState")); // gravado sem o log de alterações
@@ -479,10 +479,10 @@ void TstPipeline::listaDeHashOrdenada()
     QVERIFY(!nomes.contains(QStringLiteral("hash_arquivos_xmls.txt")));
     QFile f(e.pastaCarga() + QStringLiteral("HASH_ARQUIVOS_XMLS.TXT"));
     QVERIFY(f.open(QIODevice::ReadOnly));
-    const QByteArray esperado =
-        "AGENCIA.XML;" + md5(b.bytes).toLatin1() + "\r\nALMOXARIFADO.XML;" + md5(a.bytes).toLatin1() + "\r\n";
+    const QByteArray esperado = "AGENCIA.XML;" + md5Hex(b.bytes).toLatin1() + "\r\nALMOXARIFADO.XML;" +
+                                md5Hex(a.bytes).toLatin1() + "\r\n";
     QCOMPARE(f.readAll(), esperado);
-    QCOMPARE(MtdMD5File(b.caminho), md5(b.bytes));
+    QCOMPARE(MtdMD5File(b.caminho), md5Hex(b.bytes));
 
     // Sem a opção de assinatura: nenhuma lista.
     f.close();

@@ -40,7 +40,7 @@ FuncaoGerador escritor(const QString &arquivo, int errosRepetidos, QStringList *
     };
 }
 
-class Ambiente
+class AmbienteArquivos
 {
   public:
     bool preparar()
@@ -64,7 +64,7 @@ class Ambiente
                                   escritor(QStringLiteral("AGENCIA.XML"), 0, &chamadas));
         return true;
     }
-    ~Ambiente()
+    ~AmbienteArquivos()
     {
         modulo.reset();
         dm.reset();
@@ -190,7 +190,7 @@ class TstUdmArqs : public QObject
 
     void cargaSemTela()
     {
-        Ambiente a;
+        AmbienteArquivos a;
         QVERIFY(a.preparar());
         a.modulo->Gera_arquivos(TdmArqs::montarPacote(a.mensal({"ADIANTAMENTO"}), a.registro));
 
@@ -224,7 +224,7 @@ class TstUdmArqs : public QObject
 
     void nenhumArquivoPedido()
     {
-        Ambiente a;
+        AmbienteArquivos a;
         QVERIFY(a.preparar());
         TabelaMemoria p = TdmArqs::montarPacote(a.mensal({}), a.registro);
         for (int c = 7; c < p.quantidadeCampos(); ++c)
@@ -236,7 +236,7 @@ class TstUdmArqs : public QObject
 
     void colunaAusenteRecusaAntesDeGravar()
     {
-        Ambiente a;
+        AmbienteArquivos a;
         QVERIFY(a.preparar());
         const TabelaMemoria completo = TdmArqs::montarPacote(a.mensal({}), a.registro);
         QList<DefCampo> campos = completo.campos();
@@ -253,7 +253,7 @@ class TstUdmArqs : public QObject
 
     void pacoteDeDuasLinhasUsaAUltima()
     {
-        Ambiente a;
+        AmbienteArquivos a;
         QVERIFY(a.preparar());
         TabelaMemoria p = TdmArqs::montarPacote(a.mensal({"ADIANTAMENTO"}), a.registro);
         QVariantList segunda;
@@ -318,7 +318,7 @@ class TstUdmArqs : public QObject
 
     void remessaLoteImprimeOQueGravou()
     {
-        Ambiente a;
+        AmbienteArquivos a;
         QVERIFY(a.preparar());
         QString texto;
         QTextStream saida(&texto);
@@ -351,7 +351,7 @@ class TstUdmArqs : public QObject
         QFETCH(QString, coluna);
         QFETCH(QString, valor);
         QFETCH(QString, mensagem);
-        Ambiente a;
+        AmbienteArquivos a;
         QVERIFY(a.preparar());
         TabelaMemoria p = TdmArqs::montarPacote(a.mensal({"ADIANTAMENTO"}), a.registro);
         p.definir(0, coluna, valor);
@@ -382,7 +382,7 @@ class TstUdmArqs : public QObject
         QFETCH(QString, entidade);
         QFETCH(QString, ano);
         QFETCH(QString, mensagem);
-        Ambiente a;
+        AmbienteArquivos a;
         QVERIFY(a.preparar());
         ParametrosLote p = a.mensal({"ADIANTAMENTO"});
         p.entidade = entidade;

@@ -190,6 +190,14 @@ class Geradores
     RegistroGeradores m_registro;
 };
 
+// The columns of a file's cases: the rows written, the records and the log.
+inline void colunasDespesa()
+{
+    QTest::addColumn<Linhas>("linhas");
+    QTest::addColumn<QStringList>("registros");
+    QTest::addColumn<QStringList>("log");
+}
+
 // Esvazia as tabelas da despesa da cópia e grava as linhas.
 inline bool preparar(ExecutorGerador &e, const Linhas &linhas)
 {
@@ -205,6 +213,10 @@ inline bool preparar(ExecutorGerador &e, const Linhas &linhas)
 
 namespace fixturaDespesa
 {
+
+// A supplier (900) with neither CPF nor CNPJ.
+inline const Linha SEM_DOCUMENTO =
+    sql(QStringLiteral("INSERT INTO DESFOR (CODIF, NOME, INSMF) VALUES (900, 'SEM DOCUMENTO', NULL)"));
 
 // Os casos dos arquivos da dívida: as linhas gravadas, a carga ("mensal": janeiro de 2017 da entidade 1;
 // "inicial": a carga inicial; "todas": janeiro sem entidade escolhida), os registros e o log.

@@ -66,13 +66,6 @@ void conferir(const QString &arquivo, void (*gerador)(ContextoGeracao &), const 
     QCOMPARE(r.gravado, !registros.isEmpty() && !erro);
 }
 
-void colunas()
-{
-    QTest::addColumn<Linhas>("linhas");
-    QTest::addColumn<QStringList>("registros");
-    QTest::addColumn<QStringList>("log");
-}
-
 class TstAdiantamentos : public QObject
 {
     Q_OBJECT
@@ -93,7 +86,7 @@ class TstAdiantamentos : public QObject
 
 void TstAdiantamentos::adiantamento_data()
 {
-    colunas();
+    colunasDespesa();
     Empenho servico = adiantamentoPadrao();
     servico.catec = QStringLiteral("3.3.90.39");
     Empenho semHistorico = adiantamentoPadrao();
@@ -129,7 +122,7 @@ void TstAdiantamentos::adiantamento()
 
 void TstAdiantamentos::devolucao_data()
 {
-    colunas();
+    colunasDespesa();
     QTest::addColumn<bool>("data31");
     Empenho de2016 = adiantamentoPadrao();
     de2016.data = QStringLiteral("2016-12-10");
@@ -163,7 +156,7 @@ void TstAdiantamentos::devolucao()
 
 void TstAdiantamentos::prestacao_data()
 {
-    colunas();
+    colunasDespesa();
     Empenho semMatricula = adiantamentoPadrao();
     semMatricula.codif = 1;
     Empenho ordinario = adiantamentoPadrao();
@@ -186,7 +179,7 @@ void TstAdiantamentos::prestacao()
 
 void TstAdiantamentos::documentos_data()
 {
-    colunas();
+    colunasDespesa();
     const Linhas base = BASE + Linhas{empenho(adiantamentoPadrao()), prestacaoDe(1, 1, "2017-01-20")};
     const QString tipoInvalido = QStringLiteral("ERRO|1|PCADDOC_TipoDocumento: o valor \"X\" não é um número inteiro válido.|Módulo Contas > Prestação de Contas > 1 - Adiantamentos");
     // clang-format off

@@ -80,8 +80,8 @@ Linha prestacaoDiaria(const QString &data, const QString &tipo = QStringLiteral(
                {data, tipo});
 }
 
-void conferir(const QString &arquivo, void (*gerador)(ContextoGeracao &), const Linhas &linhas,
-              const QStringList &registros, const QStringList &log, bool leiComZeros = false)
+void conferirDiaria(const QString &arquivo, void (*gerador)(ContextoGeracao &), const Linhas &linhas,
+                    const QStringList &registros, const QStringList &log, bool leiComZeros = false)
 {
     ExecutorGerador e;
     QVERIFY2(e.pronto(), qPrintable(e.erro()));
@@ -96,13 +96,6 @@ void conferir(const QString &arquivo, void (*gerador)(ContextoGeracao &), const 
     for (const QString &l : log)
         erro = erro || l.startsWith(QStringLiteral("ERRO"));
     QCOMPARE(r.gravado, !registros.isEmpty() && !erro);
-}
-
-void colunas()
-{
-    QTest::addColumn<Linhas>("linhas");
-    QTest::addColumn<QStringList>("registros");
-    QTest::addColumn<QStringList>("log");
 }
 
 // O registro de DIARIA.XML do servidor padrão, com as trocas dadas (índice do campo → valor).
@@ -147,7 +140,7 @@ class TstDiarias : public QObject
 
 void TstDiarias::solicitacao_data()
 {
-    colunas();
+    colunasDespesa();
     Empenho semHistorico = adiantamento();
     semHistorico.produ = QStringLiteral(" ");
     Empenho semMatricula = adiantamento();
@@ -185,12 +178,12 @@ void TstDiarias::solicitacao()
     QFETCH(Linhas, linhas);
     QFETCH(QStringList, registros);
     QFETCH(QStringList, log);
-    conferir(QStringLiteral("SOLICITACAO.XML"), SOLICITACAO, linhas, registros, log);
+    conferirDiaria(QStringLiteral("SOLICITACAO.XML"), SOLICITACAO, linhas, registros, log);
 }
 
 void TstDiarias::diaria_data()
 {
-    colunas();
+    colunasDespesa();
     QTest::addColumn<bool>("leiComZeros");
     Empenho outroServico = empenhoDeDiarias();
     outroServico.catec = QStringLiteral("3.3.90.30");
@@ -225,12 +218,12 @@ void TstDiarias::diaria()
     QFETCH(QStringList, registros);
     QFETCH(QStringList, log);
     QFETCH(bool, leiComZeros);
-    conferir(QStringLiteral("DIARIA.XML"), DIARIA, linhas, registros, log, leiComZeros);
+    conferirDiaria(QStringLiteral("DIARIA.XML"), DIARIA, linhas, registros, log, leiComZeros);
 }
 
 void TstDiarias::anulacao_data()
 {
-    colunas();
+    colunasDespesa();
     const Linhas base = empenhoDiaria() + Linhas{sql("UPDATE DESPES SET ANULA = 150 WHERE PKEMP = 1")};
     // O log guarda os textos sem os brancos do fim.
     const QString resolver = QStringLiteral("|Módulo Contas > Despesas > Liquidação > Diaria");
@@ -253,12 +246,13 @@ void TstDiarias::anulacao()
     QFETCH(Linhas, linhas);
     QFETCH(QStringList, registros);
     QFETCH(QStringList, log);
-    conferir(QStringLiteral("ANULACAO_ESTORNO_DIARIA.XML"), ANULACAO_ESTORNO_DIARIA, linhas, registros, log);
+    conferirDiaria(QStringLiteral("ANULACAO_ESTORNO_DIARIA.XML"), ANULACAO_ESTORNO_DIARIA, linhas, registros,
+                   log);
 }
 
 void TstDiarias::prestacao_data()
 {
-    colunas();
+    colunasDespesa();
     const Linhas base = empenhoDiaria() + Linhas{prestacaoDiaria("2017-01-20")};
     const QString registro = QStringLiteral("00000000001/2017|%1|20/01/2017|280.00|S|<nulo>|<nulo>");
     // clang-format off
@@ -276,7 +270,8 @@ void TstDiarias::prestacao()
     QFETCH(Linhas, linhas);
     QFETCH(QStringList, registros);
     QFETCH(QStringList, log);
-    conferir(QStringLiteral("PRESTACAO_CONTAS_DIARIA.XML"), PRESTACAO_CONTAS_DIARIA, linhas, registros, log);
+    conferirDiaria(QStringLiteral("PRESTACAO_CONTAS_DIARIA.XML"), PRESTACAO_CONTAS_DIARIA, linhas, registros,
+                   log);
 }
 
 void TstDiarias::bilhetePassagem()

@@ -101,10 +101,6 @@ Linha execucao(const Execucao &x)
         {x.codigo, x.codinsc, x.protocolo, x.data, x.situacao, x.valor});
 }
 
-// Um devedor sem CPF nem CNPJ.
-const Linha SEM_DOCUMENTO =
-    sql(QStringLiteral("INSERT INTO DESFOR (CODIF, NOME, INSMF) VALUES (900, 'SEM DOCUMENTO', NULL)"));
-
 // Os códigos do Tribunal dos níveis de 1112.02.00.00, do mais grosso ao mais fino (a ordem do arquivo).
 const QStringList IPTU{"1.0.0.0.00.00.00", "1.1.0.0.00.00.00", "1.1.1.0.00.00.00", "1.1.1.2.00.00.00",
                        "1.1.1.2.02.00.00"};

@@ -101,8 +101,6 @@ const Linha CONTRATO_12 =
     sql(QStringLiteral("INSERT INTO CONTRATOS (CODIGO, ANO, TIPOCO) VALUES ('0012/17', 2017, '03')"));
 const Linha CONTRATO_SEM_TIPO =
     sql(QStringLiteral("INSERT INTO CONTRATOS (CODIGO, ANO, TIPOCO) VALUES ('0013/17', 2017, NULL)"));
-const Linha SEM_DOCUMENTO =
-    sql(QStringLiteral("INSERT INTO DESFOR (CODIF, NOME, INSMF) VALUES (900, 'SEM DOCUMENTO', NULL)"));
 
 const QString INSCRICAO = QStringLiteral("Menu Aplic > Lançamento Manual > 12-Divida Pública > Inscrição");
 
@@ -122,7 +120,7 @@ const QString TIPO_CONTRATO = QStringLiteral("O conteúdo do campo \"CONT_Tipo\"
 
 // Esvazia as tabelas da dívida pública e da despesa da cópia, recria os contratos com o código em texto e
 // grava as linhas.
-bool prepararDivida(ExecutorGerador &e, const Linhas &linhas)
+bool prepararDividaPublica(ExecutorGerador &e, const Linhas &linhas)
 {
     const QStringList ddl{
         QStringLiteral("DROP TABLE CONTRATOSADITAMENTO"),
@@ -148,18 +146,19 @@ class TstDividaPublica : public QObject
     void dividaPublica_data();
     void dividaPublica()
     {
-        rodarCasoDivida(QStringLiteral("DIVIDA_PUBLICA.XML"), DIVIDA_PUBLICA, prepararDivida);
+        rodarCasoDivida(QStringLiteral("DIVIDA_PUBLICA.XML"), DIVIDA_PUBLICA, prepararDividaPublica);
     }
     void saldo_data();
     void saldo()
     {
-        rodarCasoDivida(QStringLiteral("DIVIDA_PUBLICA_SALDO.XML"), DIVIDA_PUBLICA_SALDO, prepararDivida);
+        rodarCasoDivida(QStringLiteral("DIVIDA_PUBLICA_SALDO.XML"), DIVIDA_PUBLICA_SALDO,
+                        prepararDividaPublica);
     }
     void movimento_data();
     void movimento()
     {
         rodarCasoDivida(QStringLiteral("MOVIMENTO_DIVIDA_PUBLICA.XML"), MOVIMENTO_DIVIDA_PUBLICA,
-                        prepararDivida);
+                        prepararDividaPublica);
     }
     void semTela();
     void layouts_data();
@@ -254,7 +253,7 @@ void TstDividaPublica::semTela()
     QVERIFY2(e.pronto(), qPrintable(e.erro()));
     Geradores geradores(e);
     QVERIFY2(
-        prepararDivida(
+        prepararDividaPublica(
             e,
             Linhas{divida({.lei = nulo(), .documento = nulo(), .contratoTitulo = "1", .contrato = "0099/17"}),
                    ficha({}), empenho({.elemento = "71"}), liquidacao({.valor = "500"})} +

@@ -60,7 +60,7 @@ Linha subord(int pkemp, int numsub, int ordpg)
 
 // As tabelas dos pagamentos esvaziadas; a conta bancária B1 (banco 001, agência 123, conta 12345-6, classe
 // 1) e o caixa C1.
-const Linhas BASE{
+const Linhas BASE_PAGAMENTOS{
     sql("DELETE FROM RATEIO_PAGAMENTO"),
     sql("DELETE FROM ORDPAG"),
     sql("DELETE FROM DESCON"),
@@ -75,7 +75,7 @@ ResultadoGerador rodar(ExecutorGerador &e, const Linhas &linhas, const QString &
                        void (*gerador)(ContextoGeracao &), bool &preparado)
 {
     Geradores geradores(e);
-    preparado = preparar(e, BASE + linhas);
+    preparado = preparar(e, BASE_PAGAMENTOS + linhas);
     return e.rodar(arquivo, gerador);
 }
 

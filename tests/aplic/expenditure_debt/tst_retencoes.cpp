@@ -16,12 +16,15 @@ namespace
 {
 
 // As tabelas da retenção esvaziadas; a ficha de receita 901 do desconto de INSS (tipo 05).
-const Linhas BASE{sql("DELETE FROM DESCSUB"), sql("DELETE FROM ORDPAG"), sql("DELETE FROM RECEIT"),
-                  sql("INSERT INTO RECDIS (FICHA, EMPRESA, CODRE, EXTRA, TIPO_DESC_MT) VALUES (901, 1, "
-                      "'2188.01.01.00', 'S', '05')"),
-                  sql("INSERT INTO DESCON (CONTA, NOME, BALCO, BANCO, AGENCIA, CONTAC, CLASSPI) VALUES ('T1', "
-                      "'BANCO', '3112101', '001', '1234', '12345-6', 1)"),
-                  sql("INSERT INTO DESCON (CONTA, NOME, BALCO) VALUES ('T2', 'CAIXA', '311110100')")};
+const Linhas BASE_RETENCOES{
+    sql("DELETE FROM DESCSUB"),
+    sql("DELETE FROM ORDPAG"),
+    sql("DELETE FROM RECEIT"),
+    sql("INSERT INTO RECDIS (FICHA, EMPRESA, CODRE, EXTRA, TIPO_DESC_MT) VALUES (901, 1, "
+        "'2188.01.01.00', 'S', '05')"),
+    sql("INSERT INTO DESCON (CONTA, NOME, BALCO, BANCO, AGENCIA, CONTAC, CLASSPI) VALUES ('T1', "
+        "'BANCO', '3112101', '001', '1234', '12345-6', 1)"),
+    sql("INSERT INTO DESCON (CONTA, NOME, BALCO) VALUES ('T2', 'CAIXA', '311110100')")};
 
 Linha tipoDesconto(const QVariant &tipo)
 {
@@ -62,7 +65,7 @@ Linha receita(int nlanc, int numsub, const QString &conta = QStringLiteral("T1")
 
 // A ficha 1 como linha de restos a pagar (conta 3211) e o empenho com o órgão 05 e a unidade 03 do ano
 // anterior.
-Linhas restos(const QString &extra)
+Linhas restosRetencao(const QString &extra)
 {
     return {sql(QStringLiteral("UPDATE DESDIS SET BALCO = '321110000', EXTRA = ? WHERE FICHA = 1"), {extra}),
             sql("UPDATE DESPES SET CODLO_ANT = '0205030' WHERE PKEMP = 1")};
@@ -71,16 +74,19 @@ Linhas restos(const QString &extra)
 // O empenho 1 liquidado em 20/01/2017 (liquidação 1) e pago pelo sub-registro 2 na ordem 10 de 25/01/2017.
 Linhas pago(const Empenho &e = {})
 {
-    return BASE + Linhas{ficha({}), empenho(e), liquidacao({}), subRegistro(2, 1)} +
+    return BASE_RETENCOES + Linhas{ficha({}), empenho(e), liquidacao({}), subRegistro(2, 1)} +
            ordem(2, 10, QStringLiteral("2017-01-25"), QStringLiteral("90"));
 }
 
 // A liquidação 1 anulada pela 3 em 22/01/2017, que o sub-registro 4 nomeia.
 Linhas liquidacaoAnulada()
 {
-    return BASE + Linhas{ficha({}), empenho({}), liquidacao({}),
-                         liquidacao({.numsub = 3, .data = QStringLiteral("2017-01-22"), .valor = QStringLiteral("-50"), .numsuba = 1}),
-                         subRegistro(4, nulo(), 3, QStringLiteral("2017-01-22"))};
+    return BASE_RETENCOES + Linhas{ficha({}), empenho({}), liquidacao({}),
+                                   liquidacao({.numsub = 3,
+                                               .data = QStringLiteral("2017-01-22"),
+                                               .valor = QStringLiteral("-50"),
+                                               .numsuba = 1}),
+                                   subRegistro(4, nulo(), 3, QStringLiteral("2017-01-22"))};
 }
 
 // O pagamento 2 anulado pelo sub-registro 5 na ordem 12 de 28/01/2017; o sub-registro 6 (da liquidação 1)
@@ -91,8 +97,8 @@ Linhas pagamentoAnulado()
            Linhas{subRegistro(6, 1, 5, QStringLiteral("2017-01-28")), receita(88, 6)};
 }
 
-void conferir(const QString &arquivo, void (*gerador)(ContextoGeracao &), const Linhas &linhas,
-              const QStringList &registros, const QStringList &log, const QString &opcoes = {})
+void conferirRetencao(const QString &arquivo, void (*gerador)(ContextoGeracao &), const Linhas &linhas,
+                      const QStringList &registros, const QStringList &log, const QString &opcoes = {})
 {
     ExecutorGerador e;
     QVERIFY2(e.pronto(), qPrintable(e.erro()));
@@ -107,7 +113,7 @@ void conferir(const QString &arquivo, void (*gerador)(ContextoGeracao &), const 
     QCOMPARE(r.gravado, !registros.isEmpty() && log.isEmpty());
 }
 
-void colunas()
+void colunasRetencoes()
 {
     QTest::addColumn<Linhas>("linhas");
     QTest::addColumn<QStringList>("registros");
@@ -138,7 +144,7 @@ class TstRetencoes : public QObject
 
 void TstRetencoes::descontoLiquidado_data()
 {
-    colunas();
+    colunasRetencoes();
     Empenho pessoal;
     pessoal.elemento = QStringLiteral("11");
     Empenho dezembro;
@@ -154,10 +160,10 @@ void TstRetencoes::descontoLiquidado_data()
     QTest::newRow("unidade com zero à direita") << linhaPaga << QStringList{"000001/2017|000001/2017|03|010|5|5|10.00|"} << QStringList{} << QStringLiteral("unidade");
     QTest::newRow("duas linhas e dois pagamentos da liquidação: um registro somado") << (linhaPaga + Linhas{desconto(2, "5.5"), subRegistro(3, 1), desconto(3, "4.5")} + ordem(3, 11, "2017-01-30", "50")) << QStringList{"000001/2017|000001/2017|03|001|5|5|20.00|"} << QStringList{} << QString();
     QTest::newRow("linha negativa entra na soma") << (linhaPaga + Linhas{desconto(2, "-4")}) << QStringList{"000001/2017|000001/2017|03|001|5|5|6.00|"} << QStringList{} << QString();
-    QTest::newRow("restos a pagar: órgão e unidade do ano anterior") << (linhaPaga + restos("N")) << QStringList{"000001/2017|000001/2017|05|003|5|5|10.00|"} << QStringList{} << QString();
-    QTest::newRow("liquidado em dezembro, pago em janeiro: no mês do pagamento") << (BASE + Linhas{ficha({}), empenho(dezembro), liquidacao({.data = QStringLiteral("2016-12-20")}), subRegistro(2, 1), desconto(2, "10")} + ordem(2, 10, "2017-01-25", "90")) << QStringList{"000001/2016|000001/2016|03|001|5|5|10.00|"} << QStringList{} << QString();
-    QTest::newRow("fora: pago em fevereiro") << (BASE + Linhas{ficha({}), empenho({}), liquidacao({}), subRegistro(2, 1), desconto(2, "10")} + ordem(2, 10, "2017-02-01", "90")) << QStringList{} << QStringList{} << QString();
-    QTest::newRow("fora: ordem não compensada") << (BASE + Linhas{ficha({}), empenho({}), liquidacao({}), subRegistro(2, 1), desconto(2, "10")} + ordem(2, 10, "2017-01-25", "90", "N")) << QStringList{} << QStringList{} << QString();
+    QTest::newRow("restos a pagar: órgão e unidade do ano anterior") << (linhaPaga + restosRetencao("N")) << QStringList{"000001/2017|000001/2017|05|003|5|5|10.00|"} << QStringList{} << QString();
+    QTest::newRow("liquidado em dezembro, pago em janeiro: no mês do pagamento") << (BASE_RETENCOES + Linhas{ficha({}), empenho(dezembro), liquidacao({.data = QStringLiteral("2016-12-20")}), subRegistro(2, 1), desconto(2, "10")} + ordem(2, 10, "2017-01-25", "90")) << QStringList{"000001/2016|000001/2016|03|001|5|5|10.00|"} << QStringList{} << QString();
+    QTest::newRow("fora: pago em fevereiro") << (BASE_RETENCOES + Linhas{ficha({}), empenho({}), liquidacao({}), subRegistro(2, 1), desconto(2, "10")} + ordem(2, 10, "2017-02-01", "90")) << QStringList{} << QStringList{} << QString();
+    QTest::newRow("fora: ordem não compensada") << (BASE_RETENCOES + Linhas{ficha({}), empenho({}), liquidacao({}), subRegistro(2, 1), desconto(2, "10")} + ordem(2, 10, "2017-01-25", "90", "N")) << QStringList{} << QStringList{} << QString();
     QTest::newRow("fora: ficha extraorçamentária") << (linhaPaga + Linhas{sql("UPDATE DESDIS SET EXTRA = 'S' WHERE FICHA = 1")}) << QStringList{} << QStringList{} << QString();
     // clang-format on
 }
@@ -168,12 +174,13 @@ void TstRetencoes::descontoLiquidado()
     QFETCH(QStringList, registros);
     QFETCH(QStringList, log);
     QFETCH(QString, opcoes);
-    conferir(QStringLiteral("DESCONTO_LIQUIDADO.XML"), DESCONTO_LIQUIDADO, linhas, registros, log, opcoes);
+    conferirRetencao(QStringLiteral("DESCONTO_LIQUIDADO.XML"), DESCONTO_LIQUIDADO, linhas, registros, log,
+                     opcoes);
 }
 
 void TstRetencoes::descontoLiquidadoPago_data()
 {
-    colunas();
+    colunasRetencoes();
     const Linhas linhaPaga = pago() + Linhas{desconto(2, "10"), receita(77, 2)};
     const QString banco = QStringLiteral("5|000001/2017|000001/2017|03|5|001|77|25/01/2017|2017|01|5|10.00|1234|001|12345-6|1");
     // clang-format off
@@ -184,7 +191,7 @@ void TstRetencoes::descontoLiquidadoPago_data()
     QTest::newRow("dois pagamentos em datas diferentes: dois registros") << (linhaPaga + Linhas{subRegistro(3, 1), desconto(3, "4"), receita(78, 3)} + ordem(3, 11, "2017-01-30", "50")) << QStringList{banco, "5|000001/2017|000001/2017|03|5|001|78|30/01/2017|2017|01|5|4.00|1234|001|12345-6|1"} << QStringList{} << QString();
     QTest::newRow("sem tipo: 98") << (linhaPaga + Linhas{tipoDesconto(nulo())}) << QStringList{"5|000001/2017|000001/2017|03|98|001|77|25/01/2017|2017|01|5|10.00|1234|001|12345-6|1"} << QStringList{} << QString();
     QTest::newRow("tipo que não é número: erro da linha") << (linhaPaga + Linhas{tipoDesconto("X")}) << QStringList{"5|000001/2017|000001/2017|03|<nulo>|001|77|25/01/2017|2017|01|5|10.00|1234|001|12345-6|1"} << QStringList{TIPO_INVALIDO} << QString();
-    QTest::newRow("restos a pagar: órgão e unidade do ano anterior") << (linhaPaga + restos("N")) << QStringList{"5|000001/2017|000001/2017|05|5|003|77|25/01/2017|2017|01|5|10.00|1234|001|12345-6|1"} << QStringList{} << QString();
+    QTest::newRow("restos a pagar: órgão e unidade do ano anterior") << (linhaPaga + restosRetencao("N")) << QStringList{"5|000001/2017|000001/2017|05|5|003|77|25/01/2017|2017|01|5|10.00|1234|001|12345-6|1"} << QStringList{} << QString();
     QTest::newRow("fora: sem o lançamento de receita") << (pago() + Linhas{desconto(2, "10")}) << QStringList{} << QStringList{} << QString();
     QTest::newRow("fora: linha negativa") << (pago() + Linhas{desconto(2, "-10"), receita(77, 2)}) << QStringList{} << QStringList{} << QString();
     // clang-format on
@@ -196,18 +203,19 @@ void TstRetencoes::descontoLiquidadoPago()
     QFETCH(QStringList, registros);
     QFETCH(QStringList, log);
     QFETCH(QString, opcoes);
-    conferir(QStringLiteral("DESCONTO_LIQUIDADO_PAGO.XML"), DESCONTO_LIQUIDADO_PAGO, linhas, registros, log, opcoes);
+    conferirRetencao(QStringLiteral("DESCONTO_LIQUIDADO_PAGO.XML"), DESCONTO_LIQUIDADO_PAGO, linhas,
+                     registros, log, opcoes);
 }
 
 void TstRetencoes::estornoLiquidado_data()
 {
-    colunas();
+    colunasRetencoes();
     const QString estorno = QStringLiteral("5|000001/2017|000004/2017|03|5|001|ESTORNO DE DESCONTO LIQUIDADO|");
     // clang-format off
     QTest::newRow("anulação com retenção: valor com o sinal trocado") << (liquidacaoAnulada() + Linhas{desconto(3, "-10")}) << QStringList{estorno + "10.00"} << QStringList{} << QString();
     QTest::newRow("duas linhas: somadas") << (liquidacaoAnulada() + Linhas{desconto(3, "-10"), desconto(3, "-2.25")}) << QStringList{estorno + "12.25"} << QStringList{} << QString();
     QTest::newRow("sem tipo: 98") << (liquidacaoAnulada() + Linhas{desconto(3, "-10"), tipoDesconto(nulo())}) << QStringList{"5|000001/2017|000004/2017|03|98|001|ESTORNO DE DESCONTO LIQUIDADO|10.00"} << QStringList{} << QString();
-    QTest::newRow("restos a pagar extra: entra, com o órgão e a unidade da ficha") << (liquidacaoAnulada() + Linhas{desconto(3, "-10")} + restos("S")) << QStringList{estorno + "10.00"} << QStringList{} << QString();
+    QTest::newRow("restos a pagar extra: entra, com o órgão e a unidade da ficha") << (liquidacaoAnulada() + Linhas{desconto(3, "-10")} + restosRetencao("S")) << QStringList{estorno + "10.00"} << QStringList{} << QString();
     QTest::newRow("fora: ficha extra fora dos restos") << (liquidacaoAnulada() + Linhas{desconto(3, "-10"), sql("UPDATE DESDIS SET EXTRA = 'S' WHERE FICHA = 1")}) << QStringList{} << QStringList{} << QString();
     QTest::newRow("fora: nenhum sub-registro nomeia a anulação") << (liquidacaoAnulada() + Linhas{desconto(3, "-10"), sql("DELETE FROM DESSUB")}) << QStringList{} << QStringList{} << QString();
     QTest::newRow("fora: retenção da liquidação, não da anulação") << (liquidacaoAnulada() + Linhas{desconto(1, "10")}) << QStringList{} << QStringList{} << QString();
@@ -220,18 +228,19 @@ void TstRetencoes::estornoLiquidado()
     QFETCH(QStringList, registros);
     QFETCH(QStringList, log);
     QFETCH(QString, opcoes);
-    conferir(QStringLiteral("ANULACAO_ESTORNO_DESC_LIQUIDAD.XML"), ANULACAO_ESTORNO_DESC_LIQUIDAD, linhas, registros, log, opcoes);
+    conferirRetencao(QStringLiteral("ANULACAO_ESTORNO_DESC_LIQUIDAD.XML"), ANULACAO_ESTORNO_DESC_LIQUIDAD,
+                     linhas, registros, log, opcoes);
 }
 
 void TstRetencoes::estornoPago_data()
 {
-    colunas();
+    colunasRetencoes();
     const QString estorno = QStringLiteral("5|88|000001/2017|000001/2017|03|5|001|ANULAÇÃO DE PAGAMENTO|");
     // clang-format off
     QTest::newRow("linha da ordem anulatória: valor positivo, liquidação do sub-registro") << (pagamentoAnulado() + Linhas{desconto(5, "-10")}) << QStringList{estorno + "10.00"} << QStringList{} << QString();
     QTest::newRow("duas linhas: dois registros") << (pagamentoAnulado() + Linhas{desconto(5, "-10"), desconto(5, "-3")}) << QStringList{estorno + "10.00", estorno + "3.00"} << QStringList{} << QString();
     QTest::newRow("tipo que não é número: erro da linha") << (pagamentoAnulado() + Linhas{desconto(5, "-10"), tipoDesconto("X")}) << QStringList{"5|88|000001/2017|000001/2017|03|<nulo>|001|ANULAÇÃO DE PAGAMENTO|10.00"} << QStringList{TIPO_INVALIDO} << QString();
-    QTest::newRow("restos a pagar: órgão e unidade do ano anterior") << (pagamentoAnulado() + Linhas{desconto(5, "-10")} + restos("S")) << QStringList{"5|88|000001/2017|000001/2017|05|5|003|ANULAÇÃO DE PAGAMENTO|10.00"} << QStringList{} << QString();
+    QTest::newRow("restos a pagar: órgão e unidade do ano anterior") << (pagamentoAnulado() + Linhas{desconto(5, "-10")} + restosRetencao("S")) << QStringList{"5|88|000001/2017|000001/2017|05|5|003|ANULAÇÃO DE PAGAMENTO|10.00"} << QStringList{} << QString();
     QTest::newRow("fora: retenção da ordem positiva") << (pagamentoAnulado() + Linhas{desconto(2, "10")}) << QStringList{} << QStringList{} << QString();
     QTest::newRow("fora: sem o lançamento de receita da anulação") << (pagamentoAnulado() + Linhas{desconto(5, "-10"), sql("DELETE FROM RECEIT")}) << QStringList{} << QStringList{} << QString();
     // clang-format on
@@ -243,7 +252,8 @@ void TstRetencoes::estornoPago()
     QFETCH(QStringList, registros);
     QFETCH(QStringList, log);
     QFETCH(QString, opcoes);
-    conferir(QStringLiteral("ANULACAO_ESTORNO_DESC_LIQ_PAGO.XML"), ANULACAO_ESTORNO_DESC_LIQ_PAGO, linhas, registros, log, opcoes);
+    conferirRetencao(QStringLiteral("ANULACAO_ESTORNO_DESC_LIQ_PAGO.XML"), ANULACAO_ESTORNO_DESC_LIQ_PAGO,
+                     linhas, registros, log, opcoes);
 }
 
 // Sem tela, a anulação de pagamento leva o número do próprio sub-registro que a nomeia (6), e o tipo que não

@@ -7,6 +7,7 @@
 #include "ExecutorGerador.h"
 #include "Licitacao.h"
 #include "LinhasTeste.h"
+#include "LoteItemLicitacao.h"
 #include "RegistroGeradores.h"
 #include "TiposCarga.h"
 
@@ -16,6 +17,9 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+
+#include <functional>
+#include <utility>
 
 namespace fixturaLicitacao
 {
@@ -179,6 +183,15 @@ inline Linha parametroCompras(const QVariant &agrupacao)
 {
     return sql(QStringLiteral("INSERT INTO PARAMCOPRAS (ID, AGRUPACAO) VALUES (1, ?)"), {agrupacao});
 }
+
+// The judging criterion of a whole-price tender.
+inline const QString GLOBAL = QStringLiteral("Menor Preco Global");
+
+// The lots and items files, as parents run before a file that depends on them.
+inline const std::pair<QString, std::function<void(ContextoGeracao &)>> LOTES{
+    QStringLiteral("PROC_LICIT_LOTE.XML"), PROC_LICIT_LOTE};
+inline const std::pair<QString, std::function<void(ContextoGeracao &)>> ITENS{
+    QStringLiteral("ITEM_PROC_LICIT.XML"), ITEM_PROC_LICIT};
 
 // Esvazia as tabelas das licitações da cópia e grava as linhas.
 inline bool preparar(ExecutorGerador &e, const Linhas &linhas)

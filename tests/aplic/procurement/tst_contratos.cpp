@@ -83,7 +83,7 @@ Linhas modelos()
 }
 
 // Um documento do contrato (chave NUMERO = codigo, TIPO = o modelo, CHAVE = o contrato), com conteúdo.
-struct Documento {
+struct DocumentoContrato {
     int codigo = 1;
     int tipo = 1;
     QString chave = QStringLiteral("0012/17");
@@ -94,7 +94,7 @@ struct Documento {
     QVariant termo = nulo();
 };
 
-Linha documento(const Documento &d)
+Linha documentoContrato(const DocumentoContrato &d)
 {
     return sql(
         QStringLiteral("INSERT INTO DOCUMENTOS_RTF (CODIGO, NUMERO, TIPO, CHAVE, DATADOC, ARQDIGITAL, "
@@ -140,7 +140,7 @@ Linha certidao(const Certidao &c)
 
 // Esvazia as tabelas dos contratos da cópia (a demonstração tem o contrato 0001/17) e grava as linhas, com
 // os geradores do grupo declarados.
-bool preparar(ExecutorGerador &e, RegistroGeradores &registro, const Linhas &linhas)
+bool prepararContratos(ExecutorGerador &e, RegistroGeradores &registro, const Linhas &linhas)
 {
     registrarGeradoresLicitacao(e.dados(), registro);
     return linhasTeste::gravar(e,
@@ -149,10 +149,7 @@ bool preparar(ExecutorGerador &e, RegistroGeradores &registro, const Linhas &lin
                                linhas);
 }
 
-QStringList linhasDoBanco(ExecutorGerador &e, const QString &consulta)
-{
-    return TextosGerador::linhas(ProvedorDados::consultar(e.banco(), consulta));
-}
+using TextosGerador::linhasDoBanco;
 
 QStringList arquivosDaPasta(ExecutorGerador &e)
 {
@@ -320,19 +317,19 @@ void TstContratos::exportacao_data()
     const Linhas base = modelos() + Linhas{contrato({})};
     const QString c = QStringLiteral("Contrato.xml");
     // clang-format off
-    QTest::newRow("contador vazio: 00001, e o contador fica em 1") << false << (base + Linhas{documento({}), contador(c, nulo())}) << QStringList{} << QStringList{"1|CONT_201701_00001.PDF"} << QStringList{"Contrato.xml|1"} << QStringList{"CONT_201701_00001.PDF"};
-    QTest::newRow("contador 7 e três documentos: 8, 9 e 10") << false << (base + Linhas{documento({}), documento({.codigo = 2, .tipo = 2}), documento({.codigo = 3, .tipo = 9}), contador(c, 7)}) << QStringList{} << QStringList{"1|CONT_201701_00008.PDF", "2|CONT_201701_00009.PDF", "3|CONT_201701_00010.PDF"} << QStringList{"Contrato.xml|10"} << QStringList{"CONT_201701_00008.PDF", "CONT_201701_00009.PDF", "CONT_201701_00010.PDF"};
-    QTest::newRow("sem contador: pelo número do contrato do exercício, sem criar o contador") << false << (base + Linhas{documento({})}) << QStringList{} << QStringList{"1|CONT_201701_00012.PDF"} << QStringList{} << QStringList{"CONT_201701_00012.PDF"};
-    QTest::newRow("sem contador, contrato de 2016: ano e número") << false << (modelos() + Linhas{contrato({.codigo = "0012/16", .ano = 2016}), documento({.chave = "0012/16"})}) << QStringList{} << QStringList{"1|CONT_201701_16012.PDF"} << QStringList{} << QStringList{"CONT_201701_16012.PDF"};
-    QTest::newRow("sem contador, dois documentos do contrato: o mesmo nome, o segundo sobre o primeiro") << false << (base + Linhas{documento({}), documento({.codigo = 2, .tipo = 9})}) << QStringList{} << QStringList{"1|CONT_201701_00012.PDF", "2|CONT_201701_00012.PDF"} << QStringList{} << QStringList{"CONT_201701_00012.PDF"};
-    QTest::newRow("sem conteúdo: nem número, nem arquivo, nome anterior") << false << (base + Linhas{documento({.arquivo = QVariant(), .nome = "ANTIGO.PDF"}), contador(c, 7)}) << QStringList{} << QStringList{"1|ANTIGO.PDF"} << QStringList{"Contrato.xml|7"} << QStringList{};
-    QTest::newRow("outros tipos, outro mês, outra entidade: fora") << false << (modelos() + Linhas{contrato({}), contrato({.codigo = "0013/17", .empresa = 2}), documento({.tipo = 3}), documento({.codigo = 2, .data = "2017-02-01"}), documento({.codigo = 3, .chave = "0013/17"}), documento({.codigo = 4, .data = "2016-01-10"})}) << QStringList{} << QStringList{"1|<nulo>", "2|<nulo>", "3|<nulo>", "4|<nulo>"} << QStringList{} << QStringList{};
-    QTest::newRow("RTF: exportado com a sua extensão") << false << (base + Linhas{documento({.extensao = " RTF "})}) << QStringList{} << QStringList{"1|CONT_201701_00012.RTF"} << QStringList{} << QStringList{"CONT_201701_00012.RTF"};
-    QTest::newRow("extensão inválida: erro, não exportado, número gasto") << false << (base + Linhas{documento({.extensao = "../x"}), contador(c, 7)}) << QStringList{"ERRO|1|Tipo do arquivo do documento do Contrato 0012/17 (modelo 1) inválido: \"../x\"; o documento não foi exportado.|" + MENU_12} << QStringList{"1|<nulo>"} << QStringList{"Contrato.xml|8"} << QStringList{};
-    QTest::newRow("extensão vazia: erro") << false << (base + Linhas{documento({.extensao = nulo()})}) << QStringList{"ERRO|1|Tipo do arquivo do documento do Contrato 0012/17 (modelo 1) inválido: \"\"; o documento não foi exportado.|" + MENU_12} << QStringList{"1|<nulo>"} << QStringList{} << QStringList{};
-    QTest::newRow("contador que não avança (acima do inteiro): erro, exportação parada") << false << (base + Linhas{documento({}), documento({.codigo = 2, .tipo = 2}), contador(c, 2147483647)}) << QStringList{"ERRO|1|Não foi possível gravar o último número (2147483648) do contador \"Contrato.xml\": os documentos seguintes do mês não foram exportados.|" + REGERAR} << QStringList{"1|<nulo>", "2|<nulo>"} << QStringList{"Contrato.xml|2147483647"} << QStringList{};
-    QTest::newRow("publicação sem contador: pelo número, qualquer que seja o ano") << true << (modelos() + Linhas{contrato({.codigo = "0012/16", .ano = 2016}), documento({.tipo = 4, .chave = "0012/16"}), contador(c, 7)}) << QStringList{} << QStringList{"1|PCONT_201701_00012.PDF"} << QStringList{"Contrato.xml|7"} << QStringList{"PCONT_201701_00012.PDF"};
-    QTest::newRow("publicação com o seu contador") << true << (base + Linhas{documento({.tipo = 7}), contador("Publicacao_Contrato.xml", 3)}) << QStringList{} << QStringList{"1|PCONT_201701_00004.PDF"} << QStringList{"Publicacao_Contrato.xml|4"} << QStringList{"PCONT_201701_00004.PDF"};
+    QTest::newRow("contador vazio: 00001, e o contador fica em 1") << false << (base + Linhas{documentoContrato({}), contador(c, nulo())}) << QStringList{} << QStringList{"1|CONT_201701_00001.PDF"} << QStringList{"Contrato.xml|1"} << QStringList{"CONT_201701_00001.PDF"};
+    QTest::newRow("contador 7 e três documentos: 8, 9 e 10") << false << (base + Linhas{documentoContrato({}), documentoContrato({.codigo = 2, .tipo = 2}), documentoContrato({.codigo = 3, .tipo = 9}), contador(c, 7)}) << QStringList{} << QStringList{"1|CONT_201701_00008.PDF", "2|CONT_201701_00009.PDF", "3|CONT_201701_00010.PDF"} << QStringList{"Contrato.xml|10"} << QStringList{"CONT_201701_00008.PDF", "CONT_201701_00009.PDF", "CONT_201701_00010.PDF"};
+    QTest::newRow("sem contador: pelo número do contrato do exercício, sem criar o contador") << false << (base + Linhas{documentoContrato({})}) << QStringList{} << QStringList{"1|CONT_201701_00012.PDF"} << QStringList{} << QStringList{"CONT_201701_00012.PDF"};
+    QTest::newRow("sem contador, contrato de 2016: ano e número") << false << (modelos() + Linhas{contrato({.codigo = "0012/16", .ano = 2016}), documentoContrato({.chave = "0012/16"})}) << QStringList{} << QStringList{"1|CONT_201701_16012.PDF"} << QStringList{} << QStringList{"CONT_201701_16012.PDF"};
+    QTest::newRow("sem contador, dois documentos do contrato: o mesmo nome, o segundo sobre o primeiro") << false << (base + Linhas{documentoContrato({}), documentoContrato({.codigo = 2, .tipo = 9})}) << QStringList{} << QStringList{"1|CONT_201701_00012.PDF", "2|CONT_201701_00012.PDF"} << QStringList{} << QStringList{"CONT_201701_00012.PDF"};
+    QTest::newRow("sem conteúdo: nem número, nem arquivo, nome anterior") << false << (base + Linhas{documentoContrato({.arquivo = QVariant(), .nome = "ANTIGO.PDF"}), contador(c, 7)}) << QStringList{} << QStringList{"1|ANTIGO.PDF"} << QStringList{"Contrato.xml|7"} << QStringList{};
+    QTest::newRow("outros tipos, outro mês, outra entidade: fora") << false << (modelos() + Linhas{contrato({}), contrato({.codigo = "0013/17", .empresa = 2}), documentoContrato({.tipo = 3}), documentoContrato({.codigo = 2, .data = "2017-02-01"}), documentoContrato({.codigo = 3, .chave = "0013/17"}), documentoContrato({.codigo = 4, .data = "2016-01-10"})}) << QStringList{} << QStringList{"1|<nulo>", "2|<nulo>", "3|<nulo>", "4|<nulo>"} << QStringList{} << QStringList{};
+    QTest::newRow("RTF: exportado com a sua extensão") << false << (base + Linhas{documentoContrato({.extensao = " RTF "})}) << QStringList{} << QStringList{"1|CONT_201701_00012.RTF"} << QStringList{} << QStringList{"CONT_201701_00012.RTF"};
+    QTest::newRow("extensão inválida: erro, não exportado, número gasto") << false << (base + Linhas{documentoContrato({.extensao = "../x"}), contador(c, 7)}) << QStringList{"ERRO|1|Tipo do arquivo do documento do Contrato 0012/17 (modelo 1) inválido: \"../x\"; o documento não foi exportado.|" + MENU_12} << QStringList{"1|<nulo>"} << QStringList{"Contrato.xml|8"} << QStringList{};
+    QTest::newRow("extensão vazia: erro") << false << (base + Linhas{documentoContrato({.extensao = nulo()})}) << QStringList{"ERRO|1|Tipo do arquivo do documento do Contrato 0012/17 (modelo 1) inválido: \"\"; o documento não foi exportado.|" + MENU_12} << QStringList{"1|<nulo>"} << QStringList{} << QStringList{};
+    QTest::newRow("contador que não avança (acima do inteiro): erro, exportação parada") << false << (base + Linhas{documentoContrato({}), documentoContrato({.codigo = 2, .tipo = 2}), contador(c, 2147483647)}) << QStringList{"ERRO|1|Não foi possível gravar o último número (2147483648) do contador \"Contrato.xml\": os documentos seguintes do mês não foram exportados.|" + REGERAR} << QStringList{"1|<nulo>", "2|<nulo>"} << QStringList{"Contrato.xml|2147483647"} << QStringList{};
+    QTest::newRow("publicação sem contador: pelo número, qualquer que seja o ano") << true << (modelos() + Linhas{contrato({.codigo = "0012/16", .ano = 2016}), documentoContrato({.tipo = 4, .chave = "0012/16"}), contador(c, 7)}) << QStringList{} << QStringList{"1|PCONT_201701_00012.PDF"} << QStringList{"Contrato.xml|7"} << QStringList{"PCONT_201701_00012.PDF"};
+    QTest::newRow("publicação com o seu contador") << true << (base + Linhas{documentoContrato({.tipo = 7}), contador("Publicacao_Contrato.xml", 3)}) << QStringList{} << QStringList{"1|PCONT_201701_00004.PDF"} << QStringList{"Publicacao_Contrato.xml|4"} << QStringList{"PCONT_201701_00004.PDF"};
     // clang-format on
 }
 
@@ -347,7 +344,7 @@ void TstContratos::exportacao()
     ExecutorGerador e;
     QVERIFY2(e.pronto(), qPrintable(e.erro()));
     RegistroGeradores registro;
-    QVERIFY2(preparar(e, registro, linhas), qPrintable(e.erro()));
+    QVERIFY2(prepararContratos(e, registro, linhas), qPrintable(e.erro()));
     const ResultadoGerador r = publicacao
                                    ? e.rodar(QStringLiteral("PUBLICACAO_CONTRATO.XML"), PUBLICACAO_CONTRATO)
                                    : e.rodar(QStringLiteral("CONTRATO.XML"), CONTRATO);
@@ -379,7 +376,8 @@ void TstContratos::nomeRecusadoComDocumentoPreso()
     ExecutorGerador e;
     QVERIFY2(e.pronto(), qPrintable(e.erro()));
     RegistroGeradores registro;
-    QVERIFY2(preparar(e, registro, modelos() + Linhas{contrato({}), documento({.nome = "ANTIGO.PDF"})}),
+    QVERIFY2(prepararContratos(e, registro,
+                               modelos() + Linhas{contrato({}), documentoContrato({.nome = "ANTIGO.PDF"})}),
              qPrintable(e.erro()));
     const QSqlDatabase banco = e.banco();
     const QString nomeBanco = banco.databaseName();
@@ -448,7 +446,7 @@ void TstContratos::contratoXml_data()
     QTest::addColumn<QStringList>("log");
     QTest::addColumn<bool>("gravado");
 
-    const Linhas base = modelos() + Linhas{documento({})};
+    const Linhas base = modelos() + Linhas{documentoContrato({})};
     const QString pdf = QStringLiteral("CONT_201701_00012.PDF");
     const QString registro = QStringLiteral("2|00000000012/2017|00000000000/2017|1|OBJETO|1|1000.00|0.00|16/"
                                             "01/2017|31/12/2017|ANA PAULA FERREIRA||"
@@ -456,19 +454,19 @@ void TstContratos::contratoXml_data()
     const QString nulo12 = QStringLiteral(" (Contrato: 00000000012/2017)");
     // clang-format off
     QTest::newRow("contrato do mês com o seu documento") << (base + Linhas{contrato({})}) << QStringList{registro} << QStringList{} << true;
-    QTest::newRow("assinado no mês sem documento do mês: erro, sem linha") << (modelos() + Linhas{contrato({}), documento({.data = "2017-02-01"})}) << QStringList{} << QStringList{"ERRO|1|Não foi informado o Arquivo para o Contrato 0012/17|Entre no " + MENU_11} << false;
-    QTest::newRow("documento do tipo 9 de janeiro de 2016: não conta") << (modelos() + Linhas{contrato({}), documento({.tipo = 9, .data = "2016-01-20"})}) << QStringList{} << QStringList{"ERRO|1|Não foi informado o Arquivo para o Contrato 0012/17|Entre no " + MENU_11} << false;
-    QTest::newRow("só o tipo 9 no mês: sem erro e sem linha") << (modelos() + Linhas{contrato({}), documento({.tipo = 9})}) << QStringList{} << QStringList{} << false;
-    QTest::newRow("tipo 9 em PDF do mês: nome do fundamento no lugar do PDF vazio") << (modelos() + Linhas{contrato({}), documento({.extensao = "RTF"}), documento({.codigo = 2, .tipo = 9}), contador("Contrato.xml", 0)}) << QStringList{"2|00000000012/2017|00000000000/2017|1|OBJETO|1|1000.00|0.00|16/01/2017|31/12/2017|ANA PAULA FERREIRA|||<nulo>||||08|CONT_201701_00002.PDF|CONT_201701_00001.RTF"} << QStringList{} << true;
-    QTest::newRow("tipo 9 em PDF de janeiro de 2016: não é o fundamento deste mês") << (modelos() + Linhas{contrato({}), documento({.extensao = "RTF"}), documento({.codigo = 2, .tipo = 9, .data = "2016-01-20", .nome = "CONT_201601_00001.PDF"})}) << QStringList{"2|00000000012/2017|00000000000/2017|1|OBJETO|1|1000.00|0.00|16/01/2017|31/12/2017|ANA PAULA FERREIRA|||<nulo>||||08||CONT_201701_00012.RTF"} << QStringList{} << true;
+    QTest::newRow("assinado no mês sem documento do mês: erro, sem linha") << (modelos() + Linhas{contrato({}), documentoContrato({.data = "2017-02-01"})}) << QStringList{} << QStringList{"ERRO|1|Não foi informado o Arquivo para o Contrato 0012/17|Entre no " + MENU_11} << false;
+    QTest::newRow("documento do tipo 9 de janeiro de 2016: não conta") << (modelos() + Linhas{contrato({}), documentoContrato({.tipo = 9, .data = "2016-01-20"})}) << QStringList{} << QStringList{"ERRO|1|Não foi informado o Arquivo para o Contrato 0012/17|Entre no " + MENU_11} << false;
+    QTest::newRow("só o tipo 9 no mês: sem erro e sem linha") << (modelos() + Linhas{contrato({}), documentoContrato({.tipo = 9})}) << QStringList{} << QStringList{} << false;
+    QTest::newRow("tipo 9 em PDF do mês: nome do fundamento no lugar do PDF vazio") << (modelos() + Linhas{contrato({}), documentoContrato({.extensao = "RTF"}), documentoContrato({.codigo = 2, .tipo = 9}), contador("Contrato.xml", 0)}) << QStringList{"2|00000000012/2017|00000000000/2017|1|OBJETO|1|1000.00|0.00|16/01/2017|31/12/2017|ANA PAULA FERREIRA|||<nulo>||||08|CONT_201701_00002.PDF|CONT_201701_00001.RTF"} << QStringList{} << true;
+    QTest::newRow("tipo 9 em PDF de janeiro de 2016: não é o fundamento deste mês") << (modelos() + Linhas{contrato({}), documentoContrato({.extensao = "RTF"}), documentoContrato({.codigo = 2, .tipo = 9, .data = "2016-01-20", .nome = "CONT_201601_00001.PDF"})}) << QStringList{"2|00000000012/2017|00000000000/2017|1|OBJETO|1|1000.00|0.00|16/01/2017|31/12/2017|ANA PAULA FERREIRA|||<nulo>||||08||CONT_201701_00012.RTF"} << QStringList{} << true;
     QTest::newRow("vazios: assinatura, vencimento, responsável, objeto") << (base + Linhas{contrato({.assinatura = nulo(), .vigencia = nulo(), .objeto = nulo(), .responsavel = nulo(), .cpfleg = nulo()})}) << QStringList{"2|00000000012/2017|00000000000/2017|1||1|1000.00|0.00|00/00/0000|00/00/0000||||<nulo>||||08|CONT_201701_00012.PDF|"} << QStringList{"ERRO|1|Data de Assinatura do Contrato não pode ser vazia" + nulo12 + "|" + MENU_11, "ERRO|1|Data de Vencimento do Contrato não pode ser vazia" + nulo12 + "|" + MENU_11, "ERRO|1|Nome do Responsável Juridico do Contrato não pode ser vazio" + nulo12 + "|" + MENU_12, "ERRO|1|Objetivo do Contrato não pode ser vazio" + nulo12 + "|" + MENU_12} << false;
     QTest::newRow("sem cadastro do CPF: o nome digitado") << (base + Linhas{contrato({.cpfleg = "000.000.000-00"})}) << QStringList{QString(registro).replace("ANA PAULA FERREIRA", "RESPONSÁVEL")} << QStringList{} << true;
     QTest::newRow("aditamento de valor (2) do mês: valor do aditivo, sem vencimento, e o PDF do aditivo") << (base + Linhas{contrato({.assinatura = "2016-12-01"}), aditamento("00003/17", "2017-01-10", "2017-12-31", 250, "2")}) << QStringList{"2|00000000012/2017|00000000003/2017|2|OBJETO|1|250.00|0.00|01/12/2016||ANA PAULA FERREIRA|||<nulo>||||08|CONT_201701_00012.PDF|"} << QStringList{} << true;
     QTest::newRow("aditamento de prazo (3): vencimento do aditivo, valor 0.00") << (base + Linhas{contrato({}), aditamento("00004/17", "2017-01-10", "2018-06-30", 0, "3")}) << QStringList{"2|00000000012/2017|00000000004/2017|3|OBJETO|1|0.00|0.00|16/01/2017|30/06/2018|ANA PAULA FERREIRA|||<nulo>||||08|CONT_201701_00012.PDF|"} << QStringList{} << true;
     QTest::newRow("histórico inválido (99): aviso e natureza 9") << (base + Linhas{contrato({}), aditamento("00005/17", "2017-01-10", "2018-06-30", 0, "X")}) << QStringList{"2|00000000012/2017|00000000005/2017|9|OBJETO|1|0.00|0.00|16/01/2017|30/06/2018|ANA PAULA FERREIRA|||<nulo>||||08|CONT_201701_00012.PDF|"} << QStringList{"ADVERTENCIA|1|Tipo de Histórico do Aditamento Inválido. (Contrato: 0012/17)|" + MENU_12 + " > Aba Aditamentos"} << true;
-    QTest::newRow("aditivo sem o PDF do número do contrato: aviso") << (modelos() + Linhas{documento({}), contador("Contrato.xml", 0), contrato({}), aditamento("00003/17", "2017-01-10", "2017-12-31", 250, "2")}) << QStringList{"2|00000000012/2017|00000000003/2017|2|OBJETO|1|250.00|0.00|16/01/2017||ANA PAULA FERREIRA|||<nulo>||||08|CONT_201701_00001.PDF|"} << QStringList{advertenciaArquivo(1, pdf, "00000000012/2017")} << true;
-    QTest::newRow("documento sem conteúdo nem nome: aviso") << (modelos() + Linhas{contrato({}), documento({.arquivo = QVariant()})}) << QStringList{"2|00000000012/2017|00000000000/2017|1|OBJETO|1|1000.00|0.00|16/01/2017|31/12/2017|ANA PAULA FERREIRA|||<nulo>||||08||"} << QStringList{advertenciaArquivo(1, "", "00000000012/2017")} << true;
-    QTest::newRow("dois documentos do mês: duas linhas") << (base + Linhas{contrato({}), documento({.codigo = 2, .tipo = 2}), contador("Contrato.xml", 0)}) << QStringList{QString(registro).replace("00012.PDF", "00001.PDF"), QString(registro).replace("00012.PDF", "00002.PDF")} << QStringList{} << true;
+    QTest::newRow("aditivo sem o PDF do número do contrato: aviso") << (modelos() + Linhas{documentoContrato({}), contador("Contrato.xml", 0), contrato({}), aditamento("00003/17", "2017-01-10", "2017-12-31", 250, "2")}) << QStringList{"2|00000000012/2017|00000000003/2017|2|OBJETO|1|250.00|0.00|16/01/2017||ANA PAULA FERREIRA|||<nulo>||||08|CONT_201701_00001.PDF|"} << QStringList{advertenciaArquivo(1, pdf, "00000000012/2017")} << true;
+    QTest::newRow("documento sem conteúdo nem nome: aviso") << (modelos() + Linhas{contrato({}), documentoContrato({.arquivo = QVariant()})}) << QStringList{"2|00000000012/2017|00000000000/2017|1|OBJETO|1|1000.00|0.00|16/01/2017|31/12/2017|ANA PAULA FERREIRA|||<nulo>||||08||"} << QStringList{advertenciaArquivo(1, "", "00000000012/2017")} << true;
+    QTest::newRow("dois documentos do mês: duas linhas") << (base + Linhas{contrato({}), documentoContrato({.codigo = 2, .tipo = 2}), contador("Contrato.xml", 0)}) << QStringList{QString(registro).replace("00012.PDF", "00001.PDF"), QString(registro).replace("00012.PDF", "00002.PDF")} << QStringList{} << true;
     QTest::newRow("parecer por OAB (\"o \"): o parecerista e os dez primeiros dígitos da OAB") << (base + Linhas{contrato({.numlic = 7, .proclic = "000007/17", .modali = "OBRA CONVITE"}), sql("INSERT INTO CADLICITACAO (NUMLIC, NLICITACAO) VALUES (70, 7)"), sql("INSERT INTO CADLIC (NUMLIC, EMPRESA, PROCLIC, PARECERRESP, PARECERRESPTPDOC, PARECERRESPDOC) VALUES (70, 1, '000072017', 'DR. PARECERISTA', 'o ', 'MT-12.345.678.901')")}) << QStringList{"2|00000000012/2017|00000000000/2017|1|OBJETO|1|1000.00|0.00|16/01/2017|31/12/2017|DR. PARECERISTA|1234567890||<nulo>|||00000000007/2017|02|CONT_201701_00012.PDF|"} << QStringList{} << true;
     QTest::newRow("modalidade pelo fundamento: dispensa") << (base + Linhas{contrato({.flegal = "DISPENSA ART. 24", .modali = "PREGÃO PRESENCIAL"})}) << QStringList{registro} << QStringList{} << true;
     QTest::newRow("modalidade pelo texto: pregão eletrônico") << (base + Linhas{contrato({.modali = "PREGÃO ELETRÔNICO SRP"})}) << QStringList{QString(registro).replace("|08|", "|13|")} << QStringList{} << true;
@@ -485,7 +483,7 @@ void TstContratos::contratoXml()
     ExecutorGerador e;
     QVERIFY2(e.pronto(), qPrintable(e.erro()));
     RegistroGeradores registro;
-    QVERIFY2(preparar(e, registro, linhas), qPrintable(e.erro()));
+    QVERIFY2(prepararContratos(e, registro, linhas), qPrintable(e.erro()));
     const ResultadoGerador r = e.rodar(QStringLiteral("CONTRATO.XML"), CONTRATO);
     QCOMPARE(TextosGerador::linhas(r.registros), registros);
     QCOMPARE(TextosGerador::textoLog(r.log), log);
@@ -499,10 +497,11 @@ void TstContratos::contratoSemTela()
     ExecutorGerador e(PoliticaGeracao::semTela());
     QVERIFY2(e.pronto(), qPrintable(e.erro()));
     RegistroGeradores registro;
-    QVERIFY2(preparar(e, registro,
-                      modelos() + Linhas{contrato({.objeto = nulo()}), documento({}),
-                                         contrato({.codigo = "0013/17"}),
-                                         documento({.codigo = 2, .tipo = 9, .chave = "0013/17"})}),
+    QVERIFY2(prepararContratos(e, registro,
+                               modelos() +
+                                   Linhas{contrato({.objeto = nulo()}), documentoContrato({}),
+                                          contrato({.codigo = "0013/17"}),
+                                          documentoContrato({.codigo = 2, .tipo = 9, .chave = "0013/17"})}),
              qPrintable(e.erro()));
     const ResultadoGerador r = e.rodar(QStringLiteral("CONTRATO.XML"), CONTRATO);
     QCOMPARE(TextosGerador::textoLog(r.log),
@@ -523,15 +522,15 @@ void TstContratos::publicacao_data()
     const QString linha = QStringLiteral(
         "00000000012/2017|00000000000/2017|2|18/01/2017|%1|DIÁRIO OFICIAL|PCONT_201701_00012.PDF");
     // clang-format off
-    QTest::newRow("publicação do contrato (4): tipo 1") << (base + Linhas{documento({.tipo = 4, .data = "2017-01-18"})}) << QStringList{} << QStringList{linha.arg(1)} << QStringList{};
-    QTest::newRow("anulação (5) e rescisão (6): tipo 3") << (base + Linhas{documento({.tipo = 5, .data = "2017-01-18"})}) << QStringList{} << QStringList{linha.arg(3)} << QStringList{};
-    QTest::newRow("rescisão (6): tipo 3") << (base + Linhas{documento({.tipo = 6, .data = "2017-01-18"})}) << QStringList{} << QStringList{linha.arg(3)} << QStringList{};
-    QTest::newRow("paralisação (7): tipo 2") << (base + Linhas{documento({.tipo = 7, .data = "2017-01-18"})}) << QStringList{} << QStringList{linha.arg(2)} << QStringList{};
-    QTest::newRow("termo de aditamento: natureza 2, número do aditivo") << (base + Linhas{aditamento("00003/17", "2017-01-10", "2017-12-31", 0, "3"), documento({.tipo = 4, .data = "2017-01-18", .termo = "00003/17"})}) << QStringList{} << QStringList{"00000000012/2017|00000000003/2017|2|18/01/2017|1|DIÁRIO OFICIAL|PCONT_201701_00012.PDF"} << QStringList{};
-    QTest::newRow("termo sem aditamento: natureza 1") << (base + Linhas{documento({.tipo = 4, .data = "2017-01-18", .termo = "00009/17"})}) << QStringList{} << QStringList{linha.arg(1)} << QStringList{};
-    QTest::newRow("sem conteúdo nem arquivo na pasta: aviso") << (base + Linhas{documento({.tipo = 4, .data = "2017-01-18", .arquivo = QVariant(), .nome = "PCONT_201612_00001.PDF"})}) << QStringList{} << QStringList{"00000000012/2017|00000000000/2017|2|18/01/2017|1|DIÁRIO OFICIAL|PCONT_201612_00001.PDF"} << QStringList{advertenciaArquivo(1, "PCONT_201612_00001.PDF", "0012/17")};
-    QTest::newRow("nome fora do layout com o arquivo na pasta: aviso") << (base + Linhas{documento({.tipo = 4, .data = "2017-01-18", .arquivo = QVariant(), .nome = "EXTRATO.PDF"})}) << QStringList{"EXTRATO.PDF"} << QStringList{"00000000012/2017|00000000000/2017|2|18/01/2017|1|DIÁRIO OFICIAL|EXTRATO.PDF"} << QStringList{"ADVERTENCIA|1|Nome do Arquivo PDF da Publicação do Contrato não está de acordo com o Layout do TCE-MT (Contrato Nº : 0012/17)|Contas > Cad.Auxiliares > Contratos > Imprimir > Imprimir Doc. Para Contrato"};
-    QTest::newRow("outro mês: fora") << (base + Linhas{documento({.tipo = 4, .data = "2017-02-18"})}) << QStringList{} << QStringList{} << QStringList{};
+    QTest::newRow("publicação do contrato (4): tipo 1") << (base + Linhas{documentoContrato({.tipo = 4, .data = "2017-01-18"})}) << QStringList{} << QStringList{linha.arg(1)} << QStringList{};
+    QTest::newRow("anulação (5) e rescisão (6): tipo 3") << (base + Linhas{documentoContrato({.tipo = 5, .data = "2017-01-18"})}) << QStringList{} << QStringList{linha.arg(3)} << QStringList{};
+    QTest::newRow("rescisão (6): tipo 3") << (base + Linhas{documentoContrato({.tipo = 6, .data = "2017-01-18"})}) << QStringList{} << QStringList{linha.arg(3)} << QStringList{};
+    QTest::newRow("paralisação (7): tipo 2") << (base + Linhas{documentoContrato({.tipo = 7, .data = "2017-01-18"})}) << QStringList{} << QStringList{linha.arg(2)} << QStringList{};
+    QTest::newRow("termo de aditamento: natureza 2, número do aditivo") << (base + Linhas{aditamento("00003/17", "2017-01-10", "2017-12-31", 0, "3"), documentoContrato({.tipo = 4, .data = "2017-01-18", .termo = "00003/17"})}) << QStringList{} << QStringList{"00000000012/2017|00000000003/2017|2|18/01/2017|1|DIÁRIO OFICIAL|PCONT_201701_00012.PDF"} << QStringList{};
+    QTest::newRow("termo sem aditamento: natureza 1") << (base + Linhas{documentoContrato({.tipo = 4, .data = "2017-01-18", .termo = "00009/17"})}) << QStringList{} << QStringList{linha.arg(1)} << QStringList{};
+    QTest::newRow("sem conteúdo nem arquivo na pasta: aviso") << (base + Linhas{documentoContrato({.tipo = 4, .data = "2017-01-18", .arquivo = QVariant(), .nome = "PCONT_201612_00001.PDF"})}) << QStringList{} << QStringList{"00000000012/2017|00000000000/2017|2|18/01/2017|1|DIÁRIO OFICIAL|PCONT_201612_00001.PDF"} << QStringList{advertenciaArquivo(1, "PCONT_201612_00001.PDF", "0012/17")};
+    QTest::newRow("nome fora do layout com o arquivo na pasta: aviso") << (base + Linhas{documentoContrato({.tipo = 4, .data = "2017-01-18", .arquivo = QVariant(), .nome = "EXTRATO.PDF"})}) << QStringList{"EXTRATO.PDF"} << QStringList{"00000000012/2017|00000000000/2017|2|18/01/2017|1|DIÁRIO OFICIAL|EXTRATO.PDF"} << QStringList{"ADVERTENCIA|1|Nome do Arquivo PDF da Publicação do Contrato não está de acordo com o Layout do TCE-MT (Contrato Nº : 0012/17)|Contas > Cad.Auxiliares > Contratos > Imprimir > Imprimir Doc. Para Contrato"};
+    QTest::newRow("outro mês: fora") << (base + Linhas{documentoContrato({.tipo = 4, .data = "2017-02-18"})}) << QStringList{} << QStringList{} << QStringList{};
     // clang-format on
 }
 
@@ -544,7 +543,7 @@ void TstContratos::publicacao()
     ExecutorGerador e;
     QVERIFY2(e.pronto(), qPrintable(e.erro()));
     RegistroGeradores registro;
-    QVERIFY2(preparar(e, registro, linhas), qPrintable(e.erro()));
+    QVERIFY2(prepararContratos(e, registro, linhas), qPrintable(e.erro()));
     QDir().mkpath(e.pastaCarga());
     for (const QString &pdf : pdfs) {
         QFile f(e.pastaCarga() + pdf);
@@ -561,9 +560,9 @@ void TstContratos::acompanhamento_data()
     QTest::addColumn<QStringList>("registros");
     QTest::addColumn<QStringList>("arquivos");
     // clang-format off
-    QTest::newRow("contrato de tipo 2: linha") << (modelos() + Linhas{contrato({}), documento({.tipo = 3, .data = "2017-01-31"})}) << QStringList{"00000000012/2017|00000000000/2017|2|31/01/2017|CONTAC_201701_00012.PDF"} << QStringList{"CONTAC_201701_00012.PDF"};
-    QTest::newRow("contrato de tipo 1: exportado, sem linha") << (modelos() + Linhas{contrato({.tipo = "01"}), documento({.tipo = 3, .data = "2017-01-31"})}) << QStringList{} << QStringList{"CONTAC_201701_00012.PDF"};
-    QTest::newRow("contrato de 2016: pelo ano") << (modelos() + Linhas{contrato({.codigo = "0012/16", .ano = 2016, .tipo = "21"}), documento({.tipo = 3, .chave = "0012/16", .data = "2017-01-31"})}) << QStringList{"00000000012/2016|00000000000/2016|21|31/01/2017|CONTAC_201701_16012.PDF"} << QStringList{"CONTAC_201701_16012.PDF"};
+    QTest::newRow("contrato de tipo 2: linha") << (modelos() + Linhas{contrato({}), documentoContrato({.tipo = 3, .data = "2017-01-31"})}) << QStringList{"00000000012/2017|00000000000/2017|2|31/01/2017|CONTAC_201701_00012.PDF"} << QStringList{"CONTAC_201701_00012.PDF"};
+    QTest::newRow("contrato de tipo 1: exportado, sem linha") << (modelos() + Linhas{contrato({.tipo = "01"}), documentoContrato({.tipo = 3, .data = "2017-01-31"})}) << QStringList{} << QStringList{"CONTAC_201701_00012.PDF"};
+    QTest::newRow("contrato de 2016: pelo ano") << (modelos() + Linhas{contrato({.codigo = "0012/16", .ano = 2016, .tipo = "21"}), documentoContrato({.tipo = 3, .chave = "0012/16", .data = "2017-01-31"})}) << QStringList{"00000000012/2016|00000000000/2016|21|31/01/2017|CONTAC_201701_16012.PDF"} << QStringList{"CONTAC_201701_16012.PDF"};
     // clang-format on
 }
 
@@ -575,7 +574,7 @@ void TstContratos::acompanhamento()
     ExecutorGerador e;
     QVERIFY2(e.pronto(), qPrintable(e.erro()));
     RegistroGeradores registro;
-    QVERIFY2(preparar(e, registro, linhas), qPrintable(e.erro()));
+    QVERIFY2(prepararContratos(e, registro, linhas), qPrintable(e.erro()));
     const ResultadoGerador r =
         e.rodar(QStringLiteral("CONTRATO_ACOMPANHAMENTO.XML"), CONTRATO_ACOMPANHAMENTO);
     QCOMPARE(TextosGerador::linhas(r.registros), registros);
@@ -592,13 +591,13 @@ void TstContratos::fiscal_data()
     const QString linha =
         QStringLiteral("00000000012/2017|00000000000/2017|2|%1|1|16/01/2017|CONTF_201701_00012.PDF");
     // clang-format off
-    QTest::newRow("CPF pontuado de novo") << (modelos() + Linhas{contrato({.cpfleg = "123 456 789 09"}), documento({.tipo = 8})}) << false << QStringList{linha.arg("123.456.789-09")} << QStringList{};
-    QTest::newRow("CNPJ") << (modelos() + Linhas{contrato({.cpfleg = "33444555000181"}), documento({.tipo = 8})}) << false << QStringList{linha.arg("33.444.555/0001-81")} << QStringList{};
-    QTest::newRow("doze dígitos: CEI") << (modelos() + Linhas{contrato({.cpfleg = "123456789012"}), documento({.tipo = 8})}) << false << QStringList{linha.arg("12.345.67890-12")} << QStringList{};
-    QTest::newRow("sem CPF: erro") << (modelos() + Linhas{contrato({.cpfleg = nulo()}), documento({.tipo = 8})}) << false << QStringList{linha.arg("")} << QStringList{"ERRO|1|CPF do Fiscal do Contrato não informado.|Complete para o contrato: 0012/17"};
-    QTest::newRow("documento de outro mês de um contrato do mês: linha com o nome anterior") << (modelos() + Linhas{contrato({}), documento({.tipo = 8, .data = "2016-12-20", .nome = "CONTF_201612_00003.PDF"})}) << false << QStringList{"00000000012/2017|00000000000/2017|2|123.456.789-09|1|16/01/2017|CONTF_201612_00003.PDF"} << QStringList{};
-    QTest::newRow("contrato assinado antes: sem linha") << (modelos() + Linhas{contrato({.assinatura = "2016-12-01"}), documento({.tipo = 8})}) << false << QStringList{} << QStringList{};
-    QTest::newRow("carga inicial: sem linhas") << (modelos() + Linhas{contrato({}), documento({.tipo = 8})}) << true << QStringList{} << QStringList{};
+    QTest::newRow("CPF pontuado de novo") << (modelos() + Linhas{contrato({.cpfleg = "123 456 789 09"}), documentoContrato({.tipo = 8})}) << false << QStringList{linha.arg("123.456.789-09")} << QStringList{};
+    QTest::newRow("CNPJ") << (modelos() + Linhas{contrato({.cpfleg = "33444555000181"}), documentoContrato({.tipo = 8})}) << false << QStringList{linha.arg("33.444.555/0001-81")} << QStringList{};
+    QTest::newRow("doze dígitos: CEI") << (modelos() + Linhas{contrato({.cpfleg = "123456789012"}), documentoContrato({.tipo = 8})}) << false << QStringList{linha.arg("12.345.67890-12")} << QStringList{};
+    QTest::newRow("sem CPF: erro") << (modelos() + Linhas{contrato({.cpfleg = nulo()}), documentoContrato({.tipo = 8})}) << false << QStringList{linha.arg("")} << QStringList{"ERRO|1|CPF do Fiscal do Contrato não informado.|Complete para o contrato: 0012/17"};
+    QTest::newRow("documento de outro mês de um contrato do mês: linha com o nome anterior") << (modelos() + Linhas{contrato({}), documentoContrato({.tipo = 8, .data = "2016-12-20", .nome = "CONTF_201612_00003.PDF"})}) << false << QStringList{"00000000012/2017|00000000000/2017|2|123.456.789-09|1|16/01/2017|CONTF_201612_00003.PDF"} << QStringList{};
+    QTest::newRow("contrato assinado antes: sem linha") << (modelos() + Linhas{contrato({.assinatura = "2016-12-01"}), documentoContrato({.tipo = 8})}) << false << QStringList{} << QStringList{};
+    QTest::newRow("carga inicial: sem linhas") << (modelos() + Linhas{contrato({}), documentoContrato({.tipo = 8})}) << true << QStringList{} << QStringList{};
     // clang-format on
 }
 
@@ -611,7 +610,7 @@ void TstContratos::fiscal()
     ExecutorGerador e;
     QVERIFY2(e.pronto(), qPrintable(e.erro()));
     RegistroGeradores registro;
-    QVERIFY2(preparar(e, registro, linhas), qPrintable(e.erro()));
+    QVERIFY2(prepararContratos(e, registro, linhas), qPrintable(e.erro()));
     if (inicial) {
         e.contexto().TipoPasta = textoTipoCarga(CargaInicial);
         e.contexto().Mes = QStringLiteral("99");
@@ -646,7 +645,7 @@ void TstContratos::contratado()
     ExecutorGerador e;
     QVERIFY2(e.pronto(), qPrintable(e.erro()));
     RegistroGeradores registro;
-    QVERIFY2(preparar(e, registro, linhas), qPrintable(e.erro()));
+    QVERIFY2(prepararContratos(e, registro, linhas), qPrintable(e.erro()));
     const ResultadoGerador r = e.rodar(QStringLiteral("CONTRATADO.XML"), CONTRATADO);
     QCOMPARE(TextosGerador::linhas(r.registros), registros);
     QCOMPARE(TextosGerador::textoLog(r.log), log);
@@ -680,7 +679,7 @@ void TstContratos::contratadoCertidao()
     ExecutorGerador e;
     QVERIFY2(e.pronto(), qPrintable(e.erro()));
     RegistroGeradores registro;
-    QVERIFY2(preparar(e, registro, linhas), qPrintable(e.erro()));
+    QVERIFY2(prepararContratos(e, registro, linhas), qPrintable(e.erro()));
     const ResultadoGerador r = e.rodar(QStringLiteral("CONTRATADO_CERTIDAO.XML"), CONTRATADO_CERTIDAO);
     QCOMPARE(TextosGerador::linhas(r.registros), registros);
     QCOMPARE(TextosGerador::textoLog(r.log), log);
@@ -693,12 +692,14 @@ void TstContratos::codigosSemTela()
     ExecutorGerador e(PoliticaGeracao::semTela());
     QVERIFY2(e.pronto(), qPrintable(e.erro()));
     RegistroGeradores registro;
-    QVERIFY2(preparar(e, registro,
-                      modelos() +
-                          Linhas{contrato({.tipo = nulo(), .cpfleg = nulo()}), documento({.tipo = 8}),
-                                 documento({.codigo = 2, .tipo = 4, .arquivo = QVariant(), .nome = "X.PDF"}),
-                                 certidao({.tipo = nulo()}), certidao({.emissao = nulo()})}),
-             qPrintable(e.erro()));
+    QVERIFY2(
+        prepararContratos(
+            e, registro,
+            modelos() +
+                Linhas{contrato({.tipo = nulo(), .cpfleg = nulo()}), documentoContrato({.tipo = 8}),
+                       documentoContrato({.codigo = 2, .tipo = 4, .arquivo = QVariant(), .nome = "X.PDF"}),
+                       certidao({.tipo = nulo()}), certidao({.emissao = nulo()})}),
+        qPrintable(e.erro()));
     QVERIFY(e.rodar(QStringLiteral("PUBLICACAO_CONTRATO.XML"), PUBLICACAO_CONTRATO).log.isEmpty());
     e.rodar(QStringLiteral("CONTRATO_FISCAL.XML"), CONTRATO_FISCAL);
     e.rodar(QStringLiteral("CONTRATADO.XML"), CONTRATADO);
@@ -727,19 +728,20 @@ void TstContratos::selecaoInicial()
     ExecutorGerador e(semTela ? PoliticaGeracao::semTela() : PoliticaGeracao::formulario());
     QVERIFY2(e.pronto(), qPrintable(e.erro()));
     RegistroGeradores registro;
-    QVERIFY2(preparar(e, registro,
-                      modelos() + Linhas{contrato({.codigo = "0012/16",
-                                                   .ano = 2016,
-                                                   .assinatura = "2016-03-01",
-                                                   .vigencia = "2017-06-30"}),
-                                         contrato({.codigo = "0013/16",
-                                                   .ano = 2016,
-                                                   .assinatura = "2016-03-01",
-                                                   .vigencia = "2016-12-31"}),
-                                         contrato({.codigo = "0014/17", .assinatura = "2017-02-01"}),
-                                         documento({.chave = "0012/16", .data = "2016-03-01"}),
-                                         certidao({.numero = nulo(), .tribunal = "2015-06-01"})}),
-             qPrintable(e.erro()));
+    QVERIFY2(
+        prepararContratos(e, registro,
+                          modelos() + Linhas{contrato({.codigo = "0012/16",
+                                                       .ano = 2016,
+                                                       .assinatura = "2016-03-01",
+                                                       .vigencia = "2017-06-30"}),
+                                             contrato({.codigo = "0013/16",
+                                                       .ano = 2016,
+                                                       .assinatura = "2016-03-01",
+                                                       .vigencia = "2016-12-31"}),
+                                             contrato({.codigo = "0014/17", .assinatura = "2017-02-01"}),
+                                             documentoContrato({.chave = "0012/16", .data = "2016-03-01"}),
+                                             certidao({.numero = nulo(), .tribunal = "2015-06-01"})}),
+        qPrintable(e.erro()));
     e.contexto().TipoPasta = textoTipoCarga(CargaInicial);
     e.contexto().Mes = QStringLiteral("99");
     const ResultadoGerador contrato = e.rodar(QStringLiteral("CONTRATO.XML"), CONTRATO);

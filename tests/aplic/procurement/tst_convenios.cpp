@@ -138,7 +138,7 @@ Linha consorcio(int empresa, const QString &municipio, const QString &inicio, co
                {empresa, municipio, inicio, fim});
 }
 
-bool preparar(ExecutorGerador &e, const Linhas &linhas)
+bool prepararConvenios(ExecutorGerador &e, const Linhas &linhas)
 {
     return linhasTeste::gravar(
         e, {"CADCONVADITAMENTO", "CADCONV", "DESPESPRESTACAODOC", "DESPESPRESTACAO", "TCEMT_CONSORCIO"},
@@ -256,7 +256,7 @@ void TstConvenios::arquivoConvenio()
     QVERIFY2(e.pronto(), qPrintable(e.erro()));
     RegistroGeradores registro;
     registrarGeradoresLicitacao(e.dados(), registro);
-    QVERIFY2(preparar(e, linhas), qPrintable(e.erro()));
+    QVERIFY2(prepararConvenios(e, linhas), qPrintable(e.erro()));
     e.contexto().CkZeroAEsquerdaNaContaBancaria = zeros;
     const ResultadoGerador r = e.rodar(QStringLiteral("CONVENIO.XML"), CONVENIO);
     QCOMPARE(TextosGerador::linhas(r.registros), registros);
@@ -293,7 +293,7 @@ void TstConvenios::participantes()
     QVERIFY2(e.pronto(), qPrintable(e.erro()));
     RegistroGeradores registro;
     registrarGeradoresLicitacao(e.dados(), registro);
-    QVERIFY2(preparar(e, linhas), qPrintable(e.erro()));
+    QVERIFY2(prepararConvenios(e, linhas), qPrintable(e.erro()));
     const ResultadoGerador r = e.rodar(QStringLiteral("PARTICIPANTE_CONVENIO.XML"), PARTICIPANTE_CONVENIO);
     QCOMPARE(TextosGerador::linhas(r.registros), registros);
     QCOMPARE(TextosGerador::textoLog(r.log), QStringList());
@@ -323,7 +323,7 @@ void TstConvenios::certidoes()
     QVERIFY2(e.pronto(), qPrintable(e.erro()));
     RegistroGeradores registro;
     registrarGeradoresLicitacao(e.dados(), registro);
-    QVERIFY2(preparar(e, linhas), qPrintable(e.erro()));
+    QVERIFY2(prepararConvenios(e, linhas), qPrintable(e.erro()));
     const ResultadoGerador r =
         e.rodar(QStringLiteral("PARTICIPANTE_CONVENIO_CERTIDAO.XML"), PARTICIPANTE_CONVENIO_CERTIDAO);
     QCOMPARE(TextosGerador::linhas(r.registros), registros);
@@ -365,7 +365,7 @@ void TstConvenios::prestacoes()
     QVERIFY2(e.pronto(), qPrintable(e.erro()));
     RegistroGeradores registro;
     registrarGeradoresLicitacao(e.dados(), registro);
-    QVERIFY2(preparar(e, linhas), qPrintable(e.erro()));
+    QVERIFY2(prepararConvenios(e, linhas), qPrintable(e.erro()));
     const ResultadoGerador r =
         e.rodar(QStringLiteral("PRESTACAO_CONTAS_CONVENIO.XML"), PRESTACAO_CONTAS_CONVENIO);
     QCOMPARE(TextosGerador::linhas(r.registros), registros);
@@ -403,7 +403,7 @@ void TstConvenios::publicacaoERescisao()
     QVERIFY2(e.pronto(), qPrintable(e.erro()));
     RegistroGeradores registro;
     registrarGeradoresLicitacao(e.dados(), registro);
-    QVERIFY2(preparar(e, linhas), qPrintable(e.erro()));
+    QVERIFY2(prepararConvenios(e, linhas), qPrintable(e.erro()));
     const ResultadoGerador p = e.rodar(QStringLiteral("PUBLICACAO_CONVENIO.XML"), PUBLICACAO_CONVENIO);
     QCOMPARE(TextosGerador::linhas(p.registros), publicacoes);
     QCOMPARE(p.gravado, !publicacoes.isEmpty());
@@ -419,7 +419,7 @@ void TstConvenios::planilhaNaoGrava()
     QVERIFY2(e.pronto(), qPrintable(e.erro()));
     RegistroGeradores registro;
     registrarGeradoresLicitacao(e.dados(), registro);
-    QVERIFY2(preparar(e, {convenio({})}), qPrintable(e.erro()));
+    QVERIFY2(prepararConvenios(e, {convenio({})}), qPrintable(e.erro()));
     e.contexto().CkReg = true;
     const ResultadoGerador r = e.rodar(QStringLiteral("CONVENIO_PLANILHA_ITEM.XML"), CONVENIO_PLANILHA_ITEM);
     QVERIFY(!r.gravado);
@@ -452,7 +452,7 @@ void TstConvenios::consorcios()
     QVERIFY2(e.pronto(), qPrintable(e.erro()));
     RegistroGeradores registro;
     registrarGeradoresLicitacao(e.dados(), registro);
-    QVERIFY2(preparar(e, linhas), qPrintable(e.erro()));
+    QVERIFY2(prepararConvenios(e, linhas), qPrintable(e.erro()));
     e.contexto().Entidade = entidade;
     const ResultadoGerador f =
         e.rodar(QStringLiteral("CONSORCIO_MUNICIPIOS_FIM.XML"), CONSORCIO_MUNICIPIOS_FIM);
@@ -475,10 +475,11 @@ void TstConvenios::cargaInicial()
         QVERIFY2(e.pronto(), qPrintable(e.erro()));
         RegistroGeradores registro;
         registrarGeradoresLicitacao(e.dados(), registro);
-        QVERIFY2(preparar(e, {convenioDe2016(),
-                              aditivo({.termo = "01/2016", .data = "2016-06-01", .fim = "2017-12-31"}),
-                              consorcio(1, "510250", "2015-03-01", "2017-05-31")}),
-                 qPrintable(e.erro()));
+        QVERIFY2(
+            prepararConvenios(e, {convenioDe2016(),
+                                  aditivo({.termo = "01/2016", .data = "2016-06-01", .fim = "2017-12-31"}),
+                                  consorcio(1, "510250", "2015-03-01", "2017-05-31")}),
+            qPrintable(e.erro()));
         e.contexto().TipoPasta = QStringLiteral("CARGA INICIAL");
         const ResultadoGerador c = e.rodar(QStringLiteral("CONVENIO.XML"), CONVENIO);
         const ResultadoGerador p =

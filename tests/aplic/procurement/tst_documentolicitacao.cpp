@@ -20,16 +20,18 @@ namespace
 {
 
 const QString ARQUIVO = QStringLiteral("PROCESSO_LICITATORIO_DOCUMENTO.XML");
-const QString MENU = QStringLiteral("Módulo Compras > 04-Licitações > 04.09-Documentos Personalizados > "
-                                    "04.09.01-Imprimir Documentos para Licitação");
-const QString REGERAR =
+const QString MENU_DOCUMENTOS =
+    QStringLiteral("Módulo Compras > 04-Licitações > 04.09-Documentos Personalizados > "
+                   "04.09.01-Imprimir Documentos para Licitação");
+const QString REGERAR_DOCUMENTOS =
     QStringLiteral("O documento pode estar em uso em outra estação: feche-o e gere o arquivo "
                    "novamente (os documentos são numerados outra vez a partir do mesmo número).");
-const QString DOCUMENTOS = QStringLiteral(
+const QString DOCUMENTOS_LICITACAO = QStringLiteral(
     "SELECT CODIGO, NUMERODOCUMENTO_TCE, NOME_ARQDIGITAL_TCE FROM DOCUMENTOS_RTF ORDER BY CODIGO");
-const QString CONTADORES = QStringLiteral("SELECT IDPESSOA, ANO, MES, ULTSEQ FROM PR_SEQGERENCIA WHERE "
-                                          "TABELA = 'PROCESSO_LICITATORIO_DOCUMENTO.XML' "
-                                          "ORDER BY ANO, MES, IDPESSOA");
+const QString CONTADORES_LICITACAO =
+    QStringLiteral("SELECT IDPESSOA, ANO, MES, ULTSEQ FROM PR_SEQGERENCIA WHERE "
+                   "TABELA = 'PROCESSO_LICITATORIO_DOCUMENTO.XML' "
+                   "ORDER BY ANO, MES, IDPESSOA");
 
 Linha contador(int dia, const QString &mes, int ultimo, const QString &tabela = ARQUIVO)
 {
@@ -48,11 +50,7 @@ void rodarPais(ExecutorGerador &e)
     e.rodar(QStringLiteral("PROC_LICIT_ABERTURA_RETIFIC.XML"), PROC_LICIT_ABERTURA_RETIFIC);
 }
 
-QStringList linhasDoBanco(ExecutorGerador &e, const QString &consulta)
-{
-    return TextosGerador::linhas(ProvedorDados::consultar(e.banco(), consulta));
-}
-
+using TextosGerador::linhasDoBanco;
 
 class TstDocumentoLicitacao : public QObject
 {
@@ -85,7 +83,7 @@ void TstDocumentoLicitacao::arquivo_data()
     const QString ausente =
         QStringLiteral("ADVERTENCIA|1|Arquivo %PASTA%%1 referente ao texto de Processo Licitatório "
                        "não encontrado (Licitação n.º 00000000012/2017)|") +
-        MENU;
+        MENU_DOCUMENTOS;
     // clang-format off
     QTest::newRow("publicado: numerado, exportado e nomeado") << (base + Linhas{documento({.arquivo = pdf})}) << QStringList{registro} << QStringList{} << QStringList{"1|1|" + exportado} << QStringList{exportado};
     QTest::newRow("sem arquivo guardado: nome anterior e aviso") << (base + Linhas{documento({.nome = "PLICDOC_201612_00009.PDF"})}) << QStringList{"12|10/01/2017|00000000012/2017|1|2|1|PLICDOC_201612_00009.PDF||DIÁRIO OFICIAL"} << QStringList{ausente.arg("PLICDOC_201612_00009.PDF")} << QStringList{"1|1|PLICDOC_201612_00009.PDF"} << QStringList{};
@@ -93,7 +91,7 @@ void TstDocumentoLicitacao::arquivo_data()
     QTest::newRow("sem publicação: fora e sem número") << Linhas{licitacao({}), modelo(101, 2, "1"), documento({.arquivo = pdf})} << QStringList{} << QStringList{} << QStringList{"1|<nulo>|<nulo>"} << QStringList{};
     QTest::newRow("RTF: nome no campo RTF") << (base + Linhas{documento({.arquivo = pdf, .extensao = "RTF"})}) << QStringList{"12|10/01/2017|00000000012/2017|1|2|1||PLICDOC_201701_00001.RTF|DIÁRIO OFICIAL"} << QStringList{} << QStringList{"1|1|PLICDOC_201701_00001.RTF"} << QStringList{"PLICDOC_201701_00001.RTF"};
     QTest::newRow("RTF sem arquivo: procura o RTF") << (base + Linhas{documento({.extensao = "RTF", .nome = "ANTIGO.RTF"})}) << QStringList{"12|10/01/2017|00000000012/2017|1|2|1||ANTIGO.RTF|DIÁRIO OFICIAL"} << QStringList{ausente.arg("ANTIGO.RTF")} << QStringList{"1|1|ANTIGO.RTF"} << QStringList{};
-    QTest::newRow("extensão inválida: erro, não exportado") << (base + Linhas{documento({.arquivo = pdf, .extensao = "../x"})}) << QStringList{"12|10/01/2017|00000000012/2017|1|2|1|||DIÁRIO OFICIAL"} << QStringList{"ERRO|1|Tipo do arquivo do Documento para Licitação do modelo 101 inválido: \"../x\" (Licitação n.º 00000000012/2017)|" + MENU, ausente.arg("")} << QStringList{"1|1|<nulo>"} << QStringList{};
+    QTest::newRow("extensão inválida: erro, não exportado") << (base + Linhas{documento({.arquivo = pdf, .extensao = "../x"})}) << QStringList{"12|10/01/2017|00000000012/2017|1|2|1|||DIÁRIO OFICIAL"} << QStringList{"ERRO|1|Tipo do arquivo do Documento para Licitação do modelo 101 inválido: \"../x\" (Licitação n.º 00000000012/2017)|" + MENU_DOCUMENTOS, ausente.arg("")} << QStringList{"1|1|<nulo>"} << QStringList{};
     QTest::newRow("modelo sem situação: aviso, sem pai") << (base + Linhas{documento({.modelo = 103, .arquivo = pdf})}) << QStringList{"12|10/01/2017|00000000012/2017|0|2|1|PLICDOC_201701_00001.PDF||DIÁRIO OFICIAL"} << QStringList{"ADVERTENCIA|1|Parametrização dos Documentos para Licitação incompleto! Código: 103|Em Lcto Manual > 15-Documentos > 01-Parametrização, complete a situação da publicação."} << QStringList{"1|1|" + exportado} << QStringList{exportado};
     QTest::newRow("tipo do Tribunal não informado: erro") << (base + Linhas{documento({.modelo = 104, .arquivo = pdf})}) << QStringList{"12|10/01/2017|00000000012/2017|1|0|1|PLICDOC_201701_00001.PDF||"} << QStringList{"ERRO|1|Tipo de Documento do TCE não informado no código do Documento do VORN Nº.: 104 e é necessário.|Inclua o Código do TCE nos Lançamentos Manuais deste Sistema. Lanç. Manual > 15-Documentos > Parametrização dos Documentos"} << QStringList{"1|1|" + exportado} << QStringList{exportado};
     QTest::newRow("tipo desconhecido: erro") << (base + Linhas{documento({.modelo = 105, .arquivo = pdf})}) << QStringList{"12|10/01/2017|00000000012/2017|1|99|1|PLICDOC_201701_00001.PDF||"} << QStringList{"ERRO|1|Codigo do Tipo de Documento não encontrado nas Tabela de Bancos do Aplic - Tipo do Documento: 99|"} << QStringList{"1|1|" + exportado} << QStringList{exportado};
@@ -123,10 +121,10 @@ void TstDocumentoLicitacao::arquivo()
     QCOMPARE(TextosGerador::textoLog(r.log, e.contexto().caminhoExibido(QString())), log);
     const bool erro = !log.filter(QRegularExpression(QStringLiteral("^ERRO"))).isEmpty();
     QCOMPARE(r.gravado, !registros.isEmpty() && !erro);
-    QCOMPARE(linhasDoBanco(e, DOCUMENTOS), banco);
+    QCOMPARE(linhasDoBanco(e, DOCUMENTOS_LICITACAO), banco);
     QCOMPARE(QDir(e.pastaCarga()).entryList({QStringLiteral("PLICDOC_*")}, QDir::Files), arquivos);
     // O contador da data guarda o último número dado (a base quando nenhum).
-    const QStringList contadores = linhasDoBanco(e, CONTADORES);
+    const QStringList contadores = linhasDoBanco(e, CONTADORES_LICITACAO);
     QVERIFY(!contadores.filter(QRegularExpression(QStringLiteral("^31\\|2017\\|01\\|"))).isEmpty());
 }
 
@@ -145,22 +143,22 @@ void TstDocumentoLicitacao::contadorAcimaDe99999()
                              publicacao(2, 2, QStringLiteral("2017-01-10"), 2)),
              qPrintable(e.erro()));
     e.rodar(ARQUIVO, PROCESSO_LICITATORIO_DOCUMENTO);
-    QCOMPARE(linhasDoBanco(e, CONTADORES), (QStringList{"30|2017|01|99999", "31|2017|01|100000"}));
+    QCOMPARE(linhasDoBanco(e, CONTADORES_LICITACAO), (QStringList{"30|2017|01|99999", "31|2017|01|100000"}));
 
     e.contexto().DTemp = QStringLiteral("01.02.2017");
     e.contexto().Mes = QStringLiteral("02");
     const ResultadoGerador r = e.rodar(ARQUIVO, PROCESSO_LICITATORIO_DOCUMENTO);
     QCOMPARE(r.registros.texto(0, QStringLiteral("PLICDOC_NumeroDocumento")), QStringLiteral("100001"));
-    QCOMPARE(linhasDoBanco(e, CONTADORES),
+    QCOMPARE(linhasDoBanco(e, CONTADORES_LICITACAO),
              (QStringList{"30|2017|01|99999", "31|2017|01|100000", "1|2017|02|100001"}));
-    QCOMPARE(linhasDoBanco(e, DOCUMENTOS), (QStringList{"1|100000|<nulo>", "2|100001|<nulo>"}));
+    QCOMPARE(linhasDoBanco(e, DOCUMENTOS_LICITACAO), (QStringList{"1|100000|<nulo>", "2|100001|<nulo>"}));
 
     e.contexto().DTemp = QStringLiteral("02.02.2017");
     QVERIFY(e.executar(
         QStringLiteral("INSERT INTO PR_SEQGERENCIA (IDPESSOA, ANO, TABELA, MES, ULTSEQ) VALUES (2, "
                        "'2017', 'PROCESSO_LICITATORIO_DOCUMENTO.XML', '02', 77)")));
     e.rodar(ARQUIVO, PROCESSO_LICITATORIO_DOCUMENTO);
-    QCOMPARE(linhasDoBanco(e, CONTADORES),
+    QCOMPARE(linhasDoBanco(e, CONTADORES_LICITACAO),
              (QStringList{"30|2017|01|99999", "31|2017|01|100000", "1|2017|02|100001", "2|2017|02|100001"}));
 }
 
@@ -194,16 +192,17 @@ void TstDocumentoLicitacao::gravacoesRecusadas()
                  "ERRO|2|Não foi possível gravar o número 2 no Documento para Licitação do modelo 101 "
                  "(Licitação n.º "
                  "00000000012/2017)|" +
-                     REGERAR,
+                     REGERAR_DOCUMENTOS,
                  "ADVERTENCIA|2|Arquivo %PASTA% referente ao texto de Processo Licitatório não encontrado "
                  "(Licitação n.º 00000000012/2017)|" +
-                     MENU,
+                     MENU_DOCUMENTOS,
                  "ERRO|0|Não foi possível gravar o último número (2) dos Documentos para Licitação da data "
                  "31/01/2017.|" +
-                     REGERAR}));
+                     REGERAR_DOCUMENTOS}));
     QVERIFY(!r.gravado);
-    QCOMPARE(linhasDoBanco(e, DOCUMENTOS), (QStringList{"1|1|PLICDOC_201701_00001.PDF", "2|<nulo>|<nulo>"}));
-    QCOMPARE(linhasDoBanco(e, CONTADORES), QStringList{"31|2017|01|40"});
+    QCOMPARE(linhasDoBanco(e, DOCUMENTOS_LICITACAO),
+             (QStringList{"1|1|PLICDOC_201701_00001.PDF", "2|<nulo>|<nulo>"}));
+    QCOMPARE(linhasDoBanco(e, CONTADORES_LICITACAO), QStringList{"31|2017|01|40"});
 }
 
 // Sem tela: a pasta da carga é a pasta de saída, e as mensagens levam o código do arquivo e o título.

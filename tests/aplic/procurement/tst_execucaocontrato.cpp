@@ -27,7 +27,7 @@ const QString MENU_ANULA =
     QStringLiteral("Módulo Contas > Cadastros Auxiliares > 12 - Contratos > Botão Anula");
 
 // O contrato 0012/17 da entidade 1, de tipo 02, assinado em 16/01/2017, sem anulação.
-struct Contrato {
+struct ContratoExecucao {
     QString codigo = QStringLiteral("0012/17");
     QVariant ano = 2017;
     QVariant empresa = 1;
@@ -39,7 +39,7 @@ struct Contrato {
     QVariant prazo = nulo();
 };
 
-Linha contrato(const Contrato &c)
+Linha contratoExecucao(const ContratoExecucao &c)
 {
     return sql(QStringLiteral("INSERT INTO CONTRATOS (CODIGO, ANO, TIPOCO, EMPRESA, DTASSI, VIGENF, DTANULA, "
                               "TIPOANU, MOTIANU, DTPUBANU) VALUES (?, ?, '02', ?, ?, ?, ?, ?, ?, ?)"),
@@ -114,7 +114,7 @@ Linha empenho(const Empenho &e)
 
 // Esvazia os contratos e os empenhos da cópia (a demonstração tem os seus) e grava as linhas, com os
 // geradores do grupo declarados.
-bool preparar(ExecutorGerador &e, RegistroGeradores &registro, const Linhas &linhas)
+bool prepararExecucao(ExecutorGerador &e, RegistroGeradores &registro, const Linhas &linhas)
 {
     registrarGeradoresLicitacao(e.dados(), registro);
     return linhasTeste::gravar(e,
@@ -192,12 +192,12 @@ void TstExecucaoContrato::apostilamentos_data()
     const QString aviso = QStringLiteral("ADVERTENCIA|1|Indicativo: Crie ou altere Arquivo %1 confome "
                                          "solicitado pelo Aplic|Contrato n.º 0012/17");
     // clang-format off
-    QTest::newRow("termo 12 em março: número e PDF, aviso do PDF ausente") << Linhas{contrato({}), apostilamento("00012", "2017-03-10")} << "03" << "" << QStringList{CONTRATO_SEM_ADITIVO + "00000000012/2017|10/03/2017|CONTA_201703_00012.PDF|150.50"} << QStringList{aviso.arg("CONTA_201703_00012.PDF")};
-    QTest::newRow("PDF na pasta: sem aviso") << Linhas{contrato({}), apostilamento("00012", "2017-01-10")} << "01" << "CONTA_201701_00012.PDF" << QStringList{CONTRATO_SEM_ADITIVO + "00000000012/2017|10/01/2017|CONTA_201701_00012.PDF|150.50"} << QStringList{};
-    QTest::newRow("termo longo: só os cinco primeiros") << Linhas{contrato({}), apostilamento("12345678", "2017-01-10")} << "01" << "CONTA_201701_12345.PDF" << QStringList{CONTRATO_SEM_ADITIVO + "00000012345/2017|10/01/2017|CONTA_201701_12345.PDF|150.50"} << QStringList{};
-    QTest::newRow("termo curto: número como está, PDF com zeros") << Linhas{contrato({}), apostilamento("7", "2017-01-10", nulo())} << "01" << "CONTA_201701_00007.PDF" << QStringList{CONTRATO_SEM_ADITIVO + "0000007/2017|10/01/2017|CONTA_201701_00007.PDF|0.00"} << QStringList{};
-    QTest::newRow("aditivo em vigor no mês") << Linhas{contrato({}), aditamento("00003/17", "2017-01-05", "2"), apostilamento("00001", "2017-01-10")} << "01" << "CONTA_201701_00001.PDF" << QStringList{"00000000012/2017|00000000003/2017|2|00000000001/2017|10/01/2017|CONTA_201701_00001.PDF|150.50"} << QStringList{};
-    QTest::newRow("de outro mês, de outro ano, de outra entidade: fora") << Linhas{contrato({}), contrato({.codigo = "0013/17", .empresa = 2}), apostilamento("00001", "2017-02-01"), apostilamento("00002", "2016-01-10"), apostilamento("00003", "2017-01-10", 1, "0013/17")} << "01" << "" << QStringList{} << QStringList{};
+    QTest::newRow("termo 12 em março: número e PDF, aviso do PDF ausente") << Linhas{contratoExecucao({}), apostilamento("00012", "2017-03-10")} << "03" << "" << QStringList{CONTRATO_SEM_ADITIVO + "00000000012/2017|10/03/2017|CONTA_201703_00012.PDF|150.50"} << QStringList{aviso.arg("CONTA_201703_00012.PDF")};
+    QTest::newRow("PDF na pasta: sem aviso") << Linhas{contratoExecucao({}), apostilamento("00012", "2017-01-10")} << "01" << "CONTA_201701_00012.PDF" << QStringList{CONTRATO_SEM_ADITIVO + "00000000012/2017|10/01/2017|CONTA_201701_00012.PDF|150.50"} << QStringList{};
+    QTest::newRow("termo longo: só os cinco primeiros") << Linhas{contratoExecucao({}), apostilamento("12345678", "2017-01-10")} << "01" << "CONTA_201701_12345.PDF" << QStringList{CONTRATO_SEM_ADITIVO + "00000012345/2017|10/01/2017|CONTA_201701_12345.PDF|150.50"} << QStringList{};
+    QTest::newRow("termo curto: número como está, PDF com zeros") << Linhas{contratoExecucao({}), apostilamento("7", "2017-01-10", nulo())} << "01" << "CONTA_201701_00007.PDF" << QStringList{CONTRATO_SEM_ADITIVO + "0000007/2017|10/01/2017|CONTA_201701_00007.PDF|0.00"} << QStringList{};
+    QTest::newRow("aditivo em vigor no mês") << Linhas{contratoExecucao({}), aditamento("00003/17", "2017-01-05", "2"), apostilamento("00001", "2017-01-10")} << "01" << "CONTA_201701_00001.PDF" << QStringList{"00000000012/2017|00000000003/2017|2|00000000001/2017|10/01/2017|CONTA_201701_00001.PDF|150.50"} << QStringList{};
+    QTest::newRow("de outro mês, de outro ano, de outra entidade: fora") << Linhas{contratoExecucao({}), contratoExecucao({.codigo = "0013/17", .empresa = 2}), apostilamento("00001", "2017-02-01"), apostilamento("00002", "2016-01-10"), apostilamento("00003", "2017-01-10", 1, "0013/17")} << "01" << "" << QStringList{} << QStringList{};
     // clang-format on
 }
 
@@ -211,7 +211,7 @@ void TstExecucaoContrato::apostilamentos()
     ExecutorGerador e;
     QVERIFY2(e.pronto(), qPrintable(e.erro()));
     RegistroGeradores registro;
-    QVERIFY2(preparar(e, registro, linhas), qPrintable(e.erro()));
+    QVERIFY2(prepararExecucao(e, registro, linhas), qPrintable(e.erro()));
     e.contexto().Mes = mes;
     if (!pdfNaPasta.isEmpty()) {
         QVERIFY(QDir().mkpath(e.pastaCarga()));
@@ -234,14 +234,14 @@ void TstExecucaoContrato::dotacoes_data()
         QStringLiteral("00000000012/2017|00000000003/2017|2|") + codigos.arg("30", "1000.00");
     const Linhas fichas{ficha({}), ficha({.ficha = 8902})};
     // clang-format off
-    QTest::newRow("assinado no mês, duas dotações e um aditamento do mês: o aditamento só nas do exercício") << (fichas + Linhas{contrato({}), dotacao({}), dotacao({.ficha = 8902, .catec = "3.3.90.39.00", .valor = 500, .anoFicha = 2016}), aditamento("00003/17", "2017-01-20", "3")}) << false << QStringList{linha, CONTRATO_SEM_ADITIVO + codigos.arg("39", "500.00"), aditivo};
-    QTest::newRow("assinado antes, aditamento do mês: só as do aditamento") << (fichas + Linhas{contrato({.assinatura = "2016-06-01"}), dotacao({}), aditamento("00003/17", "2017-01-20", "3")}) << false << QStringList{aditivo};
-    QTest::newRow("assinado em outro mês, sem aditamento: fora") << (fichas + Linhas{contrato({.assinatura = "2017-02-01"}), dotacao({})}) << false << QStringList{};
-    QTest::newRow("zero à direita: unidade 010, projeto 20001") << (fichas + Linhas{contrato({}), dotacao({.cfpro = "04.122.0002.2001"})}) << true << QStringList{CONTRATO_SEM_ADITIVO + "03|010|04|122|0002|20001|3|3|90|30|00|1|1000.00|0|1|02|000100"};
-    QTest::newRow("sem zero à direita: unidade 001, projeto 02001") << (fichas + Linhas{contrato({}), dotacao({.cfpro = "04.122.0002.2001"})}) << false << QStringList{CONTRATO_SEM_ADITIVO + "03|001|04|122|0002|02001|3|3|90|30|00|1|1000.00|0|1|02|000100"};
-    QTest::newRow("sem valor e sem fonte: 0.00 e zeros") << Linhas{ficha({.ficha = 8903, .induso = nulo(), .grupo = nulo(), .codigo = nulo(), .destinacao = nulo()}), contrato({}), dotacao({.ficha = 8903, .valor = nulo()})} << false << QStringList{CONTRATO_SEM_ADITIVO + "03|001|04|122|0002|02003|3|3|90|30|00|1|0.00|0|0|00|000000"};
-    QTest::newRow("duas dotações iguais em tudo: uma linha") << (fichas + Linhas{contrato({}), dotacao({}), dotacao({.ficha = 8902})}) << false << QStringList{linha};
-    QTest::newRow("contrato de outra entidade: fora") << (fichas + Linhas{contrato({.empresa = 2}), dotacao({})}) << false << QStringList{};
+    QTest::newRow("assinado no mês, duas dotações e um aditamento do mês: o aditamento só nas do exercício") << (fichas + Linhas{contratoExecucao({}), dotacao({}), dotacao({.ficha = 8902, .catec = "3.3.90.39.00", .valor = 500, .anoFicha = 2016}), aditamento("00003/17", "2017-01-20", "3")}) << false << QStringList{linha, CONTRATO_SEM_ADITIVO + codigos.arg("39", "500.00"), aditivo};
+    QTest::newRow("assinado antes, aditamento do mês: só as do aditamento") << (fichas + Linhas{contratoExecucao({.assinatura = "2016-06-01"}), dotacao({}), aditamento("00003/17", "2017-01-20", "3")}) << false << QStringList{aditivo};
+    QTest::newRow("assinado em outro mês, sem aditamento: fora") << (fichas + Linhas{contratoExecucao({.assinatura = "2017-02-01"}), dotacao({})}) << false << QStringList{};
+    QTest::newRow("zero à direita: unidade 010, projeto 20001") << (fichas + Linhas{contratoExecucao({}), dotacao({.cfpro = "04.122.0002.2001"})}) << true << QStringList{CONTRATO_SEM_ADITIVO + "03|010|04|122|0002|20001|3|3|90|30|00|1|1000.00|0|1|02|000100"};
+    QTest::newRow("sem zero à direita: unidade 001, projeto 02001") << (fichas + Linhas{contratoExecucao({}), dotacao({.cfpro = "04.122.0002.2001"})}) << false << QStringList{CONTRATO_SEM_ADITIVO + "03|001|04|122|0002|02001|3|3|90|30|00|1|1000.00|0|1|02|000100"};
+    QTest::newRow("sem valor e sem fonte: 0.00 e zeros") << Linhas{ficha({.ficha = 8903, .induso = nulo(), .grupo = nulo(), .codigo = nulo(), .destinacao = nulo()}), contratoExecucao({}), dotacao({.ficha = 8903, .valor = nulo()})} << false << QStringList{CONTRATO_SEM_ADITIVO + "03|001|04|122|0002|02003|3|3|90|30|00|1|0.00|0|0|00|000000"};
+    QTest::newRow("duas dotações iguais em tudo: uma linha") << (fichas + Linhas{contratoExecucao({}), dotacao({}), dotacao({.ficha = 8902})}) << false << QStringList{linha};
+    QTest::newRow("contrato de outra entidade: fora") << (fichas + Linhas{contratoExecucao({.empresa = 2}), dotacao({})}) << false << QStringList{};
     // clang-format on
 }
 
@@ -253,7 +253,7 @@ void TstExecucaoContrato::dotacoes()
     ExecutorGerador e;
     QVERIFY2(e.pronto(), qPrintable(e.erro()));
     RegistroGeradores registro;
-    QVERIFY2(preparar(e, registro, linhas), qPrintable(e.erro()));
+    QVERIFY2(prepararExecucao(e, registro, linhas), qPrintable(e.erro()));
     const QString opcao = zeroADireita ? QStringLiteral("S") : QStringLiteral("N");
     e.contexto().CkZeroADireitaNaUnidade = opcao;
     e.contexto().CkZeroADireitaNoProjetoAtividade = opcao;
@@ -275,14 +275,14 @@ void TstExecucaoContrato::paralisacoes_data()
                                 MENU_ANULA;
     const QString longo = QString(130, QLatin1Char('M'));
     // clang-format off
-    QTest::newRow("rescisão de tipo 1: tipo 2 e sem prazo") << Linhas{contrato({.anulacao = "2017-01-20", .tipoAnulacao = "1", .motivo = "RESCISÃO AMIGÁVEL", .prazo = "2017-03-31"})} << QStringList{CONTRATO_SEM_ADITIVO + "20/01/2017|2|RESCISÃO AMIGÁVEL|"} << QStringList{};
-    QTest::newRow("rescisão de tipo 2: tipo 2") << Linhas{contrato({.anulacao = "2017-01-20", .tipoAnulacao = "2", .motivo = "INEXECUÇÃO"})} << QStringList{CONTRATO_SEM_ADITIVO + "20/01/2017|2|INEXECUÇÃO|"} << QStringList{};
-    QTest::newRow("paralisação de tipo 3: tipo 1 com o prazo") << Linhas{contrato({.anulacao = "2017-01-20", .tipoAnulacao = "3", .motivo = "OBRA EMBARGADA", .prazo = "2017-03-31"})} << QStringList{CONTRATO_SEM_ADITIVO + "20/01/2017|1|OBRA EMBARGADA|31/03/2017"} << QStringList{};
-    QTest::newRow("sem tipo e sem prazo: erro do prazo") << Linhas{contrato({.anulacao = "2017-01-20", .motivo = "OBRA EMBARGADA"})} << QStringList{CONTRATO_SEM_ADITIVO + "20/01/2017|1|OBRA EMBARGADA|00/00/0000"} << QStringList{prazoVazio};
-    QTest::newRow("rescisão sem motivo: erro do motivo") << Linhas{contrato({.anulacao = "2017-01-20", .tipoAnulacao = "1"})} << QStringList{CONTRATO_SEM_ADITIVO + "20/01/2017|2||"} << QStringList{motivoVazio};
-    QTest::newRow("paralisação sem prazo nem motivo: os dois, nessa ordem") << Linhas{contrato({.anulacao = "2017-01-20", .tipoAnulacao = "3"})} << QStringList{CONTRATO_SEM_ADITIVO + "20/01/2017|1||00/00/0000"} << QStringList{prazoVazio, motivoVazio};
-    QTest::newRow("motivo longo: os 120 primeiros") << Linhas{contrato({.anulacao = "2017-01-20", .tipoAnulacao = "1", .motivo = longo})} << QStringList{CONTRATO_SEM_ADITIVO + "20/01/2017|2|" + longo.left(120) + "|"} << QStringList{};
-    QTest::newRow("anulado em outro mês ou não anulado: fora") << Linhas{contrato({.anulacao = "2017-02-20", .tipoAnulacao = "1"}), contrato({.codigo = "0013/17"})} << QStringList{} << QStringList{};
+    QTest::newRow("rescisão de tipo 1: tipo 2 e sem prazo") << Linhas{contratoExecucao({.anulacao = "2017-01-20", .tipoAnulacao = "1", .motivo = "RESCISÃO AMIGÁVEL", .prazo = "2017-03-31"})} << QStringList{CONTRATO_SEM_ADITIVO + "20/01/2017|2|RESCISÃO AMIGÁVEL|"} << QStringList{};
+    QTest::newRow("rescisão de tipo 2: tipo 2") << Linhas{contratoExecucao({.anulacao = "2017-01-20", .tipoAnulacao = "2", .motivo = "INEXECUÇÃO"})} << QStringList{CONTRATO_SEM_ADITIVO + "20/01/2017|2|INEXECUÇÃO|"} << QStringList{};
+    QTest::newRow("paralisação de tipo 3: tipo 1 com o prazo") << Linhas{contratoExecucao({.anulacao = "2017-01-20", .tipoAnulacao = "3", .motivo = "OBRA EMBARGADA", .prazo = "2017-03-31"})} << QStringList{CONTRATO_SEM_ADITIVO + "20/01/2017|1|OBRA EMBARGADA|31/03/2017"} << QStringList{};
+    QTest::newRow("sem tipo e sem prazo: erro do prazo") << Linhas{contratoExecucao({.anulacao = "2017-01-20", .motivo = "OBRA EMBARGADA"})} << QStringList{CONTRATO_SEM_ADITIVO + "20/01/2017|1|OBRA EMBARGADA|00/00/0000"} << QStringList{prazoVazio};
+    QTest::newRow("rescisão sem motivo: erro do motivo") << Linhas{contratoExecucao({.anulacao = "2017-01-20", .tipoAnulacao = "1"})} << QStringList{CONTRATO_SEM_ADITIVO + "20/01/2017|2||"} << QStringList{motivoVazio};
+    QTest::newRow("paralisação sem prazo nem motivo: os dois, nessa ordem") << Linhas{contratoExecucao({.anulacao = "2017-01-20", .tipoAnulacao = "3"})} << QStringList{CONTRATO_SEM_ADITIVO + "20/01/2017|1||00/00/0000"} << QStringList{prazoVazio, motivoVazio};
+    QTest::newRow("motivo longo: os 120 primeiros") << Linhas{contratoExecucao({.anulacao = "2017-01-20", .tipoAnulacao = "1", .motivo = longo})} << QStringList{CONTRATO_SEM_ADITIVO + "20/01/2017|2|" + longo.left(120) + "|"} << QStringList{};
+    QTest::newRow("anulado em outro mês ou não anulado: fora") << Linhas{contratoExecucao({.anulacao = "2017-02-20", .tipoAnulacao = "1"}), contratoExecucao({.codigo = "0013/17"})} << QStringList{} << QStringList{};
     // clang-format on
 }
 
@@ -294,7 +294,7 @@ void TstExecucaoContrato::paralisacoes()
     ExecutorGerador e;
     QVERIFY2(e.pronto(), qPrintable(e.erro()));
     RegistroGeradores registro;
-    QVERIFY2(preparar(e, registro, linhas), qPrintable(e.erro()));
+    QVERIFY2(prepararExecucao(e, registro, linhas), qPrintable(e.erro()));
     const ResultadoGerador r =
         e.rodar(QStringLiteral("PARALISACAO_RESCISAO_CONTRATO.XML"), PARALISACAO_RESCISAO_CONTRATO);
     QCOMPARE(TextosGerador::linhas(r.registros), registros);
@@ -309,13 +309,13 @@ void TstExecucaoContrato::empenhos_data()
     QTest::addColumn<QString>("carga");
     QTest::addColumn<bool>("zeroADireita");
     QTest::addColumn<QStringList>("registros");
-    const Linhas base{ficha({}), contrato({}), dotacao({})};
+    const Linhas base{ficha({}), contratoExecucao({}), dotacao({})};
     const QString linha = CONTRATO_SEM_ADITIVO + QStringLiteral("03|001|000101/2017");
     // clang-format off
     QTest::newRow("ordinário do mês") << (base + Linhas{empenho({})}) << "" << false << QStringList{linha};
     QTest::newRow("três dotações: uma linha por empenho") << (base + Linhas{ficha({.ficha = 8902}), ficha({.ficha = 8903}), dotacao({.ficha = 8902}), dotacao({.ficha = 8903}), empenho({}), empenho({.pkemp = 8902, .numero = 7, .tipo = "GL"})}) << "" << false << QStringList{CONTRATO_SEM_ADITIVO + "03|001|000007/2017", linha};
     QTest::newRow("estimativo, de outro mês, de outro ano: fora") << (base + Linhas{empenho({.tipo = "ES"}), empenho({.pkemp = 8902, .data = "2017-02-01"}), empenho({.pkemp = 8903, .data = "2016-01-05"})}) << "" << false << QStringList{};
-    QTest::newRow("contrato sem dotação: fora") << Linhas{ficha({}), contrato({}), empenho({})} << "" << false << QStringList{};
+    QTest::newRow("contrato sem dotação: fora") << Linhas{ficha({}), contratoExecucao({}), empenho({})} << "" << false << QStringList{};
     QTest::newRow("zero à direita: unidade 010") << (base + Linhas{empenho({})}) << "" << true << QStringList{CONTRATO_SEM_ADITIVO + "03|010|000101/2017"};
     QTest::newRow("carga inicial: mês 99, nada") << (base + Linhas{empenho({})}) << "inicial" << false << QStringList{};
     // clang-format on
@@ -330,7 +330,7 @@ void TstExecucaoContrato::empenhos()
     ExecutorGerador e;
     QVERIFY2(e.pronto(), qPrintable(e.erro()));
     RegistroGeradores registro;
-    QVERIFY2(preparar(e, registro, linhas), qPrintable(e.erro()));
+    QVERIFY2(prepararExecucao(e, registro, linhas), qPrintable(e.erro()));
     if (carga == QLatin1String("inicial")) {
         e.contexto().TipoPasta = textoTipoCarga(CargaInicial);
         e.contexto().Mes = QStringLiteral("99");
@@ -369,9 +369,9 @@ void TstExecucaoContrato::semTela()
     ExecutorGerador e(PoliticaGeracao::semTela());
     QVERIFY2(e.pronto(), qPrintable(e.erro()));
     RegistroGeradores registro;
-    QVERIFY2(preparar(e, registro,
-                      {contrato({.anulacao = "2017-01-20", .tipoAnulacao = "3"}),
-                       apostilamento("00001", "2017-01-10")}),
+    QVERIFY2(prepararExecucao(e, registro,
+                              {contratoExecucao({.anulacao = "2017-01-20", .tipoAnulacao = "3"}),
+                               apostilamento("00001", "2017-01-10")}),
              qPrintable(e.erro()));
     e.rodar(QStringLiteral("CONTRATO_APOSTILAMENTO.XML"), CONTRATO_APOSTILAMENTO);
     const ResultadoGerador r =
@@ -408,12 +408,12 @@ void TstExecucaoContrato::selecaoInicial()
     QVERIFY2(e.pronto(), qPrintable(e.erro()));
     RegistroGeradores registro;
     QVERIFY2(
-        preparar(
+        prepararExecucao(
             e, registro,
-            {ficha({}), contrato({.codigo = "0012/16", .ano = 2016, .assinatura = "2016-03-01"}),
-             contrato(
+            {ficha({}), contratoExecucao({.codigo = "0012/16", .ano = 2016, .assinatura = "2016-03-01"}),
+             contratoExecucao(
                  {.codigo = "0013/16", .ano = 2016, .assinatura = "2016-03-01", .vigencia = "2016-12-31"}),
-             contrato({}), apostilamento("00001", "2016-05-10", 10, "0012/16"),
+             contratoExecucao({}), apostilamento("00001", "2016-05-10", 10, "0012/16"),
              apostilamento("00002", "2016-05-10", 10, "0013/16"), apostilamento("00003", "2017-01-10"),
              dotacao({.contrato = "0012/16"}), dotacao({.contrato = "0013/16"}), dotacao({})}),
         qPrintable(e.erro()));

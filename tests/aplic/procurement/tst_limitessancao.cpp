@@ -67,10 +67,10 @@ Linha penalidade(int codigo, const QVariant &tce)
 }
 
 // Os layouts e geradores da licitação e do cadastro geral, as tabelas do Tribunal na pasta de referência.
-class Geradores
+class GeradoresSancao
 {
   public:
-    explicit Geradores(ExecutorGerador &e)
+    explicit GeradoresSancao(ExecutorGerador &e)
     {
         registrarGeradoresRegistrosPlanejamento(e.dados(), m_registro);
         registrarGeradoresLicitacao(e.dados(), m_registro);
@@ -83,7 +83,7 @@ class Geradores
     RegistroGeradores m_registro;
 };
 
-bool preparar(ExecutorGerador &e, const Linhas &linhas)
+bool prepararLimites(ExecutorGerador &e, const Linhas &linhas)
 {
     return linhasTeste::gravar(e, {"DESFOR_BLOQUEIOHIS", "CADPENALIDADE", "TCEMT_LEI", "LIMLIC"}, linhas);
 }
@@ -160,8 +160,8 @@ void TstLimitesSancao::limites()
     QFETCH(bool, listado);
     ExecutorGerador e(semTela ? PoliticaGeracao::semTela() : PoliticaGeracao::formulario());
     QVERIFY2(e.pronto(), qPrintable(e.erro()));
-    Geradores geradores(e);
-    QVERIFY2(preparar(e, linhas), qPrintable(e.erro()));
+    GeradoresSancao geradores(e);
+    QVERIFY2(prepararLimites(e, linhas), qPrintable(e.erro()));
     e.contexto().Mes = mes;
     const ResultadoGerador r = e.rodar(LIMITES, PROCESSO_LICITATORIO_LIMITES);
     QCOMPARE(TextosGerador::linhas(r.registros), registros);
@@ -205,8 +205,8 @@ void TstLimitesSancao::sancoes()
     QFETCH(QStringList, log);
     ExecutorGerador e;
     QVERIFY2(e.pronto(), qPrintable(e.erro()));
-    Geradores geradores(e);
-    QVERIFY2(preparar(e, linhas), qPrintable(e.erro()));
+    GeradoresSancao geradores(e);
+    QVERIFY2(prepararLimites(e, linhas), qPrintable(e.erro()));
     e.contexto().Entidade = entidade;
     e.rodar(QStringLiteral("CADASTRO_GERAL.XML"), CADASTRO_GERAL);
     QVERIFY(documentoSancao(e, QStringLiteral("SANC_201701_00012.PDF")));
@@ -222,8 +222,8 @@ void TstLimitesSancao::sancaoSemTela()
 {
     ExecutorGerador e(PoliticaGeracao::semTela());
     QVERIFY2(e.pronto(), qPrintable(e.erro()));
-    Geradores geradores(e);
-    QVERIFY2(preparar(e, {penalidade(1, "03"), sancao({.numero = "99"})}), qPrintable(e.erro()));
+    GeradoresSancao geradores(e);
+    QVERIFY2(prepararLimites(e, {penalidade(1, "03"), sancao({.numero = "99"})}), qPrintable(e.erro()));
     // A tabela do Tribunal sem o tipo 3.
     QFile tabela(e.pastaReferencia() + QStringLiteral("TIPO_SANCAO.xml"));
     QVERIFY(tabela.open(QIODevice::ReadOnly));

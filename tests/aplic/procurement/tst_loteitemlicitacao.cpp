@@ -19,8 +19,6 @@ namespace
 using namespace fixturaLicitacao;
 using Gerador = std::function<void(ContextoGeracao &)>;
 
-const QString GLOBAL = QStringLiteral("Menor Preco Global");
-
 inline Linha lote(const QString &numero, const QVariant &descricao = QStringLiteral("LOTE DE PAPELARIA"),
                   const QVariant &micro = QStringLiteral("S"), int numlic = 1)
 {
@@ -86,8 +84,6 @@ void conferir(const Linhas &linhas, const QList<std::pair<QString, Gerador>> &pa
 
 const std::pair<QString, Gerador> ABERTURA{QStringLiteral("PROC_LICIT_ABERTURA_RETIFIC.XML"),
                                            PROC_LICIT_ABERTURA_RETIFIC};
-const std::pair<QString, Gerador> LOTES{QStringLiteral("PROC_LICIT_LOTE.XML"), PROC_LICIT_LOTE};
-const std::pair<QString, Gerador> ITENS{QStringLiteral("ITEM_PROC_LICIT.XML"), ITEM_PROC_LICIT};
 
 const QString SITUACAO_AUSENTE =
     QStringLiteral("ERRO|1|Situação da Licitação Nº.: \"000012\" não Informado e é necessário.|Complete "

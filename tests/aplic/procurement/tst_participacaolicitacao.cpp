@@ -23,11 +23,10 @@ namespace
 using namespace fixturaLicitacao;
 using Gerador = std::function<void(ContextoGeracao &)>;
 
-const QString GLOBAL = QStringLiteral("Menor Preco Global");
 // A distribuidora da demonstração (fornecedor 300), no cadastro geral da carga quando participa (PROLIC).
 const QString DISTRIBUIDORA = QStringLiteral("33.444.555/0001-81");
 
-inline Linha prolic(int numlic, int codif)
+inline Linha prolicParticipacao(int numlic, int codif)
 {
     return sql(QStringLiteral("INSERT INTO PROLIC (NUMLIC, CODIF) VALUES (?, ?)"), {numlic, codif});
 }
@@ -45,8 +44,9 @@ inline Linhas participante(int numlic, int sessao, int codif, const QVariant &st
 }
 
 // A certidão codcrc do fornecedor, apresentada na sessão da licitação.
-inline Linhas certidao(int codcrc, const QVariant &numero, const QVariant &tipo = QStringLiteral("01"),
-                       int sessao = 1, int codif = 300)
+inline Linhas certidaoParticipacao(int codcrc, const QVariant &numero,
+                                   const QVariant &tipo = QStringLiteral("01"), int sessao = 1,
+                                   int codif = 300)
 {
     return {sql(QStringLiteral("INSERT INTO DESFORCRC (CODIF, CODCRC, DOCNUMCRC, TIPOCERT_TCE, DATAEMICRC, "
                                "DATAFIM) VALUES (?, ?, ?, ?, '2017-01-05', '2017-07-04')"),
@@ -106,7 +106,7 @@ inline Linha servico(const QString &cadpro)
     return sql(QStringLiteral("UPDATE CADEST SET TIPOPRO = 'S' WHERE CADPRO = ?"), {cadpro});
 }
 
-inline Linha lote(const QString &numero)
+inline Linha loteParticipacao(const QString &numero)
 {
     return sql(QStringLiteral("INSERT INTO CADLOTELIC (NUMLIC, LOTELIC, DESCR, MICROEMPRESA) VALUES (1, ?, "
                               "'LOTE DE PAPELARIA', 'N')"),
@@ -114,7 +114,7 @@ inline Linha lote(const QString &numero)
 }
 
 // O aviso de abertura (situação 1) da licitação, publicado.
-inline Linhas abertura()
+inline Linhas aberturaParticipacao()
 {
     return Linhas{modelo(101, 2, QStringLiteral("1")), documento({})} +
            publicacao(5, 1, QStringLiteral("2017-01-10"), 1);
@@ -123,17 +123,17 @@ inline Linhas abertura()
 // Uma licitação por item com uma sessão, o item 1, a distribuidora ativa e habilitada e o aviso publicado.
 Linhas porItem(const Licitacao &l = {})
 {
-    return Linhas{licitacao(l), item({}), sessao(1, 1, QStringLiteral("2017-01-20"))} + participante(1, 1, 300) +
-           abertura();
+    return Linhas{licitacao(l), item({}), sessao(1, 1, QStringLiteral("2017-01-20"))} +
+           participante(1, 1, 300) + aberturaParticipacao();
 }
 
 // Uma licitação global com o lote 1 dos itens 1 e 2.
 Linhas porLote(const Licitacao &l = {.discr7 = QStringLiteral("Menor Preco Global")})
 {
-    return Linhas{licitacao(l), lote(QStringLiteral("1")), item({.lote = QStringLiteral("1")}),
+    return Linhas{licitacao(l), loteParticipacao(QStringLiteral("1")), item({.lote = QStringLiteral("1")}),
                   item({.item = 2, .itemAg = 2, .lote = QStringLiteral("1")}),
                   sessao(1, 1, QStringLiteral("2017-01-20"))} +
-           participante(1, 1, 300) + abertura();
+           participante(1, 1, 300) + aberturaParticipacao();
 }
 
 bool prepararLances(ExecutorGerador &e, const Linhas &linhas)
@@ -149,12 +149,11 @@ const std::pair<QString, Gerador> CADASTRO{QStringLiteral("CADASTRO_GERAL.XML"),
 const std::pair<QString, Gerador> PROCESSO{QStringLiteral("PROCESSO_LICITATORIO.XML"), PROCESSO_LICITATORIO};
 const std::pair<QString, Gerador> PARTICIPANTES{QStringLiteral("PARTICIPANTE_PROC_LICIT.XML"),
                                                 PARTICIPANTE_PROC_LICIT};
-const std::pair<QString, Gerador> ITENS{QStringLiteral("ITEM_PROC_LICIT.XML"), ITEM_PROC_LICIT};
-const std::pair<QString, Gerador> LOTES{QStringLiteral("PROC_LICIT_LOTE.XML"), PROC_LICIT_LOTE};
 
 // Roda os pais (sem olhar o seu log) e o gerador; compara registros, log e gravação.
-void conferir(const Linhas &linhas, const QList<std::pair<QString, Gerador>> &pais, const QString &arquivo,
-              const Gerador &gerador, const QStringList &registros, const QStringList &log)
+void conferirParticipacao(const Linhas &linhas, const QList<std::pair<QString, Gerador>> &pais,
+                          const QString &arquivo, const Gerador &gerador, const QStringList &registros,
+                          const QStringList &log)
 {
     ExecutorGerador e;
     QVERIFY2(e.pronto(), qPrintable(e.erro()));
@@ -261,7 +260,8 @@ void TstParticipacaoLicitacao::participantes()
     QFETCH(Linhas, linhas);
     QFETCH(QStringList, registros);
     QFETCH(QStringList, log);
-    conferir(linhas, {CADASTRO, PROCESSO}, PARTICIPANTES.first, PARTICIPANTE_PROC_LICIT, registros, log);
+    conferirParticipacao(linhas, {CADASTRO, PROCESSO}, PARTICIPANTES.first, PARTICIPANTE_PROC_LICIT,
+                         registros, log);
 }
 
 void TstParticipacaoLicitacao::certidoes_data()
@@ -282,13 +282,13 @@ void TstParticipacaoLicitacao::certidoes_data()
         "00000000012/2017 não Informado e é obrigatório conforme Layout do APLIC.|Compras > 05 - Cadastros "
         "Auxiliares > 05.02 - Fases da Licitação > 05.02.02 - Certidão de Registro Cadastral dos Fornecedores");
     // clang-format off
-    QTest::newRow("número completado com zeros") << (base + certidao(1, "123")) << QStringList{chave + "0000000000000000000000123|01" + datas} << QStringList{};
-    QTest::newRow("número de 25: como está") << (base + certidao(1, "1234567890123456789012345")) << QStringList{chave + "1234567890123456789012345|01" + datas} << QStringList{};
-    QTest::newRow("duas certidões: uma linha cada") << (base + certidao(1, "123") + certidao(2, "77", "02")) << QStringList{chave + "0000000000000000000000123|01" + datas, chave + "0000000000000000000000077|02" + datas} << QStringList{};
-    QTest::newRow("sem número: advertência, linha escrita") << (base + certidao(1, nulo())) << QStringList{chave + "|01" + datas} << QStringList{semNumero.arg(DISTRIBUIDORA)};
-    QTest::newRow("sem tipo: advertência") << (base + certidao(1, "123", nulo())) << QStringList{chave + "0000000000000000000000123|" + datas} << QStringList{semTipo};
-    QTest::newRow("CPF: a mensagem diz CNPJ") << (base + participante(1, 1, 301) + certidao(1, nulo(), "01", 1, 301)) << QStringList{"00000000012/2017|12|123.456.789-09||01" + datas} << QStringList{semNumero.arg("123.456.789-09")};
-    QTest::newRow("certidão de outra sessão: fora") << (base + Linhas{sessao(1, 2, "2017-01-22")} + participante(1, 2, 300) + certidao(1, "123")) << QStringList{} << QStringList{};
+    QTest::newRow("número completado com zeros") << (base + certidaoParticipacao(1, "123")) << QStringList{chave + "0000000000000000000000123|01" + datas} << QStringList{};
+    QTest::newRow("número de 25: como está") << (base + certidaoParticipacao(1, "1234567890123456789012345")) << QStringList{chave + "1234567890123456789012345|01" + datas} << QStringList{};
+    QTest::newRow("duas certidões: uma linha cada") << (base + certidaoParticipacao(1, "123") + certidaoParticipacao(2, "77", "02")) << QStringList{chave + "0000000000000000000000123|01" + datas, chave + "0000000000000000000000077|02" + datas} << QStringList{};
+    QTest::newRow("sem número: advertência, linha escrita") << (base + certidaoParticipacao(1, nulo())) << QStringList{chave + "|01" + datas} << QStringList{semNumero.arg(DISTRIBUIDORA)};
+    QTest::newRow("sem tipo: advertência") << (base + certidaoParticipacao(1, "123", nulo())) << QStringList{chave + "0000000000000000000000123|" + datas} << QStringList{semTipo};
+    QTest::newRow("CPF: a mensagem diz CNPJ") << (base + participante(1, 1, 301) + certidaoParticipacao(1, nulo(), "01", 1, 301)) << QStringList{"00000000012/2017|12|123.456.789-09||01" + datas} << QStringList{semNumero.arg("123.456.789-09")};
+    QTest::newRow("certidão de outra sessão: fora") << (base + Linhas{sessao(1, 2, "2017-01-22")} + participante(1, 2, 300) + certidaoParticipacao(1, "123")) << QStringList{} << QStringList{};
     // clang-format on
 }
 
@@ -297,8 +297,8 @@ void TstParticipacaoLicitacao::certidoes()
     QFETCH(Linhas, linhas);
     QFETCH(QStringList, registros);
     QFETCH(QStringList, log);
-    conferir(linhas, {CADASTRO, PROCESSO, PARTICIPANTES}, CERTIDOES, PARTICIPANTE_PROC_LICIT_CERTID, registros,
-             log);
+    conferirParticipacao(linhas, {CADASTRO, PROCESSO, PARTICIPANTES}, CERTIDOES,
+                         PARTICIPANTE_PROC_LICIT_CERTID, registros, log);
 }
 
 void TstParticipacaoLicitacao::lancesPorItem_data()
@@ -316,9 +316,9 @@ void TstParticipacaoLicitacao::lancesPorItem_data()
     QTest::newRow("vencedor de valor") << base << QStringList{vencedor} << QStringList{};
     QTest::newRow("dois participantes: pela identificação") << (porItem() + participante(1, 1, 301) + lance({}) + lance({.codif = 301, .subem = 0})) << QStringList{"00000000012/2017|12|10/01/2017|1|0|1|123.456.789-09|N|00/00/0000|5|25/01/2017|100.00|25.00|2|S|1||30.00||N|", vencedor} << QStringList{};
     QTest::newRow("habilitado que não venceu") << (porItem() + lance({.subem = 0})) << QStringList{chave + "N|00/00/0000|5|25/01/2017|100.00|25.00|2|S|1||30.00||N|"} << QStringList{};
-    QTest::newRow("inativo que não venceu: sem valores nem quantidade") << (Linhas{licitacao({}), item({}), sessao(1, 1, "2017-01-20")} + participante(1, 1, 300, "I") + abertura() + lance({.subem = 0})) << QStringList{chave + "N|00/00/0000|5|25/01/2017|||2|N|1||||N|"} << QStringList{};
-    QTest::newRow("não habilitado que não venceu") << (Linhas{licitacao({}), item({}), sessao(1, 1, "2017-01-20")} + participante(1, 1, 300, "A", "N") + abertura() + lance({.subem = 0})) << QStringList{chave + "N|00/00/0000|5|25/01/2017|||2|N|1||||N|"} << QStringList{};
-    QTest::newRow("fora dos participantes: habilitado, aviso do pai") << (Linhas{licitacao({}), item({}), sessao(1, 1, "2017-01-20"), prolic(1, 300)} + abertura() + lance({.subem = 0})) << QStringList{chave + "N|00/00/0000|5|25/01/2017|100.00|25.00|2|S|1||30.00||N|"} << QStringList{semPai(1, LANCES_ITEM, "PARTICIPANTE_PROC_LICIT", "CG_Identificacao", DISTRIBUIDORA)};
+    QTest::newRow("inativo que não venceu: sem valores nem quantidade") << (Linhas{licitacao({}), item({}), sessao(1, 1, "2017-01-20")} + participante(1, 1, 300, "I") + aberturaParticipacao() + lance({.subem = 0})) << QStringList{chave + "N|00/00/0000|5|25/01/2017|||2|N|1||||N|"} << QStringList{};
+    QTest::newRow("não habilitado que não venceu") << (Linhas{licitacao({}), item({}), sessao(1, 1, "2017-01-20")} + participante(1, 1, 300, "A", "N") + aberturaParticipacao() + lance({.subem = 0})) << QStringList{chave + "N|00/00/0000|5|25/01/2017|||2|N|1||||N|"} << QStringList{};
+    QTest::newRow("fora dos participantes: habilitado, aviso do pai") << (Linhas{licitacao({}), item({}), sessao(1, 1, "2017-01-20"), prolicParticipacao(1, 300)} + aberturaParticipacao() + lance({.subem = 0})) << QStringList{chave + "N|00/00/0000|5|25/01/2017|100.00|25.00|2|S|1||30.00||N|"} << QStringList{semPai(1, LANCES_ITEM, "PARTICIPANTE_PROC_LICIT", "CG_Identificacao", DISTRIBUIDORA)};
     QTest::newRow("valor original zero de quem não venceu: inabilitado") << (porItem() + lance({.subem = 0, .original = "0"})) << QStringList{chave + "N|00/00/0000|5|25/01/2017|100.00||2|N|1||||N|"} << QStringList{};
     QTest::newRow("percentual: sem valores") << (porItem() + Linhas{detalhes(nulo(), nulo(), "%")} + lance({.percf = "12.5", .perc = "15"})) << QStringList{chave + "S|00/00/0000|5|25/01/2017|100.00||2|S|2|12.50||15.00|N|N"} << QStringList{};
     QTest::newRow("homologação e resultado fracassado: 6") << (porItem({.comp = 6}) + Linhas{detalhes(nulo(), nulo(), nulo(), "2017-02-01")} + lance({})) << QStringList{chave + "S|01/02/2017|6|25/01/2017|100.00|25.00|2|S|1||30.00||N|N"} << QStringList{};
@@ -329,11 +329,11 @@ void TstParticipacaoLicitacao::lancesPorItem_data()
     QTest::newRow("resultado de sessão anterior: fora") << (porItem() + Linhas{sessao(1, 2, "2017-01-22")} + lance({})) << QStringList{} << QStringList{};
     QTest::newRow("critério global: fora") << (Linhas{licitacao({.discr7 = GLOBAL}), item({}), sessao(1, 1, "2017-01-20")} + participante(1, 1, 300) + lance({})) << QStringList{} << QStringList{};
     QTest::newRow("critério nulo: fora") << (Linhas{licitacao({.discr7 = nulo()}), item({}), sessao(1, 1, "2017-01-20")} + participante(1, 1, 300) + lance({})) << QStringList{} << QStringList{};
-    QTest::newRow("chamada pública de dispensa: todos vencedores, valor zero pelo final") << (Linhas{licitacao({}), item({.total = "0"}), sessao(1, 1, "2017-01-20")} + participante(1, 1, 300) + abertura() + Linhas{detalhes("S", "DIS1", nulo())} + lance({.subem = 0})) << QStringList{chave + "S|00/00/0000|5|25/01/2017|100.00|24.00|2|S|1||30.00||N|N"} << QStringList{};
+    QTest::newRow("chamada pública de dispensa: todos vencedores, valor zero pelo final") << (Linhas{licitacao({}), item({.total = "0"}), sessao(1, 1, "2017-01-20")} + participante(1, 1, 300) + aberturaParticipacao() + Linhas{detalhes("S", "DIS1", nulo())} + lance({.subem = 0})) << QStringList{chave + "S|00/00/0000|5|25/01/2017|100.00|24.00|2|S|1||30.00||N|N"} << QStringList{};
     QTest::newRow("chamada pública: só os aceitos") << (porItem() + Linhas{detalhes("S", "INE9", nulo())} + lance({.status = "X"})) << QStringList{} << QStringList{};
     QTest::newRow("chamada pública de outra modalidade: fora") << (porItem() + Linhas{detalhes("S", "PP", nulo())} + lance({})) << QStringList{} << QStringList{};
     QTest::newRow("item fora do arquivo de itens: aviso do pai") << (porItem() + lance({.itemp = 2, .item = 2})) << QStringList{"00000000012/2017|12|10/01/2017|1|0|2|33.444.555/0001-81|S|00/00/0000|5|25/01/2017|100.00|0.00|2|S|1||30.00||N|N"} << QStringList{semPai(1, LANCES_ITEM, "ITEM_PROC_LICIT", "PLIC_Numero;MLIC_Codigo;PLIC_Data;PLIC_Situacao;PLICLOTE_NumeroLote;IPLIC_NumeroItem", "00000000012/2017;12;10/01/2017;1;0;2")};
-    QTest::newRow("agrupado: pelo item agrupado") << (Linhas{parametroCompras("1"), licitacao({}), item({.itemAg = 7}), sessao(1, 1, "2017-01-20")} + participante(1, 1, 300) + abertura() + lance({})) << QStringList{"00000000012/2017|12|10/01/2017|1|0|7|33.444.555/0001-81|S|00/00/0000|5|25/01/2017|100.00|25.00|2|S|1||30.00||N|N"} << QStringList{};
+    QTest::newRow("agrupado: pelo item agrupado") << (Linhas{parametroCompras("1"), licitacao({}), item({.itemAg = 7}), sessao(1, 1, "2017-01-20")} + participante(1, 1, 300) + aberturaParticipacao() + lance({})) << QStringList{"00000000012/2017|12|10/01/2017|1|0|7|33.444.555/0001-81|S|00/00/0000|5|25/01/2017|100.00|25.00|2|S|1||30.00||N|N"} << QStringList{};
     // clang-format on
 }
 
@@ -342,8 +342,8 @@ void TstParticipacaoLicitacao::lancesPorItem()
     QFETCH(Linhas, linhas);
     QFETCH(QStringList, registros);
     QFETCH(QStringList, log);
-    conferir(linhas, {CADASTRO, PROCESSO, ITENS, PARTICIPANTES}, LANCES_ITEM, PARTICIPACAO_PROC_LICIT_ITEM,
-             registros, log);
+    conferirParticipacao(linhas, {CADASTRO, PROCESSO, ITENS, PARTICIPANTES}, LANCES_ITEM,
+                         PARTICIPACAO_PROC_LICIT_ITEM, registros, log);
 }
 
 void TstParticipacaoLicitacao::lancesPorLote_data()
@@ -365,7 +365,7 @@ void TstParticipacaoLicitacao::lancesPorLote_data()
     QTest::newRow("vencedor do lote: soma dos finais") << (porLote() + dois({.lote = "1"})) << QStringList{chave + "S|00/00/0000|5|25/01/2017|1||48.00|2|S|N|N|48.00|"} << QStringList{};
     QTest::newRow("habilitado que não venceu") << (porLote() + dois({.lote = "1", .subem = 0})) << QStringList{chave + "N|00/00/0000|5|25/01/2017|1||48.00|2|S|N||48.00|"} << QStringList{};
     QTest::newRow("soma zero: inabilitado, também o vencedor") << (porLote() + dois({.lote = "1", .vatof = "0"})) << QStringList{chave + "S|00/00/0000|5|25/01/2017|1||0.00|2|N|N|N|0.00|"} << QStringList{};
-    QTest::newRow("participante sem status: inabilitado, sem valores") << (Linhas{licitacao({.discr7 = GLOBAL}), lote("1"), item({.lote = "1"}), sessao(1, 1, "2017-01-20"), prolic(1, 300), sql("INSERT INTO PROLICS (NUMLIC, SESSAO, CODIF) VALUES (1, 1, 300)")} + abertura() + lance({.lote = "1", .subem = 0})) << QStringList{chave + "N|00/00/0000|5|25/01/2017|1|||2|N|N|||"} << QStringList{};
+    QTest::newRow("participante sem status: inabilitado, sem valores") << (Linhas{licitacao({.discr7 = GLOBAL}), loteParticipacao("1"), item({.lote = "1"}), sessao(1, 1, "2017-01-20"), prolicParticipacao(1, 300), sql("INSERT INTO PROLICS (NUMLIC, SESSAO, CODIF) VALUES (1, 1, 300)")} + aberturaParticipacao() + lance({.lote = "1", .subem = 0})) << QStringList{chave + "N|00/00/0000|5|25/01/2017|1|||2|N|N|||"} << QStringList{};
     QTest::newRow("percentual") << (porLote() + Linhas{detalhes(nulo(), nulo(), "%")} + lance({.lote = "1", .percf = "12.5"})) << QStringList{chave + "S|00/00/0000|5|25/01/2017|2|12.50||2|S|N|N||12.50"} << QStringList{};
     QTest::newRow("chamada pública não conta no lote") << (porLote() + Linhas{detalhes("S", "PP", nulo())} + lance({.lote = "1", .status = "X"})) << QStringList{chave + "S|00/00/0000|5|25/01/2017|1||24.00|2|S|N|N|24.00|"} << QStringList{};
     QTest::newRow("lote fora do arquivo de lotes: aviso do pai") << (porLote() + lance({.lote = "2"})) << QStringList{"00000000012/2017|12|10/01/2017|1|33.444.555/0001-81|2|S|00/00/0000|5|25/01/2017|1||24.00|2|S|N|N|24.00|"} << QStringList{semPai(1, LANCES_LOTE, "PROC_LICIT_LOTE", "PLIC_Numero;MLIC_Codigo;PLIC_Data;PLIC_Situacao;PLICLOTE_NumeroLote", "00000000012/2017;12;10/01/2017;1;2")};
@@ -378,8 +378,8 @@ void TstParticipacaoLicitacao::lancesPorLote()
     QFETCH(Linhas, linhas);
     QFETCH(QStringList, registros);
     QFETCH(QStringList, log);
-    conferir(linhas, {CADASTRO, PROCESSO, LOTES, PARTICIPANTES}, LANCES_LOTE, PARTICIPACAO_PROC_LICIT_LOTE,
-             registros, log);
+    conferirParticipacao(linhas, {CADASTRO, PROCESSO, LOTES, PARTICIPANTES}, LANCES_LOTE,
+                         PARTICIPACAO_PROC_LICIT_LOTE, registros, log);
 }
 
 void TstParticipacaoLicitacao::subcontratacoes_data()
@@ -398,7 +398,7 @@ void TstParticipacaoLicitacao::subcontratacoes_data()
     QTest::newRow("não vencido: nada") << (porItem() + lance({.subem = 0})) << QStringList{} << QStringList{};
     QTest::newRow("sessão anterior e critério global também") << (porLote({.discr7 = GLOBAL}) + Linhas{sessao(1, 2, "2017-01-22")} + lance({.lote = "1"})) << QStringList{chave + "1|33.444.555/0001-81|1|33.444.555/0001-81|24.00|0.00"} << QStringList{};
     QTest::newRow("sem documento de situação: erro") << (Linhas{licitacao({}), item({}), sessao(1, 1, "2017-01-20")} + participante(1, 1, 300) + lance({})) << QStringList{"00000000012/2017|12|10/01/2017|0|0|33.444.555/0001-81|1|33.444.555/0001-81|24.00|0.00"} << QStringList{"ERRO|1|Situação da Licitação Nº.: \"000012\" não Informado e é necessário.|Complete informação em Lcto Manual > Documentos > Parametrização"};
-    QTest::newRow("fornecedor fora do cadastro geral: aviso do pai") << (Linhas{licitacao({}), item({}), sessao(1, 1, "2017-01-20")} + abertura() + lance({})) << QStringList{chave + "0|33.444.555/0001-81|1|33.444.555/0001-81|24.00|0.00"} << QStringList{semPai(1, SUBCONTRATACOES, "CADASTRO_GERAL", "CG_Identificacao", DISTRIBUIDORA)};
+    QTest::newRow("fornecedor fora do cadastro geral: aviso do pai") << (Linhas{licitacao({}), item({}), sessao(1, 1, "2017-01-20")} + aberturaParticipacao() + lance({})) << QStringList{chave + "0|33.444.555/0001-81|1|33.444.555/0001-81|24.00|0.00"} << QStringList{semPai(1, SUBCONTRATACOES, "CADASTRO_GERAL", "CG_Identificacao", DISTRIBUIDORA)};
     // clang-format on
 }
 
@@ -407,7 +407,7 @@ void TstParticipacaoLicitacao::subcontratacoes()
     QFETCH(Linhas, linhas);
     QFETCH(QStringList, registros);
     QFETCH(QStringList, log);
-    conferir(linhas, {CADASTRO}, SUBCONTRATACOES, SUBCONTRATACAO_PROC_LICIT, registros, log);
+    conferirParticipacao(linhas, {CADASTRO}, SUBCONTRATACOES, SUBCONTRATACAO_PROC_LICIT, registros, log);
 }
 
 // Sem tela as advertências das certidões levam o código do arquivo e a linha 0; "Número" acentuado.
@@ -417,7 +417,7 @@ void TstParticipacaoLicitacao::codificadoSemTela()
     QVERIFY2(e.pronto(), qPrintable(e.erro()));
     Geradores geradores(e);
     QVERIFY2(prepararLances(e, Linhas{licitacao({}), sessao(1, 1, "2017-01-20")} + participante(1, 1, 300) +
-                                   certidao(1, nulo(), nulo())),
+                                   certidaoParticipacao(1, nulo(), nulo())),
              qPrintable(e.erro()));
     QVERIFY(e.rodar(CERTIDOES, PARTICIPANTE_PROC_LICIT_CERTID).gravado);
     QStringList codigos;

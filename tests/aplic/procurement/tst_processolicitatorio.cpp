@@ -19,7 +19,7 @@ namespace
 using Gerador = std::function<void(ContextoGeracao &)>;
 
 const QString CHAVE = QStringLiteral("00000000012/2017");
-const QString ABERTURA = QStringLiteral("PROC_LICIT_ABERTURA_RETIFIC.XML");
+const QString ARQUIVO_ABERTURA = QStringLiteral("PROC_LICIT_ABERTURA_RETIFIC.XML");
 
 // O registro de abertura padrão, com os campos trocados pelos pares dados (campo → valor).
 QString registroAbertura(const QList<std::pair<int, QString>> &trocas = {})
@@ -34,9 +34,9 @@ QString registroAbertura(const QList<std::pair<int, QString>> &trocas = {})
 }
 
 // Roda os pais (sem olhar o seu log) e o gerador; compara registros, log e gravação.
-void conferir(const Linhas &linhas, const QList<std::pair<QString, Gerador>> &pais, const QString &arquivo,
-              const Gerador &gerador, const QStringList &registros, const QStringList &log,
-              const std::function<void(ContextoGeracao &)> &opcoes = {})
+void conferirProcesso(const Linhas &linhas, const QList<std::pair<QString, Gerador>> &pais,
+                      const QString &arquivo, const Gerador &gerador, const QStringList &registros,
+                      const QStringList &log, const std::function<void(ContextoGeracao &)> &opcoes = {})
 {
     ExecutorGerador e;
     QVERIFY2(e.pronto(), qPrintable(e.erro()));
@@ -53,9 +53,8 @@ void conferir(const Linhas &linhas, const QList<std::pair<QString, Gerador>> &pa
     QCOMPARE(r.gravado, !registros.isEmpty() && !erro);
 }
 
-const QList<std::pair<QString, Gerador>> PROCESSO{
+const QList<std::pair<QString, Gerador>> PAIS_PROCESSO{
     {QStringLiteral("PROCESSO_LICITATORIO.XML"), PROCESSO_LICITATORIO}};
-
 
 class TstProcessoLicitatorio : public QObject
 {
@@ -151,7 +150,8 @@ void TstProcessoLicitatorio::processo()
 {
     QFETCH(Linhas, linhas);
     QFETCH(QStringList, registros);
-    conferir(linhas, {}, QStringLiteral("PROCESSO_LICITATORIO.XML"), PROCESSO_LICITATORIO, registros, {});
+    conferirProcesso(linhas, {}, QStringLiteral("PROCESSO_LICITATORIO.XML"), PROCESSO_LICITATORIO, registros,
+                     {});
 }
 
 void TstProcessoLicitatorio::dotacao_data()
@@ -184,15 +184,15 @@ void TstProcessoLicitatorio::dotacao()
     QFETCH(QString, opcoes);
     QFETCH(QStringList, registros);
     QFETCH(QStringList, log);
-    conferir(linhas, PROCESSO, QStringLiteral("PROCESSO_LICITATORIO_DOTACAO.XML"),
-             PROCESSO_LICITATORIO_DOTACAO, registros, log, [opcoes](ContextoGeracao &c) {
-                 if (opcoes.contains(QStringLiteral("unidade")))
-                     c.CkZeroADireitaNaUnidade = QStringLiteral("S");
-                 if (opcoes.contains(QStringLiteral("projeto")))
-                     c.CkZeroADireitaNoProjetoAtividade = QStringLiteral("S");
-                 if (opcoes.contains(QStringLiteral("modalidade")))
-                     c.CkOrcamentoPorModalidadeDeAplicacao = QStringLiteral("S");
-             });
+    conferirProcesso(linhas, PAIS_PROCESSO, QStringLiteral("PROCESSO_LICITATORIO_DOTACAO.XML"),
+                     PROCESSO_LICITATORIO_DOTACAO, registros, log, [opcoes](ContextoGeracao &c) {
+                         if (opcoes.contains(QStringLiteral("unidade")))
+                             c.CkZeroADireitaNaUnidade = QStringLiteral("S");
+                         if (opcoes.contains(QStringLiteral("projeto")))
+                             c.CkZeroADireitaNoProjetoAtividade = QStringLiteral("S");
+                         if (opcoes.contains(QStringLiteral("modalidade")))
+                             c.CkOrcamentoPorModalidadeDeAplicacao = QStringLiteral("S");
+                     });
 }
 
 void TstProcessoLicitatorio::situacao_data()
@@ -231,8 +231,8 @@ void TstProcessoLicitatorio::situacao()
     QFETCH(Linhas, linhas);
     QFETCH(QStringList, registros);
     QFETCH(QStringList, log);
-    conferir(linhas, PROCESSO, QStringLiteral("PROCESSO_LICITATORIO_SITUACAO.XML"),
-             PROCESSO_LICITATORIO_SITUACAO, registros, log);
+    conferirProcesso(linhas, PAIS_PROCESSO, QStringLiteral("PROCESSO_LICITATORIO_SITUACAO.XML"),
+                     PROCESSO_LICITATORIO_SITUACAO, registros, log);
 }
 
 void TstProcessoLicitatorio::abertura_data()
@@ -253,7 +253,7 @@ void TstProcessoLicitatorio::abertura_data()
         QStringLiteral("ERRO|1|Data de Limite das Propostas não pode ser vazio|Entre no Módulo "
                        "Compras > Menu Licitação > Abrir licitação por Solicitação. Licitação: "
                        "00000000012/2017");
-    const QString semComissao = semPai(1, ABERTURA, QStringLiteral("COMISSAO_PROC_LICIT"),
+    const QString semComissao = semPai(1, ARQUIVO_ABERTURA, QStringLiteral("COMISSAO_PROC_LICIT"),
                                        QStringLiteral("CMPLIC_NumPortaria"), QStringLiteral("00000000000/"));
     const Linha semPK = sql(QStringLiteral("ALTER TABLE CADPROLIC DROP CONSTRAINT PK_CADPROLIC"));
     // clang-format off
@@ -284,10 +284,10 @@ void TstProcessoLicitatorio::abertura()
     QFETCH(Linhas, linhas);
     QFETCH(QStringList, registros);
     QFETCH(QStringList, log);
-    conferir(linhas,
-             {{QStringLiteral("COMISSAO_PROC_LICIT.XML"), COMISSAO_PROC_LICIT},
-              {QStringLiteral("PROCESSO_LICITATORIO.XML"), PROCESSO_LICITATORIO}},
-             ABERTURA, PROC_LICIT_ABERTURA_RETIFIC, registros, log);
+    conferirProcesso(linhas,
+                     {{QStringLiteral("COMISSAO_PROC_LICIT.XML"), COMISSAO_PROC_LICIT},
+                      {QStringLiteral("PROCESSO_LICITATORIO.XML"), PROCESSO_LICITATORIO}},
+                     ARQUIVO_ABERTURA, PROC_LICIT_ABERTURA_RETIFIC, registros, log);
 }
 
 void TstProcessoLicitatorio::orgaoDemandante_data()
@@ -305,8 +305,8 @@ void TstProcessoLicitatorio::orgaoDemandante()
 {
     QFETCH(Linhas, linhas);
     QFETCH(QStringList, registros);
-    conferir(linhas, {}, QStringLiteral("PROC_LICIT_ORGAO_DEMANDANTE.XML"), PROC_LICIT_ORGAO_DEMANDANTE,
-             registros, {});
+    conferirProcesso(linhas, {}, QStringLiteral("PROC_LICIT_ORGAO_DEMANDANTE.XML"),
+                     PROC_LICIT_ORGAO_DEMANDANTE, registros, {});
 }
 
 // Sem tela: os erros levam o código do arquivo e o título, e o arquivo sai mesmo com eles.
@@ -321,7 +321,7 @@ void TstProcessoLicitatorio::codificadoSemTela()
              qPrintable(e.erro()));
     e.rodar(QStringLiteral("COMISSAO_PROC_LICIT.XML"), COMISSAO_PROC_LICIT);
     e.rodar(QStringLiteral("PROCESSO_LICITATORIO.XML"), PROCESSO_LICITATORIO);
-    const ResultadoGerador r = e.rodar(ABERTURA, PROC_LICIT_ABERTURA_RETIFIC);
+    const ResultadoGerador r = e.rodar(ARQUIVO_ABERTURA, PROC_LICIT_ABERTURA_RETIFIC);
     QVERIFY(r.gravado);
     QStringList codigos;
     for (int i = 0; i < e.tabelaLog().quantidade(); ++i)

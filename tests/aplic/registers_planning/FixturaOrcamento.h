@@ -115,6 +115,12 @@ inline Linha lancamento(const Lancamento &l)
         {l.nlanc, l.ficha, l.decreto, l.ie, l.valor, l.data, l.tipoRecurso}};
 }
 
+// A day of January 2017.
+inline QDate jan(int dia)
+{
+    return QDate(2017, 1, dia);
+}
+
 inline QVariant data(const QDate &d)
 {
     return d.isValid() ? QVariant(d) : QVariant(QMetaType(QMetaType::QDate));

@@ -7,13 +7,14 @@
 #include "ExecutorGerador.h"
 #include "RegistroGeradores.h"
 #include "RegistrosPlanejamento.h"
+#include "TextosGerador.h"
 
 #include <QStringList>
 
 namespace fixtura_ppa
 {
 
-inline const QString NULO = QStringLiteral("<nulo>");
+using TextosGerador::NULO;
 
 // Lei do módulo (PPA_CADASTRO).
 struct Lei {
@@ -228,45 +229,9 @@ inline bool inserir(ExecutorGerador &e, const QStringList &comandos)
     return true;
 }
 
-// As linhas de um conjunto de dados, campo a campo separados por "|", com os nulos marcados.
-inline QStringList linhas(const TabelaMemoria &t)
-{
-    QStringList r;
-    for (int i = 0; i < t.quantidade(); ++i) {
-        QStringList campos;
-        for (int c = 0; c < t.quantidadeCampos(); ++c)
-            campos << (t.nulo(i, c) ? NULO : t.texto(i, c));
-        r << campos.join(QLatin1Char('|'));
-    }
-    return r;
-}
-
-// O log como "STATUS|REGISTRO|DESCRICAO|RESOLVER", com a pasta da carga trocada por "%PASTA%".
-inline QStringList textoLog(const QList<EntradaLog> &log, const QString &pasta = QString())
-{
-    QStringList r;
-    for (const EntradaLog &l : log) {
-        QString descricao = l.descricao;
-        if (!pasta.isEmpty())
-            descricao.replace(pasta, QStringLiteral("%PASTA%"));
-        r << QStringLiteral("%1|%2|%3|%4").arg(l.status).arg(l.registro).arg(descricao, l.resolver);
-    }
-    return r;
-}
-
-// A layout as "name:kind:width" (integers with width 0).
-inline QStringList descreverLayout(const LayoutArquivo *l)
-{
-    QStringList r;
-    if (!l)
-        return r;
-    for (const DefCampo &c : l->campos)
-        r << QStringLiteral("%1:%2:%3")
-                 .arg(c.nome)
-                 .arg(c.tipo == TipoCampo::Inteiro ? "I" : "S")
-                 .arg(c.tipo == TipoCampo::Inteiro ? 0 : c.largura);
-    return r;
-}
+using TextosGerador::descreverLayout;
+using TextosGerador::linhas;
+using TextosGerador::textoLog;
 
 inline const QString LEI_NAO_CADASTRADA_RESOLVER =
     QStringLiteral("Configurações > Lançamento Manual > Lei (Verifique tambem a natureza da lei. Exemplo: 05 "

@@ -11,14 +11,9 @@ namespace {
 
 using namespace fixtura;
 
-QDate jan(int dia)
-{
-    return QDate(2017, 1, dia);
-}
-
 // A ficha 1 (orçada, crédito ordinário), as fichas 2 (crédito especial) e 3 (extraordinário) sem valor
 // orçado, a ficha 4 de mesma classificação que a 1; o decreto 10 de 10/01 sob a lei 5/2017 e a LOA 1/2017.
-Linhas base()
+Linhas baseAlteracoes()
 {
     return {parametros("1", jan(5)),
             lei(1, 5, 2017, "12"),
@@ -41,8 +36,8 @@ QString reg(const QString &lei, const QString &tipo, const QString &recurso, con
         .arg(data, lei, decreto, tipo, recurso, valor);
 }
 
-const QString LEI = QStringLiteral("00005/2017");
-const QString LOA = QStringLiteral("00001/2017");
+const QString NUMERO_LEI = QStringLiteral("00005/2017");
+const QString NUMERO_LOA = QStringLiteral("00001/2017");
 
 class TstAlteracoesOrcamento : public QObject
 {
@@ -104,24 +99,24 @@ void TstAlteracoesOrcamento::alteracaoLoa_data()
     const QString dica = QStringLiteral("Configurações > Lançamento Manual > Lei (Verifique tambem a "
                                         "natureza da lei. Exemplo: 05 = LOA, 06 = LDO, 07 = PPA)");
     // clang-format off
-    QTest::newRow("suplementar") << (base() + Linhas{lancamento({.ficha = 1, .ie = "I"})}) << QStringList{reg(LEI, "4", "2", "100.00")} << QStringList{} << true;
-    QTest::newRow("anulação: recurso 1") << (base() + Linhas{lancamento({.ficha = 1, .ie = "1", .valor = "-100", .tipoRecurso = "3"})}) << QStringList{reg(LEI, "1", "1", "100.00")} << QStringList{} << true;
-    QTest::newRow("especial") << (base() + Linhas{lancamento({.ficha = 2, .ie = "I"})}) << QStringList{reg(LEI, "2", "2", "100.00")} << QStringList{} << true;
-    QTest::newRow("especial sem tipo de crédito") << (base() + Linhas{lancamento({.ficha = 5, .ie = "I"})}) << QStringList{reg(LEI, "2", "2", "100.00")} << QStringList{} << true;
-    QTest::newRow("extraordinário") << (base() + Linhas{lancamento({.ficha = 3, .ie = "I"})}) << QStringList{reg(LEI, "3", "2", "100.00")} << QStringList{} << true;
-    QTest::newRow("extraordinário orçado: suplementar") << (base() + Linhas{lancamento({.ficha = 6, .ie = "I"})}) << QStringList{reg(LEI, "4", "2", "100.00")} << QStringList{} << true;
-    QTest::newRow("detalhamento: para mais e para menos, com a LOA") << (base() + Linhas{lancamento({.nlanc = 1, .ficha = 1, .ie = "8", .valor = "600"}), lancamento({.nlanc = 2, .ficha = 1, .ie = "8", .valor = "400"}), lancamento({.nlanc = 3, .ficha = 1, .ie = "8", .valor = "-1000"})}) << QStringList{reg(LOA, "5", "2", "1000.00"), reg(LOA, "6", "2", "1000.00")} << QStringList{} << true;
+    QTest::newRow("suplementar") << (baseAlteracoes() + Linhas{lancamento({.ficha = 1, .ie = "I"})}) << QStringList{reg(NUMERO_LEI, "4", "2", "100.00")} << QStringList{} << true;
+    QTest::newRow("anulação: recurso 1") << (baseAlteracoes() + Linhas{lancamento({.ficha = 1, .ie = "1", .valor = "-100", .tipoRecurso = "3"})}) << QStringList{reg(NUMERO_LEI, "1", "1", "100.00")} << QStringList{} << true;
+    QTest::newRow("especial") << (baseAlteracoes() + Linhas{lancamento({.ficha = 2, .ie = "I"})}) << QStringList{reg(NUMERO_LEI, "2", "2", "100.00")} << QStringList{} << true;
+    QTest::newRow("especial sem tipo de crédito") << (baseAlteracoes() + Linhas{lancamento({.ficha = 5, .ie = "I"})}) << QStringList{reg(NUMERO_LEI, "2", "2", "100.00")} << QStringList{} << true;
+    QTest::newRow("extraordinário") << (baseAlteracoes() + Linhas{lancamento({.ficha = 3, .ie = "I"})}) << QStringList{reg(NUMERO_LEI, "3", "2", "100.00")} << QStringList{} << true;
+    QTest::newRow("extraordinário orçado: suplementar") << (baseAlteracoes() + Linhas{lancamento({.ficha = 6, .ie = "I"})}) << QStringList{reg(NUMERO_LEI, "4", "2", "100.00")} << QStringList{} << true;
+    QTest::newRow("detalhamento: para mais e para menos, com a LOA") << (baseAlteracoes() + Linhas{lancamento({.nlanc = 1, .ficha = 1, .ie = "8", .valor = "600"}), lancamento({.nlanc = 2, .ficha = 1, .ie = "8", .valor = "400"}), lancamento({.nlanc = 3, .ficha = 1, .ie = "8", .valor = "-1000"})}) << QStringList{reg(NUMERO_LOA, "5", "2", "1000.00"), reg(NUMERO_LOA, "6", "2", "1000.00")} << QStringList{} << true;
     QTest::newRow("detalhamento sem parâmetros do orçamento") << (Linhas{caddecreto("10", jan(10), "5", jan(2)), executada({.ficha = 1, .dotac = "1000"}), lancamento({.ficha = 1, .ie = "8", .valor = "5"})}) << QStringList{reg("00000/", "5", "2", "5.00")} << QStringList{} << true;
-    QTest::newRow("IE 9 para mais e para menos") << (base() + Linhas{lancamento({.nlanc = 1, .ficha = 1, .ie = "9", .valor = "7"}), lancamento({.nlanc = 2, .ficha = 2, .ie = "9", .valor = "-8"})}) << QStringList{reg(LEI, "9", "2", "7.00"), reg(LEI, "10", "2", "8.00")} << QStringList{} << true;
-    QTest::newRow("negativo de outro IE: anulação") << (base() + Linhas{lancamento({.ficha = 2, .ie = "E", .valor = "-3"})}) << QStringList{reg(LEI, "1", "1", "3.00")} << QStringList{} << true;
-    QTest::newRow("valor zero: sem tipo, com erro") << (base() + Linhas{lancamento({.ficha = 1, .ie = "1", .valor = "0"})}) << QStringList{reg("", "<nulo>", "2", "0.00", "10/01/2017", "")} << QStringList{semTipo} << false;
-    QTest::newRow("sem tipo de recurso") << (base() + Linhas{lancamento({.ficha = 1, .ie = "1", .valor = "-1", .tipoRecurso = nulo()})}) << QStringList{reg(LEI, "1", "1", "1.00")} << QStringList{"ERRO|1|Tipo de Recurso do Registro de Dotação com data \"10/01/2017\" e IE: 1 não foi informado e é necessário.|Configurações > Dotação"} << false;
-    QTest::newRow("decreto sem lei") << (base() + Linhas{caddecreto("11", jan(10), nulo(), QDate()), lancamento({.ficha = 1, .decreto = "11", .ie = "I"})}) << QStringList{reg("", "4", "2", "100.00", "10/01/2017", "00011/2017")} << QStringList{"ERRO|1|Numero da Lei não pode ser vazio quando ALTLOA_TipoAlteracao = 1,2,3 ou 4|Contas > Despesa > Manut. Dotação > Lançamento do Decreto: \"11\" com data \"10/01/2017\""} << false;
-    QTest::newRow("lei não cadastrada: advertência") << (base() + Linhas{caddecreto("11", jan(10), "6", jan(3)), lancamento({.ficha = 1, .decreto = "11", .ie = "I"})}) << QStringList{reg("00006/2017", "4", "2", "100.00", "10/01/2017", "00011/2017")} << QStringList{"ADVERTENCIA|1|Lei não esta cadastrada na tabela de Leis (Lei: '6' - Tipo: '12')|" + dica} << true;
-    QTest::newRow("duas fichas da mesma classificação: somadas") << (base() + Linhas{lancamento({.nlanc = 1, .ficha = 1, .ie = "I", .valor = "100"}), lancamento({.nlanc = 2, .ficha = 4, .ie = "I", .valor = "200.5"})}) << QStringList{reg(LEI, "4", "2", "300.50")} << QStringList{} << true;
-    QTest::newRow("dois créditos iguais no mesmo dia: os dois contam") << (base() + Linhas{lancamento({.nlanc = 1, .ficha = 1, .ie = "I", .valor = "1000"}), lancamento({.nlanc = 2, .ficha = 1, .ie = "I", .valor = "1000"})}) << QStringList{reg(LEI, "4", "2", "2000.00")} << QStringList{} << true;
-    QTest::newRow("outro dia, outro recurso: registros separados") << (base() + Linhas{lancamento({.nlanc = 1, .ficha = 1, .ie = "I"}), lancamento({.nlanc = 2, .ficha = 1, .ie = "I", .data = jan(11)}), lancamento({.nlanc = 3, .ficha = 1, .ie = "I", .tipoRecurso = "4"})}) << QStringList{reg(LEI, "4", "2", "100.00"), reg(LEI, "4", "2", "100.00", "11/01/2017"), reg(LEI, "4", "4", "100.00")} << QStringList{} << true;
-    QTest::newRow("fora: outra entidade, outro mês, sem IE") << (base() + Linhas{lancamento({.nlanc = 1, .ficha = 7, .ie = "I"}), lancamento({.nlanc = 2, .ficha = 1, .ie = "I", .data = QDate(2017, 2, 1)}), lancamento({.nlanc = 3, .ficha = 1, .ie = nulo()}), lancamento({.nlanc = 4, .ficha = 1, .ie = "I", .data = QDate(2016, 1, 10)})}) << QStringList{} << QStringList{} << false;
+    QTest::newRow("IE 9 para mais e para menos") << (baseAlteracoes() + Linhas{lancamento({.nlanc = 1, .ficha = 1, .ie = "9", .valor = "7"}), lancamento({.nlanc = 2, .ficha = 2, .ie = "9", .valor = "-8"})}) << QStringList{reg(NUMERO_LEI, "9", "2", "7.00"), reg(NUMERO_LEI, "10", "2", "8.00")} << QStringList{} << true;
+    QTest::newRow("negativo de outro IE: anulação") << (baseAlteracoes() + Linhas{lancamento({.ficha = 2, .ie = "E", .valor = "-3"})}) << QStringList{reg(NUMERO_LEI, "1", "1", "3.00")} << QStringList{} << true;
+    QTest::newRow("valor zero: sem tipo, com erro") << (baseAlteracoes() + Linhas{lancamento({.ficha = 1, .ie = "1", .valor = "0"})}) << QStringList{reg("", "<nulo>", "2", "0.00", "10/01/2017", "")} << QStringList{semTipo} << false;
+    QTest::newRow("sem tipo de recurso") << (baseAlteracoes() + Linhas{lancamento({.ficha = 1, .ie = "1", .valor = "-1", .tipoRecurso = nulo()})}) << QStringList{reg(NUMERO_LEI, "1", "1", "1.00")} << QStringList{"ERRO|1|Tipo de Recurso do Registro de Dotação com data \"10/01/2017\" e IE: 1 não foi informado e é necessário.|Configurações > Dotação"} << false;
+    QTest::newRow("decreto sem lei") << (baseAlteracoes() + Linhas{caddecreto("11", jan(10), nulo(), QDate()), lancamento({.ficha = 1, .decreto = "11", .ie = "I"})}) << QStringList{reg("", "4", "2", "100.00", "10/01/2017", "00011/2017")} << QStringList{"ERRO|1|Numero da Lei não pode ser vazio quando ALTLOA_TipoAlteracao = 1,2,3 ou 4|Contas > Despesa > Manut. Dotação > Lançamento do Decreto: \"11\" com data \"10/01/2017\""} << false;
+    QTest::newRow("lei não cadastrada: advertência") << (baseAlteracoes() + Linhas{caddecreto("11", jan(10), "6", jan(3)), lancamento({.ficha = 1, .decreto = "11", .ie = "I"})}) << QStringList{reg("00006/2017", "4", "2", "100.00", "10/01/2017", "00011/2017")} << QStringList{"ADVERTENCIA|1|Lei não esta cadastrada na tabela de Leis (Lei: '6' - Tipo: '12')|" + dica} << true;
+    QTest::newRow("duas fichas da mesma classificação: somadas") << (baseAlteracoes() + Linhas{lancamento({.nlanc = 1, .ficha = 1, .ie = "I", .valor = "100"}), lancamento({.nlanc = 2, .ficha = 4, .ie = "I", .valor = "200.5"})}) << QStringList{reg(NUMERO_LEI, "4", "2", "300.50")} << QStringList{} << true;
+    QTest::newRow("dois créditos iguais no mesmo dia: os dois contam") << (baseAlteracoes() + Linhas{lancamento({.nlanc = 1, .ficha = 1, .ie = "I", .valor = "1000"}), lancamento({.nlanc = 2, .ficha = 1, .ie = "I", .valor = "1000"})}) << QStringList{reg(NUMERO_LEI, "4", "2", "2000.00")} << QStringList{} << true;
+    QTest::newRow("outro dia, outro recurso: registros separados") << (baseAlteracoes() + Linhas{lancamento({.nlanc = 1, .ficha = 1, .ie = "I"}), lancamento({.nlanc = 2, .ficha = 1, .ie = "I", .data = jan(11)}), lancamento({.nlanc = 3, .ficha = 1, .ie = "I", .tipoRecurso = "4"})}) << QStringList{reg(NUMERO_LEI, "4", "2", "100.00"), reg(NUMERO_LEI, "4", "2", "100.00", "11/01/2017"), reg(NUMERO_LEI, "4", "4", "100.00")} << QStringList{} << true;
+    QTest::newRow("fora: outra entidade, outro mês, sem IE") << (baseAlteracoes() + Linhas{lancamento({.nlanc = 1, .ficha = 7, .ie = "I"}), lancamento({.nlanc = 2, .ficha = 1, .ie = "I", .data = QDate(2017, 2, 1)}), lancamento({.nlanc = 3, .ficha = 1, .ie = nulo()}), lancamento({.nlanc = 4, .ficha = 1, .ie = "I", .data = QDate(2016, 1, 10)})}) << QStringList{} << QStringList{} << false;
     // clang-format on
 }
 
@@ -153,7 +148,7 @@ void TstAlteracoesOrcamento::zerosADireita()
     ExecutorGerador e;
     QVERIFY2(e.pronto(), qPrintable(e.erro()));
     Geradores geradores(e);
-    Linhas linhas = base();
+    Linhas linhas = baseAlteracoes();
     linhas << executada({.ficha = 8, .orgao = "1", .funcao = "4", .programa = "4", .dotac = "10"})
            << lancamento({.ficha = 8, .ie = "I"});
     QVERIFY2(preparar(e, linhas), qPrintable(e.erro()));
@@ -172,10 +167,10 @@ void TstAlteracoesOrcamento::semTela()
     ExecutorGerador e(PoliticaGeracao::semTela());
     QVERIFY2(e.pronto(), qPrintable(e.erro()));
     Geradores geradores(e);
-    QVERIFY2(
-        preparar(e, base() + Linhas{lancamento(
+    QVERIFY2(preparar(e, baseAlteracoes() +
+                             Linhas{lancamento(
                                  {.nlanc = 1, .ficha = 1, .ie = "1", .valor = "0", .tipoRecurso = nulo()})}),
-        qPrintable(e.erro()));
+             qPrintable(e.erro()));
 
     const ResultadoGerador r = e.rodar(QStringLiteral("ALTERACAO_LOA.XML"), ALTERACAO_LOA);
     QStringList codigos;

@@ -42,10 +42,10 @@ struct Renuncia {
 };
 using Renuncias = QList<Renuncia>;
 
-class Registro
+class RegistroAnexosLDO
 {
   public:
-    explicit Registro(ExecutorGerador &e) { registrarGeradoresAnexosLDO(e.dados(), m_registro); }
+    explicit RegistroAnexosLDO(ExecutorGerador &e) { registrarGeradoresAnexosLDO(e.dados(), m_registro); }
 
   private:
     RegistroGeradores m_registro;
@@ -246,7 +246,7 @@ void TstAnexosLDO::riscos()
 
     ExecutorGerador e;
     QVERIFY2(e.pronto(), qPrintable(e.erro()));
-    Registro reg(e);
+    RegistroAnexosLDO reg(e);
     planejamento(e);
     QVERIFY2(leiLDO(e, lei) && e.executar(QStringLiteral("DELETE FROM TCEMT_LDORISCO")),
              qPrintable(e.erro()));
@@ -294,7 +294,7 @@ void TstAnexosLDO::estimativa()
 
     ExecutorGerador e;
     QVERIFY2(e.pronto(), qPrintable(e.erro()));
-    Registro reg(e);
+    RegistroAnexosLDO reg(e);
     if (carga == PecasPlanejamento)
         planejamento(e);
     const QString insert = QStringLiteral("INSERT INTO TCEMT_LRF_ESTIMATIVA (CODIGO, ENTIDADE, DATA, TIPO, "
@@ -346,7 +346,7 @@ void TstAnexosLDO::metaFiscal()
 
     ExecutorGerador e;
     QVERIFY2(e.pronto(), qPrintable(e.erro()));
-    Registro reg(e);
+    RegistroAnexosLDO reg(e);
     planejamento(e);
     QVERIFY2(leiLDO(e, lei) && e.executar(QStringLiteral("DELETE FROM LDO_META")) &&
                  e.executar(QStringLiteral("DELETE FROM LDO_COMPARADA")),
@@ -420,7 +420,7 @@ void TstAnexosLDO::renunciaECompensacao()
     QTemporaryDir dados;
     ExecutorGerador e;
     QVERIFY2(e.pronto(), qPrintable(e.erro()));
-    Registro reg(e);
+    RegistroAnexosLDO reg(e);
     planejamento(e);
     QVERIFY(pastaBanco(dados.path()));
     QVERIFY2(leiLDO(e, "123"), qPrintable(e.erro()));
@@ -446,7 +446,7 @@ void TstAnexosLDO::compensacaoSemArquivoPai()
     QTemporaryDir dados;
     ExecutorGerador e;
     QVERIFY2(e.pronto(), qPrintable(e.erro()));
-    Registro reg(e);
+    RegistroAnexosLDO reg(e);
     planejamento(e);
     QVERIFY(pastaBanco(dados.path()));
     QVERIFY2(leiLDO(e, "123"), qPrintable(e.erro()));
@@ -484,7 +484,7 @@ void TstAnexosLDO::semTelaLeRenunciaDaPastaDeSaida()
     QTemporaryDir dados;
     ExecutorGerador e(PoliticaGeracao::semTela());
     QVERIFY2(e.pronto(), qPrintable(e.erro()));
-    Registro reg(e);
+    RegistroAnexosLDO reg(e);
     planejamento(e);
     QVERIFY(pastaBanco(dados.path()));
     QVERIFY2(leiLDO(e, "123"), qPrintable(e.erro()));

@@ -6,6 +6,7 @@
 #include "ExecutorGerador.h"
 #include "RegistroGeradores.h"
 #include "RegistrosPlanejamento.h"
+#include "TextosGerador.h"
 
 #include <QFile>
 #include <QTest>
@@ -33,7 +34,7 @@ struct Fornecedor {
     QDate cadastro = QDate(2017, 1, 12);
 };
 
-bool preparar(ExecutorGerador &e)
+bool prepararCadastro(ExecutorGerador &e)
 {
     RegistroGeradores registro;
     registrarGeradoresRegistrosPlanejamento(e.dados(), registro);
@@ -48,7 +49,7 @@ bool preparar(ExecutorGerador &e)
                               "'VÁRZEA GRANDE')"));
 }
 
-bool inserir(ExecutorGerador &e, const Fornecedor &f)
+bool inserirFornecedor(ExecutorGerador &e, const Fornecedor &f)
 {
     return e.executar(
         QStringLiteral(
@@ -78,16 +79,9 @@ QStringList ordenadas(QStringList l)
     return l;
 }
 
-QStringList descricoes(const QList<EntradaLog> &log, const QString &status)
-{
-    QStringList r;
-    for (const EntradaLog &l : log)
-        if (l.status == status)
-            r << l.descricao;
-    return r;
-}
+using TextosGerador::descricoes;
 
-const QString NULO = QStringLiteral("<nulo>");
+using TextosGerador::NULO;
 
 class TstCadastroGeral : public QObject
 {
@@ -129,7 +123,7 @@ void TstCadastroGeral::initTestCase()
     m_e = std::make_unique<ExecutorGerador>();
     ExecutorGerador &e = *m_e;
     QVERIFY2(e.pronto(), qPrintable(e.erro()));
-    QVERIFY2(preparar(e), qPrintable(e.erro()));
+    QVERIFY2(prepararCadastro(e), qPrintable(e.erro()));
     const QList<Fornecedor> fornecedores{
         // CPF without supplier type: person; company data and registrations dropped.
         {1, "12345678909", {}, {}, "ME", "S", "111", "222", "PESSOA FISICA"},
@@ -208,7 +202,7 @@ void TstCadastroGeral::initTestCase()
          QDate(2017, 2, 1)},
     };
     for (const Fornecedor &f : fornecedores)
-        QVERIFY2(inserir(e, f), qPrintable(e.erro()));
+        QVERIFY2(inserirFornecedor(e, f), qPrintable(e.erro()));
     m_r = e.rodar(QStringLiteral("CADASTRO_GERAL.XML"), CADASTRO_GERAL);
     QCOMPARE(m_r.log.size(), 0);
     QVERIFY(m_r.gravado);
@@ -273,7 +267,7 @@ void TstCadastroGeral::verificacoes()
 {
     ExecutorGerador e;
     QVERIFY2(e.pronto(), qPrintable(e.erro()));
-    QVERIFY2(preparar(e), qPrintable(e.erro()));
+    QVERIFY2(prepararCadastro(e), qPrintable(e.erro()));
     Fornecedor cei{11, "123456789012", {}, {}, {}, {}, {}, {}, "CEI"};
     Fornecedor cpfInvalido{12, "12345678900", {}, {}, {}, {}, {}, {}, "CPF INVALIDO"};
     Fornecedor cnpjInvalido{13, "33444555000182", {}, {}, {}, {}, {}, {}, "CNPJ INVALIDO"};
@@ -283,7 +277,7 @@ void TstCadastroGeral::verificacoes()
     Fornecedor municipio{16, "12345678909", {}, {}, {}, {}, {}, {}, "MUNICIPIO"};
     municipio.codcidade = QStringLiteral("9999999");
     for (const Fornecedor &f : {cei, cpfInvalido, cnpjInvalido, vazio, cepCurto, municipio})
-        QVERIFY2(inserir(e, f), qPrintable(e.erro()));
+        QVERIFY2(inserirFornecedor(e, f), qPrintable(e.erro()));
 
     const ResultadoGerador r = e.rodar(QStringLiteral("CADASTRO_GERAL.XML"), CADASTRO_GERAL);
     QCOMPARE(
@@ -319,13 +313,13 @@ void TstCadastroGeral::envioImediato()
 {
     ExecutorGerador e;
     QVERIFY2(e.pronto(), qPrintable(e.erro()));
-    QVERIFY2(preparar(e), qPrintable(e.erro()));
+    QVERIFY2(prepararCadastro(e), qPrintable(e.erro()));
     Fornecedor participante{30, "12345678909", {}, {}, {}, {}, {}, {}, "PARTICIPANTE"};
     participante.cadastro = QDate(2016, 5, 1);
     Fornecedor carona{31, "33444555000181", {}, {}, {}, {}, {}, {}, "CARONA"};
     Fornecedor outraData{32, "12345678909", {}, {}, {}, {}, {}, {}, "OUTRA DATA"};
     for (const Fornecedor &f : {participante, carona, outraData})
-        QVERIFY2(inserir(e, f), qPrintable(e.erro()));
+        QVERIFY2(inserirFornecedor(e, f), qPrintable(e.erro()));
     QVERIFY2(
         e.executar(
             QStringLiteral("INSERT INTO CADLIC (NUMLIC, EMPRESA, DTENVIO_TCE, CODIF_ORGAO_CARONA) VALUES "
@@ -350,7 +344,7 @@ void TstCadastroGeral::sociosContraOArquivoPai()
 {
     ExecutorGerador e;
     QVERIFY2(e.pronto(), qPrintable(e.erro()));
-    QVERIFY2(preparar(e), qPrintable(e.erro()));
+    QVERIFY2(prepararCadastro(e), qPrintable(e.erro()));
     Fornecedor enviada{20, "33444555000181", "01", {}, {}, {}, {}, {}, "EMPRESA JA ENVIADA"};
     enviada.enviado = QStringLiteral("S");
     Fornecedor socioA{21, "12345678909", "02", {}, {}, {}, {}, {}, "SOCIO DA ENVIADA"};
@@ -360,7 +354,7 @@ void TstCadastroGeral::sociosContraOArquivoPai()
     socioEnviado.enviado = QStringLiteral("S");
     Fornecedor socioB{24, "12345678909", "02", {}, {}, {}, {}, {}, "SOCIO DA NOVA"};
     for (const Fornecedor &f : {enviada, socioA, nova, socioEnviado, socioB})
-        QVERIFY2(inserir(e, f), qPrintable(e.erro()));
+        QVERIFY2(inserirFornecedor(e, f), qPrintable(e.erro()));
     QVERIFY2(socio(e, 20, 21, QDate(2015, 3, 10)) && socio(e, 22, 23) && socio(e, 22, 24),
              qPrintable(e.erro()));
 
@@ -395,12 +389,12 @@ void TstCadastroGeral::semTela()
 {
     ExecutorGerador e(PoliticaGeracao::semTela());
     QVERIFY2(e.pronto(), qPrintable(e.erro()));
-    QVERIFY2(preparar(e), qPrintable(e.erro()));
+    QVERIFY2(prepararCadastro(e), qPrintable(e.erro()));
     Fornecedor semEndereco{40, "33444555000181", "01", {}, {}, {}, {}, {}, "SEM ENDERECO", ""};
     Fornecedor semDocumento{41, {}, "02", {}, {}, {}, {}, {}, ""};
     Fornecedor cei{42, "123456789012", {}, {}, {}, {}, {}, {}, "CEI"};
     for (const Fornecedor &f : {semEndereco, semDocumento, cei})
-        QVERIFY2(inserir(e, f), qPrintable(e.erro()));
+        QVERIFY2(inserirFornecedor(e, f), qPrintable(e.erro()));
     QVERIFY2(socio(e, 40, 41) && socio(e, 99, 41), qPrintable(e.erro()));
 
     const ResultadoGerador r = e.rodar(QStringLiteral("CADASTRO_GERAL.XML"), CADASTRO_GERAL);

@@ -14,11 +14,6 @@ namespace {
 
 using namespace fixtura;
 
-QDate jan(int dia)
-{
-    return QDate(2017, 1, dia);
-}
-
 // A LOA 1/2017 nos parâmetros, a lei 5/2017 cadastrada, a ficha 1 da prefeitura, a 2 de crédito especial,
 // a 7 da câmara.
 Linhas base(const QVariant &local = QStringLiteral("DIÁRIO OFICIAL"))

@@ -2,8 +2,10 @@
 // conferências (natureza repetida, datas, veículo, natureza que não é número, PDF da lei) e a execução
 // sem tela com as mensagens codificadas.
 #include "ExecutorGerador.h"
+#include "FixturaOrcamento.h"
 #include "Leis.h"
 #include "RegistroGeradores.h"
+#include "TextosGerador.h"
 #include "TiposCarga.h"
 
 #include <QDir>
@@ -16,7 +18,7 @@ using Leis = QList<QVariantList>;
 
 const QString MUNICIPAL = QStringLiteral("3 - MUNICIPAL");
 const QString FEDERAL = QStringLiteral("1 - FEDERAL");
-const QString NULO = QStringLiteral("<nulo>");
+using TextosGerador::NULO;
 
 // Uma lei da TCEMT_LEI: empresa, número, ano, esfera, natureza, aprovação, altera, publicação, veículo,
 // cadastro, número e ano da lei alterada, tipo da alteração.
@@ -32,10 +34,7 @@ QVariantList linhaLei(int empresa, int numero, int ano, const QString &esfera, c
             veiculo, data(cadastro), numeroAlt, anoAlt, tipoAlt};
 }
 
-QDate jan(int dia)
-{
-    return QDate(2017, 1, dia);
-}
+using fixtura::jan;
 
 // Uma lei municipal completa de janeiro.
 QVariantList municipal(int empresa, int numero, const QVariant &natureza = QStringLiteral("05"))
@@ -68,21 +67,10 @@ void configurarCarga(ExecutorGerador &e, int tipo, const QString &entidade)
     }
 }
 
-// As linhas de um conjunto de dados, campo a campo separados por "|", com os nulos marcados.
-QStringList linhas(const TabelaMemoria &t)
-{
-    QStringList r;
-    for (int i = 0; i < t.quantidade(); ++i) {
-        QStringList campos;
-        for (int c = 0; c < t.quantidadeCampos(); ++c)
-            campos << (t.nulo(i, c) ? NULO : t.texto(i, c));
-        r << campos.join(QLatin1Char('|'));
-    }
-    return r;
-}
+using TextosGerador::linhas;
 
 // O log como "STATUS|REGISTRO|DESCRICAO|RESOLVER", com a pasta da carga trocada por "%PASTA%".
-QStringList textoLog(const QList<EntradaLog> &log, const QString &pasta)
+QStringList textoLogLeis(const QList<EntradaLog> &log, const QString &pasta)
 {
     QStringList r;
     for (const EntradaLog &l : log) {
@@ -101,10 +89,10 @@ QString pdfAusente(int registro, const QString &mes, const QString &numero)
         .arg(mes, QString::number(registro).rightJustified(5, QLatin1Char('0')), numero);
 }
 
-class Registro
+class RegistroLeis
 {
   public:
-    explicit Registro(ExecutorGerador &e) { registrarGeradoresLeis(e.dados(), m_registro); }
+    explicit RegistroLeis(ExecutorGerador &e) { registrarGeradoresLeis(e.dados(), m_registro); }
 
   private:
     RegistroGeradores m_registro;
@@ -278,13 +266,13 @@ void TstLeis::lei()
 
     ExecutorGerador e;
     QVERIFY2(e.pronto(), qPrintable(e.erro()));
-    Registro reg(e);
+    RegistroLeis reg(e);
     prepararBanco(e, leis);
     configurarCarga(e, tipo, entidade);
 
     const ResultadoGerador r = e.rodar(QStringLiteral("LEI.XML"), geradorLEI);
     QCOMPARE(linhas(r.registros), registros);
-    QCOMPARE(textoLog(r.log, e.contexto().caminhoExibido(QString())), log);
+    QCOMPARE(textoLogLeis(r.log, e.contexto().caminhoExibido(QString())), log);
     QCOMPARE(r.gravado, gravado);
     if (gravado)
         QCOMPARE(linhas(r.gravados), registros);
@@ -295,7 +283,7 @@ void TstLeis::pdfPresenteSemCaixa()
 {
     ExecutorGerador e;
     QVERIFY2(e.pronto(), qPrintable(e.erro()));
-    Registro reg(e);
+    RegistroLeis reg(e);
     prepararBanco(e, {municipal(1, 7)});
     QVERIFY(QDir().mkpath(e.pastaCarga()));
     QFile pdf(e.pastaCarga() + QStringLiteral("lei_201701_00001.pdf"));
@@ -313,7 +301,7 @@ void TstLeis::leiSemTela()
 {
     ExecutorGerador e(PoliticaGeracao::semTela());
     QVERIFY2(e.pronto(), qPrintable(e.erro()));
-    Registro reg(e);
+    RegistroLeis reg(e);
     prepararBanco(e, {linhaLei(1, 8, 2017, MUNICIPAL, "X-", jan(5), "N", QDate(), QVariant(), jan(5)),
                       linhaLei(1, 9, 2017, MUNICIPAL, "05", jan(5), "N", jan(6), "D.O.", jan(5))});
 
@@ -390,7 +378,7 @@ void TstLeis::leiAlterada()
 
     ExecutorGerador e;
     QVERIFY2(e.pronto(), qPrintable(e.erro()));
-    Registro reg(e);
+    RegistroLeis reg(e);
     prepararBanco(e, leis);
     configurarCarga(e, tipo, QStringLiteral("1"));
 
@@ -408,7 +396,7 @@ void TstLeis::dadosDemonstracao()
 {
     ExecutorGerador e;
     QVERIFY2(e.pronto(), qPrintable(e.erro()));
-    Registro reg(e);
+    RegistroLeis reg(e);
 
     const ResultadoGerador lei = e.rodar(QStringLiteral("LEI.XML"), geradorLEI);
     QCOMPARE(linhas(lei.gravados),
@@ -420,7 +408,7 @@ void TstLeis::dadosDemonstracao()
                   "00020/2017|3|12|24/01/2017|N|LEI_201701_00003.PDF|24/01/2017|DIÁRIO OFICIAL DE CONTAS DO "
                   "TCE-MT",
                   "13303/2017|1|<nulo>|<nulo>|N|<nulo>|<nulo>|<nulo>"}));
-    QCOMPARE(textoLog(lei.log, e.contexto().caminhoExibido(QString())),
+    QCOMPARE(textoLogLeis(lei.log, e.contexto().caminhoExibido(QString())),
              QStringList({pdfAusente(1, "01", "1"), pdfAusente(2, "01", "7"), pdfAusente(3, "01", "20")}));
     const ResultadoGerador alterada = e.rodar(QStringLiteral("LEI_ALTERADA.XML"), geradorLEI_ALTERADA);
     QCOMPARE(linhas(alterada.gravados), QStringList({"00001/2017|00007/2017|1"}));

@@ -27,11 +27,6 @@ const QString LEI_NAO_CADASTRADA_DICA = QStringLiteral(
     "Configurações > Lançamento Manual > Lei (Verifique tambem a natureza da lei. Exemplo: 05 = LOA, "
     "06 = LDO, 07 = PPA)");
 
-QDate jan(int dia)
-{
-    return QDate(2017, 1, dia);
-}
-
 class TstOrcamento : public QObject
 {
     Q_OBJECT

@@ -6,13 +6,14 @@
 #include "Orgaos.h"
 #include "RegistroGeradores.h"
 #include "RegistrosPlanejamento.h"
+#include "TextosGerador.h"
 
 #include <QTest>
 
 namespace {
 
 // Prepares the executor: the group's layouts, and tables emptied of the demo's organs and units.
-bool preparar(ExecutorGerador &e)
+bool prepararOrgaos(ExecutorGerador &e)
 {
     RegistroGeradores registro;
     registrarGeradoresRegistrosPlanejamento(e.dados(), registro);
@@ -90,14 +91,7 @@ QStringList coluna(const TabelaMemoria &t, const QString &campo)
     return r;
 }
 
-QStringList descricoes(const QList<EntradaLog> &log, const QString &status = QStringLiteral("ERRO"))
-{
-    QStringList r;
-    for (const EntradaLog &l : log)
-        if (l.status == status)
-            r << l.descricao;
-    return r;
-}
+using TextosGerador::descricoes;
 
 class TstOrgaos : public QObject
 {
@@ -155,7 +149,7 @@ void TstOrgaos::orgao()
     QFETCH(QStringList, codigos);
     ExecutorGerador e;
     QVERIFY2(e.pronto(), qPrintable(e.erro()));
-    QVERIFY2(preparar(e) && orgaosDosCasos(e) && movimentoDosCasos(e, carga == "CARGA MENSAL"),
+    QVERIFY2(prepararOrgaos(e) && orgaosDosCasos(e) && movimentoDosCasos(e, carga == "CARGA MENSAL"),
              qPrintable(e.erro()));
     e.contexto().TipoPasta = carga;
     e.contexto().TIpoENT = tipoEntidade;
@@ -198,7 +192,7 @@ void TstOrgaos::orgaoTipo()
     QFETCH(QStringList, tipos);
     ExecutorGerador e;
     QVERIFY2(e.pronto(), qPrintable(e.erro()));
-    QVERIFY2(preparar(e) && orgaosDosCasos(e) && movimentoDosCasos(e, carga == "CARGA MENSAL"),
+    QVERIFY2(prepararOrgaos(e) && orgaosDosCasos(e) && movimentoDosCasos(e, carga == "CARGA MENSAL"),
              qPrintable(e.erro()));
     e.contexto().TipoPasta = carga;
     e.contexto().TIpoENT = tipoEntidade;
@@ -217,7 +211,7 @@ void TstOrgaos::semErrosGrava()
 {
     ExecutorGerador e;
     QVERIFY2(e.pronto(), qPrintable(e.erro()));
-    QVERIFY2(preparar(e) && novoOrgao(e, "05", "SECRETARIA DE OBRAS", 2) &&
+    QVERIFY2(prepararOrgaos(e) && novoOrgao(e, "05", "SECRETARIA DE OBRAS", 2) &&
                  credito(e, 1, 1, "05", "01", JANEIRO),
              qPrintable(e.erro()));
     e.contexto().TIpoENT = QStringLiteral("1");
@@ -252,7 +246,7 @@ void TstOrgaos::unidade()
     QFETCH(QStringList, unidades);
     ExecutorGerador e;
     QVERIFY2(e.pronto(), qPrintable(e.erro()));
-    QVERIFY(preparar(e));
+    QVERIFY(prepararOrgaos(e));
     auto unidadeCadastrada = [&](const QString &u, const QVariant &nome, const QVariant &lei) {
         return e.executar(
             QStringLiteral("INSERT INTO TABUNIDADE (CODLO, EMPRESA, ORGAO, UNIDADE, NOME, LEI_NUMERO, "
@@ -300,7 +294,7 @@ void TstOrgaos::unidadeSemCadastroForaDaCargaMensal()
 {
     ExecutorGerador e;
     QVERIFY2(e.pronto(), qPrintable(e.erro()));
-    QVERIFY2(preparar(e) && orcamento(e, 1, 1, "05", "7") && orcamento(e, 2, 1, "05", "9", "99") &&
+    QVERIFY2(prepararOrgaos(e) && orcamento(e, 1, 1, "05", "7") && orcamento(e, 2, 1, "05", "9", "99") &&
                  orcamento(e, 3, 2, "05", "8"),
              qPrintable(e.erro()));
     e.contexto().TipoPasta = QStringLiteral("PEÇAS DE PLANEJAMENTO");
@@ -317,8 +311,9 @@ void TstOrgaos::semTelaGravaComErrosECodigos()
 {
     ExecutorGerador e(PoliticaGeracao::semTela());
     QVERIFY2(e.pronto(), qPrintable(e.erro()));
-    QVERIFY2(preparar(e) && novoOrgao(e, "05", "SECRETARIA DE OBRAS", 2) && novoOrgao(e, "07", "  ", 27) &&
-                 credito(e, 1, 1, "05", "01", JANEIRO) && credito(e, 2, 1, "07", "01", JANEIRO) &&
+    QVERIFY2(prepararOrgaos(e) && novoOrgao(e, "05", "SECRETARIA DE OBRAS", 2) &&
+                 novoOrgao(e, "07", "  ", 27) && credito(e, 1, 1, "05", "01", JANEIRO) &&
+                 credito(e, 2, 1, "07", "01", JANEIRO) &&
                  e.executar(QStringLiteral("UPDATE TABEMPRESA SET TIPO = 2 WHERE EMPRESA = 1")),
              qPrintable(e.erro()));
     // The headless run reads the entity's type itself.

@@ -15,10 +15,10 @@ namespace {
 
 using namespace fixtura_ppa;
 
-using Gerador = void (*)(ContextoGeracao &);
+using GeradorPPA = void (*)(ContextoGeracao &);
 
 // O plano 2014-2017 com o programa 0010 do PPA e a lei no cadastro.
-QStringList plano()
+QStringList planoPPA()
 {
     return {lei({}), programaPlano({}), cadastrada(850, 2013, "07")};
 }
@@ -47,7 +47,7 @@ struct Caso {
     QString zeroADireita = QStringLiteral("N");
 };
 
-ResultadoGerador rodar(ExecutorGerador &e, const Caso &caso, const QString &arquivo, Gerador gerador)
+ResultadoGerador rodar(ExecutorGerador &e, const Caso &caso, const QString &arquivo, GeradorPPA gerador)
 {
     ContextoGeracao &c = e.contexto();
     c.Ano = caso.ano;
@@ -73,7 +73,7 @@ void colunas()
     QTest::addColumn<bool>("gravado");
 }
 
-void conferir(const QString &arquivo, Gerador gerador)
+void conferir(const QString &arquivo, GeradorPPA gerador)
 {
     QFETCH(int, carga);
     QFETCH(QString, ano);
@@ -145,15 +145,15 @@ void TstPlanoPlurianual::ppa_data()
     const int P = PecasPlanejamento, M = CargaMensal;
     const Acao quatroAnos{.ano = {"100", "0", "300", "400.5"}, .meta = {"10", "20", "0", "40"}};
     // clang-format off
-    QTest::newRow("planejamento: só os anos com as duas metas") << P << "2017" << "" << "N" << (plano() << acao(quatroAnos)) << QStringList{"10|301|0010|2014|02001|100.00|10.00|00850/2013", "10|301|0010|2017|02001|400.50|40.00|00850/2013"} << QStringList{} << true;
-    QTest::newRow("planejamento: zero à direita") << P << "2017" << "" << "S" << (plano() << acao(quatroAnos)) << QStringList{"10|301|0010|2014|20001|100.00|10.00|00850/2013", "10|301|0010|2017|20001|400.50|40.00|00850/2013"} << QStringList{} << true;
+    QTest::newRow("planejamento: só os anos com as duas metas") << P << "2017" << "" << "N" << (planoPPA() << acao(quatroAnos)) << QStringList{"10|301|0010|2014|02001|100.00|10.00|00850/2013", "10|301|0010|2017|02001|400.50|40.00|00850/2013"} << QStringList{} << true;
+    QTest::newRow("planejamento: zero à direita") << P << "2017" << "" << "S" << (planoPPA() << acao(quatroAnos)) << QStringList{"10|301|0010|2014|20001|100.00|10.00|00850/2013", "10|301|0010|2017|20001|400.50|40.00|00850/2013"} << QStringList{} << true;
     QTest::newRow("planejamento 2017: lei sem ANOFIM 2099 fica de fora") << P << "2017" << "" << "N" << QStringList{lei({.anoFinal = "2017"}), programaPlano({}), cadastrada(850, 2013, "07"), acao({.ano = {"1", "1", "1", "1"}, .meta = {"1", "1", "1", "1"}})} << QStringList{} << QStringList{} << false;
     QTest::newRow("planejamento 2016: todas as leis do módulo") << P << "2016" << "" << "N" << QStringList{lei({.anoFinal = "2017"}), programaPlano({}), cadastrada(850, 2013, "07"), acao({.ano = {"1", "0", "0", "0"}, .meta = {"1", "0", "0", "0"}})} << QStringList{"10|301|0010|2014|02001|1.00|1.00|00850/2013"} << QStringList{} << true;
     QTest::newRow("planejamento: programa fora do PPA") << P << "2017" << "" << "N" << QStringList{lei({}), programaPlano({.ppa = "N"}), cadastrada(850, 2013, "07"), acao({.ano = {"1", "1", "1", "1"}, .meta = {"1", "1", "1", "1"}})} << QStringList{} << QStringList{} << false;
-    QTest::newRow("planejamento: outra entidade") << P << "2017" << "" << "N" << (plano() << acao({.empresa = 2, .ano = {"1", "1", "1", "1"}, .meta = {"1", "1", "1", "1"}})) << QStringList{} << QStringList{} << false;
+    QTest::newRow("planejamento: outra entidade") << P << "2017" << "" << "N" << (planoPPA() << acao({.empresa = 2, .ano = {"1", "1", "1", "1"}, .meta = {"1", "1", "1", "1"}})) << QStringList{} << QStringList{} << false;
     QTest::newRow("planejamento: lei fora do cadastro é advertência") << P << "2017" << "" << "N" << QStringList{lei({}), programaPlano({}), acao({.ano = {"1", "0", "0", "0"}, .meta = {"1", "0", "0", "0"}})} << QStringList{"10|301|0010|2014|02001|1.00|1.00|00850/2013"} << QStringList{LEI_PPA_AUSENTE.arg(1).arg("850", "07")} << true;
-    QTest::newRow("mensal: ação incluída por lei do mês, metas zeradas") << M << "2017" << "01" << "N" << (plano() + leisDeJaneiro() << acao({.codigo = 3, .lei = 3, .tipo = "IN", .ano = {"0", "0", "0", "9"}})) << QStringList{"10|301|0010|2017|02001|0.00|0.00|00901/2017"} << QStringList{} << true;
-    QTest::newRow("mensal: lei de outro mês") << M << "2017" << "02" << "N" << (plano() + leisDeJaneiro() << acao({.codigo = 3, .lei = 3, .tipo = "IN"})) << QStringList{} << QStringList{} << false;
+    QTest::newRow("mensal: ação incluída por lei do mês, metas zeradas") << M << "2017" << "01" << "N" << (planoPPA() + leisDeJaneiro() << acao({.codigo = 3, .lei = 3, .tipo = "IN", .ano = {"0", "0", "0", "9"}})) << QStringList{"10|301|0010|2017|02001|0.00|0.00|00901/2017"} << QStringList{} << true;
+    QTest::newRow("mensal: lei de outro mês") << M << "2017" << "02" << "N" << (planoPPA() + leisDeJaneiro() << acao({.codigo = 3, .lei = 3, .tipo = "IN"})) << QStringList{} << QStringList{} << false;
     // clang-format on
 }
 
@@ -172,11 +172,11 @@ void TstPlanoPlurianual::programa_data()
     const QString nomeVazio = QStringLiteral(
         "ERRO|1|Nome do Programa não pode ser vazio|Módulo Orçamento > Despesa > Tabela da Despesa");
     // clang-format off
-    QTest::newRow("planejamento: dotação somada do programa") << P << "2017" << "" << "N" << (plano() << programaOrcamento("0010", "SAÚDE", "ATENDER") << orcada(1, "0010", "1000") << orcada(2, "0010", "500.25")) << QStringList{"0010|SAÚDE|ATENDER|1500.25|1|00850/2013"} << QStringList{} << true;
+    QTest::newRow("planejamento: dotação somada do programa") << P << "2017" << "" << "N" << (planoPPA() << programaOrcamento("0010", "SAÚDE", "ATENDER") << orcada(1, "0010", "1000") << orcada(2, "0010", "500.25")) << QStringList{"0010|SAÚDE|ATENDER|1500.25|1|00850/2013"} << QStringList{} << true;
     QTest::newRow("planejamento: tipo 2 e sem lei no plano") << P << "2017" << "" << "N" << QStringList{programaOrcamento("0030", "APOIO", "APOIAR", "3"), orcada(1, "0030", "10")} << QStringList{"0030|APOIO|APOIAR|10.00|2|"} << QStringList{"ERRO|1|Lei/Ano não pode ser vazio|PPA > Lei do PPA > Campo Lei e Data da Lei ou verifique se todas as leis foram importadas e existem no menu Alterações."} << false;
-    QTest::newRow("planejamento: sem objetivo nem nome") << P << "2017" << "" << "N" << (plano() << programaOrcamento("0010", nullptr, nullptr) << orcada(1, "0010", "1")) << QStringList{"0010|||1.00|1|00850/2013"} << QStringList{objetivoVazio, nomeVazio} << false;
-    QTest::newRow("mensal: duas fichas alteradas, a dotação conta uma vez") << M << "2017" << "01" << "N" << (plano() + leisDeJaneiro() + ficha(10, "0010", nullptr, "2017-01-20", "100") + ficha(11, "0010", nullptr, "2017-01-21", "200") << programaPlano({.codigo = 3, .lei = 4, .tipo = "AL"}) << programaOrcamento("0010", "SAÚDE", "ATENDER") << orcada(1, "0010", "1000") << orcada(2, "0010", "500")) << QStringList{"0010|SAÚDE|ATENDER|1800.00|1|00902/2017"} << QStringList{} << true;
-    QTest::newRow("mensal: lei do programa de outro mês") << M << "2017" << "01" << "N" << (plano() + ficha(10, "0010", nullptr, "2017-01-20", "100") << programaOrcamento("0010", "SAÚDE", "ATENDER") << orcada(1, "0010", "1000")) << QStringList{} << QStringList{} << false;
+    QTest::newRow("planejamento: sem objetivo nem nome") << P << "2017" << "" << "N" << (planoPPA() << programaOrcamento("0010", nullptr, nullptr) << orcada(1, "0010", "1")) << QStringList{"0010|||1.00|1|00850/2013"} << QStringList{objetivoVazio, nomeVazio} << false;
+    QTest::newRow("mensal: duas fichas alteradas, a dotação conta uma vez") << M << "2017" << "01" << "N" << (planoPPA() + leisDeJaneiro() + ficha(10, "0010", nullptr, "2017-01-20", "100") + ficha(11, "0010", nullptr, "2017-01-21", "200") << programaPlano({.codigo = 3, .lei = 4, .tipo = "AL"}) << programaOrcamento("0010", "SAÚDE", "ATENDER") << orcada(1, "0010", "1000") << orcada(2, "0010", "500")) << QStringList{"0010|SAÚDE|ATENDER|1800.00|1|00902/2017"} << QStringList{} << true;
+    QTest::newRow("mensal: lei do programa de outro mês") << M << "2017" << "01" << "N" << (planoPPA() + ficha(10, "0010", nullptr, "2017-01-20", "100") << programaOrcamento("0010", "SAÚDE", "ATENDER") << orcada(1, "0010", "1000")) << QStringList{} << QStringList{} << false;
     // clang-format on
 }
 
@@ -190,9 +190,9 @@ void TstPlanoPlurianual::projetoAtividade_data()
     colunas();
     const int P = PecasPlanejamento, M = CargaMensal;
     // clang-format off
-    QTest::newRow("planejamento: um órgão por projeto e programa") << P << "2017" << "" << "N" << (plano() << projeto({}) << acao({}) << acao({.codigo = 2, .orgao = "03"})) << QStringList{"02001|0010|02|MANUTENÇÃO DO GABINETE|MANUTENÇÃO DO GABINETE|2001|2"} << QStringList{} << true;
-    QTest::newRow("planejamento: tipo desconhecido é 9, zero à direita") << P << "2017" << "" << "S" << (plano() << projeto({.tipo = "5"}) << acao({})) << QStringList{"20001|0010|02|MANUTENÇÃO DO GABINETE|MANUTENÇÃO DO GABINETE|2001|9"} << QStringList{} << true;
-    QTest::newRow("planejamento: sem ações") << P << "2017" << "" << "N" << plano() << QStringList{} << QStringList{"ERRO|0|Projeto Atividade esta sem lançamento e é necessário.|PPA > Programas > Programas - Metas - Ações"} << false;
+    QTest::newRow("planejamento: um órgão por projeto e programa") << P << "2017" << "" << "N" << (planoPPA() << projeto({}) << acao({}) << acao({.codigo = 2, .orgao = "03"})) << QStringList{"02001|0010|02|MANUTENÇÃO DO GABINETE|MANUTENÇÃO DO GABINETE|2001|2"} << QStringList{} << true;
+    QTest::newRow("planejamento: tipo desconhecido é 9, zero à direita") << P << "2017" << "" << "S" << (planoPPA() << projeto({.tipo = "5"}) << acao({})) << QStringList{"20001|0010|02|MANUTENÇÃO DO GABINETE|MANUTENÇÃO DO GABINETE|2001|9"} << QStringList{} << true;
+    QTest::newRow("planejamento: sem ações") << P << "2017" << "" << "N" << planoPPA() << QStringList{} << QStringList{"ERRO|0|Projeto Atividade esta sem lançamento e é necessário.|PPA > Programas > Programas - Metas - Ações"} << false;
     QTest::newRow("mensal: ficha nova de projeto cadastrado no mês") << M << "2017" << "01" << "N" << (ficha(50, "0010", "1003", "2017-01-25", "100", 1, "03") << projeto({.projativ = "1003", .nome = "POSTO", .tipo = "1", .cadastro = "2017-01-25"})) << QStringList{"01003|0010|03|POSTO|POSTO|1003|1"} << QStringList{} << true;
     QTest::newRow("mensal: ficha do orçamento fica de fora") << M << "2017" << "01" << "N" << (ficha(50, "0010", "1003", "2017-01-25", "100") << orcada(50, "0010", "1") << projeto({.projativ = "1003", .cadastro = "2017-01-25"})) << QStringList{} << QStringList{} << false;
     QTest::newRow("mensal: projeto de outro mês") << M << "2017" << "01" << "N" << (ficha(50, "0010", "1003", "2017-01-25", "100") << projeto({.projativ = "1003", .cadastro = "2017-02-01"})) << QStringList{} << QStringList{} << false;
@@ -209,8 +209,8 @@ void TstPlanoPlurianual::produtoUnidadeMedida_data()
     colunas();
     const int P = PecasPlanejamento, M = CargaMensal;
     // clang-format off
-    QTest::newRow("planejamento: código do Tribunal com dois dígitos") << P << "2017" << "" << "N" << (plano() << projeto({}) << acao({})) << QStringList{"2001|01|GABINETE MANTIDO"} << QStringList{} << true;
-    QTest::newRow("planejamento: unidade sem código e sem indicador") << P << "2017" << "" << "N" << (plano() << projeto({.unidade = "ZZ", .indicador = nullptr}) << acao({})) << QStringList{"2001|00|"} << QStringList{"ERRO|1|Unidade de Medida do TCE/MT do Indicador da Ação n.º 2001 não Informado|Módulo Conta > Cadastro Auxiliares > 12 - Produtos > Unidade de Medida de Produtos > Campo Unidade de Medida TCE.ZZ", "ERRO|1|Indicador da Ação n.º 2001 não Informado|Módulo PPA/LDO > Tabelas Auxiliares > 06 - Projeto/Atividade/Operação Especial"} << false;
+    QTest::newRow("planejamento: código do Tribunal com dois dígitos") << P << "2017" << "" << "N" << (planoPPA() << projeto({}) << acao({})) << QStringList{"2001|01|GABINETE MANTIDO"} << QStringList{} << true;
+    QTest::newRow("planejamento: unidade sem código e sem indicador") << P << "2017" << "" << "N" << (planoPPA() << projeto({.unidade = "ZZ", .indicador = nullptr}) << acao({})) << QStringList{"2001|00|"} << QStringList{"ERRO|1|Unidade de Medida do TCE/MT do Indicador da Ação n.º 2001 não Informado|Módulo Conta > Cadastro Auxiliares > 12 - Produtos > Unidade de Medida de Produtos > Campo Unidade de Medida TCE.ZZ", "ERRO|1|Indicador da Ação n.º 2001 não Informado|Módulo PPA/LDO > Tabelas Auxiliares > 06 - Projeto/Atividade/Operação Especial"} << false;
     QTest::newRow("mensal: ficha nova do mês") << M << "2017" << "01" << "N" << (ficha(50, "0010", "1003", "2017-01-25", "100") << projeto({.projativ = "1003", .unidade = "KG", .indicador = "POSTO", .cadastro = "2017-01-25"})) << QStringList{"1003|14|POSTO"} << QStringList{} << true;
     // clang-format on
 }
@@ -279,7 +279,7 @@ void TstPlanoPlurianual::alteracaoPPA_data()
 {
     colunas();
     const int M = CargaMensal;
-    QStringList base = plano() + leisDeJaneiro();
+    QStringList base = planoPPA() + leisDeJaneiro();
     // clang-format off
     QTest::newRow("redução da meta financeira de 2015") << M << "2017" << "01" << "N" << (QStringList(base) << acao({}) << alteracao({.ano = {"0", "-1500.5", "0", "0"}})) << QStringList{"10|301|0010|2015|02001|20/01/2017|2|0|1500.50|0.00|00902/2017"} << QStringList{} << true;
     QTest::newRow("aumento das duas metas de 2017") << M << "2017" << "01" << "S" << (QStringList(base) << acao({}) << alteracao({.ano = {"0", "0", "0", "10"}, .meta = {"0", "0", "0", "2"}})) << QStringList{"10|301|0010|2017|20001|20/01/2017|1|1|10.00|2.00|00902/2017"} << QStringList{} << true;
@@ -289,7 +289,7 @@ void TstPlanoPlurianual::alteracaoPPA_data()
     QTest::newRow("ação excluída nunca aparece") << M << "2017" << "01" << "N" << (QStringList(base) << acao({}) << alteracao({.situacao = "EX", .ano = {"5", "5", "5", "5"}})) << QStringList{} << QStringList{} << false;
     QTest::newRow("lei em vigor em outro mês") << M << "2017" << "02" << "N" << (QStringList(base) << acao({}) << alteracao({.ano = {"0", "7", "0", "0"}})) << QStringList{} << QStringList{} << false;
     QTest::newRow("programa fora do PPA") << M << "2017" << "01" << "N" << (QStringList(base) << programaPlano({.codigo = 2, .ppa = "N", .ldo = "S"}) << acao({.programa = 2}) << alteracao({.programa = 2, .ano = {"0", "7", "0", "0"}})) << QStringList{} << QStringList{} << false;
-    QTest::newRow("lei de alteração fora do cadastro") << M << "2017" << "01" << "N" << (plano() << lei({.codigo = 4, .tipo = "AL", .numero = "902", .data = "2017-01-18", .vigencia = "2017-01-20"}) << acao({}) << alteracao({.ano = {"0", "7", "0", "0"}})) << QStringList{"10|301|0010|2015|02001|20/01/2017|1|0|7.00|0.00|00902/2017"} << QStringList{LEI_PPA_AUSENTE.arg(1).arg("902", "14")} << true;
+    QTest::newRow("lei de alteração fora do cadastro") << M << "2017" << "01" << "N" << (planoPPA() << lei({.codigo = 4, .tipo = "AL", .numero = "902", .data = "2017-01-18", .vigencia = "2017-01-20"}) << acao({}) << alteracao({.ano = {"0", "7", "0", "0"}})) << QStringList{"10|301|0010|2015|02001|20/01/2017|1|0|7.00|0.00|00902/2017"} << QStringList{LEI_PPA_AUSENTE.arg(1).arg("902", "14")} << true;
     // clang-format on
 }
 
@@ -302,7 +302,7 @@ void TstPlanoPlurianual::alteracaoLDO_data()
 {
     colunas();
     const int M = CargaMensal;
-    QStringList base = plano() + leisDeJaneiro()
+    QStringList base = planoPPA() + leisDeJaneiro()
                        << programaPlano({.codigo = 2, .programa = "0020", .ppa = "N", .ldo = "S"})
                        << lei({.codigo = 2,
                                .modulo = "LDO",
@@ -327,8 +327,8 @@ void TstPlanoPlurianual::semTelaComCodigos()
 {
     ExecutorGerador e(PoliticaGeracao::semTela());
     QVERIFY2(e.pronto(), qPrintable(e.erro()));
-    QVERIFY2(preparar(e) && inserir(e, plano() << programaOrcamento("0010", nullptr, "ATENDER")
-                                               << orcada(1, "0010", "1")),
+    QVERIFY2(preparar(e) && inserir(e, planoPPA() << programaOrcamento("0010", nullptr, "ATENDER")
+                                                  << orcada(1, "0010", "1")),
              qPrintable(e.erro()));
     e.contexto().TipoPasta = textoTipoCarga(PecasPlanejamento);
     e.contexto().Mes = dadosTipoCarga(PecasPlanejamento).mes;

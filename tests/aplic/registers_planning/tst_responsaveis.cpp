@@ -3,6 +3,7 @@
 // DECLARACAO_BENS.XML e REMUNERACAO_RESPONSAVEL.XML: as linhas do mês, os valores gravados, as conferências
 // e os PDFs esperados, e a execução sem tela com os textos codificados.
 #include "ExecutorGerador.h"
+#include "FixturaOrcamento.h"
 #include "RegistroGeradores.h"
 #include "Responsaveis.h"
 #include "TextosGerador.h"
@@ -54,12 +55,9 @@ struct Periodo {
 using Pessoas = QList<Pessoa>;
 using Periodos = QList<Periodo>;
 
-QDate jan(int dia)
-{
-    return QDate(2017, 1, dia);
-}
+using fixtura::jan;
 
-bool preparar(ExecutorGerador &e, const Pessoas &pessoas, const Periodos &periodos)
+bool prepararResponsaveis(ExecutorGerador &e, const Pessoas &pessoas, const Periodos &periodos)
 {
     for (const char *tabela :
          {"TCEMT_RESPDIV", "TCEMT_RESPBEM", "TCEMT_RESPATIV", "TCEMT_RESP", "TCEMT_REMRESP"})
@@ -87,10 +85,13 @@ void mensal(ExecutorGerador &e, const QString &mes)
     c.TextoMes = mes + QStringLiteral(" - MES");
 }
 
-class Registro
+class RegistroResponsaveis
 {
   public:
-    explicit Registro(ExecutorGerador &e) { registrarGeradoresResponsaveis(e.dados(), m_registro); }
+    explicit RegistroResponsaveis(ExecutorGerador &e)
+    {
+        registrarGeradoresResponsaveis(e.dados(), m_registro);
+    }
 
   private:
     RegistroGeradores m_registro;
@@ -212,8 +213,8 @@ void TstResponsaveis::responsavel()
 
     ExecutorGerador e;
     QVERIFY2(e.pronto(), qPrintable(e.erro()));
-    Registro reg(e);
-    QVERIFY2(preparar(e, pessoas, periodos), qPrintable(e.erro()));
+    RegistroResponsaveis reg(e);
+    QVERIFY2(prepararResponsaveis(e, pessoas, periodos), qPrintable(e.erro()));
     mensal(e, mes);
 
     const ResultadoGerador r = e.rodar(QStringLiteral("RESPONSAVEL.XML"), RESPONSAVEL);
@@ -265,8 +266,8 @@ void TstResponsaveis::periodo()
 
     ExecutorGerador e;
     QVERIFY2(e.pronto(), qPrintable(e.erro()));
-    Registro reg(e);
-    QVERIFY2(preparar(e, {{.matricula = "123"}}, periodos), qPrintable(e.erro()));
+    RegistroResponsaveis reg(e);
+    QVERIFY2(prepararResponsaveis(e, {{.matricula = "123"}}, periodos), qPrintable(e.erro()));
     mensal(e, mes);
     for (const QString &pdf : pdfs)
         criarPDF(e, pdf);
@@ -293,9 +294,9 @@ void TstResponsaveis::periodoComErroNaoGravaCompanheiro()
 {
     ExecutorGerador e;
     QVERIFY2(e.pronto(), qPrintable(e.erro()));
-    Registro reg(e);
+    RegistroResponsaveis reg(e);
     // Matrícula sem pessoa: CPF0.
-    QVERIFY2(preparar(e, {}, {{.codigo = 1, .matricula = "77"}}), qPrintable(e.erro()));
+    QVERIFY2(prepararResponsaveis(e, {}, {{.codigo = 1, .matricula = "77"}}), qPrintable(e.erro()));
     const ResultadoGerador r =
         e.rodar(QStringLiteral("RESPONSAVEL_PERIODO_ATIVIDADE.XML"), RESPONSAVEL_PERIODO_ATIVIDADE);
     // Uma entrada de cada arquivo.
@@ -327,9 +328,10 @@ void TstResponsaveis::saldoDivida()
 
     ExecutorGerador e;
     QVERIFY2(e.pronto(), qPrintable(e.erro()));
-    Registro reg(e);
-    QVERIFY2(preparar(e, {{.matricula = "123"}},
-                      {{.codigo = 1, .matricula = "123"}, {.codigo = 2, .matricula = "77", .data = jan(12)}}),
+    RegistroResponsaveis reg(e);
+    QVERIFY2(prepararResponsaveis(
+                 e, {{.matricula = "123"}},
+                 {{.codigo = 1, .matricula = "123"}, {.codigo = 2, .matricula = "77", .data = jan(12)}}),
              qPrintable(e.erro()));
     const QString insert = QStringLiteral("INSERT INTO TCEMT_RESPDIV (CODIGO, CODATIV, DATASALDO, "
                                           "ORIGEM_DIVIDA, VALOR) VALUES (?, ?, ?, ?, ?)");
@@ -383,10 +385,10 @@ void TstResponsaveis::declaracaoBem()
 
     ExecutorGerador e;
     QVERIFY2(e.pronto(), qPrintable(e.erro()));
-    Registro reg(e);
-    QVERIFY2(preparar(e, pessoas,
-                      {{.codigo = 1, .matricula = "45"},
-                       {.codigo = 2, .matricula = "45", .data = QDate(2017, 2, 3)}}),
+    RegistroResponsaveis reg(e);
+    QVERIFY2(prepararResponsaveis(e, pessoas,
+                                  {{.codigo = 1, .matricula = "45"},
+                                   {.codigo = 2, .matricula = "45", .data = QDate(2017, 2, 3)}}),
              qPrintable(e.erro()));
     QVERIFY2(e.executar(QStringLiteral("DELETE FROM DESFOR WHERE CODIF IN (901, 902)")) &&
                  e.executar(QStringLiteral("INSERT INTO DESFOR (CODIF, NOME, INSMF) VALUES (901, 'A', "
@@ -462,8 +464,8 @@ void TstResponsaveis::remuneracao()
 
     ExecutorGerador e;
     QVERIFY2(e.pronto(), qPrintable(e.erro()));
-    Registro reg(e);
-    QVERIFY2(preparar(e, {}, {}), qPrintable(e.erro()));
+    RegistroResponsaveis reg(e);
+    QVERIFY2(prepararResponsaveis(e, {}, {}), qPrintable(e.erro()));
     const QString insert =
         QStringLiteral("INSERT INTO TCEMT_REMRESP (CODIGO, MES, ANO, LEI, DTLEI, EMPRESA, TIPO, "
                        "DTVIG, VALOR) VALUES (?, ?, '2017', ?, ?, ?, ?, ?, ?)");
@@ -488,9 +490,9 @@ void TstResponsaveis::semTela()
 {
     ExecutorGerador e(PoliticaGeracao::semTela());
     QVERIFY2(e.pronto(), qPrintable(e.erro()));
-    Registro reg(e);
-    QVERIFY2(preparar(e, {{.matricula = "0", .rg = "1/SSP", .email = QVariant()}},
-                      {{.codigo = 1, .matricula = "0", .resp = "18", .ordenador = "SIM"}}),
+    RegistroResponsaveis reg(e);
+    QVERIFY2(prepararResponsaveis(e, {{.matricula = "0", .rg = "1/SSP", .email = QVariant()}},
+                                  {{.codigo = 1, .matricula = "0", .resp = "18", .ordenador = "SIM"}}),
              qPrintable(e.erro()));
 
     const ResultadoGerador r = e.rodar(QStringLiteral("RESPONSAVEL.XML"), RESPONSAVEL);
