@@ -8,6 +8,7 @@
 #include "MotorGeracao.h"
 #include "RegistroGeradores.h"
 
+#include <QHash>
 #include <QList>
 
 using namespace TiposRet;
@@ -157,6 +158,28 @@ void PAGAMENTO_EMPENHO_DOCUMENTO(ContextoGeracao &c)
 
     // The exact sum of each record, formatted once per change.
     QList<Decimal> somas;
+    // The record of each document, type and payment, found as localizar would find it (each value
+    // converted to its column, then compared exactly) but through a hash: searching the table row by row
+    // for each payment made a month of a large entity quadratic (70 s for 16,668 payments).
+    const QStringList camposChave{QStringLiteral("PGTODOC_NumDocumento"), QStringLiteral("PGTODOC_TipoDocumento"),
+                                  QStringLiteral("PGTO_Numero")};
+    QList<DefCampo> definicoesChave;
+    for (const QString &campo : camposChave)
+        definicoesChave << t.campos().at(t.campoObrigatorio(campo));
+    auto chaveRegistro = [&definicoesChave](const QStringList &valores) {
+        QString chave;
+        for (int i = 0; i < valores.size(); ++i) {
+            const QVariant v = TabelaMemoria::converter(definicoesChave.at(i), valores.at(i));
+            if (v.isNull()) {
+                chave += QLatin1Char('-');
+            } else {
+                const QString texto = v.toString();
+                chave += QString::number(texto.size()) + QLatin1Char(':') + texto;
+            }
+        }
+        return chave;
+    };
+    QHash<QString, int> registros;
     TabelaMemoria &g = m.CdsGeral();
     while (!g.fim()) {
         const QString tipoConta = MotorGeracao::AchaTipoContaContabil(g.texto(QStringLiteral("CLASSE")));
@@ -173,13 +196,13 @@ void PAGAMENTO_EMPENHO_DOCUMENTO(ContextoGeracao &c)
                                                                   g.texto(QStringLiteral("ANOPAGAMENTO")));
         const Decimal valor = Decimal::deTexto(g.texto(QStringLiteral("VALOR")));
 
-        int r = t.localizar({QStringLiteral("PGTODOC_NumDocumento"), QStringLiteral("PGTODOC_TipoDocumento"),
-                             QStringLiteral("PGTO_Numero")},
-                            {documento, tipo, pagamento});
+        const QString chave = chaveRegistro({documento, tipo, pagamento});
+        int r = registros.value(chave, -1);
         if (r >= 0) {
             somas[r] += valor;
         } else {
             r = t.acrescentar();
+            registros.insert(chave, r);
             somas << valor;
             t.definir(r, QStringLiteral("PGTODOC_NumDocumento"), documento);
             t.definir(r, QStringLiteral("PGTODOC_TipoDocumento"), tipo);
