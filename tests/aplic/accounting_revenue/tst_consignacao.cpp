@@ -33,6 +33,26 @@ bool preparar(ExecutorGerador &e)
     return true;
 }
 
+// The generator's query has no ORDER BY: the records come in the order the database returns them (which
+// can change when a deleted row's space is reused) and are numbered in that order. They are compared
+// without their number, sorted, and the numbers as a sequence.
+QStringList registrosSemNumero(const QStringList &linhas)
+{
+    QStringList r;
+    for (const QString &l : linhas)
+        r << l.section(QLatin1Char('|'), 1);
+    r.sort();
+    return r;
+}
+
+QStringList numerosDosRegistros(const QStringList &linhas)
+{
+    QStringList r;
+    for (const QString &l : linhas)
+        r << l.section(QLatin1Char('|'), 0, 0);
+    return r;
+}
+
 class TstConsignacao : public QObject
 {
     Q_OBJECT
@@ -103,11 +123,12 @@ void TstConsignacao::consignacao()
     e.contexto().Entidade = entidade;
     e.contexto().CkReg = semRegistros;
     const ResultadoGerador r = e.rodar(ARQUIVO, CONSIGNACAO);
-    QCOMPARE(TextosGerador::linhas(r.registros), registros);
+    QCOMPARE(registrosSemNumero(TextosGerador::linhas(r.registros)), registrosSemNumero(registros));
+    QCOMPARE(numerosDosRegistros(TextosGerador::linhas(r.registros)), numerosDosRegistros(registros));
     QCOMPARE(TextosGerador::textoLog(r.log), QStringList{});
     QCOMPARE(r.gravado, gravado);
     if (gravado)
-        QCOMPARE(TextosGerador::linhas(r.gravados), registros);
+        QCOMPARE(TextosGerador::linhas(r.gravados), TextosGerador::linhas(r.registros));
 }
 
 void TstConsignacao::demonstracao()
