@@ -1,25 +1,21 @@
 #!/usr/bin/env bash
 # Cria um banco do exercício (.FDB) novo a partir de db/esquema/*.sql e, com --demo, de db/demo/*.sql;
 # --instalacao acrescenta db/instalacao/*.sql, o que a instalação de demonstração já teria configurado.
-# --teste deixa o banco sem gravação forçada (cada página escrita sem esperar o disco): só para o banco modelo
-# dos testes, que cada teste copia e descarta; um banco de uso real não perde essa proteção.
 # Usa o isql-fb em modo embutido (sem servidor). O banco é montado num arquivo temporário na mesma pasta
 # e só substitui o destino quando todo o SQL passou; qualquer erro de SQL interrompe com código 1.
 #
-#   db/criar_banco.sh <destino.fdb> [--demo [--instalacao]] [--teste]
+#   db/criar_banco.sh <destino.fdb> [--demo [--instalacao]]
 set -euo pipefail
 
-uso() { echo "uso: $0 <destino.fdb> [--demo [--instalacao]] [--teste]" >&2; exit 2; }
+uso() { echo "uso: $0 <destino.fdb> [--demo [--instalacao]]" >&2; exit 2; }
 
 destino=""
 demo=0
 instalacao=0
-teste=0
 for arg in "$@"; do
   case "$arg" in
     --demo) demo=1 ;;
     --instalacao) instalacao=1 ;;
-    --teste) teste=1 ;;
     -*) uso ;;
     *) [ -z "$destino" ] || uso; destino="$arg" ;;
   esac
@@ -78,12 +74,5 @@ incluir() {
 if ! "$ISQL" -bail -q -i "$roteiro" </dev/null; then
   echo "criar_banco.sh: erro de SQL; $destino não foi criado." >&2
   exit 1
-fi
-if [ "$teste" -eq 1 ]; then
-  GFIX="${GFIX:-$(command -v gfix || true)}"
-  if [ -z "$GFIX" ] || ! "$GFIX" -write async "$temp"; then
-    echo "criar_banco.sh: não foi possível desligar a gravação forçada (gfix); $destino não foi criado." >&2
-    exit 1
-  fi
 fi
 mv -f "$temp" "$destino"
