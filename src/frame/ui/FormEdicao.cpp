@@ -161,13 +161,19 @@ void FormEdicao::atualizarGrades()
 
 // ---- bound fields ---------------------------------------------------------------------------------------
 
-void FormEdicao::ligar(QLineEdit *edit, CadeiaDados *cadeia, const QString &campo, bool somenteLeitura)
+FormEdicao::Ligacao FormEdicao::novaLigacao(QWidget *widget, CadeiaDados *cadeia, const QString &campo)
 {
+    definirCampoDeDados(widget, campo);
     Ligacao l;
-    l.widget = edit;
+    l.widget = widget;
     l.cadeia = cadeia;
     l.campo = campo;
-    definirCampoDeDados(edit, campo);
+    return l;
+}
+
+void FormEdicao::ligar(QLineEdit *edit, CadeiaDados *cadeia, const QString &campo, bool somenteLeitura)
+{
+    Ligacao l = novaLigacao(edit, cadeia, campo);
     if (somenteLeitura) {
         definirTag(edit, 99);
         edit->setReadOnly(true);
@@ -199,21 +205,12 @@ void FormEdicao::ajustarLarguras()
 
 void FormEdicao::ligar(QComboBox *combo, CadeiaDados *cadeia, const QString &campo)
 {
-    Ligacao l;
-    l.widget = combo;
-    l.cadeia = cadeia;
-    l.campo = campo;
-    definirCampoDeDados(combo, campo);
-    m_ligacoes.append(l);
+    m_ligacoes.append(novaLigacao(combo, cadeia, campo));
 }
 
 void FormEdicao::ligar(QPlainTextEdit *memo, CadeiaDados *cadeia, const QString &campo, bool somenteLeitura)
 {
-    Ligacao l;
-    l.widget = memo;
-    l.cadeia = cadeia;
-    l.campo = campo;
-    definirCampoDeDados(memo, campo);
+    Ligacao l = novaLigacao(memo, cadeia, campo);
     memo->setTabChangesFocus(true);
     if (somenteLeitura) {
         definirTag(memo, 99);

@@ -147,6 +147,8 @@ class FormEdicao : public QObject
         QString mostrado; // what mostrarRegistro put in the widget
         QString vazio;    // the widget's text with nothing typed (a masked edit keeps its separators)
     };
+    // The binding of a widget to a column, the column's name set on the widget.
+    static Ligacao novaLigacao(QWidget *widget, CadeiaDados *cadeia, const QString &campo);
     QString valorDoWidget(const Ligacao &l) const;
     void mostrarNoWidget(Ligacao &l, const QString &valor);
     void ajustarLargura(const Ligacao &l);
