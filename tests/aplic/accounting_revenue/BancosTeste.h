@@ -108,8 +108,11 @@ inline void colunasBancos()
 }
 
 // Roda o gerador no caso corrente da tabela e compara o que ele fez; antes, antesDeRodar prepara a pasta.
+// Com qualquerOrdem, os registros são comparados ordenados: a consulta do gerador não tem ORDER BY e o
+// banco pode devolver as linhas em outra ordem.
 inline void rodarBancos(const QString &arquivo, void (*gerador)(ContextoGeracao &),
-                        const std::function<void(ExecutorGerador &)> &antesDeRodar = {})
+                        const std::function<void(ExecutorGerador &)> &antesDeRodar = {},
+                        bool qualquerOrdem = false)
 {
     QFETCH(QString, carga);
     QFETCH(QStringList, linhas);
@@ -127,11 +130,16 @@ inline void rodarBancos(const QString &arquivo, void (*gerador)(ContextoGeracao 
     if (antesDeRodar)
         antesDeRodar(e);
     const ResultadoGerador r = e.rodar(arquivo, gerador);
-    QCOMPARE(TextosGerador::linhas(r.registros), registros);
+    QStringList obtidos = TextosGerador::linhas(r.registros);
+    if (qualquerOrdem) {
+        obtidos.sort();
+        registros.sort();
+    }
+    QCOMPARE(obtidos, registros);
     QCOMPARE(TextosGerador::textoLog(r.log), log);
     QCOMPARE(r.gravado, gravado);
     if (gravado)
-        QCOMPARE(TextosGerador::linhas(r.gravados), registros);
+        QCOMPARE(TextosGerador::linhas(r.gravados), TextosGerador::linhas(r.registros));
 }
 
 } // namespace bancosTeste

@@ -185,7 +185,7 @@ void TstTransferencias::financeira()
 {
     QFETCH(QStringList, movimento);
     rodarBancos(QStringLiteral("TRANSFERENCIA_FINANCEIRA_RLZD.XML"), TRANSFERENCIA_FINANCEIRA_RLZD,
-                [&](ExecutorGerador &e) { gravarMovimento(e, movimento); });
+                [&](ExecutorGerador &e) { gravarMovimento(e, movimento); }, true);
 }
 
 // Sem tela: "Código" e "Módulo" acentuados, as entradas com os códigos dos dois arquivos.
