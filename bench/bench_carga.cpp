@@ -12,6 +12,8 @@
 // run, the MD5 list included). With BENCH_CARGA_SAIDA naming a folder, the files of the last load are
 // copied there, so that the output of two builds can be compared; with BENCH_CARGA_CONSULTAS naming a
 // file, the recorded statements are written there, each after its file's name and before its bound values.
+// BENCH_CARGA_ARQUIVOS=A,B,... loads only those files (names without ".XML", as remessa-lote --arquivos),
+// to profile one generator on a large database.
 
 #include "BaseDados.h"
 #include "DadosAplic2017.h"
@@ -147,10 +149,12 @@ int main(int argc, char **argv)
         TDMAplic2017 dados;
         RegistroGeradores registro;
         registrarTodosGeradores(dados, registro);
-        const ArgumentosRemessaLote args = lerArgumentosRemessaLote(
-            {QStringLiteral("--carga"), QStringLiteral("2"), QStringLiteral("--entidade"), entidade,
-             QStringLiteral("--mes"), mes, QStringLiteral("--saida"), raiz + QStringLiteral("lote/")},
-            QStringLiteral("2017"));
+        QStringList argumentos{QStringLiteral("--carga"), QStringLiteral("2"), QStringLiteral("--entidade"),
+                               entidade, QStringLiteral("--mes"), mes, QStringLiteral("--saida"),
+                               raiz + QStringLiteral("lote/")};
+        if (const QString arquivos = qEnvironmentVariable("BENCH_CARGA_ARQUIVOS"); !arquivos.isEmpty())
+            argumentos << QStringLiteral("--arquivos") << arquivos;
+        const ArgumentosRemessaLote args = lerArgumentosRemessaLote(argumentos, QStringLiteral("2017"));
         if (!args.erro.isEmpty()) {
             std::fprintf(stderr, "%s\n", qPrintable(args.erro));
             return 2;
