@@ -19,17 +19,16 @@ endfunction()
 # clone to clone. These include the files by their path below the source tree, found through an include
 # folder that ccache makes relative (base_dir), and are written only when their text changes.
 # -DAPLIC_UNITY=OFF compiles file by file; -DAPLIC_UNITY_TESTES=OFF only the test executables.
+# Sets _aplic_compilados in the caller: the files the target compiles in place of those given.
 option(APLIC_UNITY "Compile each library and folder test executable in batches of files" ON)
 option(APLIC_UNITY_TESTES "Compile the folder test executables in batches too (with APLIC_UNITY)" ON)
 set(APLIC_UNITY_LOTE 16 CACHE STRING "Files per batch of a unity build")
 function(aplic_unity target tests)
-  if(NOT APLIC_UNITY OR (tests AND NOT APLIC_UNITY_TESTES))
-    return()
-  endif()
   set(_fontes ${ARGN})
   list(FILTER _fontes INCLUDE REGEX "\\.cpp$")
+  set(_aplic_compilados ${_fontes} PARENT_SCOPE)
   list(LENGTH _fontes _n)
-  if(_n LESS 2)
+  if(NOT APLIC_UNITY OR (tests AND NOT APLIC_UNITY_TESTES) OR _n LESS 2)
     return()
   endif()
   set(_lotes)
@@ -49,6 +48,7 @@ function(aplic_unity target tests)
     endif()
   endforeach()
   set_source_files_properties(${_fontes} PROPERTIES HEADER_FILE_ONLY ON)
+  set(_aplic_compilados ${_lotes} PARENT_SCOPE)
   target_sources(${target} PRIVATE ${_lotes})
   target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR})
 endfunction()
@@ -84,6 +84,7 @@ extern const char aplicPastaTeste[] = \"@CMAKE_CURRENT_SOURCE_DIR@\";
 extern const char aplicPastaBinaria[] = \"@PROJECT_BINARY_DIR@\";
 " @ONLY)
   target_sources(${target} PRIVATE ${_pastas})
+  set_source_files_properties(${_pastas} PROPERTIES SKIP_PRECOMPILE_HEADERS ON SKIP_AUTOGEN ON)
   target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support)
   _aplic_teste_otimizacao(${target})
 endfunction()
@@ -143,15 +144,15 @@ function(aplic_add_tests)
   endif()
   add_executable(${_exe} ${_juntos})
   _aplic_teste_alvo(${_exe} LIBS ${A_LIBS} aplic_executor_testes)
+  aplic_unity(${_exe} TRUE ${_juntos})
   # Each file's QTEST_MAIN registers its class instead of defining main() (tests/support/TestesDaPasta.h).
-  # The precompiled set of the folder executables includes it; without precompiled headers every source of
-  # the executable does (an option of single files would keep them out of the unity batches).
+  # The precompiled set of the folder executables includes it; without precompiled headers each test file
+  # or batch of them does (not the executable's other sources: the generated folders need no Qt).
   if(APLIC_PCH)
     aplic_pch(${_exe} TRUE ${A_LIBS})
   else()
-    target_compile_options(${_exe} PRIVATE -include TestesDaPasta.h)
+    set_source_files_properties(${_aplic_compilados} PROPERTIES COMPILE_OPTIONS "-include;TestesDaPasta.h")
   endif()
-  aplic_unity(${_exe} TRUE ${_juntos})
   foreach(_t ${_juntos})
     _aplic_teste_nome(${_t} _nome)
     get_filename_component(_arquivo ${_t} NAME_WE)
