@@ -4,6 +4,7 @@
 #include "ImportaXLS.h"
 #include "LeitorPlanilha.h"
 #include "PacoteDados.h"
+#include "PastasTeste.h"
 
 #include <QDir>
 #include <QFile>
@@ -223,7 +224,7 @@ class TstImportaXLS : public QObject
     void leitorXls()
     {
         const Planilha p =
-            Planilha::ler(QStringLiteral(APLIC_TEST_DIR "/planilhas/DESTINACAO_RECURSO_2017.xls"));
+            Planilha::ler(aplicTeste("/planilhas/DESTINACAO_RECURSO_2017.xls"));
         QCOMPARE(p.linhas(), 6);
         QCOMPARE(p.celula(2, 2), QStringLiteral("10101"));
         QCOMPARE(p.celula(2, 3), QStringLiteral("Recursos ordinários"));
@@ -281,7 +282,7 @@ class TstImportaXLS : public QObject
         QTemporaryDir saida;
         const ResultadoImportacao r = converterPlanilha(
             QStringLiteral("DESTINACAO_RECURSO_2017.xlsx"),
-            QStringLiteral(APLIC_TEST_DIR "/planilhas/DESTINACAO_RECURSO_2017.xls"), saida.path());
+            aplicTeste("/planilhas/DESTINACAO_RECURSO_2017.xls"), saida.path());
         QVERIFY2(r.gravado, qPrintable(r.mensagem));
         QCOMPARE(registros(saida.filePath(QStringLiteral("DESTINACAO_RECURSO_2017.XML"))),
                  QStringList({"2017|010101|Recursos ordinários", "2017|000001|Código em texto",

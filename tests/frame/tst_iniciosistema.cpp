@@ -11,6 +11,7 @@
 #include "Notificador.h"
 #include "PacoteDados.h"
 #include "PastaReferencia.h"
+#include "PastasTeste.h"
 #include "SistemaArquivos.h"
 
 #include <QDir>
@@ -143,7 +144,7 @@ class TstInicioSistema : public QObject
     void copiarReferencia(const QString &destino)
     {
         QVERIFY(QDir().mkpath(destino));
-        const QDir origem(QStringLiteral(APLIC_SOURCE_DIR "/db/referencia"));
+        const QDir origem(aplicFonte("/db/referencia"));
         const QStringList arquivos = origem.entryList(QDir::Files);
         QVERIFY(arquivos.contains(QStringLiteral("VERSAO.XML")));
         for (const QString &a : arquivos) {
@@ -361,7 +362,7 @@ class TstInicioSistema : public QObject
         QStringList restantes = QDir(m_referencia).entryList(QDir::Files);
         restantes.sort();
         // Every sample table stays, and so does a current table that merely shares a prefix.
-        QStringList esperados = QDir(QStringLiteral(APLIC_SOURCE_DIR "/db/referencia")).entryList(QDir::Files);
+        QStringList esperados = QDir(aplicFonte("/db/referencia")).entryList(QDir::Files);
         esperados.append(QStringLiteral("TIPO_ATO.XML"));
         esperados.sort();
         QCOMPARE(restantes, esperados);

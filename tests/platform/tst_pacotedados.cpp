@@ -1,5 +1,6 @@
 #include "ErroAplicacao.h"
 #include "PacoteDados.h"
+#include "PastasTeste.h"
 #include "TabelaMemoria.h"
 
 #include <QDir>
@@ -19,7 +20,7 @@ namespace {
 
 QString fixture(const QString &nome)
 {
-    return QStringLiteral(APLIC_TEST_DIR "/pacotes/") + nome;
+    return aplicTeste("/pacotes/") + nome;
 }
 
 QByteArray conteudo(const QString &caminho)
@@ -798,7 +799,7 @@ void TstPacoteDados::pacoteCortado()
 
 void TstPacoteDados::pacotesRuins()
 {
-    const QDir pasta(QStringLiteral(APLIC_TEST_DIR "/pacotes_ruins"));
+    const QDir pasta(aplicTeste("/pacotes_ruins"));
     const QStringList arquivos = pasta.entryList(QDir::Files);
     QVERIFY(!arquivos.isEmpty());
     for (const QString &a : arquivos) {

@@ -4,6 +4,7 @@
 // packets of its own, stopped when the object goes. The calls it received are read from its output.
 
 #include "PacoteDados.h"
+#include "PastasTeste.h"
 
 #include <QDir>
 #include <QProcess>
@@ -27,11 +28,11 @@ class ServidorORVTeste
     {
         if (!m_pasta.isValid())
             return falha(QStringLiteral("pasta temporária"));
-        const QDir origem(QStringLiteral(APLIC_SOURCE_DIR "/db/orv"));
+        const QDir origem(aplicFonte("/db/orv"));
         for (const QString &f : origem.entryList(QDir::Files))
             if (!QFile::copy(origem.filePath(f), m_pasta.filePath(f)))
                 return falha(f);
-        m_processo.setProgram(QStringLiteral(APLIC_BINARY_DIR "/bin/servidor-orv"));
+        m_processo.setProgram(aplicBinaria("/bin/servidor-orv"));
         m_processo.setArguments({m_pasta.path(), QStringLiteral("0"), autenticacao()});
         m_processo.start();
         if (!m_processo.waitForStarted(10000))

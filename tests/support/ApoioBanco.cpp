@@ -1,4 +1,5 @@
 #include "ApoioBanco.h"
+#include "PastasTeste.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,7 +10,7 @@
 
 QString caminhoBancoModelo()
 {
-    return QStringLiteral(APLIC_BANCO_MODELO);
+    return aplicBinaria("/db/modelo.fdb");
 }
 
 QString copiarBancoModelo(const QString &pasta, const QString &nome)

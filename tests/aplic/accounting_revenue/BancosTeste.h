@@ -6,6 +6,7 @@
 #include "DiarioTeste.h"
 #include "ExecutorGerador.h"
 #include "PacoteDados.h"
+#include "PastasTeste.h"
 #include "RegistroGeradores.h"
 #include "TextosGerador.h"
 
@@ -55,7 +56,7 @@ inline bool prepararBancos(ExecutorGerador &e)
     registrarGeradoresContabilReceita(e.dados(), registro);
     const QString banco = e.pastaReferencia() + QStringLiteral("banco.xml");
     if (!QFile::exists(banco) &&
-        !QFile::copy(QStringLiteral(APLIC_SOURCE_DIR "/db/referencia/banco.xml"), banco))
+        !QFile::copy(aplicFonte("/db/referencia/banco.xml"), banco))
         return false;
     for (const char *t : {"DESCON", "AGENCIA", "ORDCAI", "TRANSFERENCIA", "TRANSFENTIDADE", "CONCILIA_ITEM",
                           "TCEMT_BCONOF", "CONDIA_TCE"})

@@ -8,6 +8,7 @@
 #include "ExecutorGerador.h"
 #include "MovimentoCaixaBanco.h"
 #include "MovimentoContaContabil.h"
+#include "PastasTeste.h"
 #include "RegistroGeradores.h"
 #include "TextosGerador.h"
 #include "Transferencias.h"
@@ -47,7 +48,7 @@ void TstCargaDemoBancos::cargas()
     QVERIFY2(e.pronto(), qPrintable(e.erro()));
     RegistroGeradores registro;
     registrarGeradoresContabilReceita(e.dados(), registro);
-    QVERIFY(QFile::copy(QStringLiteral(APLIC_SOURCE_DIR "/db/referencia/banco.xml"),
+    QVERIFY(QFile::copy(aplicFonte("/db/referencia/banco.xml"),
                         e.pastaReferencia() + QStringLiteral("banco.xml")));
     configurarCarga(e.contexto(), carga);
 

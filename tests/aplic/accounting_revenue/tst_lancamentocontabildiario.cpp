@@ -6,6 +6,7 @@
 #include "DiarioTeste.h"
 #include "ExecutorGerador.h"
 #include "LancamentoContabilDiario.h"
+#include "PastasTeste.h"
 #include "RegistroGeradores.h"
 #include "TextosGerador.h"
 #include "TiposCarga.h"
@@ -23,7 +24,7 @@ bool prepararPlanoLancamentos(ExecutorGerador &e)
 {
     RegistroGeradores registro;
     registrarGeradoresContabilReceita(e.dados(), registro);
-    if (!QFile::copy(QStringLiteral(APLIC_SOURCE_DIR "/db/referencia/ESPECIFICACAO_RECEITA.xml"),
+    if (!QFile::copy(aplicFonte("/db/referencia/ESPECIFICACAO_RECEITA.xml"),
                      e.pastaReferencia() + QStringLiteral("ESPECIFICACAO_RECEITA.xml")))
         return false;
     for (const char *t : {"CONDIA_TCE", "CONPLA_TCE"})
@@ -227,7 +228,7 @@ void TstLancamentoContabilDiario::demonstracao()
     QVERIFY2(e.pronto(), qPrintable(e.erro()));
     RegistroGeradores registro;
     registrarGeradoresContabilReceita(e.dados(), registro);
-    QVERIFY(QFile::copy(QStringLiteral(APLIC_SOURCE_DIR "/db/referencia/ESPECIFICACAO_RECEITA.xml"),
+    QVERIFY(QFile::copy(aplicFonte("/db/referencia/ESPECIFICACAO_RECEITA.xml"),
                         e.pastaReferencia() + QStringLiteral("ESPECIFICACAO_RECEITA.xml")));
     configurarCarga(e.contexto(), carga);
     const ResultadoGerador r = e.rodar(ARQUIVO_LANCAMENTOS, LANCAMENTO_CONTABIL_DIARIO_TCE);

@@ -4,6 +4,7 @@
 // negativo; o código fora da tabela do Tribunal, que é erro.
 #include "ContabilReceita.h"
 #include "ExecutorGerador.h"
+#include "PastasTeste.h"
 #include "RegistroGeradores.h"
 #include "TextosGerador.h"
 #include "UgReceita.h"
@@ -33,7 +34,7 @@ bool prepararUgReceita(ExecutorGerador &e)
 {
     RegistroGeradores registro;
     registrarGeradoresContabilReceita(e.dados(), registro);
-    if (!QFile::copy(QStringLiteral(APLIC_SOURCE_DIR "/db/referencia/ESPECIFICACAO_RECEITA.xml"),
+    if (!QFile::copy(aplicFonte("/db/referencia/ESPECIFICACAO_RECEITA.xml"),
                      e.pastaReferencia() + QStringLiteral("ESPECIFICACAO_RECEITA.xml")))
         return false;
     for (const QVariantList &u :

@@ -13,6 +13,7 @@
 #include "MunicipioSintetico.h"
 #include "PacoteDados.h"
 #include "PastaReferencia.h"
+#include "PastasTeste.h"
 #include "TabelaMemoria.h"
 
 #include <QCryptographicHash>
@@ -67,7 +68,7 @@ struct Instalacao {
             }
         // The headless program beside its INI, as the demo installation has it.
         const QString lote = programa + QStringLiteral("remessa-lote");
-        if (!QFile::copy(QStringLiteral(APLIC_BINARY_DIR "/bin/remessa-lote"), lote) ||
+        if (!QFile::copy(aplicBinaria("/bin/remessa-lote"), lote) ||
             !QFile::setPermissions(lote, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner)) {
             erro = QStringLiteral("remessa-lote não copiado");
             return false;
@@ -83,10 +84,10 @@ struct Instalacao {
         }
         ini.close();
         for (const QFileInfo &i :
-             QDir(QStringLiteral(APLIC_SOURCE_DIR "/db/referencia")).entryInfoList(QDir::Files))
+             QDir(aplicFonte("/db/referencia")).entryInfoList(QDir::Files))
             QFile::copy(i.absoluteFilePath(), raiz + QStringLiteral("ref/") + i.fileName());
         for (const QFileInfo &i :
-             QDir(QStringLiteral(APLIC_SOURCE_DIR "/db/dados")).entryInfoList(QDir::Files))
+             QDir(aplicFonte("/db/dados")).entryInfoList(QDir::Files))
             QFile::copy(i.absoluteFilePath(), exercicio + i.fileName());
         TabelaMemoria parametros({DefCampo::texto(QStringLiteral("LOCAL_APLIC"), 255)});
         parametros.acrescentar({raiz + QStringLiteral("ref/")});

@@ -4,6 +4,7 @@
 #include "ErroAplicacao.h"
 #include "ExecutorGerador.h"
 #include "MotorGeracao.h"
+#include "PastasTeste.h"
 #include "ReceitasAplic.h"
 
 #include <QFile>
@@ -35,7 +36,7 @@ void carregarEspecificacao(ExecutorGerador &e)
     const QString destino = e.pastaReferencia() + QStringLiteral("ESPECIFICACAO_RECEITA.xml");
     QFile::remove(destino);
     QVERIFY(
-        QFile::copy(QStringLiteral(APLIC_SOURCE_DIR "/db/referencia/ESPECIFICACAO_RECEITA.xml"), destino));
+        QFile::copy(aplicFonte("/db/referencia/ESPECIFICACAO_RECEITA.xml"), destino));
     e.contexto().ArqXML = QStringLiteral("RECEITA.XML");
     e.motor().ArqAplic(QStringLiteral("ESPECIFICACAO_RECEITA"), e.dados().CdsVer);
 }

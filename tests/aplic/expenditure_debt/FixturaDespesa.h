@@ -7,6 +7,7 @@
 #include "DespesaDivida.h"
 #include "ExecutorGerador.h"
 #include "LinhasTeste.h"
+#include "PastasTeste.h"
 #include "RegistroGeradores.h"
 #include "TabelaMemoria.h"
 #include "TextosGerador.h"
@@ -182,7 +183,7 @@ class Geradores
     {
         registrarGeradoresDespesaDivida(e.dados(), m_registro);
         for (const char *tabela : {"SUBELEMENTO_DESPESA.xml", "CARGO_FUNCAO_PESSOAL.xml"})
-            QFile::copy(QStringLiteral(APLIC_SOURCE_DIR "/db/referencia/") + QLatin1String(tabela),
+            QFile::copy(aplicFonte("/db/referencia/") + QLatin1String(tabela),
                         e.pastaReferencia() + QLatin1String(tabela));
     }
 

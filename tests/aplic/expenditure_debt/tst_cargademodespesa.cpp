@@ -14,6 +14,7 @@
 #include "Liquidacoes.h"
 #include "NotaFiscal.h"
 #include "Pagamentos.h"
+#include "PastasTeste.h"
 #include "RegistroGeradores.h"
 #include "RestosPagar.h"
 #include "Retencoes.h"
@@ -50,7 +51,7 @@ void TstCargaDemoDespesa::janeiroDaPrefeitura()
     RegistroGeradores registro;
     registrarGeradoresDespesaDivida(e.dados(), registro);
     for (const char *tabela : {"SUBELEMENTO_DESPESA.xml", "ESPECIFICACAO_RECEITA.xml", "CARGO_FUNCAO_PESSOAL.xml"})
-        QVERIFY(QFile::copy(QStringLiteral(APLIC_SOURCE_DIR "/db/referencia/") + QLatin1String(tabela),
+        QVERIFY(QFile::copy(aplicFonte("/db/referencia/") + QLatin1String(tabela),
                             e.pastaReferencia() + QLatin1String(tabela)));
 
     const QList<std::pair<QString, std::function<void(ContextoGeracao &)>>> geradores{

@@ -8,6 +8,7 @@
 #include "DividaAtiva.h"
 #include "ExecutorGerador.h"
 #include "FixturaDespesa.h"
+#include "PastasTeste.h"
 #include "ProvedorDados.h"
 #include "TextosGerador.h"
 #include "TiposCarga.h"
@@ -139,7 +140,7 @@ bool prepararDivida(ExecutorGerador &e, const Linhas &linhas)
             return false;
     const QString destino = e.pastaReferencia() + QStringLiteral("ESPECIFICACAO_RECEITA.xml");
     return QFile::exists(destino) ||
-           QFile::copy(QStringLiteral(APLIC_SOURCE_DIR "/db/referencia/ESPECIFICACAO_RECEITA.xml"), destino);
+           QFile::copy(aplicFonte("/db/referencia/ESPECIFICACAO_RECEITA.xml"), destino);
 }
 
 

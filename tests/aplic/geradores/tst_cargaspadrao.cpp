@@ -11,6 +11,7 @@
 #include "NotificadorGeracao.h"
 #include "PacoteDados.h"
 #include "PastaReferencia.h"
+#include "PastasTeste.h"
 #include "RegistroGeradores.h"
 #include "RemessaLote.h"
 #include "SistemaArquivos.h"
@@ -86,7 +87,7 @@ struct Instalacao {
         SistemaArquivos::definirPastaPrograma(raiz + QStringLiteral("programa/"));
         const QString referencia = raiz + QStringLiteral("ref/");
         for (const QFileInfo &i :
-             QDir(QStringLiteral(APLIC_SOURCE_DIR "/db/referencia")).entryInfoList(QDir::Files))
+             QDir(aplicFonte("/db/referencia")).entryInfoList(QDir::Files))
             if (!QFile::copy(i.absoluteFilePath(), referencia + i.fileName()))
                 return false;
         TabelaMemoria parametros({DefCampo::texto(QStringLiteral("LOCAL_APLIC"), 255)});

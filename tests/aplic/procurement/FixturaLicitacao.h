@@ -8,6 +8,7 @@
 #include "Licitacao.h"
 #include "LinhasTeste.h"
 #include "LoteItemLicitacao.h"
+#include "PastasTeste.h"
 #include "RegistroGeradores.h"
 #include "TiposCarga.h"
 
@@ -213,7 +214,7 @@ class Geradores
     {
         registrarGeradoresLicitacao(e.dados(), m_registro);
         for (const QFileInfo &i :
-             QDir(QStringLiteral(APLIC_SOURCE_DIR "/db/referencia")).entryInfoList(QDir::Files))
+             QDir(aplicFonte("/db/referencia")).entryInfoList(QDir::Files))
             QFile::copy(i.absoluteFilePath(), e.pastaReferencia() + i.fileName());
         ContextoGeracao &c = e.contexto();
         c.TipoPasta = textoTipoCarga(CargaEnvioImediato);

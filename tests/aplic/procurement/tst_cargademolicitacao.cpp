@@ -12,6 +12,7 @@
 #include "Licitacao.h"
 #include "LoteItemLicitacao.h"
 #include "ParticipacaoLicitacao.h"
+#include "PastasTeste.h"
 #include "ProcessoLicitatorio.h"
 #include "RegistroGeradores.h"
 #include "RegistrosPlanejamento.h"
@@ -52,7 +53,7 @@ void TstCargaDemoLicitacao::envioDeJaneiro()
     registrarGeradoresRegistrosPlanejamento(e.dados(), registro);
     registrarGeradoresLicitacao(e.dados(), registro);
     for (const QFileInfo &i :
-         QDir(QStringLiteral(APLIC_SOURCE_DIR "/db/referencia")).entryInfoList(QDir::Files))
+         QDir(aplicFonte("/db/referencia")).entryInfoList(QDir::Files))
         QVERIFY(QFile::copy(i.absoluteFilePath(), e.pastaReferencia() + i.fileName()));
 
     ContextoGeracao &c = e.contexto();
@@ -122,7 +123,7 @@ void TstCargaDemoLicitacao::mensalDeJaneiro()
     registrarGeradoresRegistrosPlanejamento(e.dados(), registro);
     registrarGeradoresLicitacao(e.dados(), registro);
     for (const QFileInfo &i :
-         QDir(QStringLiteral(APLIC_SOURCE_DIR "/db/referencia")).entryInfoList(QDir::Files))
+         QDir(aplicFonte("/db/referencia")).entryInfoList(QDir::Files))
         QVERIFY(QFile::copy(i.absoluteFilePath(), e.pastaReferencia() + i.fileName()));
     QVERIFY(QDir().mkpath(e.pastaCarga()));
     QFile documento(e.pastaCarga() + QStringLiteral("SANC_201701_00012.PDF"));

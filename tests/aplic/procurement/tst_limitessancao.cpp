@@ -7,6 +7,7 @@
 #include "LimitesSancao.h"
 #include "Licitacao.h"
 #include "LinhasTeste.h"
+#include "PastasTeste.h"
 #include "RegistroGeradores.h"
 #include "RegistrosPlanejamento.h"
 #include "TextosGerador.h"
@@ -75,7 +76,7 @@ class GeradoresSancao
         registrarGeradoresRegistrosPlanejamento(e.dados(), m_registro);
         registrarGeradoresLicitacao(e.dados(), m_registro);
         for (const QFileInfo &i :
-             QDir(QStringLiteral(APLIC_SOURCE_DIR "/db/referencia")).entryInfoList(QDir::Files))
+             QDir(aplicFonte("/db/referencia")).entryInfoList(QDir::Files))
             QFile::copy(i.absoluteFilePath(), e.pastaReferencia() + i.fileName());
     }
 

@@ -4,6 +4,7 @@
 // arquivo de fornecedores gravado na mesma pasta.
 #include "CadastroGeral.h"
 #include "ExecutorGerador.h"
+#include "PastasTeste.h"
 #include "RegistroGeradores.h"
 #include "RegistrosPlanejamento.h"
 #include "TextosGerador.h"
@@ -42,7 +43,7 @@ bool prepararCadastro(ExecutorGerador &e)
         if (!e.executar(QStringLiteral("DELETE FROM ") + QLatin1String(t)))
             return false;
     QFile::remove(e.pastaReferencia() + QStringLiteral("MUNICIPIO.xml"));
-    return QFile::copy(QStringLiteral(APLIC_SOURCE_DIR "/db/referencia/MUNICIPIO.xml"),
+    return QFile::copy(aplicFonte("/db/referencia/MUNICIPIO.xml"),
                        e.pastaReferencia() + QStringLiteral("MUNICIPIO.xml")) &&
            e.executar(
                QStringLiteral("INSERT INTO TABMUNICIPIO (CODIGO, UF, NOMECIDADE) VALUES ('5108402', 'MT', "

@@ -20,6 +20,7 @@
 #include "MovimentoContaContabil.h"
 #include "Orcamento.h"
 #include "Orgaos.h"
+#include "PastasTeste.h"
 #include "PlanoEstrategico.h"
 #include "PlanoPlurianual.h"
 #include "PrevisaoReceita.h"
@@ -92,9 +93,9 @@ void TstCargaDemo::janeiroDaPrefeitura()
     RegistroGeradores registro;
     registrarGeradoresRegistrosPlanejamento(e.dados(), registro);
     registrarGeradoresContabilReceita(e.dados(), registro);
-    QVERIFY(QFile::copy(QStringLiteral(APLIC_SOURCE_DIR "/db/referencia/MUNICIPIO.xml"),
+    QVERIFY(QFile::copy(aplicFonte("/db/referencia/MUNICIPIO.xml"),
                         e.pastaReferencia() + QStringLiteral("MUNICIPIO.xml")));
-    QVERIFY(QFile::copy(QStringLiteral(APLIC_SOURCE_DIR "/db/referencia/ESPECIFICACAO_RECEITA.xml"),
+    QVERIFY(QFile::copy(aplicFonte("/db/referencia/ESPECIFICACAO_RECEITA.xml"),
                         e.pastaReferencia() + QStringLiteral("ESPECIFICACAO_RECEITA.xml")));
     e.contexto().TIpoENT = QStringLiteral("1");
 
@@ -141,7 +142,7 @@ void TstCargaDemo::planejamentoDaPrefeitura()
     RegistroGeradores registro;
     registrarGeradoresRegistrosPlanejamento(e.dados(), registro);
     registrarGeradoresContabilReceita(e.dados(), registro);
-    QVERIFY(QFile::copy(QStringLiteral(APLIC_SOURCE_DIR "/db/referencia/ESPECIFICACAO_RECEITA.xml"),
+    QVERIFY(QFile::copy(aplicFonte("/db/referencia/ESPECIFICACAO_RECEITA.xml"),
                         e.pastaReferencia() + QStringLiteral("ESPECIFICACAO_RECEITA.xml")));
     e.contexto().TipoPasta = textoTipoCarga(PecasPlanejamento);
     e.contexto().Mes = dadosTipoCarga(PecasPlanejamento).mes;
@@ -151,7 +152,7 @@ void TstCargaDemo::planejamentoDaPrefeitura()
     ini.write("[VORN]\r\nAno=2017\r\nCaminho_Base_Dados=" + dados.path().toUtf8() + "/\r\n");
     ini.close();
     QVERIFY(QDir().mkpath(dados.path() + QStringLiteral("/ARQ2017")));
-    QVERIFY(QFile::copy(QStringLiteral(APLIC_SOURCE_DIR "/db/dados/LDORENUNCIA.XML"),
+    QVERIFY(QFile::copy(aplicFonte("/db/dados/LDORENUNCIA.XML"),
                         dados.path() + QStringLiteral("/ARQ2017/LDORENUNCIA.XML")));
     criarPDFs(e, {QStringLiteral("LRFEI_201700_00002.PDF")});
 

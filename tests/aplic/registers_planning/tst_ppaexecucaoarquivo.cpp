@@ -3,6 +3,7 @@
 // linhas da entidade e do quadrimestre, comparando a entidade pelo valor.
 #include "FixturaPPA.h"
 #include "PPAExecucao.h"
+#include "PastasTeste.h"
 #include "PlanoPlurianual.h"
 #include "SistemaArquivos.h"
 
@@ -94,7 +95,7 @@ class TstPPAExecucaoArquivo : public QObject
         ini.close();
         const QString arquivo = base + QStringLiteral("ARQ2017/PPAExecucao.XML");
         QFile::remove(arquivo);
-        QVERIFY(QFile::copy(QStringLiteral(APLIC_SOURCE_DIR "/db/dados/PPAExecucao.XML"), arquivo));
+        QVERIFY(QFile::copy(aplicFonte("/db/dados/PPAExecucao.XML"), arquivo));
 
         e.contexto().Mes = mes;
         const ResultadoGerador r = e.rodar(QStringLiteral("PPA_EXECUCAO.XML"), PPA_EXECUCAO);

@@ -3,6 +3,7 @@
 // arquivo de 2015.
 #include "AmbienteTelas.h"
 #include "CaminhoDB.h"
+#include "PastasTeste.h"
 #include "UImportaXLS.h"
 
 #include <QComboBox>
@@ -36,7 +37,7 @@ class TstImportaXLSTela : public QObject
         const QString planilhas = m_amb.pasta() + QStringLiteral("planilhas/");
         QVERIFY(QDir().mkpath(planilhas));
         const QString xls = planilhas + QStringLiteral("tabela.xls");
-        QVERIFY(QFile::copy(QStringLiteral(APLIC_TEST_DIR "/../planilhas/DESTINACAO_RECURSO_2017.xls"), xls));
+        QVERIFY(QFile::copy(aplicTeste("/../planilhas/DESTINACAO_RECURSO_2017.xls"), xls));
 
         TfrmImportaXLS d;
         d.show();

@@ -13,6 +13,7 @@
 #include "Notificador.h"
 #include "PacoteDados.h"
 #include "PainelStatus.h"
+#include "PastasTeste.h"
 #include "SistemaArquivos.h"
 #include "UPrincipalMT8.h"
 
@@ -79,9 +80,9 @@ class TstPrincipalMT8 : public QObject
         QProcess p;
         p.setProcessChannelMode(QProcess::MergedChannels);
         p.start(QStringLiteral("bash"),
-                {QStringLiteral(APLIC_SOURCE_DIR "/db/instalar_demo.sh"), m_programa,
+                {aplicFonte("/db/instalar_demo.sh"), m_programa,
                  QStringLiteral("--base"), m_raiz->filePath(QStringLiteral("dados")),
-                 QStringLiteral("--ferramenta"), QStringLiteral(APLIC_BINARY_DIR "/bin/instalacao_demo"),
+                 QStringLiteral("--ferramenta"), aplicBinaria("/bin/instalacao_demo"),
                  QStringLiteral("--banco-modelo"), caminhoBancoModelo()});
         QVERIFY(p.waitForFinished(120000));
         QVERIFY2(p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0, p.readAll().constData());
