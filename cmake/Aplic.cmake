@@ -53,8 +53,7 @@ function(aplic_unity target tests)
   target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR})
 endfunction()
 
-# The ctest entry of one test: the program's build folder and the project's folders as definitions of the
-# target, the test properties shared by every test.
+# The ctest entry of one test, with the test properties shared by every test.
 function(_aplic_teste_ctest name target)
   cmake_parse_arguments(A "" "" "LABELS;FIXTURES;COMMAND" ${ARGN})
   add_test(NAME ${name} COMMAND ${A_COMMAND})
