@@ -27,10 +27,13 @@ void SALDO_CONTA_CONTABIL_TCEMT(ContextoGeracao &c)
     const int ano = CodigosContabilReceita::primeiroDiaMes(c).year();
     const qlonglong entidade = c.entidadeNumerica();
     // Each month carries the closing balances of the one computed just before it; after a period the
-    // database refused, the next one sums the journal again.
+    // database refused, the next one sums the journal again. The journal is read once for the movement of
+    // every period; should that fail, each period reads its own lines.
+    const bool movimentoSomado = SOMA_MOVIMENTO_BALANCETE(m.banco(), mes - 1, entidade, ano);
     bool anteriorCalculado = false;
     for (int periodo = 0; periodo < mes; ++periodo) {
-        const ResultadoBalancete r = CALCULA_BALANCETE(m.banco(), periodo, entidade, ano, anteriorCalculado);
+        const ResultadoBalancete r =
+            CALCULA_BALANCETE(m.banco(), periodo, entidade, ano, anteriorCalculado, movimentoSomado);
         anteriorCalculado = r.situacao == ResultadoBalancete::Calculado;
         if (r.situacao == ResultadoBalancete::PlanoDesatualizado) {
             // The chart is the same for every period: one entry, and nothing computed.
@@ -43,6 +46,8 @@ void SALDO_CONTA_CONTABIL_TCEMT(ContextoGeracao &c)
                       .arg(r.mensagem),
                   QString(), 0, m.codigo(2, QStringLiteral("Balancete")));
     }
+    if (movimentoSomado)
+        LIMPA_MOVIMENTO_BALANCETE(m.banco());
 
     m.SQL(QStringLiteral(
               "select   ug    as empresa,   balco as ECTCE_Codigo,   sum(debit) as SCC_ValorDebito,   "

@@ -3,6 +3,7 @@
 #include "CodigosContabilReceita.h"
 #include "ErroAplicacao.h"
 #include "Excecoes.h"
+#include "GravadorConsultas.h"
 #include "TabelaMemoria.h"
 
 #include <QDate>
@@ -26,7 +27,8 @@ namespace
 // chart is joined once per account rather than once per line; the DISTINCT then keeps an account that is
 // its own ancestor at some level from counting its sums twice. Each line is one row of the journal (its
 // key is SEQUENCIA), so the sums are those of counting every line toward each of its distinct codes.
-FragmentoSQL linhasPorConta(const FragmentoSQL &filtro)
+// fonte is the journal or the movement summed ahead per period and account, which has the same columns.
+FragmentoSQL linhasPorConta(const QString &fonte, const FragmentoSQL &filtro)
 {
     return juntar(
         {{QStringLiteral(
@@ -35,7 +37,8 @@ FragmentoSQL linhasPorConta(const FragmentoSQL &filtro)
               "SELECT G.UG, G.BALCO, CASE K.N WHEN 1 THEN A.N1 WHEN 2 THEN A.N2 WHEN 3 THEN A.N3 "
               "WHEN 4 THEN A.N4 WHEN 5 THEN A.N5 WHEN 6 THEN A.N6 WHEN 7 THEN A.N7 WHEN 8 THEN A.N8 "
               "ELSE G.BALCO END AS CODIGO, G.CREDI, G.DEBIT FROM ("
-              "SELECT B.UG, B.BALCO, SUM(B.CREDI) AS CREDI, SUM(B.DEBIT) AS DEBIT FROM CONDIA_TCE B WHERE "),
+              "SELECT B.UG, B.BALCO, SUM(B.CREDI) AS CREDI, SUM(B.DEBIT) AS DEBIT FROM ") +
+              fonte + QStringLiteral(" B WHERE "),
           {}},
          filtro,
          {QStringLiteral(" GROUP BY B.UG, B.BALCO) G LEFT JOIN CONPLA_TCE A ON G.BALCO = A.BALCO CROSS JOIN ("
@@ -47,6 +50,9 @@ FragmentoSQL linhasPorConta(const FragmentoSQL &filtro)
           {}}});
 }
 
+const QString DIARIO = QStringLiteral("CONDIA_TCE");
+const QString MOVIMENTO_SOMADO = QStringLiteral("TCEMT_BALANCETE_MOVIMENTO");
+
 // The period's dates and entry kinds.
 struct Periodo {
     QDate inicio;    // S: the balance before it is everything dated before
@@ -57,7 +63,7 @@ struct Periodo {
 };
 
 ResultadoBalancete calcular(const QSqlDatabase &banco, int mes, qlonglong entidade, int ano,
-                            bool anteriorCalculado)
+                            bool anteriorCalculado, bool movimentoSomado)
 {
     const TabelaMemoria semN1 = consultar(
         banco, {QStringLiteral("select COUNT(BALCO) QUANTOS from conpla_tce WHERE N1 IS NULL"), {}});
@@ -116,19 +122,25 @@ ResultadoBalancete calcular(const QSqlDatabase &banco, int mes, qlonglong entida
                                  "CREDI, DEBIT) SELECT CAST(? AS INTEGER), S.UG, S.CODIGO, S.DEBIT - "
                                  "S.CREDI, S.DEBIT - S.CREDI, 0, 0 FROM ("),
                   {mes}},
-                 linhasPorConta(juntar(
-                     {{QStringLiteral("B.UG = ? AND B.DATAE < ? "), {entidade, p.inicio}}, {p.tipos, {}}})),
+                 linhasPorConta(DIARIO, juntar({{QStringLiteral("B.UG = ? AND B.DATAE < ? "),
+                                                 {entidade, p.inicio}},
+                                                {p.tipos, {}}})),
                  {QStringLiteral(") S"), {}}}));
     // The period's movement over it; an account moved without a balance before starts from 0.
+    const FragmentoSQL movimento =
+        movimentoSomado && mes <= 12
+            ? linhasPorConta(MOVIMENTO_SOMADO,
+                             {QStringLiteral("B.UG = ? AND B.PERIODO = ? "), {entidade, mes}})
+            : linhasPorConta(DIARIO, juntar({{QStringLiteral("B.UG = ? AND B.DATAE >= ? AND B.DATAE <= ? "),
+                                              {entidade, p.movimento, fimMovimento}},
+                                             {p.tiposMovimento, {}}}));
     executar(
         banco,
         juntar(
             {{QStringLiteral("MERGE INTO CONPLA_TCE_MES T USING (SELECT CAST(? AS INTEGER) AS MES, M.UG, "
                              "M.CODIGO, M.CREDI, M.DEBIT FROM ("),
               {mes}},
-             linhasPorConta(juntar({{QStringLiteral("B.UG = ? AND B.DATAE >= ? AND B.DATAE <= ? "),
-                                     {entidade, p.movimento, fimMovimento}},
-                                    {p.tiposMovimento, {}}})),
+             movimento,
              {QStringLiteral(
                   ") M) S ON T.MES = S.MES AND T.UG = S.UG AND T.BALCO = S.CODIGO "
                   "WHEN MATCHED THEN UPDATE SET T.SALDO_INICIAL = COALESCE(T.SALDO_INICIAL, 0), "
@@ -144,13 +156,54 @@ ResultadoBalancete calcular(const QSqlDatabase &banco, int mes, qlonglong entida
 } // namespace
 
 ResultadoBalancete CALCULA_BALANCETE(const QSqlDatabase &banco, int mes, qlonglong entidade, int ano,
-                                     bool anteriorCalculado)
+                                     bool anteriorCalculado, bool movimentoSomado)
 {
     if (mes < 0 || mes > 14)
         throw ErroAplicacao(QStringLiteral("Período do balancete inválido: %1.").arg(mes));
     try {
-        return calcular(banco, mes, entidade, ano, anteriorCalculado);
+        return calcular(banco, mes, entidade, ano, anteriorCalculado, movimentoSomado);
     } catch (const ErroBanco &e) {
         return {ResultadoBalancete::Falhou, e.mensagem()};
+    }
+}
+
+bool SOMA_MOVIMENTO_BALANCETE(const QSqlDatabase &banco, int ate, qlonglong entidade, int ano)
+{
+    ate = qBound(0, ate, 12);
+    // The periods' movement lines exactly: period 0 is 1 January, period 1 runs from 2 January, each
+    // month to its last day, and only the kinds below 32, as calcular() reads them from the journal.
+    const QDate primeiro(ano, 1, 1);
+    const QDate ultimo = ate == 0 ? primeiro : QDate(ano, ate, 1).addMonths(1).addDays(-1);
+    const FragmentoSQL soma{
+        QStringLiteral("SELECT CASE WHEN B.DATAE < ? THEN 0 ELSE EXTRACT(MONTH FROM B.DATAE) END, B.UG, "
+                       "B.BALCO, SUM(B.CREDI), SUM(B.DEBIT) FROM CONDIA_TCE B WHERE B.UG = ? AND "
+                       "B.DATAE >= ? AND B.DATAE <= ? AND B.IE<32 GROUP BY 1, 2, 3"),
+        {primeiro.addDays(1), entidade, primeiro, ultimo}};
+    // The read is the file's own: the load benchmark replays it as a plain fetch.
+    if (GravadorConsultas *g = GravadorConsultas::instalado())
+        g->consulta(soma.texto, soma.parametros);
+    try {
+        CodigosContabilReceita::TransacaoCurta transacao(banco);
+        executar(banco, {QStringLiteral("DELETE FROM TCEMT_BALANCETE_MOVIMENTO"), {}});
+        executar(banco, juntar({{QStringLiteral("INSERT INTO TCEMT_BALANCETE_MOVIMENTO (PERIODO, UG, BALCO, "
+                                                "CREDI, DEBIT) "),
+                                 {}},
+                                soma}));
+        transacao.confirmar();
+        return true;
+    } catch (const ErroBanco &) {
+        LIMPA_MOVIMENTO_BALANCETE(banco);
+        return false;
+    }
+}
+
+void LIMPA_MOVIMENTO_BALANCETE(const QSqlDatabase &banco)
+{
+    try {
+        CodigosContabilReceita::TransacaoCurta transacao(banco);
+        executar(banco, {QStringLiteral("DELETE FROM TCEMT_BALANCETE_MOVIMENTO"), {}});
+        transacao.confirmar();
+    } catch (const ErroBanco &) {
+        // Nothing to keep: the rows go with the connection anyway.
     }
 }

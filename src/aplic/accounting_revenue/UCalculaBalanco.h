@@ -32,6 +32,17 @@ extern const QString TITULO_PLANO_DESATUALIZADO;
 // period back and is answered, never thrown; throws ErroAplicacao only for a period outside 0 to 14.
 // anteriorCalculado says the caller has just computed period mes-1 of the same entity and exercise (it
 // answered Calculado): a month (1 to 12) then takes its balance before from that period's closing
-// balances instead of summing the journal from the start again, with the same result.
+// balances instead of summing the journal from the start again, with the same result. movimentoSomado
+// says SOMA_MOVIMENTO_BALANCETE has just summed the movement of this period (0 to 12) on the connection:
+// the period reads those sums instead of the journal, with the same result.
 ResultadoBalancete CALCULA_BALANCETE(const QSqlDatabase &banco, int mes, qlonglong entidade, int ano,
-                                     bool anteriorCalculado = false);
+                                     bool anteriorCalculado = false, bool movimentoSomado = false);
+
+// Sums the journal lines of periods 0 to ate (at most 12) of the entity in the exercise, per period and
+// account, into TCEMT_BALANCETE_MOVIMENTO, a temporary table of the connection, in one read of the journal:
+// the months computed one after the other then each read their sums instead of searching the journal for
+// their lines. Answers false, with nothing kept, when the database refused (the periods then read the
+// journal themselves); throws nothing.
+bool SOMA_MOVIMENTO_BALANCETE(const QSqlDatabase &banco, int ate, qlonglong entidade, int ano);
+// Empties the connection's summed movement; throws nothing.
+void LIMPA_MOVIMENTO_BALANCETE(const QSqlDatabase &banco);

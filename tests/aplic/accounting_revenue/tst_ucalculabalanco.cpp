@@ -2,7 +2,8 @@
 // (13) e a finalização (14) sobre a data dos lançamentos de tipo 34, cada linha contada uma vez na conta e em
 // cada ancestral distinto, a entidade, o plano desatualizado e o período sem encerramento que nada mudam, e
 // a falha do banco que desfaz o período inteiro; cada mês calculado também a partir do saldo final do
-// anterior, com o mesmo resultado (o mês sem movimento, o saldo só de abertura, a conta movida só depois).
+// anterior, com o mesmo resultado (o mês sem movimento, o saldo só de abertura, a conta movida só depois), e
+// com o movimento de todos os períodos somado antes numa só leitura do diário.
 #include "DiarioTeste.h"
 #include "ErroAplicacao.h"
 #include "ExecutorGerador.h"
@@ -50,6 +51,14 @@ QStringList periodo(ExecutorGerador &e, int mes)
     return r;
 }
 
+// Rows of the connection's summed movement.
+int movimentoSomado(ExecutorGerador &e)
+{
+    QSqlQuery q(e.banco());
+    return q.exec(QStringLiteral("SELECT COUNT(*) FROM TCEMT_BALANCETE_MOVIMENTO")) && q.next() ? q.value(0).toInt()
+                                                                                                : -1;
+}
+
 const QStringList PLANO{"1", "11=1", "111=1,11"};
 // Um saldo só de abertura (11), uma conta movida em fevereiro (12) e outra só em abril (13); março sem movimento.
 const QStringList PLANO_MESES{"1", "11=1", "12=1", "13=1"};
@@ -64,6 +73,7 @@ class TstUCalculaBalanco : public QObject
     void balancete_data();
     void balancete();
     void falhaDesfazOPeriodo();
+    void somaRecusadaNadaGuarda();
     void periodoInvalido();
 };
 
@@ -147,6 +157,15 @@ void TstUCalculaBalanco::balancete()
     for (int p = 0; p <= mes; ++p)
         QCOMPARE(CALCULA_BALANCETE(e.banco(), p, 1, 2017, p > 0).situacao, ResultadoBalancete::Calculado);
     QCOMPARE(periodo(e, mes), linhas);
+
+    // And when the movement of every period was summed ahead in one read of the journal.
+    QVERIFY2(prepararBalancete(e, plano, linhasDiario), qPrintable(e.erro()));
+    QVERIFY(SOMA_MOVIMENTO_BALANCETE(e.banco(), mes, 1, 2017));
+    for (int p = 0; p <= mes; ++p)
+        QCOMPARE(CALCULA_BALANCETE(e.banco(), p, 1, 2017, p > 0, true).situacao, ResultadoBalancete::Calculado);
+    LIMPA_MOVIMENTO_BALANCETE(e.banco());
+    QCOMPARE(periodo(e, mes), linhas);
+    QCOMPARE(movimentoSomado(e), 0);
 }
 
 // Uma conta que não cabe na coluna faz o banco recusar o período: ele volta inteiro ao que era e os outros
@@ -164,6 +183,18 @@ void TstUCalculaBalanco::falhaDesfazOPeriodo()
     QCOMPARE(periodo(e, 1), QStringList{"1|1|ANTIGA|9.00|9.00|9.00|9.00"});
     QCOMPARE(CALCULA_BALANCETE(e.banco(), 0, 1, 2017).situacao, ResultadoBalancete::Calculado);
     QCOMPARE(periodo(e, 0).size(), 3);
+}
+
+// A journal the sum cannot read (a kind that is not a number) leaves nothing summed, and the caller's
+// periods read the journal themselves.
+void TstUCalculaBalanco::somaRecusadaNadaGuarda()
+{
+    ExecutorGerador e;
+    QVERIFY2(e.pronto(), qPrintable(e.erro()));
+    QVERIFY2(prepararBalancete(e, PLANO, {"1;1;1;2017-01-01;1;111;100;;A", "2;1;2;2017-03-10;XX;111;;5;B"}),
+             qPrintable(e.erro()));
+    QVERIFY(!SOMA_MOVIMENTO_BALANCETE(e.banco(), 3, 1, 2017));
+    QCOMPARE(movimentoSomado(e), 0);
 }
 
 void TstUCalculaBalanco::periodoInvalido()
