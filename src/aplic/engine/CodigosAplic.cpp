@@ -5,6 +5,9 @@
 #include "SistemaArquivos.h"
 #include "VerificacaoLei.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 namespace CodigosAplic
 {
 
@@ -70,7 +73,30 @@ QString nomeArquivoPDF(const QString &prefixo, const QString &ano, const QString
 
 bool existePDF(const ContextoGeracao &ctx, const QString &nome)
 {
-    return SistemaArquivos::existeArquivo(ctx.pastaCarga() + nome);
+    const QString pasta = ctx.pastaCarga();
+    if (nome.isEmpty() || nome.contains(u'/') || nome.contains(u'\\'))
+        return SistemaArquivos::existeArquivo(pasta + nome);
+    // The folder is listed once per file, and each name is then found the way SistemaArquivos finds it:
+    // the exact spelling first, otherwise the first spelling that differs only in case.
+    ContextoGeracao::NomesPasta &n = ctx.NomesPastaCarga;
+    if (!n.lidos || n.pasta != pasta) {
+        n = {};
+        n.lidos = true;
+        n.pasta = pasta;
+        n.real = SistemaArquivos::caminhoReal(pasta);
+        const QStringList nomes =
+            QDir(n.real).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        for (const QString &nomeDisco : nomes) {
+            n.nomes.insert(nomeDisco);
+            QString &primeiro = n.semCaixa[nomeDisco.toCaseFolded()];
+            if (primeiro.isEmpty() || nomeDisco < primeiro)
+                primeiro = nomeDisco;
+        }
+    }
+    QString achado = n.nomes.contains(nome) ? nome : n.semCaixa.value(nome.toCaseFolded());
+    if (achado.isEmpty())
+        return false;
+    return QFileInfo(QDir(n.real).filePath(achado)).isFile();
 }
 
 bool avisarPDFAusente(MotorGeracao &motor, const QString &nome, const QString &descricao,

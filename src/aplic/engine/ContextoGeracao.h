@@ -3,7 +3,9 @@
 #include "TiposCarga.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -146,6 +148,17 @@ class ContextoGeracao
     int Ilst = -1;                     // its current row (CRIAR_ARQ)
     BarraProgresso ProgParcial;        // the file's progress bar
     BarraProgresso ProgTotal;          // the run's progress bar
+
+    // The names in the load folder, read once per file by the look-ups of the documents that lie beside
+    // the packets (CodigosAplic::existePDF) instead of once per row; CRIAR_ARQ forgets them.
+    struct NomesPasta {
+        bool lidos = false;
+        QString pasta;                      // the folder as asked (Caminho + Pasta)
+        QString real;                       // and as found on disk
+        QSet<QString> nomes;                // every entry, as on disk
+        QHash<QString, QString> semCaixa;   // case-folded name: the first of its spellings in sort order
+    };
+    mutable NomesPasta NomesPastaCarga;
 
     // ---- derived values --------------------------------------------------------------------------------
     // The load kind of the run (TipoPasta), -1 when TipoPasta is not one of the nine texts. Generators

@@ -148,6 +148,10 @@ void MotorGeracao::apagarArquivo(const QString &caminho)
 bool MotorGeracao::CRIAR_ARQ()
 {
     m_gravacao.reset(); // a file left half-written by a failed generator
+    // The previous file's rows go now, with the file that read them, rather than when the next query
+    // replaces them (a large month's commitments take tens of milliseconds to free).
+    m_dados.CdsGeral.esvaziar();
+    m_ctx.NomesPastaCarga = {}; // the load folder is listed again for this file's documents
     if (m_politica.preparaArquivoAoCriar) {
         m_ctx.Advertencia = false;
         m_ctx.ComErros = false;

@@ -220,16 +220,19 @@ void TstCodigosAplic::pdfAusenteEAdvertenciaEAchadoSemCaixa()
         c.ArqXML = QStringLiteral("LEI.XML");
         if (!m.CRIAR_ARQ())
             return;
-        // O usuário deixou o documento com o nome em minúsculas.
+        // O usuário deixou o documento com o nome em minúsculas; uma pasta com nome de documento não é um.
         QFile f(QDir(e.pastaCarga()).filePath(presente.toLower()));
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.close();
+        const QString pasta = nomeArquivoPDF(QStringLiteral("LEI_"), QStringLiteral("2017"), QStringLiteral("01"), 3);
+        QVERIFY(QDir(e.pastaCarga()).mkdir(pasta.toLower()));
         achou = avisarPDFAusente(m, presente, QStringLiteral("Arquivo presente"), QString());
         faltou = !avisarPDFAusente(m, ausente,
                                    QStringLiteral("Arquivo ") + ausente + QStringLiteral(" não encontrado"),
                                    QStringLiteral("Coloque o PDF na pasta"));
         QVERIFY(existePDF(c, presente));
         QVERIFY(!existePDF(c, ausente));
+        QVERIFY(!existePDF(c, pasta));
     });
     QVERIFY(achou);
     QVERIFY(faltou);
