@@ -94,6 +94,8 @@ class Gravador : public GravadorConsultas
         if (gravarConsultas)
             arquivos.push_back({nome, {}});
     }
+    // The end of the run (MD5 list, log) is its own row rather than part of the last file.
+    void fimArquivos() override { arquivo(QStringLiteral("(depois do último arquivo)")); }
 };
 
 long picoKb()
@@ -281,8 +283,14 @@ int main(int argc, char **argv)
     std::printf("pico de memória residente da carga: %.1f MB\n", double(pico) / 1024.0);
     std::printf("\n%-44s %9s %7s %9s %9s %7s\n", "arquivo", "carga s", "consult", "linhas", "busca s",
                 "razão");
-    for (const Arquivo *a : ordem)
-        std::printf("%-44s %9.3f %7zu %9lld %9.3f %7.2f\n", qPrintable(a->nome.left(44)), a->carga,
-                    a->consultas.size(), a->linhas, a->busca, a->busca > 0 ? a->carga / a->busca : 0.0);
+    // A file that runs no statement has no ratio.
+    for (const Arquivo *a : ordem) {
+        std::printf("%-44s %9.3f %7zu %9lld %9.3f ", qPrintable(a->nome.left(44)), a->carga, a->consultas.size(),
+                    a->linhas, a->busca);
+        if (a->consultas.empty() || a->busca <= 0)
+            std::printf("%7s\n", "-");
+        else
+            std::printf("%7.2f\n", a->carga / a->busca);
+    }
     return 0;
 }

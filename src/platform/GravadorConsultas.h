@@ -6,13 +6,15 @@
 // An observer of the SELECTs the data provider runs, for the load benchmark, which replays them as plain
 // fetches. None is installed unless a program installs one: the provider then pays one pointer test per
 // statement. Each statement is handed over with its bound values before it runs; the generation engine
-// adds a mark with the name of each file it starts.
+// adds a mark with the name of each file it starts, and one when the files are over.
 class GravadorConsultas
 {
   public:
     virtual ~GravadorConsultas() = default;
     virtual void consulta(const QString &sql, const QVariantList &parametros) = 0;
     virtual void arquivo(const QString &nome) { (void)nome; }
+    // The run has started its end (the MD5 list, the log): the last file is done.
+    virtual void fimArquivos() {}
 
     static GravadorConsultas *instalado() { return s_instalado; }
     // Installs g (nullptr removes it); the caller keeps it alive while installed.

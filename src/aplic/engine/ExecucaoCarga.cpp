@@ -9,6 +9,7 @@
 #include "ErroAplicacao.h"
 #include "Excecoes.h"
 #include "Funcoes.h"
+#include "GravadorConsultas.h"
 #include "LogGeracao.h"
 #include "MotorGeracao.h"
 #include "PastaReferencia.h"
@@ -907,6 +908,8 @@ ResultadoExecucao ExecucaoCarga::encerrar()
     MotorGeracao &motor = *m_motor;
     ResultadoExecucao r;
     r.falhou = m_falhou;
+    if (GravadorConsultas *g = GravadorConsultas::instalado())
+        g->fimArquivos();
 
     // 23
     ++m_ctx.ProgTotal.posicao;
