@@ -8,9 +8,10 @@
 //
 // The database is used as it is (bench/gerar_municipio builds a large one); entity 1, month 12 and two
 // rounds by default. The two sides alternate per round and each keeps its best time, per file and whole.
-// A file's load time runs from its start to the start of the next file (the last one to the end of the
-// run, the MD5 list included). With BENCH_CARGA_SAIDA naming a folder, the files of the last load are
-// copied there, so that the output of two builds can be compared; with BENCH_CARGA_CONSULTAS naming a
+// A file's load time runs from its start to the start of the next file; the end of the run (the MD5 list,
+// the log) has a row of its own. With BENCH_CARGA_SAIDA naming a folder, the files of the last load are
+// copied there, with what the run printed (saida-remessa-lote.txt, its log entries among it), so that the
+// output of two builds can be compared; with BENCH_CARGA_CONSULTAS naming a
 // file, the recorded statements are written there, each after its file's name and before its bound values.
 // BENCH_CARGA_ARQUIVOS=A,B,... loads only those files (names without ".XML", as remessa-lote --arquivos),
 // to profile one generator on a large database.
@@ -151,9 +152,10 @@ int main(int argc, char **argv)
         TDMAplic2017 dados;
         RegistroGeradores registro;
         registrarTodosGeradores(dados, registro);
-        QStringList argumentos{QStringLiteral("--carga"), QStringLiteral("2"), QStringLiteral("--entidade"),
-                               entidade, QStringLiteral("--mes"), mes, QStringLiteral("--saida"),
-                               raiz + QStringLiteral("lote/")};
+        QStringList argumentos{QStringLiteral("--carga"),    QStringLiteral("2"),
+                               QStringLiteral("--entidade"), entidade,
+                               QStringLiteral("--mes"),      mes,
+                               QStringLiteral("--saida"),    raiz + QStringLiteral("lote/")};
         if (const QString arquivos = qEnvironmentVariable("BENCH_CARGA_ARQUIVOS"); !arquivos.isEmpty())
             argumentos << QStringLiteral("--arquivos") << arquivos;
         const ArgumentosRemessaLote args = lerArgumentosRemessaLote(argumentos, QStringLiteral("2017"));
@@ -233,6 +235,11 @@ int main(int argc, char **argv)
 
     const QString copia = qEnvironmentVariable("BENCH_CARGA_SAIDA");
     if (!copia.isEmpty()) {
+        // What the run printed (its log entries among it), beside the files.
+        QDir().mkpath(copia);
+        QFile texto(QDir(copia).filePath(QStringLiteral("saida-remessa-lote.txt")));
+        if (texto.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            texto.write(saidaTexto.toUtf8());
         const QDir lote(raiz + QStringLiteral("lote/"));
         QDirIterator it(lote.path(), QDir::Files, QDirIterator::Subdirectories);
         while (it.hasNext()) {
@@ -285,8 +292,8 @@ int main(int argc, char **argv)
                 "razão");
     // A file that runs no statement has no ratio.
     for (const Arquivo *a : ordem) {
-        std::printf("%-44s %9.3f %7zu %9lld %9.3f ", qPrintable(a->nome.left(44)), a->carga, a->consultas.size(),
-                    a->linhas, a->busca);
+        std::printf("%-44s %9.3f %7zu %9lld %9.3f ", qPrintable(a->nome.left(44)), a->carga,
+                    a->consultas.size(), a->linhas, a->busca);
         if (a->consultas.empty() || a->busca <= 0)
             std::printf("%7s\n", "-");
         else

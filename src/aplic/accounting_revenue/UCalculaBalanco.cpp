@@ -117,15 +117,14 @@ ResultadoBalancete calcular(const QSqlDatabase &banco, int mes, qlonglong entida
     else
         executar(
             banco,
-            juntar(
-                {{QStringLiteral("INSERT INTO CONPLA_TCE_MES (MES, UG, BALCO, SALDO_INICIAL, SALDO_FINAL, "
-                                 "CREDI, DEBIT) SELECT CAST(? AS INTEGER), S.UG, S.CODIGO, S.DEBIT - "
-                                 "S.CREDI, S.DEBIT - S.CREDI, 0, 0 FROM ("),
-                  {mes}},
-                 linhasPorConta(DIARIO, juntar({{QStringLiteral("B.UG = ? AND B.DATAE < ? "),
-                                                 {entidade, p.inicio}},
-                                                {p.tipos, {}}})),
-                 {QStringLiteral(") S"), {}}}));
+            juntar({{QStringLiteral("INSERT INTO CONPLA_TCE_MES (MES, UG, BALCO, SALDO_INICIAL, SALDO_FINAL, "
+                                    "CREDI, DEBIT) SELECT CAST(? AS INTEGER), S.UG, S.CODIGO, S.DEBIT - "
+                                    "S.CREDI, S.DEBIT - S.CREDI, 0, 0 FROM ("),
+                     {mes}},
+                    linhasPorConta(
+                        DIARIO, juntar({{QStringLiteral("B.UG = ? AND B.DATAE < ? "), {entidade, p.inicio}},
+                                        {p.tipos, {}}})),
+                    {QStringLiteral(") S"), {}}}));
     // The period's movement over it; an account moved without a balance before starts from 0.
     const FragmentoSQL movimento =
         movimentoSomado && mes <= 12

@@ -153,10 +153,10 @@ class ContextoGeracao
     // the packets (CodigosAplic::existePDF) instead of once per row; CRIAR_ARQ forgets them.
     struct NomesPasta {
         bool lidos = false;
-        QString pasta;                      // the folder as asked (Caminho + Pasta)
-        QString real;                       // and as found on disk
-        QSet<QString> nomes;                // every entry, as on disk
-        QHash<QString, QString> semCaixa;   // case-folded name: the first of its spellings in sort order
+        QString pasta;                    // the folder as asked (Caminho + Pasta)
+        QString real;                     // and as found on disk
+        QSet<QString> nomes;              // every entry, as on disk
+        QHash<QString, QString> semCaixa; // case-folded name: the first of its spellings in sort order
     };
     mutable NomesPasta NomesPastaCarga;
 

@@ -5,6 +5,7 @@
 #include "Decimal.h"
 #include "ErroAplicacao.h"
 #include "Funcoes.h"
+#include "GravadorConsultas.h"
 #include "MotorGeracao.h"
 #include "PastaReferencia.h"
 #include "RegistroGeradores.h"
@@ -214,6 +215,8 @@ void TdmArqs::Gera_arquivos(const TabelaMemoria &Dados)
     }
 
     // 6.
+    if (GravadorConsultas *g = GravadorConsultas::instalado())
+        g->fimArquivos();
     for (int r = 0; r < m_dm.CdsHash.quantidade(); ++r)
         m_gerados.append(m_dm.CdsHash.texto(r, 0).section(QLatin1Char(';'), 0, 0).trimmed());
     motor.FazHashArquivos();

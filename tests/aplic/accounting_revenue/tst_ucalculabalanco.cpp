@@ -15,7 +15,8 @@
 
 Q_DECLARE_METATYPE(ResultadoBalancete::Situacao)
 
-namespace {
+namespace
+{
 
 bool prepararBalancete(ExecutorGerador &e, const QStringList &plano, const QStringList &linhas)
 {
@@ -55,12 +56,14 @@ QStringList periodo(ExecutorGerador &e, int mes)
 int movimentoSomado(ExecutorGerador &e)
 {
     QSqlQuery q(e.banco());
-    return q.exec(QStringLiteral("SELECT COUNT(*) FROM TCEMT_BALANCETE_MOVIMENTO")) && q.next() ? q.value(0).toInt()
-                                                                                                : -1;
+    return q.exec(QStringLiteral("SELECT COUNT(*) FROM TCEMT_BALANCETE_MOVIMENTO")) && q.next()
+               ? q.value(0).toInt()
+               : -1;
 }
 
 const QStringList PLANO{"1", "11=1", "111=1,11"};
-// Um saldo só de abertura (11), uma conta movida em fevereiro (12) e outra só em abril (13); março sem movimento.
+// Um saldo só de abertura (11), uma conta movida em fevereiro (12) e outra só em abril (13); março sem
+// movimento.
 const QStringList PLANO_MESES{"1", "11=1", "12=1", "13=1"};
 const QStringList LINHAS_MESES{"1;1;1;2016-12-31;1;11;50;;A", "2;1;2;2017-02-10;10;12;;20;B",
                                "3;1;3;2017-04-02;10;13;8;;C"};
@@ -150,7 +153,8 @@ void TstUCalculaBalanco::balancete()
     QCOMPARE(r.mensagem, mensagem);
     QCOMPARE(periodo(e, mes), linhas);
 
-    // O mesmo período quando cada um, desde a abertura, parte do saldo final do anterior calculado logo antes.
+    // O mesmo período quando cada um, desde a abertura, parte do saldo final do anterior calculado logo
+    // antes.
     if (situacao != ResultadoBalancete::Calculado || mes < 1 || mes > 12)
         return;
     QVERIFY2(prepararBalancete(e, plano, linhasDiario), qPrintable(e.erro()));
@@ -162,7 +166,8 @@ void TstUCalculaBalanco::balancete()
     QVERIFY2(prepararBalancete(e, plano, linhasDiario), qPrintable(e.erro()));
     QVERIFY(SOMA_MOVIMENTO_BALANCETE(e.banco(), mes, 1, 2017));
     for (int p = 0; p <= mes; ++p)
-        QCOMPARE(CALCULA_BALANCETE(e.banco(), p, 1, 2017, p > 0, true).situacao, ResultadoBalancete::Calculado);
+        QCOMPARE(CALCULA_BALANCETE(e.banco(), p, 1, 2017, p > 0, true).situacao,
+                 ResultadoBalancete::Calculado);
     LIMPA_MOVIMENTO_BALANCETE(e.banco());
     QCOMPARE(periodo(e, mes), linhas);
     QCOMPARE(movimentoSomado(e), 0);
