@@ -93,7 +93,7 @@ bool existePDF(const ContextoGeracao &ctx, const QString &nome)
                 primeiro = nomeDisco;
         }
     }
-    QString achado = n.nomes.contains(nome) ? nome : n.semCaixa.value(nome.toCaseFolded());
+    const QString achado = n.nomes.contains(nome) ? nome : n.semCaixa.value(nome.toCaseFolded());
     if (achado.isEmpty())
         return false;
     return QFileInfo(QDir(n.real).filePath(achado)).isFile();
