@@ -199,16 +199,22 @@ int main(int argc, char **argv)
             for (Arquivo &arq : gravador.arquivos) {
                 const auto c = Relogio::now();
                 qint64 linhas = 0;
+                // A statement a file runs for many rows (a look-up) is prepared once, as the file does.
+                std::map<QString, QSqlQuery> preparadas;
                 for (const Consulta &k : arq.consultas) {
-                    QSqlQuery q(dm.Conexao());
-                    q.setForwardOnly(true);
-                    q.setNumericalPrecisionPolicy(QSql::HighPrecision);
-                    if (!q.prepare(k.sql)) {
-                        std::fprintf(stderr, "%s\n%s\n", qPrintable(k.sql), qPrintable(q.lastError().text()));
-                        return 1;
+                    auto [it, nova] = preparadas.try_emplace(k.sql, dm.Conexao());
+                    QSqlQuery &q = it->second;
+                    if (nova) {
+                        q.setForwardOnly(true);
+                        q.setNumericalPrecisionPolicy(QSql::HighPrecision);
+                        if (!q.prepare(k.sql)) {
+                            std::fprintf(stderr, "%s\n%s\n", qPrintable(k.sql),
+                                         qPrintable(q.lastError().text()));
+                            return 1;
+                        }
                     }
-                    for (const QVariant &p : k.parametros)
-                        q.addBindValue(p);
+                    for (int i = 0; i < k.parametros.size(); ++i)
+                        q.bindValue(i, k.parametros.at(i));
                     if (!q.exec()) {
                         std::fprintf(stderr, "%s\n%s\n", qPrintable(k.sql), qPrintable(q.lastError().text()));
                         return 1;
@@ -221,6 +227,7 @@ int main(int argc, char **argv)
                         ++linhas;
                     }
                     (void)lidos;
+                    q.finish();
                 }
                 const double t = segundos(c, Relogio::now());
                 arq.busca = std::min(arq.busca, t);

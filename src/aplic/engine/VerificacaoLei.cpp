@@ -134,6 +134,8 @@ bool VerificacaoLei::leiCadastrada(const QString &numero, const QString &ano, co
         sql += QStringLiteral(" AND EMPRESA = ?");
         valores.append(nEmpresa);
     }
+    if (GravadorConsultas *g = GravadorConsultas::instalado())
+        g->consulta(sql, valores);
     QSqlQuery q(m_banco());
     if (!q.prepare(sql))
         throw ErroBanco(q.lastError());

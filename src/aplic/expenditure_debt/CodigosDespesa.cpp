@@ -3,6 +3,7 @@
 #include "ContextoGeracao.h"
 #include "Excecoes.h"
 #include "Funcoes.h"
+#include "GravadorConsultas.h"
 #include "MotorGeracao.h"
 #include "TabelaMemoria.h"
 
@@ -115,6 +116,8 @@ std::optional<QVariantList> ConsultaPreparada::primeiraLinha(const QVariantList 
         m_consulta.emplace(std::move(q));
     }
     QSqlQuery &q = *m_consulta;
+    if (GravadorConsultas *g = GravadorConsultas::instalado())
+        g->consulta(m_texto, valores);
     for (int i = 0; i < valores.size(); ++i)
         q.bindValue(i, valores.at(i));
     if (!q.exec())
