@@ -52,6 +52,7 @@ FragmentoSQL linhasPorConta(const QString &fonte, const FragmentoSQL &filtro)
 
 const QString DIARIO = QStringLiteral("CONDIA_TCE");
 const QString MOVIMENTO_SOMADO = QStringLiteral("TCEMT_BALANCETE_MOVIMENTO");
+const FragmentoSQL APAGAR_MOVIMENTO_SOMADO{QStringLiteral("DELETE FROM TCEMT_BALANCETE_MOVIMENTO"), {}};
 
 // The period's dates and entry kinds.
 struct Periodo {
@@ -183,7 +184,7 @@ bool SOMA_MOVIMENTO_BALANCETE(const QSqlDatabase &banco, int ate, qlonglong enti
         g->consulta(soma.texto, soma.parametros);
     try {
         CodigosContabilReceita::TransacaoCurta transacao(banco);
-        executar(banco, {QStringLiteral("DELETE FROM TCEMT_BALANCETE_MOVIMENTO"), {}});
+        executar(banco, APAGAR_MOVIMENTO_SOMADO);
         executar(banco, juntar({{QStringLiteral("INSERT INTO TCEMT_BALANCETE_MOVIMENTO (PERIODO, UG, BALCO, "
                                                 "CREDI, DEBIT) "),
                                  {}},
@@ -200,7 +201,7 @@ void LIMPA_MOVIMENTO_BALANCETE(const QSqlDatabase &banco)
 {
     try {
         CodigosContabilReceita::TransacaoCurta transacao(banco);
-        executar(banco, {QStringLiteral("DELETE FROM TCEMT_BALANCETE_MOVIMENTO"), {}});
+        executar(banco, APAGAR_MOVIMENTO_SOMADO);
         transacao.confirmar();
     } catch (const ErroBanco &) {
         // Nothing to keep: the rows go with the connection anyway.
