@@ -299,7 +299,7 @@ int main(int argc, char **argv)
                 "razão");
     // A file that runs no statement has no ratio.
     for (const Arquivo *a : ordem) {
-        std::printf("%-44s %9.3f %7zu %9lld %9.3f ", qPrintable(a->nome.left(44)), a->carga,
+        std::printf("%-44s %9.4f %7zu %9lld %9.4f ", qPrintable(a->nome.left(44)), a->carga,
                     a->consultas.size(), a->linhas, a->busca);
         if (a->consultas.empty() || a->busca <= 0)
             std::printf("%7s\n", "-");

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringList>
@@ -18,14 +19,29 @@ QString nomeNaPasta(const QString &pasta, const QString &nome)
     const QString exato = base.endsWith(u'/') ? base + nome : base + u'/' + nome;
     if (QFileInfo::exists(exato) || QFileInfo(exato).isSymLink())
         return nome;
-    const QStringList nomes =
-        QDir(base).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    // The first spelling in plain order wins, so the listing needs no sorting of its own.
+    QDirIterator it(base, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     QString achado;
-    for (const QString &n : nomes) {
+    while (it.hasNext()) {
+        const QString n = it.nextFileInfo().fileName();
         if (n.compare(nome, Qt::CaseInsensitive) == 0 && (achado.isEmpty() || n < achado))
             achado = n;
     }
     return achado;
+}
+
+// The path as the walk below writes it when every part is found under its own spelling.
+QString caminhoDasPartes(bool absoluto, const QStringList &partes, qsizetype quantas, bool barraFinal)
+{
+    QString r = absoluto ? QStringLiteral("/") : QString();
+    for (qsizetype i = 0; i < quantas; ++i) {
+        if (!r.isEmpty() && !r.endsWith(u'/'))
+            r += u'/';
+        r += partes.at(i);
+    }
+    if (barraFinal && !r.endsWith(u'/'))
+        r += u'/';
+    return r;
 }
 
 } // namespace
@@ -46,10 +62,26 @@ QString caminhoReal(const QString &caminhoWindows)
     if (mapeado.isEmpty())
         return mapeado;
 
-    QString resultado = mapeado.startsWith(u'/') ? QStringLiteral("/") : QString();
-    bool resolvendo = true;
+    const bool absoluto = mapeado.startsWith(u'/');
+    const bool barraFinal = mapeado.endsWith(u'/');
     const QStringList partes = mapeado.split(u'/', Qt::SkipEmptyParts);
-    for (const QString &parte : partes) {
+    // Where the path, or its folder, exists under the spelling asked for, every part up to it is found
+    // under its own spelling: one look at the disk instead of one per part. Most paths a load asks for are
+    // like that (the load's folder, a packet about to be written in it).
+    const QString inteiro = caminhoDasPartes(absoluto, partes, partes.size(), barraFinal);
+    if (QFileInfo::exists(inteiro))
+        return inteiro;
+    qsizetype inicio = 0;
+    if (partes.size() >= 2 && partes.last() != u"." && partes.last() != u"..") {
+        const QString pasta = caminhoDasPartes(absoluto, partes, partes.size() - 1, false);
+        if (QFileInfo::exists(pasta))
+            inicio = partes.size() - 1;
+    }
+
+    QString resultado = caminhoDasPartes(absoluto, partes, inicio, false);
+    bool resolvendo = true;
+    for (qsizetype i = inicio; i < partes.size(); ++i) {
+        const QString &parte = partes.at(i);
         QString nome = parte;
         if (resolvendo && parte != u"." && parte != u"..") {
             const QString achado = nomeNaPasta(resultado, parte);

@@ -60,6 +60,21 @@ class TstSistemaArquivos : public QObject
                                                  << "dup/Nome.txt";
         QTest::newRow("sem exato: ordem fixa") << "dup\\NOME.TXT"
                                                << "dup/Nome.txt";
+        // The spelling asked for exists (whole, or up to its folder): written the same way.
+        QTest::newRow("exato, separadores repetidos") << "Pasta\\\\Sub//LEIA.TXT"
+                                                      << "Pasta/Sub/LEIA.TXT";
+        QTest::newRow("exato, com . e ..") << "Pasta/./Sub/../Sub/LEIA.TXT"
+                                           << "Pasta/./Sub/../Sub/LEIA.TXT";
+        QTest::newRow("exato, pasta com barra final") << "Pasta\\Sub\\"
+                                                      << "Pasta/Sub/";
+        QTest::newRow("pasta exata, arquivo em outra caixa") << "Pasta/Sub/leia.txt"
+                                                             << "Pasta/Sub/LEIA.TXT";
+        QTest::newRow("pasta exata, arquivo novo") << "Pasta/Sub/Novo.txt"
+                                                   << "Pasta/Sub/Novo.txt";
+        QTest::newRow("pasta exata, .. e outra caixa") << "Pasta/Sub/../sub/leia.txt"
+                                                       << "Pasta/Sub/../Sub/LEIA.TXT";
+        QTest::newRow("através de um arquivo") << "Pasta/Sub/LEIA.TXT/x"
+                                               << "Pasta/Sub/LEIA.TXT/x";
     }
 
     void caminhoReal()

@@ -72,6 +72,8 @@ void MotorGeracao::iniciarExecucao()
     m_chaves.limpar();
     m_lei.limpar();
     m_limitador.reiniciar();
+    m_pastasSemTemporarios.clear();
+    m_listasApagadas.clear();
     if (m_politica.mostraTela)
         m_notificador.listaLimpa();
 }
@@ -131,18 +133,29 @@ void MotorGeracao::contaDuplicada(int quantidade, const QString &conta)
 // of them is deleted (by the form's run when it prepares the file, by the headless run when it writes it),
 // so that a run cut short (killed, power lost) leaves no list that disagrees with the folder.
 // FazHashArquivos writes the new list at the end.
+// Once gone, the list stays gone until FazHashArquivos writes it: every file of the run asks, so the
+// folder is looked at only the first time.
 void MotorGeracao::apagarListaAnterior()
 {
-    if (m_ctx.CheckAssinatura)
-        apagarArquivo(m_ctx.pastaCarga() + QStringLiteral("HASH_ARQUIVOS_XMLS.TXT"));
+    if (!m_ctx.CheckAssinatura)
+        return;
+    const QString lista = m_ctx.pastaCarga() + QStringLiteral("HASH_ARQUIVOS_XMLS.TXT");
+    if (m_listasApagadas.contains(lista))
+        return;
+    apagarArquivo(lista);
+    m_listasApagadas.insert(lista);
 }
 
-void MotorGeracao::apagarArquivo(const QString &caminho)
+QString MotorGeracao::apagarArquivo(const QString &caminho)
 {
     m_chaves.esquecerArquivo(caminho);
     const QString real = SistemaArquivos::caminhoReal(caminho);
-    if (QFileInfo(real).isFile() && !QFile::remove(real))
+    if (!QFileInfo(real).isFile())
+        return real;
+    if (!QFile::remove(real))
         throw ErroAplicacao(QStringLiteral("Não foi possível apagar o arquivo \"%1\".").arg(real));
+    // Another spelling of the name may still be there.
+    return SistemaArquivos::caminhoReal(caminho);
 }
 
 bool MotorGeracao::CRIAR_ARQ()
@@ -177,7 +190,11 @@ bool MotorGeracao::CRIAR_ARQ()
     // system has no unnamed temporaries: every file the run prepares clears the folder of that naming
     // pattern (a listing of a folder of packets, nothing against the file's own queries). Packets and the
     // user's own files stay.
-    removerTemporariosAbandonados(SistemaArquivos::caminhoReal(m_ctx.pastaCarga()));
+    // Within one run, nothing leaves a temporary behind but a kill: once per folder is enough.
+    if (!m_pastasSemTemporarios.contains(m_ctx.pastaCarga())) {
+        removerTemporariosAbandonados(SistemaArquivos::caminhoReal(m_ctx.pastaCarga()));
+        m_pastasSemTemporarios.insert(m_ctx.pastaCarga());
+    }
 
     if (!VerificaSeFazXML())
         return false;
@@ -374,9 +391,12 @@ void MotorGeracao::Fecha_arq(int tamanho, TabelaMemoria &dataset)
     m_dados.CdsVer3.limparFiltro();
 
     const QString caminho = m_ctx.caminhoArquivo();
+    QString real;
     if (!(m_politica.preservaJustificativa && m_ctx.ArqXML == JUSTIFICATIVA)) {
         apagarListaAnterior();
-        apagarArquivo(caminho);
+        real = apagarArquivo(caminho);
+    } else {
+        real = SistemaArquivos::caminhoReal(caminho);
     }
 
     dataset.mesclarAlteracoes();
@@ -389,7 +409,6 @@ void MotorGeracao::Fecha_arq(int tamanho, TabelaMemoria &dataset)
 
     const bool liberado = !m_politica.errosImpedemGravacao || !m_ctx.ComErros;
     const bool temConteudo = tamanho >= 1 || (m_politica.respeitaArquivoSemRegistros && m_ctx.CkReg);
-    QString real = SistemaArquivos::caminhoReal(caminho);
     QByteArray md5Gravado; // of the file written here; a file kept from before is read for it
     if (liberado && temConteudo) {
         if (gravacao) {
@@ -454,6 +473,7 @@ void MotorGeracao::FazHashArquivos()
         return;
     // Replaced whole through a temporary file: a failed write leaves the previous list in place.
     const QString caminho = m_ctx.pastaCarga() + QStringLiteral("HASH_ARQUIVOS_XMLS.TXT");
+    m_listasApagadas.remove(caminho); // there is a list again from here on
 
     TabelaMemoria ordenada = m_hash;
     if (ordenada.quantidadeCampos() == 0)

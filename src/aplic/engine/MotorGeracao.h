@@ -16,6 +16,7 @@
 #include "VerificacaoLei.h"
 
 #include <QDate>
+#include <QSet>
 #include <QSqlDatabase>
 #include <QString>
 #include <QVariantList>
@@ -205,7 +206,8 @@ class MotorGeracao
     static QString textoTamanhoKb(qint64 bytes);
 
   private:
-    void apagarArquivo(const QString &caminho);
+    // The path on disk caminho names once any file there is deleted.
+    QString apagarArquivo(const QString &caminho);
     void apagarListaAnterior();
     void ecoarSQL(const QString &texto);
     void encerrarPartes();
@@ -232,4 +234,8 @@ class MotorGeracao
     std::unique_ptr<GravacaoEmPartes> m_gravacao;
     int m_tamanhoParte = 0;
     int m_inicioParte = 0;
+    // Within a run: the folders already cleared of abandoned temporaries, and the MD5 lists already
+    // deleted (nothing writes either again before the run ends). Forgotten when a run starts.
+    QSet<QString> m_pastasSemTemporarios;
+    QSet<QString> m_listasApagadas;
 };

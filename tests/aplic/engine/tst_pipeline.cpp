@@ -104,6 +104,7 @@ class TstPipeline : public QObject
     void justificativaNuncaEApagada();
     void listaDeHashOrdenada();
     void listaDeHashNaoGravadaMantemAAnterior();
+    void listaETemporariosPorExecucao();
     void ecoDoSQL();
     void tamanhoKb_data();
     void tamanhoKb();
@@ -527,6 +528,45 @@ void TstPipeline::listaDeHashNaoGravadaMantemAAnterior()
     QFile f(lista);
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), QByteArray("velha"));
+}
+
+// The run looks for the previous MD5 list and for abandoned temporaries once, not for every file: a list
+// written in the middle of a run still goes when the next file is prepared, and a new run looks again.
+void TstPipeline::listaETemporariosPorExecucao()
+{
+    ExecutorGerador e;
+    QVERIFY(preparar(e));
+    QVERIFY(e.executar(
+        QStringLiteral("INSERT INTO TESTE_PIPELINE (EMPRESA, CODIGO, NOME) VALUES (1, '001', 'Agência 1')")));
+    QVERIFY(QDir().mkpath(e.pastaCarga()));
+    const auto criar = [&e](const QString &nome) {
+        QFile f(e.pastaCarga() + nome);
+        return f.open(QIODevice::WriteOnly) && f.write("x") == 1;
+    };
+    const auto existe = [&e](const QString &nome) { return QFileInfo::exists(e.pastaCarga() + nome); };
+    const QString lista = QStringLiteral("HASH_ARQUIVOS_XMLS.TXT");
+    const auto agencia = [](ContextoGeracao &c) { geradorAgencia(c); };
+    const auto almoxarifado = [](ContextoGeracao &c) {
+        geradorAgencia(c, QStringLiteral("ALMOXARIFADO.XML"), QStringLiteral("Almoxarifado"));
+    };
+
+    QVERIFY(criar(QStringLiteral("AGENCIA.XML.AbCdEf")));
+    QVERIFY(criar(lista));
+    QVERIFY(e.rodar(QStringLiteral("AGENCIA.XML"), agencia).gravado);
+    QVERIFY(!existe(QStringLiteral("AGENCIA.XML.AbCdEf")));
+    QVERIFY(!existe(lista));
+    e.motor().FazHashArquivos();
+    QVERIFY(existe(lista));
+    QVERIFY(e.rodar(QStringLiteral("ALMOXARIFADO.XML"), almoxarifado).gravado);
+    QVERIFY(!existe(lista)); // written above, so looked for again
+
+    e.motor().FazHashArquivos();
+    e.novaExecucao();
+    QVERIFY(criar(QStringLiteral("ALMOXARIFADO.XML.QwErTy")));
+    QVERIFY(e.rodar(QStringLiteral("AGENCIA.XML"), agencia).gravado);
+    QVERIFY(!existe(QStringLiteral("ALMOXARIFADO.XML.QwErTy")));
+    QVERIFY(!existe(lista));
+    QVERIFY(existe(QStringLiteral("ALMOXARIFADO.XML")));
 }
 
 void TstPipeline::ecoDoSQL()
