@@ -138,10 +138,12 @@ struct Consulta {
     int codigoDivergencia; // log code of that warning
 };
 
+// lida: CdsGeral already holds the query's rows, just read by the caller; they are not read again.
 void processar(MotorGeracao &m, ContextoGeracao &c, const Consulta &q, RegistrosPorChave &registros,
-               TabelaMemoria &t)
+               TabelaMemoria &t, bool lida = false)
 {
-    m.SQL(q.sql.texto, false, q.sql.parametros);
+    if (!lida)
+        m.SQL(q.sql.texto, false, q.sql.parametros);
     TabelaMemoria &g = m.CdsGeral();
     const QString S = QStringLiteral("S");
     // Each query counts its own merged rows on the duplicate label, from zero.
@@ -219,7 +221,7 @@ void PREVISAO_RECEITA_NOVO(ContextoGeracao &c)
                   QStringLiteral("Orçamento > Cronograma > Previsão de Arrecadação"), m.registroAtual(),
                   m.codigo(1, ASSUNTO));
         else
-            processar(m, c, previsao, registros, t);
+            processar(m, c, previsao, registros, t, true);
         processar(m, c, {uniao(selecoes(Origem::PrevisaoDeducao, Uso::Inicial, c)), mes, false, true, 4},
                   registros, t);
     } else if (c.cargaMensal()) {
@@ -235,7 +237,7 @@ void PREVISAO_RECEITA_NOVO(ContextoGeracao &c)
                   QStringLiteral("Contas > Receita > Alteração Previsão de Arrecadação"), m.registroAtual(),
                   m.codigo(3, ASSUNTO));
         } else {
-            processar(m, c, mensal, registros, t);
+            processar(m, c, mensal, registros, t, true);
         }
     }
     m.Fecha_arq(t.quantidade(), t);
