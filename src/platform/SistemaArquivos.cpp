@@ -94,7 +94,7 @@ QString caminhoReal(const QString &caminhoWindows)
             resultado += u'/';
         resultado += nome;
     }
-    if (mapeado.endsWith(u'/') && !resultado.endsWith(u'/'))
+    if (barraFinal && !resultado.endsWith(u'/'))
         resultado += u'/';
     return resultado;
 }
