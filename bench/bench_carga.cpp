@@ -14,7 +14,9 @@
 // output of two builds can be compared; with BENCH_CARGA_CONSULTAS naming a
 // file, the recorded statements are written there, each after its file's name and before its bound values.
 // BENCH_CARGA_ARQUIVOS=A,B,... loads only those files (names without ".XML", as remessa-lote --arquivos),
-// to profile one generator on a large database.
+// to profile one generator on a large database. BENCH_CARGA_MARCAS=1 prints "MARCA <seconds> <file>" on
+// stderr when each file starts, on the monotonic clock, to pick a file's samples out of a profile taken
+// with `perf record -k CLOCK_MONOTONIC`.
 
 #include "BaseDados.h"
 #include "DadosAplic2017.h"
@@ -43,6 +45,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <map>
 #include <vector>
 
@@ -80,6 +83,7 @@ class Gravador : public GravadorConsultas
     std::vector<Arquivo> arquivos;
     std::vector<Relogio::time_point> inicios;
     bool gravarConsultas = true;
+    const bool marcas = qEnvironmentVariableIsSet("BENCH_CARGA_MARCAS");
 
     void consulta(const QString &sql, const QVariantList &parametros) override
     {
@@ -92,6 +96,11 @@ class Gravador : public GravadorConsultas
     void arquivo(const QString &nome) override
     {
         inicios.push_back(Relogio::now());
+        if (marcas) {
+            timespec t{};
+            clock_gettime(CLOCK_MONOTONIC, &t);
+            std::fprintf(stderr, "MARCA %ld.%09ld %s\n", long(t.tv_sec), long(t.tv_nsec), qPrintable(nome));
+        }
         if (gravarConsultas)
             arquivos.push_back({nome, {}});
     }

@@ -1,10 +1,9 @@
 #include "FuncoesSQL.h"
 
 #include "BaseDados.h"
-#include "Excecoes.h"
+#include "ConsultaAvulsa.h"
 #include "Notificador.h"
 
-#include <QSqlError>
 #include <QSqlQuery>
 
 bool ExecutaSQL(const QString &s)
@@ -42,13 +41,5 @@ void ExecSQL(const QString &sql, const QVariantList &parametros)
 
 QSqlQuery ExecutaSQLOuFalha(const QString &sql, const QVariantList &parametros)
 {
-    QSqlQuery q(DM->Conexao());
-    q.setForwardOnly(true);
-    if (!q.prepare(sql))
-        throw ErroBanco(q.lastError());
-    for (const QVariant &v : parametros)
-        q.addBindValue(v);
-    if (!q.exec())
-        throw ErroBanco(q.lastError());
-    return q;
+    return executarOuFalhar(DM->Conexao(), sql, parametros);
 }

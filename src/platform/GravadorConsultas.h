@@ -3,12 +3,12 @@
 #include <QString>
 #include <QVariantList>
 
-// An observer of the SELECTs the generators run, for the load benchmark, which replays them as plain
-// fetches: those of the data provider, the trial balance's sum of the journal, and the look-ups run for
-// many rows (the expenditure group's prepared look-ups, the law look-up). None is installed unless a
-// program installs one: each of those pays one pointer test per statement. Each statement is handed over
-// with its bound values before it runs; the generation engine adds a mark with the name of each file it
-// starts, and one when the files are over.
+// An observer of the SELECTs the generators run, for the load benchmark, which replays them as plain fetches:
+// those of the data provider, the trial balance's sum of the journal, the look-ups run for many rows (the
+// expenditure group's prepared look-ups, the law look-up) and the single ones (consultaAvulsa, the
+// generators' look-ups of a value or a row). None is installed unless a program installs one: each of those
+// pays one pointer test per statement. Each statement is handed over with its bound values before it runs;
+// the generation engine adds a mark with the name of each file it starts, and one when the files are over.
 class GravadorConsultas
 {
   public:

@@ -1,13 +1,12 @@
 #include "CodigosPatrimonio.h"
 
 #include "CodigosAplic.h"
+#include "ConsultaAvulsa.h"
 #include "ContextoGeracao.h"
-#include "Excecoes.h"
 #include "Funcoes.h"
 #include "MotorGeracao.h"
 #include "TabelaMemoria.h"
 
-#include <QSqlError>
 #include <QSqlQuery>
 
 namespace CodigosPatrimonio
@@ -139,13 +138,8 @@ bool doacao(const QString &tipoAquisicao)
 
 QString AchaCNPJFornecedor(MotorGeracao &m, const QString &documento)
 {
-    QSqlQuery q(m.banco());
-    q.setForwardOnly(true);
-    if (!q.prepare(QStringLiteral("Select FIRST 1 NOME from DESFOR where insmf = ? Order by codif")))
-        throw ErroBanco(q.lastError());
-    q.addBindValue(documento);
-    if (!q.exec())
-        throw ErroBanco(q.lastError());
+    QSqlQuery q = consultaAvulsa(
+        m.banco(), QStringLiteral("Select FIRST 1 NOME from DESFOR where insmf = ? Order by codif"), {documento});
     return q.next() ? q.value(0).toString() : QString();
 }
 
@@ -194,13 +188,21 @@ void LinhaPatrimonio::definir(const QString &campo, const QVariant &valor)
 void gerarArquivo(ContextoGeracao &c, const ArquivoPatrimonio &arquivo, const FragmentoSQL &consulta,
                   const std::function<void(LinhaPatrimonio &)> &porLinha)
 {
+    gerarArquivo(c, arquivo, [&consulta] { return consulta; }, porLinha);
+}
+
+void gerarArquivo(ContextoGeracao &c, const ArquivoPatrimonio &arquivo,
+                  const std::function<FragmentoSQL()> &consulta,
+                  const std::function<void(LinhaPatrimonio &)> &porLinha)
+{
     MotorGeracao &m = c.motor();
     c.ArqXML = arquivo.arquivo;
     c.VarChavePrimaria.clear();
     if (!m.CRIAR_ARQ())
         return;
     TabelaMemoria &t = m.dados().recriar(arquivo.layout);
-    m.SQL(consulta.texto, arquivo.filtroEntidade, consulta.parametros);
+    const FragmentoSQL sql = consulta();
+    m.SQL(sql.texto, arquivo.filtroEntidade, sql.parametros);
     LinhaPatrimonio linha(m, t);
     while (!m.CdsGeral().fim()) {
         porLinha(linha);

@@ -125,5 +125,10 @@ struct ArquivoPatrimonio {
 // checks, then its record), and closes the file with Fecha_arq. No asset file checks foreign keys.
 void gerarArquivo(ContextoGeracao &c, const ArquivoPatrimonio &arquivo, const FragmentoSQL &consulta,
                   const std::function<void(LinhaPatrimonio &)> &porLinha);
+// The same, for a query that needs a look at the database to be written: it is asked for only when the
+// file is wanted.
+void gerarArquivo(ContextoGeracao &c, const ArquivoPatrimonio &arquivo,
+                  const std::function<FragmentoSQL()> &consulta,
+                  const std::function<void(LinhaPatrimonio &)> &porLinha);
 
 } // namespace CodigosPatrimonio

@@ -1,13 +1,12 @@
 #include "GestaoRPPS.h"
 
 #include "CodigosPrevidencia.h"
+#include "ConsultaAvulsa.h"
 #include "ContextoGeracao.h"
-#include "Excecoes.h"
 #include "Funcoes.h"
 #include "MotorGeracao.h"
 #include "RegistroGeradores.h"
 
-#include <QSqlError>
 #include <QSqlQuery>
 
 using namespace CodigosPrevidencia;
@@ -119,13 +118,8 @@ void porAnoMes(ContextoGeracao &c, const ArquivoPrevidencia &a, const QString &c
 // The chosen entity's type, read for the contributions; empty when the entity has no row.
 QString tipoDaEntidade(MotorGeracao &m)
 {
-    QSqlQuery q(m.banco());
-    q.setForwardOnly(true);
-    if (!q.prepare(QStringLiteral("SELECT TIPO FROM TABEMPRESA WHERE EMPRESA = ?")))
-        throw ErroBanco(q.lastError());
-    q.addBindValue(m.ctx().entidadeNumerica());
-    if (!q.exec())
-        throw ErroBanco(q.lastError());
+    QSqlQuery q = consultaAvulsa(m.banco(), QStringLiteral("SELECT TIPO FROM TABEMPRESA WHERE EMPRESA = ?"),
+                                 {m.ctx().entidadeNumerica()});
     return q.next() ? q.value(0).toString().trimmed() : QString();
 }
 

@@ -2,16 +2,15 @@
 
 #include "CodigosAlmoxarifadoFrota.h"
 #include "CodigosPatrimonio.h"
+#include "ConsultaAvulsa.h"
 #include "ContextoGeracao.h"
 #include "DadosAplic2017.h"
-#include "Excecoes.h"
 #include "Funcoes.h"
 #include "MotorGeracao.h"
 #include "RegistroGeradores.h"
 #include "TabelaMemoria.h"
 
 #include <QSet>
-#include <QSqlError>
 #include <QSqlQuery>
 
 using CodigosPatrimonio::LinhaPatrimonio;
@@ -38,11 +37,7 @@ QString identificacao(const QString &alias, const QString &placa)
 // Whether the gatehouse trip log holds any trip at all (any entity, any date).
 bool haViagens(MotorGeracao &m)
 {
-    QSqlQuery q(m.banco());
-    q.setForwardOnly(true);
-    if (!q.exec(QStringLiteral("SELECT FIRST 1 1 FROM PORTARIA")))
-        throw ErroBanco(q.lastError());
-    return q.next();
+    return consultaAvulsa(m.banco(), QStringLiteral("SELECT FIRST 1 1 FROM PORTARIA")).next();
 }
 
 // The month's use per vehicle, from the trip log or from the fuel issues; a vehicle with readings above
@@ -122,10 +117,10 @@ void VEICULO(ContextoGeracao &c)
 
 void USO_MENSAL_VEICULO(ContextoGeracao &c)
 {
-    // As soon as one trip is logged, the trip log is the only source.
-    const bool viagens = haViagens(c.motor());
+    // As soon as one trip is logged, the trip log is the only source (looked at only when the file is wanted).
     CodigosPatrimonio::gerarArquivo(
-        c, {QStringLiteral("USO_MENSAL_VEICULO.XML"), QStringLiteral("Uso_Mensal_Veiculo")}, consultaUso(c, viagens),
+        c, {QStringLiteral("USO_MENSAL_VEICULO.XML"), QStringLiteral("Uso_Mensal_Veiculo")},
+        [&c] { return consultaUso(c, haViagens(c.motor())); },
         [](LinhaPatrimonio &l) {
             l.acrescentar();
             l.texto(QStringLiteral("VEIC_Identificacao"), l.coluna(QStringLiteral("IDENTIFICACAO")), 30);

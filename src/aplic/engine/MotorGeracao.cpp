@@ -7,6 +7,7 @@
 #include "Excecoes.h"
 #include "Funcoes.h"
 #include "GravadorConsultas.h"
+#include "MemoriaLiberada.h"
 #include "PacoteDados.h"
 #include "ProvedorDados.h"
 #include "SistemaArquivos.h"
@@ -164,6 +165,7 @@ bool MotorGeracao::CRIAR_ARQ()
     // The previous file's rows go now, with the file that read them, rather than when the next query
     // replaces them (a large month's commitments take tens of milliseconds to free).
     m_dados.CdsGeral.esvaziar();
+    assentarMemoriaLiberada(); // and the allocator sorts them now, not in the next file
     m_ctx.NomesPastaCarga = {}; // the load folder is listed again for this file's documents
     if (m_politica.preparaArquivoAoCriar) {
         m_ctx.Advertencia = false;

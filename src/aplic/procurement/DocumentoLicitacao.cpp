@@ -2,6 +2,7 @@
 
 #include "CodigosContabilReceita.h"
 #include "CodigosLicitacao.h"
+#include "ConsultaAvulsa.h"
 #include "ContextoGeracao.h"
 #include "DadosAplic2017.h"
 #include "ErroAplicacao.h"
@@ -150,16 +151,12 @@ void PROCESSO_LICITATORIO_DOCUMENTO(ContextoGeracao &c)
                               g.texto(QStringLiteral("MODELO")) + QStringLiteral(" inválido: \"") + extensao +
                               QLatin1Char('"') + licitacao);
             } else {
-                QSqlQuery q(m.banco());
-                if (!q.prepare(
-                        QStringLiteral("SELECT ARQDIGITAL, COALESCE(NUMERODOCUMENTO_TCE, 'INEXISTENTE') "
-                                       "FROM DOCUMENTOS_RTF") +
-                        CHAVE_DOCUMENTO))
-                    throw ErroBanco(q.lastError());
-                for (const QVariant &v : chave)
-                    q.addBindValue(v);
-                if (!q.exec())
-                    throw ErroBanco(q.lastError());
+                QSqlQuery q = consultaAvulsa(
+                    m.banco(),
+                    QStringLiteral("SELECT ARQDIGITAL, COALESCE(NUMERODOCUMENTO_TCE, 'INEXISTENTE') "
+                                   "FROM DOCUMENTOS_RTF") +
+                        CHAVE_DOCUMENTO,
+                    chave);
                 if (q.next()) {
                     const QByteArray conteudo = q.value(0).toByteArray();
                     const QString nome =

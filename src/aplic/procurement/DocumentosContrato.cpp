@@ -1,6 +1,7 @@
 #include "DocumentosContrato.h"
 
 #include "CodigosContabilReceita.h"
+#include "ConsultaAvulsa.h"
 #include "ContextoGeracao.h"
 #include "ErroAplicacao.h"
 #include "Excecoes.h"
@@ -55,13 +56,8 @@ void erro(MotorGeracao &m, const QString &descricao, const QString &resolver, in
 
 QByteArray conteudo(MotorGeracao &m, const QVariantList &chave)
 {
-    QSqlQuery q(m.banco());
-    if (!q.prepare(QStringLiteral("SELECT ARQDIGITAL FROM DOCUMENTOS_RTF") + CHAVE_DOCUMENTO))
-        throw ErroBanco(q.lastError());
-    for (const QVariant &v : chave)
-        q.addBindValue(v);
-    if (!q.exec())
-        throw ErroBanco(q.lastError());
+    QSqlQuery q = consultaAvulsa(m.banco(), QStringLiteral("SELECT ARQDIGITAL FROM DOCUMENTOS_RTF") + CHAVE_DOCUMENTO,
+                                 chave);
     return q.next() ? q.value(0).toByteArray() : QByteArray();
 }
 

@@ -1,13 +1,12 @@
 #include "CodigosOrcamento.h"
 
 #include "CodigosAplic.h"
+#include "ConsultaAvulsa.h"
 #include "ContextoGeracao.h"
-#include "Excecoes.h"
 #include "Funcoes.h"
 #include "MotorGeracao.h"
 
 #include <QDate>
-#include <QSqlError>
 #include <QSqlQuery>
 
 namespace CodigosOrcamento
@@ -71,9 +70,7 @@ void definir(TabelaMemoria &t, int r, const QList<std::pair<QString, QVariant>> 
 
 LeiOrcamento leiOrcamento(MotorGeracao &m)
 {
-    QSqlQuery q(m.banco());
-    if (!q.exec(QStringLiteral("SELECT FIRST 1        LEI,        DTLEI   FROM paramOrc ")))
-        throw ErroBanco(q.lastError());
+    QSqlQuery q = consultaAvulsa(m.banco(), QStringLiteral("SELECT FIRST 1        LEI,        DTLEI   FROM paramOrc "));
     LeiOrcamento lei;
     if (q.next()) {
         lei.numero = q.value(0).toString().trimmed();
@@ -90,12 +87,8 @@ QString codigoTceEntidade(MotorGeracao &m)
     ContextoGeracao &c = m.ctx();
     if (!c.Codtce.isEmpty())
         return c.Codtce;
-    QSqlQuery q(m.banco());
-    if (!q.prepare(QStringLiteral("SELECT COD_TCE FROM TABEMPRESA WHERE EMPRESA = ?")))
-        throw ErroBanco(q.lastError());
-    q.addBindValue(c.entidadeNumerica());
-    if (!q.exec())
-        throw ErroBanco(q.lastError());
+    QSqlQuery q = consultaAvulsa(m.banco(), QStringLiteral("SELECT COD_TCE FROM TABEMPRESA WHERE EMPRESA = ?"),
+                                 {c.entidadeNumerica()});
     QString codigo;
     if (q.next())
         codigo = q.value(0).toString().trimmed();

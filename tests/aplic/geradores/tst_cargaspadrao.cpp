@@ -6,6 +6,7 @@
 #include "BaseDados.h"
 #include "DadosAplic2017.h"
 #include "ExecucaoCarga.h"
+#include "GravadorConsultas.h"
 #include "GruposGeradores.h"
 #include "Notificador.h"
 #include "NotificadorGeracao.h"
@@ -177,6 +178,21 @@ QStringList diferentes(const std::map<QString, QByteArray> &formulario,
     return r;
 }
 
+// The statements a run hands to the recorder before its first file starts.
+class AntesDoPrimeiroArquivo : public GravadorConsultas
+{
+  public:
+    QStringList consultas;
+    bool comecou = false;
+
+    void consulta(const QString &sql, const QVariantList &) override
+    {
+        if (!comecou)
+            consultas << sql;
+    }
+    void arquivo(const QString &) override { comecou = true; }
+};
+
 class TstCargasPadrao : public QObject
 {
     Q_OBJECT
@@ -184,6 +200,7 @@ class TstCargasPadrao : public QObject
   private slots:
     void formularioESemTelaGravamOMesmo();
     void envioImediatoFormularioESemTela();
+    void arquivoNaoPedidoNaoLeNada();
 };
 
 void TstCargasPadrao::formularioESemTelaGravamOMesmo()
@@ -269,6 +286,38 @@ void TstCargasPadrao::envioImediatoFormularioESemTela()
         QVERIFY2(formulario.count(QString::fromLatin1(arquivo)) == 1, arquivo);
     const QStringList d = diferentes(formulario, lote, {});
     QVERIFY2(d.isEmpty(), qPrintable(d.join(QLatin1Char(' '))));
+}
+
+// A generator whose file is not asked for reads nothing: with only the last file of the monthly load asked
+// for, what runs before that file starts is what runs before the first file when only the first is asked
+// for, the run's own checks. (A look-up made before the generator knows whether its file is wanted would
+// be paid by every load, and counted in the previous file.)
+void TstCargasPadrao::arquivoNaoPedidoNaoLeNada()
+{
+    Instalacao inst;
+    QVERIFY(inst.preparar());
+    QStringList arquivos;
+    for (const GeradorRegistrado *g : inst.registro.ordemLote(CargaMensal))
+        if (!g->semEscrita)
+            arquivos << g->arquivo.left(g->arquivo.size() - 4);
+    QVERIFY(arquivos.size() > 2);
+
+    const auto antesDoArquivo = [&inst](const QString &arquivo) {
+        AntesDoPrimeiroArquivo gravador;
+        GravadorConsultas::instalar(&gravador);
+        ParametrosLote p;
+        p.tipoCarga = CargaMensal;
+        p.dia = QStringLiteral("31");
+        p.mes = QStringLiteral("01");
+        p.ano = QStringLiteral("2017");
+        p.arquivos = {arquivo};
+        const bool ok = inst.rodarSemTela(p);
+        GravadorConsultas::instalar(nullptr);
+        return ok && gravador.comecou ? gravador.consultas
+                                      : QStringList{QStringLiteral("(a carga de %1 não começou)").arg(arquivo)};
+    };
+    const QStringList daCarga = antesDoArquivo(arquivos.first());
+    QCOMPARE(antesDoArquivo(arquivos.last()), daCarga);
 }
 
 } // namespace
