@@ -1,5 +1,6 @@
 #include "CodigosContabilReceita.h"
 
+#include "ConsultaAvulsa.h"
 #include "ContextoGeracao.h"
 #include "ErroAplicacao.h"
 #include "Excecoes.h"
@@ -104,14 +105,7 @@ EscopoDiario escopoDiario(const ContextoGeracao &c, bool segueOpcoesDeData)
 
 int executar(const QSqlDatabase &banco, const FragmentoSQL &comando)
 {
-    QSqlQuery q(banco);
-    if (!q.prepare(comando.texto))
-        throw ErroBanco(q.lastError());
-    for (const QVariant &v : comando.parametros)
-        q.addBindValue(v);
-    if (!q.exec())
-        throw ErroBanco(q.lastError());
-    return q.numRowsAffected();
+    return executarOuFalhar(banco, comando.texto, comando.parametros).numRowsAffected();
 }
 
 TabelaMemoria consultar(const QSqlDatabase &banco, const FragmentoSQL &consulta)
