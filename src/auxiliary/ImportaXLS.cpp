@@ -9,12 +9,30 @@
 #include <QDir>
 #include <QStringList>
 
+#include <algorithm>
+
 namespace
 {
 
+// The words a column's title is recognised by, from the role its field's name ends in.
+QStringList titulosDoCampo(const QString &nome)
+{
+    if (nome.endsWith(QLatin1String("EXERCICIO")))
+        return {QStringLiteral("EXERCICIO"), QStringLiteral("ANO")};
+    if (nome.endsWith(QLatin1String("_CODIGO")))
+        return {QStringLiteral("CODIGO"), QStringLiteral("COD")};
+    if (nome.endsWith(QLatin1String("_DESCRICAO")))
+        return {QStringLiteral("DESCRICAO"), QStringLiteral("DESC"), QStringLiteral("NOME")};
+    if (nome.endsWith(QLatin1String("_TIPO")) || nome.endsWith(QLatin1String("_TIPO_CONTA")))
+        return {QStringLiteral("TIPO")};
+    if (nome.endsWith(QLatin1String("_CONTA_PAI")))
+        return {QStringLiteral("PAI"), QStringLiteral("SUPERIOR")};
+    return {};
+}
+
 CampoReferencia campo(const char *nome, int largura, int coluna, int zeros = 0)
 {
-    return {QLatin1String(nome), largura, coluna, zeros};
+    return {QLatin1String(nome), largura, coluna, zeros, titulosDoCampo(QLatin1String(nome))};
 }
 
 const QList<CampoReferencia> CAMPOS_ESPECIFICACAO_RECURSO = {
@@ -59,6 +77,79 @@ ResultadoImportacao falha(const QString &mensagem)
 QString caminhoNaPasta(const QString &pasta, const QString &arquivo)
 {
     return SistemaArquivos::caminhoReal(QDir(SistemaArquivos::caminhoReal(pasta)).filePath(arquivo));
+}
+
+// A cell the conversion cannot take: the sheet, row, column and field, and why.
+ErroAplicacao erroNaCelula(const Planilha &p, int linha, const CampoReferencia &c, const QString &motivo)
+{
+    return ErroAplicacao(QStringLiteral("na planilha \"%1\", linha %2, coluna %3 (%4), %5.")
+                             .arg(p.nome())
+                             .arg(linha)
+                             .arg(letraColuna(c.coluna), c.nome, motivo));
+}
+
+// The words of a title, in capitals and without accents: "Código da Destinação" gives CODIGO, DA,
+// DESTINACAO.
+QStringList palavras(const QString &titulo)
+{
+    QString simples;
+    for (const QChar ch : titulo.normalized(QString::NormalizationForm_D))
+        if (ch.category() != QChar::Mark_NonSpacing)
+            simples += ch.isLetterOrNumber() ? ch.toUpper() : QChar(u' ');
+    return simples.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+}
+
+QString resumo(const QString &valor)
+{
+    constexpr int MOSTRADOS = 40;
+    return valor.size() > MOSTRADOS ? valor.left(MOSTRADOS) + QStringLiteral("...") : valor;
+}
+
+// Row 1 must be the titles of this table's columns: a sheet of another table, or one whose columns are in
+// another order, would otherwise be converted position by position into a wrong reference file.
+void conferirTitulos(const Planilha &p, const TabelaReferencia &tabela)
+{
+    for (const CampoReferencia &c : tabela.campos) {
+        if (c.coluna == 0)
+            continue;
+        if (const QString problema = p.problema(1, c.coluna); !problema.isEmpty())
+            throw erroNaCelula(p, 1, c, problema);
+        const QString titulo = p.celula(1, c.coluna).trimmed();
+        if (titulo.isEmpty())
+            throw erroNaCelula(p, 1, c, QStringLiteral("o título da coluna está em branco; a linha 1 deve trazer "
+                                                       "os títulos das colunas da tabela %1")
+                                            .arg(tabela.tabela));
+        const QStringList ditas = palavras(titulo);
+        const bool reconhecido =
+            ditas.join(QLatin1Char('_')) == c.nome ||
+            std::any_of(c.titulos.cbegin(), c.titulos.cend(), [&](const QString &t) { return ditas.contains(t); });
+        if (!reconhecido)
+            throw erroNaCelula(p, 1, c, QStringLiteral("o título \"%1\" não é o desta coluna na tabela %2 "
+                                                       "(esperado: %3); confira se a planilha é desta tabela")
+                                            .arg(resumo(titulo), tabela.tabela,
+                                                 c.titulos.value(0, c.nome)));
+    }
+}
+
+// The value of a field in a data row, as it goes into the packet; a value the field cannot hold whole is
+// refused, never cut.
+QString valorDoCampo(const Planilha &p, int linha, const CampoReferencia &c)
+{
+    if (const QString problema = p.problema(linha, c.coluna); !problema.isEmpty())
+        throw erroNaCelula(p, linha, c, problema);
+    QString valor = p.celula(linha, c.coluna);
+    if (c.coluna == 2 && valor.trimmed().isEmpty())
+        throw erroNaCelula(p, linha, c, QStringLiteral("o código está em branco; somente uma linha inteiramente "
+                                                       "em branco encerra a tabela"));
+    if (c.zeros > 0)
+        valor = STRZERO(valor.trimmed(), c.zeros);
+    if (valor.size() > c.largura)
+        throw erroNaCelula(p, linha, c, QStringLiteral("o valor \"%1\" tem %2 caracteres e o campo aceita no "
+                                                       "máximo %3")
+                                            .arg(resumo(valor))
+                                            .arg(valor.size())
+                                            .arg(c.largura));
+    return valor;
 }
 
 void avisar(const std::function<void(const QString &)> &f, const QString &texto)
@@ -147,33 +238,45 @@ ResultadoImportacao converterPlanilha(const QString &selecao, const QString &pla
 
     ResultadoImportacao r;
     try {
-        const Planilha p = Planilha::ler(arquivoPlanilha);
         avisar(a.status, QStringLiteral("Inicio da ") + tabela->tabela + QStringLiteral("_2017"));
+        // The reading's progress runs on a scale of its own (bytes of the archive, or steps of the .xls
+        // reader when their number is not known), then the rows' on theirs.
+        OpcoesPlanilha opcoes;
+        for (const CampoReferencia &c : tabela->campos)
+            opcoes.colunas = std::max(opcoes.colunas, c.coluna);
+        if (a.total || a.posicao) {
+            opcoes.progresso = [&a, escala = -1](qint64 feito, qint64 total) mutable {
+                constexpr int ESCALA = 1000;
+                if (a.total && escala != (total > 0 ? ESCALA : 0))
+                    a.total(escala = total > 0 ? ESCALA : 0);
+                if (a.posicao)
+                    a.posicao(total > 0 ? int(feito * ESCALA / total) : 0);
+            };
+        }
+        const Planilha p = Planilha::ler(arquivoPlanilha, opcoes);
+        conferirTitulos(p, *tabela);
         if (a.total)
             a.total(p.linhas() + 1);
         TabelaMemoria t(definicoes(tabela->campos));
         t.nome = tabela->tabela;
         for (int linha = 2; linha <= p.linhas(); ++linha) {
-            // The court's sheets end at the first row without a code; what follows is notes.
-            if (p.celula(linha, 2).trimmed().isEmpty()) {
+            // The court's sheets end at the first blank row; what follows is notes.
+            if (p.linhaEmBranco(linha)) {
                 avisar(a.barra, QString());
                 break;
             }
             const int novo = t.acrescentar();
-            for (const CampoReferencia &c : tabela->campos) {
-                if (c.coluna == 0)
-                    continue;
-                const QString valor = p.celula(linha, c.coluna);
-                t.definir(novo, c.nome, c.zeros > 0 ? STRZERO(valor.trimmed(), c.zeros) : valor);
-            }
+            for (const CampoReferencia &c : tabela->campos)
+                if (c.coluna > 0)
+                    t.definir(novo, c.nome, valorDoCampo(p, linha, c));
             avisar(a.barra, p.celula(linha, 2) + QStringLiteral(" - ") + p.celula(linha, 3));
             if (a.posicao)
                 a.posicao(linha);
         }
         r.registros = t.quantidade();
         if (t.vazia())
-            return falha(nadaGerado(QStringLiteral("a planilha \"%1\" não tem linhas de dados (a coluna 2 da "
-                                                   "linha 2 está em branco).")
+            return falha(nadaGerado(QStringLiteral("a planilha \"%1\" não tem linhas de dados (a linha 2 está "
+                                                   "em branco).")
                                         .arg(QDir::toNativeSeparators(planilha))));
         t.mesclarAlteracoes();
         r.arquivo = caminhoNaPasta(pasta, tabela->arquivo());

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -11,12 +12,15 @@
 // nothing read means nothing written.
 
 // A field of a reference packet: text of `largura` characters taken from column `coluna` of the sheet
-// (0: left empty), left-padded with "0" up to `zeros` characters when zeros > 0.
+// (0: left empty), left-padded with "0" up to `zeros` characters when zeros > 0. The title of its column
+// in the sheet's first row must hold one of `titulos` as a word (letter case and accents aside), or be the
+// field's name.
 struct CampoReferencia {
     QString nome;
     int largura = 0;
     int coluna = 0;
     int zeros = 0;
+    QStringList titulos;
 };
 
 // A spreadsheet name the import recognises, the table it holds and the packet it becomes.
@@ -61,7 +65,10 @@ struct ResultadoImportacao {
 };
 
 // Converts the first worksheet of the spreadsheet (.xlsx or .xls) into the packet of the chosen name in
-// pasta. Rows are read from row 2 until column 2 is blank.
+// pasta. Row 1 holds the titles of the columns, checked against the table; the data rows follow from row 2
+// up to the first row left wholly blank. A cell without a usable value, a row without a code or a value
+// longer than its field refuses the whole sheet, with the sheet, row and column named: the packet is
+// replaced only by a complete and faithful copy of the table.
 ResultadoImportacao converterPlanilha(const QString &selecao, const QString &planilha, const QString &pasta,
                                       const AcompanhamentoImportacao &a = {});
 // Builds the unified packet of the chosen name from the 2015 and 2017 packets of pasta.

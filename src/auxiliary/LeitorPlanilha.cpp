@@ -2,26 +2,24 @@
 
 #include "ErroAplicacao.h"
 
-#include <QFile>
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QDir>
 #include <QFileInfo>
+#include <QProcess>
+#include <QStringList>
 #include <QXmlStreamReader>
 
 #include <quazip/quazip.h>
 #include <quazip/quazipfile.h>
 #include <quazip/quazipfileinfo.h>
 
-#include <freexl.h>
+#include <sys/resource.h>
 
-#include <cmath>
+#include <algorithm>
 
 namespace
 {
-
-// Workbooks of thousands of rows are normal; anything near these limits is not a court table, and a
-// damaged file must not make the reader allocate without bound.
-constexpr int LINHAS_MAXIMAS = 1'000'000;
-constexpr int COLUNAS_MAXIMAS = 16'384;
-constexpr qint64 TAMANHO_MAXIMO_PARTE = 256LL * 1024 * 1024;
 
 ErroAplicacao erroLeitura(const QString &arquivo, const QString &motivo)
 {
@@ -29,245 +27,658 @@ ErroAplicacao erroLeitura(const QString &arquivo, const QString &motivo)
                              .arg(QFileInfo(arquivo).fileName(), motivo));
 }
 
-// A part of the archive, found without regard to case; existe false when there is none. A part larger than
-// any court table could be is refused before it is inflated.
-QByteArray parte(QuaZip &zip, const QString &nome, const QString &arquivo, bool *existe)
+QString grandeDemais(const QString &oque)
 {
-    *existe = false;
-    if (!zip.setCurrentFile(nome, QuaZip::csInsensitive))
-        return {};
-    QuaZipFileInfo64 info;
-    if (zip.getCurrentFileInfo(&info) && info.uncompressedSize > TAMANHO_MAXIMO_PARTE)
-        throw erroLeitura(arquivo, QStringLiteral("a parte %1 é grande demais").arg(nome));
-    QuaZipFile f(&zip);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    const QByteArray dados = f.read(TAMANHO_MAXIMO_PARTE + 1);
-    f.close();
-    if (dados.size() > TAMANHO_MAXIMO_PARTE)
-        throw erroLeitura(arquivo, QStringLiteral("a parte %1 é grande demais").arg(nome));
-    *existe = f.getZipError() == UNZ_OK;
-    return dados;
+    return QStringLiteral("%1 passa do limite que uma tabela de referência poderia ter").arg(oque);
 }
 
-// Column number (1 = A) of a cell reference such as "AB12"; 0 when it has no letters.
+QString local(const QString &planilha, int linha, int coluna)
+{
+    return QStringLiteral("planilha \"%1\", linha %2, coluna %3").arg(planilha).arg(linha).arg(letraColuna(coluna));
+}
+
+QString textoLongo(const QString &onde, int maximo)
+{
+    return QStringLiteral("o texto da %1 tem mais de %2 caracteres").arg(onde).arg(maximo);
+}
+
+// Column number (1 = A) of a cell reference such as "AB12"; 0 when it has no letters, -1 past the last
+// column a workbook may have.
 int colunaDaReferencia(QStringView ref)
 {
     int coluna = 0;
     for (QChar c : ref) {
-        if (!c.isLetter())
+        const char16_t u = c.toUpper().unicode();
+        if (u < u'A' || u > u'Z')
             break;
-        coluna = coluna * 26 + (c.toUpper().unicode() - 'A' + 1);
-        if (coluna > COLUNAS_MAXIMAS)
-            return 0;
+        coluna = coluna * 26 + (u - u'A' + 1);
+        if (coluna > Planilha::COLUNAS_MAXIMAS)
+            return -1;
     }
     return coluna;
 }
 
-// The text of an element with rich-text runs: every <t> inside it, phonetic hints (<rPh>) left out.
-QString textoRico(QXmlStreamReader &x)
+// One part of the archive, read a piece at a time into an XML reader: what it holds never has to be in
+// memory whole, and a part that inflates beyond the limit is refused as soon as it does, whatever size
+// its header claims.
+class ParteXml
+{
+  public:
+    ParteXml(QuaZip &zip, const QString &nome, const QString &arquivo, qint64 limite,
+             std::function<void(qint64)> avanco = {})
+        : m_arquivo(arquivo), m_nome(nome), m_limite(limite), m_avanco(std::move(avanco))
+    {
+        if (!zip.setCurrentFile(nome, QuaZip::csInsensitive))
+            return;
+        m_arquivoZip = std::make_unique<QuaZipFile>(&zip);
+        if (!m_arquivoZip->open(QIODevice::ReadOnly))
+            throw erroLeitura(arquivo, QStringLiteral("a parte %1 está danificada").arg(nome));
+        m_existe = true;
+    }
+
+    bool existe() const { return m_existe; }
+    const QString &arquivo() const { return m_arquivo; }
+    QXmlStreamReader &xml() { return m_xml; }
+
+    // The next token; fetches more of the part while the reader needs it. Invalid at the end or on an
+    // error (see terminar).
+    QXmlStreamReader::TokenType proximo()
+    {
+        if (m_fim)
+            return QXmlStreamReader::Invalid;
+        QXmlStreamReader::TokenType t = m_xml.readNext();
+        while (t == QXmlStreamReader::Invalid &&
+               m_xml.error() == QXmlStreamReader::PrematureEndOfDocumentError && alimentar())
+            t = m_xml.readNext();
+        if (t == QXmlStreamReader::EndDocument) {
+            m_fim = true;
+            return QXmlStreamReader::Invalid;
+        }
+        return t;
+    }
+
+    // The text of the current element (its character data, child elements skipped), at most maximo
+    // characters.
+    QString texto(int maximo, const std::function<QString()> &onde)
+    {
+        QString t;
+        int nivel = 1;
+        while (nivel > 0) {
+            switch (proximo()) {
+            case QXmlStreamReader::StartElement:
+                ++nivel;
+                break;
+            case QXmlStreamReader::EndElement:
+                --nivel;
+                break;
+            case QXmlStreamReader::Characters:
+                if (nivel == 1) {
+                    t += m_xml.text();
+                    if (t.size() > maximo)
+                        throw erroLeitura(m_arquivo, textoLongo(onde(), maximo));
+                }
+                break;
+            case QXmlStreamReader::Invalid:
+                return t; // terminar() reports it
+            default:
+                break;
+            }
+        }
+        return t;
+    }
+
+    // After the last token: a part cut short, damaged or beyond the limit is an error.
+    void terminar()
+    {
+        if (m_excedeu)
+            throw erroLeitura(m_arquivo, grandeDemais(QStringLiteral("A parte %1").arg(m_nome)));
+        if (!m_fim && m_xml.hasError())
+            throw erroLeitura(m_arquivo, QStringLiteral("a parte %1 está danificada (%2)")
+                                             .arg(m_nome, m_xml.errorString()));
+        if (m_arquivoZip && !m_fim) {
+            m_arquivoZip->close();
+            if (m_arquivoZip->getZipError() != UNZ_OK)
+                throw erroLeitura(m_arquivo, QStringLiteral("a parte %1 está danificada").arg(m_nome));
+        }
+    }
+
+  private:
+    bool alimentar()
+    {
+        if (!m_arquivoZip || m_excedeu)
+            return false;
+        char pedaco[64 * 1024];
+        const qint64 n = m_arquivoZip->read(pedaco, sizeof pedaco);
+        if (n <= 0) {
+            if (n < 0 || m_arquivoZip->getZipError() != UNZ_OK)
+                throw erroLeitura(m_arquivo, QStringLiteral("a parte %1 está danificada").arg(m_nome));
+            return false;
+        }
+        m_lidos += n;
+        if (m_lidos > m_limite) {
+            m_excedeu = true;
+            throw erroLeitura(m_arquivo, grandeDemais(QStringLiteral("A parte %1").arg(m_nome)));
+        }
+        m_xml.addData(QByteArray(pedaco, n));
+        if (m_avanco)
+            m_avanco(n);
+        return true;
+    }
+
+    QString m_arquivo, m_nome;
+    qint64 m_limite;
+    std::function<void(qint64)> m_avanco;
+    std::unique_ptr<QuaZipFile> m_arquivoZip;
+    QXmlStreamReader m_xml;
+    qint64 m_lidos = 0;
+    bool m_existe = false;
+    bool m_excedeu = false;
+    bool m_fim = false;
+};
+
+// The text of an element with rich-text runs (<si>, <is>): every <t> inside it, phonetic hints (<rPh>)
+// left out.
+QString textoRico(ParteXml &p, int maximo, const std::function<QString()> &onde)
 {
     QString texto;
-    const QString fim = x.name().toString();
+    int nivel = 1;
     int foneticos = 0;
-    while (!x.atEnd()) {
-        x.readNext();
-        if (x.isStartElement()) {
-            if (x.name() == QLatin1String("rPh"))
+    QXmlStreamReader &x = p.xml();
+    while (nivel > 0) {
+        const QXmlStreamReader::TokenType t = p.proximo();
+        if (t == QXmlStreamReader::Invalid)
+            break;
+        if (t == QXmlStreamReader::StartElement) {
+            if (x.name() == QLatin1String("rPh")) {
                 ++foneticos;
-            else if (x.name() == QLatin1String("t") && foneticos == 0)
-                texto += x.readElementText(QXmlStreamReader::IncludeChildElements);
-        } else if (x.isEndElement()) {
+                ++nivel;
+            } else if (x.name() == QLatin1String("t") && foneticos == 0) {
+                texto += p.texto(maximo, onde);
+                if (texto.size() > maximo)
+                    throw erroLeitura(p.arquivo(), textoLongo(onde(), maximo));
+            } else {
+                ++nivel;
+            }
+        } else if (t == QXmlStreamReader::EndElement) {
             if (x.name() == QLatin1String("rPh"))
                 --foneticos;
-            else if (x.name() == fim)
-                break;
+            --nivel;
         }
     }
     return texto;
 }
 
-QStringList textosCompartilhados(const QByteArray &xml)
-{
-    QStringList textos;
-    QXmlStreamReader x(xml);
-    while (!x.atEnd()) {
-        if (x.readNext() == QXmlStreamReader::StartElement && x.name() == QLatin1String("si"))
-            textos << textoRico(x);
-    }
-    return textos;
-}
+// A small part (the workbook's list of sheets, its relationships) read whole.
+constexpr qint64 TAMANHO_MAXIMO_INDICE = 16LL << 20;
 
-// The part of the first worksheet: the first <sheet> of the workbook and its relationship's target.
-QString parteDaPrimeiraPlanilha(const QByteArray &workbook, const QByteArray &relacoes)
+struct PrimeiraPlanilha {
+    QString nome;
+    QString parte;
+};
+
+// The first worksheet: the first <sheet> of the workbook, its name and its relationship's target.
+PrimeiraPlanilha primeiraPlanilha(QuaZip &zip, const QString &arquivo)
 {
+    PrimeiraPlanilha r;
     QString id;
     {
-        QXmlStreamReader x(workbook);
-        while (!x.atEnd() && id.isEmpty()) {
-            if (x.readNext() == QXmlStreamReader::StartElement && x.name() == QLatin1String("sheet")) {
+        ParteXml p(zip, QStringLiteral("xl/workbook.xml"), arquivo, TAMANHO_MAXIMO_INDICE);
+        if (!p.existe())
+            throw erroLeitura(arquivo, QStringLiteral("a pasta de trabalho não tem a lista de planilhas"));
+        while (p.proximo() != QXmlStreamReader::Invalid) {
+            QXmlStreamReader &x = p.xml();
+            if (x.isStartElement() && x.name() == QLatin1String("sheet")) {
+                r.nome = x.attributes().value(QLatin1String("name")).toString();
                 for (const QXmlStreamAttribute &a : x.attributes())
                     if (a.name() == QLatin1String("id") &&
                         a.namespaceUri().contains(QLatin1String("relationships")))
                         id = a.value().toString();
-                if (id.isEmpty())
-                    break;
+                break;
             }
         }
+        p.terminar();
     }
-    QXmlStreamReader x(relacoes);
-    while (!id.isEmpty() && !x.atEnd()) {
-        if (x.readNext() == QXmlStreamReader::StartElement && x.name() == QLatin1String("Relationship") &&
+    r.parte = QStringLiteral("xl/worksheets/sheet1.xml");
+    if (id.isEmpty())
+        return r;
+    ParteXml p(zip, QStringLiteral("xl/_rels/workbook.xml.rels"), arquivo, TAMANHO_MAXIMO_INDICE);
+    while (p.existe() && p.proximo() != QXmlStreamReader::Invalid) {
+        QXmlStreamReader &x = p.xml();
+        if (x.isStartElement() && x.name() == QLatin1String("Relationship") &&
             x.attributes().value(QLatin1String("Id")) == id) {
             const QString alvo = x.attributes().value(QLatin1String("Target")).toString();
-            return alvo.startsWith(QLatin1Char('/')) ? alvo.mid(1) : QStringLiteral("xl/") + alvo;
+            r.parte = alvo.startsWith(QLatin1Char('/')) ? alvo.mid(1) : QStringLiteral("xl/") + alvo;
+            return r;
         }
     }
-    return QStringLiteral("xl/worksheets/sheet1.xml");
+    p.terminar();
+    return r;
 }
+
+// Inflated size of a part as its header states (only for the progress: the reading itself counts bytes).
+qint64 tamanhoDeclarado(QuaZip &zip, const QString &nome)
+{
+    QuaZipFileInfo64 info;
+    if (!zip.setCurrentFile(nome, QuaZip::csInsensitive) || !zip.getCurrentFileInfo(&info))
+        return 0;
+    return qint64(std::min<quint64>(info.uncompressedSize, quint64(Planilha::TAMANHO_MAXIMO_PARTE)));
+}
+
+QStringList textosCompartilhados(QuaZip &zip, const QString &arquivo, const std::function<void(qint64)> &avanco)
+{
+    QStringList textos;
+    ParteXml p(zip, QStringLiteral("xl/sharedStrings.xml"), arquivo, Planilha::TAMANHO_MAXIMO_PARTE, avanco);
+    if (!p.existe())
+        return textos;
+    qint64 caracteres = 0;
+    const auto onde = [&] { return QStringLiteral("lista de textos (texto %1)").arg(textos.size() + 1); };
+    while (p.proximo() != QXmlStreamReader::Invalid) {
+        if (!p.xml().isStartElement() || p.xml().name() != QLatin1String("si"))
+            continue;
+        if (textos.size() >= Planilha::TEXTOS_MAXIMOS)
+            throw erroLeitura(arquivo, grandeDemais(QStringLiteral("A lista de textos compartilhados")));
+        textos << textoRico(p, Planilha::TEXTO_MAXIMO_CELULA, onde);
+        caracteres += textos.constLast().size();
+        if (caracteres > Planilha::CARACTERES_MAXIMOS)
+            throw erroLeitura(arquivo, grandeDemais(QStringLiteral("A lista de textos compartilhados")));
+    }
+    p.terminar();
+    return textos;
+}
+
+// Rows of the sheet part, each cell into p. The value is <v> (a number, a shared-string index, a formula's
+// result) or <is> (inline text); a formula (<f>) without a result and an error value are kept as problems,
+// so that whoever uses the cell says why it cannot.
+void lerFolha(ParteXml &parte, const QStringList &compartilhados, const QString &arquivo, Planilha &p)
+{
+    QXmlStreamReader &x = parte.xml();
+    int linha = 0;
+    int coluna = 0;
+    while (parte.proximo() != QXmlStreamReader::Invalid) {
+        if (!x.isStartElement())
+            continue;
+        if (x.name() == QLatin1String("row")) {
+            const QStringView r = x.attributes().value(QLatin1String("r"));
+            bool ok = false;
+            const int n = r.toInt(&ok);
+            linha = r.isEmpty() ? linha + 1 : ok ? n : 0;
+            if (linha < 1 || linha > Planilha::LINHAS_MAXIMAS)
+                throw erroLeitura(arquivo, QStringLiteral("a planilha \"%1\" tem a linha \"%2\", fora dos limites")
+                                               .arg(p.nome(), r.toString()));
+            coluna = 0;
+            continue;
+        }
+        if (x.name() != QLatin1String("c"))
+            continue;
+        const QXmlStreamAttributes atributos = x.attributes();
+        const QStringView ref = atributos.value(QLatin1String("r"));
+        const int c = colunaDaReferencia(ref);
+        coluna = c > 0 ? c : c == 0 && ref.isEmpty() ? coluna + 1 : -1;
+        if (coluna < 1 || coluna > Planilha::COLUNAS_MAXIMAS || linha < 1)
+            throw erroLeitura(arquivo, QStringLiteral("a planilha \"%1\" tem a célula \"%2\", fora dos limites")
+                                           .arg(p.nome(), ref.toString()));
+        const QStringView tipo = atributos.value(QLatin1String("t"));
+        const int l = linha, k = coluna;
+        const auto onde = [&] { return QStringLiteral("célula da %1").arg(local(p.nome(), l, k)); };
+        QString valor;
+        bool temValor = false, formula = false;
+        int nivel = 1;
+        while (nivel > 0) {
+            const QXmlStreamReader::TokenType t = parte.proximo();
+            if (t == QXmlStreamReader::Invalid)
+                break;
+            if (t == QXmlStreamReader::EndElement) {
+                --nivel;
+            } else if (t == QXmlStreamReader::StartElement) {
+                if (nivel == 1 && x.name() == QLatin1String("v")) {
+                    valor = parte.texto(Planilha::TEXTO_MAXIMO_CELULA, onde);
+                    temValor = true;
+                } else if (nivel == 1 && x.name() == QLatin1String("is")) {
+                    valor = textoRico(parte, Planilha::TEXTO_MAXIMO_CELULA, onde);
+                    temValor = true;
+                } else {
+                    formula = formula || (nivel == 1 && x.name() == QLatin1String("f"));
+                    ++nivel;
+                }
+            }
+        }
+        if (x.hasError() || nivel > 0)
+            break;
+        QString problema;
+        if (tipo == QLatin1String("s") && temValor) {
+            bool ok = false;
+            const qsizetype i = valor.trimmed().toLongLong(&ok);
+            if (!ok || i < 0 || i >= compartilhados.size())
+                throw erroLeitura(arquivo, QStringLiteral("a %1 aponta o texto compartilhado \"%2\", que não existe "
+                                                          "(a pasta de trabalho está danificada)")
+                                               .arg(onde(), valor.left(20)));
+            valor = compartilhados.at(i);
+        } else if (tipo == QLatin1String("e")) {
+            problema = QStringLiteral("a célula contém o erro %1").arg(valor.trimmed().left(20));
+            valor.clear();
+        } else if (formula && !temValor) {
+            problema = QStringLiteral("a fórmula da célula não tem valor calculado (abra a pasta de trabalho "
+                                      "no programa de planilhas e salve-a de novo)");
+        }
+        p.definir(arquivo, linha, coluna, valor, problema);
+    }
+    parte.terminar();
+}
+
+QString g_leitorXls;
 
 } // namespace
 
-Planilha Planilha::ler(const QString &arquivo)
+QString letraColuna(int coluna)
+{
+    QString letras;
+    while (coluna > 0) {
+        letras.prepend(QChar(u'A' + (coluna - 1) % 26));
+        coluna = (coluna - 1) / 26;
+    }
+    return letras;
+}
+
+Planilha Planilha::ler(const QString &arquivo, const OpcoesPlanilha &opcoes)
 {
     const QString sufixo = QFileInfo(arquivo).suffix().toLower();
     if (sufixo == QLatin1String("xlsx"))
-        return lerXlsx(arquivo);
+        return lerXlsx(arquivo, opcoes);
     if (sufixo == QLatin1String("xls"))
-        return lerXls(arquivo);
+        return lerXls(arquivo, opcoes);
     throw erroLeitura(arquivo, QStringLiteral("somente arquivos .xlsx e .xls são aceitos"));
 }
 
-Planilha Planilha::lerXlsx(const QString &arquivo)
+Planilha Planilha::lerXlsx(const QString &arquivo, const OpcoesPlanilha &opcoes)
 {
     QuaZip zip(arquivo);
+    return lerZip(zip, arquivo, opcoes);
+}
+
+Planilha Planilha::lerXlsx(QIODevice *dispositivo, const QString &arquivo, const OpcoesPlanilha &opcoes)
+{
+    QuaZip zip(dispositivo);
+    return lerZip(zip, arquivo, opcoes);
+}
+
+Planilha Planilha::lerZip(QuaZip &zip, const QString &arquivo, const OpcoesPlanilha &opcoes)
+{
     if (!zip.open(QuaZip::mdUnzip))
         throw erroLeitura(arquivo, QStringLiteral("o arquivo não é uma pasta de trabalho .xlsx"));
-    bool existe = false;
-    const QByteArray workbook = parte(zip, QStringLiteral("xl/workbook.xml"), arquivo, &existe);
-    if (!existe)
-        throw erroLeitura(arquivo, QStringLiteral("a pasta de trabalho não tem a lista de planilhas"));
-    const QByteArray relacoes = parte(zip, QStringLiteral("xl/_rels/workbook.xml.rels"), arquivo, &existe);
-    const QStringList compartilhados =
-        textosCompartilhados(parte(zip, QStringLiteral("xl/sharedStrings.xml"), arquivo, &existe));
-    const QByteArray folha = parte(zip, parteDaPrimeiraPlanilha(workbook, relacoes), arquivo, &existe);
-    if (!existe)
-        throw erroLeitura(arquivo, QStringLiteral("a primeira planilha não foi encontrada"));
+    const PrimeiraPlanilha primeira = primeiraPlanilha(zip, arquivo);
 
-    Planilha p;
-    QXmlStreamReader x(folha);
-    int linha = 0;
-    int coluna = 0;
-    while (!x.atEnd()) {
-        if (x.readNext() != QXmlStreamReader::StartElement)
-            continue;
-        if (x.name() == QLatin1String("row")) {
-            bool ok = false;
-            const int r = x.attributes().value(QLatin1String("r")).toInt(&ok);
-            linha = ok ? r : linha + 1;
-            coluna = 0;
-        } else if (x.name() == QLatin1String("c")) {
-            const int c = colunaDaReferencia(x.attributes().value(QLatin1String("r")));
-            coluna = c > 0 ? c : coluna + 1;
-            const QString tipo = x.attributes().value(QLatin1String("t")).toString();
-            QString valor;
-            // The value is <v> (a number, a shared-string index, a formula's text) or <is> (inline text).
-            while (!x.atEnd()) {
-                x.readNext();
-                if (x.isStartElement() && x.name() == QLatin1String("v"))
-                    valor = x.readElementText();
-                else if (x.isStartElement() && x.name() == QLatin1String("is"))
-                    valor = textoRico(x);
-                else if (x.isEndElement() && x.name() == QLatin1String("c"))
-                    break;
-            }
-            if (tipo == QLatin1String("s")) {
-                bool ok = false;
-                const int i = valor.toInt(&ok);
-                valor = ok && i >= 0 && i < compartilhados.size() ? compartilhados.at(i) : QString();
-            }
-            if (linha < 1 || linha > LINHAS_MAXIMAS || coluna > COLUNAS_MAXIMAS)
-                throw erroLeitura(arquivo, QStringLiteral("referência de célula fora dos limites"));
-            if (!valor.isEmpty())
-                p.definir(linha, coluna, valor);
-        }
-    }
-    if (x.hasError())
-        throw erroLeitura(arquivo, QStringLiteral("a planilha está danificada (%1)").arg(x.errorString()));
+    // The progress runs over the bytes of the shared strings and of the sheet, as their headers state them.
+    const qint64 total = tamanhoDeclarado(zip, QStringLiteral("xl/sharedStrings.xml")) +
+                         tamanhoDeclarado(zip, primeira.parte);
+    qint64 feito = 0;
+    std::function<void(qint64)> avanco;
+    if (opcoes.progresso)
+        avanco = [&](qint64 n) {
+            feito += n;
+            opcoes.progresso(std::min(feito, total), total);
+        };
+
+    const QStringList compartilhados = textosCompartilhados(zip, arquivo, avanco);
+    ParteXml folha(zip, primeira.parte, arquivo, TAMANHO_MAXIMO_PARTE, avanco);
+    if (!folha.existe())
+        throw erroLeitura(arquivo, QStringLiteral("a primeira planilha não foi encontrada"));
+    Planilha p(opcoes.colunas);
+    p.definirNome(primeira.nome);
+    lerFolha(folha, compartilhados, arquivo, p);
     return p;
 }
 
-Planilha Planilha::lerXls(const QString &arquivo)
+QString Planilha::leitorXls()
 {
-    const void *xls = nullptr;
-    if (freexl_open(QFile::encodeName(arquivo).constData(), &xls) != FREEXL_OK) {
-        if (xls)
-            freexl_close(xls);
-        throw erroLeitura(arquivo, QStringLiteral("o arquivo não é uma pasta de trabalho .xls"));
-    }
-    struct Fechar {
-        const void *h;
-        ~Fechar() { freexl_close(h); }
-    } fechar{xls};
+    return g_leitorXls.isEmpty() ? QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("leitor-xls"))
+                                 : g_leitorXls;
+}
 
-    unsigned int linhas = 0;
-    unsigned short colunas = 0;
-    if (freexl_select_active_worksheet(xls, 0) != FREEXL_OK ||
-        freexl_worksheet_dimensions(xls, &linhas, &colunas) != FREEXL_OK)
-        throw erroLeitura(arquivo, QStringLiteral("a primeira planilha não foi encontrada"));
-    if (linhas > unsigned(LINHAS_MAXIMAS))
-        throw erroLeitura(arquivo, QStringLiteral("referência de célula fora dos limites"));
+void Planilha::definirLeitorXls(const QString &programa)
+{
+    g_leitorXls = programa;
+}
 
-    Planilha p;
-    for (unsigned int l = 0; l < linhas; ++l) {
-        for (unsigned short c = 0; c < colunas; ++c) {
-            FreeXL_CellValue v;
-            if (freexl_get_cell_value(xls, l, c, &v) != FREEXL_OK)
-                throw erroLeitura(arquivo, QStringLiteral("a planilha está danificada"));
-            QString texto;
-            switch (v.type) {
-            case FREEXL_CELL_INT:
-                texto = QString::number(v.value.int_value);
-                break;
-            case FREEXL_CELL_DOUBLE: {
-                // A whole number is written without decimals, as a code typed as a number reads.
-                const double d = v.value.double_value;
-                texto = std::isfinite(d) && d == std::floor(d) && std::fabs(d) < 1e15
-                            ? QString::number(qint64(d))
-                            : QString::number(d, 'g', 15);
-                break;
-            }
-            case FREEXL_CELL_TEXT:
-            case FREEXL_CELL_SST_TEXT:
-            case FREEXL_CELL_DATE:
-            case FREEXL_CELL_DATETIME:
-            case FREEXL_CELL_TIME:
-                texto = QString::fromUtf8(v.value.text_value);
-                break;
-            default:
-                break;
-            }
-            if (!texto.isEmpty())
-                p.definir(int(l) + 1, int(c) + 1, texto);
+Planilha Planilha::lerXls(const QString &arquivo, const OpcoesPlanilha &opcoes)
+{
+    // The reader answers with the sheet as data (paraDados) and ends with 0, or ends with one of the codes
+    // below; anything else (killed by its limits, crashed) means the file could not be read.
+    constexpr qint64 MEMORIA = 1LL << 30;
+    constexpr int SEGUNDOS_CPU = 60;
+    constexpr int ESPERA_MS = 120'000;
+    constexpr qint64 RESPOSTA_MAXIMA = 256LL << 20;
+
+    QProcess processo;
+    processo.setProgram(leitorXls());
+    processo.setArguments({arquivo, QString::number(opcoes.colunas)});
+    processo.setStandardInputFile(QProcess::nullDevice());
+    processo.setStandardErrorFile(QProcess::nullDevice());
+    processo.setChildProcessModifier([] {
+        const auto limitar = [](int recurso, rlim_t valor) {
+            const rlimit l{valor, valor};
+            setrlimit(recurso, &l);
+        };
+        limitar(RLIMIT_AS, MEMORIA);
+        limitar(RLIMIT_CPU, SEGUNDOS_CPU);
+        limitar(RLIMIT_FSIZE, 0);
+        limitar(RLIMIT_CORE, 0);
+    });
+    processo.start();
+    if (!processo.waitForStarted(10'000))
+        throw erroLeitura(arquivo, QStringLiteral("o leitor de arquivos .xls (%1) não pôde ser executado")
+                                       .arg(QDir::toNativeSeparators(leitorXls())));
+
+    QByteArray resposta;
+    const QDeadlineTimer prazo(ESPERA_MS);
+    qint64 passos = 0;
+    bool terminou = false;
+    while (!terminou) {
+        terminou = processo.waitForFinished(100);
+        resposta += processo.readAllStandardOutput();
+        if (resposta.size() > RESPOSTA_MAXIMA || (!terminou && prazo.hasExpired())) {
+            processo.kill();
+            processo.waitForFinished(5'000);
+            throw erroLeitura(arquivo, resposta.size() > RESPOSTA_MAXIMA
+                                           ? grandeDemais(QStringLiteral("A planilha"))
+                                           : QStringLiteral("a leitura passou de %1 segundos").arg(ESPERA_MS / 1000));
         }
+        if (opcoes.progresso)
+            opcoes.progresso(++passos, 0);
     }
-    return p;
+    resposta += processo.readAllStandardOutput();
+    if (processo.exitStatus() != QProcess::NormalExit)
+        throw erroLeitura(arquivo, QStringLiteral("o arquivo está danificado ou é grande demais para uma tabela "
+                                                  "de referência (a leitura do .xls foi interrompida)"));
+    switch (processo.exitCode()) {
+    case 0:
+        return deDados(resposta, arquivo, opcoes.colunas);
+    case 2:
+        throw erroLeitura(arquivo, QStringLiteral("o arquivo não é uma pasta de trabalho .xls"));
+    case 3:
+        throw erroLeitura(arquivo, QStringLiteral("a primeira planilha não foi encontrada"));
+    case 4:
+        throw erroLeitura(arquivo, grandeDemais(QStringLiteral("A planilha")));
+    case 5:
+        throw erroLeitura(arquivo, QStringLiteral("a planilha está danificada"));
+    default:
+        throw erroLeitura(arquivo, QStringLiteral("o arquivo está danificado ou é grande demais para uma tabela "
+                                                  "de referência (a leitura do .xls foi interrompida)"));
+    }
+}
+
+const Planilha::Celula *Planilha::achar(int linha, int coluna) const
+{
+    const auto l = m_linhas.constFind(linha);
+    if (l == m_linhas.cend())
+        return nullptr;
+    for (const Celula &c : *l)
+        if (c.coluna == coluna)
+            return &c;
+    return nullptr;
 }
 
 QString Planilha::celula(int linha, int coluna) const
 {
-    if (linha < 1 || linha > m_linhas.size())
-        return {};
-    const QStringList &l = m_linhas.at(linha - 1);
-    return coluna >= 1 && coluna <= l.size() ? l.at(coluna - 1) : QString();
+    const Celula *c = achar(linha, coluna);
+    return c ? c->texto : QString();
 }
 
-void Planilha::definir(int linha, int coluna, const QString &texto)
+QString Planilha::problema(int linha, int coluna) const
 {
-    while (m_linhas.size() < linha)
-        m_linhas.append(QStringList());
-    QStringList &l = m_linhas[linha - 1];
-    while (l.size() < coluna)
-        l.append(QString());
-    l[coluna - 1] = texto;
+    const Celula *c = achar(linha, coluna);
+    return c ? c->problema : QString();
+}
+
+void Planilha::marcarLinha(const QString &arquivo, int linha)
+{
+    if (++m_celulas > CELULAS_MAXIMAS)
+        throw erroLeitura(arquivo, grandeDemais(QStringLiteral("A quantidade de células preenchidas")));
+    m_linhas[linha];
+}
+
+void Planilha::definir(const QString &arquivo, int linha, int coluna, const QString &texto,
+                       const QString &problema)
+{
+    if (linha < 1 || linha > LINHAS_MAXIMAS || coluna < 1 || coluna > COLUNAS_MAXIMAS)
+        throw erroLeitura(arquivo, QStringLiteral("referência de célula fora dos limites"));
+    if (problema.isEmpty() && texto.trimmed().isEmpty())
+        return;
+    marcarLinha(arquivo, linha);
+    if (m_colunas > 0 && coluna > m_colunas)
+        return;
+    QList<Celula> &l = m_linhas[linha];
+    auto i = std::lower_bound(l.begin(), l.end(), coluna, [](const Celula &c, int k) { return c.coluna < k; });
+    if (i != l.end() && i->coluna == coluna) {
+        // The same cell named twice: the later one holds, as a spreadsheet program would read it.
+        i->texto = texto;
+        i->problema = problema;
+    } else {
+        l.insert(i, Celula{coluna, texto, problema});
+    }
+}
+
+// The data form: "APLICXLS1", the sheet's name, then records: 'C' a kept cell (row, column, text,
+// problem), 'L' a row filled only in columns not kept (row), and 'F' the end. Numbers are 32-bit
+// little-endian, texts a 32-bit byte count followed by UTF-8.
+namespace
+{
+
+const QByteArray ASSINATURA_DADOS = QByteArrayLiteral("APLICXLS1");
+
+void escreverNumero(QByteArray &d, quint32 n)
+{
+    for (int i = 0; i < 4; ++i)
+        d += char((n >> (8 * i)) & 0xFF);
+}
+
+void escreverTexto(QByteArray &d, const QString &t)
+{
+    const QByteArray u = t.toUtf8();
+    escreverNumero(d, quint32(u.size()));
+    d += u;
+}
+
+class LeitorDados
+{
+  public:
+    LeitorDados(const QByteArray &d, const QString &arquivo) : m_d(d), m_arquivo(arquivo) {}
+    bool fim() const { return m_pos >= m_d.size(); }
+    char byte()
+    {
+        exigir(1);
+        return m_d.at(m_pos++);
+    }
+    quint32 numero()
+    {
+        exigir(4);
+        quint32 n = 0;
+        for (int i = 0; i < 4; ++i)
+            n |= quint32(quint8(m_d.at(m_pos + i))) << (8 * i);
+        m_pos += 4;
+        return n;
+    }
+    QString texto()
+    {
+        const quint32 n = numero();
+        // A cell's text is at most TEXTO_MAXIMO_CELULA characters, each at most 4 bytes of UTF-8.
+        if (n > quint32(Planilha::TEXTO_MAXIMO_CELULA) * 4)
+            throw erro();
+        exigir(n);
+        const QString t = QString::fromUtf8(m_d.constData() + m_pos, qsizetype(n));
+        m_pos += n;
+        if (t.size() > Planilha::TEXTO_MAXIMO_CELULA)
+            throw erro();
+        return t;
+    }
+    ErroAplicacao erro() const
+    {
+        return erroLeitura(m_arquivo, QStringLiteral("a resposta do leitor de arquivos .xls está malformada"));
+    }
+
+  private:
+    void exigir(qint64 n) const
+    {
+        if (m_d.size() - m_pos < n)
+            throw erro();
+    }
+    const QByteArray &m_d;
+    const QString &m_arquivo;
+    qint64 m_pos = 0;
+};
+
+} // namespace
+
+QByteArray Planilha::paraDados() const
+{
+    QByteArray d = ASSINATURA_DADOS;
+    escreverTexto(d, m_nome);
+    for (auto l = m_linhas.cbegin(); l != m_linhas.cend(); ++l) {
+        if (l->isEmpty()) {
+            d += 'L';
+            escreverNumero(d, quint32(l.key()));
+        }
+        for (const Celula &c : *l) {
+            d += 'C';
+            escreverNumero(d, quint32(l.key()));
+            escreverNumero(d, quint32(c.coluna));
+            escreverTexto(d, c.texto);
+            escreverTexto(d, c.problema);
+        }
+    }
+    d += 'F';
+    return d;
+}
+
+Planilha Planilha::deDados(const QByteArray &dados, const QString &arquivo, int colunas)
+{
+    LeitorDados d(dados, arquivo);
+    if (!dados.startsWith(ASSINATURA_DADOS))
+        throw d.erro();
+    for (qsizetype i = 0; i < ASSINATURA_DADOS.size(); ++i)
+        d.byte();
+    Planilha p(colunas);
+    p.definirNome(d.texto());
+    for (;;) {
+        const char tipo = d.byte();
+        if (tipo == 'F')
+            break;
+        const quint32 linha = d.numero();
+        if (linha < 1 || linha > quint32(LINHAS_MAXIMAS))
+            throw d.erro();
+        if (tipo == 'L') {
+            p.marcarLinha(arquivo, int(linha));
+            continue;
+        }
+        if (tipo != 'C')
+            throw d.erro();
+        const quint32 coluna = d.numero();
+        if (coluna < 1 || coluna > quint32(COLUNAS_MAXIMAS))
+            throw d.erro();
+        const QString texto = d.texto();
+        const QString problema = d.texto();
+        p.definir(arquivo, int(linha), int(coluna), texto, problema);
+    }
+    if (!d.fim())
+        throw d.erro();
+    return p;
 }

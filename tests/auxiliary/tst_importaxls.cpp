@@ -1,6 +1,8 @@
 // Importação das planilhas de referência do TCE: leitura da primeira planilha (.xlsx montado aqui, .xls da
-// pasta planilhas), conversão de cada tabela, zeros à esquerda, parada na primeira linha sem código, arquivo
-// unificado 2015 + 2017 com a reescrita do código da receita e o arquivo antigo intacto quando nada foi lido.
+// pasta planilhas pelo leitor-xls), conversão de cada tabela, zeros à esquerda, parada na primeira linha em
+// branco, arquivo unificado 2015 + 2017 com a reescrita do código da receita, planilhas hostis recusadas com
+// a planilha, linha e coluna na mensagem e o arquivo antigo intacto quando nada foi lido.
+#include "ErroAplicacao.h"
 #include "ImportaXLS.h"
 #include "LeitorPlanilha.h"
 #include "PacoteDados.h"
@@ -25,7 +27,7 @@ QString escapar(QString t)
 
 QString nomeColuna(int coluna)
 {
-    return QString(QChar(u'A' + coluna - 1));
+    return letraColuna(coluna);
 }
 
 // A zip archive with the parts given (name, text).
@@ -47,9 +49,10 @@ bool criarZip(const QString &arquivo, const QList<QPair<QString, QString>> &part
     return zip.getZipError() == UNZ_OK;
 }
 
-// A .xlsx whose first sheet (named by the workbook, stored as sheet2.xml) holds the rows given, "a|b|c":
-// "#" before a value writes it as a number, "!" as inline text, anything else as a shared string; an empty
-// value leaves no cell. The second sheet (sheet1.xml) must never be read.
+// A .xlsx whose first sheet (named "Tabela" by the workbook, stored as sheet2.xml) holds the rows given,
+// "a|b|c": "#" before a value writes it as a number, "!" as inline text, "@" as the cell's XML itself
+// (with %R for its reference), anything else as a shared string; an empty value leaves no cell. The
+// second sheet (sheet1.xml) must never be read.
 bool criarXlsx(const QString &arquivo, const QStringList &linhas)
 {
     QStringList compartilhados;
@@ -64,7 +67,9 @@ bool criarXlsx(const QString &arquivo, const QStringList &linhas)
             const QString ref = nomeColuna(c + 1) + QString::number(l + 1);
             if (v.isEmpty())
                 continue;
-            if (v.startsWith(QLatin1Char('#')))
+            if (v.startsWith(QLatin1Char('@')))
+                folha += v.mid(1).replace(QLatin1String("%R"), ref);
+            else if (v.startsWith(QLatin1Char('#')))
                 folha += QStringLiteral("<c r=\"%1\"><v>%2</v></c>").arg(ref, v.mid(1));
             else if (v.startsWith(QLatin1Char('!')))
                 folha += QStringLiteral("<c r=\"%1\" t=\"inlineStr\"><is><t>%2</t></is></c>")
@@ -166,6 +171,8 @@ class TstImportaXLS : public QObject
     Q_OBJECT
 
   private slots:
+    void initTestCase() { Planilha::definirLeitorXls(aplicBinaria("/bin/leitor-xls")); }
+
     void layouts_data()
     {
         QTest::addColumn<QStringList>("obtido");
@@ -230,6 +237,134 @@ class TstImportaXLS : public QObject
         QCOMPARE(p.celula(2, 3), QStringLiteral("Recursos ordinários"));
         QCOMPARE(p.celula(4, 2), QStringLiteral("100"));
         QCOMPARE(p.celula(5, 2), QString());
+        QVERIFY(p.linhaEmBranco(5));
+        QVERIFY(!p.linhaEmBranco(6));
+        QCOMPARE(p.nome(), QStringLiteral("Tabela"));
+    }
+
+    // Memory follows the filled cells: a cell in the last column of every row keeps nothing of the
+    // columns not read, yet its row is not blank; references past the sheet's limits refuse the file.
+    void leitorLimites_data()
+    {
+        QTest::addColumn<QStringList>("linhas");
+        QTest::addColumn<QString>("erro"); // empty: read
+        const QString xfd = QStringLiteral("@<c r=\"XFD%1\"><v>1</v></c>");
+        QStringList ultimaColuna{"A|B"};
+        for (int l = 2; l <= 200; ++l)
+            ultimaColuna << QStringLiteral("#%1|").arg(l) + xfd.arg(l);
+        // clang-format off
+        QTest::newRow("coluna XFD em cada linha") << ultimaColuna << QString();
+        QTest::newRow("coluna além da XFD") << QStringList{"A", "@<c r=\"XFE2\"><v>1</v></c>"} << "Não foi possível ler a planilha \"t.xlsx\": a planilha \"Tabela\" tem a célula \"XFE2\", fora dos limites.";
+        QTest::newRow("referência sem letras") << QStringList{"A", "@<c r=\"12\"><v>1</v></c>"} << "Não foi possível ler a planilha \"t.xlsx\": a planilha \"Tabela\" tem a célula \"12\", fora dos limites.";
+        QTest::newRow("linha além da última") << QStringList{"A", "@</row><row r=\"1048577\"><c><v>1</v></c>"} << "Não foi possível ler a planilha \"t.xlsx\": a planilha \"Tabela\" tem a linha \"1048577\", fora dos limites.";
+        QTest::newRow("texto longo demais") << QStringList{"A", "!" + QString(32768, u'x')} << "Não foi possível ler a planilha \"t.xlsx\": o texto da célula da planilha \"Tabela\", linha 2, coluna A tem mais de 32767 caracteres.";
+        QTest::newRow("texto compartilhado inexistente") << QStringList{"A", "@<c r=\"%R\" t=\"s\"><v>7</v></c>"} << "Não foi possível ler a planilha \"t.xlsx\": a célula da planilha \"Tabela\", linha 2, coluna A aponta o texto compartilhado \"7\", que não existe (a pasta de trabalho está danificada).";
+        QTest::newRow("folha malformada") << QStringList{"A", "@<c r=\"%R\"><v>1</c>"} << "Não foi possível ler a planilha \"t.xlsx\": a parte xl/worksheets/sheet2.xml está danificada";
+        // clang-format on
+    }
+
+    void leitorLimites()
+    {
+        QFETCH(QStringList, linhas);
+        QFETCH(QString, erro);
+        QTemporaryDir pasta;
+        const QString arquivo = pasta.path() + QStringLiteral("/t.xlsx");
+        QVERIFY(criarXlsx(arquivo, linhas));
+        OpcoesPlanilha opcoes;
+        opcoes.colunas = 5;
+        qint64 ultimo = -1, total = -1;
+        opcoes.progresso = [&](qint64 f, qint64 t) {
+            QVERIFY(f > ultimo && f <= t);
+            ultimo = f;
+            total = t;
+        };
+        try {
+            const Planilha p = Planilha::ler(arquivo, opcoes);
+            QVERIFY2(erro.isEmpty(), qPrintable(erro));
+            QCOMPARE(p.linhas(), linhas.size());
+            QCOMPARE(p.celula(200, 1), QStringLiteral("200"));
+            QCOMPARE(p.celula(200, 16384), QString());
+            QVERIFY(!p.linhaEmBranco(200));
+            QCOMPARE(ultimo, total);
+        } catch (const ErroAplicacao &e) {
+            QVERIFY2(!erro.isEmpty() && e.mensagem().startsWith(erro), qPrintable(e.mensagem()));
+        }
+    }
+
+    // The .xls reader runs apart; whatever it does (missing, killed, answering garbage or refusing the
+    // file) the import gets a message and nothing else.
+    void leitorXlsSeparado_data()
+    {
+        QTest::addColumn<QString>("programa"); // a shell script standing in for leitor-xls; empty: the real one
+        QTest::addColumn<QByteArray>("conteudo"); // the .xls given to it
+        QTest::addColumn<QString>("erro");
+        const QString prefixo = QStringLiteral("Não foi possível ler a planilha \"t.xls\": ");
+        const QString interrompida = prefixo + QStringLiteral("o arquivo está danificado ou é grande demais para "
+                                                              "uma tabela de referência (a leitura do .xls foi "
+                                                              "interrompida).");
+        // clang-format off
+        QTest::newRow("não é .xls") << QString() << QByteArray("texto qualquer") << prefixo + "o arquivo não é uma pasta de trabalho .xls.";
+        QTest::newRow("leitor ausente") << "-" << QByteArray("x") << prefixo + "o leitor de arquivos .xls";
+        QTest::newRow("leitor derrubado") << "kill -SEGV $$" << QByteArray("x") << interrompida;
+        QTest::newRow("leitor sem memória") << "exit 1" << QByteArray("x") << interrompida;
+        QTest::newRow("resposta malformada") << "printf 'APLICXLS1\\001\\000'" << QByteArray("x") << prefixo + "a resposta do leitor de arquivos .xls está malformada.";
+        QTest::newRow("planilha grande demais") << "exit 4" << QByteArray("x") << prefixo + "A planilha passa do limite que uma tabela de referência poderia ter.";
+        // clang-format on
+    }
+
+    void leitorXlsSeparado()
+    {
+        QFETCH(QString, programa);
+        QFETCH(QByteArray, conteudo);
+        QFETCH(QString, erro);
+        QTemporaryDir pasta;
+        const QString arquivo = pasta.filePath(QStringLiteral("t.xls"));
+        QVERIFY(gravarBytes(arquivo, conteudo));
+        const QString script = pasta.filePath(QStringLiteral("leitor"));
+        if (programa == QLatin1String("-")) {
+            Planilha::definirLeitorXls(pasta.filePath(QStringLiteral("ausente")));
+        } else if (!programa.isEmpty()) {
+            QVERIFY(gravarBytes(script, "#!/bin/sh\n" + programa.toUtf8() + "\n"));
+            QVERIFY(QFile::setPermissions(script, QFile::ReadOwner | QFile::ExeOwner));
+            Planilha::definirLeitorXls(script);
+        }
+        try {
+            Planilha::ler(arquivo);
+            QFAIL("lida");
+        } catch (const ErroAplicacao &e) {
+            QVERIFY2(e.mensagem().startsWith(erro), qPrintable(e.mensagem()));
+        }
+        Planilha::definirLeitorXls(aplicBinaria("/bin/leitor-xls"));
+    }
+
+    // What the .xls reader hands back goes through the same strict reading as any outside data.
+    void dadosDoLeitorXls()
+    {
+        Planilha p(3);
+        p.definirNome(QStringLiteral("Folha ç"));
+        p.definir(QString(), 1, 1, QStringLiteral("EXERCICIO"));
+        p.definir(QString(), 2, 2, QString(), QStringLiteral("a célula contém o erro #N/A"));
+        p.definir(QString(), 4, 9, QStringLiteral("nota fora das colunas"));
+        p.definir(QString(), 5, 3, QStringLiteral("  "));
+        const QByteArray dados = p.paraDados();
+        const Planilha q = Planilha::deDados(dados, QStringLiteral("t.xls"), 3);
+        QCOMPARE(q.nome(), p.nome());
+        QCOMPARE(q.linhas(), 4);
+        QCOMPARE(q.celula(1, 1), QStringLiteral("EXERCICIO"));
+        QCOMPARE(q.problema(2, 2), QStringLiteral("a célula contém o erro #N/A"));
+        QVERIFY(!q.linhaEmBranco(4));
+        QVERIFY(q.linhaEmBranco(3));
+        QVERIFY(q.linhaEmBranco(5));
+        QCOMPARE(q.paraDados(), dados);
+        for (const QByteArray &ruim : {dados.left(dados.size() - 1), dados + "F", dados.mid(1),
+                                       QByteArray(dados).replace(9, 4, "\xff\xff\xff\x7f")}) {
+            try {
+                Planilha::deDados(ruim, QStringLiteral("t.xls"));
+                QFAIL(ruim.toHex().constData());
+            } catch (const ErroAplicacao &e) {
+                QVERIFY2(e.mensagem().contains(QStringLiteral("malformada")), qPrintable(e.mensagem()));
+            }
+        }
     }
 
     void conversao_data()
@@ -241,14 +376,18 @@ class TstImportaXLS : public QObject
         QTest::addColumn<QString>("mensagem");
         const QString ok = QStringLiteral("Arquivos Gerados Com Sucesso!");
         // clang-format off
-        QTest::newRow("código com zeros e cortado") << "DESTINACAO_RECURSO_2017.xlsx" << QStringList{CABECALHO, "#2017|#10101|Recursos ordinários", "2017|1234567|Código longo"} << QStringList{"2017|010101|Recursos ordinários", "2017|123456|Código longo"} << true << ok;
+        QTest::newRow("código com zeros") << "DESTINACAO_RECURSO_2017.xlsx" << QStringList{CABECALHO, "#2017|#10101|Recursos ordinários", "2017|123456|Código cheio"} << QStringList{"2017|010101|Recursos ordinários", "2017|123456|Código cheio"} << true << ok;
+        QTest::newRow("títulos com acentos e nomes dos campos") << "DESTINACAO_RECURSO_2017.xlsx" << QStringList{"Exercício|Código da Destinação|DESTREC_DESCRICAO", "2017|1|A"} << QStringList{"2017|000001|A"} << true << ok;
         QTest::newRow("especificação com zeros") << "DESTINACAO_RECURSO_ESPECIFIC_2017.xlsx" << QStringList{CABECALHO, "#2017|#1|Educação|A"} << QStringList{"2017|01|Educação|A"} << true << ok;
         QTest::newRow("especificação do recurso") << "ESPECIFICACAO_RECURSO_2017.xlsx" << QStringList{CABECALHO, "#2017|#2|Saúde|B"} << QStringList{"2017|02|Saúde|B"} << true << ok;
-        QTest::newRow("identificador de uso cortado") << "DESTINACAO_RECURSO_IDUSO_2017.xlsx" << QStringList{CABECALHO, "#2017|#1|Uso", "#2017|#12|Corte"} << QStringList{"2017|1|Uso", "2017|1|Corte"} << true << ok;
+        QTest::newRow("identificador de uso") << "DESTINACAO_RECURSO_IDUSO_2017.xlsx" << QStringList{CABECALHO, "#2017|#1|Uso"} << QStringList{"2017|1|Uso"} << true << ok;
+        QTest::newRow("identificador de uso longo: recusado") << "DESTINACAO_RECURSO_IDUSO_2017.xlsx" << QStringList{CABECALHO, "#2017|#1|Uso", "#2017|#12|Corte"} << QStringList{} << false << "Nenhum arquivo foi gerado: na planilha \"Tabela\", linha 3, coluna B (DRIDS_CODIGO), o valor \"12\" tem 2 caracteres e o campo aceita no máximo 1.";
         QTest::newRow("grupo") << "DESTINACAO_RECURSO_GRUPO_2017.xlsx" << QStringList{CABECALHO, "#2017|#2|Grupo"} << QStringList{"2017|2|Grupo"} << true << ok;
         QTest::newRow("especificação da receita") << "ESPECIFICACAO_RECEITA_2017.xlsx" << QStringList{CABECALHO, "#2017|1112010000|Impostos|A|1112000000"} << QStringList{"|1112010000|A|1112000000|Impostos|2017"} << true << ok;
-        QTest::newRow("para na primeira linha sem código") << "DESTINACAO_RECURSO_2017.xlsx" << QStringList{CABECALHO, "2017|10|A", "2017| |Sem código", "2017|20|Depois"} << QStringList{"2017|000010|A"} << true << ok;
-        QTest::newRow("linha 2 sem código: nada gravado") << "DESTINACAO_RECURSO_2017.xlsx" << QStringList{CABECALHO, "2017||Sem código", "2017|20|B"} << QStringList{} << false << "Nenhum arquivo foi gerado: a planilha";
+        QTest::newRow("para na primeira linha em branco") << "DESTINACAO_RECURSO_2017.xlsx" << QStringList{CABECALHO, "2017|10|A", "", "2017|20|Depois"} << QStringList{"2017|000010|A"} << true << ok;
+        QTest::newRow("células só de espaços: linha em branco") << "DESTINACAO_RECURSO_2017.xlsx" << QStringList{CABECALHO, "2017|10|A", "!  | |!   ", "Notas"} << QStringList{"2017|000010|A"} << true << ok;
+        QTest::newRow("linha 2 em branco: nada gravado") << "DESTINACAO_RECURSO_2017.xlsx" << QStringList{CABECALHO, "", "2017|20|B"} << QStringList{} << false << "Nenhum arquivo foi gerado: a planilha";
+        QTest::newRow("linha 2 sem código: recusada") << "DESTINACAO_RECURSO_2017.xlsx" << QStringList{CABECALHO, "2017||Sem código", "2017|20|B"} << QStringList{} << false << "Nenhum arquivo foi gerado: na planilha \"Tabela\", linha 2, coluna B (DESTREC_CODIGO), o código está em branco; somente uma linha inteiramente em branco encerra a tabela.";
         QTest::newRow("nome em outra caixa") << "destinacao_recurso_2017.xlsx" << QStringList{CABECALHO, "2017|10|A"} << QStringList{} << false << "Nenhum arquivo foi gerado: \"destinacao_recurso_2017.xlsx\" não é uma das planilhas de referência conhecidas.";
         // clang-format on
     }
@@ -309,7 +448,7 @@ class TstImportaXLS : public QObject
         QTemporaryDir entrada, saida;
         const QString arquivo = entrada.path() + QStringLiteral("/planilha.xlsx");
         if (planilha.isEmpty())
-            QVERIFY(criarXlsx(arquivo, {CABECALHO, "2017||Sem código"}));
+            QVERIFY(criarXlsx(arquivo, {CABECALHO, "", "2017|1|Depois da linha em branco"}));
         else if (planilha == "zip")
             QVERIFY(criarZip(arquivo, {{QStringLiteral("leia-me.txt"), QStringLiteral("não é planilha")}}));
         else if (planilha != "-")
@@ -323,6 +462,62 @@ class TstImportaXLS : public QObject
         QCOMPARE(lerBytes(antigo), QByteArray("antigo"));
         QCOMPARE(QDir(saida.path()).entryList(QDir::Files),
                  QStringList{QStringLiteral("DESTINACAO_RECURSO_2017.XML")});
+    }
+
+    // Workbooks that would have made a wrong reference file pass for a good one: each is refused with the
+    // sheet, row and column named, and the packet already in the folder stays byte for byte.
+    void planilhasHostis_data()
+    {
+        QTest::addColumn<QString>("selecao");
+        QTest::addColumn<QStringList>("linhas");
+        QTest::addColumn<QString>("mensagem");
+        auto dez = [](int vazia) {
+            QStringList l{CABECALHO};
+            for (int i = 2; i <= 11; ++i)
+                l << (i == vazia ? QStringLiteral("#2017||Sem código") : QStringLiteral("#2017|#%1|Linha %1").arg(i));
+            return l;
+        };
+        const QString em = QStringLiteral("Nenhum arquivo foi gerado: na planilha \"Tabela\", ");
+        const QString longa(300, u'd');
+        // clang-format off
+        QTest::newRow("fórmula sem valor calculado") << "DESTINACAO_RECURSO_2017.xlsx" << QStringList{CABECALHO, "#2017|#1|A", "#2017|@<c r=\"%R\"><f>B2+1</f></c>|B", "#2017|#3|C"} << em + "linha 3, coluna B (DESTREC_CODIGO), a fórmula da célula não tem valor calculado (abra a pasta de trabalho no programa de planilhas e salve-a de novo).";
+        QTest::newRow("fórmula com valor calculado") << "DESTINACAO_RECURSO_2017.xlsx" << QStringList{CABECALHO, "#2017|#1|A", "#2017|@<c r=\"%R\"><f>B2+1</f><v>2</v></c>|@<c r=\"%R\"><f>B3</f><v>1</v></c>", "#2017|#3|C", "", "@<c r=\"%R\" t=\"e\"><v>#REF!</v></c>|#9|Depois da tabela"} << "";
+        QTest::newRow("erro na descrição") << "DESTINACAO_RECURSO_2017.xlsx" << QStringList{CABECALHO, "#2017|#1|A", "#2017|#2|@<c r=\"%R\" t=\"e\"><v>#N/A</v></c>"} << em + "linha 3, coluna C (DESTREC_DESCRICAO), a célula contém o erro #N/A.";
+        QTest::newRow("erro no código") << "DESTINACAO_RECURSO_2017.xlsx" << QStringList{CABECALHO, "#2017|@<c r=\"%R\" t=\"e\"><v>#N/A</v></c>|A"} << em + "linha 2, coluna B (DESTREC_CODIGO), a célula contém o erro #N/A.";
+        QTest::newRow("texto compartilhado inexistente") << "DESTINACAO_RECURSO_2017.xlsx" << QStringList{CABECALHO, "#2017|#1|@<c r=\"%R\" t=\"s\"><v>99</v></c>"} << "Nenhum arquivo foi gerado: Não foi possível ler a planilha \"planilha.xlsx\": a célula da planilha \"Tabela\", linha 2, coluna C aponta o texto compartilhado \"99\", que não existe (a pasta de trabalho está danificada).";
+        QTest::newRow("código em branco na linha 5 de 10") << "DESTINACAO_RECURSO_2017.xlsx" << dez(5) << em + "linha 5, coluna B (DESTREC_CODIGO), o código está em branco; somente uma linha inteiramente em branco encerra a tabela.";
+        QTest::newRow("nota numa coluna não lida não é linha em branco") << "DESTINACAO_RECURSO_2017.xlsx" << QStringList{CABECALHO, "#2017|#1|A", "|||||||Nota"} << em + "linha 3, coluna B (DESTREC_CODIGO), o código está em branco; somente uma linha inteiramente em branco encerra a tabela.";
+        QTest::newRow("planilha de outra tabela") << "DESTINACAO_RECURSO_2017.xlsx" << QStringList{"CODIGO|EXERCICIO|DESCRICAO", "#2017|#1|A"} << em + "linha 1, coluna A (EXERCICIO), o título \"CODIGO\" não é o desta coluna na tabela DESTINACAO_RECURSO (esperado: EXERCICIO); confira se a planilha é desta tabela.";
+        QTest::newRow("receita sem a conta pai") << "ESPECIFICACAO_RECEITA_2017.xlsx" << QStringList{"EXERCICIO|CODIGO|DESCRICAO|TIPO", "#2017|1112010000|Impostos|A"} << em + "linha 1, coluna E (ESPRC_CONTA_PAI), o título da coluna está em branco; a linha 1 deve trazer os títulos das colunas da tabela ESPECIFICACAO_RECEITA.";
+        QTest::newRow("sem linha de títulos") << "DESTINACAO_RECURSO_2017.xlsx" << QStringList{"#2017|#1|A", "#2017|#2|B"} << em + "linha 1, coluna A (EXERCICIO), o título \"2017\" não é o desta coluna na tabela DESTINACAO_RECURSO (esperado: EXERCICIO); confira se a planilha é desta tabela.";
+        QTest::newRow("código de 10 dígitos") << "DESTINACAO_RECURSO_2017.xlsx" << QStringList{CABECALHO, "#2017|#1|A", "#2017|#1234567890|B"} << em + "linha 3, coluna B (DESTREC_CODIGO), o valor \"1234567890\" tem 10 caracteres e o campo aceita no máximo 6.";
+        QTest::newRow("descrição de 300 caracteres") << "DESTINACAO_RECURSO_2017.xlsx" << QStringList{CABECALHO, "#2017|#1|" + longa} << em + "linha 2, coluna C (DESTREC_DESCRICAO), o valor \"" + longa.left(40) + "...\" tem 300 caracteres e o campo aceita no máximo 250.";
+        QTest::newRow("exercício longo demais") << "DESTINACAO_RECURSO_2017.xlsx" << QStringList{CABECALHO, "#20170|#1|A"} << em + "linha 2, coluna A (EXERCICIO), o valor \"20170\" tem 5 caracteres e o campo aceita no máximo 4.";
+        // clang-format on
+    }
+
+    void planilhasHostis()
+    {
+        QFETCH(QString, selecao);
+        QFETCH(QStringList, linhas);
+        QFETCH(QString, mensagem);
+        QTemporaryDir entrada, saida;
+        const QString arquivo = entrada.path() + QStringLiteral("/planilha.xlsx");
+        QVERIFY(criarXlsx(arquivo, linhas));
+        const QString nome = tabelaDaPlanilha(selecao)->arquivo();
+        const QString antigo = saida.filePath(nome);
+        QVERIFY(gravarBytes(antigo, "antigo"));
+        const ResultadoImportacao r = converterPlanilha(selecao, arquivo, saida.path());
+        QCOMPARE(QDir(saida.path()).entryList(QDir::Files), QStringList{nome});
+        if (mensagem.isEmpty()) {
+            // A formula with its value is a value; an error cell after the blank row is not the table's.
+            QVERIFY2(r.gravado, qPrintable(r.mensagem));
+            QCOMPARE(registros(antigo), QStringList({"2017|000001|A", "2017|000002|1", "2017|000003|C"}));
+            return;
+        }
+        QCOMPARE(r.mensagem, mensagem);
+        QVERIFY(!r.gravado);
+        QCOMPARE(lerBytes(antigo), QByteArray("antigo"));
     }
 
     void unificacao_data()

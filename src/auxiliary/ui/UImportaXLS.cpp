@@ -8,8 +8,10 @@
 #include "PastaReferencia.h"
 #include "SistemaArquivos.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -21,6 +23,8 @@
 #include <QStatusBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <memory>
 
 TfrmImportaXLS::TfrmImportaXLS(QWidget *parent) : QDialog(parent)
 {
@@ -151,32 +155,70 @@ void TfrmImportaXLS::BitLocalizarClick()
 
 AcompanhamentoImportacao TfrmImportaXLS::acompanhamento()
 {
-    AcompanhamentoImportacao a;
-    a.status = [this](const QString &t) {
-        LabStatus->setText(t);
+    // The work runs on this thread: every report lets the window paint and answer (at most every 50 ms, so
+    // that a sheet of many rows is not slowed by it), while the buttons stay off until it ends.
+    auto eventos = [relogio = std::make_shared<QElapsedTimer>()](bool agora) {
+        if (!agora && relogio->isValid() && relogio->elapsed() < 50)
+            return;
+        relogio->start();
         QCoreApplication::processEvents();
     };
-    a.barra = [this](const QString &t) { StatusBar->showMessage(t); };
-    a.total = [this](int n) {
-        Progresso->setMaximum(std::max(1, n));
-        Progresso->setValue(0);
+    AcompanhamentoImportacao a;
+    a.status = [this, eventos](const QString &t) {
+        LabStatus->setText(t);
+        eventos(true);
     };
-    a.posicao = [this](int n) { Progresso->setValue(std::min(n, Progresso->maximum())); };
+    a.barra = [this](const QString &t) { StatusBar->showMessage(t); };
+    // A total of 0 shows the bar as busy: the reading of an .xls does not know how far it is.
+    a.total = [this, eventos](int n) {
+        Progresso->setMaximum(std::max(0, n));
+        Progresso->setValue(0);
+        eventos(false);
+    };
+    a.posicao = [this, eventos](int n) {
+        if (Progresso->maximum() > 0)
+            Progresso->setValue(std::min(n, Progresso->maximum()));
+        eventos(false);
+    };
     return a;
+}
+
+void TfrmImportaXLS::executar(const std::function<ResultadoImportacao()> &trabalho)
+{
+    if (m_executando)
+        return;
+    m_executando = true;
+    const QList<QWidget *> botoes{BitAgis, BitCriar, BitSair, BitLocalizar, CbSelecao};
+    for (QWidget *b : botoes)
+        b->setEnabled(false);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const ResultadoImportacao r = trabalho();
+    QApplication::restoreOverrideCursor();
+    for (QWidget *b : botoes)
+        b->setEnabled(true);
+    m_executando = false;
+    if (Progresso->maximum() == 0)
+        Progresso->setMaximum(1);
+    notificador().mensagem(r.mensagem, r.gravado ? TipoMensagem::Informacao : TipoMensagem::Aviso);
+    LabStatus->clear();
+}
+
+void TfrmImportaXLS::reject()
+{
+    // Closing the window (Esc, the title bar) waits for the work under way to end.
+    if (!m_executando)
+        QDialog::reject();
 }
 
 void TfrmImportaXLS::BitAgisClick()
 {
-    const ResultadoImportacao r =
-        converterPlanilha(CbSelecao->currentText(), EdCaminho->text(), EdSalvar->text(), acompanhamento());
-    notificador().mensagem(r.mensagem, r.gravado ? TipoMensagem::Informacao : TipoMensagem::Aviso);
-    LabStatus->clear();
+    executar([this] {
+        return converterPlanilha(CbSelecao->currentText(), EdCaminho->text(), EdSalvar->text(),
+                                 acompanhamento());
+    });
 }
 
 void TfrmImportaXLS::BitCriarClick()
 {
-    const ResultadoImportacao r =
-        criarUnificado(CbSelecao->currentText(), EdSalvar->text(), acompanhamento());
-    notificador().mensagem(r.mensagem, r.gravado ? TipoMensagem::Informacao : TipoMensagem::Aviso);
-    LabStatus->clear();
+    executar([this] { return criarUnificado(CbSelecao->currentText(), EdSalvar->text(), acompanhamento()); });
 }

@@ -42,12 +42,17 @@ class TfrmImportaXLS : public QDialog
     void BitAgisClick();
     void BitCriarClick();
 
+    void reject() override;
+
   protected:
     void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *objeto, QEvent *evento) override;
 
   private:
     struct AcompanhamentoImportacao acompanhamento();
+    // Runs a conversion or merge with the buttons off, then tells its result.
+    void executar(const std::function<struct ResultadoImportacao()> &trabalho);
     std::function<QString()> m_escolherArquivo;
     bool m_mostrada = false;
+    bool m_executando = false;
 };

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-# Refaz a planilha .xls de teste (pacote python3-xlwt da distribuição): códigos em número inteiro, em texto e
-# em número com ponto, uma linha sem código que encerra a leitura e uma segunda planilha que não é lida.
+# Refaz a planilha .xls de teste (pacote python3-xlwt da distribuição, rode com /usr/bin/python3): códigos
+# em número inteiro, em texto e em número com ponto, uma linha inteiramente em branco que encerra a leitura,
+# uma nota depois dela e uma segunda planilha que não é lida.
 import os
 import xlwt
 
@@ -11,7 +12,7 @@ linhas = [
     [2017, 10101, 'Recursos ordinários'],
     ['2017', '1', 'Código em texto'],
     [2017, 100.0, 'Número com ponto'],
-    [2017, '', 'Linha sem código encerra a leitura'],
+    ['', '', ''],
     [2017, 999999, 'Depois da linha em branco'],
 ]
 for r, linha in enumerate(linhas):

@@ -1,16 +1,19 @@
 // A tela de importação das planilhas de referência: pastas iniciais, o caminho que acompanha o nome
-// escolhido, a planilha ausente, a conversão do .xls de teste na pasta de referência e o unificado sem o
-// arquivo de 2015.
+// escolhido, a planilha ausente, a conversão do .xls de teste na pasta de referência, o unificado sem o
+// arquivo de 2015 e a janela viva durante uma leitura lenta.
 #include "AmbienteTelas.h"
 #include "CaminhoDB.h"
+#include "LeitorPlanilha.h"
 #include "PastasTeste.h"
 #include "UImportaXLS.h"
 
 #include <QComboBox>
+#include <QProgressBar>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 namespace {
@@ -23,7 +26,11 @@ class TstImportaXLSTela : public QObject
     AmbienteTelas m_amb;
 
   private slots:
-    void initTestCase() { prepararTravasFirebird(); }
+    void initTestCase()
+    {
+        prepararTravasFirebird();
+        Planilha::definirLeitorXls(aplicBinaria("/bin/leitor-xls"));
+    }
 
     void init()
     {
@@ -71,6 +78,50 @@ class TstImportaXLSTela : public QObject
                      QStringLiteral("Nenhum arquivo foi gerado: o arquivo \"DESTINACAO_RECURSO_2015.XML\"")),
                  qPrintable(m.first()));
         QVERIFY(!QFile::exists(m_amb.pastaReferencia() + QStringLiteral("DESTINACAO_RECURSO.XML")));
+    }
+
+    // A slow reading keeps the window alive: its timers run and it paints, the progress shows as busy, the
+    // buttons are off and closing waits for the end; then the message, and all is as before.
+    void leituraLentaMantemJanela()
+    {
+        const QString xls = m_amb.pasta() + QStringLiteral("lenta.xls");
+        QFile f(xls);
+        QVERIFY(f.open(QIODevice::WriteOnly) && f.write("x") == 1);
+        f.close();
+        const QString leitor = m_amb.pasta() + QStringLiteral("leitor-lento");
+        QFile script(leitor);
+        QVERIFY(script.open(QIODevice::WriteOnly) && script.write("#!/bin/sh\nsleep 0.8\nexit 2\n") > 0);
+        script.close();
+        QVERIFY(QFile::setPermissions(leitor, QFile::ReadOwner | QFile::ExeOwner));
+        Planilha::definirLeitorXls(leitor);
+
+        TfrmImportaXLS d;
+        d.show();
+        d.CbSelecao->setCurrentIndex(0);
+        d.EdCaminho->setText(xls);
+        bool viu = false, ativo = true, fechou = true;
+        int maximo = -1;
+        QString status;
+        QTimer::singleShot(300, &d, [&] {
+            viu = true;
+            ativo = d.BitAgis->isEnabled() || d.BitSair->isEnabled() || d.BitCriar->isEnabled();
+            maximo = d.Progresso->maximum();
+            status = d.LabStatus->text();
+            d.reject();
+            fechou = !d.isVisible();
+        });
+        d.BitAgis->click();
+        Planilha::definirLeitorXls(aplicBinaria("/bin/leitor-xls"));
+        QVERIFY(viu);
+        QVERIFY(!ativo);
+        QCOMPARE(maximo, 0);
+        QCOMPARE(status, QStringLiteral("Inicio da DESTINACAO_RECURSO_2017"));
+        QVERIFY(!fechou);
+        QCOMPARE(m_amb.mensagens(), QStringList{QStringLiteral(
+                                        "Nenhum arquivo foi gerado: Não foi possível ler a planilha \"lenta.xls\": "
+                                        "o arquivo não é uma pasta de trabalho .xls.")});
+        QVERIFY(d.BitAgis->isEnabled() && d.BitSair->isEnabled());
+        QVERIFY(d.isVisible());
     }
 };
 
