@@ -321,6 +321,9 @@ class TstImportaXLS : public QObject
         const QString arquivo = pasta.filePath(QStringLiteral("t.xls"));
         QVERIFY(gravarBytes(arquivo, conteudo));
         const QString script = pasta.filePath(QStringLiteral("leitor"));
+        struct Restaurar {
+            ~Restaurar() { Planilha::definirLeitorXls(aplicBinaria("/bin/leitor-xls")); }
+        } restaurar;
         if (programa == QLatin1String("-")) {
             Planilha::definirLeitorXls(pasta.filePath(QStringLiteral("ausente")));
         } else if (!programa.isEmpty()) {
@@ -334,7 +337,6 @@ class TstImportaXLS : public QObject
         } catch (const ErroAplicacao &e) {
             QVERIFY2(e.mensagem().startsWith(erro), qPrintable(e.mensagem()));
         }
-        Planilha::definirLeitorXls(aplicBinaria("/bin/leitor-xls"));
     }
 
     // What the .xls reader hands back goes through the same strict reading as any outside data.

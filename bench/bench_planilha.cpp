@@ -1,0 +1,247 @@
+// Time and peak memory of the reference-spreadsheet reader and import on a large table and on hostile
+// workbooks. Each case runs in a process of its own, so that its peak resident memory is its own.
+//
+//   bench_planilha [pasta]                      writes the workbooks into pasta (default: a temporary
+//                                               folder) and runs every case
+//   bench_planilha ler <arquivo>                reads one workbook (columns 1 to 5 kept)
+//   bench_planilha converter <arquivo> <pasta>  converts one as ESPECIFICACAO_RECEITA_2017.xlsx
+//
+// The cases: an empty read (the process's own footprint); a sheet of 100,000 rows of the revenue
+// specification (5 columns, texts shared), read and converted; 2,000 and 100,000 rows that each name
+// column XFD; a 250 MB sheet part of blank styled cells; and two past the limits, refused: a 300 MB sheet
+// part and 2,100,000 shared strings.
+
+#include "ErroAplicacao.h"
+#include "ImportaXLS.h"
+#include "LeitorPlanilha.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <quazip/quazip.h>
+#include <quazip/quazipfile.h>
+#include <quazip/quazipnewinfo.h>
+
+#include <sys/resource.h>
+
+#include <cstdio>
+#include <functional>
+
+namespace
+{
+
+const char *const CABECA_FOLHA = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><worksheet "
+                                 "xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><sheetData>";
+const char *const PE_FOLHA = "</sheetData></worksheet>";
+
+// A workbook whose sheet part is written a piece at a time by folha (it is given a function that appends
+// to the part), with the shared strings given.
+bool criarXlsx(const QString &arquivo, const std::function<void(const std::function<void(const QByteArray &)> &)> &folha,
+               const QStringList &compartilhados = {})
+{
+    QuaZip zip(arquivo);
+    if (!zip.open(QuaZip::mdCreate))
+        return false;
+    auto parte = [&](const QString &nome, const std::function<void(QuaZipFile &)> &escrever) {
+        QuaZipFile f(&zip);
+        if (!f.open(QIODevice::WriteOnly, QuaZipNewInfo(nome)))
+            return false;
+        escrever(f);
+        f.close();
+        return f.getZipError() == UNZ_OK;
+    };
+    const bool ok =
+        parte(QStringLiteral("xl/workbook.xml"),
+              [](QuaZipFile &f) {
+                  f.write("<?xml version=\"1.0\"?><workbook "
+                          "xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
+                          "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\">"
+                          "<sheets><sheet name=\"Tabela\" sheetId=\"1\" r:id=\"rId1\"/></sheets></workbook>");
+              }) &&
+        parte(QStringLiteral("xl/_rels/workbook.xml.rels"),
+              [](QuaZipFile &f) {
+                  f.write("<?xml version=\"1.0\"?><Relationships "
+                          "xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+                          "<Relationship Id=\"rId1\" Type=\"worksheet\" Target=\"worksheets/sheet1.xml\"/>"
+                          "</Relationships>");
+              }) &&
+        parte(QStringLiteral("xl/sharedStrings.xml"),
+              [&](QuaZipFile &f) {
+                  f.write("<?xml version=\"1.0\"?><sst "
+                          "xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\">");
+                  for (const QString &t : compartilhados)
+                      f.write("<si><t>" + t.toUtf8() + "</t></si>");
+                  f.write("</sst>");
+              }) &&
+        parte(QStringLiteral("xl/worksheets/sheet1.xml"), [&](QuaZipFile &f) {
+            f.write(CABECA_FOLHA);
+            folha([&](const QByteArray &b) { f.write(b); });
+            f.write(PE_FOLHA);
+        });
+    zip.close();
+    return ok && zip.getZipError() == UNZ_OK;
+}
+
+bool tabelaGrande(const QString &arquivo, int linhas)
+{
+    QStringList textos{QStringLiteral("EXERCICIO"), QStringLiteral("ESPRC_CODIGO"), QStringLiteral("ESPRC_DESCRICAO"),
+                       QStringLiteral("ESPRC_TIPO_CONTA"), QStringLiteral("ESPRC_CONTA_PAI")};
+    for (int l = 2; l <= linhas + 1; ++l)
+        textos << QStringLiteral("Receita de impostos, taxas e contribuições de melhoria número %1").arg(l);
+    return criarXlsx(
+        arquivo,
+        [&](const auto &escrever) {
+            QByteArray b = "<row r=\"1\">";
+            for (int c = 0; c < 5; ++c)
+                b += "<c r=\"" + letraColuna(c + 1).toLatin1() + "1\" t=\"s\"><v>" + QByteArray::number(c) + "</v></c>";
+            escrever(b + "</row>");
+            for (int l = 2; l <= linhas + 1; ++l) {
+                const QByteArray n = QByteArray::number(l);
+                escrever("<row r=\"" + n + "\"><c r=\"A" + n + "\"><v>2017</v></c><c r=\"B" + n + "\"><v>" +
+                         QByteArray::number(1000000000LL + l) + "</v></c><c r=\"C" + n + "\" t=\"s\"><v>" +
+                         QByteArray::number(l + 3) + "</v></c><c r=\"D" + n + "\" t=\"str\"><v>A</v></c><c r=\"E" +
+                         n + "\"><v>1000000000</v></c></row>");
+            }
+        },
+        textos);
+}
+
+bool colunaXfd(const QString &arquivo, int linhas)
+{
+    return criarXlsx(arquivo, [&](const auto &escrever) {
+        for (int l = 1; l <= linhas; ++l) {
+            const QByteArray n = QByteArray::number(l);
+            escrever("<row r=\"" + n + "\"><c r=\"XFD" + n + "\"><v>1</v></c></row>");
+        }
+    });
+}
+
+bool muitosTextos(const QString &arquivo, int quantos)
+{
+    QStringList textos;
+    textos.reserve(quantos);
+    for (int i = 0; i < quantos; ++i)
+        textos << QString::number(i);
+    return criarXlsx(arquivo, [](const auto &) {}, textos);
+}
+
+bool parteDeBrancos(const QString &arquivo, qint64 bytes)
+{
+    return criarXlsx(arquivo, [&](const auto &escrever) {
+        qint64 escritos = 0;
+        for (int l = 1; escritos < bytes; ++l) {
+            const QByteArray n = QByteArray::number(l);
+            QByteArray linha = "<row r=\"" + n + "\">";
+            for (int c = 1; c <= 200; ++c)
+                linha += "<c r=\"" + letraColuna(c).toLatin1() + n + "\" s=\"1\"/>";
+            linha += "</row>";
+            escrever(linha);
+            escritos += linha.size();
+        }
+    });
+}
+
+long picoKb()
+{
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return u.ru_maxrss;
+}
+
+int ler(const QString &arquivo)
+{
+    QElapsedTimer t;
+    t.start();
+    OpcoesPlanilha o;
+    o.colunas = 5;
+    QString resultado;
+    try {
+        const Planilha p = Planilha::ler(arquivo, o);
+        resultado = QStringLiteral("%1 linhas").arg(p.linhas());
+    } catch (const ErroAplicacao &e) {
+        resultado = QStringLiteral("recusada: ") + e.mensagem();
+    }
+    std::printf("%.2f s\t%.1f MB\t%s\n", t.elapsed() / 1000.0, picoKb() / 1024.0, qPrintable(resultado));
+    return 0;
+}
+
+int converter(const QString &arquivo, const QString &pasta)
+{
+    QElapsedTimer t;
+    t.start();
+    const ResultadoImportacao r = converterPlanilha(QStringLiteral("ESPECIFICACAO_RECEITA_2017.xlsx"), arquivo, pasta);
+    std::printf("%.2f s\t%.1f MB\t%d registros: %s\n", t.elapsed() / 1000.0, picoKb() / 1024.0, r.registros,
+                qPrintable(r.mensagem));
+    return r.gravado ? 0 : 1;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    const QStringList a = app.arguments();
+    if (a.value(1) == QLatin1String("ler"))
+        return ler(a.value(2));
+    if (a.value(1) == QLatin1String("converter"))
+        return converter(a.value(2), a.value(3));
+    if (a.value(1) == QLatin1String("nada")) {
+        std::printf("%.2f s\t%.1f MB\tnada lido\n", 0.0, picoKb() / 1024.0);
+        return 0;
+    }
+
+    QTemporaryDir temporaria;
+    const QString pasta = a.size() > 1 ? a.value(1) : temporaria.path();
+    QDir().mkpath(pasta);
+    const QString grande = QDir(pasta).filePath(QStringLiteral("tabela_100000.xlsx"));
+    const QString xfd2 = QDir(pasta).filePath(QStringLiteral("xfd_2000.xlsx"));
+    const QString xfd100 = QDir(pasta).filePath(QStringLiteral("xfd_100000.xlsx"));
+    const QString brancos = QDir(pasta).filePath(QStringLiteral("brancos_250mb.xlsx"));
+    if (!QFileInfo::exists(grande) && !tabelaGrande(grande, 100'000))
+        return 2;
+    if (!QFileInfo::exists(xfd2) && !colunaXfd(xfd2, 2'000))
+        return 2;
+    if (!QFileInfo::exists(xfd100) && !colunaXfd(xfd100, 100'000))
+        return 2;
+    if (!QFileInfo::exists(brancos) && !parteDeBrancos(brancos, 250LL << 20))
+        return 2;
+    const QString brancos300 = QDir(pasta).filePath(QStringLiteral("brancos_300mb.xlsx"));
+    const QString textos = QDir(pasta).filePath(QStringLiteral("textos_2100000.xlsx"));
+    if (!QFileInfo::exists(brancos300) && !parteDeBrancos(brancos300, 300LL << 20))
+        return 2;
+    if (!QFileInfo::exists(textos) && !muitosTextos(textos, 2'100'000))
+        return 2;
+
+    const QString saida = QDir(pasta).filePath(QStringLiteral("saida"));
+    QDir().mkpath(saida);
+    struct Caso {
+        const char *nome;
+        QStringList argumentos;
+        QString arquivo;
+    };
+    const QList<Caso> casos = {
+        {"processo vazio", {QStringLiteral("nada")}, {}},
+        {"100.000 linhas, leitura", {QStringLiteral("ler"), grande}, grande},
+        {"100.000 linhas, conversão", {QStringLiteral("converter"), grande, saida}, grande},
+        {"XFD em 2.000 linhas", {QStringLiteral("ler"), xfd2}, xfd2},
+        {"XFD em 100.000 linhas", {QStringLiteral("ler"), xfd100}, xfd100},
+        {"parte de 250 MB em branco", {QStringLiteral("ler"), brancos}, brancos},
+        {"parte de 300 MB em branco", {QStringLiteral("ler"), brancos300}, brancos300},
+        {"2.100.000 textos compartilhados", {QStringLiteral("ler"), textos}, textos},
+    };
+    std::printf("caso\tarquivo\ttempo\tpico de memória\tresultado\n");
+    for (const Caso &c : casos) {
+        QProcess p;
+        p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        p.start(app.applicationFilePath(), c.argumentos);
+        p.waitForFinished(-1);
+        const QString tamanho =
+            c.arquivo.isEmpty() ? QStringLiteral("-") : QStringLiteral("%1 KB").arg(QFileInfo(c.arquivo).size() / 1024);
+        std::printf("%s\t%s\t%s", c.nome, qPrintable(tamanho), p.readAllStandardOutput().constData());
+    }
+    return 0;
+}
