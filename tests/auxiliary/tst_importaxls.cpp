@@ -158,6 +158,12 @@ bool gravarBytes(const QString &arquivo, const QByteArray &dados)
     return f.open(QIODevice::WriteOnly) && f.write(dados) == dados.size();
 }
 
+QByteArray arquivoTeste(const char *relativo)
+{
+    QFile f(aplicTeste(relativo));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
 QByteArray lerBytes(const QString &arquivo)
 {
     QFile f(arquivo);
@@ -304,6 +310,10 @@ class TstImportaXLS : public QObject
                                                               "interrompida).");
         // clang-format off
         QTest::newRow("não é .xls") << QString() << QByteArray("texto qualquer") << prefixo + "o arquivo não é uma pasta de trabalho .xls.";
+        // Workbooks on which FreeXL reads out of bounds (a stack buffer through iconv, and a heap block),
+        // found by fuzz/fuzz_planilha_xls: whatever the reader makes of them, the program gets a message.
+        QTest::newRow("FreeXL lê fora da pilha") << QString() << arquivoTeste("/planilhas/leitura_fora_da_pilha.xls") << prefixo;
+        QTest::newRow("FreeXL lê fora do bloco") << QString() << arquivoTeste("/planilhas/leitura_fora_do_bloco.xls") << prefixo;
         QTest::newRow("leitor ausente") << "-" << QByteArray("x") << prefixo + "o leitor de arquivos .xls";
         QTest::newRow("leitor derrubado") << "kill -SEGV $$" << QByteArray("x") << interrompida;
         QTest::newRow("leitor sem memória") << "exit 1" << QByteArray("x") << interrompida;
@@ -433,6 +443,7 @@ class TstImportaXLS : public QObject
     void falhaMantemArquivoAntigo_data()
     {
         QTest::addColumn<QByteArray>("planilha"); // empty: a workbook with a blank row 2; "-": no file;
+                                                  // "xls": a workbook FreeXL reads out of bounds;
                                                   // "zip": a zip without a workbook
         QTest::addColumn<QString>("mensagem");
         // clang-format off
@@ -440,6 +451,7 @@ class TstImportaXLS : public QObject
         QTest::newRow("arquivo danificado") << QByteArray("não é zip") << "Nenhum arquivo foi gerado: Não foi possível ler a planilha \"planilha.xlsx\"";
         QTest::newRow("zip sem pasta de trabalho") << QByteArray("zip") << "Nenhum arquivo foi gerado: Não foi possível ler a planilha \"planilha.xlsx\": a pasta de trabalho não tem a lista de planilhas.";
         QTest::newRow("planilha ausente") << QByteArray("-") << "Arquivo Não Localizado, Importação Cancelada!!!";
+        QTest::newRow("xls que o FreeXL lê fora da pilha") << QByteArray("xls") << "Nenhum arquivo foi gerado: Não foi possível ler a planilha \"planilha.xls\"";
         // clang-format on
     }
 
@@ -448,8 +460,11 @@ class TstImportaXLS : public QObject
         QFETCH(QByteArray, planilha);
         QFETCH(QString, mensagem);
         QTemporaryDir entrada, saida;
-        const QString arquivo = entrada.path() + QStringLiteral("/planilha.xlsx");
-        if (planilha.isEmpty())
+        const QString arquivo =
+            entrada.path() + (planilha == "xls" ? QStringLiteral("/planilha.xls") : QStringLiteral("/planilha.xlsx"));
+        if (planilha == "xls")
+            QVERIFY(gravarBytes(arquivo, arquivoTeste("/planilhas/leitura_fora_da_pilha.xls")));
+        else if (planilha.isEmpty())
             QVERIFY(criarXlsx(arquivo, {CABECALHO, "", "2017|1|Depois da linha em branco"}));
         else if (planilha == "zip")
             QVERIFY(criarZip(arquivo, {{QStringLiteral("leia-me.txt"), QStringLiteral("não é planilha")}}));
