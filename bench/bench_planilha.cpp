@@ -18,6 +18,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -25,8 +26,6 @@
 #include <quazip/quazip.h>
 #include <quazip/quazipfile.h>
 #include <quazip/quazipnewinfo.h>
-
-#include <sys/resource.h>
 
 #include <cstdio>
 #include <functional>
@@ -145,11 +144,17 @@ bool parteDeBrancos(const QString &arquivo, qint64 bytes)
     });
 }
 
+// Peak resident memory of this process: VmHWM, which starts anew at exec (getrusage's maximum would keep
+// the parent's size from before the fork).
 long picoKb()
 {
-    rusage u{};
-    getrusage(RUSAGE_SELF, &u);
-    return u.ru_maxrss;
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &l : f.readAll().split('\n'))
+        if (l.startsWith("VmHWM:"))
+            return l.mid(6).trimmed().split(' ').value(0).toLong();
+    return 0;
 }
 
 int ler(const QString &arquivo)
