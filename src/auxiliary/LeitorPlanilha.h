@@ -37,7 +37,7 @@ class Planilha
     static constexpr int COLUNAS_MAXIMAS = 16'384;
     static constexpr qint64 CELULAS_MAXIMAS = 5'000'000;       // filled cells of the sheet
     static constexpr qint64 TAMANHO_MAXIMO_PARTE = 256LL << 20; // bytes of one part, once inflated
-    static constexpr qint64 TEXTOS_MAXIMOS = 2'000'000;         // shared strings
+    static constexpr qint64 TEXTOS_MAXIMOS = 1'000'000;         // shared strings
     static constexpr qint64 CARACTERES_MAXIMOS = 32LL << 20;    // characters of all shared strings together
     static constexpr int TEXTO_MAXIMO_CELULA = 32'767;          // characters of one cell
 
