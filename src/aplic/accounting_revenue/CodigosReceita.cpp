@@ -1,5 +1,6 @@
 #include "CodigosReceita.h"
 
+#include "CodigosAplic.h"
 #include "ContextoGeracao.h"
 #include "Funcoes.h"
 #include "MotorGeracao.h"
@@ -196,9 +197,15 @@ const QString LINHAS_ORCAMENTO_AGRUPADAS = QStringLiteral(
 
 FragmentoSQL mesDoLancamento(const ContextoGeracao &c)
 {
-    return {QStringLiteral("  AND EXTRACT(MONTH FROM A.DTLAN) = ? "
-                           "  AND EXTRACT(YEAR FROM A.DTLAN) = (SELECT CADCLI.MEXER FROM CADCLI) "),
-            {c.Mes.trimmed().toInt()}};
+    const int mes = c.Mes.trimmed().toInt();
+    FragmentoSQL r{QStringLiteral("  AND EXTRACT(MONTH FROM A.DTLAN) = ? "
+                                  "  AND EXTRACT(YEAR FROM A.DTLAN) = (SELECT CADCLI.MEXER FROM CADCLI) "),
+                   {mes}};
+    // The month's entries through the index of their date.
+    const FragmentoSQL datas = CodigosAplic::mesDoExercicioEmDatas(QStringLiteral("A.DTLAN"), mes);
+    r.texto += datas.texto;
+    r.parametros += datas.parametros;
+    return r;
 }
 
 FragmentoSQL unir(const QList<FragmentoSQL> &selecoes, const QString &separador, const QString &fim)

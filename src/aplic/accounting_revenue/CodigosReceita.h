@@ -117,7 +117,8 @@ extern const QString OUTRA_DESTINACAO;
 // budgeted totals (TOTOR) summed: a forecast joins each source of its code once, however many lines the
 // source has.
 extern const QString LINHAS_ORCAMENTO_AGRUPADAS;
-// Entries (A.DTLAN) of the load's month in the exercise year, the month bound.
+// Entries (A.DTLAN) of the load's month in the exercise year, the month bound (and the same month as a
+// range of dates, so that the entries are read through the index of their date).
 FragmentoSQL mesDoLancamento(const ContextoGeracao &c);
 // The selects joined by separador, followed by fim.
 FragmentoSQL unir(const QList<FragmentoSQL> &selecoes, const QString &separador, const QString &fim);

@@ -1,5 +1,6 @@
 #include "MovimentoContaContabil.h"
 
+#include "CodigosAplic.h"
 #include "CodigosContabilReceita.h"
 #include "ContextoGeracao.h"
 #include "DadosAplic2017.h"
@@ -12,6 +13,11 @@
 
 #include <QSet>
 #include <QStringEncoder>
+
+#include <array>
+#include <map>
+#include <optional>
+#include <tuple>
 
 using CodigosContabilReceita::juntar;
 
@@ -34,52 +40,81 @@ const Nivel NIVEIS[8] = {
     {"b.n7", "Substring(b.n7 from 1 for 11)"}, {"b.n8", "b.n8"},
 };
 
-// The monthly selects read the account groups apart: every group but 3 and 4, then 3, then 4.
-const char *const GRUPOS_MENSAIS[3] = {"  AND SUBSTRING(A.BALCO FROM 1 FOR 1) NOT IN (3,4) ",
-                                       "  AND SUBSTRING(A.BALCO FROM 1 FOR 1) IN (3) ",
-                                       "  AND SUBSTRING(A.BALCO FROM 1 FOR 1) IN (4) "};
-
-// The same month of the exercise as a range of dates, beside the month and year tests it repeats: the
-// journal is then read through its date index instead of whole for each of the selects. The range holds
-// exactly the dates the tests accept (from the month's first day to the next month's, the exercise year
-// from CADCLI), so the rows are the same.
-const QString MES_EM_DATAS = QStringLiteral(
-    "  AND A.DATAE >= DATEADD(? MONTH TO CAST((SELECT CADCLI.MEXER FROM CADCLI) || '-01-01' AS DATE)) "
-    "  AND A.DATAE < DATEADD(? MONTH TO CAST((SELECT CADCLI.MEXER FROM CADCLI) || '-01-01' AS DATE)) ");
+// The lines of the load summed once per entity, account, date, kind of movement and account group (the
+// monthly load keeps groups 3 and 4 apart from the others: group 1 is every group but 3 and 4), each
+// account with the codes of its eight levels and their prefixes as the chart gives them. The sums of every
+// level are added up afterwards (somarNiveis), so the journal is read once instead of once per level and
+// group.
+const char *const GRUPO_CONTA =
+    "  CASE     WHEN SUBSTRING(A.BALCO FROM 1 FOR 1) NOT IN (3,4) THEN 1     WHEN "
+    "SUBSTRING(A.BALCO FROM 1 FOR 1) IN (3) THEN 2     WHEN SUBSTRING(A.BALCO "
+    "FROM 1 FOR 1) IN (4) THEN 3   END AS GRUPO_CONTA, ";
 
 // A date every row of the load takes is given to the rows here, not in the query, so that the query
 // holds no value but its bound ones: the date column is then null and each level's lines are grouped
 // over the whole period.
 const QString DATA_UNICA = QStringLiteral("  CAST(NULL AS DATE) AS MCC_DATA, ");
 
-QString inicioSelect(const Nivel &n, const QString &colunaData)
+// The columns of each level in the summed rows: its code and its prefix.
+QString colunaCodigo(int nivel)
 {
-    return QStringLiteral("SELECT   A.UG AS EMPRESA,   CAST(") + QLatin1String(n.coluna) +
-           QStringLiteral(" AS VARCHAR(11)) AS ECTCE_CODIGO,   CAST(") + QLatin1String(n.prefixo) +
-           QStringLiteral(" AS VARCHAR(11)) AS BALCO, ") + colunaData;
+    return QStringLiteral("N%1_CODIGO").arg(nivel + 1);
+}
+QString colunaPrefixo(int nivel)
+{
+    return QStringLiteral("N%1_PREFIXO").arg(nivel + 1);
+}
+
+// The summed lines (alias S, from `linhas`) joined to the chart: only lines of an account of the chart
+// count, as the join of each level did.
+FragmentoSQL somasComNiveis(const FragmentoSQL &linhas)
+{
+    QString niveis;
+    for (int k = 0; k < 8; ++k)
+        niveis += QStringLiteral("  CAST(") + QLatin1String(NIVEIS[k].coluna) +
+                  QStringLiteral(" AS VARCHAR(11)) AS ") + colunaCodigo(k) + QStringLiteral(",   CAST(") +
+                  QLatin1String(NIVEIS[k].prefixo) + QStringLiteral(" AS VARCHAR(11)) AS ") +
+                  colunaPrefixo(k) + QStringLiteral(", ");
+    return juntar(
+        {{QStringLiteral("SELECT   S.EMPRESA,   S.MCC_DATA,   S.TMC_CODIGO,   S.GRUPO_CONTA, ") + niveis +
+              QStringLiteral("  S.MCC_VALORDEBITO,   S.MCC_VALORCREDITO FROM (SELECT   A.UG AS EMPRESA,   "
+                             "A.BALCO, "),
+          {}},
+         linhas,
+         {QStringLiteral("GROUP BY 1,2,3,4,5) S   INNER JOIN CONPLA_TCE b ON b.BALCO = S.BALCO"), {}}});
+}
+
+// The entity in the query itself when the run has one, so that only its lines are read; the engine's
+// entity filter, which keeps the same rows, then has nothing left to drop.
+FragmentoSQL linhasDaEntidade(const ContextoGeracao &c)
+{
+    const qlonglong entidade = c.entidadeNumerica();
+    if (entidade == 0)
+        return {};
+    return {QStringLiteral("  AND A.UG = ? "), {entidade}};
 }
 
 // Planning and initial load: the opening lines, each counted once per level, as opening movement.
-FragmentoSQL selectsAbertura(const ContextoGeracao &c)
+FragmentoSQL somasAbertura(const ContextoGeracao &c)
 {
     const QString onde = c.tipoCarga() == CargaInicial
                              ? QStringLiteral("  A.IE IN ('0','1') ")
                              : QStringLiteral("  A.IE IN ('2')   AND A.evento IN ('0.I.0001','0.I.0002',"
                                               "'0.I.0004', '0.I.0005') ");
-    QStringList selects;
-    for (const Nivel &n : NIVEIS)
-        selects << inicioSelect(n, DATA_UNICA) +
-                       QStringLiteral("  '1' as TMC_CODIGO,   COALESCE(SUM(A.DEBIT),0) AS MCC_VALORDEBITO,   "
-                                      "COALESCE(SUM(A.CREDI),0) AS MCC_VALORCREDITO FROM   CONDIA_TCE A   "
-                                      "INNER JOIN CONPLA_TCE B ON B.BALCO = A.BALCO WHERE ") +
-                       onde + QStringLiteral("GROUP BY 1,2,3,4,5 ");
-    return {selects.join(QStringLiteral(" UNION ALL ")), {}};
+    return somasComNiveis(juntar({{DATA_UNICA +
+                                       QStringLiteral("  '1' as TMC_CODIGO,   1 AS GRUPO_CONTA,   "
+                                                      "SUM(A.DEBIT) AS MCC_VALORDEBITO,   "
+                                                      "SUM(A.CREDI) AS MCC_VALORCREDITO FROM   "
+                                                      "CONDIA_TCE A WHERE ") +
+                                       onde,
+                                   {}},
+                                  linhasDaEntidade(c)}));
 }
 
-// Monthly load: the month's lines of kinds 3 to 29 (every kind above 2 in December), per level and
-// account group. Lines of event "8.13-24A" in groups 3 and 4 count as ordinary movement even when they
-// close the exercise.
-FragmentoSQL selectsMes(const ContextoGeracao &c, bool dataDaLinha, bool excluiEvento91403)
+// Monthly load: the month's lines of kinds 3 to 29 (every kind above 2 in December), per account group.
+// Lines of event "8.13-24A" in groups 3 and 4 count as ordinary movement even when they close the
+// exercise.
+FragmentoSQL somasMes(const ContextoGeracao &c, bool dataDaLinha, bool excluiEvento91403)
 {
     const int mes = CodigosContabilReceita::primeiroDiaMes(c).month();
     const QString tipos =
@@ -87,29 +122,127 @@ FragmentoSQL selectsMes(const ContextoGeracao &c, bool dataDaLinha, bool excluiE
     const QString evento = excluiEvento91403
                                ? QStringLiteral("  AND ((A.EVENTO IS NULL) OR (A.EVENTO <> '9.14-03')) ")
                                : QString();
-    FragmentoSQL r;
-    for (const char *grupo : GRUPOS_MENSAIS) {
-        for (const Nivel &n : NIVEIS) {
-            if (!r.texto.isEmpty())
-                r.texto += QStringLiteral(" UNION ALL ");
-            r = juntar(
-                {r,
-                 {inicioSelect(n, dataDaLinha ? QStringLiteral("  A.DATAE AS MCC_DATA, ") : DATA_UNICA) +
-                      QStringLiteral(
-                          "  CASE     WHEN A.EVENTO = '8.13-24A' AND A.GRUPO IN (3,4) THEN '2'     WHEN "
-                          "A.IE IN(32,33,34) THEN '3'     WHEN (A.ESTORNO = 'S') THEN '6'     ELSE '2'   "
-                          "END as TMC_CODIGO,   COALESCE(SUM(CAST(A.DEBIT AS NUMERIC(18,2))),0) AS "
-                          "MCC_VALORDEBITO,   COALESCE(SUM(CAST(A.CREDI AS NUMERIC(18,2))),0) AS "
-                          "MCC_VALORCREDITO FROM   CONDIA_TCE A   INNER JOIN CONPLA_TCE B ON B.BALCO = "
-                          "A.BALCO WHERE ") +
-                      tipos +
-                      QStringLiteral(
-                          "  AND EXTRACT(MONTH FROM A.DATAE) = ?   AND EXTRACT(YEAR FROM A.DATAE) = "
-                          "(SELECT CADCLI.MEXER FROM CADCLI) ") +
-                      MES_EM_DATAS + evento + QLatin1String(grupo) + QStringLiteral("GROUP BY 1,2,3,4,5 "),
-                  {mes, mes - 1, mes}}});
+    return somasComNiveis(juntar(
+        {{(dataDaLinha ? QStringLiteral("  A.DATAE AS MCC_DATA, ") : DATA_UNICA) +
+              QStringLiteral("  CASE     WHEN A.EVENTO = '8.13-24A' AND A.GRUPO IN (3,4) THEN '2'     WHEN "
+                             "A.IE IN(32,33,34) THEN '3'     WHEN (A.ESTORNO = 'S') THEN '6'     ELSE '2'   "
+                             "END as TMC_CODIGO, ") +
+              QLatin1String(GRUPO_CONTA) +
+              QStringLiteral("  SUM(CAST(A.DEBIT AS NUMERIC(18,2))) AS MCC_VALORDEBITO,   "
+                             "SUM(CAST(A.CREDI AS NUMERIC(18,2))) AS MCC_VALORCREDITO FROM   CONDIA_TCE A "
+                             "WHERE ") +
+              tipos +
+              QStringLiteral("  AND EXTRACT(MONTH FROM A.DATAE) = ?   AND EXTRACT(YEAR FROM A.DATAE) = "
+                             "(SELECT CADCLI.MEXER FROM CADCLI) "),
+          {mes}},
+         // The journal read through its date index.
+         CodigosAplic::mesDoExercicioEmDatas(QStringLiteral("A.DATAE"), mes),
+         {evento, {}},
+         linhasDaEntidade(c)}));
+}
+
+// Two values as the database orders them: nulls first, texts without their trailing blanks (the
+// database compares texts padded with blanks).
+int compararComoBanco(const QVariant &a, const QVariant &b)
+{
+    if (a.isNull() || b.isNull())
+        return a.isNull() == b.isNull() ? 0 : (a.isNull() ? -1 : 1);
+    if (a.typeId() == QMetaType::QString && b.typeId() == QMetaType::QString) {
+        const QString &x = *static_cast<const QString *>(a.constData());
+        const QString &y = *static_cast<const QString *>(b.constData());
+        qsizetype nx = x.size(), ny = y.size();
+        while (nx > 0 && x[nx - 1] == QLatin1Char(' '))
+            --nx;
+        while (ny > 0 && y[ny - 1] == QLatin1Char(' '))
+            --ny;
+        return QStringView(x).first(nx).compare(QStringView(y).first(ny), Qt::CaseSensitive);
+    }
+    return TabelaMemoria::comparar(a, b);
+}
+
+// A row of one level: entity, date, code, prefix and kind of movement (the order of the file's rows),
+// then the account group and the level, which keep apart the rows the selects of each group and level
+// gave and order the rows whose other values are the same as those selects came.
+struct ChaveNivel {
+    std::array<QVariant, 5> valores;
+    int grupo = 0;
+    int nivel = 0;
+};
+struct AntesNoArquivo {
+    bool operator()(const ChaveNivel &a, const ChaveNivel &b) const
+    {
+        for (size_t i = 0; i < a.valores.size(); ++i)
+            if (const int r = compararComoBanco(a.valores[i], b.valores[i]); r != 0)
+                return r < 0;
+        return std::tie(a.grupo, a.nivel) < std::tie(b.grupo, b.nivel);
+    }
+};
+struct SomaNivel {
+    std::optional<Decimal> debito, credito; // nothing while every line summed had no amount
+};
+
+void somar(std::optional<Decimal> &soma, const QString &valor)
+{
+    if (valor.isEmpty())
+        return;
+    const Decimal d = Decimal::deTexto(valor);
+    soma = soma ? *soma + d : d;
+}
+
+// The rows of the file's query from the summed lines (`somas`, as somasComNiveis reads them): per level,
+// account group, entity, code, prefix, date and kind of movement, the sum of the lines below it, with
+// nothing summed as zero; ordered by entity, date, code, prefix and kind of movement.
+TabelaMemoria somarNiveis(const TabelaMemoria &somas)
+{
+    const int cEmpresa = somas.campoObrigatorio(QStringLiteral("EMPRESA"));
+    const int cData = somas.campoObrigatorio(QStringLiteral("MCC_DATA"));
+    const int cTipo = somas.campoObrigatorio(QStringLiteral("TMC_CODIGO"));
+    const int cGrupo = somas.campoObrigatorio(QStringLiteral("GRUPO_CONTA"));
+    const int cDebito = somas.campoObrigatorio(QStringLiteral("MCC_VALORDEBITO"));
+    const int cCredito = somas.campoObrigatorio(QStringLiteral("MCC_VALORCREDITO"));
+    std::array<int, 8> cCodigo{}, cPrefixo{};
+    for (int k = 0; k < 8; ++k) {
+        cCodigo[size_t(k)] = somas.campoObrigatorio(colunaCodigo(k));
+        cPrefixo[size_t(k)] = somas.campoObrigatorio(colunaPrefixo(k));
+    }
+
+    std::map<ChaveNivel, SomaNivel, AntesNoArquivo> niveis;
+    for (int l = 0; l < somas.quantidade(); ++l) {
+        const QString debito = somas.texto(l, cDebito);
+        const QString credito = somas.texto(l, cCredito);
+        const int grupo = int(somas.valor(l, cGrupo).toLongLong());
+        for (int k = 0; k < 8; ++k) {
+            ChaveNivel chave{{somas.valor(l, cEmpresa), somas.valor(l, cData),
+                              somas.valor(l, cCodigo[size_t(k)]), somas.valor(l, cPrefixo[size_t(k)]),
+                              somas.valor(l, cTipo)},
+                             grupo,
+                             k};
+            SomaNivel &s = niveis[std::move(chave)];
+            somar(s.debito, debito);
+            somar(s.credito, credito);
         }
     }
+
+    const QList<DefCampo> &d = somas.campos();
+    DefCampo codigo = d[cCodigo[0]], prefixo = d[cPrefixo[0]];
+    codigo.nome = QStringLiteral("ECTCE_CODIGO");
+    prefixo.nome = QStringLiteral("BALCO");
+    TabelaMemoria r({d[cEmpresa], codigo, prefixo, d[cData], d[cTipo], d[cDebito], d[cCredito]});
+    const int casasDebito = d[cDebito].decimais, casasCredito = d[cCredito].decimais;
+    std::vector<TabelaMemoria::Linha> linhas;
+    linhas.reserve(niveis.size());
+    for (auto &[chave, soma] : niveis) {
+        TabelaMemoria::Linha l;
+        l.valores = {chave.valores[0],
+                     chave.valores[2],
+                     chave.valores[3],
+                     chave.valores[1],
+                     chave.valores[4],
+                     QVariant(soma.debito.value_or(Decimal()).paraTexto(casasDebito)),
+                     QVariant(soma.credito.value_or(Decimal()).paraTexto(casasCredito))};
+        linhas.push_back(std::move(l));
+    }
+    r.carregarLinhas(std::move(linhas));
     return r;
 }
 
@@ -155,10 +288,10 @@ void MOVIMENTO_CONTA_CONTABIL_TCEMT_NOVO(ContextoGeracao &c)
     for (int i = 0; i < plano.quantidade(); ++i)
         contas.insert(plano.texto(i, 0));
 
-    const FragmentoSQL consulta = juntar(
-        {abertura ? selectsAbertura(c) : selectsMes(c, dataUnica.isEmpty(), politica.diarioExcluiEvento91403),
-         {QStringLiteral(" ORDER BY 1,4,2,3,5 ASC"), {}}});
+    const FragmentoSQL consulta =
+        abertura ? somasAbertura(c) : somasMes(c, dataUnica.isEmpty(), politica.diarioExcluiEvento91403);
     m.SQL(consulta.texto, true, consulta.parametros);
+    m.trocarLinhas(somarNiveis(m.CdsGeral()));
 
     TabelaMemoria &g = m.CdsGeral();
     const int colConta = g.campoObrigatorio(QStringLiteral("ECTCE_CODIGO"));

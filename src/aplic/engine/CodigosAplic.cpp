@@ -11,6 +11,15 @@
 namespace CodigosAplic
 {
 
+FragmentoSQL mesDoExercicioEmDatas(const QString &coluna, int mes)
+{
+    const QString inicioDoAno =
+        QStringLiteral(" MONTH TO CAST((SELECT CADCLI.MEXER FROM CADCLI) || '-01-01' AS DATE)) ");
+    return {QStringLiteral("  AND ") + coluna + QStringLiteral(" >= DATEADD(?") + inicioDoAno +
+                QStringLiteral("  AND ") + coluna + QStringLiteral(" < DATEADD(?") + inicioDoAno,
+            {mes - 1, mes}};
+}
+
 namespace
 {
 bool opcaoLigada(const QString &opcao)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "LogGeracao.h"
+#include "NumerosAditivos.h"
 
 #include <QString>
 
@@ -12,6 +13,13 @@ class MotorGeracao;
 // documents the court wants beside some records, and CPF/CNPJ identifications.
 namespace CodigosAplic
 {
+
+// ---- the load's month in a query -----------------------------------------------------------------------
+// The month `mes` of the exercise (the year of CADCLI.MEXER) as a range of dates on `coluna`, for a query
+// that also tests EXTRACT(MONTH ...) = mes and EXTRACT(YEAR ...) = that year on the same column: the range
+// holds exactly the dates those tests accept (from the month's first day up to the next month's), so the
+// rows are the same, and the database reads them through the column's index instead of the whole table.
+FragmentoSQL mesDoExercicioEmDatas(const QString &coluna, int mes);
 
 // ---- budget unit and project/activity ------------------------------------------------------------------
 // UNOR_Codigo: the unit with a "0" behind it when CkZeroADireitaNaUnidade is "S", in front of it

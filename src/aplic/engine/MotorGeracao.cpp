@@ -338,6 +338,17 @@ void MotorGeracao::SQL(const QString &texto, bool filtroEntidade, const QVariant
         m_notificador.rotuloParcial(QStringLiteral("Gravando o Arquivo => ") + m_ctx.ArqXML);
 }
 
+void MotorGeracao::trocarLinhas(TabelaMemoria linhas)
+{
+    encerrarPartes();
+    TabelaMemoria &geral = m_dados.CdsGeral;
+    linhas.nome = geral.nome;
+    geral = std::move(linhas);
+    geral.primeiro();
+    m_ctx.ProgParcial = {geral.quantidade() + 1, 0};
+    mostrarParcial();
+}
+
 void MotorGeracao::Incrementar()
 {
     TabelaMemoria &geral = m_dados.CdsGeral;

@@ -96,6 +96,9 @@ class MotorGeracao
     // written in the query itself; registroAtual() still counts from the query's first row.
     // Throws ErroBanco when the database refuses the query or a later part.
     void SQLPorPartes(const QString &texto, const QVariantList &parametros, int parte = 1000);
+    // Rows the generator worked out from what SQL read (sums it added up, say) take the place of the
+    // query's rows in CdsGeral: no filter, the cursor on the first, the progress sized to them.
+    void trocarLinhas(TabelaMemoria linhas);
     // CdsGeral to its next row.
     void Incrementar();
     // A large file written as it is built, so its rows are never all in memory: after the layout dataset
