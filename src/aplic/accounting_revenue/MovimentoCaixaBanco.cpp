@@ -127,13 +127,21 @@ void MOVIMENTO_CAIXA(ContextoGeracao &c)
         // The month's debits and credits of the entity's cash lines, and their balance from 1 January of the
         // exercise to the month's last day: one row per entity.
         const QDate inicioMes = CodigosContabilReceita::primeiroDiaMes(c);
+        QVariantList parametros{inicioMes, inicioMes, janeiro, CodigosContabilReceita::ultimoDiaMes(c)};
+        // Only the run's entity when it has one (the engine's entity filter keeps the same row).
+        QString daEntidade;
+        if (const qlonglong entidade = c.entidadeNumerica(); entidade != 0) {
+            daEntidade = QStringLiteral("  AND A.UG = ? ");
+            parametros << entidade;
+        }
         m.SQL(QStringLiteral(
                   "SELECT   A.UG AS EMPRESA,   COALESCE(SUM(CASE WHEN A.DATAE >= ? THEN A.DEBIT END), 0) "
                   "AS MOVBC_VALDEBITO,   COALESCE(SUM(CASE WHEN A.DATAE >= ? THEN A.CREDI END), 0) AS "
                   "MOVBC_VALCREDITO,   COALESCE(SUM(COALESCE(A.DEBIT, 0) - COALESCE(A.CREDI, 0)), 0) AS "
                   "MOVBC_SALDO FROM   CONDIA_TCE A WHERE   A.BALCO LIKE '") +
-                  CAIXA_TRIBUNAL + QStringLiteral("%'   AND A.DATAE BETWEEN ? AND ? GROUP BY A.UG "),
-              true, {inicioMes, inicioMes, janeiro, CodigosContabilReceita::ultimoDiaMes(c)});
+                  CAIXA_TRIBUNAL + QStringLiteral("%'   AND A.DATAE BETWEEN ? AND ? ") + daEntidade +
+                  QStringLiteral("GROUP BY A.UG "),
+              true, parametros);
     }
 
     TabelaMemoria &g = m.CdsGeral();

@@ -29,6 +29,14 @@ void RECEITA_RESSARCIMENTO(ContextoGeracao &c)
     const bool fimDoPeriodo = m.politica().diarioSegueOpcoesDeData && c.CheckData31;
     const QString dataUnica =
         fimDoPeriodo ? TabelaMemoria::textoData(CodigosContabilReceita::ultimoDiaMes(c)) : QString();
+    const int mes = CodigosContabilReceita::primeiroDiaMes(c).month();
+    // The month's lines through the journal's date index, and only the run's entity when it has one (the
+    // engine's entity filter keeps the same rows).
+    FragmentoSQL noMes = CodigosAplic::mesDoExercicioEmDatas(QStringLiteral("A.DATAE"), mes);
+    if (const qlonglong entidade = c.entidadeNumerica(); entidade != 0) {
+        noMes.texto += QStringLiteral("  AND A.UG = ? ");
+        noMes.parametros << entidade;
+    }
     m.SQL(
         QStringLiteral("select   A.UG AS EMPRESA,   CAST(A.BALCO AS VARCHAR(11)) AS ECTCE_CODIGO, ") +
             (fimDoPeriodo ? QStringLiteral("  CAST(NULL AS DATE) AS MCC_DATA, ")
@@ -39,9 +47,9 @@ void RECEITA_RESSARCIMENTO(ContextoGeracao &c)
                 "CG_IDENTIFICACAO,  '' as RR_NumProcesso,   COALESCE(SUM(CAST(A.CREDI AS NUMERIC(18,2))),0) "
                 "AS RR_Valor,   '' as RR_NomeArqPDF FROM   CONDIA_TCE A WHERE   A.IE in (33,32,10,4,34)   "
                 "and ((balco like '4192106%') or (balco like '419329951%'))   AND EXTRACT(MONTH FROM "
-                "A.DATAE) = ?   AND EXTRACT(YEAR FROM A.DATAE) = (SELECT CADCLI.MEXER FROM CADCLI) Group "
-                "by 1,2,3,4,5,6,7,8 "),
-        true, {CodigosContabilReceita::primeiroDiaMes(c).month()});
+                "A.DATAE) = ?   AND EXTRACT(YEAR FROM A.DATAE) = (SELECT CADCLI.MEXER FROM CADCLI) ") +
+            noMes.texto + QStringLiteral("Group by 1,2,3,4,5,6,7,8 "),
+        true, QVariantList{mes} + noMes.parametros);
 
     TabelaMemoria &g = m.CdsGeral();
     const QString S = QStringLiteral("S");

@@ -1,5 +1,6 @@
 #include "UgReceita.h"
 
+#include "CodigosAplic.h"
 #include "CodigosContabilReceita.h"
 #include "ContextoGeracao.h"
 #include "DadosAplic2017.h"
@@ -28,6 +29,9 @@ void UG_RECEITA(ContextoGeracao &c)
     TabelaMemoria &t = m.dados().recriar(LAYOUT_UG_RECEITA);
     m.ArqAplic(QStringLiteral("ESPECIFICACAO_RECEITA"), m.dados().CdsVer);
 
+    const int mes = CodigosContabilReceita::primeiroDiaMes(c).month();
+    // The month's entries through the index of their date.
+    const FragmentoSQL noMes = CodigosAplic::mesDoExercicioEmDatas(QStringLiteral("A.DTLAN"), mes);
     m.SQL(
         QStringLiteral(
             "SELECT   C.EMPRESA,   C.COD_TCE AS UG_CODIGO,   Coalesce(RT.CODRE_ORIGEM , B.CODRE) AS "
@@ -35,8 +39,9 @@ void UG_RECEITA(ContextoGeracao &c)
             "UGREC_VALOR FROM   RECEIT A   INNER JOIN RECDIS B ON B.FICHA = A.FICHA   LEFT JOIN RECTAB RT ON "
             "RT.CODRE = B.CODRE   INNER JOIN TABEMPRESA C ON C.EMPRESA = B.EMPRESA WHERE   B.EXTRA = 'N'   "
             "AND C.TIPO IN (7,9)   AND EXTRACT(MONTH FROM A.DTLAN) = ?   AND EXTRACT(YEAR FROM A.DTLAN) = "
-            "(SELECT CADCLI.MEXER FROM CADCLI) GROUP BY 1,2,3,4 "),
-        false, {CodigosContabilReceita::primeiroDiaMes(c).month()});
+            "(SELECT CADCLI.MEXER FROM CADCLI) ") +
+            noMes.texto + QStringLiteral("GROUP BY 1,2,3,4 "),
+        false, QVariantList{mes} + noMes.parametros);
 
     TabelaMemoria &g = m.CdsGeral();
     const int fValor = t.campoObrigatorio(QStringLiteral("UGREC_Valor"));

@@ -1,5 +1,6 @@
 #include "ReceitasAplic.h"
 
+#include "CodigosAplic.h"
 #include "ContextoGeracao.h"
 #include "Excecoes.h"
 #include "Funcoes.h"
@@ -88,7 +89,12 @@ void VerificaReceitaAnulacaoDesconto(ContextoGeracao &ctx, const QString &Tipo)
                           "  AND EXTRACT(MONTH FROM A.dtlan) = ? "
                           "  AND EXTRACT(YEAR FROM A.dtlan) = (SELECT CADCLI.MEXER FROM CADCLI)"
                           "  AND NOT ( (B.CODRE LIKE '1328%') AND (CAST(A.VAREC AS NUMERIC(14,2)) < 0))  ");
-    QVariantList parametros{ctx.Mes.trimmed().toInt()};
+    const int mes = ctx.Mes.trimmed().toInt();
+    QVariantList parametros{mes};
+    // The month's entries through the index of their date.
+    const FragmentoSQL noMes = CodigosAplic::mesDoExercicioEmDatas(QStringLiteral("A.dtlan"), mes);
+    sql += noMes.texto;
+    parametros += noMes.parametros;
     // Only the chosen entity's entries: another entity's unreferenced annulment must not block this
     // entity's files.
     if (empresa != 0) {
