@@ -1,0 +1,298 @@
+// The demo installation's loads compared byte for byte with the files kept under tests/esperados/: every
+// load that remessa-lote can run on the demo (tests/esperados/cargas.txt), each on a fresh copy of the demo
+// database, with its MD5 list and what the run prints; and the generator form's run of the monthly load of
+// January 2017 of entity 1, with the form's default ticks and options, with LOG_ERROS.XML and its messages.
+// Whatever changes a byte of what a load writes shows here; when the change is wanted,
+// tests/esperados/regenerar.sh writes the new files over the expected ones and shows the differences.
+//
+// The installation is laid out by db/instalar_demo.sh, as a user gets it, over the demo database that the
+// banco_demo fixture builds (db/criar_banco.sh --demo --instalacao). The headless loads run the real
+// remessa-lote beside the installation's VORN.INI. In the environment: APLIC_ESPERADOS_GRUPO, a prefix of
+// the loads' names, runs only those loads (ctest runs the groups in parallel); APLIC_ESPERADOS_REGENERAR=1
+// writes what the loads wrote over the expected files instead of comparing.
+#include "ApoioBanco.h"
+#include "BaseDados.h"
+#include "DadosAplic2017.h"
+#include "ExecucaoCarga.h"
+#include "GruposGeradores.h"
+#include "Notificador.h"
+#include "NotificadorGeracao.h"
+#include "PastasTeste.h"
+#include "RegistroGeradores.h"
+#include "SistemaArquivos.h"
+#include "TiposCarga.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <map>
+
+#include <unistd.h>
+
+namespace
+{
+
+const QString FORMULARIO = QStringLiteral("formulario-e1-mensal-01");
+
+bool regenerar()
+{
+    return qEnvironmentVariableIntValue("APLIC_ESPERADOS_REGENERAR") == 1;
+}
+
+QString pastaEsperados()
+{
+    return aplicFonte("/tests/esperados/");
+}
+
+// Name → bytes of every file of a folder (none when the folder does not exist).
+std::map<QString, QByteArray> arquivosDa(const QString &pasta)
+{
+    std::map<QString, QByteArray> r;
+    for (const QFileInfo &i : QDir(pasta).entryInfoList(QDir::Files | QDir::Hidden, QDir::Name)) {
+        QFile f(i.absoluteFilePath());
+        if (f.open(QIODevice::ReadOnly))
+            r.emplace(i.fileName(), f.readAll());
+    }
+    return r;
+}
+
+QByteArray lerArquivo(const QString &caminho)
+{
+    QFile f(caminho);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool gravarArquivo(const QString &caminho, const QByteArray &bytes)
+{
+    QFile f(caminho);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+// Where two texts first differ, with a little of each around that place.
+QString primeiraDiferenca(const QByteArray &esperado, const QByteArray &obtido)
+{
+    qsizetype i = 0;
+    while (i < esperado.size() && i < obtido.size() && esperado.at(i) == obtido.at(i))
+        ++i;
+    const qsizetype inicio = qMax<qsizetype>(0, i - 60);
+    return QStringLiteral("byte %1: esperado \"%2\", obtido \"%3\"")
+        .arg(i)
+        .arg(QString::fromLatin1(esperado.mid(inicio, 160)), QString::fromLatin1(obtido.mid(inicio, 160)));
+}
+
+// What differs between the expected files and those written: missing, extra and different files, the
+// first difference of each. Empty when they are the same.
+QStringList diferencas(const std::map<QString, QByteArray> &esperados, const std::map<QString, QByteArray> &obtidos)
+{
+    QStringList r;
+    for (const auto &[nome, bytes] : esperados) {
+        const auto o = obtidos.find(nome);
+        if (o == obtidos.end())
+            r << QStringLiteral("não gravado: ") + nome;
+        else if (o->second != bytes)
+            r << nome + QStringLiteral(" difere no ") + primeiraDiferenca(bytes, o->second);
+    }
+    for (const auto &[nome, bytes] : obtidos)
+        if (!esperados.count(nome))
+            r << QStringLiteral("gravado e não esperado: ") + nome;
+    return r;
+}
+
+// The expected folder of a load replaced by what it wrote, and its printed text by what it printed.
+bool substituirEsperados(const QString &nome, const std::map<QString, QByteArray> &arquivos,
+                         const QByteArray &texto)
+{
+    QDir pasta(pastaEsperados() + nome);
+    if (pasta.exists() && !pasta.removeRecursively())
+        return false;
+    if (!QDir().mkpath(pasta.path()))
+        return false;
+    for (const auto &[arquivo, bytes] : arquivos)
+        if (!gravarArquivo(pasta.filePath(arquivo), bytes))
+            return false;
+    return gravarArquivo(pastaEsperados() + nome + QStringLiteral(".txt"), texto);
+}
+
+// Compares (or, when regenerating, replaces) the expected files and text of a load.
+void conferir(const QString &nome, const std::map<QString, QByteArray> &arquivos, const QByteArray &texto)
+{
+    if (regenerar()) {
+        QVERIFY2(substituirEsperados(nome, arquivos, texto), qPrintable(nome));
+        return;
+    }
+    QStringList d = diferencas(arquivosDa(pastaEsperados() + nome), arquivos);
+    const QByteArray textoEsperado = lerArquivo(pastaEsperados() + nome + QStringLiteral(".txt"));
+    if (texto != textoEsperado)
+        d << nome + QStringLiteral(".txt difere no ") + primeiraDiferenca(textoEsperado, texto);
+    if (!d.isEmpty())
+        d << QStringLiteral("(se a mudança é desejada: tests/esperados/regenerar.sh)");
+    QVERIFY2(d.isEmpty(), qPrintable(d.join(QLatin1Char('\n'))));
+}
+
+// The demo installation laid out by db/instalar_demo.sh in a temporary folder, with remessa-lote in the
+// program's folder beside VORN.INI.
+class Instalacao
+{
+  public:
+    QTemporaryDir pasta;
+    QString raiz, programa, banco;
+
+    QString preparar()
+    {
+        prepararTravasFirebird();
+        if (!pasta.isValid())
+            return QStringLiteral("pasta temporária");
+        raiz = pasta.path() + QLatin1Char('/');
+        programa = raiz + QStringLiteral("programa/");
+        banco = raiz + QStringLiteral("base/VORN_8/ARQ2017/VORN2017.FDB");
+        QProcess p;
+        p.setProcessChannelMode(QProcess::MergedChannels);
+        p.start(QStringLiteral("bash"),
+                {aplicFonte("/db/instalar_demo.sh"), programa, QStringLiteral("--base"), raiz + QStringLiteral("base"),
+                 QStringLiteral("--ferramenta"), aplicBinaria("/bin/instalacao_demo"),
+                 QStringLiteral("--banco-modelo"), bancoDemo()});
+        if (!p.waitForFinished(120000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+            return QStringLiteral("instalar_demo.sh: ") + QString::fromLocal8Bit(p.readAll());
+        // The program beside its INI, as in the installed program's folder: a hard link when the folders
+        // share a file system, a copy otherwise.
+        const QString lote = programa + QStringLiteral("remessa-lote");
+        if (::link(QFile::encodeName(aplicBinaria("/bin/remessa-lote")).constData(),
+                   QFile::encodeName(lote).constData()) != 0 &&
+            (!QFile::copy(aplicBinaria("/bin/remessa-lote"), lote) ||
+             !QFile::setPermissions(lote, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner)))
+            return QStringLiteral("remessa-lote não copiado");
+        return {};
+    }
+
+    // A fresh copy of the demo database in the installation: every load starts from the demo as installed.
+    bool bancoNovo() const
+    {
+        QFile::remove(banco);
+        return QFile::copy(bancoDemo(), banco) &&
+               QFile::setPermissions(banco, QFile::ReadOwner | QFile::WriteOwner);
+    }
+
+    // A text with the installation's temporary folder written as "<RAIZ>/", so that it does not depend on
+    // where the test ran.
+    QByteArray semRaiz(QByteArray texto) const
+    {
+        return texto.replace(QFile::encodeName(raiz), QByteArrayLiteral("<RAIZ>/"));
+    }
+
+    static QString bancoDemo() { return aplicBinaria("/db/demo.fdb"); }
+};
+
+class TstCargasEsperadas : public QObject
+{
+    Q_OBJECT
+
+  private slots:
+    void initTestCase();
+    void cargas_data();
+    void cargas();
+    void formulario();
+
+  private:
+    Instalacao m_inst;
+};
+
+void TstCargasEsperadas::initTestCase()
+{
+    const QString erro = m_inst.preparar();
+    QVERIFY2(erro.isEmpty(), qPrintable(erro));
+}
+
+void TstCargasEsperadas::cargas_data()
+{
+    QTest::addColumn<QStringList>("argumentos");
+    QFile lista(pastaEsperados() + QStringLiteral("cargas.txt"));
+    QVERIFY2(lista.open(QIODevice::ReadOnly | QIODevice::Text), qPrintable(lista.fileName()));
+    const QString grupo = qEnvironmentVariable("APLIC_ESPERADOS_GRUPO");
+    for (const QByteArray &l : lista.readAll().split('\n')) {
+        const QString linha = QString::fromUtf8(l).trimmed();
+        if (linha.isEmpty() || linha.startsWith(QLatin1Char('#')))
+            continue;
+        QStringList partes = linha.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        const QString nome = partes.takeFirst();
+        if (nome.startsWith(grupo))
+            QTest::newRow(qPrintable(nome)) << partes;
+    }
+}
+
+// One headless load on a fresh copy of the demo database: it runs, and writes the expected files and text.
+void TstCargasEsperadas::cargas()
+{
+    QFETCH(QStringList, argumentos);
+    const QString nome = QString::fromLatin1(QTest::currentDataTag());
+    QVERIFY(m_inst.bancoNovo());
+    const QString saida = m_inst.raiz + QStringLiteral("saida/") + nome + QLatin1Char('/');
+
+    QProcess p;
+    QProcessEnvironment amb = QProcessEnvironment::systemEnvironment();
+    amb.remove(QStringLiteral("APPDATA")); // the suite INI beside the program, not a per-user copy
+    p.setProcessEnvironment(amb);
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(m_inst.programa + QStringLiteral("remessa-lote"), argumentos << QStringLiteral("--saida") << saida);
+    QVERIFY2(p.waitForFinished(300000), qPrintable(nome));
+    const QByteArray texto = m_inst.semRaiz(p.readAll());
+    QVERIFY2(p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0, texto.constData());
+
+    conferir(nome, arquivosDa(saida), texto);
+}
+
+// The generator form's run (ExecucaoCarga) of the monthly load of January 2017 of entity 1 as a user starts
+// it on the demo installation: every item the form ticks by default, the form's default options. Its load
+// folder, LOG_ERROS.XML and the messages it showed are compared.
+void TstCargasEsperadas::formulario()
+{
+    QVERIFY(m_inst.bancoNovo());
+    SistemaArquivos::definirPastaPrograma(m_inst.programa);
+    NotificadorGravador programa;
+    NotificadorNoEscopo escopo(&programa);
+    ResultadoExecucao r;
+    NotificadorGeracaoGravador notificador;
+    {
+        TDM dm;
+        dm.conectar();
+        TDMAplic2017 dados;
+        RegistroGeradores registro;
+        registrarTodosGeradores(dados, registro);
+
+        ContextoGeracao ctx;
+        // The form ticks every item but the payroll and vetoed ones ("Marcar/Desmarcar Todos." is on).
+        for (const ItemListaArquivos &i : registro.listaArquivos(CargaMensal, true)) {
+            const bool marcado = !RegistroGeradores::itemIgnorado(i.texto);
+            ctx.CheckXML.append({i.texto, marcado, marcado});
+        }
+        ctx.relogio = [] { return QDateTime(QDate(2017, 2, 10), QTime(9, 30)); };
+        ExecucaoCarga execucao(ctx, dm, dados, registro, notificador);
+        EscolhasCarga escolhas;
+        escolhas.tipoCarga = CargaMensal;
+        escolhas.entidade = QStringLiteral("0001 - PREFEITURA MUNICIPAL DE VILA DEMONSTRAÇÃO");
+        escolhas.textoMes = QStringLiteral("01 - JANEIRO");
+        escolhas.local = m_inst.raiz + QStringLiteral("formulario/");
+        QVERIFY(QDir().mkpath(escolhas.local)); // the form's folder box names a folder that exists
+        r = execucao.BtnConfirmaClick(escolhas);
+    }
+    SistemaArquivos::definirPastaPrograma(QString());
+    QVERIFY2(r.fim != FimExecucao::Interrompida && r.fim != FimExecucao::ErroGeracao, qPrintable(r.mensagem));
+
+    auto arquivos = arquivosDa(SistemaArquivos::caminhoReal(r.pastaCarga));
+    QVERIFY2(!arquivos.count(QStringLiteral("LOG_ERROS.XML")), "LOG_ERROS.XML na pasta da carga");
+    arquivos.emplace(QStringLiteral("LOG_ERROS.XML"),
+                     m_inst.semRaiz(lerArquivo(SistemaArquivos::caminhoReal(m_inst.programa + QStringLiteral("LOG_ERROS.XML")))));
+    QByteArray texto;
+    for (const NotificadorGravador::Registro &m : programa.registros)
+        texto += (m.titulo + QStringLiteral(": ") + m.texto).toUtf8() + '\n';
+    for (const NotificadorGeracaoGravador::Mensagem &m : notificador.mensagens)
+        texto += (m.titulo + QStringLiteral(": ") + m.texto).toUtf8() + '\n';
+    conferir(FORMULARIO, arquivos, m_inst.semRaiz(texto));
+}
+
+} // namespace
+
+QTEST_GUILESS_MAIN(TstCargasEsperadas)
+#include "tst_cargasesperadas.moc"
