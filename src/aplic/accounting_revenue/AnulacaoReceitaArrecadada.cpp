@@ -1,5 +1,6 @@
 #include "AnulacaoReceitaArrecadada.h"
 
+#include "CodigosBancarios.h"
 #include "CodigosContabilReceita.h"
 #include "CodigosReceita.h"
 #include "ContextoGeracao.h"
@@ -55,9 +56,11 @@ FragmentoSQL consultaAnulacaoBanco(const ContextoGeracao &c)
                            "  INNER JOIN RECTAB RT ON RT.CODRE = B.CODRE "
                            "  LEFT JOIN RECEIT D ON D.NLANC = A.NLANC_ANULA "
                            "  INNER JOIN DESCON C ON C.CONTA = D.CONTA "),
-            {QStringLiteral("  B.EXTRA = 'N'   AND NOT C.BALCO LIKE '3111%'   AND A.VAREC < 0 "
-                            "  and A.NLanc_Anula is not null   AND (B.CODRE NOT LIKE '95%')  "
-                            "  AND NOT ( (B.CODRE LIKE '1328%') AND (CAST(A.VAREC AS NUMERIC(14,2)) < 0))  "),
+            {QStringLiteral("  B.EXTRA = 'N'   AND") + CodigosBancarios::contaNaoCaixa(QStringLiteral("C")) +
+                 QStringLiteral(
+                     "  AND A.VAREC < 0 "
+                     "  and A.NLanc_Anula is not null   AND (B.CODRE NOT LIKE '95%')  "
+                     "  AND NOT ( (B.CODRE LIKE '1328%') AND (CAST(A.VAREC AS NUMERIC(14,2)) < 0))  "),
              {}},
             receita[i].condicao + (i == 3 ? QStringLiteral(" AND (RT.n3 <> RT.n4) ") : QString()), c));
     // Deduction reversals: positive entries on a deduction line, on their own account and date.
@@ -71,7 +74,8 @@ FragmentoSQL consultaAnulacaoBanco(const ContextoGeracao &c)
                            "  LEFT JOIN RECORC RO ON RO.ficha = RD.ficha "
                            "  LEFT JOIN FONRO FO ON FO.FONRO = RO.FONRO "
                            "  INNER JOIN DESCON C ON C.CONTA = A.CONTA "),
-            {QStringLiteral("  B.EMPRESA = ?   AND NOT C.BALCO LIKE '3111%'   AND A.VAREC > 0 "),
+            {QStringLiteral("  B.EMPRESA = ?   AND") + CodigosBancarios::contaNaoCaixa(QStringLiteral("C")) +
+                 QStringLiteral("  AND A.VAREC > 0 "),
              {c.entidadeNumerica()}},
             n.condicao, c));
     return unir(s, QStringLiteral(" UNION ALL "), QStringLiteral(" ORDER BY 1,15,3,4,9,2"));
@@ -90,8 +94,9 @@ FragmentoSQL consultaAnulacaoOutros(const ContextoGeracao &c)
                                  "  LEFT JOIN RECTAB RT ON RT.CODRE = B.CODRE "
                                  "  LEFT JOIN RECEIT D ON D.NLANC = A.NLANC_ANULA "
                                  "  INNER JOIN DESCON C ON C.CONTA = D.CONTA "
-                                 "WHERE   B.EXTRA = 'N'   AND C.BALCO LIKE '3111%' "
-                                 "  AND A.NLANC_ANULA IS NOT NULL "),
+                                 "WHERE   B.EXTRA = 'N'   AND") +
+                  CodigosBancarios::contaCaixa(QStringLiteral("C")) +
+                  QStringLiteral("  AND A.NLANC_ANULA IS NOT NULL "),
               {}},
              mesDoLancamento(c),
              {n.condicao + QStringLiteral("GROUP BY 1, 2, 3, 4, 5, 6, 7, 8 "), {}}}));

@@ -25,16 +25,6 @@ const QString NATUREZA_RECURSO = QStringLiteral(
     "    WHEN A.BALCO_TCE = '11112010103' THEN 8 "
     "    ELSE 5   END AS CCBCO_NATUREZARECURSO, ");
 
-bool ehContaCaixa(const QString &balco)
-{
-    return balco.startsWith(QLatin1String("3111"));
-}
-
-QString contaNaoCaixa(const QString &alias)
-{
-    return QStringLiteral("  NOT ") + alias + QStringLiteral(".BALCO LIKE '3111%' ");
-}
-
 QString tipoContaSQL(const QString &alias, const QString &coluna)
 {
     return QStringLiteral("  Coalesce(") + alias + QStringLiteral(".classpi, 0)||'-'||SUBSTRING(") + alias +

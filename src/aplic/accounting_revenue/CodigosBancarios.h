@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CodigosAplic.h"
 #include "NumerosAditivos.h"
 
 #include <QDate>
@@ -10,17 +11,16 @@ class MotorGeracao;
 
 // What the bank and treasury files (agencies, bank accounts, bank and cash movements, transfers, bank
 // reconciliation) share: the distinction between cash and bank accounts, the pieces of SQL that read an
-// account of DESCON, and the checks of its bank and agency. The bank-account number rule of the entity's
-// option "zero on the left of the bank account" is CodigosReceita::contaBancaria, which the revenue files
-// use too.
+// account of DESCON, and the checks of its bank and agency. The cash-account test and the bank-account
+// number rule of the entity's option "zero on the left of the bank account" are the engine's
+// (CodigosAplic), which the revenue, payment and journal files use too.
 namespace CodigosBancarios
 {
 
-// A cash account: its suite ledger account (DESCON.BALCO) begins "3111". Cash accounts are never bank
-// accounts of the court's files.
-bool ehContaCaixa(const QString &balco);
-// "  NOT <alias>.BALCO LIKE '3111%' ": the account of alias is a bank account.
-QString contaNaoCaixa(const QString &alias);
+// The cash-account test (DESCON.BALCO beginning "3111"), in C++ and as pieces of SQL.
+using CodigosAplic::contaCaixa;
+using CodigosAplic::contaNaoCaixa;
+using CodigosAplic::ehContaCaixa;
 // The court's cash accounts (CONDIA_TCE.BALCO and DESCON.BALCO_TCE) begin "1111101".
 extern const QString CAIXA_TRIBUNAL;
 

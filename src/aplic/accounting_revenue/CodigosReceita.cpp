@@ -175,13 +175,9 @@ ContaBancaria contaBancaria(const QString &banco, const QString &agencia, const 
                             const ContextoGeracao &c, const MotorGeracao &m)
 {
     const QString S = QStringLiteral("S");
-    ContaBancaria r{m.Ret(S, banco, 3), m.Ret(S, agencia, 10), m.Ret(S, conta, 16)};
-    if (c.CkZeroAEsquerdaNaContaBancaria == QLatin1String("S")) {
-        r.agencia = StrZeroA(r.agencia, 10);
-        const QString completa = StrZeroA(r.conta, 16);
-        r.conta = completa.mid(1, 14) + QLatin1Char('-') + completa.mid(15, 1);
-    }
-    return r;
+    return {m.Ret(S, banco, 3),
+            CodigosAplic::agenciaBancaria(m.Ret(S, agencia, 10), c.CkZeroAEsquerdaNaContaBancaria),
+            CodigosAplic::contaBancaria(m.Ret(S, conta, 16), c.CkZeroAEsquerdaNaContaBancaria)};
 }
 
 const QString CODIGO_ARRECADADO = QStringLiteral(" Coalesce(RT.CODRE_ORIGEM, B.CODRE) ");

@@ -460,14 +460,10 @@ QString numeroEmpenho(const QString &ndoc, const QString &anoDoc)
 
 QString contaBancaria(const LinhaDiario &l, const QString &CkZeroAEsquerdaNaContaBancaria)
 {
-    QString agencia = l.AGN_CODIGO;
-    QString conta = l.CCBCO_NUMERO;
-    if (CkZeroAEsquerdaNaContaBancaria == QLatin1String("S")) {
-        agencia = StrZeroA(l.AGN_CODIGO, 10);
-        const QString a = StrZeroA(l.CCBCO_NUMERO, 16);
-        conta = a.mid(1, 14) + QLatin1Char('-') + a.mid(15, 1);
-    }
-    return QStringList{l.BCO_CODIGO, agencia, conta, l.CCBCO_TIPO}.join(QLatin1Char('|'));
+    return QStringList{
+        l.BCO_CODIGO, CodigosAplic::agenciaBancaria(l.AGN_CODIGO, CkZeroAEsquerdaNaContaBancaria),
+        CodigosAplic::contaBancaria(l.CCBCO_NUMERO, CkZeroAEsquerdaNaContaBancaria), l.CCBCO_TIPO}
+        .join(QLatin1Char('|'));
 }
 
 QString contrato(const LinhaDiario &l)

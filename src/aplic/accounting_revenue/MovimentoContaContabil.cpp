@@ -359,7 +359,7 @@ void MOVIMENTO_CONTA_CONTABIL_TCEMT_NOVO(ContextoGeracao &c)
         for (const QString &l : duplicadas)
             texto += ansi.encode(l + QStringLiteral("\r\n"));
         QString motivo;
-        const QString caminho = SistemaArquivos::caminhoReal(c.Caminho + ARQUIVO_DUPLICADAS);
+        const QString caminho = SistemaArquivos::caminhoReal(c.pastaCarga() + ARQUIVO_DUPLICADAS);
         if (!SistemaArquivos::gravarArquivoInteiro(caminho, texto, &motivo))
             throw ErroAplicacao(QStringLiteral("Não foi possível gravar o arquivo ") +
                                 SistemaArquivos::caminhoExibido(caminho) + QStringLiteral(": ") + motivo);

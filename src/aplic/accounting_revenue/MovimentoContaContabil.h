@@ -10,7 +10,8 @@ class TDMAplic2017;
 // load the opening entries, all as opening movement ("1") on the one opening date; the monthly load reads
 // the month's entries (the closing ones too in December). An account whose code repeats at two levels
 // gives the same key twice: the first row is kept, the others counted (and, in developer mode, listed in
-// CONTA_DUPLICADA.TXT of the output folder). The bank-transfer file reads this file back.
+// CONTA_DUPLICADA.TXT of the load folder, beside the run's other side files). The bank-transfer file reads
+// the movement file back.
 void MOVIMENTO_CONTA_CONTABIL_TCEMT_NOVO(ContextoGeracao &c);
 
 // Declares the layout Movimento_Conta_Contabil_TCEMT and binds the generator.

@@ -1,5 +1,6 @@
 #include "ReceitaArrecadada.h"
 
+#include "CodigosBancarios.h"
 #include "CodigosContabilReceita.h"
 #include "CodigosReceita.h"
 #include "ContextoGeracao.h"
@@ -60,7 +61,9 @@ FragmentoSQL selecaoBanco(const QString &codigo, const QString &de, const Fragme
           {}},
          onde,
          mesDoLancamento(c),
-         {QStringLiteral("  AND NOT C.BALCO LIKE '3111%' GROUP BY 1,2,3,4,5,6,7,8,9,10,11,12 "), {}}});
+         {QStringLiteral("  AND") + CodigosBancarios::contaNaoCaixa(QStringLiteral("C")) +
+              QStringLiteral("GROUP BY 1,2,3,4,5,6,7,8,9,10,11,12 "),
+          {}}});
 }
 
 FragmentoSQL consultaBanco(const ContextoGeracao &c)
@@ -119,8 +122,8 @@ FragmentoSQL consultaOutros(const ContextoGeracao &c)
                       "  INNER JOIN RECDIS B ON B.ficha = A.FICHA   INNER JOIN DESCON C ON C.CONTA = A.CONTA "
                       "  INNER JOIN RECTAB RT ON RT.CODRE = B.CODRE "
                       "  LEFT JOIN FONRO FO ON FO.FONRO = B.FONRO "
-                      "WHERE   B.EXTRA = 'N'   AND C.BALCO LIKE '3111%' ") +
-                  SINAL_RECEITA,
+                      "WHERE   B.EXTRA = 'N'   AND") +
+                  CodigosBancarios::contaCaixa(QStringLiteral("C")) + SINAL_RECEITA,
               {}},
              mesDoLancamento(c),
              {niveis[i].condicao + QStringLiteral("GROUP BY 1,2,3,4,5,6,7,8,9 "), {}}}));

@@ -64,7 +64,7 @@ void RECEITA_RESSARCIMENTO(ContextoGeracao &c)
         const QString sequencial = g.texto(linha, QStringLiteral("RR_NumSequencial"));
         const QString pdf = CodigosAplic::nomeArquivoPDF(QStringLiteral("RR_"), c.Ano, c.Mes,
                                                          OnlyDigit(sequencial).toLongLong());
-        m.IncluiDocumento_Diversos(pdf, STRZERO(OnlyDigit(sequencial), 5));
+        m.IncluiDocumento_Diversos(STRZERO(OnlyDigit(sequencial), 5), pdf);
         CodigosAplic::avisarPDFAusente(m, pdf,
                                        QStringLiteral("Indicativo: Crie ou altere Arquivo ") + pdf +
                                            QStringLiteral(" confome solicitado pelo Aplic"),

@@ -66,6 +66,34 @@ QString destinacaoRecurso(const QString &fonro)
     return f.isEmpty() ? QStringLiteral("000000") : STRZERO(f, 6);
 }
 
+bool ehContaCaixa(const QString &balco)
+{
+    return balco.startsWith(QLatin1String("3111"));
+}
+
+QString contaCaixa(const QString &alias)
+{
+    return QStringLiteral("  ") + alias + QStringLiteral(".BALCO LIKE '3111%' ");
+}
+
+QString contaNaoCaixa(const QString &alias)
+{
+    return QStringLiteral("  NOT ") + alias + QStringLiteral(".BALCO LIKE '3111%' ");
+}
+
+QString agenciaBancaria(const QString &agencia, const QString &CkZeroAEsquerdaNaContaBancaria)
+{
+    return CkZeroAEsquerdaNaContaBancaria == QLatin1String("S") ? StrZeroA(agencia, 10) : agencia;
+}
+
+QString contaBancaria(const QString &conta, const QString &CkZeroAEsquerdaNaContaBancaria)
+{
+    if (CkZeroAEsquerdaNaContaBancaria != QLatin1String("S"))
+        return conta;
+    const QString completa = StrZeroA(conta, 16);
+    return completa.mid(1, 14) + QLatin1Char('-') + completa.mid(15, 1);
+}
+
 QString referenciaLei(const QString &numero, const QString &ano)
 {
     const QString n = STRZERO(numero.trimmed(), 5);

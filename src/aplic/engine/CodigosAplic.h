@@ -48,6 +48,22 @@ FonteRecurso fonteRecurso(const QString &foninduso, const QString &fongrupo, con
 // DESTREC_Codigo alone: FONRO left-padded with "0" to six characters; "000000" when empty.
 QString destinacaoRecurso(const QString &fonro);
 
+// ---- bank accounts -------------------------------------------------------------------------------------
+// A cash account: its suite ledger account (DESCON.BALCO) begins "3111". Cash accounts are never bank
+// accounts of the court's files; the collection, payment and treasury files tell them apart by this test
+// alone, in C++ or in their statements.
+bool ehContaCaixa(const QString &balco);
+// "  <alias>.BALCO LIKE '3111%' ": the account of alias is a cash account.
+QString contaCaixa(const QString &alias);
+// "  NOT <alias>.BALCO LIKE '3111%' ": the account of alias is a bank account.
+QString contaNaoCaixa(const QString &alias);
+// AGN_Codigo and CCBCO_Numero of a bank account under the entity's option "zero on the left of the bank
+// account" (CkZeroAEsquerdaNaContaBancaria "S"): the agency's letters and digits zero-padded to 10; the
+// account's letters and digits zero-padded to 16, whose first character gives way to a hyphen before the
+// check digit (12345-6 gives "00000000012345-6"). With any other option both stand as given.
+QString agenciaBancaria(const QString &agencia, const QString &CkZeroAEsquerdaNaContaBancaria);
+QString contaBancaria(const QString &conta, const QString &CkZeroAEsquerdaNaContaBancaria);
+
 // ---- law and decree references -------------------------------------------------------------------------
 // LEI_Numero / DECR_Numero: the number zero-padded to five digits, "/", the four-digit year (a two-digit
 // year gets its century: "17" → "2017", "95" → "1995"). Empty when the number or the year is missing

@@ -4,6 +4,7 @@
 #include "ArquivoIni.h"
 #include "BaseDados.h"
 #include "CaminhoDB.h"
+#include "CodigosAplic.h"
 #include "DadosAplic2017.h"
 #include "Decimal.h"
 #include "ErroAplicacao.h"
@@ -684,9 +685,9 @@ void ExecucaoCarga::verificaFontesRecurso()
                     "SELECT CAST('Conta Corrente' AS VARCHAR(40)), D.EMPRESA, CAST('0' AS VARCHAR(20)), "
                     "CAST(C.CONTAC AS VARCHAR(20)), D.FONINDUSO, D.FONGRUPO, D.FONCODIGO, ") +
                 fonro.arg(QStringLiteral("D.FONRO")) +
-                QStringLiteral("FROM DESCON C INNER JOIN DESCON_DETALHE D ON D.CONTA = C.CONTA WHERE "
-                               "SUBSTRING(C.BALCO FROM 1 FOR 4) <> '3111' AND D.EMPRESA = ? "
-                               "ORDER BY 1, 2, 3"),
+                QStringLiteral("FROM DESCON C INNER JOIN DESCON_DETALHE D ON D.CONTA = C.CONTA WHERE") +
+                CodigosAplic::contaNaoCaixa(QStringLiteral("C")) +
+                QStringLiteral("AND D.EMPRESA = ? ORDER BY 1, 2, 3"),
             {e, e, e, e, e, e});
 
         if (t.quantidade() > 0) {

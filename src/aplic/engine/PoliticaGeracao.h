@@ -48,8 +48,8 @@ struct PoliticaGeracao {
     // CONSORCIO_MUNICIPIOS_INICIO.XML select in the initial load the agreements and memberships still in
     // force from earlier years. Headless: always the monthly selection.
     bool selecaoInicialDosConvenios = true;
-    // Amounts ("VNA") are formatted by Ret_MT: cut to two decimals, point as separator. The form's run
-    // formats them with Ret.
+    // Amounts ("VNA") are formatted by Ret_MT: those of at most two decimals cut to two, point as separator.
+    // The form's run formats them with Ret.
     bool formatoValorLote = false;
     // File list, labels, progress bars and the SQL echo reach the notifier. Headless: nothing is shown.
     bool mostraTela = true;

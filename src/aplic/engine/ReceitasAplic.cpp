@@ -80,11 +80,10 @@ void VerificaReceitaAnulacaoDesconto(ContextoGeracao &ctx, const QString &Tipo)
     QString sql =
         QStringLiteral("SELECT   A.Nlanc FROM   RECEIT A   INNER JOIN RECDIS B ON B.FICHA = A.FICHA "
                        "  INNER JOIN DESCON C ON C.CONTA = A.CONTA WHERE   B.CODRE not LIKE '9%'   "
-                       "AND A.VAREC < 0   AND C.BALCO ");
-    if (Tipo == QLatin1String("BANCO"))
-        sql += QStringLiteral("not");
-    sql += QStringLiteral(" LIKE '3111%' "
-                          "  AND B.EXTRA = 'N' "
+                       "AND A.VAREC < 0   AND");
+    sql += Tipo == QLatin1String("BANCO") ? CodigosAplic::contaNaoCaixa(QStringLiteral("C"))
+                                          : CodigosAplic::contaCaixa(QStringLiteral("C"));
+    sql += QStringLiteral("  AND B.EXTRA = 'N' "
                           "  AND A.NLANC_ANULA IS NULL "
                           "  AND EXTRACT(MONTH FROM A.dtlan) = ? "
                           "  AND EXTRACT(YEAR FROM A.dtlan) = (SELECT CADCLI.MEXER FROM CADCLI)"

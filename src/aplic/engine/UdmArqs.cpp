@@ -224,7 +224,10 @@ void TdmArqs::Gera_arquivos(const TabelaMemoria &Dados)
 
 QString Ret_MT(const QString &tipo, const QString &valor, int tamanho)
 {
-    if (tipo.trimmed().toUpper() != QLatin1String("VNA"))
+    // Amounts whose mark asks for more than two decimals (the quotas and unit prices of the pension fund's
+    // investments and bonds) keep them, written as the form's run writes them: cut to two, they would lose
+    // what the court asks for.
+    if (tipo.trimmed().toUpper() != QLatin1String("VNA") || tamanho > 2)
         return Ret(tipo, valor, tamanho);
     const int casas = tamanho == 1 ? 1 : 2;
     const QString t = valor.trimmed();

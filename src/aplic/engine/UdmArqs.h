@@ -78,7 +78,8 @@ class TdmArqs
     QStringList m_gerados;
 };
 
-// Ret of the headless run: as Ret except kind "VNA", whose value is cut (not rounded) to two decimals and
-// printed with the given number of decimals (one when the size is 1), without thousands separators and
-// with a decimal point.
+// Ret of the headless run: as Ret except kind "VNA" with at most two decimals, whose value is cut (not
+// rounded) to two decimals and printed with the given number of decimals (one when the size is 1), without
+// thousands separators and with a decimal point. A "VNA" mark of more than two decimals is written as Ret
+// writes it.
 QString Ret_MT(const QString &tipo, const QString &valor, int tamanho);

@@ -30,19 +30,6 @@ QString numeroPagamento(const QString &ordem, const QString &ano)
     return STRZERO(ordem.trimmed(), 11) + QLatin1Char('/') + STRZERO(ano.trimmed(), 4);
 }
 
-QString agenciaBancaria(const QString &agencia, const QString &CkZeroAEsquerdaNaContaBancaria)
-{
-    return CkZeroAEsquerdaNaContaBancaria == QLatin1String("S") ? StrZeroA(agencia, 10) : agencia;
-}
-
-QString contaBancaria(const QString &conta, const QString &CkZeroAEsquerdaNaContaBancaria)
-{
-    if (CkZeroAEsquerdaNaContaBancaria != QLatin1String("S"))
-        return conta;
-    const QString zeros = StrZeroA(conta, 16);
-    return zeros.mid(1, 14) + QLatin1Char('-') + zeros.mid(15, 1);
-}
-
 bool nomeArquivoSimples(const QString &nome)
 {
     return !nome.trimmed().isEmpty() && !nome.contains(QLatin1Char('/')) &&

@@ -32,12 +32,6 @@ QString numeroSequencia(const QString &sequencia, const QString &ano);
 // PGTO_Numero: the payment-order number zero-padded to 11, "/" and the four-digit year of the payment
 // (order 45 paid in 2017 is "00000000045/2017").
 QString numeroPagamento(const QString &ordem, const QString &ano);
-// AGN_Codigo and CCBCO_Numero of a bank account as written when CkZeroAEsquerdaNaContaBancaria is "S":
-// the agency's letters and digits zero-padded to 10; the account's letters and digits zero-padded to 16,
-// whose first character gives way to a hyphen before the check digit (12345-6 gives
-// "00000000012345-6"). With any other option both stand as read.
-QString agenciaBancaria(const QString &agencia, const QString &CkZeroAEsquerdaNaContaBancaria);
-QString contaBancaria(const QString &conta, const QString &CkZeroAEsquerdaNaContaBancaria);
 
 // Whether a file name read from the database names a file of the folder it is looked for in: not empty,
 // no folder part ("/", "\\", a drive ":") and no "..".

@@ -1,5 +1,6 @@
 #include "Pagamentos.h"
 
+#include "CodigosAplic.h"
 #include "CodigosDespesa.h"
 #include "ContextoGeracao.h"
 #include "DadosAplic2017.h"
@@ -143,11 +144,11 @@ void PAGAMENTO_EMPENHO_DOCUMENTO(ContextoGeracao &c)
                          QStringLiteral("CASE WHEN ") + semCheque + QStringLiteral(" THEN '5' ELSE '1' END"),
                          QStringLiteral("C.BANCO AS BANCO,   C.AGENCIA AS AGENCIA,   C.CONTAC AS CONTA"),
                          QStringLiteral("SUM(A.VALOR)"),
-                         QStringLiteral("C.BALCO NOT LIKE '3111%' AND ") + SEM_DESCONTO, mes.texto) +
+                         CodigosAplic::contaNaoCaixa(QStringLiteral("C")) + QStringLiteral("AND ") + SEM_DESCONTO, mes.texto) +
             QStringLiteral(" UNION ALL ") +
             selecaoDocumento(QStringLiteral("CAST('DINHEIRO' AS VARCHAR(20))"), QStringLiteral("'3'"),
                              SEM_BANCO, QStringLiteral("SUM(A.VALOR)"),
-                             QStringLiteral("C.BALCO LIKE '3111%' AND ") + SEM_DESCONTO, mes.texto) +
+                             CodigosAplic::contaCaixa(QStringLiteral("C")) + QStringLiteral("AND ") + SEM_DESCONTO, mes.texto) +
             QStringLiteral(" UNION ALL ") +
             selecaoDocumento(QStringLiteral("CAST('DINHEIRO' AS VARCHAR(20))"), QStringLiteral("'3'"),
                              SEM_BANCO, QStringLiteral("CAST(0 AS NUMERIC(15,2))"),
@@ -211,10 +212,10 @@ void PAGAMENTO_EMPENHO_DOCUMENTO(ContextoGeracao &c)
             if (tipo != QLatin1String("3")) {
                 t.definir(r, QStringLiteral("BCO_Codigo"), g.texto(QStringLiteral("BANCO")).left(3));
                 t.definir(r, QStringLiteral("AGN_Codigo"),
-                          CodigosDespesa::agenciaBancaria(g.texto(QStringLiteral("AGENCIA")),
+                          CodigosAplic::agenciaBancaria(g.texto(QStringLiteral("AGENCIA")),
                                                           c.CkZeroAEsquerdaNaContaBancaria));
                 t.definir(r, QStringLiteral("CCBCO_Numero"),
-                          CodigosDespesa::contaBancaria(g.texto(QStringLiteral("CONTA")),
+                          CodigosAplic::contaBancaria(g.texto(QStringLiteral("CONTA")),
                                                         c.CkZeroAEsquerdaNaContaBancaria));
                 t.definir(r, QStringLiteral("CCBCO_Tipo"), tipoConta);
                 for (const char *credor :

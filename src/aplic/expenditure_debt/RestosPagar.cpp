@@ -1,5 +1,6 @@
 #include "RestosPagar.h"
 
+#include "CodigosAplic.h"
 #include "CodigosDespesa.h"
 #include "ContextoGeracao.h"
 #include "DadosAplic2017.h"
@@ -253,8 +254,10 @@ void MOVIMENTO_RESTO_PAGAR(ContextoGeracao &c)
                QStringLiteral(" 0 AND ") + mesPagamento.texto + QStringLiteral(" GROUP BY 1,2,3,4,5,6") +
                porData + QStringLiteral(",10");
     };
-    const QString caixa = QStringLiteral("AND E.BALCO LIKE '3111%'  ");
-    const QString outraConta = QStringLiteral("AND NOT E.BALCO LIKE '3111%'  ");
+    const QString caixa =
+        QStringLiteral("AND") + CodigosAplic::contaCaixa(QStringLiteral("E")) + QLatin1Char(' ');
+    const QString outraConta =
+        QStringLiteral("AND") + CodigosAplic::contaNaoCaixa(QStringLiteral("E")) + QLatin1Char(' ');
     m.SQL(
         cancelamento + QStringLiteral(" UNION ALL ") +
             liquidacao(QStringLiteral("4"), QStringLiteral("SUM(V.VADEM)"), QStringLiteral(">")) +

@@ -1,5 +1,6 @@
 #include "Retencoes.h"
 
+#include "CodigosAplic.h"
 #include "CodigosDespesa.h"
 #include "ContextoGeracao.h"
 #include "DadosAplic2017.h"
@@ -131,8 +132,10 @@ void DESCONTO_LIQUIDADO_PAGO(ContextoGeracao &c)
               origemTipoSQL(QStringLiteral("E"), QStringLiteral("D")) +
               QStringLiteral(
                   ",   G.NLANC,   C.DTPAG,   EXTRACT(YEAR FROM C.DTPAG) AS ANOPAGAMENTO,   EXTRACT(MONTH FROM "
-                  "C.DTPAG) AS MESPAGAMENTO,   CASE WHEN J.BALCO LIKE '3111%' THEN '3' ELSE '5' END AS "
-                  "TIPODOCUMENTO,   J.BANCO,   J.AGENCIA,   J.CONTAC AS CONTA,   Coalesce(J.classpi, "
+                  "C.DTPAG) AS MESPAGAMENTO,   CASE WHEN") +
+              CodigosAplic::contaCaixa(QStringLiteral("J")) +
+              QStringLiteral(
+                  "THEN '3' ELSE '5' END AS TIPODOCUMENTO,   J.BANCO,   J.AGENCIA,   J.CONTAC AS CONTA,   Coalesce(J.classpi, "
                   "0)||'-'||SUBSTRING(J.BALCO FROM 1 FOR 4) AS CLASSE,   SUM(A.VALOR) AS VALOR FROM   DESCSUB A "
                   "  INNER JOIN SUBORD B ON B.PKEMP = A.PKEMP AND B.NUMSUB = A.NUMSUB   INNER JOIN ORDPAG C ON "
                   "C.ORDPG = B.ORDPG   INNER JOIN RECDIS D ON D.FICHA = A.FICHA   INNER JOIN DESPES E ON E.PKEMP "
@@ -160,10 +163,10 @@ void DESCONTO_LIQUIDADO_PAGO(ContextoGeracao &c)
         // A bank document names its account; cash (type 3) has none.
         if (QStringLiteral("1,2,4,5").contains(tipoDocumento)) {
             const QString agencia = g.texto(QStringLiteral("AGENCIA"));
-            t.definir(r, QStringLiteral("AGN_Codigo"), m.Ret(S, CodigosDespesa::agenciaBancaria(agencia, c.CkZeroAEsquerdaNaContaBancaria), 10));
+            t.definir(r, QStringLiteral("AGN_Codigo"), m.Ret(S, CodigosAplic::agenciaBancaria(agencia, c.CkZeroAEsquerdaNaContaBancaria), 10));
             t.definir(r, QStringLiteral("BCO_Codigo"), m.Ret(S, g.texto(QStringLiteral("BANCO")), 3));
             t.definir(r, QStringLiteral("CCBCO_Numero"),
-                      CodigosDespesa::contaBancaria(g.texto(QStringLiteral("CONTA")), c.CkZeroAEsquerdaNaContaBancaria));
+                      CodigosAplic::contaBancaria(g.texto(QStringLiteral("CONTA")), c.CkZeroAEsquerdaNaContaBancaria));
             t.definir(r, QStringLiteral("CCBCO_Tipo"), MotorGeracao::AchaTipoContaContabil(g.texto(QStringLiteral("CLASSE"))));
         }
         m.Incrementar();

@@ -1,5 +1,6 @@
 #include "Convenios.h"
 
+#include "CodigosAplic.h"
 #include "CodigosConvenio.h"
 #include "CodigosDespesa.h"
 #include "ContextoGeracao.h"
@@ -268,11 +269,11 @@ void CONVENIO(ContextoGeracao &c)
                   m.Ret(S, g.texto(QStringLiteral("CONV_TIPOPRESTACAOCONTAS")), 2));
         t.definir(r, QStringLiteral("BCO_Codigo"), m.Ret(S, g.texto(QStringLiteral("BCO_CODIGO")), 3));
         t.definir(r, QStringLiteral("AGN_Codigo"),
-                  CodigosDespesa::agenciaBancaria(g.texto(QStringLiteral("AGN_CODIGO")),
-                                                  c.CkZeroAEsquerdaNaContaBancaria));
-        t.definir(r, QStringLiteral("CCBCO_Numero"),
-                  CodigosDespesa::contaBancaria(g.texto(QStringLiteral("CCBCO_NUMERO")),
+                  CodigosAplic::agenciaBancaria(g.texto(QStringLiteral("AGN_CODIGO")),
                                                 c.CkZeroAEsquerdaNaContaBancaria));
+        t.definir(r, QStringLiteral("CCBCO_Numero"),
+                  CodigosAplic::contaBancaria(g.texto(QStringLiteral("CCBCO_NUMERO")),
+                                              c.CkZeroAEsquerdaNaContaBancaria));
         t.definir(r, QStringLiteral("CCBCO_Tipo"), m.Ret(S, tipoConta, 1));
         t.definir(r, QStringLiteral("LEI_Numero"), m.Ret(S, lei, 10));
         t.definir(r, QStringLiteral("CONV_Obra"), m.Ret(S, g.texto(QStringLiteral("CONV_OBRA")), 1));

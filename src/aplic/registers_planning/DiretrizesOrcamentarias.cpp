@@ -46,6 +46,14 @@ void LDO(ContextoGeracao &c)
     acoes.primeiro();
     c.ProgParcial = {acoes.quantidade() + 1, 0};
 
+    // A database that does not use the multi-year plan module (neither a plan law nor an LDO law) has no
+    // goals to send: no law to check either.
+    if (!anoLdo.temPlano && !anoLdo.temLdo) {
+        acoes.limparFiltro();
+        m.Fecha_arq(t.quantidade(), t);
+        return;
+    }
+
     // The LDO law, once per file.
     m.SQL(
         QStringLiteral("SELECT LEI AS LEI_NUMERO, EXTRACT(YEAR FROM DTLEI) AS ANOLEI FROM PPA_CADASTRO WHERE "
@@ -56,11 +64,13 @@ void LDO(ContextoGeracao &c)
         QStringLiteral("LDO"), lei.vazia() ? QString() : lei.texto(0, QStringLiteral("LEI_NUMERO")), true,
         QStringLiteral("06"), c.Entidade, lei.vazia() ? QString() : lei.texto(0, QStringLiteral("ANOLEI")));
 
-    // Without a plan year equal to the LDO year there is no goal to write.
+    // Without a plan year equal to the LDO year the actions have no goal column to read: an error as soon
+    // as the entity has an action, and nothing to write.
     if (anoLdo.coluna == 0) {
-        m.Log(QStringLiteral("O ano da LDO (%1) não é um dos anos do PPA").arg(anoLdo.ano),
-              QStringLiteral("Módulo PPA/LDO > Cadastro de Leis do PPA e da LDO > Ano Inicial"), 0,
-              m.codigo(1, QStringLiteral("LDO")));
+        if (!acoes.vazia())
+            m.Log(QStringLiteral("O ano da LDO (%1) não é um dos anos do PPA").arg(anoLdo.ano),
+                  QStringLiteral("Módulo PPA/LDO > Cadastro de Leis do PPA e da LDO > Ano Inicial"), 0,
+                  m.codigo(1, QStringLiteral("LDO")));
         acoes.limparFiltro();
         m.Fecha_arq(t.quantidade(), t);
         return;

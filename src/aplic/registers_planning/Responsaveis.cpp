@@ -161,7 +161,7 @@ PDFsPeriodo pdfsDoPeriodo(MotorGeracao &m, const QString &bruto, int registro)
         for (const QString &nome : {r.nomeacao, r.planoTrabalho}) {
             if (!nome.isEmpty())
                 CodigosAplic::avisarPDFAusente(m, nome,
-                                               QStringLiteral("Arquivo ") + c.Caminho + c.Pasta + nome +
+                                               QStringLiteral("Arquivo ") + c.caminhoExibido(nome) +
                                                    QStringLiteral(" referente a Matricula n.º   ") + bruto +
                                                    QStringLiteral(" não encontrado"),
                                                QString(), m.codigo(numero, ASSUNTO_RESPONSAVEL));

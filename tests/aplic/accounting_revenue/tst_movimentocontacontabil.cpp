@@ -144,11 +144,11 @@ void TstMovimentoContaContabil::movimento()
     QCOMPARE(r.gravado, gravado);
     if (gravado)
         QCOMPARE(TextosGerador::linhas(r.gravados), registros);
-    QVERIFY(!QFile::exists(e.pastaSaida() + QStringLiteral("CONTA_DUPLICADA.TXT")));
+    QVERIFY(!QFile::exists(e.pastaCarga() + QStringLiteral("CONTA_DUPLICADA.TXT")));
 }
 
 // Uma conta igual em dois níveis dá a mesma chave duas vezes: fica a primeira, e o modo desenvolvedor lista
-// as ignoradas na pasta de saída.
+// as ignoradas na pasta da carga, ao lado dos outros arquivos da geração (não na pasta de saída acima dela).
 void TstMovimentoContaContabil::contasDuplicadas()
 {
     ExecutorGerador e;
@@ -166,7 +166,8 @@ void TstMovimentoContaContabil::contasDuplicadas()
                           "111|31/01/2017|2|1234.50|0.00", "11111|31/01/2017|2|1234.50|0.00",
                           "1111119|31/01/2017|2|1234.50|0.00", "111111902|31/01/2017|2|1234.50|0.00",
                           "11111190201|31/01/2017|2|1234.50|0.00"}));
-    QFile f(e.pastaSaida() + QStringLiteral("CONTA_DUPLICADA.TXT"));
+    QVERIFY(!QFile::exists(e.pastaSaida() + QStringLiteral("CONTA_DUPLICADA.TXT")));
+    QFile f(e.pastaCarga() + QStringLiteral("CONTA_DUPLICADA.TXT"));
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(),
              QByteArray("1.1.1.11.19.02.01 - Debito:       1.234,50 - Credito:           0,00\r\n"));

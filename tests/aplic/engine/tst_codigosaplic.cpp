@@ -27,6 +27,8 @@ class TstCodigosAplic : public QObject
     void referenciaLei_data();
     void referenciaLei();
     void nomePDF();
+    void contaBancaria_data();
+    void contaBancaria();
     void identificacao_data();
     void identificacao();
     void pdfAusenteEAdvertenciaEAchadoSemCaixa();
@@ -158,6 +160,34 @@ void TstCodigosAplic::referenciaLei()
     QFETCH(QString, ano);
     QFETCH(QString, referencia);
     QCOMPARE(CodigosAplic::referenciaLei(numero, ano), referencia);
+}
+
+void TstCodigosAplic::contaBancaria_data()
+{
+    QTest::addColumn<QString>("opcao");
+    QTest::addColumn<QString>("agencia");
+    QTest::addColumn<QString>("conta");
+    QTest::addColumn<QString>("esperado");
+    // clang-format off
+    QTest::newRow("sem a opção, como dadas") << "N" << "12.34-5" << "12345-6" << "12.34-5|12345-6";
+    QTest::newRow("zeros à esquerda, hífen antes do dígito") << "S" << "1234" << "12345-6" << "0000001234|00000000012345-6";
+    QTest::newRow("letras e dígitos, pontuação fora") << "S" << "12.34-X" << "9.876-X" << "000001234X|00000000009876-X";
+    // clang-format on
+}
+
+// The one rule of the bank-account number: the revenue, payment, withholding, agreement and journal files
+// write agency and account through it.
+void TstCodigosAplic::contaBancaria()
+{
+    QFETCH(QString, opcao);
+    QFETCH(QString, agencia);
+    QFETCH(QString, conta);
+    QFETCH(QString, esperado);
+    QCOMPARE(CodigosAplic::agenciaBancaria(agencia, opcao) + QLatin1Char('|') +
+                 CodigosAplic::contaBancaria(conta, opcao),
+             esperado);
+    QVERIFY(CodigosAplic::ehContaCaixa(QStringLiteral("311110100")));
+    QVERIFY(!CodigosAplic::ehContaCaixa(QStringLiteral("311210100")));
 }
 
 void TstCodigosAplic::nomePDF()

@@ -779,8 +779,10 @@ void TstPipeline::formatoValor_data()
     QTest::addColumn<QString>("semTela");
 
     // clang-format off
-    QTest::newRow("VNA dez casas") << "VNA" << "1,23456789019" << 10 << "1.2345678901" << "1.23";
-    QTest::newRow("VNA meia casa") << "VNA" << "12,5" << 10 << "12.5" << "12.50";
+    QTest::newRow("VNA dez casas") << "VNA" << "1,23456789019" << 10 << "1.2345678901" << "1.2345678901";
+    QTest::newRow("VNA meia casa") << "VNA" << "12,5" << 10 << "12.5" << "12.5";
+    QTest::newRow("VNA cota de quatro casas") << "VNA" << "98765.4321" << 10 << "98765.4321" << "98765.4321";
+    QTest::newRow("VNA três casas") << "VNA" << "2.53125" << 3 << "2.531" << "2.531";
     QTest::newRow("VNA inteiro") << "VNA" << "7" << 2 << "7" << "7.00";
     QTest::newRow("VNA corta") << "VNA" << "-12,349" << 2 << "-12.34" << "-12.34";
     QTest::newRow("S igual") << "S" << "ABCDEF" << 3 << "ABC" << "ABC";

@@ -411,6 +411,8 @@ class TstUdmArqs : public QObject
                                   << "-3,129" << 2 << "-3.12";
         QTest::newRow("vazio") << "VNA"
                                << "" << 2 << "0.00";
+        QTest::newRow("mais de duas casas como Ret") << "VNA"
+                                                     << "2.53125" << 10 << "2.53125";
         QTest::newRow("outros tipos como Ret") << "S"
                                                << "ABCDEF" << 3 << "ABC";
     }

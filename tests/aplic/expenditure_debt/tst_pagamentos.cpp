@@ -3,6 +3,7 @@
 // entidade 1: os rateios somados por ordem, o pagamento todo retido, os documentos (cheque, ordem, dinheiro)
 // fundidos por documento, as contas com zeros à esquerda, as anulações pelos dois caminhos até a ordem
 // anulada, os recibos dos elementos listados. Nenhum destes arquivos registra ocorrências.
+#include "CodigosAplic.h"
 #include "CodigosDespesa.h"
 #include "ExecutorGerador.h"
 #include "FixturaDespesa.h"
@@ -324,8 +325,8 @@ void TstPagamentos::regrasPagamento()
     QFETCH(QString, opcao);
     QFETCH(QString, esperado);
     const QString r = regra == QLatin1String("pagamento") ? CodigosDespesa::numeroPagamento(entrada, opcao)
-                      : regra == QLatin1String("agencia") ? CodigosDespesa::agenciaBancaria(entrada, opcao)
-                                                          : CodigosDespesa::contaBancaria(entrada, opcao);
+                      : regra == QLatin1String("agencia") ? CodigosAplic::agenciaBancaria(entrada, opcao)
+                                                          : CodigosAplic::contaBancaria(entrada, opcao);
     QCOMPARE(r, esperado);
 }
 

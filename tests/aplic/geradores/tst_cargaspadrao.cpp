@@ -238,17 +238,16 @@ void TstCargasPadrao::formularioESemTelaGravamOMesmo()
     // Files whose headless copy differs on purpose (named flags of the run policy): the journal and the
     // account movements keep the lines of event "9.14-03" and each line's own date in the headless run;
     // so do the movements of the carried-over payables; the withholdings reversed by an annulled payment
-    // name the annulling sub-commitment instead of its liquidation; the quotas and unit prices of the
-    // pension-fund investments and bonds keep two decimals in the headless run.
+    // name the annulling sub-commitment instead of its liquidation. (The quotas and unit prices of the
+    // pension-fund investments and bonds, whose marks take up to ten decimals, come out the same: the
+    // demo's quota has four.)
     // Their lines of the MD5 list differ with them, so the list is compared without those lines.
     const QStringList d = diferentes(formulario, lote,
                                      {QStringLiteral("LANCAMENTO_CONTABIL_DIARIO_TCE.XML"),
                                       QStringLiteral("MOVIMENTO_CONTA_CONTABIL_TCEMT.XML"),
                                       QStringLiteral("MOVIMENTO_RESTO_PAGAR.XML"),
                                       QStringLiteral("ANULACAO_ESTORNO_DESC_LIQ_PAGO.XML"),
-                                      QStringLiteral("PROCESSO_LICITATORIO_LIMITES.XML"),
-                                      QStringLiteral("RPPS_INVESTIMENTO_MOVIMENTACAO.XML"),
-                                      QStringLiteral("RPPS_TITULOS_PUBLICOS.XML")});
+                                      QStringLiteral("PROCESSO_LICITATORIO_LIMITES.XML")});
     QVERIFY2(d.isEmpty(), qPrintable(d.join(QLatin1Char(' '))));
 }
 

@@ -240,7 +240,10 @@ void TstDiretrizesOrcamentarias::ldo_data()
     QTest::newRow("fevereiro: ação alterada conta uma vez") << M << "02" << (ldoDe2017() + leisDe2017() << acao2 << acao({.codigo = 3, .programa = 2, .lei = 3, .projativ = "1003", .tipo = "IN", .ano = {"0", "0", "0", "300"}}) << alteracao({.acao = 3, .lei = 5, .programa = 2, .ano = {"0", "0", "0", "100"}})) << QStringList{"0020|10|301|01003|400.00|0.00|00880/2016"} << QStringList{} << true;
     QTest::newRow("a lei da LDO é a nova (NV), não a que altera") << P << "" << (leisDe2017() + ldoDe2017() << cadastrada(903, 2017, "06") << acao2) << QStringList{"0020|10|301|02001|56000.00|1.00|00880/2016"} << QStringList{} << true;
     QTest::newRow("ano da LDO fora do plano: erro e nenhuma linha") << P << "" << (ldoDe2017("N", "2019") << acao2) << QStringList{} << QStringList{ldoFora.arg(2019)} << false;
-    QTest::newRow("sem lei da LDO") << P << "" << QStringList{lei({}), programaPlano({.codigo = 2, .programa = "0020", .ppa = "N", .ldo = "S"}), acao2} << QStringList{} << QStringList{"ERRO|1|Lei/Ano não pode ser vazio|LDO > Lei da LDO > Campo Lei e Data da Lei", ldoFora.arg(1900)} << false;
+    QTest::newRow("sem plano nem ações (planejamento): nenhum erro") << P << "" << QStringList{} << QStringList{} << QStringList{} << false;
+    QTest::newRow("sem plano nem ações (fevereiro): nenhum erro") << M << "02" << QStringList{} << QStringList{} << QStringList{} << false;
+    QTest::newRow("LDO fora do plano, sem ações da entidade: nenhum erro") << M << "01" << (ldoDe2017("N", "2019") << acao({.codigo = 2, .programa = 2, .empresa = 2, .ano = ANO4_56000})) << QStringList{} << QStringList{} << false;
+    QTest::newRow("sem lei da LDO") << P << "" << QStringList{lei({}), programaPlano({.codigo = 2, .programa = "0020", .ppa = "N", .ldo = "S"}), acao2} << QStringList{} << QStringList{"ERRO|1|Lei/Ano não pode ser vazio|LDO > Lei da LDO > Campo Lei e Data da Lei"} << false;
     // clang-format on
 }
 

@@ -97,9 +97,10 @@ class RegistroResponsaveis
     RegistroGeradores m_registro;
 };
 
+// The load folder as the log entries show it (the host's separators).
 QString pasta(ExecutorGerador &e)
 {
-    return e.contexto().Caminho + e.contexto().Pasta;
+    return e.contexto().caminhoExibido(QString());
 }
 
 void criarPDF(ExecutorGerador &e, const QString &nome)
