@@ -41,8 +41,8 @@ void TstCodigosPrevidencia::marcas_data()
     QTest::newRow("V vazio")                << int(Marca::V)   << ""             << 0  << "0.00"         << "0.00";
     QTest::newRow("D data")                 << int(Marca::D)   << "05/01/2017"   << 0  << "05/01/2017"   << "05/01/2017";
     QTest::newRow("D vazia")                << int(Marca::D)   << ""             << 0  << "00/00/0000"   << "00/00/0000";
-    QTest::newRow("VNA cortado, não arredondado") << int(Marca::VNA) << "1.23456789019" << 10 << "1.2345678901" << "1.23";
-    QTest::newRow("VNA sem zeros à direita") << int(Marca::VNA) << "2.5"         << 10 << "2.5"          << "2.50";
+    QTest::newRow("VNA cortado, não arredondado") << int(Marca::VNA) << "1.23456789019" << 10 << "1.2345678901" << "1.2345678901";
+    QTest::newRow("VNA sem zeros à direita") << int(Marca::VNA) << "2.5"         << 10 << "2.5"          << "2.5";
     QTest::newRow("VNA vazio")              << int(Marca::VNA) << ""             << 10 << "0.00"         << "0.00";
     // clang-format on
 }

@@ -1,7 +1,7 @@
 // RPPS_INVESTIMENTO.XML, RPPS_INVESTIMENTO_DOCUMENTO.XML, RPPS_INVESTIMENTO_MOVIMENTACAO.XML e
 // RPPS_INVESTIMENTO_RENTABTOTAL.XML: os investimentos do mês em que foram registrados ("99" na carga
 // inicial), as taxas e os prazos que ficam vazios pelas suas marcas, os documentos do mês de qualquer ano,
-// os movimentos pelo mês do investimento, as cotas cortadas (e com dois decimais sem tela), e todos os
+// os movimentos pelo mês do investimento, as cotas cortadas nas casas da marca (também sem tela), e todos os
 // exercícios da rentabilidade.
 #include "ExecutorGerador.h"
 #include "FixturaPrevidencia.h"
@@ -170,7 +170,7 @@ void TstInvestimentosRPPS::movimentos_data()
     const QString fim = QStringLiteral("|250000.00|1850000000.50");
     // clang-format off
     QTest::newRow("cotas cortadas a dez casas, sem zeros; vazias 0.00") << (base + Linhas{movimentoInvestimento(1, 1, "2017-01-16", "98765.4321", "1.23456789012"), movimentoInvestimento(2, 1, "2017-01-17", "2.5", nulo())}) << Carga{} << QStringList{"00001/2017|1|2|16/01/2017|00003/2017|98765.4321|1.2345678901" + fim, "00001/2017|1|2|17/01/2017|00003/2017|2.5|0.00" + fim};
-    QTest::newRow("sem tela: cotas com dois decimais cortados") << (base + Linhas{movimentoInvestimento(1, 1, "2017-01-16", "98765.4399", "1.23456789012")}) << Carga{.semTela = true} << QStringList{"00001/2017|1|2|16/01/2017|00003/2017|98765.43|1.23" + fim};
+    QTest::newRow("sem tela: cotas com as casas da marca, como pela tela") << (base + Linhas{movimentoInvestimento(1, 1, "2017-01-16", "98765.4399", "1.23456789012")}) << Carga{.semTela = true} << QStringList{"00001/2017|1|2|16/01/2017|00003/2017|98765.4399|1.2345678901" + fim};
     QTest::newRow("pelo mês do investimento, não do movimento") << (base + Linhas{movimentoInvestimento(1, 2, "2017-03-10", "1", "1"), movimentoInvestimento(2, 1, "2017-02-10", "1", "1")}) << Carga{.mes = "02"} << QStringList{"00002/2017|1|2|10/03/2017|00003/2017|1|1" + fim};
     // clang-format on
 }

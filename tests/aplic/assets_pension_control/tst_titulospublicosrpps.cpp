@@ -1,7 +1,8 @@
 // RPPS_TITULOS_PUBLICOS.XML, RPPS_TITULOS_PUBL_CUSTODIANTE.XML, RPPS_TITULOS_PUBL_DOCUMENTO.XML e
 // RPPS_TITULOS_PUBL_MOVIMENTACAO.XML: os títulos do ano e do mês em que foram registrados, com os seus
 // documentos e operações pelo mês do título ("99" na carga inicial, para os três), os custodiantes pelo seu
-// próprio mês e só os que estão em DESFOR, os preços com dez casas no título e dois decimais na operação.
+// próprio mês e só os que estão em DESFOR, os preços com dez casas no título (também sem tela) e dois decimais
+// na operação.
 #include "ExecutorGerador.h"
 #include "FixturaPrevidencia.h"
 #include "TextosGerador.h"
@@ -96,7 +97,7 @@ void TstTitulosPublicosRPPS::arquivos_data()
     const QString M = QStringLiteral("RPPS_TITULOS_PUBL_MOVIMENTACAO.XML");
     // clang-format off
     QTest::newRow("título: só o do ano, mês e entidade; sem emissão 00/00/0000; preços com dez casas") << T << base << Carga{} << QStringList{"00001/2017|2|22.222.222/0001-22|1|00/00/0000|12/01/2017|15/05/2035|3048.1|98.5|98.55|100|6.00|5.80"};
-    QTest::newRow("título sem tela: preços com dois decimais") << T << Linhas{titulo({.emissao = "2010-01-15"})} << Carga{.semTela = true} << QStringList{"00001/2017|2|22.222.222/0001-22|1|15/01/2010|12/01/2017|15/05/2035|3048.10|98.50|98.55|100|6.00|5.80"};
+    QTest::newRow("título sem tela: preços com as casas da marca, como pela tela") << T << Linhas{titulo({.emissao = "2010-01-15"})} << Carga{.semTela = true} << QStringList{"00001/2017|2|22.222.222/0001-22|1|15/01/2010|12/01/2017|15/05/2035|3048.1|98.5|98.55|100|6.00|5.80"};
     QTest::newRow("custodiante: pelo seu mês; sem DESFOR fica fora") << C << (base + Linhas{custodiante(1, 3, "01"), custodiante(2, 1, "02"), custodiante(3, 1, "01", 999), custodiante(4, 4, "01")}) << Carga{} << QStringList{"FEV|2|22.222.222/0001-22|12/01/2017|TPUBSCUST_201701_00001.PDF"};
     QTest::newRow("documento: pelo mês do título, não pelo seu") << D << (base + Linhas{documentoTitulo(1, 1), documentoTitulo(2, 3, "01"), documentoTitulo(3, 4)}) << Carga{} << QStringList{"00001/2017|2|3|20/02/2016|TPUBSDOC_201701_00001.PDF"};
     QTest::newRow("operação: data como texto, preços com dois decimais") << M << (base + Linhas{operacao(1, 1), operacao(2, 3), operacao(3, 2)}) << Carga{} << QStringList{"00001/2017|2|3|31/03/2017|00004/2017|2017000123|2|10|98.50|985.00|98.55|11.20"};
