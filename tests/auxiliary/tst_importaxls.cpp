@@ -311,9 +311,11 @@ class TstImportaXLS : public QObject
         // clang-format off
         QTest::newRow("não é .xls") << QString() << QByteArray("texto qualquer") << prefixo + "o arquivo não é uma pasta de trabalho .xls.";
         // Workbooks on which FreeXL reads out of bounds (a stack buffer through iconv, and a heap block),
-        // found by fuzz/fuzz_planilha_xls: whatever the reader makes of them, the program gets a message.
+        // found by fuzz/fuzz_planilha_xls: whatever the reader makes of them, the program gets a message...
         QTest::newRow("FreeXL lê fora da pilha") << QString() << arquivoTeste("/planilhas/leitura_fora_da_pilha.xls") << prefixo;
         QTest::newRow("FreeXL lê fora do bloco") << QString() << arquivoTeste("/planilhas/leitura_fora_do_bloco.xls") << prefixo;
+        // ... and one on which it touches unmapped memory: in this process it would end the program.
+        QTest::newRow("FreeXL derruba o leitor") << QString() << arquivoTeste("/planilhas/derruba_leitor.xls") << interrompida;
         QTest::newRow("leitor ausente") << "-" << QByteArray("x") << prefixo + "o leitor de arquivos .xls";
         QTest::newRow("leitor derrubado") << "kill -SEGV $$" << QByteArray("x") << interrompida;
         QTest::newRow("leitor sem memória") << "exit 1" << QByteArray("x") << interrompida;
