@@ -33,7 +33,11 @@ class ServidorORVTeste
             if (!QFile::copy(origem.filePath(f), m_pasta.filePath(f)))
                 return falha(f);
         m_processo.setProgram(aplicBinaria("/bin/servidor-orv"));
-        m_processo.setArguments({m_pasta.path(), QStringLiteral("0"), autenticacao()});
+        // The credential travels in the environment, never on the command line.
+        QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+        ambiente.insert(QStringLiteral("ORV_DSAUTENTICA"), autenticacao());
+        m_processo.setProcessEnvironment(ambiente);
+        m_processo.setArguments({m_pasta.path(), QStringLiteral("0")});
         m_processo.start();
         if (!m_processo.waitForStarted(10000))
             return falha(m_processo.errorString());

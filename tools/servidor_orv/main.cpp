@@ -1,9 +1,12 @@
 // servidor-orv: a small stand-in for the revenue system's application server, for the tests and the demo.
 //
-//     servidor-orv <folder> [port] [authentication]
+//     servidor-orv <folder> [port]
 //
 // It listens on the loopback address only (port 0 or none: a free port) and writes "PORTA <n>" on standard
-// output once listening. Each call (docs/servidor-orv.md) is answered with the data packet of a file of
+// output once listening. The authentication value it expects is a credential, so it never comes on the
+// command line (which any user of the machine can read): it comes from the environment variable
+// ORV_DSAUTENTICA, else from key DSAutentica of section [ORV] of "servidor-orv.ini" in the folder, else it
+// is the suite's installation value. Each call (docs/servidor-orv.md) is answered with the data packet of a file of
 // the folder: _CarregaEmpresa reads "_CarregaEmpresa.xml", _ConsultaDividaAtivaManual reads
 // "_ConsultaDividaAtivaManual_<tipoDivida>.xml" (TRIB or NTRIB). Every call is written on standard output
 // as "CHAMADA <method>|<input 1>|...", never with the authentication value. A call without the expected
@@ -17,6 +20,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QTcpServer>
 #include <QTcpSocket>
 
@@ -140,17 +144,35 @@ class Servidor : public QObject
     QHash<QTcpSocket *, QByteArray> m_buffers;
 };
 
+// The value the server expects: the environment's, else the folder's configuration, else the default.
+QByteArray autenticacao(const QString &pasta)
+{
+    const QByteArray doAmbiente = qgetenv("ORV_DSAUTENTICA");
+    if (!doAmbiente.isEmpty())
+        return doAmbiente;
+    const QString ini = QDir(pasta).filePath(QStringLiteral("servidor-orv.ini"));
+    if (QFile::exists(ini)) {
+        const QString v = QSettings(ini, QSettings::IniFormat).value(QStringLiteral("ORV/DSAutentica")).toString();
+        if (!v.isEmpty())
+            return v.toUtf8();
+    }
+    return QByteArrayLiteral("20130415VORNARRC");
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
-    if (args.size() < 2) {
-        std::fputs("uso: servidor-orv <pasta> [porta] [autenticacao]\n", stderr);
+    if (args.size() < 2 || args.size() > 3) {
+        std::fputs("uso: servidor-orv <pasta> [porta]\n"
+                   "A autenticação esperada vem da variável de ambiente ORV_DSAUTENTICA ou da chave\n"
+                   "DSAutentica da seção [ORV] de servidor-orv.ini na pasta; nunca da linha de comando.\n",
+                   stderr);
         return 2;
     }
-    Servidor s(args.at(1), args.value(3, QStringLiteral("20130415VORNARRC")).toUtf8());
+    Servidor s(args.at(1), autenticacao(args.at(1)));
     if (!s.ouvir(quint16(args.value(2).toUInt()))) {
         std::fputs("servidor-orv: porta em uso\n", stderr);
         return 1;
