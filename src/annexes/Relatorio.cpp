@@ -8,7 +8,7 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
+#include <QBuffer>
 #include <QUrl>
 
 #include <algorithm>
@@ -477,19 +477,22 @@ int Relatorio::desenhar(QPainter *p, QPaintDevice *dispositivo, qreal largura, q
 
 void Relatorio::exportarPdf(const QString &arquivo) const
 {
-    QSaveFile saida(arquivo);
-    if (!saida.open(QIODevice::WriteOnly))
-        throw ErroAplicacao(
-            QStringLiteral("Não foi possível criar o arquivo \"%1\".\r%2").arg(arquivo, saida.errorString()));
+    // Drawn in memory, then written whole: a write the disk cuts short is always seen (the writer does not
+    // look at what each of its writes returned), and the old file stays until the new one is complete.
+    QBuffer memoria;
+    memoria.open(QIODevice::WriteOnly);
     int paginas = 0;
     {
-        QPdfWriter pdf(&saida);
+        QPdfWriter pdf(&memoria);
         pdf.setTitle(m_descricao.titulo);
         pdf.setCreator(QStringLiteral("Gerador XML (Aplic)"));
         pdf.setResolution(300);
         paginas = imprimir(&pdf);
     }
-    if (paginas == 0 || !SistemaArquivos::confirmarGravacao(saida))
-        throw ErroAplicacao(QStringLiteral("Não foi possível gravar o arquivo \"%1\".\r%2")
-                                .arg(arquivo, saida.errorString()));
+    QString motivo;
+    if (paginas == 0)
+        motivo = QStringLiteral("o relatório não tem páginas");
+    if (paginas == 0 || !SistemaArquivos::gravarArquivoInteiro(arquivo, memoria.data(), &motivo))
+        throw ErroAplicacao(
+            QStringLiteral("Não foi possível gravar o arquivo \"%1\".\r%2").arg(arquivo, motivo));
 }

@@ -12,6 +12,7 @@
 #include "GruposGeradores.h"
 #include "NotificadorTelas.h"
 #include "RegistroGeradores.h"
+#include "SistemaArquivos.h"
 #include "TrataErros.h"
 #include "UAnexos.h"
 #include "UAplic2017.h"
@@ -25,6 +26,9 @@
 
 int main(int argc, char *argv[])
 {
+    // A file that reaches the size limit fails with a message; the signal would end the program silently.
+    SistemaArquivos::ignorarSinalLimiteArquivo();
+
     // APLIC_TEMPO_INICIO=1: the start-up is timed step by step up to the main window shown (the database
     // opened, the start-up checks run, the pending events painted) and the program ends there, for the
     // measurement of the start-up (docs/carga-grande.md).

@@ -6,6 +6,7 @@
 #include "PacoteComum.h"
 #include "PacoteXmlGravacao.h"
 #include "PacoteXmlLeitura.h"
+#include "SistemaArquivos.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -189,12 +190,23 @@ void abrirGravacao(QSaveFile &f, const QString &arquivo)
     if (info.isDir())
         throw ErroAplicacao(mensagemGravacao(arquivo, QStringLiteral("já existe uma pasta com esse nome")));
     throw ErroAplicacao(mensagemGravacao(
-        arquivo, QStringLiteral("não foi possível criar o arquivo (%1)").arg(f.errorString())));
+        arquivo, QStringLiteral("não foi possível criar o arquivo: %1")
+                     .arg(SistemaArquivos::motivoFalha(f.errorString()))));
 }
 
-QString textoDiscoCheio(const QSaveFile &f)
+// Writes the bytes to the packet's file; a failure becomes FalhaPacote with its cause.
+void escreverNoArquivo(QSaveFile &f, const char *dados, qsizetype n)
 {
-    return QStringLiteral("falha ao gravar os dados, disco cheio? (%1)").arg(f.errorString());
+    QString motivo;
+    if (!SistemaArquivos::escreverTudo(f, dados, n, &motivo))
+        throw FalhaPacote{QStringLiteral("falha ao gravar os dados: %1").arg(motivo)};
+}
+
+void descarregarArquivo(QSaveFile &f)
+{
+    QString motivo;
+    if (!SistemaArquivos::descarregar(f, &motivo))
+        throw FalhaPacote{QStringLiteral("falha ao gravar os dados: %1").arg(motivo)};
 }
 
 } // namespace
@@ -210,15 +222,13 @@ void salvarPacote(const TabelaMemoria &t, const QString &arquivo, FormaPacote fo
         BufferSaida b([&f, &hash, md5](const char *dados, qsizetype n) {
             if (md5)
                 hash.addData(QByteArrayView(dados, n));
-            if (f.write(dados, n) != n)
-                throw FalhaPacote{textoDiscoCheio(f)};
+            escreverNoArquivo(f, dados, n);
         });
         gravarEm(t, forma, b);
         b.descarregar();
         // Qt 6.4's commit() does not look at the result of its own last flush: a disk that fills up on
         // the last buffered bytes would rename a cut file over the target. Flushing here catches it.
-        if (!f.flush())
-            throw FalhaPacote{textoDiscoCheio(f)};
+        descarregarArquivo(f);
     } catch (const FalhaPacote &x) {
         f.cancelWriting();
         throw ErroAplicacao(mensagemGravacao(arquivo, x.detalhe));
@@ -231,7 +241,8 @@ void salvarPacote(const TabelaMemoria &t, const QString &arquivo, FormaPacote fo
     }
     if (!f.commit())
         throw ErroAplicacao(mensagemGravacao(
-            arquivo, QStringLiteral("falha ao substituir o arquivo (%1)").arg(f.errorString())));
+            arquivo, QStringLiteral("falha ao substituir o arquivo: %1")
+                         .arg(SistemaArquivos::motivoFalha(f.errorString()))));
     if (md5)
         *md5 = hash.result();
 }
@@ -256,8 +267,7 @@ GravacaoEmPartes::GravacaoEmPartes(const TabelaMemoria &t, const QString &arquiv
     Estado *estado = m_estado.get();
     e.b = std::make_unique<BufferSaida>([estado](const char *dados, qsizetype n) {
         estado->hash.addData(QByteArrayView(dados, n));
-        if (estado->f.write(dados, n) != n)
-            throw FalhaPacote{textoDiscoCheio(estado->f)};
+        escreverNoArquivo(estado->f, dados, n);
     });
     proteger([&] { PacoteXmlGravacao::gravarInicio(t, e.ansi, *e.b); });
 }
@@ -284,8 +294,7 @@ QByteArray GravacaoEmPartes::concluir()
         PacoteXmlGravacao::gravarFim(*e.b);
         e.b->descarregar();
         // As in salvarPacote: a failed last flush must not rename a cut file over the target.
-        if (!e.f.flush())
-            throw FalhaPacote{textoDiscoCheio(e.f)};
+        descarregarArquivo(e.f);
     });
     const QString arquivo = e.arquivo;
     const bool ok = e.f.commit();
@@ -294,7 +303,8 @@ QByteArray GravacaoEmPartes::concluir()
     m_estado.reset();
     if (!ok)
         throw ErroAplicacao(
-            mensagemGravacao(arquivo, QStringLiteral("falha ao substituir o arquivo (%1)").arg(erro)));
+            mensagemGravacao(arquivo, QStringLiteral("falha ao substituir o arquivo: %1")
+                                          .arg(SistemaArquivos::motivoFalha(erro))));
     return md5;
 }
 

@@ -7,6 +7,9 @@
 #include <QFileInfo>
 #include <QStringList>
 
+#include <cerrno>
+#include <csignal>
+
 namespace
 {
 
@@ -183,24 +186,107 @@ QString juntar(const QString &pasta, const QString &nome)
     return pasta + u'/' + nome;
 }
 
-bool confirmarGravacao(QSaveFile &f)
+QString comSeparadorFinal(const QString &pasta)
 {
-    if (!f.flush()) {
+    if (pasta.isEmpty() || pasta.endsWith(u'/') || pasta.endsWith(u'\\'))
+        return pasta;
+    return pasta + ((pasta.contains(u'/') && !pasta.contains(u'\\')) ? u'/' : u'\\');
+}
+
+bool escreverTudo(QFileDevice &f, const char *dados, qint64 n, QString *motivo)
+{
+    qint64 feito = 0;
+    while (feito < n) {
+        const qint64 k = f.write(dados + feito, n - feito);
+        if (k <= 0) {
+            if (motivo)
+                *motivo = motivoFalha(f.errorString());
+            return false;
+        }
+        feito += k;
+    }
+    return true;
+}
+
+bool descarregar(QFileDevice &f, QString *motivo)
+{
+    if (f.flush())
+        return true;
+    QString texto = f.errorString();
+    // What was left in the buffer is tried once more only to learn why the first attempt stopped.
+    if (!f.flush())
+        texto = f.errorString();
+    if (motivo)
+        *motivo = motivoFalha(texto);
+    return false;
+}
+
+bool confirmarGravacao(QSaveFile &f, QString *erro)
+{
+    if (!descarregar(f, erro)) {
         f.cancelWriting();
         return false;
     }
-    return f.commit();
+    if (f.commit())
+        return true;
+    if (erro)
+        *erro = motivoFalha(f.errorString());
+    return false;
 }
 
 bool gravarArquivoInteiro(const QString &caminho, const QByteArray &dados, QString *erro)
 {
     QSaveFile f(caminho);
-    const bool ok = f.open(QIODevice::WriteOnly) && f.write(dados) == dados.size() && confirmarGravacao(f);
-    if (!ok && erro)
-        *erro = f.errorString();
-    if (!ok)
+    QString motivo;
+    bool ok = f.open(QIODevice::WriteOnly);
+    if (ok && !escreverTudo(f, dados.constData(), dados.size(), &motivo))
+        ok = false;
+    if (ok) {
+        ok = confirmarGravacao(f, &motivo);
+    } else {
+        if (motivo.isEmpty())
+            motivo = motivoFalha(f.errorString());
         f.cancelWriting();
+    }
+    if (!ok && erro)
+        *erro = motivo;
     return ok;
+}
+
+QString motivoFalha(const QString &textoDoSistema)
+{
+    struct Causa {
+        int codigo;
+        const char *texto;
+    };
+    static const Causa CAUSAS[] = {
+        {ENOSPC, "não há espaço livre no disco"},
+        {EFBIG, "o arquivo passou do tamanho máximo que o sistema permite ao programa"},
+#ifdef EDQUOT
+        {EDQUOT, "a cota de disco do usuário acabou"},
+#endif
+        {EROFS, "o disco é somente leitura"},
+        {EACCES, "sem permissão de acesso"},
+        {EPERM, "operação não permitida"},
+        {EIO, "erro de leitura ou gravação no disco"},
+        {ENAMETOOLONG, "nome de arquivo longo demais"},
+        {ENOENT, "arquivo ou pasta inexistente"},
+        {EMFILE, "arquivos abertos demais"},
+    };
+    const QString t = textoDoSistema.trimmed();
+    if (t.isEmpty())
+        return t;
+    for (const Causa &c : CAUSAS)
+        if (t == qt_error_string(c.codigo))
+            return QStringLiteral("%1 (%2)").arg(QString::fromUtf8(c.texto), t);
+    return t;
+}
+
+void ignorarSinalLimiteArquivo()
+{
+#ifdef SIGXFSZ
+    std::signal(SIGXFSZ, SIG_IGN);
+#endif
 }
 
 } // namespace SistemaArquivos

@@ -33,11 +33,30 @@ bool criarPasta(const QString &caminhoWindows);
 bool copiarArquivo(const QString &origem, const QString &destino);
 
 // Replaces the file whole with dados: a temporary file in the same folder renamed over the old one. On
-// failure the old file stays as it was and erro (when given) receives the reason.
+// failure the old file stays as it was and erro (when given) receives the reason (motivoFalha).
 bool gravarArquivoInteiro(const QString &caminho, const QByteArray &dados, QString *erro = nullptr);
 // Ends a QSaveFile: flush first, because Qt 6.4's commit() does not look at the result of its own last
-// flush and would rename a cut file (disk full on the last bytes) over the target; then commit.
-bool confirmarGravacao(QSaveFile &f);
+// flush and would rename a cut file (disk full on the last bytes) over the target; then commit. On failure
+// erro (when given) receives the reason, taken before cancelWriting() replaces the file's error text
+// with its own ("Writing canceled by application").
+bool confirmarGravacao(QSaveFile &f, QString *erro = nullptr);
+
+// Writes all n bytes. A write cut short (the disk filled, or the size limit was reached, inside the block)
+// leaves Qt without a cause ("Unknown error"): the rest is written again, which meets the cause at once and
+// reports it. On failure motivo (when given) receives it (motivoFalha).
+bool escreverTudo(QFileDevice &f, const char *dados, qint64 n, QString *motivo = nullptr);
+// flush() with the same care: a flush cut short is tried once more for its cause. The file is failed
+// either way: the caller cancels it.
+bool descarregar(QFileDevice &f, QString *motivo = nullptr);
+
+// The reason a file operation failed as the user reads it: the system's text of the common causes (no
+// room on the disk, the file-size limit, the disk quota, a read-only disk, no permission, ...) said in
+// Portuguese, with the system's own text after it in parentheses; any other text as it is.
+QString motivoFalha(const QString &textoDoSistema);
+
+// A write beyond the file-size limit of the process (ulimit -f) must fail and be reported, as a full disk
+// is, instead of the signal ending the program with nothing said: each program calls this first.
+void ignorarSinalLimiteArquivo();
 
 // Folder of the program, ending in "/": the executable's folder unless a test has set another one.
 QString pastaPrograma();
@@ -52,5 +71,9 @@ QString pastaExibida(const QString &pasta);
 
 // pasta + nome with exactly one separator between them ("/" when pasta has none at its end).
 QString juntar(const QString &pasta, const QString &nome);
+
+// The folder ending in a separator: as it is when it ends in "/" or "\", otherwise with the separator the
+// text already uses ("/" when it has "/" and no "\", else "\") added; empty stays empty.
+QString comSeparadorFinal(const QString &pasta);
 
 } // namespace SistemaArquivos

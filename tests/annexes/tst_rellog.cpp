@@ -12,6 +12,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <csignal>
+#include <sys/resource.h>
+
 namespace
 {
 
@@ -57,6 +60,7 @@ class TstRelLog : public QObject
     void paginasComoImagens();
     void logVazio();
     void pdfEmPastaInexistenteFalha();
+    void pdfAlemDoLimiteDizOMotivo();
 };
 
 void TstRelLog::gruposDoLog()
@@ -186,6 +190,38 @@ void TstRelLog::pdfEmPastaInexistenteFalha()
 {
     const RelLog r(logDeExemplo(), cliente());
     QVERIFY_THROWS_EXCEPTION(ErroAplicacao, r.exportarPdf(QStringLiteral("/pasta/que/nao/existe/log.pdf")));
+}
+
+// A PDF that does not fit (the file-size limit stands for a full disk): the message gives the real cause and
+// the old file stays.
+void TstRelLog::pdfAlemDoLimiteDizOMotivo()
+{
+    const RelLog r(logDeExemplo(), cliente());
+    QTemporaryDir pasta;
+    const QString pdf = pasta.filePath(QStringLiteral("log.pdf"));
+    {
+        QFile f(pdf);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("antes");
+    }
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit antigo{};
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &antigo), 0);
+    rlimit curto = antigo;
+    curto.rlim_cur = 500;
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &curto), 0);
+    QString mensagem;
+    try {
+        r.exportarPdf(pdf);
+    } catch (const ErroAplicacao &e) {
+        mensagem = e.mensagem();
+    }
+    setrlimit(RLIMIT_FSIZE, &antigo);
+    QVERIFY2(mensagem.contains(QStringLiteral("o arquivo passou do tamanho máximo")), qPrintable(mensagem));
+    QVERIFY2(!mensagem.contains(QStringLiteral("canceled")), qPrintable(mensagem));
+    QFile f(pdf);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), QByteArray("antes"));
 }
 
 QTEST_MAIN(TstRelLog)

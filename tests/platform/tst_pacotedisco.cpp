@@ -3,6 +3,7 @@
 // of rows at a time.
 #include "ErroAplicacao.h"
 #include "PacoteDados.h"
+#include "SistemaArquivos.h"
 #include "TemporariosPacote.h"
 
 #include <QDir>
@@ -11,7 +12,10 @@
 #include <QTest>
 
 #include <csignal>
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -177,6 +181,104 @@ class TstPacoteDisco : public QObject
         QVERIFY2(mensagem.contains(QStringLiteral("TABELA.XML")), qPrintable(mensagem));
         QCOMPARE(conteudo(), QByteArray("antes"));
         QCOMPARE(QDir(pasta.path()).entryList(QDir::Files), QStringList{QStringLiteral("TABELA.XML")});
+    }
+
+    // A write beyond the file-size limit fails with the real cause in the message, whichever writer met
+    // it and wherever (a small file fails only when its buffer is flushed, a large one while writing): the
+    // cause is never replaced by the cancelled write's own text.
+    void motivoRealDaFalha_data()
+    {
+        QTest::addColumn<QString>("escritor");
+        QTest::addColumn<int>("bytes");
+        // clang-format off
+        QTest::newRow("arquivo inteiro pequeno") << "inteiro" << 100;
+        QTest::newRow("arquivo inteiro grande") << "inteiro" << 200000;
+        QTest::newRow("pacote") << "pacote" << 0;
+        QTest::newRow("pacote em partes") << "partes" << 0;
+        // clang-format on
+    }
+    void motivoRealDaFalha()
+    {
+        QFETCH(QString, escritor);
+        QFETCH(int, bytes);
+        QTemporaryDir pasta;
+        QVERIFY(pasta.isValid());
+        const QString arquivo = pasta.filePath(QStringLiteral("LISTA.TXT"));
+        {
+            QFile f(arquivo);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("antes");
+        }
+        TabelaMemoria t({DefCampo::texto(QStringLiteral("NOME"), 40)});
+        for (int i = 0; i < 50; ++i)
+            t.acrescentar({QStringLiteral("LINHA NÚMERO %1").arg(i)});
+        t.mesclarAlteracoes();
+
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit antigo{};
+        QCOMPARE(getrlimit(RLIMIT_FSIZE, &antigo), 0);
+        rlimit curto = antigo;
+        curto.rlim_cur = rlim_t(20);
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &curto), 0);
+        QString mensagem;
+        try {
+            if (escritor == u"inteiro") {
+                if (SistemaArquivos::gravarArquivoInteiro(arquivo, QByteArray(bytes, 'x'), &mensagem))
+                    mensagem = QStringLiteral("gravou");
+            } else if (escritor == u"pacote") {
+                salvarPacote(t, arquivo, FormaPacote::XmlUtf8);
+            } else {
+                GravacaoEmPartes g(t, arquivo, FormaPacote::XmlUtf8);
+                g.acrescentar(t);
+                g.concluir();
+            }
+        } catch (const ErroAplicacao &e) {
+            mensagem = e.mensagem();
+        }
+        setrlimit(RLIMIT_FSIZE, &antigo);
+        QVERIFY2(mensagem.contains(QStringLiteral("o arquivo passou do tamanho máximo que o sistema permite ao "
+                                                  "programa (File too large)")),
+                 qPrintable(mensagem));
+        QVERIFY2(!mensagem.contains(QStringLiteral("canceled")), qPrintable(mensagem));
+        QFile f(arquivo);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray("antes"));
+        QCOMPARE(QDir(pasta.path()).entryList(QDir::Files), QStringList{QStringLiteral("LISTA.TXT")});
+    }
+
+    // What each program calls first: afterwards a write past the limit returns an error (EFBIG) instead
+    // of the signal ending the process. Run in a child process, whose death would not take the test's.
+    void sinalDoLimiteIgnorado()
+    {
+        QTemporaryDir pasta;
+        QVERIFY(pasta.isValid());
+        const QByteArray arquivo = QFile::encodeName(pasta.filePath(QStringLiteral("grande.bin")));
+        for (const bool ignorar : {false, true}) {
+            const pid_t filho = fork();
+            QVERIFY(filho >= 0);
+            if (filho == 0) {
+                std::signal(SIGXFSZ, SIG_DFL);
+                if (ignorar)
+                    SistemaArquivos::ignorarSinalLimiteArquivo();
+                rlimit semCore{0, 0};
+                setrlimit(RLIMIT_CORE, &semCore);
+                rlimit curto{16, 16};
+                setrlimit(RLIMIT_FSIZE, &curto);
+                const int fd = ::open(arquivo.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+                char dados[64] = {};
+                const ssize_t n = ::write(fd, dados, sizeof dados);  // 16 bytes fit
+                const ssize_t m = ::write(fd, dados, sizeof dados);  // none
+                _exit(n == 16 && m < 0 && errno == EFBIG ? 0 : 3);
+            }
+            int estado = 0;
+            QCOMPARE(waitpid(filho, &estado, 0), filho);
+            if (ignorar) {
+                QVERIFY2(WIFEXITED(estado) && WEXITSTATUS(estado) == 0, qPrintable(QString::number(estado)));
+            } else {
+                QVERIFY(WIFSIGNALED(estado));
+                QCOMPARE(WTERMSIG(estado), SIGXFSZ);
+            }
+        }
     }
 
     // The temporaries a killed writer leaves ("<name>.XML.<6 letters>") go; packets, other files, folders

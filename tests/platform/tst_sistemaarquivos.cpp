@@ -6,6 +6,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
+
 namespace {
 
 using namespace SistemaArquivos;
@@ -147,6 +149,46 @@ class TstSistemaArquivos : public QObject
         QCOMPARE(pastaPrograma(), QStringLiteral("/opt/vorn/"));
         definirPastaPrograma(QString());
         QCOMPARE(pastaPrograma(), QCoreApplication::applicationDirPath() + u'/');
+    }
+
+    void comSeparadorFinal_data()
+    {
+        QTest::addColumn<QString>("pasta");
+        QTest::addColumn<QString>("esperada");
+        QTest::newRow("Linux sem barra") << "/x/saida2" << "/x/saida2/";
+        QTest::newRow("Linux com barra") << "/x/saida2/" << "/x/saida2/";
+        QTest::newRow("Windows sem barra") << "C:\\APLIC\\SAIDA" << "C:\\APLIC\\SAIDA\\";
+        QTest::newRow("Windows com barra") << "C:\\APLIC\\" << "C:\\APLIC\\";
+        QTest::newRow("misturada") << "C:/APLIC\\SAIDA" << "C:/APLIC\\SAIDA\\";
+        QTest::newRow("nome só") << "SAIDA" << "SAIDA\\";
+        QTest::newRow("vazia") << "" << "";
+    }
+    void comSeparadorFinal()
+    {
+        QFETCH(QString, pasta);
+        QFETCH(QString, esperada);
+        QCOMPARE(SistemaArquivos::comSeparadorFinal(pasta), esperada);
+    }
+
+    // The common causes of a failed write in Portuguese, the system's text kept after them.
+    void motivoFalha_data()
+    {
+        QTest::addColumn<QString>("sistema");
+        QTest::addColumn<QString>("motivo");
+        // clang-format off
+        QTest::newRow("disco cheio") << qt_error_string(ENOSPC) << "não há espaço livre no disco (No space left on device)";
+        QTest::newRow("limite de tamanho") << qt_error_string(EFBIG) << "o arquivo passou do tamanho máximo que o sistema permite ao programa (File too large)";
+        QTest::newRow("cota") << qt_error_string(EDQUOT) << "a cota de disco do usuário acabou (Disk quota exceeded)";
+        QTest::newRow("somente leitura") << qt_error_string(EROFS) << "o disco é somente leitura (Read-only file system)";
+        QTest::newRow("outro texto fica") << "Writing canceled by application" << "Writing canceled by application";
+        QTest::newRow("vazio") << "" << "";
+        // clang-format on
+    }
+    void motivoFalha()
+    {
+        QFETCH(QString, sistema);
+        QFETCH(QString, motivo);
+        QCOMPARE(SistemaArquivos::motivoFalha(sistema), motivo);
     }
 
     void juntar_data()

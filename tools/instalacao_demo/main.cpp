@@ -72,6 +72,7 @@ int parametros(const QString &arquivo, const QString &pasta)
 
 int main(int argc, char *argv[])
 {
+    SistemaArquivos::ignorarSinalLimiteArquivo();
     QCoreApplication app(argc, argv);
     const QStringList args = QCoreApplication::arguments();
     if (args.size() != 4)
