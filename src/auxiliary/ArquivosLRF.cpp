@@ -449,7 +449,13 @@ ResultadoLRF gerarArquivosLRF(const QSqlDatabase &banco, const QString &pasta, c
     for (const ArquivoLRF &arquivo : arquivosLRF()) {
         if (!marcados.contains(arquivo.nome, Qt::CaseInsensitive))
             continue;
-        if (!arquivo.semConteudo()) {
+        if (arquivo.semConteudo()) {
+            // Ticked but never written: the summary counts it among the files not created, with the reason,
+            // so that ticked and written files always add up.
+            mensagem(QStringLiteral("==> ERRO NA CRIAÇÃO DO ARQUIVO:  ") + arquivo.nome);
+            mensagem(QStringLiteral("O sistema não gera os dados deste arquivo: ele não foi criado."));
+            ++r.QtdErro;
+        } else {
             try {
                 const ConsultaLRF c = arquivo.consulta(p);
                 if (a.sql)

@@ -77,12 +77,13 @@ struct AcompanhamentoLRF {
 
 struct ResultadoLRF {
     int QtdReg = 0;  // files written
-    int QtdErro = 0; // files that failed
+    int QtdErro = 0; // chosen files not written (failed, or without contents)
 };
 
 // Writes the chosen files (names of arquivosLRF(), any letter case) into the folder, in the order of
 // arquivosLRF(). Each file is built in memory and replaces the old one whole; a query the database
-// refuses, like a file that cannot be written, is reported for its file and the run goes on with the next.
-// Ends with the summary lines in the memo.
+// refuses, like a file that cannot be written, is reported for its file with its reason and the run goes
+// on with the next. A chosen file without contents is reported as not created too. Ends with the summary
+// lines in the memo: every chosen file is counted either as written or as not created.
 ResultadoLRF gerarArquivosLRF(const QSqlDatabase &banco, const QString &pasta, const QStringList &marcados,
                               const ParametrosLRF &p, const AcompanhamentoLRF &a = {});

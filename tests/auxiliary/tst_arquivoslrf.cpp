@@ -12,6 +12,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <csignal>
+#include <sys/resource.h>
+
 namespace {
 
 const QString CONEXAO = QStringLiteral("lrf_testes");
@@ -240,17 +243,23 @@ class TstArquivosLRF : public QObject
         QCOMPARE(obtidas, linhas);
     }
 
+    // Thirteen ticked, ten written: the three without contents are counted as not created, each with its
+    // reason, and never created.
     void resumo()
     {
         QCOMPARE(m_resultado.QtdReg, 10);
-        QCOMPARE(m_resultado.QtdErro, 0);
+        QCOMPARE(m_resultado.QtdErro, 3);
         QCOMPARE(m_memo.first(), QStringLiteral("Arquivo Ded_orcd.txt criado com sucesso!"));
         QCOMPARE(m_memo.mid(m_memo.size() - 3),
                  QStringList({".: Finalizei :.", "10 arquivo(s) criado(s) com sucesso!",
-                              "0 arquivo(s) NÃO CRIADO(S) por algum ERRO!"}));
-        // The three files without contents are never created.
-        for (const char *nome : {"Div_rzda.txt", "Dpr_orcd.txt", "Dpr_rzda.txt"})
+                              "3 arquivo(s) NÃO CRIADO(S) por algum ERRO!"}));
+        for (const char *nome : {"Div_rzda.txt", "Dpr_orcd.txt", "Dpr_rzda.txt"}) {
+            const int i = int(m_memo.indexOf(QStringLiteral("==> ERRO NA CRIAÇÃO DO ARQUIVO:  ") + QLatin1String(nome)));
+            QVERIFY2(i >= 0, nome);
+            QCOMPARE(m_memo.value(i + 1),
+                     QStringLiteral("O sistema não gera os dados deste arquivo: ele não foi criado."));
             QVERIFY2(!QFile::exists(QDir(m_saida).filePath(QLatin1String(nome))), nome);
+        }
     }
 
     void soArquivosSemConteudo()
@@ -262,10 +271,45 @@ class TstArquivosLRF : public QObject
             {QStringLiteral("Div_rzda.txt"), QStringLiteral("Dpr_orcd.txt"), QStringLiteral("DPR_RZDA.TXT")},
             memo);
         QCOMPARE(r.QtdReg, 0);
-        QCOMPARE(r.QtdErro, 0);
+        QCOMPARE(r.QtdErro, 3);
         QCOMPARE(QDir(pasta.path()).entryList(QDir::Files), QStringList());
-        QCOMPARE(memo, QStringList({".: Finalizei :.", "0 arquivo(s) criado(s) com sucesso!",
-                                    "0 arquivo(s) NÃO CRIADO(S) por algum ERRO!"}));
+        const QString motivo = QStringLiteral("O sistema não gera os dados deste arquivo: ele não foi criado.");
+        QCOMPARE(memo, QStringList({"==> ERRO NA CRIAÇÃO DO ARQUIVO:  Div_rzda.txt", motivo,
+                                    "==> ERRO NA CRIAÇÃO DO ARQUIVO:  Dpr_orcd.txt", motivo,
+                                    "==> ERRO NA CRIAÇÃO DO ARQUIVO:  Dpr_rzda.txt", motivo,
+                                    ".: Finalizei :.", "0 arquivo(s) criado(s) com sucesso!",
+                                    "3 arquivo(s) NÃO CRIADO(S) por algum ERRO!"}));
+    }
+
+    // A file that does not fit (the file-size limit stands for a full disk, set only while the file is
+    // written, not while the database works): not created, with the real cause; the old file stays.
+    void arquivoQueNaoCabeDizOMotivo()
+    {
+        QTemporaryDir pasta;
+        const QString arquivo = pasta.path() + QStringLiteral("/Rec_orcd.txt");
+        {
+            QFile antigo(arquivo);
+            QVERIFY(antigo.open(QIODevice::WriteOnly) && antigo.write("antigo\r\n") == 8);
+        }
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit antigo{};
+        QCOMPARE(getrlimit(RLIMIT_FSIZE, &antigo), 0);
+        rlimit curto = antigo;
+        curto.rlim_cur = 10;
+        QStringList memo;
+        AcompanhamentoLRF a;
+        a.mensagem = [&memo](const QString &t) { memo << t; };
+        a.totalLinhas = [&](int) { setrlimit(RLIMIT_FSIZE, &curto); };
+        a.arquivoConcluido = [&] { setrlimit(RLIMIT_FSIZE, &antigo); };
+        const ResultadoLRF r = gerarArquivosLRF(banco(), pasta.path(), {QStringLiteral("Rec_orcd.txt")},
+                                                {periodoBimestre(1, 2017), {91, 93}}, a);
+        setrlimit(RLIMIT_FSIZE, &antigo);
+        QCOMPARE(r.QtdReg, 0);
+        QCOMPARE(r.QtdErro, 1);
+        QCOMPARE(memo.value(0), QStringLiteral("==> ERRO NA CRIAÇÃO DO ARQUIVO:  Rec_orcd.txt"));
+        QVERIFY2(memo.value(1).contains(QStringLiteral("o arquivo passou do tamanho máximo")), qPrintable(memo.value(1)));
+        QVERIFY2(!memo.value(1).contains(QStringLiteral("canceled")), qPrintable(memo.value(1)));
+        QCOMPARE(ler(arquivo), QByteArray("antigo\r\n"));
     }
 
     void pastaSemSeparadorFinal()
@@ -289,7 +333,7 @@ class TstArquivosLRF : public QObject
         QStringList memo;
         const ResultadoLRF r = gerar(pasta.path(), todos(), memo);
         QCOMPARE(r.QtdReg, 8);
-        QCOMPARE(r.QtdErro, 2);
+        QCOMPARE(r.QtdErro, 5); // the two refused and the three without contents
         QVERIFY(memo.contains(QStringLiteral("==> ERRO NA CRIAÇÃO DO ARQUIVO:  Ded_rzda.txt")));
         QVERIFY(memo.contains(QStringLiteral("==> ERRO NA CRIAÇÃO DO ARQUIVO:  Rec_rzda.txt")));
         QVERIFY(memo.contains(QStringLiteral("Arquivo Rec_orcd.txt criado com sucesso!")));

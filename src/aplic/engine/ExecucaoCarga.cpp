@@ -482,7 +482,9 @@ void ExecucaoCarga::preChecagens(const EscolhasCarga &escolhas)
 
     // 8
     m_ctx.ErrosTabelas.clear();
-    m_ctx.Caminho = escolhas.local;
+    // A folder typed without its final separator would have the load folder's name glued to its own:
+    // "\x\saida" would write into the sibling "\x\saidaCARGA MENSAL (...)".
+    m_ctx.Caminho = SistemaArquivos::comSeparadorFinal(escolhas.local);
     m_ctx.LstArqs.clear();
     m_ctx.Ilst = -1;
     if (m_politica.mostraTela)
@@ -911,6 +913,25 @@ ResultadoExecucao ExecucaoCarga::encerrar()
     r.falhou = m_falhou;
     if (GravadorConsultas *g = GravadorConsultas::instalado())
         g->fimArquivos();
+
+    if (m_ctx.Parar) {
+        // "Cancelar": the files written before the stop stay, but the load is not whole. The MD5 list of
+        // an earlier run went when the first file was prepared and none is written now, so nothing
+        // vouches for the folder; the progress stays where the run stopped.
+        tela.cursorEspera(false);
+        tela.botaoFechar(QStringLiteral("Fechar"), true);
+        r.fim = FimExecucao::Cancelada;
+        r.mensagem = QStringLiteral(
+            "Geração Cancelada!\r\rOs arquivos gerados até o cancelamento ficaram na pasta, mas a lista "
+            "HASH_ARQUIVOS_XMLS.TXT não foi gravada.\rExecute a geração novamente antes de enviar a carga.");
+        r.pastaCarga = m_ctx.pastaCarga();
+        m_notificador.mensagem(r.mensagem, TipoMensagem::Aviso, QStringLiteral("Cancelado"));
+        motor.salvarLogErros();
+        if (motor.log().tabela().quantidade() > 0)
+            tela.mostrarLog(false);
+        m_ultimaMensagem = r.mensagem;
+        return r;
+    }
 
     // 23
     ++m_ctx.ProgTotal.posicao;

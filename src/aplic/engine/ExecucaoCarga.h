@@ -22,7 +22,8 @@ struct EscolhasCarga {
     QString entidade;       // text of the entity box ("0001 - PREFEITURA MUNICIPAL ..."); empty: none
     QString textoMes;       // text of the month box ("01 - JANEIRO"), monthly load
     QString dataTempestivo; // text of the sending-date edit, "dd/mm/yyyy", immediate-delivery load
-    QString local;          // text of the output-folder box (EdtLocal), ending in "\"
+    QString local;          // text of the output-folder box (EdtLocal); a separator is added when it has
+                            // none at its end, so that the load folder goes inside it
 };
 
 // The client registration numbers (CADCLI.CGC) of the installations whose files follow the per-entity
@@ -78,6 +79,8 @@ class TelaExecucao
 // How a run ended.
 enum class FimExecucao {
     Interrompida,    // a pre-check refused the run: its message was shown, nothing was generated
+    Cancelada,       // "Cancelar" stopped the run before its next file: the files written so far stay,
+                     // no MD5 list is written, the progress is left where the run stopped
     ErroGeracao,     // an exception inside a generator: "Erro na Geração dos Arquivos!"
     ComErros,        // "Existem Arquivos Gerados com Erro!"
     ComAdvertencias, // "Concluido com Sucesso, porem, existem Arquivos Gerados com Advertências!"

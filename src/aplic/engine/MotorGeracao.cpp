@@ -258,6 +258,11 @@ bool MotorGeracao::VerificaSeFazXML()
 void MotorGeracao::ProcedureVazia()
 {
     m_ctx.VarChavePrimaria.clear();
+    if (m_ctx.Parar) {
+        // A stopped run passes its remaining files without counting them as done.
+        processarEventos();
+        return;
+    }
     m_ctx.ProgParcial = {1, 1};
     mostrarParcial();
     avancarTotal();

@@ -680,10 +680,17 @@ class TstExecucaoCarga : public QObject
             return QFile::exists(a.saida() + "CARGA MENSAL (01 - JANEIRO)/ADIANTAMENTO.XML");
         };
         const ResultadoExecucao r = a.execucao->BtnConfirmaClick(a.escolhas);
-        QCOMPARE(r.fim, FimExecucao::Sucesso);
+        // The run ends as cancelled: the file written stays, without an MD5 list that would vouch for a
+        // partial folder, and without the success message.
+        QCOMPARE(r.fim, FimExecucao::Cancelada);
         const QString pasta = a.saida() + QStringLiteral("CARGA MENSAL (01 - JANEIRO)/");
+        QCOMPARE(r.pastaCarga, a.saida() + QStringLiteral("CARGA MENSAL (01 - JANEIRO)\\"));
         QVERIFY(QFile::exists(pasta + "ADIANTAMENTO.XML"));
         QVERIFY(!QFile::exists(pasta + "AGENCIA.XML"));
+        QVERIFY(!QFile::exists(pasta + "HASH_ARQUIVOS_XMLS.TXT"));
+        QVERIFY2(r.mensagem.startsWith(QStringLiteral("Geração Cancelada!")), qPrintable(r.mensagem));
+        for (const auto &m : a.notificador.mensagens)
+            QVERIFY2(!m.texto.contains(QStringLiteral("Sucesso")), qPrintable(m.texto));
     }
 };
 

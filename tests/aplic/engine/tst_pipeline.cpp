@@ -430,7 +430,8 @@ void TstPipeline::pararFazOsSeguintesPassaremComoDesmarcados()
         geradorAgencia(c, QStringLiteral("ALMOXARIFADO.XML"), QStringLiteral("Almoxarifado"));
     });
     QVERIFY(!r.gravado);
-    QCOMPARE(e.contexto().ProgTotal.posicao, 3);
+    // Only the file written counts: the files a stopped run passes do not fill the bar.
+    QCOMPARE(e.contexto().ProgTotal.posicao, 1);
     e.novaExecucao();
     QVERIFY(!e.contexto().Parar);
 }
@@ -525,6 +526,9 @@ void TstPipeline::listaDeHashNaoGravadaMantemAAnterior()
     }
     setrlimit(RLIMIT_FSIZE, &antigo);
     QVERIFY2(mensagem.contains(QStringLiteral("HASH_ARQUIVOS_XMLS.TXT")), qPrintable(mensagem));
+    // The real cause, not the cancelled write's own text.
+    QVERIFY2(mensagem.contains(QStringLiteral("tamanho máximo")) && !mensagem.contains(QStringLiteral("canceled")),
+             qPrintable(mensagem));
     QFile f(lista);
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), QByteArray("velha"));

@@ -712,6 +712,13 @@ ResultadoExecucao TFrmAplic2017::BtnConfirmaClick()
     escolhas.entidade = Cbent->currentText();
     escolhas.textoMes = CbMes->currentText();
     escolhas.dataTempestivo = EdDtTemp->text();
+    // A folder typed without its final separator gets one, in the box and in the settings too, so that
+    // the load folder goes inside it.
+    if (!pastaSaida().trimmed().isEmpty()) {
+        const QString local = SistemaArquivos::comSeparadorFinal(pastaSaida());
+        if (local != pastaSaida())
+            mostrarPastaSaida(local);
+    }
     escolhas.local = pastaSaida();
     m_executando = true;
     BtnConfirma->setEnabled(false);

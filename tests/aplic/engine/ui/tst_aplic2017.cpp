@@ -16,12 +16,16 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTabWidget>
@@ -488,11 +492,19 @@ class TstAplic2017 : public QObject
         amb.mensagens();
     }
 
+    // "Cancelar" stops the run before its next file and the run ends as cancelled: the file written stays,
+    // no success message, the overall bar short of its end, and no MD5 list (the old one is gone too, so
+    // that nothing vouches for a partial folder).
     void cancelarParaAntesDoProximoArquivo()
     {
         auto f = abrirParaGerar();
         const QString pasta = f->EdtLocal->text() + QStringLiteral("PEÇAS DE PLANEJAMENTO/");
-        const auto g = primeiros(2);
+        QVERIFY(QDir().mkpath(pasta));
+        {
+            QFile velha(pasta + QStringLiteral("HASH_ARQUIVOS_XMLS.TXT"));
+            QVERIFY(velha.open(QIODevice::WriteOnly) && velha.write("velha\r\n") == 7);
+        }
+        const auto g = primeiros(3);
         QStringList chamados;
         registro->registrarGerador(g[0]->metodo, gerador(g[0]->arquivo, 1, {}, false, [&] {
                                        chamados << f->BtnFechar->text();
@@ -500,15 +512,50 @@ class TstAplic2017 : public QObject
                                    }));
         registro->registrarGerador(g[1]->metodo,
                                    gerador(g[1]->arquivo, 1, {}, false, [&] { chamados << g[1]->metodo; }));
+        registro->registrarGerador(g[2]->metodo,
+                                   gerador(g[2]->arquivo, 1, {}, false, [&] { chamados << g[2]->metodo; }));
+        amb.mensagens();
         const ResultadoExecucao r = f->BtnConfirmaClick();
-        QVERIFY2(r.fim == FimExecucao::Sucesso, qPrintable(r.mensagem));
+        QVERIFY2(r.fim == FimExecucao::Cancelada, qPrintable(r.mensagem));
         QCOMPARE(chamados, QStringList{QStringLiteral("Cancelar")});
         QVERIFY(QFile::exists(pasta + g[0]->arquivo));
         QVERIFY(!QFile::exists(pasta + g[1]->arquivo));
+        QVERIFY(!QFile::exists(pasta + QStringLiteral("HASH_ARQUIVOS_XMLS.TXT")));
         QCOMPARE(f->LstArqs->topLevelItemCount(), 1);
-        // After the run the button reads "Fechar" again and a new run can start.
+        const QStringList m = amb.mensagens();
+        QCOMPARE(m.size(), 1);
+        QVERIFY2(m.first().startsWith(QStringLiteral("Geração Cancelada!")), qPrintable(m.first()));
+        QVERIFY(!m.first().contains(QStringLiteral("Sucesso")));
+        QVERIFY2(f->ProgTotal->value() < f->ProgTotal->maximum(),
+                 qPrintable(QStringLiteral("%1 de %2").arg(f->ProgTotal->value()).arg(f->ProgTotal->maximum())));
+        // After the run the button reads "Fechar" again and a new run can start, whole this time.
         QCOMPARE(f->BtnFechar->text(), QStringLiteral("Fechar"));
         QVERIFY(f->BtnConfirma->isEnabled());
+        registro->registrarGerador(g[0]->metodo, gerador(g[0]->arquivo, 1));
+        QVERIFY(f->BtnConfirmaClick().fim == FimExecucao::Sucesso);
+        QVERIFY(QFile::exists(pasta + QStringLiteral("HASH_ARQUIVOS_XMLS.TXT")));
+        QCOMPARE(f->ProgTotal->value(), f->ProgTotal->maximum());
+    }
+
+    // A folder typed without its final separator: the load goes inside it, not into a sibling named after
+    // it; the box, the folder setting and the last generated folder all get the separator.
+    void pastaDigitadaSemSeparadorFinal()
+    {
+        auto f = abrirParaGerar();
+        const QString saida = amb.pasta() + QStringLiteral("SAIDA2");
+        QVERIFY(QDir().mkpath(saida));
+        f->EdtLocal->setText(saida);
+        const auto g = primeiros(1);
+        registro->registrarGerador(g[0]->metodo, gerador(g[0]->arquivo, 1));
+        const ResultadoExecucao r = f->BtnConfirmaClick();
+        QVERIFY2(r.fim == FimExecucao::Sucesso, qPrintable(r.mensagem));
+        QVERIFY(QFile::exists(saida + QStringLiteral("/PEÇAS DE PLANEJAMENTO/") + g[0]->arquivo));
+        QVERIFY(!QFileInfo::exists(saida + QStringLiteral("PEÇAS DE PLANEJAMENTO")));
+        QCOMPARE(f->EdtLocal->text(), saida + QLatin1Char('/'));
+        f->GravaINI();
+        const ArquivoIni lido(ini());
+        QCOMPARE(lido.lerTexto("TCEMT", "CAMINHO"), saida + QLatin1Char('/'));
+        QCOMPARE(lido.lerTexto("TCEMT", "ULTIMOCAMINHOGERADO"), saida + QStringLiteral("/PEÇAS DE PLANEJAMENTO\\"));
     }
 };
 
