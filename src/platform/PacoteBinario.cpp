@@ -185,7 +185,16 @@ class Leitor
             return QVariant();
         switch (d.tipo) {
         case TipoCampo::Texto:
-        case TipoCampo::TextoFixo:
+        case TipoCampo::TextoFixo: {
+            QString s = texto();
+            if (d.largura > 0 && s.size() > d.largura)
+                falhar(QStringLiteral("valor \"%1\" com %2 caracteres no campo %3, de largura %4")
+                           .arg(s.left(60))
+                           .arg(s.size())
+                           .arg(d.nome)
+                           .arg(d.largura));
+            return QVariant(std::move(s));
+        }
         case TipoCampo::Memo:
             return QVariant(texto());
         case TipoCampo::Decimal: {

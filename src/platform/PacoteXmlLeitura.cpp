@@ -540,8 +540,19 @@ void LeitorXml::valorInvalido(const ColunaXmlLida &c, const Atributo &a) const
 
 QVariant LeitorXml::valor(const ColunaXmlLida &c, const Atributo &a)
 {
-    if (c.leitura == LeituraValor::Texto)
-        return QVariant(texto(a));
+    if (c.leitura == LeituraValor::Texto) {
+        QString t = texto(a);
+        // A text longer than its field's WIDTH is not kept cut, nor whole: either would be a value
+        // the file does not hold.
+        if (c.def.largura > 0 && c.def.tipo != TipoCampo::Memo && t.size() > c.def.largura)
+            falhar(QStringLiteral("valor \"%1\" com %2 caracteres no campo %3, de largura %4")
+                       .arg(trecho(a.valor, m_ansi))
+                       .arg(t.size())
+                       .arg(c.def.nome)
+                       .arg(c.def.largura),
+                   a.valor.data());
+        return QVariant(std::move(t));
+    }
     const string_view s = bytes(a);
     // A number, date or flag with no text holds no value.
     if (s.empty() && c.leitura != LeituraValor::Binario && c.leitura != LeituraValor::Aninhado)
@@ -604,6 +615,9 @@ QVariant LeitorXml::valor(const ColunaXmlLida &c, const Atributo &a)
 
 TabelaMemoria LeitorXml::ler()
 {
+    // XML has no NUL character: a raw zero byte is a damaged file, and would cut a value short on its way.
+    if (const void *nulo = std::memchr(m_ini, 0, size_t(m_fim - m_ini)))
+        falhar(QStringLiteral("byte nulo (0x00) no pacote"), static_cast<const char *>(nulo));
     switch (proxima()) {
     case Marca::Fim:
         truncado();

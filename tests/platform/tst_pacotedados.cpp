@@ -208,6 +208,8 @@ class TstPacoteDados : public QObject
     void reconhecimento();
     void entradaRuim_data();
     void entradaRuim();
+    void larguraNoLimite_data();
+    void larguraNoLimite();
     void pacoteCortado_data();
     void pacoteCortado();
     void pacotesRuins();
@@ -764,6 +766,31 @@ void TstPacoteDados::entradaRuim_data()
         << QByteArray("\x96\x19\xE0\xBD\x02\x00\x00\x00", 8) << "versão 2.0";
     QTest::newRow("binário com sobra") << gerarPacote(tabelaPequena(), FormaPacote::Binario) + "x"
                                        << "a mais";
+    // A value longer than its field is neither kept whole nor cut: the file does not hold it.
+    const QByteArray largura2 = R"(fieldtype="string" WIDTH="2")";
+    QTest::newRow("texto além da largura") << pacoteX(largura2, R"(<ROW X="16777"/>)")
+                                           << "valor \"16777\" com 5 caracteres no campo X, de largura 2";
+    QTest::newRow("além da largura por referência") << pacoteX(largura2, R"(<ROW X="a&amp;b"/>)")
+                                                    << "com 3 caracteres no campo X, de largura 2";
+    QTest::newRow("string.uni além da largura") << pacoteX(R"(fieldtype="string.uni" WIDTH="4")", R"(<ROW X="abc"/>)")
+                                                << "com 3 caracteres no campo X, de largura 2";
+    QTest::newRow("texto fixo além da largura")
+        << pacoteX(R"(fieldtype="string" SUBTYPE="FixedChar" WIDTH="3")", R"(<ROW X="abcd"/>)") << "de largura 3";
+    {
+        TabelaMemoria t({DefCampo::texto(QStringLiteral("X"), 5)});
+        t.acrescentar({QStringLiteral("16777")});
+        t.mesclarAlteracoes();
+        QByteArray b = gerarPacote(t, FormaPacote::Binario);
+        const QByteArray campo("\x01\x00\x00\x00X\x00\x01\x05\x00\x00\x00", 11);
+        const qsizetype i = b.indexOf(campo);
+        if (i >= 0)
+            b[i + 7] = '\x02';
+        QTest::newRow("binário além da largura") << b << "com 5 caracteres no campo X, de largura 2";
+    }
+    // XML has no NUL character.
+    QTest::newRow("byte nulo no valor") << pacoteX(largura2, QByteArray("<ROW X=\"1\0\"/>", 12)) << "byte nulo";
+    QTest::newRow("byte nulo entre elementos")
+        << pacoteX(R"(fieldtype="i4")", QByteArray("<ROW X=\"1\"/>\0", 13)) << "byte nulo";
 }
 
 void TstPacoteDados::entradaRuim()
@@ -773,6 +800,28 @@ void TstPacoteDados::entradaRuim()
     const QString erro = erroDe([&] { lerPacoteBytes(dados, "/pasta/ARQ.XML"); });
     QVERIFY2(erro.contains(trecho) && erro.contains(QDir::toNativeSeparators("/pasta/ARQ.XML")),
              qPrintable(erro));
+}
+
+// Values that fill their field exactly are read as they are; the width counts characters, not bytes.
+void TstPacoteDados::larguraNoLimite_data()
+{
+    QTest::addColumn<QByteArray>("dados");
+    QTest::addColumn<QString>("valor");
+    QTest::newRow("string") << pacoteX(R"(fieldtype="string" WIDTH="2")", R"(<ROW X="16"/>)") << "16";
+    QTest::newRow("acentos em UTF-8") << pacoteX(R"(fieldtype="string" WIDTH="2")", "<ROW X=\"\xC3\xA7\xC3\xA3\"/>")
+                                      << QStringLiteral("çã");
+    QTest::newRow("string.uni") << pacoteX(R"(fieldtype="string.uni" WIDTH="4")", R"(<ROW X="ab"/>)") << "ab";
+    QTest::newRow("sem WIDTH") << pacoteX(R"(fieldtype="string")", R"(<ROW X="16777"/>)") << "16777";
+    QTest::newRow("memo") << pacoteX(R"(fieldtype="bin.hex" SUBTYPE="Text" WIDTH="1")", R"(<ROW X="texto longo"/>)")
+                          << "texto longo";
+}
+
+void TstPacoteDados::larguraNoLimite()
+{
+    QFETCH(QByteArray, dados);
+    QFETCH(QString, valor);
+    const TabelaMemoria t = lerPacoteBytes(dados);
+    QCOMPARE(t.texto(0, QStringLiteral("X")), valor);
 }
 
 void TstPacoteDados::pacoteCortado_data()

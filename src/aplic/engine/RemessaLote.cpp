@@ -18,6 +18,7 @@ ArgumentosRemessaLote lerArgumentosRemessaLote(const QStringList &argumentos, co
     p.ano = anoPadrao;
     QString mes;
     QString carga;
+    QStringList dadas;
     for (int i = 0; i < argumentos.size(); ++i) {
         const QString &a = argumentos.at(i);
         if (a == QLatin1String("--ajuda") || a == QLatin1String("--help") || a == QLatin1String("-h")) {
@@ -36,6 +37,12 @@ ArgumentosRemessaLote lerArgumentosRemessaLote(const QStringList &argumentos, co
             r.erro = QStringLiteral("Falta o valor de %1.").arg(a);
             return r;
         }
+        // Which of two values the run would take is not for the reader of a script to guess.
+        if (dadas.contains(a)) {
+            r.erro = QStringLiteral("A opção %1 foi informada mais de uma vez.").arg(a);
+            return r;
+        }
+        dadas.append(a);
         const QString v = argumentos.at(++i).trimmed();
         if (a == QLatin1String("--carga"))
             carga = v;
@@ -115,6 +122,14 @@ QString usoRemessaLote()
         "  --arquivos  nomes sem .XML; sem a opção, todos os arquivos da carga\n");
 }
 
+QString textoParaConsole(const QString &texto)
+{
+    QString r = texto;
+    r.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    r.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return r;
+}
+
 void verificarEntidadeEAno(const ParametrosLote &parametros, TDM &dm)
 {
     bool ok = false;
@@ -163,16 +178,16 @@ int executarRemessaLote(const ParametrosLote &parametros, TDM &dm, TDMAplic2017 
             saida << "  [" << log.texto(r, QStringLiteral("tipo")) << "] "
                   << log.texto(r, QStringLiteral("Arquivo")) << " " << log.texto(r, QStringLiteral("erro"))
                   << " linha " << log.texto(r, QStringLiteral("linha")) << ": "
-                  << log.texto(r, QStringLiteral("problema")) << " => "
-                  << log.texto(r, QStringLiteral("solucao")) << "\n";
+                  << textoParaConsole(log.texto(r, QStringLiteral("problema"))) << " => "
+                  << textoParaConsole(log.texto(r, QStringLiteral("solucao"))) << "\n";
         saida.flush();
         return 0;
     } catch (const ErroAplicacao &e) {
-        saida << "Erro na Geração dos Arquivos! " << e.mensagem() << "\n";
+        saida << "Erro na Geração dos Arquivos! " << textoParaConsole(e.mensagem()) << "\n";
     } catch (const ErroBanco &e) {
-        saida << "Erro na Geração dos Arquivos! " << e.mensagem() << "\n";
+        saida << "Erro na Geração dos Arquivos! " << textoParaConsole(e.mensagem()) << "\n";
     } catch (const std::exception &e) {
-        saida << "Erro na Geração dos Arquivos! " << QString::fromStdString(e.what()) << "\n";
+        saida << "Erro na Geração dos Arquivos! " << textoParaConsole(QString::fromStdString(e.what())) << "\n";
     }
     saida.flush();
     return 1;
