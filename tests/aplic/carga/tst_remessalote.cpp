@@ -1,0 +1,183 @@
+// The headless program (remessa-lote) run as a user runs it from a console: without VORN.INI beside it, with
+// a database that is not there, with an option given twice, and under a file-size limit (ulimit -f) that
+// its files go past; each time a message that says what is wrong, readable on a terminal (no lone CR), and
+// a normal end.
+#include "ApoioBanco.h"
+#include "PacoteDados.h"
+#include "PastaReferencia.h"
+#include "PastasTeste.h"
+#include "ServidorFirebirdTeste.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sys/resource.h>
+
+namespace
+{
+
+class TstRemessaLote : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_pasta;
+
+    // The program copied into a folder of its own, with the INI text given (none when empty).
+    QString instalar(const QString &nome, const QByteArray &ini)
+    {
+        const QString pasta = m_pasta.path() + QLatin1Char('/') + nome + QLatin1Char('/');
+        QDir().mkpath(pasta);
+        const QString programa = pasta + QStringLiteral("remessa-lote");
+        if (!QFile::copy(aplicBinaria("/bin/remessa-lote"), programa) ||
+            !QFile::setPermissions(programa, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
+            return {};
+        if (!ini.isEmpty()) {
+            QFile f(pasta + QStringLiteral("VORN.INI"));
+            if (!f.open(QIODevice::WriteOnly) || f.write(ini) != ini.size())
+                return {};
+        }
+        return programa;
+    }
+
+    struct Saida {
+        int codigo = -1;
+        bool normal = false;
+        QString texto;
+    };
+    static Saida rodar(const QString &programa, const QStringList &argumentos, rlim_t limite = RLIM_INFINITY)
+    {
+        QProcess p;
+        QProcessEnvironment amb = QProcessEnvironment::systemEnvironment();
+        amb.remove(QStringLiteral("APPDATA"));
+        p.setProcessEnvironment(amb);
+        p.setProcessChannelMode(QProcess::MergedChannels);
+        if (limite != RLIM_INFINITY)
+            p.setChildProcessModifier([limite] {
+                rlimit l{limite, limite};
+                setrlimit(RLIMIT_FSIZE, &l);
+            });
+        p.start(programa, argumentos);
+        Saida s;
+        if (!p.waitForFinished(300000))
+            return s;
+        s.normal = p.exitStatus() == QProcess::NormalExit;
+        s.codigo = p.exitCode();
+        s.texto = QString::fromUtf8(p.readAll());
+        return s;
+    }
+
+    static QStringList argumentos(const QString &saida)
+    {
+        return {
+            QStringLiteral("--carga"), QStringLiteral("2"), QStringLiteral("--entidade"), QStringLiteral("1"),
+            QStringLiteral("--mes"),   QStringLiteral("1"), QStringLiteral("--saida"),    saida};
+    }
+
+  private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_pasta.isValid());
+        prepararTravasFirebird();
+    }
+
+    // Named as such, not as the empty year read from it.
+    void semVornIni()
+    {
+        const QString programa = instalar(QStringLiteral("sem_ini"), {});
+        QVERIFY(!programa.isEmpty());
+        const Saida s = rodar(programa, argumentos(m_pasta.path()));
+        QVERIFY(s.normal);
+        QCOMPARE(s.codigo, 1);
+        QVERIFY2(
+            s.texto.startsWith(QStringLiteral("Arquivo de configuração VORN.INI não encontrado na pasta ") +
+                               QFileInfo(programa).absolutePath() + QLatin1Char('/')),
+            qPrintable(s.texto));
+        QVERIFY2(!s.texto.contains(QStringLiteral("Ano inválido")), qPrintable(s.texto));
+        // The help needs no INI.
+        QCOMPARE(rodar(programa, {QStringLiteral("--ajuda")}).codigo, 0);
+    }
+
+    // The path on a line of its own, the advice after it: a console would let a lone CR overwrite one with
+    // the other.
+    void bancoNaoEncontradoNoConsole()
+    {
+        const QString dados = m_pasta.path() + QStringLiteral("/vazio/");
+        QDir().mkpath(dados);
+        const QString programa =
+            instalar(QStringLiteral("sem_banco"),
+                     QStringLiteral("[VORN]\r\nAno=2017\r\nCaminho_Base_Dados=%1\r\nTERMINAL_SERVICES=N\r\n")
+                         .arg(dados)
+                         .toUtf8());
+        QVERIFY(!programa.isEmpty());
+        const Saida s = rodar(programa, argumentos(m_pasta.path()));
+        QVERIFY(s.normal);
+        QCOMPARE(s.codigo, 1);
+        QVERIFY2(!s.texto.contains(QLatin1Char('\r')), qPrintable(s.texto));
+        const QStringList linhas = s.texto.split(QLatin1Char('\n'));
+        QCOMPARE(linhas.value(0), QStringLiteral("Banco de dados não encontrado:"));
+        QVERIFY2(linhas.value(1).startsWith(dados) &&
+                     linhas.value(1).endsWith(QStringLiteral("VORN2017.FDB")),
+                 qPrintable(s.texto));
+        QCOMPARE(linhas.value(2), QString());
+        QVERIFY2(linhas.value(3).startsWith(QStringLiteral("Verifique as chaves")), qPrintable(s.texto));
+    }
+
+    void opcaoRepetida()
+    {
+        const QString programa =
+            instalar(QStringLiteral("repetida"), "[VORN]\r\nAno=2017\r\nCaminho_Base_Dados=/nao/existe/\r\n");
+        QVERIFY(!programa.isEmpty());
+        const Saida s = rodar(programa, argumentos(m_pasta.path()) + QStringList{"--mes", "2"});
+        QVERIFY(s.normal);
+        QCOMPARE(s.codigo, 2);
+        QVERIFY2(s.texto.startsWith(QStringLiteral("A opção --mes foi informada mais de uma vez.\n")),
+                 qPrintable(s.texto));
+    }
+
+    // Under ulimit -f the first packet that goes past the limit fails with its cause and the run ends with
+    // its message, where the signal used to end the process (code 153) with nothing said. The database is
+    // on a server of its own, so that only the packets meet the limit. Nothing half-written stays.
+    void limiteDeTamanhoDeArquivo()
+    {
+        ServidorFirebirdTeste servidor;
+        QVERIFY2(servidor.ativo(), qPrintable(servidor.erro()));
+        const QString dados = servidor.pasta() + QStringLiteral("/dados/");
+        QVERIFY(
+            !copiarBancoModelo(dados + QStringLiteral("ARQ2017"), QStringLiteral("VORN2017.FDB")).isEmpty());
+        const QString programa = instalar(
+            QStringLiteral("limite"),
+            QStringLiteral("[VORN]\r\nAno=2017\r\nServidor=127.0.0.1/%1\r\nSO_Servidor=LINUX\r\n"
+                           "Caminho_Base_Dados=%2\r\nUSUARIO_BD=%3\r\nSENHA_BD=%4\r\nTERMINAL_SERVICES=N\r\n")
+                .arg(servidor.porta())
+                .arg(dados, servidor.usuario(), servidor.senha())
+                .toUtf8());
+        QVERIFY(!programa.isEmpty());
+        // The reference folder of the demo, named beside the program.
+        TabelaMemoria parametros({DefCampo::texto(QStringLiteral("LOCAL_APLIC"), 255)});
+        parametros.acrescentar({aplicFonte("/db/referencia/")});
+        parametros.mesclarAlteracoes();
+        salvarPacote(parametros,
+                     QFileInfo(programa).absolutePath() + QLatin1Char('/') + ARQUIVO_PARAMETROS_APLIC,
+                     FormaPacote::XmlUtf8);
+        const QString saida = m_pasta.path() + QStringLiteral("/saida_limite/");
+        QDir().mkpath(saida);
+        const Saida s = rodar(programa, argumentos(saida), 1000);
+        QVERIFY2(s.normal, qPrintable(s.texto));
+        QVERIFY2(s.codigo != 0, qPrintable(s.texto));
+        QVERIFY2(
+            s.texto.contains(QStringLiteral("o arquivo passou do tamanho máximo que o sistema permite ao "
+                                            "programa (File too large)")),
+            qPrintable(s.texto));
+        for (const QString &f : QDir(saida).entryList(QDir::Files))
+            QVERIFY2(!f.contains(QLatin1String(".XML."), Qt::CaseInsensitive), qPrintable(f));
+    }
+};
+
+} // namespace
+
+QTEST_GUILESS_MAIN(TstRemessaLote)
+#include "tst_remessalote.moc"
