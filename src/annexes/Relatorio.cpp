@@ -4,11 +4,11 @@
 #include "ErroAplicacao.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QBuffer>
 #include <QPageLayout>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QBuffer>
 #include <QUrl>
 
 #include <algorithm>

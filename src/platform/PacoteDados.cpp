@@ -189,9 +189,8 @@ void abrirGravacao(QSaveFile &f, const QString &arquivo)
             arquivo, QStringLiteral("a pasta \"%1\" não existe").arg(nomeNaMensagem(info.absolutePath()))));
     if (info.isDir())
         throw ErroAplicacao(mensagemGravacao(arquivo, QStringLiteral("já existe uma pasta com esse nome")));
-    throw ErroAplicacao(mensagemGravacao(
-        arquivo, QStringLiteral("não foi possível criar o arquivo: %1")
-                     .arg(SistemaArquivos::motivoFalha(f.errorString()))));
+    throw ErroAplicacao(mensagemGravacao(arquivo, QStringLiteral("não foi possível criar o arquivo: %1")
+                                                      .arg(SistemaArquivos::motivoFalha(f.errorString()))));
 }
 
 // Writes the bytes to the packet's file; a failure becomes FalhaPacote with its cause.
@@ -240,9 +239,9 @@ void salvarPacote(const TabelaMemoria &t, const QString &arquivo, FormaPacote fo
         throw ErroAplicacao(mensagemGravacao(arquivo, kSemMemoria));
     }
     if (!f.commit())
-        throw ErroAplicacao(mensagemGravacao(
-            arquivo, QStringLiteral("falha ao substituir o arquivo: %1")
-                         .arg(SistemaArquivos::motivoFalha(f.errorString()))));
+        throw ErroAplicacao(
+            mensagemGravacao(arquivo, QStringLiteral("falha ao substituir o arquivo: %1")
+                                          .arg(SistemaArquivos::motivoFalha(f.errorString()))));
     if (md5)
         *md5 = hash.result();
 }
@@ -302,9 +301,9 @@ QByteArray GravacaoEmPartes::concluir()
     const QByteArray md5 = e.hash.result();
     m_estado.reset();
     if (!ok)
-        throw ErroAplicacao(
-            mensagemGravacao(arquivo, QStringLiteral("falha ao substituir o arquivo: %1")
-                                          .arg(SistemaArquivos::motivoFalha(erro))));
+        throw ErroAplicacao(mensagemGravacao(
+            arquivo,
+            QStringLiteral("falha ao substituir o arquivo: %1").arg(SistemaArquivos::motivoFalha(erro))));
     return md5;
 }
 

@@ -60,8 +60,8 @@ QString textoDoErro(const QJsonValue &v, int profundidade = 0)
     }
     case QJsonValue::Object: {
         const QJsonObject o = v.toObject();
-        static const char *const CHAVES[] = {"message", "mensagem", "text",   "texto",  "description",
-                                             "descricao", "detail",  "detalhe", "error", "erro"};
+        static const char *const CHAVES[] = {"message",   "mensagem", "text",    "texto", "description",
+                                             "descricao", "detail",   "detalhe", "error", "erro"};
         for (const char *chave : CHAVES)
             for (auto it = o.begin(); it != o.end(); ++it)
                 if (it.key().compare(QLatin1String(chave), Qt::CaseInsensitive) == 0) {
@@ -171,8 +171,8 @@ std::optional<ClienteORV::Resposta> ClienteORV::lerResposta(const QByteArray &da
     const QByteArray inicio = linhas.value(0).trimmed();
     const qsizetype espaco1 = inicio.indexOf(' ');
     const qsizetype espaco2 = espaco1 < 0 ? -1 : inicio.indexOf(' ', espaco1 + 1);
-    const QByteArray codigo = espaco1 < 0 ? QByteArray()
-                                          : inicio.mid(espaco1 + 1, espaco2 < 0 ? -1 : espaco2 - espaco1 - 1);
+    const QByteArray codigo =
+        espaco1 < 0 ? QByteArray() : inicio.mid(espaco1 + 1, espaco2 < 0 ? -1 : espaco2 - espaco1 - 1);
     bool ok = codigo.size() == 3;
     for (const char c : codigo)
         ok = ok && c >= '0' && c <= '9';
@@ -313,13 +313,14 @@ ClienteORV::Resposta ClienteORV::receber(const QString &metodo)
         if (analisar())
             continue; // the last bytes came with the close
         if (m_socket->state() != QAbstractSocket::ConnectedState)
-            throw fracassar(dados.isEmpty()
-                                ? QStringLiteral("o servidor fechou a conexão sem responder a %1.").arg(metodo)
-                                : QStringLiteral("o servidor fechou a conexão no meio da resposta a %1.")
-                                      .arg(metodo));
+            throw fracassar(
+                dados.isEmpty()
+                    ? QStringLiteral("o servidor fechou a conexão sem responder a %1.").arg(metodo)
+                    : QStringLiteral("o servidor fechou a conexão no meio da resposta a %1.").arg(metodo));
         if (m_socket->error() == QAbstractSocket::SocketTimeoutError || prazo.hasExpired())
             throw fracassar(QStringLiteral("o servidor não respondeu a tempo."));
-        throw fracassar(QStringLiteral("a conexão falhou durante %1 (%2).").arg(metodo, m_socket->errorString()));
+        throw fracassar(
+            QStringLiteral("a conexão falhou durante %1 (%2).").arg(metodo, m_socket->errorString()));
     }
 }
 

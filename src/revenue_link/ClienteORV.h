@@ -43,10 +43,10 @@ class ClienteORV : public ServidorORV
     // One HTTP response as read from the bytes received so far.
     struct Resposta {
         int status = 0;
-        QByteArray razao;       // the reason phrase of the status line ("Bad Gateway")
-        QByteArray corpo;       // exactly Content-Length bytes
-        bool fechar = false;    // "Connection: close"
-        qsizetype tamanho = 0;  // bytes the response takes: head and body
+        QByteArray razao;      // the reason phrase of the status line ("Bad Gateway")
+        QByteArray corpo;      // exactly Content-Length bytes
+        bool fechar = false;   // "Connection: close"
+        qsizetype tamanho = 0; // bytes the response takes: head and body
     };
 
     // The wire format, exposed for the tests and the fuzz targets; each throws ErroAplicacao with the

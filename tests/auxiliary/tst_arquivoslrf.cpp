@@ -254,7 +254,8 @@ class TstArquivosLRF : public QObject
                  QStringList({".: Finalizei :.", "10 arquivo(s) criado(s) com sucesso!",
                               "3 arquivo(s) NÃO CRIADO(S) por algum ERRO!"}));
         for (const char *nome : {"Div_rzda.txt", "Dpr_orcd.txt", "Dpr_rzda.txt"}) {
-            const int i = int(m_memo.indexOf(QStringLiteral("==> ERRO NA CRIAÇÃO DO ARQUIVO:  ") + QLatin1String(nome)));
+            const int i = int(
+                m_memo.indexOf(QStringLiteral("==> ERRO NA CRIAÇÃO DO ARQUIVO:  ") + QLatin1String(nome)));
             QVERIFY2(i >= 0, nome);
             QCOMPARE(m_memo.value(i + 1),
                      QStringLiteral("O sistema não gera os dados deste arquivo: ele não foi criado."));
@@ -273,7 +274,8 @@ class TstArquivosLRF : public QObject
         QCOMPARE(r.QtdReg, 0);
         QCOMPARE(r.QtdErro, 3);
         QCOMPARE(QDir(pasta.path()).entryList(QDir::Files), QStringList());
-        const QString motivo = QStringLiteral("O sistema não gera os dados deste arquivo: ele não foi criado.");
+        const QString motivo =
+            QStringLiteral("O sistema não gera os dados deste arquivo: ele não foi criado.");
         QCOMPARE(memo, QStringList({"==> ERRO NA CRIAÇÃO DO ARQUIVO:  Div_rzda.txt", motivo,
                                     "==> ERRO NA CRIAÇÃO DO ARQUIVO:  Dpr_orcd.txt", motivo,
                                     "==> ERRO NA CRIAÇÃO DO ARQUIVO:  Dpr_rzda.txt", motivo,
@@ -307,7 +309,8 @@ class TstArquivosLRF : public QObject
         QCOMPARE(r.QtdReg, 0);
         QCOMPARE(r.QtdErro, 1);
         QCOMPARE(memo.value(0), QStringLiteral("==> ERRO NA CRIAÇÃO DO ARQUIVO:  Rec_orcd.txt"));
-        QVERIFY2(memo.value(1).contains(QStringLiteral("o arquivo passou do tamanho máximo")), qPrintable(memo.value(1)));
+        QVERIFY2(memo.value(1).contains(QStringLiteral("o arquivo passou do tamanho máximo")),
+                 qPrintable(memo.value(1)));
         QVERIFY2(!memo.value(1).contains(QStringLiteral("canceled")), qPrintable(memo.value(1)));
         QCOMPARE(ler(arquivo), QByteArray("antigo\r\n"));
     }

@@ -770,12 +770,14 @@ void TstPacoteDados::entradaRuim_data()
     const QByteArray largura2 = R"(fieldtype="string" WIDTH="2")";
     QTest::newRow("texto além da largura") << pacoteX(largura2, R"(<ROW X="16777"/>)")
                                            << "valor \"16777\" com 5 caracteres no campo X, de largura 2";
-    QTest::newRow("além da largura por referência") << pacoteX(largura2, R"(<ROW X="a&amp;b"/>)")
-                                                    << "com 3 caracteres no campo X, de largura 2";
-    QTest::newRow("string.uni além da largura") << pacoteX(R"(fieldtype="string.uni" WIDTH="4")", R"(<ROW X="abc"/>)")
-                                                << "com 3 caracteres no campo X, de largura 2";
+    QTest::newRow("além da largura por referência")
+        << pacoteX(largura2, R"(<ROW X="a&amp;b"/>)") << "com 3 caracteres no campo X, de largura 2";
+    QTest::newRow("string.uni além da largura")
+        << pacoteX(R"(fieldtype="string.uni" WIDTH="4")", R"(<ROW X="abc"/>)")
+        << "com 3 caracteres no campo X, de largura 2";
     QTest::newRow("texto fixo além da largura")
-        << pacoteX(R"(fieldtype="string" SUBTYPE="FixedChar" WIDTH="3")", R"(<ROW X="abcd"/>)") << "de largura 3";
+        << pacoteX(R"(fieldtype="string" SUBTYPE="FixedChar" WIDTH="3")", R"(<ROW X="abcd"/>)")
+        << "de largura 3";
     {
         TabelaMemoria t({DefCampo::texto(QStringLiteral("X"), 5)});
         t.acrescentar({QStringLiteral("16777")});
@@ -788,7 +790,8 @@ void TstPacoteDados::entradaRuim_data()
         QTest::newRow("binário além da largura") << b << "com 5 caracteres no campo X, de largura 2";
     }
     // XML has no NUL character.
-    QTest::newRow("byte nulo no valor") << pacoteX(largura2, QByteArray("<ROW X=\"1\0\"/>", 12)) << "byte nulo";
+    QTest::newRow("byte nulo no valor")
+        << pacoteX(largura2, QByteArray("<ROW X=\"1\0\"/>", 12)) << "byte nulo";
     QTest::newRow("byte nulo entre elementos")
         << pacoteX(R"(fieldtype="i4")", QByteArray("<ROW X=\"1\"/>\0", 13)) << "byte nulo";
 }
@@ -808,11 +811,13 @@ void TstPacoteDados::larguraNoLimite_data()
     QTest::addColumn<QByteArray>("dados");
     QTest::addColumn<QString>("valor");
     QTest::newRow("string") << pacoteX(R"(fieldtype="string" WIDTH="2")", R"(<ROW X="16"/>)") << "16";
-    QTest::newRow("acentos em UTF-8") << pacoteX(R"(fieldtype="string" WIDTH="2")", "<ROW X=\"\xC3\xA7\xC3\xA3\"/>")
-                                      << QStringLiteral("çã");
+    QTest::newRow("acentos em UTF-8")
+        << pacoteX(R"(fieldtype="string" WIDTH="2")", "<ROW X=\"\xC3\xA7\xC3\xA3\"/>")
+        << QStringLiteral("çã");
     QTest::newRow("string.uni") << pacoteX(R"(fieldtype="string.uni" WIDTH="4")", R"(<ROW X="ab"/>)") << "ab";
     QTest::newRow("sem WIDTH") << pacoteX(R"(fieldtype="string")", R"(<ROW X="16777"/>)") << "16777";
-    QTest::newRow("memo") << pacoteX(R"(fieldtype="bin.hex" SUBTYPE="Text" WIDTH="1")", R"(<ROW X="texto longo"/>)")
+    QTest::newRow("memo") << pacoteX(R"(fieldtype="bin.hex" SUBTYPE="Text" WIDTH="1")",
+                                     R"(<ROW X="texto longo"/>)")
                           << "texto longo";
 }
 

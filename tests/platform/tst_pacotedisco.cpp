@@ -236,9 +236,10 @@ class TstPacoteDisco : public QObject
             mensagem = e.mensagem();
         }
         setrlimit(RLIMIT_FSIZE, &antigo);
-        QVERIFY2(mensagem.contains(QStringLiteral("o arquivo passou do tamanho máximo que o sistema permite ao "
-                                                  "programa (File too large)")),
-                 qPrintable(mensagem));
+        QVERIFY2(
+            mensagem.contains(QStringLiteral("o arquivo passou do tamanho máximo que o sistema permite ao "
+                                             "programa (File too large)")),
+            qPrintable(mensagem));
         QVERIFY2(!mensagem.contains(QStringLiteral("canceled")), qPrintable(mensagem));
         QFile f(arquivo);
         QVERIFY(f.open(QIODevice::ReadOnly));
@@ -266,8 +267,8 @@ class TstPacoteDisco : public QObject
                 setrlimit(RLIMIT_FSIZE, &curto);
                 const int fd = ::open(arquivo.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
                 char dados[64] = {};
-                const ssize_t n = ::write(fd, dados, sizeof dados);  // 16 bytes fit
-                const ssize_t m = ::write(fd, dados, sizeof dados);  // none
+                const ssize_t n = ::write(fd, dados, sizeof dados); // 16 bytes fit
+                const ssize_t m = ::write(fd, dados, sizeof dados); // none
                 _exit(n == 16 && m < 0 && errno == EFBIG ? 0 : 3);
             }
             int estado = 0;

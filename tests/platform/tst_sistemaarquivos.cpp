@@ -155,13 +155,20 @@ class TstSistemaArquivos : public QObject
     {
         QTest::addColumn<QString>("pasta");
         QTest::addColumn<QString>("esperada");
-        QTest::newRow("Linux sem barra") << "/x/saida2" << "/x/saida2/";
-        QTest::newRow("Linux com barra") << "/x/saida2/" << "/x/saida2/";
-        QTest::newRow("Windows sem barra") << "C:\\APLIC\\SAIDA" << "C:\\APLIC\\SAIDA\\";
-        QTest::newRow("Windows com barra") << "C:\\APLIC\\" << "C:\\APLIC\\";
-        QTest::newRow("misturada") << "C:/APLIC\\SAIDA" << "C:/APLIC\\SAIDA\\";
-        QTest::newRow("nome só") << "SAIDA" << "SAIDA\\";
-        QTest::newRow("vazia") << "" << "";
+        QTest::newRow("Linux sem barra") << "/x/saida2"
+                                         << "/x/saida2/";
+        QTest::newRow("Linux com barra") << "/x/saida2/"
+                                         << "/x/saida2/";
+        QTest::newRow("Windows sem barra") << "C:\\APLIC\\SAIDA"
+                                           << "C:\\APLIC\\SAIDA\\";
+        QTest::newRow("Windows com barra") << "C:\\APLIC\\"
+                                           << "C:\\APLIC\\";
+        QTest::newRow("misturada") << "C:/APLIC\\SAIDA"
+                                   << "C:/APLIC\\SAIDA\\";
+        QTest::newRow("nome só") << "SAIDA"
+                                 << "SAIDA\\";
+        QTest::newRow("vazia") << ""
+                               << "";
     }
     void comSeparadorFinal()
     {

@@ -99,8 +99,8 @@ class ServidorRoteiro
                     std::this_thread::sleep_for(std::chrono::milliseconds(10));
                 qsizetype feito = 0;
                 while (feito < e.bytes.size()) {
-                    const ssize_t k = ::send(s, e.bytes.constData() + feito, size_t(e.bytes.size() - feito),
-                                             MSG_NOSIGNAL);
+                    const ssize_t k =
+                        ::send(s, e.bytes.constData() + feito, size_t(e.bytes.size() - feito), MSG_NOSIGNAL);
                     if (k <= 0)
                         break;
                     feito += k;
@@ -164,7 +164,8 @@ QByteArray respostaHttp(int status, const QByteArray &razao, const QByteArray &c
 // A 200 answer of _CarregaEmpresa naming the company.
 QByteArray empresa(const QString &nome)
 {
-    TabelaMemoria t({DefCampo::texto(QStringLiteral("NOME_EMP"), 60), DefCampo::texto(QStringLiteral("CNPJ_EMP"), 18)});
+    TabelaMemoria t(
+        {DefCampo::texto(QStringLiteral("NOME_EMP"), 60), DefCampo::texto(QStringLiteral("CNPJ_EMP"), 18)});
     t.acrescentar({nome, QStringLiteral("11222333000181")});
     t.mesclarAlteracoes();
     const QJsonObject o{
@@ -211,9 +212,12 @@ class TstClienteORV : public QObject
     void respostaAtrasadaNaoChegaAOutraChamada()
     {
         QFETCH(int, intervalo);
-        ServidorRoteiro s({{true, {{0, empresa(QStringLiteral("PRIMEIRA"))}, {150, empresa(QStringLiteral("ATRASADA"))}}, false},
-                           {true, {{0, empresa(QStringLiteral("SEGUNDA"))}}, false},
-                           {true, {{0, empresa(QStringLiteral("TERCEIRA"))}}, false}});
+        ServidorRoteiro s(
+            {{true,
+              {{0, empresa(QStringLiteral("PRIMEIRA"))}, {150, empresa(QStringLiteral("ATRASADA"))}},
+              false},
+             {true, {{0, empresa(QStringLiteral("SEGUNDA"))}}, false},
+             {true, {{0, empresa(QStringLiteral("TERCEIRA"))}}, false}});
         QVERIFY(s.porta() > 0);
         auto c = cliente(s.porta());
         c->conectar();
@@ -314,8 +318,10 @@ class TstClienteORV : public QObject
     {
         QTest::addColumn<QString>("enviada");
         QTest::addColumn<QString>("mensagem");
-        QTest::newRow("a da configuração") << "87654321CONFIGUR" << "";
-        QTest::newRow("a padrão") << "20130415VORNARRC" << "Servidor ORV: Autenticação recusada.";
+        QTest::newRow("a da configuração") << "87654321CONFIGUR"
+                                           << "";
+        QTest::newRow("a padrão") << "20130415VORNARRC"
+                                  << "Servidor ORV: Autenticação recusada.";
     }
     void servidorDeTesteLeCredencialDaConfiguracao()
     {

@@ -6,8 +6,8 @@
 // output once listening. The authentication value it expects is a credential, so it never comes on the
 // command line (which any user of the machine can read): it comes from the environment variable
 // ORV_DSAUTENTICA, else from key DSAutentica of section [ORV] of "servidor-orv.ini" in the folder, else it
-// is the suite's installation value. Each call (docs/servidor-orv.md) is answered with the data packet of a file of
-// the folder: _CarregaEmpresa reads "_CarregaEmpresa.xml", _ConsultaDividaAtivaManual reads
+// is the suite's installation value. Each call (docs/servidor-orv.md) is answered with the data packet of a
+// file of the folder: _CarregaEmpresa reads "_CarregaEmpresa.xml", _ConsultaDividaAtivaManual reads
 // "_ConsultaDividaAtivaManual_<tipoDivida>.xml" (TRIB or NTRIB). Every call is written on standard output
 // as "CHAMADA <method>|<input 1>|...", never with the authentication value. A call without the expected
 // authentication, of an unknown method or with a missing file gets an error answer.
@@ -152,7 +152,8 @@ QByteArray autenticacao(const QString &pasta)
         return doAmbiente;
     const QString ini = QDir(pasta).filePath(QStringLiteral("servidor-orv.ini"));
     if (QFile::exists(ini)) {
-        const QString v = QSettings(ini, QSettings::IniFormat).value(QStringLiteral("ORV/DSAutentica")).toString();
+        const QString v =
+            QSettings(ini, QSettings::IniFormat).value(QStringLiteral("ORV/DSAutentica")).toString();
         if (!v.isEmpty())
             return v.toUtf8();
     }

@@ -187,7 +187,8 @@ int executarRemessaLote(const ParametrosLote &parametros, TDM &dm, TDMAplic2017 
     } catch (const ErroBanco &e) {
         saida << "Erro na Geração dos Arquivos! " << textoParaConsole(e.mensagem()) << "\n";
     } catch (const std::exception &e) {
-        saida << "Erro na Geração dos Arquivos! " << textoParaConsole(QString::fromStdString(e.what())) << "\n";
+        saida << "Erro na Geração dos Arquivos! " << textoParaConsole(QString::fromStdString(e.what()))
+              << "\n";
     }
     saida.flush();
     return 1;

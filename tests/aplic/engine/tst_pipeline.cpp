@@ -527,7 +527,8 @@ void TstPipeline::listaDeHashNaoGravadaMantemAAnterior()
     setrlimit(RLIMIT_FSIZE, &antigo);
     QVERIFY2(mensagem.contains(QStringLiteral("HASH_ARQUIVOS_XMLS.TXT")), qPrintable(mensagem));
     // The real cause, not the cancelled write's own text.
-    QVERIFY2(mensagem.contains(QStringLiteral("tamanho máximo")) && !mensagem.contains(QStringLiteral("canceled")),
+    QVERIFY2(mensagem.contains(QStringLiteral("tamanho máximo")) &&
+                 !mensagem.contains(QStringLiteral("canceled")),
              qPrintable(mensagem));
     QFile f(lista);
     QVERIFY(f.open(QIODevice::ReadOnly));

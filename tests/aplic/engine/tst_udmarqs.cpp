@@ -298,18 +298,18 @@ class TstUdmArqs : public QObject
         QTest::newRow("sem saída") << QStringList{"--carga", "0"} << "Informe a pasta de saída (--saida)."
                                    << QString() << QString() << QStringList{};
         // An option given twice would leave in doubt which value the run took.
-        QTest::newRow("carga duas vezes") << (base + QStringList{"--carga", "2", "--mes", "2", "--carga", "0"})
-                                          << "A opção --carga foi informada mais de uma vez." << QString()
-                                          << QString() << QStringList{};
-        QTest::newRow("saída duas vezes") << (base + QStringList{"--carga", "0", "--saida", "/tmp/y"})
-                                          << "A opção --saida foi informada mais de uma vez." << QString()
-                                          << QString() << QStringList{};
+        QTest::newRow("carga duas vezes")
+            << (base + QStringList{"--carga", "2", "--mes", "2", "--carga", "0"})
+            << "A opção --carga foi informada mais de uma vez." << QString() << QString() << QStringList{};
+        QTest::newRow("saída duas vezes")
+            << (base + QStringList{"--carga", "0", "--saida", "/tmp/y"})
+            << "A opção --saida foi informada mais de uma vez." << QString() << QString() << QStringList{};
         QTest::newRow("arquivos duas vezes")
             << (base + QStringList{"--carga", "0", "--arquivos", "LEI", "--arquivos", "ORGAO"})
             << "A opção --arquivos foi informada mais de uma vez." << QString() << QString() << QStringList{};
-        QTest::newRow("mesmo valor duas vezes") << (base + QStringList{"--carga", "0", "--entidade", "1"})
-                                                << "A opção --entidade foi informada mais de uma vez."
-                                                << QString() << QString() << QStringList{};
+        QTest::newRow("mesmo valor duas vezes")
+            << (base + QStringList{"--carga", "0", "--entidade", "1"})
+            << "A opção --entidade foi informada mais de uma vez." << QString() << QString() << QStringList{};
     }
 
     void argumentosDaLinhaDeComando()

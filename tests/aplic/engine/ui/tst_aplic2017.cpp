@@ -29,8 +29,8 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTabWidget>
-#include <QTreeWidget>
 #include <QTest>
+#include <QTreeWidget>
 
 #include <memory>
 
@@ -526,8 +526,9 @@ class TstAplic2017 : public QObject
         QCOMPARE(m.size(), 1);
         QVERIFY2(m.first().startsWith(QStringLiteral("Geração Cancelada!")), qPrintable(m.first()));
         QVERIFY(!m.first().contains(QStringLiteral("Sucesso")));
-        QVERIFY2(f->ProgTotal->value() < f->ProgTotal->maximum(),
-                 qPrintable(QStringLiteral("%1 de %2").arg(f->ProgTotal->value()).arg(f->ProgTotal->maximum())));
+        QVERIFY2(
+            f->ProgTotal->value() < f->ProgTotal->maximum(),
+            qPrintable(QStringLiteral("%1 de %2").arg(f->ProgTotal->value()).arg(f->ProgTotal->maximum())));
         // After the run the button reads "Fechar" again and a new run can start, whole this time.
         QCOMPARE(f->BtnFechar->text(), QStringLiteral("Fechar"));
         QVERIFY(f->BtnConfirma->isEnabled());
@@ -555,7 +556,8 @@ class TstAplic2017 : public QObject
         f->GravaINI();
         const ArquivoIni lido(ini());
         QCOMPARE(lido.lerTexto("TCEMT", "CAMINHO"), saida + QLatin1Char('/'));
-        QCOMPARE(lido.lerTexto("TCEMT", "ULTIMOCAMINHOGERADO"), saida + QStringLiteral("/PEÇAS DE PLANEJAMENTO\\"));
+        QCOMPARE(lido.lerTexto("TCEMT", "ULTIMOCAMINHOGERADO"),
+                 saida + QStringLiteral("/PEÇAS DE PLANEJAMENTO\\"));
     }
 };
 
