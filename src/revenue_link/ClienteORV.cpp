@@ -270,9 +270,16 @@ TabelaMemoria ClienteORV::chamar(const QString &metodo, const QStringList &param
     const Resposta r = receber(metodo);
     if (r.fechar)
         desconectar();
-    if (r.status != 200)
-        throw falha(textoDaRecusa(metodo, r));
-    return lerPacoteBytes(pacoteDaResposta(r.corpo), metodo);
+    // A failed call leaves no connection behind: it has carried its request and will carry no other, and
+    // the caller sees the link down, whether or not the server has closed its side yet.
+    try {
+        if (r.status != 200)
+            throw falha(textoDaRecusa(metodo, r));
+        return lerPacoteBytes(pacoteDaResposta(r.corpo), metodo);
+    } catch (...) {
+        desconectar();
+        throw;
+    }
 }
 
 ClienteORV::Resposta ClienteORV::receber(const QString &metodo)
