@@ -242,6 +242,34 @@ int CadeiaDados::acrescentar()
     return m_tabela.atual();
 }
 
+void CadeiaDados::prepararProvedor()
+{
+    const QSqlDatabase banco = m_dm.Conexao();
+    if (m_geracaoConexao != m_dm.geracaoConexao()) {
+        m_provedor.esquecerColunas();
+        m_geracaoConexao = m_dm.geracaoConexao();
+    }
+    m_provedor.definirBanco(banco);
+}
+
+OpcoesAtualizacao CadeiaDados::opcoesAtualizacao() const
+{
+    OpcoesAtualizacao o;
+    o.tabela = m_descricao.tabelaAtualizacao;
+    o.camposChave = m_descricao.camposChave;
+    o.permitirVariosRegistros = m_descricao.variosRegistros;
+    o.recusarRepetidos = recusarRepetidos && !m_descricao.variosRegistros;
+    return o;
+}
+
+std::optional<AlteracaoRecusada> CadeiaDados::verificarAlteracoes()
+{
+    if (m_tabela.alteracoesPendentes() == 0 || m_descricao.tabelaAtualizacao.isEmpty())
+        return std::nullopt;
+    prepararProvedor();
+    return m_provedor.verificarAlteracoes(m_tabela, opcoesAtualizacao());
+}
+
 int CadeiaDados::aplicarAlteracoes()
 {
     m_resultado = ResultadoAtualizacao();
@@ -253,12 +281,8 @@ int CadeiaDados::aplicarAlteracoes()
                  QSqlError(QStringLiteral("Os dados de %1 são somente para leitura.").arg(nome()), QString(),
                            QSqlError::StatementError)});
         } else {
-            m_provedor.definirBanco(m_dm.Conexao());
-            OpcoesAtualizacao o;
-            o.tabela = m_descricao.tabelaAtualizacao;
-            o.camposChave = m_descricao.camposChave;
-            o.permitirVariosRegistros = m_descricao.variosRegistros;
-            m_resultado = m_provedor.aplicarAlteracoes(m_tabela, o);
+            prepararProvedor();
+            m_resultado = m_provedor.aplicarAlteracoes(m_tabela, opcoesAtualizacao());
         }
         if (aoErroAplicacao)
             for (const auto &f : m_resultado.falhas)
@@ -272,6 +296,13 @@ bool CadeiaDados::salvar(const QString &mensagemErro, const QString &tituloErro)
 {
     m_erros = 0;
     Erros = 0;
+    if (const auto recusada = verificarAlteracoes()) {
+        m_erros = 1;
+        Erros = m_erros;
+        if (!mensagemErro.isEmpty())
+            notificador().mensagem(recusada->mensagem(), TipoMensagem::Aviso, tituloErro);
+        return false;
+    }
     TransacaoGravacao transacao(m_dm);
     auto falhou = [&]() {
         transacao.desfazer();

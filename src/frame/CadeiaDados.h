@@ -8,6 +8,7 @@
 #include <QVariantList>
 
 #include <functional>
+#include <optional>
 
 class TDM;
 
@@ -68,6 +69,11 @@ class CadeiaDados
     // the chain refuses new records.
     int acrescentar();
 
+    // Checks the pending changes before anything is written: each value against its column's type and,
+    // with recusarRepetidos, each written row against the other rows of the table (ProvedorDados::
+    // verificarAlteracoes). Nothing when they can be written, or when the chain is read only.
+    std::optional<AlteracaoRecusada> verificarAlteracoes();
+
     // Applies the pending changes to the update table in the connection's current transaction (no
     // transaction handling) and returns the number of rows that failed; erros() and ultimoResultado() keep
     // it. The change log stays as it is: the caller merges it after a commit.
@@ -79,12 +85,17 @@ class CadeiaDados
     // nothing the user typed is lost. A save with no pending change commits and counts as successful.
     // Sets the module's Erros. The chains whose database assigns the key are read again after a save that
     // inserted rows, so the new rows show their real keys. Throws ErroBanco/ErroAplicacao, before anything
-    // is written, when the connection cannot be made.
+    // is written, when the connection cannot be made. A value its column cannot hold (verificarAlteracoes)
+    // sends nothing: the refusal's message is shown instead of mensagemErro (nothing when that is empty).
     bool salvar(const QString &mensagemErro = QStringLiteral("Erro ao Gravar o Registro!"),
                 const QString &tituloErro = QStringLiteral("Erro"));
 
     int erros() const { return m_erros; }
     const ResultadoAtualizacao &ultimoResultado() const { return m_resultado; }
+
+    // Rows equal in every column to another row of the table are refused (a register over a table without
+    // a key, whose twins could be neither changed nor deleted); only for a chain without key fields.
+    bool recusarRepetidos = false;
 
     // Called for each row the database refused while applying (the chain's reconcile handler).
     std::function<void(const ErroLinha &)> aoErroAplicacao;
@@ -92,6 +103,10 @@ class CadeiaDados
     ProvedorDados &provedor() { return m_provedor; }
 
   private:
+    OpcoesAtualizacao opcoesAtualizacao() const;
+    // The provider on the module's connection; a connection made again forgets the columns it knew.
+    void prepararProvedor();
+
     TDM &m_dm;
     DescricaoCadeia m_descricao;
     QString m_comando;
@@ -101,4 +116,5 @@ class CadeiaDados
     ResultadoAtualizacao m_resultado;
     bool m_aberta = false;
     int m_erros = 0;
+    int m_geracaoConexao = -1;
 };

@@ -1,9 +1,12 @@
 #include "ProvedorDados.h"
 
+#include "Decimal.h"
 #include "Excecoes.h"
 #include "GravadorConsultas.h"
 #include "LeituraFirebird.h"
 
+#include <QLocale>
+#include <QRegularExpression>
 #include <QSet>
 #include <QSqlDriver>
 #include <QSqlField>
@@ -12,7 +15,9 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace
 {
@@ -77,6 +82,66 @@ bool mesmoValor(const QVariant &a, const QVariant &b)
     return TabelaMemoria::comparar(a, b) == 0 && a.typeId() == b.typeId();
 }
 
+// The placeholder of a value of the column: amounts travel as text and the server converts them, so no
+// double ever carries them.
+QString marcadorDe(const ColunaBanco &m)
+{
+    return m.ehDecimal() ? QStringLiteral("CAST(CAST(? AS VARCHAR(40)) AS NUMERIC(18,%1))").arg(m.escala)
+                         : QStringLiteral("?");
+}
+
+// The value bound for a column; *falha is set when a text cannot be written in the column's character set.
+QVariant valorParametroDe(const ColunaBanco &m, const DefCampo &campo, const QVariant &v, QString *falha)
+{
+    if (v.isNull())
+        return QVariant();
+    if (m.ehDecimal()) {
+        if (v.typeId() == QMetaType::Double)
+            return QString::number(v.toDouble(), 'f', m.escala);
+        return v.toString().trimmed();
+    }
+    if (m.ehBlob()) {
+        if (m.subtipo != 1 || v.typeId() == QMetaType::QByteArray)
+            return v.toByteArray();
+        const QString texto = v.toString();
+        if (blobEmUtf8(m.conjunto) || (m.conjunto != CS_NONE && m.conjunto != CS_OCTETS))
+            return texto.toUtf8(); // the server turns the connection's UTF-8 into the column's set
+        QStringEncoder enc("windows-1252");
+        QByteArray bytes = enc.encode(texto);
+        if (enc.hasError())
+            *falha = QStringLiteral("O texto do campo %1 tem caracteres que não podem ser gravados.")
+                         .arg(campo.nome);
+        return bytes;
+    }
+    return v;
+}
+
+// Types of the system tables (RDB$FIELD_TYPE).
+enum : int {
+    RDB_SMALLINT = 7,
+    RDB_INTEGER = 8,
+    RDB_CHAR = 14,
+    RDB_BIGINT = 16,
+    RDB_VARCHAR = 37,
+    RDB_CSTRING = 40,
+};
+
+Decimal::Mantissa potenciaDe10(int n)
+{
+    Decimal::Mantissa p = 1;
+    for (int i = 0; i < n; ++i)
+        p *= 10;
+    return p;
+}
+
+// A value as the user reads it: a decimal comma.
+QString textoParaUsuario(const QString &s)
+{
+    QString t = s.trimmed();
+    t.replace(QLatin1Char('.'), QLatin1Char(','));
+    return t;
+}
+
 // Precision of a NUMERIC when the driver could not tell it (an expression): the most its storage holds.
 int precisaoDecimal(const QSqlField &f, int tipoSql)
 {
@@ -104,19 +169,205 @@ QString ProvedorDados::textoRegistroAlterado()
     return QStringLiteral("Registro não encontrado ou alterado por outro usuário.");
 }
 
+void ProvedorDados::definirBanco(const QSqlDatabase &banco)
+{
+    if (banco.connectionName() != m_banco.connectionName() || banco.databaseName() != m_banco.databaseName())
+        m_colunasConhecidas.clear();
+    m_banco = banco;
+}
+
+QList<ColunaBanco> ProvedorDados::colunasConhecidas(const QString &tabela, QSqlError *erro)
+{
+    const QString chave = tabela.trimmed().toUpper();
+    const auto it = m_colunasConhecidas.constFind(chave);
+    if (it != m_colunasConhecidas.cend())
+        return *it;
+    const QList<ColunaBanco> colunas = colunasDaTabela(tabela, erro);
+    if (!colunas.isEmpty())
+        m_colunasConhecidas.insert(chave, colunas);
+    return colunas;
+}
+
+std::optional<AlteracaoRecusada> ColunaBanco::recusa(const QVariant &valor, bool soArmazenamento) const
+{
+    using Motivo = AlteracaoRecusada::Motivo;
+    if (valor.isNull() || calculada || ehBlob())
+        return std::nullopt;
+    auto recusada = [&](Motivo motivo, const QString &texto) {
+        AlteracaoRecusada r;
+        r.motivo = motivo;
+        r.valor = texto;
+        return std::optional<AlteracaoRecusada>(r);
+    };
+
+    if (tipo == RDB_CHAR || tipo == RDB_VARCHAR || tipo == RDB_CSTRING) {
+        const qsizetype n =
+            valor.typeId() == QMetaType::QByteArray ? valor.toByteArray().size() : valor.toString().size();
+        if (!soArmazenamento && caracteres > 0 && n > caracteres) {
+            auto r = recusada(Motivo::TextoLongo, valor.toString());
+            r->limite = caracteres;
+            r->informado = int(n);
+            return r;
+        }
+        return std::nullopt;
+    }
+    if (tipo != RDB_SMALLINT && tipo != RDB_INTEGER && tipo != RDB_BIGINT)
+        return std::nullopt; // dates, times, floats and the rest are the driver's to convert
+
+    // The value exactly, as a decimal: integers as they are, texts read as written, a binary float by the
+    // shortest text that gives it back.
+    std::optional<Decimal> numero;
+    QString texto;
+    switch (valor.typeId()) {
+    case QMetaType::LongLong:
+    case QMetaType::Int:
+    case QMetaType::Long:
+    case QMetaType::Short:
+        numero = Decimal(valor.toLongLong());
+        texto = QString::number(valor.toLongLong());
+        break;
+    case QMetaType::ULongLong:
+    case QMetaType::UInt:
+        numero = Decimal(valor.toULongLong());
+        texto = QString::number(valor.toULongLong());
+        break;
+    case QMetaType::Bool:
+        return std::nullopt;
+    case QMetaType::Double:
+    case QMetaType::Float:
+        texto = QString::number(valor.toDouble(), 'g', QLocale::FloatingPointShortest);
+        numero = Decimal::lerTexto(texto);
+        break;
+    default:
+        texto = valor.toString().trimmed();
+        numero = Decimal::lerTexto(texto);
+        break;
+    }
+    if (!numero) {
+        // Digits too many for any decimal are a number out of range, anything else no number at all.
+        static const QRegularExpression numeroLongo(QStringLiteral("^[+-]?\\d+([.,]\\d*)?$"));
+        if (numeroLongo.match(texto).hasMatch()) {
+            auto r = recusada(Motivo::DigitosInteiros, textoParaUsuario(texto));
+            r->limite = (precisao > 0 ? precisao : 18) - escala;
+            if (escala == 0 && precisao == 0) {
+                r->motivo = Motivo::ForaDoIntervalo;
+                r->minimo = tipo == RDB_SMALLINT  ? QStringLiteral("-32768")
+                            : tipo == RDB_INTEGER ? QStringLiteral("-2147483648")
+                                                  : QStringLiteral("-9223372036854775808");
+                r->maximo = tipo == RDB_SMALLINT  ? QStringLiteral("32767")
+                            : tipo == RDB_INTEGER ? QStringLiteral("2147483647")
+                                                  : QStringLiteral("9223372036854775807");
+            }
+            return r;
+        }
+        return recusada(Motivo::NaoNumerico, texto);
+    }
+    const QString lido = textoParaUsuario(texto);
+    const Decimal exato = numero->normalizado();
+
+    // What the storage holds, in units of the last decimal place.
+    const Decimal::Mantissa menor = tipo == RDB_SMALLINT  ? std::numeric_limits<qint16>::min()
+                                    : tipo == RDB_INTEGER ? std::numeric_limits<qint32>::min()
+                                                          : std::numeric_limits<qint64>::min();
+    const Decimal::Mantissa maior = tipo == RDB_SMALLINT  ? std::numeric_limits<qint16>::max()
+                                    : tipo == RDB_INTEGER ? std::numeric_limits<qint32>::max()
+                                                          : std::numeric_limits<qint64>::max();
+    const bool numerico = escala > 0 || ((subtipo == 1 || subtipo == 2) && precisao > 0);
+    if (!numerico) {
+        if (exato.escala() > 0)
+            return recusada(Motivo::NaoInteiro, lido);
+        if (exato < Decimal::deMantissa(menor, 0) || exato > Decimal::deMantissa(maior, 0)) {
+            auto r = recusada(Motivo::ForaDoIntervalo, lido);
+            r->minimo = Decimal::deMantissa(menor, 0).paraTextoCurto();
+            r->maximo = Decimal::deMantissa(maior, 0).paraTextoCurto();
+            return r;
+        }
+        return std::nullopt;
+    }
+
+    if (exato.escala() > escala) {
+        auto r = recusada(Motivo::CasasDecimais, lido);
+        r->limite = escala;
+        return r;
+    }
+    // The declared precision leaves precisao - escala integer digits; without one, the storage decides.
+    const int digitos = (precisao > 0 ? precisao
+                                      : (tipo == RDB_SMALLINT  ? 4
+                                         : tipo == RDB_INTEGER ? 9
+                                                               : 18)) -
+                        escala;
+    const Decimal teto = Decimal::deMantissa(potenciaDe10(std::max(digitos, 0)), 0);
+    auto foraDoArmazenamento = [&] {
+        const Decimal emUnidades = Decimal::deMantissa(exato.mantissa(), exato.escala() - escala);
+        return emUnidades < Decimal::deMantissa(menor, 0) || emUnidades > Decimal::deMantissa(maior, 0);
+    };
+    if ((!soArmazenamento && (exato >= teto || exato <= -teto)) || foraDoArmazenamento()) {
+        auto r = recusada(Motivo::DigitosInteiros, lido);
+        r->limite = digitos;
+        return r;
+    }
+    return std::nullopt;
+}
+
+QString AlteracaoRecusada::mensagem(const QString &legenda) const
+{
+    const QString nome = QStringLiteral("\"%1\"").arg(legenda.isEmpty() ? campo : legenda);
+    const QString fim = QStringLiteral(" Nada foi gravado.");
+    switch (motivo) {
+    case Motivo::ForaDoIntervalo:
+        return QStringLiteral("O valor %1 do campo %2 está fora do intervalo aceito (de %3 a %4).")
+                   .arg(valor, nome, minimo, maximo) +
+               fim;
+    case Motivo::NaoInteiro:
+        return QStringLiteral("O campo %1 aceita apenas números inteiros (valor informado: %2).")
+                   .arg(nome, valor) +
+               fim;
+    case Motivo::NaoNumerico:
+        return QStringLiteral("O campo %1 aceita apenas números (valor informado: %2).").arg(nome, valor) +
+               fim;
+    case Motivo::CasasDecimais:
+        return (limite == 1
+                    ? QStringLiteral("O campo %1 aceita no máximo 1 casa decimal (valor informado: %3).")
+                    : QStringLiteral("O campo %1 aceita no máximo %2 casas decimais (valor informado: %3)."))
+                   .arg(nome)
+                   .arg(limite)
+                   .arg(valor) +
+               fim;
+    case Motivo::DigitosInteiros:
+        return QStringLiteral(
+                   "O valor %1 do campo %2 é grande demais (no máximo %3 dígitos antes da vírgula).")
+                   .arg(valor, nome)
+                   .arg(limite) +
+               fim;
+    case Motivo::TextoLongo:
+        return QStringLiteral("O campo %1 aceita no máximo %2 caracteres (foram informados %3).")
+                   .arg(nome)
+                   .arg(limite)
+                   .arg(informado) +
+               fim;
+    case Motivo::RegistroRepetido:
+        return QStringLiteral(
+                   "Já existe um registro com exatamente os mesmos dados. Dois registros iguais não "
+                   "poderiam depois ser alterados nem excluídos: mude algum campo ou cancele.") +
+               fim;
+    }
+    return fim.trimmed();
+}
+
 QList<ColunaBanco> ProvedorDados::colunasDaTabela(const QString &tabela, QSqlError *erro) const
 {
     QList<ColunaBanco> r;
     QSqlQuery q(m_banco);
     q.setForwardOnly(true);
-    const bool ok =
-        q.prepare(QStringLiteral("SELECT TRIM(RF.RDB$FIELD_NAME), F.RDB$FIELD_TYPE, F.RDB$FIELD_SUB_TYPE, "
-                                 "F.RDB$FIELD_SCALE, F.RDB$CHARACTER_SET_ID, "
-                                 "CASE WHEN F.RDB$COMPUTED_BLR IS NULL THEN 0 ELSE 1 END "
-                                 "FROM RDB$RELATION_FIELDS RF "
-                                 "JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = RF.RDB$FIELD_SOURCE "
-                                 "WHERE RF.RDB$RELATION_NAME = ? ORDER BY RF.RDB$FIELD_POSITION")) &&
-        (q.addBindValue(tabela.trimmed().toUpper()), q.exec());
+    const bool ok = q.prepare(QStringLiteral(
+                        "SELECT TRIM(RF.RDB$FIELD_NAME), F.RDB$FIELD_TYPE, F.RDB$FIELD_SUB_TYPE, "
+                        "F.RDB$FIELD_SCALE, F.RDB$CHARACTER_SET_ID, "
+                        "CASE WHEN F.RDB$COMPUTED_BLR IS NULL THEN 0 ELSE 1 END, "
+                        "F.RDB$FIELD_PRECISION, COALESCE(F.RDB$CHARACTER_LENGTH, F.RDB$FIELD_LENGTH) "
+                        "FROM RDB$RELATION_FIELDS RF "
+                        "JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = RF.RDB$FIELD_SOURCE "
+                        "WHERE RF.RDB$RELATION_NAME = ? ORDER BY RF.RDB$FIELD_POSITION")) &&
+                    (q.addBindValue(tabela.trimmed().toUpper()), q.exec());
     if (!ok) {
         if (erro)
             *erro = q.lastError();
@@ -130,6 +381,9 @@ QList<ColunaBanco> ProvedorDados::colunasDaTabela(const QString &tabela, QSqlErr
         c.escala = std::abs(q.value(3).toInt());
         c.conjunto = q.value(4).toInt();
         c.calculada = q.value(5).toInt() != 0;
+        c.precisao = q.value(6).toInt();
+        if (c.tipo == RDB_CHAR || c.tipo == RDB_VARCHAR || c.tipo == RDB_CSTRING)
+            c.caracteres = q.value(7).toInt();
         r.append(c);
     }
     if (erro) {
@@ -230,7 +484,6 @@ void ProvedorDados::descrever(const QSqlQuery &q, QList<ColunaLida> &colunas, QL
         colunas.append(c);
         defs.append(d);
     }
-
 }
 
 bool ProvedorDados::preencher(TabelaMemoria &tabela, const QString &sql, const QVariantList &parametros)
@@ -414,7 +667,8 @@ bool ProvedorDados::abrirPorPartes(TabelaMemoria &tabela, const QString &sql, co
     }
     descrever(q, partes->colunas, partes->defs);
     for (int i = 0; i < partes->colunas.size(); ++i)
-        partes->direto.push_back({partes->colunas[i].tipo, partes->defs[i].largura, partes->colunas[i].escala});
+        partes->direto.push_back(
+            {partes->colunas[i].tipo, partes->defs[i].largura, partes->colunas[i].escala});
     tabela.definirCampos(partes->defs);
     m_colunas = partes->colunas;
     m_direta = true;
@@ -431,7 +685,8 @@ bool ProvedorDados::proximaParte(TabelaMemoria &tabela, int maximo)
     std::vector<TabelaMemoria::Linha> linhas;
     linhas.reserve(size_t(std::max(maximo, 0)));
     QSqlError erro;
-    const LeituraFirebird::Resultado r = LeituraFirebird::lerLinhas(p.consulta, p.direto, linhas, erro, maximo);
+    const LeituraFirebird::Resultado r =
+        LeituraFirebird::lerLinhas(p.consulta, p.direto, linhas, erro, maximo);
     switch (r) {
     case LeituraFirebird::Resultado::Erro:
         fecharPartes();
@@ -478,6 +733,192 @@ TabelaMemoria ProvedorDados::consultar(const QSqlDatabase &banco, const QString 
     return t;
 }
 
+ProvedorDados::Destino ProvedorDados::destino(const TabelaMemoria &tabela, const OpcoesAtualizacao &opcoes)
+{
+    Destino d;
+    QSqlError erroMeta;
+    const QList<ColunaBanco> meta = colunasConhecidas(opcoes.tabela, &erroMeta);
+    if (meta.isEmpty()) {
+        d.erro = erroMeta;
+        return d;
+    }
+    d.tabela = opcoes.tabela.trimmed().toUpper();
+
+    // The columns of the in-memory table that go to the update table. When the table came from this
+    // provider, a column taken from another table of a join (a look-up column) is left out even when its
+    // name exists in the update table, and so is a field the caller added after the fill; a query
+    // redirected as a whole to another table keeps every column whose name the update table has.
+    const auto &campos = tabela.campos();
+    QHash<QString, const ColunaLida *> lidas;
+    for (const auto &c : m_colunas)
+        lidas.insert(c.campo.toUpper(), &c);
+    bool algumaDaTabela = false;
+    for (const auto &c : m_colunas)
+        algumaDaTabela = algumaDaTabela || c.origem.compare(d.tabela, Qt::CaseInsensitive) == 0;
+
+    for (int i = 0; i < campos.size(); ++i) {
+        const QString &nome = campos[i].nome;
+        const ColunaBanco *m = nullptr;
+        for (const auto &c : meta)
+            if (c.nome == nome || c.nome == nome.toUpper())
+                m = &c;
+        if (!m || m->calculada)
+            continue;
+        if (!opcoes.camposTabela.isEmpty() && !opcoes.camposTabela.contains(nome, Qt::CaseInsensitive))
+            continue;
+        if (!m_colunas.isEmpty()) {
+            const ColunaLida *lida = lidas.value(nome.toUpper());
+            if (!lida)
+                continue;
+            if (algumaDaTabela &&
+                (lida->origem.compare(d.tabela, Qt::CaseInsensitive) != 0 || lida->nome != lida->campo))
+                continue;
+        }
+        d.mapa.append({i, *m});
+    }
+    if (d.mapa.isEmpty()) {
+        d.erro = erroDeLinha(
+            QStringLiteral("Nenhuma coluna da tabela %1 entre os campos a gravar.").arg(opcoes.tabela));
+        return d;
+    }
+
+    if (!opcoes.camposChave.isEmpty()) {
+        for (const auto &k : opcoes.camposChave) {
+            const auto it = std::find_if(d.mapa.begin(), d.mapa.end(), [&](const Mapa &m) {
+                return campos[m.campo].nome.compare(k, Qt::CaseInsensitive) == 0;
+            });
+            if (it == d.mapa.end()) {
+                d.erro = erroDeLinha(QStringLiteral("Campo chave %1 não encontrado.").arg(k));
+                return d;
+            }
+            d.chave.append(*it);
+        }
+    } else {
+        for (const auto &m : d.mapa)
+            if (!m.coluna.ehBlob() && campos[m.campo].tipo != TipoCampo::Memo &&
+                campos[m.campo].tipo != TipoCampo::Binario)
+                d.chave.append(m);
+    }
+    if (d.chave.isEmpty())
+        d.erro = erroDeLinha(
+            QStringLiteral("A tabela %1 não tem campos para localizar o registro.").arg(opcoes.tabela));
+    return d;
+}
+
+std::optional<AlteracaoRecusada> ProvedorDados::verificarAlteracoes(const TabelaMemoria &tabela,
+                                                                    const OpcoesAtualizacao &opcoes)
+{
+    QList<int> pendentes;
+    for (int i = 0; i < tabela.quantidadeFisica(); ++i)
+        if (tabela.linhaFisica(i).estado != EstadoLinha::Inalterada)
+            pendentes.append(i);
+    if (pendentes.isEmpty())
+        return std::nullopt;
+    const Destino d = destino(tabela, opcoes);
+    if (d.erro.isValid())
+        return std::nullopt;
+    const auto &campos = tabela.campos();
+
+    auto conferir = [&](int fisica, const Mapa &m, const QVariant &v,
+                        bool localiza = false) -> std::optional<AlteracaoRecusada> {
+        std::optional<AlteracaoRecusada> r = m.coluna.recusa(v, localiza);
+        if (r) {
+            r->linhaFisica = fisica;
+            r->campo = campos[m.campo].nome;
+        }
+        return r;
+    };
+
+    // The rows as they will stand in the table (inserted or changed), for the check of twins.
+    QList<int> escritas;
+    for (int fisica : pendentes) {
+        const TabelaMemoria::Linha &linha = tabela.linhaFisica(fisica);
+        const std::vector<QVariant> &antes = linha.originais ? *linha.originais : linha.valores;
+        switch (linha.estado) {
+        case EstadoLinha::Inserida:
+            for (const auto &m : d.mapa)
+                if (auto r = conferir(fisica, m, linha.valores[size_t(m.campo)]))
+                    return r;
+            escritas.append(fisica);
+            break;
+        case EstadoLinha::Modificada: {
+            for (const auto &m : d.mapa) {
+                const QVariant &v = linha.valores[size_t(m.campo)];
+                if (!mesmoValor(antes[size_t(m.campo)], v))
+                    if (auto r = conferir(fisica, m, v))
+                        return r;
+            }
+            bool mudouChave = false;
+            for (const auto &k : d.chave) {
+                if (auto r = conferir(fisica, k, antes[size_t(k.campo)], true))
+                    return r;
+                mudouChave =
+                    mudouChave || !mesmoValor(antes[size_t(k.campo)], linha.valores[size_t(k.campo)]);
+            }
+            // A change that leaves every column that finds the row as it was cannot make a new twin.
+            if (mudouChave)
+                escritas.append(fisica);
+            break;
+        }
+        case EstadoLinha::Excluida:
+            for (const auto &k : d.chave)
+                if (auto r = conferir(fisica, k, linha.valores[size_t(k.campo)], true))
+                    return r;
+            break;
+        case EstadoLinha::Inalterada:
+            break;
+        }
+    }
+
+    if (!opcoes.recusarRepetidos || !opcoes.camposChave.isEmpty() || escritas.isEmpty())
+        return std::nullopt;
+    auto repetido = [&](int fisica) {
+        AlteracaoRecusada r;
+        r.motivo = AlteracaoRecusada::Motivo::RegistroRepetido;
+        r.linhaFisica = fisica;
+        return r;
+    };
+    // Two rows of this save alike.
+    for (int a = 0; a < escritas.size(); ++a)
+        for (int b = a + 1; b < escritas.size(); ++b) {
+            const auto &la = tabela.linhaFisica(escritas[a]).valores;
+            const auto &lb = tabela.linhaFisica(escritas[b]).valores;
+            if (std::all_of(d.chave.begin(), d.chave.end(), [&](const Mapa &k) {
+                    return mesmoValor(la[size_t(k.campo)], lb[size_t(k.campo)]);
+                }))
+                return repetido(escritas[b]);
+        }
+    // A row of the table alike. A row this same save deletes still counts: the forms save one row at a
+    // time, so that refuses only a delete and a new twin in one save, which no caller does.
+    for (int fisica : escritas) {
+        const auto &valores = tabela.linhaFisica(fisica).valores;
+        QStringList partes;
+        QVariantList parametros;
+        for (const auto &k : d.chave) {
+            const QVariant &v = valores[size_t(k.campo)];
+            const QString coluna = aspas(k.coluna.nome);
+            if (v.isNull()) {
+                partes.append(coluna + QStringLiteral(" IS NULL"));
+            } else {
+                partes.append(coluna + QStringLiteral(" = ") + marcadorDe(k.coluna));
+                QString falha;
+                parametros.append(valorParametroDe(k.coluna, campos[k.campo], v, &falha));
+            }
+        }
+        QSqlQuery q(m_banco);
+        q.setForwardOnly(true);
+        const QString sql = QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2")
+                                .arg(aspas(d.tabela), partes.join(QStringLiteral(" AND ")));
+        if (!q.prepare(sql))
+            continue; // left to the write, which reports what the database says
+        for (const auto &p : parametros)
+            q.addBindValue(p);
+        if (q.exec() && q.next() && q.value(0).toLongLong() > 0)
+            return repetido(fisica);
+    }
+    return std::nullopt;
+}
+
 ResultadoAtualizacao ProvedorDados::aplicarAlteracoes(const TabelaMemoria &tabela,
                                                       const OpcoesAtualizacao &opcoes)
 {
@@ -496,101 +937,21 @@ ResultadoAtualizacao ProvedorDados::aplicarAlteracoes(const TabelaMemoria &tabel
         return r;
     };
 
-    QSqlError erroMeta;
-    const QList<ColunaBanco> meta = colunasDaTabela(opcoes.tabela, &erroMeta);
-    if (meta.isEmpty())
-        return falharTodas(erroMeta);
-    const QString nomeTabela = opcoes.tabela.trimmed().toUpper();
-
-    // The columns of the in-memory table that go to the update table. When the table came from this
-    // provider, a column taken from another table of a join (a look-up column) is left out even when its
-    // name exists in the update table, and so is a field the caller added after the fill; a query
-    // redirected as a whole to another table keeps every column whose name the update table has.
+    const Destino d = destino(tabela, opcoes);
+    if (d.erro.isValid())
+        return falharTodas(d.erro);
+    // A value its column cannot hold would reach the table as another (the driver cuts integers to their
+    // storage, the server rounds extra decimals): nothing is sent then.
+    if (const auto recusada = verificarAlteracoes(tabela, opcoes))
+        return falharTodas(erroDeLinha(recusada->mensagem()));
+    const QString &nomeTabela = d.tabela;
+    const QList<Mapa> &mapa = d.mapa;
+    const QList<Mapa> &chave = d.chave;
     const auto &campos = tabela.campos();
-    QHash<QString, const ColunaLida *> lidas;
-    for (const auto &c : m_colunas)
-        lidas.insert(c.campo.toUpper(), &c);
-    bool algumaDaTabela = false;
-    for (const auto &c : m_colunas)
-        algumaDaTabela = algumaDaTabela || c.origem.compare(nomeTabela, Qt::CaseInsensitive) == 0;
 
-    struct Mapa {
-        int campo;
-        ColunaBanco coluna;
-    };
-    QList<Mapa> mapa;
-    for (int i = 0; i < campos.size(); ++i) {
-        const QString &nome = campos[i].nome;
-        const ColunaBanco *m = nullptr;
-        for (const auto &c : meta)
-            if (c.nome == nome || c.nome == nome.toUpper())
-                m = &c;
-        if (!m || m->calculada)
-            continue;
-        if (!opcoes.camposTabela.isEmpty() && !opcoes.camposTabela.contains(nome, Qt::CaseInsensitive))
-            continue;
-        if (!m_colunas.isEmpty()) {
-            const ColunaLida *lida = lidas.value(nome.toUpper());
-            if (!lida)
-                continue;
-            if (algumaDaTabela &&
-                (lida->origem.compare(nomeTabela, Qt::CaseInsensitive) != 0 || lida->nome != lida->campo))
-                continue;
-        }
-        mapa.append({i, *m});
-    }
-    if (mapa.isEmpty())
-        return falharTodas(erroDeLinha(
-            QStringLiteral("Nenhuma coluna da tabela %1 entre os campos a gravar.").arg(opcoes.tabela)));
-
-    QList<Mapa> chave;
-    if (!opcoes.camposChave.isEmpty()) {
-        for (const auto &k : opcoes.camposChave) {
-            const auto it = std::find_if(mapa.begin(), mapa.end(), [&](const Mapa &m) {
-                return campos[m.campo].nome.compare(k, Qt::CaseInsensitive) == 0;
-            });
-            if (it == mapa.end())
-                return falharTodas(erroDeLinha(QStringLiteral("Campo chave %1 não encontrado.").arg(k)));
-            chave.append(*it);
-        }
-    } else {
-        for (const auto &m : mapa)
-            if (!m.coluna.ehBlob() && campos[m.campo].tipo != TipoCampo::Memo &&
-                campos[m.campo].tipo != TipoCampo::Binario)
-                chave.append(m);
-    }
-    if (chave.isEmpty())
-        return falharTodas(erroDeLinha(
-            QStringLiteral("A tabela %1 não tem campos para localizar o registro.").arg(opcoes.tabela)));
-
-    // The placeholder of a value of column m and the value bound to it.
-    auto marcador = [](const ColunaBanco &m) {
-        return m.ehDecimal() ? QStringLiteral("CAST(CAST(? AS VARCHAR(40)) AS NUMERIC(18,%1))").arg(m.escala)
-                             : QStringLiteral("?");
-    };
-    auto valorParametro = [&](const Mapa &m, const QVariant &v, QString *falha) -> QVariant {
-        if (v.isNull())
-            return QVariant();
-        if (m.coluna.ehDecimal()) {
-            if (v.typeId() == QMetaType::Double)
-                return QString::number(v.toDouble(), 'f', m.coluna.escala);
-            return v.toString().trimmed();
-        }
-        if (m.coluna.ehBlob()) {
-            if (m.coluna.subtipo != 1 || v.typeId() == QMetaType::QByteArray)
-                return v.toByteArray();
-            const QString texto = v.toString();
-            if (blobEmUtf8(m.coluna.conjunto) ||
-                (m.coluna.conjunto != CS_NONE && m.coluna.conjunto != CS_OCTETS))
-                return texto.toUtf8(); // the server turns the connection's UTF-8 into the column's set
-            QStringEncoder enc("windows-1252");
-            QByteArray bytes = enc.encode(texto);
-            if (enc.hasError())
-                *falha = QStringLiteral("O texto do campo %1 tem caracteres que não podem ser gravados.")
-                             .arg(campos[m.campo].nome);
-            return bytes;
-        }
-        return v;
+    auto marcador = [](const ColunaBanco &m) { return marcadorDe(m); };
+    auto valorParametro = [&](const Mapa &m, const QVariant &v, QString *falha) {
+        return valorParametroDe(m.coluna, campos[m.campo], v, falha);
     };
 
     for (int fisica : pendentes) {

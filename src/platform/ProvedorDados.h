@@ -11,6 +11,7 @@
 #include <QVariantList>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QSqlQuery;
@@ -23,6 +24,10 @@ struct OpcoesAtualizacao {
                               // asks the database for the table's columns and keeps the query's columns
                               // that came from that table
     bool permitirVariosRegistros = false; // an UPDATE/DELETE may change several rows (a DISTINCT list)
+    // A table whose rows are found by all their columns (no key fields): a row written equal in every
+    // column to another row of the table is refused, since neither twin could afterwards be changed or
+    // deleted on its own.
+    bool recusarRepetidos = false;
 };
 
 // One row that the database refused (or that no longer matched a row of the table).
@@ -40,16 +45,49 @@ struct ResultadoAtualizacao {
     bool ok() const { return erros == 0; }
 };
 
+// A value that its column cannot hold, or a row the table could not tell from another, found before
+// anything is sent to the database.
+struct AlteracaoRecusada {
+    enum class Motivo {
+        ForaDoIntervalo, // an integer beyond the column's range (minimo..maximo)
+        NaoInteiro,      // a fraction in an integer column
+        NaoNumerico,     // a text that is no number in a numeric column
+        CasasDecimais,   // more decimal places than the column's scale (limite)
+        DigitosInteiros, // more integer digits than the column's precision leaves (limite)
+        TextoLongo,      // more characters than the column holds (limite; informado typed)
+        RegistroRepetido // every column equal to another row of a table without a key
+    };
+    Motivo motivo = Motivo::ForaDoIntervalo;
+    int linhaFisica = -1; // physical row of the in-memory table
+    QString campo;        // the in-memory table's field; empty for RegistroRepetido
+    QString valor;        // the value as the user reads it (decimal comma)
+    QString minimo, maximo;
+    int limite = 0;
+    int informado = 0;
+
+    // The message for the user, naming the field by its caption (its name when the caption is empty).
+    QString mensagem(const QString &legenda = {}) const;
+};
+
 // A column of a database table as the system tables describe it.
 struct ColunaBanco {
     QString nome;
-    int tipo = 0;     // RDB$FIELD_TYPE (7 smallint, 8 integer, 16 bigint, 37 varchar, 261 blob, ...)
-    int subtipo = 0;  // RDB$FIELD_SUB_TYPE (1 for text BLOBs)
+    int tipo = 0;     // RDB$FIELD_TYPE (7 smallint, 8 integer, 16 bigint, 14 char, 37 varchar, 261 blob, ...)
+    int subtipo = 0;  // RDB$FIELD_SUB_TYPE (1 for text BLOBs; 1 NUMERIC, 2 DECIMAL for the integer types)
     int escala = 0;   // decimal places of a NUMERIC/DECIMAL (positive)
-    int conjunto = 0; // RDB$CHARACTER_SET_ID (0 NONE, 4 UTF8, 53 WIN1252)
+    int precisao = 0; // RDB$FIELD_PRECISION: digits of a NUMERIC/DECIMAL (0 when not declared)
+    int caracteres = 0; // characters of a CHAR/VARCHAR
+    int conjunto = 0;   // RDB$CHARACTER_SET_ID (0 NONE, 4 UTF8, 53 WIN1252)
     bool calculada = false;
     bool ehBlob() const { return tipo == 261; }
     bool ehDecimal() const { return escala > 0 && (tipo == 7 || tipo == 8 || tipo == 16); }
+
+    // Why the column cannot hold the value (motivo, valor and limits filled; linha and campo left to
+    // the caller); nothing when it can. Integers are checked against the storage's range, NUMERIC and
+    // DECIMAL against their precision and scale (exactly, as decimals), texts against their length.
+    // For a value that only finds a row (soArmazenamento) the declared precision and the text length are
+    // not checked: the database may hold such values, written by others, and they are only compared.
+    std::optional<AlteracaoRecusada> recusa(const QVariant &valor, bool soArmazenamento = false) const;
 };
 
 // The provider between a query and an in-memory table (the middle of a dataset chain): fills the table
@@ -75,7 +113,8 @@ class ProvedorDados
     ProvedorDados() = default;
     explicit ProvedorDados(const QSqlDatabase &banco) : m_banco(banco) {}
 
-    void definirBanco(const QSqlDatabase &banco) { m_banco = banco; }
+    // A different database (another connection or file) forgets the columns learned of the tables.
+    void definirBanco(const QSqlDatabase &banco);
     QSqlDatabase banco() const { return m_banco; }
 
     // Runs the SELECT with its values bound in order and replaces the table's columns and rows with the
@@ -111,8 +150,20 @@ class ProvedorDados
     // is left untouched.
     ResultadoAtualizacao aplicarAlteracoes(const TabelaMemoria &tabela, const OpcoesAtualizacao &opcoes);
 
+    // Checks the pending changes of the table as aplicarAlteracoes would write them, sending nothing:
+    // every value bound (inserted, changed and the values that find a row) against its column's type,
+    // and, with opcoes.recusarRepetidos and no key fields, every inserted or changed row against the
+    // other rows of the table. The first refusal found, or nothing. A table the database does not know
+    // is left to aplicarAlteracoes to report.
+    std::optional<AlteracaoRecusada> verificarAlteracoes(const TabelaMemoria &tabela,
+                                                         const OpcoesAtualizacao &opcoes);
+
     // The columns of a table or view in their order (empty with *erro set when it does not exist).
     QList<ColunaBanco> colunasDaTabela(const QString &tabela, QSqlError *erro = nullptr) const;
+    // The same, asked of the database once per table while the provider stays on the same database.
+    QList<ColunaBanco> colunasConhecidas(const QString &tabela, QSqlError *erro = nullptr);
+    // Forgets what colunasConhecidas learned (the connection was made again).
+    void esquecerColunas() { m_colunasConhecidas.clear(); }
 
     // Text the provider gives to a row that no longer matches what was read.
     static QString textoRegistroAlterado();
@@ -130,6 +181,20 @@ class ProvedorDados
 
     void descrever(const QSqlQuery &q, QList<ColunaLida> &colunas, QList<DefCampo> &defs) const;
 
+    // The fields of the in-memory table that go to the update table, with their columns, and the fields
+    // that find a row; an error (as a failed row's text) when they cannot be worked out.
+    struct Mapa {
+        int campo;
+        ColunaBanco coluna;
+    };
+    struct Destino {
+        QString tabela; // as the database names it
+        QList<Mapa> mapa;
+        QList<Mapa> chave;
+        QSqlError erro;
+    };
+    Destino destino(const TabelaMemoria &tabela, const OpcoesAtualizacao &opcoes);
+
     // The open query of a reading in parts.
     struct Partes;
 
@@ -138,4 +203,5 @@ class ProvedorDados
     std::shared_ptr<Partes> m_partes;
     QList<ColunaLida> m_colunas;
     bool m_direta = false;
+    QHash<QString, QList<ColunaBanco>> m_colunasConhecidas; // per table, upper case
 };

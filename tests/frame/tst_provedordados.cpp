@@ -92,6 +92,9 @@ class TstProvedorDados : public QObject
             db, QStringLiteral("CREATE TABLE TESTE_ITEM (ID INTEGER NOT NULL PRIMARY KEY, CATEGORIA INTEGER, "
                                "NOME VARCHAR(30), VALOR NUMERIC(15,2))"));
         executar(db, QStringLiteral("CREATE TABLE TESTE_SEM_CHAVE (A INTEGER, B VARCHAR(10))"));
+        executar(db, QStringLiteral("CREATE TABLE TESTE_LIMITES (ID INTEGER NOT NULL PRIMARY KEY, S SMALLINT, "
+                                    "I INTEGER, BI BIGINT, N NUMERIC(15,2), N18 NUMERIC(18,2), "
+                                    "N4 NUMERIC(4,1), D DECIMAL(9,3), V VARCHAR(10))"));
     }
 
     void cleanupTestCase()
@@ -102,7 +105,7 @@ class TstProvedorDados : public QObject
 
     void init()
     {
-        for (const char *t : {"TESTE_TIPOS", "TESTE_ITEM", "TESTE_CAT", "TESTE_SEM_CHAVE"})
+        for (const char *t : {"TESTE_TIPOS", "TESTE_ITEM", "TESTE_CAT", "TESTE_SEM_CHAVE", "TESTE_LIMITES"})
             executar(banco(), QStringLiteral("DELETE FROM ") + QLatin1String(t));
     }
 
@@ -232,8 +235,9 @@ class TstProvedorDados : public QObject
                                      << "99999999999999.9999";
         QTest::newRow("18,4 negativo") << "N18"
                                        << "-12345678901234.5678";
+        // The driver's double prints it with an exponent ("1e+13").
         QTest::newRow("18,4 potência de dez") << "N18"
-                                              << "100000000000000.0000";
+                                              << "10000000000000.0000";
         QTest::newRow("18,4 pequeno") << "N18"
                                       << "0.0001";
     }
@@ -640,6 +644,207 @@ class TstProvedorDados : public QObject
         QVERIFY(r.ok() ? db.commit() : db.rollback());
         QCOMPARE(umValor(banco(), QStringLiteral("SELECT COUNT(*) FROM TESTE_SEM_CHAVE")).toInt(),
                  permitir ? 0 : 2);
+    }
+
+    // ---- values the columns cannot hold ---------------------------------------------------------------
+
+    // Each column's edges: the largest and smallest value it holds are written exactly; one beyond, or a
+    // decimal place more than the scale, is refused with its message and nothing at all is sent (the row
+    // before it in the same apply is not written either). The values come as a form posts them: integers
+    // as numbers, amounts as exact text, and a text column wider in the form than in the table.
+    void limitesDasColunas_data()
+    {
+        QTest::addColumn<QString>("coluna");
+        QTest::addColumn<QVariant>("valor");
+        QTest::addColumn<QString>("gravado"); // read back as text; empty: refused
+        QTest::addColumn<QString>("mensagem");
+
+        const QString fim = QStringLiteral(" Nada foi gravado.");
+        auto intervalo = [&](const char *v, const char *col, const char *min, const char *max) {
+            return QStringLiteral("O valor %1 do campo \"%2\" está fora do intervalo aceito (de %3 a %4).")
+                       .arg(QLatin1String(v), QLatin1String(col), QLatin1String(min), QLatin1String(max)) +
+                   fim;
+        };
+        auto digitos = [&](const char *v, const char *col, int n) {
+            return QStringLiteral("O valor %1 do campo \"%2\" é grande demais (no máximo %3 dígitos antes da "
+                                  "vírgula).")
+                       .arg(QLatin1String(v), QLatin1String(col))
+                       .arg(n) +
+                   fim;
+        };
+        auto casas = [&](const char *v, const char *col, int n) {
+            return (n == 1 ? QStringLiteral("O campo \"%1\" aceita no máximo 1 casa decimal (valor informado: %3).")
+                           : QStringLiteral("O campo \"%1\" aceita no máximo %2 casas decimais (valor informado: "
+                                            "%3)."))
+                       .arg(QLatin1String(col))
+                       .arg(n)
+                       .arg(QLatin1String(v)) +
+                   fim;
+        };
+        const QVariant i64max = qlonglong(std::numeric_limits<qint64>::max());
+        const QVariant i64min = qlonglong(std::numeric_limits<qint64>::min());
+
+        // clang-format off
+        QTest::newRow("smallint máximo") << "S" << QVariant(qlonglong(32767)) << "32767" << "";
+        QTest::newRow("smallint máximo+1") << "S" << QVariant(qlonglong(32768)) << "" << intervalo("32768", "S", "-32768", "32767");
+        QTest::newRow("smallint mínimo") << "S" << QVariant(qlonglong(-32768)) << "-32768" << "";
+        QTest::newRow("smallint mínimo-1") << "S" << QVariant(qlonglong(-32769)) << "" << intervalo("-32769", "S", "-32768", "32767");
+        QTest::newRow("integer máximo") << "I" << QVariant(qlonglong(2147483647)) << "2147483647" << "";
+        QTest::newRow("integer máximo+1") << "I" << QVariant(qlonglong(2147483648LL)) << "" << intervalo("2147483648", "I", "-2147483648", "2147483647");
+        QTest::newRow("integer 2^32+5") << "I" << QVariant(qlonglong(4294967301LL)) << "" << intervalo("4294967301", "I", "-2147483648", "2147483647");
+        QTest::newRow("integer mínimo") << "I" << QVariant(qlonglong(-2147483648LL)) << "-2147483648" << "";
+        QTest::newRow("integer mínimo-1") << "I" << QVariant(qlonglong(-2147483649LL)) << "" << intervalo("-2147483649", "I", "-2147483648", "2147483647");
+        QTest::newRow("integer em texto") << "I" << QVariant(QStringLiteral("2147483648")) << "" << intervalo("2147483648", "I", "-2147483648", "2147483647");
+        QTest::newRow("integer fração") << "I" << QVariant(QStringLiteral("1.5")) << "" << QStringLiteral("O campo \"I\" aceita apenas números inteiros (valor informado: 1,5).") + fim;
+        QTest::newRow("integer não número") << "I" << QVariant(QStringLiteral("doze")) << "" << QStringLiteral("O campo \"I\" aceita apenas números (valor informado: doze).") + fim;
+        QTest::newRow("bigint máximo") << "BI" << i64max << "9223372036854775807" << "";
+        QTest::newRow("bigint mínimo") << "BI" << i64min << "-9223372036854775808" << "";
+        QTest::newRow("bigint máximo+1 em texto") << "BI" << QVariant(QStringLiteral("9223372036854775808")) << "" << intervalo("9223372036854775808", "BI", "-9223372036854775808", "9223372036854775807");
+        QTest::newRow("bigint mínimo-1 em texto") << "BI" << QVariant(QStringLiteral("-9223372036854775809")) << "" << intervalo("-9223372036854775809", "BI", "-9223372036854775808", "9223372036854775807");
+        QTest::newRow("numeric(15,2) máximo") << "N" << QVariant(QStringLiteral("9999999999999.99")) << "9999999999999.99" << "";
+        QTest::newRow("numeric(15,2) máximo+1") << "N" << QVariant(QStringLiteral("10000000000000.00")) << "" << digitos("10000000000000,00", "N", 13);
+        QTest::newRow("numeric(15,2) mínimo") << "N" << QVariant(QStringLiteral("-9999999999999.99")) << "-9999999999999.99" << "";
+        QTest::newRow("numeric(15,2) mínimo-1") << "N" << QVariant(QStringLiteral("-10000000000000")) << "" << digitos("-10000000000000", "N", 13);
+        QTest::newRow("numeric(15,2) casa a mais") << "N" << QVariant(QStringLiteral("1.005")) << "" << casas("1,005", "N", 2);
+        QTest::newRow("numeric(15,2) zeros à direita") << "N" << QVariant(QStringLiteral("1.500")) << "1.50" << "";
+        QTest::newRow("numeric(18,2) máximo") << "N18" << QVariant(QStringLiteral("9999999999999999.99")) << "9999999999999999.99" << "";
+        QTest::newRow("numeric(18,2) máximo+1") << "N18" << QVariant(QStringLiteral("10000000000000000")) << "" << digitos("10000000000000000", "N18", 16);
+        QTest::newRow("numeric(18,2) casa a mais") << "N18" << QVariant(QStringLiteral("0.001")) << "" << casas("0,001", "N18", 2);
+        QTest::newRow("numeric(4,1) máximo") << "N4" << QVariant(QStringLiteral("999.9")) << "999.9" << "";
+        QTest::newRow("numeric(4,1) máximo+1") << "N4" << QVariant(QStringLiteral("1000")) << "" << digitos("1000", "N4", 3);
+        QTest::newRow("numeric(4,1) casa a mais") << "N4" << QVariant(QStringLiteral("1.25")) << "" << casas("1,25", "N4", 1);
+        QTest::newRow("decimal(9,3) máximo") << "D" << QVariant(QStringLiteral("999999.999")) << "999999.999" << "";
+        QTest::newRow("decimal(9,3) mínimo-1") << "D" << QVariant(QStringLiteral("-1000000")) << "" << digitos("-1000000", "D", 6);
+        QTest::newRow("decimal(9,3) casa a mais") << "D" << QVariant(QStringLiteral("0.0001")) << "" << casas("0,0001", "D", 3);
+        QTest::newRow("varchar(10) cheio") << "V" << QVariant(QStringLiteral("ÁÉÍÓÚ12345")) << "ÁÉÍÓÚ12345" << "";
+        QTest::newRow("varchar(10) +1") << "V" << QVariant(QStringLiteral("ÁÉÍÓÚ123456")) << "" << QStringLiteral("O campo \"V\" aceita no máximo 10 caracteres (foram informados 11).") + fim;
+        // clang-format on
+    }
+
+    void limitesDasColunas()
+    {
+        QFETCH(QString, coluna);
+        QFETCH(QVariant, valor);
+        QFETCH(QString, gravado);
+        QFETCH(QString, mensagem);
+
+        // Built as a form's table may be: integer and amount fields, a text wider than the column.
+        TabelaMemoria t({DefCampo::inteiro(QStringLiteral("ID")), DefCampo::inteiro(QStringLiteral("S")),
+                         DefCampo::inteiro(QStringLiteral("I")), DefCampo::inteiro(QStringLiteral("BI")),
+                         DefCampo::decimal(QStringLiteral("N"), 15, 2), DefCampo::decimal(QStringLiteral("N18"), 18, 2),
+                         DefCampo::decimal(QStringLiteral("N4"), 4, 1), DefCampo::decimal(QStringLiteral("D"), 9, 3),
+                         DefCampo::texto(QStringLiteral("V"), 40)});
+        if (valor.typeId() == QMetaType::QString && (coluna == u"I" || coluna == u"BI" || coluna == u"S")) {
+            // A text bound to an integer column (a query that gives the column as text).
+            t = TabelaMemoria({DefCampo::inteiro(QStringLiteral("ID")), DefCampo::texto(coluna, 40)});
+        }
+        t.acrescentar(QVariantList{1}); // a good row first: it is not sent either when the next is refused
+        const int linha = t.acrescentar(QVariantList{2});
+        t.definir(linha, coluna, valor);
+
+        ProvedorDados p(banco());
+        const std::optional<AlteracaoRecusada> recusa =
+            p.verificarAlteracoes(t, para(QStringLiteral("TESTE_LIMITES")));
+        QCOMPARE(recusa.has_value(), !mensagem.isEmpty());
+        if (recusa) {
+            QCOMPARE(recusa->mensagem(), mensagem);
+            QCOMPARE(recusa->campo, coluna);
+            QCOMPARE(recusa->linhaFisica, 1);
+        }
+        const ResultadoAtualizacao r = p.aplicarAlteracoes(t, para(QStringLiteral("TESTE_LIMITES")));
+        if (mensagem.isEmpty()) {
+            QVERIFY2(r.ok(), qPrintable(r.primeiroErro().text()));
+            QCOMPARE(umValor(banco(), QStringLiteral("SELECT CAST(%1 AS VARCHAR(40)) FROM TESTE_LIMITES WHERE "
+                                                     "ID = 2")
+                                          .arg(coluna))
+                         .toString(),
+                     gravado);
+        } else {
+            QCOMPARE(r.erros, 2);
+            QCOMPARE(r.aplicadas, 0);
+            QCOMPARE(r.primeiroErro().text().trimmed(), mensagem);
+            QCOMPARE(umValor(banco(), QStringLiteral("SELECT COUNT(*) FROM TESTE_LIMITES")).toInt(), 0);
+        }
+    }
+
+    // A change is checked as an insert is, and the values that find the row too; a refused one leaves the
+    // row as it was.
+    void limiteNaAlteracao()
+    {
+        executar(banco(), QStringLiteral("INSERT INTO TESTE_LIMITES (ID, I, N) VALUES (1, 5, 1.50)"));
+        ProvedorDados p(banco());
+        TabelaMemoria t;
+        QVERIFY(p.preencher(t, QStringLiteral("SELECT * FROM TESTE_LIMITES")));
+        t.definir(0, QStringLiteral("I"), qlonglong(4294967301LL));
+        ResultadoAtualizacao r = p.aplicarAlteracoes(t, para(QStringLiteral("TESTE_LIMITES")));
+        QCOMPARE(r.erros, 1);
+        QCOMPARE(umValor(banco(), QStringLiteral("SELECT I FROM TESTE_LIMITES")).toInt(), 5);
+        t.cancelarAlteracoes();
+        t.definir(0, QStringLiteral("N"), QStringLiteral("2.345"));
+        r = p.aplicarAlteracoes(t, para(QStringLiteral("TESTE_LIMITES")));
+        QCOMPARE(r.erros, 1);
+        QCOMPARE(umValor(banco(), QStringLiteral("SELECT CAST(N AS VARCHAR(20)) FROM TESTE_LIMITES")).toString(),
+                 QStringLiteral("1.50"));
+        t.cancelarAlteracoes();
+        t.definir(0, QStringLiteral("N"), QStringLiteral("2.34"));
+        r = p.aplicarAlteracoes(t, para(QStringLiteral("TESTE_LIMITES")));
+        QVERIFY2(r.ok(), qPrintable(r.primeiroErro().text()));
+        QCOMPARE(umValor(banco(), QStringLiteral("SELECT CAST(N AS VARCHAR(20)) FROM TESTE_LIMITES")).toString(),
+                 QStringLiteral("2.34"));
+    }
+
+    // Without key fields a row is found by all its values: with recusarRepetidos, a row written equal to
+    // another (in the table or in the same apply) is refused; one that differs in a column, a change that
+    // leaves the row as it is found, and the same row without the option go through.
+    void registrosRepetidos_data()
+    {
+        QTest::addColumn<bool>("recusar");
+        QTest::addColumn<QString>("acao");
+        QTest::addColumn<bool>("recusado");
+        QTest::addColumn<int>("linhas");
+        QTest::newRow("igual a um da tabela") << true << "inserir 1,x" << true << 2;
+        QTest::newRow("igual com nulo") << true << "inserir 2,nulo" << true << 2;
+        QTest::newRow("diferente") << true << "inserir 1,y" << false << 3;
+        QTest::newRow("dois iguais na mesma gravação") << true << "inserir 3,z duas vezes" << true << 2;
+        QTest::newRow("alterado para igual a outro") << true << "alterar 2,nulo para 1,x" << true << 2;
+        QTest::newRow("sem a opção") << false << "inserir 1,x" << false << 3;
+    }
+
+    void registrosRepetidos()
+    {
+        QFETCH(bool, recusar);
+        QFETCH(QString, acao);
+        QFETCH(bool, recusado);
+        QFETCH(int, linhas);
+        executar(banco(), QStringLiteral("INSERT INTO TESTE_SEM_CHAVE VALUES (1, 'x')"));
+        executar(banco(), QStringLiteral("INSERT INTO TESTE_SEM_CHAVE VALUES (2, NULL)"));
+        ProvedorDados p(banco());
+        TabelaMemoria t;
+        QVERIFY(p.preencher(t, QStringLiteral("SELECT * FROM TESTE_SEM_CHAVE ORDER BY A")));
+        if (acao == u"inserir 1,x") {
+            t.acrescentar(QVariantList{1, QStringLiteral("x")});
+        } else if (acao == u"inserir 2,nulo") {
+            t.acrescentar(QVariantList{2, QVariant()});
+        } else if (acao == u"inserir 1,y") {
+            t.acrescentar(QVariantList{1, QStringLiteral("y")});
+        } else if (acao == u"inserir 3,z duas vezes") {
+            t.acrescentar(QVariantList{3, QStringLiteral("z")});
+            t.acrescentar(QVariantList{3, QStringLiteral("z")});
+        } else {
+            t.definir(1, QStringLiteral("A"), 1);
+            t.definir(1, QStringLiteral("B"), QStringLiteral("x"));
+        }
+        OpcoesAtualizacao o = para(QStringLiteral("TESTE_SEM_CHAVE"));
+        o.recusarRepetidos = recusar;
+        const std::optional<AlteracaoRecusada> recusa = p.verificarAlteracoes(t, o);
+        QCOMPARE(recusa.has_value(), recusado);
+        if (recusa) {
+            QCOMPARE(recusa->motivo, AlteracaoRecusada::Motivo::RegistroRepetido);
+            QVERIFY(recusa->campo.isEmpty());
+        }
+        const ResultadoAtualizacao r = p.aplicarAlteracoes(t, o);
+        QCOMPARE(r.ok(), !recusado);
+        QCOMPARE(umValor(banco(), QStringLiteral("SELECT COUNT(*) FROM TESTE_SEM_CHAVE")).toInt(), linhas);
     }
 
     void tabelaDeAtualizacaoInexistente()

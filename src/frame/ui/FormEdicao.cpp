@@ -2,6 +2,7 @@
 
 #include "BaseDados.h"
 #include "CadeiaDados.h"
+#include "ErroAplicacao.h"
 #include "FuncoesTela.h"
 #include "GradeDados.h"
 #include "ModeloTabela.h"
@@ -11,6 +12,7 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QFocusEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -289,6 +291,41 @@ bool FormEdicao::definirCampo(CadeiaDados *cadeia, const QString &campo, const Q
     return true;
 }
 
+const FormEdicao::Ligacao *FormEdicao::ligacaoDe(const CadeiaDados *cadeia, const QString &campo) const
+{
+    for (const Ligacao &l : m_ligacoes)
+        if (l.widget && l.cadeia == cadeia && l.campo.compare(campo, Qt::CaseInsensitive) == 0)
+            return &l;
+    return nullptr;
+}
+
+QString FormEdicao::legenda(const CadeiaDados *cadeia, const QString &campo) const
+{
+    const Ligacao *l = ligacaoDe(cadeia, campo);
+    if (l && m_formulario) {
+        const auto rotulos = m_formulario->findChildren<QLabel *>();
+        for (const QLabel *r : rotulos) {
+            if (r->buddy() != l->widget)
+                continue;
+            QString texto = r->text();
+            texto.remove(QLatin1Char('&'));
+            texto = texto.trimmed();
+            while (texto.endsWith(QLatin1Char(':')))
+                texto.chop(1);
+            if (!texto.trimmed().isEmpty())
+                return texto.trimmed();
+        }
+    }
+    return campo;
+}
+
+void FormEdicao::recusar(const Ligacao *l, const QString &mensagem) const
+{
+    if (l && l->widget && l->widget->isEnabled() && l->widget->isVisible())
+        l->widget->setFocus(Qt::OtherFocusReason);
+    throw ErroAplicacao(mensagem);
+}
+
 void FormEdicao::gravarCampos()
 {
     encerrarEdicaoGrades();
@@ -304,12 +341,31 @@ void FormEdicao::gravarCampos()
         const int campo = t.indiceCampo(l.campo);
         if (campo < 0 || linha < 0 || linha >= t.quantidade())
             continue;
+        const DefCampo &def = t.campos()[campo];
+        // A text typed longer than its column would be cut on the way in: refused instead. (An item of a
+        // list is the list's own, and is taken as the column holds it.)
+        const bool digitado =
+            qobject_cast<QLineEdit *>(l.widget.data()) || qobject_cast<QPlainTextEdit *>(l.widget.data());
+        if (digitado && def.tipo != TipoCampo::Memo && def.ehTexto() && def.largura > 0 &&
+            valor.size() > def.largura) {
+            AlteracaoRecusada r;
+            r.motivo = AlteracaoRecusada::Motivo::TextoLongo;
+            r.campo = l.campo;
+            r.limite = def.largura;
+            r.informado = int(valor.size());
+            recusar(&l, r.mensagem(legenda(l.cadeia, l.campo)));
+        }
         // A text emptied by the user is stored as empty text; a number or date emptied, as null.
-        const bool texto = t.campos()[campo].ehTexto();
-        if (texto)
-            t.definir(linha, campo, valor.isEmpty() ? QVariant(QStringLiteral("")) : QVariant(valor));
-        else
-            t.definir(linha, campo, valor.trimmed().isEmpty() ? QVariant() : QVariant(valor));
+        const bool texto = def.ehTexto();
+        try {
+            if (texto)
+                t.definir(linha, campo, valor.isEmpty() ? QVariant(QStringLiteral("")) : QVariant(valor));
+            else
+                t.definir(linha, campo, valor.trimmed().isEmpty() ? QVariant() : QVariant(valor));
+        } catch (const ErroAplicacao &) {
+            recusar(&l, QStringLiteral("'%1' não é um valor válido para o campo \"%2\". Nada foi gravado.")
+                            .arg(valor.trimmed(), legenda(l.cadeia, l.campo)));
+        }
         l.mostrado = valor;
         if (!alteradas.contains(l.cadeia))
             alteradas.append(l.cadeia);
@@ -362,6 +418,15 @@ FormEdicao::Gravacao FormEdicao::salvar(const QString &mensagemErro, TipoMensage
     Erros = 0;
     if (!DM)
         return Gravacao::Falhou;
+    // What the columns cannot hold is told before anything is sent: the driver would cut an integer to its
+    // storage and the server round extra decimals, and the save would look successful.
+    for (CadeiaDados *c : std::as_const(m_cadeias)) {
+        if (const auto recusada = c->verificarAlteracoes()) {
+            const Ligacao *l = recusada->campo.isEmpty() ? nullptr : ligacaoDe(c, recusada->campo);
+            recusar(l,
+                    recusada->mensagem(recusada->campo.isEmpty() ? QString() : legenda(c, recusada->campo)));
+        }
+    }
 
     // Rolled back whenever the save does not reach its commit, an exception included.
     TransacaoGravacao transacao(*DM);

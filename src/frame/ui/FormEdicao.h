@@ -95,9 +95,12 @@ class FormEdicao : public QObject
     // grids. False when the chain has no current row.
     bool definirCampo(CadeiaDados *cadeia, const QString &campo, const QVariant &valor);
     // Posting: the values the user changed go into the current rows; fields left as they were shown are
-    // not written. Also closes the grids' cell editors. Throws ErroAplicacao for a value the column does
-    // not take.
+    // not written. Also closes the grids' cell editors. Throws ErroAplicacao, naming the field by its
+    // caption and with the focus put on it, for a value the column does not take (a text longer than the
+    // column typed in an edit or memo, a number that is none).
     void gravarCampos();
+    // The caption of a column's field: the text of the label whose buddy its widget is, else the column.
+    QString legenda(const CadeiaDados *cadeia, const QString &campo) const;
 
     // ---- states -------------------------------------------------------------------------------------
     Estado estado() const { return m_estado; }
@@ -113,8 +116,11 @@ class FormEdicao : public QObject
     // row or commit it rolls back, shows the message (nothing when empty) and keeps all pending changes;
     // after a commit the change logs are merged and the chains whose database assigns the key are read
     // again. Sets the module's Erros. Database or connection errors that are not a refused row (the
-    // transaction could not start) are shown the same way. Throws ErroAplicacao when a field does not
-    // take its value (before anything is written).
+    // transaction could not start) are shown the same way. Throws ErroAplicacao, before anything is
+    // written and with the focus on the field, when a field does not take its value or its column could
+    // not hold it (an integer beyond the column's range, more digits or decimals than a NUMERIC has, a
+    // text too long: CadeiaDados::verificarAlteracoes), and when a row would be the twin of another in a
+    // chain that refuses them; the message names the field by its caption.
     Gravacao salvar(const QString &mensagemErro, TipoMensagem tipo = TipoMensagem::Erro,
                     const QString &titulo = QStringLiteral("Erro"));
     // Drops the pending changes of every chain, rolls back an open transaction and shows the rows again.
@@ -150,6 +156,9 @@ class FormEdicao : public QObject
     // The binding of a widget to a column, the column's name set on the widget.
     static Ligacao novaLigacao(QWidget *widget, CadeiaDados *cadeia, const QString &campo);
     QString valorDoWidget(const Ligacao &l) const;
+    const Ligacao *ligacaoDe(const CadeiaDados *cadeia, const QString &campo) const;
+    // Focuses the field (when it can take the focus) and throws the message.
+    [[noreturn]] void recusar(const Ligacao *l, const QString &mensagem) const;
     void mostrarNoWidget(Ligacao &l, const QString &valor);
     void ajustarLargura(const Ligacao &l);
     void aplicarLegendaFechar();

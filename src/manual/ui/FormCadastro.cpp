@@ -68,6 +68,9 @@ TFrmCadastro::TFrmCadastro(const DescricaoCadastro &descricao, QWidget *parent)
     m_edicao->adicionarCadeia(m_cadeia);
     if (m_descricao.explicarErros)
         m_cadeia->aoErroAplicacao = [](const ErroLinha &e) { Tratar_Erro(ErroBanco::mensagemDe(e.erro)); };
+    // Without a key a row is found by all its values: a second row equal to another could afterwards be
+    // neither changed nor deleted, so the register refuses to write one.
+    m_cadeia->recusarRepetidos = m_descricao.chave == PoliticaChave::SemChave;
 
     LblTitulo = criarTitulo(m_descricao.titulo, this, DegradeTitulo{QColor(0x53, 0xA6, 0xA7), Qt::black});
     QFont fonte = LblTitulo->font();
@@ -143,6 +146,7 @@ TFrmCadastro::~TFrmCadastro()
     delete DBGrid1;
     if (m_descricao.explicarErros)
         m_cadeia->aoErroAplicacao = nullptr;
+    m_cadeia->recusarRepetidos = false;
     if (editando())
         m_cadeia->tabela().cancelarAlteracoes();
     // The chain outlives the form: its next reader sees the rows in the order they were read.

@@ -234,6 +234,55 @@ class TstLdoDecreto : public QObject
         QCOMPARE(f.textoControle(QStringLiteral("ENTIDADE")), QStringLiteral("2"));
     }
 
+    // A judgement equal in every column to one already registered is not saved (neither twin could later
+    // be changed or deleted): included or altered into one, it is refused with its message, the form stays
+    // editing and nothing changes; a judgement that differs in one column is saved.
+    void decretoIgualRecusado_data()
+    {
+        QTest::addColumn<bool>("alterar");
+        QTest::newRow("incluído igual") << false;
+        QTest::newRow("alterado para igual") << true;
+    }
+    void decretoIgualRecusado()
+    {
+        QFETCH(bool, alterar);
+        for (const char *ano : {"2015", "2014"})
+            QCOMPARE(AmbienteTelas::outro(QStringLiteral("INSERT INTO TCEMT_DECRETO_LEGISLATIVO (ENTIDADE, DATA, "
+                                                         "ANO, COD_DECISAO, COD_JULGAMENTO) VALUES (2, '2017-03-01', "
+                                                         "?, 1, 1)"),
+                                          {QString::fromLatin1(ano)}),
+                     QVariant(true));
+        const QStringList antes = AmbienteTelas::linhas(DECRETOS);
+        TFrmCadastro f(descricaoDecretoLegislativo());
+        mostrar(f);
+        if (alterar) {
+            f.DBGrid1->irParaLinha(f.cadeia().tabela().localizar(QStringLiteral("ANO"), QStringLiteral("2014")));
+            f.BtnAlterar->click();
+            preencher(f, QStringLiteral("ANO=2015"));
+        } else {
+            f.BtnIncluir->click();
+            preencher(f, QStringLiteral("ENTIDADE=2;COD_DECISAO=1 - Decisão contrária a decisão do TCE;"
+                                        "COD_JULGAMENTO=1 - Contas Reprovadas;ANO=2015;DATA=01032017"));
+        }
+        f.BtnConfirma->click();
+        QCOMPARE(m_amb.mensagens(),
+                 QStringList({"Já existe um registro com exatamente os mesmos dados. Dois registros iguais não "
+                              "poderiam depois ser alterados nem excluídos: mude algum campo ou cancele. Nada foi "
+                              "gravado."}));
+        QVERIFY(f.editando());
+        QVERIFY(!m_amb.dm().emTransacao());
+        QCOMPARE(AmbienteTelas::linhas(DECRETOS), antes);
+
+        preencher(f, QStringLiteral("ANO=2013"));
+        f.BtnConfirma->click();
+        QCOMPARE(m_amb.mensagens(), QStringList({"Registro Gravado com Sucesso!!!"}));
+        QVERIFY(!f.editando());
+        QStringList depois = AmbienteTelas::linhas(DECRETOS);
+        QCOMPARE(depois.size(), antes.size() + (alterar ? 0 : 1));
+        QVERIFY(depois.contains(QStringLiteral("2|2017-03-01|2013|1|1")));
+        QVERIFY(depois.contains(QStringLiteral("2|2017-03-01|2015|1|1")));
+    }
+
     // Two equal judgements cannot be told apart: changing or deleting one is refused and both stay.
     void decretoIguaisRecusados()
     {
