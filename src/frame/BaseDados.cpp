@@ -10,6 +10,7 @@
 #include "Notificador.h"
 #include "PacoteDados.h"
 #include "PastaReferencia.h"
+#include "SinalTermino.h"
 #include "SistemaArquivos.h"
 
 #include <QAtomicInt>
@@ -107,7 +108,13 @@ void abrirBanco(QSqlDatabase &db, const ConfiguracaoConexao &c)
     db.setUserName(c.usuario);
     db.setPassword(c.senha);
     db.setConnectOptions(OPCOES_CONEXAO);
-    const bool ok = db.open();
+    bool ok = false;
+    {
+        // The client library takes SIGTERM and SIGINT at its first attach, failed or not: they are held
+        // back meanwhile, and the program's own handling of them, where there is one, is put back first.
+        AdiamentoSinaisTermino adiamento;
+        ok = db.open();
+    }
     db.setPassword(QString()); // kept no longer than the attach needs it
     if (!ok)
         throw ErroBanco(db.lastError());

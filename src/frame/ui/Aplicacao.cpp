@@ -2,10 +2,13 @@
 
 #include "AppException.h"
 #include "Encerramento.h"
+#include "SinalTermino.h"
 
+#include <QDialog>
 #include <QFont>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QMdiArea>
 #include <QPainter>
 #include <QPixmap>
 #include <QPointer>
@@ -28,6 +31,8 @@ Aplicacao::Aplicacao(int &argc, char **argv) : QApplication(argc, argv)
     setWindowIcon(iconePrograma());
     definirAcaoEncerramento(
         [this] { QMetaObject::invokeMethod(this, &Aplicacao::encerrarQuandoLivre, Qt::QueuedConnection); });
+    auto *sinal = new SinalTermino(this);
+    connect(sinal, &SinalTermino::recebido, this, &Aplicacao::encerrarPorSinal);
 }
 
 Aplicacao::~Aplicacao()
@@ -84,6 +89,33 @@ bool Aplicacao::notify(QObject *receptor, QEvent *evento)
         tratarExcecaoNaoTratada(std::current_exception());
         return false;
     }
+}
+
+void Aplicacao::encerrarPorSinal()
+{
+    // The dialogs open, the innermost first, as if cancelled: their callers go on as after a cancel.
+    for (int i = 0; i < 100; ++i) {
+        QWidget *modal = activeModalWidget();
+        if (!modal)
+            break;
+        if (auto *dialogo = qobject_cast<QDialog *>(modal))
+            dialogo->reject();
+        else
+            modal->close();
+        if (modal->isVisible())
+            modal->hide(); // one that refuses to close (a message without a cancel button)
+    }
+    // The work areas, each as its close button would (a running generation stops before its next file),
+    // then the windows.
+    const auto janelas = topLevelWidgets();
+    for (QWidget *janela : janelas)
+        for (QMdiArea *area : janela->findChildren<QMdiArea *>())
+            area->closeAllSubWindows();
+    closeAllWindows();
+    // Every event loop running ends, the dialogs' too, and one opened afterwards returns at once. The main
+    // loop, when the signal came during the start-up before it ran, ends as soon as it runs.
+    quit();
+    solicitarEncerramento();
 }
 
 void Aplicacao::encerrarQuandoLivre()

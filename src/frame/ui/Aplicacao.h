@@ -14,7 +14,10 @@
 //    (AppException), which tells the user in Portuguese; the event loop goes on;
 //  - a request to end the program (solicitarEncerramento) ends it once no dialog is open any more and the
 //    main event loop runs, so that the messages shown after the request (the start-up's later checks, the
-//    error that follows a failed connection) are read before the program goes.
+//    error that follows a failed connection) are read before the program goes;
+//  - SIGTERM (the desktop's log-out) and SIGINT close the program as if its window were closed: the open
+//    dialogs are cancelled, the work areas and windows closed, and the program leaves its event loop, so
+//    that the data module rolls back what is open and detaches from the database on the way out.
 class Aplicacao : public QApplication
 {
     Q_OBJECT
@@ -32,6 +35,9 @@ class Aplicacao : public QApplication
     static bool instalarTraducaoQt();
     // The program's icon: the court's initials on the program's blue.
     static QIcon iconePrograma();
+
+    // What a termination signal does (also for tests).
+    void encerrarPorSinal();
 
   private:
     void encerrarQuandoLivre();

@@ -1,6 +1,7 @@
 // The program's application object: exceptions that escape an event handler reach the program-wide
 // handler and the loop goes on; a request to end the program ends it only once no dialog is open and the
-// main loop runs (also when it was made before the loop started).
+// main loop runs (also when it was made before the loop started); SIGTERM closes the program as if its
+// window were closed, with a dialog open and a work area in the window.
 
 #include "Aplicacao.h"
 #include "AppException.h"
@@ -8,12 +9,33 @@
 #include "ErroAplicacao.h"
 #include "Notificador.h"
 
+#include <QCloseEvent>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+
+#include <csignal>
+
+// A work area that counts the closes asked of it.
+class AreaContada : public QWidget
+{
+  public:
+    int fechamentos = 0;
+
+  protected:
+    void closeEvent(QCloseEvent *evento) override
+    {
+        ++fechamentos;
+        evento->accept();
+    }
+};
 
 class TstAplicacao : public QObject
 {
@@ -122,6 +144,49 @@ class TstAplicacao : public QObject
         });
         QCOMPARE(executarComLimite(), 0);
         QVERIFY(aceito);
+    }
+
+    // SIGTERM during the start-up, with one of its dialogs open before the main loop runs: the dialog is
+    // cancelled and the main loop, once it starts, ends at once.
+    void sinalTerminoDuranteOInicio()
+    {
+        QDialog dialogo;
+        QTimer::singleShot(0, &dialogo, [] { ::raise(SIGTERM); });
+        QCOMPARE(dialogo.exec(), int(QDialog::Rejected));
+        QCOMPARE(executarComLimite(), 0);
+    }
+
+    // The desktop's log-out sends SIGTERM: the dialog on screen is cancelled (and a message asked for
+    // after it does not hold the program), the work area and the window are closed, and the main loop
+    // ends normally, so that what main() owns (the data module) is destroyed in order. Last, since the
+    // request to end the program it leaves behind would end the next test's loop.
+    void sinalTerminoFechaComoAJanela()
+    {
+        QMainWindow janela;
+        auto *area = new QMdiArea(&janela);
+        janela.setCentralWidget(area);
+        auto *trabalho = new AreaContada;
+        QMdiSubWindow *sub = area->addSubWindow(trabalho);
+        sub->setAttribute(Qt::WA_DeleteOnClose, false);
+        janela.show();
+        sub->show();
+
+        int resultado = -1;
+        int depois = -1;
+        QTimer::singleShot(0, [&] {
+            QDialog dialogo(&janela);
+            QTimer::singleShot(0, &dialogo, [] { ::raise(SIGTERM); });
+            resultado = dialogo.exec();
+            // The caller goes on as after a cancel; what it opens next returns at once.
+            QMessageBox aviso(QMessageBox::Information, QStringLiteral("Aviso"), QStringLiteral("Depois"),
+                              QMessageBox::Ok, &janela);
+            depois = aviso.exec();
+        });
+        QCOMPARE(executarComLimite(), 0);
+        QCOMPARE(resultado, int(QDialog::Rejected));
+        QVERIFY(depois != -1);
+        QCOMPARE(trabalho->fechamentos, 1);
+        QVERIFY(!janela.isVisible());
     }
 };
 
