@@ -251,15 +251,14 @@ class TstCadastroGeracoes : public QObject
         QVERIFY2(m_amb.ddl({QStringLiteral("CREATE EXCEPTION E_RECUSA 'Recusado'"),
                             QStringLiteral("GRANT USAGE ON EXCEPTION E_RECUSA TO PUBLIC"),
                             QStringLiteral("CREATE TRIGGER T_RECUSA FOR TCEMT_PREVBENEFICIO BEFORE UPDATE AS BEGIN "
-                                           "IF (NEW.TIPOBENEFICIO = '01-Aposentadoria' AND OLD.TIPOBENEFICIO <> "
-                                           "NEW.TIPOBENEFICIO) THEN EXCEPTION E_RECUSA; END")}),
+                                           "EXCEPTION E_RECUSA; END")}),
                  qPrintable(m_amb.motivo));
         TFrmCadastro f(::beneficio());
         mostrar(f);
         f.DBGrid1->irParaLinha(linhaDe(f, QStringLiteral("02-Pensão"), QVariant()));
         f.BtnAlterar->click();
-        auto *lista = qobject_cast<QComboBox *>(f.controle(QStringLiteral("TIPOBENEFICIO")));
-        lista->setCurrentIndex(0);
+        // The type is kept: 01-Aposentadoria with 2016 would be the twin of another row, refused before the
+        // database sees it.
         digitar(edit(f, "ANOLEI"), QStringLiteral("2016"));
         f.BtnConfirma->click();
         QCOMPARE(m_amb.mensagens(), QStringList({"Erro ao Gravar o Regitro!!!"}));
