@@ -66,10 +66,17 @@ if [ -z "$(achar "$(dirname "$banco")" "$(basename "$banco")")" ]; then
 fi
 
 # Copia cada arquivo da pasta de origem que ainda falta no destino (inteiro, por um temporário renomeado).
+# Copies only the names that match the pattern $3 (default: every name) and not the pattern $4; a README
+# of the source folder is never copied.
 copiar_faltantes() {
-  local origem="$1" destino="$2" arquivo nome temp
+  local origem="$1" destino="$2" incluir="${3:-*}" excluir="${4:-}" arquivo nome temp
   for arquivo in "$origem"/*; do
+    [ -f "$arquivo" ] || continue
     nome="$(basename "$arquivo")"
+    # shellcheck disable=SC2254
+    case "$nome" in README*) continue ;; $incluir) ;; *) continue ;; esac
+    # shellcheck disable=SC2254
+    [ -n "$excluir" ] && case "$nome" in $excluir) continue ;; esac
     if [ -z "$(achar "$destino" "$nome")" ]; then
       temp="$(mktemp "$destino/.$nome.XXXXXX")"
       cp "$arquivo" "$temp"
@@ -80,7 +87,9 @@ copiar_faltantes() {
 }
 
 mkdir -p "$referencia"
-copiar_faltantes "$raiz/referencia" "$referencia"
+copiar_faltantes "$raiz/referencia" "$referencia" '*' 'TCEPR_*'
+# The auxiliary tables (TCEPR_*) live in the TOLVEX folder itself, above the court's MT folder.
+copiar_faltantes "$raiz/referencia" "$(dirname "$referencia")" 'TCEPR_*'
 
 # Arquivos que outros módulos do sistema contábil deixam na pasta do exercício (LDORENUNCIA.XML, as renúncias
 # de receita da LDO que o módulo de PPA/LDO grava).

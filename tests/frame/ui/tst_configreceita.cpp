@@ -206,7 +206,7 @@ class TstConfigReceita : public QObject
                  QStringList({"1721.01.02.00", "1722.01.01.00"}));
         QCOMPARE(f.CdsConfigRec()->texto(0, QStringLiteral("nomre")),
                  QStringLiteral("COTA-PARTE DO FUNDO DE PARTICIPAÇÃO DOS MUNICÍPIOS"));
-        QCOMPARE(f.CdsRecTodas()->quantidade(), 9);
+        QCOMPARE(f.CdsRecTodas()->quantidade(), 10);
         QCOMPARE(f.CdsRecTodas()->texto(0, QStringLiteral("nomre")),
                  QStringLiteral("IMPOSTO SOBRE A PROPRIEDADE PREDIAL E TERRITORIAL URBANA"));
         // Annulments and discounts of budget revenue; the deduction posting is left out.
