@@ -91,8 +91,8 @@ class TstInscDivida : public QObject
             "VALUES (30, 10, 300, 'P1', '2017-01-25', '1', 700); "
             // A law of another entity satisfies the write-off's law check.
             "INSERT INTO TCEMT_LEI (EMPRESA, LEI_NUMERO, LEI_ANO) VALUES (2, 123, 2015); "
-            "INSERT INTO RECTAB (CODRE, NOMRE, TIPO, CODRENUMERO) "
-            "VALUES ('1932.99.51.01', 'NÃO TRIBUTÁRIA', 'A', '1932995101'); "
+            "UPDATE OR INSERT INTO RECTAB (CODRE, NOMRE, TIPO, CODRENUMERO) "
+            "VALUES ('1932.99.51.01', 'NÃO TRIBUTÁRIA', 'A', '1932995101') MATCHING (CODRE); "
             "INSERT INTO RECTAB (CODRE, NOMRE, TIPO, CODRENUMERO) "
             "VALUES ('1932.01.00.00', 'NÃO TRIBUTÁRIA', 'A', '1932010000'); "
             // Analytic revenue accounts of the court's chart: IPTU and its active debt; a synthetic one.
