@@ -3,5 +3,6 @@
 -- entity 1 passes the run's pre-checks.
 -- The revenue deductions carry the court's code (screen "Configuração de Receitas").
 UPDATE RECORC_DEDUCOES SET COD_TCE = '9721.01.02.00' WHERE COD_TCE IS NULL;
--- The carried-over commitments keep the classification of the year they were made.
-UPDATE DESPES SET CODLO_ANT = '0201001', CFPRO_ANT = '04122', CATEC_ANT = COALESCE(CATEC_ANT, '3.3.90.30.99');
+-- The carried-over commitments keep the classification of the year they were made (power, organ, unit:
+-- the city hall's cabinet, unit 02.01, when none was kept).
+UPDATE DESPES SET CODLO_ANT = COALESCE(CODLO_ANT, '0202010'), CFPRO_ANT = '04122', CATEC_ANT = COALESCE(CATEC_ANT, '3.3.90.30.99');

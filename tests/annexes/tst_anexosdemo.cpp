@@ -24,6 +24,8 @@ class TstAnexosDemo : public QObject
     void registrados();
     void janeiroTemConteudo_data();
     void janeiroTemConteudo();
+    void balanceteFecha_data();
+    void balanceteFecha();
 
   private:
     AmbienteTelas m_amb;
@@ -100,6 +102,35 @@ void TstAnexosDemo::janeiroTemConteudo()
     QVERIFY2(std::any_of(conteudo.begin(), conteudo.end(),
                          [&](const QString &l) { return l.contains(conhecido); }),
              qPrintable(conteudo.join(QLatin1Char('\n'))));
+}
+
+// The financial trial balance of January closes: in the total of each pair of columns (previous balance,
+// debit and credit movement in the month and up to it, next balance) the debit side equals the credit side.
+void TstAnexosDemo::balanceteFecha_data()
+{
+    QTest::addColumn<QString>("codEmp");
+    QTest::addColumn<bool>("somenteAnaliticas");
+    QTest::newRow("prefeitura") << "1" << false;
+    QTest::newRow("consolidado") << "0" << false;
+    QTest::newRow("somente analíticas") << "1" << true;
+}
+
+void TstAnexosDemo::balanceteFecha()
+{
+    QFETCH(QString, codEmp);
+    QFETCH(bool, somenteAnaliticas);
+    const DescricaoRelatorio d =
+        imprimir(m_amb.dm(), anexoII(), codEmp, QStringLiteral("01"), true, somenteAnaliticas);
+    const QStringList &t = d.totalGeral;
+    QCOMPARE(t.size(), 9);
+    QCOMPARE(t.at(0), QStringLiteral("TOTAL GERAL:"));
+    QVERIFY2(!t.at(1).isEmpty() && t.at(1) != QStringLiteral("0,00"), qPrintable(t.join(QLatin1Char('|'))));
+    // Columns: previous balance debit/credit, month debit, debit up to the month, month credit, credit up to
+    // the month, next balance debit/credit.
+    QCOMPARE(t.at(1), t.at(2));
+    QCOMPARE(t.at(3), t.at(5));
+    QCOMPARE(t.at(4), t.at(6));
+    QCOMPARE(t.at(7), t.at(8));
 }
 
 } // namespace
