@@ -10,17 +10,14 @@
 
 #include <QDate>
 
-using CodigosPatrimonio::LinhaPatrimonio;
-using CodigosPatrimonio::Verificacao;
-
 namespace
 {
 
-const Verificacao ORGAO_UNIDADE{
-    1, u"Órgão e Unidade",
-    u"Módulo Compras > Movimento > Requisição de Entrada ou Saida > Centro de Custo ou Verifique se a foi Ficha "
-    u"vinculada ao pedido.",
-    true};
+const Verificacao ORGAO_UNIDADE{1, u"Órgão e Unidade",
+                                u"Módulo Compras > Movimento > Requisição de Entrada ou Saida > Centro de "
+                                u"Custo ou Verifique se a foi Ficha "
+                                u"vinculada ao pedido.",
+                                nullptr, true};
 
 // The requisitions of the load's month in the exercise year.
 FragmentoSQL mesDaRequisicao(const ContextoGeracao &c)
@@ -30,13 +27,16 @@ FragmentoSQL mesDaRequisicao(const ContextoGeracao &c)
 
 // The unit of measure of a material line: "99" without sub-item, "09" with one.
 const QString UNIDADE_MEDIDA =
-    QStringLiteral("CASE WHEN COALESCE(F.SUBDESDOBRO, '00') = '00' THEN '99' ELSE '09' END AS MVMAT_UNIDADEMEDIDA");
+    QStringLiteral("CASE WHEN COALESCE(F.SUBDESDOBRO, '00') = '00' THEN '99' ELSE '09' "
+                   "END AS MVMAT_UNIDADEMEDIDA");
 
 // The nine grouped columns of the movements (a derived table X), with the sums of quantity and value.
 const QString SOMA_MOVIMENTOS = QStringLiteral(
-    "SELECT X.EMPRESA, X.ORG_CODIGO, X.UNOR_CODIGO, X.ELDE_CODIGO, X.SELDE_CODIGO, X.DELDE_CODIGO, X.MVMAT_DATA, "
-    "X.MVMAT_TIPO, X.MVMAT_UNIDADEMEDIDA, SUM(X.QUANTIDADE) AS MVMAT_QUANTIDADE, SUM(X.VALOR) AS "
-    "MVMAT_VALORTOTAL FROM (%1) X GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9");
+    "SELECT X.EMPRESA, X.ORG_CODIGO, X.UNOR_CODIGO, X.ELDE_CODIGO, X.SELDE_CODIGO, X.DELDE_CODIGO, "
+    "X.MVMAT_DATA, X.MVMAT_TIPO, X.MVMAT_UNIDADEMEDIDA, SUM(X.QUANTIDADE) AS MVMAT_QUANTIDADE, "
+    "SUM(X.VALOR) AS MVMAT_VALORTOTAL "
+    "FROM (%1) X "
+    "GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9");
 
 // Ordered by sub-item, element, day, organ, kind, item, unit; entity and unit of measure last, so that the
 // rows keep one order.
@@ -44,23 +44,30 @@ const QString ORDEM_MOVIMENTOS = QStringLiteral(" ORDER BY 6, 4, 7, 2, 8, 5, 3, 
 
 // The joins every movement query shares: the requisition of the item, the allotment of its order item and
 // the allotment's budget line, the product and its unit.
-const QString JUNCOES_MOVIMENTO = QStringLiteral(
-    " FROM ICADREQ I INNER JOIN REQUI R ON R.REQUI = I.REQUI LEFT JOIN ICADPED_FIC F ON F.NUMPED = R.NUMPED AND "
-    "F.ITEM = I.ITEM LEFT JOIN DESDIS D ON D.FICHA = F.FICHA LEFT JOIN CADEST E ON E.CADPRO = I.CADPRO LEFT JOIN "
-    "CADUNIMEDIDA U ON U.SIGLA = E.UNID1 ");
+const QString JUNCOES_MOVIMENTO =
+    QStringLiteral(" FROM ICADREQ I "
+                   "INNER JOIN REQUI R ON R.REQUI = I.REQUI "
+                   "LEFT JOIN ICADPED_FIC F ON F.NUMPED = R.NUMPED AND F.ITEM = I.ITEM "
+                   "LEFT JOIN DESDIS D ON D.FICHA = F.FICHA "
+                   "LEFT JOIN CADEST E ON E.CADPRO = I.CADPRO "
+                   "LEFT JOIN CADUNIMEDIDA U ON U.SIGLA = E.UNID1 ");
 
 FragmentoSQL consultaInicial()
 {
     // The opening requisitions of every entity: the budget body is the entity's first budget line.
     const QString linhas =
-        QStringLiteral("SELECT I.EMPRESA, (SELECT FIRST 1 O.ORGAO FROM DESORC O WHERE O.EMPRESA = I.EMPRESA ORDER "
-                       "BY O.FICHA) AS ORG_CODIGO, (SELECT FIRST 1 O.UNIDADE FROM DESORC O WHERE O.EMPRESA = "
-                       "I.EMPRESA ORDER BY O.FICHA) AS UNOR_CODIGO, COALESCE(F.ELEMENTO, '99') AS ELDE_CODIGO, "
-                       "COALESCE(F.DESDOBRO, '00') AS SELDE_CODIGO, COALESCE(F.SUBDESDOBRO, '00') AS "
-                       "DELDE_CODIGO, R.DATAE AS MVMAT_DATA, '05' AS MVMAT_TIPO, ") +
+        QStringLiteral("SELECT I.EMPRESA, "
+                       "(SELECT FIRST 1 O.ORGAO FROM DESORC O WHERE O.EMPRESA = I.EMPRESA "
+                       "  ORDER BY O.FICHA) AS ORG_CODIGO, "
+                       "(SELECT FIRST 1 O.UNIDADE FROM DESORC O WHERE O.EMPRESA = I.EMPRESA "
+                       "  ORDER BY O.FICHA) AS UNOR_CODIGO, "
+                       "COALESCE(F.ELEMENTO, '99') AS ELDE_CODIGO, "
+                       "COALESCE(F.DESDOBRO, '00') AS SELDE_CODIGO, "
+                       "COALESCE(F.SUBDESDOBRO, '00') AS DELDE_CODIGO, R.DATAE AS MVMAT_DATA, "
+                       "'05' AS MVMAT_TIPO, ") +
         UNIDADE_MEDIDA +
-        QStringLiteral(", COALESCE(I.QUAN1, 0) - COALESCE(I.QUAN2, 0) AS QUANTIDADE, COALESCE(I.VATO1, 0) - "
-                       "COALESCE(I.VATO2, 0) AS VALOR") +
+        QStringLiteral(", COALESCE(I.QUAN1, 0) - COALESCE(I.QUAN2, 0) AS QUANTIDADE, "
+                       "COALESCE(I.VATO1, 0) - COALESCE(I.VATO2, 0) AS VALOR") +
         JUNCOES_MOVIMENTO + QStringLiteral(" WHERE R.NUM = '000000'");
     return {SOMA_MOVIMENTOS.arg(linhas) + ORDEM_MOVIMENTOS, {}};
 }
@@ -72,26 +79,29 @@ FragmentoSQL consultaMensal(const ContextoGeracao &c)
     const auto parte = [&](const QString &empresa, const QString &tipo, const QString &quantidade,
                            const QString &valor) {
         return QStringLiteral("SELECT ") + empresa +
-               QStringLiteral(" AS EMPRESA, D.ORGAO AS ORG_CODIGO, D.UNIDADE AS UNOR_CODIGO, F.ELEMENTO AS "
-                              "ELDE_CODIGO, F.DESDOBRO AS SELDE_CODIGO, COALESCE(F.SUBDESDOBRO, '00') AS "
-                              "DELDE_CODIGO, R.DATAE AS MVMAT_DATA, '") +
-               tipo + QStringLiteral("' AS MVMAT_TIPO, ") + UNIDADE_MEDIDA + QStringLiteral(", I.") + quantidade +
-               QStringLiteral(" AS QUANTIDADE, I.") + valor + QStringLiteral(" AS VALOR") + JUNCOES_MOVIMENTO +
-               QStringLiteral(" WHERE R.NUM > 0 AND I.") + valor + QStringLiteral(" > 0 AND") + mes.texto;
+               QStringLiteral(" AS EMPRESA, D.ORGAO AS ORG_CODIGO, D.UNIDADE AS UNOR_CODIGO, "
+                              "F.ELEMENTO AS ELDE_CODIGO, F.DESDOBRO AS SELDE_CODIGO, "
+                              "COALESCE(F.SUBDESDOBRO, '00') AS DELDE_CODIGO, R.DATAE AS MVMAT_DATA, '") +
+               tipo + QStringLiteral("' AS MVMAT_TIPO, ") + UNIDADE_MEDIDA + QStringLiteral(", I.") +
+               quantidade + QStringLiteral(" AS QUANTIDADE, I.") + valor + QStringLiteral(" AS VALOR") +
+               JUNCOES_MOVIMENTO + QStringLiteral(" WHERE R.NUM > 0 AND I.") + valor +
+               QStringLiteral(" > 0 AND") + mes.texto;
     };
     const QString entradas = SOMA_MOVIMENTOS.arg(parte(QStringLiteral("R.EMPRESA"), QStringLiteral("03"),
                                                        QStringLiteral("QUAN1"), QStringLiteral("VATO1")));
     const QString saidas = SOMA_MOVIMENTOS.arg(parte(QStringLiteral("D.EMPRESA"), QStringLiteral("06"),
                                                      QStringLiteral("QUAN2"), QStringLiteral("VATO2")));
-    return {entradas + QStringLiteral(" UNION ") + saidas + ORDEM_MOVIMENTOS, mes.parametros + mes.parametros};
+    return {entradas + QStringLiteral(" UNION ") + saidas + ORDEM_MOVIMENTOS,
+            mes.parametros + mes.parametros};
 }
 
 // The budget classification both movement files write.
-void definirClassificacao(LinhaPatrimonio &l)
+void definirClassificacao(LinhaArquivo &l)
 {
     l.texto(QStringLiteral("ORG_Codigo"), l.coluna(QStringLiteral("ORG_CODIGO")), 2);
-    l.definir(QStringLiteral("UNOR_Codigo"), CodigosPatrimonio::codigoUnidade(l.coluna(QStringLiteral("UNOR_CODIGO")),
-                                                                              l.ctx().CkZeroADireitaNaUnidade));
+    l.definir(QStringLiteral("UNOR_Codigo"),
+              CodigosPatrimonio::codigoUnidade(l.coluna(QStringLiteral("UNOR_CODIGO")),
+                                               l.ctx().CkZeroADireitaNaUnidade));
     l.texto(QStringLiteral("ELDE_Codigo"), l.coluna(QStringLiteral("ELDE_CODIGO")), 2);
     l.texto(QStringLiteral("SELDE_Codigo"), l.coluna(QStringLiteral("SELDE_CODIGO")), 2);
     l.texto(QStringLiteral("DELDE_Codigo"), l.coluna(QStringLiteral("DELDE_CODIGO")), 2);
@@ -108,8 +118,10 @@ void ALMOXARIFADO(ContextoGeracao &c)
 {
     const bool inicial = c.tipoCarga() == CargaInicial;
     // The fragment carries the entity, so the rows are not filtered again.
-    FragmentoSQL consulta{QStringLiteral("SELECT ABS(COALESCE(SUM(DEBIT), 0) - COALESCE(SUM(CREDI), 0)) AS SALDO "
-                                         "FROM CONDIA_TCE WHERE BALCO LIKE '1156%'"),
+    FragmentoSQL consulta{QStringLiteral("SELECT ABS(COALESCE(SUM(DEBIT), 0) - COALESCE(SUM(CREDI), "
+                                         "    0)) AS SALDO "
+                                         "FROM CONDIA_TCE "
+                                         "WHERE BALCO LIKE '1156%'"),
                           {}};
     if (c.Entidade != QLatin1String("0")) {
         consulta.texto += QStringLiteral(" AND UG = ?");
@@ -119,31 +131,32 @@ void ALMOXARIFADO(ContextoGeracao &c)
         consulta.texto += QStringLiteral(" AND DATAE = ?");
         consulta.parametros << QDate(c.Ano.toInt(), 1, 1);
     } else {
-        consulta.texto += QStringLiteral(" AND EXTRACT(MONTH FROM DATAE) <= ? AND EXTRACT(YEAR FROM DATAE) = (SELECT "
-                                         "CADCLI.MEXER FROM CADCLI)");
+        consulta.texto += QStringLiteral(" AND EXTRACT(MONTH FROM DATAE) <= ? "
+                                         "AND EXTRACT(YEAR FROM DATAE) = (SELECT CADCLI.MEXER FROM CADCLI)");
         consulta.parametros << c.Mes.toInt();
     }
     // One row whatever the journal holds: the query always answers one.
-    CodigosPatrimonio::gerarArquivo(c, {QStringLiteral("ALMOXARIFADO.XML"), QStringLiteral("Almoxarifado"), false},
-                                    consulta, [&c, inicial](LinhaPatrimonio &l) {
-                                        l.acrescentar();
-                                        l.definir(QStringLiteral("ALMO_Exercicio"), c.Ano);
-                                        l.definir(QStringLiteral("ALMO_MesReferencia"),
-                                                  inicial ? QStringLiteral("99") : c.Mes);
-                                        l.valor(QStringLiteral("ALMO_Saldo"), l.coluna(QStringLiteral("SALDO")));
-                                    });
+    c.motor().gerarArquivo({QStringLiteral("ALMOXARIFADO.XML"), QStringLiteral("Almoxarifado")}, consulta,
+                           [&c, inicial](LinhaArquivo &l) {
+                               l.acrescentar();
+                               l.definir(QStringLiteral("ALMO_Exercicio"), c.Ano);
+                               l.definir(QStringLiteral("ALMO_MesReferencia"),
+                                         inicial ? QStringLiteral("99") : c.Mes);
+                               l.valor(QStringLiteral("ALMO_Saldo"), l.coluna(QStringLiteral("SALDO")));
+                           });
 }
 
 void MOVIMENTO_MATERIAL(ContextoGeracao &c)
 {
     // The initial load takes the opening requisitions of every entity, whatever entity was chosen.
     const bool inicial = c.tipoCarga() == CargaInicial;
-    CodigosPatrimonio::gerarArquivo(
-        c, {QStringLiteral("MOVIMENTO_MATERIAL.XML"), QStringLiteral("Movimento_Material"), !inicial},
-        inicial ? consultaInicial() : consultaMensal(c), [](LinhaPatrimonio &l) {
+    c.motor().gerarArquivo(
+        {QStringLiteral("MOVIMENTO_MATERIAL.XML"), QStringLiteral("Movimento_Material"), {}, !inicial},
+        inicial ? consultaInicial() : consultaMensal(c), [](LinhaArquivo &l) {
             if (l.coluna(QStringLiteral("ORG_CODIGO")).trimmed().isEmpty()) {
-                l.verificar(ORGAO_UNIDADE, QStringLiteral("Orgão e Unidade não foi informada e é obrigatória. Entidade: ") +
-                                               l.coluna(QStringLiteral("EMPRESA")));
+                l.verificar(ORGAO_UNIDADE,
+                            QStringLiteral("Orgão e Unidade não foi informada e é obrigatória. Entidade: ") +
+                                l.coluna(QStringLiteral("EMPRESA")));
                 return;
             }
             const QString subitem = l.coluna(QStringLiteral("DELDE_CODIGO"));
@@ -152,7 +165,8 @@ void MOVIMENTO_MATERIAL(ContextoGeracao &c)
             // Only a material line with a sub-item has a quantity.
             if (subitem.left(2) != QLatin1String("00"))
                 l.valor(QStringLiteral("MVMAT_Quantidade"), l.coluna(QStringLiteral("MVMAT_QUANTIDADE")));
-            l.texto(QStringLiteral("MVMAT_UnidadeMedida"), l.coluna(QStringLiteral("MVMAT_UNIDADEMEDIDA")), 2);
+            l.texto(QStringLiteral("MVMAT_UnidadeMedida"), l.coluna(QStringLiteral("MVMAT_UNIDADEMEDIDA")),
+                    2);
             l.valor(QStringLiteral("MVMAT_ValorTotal"), l.coluna(QStringLiteral("MVMAT_VALORTOTAL")));
         });
 }
@@ -164,44 +178,46 @@ void MOVIMENTO_MATERIAL_REQUISICAO(ContextoGeracao &c)
     const FragmentoSQL mes = mesDaRequisicao(c);
     const QString linhas =
         QStringLiteral(
-            "SELECT DISTINCT R.EMPRESA, COALESCE(D1.ORGAO, D2.ORGAO) AS ORG_CODIGO, COALESCE(D1.UNIDADE, "
-            "D2.UNIDADE) AS UNOR_CODIGO, COALESCE(F1.ELEMENTO, F2.ELEMENTO) AS ELDE_CODIGO, COALESCE(F1.DESDOBRO, "
-            "F2.DESDOBRO) AS SELDE_CODIGO, COALESCE(F1.SUBDESDOBRO, F2.SUBDESDOBRO, '00') AS DELDE_CODIGO, R.DATAE "
-            "AS MVMAT_DATA, '06' AS MVMAT_TIPO, R.REQUI AS MVMAT_NUMREQUISICAO, C.PLACA AS VEIC_IDENTIFICACAO, "
-            "I.ITEM, I.QUAN2, I.VATO2 FROM ICADREQ I INNER JOIN REQUI R ON R.ID_REQUI = I.ID_REQUI LEFT JOIN "
-            "CENTROCUSTO C ON C.CODCCUSTO = I.CODCCUSTO LEFT JOIN ICADPED P1 ON P1.ID_CADPED = R.ID_CADPED AND "
-            "P1.ITEM = I.ITEM AND P1.CADPRO = I.CADPRO LEFT JOIN ICADPED_FIC F1 ON F1.ID_CADPED = P1.ID_CADPED AND "
-            "F1.ITEM = P1.ITEM LEFT JOIN DESDIS D1 ON D1.FICHA = F1.FICHA LEFT JOIN ICADPED P2 ON P2.ID_CADPED = "
-            "R.ID_CADPED AND P2.CADPRO = I.CADPRO AND P2.CODCCUSTO = I.CODCCUSTO LEFT JOIN ICADPED_FIC F2 ON "
-            "F2.ID_CADPED = P2.ID_CADPED AND F2.ITEM = P2.ITEM LEFT JOIN DESDIS D2 ON D2.FICHA = F2.FICHA WHERE "
-            "I.QUAN2 > 0 AND COALESCE(F1.FICHA, F2.FICHA) IS NOT NULL AND") +
+            "SELECT DISTINCT R.EMPRESA, COALESCE(D1.ORGAO, D2.ORGAO) AS ORG_CODIGO, "
+            "COALESCE(D1.UNIDADE, D2.UNIDADE) AS UNOR_CODIGO, "
+            "COALESCE(F1.ELEMENTO, F2.ELEMENTO) AS ELDE_CODIGO, "
+            "COALESCE(F1.DESDOBRO, F2.DESDOBRO) AS SELDE_CODIGO, "
+            "COALESCE(F1.SUBDESDOBRO, F2.SUBDESDOBRO, '00') AS DELDE_CODIGO, R.DATAE AS MVMAT_DATA, "
+            "'06' AS MVMAT_TIPO, R.REQUI AS MVMAT_NUMREQUISICAO, C.PLACA AS VEIC_IDENTIFICACAO, I.ITEM, "
+            "I.QUAN2, I.VATO2 "
+            "FROM ICADREQ I "
+            "INNER JOIN REQUI R ON R.ID_REQUI = I.ID_REQUI "
+            "LEFT JOIN CENTROCUSTO C ON C.CODCCUSTO = I.CODCCUSTO "
+            "LEFT JOIN ICADPED P1 ON P1.ID_CADPED = R.ID_CADPED AND P1.ITEM = I.ITEM "
+            "AND P1.CADPRO = I.CADPRO "
+            "LEFT JOIN ICADPED_FIC F1 ON F1.ID_CADPED = P1.ID_CADPED AND F1.ITEM = P1.ITEM "
+            "LEFT JOIN DESDIS D1 ON D1.FICHA = F1.FICHA "
+            "LEFT JOIN ICADPED P2 ON P2.ID_CADPED = R.ID_CADPED AND P2.CADPRO = I.CADPRO "
+            "AND P2.CODCCUSTO = I.CODCCUSTO "
+            "LEFT JOIN ICADPED_FIC F2 ON F2.ID_CADPED = P2.ID_CADPED AND F2.ITEM = P2.ITEM "
+            "LEFT JOIN DESDIS D2 ON D2.FICHA = F2.FICHA "
+            "WHERE I.QUAN2 > 0 AND COALESCE(F1.FICHA, F2.FICHA) IS NOT NULL AND") +
         mes.texto;
     const FragmentoSQL consulta{
-        QStringLiteral("SELECT X.EMPRESA, X.ORG_CODIGO, X.UNOR_CODIGO, X.ELDE_CODIGO, X.SELDE_CODIGO, X.DELDE_CODIGO, "
-                       "X.MVMAT_DATA, X.MVMAT_TIPO, X.MVMAT_NUMREQUISICAO, X.VEIC_IDENTIFICACAO, SUM(X.QUAN2) AS "
-                       "MVMAT_QUANTIDADE, SUM(X.VATO2) AS MVMAT_VALOR FROM (") +
+        QStringLiteral("SELECT X.EMPRESA, X.ORG_CODIGO, X.UNOR_CODIGO, X.ELDE_CODIGO, X.SELDE_CODIGO, "
+                       "X.DELDE_CODIGO, X.MVMAT_DATA, X.MVMAT_TIPO, X.MVMAT_NUMREQUISICAO, "
+                       "X.VEIC_IDENTIFICACAO, SUM(X.QUAN2) AS MVMAT_QUANTIDADE, SUM(X.VATO2) AS MVMAT_VALOR "
+                       "FROM (") +
             linhas +
             QStringLiteral(") X GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10 ORDER BY 9, 7, 2, 3, 4, 5, 6, 10, 1"),
         mes.parametros};
 
-    // Not an asset file: this one checks its key, so it takes the pipeline's steps itself.
-    MotorGeracao &m = c.motor();
-    c.ArqXML = QStringLiteral("MOVIMENTO_MATERIAL_REQUISICAO.XML");
-    c.VarChavePrimaria = CHAVE_REQUISICAO;
-    if (!m.CRIAR_ARQ())
-        return;
-    TabelaMemoria &t = m.dados().recriar(QStringLiteral("Movimento_Material_Requisicao"));
-    m.SQL(consulta.texto, true, consulta.parametros);
-    LinhaPatrimonio l(m, t);
-    while (!m.CdsGeral().fim()) {
-        l.acrescentar();
-        definirClassificacao(l);
-        l.texto(QStringLiteral("MVMAT_NumRequisicao"), l.coluna(QStringLiteral("MVMAT_NUMREQUISICAO")), 10);
-        l.valor(QStringLiteral("MVMAT_Valor"), l.coluna(QStringLiteral("MVMAT_VALOR")));
-        l.texto(QStringLiteral("VEIC_Identificacao"), l.coluna(QStringLiteral("VEIC_IDENTIFICACAO")), 30);
-        m.Incrementar();
-    }
-    m.Fecha_arq(t.quantidade(), t);
+    c.motor().gerarArquivo(
+        {QStringLiteral("MOVIMENTO_MATERIAL_REQUISICAO.XML"), QStringLiteral("Movimento_Material_Requisicao"),
+         CHAVE_REQUISICAO, true},
+        consulta, [](LinhaArquivo &l) {
+            l.acrescentar();
+            definirClassificacao(l);
+            l.texto(QStringLiteral("MVMAT_NumRequisicao"), l.coluna(QStringLiteral("MVMAT_NUMREQUISICAO")),
+                    10);
+            l.valor(QStringLiteral("MVMAT_Valor"), l.coluna(QStringLiteral("MVMAT_VALOR")));
+            l.texto(QStringLiteral("VEIC_Identificacao"), l.coluna(QStringLiteral("VEIC_IDENTIFICACAO")), 30);
+        });
 }
 
 void registrarGeradoresAlmoxarifado(TDMAplic2017 &dados, RegistroGeradores &registro)
@@ -211,18 +227,18 @@ void registrarGeradoresAlmoxarifado(TDMAplic2017 &dados, RegistroGeradores &regi
         campoTexto(QStringLiteral("ELDE_Codigo"), 2),  campoTexto(QStringLiteral("SELDE_Codigo"), 2),
         campoTexto(QStringLiteral("DELDE_Codigo"), 2), campoTexto(QStringLiteral("MVMAT_Data"), 10),
         campoTexto(QStringLiteral("MVMAT_Tipo"), 2)};
-    dados.definirCampos(QStringLiteral("Almoxarifado"),
-                        {campoTexto(QStringLiteral("ALMO_Exercicio"), 4),
-                         campoTexto(QStringLiteral("ALMO_MesReferencia"), 2),
-                         campoTexto(QStringLiteral("ALMO_Saldo"), 17)});
+    dados.definirCampos(QStringLiteral("Almoxarifado"), {campoTexto(QStringLiteral("ALMO_Exercicio"), 4),
+                                                         campoTexto(QStringLiteral("ALMO_MesReferencia"), 2),
+                                                         campoTexto(QStringLiteral("ALMO_Saldo"), 17)});
     dados.definirCampos(QStringLiteral("Movimento_Material"),
                         classificacao + QList<DefCampo>{campoTexto(QStringLiteral("MVMAT_Quantidade"), 13),
                                                         campoTexto(QStringLiteral("MVMAT_UnidadeMedida"), 2),
                                                         campoTexto(QStringLiteral("MVMAT_ValorTotal"), 17)});
     dados.definirCampos(QStringLiteral("Movimento_Material_Requisicao"),
-                        classificacao + QList<DefCampo>{campoTexto(QStringLiteral("MVMAT_NumRequisicao"), 10),
-                                                        campoTexto(QStringLiteral("MVMAT_Valor"), 17),
-                                                        campoTexto(QStringLiteral("VEIC_Identificacao"), 30)});
+                        classificacao +
+                            QList<DefCampo>{campoTexto(QStringLiteral("MVMAT_NumRequisicao"), 10),
+                                            campoTexto(QStringLiteral("MVMAT_Valor"), 17),
+                                            campoTexto(QStringLiteral("VEIC_Identificacao"), 30)});
     registro.registrarGerador(QStringLiteral("ALMOXARIFADO"), ALMOXARIFADO);
     registro.registrarGerador(QStringLiteral("MOVIMENTO_MATERIAL"), MOVIMENTO_MATERIAL);
     registro.registrarGerador(QStringLiteral("MOVIMENTO_MATERIAL_REQUISICAO"), MOVIMENTO_MATERIAL_REQUISICAO);

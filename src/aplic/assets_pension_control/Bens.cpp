@@ -9,9 +9,6 @@
 
 #include <QDate>
 
-using CodigosPatrimonio::LinhaPatrimonio;
-using CodigosPatrimonio::Verificacao;
-
 namespace
 {
 
@@ -33,14 +30,15 @@ const Verificacao NOME_DOADOR{4, u"Nome do Doador", CADASTRO_BENS};
 const QDate INICIO_NOTA_FISCAL(2006, 1, 1);
 
 // The acquisition value: the sum of the asset's acquisition movements.
-const QString VALOR_AQUISICAO = QStringLiteral(
-    " (SELECT SUM(X.VALOR_MOV) FROM PT_MOVBEM X WHERE X.CODIGO_PAT_MOV = A.CODIGO_PAT AND X.TIPO_MOV = 'A') "
-    "AS VALOR, ");
+const QString VALOR_AQUISICAO =
+    QStringLiteral(" (SELECT SUM(X.VALOR_MOV) FROM PT_MOVBEM X "
+                   "  WHERE X.CODIGO_PAT_MOV = A.CODIGO_PAT AND X.TIPO_MOV = 'A') AS VALOR, ");
 
 // The asset with at least one movement, its sector and the sector's destination.
-const QString BEM_COM_DESTINO = QStringLiteral(
-    " FROM PT_CADPAT A INNER JOIN PT_MOVBEM D ON D.CODIGO_PAT_MOV = A.CODIGO_PAT INNER JOIN PT_CADPATS S ON "
-    "S.CODIGO_SET = A.CODIGO_SET_PAT INNER JOIN PT_CADPATD P ON P.CODIGO_DES = S.CODIGO_DES_SET ");
+const QString BEM_COM_DESTINO = QStringLiteral(" FROM PT_CADPAT A "
+                                               "INNER JOIN PT_MOVBEM D ON D.CODIGO_PAT_MOV = A.CODIGO_PAT "
+                                               "INNER JOIN PT_CADPATS S ON S.CODIGO_SET = A.CODIGO_SET_PAT "
+                                               "INNER JOIN PT_CADPATD P ON P.CODIGO_DES = S.CODIGO_DES_SET ");
 
 // The conditions both registers share: acquired in the month, not written off before it, not on loan.
 FragmentoSQL condicoesRegistro(const ContextoGeracao &c)
@@ -57,7 +55,7 @@ struct Doador {
     QString documento;
     QString nome;
 };
-Doador doador(LinhaPatrimonio &l, const QString &colunaDocumento, const QString &colunaNome)
+Doador doador(LinhaArquivo &l, const QString &colunaDocumento, const QString &colunaNome)
 {
     Doador d{MascaraCnpjCpfCei(l.coluna(colunaDocumento)), l.coluna(colunaNome)};
     if (d.nome.trimmed().isEmpty())
@@ -71,28 +69,30 @@ void BENS_IMOVEIS(ContextoGeracao &c)
 {
     const FragmentoSQL condicoes = condicoesRegistro(c);
     const FragmentoSQL consulta{
-        QStringLiteral("SELECT DISTINCT A.EMPRESA_PAT AS EMPRESA, A.CODIGO_GRU_PAT || A.CHAPA_PAT AS "
-                       "IMOV_MATRICULA, A.DISCR_PAT AS IMOV_DESCRICAO, A.PROPRI_PAT AS IMOV_LOCALIZACAO, ") +
-            VALOR_AQUISICAO +
-            QStringLiteral(" A.DATAE_PAT AS IMOV_DATAAQUISICAO, ") +
+        QStringLiteral("SELECT DISTINCT A.EMPRESA_PAT AS EMPRESA, "
+                       "A.CODIGO_GRU_PAT || A.CHAPA_PAT AS IMOV_MATRICULA, A.DISCR_PAT AS IMOV_DESCRICAO, "
+                       "A.PROPRI_PAT AS IMOV_LOCALIZACAO, ") +
+            VALOR_AQUISICAO + QStringLiteral(" A.DATAE_PAT AS IMOV_DATAAQUISICAO, ") +
             CodigosPatrimonio::tipoAquisicaoSQL(QStringLiteral("A.ORIG_PAT")) +
             QStringLiteral(" AS IMOV_TIPOAQUISICAO, G.NOME AS IMOV_CARTORIO, A.OBS_PAT AS IMOV_MOTIVO, "
-                           "A.CPFCNPJ_DOACAO_PAT AS IMOV_CPF_CNPJPESSOA, A.NOME_DOACAO_PAT AS IMOV_NOMEPESSOA, "
-                           "SUBSTRING(A.LEI_PAT FROM 1 FOR 5) AS LEI_NUMERO, SUBSTRING(A.LEI_PAT FROM 7 FOR 4) "
-                           "AS ANOLEI") +
+                           "A.CPFCNPJ_DOACAO_PAT AS IMOV_CPF_CNPJPESSOA, "
+                           "A.NOME_DOACAO_PAT AS IMOV_NOMEPESSOA, "
+                           "SUBSTRING(A.LEI_PAT FROM 1 FOR 5) AS LEI_NUMERO, "
+                           "SUBSTRING(A.LEI_PAT FROM 7 FOR 4) AS ANOLEI") +
             BEM_COM_DESTINO + QStringLiteral(" LEFT JOIN DESFOR G ON G.CODIF = A.CODIGO_CAR_PAT") +
             condicoes.texto +
-            QStringLiteral(" AND A.CODIGO_CPL_PAT LIKE '1232%' ORDER BY 2"),
+            QStringLiteral(" AND A.CODIGO_CPL_PAT LIKE '1232%' "
+                           "ORDER BY 2"),
         condicoes.parametros};
 
-    CodigosPatrimonio::gerarArquivo(
-        c, {QStringLiteral("BENS_IMOVEIS.XML"), QStringLiteral("Bens_Imoveis")}, consulta,
-        [](LinhaPatrimonio &l) {
+    c.motor().gerarArquivo(
+        {QStringLiteral("BENS_IMOVEIS.XML"), QStringLiteral("Bens_Imoveis"), {}, true}, consulta,
+        [](LinhaArquivo &l) {
             MotorGeracao &m = l.motor();
             const QString grupoChapa = l.coluna(QStringLiteral("IMOV_MATRICULA"));
-            const QString lei =
-                m.VerificaLEI(QStringLiteral("PATRIMONIO"), l.coluna(QStringLiteral("LEI_NUMERO")), false,
-                              QString(), l.coluna(QStringLiteral("EMPRESA")), l.coluna(QStringLiteral("ANOLEI")));
+            const QString lei = m.VerificaLEI(
+                QStringLiteral("PATRIMONIO"), l.coluna(QStringLiteral("LEI_NUMERO")), false, QString(),
+                l.coluna(QStringLiteral("EMPRESA")), l.coluna(QStringLiteral("ANOLEI")));
 
             // A missing donor is no error in this file.
             const QString tipo = l.coluna(QStringLiteral("IMOV_TIPOAQUISICAO"));
@@ -102,13 +102,14 @@ void BENS_IMOVEIS(ContextoGeracao &c)
 
             if (l.coluna(QStringLiteral("IMOV_LOCALIZACAO")).trimmed().isEmpty())
                 l.verificar(LOCALIZACAO,
-                            QStringLiteral("Localização do Bem não pode ser vazio (Grupo/Chapa: ") + grupoChapa +
-                                QLatin1Char(')'));
+                            QStringLiteral("Localização do Bem não pode ser vazio (Grupo/Chapa: ") +
+                                grupoChapa + QLatin1Char(')'));
             const QString motivo = l.coluna(QStringLiteral("IMOV_MOTIVO"));
             if (tipo == QLatin1String("4") && motivo.trimmed().isEmpty())
-                l.verificar(MOTIVO_INCORPORACAO,
-                            QStringLiteral("Motivo da Incorporação do Bem não pode ser vazio (Grupo/Chapa: ") +
-                                grupoChapa + QLatin1Char(')'));
+                l.verificar(
+                    MOTIVO_INCORPORACAO,
+                    QStringLiteral("Motivo da Incorporação do Bem não pode ser vazio (Grupo/Chapa: ") +
+                        grupoChapa + QLatin1Char(')'));
 
             l.acrescentar();
             l.definir(QStringLiteral("IMOV_Matricula"), CodigosPatrimonio::matriculaImovel(grupoChapa));
@@ -130,27 +131,29 @@ void BENS_MOVEIS(ContextoGeracao &c)
 {
     const FragmentoSQL condicoes = condicoesRegistro(c);
     const FragmentoSQL consulta{
-        QStringLiteral("SELECT DISTINCT A.EMPRESA_PAT AS EMPRESA, A.CODIGO_GRU_PAT || A.CHAPA_PAT AS MOV_NUMRP, "
-                       "CAST(SUBSTRING('GRUPO: ' || A.CODIGO_GRU_PAT || ' - CHAPA: ' || A.CHAPA_PAT FROM 1 FOR "
-                       "40) AS VARCHAR(40)) AS CODIGO, A.DISCR_PAT AS MOV_DESCRICAO, ") +
-            VALOR_AQUISICAO +
-            QStringLiteral(" A.DATAE_PAT AS MOV_DATAAQUISICAO, ") +
+        QStringLiteral("SELECT DISTINCT A.EMPRESA_PAT AS EMPRESA, "
+                       "A.CODIGO_GRU_PAT || A.CHAPA_PAT AS MOV_NUMRP, "
+                       "CAST(SUBSTRING('GRUPO: ' || A.CODIGO_GRU_PAT || ' - CHAPA: ' || A.CHAPA_PAT FROM 1 "
+                       "FOR 40) AS VARCHAR(40)) AS CODIGO, "
+                       "A.DISCR_PAT AS MOV_DESCRICAO, ") +
+            VALOR_AQUISICAO + QStringLiteral(" A.DATAE_PAT AS MOV_DATAAQUISICAO, ") +
             CodigosPatrimonio::tipoAquisicaoSQL(QStringLiteral("A.ORIG_PAT")) +
             QStringLiteral(" AS MOV_TIPOAQUISICAO, A.CPFCNPJ_DOACAO_PAT AS MOV_CPF_CNPJPESSOA, "
                            "A.NOME_DOACAO_PAT AS MOV_NOMEPESSOA, A.NOTA_PAT AS MOV_NUMNF, A.CODIGO_TIP_PAT") +
             BEM_COM_DESTINO + condicoes.texto +
-            QStringLiteral(" AND D.CODIGO_CPL_MOV LIKE '1231%' AND D.TIPO_MOV = 'A' ORDER BY 2"),
+            QStringLiteral(" AND D.CODIGO_CPL_MOV LIKE '1231%' AND D.TIPO_MOV = 'A' "
+                           "ORDER BY 2"),
         condicoes.parametros};
 
-    CodigosPatrimonio::gerarArquivo(
-        c, {QStringLiteral("BENS_MOVEIS.XML"), QStringLiteral("Bens_Moveis")}, consulta,
-        [&c](LinhaPatrimonio &l) {
+    c.motor().gerarArquivo(
+        {QStringLiteral("BENS_MOVEIS.XML"), QStringLiteral("Bens_Moveis"), {}, true}, consulta,
+        [&c](LinhaArquivo &l) {
             const QString codigo = l.coluna(QStringLiteral("CODIGO"));
             const QString tipo = l.coluna(QStringLiteral("MOV_TIPOAQUISICAO"));
             const QString descricao = l.coluna(QStringLiteral("MOV_DESCRICAO"));
             if (descricao.trimmed().isEmpty())
-                l.verificar(DESCRICAO_BEM,
-                            QStringLiteral("Descrição do Bem não pode ser vazio (") + codigo + QLatin1Char(')'));
+                l.verificar(DESCRICAO_BEM, QStringLiteral("Descrição do Bem não pode ser vazio (") + codigo +
+                                               QLatin1Char(')'));
 
             QString notaFiscal, motivo;
             Doador d;
@@ -159,20 +162,22 @@ void BENS_MOVEIS(ContextoGeracao &c)
                 const QDate aquisicao = l.motor().CdsGeral().data(l.motor().CdsGeral().atual(),
                                                                   QStringLiteral("MOV_DATAAQUISICAO"));
                 if (aquisicao.isValid() && aquisicao >= INICIO_NOTA_FISCAL && notaFiscal.trimmed().isEmpty())
-                    l.verificar(NOTA_FISCAL, QStringLiteral("Campo Nota Fiscal não pode ser vazio (") + codigo +
-                                                 QLatin1Char(')'));
+                    l.verificar(NOTA_FISCAL, QStringLiteral("Campo Nota Fiscal não pode ser vazio (") +
+                                                 codigo + QLatin1Char(')'));
             }
             if (tipo == QLatin1String("2")) {
                 d = doador(l, QStringLiteral("MOV_CPF_CNPJPESSOA"), QStringLiteral("MOV_NOMEPESSOA"));
                 // The asset stands in the where-to-fix text, so the log keeps only the first asset of
                 // each fault.
-                const QString resolver = QString::fromUtf16(CADASTRO_BENS) + QStringLiteral(" (") + codigo +
-                                         QLatin1Char(')');
+                const QString resolver =
+                    QString::fromUtf16(CADASTRO_BENS) + QStringLiteral(" (") + codigo + QLatin1Char(')');
                 if (d.documento.trimmed().isEmpty())
                     l.verificar(DOCUMENTO_DOADOR,
-                                QStringLiteral("Número do CPF/CPNJ do Doador do Bem não pode ser vazio"), resolver);
+                                QStringLiteral("Número do CPF/CPNJ do Doador do Bem não pode ser vazio"), {},
+                                resolver);
                 if (d.nome.trimmed().isEmpty())
-                    l.verificar(NOME_DOADOR, QStringLiteral("Nome do Doador do Bem não pode ser vazio"), resolver);
+                    l.verificar(NOME_DOADOR, QStringLiteral("Nome do Doador do Bem não pode ser vazio"), {},
+                                resolver);
             }
             if (tipo == QLatin1String("4"))
                 motivo = QStringLiteral("Incorporação de Balanço");
@@ -198,32 +203,26 @@ void BENS_MOVEIS(ContextoGeracao &c)
 
 void registrarGeradoresBens(TDMAplic2017 &dados, RegistroGeradores &registro)
 {
-    dados.definirCampos(QStringLiteral("Bens_Imoveis"),
-                        {campoTexto(QStringLiteral("IMOV_Matricula"), 20),
-                         campoTexto(QStringLiteral("IMOV_Cartorio"), 50),
-                         campoTexto(QStringLiteral("IMOV_Descricao"), 120),
-                         campoTexto(QStringLiteral("IMOV_Localizacao"), 120),
-                         campoTexto(QStringLiteral("IMOV_Valor"), 17),
-                         campoTexto(QStringLiteral("IMOV_DataAquisicao"), 10),
-                         campoInteiro(QStringLiteral("IMOV_TipoAquisicao")),
-                         campoTexto(QStringLiteral("IMOV_CPF_CNPJPessoa"), 20),
-                         campoTexto(QStringLiteral("IMOV_NomePessoa"), 60),
-                         campoTexto(QStringLiteral("LEI_Numero"), 10),
-                         campoTexto(QStringLiteral("IMOV_Motivo"), 120),
-                         campoInteiro(QStringLiteral("DVPB_NumSequencial"))});
-    dados.definirCampos(QStringLiteral("Bens_Moveis"),
-                        {campoTexto(QStringLiteral("MOV_NumRP"), 20),
-                         campoTexto(QStringLiteral("MOV_Descricao"), 120),
-                         campoTexto(QStringLiteral("MOV_DataAquisicao"), 10),
-                         campoTexto(QStringLiteral("MOV_ValAquisicao"), 17),
-                         campoInteiro(QStringLiteral("MOV_TipoAquisicao")),
-                         campoTexto(QStringLiteral("INV_NumPortaria"), 16),
-                         campoTexto(QStringLiteral("INV_DataInicio"), 10),
-                         campoTexto(QStringLiteral("MOV_NumNF"), 10),
-                         campoTexto(QStringLiteral("MOV_Motivo"), 120),
-                         campoTexto(QStringLiteral("MOV_CPF_CNPJPessoa"), 20),
-                         campoTexto(QStringLiteral("MOV_NomePessoa"), 60),
-                         campoInteiro(QStringLiteral("DVPB_NumSequencial"))});
+    dados.definirCampos(
+        QStringLiteral("Bens_Imoveis"),
+        {campoTexto(QStringLiteral("IMOV_Matricula"), 20), campoTexto(QStringLiteral("IMOV_Cartorio"), 50),
+         campoTexto(QStringLiteral("IMOV_Descricao"), 120),
+         campoTexto(QStringLiteral("IMOV_Localizacao"), 120), campoTexto(QStringLiteral("IMOV_Valor"), 17),
+         campoTexto(QStringLiteral("IMOV_DataAquisicao"), 10),
+         campoInteiro(QStringLiteral("IMOV_TipoAquisicao")),
+         campoTexto(QStringLiteral("IMOV_CPF_CNPJPessoa"), 20),
+         campoTexto(QStringLiteral("IMOV_NomePessoa"), 60), campoTexto(QStringLiteral("LEI_Numero"), 10),
+         campoTexto(QStringLiteral("IMOV_Motivo"), 120), campoInteiro(QStringLiteral("DVPB_NumSequencial"))});
+    dados.definirCampos(
+        QStringLiteral("Bens_Moveis"),
+        {campoTexto(QStringLiteral("MOV_NumRP"), 20), campoTexto(QStringLiteral("MOV_Descricao"), 120),
+         campoTexto(QStringLiteral("MOV_DataAquisicao"), 10),
+         campoTexto(QStringLiteral("MOV_ValAquisicao"), 17),
+         campoInteiro(QStringLiteral("MOV_TipoAquisicao")), campoTexto(QStringLiteral("INV_NumPortaria"), 16),
+         campoTexto(QStringLiteral("INV_DataInicio"), 10), campoTexto(QStringLiteral("MOV_NumNF"), 10),
+         campoTexto(QStringLiteral("MOV_Motivo"), 120), campoTexto(QStringLiteral("MOV_CPF_CNPJPessoa"), 20),
+         campoTexto(QStringLiteral("MOV_NomePessoa"), 60),
+         campoInteiro(QStringLiteral("DVPB_NumSequencial"))});
     registro.registrarGerador(QStringLiteral("BENS_IMOVEIS"), BENS_IMOVEIS);
     registro.registrarGerador(QStringLiteral("BENS_MOVEIS"), BENS_MOVEIS);
 }

@@ -6,9 +6,6 @@
 #include "MotorGeracao.h"
 #include "RegistroGeradores.h"
 
-using CodigosPatrimonio::LinhaPatrimonio;
-using CodigosPatrimonio::Verificacao;
-
 namespace
 {
 
@@ -21,11 +18,12 @@ const Verificacao CODIGO_ORGAO{2, u"Código do Orgão", ALTERE_PATRIMONIO_GRUPO_
 const Verificacao CODIGO_UNIDADE{3, u"Código da Unidade", ALTERE_PATRIMONIO_GRUPO_CHAPA};
 
 // The record both files share after the asset's name.
-void definirEmpenho(LinhaPatrimonio &l, const ContextoGeracao &c)
+void definirEmpenho(LinhaArquivo &l, const ContextoGeracao &c)
 {
     l.texto(QStringLiteral("ORG_Codigo"), l.coluna(QStringLiteral("ORG_CODIGO")), 2);
-    l.definir(QStringLiteral("UNOR_Codigo"),
-              CodigosPatrimonio::codigoUnidade(l.coluna(QStringLiteral("UNOR_CODIGO")), c.CkZeroADireitaNaUnidade));
+    l.definir(
+        QStringLiteral("UNOR_Codigo"),
+        CodigosPatrimonio::codigoUnidade(l.coluna(QStringLiteral("UNOR_CODIGO")), c.CkZeroADireitaNaUnidade));
     l.definir(QStringLiteral("Emp_Numero"),
               CodigosPatrimonio::numeroEmpenhoBem(l.coluna(QStringLiteral("EMP_NUMERO")),
                                                   l.coluna(QStringLiteral("ANOEMP"))));
@@ -40,32 +38,42 @@ void BENS_MOVEIS_EMPENHO(ContextoGeracao &c)
     const FragmentoSQL mes = CodigosPatrimonio::mesDoExercicio(QStringLiteral("A.DATAE_PAT"), c);
     const FragmentoSQL consulta{
         QStringLiteral(
-            "SELECT DISTINCT A.EMPRESA_PAT AS EMPRESA, A.CODIGO_GRU_PAT, A.CHAPA_PAT, A.CODIGO_GRU_PAT || "
-            "A.CHAPA_PAT AS MOV_NUMRP, A.CODIGO_TIP_PAT, D.NEMPG_PTE AS EMP_NUMERO, D.ANOEMP_PTE AS ANOEMP, "
-            "CASE WHEN E.EXTRA = 'S' THEN COALESCE(SUBSTRING(F.CODLO_ANT FROM 3 FOR 2), E.ORGAO, C.ORGAO_DES) "
-            "ELSE COALESCE(C.ORGAO_DES, E.ORGAO) END AS ORG_CODIGO, CASE WHEN E.EXTRA = 'S' THEN "
-            "COALESCE(SUBSTRING(F.CODLO_ANT FROM 5 FOR 2), E.UNIDADE, C.UNIDADE_DES) ELSE COALESCE(C.UNIDADE_DES, "
-            "E.UNIDADE) END AS UNOR_CODIGO FROM PT_CADPAT A INNER JOIN PT_MOVBEM M ON M.CODIGO_PAT_MOV = "
-            "A.CODIGO_PAT INNER JOIN PT_CADPATS S ON S.CODIGO_SET = A.CODIGO_SET_PAT INNER JOIN PT_CADPATD C ON "
-            "C.CODIGO_DES = S.CODIGO_DES_SET LEFT JOIN PT_CADPAT_EMPEN D ON D.CODIGO_PAT_PTE = A.CODIGO_PAT LEFT "
-            "JOIN DESPES F ON COALESCE(F.PKEMP, F.NEMPG) = COALESCE(D.PKEMP_PTE, D.NEMPG_PTE) LEFT JOIN DESDIS E "
-            "ON E.FICHA = F.FICHA WHERE ") +
+            "SELECT DISTINCT A.EMPRESA_PAT AS EMPRESA, A.CODIGO_GRU_PAT, A.CHAPA_PAT, "
+            "A.CODIGO_GRU_PAT || A.CHAPA_PAT AS MOV_NUMRP, A.CODIGO_TIP_PAT, D.NEMPG_PTE AS EMP_NUMERO, "
+            "D.ANOEMP_PTE AS ANOEMP, "
+            "CASE WHEN E.EXTRA = 'S' THEN COALESCE(SUBSTRING(F.CODLO_ANT FROM 3 FOR 2), E.ORGAO, "
+            "    C.ORGAO_DES) "
+            "ELSE COALESCE(C.ORGAO_DES, E.ORGAO) END AS ORG_CODIGO, "
+            "CASE WHEN E.EXTRA = 'S' THEN COALESCE(SUBSTRING(F.CODLO_ANT FROM 5 FOR 2), E.UNIDADE, "
+            "    C.UNIDADE_DES) "
+            "ELSE COALESCE(C.UNIDADE_DES, E.UNIDADE) END AS UNOR_CODIGO "
+            "FROM PT_CADPAT A "
+            "INNER JOIN PT_MOVBEM M ON M.CODIGO_PAT_MOV = A.CODIGO_PAT "
+            "INNER JOIN PT_CADPATS S ON S.CODIGO_SET = A.CODIGO_SET_PAT "
+            "INNER JOIN PT_CADPATD C ON C.CODIGO_DES = S.CODIGO_DES_SET "
+            "LEFT JOIN PT_CADPAT_EMPEN D ON D.CODIGO_PAT_PTE = A.CODIGO_PAT "
+            "LEFT JOIN DESPES F ON COALESCE(F.PKEMP, F.NEMPG) = COALESCE(D.PKEMP_PTE, D.NEMPG_PTE) "
+            "LEFT JOIN DESDIS E ON E.FICHA = F.FICHA "
+            "WHERE ") +
             mes.texto +
-            QStringLiteral(" AND A.ORIG_PAT = 'C' AND M.CODIGO_CPL_MOV LIKE '1231%' ORDER BY 4, 6"),
+            QStringLiteral(" AND A.ORIG_PAT = 'C' AND M.CODIGO_CPL_MOV LIKE '1231%' "
+                           "ORDER BY 4, 6"),
         mes.parametros};
 
-    CodigosPatrimonio::gerarArquivo(
-        c, {QStringLiteral("BENS_MOVEIS_EMPENHO.XML"), QStringLiteral("Bens_Moveis_Empenho")}, consulta,
-        [&c](LinhaPatrimonio &l) {
+    c.motor().gerarArquivo(
+        {QStringLiteral("BENS_MOVEIS_EMPENHO.XML"), QStringLiteral("Bens_Moveis_Empenho"), {}, true},
+        consulta, [&c](LinhaArquivo &l) {
             const QString resolver = QString::fromUtf16(ALTERE_PATRIMONIO_GRUPO_CHAPA) +
                                      l.coluna(QStringLiteral("CODIGO_GRU_PAT")) + QLatin1Char('/') +
                                      l.coluna(QStringLiteral("CHAPA_PAT"));
             if (l.coluna(QStringLiteral("EMP_NUMERO")).trimmed().isEmpty())
-                l.verificar(NUMERO_EMPENHO, QStringLiteral("Número do Empenho não pode ser vazio"), resolver);
+                l.verificar(NUMERO_EMPENHO, QStringLiteral("Número do Empenho não pode ser vazio"), {},
+                            resolver);
             if (l.coluna(QStringLiteral("ORG_CODIGO")).trimmed().isEmpty())
-                l.verificar(CODIGO_ORGAO, QStringLiteral("Código do Orgão não pode ser vazio"), resolver);
+                l.verificar(CODIGO_ORGAO, QStringLiteral("Código do Orgão não pode ser vazio"), {}, resolver);
             if (l.coluna(QStringLiteral("UNOR_CODIGO")).trimmed().isEmpty())
-                l.verificar(CODIGO_UNIDADE, QStringLiteral("Código da Unidade não pode ser vazio"), resolver);
+                l.verificar(CODIGO_UNIDADE, QStringLiteral("Código da Unidade não pode ser vazio"), {},
+                            resolver);
 
             l.acrescentar();
             l.definir(QStringLiteral("MOV_NumRP"),
@@ -82,16 +90,22 @@ void BENS_IMOVEIS_EMPENHO(ContextoGeracao &c)
     const FragmentoSQL consulta{
         QStringLiteral(
             "SELECT DISTINCT A.EMPRESA_PAT AS EMPRESA, A.CODIGO_GRU_PAT || A.CHAPA_PAT AS IMOV_MATRICULA, "
-            "B.NEMPG_PTE AS EMP_NUMERO, B.ANOEMP_PTE AS ANOEMP, E.ORGAO AS ORG_CODIGO, E.UNIDADE AS UNOR_CODIGO "
-            "FROM PT_CADPAT A INNER JOIN PT_CADPAT_EMPEN B ON B.CODIGO_PAT_PTE = A.CODIGO_PAT LEFT JOIN DESPES D "
-            "ON D.NEMPG = B.NEMPG_PTE AND EXTRACT(YEAR FROM D.DATAE) = B.ANOEMP_PTE AND D.VADEM > 0 AND D.TPEM "
-            "<> 'EX' LEFT JOIN DESDIS E ON E.FICHA = D.FICHA AND E.EMPRESA = A.EMPRESA_PAT WHERE ") +
-            mes.texto + QStringLiteral(" AND A.CODIGO_CPL_PAT LIKE '1232%' ORDER BY 2, 3"),
+            "B.NEMPG_PTE AS EMP_NUMERO, B.ANOEMP_PTE AS ANOEMP, E.ORGAO AS ORG_CODIGO, "
+            "E.UNIDADE AS UNOR_CODIGO "
+            "FROM PT_CADPAT A "
+            "INNER JOIN PT_CADPAT_EMPEN B ON B.CODIGO_PAT_PTE = A.CODIGO_PAT "
+            "LEFT JOIN DESPES D ON D.NEMPG = B.NEMPG_PTE AND EXTRACT(YEAR FROM D.DATAE) = B.ANOEMP_PTE "
+            "AND D.VADEM > 0 AND D.TPEM <> 'EX' "
+            "LEFT JOIN DESDIS E ON E.FICHA = D.FICHA AND E.EMPRESA = A.EMPRESA_PAT "
+            "WHERE ") +
+            mes.texto +
+            QStringLiteral(" AND A.CODIGO_CPL_PAT LIKE '1232%' "
+                           "ORDER BY 2, 3"),
         mes.parametros};
 
-    CodigosPatrimonio::gerarArquivo(
-        c, {QStringLiteral("BENS_IMOVEIS_EMPENHO.XML"), QStringLiteral("Bens_Imoveis_Empenho")}, consulta,
-        [&c](LinhaPatrimonio &l) {
+    c.motor().gerarArquivo(
+        {QStringLiteral("BENS_IMOVEIS_EMPENHO.XML"), QStringLiteral("Bens_Imoveis_Empenho"), {}, true},
+        consulta, [&c](LinhaArquivo &l) {
             l.acrescentar();
             // The registration as stored, unlike the zero-padded one of the asset register.
             l.texto(QStringLiteral("IMOV_Matricula"), l.coluna(QStringLiteral("IMOV_MATRICULA")), 20);
@@ -101,12 +115,14 @@ void BENS_IMOVEIS_EMPENHO(ContextoGeracao &c)
 
 void registrarGeradoresBensEmpenho(TDMAplic2017 &dados, RegistroGeradores &registro)
 {
-    dados.definirCampos(QStringLiteral("Bens_Moveis_Empenho"),
-                        {campoTexto(QStringLiteral("MOV_NumRP"), 20), campoTexto(QStringLiteral("ORG_Codigo"), 2),
-                         campoTexto(QStringLiteral("UNOR_Codigo"), 3), campoTexto(QStringLiteral("Emp_Numero"), 11)});
-    dados.definirCampos(QStringLiteral("Bens_Imoveis_Empenho"),
-                        {campoTexto(QStringLiteral("IMOV_Matricula"), 20), campoTexto(QStringLiteral("ORG_Codigo"), 2),
-                         campoTexto(QStringLiteral("UNOR_Codigo"), 3), campoTexto(QStringLiteral("Emp_Numero"), 11)});
+    dados.definirCampos(
+        QStringLiteral("Bens_Moveis_Empenho"),
+        {campoTexto(QStringLiteral("MOV_NumRP"), 20), campoTexto(QStringLiteral("ORG_Codigo"), 2),
+         campoTexto(QStringLiteral("UNOR_Codigo"), 3), campoTexto(QStringLiteral("Emp_Numero"), 11)});
+    dados.definirCampos(
+        QStringLiteral("Bens_Imoveis_Empenho"),
+        {campoTexto(QStringLiteral("IMOV_Matricula"), 20), campoTexto(QStringLiteral("ORG_Codigo"), 2),
+         campoTexto(QStringLiteral("UNOR_Codigo"), 3), campoTexto(QStringLiteral("Emp_Numero"), 11)});
     registro.registrarGerador(QStringLiteral("BENS_MOVEIS_EMPENHO"), BENS_MOVEIS_EMPENHO);
     registro.registrarGerador(QStringLiteral("BENS_IMOVEIS_EMPENHO"), BENS_IMOVEIS_EMPENHO);
 }

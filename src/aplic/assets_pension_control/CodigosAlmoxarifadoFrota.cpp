@@ -21,8 +21,11 @@ template <size_t N> QString casoSQL(const QString &coluna, const Mapa (&mapa)[N]
 {
     QString casos;
     for (const Mapa &m : mapa)
-        casos += inteiro ? QStringLiteral(" WHEN '%1' THEN %2").arg(QLatin1String(m.suite), QLatin1String(m.tribunal))
-                         : QStringLiteral(" WHEN '%1' THEN '%2'").arg(QLatin1String(m.suite), QLatin1String(m.tribunal));
+        casos +=
+            inteiro
+                ? QStringLiteral(" WHEN '%1' THEN %2").arg(QLatin1String(m.suite), QLatin1String(m.tribunal))
+                : QStringLiteral(" WHEN '%1' THEN '%2'")
+                      .arg(QLatin1String(m.suite), QLatin1String(m.tribunal));
     return QStringLiteral("CASE TRIM(%1)%2 END").arg(coluna, casos);
 }
 
@@ -35,7 +38,8 @@ qlonglong leitura(const QString &km)
 
 QString identificacaoVeiculoSQL(const QString &alias, const QString &placa)
 {
-    return QStringLiteral("CASE WHEN TRIM(COALESCE(%1.IDENTIFIC_TCE, '')) <> '' THEN %1.IDENTIFIC_TCE ELSE %2 END")
+    return QStringLiteral("CASE WHEN TRIM(COALESCE(%1.IDENTIFIC_TCE, '')) <> '' THEN %1.IDENTIFIC_TCE "
+                          "ELSE %2 END")
         .arg(alias, placa);
 }
 
@@ -71,14 +75,17 @@ QString numeroTermoComodato(const QString &numeroDocumento, const QString &ano)
 
 QString tipoComodatoSQL(const QString &coluna)
 {
-    return QStringLiteral("CASE UPPER(SUBSTRING(%1 FROM 1 FOR 1)) WHEN 'C' THEN '1' WHEN 'R' THEN '2' END").arg(coluna);
+    return QStringLiteral("CASE UPPER(SUBSTRING(%1 FROM 1 FOR 1)) WHEN 'C' THEN '1' WHEN 'R' THEN '2' END")
+        .arg(coluna);
 }
 
 QString membroComissaoSQL(const QString &alias)
 {
-    return QStringLiteral("CASE WHEN SUBSTRING(%1.TIPO_MEM FROM 1 FOR 1) = '1' THEN 'MAT' || COALESCE(%1.MATRIC_MEM, "
-                          "'0') ELSE 'CPF' || COALESCE(%1.CPF_MEM, '0') END AS IDENTIFICACAO, SUBSTRING(%1.TIPO_MEM "
-                          "FROM 1 FOR 1) AS TIPO")
+    return QStringLiteral("CASE WHEN SUBSTRING(%1.TIPO_MEM FROM 1 FOR 1) = '1' THEN 'MAT' || "
+                          "COALESCE(%1.MATRIC_MEM, "
+                          "    '0') "
+                          "ELSE 'CPF' || COALESCE(%1.CPF_MEM, '0') END AS IDENTIFICACAO, "
+                          "SUBSTRING(%1.TIPO_MEM FROM 1 FOR 1) AS TIPO")
         .arg(alias);
 }
 

@@ -7,8 +7,8 @@
 namespace CodigosControle
 {
 
-bool avisarDocumentoAusente(MotorGeracao &m, const QString &nome, const QString &descricao, const QString &resolver,
-                            const CodigoLog &codigo)
+bool avisarDocumentoAusente(MotorGeracao &m, const QString &nome, const QString &descricao,
+                            const QString &resolver, const CodigoLog &codigo)
 {
     if (CodigosAplic::existePDF(m.ctx(), nome))
         return true;

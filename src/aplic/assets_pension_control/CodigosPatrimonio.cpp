@@ -96,8 +96,8 @@ QVariant modalidadeBaixa(const QString &codigo)
 
 FragmentoSQL mesDoExercicio(const QString &colunaData, const ContextoGeracao &c)
 {
-    return {QStringLiteral(" EXTRACT(MONTH FROM %1) = ? AND EXTRACT(YEAR FROM %1) = (SELECT CADCLI.MEXER "
-                           "FROM CADCLI) ")
+    return {QStringLiteral(" EXTRACT(MONTH FROM %1) = ? "
+                           "AND EXTRACT(YEAR FROM %1) = (SELECT CADCLI.MEXER FROM CADCLI) ")
                 .arg(colunaData),
             {c.Mes.toInt()}};
 }
@@ -113,7 +113,8 @@ QString modalidadeLicitacaoSQL(const QString &colunaEspecieTCE, const QString &c
 {
     QString casos;
     for (const ModalidadeSuite &m : MODALIDADES)
-        casos += QStringLiteral(" WHEN '%1' THEN '%2'").arg(QLatin1String(m.modlic), QLatin1String(m.modalidade));
+        casos +=
+            QStringLiteral(" WHEN '%1' THEN '%2'").arg(QLatin1String(m.modlic), QLatin1String(m.modalidade));
     return QStringLiteral("COALESCE(%1, CASE %2%3 ELSE '%4' END)")
         .arg(colunaEspecieTCE, colunaModlic, casos, QLatin1String(MODALIDADE_OUTRA));
 }
@@ -122,10 +123,11 @@ FragmentoSQL bemNaoBaixadoNemRecebido(const QString &alias, const ContextoGeraca
 {
     // A missing origin or subtype is no loan: both are compared as empty texts, so that the condition
     // never turns unknown and drops the asset.
-    return {QStringLiteral(" (%1.DTPAG_PAT IS NULL OR %1.CODIGO_BAI_PAT IS NULL OR (EXTRACT(MONTH FROM "
-                           "%1.DTPAG_PAT) = ? AND EXTRACT(YEAR FROM %1.DTPAG_PAT) >= (SELECT CADCLI.MEXER FROM "
-                           "CADCLI))) AND NOT (COALESCE(%1.ORIG_PAT, '') = 'O' AND "
-                           "UPPER(COALESCE(%1.ORIGTIPO_PAT, '')) = 'RECEBIDO') ")
+    return {QStringLiteral(" (%1.DTPAG_PAT IS NULL OR %1.CODIGO_BAI_PAT IS NULL "
+                           "  OR (EXTRACT(MONTH FROM %1.DTPAG_PAT) = ? "
+                           "    AND EXTRACT(YEAR FROM %1.DTPAG_PAT) >= (SELECT CADCLI.MEXER FROM CADCLI))) "
+                           "AND NOT (COALESCE(%1.ORIG_PAT, '') = 'O' "
+                           "  AND UPPER(COALESCE(%1.ORIGTIPO_PAT, '')) = 'RECEBIDO') ")
                 .arg(alias),
             {c.Mes.toInt()}};
 }
@@ -139,76 +141,9 @@ bool doacao(const QString &tipoAquisicao)
 QString AchaCNPJFornecedor(MotorGeracao &m, const QString &documento)
 {
     QSqlQuery q = consultaAvulsa(
-        m.banco(), QStringLiteral("Select FIRST 1 NOME from DESFOR where insmf = ? Order by codif"), {documento});
+        m.banco(), QStringLiteral("Select FIRST 1 NOME from DESFOR where insmf = ? Order by codif"),
+        {documento});
     return q.next() ? q.value(0).toString() : QString();
-}
-
-ContextoGeracao &LinhaPatrimonio::ctx()
-{
-    return m_motor.ctx();
-}
-
-QString LinhaPatrimonio::coluna(const QString &nome) const
-{
-    return m_motor.CdsGeral().texto(nome);
-}
-
-void LinhaPatrimonio::verificar(const Verificacao &v, const QString &descricao, const QString &resolver)
-{
-    m_motor.ctx().Advertencia = v.advertencia;
-    m_motor.Log(descricao, resolver.isEmpty() ? QString::fromUtf16(v.resolver) : resolver,
-                m_motor.registroAtual(), m_motor.codigo(v.numero, QString::fromUtf16(v.assunto)));
-}
-
-void LinhaPatrimonio::acrescentar()
-{
-    m_registro = m_tabela.acrescentar();
-}
-
-void LinhaPatrimonio::texto(const QString &campo, const QString &valor, int tamanho)
-{
-    m_tabela.definir(m_registro, campo, m_motor.Ret(QStringLiteral("S"), valor, tamanho));
-}
-
-void LinhaPatrimonio::data(const QString &campo, const QString &valor)
-{
-    m_tabela.definir(m_registro, campo, m_motor.Ret(QStringLiteral("D"), valor, 10));
-}
-
-void LinhaPatrimonio::valor(const QString &campo, const QString &valor)
-{
-    m_tabela.definir(m_registro, campo, m_motor.Ret(QStringLiteral("V"), valor, 2));
-}
-
-void LinhaPatrimonio::definir(const QString &campo, const QVariant &valor)
-{
-    m_tabela.definir(m_registro, campo, valor);
-}
-
-void gerarArquivo(ContextoGeracao &c, const ArquivoPatrimonio &arquivo, const FragmentoSQL &consulta,
-                  const std::function<void(LinhaPatrimonio &)> &porLinha)
-{
-    gerarArquivo(c, arquivo, [&consulta] { return consulta; }, porLinha);
-}
-
-void gerarArquivo(ContextoGeracao &c, const ArquivoPatrimonio &arquivo,
-                  const std::function<FragmentoSQL()> &consulta,
-                  const std::function<void(LinhaPatrimonio &)> &porLinha)
-{
-    MotorGeracao &m = c.motor();
-    c.ArqXML = arquivo.arquivo;
-    c.VarChavePrimaria.clear();
-    if (!m.CRIAR_ARQ())
-        return;
-    TabelaMemoria &t = m.dados().recriar(arquivo.layout);
-    const FragmentoSQL sql = consulta();
-    m.SQL(sql.texto, arquivo.filtroEntidade, sql.parametros);
-    LinhaPatrimonio linha(m, t);
-    while (!m.CdsGeral().fim()) {
-        porLinha(linha);
-        m.Incrementar();
-    }
-    m.Fecha_arq(t.quantidade(), t);
 }
 
 } // namespace CodigosPatrimonio

@@ -1,22 +1,18 @@
 #pragma once
 
-#include "LogGeracao.h"
+#include "LinhaArquivo.h"
 #include "NumerosAditivos.h"
 
 #include <QString>
 #include <QVariant>
 
-#include <functional>
-
 class ContextoGeracao;
 class MotorGeracao;
-class TabelaMemoria;
 
-// What the asset files share: the steps every asset generator takes (ArquivoPatrimonio, gerarArquivo),
-// how an asset is named in the court's files (movable-asset number, immovable registration), the
-// ordinance, procurement and commitment numbers, the budget unit, the acquisition type and the
-// procurement modality as the queries compute them, the month of the load, and the donor's name found
-// by the document.
+// What the asset files share: how an asset is named in the court's files (movable-asset number,
+// immovable registration), the ordinance, procurement and commitment numbers, the budget unit, the
+// acquisition type and the procurement modality as the queries compute them, the month of the load, the
+// donor's name found by the document, and the commission member's check.
 namespace CodigosPatrimonio
 {
 
@@ -73,62 +69,10 @@ bool doacao(const QString &tipoAquisicao);
 // The document is bound. Throws ErroBanco when the database refuses the query.
 QString AchaCNPJFornecedor(MotorGeracao &m, const QString &documento);
 
-// ---- the frame of every asset file ---------------------------------------------------------------------
-// One check of an asset file: its number in the file's log code ("BENS_MOVEIS.00001") and subject, its
-// where-to-fix text, and whether it is only a warning.
-struct Verificacao {
-    int numero;
-    const char16_t *assunto;
-    const char16_t *resolver;
-    bool advertencia = false;
-};
+// ---- checks --------------------------------------------------------------------------------------------
 // The commission member of the inventory and revaluation files.
 inline const Verificacao TIPO_MEMBRO{
     1, u"Identificação do Membro",
     u"Entre no Módulo Patrimonio > Menu 02-Tabela > Menu 02.05 - Cadastro de Comissão."};
-
-// The current row of the file's query while it becomes a record: its columns, its checks and the fields
-// of the record, every value through the run's formatter.
-class LinhaPatrimonio
-{
-  public:
-    LinhaPatrimonio(MotorGeracao &m, TabelaMemoria &t) : m_motor(m), m_tabela(t) {}
-
-    MotorGeracao &motor() { return m_motor; }
-    ContextoGeracao &ctx();
-    // A column of the row as text ("" for null; dates as DD/MM/YYYY).
-    QString coluna(const QString &nome) const;
-    // Logs the check for the row: descricao, and resolver in place of the check's fixed text when given.
-    void verificar(const Verificacao &v, const QString &descricao, const QString &resolver = {});
-
-    // Appends the record; the setters below fill it.
-    void acrescentar();
-    void texto(const QString &campo, const QString &valor, int tamanho); // "S"
-    void data(const QString &campo, const QString &valor);               // "D"
-    void valor(const QString &campo, const QString &valor);              // "V"
-    void definir(const QString &campo, const QVariant &valor);           // as it is (integers, nulls)
-
-  private:
-    MotorGeracao &m_motor;
-    TabelaMemoria &m_tabela;
-    int m_registro = -1;
-};
-
-struct ArquivoPatrimonio {
-    QString arquivo;             // "BENS_MOVEIS.XML"
-    QString layout;              // "Bens_Moveis"
-    bool filtroEntidade = true;  // only rows whose EMPRESA is the chosen entity
-};
-
-// Names the file and clears the primary key (no key check for asset files), asks CRIAR_ARQ and stops when
-// the file is not wanted, recreates the layout dataset, runs the query, hands every row to porLinha (its
-// checks, then its record), and closes the file with Fecha_arq. No asset file checks foreign keys.
-void gerarArquivo(ContextoGeracao &c, const ArquivoPatrimonio &arquivo, const FragmentoSQL &consulta,
-                  const std::function<void(LinhaPatrimonio &)> &porLinha);
-// The same, for a query that needs a look at the database to be written: it is asked for only when the
-// file is wanted.
-void gerarArquivo(ContextoGeracao &c, const ArquivoPatrimonio &arquivo,
-                  const std::function<FragmentoSQL()> &consulta,
-                  const std::function<void(LinhaPatrimonio &)> &porLinha);
 
 } // namespace CodigosPatrimonio

@@ -53,52 +53,45 @@ void declarar(TDMAplic2017 &dados, const ArquivoPrevidencia &arquivo)
     dados.definirCampos(texto(arquivo.layout), campos);
 }
 
-bool abrir(ContextoGeracao &c, const ArquivoPrevidencia &arquivo)
+RegistroDaLinha registroDaLinha(const ArquivoPrevidencia &arquivo, const AntesDoRegistro &antes)
 {
-    c.ArqXML = texto(arquivo.arquivo);
-    c.VarChavePrimaria.clear();
-    return c.motor().CRIAR_ARQ();
-}
-
-void escrever(ContextoGeracao &c, const ArquivoPrevidencia &arquivo, const std::optional<FragmentoSQL> &consulta,
-              bool filtroEntidade, const AntesDoRegistro &antes)
-{
-    MotorGeracao &m = c.motor();
-    TabelaMemoria &t = m.dados().recriar(texto(arquivo.layout));
-    if (consulta) {
-        m.SQL(consulta->texto, filtroEntidade, consulta->parametros);
-        TabelaMemoria &g = m.CdsGeral();
+    return [&arquivo, antes](LinhaArquivo &l) {
+        MotorGeracao &m = l.motor();
+        const TabelaMemoria &g = l.consulta();
+        const TabelaMemoria &t = l.registros();
         const QString resolver = texto(arquivo.resolver);
         Calculados calculados;
-        while (!g.fim()) {
-            calculados.clear();
-            if (antes)
-                antes(m, calculados);
-            const int r = t.acrescentar();
-            for (const Campo &f : arquivo.campos) {
-                if (fica(f.vazio, g, t, r))
-                    continue;
-                const QString coluna = texto(f.coluna);
-                const auto calculado = calculados.constFind(coluna);
-                const QString valor =
-                    formatar(m, f.marca, calculado != calculados.cend() ? *calculado : g.texto(coluna), f.n);
-                const QString nome = texto(f.nome);
-                if (f.largura > 0)
-                    t.definir(r, nome, valor);
-                else if (const std::optional<qlonglong> n = m.inteiroOuErro(valor, nome, resolver))
-                    t.definir(r, nome, *n);
-            }
-            m.Incrementar();
+        if (antes)
+            antes(m, calculados);
+        const int r = l.acrescentar();
+        for (const Campo &f : arquivo.campos) {
+            if (fica(f.vazio, g, t, r))
+                continue;
+            const QString coluna = texto(f.coluna);
+            const auto calculado = calculados.constFind(coluna);
+            const QString valor =
+                formatar(m, f.marca, calculado != calculados.cend() ? *calculado : g.texto(coluna), f.n);
+            const QString nome = texto(f.nome);
+            if (f.largura > 0)
+                l.definir(nome, valor);
+            else if (const std::optional<qlonglong> n = m.inteiroOuErro(valor, nome, resolver))
+                l.definir(nome, *n);
         }
-    }
-    m.Fecha_arq(t.quantidade(), t);
+    };
+}
+
+void gerar(ContextoGeracao &c, const ArquivoPrevidencia &arquivo, const ConsultaArquivo &consulta,
+           const AntesDoRegistro &antes, bool filtroEntidade)
+{
+    c.motor().gerarArquivo({texto(arquivo.arquivo), texto(arquivo.layout), {}, filtroEntidade}, consulta,
+                           registroDaLinha(arquivo, antes));
 }
 
 void gerar(ContextoGeracao &c, const ArquivoPrevidencia &arquivo, const FragmentoSQL &consulta,
-           const AntesDoRegistro &antes)
+           const AntesDoRegistro &antes, bool filtroEntidade)
 {
-    if (abrir(c, arquivo))
-        escrever(c, arquivo, consulta, true, antes);
+    gerar(
+        c, arquivo, [&consulta] { return consulta; }, antes, filtroEntidade);
 }
 
 QVariantList entidadeAnoMes(const ContextoGeracao &c)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "LinhaArquivo.h"
 #include "NumerosAditivos.h"
 
 #include <QHash>
@@ -8,7 +9,6 @@
 #include <QVariant>
 
 #include <functional>
-#include <optional>
 
 class ContextoGeracao;
 class MotorGeracao;
@@ -41,7 +41,7 @@ struct Campo {
     int largura;            // width of a text field; 0 for an integer field
     const char16_t *coluna; // the query's column, or a value the generator works out for the row
     Marca marca;
-    int n = 0;              // the n of S n and VNA n
+    int n = 0; // the n of S n and VNA n
     Vazio vazio = {};
 };
 
@@ -68,17 +68,16 @@ inline const QString LEI_REFERENCIA = QStringLiteral("LEI_REFERENCIA");
 inline const QString DOCUMENTO = QStringLiteral("DOCUMENTO");
 inline const QString SEM_VALOR = QStringLiteral("SEM_VALOR");
 
-// Names the file, clears the primary key and asks CRIAR_ARQ: false when the file is not wanted.
-bool abrir(ContextoGeracao &c, const ArquivoPrevidencia &arquivo);
-// Recreates the layout dataset, runs the query (none: the file stays without rows), makes one record per
-// row and closes the file with Fecha_arq. An integer field whose text is not a whole number is logged as
-// an error of the row (pointing at the file's register) and left null, so the run goes on; an empty text
-// leaves it null.
-void escrever(ContextoGeracao &c, const ArquivoPrevidencia &arquivo, const std::optional<FragmentoSQL> &consulta,
-              bool filtroEntidade = true, const AntesDoRegistro &antes = {});
-// The whole shape: abrir, then escrever with the entity filter.
+// What a row of the file becomes: the values the generator works out (antes, when given), then one record
+// from the description. An integer field whose text is not a whole number is logged as an error of the row
+// (pointing at the file's register) and left null, so the run goes on; an empty text leaves it null.
+RegistroDaLinha registroDaLinha(const ArquivoPrevidencia &arquivo, const AntesDoRegistro &antes = {});
+// The file on the engine's loop: its query (an empty text: the file goes without rows) and a record per
+// row; only the rows of the run's entity unless filtroEntidade is false.
+void gerar(ContextoGeracao &c, const ArquivoPrevidencia &arquivo, const ConsultaArquivo &consulta,
+           const AntesDoRegistro &antes = {}, bool filtroEntidade = true);
 void gerar(ContextoGeracao &c, const ArquivoPrevidencia &arquivo, const FragmentoSQL &consulta,
-           const AntesDoRegistro &antes = {});
+           const AntesDoRegistro &antes = {}, bool filtroEntidade = true);
 
 // The load's month in a query ("01".."12", "99" in the initial load) and the exercise year, both as the
 // tables keep them, after the entity code: {entity, year, month}.

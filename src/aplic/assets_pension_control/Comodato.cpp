@@ -7,9 +7,6 @@
 #include "MotorGeracao.h"
 #include "RegistroGeradores.h"
 
-using CodigosPatrimonio::LinhaPatrimonio;
-using CodigosPatrimonio::Verificacao;
-
 namespace
 {
 
@@ -19,19 +16,19 @@ const Verificacao NUMERO_TERMO{1, u"Número do Termo", u" "};
 const Verificacao TIPO_COMODATO{2, u"Tipo do Comodato", ALTERE_PATRIMONIO};
 
 // The term's number (the first five characters of the origin document, "0" without one) and year.
-const QString TERMO = QStringLiteral(
-    " COALESCE(SUBSTRING(A.LEI_PAT FROM 1 FOR 5), '0') AS COMD_NUMTERMO, EXTRACT(YEAR FROM A.DATA_LEI_PAT) AS ANO ");
+const QString TERMO = QStringLiteral(" COALESCE(SUBSTRING(A.LEI_PAT FROM 1 FOR 5), '0') AS COMD_NUMTERMO, "
+                                     "EXTRACT(YEAR FROM A.DATA_LEI_PAT) AS ANO ");
 
 // The term number of the row; a missing one is the row's error, naming the asset when there is one.
-QString VerificaCOMD_NumTermo(LinhaPatrimonio &l, const QString &GrupoChapa)
+QString VerificaCOMD_NumTermo(LinhaArquivo &l, const QString &GrupoChapa)
 {
-    const QString numero = CodigosAlmoxarifadoFrota::numeroTermoComodato(l.coluna(QStringLiteral("COMD_NUMTERMO")),
-                                                                         l.coluna(QStringLiteral("ANO")));
+    const QString numero = CodigosAlmoxarifadoFrota::numeroTermoComodato(
+        l.coluna(QStringLiteral("COMD_NUMTERMO")), l.coluna(QStringLiteral("ANO")));
     if (numero.isEmpty()) {
         if (GrupoChapa.isEmpty())
             l.verificar(NUMERO_TERMO, QStringLiteral("Número do Termo do Comodato não pode ser vazio"));
         else
-            l.verificar(NUMERO_TERMO, QStringLiteral("Número do Termo não pode ser vazio"),
+            l.verificar(NUMERO_TERMO, QStringLiteral("Número do Termo não pode ser vazio"), {},
                         QString::fromUtf16(ALTERE_PATRIMONIO) + QStringLiteral("Grupo/Chapa: ") + GrupoChapa);
     }
     return numero;
@@ -41,18 +38,20 @@ QString VerificaCOMD_NumTermo(LinhaPatrimonio &l, const QString &GrupoChapa)
 // immovable ones those registered in the month, with no vehicle.
 void gerarItensComodato(ContextoGeracao &c, bool movel)
 {
-    const FragmentoSQL mes =
-        CodigosPatrimonio::mesDoExercicio(movel ? QStringLiteral("A.DATA_LEI_PAT") : QStringLiteral("A.DATAE_PAT"), c);
+    const FragmentoSQL mes = CodigosPatrimonio::mesDoExercicio(
+        movel ? QStringLiteral("A.DATA_LEI_PAT") : QStringLiteral("A.DATAE_PAT"), c);
     const FragmentoSQL consulta{
-        QStringLiteral("SELECT A.EMPRESA_PAT AS EMPRESA, A.CODIGO_GRU_PAT AS GRUPO, A.CHAPA_PAT AS CHAPA,") + TERMO +
-            QStringLiteral(", A.CODIGO_PAT AS ICOMD_SEQUENCIAL, ") +
+        QStringLiteral("SELECT A.EMPRESA_PAT AS EMPRESA, A.CODIGO_GRU_PAT AS GRUPO, A.CHAPA_PAT AS CHAPA,") +
+            TERMO + QStringLiteral(", A.CODIGO_PAT AS ICOMD_SEQUENCIAL, ") +
             CodigosAlmoxarifadoFrota::tipoComodatoSQL(QStringLiteral("A.ORIGTIPO_PAT")) +
             QStringLiteral(" AS TIPO, A.CODIGO_GRU_PAT || A.CHAPA_PAT AS GRUPOCHAPA, A.CODIGO_TIP_PAT, "
-                           "SUBSTRING(A.DISCR_PAT FROM 1 FOR 120) AS ICOMD_DESCRICAO, S.NOSET_SET AS ICOMD_LOCAL, "
-                           "(SELECT SUM(X.VALOR_MOV) FROM PT_MOVBEM X WHERE X.CODIGO_PAT_MOV = A.CODIGO_PAT AND "
-                           "X.TIPO_MOV = 'A') AS ICOMD_VALOR") +
-            (movel ? QStringLiteral(", ") + CodigosAlmoxarifadoFrota::identificacaoVeiculoSQL(QStringLiteral("V"),
-                                                                                              QStringLiteral("V.PLACA")) +
+                           "SUBSTRING(A.DISCR_PAT FROM 1 FOR 120) AS ICOMD_DESCRICAO, "
+                           "S.NOSET_SET AS ICOMD_LOCAL, "
+                           "(SELECT SUM(X.VALOR_MOV) FROM PT_MOVBEM X "
+                           "  WHERE X.CODIGO_PAT_MOV = A.CODIGO_PAT AND X.TIPO_MOV = 'A') AS ICOMD_VALOR") +
+            (movel ? QStringLiteral(", ") +
+                         CodigosAlmoxarifadoFrota::identificacaoVeiculoSQL(QStringLiteral("V"),
+                                                                           QStringLiteral("V.PLACA")) +
                          QStringLiteral(" AS VEIC_IDENTIFICACAO")
                    : QString()) +
             QStringLiteral(" FROM PT_CADPAT A LEFT JOIN PT_CADPATS S ON S.CODIGO_SET = A.CODIGO_SET_PAT") +
@@ -62,19 +61,22 @@ void gerarItensComodato(ContextoGeracao &c, bool movel)
             QStringLiteral(" ORDER BY 6, 2, 3"),
         mes.parametros};
 
-    CodigosPatrimonio::gerarArquivo(
-        c,
-        movel ? CodigosPatrimonio::ArquivoPatrimonio{QStringLiteral("ITEM_COMODATO_BENS_MOVEIS.XML"),
-                                                     QStringLiteral("ITEM_COMODATO_BENS_MOVEIS")}
-              : CodigosPatrimonio::ArquivoPatrimonio{QStringLiteral("ITEM_COMODATO_BENS_IMOVEIS.XML"),
-                                                     QStringLiteral("Item_Comodato_Bens_Imoveis")},
-        consulta, [&c, movel](LinhaPatrimonio &l) {
+    c.motor().gerarArquivo(
+        movel ? ArquivoXML{QStringLiteral("ITEM_COMODATO_BENS_MOVEIS.XML"),
+                           QStringLiteral("ITEM_COMODATO_BENS_MOVEIS"),
+                           {},
+                           true}
+              : ArquivoXML{QStringLiteral("ITEM_COMODATO_BENS_IMOVEIS.XML"),
+                           QStringLiteral("Item_Comodato_Bens_Imoveis"),
+                           {},
+                           true},
+        consulta, [&c, movel](LinhaArquivo &l) {
             const QString grupo = l.coluna(QStringLiteral("GRUPO"));
             const QString chapa = l.coluna(QStringLiteral("CHAPA"));
             const QString termo = VerificaCOMD_NumTermo(l, grupo + QLatin1Char('/') + chapa);
             const QString tipo = l.coluna(QStringLiteral("TIPO"));
             if (tipo.isEmpty())
-                l.verificar(TIPO_COMODATO, QStringLiteral("Tipo do Comodato não pode ser vazio"),
+                l.verificar(TIPO_COMODATO, QStringLiteral("Tipo do Comodato não pode ser vazio"), {},
                             QString::fromUtf16(ALTERE_PATRIMONIO) + QStringLiteral("Grupo: ") + grupo +
                                 QStringLiteral(" Chapa: ") + chapa);
 
@@ -82,21 +84,26 @@ void gerarItensComodato(ContextoGeracao &c, bool movel)
             const QString grupoChapa = l.coluna(QStringLiteral("GRUPOCHAPA"));
             QString numero;
             if (tipo == QLatin1String("1"))
-                numero = movel ? CodigosPatrimonio::numeroBemMovel(grupoChapa, l.coluna(QStringLiteral("CODIGO_TIP_PAT")),
+                numero = movel ? CodigosPatrimonio::numeroBemMovel(grupoChapa,
+                                                                   l.coluna(QStringLiteral("CODIGO_TIP_PAT")),
                                                                    c.CkNumeroBemMovelDiferenciado)
                                : CodigosPatrimonio::matriculaImovel(grupoChapa);
             l.acrescentar();
             l.texto(QStringLiteral("COMD_NumTermo"), termo, 16);
             l.definir(QStringLiteral("ICOMD_Sequencial"),
-                      l.motor().Ret(QStringLiteral("I"), l.coluna(QStringLiteral("ICOMD_SEQUENCIAL")), 0).toLongLong());
+                      l.motor()
+                          .Ret(QStringLiteral("I"), l.coluna(QStringLiteral("ICOMD_SEQUENCIAL")), 0)
+                          .toLongLong());
             l.texto(QStringLiteral("ICOMD_Tipo"), tipo, 1);
             l.definir(movel ? QStringLiteral("MOV_NumRP") : QStringLiteral("IMOV_Matricula"), numero);
             l.texto(QStringLiteral("ICOMD_Descricao"),
-                    tipo == QLatin1String("2") ? l.coluna(QStringLiteral("ICOMD_DESCRICAO")) : QString(), 120);
+                    tipo == QLatin1String("2") ? l.coluna(QStringLiteral("ICOMD_DESCRICAO")) : QString(),
+                    120);
             l.texto(QStringLiteral("ICOMD_Local"), l.coluna(QStringLiteral("ICOMD_LOCAL")), 120);
             l.valor(QStringLiteral("ICOMD_Valor"), l.coluna(QStringLiteral("ICOMD_VALOR")));
             if (movel)
-                l.texto(QStringLiteral("VEIC_Identificacao"), l.coluna(QStringLiteral("VEIC_IDENTIFICACAO")), 30);
+                l.texto(QStringLiteral("VEIC_Identificacao"), l.coluna(QStringLiteral("VEIC_IDENTIFICACAO")),
+                        30);
         });
 }
 
@@ -108,18 +115,20 @@ void COMODATO_BENS(ContextoGeracao &c)
     // Assets of one term with the same deadline are one row.
     const FragmentoSQL consulta{
         QStringLiteral("SELECT DISTINCT A.EMPRESA_PAT AS EMPRESA,") + TERMO +
-            QStringLiteral(", A.DATA_LEI_PAT AS COMD_DATATERMO, A.DTPRAZOCOM_PAT AS COMD_DATAPRAZO FROM PT_CADPAT A "
+            QStringLiteral(", A.DATA_LEI_PAT AS COMD_DATATERMO, A.DTPRAZOCOM_PAT AS COMD_DATAPRAZO "
+                           "FROM PT_CADPAT A "
                            "WHERE A.ORIG_PAT = 'O' AND") +
             mes.texto + QStringLiteral(" ORDER BY 4, 2, 5, 1"),
         mes.parametros};
-    CodigosPatrimonio::gerarArquivo(c, {QStringLiteral("COMODATO_BENS.XML"), QStringLiteral("COMODATO_BENS")}, consulta,
-                                    [](LinhaPatrimonio &l) {
-                                        const QString termo = VerificaCOMD_NumTermo(l, QString());
-                                        l.acrescentar();
-                                        l.texto(QStringLiteral("COMD_NumTermo"), termo, 16);
-                                        l.data(QStringLiteral("COMD_DataTermo"), l.coluna(QStringLiteral("COMD_DATATERMO")));
-                                        l.data(QStringLiteral("COMD_DataPrazo"), l.coluna(QStringLiteral("COMD_DATAPRAZO")));
-                                    });
+    c.motor().gerarArquivo(
+        {QStringLiteral("COMODATO_BENS.XML"), QStringLiteral("COMODATO_BENS"), {}, true}, consulta,
+        [](LinhaArquivo &l) {
+            const QString termo = VerificaCOMD_NumTermo(l, QString());
+            l.acrescentar();
+            l.texto(QStringLiteral("COMD_NumTermo"), termo, 16);
+            l.data(QStringLiteral("COMD_DataTermo"), l.coluna(QStringLiteral("COMD_DATATERMO")));
+            l.data(QStringLiteral("COMD_DataPrazo"), l.coluna(QStringLiteral("COMD_DATAPRAZO")));
+        });
 }
 
 void ITEM_COMODATO_BENS_MOVEIS(ContextoGeracao &c)
@@ -134,20 +143,22 @@ void ITEM_COMODATO_BENS_IMOVEIS(ContextoGeracao &c)
 
 void registrarGeradoresComodato(TDMAplic2017 &dados, RegistroGeradores &registro)
 {
-    dados.definirCampos(QStringLiteral("COMODATO_BENS"),
-                        {campoTexto(QStringLiteral("COMD_NumTermo"), 16), campoTexto(QStringLiteral("COMD_DataTermo"), 10),
-                         campoTexto(QStringLiteral("COMD_DataPrazo"), 10)});
+    dados.definirCampos(QStringLiteral("COMODATO_BENS"), {campoTexto(QStringLiteral("COMD_NumTermo"), 16),
+                                                          campoTexto(QStringLiteral("COMD_DataTermo"), 10),
+                                                          campoTexto(QStringLiteral("COMD_DataPrazo"), 10)});
     for (const bool movel : {true, false}) {
-        QList<DefCampo> campos{campoTexto(QStringLiteral("COMD_NumTermo"), 16),
-                               campoInteiro(QStringLiteral("ICOMD_Sequencial")),
-                               campoTexto(QStringLiteral("ICOMD_Tipo"), 1),
-                               campoTexto(movel ? QStringLiteral("MOV_NumRP") : QStringLiteral("IMOV_Matricula"), 20),
-                               campoTexto(QStringLiteral("ICOMD_Descricao"), 120),
-                               campoTexto(QStringLiteral("ICOMD_Local"), 120),
-                               campoTexto(QStringLiteral("ICOMD_Valor"), 17)};
+        QList<DefCampo> campos{
+            campoTexto(QStringLiteral("COMD_NumTermo"), 16),
+            campoInteiro(QStringLiteral("ICOMD_Sequencial")),
+            campoTexto(QStringLiteral("ICOMD_Tipo"), 1),
+            campoTexto(movel ? QStringLiteral("MOV_NumRP") : QStringLiteral("IMOV_Matricula"), 20),
+            campoTexto(QStringLiteral("ICOMD_Descricao"), 120),
+            campoTexto(QStringLiteral("ICOMD_Local"), 120),
+            campoTexto(QStringLiteral("ICOMD_Valor"), 17)};
         if (movel)
             campos << campoTexto(QStringLiteral("VEIC_Identificacao"), 30);
-        dados.definirCampos(movel ? QStringLiteral("ITEM_COMODATO_BENS_MOVEIS") : QStringLiteral("Item_Comodato_Bens_Imoveis"),
+        dados.definirCampos(movel ? QStringLiteral("ITEM_COMODATO_BENS_MOVEIS")
+                                  : QStringLiteral("Item_Comodato_Bens_Imoveis"),
                             campos);
     }
     registro.registrarGerador(QStringLiteral("COMODATO_BENS"), COMODATO_BENS);

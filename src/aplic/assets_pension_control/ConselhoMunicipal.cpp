@@ -58,14 +58,15 @@ const ArquivoPrevidencia REUNIAO{u"REUNIAO_CONSELHO_MUNICIPAL.XML", u"Reuniao_Co
 
 // The council's codes as the court wants them: the first two characters of the texts the forms keep.
 const QString CODIGOS_CONSELHO =
-    QStringLiteral("SUBSTRING(B.TIPO_CONSELHO FROM 1 FOR 2) AS TIPO_CONSELHO, SUBSTRING(B.NATUREZA FROM 1 FOR 2) "
-                   "AS NATUREZA, B.DATAINICIO");
+    QStringLiteral("SUBSTRING(B.TIPO_CONSELHO FROM 1 FOR 2) AS TIPO_CONSELHO, "
+                   "SUBSTRING(B.NATUREZA FROM 1 FOR 2) AS NATUREZA, B.DATAINICIO");
 
 // The load's month and the exercise year (CADCLI.MEXER) of a date column.
 QString noMes(const QString &coluna)
 {
-    return QStringLiteral(" WHERE EXTRACT(MONTH FROM ") + coluna + QStringLiteral(") = ? AND EXTRACT(YEAR FROM ") +
-           coluna + QStringLiteral(") = (SELECT CADCLI.MEXER FROM CADCLI)");
+    return QStringLiteral(" WHERE EXTRACT(MONTH FROM ") + coluna +
+           QStringLiteral(") = ? AND EXTRACT(YEAR FROM ") + coluna +
+           QStringLiteral(") = (SELECT CADCLI.MEXER FROM CADCLI)");
 }
 
 } // namespace
@@ -74,16 +75,17 @@ void CONSELHO_MUNICIPAL(ContextoGeracao &c)
 {
     gerar(c, CONSELHO,
           {QStringLiteral("SELECT B.EMPRESA, ") + CODIGOS_CONSELHO +
-               QStringLiteral(", B.LEI_NUMERO, B.ANOLEI FROM TCEMT_CONSMUNIC B INNER JOIN TABEMPRESA E ON E.EMPRESA "
-                              "= B.EMPRESA") +
+               QStringLiteral(", B.LEI_NUMERO, B.ANOLEI "
+                              "FROM TCEMT_CONSMUNIC B "
+                              "INNER JOIN TABEMPRESA E ON E.EMPRESA = B.EMPRESA") +
                noMes(QStringLiteral("B.DATAINICIO")) + QStringLiteral(" ORDER BY B.DATAINICIO, B.CODIGO"),
            {c.Mes.toInt()}},
           [](MotorGeracao &m, Calculados &calculados) {
               const TabelaMemoria &g = m.CdsGeral();
-              calculados.insert(LEI_REFERENCIA,
-                                m.VerificaLEI(QStringLiteral("CONSELHO"), g.texto(QStringLiteral("LEI_NUMERO")), true,
-                                              QString(), g.texto(QStringLiteral("EMPRESA")),
-                                              g.texto(QStringLiteral("ANOLEI"))));
+              calculados.insert(LEI_REFERENCIA, m.VerificaLEI(QStringLiteral("CONSELHO"),
+                                                              g.texto(QStringLiteral("LEI_NUMERO")), true,
+                                                              QString(), g.texto(QStringLiteral("EMPRESA")),
+                                                              g.texto(QStringLiteral("ANOLEI"))));
           });
 }
 
@@ -93,18 +95,20 @@ void MEMBRO_CONSELHO_MUNICIPAL(ContextoGeracao &c)
     // council that no longer exists fails the month test and is not sent).
     gerar(c, MEMBRO,
           {QStringLiteral("SELECT A.EMPRESA, ") + CODIGOS_CONSELHO +
-               QStringLiteral(", EXTRACT(YEAR FROM B.DATAINICIO) AS ANOINICIO, A.NUMDOCUMENTO, A.CPF, A.NOME, "
-                              "A.SERVIDOR, SUBSTRING(A.TIPO_MEMBRO FROM 1 FOR 1) AS TIPO_MEMBRO, A.DATAVIGENCIA, "
-                              "A.REPRESENTATIVIDADE, SUBSTRING(A.TIPODOCUMENTO FROM 1 FOR 1) AS TIPODOCUMENTO, "
-                              "A.DATADOCUMENTO FROM TCEMT_CONSMEMBRO A LEFT JOIN TCEMT_CONSMUNIC B ON B.CODIGO = "
-                              "A.COD_CONSELHO") +
+               QStringLiteral(", EXTRACT(YEAR FROM B.DATAINICIO) AS ANOINICIO, A.NUMDOCUMENTO, A.CPF, "
+                              "A.NOME, A.SERVIDOR, SUBSTRING(A.TIPO_MEMBRO FROM 1 FOR 1) AS TIPO_MEMBRO, "
+                              "A.DATAVIGENCIA, A.REPRESENTATIVIDADE, "
+                              "SUBSTRING(A.TIPODOCUMENTO FROM 1 FOR 1) AS TIPODOCUMENTO, A.DATADOCUMENTO "
+                              "FROM TCEMT_CONSMEMBRO A "
+                              "LEFT JOIN TCEMT_CONSMUNIC B ON B.CODIGO = A.COD_CONSELHO") +
                noMes(QStringLiteral("B.DATAINICIO")) +
                QStringLiteral(" ORDER BY B.DATAINICIO, A.COD_CONSELHO, A.CPF, A.NUMDOCUMENTO"),
            {c.Mes.toInt()}},
           [](MotorGeracao &m, Calculados &calculados) {
               const TabelaMemoria &g = m.CdsGeral();
               calculados.insert(DOCUMENTO_MEMBRO, STRZERO(g.texto(QStringLiteral("NUMDOCUMENTO")), 11) +
-                                                      QLatin1Char('/') + g.texto(QStringLiteral("ANOINICIO")));
+                                                      QLatin1Char('/') +
+                                                      g.texto(QStringLiteral("ANOINICIO")));
               calculados.insert(SEM_VALOR, QString());
           });
 }
@@ -115,16 +119,18 @@ void REUNIAO_CONSELHO_MUNICIPAL(ContextoGeracao &c)
     // order (the council breaks a tie): the same meetings always get the same names.
     gerar(c, REUNIAO,
           {QStringLiteral("SELECT A.EMPRESA, ") + CODIGOS_CONSELHO +
-               QStringLiteral(", COALESCE(A.NUMSEQUENCIAL, 0) AS NUMSEQUENCIAL, A.DATAREUNIAO, SUBSTRING(A.TIPOREUNIAO "
-                              "FROM 1 FOR 1) AS TIPOREUNIAO FROM TCEMT_CONSREUNIAO A LEFT JOIN TCEMT_CONSMUNIC B ON "
-                              "B.CODIGO = A.COD_CONSELHO") +
+               QStringLiteral(", COALESCE(A.NUMSEQUENCIAL, 0) AS NUMSEQUENCIAL, A.DATAREUNIAO, "
+                              "SUBSTRING(A.TIPOREUNIAO FROM 1 FOR 1) AS TIPOREUNIAO "
+                              "FROM TCEMT_CONSREUNIAO A "
+                              "LEFT JOIN TCEMT_CONSMUNIC B ON B.CODIGO = A.COD_CONSELHO") +
                noMes(QStringLiteral("A.DATAREUNIAO")) +
                QStringLiteral(" ORDER BY A.DATAREUNIAO, A.NUMSEQUENCIAL, A.COD_CONSELHO"),
            {c.Mes.toInt()}},
           [&c](MotorGeracao &m, Calculados &calculados) {
               const TabelaMemoria &g = m.CdsGeral();
               const int registro = m.registroAtual();
-              const QString ata = CodigosAplic::nomeArquivoPDF(QStringLiteral("RCMUNIC_"), c.Ano, c.Mes, registro);
+              const QString ata =
+                  CodigosAplic::nomeArquivoPDF(QStringLiteral("RCMUNIC_"), c.Ano, c.Mes, registro);
               m.IncluiDocumento_Diversos(IntZero(5, registro), ata);
               calculados.insert(ATA, ata);
               const QString tipo = g.texto(QStringLiteral("TIPO_CONSELHO"));
@@ -132,12 +138,13 @@ void REUNIAO_CONSELHO_MUNICIPAL(ContextoGeracao &c)
               const QString inicio = g.texto(QStringLiteral("DATAINICIO"));
               CodigosControle::avisarDocumentoAusente(
                   m, ata, QStringLiteral("Indicativo: Arquivo ") + ata + QStringLiteral(" não encontrado"),
-                  QStringLiteral("Tipo Conselho n.º: ") + tipo + QStringLiteral("Natureza Conselho n.º: ") + natureza +
-                      QStringLiteral("Data Inicio Conselho n.º: ") + inicio,
+                  QStringLiteral("Tipo Conselho n.º: ") + tipo + QStringLiteral("Natureza Conselho n.º: ") +
+                      natureza + QStringLiteral("Data Inicio Conselho n.º: ") + inicio,
                   m.codigo(1, ASSUNTO_REUNIAO));
               if (g.texto(QStringLiteral("NUMSEQUENCIAL")).toLongLong() == 0)
                   m.Log(QStringLiteral("Numero Sequencial não informado"),
-                        QStringLiteral("Lançto Manual > 05.00 Conselho Municipal > 05.03 Reunião. Tipo Conselho n.º: ") +
+                        QStringLiteral(
+                            "Lançto Manual > 05.00 Conselho Municipal > 05.03 Reunião. Tipo Conselho n.º: ") +
                             tipo + QStringLiteral(" - Natureza Conselho n.º: ") + natureza +
                             QStringLiteral(" - Data Inicio Conselho n.º: ") + inicio,
                         registro, m.codigo(2, ASSUNTO_REUNIAO));

@@ -45,7 +45,8 @@ const ArquivoPrevidencia SCI{u"CONTROLE_INTERNO_SCI.XML", u"Controle_Interno_Sci
 // The document of a norm or plan row: prefix, load year and month, the key in five digits. It is expected in
 // the load folder; when missing, the warning names its full path and the row ("Controle Interno Normas n.º
 // 12").
-AntesDoRegistro documento(ContextoGeracao &c, const QString &prefixo, const QString &coluna, const QString &texto)
+AntesDoRegistro documento(ContextoGeracao &c, const QString &prefixo, const QString &coluna,
+                          const QString &texto)
 {
     return [&c, prefixo, coluna, texto](MotorGeracao &m, Calculados &calculados) {
         const QString chave = m.CdsGeral().texto(coluna);
@@ -53,11 +54,11 @@ AntesDoRegistro documento(ContextoGeracao &c, const QString &prefixo, const QStr
         m.IncluiDocumento_Diversos(IntZero(5, chave.toLongLong()), nome);
         calculados.insert(DOCUMENTO, nome);
         CodigosControle::avisarDocumentoAusente(m, nome,
-                                       QStringLiteral("Arquivo ") + c.caminhoExibido(nome) +
-                                           QStringLiteral(" referente ao texto de ") + texto +
-                                           QStringLiteral(" não encontrado (") + texto + QStringLiteral(" n.º ") +
-                                           chave + QLatin1Char(')'),
-                                       QString(), m.codigo(1, texto));
+                                                QStringLiteral("Arquivo ") + c.caminhoExibido(nome) +
+                                                    QStringLiteral(" referente ao texto de ") + texto +
+                                                    QStringLiteral(" não encontrado (") + texto +
+                                                    QStringLiteral(" n.º ") + chave + QLatin1Char(')'),
+                                                QString(), m.codigo(1, texto));
     };
 }
 
@@ -74,12 +75,15 @@ void CONTROLE_INTERNO_NORMAS(ContextoGeracao &c)
     const AntesDoRegistro doc = documento(c, QStringLiteral("CIN_"), QStringLiteral("CODIGO"),
                                           QStringLiteral("Controle Interno Normas"));
     gerar(c, NORMAS,
-          {QStringLiteral("SELECT A.EMPRESA, A.CODIGO, A.SADM, A.ASSUNTO FROM TCEMT_CINORMAS A WHERE EXTRACT(MONTH FROM "
-                          "A.DATA_CADASTRO) = ? AND EXTRACT(YEAR FROM A.DATA_CADASTRO) = ? ORDER BY A.CODIGO"),
+          {QStringLiteral("SELECT A.EMPRESA, A.CODIGO, A.SADM, A.ASSUNTO "
+                          "FROM TCEMT_CINORMAS A "
+                          "WHERE EXTRACT(MONTH FROM A.DATA_CADASTRO) = ? "
+                          "AND EXTRACT(YEAR FROM A.DATA_CADASTRO) = ? "
+                          "ORDER BY A.CODIGO"),
            {c.Mes.toInt(), c.Ano.toInt()}},
           [&doc](MotorGeracao &m, Calculados &calculados) {
-              calculados.insert(CODIGO_NORMA,
-                                QStringLiteral("SCI-") + STRZERO(m.CdsGeral().texto(QStringLiteral("CODIGO")), 6));
+              calculados.insert(CODIGO_NORMA, QStringLiteral("SCI-") +
+                                                  STRZERO(m.CdsGeral().texto(QStringLiteral("CODIGO")), 6));
               doc(m, calculados);
           });
 }
@@ -87,17 +91,22 @@ void CONTROLE_INTERNO_NORMAS(ContextoGeracao &c)
 void CONTROLE_INTERNO_PLANO(ContextoGeracao &c)
 {
     gerar(c, PLANO,
-          {QStringLiteral("SELECT A.EMPRESA, A.SADM, A.MES, A.PERC FROM TCEMT_CIPLANO A WHERE A.MES = ? AND A.ANO = ? "
+          {QStringLiteral("SELECT A.EMPRESA, A.SADM, A.MES, A.PERC "
+                          "FROM TCEMT_CIPLANO A "
+                          "WHERE A.MES = ? AND A.ANO = ? "
                           "ORDER BY A.SADM, A.CODIGO"),
            mesAno(c)},
-          documento(c, QStringLiteral("CIP_"), QStringLiteral("SADM"), QStringLiteral("Controle Interno Plano")));
+          documento(c, QStringLiteral("CIP_"), QStringLiteral("SADM"),
+                    QStringLiteral("Controle Interno Plano")));
 }
 
 void CONTROLE_INTERNO_SCI(ContextoGeracao &c)
 {
     gerar(c, SCI,
-          {QStringLiteral("SELECT A.EMPRESA, A.MES, SUBSTRING(A.IMPLANTADO FROM 1 FOR 1) AS IMPLANTADO, A.ORGAO, "
-                          "A.LEI, EXTRACT(YEAR FROM A.DTLEI) AS ANOLEI FROM TCEMT_SCI A WHERE A.MES = ? AND A.ANO = ? "
+          {QStringLiteral("SELECT A.EMPRESA, A.MES, SUBSTRING(A.IMPLANTADO FROM 1 FOR 1) AS IMPLANTADO, "
+                          "A.ORGAO, A.LEI, EXTRACT(YEAR FROM A.DTLEI) AS ANOLEI "
+                          "FROM TCEMT_SCI A "
+                          "WHERE A.MES = ? AND A.ANO = ? "
                           "ORDER BY A.CODIGO"),
            mesAno(c)},
           [](MotorGeracao &m, Calculados &calculados) {

@@ -7,9 +7,6 @@
 #include "MotorGeracao.h"
 #include "RegistroGeradores.h"
 
-using CodigosPatrimonio::LinhaPatrimonio;
-using CodigosPatrimonio::Verificacao;
-
 namespace
 {
 
@@ -21,9 +18,9 @@ struct TipoBem {
     const char16_t *arquivoItem;
     const char16_t *layoutItem;
     const char16_t *conta;
-    const char16_t *prefixo;       // DPIMOV, DPMOV
-    const char16_t *campoBem;      // IMOV_Matricula, MOV_NumRP
-    const char16_t *campoValor;    // IDPIMOV_Valor, IDPMOV_Valor
+    const char16_t *prefixo;    // DPIMOV, DPMOV
+    const char16_t *campoBem;   // IMOV_Matricula, MOV_NumRP
+    const char16_t *campoValor; // IDPIMOV_Valor, IDPMOV_Valor
     int larguraPDF;
     Verificacao ordenador;
     bool ordenadorComEmpresa; // the description ends with the entity code
@@ -69,22 +66,27 @@ void gerarAto(ContextoGeracao &c, const TipoBem &t)
 {
     const FragmentoSQL mes = CodigosPatrimonio::mesDoExercicio(QStringLiteral("B.DATA_MOV"), c);
     const FragmentoSQL consulta{
-        QStringLiteral("SELECT DISTINCT C.EMPRESA_PAT AS EMPRESA, A.PORTARIA_COM AS PORTARIA, EXTRACT(YEAR FROM "
-                       "A.DTPORTARIA_COM) AS ANOPORTARIA, A.DTPORTARIA_COM AS DATAPORTARIA, B.DATA_MOV AS "
-                       "DATAMOV, D.MATR_ORDENA AS PESS_MATRICULA FROM PT_COMISSAO_REAV A INNER JOIN PT_MOVBEM B ON "
-                       "B.CODIGO_COM_MOV = A.CODIGO_COM INNER JOIN PT_CADPAT C ON C.CODIGO_PAT = B.CODIGO_PAT_MOV "
-                       "INNER JOIN TABEMPRESA D ON D.EMPRESA = C.EMPRESA_PAT WHERE B.VALOR_MOV < 0 AND B.TIPO_MOV = "
-                       "'R' AND C.CODIGO_CPL_PAT LIKE '") +
+        QStringLiteral("SELECT DISTINCT C.EMPRESA_PAT AS EMPRESA, A.PORTARIA_COM AS PORTARIA, "
+                       "EXTRACT(YEAR FROM A.DTPORTARIA_COM) AS ANOPORTARIA, "
+                       "A.DTPORTARIA_COM AS DATAPORTARIA, B.DATA_MOV AS DATAMOV, "
+                       "D.MATR_ORDENA AS PESS_MATRICULA "
+                       "FROM PT_COMISSAO_REAV A "
+                       "INNER JOIN PT_MOVBEM B ON B.CODIGO_COM_MOV = A.CODIGO_COM "
+                       "INNER JOIN PT_CADPAT C ON C.CODIGO_PAT = B.CODIGO_PAT_MOV "
+                       "INNER JOIN TABEMPRESA D ON D.EMPRESA = C.EMPRESA_PAT "
+                       "WHERE B.VALOR_MOV < 0 AND B.TIPO_MOV = 'R' AND C.CODIGO_CPL_PAT LIKE '") +
             QString::fromUtf16(t.conta) + QStringLiteral("%' AND ") + mes.texto +
             QStringLiteral(" ORDER BY 1, 2, 3, 5"),
         mes.parametros};
 
-    CodigosPatrimonio::gerarArquivo(
-        c, {QString::fromUtf16(t.arquivoAto), QString::fromUtf16(t.layoutAto)}, consulta, [&t](LinhaPatrimonio &l) {
+    c.motor().gerarArquivo(
+        {QString::fromUtf16(t.arquivoAto), QString::fromUtf16(t.layoutAto), {}, true}, consulta,
+        [&t](LinhaArquivo &l) {
             const QString matricula = l.coluna(QStringLiteral("PESS_MATRICULA"));
             if (matricula.trimmed().isEmpty())
-                l.verificar(t.ordenador, QString::fromUtf16(t.textoOrdenador) +
-                                             (t.ordenadorComEmpresa ? l.coluna(QStringLiteral("EMPRESA")) : QString()));
+                l.verificar(t.ordenador,
+                            QString::fromUtf16(t.textoOrdenador) +
+                                (t.ordenadorComEmpresa ? l.coluna(QStringLiteral("EMPRESA")) : QString()));
 
             l.acrescentar();
             l.definir(campo(t, "_NumPortaria"),
@@ -104,31 +106,35 @@ void gerarItens(ContextoGeracao &c, const TipoBem &t)
     const QString tipo = t.movel ? QStringLiteral(", B.CODIGO_TIP_PAT") : QString();
     const FragmentoSQL mes = CodigosPatrimonio::mesDoExercicio(QStringLiteral("A.DATA_MOV"), c);
     const FragmentoSQL consulta{
-        QStringLiteral("SELECT B.EMPRESA_PAT AS EMPRESA, D.PORTARIA_COM AS PORTARIA, EXTRACT(YEAR FROM "
-                       "D.DTPORTARIA_COM) AS ANOPORTARIA, A.DATA_MOV AS DATAMOV, B.CODIGO_GRU_PAT || B.CHAPA_PAT AS "
-                       "GRUPOCHAPA, CASE WHEN SUM(A.VALOR_MOV) > 0 THEN SUM(A.VALOR_MOV) ELSE SUM(A.VALOR_MOV) * -1 "
+        QStringLiteral("SELECT B.EMPRESA_PAT AS EMPRESA, D.PORTARIA_COM AS PORTARIA, "
+                       "EXTRACT(YEAR FROM D.DTPORTARIA_COM) AS ANOPORTARIA, A.DATA_MOV AS DATAMOV, "
+                       "B.CODIGO_GRU_PAT || B.CHAPA_PAT AS GRUPOCHAPA, "
+                       "CASE WHEN SUM(A.VALOR_MOV) > 0 THEN SUM(A.VALOR_MOV) ELSE SUM(A.VALOR_MOV) * -1 "
                        "END AS VALOR") +
             tipo +
-            QStringLiteral(" FROM PT_MOVBEM A INNER JOIN PT_CADPAT B ON B.CODIGO_PAT = A.CODIGO_PAT_MOV INNER JOIN "
-                           "TABEMPRESA E ON E.EMPRESA = B.EMPRESA_PAT INNER JOIN PT_COMISSAO_REAV D ON D.CODIGO_COM = "
-                           "A.CODIGO_COM_MOV WHERE B.CODIGO_CPL_PAT LIKE '") +
-            QString::fromUtf16(t.conta) +
-            QStringLiteral("%' AND A.TIPO_MOV = 'R' AND A.VALOR_MOV < 0 AND ") + mes.texto +
+            QStringLiteral(" FROM PT_MOVBEM A "
+                           "INNER JOIN PT_CADPAT B ON B.CODIGO_PAT = A.CODIGO_PAT_MOV "
+                           "INNER JOIN TABEMPRESA E ON E.EMPRESA = B.EMPRESA_PAT "
+                           "INNER JOIN PT_COMISSAO_REAV D ON D.CODIGO_COM = A.CODIGO_COM_MOV "
+                           "WHERE B.CODIGO_CPL_PAT LIKE '") +
+            QString::fromUtf16(t.conta) + QStringLiteral("%' AND A.TIPO_MOV = 'R' AND A.VALOR_MOV < 0 AND ") +
+            mes.texto +
             QStringLiteral(" GROUP BY B.EMPRESA_PAT, D.PORTARIA_COM, EXTRACT(YEAR FROM D.DTPORTARIA_COM), "
                            "A.DATA_MOV, B.CODIGO_GRU_PAT || B.CHAPA_PAT") +
             tipo + QStringLiteral(" ORDER BY 1, 2, 3, 4, 5"),
         mes.parametros};
 
-    CodigosPatrimonio::gerarArquivo(
-        c, {QString::fromUtf16(t.arquivoItem), QString::fromUtf16(t.layoutItem)}, consulta,
-        [&t, &c](LinhaPatrimonio &l) {
+    c.motor().gerarArquivo(
+        {QString::fromUtf16(t.arquivoItem), QString::fromUtf16(t.layoutItem), {}, true}, consulta,
+        [&t, &c](LinhaArquivo &l) {
             const QString grupoChapa = l.coluna(QStringLiteral("GRUPOCHAPA"));
             l.acrescentar();
             l.definir(campo(t, "_NumPortaria"),
                       CodigosPatrimonio::numeroPortaria(l.coluna(QStringLiteral("PORTARIA")),
                                                         l.coluna(QStringLiteral("ANOPORTARIA"))));
             l.definir(QString::fromUtf16(t.campoBem),
-                      t.movel ? CodigosPatrimonio::numeroBemMovel(grupoChapa, l.coluna(QStringLiteral("CODIGO_TIP_PAT")),
+                      t.movel ? CodigosPatrimonio::numeroBemMovel(grupoChapa,
+                                                                  l.coluna(QStringLiteral("CODIGO_TIP_PAT")),
                                                                   c.CkNumeroBemMovelDiferenciado)
                               : CodigosPatrimonio::matriculaImovel(grupoChapa));
             l.valor(QString::fromUtf16(t.campoValor), l.coluna(QStringLiteral("VALOR")));
@@ -143,9 +149,10 @@ void definirLayouts(TDMAplic2017 &dados, const TipoBem &t)
                          campoTexto(campo(t, "_Data"), 10), campoTexto(QStringLiteral("PESS_Matricula"), 10),
                          campoTexto(campo(t, "_DataAutorizacao"), 10),
                          campoTexto(campo(t, "_NomeArqPDF"), t.larguraPDF)});
-    dados.definirCampos(QString::fromUtf16(t.layoutItem),
-                        {campoTexto(campo(t, "_NumPortaria"), 16), campoTexto(QString::fromUtf16(t.campoBem), 20),
-                         campoTexto(QString::fromUtf16(t.campoValor), 17), campoTexto(campo(t, "_Data"), 10)});
+    dados.definirCampos(QString::fromUtf16(t.layoutItem), {campoTexto(campo(t, "_NumPortaria"), 16),
+                                                           campoTexto(QString::fromUtf16(t.campoBem), 20),
+                                                           campoTexto(QString::fromUtf16(t.campoValor), 17),
+                                                           campoTexto(campo(t, "_Data"), 10)});
 }
 
 } // namespace

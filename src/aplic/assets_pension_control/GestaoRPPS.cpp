@@ -110,8 +110,8 @@ const QString TIPO_RPPS = QStringLiteral("8");
 void porAnoMes(ContextoGeracao &c, const ArquivoPrevidencia &a, const QString &colunas, const QString &tabela)
 {
     gerar(c, a,
-          {QStringLiteral("SELECT A.ENTIDADE AS EMPRESA, A.CODIGO, ") + colunas + QStringLiteral(" FROM ") + tabela +
-               QStringLiteral(" WHERE A.ENTIDADE = ? AND A.ANO = ? AND A.MES = ? ORDER BY A.CODIGO"),
+          {QStringLiteral("SELECT A.ENTIDADE AS EMPRESA, A.CODIGO, ") + colunas + QStringLiteral(" FROM ") +
+               tabela + QStringLiteral(" WHERE A.ENTIDADE = ? AND A.ANO = ? AND A.MES = ? ORDER BY A.CODIGO"),
            entidadeAnoMes(c)});
 }
 
@@ -126,42 +126,54 @@ QString tipoDaEntidade(MotorGeracao &m)
 // A contribution file: only the fund's own entity lists the contributions of every unit of the
 // municipality for the month (colunaMes: the month of competence, or of payment); any other entity's file
 // has no rows. The unit is named by its court code, or by its number when it has none.
-void contribuicoes(ContextoGeracao &c, const ArquivoPrevidencia &a, const QString &colunas, const QString &tabela,
-                   const QString &colunaMes)
+void contribuicoes(ContextoGeracao &c, const ArquivoPrevidencia &a, const QString &colunas,
+                   const QString &tabela, const QString &colunaMes)
 {
-    if (!abrir(c, a))
-        return;
-    MotorGeracao &m = c.motor();
-    std::optional<FragmentoSQL> consulta;
-    if (tipoDaEntidade(m) == TIPO_RPPS)
-        consulta = FragmentoSQL{
-            QStringLiteral("SELECT DISTINCT D.EMPRESA, D.TIPO_CONTRIBUICAO, COALESCE(E.COD_TCE, CAST(D.EMPRESA AS "
-                           "VARCHAR(10))) AS UG_CODIGO, D.MES, ") +
-                colunas + QStringLiteral(" FROM ") + tabela +
-                QStringLiteral(" D INNER JOIN TABEMPRESA E ON E.EMPRESA = D.EMPRESA WHERE D.") + colunaMes +
-                QStringLiteral(" = ? ORDER BY D.EMPRESA, D.TIPO_CONTRIBUICAO, D.MES"),
-            {c.Mes.toInt()}};
-    escrever(c, a, consulta, false, [](MotorGeracao &m, Calculados &calculados) {
-        const TabelaMemoria &g = m.CdsGeral();
-        calculados.insert(QStringLiteral("MES_COMPETENCIA"), STRZERO(g.texto(QStringLiteral("MES")), 2));
-        if (g.temCampo(QStringLiteral("MESPAGTO")))
-            calculados.insert(QStringLiteral("MES_PAGAMENTO"), STRZERO(g.texto(QStringLiteral("MESPAGTO")), 2));
-    });
+    // Whether the entity is the fund's is looked at only when the file is wanted.
+    const auto consulta = [&c, &colunas, &tabela, &colunaMes] {
+        if (tipoDaEntidade(c.motor()) != TIPO_RPPS)
+            return FragmentoSQL{};
+        return FragmentoSQL{QStringLiteral("SELECT DISTINCT D.EMPRESA, D.TIPO_CONTRIBUICAO, "
+                                           "COALESCE(E.COD_TCE, "
+                                           "  CAST(D.EMPRESA AS VARCHAR(10))) AS UG_CODIGO, "
+                                           "D.MES, ") +
+                                colunas + QStringLiteral(" FROM ") + tabela +
+                                QStringLiteral(" D "
+                                               "INNER JOIN TABEMPRESA E ON E.EMPRESA = D.EMPRESA "
+                                               "WHERE D.") +
+                                colunaMes +
+                                QStringLiteral(" = ? "
+                                               "ORDER BY D.EMPRESA, D.TIPO_CONTRIBUICAO, D.MES"),
+                            {c.Mes.toInt()}};
+    };
+    gerar(
+        c, a, consulta,
+        [](MotorGeracao &m, Calculados &calculados) {
+            const TabelaMemoria &g = m.CdsGeral();
+            calculados.insert(QStringLiteral("MES_COMPETENCIA"), STRZERO(g.texto(QStringLiteral("MES")), 2));
+            if (g.temCampo(QStringLiteral("MESPAGTO")))
+                calculados.insert(QStringLiteral("MES_PAGAMENTO"),
+                                  STRZERO(g.texto(QStringLiteral("MESPAGTO")), 2));
+        },
+        false);
 }
 
 // The plans whose law is dated in the load's month, of any year.
-const QString MES_DA_LEI = QStringLiteral(" LPAD(EXTRACT(MONTH FROM A.DTLEI), 2, '0') = CAST(? AS VARCHAR(2)) ");
+const QString MES_DA_LEI = QStringLiteral(" LPAD(EXTRACT(MONTH FROM A.DTLEI), 2, "
+                                          "  '0') = CAST(? AS VARCHAR(2)) ");
 
 } // namespace
 
 void RPPS_POLITICA_ANUAL_INVEST(ContextoGeracao &c)
 {
-    porAnoMes(c, POLITICA, QStringLiteral("A.ANO, A.TIPODOC, A.DATADOC, A.NOMEARQ"), QStringLiteral("TCEMT_RPPS_POL A"));
+    porAnoMes(c, POLITICA, QStringLiteral("A.ANO, A.TIPODOC, A.DATADOC, A.NOMEARQ"),
+              QStringLiteral("TCEMT_RPPS_POL A"));
 }
 
 void RPPS_REL_AVALIACAO_INVEST(ContextoGeracao &c)
 {
-    porAnoMes(c, AVALIACAO, QStringLiteral("A.ANO, A.TIPOPER, A.PERREF, A.NOMEARQ"), QStringLiteral("TCEMT_RPPS_AVAL A"));
+    porAnoMes(c, AVALIACAO, QStringLiteral("A.ANO, A.TIPOPER, A.PERREF, A.NOMEARQ"),
+              QStringLiteral("TCEMT_RPPS_AVAL A"));
 }
 
 void RPPS_RESPONSAVEL_INVESTIMENTO(ContextoGeracao &c)
@@ -181,14 +193,17 @@ void RPPS_DESPESAS_ADMINISTRATIVAS(ContextoGeracao &c)
 {
     // Every exercise stored for the entity.
     gerar(c, DESPESAS,
-          {QStringLiteral("SELECT DISTINCT EMPRESA, EXERCICIO, BASE_CALCULO, VALOR FROM TCEMT_RPPS_DESPESAS_ADM WHERE "
-                          "EMPRESA = ? ORDER BY EXERCICIO, BASE_CALCULO"),
+          {QStringLiteral("SELECT DISTINCT EMPRESA, EXERCICIO, BASE_CALCULO, VALOR "
+                          "FROM TCEMT_RPPS_DESPESAS_ADM "
+                          "WHERE EMPRESA = ? "
+                          "ORDER BY EXERCICIO, BASE_CALCULO"),
            {c.entidadeNumerica()}});
 }
 
 void RPPS_CONTRIB_PREVID_DEVIDO(ContextoGeracao &c)
 {
-    contribuicoes(c, DEVIDO, QStringLiteral("D.VALOR"), QStringLiteral("TCEMT_RPPS_DEVIDO"), QStringLiteral("MES"));
+    contribuicoes(c, DEVIDO, QStringLiteral("D.VALOR"), QStringLiteral("TCEMT_RPPS_DEVIDO"),
+                  QStringLiteral("MES"));
 }
 
 void RPPS_CONTRIB_PREVID_PAGO(ContextoGeracao &c)
@@ -201,32 +216,39 @@ void RPPS_RESULTADO_ATUARIAL(ContextoGeracao &c)
 {
     // Every exercise's result; only the entity filter chooses the rows.
     gerar(c, ATUARIAL,
-          {QStringLiteral("SELECT EMPRESA, EXERCICIO, VALOREXERCICIO, VALOREXERCICIOANT_01, VALOREXERCICIOANT_02, "
-                          "NOMEARQPDFAVALIACAO, NOMEARQPDFNOTATECNICA FROM TCEMT_RPPS_RESULTADO_ATUARIAL ORDER BY "
-                          "EMPRESA, EXERCICIO, NOMEARQPDFAVALIACAO"),
+          {QStringLiteral("SELECT EMPRESA, EXERCICIO, VALOREXERCICIO, VALOREXERCICIOANT_01, "
+                          "VALOREXERCICIOANT_02, NOMEARQPDFAVALIACAO, NOMEARQPDFNOTATECNICA "
+                          "FROM TCEMT_RPPS_RESULTADO_ATUARIAL "
+                          "ORDER BY EMPRESA, EXERCICIO, NOMEARQPDFAVALIACAO"),
            {}});
 }
 
 void RPPS_PLANO_AMORTIZACAO(ContextoGeracao &c)
 {
-    if (!abrir(c, PLANO_AMORTIZACAO))
-        return;
-    escrever(c, PLANO_AMORTIZACAO,
-             FragmentoSQL{QStringLiteral(
-                              "SELECT A.EMPRESA, A.LEI, A.FORMA, A.NOMEARQPDF FROM TCEMT_RPPS_PLANO_AMORT A "
-                              "WHERE") +
-                              MES_DA_LEI + QStringLiteral("ORDER BY A.EMPRESA, A.DTLEI, A.LEI"),
-                          {c.Mes}});
-
+    MotorGeracao &m = c.motor();
+    const FragmentoSQL plano{QStringLiteral("SELECT A.EMPRESA, A.LEI, A.FORMA, A.NOMEARQPDF "
+                                            "FROM TCEMT_RPPS_PLANO_AMORT A "
+                                            "WHERE") +
+                                 MES_DA_LEI + QStringLiteral("ORDER BY A.EMPRESA, A.DTLEI, A.LEI"),
+                             {c.Mes}};
+    const FragmentoSQL detalhe{QStringLiteral("SELECT A.EMPRESA, A.LEI, B.EXERCICIO, B.APORTE, B.ALIQUOTA "
+                                              "FROM TCEMT_RPPS_PLANO_AMORT A "
+                                              "INNER JOIN TCEMT_RPPS_PLANO_AMORT_DET B ON B.EMPRESA = "
+                                              "A.EMPRESA "
+                                              "AND B.LEI = A.LEI "
+                                              "WHERE") +
+                                   MES_DA_LEI + QStringLiteral("ORDER BY A.EMPRESA, A.LEI, B.EXERCICIO"),
+                               {c.Mes}};
     // The detail goes with the plan's item: it has none of its own, and Fecha_arq puts its count on the
     // plan's row of the file list.
-    c.ArqXML = QString::fromUtf16(DETALHE.arquivo);
-    escrever(c, DETALHE,
-             FragmentoSQL{QStringLiteral("SELECT A.EMPRESA, A.LEI, B.EXERCICIO, B.APORTE, B.ALIQUOTA FROM "
-                                         "TCEMT_RPPS_PLANO_AMORT A INNER JOIN TCEMT_RPPS_PLANO_AMORT_DET B ON "
-                                         "B.EMPRESA = A.EMPRESA AND B.LEI = A.LEI WHERE") +
-                              MES_DA_LEI + QStringLiteral("ORDER BY A.EMPRESA, A.LEI, B.EXERCICIO"),
-                          {c.Mes}});
+    if (m.gerarArquivo({QString::fromUtf16(PLANO_AMORTIZACAO.arquivo),
+                        QString::fromUtf16(PLANO_AMORTIZACAO.layout),
+                        {},
+                        true},
+                       plano, registroDaLinha(PLANO_AMORTIZACAO)))
+        m.gerarArquivoCompanheiro(
+            {QString::fromUtf16(DETALHE.arquivo), QString::fromUtf16(DETALHE.layout), {}, true},
+            [&detalhe] { return detalhe; }, registroDaLinha(DETALHE));
 }
 
 void registrarGeradoresGestaoRPPS(TDMAplic2017 &dados, RegistroGeradores &registro)

@@ -11,23 +11,23 @@
 
 #include <QDate>
 
-using CodigosPatrimonio::LinhaPatrimonio;
 using CodigosPatrimonio::PORTARIA;
 using CodigosPatrimonio::TIPO_MEMBRO;
-using CodigosPatrimonio::Verificacao;
 
 namespace
 {
 
-const Verificacao PORTARIA_INVENTARIO{
-    1, u"Número da Portaria",
-    u"Módulo Patrimonio > Menu Tabelas > Cadastro de Comissão > Deverá haver pelo menos uma comissão cadastrada com "
-    u"sua portaria. Caso ja tenha cadastrado, verifique tambem os registros de movimentação de bens se foi informado "
-    u"o código de comissão. (Necessário para todos os registros)"};
+const Verificacao PORTARIA_INVENTARIO{1, u"Número da Portaria",
+                                      u"Módulo Patrimonio > Menu Tabelas > Cadastro de Comissão > Deverá "
+                                      u"haver pelo menos uma comissão cadastrada com "
+                                      u"sua portaria. Caso ja tenha cadastrado, verifique tambem os "
+                                      u"registros de movimentação de bens se foi informado "
+                                      u"o código de comissão. (Necessário para todos os registros)"};
 
-QString numeroPortaria(LinhaPatrimonio &l)
+QString numeroPortaria(LinhaArquivo &l)
 {
-    return CodigosPatrimonio::numeroPortaria(l.coluna(QStringLiteral("PORTARIA")), l.coluna(QStringLiteral("ANOPORTARIA")));
+    return CodigosPatrimonio::numeroPortaria(l.coluna(QStringLiteral("PORTARIA")),
+                                             l.coluna(QStringLiteral("ANOPORTARIA")));
 }
 
 // The last day of the load's month.
@@ -40,8 +40,8 @@ QDate ultimoDia(const ContextoGeracao &c)
 // highest code). Both the inventory and the list of its members name it.
 FragmentoSQL comissaoInventario(const ContextoGeracao &c)
 {
-    return {QStringLiteral("(SELECT FIRST 1 Y.CODIGO_COM FROM PT_COMISSAO_REAV Y WHERE Y.DTPORTARIA_COM <= ? ORDER BY "
-                           "Y.DTPORTARIA_COM DESC, Y.CODIGO_COM DESC)"),
+    return {QStringLiteral("(SELECT FIRST 1 Y.CODIGO_COM FROM PT_COMISSAO_REAV Y WHERE Y.DTPORTARIA_COM <= ? "
+                           "  ORDER BY Y.DTPORTARIA_COM DESC, Y.CODIGO_COM DESC)"),
             {ultimoDia(c)}};
 }
 
@@ -58,13 +58,16 @@ QVariant tipoIdentificacao(const QString &tipo)
 void COMISSAO_INV_BENS_MOVEIS(ContextoGeracao &c)
 {
     const FragmentoSQL mes = CodigosPatrimonio::mesDoExercicio(QStringLiteral("A.DTPORTARIA_COM"), c);
-    const FragmentoSQL consulta{QStringLiteral("SELECT") + PORTARIA.arg(QLatin1Char('A')) +
-                                    QStringLiteral(", A.DTPORTARIA_COM AS DATAPORTARIA FROM PT_COMISSAO_REAV A WHERE") +
-                                    mes.texto + QStringLiteral(" ORDER BY A.DTPORTARIA_COM, A.PORTARIA_COM, A.CODIGO_COM"),
-                                mes.parametros};
-    CodigosPatrimonio::gerarArquivo(
-        c, {QStringLiteral("COMISSAO_INV_BENS_MOVEIS.XML"), QStringLiteral("Comissao_Inv_Bens_Moveis"), false}, consulta,
-        [](LinhaPatrimonio &l) {
+    const FragmentoSQL consulta{
+        QStringLiteral("SELECT") + PORTARIA.arg(QLatin1Char('A')) +
+            QStringLiteral(", A.DTPORTARIA_COM AS DATAPORTARIA "
+                           "FROM PT_COMISSAO_REAV A "
+                           "WHERE") +
+            mes.texto + QStringLiteral(" ORDER BY A.DTPORTARIA_COM, A.PORTARIA_COM, A.CODIGO_COM"),
+        mes.parametros};
+    c.motor().gerarArquivo(
+        {QStringLiteral("COMISSAO_INV_BENS_MOVEIS.XML"), QStringLiteral("Comissao_Inv_Bens_Moveis")},
+        consulta, [](LinhaArquivo &l) {
             l.acrescentar();
             l.texto(QStringLiteral("CMINV_NumPortaria"), numeroPortaria(l), 16);
             l.data(QStringLiteral("CMINV_DataPortaria"), l.coluna(QStringLiteral("DATAPORTARIA")));
@@ -80,17 +83,21 @@ void INVENTARIO_BENS_MOVEIS(ContextoGeracao &c)
     // other than "S" and "C", of the chosen entity.
     const FragmentoSQL consulta{
         QStringLiteral("SELECT CAST(? AS INTEGER) AS EMPRESA,") + PORTARIA.arg(QLatin1Char('C')) +
-            QStringLiteral(", (SELECT COALESCE(SUM(M.VALOR_MOV), 0) FROM PT_MOVBEM M INNER JOIN PT_CADPAT A ON "
-                           "A.CODIGO_PAT = M.CODIGO_PAT_MOV WHERE (A.DATAE_PAT <= ? OR EXTRACT(YEAR FROM A.DATAE_PAT) "
-                           "< (SELECT CADCLI.MEXER FROM CADCLI)) AND M.TIPO_MOV NOT IN ('S', 'C') AND M.DATA_MOV <= ? "
-                           "AND M.EMPRESA_MOV = ?) AS VALTOTAL FROM RDB$DATABASE LEFT JOIN PT_COMISSAO_REAV C ON "
-                           "C.CODIGO_COM = ") +
+            QStringLiteral(", "
+                           "(SELECT COALESCE(SUM(M.VALOR_MOV), 0) FROM PT_MOVBEM M "
+                           "  INNER JOIN PT_CADPAT A ON A.CODIGO_PAT = M.CODIGO_PAT_MOV "
+                           "  WHERE (A.DATAE_PAT <= ? "
+                           "    OR EXTRACT(YEAR FROM A.DATAE_PAT) < (SELECT CADCLI.MEXER FROM CADCLI)) "
+                           "  AND M.TIPO_MOV NOT IN ('S', 'C') AND M.DATA_MOV <= ? "
+                           "  AND M.EMPRESA_MOV = ?) AS VALTOTAL "
+                           "FROM RDB$DATABASE "
+                           "LEFT JOIN PT_COMISSAO_REAV C ON C.CODIGO_COM = ") +
             comissao.texto,
         QVariantList{c.Entidade.toInt(), dia, dia, c.Entidade.toInt()} + comissao.parametros};
 
-    CodigosPatrimonio::gerarArquivo(
-        c, {QStringLiteral("INVENTARIO_BENS_MOVEIS.XML"), QStringLiteral("INVENTARIO_BENS_MOVEIS")}, consulta,
-        [&c](LinhaPatrimonio &l) {
+    c.motor().gerarArquivo(
+        {QStringLiteral("INVENTARIO_BENS_MOVEIS.XML"), QStringLiteral("INVENTARIO_BENS_MOVEIS"), {}, true},
+        consulta, [&c](LinhaArquivo &l) {
             const QString portaria = l.coluna(QStringLiteral("PORTARIA"));
             if (portaria.isEmpty())
                 l.verificar(PORTARIA_INVENTARIO, QStringLiteral("Numero da Portaria não pode ser vazia."));
@@ -108,23 +115,26 @@ void INVENTARIO_BENS_MOVEIS(ContextoGeracao &c)
 void MEMBRO_COM_INV_BENS_MOVEIS(ContextoGeracao &c)
 {
     const FragmentoSQL comissao = comissaoInventario(c);
-    const FragmentoSQL consulta{QStringLiteral("SELECT") + PORTARIA.arg(QLatin1Char('B')) + QStringLiteral(", ") +
+    const FragmentoSQL consulta{QStringLiteral("SELECT") + PORTARIA.arg(QLatin1Char('B')) +
+                                    QStringLiteral(", ") +
                                     CodigosAlmoxarifadoFrota::membroComissaoSQL(QStringLiteral("A")) +
-                                    QStringLiteral(" FROM PT_MEMBRO_COM_REAV A INNER JOIN PT_COMISSAO_REAV B ON "
-                                                   "B.CODIGO_COM = A.CODIGO_COM_MEM WHERE B.CODIGO_COM = ") +
+                                    QStringLiteral(" FROM PT_MEMBRO_COM_REAV A "
+                                                   "INNER JOIN PT_COMISSAO_REAV B ON B.CODIGO_COM = "
+                                                   "A.CODIGO_COM_MEM "
+                                                   "WHERE B.CODIGO_COM = ") +
                                     comissao.texto + QStringLiteral(" ORDER BY 1, 2, 4, 3"),
                                 comissao.parametros};
-    CodigosPatrimonio::gerarArquivo(
-        c, {QStringLiteral("MEMBRO_COM_INV_BENS_MOVEIS.XML"), QStringLiteral("MEMBRO_COM_INV_BENS_MOVEIS"), false},
-        consulta, [](LinhaPatrimonio &l) {
+    c.motor().gerarArquivo(
+        {QStringLiteral("MEMBRO_COM_INV_BENS_MOVEIS.XML"), QStringLiteral("MEMBRO_COM_INV_BENS_MOVEIS")},
+        consulta, [](LinhaArquivo &l) {
             MotorGeracao &m = l.motor();
             const QString identificador = l.coluna(QStringLiteral("IDENTIFICACAO"));
             const QString tipo = l.coluna(QStringLiteral("TIPO"));
             // Only a registration number is checked; a CPF is written masked as it is.
             const QString identificacao =
                 tipo == QLatin1String("1")
-                    ? CodigosAplic::ValidarRESP_IdentificResponsavel(m, identificador, QStringLiteral("PATRIMONIO"),
-                                                                     m.registroAtual())
+                    ? CodigosAplic::ValidarRESP_IdentificResponsavel(
+                          m, identificador, QStringLiteral("PATRIMONIO"), m.registroAtual())
                     : MascaraCnpjCpfCei(identificador);
             l.acrescentar();
             l.texto(QStringLiteral("CMINV_NumPortaria"), numeroPortaria(l), 16);
@@ -136,24 +146,30 @@ void MEMBRO_COM_INV_BENS_MOVEIS(ContextoGeracao &c)
 void MEMBRO_INVENTARIO_BENS_MOVEIS(ContextoGeracao &c)
 {
     const FragmentoSQL mes = CodigosPatrimonio::mesDoExercicio(QStringLiteral("B.DTPORTARIA_COM"), c);
-    const FragmentoSQL consulta{QStringLiteral("SELECT") + PORTARIA.arg(QLatin1Char('B')) + QStringLiteral(", ") +
+    const FragmentoSQL consulta{QStringLiteral("SELECT") + PORTARIA.arg(QLatin1Char('B')) +
+                                    QStringLiteral(", ") +
                                     CodigosAlmoxarifadoFrota::membroComissaoSQL(QStringLiteral("A")) +
-                                    QStringLiteral(", B.DTPORTARIA_COM AS DATAPORTARIA FROM PT_MEMBRO_COM_REAV A INNER "
-                                                   "JOIN PT_COMISSAO_REAV B ON B.CODIGO_COM = A.CODIGO_COM_MEM WHERE") +
+                                    QStringLiteral(", B.DTPORTARIA_COM AS DATAPORTARIA "
+                                                   "FROM PT_MEMBRO_COM_REAV A "
+                                                   "INNER JOIN PT_COMISSAO_REAV B ON B.CODIGO_COM = "
+                                                   "A.CODIGO_COM_MEM "
+                                                   "WHERE") +
                                     mes.texto + QStringLiteral(" ORDER BY 5, 1, 2, 4, 3"),
                                 mes.parametros};
-    CodigosPatrimonio::gerarArquivo(
-        c, {QStringLiteral("MEMBRO_INVENTARIO_BENS_MOVEIS.XML"), QStringLiteral("MEMBRO_INVENTARIO_BENS_MOVEIS"), false},
-        consulta, [](LinhaPatrimonio &l) {
+    c.motor().gerarArquivo(
+        {QStringLiteral("MEMBRO_INVENTARIO_BENS_MOVEIS.XML"),
+         QStringLiteral("MEMBRO_INVENTARIO_BENS_MOVEIS")},
+        consulta, [](LinhaArquivo &l) {
             MotorGeracao &m = l.motor();
             const QString identificador = l.coluna(QStringLiteral("IDENTIFICACAO"));
             const QString identificacao = CodigosAplic::ValidarRESP_IdentificResponsavel(
                 m, identificador, QStringLiteral("PATRIMONIO"), m.registroAtual());
             const QString tipo = l.coluna(QStringLiteral("TIPO"));
             if (tipo.trimmed().isEmpty())
-                l.verificar(TIPO_MEMBRO,
-                            QStringLiteral("Identificação do Membro da Comissão não Informado. CPF/Matricula: ") +
-                                identificador);
+                l.verificar(
+                    TIPO_MEMBRO,
+                    QStringLiteral("Identificação do Membro da Comissão não Informado. CPF/Matricula: ") +
+                        identificador);
             l.acrescentar();
             l.texto(QStringLiteral("CMINV_NumPortaria"), numeroPortaria(l), 16);
             l.texto(QStringLiteral("MIBM_IdentificMembro"), identificacao, 20);

@@ -77,13 +77,17 @@ void RPPS_INVESTIMENTO(ContextoGeracao &c)
     // No test of the load kind: the initial load sends the investments registered under month "99".
     gerar(c, INVESTIMENTO,
           {QStringLiteral(
-               "SELECT DISTINCT T.ENTIDADE AS EMPRESA, T.CODIGO, T.TIPO, T.NUM_INVEST, FUNDO.INSMF AS INSMF_FUNDO, "
-               "FINAN.INSMF AS INSMF_FINAN, T.POSSUITAXAINGRESSO, T.TAXAINGRESSO, T.POSSUITAXASAIDA, T.TAXASAIDA, "
-               "T.POSSUITAXAPERFORMANCE, T.TAXAPERFORMANCE, T.TIPOTAXAADM, T.TAXAADM, T.ATIVOEXTERIOR, "
-               "T.INVESTIDORESQUALIFICADOS, T.POSSUIPRAZOCARENCIA, T.PRAZOCARENCIA, T.OBSERVACAOCARENCIA, "
-               "T.POSSUIPRAZOCOTIZACAO, T.PRAZOCOTIZACAO, T.OBSERVACAOCOTIZACAO FROM TCEMT_INVEST T LEFT JOIN "
-               "DESFOR FUNDO ON FUNDO.CODIF = T.CODIF_FUNDO LEFT JOIN DESFOR FINAN ON FINAN.CODIF = T.CODIF_FINAN "
-               "WHERE T.ENTIDADE = ? AND T.MES = ? ORDER BY T.CODIGO"),
+               "SELECT DISTINCT T.ENTIDADE AS EMPRESA, T.CODIGO, T.TIPO, T.NUM_INVEST, "
+               "FUNDO.INSMF AS INSMF_FUNDO, FINAN.INSMF AS INSMF_FINAN, T.POSSUITAXAINGRESSO, "
+               "T.TAXAINGRESSO, T.POSSUITAXASAIDA, T.TAXASAIDA, T.POSSUITAXAPERFORMANCE, T.TAXAPERFORMANCE, "
+               "T.TIPOTAXAADM, T.TAXAADM, T.ATIVOEXTERIOR, T.INVESTIDORESQUALIFICADOS, "
+               "T.POSSUIPRAZOCARENCIA, T.PRAZOCARENCIA, T.OBSERVACAOCARENCIA, T.POSSUIPRAZOCOTIZACAO, "
+               "T.PRAZOCOTIZACAO, T.OBSERVACAOCOTIZACAO "
+               "FROM TCEMT_INVEST T "
+               "LEFT JOIN DESFOR FUNDO ON FUNDO.CODIF = T.CODIF_FUNDO "
+               "LEFT JOIN DESFOR FINAN ON FINAN.CODIF = T.CODIF_FINAN "
+               "WHERE T.ENTIDADE = ? AND T.MES = ? "
+               "ORDER BY T.CODIGO"),
            {c.entidadeNumerica(), c.Mes}});
 }
 
@@ -92,11 +96,11 @@ void RPPS_INVESTIMENTO_DOCUMENTO(ContextoGeracao &c)
     // The documents of the month of any year; the initial load sends January's.
     const int mes = c.tipoCarga() == CargaInicial ? 1 : c.Mes.toInt();
     gerar(c, DOCUMENTO_INVESTIMENTO,
-          {CHAVE_INVESTIMENTO +
-               QStringLiteral(
-                   "B.TIPODOC, B.DATADOC, B.NOMEARQ FROM TCEMT_INVEST A INNER JOIN TCEMT_INVEST_DOC B ON "
-                   "B.CODIGOINVEST = A.CODIGO WHERE A.ENTIDADE = ? AND EXTRACT(MONTH FROM B.DATADOC) = ? "
-                   "ORDER BY A.CODIGO, B.CODIGO"),
+          {CHAVE_INVESTIMENTO + QStringLiteral("B.TIPODOC, B.DATADOC, B.NOMEARQ "
+                                               "FROM TCEMT_INVEST A "
+                                               "INNER JOIN TCEMT_INVEST_DOC B ON B.CODIGOINVEST = A.CODIGO "
+                                               "WHERE A.ENTIDADE = ? AND EXTRACT(MONTH FROM B.DATADOC) = ? "
+                                               "ORDER BY A.CODIGO, B.CODIGO"),
            {c.entidadeNumerica(), mes}});
 }
 
@@ -107,8 +111,11 @@ void RPPS_INVESTIMENTO_MOVIMENTACAO(ContextoGeracao &c)
           {CHAVE_INVESTIMENTO +
                QStringLiteral(
                    "B.TIPOOPERACAO, B.DATAMOV, B.NUMAUTORIZACAO, B.QTDEQUOTA, B.VALORQUOTA, B.VALORTOTAL, "
-                   "B.VALORPATRIM FROM TCEMT_INVEST A INNER JOIN TCEMT_INVEST_MOV B ON B.CODIGOINVEST = "
-                   "A.CODIGO WHERE A.ENTIDADE = ? AND A.MES = ? ORDER BY A.CODIGO, B.CODIGO"),
+                   "B.VALORPATRIM "
+                   "FROM TCEMT_INVEST A "
+                   "INNER JOIN TCEMT_INVEST_MOV B ON B.CODIGOINVEST = A.CODIGO "
+                   "WHERE A.ENTIDADE = ? AND A.MES = ? "
+                   "ORDER BY A.CODIGO, B.CODIGO"),
            {c.entidadeNumerica(), c.Mes}});
 }
 
@@ -116,8 +123,10 @@ void RPPS_INVESTIMENTO_RENTABTOTAL(ContextoGeracao &c)
 {
     // Every exercise stored for the entity.
     gerar(c, RENTABTOTAL,
-          {QStringLiteral("SELECT DISTINCT EMPRESA, EXERCICIO, PERCMETA, PERCMETALIQ, PERCRENTAB FROM "
-                          "TCEMT_RPPS_RENTABTOTAL WHERE EMPRESA = ? ORDER BY EXERCICIO"),
+          {QStringLiteral("SELECT DISTINCT EMPRESA, EXERCICIO, PERCMETA, PERCMETALIQ, PERCRENTAB "
+                          "FROM TCEMT_RPPS_RENTABTOTAL "
+                          "WHERE EMPRESA = ? "
+                          "ORDER BY EXERCICIO"),
            {c.entidadeNumerica()}});
 }
 
@@ -128,6 +137,7 @@ void registrarGeradoresInvestimentosRPPS(TDMAplic2017 &dados, RegistroGeradores 
         declarar(dados, *a);
     registro.registrarGerador(QStringLiteral("RPPS_INVESTIMENTO"), RPPS_INVESTIMENTO);
     registro.registrarGerador(QStringLiteral("RPPS_INVESTIMENTO_DOCUMENTO"), RPPS_INVESTIMENTO_DOCUMENTO);
-    registro.registrarGerador(QStringLiteral("RPPS_INVESTIMENTO_MOVIMENTACAO"), RPPS_INVESTIMENTO_MOVIMENTACAO);
+    registro.registrarGerador(QStringLiteral("RPPS_INVESTIMENTO_MOVIMENTACAO"),
+                              RPPS_INVESTIMENTO_MOVIMENTACAO);
     registro.registrarGerador(QStringLiteral("RPPS_INVESTIMENTO_RENTABTOTAL"), RPPS_INVESTIMENTO_RENTABTOTAL);
 }

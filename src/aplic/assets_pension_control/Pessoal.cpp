@@ -94,20 +94,17 @@ void TrocaDataArqPILOTO(ContextoGeracao &c, const QString &Campo)
         c.Advertencia = true;
         m.Log(QStringLiteral("O arquivo da folha de pagamento \"") + c.caminhoArquivo() +
                   QStringLiteral("\" não pôde ser atualizado e ficou como estava: ") + e.mensagem(),
-              QStringLiteral("Verifique o arquivo da folha de pagamento na pasta da carga e gere novamente."), 0,
-              m.codigo(1, QStringLiteral("Arquivo da Folha de Pagamento")));
+              QStringLiteral("Verifique o arquivo da folha de pagamento na pasta da carga e gere novamente."),
+              0, m.codigo(1, QStringLiteral("Arquivo da Folha de Pagamento")));
     }
 }
 
 void PESSOAL_CONTRATO_EFETIVADO(ContextoGeracao &c)
 {
-    MotorGeracao &m = c.motor();
-    c.ArqXML = QStringLiteral("PESSOAL_CONTRATO_EFETIVADO.XML");
-    c.VarChavePrimaria.clear();
-    if (!m.CRIAR_ARQ())
-        return;
-    TabelaMemoria &t = m.dados().recriar(QStringLiteral("PESSOAL_CONTRATO_EFETIVADO"));
-    m.Fecha_arq(0, t);
+    // No query: the file is always without rows.
+    c.motor().gerarArquivo(
+        {QStringLiteral("PESSOAL_CONTRATO_EFETIVADO.XML"), QStringLiteral("PESSOAL_CONTRATO_EFETIVADO")},
+        FragmentoSQL{}, {});
 }
 
 void CONTRATO_PESSOAL_TEMPORARIO(ContextoGeracao &c)
@@ -127,7 +124,8 @@ void CARGO_FUNCAO_PESSOAL_DIARIA(ContextoGeracao &c)
 void registrarGeradoresPessoal(TDMAplic2017 &dados, RegistroGeradores &registro)
 {
     dados.definirCampos(QStringLiteral("PESSOAL_CONTRATO_EFETIVADO"),
-                        {campoTexto(QStringLiteral("PESS_Matricula"), 10), campoTexto(QStringLiteral("CONTP_Numero"), 16),
+                        {campoTexto(QStringLiteral("PESS_Matricula"), 10),
+                         campoTexto(QStringLiteral("CONTP_Numero"), 16),
                          campoTexto(QStringLiteral("CONTP_NumAditivo"), 16),
                          campoTexto(QStringLiteral("CONTE_DataEfetivacao"), 10),
                          campoTexto(QStringLiteral("CONTE_NumProtocoloTCE"), 16),

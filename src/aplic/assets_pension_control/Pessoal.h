@@ -10,8 +10,8 @@ class RegistroGeradores;
 // payroll items, " (Folha Pagto.)") or vetoed (the works items, " (Vetado)"), so their generators only name
 // the file and advance the progress. PESSOAL_CONTRATO_EFETIVADO (initial load; monthly load as "(Novo 2015)")
 // writes its layout without rows, and only when "Gerar Arquivos sem Registros" is ticked.
-// CONTRATO_PESSOAL_TEMPORARIO (monthly) and CARGO_FUNCAO_PESSOAL_DIARIA (monthly and immediate delivery) first
-// patch the payroll file of their name found in the load folder (TrocaDataArqPILOTO).
+// CONTRATO_PESSOAL_TEMPORARIO (monthly) and CARGO_FUNCAO_PESSOAL_DIARIA (monthly and immediate delivery)
+// first patch the payroll file of their name found in the load folder (TrocaDataArqPILOTO).
 void PESSOAL_CONTRATO_EFETIVADO(ContextoGeracao &c);
 void CONTRATO_PESSOAL_TEMPORARIO(ContextoGeracao &c);
 void CARGO_FUNCAO_PESSOAL_DIARIA(ContextoGeracao &c);

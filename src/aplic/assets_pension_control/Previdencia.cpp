@@ -49,27 +49,26 @@ const ArquivoPrevidencia RECURSO{u"PREVIDENCIA_ORIGEM_RECURSO.XML", u"Previdenci
 // goes, without law); a law not registered for the row's entity is a warning.
 void porLei(ContextoGeracao &c, const ArquivoPrevidencia &a, const QString &tipoLei, const QString &consulta)
 {
-    if (!abrir(c, a))
-        return;
-    std::optional<FragmentoSQL> sql;
-    if (c.Mes == QLatin1String("01"))
-        sql = FragmentoSQL{consulta, {}};
-    escrever(c, a, sql, true, [&tipoLei](MotorGeracao &m, Calculados &calculados) {
-        const TabelaMemoria &g = m.CdsGeral();
-        calculados.insert(LEI_REFERENCIA,
-                          m.VerificaLEI(tipoLei, g.texto(QStringLiteral("LEI_NUMERO")), true, QString(),
-                                        g.texto(QStringLiteral("EMPRESA")), g.texto(QStringLiteral("ANOLEI"))));
-    });
+    gerar(c, a, c.Mes == QLatin1String("01") ? FragmentoSQL{consulta, {}} : FragmentoSQL{},
+          [&tipoLei](MotorGeracao &m, Calculados &calculados) {
+              const TabelaMemoria &g = m.CdsGeral();
+              calculados.insert(LEI_REFERENCIA,
+                                m.VerificaLEI(tipoLei, g.texto(QStringLiteral("LEI_NUMERO")), true, QString(),
+                                              g.texto(QStringLiteral("EMPRESA")),
+                                              g.texto(QStringLiteral("ANOLEI"))));
+          });
 }
 
 // The rows registered under the load's month ("03-Março"), of any year.
 void doMes(ContextoGeracao &c, const ArquivoPrevidencia &a, const QString &colunas, const QString &tabela)
 {
     gerar(c, a,
-          {QStringLiteral("SELECT A.EMPRESA, A.UGCODIGO, SUBSTRING(A.TIPOENTIDADE FROM 1 FOR 1) AS TIPOENTIDADE, ") +
+          {QStringLiteral("SELECT A.EMPRESA, A.UGCODIGO, "
+                          "SUBSTRING(A.TIPOENTIDADE FROM 1 FOR 1) AS TIPOENTIDADE, ") +
                colunas + QStringLiteral(", SUBSTRING(A.MES FROM 1 FOR 2) AS MES, A.VALOR FROM ") + tabela +
-               QStringLiteral(" A WHERE SUBSTRING(A.MES FROM 1 FOR 2) = CAST(? AS VARCHAR(2)) ORDER BY 1, 2, 3, 4, 5, "
-                              "6"),
+               QStringLiteral(" A "
+                              "WHERE SUBSTRING(A.MES FROM 1 FOR 2) = CAST(? AS VARCHAR(2)) "
+                              "ORDER BY 1, 2, 3, 4, 5, 6"),
            {c.Mes}});
 }
 
@@ -78,15 +77,19 @@ void doMes(ContextoGeracao &c, const ArquivoPrevidencia &a, const QString &colun
 void PREVIDENCIA_BENEFICIO(ContextoGeracao &c)
 {
     porLei(c, BENEFICIO, QStringLiteral("BENEFICIO"),
-           QStringLiteral("SELECT A.EMPRESA, SUBSTRING(A.TIPOBENEFICIO FROM 1 FOR 2) AS TIPOBENEFICIO, A.LEI_NUMERO, "
-                          "A.ANOLEI FROM TCEMT_PREVBENEFICIO A ORDER BY 1, 2, 3, 4"));
+           QStringLiteral("SELECT A.EMPRESA, SUBSTRING(A.TIPOBENEFICIO FROM 1 FOR 2) AS TIPOBENEFICIO, "
+                          "A.LEI_NUMERO, A.ANOLEI "
+                          "FROM TCEMT_PREVBENEFICIO A "
+                          "ORDER BY 1, 2, 3, 4"));
 }
 
 void PREVIDENCIA_CONTRIBUICAO(ContextoGeracao &c)
 {
     porLei(c, CONTRIBUICAO, QStringLiteral("CONTRIBUICAO"),
            QStringLiteral("SELECT A.EMPRESA, SUBSTRING(A.TIPOCONTRIBUICAO FROM 1 FOR 1) AS TIPOCONTRIBUICAO, "
-                          "A.LEI_NUMERO, A.ANOLEI, A.ALIQUOTA FROM TCEMT_PREVCONTRIBUICAO A ORDER BY 1, 2, 3, 4, 5"));
+                          "A.LEI_NUMERO, A.ANOLEI, A.ALIQUOTA "
+                          "FROM TCEMT_PREVCONTRIBUICAO A "
+                          "ORDER BY 1, 2, 3, 4, 5"));
 }
 
 void PREVIDENCIA_FOLHA_SEGURADO(ContextoGeracao &c)

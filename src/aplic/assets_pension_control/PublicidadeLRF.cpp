@@ -37,8 +37,8 @@ const ArquivoPrevidencia ANEXOS{u"LRF_PUBLICACAO_ANEXOS.XML", u"LRF_PUBLICACAO_A
 // Rows of entities of type 1 or 2 dated in the load's month of the exercise (CADCLI.MEXER).
 QString deEntidadeNoMes(const QString &coluna)
 {
-    return QStringLiteral(" INNER JOIN TABEMPRESA E ON E.EMPRESA = A.EMPRESA WHERE EXTRACT(MONTH FROM ") + coluna +
-           QStringLiteral(") = ? AND EXTRACT(YEAR FROM ") + coluna +
+    return QStringLiteral(" INNER JOIN TABEMPRESA E ON E.EMPRESA = A.EMPRESA WHERE EXTRACT(MONTH FROM ") +
+           coluna + QStringLiteral(") = ? AND EXTRACT(YEAR FROM ") + coluna +
            QStringLiteral(") = (SELECT CADCLI.MEXER FROM CADCLI) AND E.TIPO IN (1, 2) ORDER BY ") + coluna +
            QStringLiteral(", A.CODIGO");
 }
@@ -48,21 +48,22 @@ QString deEntidadeNoMes(const QString &coluna)
 void LRF_AUDIENCIA_PUBLICA(ContextoGeracao &c)
 {
     gerar(c, AUDIENCIA,
-          {QStringLiteral("SELECT A.EMPRESA, A.LRFAP_DATA, A.LRFAP_EXERCICIO, A.LRFAP_QUADRIMESTRE FROM "
-                          "TCEMT_LRF_AUDIENCIA A") +
+          {QStringLiteral("SELECT A.EMPRESA, A.LRFAP_DATA, A.LRFAP_EXERCICIO, A.LRFAP_QUADRIMESTRE "
+                          "FROM TCEMT_LRF_AUDIENCIA A") +
                deEntidadeNoMes(QStringLiteral("A.LRFAP_DATA")),
            {c.Mes.toInt()}},
           [&c](MotorGeracao &m, Calculados &calculados) {
               const TabelaMemoria &g = m.CdsGeral();
               const int registro = m.registroAtual();
-              const QString nome = CodigosAplic::nomeArquivoPDF(QStringLiteral("LRFAP_"), c.Ano, c.Mes, registro);
+              const QString nome =
+                  CodigosAplic::nomeArquivoPDF(QStringLiteral("LRFAP_"), c.Ano, c.Mes, registro);
               m.IncluiDocumento_Diversos(IntZero(5, registro), nome);
               calculados.insert(DOCUMENTO, nome);
               CodigosControle::avisarDocumentoAusente(
                   m, nome, QStringLiteral("Indicativo: Arquivo ") + nome + QStringLiteral(" não encontrado"),
-                  QStringLiteral("Data: ") + g.texto(QStringLiteral("LRFAP_DATA")) + QStringLiteral(" Exercicio: ") +
-                      g.texto(QStringLiteral("LRFAP_EXERCICIO")) + QStringLiteral(" Quadrimestre: ") +
-                      g.texto(QStringLiteral("LRFAP_QUADRIMESTRE")),
+                  QStringLiteral("Data: ") + g.texto(QStringLiteral("LRFAP_DATA")) +
+                      QStringLiteral(" Exercicio: ") + g.texto(QStringLiteral("LRFAP_EXERCICIO")) +
+                      QStringLiteral(" Quadrimestre: ") + g.texto(QStringLiteral("LRFAP_QUADRIMESTRE")),
                   m.codigo(1, QStringLiteral("Audiência Pública")));
           });
 }
@@ -70,10 +71,13 @@ void LRF_AUDIENCIA_PUBLICA(ContextoGeracao &c)
 void LRF_PUBLICACAO_ANEXOS(ContextoGeracao &c)
 {
     gerar(c, ANEXOS,
-          {QStringLiteral("SELECT A.EMPRESA, A.LRFPA_EXERCICIO, CASE WHEN A.LRFPA_TIPO = 'RREO' THEN '1' ELSE '2' END "
-                          "AS LRFPA_TIPO, A.LRFPA_PERIODO, CASE WHEN A.LRFPA_PERIODICIDADE = 'Quadrimestral' THEN '1' "
-                          "ELSE '2' END AS LRFPA_PERIODICIDADE, A.LRFPA_DATA, A.LRFPA_VEICCOMUNICACAO FROM "
-                          "TCEMT_LRF_ANEXOS A") +
+          {QStringLiteral("SELECT A.EMPRESA, A.LRFPA_EXERCICIO, "
+                          "CASE WHEN A.LRFPA_TIPO = 'RREO' THEN '1' ELSE '2' END AS LRFPA_TIPO, "
+                          "A.LRFPA_PERIODO, "
+                          "CASE WHEN A.LRFPA_PERIODICIDADE = 'Quadrimestral' THEN '1' ELSE '2' "
+                          "END AS LRFPA_PERIODICIDADE, "
+                          "A.LRFPA_DATA, A.LRFPA_VEICCOMUNICACAO "
+                          "FROM TCEMT_LRF_ANEXOS A") +
                deEntidadeNoMes(QStringLiteral("A.LRFPA_DATA")),
            {c.Mes.toInt()}},
           [](MotorGeracao &, Calculados &calculados) { calculados.insert(SEM_VALOR, QString()); });

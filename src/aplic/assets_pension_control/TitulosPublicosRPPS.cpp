@@ -76,10 +76,13 @@ const QString ANO_MES_DO_TITULO =
 void RPPS_TITULOS_PUBLICOS(ContextoGeracao &c)
 {
     gerar(c, TITULOS,
-          {QStringLiteral("SELECT A.ENTIDADE AS EMPRESA, A.CODIGO, A.NUMTITULO, A.TIPOTITULO, B.INSMF, A.TIPOOPE, "
-                          "A.DATAEMISSAO, A.DATANEG, A.DATAVCTO, A.PRECOREFERENCIA, A.PRECOCOMPRA, A.PRECOATUAL, "
-                          "A.QTDCOMPRA, A.TAXAJURO, A.TAXAJUROOPE FROM TCEMT_RPPS_TITULO A LEFT JOIN DESFOR B ON "
-                          "B.CODIF = A.CODIF WHERE A.ENTIDADE = ? AND A.ANO = ? AND A.MES = ? ORDER BY A.CODIGO"),
+          {QStringLiteral("SELECT A.ENTIDADE AS EMPRESA, A.CODIGO, A.NUMTITULO, A.TIPOTITULO, B.INSMF, "
+                          "A.TIPOOPE, A.DATAEMISSAO, A.DATANEG, A.DATAVCTO, A.PRECOREFERENCIA, "
+                          "A.PRECOCOMPRA, A.PRECOATUAL, A.QTDCOMPRA, A.TAXAJURO, A.TAXAJUROOPE "
+                          "FROM TCEMT_RPPS_TITULO A "
+                          "LEFT JOIN DESFOR B ON B.CODIF = A.CODIF "
+                          "WHERE A.ENTIDADE = ? AND A.ANO = ? AND A.MES = ? "
+                          "ORDER BY A.CODIGO"),
            entidadeAnoMes(c)});
 }
 
@@ -87,11 +90,13 @@ void RPPS_TITULOS_PUBL_CUSTODIANTE(ContextoGeracao &c)
 {
     // The custodian record's own year and month; a custodian missing from DESFOR is left out.
     gerar(c, CUSTODIANTE,
-          {QStringLiteral("SELECT B.ENTIDADE AS EMPRESA, B.NUMTITULO, B.TIPOTITULO, C.INSMF, A.DATAINICIO, A.NOMEARQ "
+          {QStringLiteral("SELECT B.ENTIDADE AS EMPRESA, B.NUMTITULO, B.TIPOTITULO, C.INSMF, A.DATAINICIO, "
+                          "A.NOMEARQ "
                           "FROM TCEMT_RPPS_TITULO_CUSTO A") +
                DO_TITULO +
-               QStringLiteral("INNER JOIN DESFOR C ON C.CODIF = A.CODIF WHERE B.ENTIDADE = ? AND A.ANO = ? AND "
-                              "A.MES = ? ORDER BY B.CODIGO, A.CODIGO"),
+               QStringLiteral("INNER JOIN DESFOR C ON C.CODIF = A.CODIF "
+                              "WHERE B.ENTIDADE = ? AND A.ANO = ? AND A.MES = ? "
+                              "ORDER BY B.CODIGO, A.CODIGO"),
            entidadeAnoMes(c)});
 }
 
@@ -111,7 +116,8 @@ void RPPS_TITULOS_PUBL_MOVIMENTACAO(ContextoGeracao &c)
           {QStringLiteral(
                "SELECT B.ENTIDADE AS EMPRESA, B.NUMTITULO AS TPUBS_NUMAPRCOMPRATITULO, B.TIPOTITULO, "
                "A.TIPOOPE, A.DATAOPE, A.NUMAUT, A.NUMNOTA, A.FORMAREA, A.QTD, A.PRECOUNIT, A.VALORTOTAL, "
-               "A.PRECOREFERENCIA, A.TAXAJURO FROM TCEMT_RPPS_TITULO_MOV A") +
+               "A.PRECOREFERENCIA, A.TAXAJURO "
+               "FROM TCEMT_RPPS_TITULO_MOV A") +
                DO_TITULO + ANO_MES_DO_TITULO,
            entidadeAnoMes(c)});
 }
@@ -123,5 +129,6 @@ void registrarGeradoresTitulosPublicosRPPS(TDMAplic2017 &dados, RegistroGeradore
     registro.registrarGerador(QStringLiteral("RPPS_TITULOS_PUBLICOS"), RPPS_TITULOS_PUBLICOS);
     registro.registrarGerador(QStringLiteral("RPPS_TITULOS_PUBL_CUSTODIANTE"), RPPS_TITULOS_PUBL_CUSTODIANTE);
     registro.registrarGerador(QStringLiteral("RPPS_TITULOS_PUBL_DOCUMENTO"), RPPS_TITULOS_PUBL_DOCUMENTO);
-    registro.registrarGerador(QStringLiteral("RPPS_TITULOS_PUBL_MOVIMENTACAO"), RPPS_TITULOS_PUBL_MOVIMENTACAO);
+    registro.registrarGerador(QStringLiteral("RPPS_TITULOS_PUBL_MOVIMENTACAO"),
+                              RPPS_TITULOS_PUBL_MOVIMENTACAO);
 }

@@ -13,21 +13,20 @@
 #include <QSet>
 #include <QSqlQuery>
 
-using CodigosPatrimonio::LinhaPatrimonio;
-using CodigosPatrimonio::Verificacao;
-
 namespace
 {
 
 const char16_t *const CADASTRO_VEICULOS = u"Módulo Compras > 06.Frota > 06.01 Cadastro de Veículos";
 const Verificacao TIPO_VEICULO{1, u"Tipo do Veículo", u"Módulo Compras > Menu Frota > Cadastro de Veículos "};
-const Verificacao VEICULO_SEM_PATRIMONIO{1, u"Veículo sem Patrimônio", CADASTRO_VEICULOS, true};
+const Verificacao VEICULO_SEM_PATRIMONIO{1, u"Veículo sem Patrimônio", CADASTRO_VEICULOS, nullptr, true};
 const Verificacao VALOR_SEGURO{2, u"Valor do Seguro Obrigatório", CADASTRO_VEICULOS};
 
 // The vehicles linked to an asset of the register, with the asset's section and department.
-const QString VEICULO_DO_PATRIMONIO = QStringLiteral(
-    " FROM VEICULO V INNER JOIN PT_CADPAT A ON A.CODIGO_PAT = V.CODIGO_BEM_PAR INNER JOIN PT_CADPATS S ON "
-    "S.CODIGO_SET = A.CODIGO_SET_PAT INNER JOIN PT_CADPATD D ON D.CODIGO_DES = S.CODIGO_DES_SET ");
+const QString VEICULO_DO_PATRIMONIO =
+    QStringLiteral(" FROM VEICULO V "
+                   "INNER JOIN PT_CADPAT A ON A.CODIGO_PAT = V.CODIGO_BEM_PAR "
+                   "INNER JOIN PT_CADPATS S ON S.CODIGO_SET = A.CODIGO_SET_PAT "
+                   "INNER JOIN PT_CADPATD D ON D.CODIGO_DES = S.CODIGO_DES_SET ");
 
 QString identificacao(const QString &alias, const QString &placa)
 {
@@ -46,24 +45,33 @@ FragmentoSQL consultaUso(const ContextoGeracao &c, bool viagens)
 {
     if (viagens) {
         const FragmentoSQL mes = CodigosPatrimonio::mesDoExercicio(QStringLiteral("P.SAIDA"), c);
-        return {QStringLiteral("SELECT X.EMPRESA, X.IDENTIFICACAO, X.MES, X.ODOMETRO, MIN(X.KMINI) AS INICIAL, "
-                               "MAX(X.KMFIM) AS FINAL FROM (SELECT DISTINCT C.EMPRESA, ") +
+        return {QStringLiteral("SELECT X.EMPRESA, X.IDENTIFICACAO, X.MES, X.ODOMETRO, "
+                               "MIN(X.KMINI) AS INICIAL, MAX(X.KMFIM) AS FINAL "
+                               "FROM (SELECT DISTINCT C.EMPRESA, ") +
                     identificacao(QStringLiteral("V"), QStringLiteral("P.PLACA")) +
-                    QStringLiteral(" AS IDENTIFICACAO, EXTRACT(MONTH FROM P.SAIDA) AS MES, CASE WHEN P.KMFIM > 0 THEN "
-                                   "'S' ELSE 'N' END AS ODOMETRO, CAST(P.KMINI AS INTEGER) AS KMINI, CAST(P.KMFIM AS "
-                                   "INTEGER) AS KMFIM, P.SAIDA FROM PORTARIA P LEFT JOIN VEICULO V ON V.PLACA = "
-                                   "P.PLACA LEFT JOIN CENTROCUSTO C ON C.PLACA = P.PLACA WHERE") +
+                    QStringLiteral(" AS IDENTIFICACAO, EXTRACT(MONTH FROM P.SAIDA) AS MES, "
+                                   "CASE WHEN P.KMFIM > 0 THEN 'S' ELSE 'N' END AS ODOMETRO, "
+                                   "CAST(P.KMINI AS INTEGER) AS KMINI, CAST(P.KMFIM AS INTEGER) AS KMFIM, "
+                                   "P.SAIDA "
+                                   "FROM PORTARIA P "
+                                   "LEFT JOIN VEICULO V ON V.PLACA = P.PLACA "
+                                   "LEFT JOIN CENTROCUSTO C ON C.PLACA = P.PLACA "
+                                   "WHERE") +
                     mes.texto + QStringLiteral(") X GROUP BY 1, 2, 3, 4 ORDER BY 1, 2, 3, 4"),
                 mes.parametros};
     }
     const FragmentoSQL mes = CodigosPatrimonio::mesDoExercicio(QStringLiteral("R.DTLAN"), c);
-    return {QStringLiteral("SELECT X.EMPRESA, X.IDENTIFICACAO, X.MES, X.ODOMETRO, MIN(X.KM) AS INICIAL, MAX(X.KM) AS "
-                           "FINAL FROM (SELECT DISTINCT R.EMPRESA, ") +
+    return {QStringLiteral("SELECT X.EMPRESA, X.IDENTIFICACAO, X.MES, X.ODOMETRO, MIN(X.KM) AS INICIAL, "
+                           "MAX(X.KM) AS FINAL "
+                           "FROM (SELECT DISTINCT R.EMPRESA, ") +
                 identificacao(QStringLiteral("V"), QStringLiteral("V.PLACA")) +
-                QStringLiteral(" AS IDENTIFICACAO, EXTRACT(MONTH FROM R.DTLAN) AS MES, CASE WHEN I.KM > 0 THEN 'S' "
-                               "ELSE 'N' END AS ODOMETRO, I.KM, I.REQUI, I.ITEM FROM VEICULO V INNER JOIN ICADREQ I ON "
-                               "I.PLACA = V.PLACA INNER JOIN REQUI R ON R.REQUI = I.REQUI INNER JOIN CADEST E ON "
-                               "E.CADPRO = I.CADPRO WHERE R.SAID = 'S' AND E.TIPOPRO = 'C' AND") +
+                QStringLiteral(" AS IDENTIFICACAO, EXTRACT(MONTH FROM R.DTLAN) AS MES, "
+                               "CASE WHEN I.KM > 0 THEN 'S' ELSE 'N' END AS ODOMETRO, I.KM, I.REQUI, I.ITEM "
+                               "FROM VEICULO V "
+                               "INNER JOIN ICADREQ I ON I.PLACA = V.PLACA "
+                               "INNER JOIN REQUI R ON R.REQUI = I.REQUI "
+                               "INNER JOIN CADEST E ON E.CADPRO = I.CADPRO "
+                               "WHERE R.SAID = 'S' AND E.TIPOPRO = 'C' AND") +
                 mes.texto + QStringLiteral(") X GROUP BY 1, 2, 3, 4 ORDER BY 1, 2, 3, 4"),
             mes.parametros};
 }
@@ -74,29 +82,34 @@ void VEICULO(ContextoGeracao &c)
 {
     const FragmentoSQL mes = CodigosPatrimonio::mesDoExercicio(QStringLiteral("A.DATAE_PAT"), c);
     const FragmentoSQL consulta{
-        QStringLiteral("SELECT D.EMPRESA_DES AS EMPRESA, ") + identificacao(QStringLiteral("V"), QStringLiteral("V.PLACA")) +
+        QStringLiteral("SELECT D.EMPRESA_DES AS EMPRESA, ") +
+            identificacao(QStringLiteral("V"), QStringLiteral("V.PLACA")) +
             QStringLiteral(" AS IDENTIFICACAO, D.ORGAO_DES AS ORG_CODIGO, D.UNIDADE_DES AS UNOR_CODIGO, ") +
             CodigosAlmoxarifadoFrota::combustivelSQL(QStringLiteral("V.COMBUSTIVEL")) +
-            QStringLiteral(" AS COMBUSTIVEL, V.MODELO, V.ANO, V.RENAVAM, CASE WHEN V.HORIMETRO = 'S' THEN 'S' ELSE 'N' "
-                           "END AS ODOMETRO, V.CONSMAX, A.CODIGO_GRU_PAT || A.CHAPA_PAT AS GRUPOCHAPA, "
-                           "A.CODIGO_TIP_PAT, '1' AS PROPRIEDADE, ") +
+            QStringLiteral(" AS COMBUSTIVEL, V.MODELO, V.ANO, V.RENAVAM, "
+                           "CASE WHEN V.HORIMETRO = 'S' THEN 'S' ELSE 'N' END AS ODOMETRO, V.CONSMAX, "
+                           "A.CODIGO_GRU_PAT || A.CHAPA_PAT AS GRUPOCHAPA, A.CODIGO_TIP_PAT, "
+                           "'1' AS PROPRIEDADE, ") +
             CodigosAlmoxarifadoFrota::tipoVeiculoSQL(QStringLiteral("V.CODIGO_TIPO_VEI")) +
-            QStringLiteral(" AS TIPO_VEICULO") + VEICULO_DO_PATRIMONIO + QStringLiteral(" WHERE") + mes.texto +
-            QStringLiteral(" ORDER BY 2, 11"),
+            QStringLiteral(" AS TIPO_VEICULO") + VEICULO_DO_PATRIMONIO + QStringLiteral(" WHERE") +
+            mes.texto + QStringLiteral(" ORDER BY 2, 11"),
         mes.parametros};
 
-    CodigosPatrimonio::gerarArquivo(
-        c, {QStringLiteral("VEICULO.XML"), QStringLiteral("Veiculo")}, consulta, [&c](LinhaPatrimonio &l) {
+    c.motor().gerarArquivo(
+        {QStringLiteral("VEICULO.XML"), QStringLiteral("Veiculo"), {}, true}, consulta,
+        [&c](LinhaArquivo &l) {
             const QString id = l.coluna(QStringLiteral("IDENTIFICACAO"));
             const QString tipo = l.coluna(QStringLiteral("TIPO_VEICULO")).trimmed();
             if (tipo.isEmpty())
-                l.verificar(TIPO_VEICULO, QStringLiteral("Tipo do Veículo não Informado (Veiculo:") + id + QLatin1Char(')'));
+                l.verificar(TIPO_VEICULO, QStringLiteral("Tipo do Veículo não Informado (Veiculo:") + id +
+                                              QLatin1Char(')'));
 
             l.acrescentar();
             l.texto(QStringLiteral("VEIC_Identificacao"), id, 30);
             l.texto(QStringLiteral("ORG_Codigo"), l.coluna(QStringLiteral("ORG_CODIGO")), 2);
-            l.definir(QStringLiteral("UNOR_Codigo"), CodigosPatrimonio::codigoUnidade(l.coluna(QStringLiteral("UNOR_CODIGO")),
-                                                                                      c.CkZeroADireitaNaUnidade));
+            l.definir(QStringLiteral("UNOR_Codigo"),
+                      CodigosPatrimonio::codigoUnidade(l.coluna(QStringLiteral("UNOR_CODIGO")),
+                                                       c.CkZeroADireitaNaUnidade));
             l.definir(QStringLiteral("VEIC_TipoCombustivel"), l.coluna(QStringLiteral("COMBUSTIVEL")));
             l.texto(QStringLiteral("VEIC_Caracteristica"), l.coluna(QStringLiteral("MODELO")), 120);
             l.texto(QStringLiteral("VEIC_AnoFabricacao"), l.coluna(QStringLiteral("ANO")), 4);
@@ -111,17 +124,19 @@ void VEICULO(ContextoGeracao &c)
             l.definir(QStringLiteral("LEI_Numero"), QString());
             l.definir(QStringLiteral("VEIC_Propriedade"), l.coluna(QStringLiteral("PROPRIEDADE")));
             l.definir(QStringLiteral("CG_Identificacao"), QString());
-            l.definir(QStringLiteral("TVEIC_Codigo"), tipo.isEmpty() ? QVariant() : QVariant(tipo.toLongLong()));
+            l.definir(QStringLiteral("TVEIC_Codigo"),
+                      tipo.isEmpty() ? QVariant() : QVariant(tipo.toLongLong()));
         });
 }
 
 void USO_MENSAL_VEICULO(ContextoGeracao &c)
 {
-    // As soon as one trip is logged, the trip log is the only source (looked at only when the file is wanted).
-    CodigosPatrimonio::gerarArquivo(
-        c, {QStringLiteral("USO_MENSAL_VEICULO.XML"), QStringLiteral("Uso_Mensal_Veiculo")},
+    // As soon as one trip is logged, the trip log is the only source (looked at only when the file is
+    // wanted).
+    c.motor().gerarArquivo(
+        {QStringLiteral("USO_MENSAL_VEICULO.XML"), QStringLiteral("Uso_Mensal_Veiculo"), {}, true},
         [&c] { return consultaUso(c, haViagens(c.motor())); },
-        [](LinhaPatrimonio &l) {
+        [](LinhaArquivo &l) {
             l.acrescentar();
             l.texto(QStringLiteral("VEIC_Identificacao"), l.coluna(QStringLiteral("IDENTIFICACAO")), 30);
             l.definir(QStringLiteral("UMVEIC_MesReferencia"), STRZERO(l.coluna(QStringLiteral("MES")), 2));
@@ -130,8 +145,10 @@ void USO_MENSAL_VEICULO(ContextoGeracao &c)
             const QString inicial = l.coluna(QStringLiteral("INICIAL"));
             const QString final = l.coluna(QStringLiteral("FINAL"));
             l.definir(QStringLiteral("UMVEIC_KmRodado"), CodigosAlmoxarifadoFrota::kmRodado(inicial, final));
-            l.definir(QStringLiteral("UMVEIC_OdomInicial"), l.motor().Ret(QStringLiteral("I"), inicial, 0).toLongLong());
-            l.definir(QStringLiteral("UMVEIC_OdomFinal"), l.motor().Ret(QStringLiteral("I"), final, 0).toLongLong());
+            l.definir(QStringLiteral("UMVEIC_OdomInicial"),
+                      l.motor().Ret(QStringLiteral("I"), inicial, 0).toLongLong());
+            l.definir(QStringLiteral("UMVEIC_OdomFinal"),
+                      l.motor().Ret(QStringLiteral("I"), final, 0).toLongLong());
             l.valor(QStringLiteral("UMVEIC_HoraMaquina"), QStringLiteral("0"));
         });
 }
@@ -139,80 +156,84 @@ void USO_MENSAL_VEICULO(ContextoGeracao &c)
 void SEGURO_OBRIGATORIO_VEICULO(ContextoGeracao &c)
 {
     MotorGeracao &m = c.motor();
-    c.ArqXML = QStringLiteral("SEGURO_OBRIGATORIO_VEICULO.XML");
-    c.VarChavePrimaria.clear();
-    if (!m.CRIAR_ARQ())
-        return;
-    TabelaMemoria &t = m.dados().recriar(QStringLiteral("SEGURO_OBRIGATORIO_VEICULO"));
-    LinhaPatrimonio l(m, t);
-
-    // The entity's requisitioned vehicles insured in the month but missing from the asset register are
-    // warned about and left out.
-    const FragmentoSQL pago = CodigosPatrimonio::mesDoExercicio(QStringLiteral("W.DTPAGODPVAT"), c);
-    m.SQL(QStringLiteral("SELECT DISTINCT W.PLACA FROM (SELECT DISTINCT I.EMPRESA, I.PLACA FROM ICADREQ I WHERE "
-                         "I.PLACA IS NOT NULL AND I.EMPRESA = ?) X INNER JOIN VEICULO W ON W.PLACA = X.PLACA WHERE") +
-              pago.texto + QStringLiteral(" AND W.PLACA NOT IN (SELECT V.PLACA") + VEICULO_DO_PATRIMONIO +
-              QStringLiteral(") ORDER BY 1"),
-          false, QVariantList{c.Entidade.toInt()} + pago.parametros);
     QSet<QString> ignorados;
-    while (!m.CdsGeral().fim()) {
-        const QString placa = l.coluna(QStringLiteral("PLACA"));
-        ignorados.insert(placa);
-        l.verificar(VEICULO_SEM_PATRIMONIO,
-                    QStringLiteral("Veículo pago o Seguro Obrigatório porém não cadastrado no patrimônio. Ignorado para "
-                                   "geração! (Veiculo Placa: ") +
-                        placa + QLatin1Char(')'));
-        m.Incrementar();
-    }
-
-    m.dados().recriar(QStringLiteral("SEGURO_OBRIGATORIO_VEICULO"));
-    const FragmentoSQL mes = CodigosPatrimonio::mesDoExercicio(QStringLiteral("V.DTPAGODPVAT"), c);
-    m.SQL(QStringLiteral("SELECT C.EMPRESA, ") + identificacao(QStringLiteral("V"), QStringLiteral("V.PLACA")) +
-              QStringLiteral(" AS IDENTIFICACAO, V.PLACA, V.DTPAGODPVAT, V.VRPAGODPVAT FROM VEICULO V LEFT JOIN "
-                             "CENTROCUSTO C ON C.PLACA = V.PLACA WHERE") +
-              mes.texto + QStringLiteral(" ORDER BY 2, 3, 1"),
-          true, mes.parametros);
-    while (!m.CdsGeral().fim()) {
-        const QString placa = l.coluna(QStringLiteral("PLACA"));
-        if (!ignorados.contains(placa)) {
+    // Two passes: the entity's requisitioned vehicles insured in the month but missing from the asset
+    // register are warned about first, and left out of the file's own query.
+    const auto consulta = [&] {
+        const FragmentoSQL pago = CodigosPatrimonio::mesDoExercicio(QStringLiteral("W.DTPAGODPVAT"), c);
+        m.SQL(QStringLiteral("SELECT DISTINCT W.PLACA "
+                             "FROM (SELECT DISTINCT I.EMPRESA, I.PLACA FROM ICADREQ I "
+                             "  WHERE I.PLACA IS NOT NULL AND I.EMPRESA = ?) X "
+                             "INNER JOIN VEICULO W ON W.PLACA = X.PLACA "
+                             "WHERE") +
+                  pago.texto + QStringLiteral(" AND W.PLACA NOT IN (SELECT V.PLACA") + VEICULO_DO_PATRIMONIO +
+                  QStringLiteral(") ORDER BY 1"),
+              false, QVariantList{c.Entidade.toInt()} + pago.parametros);
+        while (!m.CdsGeral().fim()) {
+            const QString placa = m.CdsGeral().texto(QStringLiteral("PLACA"));
+            ignorados.insert(placa);
+            m.registrar(
+                VEICULO_SEM_PATRIMONIO,
+                QStringLiteral("Veículo pago o Seguro Obrigatório porém não cadastrado no patrimônio. "
+                               "Ignorado para geração! (Veiculo Placa: ") +
+                    placa + QLatin1Char(')'));
+            m.Incrementar();
+        }
+        const FragmentoSQL mes = CodigosPatrimonio::mesDoExercicio(QStringLiteral("V.DTPAGODPVAT"), c);
+        return FragmentoSQL{QStringLiteral("SELECT C.EMPRESA, ") +
+                                identificacao(QStringLiteral("V"), QStringLiteral("V.PLACA")) +
+                                QStringLiteral(" AS IDENTIFICACAO, V.PLACA, V.DTPAGODPVAT, V.VRPAGODPVAT "
+                                               "FROM VEICULO V "
+                                               "LEFT JOIN CENTROCUSTO C ON C.PLACA = V.PLACA "
+                                               "WHERE") +
+                                mes.texto + QStringLiteral(" ORDER BY 2, 3, 1"),
+                            mes.parametros};
+    };
+    m.gerarArquivo(
+        {QStringLiteral("SEGURO_OBRIGATORIO_VEICULO.XML"),
+         QStringLiteral("SEGURO_OBRIGATORIO_VEICULO"),
+         {},
+         true},
+        consulta, [&c, &ignorados](LinhaArquivo &l) {
+            const QString placa = l.coluna(QStringLiteral("PLACA"));
+            if (ignorados.contains(placa))
+                return;
             const QString valor = l.coluna(QStringLiteral("VRPAGODPVAT"));
             if (valor.trimmed().isEmpty())
-                l.verificar(VALOR_SEGURO,
-                            QStringLiteral("Valor de pagamento do Seguro Obrigatório não foi Informado (Veiculo Placa: ") +
-                                placa + QLatin1Char(')'));
+                l.verificar(VALOR_SEGURO, QStringLiteral("Valor de pagamento do Seguro Obrigatório não "
+                                                         "foi Informado (Veiculo Placa: ") +
+                                              placa + QLatin1Char(')'));
             l.acrescentar();
             l.texto(QStringLiteral("VEIC_Identificacao"), l.coluna(QStringLiteral("IDENTIFICACAO")), 30);
             l.texto(QStringLiteral("SGVEIC_Exercicio"), c.Ano, 4);
             l.data(QStringLiteral("SGVEIC_Data"), l.coluna(QStringLiteral("DTPAGODPVAT")));
             l.valor(QStringLiteral("SGVEIC_Valor"), valor);
-        }
-        m.Incrementar();
-    }
-    m.Fecha_arq(t.quantidade(), t);
+        });
 }
 
 void registrarGeradoresVeiculos(TDMAplic2017 &dados, RegistroGeradores &registro)
 {
-    dados.definirCampos(QStringLiteral("Veiculo"),
-                        {campoTexto(QStringLiteral("VEIC_Identificacao"), 30), campoTexto(QStringLiteral("ORG_Codigo"), 2),
-                         campoTexto(QStringLiteral("UNOR_Codigo"), 3),
-                         campoTexto(QStringLiteral("VEIC_TipoCombustivel"), 1),
-                         campoTexto(QStringLiteral("VEIC_Caracteristica"), 120),
-                         campoTexto(QStringLiteral("VEIC_AnoFabricacao"), 4), campoTexto(QStringLiteral("VEIC_Placa"), 8),
-                         campoTexto(QStringLiteral("VEIC_Renavam"), 10),
-                         campoTexto(QStringLiteral("VEIC_PossuiOdometro"), 1),
-                         campoTexto(QStringLiteral("VEIC_ConsumoMedio"), 9), campoTexto(QStringLiteral("MOV_NumRP"), 20),
-                         campoTexto(QStringLiteral("LEI_Numero"), 10), campoTexto(QStringLiteral("VEIC_Propriedade"), 1),
-                         campoTexto(QStringLiteral("CG_Identificacao"), 20), campoInteiro(QStringLiteral("TVEIC_Codigo"))});
+    dados.definirCampos(
+        QStringLiteral("Veiculo"),
+        {campoTexto(QStringLiteral("VEIC_Identificacao"), 30), campoTexto(QStringLiteral("ORG_Codigo"), 2),
+         campoTexto(QStringLiteral("UNOR_Codigo"), 3), campoTexto(QStringLiteral("VEIC_TipoCombustivel"), 1),
+         campoTexto(QStringLiteral("VEIC_Caracteristica"), 120),
+         campoTexto(QStringLiteral("VEIC_AnoFabricacao"), 4), campoTexto(QStringLiteral("VEIC_Placa"), 8),
+         campoTexto(QStringLiteral("VEIC_Renavam"), 10), campoTexto(QStringLiteral("VEIC_PossuiOdometro"), 1),
+         campoTexto(QStringLiteral("VEIC_ConsumoMedio"), 9), campoTexto(QStringLiteral("MOV_NumRP"), 20),
+         campoTexto(QStringLiteral("LEI_Numero"), 10), campoTexto(QStringLiteral("VEIC_Propriedade"), 1),
+         campoTexto(QStringLiteral("CG_Identificacao"), 20), campoInteiro(QStringLiteral("TVEIC_Codigo"))});
     dados.definirCampos(QStringLiteral("Uso_Mensal_Veiculo"),
                         {campoTexto(QStringLiteral("VEIC_Identificacao"), 30),
                          campoTexto(QStringLiteral("UMVEIC_MesReferencia"), 2),
-                         campoInteiro(QStringLiteral("UMVEIC_KmRodado")), campoInteiro(QStringLiteral("UMVEIC_OdomInicial")),
+                         campoInteiro(QStringLiteral("UMVEIC_KmRodado")),
+                         campoInteiro(QStringLiteral("UMVEIC_OdomInicial")),
                          campoInteiro(QStringLiteral("UMVEIC_OdomFinal")),
                          campoTexto(QStringLiteral("UMVEIC_HoraMaquina"), 11)});
     dados.definirCampos(QStringLiteral("SEGURO_OBRIGATORIO_VEICULO"),
                         {campoTexto(QStringLiteral("VEIC_Identificacao"), 30),
-                         campoTexto(QStringLiteral("SGVEIC_Exercicio"), 4), campoTexto(QStringLiteral("SGVEIC_Data"), 10),
+                         campoTexto(QStringLiteral("SGVEIC_Exercicio"), 4),
+                         campoTexto(QStringLiteral("SGVEIC_Data"), 10),
                          campoTexto(QStringLiteral("SGVEIC_Valor"), 17)});
     registro.registrarGerador(QStringLiteral("VEICULO"), VEICULO);
     registro.registrarGerador(QStringLiteral("USO_MENSAL_VEICULO"), USO_MENSAL_VEICULO);

@@ -354,6 +354,50 @@ void MotorGeracao::trocarLinhas(TabelaMemoria linhas)
     mostrarParcial();
 }
 
+bool MotorGeracao::gerarArquivo(const ArquivoXML &arquivo, const ConsultaArquivo &consulta,
+                                const RegistroDaLinha &porLinha, const FimDoArquivo &fim)
+{
+    m_ctx.ArqXML = arquivo.nome;
+    m_ctx.VarChavePrimaria = arquivo.chavePrimaria;
+    if (!CRIAR_ARQ())
+        return false;
+    escreverArquivo(arquivo, consulta, porLinha, fim);
+    return true;
+}
+
+void MotorGeracao::gerarArquivoCompanheiro(const ArquivoXML &arquivo, const ConsultaArquivo &consulta,
+                                           const RegistroDaLinha &porLinha, const FimDoArquivo &fim)
+{
+    m_ctx.ArqXML = arquivo.nome;
+    m_ctx.VarChavePrimaria = arquivo.chavePrimaria;
+    escreverArquivo(arquivo, consulta, porLinha, fim);
+}
+
+void MotorGeracao::escreverArquivo(const ArquivoXML &arquivo, const ConsultaArquivo &consulta,
+                                   const RegistroDaLinha &porLinha, const FimDoArquivo &fim)
+{
+    TabelaMemoria &registros = m_dados.recriar(arquivo.layout);
+    LinhaArquivo linha(*this, registros);
+    const FragmentoSQL sql = consulta ? consulta() : FragmentoSQL{};
+    if (!sql.texto.isEmpty()) {
+        SQL(sql.texto, arquivo.filtroEntidade, sql.parametros);
+        TabelaMemoria &geral = m_dados.CdsGeral;
+        while (!geral.fim()) {
+            porLinha(linha);
+            Incrementar();
+        }
+    }
+    if (fim)
+        fim(linha);
+    Fecha_arq(registros.quantidade(), registros);
+}
+
+bool MotorGeracao::gerarArquivo(const ArquivoXML &arquivo, const FragmentoSQL &consulta,
+                                const RegistroDaLinha &porLinha, const FimDoArquivo &fim)
+{
+    return gerarArquivo(arquivo, [&consulta] { return consulta; }, porLinha, fim);
+}
+
 void MotorGeracao::Incrementar()
 {
     TabelaMemoria &geral = m_dados.CdsGeral;
@@ -575,6 +619,24 @@ bool MotorGeracao::abrirArquivoLateral(const QString &caminho, TabelaMemoria &ta
     tabela = lerPacote(real);
     tabela.primeiro();
     return true;
+}
+
+void MotorGeracao::registrar(const Verificacao &v, const QString &descricao, const QString &descricaoCodificada,
+                             const QString &resolver)
+{
+    const bool codificada = m_politica.mensagensComCodigo;
+    const bool textoCodificado = m_politica.textosCodificados;
+    CodigoLog c = codigo(v.numero, QString::fromUtf16(v.assunto));
+    if (v.codigoArquivo || v.digitosCodigo != 5)
+        c.codigo = (v.codigoArquivo ? QString::fromUtf16(v.codigoArquivo) : c.codigo.section(QLatin1Char('.'), 0, -2)) +
+                   QLatin1Char('.') + IntZero(v.digitosCodigo, v.numero);
+    const QString onde = !resolver.isEmpty() ? resolver
+                                             : QString::fromUtf16(textoCodificado && v.resolverCodificado
+                                                                      ? v.resolverCodificado
+                                                                      : v.resolver);
+    const QString texto = textoCodificado && !descricaoCodificada.isEmpty() ? descricaoCodificada : descricao;
+    m_ctx.Advertencia = v.advertencia || (codificada && v.advertenciaCodificada);
+    Log(texto, onde, codificada && v.linhaZeroCodificada ? 0 : registroAtual(), c);
 }
 
 CodigoLog MotorGeracao::codigo(int numero, const QString &assunto, int digitos) const

@@ -4,6 +4,7 @@
 #include "DadosAplic2017.h"
 #include "Decimal.h"
 #include "LimitadorEventos.h"
+#include "LinhaArquivo.h"
 #include "LogGeracao.h"
 #include "NotificadorGeracao.h"
 #include "NumerosAditivos.h"
@@ -35,10 +36,12 @@ inline const QString I = QStringLiteral("I");
 
 class TDM;
 
-// The services every generator goes through, in this order: set ArqXML (and VarChavePrimaria when the
-// file has a primary-key check), CRIAR_ARQ (return at once when it answers false), recreate the layout
-// dataset, SQL, then for each row of CdsGeral its checks (Log, key checks, law checks), append and
-// Incrementar; last Fecha_arq. At the end of the run FazHashArquivos writes the MD5 list.
+// The file loop is the engine's (gerarArquivo): it names the file (ArqXML, VarChavePrimaria), asks
+// CRIAR_ARQ, recreates the layout dataset, runs the generator's query through SQL, hands every row of
+// CdsGeral to the generator (its checks through Log, key and law checks, and its record) and closes the
+// file with Fecha_arq. A generator gives only its file, its query and what a row becomes. The few that
+// need another shape (several queries, a file written in parts) call the same steps themselves, in that
+// order. At the end of the run FazHashArquivos writes the MD5 list.
 //
 // The engine is bound to one ContextoGeracao (ctx.motor() reaches it) and works on the work tables of
 // TDMAplic2017, the connection to the exercise database, and the log and MD5 tables of the data module.
@@ -75,6 +78,20 @@ class MotorGeracao
     // CheckAssinatura is ticked, the file list emptied, the stop flag and the error state cleared, the
     // cached reference tables, parent files and law answers forgotten.
     void iniciarExecucao();
+
+    // ---- the file loop ------------------------------------------------------------------------------------
+    // One file: ArqXML and VarChavePrimaria from the description, CRIAR_ARQ (nothing more when the file is
+    // not wanted), the layout dataset recreated, the query asked for and run, porLinha for every row,
+    // fim (when given) after the last row, Fecha_arq. False when the file is not wanted.
+    bool gerarArquivo(const ArquivoXML &arquivo, const ConsultaArquivo &consulta, const RegistroDaLinha &porLinha,
+                      const FimDoArquivo &fim = {});
+    bool gerarArquivo(const ArquivoXML &arquivo, const FragmentoSQL &consulta, const RegistroDaLinha &porLinha,
+                      const FimDoArquivo &fim = {});
+    // The companion file a generator writes right after its own (RegistroGeradores' arquivoCompanheiro): no
+    // item and no CRIAR_ARQ of its own; the rest as gerarArquivo. Its Fecha_arq completes the same row of
+    // the file list.
+    void gerarArquivoCompanheiro(const ArquivoXML &arquivo, const ConsultaArquivo &consulta,
+                                 const RegistroDaLinha &porLinha, const FimDoArquivo &fim = {});
 
     // ---- per-file pipeline -----------------------------------------------------------------------------
     // Prepares the load folder, decides whether the current file (ArqXML) is wanted, deletes its old
@@ -127,6 +144,11 @@ class MotorGeracao
     {
         m_log.Log(descricao, resolver, registro, codigo);
     }
+    // Logs a check for the current row of CdsGeral: descricao in the form's log, descricaoCodificada (when
+    // given) in the coded one; resolver (when given) in place of the check's fixed where-to-fix text, for
+    // the checks that name the row in it.
+    void registrar(const Verificacao &v, const QString &descricao, const QString &descricaoCodificada = {},
+                   const QString &resolver = {});
     LogGeracao &log() { return m_log; }
     // Code and subject of an entry of the current file: "<file without .XML>.<numero in five digits>"
     // ("LEI.00003"). Every generator passes one with every entry; the form's log simply has no place
@@ -209,6 +231,9 @@ class MotorGeracao
     static QString textoTamanhoKb(qint64 bytes);
 
   private:
+    // gerarArquivo once the file is wanted: the layout dataset, the query, the rows, Fecha_arq.
+    void escreverArquivo(const ArquivoXML &arquivo, const ConsultaArquivo &consulta, const RegistroDaLinha &porLinha,
+                         const FimDoArquivo &fim);
     // The path on disk caminho names once any file there is deleted.
     QString apagarArquivo(const QString &caminho);
     void apagarListaAnterior();

@@ -70,21 +70,7 @@ FragmentoSQL mesDoExercicio(const QString &colunaData, const ContextoGeracao &c)
 void registrar(MotorGeracao &m, const Mensagem &msg, const QString &descricao,
                const QString &descricaoCodificada, const QString &resolverLinha)
 {
-    const bool codificada = m.politica().mensagensComCodigo;
-    const bool textoCodificado = m.politica().textosCodificados;
-    CodigoLog codigo = m.codigo(msg.numero, QString::fromUtf16(msg.assunto));
-    if (msg.codigoArquivo || msg.digitosCodigo != 5)
-        codigo.codigo = (msg.codigoArquivo ? QString::fromUtf16(msg.codigoArquivo)
-                                           : codigo.codigo.section(QLatin1Char('.'), 0, -2)) +
-                        QLatin1Char('.') + IntZero(msg.digitosCodigo, msg.numero);
-    const QString resolver =
-        !resolverLinha.isEmpty()
-            ? resolverLinha
-            : QString::fromUtf16(textoCodificado && msg.resolverCodificado ? msg.resolverCodificado
-                                                                           : msg.resolver);
-    const QString texto = textoCodificado && !descricaoCodificada.isEmpty() ? descricaoCodificada : descricao;
-    m.ctx().Advertencia = msg.advertencia || (codificada && msg.advertenciaCodificada);
-    m.Log(texto, resolver, codificada && msg.linhaZeroCodificada ? 0 : m.registroAtual(), codigo);
+    m.registrar(msg, descricao, descricaoCodificada, resolverLinha);
 }
 
 ConsultaPreparada::ConsultaPreparada(const QSqlDatabase &banco, const QString &texto)

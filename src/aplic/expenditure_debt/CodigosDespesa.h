@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CodigosAplic.h"
+#include "LinhaArquivo.h"
 #include "NumerosAditivos.h"
 
 #include <QList>
@@ -71,25 +72,11 @@ bool exigeTipoServicoEngenharia(const QString &elemento, const QString &subeleme
 // EXTRACT(YEAR FROM <coluna>) = (SELECT CADCLI.MEXER FROM CADCLI)", the month bound as a number.
 FragmentoSQL mesDoExercicio(const QString &colunaData, const ContextoGeracao &c);
 
-// One check of an expenditure file as its log entry is made, with what the coded log of the headless run
-// writes differently. The coded entry carries "<FILE>.0000<numero>" (the current file, or codigoArquivo
-// when the check belongs to a helper that codes its entries under its own name) and the subject.
-struct Mensagem {
-    int numero;
-    const char16_t *assunto;
-    const char16_t *resolver;                     // where-to-fix text of the form's log
-    const char16_t *resolverCodificado = nullptr; // of the coded log, when it differs
-    bool advertencia = false;                     // a warning, not an error
-    bool linhaZeroCodificada = false;             // the coded entry points at row 0, not the query row
-    const char16_t *codigoArquivo = nullptr;
-    bool advertenciaCodificada = false; // a warning in the coded log, an error in the form's
-    int digitosCodigo = 5;              // digits of the number in the code ("DIVIDA_PUBLICA.0001": 4)
-};
+// One check of an expenditure file: the engine's description of a check.
+using Mensagem = Verificacao;
 // The commitment's history, empty, in the commitment and advance files.
 inline const Mensagem HISTORICO_EMPENHO{1, u"Histórico do Empenho", u"Módulo Contas > Despesa > 1 - Empenho"};
-// Logs the check for the current row of CdsGeral: descricao in the form's log, descricaoCodificada (when
-// given) in the coded one; resolver (when given) in place of the message's fixed where-to-fix text, for
-// the checks that name the row in it.
+// Logs the check for the current row of CdsGeral (MotorGeracao::registrar).
 void registrar(MotorGeracao &m, const Mensagem &msg, const QString &descricao,
                const QString &descricaoCodificada = {}, const QString &resolver = {});
 

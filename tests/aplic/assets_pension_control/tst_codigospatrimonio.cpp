@@ -1,7 +1,6 @@
 // As regras que os arquivos de bens compartilham (CodigosPatrimonio): número do bem móvel, matrícula do
 // imóvel, números de portaria, de licitação e de empenho, unidade, modalidade da baixa, tipo de aquisição e
-// modalidade da licitação calculados pela consulta, o doador achado pelo documento e o roteiro de todo
-// arquivo de bens.
+// modalidade da licitação calculados pela consulta e o doador achado pelo documento.
 #include "CodigosPatrimonio.h"
 #include "ExecutorGerador.h"
 #include "FixturaPatrimonio.h"
@@ -42,7 +41,6 @@ class TstCodigosPatrimonio : public QObject
     void modalidadeLicitacao_data();
     void modalidadeLicitacao();
     void achaFornecedor();
-    void roteiro();
 };
 
 void TstCodigosPatrimonio::numeroBemMovel_data()
@@ -208,46 +206,6 @@ void TstCodigosPatrimonio::achaFornecedor()
     QCOMPARE(CodigosPatrimonio::AchaCNPJFornecedor(e.motor(), QStringLiteral("x' OR '1'='1")), QString());
     QCOMPARE(CodigosPatrimonio::AchaCNPJFornecedor(e.motor(), QStringLiteral("1' OR '1'='1")),
              QStringLiteral("APÓSTROFO"));
-}
-
-// O roteiro de um arquivo de bens: arquivo desmarcado não consulta nem grava; marcado, cada linha (da
-// entidade, com o filtro) vira registro e o arquivo é gravado sem verificação de chave primária.
-void TstCodigosPatrimonio::roteiro()
-{
-    ExecutorGerador e;
-    QVERIFY2(e.pronto(), qPrintable(e.erro()));
-    Geradores geradores(e);
-    QVERIFY2(preparar(e, {bem({.codigo = 1}), bem({.codigo = 2}), bem({.codigo = 3, .empresa = 2})}),
-             qPrintable(e.erro()));
-    int linhas = 0;
-    const auto gerador = [&linhas](bool filtro) {
-        return [&linhas, filtro](ContextoGeracao &c) {
-            c.VarChavePrimaria = QStringLiteral("X");
-            CodigosPatrimonio::gerarArquivo(
-                c, {QStringLiteral("REAVALIACAO_BENS.XML"), QStringLiteral("Reavaliacao_Bens"), filtro},
-                {QStringLiteral("SELECT EMPRESA_PAT AS EMPRESA, CODIGO_PAT FROM PT_CADPAT WHERE CODIGO_PAT > ? "
-                                "ORDER BY 2"),
-                 {0}},
-                [&linhas](CodigosPatrimonio::LinhaPatrimonio &l) {
-                    ++linhas;
-                    l.acrescentar();
-                    l.texto(QStringLiteral("CMRVBENS_NumPortaria"), l.coluna(QStringLiteral("CODIGO_PAT")), 16);
-                });
-        };
-    };
-    e.marcar(QStringLiteral("REAVALIACAO_BENS"), false);
-    ResultadoGerador r = e.rodar(QStringLiteral("REAVALIACAO_BENS.XML"), gerador(true));
-    QCOMPARE(linhas, 0);
-    QVERIFY(!r.gravado);
-
-    e.marcar(QStringLiteral("REAVALIACAO_BENS"));
-    r = e.rodar(QStringLiteral("REAVALIACAO_BENS.XML"), gerador(true));
-    QCOMPARE(TextosGerador::projetar(r.registros, {"CMRVBENS_NumPortaria"}), (QStringList{"1", "2"}));
-    QVERIFY(r.gravado);
-    QVERIFY(e.contexto().VarChavePrimaria.isEmpty());
-
-    r = e.rodar(QStringLiteral("REAVALIACAO_BENS.XML"), gerador(false));
-    QCOMPARE(TextosGerador::projetar(r.registros, {"CMRVBENS_NumPortaria"}), (QStringList{"1", "2", "3"}));
 }
 
 } // namespace

@@ -7,6 +7,8 @@
 #include "MotorGeracao.h"
 
 #include "PacoteDados.h"
+#include "TextosGerador.h"
+
 #include <QCryptographicHash>
 
 #include <QDir>
@@ -25,39 +27,55 @@ const QString TABELA_TESTE = QStringLiteral("CREATE TABLE TESTE_PIPELINE (EMPRES
                                             "SITUACAO VARCHAR(1))");
 
 // Um gerador de teste no padrão dos geradores: lê TESTE_PIPELINE, registra erro na linha com SITUACAO "E",
-// advertência com "A", e grava em AGENCIA.XML (colunas próprias).
+// advertência com "A", e grava em AGENCIA.XML (colunas próprias), com a chave primária dada.
 // Com porPartes, lê a consulta e grava o arquivo em partes de duas linhas, como o diário faz com as suas.
+void verificarAgencia(MotorGeracao &m, const TabelaMemoria &g)
+{
+    const QString situacao = g.texto(QStringLiteral("SITUACAO"));
+    if (situacao == QLatin1String("A")) {
+        m.ctx().Advertencia = true;
+        m.Log(QStringLiteral("Agência sem nome: ") + g.texto(QStringLiteral("CODIGO")), QStringLiteral("Cadastro"),
+              m.registroAtual());
+    } else if (situacao == QLatin1String("E")) {
+        m.Log(QStringLiteral("Código inválido: ") + g.texto(QStringLiteral("CODIGO")), QStringLiteral("Cadastro"),
+              m.registroAtual());
+    } else if (situacao == QLatin1String("R")) {
+        m.Log(QStringLiteral("Erro repetido"), QStringLiteral("Cadastro"), m.registroAtual());
+    }
+}
+
 void geradorAgencia(ContextoGeracao &c, const QString &arquivo = QStringLiteral("AGENCIA.XML"),
-                    const QString &layout = QStringLiteral("Agencia"), bool porPartes = false)
+                    const QString &layout = QStringLiteral("Agencia"), bool porPartes = false,
+                    const QString &chave = {})
 {
     MotorGeracao &m = c.motor();
+    if (!porPartes) {
+        m.gerarArquivo({arquivo, layout, chave, true},
+                       FragmentoSQL{QStringLiteral("SELECT EMPRESA, CODIGO, NOME, SITUACAO FROM TESTE_PIPELINE "
+                                                   "ORDER BY CODIGO"),
+                                    {}},
+                       [](LinhaArquivo &l) {
+                           verificarAgencia(l.motor(), l.consulta());
+                           l.acrescentar();
+                           l.definir(QStringLiteral("AGN_Codigo"), l.coluna(QStringLiteral("CODIGO")));
+                           l.definir(QStringLiteral("AGN_Nome"), l.coluna(QStringLiteral("NOME")));
+                       });
+        return;
+    }
+    // The file written in parts takes the loop's steps itself, as the journal does.
     c.ArqXML = arquivo;
+    c.VarChavePrimaria = chave;
     if (!m.CRIAR_ARQ())
         return;
     TabelaMemoria &t = m.dados().recriar(layout);
     int registros = 0;
-    if (porPartes) {
-        m.gravarEmPartes(t);
-        m.SQLPorPartes(QStringLiteral("SELECT EMPRESA, CODIGO, NOME, SITUACAO FROM TESTE_PIPELINE WHERE EMPRESA = "
-                                      "? ORDER BY CODIGO"),
-                       {c.entidadeNumerica()}, 2);
-    } else {
-        m.SQL(QStringLiteral("SELECT EMPRESA, CODIGO, NOME, SITUACAO FROM TESTE_PIPELINE ORDER BY CODIGO"),
-              true);
-    }
+    m.gravarEmPartes(t);
+    m.SQLPorPartes(QStringLiteral("SELECT EMPRESA, CODIGO, NOME, SITUACAO FROM TESTE_PIPELINE WHERE EMPRESA = "
+                                  "? ORDER BY CODIGO"),
+                   {c.entidadeNumerica()}, 2);
     TabelaMemoria &g = m.CdsGeral();
     while (!g.fim()) {
-        const QString situacao = g.texto(QStringLiteral("SITUACAO"));
-        if (situacao == QLatin1String("A")) {
-            c.Advertencia = true;
-            m.Log(QStringLiteral("Agência sem nome: ") + g.texto(QStringLiteral("CODIGO")),
-                  QStringLiteral("Cadastro"), m.registroAtual());
-        } else if (situacao == QLatin1String("E")) {
-            m.Log(QStringLiteral("Código inválido: ") + g.texto(QStringLiteral("CODIGO")),
-                  QStringLiteral("Cadastro"), m.registroAtual());
-        } else if (situacao == QLatin1String("R")) {
-            m.Log(QStringLiteral("Erro repetido"), QStringLiteral("Cadastro"), m.registroAtual());
-        }
+        verificarAgencia(m, g);
         const int r = t.acrescentar();
         t.definir(r, QStringLiteral("AGN_Codigo"), g.texto(QStringLiteral("CODIGO")));
         t.definir(r, QStringLiteral("AGN_Nome"), g.texto(QStringLiteral("NOME")));
@@ -65,7 +83,7 @@ void geradorAgencia(ContextoGeracao &c, const QString &arquivo = QStringLiteral(
         m.descarregarParte(t, 2);
         m.Incrementar();
     }
-    m.Fecha_arq(porPartes ? registros : t.quantidade(), t);
+    m.Fecha_arq(registros, t);
 }
 
 // An engine without a database, started, for the services that need none.
@@ -94,6 +112,8 @@ class TstPipeline : public QObject
   private slots:
     void fechaArquivo_data();
     void fechaArquivo();
+    void lacoDoArquivo_data();
+    void lacoDoArquivo();
     void arquivoVazioComCkRegTemSoOsMetadados();
     void filtroEntidade_data();
     void filtroEntidade();
@@ -211,8 +231,7 @@ void TstPipeline::fechaArquivo()
             qPrintable(e.erro()));
     e.contexto().CkReg = ckReg;
     e.contexto().CheckFazComErros = fazComErros;
-    if (chaveDuplicada)
-        e.contexto().VarChavePrimaria = QStringLiteral("AGN_Codigo;AGN_Nome");
+    const QString chave = chaveDuplicada ? QStringLiteral("AGN_Codigo;AGN_Nome") : QString();
 
     // Uma cópia antiga na pasta da carga: some quando o arquivo não é gravado.
     QVERIFY(QDir().mkpath(e.pastaCarga()));
@@ -224,8 +243,8 @@ void TstPipeline::fechaArquivo()
 
     e.contexto().ProgTotal = {5, 0};
     const ResultadoGerador r =
-        e.rodar(QStringLiteral("AGENCIA.XML"), [porPartes](ContextoGeracao &c) {
-            geradorAgencia(c, QStringLiteral("AGENCIA.XML"), QStringLiteral("Agencia"), porPartes);
+        e.rodar(QStringLiteral("AGENCIA.XML"), [porPartes, chave](ContextoGeracao &c) {
+            geradorAgencia(c, QStringLiteral("AGENCIA.XML"), QStringLiteral("Agencia"), porPartes, chave);
         });
 
     QCOMPARE(r.gravado, gravado);
@@ -275,6 +294,84 @@ void TstPipeline::fechaArquivo()
     }
     const QString pasta = QStringLiteral("CARGA MENSAL (01 - JANEIRO)\\");
     QCOMPARE(e.contexto().Pasta, pasta);
+}
+
+void TstPipeline::lacoDoArquivo_data()
+{
+    QTest::addColumn<bool>("marcado");
+    QTest::addColumn<bool>("comConsulta"); // false: a consulta vazia, o arquivo sai sem linhas
+    QTest::addColumn<QString>("passos");   // o que o gerador viu, na ordem
+    QTest::addColumn<QStringList>("companheiro");
+
+    // clang-format off
+    QTest::newRow("desmarcado: nem consulta nem linhas") << false << true << "" << QStringList{};
+    QTest::newRow("marcado") << true << true << "consulta|linha 001|linha 002|fim 2" << QStringList{"001", "002"};
+    QTest::newRow("sem consulta") << true << false << "consulta|fim 0" << QStringList{"001", "002"};
+    // clang-format on
+}
+
+// The engine's loop of one file: the query asked for only when the file is wanted, each row, the end of
+// the file, the key of the description checked and forgotten; the companion file written after it,
+// completing its row of the file list.
+void TstPipeline::lacoDoArquivo()
+{
+    QFETCH(bool, marcado);
+    QFETCH(bool, comConsulta);
+    QFETCH(QString, passos);
+    QFETCH(QStringList, companheiro);
+
+    ExecutorGerador e;
+    QVERIFY(preparar(e));
+    for (const char *codigo : {"002", "001"})
+        QVERIFY2(e.executar(QStringLiteral("INSERT INTO TESTE_PIPELINE (EMPRESA, CODIGO) VALUES (1, ?)"),
+                            {QString::fromLatin1(codigo)}),
+                 qPrintable(e.erro()));
+    e.contexto().CkReg = true;
+    e.marcar(QStringLiteral("AGENCIA"), marcado);
+    const FragmentoSQL consulta{QStringLiteral("SELECT CODIGO FROM TESTE_PIPELINE ORDER BY CODIGO"), {}};
+    QStringList vistos;
+    QString chaveNoFim;
+    const ResultadoGerador r = e.rodar(QStringLiteral("AGENCIA.XML"), [&](ContextoGeracao &c) {
+        MotorGeracao &m = c.motor();
+        const bool quis = m.gerarArquivo(
+            {QStringLiteral("AGENCIA.XML"), QStringLiteral("Agencia"), QStringLiteral("AGN_Codigo")},
+            [&] {
+                vistos << QStringLiteral("consulta");
+                return comConsulta ? consulta : FragmentoSQL{};
+            },
+            [&](LinhaArquivo &l) {
+                vistos << QStringLiteral("linha ") + l.coluna(QStringLiteral("CODIGO"));
+                l.acrescentar();
+                l.texto(QStringLiteral("AGN_Codigo"), l.coluna(QStringLiteral("CODIGO")), 10);
+            },
+            [&](LinhaArquivo &l) {
+                vistos << QStringLiteral("fim %1").arg(l.registros().quantidade());
+                chaveNoFim = c.VarChavePrimaria;
+            });
+        QCOMPARE(quis, marcado);
+        if (quis)
+            m.gerarArquivoCompanheiro({QStringLiteral("ALMOXARIFADO.XML"), QStringLiteral("Almoxarifado")},
+                                      [&] { return consulta; }, [](LinhaArquivo &l) {
+                                          l.acrescentar();
+                                          l.texto(QStringLiteral("AGN_Codigo"), l.coluna(QStringLiteral("CODIGO")), 10);
+                                      });
+    });
+
+    QCOMPARE(vistos.join(QLatin1Char('|')), passos);
+    QCOMPARE(r.gravado, marcado);
+    QCOMPARE(r.linha.has_value(), marcado);
+    QCOMPARE(chaveNoFim, marcado ? QStringLiteral("AGN_Codigo") : QString());
+    QVERIFY(e.contexto().VarChavePrimaria.isEmpty());
+    if (!marcado)
+        return;
+    QCOMPARE(TextosGerador::projetar(r.gravados, {"AGN_Codigo"}),
+             comConsulta ? (QStringList{"001", "002"}) : QStringList{});
+    const QString outro = e.pastaCarga() + QStringLiteral("ALMOXARIFADO.XML");
+    QVERIFY(QFile::exists(outro));
+    QCOMPARE(TextosGerador::projetar(lerPacote(outro), {"AGN_Codigo"}), companheiro);
+    // One row in the file list, completed by the companion.
+    QCOMPARE(e.contexto().LstArqs.size(), 1);
+    QCOMPARE(e.contexto().LstArqs.first().registros, QString::number(companheiro.size()));
 }
 
 void TstPipeline::arquivoVazioComCkRegTemSoOsMetadados()
@@ -652,9 +749,10 @@ void TstPipeline::semTela()
     QVERIFY(e.executar(
         QStringLiteral("INSERT INTO TESTE_PIPELINE (EMPRESA, CODIGO, SITUACAO) VALUES (1, '002', 'R')")));
     e.contexto().CkReg = true;
-    e.contexto().VarChavePrimaria = QStringLiteral("AGN_Nome"); // sem conferência de chave nesta execução
-    ResultadoGerador r =
-        e.rodar(QStringLiteral("AGENCIA.XML"), [](ContextoGeracao &c) { geradorAgencia(c); });
+    ResultadoGerador r = e.rodar(QStringLiteral("AGENCIA.XML"), [](ContextoGeracao &c) {
+        // sem conferência de chave nesta execução
+        geradorAgencia(c, QStringLiteral("AGENCIA.XML"), QStringLiteral("Agencia"), false, QStringLiteral("AGN_Nome"));
+    });
     QVERIFY(r.gravado);
     QCOMPARE(QFileInfo(r.caminho).absolutePath(),
              QFileInfo(e.pastaSaida() + QStringLiteral("x")).absolutePath());
