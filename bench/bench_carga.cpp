@@ -16,7 +16,9 @@
 // BENCH_CARGA_ARQUIVOS=A,B,... loads only those files (names without ".XML", as remessa-lote --arquivos),
 // to profile one generator on a large database. BENCH_CARGA_MARCAS=1 prints "MARCA <seconds> <file>" on
 // stderr when each file starts, on the monotonic clock, to pick a file's samples out of a profile taken
-// with `perf record -k CLOCK_MONOTONIC`.
+// with `perf record -k CLOCK_MONOTONIC`. Processor time (the process's, the embedded engine's threads
+// included) is printed beside the wall clock, whole and per file: on a machine shared with other work it
+// moves much less. BENCH_CARGA_SEM_BUSCA=1 skips the plain fetch (only the load is timed).
 
 #include "BaseDados.h"
 #include "DadosAplic2017.h"
@@ -63,6 +65,15 @@ double segundos(Relogio::time_point a, Relogio::time_point b)
     return std::chrono::duration<double>(b - a).count();
 }
 
+// Seconds of processor time the process has used so far, user and system.
+double cpuS()
+{
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
+           1e-6 * double(u.ru_utime.tv_usec + u.ru_stime.tv_usec);
+}
+
 struct Consulta {
     QString sql;
     QVariantList parametros;
@@ -72,6 +83,7 @@ struct Arquivo {
     QString nome;
     std::vector<Consulta> consultas;
     double carga = 1e30; // best load time
+    double cpu = 1e30;   // best processor time of the load
     double busca = 1e30; // best plain-fetch time
     qint64 linhas = 0;   // rows the plain fetch read
 };
@@ -82,6 +94,7 @@ class Gravador : public GravadorConsultas
   public:
     std::vector<Arquivo> arquivos;
     std::vector<Relogio::time_point> inicios;
+    std::vector<double> iniciosCpu;
     bool gravarConsultas = true;
     const bool marcas = qEnvironmentVariableIsSet("BENCH_CARGA_MARCAS");
 
@@ -96,6 +109,7 @@ class Gravador : public GravadorConsultas
     void arquivo(const QString &nome) override
     {
         inicios.push_back(Relogio::now());
+        iniciosCpu.push_back(cpuS());
         if (marcas) {
             timespec t{};
             clock_gettime(CLOCK_MONOTONIC, &t);
@@ -151,7 +165,8 @@ int main(int argc, char **argv)
     salvarPacote(param, raiz + QStringLiteral("programa/") + ARQUIVO_PARAMETROS_APLIC, FormaPacote::XmlUtf8);
 
     Gravador gravador;
-    double cargaTotal = 1e30, buscaTotal = 1e30;
+    double cargaTotal = 1e30, buscaTotal = 1e30, cpuTotal = 1e30;
+    const bool semBusca = qEnvironmentVariableIsSet("BENCH_CARGA_SEM_BUSCA");
     long pico = 0;
     QString saidaTexto;
     {
@@ -176,13 +191,16 @@ int main(int argc, char **argv)
         for (int r = 0; r < rodadas; ++r) {
             // The load.
             gravador.inicios.clear();
+            gravador.iniciosCpu.clear();
             gravador.gravarConsultas = r == 0;
             GravadorConsultas::instalar(&gravador);
             saidaTexto.clear();
             QTextStream saida(&saidaTexto);
+            const double ca = cpuS();
             const auto a = Relogio::now();
             const int rc = executarRemessaLote(args.parametros, dm, dados, registro, saida);
             const auto b = Relogio::now();
+            const double cb = cpuS();
             GravadorConsultas::instalar(nullptr);
             if (r == 0)
                 pico = picoKb();
@@ -191,17 +209,28 @@ int main(int argc, char **argv)
                 return 1;
             }
             cargaTotal = std::min(cargaTotal, segundos(a, b));
+            cpuTotal = std::min(cpuTotal, cb - ca);
             // The first "file" holds what ran before the first file started (the run's own checks).
             const size_t deslocamento = gravador.arquivos.size() - gravador.inicios.size();
             for (size_t i = 0; i < gravador.inicios.size(); ++i) {
                 const auto fim = i + 1 < gravador.inicios.size() ? gravador.inicios[i + 1] : b;
                 Arquivo &arq = gravador.arquivos[i + deslocamento];
                 arq.carga = std::min(arq.carga, segundos(gravador.inicios[i], fim));
+                const double fimCpu = i + 1 < gravador.iniciosCpu.size() ? gravador.iniciosCpu[i + 1] : cb;
+                arq.cpu = std::min(arq.cpu, fimCpu - gravador.iniciosCpu[i]);
             }
-            if (deslocamento == 1)
+            if (deslocamento == 1) {
                 gravador.arquivos[0].carga =
                     std::min(gravador.arquivos[0].carga,
                              segundos(a, gravador.inicios.empty() ? b : gravador.inicios.front()));
+                gravador.arquivos[0].cpu = std::min(
+                    gravador.arquivos[0].cpu, (gravador.iniciosCpu.empty() ? cb : gravador.iniciosCpu.front()) - ca);
+            }
+            if (semBusca) {
+                buscaTotal = 0;
+                std::fprintf(stderr, "rodada %d: carga %.2f s (CPU %.2f s)\n", r + 1, segundos(a, b), cb - ca);
+                continue;
+            }
 
             // The plain fetch of the same statements.
             double soma = 0;
@@ -244,8 +273,8 @@ int main(int argc, char **argv)
                 soma += t;
             }
             buscaTotal = std::min(buscaTotal, soma);
-            std::fprintf(stderr, "rodada %d: carga %.2f s, busca simples %.2f s\n", r + 1, segundos(a, b),
-                         soma);
+            std::fprintf(stderr, "rodada %d: carga %.2f s (CPU %.2f s), busca simples %.2f s\n", r + 1,
+                         segundos(a, b), cb - ca, soma);
         }
     }
 
@@ -301,16 +330,16 @@ int main(int argc, char **argv)
     std::printf("banco: %s, entidade %s, carga mensal do mês %s, %d rodada(s)\n", qPrintable(banco),
                 qPrintable(entidade), qPrintable(mes), rodadas);
     std::printf("arquivos gravados: %d, ocorrências no log: %d\n", gravados, logs);
-    std::printf("carga inteira: %.2f s; busca simples das mesmas consultas: %.2f s; razão %.2f\n", cargaTotal,
-                buscaTotal, cargaTotal / buscaTotal);
+    std::printf("carga inteira: %.2f s (CPU %.2f s); busca simples das mesmas consultas: %.2f s; razão %.2f\n",
+                cargaTotal, cpuTotal, buscaTotal, buscaTotal > 0 ? cargaTotal / buscaTotal : 0.0);
     std::printf("pico de memória residente da carga: %.1f MB\n", double(pico) / 1024.0);
-    std::printf("\n%-44s %9s %7s %9s %9s %7s\n", "arquivo", "carga s", "consult", "linhas", "busca s",
-                "razão");
+    std::printf("\n%-44s %9s %9s %7s %9s %9s %7s\n", "arquivo", "carga s", "CPU s", "consult", "linhas",
+                "busca s", "razão");
     // A file that runs no statement has no ratio.
     for (const Arquivo *a : ordem) {
-        std::printf("%-44s %9.4f %7zu %9lld %9.4f ", qPrintable(a->nome.left(44)), a->carga,
-                    a->consultas.size(), a->linhas, a->busca);
-        if (a->consultas.empty() || a->busca <= 0)
+        std::printf("%-44s %9.4f %9.4f %7zu %9lld %9.4f ", qPrintable(a->nome.left(44)), a->carga, a->cpu,
+                    a->consultas.size(), a->linhas, semBusca ? 0.0 : a->busca);
+        if (a->consultas.empty() || a->busca <= 0 || semBusca)
             std::printf("%7s\n", "-");
         else
             std::printf("%7.2f\n", a->carga / a->busca);

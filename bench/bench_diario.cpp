@@ -9,7 +9,9 @@
 // balanced entries of two, spread over January, on accounts whose tags need no look-up (bank account,
 // supplier, destination, appropriation, commitment, none). The two sides alternate for `rodadas` rounds
 // (3 by default); prints the best wall-clock and CPU time of each, their ratios and the peak resident memory
-// of the process after the first generator round.
+// of the process after the first generator round. The journal repairs the generator runs first
+// (ReparosDiario) are also timed on their own, on lines they leave as they are, so that the reading of the
+// file can be told from them: the generator less the repairs is compared with the fetch as well.
 
 #include "ContabilReceita.h"
 #include "ContextoGeracao.h"
@@ -18,6 +20,7 @@
 #include "MotorGeracao.h"
 #include "NotificadorGeracao.h"
 #include "RegistroGeradores.h"
+#include "ReparosDiario.h"
 #include "SistemaArquivos.h"
 
 #include <QCoreApplication>
@@ -184,7 +187,7 @@ int main(int argc, char **argv)
                 cpu = std::min(cpu, c);
             }
         };
-        Tempo gerador, simples;
+        Tempo gerador, simples, reparos;
         double picoGerador = 0;
         qint64 tamanho = 0, valores = 0;
         int registros = 0, entradasLog = 0;
@@ -226,6 +229,19 @@ int main(int argc, char **argv)
             }
             simples.guardar(std::chrono::duration<double>(std::chrono::steady_clock::now() - a).count(),
                             cpuS() - cpu);
+
+            // The repairs alone, as the generator runs them (the lines are already numbered and balanced:
+            // every pass reads and changes nothing, as at a load of a sound journal).
+            a = std::chrono::steady_clock::now();
+            cpu = cpuS();
+            {
+                const PoliticaGeracao &politica = motor.politica();
+                ReparosDiario(db, CodigosContabilReceita::escopoDiario(ctx, politica.diarioSegueOpcoesDeData),
+                              ctx.tipoCarga(), 1, !(politica.diarioSegueOpcoesDeData && ctx.CheckData31))
+                    .executar();
+            }
+            reparos.guardar(std::chrono::duration<double>(std::chrono::steady_clock::now() - a).count(),
+                            cpuS() - cpu);
         }
 
         std::printf("linhas do diário: %d (registros gravados %d, entradas no log %d, arquivo de %.1f MB)\n",
@@ -237,6 +253,11 @@ int main(int argc, char **argv)
                     gerador.parede, gerador.cpu, picoGerador);
         std::printf("razão gerador / busca:     %.2f (CPU %.2f)\n", gerador.parede / simples.parede,
                     gerador.cpu / simples.cpu);
+        std::printf("reparos do diário:         %.3f s, CPU %.3f s  (%.0f%% do gerador)\n", reparos.parede,
+                    reparos.cpu, 100.0 * reparos.parede / gerador.parede);
+        std::printf("gerador sem os reparos:    %.3f s, CPU %.3f s  (razão %.2f, CPU %.2f)\n",
+                    gerador.parede - reparos.parede, gerador.cpu - reparos.cpu,
+                    (gerador.parede - reparos.parede) / simples.parede, (gerador.cpu - reparos.cpu) / simples.cpu);
     }
     QSqlDatabase::removeDatabase(QStringLiteral("bench"));
     return 0;

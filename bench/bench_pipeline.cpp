@@ -6,7 +6,8 @@
 //   bench_pipeline [pasta] [linhas]
 //
 // The database is created in the folder (a temporary one by default) from db/esquema with
-// db/criar_banco.sh. Prints the best of five runs of each side and their ratio.
+// db/criar_banco.sh. Prints the best of five runs of each side, wall clock and processor time, and their
+// ratios.
 
 #include "ContextoGeracao.h"
 #include "DadosAplic2017.h"
@@ -24,6 +25,8 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
+#include <sys/resource.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -40,17 +43,31 @@ namespace
 const char *const CONSULTA =
     "SELECT EMPRESA, CODIGO, NOME, VALOR, DATA, QTD FROM BENCH_PIPELINE ORDER BY CODIGO";
 
-// Best time of each side over rounds that run the sides one after the other, so that a slow spell of the
-// machine (the server's own threads, the disk writing back the last file) falls on every side alike.
-std::vector<double> medir(const std::vector<std::function<void()>> &lados, int rodadas = 5)
+// Seconds of processor time the process has used (the embedded engine's threads included).
+double cpuS()
 {
-    std::vector<double> melhor(lados.size(), 1e30);
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) + 1e-6 * double(u.ru_utime.tv_usec + u.ru_stime.tv_usec);
+}
+
+// Best wall-clock and processor time of each side over rounds that run the sides one after the other, so
+// that a slow spell of the machine (the server's own threads, the disk writing back the last file) falls on
+// every side alike. On a machine shared with other work the processor time moves less than the wall clock.
+struct Tempo {
+    double parede = 1e30, cpu = 1e30;
+};
+std::vector<Tempo> medir(const std::vector<std::function<void()>> &lados, int rodadas = 5)
+{
+    std::vector<Tempo> melhor(lados.size());
     for (int r = 0; r < rodadas; ++r)
         for (size_t i = 0; i < lados.size(); ++i) {
             const auto a = std::chrono::steady_clock::now();
+            const double c = cpuS();
             lados[i]();
             const auto b = std::chrono::steady_clock::now();
-            melhor[i] = std::min(melhor[i], std::chrono::duration<double>(b - a).count());
+            melhor[i].parede = std::min(melhor[i].parede, std::chrono::duration<double>(b - a).count());
+            melhor[i].cpu = std::min(melhor[i].cpu, cpuS() - c);
         }
     return melhor;
 }
@@ -208,17 +225,19 @@ int main(int argc, char **argv)
             motor.FazHashArquivos();
             copiado = g_fases;
         };
-        const std::vector<double> t = medir({simples, pipeline, copia});
+        const std::vector<Tempo> t = medir({simples, pipeline, copia});
 
         std::printf("linhas: %d (valores lidos na busca simples: %lld)\n", linhas, soma);
-        std::printf("busca simples (QSqlQuery): %.3f s\n", t[0]);
-        std::printf("pipeline completo:         %.3f s  (arquivo de %.1f MB, %d registros)\n", t[1],
-                    double(tamanho) / (1024.0 * 1024.0),
+        std::printf("busca simples (QSqlQuery): %.3f s, CPU %.3f s\n", t[0].parede, t[0].cpu);
+        std::printf("pipeline completo:         %.3f s, CPU %.3f s  (arquivo de %.1f MB, %d registros)\n",
+                    t[1].parede, t[1].cpu, double(tamanho) / (1024.0 * 1024.0),
                     dados.tabela(QStringLiteral("Agencia")).quantidade());
-        std::printf("razão pipeline / busca:    %.2f\n", t[1] / t[0]);
+        std::printf("razão pipeline / busca:    %.2f (CPU %.2f)\n", t[1].parede / t[0].parede,
+                    t[1].cpu / t[0].cpu);
         std::printf("  fases: SQL em CdsGeral %.3f s, linhas %.3f s, Fecha_arq (pacote e MD5) %.3f s\n",
                     formatado.consulta, formatado.linhas, formatado.fechamento);
-        std::printf("pipeline sem formatar:     %.3f s  (razão %.2f)\n", t[2], t[2] / t[0]);
+        std::printf("pipeline sem formatar:     %.3f s, CPU %.3f s  (razão %.2f, CPU %.2f)\n", t[2].parede,
+                    t[2].cpu, t[2].parede / t[0].parede, t[2].cpu / t[0].cpu);
         std::printf("  fases: SQL em CdsGeral %.3f s, linhas %.3f s, Fecha_arq (pacote e MD5) %.3f s\n",
                     copiado.consulta, copiado.linhas, copiado.fechamento);
     }

@@ -220,7 +220,7 @@ void TabelaMemoria::definirFiltro(Filtro filtro)
 
 // ---- values --------------------------------------------------------------------------------------
 
-QVariant TabelaMemoria::valor(int linha, int campo) const
+const QVariant &TabelaMemoria::valor(int linha, int campo) const
 {
     if (campo < 0 || campo >= quantidadeCampos())
         throw ErroAplicacao(QStringLiteral("Campo %1 inexistente.").arg(campo));
@@ -229,13 +229,17 @@ QVariant TabelaMemoria::valor(int linha, int campo) const
 
 QString TabelaMemoria::texto(int linha, int campo) const
 {
-    const QVariant v = valor(linha, campo); // checks the column before it is used
+    const QVariant &v = valor(linha, campo); // checks the column before it is used
+    // Text, the common case, is handed over as it is kept (a shared copy).
+    if (v.metaType() == QMetaType::fromType<QString>() &&
+        (m_campos[campo].ehTexto() || m_campos[campo].tipo == TipoCampo::Decimal))
+        return *static_cast<const QString *>(v.constData());
     return textoDoValor(m_campos[campo], v);
 }
 
 qlonglong TabelaMemoria::inteiro(int linha, const QString &campo) const
 {
-    const QVariant v = valor(linha, campo);
+    const QVariant &v = valor(linha, campo);
     if (v.isNull())
         return 0;
     if (v.typeId() == QMetaType::QString) {
@@ -250,13 +254,13 @@ qlonglong TabelaMemoria::inteiro(int linha, const QString &campo) const
 
 double TabelaMemoria::real(int linha, const QString &campo) const
 {
-    const QVariant v = valor(linha, campo);
+    const QVariant &v = valor(linha, campo);
     return v.isNull() ? 0.0 : v.toDouble();
 }
 
 QDate TabelaMemoria::data(int linha, const QString &campo) const
 {
-    const QVariant v = valor(linha, campo);
+    const QVariant &v = valor(linha, campo);
     if (v.typeId() == QMetaType::QDateTime)
         return v.toDateTime().date();
     return v.toDate();

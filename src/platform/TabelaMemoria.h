@@ -105,8 +105,13 @@ class TabelaMemoria
     int quantidade() const; // rows in the view (filter applied)
     bool vazia() const { return quantidade() == 0; }
 
-    QVariant valor(int linha, int campo) const;
-    QVariant valor(int linha, const QString &campo) const { return valor(linha, campoObrigatorio(campo)); }
+    // The value as the table keeps it, not a copy: valid until the table changes (a row added, changed or
+    // dropped, a new filter or order). Copy it (QVariant v = ...) to keep it longer.
+    const QVariant &valor(int linha, int campo) const;
+    const QVariant &valor(int linha, const QString &campo) const
+    {
+        return valor(linha, campoObrigatorio(campo));
+    }
     bool nulo(int linha, int campo) const { return valor(linha, campo).isNull(); }
     QString texto(int linha, int campo) const; // the value as text; "" for null
     QString texto(int linha, const QString &campo) const { return texto(linha, campoObrigatorio(campo)); }
@@ -160,7 +165,7 @@ class TabelaMemoria
     bool fim() const { return m_atual >= quantidade(); }
     bool localizarCursor(const QStringList &campos, const QVariantList &valores, OpcoesLocalizar o = {});
     QString texto(const QString &campo) const { return texto(m_atual, campo); }
-    QVariant valor(const QString &campo) const { return valor(m_atual, campo); }
+    const QVariant &valor(const QString &campo) const { return valor(m_atual, campo); }
 
     // Value conversion shared by definir and the readers.
     static QVariant converter(const DefCampo &campo, const QVariant &v);

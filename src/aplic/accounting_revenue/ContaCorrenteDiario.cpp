@@ -376,14 +376,33 @@ QString &LinhaDiario::operator[](int coluna)
 
 LeitorLinhaDiario::LeitorLinhaDiario(const TabelaMemoria &consulta) : m_consulta(consulta)
 {
-    for (const QString &nome : LinhaDiario::colunas())
-        m_indices.append(consulta.campoObrigatorio(nome));
+    for (const QString &nome : LinhaDiario::colunas()) {
+        const int c = consulta.campoObrigatorio(nome);
+        const DefCampo &campo = consulta.campos()[c];
+        m_indices.append(c);
+        m_tipos.append(campo.ehTexto() || campo.tipo == TipoCampo::Decimal ? Leitura::Texto
+                       : campo.tipo == TipoCampo::Inteiro                   ? Leitura::Inteiro
+                                                                            : Leitura::Outra);
+    }
 }
 
 void LeitorLinhaDiario::ler(int linha, LinhaDiario &destino) const
 {
-    for (int i = 0; i < m_indices.size(); ++i)
-        destino[i] = m_consulta.texto(linha, m_indices[i]);
+    // The row is found once per line, and each column is read by the kind found for it once: the text the
+    // table holds is handed over as it is (a shared copy), a whole number written in digits; anything
+    // else, and a value of another kind than its column's, as TabelaMemoria::texto writes it.
+    const std::vector<QVariant> &valores = m_consulta.linhaFisica(m_consulta.linhaFisicaDaVisao(linha)).valores;
+    for (int i = 0; i < m_indices.size(); ++i) {
+        const int c = m_indices[i];
+        const QVariant &v = valores[size_t(c)];
+        const Leitura tipo = m_tipos[i];
+        if (tipo == Leitura::Texto && v.metaType() == QMetaType::fromType<QString>())
+            destino[i] = *static_cast<const QString *>(v.constData());
+        else if (tipo == Leitura::Inteiro && v.metaType() == QMetaType::fromType<qlonglong>())
+            destino[i] = QString::number(*static_cast<const qlonglong *>(v.constData()));
+        else
+            destino[i] = TabelaMemoria::textoDoValor(m_consulta.campos()[c], v);
+    }
 }
 
 namespace ContaCorrenteDiario

@@ -45,8 +45,10 @@ class LeitorLinhaDiario
     void ler(int linha, LinhaDiario &destino) const;
 
   private:
+    enum class Leitura { Texto, Inteiro, Outra };
     const TabelaMemoria &m_consulta;
     QList<int> m_indices;
+    QList<Leitura> m_tipos;
 };
 
 // A budget alteration (DESALD with its decree in CADDECRETO) as tags 30 and 40 read it.

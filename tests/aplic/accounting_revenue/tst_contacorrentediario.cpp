@@ -4,6 +4,7 @@
 // vazia, obra). As consultas ao banco são respondidas por uma tabela do próprio caso.
 #include "ContaCorrenteDiario.h"
 #include "ContextoGeracao.h"
+#include "TabelaMemoria.h"
 
 #include <QTest>
 
@@ -167,6 +168,7 @@ class TstContaCorrenteDiario : public QObject
     void contaCorrente_data();
     void contaCorrente();
     void fornecedorSemConsultaNaExecucaoSemTela();
+    void leitorLeCadaColunaComoOTextoDaTabela();
 };
 
 void TstContaCorrenteDiario::tabelaDasTags()
@@ -288,6 +290,65 @@ void TstContaCorrenteDiario::fornecedorSemConsultaNaExecucaoSemTela()
     ConsultasTabela consultas("entidade:11222333000181=2222222");
     const ContaCorrente r = ContaCorrenteDiario::montar(linha("6", ""), c, consultas, false);
     QCOMPARE(r.texto, "1111111|" + DEST);
+}
+
+// The reader of the journal's query takes each column by its kind, straight from the row: every column of
+// every row must still read as the table's own text does, nulls, values of another kind than their column
+// (as a bulk load may leave them) and a sorted and filtered view included.
+void TstContaCorrenteDiario::leitorLeCadaColunaComoOTextoDaTabela()
+{
+    const QStringList nomes = LinhaDiario::colunas();
+    QList<DefCampo> campos;
+    for (int i = 0; i < nomes.size(); ++i) {
+        switch (i % 6) {
+        case 0: campos.append(DefCampo::texto(nomes[i], 40)); break;
+        case 1: campos.append(DefCampo::inteiro(nomes[i])); break;
+        case 2: campos.append(DefCampo::decimal(nomes[i], 18, 2)); break;
+        case 3: campos.append(DefCampo::data(nomes[i])); break;
+        case 4: campos.append(DefCampo::real(nomes[i])); break;
+        default: campos.append(DefCampo::textoFixo(nomes[i], 4)); break;
+        }
+    }
+    campos.append(DefCampo::inteiro(QStringLiteral("ORDEM")));
+    TabelaMemoria t(campos);
+    std::vector<TabelaMemoria::Linha> linhas;
+    for (int r = 0; r < 5; ++r) {
+        TabelaMemoria::Linha l;
+        for (int i = 0; i < nomes.size(); ++i) {
+            QVariant v;
+            if ((i + r) % 7 == 0) {
+                v = QVariant(); // null
+            } else if (r == 4) {
+                v = QVariant(qlonglong(1000 + i)); // a whole number whatever the column
+            } else if (r == 3) {
+                v = QVariant(QStringLiteral("T%1").arg(i)); // text whatever the column
+            } else {
+                switch (i % 6) {
+                case 0: v = QStringLiteral("linha %1 col %2").arg(r).arg(i); break;
+                case 1: v = qlonglong(-7 * r + i); break;
+                case 2: v = QStringLiteral("%1.%2").arg(r * 100 + i).arg(r * 11 % 100, 2, 10, QLatin1Char('0')); break;
+                case 3: v = QDate(2017, 12, 1 + r + i % 20); break;
+                case 4: v = 0.5 * i + r; break;
+                default: v = QStringLiteral("F%1").arg(r); break;
+                }
+            }
+            l.valores.push_back(v);
+        }
+        l.valores.push_back(qlonglong(10 - r));
+        linhas.push_back(std::move(l));
+    }
+    t.carregarLinhas(std::move(linhas));
+    t.ordenar({QStringLiteral("ORDEM")});
+    t.definirFiltro([](const TabelaMemoria &, int fisica) { return fisica != 1; });
+    QCOMPARE(t.quantidade(), 4);
+
+    const LeitorLinhaDiario leitor(t);
+    LinhaDiario l;
+    for (int r = 0; r < t.quantidade(); ++r) {
+        leitor.ler(r, l);
+        for (int i = 0; i < nomes.size(); ++i)
+            QCOMPARE(l[i], t.texto(r, nomes[i]));
+    }
 }
 
 } // namespace
