@@ -1,15 +1,29 @@
 #include "TransacaoGravacao.h"
 
 #include "BaseDados.h"
+#include "Excecoes.h"
 
-TransacaoGravacao::TransacaoGravacao(TDM &dm) : m_dm(dm)
+TransacaoGravacao::TransacaoGravacao(TDM &dm, Aberta aberta) : m_dm(&dm)
 {
-    if (m_dm.emTransacao()) {
+    if (m_dm->emTransacao()) {
         m_ativa = true;
+        m_manter = aberta == Aberta::Manter;
         return;
     }
-    m_iniciada = m_dm.iniciarTransacao();
+    m_iniciada = m_dm->iniciarTransacao();
     m_ativa = m_iniciada;
+    if (!m_ativa)
+        m_erro = m_dm->ultimoErroTransacao();
+}
+
+TransacaoGravacao::TransacaoGravacao(const QSqlDatabase &banco) : m_banco(banco)
+{
+    if (!m_banco.transaction()) {
+        m_erro = m_banco.lastError();
+        throw ErroBanco(m_erro);
+    }
+    m_ativa = true;
+    m_iniciada = true;
 }
 
 TransacaoGravacao::~TransacaoGravacao()
@@ -19,12 +33,31 @@ TransacaoGravacao::~TransacaoGravacao()
 
 bool TransacaoGravacao::confirmar()
 {
-    if (!m_ativa || !m_dm.emTransacao()) {
-        m_ativa = false;
+    if (!m_ativa)
+        return false;
+    m_ativa = false;
+    if (m_manter)
+        return true;
+    if (m_dm) {
+        if (!m_dm->emTransacao())
+            return false;
+        if (m_dm->confirmarTransacao())
+            return true;
+        m_erro = m_dm->ultimoErroTransacao();
+        m_dm->desfazerTransacao();
         return false;
     }
-    m_ativa = false;
-    return m_dm.confirmarTransacao();
+    if (m_banco.commit())
+        return true;
+    m_erro = m_banco.lastError();
+    m_banco.rollback();
+    return false;
+}
+
+void TransacaoGravacao::confirmarOuFalhar()
+{
+    if (!confirmar())
+        throw ErroBanco(m_erro);
 }
 
 void TransacaoGravacao::desfazer()
@@ -32,6 +65,17 @@ void TransacaoGravacao::desfazer()
     if (!m_ativa)
         return;
     m_ativa = false;
-    if (m_dm.emTransacao())
-        m_dm.desfazerTransacao();
+    if (m_manter)
+        return;
+    if (m_dm) {
+        if (m_dm->emTransacao())
+            m_dm->desfazerTransacao();
+    } else {
+        m_banco.rollback();
+    }
+}
+
+QSqlError TransacaoGravacao::erro() const
+{
+    return m_erro;
 }

@@ -1,8 +1,9 @@
 // The scoped transaction of a save against a copy of the template database: committed only when asked,
-// rolled back when the scope ends unfinished (a return or an exception), and taking over a transaction
-// that was already open.
+// rolled back when the scope ends unfinished (a return or an exception), taking over a transaction that
+// was already open or leaving it to its owner, on the data module or on a connection given by the caller.
 #include "ApoioBanco.h"
 #include "BaseDados.h"
+#include "Excecoes.h"
 #include "TransacaoGravacao.h"
 
 #include <QSqlQuery>
@@ -107,6 +108,63 @@ class TstTransacaoGravacao : public QObject
         QVERIFY(!m_dm->emTransacao());
         QVERIFY(!t.confirmar());
         QCOMPARE(quantos(), 0);
+    }
+
+    void manterDeixaATransacaoAoDono()
+    {
+        QVERIFY(m_dm->iniciarTransacao());
+        QVERIFY(inserir(905));
+        {
+            TransacaoGravacao t(*m_dm, TransacaoGravacao::Aberta::Manter);
+            QVERIFY(t.ativa());
+            QVERIFY(!t.iniciada());
+            QVERIFY(inserir(906));
+            QVERIFY(t.confirmar());
+            QVERIFY(m_dm->emTransacao());
+        }
+        {
+            // Unfinished, it leaves the owner's transaction open as well.
+            TransacaoGravacao t(*m_dm, TransacaoGravacao::Aberta::Manter);
+            QVERIFY(inserir(907));
+        }
+        QVERIFY(m_dm->emTransacao());
+        QVERIFY(m_dm->confirmarTransacao());
+        QCOMPARE(quantos(), 3);
+    }
+
+    void manterSemTransacaoAbertaIniciaEConfirma()
+    {
+        {
+            TransacaoGravacao t(*m_dm, TransacaoGravacao::Aberta::Manter);
+            QVERIFY(t.iniciada());
+            QVERIFY(inserir(908));
+            t.confirmarOuFalhar();
+        }
+        QVERIFY(!m_dm->emTransacao());
+        QCOMPARE(quantos(), 1);
+    }
+
+    void numaConexaoDada()
+    {
+        QSqlDatabase banco = m_dm->Conexao();
+        {
+            TransacaoGravacao t(banco);
+            QVERIFY(t.ativa());
+            QVERIFY(inserir(909));
+            t.confirmarOuFalhar();
+        }
+        try {
+            TransacaoGravacao t(banco);
+            QVERIFY(inserir(910));
+            throw std::runtime_error("falha no meio do reparo");
+        } catch (const std::runtime_error &) {
+        }
+        QCOMPARE(quantos(), 1);
+        // A connection that already has a transaction refuses another: the start throws, nothing is lost.
+        QVERIFY(banco.transaction());
+        QVERIFY_THROWS_EXCEPTION(ErroBanco, TransacaoGravacao{banco});
+        QVERIFY(banco.rollback());
+        QCOMPARE(quantos(), 1);
     }
 };
 

@@ -113,30 +113,4 @@ TabelaMemoria consultar(const QSqlDatabase &banco, const FragmentoSQL &consulta)
     return ProvedorDados::consultar(banco, consulta.texto, consulta.parametros);
 }
 
-TransacaoCurta::TransacaoCurta(const QSqlDatabase &banco) : m_banco(banco)
-{
-    if (!m_banco.transaction())
-        throw ErroBanco(m_banco.lastError());
-    m_aberta = true;
-}
-
-TransacaoCurta::~TransacaoCurta()
-{
-    if (m_aberta)
-        m_banco.rollback();
-}
-
-void TransacaoCurta::confirmar()
-{
-    if (!m_aberta)
-        return;
-    if (!m_banco.commit()) {
-        const QSqlError erro = m_banco.lastError();
-        m_banco.rollback();
-        m_aberta = false;
-        throw ErroBanco(erro);
-    }
-    m_aberta = false;
-}
-
 } // namespace CodigosContabilReceita

@@ -54,22 +54,4 @@ int executar(const QSqlDatabase &banco, const FragmentoSQL &comando);
 // The rows of a SELECT with its values bound (exact amounts); throws ErroBanco.
 TabelaMemoria consultar(const QSqlDatabase &banco, const FragmentoSQL &consulta);
 
-// One short write transaction: started by the constructor (throws ErroBanco when the database refuses,
-// or when another is already open on the connection), committed by confirmar(), rolled back by the
-// destructor when not committed, so that an error leaves nothing half done.
-class TransacaoCurta
-{
-  public:
-    explicit TransacaoCurta(const QSqlDatabase &banco);
-    ~TransacaoCurta();
-    TransacaoCurta(const TransacaoCurta &) = delete;
-    TransacaoCurta &operator=(const TransacaoCurta &) = delete;
-    // Throws ErroBanco when the commit fails (the transaction is then rolled back).
-    void confirmar();
-
-  private:
-    QSqlDatabase m_banco;
-    bool m_aberta = false;
-};
-
 } // namespace CodigosContabilReceita

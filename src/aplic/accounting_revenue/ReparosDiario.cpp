@@ -3,12 +3,12 @@
 #include "Decimal.h"
 #include "TabelaMemoria.h"
 #include "TiposCarga.h"
+#include "TransacaoGravacao.h"
 
 #include <QDate>
 
 using CodigosContabilReceita::consultar;
 using CodigosContabilReceita::juntar;
-using CodigosContabilReceita::TransacaoCurta;
 
 namespace
 {
@@ -143,7 +143,7 @@ void ReparosDiario::numerarSemNumero()
     const FragmentoSQL escopo = escopoEntidade();
     if (!temValores(consultar(m_banco, juntar({texto(SOMAS), escopo, texto(SEM_NUMERO)}))))
         return;
-    TransacaoCurta transacao(m_banco);
+    TransacaoGravacao transacao(m_banco);
     TravaDiario trava(m_banco, m_entidade);
     if (m_porData) {
         // Each date's unnumbered lines take one number.
@@ -169,7 +169,7 @@ void ReparosDiario::numerarSemNumero()
                 m_banco, juntar({{RENUMERA + QStringLiteral(" where "), {n}}, escopo, texto(SEM_NUMERO)}));
     }
     trava.restaurar();
-    transacao.confirmar();
+    transacao.confirmarOuFalhar();
 }
 
 void ReparosDiario::unirDesbalanceados()
@@ -185,11 +185,11 @@ void ReparosDiario::unirDesbalanceados()
             : juntar({texto(SOMAS), escopo, texto(QLatin1Char(' ') + DESBALANCEADO)});
     if (!temValores(consultar(m_banco, teste)))
         return;
-    TransacaoCurta transacao(m_banco);
+    TransacaoGravacao transacao(m_banco);
     TravaDiario trava(m_banco, m_entidade);
     unirLancamentos(escopo, QString());
     trava.restaurar();
-    transacao.confirmar();
+    transacao.confirmarOuFalhar();
 }
 
 void ReparosDiario::unirEvento5R006()
@@ -204,9 +204,9 @@ void ReparosDiario::unirEvento5R006()
     if (!temValores(consultar(m_banco, teste)))
         return;
     // The renumbering keeps to the walk's entity and scope; the event only chooses the entries.
-    TransacaoCurta transacao(m_banco);
+    TransacaoGravacao transacao(m_banco);
     unirLancamentos(escopo, EVENTO_5R006);
-    transacao.confirmar();
+    transacao.confirmarOuFalhar();
 }
 
 void ReparosDiario::unirLancamentos(const FragmentoSQL &escopo, const QString &filtro)
@@ -231,11 +231,11 @@ void ReparosDiario::unirLancamentos(const FragmentoSQL &escopo, const QString &f
 
 void ReparosDiario::corrigirGrupoRecurso()
 {
-    TransacaoCurta transacao(m_banco);
+    TransacaoGravacao transacao(m_banco);
     CodigosContabilReceita::executar(
         m_banco, juntar({texto(QStringLiteral("update condia_tce a set a.fonGrupo = '1'  where ")),
                          escopoEntidade(), texto(QStringLiteral("   and a.fonGrupo = '0' "))}));
-    transacao.confirmar();
+    transacao.confirmarOuFalhar();
 }
 
 void ReparosDiario::numerarAutomaticos()
@@ -258,7 +258,7 @@ void ReparosDiario::numerarAutomaticos()
                                      "decimal(18,2) ) as Debito,        cast( coalesce(sum(a.credi),0) "
                                      "as decimal(18,2) ) as Credito   from condia_tce a  where ")),
                 entidade, k}));
-    TransacaoCurta transacao(m_banco);
+    TransacaoGravacao transacao(m_banco);
     // Each automatic entry's kind-10 lines of the month take a fresh number.
     for (int i = 0; i < automaticos.quantidade(); ++i) {
         const qlonglong n = proximaSequencia() + 1;
@@ -269,7 +269,7 @@ void ReparosDiario::numerarAutomaticos()
                              m_escopo.periodo,
                              {QStringLiteral("   and a.AUTOMA = ? "), {automaticos.valor(i, 0)}}}));
     }
-    transacao.confirmar();
+    transacao.confirmarOuFalhar();
 }
 
 void ReparosDiario::unirAberturaRecursos()
@@ -289,7 +289,7 @@ void ReparosDiario::unirAberturaRecursos()
          {m_entidade}});
     if (linhas.quantidade() == 0)
         return;
-    TransacaoCurta transacao(m_banco);
+    TransacaoGravacao transacao(m_banco);
     // The resource's last unbalanced number joins its first.
     auto unir = [&](const QVariant &primeiro, const QVariant &ultimo, const QVariant &fonte) {
         CodigosContabilReceita::executar(
@@ -310,5 +310,5 @@ void ReparosDiario::unirAberturaRecursos()
         atual = linhas.valor(i, 1);
     }
     unir(primeiro, atual, fonteAnterior);
-    transacao.confirmar();
+    transacao.confirmarOuFalhar();
 }

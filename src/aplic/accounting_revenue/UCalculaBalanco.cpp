@@ -5,6 +5,7 @@
 #include "Excecoes.h"
 #include "GravadorConsultas.h"
 #include "TabelaMemoria.h"
+#include "TransacaoGravacao.h"
 
 #include <QDate>
 
@@ -104,7 +105,7 @@ ResultadoBalancete calcular(const QSqlDatabase &banco, int mes, qlonglong entida
     }
     const QDate fimMovimento = mes > 12 ? p.movimento : p.fim;
 
-    CodigosContabilReceita::TransacaoCurta transacao(banco);
+    TransacaoGravacao transacao(banco);
     executar(banco, {QStringLiteral("DELETE FROM conpla_tce_mes where mes = ? and UG = ?"), {mes, entidade}});
     // The balance before the period opens every account that has one. After the previous month, computed
     // just before, it is that month's closing balance of every account it holds: the months are
@@ -149,7 +150,7 @@ ResultadoBalancete calcular(const QSqlDatabase &banco, int mes, qlonglong entida
                   "WHEN NOT MATCHED THEN INSERT (MES, UG, BALCO, SALDO_INICIAL, CREDI, DEBIT, SALDO_FINAL) "
                   "VALUES (S.MES, S.UG, S.CODIGO, 0, S.CREDI, S.DEBIT, S.DEBIT - S.CREDI)"),
               {}}}));
-    transacao.confirmar();
+    transacao.confirmarOuFalhar();
     return {};
 }
 
@@ -183,13 +184,13 @@ bool SOMA_MOVIMENTO_BALANCETE(const QSqlDatabase &banco, int ate, qlonglong enti
     if (GravadorConsultas *g = GravadorConsultas::instalado())
         g->consulta(soma.texto, soma.parametros);
     try {
-        CodigosContabilReceita::TransacaoCurta transacao(banco);
+        TransacaoGravacao transacao(banco);
         executar(banco, APAGAR_MOVIMENTO_SOMADO);
         executar(banco, juntar({{QStringLiteral("INSERT INTO TCEMT_BALANCETE_MOVIMENTO (PERIODO, UG, BALCO, "
                                                 "CREDI, DEBIT) "),
                                  {}},
                                 soma}));
-        transacao.confirmar();
+        transacao.confirmarOuFalhar();
         return true;
     } catch (const ErroBanco &) {
         LIMPA_MOVIMENTO_BALANCETE(banco);
@@ -200,9 +201,9 @@ bool SOMA_MOVIMENTO_BALANCETE(const QSqlDatabase &banco, int ate, qlonglong enti
 void LIMPA_MOVIMENTO_BALANCETE(const QSqlDatabase &banco)
 {
     try {
-        CodigosContabilReceita::TransacaoCurta transacao(banco);
+        TransacaoGravacao transacao(banco);
         executar(banco, APAGAR_MOVIMENTO_SOMADO);
-        transacao.confirmar();
+        transacao.confirmarOuFalhar();
     } catch (const ErroBanco &) {
         // Nothing to keep: the rows go with the connection anyway.
     }

@@ -18,6 +18,7 @@
 #include "RegistroGeradores.h"
 #include "SistemaArquivos.h"
 #include "TiposCarga.h"
+#include "TransacaoGravacao.h"
 
 #include <QDate>
 #include <QHash>
@@ -168,9 +169,9 @@ void ExecucaoCarga::FazAjustes()
         "UPDATE TABUNIDADE D SET D.ORGAO = substring(D.ORGAO FROM 1 FOR 2) WHERE CHAR_LENGTH(D.ORGAO) > 2",
     };
     QSqlDatabase banco = m_dm.Conexao();
-    const bool propria = !m_dm.emTransacao();
-    if (propria && !m_dm.iniciarTransacao())
-        throw ErroBanco(m_dm.ultimoErroTransacao());
+    TransacaoGravacao transacao(m_dm, TransacaoGravacao::Aberta::Manter);
+    if (!transacao.ativa())
+        throw ErroBanco(transacao.erro());
     bool primeiro = true;
     for (const char *sql : AJUSTES) {
         QSqlQuery q(banco);
@@ -179,11 +180,7 @@ void ExecucaoCarga::FazAjustes()
                 QStringLiteral("Erro no processo de gravação do registro.\rTente Novamente!"));
         primeiro = false;
     }
-    if (propria && !m_dm.confirmarTransacao()) {
-        const QSqlError erro = m_dm.ultimoErroTransacao();
-        m_dm.desfazerTransacao();
-        throw ErroBanco(erro);
-    }
+    transacao.confirmarOuFalhar();
 }
 
 bool ExecucaoCarga::VerificaDuplicidade(const QString &tabela, const QString &chaves)
@@ -219,9 +216,9 @@ bool ExecucaoCarga::VerificaDuplicidade(const QString &tabela, const QString &ch
     if (excluir.isEmpty())
         return true;
 
-    const bool propria = !m_dm.emTransacao();
-    if (propria && !m_dm.iniciarTransacao())
-        throw ErroBanco(m_dm.ultimoErroTransacao());
+    TransacaoGravacao transacao(m_dm, TransacaoGravacao::Aberta::Manter);
+    if (!transacao.ativa())
+        throw ErroBanco(transacao.erro());
     {
         QSqlQuery q(banco);
         const bool preparado =
@@ -232,17 +229,11 @@ bool ExecucaoCarga::VerificaDuplicidade(const QString &tabela, const QString &ch
             if (!preparado || !q.exec()) {
                 const QSqlError erro = q.lastError();
                 q.finish();
-                if (propria)
-                    m_dm.desfazerTransacao();
                 throw ErroBanco(erro);
             }
         }
     }
-    if (propria && !m_dm.confirmarTransacao()) {
-        const QSqlError erro = m_dm.ultimoErroTransacao();
-        m_dm.desfazerTransacao();
-        throw ErroBanco(erro);
-    }
+    transacao.confirmarOuFalhar();
     return true;
 }
 

@@ -12,6 +12,7 @@
 #include "ProvedorDados.h"
 #include "RegistroGeradores.h"
 #include "SistemaArquivos.h"
+#include "TransacaoGravacao.h"
 
 #include <QDate>
 #include <QSqlError>
@@ -249,7 +250,7 @@ void PROCESSO_LICITATORIO_DOCUMENTO(ContextoGeracao &c)
     // The counter row of the sending date, replaced whole in one transaction, with the full last number
     // (the base when no document was numbered).
     try {
-        CodigosContabilReceita::TransacaoCurta transacao(m.banco());
+        TransacaoGravacao transacao(m.banco());
         const QVariantList data{dataEnvio.day(), dataEnvio.toString(QStringLiteral("yyyy")), ARQUIVO,
                                 dataEnvio.toString(QStringLiteral("MM"))};
         CodigosContabilReceita::executar(
@@ -261,7 +262,7 @@ void PROCESSO_LICITATORIO_DOCUMENTO(ContextoGeracao &c)
             {QStringLiteral(
                  "INSERT INTO PR_SEQGERENCIA (IDPESSOA, ANO, TABELA, MES, ULTSEQ) VALUES (?, ?, ?, ?, ?)"),
              data + QVariantList{ultimo}});
-        transacao.confirmar();
+        transacao.confirmarOuFalhar();
     } catch (const ErroBanco &) {
         c.Advertencia = false;
         m.Log(QStringLiteral("Não foi possível gravar o último número (") + QString::number(ultimo) +

@@ -16,6 +16,7 @@
 #include "PacoteDados.h"
 #include "PastaReferencia.h"
 #include "SistemaArquivos.h"
+#include "TransacaoGravacao.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -508,8 +509,9 @@ void TFrmGeral::BtnAtualizarClick()
     try {
         const LinhaContador anterior = contadorAnterior(data);
         const QDate alvo = anterior.achou && anterior.data.isValid() ? anterior.data : data.addDays(-1);
-        if (!DM->emTransacao() && !DM->iniciarTransacao())
-            throw ErroBanco(DM->ultimoErroTransacao());
+        TransacaoGravacao transacao(*DM);
+        if (!transacao.ativa())
+            throw ErroBanco(transacao.erro());
         QString seq = edSeq->text().trimmed();
         if (seq.isEmpty())
             seq = QStringLiteral("0");
@@ -522,11 +524,8 @@ void TFrmGeral::BtnAtualizarClick()
         executar(QStringLiteral("INSERT INTO PR_SEQGERENCIA (IDPESSOA, ANO, TABELA, MES, ULTSEQ) "
                                 "VALUES (?, ?, ?, ?, ?)"),
                  {alvo.day(), ano, TABELA_DOCUMENTOS, mes, ultseq});
-        if (!DM->confirmarTransacao())
-            throw ErroBanco(DM->ultimoErroTransacao());
+        transacao.confirmarOuFalhar();
     } catch (const std::exception &e) {
-        if (DM && DM->emTransacao())
-            DM->desfazerTransacao();
         QString detalhe;
         if (const auto *b = dynamic_cast<const ErroBanco *>(&e))
             detalhe = b->mensagem();
