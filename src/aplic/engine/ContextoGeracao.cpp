@@ -37,6 +37,14 @@ qlonglong ContextoGeracao::entidadeNumerica() const
     return n;
 }
 
+FragmentoSQL ContextoGeracao::daEntidade(const QString &coluna, const QString &conector) const
+{
+    const qlonglong entidade = entidadeNumerica();
+    if (entidade == 0)
+        return {};
+    return {QLatin1Char(' ') + conector + QLatin1Char(' ') + coluna + QStringLiteral(" = ? "), {entidade}};
+}
+
 MotorGeracao &ContextoGeracao::motor() const
 {
     if (!m_motor)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FragmentoSQL.h"
 #include "TiposCarga.h"
 
 #include <QDateTime>
@@ -177,6 +178,10 @@ class ContextoGeracao
     // Entidade as the number the queries bind: 0 (every entity) when it is blank. Throws ErroAplicacao
     // when it is not a whole number.
     qlonglong entidadeNumerica() const;
+    // The rows of the run's entity in a query: " AND <coluna> = ? " (or another connector: "WHERE") with
+    // the entity bound, nothing when the run is for every entity (0). coluna is the integer column (or
+    // expression) the rows' EMPRESA comes from; a null one is no entity's.
+    FragmentoSQL daEntidade(const QString &coluna, const QString &conector = QStringLiteral("AND")) const;
 
     // Date and time of log entries and of the file list; tests fix it.
     std::function<QDateTime()> relogio;

@@ -65,3 +65,9 @@ void LinhaArquivo::definir(const QString &campo, const QVariant &valor)
 {
     m_registros.definir(m_registro, campo, valor);
 }
+
+void LinhaArquivo::inteiro(const QString &campo, const QString &valor, const QString &resolver)
+{
+    if (const std::optional<qlonglong> n = m_motor.inteiroOuErro(valor, campo, resolver))
+        m_registros.definir(m_registro, campo, *n);
+}

@@ -71,6 +71,10 @@ class LinhaArquivo
     void data(const QString &campo, const QString &valor);               // "D"
     void valor(const QString &campo, const QString &valor);              // "V"
     void definir(const QString &campo, const QVariant &valor);           // as it is (integers, nulls)
+    // An integer field from a text: a whole number is set; an empty text leaves the field as it is; a text
+    // that is no number is logged as an error of the row (MotorGeracao::inteiroOuErro, with resolver) and
+    // leaves the field as it is.
+    void inteiro(const QString &campo, const QString &valor, const QString &resolver = {});
 
   private:
     MotorGeracao &m_motor;

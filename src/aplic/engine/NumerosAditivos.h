@@ -1,19 +1,13 @@
 #pragma once
 
 #include "ContextoGeracao.h"
+#include "FragmentoSQL.h"
 #include "LogGeracao.h"
 #include "PoliticaGeracao.h"
 #include "TabelaMemoria.h"
 
 #include <QString>
 #include <QVariantList>
-
-// A piece of SQL for a generator's query: fixed text with "?" placeholders and the values they take, in
-// the order they appear in the text.
-struct FragmentoSQL {
-    QString texto;
-    QVariantList parametros;
-};
 
 // Contract and agreement numbers with the amendment in force in the period of the load, as the court
 // wants them (number zero-padded to eleven digits, "/", year), and the account type of a bank account.

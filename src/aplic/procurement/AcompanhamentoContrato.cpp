@@ -18,13 +18,15 @@ const QString MENU_IMPRIMIR =
 
 // The columns and joins of a file that lists documents of the month: the contract, its type, the matched
 // amendment's term and the document's date and exported name.
-const QString DOCUMENTOS_DO_MES = QStringLiteral(
-    " FROM CONTRATOS A INNER JOIN DOCUMENTOS_RTF B ON B.CHAVE = A.CODIGO INNER JOIN MODELO_RTF C ON C.CODIGO "
-    "= "
-    "B.TIPO LEFT JOIN CONTRATOSADITAMENTO D ON D.CONTRATO = B.CHAVE AND D.TERMO = B.TERMO WHERE ");
+const QString DOCUMENTOS_DO_MES =
+    QStringLiteral(" FROM CONTRATOS A "
+                   "INNER JOIN DOCUMENTOS_RTF B ON B.CHAVE = A.CODIGO "
+                   "INNER JOIN MODELO_RTF C ON C.CODIGO = B.TIPO "
+                   "LEFT JOIN CONTRATOSADITAMENTO D ON D.CONTRATO = B.CHAVE AND D.TERMO = B.TERMO "
+                   "WHERE ");
 const QString MES_DO_DOCUMENTO =
-    QStringLiteral(" AND EXTRACT(MONTH FROM B.DATADOC) = ? AND EXTRACT(YEAR FROM B.DATADOC) = (SELECT "
-                   "CADCLI.MEXER FROM CADCLI) ORDER BY A.CODIGO, B.NUMERO, B.TIPO");
+    QStringLiteral(" AND EXTRACT(MONTH FROM B.DATADOC) = ? "
+                   "AND EXTRACT(YEAR FROM B.DATADOC) = (SELECT CADCLI.MEXER FROM CADCLI)");
 
 // What differs between the publication and the follow-up files.
 struct ArquivoDocumentos {
@@ -59,129 +61,120 @@ const ArquivoDocumentos ACOMPANHAMENTO{
 
 // The rows of a publication or follow-up file, up to its own fields: CONT_Numero, CONT_NumAditivo,
 // CONT_Tipo, the document's date and its name, checked against the load folder.
-void documentosDoMes(ContextoGeracao &c, const ArquivoDocumentos &a,
-                     const std::function<void(TabelaMemoria &, int, const TabelaMemoria &)> &proprios)
+void documentosDoMes(ContextoGeracao &c, const ArquivoDocumentos &a, const RegistroDaLinha &proprios)
 {
     MotorGeracao &m = c.motor();
-    c.ArqXML = QString::fromLatin1(a.arquivo);
-    c.VarChavePrimaria.clear();
-    if (!m.CRIAR_ARQ())
-        return;
-    TabelaMemoria &t = m.dados().recriar(QString::fromLatin1(a.layout));
-    DocumentosContrato::exportar(m, a.exportacao);
-    m.SQL(QStringLiteral("SELECT A.EMPRESA, A.CODIGO AS CONT_NUMERO, A.ANO AS CONT_ANO, CAST(A.TIPOCO AS "
-                         "INTEGER) AS CONT_TIPO, ") +
-              QString::fromLatin1(a.colunas) +
-              QStringLiteral("D.TERMO AS CONT_NUMADITIVO, B.DATADOC, B.NOME_ARQDIGITAL_TCE") +
-              DOCUMENTOS_DO_MES + QString::fromLatin1(a.selecao) + MES_DO_DOCUMENTO,
-          true, {c.Mes.toInt()});
-
+    const auto consulta = [&] {
+        DocumentosContrato::exportar(m, a.exportacao);
+        return FragmentoSQL{
+                   QStringLiteral("SELECT A.EMPRESA, A.CODIGO AS CONT_NUMERO, A.ANO AS CONT_ANO, "
+                                  "CAST(A.TIPOCO AS INTEGER) AS CONT_TIPO, ") +
+                       QString::fromLatin1(a.colunas) +
+                       QStringLiteral("D.TERMO AS CONT_NUMADITIVO, B.DATADOC, B.NOME_ARQDIGITAL_TCE") +
+                       DOCUMENTOS_DO_MES + QString::fromLatin1(a.selecao) + MES_DO_DOCUMENTO,
+                   {c.Mes.toInt()}} +
+               c.daEntidade(QStringLiteral("A.EMPRESA")) +
+               QStringLiteral(" ORDER BY A.CODIGO, B.NUMERO, B.TIPO");
+    };
     const QString prefixo = QString::fromLatin1(a.prefixo);
-    TabelaMemoria &g = m.CdsGeral();
-    while (!g.fim()) {
-        m.VerificaCONT_NumAditivo(
-            DocumentosContrato::naturezaDoTermo(g.texto(QStringLiteral("CONT_NUMADITIVO"))), true);
-        const QString contrato = g.texto(QStringLiteral("CONT_NUMERO"));
-        const QString nome = g.texto(QStringLiteral("NOME_ARQDIGITAL_TCE"));
-        if (m.politica().procuraPDF) {
-            c.Advertencia = true;
-            if (!SistemaArquivos::existeArquivo(c.pastaCarga() + nome))
-                m.Log(DocumentosContrato::textoArquivoAusente(nome),
-                      QStringLiteral("Contrato n.º ") + contrato, m.registroAtual(),
-                      m.codigo(1, QStringLiteral("Arquivo PDF")));
-            else if (nome.left(prefixo.size()) != prefixo)
-                m.Log(QString::fromUtf16(a.foraDoLayout) + contrato + QLatin1Char(')'), MENU_IMPRIMIR,
-                      m.registroAtual(), m.codigo(2, QStringLiteral("Arquivo PDF")));
-            c.Advertencia = false;
-        }
-        const int r = t.acrescentar();
-        t.definir(r, QStringLiteral("CONT_Numero"), m.Ret(S, c.VarContNumero, 16));
-        t.definir(r, QStringLiteral("CONT_NumAditivo"), m.Ret(S, c.VarContNumAdit, 16));
-        t.definir(r, QStringLiteral("CONT_Tipo"),
-                  m.Ret(I, g.texto(QStringLiteral("CONT_TIPO")), 0).toLongLong());
-        proprios(t, r, g);
-        m.Incrementar();
-    }
-    m.Fecha_arq(t.quantidade(), t);
+    m.gerarArquivo(
+        {QString::fromLatin1(a.arquivo), QString::fromLatin1(a.layout)}, consulta, [&](LinhaArquivo &l) {
+            m.VerificaCONT_NumAditivo(
+                DocumentosContrato::naturezaDoTermo(l.coluna(QStringLiteral("CONT_NUMADITIVO"))), true);
+            const QString contrato = l.coluna(QStringLiteral("CONT_NUMERO"));
+            const QString nome = l.coluna(QStringLiteral("NOME_ARQDIGITAL_TCE"));
+            if (m.politica().procuraPDF) {
+                c.Advertencia = true;
+                if (!SistemaArquivos::existeArquivo(c.pastaCarga() + nome))
+                    m.Log(DocumentosContrato::textoArquivoAusente(nome),
+                          QStringLiteral("Contrato n.º ") + contrato, l.registro(),
+                          m.codigo(1, QStringLiteral("Arquivo PDF")));
+                else if (nome.left(prefixo.size()) != prefixo)
+                    m.Log(QString::fromUtf16(a.foraDoLayout) + contrato + QLatin1Char(')'), MENU_IMPRIMIR,
+                          l.registro(), m.codigo(2, QStringLiteral("Arquivo PDF")));
+                c.Advertencia = false;
+            }
+            l.acrescentar();
+            l.texto(QStringLiteral("CONT_Numero"), c.VarContNumero, 16);
+            l.texto(QStringLiteral("CONT_NumAditivo"), c.VarContNumAdit, 16);
+            l.definir(QStringLiteral("CONT_Tipo"),
+                      m.Ret(I, l.coluna(QStringLiteral("CONT_TIPO")), 0).toLongLong());
+            proprios(l);
+        });
 }
 
 } // namespace
 
 void PUBLICACAO_CONTRATO(ContextoGeracao &c)
 {
-    MotorGeracao &m = c.motor();
-    documentosDoMes(c, PUBLICACAO, [&m](TabelaMemoria &t, int r, const TabelaMemoria &g) {
-        t.definir(r, QStringLiteral("PCONT_Data"), m.Ret(D, g.texto(QStringLiteral("DATADOC")), 10));
-        t.definir(r, QStringLiteral("PCONT_Tipo"), m.Ret(S, g.texto(QStringLiteral("PCONT_TIPO")), 1));
-        t.definir(r, QStringLiteral("PCONT_VeicComunicacao"),
-                  m.Ret(S, g.texto(QStringLiteral("PCONT_VEICCOMUNICACAO")), 255));
-        t.definir(r, QStringLiteral("PCONT_NomeArqPDF"),
-                  m.Ret(S, g.texto(QStringLiteral("NOME_ARQDIGITAL_TCE")), 22));
+    documentosDoMes(c, PUBLICACAO, [](LinhaArquivo &l) {
+        l.data(QStringLiteral("PCONT_Data"), l.coluna(QStringLiteral("DATADOC")));
+        l.texto(QStringLiteral("PCONT_Tipo"), l.coluna(QStringLiteral("PCONT_TIPO")), 1);
+        l.texto(QStringLiteral("PCONT_VeicComunicacao"), l.coluna(QStringLiteral("PCONT_VEICCOMUNICACAO")),
+                255);
+        l.texto(QStringLiteral("PCONT_NomeArqPDF"), l.coluna(QStringLiteral("NOME_ARQDIGITAL_TCE")), 22);
     });
 }
 
 void CONTRATO_ACOMPANHAMENTO(ContextoGeracao &c)
 {
-    MotorGeracao &m = c.motor();
-    documentosDoMes(c, ACOMPANHAMENTO, [&m](TabelaMemoria &t, int r, const TabelaMemoria &g) {
-        t.definir(r, QStringLiteral("CONTAC_DataRelatorio"),
-                  m.Ret(D, g.texto(QStringLiteral("DATADOC")), 10));
-        t.definir(r, QStringLiteral("CONTAC_NomeArqPDF"),
-                  m.Ret(S, g.texto(QStringLiteral("NOME_ARQDIGITAL_TCE")), 23));
+    documentosDoMes(c, ACOMPANHAMENTO, [](LinhaArquivo &l) {
+        l.data(QStringLiteral("CONTAC_DataRelatorio"), l.coluna(QStringLiteral("DATADOC")));
+        l.texto(QStringLiteral("CONTAC_NomeArqPDF"), l.coluna(QStringLiteral("NOME_ARQDIGITAL_TCE")), 23);
     });
 }
 
 void CONTRATO_FISCAL(ContextoGeracao &c)
 {
     MotorGeracao &m = c.motor();
-    c.ArqXML = QStringLiteral("CONTRATO_FISCAL.XML");
-    c.VarChavePrimaria.clear();
-    if (!m.CRIAR_ARQ())
-        return;
-    TabelaMemoria &t = m.dados().recriar(QStringLiteral("CONTRATO_FISCAL"));
-    DocumentosContrato::exportar(m, DocumentosContrato::FISCAL);
+    m.gerarArquivo(
+        {QStringLiteral("CONTRATO_FISCAL.XML"), QStringLiteral("CONTRATO_FISCAL")},
+        [&] {
+            DocumentosContrato::exportar(m, DocumentosContrato::FISCAL);
 
-    const FragmentoSQL cont = m.PreparaSQL_CONT_NUMADITIVO();
-    const FragmentoSQL conv = m.PreparaSQL_CONV_NUMADITIVO();
-    // By the contract's signature date: every inspector document of a contract signed in the month.
-    m.SQL(
-        QStringLiteral(
-            "SELECT CT.EMPRESA, CV.NUMCONV AS CONV_NUMERO, CV.ANO AS ANOCONVENIO, SUBSTRING(CT.CODIGO "
-            "FROM 1 FOR 4) AS CONTRATO, CT.CODIGO AS CONT_NUMERO, CT.ANO AS CONT_ANO, ") +
-            cont.texto + conv.texto +
-            QStringLiteral(
-                " CAST(CT.TIPOCO AS INTEGER) AS CONT_TIPO, CT.CPFLEG AS CG_IDENTIFICACAO, CT.DTASSI AS "
-                "CONTF_DATA, B.DATADOC AS CONTF_DATARELATORIO, B.NOME_ARQDIGITAL_TCE AS CONTF_NOMEARQPDF "
-                "FROM "
-                "CONTRATOS CT INNER JOIN DOCUMENTOS_RTF B ON B.CHAVE = CT.CODIGO INNER JOIN MODELO_RTF C ON "
-                "C.CODIGO = B.TIPO LEFT JOIN CADCONV CV ON CV.NUMERO = CT.CODIGO WHERE EXTRACT(MONTH FROM "
-                "CT.DTASSI) = ? AND EXTRACT(YEAR FROM CT.DTASSI) = (SELECT CADCLI.MEXER FROM CADCLI) AND "
-                "C.CODIGO_TCE = 8 ORDER BY CT.CODIGO, B.NUMERO, B.TIPO"),
-        true, cont.parametros + conv.parametros + QVariantList{c.Mes.toInt()});
-
-    TabelaMemoria &g = m.CdsGeral();
-    while (!g.fim()) {
-        m.VerificaCONT_NumAditivo(g.texto(QStringLiteral("CONT_NATUREZA")), true);
-        const QString fiscal = MascaraCnpjCpfCei(g.texto(QStringLiteral("CG_IDENTIFICACAO")));
-        if (fiscal.isEmpty()) {
-            c.Advertencia = false;
-            m.Log(QStringLiteral("CPF do Fiscal do Contrato não informado."),
-                  QStringLiteral("Complete para o contrato: ") + g.texto(QStringLiteral("CONT_NUMERO")),
-                  m.registroAtual(), m.codigo(1, QStringLiteral("CPF do Fiscal"), 4));
-        }
-        const int r = t.acrescentar();
-        t.definir(r, QStringLiteral("CONT_Numero"), m.Ret(S, c.VarContNumero, 16));
-        t.definir(r, QStringLiteral("CONT_NumAditivo"), m.Ret(S, c.VarContNumAdit, 16));
-        t.definir(r, QStringLiteral("CONT_Tipo"),
-                  m.Ret(I, g.texto(QStringLiteral("CONT_TIPO")), 0).toLongLong());
-        t.definir(r, QStringLiteral("CG_Identificacao"), m.Ret(S, fiscal, 20));
-        t.definir(r, QStringLiteral("CONTF_TipoPeriodo"), 1);
-        t.definir(r, QStringLiteral("CONTF_Data"), g.texto(QStringLiteral("CONTF_DATA")).left(10));
-        t.definir(r, QStringLiteral("CONTF_NOMEARQPDF"),
-                  m.Ret(S, g.texto(QStringLiteral("CONTF_NOMEARQPDF")), 22));
-        m.Incrementar();
-    }
-    m.Fecha_arq(t.quantidade(), t);
+            const FragmentoSQL cont = m.PreparaSQL_CONT_NUMADITIVO();
+            const FragmentoSQL conv = m.PreparaSQL_CONV_NUMADITIVO();
+            // By the contract's signature date: every inspector document of a contract signed in the month.
+            return FragmentoSQL{
+                       QStringLiteral(
+                           "SELECT CT.EMPRESA, CV.NUMCONV AS CONV_NUMERO, CV.ANO AS ANOCONVENIO, "
+                           "SUBSTRING(CT.CODIGO FROM 1 FOR 4) AS CONTRATO, CT.CODIGO AS CONT_NUMERO, "
+                           "CT.ANO AS CONT_ANO, ") +
+                           cont.texto + conv.texto +
+                           QStringLiteral(
+                               " CAST(CT.TIPOCO AS INTEGER) AS CONT_TIPO, CT.CPFLEG AS CG_IDENTIFICACAO, "
+                               "CT.DTASSI AS CONTF_DATA, B.DATADOC AS CONTF_DATARELATORIO, "
+                               "B.NOME_ARQDIGITAL_TCE AS CONTF_NOMEARQPDF "
+                               "FROM CONTRATOS CT "
+                               "INNER JOIN DOCUMENTOS_RTF B ON B.CHAVE = CT.CODIGO "
+                               "INNER JOIN MODELO_RTF C ON C.CODIGO = B.TIPO "
+                               "LEFT JOIN CADCONV CV ON CV.NUMERO = CT.CODIGO "
+                               "WHERE EXTRACT(MONTH FROM CT.DTASSI) = ? "
+                               "AND EXTRACT(YEAR FROM CT.DTASSI) = (SELECT CADCLI.MEXER FROM CADCLI) "
+                               "AND C.CODIGO_TCE = 8"),
+                       cont.parametros + conv.parametros + QVariantList{c.Mes.toInt()}} +
+                   c.daEntidade(QStringLiteral("CT.EMPRESA")) +
+                   QStringLiteral(" ORDER BY CT.CODIGO, B.NUMERO, B.TIPO");
+        },
+        [&](LinhaArquivo &l) {
+            m.VerificaCONT_NumAditivo(l.coluna(QStringLiteral("CONT_NATUREZA")), true);
+            const QString fiscal = MascaraCnpjCpfCei(l.coluna(QStringLiteral("CG_IDENTIFICACAO")));
+            if (fiscal.isEmpty()) {
+                c.Advertencia = false;
+                m.Log(QStringLiteral("CPF do Fiscal do Contrato não informado."),
+                      QStringLiteral("Complete para o contrato: ") + l.coluna(QStringLiteral("CONT_NUMERO")),
+                      l.registro(), m.codigo(1, QStringLiteral("CPF do Fiscal"), 4));
+            }
+            l.acrescentar();
+            l.texto(QStringLiteral("CONT_Numero"), c.VarContNumero, 16);
+            l.texto(QStringLiteral("CONT_NumAditivo"), c.VarContNumAdit, 16);
+            l.definir(QStringLiteral("CONT_Tipo"),
+                      m.Ret(I, l.coluna(QStringLiteral("CONT_TIPO")), 0).toLongLong());
+            l.texto(QStringLiteral("CG_Identificacao"), fiscal, 20);
+            l.definir(QStringLiteral("CONTF_TipoPeriodo"), 1);
+            l.definir(QStringLiteral("CONTF_Data"), l.coluna(QStringLiteral("CONTF_DATA")).left(10));
+            l.texto(QStringLiteral("CONTF_NOMEARQPDF"), l.coluna(QStringLiteral("CONTF_NOMEARQPDF")), 22);
+        });
 }
 
 void registrarGeradoresAcompanhamentoContrato(TDMAplic2017 &dados, RegistroGeradores &registro)

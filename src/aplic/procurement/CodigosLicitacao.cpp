@@ -23,9 +23,9 @@ QString colunasLicitacao(const QString &alias)
 {
     // NUMPRO is cast so that both branches of the COALESCE are texts whatever the column's type.
     return QStringLiteral(
-               " CASE WHEN (SELECT FIRST 1 CADCLI.TCEMT_NUMLIC FROM CADCLI) = 'M' THEN "
-               "COALESCE(%1.ESPECIETCE_NRO, "
-               "CAST(%1.NUMPRO AS VARCHAR(20))) ELSE SUBSTRING(%1.PROCLIC FROM 1 FOR 6) END AS PLIC_NUMERO, "
+               " CASE WHEN (SELECT FIRST 1 CADCLI.TCEMT_NUMLIC "
+               "    FROM CADCLI) = 'M' THEN COALESCE(%1.ESPECIETCE_NRO, CAST(%1.NUMPRO AS VARCHAR(20))) "
+               "ELSE SUBSTRING(%1.PROCLIC FROM 1 FOR 6) END AS PLIC_NUMERO, "
                "'20' || SUBSTRING(%1.PROCLIC FROM 8 FOR 2) AS ANOLICITACAO, %1.ESPECIETCE, %1.LICIT ")
         .arg(alias);
 }
@@ -93,10 +93,11 @@ QString AchaSituacaoPublic(MotorGeracao &m, const QVariant &numlic, const QStrin
                            CriterioSituacao criterio, const Mensagem &mensagem)
 {
     // The first document by ID_DOC answers, so that the same data always gives the same situation.
-    QString texto = QStringLiteral(
-        "SELECT FIRST 1 MODELO_RTF.SITUACAOTCE AS PLIC_SITUACAO FROM MODELO_RTF INNER JOIN DOCUMENTOS_RTF ON "
-        "DOCUMENTOS_RTF.TIPO = MODELO_RTF.CODIGO WHERE (COALESCE(MODELO_RTF.SITUACAOTCE, '') <> '') AND "
-        "DOCUMENTOS_RTF.NUMLIC = ? ");
+    QString texto =
+        QStringLiteral("SELECT FIRST 1 MODELO_RTF.SITUACAOTCE AS PLIC_SITUACAO "
+                       "FROM MODELO_RTF "
+                       "INNER JOIN DOCUMENTOS_RTF ON DOCUMENTOS_RTF.TIPO = MODELO_RTF.CODIGO "
+                       "WHERE (COALESCE(MODELO_RTF.SITUACAOTCE, '') <> '') AND DOCUMENTOS_RTF.NUMLIC = ? ");
     if (criterio == CriterioSituacao::AberturaOuRetificacao)
         texto += QStringLiteral("AND (MODELO_RTF.SITUACAOTCE IN (1,2)) ");
     texto += QStringLiteral("ORDER BY DOCUMENTOS_RTF.ID_DOC");
@@ -127,13 +128,13 @@ bool FazAgrupamentoItens(MotorGeracao &m)
                         criterio == QLatin1String("Menor Acrescimo Global");
     bool todosEmLotes = false;
     if (global)
-        todosEmLotes =
-            ProvedorDados::consultar(banco,
-                                     QStringLiteral("SELECT FIRST 1 CADPROLIC.NUMLIC FROM CADPROLIC "
-                                                    "WHERE CADPROLIC.NUMLIC = ? AND "
-                                                    "(CADPROLIC.LOTELIC IS NULL)"),
-                                     {primeira.valor(0, 0)})
-                .vazia();
+        todosEmLotes = ProvedorDados::consultar(banco,
+                                                QStringLiteral("SELECT FIRST 1 CADPROLIC.NUMLIC "
+                                                               "FROM CADPROLIC "
+                                                               "WHERE CADPROLIC.NUMLIC = ? "
+                                                               "AND (CADPROLIC.LOTELIC IS NULL)"),
+                                                {primeira.valor(0, 0)})
+                           .vazia();
 
     QString &tipo = m.ctx().LicitacaoTIPO;
     if (porItens && !global) {
@@ -167,7 +168,9 @@ std::optional<qint64> numeroLote(const QString &texto)
 BuscaLoteLicitacao::BuscaLoteLicitacao(MotorGeracao &m)
     : m_m(m),
       m_primeiroItem(m.banco(), QStringLiteral("SELECT FIRST 1 COALESCE(H.LOTELIC, '0') AS PLIC_LOTEITEM "
-                                               "FROM CADPROLIC H WHERE H.NUMLIC = ? ORDER BY H.ITEM"))
+                                               "FROM CADPROLIC H "
+                                               "WHERE H.NUMLIC = ? "
+                                               "ORDER BY H.ITEM"))
 {
 }
 
@@ -195,10 +198,12 @@ Decimal valorEstimado(MotorGeracao &m, const QVariant &numlic, bool agrupado)
     const TabelaMemoria itens = ProvedorDados::consultar(
         m.banco(),
         QStringLiteral(
-            "SELECT CADPROLIC.ITEM, CADPROLIC.ITEM_AG, CADPROLIC.QUAN1, CADPROLIC.VAMED1, "
-            "CADPROLIC.VATOMED1 FROM CADPROLIC INNER JOIN CADLIC ON CADLIC.NUMLIC = CADPROLIC.NUMLIC "
-            "INNER JOIN CADEST ON CADEST.CADPRO = CADPROLIC.CADPRO WHERE CADLIC.DTENVIO_TCE = ? AND "
-            "CADLIC.NUMLIC = ? ORDER BY CADPROLIC.ITEM"),
+            "SELECT CADPROLIC.ITEM, CADPROLIC.ITEM_AG, CADPROLIC.QUAN1, CADPROLIC.VAMED1, CADPROLIC.VATOMED1 "
+            "FROM CADPROLIC "
+            "INNER JOIN CADLIC ON CADLIC.NUMLIC = CADPROLIC.NUMLIC "
+            "INNER JOIN CADEST ON CADEST.CADPRO = CADPROLIC.CADPRO "
+            "WHERE CADLIC.DTENVIO_TCE = ? AND CADLIC.NUMLIC = ? "
+            "ORDER BY CADPROLIC.ITEM"),
         {dataEnvio(m.ctx()), numlic});
     const auto decimal = [&itens](int linha, const char *campo) {
         const QString t = itens.texto(linha, QString::fromLatin1(campo));
@@ -226,14 +231,6 @@ Mensagem situacaoAusente(int numero)
 Mensagem loteInvalido(int numero)
 {
     return {numero, u"Lote da Licitação", RESOLVER_LOTE};
-}
-
-void definirInteiro(MotorGeracao &m, TabelaMemoria &t, int r, const QString &campo, const QString &valor)
-{
-    if (valor.trimmed().isEmpty())
-        return;
-    if (const std::optional<qlonglong> n = m.inteiroOuErro(valor, campo, QString()))
-        t.definir(r, campo, *n);
 }
 
 } // namespace CodigosLicitacao

@@ -127,8 +127,4 @@ inline constexpr char16_t RESOLVER_LOTE[] =
 Mensagem situacaoAusente(int numero);
 Mensagem loteInvalido(int numero);
 
-// A code of the current row as the integer a layout writes: empty stays unfilled, anything else that is no
-// number is an error of the row.
-void definirInteiro(MotorGeracao &m, TabelaMemoria &t, int r, const QString &campo, const QString &valor);
-
 } // namespace CodigosLicitacao

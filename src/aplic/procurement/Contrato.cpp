@@ -25,13 +25,12 @@ const QString ASSUNTO = QStringLiteral("Contrato");
 // The month of the load as a year-and-month number (201701), against which the amendments in force are
 // chosen: launched up to it and closing in it or later.
 const QString VIGENTE = QStringLiteral(
-    "EXTRACT(YEAR FROM CA.DTLAN) * 100 + EXTRACT(MONTH FROM CA.DTLAN) <= ? AND "
-    "EXTRACT(YEAR FROM CA.DATAENCERRAMENTO) * 100 + EXTRACT(MONTH FROM CA.DATAENCERRAMENTO) >= ?");
+    "EXTRACT(YEAR FROM CA.DTLAN) * 100 + EXTRACT(MONTH FROM CA.DTLAN) <= ? "
+    "AND EXTRACT(YEAR FROM CA.DATAENCERRAMENTO) * 100 + EXTRACT(MONTH FROM CA.DATAENCERRAMENTO) >= ?");
 
 // The document rows of the month and exercise (X the document alias).
 const QString DOCUMENTO_DO_MES = QStringLiteral(
-    "EXTRACT(MONTH FROM X.DATADOC) = ? AND EXTRACT(YEAR FROM X.DATADOC) = (SELECT CADCLI.MEXER "
-    "FROM CADCLI)");
+    "EXTRACT(MONTH FROM X.DATADOC) = ? AND EXTRACT(YEAR FROM X.DATADOC) = (SELECT CADCLI.MEXER FROM CADCLI)");
 
 // The contracts signed in the month of the exercise without a document of the month: any contract,
 // amendment or legal-basis document for the form's run; a PDF legal-basis document for the headless one,
@@ -43,13 +42,17 @@ void contratosSemDocumento(MotorGeracao &m)
     const TabelaMemoria t = ProvedorDados::consultar(
         m.banco(),
         QStringLiteral(
-            "SELECT A.CODIGO FROM CONTRATOS A WHERE NOT EXISTS (SELECT 1 FROM DOCUMENTOS_RTF X INNER "
-            "JOIN MODELO_RTF Y ON Y.CODIGO = X.TIPO WHERE ") +
+            "SELECT A.CODIGO "
+            "FROM CONTRATOS A "
+            "WHERE NOT EXISTS (SELECT 1 FROM DOCUMENTOS_RTF X INNER JOIN MODELO_RTF Y ON Y.CODIGO = X.TIPO "
+            "  WHERE ") +
             (completo ? QStringLiteral("Y.CODIGO_TCE IN (1, 2, 9)")
                       : QStringLiteral("Y.CODIGO_TCE = 9 AND X.TPARQDIGITAL = 'PDF'")) +
             QStringLiteral(" AND X.CHAVE = A.CODIGO AND ") + DOCUMENTO_DO_MES +
-            QStringLiteral(") AND EXTRACT(MONTH FROM A.DTASSI) = ? AND EXTRACT(YEAR FROM A.DTASSI) = (SELECT "
-                           "CADCLI.MEXER FROM CADCLI) AND A.EMPRESA = ? ORDER BY A.CODIGO"),
+            QStringLiteral(") AND EXTRACT(MONTH FROM A.DTASSI) = ? "
+                           "AND EXTRACT(YEAR FROM A.DTASSI) = (SELECT CADCLI.MEXER FROM CADCLI) "
+                           "AND A.EMPRESA = ? "
+                           "ORDER BY A.CODIGO"),
         {c.Mes.toInt(), c.Mes.toInt(), c.entidadeNumerica()});
     for (int i = 0; i < t.quantidade(); ++i) {
         c.Advertencia = false;
@@ -85,186 +88,196 @@ void exigirArquivo(MotorGeracao &m, const QString &nome)
 void CONTRATO(ContextoGeracao &c)
 {
     MotorGeracao &m = c.motor();
-    c.ArqXML = QStringLiteral("CONTRATO.XML");
-    c.VarChavePrimaria.clear();
-    if (!m.CRIAR_ARQ())
-        return;
-    contratosSemDocumento(m);
-    TabelaMemoria &t = m.dados().recriar(QStringLiteral("Contratos"));
-    DocumentosContrato::exportar(m, DocumentosContrato::CONTRATO);
-
-    // The initial load (month 99) lists every contract signed up to the exercise and valid into it, with
-    // any contract or amendment document or none; the amendments in force are those of year + "99".
-    const bool inicial = c.tipoCarga() == CargaInicial && m.politica().selecaoInicialDosContratos;
-    const int mesCarga = (c.Ano + c.Mes).toInt();
-    const FragmentoSQL cont = m.PreparaSQL_CONT_NUMADITIVO();
-    const FragmentoSQL conv = m.PreparaSQL_CONV_NUMADITIVO();
-    m.SQL(
-        QStringLiteral(
-            "SELECT DISTINCT CT.EMPRESA, SUBSTRING(CT.CODIGO FROM 1 FOR 4) AS CONTRATO, CT.CODIGO AS "
-            "CONT_NUMERO, CT.ANO AS CONT_ANO, ") +
-            cont.texto +
-            QStringLiteral(" CAST(CT.TIPOCO AS INTEGER) AS CONT_TIPO, CT.DTASSI AS CONT_DATAASSINATURA, "
-                           "COALESCE((SELECT "
-                           "FIRST 1 CA.DATAENCERRAMENTO FROM CONTRATOSADITAMENTO CA WHERE CA.CONTRATO = "
-                           "CT.CODIGO AND ") +
-            VIGENTE +
-            QStringLiteral(
-                " ORDER BY 1 DESC), CT.VIGENF) AS CONT_DATAVENCIMENTO, CT.OBJETI AS CONT_OBJETIVO, "
-                "COALESCE(B.NOME, CT.RESPON) AS CONT_NOMERESPJURIDICO, E.PARECERRESP AS "
-                "CONT_NOMERESPJURIDICO1, "
-                "E.PARECERRESPTPDOC AS TIPOOAB, E.PARECERRESPDOC AS CONT_NUMOAB, CT.VALCON AS CONT_VALOR, "
-                "CASE "
-                "WHEN NOT EXISTS (SELECT 1 FROM CONTRATOSADITAMENTO CA WHERE CA.CONTRATO = CT.CODIGO) THEN 0 "
-                "ELSE (SELECT FIRST 1 CA.VALOR FROM CONTRATOSADITAMENTO CA WHERE CA.CONTRATO = CT.CODIGO "
-                "AND ") +
-            VIGENTE +
-            QStringLiteral(
-                " ORDER BY CA.DTLAN DESC) END AS VALOR_ADITIVO, CV.NUMCONV AS CONV_NUMERO, CV.ANO AS "
-                "ANOCONVENIO, ") +
-            conv.texto +
-            QStringLiteral(
-                " CASE WHEN E.PROCLIC IS NULL THEN NULL WHEN (SELECT FIRST 1 TCEMT_NUMLIC FROM CADCLI) = 'M' "
-                "THEN COALESCE(E.ESPECIETCE_NRO, SUBSTRING(CT.NUMLICMOD FROM 1 FOR 4)) ELSE "
-                "SUBSTRING(CT.PROCLIC "
-                "FROM 1 FOR 6) END AS PLIC_NUMERO1, CASE WHEN E.PROCLIC IS NULL THEN NULL WHEN (SELECT FIRST "
-                "1 "
-                "TCEMT_NUMLIC FROM CADCLI) = 'M' THEN '20' || SUBSTRING(CT.NUMLICMOD FROM 6 FOR 2) ELSE '20' "
-                "|| "
-                "SUBSTRING(CT.PROCLIC FROM 8 FOR 2) END AS PLIC_NUMERO2, CASE WHEN E.ESPECIETCE IS NOT NULL "
-                "THEN "
-                "E.ESPECIETCE WHEN CT.FLEGAL LIKE 'DISPENSA%' THEN '08' WHEN CT.FLEGAL LIKE "
-                "'INEXIGIBILIDADE%' "
-                "THEN '09' WHEN CT.MODALI LIKE 'MAT / SERV - CONVITE%' THEN '01' WHEN CT.MODALI LIKE 'OBRA "
-                "CONVITE%' THEN '02' WHEN CT.MODALI LIKE 'MAT / SERV - TOMADA%' THEN '03' WHEN CT.MODALI "
-                "LIKE "
-                "'OBRA TOMADA%' THEN '04' WHEN CT.MODALI LIKE 'MAT / SERV - CONCORRENCIA%' THEN '05' WHEN "
-                "CT.MODALI LIKE 'OBRA CONCORRENCIA%' THEN '06' WHEN CT.MODALI LIKE 'PREGÃO PRESENCIAL%' THEN "
-                "'12' WHEN CT.MODALI LIKE 'PREGÃO ELETRÔNICO%' THEN '13' ELSE '08' END AS MLIC_CODIGO, "
-                "DOC.NOME_ARQDIGITAL_TCE, DOC.TPARQDIGITAL, (SELECT FIRST 1 X.NOME_ARQDIGITAL_TCE FROM "
-                "DOCUMENTOS_RTF X INNER JOIN MODELO_RTF Y ON Y.CODIGO = X.TIPO WHERE X.CHAVE = CT.CODIGO AND "
-                "X.TPARQDIGITAL = 'PDF' AND Y.CODIGO_TCE = 9 AND ") +
-            DOCUMENTO_DO_MES +
-            QStringLiteral(" ORDER BY X.NUMERO, X.TIPO) AS PDFFUNDAMENTO_LEGAL FROM CONTRATOS CT ") +
-            // The month's documents are required by the monthly selection (its WHERE reads them), so
-            // there they are an inner join, which lets the database start from the documents instead of
-            // reading every contract; the other joins hang on the contract alone, so their order does
-            // not change the rows.
-            (inicial ? QStringLiteral("LEFT") : QStringLiteral("INNER")) +
-            QStringLiteral(
-                " JOIN DOCUMENTOS_RTF DOC ON DOC.CHAVE = CT.CODIGO AND EXISTS (SELECT 1 FROM MODELO_RTF MD "
-                "WHERE MD.CODIGO = DOC.TIPO AND MD.CODIGO_TCE IN (1, 2)) LEFT JOIN DESFOR B ON "
-                "B.INSMF = CT.CPFLEG LEFT JOIN CADLICITACAO I ON I.NLICITACAO = CT.NUMLIC LEFT JOIN CADLIC E "
-                "ON E.NUMLIC = I.NUMLIC LEFT JOIN CADCONV CV ON CV.NUMERO = CT.CODIGO WHERE ") +
-            (inicial
-                 ? QStringLiteral("EXTRACT(YEAR FROM CT.DTASSI) <= (SELECT CADCLI.MEXER FROM CADCLI) AND "
-                                  "EXTRACT(YEAR FROM CT.VIGENF) >= (SELECT CADCLI.MEXER FROM CADCLI)")
-                 : QStringLiteral("EXTRACT(MONTH FROM DOC.DATADOC) = ? AND EXTRACT(YEAR FROM DOC.DATADOC) = "
-                                  "(SELECT CADCLI.MEXER FROM CADCLI)")) +
-            QStringLiteral(" ORDER BY 3, DOC.NOME_ARQDIGITAL_TCE"),
-        true,
-        cont.parametros + QVariantList{mesCarga, mesCarga, mesCarga, mesCarga} + conv.parametros +
-            QVariantList{c.Mes.toInt()} + (inicial ? QVariantList{} : QVariantList{c.Mes.toInt()}));
-
     const bool verifica = m.politica().verificaContrato;
-    TabelaMemoria &g = m.CdsGeral();
-    while (!g.fim()) {
-        const QString natureza = g.texto(QStringLiteral("CONT_NATUREZA"));
-        m.VerificaCONT_NumAditivo(natureza, true);
-        const QString convAditivo =
-            m.VerificaCONV_NumAditivo(g.texto(QStringLiteral("CONV_NATUREZA")), false);
-        const QString numero = c.VarContNumero;
-        const QString doContrato = QStringLiteral(" (Contrato: ") + numero + QLatin1Char(')');
+    m.gerarArquivo(
+        {QStringLiteral("CONTRATO.XML"), QStringLiteral("Contratos")},
+        [&] {
+            contratosSemDocumento(m);
+            DocumentosContrato::exportar(m, DocumentosContrato::CONTRATO);
 
-        const QString assinatura = g.texto(QStringLiteral("CONT_DATAASSINATURA"));
-        if (verifica && assinatura.isEmpty())
-            erroContrato(m, 2,
-                         QStringLiteral("Data de Assinatura do Contrato não pode ser vazia") + doContrato,
-                         MENU_11_SEM_ENTRE);
+            // The initial load (month 99) lists every contract signed up to the exercise and valid into it,
+            // with any contract or amendment document or none; the amendments in force are those of year +
+            // "99".
+            const bool inicial = c.tipoCarga() == CargaInicial && m.politica().selecaoInicialDosContratos;
+            const int mesCarga = (c.Ano + c.Mes).toInt();
+            const FragmentoSQL cont = m.PreparaSQL_CONT_NUMADITIVO();
+            const FragmentoSQL conv = m.PreparaSQL_CONV_NUMADITIVO();
+            return FragmentoSQL{
+                       QStringLiteral(
+                           "SELECT DISTINCT CT.EMPRESA, SUBSTRING(CT.CODIGO FROM 1 FOR 4) AS CONTRATO, "
+                           "CT.CODIGO AS CONT_NUMERO, CT.ANO AS CONT_ANO, ") +
+                           cont.texto +
+                           QStringLiteral(
+                               " CAST(CT.TIPOCO AS INTEGER) AS CONT_TIPO, CT.DTASSI AS CONT_DATAASSINATURA, "
+                               "COALESCE((SELECT FIRST 1 CA.DATAENCERRAMENTO FROM CONTRATOSADITAMENTO CA "
+                               "    WHERE CA.CONTRATO = CT.CODIGO AND ") +
+                           VIGENTE +
+                           QStringLiteral(
+                               " ORDER BY 1 DESC), CT.VIGENF) AS CONT_DATAVENCIMENTO, "
+                               "CT.OBJETI AS CONT_OBJETIVO, "
+                               "COALESCE(B.NOME, CT.RESPON) AS CONT_NOMERESPJURIDICO, "
+                               "E.PARECERRESP AS CONT_NOMERESPJURIDICO1, E.PARECERRESPTPDOC AS TIPOOAB, "
+                               "E.PARECERRESPDOC AS CONT_NUMOAB, CT.VALCON AS CONT_VALOR, "
+                               "CASE WHEN NOT EXISTS (SELECT 1 FROM CONTRATOSADITAMENTO CA "
+                               "    WHERE CA.CONTRATO = CT.CODIGO) THEN 0 "
+                               "ELSE (SELECT FIRST 1 CA.VALOR FROM CONTRATOSADITAMENTO CA "
+                               "    WHERE CA.CONTRATO = CT.CODIGO AND ") +
+                           VIGENTE +
+                           QStringLiteral(
+                               " ORDER BY CA.DTLAN DESC) END AS VALOR_ADITIVO, CV.NUMCONV AS CONV_NUMERO, "
+                               "CV.ANO AS ANOCONVENIO, ") +
+                           conv.texto +
+                           QStringLiteral(
+                               " CASE WHEN E.PROCLIC IS NULL THEN NULL "
+                               "WHEN (SELECT FIRST 1 TCEMT_NUMLIC "
+                               "    FROM CADCLI) = 'M' THEN COALESCE(E.ESPECIETCE_NRO, "
+                               "    SUBSTRING(CT.NUMLICMOD FROM 1 FOR 4)) "
+                               "ELSE SUBSTRING(CT.PROCLIC FROM 1 FOR 6) END AS PLIC_NUMERO1, "
+                               "CASE WHEN E.PROCLIC IS NULL THEN NULL "
+                               "WHEN (SELECT FIRST 1 TCEMT_NUMLIC "
+                               "    FROM CADCLI) = 'M' THEN '20' || SUBSTRING(CT.NUMLICMOD FROM 6 FOR 2) "
+                               "ELSE '20' || SUBSTRING(CT.PROCLIC FROM 8 FOR 2) END AS PLIC_NUMERO2, "
+                               "CASE WHEN E.ESPECIETCE IS NOT NULL THEN E.ESPECIETCE "
+                               "WHEN CT.FLEGAL LIKE 'DISPENSA%' THEN '08' "
+                               "WHEN CT.FLEGAL LIKE 'INEXIGIBILIDADE%' THEN '09' "
+                               "WHEN CT.MODALI LIKE 'MAT / SERV - CONVITE%' THEN '01' "
+                               "WHEN CT.MODALI LIKE 'OBRA CONVITE%' THEN '02' "
+                               "WHEN CT.MODALI LIKE 'MAT / SERV - TOMADA%' THEN '03' "
+                               "WHEN CT.MODALI LIKE 'OBRA TOMADA%' THEN '04' "
+                               "WHEN CT.MODALI LIKE 'MAT / SERV - CONCORRENCIA%' THEN '05' "
+                               "WHEN CT.MODALI LIKE 'OBRA CONCORRENCIA%' THEN '06' "
+                               "WHEN CT.MODALI LIKE 'PREGÃO PRESENCIAL%' THEN '12' "
+                               "WHEN CT.MODALI LIKE 'PREGÃO ELETRÔNICO%' THEN '13' ELSE '08' "
+                               "END AS MLIC_CODIGO, "
+                               "DOC.NOME_ARQDIGITAL_TCE, DOC.TPARQDIGITAL, "
+                               "(SELECT FIRST 1 X.NOME_ARQDIGITAL_TCE FROM DOCUMENTOS_RTF X "
+                               "  INNER JOIN MODELO_RTF Y ON Y.CODIGO = X.TIPO "
+                               "  WHERE X.CHAVE = CT.CODIGO AND X.TPARQDIGITAL = 'PDF' AND Y.CODIGO_TCE = 9 "
+                               "  AND ") +
+                           DOCUMENTO_DO_MES +
+                           QStringLiteral(
+                               " ORDER BY X.NUMERO, X.TIPO) AS PDFFUNDAMENTO_LEGAL FROM CONTRATOS CT ") +
+                           // The month's documents are required by the monthly selection (its WHERE reads
+                           // them), so there they are an inner join, which lets the database start from the
+                           // documents instead of reading every contract; the other joins hang on the
+                           // contract alone, so their order does not change the rows.
+                           (inicial ? QStringLiteral("LEFT") : QStringLiteral("INNER")) +
+                           QStringLiteral(" JOIN DOCUMENTOS_RTF DOC ON DOC.CHAVE = CT.CODIGO "
+                                          "AND EXISTS (SELECT 1 FROM MODELO_RTF MD "
+                                          "  WHERE MD.CODIGO = DOC.TIPO AND MD.CODIGO_TCE IN (1, 2)) "
+                                          "LEFT JOIN DESFOR B ON B.INSMF = CT.CPFLEG "
+                                          "LEFT JOIN CADLICITACAO I ON I.NLICITACAO = CT.NUMLIC "
+                                          "LEFT JOIN CADLIC E ON E.NUMLIC = I.NUMLIC "
+                                          "LEFT JOIN CADCONV CV ON CV.NUMERO = CT.CODIGO "
+                                          "WHERE ") +
+                           (inicial
+                                ? QStringLiteral(
+                                      "EXTRACT(YEAR FROM CT.DTASSI) <= (SELECT CADCLI.MEXER FROM CADCLI) "
+                                      "AND EXTRACT(YEAR FROM CT.VIGENF) >= (SELECT CADCLI.MEXER FROM CADCLI)")
+                                : QStringLiteral("EXTRACT(MONTH FROM DOC.DATADOC) = ? "
+                                                 "AND EXTRACT(YEAR FROM DOC.DATADOC) = (SELECT CADCLI.MEXER "
+                                                 "  FROM CADCLI)")),
+                       cont.parametros + QVariantList{mesCarga, mesCarga, mesCarga, mesCarga} +
+                           conv.parametros + QVariantList{c.Mes.toInt()} +
+                           (inicial ? QVariantList{} : QVariantList{c.Mes.toInt()})} +
+                   c.daEntidade(QStringLiteral("CT.EMPRESA")) +
+                   QStringLiteral(" ORDER BY 3, DOC.NOME_ARQDIGITAL_TCE");
+        },
+        [&](LinhaArquivo &l) {
+            const QString natureza = l.coluna(QStringLiteral("CONT_NATUREZA"));
+            m.VerificaCONT_NumAditivo(natureza, true);
+            const QString convAditivo =
+                m.VerificaCONV_NumAditivo(l.coluna(QStringLiteral("CONV_NATUREZA")), false);
+            const QString numero = c.VarContNumero;
+            const QString doContrato = QStringLiteral(" (Contrato: ") + numero + QLatin1Char(')');
 
-        // Natures 2 and 5 (by value only and annulment) have no due date of their own.
-        const QString vencimento = g.texto(QStringLiteral("CONT_DATAVENCIMENTO"));
-        const QString natureza2 = STRZERO(natureza, 2);
-        const bool semVencimento = natureza2 == QLatin1String("02") || natureza2 == QLatin1String("05");
-        if (verifica && !semVencimento && vencimento.isEmpty())
-            erroContrato(m, 3,
-                         QStringLiteral("Data de Vencimento do Contrato não pode ser vazia") + doContrato,
-                         MENU_11_SEM_ENTRE);
+            const QString assinatura = l.coluna(QStringLiteral("CONT_DATAASSINATURA"));
+            if (verifica && assinatura.isEmpty())
+                erroContrato(m, 2,
+                             QStringLiteral("Data de Assinatura do Contrato não pode ser vazia") + doContrato,
+                             MENU_11_SEM_ENTRE);
 
-        // The signer of the procurement's legal opinion when the kind of the signer's document is the bar
-        // registration, else the contract's legal responsible.
-        const bool oab =
-            Upper(g.texto(QStringLiteral("TIPOOAB"))).remove(QLatin1Char(' ')) == QLatin1String("O");
-        const QString nomeJuridico =
-            g.texto(oab ? QStringLiteral("CONT_NOMERESPJURIDICO1") : QStringLiteral("CONT_NOMERESPJURIDICO"));
-        const QString numeroOAB =
-            oab ? STRZERO(OnlyDigit(g.texto(QStringLiteral("CONT_NUMOAB"))), 10) : QString();
-        if (verifica && nomeJuridico.isEmpty())
-            erroContrato(m, 4,
-                         QStringLiteral("Nome do Responsável Juridico do Contrato não pode ser vazio") +
-                             doContrato,
-                         oab ? MENU_PARECER : MENU_12);
+            // Natures 2 and 5 (by value only and annulment) have no due date of their own.
+            const QString vencimento = l.coluna(QStringLiteral("CONT_DATAVENCIMENTO"));
+            const QString natureza2 = STRZERO(natureza, 2);
+            const bool semVencimento = natureza2 == QLatin1String("02") || natureza2 == QLatin1String("05");
+            if (verifica && !semVencimento && vencimento.isEmpty())
+                erroContrato(m, 3,
+                             QStringLiteral("Data de Vencimento do Contrato não pode ser vazia") + doContrato,
+                             MENU_11_SEM_ENTRE);
 
-        const QString objetivo = g.texto(QStringLiteral("CONT_OBJETIVO"));
-        if (verifica && objetivo.isEmpty())
-            erroContrato(m, 5, QStringLiteral("Objetivo do Contrato não pode ser vazio") + doContrato,
-                         MENU_12);
+            // The signer of the procurement's legal opinion when the kind of the signer's document is the bar
+            // registration, else the contract's legal responsible.
+            const bool oab =
+                Upper(l.coluna(QStringLiteral("TIPOOAB"))).remove(QLatin1Char(' ')) == QLatin1String("O");
+            const QString nomeJuridico = l.coluna(oab ? QStringLiteral("CONT_NOMERESPJURIDICO1")
+                                                      : QStringLiteral("CONT_NOMERESPJURIDICO"));
+            const QString numeroOAB =
+                oab ? STRZERO(OnlyDigit(l.coluna(QStringLiteral("CONT_NUMOAB"))), 10) : QString();
+            if (verifica && nomeJuridico.isEmpty())
+                erroContrato(m, 4,
+                             QStringLiteral("Nome do Responsável Juridico do Contrato não pode ser vazio") +
+                                 doContrato,
+                             oab ? MENU_PARECER : MENU_12);
 
-        // The document files: the amendment's PDF by the contract number, then the joined document's own
-        // file (its RTF or PDF name), then the legal basis in place of a missing PDF name.
-        if (verifica && natureza != QLatin1String("1"))
-            exigirArquivo(m, QStringLiteral("CONT_") + c.Ano + c.Mes + QLatin1Char('_') +
-                                 STRZERO(g.texto(QStringLiteral("CONTRATO")), 5) + QStringLiteral(".PDF"));
-        const QString nomeDocumento = g.texto(QStringLiteral("NOME_ARQDIGITAL_TCE"));
-        const bool rtf = g.texto(QStringLiteral("TPARQDIGITAL")) == QLatin1String("RTF");
-        QString nomePDF = rtf ? QString() : nomeDocumento;
-        const QString nomeRTF = rtf ? nomeDocumento : QString();
-        if (verifica)
-            exigirArquivo(m, nomeDocumento);
-        const QString fundamento = g.texto(QStringLiteral("PDFFUNDAMENTO_LEGAL"));
-        if (!fundamento.isEmpty() && nomePDF.isEmpty())
-            nomePDF = fundamento;
+            const QString objetivo = l.coluna(QStringLiteral("CONT_OBJETIVO"));
+            if (verifica && objetivo.isEmpty())
+                erroContrato(m, 5, QStringLiteral("Objetivo do Contrato não pode ser vazio") + doContrato,
+                             MENU_12);
 
-        // The value by nature: the contract's, the amendment's in force, or none.
-        QString valor;
-        if (natureza == QLatin1String("1"))
-            valor = g.texto(QStringLiteral("CONT_VALOR"));
-        else if (QStringList{QStringLiteral("2"), QStringLiteral("4"), QStringLiteral("6"),
-                             QStringLiteral("7")}
-                     .contains(natureza))
-            valor = g.texto(QStringLiteral("VALOR_ADITIVO"));
+            // The document files: the amendment's PDF by the contract number, then the joined document's own
+            // file (its RTF or PDF name), then the legal basis in place of a missing PDF name.
+            if (verifica && natureza != QLatin1String("1"))
+                exigirArquivo(m, QStringLiteral("CONT_") + c.Ano + c.Mes + QLatin1Char('_') +
+                                     STRZERO(l.coluna(QStringLiteral("CONTRATO")), 5) +
+                                     QStringLiteral(".PDF"));
+            const QString nomeDocumento = l.coluna(QStringLiteral("NOME_ARQDIGITAL_TCE"));
+            const bool rtf = l.coluna(QStringLiteral("TPARQDIGITAL")) == QLatin1String("RTF");
+            QString nomePDF = rtf ? QString() : nomeDocumento;
+            const QString nomeRTF = rtf ? nomeDocumento : QString();
+            if (verifica)
+                exigirArquivo(m, nomeDocumento);
+            const QString fundamento = l.coluna(QStringLiteral("PDFFUNDAMENTO_LEGAL"));
+            if (!fundamento.isEmpty() && nomePDF.isEmpty())
+                nomePDF = fundamento;
 
-        QString licitacao = STRZERO(g.texto(QStringLiteral("PLIC_NUMERO1")), 11) + QLatin1Char('/') +
-                            STRZERO(g.texto(QStringLiteral("PLIC_NUMERO2")), 4);
-        if (licitacao == QLatin1String("00000000000/0000"))
-            licitacao.clear();
+            // The value by nature: the contract's, the amendment's in force, or none.
+            QString valor;
+            if (natureza == QLatin1String("1"))
+                valor = l.coluna(QStringLiteral("CONT_VALOR"));
+            else if (QStringList{QStringLiteral("2"), QStringLiteral("4"), QStringLiteral("6"),
+                                 QStringLiteral("7")}
+                         .contains(natureza))
+                valor = l.coluna(QStringLiteral("VALOR_ADITIVO"));
 
-        const int r = t.acrescentar();
-        t.definir(r, QStringLiteral("CONT_Tipo"),
-                  m.Ret(I, g.texto(QStringLiteral("CONT_TIPO")), 0).toLongLong());
-        t.definir(r, QStringLiteral("CONT_Numero"), m.Ret(S, numero, 16));
-        t.definir(r, QStringLiteral("CONT_NumAditivo"), m.Ret(S, c.VarContNumAdit, 16));
-        t.definir(r, QStringLiteral("CONT_Natureza"), m.Ret(S, natureza, 1));
-        t.definir(r, QStringLiteral("CONT_Objetivo"), m.Ret(S, objetivo, 255));
-        t.definir(r, QStringLiteral("TMO_Codigo"), QStringLiteral("1"));
-        t.definir(r, QStringLiteral("CONT_Valor"), m.Ret(V, valor, 2));
-        t.definir(r, QStringLiteral("CONT_PercCaucao"), QStringLiteral("0.00"));
-        t.definir(r, QStringLiteral("CONT_DataAssinatura"), m.Ret(D, assinatura, 10));
-        t.definir(r, QStringLiteral("CONT_DataVencimento"),
-                  semVencimento ? QString() : m.Ret(D, vencimento, 10));
-        t.definir(r, QStringLiteral("CONT_NomeRespJuridico"), m.Ret(S, nomeJuridico, 50));
-        t.definir(r, QStringLiteral("CONT_NumOAB"), m.Ret(S, numeroOAB, 10));
-        t.definir(r, QStringLiteral("CONC_Numero"), QString());
-        t.definir(r, QStringLiteral("CONV_Numero"), m.Ret(S, c.VarConvNumero, 16));
-        t.definir(r, QStringLiteral("CONV_NumAditivo"), m.Ret(S, convAditivo, 16));
-        t.definir(r, QStringLiteral("PLIC_Numero"), m.Ret(S, licitacao, 16));
-        t.definir(r, QStringLiteral("MLIC_Codigo"),
-                  m.Ret(S, STRZERO(g.texto(QStringLiteral("MLIC_CODIGO")), 2), 2));
-        t.definir(r, QStringLiteral("CONT_NomeArqPDFFundamento"), m.Ret(S, nomePDF, 21));
-        t.definir(r, QStringLiteral("CONT_NomeArqRTF"), m.Ret(S, nomeRTF, 21));
-        m.Incrementar();
-    }
-    m.Fecha_arq(t.quantidade(), t);
+            QString licitacao = STRZERO(l.coluna(QStringLiteral("PLIC_NUMERO1")), 11) + QLatin1Char('/') +
+                                STRZERO(l.coluna(QStringLiteral("PLIC_NUMERO2")), 4);
+            if (licitacao == QLatin1String("00000000000/0000"))
+                licitacao.clear();
+
+            l.acrescentar();
+            l.definir(QStringLiteral("CONT_Tipo"),
+                      m.Ret(I, l.coluna(QStringLiteral("CONT_TIPO")), 0).toLongLong());
+            l.texto(QStringLiteral("CONT_Numero"), numero, 16);
+            l.texto(QStringLiteral("CONT_NumAditivo"), c.VarContNumAdit, 16);
+            l.texto(QStringLiteral("CONT_Natureza"), natureza, 1);
+            l.texto(QStringLiteral("CONT_Objetivo"), objetivo, 255);
+            l.definir(QStringLiteral("TMO_Codigo"), QStringLiteral("1"));
+            l.valor(QStringLiteral("CONT_Valor"), valor);
+            l.definir(QStringLiteral("CONT_PercCaucao"), QStringLiteral("0.00"));
+            l.data(QStringLiteral("CONT_DataAssinatura"), assinatura);
+            l.definir(QStringLiteral("CONT_DataVencimento"),
+                      semVencimento ? QString() : m.Ret(D, vencimento, 10));
+            l.texto(QStringLiteral("CONT_NomeRespJuridico"), nomeJuridico, 50);
+            l.texto(QStringLiteral("CONT_NumOAB"), numeroOAB, 10);
+            l.definir(QStringLiteral("CONC_Numero"), QString());
+            l.texto(QStringLiteral("CONV_Numero"), c.VarConvNumero, 16);
+            l.texto(QStringLiteral("CONV_NumAditivo"), convAditivo, 16);
+            l.texto(QStringLiteral("PLIC_Numero"), licitacao, 16);
+            l.texto(QStringLiteral("MLIC_Codigo"), STRZERO(l.coluna(QStringLiteral("MLIC_CODIGO")), 2), 2);
+            l.texto(QStringLiteral("CONT_NomeArqPDFFundamento"), nomePDF, 21);
+            l.texto(QStringLiteral("CONT_NomeArqRTF"), nomeRTF, 21);
+        });
 }
 
 void registrarGeradoresContrato(TDMAplic2017 &dados, RegistroGeradores &registro)

@@ -20,24 +20,6 @@ namespace
 const QString MENU_CONVENIOS = QStringLiteral("Módulo Contas > Cadastros Auxiliares > 8 - Convênios");
 const QString ASSUNTO_CONVENIO = QStringLiteral("Convênio");
 
-// A query built from fixed pieces and the fragments whose values it binds, in the order of the text.
-struct Consulta {
-    QString texto;
-    QVariantList parametros;
-
-    Consulta &operator<<(const QString &t)
-    {
-        texto += t;
-        return *this;
-    }
-    Consulta &operator<<(const FragmentoSQL &f)
-    {
-        texto += f.texto;
-        parametros += f.parametros;
-        return *this;
-    }
-};
-
 // The initial load selects the agreements still in force instead of those of the month.
 bool selecaoInicial(MotorGeracao &m)
 {
@@ -61,17 +43,17 @@ FragmentoSQL assinadoOuAditadoNoMes(MotorGeracao &m)
 
 // The initial load's agreements signed up to the exercise year or with an amendment ending in it or later,
 // and its amendments signed before the exercise year and ending in it or later.
-const QString INICIAL_CONVENIOS = QStringLiteral(
-    "((EXTRACT(YEAR FROM CV.DATA) <= (SELECT CADCLI.MEXER FROM CADCLI))  OR ((EXTRACT(YEAR FROM "
-    "C.DATAENCERRAMENTO) >= (SELECT CADCLI.MEXER FROM CADCLI))))");
-const QString INICIAL_ADITIVOS = QStringLiteral(
-    "EXTRACT(YEAR FROM C.DATAENCERRAMENTO) >= (SELECT CADCLI.MEXER FROM CADCLI) AND EXTRACT(YEAR FROM "
-    "C.DTLAN) < (SELECT CADCLI.MEXER FROM CADCLI)");
+const QString INICIAL_CONVENIOS =
+    QStringLiteral("((EXTRACT(YEAR FROM CV.DATA) <= (SELECT CADCLI.MEXER FROM CADCLI)) "
+                   "  OR ((EXTRACT(YEAR FROM C.DATAENCERRAMENTO) >= (SELECT CADCLI.MEXER FROM CADCLI))))");
+const QString INICIAL_ADITIVOS =
+    QStringLiteral("EXTRACT(YEAR FROM C.DATAENCERRAMENTO) >= (SELECT CADCLI.MEXER FROM CADCLI) "
+                   "AND EXTRACT(YEAR FROM C.DTLAN) < (SELECT CADCLI.MEXER FROM CADCLI)");
 // The initial load's certificates: the parties of the agreements signed before the exercise and in force
 // in it.
-const QString INICIAL_CERTIDOES = QStringLiteral(
-    "EXTRACT(YEAR FROM CV.DTVENC) >= (SELECT CADCLI.MEXER FROM CADCLI)   AND EXTRACT(YEAR FROM "
-    "CV.DATA) < (SELECT CADCLI.MEXER FROM CADCLI)");
+const QString INICIAL_CERTIDOES =
+    QStringLiteral("EXTRACT(YEAR FROM CV.DTVENC) >= (SELECT CADCLI.MEXER FROM CADCLI) "
+                   "AND EXTRACT(YEAR FROM CV.DATA) < (SELECT CADCLI.MEXER FROM CADCLI)");
 
 // The select items every agreement row starts with; the amendment pair follows.
 const QString NUMEROS = QStringLiteral("CV.EMPRESA, CV.NUMCONV AS CONV_NUMERO, CV.ANO AS ANOCONVENIO, ");
@@ -84,15 +66,15 @@ QString numerosDoConvenio(MotorGeracao &m)
 
 // A new row of a participant file for the current row of the query: the agreement's number and amendment
 // number and the participant's identification, the fields both participant files begin with.
-int linhaParticipante(MotorGeracao &m, TabelaMemoria &t)
+void linhaParticipante(LinhaArquivo &l)
 {
-    const QString identificacao = MascaraCnpjCpfCei(m.CdsGeral().texto(QStringLiteral("CG_IDENTIFICACAO")));
+    MotorGeracao &m = l.motor();
+    const QString identificacao = MascaraCnpjCpfCei(l.coluna(QStringLiteral("CG_IDENTIFICACAO")));
     const QString aditivo = numerosDoConvenio(m);
-    const int r = t.acrescentar();
-    t.definir(r, QStringLiteral("CONV_Numero"), m.Ret(S, m.ctx().VarConvNumero, 16));
-    t.definir(r, QStringLiteral("CONV_NumAditivo"), m.Ret(S, aditivo, 16));
-    t.definir(r, QStringLiteral("CG_Identificacao"), m.Ret(S, identificacao, 20));
-    return r;
+    l.acrescentar();
+    l.texto(QStringLiteral("CONV_Numero"), m.ctx().VarConvNumero, 16);
+    l.texto(QStringLiteral("CONV_NumAditivo"), aditivo, 16);
+    l.texto(QStringLiteral("CG_Identificacao"), identificacao, 20);
 }
 
 void erroConvenio(MotorGeracao &m, int numero, const QString &descricao, const QString &resolver,
@@ -108,23 +90,25 @@ void erroConvenio(MotorGeracao &m, int numero, const QString &descricao, const Q
 const QString COLUNAS_CONVENIO = QStringLiteral(
     " CASE WHEN SUBSTRING(CV.TIPO FROM 1 FOR 1) IN ('1', '2', '3') THEN '2' ELSE '1' END AS CONV_TIPO, "
     "SUBSTRING(CV.MODALIDADE FROM 1 FOR 1) AS CONV_MODALIDADE, CV.TIPOFAVOREC, CV.TIPOCONC, CV.PARTICFAVOR, "
-    "CV.PARTICCONC, '1' AS TMO_CODIGO, CASE WHEN CV.MODALIDADE <> '2' THEN CV.NUMPARCELA ELSE NULL END AS "
-    "CONV_NUMPARCELA, SUBSTRING(CV.TIPOPRES FROM 1 FOR 2) AS CONV_TIPOPRESTACAOCONTAS, B.BANCO AS "
-    "BCO_CODIGO, B.AGENCIA AS AGN_CODIGO, B.CONTAC AS CCBCO_NUMERO, Coalesce(B.classpi, "
-    "0)||'-'||SUBSTRING(B.BALCO "
-    "FROM 1 FOR 4) AS CCBCO_Tipo, CV.LEGISLACAONUM AS LEI_NUMERO, CASE WHEN CV.NUMOBRA IS NULL THEN 'N' ELSE "
-    "'S' END AS CONV_OBRA, CV.FUNCAO AS CONV_AREAAPLICACAO, ");
+    "CV.PARTICCONC, '1' AS TMO_CODIGO, "
+    "CASE WHEN CV.MODALIDADE <> '2' THEN CV.NUMPARCELA ELSE NULL END AS CONV_NUMPARCELA, "
+    "SUBSTRING(CV.TIPOPRES FROM 1 FOR 2) AS CONV_TIPOPRESTACAOCONTAS, B.BANCO AS BCO_CODIGO, "
+    "B.AGENCIA AS AGN_CODIGO, B.CONTAC AS CCBCO_NUMERO, "
+    "Coalesce(B.classpi, 0)||'-'||SUBSTRING(B.BALCO FROM 1 FOR 4) AS CCBCO_Tipo, "
+    "CV.LEGISLACAONUM AS LEI_NUMERO, CASE WHEN CV.NUMOBRA IS NULL THEN 'N' ELSE 'S' END AS CONV_OBRA, "
+    "CV.FUNCAO AS CONV_AREAAPLICACAO, ");
 
 // The columns of the agreement rows and of the amendment rows that differ.
-const QString DATAS_CONVENIO = QStringLiteral(
-    "CV.DATA AS CONV_DATAASSINATURA, CV.DTVENC AS CONV_DATAVENCIMENTO, SUBSTRING(CV.ESPECIF FROM 1 FOR 255) "
-    "AS "
-    "CONV_OBJETIVO, CV.DTPUB AS CONV_DATAPUBLICACAO, CAST(NULL AS VARCHAR(1)) AS CONV_TIPOADITIVOVALOR, "
-    "CV.VALOR AS CONV_VALOR");
+const QString DATAS_CONVENIO =
+    QStringLiteral("CV.DATA AS CONV_DATAASSINATURA, CV.DTVENC AS CONV_DATAVENCIMENTO, "
+                   "SUBSTRING(CV.ESPECIF FROM 1 FOR 255) AS CONV_OBJETIVO, CV.DTPUB AS CONV_DATAPUBLICACAO, "
+                   "CAST(NULL AS VARCHAR(1)) AS CONV_TIPOADITIVOVALOR, CV.VALOR AS CONV_VALOR");
 const QString DATAS_ADITIVO = QStringLiteral(
-    "C.DTLAN AS CONV_DATAASSINATURA, C.DATAENCERRAMENTO AS CONV_DATAVENCIMENTO, SUBSTRING(C.DESCRICAO FROM 1 "
-    "FOR 255) AS CONV_OBJETIVO, Coalesce(C.DTPUBL, C.DTLAN) AS CONV_DATAPUBLICACAO, CASE WHEN C.VALOR > 0 "
-    "THEN '1' WHEN C.VALOR < 0 THEN '2' ELSE NULL END AS CONV_TIPOADITIVOVALOR, C.VALOR AS CONV_VALOR");
+    "C.DTLAN AS CONV_DATAASSINATURA, C.DATAENCERRAMENTO AS CONV_DATAVENCIMENTO, "
+    "SUBSTRING(C.DESCRICAO FROM 1 FOR 255) AS CONV_OBJETIVO, "
+    "Coalesce(C.DTPUBL, C.DTLAN) AS CONV_DATAPUBLICACAO, "
+    "CASE WHEN C.VALOR > 0 THEN '1' WHEN C.VALOR < 0 THEN '2' ELSE NULL END AS CONV_TIPOADITIVOVALOR, "
+    "C.VALOR AS CONV_VALOR");
 
 const QString RESOLVER_OBJETIVO_CONVENIO = QStringLiteral(
     "Módulo Contas > Cadastros Auxiliares > 8 - Convênios, campo Objeto/Descrição do Convênio/Termo");
@@ -193,95 +177,90 @@ QString leiDaLinha(MotorGeracao &m)
 void CONVENIO(ContextoGeracao &c)
 {
     MotorGeracao &m = c.motor();
-    c.ArqXML = QStringLiteral("CONVENIO.XML");
-    c.VarChavePrimaria.clear();
-    if (!m.CRIAR_ARQ())
-        return;
-    TabelaMemoria &t = m.dados().recriar(QStringLiteral("Convenio"));
-    const bool inicial = selecaoInicial(m);
-    const QString contaBancaria =
-        QStringLiteral(" FROM CADCONV CV LEFT JOIN DESCON B ON B.CONTA = CV.CONTA ");
-    Consulta q;
-    q << QStringLiteral(
-             "SELECT distinct CV.EMPRESA, 'CONVENIO PRINCIPAL '||CV.CONVENIO AS TIPO, CV.NUMCONV AS "
-             "CONV_NUMERO, CV.ANO AS ANOCONVENIO, '00000000000/'||CV.ANO AS CONV_NUMADITIVO, '1' AS "
-             "CONV_NATUREZA,")
-      << COLUNAS_CONVENIO << DATAS_CONVENIO << contaBancaria
-      << QStringLiteral("left JOIN CADCONVADITAMENTO C ON C.CONVENIO = CV.CONVENIO WHERE ");
-    if (inicial)
-        q << INICIAL_CONVENIOS;
-    else
-        q << noMes(m, QStringLiteral("CV.DATA"));
-    q << QStringLiteral(
-             " UNION ALL SELECT distinct CV.EMPRESA, 'ADITIVOS DO CONVENIO '||CV.CONVENIO AS TIPO, "
-             "CV.NUMCONV AS CONV_NUMERO, CV.ANO AS ANOCONVENIO, ")
-      << m.PreparaSQL_CONV_NUMADITIVO() << COLUNAS_CONVENIO << DATAS_ADITIVO << contaBancaria
-      << QStringLiteral("INNER JOIN CADCONVADITAMENTO C ON C.CONVENIO = CV.CONVENIO WHERE ");
-    if (inicial)
-        q << INICIAL_ADITIVOS;
-    else
-        q << noMes(m, QStringLiteral("C.DTLAN"));
-    // Each agreement's own row before its amendments, these by signature date.
-    q << QStringLiteral(" ORDER BY 4, 3, 2 DESC, 23, 25");
-    m.SQL(q.texto, true, q.parametros);
+    m.gerarArquivo(
+        {QStringLiteral("CONVENIO.XML"), QStringLiteral("Convenio")},
+        [&] {
+            const bool inicial = selecaoInicial(m);
+            const QString contaBancaria =
+                QStringLiteral(" FROM CADCONV CV LEFT JOIN DESCON B ON B.CONTA = CV.CONTA ");
+            FragmentoSQL q;
+            q += QStringLiteral("SELECT distinct CV.EMPRESA, 'CONVENIO PRINCIPAL '||CV.CONVENIO AS TIPO, "
+                                "CV.NUMCONV AS CONV_NUMERO, CV.ANO AS ANOCONVENIO, "
+                                "'00000000000/'||CV.ANO AS CONV_NUMADITIVO, '1' AS CONV_NATUREZA,") +
+                 COLUNAS_CONVENIO + DATAS_CONVENIO + contaBancaria +
+                 QStringLiteral("left JOIN CADCONVADITAMENTO C ON C.CONVENIO = CV.CONVENIO "
+                                "WHERE ");
+            if (inicial)
+                q += INICIAL_CONVENIOS;
+            else
+                q += noMes(m, QStringLiteral("CV.DATA"));
+            q += c.daEntidade(QStringLiteral("CV.EMPRESA"));
+            q += QStringLiteral(" UNION ALL "
+                                "SELECT distinct CV.EMPRESA, 'ADITIVOS DO CONVENIO '||CV.CONVENIO AS TIPO, "
+                                "CV.NUMCONV AS CONV_NUMERO, CV.ANO AS ANOCONVENIO, ") +
+                 m.PreparaSQL_CONV_NUMADITIVO() + COLUNAS_CONVENIO + DATAS_ADITIVO + contaBancaria +
+                 QStringLiteral("INNER JOIN CADCONVADITAMENTO C ON C.CONVENIO = CV.CONVENIO "
+                                "WHERE ");
+            if (inicial)
+                q += INICIAL_ADITIVOS;
+            else
+                q += noMes(m, QStringLiteral("C.DTLAN"));
+            q += c.daEntidade(QStringLiteral("CV.EMPRESA"));
+            // Each agreement's own row before its amendments, these by signature date.
+            q += QStringLiteral(" ORDER BY 4, 3, 2 DESC, 23, 25");
+            return q;
+        },
+        [&](LinhaArquivo &l) {
+            const QString tipoConta =
+                MotorGeracao::AchaTipoContaContabil(l.coluna(QStringLiteral("CCBCO_Tipo")));
+            const auto participacoes = CodigosConvenio::participacoes(
+                l.coluna(QStringLiteral("TIPOFAVOREC")), l.coluna(QStringLiteral("PARTICFAVOR")),
+                l.coluna(QStringLiteral("TIPOCONC")), l.coluna(QStringLiteral("PARTICCONC")));
+            if (m.politica().verificaConvenio)
+                verificarConvenio(m, participacoes);
+            const QString lei = leiDaLinha(m);
+            const QString natureza = l.coluna(QStringLiteral("CONV_NATUREZA"));
+            const QString aditivo = numerosDoConvenio(m);
+            const QString modalidade = l.coluna(QStringLiteral("CONV_MODALIDADE"));
 
-    TabelaMemoria &g = m.CdsGeral();
-    while (!g.fim()) {
-        const QString tipoConta = MotorGeracao::AchaTipoContaContabil(g.texto(QStringLiteral("CCBCO_Tipo")));
-        const auto participacoes = CodigosConvenio::participacoes(
-            g.texto(QStringLiteral("TIPOFAVOREC")), g.texto(QStringLiteral("PARTICFAVOR")),
-            g.texto(QStringLiteral("TIPOCONC")), g.texto(QStringLiteral("PARTICCONC")));
-        if (m.politica().verificaConvenio)
-            verificarConvenio(m, participacoes);
-        const QString lei = leiDaLinha(m);
-        const QString natureza = g.texto(QStringLiteral("CONV_NATUREZA"));
-        const QString aditivo = numerosDoConvenio(m);
-        const QString modalidade = g.texto(QStringLiteral("CONV_MODALIDADE"));
-
-        const int r = t.acrescentar();
-        t.definir(r, QStringLiteral("CONV_Numero"), m.Ret(S, c.VarConvNumero, 16));
-        t.definir(r, QStringLiteral("CONV_NumAditivo"), m.Ret(S, aditivo, 16));
-        t.definir(r, QStringLiteral("CONV_Natureza"), m.Ret(S, natureza, 1));
-        t.definir(r, QStringLiteral("CONV_Tipo"), m.Ret(S, g.texto(QStringLiteral("CONV_TIPO")), 1));
-        t.definir(r, QStringLiteral("CONV_Modalidade"), m.Ret(S, modalidade, 1));
-        const char16_t *esferas[] = {u"CONV_ParticFederal", u"CONV_ParticEstadual", u"CONV_ParticMunicipal",
-                                     u"CONV_ParticNaoGovernamental"};
-        for (int k = 0; k < 4; ++k)
-            t.definir(r, QString::fromUtf16(esferas[k]), m.Ret(V, participacoes[k].paraTextoCurto(), 0));
-        t.definir(r, QStringLiteral("TMO_Codigo"), QStringLiteral("1"));
-        t.definir(r, QStringLiteral("CONV_DataAssinatura"),
-                  m.Ret(D, g.texto(QStringLiteral("CONV_DATAASSINATURA")), 10));
-        if (natureza == QLatin1String("1") || natureza == QLatin1String("3") ||
-            natureza == QLatin1String("4"))
-            t.definir(r, QStringLiteral("CONV_DataVencimento"),
-                      m.Ret(D, g.texto(QStringLiteral("CONV_DATAVENCIMENTO")), 10));
-        t.definir(r, QStringLiteral("CONV_Objetivo"),
-                  m.Ret(S, g.texto(QStringLiteral("CONV_OBJETIVO")), 255));
-        t.definir(r, QStringLiteral("CONV_DataPublicacao"),
-                  m.Ret(D, g.texto(QStringLiteral("CONV_DATAPUBLICACAO")), 10));
-        t.definir(r, QStringLiteral("CONV_TipoAditivoValor"),
-                  m.Ret(S, g.texto(QStringLiteral("CONV_TIPOADITIVOVALOR")), 1));
-        t.definir(r, QStringLiteral("CONV_Valor"), m.Ret(V, g.texto(QStringLiteral("CONV_VALOR")), 0));
-        if (modalidade != QLatin1String("2"))
-            t.definir(r, QStringLiteral("CONV_NumParcela"),
-                      m.Ret(I, g.texto(QStringLiteral("CONV_NUMPARCELA")), 0).toLongLong());
-        t.definir(r, QStringLiteral("CONV_TipoPrestacaoContas"),
-                  m.Ret(S, g.texto(QStringLiteral("CONV_TIPOPRESTACAOCONTAS")), 2));
-        t.definir(r, QStringLiteral("BCO_Codigo"), m.Ret(S, g.texto(QStringLiteral("BCO_CODIGO")), 3));
-        t.definir(r, QStringLiteral("AGN_Codigo"),
-                  CodigosAplic::agenciaBancaria(g.texto(QStringLiteral("AGN_CODIGO")),
-                                                c.CkZeroAEsquerdaNaContaBancaria));
-        t.definir(r, QStringLiteral("CCBCO_Numero"),
-                  CodigosAplic::contaBancaria(g.texto(QStringLiteral("CCBCO_NUMERO")),
-                                              c.CkZeroAEsquerdaNaContaBancaria));
-        t.definir(r, QStringLiteral("CCBCO_Tipo"), m.Ret(S, tipoConta, 1));
-        t.definir(r, QStringLiteral("LEI_Numero"), m.Ret(S, lei, 10));
-        t.definir(r, QStringLiteral("CONV_Obra"), m.Ret(S, g.texto(QStringLiteral("CONV_OBRA")), 1));
-        t.definir(r, QStringLiteral("CONV_AreaAplicacao"),
-                  m.Ret(S, g.texto(QStringLiteral("CONV_AREAAPLICACAO")), 2));
-        m.Incrementar();
-    }
-    m.Fecha_arq(t.quantidade(), t);
+            l.acrescentar();
+            l.texto(QStringLiteral("CONV_Numero"), c.VarConvNumero, 16);
+            l.texto(QStringLiteral("CONV_NumAditivo"), aditivo, 16);
+            l.texto(QStringLiteral("CONV_Natureza"), natureza, 1);
+            l.texto(QStringLiteral("CONV_Tipo"), l.coluna(QStringLiteral("CONV_TIPO")), 1);
+            l.texto(QStringLiteral("CONV_Modalidade"), modalidade, 1);
+            const char16_t *esferas[] = {u"CONV_ParticFederal", u"CONV_ParticEstadual",
+                                         u"CONV_ParticMunicipal", u"CONV_ParticNaoGovernamental"};
+            for (int k = 0; k < 4; ++k)
+                l.definir(QString::fromUtf16(esferas[k]), m.Ret(V, participacoes[k].paraTextoCurto(), 0));
+            l.definir(QStringLiteral("TMO_Codigo"), QStringLiteral("1"));
+            l.data(QStringLiteral("CONV_DataAssinatura"), l.coluna(QStringLiteral("CONV_DATAASSINATURA")));
+            if (natureza == QLatin1String("1") || natureza == QLatin1String("3") ||
+                natureza == QLatin1String("4"))
+                l.data(QStringLiteral("CONV_DataVencimento"),
+                       l.coluna(QStringLiteral("CONV_DATAVENCIMENTO")));
+            l.texto(QStringLiteral("CONV_Objetivo"), l.coluna(QStringLiteral("CONV_OBJETIVO")), 255);
+            l.data(QStringLiteral("CONV_DataPublicacao"), l.coluna(QStringLiteral("CONV_DATAPUBLICACAO")));
+            l.texto(QStringLiteral("CONV_TipoAditivoValor"),
+                    l.coluna(QStringLiteral("CONV_TIPOADITIVOVALOR")), 1);
+            l.definir(QStringLiteral("CONV_Valor"), m.Ret(V, l.coluna(QStringLiteral("CONV_VALOR")), 0));
+            if (modalidade != QLatin1String("2"))
+                l.definir(QStringLiteral("CONV_NumParcela"),
+                          m.Ret(I, l.coluna(QStringLiteral("CONV_NUMPARCELA")), 0).toLongLong());
+            l.texto(QStringLiteral("CONV_TipoPrestacaoContas"),
+                    l.coluna(QStringLiteral("CONV_TIPOPRESTACAOCONTAS")), 2);
+            l.texto(QStringLiteral("BCO_Codigo"), l.coluna(QStringLiteral("BCO_CODIGO")), 3);
+            l.definir(QStringLiteral("AGN_Codigo"),
+                      CodigosAplic::agenciaBancaria(l.coluna(QStringLiteral("AGN_CODIGO")),
+                                                    c.CkZeroAEsquerdaNaContaBancaria));
+            l.definir(QStringLiteral("CCBCO_Numero"),
+                      CodigosAplic::contaBancaria(l.coluna(QStringLiteral("CCBCO_NUMERO")),
+                                                  c.CkZeroAEsquerdaNaContaBancaria));
+            l.texto(QStringLiteral("CCBCO_Tipo"), tipoConta, 1);
+            l.texto(QStringLiteral("LEI_Numero"), lei, 10);
+            l.texto(QStringLiteral("CONV_Obra"), l.coluna(QStringLiteral("CONV_OBRA")), 1);
+            l.texto(QStringLiteral("CONV_AreaAplicacao"), l.coluna(QStringLiteral("CONV_AREAAPLICACAO")), 2);
+        });
 }
 
 void CONVENIO_PLANILHA_ITEM(ContextoGeracao &c)
@@ -293,176 +272,167 @@ void CONVENIO_PLANILHA_ITEM(ContextoGeracao &c)
 void PARTICIPANTE_CONVENIO(ContextoGeracao &c)
 {
     MotorGeracao &m = c.motor();
-    c.ArqXML = QStringLiteral("PARTICIPANTE_CONVENIO.XML");
-    c.VarChavePrimaria.clear();
-    if (!m.CRIAR_ARQ())
-        return;
-    TabelaMemoria &t = m.dados().recriar(QStringLiteral("Participante_Convenio"));
-    const bool inicial = selecaoInicial(m);
-    // One block per party: its code column, its share column, its place in the file and its initial-load
-    // selection.
-    struct Parte {
-        const char16_t *codigo;
-        const char16_t *participacao;
-        const char16_t *ordem;
-        const QString &inicial;
-    };
-    const Parte partes[] = {{u"CV.CODIF_CONC", u"CV.PARTICCONC", u"1", INICIAL_CONVENIOS},
-                            {u"CV.CODIF", u"CV.PARTICFAVOR", u"2", INICIAL_ADITIVOS}};
-    Consulta q;
-    for (const Parte &p : partes) {
-        const QString participacao = QString::fromUtf16(p.participacao);
-        if (!q.texto.isEmpty())
-            q << QStringLiteral(" UNION ALL ");
-        q << QStringLiteral("SELECT distinct ") << NUMEROS << m.PreparaSQL_CONV_NUMADITIVO()
-          << QStringLiteral(
-                 " SUBSTRING(CV.MODALIDADE FROM 1 FOR 1) AS MODALIDADE, DF.INSMF AS CG_IDENTIFICACAO, "
-                 "COALESCE(") +
-                 participacao +
-                 QStringLiteral(",0) AS PCONV_PERCPARTICIP, CASE WHEN COALESCE(CV.VALOR,0) <> 0 THEN "
-                                "(CV.VALOR/100) * ") +
-                 participacao + QStringLiteral(" ELSE 0 END AS PCONV_VALORPARTICIP, ") +
-                 QString::fromUtf16(p.ordem) +
-                 QStringLiteral(
-                     " AS PARTE FROM CADCONV CV LEFT JOIN DESCON B ON B.CONTA = CV.CONTA left JOIN "
-                     "CADCONVADITAMENTO C ON C.CONVENIO = CV.CONVENIO INNER JOIN DESFOR DF ON "
-                     "DF.CODIF = ") +
-                 QString::fromUtf16(p.codigo) + QStringLiteral(" WHERE ");
-        if (inicial)
-            q << p.inicial;
-        else
-            q << assinadoOuAditadoNoMes(m);
-    }
-    q << QStringLiteral(" ORDER BY 3, 2, 10, 7");
-    m.SQL(q.texto, true, q.parametros);
-
-    TabelaMemoria &g = m.CdsGeral();
-    while (!g.fim()) {
-        const int r = linhaParticipante(m, t);
-        if (g.texto(QStringLiteral("MODALIDADE")) != QLatin1String("2")) {
-            t.definir(r, QStringLiteral("PCONV_PercParticip"),
-                      m.Ret(V, g.texto(QStringLiteral("PCONV_PERCPARTICIP")), 0));
-            t.definir(r, QStringLiteral("PCONV_ValorParticip"),
-                      m.Ret(V, g.texto(QStringLiteral("PCONV_VALORPARTICIP")), 0));
-        }
-        m.Incrementar();
-    }
-    m.Fecha_arq(t.quantidade(), t);
+    m.gerarArquivo(
+        {QStringLiteral("PARTICIPANTE_CONVENIO.XML"), QStringLiteral("Participante_Convenio")},
+        [&] {
+            const bool inicial = selecaoInicial(m);
+            // One block per party: its code column, its share column, its place in the file and its
+            // initial-load selection.
+            struct Parte {
+                const char16_t *codigo;
+                const char16_t *participacao;
+                const char16_t *ordem;
+                const QString &inicial;
+            };
+            const Parte partes[] = {{u"CV.CODIF_CONC", u"CV.PARTICCONC", u"1", INICIAL_CONVENIOS},
+                                    {u"CV.CODIF", u"CV.PARTICFAVOR", u"2", INICIAL_ADITIVOS}};
+            FragmentoSQL q;
+            for (const Parte &p : partes) {
+                const QString participacao = QString::fromUtf16(p.participacao);
+                if (!q.texto.isEmpty())
+                    q += QStringLiteral(" UNION ALL ");
+                q += QStringLiteral("SELECT distinct ") + NUMEROS + m.PreparaSQL_CONV_NUMADITIVO() +
+                     QStringLiteral(" SUBSTRING(CV.MODALIDADE FROM 1 FOR 1) AS MODALIDADE, "
+                                    "DF.INSMF AS CG_IDENTIFICACAO, COALESCE(") +
+                     participacao +
+                     QStringLiteral(",0) AS PCONV_PERCPARTICIP, "
+                                    "CASE WHEN COALESCE(CV.VALOR,0) <> 0 THEN (CV.VALOR/100) * ") +
+                     participacao + QStringLiteral(" ELSE 0 END AS PCONV_VALORPARTICIP, ") +
+                     QString::fromUtf16(p.ordem) +
+                     QStringLiteral(" AS PARTE "
+                                    "FROM CADCONV CV "
+                                    "LEFT JOIN DESCON B ON B.CONTA = CV.CONTA "
+                                    "left JOIN CADCONVADITAMENTO C ON C.CONVENIO = CV.CONVENIO "
+                                    "INNER JOIN DESFOR DF ON DF.CODIF = ") +
+                     QString::fromUtf16(p.codigo) + QStringLiteral(" WHERE ");
+                if (inicial)
+                    q += p.inicial;
+                else
+                    q += assinadoOuAditadoNoMes(m);
+                q += c.daEntidade(QStringLiteral("CV.EMPRESA"));
+            }
+            q += QStringLiteral(" ORDER BY 3, 2, 10, 7");
+            return q;
+        },
+        [&](LinhaArquivo &l) {
+            linhaParticipante(l);
+            if (l.coluna(QStringLiteral("MODALIDADE")) != QLatin1String("2")) {
+                l.definir(QStringLiteral("PCONV_PercParticip"),
+                          m.Ret(V, l.coluna(QStringLiteral("PCONV_PERCPARTICIP")), 0));
+                l.definir(QStringLiteral("PCONV_ValorParticip"),
+                          m.Ret(V, l.coluna(QStringLiteral("PCONV_VALORPARTICIP")), 0));
+            }
+        });
 }
 
 void PARTICIPANTE_CONVENIO_CERTIDAO(ContextoGeracao &c)
 {
     MotorGeracao &m = c.motor();
-    c.ArqXML = QStringLiteral("PARTICIPANTE_CONVENIO_CERTIDAO.XML");
-    c.VarChavePrimaria.clear();
-    if (!m.CRIAR_ARQ())
-        return;
-    TabelaMemoria &t = m.dados().recriar(QStringLiteral("PARTICIPANTE_CONVENIO_CERTIDAO"));
-    const bool inicial = selecaoInicial(m);
-    Consulta q;
-    for (const char16_t *codigo : {u"CV.CODIF_CONC", u"CV.CODIF"}) {
-        const QString parte = QString::fromUtf16(codigo);
-        if (!q.texto.isEmpty())
-            q << QStringLiteral(" UNION ALL ");
-        q << QStringLiteral("SELECT ") << NUMEROS << m.PreparaSQL_CONV_NUMADITIVO()
-          << QStringLiteral(
-                 " C.INSMF AS CG_IDENTIFICACAO, D.DOCNUMCRC AS PCONVC_NUMERO, D.TIPOCERT_TCE AS "
-                 "TCERT_CODIGO, D.DATAEMICRC AS PCONVC_DATAEMISSAO, D.DATAFIM AS PCONVC_DATAVALIDADE, ") +
-                 QString::number(parte == QLatin1String("CV.CODIF") ? 2 : 1) +
-                 QStringLiteral(" AS PARTE FROM CADCONV CV INNER JOIN DESFOR C ON C.CODIF = ") + parte +
-                 QStringLiteral(" INNER JOIN DESFORCRC D ON D.CODIF = ") + parte + QStringLiteral(" WHERE ");
-        if (inicial)
-            q << INICIAL_CERTIDOES;
-        else
-            q << noMes(m, QStringLiteral("CV.DATA"));
-    }
-    q << QStringLiteral(" ORDER BY 3, 2, 11, 6, 7, 8, 9, 10");
-    m.SQL(q.texto, true, q.parametros);
-
-    TabelaMemoria &g = m.CdsGeral();
-    while (!g.fim()) {
-        const int r = linhaParticipante(m, t);
-        t.definir(r, QStringLiteral("PCONVC_Numero"), m.Ret(S, g.texto(QStringLiteral("PCONVC_NUMERO")), 25));
-        t.definir(r, QStringLiteral("TCERT_Codigo"), m.Ret(S, g.texto(QStringLiteral("TCERT_CODIGO")), 2));
-        t.definir(r, QStringLiteral("PCONVC_DataEmissao"),
-                  m.Ret(D, g.texto(QStringLiteral("PCONVC_DATAEMISSAO")), 10));
-        t.definir(r, QStringLiteral("PCONVC_DataValidade"),
-                  m.Ret(D, g.texto(QStringLiteral("PCONVC_DATAVALIDADE")), 10));
-        m.Incrementar();
-    }
-    m.Fecha_arq(t.quantidade(), t);
+    m.gerarArquivo(
+        {QStringLiteral("PARTICIPANTE_CONVENIO_CERTIDAO.XML"),
+         QStringLiteral("PARTICIPANTE_CONVENIO_CERTIDAO")},
+        [&] {
+            const bool inicial = selecaoInicial(m);
+            FragmentoSQL q;
+            for (const char16_t *codigo : {u"CV.CODIF_CONC", u"CV.CODIF"}) {
+                const QString parte = QString::fromUtf16(codigo);
+                if (!q.texto.isEmpty())
+                    q += QStringLiteral(" UNION ALL ");
+                q += QStringLiteral("SELECT ") + NUMEROS + m.PreparaSQL_CONV_NUMADITIVO() +
+                     QStringLiteral(
+                         " C.INSMF AS CG_IDENTIFICACAO, D.DOCNUMCRC AS PCONVC_NUMERO, D.TIPOCERT_TCE AS "
+                         "TCERT_CODIGO, D.DATAEMICRC AS PCONVC_DATAEMISSAO, D.DATAFIM AS "
+                         "PCONVC_DATAVALIDADE, ") +
+                     QString::number(parte == QLatin1String("CV.CODIF") ? 2 : 1) +
+                     QStringLiteral(" AS PARTE FROM CADCONV CV INNER JOIN DESFOR C ON C.CODIF = ") + parte +
+                     QStringLiteral(" INNER JOIN DESFORCRC D ON D.CODIF = ") + parte +
+                     QStringLiteral(" WHERE ");
+                if (inicial)
+                    q += INICIAL_CERTIDOES;
+                else
+                    q += noMes(m, QStringLiteral("CV.DATA"));
+                q += c.daEntidade(QStringLiteral("CV.EMPRESA"));
+            }
+            q += QStringLiteral(" ORDER BY 3, 2, 11, 6, 7, 8, 9, 10");
+            return q;
+        },
+        [&](LinhaArquivo &l) {
+            linhaParticipante(l);
+            l.texto(QStringLiteral("PCONVC_Numero"), l.coluna(QStringLiteral("PCONVC_NUMERO")), 25);
+            l.texto(QStringLiteral("TCERT_Codigo"), l.coluna(QStringLiteral("TCERT_CODIGO")), 2);
+            l.data(QStringLiteral("PCONVC_DataEmissao"), l.coluna(QStringLiteral("PCONVC_DATAEMISSAO")));
+            l.data(QStringLiteral("PCONVC_DataValidade"), l.coluna(QStringLiteral("PCONVC_DATAVALIDADE")));
+        });
 }
 
 void PRESTACAO_CONTAS_CONVENIO(ContextoGeracao &c)
 {
     MotorGeracao &m = c.motor();
-    c.ArqXML = QStringLiteral("PRESTACAO_CONTAS_CONVENIO.XML");
-    c.VarChavePrimaria.clear();
-    if (!m.CRIAR_ARQ())
-        return;
-    TabelaMemoria &t = m.dados().recriar(QStringLiteral("PRESTACAO_CONTAS_CONVENIO"));
-    Consulta q;
-    q << QStringLiteral("SELECT ") << NUMEROS << m.PreparaSQL_CONV_NUMADITIVO()
-      << QStringLiteral(
-             " DS.NUMSUB AS PCCONV_NumParcela, DS.DTPAG AS PCCONV_Data, Coalesce(DPPD.ORIGEM, '3') AS "
-             "PCCONV_OrigemRecurso, DPPD.DOCUM AS PCCONV_NumProtocolo, '' AS PCCONV_NumOficioEncamin, '' AS "
-             "PCCONV_DataOficioEncamin, DPPD.TOTAL AS PCCONV_Valor, 'S' AS PCCONV_Aprovada, '' AS "
-             "PCCONV_MotivoNaoAprovacao, '' AS PCCONV_Providencias, '0' AS PCCONV_RendimentoAplicacao FROM "
-             "CADCONV CV LEFT JOIN DESCON DC ON DC.CONTA = CV.CONTA INNER JOIN DESPES DP ON DP.CONVENIO = "
-             "CV.CONVENIO INNER JOIN DESSUB DS ON DS.PKEMP = DP.PKEMP INNER JOIN DESPESPRESTACAO DPP ON "
-             "DPP.PKEMP = DS.PKEMP AND DPP.NUMSUB = DS.NUMSUB INNER JOIN DESPESPRESTACAODOC DPPD ON "
-             "DPPD.PRESTACAO = DPP.PRESTACAO WHERE ")
-      << noMes(m, QStringLiteral("DPP.dtprestacao"))
-      << QStringLiteral(" ORDER BY CV.ANO, CV.NUMCONV, CV.CONVENIO, DS.PKEMP, DS.NUMSUB, DPP.PRESTACAO, "
-                        "DPPD.DOCUM, DPPD.TOTAL");
-    m.SQL(q.texto, true, q.parametros);
-
     const QString resolverOrigem =
         QStringLiteral("Módulo Contas > Prestação de Contas > AUX/SUBVENÇÃO/CONTRIBUIÇÕES - CONCEDIDOS > "
                        "Prestação de Contas ");
-    TabelaMemoria &g = m.CdsGeral();
-    while (!g.fim()) {
-        const QString aditivo = numerosDoConvenio(m);
-        const QString origem = g.texto(QStringLiteral("PCCONV_OrigemRecurso"));
-        if (origem.isEmpty())
-            erroConvenio(
-                m, 1,
-                QStringLiteral("Origem do Recurso do da Prestação do Convênio não pode ser vazia (Convênio "
-                               "n.º ") +
-                    g.texto(QStringLiteral("CONV_NUMERO")) + QLatin1Char(')'),
-                resolverOrigem, QStringLiteral("Origem do Recurso"));
-        const QString dataOficio = g.texto(QStringLiteral("PCCONV_DataOficioEncamin"));
-        const bool naoAprovada = AllTrim(g.texto(QStringLiteral("PCCONV_Aprovada"))) == QLatin1String("N");
+    m.gerarArquivo(
+        {QStringLiteral("PRESTACAO_CONTAS_CONVENIO.XML"), QStringLiteral("PRESTACAO_CONTAS_CONVENIO")},
+        [&] {
+            FragmentoSQL q;
+            q += QStringLiteral("SELECT ") + NUMEROS + m.PreparaSQL_CONV_NUMADITIVO() +
+                 QStringLiteral(
+                     " DS.NUMSUB AS PCCONV_NumParcela, DS.DTPAG AS PCCONV_Data, "
+                     "Coalesce(DPPD.ORIGEM, '3') AS PCCONV_OrigemRecurso, DPPD.DOCUM AS PCCONV_NumProtocolo, "
+                     "'' AS PCCONV_NumOficioEncamin, '' AS PCCONV_DataOficioEncamin, "
+                     "DPPD.TOTAL AS PCCONV_Valor, 'S' AS PCCONV_Aprovada, '' AS PCCONV_MotivoNaoAprovacao, "
+                     "'' AS PCCONV_Providencias, '0' AS PCCONV_RendimentoAplicacao "
+                     "FROM CADCONV CV "
+                     "LEFT JOIN DESCON DC ON DC.CONTA = CV.CONTA "
+                     "INNER JOIN DESPES DP ON DP.CONVENIO = CV.CONVENIO "
+                     "INNER JOIN DESSUB DS ON DS.PKEMP = DP.PKEMP "
+                     "INNER JOIN DESPESPRESTACAO DPP ON DPP.PKEMP = DS.PKEMP AND DPP.NUMSUB = DS.NUMSUB "
+                     "INNER JOIN DESPESPRESTACAODOC DPPD ON DPPD.PRESTACAO = DPP.PRESTACAO "
+                     "WHERE ") +
+                 noMes(m, QStringLiteral("DPP.dtprestacao")) + c.daEntidade(QStringLiteral("CV.EMPRESA")) +
+                 QStringLiteral(
+                     " ORDER BY CV.ANO, CV.NUMCONV, CV.CONVENIO, DS.PKEMP, DS.NUMSUB, DPP.PRESTACAO, "
+                     "DPPD.DOCUM, DPPD.TOTAL");
+            return q;
+        },
+        [&](LinhaArquivo &l) {
+            const QString aditivo = numerosDoConvenio(m);
+            const QString origem = l.coluna(QStringLiteral("PCCONV_OrigemRecurso"));
+            if (origem.isEmpty())
+                erroConvenio(m, 1,
+                             QStringLiteral(
+                                 "Origem do Recurso do da Prestação do Convênio não pode ser vazia (Convênio "
+                                 "n.º ") +
+                                 l.coluna(QStringLiteral("CONV_NUMERO")) + QLatin1Char(')'),
+                             resolverOrigem, QStringLiteral("Origem do Recurso"));
+            const QString dataOficio = l.coluna(QStringLiteral("PCCONV_DataOficioEncamin"));
+            const bool naoAprovada =
+                AllTrim(l.coluna(QStringLiteral("PCCONV_Aprovada"))) == QLatin1String("N");
 
-        const int r = t.acrescentar();
-        t.definir(r, QStringLiteral("CONV_Numero"), m.Ret(S, c.VarConvNumero, 16));
-        t.definir(r, QStringLiteral("CONV_NumAditivo"), m.Ret(S, aditivo, 16));
-        t.definir(r, QStringLiteral("PCCONV_NumParcela"),
-                  m.Ret(I, g.texto(QStringLiteral("PCCONV_NumParcela")), 0).toLongLong());
-        t.definir(r, QStringLiteral("PCCONV_Data"), m.Ret(D, g.texto(QStringLiteral("PCCONV_Data")), 10));
-        t.definir(r, QStringLiteral("PCCONV_OrigemRecurso"), m.Ret(S, origem, 1));
-        t.definir(r, QStringLiteral("PCCONV_NumProtocolo"),
-                  m.Ret(S,
-                        CodigosConvenio::protocoloPrestacao(g.texto(QStringLiteral("PCCONV_NumProtocolo")),
-                                                            g.texto(QStringLiteral("ANOCONVENIO"))),
-                        16));
-        t.definir(r, QStringLiteral("PCCONV_NumOficioEncamin"),
-                  m.Ret(S, g.texto(QStringLiteral("PCCONV_NumOficioEncamin")), 16));
-        t.definir(r, QStringLiteral("PCCONV_DataOficioEncamin"),
-                  m.Ret(D, OnlyDigit(dataOficio).isEmpty() ? QString() : dataOficio, 10));
-        t.definir(r, QStringLiteral("PCCONV_Valor"), m.Ret(V, g.texto(QStringLiteral("PCCONV_Valor")), 0));
-        t.definir(r, QStringLiteral("PCCONV_Aprovada"),
-                  m.Ret(S, g.texto(QStringLiteral("PCCONV_Aprovada")), 1));
-        t.definir(
-            r, QStringLiteral("PCCONV_MotivoNaoAprovacao"),
-            m.Ret(S, naoAprovada ? g.texto(QStringLiteral("PCCONV_MotivoNaoAprovacao")) : QString(), 250));
-        t.definir(r, QStringLiteral("PCCONV_Providencias"),
-                  m.Ret(S, naoAprovada ? g.texto(QStringLiteral("PCCONV_Providencias")) : QString(), 250));
-        t.definir(r, QStringLiteral("PCCONV_RendimentoAplicacao"),
-                  m.Ret(V, g.texto(QStringLiteral("PCCONV_RendimentoAplicacao")), 0));
-        m.Incrementar();
-    }
-    m.Fecha_arq(t.quantidade(), t);
+            l.acrescentar();
+            l.texto(QStringLiteral("CONV_Numero"), c.VarConvNumero, 16);
+            l.texto(QStringLiteral("CONV_NumAditivo"), aditivo, 16);
+            l.definir(QStringLiteral("PCCONV_NumParcela"),
+                      m.Ret(I, l.coluna(QStringLiteral("PCCONV_NumParcela")), 0).toLongLong());
+            l.data(QStringLiteral("PCCONV_Data"), l.coluna(QStringLiteral("PCCONV_Data")));
+            l.texto(QStringLiteral("PCCONV_OrigemRecurso"), origem, 1);
+            l.texto(QStringLiteral("PCCONV_NumProtocolo"),
+                    CodigosConvenio::protocoloPrestacao(l.coluna(QStringLiteral("PCCONV_NumProtocolo")),
+                                                        l.coluna(QStringLiteral("ANOCONVENIO"))),
+                    16);
+            l.texto(QStringLiteral("PCCONV_NumOficioEncamin"),
+                    l.coluna(QStringLiteral("PCCONV_NumOficioEncamin")), 16);
+            l.data(QStringLiteral("PCCONV_DataOficioEncamin"),
+                   OnlyDigit(dataOficio).isEmpty() ? QString() : dataOficio);
+            l.definir(QStringLiteral("PCCONV_Valor"), m.Ret(V, l.coluna(QStringLiteral("PCCONV_Valor")), 0));
+            l.texto(QStringLiteral("PCCONV_Aprovada"), l.coluna(QStringLiteral("PCCONV_Aprovada")), 1);
+            l.texto(QStringLiteral("PCCONV_MotivoNaoAprovacao"),
+                    naoAprovada ? l.coluna(QStringLiteral("PCCONV_MotivoNaoAprovacao")) : QString(), 250);
+            l.texto(QStringLiteral("PCCONV_Providencias"),
+                    naoAprovada ? l.coluna(QStringLiteral("PCCONV_Providencias")) : QString(), 250);
+            l.definir(QStringLiteral("PCCONV_RendimentoAplicacao"),
+                      m.Ret(V, l.coluna(QStringLiteral("PCCONV_RendimentoAplicacao")), 0));
+        });
 }
 
 namespace
@@ -471,66 +441,54 @@ namespace
 // PUBLICACAO_CONVENIO.XML and RESCISAO_CONVENIO.XML: the agreements whose date column falls in the month,
 // whatever the load kind, each row with its numbers and the file's own columns.
 void gerarPorData(ContextoGeracao &c, const QString &arquivo, const QString &layout, const QString &coluna,
-                  const QString &colunas, const std::function<void(TabelaMemoria &, int)> &preencher)
+                  const QString &colunas, const RegistroDaLinha &preencher)
 {
     MotorGeracao &m = c.motor();
-    c.ArqXML = arquivo;
-    c.VarChavePrimaria.clear();
-    if (!m.CRIAR_ARQ())
-        return;
-    TabelaMemoria &t = m.dados().recriar(layout);
-    Consulta q;
-    q << QStringLiteral("SELECT ") << NUMEROS << m.PreparaSQL_CONV_NUMADITIVO() << colunas
-      << QStringLiteral(" FROM CADCONV CV WHERE ") << noMes(m, coluna)
-      << QStringLiteral(" ORDER BY CV.ANO, CV.NUMCONV, CV.CONVENIO");
-    m.SQL(q.texto, true, q.parametros);
-    TabelaMemoria &g = m.CdsGeral();
-    while (!g.fim()) {
-        const QString aditivo = numerosDoConvenio(m);
-        const int r = t.acrescentar();
-        t.definir(r, 0, m.Ret(S, c.VarConvNumero, 16));
-        t.definir(r, 1, m.Ret(S, aditivo, 16));
-        preencher(t, r);
-        m.Incrementar();
-    }
-    m.Fecha_arq(t.quantidade(), t);
+    m.gerarArquivo(
+        {arquivo, layout},
+        [&] {
+            return QStringLiteral("SELECT ") + NUMEROS + m.PreparaSQL_CONV_NUMADITIVO() + colunas +
+                   QStringLiteral(" FROM CADCONV CV WHERE ") + noMes(m, coluna) +
+                   c.daEntidade(QStringLiteral("CV.EMPRESA")) +
+                   QStringLiteral(" ORDER BY CV.ANO, CV.NUMCONV, CV.CONVENIO");
+        },
+        [&](LinhaArquivo &l) {
+            const QString aditivo = numerosDoConvenio(m);
+            l.acrescentar();
+            l.registros().definir(l.linhaRegistro(), 0, m.Ret(S, c.VarConvNumero, 16));
+            l.registros().definir(l.linhaRegistro(), 1, m.Ret(S, aditivo, 16));
+            preencher(l);
+        });
 }
 
 } // namespace
 
 void PUBLICACAO_CONVENIO(ContextoGeracao &c)
 {
-    MotorGeracao &m = c.motor();
     gerarPorData(
         c, QStringLiteral("PUBLICACAO_CONVENIO.XML"), QStringLiteral("Publicacao_Convenio"),
         QStringLiteral("CV.DTPUB"),
-        QStringLiteral(" CV.DTPUB AS PCONV_DATA, '1' AS PCONV_TIPO, 'NÃO CONSTA' AS "
-                       "PCONV_VEICCOMUNICACAO"),
-        [&m](TabelaMemoria &t, int r) {
-            const TabelaMemoria &g = m.CdsGeral();
-            t.definir(r, QStringLiteral("PCONV_Data"), m.Ret(D, g.texto(QStringLiteral("PCONV_DATA")), 10));
-            t.definir(r, QStringLiteral("PCONV_Tipo"), m.Ret(S, g.texto(QStringLiteral("PCONV_TIPO")), 1));
-            t.definir(r, QStringLiteral("PCONV_VeicComunicacao"),
-                      m.Ret(S, g.texto(QStringLiteral("PCONV_VEICCOMUNICACAO")), 255));
+        QStringLiteral(" CV.DTPUB AS PCONV_DATA, '1' AS PCONV_TIPO, 'NÃO CONSTA' AS PCONV_VEICCOMUNICACAO"),
+        [](LinhaArquivo &l) {
+            l.data(QStringLiteral("PCONV_Data"), l.coluna(QStringLiteral("PCONV_DATA")));
+            l.texto(QStringLiteral("PCONV_Tipo"), l.coluna(QStringLiteral("PCONV_TIPO")), 1);
+            l.texto(QStringLiteral("PCONV_VeicComunicacao"),
+                    l.coluna(QStringLiteral("PCONV_VEICCOMUNICACAO")), 255);
         });
 }
 
 void RESCISAO_CONVENIO(ContextoGeracao &c)
 {
-    MotorGeracao &m = c.motor();
-    gerarPorData(
-        c, QStringLiteral("RESCISAO_CONVENIO.XML"), QStringLiteral("RESCISAO_CONVENIO"),
-        QStringLiteral("CV.DATA_ANU"),
-        QStringLiteral(" CV.DATA_ANU AS RCONV_DATA, CV.MOTIVO_ANU AS RCONV_Motivo, CV.DATA_PUBL_ANU AS "
-                       "RCONV_DATAPublicacao"),
-        [&m](TabelaMemoria &t, int r) {
-            const TabelaMemoria &g = m.CdsGeral();
-            t.definir(r, QStringLiteral("RCONV_DATA"), m.Ret(D, g.texto(QStringLiteral("RCONV_DATA")), 10));
-            t.definir(r, QStringLiteral("RCONV_MOTIVO"),
-                      m.Ret(S, g.texto(QStringLiteral("RCONV_Motivo")), 120));
-            t.definir(r, QStringLiteral("RCONV_DATAPUBLICACAO"),
-                      m.Ret(D, g.texto(QStringLiteral("RCONV_DATAPublicacao")), 10));
-        });
+    gerarPorData(c, QStringLiteral("RESCISAO_CONVENIO.XML"), QStringLiteral("RESCISAO_CONVENIO"),
+                 QStringLiteral("CV.DATA_ANU"),
+                 QStringLiteral(" CV.DATA_ANU AS RCONV_DATA, CV.MOTIVO_ANU AS RCONV_Motivo, "
+                                "CV.DATA_PUBL_ANU AS RCONV_DATAPublicacao"),
+                 [](LinhaArquivo &l) {
+                     l.data(QStringLiteral("RCONV_DATA"), l.coluna(QStringLiteral("RCONV_DATA")));
+                     l.texto(QStringLiteral("RCONV_MOTIVO"), l.coluna(QStringLiteral("RCONV_Motivo")), 120);
+                     l.data(QStringLiteral("RCONV_DATAPUBLICACAO"),
+                            l.coluna(QStringLiteral("RCONV_DATAPublicacao")));
+                 });
 }
 
 void registrarGeradoresConvenios(TDMAplic2017 &dados, RegistroGeradores &registro)

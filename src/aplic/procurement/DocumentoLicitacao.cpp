@@ -82,53 +82,58 @@ bool gravar(MotorGeracao &m, const QString &texto, const QVariantList &valores)
 void PROCESSO_LICITATORIO_DOCUMENTO(ContextoGeracao &c)
 {
     MotorGeracao &m = c.motor();
-    c.ArqXML = ARQUIVO;
-    c.VarChavePrimaria.clear();
-    if (!m.CRIAR_ARQ())
-        return;
-    TabelaMemoria &t = m.dados().recriar(QStringLiteral("PROCESSO_LICITATORIO_DOCUMENTO"));
-    const QVariant envio = CodigosLicitacao::dataEnvio(c);
-    const QDate dataEnvio = envio.toDate();
+    QDate dataEnvio;
+    QString prefixo;
+    qlonglong ultimo = 0;
+    const auto consulta = [&] {
+        const QVariant envio = CodigosLicitacao::dataEnvio(c);
+        dataEnvio = envio.toDate();
+        prefixo =
+            QStringLiteral("PLICDOC_") + c.Ano + dataEnvio.toString(QStringLiteral("MM")) + QLatin1Char('_');
 
-    // The base: the last number of the latest counter row dated before the sending date. The row of the
-    // date itself never counts, so a repeated run numbers from the same base.
-    const TabelaMemoria contador = ProvedorDados::consultar(
-        m.banco(),
-        QStringLiteral("SELECT FIRST 1 S.ULTSEQ FROM PR_SEQGERENCIA S WHERE S.TABELA = ? AND ") +
-            DATA_CONTADOR + QStringLiteral(" < ? ORDER BY ") + DATA_CONTADOR + QStringLiteral(" DESC"),
-        {ARQUIVO, envio});
-    const qlonglong base = contador.vazia() ? 0 : contador.texto(0, 0).toLongLong();
+        // The base: the last number of the latest counter row dated before the sending date. The row of the
+        // date itself never counts, so a repeated run numbers from the same base.
+        const TabelaMemoria contador = ProvedorDados::consultar(
+            m.banco(),
+            QStringLiteral("SELECT FIRST 1 S.ULTSEQ "
+                           "FROM PR_SEQGERENCIA S "
+                           "WHERE S.TABELA = ? AND ") +
+                DATA_CONTADOR + QStringLiteral(" < ? ORDER BY ") + DATA_CONTADOR + QStringLiteral(" DESC"),
+            {ARQUIVO, envio});
+        ultimo = contador.vazia() ? 0 : contador.texto(0, 0).toLongLong();
+        m.ArqAplic(QStringLiteral("PROC_LICIT_TIPO_DOCUMENTO"), m.dados().CdsVer);
 
-    // The published documents of the load (first publication link of each), in a fixed order.
-    m.SQL(
-        QStringLiteral("SELECT DISTINCT A.NUMLIC, A.EMPRESA,") +
-            CodigosLicitacao::colunasLicitacao(QStringLiteral("A")) +
-            QStringLiteral(
-                ", C.SITUACAOTCE AS PLIC_SITUACAO, CAST(P.DTPUB AS DATE) AS PLIC_DATASITUACAO, P.NOMPUBL AS "
-                "PLICDOC_VEICCOMUNICACAO, C.CODIGO_TCE AS PLICDOC_TIPODOCUMENTO, C.CODIGO AS MODELO, "
-                "B.ID_DOC, "
-                "B.NUMERO, B.TIPO, B.CHAVE, B.TPARQDIGITAL, B.NOME_ARQDIGITAL_TCE, CASE WHEN B.ARQDIGITAL IS "
-                "NULL THEN 'N' ELSE 'S' END AS TEM_ARQUIVO FROM CADLIC A INNER JOIN DOCUMENTOS_RTF B ON "
-                "B.NUMLIC = A.NUMLIC INNER JOIN DOCUMENTOS_RTF_PUBLICLIC DP ON DP.ID_DOC = B.ID_DOC AND "
-                "DP.CODIGO = (SELECT MIN(X.CODIGO) FROM DOCUMENTOS_RTF_PUBLICLIC X WHERE X.ID_DOC = "
-                "B.ID_DOC) "
-                "INNER JOIN MODELO_RTF C ON C.CODIGO = B.TIPO INNER JOIN PUBLICLIC P ON P.NUMLIC = A.NUMLIC "
-                "AND "
-                "P.CODPUBL = DP.CODPUBL WHERE A.DTENVIO_TCE = ? ORDER BY A.NUMLIC, B.ID_DOC"),
-        true, {envio});
+        // The published documents of the load (first publication link of each), in a fixed order.
+        return FragmentoSQL{QStringLiteral("SELECT DISTINCT A.NUMLIC, A.EMPRESA,") +
+                                CodigosLicitacao::colunasLicitacao(QStringLiteral("A")) +
+                                QStringLiteral(", C.SITUACAOTCE AS PLIC_SITUACAO, "
+                                               "CAST(P.DTPUB AS DATE) AS PLIC_DATASITUACAO, "
+                                               "P.NOMPUBL AS PLICDOC_VEICCOMUNICACAO, "
+                                               "C.CODIGO_TCE AS PLICDOC_TIPODOCUMENTO, C.CODIGO AS MODELO, "
+                                               "B.ID_DOC, B.NUMERO, B.TIPO, B.CHAVE, B.TPARQDIGITAL, "
+                                               "B.NOME_ARQDIGITAL_TCE, "
+                                               "CASE WHEN B.ARQDIGITAL IS NULL THEN 'N' ELSE 'S' "
+                                               "END AS TEM_ARQUIVO "
+                                               "FROM CADLIC A "
+                                               "INNER JOIN DOCUMENTOS_RTF B ON B.NUMLIC = A.NUMLIC "
+                                               "INNER JOIN DOCUMENTOS_RTF_PUBLICLIC DP ON DP.ID_DOC = "
+                                               "B.ID_DOC "
+                                               "AND DP.CODIGO = (SELECT MIN(X.CODIGO) "
+                                               "  FROM DOCUMENTOS_RTF_PUBLICLIC X WHERE X.ID_DOC = B.ID_DOC) "
+                                               "INNER JOIN MODELO_RTF C ON C.CODIGO = B.TIPO "
+                                               "INNER JOIN PUBLICLIC P ON P.NUMLIC = A.NUMLIC "
+                                               "AND P.CODPUBL = DP.CODPUBL "
+                                               "WHERE A.DTENVIO_TCE = ?"),
+                            {envio}} +
+               c.daEntidade(QStringLiteral("A.EMPRESA")) + QStringLiteral(" ORDER BY A.NUMLIC, B.ID_DOC");
+    };
 
-    m.ArqAplic(QStringLiteral("PROC_LICIT_TIPO_DOCUMENTO"), m.dados().CdsVer);
-    const TabelaMemoria &tipos = m.dados().CdsVer;
-    const QString prefixo =
-        QStringLiteral("PLICDOC_") + c.Ano + dataEnvio.toString(QStringLiteral("MM")) + QLatin1Char('_');
-
-    qlonglong ultimo = base;
-    TabelaMemoria &g = m.CdsGeral();
-    while (!g.fim()) {
-        const CodigosLicitacao::ChaveLicitacao k = CodigosLicitacao::chaveDaLinha(g);
+    const auto porLinha = [&](LinhaArquivo &l) {
+        const CodigosLicitacao::ChaveLicitacao k = CodigosLicitacao::chaveDaLinha(l.consulta());
         const QString licitacao = QStringLiteral(" (Licitação n.º ") + k.PLIC_Numero + QLatin1Char(')');
-        const QVariantList chave{g.valor(QStringLiteral("NUMERO")), g.valor(QStringLiteral("TIPO")),
-                                 g.valor(QStringLiteral("CHAVE"))};
+        const QVariantList chave{l.valorColuna(QStringLiteral("NUMERO")),
+                                 l.valorColuna(QStringLiteral("TIPO")),
+                                 l.valorColuna(QStringLiteral("CHAVE"))};
 
         // The document's number, stored at once.
         const qlonglong numero = ++ultimo;
@@ -139,18 +144,18 @@ void PROCESSO_LICITATORIO_DOCUMENTO(ContextoGeracao &c)
             registrar(m, GRAVACAO_RECUSADA,
                       QStringLiteral("Não foi possível gravar o número ") + QString::number(numero) +
                           QStringLiteral(" no Documento para Licitação do modelo ") +
-                          g.texto(QStringLiteral("MODELO")) + licitacao);
+                          l.coluna(QStringLiteral("MODELO")) + licitacao);
 
         // The stored file, exported under its court name, which the document keeps. A document whose
         // number was refused is not exported: its file name would carry no number.
-        const QString extensao = g.texto(QStringLiteral("TPARQDIGITAL")).trimmed();
-        QString nomeArquivo = g.texto(QStringLiteral("NOME_ARQDIGITAL_TCE"));
-        if (numerado && g.texto(QStringLiteral("TEM_ARQUIVO")) == S) {
+        const QString extensao = l.coluna(QStringLiteral("TPARQDIGITAL")).trimmed();
+        QString nomeArquivo = l.coluna(QStringLiteral("NOME_ARQDIGITAL_TCE"));
+        if (numerado && l.coluna(QStringLiteral("TEM_ARQUIVO")) == S) {
             if (!extensaoValida(extensao)) {
                 registrar(m, EXTENSAO_INVALIDA,
                           QStringLiteral("Tipo do arquivo do Documento para Licitação do modelo ") +
-                              g.texto(QStringLiteral("MODELO")) + QStringLiteral(" inválido: \"") + extensao +
-                              QLatin1Char('"') + licitacao);
+                              l.coluna(QStringLiteral("MODELO")) + QStringLiteral(" inválido: \"") +
+                              extensao + QLatin1Char('"') + licitacao);
             } else {
                 QSqlQuery q = consultaAvulsa(
                     m.banco(),
@@ -177,20 +182,20 @@ void PROCESSO_LICITATORIO_DOCUMENTO(ContextoGeracao &c)
                         registrar(m, GRAVACAO_RECUSADA,
                                   QStringLiteral("Não foi possível gravar o nome do arquivo ") + nome +
                                       QStringLiteral(" no Documento para Licitação do modelo ") +
-                                      g.texto(QStringLiteral("MODELO")) + licitacao);
+                                      l.coluna(QStringLiteral("MODELO")) + licitacao);
                 }
             }
         }
 
-        const QString situacao = g.texto(QStringLiteral("PLIC_SITUACAO"));
+        const QString situacao = l.coluna(QStringLiteral("PLIC_SITUACAO"));
         if (situacao.isEmpty())
             registrar(m, PARAMETRIZACAO_INCOMPLETA,
                       QStringLiteral("Parametrização dos Documentos para Licitação incompleto! Código: ") +
-                          g.texto(QStringLiteral("MODELO")));
+                          l.coluna(QStringLiteral("MODELO")));
         const bool rtf = extensao == QLatin1String("RTF");
         const QString nomePDF = rtf ? QString() : nomeArquivo;
         const QString nomeRTF = rtf ? nomeArquivo : QString();
-        const QString dataSituacao = m.Ret(D, g.texto(QStringLiteral("PLIC_DATASITUACAO")), 10);
+        const QString dataSituacao = m.Ret(D, l.coluna(QStringLiteral("PLIC_DATASITUACAO")), 10);
 
         // The file the record names must be in the load folder: the RTF one for a document kept as RTF.
         const QString esperado = rtf ? nomeRTF : nomePDF;
@@ -202,23 +207,24 @@ void PROCESSO_LICITATORIO_DOCUMENTO(ContextoGeracao &c)
                                    "n.º ") +
                     k.PLIC_Numero + QLatin1Char(')'));
 
-        const QString tipo = g.texto(QStringLiteral("PLICDOC_TIPODOCUMENTO"));
+        const QString tipo = l.coluna(QStringLiteral("PLICDOC_TIPODOCUMENTO"));
         QString veiculo;
         if (tipo.isEmpty() || tipo == QLatin1String("0")) {
             registrar(m, TIPO_NAO_INFORMADO,
                       QStringLiteral(
                           "Tipo de Documento do TCE não informado no código do Documento do VORN Nº.: ") +
-                          g.texto(QStringLiteral("MODELO")) + QStringLiteral(" e é necessário."));
+                          l.coluna(QStringLiteral("MODELO")) + QStringLiteral(" e é necessário."));
         } else {
-            const int linhaTipo = tipos.localizar(QStringLiteral("PLICTDOC_CODIGO"), tipo.toLongLong());
+            const int linhaTipo =
+                m.dados().CdsVer.localizar(QStringLiteral("PLICTDOC_CODIGO"), tipo.toLongLong());
             if (linhaTipo < 0)
                 registrar(m, TIPO_DESCONHECIDO,
                           QStringLiteral(
                               "Codigo do Tipo de Documento não encontrado nas Tabela de Bancos do Aplic - "
                               "Tipo do Documento: ") +
                               tipo);
-            else if (tipos.texto(linhaTipo, QStringLiteral("PLICTDOC_PUBLICACAOOBRIGATORIA")) == S)
-                veiculo = g.texto(QStringLiteral("PLICDOC_VEICCOMUNICACAO"));
+            else if (m.dados().CdsVer.texto(linhaTipo, QStringLiteral("PLICTDOC_PUBLICACAOOBRIGATORIA")) == S)
+                veiculo = l.coluna(QStringLiteral("PLICDOC_VEICCOMUNICACAO"));
         }
 
         if (!k.PLIC_Numero.isEmpty() && !k.MLIC_Codigo.isEmpty() && !situacao.isEmpty()) {
@@ -234,44 +240,46 @@ void PROCESSO_LICITATORIO_DOCUMENTO(ContextoGeracao &c)
                     QStringLiteral("PLIC_Numero;MLIC_Codigo;PLIC_Situacao;PLIC_DataSituacao"), valores);
         }
 
-        const int r = t.acrescentar();
-        t.definir(r, QStringLiteral("MLIC_Codigo"), k.MLIC_Codigo);
-        t.definir(r, QStringLiteral("PLIC_DataSituacao"), dataSituacao);
-        t.definir(r, QStringLiteral("PLIC_Numero"), m.Ret(S, k.PLIC_Numero, 16));
-        t.definir(r, QStringLiteral("PLIC_Situacao"), situacao.toLongLong());
-        t.definir(r, QStringLiteral("PLICDOC_TipoDocumento"), tipo.toLongLong());
-        t.definir(r, QStringLiteral("PLICDOC_NumeroDocumento"), QString::number(numero));
-        t.definir(r, QStringLiteral("PLICDOC_NomeArqPDF"), m.Ret(S, nomePDF, 24));
-        t.definir(r, QStringLiteral("PLICDOC_NOMEARQRTF"), m.Ret(S, nomeRTF, 24));
-        t.definir(r, QStringLiteral("PLICDOC_VeicComunicacao"), m.Ret(S, veiculo, 255));
-        m.Incrementar();
-    }
+        l.acrescentar();
+        l.definir(QStringLiteral("MLIC_Codigo"), k.MLIC_Codigo);
+        l.definir(QStringLiteral("PLIC_DataSituacao"), dataSituacao);
+        l.texto(QStringLiteral("PLIC_Numero"), k.PLIC_Numero, 16);
+        l.definir(QStringLiteral("PLIC_Situacao"), situacao.toLongLong());
+        l.definir(QStringLiteral("PLICDOC_TipoDocumento"), tipo.toLongLong());
+        l.definir(QStringLiteral("PLICDOC_NumeroDocumento"), QString::number(numero));
+        l.texto(QStringLiteral("PLICDOC_NomeArqPDF"), nomePDF, 24);
+        l.texto(QStringLiteral("PLICDOC_NOMEARQRTF"), nomeRTF, 24);
+        l.texto(QStringLiteral("PLICDOC_VeicComunicacao"), veiculo, 255);
+    };
 
-    // The counter row of the sending date, replaced whole in one transaction, with the full last number
-    // (the base when no document was numbered).
-    try {
-        TransacaoGravacao transacao(m.banco());
-        const QVariantList data{dataEnvio.day(), dataEnvio.toString(QStringLiteral("yyyy")), ARQUIVO,
-                                dataEnvio.toString(QStringLiteral("MM"))};
-        CodigosContabilReceita::executar(
-            m.banco(), {QStringLiteral("DELETE FROM PR_SEQGERENCIA S WHERE S.IDPESSOA = ? AND S.ANO = ? AND "
-                                       "S.TABELA = ? AND S.MES = ?"),
-                        data});
-        CodigosContabilReceita::executar(
-            m.banco(),
-            {QStringLiteral(
-                 "INSERT INTO PR_SEQGERENCIA (IDPESSOA, ANO, TABELA, MES, ULTSEQ) VALUES (?, ?, ?, ?, ?)"),
-             data + QVariantList{ultimo}});
-        transacao.confirmarOuFalhar();
-    } catch (const ErroBanco &) {
-        c.Advertencia = false;
-        m.Log(QStringLiteral("Não foi possível gravar o último número (") + QString::number(ultimo) +
-                  QStringLiteral(") dos Documentos para Licitação da data ") +
-                  dataEnvio.toString(QStringLiteral("dd/MM/yyyy")) + QLatin1Char('.'),
-              QString::fromUtf16(CONTADOR_RECUSADO.resolver), 0,
-              m.codigo(CONTADOR_RECUSADO.numero, QString::fromUtf16(CONTADOR_RECUSADO.assunto)));
-    }
-    m.Fecha_arq(t.quantidade(), t);
+    const auto fim = [&](LinhaArquivo &) {
+        // The counter row of the sending date, replaced whole in one transaction, with the full last number
+        // (the base when no document was numbered).
+        try {
+            TransacaoGravacao transacao(m.banco());
+            const QVariantList data{dataEnvio.day(), dataEnvio.toString(QStringLiteral("yyyy")), ARQUIVO,
+                                    dataEnvio.toString(QStringLiteral("MM"))};
+            CodigosContabilReceita::executar(
+                m.banco(), {QStringLiteral("DELETE "
+                                           "FROM PR_SEQGERENCIA S "
+                                           "WHERE S.IDPESSOA = ? AND S.ANO = ? AND S.TABELA = ? "
+                                           "AND S.MES = ?"),
+                            data});
+            CodigosContabilReceita::executar(m.banco(),
+                                             {QStringLiteral("INSERT INTO PR_SEQGERENCIA (IDPESSOA, ANO, "
+                                                             "TABELA, MES, ULTSEQ) VALUES (?, ?, ?, ?, ?)"),
+                                              data + QVariantList{ultimo}});
+            transacao.confirmarOuFalhar();
+        } catch (const ErroBanco &) {
+            c.Advertencia = false;
+            m.Log(QStringLiteral("Não foi possível gravar o último número (") + QString::number(ultimo) +
+                      QStringLiteral(") dos Documentos para Licitação da data ") +
+                      dataEnvio.toString(QStringLiteral("dd/MM/yyyy")) + QLatin1Char('.'),
+                  QString::fromUtf16(CONTADOR_RECUSADO.resolver), 0,
+                  m.codigo(CONTADOR_RECUSADO.numero, QString::fromUtf16(CONTADOR_RECUSADO.assunto)));
+        }
+    };
+    m.gerarArquivo({ARQUIVO, QStringLiteral("PROCESSO_LICITATORIO_DOCUMENTO")}, consulta, porLinha, fim);
 }
 
 void registrarGeradoresDocumentoLicitacao(TDMAplic2017 &dados, RegistroGeradores &registro)

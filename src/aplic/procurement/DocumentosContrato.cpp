@@ -56,7 +56,10 @@ void erro(MotorGeracao &m, const QString &descricao, const QString &resolver, in
 
 QByteArray conteudo(MotorGeracao &m, const QVariantList &chave)
 {
-    QSqlQuery q = consultaAvulsa(m.banco(), QStringLiteral("SELECT ARQDIGITAL FROM DOCUMENTOS_RTF") + CHAVE_DOCUMENTO,
+    QSqlQuery q = consultaAvulsa(m.banco(),
+                                 QStringLiteral("SELECT ARQDIGITAL "
+                                                "FROM DOCUMENTOS_RTF") +
+                                     CHAVE_DOCUMENTO,
                                  chave);
     return q.next() ? q.value(0).toByteArray() : QByteArray();
 }
@@ -105,16 +108,20 @@ void exportar(MotorGeracao &m, const Exportacao &e)
     const TabelaMemoria docs = ProvedorDados::consultar(
         m.banco(),
         QStringLiteral(
-            "SELECT B.NUMERO, B.TIPO, B.CHAVE, COALESCE(SUBSTRING(A.CODIGO FROM 1 FOR 4), 'INEXISTENTE') AS "
-            "PLICDOC_NUMERODOCUMENTO, SUBSTRING(A.CODIGO FROM 6 FOR 2) AS PLICDOC_ANODOCUMENTO, CASE WHEN "
-            "B.ARQDIGITAL IS NULL THEN 'N' ELSE 'S' END AS TEM_ARQUIVO, B.TPARQDIGITAL FROM CONTRATOS A "
-            "INNER JOIN DOCUMENTOS_RTF B ON B.CHAVE = A.CODIGO INNER JOIN MODELO_RTF C ON C.CODIGO = B.TIPO "
-            "LEFT JOIN CONTRATOSADITAMENTO D ON D.CONTRATO = B.CHAVE AND D.TERMO = B.TERMO WHERE "
-            "C.CODIGO_TCE IN (") +
+            "SELECT B.NUMERO, B.TIPO, B.CHAVE, "
+            "COALESCE(SUBSTRING(A.CODIGO FROM 1 FOR 4), 'INEXISTENTE') AS PLICDOC_NUMERODOCUMENTO, "
+            "SUBSTRING(A.CODIGO FROM 6 FOR 2) AS PLICDOC_ANODOCUMENTO, "
+            "CASE WHEN B.ARQDIGITAL IS NULL THEN 'N' ELSE 'S' END AS TEM_ARQUIVO, B.TPARQDIGITAL "
+            "FROM CONTRATOS A "
+            "INNER JOIN DOCUMENTOS_RTF B ON B.CHAVE = A.CODIGO "
+            "INNER JOIN MODELO_RTF C ON C.CODIGO = B.TIPO "
+            "LEFT JOIN CONTRATOSADITAMENTO D ON D.CONTRATO = B.CHAVE AND D.TERMO = B.TERMO "
+            "WHERE C.CODIGO_TCE IN (") +
             QString::fromLatin1(e.tiposTribunal) +
             QStringLiteral(
-                ") AND EXTRACT(MONTH FROM B.DATADOC) = ? AND EXTRACT(YEAR FROM B.DATADOC) = (SELECT "
-                "CADCLI.MEXER FROM CADCLI) AND A.EMPRESA = ? ORDER BY B.CHAVE, B.NUMERO, B.TIPO"),
+                ") AND EXTRACT(MONTH FROM B.DATADOC) = ? "
+                "AND EXTRACT(YEAR FROM B.DATADOC) = (SELECT CADCLI.MEXER FROM CADCLI) AND A.EMPRESA = ? "
+                "ORDER BY B.CHAVE, B.NUMERO, B.TIPO"),
         {c.Mes.toInt(), c.entidadeNumerica()});
 
     const QString contadorSQL = QStringLiteral(" WHERE IDPESSOA = '1' AND ANO = ? AND TABELA = ?");
@@ -149,8 +156,8 @@ void exportar(MotorGeracao &m, const Exportacao &e)
             // wrapped round to a negative one: such a number is refused here as the database would.
             if (numero > std::numeric_limits<qint32>::max() ||
                 !gravar(m,
-                        QStringLiteral("UPDATE PR_SEQGERENCIA SET ULTSEQ = ? WHERE IDPESSOA = '1' AND TABELA "
-                                       "= ? AND ANO = ?"),
+                        QStringLiteral("UPDATE PR_SEQGERENCIA SET ULTSEQ = ? "
+                                       "WHERE IDPESSOA = '1' AND TABELA = ? AND ANO = ?"),
                         {numeroTexto, contador, c.Ano})) {
                 erro(m,
                      QStringLiteral("Não foi possível gravar o último número (") + numeroTexto +
@@ -211,8 +218,8 @@ bool selecaoInicial(MotorGeracao &m)
 
 QString contratosAnterioresVigentes()
 {
-    return QStringLiteral(" EXTRACT(YEAR FROM CT.DTASSI) < (SELECT CADCLI.MEXER FROM CADCLI) AND EXTRACT(YEAR FROM "
-                          "CT.VIGENF) >= (SELECT CADCLI.MEXER FROM CADCLI) ");
+    return QStringLiteral(" EXTRACT(YEAR FROM CT.DTASSI) < (SELECT CADCLI.MEXER FROM CADCLI) "
+                          "AND EXTRACT(YEAR FROM CT.VIGENF) >= (SELECT CADCLI.MEXER FROM CADCLI) ");
 }
 
 } // namespace DocumentosContrato

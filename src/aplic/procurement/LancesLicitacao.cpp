@@ -24,7 +24,8 @@ bool porValor(const QString &tipoValor)
 
 // The percentages of a percentage bid and the values of a value bid, for a winner or enabled bidder only.
 void valoresDoLance(ResultadoLance &r, bool participa, const QString &tipoValor, const QString &percentual,
-                    const QString &percentualOriginal, const QString &valorCotado, const QString &valorOriginal)
+                    const QString &percentualOriginal, const QString &valorCotado,
+                    const QString &valorOriginal)
 {
     if (!participa)
         return;
@@ -47,7 +48,8 @@ ResultadoLance lanceItem(const LanceItem &l)
     r.vencedor = chamada ? SIM : l.vencedor;
     // Winner or enabled as the row gives them, before a zero value takes the enabled flag away.
     const bool participa = r.vencedor == SIM || l.habilitado == SIM;
-    valoresDoLance(r, participa, l.tipoValor, l.percentual, l.percentualOriginal, l.valorCotado, l.valorOriginal);
+    valoresDoLance(r, participa, l.tipoValor, l.percentual, l.percentualOriginal, l.valorCotado,
+                   l.valorOriginal);
     r.habilitado = l.habilitado;
     if (porValor(l.tipoValor) && r.vencedor == NAO && l.habilitado == SIM &&
         (r.valorCotado == ZERO || r.valorOriginal == ZERO)) {
@@ -68,8 +70,8 @@ ResultadoLance lanceLote(const LanceLote &l)
     ResultadoLance r;
     r.vencedor = l.vencedor;
     r.habilitado = l.habilitado == SIM && l.valorCotadoZero ? NAO : l.habilitado;
-    valoresDoLance(r, r.vencedor == SIM || r.habilitado == SIM, l.tipoValor, l.percentual, l.percentualOriginal,
-                   l.valorCotado, l.valorOriginal);
+    valoresDoLance(r, r.vencedor == SIM || r.habilitado == SIM, l.tipoValor, l.percentual,
+                   l.percentualOriginal, l.valorCotado, l.valorOriginal);
     r.prefereMicroempresa = r.vencedor == SIM ? NAO : QString();
     return r;
 }

@@ -17,12 +17,13 @@ namespace
 {
 
 const Mensagem TIPO_SANCAO_VAZIO{1, u"Tipo de Sanção", u""};
-const Mensagem TIPO_SANCAO_DESCONHECIDO{2, u"Tipo de Sanção", u"Módulo Contas > Cadastro Auxiliares > Fornecedores"};
+const Mensagem TIPO_SANCAO_DESCONHECIDO{2, u"Tipo de Sanção",
+                                        u"Módulo Contas > Cadastro Auxiliares > Fornecedores"};
 
 // The six limits of a limit table, in the order of the layout.
 const char *const LIMITES[][2] = {
-    {"PLICLIM_ObraConvite", "CNVOBR"},    {"PLICLIM_ObraTomadaPreco", "TMDOBR"},
-    {"PLICLIM_ObraConcorrencia", "CNCOBR"}, {"PLICLIM_ComprasConvite", "CNVCOM"},
+    {"PLICLIM_ObraConvite", "CNVOBR"},        {"PLICLIM_ObraTomadaPreco", "TMDOBR"},
+    {"PLICLIM_ObraConcorrencia", "CNCOBR"},   {"PLICLIM_ComprasConvite", "CNVCOM"},
     {"PLICLIM_ComprasTomadaPreco", "TMDCOM"}, {"PLICLIM_ComprasConcorrencia", "CNCCOM"},
 };
 
@@ -45,131 +46,129 @@ bool tipoSancaoConhecido(const TabelaMemoria &tipos, const QString &codigo)
 void PROCESSO_LICITATORIO_LIMITES(ContextoGeracao &c)
 {
     MotorGeracao &m = c.motor();
-    c.ArqXML = QStringLiteral("PROCESSO_LICITATORIO_LIMITES.XML");
-    c.VarChavePrimaria.clear();
     // The limits go with the loads from May on; before that the file is not even listed.
     if (m.politica().limitesLicitacaoDesdeMaio && c.Mes < QLatin1String("05"))
         return;
-    if (!m.CRIAR_ARQ())
-        return;
-    TabelaMemoria &t = m.dados().recriar(QStringLiteral("PROCESSO_LICITATORIO_LIMITES"));
-
-    // One law of the entity that sets a limit table, the latest by year and number. The entity is bound
-    // in the query (0: every entity), so that the single row taken is one of the chosen entity.
-    const qlonglong entidade = c.Entidade.isEmpty() ? 0 : c.entidadeNumerica();
-    m.SQL(QStringLiteral(
-              "SELECT FIRST 1 A.EMPRESA, A.LEI_NUMERO, A.LEI_ANO AS ANOLEI, L.CNVOBR, L.TMDOBR, L.CNCOBR, "
-              "L.CNVCOM, L.TMDCOM, L.CNCCOM FROM TCEMT_LEI A INNER JOIN LIMLIC L ON L.COD = A.LIMLIC_COD "
-              "WHERE (A.EMPRESA = ? OR ? = 0) ORDER BY A.LEI_ANO DESC, A.LEI_NUMERO DESC"),
-          true, {entidade, entidade});
-
-    TabelaMemoria &g = m.CdsGeral();
-    while (!g.fim()) {
-        const QString lei = m.VerificaLEI(QStringLiteral("LEI"), g.texto(QStringLiteral("LEI_NUMERO")), true,
-                                          QString(), g.texto(QStringLiteral("EMPRESA")),
-                                          g.texto(QStringLiteral("ANOLEI")));
-        const int r = t.acrescentar();
-        t.definir(r, QStringLiteral("Lei_Numero"), m.Ret(S, lei, 10));
-        for (const auto &[campo, coluna] : LIMITES)
-            t.definir(r, QString::fromLatin1(campo), m.Ret(V, g.texto(QString::fromLatin1(coluna)), 17));
-        m.Incrementar();
-    }
-    m.Fecha_arq(t.quantidade(), t);
+    // One law of the entity that sets a limit table, the latest by year and number: the entity is chosen in
+    // the query, so that the single row taken is one of the chosen entity.
+    m.gerarArquivo(
+        {QStringLiteral("PROCESSO_LICITATORIO_LIMITES.XML"), QStringLiteral("PROCESSO_LICITATORIO_LIMITES")},
+        FragmentoSQL{QStringLiteral("SELECT FIRST 1 A.EMPRESA, A.LEI_NUMERO, A.LEI_ANO AS ANOLEI, L.CNVOBR, "
+                                    "L.TMDOBR, L.CNCOBR, L.CNVCOM, L.TMDCOM, L.CNCCOM "
+                                    "FROM TCEMT_LEI A "
+                                    "INNER JOIN LIMLIC L ON L.COD = A.LIMLIC_COD")} +
+            c.daEntidade(QStringLiteral("A.EMPRESA"), QStringLiteral("WHERE")) +
+            QStringLiteral(" ORDER BY A.LEI_ANO DESC, A.LEI_NUMERO DESC"),
+        [&m](LinhaArquivo &l) {
+            const QString lei =
+                m.VerificaLEI(QStringLiteral("LEI"), l.coluna(QStringLiteral("LEI_NUMERO")), true, QString(),
+                              l.coluna(QStringLiteral("EMPRESA")), l.coluna(QStringLiteral("ANOLEI")));
+            l.acrescentar();
+            l.texto(QStringLiteral("Lei_Numero"), lei, 10);
+            for (const auto &[campo, coluna] : LIMITES)
+                l.definir(QString::fromLatin1(campo), m.Ret(V, l.coluna(QString::fromLatin1(coluna)), 17));
+        });
 }
 
 void FORNECEDOR_SANCAO(ContextoGeracao &c)
 {
     MotorGeracao &m = c.motor();
-    c.ArqXML = QStringLiteral("FORNECEDOR_SANCAO.XML");
-    c.VarChavePrimaria.clear();
-    if (!m.CRIAR_ARQ())
-        return;
-    TabelaMemoria &t = m.dados().recriar(QStringLiteral("FORNECEDOR_SANCAO"));
-    m.ArqAplic(QStringLiteral("TIPO_SANCAO"), m.dados().CdsVer);
-    const TabelaMemoria &tipos = m.dados().CdsVer;
+    m.gerarArquivo(
+        {QStringLiteral("FORNECEDOR_SANCAO.XML"), QStringLiteral("FORNECEDOR_SANCAO")},
+        [&] {
+            m.ArqAplic(QStringLiteral("TIPO_SANCAO"), m.dados().CdsVer);
+            // The blocks that start in the load's month with a court sanction type; every row belongs to the
+            // main entity, so only its load has any.
+            return FragmentoSQL{
+                       QStringLiteral(
+                           "SELECT (SELECT FIRST 1 CADCLI.EMPRESA FROM CADCLI) AS EMPRESA, DFB.CODIGO, "
+                           "DFB.ORIGEM_SANCAO, DFB.NUM_SANCAO, DFB.ANO_SANCAO, DFB.TIP_SANCAO, "
+                           "DFB.DATA_BLOQ, DFB.DATA_BLOQ_FIM, PEN.CODIGOTCE AS TSANC_CODIGO, "
+                           "DEF.INSMF AS CG_IDENTIFICACAO, "
+                           "CASE WHEN DFB.ORIGEM_SANCAO = '1' THEN '42' "
+                           "WHEN DFB.ORIGEM_SANCAO = '2' THEN '42' WHEN DFB.ORIGEM_SANCAO = '3' THEN '43' "
+                           "ELSE '' END AS TDD_CODIGO "
+                           "FROM DESFOR_BLOQUEIOHIS DFB "
+                           "INNER JOIN DESFOR DEF ON DEF.CODIF = DFB.CODIF "
+                           "INNER JOIN CADPENALIDADE PEN ON PEN.CODIGO = DFB.CODPENALIDADE "
+                           "WHERE EXTRACT(YEAR FROM DFB.DATA_BLOQ) = ? "
+                           "AND EXTRACT(MONTH FROM DFB.DATA_BLOQ) = ? AND PEN.CODIGOTCE BETWEEN '01' "
+                           "AND '08'"),
+                       {c.Ano.toInt(), c.Mes.toInt()}} +
+                   c.daEntidade(QStringLiteral("(SELECT FIRST 1 CADCLI.EMPRESA FROM CADCLI)")) +
+                   QStringLiteral(" ORDER BY DFB.CODIGO");
+        },
+        [&](LinhaArquivo &l) {
+            const QString identificacao = l.coluna(QStringLiteral("CG_IDENTIFICACAO"));
+            const QString tipo = l.coluna(QStringLiteral("TSANC_CODIGO")).trimmed();
+            if (tipo.isEmpty())
+                registrar(m, TIPO_SANCAO_VAZIO, QStringLiteral("Codigo do Tipo de Sanção não pode ser vazio"),
+                          QStringLiteral("Código do Tipo de Sanção não pode ser vazio"),
+                          QStringLiteral("Módulo Contas > Cadastro Auxiliares > Fornecedores (Fornecedor: ") +
+                              identificacao + QLatin1Char(')'));
+            else if (!tipoSancaoConhecido(m.dados().CdsVer, tipo))
+                registrar(
+                    m, TIPO_SANCAO_DESCONHECIDO,
+                    QStringLiteral("Codigo do Tipo de Sanção não encontrado nas Tabela de Bancos do Aplic - "
+                                   "Fornecedor:") +
+                        identificacao,
+                    QStringLiteral("Código do Tipo de Sanção não encontrado nas Tabela de Bancos do Aplic - "
+                                   "Fornecedor:") +
+                        identificacao);
 
-    // The blocks that start in the load's month with a court sanction type; every row belongs to the main
-    // entity, so only its load has any.
-    m.SQL(QStringLiteral(
-              "SELECT (SELECT FIRST 1 CADCLI.EMPRESA FROM CADCLI) AS EMPRESA, DFB.CODIGO, DFB.ORIGEM_SANCAO, "
-              "DFB.NUM_SANCAO, DFB.ANO_SANCAO, DFB.TIP_SANCAO, DFB.DATA_BLOQ, DFB.DATA_BLOQ_FIM, "
-              "PEN.CODIGOTCE AS TSANC_CODIGO, DEF.INSMF AS CG_IDENTIFICACAO, CASE WHEN DFB.ORIGEM_SANCAO = '1' "
-              "THEN '42' WHEN DFB.ORIGEM_SANCAO = '2' THEN '42' WHEN DFB.ORIGEM_SANCAO = '3' THEN '43' ELSE '' "
-              "END AS TDD_CODIGO FROM DESFOR_BLOQUEIOHIS DFB INNER JOIN DESFOR DEF ON DEF.CODIF = DFB.CODIF "
-              "INNER JOIN CADPENALIDADE PEN ON PEN.CODIGO = DFB.CODPENALIDADE WHERE EXTRACT(YEAR FROM "
-              "DFB.DATA_BLOQ) = ? AND EXTRACT(MONTH FROM DFB.DATA_BLOQ) = ? AND PEN.CODIGOTCE BETWEEN '01' AND "
-              "'08' ORDER BY DFB.CODIGO"),
-          true, {c.Ano.toInt(), c.Mes.toInt()});
+            const QString numero = l.coluna(QStringLiteral("NUM_SANCAO"));
+            const QString pdf = QStringLiteral("SANC_") + c.Ano + c.Mes + QLatin1Char('_') +
+                                STRZERO(numero, 5) + QStringLiteral(".PDF");
+            CodigosAplic::avisarPDFAusente(m, pdf,
+                                           QStringLiteral("Indicativo: Crie ou altere Arquivo ") + pdf +
+                                               QStringLiteral(" confome solicitado pelo Aplic"),
+                                           QStringLiteral("Contrato n.º ") + numero,
+                                           m.codigo(3, QStringLiteral("Arquivo da Sanção")));
+            const QString cpfCnpj = MascaraCnpjCpfCei(identificacao);
+            if (!cpfCnpj.isEmpty())
+                m.ValidaChaveEstrangeira(QStringLiteral("CADASTRO_GERAL"), QStringLiteral("CG_Identificacao"),
+                                         cpfCnpj);
 
-    TabelaMemoria &g = m.CdsGeral();
-    while (!g.fim()) {
-        const QString identificacao = g.texto(QStringLiteral("CG_IDENTIFICACAO"));
-        const QString tipo = g.texto(QStringLiteral("TSANC_CODIGO")).trimmed();
-        if (tipo.isEmpty())
-            registrar(m, TIPO_SANCAO_VAZIO, QStringLiteral("Codigo do Tipo de Sanção não pode ser vazio"),
-                      QStringLiteral("Código do Tipo de Sanção não pode ser vazio"),
-                      QStringLiteral("Módulo Contas > Cadastro Auxiliares > Fornecedores (Fornecedor: ") +
-                          identificacao + QLatin1Char(')'));
-        else if (!tipoSancaoConhecido(tipos, tipo))
-            registrar(m, TIPO_SANCAO_DESCONHECIDO,
-                      QStringLiteral("Codigo do Tipo de Sanção não encontrado nas Tabela de Bancos do Aplic - "
-                                     "Fornecedor:") +
-                          identificacao,
-                      QStringLiteral("Código do Tipo de Sanção não encontrado nas Tabela de Bancos do Aplic - "
-                                     "Fornecedor:") +
-                          identificacao);
+            // The contract, amendment and procurement numbers by the origin of the sanction.
+            const QString origem = l.coluna(QStringLiteral("ORIGEM_SANCAO"));
+            const QString ano = l.coluna(QStringLiteral("ANO_SANCAO"));
+            const QString origemNumero = StrZero1(numero, 11) + QLatin1Char('/') + ano;
+            const bool contrato = origem == QLatin1String("1") || origem == QLatin1String("2");
+            const bool comDatas = contrato || origem == QLatin1String("7") || origem == QLatin1String("8");
+            const QString inicio = l.coluna(QStringLiteral("DATA_BLOQ"));
 
-        const QString numero = g.texto(QStringLiteral("NUM_SANCAO"));
-        const QString pdf = QStringLiteral("SANC_") + c.Ano + c.Mes + QLatin1Char('_') + STRZERO(numero, 5) +
-                            QStringLiteral(".PDF");
-        CodigosAplic::avisarPDFAusente(m, pdf,
-                                       QStringLiteral("Indicativo: Crie ou altere Arquivo ") + pdf +
-                                           QStringLiteral(" confome solicitado pelo Aplic"),
-                                       QStringLiteral("Contrato n.º ") + numero,
-                                       m.codigo(3, QStringLiteral("Arquivo da Sanção")));
-        const QString cpfCnpj = MascaraCnpjCpfCei(identificacao);
-        if (!cpfCnpj.isEmpty())
-            m.ValidaChaveEstrangeira(QStringLiteral("CADASTRO_GERAL"), QStringLiteral("CG_Identificacao"), cpfCnpj);
-
-        // The contract, amendment and procurement numbers by the origin of the sanction.
-        const QString origem = g.texto(QStringLiteral("ORIGEM_SANCAO"));
-        const QString ano = g.texto(QStringLiteral("ANO_SANCAO"));
-        const QString origemNumero = StrZero1(numero, 11) + QLatin1Char('/') + ano;
-        const bool contrato = origem == QLatin1String("1") || origem == QLatin1String("2");
-        const bool comDatas = contrato || origem == QLatin1String("7") || origem == QLatin1String("8");
-        const QString inicio = g.texto(QStringLiteral("DATA_BLOQ"));
-
-        const int r = t.acrescentar();
-        t.definir(r, QStringLiteral("SANC_Numero"),
-                  m.Ret(S, StrZero1(g.texto(QStringLiteral("CODIGO")), 11) + QLatin1Char('/') + inicio.mid(6, 4),
-                        16));
-        if (const std::optional<qlonglong> n = m.inteiroOuErro(tipo, QStringLiteral("TSANC_Codigo"), QString()))
-            t.definir(r, QStringLiteral("TSANC_Codigo"), *n);
-        t.definir(r, QStringLiteral("CG_Identificacao"), m.Ret(S, cpfCnpj, 20));
-        t.definir(r, QStringLiteral("SANC_Origem"), m.Ret(S, origem, 1));
-        t.definir(r, QStringLiteral("CONT_Numero"), contrato ? m.Ret(S, origemNumero, 16) : QString());
-        t.definir(r, QStringLiteral("CONT_NumAditivo"),
-                  origem == QLatin1String("1")   ? QStringLiteral("00000000000/") + ano
-                  : origem == QLatin1String("2") ? m.Ret(S, origemNumero, 16)
-                                                 : QString());
-        t.definir(r, QStringLiteral("PLIC_Numero"),
-                  origem == QLatin1String("3") ? m.Ret(S, origemNumero, 16) : QString());
-        t.definir(r, QStringLiteral("MLIC_Codigo"),
-                  origem == QLatin1String("3") ? g.texto(QStringLiteral("TIP_SANCAO")).left(2) : QString());
-        t.definir(r, QStringLiteral("SANC_DataInicio"), comDatas ? inicio : QString());
-        t.definir(r, QStringLiteral("SANC_DataFim"), comDatas ? g.texto(QStringLiteral("DATA_BLOQ_FIM")) : QString());
-        const QString documento = g.texto(QStringLiteral("TDD_CODIGO")).trimmed();
-        if (!documento.isEmpty())
-            t.definir(r, QStringLiteral("TDD_Codigo"), documento.toLongLong());
-        t.definir(r, QStringLiteral("SANC_NomeArqPDF"), m.Ret(S, pdf, 21));
-        if (contrato) {
-            if (const std::optional<qlonglong> n = m.inteiroOuErro(g.texto(QStringLiteral("TIP_SANCAO")),
-                                                                    QStringLiteral("CONT_Tipo"), QString()))
-                t.definir(r, QStringLiteral("CONT_Tipo"), *n);
-        }
-        m.Incrementar();
-    }
-    m.Fecha_arq(t.quantidade(), t);
+            l.acrescentar();
+            l.texto(QStringLiteral("SANC_Numero"),
+                    StrZero1(l.coluna(QStringLiteral("CODIGO")), 11) + QLatin1Char('/') + inicio.mid(6, 4),
+                    16);
+            if (const std::optional<qlonglong> n =
+                    m.inteiroOuErro(tipo, QStringLiteral("TSANC_Codigo"), QString()))
+                l.definir(QStringLiteral("TSANC_Codigo"), *n);
+            l.texto(QStringLiteral("CG_Identificacao"), cpfCnpj, 20);
+            l.texto(QStringLiteral("SANC_Origem"), origem, 1);
+            l.definir(QStringLiteral("CONT_Numero"), contrato ? m.Ret(S, origemNumero, 16) : QString());
+            l.definir(QStringLiteral("CONT_NumAditivo"),
+                      origem == QLatin1String("1")   ? QStringLiteral("00000000000/") + ano
+                      : origem == QLatin1String("2") ? m.Ret(S, origemNumero, 16)
+                                                     : QString());
+            l.definir(QStringLiteral("PLIC_Numero"),
+                      origem == QLatin1String("3") ? m.Ret(S, origemNumero, 16) : QString());
+            l.definir(QStringLiteral("MLIC_Codigo"), origem == QLatin1String("3")
+                                                         ? l.coluna(QStringLiteral("TIP_SANCAO")).left(2)
+                                                         : QString());
+            l.definir(QStringLiteral("SANC_DataInicio"), comDatas ? inicio : QString());
+            l.definir(QStringLiteral("SANC_DataFim"),
+                      comDatas ? l.coluna(QStringLiteral("DATA_BLOQ_FIM")) : QString());
+            const QString documento = l.coluna(QStringLiteral("TDD_CODIGO")).trimmed();
+            if (!documento.isEmpty())
+                l.definir(QStringLiteral("TDD_Codigo"), documento.toLongLong());
+            l.texto(QStringLiteral("SANC_NomeArqPDF"), pdf, 21);
+            if (contrato) {
+                if (const std::optional<qlonglong> n = m.inteiroOuErro(
+                        l.coluna(QStringLiteral("TIP_SANCAO")), QStringLiteral("CONT_Tipo"), QString()))
+                    l.definir(QStringLiteral("CONT_Tipo"), *n);
+            }
+        });
 }
 
 void registrarGeradoresLimitesSancao(TDMAplic2017 &dados, RegistroGeradores &registro)

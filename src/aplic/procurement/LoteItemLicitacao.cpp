@@ -10,11 +10,10 @@
 
 using CodigosDespesa::registrar;
 using CodigosLicitacao::ChaveLicitacao;
-using CodigosLicitacao::definirInteiro;
 using CodigosLicitacao::loteInvalido;
-using CodigosLicitacao::situacaoAusente;
 using CodigosLicitacao::Mensagem;
 using CodigosLicitacao::naLista;
+using CodigosLicitacao::situacaoAusente;
 
 using namespace TiposRet;
 
@@ -22,36 +21,50 @@ namespace
 {
 
 // The checks of the four files. The lot lookup and the document situation log under each file's own code.
-const Mensagem SEM_LOTES{1, u"Licitações por Lote",
-                         u"Este XML não precisará ser gerado. Caso tenha Licitação por Lote, verifique no "
-                         u"Compras > Licitações > Itens por Lote. Verifique se o lote foi informado nos Itens.",
-                         nullptr, true, true};
-const Mensagem DESCRICAO_LOTE{2, u"Descrição do Lote",
+const Mensagem SEM_LOTES{
+    1,
+    u"Licitações por Lote",
+    u"Este XML não precisará ser gerado. Caso tenha Licitação por Lote, verifique no "
+    u"Compras > Licitações > Itens por Lote. Verifique se o lote foi informado nos Itens.",
+    nullptr,
+    true,
+    true};
+const Mensagem DESCRICAO_LOTE{2,
+                              u"Descrição do Lote",
                               u"Inclua o Lote nos itens em Compras > 04-Licitações > 04.03-Itens do Lote > "
                               u"Coluna Lote (Caso não tenha lote cadastrado, será necessário cadastrar um "
                               u"antes)",
-                              nullptr, false, true};
-const Mensagem UNIDADE_TCE{1, u"Unidade de Medida do TCE",
+                              nullptr,
+                              false,
+                              true};
+const Mensagem UNIDADE_TCE{1,
+                           u"Unidade de Medida do TCE",
                            u"Para colocar a Unidade certa entre no Módulo Conta > Cadastro Auxiliares > 12 - "
                            u"Produtos > Unidade de Medida de Produtos > Campo Unidade de Medida TCE e "
                            u"verifique!!!",
-                           nullptr, true, true};
+                           nullptr,
+                           true,
+                           true};
 
 // The lots of the load's procurements judged by a global criterion, one row per lot and item of the lot:
 // the entity is that of the procurement's cost centre, else the main entity.
 const QString ORIGEM_LOTES = QStringLiteral(
-    " FROM CADLIC A LEFT JOIN CADLOTELIC C ON C.NUMLIC = A.NUMLIC LEFT JOIN CENTROCUSTO D ON D.CODCCUSTO = "
-    "A.CODCCUSTO LEFT JOIN CADLICITACAO E ON E.NUMLIC = A.NUMLIC LEFT JOIN CADPROLIC F ON F.NUMLIC = A.NUMLIC "
-    "AND C.LOTELIC = F.LOTELIC WHERE A.DTENVIO_TCE = ? AND TRIM(UPPER(A.DISCR7)) LIKE '%GLOBAL%' AND "
-    "C.LOTELIC IS NOT NULL ");
-const QString EMPRESA_LOTES =
-    QStringLiteral("COALESCE(D.EMPRESA, (SELECT FIRST 1 CADCLI.EMPRESA FROM CADCLI)) AS EMPRESA");
+    " FROM CADLIC A "
+    "LEFT JOIN CADLOTELIC C ON C.NUMLIC = A.NUMLIC "
+    "LEFT JOIN CENTROCUSTO D ON D.CODCCUSTO = A.CODCCUSTO "
+    "LEFT JOIN CADLICITACAO E ON E.NUMLIC = A.NUMLIC "
+    "LEFT JOIN CADPROLIC F ON F.NUMLIC = A.NUMLIC AND C.LOTELIC = F.LOTELIC "
+    "WHERE A.DTENVIO_TCE = ? AND TRIM(UPPER(A.DISCR7)) LIKE '%GLOBAL%' AND C.LOTELIC IS NOT NULL ");
+const QString ENTIDADE_LOTES = QStringLiteral("COALESCE(D.EMPRESA, "
+                                              "  (SELECT FIRST 1 CADCLI.EMPRESA FROM CADCLI))");
+const QString EMPRESA_LOTES = ENTIDADE_LOTES + QStringLiteral(" AS EMPRESA");
 
 // The items of the load's procurements with their product and its unit.
-const QString ORIGEM_ITENS = QStringLiteral(
-    " FROM CADPROLIC INNER JOIN CADLIC ON CADLIC.NUMLIC = CADPROLIC.NUMLIC INNER JOIN CADEST ON CADEST.CADPRO "
-    "= CADPROLIC.CADPRO LEFT JOIN CADUNIMEDIDA ON CADUNIMEDIDA.SIGLA = CADEST.UNID1 WHERE "
-    "CADLIC.DTENVIO_TCE = ? ");
+const QString ORIGEM_ITENS = QStringLiteral(" FROM CADPROLIC "
+                                            "INNER JOIN CADLIC ON CADLIC.NUMLIC = CADPROLIC.NUMLIC "
+                                            "INNER JOIN CADEST ON CADEST.CADPRO = CADPROLIC.CADPRO "
+                                            "LEFT JOIN CADUNIMEDIDA ON CADUNIMEDIDA.SIGLA = CADEST.UNID1 "
+                                            "WHERE CADLIC.DTENVIO_TCE = ? ");
 
 // The reason of an ending without award, by the outcome code.
 QString motivoCancelamento(const QString &coluna)
@@ -74,7 +87,8 @@ struct LinhaLicitacao {
     CodigosLicitacao::LoteLicitacao lote;
 };
 
-LinhaLicitacao lerLinha(MotorGeracao &m, CodigosLicitacao::BuscaLoteLicitacao &lotes, const Mensagem &erroLote)
+LinhaLicitacao lerLinha(MotorGeracao &m, CodigosLicitacao::BuscaLoteLicitacao &lotes,
+                        const Mensagem &erroLote)
 {
     const TabelaMemoria &g = m.CdsGeral();
     LinhaLicitacao l;
@@ -87,15 +101,14 @@ LinhaLicitacao lerLinha(MotorGeracao &m, CodigosLicitacao::BuscaLoteLicitacao &l
 
 // The procurement key the lot, lot-cancellation and item-cancellation records begin with: number, modality,
 // date and the situation of the published document.
-int acrescentarChave(MotorGeracao &m, TabelaMemoria &t, const LinhaLicitacao &l, const QString &situacao)
+void acrescentarChave(LinhaArquivo &linha, const LinhaLicitacao &l, const QString &situacao)
 {
-    const int r = t.acrescentar();
-    t.definir(r, QStringLiteral("PLIC_Numero"), m.Ret(S, l.chave.PLIC_Numero, 16));
-    t.definir(r, QStringLiteral("MLIC_Codigo"), l.chave.MLIC_Codigo);
-    t.definir(r, QStringLiteral("PLIC_Data"), l.PLIC_Data);
-    t.definir(r, QStringLiteral("PLIC_Situacao"), 0);
-    definirInteiro(m, t, r, QStringLiteral("PLIC_Situacao"), situacao);
-    return r;
+    linha.acrescentar();
+    linha.texto(QStringLiteral("PLIC_Numero"), l.chave.PLIC_Numero, 16);
+    linha.definir(QStringLiteral("MLIC_Codigo"), l.chave.MLIC_Codigo);
+    linha.definir(QStringLiteral("PLIC_Data"), l.PLIC_Data);
+    linha.definir(QStringLiteral("PLIC_Situacao"), 0);
+    linha.inteiro(QStringLiteral("PLIC_Situacao"), situacao);
 }
 
 // The document situation of the row's procurement (any document whose model has a situation).
@@ -129,7 +142,8 @@ void mostrarTotal(MotorGeracao &m, const QString &arquivo, const Decimal &total)
 {
     if (m.ctx().CheckDemonstraTotais && m.politica().mostraTela)
         m.notificador().mensagem(QStringLiteral("Soma Total dos Itens do XML \"") + arquivo +
-                                 QStringLiteral("\": ") + Formatar(QStringLiteral("###.###.###.##0,000"), total));
+                                 QStringLiteral("\": ") +
+                                 Formatar(QStringLiteral("###.###.###.##0,000"), total));
 }
 
 Decimal valorDaLinha(const QString &texto)
@@ -142,150 +156,151 @@ Decimal valorDaLinha(const QString &texto)
 void PROC_LICIT_LOTE(ContextoGeracao &c)
 {
     MotorGeracao &m = c.motor();
-    c.ArqXML = QStringLiteral("PROC_LICIT_LOTE.XML");
-    c.VarChavePrimaria.clear();
-    if (!m.CRIAR_ARQ())
-        return;
-    TabelaMemoria &t = m.dados().recriar(QStringLiteral("PROC_LICIT_LOTE"));
-
-    // One row per lot: the number of its item rows (1 for a lot without items) and the sum of quantity
-    // times unit price.
-    m.SQL(QStringLiteral("WITH TABAUX AS (SELECT ") + colunasIniciais(QStringLiteral("A"), EMPRESA_LOTES) +
-              QStringLiteral(", C.LOTELIC AS PLICLOTE_NUMEROLOTE, C.DESCR AS PLICLOTE_DESCRICAOLOTE, "
-                             "C.MICROEMPRESA AS PLICLOTE_LOTEMICROEMPRESA, 1 AS QUANTIDADE, COALESCE(F.QUAN1 * "
-                             "F.VAMED1, 0) AS VALOR") +
-              ORIGEM_LOTES +
-              QStringLiteral(
-                  ") SELECT NUMLIC, PROCLIC, EMPRESA, PLIC_NUMERO, ANOLICITACAO, ESPECIETCE, LICIT, "
-                  "PLIC_DATA, PLICLOTE_NUMEROLOTE, PLICLOTE_DESCRICAOLOTE, PLICLOTE_LOTEMICROEMPRESA, "
-                  "SUM(QUANTIDADE) AS PLICLOTE_QUANTIDADEITEM, SUM(VALOR) AS PLICLOTE_VALESTIMADO FROM TABAUX "
-                  "GROUP BY NUMLIC, PROCLIC, EMPRESA, PLIC_NUMERO, ANOLICITACAO, ESPECIETCE, LICIT, PLIC_DATA, "
-                  "PLICLOTE_NUMEROLOTE, PLICLOTE_DESCRICAOLOTE, PLICLOTE_LOTEMICROEMPRESA ORDER BY NUMLIC, "
-                  "PLICLOTE_NUMEROLOTE"),
-          true, {CodigosLicitacao::dataEnvio(c)});
-
-    TabelaMemoria &g = m.CdsGeral();
-    if (g.quantidade() == 0)
-        registrar(m, SEM_LOTES, QStringLiteral("ADVERTÊNCIA: Não há Licitações por Lote."),
-                  QStringLiteral("Não há Licitações por Lote."));
     CodigosLicitacao::BuscaLoteLicitacao lotes(m);
     Decimal total;
-    while (!g.fim()) {
+    // One row per lot: the number of its item rows (1 for a lot without items) and the sum of quantity
+    // times unit price.
+    const auto consulta = [&] {
+        return QStringLiteral("WITH TABAUX AS (SELECT ") +
+               colunasIniciais(QStringLiteral("A"), EMPRESA_LOTES) +
+               QStringLiteral(", C.LOTELIC AS PLICLOTE_NUMEROLOTE, C.DESCR AS PLICLOTE_DESCRICAOLOTE, "
+                              "C.MICROEMPRESA AS PLICLOTE_LOTEMICROEMPRESA, 1 AS QUANTIDADE, "
+                              "COALESCE(F.QUAN1 * F.VAMED1, 0) AS VALOR") +
+               FragmentoSQL{ORIGEM_LOTES, {CodigosLicitacao::dataEnvio(c)}} + c.daEntidade(ENTIDADE_LOTES) +
+               QStringLiteral(") "
+                              "SELECT NUMLIC, PROCLIC, EMPRESA, PLIC_NUMERO, ANOLICITACAO, ESPECIETCE, "
+                              "LICIT, PLIC_DATA, PLICLOTE_NUMEROLOTE, PLICLOTE_DESCRICAOLOTE, "
+                              "PLICLOTE_LOTEMICROEMPRESA, SUM(QUANTIDADE) AS PLICLOTE_QUANTIDADEITEM, "
+                              "SUM(VALOR) AS PLICLOTE_VALESTIMADO "
+                              "FROM TABAUX "
+                              "GROUP BY NUMLIC, PROCLIC, EMPRESA, PLIC_NUMERO, ANOLICITACAO, ESPECIETCE, "
+                              "LICIT, PLIC_DATA, PLICLOTE_NUMEROLOTE, PLICLOTE_DESCRICAOLOTE, "
+                              "PLICLOTE_LOTEMICROEMPRESA "
+                              "ORDER BY NUMLIC, PLICLOTE_NUMEROLOTE");
+    };
+    const auto porLinha = [&](LinhaArquivo &linha) {
         const LinhaLicitacao l = lerLinha(m, lotes, loteInvalido(4));
         const QString situacao = situacaoDocumento(m, situacaoAusente(3));
-        const QString descricao = g.texto(QStringLiteral("PLICLOTE_DESCRICAOLOTE"));
+        const QString descricao = linha.coluna(QStringLiteral("PLICLOTE_DESCRICAOLOTE"));
         if (descricao.isEmpty())
             registrar(m, DESCRICAO_LOTE,
-                      QStringLiteral("Descrição do Lote da Licitação Nº.: ") + g.texto(QStringLiteral("PROCLIC")) +
+                      QStringLiteral("Descrição do Lote da Licitação Nº.: ") +
+                          linha.coluna(QStringLiteral("PROCLIC")) +
                           QStringLiteral(" não Informado e é necessário."));
         verificarPai(m, QStringLiteral("PROC_LICIT_ABERTURA_RETIFIC"),
                      QStringLiteral("PLIC_Numero;MLIC_Codigo;PLIC_Data;PLIC_Situacao"), l, situacao);
 
-        const int r = acrescentarChave(m, t, l, situacao);
-        definirInteiro(m, t, r, QStringLiteral("PLICLOTE_NumeroLote"), l.lote.LOTE_NumeroLote);
-        t.definir(r, QStringLiteral("PLICLOTE_DescricaoLote"), m.Ret(S, descricao, 255));
-        t.definir(r, QStringLiteral("PLICLOTE_QuantidadeItem"),
-                  m.Ret(V, g.texto(QStringLiteral("PLICLOTE_QUANTIDADEITEM")), 13));
-        t.definir(r, QStringLiteral("PLICLOTE_ValEstimado"),
-                  m.Ret(V, g.texto(QStringLiteral("PLICLOTE_VALESTIMADO")), 17));
-        t.definir(r, QStringLiteral("PLICLOTE_LoteMicroEmpresa"),
-                  g.texto(QStringLiteral("PLICLOTE_LOTEMICROEMPRESA")).left(1));
-        total += valorDaLinha(g.texto(QStringLiteral("PLICLOTE_VALESTIMADO")));
-        m.Incrementar();
-    }
-    mostrarTotal(m, QStringLiteral("PROC_LICIT_LOTE"), total);
-    m.Fecha_arq(t.quantidade(), t);
+        acrescentarChave(linha, l, situacao);
+        linha.inteiro(QStringLiteral("PLICLOTE_NumeroLote"), l.lote.LOTE_NumeroLote);
+        linha.texto(QStringLiteral("PLICLOTE_DescricaoLote"), descricao, 255);
+        linha.definir(QStringLiteral("PLICLOTE_QuantidadeItem"),
+                      m.Ret(V, linha.coluna(QStringLiteral("PLICLOTE_QUANTIDADEITEM")), 13));
+        linha.definir(QStringLiteral("PLICLOTE_ValEstimado"),
+                      m.Ret(V, linha.coluna(QStringLiteral("PLICLOTE_VALESTIMADO")), 17));
+        linha.definir(QStringLiteral("PLICLOTE_LoteMicroEmpresa"),
+                      linha.coluna(QStringLiteral("PLICLOTE_LOTEMICROEMPRESA")).left(1));
+        total += valorDaLinha(linha.coluna(QStringLiteral("PLICLOTE_VALESTIMADO")));
+    };
+    const auto fim = [&](LinhaArquivo &linha) {
+        // A load without lots says so (nothing else is logged for the file then).
+        if (linha.consulta().quantidade() == 0)
+            registrar(m, SEM_LOTES, QStringLiteral("ADVERTÊNCIA: Não há Licitações por Lote."),
+                      QStringLiteral("Não há Licitações por Lote."));
+        mostrarTotal(m, QStringLiteral("PROC_LICIT_LOTE"), total);
+    };
+    m.gerarArquivo({QStringLiteral("PROC_LICIT_LOTE.XML"), QStringLiteral("PROC_LICIT_LOTE")}, consulta,
+                   porLinha, fim);
 }
 
 void CANCELAMENTO_PROC_LICIT_LOTE(ContextoGeracao &c)
 {
     MotorGeracao &m = c.motor();
-    c.ArqXML = QStringLiteral("CANCELAMENTO_PROC_LICIT_LOTE.XML");
-    c.VarChavePrimaria.clear();
-    if (!m.CRIAR_ARQ())
-        return;
-    TabelaMemoria &t = m.dados().recriar(QStringLiteral("CANCELAMENTO_PROC_LICIT_LOTE"));
-
-    m.SQL(QStringLiteral("SELECT DISTINCT ") + colunasIniciais(QStringLiteral("A"), EMPRESA_LOTES) +
-              QStringLiteral(", C.LOTELIC AS PLICLOTE_NUMEROLOTE, ") + motivoCancelamento(QStringLiteral("A.COMP")) +
-              QStringLiteral(" AS CLLIC_MOTIVO") + ORIGEM_LOTES +
-              QStringLiteral("AND A.COMP NOT IN (0,1,2,3) ORDER BY 1, 9"),
-          true, {CodigosLicitacao::dataEnvio(c)});
-
     CodigosLicitacao::BuscaLoteLicitacao lotes(m);
-    TabelaMemoria &g = m.CdsGeral();
-    while (!g.fim()) {
-        const LinhaLicitacao l = lerLinha(m, lotes, loteInvalido(2));
-        const QString situacao = situacaoDocumento(m, situacaoAusente(1));
-        const QString lote = l.lote.LOTE_NumeroLote.isEmpty() ? QStringLiteral("0") : l.lote.LOTE_NumeroLote;
-        verificarPai(m, QStringLiteral("PROC_LICIT_LOTE"),
-                     QStringLiteral("PLIC_Numero;MLIC_Codigo;PLIC_Data;PLIC_Situacao;PLICLOTE_NumeroLote"), l,
-                     situacao, {lote});
+    const auto consulta = [&] {
+        return QStringLiteral("SELECT DISTINCT ") + colunasIniciais(QStringLiteral("A"), EMPRESA_LOTES) +
+               QStringLiteral(", C.LOTELIC AS PLICLOTE_NUMEROLOTE, ") +
+               motivoCancelamento(QStringLiteral("A.COMP")) + QStringLiteral(" AS CLLIC_MOTIVO") +
+               FragmentoSQL{ORIGEM_LOTES, {CodigosLicitacao::dataEnvio(c)}} +
+               QStringLiteral("AND A.COMP NOT IN (0,1,2,3)") + c.daEntidade(ENTIDADE_LOTES) +
+               QStringLiteral(" ORDER BY 1, 9");
+    };
+    m.gerarArquivo(
+        {QStringLiteral("CANCELAMENTO_PROC_LICIT_LOTE.XML"), QStringLiteral("CANCELAMENTO_PROC_LICIT_LOTE")},
+        consulta, [&](LinhaArquivo &linha) {
+            const LinhaLicitacao l = lerLinha(m, lotes, loteInvalido(2));
+            const QString situacao = situacaoDocumento(m, situacaoAusente(1));
+            const QString lote =
+                l.lote.LOTE_NumeroLote.isEmpty() ? QStringLiteral("0") : l.lote.LOTE_NumeroLote;
+            verificarPai(
+                m, QStringLiteral("PROC_LICIT_LOTE"),
+                QStringLiteral("PLIC_Numero;MLIC_Codigo;PLIC_Data;PLIC_Situacao;PLICLOTE_NumeroLote"), l,
+                situacao, {lote});
 
-        const int r = acrescentarChave(m, t, l, situacao);
-        definirInteiro(m, t, r, QStringLiteral("PLICLOTE_NumeroLote"), lote);
-        t.definir(r, QStringLiteral("CLLIC_Data"), l.PLIC_Data);
-        t.definir(r, QStringLiteral("CLLIC_Motivo"), m.Ret(S, g.texto(QStringLiteral("CLLIC_MOTIVO")), 255));
-        m.Incrementar();
-    }
-    m.Fecha_arq(t.quantidade(), t);
+            acrescentarChave(linha, l, situacao);
+            linha.inteiro(QStringLiteral("PLICLOTE_NumeroLote"), lote);
+            linha.definir(QStringLiteral("CLLIC_Data"), l.PLIC_Data);
+            linha.texto(QStringLiteral("CLLIC_Motivo"), linha.coluna(QStringLiteral("CLLIC_MOTIVO")), 255);
+        });
 }
 
 void ITEM_PROC_LICIT(ContextoGeracao &c)
 {
     MotorGeracao &m = c.motor();
     const bool agrupado = CodigosLicitacao::FazAgrupamentoItens(m);
-    c.ArqXML = QStringLiteral("ITEM_PROC_LICIT.XML");
-    c.VarChavePrimaria.clear();
-    if (!m.CRIAR_ARQ())
-        return;
-    TabelaMemoria &t = m.dados().recriar(QStringLiteral("Item_Proc_Licit"));
-
-    // The situation of the latest published opening or rectification document (by date, then by id), read
-    // through its first publication link.
-    const QString situacaoPublicada = QStringLiteral(
-        "(SELECT FIRST 1 C.SITUACAOTCE FROM DOCUMENTOS_RTF B INNER JOIN DOCUMENTOS_RTF_PUBLICLIC E ON E.ID_DOC "
-        "= B.ID_DOC AND E.CODIGO = (SELECT MIN(X.CODIGO) FROM DOCUMENTOS_RTF_PUBLICLIC X WHERE X.ID_DOC = "
-        "B.ID_DOC) INNER JOIN MODELO_RTF C ON C.CODIGO = B.TIPO INNER JOIN PUBLICLIC P ON P.NUMLIC = B.NUMLIC "
-        "AND P.CODPUBL = E.CODPUBL WHERE B.NUMLIC = CADLIC.NUMLIC AND C.SITUACAOTCE IN ('1','2') ORDER BY "
-        "B.DATADOC DESC, B.ID_DOC DESC)");
-    // One row per procurement, item number and distinct lot, description, element codes, unit,
-    // micro-enterprise flag and court codes. By single item the estimated value is the sum of quantity
-    // times unit price of the item's rows.
-    const QString valor = agrupado
-                              ? QStringLiteral("COALESCE(SUM(VATOMED1), 0)")
-                              : QStringLiteral("COALESCE(SUM(QUAN1 * VAMED1), 0)");
-    const QString agrupadas = QStringLiteral(
-        "NUMLIC, PROCLIC, EMPRESA, PLIC_NUMERO, ANOLICITACAO, ESPECIETCE, LICIT, PLIC_DATA, PLIC_SITUACAO, "
-        "PLICLOTE_NUMEROLOTE, IPLIC_NUMEROITEM, IPLIC_DESCRICAOITEM, ELDE_CODIGO, SELDE_CODIGO, DELDE_CODIGO, "
-        "IPLIC_UNIDADEMEDIDA, PLIC_ITEMMICROEMPRESA, TIPL_CODIGO, UNDFRN_CODIGO");
-    m.SQL(QStringLiteral("SELECT ") + agrupadas + QStringLiteral(", SUM(QUAN1) AS IPLIC_QUANTIDADE, ") + valor +
-              QStringLiteral(" AS IPLIC_VALORESTIMADO FROM (SELECT ") +
-              colunasIniciais(QStringLiteral("CADLIC"), QStringLiteral("CADLIC.EMPRESA")) + QStringLiteral(", ") +
-              situacaoPublicada +
-              QStringLiteral(" AS PLIC_SITUACAO, CADPROLIC.LOTELIC AS PLICLOTE_NUMEROLOTE, ") + numeroItem(agrupado) +
-              QStringLiteral(
-                  " AS IPLIC_NUMEROITEM, CADEST.DISC1 AS IPLIC_DESCRICAOITEM, CADPROLIC.ELEMENTO AS ELDE_CODIGO, "
-                  "CADPROLIC.DESDOBRO AS SELDE_CODIGO, COALESCE(CADPROLIC.SUBDESDOBRO, '00') AS DELDE_CODIGO, "
-                  "CASE WHEN COALESCE(CADPROLIC.SUBDESDOBRO, '00') = '00' THEN '99' ELSE "
-                  "CADUNIMEDIDA.TCEMT_COD END AS IPLIC_UNIDADEMEDIDA, CADPROLIC.MICROEMPRESA AS "
-                  "PLIC_ITEMMICROEMPRESA, CADEST.CADPROTCE AS TIPL_CODIGO, CADEST.UNIDTCEFORNEC AS UNDFRN_CODIGO, "
-                  "CADPROLIC.QUAN1, CADPROLIC.VAMED1, CADPROLIC.VATOMED1") +
-              ORIGEM_ITENS + QStringLiteral(") ITENS GROUP BY ") + agrupadas +
-              QStringLiteral(" ORDER BY PROCLIC, NUMLIC, IPLIC_NUMEROITEM, PLICLOTE_NUMEROLOTE"),
-          true, {CodigosLicitacao::dataEnvio(c)});
-
     CodigosLicitacao::BuscaLoteLicitacao lotes(m);
-    TabelaMemoria &g = m.CdsGeral();
     Decimal total;
-    while (!g.fim()) {
+    const auto consulta = [&] {
+        // The situation of the latest published opening or rectification document (by date, then by id), read
+        // through its first publication link.
+        const QString situacaoPublicada =
+            QStringLiteral("(SELECT FIRST 1 C.SITUACAOTCE FROM DOCUMENTOS_RTF B "
+                           "  INNER JOIN DOCUMENTOS_RTF_PUBLICLIC E ON E.ID_DOC = B.ID_DOC "
+                           "  AND E.CODIGO = (SELECT MIN(X.CODIGO) FROM DOCUMENTOS_RTF_PUBLICLIC X "
+                           "    WHERE X.ID_DOC = B.ID_DOC) "
+                           "  INNER JOIN MODELO_RTF C ON C.CODIGO = B.TIPO "
+                           "  INNER JOIN PUBLICLIC P ON P.NUMLIC = B.NUMLIC AND P.CODPUBL = E.CODPUBL "
+                           "  WHERE B.NUMLIC = CADLIC.NUMLIC AND C.SITUACAOTCE IN ('1','2') "
+                           "  ORDER BY B.DATADOC DESC, B.ID_DOC DESC)");
+        // One row per procurement, item number and distinct lot, description, element codes, unit,
+        // micro-enterprise flag and court codes. By single item the estimated value is the sum of quantity
+        // times unit price of the item's rows.
+        const QString valor = agrupado ? QStringLiteral("COALESCE(SUM(VATOMED1), 0)")
+                                       : QStringLiteral("COALESCE(SUM(QUAN1 * VAMED1), 0)");
+        const QString agrupadas =
+            QStringLiteral("NUMLIC, PROCLIC, EMPRESA, PLIC_NUMERO, ANOLICITACAO, ESPECIETCE, LICIT, "
+                           "PLIC_DATA, PLIC_SITUACAO, "
+                           "PLICLOTE_NUMEROLOTE, IPLIC_NUMEROITEM, IPLIC_DESCRICAOITEM, ELDE_CODIGO, "
+                           "SELDE_CODIGO, DELDE_CODIGO, "
+                           "IPLIC_UNIDADEMEDIDA, PLIC_ITEMMICROEMPRESA, TIPL_CODIGO, UNDFRN_CODIGO");
+        return QStringLiteral("SELECT ") + agrupadas + QStringLiteral(", SUM(QUAN1) AS IPLIC_QUANTIDADE, ") +
+               valor + QStringLiteral(" AS IPLIC_VALORESTIMADO FROM (SELECT ") +
+               colunasIniciais(QStringLiteral("CADLIC"), QStringLiteral("CADLIC.EMPRESA")) +
+               QStringLiteral(", ") + situacaoPublicada +
+               QStringLiteral(" AS PLIC_SITUACAO, CADPROLIC.LOTELIC AS PLICLOTE_NUMEROLOTE, ") +
+               numeroItem(agrupado) +
+               QStringLiteral(" AS IPLIC_NUMEROITEM, CADEST.DISC1 AS IPLIC_DESCRICAOITEM, "
+                              "CADPROLIC.ELEMENTO AS ELDE_CODIGO, CADPROLIC.DESDOBRO AS SELDE_CODIGO, "
+                              "COALESCE(CADPROLIC.SUBDESDOBRO, '00') AS DELDE_CODIGO, "
+                              "CASE WHEN COALESCE(CADPROLIC.SUBDESDOBRO, '00') = '00' THEN '99' "
+                              "ELSE CADUNIMEDIDA.TCEMT_COD END AS IPLIC_UNIDADEMEDIDA, "
+                              "CADPROLIC.MICROEMPRESA AS PLIC_ITEMMICROEMPRESA, "
+                              "CADEST.CADPROTCE AS TIPL_CODIGO, CADEST.UNIDTCEFORNEC AS UNDFRN_CODIGO, "
+                              "CADPROLIC.QUAN1, CADPROLIC.VAMED1, CADPROLIC.VATOMED1") +
+               FragmentoSQL{ORIGEM_ITENS, {CodigosLicitacao::dataEnvio(c)}} +
+               c.daEntidade(QStringLiteral("CADLIC.EMPRESA")) +
+               QStringLiteral(") ITENS "
+                              "GROUP BY ") +
+               agrupadas + QStringLiteral(" ORDER BY PROCLIC, NUMLIC, IPLIC_NUMEROITEM, PLICLOTE_NUMEROLOTE");
+    };
+    const auto porLinha = [&](LinhaArquivo &linha) {
         const LinhaLicitacao l = lerLinha(m, lotes, loteInvalido(2));
-        const QString situacao = g.texto(QStringLiteral("PLIC_SITUACAO"));
-        QString descricao = g.texto(QStringLiteral("IPLIC_DESCRICAOITEM"));
-        QString unidade = g.texto(QStringLiteral("IPLIC_UNIDADEMEDIDA"));
+        const QString situacao = linha.coluna(QStringLiteral("PLIC_SITUACAO"));
+        QString descricao = linha.coluna(QStringLiteral("IPLIC_DESCRICAOITEM"));
+        QString unidade = linha.coluna(QStringLiteral("IPLIC_UNIDADEMEDIDA"));
         if (unidade.isEmpty()) {
             const QString texto = QStringLiteral("Unidade de Medida do TCE não informado para o item ") +
-                                  descricao + QStringLiteral(" (Será colocado a Unidade 09-Unidade no campo)");
+                                  descricao +
+                                  QStringLiteral(" (Será colocado a Unidade 09-Unidade no campo)");
             registrar(m, UNIDADE_TCE, QStringLiteral("ADVERTÊNCIA: ") + texto, texto);
             unidade = QStringLiteral("09");
         } else {
@@ -295,8 +310,8 @@ void ITEM_PROC_LICIT(ContextoGeracao &c)
         // By lot the lot carries the micro-enterprise flag.
         const QString micro =
             l.lote.LOTE_NumeroLote == QLatin1String("0")
-                ? IifStr(g.texto(QStringLiteral("PLIC_ITEMMICROEMPRESA")).isEmpty(), QStringLiteral("N"),
-                         g.texto(QStringLiteral("PLIC_ITEMMICROEMPRESA")).left(1))
+                ? IifStr(linha.coluna(QStringLiteral("PLIC_ITEMMICROEMPRESA")).isEmpty(), QStringLiteral("N"),
+                         linha.coluna(QStringLiteral("PLIC_ITEMMICROEMPRESA")).left(1))
                 : QString();
         verificarPai(m, QStringLiteral("PROC_LICIT_ABERTURA_RETIFIC"),
                      QStringLiteral("PLIC_Numero;MLIC_Codigo;PLIC_Data;PLIC_Situacao"), l, situacao);
@@ -308,87 +323,83 @@ void ITEM_PROC_LICIT(ContextoGeracao &c)
         QString tipoProduto;
         QString unidadeFornecimento;
         if (naLista(modalidade, QStringLiteral("01,03,05,08,09,12,13,15,17,23,25"))) {
-            tipoProduto = g.texto(QStringLiteral("TIPL_CODIGO"));
-            unidadeFornecimento = g.texto(QStringLiteral("UNDFRN_CODIGO"));
+            tipoProduto = linha.coluna(QStringLiteral("TIPL_CODIGO"));
+            unidadeFornecimento = linha.coluna(QStringLiteral("UNDFRN_CODIGO"));
         }
         QString elemento, subelemento, desdobramento;
         if (naLista(modalidade, QStringLiteral("02,04,06,07,14,19,20,21,22,24,26,27,30,31,32"))) {
-            elemento = g.texto(QStringLiteral("ELDE_CODIGO")).left(2);
-            subelemento = g.texto(QStringLiteral("SELDE_CODIGO")).left(2);
-            desdobramento = g.texto(QStringLiteral("DELDE_CODIGO")).left(2);
+            elemento = linha.coluna(QStringLiteral("ELDE_CODIGO")).left(2);
+            subelemento = linha.coluna(QStringLiteral("SELDE_CODIGO")).left(2);
+            desdobramento = linha.coluna(QStringLiteral("DELDE_CODIGO")).left(2);
         } else {
             unidade.clear();
             descricao.clear();
         }
 
-        const int r = t.acrescentar();
-        t.definir(r, QStringLiteral("MLIC_Codigo"), modalidade);
-        t.definir(r, QStringLiteral("PLIC_Data"), l.PLIC_Data);
-        t.definir(r, QStringLiteral("PLIC_Numero"), m.Ret(S, l.chave.PLIC_Numero, 16));
-        t.definir(r, QStringLiteral("PLIC_Situacao"), 0);
-        definirInteiro(m, t, r, QStringLiteral("PLIC_Situacao"), situacao);
-        definirInteiro(m, t, r, QStringLiteral("PLICLOTE_NumeroLote"), l.lote.LOTE_NumeroLote);
-        t.definir(r, QStringLiteral("IPLIC_NumeroItem"), 0);
-        definirInteiro(m, t, r, QStringLiteral("IPLIC_NumeroItem"), g.texto(QStringLiteral("IPLIC_NUMEROITEM")));
-        t.definir(r, QStringLiteral("IPLIC_Quantidade"), m.Ret(V, g.texto(QStringLiteral("IPLIC_QUANTIDADE")), 13));
-        t.definir(r, QStringLiteral("IPLIC_ValEstimado"),
-                  m.Ret(V, g.texto(QStringLiteral("IPLIC_VALORESTIMADO")), 17));
-        t.definir(r, QStringLiteral("DELDE_Codigo"), desdobramento);
-        t.definir(r, QStringLiteral("ELDE_Codigo"), elemento);
-        t.definir(r, QStringLiteral("SELDE_Codigo"), subelemento);
-        t.definir(r, QStringLiteral("IPLIC_UnidadeMedida"), unidade);
-        t.definir(r, QStringLiteral("TIPL_CODIGO"), m.Ret(S, tipoProduto, 12));
-        t.definir(r, QStringLiteral("IPLIC_DescricaoItem"), m.Ret(S, descricao, 255));
-        t.definir(r, QStringLiteral("IPLIC_ItemMicroEmpresa"), micro);
-        definirInteiro(m, t, r, QStringLiteral("UNDFRN_CODIGO"), unidadeFornecimento.left(12));
-        total += valorDaLinha(g.texto(QStringLiteral("IPLIC_VALORESTIMADO")));
-        m.Incrementar();
-    }
-    mostrarTotal(m, QStringLiteral("ITEM_PROC_LICIT"), total);
-    m.Fecha_arq(t.quantidade(), t);
+        linha.acrescentar();
+        linha.definir(QStringLiteral("MLIC_Codigo"), modalidade);
+        linha.definir(QStringLiteral("PLIC_Data"), l.PLIC_Data);
+        linha.texto(QStringLiteral("PLIC_Numero"), l.chave.PLIC_Numero, 16);
+        linha.definir(QStringLiteral("PLIC_Situacao"), 0);
+        linha.inteiro(QStringLiteral("PLIC_Situacao"), situacao);
+        linha.inteiro(QStringLiteral("PLICLOTE_NumeroLote"), l.lote.LOTE_NumeroLote);
+        linha.definir(QStringLiteral("IPLIC_NumeroItem"), 0);
+        linha.inteiro(QStringLiteral("IPLIC_NumeroItem"), linha.coluna(QStringLiteral("IPLIC_NUMEROITEM")));
+        linha.definir(QStringLiteral("IPLIC_Quantidade"),
+                      m.Ret(V, linha.coluna(QStringLiteral("IPLIC_QUANTIDADE")), 13));
+        linha.definir(QStringLiteral("IPLIC_ValEstimado"),
+                      m.Ret(V, linha.coluna(QStringLiteral("IPLIC_VALORESTIMADO")), 17));
+        linha.definir(QStringLiteral("DELDE_Codigo"), desdobramento);
+        linha.definir(QStringLiteral("ELDE_Codigo"), elemento);
+        linha.definir(QStringLiteral("SELDE_Codigo"), subelemento);
+        linha.definir(QStringLiteral("IPLIC_UnidadeMedida"), unidade);
+        linha.texto(QStringLiteral("TIPL_CODIGO"), tipoProduto, 12);
+        linha.texto(QStringLiteral("IPLIC_DescricaoItem"), descricao, 255);
+        linha.definir(QStringLiteral("IPLIC_ItemMicroEmpresa"), micro);
+        linha.inteiro(QStringLiteral("UNDFRN_CODIGO"), unidadeFornecimento.left(12));
+        total += valorDaLinha(linha.coluna(QStringLiteral("IPLIC_VALORESTIMADO")));
+    };
+    m.gerarArquivo({QStringLiteral("ITEM_PROC_LICIT.XML"), QStringLiteral("Item_Proc_Licit")}, consulta,
+                   porLinha,
+                   [&](LinhaArquivo &) { mostrarTotal(m, QStringLiteral("ITEM_PROC_LICIT"), total); });
 }
 
 void CANCELAMENTO_ITEM_PROC_LICIT(ContextoGeracao &c)
 {
     MotorGeracao &m = c.motor();
     const bool agrupado = CodigosLicitacao::FazAgrupamentoItens(m);
-    c.ArqXML = QStringLiteral("CANCELAMENTO_ITEM_PROC_LICIT.XML");
-    c.VarChavePrimaria.clear();
-    if (!m.CRIAR_ARQ())
-        return;
-    TabelaMemoria &t = m.dados().recriar(QStringLiteral("CANCELAMENTO_ITEM_PROC_LICIT"));
-
-    // One row per procurement, item number, lot and reason.
-    m.SQL(QStringLiteral("SELECT DISTINCT ") +
-              colunasIniciais(QStringLiteral("CADLIC"), QStringLiteral("CADLIC.EMPRESA")) + QStringLiteral(", ") +
-              numeroItem(agrupado) +
-              QStringLiteral(" AS IPLIC_NUMEROITEM, CADPROLIC.LOTELIC AS PLICLOTE_NUMEROLOTE, ") +
-              motivoCancelamento(QStringLiteral("CADLIC.COMP")) + QStringLiteral(" AS CILIC_MOTIVO") + ORIGEM_ITENS +
-              QStringLiteral("AND CADLIC.COMP NOT IN (0,1,2,3) ORDER BY 2, 1, 9, 10"),
-          true, {CodigosLicitacao::dataEnvio(c)});
-
     CodigosLicitacao::BuscaLoteLicitacao lotes(m);
-    TabelaMemoria &g = m.CdsGeral();
-    while (!g.fim()) {
-        const LinhaLicitacao l = lerLinha(m, lotes, loteInvalido(2));
-        const QString situacao = situacaoDocumento(m, situacaoAusente(1));
-        const QString item = g.texto(QStringLiteral("IPLIC_NUMEROITEM")).isEmpty()
-                                 ? QStringLiteral("0")
-                                 : g.texto(QStringLiteral("IPLIC_NUMEROITEM"));
-        const QString lote = l.lote.LOTE_NumeroLote.isEmpty() ? QStringLiteral("0") : l.lote.LOTE_NumeroLote;
-        verificarPai(m, QStringLiteral("ITEM_PROC_LICIT"),
-                     QStringLiteral("PLIC_Numero;MLIC_Codigo;PLIC_Data;PLIC_Situacao;IPLIC_NumeroItem;"
-                                    "PLICLOTE_NumeroLote"),
-                     l, situacao, {item, lote});
+    // One row per procurement, item number, lot and reason.
+    const auto consulta = [&] {
+        return QStringLiteral("SELECT DISTINCT ") +
+               colunasIniciais(QStringLiteral("CADLIC"), QStringLiteral("CADLIC.EMPRESA")) +
+               QStringLiteral(", ") + numeroItem(agrupado) +
+               QStringLiteral(" AS IPLIC_NUMEROITEM, CADPROLIC.LOTELIC AS PLICLOTE_NUMEROLOTE, ") +
+               motivoCancelamento(QStringLiteral("CADLIC.COMP")) + QStringLiteral(" AS CILIC_MOTIVO") +
+               FragmentoSQL{ORIGEM_ITENS, {CodigosLicitacao::dataEnvio(c)}} +
+               QStringLiteral("AND CADLIC.COMP NOT IN (0,1,2,3)") +
+               c.daEntidade(QStringLiteral("CADLIC.EMPRESA")) + QStringLiteral(" ORDER BY 2, 1, 9, 10");
+    };
+    m.gerarArquivo(
+        {QStringLiteral("CANCELAMENTO_ITEM_PROC_LICIT.XML"), QStringLiteral("CANCELAMENTO_ITEM_PROC_LICIT")},
+        consulta, [&](LinhaArquivo &linha) {
+            const LinhaLicitacao l = lerLinha(m, lotes, loteInvalido(2));
+            const QString situacao = situacaoDocumento(m, situacaoAusente(1));
+            const QString itemDaLinha = linha.coluna(QStringLiteral("IPLIC_NUMEROITEM"));
+            const QString item = itemDaLinha.isEmpty() ? QStringLiteral("0") : itemDaLinha;
+            const QString lote =
+                l.lote.LOTE_NumeroLote.isEmpty() ? QStringLiteral("0") : l.lote.LOTE_NumeroLote;
+            verificarPai(m, QStringLiteral("ITEM_PROC_LICIT"),
+                         QStringLiteral("PLIC_Numero;MLIC_Codigo;PLIC_Data;PLIC_Situacao;IPLIC_NumeroItem;"
+                                        "PLICLOTE_NumeroLote"),
+                         l, situacao, {item, lote});
 
-        const int r = acrescentarChave(m, t, l, situacao);
-        definirInteiro(m, t, r, QStringLiteral("IPLIC_NumeroItem"), item);
-        definirInteiro(m, t, r, QStringLiteral("PLICLOTE_NumeroLote"), lote);
-        t.definir(r, QStringLiteral("CILIC_Data"), l.PLIC_Data);
-        t.definir(r, QStringLiteral("CILIC_Motivo"), m.Ret(S, g.texto(QStringLiteral("CILIC_MOTIVO")), 255));
-        m.Incrementar();
-    }
-    m.Fecha_arq(t.quantidade(), t);
+            acrescentarChave(linha, l, situacao);
+            linha.inteiro(QStringLiteral("IPLIC_NumeroItem"), item);
+            linha.inteiro(QStringLiteral("PLICLOTE_NumeroLote"), lote);
+            linha.definir(QStringLiteral("CILIC_Data"), l.PLIC_Data);
+            linha.texto(QStringLiteral("CILIC_Motivo"), linha.coluna(QStringLiteral("CILIC_MOTIVO")), 255);
+        });
 }
 
 void registrarGeradoresLoteItemLicitacao(TDMAplic2017 &dados, RegistroGeradores &registro)
@@ -397,7 +408,8 @@ void registrarGeradoresLoteItemLicitacao(TDMAplic2017 &dados, RegistroGeradores 
         QStringLiteral("PROC_LICIT_LOTE"),
         {campoTexto(QStringLiteral("PLIC_Numero"), 16), campoTexto(QStringLiteral("MLIC_Codigo"), 2),
          campoTexto(QStringLiteral("PLIC_Data"), 10), campoInteiro(QStringLiteral("PLIC_Situacao")),
-         campoInteiro(QStringLiteral("PLICLOTE_NumeroLote")), campoTexto(QStringLiteral("PLICLOTE_DescricaoLote"), 255),
+         campoInteiro(QStringLiteral("PLICLOTE_NumeroLote")),
+         campoTexto(QStringLiteral("PLICLOTE_DescricaoLote"), 255),
          campoTexto(QStringLiteral("PLICLOTE_QuantidadeItem"), 13),
          campoTexto(QStringLiteral("PLICLOTE_ValEstimado"), 17),
          campoTexto(QStringLiteral("PLICLOTE_LoteMicroEmpresa"), 1)});
@@ -411,18 +423,21 @@ void registrarGeradoresLoteItemLicitacao(TDMAplic2017 &dados, RegistroGeradores 
         QStringLiteral("Item_Proc_Licit"),
         {campoTexto(QStringLiteral("MLIC_Codigo"), 2), campoTexto(QStringLiteral("PLIC_Data"), 10),
          campoTexto(QStringLiteral("PLIC_Numero"), 16), campoInteiro(QStringLiteral("PLIC_Situacao")),
-         campoInteiro(QStringLiteral("PLICLOTE_NumeroLote")), campoInteiro(QStringLiteral("IPLIC_NumeroItem")),
-         campoTexto(QStringLiteral("IPLIC_Quantidade"), 13), campoTexto(QStringLiteral("IPLIC_ValEstimado"), 17),
-         campoTexto(QStringLiteral("DELDE_Codigo"), 2), campoTexto(QStringLiteral("ELDE_Codigo"), 2),
-         campoTexto(QStringLiteral("SELDE_Codigo"), 2), campoTexto(QStringLiteral("IPLIC_UnidadeMedida"), 2),
-         campoTexto(QStringLiteral("TIPL_CODIGO"), 12), campoTexto(QStringLiteral("IPLIC_DescricaoItem"), 255),
-         campoTexto(QStringLiteral("IPLIC_ItemMicroEmpresa"), 1), campoInteiro(QStringLiteral("UNDFRN_CODIGO"))});
+         campoInteiro(QStringLiteral("PLICLOTE_NumeroLote")),
+         campoInteiro(QStringLiteral("IPLIC_NumeroItem")), campoTexto(QStringLiteral("IPLIC_Quantidade"), 13),
+         campoTexto(QStringLiteral("IPLIC_ValEstimado"), 17), campoTexto(QStringLiteral("DELDE_Codigo"), 2),
+         campoTexto(QStringLiteral("ELDE_Codigo"), 2), campoTexto(QStringLiteral("SELDE_Codigo"), 2),
+         campoTexto(QStringLiteral("IPLIC_UnidadeMedida"), 2), campoTexto(QStringLiteral("TIPL_CODIGO"), 12),
+         campoTexto(QStringLiteral("IPLIC_DescricaoItem"), 255),
+         campoTexto(QStringLiteral("IPLIC_ItemMicroEmpresa"), 1),
+         campoInteiro(QStringLiteral("UNDFRN_CODIGO"))});
     dados.definirCampos(
         QStringLiteral("CANCELAMENTO_ITEM_PROC_LICIT"),
         {campoTexto(QStringLiteral("PLIC_Numero"), 16), campoTexto(QStringLiteral("MLIC_Codigo"), 2),
          campoTexto(QStringLiteral("PLIC_Data"), 10), campoInteiro(QStringLiteral("PLIC_Situacao")),
-         campoInteiro(QStringLiteral("IPLIC_NumeroItem")), campoInteiro(QStringLiteral("PLICLOTE_NumeroLote")),
-         campoTexto(QStringLiteral("CILIC_Data"), 10), campoTexto(QStringLiteral("CILIC_Motivo"), 255)});
+         campoInteiro(QStringLiteral("IPLIC_NumeroItem")),
+         campoInteiro(QStringLiteral("PLICLOTE_NumeroLote")), campoTexto(QStringLiteral("CILIC_Data"), 10),
+         campoTexto(QStringLiteral("CILIC_Motivo"), 255)});
     registro.registrarGerador(QStringLiteral("PROC_LICIT_LOTE"), PROC_LICIT_LOTE);
     registro.registrarGerador(QStringLiteral("CANCELAMENTO_PROC_LICIT_LOTE"), CANCELAMENTO_PROC_LICIT_LOTE);
     registro.registrarGerador(QStringLiteral("ITEM_PROC_LICIT"), ITEM_PROC_LICIT);

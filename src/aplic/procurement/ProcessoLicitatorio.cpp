@@ -34,11 +34,14 @@ const Mensagem LOTE_INVALIDO{
     u"antes)"};
 
 // The allocations of the load's procurements: each item's ficha through the budget of the item.
-const QString ORIGEM_DOTACAO = QStringLiteral(
-    " FROM CADPROLIC_DETALHE I INNER JOIN CADEST E ON E.CADPRO = I.CADPRO INNER JOIN CADLIC A ON A.NUMLIC = "
-    "I.NUMLIC LEFT JOIN CADORC O ON O.NUMORC = I.NUMORC AND O.EMPRESA = A.EMPRESA LEFT JOIN ICADORC_FIC F ON "
-    "F.ID_CADORC = O.ID_CADORC AND F.ITEM = I.ITEMORC LEFT JOIN DESDIS ON DESDIS.FICHA = F.FICHA WHERE "
-    "A.DTENVIO_TCE = ? ");
+const QString ORIGEM_DOTACAO =
+    QStringLiteral(" FROM CADPROLIC_DETALHE I "
+                   "INNER JOIN CADEST E ON E.CADPRO = I.CADPRO "
+                   "INNER JOIN CADLIC A ON A.NUMLIC = I.NUMLIC "
+                   "LEFT JOIN CADORC O ON O.NUMORC = I.NUMORC AND O.EMPRESA = A.EMPRESA "
+                   "LEFT JOIN ICADORC_FIC F ON F.ID_CADORC = O.ID_CADORC AND F.ITEM = I.ITEMORC "
+                   "LEFT JOIN DESDIS ON DESDIS.FICHA = F.FICHA "
+                   "WHERE A.DTENVIO_TCE = ? ");
 
 // A date column of the current row as DD/MM/YYYY, empty when it is null (never "00/00/0000").
 QString dataOuVazia(const TabelaMemoria &g, const QString &campo)
@@ -61,199 +64,199 @@ qlonglong situacaoInteira(MotorGeracao &m, const QString &situacao)
 void PROCESSO_LICITATORIO(ContextoGeracao &c)
 {
     MotorGeracao &m = c.motor();
-    c.ArqXML = QStringLiteral("PROCESSO_LICITATORIO.XML");
-    c.VarChavePrimaria.clear();
-    if (!m.CRIAR_ARQ())
-        return;
-    TabelaMemoria &t = m.dados().recriar(QStringLiteral("Processo_Licitatorio"));
-
-    m.SQL(QStringLiteral("SELECT A.EMPRESA, A.NUMLIC,") +
-              CodigosLicitacao::colunasLicitacao(QStringLiteral("A")) +
-              QStringLiteral(
-                  ", F.INSMF AS CG_IDENTIFICACAO, A.ESPECIETCE_ORGAO_CARONA AS PLIC_MODALIDADE, "
-                  "A.CONTROLE_ATA_ORGAO_CARONA AS PLIC_NUMATA, A.PROCLIC_ORGAO_CARONA AS PLIC_NUMLICITACAO, "
-                  "A.ESPECIETCE_NRO_ORGAO_CARONA AS PLIC_NUMPMIMPI FROM CADLIC A LEFT JOIN DESFOR F ON "
-                  "F.CODIF = "
-                  "A.CODIF_ORGAO_CARONA WHERE A.DTENVIO_TCE = ? ORDER BY A.NUMLIC"),
-          true, {CodigosLicitacao::dataEnvio(c)});
-
-    TabelaMemoria &g = m.CdsGeral();
-    while (!g.fim()) {
-        const ChaveLicitacao k = CodigosLicitacao::chaveDaLinha(g);
-        // One record per key and modality: a second procurement of the same number and modality adds
-        // nothing, while the same number under another modality is another process.
-        if (t.localizar(QStringList{QStringLiteral("PLIC_Numero"), QStringLiteral("MLIC_Codigo")},
-                        QVariantList{m.Ret(S, k.PLIC_Numero, 16), k.MLIC_Codigo}) >= 0) {
-            m.Incrementar();
-            continue;
-        }
-        const int r = t.acrescentar();
-        t.definir(r, QStringLiteral("MLIC_Codigo"), k.MLIC_Codigo);
-        t.definir(r, QStringLiteral("PLIC_Numero"), m.Ret(S, k.PLIC_Numero, 16));
-        t.definir(r, QStringLiteral("CG_Identificacao"),
-                  m.Ret(S, MascaraCnpjCpfCei(g.texto(QStringLiteral("CG_IDENTIFICACAO"))), 20));
-        // The organ whose price registration the procurement joins, by the joining modalities.
-        if (naLista(k.MLIC_Codigo, QStringLiteral("17,23,25"))) {
-            t.definir(r, QStringLiteral("PLIC_MODALIDADE"),
-                      STRZERO(g.texto(QStringLiteral("PLIC_MODALIDADE")), 2));
-            t.definir(r, QStringLiteral("PLIC_NUMATA"), StrZeroB(g.texto(QStringLiteral("PLIC_NUMATA")), 16));
-            t.definir(r, QStringLiteral("PLIC_NUMLICITACAO"),
-                      StrZeroB(g.texto(QStringLiteral("PLIC_NUMLICITACAO")), 16));
-        }
-        if (k.MLIC_Codigo == QLatin1String("31"))
-            t.definir(r, QStringLiteral("PLIC_NUMPMIMPI"),
-                      StrZeroB(g.texto(QStringLiteral("PLIC_NUMPMIMPI")), 16));
-        m.Incrementar();
-    }
-    m.Fecha_arq(t.quantidade(), t);
+    m.gerarArquivo(
+        {QStringLiteral("PROCESSO_LICITATORIO.XML"), QStringLiteral("Processo_Licitatorio")},
+        [&] {
+            return FragmentoSQL{
+                       QStringLiteral("SELECT A.EMPRESA, A.NUMLIC,") +
+                           CodigosLicitacao::colunasLicitacao(QStringLiteral("A")) +
+                           QStringLiteral(
+                               ", F.INSMF AS CG_IDENTIFICACAO, A.ESPECIETCE_ORGAO_CARONA AS PLIC_MODALIDADE, "
+                               "A.CONTROLE_ATA_ORGAO_CARONA AS PLIC_NUMATA, "
+                               "A.PROCLIC_ORGAO_CARONA AS PLIC_NUMLICITACAO, "
+                               "A.ESPECIETCE_NRO_ORGAO_CARONA AS PLIC_NUMPMIMPI "
+                               "FROM CADLIC A "
+                               "LEFT JOIN DESFOR F ON F.CODIF = A.CODIF_ORGAO_CARONA "
+                               "WHERE A.DTENVIO_TCE = ?"),
+                       {CodigosLicitacao::dataEnvio(c)}} +
+                   c.daEntidade(QStringLiteral("A.EMPRESA")) + QStringLiteral(" ORDER BY A.NUMLIC");
+        },
+        [&](LinhaArquivo &l) {
+            TabelaMemoria &g = l.consulta();
+            TabelaMemoria &t = l.registros();
+            const ChaveLicitacao k = CodigosLicitacao::chaveDaLinha(g);
+            // One record per key and modality: a second procurement of the same number and modality adds
+            // nothing, while the same number under another modality is another process.
+            if (t.localizar(QStringList{QStringLiteral("PLIC_Numero"), QStringLiteral("MLIC_Codigo")},
+                            QVariantList{m.Ret(S, k.PLIC_Numero, 16), k.MLIC_Codigo}) >= 0)
+                return;
+            l.acrescentar();
+            l.definir(QStringLiteral("MLIC_Codigo"), k.MLIC_Codigo);
+            l.texto(QStringLiteral("PLIC_Numero"), k.PLIC_Numero, 16);
+            l.texto(QStringLiteral("CG_Identificacao"),
+                    MascaraCnpjCpfCei(l.coluna(QStringLiteral("CG_IDENTIFICACAO"))), 20);
+            // The organ whose price registration the procurement joins, by the joining modalities.
+            if (naLista(k.MLIC_Codigo, QStringLiteral("17,23,25"))) {
+                l.definir(QStringLiteral("PLIC_MODALIDADE"),
+                          STRZERO(l.coluna(QStringLiteral("PLIC_MODALIDADE")), 2));
+                l.definir(QStringLiteral("PLIC_NUMATA"),
+                          StrZeroB(l.coluna(QStringLiteral("PLIC_NUMATA")), 16));
+                l.definir(QStringLiteral("PLIC_NUMLICITACAO"),
+                          StrZeroB(l.coluna(QStringLiteral("PLIC_NUMLICITACAO")), 16));
+            }
+            if (k.MLIC_Codigo == QLatin1String("31"))
+                l.definir(QStringLiteral("PLIC_NUMPMIMPI"),
+                          StrZeroB(l.coluna(QStringLiteral("PLIC_NUMPMIMPI")), 16));
+        });
 }
 
 void PROCESSO_LICITATORIO_DOTACAO(ContextoGeracao &c)
 {
     MotorGeracao &m = c.motor();
-    c.ArqXML = QStringLiteral("PROCESSO_LICITATORIO_DOTACAO.XML");
-    c.VarChavePrimaria.clear();
-    if (!m.CRIAR_ARQ())
-        return;
-    TabelaMemoria &t = m.dados().recriar(QStringLiteral("Processo_Licitatorio_Dotacao"));
+    m.gerarArquivo(
+        {QStringLiteral("PROCESSO_LICITATORIO_DOTACAO.XML"), QStringLiteral("Processo_Licitatorio_Dotacao")},
+        [&] {
+            // DOT_CODIGORESUMIDO is null without a ficha and whenever a part of the allocation is missing.
+            return FragmentoSQL{
+                       QStringLiteral("SELECT DISTINCT A.EMPRESA,") +
+                           CodigosLicitacao::colunasLicitacao(QStringLiteral("A")) +
+                           QStringLiteral(
+                               ", DESDIS.ORGAO, DESDIS.UNIDADE, DESDIS.FUNCAO, DESDIS.SUBFUNCAO, "
+                               "DESDIS.PROGRAMA, DESDIS.PROJATIV, DESDIS.CATEGORIA, DESDIS.GRUPO, "
+                               "DESDIS.MODALIDADE, DESDIS.ELEMENTO, F.DESDOBRO, DESDIS.FONINDUSO, "
+                               "DESDIS.FONGRUPO, DESDIS.FONCODIGO, "
+                               "CAST(LPAD(COALESCE(DESDIS.FONRO, '0'), 6, '0') AS VARCHAR(6)) AS FONRO, "
+                               "CASE WHEN F.FICHA IS NULL THEN NULL "
+                               "ELSE DESDIS.ORGAO || '.' || DESDIS.UNIDADE || '.' || DESDIS.FUNCAO || '.' || "
+                               "DESDIS.SUBFUNCAO || '.' || DESDIS.PROGRAMA || '.' || DESDIS.PROJATIV || '.' "
+                               "|| DESDIS.CATEGORIA || '.' || DESDIS.GRUPO || '.' || DESDIS.MODALIDADE || "
+                               "'.' || DESDIS.ELEMENTO || '.' || F.DESDOBRO || '.' || DESDIS.FONINDUSO || "
+                               "'.' || DESDIS.FONGRUPO || '.' || DESDIS.FONCODIGO || '.' || DESDIS.FONRO "
+                               "END AS DOT_CODIGORESUMIDO") +
+                           ORIGEM_DOTACAO,
+                       {CodigosLicitacao::dataEnvio(c)}} +
+                   c.daEntidade(QStringLiteral("A.EMPRESA"));
+        },
+        [&](LinhaArquivo &l) {
+            TabelaMemoria &g = l.consulta();
+            const ChaveLicitacao k = CodigosLicitacao::chaveDaLinha(g);
+            // Auctions, accreditations and the like have no allocation in the court's file.
+            if (naLista(k.MLIC_Codigo, QStringLiteral("07,14,20,21")))
+                return;
+            CodigosLicitacao::verificarPai(m, QStringLiteral("PROCESSO_LICITATORIO"), k);
+            if (l.coluna(QStringLiteral("DOT_CODIGORESUMIDO")).isEmpty())
+                registrar(
+                    m, DOTACAO_INCOMPLETA,
+                    QStringLiteral("Dotação do processo licitatório precisa ser preenchido por completo."),
+                    {},
+                    QStringLiteral("Licitação: '") + k.PLIC_Numero + QStringLiteral("' - Modalidade: '") +
+                        k.MLIC_Codigo +
+                        QStringLiteral(
+                            "'. Verifique a Ficha (Compras > Processo de Compra > Classif. Fichas) em "
+                            "que o item da licitação esta vinculado e analise as dotações que é "
+                            "composta por ") +
+                        QStringLiteral(
+                            "ORGAO, UNIDADE, FUNCAO, SUBFUNCAO, PROGRAMA, PROJATIV, CATEGORIA, GRUPO, "
+                            "MODALIDADE, ELEMENTO, DESDOBRO, FONINDUSO, FONGRUPO, FONCODIGO e FONRO"));
 
-    // DOT_CODIGORESUMIDO is null without a ficha and whenever a part of the allocation is missing.
-    m.SQL(
-        QStringLiteral("SELECT DISTINCT A.EMPRESA,") +
-            CodigosLicitacao::colunasLicitacao(QStringLiteral("A")) +
-            QStringLiteral(
-                ", DESDIS.ORGAO, DESDIS.UNIDADE, DESDIS.FUNCAO, DESDIS.SUBFUNCAO, DESDIS.PROGRAMA, "
-                "DESDIS.PROJATIV, DESDIS.CATEGORIA, DESDIS.GRUPO, DESDIS.MODALIDADE, DESDIS.ELEMENTO, "
-                "F.DESDOBRO, DESDIS.FONINDUSO, DESDIS.FONGRUPO, DESDIS.FONCODIGO, "
-                "CAST(LPAD(COALESCE(DESDIS.FONRO, '0'), 6, '0') AS VARCHAR(6)) AS FONRO, CASE WHEN F.FICHA "
-                "IS "
-                "NULL THEN NULL ELSE DESDIS.ORGAO || '.' || DESDIS.UNIDADE || '.' || DESDIS.FUNCAO || '.' || "
-                "DESDIS.SUBFUNCAO || '.' || DESDIS.PROGRAMA || '.' || DESDIS.PROJATIV || '.' || "
-                "DESDIS.CATEGORIA || '.' || DESDIS.GRUPO || '.' || DESDIS.MODALIDADE || '.' || "
-                "DESDIS.ELEMENTO || '.' || F.DESDOBRO || '.' || DESDIS.FONINDUSO || '.' || DESDIS.FONGRUPO "
-                "|| "
-                "'.' || DESDIS.FONCODIGO || '.' || DESDIS.FONRO END AS DOT_CODIGORESUMIDO") +
-            ORIGEM_DOTACAO,
-        true, {CodigosLicitacao::dataEnvio(c)});
+            // The code is rebuilt from its parts under the entity's options.
+            const QString subelemento = c.CkOrcamentoPorModalidadeDeAplicacao == S
+                                            ? QStringLiteral("00")
+                                            : l.coluna(QStringLiteral("DESDOBRO"));
+            const QStringList partes{
+                l.coluna(QStringLiteral("ORGAO")),
+                CodigosAplic::codigoUnidade(l.coluna(QStringLiteral("UNIDADE")), c.CkZeroADireitaNaUnidade),
+                l.coluna(QStringLiteral("FUNCAO")),
+                l.coluna(QStringLiteral("SUBFUNCAO")),
+                l.coluna(QStringLiteral("PROGRAMA")),
+                CodigosAplic::numeroProjetoAtividade(l.coluna(QStringLiteral("PROJATIV")),
+                                                     c.CkZeroADireitaNoProjetoAtividade),
+                l.coluna(QStringLiteral("CATEGORIA")),
+                l.coluna(QStringLiteral("GRUPO")),
+                l.coluna(QStringLiteral("MODALIDADE")),
+                l.coluna(QStringLiteral("ELEMENTO")),
+                subelemento,
+                l.coluna(QStringLiteral("FONINDUSO")),
+                l.coluna(QStringLiteral("FONGRUPO")),
+                l.coluna(QStringLiteral("FONCODIGO")),
+                l.coluna(QStringLiteral("FONRO"))};
 
-    TabelaMemoria &g = m.CdsGeral();
-    while (!g.fim()) {
-        const ChaveLicitacao k = CodigosLicitacao::chaveDaLinha(g);
-        // Auctions, accreditations and the like have no allocation in the court's file.
-        if (naLista(k.MLIC_Codigo, QStringLiteral("07,14,20,21"))) {
-            m.Incrementar();
-            continue;
-        }
-        CodigosLicitacao::verificarPai(m, QStringLiteral("PROCESSO_LICITATORIO"), k);
-        if (g.texto(QStringLiteral("DOT_CODIGORESUMIDO")).isEmpty())
-            registrar(
-                m, DOTACAO_INCOMPLETA,
-                QStringLiteral("Dotação do processo licitatório precisa ser preenchido por completo."), {},
-                QStringLiteral("Licitação: '") + k.PLIC_Numero + QStringLiteral("' - Modalidade: '") +
-                    k.MLIC_Codigo +
-                    QStringLiteral("'. Verifique a Ficha (Compras > Processo de Compra > Classif. Fichas) em "
-                                   "que o item da licitação esta vinculado e analise as dotações que é "
-                                   "composta por ") +
-                    QStringLiteral("ORGAO, UNIDADE, FUNCAO, SUBFUNCAO, PROGRAMA, PROJATIV, CATEGORIA, GRUPO, "
-                                   "MODALIDADE, ELEMENTO, DESDOBRO, FONINDUSO, FONGRUPO, FONCODIGO e FONRO"));
-
-        // The code is rebuilt from its parts under the entity's options.
-        const QString subelemento = c.CkOrcamentoPorModalidadeDeAplicacao == S
-                                        ? QStringLiteral("00")
-                                        : g.texto(QStringLiteral("DESDOBRO"));
-        const QStringList partes{
-            g.texto(QStringLiteral("ORGAO")),
-            CodigosAplic::codigoUnidade(g.texto(QStringLiteral("UNIDADE")), c.CkZeroADireitaNaUnidade),
-            g.texto(QStringLiteral("FUNCAO")),
-            g.texto(QStringLiteral("SUBFUNCAO")),
-            g.texto(QStringLiteral("PROGRAMA")),
-            CodigosAplic::numeroProjetoAtividade(g.texto(QStringLiteral("PROJATIV")),
-                                                 c.CkZeroADireitaNoProjetoAtividade),
-            g.texto(QStringLiteral("CATEGORIA")),
-            g.texto(QStringLiteral("GRUPO")),
-            g.texto(QStringLiteral("MODALIDADE")),
-            g.texto(QStringLiteral("ELEMENTO")),
-            subelemento,
-            g.texto(QStringLiteral("FONINDUSO")),
-            g.texto(QStringLiteral("FONGRUPO")),
-            g.texto(QStringLiteral("FONCODIGO")),
-            g.texto(QStringLiteral("FONRO"))};
-
-        const int r = t.acrescentar();
-        t.definir(r, QStringLiteral("PLIC_Numero"), m.Ret(S, k.PLIC_Numero, 16));
-        t.definir(r, QStringLiteral("MLIC_Codigo"), k.MLIC_Codigo);
-        t.definir(r, QStringLiteral("DOT_CodigoResumido"), m.Ret(S, partes.join(QLatin1Char('.')), 51));
-        m.Incrementar();
-    }
-    m.Fecha_arq(t.quantidade(), t);
+            l.acrescentar();
+            l.texto(QStringLiteral("PLIC_Numero"), k.PLIC_Numero, 16);
+            l.definir(QStringLiteral("MLIC_Codigo"), k.MLIC_Codigo);
+            l.texto(QStringLiteral("DOT_CodigoResumido"), partes.join(QLatin1Char('.')), 51);
+        });
 }
 
 void PROCESSO_LICITATORIO_SITUACAO(ContextoGeracao &c)
 {
     MotorGeracao &m = c.motor();
-    c.ArqXML = QStringLiteral("PROCESSO_LICITATORIO_SITUACAO.XML");
-    c.VarChavePrimaria.clear();
-    if (!m.CRIAR_ARQ())
-        return;
-    TabelaMemoria &t = m.dados().recriar(QStringLiteral("Processo_Licitatorio_Situacao"));
+    m.gerarArquivo(
+        {QStringLiteral("PROCESSO_LICITATORIO_SITUACAO.XML"),
+         QStringLiteral("Processo_Licitatorio_Situacao")},
+        [&] {
+            // The situation of the latest document whose model has one, and the publication date of the
+            // latest such document that was published (its first publication link).
+            const QString documentos =
+                QStringLiteral(" FROM DOCUMENTOS_RTF B INNER JOIN MODELO_RTF M ON M.CODIGO = B.TIPO ");
+            const QString situacao =
+                QStringLiteral(" B.NUMLIC = L.NUMLIC AND COALESCE(M.SITUACAOTCE, '') <> '' ");
+            const QString ordem = QStringLiteral(" ORDER BY B.DATADOC DESC, B.ID_DOC DESC) ");
+            return FragmentoSQL{
+                       QStringLiteral("SELECT A.EMPRESA,") +
+                           CodigosLicitacao::colunasLicitacao(QStringLiteral("A")) +
+                           QStringLiteral(", TABSIT.PLIC_SITUACAO, TABSIT.PLIC_DATASITUACAO, "
+                                          "A.DTADJ AS PLIC_DATAADJUDICACAO, "
+                                          "COALESCE(A.DTENC, A.DTREAL) AS PLIC_DATAJULGAMENTOPROPOSTA "
+                                          "FROM (SELECT L.NUMLIC, (SELECT FIRST 1 M.SITUACAOTCE") +
+                           documentos + QStringLiteral(" WHERE ") + situacao + ordem +
+                           QStringLiteral("AS PLIC_SITUACAO, (SELECT FIRST 1 CAST(P.DTPUB AS DATE)") +
+                           documentos +
+                           QStringLiteral(
+                               " INNER JOIN DOCUMENTOS_RTF_PUBLICLIC DP ON DP.ID_DOC = B.ID_DOC "
+                               "AND DP.CODIGO = (SELECT MIN(X.CODIGO) FROM DOCUMENTOS_RTF_PUBLICLIC X "
+                               "  WHERE X.ID_DOC = B.ID_DOC) "
+                               "INNER JOIN PUBLICLIC P ON P.NUMLIC = B.NUMLIC AND P.CODPUBL = DP.CODPUBL "
+                               "WHERE ") +
+                           situacao + ordem +
+                           QStringLiteral("AS PLIC_DATASITUACAO "
+                                          "FROM CADLIC L "
+                                          "WHERE L.DTENVIO_TCE = ?) TABSIT "
+                                          "INNER JOIN CADLIC A ON A.NUMLIC = TABSIT.NUMLIC "
+                                          "WHERE TABSIT.PLIC_SITUACAO NOT IN ('1','2')"),
+                       {CodigosLicitacao::dataEnvio(c)}} +
+                   c.daEntidade(QStringLiteral("A.EMPRESA")) + QStringLiteral(" ORDER BY A.NUMLIC");
+        },
+        [&](LinhaArquivo &l) {
+            TabelaMemoria &g = l.consulta();
+            const ChaveLicitacao k = CodigosLicitacao::chaveDaLinha(g);
+            const QString situacaoLinha = l.coluna(QStringLiteral("PLIC_SITUACAO"));
 
-    // The situation of the latest document whose model has one, and the publication date of the latest
-    // such document that was published (its first publication link).
-    const QString documentos =
-        QStringLiteral(" FROM DOCUMENTOS_RTF B INNER JOIN MODELO_RTF M ON M.CODIGO = B.TIPO ");
-    const QString situacao = QStringLiteral(" B.NUMLIC = L.NUMLIC AND COALESCE(M.SITUACAOTCE, '') <> '' ");
-    const QString ordem = QStringLiteral(" ORDER BY B.DATADOC DESC, B.ID_DOC DESC) ");
-    m.SQL(QStringLiteral("SELECT A.EMPRESA,") + CodigosLicitacao::colunasLicitacao(QStringLiteral("A")) +
-              QStringLiteral(
-                  ", TABSIT.PLIC_SITUACAO, TABSIT.PLIC_DATASITUACAO, A.DTADJ AS PLIC_DATAADJUDICACAO, "
-                  "COALESCE(A.DTENC, A.DTREAL) AS PLIC_DATAJULGAMENTOPROPOSTA FROM (SELECT L.NUMLIC, "
-                  "(SELECT FIRST 1 M.SITUACAOTCE") +
-              documentos + QStringLiteral(" WHERE ") + situacao + ordem +
-              QStringLiteral("AS PLIC_SITUACAO, (SELECT FIRST 1 CAST(P.DTPUB AS DATE)") + documentos +
-              QStringLiteral(
-                  " INNER JOIN DOCUMENTOS_RTF_PUBLICLIC DP ON DP.ID_DOC = B.ID_DOC AND DP.CODIGO = "
-                  "(SELECT MIN(X.CODIGO) FROM DOCUMENTOS_RTF_PUBLICLIC X WHERE X.ID_DOC = B.ID_DOC) "
-                  "INNER JOIN PUBLICLIC P ON P.NUMLIC = B.NUMLIC AND P.CODPUBL = DP.CODPUBL WHERE ") +
-              situacao + ordem +
-              QStringLiteral(
-                  "AS PLIC_DATASITUACAO FROM CADLIC L WHERE L.DTENVIO_TCE = ?) TABSIT INNER JOIN CADLIC "
-                  "A ON A.NUMLIC = TABSIT.NUMLIC WHERE TABSIT.PLIC_SITUACAO NOT IN ('1','2') ORDER BY "
-                  "A.NUMLIC"),
-          true, {CodigosLicitacao::dataEnvio(c)});
+            const QString adjudicacao = naLista(STRZERO(situacaoLinha, 2), QStringLiteral("05,06"))
+                                            ? dataOuVazia(g, QStringLiteral("PLIC_DATAADJUDICACAO"))
+                                            : QString();
+            QString julgamento;
+            if (naLista(k.MLIC_Codigo, QStringLiteral("01,02,03,04,05,06,07,10,12,13,14"))) {
+                julgamento = dataOuVazia(g, QStringLiteral("PLIC_DATAJULGAMENTOPROPOSTA"));
+                if (julgamento.isEmpty())
+                    registrar(m, JULGAMENTO_VAZIO,
+                              QStringLiteral("Data do Julgamento da Proposta não pode ser vazio"), {},
+                              QStringLiteral(
+                                  "Entre no Módulo Compras > Menu Licitações > Fases da Licitações e altere "
+                                  "a licitação: ") +
+                                  l.coluna(QStringLiteral("PLIC_NUMERO")));
+            }
+            CodigosLicitacao::verificarPai(m, QStringLiteral("PROCESSO_LICITATORIO"), k);
 
-    TabelaMemoria &g = m.CdsGeral();
-    while (!g.fim()) {
-        const ChaveLicitacao k = CodigosLicitacao::chaveDaLinha(g);
-        const QString situacaoLinha = g.texto(QStringLiteral("PLIC_SITUACAO"));
-
-        const QString adjudicacao = naLista(STRZERO(situacaoLinha, 2), QStringLiteral("05,06"))
-                                        ? dataOuVazia(g, QStringLiteral("PLIC_DATAADJUDICACAO"))
-                                        : QString();
-        QString julgamento;
-        if (naLista(k.MLIC_Codigo, QStringLiteral("01,02,03,04,05,06,07,10,12,13,14"))) {
-            julgamento = dataOuVazia(g, QStringLiteral("PLIC_DATAJULGAMENTOPROPOSTA"));
-            if (julgamento.isEmpty())
-                registrar(
-                    m, JULGAMENTO_VAZIO, QStringLiteral("Data do Julgamento da Proposta não pode ser vazio"),
-                    {},
-                    QStringLiteral("Entre no Módulo Compras > Menu Licitações > Fases da Licitações e altere "
-                                   "a licitação: ") +
-                        g.texto(QStringLiteral("PLIC_NUMERO")));
-        }
-        CodigosLicitacao::verificarPai(m, QStringLiteral("PROCESSO_LICITATORIO"), k);
-
-        const int r = t.acrescentar();
-        t.definir(r, QStringLiteral("PLIC_Numero"), m.Ret(S, k.PLIC_Numero, 16));
-        t.definir(r, QStringLiteral("MLIC_Codigo"), k.MLIC_Codigo);
-        t.definir(r, QStringLiteral("PLIC_Situacao"),
-                  k.MLIC_Codigo == QLatin1String("17") ? 12 : situacaoInteira(m, situacaoLinha));
-        t.definir(r, QStringLiteral("PLIC_DataSituacao"),
-                  m.Ret(D, g.texto(QStringLiteral("PLIC_DATASITUACAO")), 10));
-        t.definir(r, QStringLiteral("PLIC_DataAdjudicacao"), adjudicacao);
-        t.definir(r, QStringLiteral("PLIC_DataJulgamentoProposta"), julgamento);
-        m.Incrementar();
-    }
-    m.Fecha_arq(t.quantidade(), t);
+            l.acrescentar();
+            l.texto(QStringLiteral("PLIC_Numero"), k.PLIC_Numero, 16);
+            l.definir(QStringLiteral("MLIC_Codigo"), k.MLIC_Codigo);
+            l.definir(QStringLiteral("PLIC_Situacao"),
+                      k.MLIC_Codigo == QLatin1String("17") ? 12 : situacaoInteira(m, situacaoLinha));
+            l.data(QStringLiteral("PLIC_DataSituacao"), l.coluna(QStringLiteral("PLIC_DATASITUACAO")));
+            l.definir(QStringLiteral("PLIC_DataAdjudicacao"), adjudicacao);
+            l.definir(QStringLiteral("PLIC_DataJulgamentoProposta"), julgamento);
+        });
 }
 
 void PROC_LICIT_ABERTURA_RETIFIC(ContextoGeracao &c)
@@ -262,138 +265,138 @@ void PROC_LICIT_ABERTURA_RETIFIC(ContextoGeracao &c)
     // The grouping is asked before the file, so that its text stands in the banner of the query; it is
     // the load's, the same for every row.
     const bool agrupado = CodigosLicitacao::FazAgrupamentoItens(m);
-    c.ArqXML = QStringLiteral("PROC_LICIT_ABERTURA_RETIFIC.XML");
-    c.VarChavePrimaria.clear();
-    if (!m.CRIAR_ARQ())
-        return;
-    TabelaMemoria &t = m.dados().recriar(QStringLiteral("Proc_Licit_Abertura_Retific"));
-
-    // One row per procurement and committee; the legal opinion is the first (by CODPARECER) of the
-    // procurement's latest session that is not marked "T".
-    m.SQL(QStringLiteral(
-              "SELECT DISTINCT COALESCE(A.EMPRESA, (SELECT FIRST 1 K.EMPRESA FROM CADCLI K)) AS EMPRESA, "
-              "A.NUMLIC, A.PROCLIC,") +
-              CodigosLicitacao::colunasLicitacao(QStringLiteral("A")) +
-              QStringLiteral(
-                  ", A.DATAE AS PLIC_DATA, CASE WHEN UPPER(A.DISCR7) = 'MELHOR TECNICA' THEN '2' WHEN "
-                  "UPPER(A.DISCR7) = 'TECNICA E PRECO' THEN '3' ELSE '1' END AS PLIC_TIPO, A.DTENV AS "
-                  "PLIC_DATALIMENTRPROPOSTA, A.REGISTROPRECO, PL.PARECERRESP AS PLIC_NOMERESPJURIDICO, "
-                  "PL.PARECERRESPTPDOC AS TIPOOAB, PL.PARECERRESPDOC AS PLIC_NUMOAB, A.DISCR AS PLIC_OBJETO, "
-                  "A.MICROEMPRESA AS PLIC_PARAMICROEMPRESA, C.PORTARIA AS CMPLIC_NUMPORTARIA, EXTRACT(YEAR "
-                  "FROM "
-                  "C.DATA) AS ANOPORTARIA, COALESCE((SELECT FIRST 1 S.DTREAL FROM CADLIC_SESSAO S WHERE "
-                  "S.NUMLIC = "
-                  "A.NUMLIC ORDER BY S.SESSAO DESC), CAST(A.DATAE AS DATE)) AS "
-                  "PLIC_DATAABERTURASESSAOPUBLICA FROM CADLIC A LEFT "
-                  "JOIN LICITCOMISS B ON B.NUMLIC = A.NUMLIC LEFT JOIN COMISSAO C ON C.CODCOMISS = "
-                  "B.CODCOMISS LEFT "
-                  "JOIN PARECERLIC PL ON PL.NUMLIC = A.NUMLIC AND PL.CODPARECER = (SELECT FIRST 1 "
-                  "X.CODPARECER FROM "
-                  "PARECERLIC X WHERE X.NUMLIC = A.NUMLIC AND X.SESSAO = (SELECT MAX(S2.SESSAO) FROM "
-                  "CADLIC_SESSAO "
-                  "S2 WHERE S2.NUMLIC = A.NUMLIC) AND COALESCE(X.PARECER, '') <> 'T' ORDER BY X.CODPARECER) "
-                  "WHERE "
-                  "A.DTENVIO_TCE = ? AND A.COMP IN (0,1,2,3,4,5,6,7) ORDER BY A.NUMLIC, CMPLIC_NUMPORTARIA"),
-          true, {CodigosLicitacao::dataEnvio(c)});
-
     CodigosLicitacao::BuscaLoteLicitacao lotes(m);
-    TabelaMemoria &g = m.CdsGeral();
-    while (!g.fim()) {
-        const QVariant numlic = g.valor(QStringLiteral("NUMLIC"));
-        const QString numero = g.texto(QStringLiteral("PLIC_NUMERO"));
-        const QString ano = g.texto(QStringLiteral("ANOLICITACAO"));
-        const Decimal estimado = CodigosLicitacao::valorEstimado(m, numlic, agrupado);
-        const QString situacao = CodigosLicitacao::AchaSituacaoPublic(
-            m, numlic, numero, CodigosLicitacao::CriterioSituacao::AberturaOuRetificacao, SITUACAO_AUSENTE);
-        const CodigosLicitacao::LoteLicitacao lote =
-            lotes.buscar(numlic, g.texto(QStringLiteral("PROCLIC")), QStringLiteral("1"), LOTE_INVALIDO);
+    m.gerarArquivo(
+        {QStringLiteral("PROC_LICIT_ABERTURA_RETIFIC.XML"), QStringLiteral("Proc_Licit_Abertura_Retific")},
+        [&] {
+            // One row per procurement and committee; the legal opinion is the first (by CODPARECER) of the
+            // procurement's latest session that is not marked "T".
+            return FragmentoSQL{
+                       QStringLiteral("SELECT DISTINCT COALESCE(A.EMPRESA, "
+                                      "  (SELECT FIRST 1 K.EMPRESA FROM CADCLI K)) AS EMPRESA, "
+                                      "A.NUMLIC, A.PROCLIC,") +
+                           CodigosLicitacao::colunasLicitacao(QStringLiteral("A")) +
+                           QStringLiteral(
+                               ", A.DATAE AS PLIC_DATA, "
+                               "CASE WHEN UPPER(A.DISCR7) = 'MELHOR TECNICA' THEN '2' "
+                               "WHEN UPPER(A.DISCR7) = 'TECNICA E PRECO' THEN '3' ELSE '1' END AS PLIC_TIPO, "
+                               "A.DTENV AS PLIC_DATALIMENTRPROPOSTA, A.REGISTROPRECO, "
+                               "PL.PARECERRESP AS PLIC_NOMERESPJURIDICO, PL.PARECERRESPTPDOC AS TIPOOAB, "
+                               "PL.PARECERRESPDOC AS PLIC_NUMOAB, A.DISCR AS PLIC_OBJETO, "
+                               "A.MICROEMPRESA AS PLIC_PARAMICROEMPRESA, C.PORTARIA AS CMPLIC_NUMPORTARIA, "
+                               "EXTRACT(YEAR FROM C.DATA) AS ANOPORTARIA, "
+                               "COALESCE((SELECT FIRST 1 S.DTREAL FROM CADLIC_SESSAO S "
+                               "    WHERE S.NUMLIC = A.NUMLIC ORDER BY S.SESSAO DESC), "
+                               "  CAST(A.DATAE AS DATE)) AS PLIC_DATAABERTURASESSAOPUBLICA "
+                               "FROM CADLIC A "
+                               "LEFT JOIN LICITCOMISS B ON B.NUMLIC = A.NUMLIC "
+                               "LEFT JOIN COMISSAO C ON C.CODCOMISS = B.CODCOMISS "
+                               "LEFT JOIN PARECERLIC PL ON PL.NUMLIC = A.NUMLIC "
+                               "AND PL.CODPARECER = (SELECT FIRST 1 X.CODPARECER FROM PARECERLIC X "
+                               "  WHERE X.NUMLIC = A.NUMLIC "
+                               "  AND X.SESSAO = (SELECT MAX(S2.SESSAO) FROM CADLIC_SESSAO S2 "
+                               "    WHERE S2.NUMLIC = A.NUMLIC) "
+                               "  AND COALESCE(X.PARECER, '') <> 'T' "
+                               "  ORDER BY X.CODPARECER) "
+                               "WHERE A.DTENVIO_TCE = ? AND A.COMP IN (0,1,2,3,4,5,6,7)"),
+                       {CodigosLicitacao::dataEnvio(c)}} +
+                   c.daEntidade(QStringLiteral("COALESCE(A.EMPRESA, "
+                                               "  (SELECT FIRST 1 K.EMPRESA FROM CADCLI K))")) +
+                   QStringLiteral(" ORDER BY A.NUMLIC, CMPLIC_NUMPORTARIA");
+        },
+        [&](LinhaArquivo &l) {
+            TabelaMemoria &g = l.consulta();
+            const QVariant numlic = l.valorColuna(QStringLiteral("NUMLIC"));
+            const QString numero = l.coluna(QStringLiteral("PLIC_NUMERO"));
+            const QString ano = l.coluna(QStringLiteral("ANOLICITACAO"));
+            const Decimal estimado = CodigosLicitacao::valorEstimado(m, numlic, agrupado);
+            const QString situacao = CodigosLicitacao::AchaSituacaoPublic(
+                m, numlic, numero, CodigosLicitacao::CriterioSituacao::AberturaOuRetificacao,
+                SITUACAO_AUSENTE);
+            const CodigosLicitacao::LoteLicitacao lote =
+                lotes.buscar(numlic, l.coluna(QStringLiteral("PROCLIC")), QStringLiteral("1"), LOTE_INVALIDO);
 
-        const QString licitacao = STRZERO(numero, 11) + QLatin1Char('/') + ano;
-        if (!naLista(STRZERO(situacao, 2), QStringLiteral("01,02")))
-            registrar(
-                m, SITUACAO_INVALIDA,
-                QStringLiteral("Tipo de Situação inválida para este XML. (Valido somente Situações: "
-                               "1-Abertura e 2-Retificação) Situação Atual: \"") +
-                    situacao + QLatin1Char('"'),
-                {},
-                QStringLiteral("Entre no Módulo Compras > Menu Licitação > Abrir licitação > Botão Fases > "
-                               "Publicações > Verifique as datas das publicações. Licitação: ") +
-                    licitacao);
-        if (OnlyDigit(g.texto(QStringLiteral("PLIC_DATALIMENTRPROPOSTA"))).isEmpty())
-            registrar(
-                m, LIMITE_VAZIO, QStringLiteral("Data de Limite das Propostas não pode ser vazio"), {},
-                QStringLiteral("Entre no Módulo Compras > Menu Licitação > Abrir licitação por Solicitação. "
-                               "Licitação: ") +
-                    licitacao);
+            const QString licitacao = STRZERO(numero, 11) + QLatin1Char('/') + ano;
+            if (!naLista(STRZERO(situacao, 2), QStringLiteral("01,02")))
+                registrar(
+                    m, SITUACAO_INVALIDA,
+                    QStringLiteral("Tipo de Situação inválida para este XML. (Valido somente Situações: "
+                                   "1-Abertura e 2-Retificação) Situação Atual: \"") +
+                        situacao + QLatin1Char('"'),
+                    {},
+                    QStringLiteral(
+                        "Entre no Módulo Compras > Menu Licitação > Abrir licitação > Botão Fases > "
+                        "Publicações > Verifique as datas das publicações. Licitação: ") +
+                        licitacao);
+            if (OnlyDigit(l.coluna(QStringLiteral("PLIC_DATALIMENTRPROPOSTA"))).isEmpty())
+                registrar(m, LIMITE_VAZIO, QStringLiteral("Data de Limite das Propostas não pode ser vazio"),
+                          {},
+                          QStringLiteral(
+                              "Entre no Módulo Compras > Menu Licitação > Abrir licitação por Solicitação. "
+                              "Licitação: ") +
+                              licitacao);
 
-        const ChaveLicitacao k = CodigosLicitacao::chaveDaLinha(g);
-        const QString comissao = CodigosLicitacao::chaveComissao(
-            g.texto(QStringLiteral("CMPLIC_NUMPORTARIA")), g.texto(QStringLiteral("ANOPORTARIA")));
-        CodigosLicitacao::verificarPai(m, QStringLiteral("PROCESSO_LICITATORIO"), k);
-        m.ValidaChaveEstrangeira(QStringLiteral("COMISSAO_PROC_LICIT"), QStringLiteral("CMPLIC_NumPortaria"),
-                                 comissao);
+            const ChaveLicitacao k = CodigosLicitacao::chaveDaLinha(g);
+            const QString comissao = CodigosLicitacao::chaveComissao(
+                l.coluna(QStringLiteral("CMPLIC_NUMPORTARIA")), l.coluna(QStringLiteral("ANOPORTARIA")));
+            CodigosLicitacao::verificarPai(m, QStringLiteral("PROCESSO_LICITATORIO"), k);
+            m.ValidaChaveEstrangeira(QStringLiteral("COMISSAO_PROC_LICIT"),
+                                     QStringLiteral("CMPLIC_NumPortaria"), comissao);
 
-        const bool direta = k.MLIC_Codigo == QLatin1String("08") || k.MLIC_Codigo == QLatin1String("09");
-        const int r = t.acrescentar();
-        t.definir(r, QStringLiteral("PLIC_Numero"), m.Ret(S, k.PLIC_Numero, 16));
-        t.definir(r, QStringLiteral("MLIC_Codigo"), k.MLIC_Codigo);
-        t.definir(r, QStringLiteral("PLIC_Data"), m.Ret(D, g.texto(QStringLiteral("PLIC_DATA")), 10));
-        t.definir(r, QStringLiteral("PLIC_Situacao"), situacaoInteira(m, situacao));
-        t.definir(r, QStringLiteral("PLIC_Tipo"),
-                  direta ? QStringLiteral("0") : g.texto(QStringLiteral("PLIC_TIPO")));
-        if (!direta) {
-            t.definir(r, QStringLiteral("PLIC_DataLimEntrProposta"),
-                      dataOuVazia(g, QStringLiteral("PLIC_DATALIMENTRPROPOSTA")));
-            t.definir(r, QStringLiteral("PLIC_RegistroPreco"),
-                      g.texto(QStringLiteral("REGISTROPRECO")).left(1));
-        }
-        if (AllTrim(Upper(g.texto(QStringLiteral("TIPOOAB")))) == QLatin1String("O")) {
-            t.definir(r, QStringLiteral("PLIC_NomeRespJuridico"),
-                      m.Ret(S, g.texto(QStringLiteral("PLIC_NOMERESPJURIDICO")), 50));
-            t.definir(r, QStringLiteral("PLIC_NumOAB"),
-                      STRZERO(OnlyDigit(g.texto(QStringLiteral("PLIC_NUMOAB"))), 10).left(10));
-        }
-        t.definir(r, QStringLiteral("PLIC_ValorEstimado"), m.Ret(V, estimado.paraTextoCurto(), 17));
-        t.definir(r, QStringLiteral("PLIC_ValorCustoCopia"), QStringLiteral("0.00"));
-        t.definir(r, QStringLiteral("PLIC_Objeto"), m.Ret(S, g.texto(QStringLiteral("PLIC_OBJETO")), 255));
-        if (direta)
-            t.definir(r, QStringLiteral("PLIC_Motivo"),
-                      m.Ret(S, g.texto(QStringLiteral("PLIC_OBJETO")), 120));
-        t.definir(r, QStringLiteral("CMPLIC_NumPortaria"), m.Ret(S, comissao, 16));
-        t.definir(r, QStringLiteral("PLIC_LoteItem"), lote.PLIC_LoteItem);
-        t.definir(r, QStringLiteral("PLIC_ParaMicroEmpresa"),
-                  g.texto(QStringLiteral("PLIC_PARAMICROEMPRESA")).toLongLong());
-        t.definir(r, QStringLiteral("PLIC_DataAberturaSessaoPublica"),
-                  dataOuVazia(g, QStringLiteral("PLIC_DATAABERTURASESSAOPUBLICA")));
-        m.Incrementar();
-    }
-    m.Fecha_arq(t.quantidade(), t);
+            const bool direta = k.MLIC_Codigo == QLatin1String("08") || k.MLIC_Codigo == QLatin1String("09");
+            l.acrescentar();
+            l.texto(QStringLiteral("PLIC_Numero"), k.PLIC_Numero, 16);
+            l.definir(QStringLiteral("MLIC_Codigo"), k.MLIC_Codigo);
+            l.data(QStringLiteral("PLIC_Data"), l.coluna(QStringLiteral("PLIC_DATA")));
+            l.definir(QStringLiteral("PLIC_Situacao"), situacaoInteira(m, situacao));
+            l.definir(QStringLiteral("PLIC_Tipo"),
+                      direta ? QStringLiteral("0") : l.coluna(QStringLiteral("PLIC_TIPO")));
+            if (!direta) {
+                l.definir(QStringLiteral("PLIC_DataLimEntrProposta"),
+                          dataOuVazia(g, QStringLiteral("PLIC_DATALIMENTRPROPOSTA")));
+                l.definir(QStringLiteral("PLIC_RegistroPreco"),
+                          l.coluna(QStringLiteral("REGISTROPRECO")).left(1));
+            }
+            if (AllTrim(Upper(l.coluna(QStringLiteral("TIPOOAB")))) == QLatin1String("O")) {
+                l.texto(QStringLiteral("PLIC_NomeRespJuridico"),
+                        l.coluna(QStringLiteral("PLIC_NOMERESPJURIDICO")), 50);
+                l.definir(QStringLiteral("PLIC_NumOAB"),
+                          STRZERO(OnlyDigit(l.coluna(QStringLiteral("PLIC_NUMOAB"))), 10).left(10));
+            }
+            l.definir(QStringLiteral("PLIC_ValorEstimado"), m.Ret(V, estimado.paraTextoCurto(), 17));
+            l.definir(QStringLiteral("PLIC_ValorCustoCopia"), QStringLiteral("0.00"));
+            l.texto(QStringLiteral("PLIC_Objeto"), l.coluna(QStringLiteral("PLIC_OBJETO")), 255);
+            if (direta)
+                l.texto(QStringLiteral("PLIC_Motivo"), l.coluna(QStringLiteral("PLIC_OBJETO")), 120);
+            l.texto(QStringLiteral("CMPLIC_NumPortaria"), comissao, 16);
+            l.definir(QStringLiteral("PLIC_LoteItem"), lote.PLIC_LoteItem);
+            l.definir(QStringLiteral("PLIC_ParaMicroEmpresa"),
+                      l.coluna(QStringLiteral("PLIC_PARAMICROEMPRESA")).toLongLong());
+            l.definir(QStringLiteral("PLIC_DataAberturaSessaoPublica"),
+                      dataOuVazia(g, QStringLiteral("PLIC_DATAABERTURASESSAOPUBLICA")));
+        });
 }
 
 void PROC_LICIT_ORGAO_DEMANDANTE(ContextoGeracao &c)
 {
     MotorGeracao &m = c.motor();
-    c.ArqXML = QStringLiteral("PROC_LICIT_ORGAO_DEMANDANTE.XML");
-    c.VarChavePrimaria.clear();
-    if (!m.CRIAR_ARQ())
-        return;
-    TabelaMemoria &t = m.dados().recriar(QStringLiteral("PROC_LICIT_ORGAO_DEMANDANTE"));
-
-    m.SQL(QStringLiteral("SELECT DISTINCT A.EMPRESA,") +
-              CodigosLicitacao::colunasLicitacao(QStringLiteral("A")) +
-              QStringLiteral(", DESDIS.ORGAO AS ORG_CODIGO") + ORIGEM_DOTACAO,
-          true, {CodigosLicitacao::dataEnvio(c)});
-
-    TabelaMemoria &g = m.CdsGeral();
-    while (!g.fim()) {
-        const ChaveLicitacao k = CodigosLicitacao::chaveDaLinha(g);
-        const int r = t.acrescentar();
-        t.definir(r, QStringLiteral("ORG_CODIGO"), m.Ret(S, g.texto(QStringLiteral("ORG_CODIGO")), 2));
-        t.definir(r, QStringLiteral("MLIC_Codigo"), k.MLIC_Codigo);
-        t.definir(r, QStringLiteral("PLIC_Numero"), m.Ret(S, k.PLIC_Numero, 16));
-        m.Incrementar();
-    }
-    m.Fecha_arq(t.quantidade(), t);
+    m.gerarArquivo(
+        {QStringLiteral("PROC_LICIT_ORGAO_DEMANDANTE.XML"), QStringLiteral("PROC_LICIT_ORGAO_DEMANDANTE")},
+        [&] {
+            return FragmentoSQL{QStringLiteral("SELECT DISTINCT A.EMPRESA,") +
+                                    CodigosLicitacao::colunasLicitacao(QStringLiteral("A")) +
+                                    QStringLiteral(", DESDIS.ORGAO AS ORG_CODIGO") + ORIGEM_DOTACAO,
+                                {CodigosLicitacao::dataEnvio(c)}} +
+                   c.daEntidade(QStringLiteral("A.EMPRESA"));
+        },
+        [&](LinhaArquivo &l) {
+            TabelaMemoria &g = l.consulta();
+            const ChaveLicitacao k = CodigosLicitacao::chaveDaLinha(g);
+            l.acrescentar();
+            l.texto(QStringLiteral("ORG_CODIGO"), l.coluna(QStringLiteral("ORG_CODIGO")), 2);
+            l.definir(QStringLiteral("MLIC_Codigo"), k.MLIC_Codigo);
+            l.texto(QStringLiteral("PLIC_Numero"), k.PLIC_Numero, 16);
+        });
 }
 
 void registrarGeradoresProcessoLicitatorio(TDMAplic2017 &dados, RegistroGeradores &registro)
