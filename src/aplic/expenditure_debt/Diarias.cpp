@@ -25,7 +25,8 @@ const Mensagem PROCESSO_VAZIO{1, u"Número do Processo", MENU_ADIANTAMENTOS};
 const Mensagem MATRICULA_SOLICITACAO{
     2, u"Matrícula do Fornecedor/Servidor",
     u"Módulo Contas > Cadastros Auxiliares > Fornecedores > Aba Outras Opções > Matricula"};
-const QString MENU_MATRICULA_DIARIA = QStringLiteral("Módulo Contas > Liquidação > Diárias, preencher campo Matricula");
+const QString MENU_MATRICULA_DIARIA =
+    QStringLiteral("Módulo Contas > Liquidação > Diárias, preencher campo Matricula");
 const Mensagem DESCRICAO_VAZIA{3, u"Descrição da Solicitação", MENU_ADIANTAMENTOS};
 
 // DIARIA.XML
@@ -77,7 +78,8 @@ void verificarIdentificacao(MotorGeracao &m, const Mensagem &tipoVazio, const Me
     } else if (b.identificacao.isEmpty()) {
         const QString resto = QStringLiteral(" ou CPF do Funcionário não pode ser vazio (CPF: ") + cpf +
                               QLatin1Char(')') + complemento;
-        registrar(m, identificacaoVazia, QStringLiteral("A Matricula") + resto, QStringLiteral("A Matrícula") + resto);
+        registrar(m, identificacaoVazia, QStringLiteral("A Matricula") + resto,
+                  QStringLiteral("A Matrícula") + resto);
     }
 }
 
@@ -96,69 +98,77 @@ QVariant tipoIdentificacao(MotorGeracao &m, const QString &tipo)
 void SOLICITACAO(ContextoGeracao &c)
 {
     MotorGeracao &m = c.motor();
-    c.ArqXML = QStringLiteral("SOLICITACAO.XML");
-    c.VarChavePrimaria.clear();
-    if (!m.CRIAR_ARQ())
-        return;
-    TabelaMemoria &t = m.dados().recriar(QStringLiteral("Solicitacao"));
+    m.gerarArquivo(
+        {QStringLiteral("SOLICITACAO.XML"), QStringLiteral("Solicitacao"), {}, true},
+        [&] {
+            // The advances of the month, once per liquidation and accounting they have (no DISTINCT: an
+            // advance liquidated twice is requested twice), then the trips of the allowance commitments of
+            // the month; ordered by kind, commitment, date, registration and description so the file is the
+            // same every run.
+            const FragmentoSQL adiantamentos = CodigosDespesa::mesDoExercicio(QStringLiteral("B.DATAE"), c);
+            const FragmentoSQL diarias = CodigosDespesa::mesDoExercicio(QStringLiteral("D.DATAE"), c);
+            return FragmentoSQL{
+                QStringLiteral(
+                    "SELECT C.EMPRESA, B.NEMPG, EXTRACT(YEAR FROM B.DATAE) AS ANOEMPENHO, "
+                    "CAST(Coalesce(v.datae, V.DTPAG) AS DATE) AS DATAPROCESSO, "
+                    "CAST(SUBSTRING(D.MATRICULA FROM 1 FOR 10) AS VARCHAR(10)) AS MATRICULA, '2' AS TIPO, "
+                    "' ' AS VEICULO, CAST(SUBSTRING(B.PRODU FROM 1 FOR 255) AS VARCHAR(255)) AS DESCRICAO, "
+                    "D.codif AS CODIF, 'AD' AS ESPECIE "
+                    "FROM DESPES B "
+                    "LEFT JOIN VIEWLIQ V ON v.PKEMP = b.PKEMP "
+                    "LEFT JOIN DESPESAD A ON A.PKEMP = V.PKEMP "
+                    "LEFT JOIN DESFOR D ON D.codif = b.codif "
+                    "INNER JOIN DESDIS C ON C.FICHA = B.FICHA "
+                    "WHERE B.TPEM = 'AD' AND ") +
+                    adiantamentos.texto +
+                    QStringLiteral(
+                        " UNION ALL "
+                        "SELECT B.EMPRESA, D.NEMPG, EXTRACT(YEAR FROM D.DATAE) AS ANOEMPENHO, "
+                        "CAST(Coalesce( D.datae,D.DTPAG) AS DATE) AS DATAPROCESSO, "
+                        "CAST(SUBSTRING(A.MATRICULA FROM 1 FOR 10) AS VARCHAR(10)) AS MATRICULA, "
+                        "'1' AS TIPO, ' ' AS VEICULO, "
+                        "CAST(SUBSTRING(A.motivo FROM 1 FOR 255) AS VARCHAR(255)) AS DESCRICAO, "
+                        "D.codif AS CODIF, 'DI' AS ESPECIE "
+                        "FROM tcmce_diaria A "
+                        "INNER JOIN DESPES D ON D.pkemp = A.pkemp "
+                        "INNER JOIN DESDIS B ON B.FICHA = D.FICHA "
+                        "WHERE ((D.ELEMENTO = '14') or (d.elemento = '36' and d.desdobro = '46')) AND ") +
+                    diarias.texto + QStringLiteral(" ORDER BY 10, 2, 4, 5, 8"),
+                adiantamentos.parametros + diarias.parametros};
+        },
+        [&](LinhaArquivo &l) {
+            TabelaMemoria &g = l.consulta();
+            const QString empenho = l.coluna(QStringLiteral("NEMPG"));
+            const bool adiantamento = l.coluna(QStringLiteral("ESPECIE")) == QLatin1String("AD");
+            if (empenho.trimmed().isEmpty())
+                registrar(m, PROCESSO_VAZIO,
+                          QStringLiteral("Número do Processo não pode ser vazia (Empenho n.º ") + empenho +
+                              QLatin1Char(')'));
+            const QString pessoa = CodigosDespesa::matriculaServidor(l.coluna(QStringLiteral("MATRICULA")));
+            if (pessoa.isEmpty()) {
+                const QString resto =
+                    QStringLiteral(" do Fornecedor/Servidor não pode ser vazia (Empenho n.º ") + empenho +
+                    (adiantamento ? QStringLiteral(") Forn: ") + l.coluna(QStringLiteral("CODIF"))
+                                  : QStringLiteral(") "));
+                registrar(m, MATRICULA_SOLICITACAO, QStringLiteral("Matricula") + resto,
+                          QStringLiteral("Matrícula") + resto,
+                          adiantamento ? QString() : MENU_MATRICULA_DIARIA);
+            }
+            const QString descricao = l.coluna(QStringLiteral("DESCRICAO"));
+            if (descricao.trimmed().isEmpty())
+                registrar(m, DESCRICAO_VAZIA,
+                          QStringLiteral("Descrição da Solicitação não pode ser vazia (Empenho n.º ") +
+                              empenho + QLatin1Char(')'));
 
-    // The advances of the month, once per liquidation and accounting they have (no DISTINCT: an advance
-    // liquidated twice is requested twice), then the trips of the allowance commitments of the month;
-    // ordered by kind, commitment, date, registration and description so the file is the same every run.
-    const FragmentoSQL adiantamentos = CodigosDespesa::mesDoExercicio(QStringLiteral("B.DATAE"), c);
-    const FragmentoSQL diarias = CodigosDespesa::mesDoExercicio(QStringLiteral("D.DATAE"), c);
-    m.SQL(QStringLiteral(
-              "SELECT   C.EMPRESA,   B.NEMPG,   EXTRACT(YEAR FROM B.DATAE) AS ANOEMPENHO,   "
-              "CAST(Coalesce(v.datae, V.DTPAG) AS DATE) AS DATAPROCESSO,   CAST(SUBSTRING(D.MATRICULA FROM 1 "
-              "FOR 10) AS VARCHAR(10)) AS MATRICULA,   '2' AS TIPO,   ' ' AS VEICULO,   CAST(SUBSTRING(B.PRODU "
-              "FROM 1 FOR 255) AS VARCHAR(255)) AS DESCRICAO,   D.codif AS CODIF,   'AD' AS ESPECIE FROM   "
-              "DESPES B   LEFT JOIN VIEWLIQ V ON v.PKEMP = b.PKEMP   LEFT JOIN DESPESAD A ON A.PKEMP = V.PKEMP "
-              "  LEFT JOIN DESFOR D ON D.codif = b.codif   INNER JOIN DESDIS C ON C.FICHA = B.FICHA WHERE   "
-              "B.TPEM = 'AD'   AND ") +
-              adiantamentos.texto +
-              QStringLiteral(
-                  " UNION ALL SELECT   B.EMPRESA,   D.NEMPG,   EXTRACT(YEAR FROM D.DATAE) AS ANOEMPENHO,   "
-                  "CAST(Coalesce( D.datae,D.DTPAG) AS DATE) AS DATAPROCESSO,   CAST(SUBSTRING(A.MATRICULA FROM "
-                  "1 FOR 10) AS VARCHAR(10)) AS MATRICULA,   '1' AS TIPO,   ' ' AS VEICULO,   "
-                  "CAST(SUBSTRING(A.motivo FROM 1 FOR 255) AS VARCHAR(255)) AS DESCRICAO,   D.codif AS CODIF,   "
-                  "'DI' AS ESPECIE FROM   tcmce_diaria A   INNER JOIN DESPES D ON D.pkemp = A.pkemp   INNER "
-                  "JOIN DESDIS B ON B.FICHA = D.FICHA WHERE   ((D.ELEMENTO = '14') or (d.elemento = '36' and "
-                  "d.desdobro = '46'))   AND ") +
-              diarias.texto + QStringLiteral(" ORDER BY 10, 2, 4, 5, 8"),
-          true, adiantamentos.parametros + diarias.parametros);
-
-    TabelaMemoria &g = m.CdsGeral();
-    while (!g.fim()) {
-        const QString empenho = g.texto(QStringLiteral("NEMPG"));
-        const bool adiantamento = g.texto(QStringLiteral("ESPECIE")) == QLatin1String("AD");
-        if (empenho.trimmed().isEmpty())
-            registrar(m, PROCESSO_VAZIO,
-                      QStringLiteral("Número do Processo não pode ser vazia (Empenho n.º ") + empenho + QLatin1Char(')'));
-        const QString pessoa = CodigosDespesa::matriculaServidor(g.texto(QStringLiteral("MATRICULA")));
-        if (pessoa.isEmpty()) {
-            const QString resto = QStringLiteral(" do Fornecedor/Servidor não pode ser vazia (Empenho n.º ") + empenho +
-                                  (adiantamento ? QStringLiteral(") Forn: ") + g.texto(QStringLiteral("CODIF"))
-                                                : QStringLiteral(") "));
-            registrar(m, MATRICULA_SOLICITACAO, QStringLiteral("Matricula") + resto, QStringLiteral("Matrícula") + resto,
-                      adiantamento ? QString() : MENU_MATRICULA_DIARIA);
-        }
-        const QString descricao = g.texto(QStringLiteral("DESCRICAO"));
-        if (descricao.trimmed().isEmpty())
-            registrar(m, DESCRICAO_VAZIA,
-                      QStringLiteral("Descrição da Solicitação não pode ser vazia (Empenho n.º ") + empenho +
-                          QLatin1Char(')'));
-
-        const int r = t.acrescentar();
-        t.definir(r, QStringLiteral("SOLIC_NumProcesso"),
-                  empenho.trimmed().isEmpty() ? QString() : CodigosDespesa::numeroProcesso(g));
-        t.definir(r, QStringLiteral("SOLIC_Tipo"), adiantamento ? 2 : 1);
-        t.definir(r, QStringLiteral("SOLIC_DataProcesso"), dataOuVazio(g, QStringLiteral("DATAPROCESSO")));
-        t.definir(r, QStringLiteral("PESS_Matricula"), pessoa);
-        t.definir(r, QStringLiteral("SOLIC_Descricao"), m.Ret(S, descricao, 255));
-        t.definir(r, QStringLiteral("VEIC_Identificacao"), QStringLiteral(" "));
-        m.Incrementar();
-    }
-    m.Fecha_arq(t.quantidade(), t);
+            l.acrescentar();
+            l.definir(QStringLiteral("SOLIC_NumProcesso"),
+                      empenho.trimmed().isEmpty() ? QString() : CodigosDespesa::numeroProcesso(g));
+            l.definir(QStringLiteral("SOLIC_Tipo"), adiantamento ? 2 : 1);
+            l.definir(QStringLiteral("SOLIC_DataProcesso"), dataOuVazio(g, QStringLiteral("DATAPROCESSO")));
+            l.definir(QStringLiteral("PESS_Matricula"), pessoa);
+            l.texto(QStringLiteral("SOLIC_Descricao"), descricao, 255);
+            l.definir(QStringLiteral("VEIC_Identificacao"), QStringLiteral(" "));
+        });
 }
 
 void DIARIA(ContextoGeracao &c)
@@ -171,18 +181,22 @@ void DIARIA(ContextoGeracao &c)
 
     // The allowance liquidations paid in the month that have no trip details: each is warned about.
     const FragmentoSQL pagas = CodigosDespesa::mesDoExercicio(QStringLiteral("v.dtpag"), c);
-    m.SQL(QStringLiteral("with recursive tabAux as (SELECT   B.EMPRESA,   D.NEMPG,   V.PKEMP,   V.NUMSUB FROM   "
-                         "VIEWLIQ V   INNER JOIN DESPES D ON D.PKEMP = V.PKEMP   INNER JOIN DESDIS B ON B.FICHA "
-                         "= D.FICHA WHERE ") +
+    m.SQL(QStringLiteral("with recursive tabAux as (SELECT B.EMPRESA, D.NEMPG, V.PKEMP, V.NUMSUB "
+                         "  FROM VIEWLIQ V INNER JOIN DESPES D ON D.PKEMP = V.PKEMP "
+                         "  INNER JOIN DESDIS B ON B.FICHA = D.FICHA WHERE ") +
               pagas.texto + QStringLiteral("  AND ") + COMPROMISSO_DIARIA +
-              QStringLiteral(") SELECT   T.EMPRESA,   T.NEMPG,   T.PKEMP,   T.NUMSUB FROM   tabAux T   LEFT JOIN "
-                             "tcmce_diaria M ON M.pkemp = T.PKEMP AND M.numsub = T.NUMSUB where M.pkemp is null "
+              QStringLiteral(") "
+                             "SELECT T.EMPRESA, T.NEMPG, T.PKEMP, T.NUMSUB "
+                             "FROM tabAux T "
+                             "LEFT JOIN tcmce_diaria M ON M.pkemp = T.PKEMP AND M.numsub = T.NUMSUB "
+                             "where M.pkemp is null "
                              "ORDER BY T.NEMPG, T.NUMSUB"),
           true, pagas.parametros);
     TabelaMemoria &g = m.CdsGeral();
     while (!g.fim()) {
         registrar(m, SEM_VIAGEM,
-                  QStringLiteral("Informações da Diária não informados para o Empenho: ") + g.texto(QStringLiteral("NEMPG")));
+                  QStringLiteral("Informações da Diária não informados para o Empenho: ") +
+                      g.texto(QStringLiteral("NEMPG")));
         m.Incrementar();
     }
 
@@ -191,14 +205,17 @@ void DIARIA(ContextoGeracao &c)
     // that departs in another year than its commitment still points at the commitment's request.
     const FragmentoSQL mes = CodigosDespesa::mesDoExercicio(QStringLiteral("d.dtpag"), c);
     m.SQL(QStringLiteral(
-              "SELECT   B.EMPRESA,   A.CPF,   D.NEMPG,   EXTRACT(YEAR FROM D.DATAE) AS ANOEMPENHO,   "
-              "A.Tipo_Identif AS TIPO_IDENTIF,   A.MATRICULA,   (select cadcli.cid from cadcli) AS ORIGEM,   "
-              "A.dt_saida AS DT_SAIDA,   A.DT_CHEGADA,   "
-              "A.VLR_TOTAL,   A.qtd AS QTD,   SUBSTRING(A.tipodiaria FROM 1 FOR 1) AS TIPODIARIA,   "
-              "SUBSTRING(A.NATUREZAdiaria FROM 1 FOR 2) AS NATUREZADIARIA,   A.cargo_codigo AS CARGO_CODIGO,   "
-              "A.datadocumentodiaria AS DATADOCUMENTODIARIA,   a.CARGOLEICRIACAO,   d.dtpag AS DTPAG,   "
-              "A.CIDADE,   A.MOTIVO,   B.ORGAO,   B.UNIDADE FROM   tcmce_diaria A   LEFT JOIN DESPES D ON "
-              "D.pkemp = A.pkemp   LEFT JOIN DESDIS B ON B.ficha = D.ficha WHERE   ") +
+              "SELECT B.EMPRESA, A.CPF, D.NEMPG, EXTRACT(YEAR FROM D.DATAE) AS ANOEMPENHO, "
+              "A.Tipo_Identif AS TIPO_IDENTIF, A.MATRICULA, (select cadcli.cid from cadcli) AS ORIGEM, "
+              "A.dt_saida AS DT_SAIDA, A.DT_CHEGADA, A.VLR_TOTAL, A.qtd AS QTD, "
+              "SUBSTRING(A.tipodiaria FROM 1 FOR 1) AS TIPODIARIA, "
+              "SUBSTRING(A.NATUREZAdiaria FROM 1 FOR 2) AS NATUREZADIARIA, A.cargo_codigo AS CARGO_CODIGO, "
+              "A.datadocumentodiaria AS DATADOCUMENTODIARIA, a.CARGOLEICRIACAO, d.dtpag AS DTPAG, A.CIDADE, "
+              "A.MOTIVO, B.ORGAO, B.UNIDADE "
+              "FROM tcmce_diaria A "
+              "LEFT JOIN DESPES D ON D.pkemp = A.pkemp "
+              "LEFT JOIN DESDIS B ON B.ficha = D.ficha "
+              "WHERE ") +
               COMPROMISSO_DIARIA + QStringLiteral("  AND ") + mes.texto +
               QStringLiteral(" ORDER BY D.NEMPG, A.NUMSUB, A.dt_saida"),
           true, mes.parametros);
@@ -210,23 +227,25 @@ void DIARIA(ContextoGeracao &c)
         const QString empenho = g.texto(QStringLiteral("NEMPG"));
         const QString numeroEmpenho = QStringLiteral(" Nº Empenho: ") + empenho;
         const CodigosDespesa::Beneficiado b = CodigosDespesa::beneficiadoDiaria(
-            g.texto(QStringLiteral("TIPO_IDENTIF")), g.texto(QStringLiteral("MATRICULA")), g.texto(QStringLiteral("CPF")),
-            CodigosDespesa::FormaBeneficiado::Diaria);
+            g.texto(QStringLiteral("TIPO_IDENTIF")), g.texto(QStringLiteral("MATRICULA")),
+            g.texto(QStringLiteral("CPF")), CodigosDespesa::FormaBeneficiado::Diaria);
         verificarIdentificacao(m, TIPO_IDENTIFICACAO, IDENTIFICACAO_VAZIA, b, numeroEmpenho);
         const QString objetivo = g.texto(QStringLiteral("MOTIVO"));
         if (objetivo.trimmed().isEmpty())
-            registrar(m, OBJETIVO_VAZIO,
-                      QStringLiteral("O conteúdo do campo \"DIAR_Objetivo\" (\"\") é obrigatório e deve estar "
-                                     "preenchido com um valor válido, Nº Empenho: ") +
-                          empenho);
+            registrar(
+                m, OBJETIVO_VAZIO,
+                QStringLiteral("O conteúdo do campo \"DIAR_Objetivo\" (\"\") é obrigatório e deve estar "
+                               "preenchido com um valor válido, Nº Empenho: ") +
+                    empenho);
 
         const bool servidor = b.tipo == QLatin1String("1");
         const QString cargo = CodigosDespesa::codigoCargo(g.texto(QStringLiteral("CARGO_CODIGO")));
         if (servidor && cargo.isEmpty())
-            registrar(m, CARGO_VAZIO,
-                      QStringLiteral("O conteúdo do campo \"Codigo do Cargo\" (\"\") é obrigatório quando a diária "
-                                     "for concedida a servidor (Nº Empenho: ") +
-                          empenho);
+            registrar(
+                m, CARGO_VAZIO,
+                QStringLiteral("O conteúdo do campo \"Codigo do Cargo\" (\"\") é obrigatório quando a diária "
+                               "for concedida a servidor (Nº Empenho: ") +
+                    empenho);
         else if (servidor && !m.referencias().contem(QStringLiteral("CARGO_FUNCAO_PESSOAL"),
                                                      {QStringLiteral("CFPESS_CODIGO")}, {cargo}))
             registrar(m, CARGO_INVALIDO,
@@ -248,9 +267,11 @@ void DIARIA(ContextoGeracao &c)
                               empenho);
         if (saida.isValid() && retorno.isValid() && retorno < saida)
             registrar(m, RETORNO_ANTES_DA_SAIDA,
-                      QStringLiteral("O conteúdo do campo Data de Retorno \"") + dataOuVazio(g, QStringLiteral("DT_CHEGADA")) +
+                      QStringLiteral("O conteúdo do campo Data de Retorno \"") +
+                          dataOuVazio(g, QStringLiteral("DT_CHEGADA")) +
                           QStringLiteral("\" não pode ser menor que o conteúdo do campo Data de Saida \"") +
-                          dataOuVazio(g, QStringLiteral("DT_SAIDA")) + QStringLiteral("\" - Nº Empenho: ") + empenho);
+                          dataOuVazio(g, QStringLiteral("DT_SAIDA")) + QStringLiteral("\" - Nº Empenho: ") +
+                          empenho);
 
         const int r = t.acrescentar();
         t.definir(r, QStringLiteral("SOLIC_NumProcesso"), CodigosDespesa::numeroProcesso(g));
@@ -272,8 +293,9 @@ void DIARIA(ContextoGeracao &c)
         t.definir(r, QStringLiteral("DIAR_CidadeOrigem"), g.texto(QStringLiteral("ORIGEM")));
         t.definir(r, QStringLiteral("DIAR_Destino"), g.texto(QStringLiteral("CIDADE")));
         t.definir(r, QStringLiteral("DIAR_Objetivo"), objetivo);
-        CodigosDespesa::definirEmpenho(t, r, c, g.texto(QStringLiteral("ORGAO")), g.texto(QStringLiteral("UNIDADE")),
-                                       CodigosDespesa::numeroEmpenho(empenho, g.texto(QStringLiteral("ANOEMPENHO"))));
+        CodigosDespesa::definirEmpenho(
+            t, r, c, g.texto(QStringLiteral("ORGAO")), g.texto(QStringLiteral("UNIDADE")),
+            CodigosDespesa::numeroEmpenho(empenho, g.texto(QStringLiteral("ANOEMPENHO"))));
         t.definir(r, QStringLiteral("DIAR_DataLiquidacao"), m.Ret(D, g.texto(QStringLiteral("DTPAG")), 10));
         m.Incrementar();
     }
@@ -283,94 +305,96 @@ void DIARIA(ContextoGeracao &c)
 void ANULACAO_ESTORNO_DIARIA(ContextoGeracao &c)
 {
     MotorGeracao &m = c.motor();
-    c.ArqXML = QStringLiteral("ANULACAO_ESTORNO_DIARIA.XML");
-    c.VarChavePrimaria.clear();
-    if (!m.CRIAR_ARQ())
-        return;
-    TabelaMemoria &t = m.dados().recriar(QStringLiteral("ANULACAO_ESTORNO_DIARIA"));
+    m.gerarArquivo(
+        {QStringLiteral("ANULACAO_ESTORNO_DIARIA.XML"), QStringLiteral("ANULACAO_ESTORNO_DIARIA"), {}, true},
+        [&] {
+            // A trip with a negative total on an allowance commitment of the month that has an annulled
+            // amount; the record carries the commitment's annulled amount, one per trip.
+            const FragmentoSQL mes = CodigosDespesa::mesDoExercicio(QStringLiteral("d.datae"), c);
+            return FragmentoSQL{QStringLiteral("SELECT B.EMPRESA, D.NEMPG, "
+                                               "EXTRACT(YEAR FROM D.datae) AS ANOEMPENHO, "
+                                               "Coalesce(A.CPF, A.MATRICULA) AS BENEFICIADO, "
+                                               "D.datae AS DATA, D.anula AS VALOR, A.MOTIVO "
+                                               "FROM tcmce_diaria A "
+                                               "LEFT JOIN DESPES D ON D.pkemp = A.pkemp "
+                                               "LEFT JOIN DESDIS B ON B.ficha = D.ficha "
+                                               "WHERE ") +
+                                    COMPROMISSO_DIARIA + QStringLiteral("  AND ") + mes.texto +
+                                    QStringLiteral(" AND A.vlr_total < 0 AND D.anula <> 0 "
+                                                   "ORDER BY D.NEMPG, A.NUMSUB"),
+                                mes.parametros};
+        },
+        [&](LinhaArquivo &l) {
+            TabelaMemoria &g = l.consulta();
+            const QString empenho = l.coluna(QStringLiteral("NEMPG"));
+            const QString beneficiado = MascaraCnpjCpfCei(l.coluna(QStringLiteral("BENEFICIADO")));
+            const QString cpf = QStringLiteral("CPF do Beneficiado da Liquidação (Empenho N.º: ") + empenho;
+            if (beneficiado.isEmpty())
+                registrar(m, BENEFICIADO_VAZIO, cpf + QStringLiteral(" não pode ser vazio"));
+            else if (beneficiado.size() == 14) {
+                if (!CodigosAplic::cpfValido(beneficiado))
+                    registrar(m, CPF_INVALIDO, cpf + QStringLiteral(" Inválido"));
+            } else if (beneficiado.size() == 18) {
+                if (!CodigosAplic::cnpjValido(beneficiado))
+                    registrar(m, CNPJ_INVALIDO,
+                              QStringLiteral("CNPJ do Beneficiado da Liquidação (Empenho N.º: ") + empenho +
+                                  QStringLiteral(" Inválido"));
+            } else {
+                registrar(m, IDENTIFICACAO_INVALIDA, cpf + QStringLiteral(" Inválido"),
+                          QStringLiteral("Identificação do Beneficiado da Liquidação (Empenho N.º: ") +
+                              empenho + QStringLiteral(" Inválido"));
+            }
 
-    // A trip with a negative total on an allowance commitment of the month that has an annulled amount;
-    // the record carries the commitment's annulled amount, one per trip.
-    const FragmentoSQL mes = CodigosDespesa::mesDoExercicio(QStringLiteral("d.datae"), c);
-    m.SQL(QStringLiteral("SELECT   B.EMPRESA,   D.NEMPG,   EXTRACT(YEAR FROM D.datae) AS ANOEMPENHO,   "
-                         "Coalesce(A.CPF, A.MATRICULA) AS BENEFICIADO,   D.datae AS DATA,   D.anula AS VALOR,   "
-                         "A.MOTIVO FROM   tcmce_diaria A   LEFT JOIN DESPES D ON D.pkemp = A.pkemp   LEFT JOIN "
-                         "DESDIS B ON B.ficha = D.ficha WHERE   ") +
-              COMPROMISSO_DIARIA + QStringLiteral("  AND ") + mes.texto +
-              QStringLiteral("  AND A.vlr_total < 0   AND D.anula <> 0 ORDER BY D.NEMPG, A.NUMSUB"),
-          true, mes.parametros);
-
-    TabelaMemoria &g = m.CdsGeral();
-    while (!g.fim()) {
-        const QString empenho = g.texto(QStringLiteral("NEMPG"));
-        const QString beneficiado = MascaraCnpjCpfCei(g.texto(QStringLiteral("BENEFICIADO")));
-        const QString cpf = QStringLiteral("CPF do Beneficiado da Liquidação (Empenho N.º: ") + empenho;
-        if (beneficiado.isEmpty())
-            registrar(m, BENEFICIADO_VAZIO, cpf + QStringLiteral(" não pode ser vazio"));
-        else if (beneficiado.size() == 14) {
-            if (!CodigosAplic::cpfValido(beneficiado))
-                registrar(m, CPF_INVALIDO, cpf + QStringLiteral(" Inválido"));
-        } else if (beneficiado.size() == 18) {
-            if (!CodigosAplic::cnpjValido(beneficiado))
-                registrar(m, CNPJ_INVALIDO,
-                          QStringLiteral("CNPJ do Beneficiado da Liquidação (Empenho N.º: ") + empenho +
-                              QStringLiteral(" Inválido"));
-        } else {
-            registrar(m, IDENTIFICACAO_INVALIDA, cpf + QStringLiteral(" Inválido"),
-                      QStringLiteral("Identificação do Beneficiado da Liquidação (Empenho N.º: ") + empenho +
-                          QStringLiteral(" Inválido"));
-        }
-
-        const int r = t.acrescentar();
-        t.definir(r, QStringLiteral("SOLIC_NumProcesso"), CodigosDespesa::numeroProcesso(g));
-        t.definir(r, QStringLiteral("DIAR_IdentificBeneficiado"), m.Ret(S, beneficiado, 20));
-        t.definir(r, QStringLiteral("AEDIAR_Data"), m.Ret(D, g.texto(QStringLiteral("DATA")), 10));
-        t.definir(r, QStringLiteral("AEDIAR_Valor"), m.Ret(V, g.texto(QStringLiteral("VALOR")), 2));
-        t.definir(r, QStringLiteral("AEDIAR_Motivo"), m.Ret(S, g.texto(QStringLiteral("MOTIVO")), 120));
-        m.Incrementar();
-    }
-    m.Fecha_arq(t.quantidade(), t);
+            l.acrescentar();
+            l.definir(QStringLiteral("SOLIC_NumProcesso"), CodigosDespesa::numeroProcesso(g));
+            l.texto(QStringLiteral("DIAR_IdentificBeneficiado"), beneficiado, 20);
+            l.data(QStringLiteral("AEDIAR_Data"), l.coluna(QStringLiteral("DATA")));
+            l.valor(QStringLiteral("AEDIAR_Valor"), l.coluna(QStringLiteral("VALOR")));
+            l.texto(QStringLiteral("AEDIAR_Motivo"), l.coluna(QStringLiteral("MOTIVO")), 120);
+        });
 }
 
 void PRESTACAO_CONTAS_DIARIA(ContextoGeracao &c)
 {
     MotorGeracao &m = c.motor();
-    c.ArqXML = QStringLiteral("PRESTACAO_CONTAS_DIARIA.XML");
-    c.VarChavePrimaria.clear();
-    if (!m.CRIAR_ARQ())
-        return;
-    TabelaMemoria &t = m.dados().recriar(QStringLiteral("PRESTACAO_CONTAS_DIARIA"));
+    m.gerarArquivo(
+        {QStringLiteral("PRESTACAO_CONTAS_DIARIA.XML"), QStringLiteral("PRESTACAO_CONTAS_DIARIA"), {}, true},
+        [&] {
+            // The accountings of allowances ("D") of the month, each with its trip; the process number takes
+            // the commitment's year, as SOLICITACAO.XML does.
+            const FragmentoSQL mes = CodigosDespesa::mesDoExercicio(QStringLiteral("AD.DTPRESTACAO"), c);
+            return FragmentoSQL{QStringLiteral("SELECT B.EMPRESA, A.Tipo_Identif AS TIPO_IDENTIF, A.CPF, "
+                                               "A.MATRICULA, D.NEMPG, "
+                                               "EXTRACT(YEAR FROM D.DATAE) AS ANOEMPENHO, "
+                                               "AD.dtprestacao AS DTPRESTACAO, "
+                                               "AD.totalprestacao AS TOTALPRESTACAO, 'S' AS APROVADA, "
+                                               "'' AS MOTIVO, '' AS PROVIDENCIAS "
+                                               "FROM DESPESAD AD "
+                                               "INNER JOIN tcmce_diaria A ON A.pkemp = AD.pkemp "
+                                               "and A.numsub = AD.NUMSUB "
+                                               "LEFT JOIN DESPES D ON D.PKEMP = A.PKEMP "
+                                               "LEFT JOIN DESDIS B ON B.FICHA = D.FICHA "
+                                               "WHERE ") +
+                                    COMPROMISSO_DIARIA + QStringLiteral("  AND AD.tipo = 'D'   AND ") +
+                                    mes.texto +
+                                    QStringLiteral(" ORDER BY AD.dtprestacao, D.NEMPG, AD.NUMSUB"),
+                                mes.parametros};
+        },
+        [&](LinhaArquivo &l) {
+            TabelaMemoria &g = l.consulta();
+            const CodigosDespesa::Beneficiado b = CodigosDespesa::beneficiadoDiaria(
+                l.coluna(QStringLiteral("TIPO_IDENTIF")), l.coluna(QStringLiteral("MATRICULA")),
+                l.coluna(QStringLiteral("CPF")), CodigosDespesa::FormaBeneficiado::PrestacaoContas);
+            verificarIdentificacao(m, TIPO_IDENTIFICACAO_PRESTACAO, IDENTIFICACAO_VAZIA_PRESTACAO, b,
+                                   QString());
 
-    // The accountings of allowances ("D") of the month, each with its trip; the process number takes the
-    // commitment's year, as SOLICITACAO.XML does.
-    const FragmentoSQL mes = CodigosDespesa::mesDoExercicio(QStringLiteral("AD.DTPRESTACAO"), c);
-    m.SQL(QStringLiteral("SELECT   B.EMPRESA,   A.Tipo_Identif AS TIPO_IDENTIF,   A.CPF,   A.MATRICULA,   "
-                         "D.NEMPG,   EXTRACT(YEAR FROM D.DATAE) AS ANOEMPENHO,   "
-                         "AD.dtprestacao AS DTPRESTACAO,   AD.totalprestacao AS "
-                         "TOTALPRESTACAO,   'S' AS APROVADA,   '' AS MOTIVO,   '' AS PROVIDENCIAS FROM   "
-                         "DESPESAD AD   INNER JOIN tcmce_diaria A ON A.pkemp = AD.pkemp and A.numsub = "
-                         "AD.NUMSUB   LEFT JOIN DESPES D ON D.PKEMP = A.PKEMP   LEFT JOIN DESDIS B ON B.FICHA = "
-                         "D.FICHA WHERE   ") +
-              COMPROMISSO_DIARIA + QStringLiteral("  AND AD.tipo = 'D'   AND ") + mes.texto +
-              QStringLiteral(" ORDER BY AD.dtprestacao, D.NEMPG, AD.NUMSUB"),
-          true, mes.parametros);
-
-    TabelaMemoria &g = m.CdsGeral();
-    while (!g.fim()) {
-        const CodigosDespesa::Beneficiado b = CodigosDespesa::beneficiadoDiaria(
-            g.texto(QStringLiteral("TIPO_IDENTIF")), g.texto(QStringLiteral("MATRICULA")), g.texto(QStringLiteral("CPF")),
-            CodigosDespesa::FormaBeneficiado::PrestacaoContas);
-        verificarIdentificacao(m, TIPO_IDENTIFICACAO_PRESTACAO, IDENTIFICACAO_VAZIA_PRESTACAO, b, QString());
-
-        const int r = t.acrescentar();
-        t.definir(r, QStringLiteral("SOLIC_NumProcesso"), CodigosDespesa::numeroProcesso(g));
-        t.definir(r, QStringLiteral("DIAR_IdentificBeneficiado"), m.Ret(S, b.identificacao, 20));
-        t.definir(r, QStringLiteral("PCDIARIA_Data"), m.Ret(D, g.texto(QStringLiteral("DTPRESTACAO")), 10));
-        t.definir(r, QStringLiteral("PCDIARIA_Valor"), m.Ret(V, g.texto(QStringLiteral("TOTALPRESTACAO")), 2));
-        t.definir(r, QStringLiteral("PCDIARIA_Aprovada"), g.texto(QStringLiteral("APROVADA")));
-        m.Incrementar();
-    }
-    m.Fecha_arq(t.quantidade(), t);
+            l.acrescentar();
+            l.definir(QStringLiteral("SOLIC_NumProcesso"), CodigosDespesa::numeroProcesso(g));
+            l.texto(QStringLiteral("DIAR_IdentificBeneficiado"), b.identificacao, 20);
+            l.data(QStringLiteral("PCDIARIA_Data"), l.coluna(QStringLiteral("DTPRESTACAO")));
+            l.valor(QStringLiteral("PCDIARIA_Valor"), l.coluna(QStringLiteral("TOTALPRESTACAO")));
+            l.definir(QStringLiteral("PCDIARIA_Aprovada"), l.coluna(QStringLiteral("APROVADA")));
+        });
 }
 
 void BILHETE_PASSAGEM(ContextoGeracao &c)
@@ -384,31 +408,39 @@ void registrarGeradoresDiarias(TDMAplic2017 &dados, RegistroGeradores &registro)
     dados.definirCampos(
         QStringLiteral("Solicitacao"),
         {campoTexto(QStringLiteral("SOLIC_NumProcesso"), 16), campoInteiro(QStringLiteral("SOLIC_Tipo")),
-         campoTexto(QStringLiteral("SOLIC_DataProcesso"), 10), campoTexto(QStringLiteral("PESS_Matricula"), 10),
-         campoTexto(QStringLiteral("SOLIC_Descricao"), 255), campoTexto(QStringLiteral("VEIC_Identificacao"), 30)});
+         campoTexto(QStringLiteral("SOLIC_DataProcesso"), 10),
+         campoTexto(QStringLiteral("PESS_Matricula"), 10), campoTexto(QStringLiteral("SOLIC_Descricao"), 255),
+         campoTexto(QStringLiteral("VEIC_Identificacao"), 30)});
     dados.definirCampos(
         QStringLiteral("Diaria"),
-        {campoTexto(QStringLiteral("SOLIC_NumProcesso"), 16), campoTexto(QStringLiteral("DIAR_IdentificBeneficiado"), 20),
+        {campoTexto(QStringLiteral("SOLIC_NumProcesso"), 16),
+         campoTexto(QStringLiteral("DIAR_IdentificBeneficiado"), 20),
          campoInteiro(QStringLiteral("DIAR_IdentificTipo")), campoTexto(QStringLiteral("DIAR_DataSaida"), 10),
          campoTexto(QStringLiteral("DIAR_DataRetorno"), 10), campoTexto(QStringLiteral("DIAR_Valor"), 17),
-         campoTexto(QStringLiteral("DIAR_QtdeDiaria"), 6), campoTexto(QStringLiteral("CFPESSD_TipoDiaria"), 1),
-         campoTexto(QStringLiteral("CFPESSD_NaturezaDiaria"), 2), campoTexto(QStringLiteral("CFPESS_Codigo"), 7),
-         campoTexto(QStringLiteral("CFPESSD_DataDocumentoDiaria"), 10), campoTexto(QStringLiteral("CFPESSUG_Codigo"), 10),
+         campoTexto(QStringLiteral("DIAR_QtdeDiaria"), 6),
+         campoTexto(QStringLiteral("CFPESSD_TipoDiaria"), 1),
+         campoTexto(QStringLiteral("CFPESSD_NaturezaDiaria"), 2),
+         campoTexto(QStringLiteral("CFPESS_Codigo"), 7),
+         campoTexto(QStringLiteral("CFPESSD_DataDocumentoDiaria"), 10),
+         campoTexto(QStringLiteral("CFPESSUG_Codigo"), 10),
          campoTexto(QStringLiteral("DIAR_CidadeOrigem"), 50), campoTexto(QStringLiteral("DIAR_Destino"), 50),
          campoTexto(QStringLiteral("DIAR_Objetivo"), 120), campoTexto(QStringLiteral("ORG_Codigo"), 2),
          campoTexto(QStringLiteral("UNOR_Codigo"), 3), campoTexto(QStringLiteral("EMP_Numero"), 11),
          campoTexto(QStringLiteral("DIAR_DataLiquidacao"), 10)});
-    dados.definirCampos(
-        QStringLiteral("ANULACAO_ESTORNO_DIARIA"),
-        {campoTexto(QStringLiteral("SOLIC_NumProcesso"), 16), campoTexto(QStringLiteral("DIAR_IdentificBeneficiado"), 20),
-         campoTexto(QStringLiteral("AEDIAR_Data"), 10), campoTexto(QStringLiteral("AEDIAR_Valor"), 17),
-         campoTexto(QStringLiteral("AEDIAR_Motivo"), 120)});
-    dados.definirCampos(
-        QStringLiteral("PRESTACAO_CONTAS_DIARIA"),
-        {campoTexto(QStringLiteral("SOLIC_NumProcesso"), 16), campoTexto(QStringLiteral("DIAR_IdentificBeneficiado"), 20),
-         campoTexto(QStringLiteral("PCDIARIA_Data"), 10), campoTexto(QStringLiteral("PCDIARIA_Valor"), 17),
-         campoTexto(QStringLiteral("PCDIARIA_Aprovada"), 1), campoTexto(QStringLiteral("PCDIARIA_MotivoNaoAprovacao"), 250),
-         campoTexto(QStringLiteral("PCDIARIA_Providencias"), 250)});
+    dados.definirCampos(QStringLiteral("ANULACAO_ESTORNO_DIARIA"),
+                        {campoTexto(QStringLiteral("SOLIC_NumProcesso"), 16),
+                         campoTexto(QStringLiteral("DIAR_IdentificBeneficiado"), 20),
+                         campoTexto(QStringLiteral("AEDIAR_Data"), 10),
+                         campoTexto(QStringLiteral("AEDIAR_Valor"), 17),
+                         campoTexto(QStringLiteral("AEDIAR_Motivo"), 120)});
+    dados.definirCampos(QStringLiteral("PRESTACAO_CONTAS_DIARIA"),
+                        {campoTexto(QStringLiteral("SOLIC_NumProcesso"), 16),
+                         campoTexto(QStringLiteral("DIAR_IdentificBeneficiado"), 20),
+                         campoTexto(QStringLiteral("PCDIARIA_Data"), 10),
+                         campoTexto(QStringLiteral("PCDIARIA_Valor"), 17),
+                         campoTexto(QStringLiteral("PCDIARIA_Aprovada"), 1),
+                         campoTexto(QStringLiteral("PCDIARIA_MotivoNaoAprovacao"), 250),
+                         campoTexto(QStringLiteral("PCDIARIA_Providencias"), 250)});
     registro.registrarGerador(QStringLiteral("SOLICITACAO"), SOLICITACAO);
     registro.registrarGerador(QStringLiteral("DIARIA"), DIARIA);
     registro.registrarGerador(QStringLiteral("ANULACAO_ESTORNO_DIARIA"), ANULACAO_ESTORNO_DIARIA);

@@ -84,184 +84,177 @@ QVariant inteiro(MotorGeracao &m, const QString &valor, const QString &campo)
 void DIVIDA_PUBLICA(ContextoGeracao &c)
 {
     MotorGeracao &m = c.motor();
-    c.ArqXML = QStringLiteral("DIVIDA_PUBLICA.XML");
-    c.VarChavePrimaria.clear();
-    if (!m.CRIAR_ARQ())
-        return;
-    TabelaMemoria &t = m.dados().recriar(QStringLiteral("Divida_Publica"));
-
-    // The initial load takes every debt inscribed up to 1 January of the exercise, any other load the
-    // debts of its month: a debt of 1 January goes in both.
-    FragmentoSQL selecao;
-    if (c.tipoCarga() == CargaInicial)
-        selecao = {QStringLiteral(" A.DATAINSC <= ? "), {QDate(c.Ano.toInt(), 1, 1)}};
-    else
-        selecao = {
-            QStringLiteral(" EXTRACT(MONTH FROM A.DATAINSC) = ? AND EXTRACT(YEAR FROM A.DATAINSC) = ? "),
-            {c.Mes.toInt(), c.Ano.toInt()}};
-    const FragmentoSQL aditivo = m.PreparaSQL_CONT_NUMADITIVO();
-    m.SQL(
-        QStringLiteral(
-            "SELECT A.EMPRESA, A.CODIGO AS DVPB_NUMSEQUENCIAL, A.LEI AS LEI_NUMERO, EXTRACT(YEAR FROM "
-            "A.DTLEI) AS ANOLEI, A.DATAINSC AS DVPB_DATA, A.TIPO AS TDVPB_CODIGO, A.OUTRO_TIPO AS "
-            "TDVPB_OUTRO, A.NUMDOCUMENTO AS DVPB_NUMDOCUMENTO, A.TIPOMOEDA AS TMO_CODIGO, A.VALORAUTORIZADO "
-            "AS DVPB_VALORAUTORIZADOLEI, A.VALORCONTRATADO AS DVPB_VALORCONTRATADO, A.QTDPARCELA AS "
-            "DVPB_QTDEPARCELA, A.VALORPARCELA AS DVPB_VALORPARCELA, A.DTPRIMEIRAPARCELA AS "
-            "DVPB_DATAPRIMEIRAPARCELA, A.BANCO AS BCO_CODIGO, B.INSMF AS CG_IDENTIFICACAO, "
-            "A.CONTRATOTITULO AS DVPB_CONTRATOTITULO, CT.CODIGO AS CONT_NUMERO, CT.ANO AS CONT_ANO, ") +
-            aditivo.texto +
-            QStringLiteral(
-                " CAST(CT.TIPOCO AS INTEGER) AS CONT_TIPO, A.NUMINICIAL AS TIT_NUMINICIAL, "
-                "A.SEQPRECATORIO AS DVPB_SEQINSCRICAO FROM TCEMT_DIVIDAPUBLICA A LEFT JOIN DESFOR B "
-                "ON B.CODIF = A.CODIF LEFT JOIN CONTRATOS CT ON CT.CODIGO = A.CONTRATO WHERE ") +
-            selecao.texto,
-        true, aditivo.parametros + selecao.parametros);
-
-    TabelaMemoria &g = m.CdsGeral();
-    while (!g.fim()) {
-        const QString codigo = g.texto(QStringLiteral("DVPB_NUMSEQUENCIAL"));
-        const QString tipo = g.texto(QStringLiteral("TDVPB_CODIGO"));
-        const bool precatorio = tipo.trimmed() == QLatin1String("11");
-
-        // 1. and 2. Contract or title ("0" is neither), and the contract's numbers.
-        QString contratoTitulo = g.texto(QStringLiteral("DVPB_CONTRATOTITULO"));
-        if (contratoTitulo == QLatin1String("0"))
-            contratoTitulo.clear();
-        c.VarContNumero.clear();
-        c.VarContNumAdit.clear();
-        if (contratoTitulo == QLatin1String("1")) {
-            m.VerificaCONT_NumAditivo(g.texto(QStringLiteral("CONT_NATUREZA")), true);
-            if (c.VarContNumero.isEmpty())
-                falhar(m, CONTRATO, codigo);
-        }
-
-        // 3. The law, for every type but the court-ordered payment.
-        QString lei;
-        if (!precatorio) {
-            lei = m.VerificaLEI(QStringLiteral("DIVIDAPUBLICA"), g.texto(QStringLiteral("LEI_NUMERO")), true,
-                                QString(), g.texto(QStringLiteral("EMPRESA")),
-                                g.texto(QStringLiteral("ANOLEI")));
-            if (lei.isEmpty())
-                falhar(m, LEI, codigo);
-        }
-
-        // 4. The description of an other type.
-        QString outro;
-        if (tipoEm(tipo, "99")) {
-            outro = g.texto(QStringLiteral("TDVPB_OUTRO"));
-            if (Empty(outro))
-                falhar(m, OUTRO_TIPO, codigo);
-        }
-
-        // 5. The document: confession term, court order or loan document.
-        QString documento;
-        if (tipoEm(tipo, "01,06,07,08,09,10,11,12")) {
-            documento = g.texto(QStringLiteral("DVPB_NUMDOCUMENTO"));
-            if (Empty(documento))
-                falhar(m, DOCUMENTO, codigo);
-        }
-
-        // 6. The value the law authorises.
-        QString autorizado;
-        if (!precatorio) {
-            const QString valor = g.texto(QStringLiteral("DVPB_VALORAUTORIZADOLEI"));
-            autorizado = m.Ret(V, valor, 2);
-            const std::optional<Decimal> d = Decimal::lerTexto(valor.trimmed());
-            if (Empty(valor) || (d && d->ehZero()))
-                falhar(m, VALOR_AUTORIZADO, codigo);
-        }
-
-        // 7. The bank of a loan.
-        QString banco;
-        if (tipoEm(tipo, "01,08,09")) {
-            banco = g.texto(QStringLiteral("BCO_CODIGO"));
-            if (Empty(banco) || banco.trimmed() == QLatin1String("0"))
-                falhar(m, BANCO, codigo);
-        }
-
-        // 8. The creditor.
-        QString credor;
-        if (tipoEm(tipo, "02,11,16,17")) {
-            credor = MascaraCnpjCpfCei(g.texto(QStringLiteral("CG_IDENTIFICACAO")));
-            if (OnlyDigit(credor).isEmpty())
-                falhar(m, CREDOR, codigo);
-        }
-
-        // 9. The contract's type.
-        QVariant tipoContrato;
-        if (contratoTitulo == QLatin1String("1")) {
-            QString tipoCt = m.Ret(I, g.texto(QStringLiteral("CONT_TIPO")), 0);
-            if (tipoCt == QLatin1String("0"))
-                tipoCt.clear();
-            if (tipoCt.isEmpty())
-                falhar(m, TIPO_CONTRATO, codigo);
+    m.gerarArquivo(
+        {QStringLiteral("DIVIDA_PUBLICA.XML"), QStringLiteral("Divida_Publica"), {}, true},
+        [&] {
+            // The initial load takes every debt inscribed up to 1 January of the exercise, any other load the
+            // debts of its month: a debt of 1 January goes in both.
+            FragmentoSQL selecao;
+            if (c.tipoCarga() == CargaInicial)
+                selecao = {QStringLiteral(" A.DATAINSC <= ? "), {QDate(c.Ano.toInt(), 1, 1)}};
             else
-                tipoContrato = inteiro(m, tipoCt, QStringLiteral("CONT_Tipo"));
-        }
+                selecao = {QStringLiteral(
+                               " EXTRACT(MONTH FROM A.DATAINSC) = ? AND EXTRACT(YEAR FROM A.DATAINSC) = ? "),
+                           {c.Mes.toInt(), c.Ano.toInt()}};
+            const FragmentoSQL aditivo = m.PreparaSQL_CONT_NUMADITIVO();
+            return FragmentoSQL{
+                QStringLiteral(
+                    "SELECT A.EMPRESA, A.CODIGO AS DVPB_NUMSEQUENCIAL, A.LEI AS LEI_NUMERO, "
+                    "EXTRACT(YEAR FROM A.DTLEI) AS ANOLEI, A.DATAINSC AS DVPB_DATA, A.TIPO AS TDVPB_CODIGO, "
+                    "A.OUTRO_TIPO AS TDVPB_OUTRO, A.NUMDOCUMENTO AS DVPB_NUMDOCUMENTO, "
+                    "A.TIPOMOEDA AS TMO_CODIGO, A.VALORAUTORIZADO AS DVPB_VALORAUTORIZADOLEI, "
+                    "A.VALORCONTRATADO AS DVPB_VALORCONTRATADO, A.QTDPARCELA AS DVPB_QTDEPARCELA, "
+                    "A.VALORPARCELA AS DVPB_VALORPARCELA, A.DTPRIMEIRAPARCELA AS DVPB_DATAPRIMEIRAPARCELA, "
+                    "A.BANCO AS BCO_CODIGO, B.INSMF AS CG_IDENTIFICACAO, "
+                    "A.CONTRATOTITULO AS DVPB_CONTRATOTITULO, CT.CODIGO AS CONT_NUMERO, CT.ANO AS "
+                    "CONT_ANO, ") +
+                    aditivo.texto +
+                    QStringLiteral(
+                        " CAST(CT.TIPOCO AS INTEGER) AS CONT_TIPO, A.NUMINICIAL AS TIT_NUMINICIAL, "
+                        "A.SEQPRECATORIO AS DVPB_SEQINSCRICAO "
+                        "FROM TCEMT_DIVIDAPUBLICA A "
+                        "LEFT JOIN DESFOR B ON B.CODIF = A.CODIF "
+                        "LEFT JOIN CONTRATOS CT ON CT.CODIGO = A.CONTRATO "
+                        "WHERE ") +
+                    selecao.texto,
+                aditivo.parametros + selecao.parametros};
+        },
+        [&](LinhaArquivo &l) {
+            const QString codigo = l.coluna(QStringLiteral("DVPB_NUMSEQUENCIAL"));
+            const QString tipo = l.coluna(QStringLiteral("TDVPB_CODIGO"));
+            const bool precatorio = tipo.trimmed() == QLatin1String("11");
 
-        const int r = t.acrescentar();
-        t.definir(r, QStringLiteral("DVPB_NumSequencial"),
-                  inteiro(m, codigo, QStringLiteral("DVPB_NumSequencial")));
-        t.definir(r, QStringLiteral("BCO_Codigo"), m.Ret(S, banco, 3));
-        t.definir(r, QStringLiteral("CG_Identificacao"), m.Ret(S, credor, 20));
-        t.definir(r, QStringLiteral("CONT_NumAditivo"), m.Ret(S, c.VarContNumAdit, 16));
-        t.definir(r, QStringLiteral("CONT_Numero"), m.Ret(S, c.VarContNumero, 16));
-        t.definir(r, QStringLiteral("CONT_Tipo"), tipoContrato);
-        t.definir(r, QStringLiteral("DVPB_ContratoTitulo"), m.Ret(S, contratoTitulo, 1));
-        t.definir(r, QStringLiteral("DVPB_Data"), m.Ret(D, g.texto(QStringLiteral("DVPB_DATA")), 10));
-        t.definir(r, QStringLiteral("DVPB_DataPrimeiraParcela"),
-                  m.Ret(D, g.texto(QStringLiteral("DVPB_DATAPRIMEIRAPARCELA")), 10));
-        t.definir(r, QStringLiteral("DVPB_NumDocumento"), m.Ret(S, documento, 20));
-        t.definir(
-            r, QStringLiteral("DVPB_QtdeParcela"),
-            inteiro(m, g.texto(QStringLiteral("DVPB_QTDEPARCELA")), QStringLiteral("DVPB_QtdeParcela")));
-        if (precatorio)
-            t.definir(r, QStringLiteral("DVPB_SeqInscricao"),
-                      inteiro(m, g.texto(QStringLiteral("DVPB_SEQINSCRICAO")),
-                              QStringLiteral("DVPB_SeqInscricao")));
-        t.definir(r, QStringLiteral("DVPB_ValorAutorizadoLei"), autorizado);
-        t.definir(r, QStringLiteral("DVPB_ValorContratado"),
-                  m.Ret(V, g.texto(QStringLiteral("DVPB_VALORCONTRATADO")), 2));
-        t.definir(r, QStringLiteral("DVPB_ValorParcela"),
-                  m.Ret(V, g.texto(QStringLiteral("DVPB_VALORPARCELA")), 2));
-        t.definir(r, QStringLiteral("LEI_Numero"), m.Ret(S, lei, 10));
-        t.definir(r, QStringLiteral("TDVPB_Codigo"), inteiro(m, tipo, QStringLiteral("TDVPB_Codigo")));
-        t.definir(r, QStringLiteral("TDVPB_Outro"), m.Ret(S, outro, 50));
-        if (contratoTitulo == QLatin1String("2"))
-            t.definir(
-                r, QStringLiteral("TIT_NumInicial"),
-                inteiro(m, g.texto(QStringLiteral("TIT_NUMINICIAL")), QStringLiteral("TIT_NumInicial")));
-        t.definir(r, QStringLiteral("TMO_Codigo"), m.Ret(S, g.texto(QStringLiteral("TMO_CODIGO")), 1));
-        m.Incrementar();
-    }
-    m.Fecha_arq(t.quantidade(), t);
+            // 1. and 2. Contract or title ("0" is neither), and the contract's numbers.
+            QString contratoTitulo = l.coluna(QStringLiteral("DVPB_CONTRATOTITULO"));
+            if (contratoTitulo == QLatin1String("0"))
+                contratoTitulo.clear();
+            c.VarContNumero.clear();
+            c.VarContNumAdit.clear();
+            if (contratoTitulo == QLatin1String("1")) {
+                m.VerificaCONT_NumAditivo(l.coluna(QStringLiteral("CONT_NATUREZA")), true);
+                if (c.VarContNumero.isEmpty())
+                    falhar(m, CONTRATO, codigo);
+            }
+
+            // 3. The law, for every type but the court-ordered payment.
+            QString lei;
+            if (!precatorio) {
+                lei = m.VerificaLEI(QStringLiteral("DIVIDAPUBLICA"), l.coluna(QStringLiteral("LEI_NUMERO")),
+                                    true, QString(), l.coluna(QStringLiteral("EMPRESA")),
+                                    l.coluna(QStringLiteral("ANOLEI")));
+                if (lei.isEmpty())
+                    falhar(m, LEI, codigo);
+            }
+
+            // 4. The description of an other type.
+            QString outro;
+            if (tipoEm(tipo, "99")) {
+                outro = l.coluna(QStringLiteral("TDVPB_OUTRO"));
+                if (Empty(outro))
+                    falhar(m, OUTRO_TIPO, codigo);
+            }
+
+            // 5. The document: confession term, court order or loan document.
+            QString documento;
+            if (tipoEm(tipo, "01,06,07,08,09,10,11,12")) {
+                documento = l.coluna(QStringLiteral("DVPB_NUMDOCUMENTO"));
+                if (Empty(documento))
+                    falhar(m, DOCUMENTO, codigo);
+            }
+
+            // 6. The value the law authorises.
+            QString autorizado;
+            if (!precatorio) {
+                const QString valor = l.coluna(QStringLiteral("DVPB_VALORAUTORIZADOLEI"));
+                autorizado = m.Ret(V, valor, 2);
+                const std::optional<Decimal> d = Decimal::lerTexto(valor.trimmed());
+                if (Empty(valor) || (d && d->ehZero()))
+                    falhar(m, VALOR_AUTORIZADO, codigo);
+            }
+
+            // 7. The bank of a loan.
+            QString banco;
+            if (tipoEm(tipo, "01,08,09")) {
+                banco = l.coluna(QStringLiteral("BCO_CODIGO"));
+                if (Empty(banco) || banco.trimmed() == QLatin1String("0"))
+                    falhar(m, BANCO, codigo);
+            }
+
+            // 8. The creditor.
+            QString credor;
+            if (tipoEm(tipo, "02,11,16,17")) {
+                credor = MascaraCnpjCpfCei(l.coluna(QStringLiteral("CG_IDENTIFICACAO")));
+                if (OnlyDigit(credor).isEmpty())
+                    falhar(m, CREDOR, codigo);
+            }
+
+            // 9. The contract's type.
+            QVariant tipoContrato;
+            if (contratoTitulo == QLatin1String("1")) {
+                QString tipoCt = m.Ret(I, l.coluna(QStringLiteral("CONT_TIPO")), 0);
+                if (tipoCt == QLatin1String("0"))
+                    tipoCt.clear();
+                if (tipoCt.isEmpty())
+                    falhar(m, TIPO_CONTRATO, codigo);
+                else
+                    tipoContrato = inteiro(m, tipoCt, QStringLiteral("CONT_Tipo"));
+            }
+
+            l.acrescentar();
+            l.definir(QStringLiteral("DVPB_NumSequencial"),
+                      inteiro(m, codigo, QStringLiteral("DVPB_NumSequencial")));
+            l.texto(QStringLiteral("BCO_Codigo"), banco, 3);
+            l.texto(QStringLiteral("CG_Identificacao"), credor, 20);
+            l.texto(QStringLiteral("CONT_NumAditivo"), c.VarContNumAdit, 16);
+            l.texto(QStringLiteral("CONT_Numero"), c.VarContNumero, 16);
+            l.definir(QStringLiteral("CONT_Tipo"), tipoContrato);
+            l.texto(QStringLiteral("DVPB_ContratoTitulo"), contratoTitulo, 1);
+            l.data(QStringLiteral("DVPB_Data"), l.coluna(QStringLiteral("DVPB_DATA")));
+            l.data(QStringLiteral("DVPB_DataPrimeiraParcela"),
+                   l.coluna(QStringLiteral("DVPB_DATAPRIMEIRAPARCELA")));
+            l.texto(QStringLiteral("DVPB_NumDocumento"), documento, 20);
+            l.definir(
+                QStringLiteral("DVPB_QtdeParcela"),
+                inteiro(m, l.coluna(QStringLiteral("DVPB_QTDEPARCELA")), QStringLiteral("DVPB_QtdeParcela")));
+            if (precatorio)
+                l.definir(QStringLiteral("DVPB_SeqInscricao"),
+                          inteiro(m, l.coluna(QStringLiteral("DVPB_SEQINSCRICAO")),
+                                  QStringLiteral("DVPB_SeqInscricao")));
+            l.definir(QStringLiteral("DVPB_ValorAutorizadoLei"), autorizado);
+            l.valor(QStringLiteral("DVPB_ValorContratado"), l.coluna(QStringLiteral("DVPB_VALORCONTRATADO")));
+            l.valor(QStringLiteral("DVPB_ValorParcela"), l.coluna(QStringLiteral("DVPB_VALORPARCELA")));
+            l.texto(QStringLiteral("LEI_Numero"), lei, 10);
+            l.definir(QStringLiteral("TDVPB_Codigo"), inteiro(m, tipo, QStringLiteral("TDVPB_Codigo")));
+            l.texto(QStringLiteral("TDVPB_Outro"), outro, 50);
+            if (contratoTitulo == QLatin1String("2"))
+                l.definir(
+                    QStringLiteral("TIT_NumInicial"),
+                    inteiro(m, l.coluna(QStringLiteral("TIT_NUMINICIAL")), QStringLiteral("TIT_NumInicial")));
+            l.texto(QStringLiteral("TMO_Codigo"), l.coluna(QStringLiteral("TMO_CODIGO")), 1);
+        });
 }
 
 void DIVIDA_PUBLICA_SALDO(ContextoGeracao &c)
 {
     MotorGeracao &m = c.motor();
-    c.ArqXML = QStringLiteral("DIVIDA_PUBLICA_SALDO.XML");
-    c.VarChavePrimaria.clear();
-    if (!m.CRIAR_ARQ())
-        return;
-    TabelaMemoria &t = m.dados().recriar(QStringLiteral("Divida_Publica_Saldo"));
-
-    m.SQL(QStringLiteral(
-              "SELECT B.EMPRESA, A.CODDIVIDA, A.VALOR, A.QTDPARCELA FROM TCEMT_DIVIDASALDO A INNER JOIN "
-              "TCEMT_DIVIDAPUBLICA B ON B.CODIGO = A.CODDIVIDA WHERE A.DATAREF < ? "),
-          true, {QDate(c.Ano.toInt(), 1, 1)});
-    TabelaMemoria &g = m.CdsGeral();
-    while (!g.fim()) {
-        const int r = t.acrescentar();
-        t.definir(r, QStringLiteral("DVPB_NumSequencial"),
-                  inteiro(m, g.texto(QStringLiteral("CODDIVIDA")), QStringLiteral("DVPB_NumSequencial")));
-        t.definir(r, QStringLiteral("DVPBS_Saldo"), m.Ret(V, g.texto(QStringLiteral("VALOR")), 2));
-        t.definir(
-            r, QStringLiteral("DVPBS_QtdeParcelasRestantes"),
-            inteiro(m, g.texto(QStringLiteral("QTDPARCELA")), QStringLiteral("DVPBS_QtdeParcelasRestantes")));
-        m.Incrementar();
-    }
-    m.Fecha_arq(t.quantidade(), t);
+    m.gerarArquivo(
+        {QStringLiteral("DIVIDA_PUBLICA_SALDO.XML"), QStringLiteral("Divida_Publica_Saldo"), {}, true},
+        [&] {
+            return FragmentoSQL{QStringLiteral("SELECT B.EMPRESA, A.CODDIVIDA, A.VALOR, A.QTDPARCELA "
+                                               "FROM TCEMT_DIVIDASALDO A "
+                                               "INNER JOIN TCEMT_DIVIDAPUBLICA B ON B.CODIGO = A.CODDIVIDA "
+                                               "WHERE A.DATAREF < ? "),
+                                {QDate(c.Ano.toInt(), 1, 1)}};
+        },
+        [&](LinhaArquivo &l) {
+            l.acrescentar();
+            l.definir(QStringLiteral("DVPB_NumSequencial"), inteiro(m, l.coluna(QStringLiteral("CODDIVIDA")),
+                                                                    QStringLiteral("DVPB_NumSequencial")));
+            l.valor(QStringLiteral("DVPBS_Saldo"), l.coluna(QStringLiteral("VALOR")));
+            l.definir(QStringLiteral("DVPBS_QtdeParcelasRestantes"),
+                      inteiro(m, l.coluna(QStringLiteral("QTDPARCELA")),
+                              QStringLiteral("DVPBS_QtdeParcelasRestantes")));
+        });
 }
 
 namespace
@@ -277,11 +270,12 @@ QString movimento(int tipo, const QString &de, const QString &data, const QStrin
                   const QString &pagamento, const QString &condicao, const QString &grupo)
 {
     return QStringLiteral(
-               "SELECT C.EMPRESA, B.TCEMT_DIVIDA AS DVPB_NUMSEQUENCIAL, %1 AS MDVPB_DATA, %2 AS "
-               "MDVPB_TIPO, %3 AS MDVPB_VALOR, %4, CAST(B.NEMPG AS INTEGER) AS EMP_NUMERO, "
-               "CAST(EXTRACT(YEAR FROM B.DATAE) AS VARCHAR(4)) AS ANOEMP FROM DESPES B INNER JOIN "
-               "DESDIS C ON C.FICHA = B.FICHA %5 WHERE b.elemento in (71,72,73,74,77) AND "
-               "%6 AND EXTRACT(MONTH FROM %1) = ? %7")
+               "SELECT C.EMPRESA, B.TCEMT_DIVIDA AS DVPB_NUMSEQUENCIAL, %1 AS MDVPB_DATA, %2 AS MDVPB_TIPO, "
+               "%3 AS MDVPB_VALOR, %4, CAST(B.NEMPG AS INTEGER) AS EMP_NUMERO, "
+               "CAST(EXTRACT(YEAR FROM B.DATAE) AS VARCHAR(4)) AS ANOEMP "
+               "FROM DESPES B "
+               "INNER JOIN DESDIS C ON C.FICHA = B.FICHA %5 "
+               "WHERE b.elemento in (71,72,73,74,77) AND %6 AND EXTRACT(MONTH FROM %1) = ? %7")
         .arg(data)
         .arg(tipo)
         .arg(valor, pagamento, de, condicao, grupo);
@@ -292,79 +286,77 @@ QString movimento(int tipo, const QString &de, const QString &data, const QStrin
 void MOVIMENTO_DIVIDA_PUBLICA(ContextoGeracao &c)
 {
     MotorGeracao &m = c.motor();
-    c.ArqXML = QStringLiteral("MOVIMENTO_DIVIDA_PUBLICA.XML");
-    c.VarChavePrimaria.clear();
-    if (!m.CRIAR_ARQ())
-        return;
-    TabelaMemoria &t = m.dados().recriar(QStringLiteral("Movimento_Divida_Publica"));
+    m.gerarArquivo(
+        {QStringLiteral("MOVIMENTO_DIVIDA_PUBLICA.XML"),
+         QStringLiteral("Movimento_Divida_Publica"),
+         {},
+         true},
+        [&] {
+            const QString semPagamento = QStringLiteral(
+                "CAST(NULL AS INTEGER) AS PARCELA_DIVIDA, CAST(NULL AS DATE) AS VENCI, CAST(NULL AS "
+                "VARCHAR(3)) AS ORGAO, CAST(NULL AS VARCHAR(3)) AS UNIDADE");
+            const QString comPagamento = QStringLiteral("D.PARCELA_DIVIDA, E.VENCI, C.ORGAO, C.UNIDADE");
+            const QString liquidacao = QStringLiteral("INNER JOIN VIEWLIQ A ON B.PKEMP = A.PKEMP");
+            const QString pagamento =
+                QStringLiteral("INNER JOIN RATEIO_PAGAMENTO A ON B.PKEMP = A.PKEMP "
+                               "INNER JOIN DESSUB D ON D.PKEMP = A.PKEMP AND D.NUMSUB = A.NUMSUB "
+                               "INNER JOIN VIEWLIQ E ON E.PKEMP = D.PKEMP AND E.NUMSUB = D.NUMLIQ");
+            // Entity, debt, date, instalment, due date, organ, unit, commitment and its year.
+            const QString grupo = QStringLiteral("GROUP BY 1, 2, 3, 6, 7, 8, 9, 10, 11");
+            const QString data = QStringLiteral("A.DATAE");
+            const QString dataPagamento = QStringLiteral("A.DTLAN");
+            // Ties of one date go by type, debt and commitment, so the sequence numbers come out the same on
+            // every run.
+            const QString texto = movimento(6, liquidacao, data, QStringLiteral("A.VADEM"), semPagamento,
+                                            QStringLiteral("A.VADEM > 0"), {}) +
+                                  QStringLiteral(" UNION ALL ") +
+                                  movimento(8, liquidacao, data, QStringLiteral("A.VADEM * -1"), semPagamento,
+                                            QStringLiteral("A.VADEM < 0"), {}) +
+                                  QStringLiteral(" UNION ALL ") +
+                                  movimento(4, pagamento, dataPagamento, QStringLiteral("SUM(A.VALOR)"),
+                                            comPagamento, QStringLiteral("A.VALOR > 0"), grupo) +
+                                  QStringLiteral(" UNION ALL ") +
+                                  movimento(10, pagamento, dataPagamento, QStringLiteral("SUM(A.VALOR) * -1"),
+                                            comPagamento, QStringLiteral("A.VALOR < 0"), grupo) +
+                                  QStringLiteral(" ORDER BY 3, 4, 2, 10");
+            const int mes = c.Mes.toInt();
+            return FragmentoSQL{texto, {mes, mes, mes, mes}};
+        },
+        [&](LinhaArquivo &l) {
+            TabelaMemoria &t = l.registros();
+            const QString empenho = l.coluna(QStringLiteral("EMP_NUMERO"));
+            const bool pago = l.coluna(QStringLiteral("MDVPB_TIPO")) == QLatin1String("4");
+            const QString parcela = l.coluna(QStringLiteral("PARCELA_DIVIDA"));
+            const QString divida = l.coluna(QStringLiteral("DVPB_NUMSEQUENCIAL"));
+            if (pago && Empty(parcela))
+                registrar(
+                    m, SEM_PARCELA, QStringLiteral("Número da Parcela da Divida não pode ser vazio"), {},
+                    QStringLiteral("Entre no Módulo Contas > Parcela > e altere a Parcela do Empenho: ") +
+                        empenho);
+            if (Empty(divida))
+                registrar(
+                    m, SEM_DIVIDA, QStringLiteral("Número da Divida não pode ser vazio. Empenho: ") + empenho,
+                    QStringLiteral("Número da Dívida não pode ser vazio. Empenho: ") + empenho,
+                    QStringLiteral("Entre no Módulo Contas > Empenho > e altere o Empenho: ") + empenho);
 
-    const QString semPagamento =
-        QStringLiteral("CAST(NULL AS INTEGER) AS PARCELA_DIVIDA, CAST(NULL AS DATE) AS VENCI, CAST(NULL AS "
-                       "VARCHAR(3)) AS ORGAO, CAST(NULL AS VARCHAR(3)) AS UNIDADE");
-    const QString comPagamento = QStringLiteral("D.PARCELA_DIVIDA, E.VENCI, C.ORGAO, C.UNIDADE");
-    const QString liquidacao = QStringLiteral("INNER JOIN VIEWLIQ A ON B.PKEMP = A.PKEMP");
-    const QString pagamento = QStringLiteral(
-        "INNER JOIN RATEIO_PAGAMENTO A ON B.PKEMP = A.PKEMP INNER JOIN DESSUB D ON D.PKEMP = "
-        "A.PKEMP AND D.NUMSUB = A.NUMSUB INNER JOIN VIEWLIQ E ON E.PKEMP = D.PKEMP AND E.NUMSUB = "
-        "D.NUMLIQ");
-    // Entity, debt, date, instalment, due date, organ, unit, commitment and its year.
-    const QString grupo = QStringLiteral("GROUP BY 1, 2, 3, 6, 7, 8, 9, 10, 11");
-    const QString data = QStringLiteral("A.DATAE");
-    const QString dataPagamento = QStringLiteral("A.DTLAN");
-    // Ties of one date go by type, debt and commitment, so the sequence numbers come out the same on
-    // every run.
-    const QString texto = movimento(6, liquidacao, data, QStringLiteral("A.VADEM"), semPagamento,
-                                    QStringLiteral("A.VADEM > 0"), {}) +
-                          QStringLiteral(" UNION ALL ") +
-                          movimento(8, liquidacao, data, QStringLiteral("A.VADEM * -1"), semPagamento,
-                                    QStringLiteral("A.VADEM < 0"), {}) +
-                          QStringLiteral(" UNION ALL ") +
-                          movimento(4, pagamento, dataPagamento, QStringLiteral("SUM(A.VALOR)"), comPagamento,
-                                    QStringLiteral("A.VALOR > 0"), grupo) +
-                          QStringLiteral(" UNION ALL ") +
-                          movimento(10, pagamento, dataPagamento, QStringLiteral("SUM(A.VALOR) * -1"),
-                                    comPagamento, QStringLiteral("A.VALOR < 0"), grupo) +
-                          QStringLiteral(" ORDER BY 3, 4, 2, 10");
-    const int mes = c.Mes.toInt();
-    m.SQL(texto, true, {mes, mes, mes, mes});
-
-    TabelaMemoria &g = m.CdsGeral();
-    while (!g.fim()) {
-        const QString empenho = g.texto(QStringLiteral("EMP_NUMERO"));
-        const bool pago = g.texto(QStringLiteral("MDVPB_TIPO")) == QLatin1String("4");
-        const QString parcela = g.texto(QStringLiteral("PARCELA_DIVIDA"));
-        const QString divida = g.texto(QStringLiteral("DVPB_NUMSEQUENCIAL"));
-        if (pago && Empty(parcela))
-            registrar(m, SEM_PARCELA, QStringLiteral("Número da Parcela da Divida não pode ser vazio"), {},
-                      QStringLiteral("Entre no Módulo Contas > Parcela > e altere a Parcela do Empenho: ") +
-                          empenho);
-        if (Empty(divida))
-            registrar(m, SEM_DIVIDA,
-                      QStringLiteral("Número da Divida não pode ser vazio. Empenho: ") + empenho,
-                      QStringLiteral("Número da Dívida não pode ser vazio. Empenho: ") + empenho,
-                      QStringLiteral("Entre no Módulo Contas > Empenho > e altere o Empenho: ") + empenho);
-
-        const int r = t.acrescentar();
-        if (!Empty(divida))
-            t.definir(r, QStringLiteral("DVPB_NumSequencial"),
-                      inteiro(m, divida, QStringLiteral("DVPB_NumSequencial")));
-        t.definir(r, QStringLiteral("MDVPB_Data"), m.Ret(D, g.texto(QStringLiteral("MDVPB_DATA")), 10));
-        t.definir(r, QStringLiteral("MDVPB_Tipo"), g.valor(QStringLiteral("MDVPB_TIPO")));
-        t.definir(r, QStringLiteral("MDVPB_NumSequencial"), m.registroAtual());
-        t.definir(r, QStringLiteral("MDVPB_Valor"), m.Ret(V, g.texto(QStringLiteral("MDVPB_VALOR")), 2));
-        if (pago) {
-            if (!Empty(parcela))
-                t.definir(r, QStringLiteral("MDVPB_NumParcela"),
-                          inteiro(m, parcela, QStringLiteral("MDVPB_NumParcela")));
-            t.definir(r, QStringLiteral("MDVPB_DataVencimento"),
-                      m.Ret(D, g.texto(QStringLiteral("VENCI")), 10));
-            CodigosDespesa::definirEmpenho(
-                t, r, c, g.texto(QStringLiteral("ORGAO")), g.texto(QStringLiteral("UNIDADE")),
-                CodigosDespesa::numeroEmpenho(empenho, g.texto(QStringLiteral("ANOEMP"))));
-        }
-        m.Incrementar();
-    }
-    m.Fecha_arq(t.quantidade(), t);
+            const int r = l.acrescentar();
+            if (!Empty(divida))
+                l.definir(QStringLiteral("DVPB_NumSequencial"),
+                          inteiro(m, divida, QStringLiteral("DVPB_NumSequencial")));
+            l.data(QStringLiteral("MDVPB_Data"), l.coluna(QStringLiteral("MDVPB_DATA")));
+            l.definir(QStringLiteral("MDVPB_Tipo"), l.valorColuna(QStringLiteral("MDVPB_TIPO")));
+            l.definir(QStringLiteral("MDVPB_NumSequencial"), l.registro());
+            l.valor(QStringLiteral("MDVPB_Valor"), l.coluna(QStringLiteral("MDVPB_VALOR")));
+            if (pago) {
+                if (!Empty(parcela))
+                    l.definir(QStringLiteral("MDVPB_NumParcela"),
+                              inteiro(m, parcela, QStringLiteral("MDVPB_NumParcela")));
+                l.data(QStringLiteral("MDVPB_DataVencimento"), l.coluna(QStringLiteral("VENCI")));
+                CodigosDespesa::definirEmpenho(
+                    t, r, c, l.coluna(QStringLiteral("ORGAO")), l.coluna(QStringLiteral("UNIDADE")),
+                    CodigosDespesa::numeroEmpenho(empenho, l.coluna(QStringLiteral("ANOEMP"))));
+            }
+        });
 }
 
 void registrarGeradoresDividaPublica(TDMAplic2017 &dados, RegistroGeradores &registro)

@@ -48,8 +48,9 @@ const QString ELEMENTOS_DOCUMENTO = QStringLiteral("('30','32','35','36','37','3
 // document, for the elements above; null for every other element.
 QString tipoDocumentoSQL(const QString &elemento, const QString &documento)
 {
-    return QStringLiteral("CASE WHEN %1 IN %3 THEN   CASE     WHEN %2 LIKE '%NOTA FISCAL%' THEN '1'     WHEN "
-                          "%2 LIKE '%RECIBO%' THEN '2'     ELSE '4'   END ELSE NULL END")
+    return QStringLiteral("CASE WHEN %1 IN %3 THEN CASE WHEN %2 LIKE '%NOTA FISCAL%' THEN '1' "
+                          "  WHEN %2 LIKE '%RECIBO%' THEN '2' ELSE '4' END "
+                          "ELSE NULL END")
         .arg(elemento, documento, ELEMENTOS_DOCUMENTO);
 }
 
@@ -58,47 +59,55 @@ QString tipoDocumentoSQL(const QString &elemento, const QString &documento)
 // one of the elements that carry a document type.
 const QString PAGAMENTO_RECIBO =
     QStringLiteral(
-        "SELECT distinct   VIEWVAPAG.PKEMP FROM   VIEWVAPAG   INNER JOIN DESPES ON DESPES.PKEMP = "
-        "VIEWVAPAG.PKEMP   INNER JOIN DESSUB ON DESSUB.pkemp = VIEWVAPAG.pkemp AND DESSUB.numsub = "
-        "VIEWVAPAG.numsub   INNER JOIN VIEWLIQ ON VIEWLIQ.pkemp = DESSUB.pkemp  AND VIEWLIQ.numsub = "
-        "DESSUB.numliq   LEFT JOIN DESDIS ON DESDIS.FICHA = DESPES.FICHA WHERE   DESDIS.EMPRESA = ?   AND "
-        "EXTRACT(MONTH FROM VIEWLIQ.DATAE) = ?   AND EXTRACT(YEAR FROM VIEWLIQ.DATAE) = (SELECT CADCLI.MEXER "
-        "FROM CADCLI)   AND DESDIS.EXTRA = 'N'   and VIEWLIQ.DOC LIKE '%RECIBO%'   AND DESPES.ELEMENTO IN ") +
+        "SELECT distinct VIEWVAPAG.PKEMP "
+        "FROM VIEWVAPAG "
+        "INNER JOIN DESPES ON DESPES.PKEMP = VIEWVAPAG.PKEMP "
+        "INNER JOIN DESSUB ON DESSUB.pkemp = VIEWVAPAG.pkemp AND DESSUB.numsub = VIEWVAPAG.numsub "
+        "INNER JOIN VIEWLIQ ON VIEWLIQ.pkemp = DESSUB.pkemp AND VIEWLIQ.numsub = DESSUB.numliq "
+        "LEFT JOIN DESDIS ON DESDIS.FICHA = DESPES.FICHA "
+        "WHERE DESDIS.EMPRESA = ? AND EXTRACT(MONTH FROM VIEWLIQ.DATAE) = ? "
+        "AND EXTRACT(YEAR FROM VIEWLIQ.DATAE) = (SELECT CADCLI.MEXER FROM CADCLI) AND DESDIS.EXTRA = 'N' "
+        "and VIEWLIQ.DOC LIKE '%RECIBO%' AND DESPES.ELEMENTO IN ") +
     ELEMENTOS_DOCUMENTO +
     QStringLiteral("   AND DESDIS.ORGAO = ?   AND DESDIS.UNIDADE = ?   AND DESPES.NEMPG = ?   AND "
                    "VIEWLIQ.NUMSUB = ?");
 
 // An invoice of the liquidation other than the blank number "000000000000".
 const QString CONSULTA_NOTA_FISCAL = QStringLiteral(
-    "SELECT FIRST 1   A.NOTA FROM   NOTA A   INNER JOIN VIEWLIQ B ON B.PKEMP = A.PKEMP AND B.NUMSUB = "
-    "A.NUMSUB   INNER JOIN DESPES C ON C.PKEMP = B.PKEMP   INNER JOIN DESDIS D ON D.FICHA = C.FICHA WHERE  "
-    " A.NOTA <> '000000000000'   AND D.EXTRA = 'N'   AND B.VADEM > 0   and B.DOC LIKE '%NOTA FISCAL%'   "
-    "AND EXTRACT(MONTH FROM B.DATAE) = ?   AND EXTRACT(YEAR FROM B.DATAE) = (SELECT CADCLI.MEXER FROM "
-    "CADCLI)   AND D.ORGAO = ?   AND D.UNIDADE = ?   AND C.NEMPG = ?   AND B.NUMSUB = ?");
+    "SELECT FIRST 1 A.NOTA "
+    "FROM NOTA A "
+    "INNER JOIN VIEWLIQ B ON B.PKEMP = A.PKEMP AND B.NUMSUB = A.NUMSUB "
+    "INNER JOIN DESPES C ON C.PKEMP = B.PKEMP "
+    "INNER JOIN DESDIS D ON D.FICHA = C.FICHA "
+    "WHERE A.NOTA <> '000000000000' AND D.EXTRA = 'N' AND B.VADEM > 0 and B.DOC LIKE '%NOTA FISCAL%' "
+    "AND EXTRACT(MONTH FROM B.DATAE) = ? AND EXTRACT(YEAR FROM B.DATAE) = (SELECT CADCLI.MEXER FROM CADCLI) "
+    "AND D.ORGAO = ? AND D.UNIDADE = ? AND C.NEMPG = ? AND B.NUMSUB = ?");
 
 // The authoriser registration of the liquidation's authorisation period.
-const QString AUTORIZADOR_PERIODO =
-    QStringLiteral("SELECT FIRST 1 B.PORT   FROM VIEWLIQ A  INNER JOIN ORDENPER B ON B.CODPER = A.CODPER  "
-                   "WHERE A.PKEMP  = ?   AND A.NUMSUB = ?");
+const QString AUTORIZADOR_PERIODO = QStringLiteral("SELECT FIRST 1 B.PORT "
+                                                   "FROM VIEWLIQ A "
+                                                   "INNER JOIN ORDENPER B ON B.CODPER = A.CODPER "
+                                                   "WHERE A.PKEMP = ? AND A.NUMSUB = ?");
 
 // The payments of a liquidation on 3.3.90.35, 3.3.90.36 or 3.3.90.39 with the date of their payment order
 // and the document type of the liquidation, the earliest payment order first.
 QString pagamentoLiquidacao()
 {
     return QStringLiteral(
-               "SELECT distinct   ordpag.DATAE AS DataLiq,   ordpag.DATAE AS DataPag,   %1 AS TipoDOC FROM   "
-               "VIEWVAPAG   INNER JOIN DESPES ON DESPES.PKEMP = VIEWVAPAG.PKEMP   INNER JOIN DESSUB ON "
-               "DESSUB.pkemp = VIEWVAPAG.pkemp AND DESSUB.numsub = VIEWVAPAG.numsub   INNER JOIN VIEWLIQ ON "
-               "VIEWLIQ.pkemp = DESSUB.pkemp  AND VIEWLIQ.numsub = DESSUB.numliq   LEFT JOIN DESDIS ON "
-               "DESDIS.FICHA = DESPES.FICHA   INNER JOIN DESFOR ON DESFOR.CODIF = DESPES.CODIF   LEFT JOIN "
-               "subord ON SUBORD.pkemp = DESSUB.pkemp AND SUBORD.numsub = DESSUB.numsub   LEFT JOIN ordpag "
-               "ON "
-               "ordpag.ordpg = subord.ordpg   LEFT JOIN TABCATEC ON TABCATEC.CATEC = DESPES.CATEC OR "
-               "TABCATEC.CATEC = DESPES.CATEC_ANT WHERE   DESDIS.EMPRESA = ?   AND despes.NEMPG = ?   AND "
-               "viewliq.numSUB = ?   AND DESDIS.EXTRA = 'N'   AND "
-               "(despes.catec||Coalesce(despes.subdesdobro, "
-               "'00') LIKE '%3.3.90.35%'     OR despes.catec||Coalesce(despes.subdesdobro, '00') LIKE "
-               "'%3.3.90.36%'     OR despes.catec||Coalesce(despes.subdesdobro, '00') LIKE '%3.3.90.39%') "
+               "SELECT distinct ordpag.DATAE AS DataLiq, ordpag.DATAE AS DataPag, %1 AS TipoDOC "
+               "FROM VIEWVAPAG "
+               "INNER JOIN DESPES ON DESPES.PKEMP = VIEWVAPAG.PKEMP "
+               "INNER JOIN DESSUB ON DESSUB.pkemp = VIEWVAPAG.pkemp AND DESSUB.numsub = VIEWVAPAG.numsub "
+               "INNER JOIN VIEWLIQ ON VIEWLIQ.pkemp = DESSUB.pkemp AND VIEWLIQ.numsub = DESSUB.numliq "
+               "LEFT JOIN DESDIS ON DESDIS.FICHA = DESPES.FICHA "
+               "INNER JOIN DESFOR ON DESFOR.CODIF = DESPES.CODIF "
+               "LEFT JOIN subord ON SUBORD.pkemp = DESSUB.pkemp AND SUBORD.numsub = DESSUB.numsub "
+               "LEFT JOIN ordpag ON ordpag.ordpg = subord.ordpg "
+               "LEFT JOIN TABCATEC ON TABCATEC.CATEC = DESPES.CATEC OR TABCATEC.CATEC = DESPES.CATEC_ANT "
+               "WHERE DESDIS.EMPRESA = ? AND despes.NEMPG = ? AND viewliq.numSUB = ? AND DESDIS.EXTRA = 'N' "
+               "AND (despes.catec||Coalesce(despes.subdesdobro, '00') LIKE '%3.3.90.35%' "
+               "  OR despes.catec||Coalesce(despes.subdesdobro, '00') LIKE '%3.3.90.36%' "
+               "  OR despes.catec||Coalesce(despes.subdesdobro, '00') LIKE '%3.3.90.39%') "
                "ORDER BY 2")
         .arg(tipoDocumentoSQL(QStringLiteral("DESPES.ELEMENTO"), QStringLiteral("viewliq.DOC")));
 }
@@ -131,33 +140,6 @@ void VerificaDataPagamento(MotorGeracao &m, ConsultaPreparada &pagamentos, const
 void LIQUIDACAO_EMPENHO(ContextoGeracao &c)
 {
     MotorGeracao &m = c.motor();
-    c.ArqXML = QStringLiteral("LIQUIDACAO_EMPENHO.XML");
-    c.VarChavePrimaria.clear();
-    if (!m.CRIAR_ARQ())
-        return;
-    TabelaMemoria &t = m.dados().recriar(QStringLiteral("Liquidacao_Empenho"));
-
-    const FragmentoSQL convenio = m.PreparaSQL_CONV_NUMADITIVO();
-    const FragmentoSQL mes = CodigosDespesa::mesDoExercicio(QStringLiteral("A.DATAE"), c);
-    m.SQL(QStringLiteral(
-              "SELECT   C.EMPRESA,   C.ORGAO,   C.UNIDADE,   B.NEMPG,   EXTRACT(YEAR FROM B.DATAE) AS "
-              "ANOEMPENHO,   A.NUMSUB,   EXTRACT(YEAR FROM A.DATAE) AS ANOLIQUIDACAO,   A.DATAE AS "
-              "LIQ_DATA,   A.VADEM AS LIQ_VALOR,   I.MATRICULA_TCE AS PESS_MATRICULA,   CV.NUMCONV "
-              "AS CONV_NUMERO,   CV.ANO AS ANOCONVENIO, ") +
-              convenio.texto + QStringLiteral("  ") +
-              tipoDocumentoSQL(QStringLiteral("B.ELEMENTO"), QStringLiteral("A.DOC")) +
-              QStringLiteral(
-                  " AS LIQ_TIPODOCUMENTOHABIL,   A.PKEMP,   B.CATEC,   SUBSTRING(F.matricula from 1 for "
-                  "10) AS PESS_MATRICULARESPATESTO,   A.DTATESTO AS LIQ_DATAATESTO FROM   VIEWLIQ A   "
-                  "INNER JOIN DESPES B ON B.PKEMP = A.PKEMP   INNER JOIN DESDIS C ON C.FICHA = B.FICHA  "
-                  " INNER JOIN TABEMPRESA D ON D.EMPRESA = C.EMPRESA   LEFT JOIN CADCONV CV ON "
-                  "CV.CONVENIO = B.CONVENIO   LEFT JOIN TABAUTORIZADOR I ON I.PODER = C.PODER AND "
-                  "I.ORGAO = C.ORGAO AND I.UNIDADE = C.UNIDADE   LEFT JOIN DESFOR F ON F.codif = "
-                  "A.CODIF_RESPATESTO WHERE   C.EXTRA = 'N'   AND B.TPEM not in ('RD', 'AN', 'DA')   "
-                  "AND A.VADEM > 0   AND ") +
-              mes.texto + QStringLiteral(" ORDER BY A.DATAE,B.NEMPG,A.NUMSUB ASCENDING"),
-          true, convenio.parametros + mes.parametros);
-
     // The look-ups are prepared once and run with each row's values. The entity bound is the row's own,
     // which is the chosen one whenever an entity is chosen.
     ConsultaPreparada pagamentos(m.banco(), pagamentoLiquidacao());
@@ -165,237 +147,267 @@ void LIQUIDACAO_EMPENHO(ContextoGeracao &c)
     ConsultaPreparada notaFiscal(m.banco(), CONSULTA_NOTA_FISCAL);
     ConsultaPreparada autorizadorPeriodo(m.banco(), AUTORIZADOR_PERIODO);
     const bool autorizacaoPorPeriodo = c.CkAutorizacaoDaLiquidacaoPorPeriodo == S;
+    m.gerarArquivo(
+        {QStringLiteral("LIQUIDACAO_EMPENHO.XML"), QStringLiteral("Liquidacao_Empenho"), {}, true},
+        [&] {
+            const FragmentoSQL convenio = m.PreparaSQL_CONV_NUMADITIVO();
+            const FragmentoSQL mes = CodigosDespesa::mesDoExercicio(QStringLiteral("A.DATAE"), c);
+            return FragmentoSQL{
+                QStringLiteral(
+                    "SELECT C.EMPRESA, C.ORGAO, C.UNIDADE, B.NEMPG, "
+                    "EXTRACT(YEAR FROM B.DATAE) AS ANOEMPENHO, A.NUMSUB, "
+                    "EXTRACT(YEAR FROM A.DATAE) AS ANOLIQUIDACAO, A.DATAE AS LIQ_DATA, A.VADEM AS LIQ_VALOR, "
+                    "I.MATRICULA_TCE AS PESS_MATRICULA, CV.NUMCONV AS CONV_NUMERO, CV.ANO AS ANOCONVENIO, ") +
+                    convenio.texto + QStringLiteral("  ") +
+                    tipoDocumentoSQL(QStringLiteral("B.ELEMENTO"), QStringLiteral("A.DOC")) +
+                    QStringLiteral(
+                        " AS LIQ_TIPODOCUMENTOHABIL, A.PKEMP, B.CATEC, "
+                        "SUBSTRING(F.matricula from 1 for 10) AS PESS_MATRICULARESPATESTO, "
+                        "A.DTATESTO AS LIQ_DATAATESTO "
+                        "FROM VIEWLIQ A "
+                        "INNER JOIN DESPES B ON B.PKEMP = A.PKEMP "
+                        "INNER JOIN DESDIS C ON C.FICHA = B.FICHA "
+                        "INNER JOIN TABEMPRESA D ON D.EMPRESA = C.EMPRESA "
+                        "LEFT JOIN CADCONV CV ON CV.CONVENIO = B.CONVENIO "
+                        "LEFT JOIN TABAUTORIZADOR I ON I.PODER = C.PODER AND I.ORGAO = C.ORGAO "
+                        "AND I.UNIDADE = C.UNIDADE "
+                        "LEFT JOIN DESFOR F ON F.codif = A.CODIF_RESPATESTO "
+                        "WHERE C.EXTRA = 'N' AND B.TPEM not in ('RD', 'AN', 'DA') AND A.VADEM > 0 AND ") +
+                    mes.texto + QStringLiteral(" ORDER BY A.DATAE,B.NEMPG,A.NUMSUB ASCENDING"),
+                convenio.parametros + mes.parametros};
+        },
+        [&](LinhaArquivo &l) {
+            TabelaMemoria &t = l.registros();
+            const QVariant empresa = l.valorColuna(QStringLiteral("EMPRESA"));
+            const QString orgao = l.coluna(QStringLiteral("ORGAO"));
+            const QString unidade = l.coluna(QStringLiteral("UNIDADE"));
+            const QString nempg = l.coluna(QStringLiteral("NEMPG"));
+            const QString sequencia = l.coluna(QStringLiteral("NUMSUB"));
+            const QString data = m.Ret(D, l.coluna(QStringLiteral("LIQ_DATA")), 10);
+            const QString tipoDocumento = l.coluna(QStringLiteral("LIQ_TIPODOCUMENTOHABIL"));
+            const QString numeroLiquidacao =
+                QStringLiteral("\"") + nempg + QLatin1Char('/') + sequencia + QStringLiteral("\"");
 
-    TabelaMemoria &g = m.CdsGeral();
-    while (!g.fim()) {
-        const QVariant empresa = g.valor(QStringLiteral("EMPRESA"));
-        const QString orgao = g.texto(QStringLiteral("ORGAO"));
-        const QString unidade = g.texto(QStringLiteral("UNIDADE"));
-        const QString nempg = g.texto(QStringLiteral("NEMPG"));
-        const QString sequencia = g.texto(QStringLiteral("NUMSUB"));
-        const QString data = m.Ret(D, g.texto(QStringLiteral("LIQ_DATA")), 10);
-        const QString tipoDocumento = g.texto(QStringLiteral("LIQ_TIPODOCUMENTOHABIL"));
-        const QString numeroLiquidacao =
-            QStringLiteral("\"") + nempg + QLatin1Char('/') + sequencia + QStringLiteral("\"");
+            // 1. Agreement numbers.
+            const QString convNumAditivo =
+                m.VerificaCONV_NumAditivo(l.coluna(QStringLiteral("CONV_NATUREZA")), false);
+            const QString convNumero = c.VarConvNumero;
 
-        // 1. Agreement numbers.
-        const QString convNumAditivo =
-            m.VerificaCONV_NumAditivo(g.texto(QStringLiteral("CONV_NATUREZA")), false);
-        const QString convNumero = c.VarConvNumero;
+            // 2. Payment date of the receipts of some services.
+            const QString classificacao = l.coluna(QStringLiteral("CATEC")).left(9);
+            if (classificacao == QLatin1String("3.3.90.35") || classificacao == QLatin1String("3.3.90.36") ||
+                classificacao == QLatin1String("3.3.90.39"))
+                VerificaDataPagamento(m, pagamentos, empresa, nempg, sequencia, data);
 
-        // 2. Payment date of the receipts of some services.
-        const QString classificacao = g.texto(QStringLiteral("CATEC")).left(9);
-        if (classificacao == QLatin1String("3.3.90.35") || classificacao == QLatin1String("3.3.90.36") ||
-            classificacao == QLatin1String("3.3.90.39"))
-            VerificaDataPagamento(m, pagamentos, empresa, nempg, sequencia, data);
+            // 3. and 4. The receipt needs a payment, the invoice a registered invoice.
+            if (tipoDocumento == QLatin1String("2") &&
+                !pagamentoRecibo.primeiraLinha({empresa, c.Mes.toInt(), orgao, unidade, nempg, sequencia}))
+                registrar(m, RECIBO_SEM_PAGAMENTO,
+                          QStringLiteral(
+                              "Para Liquidação do Tipo \"Recibo\" será necessário ter um Lançamento de "
+                              "Pagamento Efetuado. Caso o lançamento não tenha Pagamento, altere o tipo de "
+                              "documento para outro. Empenho/Liquidação: ") +
+                              numeroLiquidacao);
+            if (tipoDocumento == QLatin1String("1") &&
+                !notaFiscal.primeiraLinha({c.Mes.toInt(), orgao, unidade, nempg, sequencia}))
+                registrar(m, NOTA_FISCAL_AUSENTE,
+                          QStringLiteral(
+                              "Para Liquidação do Tipo \"Nota Fiscal\" será necessário ter uma Nota Fiscal "
+                              "Cadastrada. Caso o lançamento não tenha Nota Fiscal, altere o tipo de "
+                              "documento para outro. Empenho/Liquidação: ") +
+                              numeroLiquidacao);
 
-        // 3. and 4. The receipt needs a payment, the invoice a registered invoice.
-        if (tipoDocumento == QLatin1String("2") &&
-            !pagamentoRecibo.primeiraLinha({empresa, c.Mes.toInt(), orgao, unidade, nempg, sequencia}))
-            registrar(
-                m, RECIBO_SEM_PAGAMENTO,
-                QStringLiteral("Para Liquidação do Tipo \"Recibo\" será necessário ter um Lançamento de "
-                               "Pagamento Efetuado. Caso o lançamento não tenha Pagamento, altere o tipo de "
-                               "documento para outro. Empenho/Liquidação: ") +
-                    numeroLiquidacao);
-        if (tipoDocumento == QLatin1String("1") &&
-            !notaFiscal.primeiraLinha({c.Mes.toInt(), orgao, unidade, nempg, sequencia}))
-            registrar(
-                m, NOTA_FISCAL_AUSENTE,
-                QStringLiteral("Para Liquidação do Tipo \"Nota Fiscal\" será necessário ter uma Nota Fiscal "
-                               "Cadastrada. Caso o lançamento não tenha Nota Fiscal, altere o tipo de "
-                               "documento para outro. Empenho/Liquidação: ") +
-                    numeroLiquidacao);
+            // 5. The authoriser's registration.
+            QString matricula;
+            if (autorizacaoPorPeriodo) {
+                if (const auto linha =
+                        autorizadorPeriodo.primeiraLinha({l.valorColuna(QStringLiteral("PKEMP")), sequencia}))
+                    matricula = linha->at(0).toString();
+            } else {
+                matricula = l.coluna(QStringLiteral("PESS_MATRICULA"));
+            }
+            if (vazio(matricula)) {
+                const QString resto = QStringLiteral(" do Responsável pela Liquidação não Informado. "
+                                                     "Empresa/Orgao/Unidade: ") +
+                                      l.coluna(QStringLiteral("EMPRESA")) + QLatin1Char('/') + orgao +
+                                      QLatin1Char('/') + unidade + QStringLiteral(" EMP: ") + nempg;
+                registrar(m, MATRICULA_AUTORIZADOR, QStringLiteral("Matricula") + resto,
+                          QStringLiteral("Matrícula") + resto);
+            }
 
-        // 5. The authoriser's registration.
-        QString matricula;
-        if (autorizacaoPorPeriodo) {
-            if (const auto linha =
-                    autorizadorPeriodo.primeiraLinha({g.valor(QStringLiteral("PKEMP")), sequencia}))
-                matricula = linha->at(0).toString();
-        } else {
-            matricula = g.texto(QStringLiteral("PESS_MATRICULA"));
-        }
-        if (vazio(matricula)) {
-            const QString resto = QStringLiteral(" do Responsável pela Liquidação não Informado. "
-                                                 "Empresa/Orgao/Unidade: ") +
-                                  g.texto(QStringLiteral("EMPRESA")) + QLatin1Char('/') + orgao +
-                                  QLatin1Char('/') + unidade + QStringLiteral(" EMP: ") + nempg;
-            registrar(m, MATRICULA_AUTORIZADOR, QStringLiteral("Matricula") + resto,
-                      QStringLiteral("Matrícula") + resto);
-        }
-
-        // 6. The record, whatever was logged.
-        const int r = t.acrescentar();
-        CodigosDespesa::definirEmpenho(
-            t, r, c, orgao, unidade,
-            CodigosDespesa::numeroEmpenho(nempg, g.texto(QStringLiteral("ANOEMPENHO"))));
-        t.definir(r, QStringLiteral("LIQ_Numero"),
-                  CodigosDespesa::numeroSequencia(sequencia, g.texto(QStringLiteral("ANOLIQUIDACAO"))));
-        t.definir(r, QStringLiteral("PESS_Matricula"), STRZERO(matricula.trimmed(), 10));
-        t.definir(r, QStringLiteral("LIQ_Data"), data);
-        t.definir(r, QStringLiteral("LIQ_DataAtesto"),
-                  m.Ret(D, g.texto(QStringLiteral("LIQ_DATAATESTO")), 10));
-        t.definir(r, QStringLiteral("LIQ_Valor"), m.Ret(V, g.texto(QStringLiteral("LIQ_VALOR")), 2));
-        t.definir(r, QStringLiteral("PESS_MatriculaRespAtesto"),
-                  STRZERO(g.texto(QStringLiteral("PESS_MATRICULARESPATESTO")).trimmed(), 10));
-        t.definir(r, QStringLiteral("CONV_NumAditivo"), m.Ret(S, convNumAditivo, 16));
-        t.definir(r, QStringLiteral("CONV_Numero"), m.Ret(S, convNumero, 16));
-        t.definir(r, QStringLiteral("LIQ_DataExigibilidade"), QString());
-        t.definir(r, QStringLiteral("LIQ_TipoDocumentoHabil"),
-                  tipoDocumento.isEmpty() ? QVariant() : QVariant(tipoDocumento.toLongLong()));
-        m.Incrementar();
-    }
-    m.Fecha_arq(t.quantidade(), t);
+            // 6. The record, whatever was logged.
+            const int r = l.acrescentar();
+            CodigosDespesa::definirEmpenho(
+                t, r, c, orgao, unidade,
+                CodigosDespesa::numeroEmpenho(nempg, l.coluna(QStringLiteral("ANOEMPENHO"))));
+            l.definir(QStringLiteral("LIQ_Numero"),
+                      CodigosDespesa::numeroSequencia(sequencia, l.coluna(QStringLiteral("ANOLIQUIDACAO"))));
+            l.definir(QStringLiteral("PESS_Matricula"), STRZERO(matricula.trimmed(), 10));
+            l.definir(QStringLiteral("LIQ_Data"), data);
+            l.data(QStringLiteral("LIQ_DataAtesto"), l.coluna(QStringLiteral("LIQ_DATAATESTO")));
+            l.valor(QStringLiteral("LIQ_Valor"), l.coluna(QStringLiteral("LIQ_VALOR")));
+            l.definir(QStringLiteral("PESS_MatriculaRespAtesto"),
+                      STRZERO(l.coluna(QStringLiteral("PESS_MATRICULARESPATESTO")).trimmed(), 10));
+            l.texto(QStringLiteral("CONV_NumAditivo"), convNumAditivo, 16);
+            l.texto(QStringLiteral("CONV_Numero"), convNumero, 16);
+            l.definir(QStringLiteral("LIQ_DataExigibilidade"), QString());
+            l.definir(QStringLiteral("LIQ_TipoDocumentoHabil"),
+                      tipoDocumento.isEmpty() ? QVariant() : QVariant(tipoDocumento.toLongLong()));
+        });
 }
 
 void ITEM_LIQUIDACAO_EMPENHO(ContextoGeracao &c)
 {
     MotorGeracao &m = c.motor();
-    c.ArqXML = QStringLiteral("ITEM_LIQUIDACAO_EMPENHO.XML");
-    c.VarChavePrimaria.clear();
-    if (!m.CRIAR_ARQ())
-        return;
-    TabelaMemoria &t = m.dados().recriar(QStringLiteral("Item_Liquidacao_Empenho"));
+    m.gerarArquivo(
+        {QStringLiteral("ITEM_LIQUIDACAO_EMPENHO.XML"), QStringLiteral("Item_Liquidacao_Empenho"), {}, true},
+        [&] {
+            // The court's sub-element table must be present for this file (a missing one ends the run),
+            // though the rows do not consult it.
+            m.ArqAplic(QStringLiteral("SUBELEMENTO_DESPESA"), m.dados().CdsVer3);
+            // Liquidations, then annulments (negative rows, reported against the liquidation they annul).
+            const QString colunas = QStringLiteral(
+                "SELECT D.EMPRESA, D.ORGAO AS ORG_CODIGO, D.UNIDADE AS UNOR_CODIGO, B.NEMPG, "
+                "EXTRACT(YEAR FROM B.DATAE) AS ANOEMPENHO, %1 AS LIQ_NUMERO, "
+                "EXTRACT(YEAR FROM C.DATAE) AS ANOLIQUIDACAO, B.ELEMENTO AS ELDE_CODIGO, "
+                "B.DESDOBRO AS SELDE_CODIGO, Coalesce(B.SUBDESDOBRO, '00') AS DELDE_CODIGO, "
+                "'%2' AS ILIQ_TIPOLANCAMENTO, C.DATAE AS ILIQ_DATA, '1' AS ILIQ_QUANTIDADE, "
+                "'09' AS ILIQ_UNIDADEMEDIDA, %3 AS ILIQ_VALOR, O.TCEMT_TIPOENG AS EMP_OBRATIPO "
+                "FROM VIEWLIQ C "
+                "INNER JOIN DESPES B ON B.PKEMP = C.PKEMP "
+                "INNER JOIN DESDIS D ON D.FICHA = B.FICHA "
+                "LEFT JOIN CADOBRA O ON O.NUMERO = B.CODOBRA "
+                "WHERE D.EXTRA = 'N' AND ");
+            const FragmentoSQL mes = CodigosDespesa::mesDoExercicio(QStringLiteral("C.DATAE"), c);
+            return FragmentoSQL{
+                colunas.arg(QStringLiteral("C.NUMSUB"), QStringLiteral("2"), QStringLiteral("C.VADEM")) +
+                    mes.texto +
+                    QStringLiteral(" AND B.TPEM not in ('RD', 'AN', 'DA') AND C.VADEM > 0 "
+                                   "UNION ALL ") +
+                    colunas.arg(QStringLiteral("Coalesce(C.NUMSUBA, 1)"), QStringLiteral("1"),
+                                QStringLiteral("(C.VADEM * -1)")) +
+                    mes.texto + QStringLiteral("  AND C.VADEM < 0"),
+                mes.parametros + mes.parametros};
+        },
+        [&](LinhaArquivo &l) {
+            TabelaMemoria &t = l.registros();
+            const QString empenho = CodigosDespesa::numeroEmpenho(l.coluna(QStringLiteral("NEMPG")),
+                                                                  l.coluna(QStringLiteral("ANOEMPENHO")));
+            const QString elemento = m.Ret(S, l.coluna(QStringLiteral("ELDE_CODIGO")), 2);
+            const QString subelemento = m.Ret(S, l.coluna(QStringLiteral("SELDE_CODIGO")), 2);
+            const QString subdetalhe = m.Ret(S, l.coluna(QStringLiteral("DELDE_CODIGO")), 2);
+            const bool semSubdetalhe = subdetalhe == QLatin1String("00");
 
-    // Liquidations, then annulments (negative rows, reported against the liquidation they annul).
-    const QString colunas = QStringLiteral(
-        "SELECT   D.EMPRESA,   D.ORGAO AS ORG_CODIGO,   D.UNIDADE AS UNOR_CODIGO,   B.NEMPG,   EXTRACT(YEAR "
-        "FROM B.DATAE) AS ANOEMPENHO,   %1 AS LIQ_NUMERO,   EXTRACT(YEAR FROM C.DATAE) AS ANOLIQUIDACAO,   "
-        "B.ELEMENTO AS ELDE_CODIGO,   B.DESDOBRO AS SELDE_CODIGO,   Coalesce(B.SUBDESDOBRO, '00') AS "
-        "DELDE_CODIGO,   '%2' AS ILIQ_TIPOLANCAMENTO,   C.DATAE AS ILIQ_DATA,   '1' AS ILIQ_QUANTIDADE,   "
-        "'09' AS ILIQ_UNIDADEMEDIDA,   %3 AS ILIQ_VALOR,   O.TCEMT_TIPOENG AS EMP_OBRATIPO FROM   VIEWLIQ C  "
-        " "
-        "INNER JOIN DESPES B ON B.PKEMP = C.PKEMP   INNER JOIN DESDIS D ON D.FICHA = B.FICHA   LEFT JOIN "
-        "CADOBRA O ON O.NUMERO = B.CODOBRA WHERE   D.EXTRA = 'N'   AND ");
-    const FragmentoSQL mes = CodigosDespesa::mesDoExercicio(QStringLiteral("C.DATAE"), c);
-    m.SQL(colunas.arg(QStringLiteral("C.NUMSUB"), QStringLiteral("2"), QStringLiteral("C.VADEM")) +
-              mes.texto +
-              QStringLiteral("  AND B.TPEM not in ('RD', 'AN', 'DA')   AND C.VADEM > 0 UNION ALL ") +
-              colunas.arg(QStringLiteral("Coalesce(C.NUMSUBA, 1)"), QStringLiteral("1"),
-                          QStringLiteral("(C.VADEM * -1)")) +
-              mes.texto + QStringLiteral("  AND C.VADEM < 0"),
-          true, mes.parametros + mes.parametros);
-
-    // The court's sub-element table must be present for this file (a missing one ends the run), though the
-    // rows do not consult it.
-    m.ArqAplic(QStringLiteral("SUBELEMENTO_DESPESA"), m.dados().CdsVer3);
-
-    TabelaMemoria &g = m.CdsGeral();
-    while (!g.fim()) {
-        const QString empenho = CodigosDespesa::numeroEmpenho(g.texto(QStringLiteral("NEMPG")),
-                                                              g.texto(QStringLiteral("ANOEMPENHO")));
-        const QString elemento = m.Ret(S, g.texto(QStringLiteral("ELDE_CODIGO")), 2);
-        const QString subelemento = m.Ret(S, g.texto(QStringLiteral("SELDE_CODIGO")), 2);
-        const QString subdetalhe = m.Ret(S, g.texto(QStringLiteral("DELDE_CODIGO")), 2);
-        const bool semSubdetalhe = subdetalhe == QLatin1String("00");
-
-        // The engineering-service type of the work, where the element asks for one.
-        QVariant engenharia;
-        if (CodigosDespesa::exigeTipoServicoEngenharia(elemento, subelemento)) {
-            const QString obra = g.texto(QStringLiteral("EMP_OBRATIPO"));
-            const QString resolver =
-                QStringLiteral(" => Empenho: ") + empenho + QStringLiteral(" - Elemento: ") + elemento +
-                QStringLiteral(" - SubElemento: ") + subelemento + QStringLiteral(" - Tipo de Obra: ") + obra;
-            const QString par = elemento + subelemento;
-            if (vazio(obra)) {
-                registrar(
-                    m, TIPO_ENGENHARIA_AUSENTE,
-                    QStringLiteral(
-                        "O Campo ILIQ_TipoServicoEngenharia é Obrigatório informar quando o Elemento for 51, "
-                        "independentemente do SubElemento ou  o Elemento for 36 e SubElementos for 06 ou 22 "
-                        "ou o Elemento for 39 e SubElementos for 05 ou 16 ou 21."),
-                    {}, resolver);
-            } else if (const std::optional<qlonglong> tipo =
-                           m.inteiroOuErro(obra, QStringLiteral("ILIQ_TipoServicoEngenharia"), resolver)) {
-                if (*tipo == 4 && !QStringLiteral("3622,3916").contains(par))
-                    registrar(m, TIPO_ENGENHARIA_OUTROS,
-                              QStringLiteral(
-                                  "Para o Elemento e SubElemento Escolhido o Campo "
-                                  "ILIQ_TipoServicoEngenharia (Tipo de Serviço Engenharia) não pode ser "
-                                  "04. OBSERVAÇÃO IMPORTANTE: Somente preencher este campo com o tipo 04 "
-                                  "(Outros Serviços) quando o Elemento for 36 e o SubElemento for 22 ou  "
-                                  "o Elemento for 39 e o SubElemento for 16. (vide layout Aplic)"),
+            // The engineering-service type of the work, where the element asks for one.
+            QVariant engenharia;
+            if (CodigosDespesa::exigeTipoServicoEngenharia(elemento, subelemento)) {
+                const QString obra = l.coluna(QStringLiteral("EMP_OBRATIPO"));
+                const QString resolver = QStringLiteral(" => Empenho: ") + empenho +
+                                         QStringLiteral(" - Elemento: ") + elemento +
+                                         QStringLiteral(" - SubElemento: ") + subelemento +
+                                         QStringLiteral(" - Tipo de Obra: ") + obra;
+                const QString par = elemento + subelemento;
+                if (vazio(obra)) {
+                    registrar(m, TIPO_ENGENHARIA_AUSENTE,
+                              QStringLiteral("O Campo ILIQ_TipoServicoEngenharia é Obrigatório informar "
+                                             "quando o Elemento for 51, "
+                                             "independentemente do SubElemento ou  o Elemento for 36 e "
+                                             "SubElementos for 06 ou 22 "
+                                             "ou o Elemento for 39 e SubElementos for 05 ou 16 ou 21."),
                               {}, resolver);
-                else
-                    engenharia = *tipo;
+                } else if (const std::optional<qlonglong> tipo = m.inteiroOuErro(
+                               obra, QStringLiteral("ILIQ_TipoServicoEngenharia"), resolver)) {
+                    if (*tipo == 4 && !QStringLiteral("3622,3916").contains(par))
+                        registrar(m, TIPO_ENGENHARIA_OUTROS,
+                                  QStringLiteral(
+                                      "Para o Elemento e SubElemento Escolhido o Campo "
+                                      "ILIQ_TipoServicoEngenharia (Tipo de Serviço Engenharia) não pode ser "
+                                      "04. OBSERVAÇÃO IMPORTANTE: Somente preencher este campo com o tipo 04 "
+                                      "(Outros Serviços) quando o Elemento for 36 e o SubElemento for 22 ou  "
+                                      "o Elemento for 39 e o SubElemento for 16. (vide layout Aplic)"),
+                                  {}, resolver);
+                    else
+                        engenharia = *tipo;
+                }
             }
-        }
 
-        const int r = t.acrescentar();
-        CodigosDespesa::definirEmpenho(t, r, c, g.texto(QStringLiteral("ORG_CODIGO")),
-                                       g.texto(QStringLiteral("UNOR_CODIGO")), empenho);
-        t.definir(r, QStringLiteral("LIQ_Numero"),
-                  CodigosDespesa::numeroSequencia(g.texto(QStringLiteral("LIQ_NUMERO")),
-                                                  g.texto(QStringLiteral("ANOLIQUIDACAO"))));
-        t.definir(r, QStringLiteral("ELDE_Codigo"), elemento);
-        t.definir(r, QStringLiteral("SELDE_Codigo"), subelemento);
-        t.definir(r, QStringLiteral("DELDE_Codigo"), subdetalhe);
-        t.definir(r, QStringLiteral("ILIQ_TipoLancamento"),
-                  m.Ret(S, g.texto(QStringLiteral("ILIQ_TIPOLANCAMENTO")), 1));
-        t.definir(r, QStringLiteral("ILIQ_Data"), m.Ret(D, g.texto(QStringLiteral("ILIQ_DATA")), 10));
-        t.definir(r, QStringLiteral("ILIQ_Quantidade"),
-                  semSubdetalhe ? QString() : m.Ret(V, QStringLiteral("1"), 2));
-        t.definir(r, QStringLiteral("ILIQ_UnidadeMedida"),
-                  semSubdetalhe ? QStringLiteral("99") : QStringLiteral("09"));
-        t.definir(r, QStringLiteral("ILIQ_Valor"), m.Ret(V, g.texto(QStringLiteral("ILIQ_VALOR")), 2));
-        t.definir(r, QStringLiteral("ILIQ_TipoServicoEngenharia"), engenharia);
-        m.Incrementar();
-    }
-    m.Fecha_arq(t.quantidade(), t);
+            const int r = l.acrescentar();
+            CodigosDespesa::definirEmpenho(t, r, c, l.coluna(QStringLiteral("ORG_CODIGO")),
+                                           l.coluna(QStringLiteral("UNOR_CODIGO")), empenho);
+            l.definir(QStringLiteral("LIQ_Numero"),
+                      CodigosDespesa::numeroSequencia(l.coluna(QStringLiteral("LIQ_NUMERO")),
+                                                      l.coluna(QStringLiteral("ANOLIQUIDACAO"))));
+            l.definir(QStringLiteral("ELDE_Codigo"), elemento);
+            l.definir(QStringLiteral("SELDE_Codigo"), subelemento);
+            l.definir(QStringLiteral("DELDE_Codigo"), subdetalhe);
+            l.texto(QStringLiteral("ILIQ_TipoLancamento"), l.coluna(QStringLiteral("ILIQ_TIPOLANCAMENTO")),
+                    1);
+            l.data(QStringLiteral("ILIQ_Data"), l.coluna(QStringLiteral("ILIQ_DATA")));
+            l.definir(QStringLiteral("ILIQ_Quantidade"),
+                      semSubdetalhe ? QString() : m.Ret(V, QStringLiteral("1"), 2));
+            l.definir(QStringLiteral("ILIQ_UnidadeMedida"),
+                      semSubdetalhe ? QStringLiteral("99") : QStringLiteral("09"));
+            l.valor(QStringLiteral("ILIQ_Valor"), l.coluna(QStringLiteral("ILIQ_VALOR")));
+            l.definir(QStringLiteral("ILIQ_TipoServicoEngenharia"), engenharia);
+        });
 }
 
 void ANULACAO_LIQUIDACAO_EMPENHO(ContextoGeracao &c)
 {
     MotorGeracao &m = c.motor();
-    c.ArqXML = QStringLiteral("ANULACAO_LIQUIDACAO_EMPENHO.XML");
-    c.VarChavePrimaria.clear();
-    if (!m.CRIAR_ARQ())
-        return;
-    TabelaMemoria &t = m.dados().recriar(QStringLiteral("Anulacao_Liquidacao_Empenho"));
+    m.gerarArquivo(
+        {QStringLiteral("ANULACAO_LIQUIDACAO_EMPENHO.XML"),
+         QStringLiteral("Anulacao_Liquidacao_Empenho"),
+         {},
+         true},
+        [&] {
+            // A is the annulment row, E the liquidation it annuls; rows of one annulment are summed.
+            const FragmentoSQL mes = CodigosDespesa::mesDoExercicio(QStringLiteral("A.DATAE"), c);
+            return FragmentoSQL{
+                QStringLiteral(
+                    "SELECT D.EMPRESA, D.ORGAO AS ORG_CODIGO, D.UNIDADE AS UNOR_CODIGO, B.NEMPG, "
+                    "EXTRACT(YEAR FROM B.DATAE) AS ANOEMPENHO, COALESCE(A.NUMSUBA, 1) AS LIQ_NUMERO, "
+                    "EXTRACT(YEAR FROM E.DATAE) AS ANOLIQUIDACAO, A.NUMSUB, A.DATAE AS ANUL_DATA, "
+                    "Sum((A.VADEM * -1)) AS ANUL_VALOR, "
+                    "CAST(SUBSTRING(A.PRODU FROM 1 FOR 120) AS VARCHAR(120)) AS ANUL_MOTIVO "
+                    "FROM VIEWLIQ A "
+                    "INNER JOIN DESPES B ON B.PKEMP = A.PKEMP "
+                    "INNER JOIN DESDIS D ON D.FICHA = B.FICHA "
+                    "LEFT JOIN VIEWLIQ E ON E.PKEMP = A.PKEMP AND E.NUMSUB = A.NUMSUBA "
+                    "WHERE A.VADEM < 0 AND ") +
+                    mes.texto +
+                    QStringLiteral(" AND (D.EXTRA = 'N') "
+                                   "GROUP BY 1,2,3,4,5,6,7,8,9,11"),
+                mes.parametros};
+        },
+        [&](LinhaArquivo &l) {
+            TabelaMemoria &t = l.registros();
+            const QString motivo = l.coluna(QStringLiteral("ANUL_MOTIVO"));
+            const QString notaAnulacao =
+                CodigosDespesa::numeroSequencia(l.coluna(QStringLiteral("NUMSUB")), c.Ano);
+            const QString empenho = CodigosDespesa::numeroEmpenho(l.coluna(QStringLiteral("NEMPG")),
+                                                                  l.coluna(QStringLiteral("ANOEMPENHO")));
+            if (vazio(motivo))
+                registrar(
+                    m, HISTORICO_ANULACAO_LIQUIDACAO,
+                    QStringLiteral(
+                        "Histórico da Anulação de Liquidação do Empenho não pode ser vazio (Empenho: ") +
+                        empenho + QStringLiteral(", Liquidação de Anulação: ") + notaAnulacao +
+                        QLatin1Char(')'));
+            // An annulled liquidation that is not found takes the exercise year.
+            const QString anoLiquidacao = l.coluna(QStringLiteral("ANOLIQUIDACAO"));
 
-    // A is the annulment row, E the liquidation it annuls; rows of one annulment are summed.
-    const FragmentoSQL mes = CodigosDespesa::mesDoExercicio(QStringLiteral("A.DATAE"), c);
-    m.SQL(QStringLiteral(
-              "SELECT   D.EMPRESA,   D.ORGAO AS ORG_CODIGO,   D.UNIDADE AS UNOR_CODIGO,   B.NEMPG,   "
-              "EXTRACT(YEAR FROM B.DATAE) AS ANOEMPENHO,   COALESCE(A.NUMSUBA, 1) AS LIQ_NUMERO,   "
-              "EXTRACT(YEAR FROM E.DATAE) AS ANOLIQUIDACAO,   A.NUMSUB,   A.DATAE AS ANUL_DATA,   "
-              "Sum((A.VADEM * -1)) AS ANUL_VALOR,   CAST(SUBSTRING(A.PRODU FROM 1 FOR 120) AS "
-              "VARCHAR(120)) AS ANUL_MOTIVO FROM   VIEWLIQ A   INNER JOIN DESPES B ON B.PKEMP = "
-              "A.PKEMP   INNER JOIN DESDIS D ON D.FICHA = B.FICHA   LEFT JOIN VIEWLIQ E ON E.PKEMP = "
-              "A.PKEMP AND E.NUMSUB = A.NUMSUBA WHERE   A.VADEM < 0   AND ") +
-              mes.texto + QStringLiteral("  AND (D.EXTRA = 'N') GROUP BY 1,2,3,4,5,6,7,8,9,11"),
-          true, mes.parametros);
-
-    TabelaMemoria &g = m.CdsGeral();
-    while (!g.fim()) {
-        const QString motivo = g.texto(QStringLiteral("ANUL_MOTIVO"));
-        const QString notaAnulacao =
-            CodigosDespesa::numeroSequencia(g.texto(QStringLiteral("NUMSUB")), c.Ano);
-        const QString empenho = CodigosDespesa::numeroEmpenho(g.texto(QStringLiteral("NEMPG")),
-                                                              g.texto(QStringLiteral("ANOEMPENHO")));
-        if (vazio(motivo))
-            registrar(m, HISTORICO_ANULACAO_LIQUIDACAO,
-                      QStringLiteral(
-                          "Histórico da Anulação de Liquidação do Empenho não pode ser vazio (Empenho: ") +
-                          empenho + QStringLiteral(", Liquidação de Anulação: ") + notaAnulacao +
-                          QLatin1Char(')'));
-        // An annulled liquidation that is not found takes the exercise year.
-        const QString anoLiquidacao = g.texto(QStringLiteral("ANOLIQUIDACAO"));
-
-        const int r = t.acrescentar();
-        CodigosDespesa::definirEmpenho(t, r, c, g.texto(QStringLiteral("ORG_CODIGO")),
-                                       g.texto(QStringLiteral("UNOR_CODIGO")), empenho);
-        t.definir(r, QStringLiteral("LIQ_Numero"),
-                  CodigosDespesa::numeroSequencia(g.texto(QStringLiteral("LIQ_NUMERO")),
-                                                  anoLiquidacao.isEmpty() ? c.Ano : anoLiquidacao));
-        t.definir(r, QStringLiteral("ANUL_NumNotaAnulacao"), notaAnulacao);
-        t.definir(r, QStringLiteral("ANUL_Data"), m.Ret(D, g.texto(QStringLiteral("ANUL_DATA")), 10));
-        t.definir(r, QStringLiteral("ANUL_Valor"), m.Ret(V, g.texto(QStringLiteral("ANUL_VALOR")), 2));
-        t.definir(r, QStringLiteral("ANUL_Motivo"), m.Ret(S, motivo, 120));
-        m.Incrementar();
-    }
-    m.Fecha_arq(t.quantidade(), t);
+            const int r = l.acrescentar();
+            CodigosDespesa::definirEmpenho(t, r, c, l.coluna(QStringLiteral("ORG_CODIGO")),
+                                           l.coluna(QStringLiteral("UNOR_CODIGO")), empenho);
+            l.definir(QStringLiteral("LIQ_Numero"),
+                      CodigosDespesa::numeroSequencia(l.coluna(QStringLiteral("LIQ_NUMERO")),
+                                                      anoLiquidacao.isEmpty() ? c.Ano : anoLiquidacao));
+            l.definir(QStringLiteral("ANUL_NumNotaAnulacao"), notaAnulacao);
+            l.data(QStringLiteral("ANUL_Data"), l.coluna(QStringLiteral("ANUL_DATA")));
+            l.valor(QStringLiteral("ANUL_Valor"), l.coluna(QStringLiteral("ANUL_VALOR")));
+            l.texto(QStringLiteral("ANUL_Motivo"), motivo, 120);
+        });
 }
 
 void LIQUIDACAO_EMPENHO_FONTE_REC(ContextoGeracao &c)

@@ -89,93 +89,93 @@ void verificarPDF(MotorGeracao &m, const QString &nome, const QString &nempg, co
 void NOTA_FISCAL(ContextoGeracao &c)
 {
     MotorGeracao &m = c.motor();
-    c.ArqXML = QStringLiteral("NOTA_FISCAL.XML");
-    c.VarChavePrimaria.clear();
-    if (!m.CRIAR_ARQ())
-        return;
-    TabelaMemoria &t = m.dados().recriar(QStringLiteral("Nota_Fiscal"));
-
-    const FragmentoSQL mes = CodigosDespesa::mesDoExercicio(QStringLiteral("B.DATAE"), c);
-    m.SQL(QStringLiteral(
-              "SELECT   D.EMPRESA,   D.ORGAO,   D.UNIDADE,   C.NEMPG,   EXTRACT(YEAR FROM C.DATAE) AS "
-              "ANOEMPENHO,   B.NUMSUB,   EXTRACT(YEAR FROM B.DATAE) AS ANOLIQUIDACAO,   E.INSMF,   "
-              "COALESCE(A.SERIE,'NC') AS SERIE,   A.NOTA,   A.DTLAN,   A.VALOR AS VALORNOTA,   A.VALOR AS "
-              "VALORLIQUIDO,   CAST(SUBSTRING(C.PRODU FROM 1 FOR 255) AS VARCHAR(255)) AS OBJETO,   "
-              "A.MODELO_NF,   A.COD_VERIF_ISS,   A.NFE_CHAVE_ACESSO,   A.NUMERO_COMPROV,   A.NOTAFISCAL_PDF "
-              "FROM   NOTA A   INNER JOIN VIEWLIQ B ON B.PKEMP = A.PKEMP AND B.NUMSUB = A.NUMSUB   INNER "
-              "JOIN DESPES C ON C.PKEMP = B.PKEMP   INNER JOIN DESDIS D ON D.FICHA = C.FICHA   INNER JOIN "
-              "DESFOR E ON E.CODIF = C.CODIF WHERE   A.NOTA <> '000000000000'   AND D.EXTRA = 'N'   AND "
-              "B.VADEM > 0   AND B.DOC LIKE '%NOTA FISCAL%'   AND ") +
-              mes.texto,
-          true, mes.parametros);
-
     const bool verificar = m.politica().verificaNotaFiscal;
-    TabelaMemoria &g = m.CdsGeral();
-    while (!g.fim()) {
-        const QString nempg = g.texto(QStringLiteral("NEMPG"));
-        const QString numsub = g.texto(QStringLiteral("NUMSUB"));
-        const QString nota = g.texto(QStringLiteral("NOTA"));
-        const int modelo = modeloNota(g.texto(QStringLiteral("MODELO_NF")));
-        QString pdf = g.texto(QStringLiteral("NOTAFISCAL_PDF"));
+    m.gerarArquivo(
+        {QStringLiteral("NOTA_FISCAL.XML"), QStringLiteral("Nota_Fiscal"), {}, true},
+        [&] {
+            const FragmentoSQL mes = CodigosDespesa::mesDoExercicio(QStringLiteral("B.DATAE"), c);
+            return FragmentoSQL{
+                QStringLiteral(
+                    "SELECT D.EMPRESA, D.ORGAO, D.UNIDADE, C.NEMPG, "
+                    "EXTRACT(YEAR FROM C.DATAE) AS ANOEMPENHO, B.NUMSUB, "
+                    "EXTRACT(YEAR FROM B.DATAE) AS ANOLIQUIDACAO, E.INSMF, COALESCE(A.SERIE,'NC') AS SERIE, "
+                    "A.NOTA, A.DTLAN, A.VALOR AS VALORNOTA, A.VALOR AS VALORLIQUIDO, "
+                    "CAST(SUBSTRING(C.PRODU FROM 1 FOR 255) AS VARCHAR(255)) AS OBJETO, A.MODELO_NF, "
+                    "A.COD_VERIF_ISS, A.NFE_CHAVE_ACESSO, A.NUMERO_COMPROV, A.NOTAFISCAL_PDF "
+                    "FROM NOTA A "
+                    "INNER JOIN VIEWLIQ B ON B.PKEMP = A.PKEMP AND B.NUMSUB = A.NUMSUB "
+                    "INNER JOIN DESPES C ON C.PKEMP = B.PKEMP "
+                    "INNER JOIN DESDIS D ON D.FICHA = C.FICHA "
+                    "INNER JOIN DESFOR E ON E.CODIF = C.CODIF "
+                    "WHERE A.NOTA <> '000000000000' AND D.EXTRA = 'N' AND B.VADEM > 0 "
+                    "AND B.DOC LIKE '%NOTA FISCAL%' AND ") +
+                    mes.texto,
+                mes.parametros};
+        },
+        [&](LinhaArquivo &l) {
+            TabelaMemoria &t = l.registros();
+            const QString nempg = l.coluna(QStringLiteral("NEMPG"));
+            const QString numsub = l.coluna(QStringLiteral("NUMSUB"));
+            const QString nota = l.coluna(QStringLiteral("NOTA"));
+            const int modelo = modeloNota(l.coluna(QStringLiteral("MODELO_NF")));
+            QString pdf = l.coluna(QStringLiteral("NOTAFISCAL_PDF"));
 
-        // 1. and 2. The date, then the PDF (an NF-e goes without one).
-        if (verificar) {
-            if (g.valor(QStringLiteral("DTLAN")).isNull()) {
-                registrar(m, DATA_NOTA_VAZIA,
-                          QStringLiteral("Data da Nota Fiscal não pode ser vazia (Empenho n.º ") + nempg +
-                              QLatin1Char(')'));
-            } else if (modelo == 55) {
-                pdf.clear();
-            } else {
-                verificarPDF(m, pdf, nempg, numsub, nota);
+            // 1. and 2. The date, then the PDF (an NF-e goes without one).
+            if (verificar) {
+                if (l.valorColuna(QStringLiteral("DTLAN")).isNull()) {
+                    registrar(m, DATA_NOTA_VAZIA,
+                              QStringLiteral("Data da Nota Fiscal não pode ser vazia (Empenho n.º ") + nempg +
+                                  QLatin1Char(')'));
+                } else if (modelo == 55) {
+                    pdf.clear();
+                } else {
+                    verificarPDF(m, pdf, nempg, numsub, nota);
+                }
             }
-        }
 
-        // 3. The verification code of a service invoice.
-        QString codigoVerificacao;
-        if (modelo == 2) {
-            codigoVerificacao = g.texto(QStringLiteral("COD_VERIF_ISS"));
-            if (Empty(codigoVerificacao))
-                codigoVerificacao = QStringLiteral("NÃO POSSUI");
-        }
-
-        // 4. The access key of an NF-e, written as read.
-        QString chave;
-        if (modelo == 55) {
-            chave = g.texto(QStringLiteral("NFE_CHAVE_ACESSO"));
-            if (chave.isEmpty()) {
-                const QString resto = QStringLiteral(" da NF-e não pode ser vazio (Empenho n.º ") + nempg +
-                                      QStringLiteral("/Liq: ") + numsub + QLatin1Char(')');
-                registrar(m, CHAVE_NFE_VAZIA, QStringLiteral("Numero") + resto,
-                          QStringLiteral("Número") + resto);
+            // 3. The verification code of a service invoice.
+            QString codigoVerificacao;
+            if (modelo == 2) {
+                codigoVerificacao = l.coluna(QStringLiteral("COD_VERIF_ISS"));
+                if (Empty(codigoVerificacao))
+                    codigoVerificacao = QStringLiteral("NÃO POSSUI");
             }
-        }
 
-        const int r = t.acrescentar();
-        CodigosDespesa::definirEmpenho(
-            t, r, c, g.texto(QStringLiteral("ORGAO")), g.texto(QStringLiteral("UNIDADE")),
-            CodigosDespesa::numeroEmpenho(nempg, g.texto(QStringLiteral("ANOEMPENHO"))));
-        t.definir(r, QStringLiteral("LIQ_Numero"),
-                  CodigosDespesa::numeroSequencia(numsub, g.texto(QStringLiteral("ANOLIQUIDACAO"))));
-        t.definir(r, QStringLiteral("CG_Identificacao"),
-                  m.Ret(S, MascaraCnpjCpfCei(g.texto(QStringLiteral("INSMF"))), 20));
-        t.definir(r, QStringLiteral("NTFSC_Serie"), m.Ret(S, g.texto(QStringLiteral("SERIE")), 3));
-        t.definir(r, QStringLiteral("NTFSC_Numero"), nota.mid(2, 10));
-        t.definir(r, QStringLiteral("NTFSC_Modelo"), modelo);
-        t.definir(r, QStringLiteral("NTFSC_NumeroNFE"), m.Ret(S, chave, 44));
-        t.definir(r, QStringLiteral("NTFSC_NumComprovanteSEFAZMT"),
-                  m.Ret(S, g.texto(QStringLiteral("NUMERO_COMPROV")), 9));
-        t.definir(r, QStringLiteral("NTFSC_DataNota"), m.Ret(D, g.texto(QStringLiteral("DTLAN")), 10));
-        const QString valor = m.Ret(V, g.texto(QStringLiteral("VALORNOTA")), 2);
-        t.definir(r, QStringLiteral("NTFSC_ValorNota"), valor);
-        t.definir(r, QStringLiteral("NTFSC_ValorLiquido"), valor);
-        t.definir(r, QStringLiteral("NTFSC_ValorDesconto"), m.Ret(V, QStringLiteral("0"), 2));
-        t.definir(r, QStringLiteral("NTFSC_Objeto"), m.Ret(S, g.texto(QStringLiteral("OBJETO")), 255));
-        t.definir(r, QStringLiteral("NTFSC_CodVerificacaoNFISS"), m.Ret(S, codigoVerificacao, 20));
-        t.definir(r, QStringLiteral("NTFSC_NomeArqPDF"), m.Ret(S, pdf, 22));
-        m.Incrementar();
-    }
-    m.Fecha_arq(t.quantidade(), t);
+            // 4. The access key of an NF-e, written as read.
+            QString chave;
+            if (modelo == 55) {
+                chave = l.coluna(QStringLiteral("NFE_CHAVE_ACESSO"));
+                if (chave.isEmpty()) {
+                    const QString resto = QStringLiteral(" da NF-e não pode ser vazio (Empenho n.º ") +
+                                          nempg + QStringLiteral("/Liq: ") + numsub + QLatin1Char(')');
+                    registrar(m, CHAVE_NFE_VAZIA, QStringLiteral("Numero") + resto,
+                              QStringLiteral("Número") + resto);
+                }
+            }
+
+            const int r = l.acrescentar();
+            CodigosDespesa::definirEmpenho(
+                t, r, c, l.coluna(QStringLiteral("ORGAO")), l.coluna(QStringLiteral("UNIDADE")),
+                CodigosDespesa::numeroEmpenho(nempg, l.coluna(QStringLiteral("ANOEMPENHO"))));
+            l.definir(QStringLiteral("LIQ_Numero"),
+                      CodigosDespesa::numeroSequencia(numsub, l.coluna(QStringLiteral("ANOLIQUIDACAO"))));
+            l.texto(QStringLiteral("CG_Identificacao"), MascaraCnpjCpfCei(l.coluna(QStringLiteral("INSMF"))),
+                    20);
+            l.texto(QStringLiteral("NTFSC_Serie"), l.coluna(QStringLiteral("SERIE")), 3);
+            l.definir(QStringLiteral("NTFSC_Numero"), nota.mid(2, 10));
+            l.definir(QStringLiteral("NTFSC_Modelo"), modelo);
+            l.texto(QStringLiteral("NTFSC_NumeroNFE"), chave, 44);
+            l.texto(QStringLiteral("NTFSC_NumComprovanteSEFAZMT"), l.coluna(QStringLiteral("NUMERO_COMPROV")),
+                    9);
+            l.data(QStringLiteral("NTFSC_DataNota"), l.coluna(QStringLiteral("DTLAN")));
+            const QString valor = m.Ret(V, l.coluna(QStringLiteral("VALORNOTA")), 2);
+            l.definir(QStringLiteral("NTFSC_ValorNota"), valor);
+            l.definir(QStringLiteral("NTFSC_ValorLiquido"), valor);
+            l.valor(QStringLiteral("NTFSC_ValorDesconto"), QStringLiteral("0"));
+            l.texto(QStringLiteral("NTFSC_Objeto"), l.coluna(QStringLiteral("OBJETO")), 255);
+            l.texto(QStringLiteral("NTFSC_CodVerificacaoNFISS"), codigoVerificacao, 20);
+            l.texto(QStringLiteral("NTFSC_NomeArqPDF"), pdf, 22);
+        });
 }
 
 void registrarGeradoresNotaFiscal(TDMAplic2017 &dados, RegistroGeradores &registro)

@@ -30,13 +30,15 @@ QString pagamentoOrcamentario(const QString &empenho, const QString &ficha)
 QString selecaoPagamento(const QString &convenio, const QString &valor, const QString &condicao,
                          const QString &mes)
 {
-    return QStringLiteral(
-               "SELECT   D.EMPRESA,   A.ORDPG,   EXTRACT(YEAR FROM A.DTLAN) AS ANOPAGAMENTO,   A.DTLAN,   "
-               "CV.NUMCONV AS CONV_NUMERO,   CV.ANO AS ANOCONVENIO, ") +
+    return QStringLiteral("SELECT D.EMPRESA, A.ORDPG, EXTRACT(YEAR FROM A.DTLAN) AS ANOPAGAMENTO, A.DTLAN, "
+                          "CV.NUMCONV AS CONV_NUMERO, CV.ANO AS ANOCONVENIO, ") +
            convenio + QStringLiteral("  ") + valor +
-           QStringLiteral(" AS VALOR FROM   RATEIO_PAGAMENTO A   INNER JOIN DESPES C ON C.PKEMP = A.PKEMP   "
-                          "INNER JOIN DESDIS D ON D.FICHA = C.FICHA   LEFT JOIN CADCONV CV ON CV.CONVENIO = "
-                          "C.CONVENIO WHERE ") +
+           QStringLiteral(" AS VALOR "
+                          "FROM RATEIO_PAGAMENTO A "
+                          "INNER JOIN DESPES C ON C.PKEMP = A.PKEMP "
+                          "INNER JOIN DESDIS D ON D.FICHA = C.FICHA "
+                          "LEFT JOIN CADCONV CV ON CV.CONVENIO = C.CONVENIO "
+                          "WHERE ") +
            mes + QStringLiteral(" AND ") + pagamentoOrcamentario(QStringLiteral("C"), QStringLiteral("D")) +
            QStringLiteral(" AND A.VALOR >= 0 AND ") + condicao +
            QStringLiteral(" GROUP BY D.EMPRESA, A.ORDPG, EXTRACT(YEAR FROM A.DTLAN), A.DTLAN, CV.NUMCONV, "
@@ -50,15 +52,17 @@ QString selecaoPagamento(const QString &convenio, const QString &valor, const QS
 QString selecaoDocumento(const QString &documento, const QString &tipo, const QString &banco,
                          const QString &valor, const QString &condicao, const QString &mes)
 {
-    return QStringLiteral("SELECT   F.EMPRESA,   ") + documento + QStringLiteral(" AS NUMDOCUMENTO,   ") +
-           tipo +
-           QStringLiteral(" AS TIPODOCUMENTO,   A.ORDPG,   EXTRACT(YEAR FROM A.DTLAN) AS ANOPAGAMENTO,   ") +
+    return QStringLiteral("SELECT F.EMPRESA, ") + documento + QStringLiteral(" AS NUMDOCUMENTO,   ") + tipo +
+           QStringLiteral(" AS TIPODOCUMENTO, A.ORDPG, EXTRACT(YEAR FROM A.DTLAN) AS ANOPAGAMENTO, ") +
            banco +
-           QStringLiteral(",   Coalesce(C.classpi, 0)||'-'||SUBSTRING(C.BALCO FROM 1 FOR 4) AS CLASSE,   ") +
+           QStringLiteral(", Coalesce(C.classpi, 0)||'-'||SUBSTRING(C.BALCO FROM 1 FOR 4) AS CLASSE, ") +
            valor +
-           QStringLiteral(" AS VALOR FROM   RATEIO_PAGAMENTO A   INNER JOIN DESCON C ON C.CONTA = A.CONTA   "
-                          "INNER JOIN DESPES E ON E.PKEMP = A.PKEMP   INNER JOIN DESDIS F ON F.FICHA = "
-                          "E.FICHA WHERE ") +
+           QStringLiteral(" AS VALOR "
+                          "FROM RATEIO_PAGAMENTO A "
+                          "INNER JOIN DESCON C ON C.CONTA = A.CONTA "
+                          "INNER JOIN DESPES E ON E.PKEMP = A.PKEMP "
+                          "INNER JOIN DESDIS F ON F.FICHA = E.FICHA "
+                          "WHERE ") +
            pagamentoOrcamentario(QStringLiteral("E"), QStringLiteral("F")) +
            QStringLiteral(" AND A.VALOR > 0 AND ") + mes + QStringLiteral(" AND ") + condicao +
            QStringLiteral(" GROUP BY 1,2,3,4,5,6,7,8,9");
@@ -72,101 +76,68 @@ const QString SEM_BANCO = QStringLiteral(
 
 // The elements with sub-element whose receipts are occasional payments.
 const QString ELEMENTOS_RECIBO =
-    QStringLiteral("(despes.catec||Coalesce(despes.subdesdobro, '00') LIKE '%3.3.90.30%' OR "
-                   "despes.catec||Coalesce(despes.subdesdobro, '00') LIKE '%3.3.90.32%' OR "
-                   "despes.catec||Coalesce(despes.subdesdobro, '00') LIKE '%3.3.90.35%' OR "
-                   "despes.catec||Coalesce(despes.subdesdobro, '00') LIKE '%3.3.90.36%' OR "
-                   "despes.catec||Coalesce(despes.subdesdobro, '00') LIKE '%3.3.90.37%' OR "
-                   "despes.catec||Coalesce(despes.subdesdobro, '00') LIKE '%3.3.90.38%' OR "
-                   "despes.catec||Coalesce(despes.subdesdobro, '00') LIKE '%3.3.90.39%' OR "
-                   "despes.catec||Coalesce(despes.subdesdobro, '00') LIKE '%3.3.90.51%' OR "
-                   "despes.catec||Coalesce(despes.subdesdobro, '00') LIKE '%3.3.90.52%' OR "
-                   "despes.catec||Coalesce(despes.subdesdobro, '00') LIKE '%3.3.90.62%')");
+    QStringLiteral("(despes.catec||Coalesce(despes.subdesdobro, '00') LIKE '%3.3.90.30%' "
+                   "  OR despes.catec||Coalesce(despes.subdesdobro, '00') LIKE '%3.3.90.32%' "
+                   "  OR despes.catec||Coalesce(despes.subdesdobro, '00') LIKE '%3.3.90.35%' "
+                   "  OR despes.catec||Coalesce(despes.subdesdobro, '00') LIKE '%3.3.90.36%' "
+                   "  OR despes.catec||Coalesce(despes.subdesdobro, '00') LIKE '%3.3.90.37%' "
+                   "  OR despes.catec||Coalesce(despes.subdesdobro, '00') LIKE '%3.3.90.38%' "
+                   "  OR despes.catec||Coalesce(despes.subdesdobro, '00') LIKE '%3.3.90.39%' "
+                   "  OR despes.catec||Coalesce(despes.subdesdobro, '00') LIKE '%3.3.90.51%' "
+                   "  OR despes.catec||Coalesce(despes.subdesdobro, '00') LIKE '%3.3.90.52%' "
+                   "  OR despes.catec||Coalesce(despes.subdesdobro, '00') LIKE '%3.3.90.62%')");
 
 } // namespace
 
 void PAGAMENTO_EMPENHO(ContextoGeracao &c)
 {
     MotorGeracao &m = c.motor();
-    c.ArqXML = QStringLiteral("PAGAMENTO_EMPENHO.XML");
-    c.VarChavePrimaria.clear();
-    if (!m.CRIAR_ARQ())
-        return;
-    TabelaMemoria &t = m.dados().recriar(QStringLiteral("Pagamento_Empenho"));
-
-    // The splits that are no withholding with their value, and the splits withheld whole with value 0 so
-    // that a payment consumed entirely by withholdings is still listed.
-    const FragmentoSQL convenio = m.PreparaSQL_CONV_NUMADITIVO();
-    const FragmentoSQL mes = CodigosDespesa::mesDoExercicio(QStringLiteral("A.DTLAN"), c);
-    m.SQL(QStringLiteral("WITH RECURSIVE TABPAGAMENTO AS (") +
-              selecaoPagamento(convenio.texto, QStringLiteral("SUM(A.VALOR)"), SEM_DESCONTO, mes.texto) +
-              QStringLiteral(" UNION ") +
-              selecaoPagamento(convenio.texto, QStringLiteral("CAST(0 AS NUMERIC(15,2))"), DESCONTO_TOTAL,
-                               mes.texto) +
-              QStringLiteral(") SELECT   EMPRESA,   ORDPG,   ANOPAGAMENTO,   DTLAN,   CONV_NUMERO,   "
-                             "ANOCONVENIO,   CONV_NUMADITIVO,   CONV_NATUREZA,   SUM(VALOR) AS PGTO_VALOR "
-                             "FROM TABPAGAMENTO GROUP BY 1,2,3,4,5,6,7,8"),
-          true, convenio.parametros + mes.parametros + convenio.parametros + mes.parametros);
-
-    TabelaMemoria &g = m.CdsGeral();
-    while (!g.fim()) {
-        const QString convNumAditivo =
-            m.VerificaCONV_NumAditivo(g.texto(QStringLiteral("CONV_NATUREZA")), false);
-        const int r = t.acrescentar();
-        t.definir(r, QStringLiteral("PGTO_Numero"),
-                  CodigosDespesa::numeroPagamento(g.texto(QStringLiteral("ORDPG")),
-                                                  g.texto(QStringLiteral("ANOPAGAMENTO"))));
-        t.definir(r, QStringLiteral("PGTO_Data"), m.Ret(D, g.texto(QStringLiteral("DTLAN")), 10));
-        t.definir(r, QStringLiteral("PGTO_Valor"), m.Ret(V, g.texto(QStringLiteral("PGTO_VALOR")), 2));
-        t.definir(r, QStringLiteral("CONV_Numero"), m.Ret(S, c.VarConvNumero, 16));
-        t.definir(r, QStringLiteral("CONV_NumAditivo"), m.Ret(S, convNumAditivo, 16));
-        m.Incrementar();
-    }
-    m.Fecha_arq(t.quantidade(), t);
+    m.gerarArquivo(
+        {QStringLiteral("PAGAMENTO_EMPENHO.XML"), QStringLiteral("Pagamento_Empenho"), {}, true},
+        [&] {
+            // The splits that are no withholding with their value, and the splits withheld whole with value 0
+            // so that a payment consumed entirely by withholdings is still listed.
+            const FragmentoSQL convenio = m.PreparaSQL_CONV_NUMADITIVO();
+            const FragmentoSQL mes = CodigosDespesa::mesDoExercicio(QStringLiteral("A.DTLAN"), c);
+            return FragmentoSQL{
+                QStringLiteral("WITH RECURSIVE TABPAGAMENTO AS (") +
+                    selecaoPagamento(convenio.texto, QStringLiteral("SUM(A.VALOR)"), SEM_DESCONTO,
+                                     mes.texto) +
+                    QStringLiteral(" UNION ") +
+                    selecaoPagamento(convenio.texto, QStringLiteral("CAST(0 AS NUMERIC(15,2))"),
+                                     DESCONTO_TOTAL, mes.texto) +
+                    QStringLiteral(") "
+                                   "SELECT EMPRESA, ORDPG, ANOPAGAMENTO, DTLAN, CONV_NUMERO, ANOCONVENIO, "
+                                   "CONV_NUMADITIVO, CONV_NATUREZA, SUM(VALOR) AS PGTO_VALOR "
+                                   "FROM TABPAGAMENTO "
+                                   "GROUP BY 1,2,3,4,5,6,7,8"),
+                convenio.parametros + mes.parametros + convenio.parametros + mes.parametros};
+        },
+        [&](LinhaArquivo &l) {
+            const QString convNumAditivo =
+                m.VerificaCONV_NumAditivo(l.coluna(QStringLiteral("CONV_NATUREZA")), false);
+            l.acrescentar();
+            l.definir(QStringLiteral("PGTO_Numero"),
+                      CodigosDespesa::numeroPagamento(l.coluna(QStringLiteral("ORDPG")),
+                                                      l.coluna(QStringLiteral("ANOPAGAMENTO"))));
+            l.data(QStringLiteral("PGTO_Data"), l.coluna(QStringLiteral("DTLAN")));
+            l.valor(QStringLiteral("PGTO_Valor"), l.coluna(QStringLiteral("PGTO_VALOR")));
+            l.texto(QStringLiteral("CONV_Numero"), c.VarConvNumero, 16);
+            l.texto(QStringLiteral("CONV_NumAditivo"), convNumAditivo, 16);
+        });
 }
 
 void PAGAMENTO_EMPENHO_DOCUMENTO(ContextoGeracao &c)
 {
     MotorGeracao &m = c.motor();
-    c.ArqXML = QStringLiteral("PAGAMENTO_EMPENHO_DOCUMENTO.XML");
-    c.VarChavePrimaria.clear();
-    if (!m.CRIAR_ARQ())
-        return;
-    TabelaMemoria &t = m.dados().recriar(QStringLiteral("Pagamento_Empenho_Documento"));
-
-    // Bank payments by cheque (or by the payment order when the cheque number is missing), cash payments,
-    // and the payments withheld whole whose order has value 0.
-    const FragmentoSQL mes = CodigosDespesa::mesDoExercicio(QStringLiteral("A.DTLAN"), c);
-    const QString semCheque = QStringLiteral("(A.CHEQN IS NULL OR SUBSTRING(A.CHEQN FROM 1 FOR 1) = '')");
-    m.SQL(
-        selecaoDocumento(QStringLiteral("CASE WHEN ") + semCheque +
-                             QStringLiteral(" THEN CAST(A.ORDPG AS VARCHAR(20)) ELSE A.CHEQN END"),
-                         QStringLiteral("CASE WHEN ") + semCheque + QStringLiteral(" THEN '5' ELSE '1' END"),
-                         QStringLiteral("C.BANCO AS BANCO,   C.AGENCIA AS AGENCIA,   C.CONTAC AS CONTA"),
-                         QStringLiteral("SUM(A.VALOR)"),
-                         CodigosAplic::contaNaoCaixa(QStringLiteral("C")) + QStringLiteral("AND ") + SEM_DESCONTO, mes.texto) +
-            QStringLiteral(" UNION ALL ") +
-            selecaoDocumento(QStringLiteral("CAST('DINHEIRO' AS VARCHAR(20))"), QStringLiteral("'3'"),
-                             SEM_BANCO, QStringLiteral("SUM(A.VALOR)"),
-                             CodigosAplic::contaCaixa(QStringLiteral("C")) + QStringLiteral("AND ") + SEM_DESCONTO, mes.texto) +
-            QStringLiteral(" UNION ALL ") +
-            selecaoDocumento(QStringLiteral("CAST('DINHEIRO' AS VARCHAR(20))"), QStringLiteral("'3'"),
-                             SEM_BANCO, QStringLiteral("CAST(0 AS NUMERIC(15,2))"),
-                             DESCONTO_TOTAL + QStringLiteral(" AND EXISTS ( SELECT ORDPG FROM ORDPAG OP "
-                                                             "WHERE OP.ORDPG = A.ORDPG and OP.VALOR = 0 )"),
-                             mes.texto),
-        true, mes.parametros + mes.parametros + mes.parametros);
-
     // The exact sum of each record, formatted once per change.
     QList<Decimal> somas;
     // The record of each document, type and payment, found as localizar would find it (each value
     // converted to its column, then compared exactly) but through a hash: searching the table row by row
     // for each payment made a month of a large entity quadratic (70 s for 16,668 payments).
-    const QStringList camposChave{QStringLiteral("PGTODOC_NumDocumento"), QStringLiteral("PGTODOC_TipoDocumento"),
-                                  QStringLiteral("PGTO_Numero")};
+    const QStringList camposChave{QStringLiteral("PGTODOC_NumDocumento"),
+                                  QStringLiteral("PGTODOC_TipoDocumento"), QStringLiteral("PGTO_Numero")};
     QList<DefCampo> definicoesChave;
-    for (const QString &campo : camposChave)
-        definicoesChave << t.campos().at(t.campoObrigatorio(campo));
     auto chaveRegistro = [&definicoesChave](const QStringList &valores) {
         QString chave;
         for (int i = 0; i < valores.size(); ++i) {
@@ -181,191 +152,238 @@ void PAGAMENTO_EMPENHO_DOCUMENTO(ContextoGeracao &c)
         return chave;
     };
     QHash<QString, int> registros;
-    TabelaMemoria &g = m.CdsGeral();
-    while (!g.fim()) {
-        const QString tipoConta = MotorGeracao::AchaTipoContaContabil(g.texto(QStringLiteral("CLASSE")));
-        QString documento = g.texto(QStringLiteral("NUMDOCUMENTO"));
-        QString tipo;
-        if (!documento.trimmed().isEmpty()) {
-            documento = documento.left(20);
-            tipo = g.texto(QStringLiteral("TIPODOCUMENTO")).left(1);
-        } else {
-            documento = g.texto(QStringLiteral("ORDPG")).left(20);
-            tipo = QStringLiteral("5");
-        }
-        const QString pagamento = CodigosDespesa::numeroPagamento(g.texto(QStringLiteral("ORDPG")),
-                                                                  g.texto(QStringLiteral("ANOPAGAMENTO")));
-        const Decimal valor = Decimal::deTexto(g.texto(QStringLiteral("VALOR")));
-
-        const QString chave = chaveRegistro({documento, tipo, pagamento});
-        int r = registros.value(chave, -1);
-        if (r >= 0) {
-            somas[r] += valor;
-        } else {
-            r = t.acrescentar();
-            registros.insert(chave, r);
-            somas << valor;
-            t.definir(r, QStringLiteral("PGTODOC_NumDocumento"), documento);
-            t.definir(r, QStringLiteral("PGTODOC_TipoDocumento"), tipo);
-            t.definir(r, QStringLiteral("PGTO_Numero"), pagamento);
-            // Cash leaves the bank fields unset.
-            if (tipo != QLatin1String("3")) {
-                t.definir(r, QStringLiteral("BCO_Codigo"), g.texto(QStringLiteral("BANCO")).left(3));
-                t.definir(r, QStringLiteral("AGN_Codigo"),
-                          CodigosAplic::agenciaBancaria(g.texto(QStringLiteral("AGENCIA")),
-                                                          c.CkZeroAEsquerdaNaContaBancaria));
-                t.definir(r, QStringLiteral("CCBCO_Numero"),
-                          CodigosAplic::contaBancaria(g.texto(QStringLiteral("CONTA")),
-                                                        c.CkZeroAEsquerdaNaContaBancaria));
-                t.definir(r, QStringLiteral("CCBCO_Tipo"), tipoConta);
-                for (const char *credor :
-                     {"BCO_CodigoCredor", "AGN_CodigoCredor", "CCBCO_NumeroCredor", "CCBCO_TipoCredor"})
-                    t.definir(r, QString::fromLatin1(credor), QString());
+    m.gerarArquivo(
+        {QStringLiteral("PAGAMENTO_EMPENHO_DOCUMENTO.XML"),
+         QStringLiteral("Pagamento_Empenho_Documento"),
+         {},
+         true},
+        [&] {
+            // Bank payments by cheque (or by the payment order when the cheque number is missing), cash
+            // payments, and the payments withheld whole whose order has value 0.
+            const FragmentoSQL mes = CodigosDespesa::mesDoExercicio(QStringLiteral("A.DTLAN"), c);
+            const QString semCheque =
+                QStringLiteral("(A.CHEQN IS NULL OR SUBSTRING(A.CHEQN FROM 1 FOR 1) = '')");
+            return FragmentoSQL{
+                selecaoDocumento(
+                    QStringLiteral("CASE WHEN ") + semCheque +
+                        QStringLiteral(" THEN CAST(A.ORDPG AS VARCHAR(20)) ELSE A.CHEQN END"),
+                    QStringLiteral("CASE WHEN ") + semCheque + QStringLiteral(" THEN '5' ELSE '1' END"),
+                    QStringLiteral("C.BANCO AS BANCO,   C.AGENCIA AS AGENCIA,   C.CONTAC AS CONTA"),
+                    QStringLiteral("SUM(A.VALOR)"),
+                    CodigosAplic::contaNaoCaixa(QStringLiteral("C")) + QStringLiteral("AND ") + SEM_DESCONTO,
+                    mes.texto) +
+                    QStringLiteral(" UNION ALL ") +
+                    selecaoDocumento(QStringLiteral("CAST('DINHEIRO' AS VARCHAR(20))"), QStringLiteral("'3'"),
+                                     SEM_BANCO, QStringLiteral("SUM(A.VALOR)"),
+                                     CodigosAplic::contaCaixa(QStringLiteral("C")) + QStringLiteral("AND ") +
+                                         SEM_DESCONTO,
+                                     mes.texto) +
+                    QStringLiteral(" UNION ALL ") +
+                    selecaoDocumento(QStringLiteral("CAST('DINHEIRO' AS VARCHAR(20))"), QStringLiteral("'3'"),
+                                     SEM_BANCO, QStringLiteral("CAST(0 AS NUMERIC(15,2))"),
+                                     DESCONTO_TOTAL +
+                                         QStringLiteral(" AND EXISTS ( SELECT ORDPG FROM ORDPAG OP "
+                                                        "  WHERE OP.ORDPG = A.ORDPG and OP.VALOR = 0 )"),
+                                     mes.texto),
+                mes.parametros + mes.parametros + mes.parametros};
+        },
+        [&](LinhaArquivo &l) {
+            TabelaMemoria &t = l.registros();
+            if (definicoesChave.isEmpty())
+                for (const QString &campo : camposChave)
+                    definicoesChave << t.campos().at(t.campoObrigatorio(campo));
+            const QString tipoConta = MotorGeracao::AchaTipoContaContabil(l.coluna(QStringLiteral("CLASSE")));
+            QString documento = l.coluna(QStringLiteral("NUMDOCUMENTO"));
+            QString tipo;
+            if (!documento.trimmed().isEmpty()) {
+                documento = documento.left(20);
+                tipo = l.coluna(QStringLiteral("TIPODOCUMENTO")).left(1);
+            } else {
+                documento = l.coluna(QStringLiteral("ORDPG")).left(20);
+                tipo = QStringLiteral("5");
             }
-        }
-        t.definir(r, QStringLiteral("PGTODOC_Valor"), m.Ret(V, somas.at(r).paraTextoCurto(), 2));
-        m.Incrementar();
-    }
-    m.Fecha_arq(t.quantidade(), t);
+            const QString pagamento = CodigosDespesa::numeroPagamento(
+                l.coluna(QStringLiteral("ORDPG")), l.coluna(QStringLiteral("ANOPAGAMENTO")));
+            const Decimal valor = Decimal::deTexto(l.coluna(QStringLiteral("VALOR")));
+
+            const QString chave = chaveRegistro({documento, tipo, pagamento});
+            int r = registros.value(chave, -1);
+            if (r >= 0) {
+                somas[r] += valor;
+            } else {
+                r = t.acrescentar();
+                registros.insert(chave, r);
+                somas << valor;
+                t.definir(r, QStringLiteral("PGTODOC_NumDocumento"), documento);
+                t.definir(r, QStringLiteral("PGTODOC_TipoDocumento"), tipo);
+                t.definir(r, QStringLiteral("PGTO_Numero"), pagamento);
+                // Cash leaves the bank fields unset.
+                if (tipo != QLatin1String("3")) {
+                    t.definir(r, QStringLiteral("BCO_Codigo"), l.coluna(QStringLiteral("BANCO")).left(3));
+                    t.definir(r, QStringLiteral("AGN_Codigo"),
+                              CodigosAplic::agenciaBancaria(l.coluna(QStringLiteral("AGENCIA")),
+                                                            c.CkZeroAEsquerdaNaContaBancaria));
+                    t.definir(r, QStringLiteral("CCBCO_Numero"),
+                              CodigosAplic::contaBancaria(l.coluna(QStringLiteral("CONTA")),
+                                                          c.CkZeroAEsquerdaNaContaBancaria));
+                    t.definir(r, QStringLiteral("CCBCO_Tipo"), tipoConta);
+                    for (const char *credor :
+                         {"BCO_CodigoCredor", "AGN_CodigoCredor", "CCBCO_NumeroCredor", "CCBCO_TipoCredor"})
+                        t.definir(r, QString::fromLatin1(credor), QString());
+                }
+            }
+            t.definir(r, QStringLiteral("PGTODOC_Valor"), m.Ret(V, somas.at(r).paraTextoCurto(), 2));
+        });
 }
 
 void PAGAMENTO_EMPENHO_LIQUIDACAO(ContextoGeracao &c)
 {
     MotorGeracao &m = c.motor();
-    c.ArqXML = QStringLiteral("PAGAMENTO_EMPENHO_LIQUIDACAO.XML");
-    c.VarChavePrimaria.clear();
-    if (!m.CRIAR_ARQ())
-        return;
-    TabelaMemoria &t = m.dados().recriar(QStringLiteral("Pagamento_Empenho_Liquidacao"));
-
-    const FragmentoSQL mes = CodigosDespesa::mesDoExercicio(QStringLiteral("A.DTLAN"), c);
-    m.SQL(QStringLiteral(
-              "SELECT   D.EMPRESA,   D.ORGAO,   D.UNIDADE,   C.NEMPG,   EXTRACT(YEAR FROM C.DATAE) AS "
-              "ANOEMPENHO,   E.NUMSUB,   EXTRACT(YEAR FROM E.DATAE) AS ANOLIQUIDACAO,   A.ORDPG,   "
-              "EXTRACT(YEAR FROM A.DTLAN) AS ANOPAGAMENTO FROM   RATEIO_PAGAMENTO A   INNER JOIN DESSUB F ON "
-              "F.PKEMP = A.PKEMP AND F.NUMSUB = A.NUMSUB   INNER JOIN VIEWLIQ E ON E.PKEMP = F.PKEMP AND "
-              "E.NUMSUB = F.NUMLIQ   INNER JOIN DESPES C ON C.PKEMP = A.PKEMP   INNER JOIN DESDIS D ON "
-              "D.FICHA = C.FICHA WHERE ") +
-              mes.texto + QStringLiteral(" AND ") +
-              pagamentoOrcamentario(QStringLiteral("C"), QStringLiteral("D")) +
-              QStringLiteral(" AND A.VALOR > 0 GROUP BY 1,2,3,4,5,6,7,8,9"),
-          true, mes.parametros);
-
-    TabelaMemoria &g = m.CdsGeral();
-    while (!g.fim()) {
-        const int r = t.acrescentar();
-        CodigosDespesa::definirEmpenho(t, r, c, g.texto(QStringLiteral("ORGAO")),
-                                       g.texto(QStringLiteral("UNIDADE")),
-                                       CodigosDespesa::numeroEmpenho(g.texto(QStringLiteral("NEMPG")),
-                                                                     g.texto(QStringLiteral("ANOEMPENHO"))));
-        t.definir(r, QStringLiteral("LIQ_Numero"),
-                  CodigosDespesa::numeroSequencia(g.texto(QStringLiteral("NUMSUB")),
-                                                  g.texto(QStringLiteral("ANOLIQUIDACAO"))));
-        t.definir(r, QStringLiteral("PGTO_Numero"),
-                  CodigosDespesa::numeroPagamento(g.texto(QStringLiteral("ORDPG")),
-                                                  g.texto(QStringLiteral("ANOPAGAMENTO"))));
-        t.definir(r, QStringLiteral("PGTO_JustificativaForaOrdem"), QString());
-        m.Incrementar();
-    }
-    m.Fecha_arq(t.quantidade(), t);
+    m.gerarArquivo(
+        {QStringLiteral("PAGAMENTO_EMPENHO_LIQUIDACAO.XML"),
+         QStringLiteral("Pagamento_Empenho_Liquidacao"),
+         {},
+         true},
+        [&] {
+            const FragmentoSQL mes = CodigosDespesa::mesDoExercicio(QStringLiteral("A.DTLAN"), c);
+            return FragmentoSQL{
+                QStringLiteral("SELECT D.EMPRESA, D.ORGAO, D.UNIDADE, C.NEMPG, "
+                               "EXTRACT(YEAR FROM C.DATAE) AS ANOEMPENHO, E.NUMSUB, "
+                               "EXTRACT(YEAR FROM E.DATAE) AS ANOLIQUIDACAO, A.ORDPG, "
+                               "EXTRACT(YEAR FROM A.DTLAN) AS ANOPAGAMENTO "
+                               "FROM RATEIO_PAGAMENTO A "
+                               "INNER JOIN DESSUB F ON F.PKEMP = A.PKEMP AND F.NUMSUB = A.NUMSUB "
+                               "INNER JOIN VIEWLIQ E ON E.PKEMP = F.PKEMP AND E.NUMSUB = F.NUMLIQ "
+                               "INNER JOIN DESPES C ON C.PKEMP = A.PKEMP "
+                               "INNER JOIN DESDIS D ON D.FICHA = C.FICHA "
+                               "WHERE ") +
+                    mes.texto + QStringLiteral(" AND ") +
+                    pagamentoOrcamentario(QStringLiteral("C"), QStringLiteral("D")) +
+                    QStringLiteral(" AND A.VALOR > 0 GROUP BY 1,2,3,4,5,6,7,8,9"),
+                mes.parametros};
+        },
+        [&](LinhaArquivo &l) {
+            TabelaMemoria &t = l.registros();
+            const int r = l.acrescentar();
+            CodigosDespesa::definirEmpenho(
+                t, r, c, l.coluna(QStringLiteral("ORGAO")), l.coluna(QStringLiteral("UNIDADE")),
+                CodigosDespesa::numeroEmpenho(l.coluna(QStringLiteral("NEMPG")),
+                                              l.coluna(QStringLiteral("ANOEMPENHO"))));
+            l.definir(QStringLiteral("LIQ_Numero"),
+                      CodigosDespesa::numeroSequencia(l.coluna(QStringLiteral("NUMSUB")),
+                                                      l.coluna(QStringLiteral("ANOLIQUIDACAO"))));
+            l.definir(QStringLiteral("PGTO_Numero"),
+                      CodigosDespesa::numeroPagamento(l.coluna(QStringLiteral("ORDPG")),
+                                                      l.coluna(QStringLiteral("ANOPAGAMENTO"))));
+            l.definir(QStringLiteral("PGTO_JustificativaForaOrdem"), QString());
+        });
 }
 
 void ANULACAO_PAGAMENTO_EMPENHO(ContextoGeracao &c)
 {
     MotorGeracao &m = c.motor();
-    c.ArqXML = QStringLiteral("ANULACAO_PAGAMENTO_EMPENHO.XML");
-    c.VarChavePrimaria.clear();
-    if (!m.CRIAR_ARQ())
-        return;
-    TabelaMemoria &t = m.dados().recriar(QStringLiteral("Anulacao_Pagamento_Empenho"));
-
-    // The annulled order is reached through the sub-commitment (E) or through the annulled commitment
-    // (L); the motive of the annulling order B (or of L) only separates groups.
-    const FragmentoSQL mes = CodigosDespesa::mesDoExercicio(QStringLiteral("A.DTLAN"), c);
-    m.SQL(QStringLiteral(
-              "SELECT   Coalesce(G.EMPRESA, i.empresa) AS EMPRESA,   Coalesce(E.ORDPG, L.ordpg) AS ORDPG,   "
-              "Coalesce(EXTRACT(YEAR FROM E.DTPAG), EXTRACT(YEAR FROM L.DTPAG)) AS ANOPAGAMENTO,   "
-              "EXTRACT(YEAR FROM A.DTLAN) AS ANOANULACAO,   A.DTLAN AS ANUL_DATA,   CAST(SUBSTRING("
-              "Coalesce(B.PRODU, L.PRODU) FROM 1 FOR 120) AS VARCHAR(120)) AS MOTIVO,   Sum((A.VALOR *-1)) "
-              "AS ANUL_VALOR FROM   RATEIO_PAGAMENTO A   LEFT JOIN DESSUB C ON C.PKEMP = A.PKEMP AND "
-              "C.NUMSUB = A.NUMSUB   LEFT JOIN SUBORD D ON D.PKEMP = C.PKEMP AND D.NUMSUB = "
-              "Coalesce(C.NUMSUBA, '1')   LEFT JOIN ORDPAG E ON E.ORDPG = D.ORDPG AND E.COMP = 'S'   LEFT "
-              "JOIN DESPES F ON F.PKEMP = D.PKEMP   LEFT JOIN DESDIS G ON G.FICHA = F.FICHA   LEFT JOIN "
-              "DESPES h ON h.pkemp = a.PKEMP   LEFT JOIN DESDIS i ON i.FICHA = h.FICHA   LEFT JOIN SUBORD k "
-              "ON k.PKEMP = h.pkempa   LEFT JOIN ORDPAG l ON l.ORDPG = k.ORDPG   LEFT JOIN ORDPAG B ON "
-              "B.ORDPG = A.ORDPG WHERE   A.VALOR < 0   AND ") +
-              mes.texto +
-              QStringLiteral(" AND ((E.ORDPG > 0) or (L.ordpg > 0)) AND ((I.EXTRA = 'N') OR (G.EXTRA = 'N')) "
-                             "GROUP BY 1,2,3,4,5,6"),
-          true, mes.parametros);
-
-    TabelaMemoria &g = m.CdsGeral();
-    while (!g.fim()) {
-        const QString ordem = g.texto(QStringLiteral("ORDPG"));
-        const int r = t.acrescentar();
-        t.definir(r, QStringLiteral("PGTO_Numero"),
-                  CodigosDespesa::numeroPagamento(ordem, g.texto(QStringLiteral("ANOPAGAMENTO"))));
-        // A payment order of more than six digits overflows the six places and the text is cut.
-        t.definir(r, QStringLiteral("ANUL_NumNotaAnulacao"),
-                  (STRZERO(ordem, 6) + QLatin1Char('/') + g.texto(QStringLiteral("ANOANULACAO"))).left(11));
-        t.definir(r, QStringLiteral("ANUL_Data"), m.Ret(D, g.texto(QStringLiteral("ANUL_DATA")), 10));
-        t.definir(r, QStringLiteral("ANUL_Valor"), m.Ret(V, g.texto(QStringLiteral("ANUL_VALOR")), 2));
-        t.definir(r, QStringLiteral("ANUL_Motivo"), QStringLiteral("ANULAÇÃO DE PAGAMENTO"));
-        m.Incrementar();
-    }
-    m.Fecha_arq(t.quantidade(), t);
+    m.gerarArquivo(
+        {QStringLiteral("ANULACAO_PAGAMENTO_EMPENHO.XML"),
+         QStringLiteral("Anulacao_Pagamento_Empenho"),
+         {},
+         true},
+        [&] {
+            // The annulled order is reached through the sub-commitment (E) or through the annulled commitment
+            // (L); the motive of the annulling order B (or of L) only separates groups.
+            const FragmentoSQL mes = CodigosDespesa::mesDoExercicio(QStringLiteral("A.DTLAN"), c);
+            return FragmentoSQL{
+                QStringLiteral(
+                    "SELECT Coalesce(G.EMPRESA, i.empresa) AS EMPRESA, Coalesce(E.ORDPG, L.ordpg) AS ORDPG, "
+                    "Coalesce(EXTRACT(YEAR FROM E.DTPAG), EXTRACT(YEAR FROM L.DTPAG)) AS ANOPAGAMENTO, "
+                    "EXTRACT(YEAR FROM A.DTLAN) AS ANOANULACAO, A.DTLAN AS ANUL_DATA, "
+                    "CAST(SUBSTRING(Coalesce(B.PRODU, L.PRODU) FROM 1 FOR 120) AS VARCHAR(120)) AS MOTIVO, "
+                    "Sum((A.VALOR *-1)) AS ANUL_VALOR "
+                    "FROM RATEIO_PAGAMENTO A "
+                    "LEFT JOIN DESSUB C ON C.PKEMP = A.PKEMP AND C.NUMSUB = A.NUMSUB "
+                    "LEFT JOIN SUBORD D ON D.PKEMP = C.PKEMP AND D.NUMSUB = Coalesce(C.NUMSUBA, '1') "
+                    "LEFT JOIN ORDPAG E ON E.ORDPG = D.ORDPG AND E.COMP = 'S' "
+                    "LEFT JOIN DESPES F ON F.PKEMP = D.PKEMP "
+                    "LEFT JOIN DESDIS G ON G.FICHA = F.FICHA "
+                    "LEFT JOIN DESPES h ON h.pkemp = a.PKEMP "
+                    "LEFT JOIN DESDIS i ON i.FICHA = h.FICHA "
+                    "LEFT JOIN SUBORD k ON k.PKEMP = h.pkempa "
+                    "LEFT JOIN ORDPAG l ON l.ORDPG = k.ORDPG "
+                    "LEFT JOIN ORDPAG B ON B.ORDPG = A.ORDPG "
+                    "WHERE A.VALOR < 0 AND ") +
+                    mes.texto +
+                    QStringLiteral(
+                        " AND ((E.ORDPG > 0) or (L.ordpg > 0)) AND ((I.EXTRA = 'N') OR (G.EXTRA = 'N')) "
+                        "GROUP BY 1,2,3,4,5,6"),
+                mes.parametros};
+        },
+        [&](LinhaArquivo &l) {
+            const QString ordem = l.coluna(QStringLiteral("ORDPG"));
+            l.acrescentar();
+            l.definir(QStringLiteral("PGTO_Numero"),
+                      CodigosDespesa::numeroPagamento(ordem, l.coluna(QStringLiteral("ANOPAGAMENTO"))));
+            // A payment order of more than six digits overflows the six places and the text is cut.
+            l.definir(
+                QStringLiteral("ANUL_NumNotaAnulacao"),
+                (STRZERO(ordem, 6) + QLatin1Char('/') + l.coluna(QStringLiteral("ANOANULACAO"))).left(11));
+            l.data(QStringLiteral("ANUL_Data"), l.coluna(QStringLiteral("ANUL_DATA")));
+            l.valor(QStringLiteral("ANUL_Valor"), l.coluna(QStringLiteral("ANUL_VALOR")));
+            l.definir(QStringLiteral("ANUL_Motivo"), QStringLiteral("ANULAÇÃO DE PAGAMENTO"));
+        });
 }
 
 void RECIBO_PAGTO_EVENTUAL(ContextoGeracao &c)
 {
     MotorGeracao &m = c.motor();
-    c.ArqXML = QStringLiteral("RECIBO_PAGTO_EVENTUAL.XML");
-    c.VarChavePrimaria.clear();
-    if (!m.CRIAR_ARQ())
-        return;
-    TabelaMemoria &t = m.dados().recriar(QStringLiteral("Recibo_Pagto_Eventual"));
-
-    // The chosen entity is bound besides the engine's filter: with every entity chosen (0) no row comes.
-    const FragmentoSQL mes = CodigosDespesa::mesDoExercicio(QStringLiteral("VIEWLIQ.DATAE"), c);
-    m.SQL(QStringLiteral(
-              "SELECT distinct   DESDIS.EMPRESA,   despes.catec||Coalesce(despes.subdesdobro, '00') AS "
-              "ELEMENTO,   ORDPAG.ORDPGSEQ AS RPGPS_NUMERO,   DESFOR.INSMF,   DESDIS.ORGAO,   "
-              "DESDIS.UNIDADE,   DESPES.NEMPG,   VIEWLIQ.NUMSUB,   EXTRACT(YEAR FROM DESPES.DATAE) AS "
-              "ANOEMPENHO,   EXTRACT(YEAR FROM VIEWLIQ.DATAE) AS ANOLIQUIDACAO,   VIEWVAPAG.DTPAG,   "
-              "TABCATEC.NOME,   VIEWVAPAG.VAPAG FROM   VIEWVAPAG   INNER JOIN DESPES ON DESPES.PKEMP = "
-              "VIEWVAPAG.PKEMP   INNER JOIN DESSUB ON DESSUB.pkemp = VIEWVAPAG.pkemp AND DESSUB.numsub = "
-              "VIEWVAPAG.numsub   INNER JOIN VIEWLIQ ON VIEWLIQ.pkemp = DESSUB.pkemp  AND VIEWLIQ.numsub = "
-              "DESSUB.numliq   INNER JOIN DESFOR ON DESFOR.CODIF = DESPES.CODIF   LEFT JOIN DESDIS ON "
-              "DESDIS.FICHA = DESPES.FICHA   LEFT JOIN SUBORD ON SUBORD.pkemp = DESSUB.pkemp AND "
-              "SUBORD.numsub = DESSUB.numsub   LEFT JOIN ORDPAG ON ORDPAG.ordpg = SUBORD.ordpg   LEFT JOIN "
-              "TABCATEC ON TABCATEC.catec = DESPES.CATEC OR TABCATEC.catec = DESPES.CATEC_ant WHERE   "
-              "DESDIS.EMPRESA = ?   AND ") +
-              mes.texto +
-              QStringLiteral("   AND DESDIS.EXTRA = 'N'   AND VIEWLIQ.DOC LIKE '%RECIBO%'   AND ") +
-              ELEMENTOS_RECIBO + QStringLiteral(" ORDER BY 1,2,3,4,5,6,7,8,9"),
-          true, QVariantList{c.entidadeNumerica()} + mes.parametros);
-
-    TabelaMemoria &g = m.CdsGeral();
-    while (!g.fim()) {
-        const int r = t.acrescentar();
-        t.definir(r, QStringLiteral("RPGPS_Numero"), m.Ret(S, g.texto(QStringLiteral("RPGPS_NUMERO")), 10));
-        t.definir(r, QStringLiteral("CG_Identificacao"),
-                  m.Ret(S, MascaraCnpjCpfCei(g.texto(QStringLiteral("INSMF"))), 20));
-        CodigosDespesa::definirEmpenho(t, r, c, g.texto(QStringLiteral("ORGAO")),
-                                       g.texto(QStringLiteral("UNIDADE")),
-                                       CodigosDespesa::numeroEmpenho(g.texto(QStringLiteral("NEMPG")),
-                                                                     g.texto(QStringLiteral("ANOEMPENHO"))));
-        t.definir(r, QStringLiteral("LIQ_Numero"),
-                  CodigosDespesa::numeroSequencia(g.texto(QStringLiteral("NUMSUB")),
-                                                  g.texto(QStringLiteral("ANOLIQUIDACAO"))));
-        t.definir(r, QStringLiteral("RCPGTOEV_DataEmissao"), m.Ret(D, g.texto(QStringLiteral("DTPAG")), 10));
-        t.definir(r, QStringLiteral("RCPGTOEV_Descricao"), m.Ret(S, g.texto(QStringLiteral("NOME")), 120));
-        const QString valor = m.Ret(V, g.texto(QStringLiteral("VAPAG")), 2);
-        t.definir(r, QStringLiteral("RCPGTOEV_ValorBruto"), valor);
-        t.definir(r, QStringLiteral("RCPGTOEV_ValorLiquido"), valor);
-        m.Incrementar();
-    }
-    m.Fecha_arq(t.quantidade(), t);
+    m.gerarArquivo(
+        {QStringLiteral("RECIBO_PAGTO_EVENTUAL.XML"), QStringLiteral("Recibo_Pagto_Eventual"), {}, true},
+        [&] {
+            // The chosen entity is bound besides the engine's filter: with every entity chosen (0) no row
+            // comes.
+            const FragmentoSQL mes = CodigosDespesa::mesDoExercicio(QStringLiteral("VIEWLIQ.DATAE"), c);
+            return FragmentoSQL{
+                QStringLiteral(
+                    "SELECT distinct DESDIS.EMPRESA, "
+                    "despes.catec||Coalesce(despes.subdesdobro, '00') AS ELEMENTO, "
+                    "ORDPAG.ORDPGSEQ AS RPGPS_NUMERO, DESFOR.INSMF, DESDIS.ORGAO, DESDIS.UNIDADE, "
+                    "DESPES.NEMPG, VIEWLIQ.NUMSUB, EXTRACT(YEAR FROM DESPES.DATAE) AS ANOEMPENHO, "
+                    "EXTRACT(YEAR FROM VIEWLIQ.DATAE) AS ANOLIQUIDACAO, VIEWVAPAG.DTPAG, TABCATEC.NOME, "
+                    "VIEWVAPAG.VAPAG "
+                    "FROM VIEWVAPAG "
+                    "INNER JOIN DESPES ON DESPES.PKEMP = VIEWVAPAG.PKEMP "
+                    "INNER JOIN DESSUB ON DESSUB.pkemp = VIEWVAPAG.pkemp "
+                    "AND DESSUB.numsub = VIEWVAPAG.numsub "
+                    "INNER JOIN VIEWLIQ ON VIEWLIQ.pkemp = DESSUB.pkemp AND VIEWLIQ.numsub = DESSUB.numliq "
+                    "INNER JOIN DESFOR ON DESFOR.CODIF = DESPES.CODIF "
+                    "LEFT JOIN DESDIS ON DESDIS.FICHA = DESPES.FICHA "
+                    "LEFT JOIN SUBORD ON SUBORD.pkemp = DESSUB.pkemp AND SUBORD.numsub = DESSUB.numsub "
+                    "LEFT JOIN ORDPAG ON ORDPAG.ordpg = SUBORD.ordpg "
+                    "LEFT JOIN TABCATEC ON TABCATEC.catec = DESPES.CATEC "
+                    "OR TABCATEC.catec = DESPES.CATEC_ant "
+                    "WHERE DESDIS.EMPRESA = ? AND ") +
+                    mes.texto +
+                    QStringLiteral("   AND DESDIS.EXTRA = 'N'   AND VIEWLIQ.DOC LIKE '%RECIBO%'   AND ") +
+                    ELEMENTOS_RECIBO + QStringLiteral(" ORDER BY 1,2,3,4,5,6,7,8,9"),
+                QVariantList{c.entidadeNumerica()} + mes.parametros};
+        },
+        [&](LinhaArquivo &l) {
+            TabelaMemoria &t = l.registros();
+            const int r = l.acrescentar();
+            l.texto(QStringLiteral("RPGPS_Numero"), l.coluna(QStringLiteral("RPGPS_NUMERO")), 10);
+            l.texto(QStringLiteral("CG_Identificacao"), MascaraCnpjCpfCei(l.coluna(QStringLiteral("INSMF"))),
+                    20);
+            CodigosDespesa::definirEmpenho(
+                t, r, c, l.coluna(QStringLiteral("ORGAO")), l.coluna(QStringLiteral("UNIDADE")),
+                CodigosDespesa::numeroEmpenho(l.coluna(QStringLiteral("NEMPG")),
+                                              l.coluna(QStringLiteral("ANOEMPENHO"))));
+            l.definir(QStringLiteral("LIQ_Numero"),
+                      CodigosDespesa::numeroSequencia(l.coluna(QStringLiteral("NUMSUB")),
+                                                      l.coluna(QStringLiteral("ANOLIQUIDACAO"))));
+            l.data(QStringLiteral("RCPGTOEV_DataEmissao"), l.coluna(QStringLiteral("DTPAG")));
+            l.texto(QStringLiteral("RCPGTOEV_Descricao"), l.coluna(QStringLiteral("NOME")), 120);
+            const QString valor = m.Ret(V, l.coluna(QStringLiteral("VAPAG")), 2);
+            l.definir(QStringLiteral("RCPGTOEV_ValorBruto"), valor);
+            l.definir(QStringLiteral("RCPGTOEV_ValorLiquido"), valor);
+        });
 }
 
 void registrarGeradoresPagamentos(TDMAplic2017 &dados, RegistroGeradores &registro)

@@ -60,18 +60,22 @@ QString parte(const QString &codigo, int inicio, int n)
 // carried-over lines, processed (type "2") or not (type "1").
 QString inscricaoAnterior(const QString &tipo, const QString &processado, const QString &convenio)
 {
-    return QStringLiteral("SELECT distinct   C.EMPRESA,   A.PKEMP,   A.NEMPG,   A.DATAE,   '") + tipo +
+    return QStringLiteral("SELECT distinct C.EMPRESA, A.PKEMP, A.NEMPG, A.DATAE, '") + tipo +
            QStringLiteral(
                "' AS IRP_TIPO,   A.CODLO_ANT,   A.CFPRO_ANT,   A.CATEC_ANT,   B.INSMF,   CV.NUMCONV "
                "AS CONV_NUMERO,   CV.ANO AS ANOCONVENIO, ") +
            convenio +
            QStringLiteral(
-               "  A.FRI,   A.FRG,   A.FRC,   Cast(Lpad(COALESCE(A.FONRO, '0'), 6, '0') AS VARCHAR(6)) "
-               "AS FONRO,   CASE WHEN A.FONRO = '999999' THEN COALESCE(FO.DESCRICAO, 'OUTROS') "
-               "ELSE '' END AS DESTREC_OUTRO,   A.VADEM AS IRP_VALOR FROM   DESPES A   INNER JOIN "
-               "DESFOR B ON B.CODIF = A.CODIF   LEFT JOIN DESDIS C ON C.FICHA = A.FICHA   LEFT JOIN "
-               "CADCONV CV ON CV.CONVENIO = A.CONVENIO   LEFT JOIN FONRO FO ON FO.FONRO = C.FONRO "
-               "WHERE   EXTRACT(YEAR FROM A.DATAE) < (SELECT CADCLI.MEXER FROM CADCLI)   AND ") +
+               " A.FRI, A.FRG, A.FRC, Cast(Lpad(COALESCE(A.FONRO, '0'), 6, '0') AS VARCHAR(6)) AS FONRO, "
+               "CASE WHEN A.FONRO = '999999' THEN COALESCE(FO.DESCRICAO, 'OUTROS') ELSE '' "
+               "END AS DESTREC_OUTRO, "
+               "A.VADEM AS IRP_VALOR "
+               "FROM DESPES A "
+               "INNER JOIN DESFOR B ON B.CODIF = A.CODIF "
+               "LEFT JOIN DESDIS C ON C.FICHA = A.FICHA "
+               "LEFT JOIN CADCONV CV ON CV.CONVENIO = A.CONVENIO "
+               "LEFT JOIN FONRO FO ON FO.FONRO = C.FONRO "
+               "WHERE EXTRACT(YEAR FROM A.DATAE) < (SELECT CADCLI.MEXER FROM CADCLI) AND ") +
            linhaRestos(QStringLiteral("C")) + QStringLiteral("  AND A.VADEM > 0   AND ") + processado;
 }
 
@@ -79,21 +83,26 @@ QString inscricaoAnterior(const QString &tipo, const QString &processado, const 
 // a positive processed or unprocessed amount.
 QString inscricaoFimExercicio(const QString &tipo, const QString &valor, const QString &convenio)
 {
-    return QStringLiteral("SELECT distinct   A.EMPRESA,   A.PKEMP,   A.NEMPG,   A.DATAE,   '") + tipo +
+    return QStringLiteral("SELECT distinct A.EMPRESA, A.PKEMP, A.NEMPG, A.DATAE, '") + tipo +
            QStringLiteral("' AS IRP_TIPO,   A.CODLO_ANT,   COALESCE(A.CFPRO_ANT, A.CFPRO) AS CFPRO_ANT,   "
                           "A.CATEC_ANT,   B.INSMF,   CV.NUMCONV AS CONV_NUMERO,   CV.ANO AS ANOCONVENIO, ") +
            convenio +
            QStringLiteral(
-               "  COALESCE(C.FRI, DD.FONINDUSO) AS FRI,   COALESCE(C.FRG, DD.fongrupo) AS FRG,   "
-               "COALESCE(C.FRC, DD.foncodigo) AS FRC,   Cast(Lpad(COALESCE(C.FONRO, dd.Fonro, '0'), "
-               "6, '0') AS VARCHAR(6)) AS FONRO,   CASE WHEN COALESCE(C.FONRO, dd.Fonro) = '999999' "
-               "THEN COALESCE(FO.DESCRICAO, 'OUTROS') ELSE '' END AS DESTREC_OUTRO,   A.") +
+               " COALESCE(C.FRI, DD.FONINDUSO) AS FRI, COALESCE(C.FRG, DD.fongrupo) AS FRG, "
+               "COALESCE(C.FRC, DD.foncodigo) AS FRC, "
+               "Cast(Lpad(COALESCE(C.FONRO, dd.Fonro, '0'), 6, '0') AS VARCHAR(6)) AS FONRO, "
+               "CASE WHEN COALESCE(C.FONRO, dd.Fonro) = '999999' THEN COALESCE(FO.DESCRICAO, 'OUTROS') "
+               "ELSE '' END AS DESTREC_OUTRO, "
+               "A.") +
            valor +
-           QStringLiteral(" AS IRP_VALOR FROM   FRESPA A   INNER JOIN DESFOR B ON B.CODIF = A.CODIF   "
-                          "INNER JOIN DESPES C ON C.PKEMP = A.PKEMP   LEFT JOIN DESDIS DD ON DD.FICHA = "
-                          "C.FICHA   LEFT JOIN CADCONV CV ON CV.CONVENIO = C.CONVENIO   LEFT JOIN FONRO FO "
-                          "ON FO.FONRO = DD.FONRO WHERE   EXTRACT(YEAR FROM A.DATAE) = (SELECT "
-                          "CADCLI.MEXER FROM CADCLI)   AND A.") +
+           QStringLiteral(" AS IRP_VALOR "
+                          "FROM FRESPA A "
+                          "INNER JOIN DESFOR B ON B.CODIF = A.CODIF "
+                          "INNER JOIN DESPES C ON C.PKEMP = A.PKEMP "
+                          "LEFT JOIN DESDIS DD ON DD.FICHA = C.FICHA "
+                          "LEFT JOIN CADCONV CV ON CV.CONVENIO = C.CONVENIO "
+                          "LEFT JOIN FONRO FO ON FO.FONRO = DD.FONRO "
+                          "WHERE EXTRACT(YEAR FROM A.DATAE) = (SELECT CADCLI.MEXER FROM CADCLI) AND A.") +
            valor + QStringLiteral(" > 0");
 }
 
@@ -191,170 +200,180 @@ void INSCRICAO_RESTO_PAGAR(ContextoGeracao &c)
 void MOVIMENTO_RESTO_PAGAR(ContextoGeracao &c)
 {
     MotorGeracao &m = c.motor();
-    c.ArqXML = QStringLiteral("MOVIMENTO_RESTO_PAGAR.XML");
-    c.VarChavePrimaria.clear();
-    if (!m.CRIAR_ARQ())
-        return;
-    TabelaMemoria &t = m.dados().recriar(QStringLiteral("Movimento_Resto_Pagar"));
-
-    // Dated on the month's last day, every movement of one kind on one commitment in the month forms one
-    // record: the parts then select no date and do not group by it.
     const bool fimDoPeriodo = c.CheckData31 && m.politica().restosSeguemDataDoPeriodo;
-    const auto data = [&](const QString &coluna) {
-        return fimDoPeriodo ? QStringLiteral("CAST(NULL AS DATE)") : coluna;
-    };
-    const QString porData = fimDoPeriodo ? QString() : QStringLiteral(",7");
-    const QString tipo = QStringLiteral("CASE WHEN %1.RPROC = 'S' THEN '2' ELSE '1' END");
-    // entity, organ, unit, number, commitment year, type, date, modality, motive, justification, value.
-    const QString colunas = QStringLiteral("SELECT   %1 AS EMPRESA,   SUBSTRING(%2.CODLO_ANT FROM 3 FOR 2) "
-                                           "AS ORGAO,   SUBSTRING(%2.CODLO_ANT FROM 5 "
-                                           "FOR 2) AS UNIDADE,   %2.NEMPG,   EXTRACT(YEAR FROM %3.DATAE) AS "
-                                           "ANOEMPENHO,   %4 AS IRP_TIPO,   %5 AS "
-                                           "MOVRP_DATA,   %6 AS TMOVRP_MODALIDADEMOVIMENTO,   %7 AS MOTIVO,  "
-                                           " %8 AS JUSTIFICATIVA,   %9 AS VALOR ");
-    const QString semTexto = QStringLiteral("CAST(NULL AS VARCHAR(255))");
-    const QString historico = QStringLiteral("CAST(SUBSTRING(C.PRODU FROM 1 FOR 255) AS VARCHAR(255))");
-    const FragmentoSQL mesDespesa = CodigosDespesa::mesDoExercicio(QStringLiteral("A.DATAE"), c);
-    const FragmentoSQL mesLiquidacao = CodigosDespesa::mesDoExercicio(QStringLiteral("V.DATAE"), c);
-    const FragmentoSQL mesPagamento = CodigosDespesa::mesDoExercicio(QStringLiteral("A.DTLAN"), c);
-
-    // 1. cancellations; 2. and 3. liquidations and their annulments.
-    const QString cancelamento =
-        colunas.arg(QStringLiteral("L.EMPRESA"), QStringLiteral("A"), QStringLiteral("D"),
-                    tipo.arg(QStringLiteral("L")), data(QStringLiteral("A.DATAE")), QStringLiteral("1"),
-                    QStringLiteral("CAST(SUBSTRING(A.PRODU FROM 1 FOR 255) AS VARCHAR(255))"), semTexto,
-                    QStringLiteral("SUM(A.VADEM) * -1")) +
-        QStringLiteral(
-            "FROM DESPES A INNER JOIN DESDIS L ON L.FICHA = A.FICHA INNER JOIN DESPES D ON D.PKEMPA = "
-            "A.PKEMP WHERE ") +
-        linhaRestos(QStringLiteral("L")) + QStringLiteral(" AND A.VADEM < 0 AND ") + mesDespesa.texto +
-        QStringLiteral(" GROUP BY 1,2,3,4,5,6") + porData + QStringLiteral(",9");
-    const auto liquidacao = [&](const QString &modalidade, const QString &valor, const QString &sinal) {
-        return colunas.arg(QStringLiteral("L.EMPRESA"), QStringLiteral("A"), QStringLiteral("A"),
-                           tipo.arg(QStringLiteral("L")), data(QStringLiteral("V.DATAE")), modalidade,
-                           semTexto, semTexto, valor) +
-               QStringLiteral(
-                   "FROM VIEWLIQ V INNER JOIN DESPES A ON A.PKEMP = V.PKEMP INNER JOIN DESDIS L ON "
-                   "L.FICHA = A.FICHA WHERE ") +
-               linhaRestos(QStringLiteral("L")) + QStringLiteral(" AND V.VADEM ") + sinal +
-               QStringLiteral(" 0 AND ") + mesLiquidacao.texto + QStringLiteral(" GROUP BY 1,2,3,4,5,6") +
-               porData;
-    };
-    // 4. to 7. payments and payment annulments, by cash or by any other account.
-    const auto pagamento = [&](const QString &modalidade, const QString &caixa, const QString &valor,
-                               const QString &sinal) {
-        return colunas.arg(QStringLiteral("A.EMPRESA"), QStringLiteral("C"), QStringLiteral("C"),
-                           tipo.arg(QStringLiteral("D")), data(QStringLiteral("A.DTLAN")), modalidade,
-                           semTexto, historico, valor) +
-               QStringLiteral(
-                   "FROM RATEIO_PAGAMENTO  A INNER JOIN DESSUB B ON B.PKEMP = A.PKEMP AND B.NUMSUB = "
-                   "A.NUMSUB INNER JOIN DESPES C ON C.PKEMP = A.PKEMP INNER JOIN DESDIS D ON D.FICHA = "
-                   "C.FICHA INNER JOIN DESCON E ON E.CONTA = A.CONTA WHERE ") +
-               linhaRestos(QStringLiteral("D")) + caixa + QStringLiteral(" AND A.VALOR ") + sinal +
-               QStringLiteral(" 0 AND ") + mesPagamento.texto + QStringLiteral(" GROUP BY 1,2,3,4,5,6") +
-               porData + QStringLiteral(",10");
-    };
-    const QString caixa =
-        QStringLiteral("AND") + CodigosAplic::contaCaixa(QStringLiteral("E")) + QLatin1Char(' ');
-    const QString outraConta =
-        QStringLiteral("AND") + CodigosAplic::contaNaoCaixa(QStringLiteral("E")) + QLatin1Char(' ');
-    m.SQL(
-        cancelamento + QStringLiteral(" UNION ALL ") +
-            liquidacao(QStringLiteral("4"), QStringLiteral("SUM(V.VADEM)"), QStringLiteral(">")) +
-            QStringLiteral(" UNION ALL ") +
-            liquidacao(QStringLiteral("9"), QStringLiteral("SUM(V.VADEM) * -1"), QStringLiteral("<")) +
-            QStringLiteral(" UNION ALL ") +
-            pagamento(QStringLiteral("3"), caixa, QStringLiteral("SUM(A.VALOR)"), QStringLiteral(">")) +
-            QStringLiteral(" UNION ALL ") +
-            pagamento(QStringLiteral("7"), caixa, QStringLiteral("SUM(A.VALOR) * -1"), QStringLiteral("<")) +
-            QStringLiteral(" UNION ALL ") +
-            pagamento(QStringLiteral("2"), outraConta, QStringLiteral("SUM(A.VALOR)"), QStringLiteral(">")) +
-            QStringLiteral(" UNION ALL ") +
-            pagamento(QStringLiteral("5"), outraConta, QStringLiteral("SUM(A.VALOR) * -1"),
-                      QStringLiteral("<")),
-        true,
-        mesDespesa.parametros + mesLiquidacao.parametros + mesLiquidacao.parametros +
-            mesPagamento.parametros + mesPagamento.parametros + mesPagamento.parametros +
-            mesPagamento.parametros);
-
     const QString ultimoDia = c.Dia + QLatin1Char('/') + c.Mes + QLatin1Char('/') + c.Ano;
-    TabelaMemoria &g = m.CdsGeral();
-    while (!g.fim()) {
-        const QString orgao = g.texto(QStringLiteral("ORGAO"));
-        const QString unidade = g.texto(QStringLiteral("UNIDADE"));
-        const QString nempg = g.texto(QStringLiteral("NEMPG"));
-        const QString ano = g.texto(QStringLiteral("ANOEMPENHO"));
-        verificarUnidade(m, orgao, unidade, nempg, ano);
+    m.gerarArquivo(
+        {QStringLiteral("MOVIMENTO_RESTO_PAGAR.XML"), QStringLiteral("Movimento_Resto_Pagar"), {}, true},
+        [&] {
+            // Dated on the month's last day, every movement of one kind on one commitment in the month forms
+            // one record: the parts then select no date and do not group by it.
+            const auto data = [&](const QString &coluna) {
+                return fimDoPeriodo ? QStringLiteral("CAST(NULL AS DATE)") : coluna;
+            };
+            const QString porData = fimDoPeriodo ? QString() : QStringLiteral(",7");
+            const QString tipo = QStringLiteral("CASE WHEN %1.RPROC = 'S' THEN '2' ELSE '1' END");
+            // entity, organ, unit, number, commitment year, type, date, modality, motive, justification,
+            // value.
+            const QString colunas =
+                QStringLiteral("SELECT %1 AS EMPRESA, SUBSTRING(%2.CODLO_ANT FROM 3 FOR 2) AS ORGAO, "
+                               "SUBSTRING(%2.CODLO_ANT FROM 5 FOR 2) AS UNIDADE, %2.NEMPG, "
+                               "EXTRACT(YEAR FROM %3.DATAE) AS ANOEMPENHO, %4 AS IRP_TIPO, %5 AS MOVRP_DATA, "
+                               "%6 AS TMOVRP_MODALIDADEMOVIMENTO, %7 AS MOTIVO, %8 AS JUSTIFICATIVA, "
+                               "%9 AS VALOR ");
+            const QString semTexto = QStringLiteral("CAST(NULL AS VARCHAR(255))");
+            const QString historico =
+                QStringLiteral("CAST(SUBSTRING(C.PRODU FROM 1 FOR 255) AS VARCHAR(255))");
+            const FragmentoSQL mesDespesa = CodigosDespesa::mesDoExercicio(QStringLiteral("A.DATAE"), c);
+            const FragmentoSQL mesLiquidacao = CodigosDespesa::mesDoExercicio(QStringLiteral("V.DATAE"), c);
+            const FragmentoSQL mesPagamento = CodigosDespesa::mesDoExercicio(QStringLiteral("A.DTLAN"), c);
 
-        const int modalidade = g.texto(QStringLiteral("TMOVRP_MODALIDADEMOVIMENTO")).trimmed().toInt();
-        const int r = t.acrescentar();
-        CodigosDespesa::definirEmpenho(t, r, c, orgao, unidade, CodigosDespesa::numeroEmpenho(nempg, ano));
-        t.definir(r, QStringLiteral("IRP_Tipo"), g.texto(QStringLiteral("IRP_TIPO")).trimmed());
-        t.definir(r, QStringLiteral("MOVRP_Data"),
-                  fimDoPeriodo ? ultimoDia : m.Ret(D, g.texto(QStringLiteral("MOVRP_DATA")), 10));
-        t.definir(r, QStringLiteral("TMOVRP_ModalidadeMovimento"), modalidade);
-        t.definir(r, QStringLiteral("MOVRP_Valor"), m.Ret(V, g.texto(QStringLiteral("VALOR")), 2));
-        t.definir(r, QStringLiteral("MOVRP_MotivoCancelamento"),
-                  m.Ret(S, g.texto(QStringLiteral("MOTIVO")), 120));
-        t.definir(r, QStringLiteral("MOVRP_JustificativaForaOrdem"),
-                  modalidade == 2 || modalidade == 3 ? m.Ret(S, g.texto(QStringLiteral("JUSTIFICATIVA")), 255)
-                                                     : QString());
-        t.definir(r, QStringLiteral("LEI_Numero"), QString());
-        t.definir(r, QStringLiteral("DECR_Numero"), QString());
-        m.Incrementar();
-    }
-    m.Fecha_arq(t.quantidade(), t);
+            // 1. cancellations; 2. and 3. liquidations and their annulments.
+            const QString cancelamento =
+                colunas.arg(QStringLiteral("L.EMPRESA"), QStringLiteral("A"), QStringLiteral("D"),
+                            tipo.arg(QStringLiteral("L")), data(QStringLiteral("A.DATAE")),
+                            QStringLiteral("1"),
+                            QStringLiteral("CAST(SUBSTRING(A.PRODU FROM 1 FOR 255) AS VARCHAR(255))"),
+                            semTexto, QStringLiteral("SUM(A.VADEM) * -1")) +
+                QStringLiteral("FROM DESPES A "
+                               "INNER JOIN DESDIS L ON L.FICHA = A.FICHA "
+                               "INNER JOIN DESPES D ON D.PKEMPA = A.PKEMP "
+                               "WHERE ") +
+                linhaRestos(QStringLiteral("L")) + QStringLiteral(" AND A.VADEM < 0 AND ") +
+                mesDespesa.texto + QStringLiteral(" GROUP BY 1,2,3,4,5,6") + porData + QStringLiteral(",9");
+            const auto liquidacao = [&](const QString &modalidade, const QString &valor,
+                                        const QString &sinal) {
+                return colunas.arg(QStringLiteral("L.EMPRESA"), QStringLiteral("A"), QStringLiteral("A"),
+                                   tipo.arg(QStringLiteral("L")), data(QStringLiteral("V.DATAE")), modalidade,
+                                   semTexto, semTexto, valor) +
+                       QStringLiteral("FROM VIEWLIQ V "
+                                      "INNER JOIN DESPES A ON A.PKEMP = V.PKEMP "
+                                      "INNER JOIN DESDIS L ON L.FICHA = A.FICHA "
+                                      "WHERE ") +
+                       linhaRestos(QStringLiteral("L")) + QStringLiteral(" AND V.VADEM ") + sinal +
+                       QStringLiteral(" 0 AND ") + mesLiquidacao.texto +
+                       QStringLiteral(" GROUP BY 1,2,3,4,5,6") + porData;
+            };
+            // 4. to 7. payments and payment annulments, by cash or by any other account.
+            const auto pagamento = [&](const QString &modalidade, const QString &caixa, const QString &valor,
+                                       const QString &sinal) {
+                return colunas.arg(QStringLiteral("A.EMPRESA"), QStringLiteral("C"), QStringLiteral("C"),
+                                   tipo.arg(QStringLiteral("D")), data(QStringLiteral("A.DTLAN")), modalidade,
+                                   semTexto, historico, valor) +
+                       QStringLiteral("FROM RATEIO_PAGAMENTO A "
+                                      "INNER JOIN DESSUB B ON B.PKEMP = A.PKEMP AND B.NUMSUB = A.NUMSUB "
+                                      "INNER JOIN DESPES C ON C.PKEMP = A.PKEMP "
+                                      "INNER JOIN DESDIS D ON D.FICHA = C.FICHA "
+                                      "INNER JOIN DESCON E ON E.CONTA = A.CONTA "
+                                      "WHERE ") +
+                       linhaRestos(QStringLiteral("D")) + caixa + QStringLiteral(" AND A.VALOR ") + sinal +
+                       QStringLiteral(" 0 AND ") + mesPagamento.texto +
+                       QStringLiteral(" GROUP BY 1,2,3,4,5,6") + porData + QStringLiteral(",10");
+            };
+            const QString caixa =
+                QStringLiteral("AND") + CodigosAplic::contaCaixa(QStringLiteral("E")) + QLatin1Char(' ');
+            const QString outraConta =
+                QStringLiteral("AND") + CodigosAplic::contaNaoCaixa(QStringLiteral("E")) + QLatin1Char(' ');
+            return FragmentoSQL{
+                cancelamento + QStringLiteral(" UNION ALL ") +
+                    liquidacao(QStringLiteral("4"), QStringLiteral("SUM(V.VADEM)"), QStringLiteral(">")) +
+                    QStringLiteral(" UNION ALL ") +
+                    liquidacao(QStringLiteral("9"), QStringLiteral("SUM(V.VADEM) * -1"),
+                               QStringLiteral("<")) +
+                    QStringLiteral(" UNION ALL ") +
+                    pagamento(QStringLiteral("3"), caixa, QStringLiteral("SUM(A.VALOR)"),
+                              QStringLiteral(">")) +
+                    QStringLiteral(" UNION ALL ") +
+                    pagamento(QStringLiteral("7"), caixa, QStringLiteral("SUM(A.VALOR) * -1"),
+                              QStringLiteral("<")) +
+                    QStringLiteral(" UNION ALL ") +
+                    pagamento(QStringLiteral("2"), outraConta, QStringLiteral("SUM(A.VALOR)"),
+                              QStringLiteral(">")) +
+                    QStringLiteral(" UNION ALL ") +
+                    pagamento(QStringLiteral("5"), outraConta, QStringLiteral("SUM(A.VALOR) * -1"),
+                              QStringLiteral("<")),
+                mesDespesa.parametros + mesLiquidacao.parametros + mesLiquidacao.parametros +
+                    mesPagamento.parametros + mesPagamento.parametros + mesPagamento.parametros +
+                    mesPagamento.parametros};
+        },
+        [&](LinhaArquivo &l) {
+            TabelaMemoria &t = l.registros();
+            const QString orgao = l.coluna(QStringLiteral("ORGAO"));
+            const QString unidade = l.coluna(QStringLiteral("UNIDADE"));
+            const QString nempg = l.coluna(QStringLiteral("NEMPG"));
+            const QString ano = l.coluna(QStringLiteral("ANOEMPENHO"));
+            verificarUnidade(m, orgao, unidade, nempg, ano);
+
+            const int modalidade = l.coluna(QStringLiteral("TMOVRP_MODALIDADEMOVIMENTO")).trimmed().toInt();
+            const int r = l.acrescentar();
+            CodigosDespesa::definirEmpenho(t, r, c, orgao, unidade,
+                                           CodigosDespesa::numeroEmpenho(nempg, ano));
+            l.definir(QStringLiteral("IRP_Tipo"), l.coluna(QStringLiteral("IRP_TIPO")).trimmed());
+            l.definir(QStringLiteral("MOVRP_Data"),
+                      fimDoPeriodo ? ultimoDia : m.Ret(D, l.coluna(QStringLiteral("MOVRP_DATA")), 10));
+            l.definir(QStringLiteral("TMOVRP_ModalidadeMovimento"), modalidade);
+            l.valor(QStringLiteral("MOVRP_Valor"), l.coluna(QStringLiteral("VALOR")));
+            l.texto(QStringLiteral("MOVRP_MotivoCancelamento"), l.coluna(QStringLiteral("MOTIVO")), 120);
+            l.definir(QStringLiteral("MOVRP_JustificativaForaOrdem"),
+                      modalidade == 2 || modalidade == 3
+                          ? m.Ret(S, l.coluna(QStringLiteral("JUSTIFICATIVA")), 255)
+                          : QString());
+            l.definir(QStringLiteral("LEI_Numero"), QString());
+            l.definir(QStringLiteral("DECR_Numero"), QString());
+        });
 }
 
 void ITEM_RESTO_PAGAR_NAO_PROCESSAD(ContextoGeracao &c)
 {
     MotorGeracao &m = c.motor();
-    c.ArqXML = QStringLiteral("ITEM_RESTO_PAGAR_NAO_PROCESSAD.XML");
-    c.VarChavePrimaria.clear();
-    if (!m.CRIAR_ARQ())
-        return;
-    TabelaMemoria &t = m.dados().recriar(QStringLiteral("Item_Resto_Pagar_Nao_Processad"));
+    m.gerarArquivo(
+        {QStringLiteral("ITEM_RESTO_PAGAR_NAO_PROCESSAD.XML"),
+         QStringLiteral("Item_Resto_Pagar_Nao_Processad"),
+         {},
+         true},
+        [&] {
+            // A day's liquidations and annulments of one commitment and sub-element are netted; only a
+            // positive net is a liquidation the court can take, so a net of zero or less is not written.
+            const FragmentoSQL mes = CodigosDespesa::mesDoExercicio(QStringLiteral("A.DATAE"), c);
+            return FragmentoSQL{
+                QStringLiteral("SELECT C.EMPRESA, SUBSTRING(B.CODLO_ANT FROM 3 FOR 2) AS ORGAO, "
+                               "SUBSTRING(B.CODLO_ANT FROM 5 FOR 2) AS UNIDADE, B.NEMPG, "
+                               "SUBSTRING(B.CATEC_ANT FROM 8 FOR 2) AS ELDE_CODIGO, "
+                               "SUBSTRING(B.CATEC_ANT FROM 11 FOR 2) AS SELDE_CODIGO, A.DATAE, "
+                               "EXTRACT(YEAR FROM B.DATAE) AS ANOEMPENHO, "
+                               "CASE WHEN C.RPROC = 'S' THEN '2' ELSE '1' END AS IRP_TIPO, "
+                               "'4' AS TMOVRP_MODALIDADEMOVIMENTO, '00' AS DELDE_CODIGO, "
+                               "SUM(A.VADEM) AS IRP_VALOR "
+                               "FROM VIEWLIQ A "
+                               "INNER JOIN DESPES B ON B.PKEMP = A.PKEMP "
+                               "INNER JOIN DESDIS C ON C.FICHA = B.FICHA "
+                               "WHERE C.BALCO LIKE '3211%' AND ") +
+                    mes.texto +
+                    QStringLiteral(" GROUP BY 1,2,3,4,5,6,7,8,9 "
+                                   "HAVING SUM(A.VADEM) > 0"),
+                mes.parametros};
+        },
+        [&](LinhaArquivo &l) {
+            TabelaMemoria &t = l.registros();
+            const QString orgao = l.coluna(QStringLiteral("ORGAO"));
+            const QString unidade = l.coluna(QStringLiteral("UNIDADE"));
+            const QString nempg = l.coluna(QStringLiteral("NEMPG"));
+            const QString ano = l.coluna(QStringLiteral("ANOEMPENHO"));
+            verificarUnidade(m, orgao, unidade, nempg, ano);
 
-    // A day's liquidations and annulments of one commitment and sub-element are netted; only a positive
-    // net is a liquidation the court can take, so a net of zero or less is not written.
-    const FragmentoSQL mes = CodigosDespesa::mesDoExercicio(QStringLiteral("A.DATAE"), c);
-    m.SQL(QStringLiteral(
-              "SELECT   C.EMPRESA,   SUBSTRING(B.CODLO_ANT FROM 3 FOR 2) AS ORGAO,   SUBSTRING(B.CODLO_ANT "
-              "FROM 5 "
-              "FOR 2) AS UNIDADE,   B.NEMPG,   SUBSTRING(B.CATEC_ANT FROM 8 FOR 2) AS ELDE_CODIGO,   "
-              "SUBSTRING(B.CATEC_ANT FROM 11 FOR 2) AS SELDE_CODIGO,   A.DATAE,   EXTRACT(YEAR FROM B.DATAE) "
-              "AS "
-              "ANOEMPENHO,   CASE WHEN C.RPROC = 'S' THEN '2' ELSE '1' END AS IRP_TIPO,   '4' AS "
-              "TMOVRP_MODALIDADEMOVIMENTO,   '00' AS DELDE_CODIGO,   SUM(A.VADEM) AS IRP_VALOR FROM   "
-              "VIEWLIQ A   "
-              "INNER JOIN DESPES B ON B.PKEMP = A.PKEMP   INNER JOIN DESDIS C ON C.FICHA = B.FICHA WHERE   "
-              "C.BALCO LIKE '3211%'   AND ") +
-              mes.texto + QStringLiteral(" GROUP BY 1,2,3,4,5,6,7,8,9 HAVING SUM(A.VADEM) > 0"),
-          true, mes.parametros);
-
-    TabelaMemoria &g = m.CdsGeral();
-    while (!g.fim()) {
-        const QString orgao = g.texto(QStringLiteral("ORGAO"));
-        const QString unidade = g.texto(QStringLiteral("UNIDADE"));
-        const QString nempg = g.texto(QStringLiteral("NEMPG"));
-        const QString ano = g.texto(QStringLiteral("ANOEMPENHO"));
-        verificarUnidade(m, orgao, unidade, nempg, ano);
-
-        const int r = t.acrescentar();
-        CodigosDespesa::definirEmpenho(t, r, c, orgao, unidade, CodigosDespesa::numeroEmpenho(nempg, ano));
-        t.definir(r, QStringLiteral("IRP_Tipo"), g.texto(QStringLiteral("IRP_TIPO")).trimmed());
-        t.definir(r, QStringLiteral("MOVRP_Data"), m.Ret(D, g.texto(QStringLiteral("DATAE")), 10));
-        t.definir(r, QStringLiteral("TMOVRP_ModalidadeMovimento"), 4);
-        t.definir(r, QStringLiteral("ELDE_Codigo"), m.Ret(S, g.texto(QStringLiteral("ELDE_CODIGO")), 2));
-        t.definir(r, QStringLiteral("SELDE_Codigo"), m.Ret(S, g.texto(QStringLiteral("SELDE_CODIGO")), 2));
-        t.definir(r, QStringLiteral("DELDE_Codigo"), QStringLiteral("00"));
-        // The sub-detail "00" has no quantity and the unit of measure 99.
-        t.definir(r, QStringLiteral("IRP_Quantidade"), QString());
-        t.definir(r, QStringLiteral("IRP_UnidadeMedida"), QStringLiteral("99"));
-        t.definir(r, QStringLiteral("IRP_Valor"), m.Ret(V, g.texto(QStringLiteral("IRP_VALOR")), 2));
-        m.Incrementar();
-    }
-    m.Fecha_arq(t.quantidade(), t);
+            const int r = l.acrescentar();
+            CodigosDespesa::definirEmpenho(t, r, c, orgao, unidade,
+                                           CodigosDespesa::numeroEmpenho(nempg, ano));
+            l.definir(QStringLiteral("IRP_Tipo"), l.coluna(QStringLiteral("IRP_TIPO")).trimmed());
+            l.data(QStringLiteral("MOVRP_Data"), l.coluna(QStringLiteral("DATAE")));
+            l.definir(QStringLiteral("TMOVRP_ModalidadeMovimento"), 4);
+            l.texto(QStringLiteral("ELDE_Codigo"), l.coluna(QStringLiteral("ELDE_CODIGO")), 2);
+            l.texto(QStringLiteral("SELDE_Codigo"), l.coluna(QStringLiteral("SELDE_CODIGO")), 2);
+            l.definir(QStringLiteral("DELDE_Codigo"), QStringLiteral("00"));
+            // The sub-detail "00" has no quantity and the unit of measure 99.
+            l.definir(QStringLiteral("IRP_Quantidade"), QString());
+            l.definir(QStringLiteral("IRP_UnidadeMedida"), QStringLiteral("99"));
+            l.valor(QStringLiteral("IRP_Valor"), l.coluna(QStringLiteral("IRP_VALOR")));
+        });
 }
 
 void registrarGeradoresRestosPagar(TDMAplic2017 &dados, RegistroGeradores &registro)

@@ -22,9 +22,10 @@ const QString RESOLVER_TIPO =
 // earlier year (BALCO 3211...) keeps the organ and unit it had then, characters 3-4 and 5-6 of CODLO_ANT.
 QString orgaoUnidadeSQL(const QString &despes, const QString &desdis)
 {
-    return QStringLiteral("CASE WHEN %2.BALCO LIKE '3211%' THEN SUBSTRING(%1.CODLO_ANT FROM 3 FOR 2) ELSE "
-                          "SUBSTRING(%2.ORGAO FROM 1 FOR 2) END AS ORGAO,   CASE WHEN %2.BALCO LIKE '3211%' "
-                          "THEN SUBSTRING(%1.CODLO_ANT FROM 5 FOR 2) ELSE %2.UNIDADE END AS UNIDADE")
+    return QStringLiteral("CASE WHEN %2.BALCO LIKE '3211%' THEN SUBSTRING(%1.CODLO_ANT FROM 3 FOR 2) "
+                          "ELSE SUBSTRING(%2.ORGAO FROM 1 FOR 2) END AS ORGAO, "
+                          "CASE WHEN %2.BALCO LIKE '3211%' THEN SUBSTRING(%1.CODLO_ANT FROM 5 FOR 2) "
+                          "ELSE %2.UNIDADE END AS UNIDADE")
         .arg(despes, desdis);
 }
 
@@ -32,7 +33,7 @@ QString orgaoUnidadeSQL(const QString &despes, const QString &desdis)
 // revenue allocation ("98" when it has none).
 QString origemTipoSQL(const QString &despes, const QString &recdis)
 {
-    return QStringLiteral("CASE WHEN %1.ELEMENTO = '11' THEN '1' ELSE '5' END AS ORIGEM,   "
+    return QStringLiteral("CASE WHEN %1.ELEMENTO = '11' THEN '1' ELSE '5' END AS ORIGEM, "
                           "COALESCE(%2.TIPO_DESC_MT, '98') AS TIPO_DESCONTO")
         .arg(despes, recdis);
 }
@@ -47,7 +48,8 @@ TipoDesconto tipoDesconto(MotorGeracao &m)
 {
     const QString lido = m.CdsGeral().texto(QStringLiteral("TIPO_DESCONTO")).trimmed();
     TipoDesconto t{lido.isEmpty() ? SEM_TIPO : STRZERO(lido, 2), {}};
-    if (const std::optional<qlonglong> n = m.inteiroOuErro(t.texto, QStringLiteral("TDBG_Codigo"), RESOLVER_TIPO))
+    if (const std::optional<qlonglong> n =
+            m.inteiroOuErro(t.texto, QStringLiteral("TDBG_Codigo"), RESOLVER_TIPO))
         t.valor = *n;
     return t;
 }
@@ -57,9 +59,10 @@ TipoDesconto tipoDesconto(MotorGeracao &m)
 QString definirComuns(MotorGeracao &m, TabelaMemoria &t, int r, const QString &liquidacao)
 {
     const TabelaMemoria &g = m.CdsGeral();
-    CodigosDespesa::definirEmpenho(
-        t, r, m.ctx(), g.texto(QStringLiteral("ORGAO")), g.texto(QStringLiteral("UNIDADE")),
-        CodigosDespesa::numeroEmpenho(g.texto(QStringLiteral("NEMPG")), g.texto(QStringLiteral("ANOEMPENHO"))));
+    CodigosDespesa::definirEmpenho(t, r, m.ctx(), g.texto(QStringLiteral("ORGAO")),
+                                   g.texto(QStringLiteral("UNIDADE")),
+                                   CodigosDespesa::numeroEmpenho(g.texto(QStringLiteral("NEMPG")),
+                                                                 g.texto(QStringLiteral("ANOEMPENHO"))));
     t.definir(r, QStringLiteral("LIQ_Numero"),
               CodigosDespesa::numeroSequencia(g.texto(liquidacao), g.texto(QStringLiteral("ANOLIQUIDACAO"))));
     t.definir(r, QStringLiteral("DLIQ_OrigemDesconto"), g.texto(QStringLiteral("ORIGEM")));
@@ -79,176 +82,198 @@ QVariant sequencial(const TabelaMemoria &g)
 void DESCONTO_LIQUIDADO(ContextoGeracao &c)
 {
     MotorGeracao &m = c.motor();
-    c.ArqXML = QStringLiteral("DESCONTO_LIQUIDADO.XML");
-    c.VarChavePrimaria.clear();
-    if (!m.CRIAR_ARQ())
-        return;
-    TabelaMemoria &t = m.dados().recriar(QStringLiteral("Desconto_Liquidado"));
-
-    // The month is the payment order's: a withholding liquidated in one month and paid in the next is
-    // reported in the month of payment.
-    const FragmentoSQL mes = CodigosDespesa::mesDoExercicio(QStringLiteral("Y.DTPAG"), c);
-    m.SQL(QStringLiteral("SELECT   D.EMPRESA,   ") + orgaoUnidadeSQL(QStringLiteral("B"), QStringLiteral("D")) +
-              QStringLiteral(",   B.NEMPG,   EXTRACT(YEAR FROM B.DATAE) AS ANOEMPENHO,   A.NUMSUB,   EXTRACT(YEAR "
-                             "FROM A.DATAE) AS ANOLIQUIDACAO,   ") +
-              origemTipoSQL(QStringLiteral("B"), QStringLiteral("E")) +
-              QStringLiteral(
-                  ",   'DESCONTO DE EMPENHO' AS TDBG_OUTRO,   COALESCE(SUM(C.VALOR),0) AS VALOR FROM   DESCSUB "
-                  "C   INNER JOIN SUBORD W ON W.PKEMP = C.PKEMP AND W.NUMSUB = C.NUMSUB   INNER JOIN DESSUB H ON "
-                  "H.PKEMP = C.PKEMP AND H.NUMSUB = C.NUMSUB   INNER JOIN ORDPAG Y ON Y.ORDPG = W.ORDPG   INNER "
-                  "JOIN VIEWLIQ A ON A.PKEMP = C.PKEMP AND A.NUMSUB = H.NUMLIQ   INNER JOIN DESPES B ON B.PKEMP = "
-                  "A.PKEMP   LEFT JOIN DESDIS D ON D.FICHA = B.FICHA   LEFT JOIN RECDIS E ON E.FICHA = C.FICHA   "
-                  "LEFT JOIN RECTAB F ON F.CODRE = E.CODRE WHERE   (D.EXTRA = 'N')   AND Y.COMP = 'S'   AND ") +
-              mes.texto + QStringLiteral(" GROUP BY 1,2,3,4,5,6,7,8,9 ORDER BY 1,2,3,4,5,6,7,8,9"),
-          true, mes.parametros);
-
-    TabelaMemoria &g = m.CdsGeral();
-    while (!g.fim()) {
-        const int r = t.acrescentar();
-        const QString tipo = definirComuns(m, t, r, QStringLiteral("NUMSUB"));
-        t.definir(r, QStringLiteral("DLIQ_Valor"), m.Ret(V, g.texto(QStringLiteral("VALOR")), 2));
-        t.definir(r, QStringLiteral("TDBG_Outro"), tipo == SEM_TIPO ? g.texto(QStringLiteral("TDBG_OUTRO")) : QString());
-        m.Incrementar();
-    }
-    m.Fecha_arq(t.quantidade(), t);
+    m.gerarArquivo(
+        {QStringLiteral("DESCONTO_LIQUIDADO.XML"), QStringLiteral("Desconto_Liquidado"), {}, true},
+        [&] {
+            // The month is the payment order's: a withholding liquidated in one month and paid in the next is
+            // reported in the month of payment.
+            const FragmentoSQL mes = CodigosDespesa::mesDoExercicio(QStringLiteral("Y.DTPAG"), c);
+            return FragmentoSQL{
+                QStringLiteral("SELECT D.EMPRESA, ") +
+                    orgaoUnidadeSQL(QStringLiteral("B"), QStringLiteral("D")) +
+                    QStringLiteral(", B.NEMPG, EXTRACT(YEAR FROM B.DATAE) AS ANOEMPENHO, A.NUMSUB, "
+                                   "EXTRACT(YEAR FROM A.DATAE) AS ANOLIQUIDACAO, ") +
+                    origemTipoSQL(QStringLiteral("B"), QStringLiteral("E")) +
+                    QStringLiteral(", 'DESCONTO DE EMPENHO' AS TDBG_OUTRO, COALESCE(SUM(C.VALOR),0) AS VALOR "
+                                   "FROM DESCSUB C "
+                                   "INNER JOIN SUBORD W ON W.PKEMP = C.PKEMP AND W.NUMSUB = C.NUMSUB "
+                                   "INNER JOIN DESSUB H ON H.PKEMP = C.PKEMP AND H.NUMSUB = C.NUMSUB "
+                                   "INNER JOIN ORDPAG Y ON Y.ORDPG = W.ORDPG "
+                                   "INNER JOIN VIEWLIQ A ON A.PKEMP = C.PKEMP AND A.NUMSUB = H.NUMLIQ "
+                                   "INNER JOIN DESPES B ON B.PKEMP = A.PKEMP "
+                                   "LEFT JOIN DESDIS D ON D.FICHA = B.FICHA "
+                                   "LEFT JOIN RECDIS E ON E.FICHA = C.FICHA "
+                                   "LEFT JOIN RECTAB F ON F.CODRE = E.CODRE "
+                                   "WHERE (D.EXTRA = 'N') AND Y.COMP = 'S' AND ") +
+                    mes.texto +
+                    QStringLiteral(" GROUP BY 1,2,3,4,5,6,7,8,9 "
+                                   "ORDER BY 1,2,3,4,5,6,7,8,9"),
+                mes.parametros};
+        },
+        [&](LinhaArquivo &l) {
+            TabelaMemoria &t = l.registros();
+            const int r = l.acrescentar();
+            const QString tipo = definirComuns(m, t, r, QStringLiteral("NUMSUB"));
+            l.valor(QStringLiteral("DLIQ_Valor"), l.coluna(QStringLiteral("VALOR")));
+            l.definir(QStringLiteral("TDBG_Outro"),
+                      tipo == SEM_TIPO ? l.coluna(QStringLiteral("TDBG_OUTRO")) : QString());
+        });
 }
 
 void DESCONTO_LIQUIDADO_PAGO(ContextoGeracao &c)
 {
     MotorGeracao &m = c.motor();
-    c.ArqXML = QStringLiteral("DESCONTO_LIQUIDADO_PAGO.XML");
-    c.VarChavePrimaria.clear();
-    if (!m.CRIAR_ARQ())
-        return;
-    TabelaMemoria &t = m.dados().recriar(QStringLiteral("Desconto_Liquidado_Pago"));
-
-    // A withholding is listed with the revenue entry it produced at payment and that entry's account
-    // (a withholding without its entry is not listed). The account number is the run's account-number
-    // column, CONTAC.
-    const FragmentoSQL mes = CodigosDespesa::mesDoExercicio(QStringLiteral("C.DTPAG"), c);
-    m.SQL(QStringLiteral("SELECT   F.EMPRESA,   ") + orgaoUnidadeSQL(QStringLiteral("E"), QStringLiteral("F")) +
-              QStringLiteral(",   E.NEMPG,   EXTRACT(YEAR FROM E.DATAE) AS ANOEMPENHO,   I.NUMSUB,   EXTRACT(YEAR "
-                             "FROM I.DATAE) AS ANOLIQUIDACAO,   ") +
-              origemTipoSQL(QStringLiteral("E"), QStringLiteral("D")) +
-              QStringLiteral(
-                  ",   G.NLANC,   C.DTPAG,   EXTRACT(YEAR FROM C.DTPAG) AS ANOPAGAMENTO,   EXTRACT(MONTH FROM "
-                  "C.DTPAG) AS MESPAGAMENTO,   CASE WHEN") +
-              CodigosAplic::contaCaixa(QStringLiteral("J")) +
-              QStringLiteral(
-                  "THEN '3' ELSE '5' END AS TIPODOCUMENTO,   J.BANCO,   J.AGENCIA,   J.CONTAC AS CONTA,   Coalesce(J.classpi, "
-                  "0)||'-'||SUBSTRING(J.BALCO FROM 1 FOR 4) AS CLASSE,   SUM(A.VALOR) AS VALOR FROM   DESCSUB A "
-                  "  INNER JOIN SUBORD B ON B.PKEMP = A.PKEMP AND B.NUMSUB = A.NUMSUB   INNER JOIN ORDPAG C ON "
-                  "C.ORDPG = B.ORDPG   INNER JOIN RECDIS D ON D.FICHA = A.FICHA   INNER JOIN DESPES E ON E.PKEMP "
-                  "= B.PKEMP   INNER JOIN DESDIS F ON F.FICHA = E.FICHA   INNER JOIN DESSUB H ON H.PKEMP = "
-                  "A.PKEMP AND H.NUMSUB = A.NUMSUB   INNER JOIN VIEWLIQ I ON I.PKEMP = H.PKEMP AND I.NUMSUB = "
-                  "H.NUMLIQ   LEFT JOIN RECEIT G ON G.PKEMP = A.PKEMP AND G.NUMSUB = A.NUMSUB AND G.FICHA = "
-                  "A.FICHA   INNER JOIN DESCON J ON J.CONTA = G.CONTA WHERE   C.COMP = 'S'   AND A.VALOR >= 0   "
-                  "AND (F.EXTRA = 'N')   AND ") +
-              mes.texto +
-              QStringLiteral(" GROUP BY 1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18 ORDER BY "
-                             "1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18"),
-          true, mes.parametros);
-
-    TabelaMemoria &g = m.CdsGeral();
-    while (!g.fim()) {
-        const QString tipoDocumento = g.texto(QStringLiteral("TIPODOCUMENTO"));
-        const int r = t.acrescentar();
-        definirComuns(m, t, r, QStringLiteral("NUMSUB"));
-        t.definir(r, QStringLiteral("DLP_NumSequencial"), sequencial(g));
-        t.definir(r, QStringLiteral("DLP_Data"), m.Ret(D, g.texto(QStringLiteral("DTPAG")), 10));
-        t.definir(r, QStringLiteral("DLP_ExercicioReferencia"), g.texto(QStringLiteral("ANOPAGAMENTO")));
-        t.definir(r, QStringLiteral("DLP_MesReferencia"), STRZERO(g.texto(QStringLiteral("MESPAGAMENTO")), 2));
-        t.definir(r, QStringLiteral("DLP_TipoDocumento"), tipoDocumento);
-        t.definir(r, QStringLiteral("DLP_Valor"), m.Ret(V, g.texto(QStringLiteral("VALOR")), 2));
-        // A bank document names its account; cash (type 3) has none.
-        if (QStringLiteral("1,2,4,5").contains(tipoDocumento)) {
-            const QString agencia = g.texto(QStringLiteral("AGENCIA"));
-            t.definir(r, QStringLiteral("AGN_Codigo"), m.Ret(S, CodigosAplic::agenciaBancaria(agencia, c.CkZeroAEsquerdaNaContaBancaria), 10));
-            t.definir(r, QStringLiteral("BCO_Codigo"), m.Ret(S, g.texto(QStringLiteral("BANCO")), 3));
-            t.definir(r, QStringLiteral("CCBCO_Numero"),
-                      CodigosAplic::contaBancaria(g.texto(QStringLiteral("CONTA")), c.CkZeroAEsquerdaNaContaBancaria));
-            t.definir(r, QStringLiteral("CCBCO_Tipo"), MotorGeracao::AchaTipoContaContabil(g.texto(QStringLiteral("CLASSE"))));
-        }
-        m.Incrementar();
-    }
-    m.Fecha_arq(t.quantidade(), t);
+    m.gerarArquivo(
+        {QStringLiteral("DESCONTO_LIQUIDADO_PAGO.XML"), QStringLiteral("Desconto_Liquidado_Pago"), {}, true},
+        [&] {
+            // A withholding is listed with the revenue entry it produced at payment and that entry's account
+            // (a withholding without its entry is not listed). The account number is the run's account-number
+            // column, CONTAC.
+            const FragmentoSQL mes = CodigosDespesa::mesDoExercicio(QStringLiteral("C.DTPAG"), c);
+            return FragmentoSQL{
+                QStringLiteral("SELECT F.EMPRESA, ") +
+                    orgaoUnidadeSQL(QStringLiteral("E"), QStringLiteral("F")) +
+                    QStringLiteral(", E.NEMPG, EXTRACT(YEAR FROM E.DATAE) AS ANOEMPENHO, I.NUMSUB, "
+                                   "EXTRACT(YEAR FROM I.DATAE) AS ANOLIQUIDACAO, ") +
+                    origemTipoSQL(QStringLiteral("E"), QStringLiteral("D")) +
+                    QStringLiteral(", G.NLANC, C.DTPAG, EXTRACT(YEAR FROM C.DTPAG) AS ANOPAGAMENTO, "
+                                   "EXTRACT(MONTH FROM C.DTPAG) AS MESPAGAMENTO, CASE WHEN") +
+                    CodigosAplic::contaCaixa(QStringLiteral("J")) +
+                    QStringLiteral(
+                        "THEN '3' ELSE '5' END AS TIPODOCUMENTO, J.BANCO, J.AGENCIA, J.CONTAC AS CONTA, "
+                        "Coalesce(J.classpi, 0)||'-'||SUBSTRING(J.BALCO FROM 1 FOR 4) AS CLASSE, "
+                        "SUM(A.VALOR) AS VALOR "
+                        "FROM DESCSUB A "
+                        "INNER JOIN SUBORD B ON B.PKEMP = A.PKEMP AND B.NUMSUB = A.NUMSUB "
+                        "INNER JOIN ORDPAG C ON C.ORDPG = B.ORDPG "
+                        "INNER JOIN RECDIS D ON D.FICHA = A.FICHA "
+                        "INNER JOIN DESPES E ON E.PKEMP = B.PKEMP "
+                        "INNER JOIN DESDIS F ON F.FICHA = E.FICHA "
+                        "INNER JOIN DESSUB H ON H.PKEMP = A.PKEMP AND H.NUMSUB = A.NUMSUB "
+                        "INNER JOIN VIEWLIQ I ON I.PKEMP = H.PKEMP AND I.NUMSUB = H.NUMLIQ "
+                        "LEFT JOIN RECEIT G ON G.PKEMP = A.PKEMP AND G.NUMSUB = A.NUMSUB "
+                        "AND G.FICHA = A.FICHA "
+                        "INNER JOIN DESCON J ON J.CONTA = G.CONTA "
+                        "WHERE C.COMP = 'S' AND A.VALOR >= 0 AND (F.EXTRA = 'N') AND ") +
+                    mes.texto +
+                    QStringLiteral(" GROUP BY 1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18 "
+                                   "ORDER BY 1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18"),
+                mes.parametros};
+        },
+        [&](LinhaArquivo &l) {
+            TabelaMemoria &g = l.consulta();
+            TabelaMemoria &t = l.registros();
+            const QString tipoDocumento = l.coluna(QStringLiteral("TIPODOCUMENTO"));
+            const int r = l.acrescentar();
+            definirComuns(m, t, r, QStringLiteral("NUMSUB"));
+            l.definir(QStringLiteral("DLP_NumSequencial"), sequencial(g));
+            l.data(QStringLiteral("DLP_Data"), l.coluna(QStringLiteral("DTPAG")));
+            l.definir(QStringLiteral("DLP_ExercicioReferencia"), l.coluna(QStringLiteral("ANOPAGAMENTO")));
+            l.definir(QStringLiteral("DLP_MesReferencia"),
+                      STRZERO(l.coluna(QStringLiteral("MESPAGAMENTO")), 2));
+            l.definir(QStringLiteral("DLP_TipoDocumento"), tipoDocumento);
+            l.valor(QStringLiteral("DLP_Valor"), l.coluna(QStringLiteral("VALOR")));
+            // A bank document names its account; cash (type 3) has none.
+            if (QStringLiteral("1,2,4,5").contains(tipoDocumento)) {
+                const QString agencia = l.coluna(QStringLiteral("AGENCIA"));
+                l.texto(QStringLiteral("AGN_Codigo"),
+                        CodigosAplic::agenciaBancaria(agencia, c.CkZeroAEsquerdaNaContaBancaria), 10);
+                l.texto(QStringLiteral("BCO_Codigo"), l.coluna(QStringLiteral("BANCO")), 3);
+                l.definir(QStringLiteral("CCBCO_Numero"),
+                          CodigosAplic::contaBancaria(l.coluna(QStringLiteral("CONTA")),
+                                                      c.CkZeroAEsquerdaNaContaBancaria));
+                l.definir(QStringLiteral("CCBCO_Tipo"),
+                          MotorGeracao::AchaTipoContaContabil(l.coluna(QStringLiteral("CLASSE"))));
+            }
+        });
 }
 
 void ANULACAO_ESTORNO_DESC_LIQUIDAD(ContextoGeracao &c)
 {
     MotorGeracao &m = c.motor();
-    c.ArqXML = QStringLiteral("ANULACAO_ESTORNO_DESC_LIQUIDAD.XML");
-    c.VarChavePrimaria.clear();
-    if (!m.CRIAR_ARQ())
-        return;
-    TabelaMemoria &t = m.dados().recriar(QStringLiteral("Anulacao_Estorno_Desc_Liquidad"));
-
-    // A is the liquidation annulment, G the sub-commitment that names it; the organ and unit are always
-    // the allocation line's.
-    const FragmentoSQL mes = CodigosDespesa::mesDoExercicio(QStringLiteral("A.DATAE"), c);
-    m.SQL(QStringLiteral("SELECT   D.EMPRESA,   D.ORGAO,   D.UNIDADE,   B.NEMPG,   EXTRACT(YEAR FROM B.DATAE) AS "
-                         "ANOEMPENHO,   G.NUMSUB,   EXTRACT(YEAR FROM G.DATAE) AS ANOLIQUIDACAO,   ") +
-              origemTipoSQL(QStringLiteral("B"), QStringLiteral("E")) +
-              QStringLiteral(
-                  ",   'ESTORNO DE DESCONTO LIQUIDADO' AS MOTIVO,   (COALESCE(SUM(C.VALOR),0) * -1) AS VALOR "
-                  "FROM   VIEWLIQ A   INNER JOIN DESPES B ON B.PKEMP = A.PKEMP   INNER JOIN DESCSUB C ON "
-                  "C.PKEMP = A.PKEMP AND C.NUMSUB = A.NUMSUB   INNER JOIN DESDIS D ON D.FICHA = B.FICHA   INNER "
-                  "JOIN RECDIS E ON E.FICHA = C.FICHA   INNER JOIN DESSUB G ON G.PKEMP = A.PKEMP AND G.NUMSUBA = "
-                  "A.NUMSUB   LEFT JOIN RECTAB F ON F.CODRE = E.CODRE WHERE   A.VADEM < 0   AND (D.EXTRA = 'N' "
-                  "OR D.BALCO LIKE '3211%')   AND ") +
-              mes.texto + QStringLiteral(" GROUP BY 1,2,3,4,5,6,7,8,9,10 ORDER BY 1,2,3,4,5,6,7,8,9"),
-          true, mes.parametros);
-
-    TabelaMemoria &g = m.CdsGeral();
-    while (!g.fim()) {
-        const int r = t.acrescentar();
-        definirComuns(m, t, r, QStringLiteral("NUMSUB"));
-        t.definir(r, QStringLiteral("AEDLIQ_Motivo"), g.texto(QStringLiteral("MOTIVO")));
-        t.definir(r, QStringLiteral("AEDLIQ_Valor"), m.Ret(V, g.texto(QStringLiteral("VALOR")), 2));
-        m.Incrementar();
-    }
-    m.Fecha_arq(t.quantidade(), t);
+    m.gerarArquivo(
+        {QStringLiteral("ANULACAO_ESTORNO_DESC_LIQUIDAD.XML"),
+         QStringLiteral("Anulacao_Estorno_Desc_Liquidad"),
+         {},
+         true},
+        [&] {
+            // A is the liquidation annulment, G the sub-commitment that names it; the organ and unit are
+            // always the allocation line's.
+            const FragmentoSQL mes = CodigosDespesa::mesDoExercicio(QStringLiteral("A.DATAE"), c);
+            return FragmentoSQL{
+                QStringLiteral("SELECT D.EMPRESA, D.ORGAO, D.UNIDADE, B.NEMPG, "
+                               "EXTRACT(YEAR FROM B.DATAE) AS ANOEMPENHO, G.NUMSUB, "
+                               "EXTRACT(YEAR FROM G.DATAE) AS ANOLIQUIDACAO, ") +
+                    origemTipoSQL(QStringLiteral("B"), QStringLiteral("E")) +
+                    QStringLiteral(", 'ESTORNO DE DESCONTO LIQUIDADO' AS MOTIVO, "
+                                   "(COALESCE(SUM(C.VALOR),0) * -1) AS VALOR "
+                                   "FROM VIEWLIQ A "
+                                   "INNER JOIN DESPES B ON B.PKEMP = A.PKEMP "
+                                   "INNER JOIN DESCSUB C ON C.PKEMP = A.PKEMP AND C.NUMSUB = A.NUMSUB "
+                                   "INNER JOIN DESDIS D ON D.FICHA = B.FICHA "
+                                   "INNER JOIN RECDIS E ON E.FICHA = C.FICHA "
+                                   "INNER JOIN DESSUB G ON G.PKEMP = A.PKEMP AND G.NUMSUBA = A.NUMSUB "
+                                   "LEFT JOIN RECTAB F ON F.CODRE = E.CODRE "
+                                   "WHERE A.VADEM < 0 AND (D.EXTRA = 'N' OR D.BALCO LIKE '3211%') AND ") +
+                    mes.texto +
+                    QStringLiteral(" GROUP BY 1,2,3,4,5,6,7,8,9,10 "
+                                   "ORDER BY 1,2,3,4,5,6,7,8,9"),
+                mes.parametros};
+        },
+        [&](LinhaArquivo &l) {
+            TabelaMemoria &t = l.registros();
+            const int r = l.acrescentar();
+            definirComuns(m, t, r, QStringLiteral("NUMSUB"));
+            l.definir(QStringLiteral("AEDLIQ_Motivo"), l.coluna(QStringLiteral("MOTIVO")));
+            l.valor(QStringLiteral("AEDLIQ_Valor"), l.coluna(QStringLiteral("VALOR")));
+        });
 }
 
 void ANULACAO_ESTORNO_DESC_LIQ_PAGO(ContextoGeracao &c)
 {
     MotorGeracao &m = c.motor();
-    c.ArqXML = QStringLiteral("ANULACAO_ESTORNO_DESC_LIQ_PAGO.XML");
-    c.VarChavePrimaria.clear();
-    if (!m.CRIAR_ARQ())
-        return;
-    TabelaMemoria &t = m.dados().recriar(QStringLiteral("Anulacao_Estorno_Desc_Liq_Pago"));
-
-    // One record per withholding line of an annulling payment order (C.VALOR < 0); I is the
-    // sub-commitment that annuls the withholding's, G the revenue entry it reversed.
-    const FragmentoSQL mes = CodigosDespesa::mesDoExercicio(QStringLiteral("C.DTPAG"), c);
-    m.SQL(QStringLiteral("SELECT   F.EMPRESA,   ") + orgaoUnidadeSQL(QStringLiteral("E"), QStringLiteral("F")) +
-              QStringLiteral(",   E.NEMPG,   EXTRACT(YEAR FROM E.DATAE) AS ANOEMPENHO,   I.NUMLIQ,   I.NUMSUB,   "
-                             "EXTRACT(YEAR FROM I.DATAE) AS ANOLIQUIDACAO,   ") +
-              origemTipoSQL(QStringLiteral("E"), QStringLiteral("D")) +
-              QStringLiteral(
-                  ",   G.NLANC,   'ANULAÇÃO DE PAGAMENTO' AS MOTIVO,   (A.VALOR * -1) AS VALOR FROM   DESCSUB A "
-                  "  INNER JOIN SUBORD B ON B.PKEMP = A.PKEMP AND B.NUMSUB = A.NUMSUB   INNER JOIN ORDPAG C ON "
-                  "C.ORDPG = B.ORDPG   INNER JOIN RECDIS D ON D.FICHA = A.FICHA   INNER JOIN DESPES E ON E.PKEMP "
-                  "= B.PKEMP   INNER JOIN DESDIS F ON F.FICHA = E.FICHA   INNER JOIN DESSUB I ON I.PKEMP = "
-                  "A.PKEMP AND I.NUMSUBA = A.NUMSUB   INNER JOIN RECEIT G ON G.PKEMP = I.PKEMP AND G.NUMSUB = "
-                  "I.NUMSUB AND G.FICHA = A.FICHA   INNER JOIN DESCON J ON J.CONTA = G.CONTA WHERE   C.COMP = "
-                  "'S'   AND C.VALOR < 0   AND (F.EXTRA = 'N' OR F.BALCO LIKE '3211%')   AND ") +
-              mes.texto + QStringLiteral(" ORDER BY E.NEMPG, I.NUMLIQ, G.NLANC, A.VALOR"),
-          true, mes.parametros);
-
     const QString liquidacao =
         m.politica().estornoDescontoPelaLiquidacao ? QStringLiteral("NUMLIQ") : QStringLiteral("NUMSUB");
-    TabelaMemoria &g = m.CdsGeral();
-    while (!g.fim()) {
-        const int r = t.acrescentar();
-        definirComuns(m, t, r, liquidacao);
-        t.definir(r, QStringLiteral("DLP_NumSequencial"), sequencial(g));
-        t.definir(r, QStringLiteral("AEDLP_Motivo"), g.texto(QStringLiteral("MOTIVO")));
-        t.definir(r, QStringLiteral("AEDLP_Valor"), m.Ret(V, g.texto(QStringLiteral("VALOR")), 2));
-        m.Incrementar();
-    }
-    m.Fecha_arq(t.quantidade(), t);
+    m.gerarArquivo(
+        {QStringLiteral("ANULACAO_ESTORNO_DESC_LIQ_PAGO.XML"),
+         QStringLiteral("Anulacao_Estorno_Desc_Liq_Pago"),
+         {},
+         true},
+        [&] {
+            // One record per withholding line of an annulling payment order (C.VALOR < 0); I is the
+            // sub-commitment that annuls the withholding's, G the revenue entry it reversed.
+            const FragmentoSQL mes = CodigosDespesa::mesDoExercicio(QStringLiteral("C.DTPAG"), c);
+            return FragmentoSQL{
+                QStringLiteral("SELECT F.EMPRESA, ") +
+                    orgaoUnidadeSQL(QStringLiteral("E"), QStringLiteral("F")) +
+                    QStringLiteral(", E.NEMPG, EXTRACT(YEAR FROM E.DATAE) AS ANOEMPENHO, I.NUMLIQ, I.NUMSUB, "
+                                   "EXTRACT(YEAR FROM I.DATAE) AS ANOLIQUIDACAO, ") +
+                    origemTipoSQL(QStringLiteral("E"), QStringLiteral("D")) +
+                    QStringLiteral(", G.NLANC, 'ANULAÇÃO DE PAGAMENTO' AS MOTIVO, (A.VALOR * -1) AS VALOR "
+                                   "FROM DESCSUB A "
+                                   "INNER JOIN SUBORD B ON B.PKEMP = A.PKEMP AND B.NUMSUB = A.NUMSUB "
+                                   "INNER JOIN ORDPAG C ON C.ORDPG = B.ORDPG "
+                                   "INNER JOIN RECDIS D ON D.FICHA = A.FICHA "
+                                   "INNER JOIN DESPES E ON E.PKEMP = B.PKEMP "
+                                   "INNER JOIN DESDIS F ON F.FICHA = E.FICHA "
+                                   "INNER JOIN DESSUB I ON I.PKEMP = A.PKEMP AND I.NUMSUBA = A.NUMSUB "
+                                   "INNER JOIN RECEIT G ON G.PKEMP = I.PKEMP AND G.NUMSUB = I.NUMSUB "
+                                   "AND G.FICHA = A.FICHA "
+                                   "INNER JOIN DESCON J ON J.CONTA = G.CONTA "
+                                   "WHERE C.COMP = 'S' AND C.VALOR < 0 "
+                                   "AND (F.EXTRA = 'N' OR F.BALCO LIKE '3211%') AND ") +
+                    mes.texto + QStringLiteral(" ORDER BY E.NEMPG, I.NUMLIQ, G.NLANC, A.VALOR"),
+                mes.parametros};
+        },
+        [&](LinhaArquivo &l) {
+            TabelaMemoria &g = l.consulta();
+            TabelaMemoria &t = l.registros();
+            const int r = l.acrescentar();
+            definirComuns(m, t, r, liquidacao);
+            l.definir(QStringLiteral("DLP_NumSequencial"), sequencial(g));
+            l.definir(QStringLiteral("AEDLP_Motivo"), l.coluna(QStringLiteral("MOTIVO")));
+            l.valor(QStringLiteral("AEDLP_Valor"), l.coluna(QStringLiteral("VALOR")));
+        });
 }
 
 void registrarGeradoresRetencoes(TDMAplic2017 &dados, RegistroGeradores &registro)
@@ -265,7 +290,8 @@ void registrarGeradoresRetencoes(TDMAplic2017 &dados, RegistroGeradores &registr
          campoTexto(QStringLiteral("LIQ_Numero"), 11), campoTexto(QStringLiteral("ORG_Codigo"), 2),
          campoInteiro(QStringLiteral("TDBG_Codigo")), campoTexto(QStringLiteral("UNOR_Codigo"), 3),
          campoInteiro(QStringLiteral("DLP_NumSequencial")), campoTexto(QStringLiteral("DLP_Data"), 10),
-         campoTexto(QStringLiteral("DLP_ExercicioReferencia"), 4), campoTexto(QStringLiteral("DLP_MesReferencia"), 2),
+         campoTexto(QStringLiteral("DLP_ExercicioReferencia"), 4),
+         campoTexto(QStringLiteral("DLP_MesReferencia"), 2),
          campoTexto(QStringLiteral("DLP_TipoDocumento"), 1), campoTexto(QStringLiteral("DLP_Valor"), 17),
          campoTexto(QStringLiteral("AGN_Codigo"), 10), campoTexto(QStringLiteral("BCO_Codigo"), 3),
          campoTexto(QStringLiteral("CCBCO_Numero"), 16), campoTexto(QStringLiteral("CCBCO_Tipo"), 1)});
@@ -277,13 +303,15 @@ void registrarGeradoresRetencoes(TDMAplic2017 &dados, RegistroGeradores &registr
          campoTexto(QStringLiteral("AEDLIQ_Motivo"), 255), campoTexto(QStringLiteral("AEDLIQ_Valor"), 17)});
     dados.definirCampos(
         QStringLiteral("Anulacao_Estorno_Desc_Liq_Pago"),
-        {campoTexto(QStringLiteral("DLIQ_OrigemDesconto"), 1), campoInteiro(QStringLiteral("DLP_NumSequencial")),
-         campoTexto(QStringLiteral("EMP_Numero"), 11), campoTexto(QStringLiteral("LIQ_Numero"), 11),
-         campoTexto(QStringLiteral("ORG_Codigo"), 2), campoInteiro(QStringLiteral("TDBG_Codigo")),
-         campoTexto(QStringLiteral("UNOR_Codigo"), 3), campoTexto(QStringLiteral("AEDLP_Motivo"), 255),
-         campoTexto(QStringLiteral("AEDLP_Valor"), 17)});
+        {campoTexto(QStringLiteral("DLIQ_OrigemDesconto"), 1),
+         campoInteiro(QStringLiteral("DLP_NumSequencial")), campoTexto(QStringLiteral("EMP_Numero"), 11),
+         campoTexto(QStringLiteral("LIQ_Numero"), 11), campoTexto(QStringLiteral("ORG_Codigo"), 2),
+         campoInteiro(QStringLiteral("TDBG_Codigo")), campoTexto(QStringLiteral("UNOR_Codigo"), 3),
+         campoTexto(QStringLiteral("AEDLP_Motivo"), 255), campoTexto(QStringLiteral("AEDLP_Valor"), 17)});
     registro.registrarGerador(QStringLiteral("DESCONTO_LIQUIDADO"), DESCONTO_LIQUIDADO);
     registro.registrarGerador(QStringLiteral("DESCONTO_LIQUIDADO_PAGO"), DESCONTO_LIQUIDADO_PAGO);
-    registro.registrarGerador(QStringLiteral("ANULACAO_ESTORNO_DESC_LIQUIDAD"), ANULACAO_ESTORNO_DESC_LIQUIDAD);
-    registro.registrarGerador(QStringLiteral("ANULACAO_ESTORNO_DESC_LIQ_PAGO"), ANULACAO_ESTORNO_DESC_LIQ_PAGO);
+    registro.registrarGerador(QStringLiteral("ANULACAO_ESTORNO_DESC_LIQUIDAD"),
+                              ANULACAO_ESTORNO_DESC_LIQUIDAD);
+    registro.registrarGerador(QStringLiteral("ANULACAO_ESTORNO_DESC_LIQ_PAGO"),
+                              ANULACAO_ESTORNO_DESC_LIQ_PAGO);
 }
