@@ -117,6 +117,7 @@ DefinicaoAnexo balancete(Sistema sistema)
                 {QStringLiteral("Saldo para o Mês Seguinte (R$)"), 2}};
     a.totais.rotulo = QStringLiteral("TOTAL GERAL:");
     a.totais.rotuloPagina = QStringLiteral("SOMA:");
+    a.totais.regra = true;
     if (financeiro) {
         // Only the root accounts of the classes add up, so that no amount is counted once per level; the
         // totals stay blank until the first of them.

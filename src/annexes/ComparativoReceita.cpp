@@ -61,12 +61,13 @@ DescricaoRelatorio montarComparativo(const DefinicaoAnexo &base, const TabelaMem
     d.logo = c.logo;
     d.cabecalho = {c.nomeEntidade, c.enderecoEntidade, c.cnpjEntidade};
     d.titulo = QStringLiteral("A N E X O   XXXI\nCOMPARATIVO DA RECEITA ORCADA COM A ARRECADADA");
-    d.subtitulo = {bimestreCaption(c.periodo), QStringLiteral("Exercício: ") + c.periodo.ano};
+    d.subtitulo = {bimestreCaption(c.periodo)};
+    d.cabecalhoDireita = {{QStringLiteral("Exercício:"), c.periodo.ano}};
     d.rotuloPagina = QStringLiteral("Página:");
     d.formatoPaginaRodape.clear();
     d.rodape.clear();
     d.fechamento.clear();
-    d.zoomPrevia = 1.0;
+    d.previaLarguraPagina = true;
 
     // Only the top-level codes add up; the differences of the totals come from the totals.
     Decimal soma[4];
@@ -78,6 +79,8 @@ DescricaoRelatorio montarComparativo(const DefinicaoAnexo &base, const TabelaMem
             soma[k++] += decimal(linhas.valor(i, linhas.indiceCampo(QLatin1String(campo))));
     }
     d.totalGeral = {QStringLiteral("T O T A L  G E R A L")};
+    d.regraAntesTotalGeral = true;
+    d.regraDepoisTotalGeral = true;
     for (int periodo = 0; periodo < 2; ++periodo) {
         const Decimal &orcado = soma[2 * periodo];
         const Decimal &arrecadado = soma[2 * periodo + 1];

@@ -16,9 +16,11 @@ struct MemoRelatorio {
 
 // One detail of the body: its memos, printed together. A framed detail is a card: one line per memo, the
 // caption in bold at the left and the text from the middle of the page, with a rule between the lines.
+// A detail that is not framed may be justified on both margins (a running text).
 struct DetalheRelatorio {
     QList<MemoRelatorio> memos;
     bool quadro = false;
+    bool justificado = false;
 };
 
 enum class Alinhamento { Esquerda, Centro, Direita };
@@ -74,6 +76,9 @@ struct DescricaoRelatorio {
     QStringList cabecalho; // lines above the title (client name, address, registration number)
     QStringList subtitulo; // lines below the title
     QImage logo;           // left of the header lines; none when null
+    // Lines at the right of the header, above the page number: the caption, then the value in bold
+    // ("Exercício:" 2017).
+    QList<MemoRelatorio> cabecalhoDireita;
     QString rotuloPagina = QStringLiteral("Página:");
     QList<GrupoRelatorio> grupos;
     QStringList rodape; // footer lines of every page
@@ -92,6 +97,8 @@ struct DescricaoRelatorio {
     // centred across the page (the date of the report), and the left, centre and right signature blocks
     // (the closing band has no signature line when none is shown).
     QStringList totalGeral;
+    bool regraAntesTotalGeral = false;  // a rule above the general total line
+    bool regraDepoisTotalGeral = false; // and one below it
     QStringList fechamento;
     QList<BlocoAssinatura> assinaturas; // up to three: left, centre, right
 
@@ -104,4 +111,5 @@ struct DescricaoRelatorio {
     qreal pontosSubtitulo = 0; // 0: the text's size
     bool subtituloNegrito = false;
     qreal zoomPrevia = 0.8; // the zoom the print preview opens at
+    bool previaLarguraPagina = false; // the preview opens at the page's width instead
 };

@@ -218,8 +218,10 @@ DescricaoRelatorio ModeloAnexo::montar(const DefinicaoAnexo &anexo, const Tabela
         d.grupos.append(GrupoRelatorio()); // a month without rows still prints its bands
     else
         fecharGrupo();
-    if (temTotal)
+    if (temTotal) {
         d.totalGeral = linhaDeTotais(totais, anexo.totais.rotulo);
+        d.regraAntesTotalGeral = anexo.totais.regra;
+    }
     d.fechamento = {dataPorExtenso(contexto.impressao.date())};
     d.assinaturas = contexto.assinaturas;
     if (anexo.completar)

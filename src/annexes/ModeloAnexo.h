@@ -89,12 +89,14 @@ struct ColunaAnexo {
 // The totals of an annex: the label of the general total line (in the first column when it is not a
 // total column), the label of the running totals that every page's footer prints when the launcher's
 // "Imprimir SubTotais nas Páginas." is ticked (none when empty), which rows the totals add up (all when
-// unset), and whether the totals stay blank until a row has been added.
+// unset), whether the totals stay blank until a row has been added, and whether a rule separates the general
+// total line from the rows.
 struct TotaisAnexo {
     QString rotulo = QStringLiteral("TOTAL");
     QString rotuloPagina;
     std::function<bool(const TabelaMemoria &, int linha)> somar;
     bool brancoSemLinhas = false;
+    bool regra = false; // a rule above the general total line
 };
 
 // Group bands of an annex: a heading (rotulo + the field's value) where the field's value changes from one

@@ -22,6 +22,10 @@ const QUrl URL_LOGO(QStringLiteral("relatorio://logo"));
 QString html(const QString &texto)
 {
     QString s = texto.toHtmlEscaped();
+    // Spaces in a row are the text's own (letter-spaced titles, "T O T A L  G E R A L"): every space after
+    // the first stays as a non-breaking one, which the layout does not fold away.
+    for (qsizetype i = s.indexOf(QLatin1String("  ")); i >= 0; i = s.indexOf(QLatin1String("  "), i))
+        s.replace(i + 1, 1, QStringLiteral("&nbsp;"));
     s.replace(QStringLiteral("\r\n"), QStringLiteral("<br/>"));
     s.replace(QLatin1Char('\r'), QStringLiteral("<br/>"));
     s.replace(QLatin1Char('\n'), QStringLiteral("<br/>"));
@@ -54,11 +58,14 @@ QString htmlDetalhe(const DetalheRelatorio &d, int nivel)
                      .arg(html(m.rotulo), html(m.texto));
         return s + QStringLiteral("</table>");
     }
+    const QString alinhamento = d.justificado ? QStringLiteral(" align=\"justify\"") : QString();
     for (const MemoRelatorio &m : d.memos)
-        s += QStringLiteral("<p style=\"margin-top:2px; margin-bottom:0px; margin-left:%1px; "
-                            "white-space:pre-wrap\"><b>%2</b> %3</p>")
+        s += QStringLiteral("<p%1 style=\"margin-top:2px; margin-bottom:0px; margin-left:%2px; "
+                            "white-space:pre-wrap\">%3%4</p>")
+                 .arg(alinhamento)
                  .arg(nivel * 12)
-                 .arg(html(m.rotulo), html(m.texto));
+                 .arg(m.rotulo.isEmpty() ? QString() : QStringLiteral("<b>%1</b> ").arg(html(m.rotulo)),
+                      html(m.texto));
     return s;
 }
 
@@ -171,16 +178,22 @@ QString Relatorio::htmlCabecalho(int pagina, int total) const
         s += htmlPaginacao(pagina, total);
     const bool numeroNoCabecalho =
         pagina > 0 && m_descricao.formatoPaginaRodape.isEmpty() && !m_descricao.rotuloPagina.isEmpty();
-    if (!m_descricao.logo.isNull() || !m_descricao.cabecalho.isEmpty() || numeroNoCabecalho) {
+    const bool direita = numeroNoCabecalho || !m_descricao.cabecalhoDireita.isEmpty();
+    if (!m_descricao.logo.isNull() || !m_descricao.cabecalho.isEmpty() || direita) {
         s += QStringLiteral("<table width=\"100%\" cellspacing=\"0\" cellpadding=\"0\"><tr>");
         if (!m_descricao.logo.isNull())
             s += QStringLiteral("<td width=\"15%\"><img src=\"%1\" height=\"48\"/></td>")
                      .arg(URL_LOGO.toString());
         s += QStringLiteral("<td><b>%1</b></td>").arg(linhas(m_descricao.cabecalho));
-        if (numeroNoCabecalho)
-            s += QStringLiteral("<td align=\"right\" width=\"20%\">%1 %2</td>")
-                     .arg(html(m_descricao.rotuloPagina))
-                     .arg(pagina);
+        if (direita) {
+            QStringList l;
+            for (const MemoRelatorio &m : m_descricao.cabecalhoDireita)
+                l << html(m.rotulo) + QStringLiteral(" <b>") + html(m.texto) + QStringLiteral("</b>");
+            if (numeroNoCabecalho)
+                l << html(m_descricao.rotuloPagina) + QLatin1Char(' ') + QString::number(pagina);
+            s += QStringLiteral("<td align=\"right\" width=\"20%\">%1</td>")
+                     .arg(l.join(QStringLiteral("<br/>")));
+        }
         s += QStringLiteral("</tr></table>");
     }
     const QString tamanhoTitulo = m_descricao.pontosTitulo > 0
@@ -226,8 +239,13 @@ bool Relatorio::temFechamento() const
 QString Relatorio::htmlFechamento() const
 {
     QString s;
-    if (!m_descricao.totalGeral.isEmpty())
+    if (!m_descricao.totalGeral.isEmpty()) {
+        if (m_descricao.regraAntesTotalGeral)
+            s += QStringLiteral("<hr/>");
         s += htmlLinha(m_descricao.colunas, m_descricao.totalGeral, true);
+        if (m_descricao.regraDepoisTotalGeral)
+            s += QStringLiteral("<hr/>");
+    }
     for (const QString &l : m_descricao.fechamento)
         s += QStringLiteral("<p align=\"center\" style=\"margin-top:12px\">%1</p>").arg(html(l));
     if (std::none_of(m_descricao.assinaturas.begin(), m_descricao.assinaturas.end(),

@@ -74,9 +74,10 @@ DescricaoRelatorio montarTermo(const TabelaMemoria &linhas, const ContextoAnexo 
     d.zoomPrevia = 1.0;
     GrupoRelatorio g;
     for (const QString &texto : {TEXTO_SALDOS, TEXTO_CONTAGEM})
-        g.detalhes.append({{{QString(), substituirMarcadores(texto, marcadores)}}});
+        g.detalhes.append({{{QString(), substituirMarcadores(texto, marcadores)}}, false, true});
     d.grupos = {g};
-    d.fechamento = {c.cidade + QStringLiteral(", ") + ModeloAnexo::dataPorExtenso(c.impressao.date()),
+    // The municipality and the date side by side on one line.
+    d.fechamento = {c.cidade + QLatin1Char(' ') + ModeloAnexo::dataPorExtenso(c.impressao.date()),
                     QStringLiteral("Por ser verdade, firmamos o presente.")};
     d.assinaturas = c.assinaturas;
     return d;

@@ -10,6 +10,7 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTextBlock>
 
 namespace ApoioAnexos
 {
@@ -68,6 +69,23 @@ inline QStringList fichas(const DescricaoRelatorio &d)
     return r;
 }
 
+// No documento do relatório, o que vem logo antes da primeira linha que começa com o texto (saltando os
+// blocos vazios): true quando é um traço horizontal.
+inline bool regraAntes(const DescricaoRelatorio &d, const QString &texto)
+{
+    Relatorio r(d);
+    bool regra = false;
+    for (QTextBlock b = r.documento()->begin(); b.isValid(); b = b.next()) {
+        if (b.blockFormat().hasProperty(QTextFormat::BlockTrailingHorizontalRulerWidth))
+            regra = true;
+        else if (b.text().startsWith(texto))
+            return regra;
+        else if (!b.text().trimmed().isEmpty())
+            regra = false;
+    }
+    return false;
+}
+
 // O texto do PDF gravado do relatório; vazio quando o arquivo não foi gravado.
 inline QString textoPdf(const DescricaoRelatorio &d)
 {
@@ -80,6 +98,8 @@ inline QString textoPdf(const DescricaoRelatorio &d)
     // As ligaduras que a fonte usa ("fi" de "Verificação") voltam a ser letras.
     QString t = textoDoPdf(f.readAll());
     t.replace(QChar(0xFB01), QStringLiteral("fi")).replace(QChar(0xFB02), QStringLiteral("fl"));
+    // Os espaços que o desenho mantém (títulos espaçados) voltam a ser espaços.
+    t.replace(QChar::Nbsp, QLatin1Char(' '));
     // Para conferir o desenho à vista: ANEXO_PNG=<pasta> grava a primeira página de cada anexo impresso.
     if (qEnvironmentVariableIsSet("ANEXO_PNG")) {
         qInfo().noquote() << t;

@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QPushButton>
 #include <QTest>
+#include <QTextBlock>
 
 using namespace ApoioAnexos;
 
@@ -257,8 +258,17 @@ void TstAnexosBensBancos::termo()
     QCOMPARE(textos[0], esperado);
     QVERIFY(
         textos[1].startsWith(QStringLiteral("\tO Valor constante em Caixa foi contado por mim Tesoureiro")));
-    QCOMPARE(d.fechamento, (QStringList{"VILA DEMONSTRAÇÃO, 09 de março de 2017.",
+    QCOMPARE(d.fechamento, (QStringList{"VILA DEMONSTRAÇÃO 09 de março de 2017.",
                                         "Por ser verdade, firmamos o presente."}));
+    // Os dois textos justificados nas duas margens.
+    Relatorio r(d);
+    QTextDocument *doc = r.documento();
+    int justificados = 0;
+    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next())
+        if (b.text().contains(QStringLiteral("Nesta data")) ||
+            b.text().contains(QStringLiteral("O Valor constante")))
+            justificados += b.blockFormat().alignment() & Qt::AlignJustify ? 1 : 0;
+    QCOMPARE(justificados, 2);
     QCOMPARE(d.titulo.section(QLatin1Char('\n'), 1), QStringLiteral("Termo de Verificação de Saldo"));
     QCOMPARE(d.subtitulo, QStringList{QStringLiteral("Mês/Ano: %1/2017").arg(mes)});
     QCOMPARE(d.orientacao, QPageLayout::Portrait);

@@ -167,6 +167,7 @@ void TstAnexosResponsaveisBalancetes::anexoII()
     const DescricaoRelatorio d = imprimir(m_amb.dm(), ::anexoII(), codEmp, mes, subTotais, somenteAnaliticas);
     QCOMPARE(ApoioAnexos::linhas(d), linhas);
     QCOMPARE(d.totalGeral.join(QLatin1Char('|')), total);
+    QVERIFY(regraAntes(d, QStringLiteral("TOTAL GERAL:"))); // a rule between the rows and the total
     const QStringList a = acumulados(d);
     QCOMPARE((a.isEmpty() ? QStringList() : QStringList{a.first(), a.last()}), somas);
     if (!a.isEmpty())
@@ -196,6 +197,7 @@ void TstAnexosResponsaveisBalancetes::anexoIII()
     const DescricaoRelatorio d = imprimir(m_amb.dm(), ::anexoIII(), codEmp, mes);
     QCOMPARE(ApoioAnexos::linhas(d), linhas);
     QCOMPARE(d.totalGeral.join(QLatin1Char('|')), total);
+    QVERIFY(regraAntes(d, QStringLiteral("TOTAL GERAL:"))); // a rule between the rows and the total
     const QStringList a = acumulados(d);
     QCOMPARE((a.isEmpty() ? QStringList() : QStringList{a.first(), a.last()}), somas);
 }

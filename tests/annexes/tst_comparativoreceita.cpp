@@ -110,7 +110,7 @@ void TstComparativoReceita::linhas()
     const DescricaoRelatorio d = imprimir(m_amb.dm(), anexoXXXI(), QStringLiteral("0"), mes);
     QCOMPARE(ApoioAnexos::linhas(d), linhas);
     QCOMPARE(d.totalGeral.join(QLatin1Char('|')), total);
-    QCOMPARE(d.subtitulo, (QStringList{bimestre, QStringLiteral("Exercício: 2017")}));
+    QCOMPARE(d.subtitulo, QStringList{bimestre});
 }
 
 void TstComparativoReceita::somenteConsolidado()
@@ -130,11 +130,17 @@ void TstComparativoReceita::cabecalhoEPdf()
     QCOMPARE(d.cabecalho.value(0), QStringLiteral("MUNICÍPIO DE DEMONSTRAÇÃO - MT  (Cód. TCE - 1111111)"));
     QCOMPARE(d.orientacao, QPageLayout::Landscape);
     QCOMPARE(d.margensMm.left(), 11.35);
+    // O exercício à direita do cabeçalho, com o número da página; a prévia abre na largura da página.
+    QCOMPARE(d.cabecalhoDireita.size(), 1);
+    QCOMPARE(d.cabecalhoDireita[0].rotulo + QLatin1Char('|') + d.cabecalhoDireita[0].texto,
+             QStringLiteral("Exercício:|2017"));
+    QVERIFY(d.previaLarguraPagina);
+    QVERIFY(d.regraAntesTotalGeral && d.regraDepoisTotalGeral);
     const QString texto = textoPdf(d);
-    // O PDF junta os espaços seguidos do título e do total.
+    // Os espaços seguidos do título e do total ficam como estão.
     for (const QString &t :
-         {"A N E X O XXXI", "COMPARATIVO DA RECEITA ORCADA COM A ARRECADADA", "4º. Bimestre - CONSOLIDADO",
-          "T O T A L G E R A L", "11.000,00", "BRUNO CONTADOR"})
+         {"A N E X O   XXXI", "COMPARATIVO DA RECEITA ORCADA COM A ARRECADADA", "4º. Bimestre - CONSOLIDADO",
+          "T O T A L  G E R A L", "Exercício:", "Página: 1", "11.000,00", "BRUNO CONTADOR"})
         QVERIFY2(texto.contains(t), qPrintable(t));
 }
 

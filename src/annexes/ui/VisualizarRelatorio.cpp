@@ -18,8 +18,12 @@ void visualizarRelatorio(const DescricaoRelatorio &descricao, QWidget *pai)
     QObject::connect(&previa, &QPrintPreviewDialog::paintRequested, &previa,
                      [&relatorio](QPrinter *p) { relatorio.imprimir(p); });
     if (auto *visao = previa.findChild<QPrintPreviewWidget *>()) {
-        visao->setZoomMode(QPrintPreviewWidget::CustomZoom);
-        visao->setZoomFactor(descricao.zoomPrevia);
+        if (descricao.previaLarguraPagina) {
+            visao->setZoomMode(QPrintPreviewWidget::FitToWidth);
+        } else {
+            visao->setZoomMode(QPrintPreviewWidget::CustomZoom);
+            visao->setZoomFactor(descricao.zoomPrevia);
+        }
     }
     previa.setWindowState(Qt::WindowMaximized);
     previa.exec();
