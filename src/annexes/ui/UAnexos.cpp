@@ -23,6 +23,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -36,6 +38,29 @@ void aplicar(QWidget *w, Visibilidade v)
     if (v != Visibilidade::Manter)
         w->setVisible(v == Visibilidade::Mostrar);
 }
+
+// The annex titles wrap at the list's width, so every title is read whole without scrolling sideways.
+class DelegadoTituloQuebrado : public QStyledItemDelegate
+{
+  public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        QStyleOptionViewItem o(option);
+        if (const auto *lista = qobject_cast<const QAbstractItemView *>(parent()))
+            o.rect.setWidth(lista->viewport()->width());
+        o.features |= QStyleOptionViewItem::WrapText;
+        return QStyledItemDelegate::sizeHint(o, index);
+    }
+
+  protected:
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        option->features |= QStyleOptionViewItem::WrapText;
+    }
+};
 
 // The wait notice, taken down also when an exception passes.
 struct Aguarde {
@@ -66,7 +91,12 @@ TFrmAnexos::TFrmAnexos(CatalogoAnexos &catalogo, QWidget *parent)
     setWindowTitle(QStringLiteral("Anexos do TCE - MT"));
     setAttribute(Qt::WA_DeleteOnClose);
     auto *raiz = new QHBoxLayout(this);
-    auto *esquerda = new QVBoxLayout;
+    // The choices stand in a panel of fixed width, so that neither the entity's name nor the options
+    // shown for an annex take width from the list of annexes.
+    PainelEscolhas = new QWidget(this);
+    PainelEscolhas->setObjectName(QStringLiteral("PainelEscolhas"));
+    auto *esquerda = new QVBoxLayout(PainelEscolhas);
+    esquerda->setContentsMargins(0, 0, 0, 0);
 
     GroupMES = new QGroupBox(QStringLiteral("  Mês de Referência  "), this);
     GroupMES->setObjectName(QStringLiteral("GroupMES"));
@@ -100,12 +130,16 @@ TFrmAnexos::TFrmAnexos(CatalogoAnexos &catalogo, QWidget *parent)
     NomeEmpresa = new QLabel(RgEntidade);
     NomeEmpresa->setObjectName(QStringLiteral("NomeEmpresa"));
     NomeEmpresa->setStyleSheet(QStringLiteral("color: blue"));
+    // A long name wraps under the code instead of widening the panel.
+    NomeEmpresa->setWordWrap(true);
+    NomeEmpresa->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     codigo->addWidget(EdtEmpresa);
     codigo->addWidget(LocEmpresa);
-    codigo->addWidget(NomeEmpresa, 1);
+    codigo->addStretch();
     entidade->addWidget(RbConsolidado);
     entidade->addWidget(RbEntidade);
     entidade->addLayout(codigo);
+    entidade->addWidget(NomeEmpresa);
     esquerda->addWidget(RgEntidade);
 
     CheckSubTotal = new QCheckBox(QStringLiteral("Imprimir SubTotais nas Páginas."), this);
@@ -134,6 +168,11 @@ TFrmAnexos::TFrmAnexos(CatalogoAnexos &catalogo, QWidget *parent)
     CheckAnexos = new QListWidget(this);
     CheckAnexos->setObjectName(QStringLiteral("CheckAnexos"));
     CheckAnexos->setSelectionMode(QAbstractItemView::SingleSelection);
+    CheckAnexos->setItemDelegate(new DelegadoTituloQuebrado(CheckAnexos));
+    CheckAnexos->setWordWrap(true);
+    CheckAnexos->setTextElideMode(Qt::ElideNone);
+    CheckAnexos->setResizeMode(QListView::Adjust);
+    CheckAnexos->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     for (const ItemAnexo &item : itensAnexos()) {
         auto *i = new QListWidgetItem(item.titulo, CheckAnexos);
         // An annex not built yet stays in its place, disabled.
@@ -152,7 +191,9 @@ TFrmAnexos::TFrmAnexos(CatalogoAnexos &catalogo, QWidget *parent)
     LabAnexoIX->setObjectName(QStringLiteral("LabAnexoIX"));
     LabAnexoIX->setWordWrap(true);
     direita->addWidget(LabAnexoIX);
-    raiz->addLayout(esquerda);
+    // The panel is as wide as its widest choice, all of them shown (before the hidden ones are hidden).
+    PainelEscolhas->setFixedWidth(PainelEscolhas->sizeHint().width());
+    raiz->addWidget(PainelEscolhas);
     raiz->addLayout(direita, 1);
 
     RgEntidade->setVisible(false);
@@ -161,7 +202,9 @@ TFrmAnexos::TFrmAnexos(CatalogoAnexos &catalogo, QWidget *parent)
     BtnDigita->setVisible(false);
     LabAnexoIX->setVisible(false);
 
-    connect(CheckAnexos, &QListWidget::itemClicked, this, &TFrmAnexos::CheckAnexosClickCheck);
+    // Whatever moves the choice (a click, the check box, the arrow, Home, End and page keys) runs the
+    // choice: the tick, the controls shown and the annex printed always follow the selected item.
+    connect(CheckAnexos, &QListWidget::itemSelectionChanged, this, &TFrmAnexos::CheckAnexosClickCheck);
     connect(CheckAnexos, &QListWidget::itemChanged, this, &TFrmAnexos::CheckAnexosClickCheck);
     connect(RbConsolidado, &QRadioButton::toggled, this, &TFrmAnexos::RgEntidadeClick);
     connect(LocEmpresa, &QToolButton::clicked, this, &TFrmAnexos::LocEmpresaClick);
@@ -182,13 +225,21 @@ void TFrmAnexos::showEvent(QShowEvent *event)
 
 int TFrmAnexos::indiceEscolhido() const
 {
-    const QListWidgetItem *i = CheckAnexos->currentItem();
-    return i && i->isSelected() ? CheckAnexos->row(i) : -1;
+    const QList<QListWidgetItem *> selecionados = CheckAnexos->selectedItems();
+    return selecionados.isEmpty() ? -1 : CheckAnexos->row(selecionados.first());
 }
 
 void TFrmAnexos::CheckAnexosClickCheck()
 {
-    const int escolhido = indiceEscolhido();
+    int escolhido = indiceEscolhido();
+    // Once an annex is chosen one stays chosen: a control-click that takes the selection away leaves
+    // the choice where it was.
+    if (escolhido < 0 && m_escolhido >= 0) {
+        const QSignalBlocker bloqueio(CheckAnexos);
+        CheckAnexos->setCurrentRow(m_escolhido, QItemSelectionModel::ClearAndSelect);
+        escolhido = m_escolhido;
+    }
+    m_escolhido = escolhido;
     {
         const QSignalBlocker bloqueio(CheckAnexos);
         for (int i = 0; i < CheckAnexos->count(); ++i)

@@ -52,6 +52,7 @@ class TFrmAnexos : public QWidget
     // How a report is shown (the preview dialog; tests replace it).
     std::function<void(const DescricaoRelatorio &, QWidget *)> visualizar;
 
+    QWidget *PainelEscolhas; // month, entity, options and buttons, at the left of the list
     QGroupBox *GroupMES;
     QComboBox *EdtMes;
     QGroupBox *RgEntidade;
@@ -89,4 +90,5 @@ class TFrmAnexos : public QWidget
     CatalogoAnexos &m_catalogo;
     AssinaturasRelatorio m_assinaturas;
     bool m_mostrado = false;
+    int m_escolhido = -1; // the annex chosen last (-1: none yet)
 };

@@ -5,18 +5,24 @@
 #include "AssinaturasRelatorio.h"
 #include "UAnexos.h"
 #include "UDefineAssina.h"
+#include "VisualizarRelatorio.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QToolButton>
+#include <QScrollBar>
 #include <QTest>
+#include <QToolButton>
 
 namespace {
 
@@ -109,7 +115,13 @@ class TstAnexos : public QObject
     void tabelaDosAnexos();
     void escolhaMostraControles_data();
     void escolhaMostraControles();
+    void teclasMovemAEscolha_data();
+    void teclasMovemAEscolha();
+    void marcaFicaNaEscolha();
+    void nomeLongoNaoAlargaOPainel();
     void anexosNaoConstruidosFicamDesabilitados();
+    void previaAbreNoZoomDoRelatorio_data();
+    void previaAbreNoZoomDoRelatorio();
     void imprimir_data();
     void imprimir();
     void simNaPerguntaAbreAssinaturasENaoImprime();
@@ -216,6 +228,155 @@ void TstAnexos::escolhaMostraControles()
         escolher(f, i);
     QCOMPARE(::visiveis(f), visiveis);
     QCOMPARE(marcados(f), escolhas.isEmpty() ? QStringList() : QStringList{QString::number(escolhas.last())});
+}
+
+void TstAnexos::teclasMovemAEscolha_data()
+{
+    QTest::addColumn<int>("clicado");
+    QTest::addColumn<QList<int>>("teclas");
+    QTest::addColumn<int>("escolhido");    // -1: a linha atual, seja qual for
+    QTest::addColumn<QString>("visiveis"); // mês, entidade, subtotais, analíticas, digitação, nota IX
+    QTest::addColumn<QString>("impresso"); // primeira linha do título|CodEMP
+    const QList<int> noveAbaixo(9, Qt::Key_Down);
+    // clang-format off
+    QTest::newRow("II e nove setas: XVI, consolidado") << 1 << noveAbaixo << 10 << "100000" << "ANEXO XVI|0";
+    QTest::newRow("XVI e seta acima: X, por entidade") << 10 << QList<int>{Qt::Key_Up} << 9 << "110010" << "ANEXO X|2";
+    QTest::newRow("End: comparativo mantém o que o I mostrou") << 0 << QList<int>{Qt::Key_End} << 31 << "110000" << "ANEXO 10|2";
+    QTest::newRow("Home: anexo I") << 5 << QList<int>{Qt::Key_Home} << 0 << "110000" << "ANEXO I|2";
+    QTest::newRow("PageDown: a marca segue a linha") << 0 << QList<int>{Qt::Key_PageDown} << -1 << "" << "";
+    // clang-format on
+}
+
+// Each key moves the selection; the tick, the controls shown and what "Imprimir" prints go with it.
+void TstAnexos::teclasMovemAEscolha()
+{
+    QFETCH(int, clicado);
+    QFETCH(QList<int>, teclas);
+    QFETCH(int, escolhido);
+    QFETCH(QString, visiveis);
+    QFETCH(QString, impresso);
+    AssinaturasRelatorio a;
+    a.gravar(assinaturasDe(QStringLiteral("0"), true, false, true));
+    a.gravar(assinaturasDe(QStringLiteral("2"), false, true, false));
+
+    CatalogoDeTeste c;
+    TFrmAnexos f(c.catalogo);
+    QStringList vistos;
+    f.visualizar = [&](const DescricaoRelatorio &d, QWidget *) {
+        vistos << d.titulo.section(QLatin1Char('\n'), 0, 0) + QLatin1Char('|') + f.CodEMP();
+    };
+    f.resize(1024, 768);
+    f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    f.RbEntidade->setChecked(true);
+    f.EdtEmpresa->setText(QStringLiteral("2"));
+    QListWidget *lista = f.CheckAnexos;
+    lista->scrollToItem(lista->item(clicado));
+    QTest::mouseClick(lista->viewport(), Qt::LeftButton, {},
+                      lista->visualItemRect(lista->item(clicado)).center());
+    QCOMPARE(marcados(f), QStringList{QString::number(clicado)});
+    for (int tecla : teclas)
+        QTest::keyClick(lista, Qt::Key(tecla));
+    const int atual = lista->currentRow();
+    if (escolhido < 0)
+        QVERIFY(atual != clicado);
+    else
+        QCOMPARE(atual, escolhido);
+    QCOMPARE(marcados(f), QStringList{QString::number(atual)});
+    if (!visiveis.isEmpty())
+        QCOMPARE(::visiveis(f), visiveis);
+    f.btnImprimir->click();
+    if (!impresso.isEmpty())
+        QCOMPARE(vistos, QStringList{impresso});
+    else
+        QCOMPARE(vistos.size(), 1);
+}
+
+// The tick stays on the chosen annex: its check box clicked again, or a control-click on it, leaves it
+// chosen.
+void TstAnexos::marcaFicaNaEscolha()
+{
+    CatalogoDeTeste c;
+    TFrmAnexos f(c.catalogo);
+    f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    QListWidget *lista = f.CheckAnexos;
+    const QRect r = lista->visualItemRect(lista->item(2));
+    QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, r.center());
+    QCOMPARE(marcados(f), QStringList{"2"});
+    lista->item(2)->setCheckState(Qt::Unchecked); // the check box clicked
+    QCOMPARE(marcados(f), QStringList{"2"});
+    lista->item(5)->setCheckState(Qt::Checked); // a check that is not the selection's
+    QCOMPARE(marcados(f), QStringList{"2"});
+    QTest::mouseClick(lista->viewport(), Qt::LeftButton, Qt::ControlModifier, r.center());
+    QCOMPARE(marcados(f), QStringList{"2"});
+    QCOMPARE(lista->selectedItems().size(), 1);
+    QCOMPARE(::visiveis(f), QStringLiteral("111000"));
+}
+
+// A long entity name wraps inside the panel of choices; the panel keeps its width and the list shows every
+// title whole, wrapped at its width, at 1024 x 768.
+void TstAnexos::nomeLongoNaoAlargaOPainel()
+{
+    CatalogoDeTeste c;
+    TFrmAnexos f(c.catalogo);
+    f.resize(1024, 768);
+    f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    escolher(f, 0);
+    f.RbEntidade->setChecked(true);
+    const int largura = f.PainelEscolhas->width();
+    QVERIFY(largura > 0 && largura < 1024 / 2);
+    f.NomeEmpresa->setText(QStringLiteral("FUNDO MUNICIPAL DE PREVIDÊNCIA SOCIAL DOS SERVIDORES PÚBLICOS DO "
+                                          "MUNICÍPIO DE VILA DEMONSTRAÇÃO - ADMINISTRAÇÃO INDIRETA"));
+    QApplication::processEvents();
+    f.layout()->activate();
+    QCOMPARE(f.PainelEscolhas->width(), largura);
+    QVERIFY(f.NomeEmpresa->width() <= largura);
+    QListWidget *lista = f.CheckAnexos;
+    QCOMPARE(lista->horizontalScrollBar()->maximum(), 0);
+    const int umaLinha = lista->fontMetrics().height();
+    bool quebrou = false;
+    for (int i = 0; i < lista->count(); ++i) {
+        const QRect r = lista->visualItemRect(lista->item(i));
+        QVERIFY2(r.width() <= lista->viewport()->width(), qPrintable(lista->item(i)->text()));
+        // A title wider than its place is on two lines or more, not cut.
+        const bool largo = lista->fontMetrics().horizontalAdvance(lista->item(i)->text()) > r.width();
+        quebrou = quebrou || r.height() > umaLinha * 3 / 2;
+        QVERIFY2(!largo || r.height() > umaLinha * 3 / 2, qPrintable(lista->item(i)->text()));
+    }
+    QVERIFY(quebrou); // the longest titles need two lines at this width
+}
+
+void TstAnexos::previaAbreNoZoomDoRelatorio_data()
+{
+    QTest::addColumn<bool>("larguraPagina");
+    QTest::addColumn<QString>("zoom");
+    QTest::newRow("largura da página") << true << "largura";
+    QTest::newRow("zoom do relatório") << false << "0.99";
+}
+
+// The preview opens at the page's width when the report asks for it, else at the report's zoom.
+void TstAnexos::previaAbreNoZoomDoRelatorio()
+{
+    QFETCH(bool, larguraPagina);
+    QFETCH(QString, zoom);
+    DescricaoRelatorio d;
+    d.titulo = QStringLiteral("ANEXO XXXI");
+    d.zoomPrevia = 0.99;
+    d.previaLarguraPagina = larguraPagina;
+    QString visto;
+    QTimer::singleShot(0, [&visto] {
+        auto *previa = qobject_cast<QPrintPreviewDialog *>(QApplication::activeModalWidget());
+        if (!previa)
+            return;
+        if (auto *w = previa->findChild<QPrintPreviewWidget *>())
+            visto = w->zoomMode() == QPrintPreviewWidget::FitToWidth ? QStringLiteral("largura")
+                                                                     : QString::number(w->zoomFactor());
+        previa->reject();
+    });
+    visualizarRelatorio(d, nullptr);
+    QCOMPARE(visto, zoom);
 }
 
 void TstAnexos::anexosNaoConstruidosFicamDesabilitados()
