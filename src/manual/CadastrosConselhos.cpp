@@ -53,6 +53,9 @@ DescricaoCadastro montarConselho()
     tipo.campoDescricao = QStringLiteral("TCMUNIC_DESCRICAO");
     d.pesquisas << tipo;
     comLeiVerificada(d, QStringLiteral("ANOLEI"));
+    // The nature list keeps Enter and its arrows for itself.
+    for (CampoCadastro &c : d.campos)
+        c.foraDaNavegacao = c.campo == u"NATUREZA";
     d.grade = colunasGrade({{"CODIGO", ""},
                             {"EMPRESA", "Entidade"},
                             {"TIPO_CONSELHO", "Tipo"},
@@ -60,6 +63,8 @@ DescricaoCadastro montarConselho()
                             {"DATAINICIO", "Data de Inicio"},
                             {"LEI_NUMERO", "Lei"},
                             {"ANOLEI", "Ano da Lei"}});
+    d.grade.first().verde = true;
+    d.titulosDestacados = true;
     return d;
 }
 
@@ -89,9 +94,11 @@ DescricaoCadastro montarMembro()
              << campoAntigo("SERVIDOR", "RzDBComboBox1", "Servidor/Não Servidor", "", T::Lista,
                             {{QStringLiteral("SERVIDOR"), QStringLiteral("1")},
                              {QStringLiteral("NÃO SERVIDOR"), QStringLiteral("2")}});
-    for (const CampoCadastro &c : std::as_const(d.campos))
+    for (CampoCadastro &c : d.campos) {
+        c.foraDaNavegacao = c.campo == u"SERVIDOR";
         if (c.campo != u"SERVIDOR")
             d.grade.append({c.campo});
+    }
     return d;
 }
 
@@ -106,11 +113,13 @@ DescricaoCadastro montarReuniao()
                             "Campo Tipo da Reunião Obrigatório!!!", T::Lista,
                             itensLista({"1-Extraordinária", "2-Ordinárias"}))
              << campoAntigo("NUMSEQUENCIAL", "EvDBNumEdit1", "Nº Sequencial", "");
+    d.campos.last().foraDaNavegacao = true;
     d.grade = colunasGrade({{"EMPRESA", ""},
                             {"COD_CONSELHO", ""},
                             {"DATAREUNIAO", ""},
                             {"TIPOREUNIAO", ""},
                             {"NUMSEQUENCIAL", "SEQUENCIAL"}});
+    d.titulosDestacados = true;
     return d;
 }
 

@@ -29,8 +29,8 @@ DescricaoCadastro sci()
     // and the law check are required only of an implanted system (the form's own step).
     d.campos = {
         campoEntidade(),
-        campoMascara(u"MES"_s, u"DBEdit1"_s, u"Mês"_s, u"99;_"_s, MES),
-        campoMascara(u"ANO"_s, u"DBEdit5"_s, u"Ano"_s, u"9999;_"_s, ANO),
+        campoMascara(u"MES"_s, u"DBEdit1"_s, u"Mês"_s, u"00;_"_s, MES),
+        campoMascara(u"ANO"_s, u"DBEdit5"_s, u"Ano"_s, u"0000;_"_s, ANO),
         campoCadastro(u"IMPLANTADO"_s, u"DBComboBox1"_s, u"Implantado"_s, T::Lista, {{u"SIM"_s}, {u"NÃO"_s}},
                       u"Campo Implantado Obrigatório!!!"_s),
         campoCadastro(u"ORGAO"_s, u"CbOrgao"_s, u"Orgão Central"_s, T::Lista, {{u"1"_s}, {u"2"_s}, {u"3"_s}}),
@@ -72,8 +72,8 @@ DescricaoCadastro plano()
     DescricaoCadastro d = cadastroAntigo(u"TFrmCiPlano"_s, u"Controle Interno Plano"_s, u"CdsCiPlano"_s);
     d.campos = {campoEntidade(),
                 campoCadastro(u"SADM"_s, u"DBEdit1"_s, u"Sist.Administ."_s, T::Texto, {}, SISTEMA),
-                campoMascara(u"MES"_s, u"DBEdit2"_s, u"Mês"_s, u"99;_"_s, MES),
-                campoMascara(u"ANO"_s, u"DBEdit3"_s, u"Ano"_s, u"9999;_"_s, ANO),
+                campoMascara(u"MES"_s, u"DBEdit2"_s, u"Mês"_s, u"00;_"_s, MES),
+                campoMascara(u"ANO"_s, u"DBEdit3"_s, u"Ano"_s, u"0000;_"_s, ANO),
                 campoCadastro(u"PERC"_s, u"DBEdit5"_s, u"Perc. Conclusão"_s, T::Texto, {},
                               u"Campo Percentual Conclusão Obrigatório!!!"_s)};
     d.grade = {{u"CODIGO"_s, u"Código"_s}, {u"SADM"_s, u"Sist.Adm."_s}, {u"MES"_s, u"Mês"_s},

@@ -36,7 +36,7 @@ DescricaoCadastro dividaPublica()
     d.chave = PoliticaChave::CodigoDoBanco;
 
     CampoCadastro contrato = campoDivida("CONTRATO", "DBEdit13", QStringLiteral("Contrato"), T::Mascara);
-    contrato.mascara = QStringLiteral("9999/99;_");
+    contrato.mascara = QStringLiteral("0000/00;_");
     d.campos = {campoDivida("TIPO", "DBEdit1", QStringLiteral("Tipo Dívida")),
                 campoDivida("EMPRESA", "DBEdit4", QStringLiteral("Entidade")),
                 campoDivida("LEI", "DBEdit2", QStringLiteral("Lei")),

@@ -17,7 +17,7 @@ CampoCadastro leiNumero()
 CampoCadastro anoLei()
 {
     CampoCadastro c = campoAntigo("ANOLEI", "DBEdit2", "Ano Lei", "Campo Ano Lei Obrigatório!!!", T::Mascara);
-    c.mascara = QStringLiteral("0000;_");
+    c.mascara = QStringLiteral("9999;_");
     return c;
 }
 

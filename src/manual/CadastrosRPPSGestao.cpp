@@ -444,8 +444,8 @@ DescricaoCadastro atuarial()
     return d;
 }
 
-// The law of a plan: five digits, "/", the four-digit year.
-const QString MASCARA_LEI_PLANO = QStringLiteral("99999/9999;_");
+// The law of a plan: five digits, "/", the year, which may be left out.
+const QString MASCARA_LEI_PLANO = QStringLiteral("99999/0000;_");
 
 DescricaoCadastro amort()
 {

@@ -81,12 +81,12 @@ DescricaoCadastro remResp()
 {
     DescricaoCadastro d = cadastroAntigo(u"TFrmRemResp"_s, u"Remuneração Responsável"_s, u"CdsRem"_s);
     CampoCadastro mes =
-        campoMascara(u"MES"_s, u"DBEdit2"_s, u"Mês"_s, u"99;_"_s, u"Campo Mês Obrigatório!!!"_s);
+        campoMascara(u"MES"_s, u"DBEdit2"_s, u"Mês"_s, u"00;_"_s, u"Campo Mês Obrigatório!!!"_s);
     d.campos = {
         texto(u"EMPRESA"_s, u"DBEdit4"_s, u"Entidade"_s, u"*"_s),
         texto(u"TIPO"_s, u"DBEdit1"_s, u"Tipo Resp."_s, u"Campo Tipo do Responsável Obrigatório!!!"_s),
         mes,
-        campoMascara(u"ANO"_s, u"DBEdit3"_s, u"Ano"_s, u"9999;_"_s, u"Campo Ano Obrigatório!!!"_s),
+        campoMascara(u"ANO"_s, u"DBEdit3"_s, u"Ano"_s, u"0000;_"_s, u"Campo Ano Obrigatório!!!"_s),
         texto(u"LEI"_s, u"DBEdit5"_s, u"Lei"_s, u"Campo Lei Obrigatório!!!"_s),
         campoCadastro(u"DTLEI"_s, u"DataInsc"_s, u"Data Lei"_s, T::Data, {},
                       u"Campo Data da Lei Obrigatório!!!"_s),

@@ -66,7 +66,7 @@ struct CampoCadastro {
     QString rotulo;       // caption beside it
     TipoControleCadastro controle = TipoControleCadastro::Texto;
     int largura = 0;  // width in characters of the control; 0: by the column
-    QString mascara;  // input mask (Qt syntax) of Mascara
+    QString mascara;  // input mask (Qt syntax: "9" a digit required, "0" one that may be left out) of Mascara
     QList<ItemLista> itens;
     bool somenteLeitura = false;
     // Required-field message; empty: not required. "*" builds the generation's message from the caption.
@@ -75,6 +75,9 @@ struct CampoCadastro {
     RegraCampo regra;
     QString invalido;
     bool regraAoSair = false; // the check also runs when the focus leaves the field
+    // Enter and the arrows are the control's own (a list stepped through, a number editor): they do not
+    // move the focus to the next or previous field.
+    bool foraDaNavegacao = false;
     QString dica;             // hint of the control (the court's rule for the value)
     // Where the field sits: a tab page below the panel's own fields, and a titled group box (in that page,
     // or below the panel's own fields). Empty: the panel itself. Pages and groups appear in the order of
@@ -125,10 +128,12 @@ struct RegraAnexo {
     QString nomeBotao = QStringLiteral("BtnArq");
 };
 
-// A column of the register's grid and its title (empty: the column's name).
+// A column of the register's grid, its title (empty: the column's name) and whether its cells are painted
+// in the money green (the key column of some registers).
 struct ColunaCadastro {
     QString campo;
     QString titulo = {};
+    bool verde = false;
 };
 
 struct DescricaoCadastro {
@@ -154,6 +159,7 @@ struct DescricaoCadastro {
     bool alterarNoDuploClique = true;
     // The grid's columns in order; empty: every column of the table, titled by its name.
     QList<ColunaCadastro> grade;
+    bool titulosDestacados = false; // the grid's titles centred and bold
     // Notes of the bottom band (how a field is typed).
     QStringList notas;
 

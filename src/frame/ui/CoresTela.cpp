@@ -31,6 +31,11 @@ QColor face()
     return QGuiApplication::palette().color(QPalette::Active, QPalette::Button);
 }
 
+QColor verdeDinheiro()
+{
+    return QColor(192, 220, 192);
+}
+
 } // namespace CoresTela
 
 CoresGrade CoresGrade::padrao()

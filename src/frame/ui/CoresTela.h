@@ -16,6 +16,8 @@ QColor palida();
 QColor branca();
 // The system's button-face colour.
 QColor face();
+// The money green of key columns in grids: red 192, green 220, blue 192.
+QColor verdeDinheiro();
 } // namespace CoresTela
 
 // The three colours of a grid: rows with an odd record number, rows with an even one, and the selected

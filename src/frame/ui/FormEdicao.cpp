@@ -326,6 +326,13 @@ void FormEdicao::recusar(const Ligacao *l, const QString &mensagem) const
     throw ErroAplicacao(mensagem);
 }
 
+void FormEdicao::manterValor(QWidget *widget)
+{
+    for (Ligacao &l : m_ligacoes)
+        if (l.widget == widget)
+            l.mostrado = valorDoWidget(l);
+}
+
 void FormEdicao::gravarCampos()
 {
     encerrarEdicaoGrades();

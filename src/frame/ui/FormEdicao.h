@@ -94,6 +94,9 @@ class FormEdicao : public QObject
     // Sets a column of the chain's current row from code (a picker's choice, a key) and repaints it in the
     // grids. False when the chain has no current row.
     bool definirCampo(CadeiaDados *cadeia, const QString &campo, const QVariant &valor);
+    // What the field shows now counts as shown: posting leaves its column as it is until the user changes
+    // the field (a list the screen refilled, showing no item while its column keeps the value).
+    void manterValor(QWidget *widget);
     // Posting: the values the user changed go into the current rows; fields left as they were shown are
     // not written. Also closes the grids' cell editors. Throws ErroAplicacao, naming the field by its
     // caption and with the focus put on it, for a value the column does not take (a text longer than the

@@ -8,6 +8,7 @@
 
 #include <QBrush>
 #include <QColor>
+#include <QFont>
 
 #include <unordered_map>
 
@@ -366,6 +367,8 @@ QVariant ModeloTabela::data(const QModelIndex &index, int role) const
             return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
         return QVariant::fromValue(Qt::AlignLeft | Qt::AlignVCenter);
     case Qt::BackgroundRole:
+        if (m_colunas[index.column()].fundo.isValid())
+            return QBrush(m_colunas[index.column()].fundo);
         // Record numbers start at 1: the first row is odd.
         return QBrush((index.row() + 1) % 2 == 1 ? m_cores.impar : m_cores.par);
     case Qt::ForegroundRole:
@@ -382,6 +385,13 @@ QVariant ModeloTabela::headerData(int section, Qt::Orientation orientation, int 
             return m_colunas[section].titulo.isEmpty() ? m_colunas[section].campo : m_colunas[section].titulo;
         if (role == Qt::SizeHintRole && m_colunas[section].largura > 0)
             return QSize(m_colunas[section].largura, 0);
+        if (role == Qt::TextAlignmentRole && m_colunas[section].tituloDestacado)
+            return QVariant::fromValue(Qt::AlignCenter);
+        if (role == Qt::FontRole && m_colunas[section].tituloDestacado) {
+            QFont f;
+            f.setBold(true);
+            return f;
+        }
         if (role == PapelLarguraDeclarada) {
             const int c = indiceCampo(section);
             return c >= 0 ? larguraDeclarada(m_tabela->campos()[c], formatoDaColuna(section)) : 0;

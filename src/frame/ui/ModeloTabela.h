@@ -19,6 +19,8 @@ struct ColunaGrade {
     QString titulo = {};  // empty: the field name
     QString formato = {}; // number picture such as "###,###,##0.00"; empty: the value as it comes
     int largura = 0;      // pixels; 0: the view decides
+    bool tituloDestacado = false; // the title centred and bold
+    QColor fundo = {};            // background of every cell of the column; invalid: the rows' colours
 };
 
 // The grid's view of an in-memory table (the data source between a client dataset and its grid).

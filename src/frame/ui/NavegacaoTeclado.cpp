@@ -31,6 +31,12 @@ void NavegacaoTeclado::semSetas(QWidget *campo)
         m_camposSemSetas.append(campo);
 }
 
+void NavegacaoTeclado::foraDaNavegacao(QWidget *campo)
+{
+    if (campo && !m_foraDaNavegacao.contains(campo))
+        m_foraDaNavegacao.append(campo);
+}
+
 void NavegacaoTeclado::comoCampo(QWidget *memo)
 {
     if (memo && !m_memosComoCampo.contains(memo))
@@ -50,6 +56,12 @@ bool NavegacaoTeclado::eventFilter(QObject *objeto, QEvent *evento)
         return false;
     const int k = tecla->key();
     const bool enter = k == Qt::Key_Return || k == Qt::Key_Enter;
+    // A control out of the navigation keeps its arrows, and Enter does nothing there (it does not reach
+    // the window's default button either). The editor inside a spin box or an editable list is the
+    // control's own.
+    for (QWidget *c = w; c && c != m_formulario; c = c->parentWidget())
+        if (m_foraDaNavegacao.contains(c))
+            return enter;
 
     const auto *edit = qobject_cast<QLineEdit *>(w);
     const bool campoTexto = (edit && !qobject_cast<QAbstractSpinBox *>(w->parentWidget()) &&

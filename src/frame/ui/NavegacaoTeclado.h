@@ -23,6 +23,9 @@ class NavegacaoTeclado : public QObject
     static NavegacaoTeclado *instalar(QWidget *formulario);
 
     void semSetas(QWidget *campo = nullptr);
+    // A control out of the navigation: Enter and the arrows never move the focus out of it (a list that
+    // the arrows step through, a number editor); Enter does nothing there.
+    void foraDaNavegacao(QWidget *campo);
     // A memo whose Enter and arrows move between the fields like an edit field's.
     void comoCampo(QWidget *memo);
 
@@ -35,4 +38,5 @@ class NavegacaoTeclado : public QObject
     bool m_setas = true;
     QList<QPointer<QWidget>> m_camposSemSetas;
     QList<QPointer<QWidget>> m_memosComoCampo;
+    QList<QPointer<QWidget>> m_foraDaNavegacao;
 };

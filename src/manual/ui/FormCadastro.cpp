@@ -4,6 +4,7 @@
 #include "BaseDados.h"
 #include "CadeiaDados.h"
 #include "CaminhoDB.h"
+#include "CoresTela.h"
 #include "ErroAplicacao.h"
 #include "Excecoes.h"
 #include "FormEdicao.h"
@@ -286,6 +287,8 @@ void TFrmCadastro::colocarCampo(const CampoCadastro &c, QGridLayout *grade, int 
     w->setObjectName(c.nomeControle);
     if (!c.dica.isEmpty())
         w->setToolTip(c.dica);
+    if (c.foraDaNavegacao)
+        NavegacaoTeclado::instalar(this)->foraDaNavegacao(w);
     rotulo->setBuddy(w);
     if (radio) {
         // The box carries the field's name and caption; the bound list inside it keeps the value.
@@ -420,8 +423,13 @@ void TFrmCadastro::lerTabela()
         m_cadeia->tabela().ordenar(m_ordem, m_ordemDescendente);
     if (m_modelo->tabela() != &m_cadeia->tabela()) {
         QList<ColunaGrade> colunas;
-        for (const ColunaCadastro &c : m_descricao.grade)
-            colunas.append({c.campo, c.titulo});
+        for (const ColunaCadastro &c : m_descricao.grade) {
+            ColunaGrade g{c.campo, c.titulo};
+            g.tituloDestacado = m_descricao.titulosDestacados;
+            if (c.verde)
+                g.fundo = CoresTela::verdeDinheiro();
+            colunas.append(g);
+        }
         m_modelo->definirCadeia(m_cadeia, colunas);
         DBGrid1->definirModelo(m_modelo);
         m_edicao->ajustarLarguras();
@@ -577,6 +585,13 @@ void TFrmCadastro::BtnConfirmaClick()
                                 : textoEmBranco(texto, c.controle == TipoControleCadastro::Data);
         if (!obrigatorio.isEmpty() && branco) {
             mensagem(obrigatorio, TipoMensagem::Aviso, ATENCAO);
+            focarCampo(c.campo);
+            return;
+        }
+        // A mask refuses a value typed in part: a position it requires is still empty.
+        const auto *edit = qobject_cast<const QLineEdit *>(controle(c.campo));
+        if (c.controle == TipoControleCadastro::Mascara && !branco && edit && !edit->hasAcceptableInput()) {
+            tratarErroConjuntoDados(QStringLiteral("Invalid input value."));
             focarCampo(c.campo);
             return;
         }

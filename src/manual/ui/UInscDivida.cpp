@@ -167,12 +167,12 @@ TFrmInscDivida::~TFrmInscDivida()
 }
 
 QLineEdit *TFrmInscDivida::editor(QWidget *pai, CadeiaDados *cadeia, const char *campo, const char *nome,
-                                  const char *nomeNaoTributaria, bool data)
+                                  const char *nomeNaoTributaria, const QString &mascara)
 {
     auto *e = new QLineEdit(pai);
     e->setObjectName(QLatin1String(!m_tributaria && nomeNaoTributaria ? nomeNaoTributaria : nome));
-    if (data)
-        e->setInputMask(MASCARA_DATA);
+    if (!mascara.isEmpty())
+        e->setInputMask(mascara);
     const bool somenteLeitura = QLatin1String(campo) == CODIGO;
     m_edicao->ligar(e, cadeia, QLatin1String(campo), somenteLeitura);
     return e;
@@ -291,10 +291,10 @@ QWidget *TFrmInscDivida::montarInscricao()
     CadeiaDados *c = m_insc.get();
     CodInscr = editor(campos, c, "CODIGO", "CodInscr");
     DBEdit4 = editor(campos, c, "EMPRESA", "DBEdit4", "CodEmp");
-    DataInsc = editor(campos, c, "DATAINSCRICAO", "DataInsc", nullptr, true);
+    DataInsc = editor(campos, c, "DATAINSCRICAO", "DataInsc", nullptr, MASCARA_DATA);
     AnoRef = editor(campos, c, "ANOREF", "AnoRef", "AnoREF");
-    CodRec = editor(campos, c, "CODRE", "CodRec");
-    CodRec->setMaxLength(16);
+    // Four digits and four pairs, each digit one that may be left out; the points are stored with them.
+    CodRec = editor(campos, c, "CODRE", "CodRec", nullptr, QStringLiteral("0000.00.00.00.00;_"));
     LabelReceita = new QLabel(campos);
     LabelReceita->setObjectName(QStringLiteral("LabelReceita"));
     PesquisaEnt = botaoPesquisa(campos, "PesquisaEnt");
@@ -371,7 +371,7 @@ QWidget *TFrmInscDivida::montarBaixa()
     DBEdit5 = editor(campos, c, "MODALIDADE", "DBEdit5", "Modalidade");
     DBEdit6 = editor(campos, c, "VLRPRINCIPAL", "DBEdit6", "ValorPrincipal");
     DBEdit7 = editor(campos, c, "VLRENCARGOS", "DBEdit7", "ValorEncargo");
-    DataBaixa = editor(campos, c, "DTBAIXA", "DataBaixa", nullptr, true);
+    DataBaixa = editor(campos, c, "DTBAIXA", "DataBaixa", nullptr, MASCARA_DATA);
     DBEdit9 = editor(campos, c, "MOTIVO", "DBEdit9", "Motivo");
     DBEdit8 = editor(campos, c, "LEI_NUMERO", "DBEdit8", "Lei");
     DBEdit10 = editor(campos, c, "ANOLEI", "DBEdit10", "AnoLei");
@@ -436,7 +436,7 @@ QWidget *TFrmInscDivida::montarExecucao()
     ComboSit->setObjectName(QStringLiteral("ComboSit"));
     preencherLista(ComboSit, {QStringLiteral("1 - Judicial"), QStringLiteral("2 - Extrajudicial")});
     m_edicao->ligar(ComboSit, c, QStringLiteral("SITUACAO"));
-    DataExec = editor(campos, c, "DATAEXEC", "DataExec", nullptr, true);
+    DataExec = editor(campos, c, "DATAEXEC", "DataExec", nullptr, MASCARA_DATA);
     DBEdit12 = editor(campos, c, "VALOREXEC", "DBEdit12", "ValorExec");
     linha(g, l, QStringLiteral("Nº Protocolo"), DBEdit13);
     linha(g, l, QStringLiteral("Situação"), ComboSit);
@@ -514,10 +514,20 @@ void TFrmInscDivida::avisar(const QString &texto, QWidget *foco, TipoMensagem ti
 
 bool TFrmInscDivida::falta(QLineEdit *e, const QString &mensagem, bool data)
 {
-    if (!textoEmBranco(e->text(), data))
+    // The revenue code's mask keeps its points in an empty field.
+    if (!textoEmBranco(e == CodRec ? codigoReceita() : e->text(), data))
         return false;
     avisar(mensagem, e);
     return true;
+}
+
+QString TFrmInscDivida::codigoReceita() const
+{
+    // The mask gives its points back also after the pairs left empty: they are no part of the code.
+    QString t = CodRec->text().trimmed();
+    while (t.endsWith(QLatin1Char('.')))
+        t.chop(1);
+    return t;
 }
 
 // ---- reading --------------------------------------------------------------------------------------------
@@ -893,7 +903,7 @@ bool TFrmInscDivida::inscricaoPresente()
         falha = QStringLiteral("Campo Data de Inscrição Obrigatório!!!");
     else if (AnoRef->text().trimmed().isEmpty())
         falha = QStringLiteral("Campo Ano de Referência Obrigatório!!!");
-    else if (CodRec->text().trimmed().isEmpty())
+    else if (codigoReceita().isEmpty())
         falha = QStringLiteral("Campo Receita Obrigatório!!!");
     if (falha.isEmpty())
         return true;
@@ -912,13 +922,15 @@ void TFrmInscDivida::BtnGravaClick()
         falta(DBEdit3, QStringLiteral("Campo Valor Obrigatório!!!")))
         return;
     if (!m_tributaria) {
-        if (receitaExigeProcesso(CodRec->text()) && Processo->text().trimmed().isEmpty()) {
+        if (receitaExigeProcesso(codigoReceita()) && Processo->text().trimmed().isEmpty()) {
             avisar(QStringLiteral("Número do Processo TCE Obrigatório para esta receita!!!"), Processo);
             return;
         }
         if (falta(Devedor, QStringLiteral("Campo Devedor Obrigatório!!!")))
             return;
     }
+    // The code as typed, without the points of the pairs left out.
+    m_edicao->definirCampo(m_insc.get(), QStringLiteral("CODRE"), codigoReceita());
     gravar(QStringLiteral("Erro ao Gravar o Regitro!!!"));
 }
 
@@ -1043,12 +1055,12 @@ bool TFrmInscDivida::DBEdit4Exit()
 
 bool TFrmInscDivida::CodRecExit()
 {
-    if (!editando() || Empty(CodRec->text()))
+    if (!editando() || codigoReceita().isEmpty())
         return true;
     bool existe = true;
     QString nome;
     try {
-        existe = receitaExiste(*DM, CodRec->text(), &nome);
+        existe = receitaExiste(*DM, codigoReceita(), &nome);
     } catch (...) {
         AppException(std::current_exception());
         return false;

@@ -148,7 +148,7 @@ class TFrmInscDivida : public QDialog
     QWidget *montarBaixa();
     QWidget *montarExecucao();
     QLineEdit *editor(QWidget *pai, CadeiaDados *cadeia, const char *campo, const char *nome,
-                      const char *nomeNaoTributaria = nullptr, bool data = false);
+                      const char *nomeNaoTributaria = nullptr, const QString &mascara = {});
     QToolButton *botaoPesquisa(QWidget *pai, const char *nome);
     void entrarEdicao(Painel p);
     void focarPrimeiro(Painel p);
@@ -164,6 +164,8 @@ class TFrmInscDivida : public QDialog
     QVariant codigoInscricao() const;
     void avisar(const QString &texto, QWidget *foco = nullptr, TipoMensagem tipo = TipoMensagem::Aviso);
     bool falta(QLineEdit *e, const QString &mensagem, bool data = false);
+    // The revenue code typed, without the points that the mask shows after the pairs left empty.
+    QString codigoReceita() const;
     bool inscricaoPresente();
     bool gravar(const QString &erro);
 

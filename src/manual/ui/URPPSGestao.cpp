@@ -74,6 +74,11 @@ TFrmRPPSAval::TFrmRPPSAval(QWidget *parent) : TFrmCadastro(descricaoRPPSAval(), 
     ComboPerRef = qobject_cast<QComboBox *>(controle(QStringLiteral("PERREF")));
     // Also when a row is shown: its kind fills the references before its reference is chosen.
     connect(ComboTipoPer, &QComboBox::currentIndexChanged, this, &TFrmRPPSAval::ComboTipoPerChange);
+    // A reference chosen is PERREF at once, so that a kind changed afterwards keeps it.
+    connect(ComboPerRef, &QComboBox::activated, this, [this] {
+        if (editando() && ComboPerRef->currentIndex() >= 0)
+            edicao()->definirCampo(&cadeia(), QStringLiteral("PERREF"), ComboPerRef->currentData());
+    });
 }
 
 void TFrmRPPSAval::ComboTipoPerChange()
@@ -85,6 +90,8 @@ void TFrmRPPSAval::ComboTipoPerChange()
     for (const QString &item : periodosReferencia(tipo))
         ComboPerRef->addItem(item, codigoInicial(item));
     ComboPerRef->setCurrentIndex(-1);
+    // PERREF keeps its value: the empty list is not a reference the user took away.
+    edicao()->manterValor(ComboPerRef);
 }
 
 // ---- fund manager ---------------------------------------------------------------------------------------

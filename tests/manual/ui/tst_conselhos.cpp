@@ -5,13 +5,16 @@
 #include "AmbienteTelas.h"
 #include "ApoioRegistros.h"
 #include "CadeiaDados.h"
+#include "CoresTela.h"
 #include "GradeDados.h"
 #include "LocInterno.h"
 #include "ModeloTabela.h"
 #include "UConselhos.h"
 #include "ULocConselho.h"
 
+#include <QBrush>
 #include <QComboBox>
+#include <QFont>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -160,6 +163,63 @@ class TstConselhos : public QObject
                  QStringLiteral("Tipo Conselho: 1 - Natureza: 01-Fiscal - Data Inicio: 02/01/2017"));
         QVERIFY(excluir(*f));
         QVERIFY(reunioes().isEmpty());
+    }
+
+    // The grids' titles (centred and bold in the council and meeting grids), the council code in the money
+    // green, and the control whose Enter and arrows are its own: Enter leaves the focus there, while in the
+    // field before it Enter goes on.
+    void gradeENavegacao_data()
+    {
+        QTest::addColumn<QString>("registro");
+        QTest::addColumn<bool>("destacados");
+        QTest::addColumn<QString>("verde");
+        QTest::addColumn<QString>("anterior");
+        QTest::addColumn<QString>("fora");
+        // clang-format off
+        QTest::newRow("conselho") << "conselho" << true  << "CODIGO" << "TIPO_CONSELHO" << "NATUREZA";
+        QTest::newRow("membro")   << "membro"   << false << ""       << "DATADOCUMENTO" << "SERVIDOR";
+        QTest::newRow("reuniao")  << "reuniao"  << true  << ""       << "TIPOREUNIAO"   << "NUMSEQUENCIAL";
+        // clang-format on
+    }
+    void gradeENavegacao()
+    {
+        QFETCH(QString, registro);
+        QFETCH(bool, destacados);
+        QFETCH(QString, verde);
+        QFETCH(QString, anterior);
+        QFETCH(QString, fora);
+        QVERIFY(conselho(1, 1, "1"));
+        std::unique_ptr<TFrmCadastro> f;
+        if (registro == u"conselho")
+            f = std::make_unique<TFrmConselho>();
+        else if (registro == u"membro")
+            f = std::make_unique<TFrmConselhomembro>();
+        else
+            f = std::make_unique<TFrmConselhoReuniao>();
+        mostrar(*f);
+        const ModeloTabela *m = f->DBGrid1->modelo();
+        for (int c = 0; c < m->columnCount(); ++c) {
+            const QString campo = m->campoDaColuna(c);
+            QCOMPARE(m->headerData(c, Qt::Horizontal, Qt::FontRole).value<QFont>().bold(), destacados);
+            QCOMPARE(m->headerData(c, Qt::Horizontal, Qt::TextAlignmentRole).toInt() == int(Qt::AlignCenter),
+                     destacados);
+            if (m->rowCount() > 0)
+                QCOMPARE(m->data(m->index(0, c), Qt::BackgroundRole).value<QBrush>().color() ==
+                             CoresTela::verdeDinheiro(),
+                         campo == verde);
+        }
+        f->BtnIncluir->click();
+        QWidget *antes = f->controle(anterior);
+        QWidget *controle = f->controle(fora);
+        antes->setFocus();
+        QTest::keyClick(antes, Qt::Key_Return);
+        QVERIFY(QApplication::focusWidget() != antes);
+        controle->setFocus();
+        for (Qt::Key k : {Qt::Key_Return, Qt::Key_Down, Qt::Key_Up})
+            QTest::keyClick(controle, k);
+        QCOMPARE(QApplication::focusWidget(), controle);
+        QVERIFY(f->editando());
+        QVERIFY(m_amb.mensagens().isEmpty());
     }
 
     // The first council gets 1; with 1 to 7 of any entity the next gets 8; altering keeps the code.

@@ -222,6 +222,7 @@ class TstInscDivida : public QObject
         QTest::newRow("sem receita") << true << QStringList{"1", "01022017", "2016", "", "10"} << "Campo Receita Obrigatório!!!" << "";
         QTest::newRow("sem valor") << true << QStringList{"1", "01022017", "2016", "1931.11.00.00", ""} << "Campo Valor Obrigatório!!!" << "";
         QTest::newRow("tributária") << true << QStringList{"1", "01022017", "2016", "1931.11.00.00", "10,25"} << "Registro Gravado com Sucesso!!!" << "1|2017-02-01|2016|1931.11.00.00|10.25|1";
+        QTest::newRow("receita só com os números") << true << QStringList{"1", "01022017", "2016", "1931110000", "10,25"} << "Registro Gravado com Sucesso!!!" << "1|2017-02-01|2016|1931.11.00.00|10.25|1";
         QTest::newRow("multa sem processo") << false << QStringList{"1", "01022017", "2016", "1932.99.51.01", "10", "", "300"} << "Número do Processo TCE Obrigatório para esta receita!!!" << "";
         QTest::newRow("sem devedor") << false << QStringList{"1", "01022017", "2016", "1932.99.51.01", "10", "P-1", ""} << "Campo Devedor Obrigatório!!!" << "";
         QTest::newRow("outra receita sem processo") << false << QStringList{"1", "01022017", "2016", "1932.01.00.00", "10", "", "300"} << "Registro Gravado com Sucesso!!!" << "1|2017-02-01|2016|1932.01.00.00|10|<null>|300";
@@ -430,7 +431,9 @@ class TstInscDivida : public QObject
         f.DBEdit3->setFocus(Qt::TabFocusReason);
         QApplication::processEvents();
         QCOMPARE(vistos, QStringList({"1931.11.00.00", "filtro:1931.11.00.00", "aspa:0", "todas:2"}));
-        QCOMPARE(f.CodRec->text(), QStringLiteral("1931.11.00.00"));
+        QCOMPARE(f.CodRec->displayText(), QStringLiteral("1931.11.00.00.__"));
+        QCOMPARE(f.inscricoes().tabela().texto(f.inscricoes().tabela().atual(), QStringLiteral("CODRE")),
+                 QStringLiteral("1931.11.00.00"));
         QCOMPARE(f.LabelReceita->text(), QStringLiteral("RECEITA DA DÍVIDA ATIVA DO IPTU"));
         QVERIFY(m_amb.mensagens().isEmpty());
         f.BtnFechar->click();

@@ -497,6 +497,36 @@ class TstRPPSDocumentos : public QObject
         QCOMPARE(f.ComboPerRef->count(), 4);
     }
 
+    // Another kind leaves PERREF as it is: the list shows no item and Confirmar keeps the row's reference,
+    // or the one chosen before the kind changed.
+    void tipoMudadoMantemAReferencia()
+    {
+        QCOMPARE(
+            AmbienteTelas::outro(QStringLiteral("UPDATE TCEMT_RPPS_AVAL SET TIPOPER = '1', PERREF = '3'")),
+            QVariant(true));
+        TFrmRPPSAval f;
+        mostrar(f);
+        QCOMPARE(f.ComboPerRef->currentText(), QStringLiteral("3 - Trimestre"));
+        f.BtnAlterar->click();
+        f.ComboTipoPer->setCurrentIndex(1);
+        QCOMPARE(f.ComboPerRef->currentIndex(), -1);
+        f.BtnConfirma->click();
+        QVERIFY(m_amb.mensagens().isEmpty());
+        QCOMPARE(
+            AmbienteTelas::linhas(QStringLiteral("SELECT TRIM(TIPOPER), TRIM(PERREF) FROM TCEMT_RPPS_AVAL")),
+            QStringList({"2|3"}));
+        f.BtnAlterar->click();
+        f.ComboPerRef->setCurrentIndex(1);
+        emit f.ComboPerRef->activated(1);
+        f.ComboTipoPer->setCurrentIndex(0);
+        QCOMPARE(f.ComboPerRef->currentIndex(), -1);
+        f.BtnConfirma->click();
+        QVERIFY(m_amb.mensagens().isEmpty());
+        QCOMPARE(
+            AmbienteTelas::linhas(QStringLiteral("SELECT TRIM(TIPOPER), TRIM(PERREF) FROM TCEMT_RPPS_AVAL")),
+            QStringList({"1|2"}));
+    }
+
     // A new manager starts with "Não" and the certificate's fields closed; "Sim" opens them.
     void certificadoAbreOsCampos()
     {
