@@ -9,7 +9,9 @@
 #include "SistemaArquivos.h"
 #include "TransacaoGravacao.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -22,6 +24,8 @@ void falhaTransacao(TDM &dm)
 {
     throw ErroBanco(dm.ultimoErroTransacao());
 }
+
+const QString NOME_INVALIDO = QStringLiteral("Nome de Relatório Inválido");
 
 } // namespace
 
@@ -74,7 +78,7 @@ int TdmRelatorios::inserir(const QString &formulario, const QString &componente,
                            const QByteArray &layout, bool padrao)
 {
     if (nome.trimmed().isEmpty())
-        throw ErroAplicacao(QStringLiteral("Nome de Relatório Inválido"));
+        throw ErroAplicacao(NOME_INVALIDO);
     TransacaoGravacao t(m_dm);
     if (!t.ativa())
         falhaTransacao(m_dm);
@@ -163,4 +167,79 @@ void TdmRelatorios::definirPadrao(const QString &formulario, const QString &comp
     q.finish();
     if (!t.confirmar())
         falhaTransacao(m_dm);
+}
+
+int TdmRelatorios::copiar(const QString &formulario, const QString &componente, int codigo,
+                          const QString &nome)
+{
+    const TabelaMemoria t = ProvedorDados::consultar(
+        m_dm.Conexao(), QStringLiteral("SELECT LAYOUT FROM RB_RELATORIOS WHERE CODIGO = ?"), {codigo});
+    if (t.vazia())
+        throw ErroAplicacao(QStringLiteral("Selecione um Relatório"));
+    return inserir(formulario, componente, nome, t.valor(0, QStringLiteral("LAYOUT")).toByteArray(), false);
+}
+
+bool TdmRelatorios::mudarVariante(const QString &sql, const QVariantList &valores)
+{
+    TransacaoGravacao t(m_dm);
+    if (!t.ativa())
+        falhaTransacao(m_dm);
+    // A delivered variant is never touched, whatever the screen let through.
+    QSqlQuery q =
+        ExecutaSQLOuFalha(sql + QStringLiteral(" WHERE CODIGO = ? AND CHAVE_VANTREL IS NULL"), valores);
+    const bool mudou = q.numRowsAffected() > 0;
+    q.finish();
+    if (!t.confirmar())
+        falhaTransacao(m_dm);
+    return mudou;
+}
+
+bool TdmRelatorios::renomear(int codigo, const QString &nome)
+{
+    if (nome.trimmed().isEmpty())
+        throw ErroAplicacao(NOME_INVALIDO);
+    return mudarVariante(QStringLiteral("UPDATE RB_RELATORIOS SET NOME = ?, MODIFICADO = ?"),
+                         {nome.left(60), dataHoraGravada(QDateTime::currentDateTime()), codigo});
+}
+
+bool TdmRelatorios::alterar(int codigo, const LayoutRelatorio &layout)
+{
+    return mudarVariante(QStringLiteral("UPDATE RB_RELATORIOS SET LAYOUT = ?, MODIFICADO = ?"),
+                         {layout.gravar(), dataHoraGravada(QDateTime::currentDateTime()), codigo});
+}
+
+bool TdmRelatorios::excluir(int codigo)
+{
+    return mudarVariante(QStringLiteral("DELETE FROM RB_RELATORIOS"), {codigo});
+}
+
+QString TdmRelatorios::copiaDeTrabalho(const QString &arquivo)
+{
+    // Only the file's own name: the copy stays in the scratch folder whatever the caller passes.
+    const QString pasta = SistemaArquivos::caminhoReal(SistemaArquivos::juntar(
+        SistemaArquivos::caminhoReal(CaminhoDB(QStringLiteral("RTM"))), QStringLiteral("TMP")));
+    return SistemaArquivos::juntar(pasta, QStringLiteral("RELTMP_") + QFileInfo(arquivo).fileName());
+}
+
+void TdmRelatorios::AbrirGerenciadorLayout(const QString &formulario, const QString &arquivo,
+                                           RelatorioComponente &original, RelatorioComponente &relatorio)
+{
+    if (!arquivo.isEmpty()) {
+        const QString copia = copiaDeTrabalho(arquivo);
+        QDir().mkpath(QFileInfo(copia).absolutePath());
+        QString erro;
+        if (!SistemaArquivos::gravarArquivoInteiro(
+                copia, LayoutRelatorio::daDescricao(relatorio.descricao).gravar(), &erro))
+            throw ErroAplicacao(
+                QStringLiteral("Não foi possível gravar o arquivo \"%1\".\r%2").arg(copia, erro));
+        QFile f(copia);
+        std::optional<LayoutRelatorio> lido;
+        if (f.open(QIODevice::ReadOnly))
+            lido = LayoutRelatorio::ler(f.readAll());
+        if (!lido)
+            throw ErroAplicacao(QStringLiteral("Não foi possível ler o arquivo \"%1\".").arg(copia));
+        lido->aplicar(original.descricao);
+    }
+    if (mostrarGerenciador)
+        mostrarGerenciador(*this, formulario.toUpper(), arquivo, original, relatorio);
 }

@@ -5,7 +5,9 @@
 #include <QDateTime>
 #include <QList>
 #include <QString>
+#include <QVariantList>
 
+#include <functional>
 #include <optional>
 
 class TDM;
@@ -18,6 +20,13 @@ struct LayoutGravado {
     bool padrao = false;
     bool entregue = false; // delivered with the system (CHAVE_VANTREL): it may be copied, never changed
     QByteArray layout;
+};
+
+// A report as the store knows it: the name of its component in the form that prints it ("RelAnexoXVIII")
+// and what it prints, whose design the store's variants replace.
+struct RelatorioComponente {
+    QString nome;
+    DescricaoRelatorio descricao;
 };
 
 // The store of report designs: named variants of each report's design kept in RB_RELATORIOS, by the name of
@@ -53,12 +62,39 @@ class TdmRelatorios
                  const QString &arquivo);
     // Makes the variant the only default of its report; codigo 0 goes back to the report's own design.
     void definirPadrao(const QString &formulario, const QString &componente, int codigo);
+    // A new variant (not the default) with the design of another one; returns its key. Throws ErroAplicacao
+    // when that one does not exist or the name is blank.
+    int copiar(const QString &formulario, const QString &componente, int codigo, const QString &nome);
+    // What a variant's rename, change of design and deletion do to its row; false when the row does not
+    // exist or was delivered with the system (CHAVE_VANTREL), which is never changed. A blank name throws
+    // ErroAplicacao.
+    bool renomear(int codigo, const QString &nome);
+    bool alterar(int codigo, const LayoutRelatorio &layout);
+    bool excluir(int codigo);
+
+    // The layout manager (TFRelatorio) over the variants of a form's report. With a file name, the
+    // report's current design is first saved as the scratch copy RELTMP_ + arquivo in the folder TMP of
+    // CaminhoDB("RTM") (created when missing, replaced whole) and read back into the original report,
+    // which so keeps the design the report had before. The manager is shown modally; the report keeps
+    // the design it last loaded. Throws ErroAplicacao when the scratch copy cannot be written.
+    void AbrirGerenciadorLayout(const QString &formulario, const QString &arquivo,
+                                RelatorioComponente &original, RelatorioComponente &relatorio);
+    // The screen of the manager (the screens' layer sets it; nothing is shown without one): the store, the
+    // form's name in upper case, the file name and both reports.
+    std::function<void(TdmRelatorios &, const QString &, const QString &, RelatorioComponente &,
+                       RelatorioComponente &)>
+        mostrarGerenciador;
+    // Where AbrirGerenciadorLayout keeps the scratch copy of a file name.
+    static QString copiaDeTrabalho(const QString &arquivo);
 
     // The date and time as the store keeps them (days since 30/12/1899, the fraction is the time of day).
     static double dataHoraGravada(const QDateTime &momento);
     static QDateTime dataHoraLida(double valor);
 
   private:
+    // An UPDATE or DELETE of one variant that was not delivered: the statement up to its WHERE, the values
+    // of its "?" and the key last. True when the row changed.
+    bool mudarVariante(const QString &sql, const QVariantList &valores);
     int inserir(const QString &formulario, const QString &componente, const QString &nome,
                 const QByteArray &layout, bool padrao);
 

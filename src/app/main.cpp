@@ -17,6 +17,7 @@
 #include "UAnexos.h"
 #include "UAplic2017.h"
 #include "UPrincipalMT8.h"
+#include "URelatorio.h"
 #include "UdmRelatorios.h"
 
 #include <QElapsedTimer>
@@ -60,7 +61,9 @@ int main(int argc, char *argv[])
     TDmORV dmORV(dm);
     iniciarModuloORV(dmORV);
     // The store of report designs; no report reads a stored design yet, so every report prints its own.
+    // Its layout manager is the screen AbrirGerenciadorLayout shows (no button or menu opens it).
     TdmRelatorios dmRelatorios(dm);
+    dmRelatorios.mostrarGerenciador = mostrarGerenciadorLayout;
     marcar("módulos de dados");
     TDMAplic2017 dmAplic2017;
     // The generators of each group, with the layouts of their files.
