@@ -5,8 +5,8 @@
 -- ALTERACAO_LOA.XML, DECRETO.XML, AUTORIZACAO_ABERTURA_CREDITO.XML e LRF_CRONOGRAMA_DESEMBOLSO.XML da
 -- carga mensal de janeiro e LOA.XML, LOA_UG_DETALHE.XML, DOTACAO.XML, AUTORIZACAO_ABERTURA_CREDITO.XML e
 -- TRANSFERENCIA_FINANCEIRA_PRVST.XML das peças de planejamento saem não vazios e sem erros (DECRETO.XML
--- só com a advertência dos PDFs que ainda não estão na pasta da carga). UG_DESPESA.XML fica vazio: a
--- demonstração não tem entidade dos tipos 7 e 9. O orçamento da receita (RECORC) fica vazio: as fichas de
+-- só com a advertência dos PDFs que ainda não estão na pasta da carga). UG_DESPESA.XML vem do fundo de
+-- 96_unidade_gestora.sql. O orçamento da receita (RECORC) fica vazio: as fichas de
 -- receita da demonstração não têm fonte de recurso, que a preparação da carga confere.
 -- Lido pelos testes (banco modelo) e pela instalação de demonstração do run.sh.
 

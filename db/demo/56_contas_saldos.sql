@@ -3,7 +3,7 @@
 -- janeiro), RECEITA_RESSARCIMENTO.XML e CONSIGNACAO.XML da carga mensal de janeiro da prefeitura (entidade
 -- 1) saiam não vazios e sem ocorrências (o ressarcimento com o PDF RR_201701_00000.PDF na pasta da carga).
 -- SALDO_CONTA_CONTABIL_TCEMT.XML não sai em janeiro; de fevereiro em diante o plano completo deixa calcular
--- o balancete. UG_RECEITA.XML fica vazio: a demonstração não tem entidade dos tipos 7 e 9.
+-- o balancete. UG_RECEITA.XML vem do fundo de 96_unidade_gestora.sql.
 -- Lido pelos testes (banco modelo) e pela instalação de demonstração do run.sh.
 
 -- A consignação do INSS (conta extraorçamentária) e a conta de ressarcimento.

@@ -12,7 +12,8 @@
 #include <QFile>
 #include <QTest>
 
-namespace {
+namespace
+{
 
 const QString ARQUIVO_UG_RECEITA = QStringLiteral("UG_RECEITA.XML");
 const QString RESOLVER_DEDUCOES =
@@ -45,6 +46,11 @@ bool prepararUgReceita(ExecutorGerador &e)
             return false;
     if (!e.executar(QStringLiteral("INSERT INTO RECTAB (CODRE, NOMRE, CODRE_ORIGEM) VALUES ('X1', 'IPTU', "
                                    "'1112.02.00.00.00')")))
+        return false;
+    // Only the revenue of these cases: the demo's own managing unit's revenue left out.
+    if (!e.executar(QStringLiteral(
+            "DELETE FROM RECEIT R WHERE EXISTS (SELECT 1 FROM RECDIS B INNER JOIN TABEMPRESA C "
+            "ON C.EMPRESA = B.EMPRESA WHERE B.FICHA = R.FICHA AND C.TIPO IN (7, 9))")))
         return false;
     const QList<QVariantList> fichas{{901, 7, "1918.21.00.00", "N"},    {902, 9, "1931.11.00.00", "N"},
                                      {903, 1, "1918.21.00.00", "N"},    {904, 7, "X1", "N"},

@@ -24,7 +24,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -85,7 +87,8 @@ QString primeiraDiferenca(const QByteArray &esperado, const QByteArray &obtido)
 
 // What differs between the expected files and those written: missing, extra and different files, the
 // first difference of each. Empty when they are the same.
-QStringList diferencas(const std::map<QString, QByteArray> &esperados, const std::map<QString, QByteArray> &obtidos)
+QStringList diferencas(const std::map<QString, QByteArray> &esperados,
+                       const std::map<QString, QByteArray> &obtidos)
 {
     QStringList r;
     for (const auto &[nome, bytes] : esperados) {
@@ -151,9 +154,9 @@ class Instalacao
         QProcess p;
         p.setProcessChannelMode(QProcess::MergedChannels);
         p.start(QStringLiteral("bash"),
-                {aplicFonte("/db/instalar_demo.sh"), programa, QStringLiteral("--base"), raiz + QStringLiteral("base"),
-                 QStringLiteral("--ferramenta"), aplicBinaria("/bin/instalacao_demo"),
-                 QStringLiteral("--banco-modelo"), bancoDemo()});
+                {aplicFonte("/db/instalar_demo.sh"), programa, QStringLiteral("--base"),
+                 raiz + QStringLiteral("base"), QStringLiteral("--ferramenta"),
+                 aplicBinaria("/bin/instalacao_demo"), QStringLiteral("--banco-modelo"), bancoDemo()});
         if (!p.waitForFinished(120000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
             return QStringLiteral("instalar_demo.sh: ") + QString::fromLocal8Bit(p.readAll());
         // The program beside its INI, as in the installed program's folder: a hard link when the folders
@@ -182,6 +185,9 @@ class Instalacao
         return texto.replace(QFile::encodeName(raiz), QByteArrayLiteral("<RAIZ>/"));
     }
 
+    // The exercise folder, beside the database.
+    QString exercicio() const { return QFileInfo(banco).absolutePath() + QLatin1Char('/'); }
+
     static QString bancoDemo() { return aplicBinaria("/db/demo.fdb"); }
 };
 
@@ -194,6 +200,7 @@ class TstCargasEsperadas : public QObject
     void cargas_data();
     void cargas();
     void formulario();
+    void arquivosComLinhas();
 
   private:
     Instalacao m_inst;
@@ -229,13 +236,23 @@ void TstCargasEsperadas::cargas()
     const QString nome = QString::fromLatin1(QTest::currentDataTag());
     QVERIFY(m_inst.bancoNovo());
     const QString saida = m_inst.raiz + QStringLiteral("saida/") + nome + QLatin1Char('/');
+    // "+NAME": a file of the exercise folder that the user puts in the output folder before the run (the
+    // headless run reads the LDO's revenue waivers, LDORENUNCIA.XML, there).
+    for (qsizetype i = argumentos.size() - 1; i >= 0; --i) {
+        if (!argumentos.at(i).startsWith(QLatin1Char('+')))
+            continue;
+        const QString arquivo = argumentos.takeAt(i).mid(1);
+        QVERIFY(QDir().mkpath(saida));
+        QVERIFY2(QFile::copy(m_inst.exercicio() + arquivo, saida + arquivo), qPrintable(arquivo));
+    }
 
     QProcess p;
     QProcessEnvironment amb = QProcessEnvironment::systemEnvironment();
     amb.remove(QStringLiteral("APPDATA")); // the suite INI beside the program, not a per-user copy
     p.setProcessEnvironment(amb);
     p.setProcessChannelMode(QProcess::MergedChannels);
-    p.start(m_inst.programa + QStringLiteral("remessa-lote"), argumentos << QStringLiteral("--saida") << saida);
+    p.start(m_inst.programa + QStringLiteral("remessa-lote"),
+            argumentos << QStringLiteral("--saida") << saida);
     QVERIFY2(p.waitForFinished(300000), qPrintable(nome));
     const QByteArray texto = m_inst.semRaiz(p.readAll());
     QVERIFY2(p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0, texto.constData());
@@ -283,13 +300,43 @@ void TstCargasEsperadas::formulario()
     auto arquivos = arquivosDa(SistemaArquivos::caminhoReal(r.pastaCarga));
     QVERIFY2(!arquivos.count(QStringLiteral("LOG_ERROS.XML")), "LOG_ERROS.XML na pasta da carga");
     arquivos.emplace(QStringLiteral("LOG_ERROS.XML"),
-                     m_inst.semRaiz(lerArquivo(SistemaArquivos::caminhoReal(m_inst.programa + QStringLiteral("LOG_ERROS.XML")))));
+                     m_inst.semRaiz(lerArquivo(
+                         SistemaArquivos::caminhoReal(m_inst.programa + QStringLiteral("LOG_ERROS.XML")))));
     QByteArray texto;
     for (const NotificadorGravador::Registro &m : programa.registros)
         texto += (m.titulo + QStringLiteral(": ") + m.texto).toUtf8() + '\n';
     for (const NotificadorGeracaoGravador::Mensagem &m : notificador.mensagens)
         texto += (m.titulo + QStringLiteral(": ") + m.texto).toUtf8() + '\n';
     conferir(FORMULARIO, arquivos, m_inst.semRaiz(texto));
+}
+
+// Every file the headless run writes for some load kind has rows in the expected files of some load of the
+// demo: a change to the demo data that empties a file fails here, not only as a changed byte. Left out: the
+// files whose generators write no row at all.
+void TstCargasEsperadas::arquivosComLinhas()
+{
+    static const QStringList SEM_LINHAS{QStringLiteral("PESSOAL_CONTRATO_EFETIVADO.XML")};
+    RegistroGeradores registro;
+    QStringList arquivos;
+    for (int tipo = 0; tipo < QTD_TIPOS_CARGA; ++tipo)
+        if (tipoCargaEmLote(tipo))
+            for (const GeradorRegistrado *g : registro.ordemLote(tipo))
+                if (!g->semEscrita && !arquivos.contains(g->arquivo) && !SEM_LINHAS.contains(g->arquivo))
+                    arquivos << g->arquivo;
+    QVERIFY(arquivos.size() > 150);
+
+    QSet<QString> comLinhas;
+    const QDir esperados(pastaEsperados());
+    for (const QString &carga : esperados.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        for (const auto &[nome, bytes] : arquivosDa(esperados.filePath(carga)))
+            if (bytes.contains("<ROW "))
+                comLinhas.insert(nome.toUpper());
+    QStringList semLinhas;
+    for (const QString &arquivo : arquivos)
+        if (!comLinhas.contains(arquivo.toUpper()))
+            semLinhas << arquivo;
+    QVERIFY2(semLinhas.isEmpty(), qPrintable(QStringLiteral("sem linhas em nenhuma carga: ") +
+                                             semLinhas.join(QStringLiteral(", "))));
 }
 
 } // namespace

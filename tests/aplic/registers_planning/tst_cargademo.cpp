@@ -30,6 +30,7 @@
 #include "RegistrosPlanejamento.h"
 #include "Responsaveis.h"
 #include "SistemaArquivos.h"
+#include "TextosGerador.h"
 #include "TiposCarga.h"
 
 #include <QDir>
@@ -39,7 +40,8 @@
 
 #include <functional>
 
-namespace {
+namespace
+{
 
 void criarPDFs(ExecutorGerador &e, const QStringList &nomes)
 {
@@ -236,9 +238,10 @@ void TstCargaDemo::orcamentoEmJaneiro()
                    {"DECRETO.XML", DECRETO},
                    {"AUTORIZACAO_ABERTURA_CREDITO.XML", AUTORIZACAO_ABERTURA_CREDITO},
                    {"LRF_CRONOGRAMA_DESEMBOLSO.XML", LRF_CRONOGRAMA_DESEMBOLSO}});
-    // A demonstração não tem entidade dos tipos 7 e 9: UG_DESPESA.XML fica vazio, sem entradas no log.
+    // The demo's managing unit (entity 6, type 9): its January liquidation, without log entries.
     const ResultadoGerador ug = e.rodar(QStringLiteral("UG_DESPESA.XML"), UG_DESPESA);
-    QVERIFY(ug.registros.vazia());
+    QCOMPARE(TextosGerador::linhas(ug.registros),
+             QStringList{QStringLiteral("6666666|08|244|3|3|90|30|1|640.00|6666666.08.244.3.3.90.30")});
     QVERIFY(ug.log.isEmpty());
 }
 

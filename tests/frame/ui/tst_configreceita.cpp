@@ -185,7 +185,7 @@ class TstConfigReceita : public QObject
         TFrmPesqArrecadacao p;
         p.abrir();
         QCOMPARE(p.windowTitle(), QStringLiteral("Pesquisar Receitas Realizadas"));
-        QCOMPARE(codigos(p.CdsArrecadacao(), QStringLiteral("NLANC")), QStringList({"3", "2", "1", "5702", "5701"}));
+        QCOMPARE(codigos(p.CdsArrecadacao(), QStringLiteral("NLANC")), QStringList({"3", "2", "9601", "1", "5702", "5701"}));
         QCOMPARE(p.modelo()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("N.Lanc"));
         QCOMPARE(p.modelo()->textoCelula(1, 2), QStringLiteral("820,50"));
     }
@@ -212,7 +212,7 @@ class TstConfigReceita : public QObject
         // Annulments and discounts of budget revenue; the deduction posting is left out.
         QCOMPARE(codigos(f.CdsRecAnu().tabela(), QStringLiteral("NLANC")), QStringList({"4", "5", "5703", "5704"}));
         QCOMPARE(f.CdsRecAnu()->texto(0, QStringLiteral("DTREC")), QStringLiteral("05/03/2017"));
-        QCOMPARE(f.CdsTip()->quantidade(), 7);
+        QCOMPARE(f.CdsTip()->quantidade(), 8);
         QCOMPARE(f.LblAjuda->text(),
                  QStringLiteral(
                      "F3 - Pesquisa uma Conta de Receita do TCE.\nDELETE - Apaga o Código da Receita do TCE "
@@ -403,7 +403,7 @@ class TstConfigReceita : public QObject
             emit p->grade()->confirmado();
         });
         QTest::keyClick(f.GridAnulacao, Qt::Key_F4);
-        QCOMPARE(lista, QStringList({"3", "2", "1", "5702", "5701"}));
+        QCOMPARE(lista, QStringList({"3", "2", "9601", "1", "5702", "5701"}));
         QCOMPARE(f.CdsRecAnu()->texto(1, QStringLiteral("NLANC_ANULA")), QStringLiteral("2"));
         // F3 does nothing here.
         QTest::keyClick(f.GridAnulacao, Qt::Key_F3);
