@@ -85,7 +85,7 @@ void TstAnexosDemo::janeiroTemConteudo_data()
     QTest::newRow("XLI") << "TFrmAnexoXLI" << "Serviços de consultoria atuarial|3.500,00";
     QTest::newRow("XLII") << "TFrmAnexoXLII" << "000012|Extrato bancário da conta do convênio|O banco ainda não entregou o extrato do mês.";
     QTest::newRow("XXXX") << "TFrmTermo" << "R$300,00 (trezentos reais)";
-    QTest::newRow("XXXI") << "TFrmAnexo10" << "|3.650,00|";
+    QTest::newRow("XXXI") << "TFrmAnexo10" << "|4.550,00|";
     // clang-format on
 }
 
