@@ -89,14 +89,14 @@ void TstBancoModelo::valoresDeDemonstracao()
     QVERIFY(q.next());
     QCOMPARE(q.value(0).toInt(), 10681);
 
-    // Uma entidade com nome próprio nos relatórios (MNOME 'T'), a entidade principal da instalação e o
-    // instituto de previdência (TIPO 8, a entidade do RPPS).
+    // An entity with its own name in the reports (MNOME 'T'), the installation's main entity, the pension
+    // institute (TIPO 8, the pension fund's entity) and the social-assistance fund, a managing unit (TIPO 9).
     QVERIFY(q.exec(QStringLiteral("SELECT EMPRESA, MNOME, TIPO FROM TABEMPRESA ORDER BY EMPRESA")));
     QStringList entidades;
     while (q.next())
         entidades.append(q.value(0).toString() + QLatin1Char('|') + q.value(1).toString() + QLatin1Char('|') +
                          q.value(2).toString());
-    QCOMPARE(entidades, QStringList({"1|N|1", "2|T|2", "5|N|8"}));
+    QCOMPARE(entidades, QStringList({"1|N|1", "2|T|2", "5|N|8", "6|N|9"}));
 
     // Receitas com os níveis em branco, que a correção da abertura do programa preenche.
     QVERIFY(
