@@ -37,23 +37,24 @@ const QStringList CHAVE{QStringLiteral("LOA_AnoExercicio"),   QStringLiteral("OR
 QString selecaoDoMes(const QString &ie, const QString &valor, const QString &condicao)
 {
     return QStringLiteral(
-               "SELECT   C.EMPRESA,   C.ORGAO AS ORG_CODIGO,   C.UNIDADE AS UNOR_CODIGO,   C.PROJATIV AS "
-               "PRAT_NUMERO,   C.CATEGORIA AS CTEC_CODIGO,   C.GRUPO AS NDESP_CODIGO,   C.MODALIDADE AS "
-               "MDAP_CODIGO,   C.ELEMENTO AS ELDE_CODIGO,   C.DESDOBRO AS SELDE_CODIGO,   C.FUNCAO AS "
-               "FN_CODIGO,   C.SUBFUNCAO AS SFN_CODIGO,   C.PROGRAMA AS PRG_CODIGO,   C.FONINDUSO AS "
-               "DRIDS_CODIGO,   C.FONGRUPO AS DRGRP_CODIGO,   C.FONCODIGO AS DRESP_CODIGO,   "
-               "Cast(Lpad(COALESCE(C.FONRO, '0'), 6, '0') AS VARCHAR(6)) AS DESTREC_CODIGO,   "
-               "A.DTLAN AS AORC_DATA,   B.LEI AS LEI_NUMERO,   EXTRACT(YEAR FROM B.DTLEI) AS ANOLEI,   "
-               "A.DECRETO AS DECR_NUMERO,   EXTRACT(YEAR FROM B.DTLAN) AS ANODECRETO, ") +
+               "SELECT C.EMPRESA, C.ORGAO AS ORG_CODIGO, C.UNIDADE AS UNOR_CODIGO, "
+               "C.PROJATIV AS PRAT_NUMERO, C.CATEGORIA AS CTEC_CODIGO, C.GRUPO AS NDESP_CODIGO, "
+               "C.MODALIDADE AS MDAP_CODIGO, C.ELEMENTO AS ELDE_CODIGO, C.DESDOBRO AS SELDE_CODIGO, "
+               "C.FUNCAO AS FN_CODIGO, C.SUBFUNCAO AS SFN_CODIGO, C.PROGRAMA AS PRG_CODIGO, "
+               "C.FONINDUSO AS DRIDS_CODIGO, C.FONGRUPO AS DRGRP_CODIGO, C.FONCODIGO AS DRESP_CODIGO, "
+               "Cast(Lpad(COALESCE(C.FONRO, '0'), 6, '0') AS VARCHAR(6)) AS DESTREC_CODIGO, "
+               "A.DTLAN AS AORC_DATA, B.LEI AS LEI_NUMERO, EXTRACT(YEAR FROM B.DTLEI) AS ANOLEI, "
+               "A.DECRETO AS DECR_NUMERO, EXTRACT(YEAR FROM B.DTLAN) AS ANODECRETO, ") +
            ie +
            QStringLiteral(
-               "  Cast(Substring(A.tipo_recurso from 1 for 1) as varchar(1)) AS ALTLOA_TIPORECURSOS,   "
-               "C.DOTAC AS DOTAC,   C.CREDITO AS CREDITO, ") +
+               " Cast(Substring(A.tipo_recurso from 1 for 1) as varchar(1)) AS ALTLOA_TIPORECURSOS, "
+               "C.DOTAC AS DOTAC, C.CREDITO AS CREDITO, ") +
            valor +
-           QStringLiteral(
-               " FROM   DESALD A   INNER JOIN CADDECRETO B ON B.DECRETO = A.DECRETO   INNER JOIN DESDIS C "
-               "ON C.FICHA = A.FICHA  WHERE  EXTRACT(MONTH FROM A.DTLAN) = ?  AND EXTRACT(YEAR FROM "
-               "A.DTLAN) = (SELECT CADCLI.MEXER FROM CADCLI) ") +
+           QStringLiteral(" FROM DESALD A "
+                          "INNER JOIN CADDECRETO B ON B.DECRETO = A.DECRETO "
+                          "INNER JOIN DESDIS C ON C.FICHA = A.FICHA "
+                          "WHERE EXTRACT(MONTH FROM A.DTLAN) = ? "
+                          "AND EXTRACT(YEAR FROM A.DTLAN) = (SELECT CADCLI.MEXER FROM CADCLI) ") +
            condicao;
 }
 
@@ -63,8 +64,8 @@ QString selecaoDoMes(const QString &ie, const QString &valor, const QString &con
 QString consultaDoMes()
 {
     const QString grupo =
-        QStringLiteral(" GROUP BY   1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,22,23,24,25 "
-                       "  HAVING CAST(SUM(A.VALOR) AS NUMERIC(14,2)) <> 0 ");
+        QStringLiteral(" GROUP BY 1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,22,23,24,25 "
+                       "HAVING CAST(SUM(A.VALOR) AS NUMERIC(14,2)) <> 0 ");
     return selecaoDoMes(QStringLiteral("   COALESCE(A.IE,'0') AS IE, "),
                         QStringLiteral("  A.VALOR AS ALTLOA_VALOR "), QStringLiteral("  and A.IE <> '8' ")) +
            QStringLiteral(" UNION ALL ") +
@@ -112,101 +113,99 @@ int tipoAlteracaoLOA(const QString &ie, const Decimal &valor, const Decimal &dot
 void ALTERACAO_LOA(ContextoGeracao &c)
 {
     MotorGeracao &m = c.motor();
-    c.ArqXML = QStringLiteral("ALTERACAO_LOA.XML");
-    c.VarChavePrimaria.clear();
-    if (!m.CRIAR_ARQ())
-        return;
-    TabelaMemoria &t = m.dados().recriar(QStringLiteral("Alteracao_Loa"));
-
-    // Changes of the expenditure detail carry the budget law itself.
-    const CodigosOrcamento::LeiOrcamento leiOrcamento = CodigosOrcamento::leiOrcamento(m);
-    const QString referenciaLeiOrcamento =
-        STRZERO(leiOrcamento.numero, 5) + QLatin1Char('/') + leiOrcamento.ano;
-
-    const QVariant mes = CodigosOrcamento::mesCarga(c);
-    m.SQL(consultaDoMes(), true, {mes, mes, mes});
-
     QHash<QString, int> registros; // merge key → row of the record
-    TabelaMemoria &g = m.CdsGeral();
-    while (!g.fim()) {
-        const int registro = m.registroAtual();
-        const QString ie = g.texto(QStringLiteral("IE"));
-        const Decimal valor = Decimal::deTexto(g.texto(QStringLiteral("ALTLOA_VALOR")));
-        const Decimal dotac = Decimal::deTexto(g.texto(QStringLiteral("DOTAC")));
-        const QString credito = g.texto(QStringLiteral("CREDITO")).trimmed();
-        const QString data = g.texto(QStringLiteral("AORC_DATA"));
-        const QString decreto = g.texto(QStringLiteral("DECR_NUMERO"));
-        const QString tipoRecurso = g.texto(QStringLiteral("ALTLOA_TIPORECURSOS")).trimmed();
-        const Decimal absoluto = valor.ehNegativo() ? -valor : valor;
+    QString referenciaLeiOrcamento;
+    m.gerarArquivo(
+        {QStringLiteral("ALTERACAO_LOA.XML"), QStringLiteral("Alteracao_Loa"), {}, true},
+        [&] {
+            // Changes of the expenditure detail carry the budget law itself.
+            const CodigosOrcamento::LeiOrcamento leiOrcamento = CodigosOrcamento::leiOrcamento(m);
+            referenciaLeiOrcamento = STRZERO(leiOrcamento.numero, 5) + QLatin1Char('/') + leiOrcamento.ano;
 
-        const int tipo = tipoAlteracaoLOA(ie, valor, dotac, credito);
-        if (tipoRecurso.isEmpty())
-            m.Log(QStringLiteral("Tipo de Recurso do Registro de Dotação com data ") + entreAspas(data) +
-                      QStringLiteral(" e IE: ") + ie + QStringLiteral(" não foi informado e é necessário."),
-                  RESOLVER_TIPOS, registro, m.codigo(1, ASSUNTO_ALTERACAO_LOA));
+            const QVariant mes = CodigosOrcamento::mesCarga(c);
+            return FragmentoSQL{consultaDoMes(), {mes, mes, mes}};
+        },
+        [&](LinhaArquivo &l) {
+            TabelaMemoria &t = l.registros();
+            const int registro = l.registro();
+            const QString ie = l.coluna(QStringLiteral("IE"));
+            const Decimal valor = Decimal::deTexto(l.coluna(QStringLiteral("ALTLOA_VALOR")));
+            const Decimal dotac = Decimal::deTexto(l.coluna(QStringLiteral("DOTAC")));
+            const QString credito = l.coluna(QStringLiteral("CREDITO")).trimmed();
+            const QString data = l.coluna(QStringLiteral("AORC_DATA"));
+            const QString decreto = l.coluna(QStringLiteral("DECR_NUMERO"));
+            const QString tipoRecurso = l.coluna(QStringLiteral("ALTLOA_TIPORECURSOS")).trimmed();
+            const Decimal absoluto = valor.ehNegativo() ? -valor : valor;
 
-        QString lei;
-        QString referenciaDecreto;
-        if (tipo == 0) {
-            m.Log(QStringLiteral("Tipo de Alteração do Registro de Dotação com data ") + entreAspas(data) +
-                      QStringLiteral(" não foi informado e é necessário."),
-                  RESOLVER_TIPOS, registro, m.codigo(2, ASSUNTO_ALTERACAO_LOA));
-        } else {
-            referenciaDecreto =
-                STRZERO(decreto, 5) + QLatin1Char('/') + g.texto(QStringLiteral("ANODECRETO"));
-            if (tipo == 5 || tipo == 6) {
-                lei = referenciaLeiOrcamento;
+            const int tipo = tipoAlteracaoLOA(ie, valor, dotac, credito);
+            if (tipoRecurso.isEmpty())
+                m.Log(QStringLiteral("Tipo de Recurso do Registro de Dotação com data ") + entreAspas(data) +
+                          QStringLiteral(" e IE: ") + ie +
+                          QStringLiteral(" não foi informado e é necessário."),
+                      RESOLVER_TIPOS, registro, m.codigo(1, ASSUNTO_ALTERACAO_LOA));
+
+            QString lei;
+            QString referenciaDecreto;
+            if (tipo == 0) {
+                m.Log(QStringLiteral("Tipo de Alteração do Registro de Dotação com data ") +
+                          entreAspas(data) + QStringLiteral(" não foi informado e é necessário."),
+                      RESOLVER_TIPOS, registro, m.codigo(2, ASSUNTO_ALTERACAO_LOA));
             } else {
-                lei = m.VerificaLEI(QStringLiteral("CONTAS DOTACAO"), g.texto(QStringLiteral("LEI_NUMERO")),
-                                    true, QStringLiteral("12"), g.texto(QStringLiteral("EMPRESA")),
-                                    g.texto(QStringLiteral("ANOLEI")));
-                if (!temDigito(lei))
-                    m.Log(QStringLiteral(
-                              "Numero da Lei não pode ser vazio quando ALTLOA_TipoAlteracao = 1,2,3 ou 4"),
-                          QStringLiteral("Contas > Despesa > Manut. Dotação > Lançamento do Decreto: ") +
-                              entreAspas(decreto) + QStringLiteral(" com data ") + entreAspas(data),
-                          registro, m.codigo(3, ASSUNTO_ALTERACAO_LOA));
-                if (!temDigito(referenciaDecreto))
-                    m.Log(
-                        QStringLiteral("Decreto não pode ser vazio quando ALTLOA_TipoAlteracao = 1,2,3 ou 4"),
-                        QStringLiteral("Contas > Despesa > Manut. Dotação > Lançamento com data ") +
-                            entreAspas(data),
-                        registro, m.codigo(4, ASSUNTO_ALTERACAO_LOA));
+                referenciaDecreto =
+                    STRZERO(decreto, 5) + QLatin1Char('/') + l.coluna(QStringLiteral("ANODECRETO"));
+                if (tipo == 5 || tipo == 6) {
+                    lei = referenciaLeiOrcamento;
+                } else {
+                    lei = m.VerificaLEI(QStringLiteral("CONTAS DOTACAO"),
+                                        l.coluna(QStringLiteral("LEI_NUMERO")), true, QStringLiteral("12"),
+                                        l.coluna(QStringLiteral("EMPRESA")),
+                                        l.coluna(QStringLiteral("ANOLEI")));
+                    if (!temDigito(lei))
+                        m.Log(
+                            QStringLiteral(
+                                "Numero da Lei não pode ser vazio quando ALTLOA_TipoAlteracao = 1,2,3 ou 4"),
+                            QStringLiteral("Contas > Despesa > Manut. Dotação > Lançamento do Decreto: ") +
+                                entreAspas(decreto) + QStringLiteral(" com data ") + entreAspas(data),
+                            registro, m.codigo(3, ASSUNTO_ALTERACAO_LOA));
+                    if (!temDigito(referenciaDecreto))
+                        m.Log(QStringLiteral(
+                                  "Decreto não pode ser vazio quando ALTLOA_TipoAlteracao = 1,2,3 ou 4"),
+                              QStringLiteral("Contas > Despesa > Manut. Dotação > Lançamento com data ") +
+                                  entreAspas(data),
+                              registro, m.codigo(4, ASSUNTO_ALTERACAO_LOA));
+                }
             }
-        }
 
-        // The record's fields, formed as written; the first 21 make the merge key.
-        QList<std::pair<QString, QVariant>> campos{{QStringLiteral("LOA_AnoExercicio"), c.Ano}};
-        campos += CodigosOrcamento::classificacao(m, CodigosOrcamento::Preenchimento::ComZeros);
-        campos += {
-            {QStringLiteral("AORC_Data"), m.Ret(QStringLiteral("D"), data, 10)},
-            {QStringLiteral("LEI_Numero"), m.Ret(S, lei, 10)},
-            {QStringLiteral("DECR_Numero"), m.Ret(S, referenciaDecreto, 10)},
-            {QStringLiteral("ALTLOA_TipoAlteracao"), tipo == 0 ? QVariant() : QVariant(qlonglong(tipo))},
-            {QStringLiteral("ALTLOA_TipoRecursos"),
-             tipo == 1 ? QStringLiteral("1") : m.Ret(S, tipoRecurso, 1)},
-        };
-        QHash<QString, QVariant> porCampo;
-        for (const auto &[campo, v] : campos)
-            porCampo.insert(campo.toUpper(), v);
-        QStringList chave;
-        for (const QString &campo : CHAVE)
-            chave << porCampo.value(campo.toUpper()).toString();
-        const QString textoChave = chave.join(QChar(0x1F));
+            // The record's fields, formed as written; the first 21 make the merge key.
+            QList<std::pair<QString, QVariant>> campos{{QStringLiteral("LOA_AnoExercicio"), c.Ano}};
+            campos += CodigosOrcamento::classificacao(m, CodigosOrcamento::Preenchimento::ComZeros);
+            campos += {
+                {QStringLiteral("AORC_Data"), m.Ret(QStringLiteral("D"), data, 10)},
+                {QStringLiteral("LEI_Numero"), m.Ret(S, lei, 10)},
+                {QStringLiteral("DECR_Numero"), m.Ret(S, referenciaDecreto, 10)},
+                {QStringLiteral("ALTLOA_TipoAlteracao"), tipo == 0 ? QVariant() : QVariant(qlonglong(tipo))},
+                {QStringLiteral("ALTLOA_TipoRecursos"),
+                 tipo == 1 ? QStringLiteral("1") : m.Ret(S, tipoRecurso, 1)},
+            };
+            QHash<QString, QVariant> porCampo;
+            for (const auto &[campo, v] : campos)
+                porCampo.insert(campo.toUpper(), v);
+            QStringList chave;
+            for (const QString &campo : CHAVE)
+                chave << porCampo.value(campo.toUpper()).toString();
+            const QString textoChave = chave.join(QChar(0x1F));
 
-        if (const auto it = registros.constFind(textoChave); it != registros.constEnd()) {
-            const Decimal soma =
-                Decimal::deTexto(t.texto(it.value(), QStringLiteral("ALTLOA_Valor"))) + absoluto;
-            t.definir(it.value(), QStringLiteral("ALTLOA_Valor"), m.Ret(V, soma.paraTextoCurto(), 2));
-        } else {
-            const int r = t.acrescentar();
-            CodigosOrcamento::definir(t, r, campos);
-            t.definir(r, QStringLiteral("ALTLOA_Valor"), m.Ret(V, absoluto.paraTextoCurto(), 2));
-            registros.insert(textoChave, r);
-        }
-        m.Incrementar();
-    }
-    m.Fecha_arq(t.quantidade(), t);
+            if (const auto it = registros.constFind(textoChave); it != registros.constEnd()) {
+                const Decimal soma =
+                    Decimal::deTexto(t.texto(it.value(), QStringLiteral("ALTLOA_Valor"))) + absoluto;
+                t.definir(it.value(), QStringLiteral("ALTLOA_Valor"), m.Ret(V, soma.paraTextoCurto(), 2));
+            } else {
+                const int r = l.acrescentar();
+                CodigosOrcamento::definir(t, r, campos);
+                l.valor(QStringLiteral("ALTLOA_Valor"), absoluto.paraTextoCurto());
+                registros.insert(textoChave, r);
+            }
+        });
 }
 
 void registrarGeradoresAlteracoesOrcamento(TDMAplic2017 &dados, RegistroGeradores &registro)

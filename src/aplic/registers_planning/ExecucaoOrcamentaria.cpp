@@ -17,87 +17,89 @@ namespace
 void UG_DESPESA(ContextoGeracao &c)
 {
     MotorGeracao &m = c.motor();
-    c.ArqXML = QStringLiteral("UG_DESPESA.XML");
-    c.VarChavePrimaria.clear();
-    if (!m.CRIAR_ARQ())
-        return;
-    TabelaMemoria &t = m.dados().recriar(QStringLiteral("UG_Despesa"));
-
-    // The budgetary liquidations of the month of every entity of type 7 or 9 of the municipality.
-    m.SQL(QStringLiteral(
-              "SELECT C.EMPRESA, C.COD_TCE AS UG_CODIGO, B.FUNCAO AS FN_CODIGO, B.SUBFUNCAO AS SFN_CODIGO, "
-              "A.CATEGORIA AS CTEC_CODIGO, A.GRUPO AS NDESP_CODIGO, A.MODALIDADE AS MDAP_CODIGO, "
-              "A.ELEMENTO AS ELDE_CODIGO, EXTRACT(MONTH FROM V.DATAE) AS UGDESP_MESREFERENCIA, "
-              "SUM(V.VADEM) AS UGDESP_VALOR FROM VIEWLIQ V INNER JOIN DESPES A ON A.PKEMP = V.PKEMP "
-              "INNER JOIN DESDIS B ON B.FICHA = A.FICHA INNER JOIN TABEMPRESA C ON C.EMPRESA = B.EMPRESA "
-              "WHERE B.EXTRA = 'N' AND C.TIPO IN (7,9) AND EXTRACT(MONTH FROM V.DATAE) = ? AND "
-              "EXTRACT(YEAR FROM V.DATAE) = (SELECT CADCLI.MEXER FROM CADCLI) GROUP BY 1,2,3,4,5,6,7,8,9"),
-          false, {CodigosOrcamento::mesCarga(c)});
-
     static const QList<std::pair<const char *, int>> codigos{
         {"UG_CODIGO", 7},    {"FN_CODIGO", 2},   {"SFN_CODIGO", 3}, {"CTEC_CODIGO", 1},
         {"NDESP_CODIGO", 1}, {"MDAP_CODIGO", 2}, {"ELDE_CODIGO", 2}};
-    TabelaMemoria &g = m.CdsGeral();
-    while (!g.fim()) {
-        QVariantList valores;
-        QStringList resumido;
-        for (const auto &[coluna, largura] : codigos) {
-            const QString v = m.Ret(S, g.texto(QString::fromLatin1(coluna)), largura);
-            valores << v;
-            resumido << v;
-        }
-        // The month as the database gives it, without zero-padding (March is 3).
-        valores << m.Ret(S, g.texto(QStringLiteral("UGDESP_MESREFERENCIA")), 2)
-                << m.Ret(V, g.texto(QStringLiteral("UGDESP_VALOR")), 2)
-                << m.Ret(S, resumido.join(QLatin1Char('.')), 24);
-        t.acrescentar(valores);
-        m.Incrementar();
-    }
-    m.Fecha_arq(t.quantidade(), t);
+    m.gerarArquivo(
+        {QStringLiteral("UG_DESPESA.XML"), QStringLiteral("UG_Despesa")},
+        [&] {
+            // The budgetary liquidations of the month of every entity of type 7 or 9 of the municipality.
+            return FragmentoSQL{
+                QStringLiteral(
+                    "SELECT C.EMPRESA, C.COD_TCE AS UG_CODIGO, B.FUNCAO AS FN_CODIGO, "
+                    "B.SUBFUNCAO AS SFN_CODIGO, A.CATEGORIA AS CTEC_CODIGO, A.GRUPO AS NDESP_CODIGO, "
+                    "A.MODALIDADE AS MDAP_CODIGO, A.ELEMENTO AS ELDE_CODIGO, "
+                    "EXTRACT(MONTH FROM V.DATAE) AS UGDESP_MESREFERENCIA, SUM(V.VADEM) AS UGDESP_VALOR "
+                    "FROM VIEWLIQ V "
+                    "INNER JOIN DESPES A ON A.PKEMP = V.PKEMP "
+                    "INNER JOIN DESDIS B ON B.FICHA = A.FICHA "
+                    "INNER JOIN TABEMPRESA C ON C.EMPRESA = B.EMPRESA "
+                    "WHERE B.EXTRA = 'N' AND C.TIPO IN (7,9) AND EXTRACT(MONTH FROM V.DATAE) = ? "
+                    "AND EXTRACT(YEAR FROM V.DATAE) = (SELECT CADCLI.MEXER FROM CADCLI) "
+                    "GROUP BY 1,2,3,4,5,6,7,8,9"),
+                {CodigosOrcamento::mesCarga(c)}};
+        },
+        [&](LinhaArquivo &l) {
+            TabelaMemoria &t = l.registros();
+            QVariantList valores;
+            QStringList resumido;
+            for (const auto &[coluna, largura] : codigos) {
+                const QString v = m.Ret(S, l.coluna(QString::fromLatin1(coluna)), largura);
+                valores << v;
+                resumido << v;
+            }
+            // The month as the database gives it, without zero-padding (March is 3).
+            valores << m.Ret(S, l.coluna(QStringLiteral("UGDESP_MESREFERENCIA")), 2)
+                    << m.Ret(V, l.coluna(QStringLiteral("UGDESP_VALOR")), 2)
+                    << m.Ret(S, resumido.join(QLatin1Char('.')), 24);
+            t.acrescentar(valores);
+        });
 }
 
 void LRF_CRONOGRAMA_DESEMBOLSO(ContextoGeracao &c)
 {
     MotorGeracao &m = c.motor();
-    c.ArqXML = QStringLiteral("LRF_CRONOGRAMA_DESEMBOLSO.XML");
-    c.VarChavePrimaria.clear();
-    if (!m.CRIAR_ARQ())
-        return;
-    TabelaMemoria &t = m.dados().recriar(QStringLiteral("LRF_Cronograma_Desembolso"));
-
-    // The schedule goes with the January load only; every other month selects nothing.
-    const QString filtro =
-        c.Mes.trimmed() == QLatin1String("01") ? QString() : QStringLiteral(" WHERE A.FICHA = -1 ");
-    // Eleven equal instalments cut to the cent; December takes the remainder, so the twelve add up to
-    // the approved amount.
-    m.SQL(QStringLiteral("SELECT A.EMPRESA, ") + CodigosOrcamento::colunasClassificacao(QStringLiteral("A")) +
-              QStringLiteral(
-                  "C.FONINDUSO AS DRIDS_CODIGO, C.FONGRUPO AS DRGRP_CODIGO, C.FONCODIGO AS DRESP_CODIGO, "
-                  "Cast(Lpad(COALESCE(C.FONRO, '0'), 6, '0') AS VARCHAR(6)) AS DESTREC_CODIGO, "
-                  "SUM(CAST(A.DOTAC AS NUMERIC(14,2))) AS DOT_VALORORCADO, "
-                  "CAST(SUM(CAST(A.DOTAC AS NUMERIC(14,2))) / 12 AS NUMERIC(14,2)) AS VALOR_MENSAL, "
-                  "((SUM(CAST(A.DOTAC AS NUMERIC(14,2))) -     ((CAST(SUM(CAST(A.DOTAC AS NUMERIC(14,2))) "
-                  "/ 12 AS NUMERIC(14,2))) * 12)) +     CAST(SUM(CAST(A.DOTAC AS NUMERIC(14,2))) / 12 AS "
-                  "NUMERIC(14,2))   ) AS VALOR_DEZEMBRO FROM DESORC A LEFT JOIN DESDIS C ON C.FICHA = "
-                  "A.FICHA ") +
-              filtro + QStringLiteral(" GROUP BY 1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16 "),
-          true);
-
-    TabelaMemoria &g = m.CdsGeral();
-    while (!g.fim()) {
-        const auto classificacao =
-            CodigosOrcamento::classificacao(m, CodigosOrcamento::Preenchimento::Cortado);
-        const QString mensal = m.Ret(V, g.texto(QStringLiteral("VALOR_MENSAL")), 2);
-        const QString dezembro = m.Ret(V, g.texto(QStringLiteral("VALOR_DEZEMBRO")), 2);
-        for (int mes = 1; mes <= 12; ++mes) {
-            const int r = t.acrescentar();
-            CodigosOrcamento::definir(t, r, classificacao);
-            t.definir(r, QStringLiteral("LRFCD_MesReferencia"), IntZero(2, mes));
-            t.definir(r, QStringLiteral("LRFCD_Valor"), mes == 12 ? dezembro : mensal);
-        }
-        m.Incrementar();
-    }
-    m.Fecha_arq(t.quantidade(), t);
+    m.gerarArquivo(
+        {QStringLiteral("LRF_CRONOGRAMA_DESEMBOLSO.XML"),
+         QStringLiteral("LRF_Cronograma_Desembolso"),
+         {},
+         true},
+        [&] {
+            // The schedule goes with the January load only; every other month selects nothing.
+            const QString filtro =
+                c.Mes.trimmed() == QLatin1String("01") ? QString() : QStringLiteral(" WHERE A.FICHA = -1 ");
+            // Eleven equal instalments cut to the cent; December takes the remainder, so the twelve add up to
+            // the approved amount.
+            return FragmentoSQL{
+                QStringLiteral("SELECT A.EMPRESA, ") +
+                    CodigosOrcamento::colunasClassificacao(QStringLiteral("A")) +
+                    QStringLiteral(
+                        "C.FONINDUSO AS DRIDS_CODIGO, C.FONGRUPO AS DRGRP_CODIGO, "
+                        "C.FONCODIGO AS DRESP_CODIGO, "
+                        "Cast(Lpad(COALESCE(C.FONRO, '0'), 6, '0') AS VARCHAR(6)) AS DESTREC_CODIGO, "
+                        "SUM(CAST(A.DOTAC AS NUMERIC(14,2))) AS DOT_VALORORCADO, "
+                        "CAST(SUM(CAST(A.DOTAC AS NUMERIC(14,2))) / 12 AS NUMERIC(14,2)) AS VALOR_MENSAL, "
+                        "((SUM(CAST(A.DOTAC AS NUMERIC(14,2))) - ((CAST(SUM(CAST(A.DOTAC AS NUMERIC(14,2))) "
+                        "/ 12 AS NUMERIC(14,2))) * 12)) + CAST(SUM(CAST(A.DOTAC AS NUMERIC(14,2))) / 12 AS "
+                        "NUMERIC(14,2)) ) AS VALOR_DEZEMBRO "
+                        "FROM DESORC A "
+                        "LEFT JOIN DESDIS C ON C.FICHA = A.FICHA ") +
+                    filtro + QStringLiteral(" GROUP BY 1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16 "),
+                {}};
+        },
+        [&](LinhaArquivo &l) {
+            TabelaMemoria &t = l.registros();
+            const auto classificacao =
+                CodigosOrcamento::classificacao(m, CodigosOrcamento::Preenchimento::Cortado);
+            const QString mensal = m.Ret(V, l.coluna(QStringLiteral("VALOR_MENSAL")), 2);
+            const QString dezembro = m.Ret(V, l.coluna(QStringLiteral("VALOR_DEZEMBRO")), 2);
+            for (int mes = 1; mes <= 12; ++mes) {
+                const int r = l.acrescentar();
+                CodigosOrcamento::definir(t, r, classificacao);
+                l.definir(QStringLiteral("LRFCD_MesReferencia"), IntZero(2, mes));
+                l.definir(QStringLiteral("LRFCD_Valor"), mes == 12 ? dezembro : mensal);
+            }
+        });
 }
 
 void TRANSFERENCIA_FINANCEIRA_PRVST(ContextoGeracao &c)
@@ -111,10 +113,11 @@ void TRANSFERENCIA_FINANCEIRA_PRVST(ContextoGeracao &c)
     const QString assunto = QStringLiteral("Transferência Financeira Prevista");
 
     // Every scheduled transfer of every entity with a positive total.
-    m.SQL(QStringLiteral(
-              "SELECT   CASE     WHEN A.STATUS = 'À REPASSAR' THEN 1     ELSE 2   END AS TTRF_TIPO,   "
-              "B.COD_TCE AS TRFPREV_COD_ENTIDADE,   B.TIPO,   Coalesce(A.TOTAL, 0) AS TRFPREV_VALOR FROM  "
-              " CROTRAN A   INNER JOIN TABEMPRESA B ON B.EMPRESA = A.EMPRESA where   A.TOTAL > 0 "),
+    m.SQL(QStringLiteral("SELECT CASE WHEN A.STATUS = 'À REPASSAR' THEN 1 ELSE 2 END AS TTRF_TIPO, "
+                         "B.COD_TCE AS TRFPREV_COD_ENTIDADE, B.TIPO, Coalesce(A.TOTAL, 0) AS TRFPREV_VALOR "
+                         "FROM CROTRAN A "
+                         "INNER JOIN TABEMPRESA B ON B.EMPRESA = A.EMPRESA "
+                         "where A.TOTAL > 0 "),
           false);
 
     TabelaMemoria &g = m.CdsGeral();

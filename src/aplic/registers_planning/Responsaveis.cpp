@@ -29,9 +29,10 @@ const QString ASSUNTO_RESPONSAVEL = QStringLiteral("Responsável");
 // value (a period whose registration number matches no person gives "CPF0").
 QString identificadorSQL(const QString &pessoa)
 {
-    return QStringLiteral("case     when SUBSTRING(%1.TIPO FROM 1 FOR 1) = '1' then "
-                          "'MAT'||Coalesce(%1.PESS_MATRICULA, '0')     else 'CPF'||Coalesce(%1.CPF, '0')   "
-                          "end as RESP_IdentificResponsavel")
+    return QStringLiteral("case when SUBSTRING(%1.TIPO FROM 1 FOR 1) = '1' then "
+                          "'MAT'||Coalesce(%1.PESS_MATRICULA, "
+                          "    '0') "
+                          "else 'CPF'||Coalesce(%1.CPF, '0') end as RESP_IdentificResponsavel")
         .arg(pessoa);
 }
 
@@ -124,11 +125,13 @@ void conferirPessoa(MotorGeracao &m, const QString &bruto, bool contador, int re
 
 // ---- activity periods ------------------------------------------------------------------------------------
 
-const QString SELECT_PERIODO = QStringLiteral("SELECT   %1,   A.TIPO_RESP AS TRESP_CODIGO,   A.TIPO_ATIV AS "
-                                              "RESPPA_TIPO,   A.DATA_REF AS RESPPA_DATA,   "
-                                              "A.ORG_CODIGO,   A.ORDENADOR AS RESPPA_ORDENADORDESPESA FROM   "
-                                              "TCEMT_RESPATIV A   LEFT JOIN TCEMT_RESP TR "
-                                              "on TR.PESS_MATRICULA = A.PESS_MATRICULA WHERE   ");
+const QString SELECT_PERIODO = QStringLiteral("SELECT %1, A.TIPO_RESP AS TRESP_CODIGO, "
+                                              "A.TIPO_ATIV AS RESPPA_TIPO, A.DATA_REF AS RESPPA_DATA, "
+                                              "A.ORG_CODIGO, A.ORDENADOR AS RESPPA_ORDENADORDESPESA "
+                                              "FROM TCEMT_RESPATIV A "
+                                              "LEFT JOIN TCEMT_RESP TR on TR.PESS_MATRICULA = "
+                                              "A.PESS_MATRICULA "
+                                              "WHERE ");
 // In date order: the PDF names follow the row numbers, so the same periods give the same names from one
 // run to the next.
 const QString ORDEM_PERIODO = QStringLiteral(" ORDER BY A.DATA_REF, A.CODIGO");
@@ -181,12 +184,14 @@ QString colunasPeriodoSQL()
                           "RESPPA_DATA,   B.ORG_CODIGO");
 }
 
-const QString BENS_DO_MES = QStringLiteral(" FROM   TCEMT_RESPBEM A   LEFT JOIN TCEMT_RESPATIV B ON B.CODIGO "
-                                           "= A.CODATIV   LEFT JOIN TCEMT_RESP TR on "
-                                           "TR.PESS_MATRICULA = B.PESS_MATRICULA   LEFT JOIN DESFOR C ON "
-                                           "C.CODIF = A.CODIF WHERE   EXTRACT(MONTH FROM "
-                                           "B.DATA_REF) = ?   AND EXTRACT(YEAR FROM B.DATA_REF) = (SELECT "
-                                           "CADCLI.MEXER FROM CADCLI) ORDER BY A.CODIGO");
+const QString BENS_DO_MES = QStringLiteral(" FROM TCEMT_RESPBEM A "
+                                           "LEFT JOIN TCEMT_RESPATIV B ON B.CODIGO = A.CODATIV "
+                                           "LEFT JOIN TCEMT_RESP TR on TR.PESS_MATRICULA = B.PESS_MATRICULA "
+                                           "LEFT JOIN DESFOR C ON C.CODIF = A.CODIF "
+                                           "WHERE EXTRACT(MONTH FROM B.DATA_REF) = ? "
+                                           "AND EXTRACT(YEAR FROM B.DATA_REF) = (SELECT CADCLI.MEXER "
+                                           "  FROM CADCLI) "
+                                           "ORDER BY A.CODIGO");
 
 // An integer field from Ret "I" ("0" when empty); a text that is no whole number is logged as an error of
 // the row and leaves the field empty.
@@ -247,15 +252,18 @@ void RESPONSAVEL(ContextoGeracao &c)
     const QString fim = janeiro ? QStringLiteral(" <= ") : QStringLiteral(" = ");
     const QString periodo =
         QStringLiteral("(EXTRACT(YEAR FROM b.DATA_REF) || LPAD(EXTRACT(MONTH FROM b.DATA_REF), 2, '0') ");
-    m.SQL(QStringLiteral("SELECT   ") + identificadorSQL(QStringLiteral("A")) +
-              QStringLiteral(
-                  ",   B.TIPO_RESP,   A.RG AS RESP_RG,   A.FONE AS RESP_FONE,   A.CELULAR AS "
-                  "RESP_CELFONE,   A.EMAIL AS RESP_EMAIL,   A.CRC AS RESP_NumCRC,   SUBSTRING(A.TIPO "
-                  "FROM 1 FOR 1) as RESP_IdentificTipo FROM   TCEMT_RESP A   LEFT JOIN TCEMT_RESPATIV "
-                  "B ON B.PESS_MATRICULA = A.PESS_MATRICULA WHERE   ") +
-              periodo + inicio + QStringLiteral("?  AND b.TIPO_ATIV = '1')   or ") + periodo + fim +
-              QStringLiteral("?  AND b.TIPO_ATIV = '2') ORDER BY B.DATA_REF, B.CODIGO"),
-          false, {periodoCarga(c), periodoCarga(c)});
+    m.SQL(
+        QStringLiteral("SELECT   ") + identificadorSQL(QStringLiteral("A")) +
+            QStringLiteral(", B.TIPO_RESP, A.RG AS RESP_RG, A.FONE AS RESP_FONE, A.CELULAR AS RESP_CELFONE, "
+                           "A.EMAIL AS RESP_EMAIL, A.CRC AS RESP_NumCRC, "
+                           "SUBSTRING(A.TIPO FROM 1 FOR 1) as RESP_IdentificTipo "
+                           "FROM TCEMT_RESP A "
+                           "LEFT JOIN TCEMT_RESPATIV B ON B.PESS_MATRICULA = A.PESS_MATRICULA "
+                           "WHERE ") +
+            periodo + inicio + QStringLiteral("?  AND b.TIPO_ATIV = '1')   or ") + periodo + fim +
+            QStringLiteral("? AND b.TIPO_ATIV = '2') "
+                           "ORDER BY B.DATA_REF, B.CODIGO"),
+        false, {periodoCarga(c), periodoCarga(c)});
 
     // A person with several periods in the month is one record: the accountant's CRC goes with it when any
     // of those periods is of type 6, and the person's checks run once, on its first row.
@@ -300,42 +308,39 @@ void RESPONSAVEL(ContextoGeracao &c)
 void RESPONSAVEL_PERIODO_ATIVIDADE(ContextoGeracao &c)
 {
     MotorGeracao &m = c.motor();
-    c.ArqXML = QStringLiteral("RESPONSAVEL_PERIODO_ATIVIDADE.XML");
-    c.VarChavePrimaria.clear();
-    if (!m.CRIAR_ARQ())
+    // The end-of-activity file follows only when this one is wanted.
+    if (!m.gerarArquivo(
+            {QStringLiteral("RESPONSAVEL_PERIODO_ATIVIDADE.XML"),
+             QStringLiteral("Responsavel_Periodo_Atividade")},
+            [&] {
+                // Every period row of the month, of every kind; January keeps the month alone.
+                return FragmentoSQL{
+                    SELECT_PERIODO.arg(identificadorSQL(QStringLiteral("TR"))) +
+                        QStringLiteral(
+                            "EXTRACT(Year FROM A.DATA_REF)||Lpad(EXTRACT(MONTH FROM A.DATA_REF),2,'0') = ?") +
+                        ORDEM_PERIODO,
+                    {periodoCarga(c)}};
+            },
+            [&](LinhaArquivo &l) {
+                const int registro = l.registro();
+                const QString bruto = l.coluna(QStringLiteral("RESP_IDENTIFICRESPONSAVEL"));
+                const QString identificador =
+                    CodigosAplic::ValidarRESP_IdentificResponsavel(m, bruto, RESPONSAVEL_MSG, registro);
+                const PDFsPeriodo pdf = pdfsDoPeriodo(m, bruto, registro);
+
+                l.acrescentar();
+                l.texto(QStringLiteral("RESP_IdentificResponsavel"), identificador, 20);
+                l.texto(QStringLiteral("TRESP_Codigo"), l.coluna(QStringLiteral("TRESP_CODIGO")), 2);
+                l.data(QStringLiteral("RESPPA_Data"), l.coluna(QStringLiteral("RESPPA_DATA")));
+                l.texto(QStringLiteral("ORG_Codigo"), l.coluna(QStringLiteral("ORG_CODIGO")), 2);
+                l.texto(QStringLiteral("RESPPA_OrdenadorDespesa"),
+                        l.coluna(QStringLiteral("RESPPA_ORDENADORDESPESA")), 1);
+                // The work-plan name has 26 characters and its field 23: the file carries its first 23, while
+                // the warning above looks for the whole name.
+                l.texto(QStringLiteral("RESPPA_NomeArqPDF"), pdf.nomeacao, 23);
+                l.texto(QStringLiteral("RESPPA_PlanoTrabalh_NomeArqPDF"), pdf.planoTrabalho, 23);
+            }))
         return;
-    TabelaMemoria &t = m.dados().recriar(QStringLiteral("Responsavel_Periodo_Atividade"));
-
-    // Every period row of the month, of every kind; January keeps the month alone.
-    m.SQL(
-        SELECT_PERIODO.arg(identificadorSQL(QStringLiteral("TR"))) +
-            QStringLiteral("EXTRACT(Year FROM A.DATA_REF)||Lpad(EXTRACT(MONTH FROM A.DATA_REF),2,'0') = ?") +
-            ORDEM_PERIODO,
-        false, {periodoCarga(c)});
-
-    TabelaMemoria &g = m.CdsGeral();
-    while (!g.fim()) {
-        const int registro = m.registroAtual();
-        const QString bruto = g.texto(QStringLiteral("RESP_IDENTIFICRESPONSAVEL"));
-        const QString identificador =
-            CodigosAplic::ValidarRESP_IdentificResponsavel(m, bruto, RESPONSAVEL_MSG, registro);
-        const PDFsPeriodo pdf = pdfsDoPeriodo(m, bruto, registro);
-
-        const int r = t.acrescentar();
-        t.definir(r, QStringLiteral("RESP_IdentificResponsavel"), m.Ret(S, identificador, 20));
-        t.definir(r, QStringLiteral("TRESP_Codigo"), m.Ret(S, g.texto(QStringLiteral("TRESP_CODIGO")), 2));
-        t.definir(r, QStringLiteral("RESPPA_Data"), m.Ret(D, g.texto(QStringLiteral("RESPPA_DATA")), 10));
-        t.definir(r, QStringLiteral("ORG_Codigo"), m.Ret(S, g.texto(QStringLiteral("ORG_CODIGO")), 2));
-        t.definir(r, QStringLiteral("RESPPA_OrdenadorDespesa"),
-                  m.Ret(S, g.texto(QStringLiteral("RESPPA_ORDENADORDESPESA")), 1));
-        // The work-plan name has 26 characters and its field 23: the file carries its first 23, while the
-        // warning above looks for the whole name.
-        t.definir(r, QStringLiteral("RESPPA_NomeArqPDF"), m.Ret(S, pdf.nomeacao, 23));
-        t.definir(r, QStringLiteral("RESPPA_PlanoTrabalh_NomeArqPDF"), m.Ret(S, pdf.planoTrabalho, 23));
-        m.Incrementar();
-    }
-    m.Fecha_arq(t.quantidade(), t);
-
     RESP_PERIODO_ATIVIDADE_FIM(c);
 }
 
@@ -391,150 +396,137 @@ void RESP_PERIODO_ATIVIDADE_FIM(ContextoGeracao &c)
 void RESPONSAVEL_SALDO_DIVIDA(ContextoGeracao &c)
 {
     MotorGeracao &m = c.motor();
-    c.ArqXML = QStringLiteral("RESPONSAVEL_SALDO_DIVIDA.XML");
-    c.VarChavePrimaria.clear();
-    if (!m.CRIAR_ARQ())
-        return;
-    TabelaMemoria &t = m.dados().recriar(QStringLiteral("Responsavel_Saldo_Divida"));
-
-    m.SQL(QStringLiteral("SELECT   ") + colunasPeriodoSQL() +
-              QStringLiteral(
-                  ",   A.CODIGO AS RSD_NUMSEQUENCIAL,   A.DATASALDO AS RSD_DATASALDO,   "
-                  "A.ORIGEM_DIVIDA AS RSD_DESCRICAOORIGEMDIVIDA,   A.VALOR AS RSD_VALOR FROM   "
-                  "TCEMT_RESPDIV A   INNER JOIN TCEMT_RESPATIV B ON B.CODIGO = A.CODATIV   LEFT JOIN "
-                  "TCEMT_RESP TR on TR.PESS_MATRICULA = B.PESS_MATRICULA WHERE   EXTRACT(MONTH FROM "
-                  "A.DATASALDO) = ?   AND EXTRACT(YEAR FROM A.DATASALDO) = (SELECT CADCLI.MEXER FROM "
-                  "CADCLI) ORDER BY A.CODIGO"),
-          false, {mesCargaResponsaveis(c)});
-
-    TabelaMemoria &g = m.CdsGeral();
-    while (!g.fim()) {
-        const QString identificador = CodigosAplic::ValidarRESP_IdentificResponsavel(
-            m, g.texto(QStringLiteral("RESP_IDENTIFICRESPONSAVEL")), RESPONSAVEL_MSG, m.registroAtual());
-        const int r = t.acrescentar();
-        definirPeriodo(m, t, r, identificador);
-        copiarCampos(m, t, r,
-                     {{"RSD_NumSequencial", "RSD_NUMSEQUENCIAL", 'I', 0},
-                      {"RSD_DataSaldo", "RSD_DATASALDO", 'D', 10},
-                      {"RSD_DescricaoOrigemDivida", "RSD_DESCRICAOORIGEMDIVIDA", 'S', 256},
-                      {"RSD_Valor", "RSD_VALOR", 'V', 17}});
-        m.Incrementar();
-    }
-    m.Fecha_arq(t.quantidade(), t);
+    m.gerarArquivo(
+        {QStringLiteral("RESPONSAVEL_SALDO_DIVIDA.XML"), QStringLiteral("Responsavel_Saldo_Divida")},
+        [&] {
+            return FragmentoSQL{
+                QStringLiteral("SELECT   ") + colunasPeriodoSQL() +
+                    QStringLiteral(", A.CODIGO AS RSD_NUMSEQUENCIAL, A.DATASALDO AS RSD_DATASALDO, "
+                                   "A.ORIGEM_DIVIDA AS RSD_DESCRICAOORIGEMDIVIDA, A.VALOR AS RSD_VALOR "
+                                   "FROM TCEMT_RESPDIV A "
+                                   "INNER JOIN TCEMT_RESPATIV B ON B.CODIGO = A.CODATIV "
+                                   "LEFT JOIN TCEMT_RESP TR on TR.PESS_MATRICULA = B.PESS_MATRICULA "
+                                   "WHERE EXTRACT(MONTH FROM A.DATASALDO) = ? "
+                                   "AND EXTRACT(YEAR FROM A.DATASALDO) = (SELECT CADCLI.MEXER FROM CADCLI) "
+                                   "ORDER BY A.CODIGO"),
+                {mesCargaResponsaveis(c)}};
+        },
+        [&](LinhaArquivo &l) {
+            TabelaMemoria &t = l.registros();
+            const QString identificador = CodigosAplic::ValidarRESP_IdentificResponsavel(
+                m, l.coluna(QStringLiteral("RESP_IDENTIFICRESPONSAVEL")), RESPONSAVEL_MSG, l.registro());
+            const int r = l.acrescentar();
+            definirPeriodo(m, t, r, identificador);
+            copiarCampos(m, t, r,
+                         {{"RSD_NumSequencial", "RSD_NUMSEQUENCIAL", 'I', 0},
+                          {"RSD_DataSaldo", "RSD_DATASALDO", 'D', 10},
+                          {"RSD_DescricaoOrigemDivida", "RSD_DESCRICAOORIGEMDIVIDA", 'S', 256},
+                          {"RSD_Valor", "RSD_VALOR", 'V', 17}});
+        });
 }
 
 void RESPONSAVEL_DECLARACAO_BEM(ContextoGeracao &c)
 {
     MotorGeracao &m = c.motor();
-    c.ArqXML = QStringLiteral("RESPONSAVEL_DECLARACAO_BEM.XML");
-    c.VarChavePrimaria.clear();
-    if (!m.CRIAR_ARQ())
-        return;
-    TabelaMemoria &t = m.dados().recriar(QStringLiteral("Responsavel_Declaracao_Bem"));
-
-    // The date of the period decides, not that of the declaration.
-    m.SQL(QStringLiteral("SELECT   ") + colunasPeriodoSQL() +
-              QStringLiteral(
-                  ",   A.CODIGO AS RDB_NUMSEQUENCIAL,   A.DATA_DECL AS RDB_DATADECLARACAO,   "
-                  "A.TIPO_BEM AS BEM_CODIGO,   A.COMPL_BEM AS RDB_COMPLEMENTOBEM,   A.REG_CARTORIO AS "
-                  "RDB_NUMREGISTROCARTORIO,   A.CARTORIO AS RDB_CARTORIO,   A.ENDERECO AS "
-                  "RDB_ENDERECOCARTORIO,   A.DTAQUISICAO AS RDB_DATAAQUISICAO,   C.INSMF AS "
-                  "CG_IDENTIFICACAO,   A.VALOR AS RDB_VALOR") +
-              BENS_DO_MES,
-          false, {mesCargaResponsaveis(c)});
-
-    TabelaMemoria &g = m.CdsGeral();
-    while (!g.fim()) {
-        const QString fornecedor =
-            CodigosAplic::mascaraIdentificacao(g.texto(QStringLiteral("CG_IDENTIFICACAO")));
-        const QString identificador = CodigosAplic::ValidarRESP_IdentificResponsavel(
-            m, g.texto(QStringLiteral("RESP_IDENTIFICRESPONSAVEL")), RESPONSAVEL_MSG, m.registroAtual());
-        const int r = t.acrescentar();
-        definirPeriodo(m, t, r, identificador);
-        copiarCampos(m, t, r,
-                     {{"RDB_NumSequencial", "RDB_NUMSEQUENCIAL", 'I', 0},
-                      {"RDB_DataDeclaracao", "RDB_DATADECLARACAO", 'D', 10},
-                      {"BEM_Codigo", "BEM_CODIGO", 'I', 0},
-                      {"RDB_ComplementoBem", "RDB_COMPLEMENTOBEM", 'S', 256},
-                      {"RDB_NumRegistroCartorio", "RDB_NUMREGISTROCARTORIO", 'S', 20},
-                      {"RDB_Cartorio", "RDB_CARTORIO", 'S', 50},
-                      {"RDB_EnderecoCartorio", "RDB_ENDERECOCARTORIO", 'S', 80},
-                      {"RDB_DataAquisicao", "RDB_DATAAQUISICAO", 'D', 10}});
-        t.definir(r, QStringLiteral("CG_Identificacao"), m.Ret(S, fornecedor, 20));
-        copiarCampos(m, t, r, {{"RDB_Valor", "RDB_VALOR", 'V', 17}});
-        m.Incrementar();
-    }
-    m.Fecha_arq(t.quantidade(), t);
+    m.gerarArquivo(
+        {QStringLiteral("RESPONSAVEL_DECLARACAO_BEM.XML"), QStringLiteral("Responsavel_Declaracao_Bem")},
+        [&] {
+            // The date of the period decides, not that of the declaration.
+            return FragmentoSQL{
+                QStringLiteral("SELECT   ") + colunasPeriodoSQL() +
+                    QStringLiteral(
+                        ",   A.CODIGO AS RDB_NUMSEQUENCIAL,   A.DATA_DECL AS RDB_DATADECLARACAO,   "
+                        "A.TIPO_BEM AS BEM_CODIGO,   A.COMPL_BEM AS RDB_COMPLEMENTOBEM,   A.REG_CARTORIO AS "
+                        "RDB_NUMREGISTROCARTORIO,   A.CARTORIO AS RDB_CARTORIO,   A.ENDERECO AS "
+                        "RDB_ENDERECOCARTORIO,   A.DTAQUISICAO AS RDB_DATAAQUISICAO,   C.INSMF AS "
+                        "CG_IDENTIFICACAO,   A.VALOR AS RDB_VALOR") +
+                    BENS_DO_MES,
+                {mesCargaResponsaveis(c)}};
+        },
+        [&](LinhaArquivo &l) {
+            TabelaMemoria &t = l.registros();
+            const QString fornecedor =
+                CodigosAplic::mascaraIdentificacao(l.coluna(QStringLiteral("CG_IDENTIFICACAO")));
+            const QString identificador = CodigosAplic::ValidarRESP_IdentificResponsavel(
+                m, l.coluna(QStringLiteral("RESP_IDENTIFICRESPONSAVEL")), RESPONSAVEL_MSG, l.registro());
+            const int r = l.acrescentar();
+            definirPeriodo(m, t, r, identificador);
+            copiarCampos(m, t, r,
+                         {{"RDB_NumSequencial", "RDB_NUMSEQUENCIAL", 'I', 0},
+                          {"RDB_DataDeclaracao", "RDB_DATADECLARACAO", 'D', 10},
+                          {"BEM_Codigo", "BEM_CODIGO", 'I', 0},
+                          {"RDB_ComplementoBem", "RDB_COMPLEMENTOBEM", 'S', 256},
+                          {"RDB_NumRegistroCartorio", "RDB_NUMREGISTROCARTORIO", 'S', 20},
+                          {"RDB_Cartorio", "RDB_CARTORIO", 'S', 50},
+                          {"RDB_EnderecoCartorio", "RDB_ENDERECOCARTORIO", 'S', 80},
+                          {"RDB_DataAquisicao", "RDB_DATAAQUISICAO", 'D', 10}});
+            l.texto(QStringLiteral("CG_Identificacao"), fornecedor, 20);
+            copiarCampos(m, t, r, {{"RDB_Valor", "RDB_VALOR", 'V', 17}});
+        });
 }
 
 void DECLARACAO_BENS(ContextoGeracao &c)
 {
     MotorGeracao &m = c.motor();
-    c.ArqXML = QStringLiteral("DECLARACAO_BENS.XML");
-    c.VarChavePrimaria.clear();
-    if (!m.CRIAR_ARQ())
-        return;
-    TabelaMemoria &t = m.dados().recriar(QStringLiteral("DECLARACAO_BENS"));
+    m.gerarArquivo(
+        {QStringLiteral("DECLARACAO_BENS.XML"), QStringLiteral("DECLARACAO_BENS")},
+        [&] {
+            return FragmentoSQL{QStringLiteral("SELECT   ") + colunasPeriodoSQL() +
+                                    QStringLiteral(",   '14' AS TDD_Codigo,   '' AS DB_NomeArqPDF") +
+                                    BENS_DO_MES,
+                                {mesCargaResponsaveis(c)}};
+        },
+        [&](LinhaArquivo &l) {
+            TabelaMemoria &t = l.registros();
+            const int registro = l.registro();
+            const QString bruto = l.coluna(QStringLiteral("RESP_IDENTIFICRESPONSAVEL"));
+            // Named after the person: the digits of the raw identifier, at least five, never cut here.
+            const QString pdf = QStringLiteral("DB_") + c.Ano + c.Mes + QLatin1Char('_') +
+                                STRZERO(OnlyDigit(bruto), 5) + QStringLiteral(".PDF");
+            if (m.politica().procuraPDF)
+                CodigosAplic::avisarPDFAusente(m, pdf,
+                                               QStringLiteral("Indicativo: Crie ou altere Arquivo ") + pdf +
+                                                   QStringLiteral(" confome solicitado pelo Aplic"),
+                                               QStringLiteral("Matricula Responsável n.º ") + bruto,
+                                               m.codigo(1, ASSUNTO_RESPONSAVEL));
+            const QString identificador =
+                CodigosAplic::ValidarRESP_IdentificResponsavel(m, bruto, RESPONSAVEL_MSG, registro);
 
-    m.SQL(QStringLiteral("SELECT   ") + colunasPeriodoSQL() +
-              QStringLiteral(",   '14' AS TDD_Codigo,   '' AS DB_NomeArqPDF") + BENS_DO_MES,
-          false, {mesCargaResponsaveis(c)});
-
-    TabelaMemoria &g = m.CdsGeral();
-    while (!g.fim()) {
-        const int registro = m.registroAtual();
-        const QString bruto = g.texto(QStringLiteral("RESP_IDENTIFICRESPONSAVEL"));
-        // Named after the person: the digits of the raw identifier, at least five, never cut here.
-        const QString pdf = QStringLiteral("DB_") + c.Ano + c.Mes + QLatin1Char('_') +
-                            STRZERO(OnlyDigit(bruto), 5) + QStringLiteral(".PDF");
-        if (m.politica().procuraPDF)
-            CodigosAplic::avisarPDFAusente(m, pdf,
-                                           QStringLiteral("Indicativo: Crie ou altere Arquivo ") + pdf +
-                                               QStringLiteral(" confome solicitado pelo Aplic"),
-                                           QStringLiteral("Matricula Responsável n.º ") + bruto,
-                                           m.codigo(1, ASSUNTO_RESPONSAVEL));
-        const QString identificador =
-            CodigosAplic::ValidarRESP_IdentificResponsavel(m, bruto, RESPONSAVEL_MSG, registro);
-
-        const int r = t.acrescentar();
-        definirPeriodo(m, t, r, identificador);
-        definirInteiro(m, t, r, QStringLiteral("TDD_Codigo"), g.texto(QStringLiteral("TDD_CODIGO")),
-                       RESOLVER_CADASTRO);
-        t.definir(r, QStringLiteral("DB_NomeArqPDF"), m.Ret(S, pdf, 19));
-        m.Incrementar();
-    }
-    m.Fecha_arq(t.quantidade(), t);
+            const int r = l.acrescentar();
+            definirPeriodo(m, t, r, identificador);
+            definirInteiro(m, t, r, QStringLiteral("TDD_Codigo"), l.coluna(QStringLiteral("TDD_CODIGO")),
+                           RESOLVER_CADASTRO);
+            l.texto(QStringLiteral("DB_NomeArqPDF"), pdf, 19);
+        });
 }
 
 void REMUNERACAO_RESPONSAVEL(ContextoGeracao &c)
 {
     MotorGeracao &m = c.motor();
-    c.ArqXML = QStringLiteral("REMUNERACAO_RESPONSAVEL.XML");
-    c.VarChavePrimaria.clear();
-    if (!m.CRIAR_ARQ())
-        return;
-    TabelaMemoria &t = m.dados().recriar(QStringLiteral("Remuneracao_Responsavel"));
-
-    m.SQL(
-        QStringLiteral("select   a.empresa,   a.lei as lei_numero,   extract(year from a.dtlei) as anolei,   "
-                       "a.tipo as TResp_Codigo,   a.dtvig as RMRESP_Data,   a.valor as RMRESP_ValorSubsidio "
-                       "from   tcemt_remresp a where   a.mes = ?   and a.ano = ? order by a.codigo"),
-        true, {c.Mes, c.Ano});
-
-    TabelaMemoria &g = m.CdsGeral();
-    while (!g.fim()) {
-        const QString lei =
-            m.VerificaLEI(QStringLiteral("REMUNERACAO"), g.texto(QStringLiteral("LEI_NUMERO")), true,
-                          QString(), g.texto(QStringLiteral("EMPRESA")), g.texto(QStringLiteral("ANOLEI")));
-        const int r = t.acrescentar();
-        t.definir(r, QStringLiteral("LEI_Numero"), m.Ret(S, lei, 10));
-        copiarCampos(m, t, r,
-                     {{"TRESP_Codigo", "TRESP_CODIGO", 'S', 2},
-                      {"RMRESP_Data", "RMRESP_DATA", 'D', 10},
-                      {"RMRESP_ValSubsidio", "RMRESP_VALORSUBSIDIO", 'V', 17}});
-        m.Incrementar();
-    }
-    m.Fecha_arq(t.quantidade(), t);
+    m.gerarArquivo(
+        {QStringLiteral("REMUNERACAO_RESPONSAVEL.XML"), QStringLiteral("Remuneracao_Responsavel"), {}, true},
+        [&] {
+            return FragmentoSQL{QStringLiteral("select a.empresa, a.lei as lei_numero, "
+                                               "extract(year from a.dtlei) as anolei, "
+                                               "a.tipo as TResp_Codigo, a.dtvig as RMRESP_Data, "
+                                               "a.valor as RMRESP_ValorSubsidio "
+                                               "from tcemt_remresp a "
+                                               "where a.mes = ? and a.ano = ? "
+                                               "order by a.codigo"),
+                                {c.Mes, c.Ano}};
+        },
+        [&](LinhaArquivo &l) {
+            TabelaMemoria &t = l.registros();
+            const QString lei = m.VerificaLEI(
+                QStringLiteral("REMUNERACAO"), l.coluna(QStringLiteral("LEI_NUMERO")), true, QString(),
+                l.coluna(QStringLiteral("EMPRESA")), l.coluna(QStringLiteral("ANOLEI")));
+            const int r = l.acrescentar();
+            l.texto(QStringLiteral("LEI_Numero"), lei, 10);
+            copiarCampos(m, t, r,
+                         {{"TRESP_Codigo", "TRESP_CODIGO", 'S', 2},
+                          {"RMRESP_Data", "RMRESP_DATA", 'D', 10},
+                          {"RMRESP_ValSubsidio", "RMRESP_VALORSUBSIDIO", 'V', 17}});
+        });
 }
 
 void registrarGeradoresResponsaveis(TDMAplic2017 &dados, RegistroGeradores &registro)
