@@ -15,17 +15,10 @@ using namespace TiposRet;
 namespace
 {
 
-// The start every file of this unit shares: the file, no primary-key check, its layout emptied and the
-// court's bank table loaded. False when the file is not wanted.
-bool iniciar(ContextoGeracao &c, const QString &arquivo)
+// The files of this unit check banks against the court's bank table, loaded once the file is wanted.
+void carregarBancos(MotorGeracao &m)
 {
-    MotorGeracao &m = c.motor();
-    c.ArqXML = arquivo;
-    c.VarChavePrimaria.clear();
-    if (!m.CRIAR_ARQ())
-        return false;
     m.ArqAplic(QStringLiteral("banco"), m.dados().CdsVer);
-    return true;
 }
 
 // The accounts opened in the load's month of the exercise year (bound month), the placeholder date left out.
@@ -45,172 +38,165 @@ const QString ORDEM_CONTAS = QStringLiteral(" ORDER BY A.BANCO, A.AGENCIA, A.CON
 // CONTAC as the account-number column, so the column is written here as fixed text.
 QString colunasConta()
 {
-    return QStringLiteral("SELECT   A.EMPRESA,   A.BANCO AS BCO_CODIGO,   A.AGENCIA AS AGN_CODIGO,   "
+    return QStringLiteral("SELECT A.EMPRESA, A.BANCO AS BCO_CODIGO, A.AGENCIA AS AGN_CODIGO, "
                           "A.CONTAC AS CCBCO_NUMERO, ") +
            tipoContaSQL(QStringLiteral("A"), QStringLiteral("CCBCO_Tipo"));
 }
 
-// Bank, agency, number and type of the current row into record r.
-void definirConta(MotorGeracao &m, ContextoGeracao &c, TabelaMemoria &t, int r)
+// Bank, agency, number and type of the row into its record.
+void definirConta(LinhaArquivo &l)
 {
-    const TabelaMemoria &g = m.CdsGeral();
-    const int l = g.atual();
     const CodigosReceita::ContaBancaria conta = CodigosReceita::contaBancaria(
-        g.texto(l, QStringLiteral("BCO_CODIGO")), g.texto(l, QStringLiteral("AGN_CODIGO")),
-        g.texto(l, QStringLiteral("CCBCO_NUMERO")), c, m);
-    t.definir(r, QStringLiteral("BCO_Codigo"), conta.banco);
-    t.definir(r, QStringLiteral("AGN_Codigo"), conta.agencia);
-    t.definir(r, QStringLiteral("CCBCO_Numero"), conta.conta);
-    t.definir(r, QStringLiteral("CCBCO_Tipo"),
-              m.Ret(S, MotorGeracao::AchaTipoContaContabil(g.texto(l, QStringLiteral("CCBCO_TIPO"))), 1));
+        l.coluna(QStringLiteral("BCO_CODIGO")), l.coluna(QStringLiteral("AGN_CODIGO")),
+        l.coluna(QStringLiteral("CCBCO_NUMERO")), l.ctx(), l.motor());
+    l.definir(QStringLiteral("BCO_Codigo"), conta.banco);
+    l.definir(QStringLiteral("AGN_Codigo"), conta.agencia);
+    l.definir(QStringLiteral("CCBCO_Numero"), conta.conta);
+    l.texto(QStringLiteral("CCBCO_Tipo"),
+            MotorGeracao::AchaTipoContaContabil(l.coluna(QStringLiteral("CCBCO_TIPO"))), 1);
 }
 
 } // namespace
 
 void AGENCIA(ContextoGeracao &c)
 {
-    if (!iniciar(c, QStringLiteral("AGENCIA.XML")))
-        return;
     MotorGeracao &m = c.motor();
-    TabelaMemoria &t = m.dados().recriar(QStringLiteral("Agencia"));
-    FragmentoSQL filtro;
-    if (c.cargaMensal())
-        filtro = abertasNoMes(c, QStringLiteral("B"));
-    else if (c.tipoCarga() == PecasPlanejamento)
-        filtro = {QStringLiteral(" AND B.DTLAN <= ? "), {QDate(c.Ano.trimmed().toInt(), 1, 1)}};
-    m.SQL(QStringLiteral("SELECT DISTINCT   b.empresa,   b.banco AS BCO_CODIGO,   A.agencia as agn_codigo,   "
-                         "SUBSTRING(A.nomeagencia from 1 for 50) as agn_nome FROM   AGENCIA A   INNER JOIN "
-                         "descon b on b.agencia = a.agencia WHERE b.banco <> '000' ") +
-              filtro.texto,
-          true, filtro.parametros);
-    TabelaMemoria &g = m.CdsGeral();
-    const QString assunto = QStringLiteral("Agência");
-    while (!g.fim()) {
-        const int l = g.atual();
-        const QString agencia = g.texto(l, QStringLiteral("AGN_CODIGO"));
-        verificarBancoAgencia(m, g.texto(l, QStringLiteral("BCO_CODIGO")), agencia,
-                              {{}, QStringLiteral(" - Agência:") + agencia, {}, {}, {}}, 1, assunto, 4);
-        const CodigosReceita::ContaBancaria conta =
-            CodigosReceita::contaBancaria(g.texto(l, QStringLiteral("BCO_CODIGO")), agencia, QString(), c, m);
-        const int r = t.acrescentar();
-        t.definir(r, QStringLiteral("BCO_Codigo"), conta.banco);
-        t.definir(r, QStringLiteral("AGN_Codigo"), conta.agencia);
-        t.definir(r, QStringLiteral("AGN_Nome"), m.Ret(S, g.texto(l, QStringLiteral("AGN_NOME")), 50));
-        m.Incrementar();
-    }
-    m.Fecha_arq(t.quantidade(), t);
+    const auto consulta = [&] {
+        carregarBancos(m);
+        FragmentoSQL periodo;
+        if (c.cargaMensal())
+            periodo = abertasNoMes(c, QStringLiteral("B"));
+        else if (c.tipoCarga() == PecasPlanejamento)
+            periodo = {QStringLiteral(" AND B.DTLAN <= ? "), {QDate(c.Ano.trimmed().toInt(), 1, 1)}};
+        return FragmentoSQL{QStringLiteral(
+                   "SELECT DISTINCT B.EMPRESA, B.BANCO AS BCO_CODIGO, A.AGENCIA AS AGN_CODIGO, "
+                   "SUBSTRING(A.NOMEAGENCIA FROM 1 FOR 50) AS AGN_NOME "
+                   "FROM AGENCIA A "
+                   "INNER JOIN DESCON B ON B.AGENCIA = A.AGENCIA "
+                   "WHERE B.BANCO <> '000' ")} +
+               periodo + c.daEntidade(QStringLiteral("B.EMPRESA"));
+    };
+    m.gerarArquivo({QStringLiteral("AGENCIA.XML"), QStringLiteral("Agencia")}, consulta,
+                   [&](LinhaArquivo &l) {
+                       const QString agencia = l.coluna(QStringLiteral("AGN_CODIGO"));
+                       verificarBancoAgencia(m, l.coluna(QStringLiteral("BCO_CODIGO")), agencia,
+                                             {{}, QStringLiteral(" - Agência:") + agencia, {}, {}, {}}, 1,
+                                             QStringLiteral("Agência"), 4);
+                       const CodigosReceita::ContaBancaria conta = CodigosReceita::contaBancaria(
+                           l.coluna(QStringLiteral("BCO_CODIGO")), agencia, QString(), c, m);
+                       l.acrescentar();
+                       l.definir(QStringLiteral("BCO_Codigo"), conta.banco);
+                       l.definir(QStringLiteral("AGN_Codigo"), conta.agencia);
+                       l.texto(QStringLiteral("AGN_Nome"), l.coluna(QStringLiteral("AGN_NOME")), 50);
+                   });
 }
 
 void BANCO_NAO_OFICIAL(ContextoGeracao &c)
 {
-    if (!iniciar(c, QStringLiteral("BANCO_NAO_OFICIAL.XML")))
-        return;
     MotorGeracao &m = c.motor();
-    TabelaMemoria &t = m.dados().recriar(QStringLiteral("Banco_nao_Oficial"));
-    const QString periodo = (c.cargaMensal() ? c.Mes : QStringLiteral("00")) + QLatin1Char('/') + c.Ano;
-    m.SQL(QStringLiteral(
-              "SELECT   A.EMPRESA,   A.CODIGO_BANCO AS BCONOF_CODIGO,   A.LEI_NUMERO,   A.ANOLEI FROM "
-              "  TCEMT_BCONOF A WHERE   MESANO = ? ORDER BY A.CODIGO_BANCO"),
-          true, {periodo});
-    TabelaMemoria &g = m.CdsGeral();
-    while (!g.fim()) {
-        const int l = g.atual();
-        const QString banco = g.texto(l, QStringLiteral("BCONOF_CODIGO"));
-        // Only the banks the court lists as non-official count.
-        if (!m.referencias().contem(QStringLiteral("banco"),
-                                    {QStringLiteral("BCO_CODIGO"), QStringLiteral("BCO_OFICIAL")},
-                                    {banco, QStringLiteral("N")}))
-            m.Log(palavraCodigo(m) + QStringLiteral(" do Banco (") + banco +
-                      QStringLiteral(") não encontrado nas Tabela de Bancos não Oficial do Aplic"),
-                  QStringLiteral("Módulo TCE/MT > Lançamento Manual > 1 Bancos não Oficiais"),
-                  m.registroAtual(), m.codigo(1, QStringLiteral("Banco não Oficial"), 4));
-        const int r = t.acrescentar();
-        t.definir(r, QStringLiteral("BCONOF_Codigo"), m.Ret(S, banco, 3));
-        t.definir(r, QStringLiteral("LEI_Numero"),
-                  m.Ret(S,
-                        STRZERO(g.texto(l, QStringLiteral("LEI_NUMERO")), 5) + QLatin1Char('/') +
-                            g.texto(l, QStringLiteral("ANOLEI")),
-                        10));
-        m.Incrementar();
-    }
-    m.Fecha_arq(t.quantidade(), t);
+    const auto consulta = [&] {
+        carregarBancos(m);
+        const QString periodo = (c.cargaMensal() ? c.Mes : QStringLiteral("00")) + QLatin1Char('/') + c.Ano;
+        return FragmentoSQL{
+                   QStringLiteral("SELECT A.EMPRESA, A.CODIGO_BANCO AS BCONOF_CODIGO, A.LEI_NUMERO, A.ANOLEI "
+                                  "FROM TCEMT_BCONOF A "
+                                  "WHERE MESANO = ?"),
+                   {periodo}} +
+               c.daEntidade(QStringLiteral("A.EMPRESA")) + QStringLiteral(" ORDER BY A.CODIGO_BANCO");
+    };
+    m.gerarArquivo(
+        {QStringLiteral("BANCO_NAO_OFICIAL.XML"), QStringLiteral("Banco_nao_Oficial")}, consulta,
+        [&](LinhaArquivo &l) {
+            const QString banco = l.coluna(QStringLiteral("BCONOF_CODIGO"));
+            // Only the banks the court lists as non-official count.
+            if (!m.referencias().contem(QStringLiteral("banco"),
+                                        {QStringLiteral("BCO_CODIGO"), QStringLiteral("BCO_OFICIAL")},
+                                        {banco, QStringLiteral("N")}))
+                m.Log(palavraCodigo(m) + QStringLiteral(" do Banco (") + banco +
+                          QStringLiteral(") não encontrado nas Tabela de Bancos não Oficial do Aplic"),
+                      QStringLiteral("Módulo TCE/MT > Lançamento Manual > 1 Bancos não Oficiais"),
+                      l.registro(), m.codigo(1, QStringLiteral("Banco não Oficial"), 4));
+            l.acrescentar();
+            l.texto(QStringLiteral("BCONOF_Codigo"), banco, 3);
+            l.texto(QStringLiteral("LEI_Numero"),
+                    STRZERO(l.coluna(QStringLiteral("LEI_NUMERO")), 5) + QLatin1Char('/') +
+                        l.coluna(QStringLiteral("ANOLEI")),
+                    10);
+        });
 }
 
 void CONTA_BANCARIA(ContextoGeracao &c)
 {
-    if (!iniciar(c, QStringLiteral("CONTA_BANCARIA.XML")))
-        return;
     MotorGeracao &m = c.motor();
-    TabelaMemoria &t = m.dados().recriar(QStringLiteral("Conta_Bancaria"));
-    const FragmentoSQL filtro = abertasNoMes(c, QStringLiteral("A"));
-    m.SQL(colunasConta() +
-              QStringLiteral(
-                  "  CAST(A.DTLAN AS DATE) AS CCBCO_DATAABERTURA,   B.CGC AS CG_IDENTIFICACAO,   'S' AS "
-                  "CB_CONTAUG, ") +
-              NATUREZA_RECURSO +
-              QStringLiteral(
-                  "  A.BALCO_TCE AS ECTCE_CODIGO FROM   DESCON A   INNER JOIN TABEMPRESA B ON B.EMPRESA "
-                  "= A.EMPRESA WHERE ") +
-              contaNaoCaixa(QStringLiteral("A")) + filtro.texto + ORDEM_CONTAS,
-          true, filtro.parametros);
-    TabelaMemoria &g = m.CdsGeral();
-    const QString assunto = QStringLiteral("Conta Bancária");
-    while (!g.fim()) {
-        const int l = g.atual();
-        const QString numero = g.texto(l, QStringLiteral("CCBCO_NUMERO"));
-        const QString cnpj = MascaraCnpjCpfCei(g.texto(l, QStringLiteral("CG_IDENTIFICACAO")));
-        if (cnpj.trimmed().isEmpty())
-            m.Log(QStringLiteral("CNPJ da Entidade não pode ser vazio") + naConta(numero), RESOLVER_CONTA,
-                  m.registroAtual(), m.codigo(1, assunto));
-        verificarBancoAgencia(m, g.texto(l, QStringLiteral("BCO_CODIGO")),
-                              g.texto(l, QStringLiteral("AGN_CODIGO")),
-                              {naConta(numero), {}, naConta(numero), naConta(numero), {}}, 2, assunto);
-        const int r = t.acrescentar();
-        definirConta(m, c, t, r);
-        t.definir(r, QStringLiteral("CCBCO_DataAbertura"),
-                  m.Ret(QStringLiteral("D"), g.texto(l, QStringLiteral("CCBCO_DATAABERTURA")), 10));
-        t.definir(r, QStringLiteral("CG_Identificacao"), m.Ret(S, cnpj, 20));
-        t.definir(r, QStringLiteral("CB_ContaUG"), m.Ret(S, g.texto(l, QStringLiteral("CB_CONTAUG")), 1));
-        t.definir(r, QStringLiteral("CCBCO_NaturezaRecurso"),
-                  m.Ret(S, g.texto(l, QStringLiteral("CCBCO_NATUREZARECURSO")), 1).toInt());
-        t.definir(r, QStringLiteral("ECTCE_Codigo"),
-                  m.Ret(S, g.texto(l, QStringLiteral("ECTCE_CODIGO")), 11));
-        m.Incrementar();
-    }
-    m.Fecha_arq(t.quantidade(), t);
+    const auto consulta = [&] {
+        carregarBancos(m);
+        return FragmentoSQL{colunasConta() +
+                            QStringLiteral("CAST(A.DTLAN AS DATE) AS CCBCO_DATAABERTURA, "
+                                           "B.CGC AS CG_IDENTIFICACAO, 'S' AS CB_CONTAUG, ") +
+                            NATUREZA_RECURSO +
+                            QStringLiteral("A.BALCO_TCE AS ECTCE_CODIGO "
+                                           "FROM DESCON A "
+                                           "INNER JOIN TABEMPRESA B ON B.EMPRESA = A.EMPRESA "
+                                           "WHERE ") +
+                            contaNaoCaixa(QStringLiteral("A"))} +
+               abertasNoMes(c, QStringLiteral("A")) + c.daEntidade(QStringLiteral("A.EMPRESA")) +
+               ORDEM_CONTAS;
+    };
+    m.gerarArquivo(
+        {QStringLiteral("CONTA_BANCARIA.XML"), QStringLiteral("Conta_Bancaria")}, consulta,
+        [&](LinhaArquivo &l) {
+            const QString assunto = QStringLiteral("Conta Bancária");
+            const QString numero = l.coluna(QStringLiteral("CCBCO_NUMERO"));
+            const QString cnpj = MascaraCnpjCpfCei(l.coluna(QStringLiteral("CG_IDENTIFICACAO")));
+            if (cnpj.trimmed().isEmpty())
+                m.Log(QStringLiteral("CNPJ da Entidade não pode ser vazio") + naConta(numero), RESOLVER_CONTA,
+                      l.registro(), m.codigo(1, assunto));
+            verificarBancoAgencia(m, l.coluna(QStringLiteral("BCO_CODIGO")),
+                                  l.coluna(QStringLiteral("AGN_CODIGO")),
+                                  {naConta(numero), {}, naConta(numero), naConta(numero), {}}, 2, assunto);
+            l.acrescentar();
+            definirConta(l);
+            l.data(QStringLiteral("CCBCO_DataAbertura"), l.coluna(QStringLiteral("CCBCO_DATAABERTURA")));
+            l.texto(QStringLiteral("CG_Identificacao"), cnpj, 20);
+            l.texto(QStringLiteral("CB_ContaUG"), l.coluna(QStringLiteral("CB_CONTAUG")), 1);
+            l.definir(QStringLiteral("CCBCO_NaturezaRecurso"),
+                      m.Ret(S, l.coluna(QStringLiteral("CCBCO_NATUREZARECURSO")), 1).toInt());
+            l.texto(QStringLiteral("ECTCE_Codigo"), l.coluna(QStringLiteral("ECTCE_CODIGO")), 11);
+        });
 }
 
 void CONTA_BANCARIA_INATIVA(ContextoGeracao &c)
 {
-    if (!iniciar(c, QStringLiteral("CONTA_BANCARIA_INATIVA.XML")))
-        return;
     MotorGeracao &m = c.motor();
-    TabelaMemoria &t = m.dados().recriar(QStringLiteral("Conta_Bancaria_Inativa"));
-    m.SQL(colunasConta() +
-              QStringLiteral(
-                  "  CAST(A.DATA_ENCERRA AS DATE) AS CCBCOI_DATAINATIVACAO,   CAST('CONTA DESATIVADA' AS "
-                  "VARCHAR(30)) AS CCBCOI_MOTIVOINATIVACAO FROM   DESCON A WHERE ") +
-              contaNaoCaixa(QStringLiteral("A")) +
-              QStringLiteral(
-                  "  AND EXTRACT(MONTH FROM A.DATA_ENCERRA) = ?   AND EXTRACT(YEAR FROM A.DATA_ENCERRA) "
-                  "= (SELECT CADCLI.MEXER FROM CADCLI)") + ORDEM_CONTAS,
-          true, {c.Mes.trimmed().toInt()});
-    TabelaMemoria &g = m.CdsGeral();
-    while (!g.fim()) {
-        const int l = g.atual();
-        const QString numero = g.texto(l, QStringLiteral("CCBCO_NUMERO"));
-        verificarBancoAgencia(
-            m, g.texto(l, QStringLiteral("BCO_CODIGO")), g.texto(l, QStringLiteral("AGN_CODIGO")),
-            {naConta(numero), {}, {}, naConta(numero), {}}, 1, QStringLiteral("Conta Bancária Inativa"));
-        const int r = t.acrescentar();
-        definirConta(m, c, t, r);
-        t.definir(r, QStringLiteral("CCBCOI_DataInativacao"),
-                  m.Ret(QStringLiteral("D"), g.texto(l, QStringLiteral("CCBCOI_DATAINATIVACAO")), 10));
-        t.definir(r, QStringLiteral("CCBCOI_MotivoInativacao"),
-                  m.Ret(S, g.texto(l, QStringLiteral("CCBCOI_MOTIVOINATIVACAO")), 120));
-        m.Incrementar();
-    }
-    m.Fecha_arq(t.quantidade(), t);
+    const auto consulta = [&] {
+        carregarBancos(m);
+        return FragmentoSQL{
+                   colunasConta() +
+                       QStringLiteral("CAST(A.DATA_ENCERRA AS DATE) AS CCBCOI_DATAINATIVACAO, "
+                                      "CAST('CONTA DESATIVADA' AS VARCHAR(30)) AS CCBCOI_MOTIVOINATIVACAO "
+                                      "FROM DESCON A "
+                                      "WHERE ") +
+                       contaNaoCaixa(QStringLiteral("A")) +
+                       QStringLiteral(
+                           " AND EXTRACT(MONTH FROM A.DATA_ENCERRA) = ? "
+                           "AND EXTRACT(YEAR FROM A.DATA_ENCERRA) = (SELECT CADCLI.MEXER FROM CADCLI)"),
+                   {c.Mes.trimmed().toInt()}} +
+               c.daEntidade(QStringLiteral("A.EMPRESA")) + ORDEM_CONTAS;
+    };
+    m.gerarArquivo({QStringLiteral("CONTA_BANCARIA_INATIVA.XML"), QStringLiteral("Conta_Bancaria_Inativa")},
+                   consulta, [&](LinhaArquivo &l) {
+                       const QString numero = l.coluna(QStringLiteral("CCBCO_NUMERO"));
+                       verificarBancoAgencia(m, l.coluna(QStringLiteral("BCO_CODIGO")),
+                                             l.coluna(QStringLiteral("AGN_CODIGO")),
+                                             {naConta(numero), {}, {}, naConta(numero), {}}, 1,
+                                             QStringLiteral("Conta Bancária Inativa"));
+                       l.acrescentar();
+                       definirConta(l);
+                       l.data(QStringLiteral("CCBCOI_DataInativacao"),
+                              l.coluna(QStringLiteral("CCBCOI_DATAINATIVACAO")));
+                       l.texto(QStringLiteral("CCBCOI_MotivoInativacao"),
+                               l.coluna(QStringLiteral("CCBCOI_MOTIVOINATIVACAO")), 120);
+                   });
 }
 
 void registrarGeradoresBancos(TDMAplic2017 &dados, RegistroGeradores &registro)

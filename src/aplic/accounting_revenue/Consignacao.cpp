@@ -19,37 +19,33 @@ const char *const VALORES[] = {"CONS_SaldoExercAnterior", "CONS_InscricaoExercic
 void CONSIGNACAO(ContextoGeracao &c)
 {
     MotorGeracao &m = c.motor();
-    c.ArqXML = QStringLiteral("CONSIGNACAO.XML");
-    c.VarChavePrimaria.clear();
-    if (!m.CRIAR_ARQ())
-        return;
-    TabelaMemoria &t = m.dados().recriar(LAYOUT_CONSIGNACAO);
-    m.SQL(
-        QStringLiteral(
-            "select   a.ug as empresa,   '0' AS CONS_NumSequencial,   b.titco AS CONS_Descricao,   "
-            "a.saldo_inicial AS CONS_SaldoExercAnterior,   a.credi AS CONS_InscricaoExercicio,   a.debit AS "
-            "CONS_PagamentoExercicio,   a.saldo_final AS CONS_CancelamentoExercicio from   conpla_tce_mes a  "
-            " "
-            "inner join conpla_tce b on b.balco = a.balco where   A.mes = '12'   and b.balco like '2188%'   "
-            "and (exists(select extra.balco_tce from extra where extra.balco_tce = a.balco)) "),
-        true);
-    TabelaMemoria &g = m.CdsGeral();
-    const int colDescricao = g.campoObrigatorio(QStringLiteral("CONS_Descricao"));
-    const int fNumero = t.campoObrigatorio(QStringLiteral("CONS_NumSequencial"));
-    const int fDescricao = t.campoObrigatorio(QStringLiteral("CONS_Descricao"));
+    // The rows are numbered here; the query's constant is not used.
     int contador = 0;
-    while (!g.fim()) {
-        const int linha = g.atual();
-        const int r = t.acrescentar();
-        // The rows are numbered here; the query's constant is not used.
-        t.definir(r, fNumero, m.Ret(QStringLiteral("I"), QString::number(++contador), 0));
-        t.definir(r, fDescricao, m.Ret(QStringLiteral("S"), g.texto(linha, colDescricao), 255));
-        for (const char *campo : VALORES)
-            t.definir(r, QLatin1String(campo),
-                      m.Ret(QStringLiteral("V"), g.texto(linha, QLatin1String(campo)), 17));
-        m.Incrementar();
-    }
-    m.Fecha_arq(t.quantidade(), t);
+    m.gerarArquivo(
+        {QStringLiteral("CONSIGNACAO.XML"), LAYOUT_CONSIGNACAO},
+        [&] {
+            return FragmentoSQL{QStringLiteral("SELECT A.UG AS EMPRESA, '0' AS CONS_NumSequencial, "
+                                               "B.TITCO AS CONS_Descricao, "
+                                               "A.SALDO_INICIAL AS CONS_SaldoExercAnterior, "
+                                               "A.CREDI AS CONS_InscricaoExercicio, "
+                                               "A.DEBIT AS CONS_PagamentoExercicio, "
+                                               "A.SALDO_FINAL AS CONS_CancelamentoExercicio "
+                                               "FROM CONPLA_TCE_MES A "
+                                               "INNER JOIN CONPLA_TCE B ON B.BALCO = A.BALCO "
+                                               "WHERE A.MES = '12' AND B.BALCO LIKE '2188%' "
+                                               "AND (EXISTS(SELECT EXTRA.BALCO_TCE FROM EXTRA "
+                                               "WHERE EXTRA.BALCO_TCE = A.BALCO))")} +
+                   c.daEntidade(QStringLiteral("A.UG"));
+        },
+        [&](LinhaArquivo &l) {
+            l.acrescentar();
+            l.definir(QStringLiteral("CONS_NumSequencial"),
+                      m.Ret(QStringLiteral("I"), QString::number(++contador), 0));
+            l.texto(QStringLiteral("CONS_Descricao"), l.coluna(QStringLiteral("CONS_Descricao")), 255);
+            for (const char *campo : VALORES)
+                l.definir(QLatin1String(campo),
+                          m.Ret(QStringLiteral("V"), l.coluna(QLatin1String(campo)), 17));
+        });
 }
 
 void registrarGeradoresConsignacao(TDMAplic2017 &dados, RegistroGeradores &registro)
