@@ -56,12 +56,14 @@ FragmentoSQL consultaAnulacaoBanco(const ContextoGeracao &c)
                            "  INNER JOIN RECTAB RT ON RT.CODRE = B.CODRE "
                            "  LEFT JOIN RECEIT D ON D.NLANC = A.NLANC_ANULA "
                            "  INNER JOIN DESCON C ON C.CONTA = D.CONTA "),
-            {QStringLiteral("  B.EXTRA = 'N'   AND") + CodigosBancarios::contaNaoCaixa(QStringLiteral("C")) +
-                 QStringLiteral(
-                     "  AND A.VAREC < 0 "
-                     "  and A.NLanc_Anula is not null   AND (B.CODRE NOT LIKE '95%')  "
-                     "  AND NOT ( (B.CODRE LIKE '1328%') AND (CAST(A.VAREC AS NUMERIC(14,2)) < 0))  "),
-             {}},
+            FragmentoSQL{
+                QStringLiteral("  B.EXTRA = 'N'   AND") +
+                CodigosBancarios::contaNaoCaixa(QStringLiteral("C")) +
+                QStringLiteral(
+                    "  AND A.VAREC < 0 "
+                    "  and A.NLanc_Anula is not null   AND (B.CODRE NOT LIKE '95%')  "
+                    "  AND NOT ( (B.CODRE LIKE '1328%') AND (CAST(A.VAREC AS NUMERIC(14,2)) < 0))  ")} +
+                c.daEntidade(QStringLiteral("B.EMPRESA")),
             receita[i].condicao + (i == 3 ? QStringLiteral(" AND (RT.n3 <> RT.n4) ") : QString()), c));
     // Deduction reversals: positive entries on a deduction line, on their own account and date.
     const QList<NivelSQL> deducao = niveisArrecadacao(QStringLiteral(" RD.COD_TCE "));
@@ -99,53 +101,50 @@ FragmentoSQL consultaAnulacaoOutros(const ContextoGeracao &c)
                   QStringLiteral("  AND A.NLANC_ANULA IS NOT NULL "),
               {}},
              mesDoLancamento(c),
+             c.daEntidade(QStringLiteral("B.EMPRESA")),
              {n.condicao + QStringLiteral("GROUP BY 1, 2, 3, 4, 5, 6, 7, 8 "), {}}}));
     return unir(s, QStringLiteral(" UNION ALL "), QStringLiteral(" ORDER BY 1,2,3"));
 }
 
 } // namespace
 
+using namespace TiposRet;
+
 void ANULACAO_ESTORNO_REC_ARREC_BCO(ContextoGeracao &c)
 {
     MotorGeracao &m = c.motor();
-    c.ArqXML = QStringLiteral("ANULACAO_ESTORNO_REC_ARREC_BCO.XML");
-    c.VarChavePrimaria.clear();
-    if (!m.CRIAR_ARQ())
-        return;
-    TabelaMemoria &t = m.dados().recriar(LAYOUT_ANULACAO_BANCO);
-    m.ArqAplic(QStringLiteral("ESPECIFICACAO_RECEITA"), m.dados().CdsVer);
+    RegistrosPorChave registros(m.dados().tabela(LAYOUT_ANULACAO_BANCO), PoliticaChave::MantemPrimeiro,
+                                QStringLiteral("AERAB_Valor"));
+    const auto consulta = [&] {
+        m.ArqAplic(QStringLiteral("ESPECIFICACAO_RECEITA"), m.dados().CdsVer);
+        const FragmentoSQL sql = consultaAnulacaoBanco(c);
+        VerificaReceitaAnulacaoDesconto(c, QStringLiteral("BANCO"));
+        return sql;
+    };
+    m.gerarArquivo(
+        {QStringLiteral("ANULACAO_ESTORNO_REC_ARREC_BCO.XML"), LAYOUT_ANULACAO_BANCO}, consulta,
+        [&](LinhaArquivo &l) {
+            const QString nivel = l.coluna(QStringLiteral("ESPRC_Codigo"));
+            if (nivel == RECEITA_EXCLUIDA)
+                return;
+            const QString codigo = ProcuraReceitaManual(c, nivel);
+            const QString tipo =
+                m.Ret(S, MotorGeracao::AchaTipoContaContabil(l.coluna(QStringLiteral("CCBCO_TIPO"))), 1);
+            const QString data = m.Ret(D, l.coluna(QStringLiteral("RCARB_DATA")), 0);
+            const ContaBancaria conta =
+                contaBancaria(l.coluna(QStringLiteral("BCO_CODIGO")), l.coluna(QStringLiteral("AGN_CODIGO")),
+                              l.coluna(QStringLiteral("CCBCO_NUMERO")), c, m);
+            const QString tipoAnulacao = m.Ret(S, l.coluna(QStringLiteral("AERAB_Tipo")), 1);
+            const QString dataAnulacao = m.Ret(D, l.coluna(QStringLiteral("AERAB_DATA")), 0);
+            const QString numero = m.Ret(I, l.coluna(QStringLiteral("AERAB_NumSequencial")), 0);
+            const QString valor = l.coluna(QStringLiteral("RCARB_VALBANCO"));
 
-    const FragmentoSQL consulta = consultaAnulacaoBanco(c);
-    VerificaReceitaAnulacaoDesconto(c, QStringLiteral("BANCO"));
-    m.SQL(consulta.texto, true, consulta.parametros);
-    TabelaMemoria &g = m.CdsGeral();
-    RegistrosPorChave registros(t, PoliticaChave::MantemPrimeiro, QStringLiteral("AERAB_Valor"));
-    const QString S = QStringLiteral("S");
-    const QString D = QStringLiteral("D");
-    while (!g.fim()) {
-        const int l = g.atual();
-        const QString nivel = g.texto(l, QStringLiteral("ESPRC_Codigo"));
-        if (nivel == RECEITA_EXCLUIDA) {
-            m.Incrementar();
-            continue;
-        }
-        const QString codigo = ProcuraReceitaManual(c, nivel);
-        const QString tipo =
-            m.Ret(S, MotorGeracao::AchaTipoContaContabil(g.texto(l, QStringLiteral("CCBCO_TIPO"))), 1);
-        const QString data = m.Ret(D, g.texto(l, QStringLiteral("RCARB_DATA")), 0);
-        const ContaBancaria conta =
-            contaBancaria(g.texto(l, QStringLiteral("BCO_CODIGO")), g.texto(l, QStringLiteral("AGN_CODIGO")),
-                          g.texto(l, QStringLiteral("CCBCO_NUMERO")), c, m);
-        const QString tipoAnulacao = m.Ret(S, g.texto(l, QStringLiteral("AERAB_Tipo")), 1);
-        const QString dataAnulacao = m.Ret(D, g.texto(l, QStringLiteral("AERAB_DATA")), 0);
-        const QString numero =
-            m.Ret(QStringLiteral("I"), g.texto(l, QStringLiteral("AERAB_NumSequencial")), 0);
-        const QString valor = g.texto(l, QStringLiteral("RCARB_VALBANCO"));
-
-        const int r = registros.acrescentar(
-            {codigo, data, conta.banco, conta.agencia, conta.conta, tipo, tipoAnulacao, dataAnulacao, numero},
-            valorDe(valor), m);
-        if (r >= 0) {
+            const int r = registros.acrescentar({codigo, data, conta.banco, conta.agencia, conta.conta, tipo,
+                                                 tipoAnulacao, dataAnulacao, numero},
+                                                valorDe(valor), m);
+            if (r < 0)
+                return;
+            TabelaMemoria &t = l.registros();
             t.definir(r, QStringLiteral("ESPRC_Codigo"), codigo);
             t.definir(r, QStringLiteral("RCARB_Data"), data);
             t.definir(r, QStringLiteral("BCO_Codigo"), conta.banco);
@@ -155,57 +154,46 @@ void ANULACAO_ESTORNO_REC_ARREC_BCO(ContextoGeracao &c)
             t.definir(r, QStringLiteral("AERAB_Tipo"), tipoAnulacao);
             t.definir(r, QStringLiteral("AERAB_Data"), dataAnulacao);
             t.definir(r, QStringLiteral("AERAB_NumSequencial"), numero);
-            t.definir(r, QStringLiteral("AERAB_Valor"), m.Ret(QStringLiteral("V"), valor, 2));
+            t.definir(r, QStringLiteral("AERAB_Valor"), m.Ret(V, valor, 2));
             t.definir(r, QStringLiteral("AERAB_Motivo"),
-                      m.Ret(S, g.texto(l, QStringLiteral("AERAB_Motivo")), 120));
+                      m.Ret(S, l.coluna(QStringLiteral("AERAB_Motivo")), 120));
             for (const char *credora :
                  {"BCO_CodigoCredora", "AGN_CodigoCredora", "CCBCO_NumeroCredora", "CCBCO_TipoCredora"})
                 t.definir(r, QLatin1String(credora), QString());
-            definirFonte(t, r, fonteDe(g, l, m));
-        }
-        m.Incrementar();
-    }
-    m.Fecha_arq(t.quantidade(), t);
+            definirFonte(t, r, fonteDe(l.consulta(), l.consulta().atual(), m));
+        });
 }
 
 void ANULACAO_ESTORNO_REC_ARREC_OTR(ContextoGeracao &c)
 {
     MotorGeracao &m = c.motor();
-    c.ArqXML = QStringLiteral("ANULACAO_ESTORNO_REC_ARREC_OTR.XML");
-    c.VarChavePrimaria.clear();
-    if (!m.CRIAR_ARQ())
-        return;
-    TabelaMemoria &t = m.dados().recriar(LAYOUT_ANULACAO_OUTROS);
-    m.ArqAplic(QStringLiteral("ESPECIFICACAO_RECEITA"), m.dados().CdsVer);
-
-    const FragmentoSQL consulta = consultaAnulacaoOutros(c);
-    m.SQL(consulta.texto, true, consulta.parametros);
-    VerificaReceitaAnulacaoDesconto(c, QStringLiteral("CAIXA"));
-    TabelaMemoria &g = m.CdsGeral();
-    RegistrosPorChave registros(t, PoliticaChave::Nenhuma, QStringLiteral("AERAO_Valor"));
-    const QString D = QStringLiteral("D");
-    while (!g.fim()) {
-        const int l = g.atual();
-        const QString nivel = g.texto(l, QStringLiteral("CODRE"));
-        // As in the cash collection file, the court has no annulment of this heading either.
-        if (nivel == RECEITA_EXCLUIDA) {
-            m.Incrementar();
-            continue;
-        }
-        const QString codigo = ProcuraReceitaManual(c, nivel);
-        const QString valor = g.texto(l, QStringLiteral("RCARB_VALBANCO"));
-        const int r = registros.acrescentar({}, valorDe(valor), m);
-        t.definir(r, QStringLiteral("ESPRC_Codigo"), codigo);
-        t.definir(r, QStringLiteral("RCARO_Data"), m.Ret(D, g.texto(l, QStringLiteral("RCARB_DATA")), 0));
-        t.definir(r, QStringLiteral("RCARO_Tipo"), 1);
-        t.definir(r, QStringLiteral("AERAO_Tipo"), QStringLiteral("1"));
-        t.definir(r, QStringLiteral("AERAO_Data"), m.Ret(D, g.texto(l, QStringLiteral("AERAO_DATA")), 0));
-        definirFonte(t, r, fonteDe(g, l, m));
-        t.definir(r, QStringLiteral("AERAO_Valor"), m.Ret(QStringLiteral("V"), valor, 2));
-        t.definir(r, QStringLiteral("AERAO_Motivo"), QStringLiteral("ANULAÇÃO DE RECEITA NO CAIXA "));
-        m.Incrementar();
-    }
-    m.Fecha_arq(t.quantidade(), t);
+    RegistrosPorChave registros(m.dados().tabela(LAYOUT_ANULACAO_OUTROS), PoliticaChave::Nenhuma,
+                                QStringLiteral("AERAO_Valor"));
+    const auto consulta = [&] {
+        m.ArqAplic(QStringLiteral("ESPECIFICACAO_RECEITA"), m.dados().CdsVer);
+        VerificaReceitaAnulacaoDesconto(c, QStringLiteral("CAIXA"));
+        return consultaAnulacaoOutros(c);
+    };
+    m.gerarArquivo(
+        {QStringLiteral("ANULACAO_ESTORNO_REC_ARREC_OTR.XML"), LAYOUT_ANULACAO_OUTROS}, consulta,
+        [&](LinhaArquivo &l) {
+            const QString nivel = l.coluna(QStringLiteral("CODRE"));
+            // As in the cash collection file, the court has no annulment of this heading either.
+            if (nivel == RECEITA_EXCLUIDA)
+                return;
+            const QString codigo = ProcuraReceitaManual(c, nivel);
+            const QString valor = l.coluna(QStringLiteral("RCARB_VALBANCO"));
+            const int r = registros.acrescentar({}, valorDe(valor), m);
+            TabelaMemoria &t = l.registros();
+            t.definir(r, QStringLiteral("ESPRC_Codigo"), codigo);
+            t.definir(r, QStringLiteral("RCARO_Data"), m.Ret(D, l.coluna(QStringLiteral("RCARB_DATA")), 0));
+            t.definir(r, QStringLiteral("RCARO_Tipo"), 1);
+            t.definir(r, QStringLiteral("AERAO_Tipo"), QStringLiteral("1"));
+            t.definir(r, QStringLiteral("AERAO_Data"), m.Ret(D, l.coluna(QStringLiteral("AERAO_DATA")), 0));
+            definirFonte(t, r, fonteDe(l.consulta(), l.consulta().atual(), m));
+            t.definir(r, QStringLiteral("AERAO_Valor"), m.Ret(V, valor, 2));
+            t.definir(r, QStringLiteral("AERAO_Motivo"), QStringLiteral("ANULAÇÃO DE RECEITA NO CAIXA "));
+        });
 }
 
 void registrarGeradoresAnulacaoReceitaArrecadada(TDMAplic2017 &dados, RegistroGeradores &registro)

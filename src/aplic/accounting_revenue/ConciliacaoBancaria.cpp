@@ -30,129 +30,125 @@ const Selecao SELECOES[4] = {
     {"A.GRUPO IN (0,5)", "COALESCE(A.SALDO,0)", false, true},
 };
 
-const QString COLUNAS_OCORRENCIA = QStringLiteral(
-    "  CASE A.GRUPO     WHEN '0' THEN '1'     WHEN '1' THEN '2'     WHEN '2' THEN '4'     WHEN '3' THEN '5' "
-    "    WHEN '4' THEN '3'     WHEN '5' THEN '6'   END AS CNBCO_TIPOOCORRENCIA,   CASE     WHEN A.GRUPO IN "
-    "('1','2','3','4') THEN '1'     ELSE ''   END AS CNBCO_TIPODOCUMENTO,   CASE     WHEN A.GRUPO IN "
-    "('1','2','3','4') THEN COALESCE(A.CHEQN,'0')     ELSE ''   END AS CNBCO_NUMERODOCUMENTO, ");
+const QString COLUNAS_OCORRENCIA =
+    QStringLiteral("CASE A.GRUPO WHEN '0' THEN '1' WHEN '1' THEN '2' WHEN '2' THEN '4' WHEN '3' THEN '5' "
+                   "WHEN '4' THEN '3' WHEN '5' THEN '6' END AS CNBCO_TIPOOCORRENCIA, "
+                   "CASE WHEN A.GRUPO IN ('1','2','3','4') THEN '1' ELSE '' END AS CNBCO_TIPODOCUMENTO, "
+                   "CASE WHEN A.GRUPO IN ('1','2','3','4') THEN COALESCE(A.CHEQN,'0') ELSE '' END AS "
+                   "CNBCO_NUMERODOCUMENTO, ");
 
 } // namespace
 
 void CONCILIACAO_BANCARIA(ContextoGeracao &c)
 {
     MotorGeracao &m = c.motor();
-    c.ArqXML = QStringLiteral("CONCILIACAO_BANCARIA.XML");
-    c.VarChavePrimaria.clear();
-    if (!m.CRIAR_ARQ())
-        return;
-    TabelaMemoria &t = m.dados().recriar(QStringLiteral("Conciliacao_Bancaria"));
-
     const bool inicial = c.tipoCarga() == CargaInicial;
     const int ano = c.Ano.trimmed().toInt();
-    // Dia is the month's last day in the monthly load.
-    const QDate referencia = inicial ? QDate(ano, 1, 1) : CodigosContabilReceita::ultimoDiaMes(c);
-    // A balance row of an earlier year is dated 31 January of the year before in the monthly load, and 1
-    // January of the exercise in the initial load.
-    const QDate dataSaldoAnterior = inicial ? QDate(ano, 1, 1) : QDate(ano - 1, 1, 31);
-    // The monthly load keeps an account still open in the load's month; the initial load only the accounts
-    // never closed.
-    FragmentoSQL aberta =
-        inicial ? FragmentoSQL{QStringLiteral("  and (b.data_encerra is null) "), {}}
-                : FragmentoSQL{QStringLiteral("  and ((b.data_encerra is null) or (") +
-                                   anoMesSQL(QStringLiteral("b.data_encerra")) + QStringLiteral(" >= ?)) "),
+    const auto consulta = [&] {
+        // Dia is the month's last day in the monthly load.
+        const QDate referencia = inicial ? QDate(ano, 1, 1) : CodigosContabilReceita::ultimoDiaMes(c);
+        // A balance row of an earlier year is dated 31 January of the year before in the monthly load, and 1
+        // January of the exercise in the initial load.
+        const QDate dataSaldoAnterior = inicial ? QDate(ano, 1, 1) : QDate(ano - 1, 1, 31);
+        // The monthly load keeps an account still open in the load's month; the initial load only the
+        // accounts never closed.
+        const FragmentoSQL aberta =
+            inicial
+                ? FragmentoSQL{QStringLiteral(" AND (B.DATA_ENCERRA IS NULL) ")}
+                : FragmentoSQL{QStringLiteral(" AND ((B.DATA_ENCERRA IS NULL) OR (") +
+                                   anoMesSQL(QStringLiteral("B.DATA_ENCERRA")) + QStringLiteral(" >= ?)) "),
                                {anoMes(c)}};
+        FragmentoSQL sql;
+        for (const Selecao &s : SELECOES) {
+            if (!sql.texto.isEmpty())
+                sql += QStringLiteral(" UNION ALL ");
+            sql += FragmentoSQL{QStringLiteral("SELECT B.EMPRESA, ")};
+            if (s.saldo)
+                sql += FragmentoSQL{
+                    QStringLiteral("CAST(CASE WHEN EXTRACT(YEAR FROM A.DTLAN) = (SELECT CADCLI.MEXER "
+                                   "FROM CADCLI) THEN A.DTLAN ELSE ? END AS DATE) AS CNBCO_DATA, "),
+                    {dataSaldoAnterior}};
+            else
+                sql += QStringLiteral("CAST(A.DTLAN AS DATE) AS CNBCO_DATA, ");
+            sql +=
+                FragmentoSQL{COLUNAS_OCORRENCIA + QStringLiteral("CAST(") + QLatin1String(s.valor) +
+                                 QStringLiteral(" AS NUMERIC(18,2)) AS CNBCO_VALOR, B.BANCO AS BCO_CODIGO, "
+                                                "B.AGENCIA AS AGN_CODIGO, B.CONTAC AS CCBCO_NUMERO, ") +
+                                 tipoContaSQL(QStringLiteral("B"), QStringLiteral("CCBCO_Tipo")) +
+                                 QStringLiteral("A.NOME AS CNBCO_DESCRICAO "
+                                                "FROM CONCILIA(?) A "
+                                                "INNER JOIN DESCON B ON B.CONTA = A.CONTA "
+                                                "WHERE ") +
+                                 contaNaoCaixa(QStringLiteral("B")),
+                             {referencia.toString(QStringLiteral("dd.MM.yyyy"))}} +
+                aberta +
+                FragmentoSQL{
+                    QStringLiteral(" AND B.DTLAN <= ? AND ") + QLatin1String(s.grupos) +
+                        (s.comMovimento
+                             ? QStringLiteral(" AND (COALESCE(A.DEBIT,0) <> 0 OR COALESCE(A.CREDI,0) <> 0) ")
+                             : QStringLiteral(" ")),
+                    {referencia}} +
+                c.daEntidade(QStringLiteral("B.EMPRESA"));
+        }
+        return sql + QStringLiteral(" ORDER BY 9,3,2");
+    };
 
-    FragmentoSQL consulta;
-    for (const Selecao &s : SELECOES) {
-        if (!consulta.texto.isEmpty())
-            consulta.texto += QStringLiteral(" UNION ALL ");
-        consulta.texto +=
-            QStringLiteral("SELECT   B.EMPRESA, ") +
-            (s.saldo ? QStringLiteral(
-                           "  CAST(CASE WHEN EXTRACT(YEAR FROM A.DTLAN) = (SELECT CADCLI.MEXER FROM CADCLI) "
-                           "THEN A.DTLAN ELSE ? END AS DATE) AS CNBCO_DATA, ")
-                     : QStringLiteral("  CAST(A.DTLAN AS DATE) AS CNBCO_DATA, ")) +
-            COLUNAS_OCORRENCIA + QStringLiteral("  CAST(") + QLatin1String(s.valor) +
-            QStringLiteral(
-                " AS NUMERIC(18,2)) AS CNBCO_VALOR,   B.BANCO AS BCO_CODIGO,   B.AGENCIA AS AGN_CODIGO,   "
-                "B.CONTAC AS CCBCO_NUMERO, ") +
-            tipoContaSQL(QStringLiteral("B"), QStringLiteral("CCBCO_Tipo")) +
-            QStringLiteral(
-                "  A.NOME AS CNBCO_DESCRICAO FROM   CONCILIA(?) A   INNER JOIN DESCON B ON B.CONTA = A.CONTA "
-                "WHERE ") +
-            contaNaoCaixa(QStringLiteral("B")) + aberta.texto + QStringLiteral("  and B.DTLAN <= ?   and ") +
-            QLatin1String(s.grupos) +
-            (s.comMovimento ? QStringLiteral(" and (coalesce(A.DEBIT,0) <> 0 or coalesce(A.CREDI,0) <> 0 ) ")
-                            : QStringLiteral(" "));
-        if (s.saldo)
-            consulta.parametros << dataSaldoAnterior;
-        consulta.parametros << referencia.toString(QStringLiteral("dd.MM.yyyy"));
-        consulta.parametros += aberta.parametros;
-        consulta.parametros << referencia;
-    }
-    consulta.texto += QStringLiteral("ORDER BY 9,3,2");
-    m.SQL(consulta.texto, true, consulta.parametros);
-
-    TabelaMemoria &g = m.CdsGeral();
     const bool codificado = m.politica().textosCodificados;
     const QString assunto = QStringLiteral("Conciliação Bancária");
     const QString mesAno = QLatin1Char('/') + c.Mes + QLatin1Char('/') + c.Ano;
-    while (!g.fim()) {
-        const int l = g.atual();
-        const int linha = m.registroAtual();
-        const QString tipo = g.texto(l, QStringLiteral("CNBCO_TIPOOCORRENCIA")).trimmed();
-        // The union gives the one-letter document type as CHAR(1): "empty" comes back as a blank.
-        const QString tipoDocumento = g.texto(l, QStringLiteral("CNBCO_TIPODOCUMENTO")).trimmed();
-        const QString numeroDocumento = g.texto(l, QStringLiteral("CNBCO_NUMERODOCUMENTO"));
-        const QString numero = g.texto(l, QStringLiteral("CCBCO_NUMERO"));
-        const QDate data = g.data(l, QStringLiteral("CNBCO_DATA"));
-        const QString dataItem = m.Ret(QStringLiteral("D"), g.texto(l, QStringLiteral("CNBCO_DATA")), 10);
-        if (QStringList{"2", "3", "4", "5"}.contains(tipo)) {
-            const QString onde = QStringLiteral("referente a Conciliação Bancária de data \"") + dataItem +
-                                 QStringLiteral("\" e Conta \"") + numero +
-                                 QStringLiteral("\" não foi Informado");
-            const QString resolver = QStringLiteral("Contas > Conta Corrente > 4 - Conciliação Bancária");
-            if (tipoDocumento.isEmpty())
-                m.Log(QStringLiteral("O Tipo do Documento ") + onde + QLatin1Char('.'), resolver, linha,
-                      m.codigo(1, assunto, 4));
-            if (numeroDocumento.isEmpty())
-                m.Log((codificado ? QStringLiteral("O Número do Documento ")
-                                  : QStringLiteral("O Numero do Documento ")) +
-                          onde + QStringLiteral(" e é Necessário para Tipos de Ocorrências 2,3,4,5."),
-                      resolver, linha, m.codigo(2, assunto, 4));
-        }
-        QString dataOcorrencia;
-        if (tipo == QLatin1String("1") || tipo == QLatin1String("6"))
-            dataOcorrencia = inicial ? QStringLiteral("01/01/") + c.Ano : PegaDia(c.Mes, c.Ano) + mesAno;
-        else if (inicial)
-            dataOcorrencia = dataItem;
-        else if (data.year() < ano || data.month() != c.Mes.trimmed().toInt())
-            dataOcorrencia = QStringLiteral("01") + mesAno;
-        else
-            dataOcorrencia = dataItem;
+    m.gerarArquivo(
+        {QStringLiteral("CONCILIACAO_BANCARIA.XML"), QStringLiteral("Conciliacao_Bancaria")}, consulta,
+        [&](LinhaArquivo &l) {
+            const int linha = l.registro();
+            const QString tipo = l.coluna(QStringLiteral("CNBCO_TIPOOCORRENCIA")).trimmed();
+            // The union gives the one-letter document type as CHAR(1): "empty" comes back as a blank.
+            const QString tipoDocumento = l.coluna(QStringLiteral("CNBCO_TIPODOCUMENTO")).trimmed();
+            const QString numeroDocumento = l.coluna(QStringLiteral("CNBCO_NUMERODOCUMENTO"));
+            const QString numero = l.coluna(QStringLiteral("CCBCO_NUMERO"));
+            const QDate data = l.consulta().data(l.consulta().atual(), QStringLiteral("CNBCO_DATA"));
+            const QString dataItem = m.Ret(QStringLiteral("D"), l.coluna(QStringLiteral("CNBCO_DATA")), 10);
+            if (QStringList{"2", "3", "4", "5"}.contains(tipo)) {
+                const QString onde = QStringLiteral("referente a Conciliação Bancária de data \"") +
+                                     dataItem + QStringLiteral("\" e Conta \"") + numero +
+                                     QStringLiteral("\" não foi Informado");
+                const QString resolver = QStringLiteral("Contas > Conta Corrente > 4 - Conciliação Bancária");
+                if (tipoDocumento.isEmpty())
+                    m.Log(QStringLiteral("O Tipo do Documento ") + onde + QLatin1Char('.'), resolver, linha,
+                          m.codigo(1, assunto, 4));
+                if (numeroDocumento.isEmpty())
+                    m.Log((codificado ? QStringLiteral("O Número do Documento ")
+                                      : QStringLiteral("O Numero do Documento ")) +
+                              onde + QStringLiteral(" e é Necessário para Tipos de Ocorrências 2,3,4,5."),
+                          resolver, linha, m.codigo(2, assunto, 4));
+            }
+            QString dataOcorrencia;
+            if (tipo == QLatin1String("1") || tipo == QLatin1String("6"))
+                dataOcorrencia = inicial ? QStringLiteral("01/01/") + c.Ano : PegaDia(c.Mes, c.Ano) + mesAno;
+            else if (inicial)
+                dataOcorrencia = dataItem;
+            else if (data.year() < ano || data.month() != c.Mes.trimmed().toInt())
+                dataOcorrencia = QStringLiteral("01") + mesAno;
+            else
+                dataOcorrencia = dataItem;
 
-        const CodigosReceita::ContaBancaria conta = CodigosReceita::contaBancaria(
-            g.texto(l, QStringLiteral("BCO_CODIGO")), g.texto(l, QStringLiteral("AGN_CODIGO")), numero, c, m);
-        const int r = t.acrescentar();
-        t.definir(r, QStringLiteral("CNBCO_Data"), dataOcorrencia);
-        t.definir(r, QStringLiteral("CNBCO_Sequencial"),
-                  (QString::number(linha) + STRZERO(c.Mes.trimmed(), 4)).toLongLong());
-        t.definir(r, QStringLiteral("CNBCO_TipoOcorrencia"),
-                  m.Ret(S, g.texto(l, QStringLiteral("CNBCO_TIPOOCORRENCIA")), 1));
-        t.definir(r, QStringLiteral("CNBCO_TipoDocumento"), m.Ret(S, tipoDocumento, 1));
-        t.definir(r, QStringLiteral("CNBCO_NumeroDocumento"), m.Ret(S, numeroDocumento, 20));
-        t.definir(r, QStringLiteral("CNBCO_Valor"),
-                  m.Ret(QStringLiteral("V"), g.texto(l, QStringLiteral("CNBCO_VALOR")), 2));
-        t.definir(r, QStringLiteral("CNBCO_Descricao"),
-                  m.Ret(S, g.texto(l, QStringLiteral("CNBCO_DESCRICAO")), 50));
-        t.definir(r, QStringLiteral("BCO_Codigo"), conta.banco);
-        t.definir(r, QStringLiteral("AGN_Codigo"), conta.agencia);
-        t.definir(r, QStringLiteral("CCBCO_Numero"), conta.conta);
-        t.definir(r, QStringLiteral("CCBCO_Tipo"),
-                  m.Ret(S, MotorGeracao::AchaTipoContaContabil(g.texto(l, QStringLiteral("CCBCO_TIPO"))), 1));
-        m.Incrementar();
-    }
-    m.Fecha_arq(t.quantidade(), t);
+            const CodigosReceita::ContaBancaria conta = CodigosReceita::contaBancaria(
+                l.coluna(QStringLiteral("BCO_CODIGO")), l.coluna(QStringLiteral("AGN_CODIGO")), numero, c, m);
+            l.acrescentar();
+            l.definir(QStringLiteral("CNBCO_Data"), dataOcorrencia);
+            l.definir(QStringLiteral("CNBCO_Sequencial"),
+                      (QString::number(linha) + STRZERO(c.Mes.trimmed(), 4)).toLongLong());
+            l.texto(QStringLiteral("CNBCO_TipoOcorrencia"), l.coluna(QStringLiteral("CNBCO_TIPOOCORRENCIA")),
+                    1);
+            l.texto(QStringLiteral("CNBCO_TipoDocumento"), tipoDocumento, 1);
+            l.texto(QStringLiteral("CNBCO_NumeroDocumento"), numeroDocumento, 20);
+            l.valor(QStringLiteral("CNBCO_Valor"), l.coluna(QStringLiteral("CNBCO_VALOR")));
+            l.texto(QStringLiteral("CNBCO_Descricao"), l.coluna(QStringLiteral("CNBCO_DESCRICAO")), 50);
+            l.definir(QStringLiteral("BCO_Codigo"), conta.banco);
+            l.definir(QStringLiteral("AGN_Codigo"), conta.agencia);
+            l.definir(QStringLiteral("CCBCO_Numero"), conta.conta);
+            l.texto(QStringLiteral("CCBCO_Tipo"),
+                    MotorGeracao::AchaTipoContaContabil(l.coluna(QStringLiteral("CCBCO_TIPO"))), 1);
+        });
 }
 
 void NOTA_EXPLICATIVA(ContextoGeracao &c)

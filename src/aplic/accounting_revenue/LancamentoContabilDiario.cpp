@@ -244,6 +244,7 @@ FragmentoSQL consultaDiario(const ContextoGeracao &c, const EscopoDiario &escopo
 
 } // namespace
 
+// Keeps the file loop's steps by hand: the query is read and the file written in parts, after the repairs.
 void LANCAMENTO_CONTABIL_DIARIO_TCE(ContextoGeracao &c)
 {
     MotorGeracao &m = c.motor();

@@ -96,6 +96,7 @@ FragmentoSQL consulta(Bloco bloco, const ContextoGeracao &c)
 
 } // namespace
 
+// Keeps the file loop's steps by hand: three queries, one per block, feed the one file.
 void LRF_META_ARRECADACAO(ContextoGeracao &c)
 {
     MotorGeracao &m = c.motor();

@@ -84,14 +84,10 @@ FragmentoSQL somasComNiveis(const FragmentoSQL &linhas)
          {QStringLiteral("GROUP BY 1,2,3,4,5) S   INNER JOIN CONPLA_TCE b ON b.BALCO = S.BALCO"), {}}});
 }
 
-// The entity in the query itself when the run has one, so that only its lines are read; the engine's
-// entity filter, which keeps the same rows, then has nothing left to drop.
+// The run's entity's lines only (every entity's when it has none).
 FragmentoSQL linhasDaEntidade(const ContextoGeracao &c)
 {
-    const qlonglong entidade = c.entidadeNumerica();
-    if (entidade == 0)
-        return {};
-    return {QStringLiteral("  AND A.UG = ? "), {entidade}};
+    return c.daEntidade(QStringLiteral("A.UG"));
 }
 
 // Planning and initial load: the opening lines, each counted once per level, as opening movement.
@@ -256,6 +252,7 @@ QString contaFormatada(const QString &cc)
 
 } // namespace
 
+// Keeps the file loop's steps by hand: the query's rows are summed by level (trocarLinhas) before the walk.
 void MOVIMENTO_CONTA_CONTABIL_TCEMT_NOVO(ContextoGeracao &c)
 {
     MotorGeracao &m = c.motor();
@@ -290,7 +287,7 @@ void MOVIMENTO_CONTA_CONTABIL_TCEMT_NOVO(ContextoGeracao &c)
 
     const FragmentoSQL consulta =
         abertura ? somasAbertura(c) : somasMes(c, dataUnica.isEmpty(), politica.diarioExcluiEvento91403);
-    m.SQL(consulta.texto, true, consulta.parametros);
+    m.SQL(consulta.texto, false, consulta.parametros);
     m.trocarLinhas(somarNiveis(m.CdsGeral()));
 
     TabelaMemoria &g = m.CdsGeral();

@@ -196,6 +196,7 @@ void processar(MotorGeracao &m, ContextoGeracao &c, const Consulta &q, Registros
 
 } // namespace
 
+// Keeps the file loop's steps by hand: one or two queries feed the file, the first checked for rows first.
 void PREVISAO_RECEITA_NOVO(ContextoGeracao &c)
 {
     MotorGeracao &m = c.motor();

@@ -66,8 +66,10 @@ FragmentoSQL selecaoBanco(const QString &codigo, const QString &de, const Fragme
           {}}});
 }
 
+// The selects of the bank file that do not bind the entity themselves take the run's entity.
 FragmentoSQL consultaBanco(const ContextoGeracao &c)
 {
+    const FragmentoSQL entidade = c.daEntidade(QStringLiteral("B.EMPRESA"));
     QList<FragmentoSQL> s;
     const QList<NivelSQL> receita = niveisArrecadacao(CODIGO_ARRECADADO);
     for (int i = 0; i < receita.size(); ++i)
@@ -76,7 +78,8 @@ FragmentoSQL consultaBanco(const ContextoGeracao &c)
                                       {SINAL_RECEITA + receita[i].condicao +
                                            (i == 3 ? QStringLiteral(" AND (RT.n3 <> RT.n4) ") : QString()) +
                                            SEM_RENDIMENTO_NEGATIVO,
-                                       {}}}),
+                                       {}},
+                                      entidade}),
                               c));
     const QList<NivelSQL> linha = niveisArrecadacao(QStringLiteral(" RD.COD_TCE "));
     const QList<NivelSQL> cabecalho = niveisArrecadacao(QStringLiteral(" RT.CODRE_Origem "));
@@ -88,20 +91,21 @@ FragmentoSQL consultaBanco(const ContextoGeracao &c)
                               {QStringLiteral("  B.EMPRESA = ?   AND A.VAREC < 0 ") + linha[i].condicao,
                                {c.entidadeNumerica()}},
                               c));
-        s.append(
-            selecaoBanco(cabecalho[i].codigo, DE_RECEITA,
-                         {QStringLiteral("  ((RT.CODRE NOT LIKE '9999%') and (RT.CODRE NOT LIKE '95%') and "
-                                         "(RT.CODRE LIKE '9%')) ") +
-                              cabecalho[i].condicao,
-                          {}},
-                         c));
+        s.append(selecaoBanco(
+            cabecalho[i].codigo, DE_RECEITA,
+            FragmentoSQL{QStringLiteral("  ((RT.CODRE NOT LIKE '9999%') and (RT.CODRE NOT LIKE '95%') "
+                                        "and (RT.CODRE LIKE '9%')) ") +
+                         cabecalho[i].condicao} +
+                entidade,
+            c));
         if (i < rendimento.size())
             s.append(
                 selecaoBanco(rendimento[i], DE_RECEITA,
                              juntar({receitaOrcamentaria(c),
                                      {QStringLiteral("  AND ( (B.CODRE LIKE '1328%') AND (CAST(A.VAREC AS "
                                                      "NUMERIC(14,2)) < 0) )  "),
-                                      {}}}),
+                                      {}},
+                                     entidade}),
                              c));
     }
     return unir(s, QStringLiteral(" UNION ALL "), QStringLiteral(" ORDER BY 1,7,3,4,5,6,2"));
@@ -126,6 +130,7 @@ FragmentoSQL consultaOutros(const ContextoGeracao &c)
                   CodigosBancarios::contaCaixa(QStringLiteral("C")) + SINAL_RECEITA,
               {}},
              mesDoLancamento(c),
+             c.daEntidade(QStringLiteral("B.EMPRESA")),
              {niveis[i].condicao + QStringLiteral("GROUP BY 1,2,3,4,5,6,7,8,9 "), {}}}));
     return unir(s, QStringLiteral(" UNION ALL "), QStringLiteral(" ORDER BY 1,4,3,2"));
 }
@@ -135,51 +140,46 @@ FragmentoSQL consultaOutros(const ContextoGeracao &c)
 void RECEITA_ARRECADADA_BCO(ContextoGeracao &c)
 {
     MotorGeracao &m = c.motor();
-    c.ArqXML = QStringLiteral("RECEITA_ARRECADADA_BCO.XML");
-    c.VarChavePrimaria.clear();
-    if (!m.CRIAR_ARQ())
-        return;
-    TabelaMemoria &t = m.dados().recriar(LAYOUT_BANCO);
-    FazAnaliseDeducao(c);
-    m.ArqAplic(QStringLiteral("ESPECIFICACAO_RECEITA"), m.dados().CdsVer);
-
-    const FragmentoSQL consulta = consultaBanco(c);
-    m.SQL(consulta.texto, true, consulta.parametros);
-    TabelaMemoria &g = m.CdsGeral();
-    RegistrosPorChave registros(t, PoliticaChave::SomaValor, QStringLiteral("RCARB_ValBanco"));
-    const QString S = QStringLiteral("S");
+    RegistrosPorChave registros(m.dados().tabela(LAYOUT_BANCO), PoliticaChave::SomaValor,
+                                QStringLiteral("RCARB_ValBanco"));
     const QString prefixo = m.politica().textosCodificados ? QString() : QStringLiteral("ADVERTÊNCIA: ");
-    while (!g.fim()) {
-        const int l = g.atual();
-        const QString nivel = g.texto(l, QStringLiteral("ESPRC_Codigo"));
-        if (nivel == RECEITA_EXCLUIDA) {
-            m.Incrementar();
-            continue;
-        }
-        const QString codigo = ProcuraReceitaManual(c, nivel);
-        const QString tipoConta =
-            MotorGeracao::AchaTipoContaContabil(g.texto(l, QStringLiteral("CCBCO_TIPO")));
-        const Decimal valor = valorDe(g.texto(l, QStringLiteral("RCARB_VALBANCO")));
-        if (!codigo.startsWith(QLatin1Char('9')) && valor.ehNegativo()) {
-            c.Advertencia = true;
-            m.Log(
-                prefixo + QStringLiteral("Cód. Receita \"") + codigo + QStringLiteral("\" - Valor: \"") +
-                    valorExibido(valor, 2) + QStringLiteral("\" com valor Negativo."),
-                QStringLiteral("Este valor sera incluido como positivo e feito uma devolução em outro xml."),
-                m.registroAtual(), m.codigo(1, QStringLiteral("Cód. Receita")));
-        }
-        const QString data = m.Ret(QStringLiteral("D"), g.texto(l, QStringLiteral("RCARB_DATA")), 0);
-        const ContaBancaria conta =
-            contaBancaria(g.texto(l, QStringLiteral("BCO_CODIGO")), g.texto(l, QStringLiteral("AGN_CODIGO")),
-                          g.texto(l, QStringLiteral("CCBCO_NUMERO")), c, m);
-        const Fonte f = fonteDe(g, l, m);
-        const QString tipo = m.Ret(S, tipoConta, 1);
-        const Decimal semSinal = valor.ehNegativo() ? -valor : valor;
+    const auto consulta = [&] {
+        FazAnaliseDeducao(c);
+        m.ArqAplic(QStringLiteral("ESPECIFICACAO_RECEITA"), m.dados().CdsVer);
+        return consultaBanco(c);
+    };
+    m.gerarArquivo(
+        {QStringLiteral("RECEITA_ARRECADADA_BCO.XML"), LAYOUT_BANCO}, consulta, [&](LinhaArquivo &l) {
+            const QString nivel = l.coluna(QStringLiteral("ESPRC_Codigo"));
+            if (nivel == RECEITA_EXCLUIDA)
+                return;
+            const QString codigo = ProcuraReceitaManual(c, nivel);
+            const QString tipoConta =
+                MotorGeracao::AchaTipoContaContabil(l.coluna(QStringLiteral("CCBCO_TIPO")));
+            const Decimal valor = valorDe(l.coluna(QStringLiteral("RCARB_VALBANCO")));
+            if (!codigo.startsWith(QLatin1Char('9')) && valor.ehNegativo()) {
+                c.Advertencia = true;
+                m.Log(prefixo + QStringLiteral("Cód. Receita \"") + codigo +
+                          QStringLiteral("\" - Valor: \"") + valorExibido(valor, 2) +
+                          QStringLiteral("\" com valor Negativo."),
+                      QStringLiteral(
+                          "Este valor sera incluido como positivo e feito uma devolução em outro xml."),
+                      l.registro(), m.codigo(1, QStringLiteral("Cód. Receita")));
+            }
+            const QString data = m.Ret(QStringLiteral("D"), l.coluna(QStringLiteral("RCARB_DATA")), 0);
+            const ContaBancaria conta =
+                contaBancaria(l.coluna(QStringLiteral("BCO_CODIGO")), l.coluna(QStringLiteral("AGN_CODIGO")),
+                              l.coluna(QStringLiteral("CCBCO_NUMERO")), c, m);
+            const Fonte f = fonteDe(l.consulta(), l.consulta().atual(), m);
+            const QString tipo = m.Ret(QStringLiteral("S"), tipoConta, 1);
+            const Decimal semSinal = valor.ehNegativo() ? -valor : valor;
 
-        const int r = registros.acrescentar({codigo, data, conta.banco, conta.agencia, conta.conta, tipo,
-                                             f.iduso, f.grupo, f.especificacao, f.destinacao},
-                                            semSinal, m);
-        if (r >= 0) {
+            const int r = registros.acrescentar({codigo, data, conta.banco, conta.agencia, conta.conta, tipo,
+                                                 f.iduso, f.grupo, f.especificacao, f.destinacao},
+                                                semSinal, m);
+            if (r < 0)
+                return;
+            TabelaMemoria &t = l.registros();
             t.definir(r, QStringLiteral("ESPRC_Codigo"), codigo);
             t.definir(r, QStringLiteral("RCARB_Data"), data);
             t.definir(r, QStringLiteral("BCO_Codigo"), conta.banco);
@@ -190,46 +190,38 @@ void RECEITA_ARRECADADA_BCO(ContextoGeracao &c)
                       m.Ret(QStringLiteral("V"), semSinal.paraTextoCurto(), 2));
             definirFonte(t, r, f);
             t.definir(r, QStringLiteral("DESTREC_OUTRO"),
-                      m.Ret(S, g.texto(l, QStringLiteral("DESTREC_OUTRO")).left(60), 60));
-        }
-        m.Incrementar();
-    }
-    m.Fecha_arq(t.quantidade(), t);
+                      m.Ret(QStringLiteral("S"), l.coluna(QStringLiteral("DESTREC_OUTRO")).left(60), 60));
+        });
 }
 
 void RECEITA_ARRECADADA_OUTROS(ContextoGeracao &c)
 {
     MotorGeracao &m = c.motor();
-    c.ArqXML = QStringLiteral("RECEITA_ARRECADADA_OUTROS.XML");
-    c.VarChavePrimaria.clear();
-    if (!m.CRIAR_ARQ())
-        return;
-    m.ArqAplic(QStringLiteral("ESPECIFICACAO_RECEITA"), m.dados().CdsVer);
-    TabelaMemoria &t = m.dados().recriar(LAYOUT_OUTROS);
+    RegistrosPorChave registros(m.dados().tabela(LAYOUT_OUTROS), PoliticaChave::SomaValor,
+                                QStringLiteral("RCARO_Valor"));
+    const auto consulta = [&] {
+        m.ArqAplic(QStringLiteral("ESPECIFICACAO_RECEITA"), m.dados().CdsVer);
+        return consultaOutros(c);
+    };
+    m.gerarArquivo(
+        {QStringLiteral("RECEITA_ARRECADADA_OUTROS.XML"), LAYOUT_OUTROS}, consulta, [&](LinhaArquivo &l) {
+            const QString nivel = l.coluna(QStringLiteral("CODRE"));
+            if (nivel == RECEITA_EXCLUIDA)
+                return;
+            const QString codigo = ProcuraReceitaManual(c, nivel);
+            const QString data = m.Ret(QStringLiteral("D"), l.coluna(QStringLiteral("RCARB_DATA")), 0);
+            const Fonte f = fonteDe(l.consulta(), l.consulta().atual(), m);
+            // A deduction (court code "9...") is written without its minus sign, a revenue as it is.
+            Decimal valor = valorDe(l.coluna(QStringLiteral("RCARB_VALBANCO")));
+            if (codigo.startsWith(QLatin1Char('9')) && valor.ehNegativo())
+                valor = -valor;
 
-    const FragmentoSQL consulta = consultaOutros(c);
-    m.SQL(consulta.texto, true, consulta.parametros);
-    TabelaMemoria &g = m.CdsGeral();
-    RegistrosPorChave registros(t, PoliticaChave::SomaValor, QStringLiteral("RCARO_Valor"));
-    const QString S = QStringLiteral("S");
-    while (!g.fim()) {
-        const int l = g.atual();
-        const QString nivel = g.texto(l, QStringLiteral("CODRE"));
-        if (nivel == RECEITA_EXCLUIDA) {
-            m.Incrementar();
-            continue;
-        }
-        const QString codigo = ProcuraReceitaManual(c, nivel);
-        const QString data = m.Ret(QStringLiteral("D"), g.texto(l, QStringLiteral("RCARB_DATA")), 0);
-        const Fonte f = fonteDe(g, l, m);
-        // A deduction (court code "9...") is written without its minus sign, a revenue as it is.
-        Decimal valor = valorDe(g.texto(l, QStringLiteral("RCARB_VALBANCO")));
-        if (codigo.startsWith(QLatin1Char('9')) && valor.ehNegativo())
-            valor = -valor;
-
-        const int r = registros.acrescentar(
-            {codigo, data, QStringLiteral("1"), f.iduso, f.grupo, f.especificacao, f.destinacao}, valor, m);
-        if (r >= 0) {
+            const int r = registros.acrescentar(
+                {codigo, data, QStringLiteral("1"), f.iduso, f.grupo, f.especificacao, f.destinacao}, valor,
+                m);
+            if (r < 0)
+                return;
+            TabelaMemoria &t = l.registros();
             t.definir(r, QStringLiteral("ESPRC_Codigo"), codigo);
             t.definir(r, QStringLiteral("RCARO_Data"), data);
             t.definir(r, QStringLiteral("RCARO_Tipo"), 1);
@@ -237,11 +229,8 @@ void RECEITA_ARRECADADA_OUTROS(ContextoGeracao &c)
                       m.Ret(QStringLiteral("V"), valor.paraTextoCurto(), 2));
             definirFonte(t, r, f);
             t.definir(r, QStringLiteral("DESTREC_Outro"),
-                      m.Ret(S, g.texto(l, QStringLiteral("DESTREC_OUTRO")).left(60), 60));
-        }
-        m.Incrementar();
-    }
-    m.Fecha_arq(t.quantidade(), t);
+                      m.Ret(QStringLiteral("S"), l.coluna(QStringLiteral("DESTREC_OUTRO")).left(60), 60));
+        });
 }
 
 void registrarGeradoresReceitaArrecadada(TDMAplic2017 &dados, RegistroGeradores &registro)

@@ -14,6 +14,7 @@ const QString LAYOUT_SALDO_CONTA = QStringLiteral("SALDO_CONTA_CONTABIL_TCEMT");
 
 } // namespace
 
+// Keeps the file loop's steps by hand: January lists the file without writing it.
 void SALDO_CONTA_CONTABIL_TCEMT(ContextoGeracao &c)
 {
     MotorGeracao &m = c.motor();
@@ -49,11 +50,12 @@ void SALDO_CONTA_CONTABIL_TCEMT(ContextoGeracao &c)
     if (movimentoSomado)
         LIMPA_MOVIMENTO_BALANCETE(m.banco());
 
-    m.SQL(QStringLiteral(
-              "select   ug    as empresa,   balco as ECTCE_Codigo,   sum(debit) as SCC_ValorDebito,   "
-              "sum(credi) as SCC_ValorCredito from   conpla_tce_mes where ug = ?  and mes < ? group "
-              "by 1,2 "),
-          true, {entidade, mes});
+    m.SQL(QStringLiteral("SELECT UG AS EMPRESA, BALCO AS ECTCE_Codigo, "
+                         "SUM(DEBIT) AS SCC_ValorDebito, SUM(CREDI) AS SCC_ValorCredito "
+                         "FROM CONPLA_TCE_MES "
+                         "WHERE UG = ? AND MES < ? "
+                         "GROUP BY 1,2 "),
+          false, {entidade, mes});
     TabelaMemoria &g = m.CdsGeral();
     const int colConta = g.campoObrigatorio(QStringLiteral("ECTCE_Codigo"));
     const int colDebito = g.campoObrigatorio(QStringLiteral("SCC_ValorDebito"));
