@@ -1,12 +1,54 @@
-# One static library per folder: every .cpp/.h directly in the folder belongs to it.
+# One static library per folder: every .cpp/.h directly in the folder belongs to it. A file includes the
+# headers of the libraries its library links, and no others: each library gives only its own folder.
 function(aplic_library name)
   cmake_parse_arguments(A "" "" "LIBS" ${ARGN})
+  _aplic_direcao(${name} ${A_LIBS})
   file(GLOB _src CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   add_library(${name} STATIC ${_src})
   target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${A_LIBS})
   aplic_pch(${name} FALSE ${A_LIBS})
   aplic_unity(${name} FALSE ${_src})
+endfunction()
+
+# The libraries point down (docs/bibliotecas.md). A folder and its ui/ folder are one level (src/manual and
+# src/manual/ui); the levels stand in the order their first library is declared (the add_subdirectory order
+# of CMakeLists.txt, from the bottom up). A library links only libraries declared before it, of its own
+# level or of a level below, and a library outside ui/ links neither a ui/ library nor Qt Widgets.
+# Configuring stops at the first library that breaks this, so a link (and with it an include) back up, or a
+# loop of levels, never builds.
+function(_aplic_direcao name)
+  file(RELATIVE_PATH _pasta ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  string(REGEX REPLACE "/ui$" "" _nivel "${_pasta}")
+  get_property(_niveis GLOBAL PROPERTY APLIC_NIVEIS)
+  list(FIND _niveis "${_nivel}" _meu)
+  if(_meu LESS 0)
+    list(LENGTH _niveis _meu)
+    list(APPEND _niveis "${_nivel}")
+    set_property(GLOBAL PROPERTY APLIC_NIVEIS "${_niveis}")
+  endif()
+  set_property(GLOBAL PROPERTY APLIC_NIVEL_${name} "${_nivel}")
+  foreach(_lib ${ARGN})
+    if(_lib MATCHES "^Qt6::(Widgets|PrintSupport)$" AND NOT _pasta MATCHES "/ui$")
+      message(FATAL_ERROR "${name} (${_pasta}) links ${_lib}: only ui/ libraries link the screens' Qt")
+    endif()
+    if(_lib MATCHES "::")
+      continue()
+    endif()
+    get_property(_outro GLOBAL PROPERTY APLIC_NIVEL_${_lib})
+    if(NOT _outro)
+      message(FATAL_ERROR "${name} (${_pasta}) links ${_lib}, which is not declared before it: a library "
+                          "links only libraries declared earlier in CMakeLists.txt (docs/bibliotecas.md)")
+    endif()
+    list(FIND _niveis "${_outro}" _dele)
+    if(_dele GREATER _meu)
+      message(FATAL_ERROR "${name} (${_pasta}) links ${_lib} (${_outro}), a level above its own: the "
+                          "libraries point down (docs/bibliotecas.md)")
+    endif()
+    if(_lib MATCHES "_ui$" AND NOT _pasta MATCHES "/ui$")
+      message(FATAL_ERROR "${name} (${_pasta}) links the screen library ${_lib}: only ui/ libraries do")
+    endif()
+  endforeach()
 endfunction()
 
 # Unity builds: a library's or a folder test executable's sources are compiled a batch at a time, each
