@@ -1,7 +1,7 @@
 #include "CadastrosResponsaveis.h"
 
-#include "CodigosAplic.h"
 #include "Funcoes.h"
+#include "IdentificacaoResponsavel.h"
 
 using namespace Qt::Literals::StringLiterals;
 

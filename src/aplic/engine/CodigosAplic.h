@@ -1,5 +1,6 @@
 #pragma once
 
+#include "IdentificacaoResponsavel.h"
 #include "LogGeracao.h"
 #include "NumerosAditivos.h"
 
@@ -10,7 +11,8 @@ class MotorGeracao;
 
 // The code rules that many APLIC files share, written once: budget unit and project/activity number
 // under the per-entity options, sources of funds, law and decree references, the names of the PDF
-// documents the court wants beside some records, and CPF/CNPJ identifications.
+// documents the court wants beside some records, and CPF/CNPJ identifications (the rules themselves in
+// IdentificacaoResponsavel.h, which the register of responsible persons shares).
 namespace CodigosAplic
 {
 
@@ -81,45 +83,12 @@ bool existePDF(const ContextoGeracao &ctx, const QString &nome);
 bool avisarPDFAusente(MotorGeracao &motor, const QString &nome, const QString &descricao,
                       const QString &resolver, const CodigoLog &codigo = {});
 
-// ---- CPF and CNPJ --------------------------------------------------------------------------------------
-enum class TipoIdentificacao { Vazia, CPF, CNPJ, Outra };
-// The punctuated identification (MascaraCnpjCpfCei): 14 characters for a CPF, 18 for a CNPJ, 15 for a
-// CEI; the digits alone for any other count; empty when there are no digits.
-QString mascaraIdentificacao(const QString &identificacao);
-// The kind of a punctuated identification by its length (14 CPF, 18 CNPJ).
-TipoIdentificacao tipoIdentificacao(const QString &mascarada);
-// Check digits of a CPF or CNPJ (punctuation ignored).
-bool cpfValido(const QString &cpf);
-bool cnpjValido(const QString &cnpj);
-// The punctuated identification is a CPF or a CNPJ with valid check digits.
-bool identificacaoValida(const QString &mascarada);
-
 // ---- responsible persons -------------------------------------------------------------------------------
-// The raw identifier of a responsible person as the queries build it: "MAT" + registration number for a
-// servant, "CPF" + the punctuated CPF or CNPJ otherwise. Split into its kind (the first three characters)
-// and its code (characters 4 to 43, trimmed).
-struct IdentificadorResponsavel {
-    QString tipo;
-    QString codigo;
-};
-IdentificadorResponsavel partesIdentificador(const QString &identificador);
-// RESP_IdentificResponsavel: the registration number zero-padded to 10 for "MAT", the code re-punctuated
-// as CPF, CNPJ or CEI otherwise; empty when the code is empty or "0".
-QString formatarIdentificador(const QString &identificador);
 // Checks and formats the raw identifier of the query row numbered registro, logging as errors of the
 // current file: a missing registration number or CPF, and a CPF or CNPJ whose check digits or length do
 // not hold (the formatted value is returned all the same). tipoMensagem "PATRIMONIO" points the fixes at
 // the asset module's committee register, any other value at the register of responsible persons.
 QString ValidarRESP_IdentificResponsavel(MotorGeracao &motor, const QString &identificador,
                                          const QString &tipoMensagem, int registro);
-// The judgement of that check, without a log, shared with the register of responsible persons: the
-// formatted value and what is wrong with the raw identifier. A code of neither 14 nor 18 characters is
-// TamanhoInvalido (the file logs it as an invalid CPF).
-struct ValidacaoResponsavel {
-    enum class Falha { Nenhuma, MatriculaVazia, CpfVazio, CpfInvalido, CnpjInvalido, TamanhoInvalido };
-    QString formatado;
-    Falha falha = Falha::Nenhuma;
-};
-ValidacaoResponsavel ValidarRESP_IdentificResponsavel(const QString &identificador);
 
 } // namespace CodigosAplic
