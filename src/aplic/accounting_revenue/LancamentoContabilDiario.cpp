@@ -266,8 +266,6 @@ void LANCAMENTO_CONTABIL_DIARIO_TCE(ContextoGeracao &c)
     m.gravarEmPartes(t);
     m.ArqAplic(QStringLiteral("ESPECIFICACAO_RECEITA"), m.dados().CdsVer);
 
-    if (c.Entidade.isEmpty())
-        c.Entidade = QStringLiteral("0");
     FragmentoSQL onde = escopo.condicao;
     // Entity 0 reads every entity's lines.
     if (entidade > 0)

@@ -147,7 +147,7 @@ void TRANSFERENCIA_FINANCEIRA_RLZD(ContextoGeracao &c)
                            QStringLiteral(" THEN EXTRACT(YEAR FROM A.DTLAN)||'/") + mm + QStringLiteral("' ");
         }
         competencia += QStringLiteral("END AS VARCHAR(7)) AS TRFREAL_COMPETENCIA ");
-        const QVariantList parametros{c.Entidade.trimmed().toInt(), c.Mes.trimmed().toInt()};
+        const QVariantList parametros{c.parametros().entidade(), c.Mes.trimmed().toInt()};
         // Part 1: granted (the counterpart is the destination C); part 2: received (the counterpart is the
         // origin B). The run's entity is the side the part is seen from.
         const auto parte = [&](int numero, const QString &contraparte, const QString &colunaEntidade) {

@@ -123,9 +123,9 @@ void ALMOXARIFADO(ContextoGeracao &c)
                                          "FROM CONDIA_TCE "
                                          "WHERE BALCO LIKE '1156%'"),
                           {}};
-    if (c.Entidade != QLatin1String("0")) {
+    if (c.parametros().entidade() != 0) {
         consulta.texto += QStringLiteral(" AND UG = ?");
-        consulta.parametros << c.Entidade.toInt();
+        consulta.parametros << c.parametros().entidade();
     }
     if (inicial) {
         consulta.texto += QStringLiteral(" AND DATAE = ?");

@@ -93,7 +93,7 @@ void INVENTARIO_BENS_MOVEIS(ContextoGeracao &c)
                            "FROM RDB$DATABASE "
                            "LEFT JOIN PT_COMISSAO_REAV C ON C.CODIGO_COM = ") +
             comissao.texto,
-        QVariantList{c.Entidade.toInt(), dia, dia, c.Entidade.toInt()} + comissao.parametros};
+        QVariantList{c.parametros().entidade(), dia, dia, c.parametros().entidade()} + comissao.parametros};
 
     c.motor().gerarArquivo(
         {QStringLiteral("INVENTARIO_BENS_MOVEIS.XML"), QStringLiteral("INVENTARIO_BENS_MOVEIS"), {}, true},

@@ -25,16 +25,17 @@ QString ContextoGeracao::bimestreDoMes(const QString &mes)
     return QStringLiteral("0%1").arg((m + 1) / 2);
 }
 
-qlonglong ContextoGeracao::entidadeNumerica() const
+void ContextoGeracao::definirParametros(const ParametrosCarga &parametros)
 {
-    const QString e = Entidade.trimmed();
-    if (e.isEmpty())
-        return 0;
-    bool ok = false;
-    const qlonglong n = e.toLongLong(&ok);
-    if (!ok)
-        throw ErroAplicacao(QStringLiteral("Entidade inválida: \"%1\".").arg(Entidade));
-    return n;
+    m_parametros = parametros;
+    TipoPasta = parametros.textoTipo();
+    Ano = parametros.ano();
+    Mes = parametros.mes();
+    Dia = parametros.dia();
+    Bimestre = parametros.bimestre();
+    DTemp = parametros.dataTempestivo();
+    TextoMes = parametros.textoMes();
+    Caminho = parametros.pastaSaida();
 }
 
 FragmentoSQL ContextoGeracao::daEntidade(const QString &coluna, const QString &conector) const

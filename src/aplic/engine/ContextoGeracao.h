@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FragmentoSQL.h"
+#include "ParametrosCarga.h"
 #include "TiposCarga.h"
 
 #include <QDateTime>
@@ -58,19 +59,25 @@ struct BarraProgresso {
 };
 
 // The state of one generation that the generator form holds and every generator and engine service
-// reads and writes: the choices of the run (entity, period, folders, files, options), the per-file error
-// state, the log counters and what the screen shows of the run. The services themselves are reached
-// through motor(), the engine bound to this context for the run.
+// reads: the load's parameters (parametros(), checked once and read-only), the choices of the form (files,
+// options), the per-file error state, the log counters and what the screen shows of the run. The services
+// themselves are reached through motor(), the engine bound to this context for the run.
 class ContextoGeracao
 {
   public:
     ContextoGeracao() = default;
+    explicit ContextoGeracao(const ParametrosCarga &parametros) { definirParametros(parametros); }
     ContextoGeracao(const ContextoGeracao &) = delete;
     ContextoGeracao &operator=(const ContextoGeracao &) = delete;
     ~ContextoGeracao();
 
-    // ---- choices of the run (set by the driver) ------------------------------------------------------
-    QString Entidade; // entity code without leading zeros ("1")
+    // ---- the load's parameters ---------------------------------------------------------------------------
+    const ParametrosCarga &parametros() const { return m_parametros; }
+    // The driver's, once per run (the form keeps one context for all its runs): replaces the parameters
+    // whole, and the texts below that repeat them (TipoPasta, Ano, Mes, Dia, Bimestre, DTemp, TextoMes,
+    // Caminho) for the readers that take them as texts.
+    void definirParametros(const ParametrosCarga &parametros);
+
     QString Ano;      // exercise year (CADCLI.MEXER)
     QString AnoAtu;   // exercise year of the program (the year an amendment without one takes)
     QString vsCGC;    // the client's registration number (CADCLI.CGC)
@@ -175,9 +182,8 @@ class ContextoGeracao
     QString caminhoExibido(const QString &nome) const;
     // Bimester of a two-digit month ("01" for 01-02 ... "06" for 11-12); empty for another text.
     static QString bimestreDoMes(const QString &mes);
-    // Entidade as the number the queries bind: 0 (every entity) when it is blank. Throws ErroAplicacao
-    // when it is not a whole number.
-    qlonglong entidadeNumerica() const;
+    // The entity the queries bind (parametros().entidade()); 0 for every entity.
+    qlonglong entidadeNumerica() const { return m_parametros.entidade(); }
     // The rows of the run's entity in a query: " AND <coluna> = ? " (or another connector: "WHERE") with
     // the entity bound, nothing when the run is for every entity (0). coluna is the integer column (or
     // expression) the rows' EMPRESA comes from; a null one is no entity's.
@@ -194,4 +200,5 @@ class ContextoGeracao
   private:
     friend class MotorGeracao;
     MotorGeracao *m_motor = nullptr;
+    ParametrosCarga m_parametros;
 };

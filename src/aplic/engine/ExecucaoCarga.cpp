@@ -266,7 +266,7 @@ bool ExecucaoCarga::confrontar(const QString &primeiro, const QString &ultimo, c
 {
     if (m_ctx.CheckIgnoraRecDes)
         return true;
-    const QVariantList parametros{dataPonto(primeiro), dataPonto(ultimo), m_ctx.Entidade.toInt()};
+    const QVariantList parametros{dataPonto(primeiro), dataPonto(ultimo), m_entidade};
     QSqlDatabase banco = m_dm.Conexao();
     const Decimal a = totalDe(consultar(banco, sqlContas, parametros));
     const Decimal b = totalDe(consultar(banco, sqlDiario, parametros));
@@ -439,10 +439,10 @@ void ExecucaoCarga::preChecagens(const EscolhasCarga &escolhas)
     // detail)
     const TabelaMemoria cli = consultar(banco, QStringLiteral("select * from cadcli"));
     {
-        m_ctx.Ano = cli.quantidade() > 0 ? cli.texto(0, QStringLiteral("MEXER")).trimmed() : QString();
+        m_ano = cli.quantidade() > 0 ? cli.texto(0, QStringLiteral("MEXER")).trimmed() : QString();
         m_ctx.vsCGC = cli.quantidade() > 0 ? cli.texto(0, QStringLiteral("CGC")).trimmed() : QString();
         if (m_ctx.AnoAtu.isEmpty())
-            m_ctx.AnoAtu = m_ctx.Ano;
+            m_ctx.AnoAtu = m_ano;
         const InstalacoesOpcoes instalacoes =
             m_instalacoesFixas ? m_instalacoes : InstalacoesOpcoes::lerConfiguracao();
         instalacoes.aplicar(m_ctx, m_ctx.vsCGC);
@@ -505,11 +505,11 @@ void ExecucaoCarga::preChecagens(const EscolhasCarga &escolhas)
     // 11
     if (!numEntidade)
         abortar(QStringLiteral("Selecione a Entidade!"));
-    m_ctx.Entidade = QString::number(*numEntidade);
+    m_entidade = *numEntidade;
 
     // 12
     if (tipo == PecasPlanejamento || tipo == CargaInicial) {
-        const QString dia = QStringLiteral("01.01.") + m_ctx.Ano;
+        const QString dia = QStringLiteral("01.01.") + m_ano;
         if (!CONFRONTA_RECEITA_CONTAS_CONDIA_TCE(dia, dia) || !CONFRONTA_DESPESA_CONTAS_CONDIA_TCE(dia, dia))
             throw Abortar{};
     }
@@ -633,7 +633,7 @@ void ExecucaoCarga::verificaFontesRecurso()
 
     // 2. Sources of the entity against the court's tables.
     {
-        const QVariant e = m_ctx.Entidade.toInt();
+        const QVariant e = m_entidade;
         const QString fonro = QStringLiteral(
             "CAST(LPAD(COALESCE(CAST(%1 AS VARCHAR(6)), '0'), 6, '0') AS VARCHAR(6)) AS DESTREC_CODIGO ");
         const TabelaMemoria t = consultar(
@@ -694,7 +694,7 @@ void ExecucaoCarga::verificaFontesRecurso()
                 auto it = codigosPorTabela.find(tabela);
                 if (it == codigosPorTabela.end())
                     it = codigosPorTabela.insert(
-                        tabela, codigosDoExercicio(motor.referencias().tabela(tabela), m_ctx.Ano, campo));
+                        tabela, codigosDoExercicio(motor.referencias().tabela(tabela), m_ano, campo));
                 return it.value();
             };
             const bool temTabelas = SistemaArquivos::existeArquivo(
@@ -803,10 +803,16 @@ void ExecucaoCarga::chamarGeradores(int tipoCarga)
 void ExecucaoCarga::gerar(const EscolhasCarga &escolhas)
 {
     const int tipo = escolhas.tipoCarga;
-    const DadosTipoCarga &dados = dadosTipoCarga(tipo);
     QSqlDatabase banco = m_dm.Conexao();
     TelaExecucao &tela = m_tela ? *m_tela : m_telaVazia;
 
+    // The choices read once into the load's parameters; the checks of the kind's data follow.
+    ParametrosCarga::Pedido pedido;
+    pedido.tipoCarga = tipo;
+    pedido.entidade = m_entidade;
+    pedido.ano = m_ano.toInt();
+    pedido.textoMes = escolhas.textoMes;
+    pedido.pastaSaida = m_ctx.Caminho;
     switch (tipo) {
     case PecasPlanejamento:
     case CargaJulgamentoContas:
@@ -814,9 +820,6 @@ void ExecucaoCarga::gerar(const EscolhasCarga &escolhas)
     case CargaEspecialPPA:
     case CargaEspecialLDO:
     case CargaEspecialLOA:
-        m_ctx.Dia = dados.dia;
-        m_ctx.Mes = dados.mes;
-        m_ctx.Bimestre = dados.bimestre;
         break;
     case CargaInicial: {
         const TabelaMemoria t =
@@ -830,29 +833,44 @@ void ExecucaoCarga::gerar(const EscolhasCarga &escolhas)
             abortar(QStringLiteral(
                 "Totais de Débito e Crédito da Abertura do Diário Aplic não confere!!!\rEntre no "
                 "Diário Aplic > Lançamento Inicial > Manutenção e verfifique!!!"));
-        m_ctx.Dia = dados.dia;
-        m_ctx.Mes = dados.mes;
-        m_ctx.Bimestre = dados.bimestre;
         break;
     }
     case CargaMensal: {
-        m_ctx.TextoMes = escolhas.textoMes;
-        m_ctx.Mes = escolhas.textoMes.left(2);
         bool ok = false;
-        const int mes = m_ctx.Mes.toInt(&ok);
-        if (!ok || mes < 1 || mes > 12)
+        pedido.mes = escolhas.textoMes.left(2).toInt(&ok);
+        if (!ok || pedido.mes < 1 || pedido.mes > 12)
             abortar(QStringLiteral("Selecione o Mês de Referência!"));
-        m_ctx.Dia = PegaDia(m_ctx.Mes, m_ctx.Ano);
-        m_ctx.Bimestre = ContextoGeracao::bimestreDoMes(m_ctx.Mes);
-        bool okAno = false;
-        const int ano = m_ctx.Ano.toInt(&okAno);
+        break;
+    }
+    case CargaEnvioImediato:
+        // Only a real date dd/mm/yyyy goes on: the procurement queries bind it as a date.
+        pedido.dataTempestivo =
+            QDate::fromString(escolhas.dataTempestivo.trimmed(), QStringLiteral("dd/MM/yyyy"));
+        if (!pedido.dataTempestivo.isValid()) {
+            m_ultimaMensagem = QStringLiteral("Informe a Data de Referência dos Tempestivos!!!");
+            m_notificador.mensagem(m_ultimaMensagem);
+            tela.focarDataTempestivo();
+            throw Abortar{};
+        }
+        break;
+    default:
+        abortar(QStringLiteral("Selecione pelo menos 1(um) tipo de arquivo a ser gerado!"));
+    }
+    try {
+        m_ctx.definirParametros(ParametrosCarga::criar(pedido));
+    } catch (const ErroAplicacao &e) {
+        abortar(e.mensagem());
+    }
+    const ParametrosCarga &p = m_ctx.parametros();
+
+    if (tipo == CargaMensal) {
         const TabelaMemoria pagamentos = consultar(
             banco,
             QStringLiteral(
                 "SELECT ORDPAG.ORDPG FROM ORDPAG LEFT JOIN RATEIO_PAGAMENTO RP ON RP.ORDPG=ORDPAG.ORDPG "
                 "WHERE ID IS NULL AND ORDPAG.COMP='S' AND EXTRACT(MONTH FROM ORDPAG.DTPAG) <= ? "
                 "AND EXTRACT(YEAR FROM ORDPAG.DTPAG)= ?"),
-            {mes, okAno ? QVariant(ano) : QVariant(m_ctx.Ano)});
+            {pedido.mes, pedido.ano});
         if (pagamentos.quantidade() > 0)
             abortar(
                 QStringLiteral("Foram encontrados alguns pagamentos sem especificação do empenho!\rEntre no "
@@ -860,29 +878,10 @@ void ExecucaoCarga::gerar(const EscolhasCarga &escolhas)
                                "\"6-Efetuar Rateio dos cheques p/ empenhos\""),
                 TipoMensagem::Erro, QStringLiteral("Geração Interrompida!!!"));
         if (!CONFRONTA_RECEITA_CONTAS_CONDIA_TCE(
-                QStringLiteral("01.") + m_ctx.Mes + QLatin1Char('.') + m_ctx.Ano,
-                m_ctx.Dia + QLatin1Char('.') + m_ctx.Mes + QLatin1Char('.') + m_ctx.Ano))
+                QStringLiteral("01.") + p.mes() + QLatin1Char('.') + p.ano(),
+                p.dia() + QLatin1Char('.') + p.mes() + QLatin1Char('.') + p.ano()))
             throw Abortar{};
-        break;
     }
-    case CargaEnvioImediato: {
-        // Only a real date dd/mm/yyyy goes on: the procurement queries bind it as a date.
-        const QDate data = QDate::fromString(escolhas.dataTempestivo.trimmed(), QStringLiteral("dd/MM/yyyy"));
-        if (!data.isValid()) {
-            m_ultimaMensagem = QStringLiteral("Informe a Data de Referência dos Tempestivos!!!");
-            m_notificador.mensagem(m_ultimaMensagem);
-            tela.focarDataTempestivo();
-            throw Abortar{};
-        }
-        m_ctx.DTemp = data.toString(QStringLiteral("dd.MM.yyyy"));
-        m_ctx.Mes = data.toString(QStringLiteral("MM"));
-        m_ctx.Bimestre = ContextoGeracao::bimestreDoMes(m_ctx.Mes);
-        break;
-    }
-    default:
-        abortar(QStringLiteral("Selecione pelo menos 1(um) tipo de arquivo a ser gerado!"));
-    }
-    m_ctx.TipoPasta = dados.texto;
 
     // The load folder as CRIAR_ARQ names it, so that the MD5 list finds its place even when no file of the
     // kind was generated.

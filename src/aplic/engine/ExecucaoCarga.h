@@ -174,4 +174,8 @@ class ExecucaoCarga
     std::unique_ptr<MotorGeracao> m_motor;
     bool m_falhou = false;
     QString m_ultimaMensagem;
+    // The entity and the exercise of the run, read by its first checks (the load's parameters are whole
+    // only once the period is known).
+    int m_entidade = 0;
+    QString m_ano;
 };

@@ -317,8 +317,6 @@ void MotorGeracao::SQL(const QString &texto, bool filtroEntidade, const QVariant
     ProvedorDados(m_banco).preencherOuFalhar(geral, texto, parametros);
 
     if (filtroEntidade) {
-        if (m_ctx.Entidade.isEmpty())
-            m_ctx.Entidade = QStringLiteral("0");
         const qlonglong entidade = m_ctx.entidadeNumerica();
         if (entidade != 0) {
             // The query returns the rows of every entity; the filter keeps the chosen one, comparing numbers
@@ -652,7 +650,7 @@ QString MotorGeracao::tipoEntidade()
     if (!m_politica.tipoEntidadePeloGerador || !m_ctx.TIpoENT.isEmpty())
         return m_ctx.TIpoENT;
     const TabelaMemoria t = ProvedorDados::consultar(
-        m_banco, QStringLiteral("SELECT TIPO FROM TABEMPRESA WHERE EMPRESA = ?"), {m_ctx.Entidade.toInt()});
+        m_banco, QStringLiteral("SELECT TIPO FROM TABEMPRESA WHERE EMPRESA = ?"), {m_ctx.entidadeNumerica()});
     return t.vazia() ? QString() : t.texto(0, 0).trimmed();
 }
 

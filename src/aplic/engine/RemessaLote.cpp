@@ -14,10 +14,8 @@
 ArgumentosRemessaLote lerArgumentosRemessaLote(const QStringList &argumentos, const QString &anoPadrao)
 {
     ArgumentosRemessaLote r;
-    ParametrosLote &p = r.parametros;
-    p.ano = anoPadrao;
-    QString mes;
-    QString carga;
+    QString ano = anoPadrao;
+    QString entidade, mes, carga, data, saida;
     QStringList dadas;
     for (int i = 0; i < argumentos.size(); ++i) {
         const QString &a = argumentos.at(i);
@@ -47,68 +45,71 @@ ArgumentosRemessaLote lerArgumentosRemessaLote(const QStringList &argumentos, co
         if (a == QLatin1String("--carga"))
             carga = v;
         else if (a == QLatin1String("--entidade"))
-            p.entidade = v;
+            entidade = v;
         else if (a == QLatin1String("--mes"))
             mes = v;
         else if (a == QLatin1String("--data"))
-            p.dataTempestivo = v;
+            data = v;
         else if (a == QLatin1String("--ano"))
-            p.ano = v;
+            ano = v;
         else if (a == QLatin1String("--saida"))
-            p.pastaXml = v;
+            saida = v;
         else
             for (const QString &arq : v.split(QLatin1Char(','), Qt::SkipEmptyParts))
-                p.arquivos.append(arq.trimmed());
+                r.parametros.arquivos.append(arq.trimmed());
     }
 
+    // Each value read once, into what the load is made of.
+    ParametrosCarga::Pedido pedido;
     bool ok = false;
-    p.tipoCarga = carga.toInt(&ok);
-    if (!ok || (p.tipoCarga != PecasPlanejamento && p.tipoCarga != CargaInicial &&
-                p.tipoCarga != CargaMensal && p.tipoCarga != CargaEnvioImediato)) {
+    pedido.tipoCarga = carga.toInt(&ok);
+    if (!ok || !tipoCargaEmLote(pedido.tipoCarga)) {
         r.erro = QStringLiteral("Informe --carga 0, 1, 2 ou 8.");
         return r;
     }
     bool okAno = false;
-    const int ano = p.ano.toInt(&okAno);
-    if (!okAno || ano < 1900 || ano > 9999 || p.ano.size() != 4) {
-        r.erro = QStringLiteral("Ano inválido: \"%1\".").arg(p.ano);
+    pedido.ano = ano.toInt(&okAno);
+    if (!okAno || pedido.ano < 1900 || pedido.ano > 9999 || ano.size() != 4) {
+        r.erro = QStringLiteral("Ano inválido: \"%1\".").arg(ano);
         return r;
     }
-    if (!p.entidade.isEmpty()) {
+    if (!entidade.isEmpty()) {
         bool okEnt = false;
-        p.entidade.toInt(&okEnt);
-        if (!okEnt) {
-            r.erro = QStringLiteral("Entidade inválida: \"%1\".").arg(p.entidade);
+        pedido.entidade = entidade.toInt(&okEnt);
+        if (!okEnt || pedido.entidade < 0) {
+            r.erro = QStringLiteral("Entidade inválida: \"%1\".").arg(entidade);
             return r;
         }
     }
-    if (p.pastaXml.isEmpty()) {
+    if (saida.isEmpty()) {
         r.erro = QStringLiteral("Informe a pasta de saída (--saida).");
         return r;
     }
-    switch (p.tipoCarga) {
-    case CargaMensal: {
-        const int m = mes.toInt(&ok);
-        if (!ok || m < 1 || m > 12) {
+    if (!saida.endsWith(QLatin1Char('\\')) && !saida.endsWith(QLatin1Char('/')))
+        saida += QLatin1Char('\\');
+    pedido.pastaSaida = saida;
+    switch (pedido.tipoCarga) {
+    case CargaMensal:
+        pedido.mes = mes.toInt(&ok);
+        if (!ok || pedido.mes < 1 || pedido.mes > 12) {
             r.erro = QStringLiteral("Informe o mês da carga mensal (--mes 01 a 12).");
             return r;
         }
-        p.mes = STRZERO(QString::number(m), 2);
-        p.dia = PegaDia(p.mes, p.ano);
         break;
-    }
-    case CargaEnvioImediato: {
-        const QDate d = QDate::fromString(p.dataTempestivo, QStringLiteral("dd/MM/yyyy"));
-        if (!d.isValid()) {
+    case CargaEnvioImediato:
+        pedido.dataTempestivo = QDate::fromString(data, QStringLiteral("dd/MM/yyyy"));
+        if (!pedido.dataTempestivo.isValid()) {
             r.erro = QStringLiteral("Informe a Data de Referência dos Tempestivos!!!");
             return r;
         }
-        p.mes = d.toString(QStringLiteral("MM"));
+        break;
+    default:
         break;
     }
-    default:
-        p.mes = dadosTipoCarga(p.tipoCarga).mes;
-        p.dia = dadosTipoCarga(p.tipoCarga).dia;
+    try {
+        r.parametros.carga = ParametrosCarga::criar(pedido);
+    } catch (const ErroAplicacao &e) {
+        r.erro = e.mensagem();
     }
     return r;
 }
@@ -130,11 +131,10 @@ QString textoParaConsole(const QString &texto)
     return r;
 }
 
-void verificarEntidadeEAno(const ParametrosLote &parametros, TDM &dm)
+void verificarEntidadeEAno(const ParametrosCarga &parametros, TDM &dm)
 {
-    bool ok = false;
-    const int entidade = parametros.entidade.trimmed().toInt(&ok);
-    if (ok && entidade != 0 &&
+    const int entidade = parametros.entidade();
+    if (entidade != 0 &&
         ProvedorDados::consultar(
             dm.Conexao(), QStringLiteral("SELECT EMPRESA FROM TABEMPRESA WHERE EMPRESA = ?"), {entidade})
             .vazia())
@@ -143,10 +143,10 @@ void verificarEntidadeEAno(const ParametrosLote &parametros, TDM &dm)
     const TabelaMemoria cliente =
         ProvedorDados::consultar(dm.Conexao(), QStringLiteral("SELECT MEXER FROM CADCLI"), {});
     const QString exercicio = cliente.vazia() ? QString() : cliente.texto(0, 0).trimmed();
-    if (exercicio != parametros.ano.trimmed())
+    if (exercicio != parametros.ano())
         throw ErroAplicacao(QStringLiteral("A carga pedida é do ano %1, mas o banco de dados aberto é do "
                                            "exercício %2. Gere a carga de %1 no banco desse exercício.")
-                                .arg(parametros.ano.trimmed(),
+                                .arg(parametros.ano(),
                                      exercicio.isEmpty() ? QStringLiteral("(não informado)") : exercicio));
 }
 
@@ -154,18 +154,17 @@ int executarRemessaLote(const ParametrosLote &parametros, TDM &dm, TDMAplic2017 
                         RegistroGeradores &registro, QTextStream &saida)
 {
     try {
-        verificarEntidadeEAno(parametros, dm);
-        const TabelaMemoria pacote = TdmArqs::montarPacote(parametros, registro);
+        verificarEntidadeEAno(parametros.carga, dm);
         TdmArqs modulo(dm, dados, registro);
-        modulo.Gera_arquivos(pacote);
+        modulo.gerar(parametros);
 
-        const QString pasta = SistemaArquivos::caminhoReal(pacote.texto(0, QStringLiteral("PATHXML")));
+        const QString pasta = SistemaArquivos::caminhoReal(parametros.carga.pastaSaida());
         saida << "Pasta: " << pasta << "\n";
         saida << "Arquivos gravados (" << modulo.arquivosGerados().size() << "):\n";
         for (const QString &a : modulo.arquivosGerados())
             saida << "  " << a << "\n";
         saida << "HASH_ARQUIVOS_XMLS.TXT:\n";
-        QFile hash(SistemaArquivos::caminhoReal(pacote.texto(0, QStringLiteral("PATHXML")) +
+        QFile hash(SistemaArquivos::caminhoReal(parametros.carga.pastaSaida() +
                                                 QStringLiteral("HASH_ARQUIVOS_XMLS.TXT")));
         if (hash.open(QIODevice::ReadOnly))
             for (const QByteArray &l : hash.readAll().split('\n'))

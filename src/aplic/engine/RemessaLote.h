@@ -35,7 +35,7 @@ QString textoParaConsole(const QString &texto);
 // Throws ErroAplicacao, naming what is wrong, when the entity (other than 0) is not registered in
 // TABEMPRESA or the year is not the exercise of the open database (CADCLI.MEXER): the headless run
 // honours neither, and a load under another year's label would be wrong.
-void verificarEntidadeEAno(const ParametrosLote &parametros, TDM &dm);
+void verificarEntidadeEAno(const ParametrosCarga &parametros, TDM &dm);
 // Runs the load of the parameters on the data module's database (TdmArqs) and writes to `saida` the files
 // written, the MD5 list and the log. Refuses an unregistered entity or a year that is not the database's
 // exercise before anything is written. Returns 0 when the load ran (whatever its log holds), 1 when it

@@ -58,32 +58,48 @@ QString TdmArqs::prefixoTipo(const QString &tipoArq)
     }
 }
 
+QList<ItemListaXML> TdmArqs::itensPedidos(const ParametrosLote &p) const
+{
+    const int tipo = p.carga.tipoCarga();
+    if (!tipoCargaEmLote(tipo))
+        throw ErroAplicacao(
+            QStringLiteral("Tipo de carga %1 não é gerado em lote (use 0, 1, 2 ou 8).").arg(tipo));
+    QList<ItemListaXML> itens;
+    QStringList nomes;
+    for (const GeradorRegistrado *g : m_registro.ordemLote(tipo)) {
+        const QString nome = nomeCurto(g->arquivo);
+        bool pedido = p.arquivos.isEmpty();
+        for (const QString &a : p.arquivos)
+            if (nomeCurto(a.trimmed()).compare(nome, Qt::CaseInsensitive) == 0)
+                pedido = true;
+        itens.append({nome, pedido, true});
+        nomes.append(nome);
+    }
+    for (const QString &a : p.arquivos)
+        if (!nomes.contains(nomeCurto(a.trimmed()), Qt::CaseInsensitive))
+            throw ErroAplicacao(QStringLiteral("O arquivo %1 não faz parte da carga \"%2\".")
+                                    .arg(a.trimmed(), p.carga.textoTipo()));
+    return itens;
+}
+
 TabelaMemoria TdmArqs::montarPacote(const ParametrosLote &p, const RegistroGeradores &registro)
 {
-    const QString tipoArq = textoTipoCarga(p.tipoCarga);
-    const QString prefixo = prefixoTipo(tipoArq);
+    const ParametrosCarga &carga = p.carga;
+    const QString prefixo = prefixoTipo(carga.textoTipo());
     if (prefixo.isEmpty())
-        throw ErroAplicacao(
-            QStringLiteral("Tipo de carga %1 não é gerado em lote (use 0, 1, 2 ou 8).").arg(p.tipoCarga));
-
-    QString dtemp;
-    if (p.tipoCarga == CargaEnvioImediato) {
-        const QDate d = QDate::fromString(p.dataTempestivo.trimmed(), QStringLiteral("dd/MM/yyyy"));
-        if (!d.isValid())
-            throw ErroAplicacao(QStringLiteral("Informe a Data de Referência dos Tempestivos!!!"));
-        dtemp = d.toString(QStringLiteral("dd.MM.yyyy"));
-    }
+        throw ErroAplicacao(QStringLiteral("Tipo de carga %1 não é gerado em lote (use 0, 1, 2 ou 8).")
+                                .arg(carga.tipoCarga()));
 
     QStringList arquivosTipo;
-    for (const GeradorRegistrado *g : registro.ordemLote(p.tipoCarga)) {
+    for (const GeradorRegistrado *g : registro.ordemLote(carga.tipoCarga())) {
         const QString nome = nomeCurto(g->arquivo);
         if (!arquivosTipo.contains(nome))
             arquivosTipo.append(nome);
     }
     for (const QString &a : p.arquivos)
         if (!arquivosTipo.contains(nomeCurto(a.trimmed()), Qt::CaseInsensitive))
-            throw ErroAplicacao(
-                QStringLiteral("O arquivo %1 não faz parte da carga \"%2\".").arg(a.trimmed(), tipoArq));
+            throw ErroAplicacao(QStringLiteral("O arquivo %1 não faz parte da carga \"%2\".")
+                                    .arg(a.trimmed(), carga.textoTipo()));
 
     QList<DefCampo> campos{
         DefCampo::texto(QStringLiteral("TIPOARQ"), 60),  DefCampo::texto(QStringLiteral("ENTIDADE"), 10),
@@ -97,10 +113,13 @@ TabelaMemoria TdmArqs::montarPacote(const ParametrosLote &p, const RegistroGerad
         campos.append(c);
     }
     TabelaMemoria pacote(campos);
-    QString pasta = p.pastaXml;
-    if (!pasta.isEmpty() && !pasta.endsWith(QLatin1Char('\\')) && !pasta.endsWith(QLatin1Char('/')))
+    QString pasta = carga.pastaSaida();
+    if (!pasta.endsWith(QLatin1Char('\\')) && !pasta.endsWith(QLatin1Char('/')))
         pasta += QLatin1Char('\\');
-    QVariantList valores{tipoArq, p.entidade, pasta, p.dia, p.mes, p.ano, dtemp};
+    QVariantList valores{carga.textoTipo(),        QString::number(carga.entidade()),
+                         pasta,                    carga.dia(),
+                         carga.mes(),              carga.ano(),
+                         carga.dataTempestivo()};
     for (const QString &nome : std::as_const(arquivosTipo)) {
         bool pedido = p.arquivos.isEmpty();
         for (const QString &a : p.arquivos)
@@ -120,49 +139,54 @@ void TdmArqs::Gera_arquivos(const TabelaMemoria &Dados)
         return Dados.temCampo(QString::fromLatin1(campo)) ? Dados.texto(r, QString::fromLatin1(campo))
                                                           : QString();
     };
-    QString tipoArq, entidade, pathXml, dia, mes, ano, dtemp;
+    QString tipoArq, entidade, pathXml, mes, ano, dtemp;
     const int ultima = Dados.quantidade() - 1;
     for (int r = 0; r <= ultima; ++r) {
         tipoArq = texto(r, "TIPOARQ");
         entidade = texto(r, "ENTIDADE");
         pathXml = texto(r, "PATHXML");
-        dia = texto(r, "DIA");
         mes = texto(r, "MES");
         ano = texto(r, "ANO");
         dtemp = texto(r, "DTEMP");
     }
 
-    // 2.
+    // 2. The packet read once into the load's parameters: an entity that is not a number, or a monthly
+    // load that names no month 01 to 12, is refused before anything is written.
     const QString prefixo = prefixoTipo(tipoArq);
-    const int tipo = prefixo.isEmpty() ? -1 : tipoCargaPorTexto(tipoArq.trimmed());
-
-    // The entity and the month reach every query: a packet whose entity is not a number, or whose
-    // monthly load names no month 01 to 12, is refused before anything is written.
+    ParametrosCarga::Pedido pedido;
+    pedido.tipoCarga = prefixo.isEmpty() ? -1 : tipoCargaPorTexto(tipoArq.trimmed());
+    if (!tipoCargaEmLote(pedido.tipoCarga))
+        throw ErroAplicacao(
+            QStringLiteral("Tipo de carga inválido no pacote de parâmetros: \"%1\".").arg(tipoArq));
     if (const QString e = entidade.trimmed(); !e.isEmpty()) {
         bool ok = false;
-        if (e.toInt(&ok) < 0 || !ok)
+        pedido.entidade = e.toInt(&ok);
+        if (pedido.entidade < 0 || !ok)
             throw ErroAplicacao(
                 QStringLiteral("Entidade inválida no pacote de parâmetros: \"%1\".").arg(entidade));
     }
-    if (tipo == CargaMensal) {
+    if (pedido.tipoCarga == CargaMensal) {
         bool ok = false;
-        const int m = mes.trimmed().toInt(&ok);
-        if (!ok || m < 1 || m > 12)
+        pedido.mes = mes.trimmed().toInt(&ok);
+        if (!ok || pedido.mes < 1 || pedido.mes > 12)
             throw ErroAplicacao(
                 QStringLiteral("Mês inválido no pacote de parâmetros: \"%1\" (informe de 01 a 12).")
                     .arg(mes));
-        mes = STRZERO(QString::number(m), 2);
     }
-
-    // The procurement queries bind the sending date as a date: only a real one goes on.
-    if (tipo == CargaEnvioImediato &&
-        !QDate::fromString(dtemp.trimmed(), QStringLiteral("dd.MM.yyyy")).isValid())
-        throw ErroAplicacao(QStringLiteral("Informe a Data de Referência dos Tempestivos!!!"));
+    {
+        bool ok = false;
+        pedido.ano = ano.trimmed().toInt(&ok);
+        if (!ok || ano.trimmed().size() != 4)
+            throw ErroAplicacao(QStringLiteral("Ano inválido no pacote de parâmetros: \"%1\".").arg(ano));
+    }
+    pedido.dataTempestivo = QDate::fromString(dtemp.trimmed(), QStringLiteral("dd.MM.yyyy"));
+    pedido.pastaSaida = pathXml;
+    const ParametrosCarga parametros = ParametrosCarga::criar(pedido);
 
     // Every file column the kind needs is there before anything is written: a packet that lacks one is
     // refused whole instead of leaving half a load in the folder.
     QList<ItemListaXML> itens;
-    for (const GeradorRegistrado *g : m_registro.ordemLote(tipo)) {
+    for (const GeradorRegistrado *g : m_registro.ordemLote(parametros.tipoCarga())) {
         const QString nome = nomeCurto(g->arquivo);
         const QString coluna = prefixo + nome;
         if (!Dados.temCampo(coluna))
@@ -170,18 +194,20 @@ void TdmArqs::Gera_arquivos(const TabelaMemoria &Dados)
                 QStringLiteral("Campo '%1' não encontrado no pacote de parâmetros.").arg(coluna));
         itens.append({nome, ultima >= 0 && verdadeiro(Dados.valor(ultima, coluna)), true});
     }
+    executar(parametros, itens);
+}
 
-    // The run's state from the packet; the per-entity options stay "N".
-    m_ctx.TipoPasta = tipoArq;
-    m_ctx.Entidade = entidade.trimmed().isEmpty() ? QStringLiteral("0") : entidade.trimmed();
-    m_ctx.Caminho = pathXml;
+void TdmArqs::gerar(const ParametrosLote &p)
+{
+    executar(p.carga, itensPedidos(p));
+}
+
+void TdmArqs::executar(const ParametrosCarga &parametros, const QList<ItemListaXML> &itens)
+{
+    // The run's state; the per-entity options stay "N".
+    m_ctx.definirParametros(parametros);
     m_ctx.Pasta.clear();
-    m_ctx.Dia = dia;
-    m_ctx.Mes = mes;
-    m_ctx.Ano = ano;
-    m_ctx.AnoAtu = ano;
-    m_ctx.DTemp = dtemp;
-    m_ctx.Bimestre = ContextoGeracao::bimestreDoMes(mes);
+    m_ctx.AnoAtu = parametros.ano();
     m_ctx.CheckXML = itens;
     m_ctx.CheckAssinatura = true;
     m_ctx.CkReg = false;
@@ -192,12 +218,11 @@ void TdmArqs::Gera_arquivos(const TabelaMemoria &Dados)
     m_ctx.LicitacaoTIPO.clear();
     m_gerados.clear();
 
-    if (!pathXml.isEmpty() && !SistemaArquivos::existePasta(pathXml) &&
-        !SistemaArquivos::criarPastas(pathXml))
+    const QString pasta = parametros.pastaSaida();
+    if (!SistemaArquivos::existePasta(pasta) && !SistemaArquivos::criarPastas(pasta))
         throw ErroAplicacao(QStringLiteral("Não foi possível criar a pasta \"%1\".")
-                                .arg(SistemaArquivos::caminhoReal(pathXml)));
-    if (tipo >= 0)
-        m_ctx.PathAplic = m_pastaReferencia ? m_pastaReferencia() : VerSeTemProgAplic();
+                                .arg(SistemaArquivos::caminhoReal(pasta)));
+    m_ctx.PathAplic = m_pastaReferencia ? m_pastaReferencia() : VerSeTemProgAplic();
 
     // 3. and 4.
     MotorGeracao motor(m_ctx, m_dados, m_dm.Conexao(), CdsLog, m_dm.CdsHash, *m_notificador,
@@ -205,7 +230,7 @@ void TdmArqs::Gera_arquivos(const TabelaMemoria &Dados)
     motor.iniciarExecucao();
 
     // 5.
-    for (const GeradorRegistrado *g : m_registro.ordemLote(tipo)) {
+    for (const GeradorRegistrado *g : m_registro.ordemLote(parametros.tipoCarga())) {
         if (const FuncaoGerador *f = m_registro.funcao(g->metodo); f && *f) {
             (*f)(m_ctx);
         } else {

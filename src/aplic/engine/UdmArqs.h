@@ -2,6 +2,7 @@
 
 #include "ContextoGeracao.h"
 #include "NotificadorGeracao.h"
+#include "ParametrosCarga.h"
 #include "PoliticaGeracao.h"
 #include "TabelaMemoria.h"
 
@@ -16,14 +17,11 @@ class TDMAplic2017;
 class RegistroGeradores;
 class MotorGeracao;
 
-// What a headless load is asked for; the parameter packet is made from it (montarPacote).
+// What a headless load is asked for: the load's parameters (kind 0, 1, 2 or 8; the output folder is where
+// the files go, directly) and the files.
 struct ParametrosLote {
-    int tipoCarga = -1;     // 0, 1, 2 or 8
-    QString entidade;       // entity number as text ("0" or empty: all entities)
-    QString pastaXml;       // output folder; the files go directly into it
-    QString dia, mes, ano;  // day, two-digit month and year of the load
-    QString dataTempestivo; // sending date of the immediate-delivery load, "dd/mm/yyyy"
-    QStringList arquivos;   // file names without ".XML" asked for; empty: every file of the kind
+    ParametrosCarga carga;
+    QStringList arquivos; // file names without ".XML" asked for; empty: every file of the kind
 };
 
 // The headless run of a whole load from a parameter packet, with no screen and no pre-checks: the same
@@ -49,13 +47,17 @@ class TdmArqs
     // Where the run reports (not owned); by default the silent notifier.
     void definirNotificador(NotificadorGeracao *n) { m_notificador = n ? n : &m_silencioso; }
 
-    // Runs the load of the packet. Throws ErroAplicacao when the packet lacks a column it needs (before
+    // Runs the load of the packet: reads it once into the load's parameters and runs them (gerar). Throws
+    // ErroAplicacao when the packet lacks a column it needs or holds a value the load cannot take (before
     // anything is written) and lets a generator's exception through (files written before stay, no MD5
     // list is written).
     void Gera_arquivos(const TabelaMemoria &Dados);
+    // Runs the load of the parameters. Throws ErroAplicacao, before anything is written, for a kind the
+    // module does not run or a file the kind does not call; lets a generator's exception through.
+    void gerar(const ParametrosLote &p);
 
-    // The parameter packet of a load. Throws ErroAplicacao for a kind the module does not run, a file the
-    // kind does not call or a sending date that is not a date dd/mm/yyyy.
+    // The parameter packet of a load, for a caller that hands the module a packet. Throws ErroAplicacao for
+    // a kind the module does not run or a file the kind does not call.
     static TabelaMemoria montarPacote(const ParametrosLote &p, const RegistroGeradores &registro);
     // The column prefix of a load kind's text ("Mes-"); empty for a kind the module does not run.
     static QString prefixoTipo(const QString &tipoArq);
@@ -68,6 +70,11 @@ class TdmArqs
     const QStringList &arquivosGerados() const { return m_gerados; }
 
   private:
+    // The files of the kind in the headless order, each ticked when asked for. Throws ErroAplicacao for a
+    // kind the module does not run or a name the kind does not call.
+    QList<ItemListaXML> itensPedidos(const ParametrosLote &p) const;
+    void executar(const ParametrosCarga &parametros, const QList<ItemListaXML> &itens);
+
     TDM &m_dm;
     TDMAplic2017 &m_dados;
     RegistroGeradores &m_registro;

@@ -120,7 +120,7 @@ void TstConsignacao::consignacao()
                             v),
                  qPrintable(e.erro()));
     }
-    e.contexto().Entidade = entidade;
+    definirEntidade(e.contexto(), entidade.toInt());
     e.contexto().CkReg = semRegistros;
     const ResultadoGerador r = e.rodar(ARQUIVO, CONSIGNACAO);
     QCOMPARE(registrosSemNumero(TextosGerador::linhas(r.registros)), registrosSemNumero(registros));

@@ -175,7 +175,7 @@ void TstLancamentoContabilDiario::lancamento()
     QVERIFY2(e.pronto(), qPrintable(e.erro()));
     QVERIFY2(prepararPlanoLancamentos(e) && inserirLinhas(e, linhasDiario), qPrintable(e.erro()));
     configurarCarga(e.contexto(), carga);
-    e.contexto().Entidade = entidade;
+    definirEntidade(e.contexto(), entidade.toInt());
     e.contexto().CheckData31 = fimDoPeriodo;
 
     const ResultadoGerador r = e.rodar(ARQUIVO_LANCAMENTOS, LANCAMENTO_CONTABIL_DIARIO_TCE);

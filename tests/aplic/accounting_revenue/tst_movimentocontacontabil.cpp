@@ -135,7 +135,7 @@ void TstMovimentoContaContabil::movimento()
     QVERIFY2(e.pronto(), qPrintable(e.erro()));
     QVERIFY2(prepararPlanoMovimento(e) && inserirLinhas(e, linhasDiario), qPrintable(e.erro()));
     configurarCarga(e.contexto(), carga);
-    e.contexto().Entidade = entidade;
+    definirEntidade(e.contexto(), entidade.toInt());
     e.contexto().CheckData31 = fimDoPeriodo;
 
     const ResultadoGerador r = e.rodar(ARQUIVO_MOVIMENTO, MOVIMENTO_CONTA_CONTABIL_TCEMT_NOVO);

@@ -55,7 +55,7 @@ void configurar(ContextoGeracao &c, int carga)
 void reparar(ExecutorGerador &e, const QString &entidade, bool porData)
 {
     ContextoGeracao &c = e.contexto();
-    c.Entidade = entidade;
+    definirEntidade(c, entidade.toInt());
     ReparosDiario(e.banco(), CodigosContabilReceita::escopoDiario(c, true), c.tipoCarga(),
                   c.entidadeNumerica(), porData)
         .executar();

@@ -130,7 +130,7 @@ void TstUgReceita::receita()
                        {++nlanc, p[0], p[1], p[2]}),
             qPrintable(e.erro()));
     }
-    e.contexto().Entidade = entidade;
+    definirEntidade(e.contexto(), entidade.toInt());
     const ResultadoGerador r = e.rodar(ARQUIVO_UG_RECEITA, UG_RECEITA);
     QCOMPARE(TextosGerador::linhas(r.registros), registros);
     QCOMPARE(TextosGerador::textoLog(r.log), log);

@@ -44,15 +44,15 @@ ExecutorGerador::ExecutorGerador(const PoliticaGeracao &politica)
         return;
     }
 
-    m_ctx.Entidade = QStringLiteral("1");
-    m_ctx.Ano = QStringLiteral("2017");
+    ParametrosCarga::Pedido janeiro;
+    janeiro.tipoCarga = CargaMensal;
+    janeiro.entidade = 1;
+    janeiro.ano = 2017;
+    janeiro.mes = 1;
+    janeiro.textoMes = QStringLiteral("01 - JANEIRO");
+    janeiro.pastaSaida = pastaSaida();
+    m_ctx.definirParametros(ParametrosCarga::criar(janeiro));
     m_ctx.AnoAtu = QStringLiteral("2017");
-    m_ctx.Mes = QStringLiteral("01");
-    m_ctx.Dia = QStringLiteral("31");
-    m_ctx.Bimestre = QStringLiteral("01");
-    m_ctx.TipoPasta = QStringLiteral("CARGA MENSAL");
-    m_ctx.TextoMes = QStringLiteral("01 - JANEIRO");
-    m_ctx.Caminho = pastaSaida();
     m_ctx.PathAplic = pastaReferencia();
     m_ctx.TipoContaCorrente = QStringLiteral("CONTAC");
     m_ctx.CodRECDeduz1 = QStringLiteral("9");
@@ -237,4 +237,19 @@ QStringList colunasSemCorte(const TDMAplic2017 &dados, const QString &arquivo)
             r << c.nome;
     }
     return r;
+}
+
+void definirEntidade(ContextoGeracao &c, int entidade)
+{
+    const QString tipo = c.TipoPasta, ano = c.Ano, mes = c.Mes, dia = c.Dia, bimestre = c.Bimestre,
+                  dataTempestivo = c.DTemp, textoMes = c.TextoMes, caminho = c.Caminho;
+    c.definirParametros(c.parametros().comEntidade(entidade));
+    c.TipoPasta = tipo;
+    c.Ano = ano;
+    c.Mes = mes;
+    c.Dia = dia;
+    c.Bimestre = bimestre;
+    c.DTemp = dataTempestivo;
+    c.TextoMes = textoMes;
+    c.Caminho = caminho;
 }

@@ -118,6 +118,10 @@ class ExecutorGerador
     std::unique_ptr<MotorGeracao> m_motor;
 };
 
+// The run's entity changed in the context's parameters; the rest of them, and the texts a test set in
+// the context (TipoPasta, Mes, ...), stay.
+void definirEntidade(ContextoGeracao &c, int entidade);
+
 // A file's layout as "name:kind:width" per column: S for text with its width, I for integer with 0.
 QStringList descreverLayout(const TDMAplic2017 &dados, const QString &arquivo);
 // The text columns of a file's layout that keep more than their width of a longer value; empty when

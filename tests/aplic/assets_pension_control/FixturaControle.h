@@ -46,7 +46,7 @@ inline Rodada rodarControle(const QString &arquivo, const std::function<void(Con
                              linhas))
         qFatal("%s", qPrintable(e.erro()));
     ContextoGeracao &c = e.contexto();
-    c.Entidade = carga.entidade;
+    definirEntidade(c, carga.entidade.toInt());
     c.CheckFazComErros = carga.comErros;
     c.CkReg = carga.semRegistros;
     c.Mes = carga.mes;

@@ -76,7 +76,7 @@ inline bool preparar(ExecutorGerador &e, const Linhas &linhas, const Carga &carg
                              pessoas + linhas))
         return false;
     ContextoGeracao &c = e.contexto();
-    c.Entidade = carga.entidade;
+    definirEntidade(c, carga.entidade.toInt());
     c.CheckFazComErros = carga.comErros;
     c.CkReg = carga.semRegistros;
     if (carga.inicial) {

@@ -44,7 +44,7 @@ ResultadoGerador rodarAlmoxarifado(const QString &arquivo,
         qFatal("%s", qPrintable(e.erro()));
     e.contexto().TipoPasta = carga;
     e.contexto().Mes = mes;
-    e.contexto().Entidade = entidade;
+    definirEntidade(e.contexto(), entidade.toInt());
     fixturaPatrimonio::aplicarOpcoes(e.contexto(), opcoes);
     return e.rodar(arquivo, gerador);
 }

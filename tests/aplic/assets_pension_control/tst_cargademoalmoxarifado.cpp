@@ -89,7 +89,7 @@ void TstCargaDemoAlmoxarifado::janeiroDaCamara()
     QVERIFY2(e.pronto(), qPrintable(e.erro()));
     RegistroGeradores registro;
     registrarGeradoresPatrimonioPrevidenciaControle(e.dados(), registro);
-    e.contexto().Entidade = QStringLiteral("2");
+    definirEntidade(e.contexto(), 2);
 
     QStringList descricoes;
     for (const auto &[arquivo, gerador] : MENSAIS) {

@@ -75,7 +75,7 @@ void TstCargaDemoPatrimonio::janeiroDaCamara()
     QVERIFY2(e.pronto(), qPrintable(e.erro()));
     RegistroGeradores registro;
     registrarGeradoresPatrimonioPrevidenciaControle(e.dados(), registro);
-    e.contexto().Entidade = QStringLiteral("2");
+    definirEntidade(e.contexto(), 2);
 
     const QList<std::pair<QString, std::function<void(ContextoGeracao &)>>> geradores{
         {QStringLiteral("BAIXA_BENS_IMOVEIS.XML"), BAIXA_BENS_IMOVEIS},

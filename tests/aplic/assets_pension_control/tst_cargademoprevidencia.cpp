@@ -128,7 +128,7 @@ void TstCargaDemoPrevidencia::contribuicoesDoInstituto()
     QVERIFY2(e.pronto(), qPrintable(e.erro()));
     RegistroGeradores registro;
     registrarGeradoresPatrimonioPrevidenciaControle(e.dados(), registro);
-    e.contexto().Entidade = QStringLiteral("5");
+    definirEntidade(e.contexto(), 5);
     const ResultadoGerador r = e.rodar(arquivo, arquivo.contains(QLatin1String("DEVIDO")) ? RPPS_CONTRIB_PREVID_DEVIDO
                                                                                            : RPPS_CONTRIB_PREVID_PAGO);
     QVERIFY(r.gravado);

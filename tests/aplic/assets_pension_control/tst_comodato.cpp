@@ -43,7 +43,7 @@ ResultadoGerador rodarComodato(const QString &arquivo, const std::function<void(
     fixturaPatrimonio::Geradores geradores(e);
     if (!prepararFrota(e, linhas))
         qFatal("%s", qPrintable(e.erro()));
-    e.contexto().Entidade = entidade;
+    definirEntidade(e.contexto(), entidade.toInt());
     fixturaPatrimonio::aplicarOpcoes(e.contexto(), opcoes);
     return e.rodar(arquivo, gerador);
 }

@@ -48,7 +48,7 @@ ResultadoGerador rodarInventario(const QString &arquivo,
     if (!prepararFrota(e, linhas))
         qFatal("%s", qPrintable(e.erro()));
     e.contexto().Mes = mes;
-    e.contexto().Entidade = entidade;
+    definirEntidade(e.contexto(), entidade.toInt());
     return e.rodar(arquivo, gerador);
 }
 

@@ -37,7 +37,7 @@ ResultadoGerador rodarReavaliacao(const QString &arquivo, const Gerador &gerador
     Geradores geradores(e);
     if (!preparar(e, linhas))
         qFatal("%s", qPrintable(e.erro()));
-    e.contexto().Entidade = entidade;
+    definirEntidade(e.contexto(), entidade.toInt());
     aplicarOpcoes(e.contexto(), opcoes);
     return e.rodar(arquivo, gerador);
 }

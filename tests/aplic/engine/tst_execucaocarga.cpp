@@ -332,7 +332,7 @@ class TstExecucaoCarga : public QObject
         QVERIFY(
             QFile::exists(a.saida() + QStringLiteral("CARGA MENSAL (01 - JANEIRO)/HASH_ARQUIVOS_XMLS.TXT")));
         QVERIFY(QFile::exists(a.pastaPrograma() + QStringLiteral("LOG_ERROS.XML")));
-        QCOMPARE(a.ctx.Entidade, QStringLiteral("1"));
+        QCOMPARE(a.ctx.parametros().entidade(), 1);
         QCOMPARE(a.ctx.Ano, QStringLiteral("2017"));
         QCOMPARE(a.ctx.Mes, QStringLiteral("01"));
         QCOMPARE(a.ctx.Dia, QStringLiteral("31"));

@@ -421,7 +421,7 @@ void TstPipeline::filtroEntidade()
                                 "INSERT INTO TESTE_PIPELINE (EMPRESA, EMPRESA_TXT, CODIGO) VALUES (?, ?, ?)"),
                             l),
                  qPrintable(e.erro()));
-    e.contexto().Entidade = entidade;
+    definirEntidade(e.contexto(), entidade.toInt());
     e.contexto().ArqXML = QStringLiteral("AGENCIA.XML");
     MotorGeracao &m = e.motor();
     m.SQL(QStringLiteral("SELECT %1 AS EMPRESA, CODIGO FROM TESTE_PIPELINE ORDER BY CODIGO").arg(coluna),
@@ -433,7 +433,7 @@ void TstPipeline::filtroEntidade()
     QCOMPARE(e.contexto().ProgParcial.maximo, codigos.size() + 1);
     QCOMPARE(e.contexto().ProgParcial.posicao, codigos.size());
     if (entidade.isEmpty())
-        QCOMPARE(e.contexto().Entidade, QStringLiteral("0"));
+        QCOMPARE(e.contexto().parametros().entidade(), 0);
 
     // Sem pedir o filtro, todas as linhas.
     m.SQL(QStringLiteral("SELECT CODIGO FROM TESTE_PIPELINE"), false);
@@ -732,7 +732,7 @@ void TstPipeline::erroDeBancoEncerra()
     QVERIFY_THROWS_EXCEPTION(std::exception,
                              e.motor().SQL(QStringLiteral("SELECT NADA FROM TABELA_QUE_NAO_EXISTE"), false));
     // Filtro de entidade sem a coluna EMPRESA é falha do gerador, não dado ruim.
-    e.contexto().Entidade = QStringLiteral("1");
+    definirEntidade(e.contexto(), 1);
     QVERIFY_THROWS_EXCEPTION(std::exception,
                              e.motor().SQL(QStringLiteral("SELECT CODIGO FROM TESTE_PIPELINE"), true));
 }

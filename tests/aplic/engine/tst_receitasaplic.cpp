@@ -258,7 +258,7 @@ void TstReceitasAplic::analiseDeducao()
                  QStringLiteral(
                      "INSERT INTO RECORC_DEDUCOES (FICHA, CODRE, CODRE_REF, COD_TCE) VALUES (?, ?, ?, ?)"),
                  d.toList());
-    e.contexto().Entidade = entidade;
+    definirEntidade(e.contexto(), entidade.toInt());
     e.contexto().CodRECDeduz2 = prefixo2;
     e.contexto().ArqXML = QStringLiteral("PREVISAO_RECEITA.XML");
 
@@ -359,7 +359,7 @@ void TstReceitasAplic::anulacaoDesconto()
                 "CAST(CAST(? AS VARCHAR(40)) AS NUMERIC(15,2)), ?)"),
             {++nlanc, c[0], c[1], c[2], QString::number(c[3].toDouble(), 'f', 2), c[4]});
     }
-    e.contexto().Entidade = entidade;
+    definirEntidade(e.contexto(), entidade.toInt());
     e.contexto().ArqXML = QStringLiteral("RECEITA_ANULACAO.XML");
 
     VerificaReceitaAnulacaoDesconto(e.contexto(), tipo);

@@ -32,7 +32,7 @@ FuncaoGerador escritor(const QString &arquivo, int errosRepetidos, QStringList *
         if (!m.CRIAR_ARQ())
             return;
         TabelaMemoria t({DefCampo::texto(QStringLiteral("CAMPO"), 10)});
-        t.acrescentar({c.Entidade});
+        t.acrescentar({QString::number(c.parametros().entidade())});
         for (int i = 0; i < errosRepetidos; ++i)
             m.Log(QStringLiteral("valor inválido"), QStringLiteral("Cadastro"), 1,
                   {QStringLiteral("ADIANTAMENTO.00001"), QStringLiteral("Adiantamento")});
@@ -74,15 +74,12 @@ class AmbienteArquivos
 
     ParametrosLote mensal(const QStringList &arquivos) const
     {
-        ParametrosLote p;
-        p.tipoCarga = CargaMensal;
-        p.entidade = QStringLiteral("1");
-        p.pastaXml = saida();
-        p.dia = QStringLiteral("31");
-        p.mes = QStringLiteral("01");
-        p.ano = QStringLiteral("2017");
-        p.arquivos = arquivos;
-        return p;
+        return {ParametrosCarga::criar({.tipoCarga = CargaMensal,
+                                        .entidade = 1,
+                                        .ano = 2017,
+                                        .mes = 1,
+                                        .pastaSaida = saida()}),
+                arquivos};
     }
 
     QStringList arquivosSaida() const
@@ -128,9 +125,12 @@ class TstUdmArqs : public QObject
         QCOMPARE(int(registro.ordemLote(tipo).size()), quantidade);
         if (quantidade == 0)
             return;
-        ParametrosLote p;
-        p.tipoCarga = tipo;
-        p.dataTempestivo = QStringLiteral("15/03/2017");
+        const ParametrosLote p{ParametrosCarga::criar({.tipoCarga = tipo,
+                                                       .ano = 2017,
+                                                       .mes = 1,
+                                                       .dataTempestivo = QDate(2017, 3, 15),
+                                                       .pastaSaida = QStringLiteral("/tmp/lote")}),
+                               {}};
         const TabelaMemoria t = TdmArqs::montarPacote(p, registro);
         QStringList colunas;
         for (const GeradorRegistrado *g : registro.ordemLote(tipo)) {
@@ -146,12 +146,12 @@ class TstUdmArqs : public QObject
     void pacote()
     {
         RegistroGeradores registro;
-        ParametrosLote p;
-        p.tipoCarga = CargaEnvioImediato;
-        p.entidade = QStringLiteral("1");
-        p.pastaXml = QStringLiteral("/tmp/lote");
-        p.dataTempestivo = QStringLiteral("15/03/2017");
-        p.arquivos = {QStringLiteral("processo_licitatorio")};
+        const ParametrosLote p{ParametrosCarga::criar({.tipoCarga = CargaEnvioImediato,
+                                                       .entidade = 1,
+                                                       .ano = 2017,
+                                                       .dataTempestivo = QDate(2017, 3, 15),
+                                                       .pastaSaida = QStringLiteral("/tmp/lote")}),
+                               {QStringLiteral("processo_licitatorio")}};
         const TabelaMemoria t = TdmArqs::montarPacote(p, registro);
         QCOMPARE(t.quantidade(), 1);
         QCOMPARE(t.texto(0, QStringLiteral("TIPOARQ")), QStringLiteral("CARGA DE ENVIO IMEDIATO"));
@@ -180,12 +180,15 @@ class TstUdmArqs : public QObject
         QFETCH(QString, data);
         QFETCH(QString, arquivo);
         RegistroGeradores registro;
-        ParametrosLote p;
-        p.tipoCarga = tipo;
-        p.dataTempestivo = data;
-        if (!arquivo.isEmpty())
-            p.arquivos = {arquivo};
-        QVERIFY_THROWS_EXCEPTION(ErroAplicacao, TdmArqs::montarPacote(p, registro));
+        const ParametrosCarga::Pedido pedido{.tipoCarga = tipo,
+                                             .ano = 2017,
+                                             .mes = 1,
+                                             .dataTempestivo =
+                                                 QDate::fromString(data, QStringLiteral("dd/MM/yyyy")),
+                                             .pastaSaida = QStringLiteral("/tmp/lote")};
+        const QStringList arquivos = arquivo.isEmpty() ? QStringList() : QStringList{arquivo};
+        QVERIFY_THROWS_EXCEPTION(ErroAplicacao,
+                                 TdmArqs::montarPacote({ParametrosCarga::criar(pedido), arquivos}, registro));
     }
 
     void cargaSemTela()
@@ -262,7 +265,7 @@ class TstUdmArqs : public QObject
         segunda[1] = QStringLiteral("2");
         p.acrescentar(segunda);
         a.modulo->Gera_arquivos(p);
-        QCOMPARE(a.modulo->contexto().Entidade, QStringLiteral("2"));
+        QCOMPARE(a.modulo->contexto().parametros().entidade(), 2);
         QCOMPARE(a.modulo->contexto().Bimestre, QStringLiteral("01"));
         QCOMPARE(a.modulo->contexto().Pasta, QString());
     }
@@ -323,9 +326,9 @@ class TstUdmArqs : public QObject
         QCOMPARE(a.erro, erro);
         if (!erro.isEmpty())
             return;
-        QCOMPARE(a.parametros.mes, mes);
-        QCOMPARE(a.parametros.dia, dia);
-        QCOMPARE(a.parametros.ano, QStringLiteral("2017"));
+        QCOMPARE(a.parametros.carga.mes(), mes);
+        QCOMPARE(a.parametros.carga.dia(), dia);
+        QCOMPARE(a.parametros.carga.ano(), QStringLiteral("2017"));
         QCOMPARE(a.parametros.arquivos, arquivos);
     }
 
@@ -397,9 +400,12 @@ class TstUdmArqs : public QObject
         QFETCH(QString, mensagem);
         AmbienteArquivos a;
         QVERIFY(a.preparar());
-        ParametrosLote p = a.mensal({"ADIANTAMENTO"});
-        p.entidade = entidade;
-        p.ano = ano;
+        const ParametrosLote p{ParametrosCarga::criar({.tipoCarga = CargaMensal,
+                                                       .entidade = entidade.toInt(),
+                                                       .ano = ano.toInt(),
+                                                       .mes = 1,
+                                                       .pastaSaida = a.saida()}),
+                               {QStringLiteral("ADIANTAMENTO")}};
         QString texto;
         QTextStream saida(&texto);
         QCOMPARE(executarRemessaLote(p, *a.dm, a.dados, a.registro, saida), 1);

@@ -247,7 +247,7 @@ inline void rodarCasoDivida(const QString &arquivo, const std::function<void(Con
         e.contexto().TipoPasta = textoTipoCarga(CargaInicial);
         e.contexto().Mes = QStringLiteral("99");
     } else if (carga == QLatin1String("todas")) {
-        e.contexto().Entidade = QStringLiteral("0");
+        definirEntidade(e.contexto(), 0);
     }
 
     const ResultadoGerador r = e.rodar(arquivo, gerador);

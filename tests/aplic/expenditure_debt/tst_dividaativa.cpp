@@ -347,7 +347,7 @@ void TstDividaAtiva::semTela()
                       inscricao({.codigo = 7, .tributaria = false, .codre = "1000.00.00.00", .codif = 900}),
                       baixa({.tributaria = false, .codinsc = nulo()})}),
         qPrintable(e.erro()));
-    e.contexto().Entidade = QStringLiteral("0");
+    definirEntidade(e.contexto(), 0);
     const QStringList campos{"erro", "descricao", "tipo", "linha", "problema", "solucao"};
     const QString baixa = QStringLiteral(
         "Módulo TCE - MT > Lançamento Manual > Dívida Ativa > NÃO Tributária > Aba Lançamento de Baixa ");

@@ -278,7 +278,7 @@ void TstPagamentos::recibo()
     QFETCH(QStringList, registros);
     ExecutorGerador e;
     QVERIFY2(e.pronto(), qPrintable(e.erro()));
-    e.contexto().Entidade = entidade;
+    definirEntidade(e.contexto(), entidade.toInt());
     bool preparado = false;
     const ResultadoGerador r =
         rodar(e, linhas, QStringLiteral("RECIBO_PAGTO_EVENTUAL.XML"), RECIBO_PAGTO_EVENTUAL, preparado);

@@ -140,10 +140,15 @@ struct Instalacao {
     }
 
     // The headless run (remessa-lote) of the same load into its own folder; false when it fails.
-    bool rodarSemTela(ParametrosLote p)
+    bool rodarSemTela(int tipo, const QDate &dataTempestivo = {}, const QStringList &arquivos = {})
     {
-        p.entidade = QStringLiteral("1");
-        p.pastaXml = raiz + QStringLiteral("lote/");
+        const ParametrosLote p{ParametrosCarga::criar({.tipoCarga = tipo,
+                                                       .entidade = 1,
+                                                       .ano = 2017,
+                                                       .mes = 1,
+                                                       .dataTempestivo = dataTempestivo,
+                                                       .pastaSaida = raiz + QStringLiteral("lote/")}),
+                               arquivos};
         QString texto;
         QTextStream saida(&texto);
         const bool ok = executarRemessaLote(p, dm, dados, registro, saida) == 0;
@@ -222,12 +227,7 @@ void TstCargasPadrao::formularioESemTelaGravamOMesmo()
     QVERIFY(executar(inst.dm.Conexao(), QStringLiteral("UPDATE PR_SEQGERENCIA SET ULTSEQ = 3 WHERE TABELA = "
                                                        "'Publicacao_Contrato.xml' AND ANO = '2017'")));
 
-    ParametrosLote p;
-    p.tipoCarga = CargaMensal;
-    p.dia = QStringLiteral("31");
-    p.mes = QStringLiteral("01");
-    p.ano = QStringLiteral("2017");
-    QVERIFY(inst.rodarSemTela(p));
+    QVERIFY(inst.rodarSemTela(CargaMensal));
 
     const auto formulario = arquivosDa(pastaFormulario);
     auto lote = arquivosDa(inst.raiz + QStringLiteral("lote/"));
@@ -264,13 +264,7 @@ void TstCargasPadrao::envioImediatoFormularioESemTela()
     const QString pastaFormulario = inst.rodarFormulario(escolhas);
     QVERIFY(!pastaFormulario.isEmpty());
 
-    ParametrosLote p;
-    p.tipoCarga = CargaEnvioImediato;
-    p.dia = QStringLiteral("31");
-    p.mes = QStringLiteral("01");
-    p.ano = QStringLiteral("2017");
-    p.dataTempestivo = QStringLiteral("31/01/2017");
-    QVERIFY(inst.rodarSemTela(p));
+    QVERIFY(inst.rodarSemTela(CargaEnvioImediato, QDate(2017, 1, 31)));
 
     const auto formulario = arquivosDa(pastaFormulario);
     const auto lote = arquivosDa(inst.raiz + QStringLiteral("lote/"));
@@ -304,13 +298,7 @@ void TstCargasPadrao::arquivoNaoPedidoNaoLeNada()
     const auto antesDoArquivo = [&inst](const QString &arquivo) {
         AntesDoPrimeiroArquivo gravador;
         GravadorConsultas::instalar(&gravador);
-        ParametrosLote p;
-        p.tipoCarga = CargaMensal;
-        p.dia = QStringLiteral("31");
-        p.mes = QStringLiteral("01");
-        p.ano = QStringLiteral("2017");
-        p.arquivos = {arquivo};
-        const bool ok = inst.rodarSemTela(p);
+        const bool ok = inst.rodarSemTela(CargaMensal, {}, {arquivo});
         GravadorConsultas::instalar(nullptr);
         return ok && gravador.comecou ? gravador.consultas
                                       : QStringList{QStringLiteral("(a carga de %1 não começou)").arg(arquivo)};

@@ -453,7 +453,7 @@ void TstConvenios::consorcios()
     RegistroGeradores registro;
     registrarGeradoresLicitacao(e.dados(), registro);
     QVERIFY2(prepararConvenios(e, linhas), qPrintable(e.erro()));
-    e.contexto().Entidade = entidade;
+    definirEntidade(e.contexto(), entidade.toInt());
     const ResultadoGerador f =
         e.rodar(QStringLiteral("CONSORCIO_MUNICIPIOS_FIM.XML"), CONSORCIO_MUNICIPIOS_FIM);
     const ResultadoGerador i =

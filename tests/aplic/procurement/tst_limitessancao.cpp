@@ -208,7 +208,7 @@ void TstLimitesSancao::sancoes()
     QVERIFY2(e.pronto(), qPrintable(e.erro()));
     GeradoresSancao geradores(e);
     QVERIFY2(prepararLimites(e, linhas), qPrintable(e.erro()));
-    e.contexto().Entidade = entidade;
+    definirEntidade(e.contexto(), entidade.toInt());
     e.rodar(QStringLiteral("CADASTRO_GERAL.XML"), CADASTRO_GERAL);
     QVERIFY(documentoSancao(e, QStringLiteral("SANC_201701_00012.PDF")));
     const ResultadoGerador r = e.rodar(SANCAO, FORNECEDOR_SANCAO);

@@ -60,7 +60,7 @@ void prepararBanco(ExecutorGerador &e, const QList<QVariantList> &leis)
 void configurarCarga(ExecutorGerador &e, int tipo, const QString &entidade)
 {
     ContextoGeracao &c = e.contexto();
-    c.Entidade = entidade;
+    definirEntidade(c, entidade.toInt());
     if (tipo != CargaMensal) {
         c.TipoPasta = textoTipoCarga(tipo);
         c.Mes = dadosTipoCarga(tipo).mes;

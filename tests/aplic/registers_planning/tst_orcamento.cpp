@@ -123,7 +123,7 @@ void TstOrcamento::loaUgDetalhe()
                           sql("INSERT INTO RECORC (FICHA, EMPRESA, TOTOR) VALUES (1, 1, 900)")}),
              qPrintable(e.erro()));
     configurarCarga(e, PecasPlanejamento);
-    e.contexto().Entidade = QStringLiteral("2");
+    definirEntidade(e.contexto(), 2);
 
     const ResultadoGerador r = e.rodar(QStringLiteral("LOA_UG_DETALHE.XML"), LOA_UG_DETALHE);
     QCOMPARE(TextosGerador::linhas(r.gravados),

@@ -477,7 +477,7 @@ void TstResponsaveis::remuneracao()
                  e.executar(insert, {4, "01", "1", jan(5), 2, "01", jan(1), 100}) &&
                  e.executar(insert, {5, "02", "1", jan(5), 1, "01", jan(1), 1}),
              qPrintable(e.erro()));
-    e.contexto().Entidade = entidade;
+    definirEntidade(e.contexto(), entidade.toInt());
 
     const ResultadoGerador r =
         e.rodar(QStringLiteral("REMUNERACAO_RESPONSAVEL.XML"), REMUNERACAO_RESPONSAVEL);

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+// What one load is made of, checked once by the driver that asks for it (the generator form's run, the
+// headless run) and then only read: the load kind, the entity as the number the queries bind, the
+// exercise, the period (month, its last day and bimester, or the sending date of the immediate-delivery
+// load) and the output folder. Every getter answers what criar checked; nothing changes it afterwards.
+class ParametrosCarga
+{
+  public:
+    // What a driver asks for, already read from its own input (command line, packet, form boxes).
+    struct Pedido {
+        int tipoCarga = -1;
+        int entidade = 0;     // 0: every entity
+        int ano = 0;          // the exercise
+        int mes = 0;          // month of the monthly load, 1 to 12; the other kinds ignore it
+        QDate dataTempestivo; // sending date of the immediate-delivery load
+        QString textoMes;     // the month box's text ("01 - JANEIRO"); empty in the headless run
+        QString pastaSaida;   // output folder, with its final separator
+    };
+
+    // No load: kind -1, every entity, empty texts.
+    ParametrosCarga() = default;
+
+    // The parameters of the request. Throws ErroAplicacao, naming what is wrong, for a kind that is not one
+    // of the nine, a negative entity, a year outside 1900..9999, a monthly load without a month 1 to 12, an
+    // immediate-delivery load without a valid sending date, or no output folder.
+    static ParametrosCarga criar(const Pedido &pedido);
+
+    int tipoCarga() const { return m_tipoCarga; }
+    // The kind's text ("CARGA MENSAL"): the load folder's name and the log's TIPOARQUIVO.
+    QString textoTipo() const { return m_textoTipo; }
+    bool cargaMensal() const;
+    // The entity the queries bind; 0 for every entity.
+    int entidade() const { return m_entidade; }
+    // The exercise, four digits ("2017").
+    QString ano() const { return m_ano; }
+    // The period: two-digit month ("00", "01".."12", "99", ...), its last day and bimester, as the kind
+    // gives them (the monthly load's from its month, the immediate-delivery load's from its date).
+    QString mes() const { return m_mes; }
+    QString dia() const { return m_dia; }
+    QString bimestre() const { return m_bimestre; }
+    // Sending date of the immediate-delivery load, "dd.mm.yyyy"; empty for the other kinds.
+    QString dataTempestivo() const { return m_dataTempestivo; }
+    QString textoMes() const { return m_textoMes; }
+    QString pastaSaida() const { return m_pastaSaida; }
+
+    // The same parameters for another entity (checked as criar checks it).
+    ParametrosCarga comEntidade(int entidade) const;
+
+  private:
+    int m_tipoCarga = -1;
+    QString m_textoTipo;
+    int m_entidade = 0;
+    QString m_ano;
+    QString m_mes;
+    QString m_dia;
+    QString m_bimestre;
+    QString m_dataTempestivo;
+    QString m_textoMes;
+    QString m_pastaSaida;
+};
