@@ -102,6 +102,12 @@ class MotorGeracao
     bool VerificaSeFazXML();
     // The step of a file that is not generated: only the progress moves.
     void ProcedureVazia();
+    // A file the load lists but the program never writes: named (ArqXML) and passed by ProcedureVazia.
+    void pularArquivo(const QString &nome)
+    {
+        m_ctx.ArqXML = nome;
+        ProcedureVazia();
+    }
     // Runs the query (fixed text, values bound in order) into CdsGeral. With filtroEntidade and an
     // entity other than 0, CdsGeral shows only the rows whose EMPRESA equals Entidade as a number.
     // Throws ErroBanco when the database refuses the query.

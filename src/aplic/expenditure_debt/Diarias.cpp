@@ -174,63 +174,63 @@ void SOLICITACAO(ContextoGeracao &c)
 void DIARIA(ContextoGeracao &c)
 {
     MotorGeracao &m = c.motor();
-    c.ArqXML = QStringLiteral("DIARIA.XML");
-    c.VarChavePrimaria.clear();
-    if (!m.CRIAR_ARQ())
-        return;
-
-    // The allowance liquidations paid in the month that have no trip details: each is warned about.
-    const FragmentoSQL pagas = CodigosDespesa::mesDoExercicio(QStringLiteral("v.dtpag"), c);
-    m.SQL(QStringLiteral("with recursive tabAux as (SELECT B.EMPRESA, D.NEMPG, V.PKEMP, V.NUMSUB "
-                         "  FROM VIEWLIQ V INNER JOIN DESPES D ON D.PKEMP = V.PKEMP "
-                         "  INNER JOIN DESDIS B ON B.FICHA = D.FICHA WHERE ") +
-              pagas.texto + QStringLiteral("  AND ") + COMPROMISSO_DIARIA +
-              QStringLiteral(") "
-                             "SELECT T.EMPRESA, T.NEMPG, T.PKEMP, T.NUMSUB "
-                             "FROM tabAux T "
-                             "LEFT JOIN tcmce_diaria M ON M.pkemp = T.PKEMP AND M.numsub = T.NUMSUB "
-                             "where M.pkemp is null "
-                             "ORDER BY T.NEMPG, T.NUMSUB"),
-          true, pagas.parametros);
-    TabelaMemoria &g = m.CdsGeral();
-    while (!g.fim()) {
-        registrar(m, SEM_VIAGEM,
-                  QStringLiteral("Informações da Diária não informados para o Empenho: ") +
-                      g.texto(QStringLiteral("NEMPG")));
-        m.Incrementar();
-    }
-
-    TabelaMemoria &t = m.dados().recriar(QStringLiteral("Diaria"));
-    // The process and commitment numbers take the commitment's year, as SOLICITACAO.XML does, so a trip
-    // that departs in another year than its commitment still points at the commitment's request.
-    const FragmentoSQL mes = CodigosDespesa::mesDoExercicio(QStringLiteral("d.dtpag"), c);
-    m.SQL(QStringLiteral(
-              "SELECT B.EMPRESA, A.CPF, D.NEMPG, EXTRACT(YEAR FROM D.DATAE) AS ANOEMPENHO, "
-              "A.Tipo_Identif AS TIPO_IDENTIF, A.MATRICULA, (select cadcli.cid from cadcli) AS ORIGEM, "
-              "A.dt_saida AS DT_SAIDA, A.DT_CHEGADA, A.VLR_TOTAL, A.qtd AS QTD, "
-              "SUBSTRING(A.tipodiaria FROM 1 FOR 1) AS TIPODIARIA, "
-              "SUBSTRING(A.NATUREZAdiaria FROM 1 FOR 2) AS NATUREZADIARIA, A.cargo_codigo AS CARGO_CODIGO, "
-              "A.datadocumentodiaria AS DATADOCUMENTODIARIA, a.CARGOLEICRIACAO, d.dtpag AS DTPAG, A.CIDADE, "
-              "A.MOTIVO, B.ORGAO, B.UNIDADE "
-              "FROM tcmce_diaria A "
-              "LEFT JOIN DESPES D ON D.pkemp = A.pkemp "
-              "LEFT JOIN DESDIS B ON B.ficha = D.ficha "
-              "WHERE ") +
-              COMPROMISSO_DIARIA + QStringLiteral("  AND ") + mes.texto +
-              QStringLiteral(" ORDER BY D.NEMPG, A.NUMSUB, A.dt_saida"),
-          true, mes.parametros);
-    m.ArqAplic(QStringLiteral("CARGO_FUNCAO_PESSOAL"), m.dados().CdsVer3);
+    // Two passes: the allowance liquidations paid in the month that have no trip details are warned about
+    // first; then the trips become the records.
+    const auto consulta = [&] {
+        const FragmentoSQL pagas = CodigosDespesa::mesDoExercicio(QStringLiteral("v.dtpag"), c);
+        const FragmentoSQL semViagem =
+            QStringLiteral("with recursive tabAux as (SELECT B.EMPRESA, D.NEMPG, V.PKEMP, V.NUMSUB "
+                           "  FROM VIEWLIQ V "
+                           "  INNER JOIN DESPES D ON D.PKEMP = V.PKEMP "
+                           "  INNER JOIN DESDIS B ON B.FICHA = D.FICHA "
+                           "  WHERE ") +
+            pagas + QStringLiteral("  AND ") + COMPROMISSO_DIARIA +
+            c.daEntidade(QStringLiteral("B.EMPRESA")) +
+            QStringLiteral(") "
+                           "SELECT T.EMPRESA, T.NEMPG, T.PKEMP, T.NUMSUB "
+                           "FROM tabAux T "
+                           "LEFT JOIN tcmce_diaria M ON M.pkemp = T.PKEMP AND M.numsub = T.NUMSUB "
+                           "where M.pkemp is null "
+                           "ORDER BY T.NEMPG, T.NUMSUB");
+        m.SQL(semViagem.texto, false, semViagem.parametros);
+        while (!m.CdsGeral().fim()) {
+            registrar(m, SEM_VIAGEM,
+                      QStringLiteral("Informações da Diária não informados para o Empenho: ") +
+                          m.CdsGeral().texto(QStringLiteral("NEMPG")));
+            m.Incrementar();
+        }
+        m.ArqAplic(QStringLiteral("CARGO_FUNCAO_PESSOAL"), m.dados().CdsVer3);
+        // The process and commitment numbers take the commitment's year, as SOLICITACAO.XML does, so a trip
+        // that departs in another year than its commitment still points at the commitment's request.
+        const FragmentoSQL mes = CodigosDespesa::mesDoExercicio(QStringLiteral("d.dtpag"), c);
+        return QStringLiteral("SELECT B.EMPRESA, A.CPF, D.NEMPG, EXTRACT(YEAR FROM D.DATAE) AS ANOEMPENHO, "
+                              "A.Tipo_Identif AS TIPO_IDENTIF, A.MATRICULA, "
+                              "(select cadcli.cid from cadcli) AS ORIGEM, "
+                              "A.dt_saida AS DT_SAIDA, A.DT_CHEGADA, A.VLR_TOTAL, A.qtd AS QTD, "
+                              "SUBSTRING(A.tipodiaria FROM 1 FOR 1) AS TIPODIARIA, "
+                              "SUBSTRING(A.NATUREZAdiaria FROM 1 FOR 2) AS NATUREZADIARIA, "
+                              "A.cargo_codigo AS CARGO_CODIGO, A.datadocumentodiaria AS DATADOCUMENTODIARIA, "
+                              "a.CARGOLEICRIACAO, d.dtpag AS DTPAG, A.CIDADE, A.MOTIVO, B.ORGAO, B.UNIDADE "
+                              "FROM tcmce_diaria A "
+                              "LEFT JOIN DESPES D ON D.pkemp = A.pkemp "
+                              "LEFT JOIN DESDIS B ON B.ficha = D.ficha "
+                              "WHERE ") +
+               COMPROMISSO_DIARIA + QStringLiteral("  AND ") + mes +
+               c.daEntidade(QStringLiteral("B.EMPRESA")) +
+               QStringLiteral(" ORDER BY D.NEMPG, A.NUMSUB, A.dt_saida");
+    };
 
     const bool leiComZeros =
         m.politica().leiDoCargoSegueInstalacao && c.CkZeroAEsquerdaNaLeiDoCargo == QLatin1String("S");
-    while (!g.fim()) {
-        const QString empenho = g.texto(QStringLiteral("NEMPG"));
+    m.gerarArquivo({QStringLiteral("DIARIA.XML"), QStringLiteral("Diaria")}, consulta, [&](LinhaArquivo &l) {
+        TabelaMemoria &g = l.consulta();
+        const QString empenho = l.coluna(QStringLiteral("NEMPG"));
         const QString numeroEmpenho = QStringLiteral(" Nº Empenho: ") + empenho;
         const CodigosDespesa::Beneficiado b = CodigosDespesa::beneficiadoDiaria(
-            g.texto(QStringLiteral("TIPO_IDENTIF")), g.texto(QStringLiteral("MATRICULA")),
-            g.texto(QStringLiteral("CPF")), CodigosDespesa::FormaBeneficiado::Diaria);
+            l.coluna(QStringLiteral("TIPO_IDENTIF")), l.coluna(QStringLiteral("MATRICULA")),
+            l.coluna(QStringLiteral("CPF")), CodigosDespesa::FormaBeneficiado::Diaria);
         verificarIdentificacao(m, TIPO_IDENTIFICACAO, IDENTIFICACAO_VAZIA, b, numeroEmpenho);
-        const QString objetivo = g.texto(QStringLiteral("MOTIVO"));
+        const QString objetivo = l.coluna(QStringLiteral("MOTIVO"));
         if (objetivo.trimmed().isEmpty())
             registrar(
                 m, OBJETIVO_VAZIO,
@@ -239,24 +239,23 @@ void DIARIA(ContextoGeracao &c)
                     empenho);
 
         const bool servidor = b.tipo == QLatin1String("1");
-        const QString cargo = CodigosDespesa::codigoCargo(g.texto(QStringLiteral("CARGO_CODIGO")));
+        const QString cargo = CodigosDespesa::codigoCargo(l.coluna(QStringLiteral("CARGO_CODIGO")));
         if (servidor && cargo.isEmpty())
-            registrar(
-                m, CARGO_VAZIO,
-                QStringLiteral("O conteúdo do campo \"Codigo do Cargo\" (\"\") é obrigatório quando a diária "
-                               "for concedida a servidor (Nº Empenho: ") +
-                    empenho);
+            registrar(m, CARGO_VAZIO,
+                      QStringLiteral("O conteúdo do campo \"Codigo do Cargo\" (\"\") é obrigatório quando a "
+                                     "diária for concedida a servidor (Nº Empenho: ") +
+                          empenho);
         else if (servidor && !m.referencias().contem(QStringLiteral("CARGO_FUNCAO_PESSOAL"),
                                                      {QStringLiteral("CFPESS_CODIGO")}, {cargo}))
             registrar(m, CARGO_INVALIDO,
                       QStringLiteral("O conteúdo do campo \"Codigo do Cargo\" (\"") +
-                          g.texto(QStringLiteral("CARGO_CODIGO")) +
+                          l.coluna(QStringLiteral("CARGO_CODIGO")) +
                           QStringLiteral("\") não é um valor válido. Nº Empenho: ") + empenho);
 
-        // An empty departure or return date is the row's error; the two dates are compared only when
-        // both are there.
-        const QDate saida = g.valor(QStringLiteral("DT_SAIDA")).toDate();
-        const QDate retorno = g.valor(QStringLiteral("DT_CHEGADA")).toDate();
+        // An empty departure or return date is the row's error; the two dates are compared only when both
+        // are there.
+        const QDate saida = l.valorColuna(QStringLiteral("DT_SAIDA")).toDate();
+        const QDate retorno = l.valorColuna(QStringLiteral("DT_CHEGADA")).toDate();
         for (const auto &[data, campo] : {std::pair{saida, QStringLiteral("DIAR_DataSaida")},
                                           std::pair{retorno, QStringLiteral("DIAR_DataRetorno")}})
             if (!data.isValid())
@@ -273,33 +272,32 @@ void DIARIA(ContextoGeracao &c)
                           dataOuVazio(g, QStringLiteral("DT_SAIDA")) + QStringLiteral("\" - Nº Empenho: ") +
                           empenho);
 
-        const int r = t.acrescentar();
-        t.definir(r, QStringLiteral("SOLIC_NumProcesso"), CodigosDespesa::numeroProcesso(g));
-        t.definir(r, QStringLiteral("DIAR_IdentificBeneficiado"), m.Ret(S, b.identificacao, 20));
-        t.definir(r, QStringLiteral("DIAR_IdentificTipo"), tipoIdentificacao(m, b.tipo));
-        t.definir(r, QStringLiteral("DIAR_DataSaida"), m.Ret(D, g.texto(QStringLiteral("DT_SAIDA")), 10));
-        t.definir(r, QStringLiteral("DIAR_DataRetorno"), m.Ret(D, g.texto(QStringLiteral("DT_CHEGADA")), 10));
-        t.definir(r, QStringLiteral("DIAR_Valor"), m.Ret(V, g.texto(QStringLiteral("VLR_TOTAL")), 2));
-        t.definir(r, QStringLiteral("DIAR_QtdeDiaria"), m.Ret(V, g.texto(QStringLiteral("QTD")), 1));
+        l.acrescentar();
+        l.definir(QStringLiteral("SOLIC_NumProcesso"), CodigosDespesa::numeroProcesso(g));
+        l.texto(QStringLiteral("DIAR_IdentificBeneficiado"), b.identificacao, 20);
+        l.definir(QStringLiteral("DIAR_IdentificTipo"), tipoIdentificacao(m, b.tipo));
+        l.data(QStringLiteral("DIAR_DataSaida"), l.coluna(QStringLiteral("DT_SAIDA")));
+        l.data(QStringLiteral("DIAR_DataRetorno"), l.coluna(QStringLiteral("DT_CHEGADA")));
+        l.valor(QStringLiteral("DIAR_Valor"), l.coluna(QStringLiteral("VLR_TOTAL")));
+        l.definir(QStringLiteral("DIAR_QtdeDiaria"), m.Ret(V, l.coluna(QStringLiteral("QTD")), 1));
         if (servidor) {
-            t.definir(r, QStringLiteral("CFPESSD_TipoDiaria"), g.texto(QStringLiteral("TIPODIARIA")));
-            t.definir(r, QStringLiteral("CFPESSD_NaturezaDiaria"), g.texto(QStringLiteral("NATUREZADIARIA")));
-            t.definir(r, QStringLiteral("CFPESS_Codigo"), cargo);
-            t.definir(r, QStringLiteral("CFPESSD_DataDocumentoDiaria"),
-                      m.Ret(D, g.texto(QStringLiteral("DATADOCUMENTODIARIA")), 10));
-            const QString lei = OnlyDigit(g.texto(QStringLiteral("CARGOLEICRIACAO"))).left(10);
-            t.definir(r, QStringLiteral("CFPESSUG_Codigo"), leiComZeros ? STRZERO(lei, 10) : lei);
+            l.definir(QStringLiteral("CFPESSD_TipoDiaria"), l.coluna(QStringLiteral("TIPODIARIA")));
+            l.definir(QStringLiteral("CFPESSD_NaturezaDiaria"), l.coluna(QStringLiteral("NATUREZADIARIA")));
+            l.definir(QStringLiteral("CFPESS_Codigo"), cargo);
+            l.data(QStringLiteral("CFPESSD_DataDocumentoDiaria"),
+                   l.coluna(QStringLiteral("DATADOCUMENTODIARIA")));
+            const QString lei = OnlyDigit(l.coluna(QStringLiteral("CARGOLEICRIACAO"))).left(10);
+            l.definir(QStringLiteral("CFPESSUG_Codigo"), leiComZeros ? STRZERO(lei, 10) : lei);
         }
-        t.definir(r, QStringLiteral("DIAR_CidadeOrigem"), g.texto(QStringLiteral("ORIGEM")));
-        t.definir(r, QStringLiteral("DIAR_Destino"), g.texto(QStringLiteral("CIDADE")));
-        t.definir(r, QStringLiteral("DIAR_Objetivo"), objetivo);
+        l.definir(QStringLiteral("DIAR_CidadeOrigem"), l.coluna(QStringLiteral("ORIGEM")));
+        l.definir(QStringLiteral("DIAR_Destino"), l.coluna(QStringLiteral("CIDADE")));
+        l.definir(QStringLiteral("DIAR_Objetivo"), objetivo);
         CodigosDespesa::definirEmpenho(
-            t, r, c, g.texto(QStringLiteral("ORGAO")), g.texto(QStringLiteral("UNIDADE")),
-            CodigosDespesa::numeroEmpenho(empenho, g.texto(QStringLiteral("ANOEMPENHO"))));
-        t.definir(r, QStringLiteral("DIAR_DataLiquidacao"), m.Ret(D, g.texto(QStringLiteral("DTPAG")), 10));
-        m.Incrementar();
-    }
-    m.Fecha_arq(t.quantidade(), t);
+            l.registros(), l.linhaRegistro(), c, l.coluna(QStringLiteral("ORGAO")),
+            l.coluna(QStringLiteral("UNIDADE")),
+            CodigosDespesa::numeroEmpenho(empenho, l.coluna(QStringLiteral("ANOEMPENHO"))));
+        l.data(QStringLiteral("DIAR_DataLiquidacao"), l.coluna(QStringLiteral("DTPAG")));
+    });
 }
 
 void ANULACAO_ESTORNO_DIARIA(ContextoGeracao &c)
@@ -399,8 +397,7 @@ void PRESTACAO_CONTAS_DIARIA(ContextoGeracao &c)
 
 void BILHETE_PASSAGEM(ContextoGeracao &c)
 {
-    c.ArqXML = QStringLiteral("BILHETE_PASSAGEM.XML");
-    c.motor().ProcedureVazia();
+    c.motor().pularArquivo(QStringLiteral("BILHETE_PASSAGEM.XML"));
 }
 
 void registrarGeradoresDiarias(TDMAplic2017 &dados, RegistroGeradores &registro)

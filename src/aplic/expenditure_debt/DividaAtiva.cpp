@@ -50,7 +50,7 @@ struct Campo {
 
 // A check of a row: the column (after its form) must not be empty. The text of the form's log, that of the
 // coded log when it differs, and the column whose value closes the text with ")" when the text names one.
-struct Verificacao {
+struct VerificacaoDivida {
     Mensagem mensagem;
     QString coluna;
     Forma forma;
@@ -77,7 +77,7 @@ struct ArquivoDivida {
     int agrupadas;
     const char16_t *resolver; // where a value that is not a number is corrected
     QList<Campo> campos;
-    QList<Verificacao> verificacoes;
+    QList<VerificacaoDivida> verificacoes;
 };
 
 const char16_t *const MENU_TRIBUTARIA = u"Módulo TCE - MT > Lançamento Manual > Dívida Ativa > Tributária";
@@ -271,6 +271,7 @@ FragmentoSQL consulta(const ArquivoDivida &a, const ContextoGeracao &c)
     const QString antes =
         QString::fromUtf16(INSCRICAO).arg(QLatin1Char(a.inscricao)) + QString::fromUtf16(a.antes);
     const FragmentoSQL onde = selecao(a, c);
+    const FragmentoSQL entidade = c.daEntidade(QLatin1Char(a.inscricao) + QStringLiteral(".EMPRESA"));
     const QList<NivelReceita> niveis = a.niveisDaInscricao ? niveisInscricao(QStringLiteral("A.CODRE"))
                                                            : niveisReferidos(QStringLiteral("B.CODRE"));
     QStringList grupo;
@@ -282,8 +283,9 @@ FragmentoSQL consulta(const ArquivoDivida &a, const ContextoGeracao &c)
         selecoes << QStringLiteral("SELECT ") + antes + n.codigo + QStringLiteral(" AS ESPRC_CODIGO, ") +
                         QString::fromUtf16(a.depois) + QString::fromUtf16(a.somas) +
                         QStringLiteral(" FROM ") + QString::fromUtf16(a.origem) + QStringLiteral(" WHERE ") +
-                        onde.texto + n.condicao + QStringLiteral(" GROUP BY ") + grupo.join(QLatin1Char(','));
-        r.parametros << onde.parametros;
+                        onde.texto + n.condicao + entidade.texto + QStringLiteral(" GROUP BY ") +
+                        grupo.join(QLatin1Char(','));
+        r.parametros << onde.parametros << entidade.parametros;
     }
     r.texto = selecoes.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(" ORDER BY ") +
               grupo.join(QLatin1Char(','));
@@ -336,38 +338,33 @@ void gerar(ContextoGeracao &c, const QString &nome)
 {
     const ArquivoDivida &a = arquivo(nome);
     MotorGeracao &m = c.motor();
-    c.ArqXML = nome;
-    c.VarChavePrimaria.clear();
-    if (!m.CRIAR_ARQ())
-        return;
-    TabelaMemoria &t = m.dados().recriar(QString::fromUtf16(a.layout));
-    m.ArqAplic(QStringLiteral("ESPECIFICACAO_RECEITA"), m.dados().CdsVer);
-
-    const FragmentoSQL q = consulta(a, c);
-    m.SQL(q.texto, true, q.parametros);
-    TabelaMemoria &g = m.CdsGeral();
-    while (!g.fim()) {
-        const QString tribunal = ProcuraReceitaManual(c, g.texto(QStringLiteral("ESPRC_CODIGO")));
-        for (const Verificacao &v : a.verificacoes) {
+    const auto linha = [&](LinhaArquivo &l) {
+        const QString tribunal = ProcuraReceitaManual(c, l.coluna(QStringLiteral("ESPRC_CODIGO")));
+        for (const VerificacaoDivida &v : a.verificacoes) {
             const Campo campo{QString(), v.coluna, v.forma, 20};
             if (!Empty(valorCampo(m, a, campo, tribunal).toString()))
                 continue;
             QString texto = QString::fromUtf16(v.texto);
             QString codificado = v.textoCodificado ? QString::fromUtf16(v.textoCodificado) : QString();
             if (!v.colunaNoTexto.isEmpty()) {
-                const QString fim = g.texto(v.colunaNoTexto) + QLatin1Char(')');
+                const QString fim = l.coluna(v.colunaNoTexto) + QLatin1Char(')');
                 texto += fim;
                 if (!codificado.isEmpty())
                     codificado += fim;
             }
-            CodigosDespesa::registrar(m, v.mensagem, texto, codificado);
+            l.verificar(v.mensagem, texto, codificado);
         }
-        const int r = t.acrescentar();
+        l.acrescentar();
         for (const Campo &campo : a.campos)
-            t.definir(r, campo.nome, valorCampo(m, a, campo, tribunal));
-        m.Incrementar();
-    }
-    m.Fecha_arq(t.quantidade(), t);
+            l.definir(campo.nome, valorCampo(m, a, campo, tribunal));
+    };
+    m.gerarArquivo(
+        {nome, QString::fromUtf16(a.layout)},
+        [&] {
+            m.ArqAplic(QStringLiteral("ESPECIFICACAO_RECEITA"), m.dados().CdsVer);
+            return consulta(a, c);
+        },
+        linha);
 }
 
 void declararLayout(TDMAplic2017 &dados, const ArquivoDivida &a)

@@ -355,8 +355,7 @@ void ANULACAO_EMPENHO(ContextoGeracao &c)
 
 void EMPENHO_OBRA(ContextoGeracao &c)
 {
-    c.ArqXML = QStringLiteral("EMPENHO_OBRA.XML");
-    c.motor().ProcedureVazia();
+    c.motor().pularArquivo(QStringLiteral("EMPENHO_OBRA.XML"));
 }
 
 void registrarGeradoresEmpenhos(TDMAplic2017 &dados, RegistroGeradores &registro)

@@ -412,8 +412,7 @@ void ANULACAO_LIQUIDACAO_EMPENHO(ContextoGeracao &c)
 
 void LIQUIDACAO_EMPENHO_FONTE_REC(ContextoGeracao &c)
 {
-    c.ArqXML = QStringLiteral("LIQUIDACAO_EMPENHO_FONTE_REC.XML");
-    c.motor().ProcedureVazia();
+    c.motor().pularArquivo(QStringLiteral("LIQUIDACAO_EMPENHO_FONTE_REC.XML"));
 }
 
 void registrarGeradoresLiquidacoes(TDMAplic2017 &dados, RegistroGeradores &registro)

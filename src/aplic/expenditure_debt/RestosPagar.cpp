@@ -56,14 +56,14 @@ QString parte(const QString &codigo, int inicio, int n)
     return codigo.mid(inicio - 1, n);
 }
 
-// One half of the inscription statement of the initial load: the commitments of earlier years on
+// One half of the inscription statement of the initial load: the entity's commitments of earlier years on
 // carried-over lines, processed (type "2") or not (type "1").
-QString inscricaoAnterior(const QString &tipo, const QString &processado, const QString &convenio)
+FragmentoSQL inscricaoAnterior(const QString &tipo, const QString &processado, const FragmentoSQL &convenio,
+                               const ContextoGeracao &c)
 {
     return QStringLiteral("SELECT distinct C.EMPRESA, A.PKEMP, A.NEMPG, A.DATAE, '") + tipo +
-           QStringLiteral(
-               "' AS IRP_TIPO,   A.CODLO_ANT,   A.CFPRO_ANT,   A.CATEC_ANT,   B.INSMF,   CV.NUMCONV "
-               "AS CONV_NUMERO,   CV.ANO AS ANOCONVENIO, ") +
+           QStringLiteral("' AS IRP_TIPO, A.CODLO_ANT, A.CFPRO_ANT, A.CATEC_ANT, B.INSMF, "
+                          "CV.NUMCONV AS CONV_NUMERO, CV.ANO AS ANOCONVENIO, ") +
            convenio +
            QStringLiteral(
                " A.FRI, A.FRG, A.FRC, Cast(Lpad(COALESCE(A.FONRO, '0'), 6, '0') AS VARCHAR(6)) AS FONRO, "
@@ -76,16 +76,18 @@ QString inscricaoAnterior(const QString &tipo, const QString &processado, const 
                "LEFT JOIN CADCONV CV ON CV.CONVENIO = A.CONVENIO "
                "LEFT JOIN FONRO FO ON FO.FONRO = C.FONRO "
                "WHERE EXTRACT(YEAR FROM A.DATAE) < (SELECT CADCLI.MEXER FROM CADCLI) AND ") +
-           linhaRestos(QStringLiteral("C")) + QStringLiteral("  AND A.VADEM > 0   AND ") + processado;
+           linhaRestos(QStringLiteral("C")) + QStringLiteral("  AND A.VADEM > 0   AND ") + processado +
+           c.daEntidade(QStringLiteral("C.EMPRESA"));
 }
 
-// One half of the year-end inscription statement (December): the rows of FRESPA of the exercise year with
-// a positive processed or unprocessed amount.
-QString inscricaoFimExercicio(const QString &tipo, const QString &valor, const QString &convenio)
+// One half of the year-end inscription statement (December): the entity's rows of FRESPA of the exercise
+// year with a positive processed or unprocessed amount.
+FragmentoSQL inscricaoFimExercicio(const QString &tipo, const QString &valor, const FragmentoSQL &convenio,
+                                   const ContextoGeracao &c)
 {
     return QStringLiteral("SELECT distinct A.EMPRESA, A.PKEMP, A.NEMPG, A.DATAE, '") + tipo +
-           QStringLiteral("' AS IRP_TIPO,   A.CODLO_ANT,   COALESCE(A.CFPRO_ANT, A.CFPRO) AS CFPRO_ANT,   "
-                          "A.CATEC_ANT,   B.INSMF,   CV.NUMCONV AS CONV_NUMERO,   CV.ANO AS ANOCONVENIO, ") +
+           QStringLiteral("' AS IRP_TIPO, A.CODLO_ANT, COALESCE(A.CFPRO_ANT, A.CFPRO) AS CFPRO_ANT, "
+                          "A.CATEC_ANT, B.INSMF, CV.NUMCONV AS CONV_NUMERO, CV.ANO AS ANOCONVENIO, ") +
            convenio +
            QStringLiteral(
                " COALESCE(C.FRI, DD.FONINDUSO) AS FRI, COALESCE(C.FRG, DD.fongrupo) AS FRG, "
@@ -103,7 +105,7 @@ QString inscricaoFimExercicio(const QString &tipo, const QString &valor, const Q
                           "LEFT JOIN CADCONV CV ON CV.CONVENIO = C.CONVENIO "
                           "LEFT JOIN FONRO FO ON FO.FONRO = DD.FONRO "
                           "WHERE EXTRACT(YEAR FROM A.DATAE) = (SELECT CADCLI.MEXER FROM CADCLI) AND A.") +
-           valor + QStringLiteral(" > 0");
+           valor + QStringLiteral(" > 0") + c.daEntidade(QStringLiteral("A.EMPRESA"));
 }
 
 } // namespace
@@ -111,90 +113,79 @@ QString inscricaoFimExercicio(const QString &tipo, const QString &valor, const Q
 void INSCRICAO_RESTO_PAGAR(ContextoGeracao &c)
 {
     MotorGeracao &m = c.motor();
-    c.ArqXML = QStringLiteral("INSCRICAO_RESTO_PAGAR.XML");
-    c.VarChavePrimaria.clear();
-    if (!m.CRIAR_ARQ())
-        return;
-    TabelaMemoria &t = m.dados().recriar(QStringLiteral("Inscricao_Resto_Pagar"));
-
     // The initial load inscribes the commitments of earlier years; the monthly load only in December, from
     // the year-end inscription. Any other load has no rows.
-    const FragmentoSQL convenio = m.PreparaSQL_CONV_NUMADITIVO();
-    if (c.tipoCarga() == CargaInicial) {
-        m.SQL(inscricaoAnterior(QStringLiteral("2"), QStringLiteral("C.RPROC = 'S'"), convenio.texto) +
-                  QStringLiteral(" UNION ALL ") +
-                  inscricaoAnterior(QStringLiteral("1"), QStringLiteral("(C.RPROC = 'N' or C.RPROC IS NULL)"),
-                                    convenio.texto),
-              true, convenio.parametros + convenio.parametros);
-    } else if (c.cargaMensal() && c.Mes.trimmed() == QLatin1String("12")) {
-        m.SQL(inscricaoFimExercicio(QStringLiteral("2"), QStringLiteral("PROCESSADO"), convenio.texto) +
-                  QStringLiteral(" UNION ALL ") +
-                  inscricaoFimExercicio(QStringLiteral("1"), QStringLiteral("NPROCESSADO"), convenio.texto),
-              true, convenio.parametros + convenio.parametros);
-    } else {
-        m.Fecha_arq(t.quantidade(), t);
-        return;
-    }
+    const auto consulta = [&]() -> FragmentoSQL {
+        const FragmentoSQL convenio = m.PreparaSQL_CONV_NUMADITIVO();
+        if (c.tipoCarga() == CargaInicial)
+            return inscricaoAnterior(QStringLiteral("2"), QStringLiteral("C.RPROC = 'S'"), convenio, c) +
+                   QStringLiteral(" UNION ALL ") +
+                   inscricaoAnterior(QStringLiteral("1"),
+                                     QStringLiteral("(C.RPROC = 'N' or C.RPROC IS NULL)"), convenio, c);
+        if (c.cargaMensal() && c.Mes.trimmed() == QLatin1String("12"))
+            return inscricaoFimExercicio(QStringLiteral("2"), QStringLiteral("PROCESSADO"), convenio, c) +
+                   QStringLiteral(" UNION ALL ") +
+                   inscricaoFimExercicio(QStringLiteral("1"), QStringLiteral("NPROCESSADO"), convenio, c);
+        return {};
+    };
 
     // The date of the commitment's last liquidation, for the processed payables.
     ConsultaPreparada ultimaLiquidacao(
         m.banco(), QStringLiteral("Select Max(V.DataE) as datae from VIEWLIQ V where V.pkemp = ?"));
-    TabelaMemoria &g = m.CdsGeral();
-    while (!g.fim()) {
-        const QString nempg = g.texto(QStringLiteral("NEMPG"));
-        const QString ano = QString::number(g.valor(QStringLiteral("DATAE")).toDate().year());
-        const QString tipo = g.texto(QStringLiteral("IRP_TIPO"));
-        const QString convNumAditivo =
-            m.VerificaCONV_NumAditivo(g.texto(QStringLiteral("CONV_NATUREZA")), false);
-        const QString convNumero = c.VarConvNumero;
+    m.gerarArquivo(
+        {QStringLiteral("INSCRICAO_RESTO_PAGAR.XML"), QStringLiteral("Inscricao_Resto_Pagar")}, consulta,
+        [&](LinhaArquivo &l) {
+            const QString nempg = l.coluna(QStringLiteral("NEMPG"));
+            const QString ano = QString::number(l.valorColuna(QStringLiteral("DATAE")).toDate().year());
+            const QString tipo = l.coluna(QStringLiteral("IRP_TIPO"));
+            const QString convNumAditivo =
+                m.VerificaCONV_NumAditivo(l.coluna(QStringLiteral("CONV_NATUREZA")), false);
+            const QString convNumero = c.VarConvNumero;
 
-        QString exigibilidade;
-        if (tipo == QLatin1String("2")) {
-            const std::optional<QVariantList> linha =
-                ultimaLiquidacao.primeiraLinha({g.valor(QStringLiteral("PKEMP"))});
-            if (linha && !linha->at(0).isNull())
-                exigibilidade = TabelaMemoria::textoData(linha->at(0).toDate());
-            else
-                registrar(
-                    m, DATA_EXIGIBILIDADE,
-                    QStringLiteral("Informe da Data da Exigibilidade quando o Tipo for = 2 (Processado).  "
-                                   "Empenho: ") +
-                        STRZERO(nempg.trimmed(), 6) + QLatin1Char('/') + ano);
-        }
+            QString exigibilidade;
+            if (tipo == QLatin1String("2")) {
+                const std::optional<QVariantList> linha =
+                    ultimaLiquidacao.primeiraLinha({l.valorColuna(QStringLiteral("PKEMP"))});
+                if (linha && !linha->at(0).isNull())
+                    exigibilidade = TabelaMemoria::textoData(linha->at(0).toDate());
+                else
+                    registrar(m, DATA_EXIGIBILIDADE,
+                              QStringLiteral("Informe da Data da Exigibilidade quando o Tipo for = 2 "
+                                             "(Processado).  Empenho: ") +
+                                  STRZERO(nempg.trimmed(), 6) + QLatin1Char('/') + ano);
+            }
 
-        const QString codlo = g.texto(QStringLiteral("CODLO_ANT"));
-        const QString cfpro = g.texto(QStringLiteral("CFPRO_ANT"));
-        const QString catec = g.texto(QStringLiteral("CATEC_ANT"));
-        const CodigosAplic::FonteRecurso fonte =
-            CodigosDespesa::fonteRecurso(g.texto(QStringLiteral("FRI")), g.texto(QStringLiteral("FRG")),
-                                         g.texto(QStringLiteral("FRC")), g.texto(QStringLiteral("FONRO")));
+            const QString codlo = l.coluna(QStringLiteral("CODLO_ANT"));
+            const QString cfpro = l.coluna(QStringLiteral("CFPRO_ANT"));
+            const QString catec = l.coluna(QStringLiteral("CATEC_ANT"));
+            const CodigosAplic::FonteRecurso fonte = CodigosDespesa::fonteRecurso(
+                l.coluna(QStringLiteral("FRI")), l.coluna(QStringLiteral("FRG")),
+                l.coluna(QStringLiteral("FRC")), l.coluna(QStringLiteral("FONRO")));
 
-        const int r = t.acrescentar();
-        CodigosDespesa::definirEmpenho(t, r, c, parte(codlo, 3, 2), parte(codlo, 5, 2),
-                                       CodigosDespesa::numeroEmpenho(nempg, ano));
-        t.definir(r, QStringLiteral("IRP_Tipo"), tipo);
-        t.definir(r, QStringLiteral("CG_Identificacao"),
-                  m.Ret(S, MascaraCnpjCpfCei(g.texto(QStringLiteral("INSMF"))), 20));
-        t.definir(r, QStringLiteral("CONV_NumAditivo"), m.Ret(S, convNumAditivo, 16));
-        t.definir(r, QStringLiteral("CONV_Numero"), m.Ret(S, convNumero, 16));
-        t.definir(r, QStringLiteral("CTEC_CODIGO"), parte(catec, 1, 1));
-        t.definir(r, QStringLiteral("DESTREC_Codigo"), fonte.DESTREC_Codigo);
-        t.definir(r, QStringLiteral("DESTREC_OUTRO"), m.Ret(S, g.texto(QStringLiteral("DESTREC_OUTRO")), 60));
-        t.definir(r, QStringLiteral("DRESP_Codigo"), fonte.DRESP_Codigo);
-        t.definir(r, QStringLiteral("DRGRP_Codigo"), fonte.DRGRP_Codigo);
-        t.definir(r, QStringLiteral("DRIDS_Codigo"), fonte.DRIDS_Codigo);
-        t.definir(r, QStringLiteral("ELDE_CODIGO"), STRZERO(parte(catec, 8, 2), 2));
-        t.definir(r, QStringLiteral("FN_Codigo"), parte(cfpro, 1, 2));
-        t.definir(r, QStringLiteral("IRP_Data"), m.Ret(D, g.texto(QStringLiteral("DATAE")), 10));
-        t.definir(r, QStringLiteral("IRP_DataExigibilidade"), exigibilidade);
-        t.definir(r, QStringLiteral("IRP_DescricaoEmpenho"), QString());
-        t.definir(r, QStringLiteral("IRP_Valor"), m.Ret(V, g.texto(QStringLiteral("IRP_VALOR")), 2));
-        t.definir(r, QStringLiteral("MDAP_CODIGO"), STRZERO(parte(catec, 5, 2), 2));
-        t.definir(r, QStringLiteral("NDESP_CODIGO"), STRZERO(parte(catec, 3, 1), 1));
-        t.definir(r, QStringLiteral("SFN_Codigo"), parte(cfpro, 4, 3));
-        m.Incrementar();
-    }
-    m.Fecha_arq(t.quantidade(), t);
+            l.acrescentar();
+            CodigosDespesa::definirEmpenho(l.registros(), l.linhaRegistro(), c, parte(codlo, 3, 2),
+                                           parte(codlo, 5, 2), CodigosDespesa::numeroEmpenho(nempg, ano));
+            l.definir(QStringLiteral("IRP_Tipo"), tipo);
+            l.texto(QStringLiteral("CG_Identificacao"), MascaraCnpjCpfCei(l.coluna(QStringLiteral("INSMF"))),
+                    20);
+            l.texto(QStringLiteral("CONV_NumAditivo"), convNumAditivo, 16);
+            l.texto(QStringLiteral("CONV_Numero"), convNumero, 16);
+            l.definir(QStringLiteral("CTEC_CODIGO"), parte(catec, 1, 1));
+            l.definir(QStringLiteral("DESTREC_Codigo"), fonte.DESTREC_Codigo);
+            l.texto(QStringLiteral("DESTREC_OUTRO"), l.coluna(QStringLiteral("DESTREC_OUTRO")), 60);
+            l.definir(QStringLiteral("DRESP_Codigo"), fonte.DRESP_Codigo);
+            l.definir(QStringLiteral("DRGRP_Codigo"), fonte.DRGRP_Codigo);
+            l.definir(QStringLiteral("DRIDS_Codigo"), fonte.DRIDS_Codigo);
+            l.definir(QStringLiteral("ELDE_CODIGO"), STRZERO(parte(catec, 8, 2), 2));
+            l.definir(QStringLiteral("FN_Codigo"), parte(cfpro, 1, 2));
+            l.data(QStringLiteral("IRP_Data"), l.coluna(QStringLiteral("DATAE")));
+            l.definir(QStringLiteral("IRP_DataExigibilidade"), exigibilidade);
+            l.definir(QStringLiteral("IRP_DescricaoEmpenho"), QString());
+            l.valor(QStringLiteral("IRP_Valor"), l.coluna(QStringLiteral("IRP_VALOR")));
+            l.definir(QStringLiteral("MDAP_CODIGO"), STRZERO(parte(catec, 5, 2), 2));
+            l.definir(QStringLiteral("NDESP_CODIGO"), STRZERO(parte(catec, 3, 1), 1));
+            l.definir(QStringLiteral("SFN_Codigo"), parte(cfpro, 4, 3));
+        });
 }
 
 void MOVIMENTO_RESTO_PAGAR(ContextoGeracao &c)
