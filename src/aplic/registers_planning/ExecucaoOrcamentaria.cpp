@@ -105,44 +105,45 @@ void LRF_CRONOGRAMA_DESEMBOLSO(ContextoGeracao &c)
 void TRANSFERENCIA_FINANCEIRA_PRVST(ContextoGeracao &c)
 {
     MotorGeracao &m = c.motor();
-    c.ArqXML = QStringLiteral("TRANSFERENCIA_FINANCEIRA_PRVST.XML");
-    c.VarChavePrimaria.clear();
-    if (!m.CRIAR_ARQ())
-        return;
-    TabelaMemoria &t = m.dados().recriar(QStringLiteral("Transferencia_Financeira_Prvst"));
     const QString assunto = QStringLiteral("Transferência Financeira Prevista");
-
-    // Every scheduled transfer of every entity with a positive total.
-    m.SQL(QStringLiteral("SELECT CASE WHEN A.STATUS = 'À REPASSAR' THEN 1 ELSE 2 END AS TTRF_TIPO, "
-                         "B.COD_TCE AS TRFPREV_COD_ENTIDADE, B.TIPO, Coalesce(A.TOTAL, 0) AS TRFPREV_VALOR "
-                         "FROM CROTRAN A "
-                         "INNER JOIN TABEMPRESA B ON B.EMPRESA = A.EMPRESA "
-                         "where A.TOTAL > 0 "),
-          false);
-
-    TabelaMemoria &g = m.CdsGeral();
-    if (g.vazia())
-        m.Log(QStringLiteral("Transferencia Financeira Prevista esta sem lançamento e é necessário."),
-              QStringLiteral("Orçamento > Cronograma > Cronograma de Transferencia Financeiras"), 0,
-              m.codigo(1, assunto));
-
     // The chosen entity sends only what it receives (type 2); what it has to pass on (type 1) is sent by
     // the entities that receive it.
-    const QString codigoEntidade = CodigosOrcamento::codigoTceEntidade(m);
-    while (!g.fim()) {
-        const QString codigo = g.texto(QStringLiteral("TRFPREV_COD_ENTIDADE")).trimmed();
-        const QString tipo = g.texto(QStringLiteral("TTRF_TIPO"));
+    QString codigoEntidade;
+    const auto consulta = [&] {
+        codigoEntidade = CodigosOrcamento::codigoTceEntidade(m);
+        // Every scheduled transfer of every entity with a positive total.
+        return FragmentoSQL{
+            QStringLiteral("SELECT CASE WHEN A.STATUS = 'À REPASSAR' THEN 1 ELSE 2 END AS TTRF_TIPO, "
+                           "B.COD_TCE AS TRFPREV_COD_ENTIDADE, B.TIPO, "
+                           "Coalesce(A.TOTAL, 0) AS TRFPREV_VALOR "
+                           "FROM CROTRAN A "
+                           "INNER JOIN TABEMPRESA B ON B.EMPRESA = A.EMPRESA "
+                           "where A.TOTAL > 0 ")};
+    };
+    const auto linha = [&](LinhaArquivo &l) {
+        const QString codigo = l.coluna(QStringLiteral("TRFPREV_COD_ENTIDADE")).trimmed();
+        const QString tipo = l.coluna(QStringLiteral("TTRF_TIPO"));
         if (codigo.isEmpty())
             m.Log(QStringLiteral("Necessário parametrizar o Código de Entidade de Acordo com o APLIC."),
                   QStringLiteral("Menu Configurações > Entidade > Aba Dados Entidade > Campo Código TCE/MT "
                                  "(Verifique se todas as entidades tem o código informado neste campo)."),
                   0, m.codigo(2, assunto));
-        if (!(codigo == codigoEntidade && tipo == QLatin1String("1")))
-            t.acrescentar({m.Ret(S, tipo, 1), m.Ret(S, codigo, 7),
-                           m.Ret(V, g.texto(QStringLiteral("TRFPREV_VALOR")), 2)});
-        m.Incrementar();
-    }
-    m.Fecha_arq(t.quantidade(), t);
+        if (codigo == codigoEntidade && tipo == QLatin1String("1"))
+            return;
+        l.acrescentar();
+        l.texto(QStringLiteral("TTRF_Tipo"), tipo, 1);
+        l.texto(QStringLiteral("TRFPREV_Cod_Entidade"), codigo, 7);
+        l.valor(QStringLiteral("TRFPREV_Valor"), l.coluna(QStringLiteral("TRFPREV_VALOR")));
+    };
+    const auto fim = [&](LinhaArquivo &l) {
+        if (l.consulta().vazia())
+            m.Log(QStringLiteral("Transferencia Financeira Prevista esta sem lançamento e é necessário."),
+                  QStringLiteral("Orçamento > Cronograma > Cronograma de Transferencia Financeiras"), 0,
+                  m.codigo(1, assunto));
+    };
+    m.gerarArquivo({QStringLiteral("TRANSFERENCIA_FINANCEIRA_PRVST.XML"),
+                    QStringLiteral("Transferencia_Financeira_Prvst")},
+                   consulta, linha, fim);
 }
 
 void registrarGeradoresExecucaoOrcamentaria(TDMAplic2017 &dados, RegistroGeradores &registro)

@@ -81,58 +81,47 @@ void verificarNaturezasDuplicadas(MotorGeracao &motor, const QString &condicao, 
 void geradorLEI(ContextoGeracao &ctx)
 {
     MotorGeracao &motor = ctx.motor();
-    ctx.ArqXML = QStringLiteral("LEI.XML");
-    if (!motor.CRIAR_ARQ())
-        return;
-    TabelaMemoria &lei = motor.dados().recriar(QStringLiteral("Lei"));
-
     const bool planejamento = cargaPlanejamento(ctx);
-    QString condicao;
-    QVariantList parametros;
-    if (planejamento) {
-        condicao = QStringLiteral("  EXTRACT(MONTH FROM A.DATACADASTRO) = '01'   AND EXTRACT(YEAR FROM "
-                                  "A.DATACADASTRO) = (SELECT CADCLI.MEXER FROM CADCLI) ");
-        verificarNaturezasDuplicadas(motor, condicao, parametros);
-    } else {
-        condicao = QStringLiteral("  EXTRACT(MONTH FROM A.DATAAPROVACAO) = ?  AND EXTRACT(YEAR FROM "
-                                  "A.DATAAPROVACAO) = (SELECT CADCLI.MEXER FROM CADCLI)");
-        parametros << mesCarga(ctx);
-    }
+    const auto consulta = [&] {
+        FragmentoSQL condicao;
+        if (planejamento) {
+            condicao.texto = QStringLiteral(
+                "  EXTRACT(MONTH FROM A.DATACADASTRO) = '01' "
+                "  AND EXTRACT(YEAR FROM A.DATACADASTRO) = (SELECT CADCLI.MEXER FROM CADCLI) ");
+            verificarNaturezasDuplicadas(motor, condicao.texto, condicao.parametros);
+        } else {
+            condicao = {QStringLiteral(
+                            "  EXTRACT(MONTH FROM A.DATAAPROVACAO) = ? "
+                            "  AND EXTRACT(YEAR FROM A.DATAAPROVACAO) = (SELECT CADCLI.MEXER FROM CADCLI)"),
+                        {mesCarga(ctx)}};
+        }
+        // In law order: the PDF of a law is named after its row, so the same laws must give the same names
+        // from one run to the next.
+        return QStringLiteral("SELECT A.EMPRESA, A.LEI_NUMERO, a.lei_ano AS ANOLEI, "
+                              "SUBSTRING(A.ESFERA FROM 1 FOR 1) AS LEI_ESFERAORIGEM, "
+                              "SUBSTRING(LPAD(A.NATUREZA,2) FROM 1 FOR 2) AS LEI_NATUREZA, "
+                              "CASE WHEN SUBSTRING(A.ESFERA FROM 1 FOR 1) = '3' THEN A.DATAAPROVACAO END "
+                              "AS DATAAPROVACAO, "
+                              "CASE WHEN A.LEI_ALTERA = 'S' THEN 'S' ELSE 'N' END AS LEI_ALTERA, "
+                              "A.LEI_DATAPUBLICACAO, A.LEI_VEICCOMUNICACAO "
+                              "FROM TCEMT_LEI A "
+                              "WHERE ") +
+               condicao + ctx.daEntidade(QStringLiteral("A.EMPRESA")) +
+               QStringLiteral(" ORDER BY A.LEI_ANO, A.LEI_NUMERO");
+    };
 
-    // In law order: the PDF of a law is named after its row, so the same laws must give the same names
-    // from one run to the next.
-    motor.SQL(QStringLiteral("SELECT   A.EMPRESA,   A.LEI_NUMERO,   a.lei_ano AS ANOLEI,   "
-                             "SUBSTRING(A.ESFERA FROM 1 FOR 1) AS LEI_ESFERAORIGEM,   "
-                             "SUBSTRING(LPAD(A.NATUREZA,2) FROM 1 FOR 2) AS LEI_NATUREZA,   "
-                             "CASE WHEN SUBSTRING(A.ESFERA FROM 1 FOR 1) = '3' THEN A.DATAAPROVACAO END "
-                             "AS DATAAPROVACAO,   "
-                             "CASE WHEN A.LEI_ALTERA = 'S' THEN 'S' ELSE 'N' END AS LEI_ALTERA,   "
-                             "A.LEI_DATAPUBLICACAO,   A.LEI_VEICCOMUNICACAO FROM   TCEMT_LEI A WHERE ") +
-                  condicao + QStringLiteral(" ORDER BY A.LEI_ANO, A.LEI_NUMERO"),
-              true, parametros);
-
-    TabelaMemoria &g = motor.CdsGeral();
-    if (planejamento && g.vazia()) {
-        motor.Log(QStringLiteral("Não existe nenhum cadastro de LEI com natureza \"05\", \"06\" ou \"07\" em "
-                                 "seus Registros, verifique!"),
-                  QStringLiteral("Configurações > 01.00 LEI > Campo data de Cadastro. Precisa estar no "
-                                 "exercicio atual."),
-                  0, motor.codigo(2, ASSUNTO));
-    }
-
-    while (!g.fim()) {
-        const int registro = motor.registroAtual();
-        const QString numero = g.texto(QStringLiteral("LEI_NUMERO"));
-        const QString esfera = g.texto(QStringLiteral("LEI_ESFERAORIGEM"));
-        const int r = lei.acrescentar();
-        lei.definir(r, QStringLiteral("LEI_Numero"),
-                    Ret(QStringLiteral("S"), numeroLei(numero, g.texto(QStringLiteral("ANOLEI"))), 10));
-        lei.definir(r, QStringLiteral("LEI_EsferaOrigem"), Ret(QStringLiteral("S"), esfera, 1));
+    const auto linha = [&](LinhaArquivo &l) {
+        const int registro = l.registro();
+        const QString numero = l.coluna(QStringLiteral("LEI_NUMERO"));
+        const QString esfera = l.coluna(QStringLiteral("LEI_ESFERAORIGEM"));
+        l.acrescentar();
+        l.texto(QStringLiteral("LEI_Numero"), numeroLei(numero, l.coluna(QStringLiteral("ANOLEI"))), 10);
+        l.texto(QStringLiteral("LEI_EsferaOrigem"), esfera, 1);
 
         if (esfera == QLatin1String("3")) {
-            const QString aprovacao = g.texto(QStringLiteral("DATAAPROVACAO"));
-            const QString publicacao = g.texto(QStringLiteral("LEI_DATAPUBLICACAO"));
-            const QString veiculo = g.texto(QStringLiteral("LEI_VEICCOMUNICACAO"));
+            const QString aprovacao = l.coluna(QStringLiteral("DATAAPROVACAO"));
+            const QString publicacao = l.coluna(QStringLiteral("LEI_DATAPUBLICACAO"));
+            const QString veiculo = l.coluna(QStringLiteral("LEI_VEICCOMUNICACAO"));
             if (aprovacao.isEmpty())
                 motor.Log(QStringLiteral("Data da Aprovação da Lei n.º ") + numero +
                               QStringLiteral(" não informado"),
@@ -159,65 +148,69 @@ void geradorLEI(ContextoGeracao &ctx)
                                            QString());
 
             // A nature that is not a number is the law's error, not the run's: the row goes without it.
-            if (const auto natureza = naturezaNumerica(g.texto(QStringLiteral("LEI_NATUREZA"))))
-                lei.definir(r, QStringLiteral("LEI_Natureza"), *natureza);
+            if (const auto natureza = naturezaNumerica(l.coluna(QStringLiteral("LEI_NATUREZA"))))
+                l.definir(QStringLiteral("LEI_Natureza"), *natureza);
             else
                 motor.Log(QStringLiteral("Natureza da Lei n.º ") + numero + QStringLiteral(" inválida"),
                           QStringLiteral("Configurações > 01.00 LEI > Natureza da Lei"), registro,
                           motor.codigo(6, ASSUNTO));
 
-            lei.definir(r, QStringLiteral("LEI_DataAprovacao"), Ret(QStringLiteral("D"), aprovacao, 10));
-            lei.definir(r, QStringLiteral("LEI_NomeArqPDF"), Ret(QStringLiteral("S"), pdf, 20));
-            lei.definir(r, QStringLiteral("LEI_DataPublicacao"), Ret(QStringLiteral("D"), publicacao, 10));
-            lei.definir(r, QStringLiteral("LEI_VeicComunicacao"), Ret(QStringLiteral("S"), veiculo, 255));
+            l.data(QStringLiteral("LEI_DataAprovacao"), aprovacao);
+            l.texto(QStringLiteral("LEI_NomeArqPDF"), pdf, 20);
+            l.data(QStringLiteral("LEI_DataPublicacao"), publicacao);
+            l.texto(QStringLiteral("LEI_VeicComunicacao"), veiculo, 255);
         }
-        lei.definir(r, QStringLiteral("LEI_Altera"),
-                    Ret(QStringLiteral("S"), g.texto(QStringLiteral("LEI_ALTERA")), 1));
-        motor.Incrementar();
-    }
-    motor.Fecha_arq(lei.quantidade(), lei);
+        l.texto(QStringLiteral("LEI_Altera"), l.coluna(QStringLiteral("LEI_ALTERA")), 1);
+    };
+
+    // A planning load without any law of the year is an error of the file.
+    const auto fim = [&](LinhaArquivo &l) {
+        if (planejamento && l.consulta().vazia())
+            motor.Log(
+                QStringLiteral("Não existe nenhum cadastro de LEI com natureza \"05\", \"06\" ou \"07\" em "
+                               "seus Registros, verifique!"),
+                QStringLiteral("Configurações > 01.00 LEI > Campo data de Cadastro. Precisa estar no "
+                               "exercicio atual."),
+                0, motor.codigo(2, ASSUNTO));
+    };
+    motor.gerarArquivo({QStringLiteral("LEI.XML"), QStringLiteral("Lei")}, consulta, linha, fim);
 }
 
 void geradorLEI_ALTERADA(ContextoGeracao &ctx)
 {
     MotorGeracao &motor = ctx.motor();
-    ctx.ArqXML = QStringLiteral("LEI_ALTERADA.XML");
-    if (!motor.CRIAR_ARQ())
-        return;
-    TabelaMemoria &alterada = motor.dados().recriar(QStringLiteral("Lei_Altera"));
-
-    QString condicao;
-    QVariantList parametros;
-    if (cargaPlanejamento(ctx)) {
-        condicao = QStringLiteral("WHERE   A.LEI_ALTERA = 'S'   AND EXTRACT(YEAR FROM A.DATACADASTRO) = "
-                                  "(SELECT CADCLI.MEXER FROM CADCLI)");
-    } else {
-        condicao = QStringLiteral("WHERE   A.LEI_ALTERA = 'S'   AND EXTRACT(MONTH FROM A.DATACADASTRO) = ? "
-                                  "  AND EXTRACT(YEAR FROM A.DATACADASTRO) = (SELECT CADCLI.MEXER FROM "
-                                  "CADCLI)");
-        parametros << mesCarga(ctx);
-    }
-    // The altered law must be registered too: an altering law without it gives no row.
-    motor.SQL(QStringLiteral("SELECT   A.EMPRESA,   B.LEI_NUMERO,   B.LEI_ANO AS ANOLEI,   "
-                             "A.LEI_NUMERO AS LEI_NUMEROALTERA,   A.LEI_ANO AS ANOLEIALTERA,   "
-                             "A.LEI_TIPOALTERA AS LEI_TIPO FROM   TCEMT_LEI A   INNER JOIN TCEMT_LEI B ON "
-                             "B.LEI_NUMERO = A.LEI_NUMEROALT  and B.lei_ano = A.lei_anoalt ") +
-                  condicao,
-              true, parametros);
-
-    TabelaMemoria &g = motor.CdsGeral();
-    while (!g.fim()) {
-        alterada.acrescentar(
-            {Ret(QStringLiteral("S"),
-                 numeroLei(g.texto(QStringLiteral("LEI_NUMERO")), g.texto(QStringLiteral("ANOLEI"))), 10),
-             Ret(QStringLiteral("S"),
-                 numeroLei(g.texto(QStringLiteral("LEI_NUMEROALTERA")),
-                           g.texto(QStringLiteral("ANOLEIALTERA"))),
-                 10),
-             Ret(QStringLiteral("S"), g.texto(QStringLiteral("LEI_TIPO")), 1)});
-        motor.Incrementar();
-    }
-    motor.Fecha_arq(alterada.quantidade(), alterada);
+    const auto consulta = [&] {
+        const FragmentoSQL periodo =
+            cargaPlanejamento(ctx)
+                ? FragmentoSQL{QStringLiteral(
+                      " AND EXTRACT(YEAR FROM A.DATACADASTRO) = (SELECT CADCLI.MEXER FROM CADCLI)")}
+                : FragmentoSQL{
+                      QStringLiteral(
+                          " AND EXTRACT(MONTH FROM A.DATACADASTRO) = ? "
+                          "  AND EXTRACT(YEAR FROM A.DATACADASTRO) = (SELECT CADCLI.MEXER FROM CADCLI)"),
+                      {mesCarga(ctx)}};
+        // The altered law must be registered too: an altering law without it gives no row.
+        return QStringLiteral(
+                   "SELECT A.EMPRESA, B.LEI_NUMERO, B.LEI_ANO AS ANOLEI, "
+                   "A.LEI_NUMERO AS LEI_NUMEROALTERA, A.LEI_ANO AS ANOLEIALTERA, "
+                   "A.LEI_TIPOALTERA AS LEI_TIPO "
+                   "FROM TCEMT_LEI A "
+                   "INNER JOIN TCEMT_LEI B ON B.LEI_NUMERO = A.LEI_NUMEROALT and B.lei_ano = A.lei_anoalt "
+                   "WHERE A.LEI_ALTERA = 'S'") +
+               periodo + ctx.daEntidade(QStringLiteral("A.EMPRESA"));
+    };
+    motor.gerarArquivo(
+        {QStringLiteral("LEI_ALTERADA.XML"), QStringLiteral("Lei_Altera")}, consulta, [](LinhaArquivo &l) {
+            l.acrescentar();
+            l.texto(QStringLiteral("Lei_Numero"),
+                    numeroLei(l.coluna(QStringLiteral("LEI_NUMERO")), l.coluna(QStringLiteral("ANOLEI"))),
+                    10);
+            l.texto(QStringLiteral("Lei_NumeroAltera"),
+                    numeroLei(l.coluna(QStringLiteral("LEI_NUMEROALTERA")),
+                              l.coluna(QStringLiteral("ANOLEIALTERA"))),
+                    10);
+            l.texto(QStringLiteral("Lei_Tipo"), l.coluna(QStringLiteral("LEI_TIPO")), 1);
+        });
 }
 
 void registrarGeradoresLeis(TDMAplic2017 &dados, RegistroGeradores &registro)

@@ -29,23 +29,25 @@ QString prat(const ContextoGeracao &c, const QString &projativ)
 // ---- PPA.XML ---------------------------------------------------------------------------------------------
 
 // One SELECT of the planning query per plan year n: the goals of column ANOn/METAn under the year
-// ANOINI + n - 1 of the action's plan law.
-QString selectAnoPlano(int n, const QString &filtroLei)
+// ANOINI + n - 1 of the action's plan law, for the run's entity.
+FragmentoSQL selectAnoPlano(int n, const QString &filtroLei, const ContextoGeracao &c)
 {
     const QString ano = n == 1
                             ? QStringLiteral("CAST(C.ANOINI AS VARCHAR(4))")
                             : QStringLiteral("CAST(CAST(C.ANOINI AS INTEGER) + %1 AS VARCHAR(4))").arg(n - 1);
-    return QStringLiteral("SELECT A.EMPRESA, A.FUNCAO AS FN_CODIGO, A.SUBFUNCAO AS SFN_CODIGO, B.PROGRAMA AS "
-                          "PRG_CODIGO, A.PROJATIV AS PRAT_NUMERO, ") +
+    return QStringLiteral("SELECT A.EMPRESA, A.FUNCAO AS FN_CODIGO, A.SUBFUNCAO AS SFN_CODIGO, "
+                          "B.PROGRAMA AS PRG_CODIGO, A.PROJATIV AS PRAT_NUMERO, ") +
            ano +
-           QStringLiteral(
-               " AS PPA_EXERCICIO, COALESCE(SUM(A.ANO%1),0) AS PPA_ValorMetaFinanceira, "
-               "COALESCE(SUM(A.META%1),0) AS PPA_ValorMetaFisica, C.LEI AS LEI_NUMERO, EXTRACT(YEAR FROM "
-               "C.DTLEI) AS ANOLEI FROM PPA_ACOES A INNER JOIN PPA_PROGRAMA B ON B.CODPROG = A.CODPROG "
-               "INNER JOIN PPA_CADASTRO C ON C.CODLEI = A.CODLEI WHERE A.TIPO_LANC = 'NV' AND B.PPA = "
-               "'S' AND B.TIPO_LANC = 'NV' AND C.MODULO = 'PPA' AND C.TIPO_LANC = 'NV' ")
+           QStringLiteral(" AS PPA_EXERCICIO, COALESCE(SUM(A.ANO%1),0) AS PPA_ValorMetaFinanceira, "
+                          "COALESCE(SUM(A.META%1),0) AS PPA_ValorMetaFisica, C.LEI AS LEI_NUMERO, "
+                          "EXTRACT(YEAR FROM C.DTLEI) AS ANOLEI "
+                          "FROM PPA_ACOES A "
+                          "INNER JOIN PPA_PROGRAMA B ON B.CODPROG = A.CODPROG "
+                          "INNER JOIN PPA_CADASTRO C ON C.CODLEI = A.CODLEI "
+                          "WHERE A.TIPO_LANC = 'NV' AND B.PPA = 'S' AND B.TIPO_LANC = 'NV' "
+                          "  AND C.MODULO = 'PPA' AND C.TIPO_LANC = 'NV' ")
                .arg(n) +
-           filtroLei +
+           filtroLei + c.daEntidade(QStringLiteral("A.EMPRESA")) +
            QStringLiteral(" GROUP BY A.EMPRESA, A.FUNCAO, A.SUBFUNCAO, B.PROGRAMA, C.ANOINI, C.LEI, C.DTLEI, "
                           "A.PROJATIV ");
 }
@@ -55,121 +57,125 @@ QString selectAnoPlano(int n, const QString &filtroLei)
 void PPA(ContextoGeracao &c)
 {
     MotorGeracao &m = c.motor();
-    c.ArqXML = QStringLiteral("PPA.XML");
-    c.VarChavePrimaria.clear();
-    if (!m.CRIAR_ARQ())
-        return;
-    TabelaMemoria &t = m.dados().recriar(QStringLiteral("PPA"));
-
     const bool mensal = c.cargaMensal();
-    if (!mensal) {
-        const QString filtroLei =
-            c.tipoCarga() == PecasPlanejamento && somentePlanoVigente(c.Ano)
-                ? QStringLiteral(" and C.ANOFIM = '") + ANO_FIM_PLANO_VIGENTE + QStringLiteral("' ")
-                : QString();
-        QString sql;
-        for (int n = 1; n <= 4; ++n)
-            sql += (n > 1 ? QStringLiteral("UNION ALL ") : QString()) + selectAnoPlano(n, filtroLei);
-        m.SQL(sql + QStringLiteral("ORDER BY 1,2,3,4 ASCENDING "), true);
-    } else {
-        // The actions that laws of the month include in the plan, without goals.
-        m.SQL(QStringLiteral(
-                  "SELECT A.EMPRESA, A.FUNCAO AS FN_CODIGO, A.SUBFUNCAO AS SFN_CODIGO, B.PROGRAMA AS "
-                  "PRG_CODIGO, A.PROJATIV AS PRAT_NUMERO, EXTRACT(YEAR FROM C.DTLEI) AS PPA_EXERCICIO, "
-                  "'0' AS PPA_ValorMetaFinanceira, '0' AS PPA_ValorMetaFisica, C.LEI AS LEI_NUMERO, "
-                  "EXTRACT(YEAR FROM C.DTLEI) AS ANOLEI FROM PPA_ACOES A INNER JOIN PPA_PROGRAMA B ON "
-                  "B.CODPROG = A.CODPROG INNER JOIN PPA_CADASTRO C ON C.CODLEI = A.CODLEI WHERE B.PPA = "
-                  "'S' AND EXTRACT(MONTH FROM C.DTLEI) = ? AND EXTRACT(YEAR FROM C.DTLEI) = (SELECT "
-                  "CADCLI.MEXER FROM CADCLI) AND A.TIPO_LANC = 'IN' GROUP BY A.EMPRESA, A.FUNCAO, "
-                  "A.SUBFUNCAO, B.PROGRAMA, A.PROJATIV, C.ANOINI, C.LEI, C.DTLEI, A.TIPO_LANC ORDER BY "
-                  "1,2,3,4 ASCENDING"),
-              true, {mesCarga(c)});
-    }
-
-    TabelaMemoria &g = m.CdsGeral();
-    while (!g.fim()) {
-        const QString lei = m.VerificaLEI(QStringLiteral("PPA"), g.texto(QStringLiteral("LEI_NUMERO")), true,
-                                          QStringLiteral("07"), g.texto(QStringLiteral("EMPRESA")),
-                                          g.texto(QStringLiteral("ANOLEI")));
-        const QString financeira = g.texto(QStringLiteral("PPA_VALORMETAFINANCEIRA"));
-        const QString fisica = g.texto(QStringLiteral("PPA_VALORMETAFISICA"));
-        // The plan carries a year of an action only with both goals.
-        if (!mensal && (decimalDe(financeira).ehZero() || decimalDe(fisica).ehZero())) {
-            m.Incrementar();
-            continue;
+    const auto consulta = [&] {
+        if (!mensal) {
+            const QString filtroLei =
+                c.tipoCarga() == PecasPlanejamento && somentePlanoVigente(c.Ano)
+                    ? QStringLiteral(" and C.ANOFIM = '") + ANO_FIM_PLANO_VIGENTE + QStringLiteral("' ")
+                    : QString();
+            FragmentoSQL sql;
+            for (int n = 1; n <= 4; ++n)
+                sql += (n > 1 ? QStringLiteral("UNION ALL ") : QString()) + selectAnoPlano(n, filtroLei, c);
+            return sql + QStringLiteral("ORDER BY 1,2,3,4 ASCENDING ");
         }
-        t.acrescentar({m.Ret(S, g.texto(QStringLiteral("FN_CODIGO")), 2),
-                       m.Ret(S, g.texto(QStringLiteral("SFN_CODIGO")), 3),
-                       m.Ret(S, g.texto(QStringLiteral("PRG_CODIGO")), 4),
-                       m.Ret(S, g.texto(QStringLiteral("PPA_EXERCICIO")), 4),
-                       prat(c, g.texto(QStringLiteral("PRAT_NUMERO"))), m.Ret(V, financeira, 17),
-                       m.Ret(V, fisica, 17), m.Ret(S, lei, 10)});
-        m.Incrementar();
-    }
-    m.Fecha_arq(t.quantidade(), t);
+        // The actions that laws of the month include in the plan, without goals.
+        return FragmentoSQL{
+                   QStringLiteral("SELECT A.EMPRESA, A.FUNCAO AS FN_CODIGO, A.SUBFUNCAO AS SFN_CODIGO, "
+                                  "B.PROGRAMA AS PRG_CODIGO, A.PROJATIV AS PRAT_NUMERO, "
+                                  "EXTRACT(YEAR FROM C.DTLEI) AS PPA_EXERCICIO, "
+                                  "'0' AS PPA_ValorMetaFinanceira, '0' AS PPA_ValorMetaFisica, "
+                                  "C.LEI AS LEI_NUMERO, EXTRACT(YEAR FROM C.DTLEI) AS ANOLEI "
+                                  "FROM PPA_ACOES A "
+                                  "INNER JOIN PPA_PROGRAMA B ON B.CODPROG = A.CODPROG "
+                                  "INNER JOIN PPA_CADASTRO C ON C.CODLEI = A.CODLEI "
+                                  "WHERE B.PPA = 'S' AND EXTRACT(MONTH FROM C.DTLEI) = ? "
+                                  "  AND EXTRACT(YEAR FROM C.DTLEI) = (SELECT CADCLI.MEXER FROM CADCLI) "
+                                  "  AND A.TIPO_LANC = 'IN'"),
+                   {mesCarga(c)}} +
+               c.daEntidade(QStringLiteral("A.EMPRESA")) +
+               QStringLiteral(" GROUP BY A.EMPRESA, A.FUNCAO, A.SUBFUNCAO, B.PROGRAMA, A.PROJATIV, C.ANOINI, "
+                              "C.LEI, C.DTLEI, A.TIPO_LANC "
+                              "ORDER BY 1,2,3,4 ASCENDING");
+    };
+    m.gerarArquivo({QStringLiteral("PPA.XML"), QStringLiteral("PPA")}, consulta, [&](LinhaArquivo &l) {
+        const QString lei = m.VerificaLEI(QStringLiteral("PPA"), l.coluna(QStringLiteral("LEI_NUMERO")), true,
+                                          QStringLiteral("07"), l.coluna(QStringLiteral("EMPRESA")),
+                                          l.coluna(QStringLiteral("ANOLEI")));
+        const QString financeira = l.coluna(QStringLiteral("PPA_VALORMETAFINANCEIRA"));
+        const QString fisica = l.coluna(QStringLiteral("PPA_VALORMETAFISICA"));
+        // The plan carries a year of an action only with both goals.
+        if (!mensal && (decimalDe(financeira).ehZero() || decimalDe(fisica).ehZero()))
+            return;
+        l.acrescentar();
+        l.texto(QStringLiteral("FN_Codigo"), l.coluna(QStringLiteral("FN_CODIGO")), 2);
+        l.texto(QStringLiteral("SFN_Codigo"), l.coluna(QStringLiteral("SFN_CODIGO")), 3);
+        l.texto(QStringLiteral("PRG_Codigo"), l.coluna(QStringLiteral("PRG_CODIGO")), 4);
+        l.texto(QStringLiteral("PPA_Exercicio"), l.coluna(QStringLiteral("PPA_EXERCICIO")), 4);
+        l.definir(QStringLiteral("PRAT_NUMERO"), prat(c, l.coluna(QStringLiteral("PRAT_NUMERO"))));
+        l.definir(QStringLiteral("PPA_ValorMetaFinanceira"), m.Ret(V, financeira, 17));
+        l.definir(QStringLiteral("PPA_ValorMetaFisica"), m.Ret(V, fisica, 17));
+        l.texto(QStringLiteral("LEI_Numero"), lei, 10);
+    });
 }
 
 void PROGRAMA(ContextoGeracao &c)
 {
     MotorGeracao &m = c.motor();
-    c.ArqXML = QStringLiteral("PROGRAMA.XML");
-    c.VarChavePrimaria.clear();
-    if (!m.CRIAR_ARQ())
-        return;
-    TabelaMemoria &t = m.dados().recriar(QStringLiteral("Programa"));
-
-    if (!c.cargaMensal()) {
-        m.SQL(QStringLiteral(
-                  "SELECT DISTINCT DR.EMPRESA, DR.PROGRAMA AS PRG_CODIGO, TP.NOME AS PRG_DESCRICAO, "
-                  "CAST(SUBSTRING(TP.OBJETIVO FROM 1 FOR 255) AS VARCHAR(255)) AS PRG_OBJETIVO, CASE WHEN "
-                  "TP.CLASSIF = '1' THEN '1' ELSE '2' END AS TPRG_CODIGO, PC.LEI AS LEI_NUMERO, "
-                  "EXTRACT(YEAR FROM PC.DTLEI) AS ANOLEI, Sum(DR.dotac) as PRG_ValorFinanceiro FROM "
-                  "DESORC DR INNER JOIN TABPROGRAMA TP ON TP.PROGRAMA = DR.PROGRAMA LEFT JOIN "
-                  "PPA_PROGRAMA PP ON PP.PROGRAMA = TP.PROGRAMA LEFT JOIN PPA_CADASTRO PC ON PC.CODLEI = "
-                  "PP.codlei group by 1,2,3,4,5,6,7"),
-              true);
-    } else {
+    const auto consulta = [&] {
+        if (!c.cargaMensal())
+            return QStringLiteral(
+                       "SELECT DISTINCT DR.EMPRESA, DR.PROGRAMA AS PRG_CODIGO, TP.NOME AS PRG_DESCRICAO, "
+                       "CAST(SUBSTRING(TP.OBJETIVO FROM 1 FOR 255) AS VARCHAR(255)) AS PRG_OBJETIVO, "
+                       "CASE WHEN TP.CLASSIF = '1' THEN '1' ELSE '2' END AS TPRG_CODIGO, "
+                       "PC.LEI AS LEI_NUMERO, EXTRACT(YEAR FROM PC.DTLEI) AS ANOLEI, "
+                       "Sum(DR.dotac) as PRG_ValorFinanceiro "
+                       "FROM DESORC DR "
+                       "INNER JOIN TABPROGRAMA TP ON TP.PROGRAMA = DR.PROGRAMA "
+                       "LEFT JOIN PPA_PROGRAMA PP ON PP.PROGRAMA = TP.PROGRAMA "
+                       "LEFT JOIN PPA_CADASTRO PC ON PC.CODLEI = PP.codlei") +
+                   c.daEntidade(QStringLiteral("DR.EMPRESA"), QStringLiteral("WHERE")) +
+                   QStringLiteral(" group by 1,2,3,4,5,6,7");
         // The program's budgeted appropriation counts once per program, however many of its fichas the
         // month altered; the alterations of the month are summed.
         const QDate fim = ultimoDiaCarga(c);
         const QDate inicio(fim.year(), fim.month(), 1);
-        m.SQL(QStringLiteral(
-                  "SELECT DISTINCT DD.EMPRESA, DD.PROGRAMA AS PRG_CODIGO, TP.NOME AS PRG_DESCRICAO, "
-                  "CAST(SUBSTRING(TP.OBJETIVO FROM 1 FOR 255) AS VARCHAR(255)) AS PRG_OBJETIVO, CASE WHEN "
-                  "TP.CLASSIF = '1' THEN '1' ELSE '2' END AS TPRG_CODIGO, PC.LEI AS LEI_NUMERO, "
-                  "EXTRACT(YEAR FROM PC.DTLEI) AS ANOLEI, COALESCE(MAX((SELECT SUM(DR.DOTAC) FROM DESORC "
-                  "DR WHERE DR.PROGRAMA = DD.PROGRAMA AND DR.EMPRESA = DD.EMPRESA)),0) + SUM(DN.ALTDO) AS "
-                  "PRG_ValorFinanceiro FROM DESPESA_NIVEL(?, ?) DN INNER JOIN DESDIS DD ON DD.FICHA = "
-                  "DN.FICHA INNER JOIN TABPROGRAMA TP ON TP.PROGRAMA = DD.PROGRAMA LEFT JOIN PPA_PROGRAMA "
-                  "PP ON PP.PROGRAMA = TP.PROGRAMA LEFT JOIN PPA_CADASTRO PC ON PC.CODLEI = PP.CODLEI "
-                  "WHERE DN.ALTDO <> 0 AND EXTRACT(MONTH FROM PC.DTLEI) = ? AND EXTRACT(YEAR FROM "
-                  "PC.DTLEI) = (SELECT CADCLI.MEXER FROM CADCLI) group by 1,2,3,4,5,6,7"),
-              true, {inicio, fim, mesCarga(c)});
-    }
+        return FragmentoSQL{
+                   QStringLiteral(
+                       "SELECT DISTINCT DD.EMPRESA, DD.PROGRAMA AS PRG_CODIGO, TP.NOME AS PRG_DESCRICAO, "
+                       "CAST(SUBSTRING(TP.OBJETIVO FROM 1 FOR 255) AS VARCHAR(255)) AS PRG_OBJETIVO, "
+                       "CASE WHEN TP.CLASSIF = '1' THEN '1' ELSE '2' END AS TPRG_CODIGO, "
+                       "PC.LEI AS LEI_NUMERO, EXTRACT(YEAR FROM PC.DTLEI) AS ANOLEI, "
+                       "COALESCE(MAX((SELECT SUM(DR.DOTAC) FROM DESORC DR "
+                       "    WHERE DR.PROGRAMA = DD.PROGRAMA AND DR.EMPRESA = DD.EMPRESA)),0) "
+                       "  + SUM(DN.ALTDO) AS PRG_ValorFinanceiro "
+                       "FROM DESPESA_NIVEL(?, ?) DN "
+                       "INNER JOIN DESDIS DD ON DD.FICHA = DN.FICHA "
+                       "INNER JOIN TABPROGRAMA TP ON TP.PROGRAMA = DD.PROGRAMA "
+                       "LEFT JOIN PPA_PROGRAMA PP ON PP.PROGRAMA = TP.PROGRAMA "
+                       "LEFT JOIN PPA_CADASTRO PC ON PC.CODLEI = PP.CODLEI "
+                       "WHERE DN.ALTDO <> 0 AND EXTRACT(MONTH FROM PC.DTLEI) = ? "
+                       "  AND EXTRACT(YEAR FROM PC.DTLEI) = (SELECT CADCLI.MEXER FROM CADCLI)"),
+                   {inicio, fim, mesCarga(c)}} +
+               c.daEntidade(QStringLiteral("DD.EMPRESA")) + QStringLiteral(" group by 1,2,3,4,5,6,7");
+    };
 
     const QString assunto = QStringLiteral("Programa");
-    TabelaMemoria &g = m.CdsGeral();
-    while (!g.fim()) {
-        const QString descricao = g.texto(QStringLiteral("PRG_DESCRICAO"));
-        const QString objetivo = g.texto(QStringLiteral("PRG_OBJETIVO"));
-        if (vazio(objetivo))
-            m.Log(QStringLiteral("Objetivo do Programa não pode ser vazio"),
-                  QStringLiteral("Módulo Orçamento > Despesa > Metas e Indicadores "), m.registroAtual(),
-                  m.codigo(1, assunto));
-        if (vazio(descricao))
-            m.Log(QStringLiteral("Nome do Programa não pode ser vazio"),
-                  QStringLiteral("Módulo Orçamento > Despesa > Tabela da Despesa"), m.registroAtual(),
-                  m.codigo(2, assunto));
-        const QString lei =
-            m.VerificaLEI(QStringLiteral("PPA"), g.texto(QStringLiteral("LEI_NUMERO")), true, QString(),
-                          g.texto(QStringLiteral("EMPRESA")), g.texto(QStringLiteral("ANOLEI")));
-        t.acrescentar({m.Ret(S, g.texto(QStringLiteral("PRG_CODIGO")), 4), m.Ret(S, descricao, 120),
-                       m.Ret(S, objetivo, 255), m.Ret(V, g.texto(QStringLiteral("PRG_VALORFINANCEIRO")), 17),
-                       m.Ret(QStringLiteral("I"), g.texto(QStringLiteral("TPRG_CODIGO")), 1).toLongLong(),
-                       m.Ret(S, lei, 10)});
-        m.Incrementar();
-    }
-    m.Fecha_arq(t.quantidade(), t);
+    m.gerarArquivo(
+        {QStringLiteral("PROGRAMA.XML"), QStringLiteral("Programa")}, consulta, [&](LinhaArquivo &l) {
+            const QString descricao = l.coluna(QStringLiteral("PRG_DESCRICAO"));
+            const QString objetivo = l.coluna(QStringLiteral("PRG_OBJETIVO"));
+            if (vazio(objetivo))
+                m.Log(QStringLiteral("Objetivo do Programa não pode ser vazio"),
+                      QStringLiteral("Módulo Orçamento > Despesa > Metas e Indicadores "), l.registro(),
+                      m.codigo(1, assunto));
+            if (vazio(descricao))
+                m.Log(QStringLiteral("Nome do Programa não pode ser vazio"),
+                      QStringLiteral("Módulo Orçamento > Despesa > Tabela da Despesa"), l.registro(),
+                      m.codigo(2, assunto));
+            const QString lei =
+                m.VerificaLEI(QStringLiteral("PPA"), l.coluna(QStringLiteral("LEI_NUMERO")), true, QString(),
+                              l.coluna(QStringLiteral("EMPRESA")), l.coluna(QStringLiteral("ANOLEI")));
+            l.acrescentar();
+            l.texto(QStringLiteral("PRG_Codigo"), l.coluna(QStringLiteral("PRG_CODIGO")), 4);
+            l.texto(QStringLiteral("PRG_Descricao"), descricao, 120);
+            l.texto(QStringLiteral("PRG_Objetivo"), objetivo, 255);
+            l.definir(QStringLiteral("PRG_ValorFinanceiro"),
+                      m.Ret(V, l.coluna(QStringLiteral("PRG_VALORFINANCEIRO")), 17));
+            l.definir(QStringLiteral("TPRG_Codigo"),
+                      m.Ret(QStringLiteral("I"), l.coluna(QStringLiteral("TPRG_CODIGO")), 1).toLongLong());
+            l.texto(QStringLiteral("LEI_Numero"), lei, 10);
+        });
 }
 
 namespace
@@ -177,11 +183,13 @@ namespace
 
 // The fichas opened after the budget whose project/activity was registered in the month (monthly load of
 // PROJETO_ATIVIDADE.XML and PRODUTO_UNIDADE_MEDIDA.XML).
-const QString FICHAS_NOVAS_DO_MES = QStringLiteral(
-    " FROM DESDIS A INNER JOIN TABPROJATIV B ON B.PROJATIV = A.PROJATIV INNER JOIN DESALD C ON C.FICHA = "
-    "A.FICHA "
-    "WHERE A.FICHA NOT IN (SELECT C.FICHA FROM DESORC C) AND EXTRACT(MONTH FROM B.DT_INSERIR) = ? AND "
-    "EXTRACT(YEAR FROM B.DT_INSERIR) = (SELECT CADCLI.MEXER FROM CADCLI)");
+const QString FICHAS_NOVAS_DO_MES =
+    QStringLiteral(" FROM DESDIS A "
+                   "INNER JOIN TABPROJATIV B ON B.PROJATIV = A.PROJATIV "
+                   "INNER JOIN DESALD C ON C.FICHA = A.FICHA "
+                   "WHERE A.FICHA NOT IN (SELECT C.FICHA FROM DESORC C) "
+                   "  AND EXTRACT(MONTH FROM B.DT_INSERIR) = ? "
+                   "  AND EXTRACT(YEAR FROM B.DT_INSERIR) = (SELECT CADCLI.MEXER FROM CADCLI)");
 const QString TIPO_PROJETO =
     QStringLiteral("CASE WHEN B.TIPO = '1' THEN '1' WHEN B.TIPO = '2' THEN '2' ELSE '9' END AS TPRAT_CODIGO");
 
@@ -190,102 +198,99 @@ const QString TIPO_PROJETO =
 void PROJETO_ATIVIDADE(ContextoGeracao &c)
 {
     MotorGeracao &m = c.motor();
-    c.ArqXML = QStringLiteral("PROJETO_ATIVIDADE.XML");
-    c.VarChavePrimaria.clear();
-    if (!m.CRIAR_ARQ())
-        return;
-    TabelaMemoria &t = m.dados().recriar(QStringLiteral("Projeto_Atividade"));
-
     const bool mensal = c.cargaMensal();
-    if (!mensal) {
-        // One organ for each pair of project/activity and program.
-        m.SQL(QStringLiteral(
-                  "WITH RECURSIVE TABAUXILIAR AS (SELECT DISTINCT A.PROJATIV AS PRAT_NUMERO, C.PROGRAMA "
-                  "AS PRG_CODIGO, ( SELECT FIRST 1 Z.ORGAO FROM PPA_ACOES Z WHERE Z.projativ = A.projativ "
-                  "and z.codprog = A.codprog ) AS ORG_CODIGO FROM PPA_ACOES A INNER JOIN TABPROJATIV B ON "
-                  "B.PROJATIV = A.PROJATIV INNER JOIN PPA_PROGRAMA C ON C.CODPROG = A.CODPROG) SELECT "
-                  "DISTINCT A.PROJATIV AS PRAT_NUMERO, C.PROGRAMA AS PRG_CODIGO, A.ORGAO AS ORG_CODIGO, "
-                  "B.NOME AS PRAT_DESCRICAO, B.NOME AS PRAT_OBJETIVO, ") +
-                  TIPO_PROJETO +
-                  QStringLiteral(
-                      ", A.PROJATIV, A.EMPRESA FROM PPA_ACOES A INNER JOIN TABPROJATIV B ON B.PROJATIV = "
-                      "A.PROJATIV INNER JOIN PPA_PROGRAMA C ON C.CODPROG = A.CODPROG INNER JOIN TABAUXILIAR "
-                      "X ON X.PRAT_NUMERO = A.projativ AND X.PRG_CODIGO = C.PROGRAMA AND X.ORG_CODIGO = "
-                      "A.ORGAO"),
-              true);
-    } else {
-        m.SQL(QStringLiteral("SELECT DISTINCT A.PROGRAMA AS PRG_CODIGO, A.ORGAO AS ORG_CODIGO, A.EMPRESA, "
-                             "A.PROJATIV AS PRAT_NUMERO, ") +
-                  TIPO_PROJETO +
-                  QStringLiteral(", B.NOME AS PRAT_DESCRICAO, B.NOME AS PRAT_OBJETIVO, A.PROJATIV") +
-                  FICHAS_NOVAS_DO_MES,
-              true, {mesCarga(c)});
-    }
-
-    TabelaMemoria &g = m.CdsGeral();
-    if (!mensal && g.vazia())
-        m.Log(QStringLiteral("Projeto Atividade esta sem lançamento e é necessário."),
-              QStringLiteral("PPA > Programas > Programas - Metas - Ações"), 0,
-              m.codigo(1, QStringLiteral("Projeto Atividade")));
-    while (!g.fim()) {
-        t.acrescentar({prat(c, g.texto(QStringLiteral("PRAT_NUMERO"))),
-                       m.Ret(S, g.texto(QStringLiteral("PRG_CODIGO")), 4),
-                       m.Ret(S, g.texto(QStringLiteral("ORG_CODIGO")), 2),
-                       m.Ret(S, g.texto(QStringLiteral("PRAT_DESCRICAO")), 120),
-                       m.Ret(S, g.texto(QStringLiteral("PRAT_OBJETIVO")), 255),
-                       m.Ret(S, g.texto(QStringLiteral("PROJATIV")), 10),
-                       m.Ret(S, g.texto(QStringLiteral("TPRAT_CODIGO")), 1)});
-        m.Incrementar();
-    }
-    m.Fecha_arq(t.quantidade(), t);
+    const auto consulta = [&] {
+        if (!mensal)
+            // One organ for each pair of project/activity and program.
+            return QStringLiteral(
+                       "WITH RECURSIVE TABAUXILIAR AS (SELECT DISTINCT A.PROJATIV AS PRAT_NUMERO, "
+                       "    C.PROGRAMA AS PRG_CODIGO, "
+                       "    (SELECT FIRST 1 Z.ORGAO FROM PPA_ACOES Z "
+                       "      WHERE Z.projativ = A.projativ and z.codprog = A.codprog) AS ORG_CODIGO "
+                       "  FROM PPA_ACOES A "
+                       "  INNER JOIN TABPROJATIV B ON B.PROJATIV = A.PROJATIV "
+                       "  INNER JOIN PPA_PROGRAMA C ON C.CODPROG = A.CODPROG) "
+                       "SELECT DISTINCT A.PROJATIV AS PRAT_NUMERO, C.PROGRAMA AS PRG_CODIGO, "
+                       "A.ORGAO AS ORG_CODIGO, B.NOME AS PRAT_DESCRICAO, B.NOME AS PRAT_OBJETIVO, ") +
+                   TIPO_PROJETO +
+                   QStringLiteral(", A.PROJATIV, A.EMPRESA "
+                                  "FROM PPA_ACOES A "
+                                  "INNER JOIN TABPROJATIV B ON B.PROJATIV = A.PROJATIV "
+                                  "INNER JOIN PPA_PROGRAMA C ON C.CODPROG = A.CODPROG "
+                                  "INNER JOIN TABAUXILIAR X ON X.PRAT_NUMERO = A.projativ "
+                                  "  AND X.PRG_CODIGO = C.PROGRAMA AND X.ORG_CODIGO = A.ORGAO") +
+                   c.daEntidade(QStringLiteral("A.EMPRESA"), QStringLiteral("WHERE"));
+        return QStringLiteral("SELECT DISTINCT A.PROGRAMA AS PRG_CODIGO, A.ORGAO AS ORG_CODIGO, A.EMPRESA, "
+                              "A.PROJATIV AS PRAT_NUMERO, ") +
+               TIPO_PROJETO +
+               QStringLiteral(", B.NOME AS PRAT_DESCRICAO, B.NOME AS PRAT_OBJETIVO, A.PROJATIV") +
+               FragmentoSQL{FICHAS_NOVAS_DO_MES, {mesCarga(c)}} + c.daEntidade(QStringLiteral("A.EMPRESA"));
+    };
+    const auto fim = [&](LinhaArquivo &l) {
+        if (!mensal && l.consulta().vazia())
+            m.Log(QStringLiteral("Projeto Atividade esta sem lançamento e é necessário."),
+                  QStringLiteral("PPA > Programas > Programas - Metas - Ações"), 0,
+                  m.codigo(1, QStringLiteral("Projeto Atividade")));
+    };
+    m.gerarArquivo(
+        {QStringLiteral("PROJETO_ATIVIDADE.XML"), QStringLiteral("Projeto_Atividade")}, consulta,
+        [&](LinhaArquivo &l) {
+            l.acrescentar();
+            l.definir(QStringLiteral("PRAT_Numero"), prat(c, l.coluna(QStringLiteral("PRAT_NUMERO"))));
+            l.texto(QStringLiteral("PRG_Codigo"), l.coluna(QStringLiteral("PRG_CODIGO")), 4);
+            l.texto(QStringLiteral("ORG_Codigo"), l.coluna(QStringLiteral("ORG_CODIGO")), 2);
+            l.texto(QStringLiteral("PRAT_Descricao"), l.coluna(QStringLiteral("PRAT_DESCRICAO")), 120);
+            l.texto(QStringLiteral("PRAT_Objetivo"), l.coluna(QStringLiteral("PRAT_OBJETIVO")), 255);
+            l.texto(QStringLiteral("PRUM_Codigo"), l.coluna(QStringLiteral("PROJATIV")), 10);
+            l.texto(QStringLiteral("TPRAT_Codigo"), l.coluna(QStringLiteral("TPRAT_CODIGO")), 1);
+        },
+        fim);
 }
 
 void PRODUTO_UNIDADE_MEDIDA(ContextoGeracao &c)
 {
     MotorGeracao &m = c.motor();
-    c.ArqXML = QStringLiteral("PRODUTO_UNIDADE_MEDIDA.XML");
-    c.VarChavePrimaria.clear();
-    if (!m.CRIAR_ARQ())
-        return;
-    TabelaMemoria &t = m.dados().recriar(QStringLiteral("Produto_Unidade_Medida"));
-
-    const QString colunas = QStringLiteral("SELECT DISTINCT A.EMPRESA, A.PROJATIV AS PRAT_NUMERO, ") +
-                            TIPO_PROJETO +
-                            QStringLiteral(", B.NOME AS PRAT_DESCRICAO, B.NOME AS PRAT_OBJETIVO, (Select "
-                                           "cu.tcemt_cod from CADUNIMEDIDA cu where cu.SIGLA = b.unidade) as "
-                                           "UNIDADE_MT, B.INDICADOR, A.PROJATIV as PRUM_Codigo, b.unidade");
-    if (!c.cargaMensal())
-        m.SQL(colunas +
-                  QStringLiteral(" FROM PPA_ACOES A INNER JOIN TABPROJATIV B ON B.PROJATIV = A.PROJATIV "
-                                 "INNER JOIN PPA_PROGRAMA C ON C.CODPROG = A.CODPROG"),
-              true);
-    else
-        m.SQL(colunas + FICHAS_NOVAS_DO_MES, true, {mesCarga(c)});
+    const auto consulta = [&] {
+        const QString colunas =
+            QStringLiteral("SELECT DISTINCT A.EMPRESA, A.PROJATIV AS PRAT_NUMERO, ") + TIPO_PROJETO +
+            QStringLiteral(", B.NOME AS PRAT_DESCRICAO, B.NOME AS PRAT_OBJETIVO, "
+                           "(Select cu.tcemt_cod from CADUNIMEDIDA cu where cu.SIGLA = b.unidade) "
+                           "as UNIDADE_MT, B.INDICADOR, A.PROJATIV as PRUM_Codigo, b.unidade");
+        if (!c.cargaMensal())
+            return colunas +
+                   QStringLiteral(" FROM PPA_ACOES A "
+                                  "INNER JOIN TABPROJATIV B ON B.PROJATIV = A.PROJATIV "
+                                  "INNER JOIN PPA_PROGRAMA C ON C.CODPROG = A.CODPROG") +
+                   c.daEntidade(QStringLiteral("A.EMPRESA"), QStringLiteral("WHERE"));
+        return colunas + FragmentoSQL{FICHAS_NOVAS_DO_MES, {mesCarga(c)}} +
+               c.daEntidade(QStringLiteral("A.EMPRESA"));
+    };
 
     const QString assunto = QStringLiteral("Produto Unidade de Medida");
-    TabelaMemoria &g = m.CdsGeral();
-    while (!g.fim()) {
-        const QString codigo = g.texto(QStringLiteral("PRUM_CODIGO"));
-        const QString unidadeTce = g.texto(QStringLiteral("UNIDADE_MT"));
-        const QString indicador = g.texto(QStringLiteral("INDICADOR"));
-        if (vazio(unidadeTce))
-            m.Log(QStringLiteral("Unidade de Medida do TCE/MT do Indicador da Ação n.º ") + codigo +
-                      QStringLiteral(" não Informado"),
-                  QStringLiteral(
-                      "Módulo Conta > Cadastro Auxiliares > 12 - Produtos > Unidade de Medida de Produtos "
-                      "> Campo Unidade de Medida TCE.") +
-                      g.texto(QStringLiteral("UNIDADE")),
-                  m.registroAtual(), m.codigo(1, assunto));
-        if (vazio(indicador))
-            m.Log(QStringLiteral("Indicador da Ação n.º ") + codigo + QStringLiteral(" não Informado"),
-                  QStringLiteral(
-                      "Módulo PPA/LDO > Tabelas Auxiliares > 06 - Projeto/Atividade/Operação Especial"),
-                  m.registroAtual(), m.codigo(2, assunto));
-        t.acrescentar(
-            {m.Ret(S, codigo, 10), m.Ret(S, STRZERO(unidadeTce.trimmed(), 2), 2), m.Ret(S, indicador, 255)});
-        m.Incrementar();
-    }
-    m.Fecha_arq(t.quantidade(), t);
+    m.gerarArquivo(
+        {QStringLiteral("PRODUTO_UNIDADE_MEDIDA.XML"), QStringLiteral("Produto_Unidade_Medida")}, consulta,
+        [&](LinhaArquivo &l) {
+            const QString codigo = l.coluna(QStringLiteral("PRUM_CODIGO"));
+            const QString unidadeTce = l.coluna(QStringLiteral("UNIDADE_MT"));
+            const QString indicador = l.coluna(QStringLiteral("INDICADOR"));
+            if (vazio(unidadeTce))
+                m.Log(QStringLiteral("Unidade de Medida do TCE/MT do Indicador da Ação n.º ") + codigo +
+                          QStringLiteral(" não Informado"),
+                      QStringLiteral(
+                          "Módulo Conta > Cadastro Auxiliares > 12 - Produtos > Unidade de Medida de "
+                          "Produtos > Campo Unidade de Medida TCE.") +
+                          l.coluna(QStringLiteral("UNIDADE")),
+                      l.registro(), m.codigo(1, assunto));
+            if (vazio(indicador))
+                m.Log(QStringLiteral("Indicador da Ação n.º ") + codigo + QStringLiteral(" não Informado"),
+                      QStringLiteral(
+                          "Módulo PPA/LDO > Tabelas Auxiliares > 06 - Projeto/Atividade/Operação Especial"),
+                      l.registro(), m.codigo(2, assunto));
+            l.acrescentar();
+            l.texto(QStringLiteral("PRUM_Codigo"), codigo, 10);
+            l.texto(QStringLiteral("UNMED_Codigo"), STRZERO(unidadeTce.trimmed(), 2), 2);
+            l.texto(QStringLiteral("PRUM_DescricaoProduto"), indicador, 255);
+        });
 }
 
 // ---- PPA_EXECUCAO.XML
@@ -293,6 +298,7 @@ void PRODUTO_UNIDADE_MEDIDA(ContextoGeracao &c)
 
 void PPA_EXECUCAO(ContextoGeracao &c)
 {
+    // Its own loop: the rows are the data-entry form's file, and off the four-month closes none is written.
     MotorGeracao &m = c.motor();
     c.ArqXML = QStringLiteral("PPA_EXECUCAO.XML");
     c.VarChavePrimaria.clear();
@@ -346,8 +352,8 @@ void PPA_EXECUCAO(ContextoGeracao &c)
         namespace A = ArquivoPPAExecucao;
         t.acrescentar({m.Ret(S, temp.texto(A::FUNCAO), 2), m.Ret(S, temp.texto(A::SUBFUNCAO), 3),
                        m.Ret(S, temp.texto(A::PROGRAMA), 4), prat(c, temp.texto(A::PROJATIV)),
-                       m.Ret(S, temp.texto(A::EXERCICIO), 4), mes, m.Ret(V, temp.texto(A::PERC_FINANCEIRA), 6),
-                       m.Ret(V, temp.texto(A::PERC_FISICA), 6)});
+                       m.Ret(S, temp.texto(A::EXERCICIO), 4), mes,
+                       m.Ret(V, temp.texto(A::PERC_FINANCEIRA), 6), m.Ret(V, temp.texto(A::PERC_FISICA), 6)});
         ++c.ProgParcial.posicao;
         m.processarEventos();
     }
@@ -394,8 +400,9 @@ const ParametrosAlteracao ALTERACAO_DA_LDO{QStringLiteral("ALTERACAO_LDO.XML"),
                                            QStringLiteral("Alteração da LDO")};
 
 // One SELECT of the goal-change query: the included actions, or the altered or excluded ones, of the laws
-// in force from the load's month, with the goals of plan year n.
-QString selectAlteracao(const ParametrosAlteracao &p, int n, const QString &status)
+// in force from the load's month, with the goals of plan year n, for the run's entity.
+FragmentoSQL selectAlteracao(const ParametrosAlteracao &p, int n, const QString &status,
+                             const ContextoGeracao &c)
 {
     const bool incluido = status == QLatin1String("INCLUIDO");
     const QString origem = incluido ? QStringLiteral("A") : QStringLiteral("B");
@@ -430,87 +437,70 @@ QString selectAlteracao(const ParametrosAlteracao &p, int n, const QString &stat
     sql += QStringLiteral("AND ") + p.flagPrograma +
            QStringLiteral(
                " = 'S' AND EXTRACT(YEAR FROM C.DTINIALT) = ? AND EXTRACT(MONTH FROM C.DTINIALT) = ? ");
-    sql += p.comExercicio ? QStringLiteral("GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10 ")
-                          : QStringLiteral("GROUP BY 1, 2, 3, 4, 5, 6, 7, 8 ");
-    return sql;
+    return FragmentoSQL{sql, {anoCarga(c), mesCarga(c)}} + c.daEntidade(QStringLiteral("A.EMPRESA")) +
+           (p.comExercicio ? QStringLiteral("GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10 ")
+                           : QStringLiteral("GROUP BY 1, 2, 3, 4, 5, 6, 7, 8 "));
 }
 
 void alteracaoMetas(ContextoGeracao &c, const ParametrosAlteracao &p)
 {
     MotorGeracao &m = c.motor();
-    c.ArqXML = p.arquivo;
-    c.VarChavePrimaria.clear();
-    if (!m.CRIAR_ARQ())
-        return;
-    TabelaMemoria &t = m.dados().recriar(p.layout);
-
-    QString sql;
-    QVariantList parametros;
-    for (int n = 1; n <= 4; ++n) {
-        for (const char *status : {"INCLUIDO", "ALTERADO", "EXCLUIDO"}) {
-            if (!sql.isEmpty())
-                sql += QStringLiteral("UNION ALL ");
-            sql += selectAlteracao(p, n, QLatin1String(status));
-            parametros << anoCarga(c) << mesCarga(c);
-        }
-    }
-    m.SQL(sql + QStringLiteral("ORDER BY 1,2,3,4 ASCENDING "), true, parametros);
+    const auto consulta = [&] {
+        FragmentoSQL sql;
+        for (int n = 1; n <= 4; ++n)
+            for (const char *status : {"INCLUIDO", "ALTERADO", "EXCLUIDO"})
+                sql += (sql.texto.isEmpty() ? QString() : QStringLiteral("UNION ALL ")) +
+                       selectAlteracao(p, n, QLatin1String(status), c);
+        return sql + QStringLiteral("ORDER BY 1,2,3,4 ASCENDING ");
+    };
 
     const QString colunaData = p.prefixo + QStringLiteral("_DATA");
     const QString colunaFinanceira = p.prefixo + QStringLiteral("_VALORMETAFINANCEIRA");
     const QString colunaFisica = p.prefixo + QStringLiteral("_VALORMETAFISICA");
-    TabelaMemoria &g = m.CdsGeral();
-    while (!g.fim()) {
-        const QString status = g.texto(QStringLiteral("STATUS")).trimmed();
-        if (status == QLatin1String("EXCLUIDO")) {
-            m.Incrementar();
-            continue;
-        }
-        MudancaMeta financeira = mudancaMeta(decimalDe(g.texto(colunaFinanceira)));
-        MudancaMeta fisica = mudancaMeta(decimalDe(g.texto(colunaFisica)));
-        const QString leiNumero = g.texto(QStringLiteral("LEI_NUMERO"));
+    m.gerarArquivo({p.arquivo, p.layout}, consulta, [&](LinhaArquivo &l) {
+        const QString status = l.coluna(QStringLiteral("STATUS")).trimmed();
+        if (status == QLatin1String("EXCLUIDO"))
+            return;
+        MudancaMeta financeira = mudancaMeta(decimalDe(l.coluna(colunaFinanceira)));
+        MudancaMeta fisica = mudancaMeta(decimalDe(l.coluna(colunaFisica)));
+        const QString leiNumero = l.coluna(QStringLiteral("LEI_NUMERO"));
         // An action included by a law other than the module's own law.
         if (status == QLatin1String("INCLUIDO") &&
-            ProvedorDados::consultar(
-                m.banco(),
-                QStringLiteral("SELECT FIRST 1 CODLEI FROM PPA_CADASTRO WHERE MODULO = ? AND "
-                               "TIPO_LANC = 'NV' AND LEI = ?"),
-                {p.modulo, leiNumero})
+            ProvedorDados::consultar(m.banco(),
+                                     QStringLiteral("SELECT FIRST 1 CODLEI FROM PPA_CADASTRO "
+                                                    "WHERE MODULO = ? AND TIPO_LANC = 'NV' AND LEI = ?"),
+                                     {p.modulo, leiNumero})
                 .vazia())
             financeira.tipo = fisica.tipo = QStringLiteral("4");
         const QString lei =
             m.VerificaLEI(QStringLiteral("PPA"), leiNumero, true, p.natureza,
-                          g.texto(QStringLiteral("EMPRESA")), g.texto(QStringLiteral("ANOLEI")));
+                          l.coluna(QStringLiteral("EMPRESA")), l.coluna(QStringLiteral("ANOLEI")));
         const bool semValores = financeira.valor.ehZero() && fisica.valor.ehZero();
         if (semValores && financeira.tipo == fisica.tipo &&
-            (financeira.tipo == QLatin1String("0") || financeira.tipo == QLatin1String("4"))) {
-            m.Incrementar();
-            continue;
-        }
+            (financeira.tipo == QLatin1String("0") || financeira.tipo == QLatin1String("4")))
+            return;
         auto valor = [&](const MudancaMeta &mm) {
             if (p.valorVazioSemTipo && mm.tipo == QLatin1String("0"))
                 return QString();
             return m.Ret(V, mm.valor.paraTexto(2), 17);
         };
-        const int r = t.acrescentar();
-        t.definir(r, QStringLiteral("FN_Codigo"), m.Ret(S, g.texto(QStringLiteral("FN_CODIGO")), 2));
-        t.definir(r, QStringLiteral("SFN_Codigo"), m.Ret(S, g.texto(QStringLiteral("SFN_CODIGO")), 3));
-        t.definir(r, QStringLiteral("PRG_Codigo"), m.Ret(S, g.texto(QStringLiteral("PRG_CODIGO")), 4));
+        l.acrescentar();
+        l.texto(QStringLiteral("FN_Codigo"), l.coluna(QStringLiteral("FN_CODIGO")), 2);
+        l.texto(QStringLiteral("SFN_Codigo"), l.coluna(QStringLiteral("SFN_CODIGO")), 3);
+        l.texto(QStringLiteral("PRG_Codigo"), l.coluna(QStringLiteral("PRG_CODIGO")), 4);
         if (p.comExercicio)
-            t.definir(r, QStringLiteral("PPA_Exercicio"),
-                      m.Ret(S, g.texto(QStringLiteral("PPA_EXERCICIO")), 4));
-        t.definir(r, QStringLiteral("PRAT_Numero"), prat(c, g.texto(QStringLiteral("PRAT_NUMERO"))));
+            l.texto(QStringLiteral("PPA_Exercicio"), l.coluna(QStringLiteral("PPA_EXERCICIO")), 4);
+        l.definir(QStringLiteral("PRAT_Numero"), prat(c, l.coluna(QStringLiteral("PRAT_NUMERO"))));
+        const TabelaMemoria &g = l.consulta();
         const QDate data = g.data(g.atual(), colunaData);
-        t.definir(r, p.prefixo + QStringLiteral("_Data"),
-                  m.Ret(S, data.isValid() ? TabelaMemoria::textoData(data) : QString(), 10));
-        t.definir(r, p.prefixo + QStringLiteral("_TipoMetaFinanceira"), m.Ret(S, financeira.tipo, 1));
-        t.definir(r, p.prefixo + QStringLiteral("_TipoMetaFisica"), m.Ret(S, fisica.tipo, 1));
-        t.definir(r, p.prefixo + QStringLiteral("_ValorMetaFinanceira"), valor(financeira));
-        t.definir(r, p.prefixo + QStringLiteral("_ValorMetaFisica"), valor(fisica));
-        t.definir(r, QStringLiteral("LEI_Numero"), m.Ret(S, lei, 10));
-        m.Incrementar();
-    }
-    m.Fecha_arq(t.quantidade(), t);
+        l.texto(p.prefixo + QStringLiteral("_Data"),
+                data.isValid() ? TabelaMemoria::textoData(data) : QString(), 10);
+        l.texto(p.prefixo + QStringLiteral("_TipoMetaFinanceira"), financeira.tipo, 1);
+        l.texto(p.prefixo + QStringLiteral("_TipoMetaFisica"), fisica.tipo, 1);
+        l.definir(p.prefixo + QStringLiteral("_ValorMetaFinanceira"), valor(financeira));
+        l.definir(p.prefixo + QStringLiteral("_ValorMetaFisica"), valor(fisica));
+        l.texto(QStringLiteral("LEI_Numero"), lei, 10);
+    });
 }
 
 } // namespace
