@@ -93,104 +93,90 @@ QString valorCompensacao(const QString &compe)
 void LDO_ARF_PASSIVO_RISCOS(ContextoGeracao &c)
 {
     MotorGeracao &m = c.motor();
-    c.ArqXML = QStringLiteral("LDO_ARF_PASSIVO_RISCOS.XML");
-    c.VarChavePrimaria.clear();
-    if (!m.CRIAR_ARQ())
-        return;
-    TabelaMemoria &t = m.dados().recriar(QStringLiteral("LDO_ARF_PASSIVO_RISCOS"));
-
-    // The risk annex belongs to the municipality: every row, under the LDO law.
-    const QString lei = leiLDO(m, FormaLeiLDO::StrZero);
-    m.SQL(QStringLiteral(
-              "SELECT   A.LEI,   A.tipo,   A.PASSIVO,   A.VALOR,   A.providencia FROM   TCEMT_LDORISCO A "
-              "ORDER BY A.CODIGO"),
-          false);
-
-    TabelaMemoria &g = m.CdsGeral();
-    if (g.vazia())
-        m.Log(QStringLiteral("LDO Passivo Riscos esta sem lançamento e é necessário."), RESOLVER_RISCOS, 0,
-              m.codigo(1, QStringLiteral("Passivo/Riscos")));
-
+    QString lei;
+    const auto consulta = [&] {
+        // The risk annex belongs to the municipality: every row, under the LDO law.
+        lei = leiLDO(m, FormaLeiLDO::StrZero);
+        return FragmentoSQL{QStringLiteral("SELECT A.LEI, A.tipo, A.PASSIVO, A.VALOR, A.providencia "
+                                           "FROM TCEMT_LDORISCO A "
+                                           "ORDER BY A.CODIGO")};
+    };
     QSet<qlonglong> tipos; // the risk types written
-    while (!g.fim()) {
-        const int r = t.acrescentar();
-        t.definir(r, QStringLiteral("LEI_Numero"), m.Ret(S, lei, 10));
-        const QString tipo = g.texto(QStringLiteral("TIPO")).trimmed();
+    const auto linha = [&](LinhaArquivo &l) {
+        l.acrescentar();
+        l.texto(QStringLiteral("LEI_Numero"), lei, 10);
+        const QString tipo = l.coluna(QStringLiteral("TIPO")).trimmed();
         if (!tipo.isEmpty()) {
             if (const auto n = m.inteiroOuErro(tipo, QStringLiteral("TPC_Codigo"), RESOLVER_RISCOS)) {
-                t.definir(r, QStringLiteral("TPC_Codigo"), *n);
+                l.definir(QStringLiteral("TPC_Codigo"), *n);
                 tipos.insert(*n);
             }
         }
-        t.definir(r, QStringLiteral("LARFPR_DescricaoPassivo"),
-                  m.Ret(S, g.texto(QStringLiteral("PASSIVO")), 255));
-        t.definir(r, QStringLiteral("LARFPR_Valor"), m.Ret(V, g.texto(QStringLiteral("VALOR")), 17));
-        t.definir(r, QStringLiteral("LARFPR_DescricaoProvidencias"),
-                  m.Ret(S, g.texto(QStringLiteral("PROVIDENCIA")), 255));
-        m.Incrementar();
-    }
-
-    // Every required type by its value: a type 10 does not stand for a type 1.
-    for (const qlonglong requerido : {1, 2, 3, 4, 5, 6, 7, 8, 99}) {
-        if (!tipos.contains(requerido))
-            m.Log(QStringLiteral("LDO Passivo Riscos esta sem lançamento de TIPO \"") +
-                      QString::number(requerido) + QStringLiteral("\" e é necessário."),
-                  RESOLVER_RISCOS, 0, m.codigo(2, QStringLiteral("Passivo/Riscos")));
-    }
-    m.Fecha_arq(t.quantidade(), t);
+        l.texto(QStringLiteral("LARFPR_DescricaoPassivo"), l.coluna(QStringLiteral("PASSIVO")), 255);
+        l.definir(QStringLiteral("LARFPR_Valor"), m.Ret(V, l.coluna(QStringLiteral("VALOR")), 17));
+        l.texto(QStringLiteral("LARFPR_DescricaoProvidencias"), l.coluna(QStringLiteral("PROVIDENCIA")), 255);
+    };
+    const auto fim = [&](LinhaArquivo &l) {
+        if (l.consulta().vazia())
+            m.Log(QStringLiteral("LDO Passivo Riscos esta sem lançamento e é necessário."), RESOLVER_RISCOS,
+                  0, m.codigo(1, QStringLiteral("Passivo/Riscos")));
+        // Every required type by its value: a type 10 does not stand for a type 1.
+        for (const qlonglong requerido : {1, 2, 3, 4, 5, 6, 7, 8, 99}) {
+            if (!tipos.contains(requerido))
+                m.Log(QStringLiteral("LDO Passivo Riscos esta sem lançamento de TIPO \"") +
+                          QString::number(requerido) + QStringLiteral("\" e é necessário."),
+                      RESOLVER_RISCOS, 0, m.codigo(2, QStringLiteral("Passivo/Riscos")));
+        }
+    };
+    m.gerarArquivo({QStringLiteral("LDO_ARF_PASSIVO_RISCOS.XML"), QStringLiteral("LDO_ARF_PASSIVO_RISCOS")},
+                   consulta, linha, fim);
 }
 
 void LRF_ESTIMATIVA_IMPACTO(ContextoGeracao &c)
 {
     MotorGeracao &m = c.motor();
-    c.ArqXML = QStringLiteral("LRF_ESTIMATIVA_IMPACTO.XML");
-    c.VarChavePrimaria.clear();
-    if (!m.CRIAR_ARQ())
-        return;
-    TabelaMemoria &t = m.dados().recriar(QStringLiteral("Lrf_Estimativa_Impacto"));
-
-    // The planning of year N is made during year N-1: the planning load sends the estimates dated before
-    // the exercise, the monthly load those of its month.
-    const QString colunas =
-        QStringLiteral("SELECT   A.CODIGO,   A.data,   A.entidade AS EMPRESA,   A.tipo,   "
-                       "A.declaracao,   A.ato FROM   tcemt_lrf_estimativa A WHERE   ");
-    if (c.tipoCarga() == PecasPlanejamento)
-        m.SQL(colunas +
-                  QStringLiteral("EXTRACT(YEAR FROM A.DATA) < (SELECT CADCLI.MEXER FROM CADCLI) ORDER BY "
-                                 "A.CODIGO"),
-              true);
-    else
-        m.SQL(colunas +
-                  QStringLiteral("EXTRACT(MONTH FROM A.DATA) = ?   AND EXTRACT(YEAR FROM A.DATA) = (SELECT "
-                                 "CADCLI.MEXER FROM CADCLI) ORDER BY A.CODIGO"),
-              true, {c.Mes.toInt()});
-
-    TabelaMemoria &g = m.CdsGeral();
-    while (!g.fim()) {
-        const QString codigo = g.texto(QStringLiteral("CODIGO"));
-        const QString pdf = QStringLiteral("LRFEI_") + c.Ano + c.Mes + QLatin1Char('_') + STRZERO(codigo, 5) +
-                            QStringLiteral(".PDF");
-        if (m.politica().procuraPDF)
-            CodigosAplic::avisarPDFAusente(m, pdf,
-                                           QStringLiteral("Indicativo: Crie ou altere Arquivo ") + pdf +
-                                               QStringLiteral(" confome solicitado pelo Aplic"),
-                                           QString(), m.codigo(1, QStringLiteral("Estimativa de Impacto")));
-        const int r = t.acrescentar();
-        t.definir(r, QStringLiteral("LRFEI_NumSequencial"), codigo.toLongLong());
-        t.definir(r, QStringLiteral("LRFEI_Data"), m.Ret(D, g.texto(QStringLiteral("DATA")), 10));
-        t.definir(r, QStringLiteral("TIMPLRF_Codigo"),
-                  m.Ret(QStringLiteral("I"), g.texto(QStringLiteral("TIPO")), 0).toLongLong());
-        t.definir(r, QStringLiteral("LRFEI_ExisteDeclaracao"),
-                  m.Ret(S, g.texto(QStringLiteral("DECLARACAO")), 1));
-        t.definir(r, QStringLiteral("LRFEI_NomeArqPDF"), m.Ret(S, pdf, 22));
-        t.definir(r, QStringLiteral("LRFEI_Ato"), m.Ret(S, g.texto(QStringLiteral("ATO")), 255));
-        m.Incrementar();
-    }
-    m.Fecha_arq(t.quantidade(), t);
+    const auto consulta = [&] {
+        // The planning of year N is made during year N-1: the planning load sends the estimates dated before
+        // the exercise, the monthly load those of its month.
+        const FragmentoSQL periodo =
+            c.tipoCarga() == PecasPlanejamento
+                ? FragmentoSQL{QStringLiteral(
+                      "EXTRACT(YEAR FROM A.DATA) < (SELECT CADCLI.MEXER FROM CADCLI)")}
+                : FragmentoSQL{
+                      QStringLiteral("EXTRACT(MONTH FROM A.DATA) = ? "
+                                     "  AND EXTRACT(YEAR FROM A.DATA) = (SELECT CADCLI.MEXER FROM CADCLI)"),
+                      {c.Mes.toInt()}};
+        return QStringLiteral("SELECT A.CODIGO, A.data, A.entidade AS EMPRESA, A.tipo, A.declaracao, A.ato "
+                              "FROM tcemt_lrf_estimativa A "
+                              "WHERE ") +
+               periodo + c.daEntidade(QStringLiteral("A.entidade")) + QStringLiteral(" ORDER BY A.CODIGO");
+    };
+    m.gerarArquivo(
+        {QStringLiteral("LRF_ESTIMATIVA_IMPACTO.XML"), QStringLiteral("Lrf_Estimativa_Impacto")}, consulta,
+        [&](LinhaArquivo &l) {
+            const QString codigo = l.coluna(QStringLiteral("CODIGO"));
+            const QString pdf = QStringLiteral("LRFEI_") + c.Ano + c.Mes + QLatin1Char('_') +
+                                STRZERO(codigo, 5) + QStringLiteral(".PDF");
+            if (m.politica().procuraPDF)
+                CodigosAplic::avisarPDFAusente(m, pdf,
+                                               QStringLiteral("Indicativo: Crie ou altere Arquivo ") + pdf +
+                                                   QStringLiteral(" confome solicitado pelo Aplic"),
+                                               QString(),
+                                               m.codigo(1, QStringLiteral("Estimativa de Impacto")));
+            l.acrescentar();
+            l.definir(QStringLiteral("LRFEI_NumSequencial"), codigo.toLongLong());
+            l.data(QStringLiteral("LRFEI_Data"), l.coluna(QStringLiteral("DATA")));
+            l.definir(QStringLiteral("TIMPLRF_Codigo"),
+                      m.Ret(QStringLiteral("I"), l.coluna(QStringLiteral("TIPO")), 0).toLongLong());
+            l.texto(QStringLiteral("LRFEI_ExisteDeclaracao"), l.coluna(QStringLiteral("DECLARACAO")), 1);
+            l.texto(QStringLiteral("LRFEI_NomeArqPDF"), pdf, 22);
+            l.texto(QStringLiteral("LRFEI_Ato"), l.coluna(QStringLiteral("ATO")), 255);
+        });
 }
 
 void LDO_AMF_META_FISCAL(ContextoGeracao &c)
 {
+    // Its own loop: two queries, the goals and then the earlier years, feed the one file.
     MotorGeracao &m = c.motor();
     c.ArqXML = QStringLiteral("LDO_AMF_META_FISCAL.XML");
     c.VarChavePrimaria.clear();
@@ -247,47 +233,54 @@ void LDO_AMF_META_FISCAL(ContextoGeracao &c)
 void LDO_AMF_RENUNCIA_REC_AUMEN_DES(ContextoGeracao &c)
 {
     MotorGeracao &m = c.motor();
-    c.ArqXML = QStringLiteral("LDO_AMF_RENUNCIA_REC_AUMEN_DES.XML");
-    c.VarChavePrimaria.clear();
-    if (!m.CRIAR_ARQ())
-        return;
-    const QString lei = leiLDO(m, FormaLeiLDO::StrZero);
-    TabelaMemoria &t = m.dados().recriar(QStringLiteral("LDO_AMF_RENUNCIA_REC_AUMEN_DES"));
-
-    auto gravar = [&](int tipo, int sequencia, const QString &valor, const QString &descricao) {
-        t.acrescentar({m.Ret(S, lei, 10), tipo, sequencia, m.Ret(V, valor, 2), m.Ret(S, descricao, 255)});
+    QString lei;
+    // No row query: the LDO law is looked up, and the rows come from the waiver file.
+    const auto consulta = [&] {
+        lei = leiLDO(m, FormaLeiLDO::StrZero);
+        return FragmentoSQL{};
     };
+    m.gerarArquivo({QStringLiteral("LDO_AMF_RENUNCIA_REC_AUMEN_DES.XML"),
+                    QStringLiteral("LDO_AMF_RENUNCIA_REC_AUMEN_DES")},
+                   consulta, {}, [&](LinhaArquivo &l) {
+                       TabelaMemoria &t = l.registros();
+                       auto gravar = [&](int tipo, int sequencia, const QString &valor,
+                                         const QString &descricao) {
+                           t.acrescentar({m.Ret(S, lei, 10), tipo, sequencia, m.Ret(V, valor, 2),
+                                          m.Ret(S, descricao, 255)});
+                       };
 
-    // One record of type 1 per waiver, numbered by its row; a placeholder when there is none.
-    bool algumaRenuncia = false;
-    if (abrirRenuncia(m)) {
-        const TabelaMemoria &renuncias = m.dados().CdsVer;
-        for (int i = 0; i < renuncias.quantidade(); ++i) {
-            gravar(1, i + 1, renuncias.texto(i, QStringLiteral("vano1")),
-                   renuncias.texto(i, QStringLiteral("TRIBUTO")));
-            algumaRenuncia = true;
-        }
-        m.processarEventos();
-    }
-    if (!algumaRenuncia)
-        gravar(1, 1, QStringLiteral("0.00"), SEM_INFORMACAO);
-    // The expansion of continuing expenses always carries this single record.
-    gravar(2, 1, QStringLiteral("0.00"), SEM_INFORMACAO);
-    m.Fecha_arq(t.quantidade(), t);
+                       // One record of type 1 per waiver, numbered by its row; a placeholder when there is
+                       // none.
+                       bool algumaRenuncia = false;
+                       if (abrirRenuncia(m)) {
+                           const TabelaMemoria &renuncias = m.dados().CdsVer;
+                           for (int i = 0; i < renuncias.quantidade(); ++i) {
+                               gravar(1, i + 1, renuncias.texto(i, QStringLiteral("vano1")),
+                                      renuncias.texto(i, QStringLiteral("TRIBUTO")));
+                               algumaRenuncia = true;
+                           }
+                           m.processarEventos();
+                       }
+                       if (!algumaRenuncia)
+                           gravar(1, 1, QStringLiteral("0.00"), SEM_INFORMACAO);
+                       // The expansion of continuing expenses always carries this single record.
+                       gravar(2, 1, QStringLiteral("0.00"), SEM_INFORMACAO);
+                   });
 }
 
 void LDO_AMF_COMPENSACAO(ContextoGeracao &c)
 {
     MotorGeracao &m = c.motor();
-    c.ArqXML = QStringLiteral("LDO_AMF_COMPENSACAO.XML");
-    c.VarChavePrimaria.clear();
-    if (!m.CRIAR_ARQ())
-        return;
-    const QString lei = leiLDO(m, FormaLeiLDO::StrZero);
-    TabelaMemoria &t = m.dados().recriar(QStringLiteral("LDO_AMF_COMPENSACAO"));
+    QString lei;
+    // No row query: the LDO law is looked up, and the rows come from the waiver file.
+    const auto consulta = [&] {
+        lei = leiLDO(m, FormaLeiLDO::StrZero);
+        return FragmentoSQL{};
+    };
     const QString assunto = QStringLiteral("Compensação");
-
-    if (abrirRenuncia(m) && !m.dados().CdsVer.vazia()) {
+    const auto registros = [&](LinhaArquivo &l) {
+        if (!abrirRenuncia(m) || m.dados().CdsVer.vazia())
+            return;
         // The waiver file of this load folder is the parent of every record: without it nothing can be
         // checked, so one error names it and the file stays empty.
         if (!SistemaArquivos::existeArquivo(c.pastaCarga() + RENUNCIA + QStringLiteral(".XML"))) {
@@ -298,51 +291,52 @@ void LDO_AMF_COMPENSACAO(ContextoGeracao &c)
                       c.ArqXML + QLatin1Char('"'),
                   QStringLiteral("Gere os 2 XMLS juntos para tentar resolver o problema."), m.registroAtual(),
                   m.codigo(3, assunto));
-        } else {
-            m.AbreXML(RENUNCIA);
-            const TabelaMemoria &pai = m.dados().CdsVer2;
-            auto naRenuncia = [&](int sequencia) {
-                const QString seq = QString::number(sequencia);
-                for (int i = 0; i < pai.quantidade(); ++i)
-                    if (pai.texto(i, QStringLiteral("LEI_Numero")) == lei &&
-                        pai.texto(i, QStringLiteral("LAMFRRAD_Tipo")) == QLatin1String("1") &&
-                        pai.texto(i, QStringLiteral("LAMFRRAD_NumSequencial")) == seq)
-                        return true;
-                return false;
-            };
-
-            const TabelaMemoria &renuncias = m.dados().CdsVer;
-            for (int i = 0; i < renuncias.quantidade(); ++i) {
-                const int sequencia = i + 1;
-                if (!naRenuncia(sequencia)) {
-                    m.Log(QStringLiteral("Lançamento não encontrado no XML LDO_AMF_RENUNCIA_REC_AUMEN_DES "
-                                         "(Lei/Tipo/NºSeq.: ") +
-                              lei + QStringLiteral("/1/") + QString::number(sequencia) + QLatin1Char(')'),
-                          QStringLiteral(
-                              "Gere os 2 XMLS juntos para tentar resolver o problema. Verifique tambem se "
-                              "foi lançado os registros no sistema de PPA/LDO."),
-                          m.registroAtual(), m.codigo(1, assunto));
-                    continue;
-                }
-                // A compensation without a number is an error of its own and carries zero, never the
-                // amount of another waiver.
-                QString valor = valorCompensacao(renuncias.texto(i, QStringLiteral("COMPE")));
-                if (valor.isEmpty()) {
-                    m.Log(QStringLiteral(
-                              "O conteúdo do campo \"COMPENSAÇÃO\" deve ser preenchido ou maior que zero"),
-                          QStringLiteral(
-                              "Módulo PPA/LDO > Programas LDO > Dig. Anexos > Aba Renuncia Receitas > "
-                              "Campo Compensação"),
-                          m.registroAtual(), m.codigo(2, assunto));
-                    valor = QStringLiteral("0.00");
-                }
-                t.acrescentar({m.Ret(S, lei, 10), 1, sequencia, sequencia, m.Ret(V, valor, 2),
-                               m.Ret(S, renuncias.texto(i, QStringLiteral("TRIBUTO")), 255)});
-            }
-            m.processarEventos();
+            return;
         }
-    }
-    m.Fecha_arq(t.quantidade(), t);
+        m.AbreXML(RENUNCIA);
+        const TabelaMemoria &pai = m.dados().CdsVer2;
+        auto naRenuncia = [&](int sequencia) {
+            const QString seq = QString::number(sequencia);
+            for (int i = 0; i < pai.quantidade(); ++i)
+                if (pai.texto(i, QStringLiteral("LEI_Numero")) == lei &&
+                    pai.texto(i, QStringLiteral("LAMFRRAD_Tipo")) == QLatin1String("1") &&
+                    pai.texto(i, QStringLiteral("LAMFRRAD_NumSequencial")) == seq)
+                    return true;
+            return false;
+        };
+
+        TabelaMemoria &t = l.registros();
+        const TabelaMemoria &renuncias = m.dados().CdsVer;
+        for (int i = 0; i < renuncias.quantidade(); ++i) {
+            const int sequencia = i + 1;
+            if (!naRenuncia(sequencia)) {
+                m.Log(QStringLiteral("Lançamento não encontrado no XML LDO_AMF_RENUNCIA_REC_AUMEN_DES "
+                                     "(Lei/Tipo/NºSeq.: ") +
+                          lei + QStringLiteral("/1/") + QString::number(sequencia) + QLatin1Char(')'),
+                      QStringLiteral(
+                          "Gere os 2 XMLS juntos para tentar resolver o problema. Verifique tambem se "
+                          "foi lançado os registros no sistema de PPA/LDO."),
+                      m.registroAtual(), m.codigo(1, assunto));
+                continue;
+            }
+            // A compensation without a number is an error of its own and carries zero, never the amount of
+            // another waiver.
+            QString valor = valorCompensacao(renuncias.texto(i, QStringLiteral("COMPE")));
+            if (valor.isEmpty()) {
+                m.Log(QStringLiteral(
+                          "O conteúdo do campo \"COMPENSAÇÃO\" deve ser preenchido ou maior que zero"),
+                      QStringLiteral("Módulo PPA/LDO > Programas LDO > Dig. Anexos > Aba Renuncia Receitas > "
+                                     "Campo Compensação"),
+                      m.registroAtual(), m.codigo(2, assunto));
+                valor = QStringLiteral("0.00");
+            }
+            t.acrescentar({m.Ret(S, lei, 10), 1, sequencia, sequencia, m.Ret(V, valor, 2),
+                           m.Ret(S, renuncias.texto(i, QStringLiteral("TRIBUTO")), 255)});
+        }
+        m.processarEventos();
+    };
+    m.gerarArquivo({QStringLiteral("LDO_AMF_COMPENSACAO.XML"), QStringLiteral("LDO_AMF_COMPENSACAO")},
+                   consulta, {}, registros);
 }
 
 void registrarGeradoresAnexosLDO(TDMAplic2017 &dados, RegistroGeradores &registro)

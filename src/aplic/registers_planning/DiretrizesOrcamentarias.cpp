@@ -12,6 +12,7 @@
 
 void LDO(ContextoGeracao &c)
 {
+    // Its own loop: the rows are the entity's actions as the plan routines build them, not a query's rows.
     MotorGeracao &m = c.motor();
     c.ArqXML = QStringLiteral("LDO.XML");
     c.VarChavePrimaria.clear();
@@ -34,22 +35,13 @@ void LDO(ContextoGeracao &c)
     TabelaMemoria &acoes = m.dados().CdsXmlAcao;
     Programa_ppa(m.banco(), data, QStringLiteral("LDO"), tipo, programas);
     m.dados().filtrarXMLProg();
-    Acoes_ppa(m.banco(), data, QStringLiteral("LDO"), tipo, acoes, anoLdo);
-
-    const qlonglong entidade = c.entidadeNumerica();
-    if (entidade != 0) {
-        const int colEmpresa = acoes.campoObrigatorio(QStringLiteral("EMPRESA"));
-        acoes.definirFiltro([=](const TabelaMemoria &tab, int linha) {
-            return tab.linhaFisica(linha).valores[size_t(colEmpresa)].toLongLong() == entidade;
-        });
-    }
+    Acoes_ppa(m.banco(), data, QStringLiteral("LDO"), tipo, acoes, anoLdo, c.entidadeNumerica());
     acoes.primeiro();
     c.ProgParcial = {acoes.quantidade() + 1, 0};
 
     // A database that does not use the multi-year plan module (neither a plan law nor an LDO law) has no
     // goals to send: no law to check either.
     if (!anoLdo.temPlano && !anoLdo.temLdo) {
-        acoes.limparFiltro();
         m.Fecha_arq(t.quantidade(), t);
         return;
     }
@@ -71,7 +63,6 @@ void LDO(ContextoGeracao &c)
             m.Log(QStringLiteral("O ano da LDO (%1) não é um dos anos do PPA").arg(anoLdo.ano),
                   QStringLiteral("Módulo PPA/LDO > Cadastro de Leis do PPA e da LDO > Ano Inicial"), 0,
                   m.codigo(1, QStringLiteral("LDO")));
-        acoes.limparFiltro();
         m.Fecha_arq(t.quantidade(), t);
         return;
     }
@@ -99,7 +90,6 @@ void LDO(ContextoGeracao &c)
         m.processarEventos();
     }
     m.Fecha_arq(t.quantidade(), t);
-    acoes.limparFiltro();
 }
 
 void registrarGeradoresDiretrizesOrcamentarias(TDMAplic2017 &dados, RegistroGeradores &registro)

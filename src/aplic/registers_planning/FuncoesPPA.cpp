@@ -212,7 +212,8 @@ TabelaMemoria &Acoes_ppa(const QSqlDatabase &banco, const QString &data, const Q
 }
 
 TabelaMemoria &Acoes_ppa(const QSqlDatabase &banco, const QString &data, const QString &modulo,
-                         const QString &tipo, TabelaMemoria &destino, const AnoLDO &anoLdo)
+                         const QString &tipo, TabelaMemoria &destino, const AnoLDO &anoLdo,
+                         qlonglong entidade)
 {
     destino.definirCampos(TDMAplic2017::camposXmlAcao());
     if (!temLeiDoModulo(banco, modulo))
@@ -229,8 +230,10 @@ TabelaMemoria &Acoes_ppa(const QSqlDatabase &banco, const QString &data, const Q
                 .arg(n);
     const QString origem =
         QStringLiteral(" FROM PPA_ACOES A INNER JOIN PPA_PROGRAMA B ON B.CODPROG = A.CODPROG WHERE ");
-    const QString flag =
-        QStringLiteral(" AND ") + flagPrograma(QStringLiteral("B"), modulo) + QStringLiteral(" = 'S' ");
+    const QString flag = QStringLiteral(" AND ") + flagPrograma(QStringLiteral("B"), modulo) +
+                         QStringLiteral(" = 'S' ") +
+                         (entidade != 0 ? QStringLiteral("AND A.EMPRESA = ? ") : QString());
+    const QVariantList daEntidade = entidade != 0 ? QVariantList{entidade} : QVariantList{};
     const QString grupo = QStringLiteral("GROUP BY 1, 2, 3, 4, 5, 6, 7, 8 ");
     const QString semExcluidas = QStringLiteral(
         "AND A.CODACAO NOT IN (SELECT PPA_ACAOALT.CODACAO FROM PPA_ACAOALT INNER JOIN PPA_CADASTRO ON "
@@ -243,16 +246,17 @@ TabelaMemoria &Acoes_ppa(const QSqlDatabase &banco, const QString &data, const Q
         sql = colunas + origem +
               (novo ? QStringLiteral("A.TIPO_LANC = 'NV'") : QStringLiteral("A.TIPO_LANC IN ('IN','AL')")) +
               flag + grupo;
+        parametros << daEntidade;
     } else if (novo) {
         sql = colunas + origem + QStringLiteral("A.TIPO_LANC = 'NV'") + flag + semExcluidas + grupo +
               QStringLiteral("UNION ALL ") + colunas + origem + QStringLiteral("A.TIPO_LANC = 'IN'") + flag +
               semExcluidas + grupo + QStringLiteral("ORDER BY 1 ASCENDING");
-        parametros << referencia << referencia;
+        parametros << daEntidade << referencia << daEntidade << referencia;
     } else {
         // Including and altering actions, each read once, so that its goals count once.
         sql = colunas + origem + QStringLiteral("A.TIPO_LANC IN ('IN','AL')") + flag + semExcluidas + grupo +
               QStringLiteral("ORDER BY 1 ASCENDING");
-        parametros << referencia;
+        parametros << daEntidade << referencia;
     }
     const TabelaMemoria acoes = ProvedorDados::consultar(banco, sql, parametros);
 

@@ -82,9 +82,10 @@ TabelaMemoria &Programa_ppa(const QSqlDatabase &banco, const QString &data, cons
 // With a kind other than "NOVO" each action is read once.
 TabelaMemoria &Acoes_ppa(const QSqlDatabase &banco, const QString &data, const QString &modulo,
                          const QString &tipo, TabelaMemoria &destino);
-// The same with the LDO year already read.
+// The same with the LDO year already read; an entity other than 0 reads only that entity's actions.
 TabelaMemoria &Acoes_ppa(const QSqlDatabase &banco, const QString &data, const QString &modulo,
-                         const QString &tipo, TabelaMemoria &destino, const AnoLDO &anoLdo);
+                         const QString &tipo, TabelaMemoria &destino, const AnoLDO &anoLdo,
+                         qlonglong entidade = 0);
 
 // The reference date of the two routines: invalid for an empty text; throws ErroAplicacao when unreadable.
 QDate dataReferenciaPPA(const QString &data);

@@ -45,7 +45,8 @@ enum Regra : unsigned {
 // One member of the family: its method (and file, with ".XML"), its layout in the court's order, its
 // queries and its own rules. A null query: the other one serves every load kind. The monthly query of a
 // member with both binds the exercise year and the month (laws in force from the load's month); a
-// follow-up query binds the December competence twice.
+// follow-up query binds the December competence twice. Every query names where the run's entity goes
+// (comEntidade).
 struct Descricao {
     const char *metodo;
     std::vector<Campo> campos;
@@ -66,55 +67,55 @@ struct Descricao {
 const Descricao FAMILIA[] = {
     {"PLANO_ESTRATEGICO_PPA",
      {{"LEI_Numero", "LEI_NUMERO", Formato::Texto, 10}, {"PLNEPPA_Tipo", "PLNEPPA_TIPO", Formato::Inteiro}},
-     "SELECT DISTINCT PA.EMPRESA, PC.LEI AS LEI_NUMERO, EXTRACT(YEAR FROM PC.DTLEI) AS ANOLEI, '2' as PLNEPPA_Tipo FROM PPA_CADASTRO PC LEFT JOIN PPA_ACOES PA ON PA.CODLEI = PC.codlei WHERE PC.MODULO = 'PPA' AND PC.TIPO_LANC = 'NV' ",
+     "SELECT DISTINCT PA.EMPRESA, PC.LEI AS LEI_NUMERO, EXTRACT(YEAR FROM PC.DTLEI) AS ANOLEI, '2' as PLNEPPA_Tipo FROM PPA_CADASTRO PC LEFT JOIN PPA_ACOES PA ON PA.CODLEI = PC.codlei WHERE PC.MODULO = 'PPA' AND PC.TIPO_LANC = 'NV' @AND PA.EMPRESA@",
      nullptr, LeiDoPlano},
     {"PLANO_ESTRATEGICO_OBJETIVO",
      {{"OBJ_Codigo", "OBJ_CODIGO", Formato::Texto, 4}, {"OBJ_Descricao", "OBJ_DESCRICAO", Formato::Texto, 255}, {"PRG_Codigo", "PRG_CODIGO", Formato::Texto, 4}},
-     "SELECT DISTINCT DR.EMPRESA, PP.CODPROG AS OBJ_Codigo, PP.PROGRAMA AS PRG_Codigo, SUBSTRING(TP.NOME FROM 1 FOR 255) AS OBJ_Descricao FROM PPA_PROGRAMA PP INNER JOIN TABPROGRAMA TP ON TP.PROGRAMA = PP.PROGRAMA INNER JOIN DESORC DR ON DR.PROGRAMA = PP.PROGRAMA",
-     "SELECT DISTINCT DR.EMPRESA, PP.CODPROG AS OBJ_Codigo, PP.PROGRAMA AS PRG_Codigo, SUBSTRING(TP.NOME FROM 1 FOR 255) AS OBJ_Descricao FROM PPA_PROGRAMA PP INNER JOIN TABPROGRAMA TP ON TP.PROGRAMA = PP.PROGRAMA INNER JOIN DESDIS DR ON DR.PROGRAMA = PP.PROGRAMA INNER JOIN PPA_CADASTRO CA ON CA.CODLEI = PP.CODLEI WHERE" EM_VIGOR("CA")},
+     "SELECT DISTINCT DR.EMPRESA, PP.CODPROG AS OBJ_Codigo, PP.PROGRAMA AS PRG_Codigo, SUBSTRING(TP.NOME FROM 1 FOR 255) AS OBJ_Descricao FROM PPA_PROGRAMA PP INNER JOIN TABPROGRAMA TP ON TP.PROGRAMA = PP.PROGRAMA INNER JOIN DESORC DR ON DR.PROGRAMA = PP.PROGRAMA @WHERE DR.EMPRESA@",
+     "SELECT DISTINCT DR.EMPRESA, PP.CODPROG AS OBJ_Codigo, PP.PROGRAMA AS PRG_Codigo, SUBSTRING(TP.NOME FROM 1 FOR 255) AS OBJ_Descricao FROM PPA_PROGRAMA PP INNER JOIN TABPROGRAMA TP ON TP.PROGRAMA = PP.PROGRAMA INNER JOIN DESDIS DR ON DR.PROGRAMA = PP.PROGRAMA INNER JOIN PPA_CADASTRO CA ON CA.CODLEI = PP.CODLEI WHERE" EM_VIGOR("CA") "@AND DR.EMPRESA@"},
     {"PLANO_ESTRAT_OBJET_ORGAO",
      {{"OBJ_Codigo", "OBJ_CODIGO", Formato::Texto, 4}, {"ORG_Codigo", "ORG_CODIGO", Formato::Texto, 2}},
-     "SELECT DISTINCT DR.EMPRESA, PP.CODPROG AS OBJ_Codigo, DR.orgao AS ORG_Codigo FROM PPA_PROGRAMA PP INNER JOIN DESORC DR ON DR.PROGRAMA = PP.PROGRAMA",
-     "SELECT DISTINCT DR.EMPRESA, PP.CODPROG AS OBJ_Codigo, DR.orgao AS ORG_Codigo FROM PPA_PROGRAMA PP INNER JOIN DESDIS DR ON DR.PROGRAMA = PP.PROGRAMA INNER JOIN PPA_CADASTRO CA ON CA.CODLEI = PP.CODLEI WHERE" EM_VIGOR("CA")},
+     "SELECT DISTINCT DR.EMPRESA, PP.CODPROG AS OBJ_Codigo, DR.orgao AS ORG_Codigo FROM PPA_PROGRAMA PP INNER JOIN DESORC DR ON DR.PROGRAMA = PP.PROGRAMA @WHERE DR.EMPRESA@",
+     "SELECT DISTINCT DR.EMPRESA, PP.CODPROG AS OBJ_Codigo, DR.orgao AS ORG_Codigo FROM PPA_PROGRAMA PP INNER JOIN DESDIS DR ON DR.PROGRAMA = PP.PROGRAMA INNER JOIN PPA_CADASTRO CA ON CA.CODLEI = PP.CODLEI WHERE" EM_VIGOR("CA") "@AND DR.EMPRESA@"},
     {"PLANO_ESTRAT_OBJET_ACOMPANHAM",
      {{"OBJ_Codigo", "OBJ_CODIGO", Formato::Texto, 4}, {"PEOA_MesCompetencia", "PEOA_MESCOMPETENCIA", Formato::Inteiro}, {"PEOA_NomeArqPDF", "PEOA_NOMEARQPDF", Formato::Texto, 21}},
      nullptr,
-     "SELECT DISTINCT DD.EMPRESA, PP.CODPROG AS OBJ_Codigo, CAST(? AS VARCHAR(2)) AS PEOA_MesCompetencia, '' AS PEOA_NomeArqPDF FROM PPA_PROGRAMA PP INNER JOIN TABPROGRAMA TP ON TP.PROGRAMA = PP.PROGRAMA INNER JOIN DESDIS DD ON DD.PROGRAMA = PP.PROGRAMA WHERE CAST(? AS VARCHAR(2)) = '12' ORDER BY 2",
+     "SELECT DISTINCT DD.EMPRESA, PP.CODPROG AS OBJ_Codigo, CAST(? AS VARCHAR(2)) AS PEOA_MesCompetencia, '' AS PEOA_NomeArqPDF FROM PPA_PROGRAMA PP INNER JOIN TABPROGRAMA TP ON TP.PROGRAMA = PP.PROGRAMA INNER JOIN DESDIS DD ON DD.PROGRAMA = PP.PROGRAMA WHERE CAST(? AS VARCHAR(2)) = '12' @AND DD.EMPRESA@ ORDER BY 2",
      SomenteDezembro | DocumentoObjetivo},
     {"PLANO_ESTRATEGICO_INICIATIVA",
      {{"OBJ_Codigo", "OBJ_CODIGO", Formato::Texto, 4}, {"INIC_Codigo", "INIC_CODIGO", Formato::Texto, 4}, {"INIC_Descricao", "INIC_DESCRICAO", Formato::Texto, 255}, {"PESS_Matricula", "PESS_MATRICULA", Formato::Matricula, 10}},
-     "SELECT DR.EMPRESA, PP.CODPROG AS OBJ_Codigo, pa.codacao as INIC_Codigo, CAST(SUBSTRING(TP.OBJETIVO FROM 1 FOR 255) AS VARCHAR(255)) as INIC_Descricao, '' as PESS_Matricula FROM PPA_ACOES PA INNER JOIN PPA_PROGRAMA PP ON PP.CODPROG = PA.CODPROG INNER JOIN TABPROGRAMA TP ON TP.PROGRAMA = PP.PROGRAMA INNER JOIN DESORC DR ON DR.PROGRAMA = PP.PROGRAMA group by 1,2,3,4",
-     "SELECT DR.EMPRESA, PP.CODPROG AS OBJ_Codigo, pa.codacao as INIC_Codigo, CAST(SUBSTRING(TP.OBJETIVO FROM 1 FOR 255) AS VARCHAR(255)) as INIC_Descricao, '' as PESS_Matricula FROM PPA_ACOES PA INNER JOIN PPA_PROGRAMA PP ON PP.CODPROG = PA.CODPROG INNER JOIN TABPROGRAMA TP ON TP.PROGRAMA = PP.PROGRAMA INNER JOIN DESDIS DR ON DR.PROGRAMA = PP.PROGRAMA INNER JOIN PPA_CADASTRO CA ON CA.CODLEI = PA.CODLEI WHERE PA.TIPO_LANC = 'IN' AND" EM_VIGOR("CA") " group by 1,2,3,4"},
+     "SELECT DR.EMPRESA, PP.CODPROG AS OBJ_Codigo, pa.codacao as INIC_Codigo, CAST(SUBSTRING(TP.OBJETIVO FROM 1 FOR 255) AS VARCHAR(255)) as INIC_Descricao, '' as PESS_Matricula FROM PPA_ACOES PA INNER JOIN PPA_PROGRAMA PP ON PP.CODPROG = PA.CODPROG INNER JOIN TABPROGRAMA TP ON TP.PROGRAMA = PP.PROGRAMA INNER JOIN DESORC DR ON DR.PROGRAMA = PP.PROGRAMA @WHERE DR.EMPRESA@ group by 1,2,3,4",
+     "SELECT DR.EMPRESA, PP.CODPROG AS OBJ_Codigo, pa.codacao as INIC_Codigo, CAST(SUBSTRING(TP.OBJETIVO FROM 1 FOR 255) AS VARCHAR(255)) as INIC_Descricao, '' as PESS_Matricula FROM PPA_ACOES PA INNER JOIN PPA_PROGRAMA PP ON PP.CODPROG = PA.CODPROG INNER JOIN TABPROGRAMA TP ON TP.PROGRAMA = PP.PROGRAMA INNER JOIN DESDIS DR ON DR.PROGRAMA = PP.PROGRAMA INNER JOIN PPA_CADASTRO CA ON CA.CODLEI = PA.CODLEI WHERE PA.TIPO_LANC = 'IN' AND" EM_VIGOR("CA") "@AND DR.EMPRESA@ group by 1,2,3,4"},
     {"PLANO_ESTRATEGICO_META",
      {{"OBJ_Codigo", "OBJ_CODIGO", Formato::Texto, 4}, {"META_Codigo", "META_CODIGO", Formato::Texto, 4}, {"META_Descricao", "META_DESCRICAO", Formato::Texto, 255}, {"META_DataFinal", "META_DATAFINAL", Formato::Data, 10}, {"META_UnidadeMedida", "META_UNIDADEMEDIDA", Formato::Texto, 60}, {"META_Quantidade", "META_QUANTIDADE", Formato::Valor, 17}, {"PESS_Matricula", "PESS_MATRICULA", Formato::Matricula, 10}},
-     "select DISTINCT DR.EMPRESA, PM.CODPROG AS OBJ_CODIGO, PM.codmeta AS META_CODIGO, SUBSTRING(PM.DESCRICAO FROM 1 FOR 255) AS META_DESCRICAO, " DATA_FINAL_PLANO ", PM.unidade AS META_UNIDADEMEDIDA, PM.indicef AS META_QUANTIDADE, '' AS PESS_MATRICULA FROM PPA_METAS PM INNER JOIN PPA_PROGRAMA PP ON PP.CODPROG = PM.CODPROG INNER JOIN DESORC DR ON DR.programa = PP.programa",
-     "select DISTINCT DR.EMPRESA, PM.CODPROG AS OBJ_CODIGO, PM.codmeta AS META_CODIGO, SUBSTRING(PM.DESCRICAO FROM 1 FOR 255) AS META_DESCRICAO, " DATA_FINAL_PLANO ", PM.unidade AS META_UNIDADEMEDIDA, PM.indicef AS META_QUANTIDADE, '' AS PESS_MATRICULA FROM PPA_METAS PM INNER JOIN PPA_PROGRAMA PP ON PP.CODPROG = PM.CODPROG INNER JOIN PPA_CADASTRO CA ON CA.CODLEI = PP.CODLEI INNER JOIN DESDIS DR ON DR.programa = PP.programa WHERE" EM_VIGOR("CA")},
+     "select DISTINCT DR.EMPRESA, PM.CODPROG AS OBJ_CODIGO, PM.codmeta AS META_CODIGO, SUBSTRING(PM.DESCRICAO FROM 1 FOR 255) AS META_DESCRICAO, " DATA_FINAL_PLANO ", PM.unidade AS META_UNIDADEMEDIDA, PM.indicef AS META_QUANTIDADE, '' AS PESS_MATRICULA FROM PPA_METAS PM INNER JOIN PPA_PROGRAMA PP ON PP.CODPROG = PM.CODPROG INNER JOIN DESORC DR ON DR.programa = PP.programa @WHERE DR.EMPRESA@",
+     "select DISTINCT DR.EMPRESA, PM.CODPROG AS OBJ_CODIGO, PM.codmeta AS META_CODIGO, SUBSTRING(PM.DESCRICAO FROM 1 FOR 255) AS META_DESCRICAO, " DATA_FINAL_PLANO ", PM.unidade AS META_UNIDADEMEDIDA, PM.indicef AS META_QUANTIDADE, '' AS PESS_MATRICULA FROM PPA_METAS PM INNER JOIN PPA_PROGRAMA PP ON PP.CODPROG = PM.CODPROG INNER JOIN PPA_CADASTRO CA ON CA.CODLEI = PP.CODLEI INNER JOIN DESDIS DR ON DR.programa = PP.programa WHERE" EM_VIGOR("CA") "@AND DR.EMPRESA@"},
     {"PLANO_ESTRAT_META_ACOMPANHAM",
      {{"OBJ_Codigo", "OBJ_CODIGO", Formato::Texto, 4}, {"META_Codigo", "META_CODIGO", Formato::Texto, 4}, {"PEMA_MesCompetencia", "PEMA_MESCOMPETENCIA", Formato::Inteiro}, {"PEMA_QtdeAtual", "PEMA_QTDEATUAL", Formato::Valor, 17}},
      nullptr,
-     "SELECT DISTINCT DD.EMPRESA, PM.CODPROG AS OBJ_CODIGO, PM.codmeta AS META_CODIGO, CAST(? AS VARCHAR(2)) AS PEMA_MesCompetencia, ME.indicedez AS PEMA_QtdeAtual FROM PPA_METAS_EXEC ME INNER JOIN PPA_METAS PM ON PM.CODMETA = ME.CODMETA INNER JOIN PPA_PROGRAMA PP ON PP.CODPROG = PM.CODPROG INNER JOIN DESDIS DD ON DD.PROGRAMA = PP.PROGRAMA WHERE CAST(? AS VARCHAR(2)) = '12'  and ME.indicedez > 0 ",
+     "SELECT DISTINCT DD.EMPRESA, PM.CODPROG AS OBJ_CODIGO, PM.codmeta AS META_CODIGO, CAST(? AS VARCHAR(2)) AS PEMA_MesCompetencia, ME.indicedez AS PEMA_QtdeAtual FROM PPA_METAS_EXEC ME INNER JOIN PPA_METAS PM ON PM.CODMETA = ME.CODMETA INNER JOIN PPA_PROGRAMA PP ON PP.CODPROG = PM.CODPROG INNER JOIN DESDIS DD ON DD.PROGRAMA = PP.PROGRAMA WHERE CAST(? AS VARCHAR(2)) = '12'  and ME.indicedez > 0 @AND DD.EMPRESA@",
      SomenteDezembro},
     {"PLANO_ESTRATEGICO_INDICADOR",
      {{"PRG_Codigo", "PRG_CODIGO", Formato::Texto, 4}, {"IND_Codigo", "IND_CODIGO", Formato::Texto, 4}, {"IND_Descricao", "IND_DESCRICAO", Formato::Texto, 255}, {"IND_UnidadeMedida", "IND_UNIDADEMEDIDA", Formato::Texto, 60}, {"IND_IndiceInicial", "IND_INDICEINICIAL", Formato::Valor, 17}, {"IND_IndiceDesejado", "IND_INDICEDESEJADO", Formato::Valor, 17}},
-     "SELECT DISTINCT DR.EMPRESA, PP.PROGRAMA AS PRG_Codigo, PM.codmeta AS IND_Codigo, SUBSTRING(PM.DESCRICAO FROM 1 FOR 255) AS IND_Descricao, PM.unidade AS IND_UnidadeMedida, PM.indiceR AS IND_IndiceInicial, PM.indiceF AS IND_IndiceDesejado FROM PPA_METAS PM INNER JOIN PPA_PROGRAMA PP ON PP.CODPROG = PM.CODPROG INNER JOIN DESORC DR ON DR.PROGRAMA = PP.PROGRAMA",
-     "SELECT DISTINCT DR.EMPRESA, PP.PROGRAMA AS PRG_Codigo, PM.codmeta AS IND_Codigo, SUBSTRING(PM.DESCRICAO FROM 1 FOR 255) AS IND_Descricao, PM.unidade AS IND_UnidadeMedida, PM.indiceR AS IND_IndiceInicial, PM.indiceF AS IND_IndiceDesejado FROM PPA_METAS PM INNER JOIN PPA_PROGRAMA PP ON PP.CODPROG = PM.CODPROG INNER JOIN DESDIS DR ON DR.PROGRAMA = PP.PROGRAMA INNER JOIN PPA_CADASTRO CA ON CA.CODLEI = PM.CODLEI WHERE" EM_VIGOR("CA")},
+     "SELECT DISTINCT DR.EMPRESA, PP.PROGRAMA AS PRG_Codigo, PM.codmeta AS IND_Codigo, SUBSTRING(PM.DESCRICAO FROM 1 FOR 255) AS IND_Descricao, PM.unidade AS IND_UnidadeMedida, PM.indiceR AS IND_IndiceInicial, PM.indiceF AS IND_IndiceDesejado FROM PPA_METAS PM INNER JOIN PPA_PROGRAMA PP ON PP.CODPROG = PM.CODPROG INNER JOIN DESORC DR ON DR.PROGRAMA = PP.PROGRAMA @WHERE DR.EMPRESA@",
+     "SELECT DISTINCT DR.EMPRESA, PP.PROGRAMA AS PRG_Codigo, PM.codmeta AS IND_Codigo, SUBSTRING(PM.DESCRICAO FROM 1 FOR 255) AS IND_Descricao, PM.unidade AS IND_UnidadeMedida, PM.indiceR AS IND_IndiceInicial, PM.indiceF AS IND_IndiceDesejado FROM PPA_METAS PM INNER JOIN PPA_PROGRAMA PP ON PP.CODPROG = PM.CODPROG INNER JOIN DESDIS DR ON DR.PROGRAMA = PP.PROGRAMA INNER JOIN PPA_CADASTRO CA ON CA.CODLEI = PM.CODLEI WHERE" EM_VIGOR("CA") "@AND DR.EMPRESA@"},
     {"PLANO_ESTRAT_INDIC_ACOMPANHAM",
      {{"PRG_Codigo", "PRG_CODIGO", Formato::Texto, 4}, {"IND_Codigo", "IND_CODIGO", Formato::Texto, 4}, {"PEIA_MesCompetencia", "PEIA_MESCOMPETENCIA", Formato::Inteiro}, {"PEIA_IndiceAtual", "PEIA_INDICEATUAL", Formato::Valor, 17}},
      nullptr,
-     "SELECT DISTINCT DD.EMPRESA, PP.PROGRAMA AS PRG_Codigo, PM.codmeta AS IND_Codigo, CAST(? AS VARCHAR(2)) AS PEIA_MesCompetencia, ME.indicedez AS PEIA_IndiceAtual FROM PPA_METAS_EXEC ME INNER JOIN PPA_METAS PM ON PM.CODMETA = ME.CODMETA INNER JOIN PPA_PROGRAMA PP ON PP.CODPROG = PM.CODPROG INNER JOIN DESDIS DD ON DD.PROGRAMA = PP.PROGRAMA WHERE CAST(? AS VARCHAR(2)) = '12'  and ME.indicedez > 0 ",
+     "SELECT DISTINCT DD.EMPRESA, PP.PROGRAMA AS PRG_Codigo, PM.codmeta AS IND_Codigo, CAST(? AS VARCHAR(2)) AS PEIA_MesCompetencia, ME.indicedez AS PEIA_IndiceAtual FROM PPA_METAS_EXEC ME INNER JOIN PPA_METAS PM ON PM.CODMETA = ME.CODMETA INNER JOIN PPA_PROGRAMA PP ON PP.CODPROG = PM.CODPROG INNER JOIN DESDIS DD ON DD.PROGRAMA = PP.PROGRAMA WHERE CAST(? AS VARCHAR(2)) = '12'  and ME.indicedez > 0 @AND DD.EMPRESA@",
      SomenteDezembro},
     {"PLANO_ESTRAT_INDIC_INIC",
      {{"PRG_Codigo", "PRG_CODIGO", Formato::Texto, 4}, {"IND_Codigo", "IND_CODIGO", Formato::Texto, 4}, {"OBJ_Codigo", "OBJ_CODIGO", Formato::Texto, 4}, {"INIC_Codigo", "INIC_CODIGO", Formato::Texto, 4}},
-     "SELECT DISTINCT DR.EMPRESA, PP.PROGRAMA AS PRG_Codigo, PM.codmeta AS IND_Codigo, PP.CODPROG AS OBJ_Codigo, pa.codacao as INIC_Codigo FROM PPA_METAS PM INNER JOIN PPA_PROGRAMA PP ON PP.CODPROG = PM.CODPROG INNER JOIN PPA_ACOES PA ON PA.CODPROG = PP.CODPROG INNER JOIN DESORC DR ON DR.PROGRAMA = PP.PROGRAMA",
-     "SELECT DISTINCT DR.EMPRESA, PP.PROGRAMA AS PRG_Codigo, PM.codmeta AS IND_Codigo, PP.CODPROG AS OBJ_Codigo, pa.codacao as INIC_Codigo FROM PPA_METAS PM INNER JOIN PPA_PROGRAMA PP ON PP.CODPROG = PM.CODPROG INNER JOIN PPA_ACOES PA ON PA.CODPROG = PP.CODPROG INNER JOIN DESDIS DR ON DR.PROGRAMA = PP.PROGRAMA INNER JOIN PPA_CADASTRO CA ON CA.CODLEI = PA.CODLEI WHERE PA.TIPO_LANC = 'IN' AND" EM_VIGOR("CA")},
+     "SELECT DISTINCT DR.EMPRESA, PP.PROGRAMA AS PRG_Codigo, PM.codmeta AS IND_Codigo, PP.CODPROG AS OBJ_Codigo, pa.codacao as INIC_Codigo FROM PPA_METAS PM INNER JOIN PPA_PROGRAMA PP ON PP.CODPROG = PM.CODPROG INNER JOIN PPA_ACOES PA ON PA.CODPROG = PP.CODPROG INNER JOIN DESORC DR ON DR.PROGRAMA = PP.PROGRAMA @WHERE DR.EMPRESA@",
+     "SELECT DISTINCT DR.EMPRESA, PP.PROGRAMA AS PRG_Codigo, PM.codmeta AS IND_Codigo, PP.CODPROG AS OBJ_Codigo, pa.codacao as INIC_Codigo FROM PPA_METAS PM INNER JOIN PPA_PROGRAMA PP ON PP.CODPROG = PM.CODPROG INNER JOIN PPA_ACOES PA ON PA.CODPROG = PP.CODPROG INNER JOIN DESDIS DR ON DR.PROGRAMA = PP.PROGRAMA INNER JOIN PPA_CADASTRO CA ON CA.CODLEI = PA.CODLEI WHERE PA.TIPO_LANC = 'IN' AND" EM_VIGOR("CA") "@AND DR.EMPRESA@"},
     {"INICIATIVA_PROJETO_ATIVIDADE",
      {{"PRAT_Numero", "PRAT_NUMERO", Formato::ProjetoAtividade, 5}, {"PRG_Codigo", "PRG_CODIGO", Formato::Texto, 4}, {"OBJ_Codigo", "OBJ_CODIGO", Formato::Texto, 4}, {"INIC_Codigo", "INIC_CODIGO", Formato::Texto, 4}},
-     "SELECT DR.EMPRESA, PA.PROJATIV AS PRAT_NUMERO, PP.PROGRAMA AS PRG_CODIGO, PP.CODPROG AS OBJ_Codigo, pa.codacao as INIC_Codigo FROM PPA_ACOES PA INNER JOIN PPA_PROGRAMA PP ON PP.CODPROG = PA.CODPROG INNER JOIN TABPROGRAMA TP ON TP.PROGRAMA = PP.PROGRAMA INNER JOIN DESORC DR ON DR.PROGRAMA = PP.PROGRAMA group by 1,2,3,4,5",
-     "SELECT DISTINCT A.EMPRESA, A.PROJATIV AS PRAT_NUMERO, D.PROGRAMA AS PRG_CODIGO, D.CODPROG AS OBJ_Codigo, A.codacao as INIC_Codigo FROM PPA_ACOES A LEFT JOIN PPA_CADASTRO C ON C.CODLEI  = A.CODLEI LEFT JOIN PPA_PROGRAMA D ON D.CODPROG = A.CODPROG WHERE A.TIPO_LANC = 'IN' AND" EM_VIGOR("C")},
+     "SELECT DR.EMPRESA, PA.PROJATIV AS PRAT_NUMERO, PP.PROGRAMA AS PRG_CODIGO, PP.CODPROG AS OBJ_Codigo, pa.codacao as INIC_Codigo FROM PPA_ACOES PA INNER JOIN PPA_PROGRAMA PP ON PP.CODPROG = PA.CODPROG INNER JOIN TABPROGRAMA TP ON TP.PROGRAMA = PP.PROGRAMA INNER JOIN DESORC DR ON DR.PROGRAMA = PP.PROGRAMA @WHERE DR.EMPRESA@ group by 1,2,3,4,5",
+     "SELECT DISTINCT A.EMPRESA, A.PROJATIV AS PRAT_NUMERO, D.PROGRAMA AS PRG_CODIGO, D.CODPROG AS OBJ_Codigo, A.codacao as INIC_Codigo FROM PPA_ACOES A LEFT JOIN PPA_CADASTRO C ON C.CODLEI  = A.CODLEI LEFT JOIN PPA_PROGRAMA D ON D.CODPROG = A.CODPROG WHERE A.TIPO_LANC = 'IN' AND" EM_VIGOR("C") "@AND A.EMPRESA@"},
     {"PROGRAMA_CATEGORIA_ECONOMICA",
      {{"PRG_Codigo", "PRG_CODIGO", Formato::Texto, 4}, {"CTEC_Codigo", "CTEC_CODIGO", Formato::Texto, 1}, {"PRGCTEC_AnoReferenciaInicio", nullptr, Formato::AnoCarga, 4}, {"PRGCTEC_AnoReferenciaFim", nullptr, Formato::AnoCarga, 4}, {"PRGCTEC_Valor", "PRGCTEC_VALOR", Formato::Valor, 17}},
-     "SELECT DR.EMPRESA, DR.PROGRAMA AS PRG_Codigo, DR.CATEGORIA AS CTEC_Codigo, Sum(DR.dotac) as PRGCTEC_Valor FROM DESORC DR INNER JOIN TABPROGRAMA TP ON TP.PROGRAMA = DR.PROGRAMA LEFT JOIN PPA_PROGRAMA PP ON PP.PROGRAMA = DR.PROGRAMA LEFT JOIN PPA_CADASTRO PC ON PC.CODLEI = PP.CODLEI group by 1,2,3 ",
-     "SELECT PA.EMPRESA, pp.Programa as PRG_Codigo, pa.categoria AS CTEC_Codigo, sum(pa.%ANO%) as PRGCTEC_Valor FROM PPA_ACOES PA INNER JOIN PPA_PROGRAMA PP ON PP.CODPROG = PA.CODPROG INNER JOIN PPA_CADASTRO PC ON PC.CODLEI = PP.CODLEI where extract(year from PC.DTINIALT)  = ?   and extract(month from PC.DTINIALT) = ?   and pa.tipo_lanc = 'IN'  group by 1,2,3 ",
+     "SELECT DR.EMPRESA, DR.PROGRAMA AS PRG_Codigo, DR.CATEGORIA AS CTEC_Codigo, Sum(DR.dotac) as PRGCTEC_Valor FROM DESORC DR INNER JOIN TABPROGRAMA TP ON TP.PROGRAMA = DR.PROGRAMA LEFT JOIN PPA_PROGRAMA PP ON PP.PROGRAMA = DR.PROGRAMA LEFT JOIN PPA_CADASTRO PC ON PC.CODLEI = PP.CODLEI @WHERE DR.EMPRESA@ group by 1,2,3 ",
+     "SELECT PA.EMPRESA, pp.Programa as PRG_Codigo, pa.categoria AS CTEC_Codigo, sum(pa.%ANO%) as PRGCTEC_Valor FROM PPA_ACOES PA INNER JOIN PPA_PROGRAMA PP ON PP.CODPROG = PA.CODPROG INNER JOIN PPA_CADASTRO PC ON PC.CODLEI = PP.CODLEI where extract(year from PC.DTINIALT)  = ?   and extract(month from PC.DTINIALT) = ?   and pa.tipo_lanc = 'IN' @AND PA.EMPRESA@ group by 1,2,3 ",
      SemValorZero | ColunaDoExercicio},
 };
 // clang-format on
@@ -144,6 +145,21 @@ int colunaDoExercicio(MotorGeracao &m)
     if (plano.vazia())
         return 0;
     return colunaAnoPlano(anoCarga(m.ctx()), plano.texto(0, QStringLiteral("ANOINI")).trimmed().toInt());
+}
+
+// The run's entity where a query says "@<connector> <column>@" ("@AND DR.EMPRESA@"): bound there, nothing
+// when the run is for every entity. Every other value of a query comes before it.
+FragmentoSQL comEntidade(const FragmentoSQL &sql, const ContextoGeracao &c)
+{
+    const qsizetype inicio = sql.texto.indexOf(QLatin1Char('@'));
+    const qsizetype fim = sql.texto.indexOf(QLatin1Char('@'), inicio + 1);
+    if (inicio < 0 || fim < 0)
+        throw ErroAplicacao(QStringLiteral("Consulta do plano estratégico sem a marca da entidade."));
+    const QString marca = sql.texto.mid(inicio + 1, fim - inicio - 1);
+    const qsizetype espaco = marca.indexOf(QLatin1Char(' '));
+    const FragmentoSQL entidade = c.daEntidade(marca.mid(espaco + 1), marca.left(espaco));
+    return {sql.texto.left(inicio) + entidade.texto + sql.texto.mid(fim + 1),
+            sql.parametros + entidade.parametros};
 }
 
 QString valorCampo(MotorGeracao &m, const Campo &campo, const TabelaMemoria &g)
@@ -176,77 +192,67 @@ void geradorPlanoEstrategico(ContextoGeracao &c, const QString &metodo)
 {
     const Descricao &d = descricao(metodo);
     MotorGeracao &m = c.motor();
-    c.ArqXML = QLatin1String(d.metodo) + QStringLiteral(".XML");
-    c.VarChavePrimaria.clear();
-    if (!m.CRIAR_ARQ())
-        return;
-    TabelaMemoria &t = m.dados().recriar(QLatin1String(d.metodo));
-
-    const bool mensal = c.cargaMensal();
-    const bool consultaMensal = d.mensal && (mensal || !d.planejamento);
-    QString sql = QLatin1String(consultaMensal ? d.mensal : d.planejamento);
-    QVariantList parametros;
-    if (d.regras & SomenteDezembro) {
-        // Only the monthly load of December carries the follow-up, with competence 12.
-        const QString competencia =
-            c.Mes.trimmed() == QLatin1String("12") ? QStringLiteral("12") : QStringLiteral("99");
-        parametros << competencia << competencia;
-    } else if (consultaMensal) {
-        if (d.regras & ColunaDoExercicio) {
-            const int coluna = colunaDoExercicio(m);
-            if (coluna == 0) {
-                m.Log(QStringLiteral("O ano do exercício (%1) não é um dos anos do PPA").arg(c.Ano),
-                      RESOLVER_ANO_PLANO, 0, m.codigo(1, ASSUNTO_PLANO_ESTRATEGICO));
-                m.Fecha_arq(t.quantidade(), t);
-                return;
+    const auto consulta = [&]() -> FragmentoSQL {
+        const bool consultaMensal = d.mensal && (c.cargaMensal() || !d.planejamento);
+        FragmentoSQL sql{QLatin1String(consultaMensal ? d.mensal : d.planejamento)};
+        if (d.regras & SomenteDezembro) {
+            // Only the monthly load of December carries the follow-up, with competence 12.
+            const QString competencia =
+                c.Mes.trimmed() == QLatin1String("12") ? QStringLiteral("12") : QStringLiteral("99");
+            sql.parametros << competencia << competencia;
+        } else if (consultaMensal) {
+            if (d.regras & ColunaDoExercicio) {
+                const int coluna = colunaDoExercicio(m);
+                if (coluna == 0) {
+                    m.Log(QStringLiteral("O ano do exercício (%1) não é um dos anos do PPA").arg(c.Ano),
+                          RESOLVER_ANO_PLANO, 0, m.codigo(1, ASSUNTO_PLANO_ESTRATEGICO));
+                    return {};
+                }
+                sql.texto.replace(QStringLiteral("%ANO%"), QStringLiteral("ANO") + QString::number(coluna));
             }
-            sql.replace(QStringLiteral("%ANO%"), QStringLiteral("ANO") + QString::number(coluna));
+            sql.parametros << anoCarga(c) << mesCarga(c);
         }
-        parametros << anoCarga(c) << mesCarga(c);
-    }
-    if ((d.regras & LeiDoPlano) && somentePlanoVigente(c.Ano))
-        sql += QStringLiteral(" and PC.ANOFIM = '") + ANO_FIM_PLANO_VIGENTE + QStringLiteral("' ");
-    m.SQL(sql, true, parametros);
+        if ((d.regras & LeiDoPlano) && somentePlanoVigente(c.Ano))
+            sql.texto += QStringLiteral(" and PC.ANOFIM = '") + ANO_FIM_PLANO_VIGENTE + QStringLiteral("' ");
+        return comEntidade(sql, c);
+    };
 
-    TabelaMemoria &g = m.CdsGeral();
     const bool procuraDocumento = m.politica().procuraPDF;
-    while (!g.fim()) {
-        if ((d.regras & SemValorZero) && decimalDe(g.texto(QStringLiteral("PRGCTEC_VALOR"))).ehZero()) {
-            m.Incrementar();
-            continue;
-        }
-        const int r = t.acrescentar();
+    const auto linha = [&](LinhaArquivo &l) {
+        const TabelaMemoria &g = l.consulta();
+        if ((d.regras & SemValorZero) && decimalDe(l.coluna(QStringLiteral("PRGCTEC_VALOR"))).ehZero())
+            return;
+        l.acrescentar();
         for (const Campo &campo : d.campos) {
             const QString valor = valorCampo(m, campo, g);
             if (campo.formato == Formato::Inteiro)
-                t.definir(r, QLatin1String(campo.nome), valor.toLongLong());
+                l.definir(QLatin1String(campo.nome), valor.toLongLong());
             else
-                t.definir(r, QLatin1String(campo.nome), valor);
+                l.definir(QLatin1String(campo.nome), valor);
         }
         if (d.regras & LeiDoPlano)
-            t.definir(r, QStringLiteral("LEI_Numero"),
-                      m.Ret(QStringLiteral("S"),
-                            m.VerificaLEI(QStringLiteral("PPA"), g.texto(QStringLiteral("LEI_NUMERO")), true,
-                                          QStringLiteral("07"), g.texto(QStringLiteral("EMPRESA")),
-                                          g.texto(QStringLiteral("ANOLEI"))),
-                            10));
+            l.texto(QStringLiteral("LEI_Numero"),
+                    m.VerificaLEI(QStringLiteral("PPA"), l.coluna(QStringLiteral("LEI_NUMERO")), true,
+                                  QStringLiteral("07"), l.coluna(QStringLiteral("EMPRESA")),
+                                  l.coluna(QStringLiteral("ANOLEI"))),
+                    10);
         if (d.regras & DocumentoObjetivo) {
             const QString pdf =
-                CodigosAplic::nomeArquivoPDF(QStringLiteral("PEOA_"), c.Ano, c.Mes, m.registroAtual());
-            m.IncluiDocumento_Diversos(IntZero(5, m.registroAtual()), QString());
+                CodigosAplic::nomeArquivoPDF(QStringLiteral("PEOA_"), c.Ano, c.Mes, l.registro());
+            m.IncluiDocumento_Diversos(IntZero(5, l.registro()), QString());
             if (procuraDocumento && !CodigosAplic::existePDF(c, pdf)) {
                 c.Advertencia = true;
                 m.Log(QStringLiteral("Arquivo ") + c.pastaCarga() + pdf +
                           QStringLiteral(" referente ao Plano Estrategico de Cada Objetivo ") +
-                          STRZERO(g.texto(QStringLiteral("OBJ_CODIGO")).trimmed(), 5) +
+                          STRZERO(l.coluna(QStringLiteral("OBJ_CODIGO")).trimmed(), 5) +
                           QStringLiteral(" não encontrado"),
-                      QString(), m.registroAtual(), m.codigo(2, ASSUNTO_PLANO_ESTRATEGICO));
+                      QString(), l.registro(), m.codigo(2, ASSUNTO_PLANO_ESTRATEGICO));
             }
-            t.definir(r, QStringLiteral("PEOA_NomeArqPDF"), m.Ret(QStringLiteral("S"), pdf, 21));
+            l.texto(QStringLiteral("PEOA_NomeArqPDF"), pdf, 21);
         }
-        m.Incrementar();
-    }
-    m.Fecha_arq(t.quantidade(), t);
+    };
+    m.gerarArquivo({QLatin1String(d.metodo) + QStringLiteral(".XML"), QLatin1String(d.metodo)}, consulta,
+                   linha);
 }
 
 void registrarGeradoresPlanoEstrategico(TDMAplic2017 &dados, RegistroGeradores &registro)

@@ -239,6 +239,7 @@ void definirPeriodo(MotorGeracao &m, TabelaMemoria &t, int r, const QString &ide
 
 void RESPONSAVEL(ContextoGeracao &c)
 {
+    // Its own loop: the accountants are known once every row is read; a person's rows make one record.
     MotorGeracao &m = c.motor();
     c.ArqXML = QStringLiteral("RESPONSAVEL.XML");
     c.VarChavePrimaria.clear();
@@ -347,50 +348,50 @@ void RESPONSAVEL_PERIODO_ATIVIDADE(ContextoGeracao &c)
 void RESP_PERIODO_ATIVIDADE_FIM(ContextoGeracao &c)
 {
     MotorGeracao &m = c.motor();
-    c.ArqXML = QStringLiteral("RESP_PERIODO_ATIVIDADE_FIM.XML");
-    c.VarChavePrimaria.clear();
-    TabelaMemoria &t = m.dados().recriar(QStringLiteral("Resp_Periodo_Atividade_Fim"));
+    const auto consulta = [&] {
+        // January closes every period row up to January; other months, the month's rows.
+        const QString comparacao =
+            c.Mes == QLatin1String("01") ? QStringLiteral(" <= ") : QStringLiteral(" = ");
+        return FragmentoSQL{
+            SELECT_PERIODO.arg(identificadorSQL(QStringLiteral("TR"))) +
+                QStringLiteral(
+                    "(EXTRACT(Year FROM A.DATA_REF)||Lpad(EXTRACT(MONTH FROM A.DATA_REF),2,'0') ") +
+                comparacao + QStringLiteral("?  ) ") + ORDEM_PERIODO,
+            {periodoCarga(c)}};
+    };
+    m.gerarArquivoCompanheiro(
+        {QStringLiteral("RESP_PERIODO_ATIVIDADE_FIM.XML"), QStringLiteral("Resp_Periodo_Atividade_Fim")},
+        consulta, [&](LinhaArquivo &l) {
+            const int registro = l.registro();
+            const QString bruto = l.coluna(QStringLiteral("RESP_IDENTIFICRESPONSAVEL"));
+            const QString identificador =
+                CodigosAplic::ValidarRESP_IdentificResponsavel(m, bruto, RESPONSAVEL_MSG, registro);
+            pdfsDoPeriodo(m, bruto,
+                          registro); // this file names no PDF, but warns of the missing ones all the same
 
-    // January closes every period row up to January; other months, the month's rows.
-    const QString comparacao = c.Mes == QLatin1String("01") ? QStringLiteral(" <= ") : QStringLiteral(" = ");
-    m.SQL(SELECT_PERIODO.arg(identificadorSQL(QStringLiteral("TR"))) +
-              QStringLiteral("(EXTRACT(Year FROM A.DATA_REF)||Lpad(EXTRACT(MONTH FROM A.DATA_REF),2,'0') ") +
-              comparacao + QStringLiteral("?  ) ") + ORDEM_PERIODO,
-          false, {periodoCarga(c)});
+            // Activity 1 (start) closes as status 1, 3 (continues) as 2, 2 (end) as 3; only a period that
+            // continues has no leaving date.
+            const QString ativ = l.coluna(QStringLiteral("RESPPA_TIPO")).trimmed();
+            QString status;
+            if (ativ == QLatin1String("1"))
+                status = QStringLiteral("1");
+            else if (ativ == QLatin1String("3"))
+                status = QStringLiteral("2");
+            else if (ativ == QLatin1String("2"))
+                status = QStringLiteral("3");
 
-    TabelaMemoria &g = m.CdsGeral();
-    while (!g.fim()) {
-        const int registro = m.registroAtual();
-        const QString bruto = g.texto(QStringLiteral("RESP_IDENTIFICRESPONSAVEL"));
-        const QString identificador =
-            CodigosAplic::ValidarRESP_IdentificResponsavel(m, bruto, RESPONSAVEL_MSG, registro);
-        pdfsDoPeriodo(m, bruto,
-                      registro); // this file names no PDF, but warns of the missing ones all the same
-
-        // Activity 1 (start) closes as status 1, 3 (continues) as 2, 2 (end) as 3; only a period that
-        // continues has no leaving date.
-        const QString ativ = g.texto(QStringLiteral("RESPPA_TIPO")).trimmed();
-        QString status;
-        if (ativ == QLatin1String("1"))
-            status = QStringLiteral("1");
-        else if (ativ == QLatin1String("3"))
-            status = QStringLiteral("2");
-        else if (ativ == QLatin1String("2"))
-            status = QStringLiteral("3");
-
-        const int r = t.acrescentar();
-        t.definir(r, QStringLiteral("ORG_Codigo"), m.Ret(S, g.texto(QStringLiteral("ORG_CODIGO")), 2));
-        t.definir(r, QStringLiteral("RESP_IdentificResponsavel"), m.Ret(S, identificador, 20));
-        t.definir(r, QStringLiteral("RESPPA_Data"), m.Ret(D, g.texto(QStringLiteral("RESPPA_DATA")), 10));
-        t.definir(r, QStringLiteral("TRESP_Codigo"), m.Ret(S, g.texto(QStringLiteral("TRESP_CODIGO")), 2));
-        t.definir(r, QStringLiteral("RESPPAFIM_MesCompetencia"), m.Ret(S, c.Mes, 2));
-        t.definir(r, QStringLiteral("RESPPAFIM_Status"), status);
-        t.definir(r, QStringLiteral("RESPPAFIM_DataSaida"),
-                  status == QLatin1String("2") ? QString()
-                                               : m.Ret(D, g.texto(QStringLiteral("RESPPA_DATA")), 10));
-        m.Incrementar();
-    }
-    m.Fecha_arq(t.quantidade(), t);
+            l.acrescentar();
+            l.texto(QStringLiteral("ORG_Codigo"), l.coluna(QStringLiteral("ORG_CODIGO")), 2);
+            l.texto(QStringLiteral("RESP_IdentificResponsavel"), identificador, 20);
+            l.data(QStringLiteral("RESPPA_Data"), l.coluna(QStringLiteral("RESPPA_DATA")));
+            l.texto(QStringLiteral("TRESP_Codigo"), l.coluna(QStringLiteral("TRESP_CODIGO")), 2);
+            l.texto(QStringLiteral("RESPPAFIM_MesCompetencia"), c.Mes, 2);
+            l.definir(QStringLiteral("RESPPAFIM_Status"), status);
+            if (status == QLatin1String("2"))
+                l.definir(QStringLiteral("RESPPAFIM_DataSaida"), QString());
+            else
+                l.data(QStringLiteral("RESPPAFIM_DataSaida"), l.coluna(QStringLiteral("RESPPA_DATA")));
+        });
 }
 
 void RESPONSAVEL_SALDO_DIVIDA(ContextoGeracao &c)
