@@ -19,10 +19,24 @@ namespace
 const QString RESOLVER_DESPESA =
     QStringLiteral("Módulo Contas > Cadastros Auxiliares > 1 - Tabela da Despesa");
 
-// The month of the load as the number the monthly queries compare with.
-QVariant mesCargaOrgaos(const ContextoGeracao &c)
+// Organs of the legislative and executive courts' types 24 and 27 belong to another account for entities
+// of type 1; an organ without type stays.
+QString filtroTipoOrgao(MotorGeracao &m)
 {
-    return c.Mes.toInt();
+    return m.tipoEntidade() == QLatin1String("1")
+               ? QStringLiteral("  and ((B.CODAUDESP IS NULL) OR (B.CODAUDESP NOT IN ('24','27'))) ")
+               : QString();
+}
+
+// The monthly load's allocation lines (A, of DESDIS) opened outside the budget with a movement in the month:
+// the organs and units the budget did not have.
+FragmentoSQL fichasNovasDoMes(const ContextoGeracao &c)
+{
+    return {QStringLiteral("  AND A.DOTAC = 0 "
+                           "  AND A.FICHA IN (SELECT Y.FICHA FROM DESALD Y "
+                           "    WHERE EXTRACT(MONTH FROM Y.DTLAN) = ? "
+                           "      AND EXTRACT(YEAR FROM Y.DTLAN) = (SELECT CADCLI.MEXER FROM CADCLI)) "),
+            {c.Mes.toInt()}};
 }
 
 } // namespace
@@ -31,34 +45,22 @@ void ORGAO(ContextoGeracao &c)
 {
     MotorGeracao &m = c.motor();
     const auto consulta = [&] {
-        // Organs of the legislative and executive courts' types 24 and 27 belong to another account for
-        // entities of type 1; an organ without type stays.
-        const QString filtroTipo =
-            m.tipoEntidade() == QLatin1String("1")
-                ? QStringLiteral("  and ((B.CODAUDESP IS NULL) OR (B.CODAUDESP not IN('24','27'))) ")
-                : QString();
         if (!c.cargaMensal())
             return FragmentoSQL{QStringLiteral("SELECT DISTINCT A.ORGAO AS ORG_CODIGO, B.NOME AS ORG_NOME "
                                                "FROM DESORC A "
                                                "INNER JOIN TABORGAO B ON B.ORGAO = A.ORGAO "
                                                "where (Upper(Substring(b.nome from 1 for 5)) <> 'EXTRA' "
                                                "  and A.Poder <> 99 and B.Poder <> 99 ) ") +
-                                filtroTipo};
-        return FragmentoSQL{
-                   QStringLiteral("SELECT DISTINCT A.EMPRESA, A.ORGAO AS ORG_CODIGO, B.NOME AS ORG_NOME "
-                                  "FROM DESDIS A "
-                                  "INNER JOIN TABORGAO B ON B.ORGAO = A.ORGAO "
-                                  "WHERE A.ORGAO NOT IN (SELECT DISTINCT Z.ORGAO FROM DESORC Z "
-                                  "    WHERE Z.EMPRESA = A.EMPRESA) "
-                                  "  AND A.DOTAC = 0 "
-                                  "  AND A.FICHA IN (SELECT Y.FICHA FROM DESALD Y "
-                                  "    WHERE EXTRACT(MONTH FROM Y.DTLAN) = ? "
-                                  "      AND EXTRACT(YEAR FROM Y.DTLAN) = (SELECT CADCLI.MEXER FROM CADCLI)) "
-                                  "  and (Upper(Substring(b.nome from 1 for 5)) <> 'EXTRA' "
-                                  "  and A.Poder <> 99 and B.Poder <> 99 ) ") +
-                       filtroTipo,
-                   {mesCargaOrgaos(c)}} +
-               c.daEntidade(QStringLiteral("A.EMPRESA"));
+                                filtroTipoOrgao(m)};
+        return QStringLiteral("SELECT DISTINCT A.EMPRESA, A.ORGAO AS ORG_CODIGO, B.NOME AS ORG_NOME "
+                              "FROM DESDIS A "
+                              "INNER JOIN TABORGAO B ON B.ORGAO = A.ORGAO "
+                              "WHERE A.ORGAO NOT IN (SELECT DISTINCT Z.ORGAO FROM DESORC Z "
+                              "    WHERE Z.EMPRESA = A.EMPRESA) ") +
+               fichasNovasDoMes(c) +
+               QStringLiteral("  and (Upper(Substring(b.nome from 1 for 5)) <> 'EXTRA' "
+                              "  and A.Poder <> 99 and B.Poder <> 99 ) ") +
+               filtroTipoOrgao(m) + c.daEntidade(QStringLiteral("A.EMPRESA"));
     };
     m.gerarArquivo({QStringLiteral("ORGAO.XML"), QStringLiteral("Orgao")}, consulta, [&](LinhaArquivo &l) {
         const QString codigoOrgao = l.coluna(QStringLiteral("ORG_CODIGO"));
@@ -88,33 +90,22 @@ void ORGAO(ContextoGeracao &c)
 void ORGAO_TIPO(ContextoGeracao &c)
 {
     MotorGeracao &m = c.motor();
+    // The same exclusion as ORGAO.XML, keeping organs without type so that they draw their error.
     const auto consulta = [&] {
-        // The same exclusion as ORGAO.XML, keeping organs without type so that they draw their error.
-        const QString filtroTipo =
-            m.tipoEntidade() == QLatin1String("1")
-                ? QStringLiteral("  and ((B.CODAUDESP IS NULL) OR (B.CODAUDESP NOT IN ('24','27'))) ")
-                : QString();
         if (!c.cargaMensal())
             return FragmentoSQL{
                 QStringLiteral("SELECT DISTINCT A.ORGAO AS ORG_CODIGO, B.CODAUDESP AS ORG_TIPO "
                                "FROM DESORC A "
                                "INNER JOIN TABORGAO B ON B.ORGAO = A.ORGAO "
                                "where B.PODER <> 99 ") +
-                filtroTipo};
-        return FragmentoSQL{QStringLiteral(
-                                "SELECT DISTINCT A.EMPRESA, A.ORGAO AS ORG_CODIGO, B.CODAUDESP AS ORG_TIPO "
-                                "FROM DESDIS A "
-                                "INNER JOIN TABORGAO B ON B.ORGAO = A.ORGAO "
-                                "WHERE A.ORGAO NOT IN (SELECT DISTINCT Z.ORGAO FROM DESORC Z "
-                                "    WHERE Z.EMPRESA = A.EMPRESA) "
-                                "  AND B.PODER <> 99 "
-                                "  AND A.DOTAC = 0 "
-                                "  AND A.FICHA IN (SELECT Y.FICHA FROM DESALD Y "
-                                "    WHERE EXTRACT(MONTH FROM Y.DTLAN) = ? "
-                                "      AND EXTRACT(YEAR FROM Y.DTLAN) = (SELECT CADCLI.MEXER FROM CADCLI))") +
-                                filtroTipo,
-                            {mesCargaOrgaos(c)}} +
-               c.daEntidade(QStringLiteral("A.EMPRESA"));
+                filtroTipoOrgao(m)};
+        return QStringLiteral("SELECT DISTINCT A.EMPRESA, A.ORGAO AS ORG_CODIGO, B.CODAUDESP AS ORG_TIPO "
+                              "FROM DESDIS A "
+                              "INNER JOIN TABORGAO B ON B.ORGAO = A.ORGAO "
+                              "WHERE A.ORGAO NOT IN (SELECT DISTINCT Z.ORGAO FROM DESORC Z "
+                              "    WHERE Z.EMPRESA = A.EMPRESA) "
+                              "  AND B.PODER <> 99 ") +
+               fichasNovasDoMes(c) + filtroTipoOrgao(m) + c.daEntidade(QStringLiteral("A.EMPRESA"));
     };
     m.gerarArquivo({QStringLiteral("ORGAO_TIPO.XML"), QStringLiteral("Orgao_Tipo")}, consulta,
                    [&](LinhaArquivo &l) {
@@ -147,20 +138,14 @@ void UNIDADE_ORCAMENTARIA(ContextoGeracao &c)
                        "LEFT JOIN TCEMT_LEI C ON C.LEI_NUMERO = B.LEI_NUMERO "
                        "WHERE A.PODER <> 99 ") +
                    c.daEntidade(QStringLiteral("A.EMPRESA"));
-        return FragmentoSQL{QStringLiteral(
-                                "SELECT DISTINCT A.EMPRESA, A.ORGAO AS ORG_CODIGO, A.UNIDADE AS UNOR_CODIGO, "
-                                "B.NOME AS UNOR_NOME, B.LEI_NUMERO AS LEI_NUMERO, c.lei_ano as anolei "
-                                "FROM DESDIS A "
-                                "INNER JOIN TABUNIDADE B ON B.ORGAO = A.ORGAO AND B.UNIDADE = A.UNIDADE "
-                                "LEFT JOIN TCEMT_LEI C ON C.LEI_NUMERO = B.LEI_NUMERO "
-                                "WHERE A.ORGAO||A.UNIDADE NOT IN (SELECT DISTINCT Z.ORGAO||Z.UNIDADE "
-                                "    FROM DESORC Z WHERE Z.EMPRESA = A.EMPRESA) "
-                                "  AND A.DOTAC = 0 "
-                                "  AND A.FICHA IN (SELECT Y.FICHA FROM DESALD Y "
-                                "    WHERE EXTRACT(MONTH FROM Y.DTLAN) = ? "
-                                "      AND EXTRACT(YEAR FROM Y.DTLAN) = (SELECT CADCLI.MEXER FROM CADCLI)) "),
-                            {mesCargaOrgaos(c)}} +
-               c.daEntidade(QStringLiteral("A.EMPRESA"));
+        return QStringLiteral("SELECT DISTINCT A.EMPRESA, A.ORGAO AS ORG_CODIGO, A.UNIDADE AS UNOR_CODIGO, "
+                              "B.NOME AS UNOR_NOME, B.LEI_NUMERO AS LEI_NUMERO, c.lei_ano as anolei "
+                              "FROM DESDIS A "
+                              "INNER JOIN TABUNIDADE B ON B.ORGAO = A.ORGAO AND B.UNIDADE = A.UNIDADE "
+                              "LEFT JOIN TCEMT_LEI C ON C.LEI_NUMERO = B.LEI_NUMERO "
+                              "WHERE A.ORGAO||A.UNIDADE NOT IN (SELECT DISTINCT Z.ORGAO||Z.UNIDADE "
+                              "    FROM DESORC Z WHERE Z.EMPRESA = A.EMPRESA) ") +
+               fichasNovasDoMes(c) + c.daEntidade(QStringLiteral("A.EMPRESA"));
     };
 
     const QString resolverLei = QStringLiteral("Menu Lanç. Manual > 07 - Unidade Orçamentária");
