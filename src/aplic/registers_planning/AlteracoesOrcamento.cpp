@@ -32,9 +32,11 @@ const QStringList CHAVE{QStringLiteral("LOA_AnoExercicio"),   QStringLiteral("OR
                         QStringLiteral("DECR_Numero"),        QStringLiteral("ALTLOA_TipoAlteracao"),
                         QStringLiteral("ALTLOA_TipoRecursos")};
 
-// One of the three selects of the month's entries: the 25 grouping columns (entity, classification,
-// source, date, law, decree, kind, resource type, approved amount, credit kind) and the amount.
-QString selecaoDoMes(const QString &ie, const QString &valor, const QString &condicao)
+// One of the three selects of the month's entries of the run's entity: the 25 grouping columns (entity,
+// classification, source, date, law, decree, kind, resource type, approved amount, credit kind) and the
+// amount.
+FragmentoSQL selecaoDoMes(const QString &ie, const QString &valor, const QString &condicao,
+                          const ContextoGeracao &c)
 {
     return QStringLiteral(
                "SELECT C.EMPRESA, C.ORGAO AS ORG_CODIGO, C.UNIDADE AS UNOR_CODIGO, "
@@ -55,25 +57,27 @@ QString selecaoDoMes(const QString &ie, const QString &valor, const QString &con
                           "INNER JOIN DESDIS C ON C.FICHA = A.FICHA "
                           "WHERE EXTRACT(MONTH FROM A.DTLAN) = ? "
                           "AND EXTRACT(YEAR FROM A.DTLAN) = (SELECT CADCLI.MEXER FROM CADCLI) ") +
+           FragmentoSQL{{}, {CodigosOrcamento::mesCarga(c)}} + c.daEntidade(QStringLiteral("C.EMPRESA")) +
            condicao;
 }
 
 // The entries of the month: the single entries of every kind but 8, and the kind-8 entries (changes of
 // the expenditure detail) summed apart for the increases and the decreases. UNION ALL: two equal entries
 // are two alterations and both count.
-QString consultaDoMes()
+FragmentoSQL consultaDoMes(const ContextoGeracao &c)
 {
     const QString grupo =
         QStringLiteral(" GROUP BY 1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,22,23,24,25 "
                        "HAVING CAST(SUM(A.VALOR) AS NUMERIC(14,2)) <> 0 ");
     return selecaoDoMes(QStringLiteral("   COALESCE(A.IE,'0') AS IE, "),
-                        QStringLiteral("  A.VALOR AS ALTLOA_VALOR "), QStringLiteral("  and A.IE <> '8' ")) +
+                        QStringLiteral("  A.VALOR AS ALTLOA_VALOR "), QStringLiteral("  and A.IE <> '8' "),
+                        c) +
            QStringLiteral(" UNION ALL ") +
            selecaoDoMes(QStringLiteral("  '8+' AS IE, "), QStringLiteral("  SUM(A.VALOR) AS ALTLOA_VALOR "),
-                        QStringLiteral("  and A.IE = '8' and A.Valor > 0 ") + grupo) +
+                        QStringLiteral("  and A.IE = '8' and A.Valor > 0 ") + grupo, c) +
            QStringLiteral(" UNION ALL ") +
            selecaoDoMes(QStringLiteral("  '8-' AS IE, "), QStringLiteral("  SUM(A.VALOR) AS ALTLOA_VALOR "),
-                        QStringLiteral("  and A.IE = '8' and A.Valor < 0 ") + grupo) +
+                        QStringLiteral("  and A.IE = '8' and A.Valor < 0 ") + grupo, c) +
            QStringLiteral("ORDER BY 1,2,3,4,5,6,7,8,9,10,11,18 ");
 }
 
@@ -116,14 +120,12 @@ void ALTERACAO_LOA(ContextoGeracao &c)
     QHash<QString, int> registros; // merge key → row of the record
     QString referenciaLeiOrcamento;
     m.gerarArquivo(
-        {QStringLiteral("ALTERACAO_LOA.XML"), QStringLiteral("Alteracao_Loa"), {}, true},
+        {QStringLiteral("ALTERACAO_LOA.XML"), QStringLiteral("Alteracao_Loa")},
         [&] {
             // Changes of the expenditure detail carry the budget law itself.
             const CodigosOrcamento::LeiOrcamento leiOrcamento = CodigosOrcamento::leiOrcamento(m);
             referenciaLeiOrcamento = STRZERO(leiOrcamento.numero, 5) + QLatin1Char('/') + leiOrcamento.ano;
-
-            const QVariant mes = CodigosOrcamento::mesCarga(c);
-            return FragmentoSQL{consultaDoMes(), {mes, mes, mes}};
+            return consultaDoMes(c);
         },
         [&](LinhaArquivo &l) {
             TabelaMemoria &t = l.registros();

@@ -30,28 +30,29 @@ void DECRETO(ContextoGeracao &c)
             : QStringLiteral("Modulo Orçamento > Parâmetros > Orçamentário > Campo Local "
                              "da Publicação");
     m.gerarArquivo(
-        {QStringLiteral("DECRETO.XML"), QStringLiteral("Decreto"), {}, true},
+        {QStringLiteral("DECRETO.XML"), QStringLiteral("Decreto")},
         [&] {
             // The decrees dated in the month with a credit entry on a ficha of the entity, once per entity; a
             // decree without law takes the budget law. In date order, then by number: the PDF of a decree is
             // named after its row, so the same decrees must give the same names from one run to the next.
             return FragmentoSQL{
-                QStringLiteral(
-                    "SELECT DISTINCT C.EMPRESA, A.DECRETO AS DECR_NUMERO, "
-                    "EXTRACT(YEAR FROM A.DTLAN) AS ANODECRETO, "
-                    "COALESCE(A.LEI, (SELECT FIRST 1 PARAMORC.LEI FROM PARAMORC)) AS LEI_NUMERO, "
-                    "COALESCE(EXTRACT(YEAR FROM A.DTLEI), "
-                    "  (SELECT FIRST 1 EXTRACT(YEAR FROM PARAMORC.DTLEI) FROM PARAMORC)) AS ANOLEI, "
-                    "A.DTLAN AS DECR_DATA, A.DTLAN as DTPUBLICACAO, "
-                    "Substring((SELECT FIRST 1 PARAMORC.LOCAL_PUBLICACAO "
-                    "    FROM PARAMORC) from 1 for 255) as DECR_VeicComunicacao "
-                    "FROM CADDECRETO A "
-                    "INNER JOIN DESALD B ON B.DECRETO = A.DECRETO "
-                    "INNER JOIN DESDIS C ON C.FICHA = B.FICHA "
-                    "WHERE EXTRACT(MONTH FROM A.DTLAN) = ? "
-                    "AND EXTRACT(YEAR FROM A.DTLAN) = (SELECT CADCLI.MEXER FROM CADCLI) "
-                    "ORDER BY A.DTLAN ASCENDING, A.DECRETO"),
-                {CodigosOrcamento::mesCarga(c)}};
+                       QStringLiteral(
+                           "SELECT DISTINCT C.EMPRESA, A.DECRETO AS DECR_NUMERO, "
+                           "EXTRACT(YEAR FROM A.DTLAN) AS ANODECRETO, "
+                           "COALESCE(A.LEI, (SELECT FIRST 1 PARAMORC.LEI FROM PARAMORC)) AS LEI_NUMERO, "
+                           "COALESCE(EXTRACT(YEAR FROM A.DTLEI), "
+                           "  (SELECT FIRST 1 EXTRACT(YEAR FROM PARAMORC.DTLEI) FROM PARAMORC)) AS ANOLEI, "
+                           "A.DTLAN AS DECR_DATA, A.DTLAN as DTPUBLICACAO, "
+                           "Substring((SELECT FIRST 1 PARAMORC.LOCAL_PUBLICACAO "
+                           "    FROM PARAMORC) from 1 for 255) as DECR_VeicComunicacao "
+                           "FROM CADDECRETO A "
+                           "INNER JOIN DESALD B ON B.DECRETO = A.DECRETO "
+                           "INNER JOIN DESDIS C ON C.FICHA = B.FICHA "
+                           "WHERE EXTRACT(MONTH FROM A.DTLAN) = ? "
+                           "AND EXTRACT(YEAR FROM A.DTLAN) = (SELECT CADCLI.MEXER FROM CADCLI)"),
+                       {CodigosOrcamento::mesCarga(c)}} +
+                   c.daEntidade(QStringLiteral("C.EMPRESA")) +
+                   QStringLiteral(" ORDER BY A.DTLAN ASCENDING, A.DECRETO");
         },
         [&](LinhaArquivo &l) {
             const int registro = l.registro();

@@ -93,7 +93,7 @@ void DOTACAO(ContextoGeracao &c)
     const bool planejamento = c.tipoCarga() == PecasPlanejamento;
     const QString mesCriacao = planejamento ? QStringLiteral("00") : c.Mes;
     m.gerarArquivo(
-        {QStringLiteral("DOTACAO.XML"), QStringLiteral("Dotacao"), {}, true},
+        {QStringLiteral("DOTACAO.XML"), QStringLiteral("Dotacao")},
         [&] {
             QString sql = QStringLiteral("SELECT A.EMPRESA, ") +
                           CodigosOrcamento::colunasClassificacao(QStringLiteral("A"));
@@ -136,8 +136,10 @@ void DOTACAO(ContextoGeracao &c)
                     "  ORDER BY 1 ) = ? ");
                 parametros << CodigosOrcamento::mesCarga(c);
             }
-            sql += QStringLiteral("GROUP BY 1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19 ");
-            return FragmentoSQL{sql, parametros};
+            return FragmentoSQL{sql, parametros} +
+                   c.daEntidade(QStringLiteral("A.EMPRESA"),
+                                planejamento ? QStringLiteral("WHERE") : QStringLiteral("AND")) +
+                   QStringLiteral(" GROUP BY 1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19 ");
         },
         [&](LinhaArquivo &l) {
             TabelaMemoria &t = l.registros();

@@ -505,16 +505,16 @@ void REMUNERACAO_RESPONSAVEL(ContextoGeracao &c)
 {
     MotorGeracao &m = c.motor();
     m.gerarArquivo(
-        {QStringLiteral("REMUNERACAO_RESPONSAVEL.XML"), QStringLiteral("Remuneracao_Responsavel"), {}, true},
+        {QStringLiteral("REMUNERACAO_RESPONSAVEL.XML"), QStringLiteral("Remuneracao_Responsavel")},
         [&] {
             return FragmentoSQL{QStringLiteral("select a.empresa, a.lei as lei_numero, "
                                                "extract(year from a.dtlei) as anolei, "
                                                "a.tipo as TResp_Codigo, a.dtvig as RMRESP_Data, "
                                                "a.valor as RMRESP_ValorSubsidio "
                                                "from tcemt_remresp a "
-                                               "where a.mes = ? and a.ano = ? "
-                                               "order by a.codigo"),
-                                {c.Mes, c.Ano}};
+                                               "where a.mes = ? and a.ano = ?"),
+                                {c.Mes, c.Ano}} +
+                   c.daEntidade(QStringLiteral("a.empresa")) + QStringLiteral(" order by a.codigo");
         },
         [&](LinhaArquivo &l) {
             TabelaMemoria &t = l.registros();
