@@ -99,14 +99,16 @@ void SOLICITACAO(ContextoGeracao &c)
 {
     MotorGeracao &m = c.motor();
     m.gerarArquivo(
-        {QStringLiteral("SOLICITACAO.XML"), QStringLiteral("Solicitacao"), {}, true},
+        {QStringLiteral("SOLICITACAO.XML"), QStringLiteral("Solicitacao")},
         [&] {
             // The advances of the month, once per liquidation and accounting they have (no DISTINCT: an
             // advance liquidated twice is requested twice), then the trips of the allowance commitments of
             // the month; ordered by kind, commitment, date, registration and description so the file is the
             // same every run.
-            const FragmentoSQL adiantamentos = CodigosDespesa::mesDoExercicio(QStringLiteral("B.DATAE"), c);
-            const FragmentoSQL diarias = CodigosDespesa::mesDoExercicio(QStringLiteral("D.DATAE"), c);
+            const FragmentoSQL adiantamentos = CodigosDespesa::mesDoExercicio(QStringLiteral("B.DATAE"), c) +
+                                               c.daEntidade(QStringLiteral("C.EMPRESA"));
+            const FragmentoSQL diarias = CodigosDespesa::mesDoExercicio(QStringLiteral("D.DATAE"), c) +
+                                         c.daEntidade(QStringLiteral("B.EMPRESA"));
             return FragmentoSQL{
                 QStringLiteral(
                     "SELECT C.EMPRESA, B.NEMPG, EXTRACT(YEAR FROM B.DATAE) AS ANOEMPENHO, "
@@ -304,11 +306,12 @@ void ANULACAO_ESTORNO_DIARIA(ContextoGeracao &c)
 {
     MotorGeracao &m = c.motor();
     m.gerarArquivo(
-        {QStringLiteral("ANULACAO_ESTORNO_DIARIA.XML"), QStringLiteral("ANULACAO_ESTORNO_DIARIA"), {}, true},
+        {QStringLiteral("ANULACAO_ESTORNO_DIARIA.XML"), QStringLiteral("ANULACAO_ESTORNO_DIARIA")},
         [&] {
             // A trip with a negative total on an allowance commitment of the month that has an annulled
             // amount; the record carries the commitment's annulled amount, one per trip.
-            const FragmentoSQL mes = CodigosDespesa::mesDoExercicio(QStringLiteral("d.datae"), c);
+            const FragmentoSQL mes = CodigosDespesa::mesDoExercicio(QStringLiteral("d.datae"), c) +
+                                     c.daEntidade(QStringLiteral("B.EMPRESA"));
             return FragmentoSQL{QStringLiteral("SELECT B.EMPRESA, D.NEMPG, "
                                                "EXTRACT(YEAR FROM D.datae) AS ANOEMPENHO, "
                                                "Coalesce(A.CPF, A.MATRICULA) AS BENEFICIADO, "
@@ -356,11 +359,12 @@ void PRESTACAO_CONTAS_DIARIA(ContextoGeracao &c)
 {
     MotorGeracao &m = c.motor();
     m.gerarArquivo(
-        {QStringLiteral("PRESTACAO_CONTAS_DIARIA.XML"), QStringLiteral("PRESTACAO_CONTAS_DIARIA"), {}, true},
+        {QStringLiteral("PRESTACAO_CONTAS_DIARIA.XML"), QStringLiteral("PRESTACAO_CONTAS_DIARIA")},
         [&] {
             // The accountings of allowances ("D") of the month, each with its trip; the process number takes
             // the commitment's year, as SOLICITACAO.XML does.
-            const FragmentoSQL mes = CodigosDespesa::mesDoExercicio(QStringLiteral("AD.DTPRESTACAO"), c);
+            const FragmentoSQL mes = CodigosDespesa::mesDoExercicio(QStringLiteral("AD.DTPRESTACAO"), c) +
+                                     c.daEntidade(QStringLiteral("B.EMPRESA"));
             return FragmentoSQL{QStringLiteral("SELECT B.EMPRESA, A.Tipo_Identif AS TIPO_IDENTIF, A.CPF, "
                                                "A.MATRICULA, D.NEMPG, "
                                                "EXTRACT(YEAR FROM D.DATAE) AS ANOEMPENHO, "

@@ -85,7 +85,7 @@ void DIVIDA_PUBLICA(ContextoGeracao &c)
 {
     MotorGeracao &m = c.motor();
     m.gerarArquivo(
-        {QStringLiteral("DIVIDA_PUBLICA.XML"), QStringLiteral("Divida_Publica"), {}, true},
+        {QStringLiteral("DIVIDA_PUBLICA.XML"), QStringLiteral("Divida_Publica")},
         [&] {
             // The initial load takes every debt inscribed up to 1 January of the exercise, any other load the
             // debts of its month: a debt of 1 January goes in both.
@@ -98,26 +98,29 @@ void DIVIDA_PUBLICA(ContextoGeracao &c)
                            {c.Mes.toInt(), c.Ano.toInt()}};
             const FragmentoSQL aditivo = m.PreparaSQL_CONT_NUMADITIVO();
             return FragmentoSQL{
-                QStringLiteral(
-                    "SELECT A.EMPRESA, A.CODIGO AS DVPB_NUMSEQUENCIAL, A.LEI AS LEI_NUMERO, "
-                    "EXTRACT(YEAR FROM A.DTLEI) AS ANOLEI, A.DATAINSC AS DVPB_DATA, A.TIPO AS TDVPB_CODIGO, "
-                    "A.OUTRO_TIPO AS TDVPB_OUTRO, A.NUMDOCUMENTO AS DVPB_NUMDOCUMENTO, "
-                    "A.TIPOMOEDA AS TMO_CODIGO, A.VALORAUTORIZADO AS DVPB_VALORAUTORIZADOLEI, "
-                    "A.VALORCONTRATADO AS DVPB_VALORCONTRATADO, A.QTDPARCELA AS DVPB_QTDEPARCELA, "
-                    "A.VALORPARCELA AS DVPB_VALORPARCELA, A.DTPRIMEIRAPARCELA AS DVPB_DATAPRIMEIRAPARCELA, "
-                    "A.BANCO AS BCO_CODIGO, B.INSMF AS CG_IDENTIFICACAO, "
-                    "A.CONTRATOTITULO AS DVPB_CONTRATOTITULO, CT.CODIGO AS CONT_NUMERO, CT.ANO AS "
-                    "CONT_ANO, ") +
-                    aditivo.texto +
-                    QStringLiteral(
-                        " CAST(CT.TIPOCO AS INTEGER) AS CONT_TIPO, A.NUMINICIAL AS TIT_NUMINICIAL, "
-                        "A.SEQPRECATORIO AS DVPB_SEQINSCRICAO "
-                        "FROM TCEMT_DIVIDAPUBLICA A "
-                        "LEFT JOIN DESFOR B ON B.CODIF = A.CODIF "
-                        "LEFT JOIN CONTRATOS CT ON CT.CODIGO = A.CONTRATO "
-                        "WHERE ") +
-                    selecao.texto,
-                aditivo.parametros + selecao.parametros};
+                       QStringLiteral(
+                           "SELECT A.EMPRESA, A.CODIGO AS DVPB_NUMSEQUENCIAL, A.LEI AS LEI_NUMERO, "
+                           "EXTRACT(YEAR FROM A.DTLEI) AS ANOLEI, A.DATAINSC AS DVPB_DATA, A.TIPO AS "
+                           "TDVPB_CODIGO, "
+                           "A.OUTRO_TIPO AS TDVPB_OUTRO, A.NUMDOCUMENTO AS DVPB_NUMDOCUMENTO, "
+                           "A.TIPOMOEDA AS TMO_CODIGO, A.VALORAUTORIZADO AS DVPB_VALORAUTORIZADOLEI, "
+                           "A.VALORCONTRATADO AS DVPB_VALORCONTRATADO, A.QTDPARCELA AS DVPB_QTDEPARCELA, "
+                           "A.VALORPARCELA AS DVPB_VALORPARCELA, A.DTPRIMEIRAPARCELA AS "
+                           "DVPB_DATAPRIMEIRAPARCELA, "
+                           "A.BANCO AS BCO_CODIGO, B.INSMF AS CG_IDENTIFICACAO, "
+                           "A.CONTRATOTITULO AS DVPB_CONTRATOTITULO, CT.CODIGO AS CONT_NUMERO, CT.ANO AS "
+                           "CONT_ANO, ") +
+                           aditivo.texto +
+                           QStringLiteral(
+                               " CAST(CT.TIPOCO AS INTEGER) AS CONT_TIPO, A.NUMINICIAL AS TIT_NUMINICIAL, "
+                               "A.SEQPRECATORIO AS DVPB_SEQINSCRICAO "
+                               "FROM TCEMT_DIVIDAPUBLICA A "
+                               "LEFT JOIN DESFOR B ON B.CODIF = A.CODIF "
+                               "LEFT JOIN CONTRATOS CT ON CT.CODIGO = A.CONTRATO "
+                               "WHERE ") +
+                           selecao.texto,
+                       aditivo.parametros + selecao.parametros} +
+                   c.daEntidade(QStringLiteral("A.EMPRESA"));
         },
         [&](LinhaArquivo &l) {
             const QString codigo = l.coluna(QStringLiteral("DVPB_NUMSEQUENCIAL"));

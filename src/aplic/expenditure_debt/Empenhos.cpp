@@ -108,11 +108,12 @@ void EMPENHO(ContextoGeracao &c)
     const bool global = c.CkTratarEmpenhoGlobal == S;
     QSet<QString> jaEscritos;
     m.gerarArquivo(
-        {QStringLiteral("EMPENHO.XML"), QStringLiteral("Empenho"), {}, true},
+        {QStringLiteral("EMPENHO.XML"), QStringLiteral("Empenho")},
         [&] {
             const FragmentoSQL contrato = m.PreparaSQL_CONT_NUMADITIVO();
             const FragmentoSQL convenio = m.PreparaSQL_CONV_NUMADITIVO();
-            const FragmentoSQL mes = CodigosDespesa::mesDoExercicio(QStringLiteral("A.DATAE"), c);
+            const FragmentoSQL mes = CodigosDespesa::mesDoExercicio(QStringLiteral("A.DATAE"), c) +
+                                     c.daEntidade(QStringLiteral("B.EMPRESA"));
             QVariantList parametros{c.Mes.toInt()};
             parametros += contrato.parametros;
             parametros += convenio.parametros;
@@ -310,10 +311,11 @@ void ANULACAO_EMPENHO(ContextoGeracao &c)
 {
     MotorGeracao &m = c.motor();
     m.gerarArquivo(
-        {QStringLiteral("ANULACAO_EMPENHO.XML"), QStringLiteral("Anulacao_Empenho"), {}, true},
+        {QStringLiteral("ANULACAO_EMPENHO.XML"), QStringLiteral("Anulacao_Empenho")},
         [&] {
             // A is the annulment row, C the commitment it annuls.
-            const FragmentoSQL mes = CodigosDespesa::mesDoExercicio(QStringLiteral("A.DATAE"), c);
+            const FragmentoSQL mes = CodigosDespesa::mesDoExercicio(QStringLiteral("A.DATAE"), c) +
+                                     c.daEntidade(QStringLiteral("B.EMPRESA"));
             return FragmentoSQL{
                 QStringLiteral(
                     "SELECT B.EMPRESA, B.ORGAO AS ORG_CODIGO, B.UNIDADE AS UNOR_CODIGO, C.NEMPG, A.PKEMP, "

@@ -148,10 +148,11 @@ void LIQUIDACAO_EMPENHO(ContextoGeracao &c)
     ConsultaPreparada autorizadorPeriodo(m.banco(), AUTORIZADOR_PERIODO);
     const bool autorizacaoPorPeriodo = c.CkAutorizacaoDaLiquidacaoPorPeriodo == S;
     m.gerarArquivo(
-        {QStringLiteral("LIQUIDACAO_EMPENHO.XML"), QStringLiteral("Liquidacao_Empenho"), {}, true},
+        {QStringLiteral("LIQUIDACAO_EMPENHO.XML"), QStringLiteral("Liquidacao_Empenho")},
         [&] {
             const FragmentoSQL convenio = m.PreparaSQL_CONV_NUMADITIVO();
-            const FragmentoSQL mes = CodigosDespesa::mesDoExercicio(QStringLiteral("A.DATAE"), c);
+            const FragmentoSQL mes = CodigosDespesa::mesDoExercicio(QStringLiteral("A.DATAE"), c) +
+                                     c.daEntidade(QStringLiteral("C.EMPRESA"));
             return FragmentoSQL{
                 QStringLiteral(
                     "SELECT C.EMPRESA, C.ORGAO, C.UNIDADE, B.NEMPG, "

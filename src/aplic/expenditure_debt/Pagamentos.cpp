@@ -335,10 +335,9 @@ void RECIBO_PAGTO_EVENTUAL(ContextoGeracao &c)
 {
     MotorGeracao &m = c.motor();
     m.gerarArquivo(
-        {QStringLiteral("RECIBO_PAGTO_EVENTUAL.XML"), QStringLiteral("Recibo_Pagto_Eventual"), {}, true},
+        {QStringLiteral("RECIBO_PAGTO_EVENTUAL.XML"), QStringLiteral("Recibo_Pagto_Eventual")},
         [&] {
-            // The chosen entity is bound besides the engine's filter: with every entity chosen (0) no row
-            // comes.
+            // The chosen entity is bound: with every entity chosen (0) no row comes.
             const FragmentoSQL mes = CodigosDespesa::mesDoExercicio(QStringLiteral("VIEWLIQ.DATAE"), c);
             return FragmentoSQL{
                 QStringLiteral(

@@ -83,11 +83,12 @@ void DESCONTO_LIQUIDADO(ContextoGeracao &c)
 {
     MotorGeracao &m = c.motor();
     m.gerarArquivo(
-        {QStringLiteral("DESCONTO_LIQUIDADO.XML"), QStringLiteral("Desconto_Liquidado"), {}, true},
+        {QStringLiteral("DESCONTO_LIQUIDADO.XML"), QStringLiteral("Desconto_Liquidado")},
         [&] {
             // The month is the payment order's: a withholding liquidated in one month and paid in the next is
             // reported in the month of payment.
-            const FragmentoSQL mes = CodigosDespesa::mesDoExercicio(QStringLiteral("Y.DTPAG"), c);
+            const FragmentoSQL mes = CodigosDespesa::mesDoExercicio(QStringLiteral("Y.DTPAG"), c) +
+                                     c.daEntidade(QStringLiteral("D.EMPRESA"));
             return FragmentoSQL{
                 QStringLiteral("SELECT D.EMPRESA, ") +
                     orgaoUnidadeSQL(QStringLiteral("B"), QStringLiteral("D")) +
@@ -124,12 +125,13 @@ void DESCONTO_LIQUIDADO_PAGO(ContextoGeracao &c)
 {
     MotorGeracao &m = c.motor();
     m.gerarArquivo(
-        {QStringLiteral("DESCONTO_LIQUIDADO_PAGO.XML"), QStringLiteral("Desconto_Liquidado_Pago"), {}, true},
+        {QStringLiteral("DESCONTO_LIQUIDADO_PAGO.XML"), QStringLiteral("Desconto_Liquidado_Pago")},
         [&] {
             // A withholding is listed with the revenue entry it produced at payment and that entry's account
             // (a withholding without its entry is not listed). The account number is the run's account-number
             // column, CONTAC.
-            const FragmentoSQL mes = CodigosDespesa::mesDoExercicio(QStringLiteral("C.DTPAG"), c);
+            const FragmentoSQL mes = CodigosDespesa::mesDoExercicio(QStringLiteral("C.DTPAG"), c) +
+                                     c.daEntidade(QStringLiteral("F.EMPRESA"));
             return FragmentoSQL{
                 QStringLiteral("SELECT F.EMPRESA, ") +
                     orgaoUnidadeSQL(QStringLiteral("E"), QStringLiteral("F")) +
