@@ -1,6 +1,7 @@
 #include "CadeiaDados.h"
 
 #include "BaseDados.h"
+#include "Decimal.h"
 #include "ErroAplicacao.h"
 #include "Excecoes.h"
 #include "Notificador.h"
@@ -319,6 +320,7 @@ bool CadeiaDados::salvar(const QString &mensagemErro, const QString &tituloErro)
     bool inseriu = false;
     for (int i = 0; !inseriu && i < m_tabela.quantidadeFisica(); ++i)
         inseriu = m_tabela.linhaFisica(i).estado == EstadoLinha::Inserida;
+    const LinhaMarcada marca = marcarLinhaAtual();
     if (m_tabela.alteracoesPendentes() > 0 && aplicarAlteracoes() != 0)
         return falhou();
     if (!transacao.confirmar())
@@ -331,9 +333,118 @@ bool CadeiaDados::salvar(const QString &mensagemErro, const QString &tituloErro)
         const int posicao = m_tabela.atual();
         try {
             abrir();
-            m_tabela.irPara(std::min(posicao, std::max(0, m_tabela.quantidade() - 1)));
+            if (!voltarALinha(marca))
+                m_tabela.irPara(std::min(posicao, std::max(0, m_tabela.quantidade() - 1)));
         } catch (const std::exception &) {
         }
     }
+    return true;
+}
+
+// ---- the row that was saved -----------------------------------------------------------------------------
+
+namespace
+{
+
+// A value as it is compared after the database gave it back: numbers by their amount (rounded to the
+// decimals the field declares, as the database stores them), texts without the blanks a fixed width adds,
+// null as empty.
+QString comparavel(const DefCampo &def, const QVariant &v)
+{
+    if (v.isNull())
+        return QString();
+    const QString texto = TabelaMemoria::textoDoValor(def, v);
+    switch (def.tipo) {
+    case TipoCampo::Inteiro:
+    case TipoCampo::Real:
+    case TipoCampo::Decimal: {
+        std::optional<Decimal> d = Decimal::lerTexto(texto);
+        if (!d)
+            return texto;
+        if (def.tipo == TipoCampo::Decimal && def.decimais > 0)
+            d = d->arredondado(def.decimais, Decimal::Arredondamento::MetadeLongeDoZero);
+        return d->paraTextoCurto();
+    }
+    case TipoCampo::Texto:
+    case TipoCampo::TextoFixo:
+    case TipoCampo::Memo:
+        return texto.trimmed();
+    default:
+        return texto;
+    }
+}
+
+} // namespace
+
+CadeiaDados::LinhaMarcada CadeiaDados::marcarLinhaAtual() const
+{
+    LinhaMarcada m;
+    const int linha = m_tabela.atual();
+    if (linha < 0 || linha >= m_tabela.quantidade())
+        return m;
+    for (int c = 0; c < int(m_tabela.campos().size()); ++c) {
+        m.campos.append(m_tabela.campos()[c]);
+        m.valores.append(m_tabela.valor(linha, c));
+    }
+    m.nova = m_tabela.linhaFisica(m_tabela.linhaFisicaDaVisao(linha)).estado == EstadoLinha::Inserida;
+    m.valida = true;
+    return m;
+}
+
+bool CadeiaDados::voltarALinha(const LinhaMarcada &marca)
+{
+    if (!marca.valida)
+        return false;
+    // The key: the chain's key fields, or the CODIGO the database assigns to a new row.
+    QStringList campos = m_descricao.camposChave;
+    if (campos.isEmpty() && m_descricao.codigoZeroNoNovo)
+        campos = {QStringLiteral("CODIGO")};
+    QList<int> chaves;
+    for (const QString &k : std::as_const(campos)) {
+        const int i = m_tabela.indiceCampo(k);
+        if (i >= 0)
+            chaves.append(i);
+    }
+    // A changed row keeps its key; a new one has the database's key, and is known by the rest. The fields
+    // are matched by name: a look-up field a form adds to the table is missing right after it was read.
+    const bool porChave = !marca.nova && !chaves.isEmpty();
+    QList<std::pair<int, int>> comparados; // column of the table, index in the mark
+    for (int m = 0; m < marca.campos.size(); ++m) {
+        const int c = m_tabela.indiceCampo(marca.campos[m].nome);
+        if (c >= 0 && porChave == chaves.contains(c))
+            comparados.append({c, m});
+    }
+    if (comparados.isEmpty())
+        return false;
+    int achada = -1;
+    std::optional<Decimal> maiorChave;
+    for (int linha = 0; linha < m_tabela.quantidade(); ++linha) {
+        bool igual = true;
+        for (const auto &[c, m] : std::as_const(comparados)) {
+            const DefCampo &def = m_tabela.campos()[c];
+            igual = comparavel(def, m_tabela.valor(linha, c)) == comparavel(def, marca.valores[m]);
+            if (!igual)
+                break;
+        }
+        if (!igual)
+            continue;
+        if (porChave || chaves.size() != 1) {
+            achada = linha;
+            if (porChave)
+                break;
+            continue; // without one key to tell them apart, the last of equal rows
+        }
+        // Among equal new rows, the one with the highest key is the one just saved.
+        const DefCampo &defChave = m_tabela.campos()[chaves.first()];
+        const std::optional<Decimal> chave =
+            Decimal::lerTexto(TabelaMemoria::textoDoValor(defChave, m_tabela.valor(linha, chaves.first())));
+        if (achada < 0 || (chave && (!maiorChave || *chave >= *maiorChave))) {
+            achada = linha;
+            maiorChave = chave;
+        }
+    }
+    if (achada < 0)
+        return false;
+    m_tabela.irPara(achada);
     return true;
 }

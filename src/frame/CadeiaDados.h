@@ -65,6 +65,20 @@ class CadeiaDados
     TabelaMemoria *operator->() { return &m_tabela; }
     const TabelaMemoria *operator->() const { return &m_tabela; }
 
+    // The current row, taken before a save so that it can be found again once the table was read again
+    // (voltarALinha): its values and whether it was a new one.
+    struct LinhaMarcada {
+        QList<DefCampo> campos;
+        QVariantList valores;
+        bool nova = false;
+        bool valida = false;
+    };
+    LinhaMarcada marcarLinhaAtual() const;
+    // Makes the row marked the current one: found by its key when it was changed, by its other values
+    // when it was new (the key the database gave it is not known; the highest key wins among equal rows).
+    // False, with the current row left alone, when no row matches.
+    bool voltarALinha(const LinhaMarcada &marca);
+
     // A new record at the end: CODIGO 0 for the chains with that rule. Returns its view row, or -1 when
     // the chain refuses new records.
     int acrescentar();

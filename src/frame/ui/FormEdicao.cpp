@@ -2,6 +2,7 @@
 
 #include "BaseDados.h"
 #include "CadeiaDados.h"
+#include "CursorMascara.h"
 #include "ErroAplicacao.h"
 #include "FuncoesTela.h"
 #include "GradeDados.h"
@@ -12,10 +13,12 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 
 #include <QHash>
 
@@ -81,18 +84,58 @@ void reconstruir(TabelaMemoria &t, QList<DefCampo> defs, const std::function<QVa
     t.irPara(atual);
 }
 
-// What a bound field shows for a column of a row: text as stored, numbers and dates as the grid writes them.
-QString textoDoCampo(const TabelaMemoria &t, int linha, int campo)
+// What a bound field shows for a column of a row: text as stored, numbers and dates as the grid writes them
+// (with the grid column's picture, when a grid shows the column with one).
+QString textoDoCampo(const TabelaMemoria &t, int linha, int campo, const QString &formato)
 {
     const DefCampo &def = t.campos()[campo];
-    return def.ehTexto() ? t.texto(linha, campo) : ModeloTabela::textoExibido(def, t.valor(linha, campo));
+    return def.ehTexto() ? t.texto(linha, campo)
+                         : ModeloTabela::textoExibido(def, t.valor(linha, campo), formato);
+}
+
+// The caption of a field: the text of the label that names it (its buddy), without the mnemonic and a
+// final colon; the field's column when no label names it.
+QString legendaDoCampo(const QWidget *campo, const QString &coluna)
+{
+    const QWidget *janela = campo ? campo->window() : nullptr;
+    if (janela) {
+        const auto rotulos = janela->findChildren<QLabel *>();
+        for (const QLabel *r : rotulos) {
+            if (r->buddy() != campo || r->text().trimmed().isEmpty())
+                continue;
+            QString texto = r->text().trimmed();
+            texto.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+            if (texto.endsWith(QLatin1Char(':')))
+                texto.chop(1);
+            return texto.trimmed();
+        }
+    }
+    return coluna;
 }
 
 } // namespace
 
+QString mensagemValorInvalido(const QWidget *campo, const DefCampo &def, const QString &valor)
+{
+    const QString legenda = legendaDoCampo(campo, def.nome);
+    switch (def.tipo) {
+    case TipoCampo::Data:
+    case TipoCampo::DataHora:
+        return QStringLiteral("Data inválida no campo \"%1\": %2").arg(legenda, valor.trimmed());
+    case TipoCampo::Inteiro:
+    case TipoCampo::Real:
+    case TipoCampo::Decimal:
+        return QStringLiteral("Número inválido no campo \"%1\": %2").arg(legenda, valor.trimmed());
+    default:
+        return QStringLiteral("Valor inválido no campo \"%1\": %2").arg(legenda, valor.trimmed());
+    }
+}
+
 FormEdicao::FormEdicao(QWidget *formulario) : QObject(formulario), m_formulario(formulario)
 {
     NavegacaoTeclado::instalar(formulario);
+    if (formulario)
+        formulario->installEventFilter(this);
 }
 
 // ---- chains ---------------------------------------------------------------------------------------------
@@ -184,6 +227,7 @@ void FormEdicao::ligar(QLineEdit *edit, CadeiaDados *cadeia, const QString &camp
         edit->clear();
         l.vazio = edit->text();
     }
+    CursorMascara::instalar(edit);
     ajustarLargura(l);
     m_ligacoes.append(l);
 }
@@ -261,6 +305,19 @@ void FormEdicao::mostrarNoWidget(Ligacao &l, const QString &valor)
     l.mostrado = valorDoWidget(l);
 }
 
+QString FormEdicao::formatoDe(const Ligacao &l) const
+{
+    for (const auto &g : m_grades) {
+        const ModeloTabela *m = g ? g->modelo() : nullptr;
+        if (!m || m->tabela() != &l.cadeia->tabela())
+            continue;
+        const int coluna = m->colunaDoCampo(l.campo);
+        if (coluna >= 0)
+            return m->formatoDaColuna(coluna);
+    }
+    return QString();
+}
+
 void FormEdicao::mostrarRegistro()
 {
     for (Ligacao &l : m_ligacoes) {
@@ -270,7 +327,7 @@ void FormEdicao::mostrarRegistro()
         const int linha = t.atual();
         const int campo = t.indiceCampo(l.campo);
         const bool temValor = campo >= 0 && linha >= 0 && linha < t.quantidade();
-        mostrarNoWidget(l, temValor ? textoDoCampo(t, linha, campo) : QString());
+        mostrarNoWidget(l, temValor ? textoDoCampo(t, linha, campo, formatoDe(l)) : QString());
     }
 }
 
@@ -286,7 +343,7 @@ bool FormEdicao::definirCampo(CadeiaDados *cadeia, const QString &campo, const Q
     const int indice = t.indiceCampo(campo);
     for (Ligacao &l : m_ligacoes) {
         if (l.widget && l.cadeia == cadeia && t.indiceCampo(l.campo) == indice)
-            mostrarNoWidget(l, textoDoCampo(t, linha, indice));
+            mostrarNoWidget(l, textoDoCampo(t, linha, indice, formatoDe(l)));
     }
     return true;
 }
@@ -362,16 +419,17 @@ void FormEdicao::gravarCampos()
             r.informado = int(valor.size());
             recusar(&l, r.mensagem(legenda(l.cadeia, l.campo)));
         }
-        // A text emptied by the user is stored as empty text; a number or date emptied, as null.
-        const bool texto = def.ehTexto();
+        // A text emptied by the user is stored as empty text; a number or date emptied, as null; a number
+        // is read as the field shows it ("1.500,50").
         try {
-            if (texto)
+            if (def.ehTexto())
                 t.definir(linha, campo, valor.isEmpty() ? QVariant(QStringLiteral("")) : QVariant(valor));
             else
-                t.definir(linha, campo, valor.trimmed().isEmpty() ? QVariant() : QVariant(valor));
+                t.definir(linha, campo,
+                          valor.trimmed().isEmpty() ? QVariant() : ModeloTabela::valorDigitado(def, valor));
         } catch (const ErroAplicacao &) {
-            recusar(&l, QStringLiteral("'%1' não é um valor válido para o campo \"%2\". Nada foi gravado.")
-                            .arg(valor.trimmed(), legenda(l.cadeia, l.campo)));
+            // Told by the caption the user sees beside the field, not by the column's name.
+            recusar(&l, mensagemValorInvalido(l.widget, def, valor));
         }
         l.mostrado = valor;
         if (!alteradas.contains(l.cadeia))
@@ -448,6 +506,7 @@ FormEdicao::Gravacao FormEdicao::salvar(const QString &mensagemErro, TipoMensage
     if (!transacao.ativa())
         return falhou(1);
     QList<CadeiaDados *> releitura;
+    QList<CadeiaDados::LinhaMarcada> marcas;
     bool havia = false;
     int erros = 0;
     for (CadeiaDados *c : std::as_const(m_cadeias)) {
@@ -458,8 +517,10 @@ FormEdicao::Gravacao FormEdicao::salvar(const QString &mensagemErro, TipoMensage
         bool inseriu = false;
         for (int i = 0; i < t.quantidadeFisica() && !inseriu; ++i)
             inseriu = t.linhaFisica(i).estado == EstadoLinha::Inserida;
-        if (inseriu && c->descricao().codigoZeroNoNovo && c->aberta())
+        if (inseriu && c->descricao().codigoZeroNoNovo && c->aberta()) {
             releitura.append(c);
+            marcas.append(c->marcarLinhaAtual());
+        }
         erros += c->aplicarAlteracoes();
     }
     if (erros > 0)
@@ -471,11 +532,14 @@ FormEdicao::Gravacao FormEdicao::salvar(const QString &mensagemErro, TipoMensage
         c->tabela().mesclarAlteracoes();
     // The database gave the new rows their keys: read them back so that a later change finds them. The
     // save is already committed, so a failure here only leaves the keys unseen until the next read.
-    for (CadeiaDados *c : std::as_const(releitura)) {
+    for (int i = 0; i < releitura.size(); ++i) {
+        CadeiaDados *c = releitura[i];
         const int linha = c->tabela().atual();
         try {
             c->abrir();
-            c->tabela().irPara(std::min(linha, std::max(0, c->tabela().quantidade() - 1)));
+            // The row saved stays the current one, wherever the table's order puts it.
+            if (!c->voltarALinha(marcas[i]))
+                c->tabela().irPara(std::min(linha, std::max(0, c->tabela().quantidade() - 1)));
             emit cadeiaReaberta(c);
         } catch (const std::exception &) {
         }
@@ -494,6 +558,44 @@ void FormEdicao::cancelar()
     if (DM && DM->emTransacao())
         DM->desfazerTransacao();
     atualizarGrades();
+}
+
+bool FormEdicao::confirmarDescarte()
+{
+    if (m_estado != Estado::Edicao)
+        return true;
+    bool nova = false;
+    for (const CadeiaDados *c : std::as_const(m_cadeias)) {
+        const TabelaMemoria &t = c->tabela();
+        const int linha = t.atual();
+        if (linha >= 0 && linha < t.quantidade() &&
+            t.linhaFisica(t.linhaFisicaDaVisao(linha)).estado == EstadoLinha::Inserida)
+            nova = true;
+    }
+    const QString texto = nova ? QStringLiteral("Descartar o registro que está sendo incluído?")
+                               : QStringLiteral("Descartar as alterações do registro?");
+    return notificador().pergunta(texto, TipoMensagem::Confirmacao, {Botao::Sim, Botao::Nao},
+                                  QStringLiteral("Atenção"), {}, Botao::Nao) == Botao::Sim;
+}
+
+bool FormEdicao::eventFilter(QObject *objeto, QEvent *evento)
+{
+    if (objeto != m_formulario || m_estado != Estado::Edicao)
+        return false;
+    if (evento->type() == QEvent::KeyPress) {
+        const auto *tecla = static_cast<QKeyEvent *>(evento);
+        if (tecla->key() != Qt::Key_Escape || (tecla->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+            return false;
+        // Escape is the close button, which reads "Cancelar" while a row is edited.
+        if (confirmarDescarte() && m_estado == Estado::Edicao && m_botaoFechar && m_botaoFechar->isEnabled())
+            m_botaoFechar->click();
+        return true;
+    }
+    if (evento->type() == QEvent::Close && !confirmarDescarte()) {
+        evento->ignore();
+        return true;
+    }
+    return false;
 }
 
 // ---- helpers --------------------------------------------------------------------------------------------

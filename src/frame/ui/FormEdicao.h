@@ -30,7 +30,8 @@ class QWidget;
 // - the browse and edit states (consultar / editar, through Desabilita and Abilita), with a close button
 //   that works in both and reads "Fechar" or "Cancelar";
 // - the grid colours and keyboard moves of the edit screens (GradeDados and NavegacaoTeclado, installed
-//   on the screen here).
+//   on the screen here), the cursor of masked fields (CursorMascara) and Escape, which asks before it
+//   discards a row being edited.
 //
 //     m_edicao = new FormEdicao(this);
 //     m_edicao->adicionarCadeia(&cadeia);
@@ -41,6 +42,10 @@ class QWidget;
 //     ...
 //     if (m_edicao->salvar("Erro ao Gravar o Registro!") != FormEdicao::Gravacao::Falhou)
 //         m_edicao->consultar();
+// The message of a value a field does not take ("31/02/2017" in a date), naming the field by the caption
+// the user sees beside it (its buddy label), or by its column when none names it.
+QString mensagemValorInvalido(const QWidget *campo, const DefCampo &def, const QString &valor);
+
 class FormEdicao : public QObject
 {
     Q_OBJECT
@@ -128,6 +133,9 @@ class FormEdicao : public QObject
                     const QString &titulo = QStringLiteral("Erro"));
     // Drops the pending changes of every chain, rolls back an open transaction and shows the rows again.
     void cancelar();
+    // While a row is edited, asks whether what was typed may be discarded (Sim/Não, Não the default);
+    // true when it may, and always while browsing.
+    bool confirmarDescarte();
 
     // ---- helpers for the screens --------------------------------------------------------------------
     // Calls acao when the user leaves the widget (focus going to another control of the window; not when
@@ -142,6 +150,10 @@ class FormEdicao : public QObject
     static void acrescentarConsulta(TabelaMemoria &tabela, const DefCampo &campo, const QStringList &chaves,
                                     const TabelaMemoria &fonte, const QStringList &chavesFonte,
                                     const QString &campoFonte);
+
+    // Escape while a row is edited asks before it discards the row (and then cancels as the close
+    // button does); closing the window while a row is edited asks too.
+    bool eventFilter(QObject *objeto, QEvent *evento) override;
 
   signals:
     void estadoMudou(FormEdicao::Estado estado);
@@ -162,6 +174,8 @@ class FormEdicao : public QObject
     const Ligacao *ligacaoDe(const CadeiaDados *cadeia, const QString &campo) const;
     // Focuses the field (when it can take the focus) and throws the message.
     [[noreturn]] void recusar(const Ligacao *l, const QString &mensagem) const;
+    // The picture of the grid column that shows the field's column; empty when no grid has one.
+    QString formatoDe(const Ligacao &l) const;
     void mostrarNoWidget(Ligacao &l, const QString &valor);
     void ajustarLargura(const Ligacao &l);
     void aplicarLegendaFechar();

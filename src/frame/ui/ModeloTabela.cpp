@@ -9,6 +9,7 @@
 #include <QBrush>
 #include <QColor>
 #include <QFont>
+#include <QRegularExpression>
 
 #include <unordered_map>
 
@@ -264,6 +265,47 @@ QString ModeloTabela::formatoDaColuna(int coluna) const
     return m_formatos.value(m_colunas[coluna].campo.toUpper());
 }
 
+QString ModeloTabela::formatoPadrao(const DefCampo &campo)
+{
+    // Ten decimals keep what a float holds without the noise of its binary form (0.1 + 0.2).
+    if (campo.tipo == TipoCampo::Decimal && campo.decimais > 0)
+        return QStringLiteral("#,##0.") + QString(campo.decimais, QLatin1Char('0'));
+    if (campo.tipo == TipoCampo::Decimal || campo.tipo == TipoCampo::Real)
+        return QStringLiteral("#,##0.##########");
+    return QString();
+}
+
+QVariant ModeloTabela::valorDigitado(const DefCampo &campo, const QString &texto)
+{
+    if (!ehNumero(campo.tipo))
+        return texto;
+    QString s = texto;
+    s.remove(QLatin1Char(' '));
+    if (s.isEmpty())
+        return QVariant();
+    static const QRegularExpression milhares(QStringLiteral("^-?\\d{1,3}(\\.\\d{3})+$"));
+    if (s.contains(QLatin1Char(','))) {
+        s.remove(QLatin1Char('.'));
+        s.replace(QLatin1Char(','), QLatin1Char('.'));
+    } else if (milhares.match(s).hasMatch()) {
+        s.remove(QLatin1Char('.'));
+    }
+    static const QRegularExpression numero(QStringLiteral("^-?(\\d+\\.?\\d*|\\.\\d+)$"));
+    if (!numero.match(s).hasMatch())
+        return texto;
+    switch (campo.tipo) {
+    case TipoCampo::Real:
+        return s.toDouble();
+    case TipoCampo::Inteiro: {
+        bool ok = false;
+        const qlonglong n = s.toLongLong(&ok);
+        return ok ? QVariant(n) : QVariant(texto);
+    }
+    default:
+        return s;
+    }
+}
+
 QString ModeloTabela::textoExibido(const DefCampo &campo, const QVariant &valor, const QString &formato)
 {
     if (valor.isNull())
@@ -272,9 +314,10 @@ QString ModeloTabela::textoExibido(const DefCampo &campo, const QVariant &valor,
     case TipoCampo::Inteiro:
     case TipoCampo::Real:
     case TipoCampo::Decimal: {
-        if (!formato.isEmpty()) {
+        const QString figura = formato.isEmpty() ? formatoPadrao(campo) : formato;
+        if (!figura.isEmpty()) {
             if (const auto d = comoDecimal(campo, valor))
-                return aplicarFormato(*d, formato);
+                return aplicarFormato(*d, figura);
         }
         QString s = TabelaMemoria::textoDoValor(campo, valor);
         if (campo.tipo != TipoCampo::Inteiro)
@@ -357,9 +400,9 @@ QVariant ModeloTabela::data(const QModelIndex &index, int role) const
             return QVariant();
         const DefCampo &campo = m_tabela->campos()[c];
         const QVariant v = m_tabela->valor(index.row(), c);
-        // Numbers are edited as text with the decimal comma; the rest as their own kind.
+        // Numbers are edited as the cell shows them; the rest as their own kind.
         if (campo.tipo == TipoCampo::Real || campo.tipo == TipoCampo::Decimal)
-            return textoExibido(campo, v);
+            return textoExibido(campo, v, formatoDaColuna(index.column()));
         return v;
     }
     case Qt::TextAlignmentRole:
@@ -423,6 +466,8 @@ bool ModeloTabela::setData(const QModelIndex &index, const QVariant &value, int 
     if (v.typeId() == QMetaType::QString && v.toString().trimmed().isEmpty() &&
         !m_tabela->campos()[c].ehTexto())
         v = QVariant(); // an emptied number or date field holds null
+    else if (v.typeId() == QMetaType::QString)
+        v = valorDigitado(m_tabela->campos()[c], v.toString()); // typed as the cell showed it
     const int linha = index.row();
     try {
         const bool muda = m_tabela->filtrada() || !m_tabela->camposOrdem().isEmpty();

@@ -75,9 +75,21 @@ class ModeloTabela : public QAbstractTableModel
     // A new row at the end of the table, through the model; returns its view row (-1 without a table).
     int acrescentarLinha();
 
-    // The text a grid shows for a value of the field: dates as dd/mm/yyyy, numbers with a decimal comma,
-    // and with the picture when one is given ("###,###,##0.00" gives "1.234,50").
+    // The text a grid or an edit field shows for a value of the field: dates as dd/mm/yyyy, numbers the
+    // Brazilian way, with the picture when one is given ("###,###,##0.00" gives "1.234,50") and otherwise
+    // with the field's own picture (formatoPadrao).
     static QString textoExibido(const DefCampo &campo, const QVariant &valor, const QString &formato = {});
+    // The picture of a number field that no grid column gives one: thousands separators and the decimals
+    // the field declares for an exact amount ("1.234,50" for two), the decimals the value has, up to ten,
+    // for a float or an amount that declares none; none for integers, which are codes, years and counts
+    // written as they are.
+    static QString formatoPadrao(const DefCampo &campo);
+    // What a user typed in a number field as the value the field takes: "1.500,50", "1500,5" and
+    // "1500.50" are all one thousand five hundred and a half ("." groups thousands where a comma or groups
+    // of three digits say so, and is the decimal point otherwise); blanks are dropped and an empty text is
+    // null. A text that is no number, and the values of other fields, come back as typed, for the table's
+    // conversion to accept or refuse.
+    static QVariant valorDigitado(const DefCampo &campo, const QString &texto);
     // The display text of a cell of the view.
     QString textoCelula(int linha, int coluna) const;
 

@@ -5,6 +5,7 @@
 #include "BaseDados.h"
 #include "CadeiaDados.h"
 #include "CaminhoDB.h"
+#include "CursorMascara.h"
 #include "ErroAplicacao.h"
 #include "Excecoes.h"
 #include "FormEdicao.h"
@@ -197,6 +198,7 @@ TFrmGeral::TFrmGeral(QWidget *parent) : QDialog(parent)
     EdDtTemp = new QLineEdit(painel);
     EdDtTemp->setObjectName(QStringLiteral("EdDtTemp"));
     EdDtTemp->setInputMask(QStringLiteral("99/99/9999;_"));
+    CursorMascara::instalar(EdDtTemp);
     edSeq = new QLineEdit(painel);
     edSeq->setObjectName(QStringLiteral("edSeq"));
     edSeq->setMaxLength(5);

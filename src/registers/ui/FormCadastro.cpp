@@ -414,13 +414,20 @@ void TFrmCadastro::showEvent(QShowEvent *event)
     }
 }
 
-void TFrmCadastro::lerTabela()
+void TFrmCadastro::lerTabela(const CadeiaDados::LinhaMarcada *gravada)
 {
     const int linha = std::max(0, m_cadeia->tabela().atual());
     m_cadeia->reabrir();
     // Reading the table again keeps the order the user chose by the titles.
     if (!m_ordem.isEmpty() && m_cadeia->tabela().temCampo(m_ordem.first()))
         m_cadeia->tabela().ordenar(m_ordem, m_ordemDescendente);
+    // After a save the row saved stays the current one, wherever the table's order puts it.
+    if (gravada && m_modelo->tabela() == &m_cadeia->tabela() && m_cadeia->voltarALinha(*gravada)) {
+        m_edicao->atualizarGrades();
+        limparRotulos();
+        aoMudarRegistro();
+        return;
+    }
     if (m_modelo->tabela() != &m_cadeia->tabela()) {
         QList<ColunaGrade> colunas;
         for (const ColunaCadastro &c : m_descricao.grade) {
@@ -598,6 +605,7 @@ void TFrmCadastro::BtnConfirmaClick()
         if (c.regra && !branco && !verificarRegra(c, false))
             return;
     }
+    CadeiaDados::LinhaMarcada gravada;
     try {
         if (!m_descricao.campoLeiNumero.isEmpty() &&
             !leiExiste(*DM, textoControle(m_descricao.campoLeiNumero), textoControle(m_descricao.campoLeiAno))) {
@@ -608,6 +616,8 @@ void TFrmCadastro::BtnConfirmaClick()
         }
         if (!verificarRegistro())
             return;
+        m_edicao->gravarCampos();
+        gravada = m_cadeia->marcarLinhaAtual();
         if (m_edicao->salvar(m_textos.erroGravar, TipoMensagem::Erro, ERRO) == FormEdicao::Gravacao::Falhou)
             return; // the editing look stays; Cancelar drops the refused change
     } catch (const ErroAplicacao &e) {
@@ -622,7 +632,7 @@ void TFrmCadastro::BtnConfirmaClick()
     // Back to browsing with the table read again, so the new row shows the key the database gave it.
     m_edicao->consultar();
     try {
-        lerTabela();
+        lerTabela(&gravada);
     } catch (...) {
         AppException(std::current_exception());
     }

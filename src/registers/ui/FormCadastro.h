@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CadeiaDados.h"
 #include "DescricaoCadastro.h"
 #include "Notificador.h"
 
@@ -9,7 +10,6 @@
 
 #include <functional>
 
-class CadeiaDados;
 class FormEdicao;
 class GradeDados;
 class ModeloTabela;
@@ -111,7 +111,8 @@ class TFrmCadastro : public QDialog
     void montarCampos(QWidget *painel);
     // A field's caption, control, lookup button and description label in a row of a grid, from a column.
     void colocarCampo(const CampoCadastro &c, QGridLayout *grade, int linha, int coluna);
-    void lerTabela();
+    // Reads the table again; after a save, with the row saved as the current one.
+    void lerTabela(const CadeiaDados::LinhaMarcada *gravada = nullptr);
     void voltarConsulta();
     void limparRotulos();
     const PesquisaCadastro *pesquisaDe(const QString &coluna) const;

@@ -4,6 +4,7 @@
 #include "BaseDados.h"
 #include "CaminhoDB.h"
 #include "ClienteORV.h"
+#include "CursorMascara.h"
 #include "ErroAplicacao.h"
 #include "FormEdicao.h"
 #include "FuncoesTela.h"
@@ -60,8 +61,10 @@ QLineEdit *editor(const char *nome, QWidget *pai, bool data = false)
 {
     auto *e = new QLineEdit(pai);
     e->setObjectName(QLatin1String(nome));
-    if (data)
+    if (data) {
         e->setInputMask(MASCARA_DATA);
+        CursorMascara::instalar(e);
+    }
     return e;
 }
 

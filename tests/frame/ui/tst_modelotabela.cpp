@@ -63,6 +63,8 @@ class TstModeloTabela : public QObject
     void colunasDadas();
     void textoExibido_data();
     void textoExibido();
+    void valorDigitado_data();
+    void valorDigitado();
     void coresDasLinhas();
     void corDaCelulaSelecionada();
     void edicao();
@@ -126,49 +128,87 @@ void TstModeloTabela::colunasDadas()
 void TstModeloTabela::textoExibido_data()
 {
     QTest::addColumn<int>("tipo");
+    QTest::addColumn<int>("decimais");
     QTest::addColumn<QVariant>("valor");
     QTest::addColumn<QString>("formato");
     QTest::addColumn<QString>("esperado");
 
     const int dec = int(TipoCampo::Decimal), inte = int(TipoCampo::Inteiro), real = int(TipoCampo::Real);
-    QTest::newRow("decimal sem formato") << dec << QVariant("1234.50") << ""
-                                         << "1234,50";
-    QTest::newRow("decimal com milhares") << dec << QVariant("1234567.5") << "###,###,##0.00"
-                                          << "1.234.567,50";
-    QTest::newRow("decimal zero") << dec << QVariant("0") << "###,###,##0.00"
-                                  << "0,00";
-    QTest::newRow("decimal negativo") << dec << QVariant("-1000") << "###,###,##0.00"
-                                      << "-1.000,00";
-    QTest::newRow("decimal arredonda") << dec << QVariant("2.345") << "###,###,##0.00"
-                                       << "2,35";
-    QTest::newRow("decimais opcionais") << dec << QVariant("2.5") << "0.0#"
-                                        << "2,5";
-    QTest::newRow("sem milhares") << dec << QVariant("1234567.5") << "0.00"
-                                  << "1234567,50";
-    QTest::newRow("inteiro") << inte << QVariant(qlonglong(120)) << ""
-                             << "120";
-    QTest::newRow("inteiro com formato") << inte << QVariant(qlonglong(8000)) << "###,###,##0.00"
-                                         << "8.000,00";
-    QTest::newRow("real") << real << QVariant(0.25) << ""
-                          << "0,25";
-    QTest::newRow("nulo") << dec << QVariant() << "###,###,##0.00"
-                          << "";
-    QTest::newRow("data") << int(TipoCampo::Data) << QVariant(QDate(2017, 2, 1)) << ""
-                          << "01/02/2017";
-    QTest::newRow("texto") << int(TipoCampo::Texto) << QVariant("1.5") << "0.00"
-                           << "1.5";
+    // clang-format off
+    QTest::newRow("decimal sem formato")  << dec << 2 << QVariant("1234.50")   << ""               << "1.234,50";
+    QTest::newRow("decimais do campo")    << dec << 4 << QVariant("6")         << ""               << "6,0000";
+    QTest::newRow("milhões do campo")     << dec << 2 << QVariant("450000")    << ""               << "450.000,00";
+    QTest::newRow("negativo do campo")    << dec << 2 << QVariant("-1500.5")   << ""               << "-1.500,50";
+    QTest::newRow("campo sem decimais")   << dec << 0 << QVariant("1234.50")   << ""               << "1.234,5";
+    QTest::newRow("decimal com milhares") << dec << 2 << QVariant("1234567.5") << "###,###,##0.00" << "1.234.567,50";
+    QTest::newRow("decimal zero")         << dec << 2 << QVariant("0")         << "###,###,##0.00" << "0,00";
+    QTest::newRow("decimal negativo")     << dec << 2 << QVariant("-1000")     << "###,###,##0.00" << "-1.000,00";
+    QTest::newRow("decimal arredonda")    << dec << 2 << QVariant("2.345")     << "###,###,##0.00" << "2,35";
+    QTest::newRow("decimais opcionais")   << dec << 2 << QVariant("2.5")       << "0.0#"           << "2,5";
+    QTest::newRow("sem milhares")         << dec << 2 << QVariant("1234567.5") << "0.00"           << "1234567,50";
+    QTest::newRow("inteiro")              << inte << 0 << QVariant(qlonglong(120))  << ""          << "120";
+    QTest::newRow("inteiro sem milhares") << inte << 0 << QVariant(qlonglong(2017)) << ""          << "2017";
+    QTest::newRow("inteiro com formato")  << inte << 0 << QVariant(qlonglong(8000)) << "###,###,##0.00" << "8.000,00";
+    QTest::newRow("real")                 << real << 0 << QVariant(0.25)       << ""               << "0,25";
+    QTest::newRow("real com milhares")    << real << 0 << QVariant(1500.0)     << ""               << "1.500";
+    QTest::newRow("real sem ruído")       << real << 0 << QVariant(0.1 + 0.2)  << ""               << "0,3";
+    QTest::newRow("nulo")                 << dec << 2 << QVariant()            << "###,###,##0.00" << "";
+    QTest::newRow("data")                 << int(TipoCampo::Data) << 0 << QVariant(QDate(2017, 2, 1)) << "" << "01/02/2017";
+    QTest::newRow("texto")                << int(TipoCampo::Texto) << 0 << QVariant("1.5") << "0.00" << "1.5";
+    // clang-format on
 }
 
 void TstModeloTabela::textoExibido()
 {
     QFETCH(int, tipo);
+    QFETCH(int, decimais);
     QFETCH(QVariant, valor);
     QFETCH(QString, formato);
     QFETCH(QString, esperado);
     DefCampo c;
     c.nome = QStringLiteral("X");
     c.tipo = TipoCampo(tipo);
+    c.decimais = decimais;
     QCOMPARE(ModeloTabela::textoExibido(c, valor, formato), esperado);
+}
+
+void TstModeloTabela::valorDigitado_data()
+{
+    QTest::addColumn<int>("tipo");
+    QTest::addColumn<QString>("digitado");
+    QTest::addColumn<QVariant>("esperado");
+
+    const int dec = int(TipoCampo::Decimal), inte = int(TipoCampo::Inteiro), real = int(TipoCampo::Real);
+    // clang-format off
+    QTest::newRow("como mostrado")       << dec  << "1.500,50"     << QVariant("1500.50");
+    QTest::newRow("vírgula")             << dec  << "1500,5"       << QVariant("1500.5");
+    QTest::newRow("ponto decimal")       << dec  << "8400.00"      << QVariant("8400.00");
+    QTest::newRow("ponto de milhar")     << dec  << "1.500"        << QVariant("1500");
+    QTest::newRow("milhões")             << dec  << "1.234.567,89" << QVariant("1234567.89");
+    QTest::newRow("negativo")            << dec  << "-2.000,10"    << QVariant("-2000.10");
+    QTest::newRow("brancos")             << dec  << " 12 "         << QVariant("12");
+    QTest::newRow("vazio")               << dec  << "  "           << QVariant();
+    QTest::newRow("não é número")        << dec  << "12a"          << QVariant("12a");
+    QTest::newRow("real")                << real << "1.500,25"     << QVariant(1500.25);
+    QTest::newRow("inteiro")             << inte << "1.500"        << QVariant(qlonglong(1500));
+    QTest::newRow("inteiro com vírgula") << inte << "15,5"         << QVariant("15,5");
+    QTest::newRow("data")                << int(TipoCampo::Data) << "01/02/2017" << QVariant("01/02/2017");
+    // clang-format on
+}
+
+void TstModeloTabela::valorDigitado()
+{
+    QFETCH(int, tipo);
+    QFETCH(QString, digitado);
+    QFETCH(QVariant, esperado);
+    DefCampo c;
+    c.nome = QStringLiteral("X");
+    c.tipo = TipoCampo(tipo);
+    c.decimais = 2;
+    const QVariant v = ModeloTabela::valorDigitado(c, digitado);
+    QCOMPARE(v.isNull(), esperado.isNull());
+    QCOMPARE(v.typeId(), esperado.isNull() ? v.typeId() : esperado.typeId());
+    QCOMPARE(v, esperado);
 }
 
 void TstModeloTabela::coresDasLinhas()
@@ -213,10 +253,14 @@ void TstModeloTabela::edicao()
     QVERIFY(m.flags(m.index(0, 1)) & Qt::ItemIsEditable);
     QVERIFY(m.setData(m.index(0, 1), QStringLiteral("DELTA")));
     QCOMPARE(t.texto(0, QStringLiteral("NOME")), QStringLiteral("DELTA"));
-    // Amounts are typed with the decimal comma and kept exact.
-    QCOMPARE(m.index(0, 2).data(Qt::EditRole).toString(), QStringLiteral("1234567,5"));
+    // Amounts are edited as the cell shows them, typed with the decimal comma (and the thousands points,
+    // when kept) and kept exact.
+    QCOMPARE(m.index(0, 2).data(Qt::EditRole).toString(), m.index(0, 2).data().toString());
+    QCOMPARE(m.index(0, 2).data(Qt::EditRole).toString(), QStringLiteral("1.234.567,50"));
     QVERIFY(m.setData(m.index(0, 2), QStringLiteral("10,25")));
     QCOMPARE(t.texto(0, QStringLiteral("VALOR")), QStringLiteral("10.25"));
+    QVERIFY(m.setData(m.index(0, 2), QStringLiteral("2.010,25")));
+    QCOMPARE(t.texto(0, QStringLiteral("VALOR")), QStringLiteral("2010.25"));
     QVERIFY(m.setData(m.index(0, 2), QStringLiteral(" ")));
     QVERIFY(t.nulo(0, 2));
     QCOMPARE(t.alteracoesPendentes(), 1);

@@ -265,6 +265,44 @@ class TstInscDivida : public QObject
             QCOMPARE(linhas.last(), gravada);
         QCOMPARE(f->editando(), gravada.isEmpty());
         QVERIFY(!m_amb.dm().emTransacao());
+        if (!gravada.isEmpty()) {
+            // The inscription saved stays the current one, with the key the database gave it and its value
+            // written as the grid writes it.
+            const QString tabela =
+                tributaria ? QStringLiteral("TCEMT_INSCDIVTRIB") : QStringLiteral("TCEMT_INSCDIVNTRIB");
+            QCOMPARE(f->CodInscr->text(),
+                     AmbienteTelas::outro(QStringLiteral("SELECT CODIGO FROM ") + tabela +
+                                          QStringLiteral(" WHERE DATAINSCRICAO = '2017-02-01'"))
+                         .toString());
+            const ModeloTabela *m = f->GridInscricao->modelo();
+            QCOMPARE(f->DBEdit3->text(), m->textoCelula(f->GridInscricao->currentIndex().row(),
+                                                        m->colunaDoCampo(QStringLiteral("VALOR"))));
+        }
+    }
+
+    // The newest inscription heads the grid: the one just saved, with the highest key, is the current
+    // one after the save, not the row where it was appended.
+    void inscricaoGravadaEhAtual()
+    {
+        QVERIFY2(m_amb.ddl({QStringLiteral("SET GENERATOR GEN_TCEMT_INSCDIVTRIB TO 100")}),
+                 qPrintable(m_amb.motivo));
+        TFrmInscDivTrib f;
+        mostrar(f);
+        QCOMPARE(f.GridInscricao->modelo()->rowCount(), 2);
+        f.BtnIncluir->click();
+        for (const auto &[e, texto] : {std::pair{f.DBEdit4, "1"},
+                                       {f.DataInsc, "01022017"},
+                                       {f.AnoRef, "2016"},
+                                       {f.CodRec, "1931.11.00.00"},
+                                       {f.DBEdit3, "1.234,5"}})
+            digitar(e, QString::fromUtf8(texto));
+        f.BtnGrava->click();
+        QCOMPARE(m_amb.mensagens(), QStringList{"Registro Gravado com Sucesso!!!"});
+        QCOMPARE(f.CodInscr->text(), QStringLiteral("101"));
+        QCOMPARE(f.GridInscricao->currentIndex().row(), 0);
+        QCOMPARE(f.DBEdit3->text(), QStringLiteral("1.234,50"));
+        const ModeloTabela *m = f.GridInscricao->modelo();
+        QCOMPARE(m->textoCelula(0, m->colunaDoCampo(QStringLiteral("VALOR"))), QStringLiteral("1.234,50"));
     }
 
     // A write-off needs a current inscription.
