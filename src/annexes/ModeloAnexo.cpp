@@ -1,5 +1,6 @@
 #include "ModeloAnexo.h"
 
+#include "AvisoAplicacao.h"
 #include "BaseDados.h"
 #include "ErroAplicacao.h"
 #include "Funcoes.h"
@@ -242,7 +243,7 @@ DescricaoRelatorio ModeloAnexo::preparar(const DefinicaoAnexo &anexo, const Esco
     c.impressao = impressao;
     c.subTotais = escolha.subTotais;
     if (!anexo.somenteConsolidado.isEmpty() && c.periodo.empresa != 0)
-        throw ErroAplicacao(anexo.somenteConsolidado);
+        throw AvisoAplicacao(anexo.somenteConsolidado);
     TabelaMemoria linhas;
     if (anexo.ler) {
         linhas = anexo.ler(dm.Conexao(), c.periodo);

@@ -1,5 +1,6 @@
 #include "AppException.h"
 
+#include "AvisoAplicacao.h"
 #include "BaseDados.h"
 #include "ErroAplicacao.h"
 #include "Excecoes.h"
@@ -173,6 +174,10 @@ QString mensagemDe(const std::exception &E)
 
 void appException(const std::exception &E)
 {
+    if (auto *e = dynamic_cast<const AvisoAplicacao *>(&E)) {
+        informar(e->mensagem());
+        return;
+    }
     if (auto *e = dynamic_cast<const ErroBanco *>(&E); e && e->codigoIsc() != 0) {
         TrataErroIB(*e);
         return;
@@ -184,7 +189,7 @@ void appException(const std::exception &E)
     if (auto *e = dynamic_cast<const ErroConversao *>(&E)) {
         informar(
             QStringLiteral("Data ou Número Inválido.\r Verifique se os dados digitados estão dentro da faixa "
-                           "permitida! O seguinte Erro Ocorreu:") +
+                           "permitida! O seguinte Erro Ocorreu: ") +
             e->mensagem());
         return;
     }
@@ -330,7 +335,7 @@ void tratarErroGeral(const QString &msg)
         informar(QStringLiteral("FALHA DE CONEXÃO. TENTE NOVAMENTE!!") + msg);
         reconectarSemFalhar();
     } else {
-        informar(QStringLiteral("O seguinte erro ocorreu...\rErro:") + msg);
+        informar(QStringLiteral("O seguinte erro ocorreu...\rErro: ") + msg);
     }
 }
 

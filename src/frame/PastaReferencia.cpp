@@ -1,11 +1,15 @@
 #include "PastaReferencia.h"
 
+#include "AvisoAplicacao.h"
 #include "CaminhoDB.h"
+#include "ErroAplicacao.h"
 #include "Funcoes.h"
 #include "Notificador.h"
 #include "PacoteDados.h"
 #include "SistemaArquivos.h"
 #include "TabelaMemoria.h"
+
+#include <QFileInfo>
 
 namespace
 {
@@ -86,4 +90,25 @@ QString VerSeTemProgAplic()
         }
     }
     return pasta;
+}
+
+QString mensagemTabelaReferenciaAusente(const QString &pasta, const QString &arquivo)
+{
+    const QString tabela = QFileInfo(arquivo).completeBaseName().toUpper();
+    const QString onde = pasta.trimmed().isEmpty()
+                             ? QStringLiteral("A pasta das tabelas de referência do TCE-MT não está definida "
+                                              "(Configuração Geral).")
+                             : QStringLiteral("Pasta: \"%1\".").arg(SistemaArquivos::caminhoExibido(pasta));
+    return QStringLiteral("A tabela de referência \"%1\" (arquivo %2) não foi encontrada.\r%3\r\r"
+                          "Instale os arquivos auxiliares do TCE-MT nessa pasta ou converta a planilha da "
+                          "tabela com \"Importar XLS\".")
+        .arg(tabela, arquivo, onde);
+}
+
+TabelaMemoria lerTabelaReferencia(const QString &pasta, const QString &arquivo)
+{
+    const QString caminho = SistemaArquivos::caminhoReal(SistemaArquivos::juntar(pasta, arquivo));
+    if (pasta.trimmed().isEmpty() || !SistemaArquivos::existeArquivo(caminho))
+        throw AvisoAplicacao(mensagemTabelaReferenciaAusente(pasta, arquivo));
+    return lerPacote(caminho);
 }

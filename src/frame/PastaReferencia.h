@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+class TabelaMemoria;
+
 // The folder of the court's reference tables (TIPO_ORGAO.XML, ESPECIFICACAO_RECEITA.xml, VERSAO.XML, ...):
 // field LOCAL_APLIC of PARAM_TCEMT_PCASP.XML beside the program. This is the one place that decides it;
 // every screen and the generation ask here before they touch a reference table.
@@ -27,3 +29,10 @@ const QStringList &arquivosReferenciaObsoletos();
 // Throws ErroAplicacao when a parameter file cannot be read or written, or the TOLVEX folder cannot be
 // created.
 QString VerSeTemProgAplic();
+
+// A reference table of the folder, by its file name ("TIPO_ORGAO.XML"; found without regard to case).
+// A table that is not there throws AvisoAplicacao naming the table, the folder and what to do; a file that
+// cannot be read throws ErroAplicacao.
+TabelaMemoria lerTabelaReferencia(const QString &pasta, const QString &arquivo);
+// The message for a reference table that is not in the folder.
+QString mensagemTabelaReferenciaAusente(const QString &pasta, const QString &arquivo);

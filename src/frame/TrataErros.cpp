@@ -110,7 +110,7 @@ bool Tratar_Erro(const QString &Msg)
     if (contem(QStringLiteral("VALOR_MENOR_ANULADO"))) {
         caixa(QStringLiteral(
                   "Atenção!!! \r\rErro de checagem! Com essa alteração o valor poderá ficar negativo "
-                  "devido já existir uma anulação! \rA Operação será cancelada.\r\r Checagem:") +
+                  "devido já existir uma anulação! \rA Operação será cancelada.\r\r Checagem: ") +
                   RETORNA(Msg, TextoErro::pos(QStringLiteral("VALOR_MENOR_ANULADO"), M)),
               TipoMensagem::Erro, ERRO);
         tratado = true;
@@ -119,7 +119,7 @@ bool Tratar_Erro(const QString &Msg)
     if (contem(QStringLiteral("FK_"))) {
         caixa(QStringLiteral(
                   "Atenção!!! \r\rExistem Registros que dependem do Registro que você está tentando "
-                  "alterar ou excluir...\rA Operação será cancelada.\r\r Erro de chave estrangeira:") +
+                  "alterar ou excluir...\rA Operação será cancelada.\r\r Erro de chave estrangeira: ") +
                   RETORNA(Msg, TextoErro::pos(QStringLiteral("FK_"), M)),
               TipoMensagem::Erro, ERRO);
         tratado = true;
@@ -144,7 +144,7 @@ bool Tratar_Erro(const QString &Msg)
     if (contem(QStringLiteral("COLUMN UNKNOWN"))) {
         caixa(QStringLiteral("Atenção!!! \r\rCampo não encontrado na Tabela do Banco de Dados...\rEfetuar "
                              "Atualização do TOLVEX...\r\rPode ser Necessário Atualizar o Banco do Exercicio "
-                             "Anterior\r\rErro Campo Não Encontrado:") +
+                             "Anterior\r\rErro Campo Não Encontrado: ") +
                   M,
               TipoMensagem::Erro, ERRO);
         tratado = true;
@@ -170,7 +170,7 @@ bool Tratar_Erro(const QString &Msg)
                                      "manutenção!\r\rA Operação será cancelada.\r\rUsuário responsável pelo "
                                      "bloqueio: ") +
                           bloqNome + QStringLiteral("\r") + QStringLiteral("Mensagem do usuário: ") +
-                          bloqMsg + QStringLiteral("\r") + QStringLiteral("\r") + QStringLiteral("Erro:") +
+                          bloqMsg + QStringLiteral("\r") + QStringLiteral("\r") + QStringLiteral("Erro: ") +
                           Msg,
                       TipoMensagem::Erro, ERRO);
             else

@@ -2,6 +2,7 @@
 
 #include "BaseDados.h"
 #include "PacoteDados.h"
+#include "PastaReferencia.h"
 #include "SistemaArquivos.h"
 
 #include <optional>
@@ -97,9 +98,7 @@ bool saldoExiste(TDM &dm, const QString &codigo, const QDate &data)
 bool codigoNaReferencia(TDM &dm, const QString &pastaReferencia, const QString &arquivo, const QString &campo,
                         const QString &texto)
 {
-    const QString caminho = SistemaArquivos::caminhoReal(
-        SistemaArquivos::juntar(pastaReferencia, arquivo + QStringLiteral(".XML")));
-    dm.CDSXML = lerPacote(caminho);
+    dm.CDSXML = lerTabelaReferencia(pastaReferencia, arquivo + QStringLiteral(".XML"));
     dm.CDSXML.nome = QStringLiteral("CDSXML");
     const QString t = texto.trimmed();
     const int linha = t.isEmpty() ? -1 : dm.CDSXML.localizar(campo, t);

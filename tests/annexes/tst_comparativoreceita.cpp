@@ -2,6 +2,7 @@
 // bimestre de cada mês, os totais só dos códigos do primeiro nível, a recusa por entidade, o logotipo e o
 // PDF; e as peças de texto do termo de verificação: o valor por extenso e a troca dos marcadores.
 #include "ApoioAnexos.h"
+#include "AvisoAplicacao.h"
 #include "Bimestre.h"
 #include "ComparativoReceita.h"
 #include "ErroAplicacao.h"
@@ -118,7 +119,8 @@ void TstComparativoReceita::somenteConsolidado()
     try {
         imprimir(m_amb.dm(), anexoXXXI(), QStringLiteral("1"), QStringLiteral("01"));
         QFAIL("o anexo por entidade não pode ser impresso");
-    } catch (const ErroAplicacao &e) {
+    } catch (const AvisoAplicacao &e) {
+        // A rule, shown as information.
         QCOMPARE(e.mensagem(), QStringLiteral("Emissão desse Anexo somente CONSOLIDADO !"));
     }
 }

@@ -1,9 +1,11 @@
 #include "ApoioBanco.h"
 #include "AppException.h"
+#include "AvisoAplicacao.h"
 #include "Encerramento.h"
 #include "ErroAplicacao.h"
 #include "Excecoes.h"
 #include "Notificador.h"
+#include "PastaReferencia.h"
 #include "SistemaArquivos.h"
 #include "TrataErros.h"
 
@@ -152,7 +154,7 @@ QString textoB2(const QString &coluna)
 
 QString textoB4(const QString &msg)
 {
-    return QStringLiteral("O seguinte erro ocorreu...\rErro:") + msg;
+    return QStringLiteral("O seguinte erro ocorreu...\rErro: ") + msg;
 }
 
 const QString FALHA_CONEXAO = QStringLiteral("FALHA DE CONEXÃO. TENTE NOVAMENTE!!");
@@ -183,14 +185,14 @@ QString regra3(const QString &retorna)
 {
     return erro(
         QStringLiteral("Atenção!!! \r\rErro de checagem! Com essa alteração o valor poderá ficar negativo "
-                       "devido já existir uma anulação! \rA Operação será cancelada.\r\r Checagem:") +
+                       "devido já existir uma anulação! \rA Operação será cancelada.\r\r Checagem: ") +
         retorna);
 }
 QString regra4(const QString &retorna)
 {
     return erro(
         QStringLiteral("Atenção!!! \r\rExistem Registros que dependem do Registro que você está tentando "
-                       "alterar ou excluir...\rA Operação será cancelada.\r\r Erro de chave estrangeira:") +
+                       "alterar ou excluir...\rA Operação será cancelada.\r\r Erro de chave estrangeira: ") +
         retorna);
 }
 QString regra5(const QString &msg)
@@ -210,7 +212,7 @@ QString regra7(const QString &msg)
     return erro(
         QStringLiteral("Atenção!!! \r\rCampo não encontrado na Tabela do Banco de Dados...\rEfetuar "
                        "Atualização do TOLVEX...\r\rPode ser Necessário Atualizar o Banco do Exercicio "
-                       "Anterior\r\rErro Campo Não Encontrado:") +
+                       "Anterior\r\rErro Campo Não Encontrado: ") +
         maiusculas(msg));
 }
 QString regra8Bloqueado(const QString &nome, const QString &mensagem, const QString &msg)
@@ -218,7 +220,7 @@ QString regra8Bloqueado(const QString &nome, const QString &mensagem, const QStr
     return erro(
         QStringLiteral("Atenção!!! \r\rOperação não permitida, banco de dados bloqueado para manutenção!\r\r"
                        "A Operação será cancelada.\r\rUsuário responsável pelo bloqueio: ") +
-        nome + QStringLiteral("\rMensagem do usuário: ") + mensagem + QStringLiteral("\r\rErro:") + msg);
+        nome + QStringLiteral("\rMensagem do usuário: ") + mensagem + QStringLiteral("\r\rErro: ") + msg);
 }
 QString regra9(const QString &msg)
 {
@@ -459,13 +461,18 @@ class TstTrataErros : public QObject
             << std::make_exception_ptr(42)
             << QStringList{info(textoB4(QStringLiteral("Erro não identificado.")))} << 0;
 
+        // A rule or a missing piece that names what to do: shown as it is, as information.
+        QTest::newRow("aviso da aplicação")
+            << std::make_exception_ptr(AvisoAplicacao(QStringLiteral("Emissão desse Anexo somente CONSOLIDADO !")))
+            << QStringList{info(QStringLiteral("Emissão desse Anexo somente CONSOLIDADO !"))} << 0;
+
         // The other kinds of exception, each by its own rule.
         QTest::newRow("conversão")
             << std::make_exception_ptr(ErroConversao(QStringLiteral("'abc' is not a valid "
                                                                     "integer value")))
             << QStringList{info(QStringLiteral("Data ou Número Inválido.\r Verifique se os "
                                                "dados digitados estão dentro da faixa "
-                                               "permitida! O seguinte Erro Ocorreu:'abc' is "
+                                               "permitida! O seguinte Erro Ocorreu: 'abc' is "
                                                "not a valid integer value"))}
             << 0;
         QTest::newRow("erro interno")
@@ -501,6 +508,32 @@ class TstTrataErros : public QObject
             << std::make_exception_ptr(ErroBanco(QSqlError(QStringLiteral("Could not open database"),
                                                            QString(), QSqlError::ConnectionError)))
             << QStringList{info(textoB4(QStringLiteral("Could not open database")))} << 0;
+    }
+
+    // A reference table missing from its folder is named, with what to do, and shown as information.
+    void tabelaReferenciaAusente_data()
+    {
+        QTest::addColumn<bool>("comPasta");
+        QTest::newRow("pasta sem a tabela") << true;
+        QTest::newRow("pasta não definida") << false;
+    }
+    void tabelaReferenciaAusente()
+    {
+        QFETCH(bool, comPasta);
+        QTemporaryDir dir;
+        const QString pasta = comPasta ? dir.path() + QLatin1Char('/') : QString();
+        Cena cena;
+        try {
+            lerTabelaReferencia(pasta, QStringLiteral("TIPO_ORGAO.XML"));
+            QFAIL("a tabela não existe");
+        } catch (...) {
+            AppException(std::current_exception());
+        }
+        const QString texto = mensagemTabelaReferenciaAusente(pasta, QStringLiteral("TIPO_ORGAO.XML"));
+        QVERIFY(texto.contains(QStringLiteral("\"TIPO_ORGAO\"")));
+        QVERIFY(texto.contains(QStringLiteral("\"Importar XLS\"")));
+        QCOMPARE(texto.contains(SistemaArquivos::caminhoExibido(dir.path())), comPasta);
+        QCOMPARE(cena.caixas(), QStringList{info(texto)});
     }
 
     void tabelaGeral()

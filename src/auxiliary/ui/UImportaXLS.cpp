@@ -1,6 +1,7 @@
 #include "UImportaXLS.h"
 
 #include "CaminhoDB.h"
+#include "DialogoArquivo.h"
 #include "ErroAplicacao.h"
 #include "ImportaXLS.h"
 #include "Notificador.h"
@@ -53,7 +54,7 @@ TfrmImportaXLS::TfrmImportaXLS(QWidget *parent) : QDialog(parent)
     connect(BitLocalizar, &QToolButton::clicked, this, [this] { BitLocalizarClick(); });
     EdSalvar = new QLineEdit(this);
     EdSalvar->setObjectName(QStringLiteral("EdSalvar"));
-    EdSalvar->setReadOnly(true);
+    // The reference folder is where the tables go unless the user types another folder.
 
     auto *instrucao = new QLabel(
         QStringLiteral("Copie as tabelas vigentes publicadas pelo TCE-MT para as abas da planilha, escolha o "
@@ -100,8 +101,8 @@ TfrmImportaXLS::TfrmImportaXLS(QWidget *parent) : QDialog(parent)
     resize(560, 320);
 
     m_escolherArquivo = [this] {
-        return QFileDialog::getOpenFileName(this, QString(), QFileInfo(EdCaminho->text()).path(),
-                                            QStringLiteral("Arquivos do Execel (*.xlsx *.xls)"));
+        return escolherArquivo(this, QString(), QFileInfo(EdCaminho->text()).path(),
+                               QStringLiteral("Arquivos do Execel (*.xlsx *.xls)"));
     };
 }
 
@@ -130,7 +131,8 @@ void TfrmImportaXLS::FormShow()
             const TabelaMemoria t = lerPacote(parametros);
             EdSalvar->setText(t.vazia() ? QString() : t.texto(0, QStringLiteral("LOCAL_APLIC")));
         }
-        EdCaminho->setText(CaminhoDB(QStringLiteral("TD")) + QStringLiteral("Plano_de_Contas_PCASP_MT.xls"));
+        EdCaminho->setText(SistemaArquivos::caminhoExibido(CaminhoDB(QStringLiteral("TD")) +
+                                                           QStringLiteral("Plano_de_Contas_PCASP_MT.xls")));
     } catch (const ErroAplicacao &e) {
         notificador().mensagem(e.mensagem(), TipoMensagem::Erro);
     }

@@ -4,6 +4,7 @@
 #include "ArquivosLRF.h"
 #include "BaseDados.h"
 #include "CaminhoDB.h"
+#include "DialogoArquivo.h"
 #include "ErroAplicacao.h"
 #include "Excecoes.h"
 #include "Funcoes.h"
@@ -130,8 +131,8 @@ TFrmLRF2017::TFrmLRF2017(QWidget *parent) : QWidget(parent)
     tudo->addLayout(botoes);
 
     m_escolherPasta = [this] {
-        return QFileDialog::getExistingDirectory(this, QStringLiteral("Selecione onde o Arquivo será Gerado"),
-                                                 SistemaArquivos::caminhoReal(EdDiretorio->text()));
+        return escolherPasta(this, QStringLiteral("Selecione onde o Arquivo será Gerado"),
+                             SistemaArquivos::caminhoReal(EdDiretorio->text()));
     };
 }
 

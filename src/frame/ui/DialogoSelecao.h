@@ -41,7 +41,7 @@ class DialogoSelecao : public QDialog
         bool escapeCancela = true;   // Escape presses the cancel button
         bool caixaFechar = true;     // the window has a close box
         bool selecaoPorLinha = true; // false: the grid selects cells
-        bool enterConfirma = false;  // Enter in the grid confirms
+        bool enterConfirma = true;   // Enter in the grid confirms the chosen row
         CoresGrade cores = CoresGrade::padrao();
     };
 

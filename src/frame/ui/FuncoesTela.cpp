@@ -323,9 +323,9 @@ QString legendaBotao(Botao b)
 {
     switch (b) {
     case Botao::Sim:
-        return QStringLiteral("Sim");
+        return QStringLiteral("&Sim");
     case Botao::Nao:
-        return QStringLiteral("Não");
+        return QStringLiteral("&Não");
     case Botao::Ok:
         return QStringLiteral("OK");
     case Botao::Cancelar:

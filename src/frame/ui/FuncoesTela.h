@@ -74,7 +74,8 @@ void Abilita(QWidget *X);
 // otherwise). HelpCtx is kept for the callers' sake: the program has no help file.
 Botao ShowMessageEspecial(const QString &Msg, TipoMensagem AType, const QList<Botao> &AButtons,
                           const QString &Titulo, const QStringList &Captions, int HelpCtx, Botao DefButton);
-// The caption of a button as the dialogs show it ("Sim", "Não", "OK", ...).
+// The caption of a button as the dialogs show it ("&Sim", "&Não", "OK", ...); Sim and Não answer to
+// Alt+S and Alt+N.
 QString legendaBotao(Botao b);
 
 // The colours of a title band, painted from left to right.

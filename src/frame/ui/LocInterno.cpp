@@ -1,6 +1,7 @@
 #include "LocInterno.h"
 
 #include "PacoteDados.h"
+#include "PastaReferencia.h"
 #include "SistemaArquivos.h"
 
 namespace
@@ -22,9 +23,7 @@ TFrmLocInterno::TFrmLocInterno(QWidget *parent) : DialogoSelecao(configuracaoLoc
 
 void TFrmLocInterno::carregarTabelaReferencia(const QString &pastaReferencia, const QString &nomeTabela)
 {
-    const QString arquivo = SistemaArquivos::caminhoReal(
-        SistemaArquivos::juntar(pastaReferencia, nomeTabela + QStringLiteral(".XML")));
-    TabelaMemoria lida = lerPacote(arquivo);
+    TabelaMemoria lida = lerTabelaReferencia(pastaReferencia, nomeTabela + QStringLiteral(".XML"));
     lida.nome = QStringLiteral("CdsXml");
     CdsXml() = std::move(lida);
     recarregar();

@@ -1,5 +1,6 @@
 #include "NavegacaoTeclado.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -83,9 +84,19 @@ bool NavegacaoTeclado::eventFilter(QObject *objeto, QEvent *evento)
     if (direcao == 0)
         return false;
 
-    // The same move Tab makes, so the form's tab order is followed.
-    QKeyEvent tab(QEvent::KeyPress, direcao > 0 ? Qt::Key_Tab : Qt::Key_Backtab,
-                  direcao > 0 ? Qt::NoModifier : Qt::ShiftModifier);
-    QCoreApplication::sendEvent(w, &tab);
+    // The same move Tab makes, so the form's tab order is followed; the "..." buttons of the lookups are
+    // passed over (Tab still stops on them), so that Enter goes from field to field.
+    QWidget *atual = w;
+    for (int passos = 0; passos < 64; ++passos) {
+        QKeyEvent tab(QEvent::KeyPress, direcao > 0 ? Qt::Key_Tab : Qt::Key_Backtab,
+                      direcao > 0 ? Qt::NoModifier : Qt::ShiftModifier);
+        QCoreApplication::sendEvent(atual, &tab);
+        QWidget *novo = QApplication::focusWidget();
+        const auto *botao = qobject_cast<QAbstractButton *>(novo);
+        if (!novo || novo == atual || novo == w || !botao || botao->text() != QLatin1String("...") ||
+            !m_formulario->isAncestorOf(novo))
+            break;
+        atual = novo;
+    }
     return true;
 }

@@ -7,8 +7,8 @@
 class QWidget;
 
 // The keyboard moves of the data-entry screens: in an edit field of the form, Enter and the down arrow
-// go to the next control of the tab order and the up arrow to the previous one. Enter does the same in
-// spin boxes, date edits and combo boxes, where the arrows keep stepping values and items; memos keep
+// go to the next control of the tab order and the up arrow to the previous one, passing over the "..."
+// buttons of the lookups. Enter does the same in spin boxes, date edits and combo boxes, where the arrows keep stepping values and items; memos keep
 // their keys, but for those a form marks with comoCampo(): they move like an edit field, and Shift+Enter
 // breaks their line.
 //

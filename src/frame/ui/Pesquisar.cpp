@@ -38,6 +38,11 @@ TFrmPesquisar::TFrmPesquisar(QWidget *parent) : DialogoSelecao(configuracaoPesqu
     areaInferior()->addWidget(EdtFiltro);
 
     connect(EdtFiltro, &QLineEdit::textChanged, this, &TFrmPesquisar::aoMudarFiltro);
+    // Enter after the filter takes the row it leaves current, as Enter in the grid does.
+    connect(EdtFiltro, &QLineEdit::returnPressed, this, [this] {
+        if (temLinhaAtual())
+            confirmar();
+    });
     connect(grade(), &GradeDados::atualMudou, this, [this](int, int coluna) {
         if (coluna >= 0)
             definirColunaPesquisa(coluna);

@@ -6,6 +6,7 @@
 #include "CadeiaDados.h"
 #include "CaminhoDB.h"
 #include "CursorMascara.h"
+#include "DialogoArquivo.h"
 #include "ErroAplicacao.h"
 #include "Excecoes.h"
 #include "FormEdicao.h"
@@ -250,7 +251,7 @@ TFrmGeral::TFrmGeral(QWidget *parent) : QDialog(parent)
     layout->addLayout(botoes);
 
     escolherPasta = [](QWidget *pai, const QString &titulo, const QString &inicial) {
-        return QFileDialog::getExistingDirectory(pai, titulo, inicial);
+        return ::escolherPasta(pai, titulo, inicial);
     };
 
     connect(sb, &QToolButton::clicked, this, &TFrmGeral::sbClick);

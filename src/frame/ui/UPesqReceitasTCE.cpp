@@ -5,6 +5,7 @@
 #include "GradeDados.h"
 #include "Notificador.h"
 #include "PacoteDados.h"
+#include "PastaReferencia.h"
 #include "SistemaArquivos.h"
 
 #include <QHBoxLayout>
@@ -65,7 +66,7 @@ TFrmPesqReceitasTCE::TFrmPesqReceitasTCE(QWidget *parent)
 void TFrmPesqReceitasTCE::carregar()
 {
     const QString arquivo = SistemaArquivos::caminhoReal(SistemaArquivos::juntar(PastaReferencia, ARQUIVO));
-    TabelaMemoria lida = lerPacote(arquivo);
+    TabelaMemoria lida = lerTabelaReferencia(PastaReferencia, ARQUIVO);
     for (const QString &campo : {CODIGO, DESCRICAO, TIPO_CONTA})
         if (!lida.temCampo(campo))
             throw ErroAplicacao(QStringLiteral("O arquivo %1 não tem o campo %2.").arg(arquivo, campo));

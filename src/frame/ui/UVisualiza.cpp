@@ -3,6 +3,7 @@
 #include "ArquivoIni.h"
 #include "CaminhoDB.h"
 #include "Decimal.h"
+#include "DialogoArquivo.h"
 #include "ErroAplicacao.h"
 #include "ExpressaoFiltro.h"
 #include "Funcoes.h"
@@ -169,8 +170,8 @@ TFrmVisualiza::TFrmVisualiza(QWidget *parent) : QDialog(parent)
     connect(DBGrid1, &GradeDados::atualMudou, this, [this] { mostrarLinhaAtual(); });
 
     m_escolherPasta = [this] {
-        return QFileDialog::getExistingDirectory(this, QStringLiteral("Selecione onde o Arquivo será Gerado"),
-                                                 SistemaArquivos::caminhoReal(edtLocal->text()));
+        return escolherPasta(this, QStringLiteral("Selecione onde o Arquivo será Gerado"),
+                             SistemaArquivos::caminhoReal(edtLocal->text()));
     };
     mostrarQuantidadeArquivos();
     mostrarQuantidadeRegistros();
@@ -224,18 +225,20 @@ void TFrmVisualiza::FormShow()
 void TFrmVisualiza::ComboTIPOChange()
 {
     if (ComboTIPO->currentText() == GERACAO_ARQUIVOS) {
+        QString pasta;
         try {
             const ArquivoIni ini(arquivoIni());
-            edtLocal->setText(SistemaArquivos::caminhoExibido(ini.lerTexto(SECAO_INI, CHAVE_ULTIMO_GERADO)));
+            pasta = ini.lerTexto(SECAO_INI, CHAVE_ULTIMO_GERADO);
         } catch (const ErroAplicacao &e) {
             notificador().mensagem(e.mensagem(), TipoMensagem::Erro);
-            return;
         }
+        edtLocal->setText(SistemaArquivos::caminhoExibido(pasta));
     } else {
         edtLocal->setText(SistemaArquivos::caminhoExibido(pastaReferencia()));
     }
-    if (!edtLocal->text().isEmpty())
-        listarPasta();
+    // The list, the grid and the buttons follow the folder now shown: with no folder (no load made yet)
+    // nothing of the other folder stays open or editable.
+    listarPasta();
 }
 
 void TFrmVisualiza::sbClick()

@@ -9,6 +9,7 @@
 #include "Funcoes.h"
 #include "GradeDados.h"
 #include "PacoteDados.h"
+#include "PastaReferencia.h"
 #include "ResultadoModal.h"
 #include "SistemaArquivos.h"
 #include "ULocConselho.h"
@@ -43,8 +44,7 @@ void TFrmConselho::aoMostrar()
     // and a missing file is told once.
     m_tipos = TabelaMemoria();
     try {
-        m_tipos = lerPacote(SistemaArquivos::caminhoReal(
-            SistemaArquivos::juntar(pastaReferencia(), QStringLiteral("TIPO_CONSELHO_MUNICIPAL.XML"))));
+        m_tipos = lerTabelaReferencia(pastaReferencia(), QStringLiteral("TIPO_CONSELHO_MUNICIPAL.XML"));
     } catch (...) {
         AppException(std::current_exception());
     }

@@ -7,6 +7,7 @@
 #include "FormEdicao.h"
 #include "Funcoes.h"
 #include "PacoteDados.h"
+#include "PastaReferencia.h"
 #include "RegrasCadastro.h"
 #include "SistemaArquivos.h"
 
@@ -26,8 +27,7 @@ void preencher(QComboBox *lista, const QString &pasta, const QString &arquivo, c
 {
     lista->clear();
     try {
-        const TabelaMemoria t =
-            lerPacote(SistemaArquivos::caminhoReal(SistemaArquivos::juntar(pasta, arquivo)));
+        const TabelaMemoria t = lerTabelaReferencia(pasta, arquivo);
         for (int i = 0; i < t.quantidade(); ++i) {
             const QString codigo = t.texto(i, campoCodigo).trimmed();
             lista->addItem(STRZERO(codigo, digitos) + QStringLiteral(" - ") + t.texto(i, campoDescricao),

@@ -7,6 +7,7 @@
 #include "FormEdicao.h"
 #include "LocLimite.h"
 #include "PacoteDados.h"
+#include "PastaReferencia.h"
 #include "RegrasCadastro.h"
 #include "ResultadoModal.h"
 #include "SistemaArquivos.h"
@@ -49,8 +50,7 @@ TFrmLeiManual::TFrmLeiManual(QWidget *parent) : TFrmCadastro(descricaoLeiManual(
 void TFrmLeiManual::aoMostrar()
 {
     try {
-        const TabelaMemoria natureza = lerPacote(SistemaArquivos::caminhoReal(
-            SistemaArquivos::juntar(pastaReferencia(), QStringLiteral("NATUREZA_LEI.XML"))));
+        const TabelaMemoria natureza = lerTabelaReferencia(pastaReferencia(), QStringLiteral("NATUREZA_LEI.XML"));
         DBComboBox2->clear();
         for (const ItemLista &i : itensNaturezaLei(natureza))
             DBComboBox2->addItem(i.texto);

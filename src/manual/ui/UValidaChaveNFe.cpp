@@ -20,7 +20,8 @@ TFrmValidaChaveNFe::TFrmValidaChaveNFe(QWidget *parent) : QDialog(parent)
     EditChave->setMinimumWidth(EditChave->fontMetrics().horizontalAdvance(QLatin1Char('0')) * 46);
     BtnConfirma = new QPushButton(QStringLiteral("Validar"), this);
     BtnConfirma->setObjectName(QStringLiteral("BtnConfirma"));
-    BtnConfirma->setAutoDefault(false);
+    // The tool's main button: Enter after the key validates it.
+    BtnConfirma->setDefault(true);
     LabResposta = new QLabel(QStringLiteral("..."), this);
     LabResposta->setObjectName(QStringLiteral("LabResposta"));
     QFont fonte = LabResposta->font();

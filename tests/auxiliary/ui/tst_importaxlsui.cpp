@@ -49,8 +49,11 @@ class TstImportaXLSTela : public QObject
         TfrmImportaXLS d;
         d.show();
         QCOMPARE(d.EdSalvar->text(), m_amb.pastaReferencia());
-        QCOMPARE(d.EdCaminho->text(),
-                 CaminhoDB(QStringLiteral("TD")) + QStringLiteral("Plano_de_Contas_PCASP_MT.xls"));
+        // The default path is written with the host's separators.
+        QCOMPARE(d.EdCaminho->text(), SistemaArquivos::caminhoExibido(CaminhoDB(QStringLiteral("TD")) +
+                                                                      QStringLiteral("Plano_de_Contas_PCASP_MT.xls")));
+        QVERIFY(!d.EdCaminho->text().contains(QLatin1Char('\\')));
+        QVERIFY(!d.EdSalvar->isReadOnly());
 
         // The chosen name is looked for in the folder of the path.
         d.EdCaminho->setText(xls);
@@ -70,6 +73,16 @@ class TstImportaXLSTela : public QObject
             lerPacote(m_amb.pastaReferencia() + QStringLiteral("DESTINACAO_RECURSO_2017.XML")).quantidade(),
             3);
         QVERIFY(d.LabStatus->text().isEmpty());
+
+        // A folder typed in "Salvar Arquivo em" is where the table goes.
+        const QString outra = m_amb.pasta() + QStringLiteral("outra/");
+        QVERIFY(QDir().mkpath(outra));
+        d.EdSalvar->clear();
+        QTest::keyClicks(d.EdSalvar, outra);
+        d.BitAgis->click();
+        QCOMPARE(m_amb.mensagens(), QStringList{QStringLiteral("Arquivos Gerados Com Sucesso!")});
+        QVERIFY(QFile::exists(outra + QStringLiteral("DESTINACAO_RECURSO_2017.XML")));
+        d.EdSalvar->setText(m_amb.pastaReferencia());
 
         d.BitCriar->click();
         const QStringList m = m_amb.mensagens();

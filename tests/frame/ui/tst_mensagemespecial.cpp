@@ -99,8 +99,8 @@ void TstMensagemEspecial::legendasEPadrao_data()
         << "Três" << Botao::Cancelar;
     QTest::newRow("menos legendas que botões")
         << QList<Botao>{Botao::Sim, Botao::Nao, Botao::Cancelar} << QStringList{"Continuar"}
-        << Botao::Cancelar << QStringList{"Continuar", "Não", "Cancelar"} << "Cancelar"
-        << "Não" << Botao::Nao;
+        << Botao::Cancelar << QStringList{"Continuar", "&Não", "Cancelar"} << "Cancelar"
+        << "&Não" << Botao::Nao;
     QTest::newRow("legenda cortada em 20")
         << QList<Botao>{Botao::Ok} << QStringList{"Confirmar a gravação do registro"} << Botao::Ok
         << QStringList{"Confirmar a gravação"} << "Confirmar a gravação"
@@ -212,14 +212,14 @@ void TstMensagemEspecial::notificadorPergunta()
         visto.titulo = caixa->windowTitle();
         visto.legendas = legendasDe(caixa);
         visto.padrao = caixa->defaultButton() ? caixa->defaultButton()->text() : QString();
-        botaoComTexto(caixa, QStringLiteral("Não"))->click();
+        botaoComTexto(caixa, QStringLiteral("&Não"))->click();
     });
     const Botao r = notificador().pergunta(QStringLiteral("Deseja sair?"), TipoMensagem::Confirmacao,
                                            {Botao::Sim, Botao::Nao}, {}, {}, Botao::Sim);
     QCOMPARE(r, Botao::Nao);
     QCOMPARE(visto.titulo, QStringLiteral("Confirmação"));
-    QCOMPARE(visto.legendas, (QStringList{"Sim", "Não"}));
-    QCOMPARE(visto.padrao, QStringLiteral("Sim"));
+    QCOMPARE(visto.legendas, (QStringList{"&Sim", "&Não"}));
+    QCOMPARE(visto.padrao, QStringLiteral("&Sim"));
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QSpinBox>
 #include <QTest>
+#include <QToolButton>
 #include <QToolTip>
 #include <QVBoxLayout>
 
@@ -81,6 +82,7 @@ class TstModeloTabela : public QObject
     void colunasAcompanhamAsLinhas();
     void dicaDoTextoCortado();
     void navegacaoTeclado();
+    void enterPassaPelosBotoesDePesquisa();
 };
 
 void TstModeloTabela::colunasDosCampos()
@@ -657,6 +659,35 @@ void TstModeloTabela::navegacaoTeclado()
     fora->setFocus();
     QTest::keyClick(fora, Qt::Key_Down);
     QCOMPARE(QApplication::focusWidget(), fora);
+}
+
+// Enter and the arrows go from field to field over the "..." of a lookup; Tab still stops on it.
+void TstModeloTabela::enterPassaPelosBotoesDePesquisa()
+{
+    QWidget form;
+    auto *layout = new QVBoxLayout(&form);
+    auto *a = new QLineEdit(&form);
+    auto *pesquisa = new QToolButton(&form);
+    pesquisa->setText(QStringLiteral("..."));
+    pesquisa->setFocusPolicy(Qt::StrongFocus);
+    auto *b = new QLineEdit(&form);
+    for (QWidget *w : std::initializer_list<QWidget *>{a, pesquisa, b})
+        layout->addWidget(w);
+    NavegacaoTeclado::instalar(&form);
+    form.show();
+    QApplication::setActiveWindow(&form);
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+
+    a->setFocus();
+    QTest::keyClick(a, Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), b);
+    QTest::keyClick(b, Qt::Key_Up);
+    QCOMPARE(QApplication::focusWidget(), a);
+    QTest::keyClick(a, Qt::Key_Down);
+    QCOMPARE(QApplication::focusWidget(), b);
+    a->setFocus();
+    QTest::keyClick(a, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), pesquisa);
 }
 
 } // namespace

@@ -103,6 +103,8 @@ class TstSeletores : public QObject
     void filtroDigitadoEmMaiusculasELimpo();
     void colunaDePesquisaSegueACelula();
     void confirmarDevolveALinha();
+    void enterAceitaALinha_data();
+    void enterAceitaALinha();
     void duploCliqueConfirmaNoLacoModal();
     void escapeConformeODialogo();
     void locInternoCarregaTabelaDeReferencia();
@@ -255,6 +257,47 @@ void TstSeletores::colunaDePesquisaSegueACelula()
     d.EdtFiltro->setText(QStringLiteral("CABANA"));
     QCOMPARE(d.colunaPesquisa(), 1);
     QCOMPARE(d.texto(QStringLiteral("CODIGO")), QStringLiteral("7"));
+}
+
+// Every picker takes the chosen row with Enter: in its grid, and after the filter of the generic search.
+void TstSeletores::enterAceitaALinha_data()
+{
+    QTest::addColumn<bool>("noFiltro");
+    QTest::newRow("na grade") << false;
+    QTest::newRow("no filtro") << true;
+}
+
+void TstSeletores::enterAceitaALinha()
+{
+    QFETCH(bool, noFiltro);
+    TFrmPesquisar d;
+    d.CdsPesquisa() = tabelaPesquisa();
+    d.recarregar();
+    d.show();
+    QWidget *alvo = d.grade();
+    if (noFiltro) {
+        d.grade()->setCurrentIndex(d.modelo()->index(0, 1)); // searching by NOME
+        d.EdtFiltro->setText(QStringLiteral("CABANA"));
+        alvo = d.EdtFiltro;
+    } else {
+        d.grade()->setCurrentIndex(d.modelo()->index(2, 0));
+    }
+    alvo->setFocus();
+    QTest::keyClick(alvo, Qt::Key_Return);
+    QCOMPARE(d.result(), int(ResultadoModal::Ok));
+    QCOMPARE(d.texto(QStringLiteral("CODIGO")), QStringLiteral("7"));
+
+    if (noFiltro)
+        return;
+    // A picker of a reference table too.
+    TFrmLocEmpresa e;
+    e.tabela() = tabelaPesquisa();
+    e.recarregar();
+    e.show();
+    e.grade()->setCurrentIndex(e.modelo()->index(1, 0));
+    e.grade()->setFocus();
+    QTest::keyClick(e.grade(), Qt::Key_Return);
+    QCOMPARE(e.result(), int(ResultadoModal::Ok));
 }
 
 void TstSeletores::confirmarDevolveALinha()

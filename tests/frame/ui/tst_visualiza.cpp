@@ -393,6 +393,27 @@ class TstVisualiza : public QObject
                  gravada);
     }
 
+    // Before any load there is no load folder: the list and the grid are emptied and nothing of the
+    // reference folder can be saved, inserted, deleted or filtered.
+    void geracaoSemCargaEsvazia()
+    {
+        TFrmVisualiza f;
+        f.FormShow();
+        f.abrirArquivo(QStringLiteral("MATERIAIS.XML"));
+        QVERIFY(f.cdsAberto());
+        QVERIFY(f.Lista->count() > 0);
+        f.BtnFiltrar->setEnabled(true);
+
+        f.ComboTIPO->setCurrentText(TFrmVisualiza::GERACAO_ARQUIVOS);
+        f.ComboTIPOChange();
+        QVERIFY(f.edtLocal->text().isEmpty());
+        QCOMPARE(f.Lista->count(), 0);
+        QVERIFY(!f.cdsAberto());
+        QCOMPARE(f.modelo()->rowCount(), 0);
+        QVERIFY(!f.BtnSalvar->isEnabled() && !f.BtnInserir->isEnabled() && !f.BtnExcluir->isEnabled());
+        QVERIFY(!f.BtnFiltrar->isEnabled());
+    }
+
     // "GERAÇÃO DOS ARQUIVOS" shows the last load folder; the folder button remembers its choice.
     void pastasLembradas()
     {

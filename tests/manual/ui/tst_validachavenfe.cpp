@@ -43,6 +43,22 @@ class TstValidaChaveNFe : public QObject
         QVERIFY(f.LabResposta->text().isEmpty());
     }
 
+    // Enter in the key's editor validates it: "Validar" is the tool's default button.
+    void enterValida()
+    {
+        NotificadorNoEscopo escopo(&m_notificador);
+        TFrmValidaChaveNFe f;
+        QVERIFY(f.BtnConfirma->isDefault());
+        f.show();
+        QApplication::setActiveWindow(&f);
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        f.EditChave->setFocus();
+        f.EditChave->setText(chaveValida());
+        QTest::keyClick(f.EditChave, Qt::Key_Return);
+        QCOMPARE(f.LabResposta->text(), QStringLiteral("Chave Validada com Sucesso!"));
+        QVERIFY(f.isVisible());
+    }
+
     void invalida()
     {
         NotificadorNoEscopo escopo(&m_notificador);

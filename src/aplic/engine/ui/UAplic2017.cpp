@@ -4,17 +4,18 @@
 #include "BaseDados.h"
 #include "CaminhoDB.h"
 #include "DadosAplic2017.h"
+#include "DialogoArquivo.h"
 #include "ErroAplicacao.h"
 #include "GradeDados.h"
 #include "LogGeracao.h"
 #include "ModeloTabela.h"
 #include "Notificador.h"
-#include "UJustificaDoc.h"
 #include "PainelStatus.h"
 #include "RegistroGeradores.h"
 #include "RelLog.h"
 #include "SistemaArquivos.h"
 #include "TiposCarga.h"
+#include "UJustificaDoc.h"
 #include "ULicittemp.h"
 #include "VisualizarRelatorio.h"
 
@@ -89,8 +90,7 @@ TFrmAplic2017::TFrmAplic2017(TDMAplic2017 &dados, RegistroGeradores &registro, Q
     imprimirLog = [this] { imprimirLogGeracao(this); };
     mostrarLicitacoes = [](TFrmLicitTemp &d) { return d.exec(); };
     escolherPastaSaida = [this](const QString &atual) {
-        return QFileDialog::getExistingDirectory(this, QStringLiteral("Selecione onde o Arquivo será Gerado"),
-                                                 atual);
+        return ::escolherPasta(this, QStringLiteral("Selecione onde o Arquivo será Gerado"), atual);
     };
     montarTela();
 }
