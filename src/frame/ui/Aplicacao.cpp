@@ -1,5 +1,6 @@
 #include "Aplicacao.h"
 
+#include "AjusteTela.h"
 #include "AppException.h"
 #include "Encerramento.h"
 #include "SinalTermino.h"
@@ -29,6 +30,8 @@ Aplicacao::Aplicacao(int &argc, char **argv) : QApplication(argc, argv)
     QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
     instalarTraducaoQt();
     setWindowIcon(iconePrograma());
+    // Every dialog fits the screen it opens on.
+    AjusteTela::instalar();
     definirAcaoEncerramento(
         [this] { QMetaObject::invokeMethod(this, &Aplicacao::encerrarQuandoLivre, Qt::QueuedConnection); });
     auto *sinal = new SinalTermino(this);

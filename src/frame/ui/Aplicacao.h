@@ -10,6 +10,7 @@
 //    from the distribution's Qt translations) and writes dates and numbers of Qt's widgets the Brazilian
 //    way;
 //  - every window, dialog and work area carries the program's icon;
+//  - every dialog is limited to the screen it opens on (AjusteTela);
 //  - every exception that escapes an event handler stops here and goes to the program-wide handler
 //    (AppException), which tells the user in Portuguese; the event loop goes on;
 //  - a request to end the program (solicitarEncerramento) ends it once no dialog is open any more and the

@@ -1,5 +1,6 @@
 #include "FormEdicao.h"
 
+#include "AjusteTela.h"
 #include "BaseDados.h"
 #include "CadeiaDados.h"
 #include "CursorMascara.h"
@@ -235,12 +236,24 @@ void FormEdicao::ligar(QLineEdit *edit, CadeiaDados *cadeia, const QString &camp
 void FormEdicao::ajustarLargura(const Ligacao &l)
 {
     auto *edit = qobject_cast<QLineEdit *>(l.widget.data());
-    if (!edit || !edit->inputMask().isEmpty())
+    if (!edit)
         return;
+    // A field given a width by its screen keeps it; the others are as wide as what their column shows.
+    const bool temLargura = edit->minimumWidth() > 0;
+    if (!edit->inputMask().isEmpty()) {
+        if (!temLargura)
+            AjusteTela::larguraCampo(edit, int(edit->displayText().size()));
+        return;
+    }
     const TabelaMemoria &t = l.cadeia->tabela();
     const int i = t.indiceCampo(l.campo);
-    if (i >= 0 && t.campos()[i].ehTexto() && t.campos()[i].largura > 0)
-        edit->setMaxLength(t.campos()[i].largura);
+    if (i < 0)
+        return;
+    const DefCampo &def = t.campos()[i];
+    if (def.ehTexto() && def.largura > 0)
+        edit->setMaxLength(def.largura);
+    if (!temLargura && def.tipo != TipoCampo::Memo)
+        AjusteTela::larguraCampo(edit, ModeloTabela::larguraDeclarada(def, formatoDe(l)));
 }
 
 void FormEdicao::ajustarLarguras()

@@ -357,8 +357,13 @@ int ModeloTabela::larguraDeclarada(const DefCampo &campo, const QString &formato
         return NUMERO;
     case TipoCampo::Real:
         return DECIMAL;
-    case TipoCampo::Decimal:
-        return campo.largura > 0 ? campo.largura + 1 : DECIMAL; // the sign
+    case TipoCampo::Decimal: {
+        if (campo.largura <= 0)
+            return DECIMAL;
+        // The digits, the thousands points of the whole part, the comma and the sign.
+        const int inteiros = std::max(1, campo.largura - campo.decimais);
+        return campo.largura + (inteiros - 1) / 3 + (campo.decimais > 0 ? 1 : 0) + 1;
+    }
     case TipoCampo::Data:
         return 10; // dd/mm/yyyy
     case TipoCampo::Hora:

@@ -110,11 +110,7 @@ QToolButton *TFrmDividaPublica::botao(QLineEdit *ao, const char *nome)
     b->setObjectName(QLatin1String(nome));
     b->setText(QStringLiteral("..."));
     b->setCursor(Qt::PointingHandCursor);
-    if (auto *grade = qobject_cast<QGridLayout *>(ao->parentWidget()->layout())) {
-        int linha = 0, coluna = 0, rs = 0, cs = 0;
-        grade->getItemPosition(grade->indexOf(ao), &linha, &coluna, &rs, &cs);
-        grade->addWidget(b, linha, coluna + 1);
-    }
+    colocarAoLado(ao->property(PROPRIEDADE_CAMPO).toString(), b);
     return b;
 }
 

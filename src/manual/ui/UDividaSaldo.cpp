@@ -40,11 +40,7 @@ TFrmDividaSaldo::TFrmDividaSaldo(QWidget *parent) : TFrmCadastro(descricaoDivida
     Locempresa->setObjectName(QStringLiteral("Locempresa"));
     Locempresa->setText(QStringLiteral("..."));
     Locempresa->setCursor(Qt::PointingHandCursor);
-    if (auto *grade = qobject_cast<QGridLayout *>(DBEdit4->parentWidget()->layout())) {
-        int linha = 0, coluna = 0, rs = 0, cs = 0;
-        grade->getItemPosition(grade->indexOf(DBEdit4), &linha, &coluna, &rs, &cs);
-        grade->addWidget(Locempresa, linha, coluna + 1);
-    }
+    colocarAoLado(QStringLiteral("CODDIVIDA"), Locempresa);
     connect(Locempresa, &QToolButton::clicked, this, &TFrmDividaSaldo::LocempresaClick);
     FormEdicao::aoSairDoCampo(DBEdit4, [this] { DBEdit4Exit(); });
 

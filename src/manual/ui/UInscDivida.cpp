@@ -1,5 +1,6 @@
 #include "UInscDivida.h"
 
+#include "AjusteTela.h"
 #include "AppException.h"
 #include "BaseDados.h"
 #include "CadeiaDados.h"
@@ -15,6 +16,7 @@
 #include "Pesquisar.h"
 #include "RegrasCadastro.h"
 #include "ResultadoModal.h"
+#include "RotuloDescricao.h"
 #include "ULocReceita.h"
 
 #include <QComboBox>
@@ -190,6 +192,9 @@ QToolButton *TFrmInscDivida::botaoPesquisa(QWidget *pai, const char *nome)
 namespace
 {
 
+// Characters of width the grid of a panel keeps beside its fields.
+constexpr int LARGURA_MINIMA_GRADE = 48;
+
 // A caption and its control (and lookup button) on a row of a grid layout.
 void linha(QGridLayout *g, int &l, const QString &rotulo, QWidget *w, QWidget *extra = nullptr,
            QWidget *rotuloExtra = nullptr)
@@ -240,6 +245,8 @@ TFrmInscDivida::PainelMontado TFrmInscDivida::montarPainel(Painel p, const QStri
     m.grade = grade(nomeGrade, m.painel);
     m.direita = new QVBoxLayout;
     m.direita->addWidget(m.grade, 1);
+    // The grid keeps room for its first columns whatever the fields beside it show.
+    m.grade->setMinimumWidth(m.grade->fontMetrics().averageCharWidth() * LARGURA_MINIMA_GRADE);
 
     auto *esquerda = new QVBoxLayout;
     if (!titulo.isEmpty())
@@ -295,7 +302,9 @@ QWidget *TFrmInscDivida::montarInscricao()
     AnoRef = editor(campos, c, "ANOREF", "AnoRef", "AnoREF");
     // Four digits and four pairs, each digit one that may be left out; the points are stored with them.
     CodRec = editor(campos, c, "CODRE", "CodRec", nullptr, QStringLiteral("0000.00.00.00.00;_"));
-    LabelReceita = new QLabel(campos);
+    // The revenue's name takes what the row leaves: a long name neither widens the fields nor squeezes
+    // the grid beside them.
+    LabelReceita = new RotuloDescricao(campos);
     LabelReceita->setObjectName(QStringLiteral("LabelReceita"));
     PesquisaEnt = botaoPesquisa(campos, "PesquisaEnt");
     PesquisaRec = botaoPesquisa(campos, "PesquisaRec");
@@ -315,6 +324,7 @@ QWidget *TFrmInscDivida::montarInscricao()
                         QStringLiteral("3 - Tributária de Taxas"),
                         QStringLiteral("4 - Inscrição de dívida atualizada e parcelada(renegociação)")});
         m_edicao->ligar(ComboTipo, c, QStringLiteral("TIPO"));
+        AjusteTela::larguraLista(ComboTipo);
         linha(g, l, QStringLiteral("Tipo"), ComboTipo);
     } else {
         ComboTipo = nullptr;

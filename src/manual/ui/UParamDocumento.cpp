@@ -6,6 +6,7 @@
 #include "FormEdicao.h"
 #include "Funcoes.h"
 #include "PacoteDados.h"
+#include "PastaReferencia.h"
 #include "SistemaArquivos.h"
 
 #include <QComboBox>
@@ -27,13 +28,7 @@ TFrmParamDocumentoBase::TFrmParamDocumentoBase(const DescricaoCadastro &descrica
     ComboCodigoTCE = new QComboBox(codigo->parentWidget());
     ComboCodigoTCE->setObjectName(QStringLiteral("ComboCodigoTCE"));
     ComboCodigoTCE->setEnabled(false);
-    if (auto *grade = qobject_cast<QGridLayout *>(codigo->parentWidget()->layout())) {
-        const int linha = grade->rowCount();
-        auto *rotulo = new QLabel(rotuloLista, codigo->parentWidget());
-        rotulo->setBuddy(ComboCodigoTCE);
-        grade->addWidget(rotulo, linha, 0);
-        grade->addWidget(ComboCodigoTCE, linha, 1, 1, 3);
-    }
+    acrescentarCampo(new QLabel(rotuloLista, codigo->parentWidget()), ComboCodigoTCE);
 }
 
 TFrmParamDocumentoBase::~TFrmParamDocumentoBase()
@@ -104,8 +99,7 @@ TFrmParamDocumento::TFrmParamDocumento(QWidget *parent)
 QStringList TFrmParamDocumento::tiposDocumento()
 {
     QStringList tipos{QStringLiteral("00 - Nenhum (Deixar vazio)")};
-    const TabelaMemoria t = lerPacote(SistemaArquivos::caminhoReal(
-        SistemaArquivos::juntar(pastaReferencia(), QStringLiteral("PROC_LICIT_TIPO_DOCUMENTO.XML"))));
+    const TabelaMemoria t = lerTabelaReferencia(pastaReferencia(), QStringLiteral("PROC_LICIT_TIPO_DOCUMENTO.XML"));
     for (int i = 0; i < t.quantidade(); ++i)
         tipos << STRZERO(t.texto(i, QStringLiteral("PLICTDOC_CODIGO")).trimmed(), 2) + QStringLiteral(" - ") +
                      t.texto(i, QStringLiteral("PLICTDOC_DESCRICAO"));

@@ -5,12 +5,14 @@
 #include "CadastrosRPPSGestao.h"
 #include "CadeiaDados.h"
 #include "CaminhoDB.h"
+#include "DialogoArquivo.h"
 #include "ErroAplicacao.h"
 #include "FormEdicao.h"
 #include "Funcoes.h"
 #include "FuncoesTela.h"
 #include "NavegacaoTeclado.h"
 #include "PacoteDados.h"
+#include "PastaReferencia.h"
 #include "Pesquisar.h"
 #include "RegrasCadastro.h"
 #include "ResultadoModal.h"
@@ -51,8 +53,7 @@ void TFrmRPPSInvestDoc::aoMostrar()
 {
     ComboTipoDoc->clear();
     try {
-        const TabelaMemoria tipos = lerPacote(SistemaArquivos::caminhoReal(
-            SistemaArquivos::juntar(pastaReferencia(), QStringLiteral("TIPO_DOCUMENTO_DIVERSO.XML"))));
+        const TabelaMemoria tipos = lerTabelaReferencia(pastaReferencia(), QStringLiteral("TIPO_DOCUMENTO_DIVERSO.XML"));
         for (int i = 0; i < tipos.quantidade(); ++i) {
             const int codigo = tipos.valor(i, QStringLiteral("TDD_CODIGO")).toInt();
             ComboTipoDoc->addItem(STRZERO(QString::number(codigo), 3) + QStringLiteral(" - ") +
@@ -272,11 +273,7 @@ QPushButton *TFrmRPPSAtuarial::botaoArquivo(const QString &nome, const QString &
     b->setCursor(Qt::PointingHandCursor);
     definirTag(b, 2); // works while a row is edited, so every file copied is one the row stores
     b->setEnabled(false);
-    if (auto *grade = qobject_cast<QGridLayout *>(campo->parentWidget()->layout())) {
-        int linha = 0, coluna0 = 0, rs = 0, cs = 0;
-        grade->getItemPosition(grade->indexOf(campo), &linha, &coluna0, &rs, &cs);
-        grade->addWidget(b, linha, coluna0 + 1);
-    }
+    colocarAoLado(coluna, b);
     connect(b, &QPushButton::clicked, this, [this, coluna] { anexarPdf(coluna); });
     return b;
 }
@@ -297,8 +294,8 @@ void TFrmRPPSAtuarial::anexarPdf(const QString &coluna, const QString &arquivo)
     QString origem = arquivo;
     if (origem.isEmpty())
         origem = escolherArquivo ? escolherArquivo()
-                                 : QFileDialog::getOpenFileName(this, QString(), QString(),
-                                                                QStringLiteral("Arquivos PDF (*.PDF *.pdf)"));
+                                 : ::escolherArquivo(this, QString(), QString(),
+                                                             QStringLiteral("Arquivos PDF (*.PDF *.pdf)"));
     if (origem.isEmpty())
         return;
     const QString nome = QFileInfo(origem).fileName();

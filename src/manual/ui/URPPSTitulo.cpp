@@ -5,10 +5,12 @@
 #include "CadastrosTitulos.h"
 #include "CadeiaDados.h"
 #include "CaminhoDB.h"
+#include "DialogoArquivo.h"
 #include "FormEdicao.h"
 #include "Funcoes.h"
 #include "FuncoesTela.h"
 #include "PacoteDados.h"
+#include "PastaReferencia.h"
 #include "Pesquisar.h"
 #include "RegrasCadastro.h"
 #include "ResultadoModal.h"
@@ -31,7 +33,7 @@ using TitulosMensagem::ATENCAO;
 
 TabelaMemoria tabelaReferencia(const QString &pasta, const QString &arquivo)
 {
-    return lerPacote(SistemaArquivos::caminhoReal(SistemaArquivos::juntar(pasta, arquivo)));
+    return lerTabelaReferencia(pasta, arquivo);
 }
 
 } // namespace
@@ -52,11 +54,7 @@ TFrmCadastroTitulo::TFrmCadastroTitulo(const DescricaoCadastro &descricao, const
     BtnArq->setCursor(Qt::PointingHandCursor);
     definirTag(BtnArq, 2);
     BtnArq->setEnabled(false);
-    if (auto *grade = qobject_cast<QGridLayout *>(arquivo->parentWidget()->layout())) {
-        int linha = 0, coluna = 0, rs = 0, cs = 0;
-        grade->getItemPosition(grade->indexOf(arquivo), &linha, &coluna, &rs, &cs);
-        grade->addWidget(BtnArq, linha, coluna + 1);
-    }
+    colocarAoLado(QStringLiteral("NOMEARQ"), BtnArq);
     connect(BtnArq, &QPushButton::clicked, this, [this] { anexarPdf(); });
 }
 
@@ -172,8 +170,8 @@ void TFrmCadastroTitulo::anexarPdf(const QString &arquivo)
     QString origem = arquivo;
     if (origem.isEmpty())
         origem = escolherArquivo ? escolherArquivo()
-                                 : QFileDialog::getOpenFileName(this, QString(), QString(),
-                                                                QStringLiteral("Arquivos PDF (*.PDF *.pdf)"));
+                                 : ::escolherArquivo(this, QString(), QString(),
+                                                             QStringLiteral("Arquivos PDF (*.PDF *.pdf)"));
     if (origem.isEmpty())
         return;
     const QString numero = textoControle(QStringLiteral("NUMDOC"));

@@ -40,16 +40,7 @@ QComboBox *substituir(TFrmCadastro &f, const QString &coluna, QWidget *w)
 {
     auto *lista = qobject_cast<QComboBox *>(f.controle(coluna));
     Q_ASSERT(lista);
-    QWidget *painel = lista->parentWidget();
-    auto *grade = qobject_cast<QGridLayout *>(painel->layout());
-    int linha = 0, col = 0, rs = 0, cs = 0;
-    grade->getItemPosition(grade->indexOf(lista), &linha, &col, &rs, &cs);
-    for (QLabel *rotulo : painel->findChildren<QLabel *>())
-        if (rotulo->buddy() == lista)
-            rotulo->hide();
-    lista->hide();
-    w->setParent(painel);
-    grade->addWidget(w, linha, col - 1, 1, 3);
+    f.colocarNoLugar(coluna, w);
     new SeguirHabilitado(lista, w);
     return lista;
 }

@@ -1,10 +1,12 @@
 #include "FormCadastro.h"
 
+#include "AjusteTela.h"
 #include "AppException.h"
 #include "BaseDados.h"
 #include "CadeiaDados.h"
 #include "CaminhoDB.h"
 #include "CoresTela.h"
+#include "DialogoArquivo.h"
 #include "ErroAplicacao.h"
 #include "Excecoes.h"
 #include "FormEdicao.h"
@@ -21,6 +23,7 @@
 #include "Pesquisar.h"
 #include "RegrasCadastro.h"
 #include "ResultadoModal.h"
+#include "RotuloDescricao.h"
 #include "SistemaArquivos.h"
 #include "TrataErros.h"
 
@@ -44,6 +47,9 @@ namespace
 
 using TitulosMensagem::ATENCAO;
 const QString ERRO = QStringLiteral("Erro");
+
+// Room the dialog's margins and a scroll bar take beside the panel of fields.
+constexpr int FOLGA_JANELA = 60;
 
 QPushButton *botao(const QString &nome, const QString &legenda, QWidget *pai)
 {
@@ -88,9 +94,14 @@ TFrmCadastro::TFrmCadastro(const DescricaoCadastro &descricao, QWidget *parent)
     barra->addStretch(1);
     m_barra = barra;
 
-    auto *painel = new QWidget(this);
+    auto *painel = new QWidget;
     painel->setObjectName(QStringLiteral("PnlCampos"));
+    m_painel = painel;
     montarCampos(painel);
+    // The fields scroll when the screen is too small for them; the buttons stay in sight.
+    auto *rolagem = new AreaRolagem(this);
+    rolagem->setObjectName(QStringLiteral("ScrCampos"));
+    rolagem->setWidget(painel);
 
     BtnConfirma = botao(QStringLiteral("BtnConfirma"), QStringLiteral("Confirmar"), this);
     definirTag(BtnConfirma, 2); // works in the editing look only
@@ -115,7 +126,7 @@ TFrmCadastro::TFrmCadastro(const DescricaoCadastro &descricao, QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(LblTitulo);
     layout->addLayout(barra);
-    layout->addWidget(painel);
+    layout->addWidget(rolagem);
     layout->addLayout(rodape);
     layout->addWidget(DBGrid1, 1);
     resize(900, 640);
@@ -157,13 +168,12 @@ TFrmCadastro::~TFrmCadastro()
 
 void TFrmCadastro::montarCampos(QWidget *painel)
 {
-    auto *grade = new QGridLayout(painel);
+    auto *pilha = new QVBoxLayout(painel);
+    pilha->setContentsMargins(0, 0, 0, 0);
+    auto *grade = new QGridLayout;
     grade->setContentsMargins(0, 0, 0, 0);
-    // The panel's own fields stand in two columns of caption, control, lookup button and description.
-    int proprios = 0;
-    for (const CampoCadastro &c : m_descricao.campos)
-        proprios += c.pagina.isEmpty() && c.grupo.isEmpty();
-    const int metade = int((proprios + 1) / 2);
+    pilha->addLayout(grade);
+    m_gradeCampos = grade;
 
     // The fields of a page or a group go into a grid of their own, one under the other. Each is made when
     // its first field comes, so that the tab order stays the order of the fields.
@@ -204,51 +214,88 @@ void TFrmCadastro::montarCampos(QWidget *painel)
         return g;
     };
 
-    int i = 0;
     for (const CampoCadastro &c : m_descricao.campos) {
         if (c.pagina.isEmpty() && c.grupo.isEmpty()) {
-            colocarCampo(c, grade, i % metade, (i / metade) * 4);
-            ++i;
+            m_camposProprios.append(colocarCampo(c, grade, int(m_camposProprios.size()), 0));
         } else {
             QGridLayout *g = recipiente(c);
             colocarCampo(c, g, linhas[g]++, 0);
         }
     }
-    grade->setColumnStretch(3, 1);
-    grade->setColumnStretch(7, 1);
-    int abaixo = metade;
     if (gruposDoPainel) {
         gruposDoPainel->addStretch(1);
-        grade->addLayout(gruposDoPainel, abaixo++, 0, 1, 8);
+        pilha->addLayout(gruposDoPainel);
     }
     if (paginas) {
         for (QHBoxLayout *colunas : std::as_const(colunasDaPagina))
             colunas->addStretch(1);
-        grade->addWidget(paginas, abaixo++, 0, 1, 8);
+        pilha->addWidget(paginas);
     }
 
     if (m_descricao.temAnexo) {
         BtnArq = botao(m_descricao.anexo.nomeBotao, QStringLiteral("..."), painel);
         definirTag(BtnArq, 2); // works while a row is edited
-        QWidget *arquivo = controle(m_descricao.anexo.campoArquivo);
-        auto *seu = arquivo ? qobject_cast<QGridLayout *>(arquivo->parentWidget()->layout()) : nullptr;
-        if (seu) {
-            const int indice = seu->indexOf(arquivo);
-            int linha = 0, coluna = 0, rs = 0, cs = 0;
-            seu->getItemPosition(indice, &linha, &coluna, &rs, &cs);
-            seu->addWidget(BtnArq, linha, coluna + 1);
-        } else {
-            grade->addWidget(BtnArq, abaixo, 0);
-        }
+        if (controle(m_descricao.anexo.campoArquivo))
+            colocarAoLado(m_descricao.anexo.campoArquivo, BtnArq);
+        else
+            pilha->addWidget(BtnArq, 0, Qt::AlignLeft);
         connect(BtnArq, &QPushButton::clicked, this, [this] { anexarArquivo(); });
     }
+
+    // Two columns of fields where the screen has room for them, one under the other where it has not.
+    posicionarCampos(2);
+    const int livre = AjusteTela::areaLivre(this).width() - FOLGA_JANELA;
+    if (painel->minimumSizeHint().width() > livre)
+        posicionarCampos(1);
 }
 
-void TFrmCadastro::colocarCampo(const CampoCadastro &c, QGridLayout *grade, int linha, int coluna)
+void TFrmCadastro::posicionarCampos(int colunas)
 {
-    QWidget *painel = grade->parentWidget();
+    QGridLayout *grade = m_gradeCampos;
+    for (const CampoNoPainel &p : std::as_const(m_camposProprios))
+        for (QWidget *w : {p.rotulo, p.controle, p.botao, p.descricao, p.substituto})
+            if (w)
+                grade->removeWidget(w);
+    for (int c = 0; c < grade->columnCount(); ++c)
+        grade->setColumnStretch(c, 0);
+    const int total = int(m_camposProprios.size());
+    const int porColuna = std::max(1, (total + colunas - 1) / colunas);
+    for (int i = 0; i < total; ++i) {
+        const CampoNoPainel &p = m_camposProprios[i];
+        const int linha = i % porColuna;
+        const int coluna = (i / porColuna) * 4;
+        if (p.substituto) {
+            grade->addWidget(p.substituto, linha, coluna, 1, 3);
+        } else if (p.largo) {
+            if (p.rotulo)
+                grade->addWidget(p.rotulo, linha, coluna);
+            grade->addWidget(p.controle, linha, coluna + 1, 1, 3);
+            continue;
+        } else {
+            if (p.rotulo)
+                grade->addWidget(p.rotulo, linha, coluna);
+            grade->addWidget(p.controle, linha, coluna + 1);
+            if (p.botao)
+                grade->addWidget(p.botao, linha, coluna + 2);
+        }
+        if (p.descricao)
+            grade->addWidget(p.descricao, linha, coluna + 3);
+    }
+    // The descriptions take what the row leaves.
+    for (int c = 0; c < colunas; ++c)
+        grade->setColumnStretch(c * 4 + 3, 1);
+    m_colunasCampos = colunas;
+}
+
+TFrmCadastro::CampoNoPainel TFrmCadastro::colocarCampo(const CampoCadastro &c, QGridLayout *grade, int linha,
+                                                       int coluna)
+{
+    QWidget *painel = grade->parentWidget() ? grade->parentWidget() : m_painel;
+    CampoNoPainel colocado;
     auto *rotulo = new QLabel(c.rotulo, painel);
+    AjusteTela::quebrarLegenda(rotulo);
     grade->addWidget(rotulo, linha, coluna);
+    colocado.rotulo = rotulo;
 
     QWidget *w = nullptr;
     const bool radio = c.controle == TipoControleCadastro::Radio;
@@ -264,6 +311,7 @@ void TFrmCadastro::colocarCampo(const CampoCadastro &c, QGridLayout *grade, int 
                 combo->addItem(item.texto, valor);
         }
         combo->setMaxVisibleItems(std::max(1, int(c.itens.size())));
+        AjusteTela::larguraLista(combo);
         combo->setCurrentIndex(-1);
         m_edicao->ligar(combo, m_cadeia, c.campo);
         w = combo;
@@ -280,8 +328,9 @@ void TFrmCadastro::colocarCampo(const CampoCadastro &c, QGridLayout *grade, int 
         else if (c.controle == TipoControleCadastro::Data)
             edit->setInputMask(MASCARA_DATA);
         m_edicao->ligar(edit, m_cadeia, c.campo, c.somenteLeitura);
+        // The description's width wins over the column's (a year kept in an integer column).
         if (c.largura > 0)
-            edit->setMaximumWidth(edit->fontMetrics().horizontalAdvance(QLatin1Char('0')) * (c.largura + 3));
+            AjusteTela::larguraCampo(edit, c.largura);
         w = edit;
     }
     w->setObjectName(c.nomeControle);
@@ -292,15 +341,21 @@ void TFrmCadastro::colocarCampo(const CampoCadastro &c, QGridLayout *grade, int 
     rotulo->setBuddy(w);
     if (radio) {
         // The box carries the field's name and caption; the bound list inside it keeps the value.
-        auto *grupo = new GrupoRadioCadastro(c.rotulo, qobject_cast<QComboBox *>(w),
-                                             std::max(1, int(c.itens.size())), painel);
+        // The options side by side, or one under the other when they would be wider than a row of fields.
+        int texto = 0;
+        for (const ItemLista &item : c.itens)
+            texto += int(item.texto.size()) + 4;
+        const int colunas = texto > 2 * AjusteTela::CARACTERES_CAMPO ? 1 : std::max(1, int(c.itens.size()));
+        auto *grupo = new GrupoRadioCadastro(c.rotulo, qobject_cast<QComboBox *>(w), colunas, painel);
         grupo->setObjectName(c.nomeControle);
         w->setObjectName(c.nomeControle + QStringLiteral("Valor"));
         definirCampoDeDados(grupo, c.campo);
         rotulo->setText(QString());
         grade->addWidget(grupo, linha, coluna + 1);
+        colocado.controle = grupo;
     } else {
         grade->addWidget(w, linha, coluna + 1);
+        colocado.controle = w;
     }
     m_controles.insert(c.campo.toUpper(), w);
 
@@ -314,17 +369,86 @@ void TFrmCadastro::colocarCampo(const CampoCadastro &c, QGridLayout *grade, int 
         b->setCursor(Qt::PointingHandCursor);
         grade->addWidget(b, linha, coluna + 2);
         m_botoes.insert(c.campo.toUpper(), b);
+        colocado.botao = b;
         connect(b, &QToolButton::clicked, this, [this, coluna = c.campo] { pesquisar(coluna); });
         if (!p->nomeRotulo.isEmpty()) {
-            auto *l = new QLabel(painel);
+            auto *l = new RotuloDescricao(painel);
             l->setObjectName(p->nomeRotulo);
             grade->addWidget(l, linha, coluna + 3);
             m_rotulos.insert(c.campo.toUpper(), l);
+            colocado.descricao = l;
         }
     }
+    return colocado;
 }
 
 // ---- parts ----------------------------------------------------------------------------------------------
+
+void TFrmCadastro::colocarNoLugar(const QString &coluna, QWidget *w)
+{
+    QWidget *c = controle(coluna);
+    if (!c || !w)
+        return;
+    QWidget *painel = c->parentWidget();
+    for (QLabel *rotulo : painel->findChildren<QLabel *>(QString(), Qt::FindDirectChildrenOnly))
+        if (rotulo->buddy() == c)
+            rotulo->hide();
+    c->hide();
+    w->setParent(painel);
+    for (CampoNoPainel &p : m_camposProprios) {
+        if (p.controle != c)
+            continue;
+        p.substituto = w;
+        posicionarCampos(m_colunasCampos);
+        w->show();
+        return;
+    }
+    // A field of a group or a page: its own grid.
+    auto *grade = qobject_cast<QGridLayout *>(painel->layout());
+    if (!grade || grade->indexOf(c) < 0)
+        return;
+    int linha = 0, col = 0, rs = 0, cs = 0;
+    grade->getItemPosition(grade->indexOf(c), &linha, &col, &rs, &cs);
+    grade->addWidget(w, linha, std::max(0, col - 1), 1, 3);
+    w->show();
+}
+
+void TFrmCadastro::colocarAoLado(const QString &coluna, QWidget *w)
+{
+    QWidget *c = controle(coluna);
+    if (!c || !w)
+        return;
+    if (auto *grupo = qobject_cast<GrupoRadioCadastro *>(c->parentWidget()))
+        c = grupo;
+    w->setParent(c->parentWidget());
+    for (CampoNoPainel &p : m_camposProprios) {
+        if (p.controle != c)
+            continue;
+        p.botao = w;
+        posicionarCampos(m_colunasCampos);
+        return;
+    }
+    auto *grade = qobject_cast<QGridLayout *>(c->parentWidget()->layout());
+    if (!grade || grade->indexOf(c) < 0)
+        return;
+    int linha = 0, col = 0, rs = 0, cs = 0;
+    grade->getItemPosition(grade->indexOf(c), &linha, &col, &rs, &cs);
+    grade->addWidget(w, linha, col + 1);
+}
+
+void TFrmCadastro::acrescentarCampo(QLabel *rotulo, QWidget *controle)
+{
+    rotulo->setParent(m_painel);
+    controle->setParent(m_painel);
+    rotulo->setBuddy(controle);
+    AjusteTela::quebrarLegenda(rotulo);
+    CampoNoPainel p;
+    p.rotulo = rotulo;
+    p.controle = controle;
+    p.largo = true;
+    m_camposProprios.append(p);
+    posicionarCampos(m_colunasCampos);
+}
 
 void TFrmCadastro::adicionarBotaoBarra(QPushButton *botao)
 {
@@ -674,9 +798,7 @@ bool TFrmCadastro::verificarReferencia(const PesquisaCadastro &p)
 {
     QLabel *rotulo = rotuloPesquisa(p.campo);
     const QString texto = textoControle(p.campo).trimmed();
-    const QString arquivo =
-        SistemaArquivos::caminhoReal(SistemaArquivos::juntar(m_pastaReferencia, p.arquivo + QStringLiteral(".XML")));
-    DM->CDSXML = lerPacote(arquivo);
+    DM->CDSXML = lerTabelaReferencia(m_pastaReferencia, p.arquivo + QStringLiteral(".XML"));
     DM->CDSXML.nome = QStringLiteral("CDSXML");
     const int linha = DM->CDSXML.localizar(p.campoCodigo, texto);
     const bool existe = !texto.isEmpty() && linha >= 0 && DM->CDSXML.texto(linha, p.campoCodigo) == texto;
@@ -824,8 +946,8 @@ void TFrmCadastro::anexarArquivo(const QString &arquivo)
     QString origem = arquivo;
     if (origem.isEmpty())
         origem = escolherArquivo ? escolherArquivo()
-                                 : QFileDialog::getOpenFileName(this, QString(), QString(),
-                                                                QStringLiteral("Arquivos PDF (*.PDF *.pdf)"));
+                                 : ::escolherArquivo(this, QString(), QString(),
+                                                             QStringLiteral("Arquivos PDF (*.PDF *.pdf)"));
     if (origem.isEmpty())
         return;
     const QString numero = textoControle(r.campoNumero);

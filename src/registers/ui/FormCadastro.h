@@ -37,6 +37,8 @@ class TFrmCadastro : public QDialog
     ~TFrmCadastro() override;
 
     const DescricaoCadastro &descricao() const { return m_descricao; }
+    // The columns in which the panel's own fields stand: two, or one where the screen is too narrow.
+    int colunasCampos() const { return m_colunasCampos; }
     CadeiaDados &cadeia() const { return *m_cadeia; }
     FormEdicao *edicao() const { return m_edicao; }
     bool editando() const;
@@ -58,6 +60,15 @@ class TFrmCadastro : public QDialog
     QString textoControle(const QString &coluna) const;
     QToolButton *botaoPesquisa(const QString &coluna) const;
     QLabel *rotuloPesquisa(const QString &coluna) const;
+
+    // Puts w on the row of a column's control, over its caption and lookup button too; the control and
+    // its caption stay, hidden, as the keepers of the value.
+    void colocarNoLugar(const QString &coluna, QWidget *w);
+    // Puts w beside a column's control, where a lookup button stands.
+    void colocarAoLado(const QString &coluna, QWidget *w);
+    // A field of the form's own after the described ones: its caption and its control, as wide as a
+    // control, its button and its description together.
+    void acrescentarCampo(QLabel *rotulo, QWidget *controle);
 
     void FormShow();
     void BtnIncluirClick();
@@ -108,9 +119,20 @@ class TFrmCadastro : public QDialog
     void showEvent(QShowEvent *event) override;
 
   private:
+    // The widgets of a field of the panel's own grid, as they are placed on one row.
+    struct CampoNoPainel {
+        QWidget *rotulo = nullptr;
+        QWidget *controle = nullptr; // the control, or the box of a radio group
+        QWidget *botao = nullptr;    // lookup or attach button
+        QWidget *descricao = nullptr;
+        QWidget *substituto = nullptr; // shown in place of caption, control and button (colocarNoLugar)
+        bool largo = false;            // the control takes the room of the button and description too
+    };
     void montarCampos(QWidget *painel);
     // A field's caption, control, lookup button and description label in a row of a grid, from a column.
-    void colocarCampo(const CampoCadastro &c, QGridLayout *grade, int linha, int coluna);
+    CampoNoPainel colocarCampo(const CampoCadastro &c, QGridLayout *grade, int linha, int coluna);
+    // The panel's own fields in so many columns, the first half (or all) in the first.
+    void posicionarCampos(int colunas);
     // Reads the table again; after a save, with the row saved as the current one.
     void lerTabela(const CadeiaDados::LinhaMarcada *gravada = nullptr);
     void voltarConsulta();
@@ -129,6 +151,10 @@ class TFrmCadastro : public QDialog
     QHash<QString, QWidget *> m_controles;
     QHash<QString, QToolButton *> m_botoes;
     QHash<QString, QLabel *> m_rotulos;
+    QWidget *m_painel = nullptr;
+    QGridLayout *m_gradeCampos = nullptr;
+    QList<CampoNoPainel> m_camposProprios;
+    int m_colunasCampos = 2;
     QString m_pastaReferencia;
     QString m_pastaNotas;
     bool m_mostrada = false;

@@ -20,6 +20,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -76,6 +77,9 @@ QPushButton *botao(const QString &texto, const char *nome, QWidget *pai)
     return b;
 }
 
+// Rows the result grid always shows.
+constexpr int LINHAS_RESULTADO = 6;
+
 GradeDados *grade(const char *nome, ModeloTabela *modelo, QWidget *pai)
 {
     auto *g = new GradeDados(pai);
@@ -100,7 +104,6 @@ TFrmImportarORV::TFrmImportarORV(const DescricaoImportacaoORV &desc, QWidget *pa
     setObjectName(desc.tributaria ? QStringLiteral("FrmImportarORVTrib")
                                   : QStringLiteral("FrmImportarORVNaoTrib"));
     setWindowTitle(QStringLiteral("TCE - MT"));
-    setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
     m_fabrica = [] {
         // The form's own connection: the configured server, localhost:3063 where the INI is silent.
         const ConfiguracaoORV c = lerConfiguracaoORV(arquivoIniSuite());
@@ -126,7 +129,7 @@ TFrmImportarORV::TFrmImportarORV(const DescricaoImportacaoORV &desc, QWidget *pa
     detalhes->addWidget(rotulo(QStringLiteral("Execuções da Inscrição"), this));
     detalhes->addWidget(GridExec);
     inscricoes->addLayout(detalhes, 2);
-    raiz->addLayout(inscricoes);
+    raiz->addLayout(inscricoes, 1);
 
     auto *opcoes = new QGroupBox(QStringLiteral(" Opções para Pesquisar "), this);
     auto *lo = new QHBoxLayout(opcoes);
@@ -155,7 +158,11 @@ TFrmImportarORV::TFrmImportarORV(const DescricaoImportacaoORV &desc, QWidget *pa
     Grade = grade("Grade", m_modeloGrade, this);
     Grade->definirOrdenarPeloTitulo(true);
     Grade->setItemDelegateForColumn(0, new DelegadoMarca(Grade));
-    raiz->addWidget(Grade, 2);
+    // The result of the search is what the user works on: it shows at least a few rows and takes most of
+    // the height the window gets.
+    Grade->setMinimumHeight(Grade->verticalHeader()->defaultSectionSize() * LINHAS_RESULTADO +
+                            Grade->horizontalHeader()->sizeHint().height() + 2 * Grade->frameWidth());
+    raiz->addWidget(Grade, 3);
     LblObs1 = rotulo(desc.notaLinha1, this);
     LblObs2 =
         rotulo(QStringLiteral("ORV > Tabelas Gerais > Empresas, Aba Cadastro/Bancos/Campo Contabilização das "
@@ -241,6 +248,8 @@ TFrmImportarORV::TFrmImportarORV(const DescricaoImportacaoORV &desc, QWidget *pa
     connect(btnImportar, &QPushButton::clicked, this, &TFrmImportarORV::btnImportarClick);
     connect(BtnFechar, &QPushButton::clicked, this, &TFrmImportarORV::BtnFecharClick);
     connect(GridInscricao, &GradeDados::atualMudou, this, [this] { mostrarDetalhes(); });
+    // As large as the screen lets it (the program limits every dialog to its screen).
+    resize(1000, 900);
 }
 
 TFrmImportarORV::~TFrmImportarORV()
