@@ -1,19 +1,25 @@
 // Cada tela do menu de lançamentos manuais aberta numa tela de 1024×768: cabe na tela, os botões de
 // confirmar e fechar (ou os seus equivalentes) ficam à vista e nenhum campo fica mais estreito do que o seu
-// campo pede. Com APLIC_CAPTURAS=<pasta> cada tela é gravada como PNG nessa pasta.
+// campo pede; uma descrição longa ao lado de um campo não move nem aperta campo, lista ou grade, e as grades
+// têm espaço para serem lidas. Com APLIC_CAPTURAS=<pasta> cada tela é gravada como PNG nessa pasta.
 #include "AjusteTela.h"
 #include "AmbienteTelas.h"
+#include "ConferenciaTela.h"
 #include "ItensListaManual.h"
 #include "PastasTeste.h"
+#include "RotuloDescricao.h"
 #include "UListaManual.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
+#include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QHash>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -25,25 +31,10 @@
 
 namespace {
 
-// The captions of the buttons that confirm the form or leave it.
-const QStringList LEGENDAS_SAIDA = {QStringLiteral("Confirmar"), QStringLiteral("Fechar"), QStringLiteral("Sair"),
-                                    QStringLiteral("Gravar"),    QStringLiteral("Salvar"), QStringLiteral("Voltar")};
-// Characters every edit field shows at least (or all of them, for a shorter field).
-constexpr int MINIMO_CARACTERES = 4;
+using namespace conferencia_tela;
 
-// The widget lies inside the visible part of every scroll area that holds it.
-bool visivel(const QWidget *w)
-{
-    for (const QWidget *p = w->parentWidget(); p; p = p->parentWidget()) {
-        const auto *area = qobject_cast<const QAbstractScrollArea *>(p->parentWidget());
-        if (area && area->viewport() == p) {
-            const QRect noViewport(w->mapTo(p, QPoint(0, 0)), w->size());
-            if (!p->rect().contains(noViewport))
-                return false;
-        }
-    }
-    return true;
-}
+// The least width of a grid: a code and a name side by side.
+constexpr int LARGURA_MINIMA_GRADE = 200;
 
 class TstTelasAjustadas : public QObject
 {
@@ -89,29 +80,44 @@ class TstTelasAjustadas : public QObject
                  qPrintable(QStringLiteral("%1x%2").arg(d->frameGeometry().width()).arg(d->frameGeometry().height())));
 
         // The buttons that confirm and close are in sight, inside the screen.
-        int botoes = 0;
-        for (QPushButton *b : d->findChildren<QPushButton *>()) {
-            const QString texto = b->text().remove(QLatin1Char('&'));
-            if (!b->isVisible() || !LEGENDAS_SAIDA.contains(texto))
-                continue;
-            ++botoes;
-            QVERIFY2(visivel(b), qPrintable(texto));
-            const QRect global(b->mapToGlobal(QPoint(0, 0)), b->size());
-            QVERIFY2(tela.contains(global), qPrintable(texto));
+        const QList<QPushButton *> botoes = botoesSaida(d.get());
+        QVERIFY(!botoes.isEmpty());
+        for (QPushButton *b : botoes) {
+            QVERIFY2(visivel(b), qPrintable(b->text()));
+            QVERIFY2(tela.contains(QRect(b->mapToGlobal(QPoint(0, 0)), b->size())), qPrintable(b->text()));
         }
-        QVERIFY(botoes > 0);
 
-        // No edit field squeezed below what it shows: a masked field its whole mask, any field a few
-        // characters, and never less than the width its field asked for.
-        for (QLineEdit *e : d->findChildren<QLineEdit *>()) {
-            if (!e->isVisible() || qobject_cast<QComboBox *>(e->parentWidget()) ||
-                qobject_cast<QAbstractSpinBox *>(e->parentWidget()) || e->objectName() == QLatin1String("EdtFiltro"))
+        // No edit field squeezed below what it shows.
+        const QStringList estreitos = camposEstreitos(d.get());
+        QVERIFY2(estreitos.isEmpty(), qPrintable(estreitos.join(QStringLiteral("; "))));
+
+        // A long description shown beside a field (a council's, a revenue's name) takes the room left:
+        // no field, list or grid moves or shrinks, and the window keeps its size.
+        const auto descricoes = d->findChildren<RotuloDescricao *>();
+        if (!descricoes.isEmpty()) {
+            const auto onde = [&d](const QWidget *w) { return QRect(w->mapTo(d.get(), QPoint(0, 0)), w->size()); };
+            QHash<QWidget *, QRect> antes;
+            for (QWidget *w : d->findChildren<QWidget *>())
+                if (w->isVisible() && (qobject_cast<QLineEdit *>(w) || qobject_cast<QComboBox *>(w) ||
+                                       qobject_cast<QAbstractItemView *>(w)))
+                    antes.insert(w, onde(w));
+            const QSize tamanho = d->size();
+            for (RotuloDescricao *r : descricoes)
+                r->setText(QStringLiteral("CONSELHO MUNICIPAL DE ACOMPANHAMENTO E CONTROLE SOCIAL DO FUNDO DE "
+                                          "MANUTENÇÃO E DESENVOLVIMENTO DA EDUCAÇÃO BÁSICA E DE VALORIZAÇÃO"));
+            QApplication::processEvents();
+            QCOMPARE(d->size(), tamanho);
+            for (auto it = antes.cbegin(); it != antes.cend(); ++it)
+                QVERIFY2(onde(it.key()) == it.value(), qPrintable(it.key()->objectName()));
+        }
+
+        // Grids keep room to be read: a code and a name wide, and a whole row in sight below the header.
+        for (QAbstractItemView *g : d->findChildren<QAbstractItemView *>()) {
+            if (!g->isVisible() || qobject_cast<QHeaderView *>(g) || qobject_cast<QComboBox *>(g->parentWidget()) ||
+                (g->parentWidget() && qobject_cast<QComboBox *>(g->parentWidget()->parentWidget())))
                 continue;
-            const int caracteres = e->inputMask().isEmpty() ? std::min(MINIMO_CARACTERES, e->maxLength())
-                                                            : int(e->displayText().size());
-            const int minimo = std::max(e->minimumWidth(), AjusteTela::larguraPara(e, caracteres) - 2);
-            QVERIFY2(e->width() >= minimo,
-                     qPrintable(QStringLiteral("%1: %2 < %3").arg(e->objectName()).arg(e->width()).arg(minimo)));
+            QVERIFY2(g->width() >= LARGURA_MINIMA_GRADE && g->viewport()->height() >= g->fontMetrics().height() + 4,
+                     qPrintable(QStringLiteral("%1: %2x%3").arg(g->objectName()).arg(g->width()).arg(g->height())));
         }
         d->close();
     }
