@@ -5,6 +5,7 @@
 #include "CadastrosDivida.h"
 #include "FormEdicao.h"
 #include "Funcoes.h"
+#include "FuncoesTela.h"
 #include "GradeDados.h"
 #include "LocInterno.h"
 #include "ModeloTabela.h"
