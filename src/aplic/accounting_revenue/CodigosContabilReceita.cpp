@@ -79,11 +79,12 @@ EscopoDiario escopoDiario(const ContextoGeracao &c, bool segueOpcoesDeData)
     EscopoDiario e;
     const int tipo = c.tipoCarga();
     if (tipo == CargaInicial || tipo == PecasPlanejamento) {
-        e.condicao.texto = tipo == CargaInicial
-                               ? QStringLiteral("  A.IE IN ('0','1') ")
-                               : QStringLiteral("  A.IE IN ('2')   AND A.evento IN ('0.I.0001','0.I.0002',"
-                                                "'0.I.0004', '0.I.0005') ");
-        e.tipoMovimento = QStringLiteral("  '1' as TMC_CODIGO, ");
+        e.condicao.texto =
+            tipo == CargaInicial
+                ? QStringLiteral(" A.IE IN ('0','1') ")
+                : QStringLiteral(
+                      " A.IE IN ('2') AND A.EVENTO IN ('0.I.0001','0.I.0002','0.I.0004','0.I.0005') ");
+        e.tipoMovimento = QStringLiteral("'1' AS TMC_CODIGO, ");
         e.dataLancamento = dataBarras(dataMovimento(c, segueOpcoesDeData));
         return e;
     }
@@ -92,12 +93,11 @@ EscopoDiario escopoDiario(const ContextoGeracao &c, bool segueOpcoesDeData)
     e.periodo = {QStringLiteral(" (A.DATAE BETWEEN ? AND ? ) "), {primeiro, ultimo}};
     // December reads only the closing kinds and the automatic ones of the year's end, not 3 to 29.
     e.condicao = juntar({e.periodo,
-                         {primeiro.month() < 12 ? QStringLiteral("  AND ( A.IE > 2 AND A.IE < 30 ) ")
-                                                : QStringLiteral("  AND A.IE IN (33,32,10,13,4,34) "),
+                         {primeiro.month() < 12 ? QStringLiteral(" AND (A.IE > 2 AND A.IE < 30) ")
+                                                : QStringLiteral(" AND A.IE IN (33,32,10,13,4,34) "),
                           {}}});
-    e.tipoMovimento =
-        QStringLiteral("  CASE     WHEN A.IE IN(32,33,34) THEN '3'     WHEN A.ESTORNO = 'S' THEN "
-                       "'6'     ELSE '2'   END as TMC_CODIGO, ");
+    e.tipoMovimento = QStringLiteral(
+        "CASE WHEN A.IE IN (32,33,34) THEN '3' WHEN A.ESTORNO = 'S' THEN '6' ELSE '2' END AS TMC_CODIGO, ");
     if (segueOpcoesDeData && c.CheckData31)
         e.dataLancamento = TabelaMemoria::textoData(ultimo);
     return e;

@@ -175,8 +175,8 @@ QString dotacaoSQL(const ContextoGeracao &c)
                 : QStringLiteral("'0'||SUBSTRING(A.codlo FROM 5 FOR 2)||'.'||")) +
            QStringLiteral("A.CDFUNCAO||'.'||A.CDSUBFUNCAO||'.'||A.CDPROGRAMA||'.'||") +
            (c.CkZeroADireitaNoProjetoAtividade == QLatin1String("S")
-                ? QStringLiteral("SUBSTRING( A.CDPROJATIV FROM 1 FOR 1)||'0'||SUBSTRING( A.CDPROJATIV FROM 2 "
-                                 "FOR 3)||'.'||")
+                ? QStringLiteral("SUBSTRING(A.CDPROJATIV FROM 1 FOR 1)||'0'||"
+                                 "SUBSTRING(A.CDPROJATIV FROM 2 FOR 3)||'.'||")
                 : QStringLiteral("'0'||A.CDPROJATIV||'.'||")) +
            QStringLiteral(
                "A.CDCATEC||'.'||Coalesce(A.FONINDUSO, '')||'.'||A.FONGRUPO||'.'||A.FONCODIGO||'.'");
@@ -185,61 +185,62 @@ QString dotacaoSQL(const ContextoGeracao &c)
 FragmentoSQL consultaDiario(const ContextoGeracao &c, const EscopoDiario &escopo, const FragmentoSQL &onde,
                             bool excluiEvento91403)
 {
+    // The court code of the entity: the pension fund's (type 8) for its contribution accounts.
+    const QString fundoPrevidencia =
+        QStringLiteral("(SELECT FIRST 1 COALESCE(P.COD_TCE, A.UG) FROM TABEMPRESA P WHERE P.TIPO = '8')");
     const QString texto =
-        QStringLiteral("SELECT         A.sequencia,         A.UG AS EMPRESA,        A.SEQ_SAGRES,        "
-                       "A.SEQUENCIA, ") +
-        QStringLiteral("  A.DATAE AS MCC_DATA, ") + escopo.tipoMovimento +
         QStringLiteral(
-            "  COALESCE(CAST(A.DEBIT AS NUMERIC(18,2)),0) AS MCC_VALORDEBITO,   COALESCE(CAST(A.CREDI AS "
-            "NUMERIC(18,2)),0) AS MCC_VALORCREDITO,   A.DISCRI AS LCDTCE_HISTORICO,   A.BALCO AS "
-            "ECTCE_CODIGO,   "
-            "B.TAG,   B.ESPECIFIC,   A.UG AS ENT_CODIGO, ") +
+            "SELECT A.SEQUENCIA, A.UG AS EMPRESA, A.SEQ_SAGRES, A.SEQUENCIA, A.DATAE AS MCC_DATA, ") +
+        escopo.tipoMovimento +
+        QStringLiteral("COALESCE(CAST(A.DEBIT AS NUMERIC(18,2)),0) AS MCC_VALORDEBITO, "
+                       "COALESCE(CAST(A.CREDI AS NUMERIC(18,2)),0) AS MCC_VALORCREDITO, "
+                       "A.DISCRI AS LCDTCE_HISTORICO, A.BALCO AS ECTCE_CODIGO, B.TAG, B.ESPECIFIC, "
+                       "A.UG AS ENT_CODIGO, ") +
         dotacaoSQL(c) +
         QStringLiteral(
-            " AS DOT_CODIGORESUMIDO,   COALESCE(A.FONRO, '0') AS DESTREC_CODIGO,   A.GRUPO_DES AS "
-            "NDESP_CODIGO,   "
-            "SUBSTRING(A.CDCATEC FROM 1 FOR 1) AS CTEC_CODIGO,   SUBSTRING(A.CDCATEC FROM 3 FOR 1) AS "
-            "NDESP_CODIGO2,   SUBSTRING(A.CDCATEC FROM 5 FOR 2) AS MDAP_CODIGO,   SUBSTRING(A.CDCATEC FROM 8 "
-            "FOR "
-            "2) AS ELDE_CODIGO,   A.CODRE AS ESPRC_CODIGO,   A.CDFUNCAO AS FN_CODIGO,   A.CDSUBFUNCAO AS "
-            "SFN_CODIGO,   A.CDPROGRAMA AS PRG_CODIGO,   A.CDPROJATIV AS PRAT_NUMERO,   A.EXERC_COMPET AS "
-            "PPA_EXERCICIO,   A.EXERC_COMPET AS EXERC_COMPET,   Coalesce(A.FONINDUSO, '') AS DRIDS_CODIGO,   "
-            "A.FONGRUPO AS DRGRP_CODIGO,   A.FONCODIGO AS DRESP_CODIGO,   A.FORN_TIPO AS FORN_TIPO,   "
-            "A.FORN_IDENT AS CG_IDENTIFICACAO,   A.BANCO AS BCO_CODIGO,   A.AGENCIA AS AGN_CODIGO,   "
-            "A.CONTA_XML "
-            "AS CCBCO_NUMERO,   A.CONTA_TIPO AS CCBCO_TIPO,   COALESCE(A.NDOC, '0') AS NDOC,   A.ANO_DOC AS "
-            "ANO_DOC,   SUBSTRING(A.CODLO FROM 3 FOR 2) AS ORG_CODIGO,   SUBSTRING(A.CODLO FROM 5 FOR 2) AS "
-            "UNOR_CODIGO,   A.GRUPO_PAT||A.CHAPA_PAT AS IMOV_MATRICULA,   A.GRUPO_PAT||A.CHAPA_PAT AS "
-            "MOV_NUMRP,  "
-            " COALESCE(A.ANO_CONTRATO,'0000') AS ANO_CONTRATO,   SUBSTRING(A.CONTRATO FROM 1 FOR 4 ) AS "
-            "CONT_NUMERO,   A.CONTRATO_ADIT||'/'||A.CONTRATO_ADIT_ANO AS CONT_NUMADITIVO,   "
-            "COALESCE(A.contrato_adit_ano,'0000') AS ANO_CONTRATO_ADIT,   A.CONTRATO_TIPO AS CONT_TIPO,   "
-            "A.NUMCONV AS CONV_NUMERO,   A.ANO_CONV AS ANO_CONV,   A.CONVENIO_ADIT AS CONV_NUMADITIVO,   "
-            "A.CONVENIO_ADIT_ANO AS CONVENIO_ADIT_ANO,   A.DOC_FIN AS PGTODOC_NUMDOCUMENTO,   A.DOC_FIN_TIPO "
-            "AS "
-            "PGTODOC_TIPODOCUMENTO,   A.ORDPGSEQ AS PGTO_NUMERO,   A.OBRA_NUMERO AS EMPOP_CODIGO,   "
-            "A.OBRA_ANO AS "
-            "EMPOP_ANO,   CASE        WHEN A.BALCO LIKE '2114201%' THEN ( SELECT FIRST 1 COALESCE( "
-            "P.COD_TCE, "
-            "A.UG ) FROM tabempresa P WHERE P.TIPO = '8' )         WHEN A.BALCO LIKE '2214201%' THEN ( "
-            "SELECT "
-            "FIRST 1 COALESCE( P.COD_TCE, A.UG ) FROM tabempresa P WHERE P.TIPO = '8' )         WHEN A.BALCO "
-            "LIKE "
-            "'3121201%' THEN ( SELECT FIRST 1 COALESCE( P.COD_TCE, A.UG ) FROM tabempresa P WHERE P.TIPO = "
-            "'8' ) "
-            "       ELSE COALESCE( C.COD_TCE,  A.UG )   END AS COD_TCE,   A.ORGAORECEBEDOR,   "
-            "A.ORGAOCONCESSOR,   "
-            "A.BALCO,   A.DESALD,   A.CODDIVIDA_FUNDADA,   A.PKEMP,   A.FORN_IDENT ") +
-        QStringLiteral("  from  ") + QStringLiteral("       CONDIA_TCE A   ") +
-        QStringLiteral("       INNER JOIN CONPLA_TCE B ON B.BALCO = A.BALCO  ") +
-        QStringLiteral("       LEFT  JOIN TABEMPRESA C ON C.empresa = A.UG   ") + QStringLiteral(" where ");
+            " AS DOT_CODIGORESUMIDO, COALESCE(A.FONRO, '0') AS DESTREC_CODIGO, "
+            "A.GRUPO_DES AS NDESP_CODIGO, "
+            "SUBSTRING(A.CDCATEC FROM 1 FOR 1) AS CTEC_CODIGO, "
+            "SUBSTRING(A.CDCATEC FROM 3 FOR 1) AS NDESP_CODIGO2, "
+            "SUBSTRING(A.CDCATEC FROM 5 FOR 2) AS MDAP_CODIGO, "
+            "SUBSTRING(A.CDCATEC FROM 8 FOR 2) AS ELDE_CODIGO, "
+            "A.CODRE AS ESPRC_CODIGO, A.CDFUNCAO AS FN_CODIGO, A.CDSUBFUNCAO AS SFN_CODIGO, "
+            "A.CDPROGRAMA AS PRG_CODIGO, A.CDPROJATIV AS PRAT_NUMERO, "
+            "A.EXERC_COMPET AS PPA_EXERCICIO, A.EXERC_COMPET AS EXERC_COMPET, "
+            "COALESCE(A.FONINDUSO, '') AS DRIDS_CODIGO, A.FONGRUPO AS DRGRP_CODIGO, "
+            "A.FONCODIGO AS DRESP_CODIGO, "
+            "A.FORN_TIPO AS FORN_TIPO, A.FORN_IDENT AS CG_IDENTIFICACAO, "
+            "A.BANCO AS BCO_CODIGO, A.AGENCIA AS AGN_CODIGO, A.CONTA_XML AS CCBCO_NUMERO, "
+            "A.CONTA_TIPO AS CCBCO_TIPO, "
+            "COALESCE(A.NDOC, '0') AS NDOC, A.ANO_DOC AS ANO_DOC, "
+            "SUBSTRING(A.CODLO FROM 3 FOR 2) AS ORG_CODIGO, "
+            "SUBSTRING(A.CODLO FROM 5 FOR 2) AS UNOR_CODIGO, "
+            "A.GRUPO_PAT||A.CHAPA_PAT AS IMOV_MATRICULA, A.GRUPO_PAT||A.CHAPA_PAT AS MOV_NUMRP, "
+            "COALESCE(A.ANO_CONTRATO,'0000') AS ANO_CONTRATO, "
+            "SUBSTRING(A.CONTRATO FROM 1 FOR 4) AS CONT_NUMERO, "
+            "A.CONTRATO_ADIT||'/'||A.CONTRATO_ADIT_ANO AS CONT_NUMADITIVO, "
+            "COALESCE(A.CONTRATO_ADIT_ANO,'0000') AS ANO_CONTRATO_ADIT, A.CONTRATO_TIPO AS CONT_TIPO, "
+            "A.NUMCONV AS CONV_NUMERO, A.ANO_CONV AS ANO_CONV, A.CONVENIO_ADIT AS CONV_NUMADITIVO, "
+            "A.CONVENIO_ADIT_ANO AS CONVENIO_ADIT_ANO, "
+            "A.DOC_FIN AS PGTODOC_NUMDOCUMENTO, A.DOC_FIN_TIPO AS PGTODOC_TIPODOCUMENTO, "
+            "A.ORDPGSEQ AS PGTO_NUMERO, A.OBRA_NUMERO AS EMPOP_CODIGO, A.OBRA_ANO AS EMPOP_ANO, "
+            "CASE WHEN A.BALCO LIKE '2114201%' THEN ") +
+        fundoPrevidencia + QStringLiteral(" WHEN A.BALCO LIKE '2214201%' THEN ") + fundoPrevidencia +
+        QStringLiteral(" WHEN A.BALCO LIKE '3121201%' THEN ") + fundoPrevidencia +
+        QStringLiteral(" ELSE COALESCE(C.COD_TCE, A.UG) END AS COD_TCE, "
+                       "A.ORGAORECEBEDOR, A.ORGAOCONCESSOR, A.BALCO, A.DESALD, A.CODDIVIDA_FUNDADA, A.PKEMP, "
+                       "A.FORN_IDENT "
+                       "FROM CONDIA_TCE A "
+                       "INNER JOIN CONPLA_TCE B ON B.BALCO = A.BALCO "
+                       "LEFT JOIN TABEMPRESA C ON C.EMPRESA = A.UG "
+                       "WHERE ");
     return juntar(
         {{texto, {}},
          onde,
-         {excluiEvento91403 ? QStringLiteral("  AND ((A.EVENTO IS NULL) OR (A.EVENTO <> '9.14-03')) ")
+         {excluiEvento91403 ? QStringLiteral(" AND ((A.EVENTO IS NULL) OR (A.EVENTO <> '9.14-03')) ")
                             : QString(),
           {}},
-         {QStringLiteral(" ORDER BY A.SEQ_SAGRES,A.SEQUENCIA ASC"), {}}});
+         {QStringLiteral(" ORDER BY A.SEQ_SAGRES, A.SEQUENCIA ASC"), {}}});
 }
 
 } // namespace

@@ -45,15 +45,14 @@ const Nivel NIVEIS[8] = {
 // account with the codes of its eight levels and their prefixes as the chart gives them. The sums of every
 // level are added up afterwards (somarNiveis), so the journal is read once instead of once per level and
 // group.
-const char *const GRUPO_CONTA =
-    "  CASE     WHEN SUBSTRING(A.BALCO FROM 1 FOR 1) NOT IN (3,4) THEN 1     WHEN "
-    "SUBSTRING(A.BALCO FROM 1 FOR 1) IN (3) THEN 2     WHEN SUBSTRING(A.BALCO "
-    "FROM 1 FOR 1) IN (4) THEN 3   END AS GRUPO_CONTA, ";
+const char *const GRUPO_CONTA = "CASE WHEN SUBSTRING(A.BALCO FROM 1 FOR 1) NOT IN (3,4) THEN 1 "
+                                "WHEN SUBSTRING(A.BALCO FROM 1 FOR 1) IN (3) THEN 2 "
+                                "WHEN SUBSTRING(A.BALCO FROM 1 FOR 1) IN (4) THEN 3 END AS GRUPO_CONTA, ";
 
 // A date every row of the load takes is given to the rows here, not in the query, so that the query
 // holds no value but its bound ones: the date column is then null and each level's lines are grouped
 // over the whole period.
-const QString DATA_UNICA = QStringLiteral("  CAST(NULL AS DATE) AS MCC_DATA, ");
+const QString DATA_UNICA = QStringLiteral("CAST(NULL AS DATE) AS MCC_DATA, ");
 
 // The columns of each level in the summed rows: its code and its prefix.
 QString colunaCodigo(int nivel)
@@ -71,17 +70,18 @@ FragmentoSQL somasComNiveis(const FragmentoSQL &linhas)
 {
     QString niveis;
     for (int k = 0; k < 8; ++k)
-        niveis += QStringLiteral("  CAST(") + QLatin1String(NIVEIS[k].coluna) +
-                  QStringLiteral(" AS VARCHAR(11)) AS ") + colunaCodigo(k) + QStringLiteral(",   CAST(") +
+        niveis += QStringLiteral("CAST(") + QLatin1String(NIVEIS[k].coluna) +
+                  QStringLiteral(" AS VARCHAR(11)) AS ") + colunaCodigo(k) + QStringLiteral(", CAST(") +
                   QLatin1String(NIVEIS[k].prefixo) + QStringLiteral(" AS VARCHAR(11)) AS ") +
                   colunaPrefixo(k) + QStringLiteral(", ");
-    return juntar(
-        {{QStringLiteral("SELECT   S.EMPRESA,   S.MCC_DATA,   S.TMC_CODIGO,   S.GRUPO_CONTA, ") + niveis +
-              QStringLiteral("  S.MCC_VALORDEBITO,   S.MCC_VALORCREDITO FROM (SELECT   A.UG AS EMPRESA,   "
-                             "A.BALCO, "),
-          {}},
-         linhas,
-         {QStringLiteral("GROUP BY 1,2,3,4,5) S   INNER JOIN CONPLA_TCE b ON b.BALCO = S.BALCO"), {}}});
+    return juntar({{QStringLiteral("SELECT S.EMPRESA, S.MCC_DATA, S.TMC_CODIGO, S.GRUPO_CONTA, ") + niveis +
+                        QStringLiteral("S.MCC_VALORDEBITO, S.MCC_VALORCREDITO "
+                                       "FROM (SELECT A.UG AS EMPRESA, A.BALCO, "),
+                    {}},
+                   linhas,
+                   {QStringLiteral("GROUP BY 1,2,3,4,5) S "
+                                   "INNER JOIN CONPLA_TCE B ON B.BALCO = S.BALCO"),
+                    {}}});
 }
 
 // The run's entity's lines only (every entity's when it has none).
@@ -93,15 +93,16 @@ FragmentoSQL linhasDaEntidade(const ContextoGeracao &c)
 // Planning and initial load: the opening lines, each counted once per level, as opening movement.
 FragmentoSQL somasAbertura(const ContextoGeracao &c)
 {
-    const QString onde = c.tipoCarga() == CargaInicial
-                             ? QStringLiteral("  A.IE IN ('0','1') ")
-                             : QStringLiteral("  A.IE IN ('2')   AND A.evento IN ('0.I.0001','0.I.0002',"
-                                              "'0.I.0004', '0.I.0005') ");
+    const QString onde =
+        c.tipoCarga() == CargaInicial
+            ? QStringLiteral("A.IE IN ('0','1') ")
+            : QStringLiteral("A.IE IN ('2') AND A.EVENTO IN ('0.I.0001','0.I.0002','0.I.0004','0.I.0005') ");
     return somasComNiveis(juntar({{DATA_UNICA +
-                                       QStringLiteral("  '1' as TMC_CODIGO,   1 AS GRUPO_CONTA,   "
-                                                      "SUM(A.DEBIT) AS MCC_VALORDEBITO,   "
-                                                      "SUM(A.CREDI) AS MCC_VALORCREDITO FROM   "
-                                                      "CONDIA_TCE A WHERE ") +
+                                       QStringLiteral("'1' AS TMC_CODIGO, 1 AS GRUPO_CONTA, "
+                                                      "SUM(A.DEBIT) AS MCC_VALORDEBITO, "
+                                                      "SUM(A.CREDI) AS MCC_VALORCREDITO "
+                                                      "FROM CONDIA_TCE A "
+                                                      "WHERE ") +
                                        onde,
                                    {}},
                                   linhasDaEntidade(c)}));
@@ -114,27 +115,28 @@ FragmentoSQL somasMes(const ContextoGeracao &c, bool dataDaLinha, bool excluiEve
 {
     const int mes = CodigosContabilReceita::primeiroDiaMes(c).month();
     const QString tipos =
-        mes < 12 ? QStringLiteral("( A.IE > 2 AND A.IE < 30 ) ") : QStringLiteral(" A.IE > 2 ");
+        mes < 12 ? QStringLiteral("(A.IE > 2 AND A.IE < 30) ") : QStringLiteral("A.IE > 2 ");
     const QString evento = excluiEvento91403
-                               ? QStringLiteral("  AND ((A.EVENTO IS NULL) OR (A.EVENTO <> '9.14-03')) ")
+                               ? QStringLiteral("AND ((A.EVENTO IS NULL) OR (A.EVENTO <> '9.14-03')) ")
                                : QString();
-    return somasComNiveis(juntar(
-        {{(dataDaLinha ? QStringLiteral("  A.DATAE AS MCC_DATA, ") : DATA_UNICA) +
-              QStringLiteral("  CASE     WHEN A.EVENTO = '8.13-24A' AND A.GRUPO IN (3,4) THEN '2'     WHEN "
-                             "A.IE IN(32,33,34) THEN '3'     WHEN (A.ESTORNO = 'S') THEN '6'     ELSE '2'   "
-                             "END as TMC_CODIGO, ") +
-              QLatin1String(GRUPO_CONTA) +
-              QStringLiteral("  SUM(CAST(A.DEBIT AS NUMERIC(18,2))) AS MCC_VALORDEBITO,   "
-                             "SUM(CAST(A.CREDI AS NUMERIC(18,2))) AS MCC_VALORCREDITO FROM   CONDIA_TCE A "
-                             "WHERE ") +
-              tipos +
-              QStringLiteral("  AND EXTRACT(MONTH FROM A.DATAE) = ?   AND EXTRACT(YEAR FROM A.DATAE) = "
-                             "(SELECT CADCLI.MEXER FROM CADCLI) "),
-          {mes}},
-         // The journal read through its date index.
-         CodigosAplic::mesDoExercicioEmDatas(QStringLiteral("A.DATAE"), mes),
-         {evento, {}},
-         linhasDaEntidade(c)}));
+    return somasComNiveis(
+        juntar({{(dataDaLinha ? QStringLiteral("A.DATAE AS MCC_DATA, ") : DATA_UNICA) +
+                     QStringLiteral("CASE WHEN A.EVENTO = '8.13-24A' AND A.GRUPO IN (3,4) THEN '2' "
+                                    "WHEN A.IE IN (32,33,34) THEN '3' WHEN (A.ESTORNO = 'S') THEN '6' "
+                                    "ELSE '2' END AS TMC_CODIGO, ") +
+                     QLatin1String(GRUPO_CONTA) +
+                     QStringLiteral("SUM(CAST(A.DEBIT AS NUMERIC(18,2))) AS MCC_VALORDEBITO, "
+                                    "SUM(CAST(A.CREDI AS NUMERIC(18,2))) AS MCC_VALORCREDITO "
+                                    "FROM CONDIA_TCE A "
+                                    "WHERE ") +
+                     tipos +
+                     QStringLiteral("AND EXTRACT(MONTH FROM A.DATAE) = ? "
+                                    "AND EXTRACT(YEAR FROM A.DATAE) = (SELECT CADCLI.MEXER FROM CADCLI) "),
+                 {mes}},
+                // The journal read through its date index.
+                CodigosAplic::mesDoExercicioEmDatas(QStringLiteral("A.DATAE"), mes),
+                {evento, {}},
+                linhasDaEntidade(c)}));
 }
 
 // Two values as the database orders them: nulls first, texts without their trailing blanks (the

@@ -20,29 +20,31 @@ const QString LAYOUT_BANCO = QStringLiteral("Receita_Arrecadada_Bco");
 const QString LAYOUT_OUTROS = QStringLiteral("Receita_Arrecadada_Outros");
 
 // Entries posted to a revenue line (B) on an account (C), with the line's source and heading.
-const QString DE_RECEITA = QStringLiteral("FROM   RECEIT A   INNER JOIN RECDIS B ON B.ficha = A.FICHA "
-                                          "  LEFT JOIN RECTAB RT ON RT.CODRE = B.CODRE "
-                                          "  INNER JOIN DESCON C ON C.CONTA = A.CONTA "
-                                          "  LEFT JOIN FONRO FO ON FO.FONRO = B.FONRO ");
+const QString DE_RECEITA = QStringLiteral("FROM RECEIT A "
+                                          "INNER JOIN RECDIS B ON B.FICHA = A.FICHA "
+                                          "LEFT JOIN RECTAB RT ON RT.CODRE = B.CODRE "
+                                          "INNER JOIN DESCON C ON C.CONTA = A.CONTA "
+                                          "LEFT JOIN FONRO FO ON FO.FONRO = B.FONRO ");
 // Entries posted to a deduction line (RD) of a revenue line (B).
-const QString DE_DEDUCAO =
-    QStringLiteral("FROM   RECEIT A   INNER JOIN RECORC_DEDUCOES RD ON RD.ficha = A.fichadeduz "
-                   "  INNER JOIN RECDIS B ON B.ficha = RD.FICHA "
-                   "  LEFT JOIN RECORC RO ON RO.ficha = RD.ficha "
-                   "  LEFT JOIN FONRO FO ON FO.FONRO = RO.FONRO "
-                   "  INNER JOIN DESCON C ON C.CONTA = A.CONTA ");
-const QString SINAL_RECEITA = QStringLiteral("  AND ((CAST(A.VAREC AS NUMERIC(14,2)) > 0 AND B.CODRE NOT "
-                                             "LIKE '9%') or (b.codre like '9%' AND A.VAREC < 0)) ");
+const QString DE_DEDUCAO = QStringLiteral("FROM RECEIT A "
+                                          "INNER JOIN RECORC_DEDUCOES RD ON RD.FICHA = A.FICHADEDUZ "
+                                          "INNER JOIN RECDIS B ON B.FICHA = RD.FICHA "
+                                          "LEFT JOIN RECORC RO ON RO.FICHA = RD.FICHA "
+                                          "LEFT JOIN FONRO FO ON FO.FONRO = RO.FONRO "
+                                          "INNER JOIN DESCON C ON C.CONTA = A.CONTA ");
+const QString SINAL_RECEITA =
+    QStringLiteral(" AND ((CAST(A.VAREC AS NUMERIC(14,2)) > 0 AND B.CODRE NOT LIKE '9%') "
+                   "OR (B.CODRE LIKE '9%' AND A.VAREC < 0)) ");
 const QString SEM_RENDIMENTO_NEGATIVO =
-    QStringLiteral("  AND NOT ( (B.CODRE LIKE '1328%') AND (CAST(A.VAREC AS NUMERIC(14,2)) < 0))  ");
+    QStringLiteral(" AND NOT ((B.CODRE LIKE '1328%') AND (CAST(A.VAREC AS NUMERIC(14,2)) < 0)) ");
 
 // Budget revenue that is not a deduction (the run's deduction prefixes).
 FragmentoSQL receitaOrcamentaria(const ContextoGeracao &c)
 {
-    FragmentoSQL r{QStringLiteral("  B.EXTRA = 'N'   AND B.CODRE not LIKE ? "),
+    FragmentoSQL r{QStringLiteral(" B.EXTRA = 'N' AND B.CODRE NOT LIKE ? "),
                    {c.CodRECDeduz1 + QLatin1Char('%')}};
     if (!c.CodRECDeduz2.isEmpty())
-        r = juntar({r, {QStringLiteral("  AND B.CODRE not LIKE ? "), {c.CodRECDeduz2 + QLatin1Char('%')}}});
+        r += FragmentoSQL{QStringLiteral(" AND B.CODRE NOT LIKE ? "), {c.CodRECDeduz2 + QLatin1Char('%')}};
     return r;
 }
 
@@ -51,17 +53,17 @@ FragmentoSQL selecaoBanco(const QString &codigo, const QString &de, const Fragme
                           const ContextoGeracao &c)
 {
     return juntar(
-        {{QStringLiteral("SELECT distinct   B.EMPRESA,   A.DTLAN AS RCARB_DATA,   C.BANCO AS BCO_CODIGO, "
-                         "  C.AGENCIA AS AGN_CODIGO,   C.CONTAC AS CCBCO_NUMERO, "
-                         "  Coalesce(C.classpi, 0)||'-'||SUBSTRING(C.BALCO FROM 1 FOR 4) AS CCBCO_Tipo, "
-                         "  CAST(") +
+        {{QStringLiteral("SELECT DISTINCT B.EMPRESA, A.DTLAN AS RCARB_DATA, C.BANCO AS BCO_CODIGO, "
+                         "C.AGENCIA AS AGN_CODIGO, C.CONTAC AS CCBCO_NUMERO, "
+                         "COALESCE(C.CLASSPI, 0)||'-'||SUBSTRING(C.BALCO FROM 1 FOR 4) AS CCBCO_Tipo, "
+                         "CAST(") +
               codigo + QStringLiteral(" AS VARCHAR(16)) AS ESPRC_Codigo, ") + FONTE_EXECUCAO +
-              OUTRA_DESTINACAO + QStringLiteral("  SUM(A.VAREC) AS RCARB_VALBANCO ") + de +
+              OUTRA_DESTINACAO + QStringLiteral("SUM(A.VAREC) AS RCARB_VALBANCO ") + de +
               QStringLiteral("WHERE "),
           {}},
          onde,
          mesDoLancamento(c),
-         {QStringLiteral("  AND") + CodigosBancarios::contaNaoCaixa(QStringLiteral("C")) +
+         {QStringLiteral(" AND") + CodigosBancarios::contaNaoCaixa(QStringLiteral("C")) +
               QStringLiteral("GROUP BY 1,2,3,4,5,6,7,8,9,10,11,12 "),
           {}}});
 }
@@ -116,22 +118,23 @@ FragmentoSQL consultaOutros(const ContextoGeracao &c)
     QList<FragmentoSQL> s;
     const QList<NivelSQL> niveis = niveisArrecadacao(CODIGO_ARRECADADO);
     for (int i = 0; i < niveis.size(); ++i)
-        s.append(juntar(
-            {{QStringLiteral("SELECT distinct   B.EMPRESA,   %1 as tipo,   A.DTLAN AS RCARB_DATA,   CAST(")
-                      .arg(i + 1) +
-                  niveis[i].codigo + QStringLiteral(" AS VARCHAR(23)) AS CODRE, ") + FONTE_EXECUCAO +
-                  OUTRA_DESTINACAO +
-                  QStringLiteral(
-                      "  SUM(A.VAREC) AS RCARB_VALBANCO FROM   RECEIT A "
-                      "  INNER JOIN RECDIS B ON B.ficha = A.FICHA   INNER JOIN DESCON C ON C.CONTA = A.CONTA "
-                      "  INNER JOIN RECTAB RT ON RT.CODRE = B.CODRE "
-                      "  LEFT JOIN FONRO FO ON FO.FONRO = B.FONRO "
-                      "WHERE   B.EXTRA = 'N'   AND") +
-                  CodigosBancarios::contaCaixa(QStringLiteral("C")) + SINAL_RECEITA,
-              {}},
-             mesDoLancamento(c),
-             c.daEntidade(QStringLiteral("B.EMPRESA")),
-             {niveis[i].condicao + QStringLiteral("GROUP BY 1,2,3,4,5,6,7,8,9 "), {}}}));
+        s.append(
+            juntar({{QStringLiteral("SELECT DISTINCT B.EMPRESA, %1 AS TIPO, A.DTLAN AS RCARB_DATA, CAST(")
+                             .arg(i + 1) +
+                         niveis[i].codigo + QStringLiteral(" AS VARCHAR(23)) AS CODRE, ") + FONTE_EXECUCAO +
+                         OUTRA_DESTINACAO +
+                         QStringLiteral("SUM(A.VAREC) AS RCARB_VALBANCO "
+                                        "FROM RECEIT A "
+                                        "INNER JOIN RECDIS B ON B.FICHA = A.FICHA "
+                                        "INNER JOIN DESCON C ON C.CONTA = A.CONTA "
+                                        "INNER JOIN RECTAB RT ON RT.CODRE = B.CODRE "
+                                        "LEFT JOIN FONRO FO ON FO.FONRO = B.FONRO "
+                                        "WHERE B.EXTRA = 'N' AND") +
+                         CodigosBancarios::contaCaixa(QStringLiteral("C")) + SINAL_RECEITA,
+                     {}},
+                    mesDoLancamento(c),
+                    c.daEntidade(QStringLiteral("B.EMPRESA")),
+                    {niveis[i].condicao + QStringLiteral("GROUP BY 1,2,3,4,5,6,7,8,9 "), {}}}));
     return unir(s, QStringLiteral(" UNION ALL "), QStringLiteral(" ORDER BY 1,4,3,2"));
 }
 
