@@ -52,17 +52,17 @@ FragmentoSQL consultaAnulacaoBanco(const ContextoGeracao &c)
         s.append(selecaoAnulacaoBanco(
             QStringLiteral("  D.DTLAN AS RCARB_DATA, "), receita[i].codigo,
             QStringLiteral("  SUM(A.VAREC) * -1 AS RCARB_VALBANCO "),
-            QStringLiteral("FROM   RECEIT A   INNER JOIN RECDIS B ON B.ficha = A.FICHA "
-                           "  INNER JOIN RECTAB RT ON RT.CODRE = B.CODRE "
-                           "  LEFT JOIN RECEIT D ON D.NLANC = A.NLANC_ANULA "
-                           "  INNER JOIN DESCON C ON C.CONTA = D.CONTA "),
-            FragmentoSQL{
-                QStringLiteral("  B.EXTRA = 'N'   AND") +
-                CodigosBancarios::contaNaoCaixa(QStringLiteral("C")) +
-                QStringLiteral(
-                    "  AND A.VAREC < 0 "
-                    "  and A.NLanc_Anula is not null   AND (B.CODRE NOT LIKE '95%')  "
-                    "  AND NOT ( (B.CODRE LIKE '1328%') AND (CAST(A.VAREC AS NUMERIC(14,2)) < 0))  ")} +
+            QStringLiteral("FROM RECEIT A "
+                           "INNER JOIN RECDIS B ON B.FICHA = A.FICHA "
+                           "INNER JOIN RECTAB RT ON RT.CODRE = B.CODRE "
+                           "LEFT JOIN RECEIT D ON D.NLANC = A.NLANC_ANULA "
+                           "INNER JOIN DESCON C ON C.CONTA = D.CONTA "),
+            FragmentoSQL{QStringLiteral("  B.EXTRA = 'N'   AND") +
+                         CodigosBancarios::contaNaoCaixa(QStringLiteral("C")) +
+                         QStringLiteral(
+                             " AND A.VAREC < 0 "
+                             "AND A.NLANC_ANULA IS NOT NULL AND (B.CODRE NOT LIKE '95%') "
+                             "AND NOT ((B.CODRE LIKE '1328%') AND (CAST(A.VAREC AS NUMERIC(14,2)) < 0)) ")} +
                 c.daEntidade(QStringLiteral("B.EMPRESA")),
             receita[i].condicao + (i == 3 ? QStringLiteral(" AND (RT.n3 <> RT.n4) ") : QString()), c));
     // Deduction reversals: positive entries on a deduction line, on their own account and date.
@@ -71,11 +71,12 @@ FragmentoSQL consultaAnulacaoBanco(const ContextoGeracao &c)
         s.append(selecaoAnulacaoBanco(
             QStringLiteral("  A.DTLAN AS RCARB_DATA, "), n.codigo,
             QStringLiteral("  SUM(A.VAREC) AS RCARB_VALBANCO "),
-            QStringLiteral("FROM   RECEIT A   INNER JOIN RECORC_DEDUCOES RD ON RD.ficha = A.fichadeduz "
-                           "  INNER JOIN RECDIS B ON B.ficha = RD.FICHA "
-                           "  LEFT JOIN RECORC RO ON RO.ficha = RD.ficha "
-                           "  LEFT JOIN FONRO FO ON FO.FONRO = RO.FONRO "
-                           "  INNER JOIN DESCON C ON C.CONTA = A.CONTA "),
+            QStringLiteral("FROM RECEIT A "
+                           "INNER JOIN RECORC_DEDUCOES RD ON RD.FICHA = A.FICHADEDUZ "
+                           "INNER JOIN RECDIS B ON B.FICHA = RD.FICHA "
+                           "LEFT JOIN RECORC RO ON RO.FICHA = RD.FICHA "
+                           "LEFT JOIN FONRO FO ON FO.FONRO = RO.FONRO "
+                           "INNER JOIN DESCON C ON C.CONTA = A.CONTA "),
             {QStringLiteral("  B.EMPRESA = ?   AND") + CodigosBancarios::contaNaoCaixa(QStringLiteral("C")) +
                  QStringLiteral("  AND A.VAREC > 0 "),
              {c.entidadeNumerica()}},
@@ -91,12 +92,13 @@ FragmentoSQL consultaAnulacaoOutros(const ContextoGeracao &c)
             {{QStringLiteral("SELECT distinct   B.EMPRESA,   D.DTLAN AS RCARB_DATA,   A.DTLAN AS AERAO_DATA, "
                              "  CAST(") +
                   n.codigo + QStringLiteral(" AS VARCHAR(16)) AS CODRE, ") + FONTE_EXECUCAO +
-                  QStringLiteral("  SUM(A.VAREC) * -1 AS RCARB_VALBANCO FROM   RECEIT A "
-                                 "  INNER JOIN RECDIS B ON B.ficha = A.FICHA "
-                                 "  LEFT JOIN RECTAB RT ON RT.CODRE = B.CODRE "
-                                 "  LEFT JOIN RECEIT D ON D.NLANC = A.NLANC_ANULA "
-                                 "  INNER JOIN DESCON C ON C.CONTA = D.CONTA "
-                                 "WHERE   B.EXTRA = 'N'   AND") +
+                  QStringLiteral("SUM(A.VAREC) * -1 AS RCARB_VALBANCO "
+                                 "FROM RECEIT A "
+                                 "INNER JOIN RECDIS B ON B.FICHA = A.FICHA "
+                                 "LEFT JOIN RECTAB RT ON RT.CODRE = B.CODRE "
+                                 "LEFT JOIN RECEIT D ON D.NLANC = A.NLANC_ANULA "
+                                 "INNER JOIN DESCON C ON C.CONTA = D.CONTA "
+                                 "WHERE B.EXTRA = 'N' AND") +
                   CodigosBancarios::contaCaixa(QStringLiteral("C")) +
                   QStringLiteral("  AND A.NLANC_ANULA IS NOT NULL "),
               {}},
