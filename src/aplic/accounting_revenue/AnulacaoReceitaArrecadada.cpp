@@ -79,7 +79,7 @@ FragmentoSQL consultaAnulacaoBanco(const ContextoGeracao &c)
                            "INNER JOIN DESCON C ON C.CONTA = A.CONTA "),
             {QStringLiteral("  B.EMPRESA = ?   AND") + CodigosBancarios::contaNaoCaixa(QStringLiteral("C")) +
                  QStringLiteral("  AND A.VAREC > 0 "),
-             {c.entidadeNumerica()}},
+             {c.parametros().entidade()}},
             n.condicao, c));
     return unir(s, QStringLiteral(" UNION ALL "), QStringLiteral(" ORDER BY 1,15,3,4,9,2"));
 }

@@ -58,7 +58,7 @@ class ConsultasBanco : public ConsultasContaCorrente
                  "select first 1 despes.catec_ant2 from despes inner join desdis on desdis.ficha = "
                  "despes.ficha where desdis.empresa = ?  and despes.nempg = ?  and despes.Ano_Resto "
                  "= ?  and despes.tpem = 'EX'   and despes.catec_ant2 is not null "),
-             {m_ctx.entidadeNumerica(), empenho.trimmed().toLongLong(), anoResto}});
+             {m_ctx.parametros().entidade(), empenho.trimmed().toLongLong(), anoResto}});
         return t.quantidade() > 0 ? t.texto(0, 0) : QString();
     }
 
@@ -256,7 +256,7 @@ void LANCAMENTO_CONTABIL_DIARIO_TCE(ContextoGeracao &c)
         return;
 
     const EscopoDiario escopo = CodigosContabilReceita::escopoDiario(c, politica.diarioSegueOpcoesDeData);
-    const qlonglong entidade = c.entidadeNumerica();
+    const qlonglong entidade = c.parametros().entidade();
     // The option that dates every line on the month's last day also merges the repairs into one number.
     const bool reparosPorData = !(politica.diarioSegueOpcoesDeData && c.CheckData31);
     ReparosDiario(m.banco(), escopo, c.tipoCarga(), entidade, reparosPorData).executar();

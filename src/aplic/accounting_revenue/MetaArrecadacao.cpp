@@ -32,7 +32,7 @@ struct OrigemBloco {
 
 OrigemBloco origem(Bloco bloco, const ContextoGeracao &c)
 {
-    const qlonglong entidade = c.entidadeNumerica();
+    const qlonglong entidade = c.parametros().entidade();
     // Outside January only the configured deductions are written: the forecast blocks take no row.
     const QString filtro =
         c.Mes.trimmed() == QLatin1String("01") ? QString() : QStringLiteral(" AND A.CODRE = '-1' ");

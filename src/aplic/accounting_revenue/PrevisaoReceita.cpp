@@ -58,7 +58,7 @@ FragmentoSQL tipoEValor(Origem origem, Uso uso)
 // FROM and WHERE of an origin, without the level condition.
 FragmentoSQL origemSQL(Origem origem, const ContextoGeracao &c)
 {
-    const qlonglong entidade = c.entidadeNumerica();
+    const qlonglong entidade = c.parametros().entidade();
     // The second deduction prefix, when the run has one, stands before the entity condition.
     FragmentoSQL prefixo2;
     if (!c.CodRECDeduz2.isEmpty())

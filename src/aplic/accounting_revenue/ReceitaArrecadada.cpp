@@ -91,7 +91,7 @@ FragmentoSQL consultaBanco(const ContextoGeracao &c)
     for (int i = 0; i < linha.size(); ++i) {
         s.append(selecaoBanco(linha[i].codigo, DE_DEDUCAO,
                               {QStringLiteral("  B.EMPRESA = ?   AND A.VAREC < 0 ") + linha[i].condicao,
-                               {c.entidadeNumerica()}},
+                               {c.parametros().entidade()}},
                               c));
         s.append(selecaoBanco(
             cabecalho[i].codigo, DE_RECEITA,

@@ -26,7 +26,7 @@ void SALDO_CONTA_CONTABIL_TCEMT(ContextoGeracao &c)
     TabelaMemoria &t = m.dados().recriar(LAYOUT_SALDO_CONTA);
     const int mes = CodigosContabilReceita::primeiroDiaMes(c).month();
     const int ano = CodigosContabilReceita::primeiroDiaMes(c).year();
-    const qlonglong entidade = c.entidadeNumerica();
+    const qlonglong entidade = c.parametros().entidade();
     // Each month carries the closing balances of the one computed just before it; after a period the
     // database refused, the next one sums the journal again. The journal is read once for the movement of
     // every period; should that fail, each period reads its own lines.

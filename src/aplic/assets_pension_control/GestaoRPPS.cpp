@@ -119,7 +119,7 @@ void porAnoMes(ContextoGeracao &c, const ArquivoPrevidencia &a, const QString &c
 QString tipoDaEntidade(MotorGeracao &m)
 {
     QSqlQuery q = consultaAvulsa(m.banco(), QStringLiteral("SELECT TIPO FROM TABEMPRESA WHERE EMPRESA = ?"),
-                                 {m.ctx().entidadeNumerica()});
+                                 {m.ctx().parametros().entidade()});
     return q.next() ? q.value(0).toString().trimmed() : QString();
 }
 
@@ -197,7 +197,7 @@ void RPPS_DESPESAS_ADMINISTRATIVAS(ContextoGeracao &c)
                           "FROM TCEMT_RPPS_DESPESAS_ADM "
                           "WHERE EMPRESA = ? "
                           "ORDER BY EXERCICIO, BASE_CALCULO"),
-           {c.entidadeNumerica()}});
+           {c.parametros().entidade()}});
 }
 
 void RPPS_CONTRIB_PREVID_DEVIDO(ContextoGeracao &c)

@@ -88,7 +88,7 @@ void RPPS_INVESTIMENTO(ContextoGeracao &c)
                "LEFT JOIN DESFOR FINAN ON FINAN.CODIF = T.CODIF_FINAN "
                "WHERE T.ENTIDADE = ? AND T.MES = ? "
                "ORDER BY T.CODIGO"),
-           {c.entidadeNumerica(), c.Mes}});
+           {c.parametros().entidade(), c.Mes}});
 }
 
 void RPPS_INVESTIMENTO_DOCUMENTO(ContextoGeracao &c)
@@ -101,7 +101,7 @@ void RPPS_INVESTIMENTO_DOCUMENTO(ContextoGeracao &c)
                                                "INNER JOIN TCEMT_INVEST_DOC B ON B.CODIGOINVEST = A.CODIGO "
                                                "WHERE A.ENTIDADE = ? AND EXTRACT(MONTH FROM B.DATADOC) = ? "
                                                "ORDER BY A.CODIGO, B.CODIGO"),
-           {c.entidadeNumerica(), mes}});
+           {c.parametros().entidade(), mes}});
 }
 
 void RPPS_INVESTIMENTO_MOVIMENTACAO(ContextoGeracao &c)
@@ -116,7 +116,7 @@ void RPPS_INVESTIMENTO_MOVIMENTACAO(ContextoGeracao &c)
                    "INNER JOIN TCEMT_INVEST_MOV B ON B.CODIGOINVEST = A.CODIGO "
                    "WHERE A.ENTIDADE = ? AND A.MES = ? "
                    "ORDER BY A.CODIGO, B.CODIGO"),
-           {c.entidadeNumerica(), c.Mes}});
+           {c.parametros().entidade(), c.Mes}});
 }
 
 void RPPS_INVESTIMENTO_RENTABTOTAL(ContextoGeracao &c)
@@ -127,7 +127,7 @@ void RPPS_INVESTIMENTO_RENTABTOTAL(ContextoGeracao &c)
                           "FROM TCEMT_RPPS_RENTABTOTAL "
                           "WHERE EMPRESA = ? "
                           "ORDER BY EXERCICIO"),
-           {c.entidadeNumerica()}});
+           {c.parametros().entidade()}});
 }
 
 void registrarGeradoresInvestimentosRPPS(TDMAplic2017 &dados, RegistroGeradores &registro)

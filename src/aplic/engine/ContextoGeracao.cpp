@@ -40,7 +40,7 @@ void ContextoGeracao::definirParametros(const ParametrosCarga &parametros)
 
 FragmentoSQL ContextoGeracao::daEntidade(const QString &coluna, const QString &conector) const
 {
-    const qlonglong entidade = entidadeNumerica();
+    const int entidade = m_parametros.entidade();
     if (entidade == 0)
         return {};
     return {QLatin1Char(' ') + conector + QLatin1Char(' ') + coluna + QStringLiteral(" = ? "), {entidade}};

@@ -182,7 +182,8 @@ class ContextoGeracao
     QString caminhoExibido(const QString &nome) const;
     // Bimester of a two-digit month ("01" for 01-02 ... "06" for 11-12); empty for another text.
     static QString bimestreDoMes(const QString &mes);
-    // The entity the queries bind (parametros().entidade()); 0 for every entity.
+    // The entity the queries bind, as parametros().entidade() gives it (the name the planning group's
+    // generators still call).
     qlonglong entidadeNumerica() const { return m_parametros.entidade(); }
     // The rows of the run's entity in a query: " AND <coluna> = ? " (or another connector: "WHERE") with
     // the entity bound, nothing when the run is for every entity (0). coluna is the integer column (or

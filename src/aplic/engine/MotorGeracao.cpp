@@ -317,7 +317,7 @@ void MotorGeracao::SQL(const QString &texto, bool filtroEntidade, const QVariant
     ProvedorDados(m_banco).preencherOuFalhar(geral, texto, parametros);
 
     if (filtroEntidade) {
-        const qlonglong entidade = m_ctx.entidadeNumerica();
+        const qlonglong entidade = m_ctx.parametros().entidade();
         if (entidade != 0) {
             // The query returns the rows of every entity; the filter keeps the chosen one, comparing numbers
             // (EMPRESA may come as an integer or as a text).
@@ -650,7 +650,7 @@ QString MotorGeracao::tipoEntidade()
     if (!m_politica.tipoEntidadePeloGerador || !m_ctx.TIpoENT.isEmpty())
         return m_ctx.TIpoENT;
     const TabelaMemoria t = ProvedorDados::consultar(
-        m_banco, QStringLiteral("SELECT TIPO FROM TABEMPRESA WHERE EMPRESA = ?"), {m_ctx.entidadeNumerica()});
+        m_banco, QStringLiteral("SELECT TIPO FROM TABEMPRESA WHERE EMPRESA = ?"), {m_ctx.parametros().entidade()});
     return t.vazia() ? QString() : t.texto(0, 0).trimmed();
 }
 

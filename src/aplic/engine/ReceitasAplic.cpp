@@ -54,7 +54,7 @@ void FazAnaliseDeducao(ContextoGeracao &ctx)
     MotorGeracao &motor = ctx.motor();
     QString sql = QStringLiteral("SELECT   RD.CODRE  FROM   RECORC_DEDUCOES RD   INNER JOIN RECORC RO ON "
                                  "RO.FICHA = RD.FICHA WHERE   ro.EMPRESA = ?  and RD.codre_ref LIKE ? ");
-    QVariantList parametros{ctx.entidadeNumerica(), ctx.CodRECDeduz1 + QLatin1Char('%')};
+    QVariantList parametros{ctx.parametros().entidade(), ctx.CodRECDeduz1 + QLatin1Char('%')};
     if (!ctx.CodRECDeduz2.isEmpty()) {
         sql += QStringLiteral("  and RD.codre_ref LIKE ? ");
         parametros << ctx.CodRECDeduz2 + QLatin1Char('%');
@@ -76,7 +76,7 @@ void FazAnaliseDeducao(ContextoGeracao &ctx)
 void VerificaReceitaAnulacaoDesconto(ContextoGeracao &ctx, const QString &Tipo)
 {
     MotorGeracao &motor = ctx.motor();
-    const qlonglong empresa = ctx.entidadeNumerica();
+    const qlonglong empresa = ctx.parametros().entidade();
     QString sql =
         QStringLiteral("SELECT   A.Nlanc FROM   RECEIT A   INNER JOIN RECDIS B ON B.FICHA = A.FICHA "
                        "  INNER JOIN DESCON C ON C.CONTA = A.CONTA WHERE   B.CODRE not LIKE '9%'   "

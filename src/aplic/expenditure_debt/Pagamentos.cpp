@@ -362,7 +362,7 @@ void RECIBO_PAGTO_EVENTUAL(ContextoGeracao &c)
                     mes.texto +
                     QStringLiteral("   AND DESDIS.EXTRA = 'N'   AND VIEWLIQ.DOC LIKE '%RECIBO%'   AND ") +
                     ELEMENTOS_RECIBO + QStringLiteral(" ORDER BY 1,2,3,4,5,6,7,8,9"),
-                QVariantList{c.entidadeNumerica()} + mes.parametros};
+                QVariantList{c.parametros().entidade()} + mes.parametros};
         },
         [&](LinhaArquivo &l) {
             TabelaMemoria &t = l.registros();

@@ -53,7 +53,7 @@ void contratosSemDocumento(MotorGeracao &m)
                            "AND EXTRACT(YEAR FROM A.DTASSI) = (SELECT CADCLI.MEXER FROM CADCLI) "
                            "AND A.EMPRESA = ? "
                            "ORDER BY A.CODIGO"),
-        {c.Mes.toInt(), c.Mes.toInt(), c.entidadeNumerica()});
+        {c.Mes.toInt(), c.Mes.toInt(), c.parametros().entidade()});
     for (int i = 0; i < t.quantidade(); ++i) {
         c.Advertencia = false;
         const QString codigo = t.texto(i, 0);

@@ -122,7 +122,7 @@ void exportar(MotorGeracao &m, const Exportacao &e)
                 ") AND EXTRACT(MONTH FROM B.DATADOC) = ? "
                 "AND EXTRACT(YEAR FROM B.DATADOC) = (SELECT CADCLI.MEXER FROM CADCLI) AND A.EMPRESA = ? "
                 "ORDER BY B.CHAVE, B.NUMERO, B.TIPO"),
-        {c.Mes.toInt(), c.entidadeNumerica()});
+        {c.Mes.toInt(), c.parametros().entidade()});
 
     const QString contadorSQL = QStringLiteral(" WHERE IDPESSOA = '1' AND ANO = ? AND TABELA = ?");
     for (int i = 0; i < docs.quantidade(); ++i) {

@@ -88,7 +88,7 @@ QString codigoTceEntidade(MotorGeracao &m)
     if (!c.Codtce.isEmpty())
         return c.Codtce;
     QSqlQuery q = consultaAvulsa(m.banco(), QStringLiteral("SELECT COD_TCE FROM TABEMPRESA WHERE EMPRESA = ?"),
-                                 {c.entidadeNumerica()});
+                                 {c.parametros().entidade()});
     QString codigo;
     if (q.next())
         codigo = q.value(0).toString().trimmed();

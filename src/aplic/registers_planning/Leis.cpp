@@ -56,7 +56,7 @@ void verificarNaturezasDuplicadas(MotorGeracao &motor, const QString &condicao, 
     QString sql = QStringLiteral("SELECT   A.NATUREZA AS LEI_NATUREZA,   Count(*) as Registros FROM   "
                                  "TCEMT_LEI A WHERE ") +
                   condicao;
-    const qlonglong empresa = motor.ctx().entidadeNumerica();
+    const qlonglong empresa = motor.ctx().parametros().entidade();
     if (empresa != 0) {
         sql += QStringLiteral("  AND A.EMPRESA = ? ");
         parametros << empresa;

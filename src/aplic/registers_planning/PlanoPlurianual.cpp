@@ -321,7 +321,7 @@ void PPA_EXECUCAO(ContextoGeracao &c)
 
     TabelaMemoria &temp = m.dados().CdsTemp;
     temp = lerPacote(arquivo);
-    const qlonglong entidade = c.entidadeNumerica();
+    const qlonglong entidade = c.parametros().entidade();
     const QString competencia = c.Mes.trimmed();
     const int colEmpresa = temp.campoObrigatorio(ArquivoPPAExecucao::EMPRESA);
     const int colCompetencia = temp.campoObrigatorio(ArquivoPPAExecucao::COMPETENCIA);

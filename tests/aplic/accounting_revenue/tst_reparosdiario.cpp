@@ -57,7 +57,7 @@ void reparar(ExecutorGerador &e, const QString &entidade, bool porData)
     ContextoGeracao &c = e.contexto();
     definirEntidade(c, entidade.toInt());
     ReparosDiario(e.banco(), CodigosContabilReceita::escopoDiario(c, true), c.tipoCarga(),
-                  c.entidadeNumerica(), porData)
+                  c.parametros().entidade(), porData)
         .executar();
 }
 

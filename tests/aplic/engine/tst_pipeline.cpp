@@ -72,7 +72,7 @@ void geradorAgencia(ContextoGeracao &c, const QString &arquivo = QStringLiteral(
     m.gravarEmPartes(t);
     m.SQLPorPartes(QStringLiteral("SELECT EMPRESA, CODIGO, NOME, SITUACAO FROM TESTE_PIPELINE WHERE EMPRESA = "
                                   "? ORDER BY CODIGO"),
-                   {c.entidadeNumerica()}, 2);
+                   {c.parametros().entidade()}, 2);
     TabelaMemoria &g = m.CdsGeral();
     while (!g.fim()) {
         verificarAgencia(m, g);
