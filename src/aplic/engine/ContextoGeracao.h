@@ -35,7 +35,7 @@ enum class ImagemEstado : int {
 // Colour of a row of the file list.
 enum class CorLinhaArquivo { Padrao, VermelhoClaro, FaceBotao };
 
-// One row of the file list (LstArqs): caption, then the sub-items "Tipo de Arquivo", "Registros", "Data",
+// One row of the file list (MotorGeracao::LstArqs): caption, then the sub-items "Tipo de Arquivo", "Registros", "Data",
 // "Tamanho", "Status".
 struct LinhaListaArquivos {
     QString arquivo;
@@ -60,7 +60,8 @@ struct BarraProgresso {
 
 // The state of one generation that the generator form holds and every generator and engine service
 // reads: the load's parameters (parametros(), checked once and read-only), the choices of the form (files,
-// options), the per-file error state, the log counters and what the screen shows of the run. The services
+// options), the per-file error state, the log counters and the progress of the run. The file list the
+// screen shows is the engine's (MotorGeracao::LstArqs), and the files of the log's filter box the log's. The services
 // themselves are reached through motor(), the engine bound to this context for the run.
 class ContextoGeracao
 {
@@ -126,9 +127,6 @@ class ContextoGeracao
     QString CodRECDeduz2;
     QString LicitacaoTIPO; // appended to the SQL echo heading; empty during a run
     QString TipoDataMov;   // journal-date option (DATAMOVDIARIO)
-    QString DatIni;        // period bounds a generator sets for its own queries
-    QString DatFim;
-    int QtdDocGerado = 0;
     bool FazDEBUG = false;
 
     // ---- per-file state ------------------------------------------------------------------------------
@@ -142,9 +140,6 @@ class ContextoGeracao
     int QtdErros = 0;     // error entries stored for the current file
     int ErrosGeral = 0;   // error entries stored in the run
     int ErroIgnorado = 0; // repeated entries dropped in the run
-    // Files that already have an entry (at most 500), in order; ComboXML lists them after "TODOS".
-    QStringList ErrosTabelas;
-    QStringList ComboXML{QStringLiteral("TODOS")};
 
     // ---- results of the amendment helpers -------------------------------------------------------------
     QString VarContNumero;
@@ -152,8 +147,6 @@ class ContextoGeracao
     QString VarConvNumero;
 
     // ---- what the screen shows of the run -------------------------------------------------------------
-    QList<LinhaListaArquivos> LstArqs; // the file list
-    int Ilst = -1;                     // its current row (CRIAR_ARQ)
     BarraProgresso ProgParcial;        // the file's progress bar
     BarraProgresso ProgTotal;          // the run's progress bar
 

@@ -343,11 +343,7 @@ ResultadoExecucao ExecucaoCarga::BtnConfirmaClick(const EscolhasCarga &escolhas)
                 throw;
             } catch (const std::exception &e) {
                 tela.cursorEspera(false);
-                if (m_ctx.Ilst >= 0 && m_ctx.Ilst < m_ctx.LstArqs.size()) {
-                    m_ctx.LstArqs[m_ctx.Ilst].imagem = ImagemEstado::CriadoComErros;
-                    if (m_politica.mostraTela)
-                        m_notificador.linhaAtualizada(m_ctx.Ilst, m_ctx.LstArqs[m_ctx.Ilst]);
-                }
+                m_motor->marcarLinhaAtual(ImagemEstado::CriadoComErros);
                 QString texto;
                 if (const auto *eb = dynamic_cast<const ErroBanco *>(&e))
                     texto = eb->mensagem();
@@ -412,9 +408,7 @@ void ExecucaoCarga::preChecagens(const EscolhasCarga &escolhas)
     m_ctx.ErrosGeral = 0;
     m_ctx.Parar = false;
     m_ctx.ComErros = false;
-    m_ctx.QtdDocGerado = 0;
     m_ctx.TipoERRO.clear();
-    m_ctx.ComboXML = QStringList{QStringLiteral("TODOS")};
     if (m_politica.mostraTela) {
         m_notificador.rotuloErrosEncontrados(QStringLiteral("..."));
         m_notificador.rotuloErrosIgnorados(QStringLiteral("..."));
@@ -472,12 +466,9 @@ void ExecucaoCarga::preChecagens(const EscolhasCarga &escolhas)
     }
 
     // 8
-    m_ctx.ErrosTabelas.clear();
     // A folder typed without its final separator would have the load folder's name glued to its own:
     // "\x\saida" would write into the sibling "\x\saidaCARGA MENSAL (...)".
     m_ctx.Caminho = SistemaArquivos::comSeparadorFinal(escolhas.local);
-    m_ctx.LstArqs.clear();
-    m_ctx.Ilst = -1;
     if (m_politica.mostraTela)
         m_notificador.listaLimpa();
     m_ctx.PathAplic = m_pastaReferencia ? m_pastaReferencia() : VerSeTemProgAplic();

@@ -50,8 +50,7 @@ void LogGeracao::reiniciar()
     m_ctx.ComErros = false;
     m_ctx.Advertencia = false;
     m_ctx.TipoERRO.clear();
-    m_ctx.ErrosTabelas.clear();
-    m_ctx.ComboXML = QStringList{QStringLiteral("TODOS")};
+    m_errosTabelas.clear();
     if (m_politica.mostraTela) {
         m_notificador.rotuloErrosEncontrados(QStringLiteral("..."));
         m_notificador.rotuloErrosIgnorados(QStringLiteral("..."));
@@ -72,10 +71,9 @@ QString LogGeracao::textoErrosIgnorados(int n)
 
 void LogGeracao::lembrarArquivo()
 {
-    if (m_ctx.ErrosTabelas.contains(m_ctx.ArqXML) || m_ctx.ErrosTabelas.size() >= MAX_ARQUIVOS)
+    if (m_errosTabelas.contains(m_ctx.ArqXML) || m_errosTabelas.size() >= MAX_ARQUIVOS)
         return;
-    m_ctx.ErrosTabelas.append(m_ctx.ArqXML);
-    m_ctx.ComboXML.append(m_ctx.ArqXML);
+    m_errosTabelas.append(m_ctx.ArqXML);
     if (m_politica.mostraTela)
         m_notificador.arquivoNoFiltro(m_ctx.ArqXML);
 }

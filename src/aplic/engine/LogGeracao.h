@@ -35,7 +35,7 @@ struct CodigoLog {
 class LogGeracao
 {
   public:
-    static constexpr int MAX_ARQUIVOS = 500; // names kept in ErrosTabelas
+    static constexpr int MAX_ARQUIVOS = 500; // names kept in ErrosTabelas()
 
     LogGeracao(ContextoGeracao &ctx, TabelaMemoria &tabela, NotificadorGeracao &notificador,
                const PoliticaGeracao &politica);
@@ -70,6 +70,9 @@ class LogGeracao
     void definirBombeamento(std::function<void()> bombear) { m_bombear = std::move(bombear); }
 
     TabelaMemoria &tabela() { return m_tabela; }
+    // The files that have an entry (at most MAX_ARQUIVOS), in the order of their first entry: the XML
+    // filter box lists them after "TODOS" (NotificadorGeracao::arquivoNoFiltro).
+    const QStringList &ErrosTabelas() const { return m_errosTabelas; }
 
     static QString textoErrosEncontrados(int n);
     static QString textoErrosIgnorados(int n);
@@ -85,4 +88,5 @@ class LogGeracao
     std::function<void()> m_bombear;
     QSet<QString> m_vistas; // status, load kind, file and description of every stored entry
     int m_linhasVistas = 0; // rows of the table when m_vistas was last brought up to date
+    QStringList m_errosTabelas;
 };

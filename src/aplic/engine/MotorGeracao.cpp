@@ -56,16 +56,24 @@ MotorGeracao::~MotorGeracao()
 
 // ---- run ------------------------------------------------------------------------------------------------
 
+void MotorGeracao::marcarLinhaAtual(ImagemEstado imagem)
+{
+    if (m_ilst < 0 || m_ilst >= m_lstArqs.size())
+        return;
+    m_lstArqs[m_ilst].imagem = imagem;
+    if (m_politica.mostraTela)
+        m_notificador.linhaAtualizada(m_ilst, m_lstArqs[m_ilst]);
+}
+
 void MotorGeracao::iniciarExecucao()
 {
     m_log.reiniciar();
     if (m_ctx.CheckAssinatura)
         m_hash.definirCampos(TDM::camposHash());
-    m_ctx.LstArqs.clear();
-    m_ctx.Ilst = -1;
+    m_lstArqs.clear();
+    m_ilst = -1;
     m_ctx.Parar = false;
     m_ctx.ComErros = false;
-    m_ctx.QtdDocGerado = 0;
     m_ctx.VarChavePrimaria.clear();
     m_ctx.ProgParcial = {};
     m_ctx.ProgTotal = {};
@@ -207,7 +215,7 @@ bool MotorGeracao::CRIAR_ARQ()
         m_notificador.mensagem(QStringLiteral("Arquivo XML não definido. Contato o Suporte!"));
 
     if (m_politica.preparaArquivoAoCriar) {
-        if (m_ctx.LstArqs.isEmpty())
+        if (m_lstArqs.isEmpty())
             apagarListaAnterior();
         if (!m_ctx.ArqXML.isEmpty() && m_ctx.ArqXML != JUSTIFICATIVA)
             apagarArquivo(m_ctx.caminhoArquivo());
@@ -216,10 +224,10 @@ bool MotorGeracao::CRIAR_ARQ()
         linha.arquivo = m_ctx.ArqXML;
         linha.tipoArquivo = m_ctx.TipoPasta;
         linha.imagem = ImagemEstado::SendoPreenchido;
-        m_ctx.LstArqs.append(linha);
-        m_ctx.Ilst = int(m_ctx.LstArqs.size()) - 1;
+        m_lstArqs.append(linha);
+        m_ilst = int(m_lstArqs.size()) - 1;
         if (m_politica.mostraTela) {
-            m_notificador.linhaAdicionada(m_ctx.Ilst, linha);
+            m_notificador.linhaAdicionada(m_ilst, linha);
             m_notificador.rotuloTotal(m_ctx.TipoPasta);
             m_notificador.rotuloParcial(QStringLiteral("Preparando o Arquivo => ") + m_ctx.ArqXML);
         }
@@ -492,8 +500,8 @@ void MotorGeracao::Fecha_arq(int tamanho, TabelaMemoria &dataset)
              (md5Gravado.isEmpty() ? MtdMD5File(real) : QString::fromLatin1(md5Gravado.toHex().toUpper()))});
     }
 
-    if (m_politica.preparaArquivoAoCriar && m_ctx.Ilst >= 0 && m_ctx.Ilst < m_ctx.LstArqs.size()) {
-        LinhaListaArquivos &linha = m_ctx.LstArqs[m_ctx.Ilst];
+    if (m_politica.preparaArquivoAoCriar && m_ilst >= 0 && m_ilst < m_lstArqs.size()) {
+        LinhaListaArquivos &linha = m_lstArqs[m_ilst];
         linha.registros = QString::number(tamanho);
         linha.data = m_ctx.agora().date().toString(QStringLiteral("dd/MM/yyyy"));
         linha.tamanho =
@@ -515,7 +523,7 @@ void MotorGeracao::Fecha_arq(int tamanho, TabelaMemoria &dataset)
         }
         linha.completa = true;
         if (m_politica.mostraTela)
-            m_notificador.linhaAtualizada(m_ctx.Ilst, linha);
+            m_notificador.linhaAtualizada(m_ilst, linha);
     }
 
     m_ctx.QtdErros = 0;

@@ -156,6 +156,13 @@ class MotorGeracao
     void registrar(const Verificacao &v, const QString &descricao, const QString &descricaoCodificada = {},
                    const QString &resolver = {});
     LogGeracao &log() { return m_log; }
+
+    // The file list of the run, as the screen was told it (linhaAdicionada, linhaAtualizada), and its
+    // current row (CRIAR_ARQ); -1 before the run's first file.
+    const QList<LinhaListaArquivos> &LstArqs() const { return m_lstArqs; }
+    int Ilst() const { return m_ilst; }
+    // The current row takes the state image and is shown again (the file a generator failed on).
+    void marcarLinhaAtual(ImagemEstado imagem);
     // Code and subject of an entry of the current file: "<file without .XML>.<numero in five digits>"
     // ("LEI.00003"). Every generator passes one with every entry; the form's log simply has no place
     // for it.
@@ -257,6 +264,8 @@ class MotorGeracao
     PoliticaGeracao m_politica;
     LimitadorEventos m_limitador;
     LogGeracao m_log;
+    QList<LinhaListaArquivos> m_lstArqs;
+    int m_ilst = -1;
     TabelasReferencia m_referencias;
     VerificacaoChaves m_chaves;
     VerificacaoLei m_lei;

@@ -178,7 +178,7 @@ ResultadoGerador ExecutorGerador::rodar(const QString &arquivo,
         marcar(nome);
 
     const int entradasAntes = m_log.quantidade();
-    const int linhasAntes = int(m_ctx.LstArqs.size());
+    const int linhasAntes = int(m_motor->LstArqs().size());
     const int hashAntes = m_hash.quantidade();
 
     gerador(m_ctx);
@@ -186,9 +186,9 @@ ResultadoGerador ExecutorGerador::rodar(const QString &arquivo,
     const QList<EntradaLog> todas = entradasLog();
     for (int i = entradasAntes; i < todas.size(); ++i)
         r.log.append(todas.at(i));
-    for (int i = linhasAntes; i < m_ctx.LstArqs.size(); ++i)
-        if (m_ctx.LstArqs.at(i).arquivo.compare(arquivo, Qt::CaseInsensitive) == 0)
-            r.linha = m_ctx.LstArqs.at(i);
+    for (int i = linhasAntes; i < m_motor->LstArqs().size(); ++i)
+        if (m_motor->LstArqs().at(i).arquivo.compare(arquivo, Qt::CaseInsensitive) == 0)
+            r.linha = m_motor->LstArqs().at(i);
     for (int i = hashAntes; i < m_hash.quantidade(); ++i)
         r.hash.append(m_hash.texto(i, 0));
 

@@ -401,8 +401,8 @@ class TstExecucaoCarga : public QObject
                  QStringLiteral("Erro na Geração dos Arquivos!\r\rDescrição do Erro: falha simulada"));
         QCOMPARE(a.notificador.mensagens.first().titulo, QStringLiteral("Erro"));
         QCOMPARE(a.notificador.mensagens.first().tipo, TipoMensagem::Erro);
-        QCOMPARE(a.ctx.LstArqs.size(), 1);
-        QCOMPARE(a.ctx.LstArqs.first().imagem, ImagemEstado::CriadoComErros);
+        QCOMPARE(a.execucao->motor()->LstArqs().size(), 1);
+        QCOMPARE(a.execucao->motor()->LstArqs().first().imagem, ImagemEstado::CriadoComErros);
         // The log file stays as saved at the start (empty); no MD5 list.
         const TabelaMemoria log = lerPacote(a.pastaPrograma() + QStringLiteral("LOG_ERROS.XML"));
         QCOMPARE(log.quantidade(), 0);

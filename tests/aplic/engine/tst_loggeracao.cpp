@@ -166,11 +166,10 @@ void TstLogGeracao::quinhentosArquivosNoFiltro()
     }
     b.ctx.ArqXML = QStringLiteral("ARQ0.XML");
     b.erro(QStringLiteral("y"));
-    QCOMPARE(b.ctx.ErrosTabelas.size(), 500);
-    QCOMPARE(b.ctx.ComboXML.size(), 501);
-    QCOMPARE(b.ctx.ComboXML.first(), QStringLiteral("TODOS"));
-    QVERIFY(!b.ctx.ErrosTabelas.contains(QStringLiteral("ARQ500.XML")));
+    QCOMPARE(b.log.ErrosTabelas().size(), 500);
+    QVERIFY(!b.log.ErrosTabelas().contains(QStringLiteral("ARQ500.XML")));
     QCOMPARE(b.notificador.arquivosNoFiltro.size(), 500);
+    QCOMPARE(b.notificador.arquivosNoFiltro, b.log.ErrosTabelas());
     QCOMPARE(b.tabela.quantidade(), 502); // o nome fora da lista não impede a entrada
 }
 

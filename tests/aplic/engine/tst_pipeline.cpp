@@ -257,7 +257,7 @@ void TstPipeline::fechaArquivo()
     QCOMPARE(r.linha->status, status);
     QCOMPARE(int(r.linha->imagem), imagem);
     QVERIFY(r.linha->completa);
-    QCOMPARE(e.notificador().linhas.value(e.contexto().Ilst).status, status);
+    QCOMPARE(e.notificador().linhas.value(e.motor().Ilst()).status, status);
     QCOMPARE(e.contexto().ProgTotal.posicao, 1);
     QCOMPARE(e.contexto().QtdErros, 0);
     if (gravado) {
@@ -370,8 +370,8 @@ void TstPipeline::lacoDoArquivo()
     QVERIFY(QFile::exists(outro));
     QCOMPARE(TextosGerador::projetar(lerPacote(outro), {"AGN_Codigo"}), companheiro);
     // One row in the file list, completed by the companion.
-    QCOMPARE(e.contexto().LstArqs.size(), 1);
-    QCOMPARE(e.contexto().LstArqs.first().registros, QString::number(companheiro.size()));
+    QCOMPARE(e.motor().LstArqs().size(), 1);
+    QCOMPARE(e.motor().LstArqs().first().registros, QString::number(companheiro.size()));
 }
 
 void TstPipeline::arquivoVazioComCkRegTemSoOsMetadados()

@@ -165,7 +165,7 @@ void TstVerificacoes::chaveEstrangeira()
     // Advertências nunca impedem o filho.
     QVERIFY(QFile::exists(e.pastaCarga() + QStringLiteral("CONTA_BANCARIA.XML")));
     QVERIFY(!e.contexto().Advertencia);
-    QCOMPARE(e.contexto().LstArqs.last().status,
+    QCOMPARE(e.motor().LstArqs().last().status,
              descricoes.isEmpty() ? QString() : QStringLiteral("COM ADVERTÊNCIA!"));
 }
 

@@ -287,7 +287,7 @@ void TstResponsaveis::periodo()
     QCOMPARE(linhas(r.gravados), registros);
     QVERIFY(QFile::exists(e.pastaCarga() + QStringLiteral("RESP_PERIODO_ATIVIDADE_FIM.XML")));
     // O companheiro divide a linha da lista de arquivos do pai.
-    QCOMPARE(e.contexto().LstArqs.size(), 1);
+    QCOMPARE(e.motor().LstArqs().size(), 1);
 }
 
 // Um erro do arquivo dos períodos deixa os dois arquivos sem gravar.
