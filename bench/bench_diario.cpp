@@ -162,14 +162,12 @@ int main(int argc, char **argv)
         TabelaMemoria log, hash;
         Eco eco;
         MotorGeracao motor(ctx, dados, db, log, hash, eco);
-        ctx.Entidade = QStringLiteral("1");
-        ctx.Ano = QStringLiteral("2017");
-        ctx.Mes = QStringLiteral("01");
-        ctx.Dia = QStringLiteral("31");
-        ctx.Bimestre = QStringLiteral("01");
-        ctx.TipoPasta = QStringLiteral("CARGA MENSAL");
-        ctx.TextoMes = QStringLiteral("01 - JANEIRO");
-        ctx.Caminho = QDir(pasta).absolutePath() + QLatin1Char('/');
+        ctx.definirParametros(ParametrosCarga::criar({.tipoCarga = CargaMensal,
+                                                      .entidade = 1,
+                                                      .ano = 2017,
+                                                      .mes = 1,
+                                                      .textoMes = QStringLiteral("01 - JANEIRO"),
+                                                      .pastaSaida = QDir(pasta).absolutePath() + QLatin1Char('/')}));
         ctx.PathAplic = QDir(pasta).absolutePath() + QStringLiteral("/referencia/");
         ctx.CheckData31 = false;
         ctx.CheckXML = {{QStringLiteral("LANCAMENTO_CONTABIL_DIARIO_TCE"), true, true}};
