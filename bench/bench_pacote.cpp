@@ -6,6 +6,14 @@
 // Prints MB/s, of the first run and of the best of three more, of: the UTF-8 packet built in memory; the
 // packet saved to a file; the same bytes saved with one plain write (QSaveFile, so both sides pay the same
 // sync and rename), and with a bare QFile write; reading the file back, and reading the bytes in memory.
+//
+//   bench_pacote gerar <arquivo> [linhas]
+//   bench_pacote ler <arquivo> [vezes]
+//
+// gerar writes that packet to a file and nothing else; ler only reads a packet file (as the viewer of loads
+// opens one: the file read, the first rows shown), by default four times, and prints the MB/s of the first
+// read and of the best of the others, and the process's peak resident memory against the file's size, so a
+// process that runs ler alone measures what reading costs.
 
 #include "PacoteDados.h"
 
@@ -13,10 +21,13 @@
 #include <QFile>
 #include <QSaveFile>
 
+#include <sys/resource.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <optional>
 
@@ -79,10 +90,59 @@ void linha(const char *nome, double bytes, Tempo t)
     std::printf("%-44s %8.1f MB/s %8.1f MB/s\n", nome, bytes / t.primeira / 1e6, bytes / t.melhor / 1e6);
 }
 
+double picoMemoria()
+{
+    rusage r{};
+    getrusage(RUSAGE_SELF, &r);
+    return double(r.ru_maxrss) * 1024; // kB on Linux
+}
+
+int gerar(const QString &arquivo, int linhas)
+{
+    salvarPacote(montarTabela(linhas), arquivo, FormaPacote::XmlUtf8);
+    std::printf("%s: %.1f MB\n", qPrintable(arquivo), double(QFile(arquivo).size()) / 1e6);
+    return 0;
+}
+
+int ler(const QString &arquivo, int vezes)
+{
+    const double mb = double(QFile(arquivo).size());
+    double primeira = 0, melhor = 1e30;
+    qsizetype linhas = 0;
+    QString amostra;
+    for (int i = 0; i < vezes; ++i) {
+        const auto a = std::chrono::steady_clock::now();
+        {
+            TabelaMemoria t = lerPacote(arquivo);
+            // What the viewer shows at once: the first rows, every column.
+            for (int r = 0; r < std::min(t.quantidade(), 40); ++r)
+                for (int c = 0; c < t.quantidadeCampos(); ++c)
+                    amostra = t.texto(r, c);
+            linhas = t.quantidade();
+        }
+        const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - a).count();
+        if (i == 0)
+            primeira = s;
+        else
+            melhor = std::min(melhor, s);
+    }
+    const double pico = picoMemoria();
+    std::printf("%s: %.1f MB, %lld linhas\n", qPrintable(arquivo), mb / 1e6, static_cast<long long>(linhas));
+    std::printf("ler (lerPacote): 1a %.1f MB/s", mb / primeira / 1e6);
+    if (vezes > 1)
+        std::printf(", melhor das outras %d %.1f MB/s", vezes - 1, mb / melhor / 1e6);
+    std::printf("\npico de memória do processo: %.1f MB (%.2f vezes o arquivo)\n", pico / 1e6, pico / mb);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
+    if (argc > 2 && std::strcmp(argv[1], "gerar") == 0)
+        return gerar(QString::fromLocal8Bit(argv[2]), argc > 3 ? std::atoi(argv[3]) : 1000000);
+    if (argc > 2 && std::strcmp(argv[1], "ler") == 0)
+        return ler(QString::fromLocal8Bit(argv[2]), argc > 3 ? std::max(1, std::atoi(argv[3])) : 4);
     const QString pasta = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::tempPath();
     const int linhas = argc > 2 ? std::atoi(argv[2]) : 1000000;
     const QString arquivo = pasta + QStringLiteral("/bench_pacote.xml");

@@ -381,15 +381,17 @@ void PacoteBinario::gravar(const TabelaMemoria &t, BufferSaida &b)
     }
     const int n = t.quantidadeFisica();
     e.inteiro<quint32>(quint32(n));
+    std::vector<QVariant> rascunho; // a row still in the packet the table was read from
     for (int i = 0; i < n; ++i) {
-        const TabelaMemoria::Linha &l = t.linhaFisica(i);
-        e.u8(unsigned(l.estado));
-        if (l.estado == EstadoLinha::Modificada) {
-            e.u8(l.originais ? 1 : 0);
-            if (l.originais)
-                e.valores(campos, *l.originais);
+        const EstadoLinha estado = t.estadoFisico(i);
+        e.u8(unsigned(estado));
+        if (estado == EstadoLinha::Modificada) {
+            const auto &originais = t.linhaFisica(i).originais; // a changed row is always read
+            e.u8(originais ? 1 : 0);
+            if (originais)
+                e.valores(campos, *originais);
         }
-        e.valores(campos, l.valores);
+        e.valores(campos, t.valoresFisicos(i, rascunho));
     }
 }
 

@@ -339,10 +339,10 @@ TabelaMemoria lerPacoteBytes(const QByteArray &dados, const QString &nomeParaMen
     if (!cabecalho)
         throw ErroAplicacao(mensagemLeitura(nomeParaMensagens, motivo));
     try {
-        TabelaMemoria t = cabecalho->forma == FormaPacote::Binario
-                              ? PacoteBinario::ler(dados.constData(), dados.size())
-                              : PacoteXmlLeitura::ler(dados.constData(), dados.size(), cabecalho->inicio,
-                                                      cabecalho->forma == FormaPacote::XmlAnsi);
+        TabelaMemoria t =
+            cabecalho->forma == FormaPacote::Binario
+                ? PacoteBinario::ler(dados.constData(), dados.size())
+                : PacoteXmlLeitura::ler(dados, cabecalho->inicio, cabecalho->forma == FormaPacote::XmlAnsi);
         if (!nomeParaMensagens.isEmpty())
             t.nome = QFileInfo(nomeParaMensagens).fileName();
         return t;

@@ -581,15 +581,18 @@ void escreverLinha(BufferSaida &b, const std::vector<Coluna> &colunas, const std
 void escreverLinhas(BufferSaida &b, const TabelaMemoria &t, const std::vector<Coluna> &colunas, bool comLog,
                     bool ansi, int de, int ate)
 {
+    std::vector<QVariant> rascunho; // a row still in the packet the table was read from, read for the writing
     for (int i = de; i < ate; ++i) {
-        const TabelaMemoria::Linha &l = t.linhaFisica(i);
-        if (!comLog || l.estado == EstadoLinha::Inalterada) {
-            escreverLinha(b, colunas, l.valores, 0, ansi);
-        } else if (l.estado == EstadoLinha::Modificada) {
-            escreverLinha(b, colunas, l.originais ? *l.originais : l.valores, 1, ansi);
-            escreverLinha(b, colunas, l.valores, 8, ansi);
+        const EstadoLinha estado = t.estadoFisico(i);
+        const std::vector<QVariant> &valores = t.valoresFisicos(i, rascunho);
+        if (!comLog || estado == EstadoLinha::Inalterada) {
+            escreverLinha(b, colunas, valores, 0, ansi);
+        } else if (estado == EstadoLinha::Modificada) {
+            const auto &originais = t.linhaFisica(i).originais; // a changed row is always read
+            escreverLinha(b, colunas, originais ? *originais : valores, 1, ansi);
+            escreverLinha(b, colunas, valores, 8, ansi);
         } else {
-            escreverLinha(b, colunas, l.valores, int(l.estado), ansi);
+            escreverLinha(b, colunas, valores, int(estado), ansi);
         }
     }
 }
@@ -775,7 +778,7 @@ void escreverCabecalho(const TabelaMemoria &t, bool ansi, bool comLog, BufferSai
         };
         long long posicao = 0;
         for (int i = 0; i < nFisicas; ++i) {
-            const EstadoLinha estado = t.linhaFisica(i).estado;
+            const EstadoLinha estado = t.estadoFisico(i);
             ++posicao;
             switch (estado) {
             case EstadoLinha::Inalterada:

@@ -70,6 +70,12 @@ struct ColunaXmlLida {
     LeituraValor leitura = LeituraValor::Texto;
 };
 
+// The columns of a packet as its rows carry them; shared by the reading and by the rows read later.
+struct ColunasXml {
+    std::vector<ColunaXmlLida> lista;
+    std::unordered_map<string_view, int> porNome; // attribute name in the ROWs → column (keys in lista)
+};
+
 // ---- value parsing -------------------------------------------------------------------------------
 
 bool lerInteiro(string_view s, qlonglong &v)
@@ -198,18 +204,38 @@ QString trecho(string_view s, bool ansi)
 class LeitorXml
 {
   public:
-    LeitorXml(const char *dados, qsizetype tamanho, qsizetype inicio, bool ansi)
-        : m_ini(dados), m_fim(dados + tamanho), m_p(dados + inicio), m_ansi(ansi),
-          m_ansiTabela(ansi ? CodificacaoAnsi::caracteres() : nullptr)
+    LeitorXml(const QByteArray &dados, qsizetype inicio, bool ansi,
+              std::shared_ptr<ColunasXml> colunas = std::make_shared<ColunasXml>())
+        : m_dados(dados), m_ini(dados.constData()), m_fim(dados.constData() + dados.size()),
+          m_p(dados.constData() + inicio), m_ansi(ansi),
+          m_ansiTabela(ansi ? CodificacaoAnsi::caracteres() : nullptr), m_cols(std::move(colunas)),
+          m_colunas(m_cols->lista), m_porNome(m_cols->porNome)
     {
     }
 
     TabelaMemoria ler();
+    // The values of the ROW that starts at the reader's position, in a packet that ler() has read whole.
+    void lerValoresLinha(std::vector<QVariant> &valores);
 
   private:
     [[noreturn]] void falhar(const QString &detalhe, const char *onde = nullptr) const
     {
+        // A zero byte anywhere in the packet is what it is refused for, whatever else is wrong before it.
+        verificarNulos(m_fim);
         throw FalhaPacote{detalhe, (onde ? onde : m_p) - m_ini};
+    }
+    // XML has no NUL character: a raw zero byte is a damaged file, and would cut a value short on its way.
+    // The bytes are checked a block ahead of the reading, while they are at hand, and the rest at the end.
+    void verificarNulos(const char *ate) const
+    {
+        if (ate <= m_semNulosAte)
+            return;
+        const char *de = m_semNulosAte;
+        m_semNulosAte = m_fim; // falhar() below does not check again
+        if (const void *nulo = std::memchr(de, 0, size_t(ate - de)))
+            throw FalhaPacote{QStringLiteral("byte nulo (0x00) no pacote"),
+                              static_cast<const char *>(nulo) - m_ini};
+        m_semNulosAte = ate;
     }
     [[noreturn]] void truncado() const
     {
@@ -243,6 +269,8 @@ class LeitorXml
     QString texto(const Atributo &a);
     string_view bytes(const Atributo &a);
     QVariant valor(const ColunaXmlLida &c, const Atributo &a);
+    void verificar(const ColunaXmlLida &c, const Atributo &a);
+    void verificarReferencias(const Atributo &a) const;
     [[noreturn]] void valorInvalido(const ColunaXmlLida &c, const Atributo &a) const;
 
     void lerMetadata();
@@ -250,9 +278,11 @@ class LeitorXml
     void lerField();
     void lerParams();
     void lerLinhas();
-    void lerConteudoLinha(TabelaMemoria::Linha &l, std::vector<unsigned> &visto, unsigned carimbo);
+    int lerAtributosLinha(std::vector<QVariant> *valores, std::vector<unsigned> *visto, unsigned carimbo);
+    void lerConteudoLinha(std::vector<QVariant> *valores, std::vector<unsigned> *visto, unsigned carimbo);
     TabelaMemoria montarTabela();
 
+    const QByteArray m_dados; // the packet's bytes, kept by the rows that wait in them
     const char *const m_ini;
     const char *const m_fim;
     const char *m_p;
@@ -261,21 +291,23 @@ class LeitorXml
 
     // Markup just read by proxima()
     const char *m_inicioMarca = nullptr;
+    mutable const char *m_semNulosAte = m_ini; // the bytes before it have no zero byte
     string_view m_nome;
     bool m_vazia = false;
     std::vector<Atributo> m_atributos;
 
     std::string m_temp;
-    std::vector<ColunaXmlLida> m_colunas;
-    std::unordered_map<string_view, int> m_porNome; // attribute name in the ROWs → column
+    const std::shared_ptr<ColunasXml> m_cols;
+    std::vector<ColunaXmlLida> &m_colunas;
+    std::unordered_map<string_view, int> &m_porNome;
     bool m_temFields = false;
     bool m_temLog = false;
     std::string m_log; // CHANGE_LOG as read (entities undone)
     const char *m_posicaoLog = nullptr;
-    std::vector<TabelaMemoria::Linha> m_linhas;
-    bool m_comEstados = false;                 // some row has a RowState
-    std::vector<unsigned char> m_estados;      // RowState per row, once some row has one
-    std::vector<const char *> m_posicaoLinhas; // where each row with a RowState starts, for messages
+    std::vector<TabelaMemoria::Linha> m_linhas; // each row as its place in the packet
+    bool m_comEstados = false;                  // some row has a RowState
+    std::vector<unsigned char> m_estados;       // RowState per row, once some row has one
+    std::vector<const char *> m_posicaoLinhas;  // where each row with a RowState starts, for messages
 };
 
 string_view LeitorXml::lerNome()
@@ -345,6 +377,9 @@ void LeitorXml::lerAtributos()
 
 Marca LeitorXml::proxima()
 {
+    constexpr qsizetype kBlocoNulos = 1 << 18;
+    if (m_semNulosAte - m_p < kBlocoNulos / 2)
+        verificarNulos(m_fim - m_semNulosAte > kBlocoNulos ? m_semNulosAte + kBlocoNulos : m_fim);
     for (;;) {
         pularEspacos();
         if (m_p == m_fim)
@@ -611,13 +646,58 @@ QVariant LeitorXml::valor(const ColunaXmlLida &c, const Atributo &a)
     return QVariant();
 }
 
+// A value checked as valor() checks it, without making it where that can be avoided: a text's characters
+// are counted only when its bytes exceed the width (a character takes at least one byte, and a reference
+// more bytes than the characters it stands for), a decimal stays text.
+void LeitorXml::verificar(const ColunaXmlLida &c, const Atributo &a)
+{
+    switch (c.leitura) {
+    case LeituraValor::Texto:
+        if (a.entidade)
+            verificarReferencias(a);
+        if (c.def.largura > 0 && c.def.tipo != TipoCampo::Memo && a.valor.size() > size_t(c.def.largura))
+            valor(c, a);
+        return;
+    case LeituraValor::Decimal: {
+        const string_view s = bytes(a);
+        if (!s.empty() && !decimalValido(s))
+            valorInvalido(c, a);
+        return;
+    }
+    case LeituraValor::DataHora: {
+        const string_view s = bytes(a);
+        QDate d;
+        QTime t;
+        if (!s.empty() && (s.size() == 8 ? !lerData(s, d)
+                                         : s.size() != 20 || s[8] != 'T' || !lerData(s.substr(0, 8), d) ||
+                                               !lerHora(s.substr(9), t)))
+            valorInvalido(c, a);
+        return;
+    }
+    default:
+        valor(c, a);
+        return;
+    }
+}
+
+// The references of a value, each checked as texto() undoes it, in the same order.
+void LeitorXml::verificarReferencias(const Atributo &a) const
+{
+    const char *s = a.valor.data();
+    const char *const f = s + a.valor.size();
+    while (s < f) {
+        const auto *amp = static_cast<const char *>(std::memchr(s, '&', size_t(f - s)));
+        if (!amp)
+            return;
+        s = amp;
+        entidade(s, f);
+    }
+}
+
 // ---- structure -----------------------------------------------------------------------------------
 
 TabelaMemoria LeitorXml::ler()
 {
-    // XML has no NUL character: a raw zero byte is a damaged file, and would cut a value short on its way.
-    if (const void *nulo = std::memchr(m_ini, 0, size_t(m_fim - m_ini)))
-        falhar(QStringLiteral("byte nulo (0x00) no pacote"), static_cast<const char *>(nulo));
     switch (proxima()) {
     case Marca::Fim:
         truncado();
@@ -666,6 +746,7 @@ TabelaMemoria LeitorXml::ler()
         falhar(QStringLiteral("o pacote não tem METADATA"));
     if (!m_temFields)
         falhar(QStringLiteral("o METADATA do pacote não tem FIELDS"));
+    verificarNulos(m_fim);
     return montarTabela();
 }
 
@@ -857,41 +938,11 @@ void LeitorXml::lerLinhas()
             carimbo = 1;
         }
         const char *inicioLinha = m_inicioMarca;
-        TabelaMemoria::Linha l;
-        l.valores.resize(size_t(n));
-        int estado = -1;
-        int previsto = 0; // attributes usually come in column order
-        for (const Atributo &a : m_atributos) {
-            int c;
-            if (a.nome.size() == 8 && a.nome == "RowState") {
-                if (estado >= 0)
-                    falhar(QStringLiteral("atributo RowState repetido"), a.nome.data());
-                qlonglong v = -1;
-                const string_view s = bytes(a);
-                if (!lerInteiro(s, v) || (v != 0 && v != 1 && v != 2 && v != 4 && v != 8))
-                    falhar(QStringLiteral("estado de linha (RowState) \"%1\" não reconhecido")
-                               .arg(trecho(s, m_ansi)),
-                           a.valor.data());
-                estado = int(v);
-                continue;
-            }
-            if (previsto < n && m_colunas[size_t(previsto)].attr == a.nome) {
-                c = previsto;
-            } else {
-                const auto it = porNome.find(a.nome);
-                if (it == porNome.end())
-                    continue; // a column the packet does not declare is not ours to keep
-                c = it->second;
-            }
-            previsto = c + 1;
-            if (visto[size_t(c)] == carimbo)
-                falhar(QStringLiteral("atributo %1 repetido na linha").arg(trecho(a.nome, m_ansi)),
-                       a.nome.data());
-            visto[size_t(c)] = carimbo;
-            l.valores[size_t(c)] = valor(m_colunas[size_t(c)], a);
-        }
+        // Every value is checked now; the row keeps only where it starts, and its values are made when
+        // they are first asked for (OrigemXml).
+        const int estado = lerAtributosLinha(nullptr, &visto, carimbo);
         if (!m_vazia)
-            lerConteudoLinha(l, visto, carimbo);
+            lerConteudoLinha(nullptr, &visto, carimbo);
         if (estado > 0 && !m_comEstados) {
             m_comEstados = true;
             m_estados.assign(m_linhas.size(), 0);
@@ -901,6 +952,8 @@ void LeitorXml::lerLinhas()
             m_estados.push_back(static_cast<unsigned char>(std::max(estado, 0)));
             m_posicaoLinhas.push_back(inicioLinha);
         }
+        TabelaMemoria::Linha l;
+        l.posicao = inicioLinha - m_ini;
         m_linhas.push_back(std::move(l));
         if (m_linhas.size() == 64) {
             // The rest of the file sized by the first rows: the row list grows once instead of doubling.
@@ -911,8 +964,54 @@ void LeitorXml::lerLinhas()
     }
 }
 
+// The attributes of the ROW just opened: with valores, their values go there; without, each is checked (and
+// repeated columns, with visto). Returns the RowState, -1 when the row has none.
+int LeitorXml::lerAtributosLinha(std::vector<QVariant> *valores, std::vector<unsigned> *visto,
+                                 unsigned carimbo)
+{
+    const int n = int(m_colunas.size());
+    int estado = -1;
+    int previsto = 0; // attributes usually come in column order
+    for (const Atributo &a : m_atributos) {
+        int c;
+        if (a.nome.size() == 8 && a.nome == "RowState") {
+            if (estado >= 0)
+                falhar(QStringLiteral("atributo RowState repetido"), a.nome.data());
+            qlonglong v = -1;
+            const string_view s = bytes(a);
+            if (!lerInteiro(s, v) || (v != 0 && v != 1 && v != 2 && v != 4 && v != 8))
+                falhar(QStringLiteral("estado de linha (RowState) \"%1\" não reconhecido")
+                           .arg(trecho(s, m_ansi)),
+                       a.valor.data());
+            estado = int(v);
+            continue;
+        }
+        if (previsto < n && m_colunas[size_t(previsto)].attr == a.nome) {
+            c = previsto;
+        } else {
+            const auto it = m_porNome.find(a.nome);
+            if (it == m_porNome.end())
+                continue; // a column the packet does not declare is not ours to keep
+            c = it->second;
+        }
+        previsto = c + 1;
+        if (visto) {
+            if ((*visto)[size_t(c)] == carimbo)
+                falhar(QStringLiteral("atributo %1 repetido na linha").arg(trecho(a.nome, m_ansi)),
+                       a.nome.data());
+            (*visto)[size_t(c)] = carimbo;
+        }
+        if (valores)
+            (*valores)[size_t(c)] = valor(m_colunas[size_t(c)], a);
+        else
+            verificar(m_colunas[size_t(c)], a);
+    }
+    return estado;
+}
+
 // Elements inside a ROW: the values of nested tables, kept as their markup.
-void LeitorXml::lerConteudoLinha(TabelaMemoria::Linha &l, std::vector<unsigned> &visto, unsigned carimbo)
+void LeitorXml::lerConteudoLinha(std::vector<QVariant> *valores, std::vector<unsigned> *visto,
+                                 unsigned carimbo)
 {
     for (;;) {
         const Marca m = proxima();
@@ -932,15 +1031,49 @@ void LeitorXml::lerConteudoLinha(TabelaMemoria::Linha &l, std::vector<unsigned> 
         if (!m_vazia)
             pularConteudo();
         if (coluna >= 0) {
-            if (visto[size_t(coluna)] == carimbo)
-                falhar(QStringLiteral("valor do campo %1 repetido na linha")
-                           .arg(m_colunas[size_t(coluna)].def.nome),
-                       inicio);
-            visto[size_t(coluna)] = carimbo;
-            l.valores[size_t(coluna)] = QVariant(QByteArray(inicio, m_p - inicio));
+            if (visto) {
+                if ((*visto)[size_t(coluna)] == carimbo)
+                    falhar(QStringLiteral("valor do campo %1 repetido na linha")
+                               .arg(m_colunas[size_t(coluna)].def.nome),
+                           inicio);
+                (*visto)[size_t(coluna)] = carimbo;
+            }
+            if (valores)
+                (*valores)[size_t(coluna)] = QVariant(QByteArray(inicio, m_p - inicio));
         }
     }
 }
+
+void LeitorXml::lerValoresLinha(std::vector<QVariant> &valores)
+{
+    m_semNulosAte = m_fim; // checked when the packet was read
+    valores.assign(m_colunas.size(), QVariant());
+    proxima(); // the ROW, as the first reading found it
+    lerAtributosLinha(&valores, nullptr, 0);
+    if (!m_vazia)
+        lerConteudoLinha(&valores, nullptr, 0);
+}
+
+// Rows of a packet read whole, whose values are made from its bytes when asked for.
+class OrigemXml final : public TabelaMemoria::OrigemLinhas
+{
+  public:
+    OrigemXml(QByteArray dados, bool ansi, std::shared_ptr<ColunasXml> colunas)
+        : m_dados(std::move(dados)), m_ansi(ansi), m_colunas(std::move(colunas))
+    {
+    }
+    void lerLinha(qint64 posicao, std::vector<QVariant> &valores) const override
+    {
+        // A reader of its own on every call: several threads may read rows at once.
+        LeitorXml leitor(m_dados, qsizetype(posicao), m_ansi, m_colunas);
+        leitor.lerValoresLinha(valores);
+    }
+
+  private:
+    const QByteArray m_dados;
+    const bool m_ansi;
+    const std::shared_ptr<ColunasXml> m_colunas;
+};
 
 // Columns and rows become the table; the change log, when there is one, is checked and applied.
 TabelaMemoria LeitorXml::montarTabela()
@@ -954,9 +1087,15 @@ TabelaMemoria LeitorXml::montarTabela()
         defs.append(c.def);
     }
     TabelaMemoria t(defs);
+    const auto origem = std::make_shared<OrigemXml>(m_dados, m_ansi, m_cols);
     if (!m_temLog && !m_comEstados) {
-        t.carregarLinhas(std::move(m_linhas));
+        t.carregarLinhas(std::move(m_linhas), origem);
         return t;
+    }
+    // A packet with a change log is read whole: original rows go into the rows that changed them.
+    for (TabelaMemoria::Linha &l : m_linhas) {
+        origem->lerLinha(l.posicao, l.valores);
+        l.posicao = -1;
     }
 
     const size_t total = m_linhas.size();
@@ -1058,8 +1197,12 @@ TabelaMemoria LeitorXml::montarTabela()
 
 } // namespace
 
-TabelaMemoria PacoteXmlLeitura::ler(const char *dados, qsizetype tamanho, qsizetype inicio, bool ansi)
+TabelaMemoria PacoteXmlLeitura::ler(const QByteArray &dados, qsizetype inicio, bool ansi)
 {
-    LeitorXml leitor(dados, tamanho, inicio, ansi);
+    // The rows keep the bytes: bytes that are not the array's own (fromRawData) are copied first.
+    QByteArray proprios = dados;
+    if (!proprios.data_ptr().isMutable())
+        proprios = QByteArray(dados.constData(), dados.size());
+    LeitorXml leitor(proprios, inicio, ansi);
     return leitor.ler();
 }

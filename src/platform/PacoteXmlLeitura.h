@@ -8,7 +8,9 @@
 namespace PacoteXmlLeitura
 {
 
-// dados[inicio] is the first byte after the XML declaration; ansi: values are Windows-1252 bytes.
-TabelaMemoria ler(const char *dados, qsizetype tamanho, qsizetype inicio, bool ansi);
+// dados[inicio] is the first byte after the XML declaration; ansi: values are Windows-1252 bytes. The whole
+// packet is checked here; the table keeps dados and makes each row's values when they are first asked for
+// (TabelaMemoria::OrigemLinhas), except in a packet with a change log, whose rows are all made at once.
+TabelaMemoria ler(const QByteArray &dados, qsizetype inicio, bool ansi);
 
 } // namespace PacoteXmlLeitura

@@ -99,6 +99,8 @@ void TabelaMemoria::definirCampos(QList<DefCampo> campos)
         if (m_indicePorNome.value(m_campos[i].nome.toUpper()) == i)
             m_indiceExato.insert(m_campos[i].nome, i);
     m_linhas.clear();
+    m_origem.reset();
+    m_porLer = 0;
     m_ordem.clear();
     m_descendente = false;
     m_filtro = {};
@@ -114,6 +116,8 @@ void TabelaMemoria::adicionarCampo(const DefCampo &campo)
     m_indicePorNome.insert(campo.nome.toUpper(), int(m_campos.size()) - 1);
     m_indiceExato.insert(campo.nome, int(m_campos.size()) - 1);
     for (auto &l : m_linhas) {
+        if (l.posicao >= 0)
+            continue; // read later, with a null for each column the packet does not have
         l.valores.emplace_back();
         if (l.originais) {
             auto o = std::make_shared<std::vector<QVariant>>(*l.originais);
@@ -146,6 +150,8 @@ int TabelaMemoria::campoObrigatorio(const QString &nome) const
 void TabelaMemoria::esvaziar()
 {
     m_linhas.clear();
+    m_origem.reset();
+    m_porLer = 0;
     m_atual = 0;
     invalidarVisao();
 }
@@ -169,8 +175,8 @@ void TabelaMemoria::montarVisao() const
             cols.push_back(campoObrigatorio(n));
         std::stable_sort(m_visao.begin(), m_visao.end(), [&](int a, int b) {
             for (int c : cols) {
-                const int r =
-                    comparar(m_linhas[size_t(a)].valores[size_t(c)], m_linhas[size_t(b)].valores[size_t(c)]);
+                const int r = comparar(linhaLida(size_t(a)).valores[size_t(c)],
+                                       linhaLida(size_t(b)).valores[size_t(c)]);
                 if (r != 0)
                     return m_descendente ? r > 0 : r < 0;
             }
@@ -224,7 +230,7 @@ const QVariant &TabelaMemoria::valor(int linha, int campo) const
 {
     if (campo < 0 || campo >= quantidadeCampos())
         throw ErroAplicacao(QStringLiteral("Campo %1 inexistente.").arg(campo));
-    return m_linhas[size_t(linhaFisicaDaVisao(linha))].valores[size_t(campo)];
+    return linhaLida(size_t(linhaFisicaDaVisao(linha))).valores[size_t(campo)];
 }
 
 QString TabelaMemoria::texto(int linha, int campo) const
@@ -493,7 +499,7 @@ void TabelaMemoria::definir(int linha, int campo, const QVariant &v)
     if (campo < 0 || campo >= quantidadeCampos())
         throw ErroAplicacao(QStringLiteral("Campo %1 inexistente.").arg(campo));
     const int fisica = linhaFisicaDaVisao(linha);
-    Linha &l = m_linhas[size_t(fisica)];
+    Linha &l = linhaLida(size_t(fisica));
     QVariant novo = converter(m_campos[campo], v);
     QVariant &atual = l.valores[size_t(campo)];
     if (atual.isNull() == novo.isNull() && (novo.isNull() || comparar(atual, novo) == 0) &&
@@ -547,6 +553,7 @@ void TabelaMemoria::mesclarAlteracoes()
         l.estado = EstadoLinha::Inalterada;
         l.originais.reset();
     }
+    recontarPorLer();
     invalidarVisao();
 }
 
@@ -566,13 +573,57 @@ void TabelaMemoria::cancelarAlteracoes()
 
 void TabelaMemoria::carregarLinhas(std::vector<Linha> linhas)
 {
+    carregarLinhas(std::move(linhas), nullptr);
+}
+
+void TabelaMemoria::carregarLinhas(std::vector<Linha> linhas, std::shared_ptr<const OrigemLinhas> origem)
+{
     for (const auto &l : linhas)
-        if (int(l.valores.size()) != quantidadeCampos())
+        if (l.posicao >= 0 ? !origem || !l.valores.empty() : int(l.valores.size()) != quantidadeCampos())
             throw ErroAplicacao(
                 QStringLiteral("Linha com número de campos diferente da tabela %1.").arg(nome));
     m_linhas = std::move(linhas);
+    m_origem = std::move(origem);
+    recontarPorLer();
     m_atual = 0;
     invalidarVisao();
+}
+
+void TabelaMemoria::recontarPorLer()
+{
+    m_porLer = size_t(
+        std::count_if(m_linhas.begin(), m_linhas.end(), [](const Linha &l) { return l.posicao >= 0; }));
+    if (m_porLer == 0)
+        m_origem.reset();
+}
+
+void TabelaMemoria::lerDaOrigem(qint64 posicao, std::vector<QVariant> &valores) const
+{
+    valores.clear();
+    m_origem->lerLinha(posicao, valores);
+    valores.resize(size_t(quantidadeCampos())); // a column added after the reading holds a null
+}
+
+TabelaMemoria::Linha &TabelaMemoria::linhaLida(size_t i) const
+{
+    Linha &l = m_linhas[i];
+    if (l.posicao >= 0) {
+        lerDaOrigem(l.posicao, l.valores);
+        l.posicao = -1;
+        // Once every row is read, the packet's bytes are no longer needed.
+        if (--m_porLer == 0)
+            m_origem.reset();
+    }
+    return l;
+}
+
+const std::vector<QVariant> &TabelaMemoria::valoresFisicos(int i, std::vector<QVariant> &rascunho) const
+{
+    const Linha &l = m_linhas[size_t(i)];
+    if (l.posicao < 0)
+        return l.valores;
+    lerDaOrigem(l.posicao, rascunho);
+    return rascunho;
 }
 
 // ---- locate --------------------------------------------------------------------------------------
@@ -591,7 +642,7 @@ int TabelaMemoria::localizar(const QStringList &campos, const QVariantList &valo
     }
     const auto &v = visao();
     for (int r = 0; r < int(v.size()); ++r) {
-        const Linha &l = m_linhas[size_t(v[size_t(r)])];
+        const Linha &l = linhaLida(size_t(v[size_t(r)]));
         bool igual = true;
         for (size_t i = 0; i < cols.size() && igual; ++i) {
             const QVariant &x = l.valores[size_t(cols[i])];

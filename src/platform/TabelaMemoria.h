@@ -77,9 +77,21 @@ class TabelaMemoria
 {
   public:
     struct Linha {
-        std::vector<QVariant> valores;
+        std::vector<QVariant> valores; // empty while the row still waits in its packet (posicao >= 0)
         EstadoLinha estado = EstadoLinha::Inalterada;
         std::shared_ptr<const std::vector<QVariant>> originais; // values before the first change (Modificada)
+        qint64 posicao = -1; // where the row starts in the packet it was read from, until its values are read
+    };
+    // What reads the values of a row kept as its place in a packet (see carregarLinhas). A table read from a
+    // large packet holds its bytes, checked whole when read, and one small record per row; a row's values
+    // are made the first time one of them is asked for, so the table takes about the packet's size in
+    // memory until its rows are visited. lerLinha is called from several threads at once (the writers).
+    class OrigemLinhas
+    {
+      public:
+        virtual ~OrigemLinhas() = default;
+        // The values of the row at posicao, in the packet's column order.
+        virtual void lerLinha(qint64 posicao, std::vector<QVariant> &valores) const = 0;
     };
     using Filtro = std::function<bool(const TabelaMemoria &, int linhaFisica)>;
 
@@ -136,10 +148,16 @@ class TabelaMemoria
 
     // Physical rows, in insertion order, deleted rows of the change log included (writer, provider).
     int quantidadeFisica() const { return int(m_linhas.size()); }
-    const Linha &linhaFisica(int i) const { return m_linhas[size_t(i)]; }
+    const Linha &linhaFisica(int i) const { return linhaLida(size_t(i)); } // its values read and kept
+    EstadoLinha estadoFisico(int i) const { return m_linhas[size_t(i)].estado; }
+    // The values of a physical row without keeping them: a row still in its packet is read into rascunho,
+    // which is then what comes back. For writers, which visit every row once (from several threads).
+    const std::vector<QVariant> &valoresFisicos(int i, std::vector<QVariant> &rascunho) const;
     int linhaFisicaDaVisao(int linha) const;
-    // Bulk load for readers: rows are taken as they are (no conversion, no cutting).
+    // Bulk load for readers: rows are taken as they are (no conversion, no cutting). With an origem, rows
+    // with a posicao keep their values in the packet until asked for.
     void carregarLinhas(std::vector<Linha> linhas);
+    void carregarLinhas(std::vector<Linha> linhas, std::shared_ptr<const OrigemLinhas> origem);
     void reservar(int linhas) { m_linhas.reserve(size_t(linhas)); }
 
     // View: sort and filter -------------------------------------------------------------------------
@@ -180,10 +198,18 @@ class TabelaMemoria
     void montarVisao() const;
     const std::vector<int> &visao() const;
 
+    Linha &linhaLida(size_t i) const;
+    void lerDaOrigem(qint64 posicao, std::vector<QVariant> &valores) const;
+    void recontarPorLer();
+
     QList<DefCampo> m_campos;
     QHash<QString, int> m_indicePorNome; // upper-case name → column
     QHash<QString, int> m_indiceExato;   // name as declared → column (same answers as the upper-case index)
-    std::vector<Linha> m_linhas;
+    // Mutable: reading a value may first read its row from the packet (linhaLida), which changes nothing
+    // the table shows.
+    mutable std::vector<Linha> m_linhas;
+    mutable std::shared_ptr<const OrigemLinhas> m_origem; // while rows wait in their packet
+    mutable size_t m_porLer = 0;                          // rows that still do
     QStringList m_ordem;
     bool m_descendente = false;
     Filtro m_filtro;

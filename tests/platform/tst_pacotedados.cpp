@@ -8,10 +8,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 #include <ctime>
 #include <functional>
 #include <limits>
+#include <vector>
 
 Q_DECLARE_METATYPE(DefCampo)
 Q_DECLARE_METATYPE(FormaPacote)
@@ -199,6 +201,9 @@ class TstPacoteDados : public QObject
     void dataHoraSaltadaPeloHorarioDeVerao();
     void tabelaAninhada();
     void tabelaGrande();
+    void linhasLidasQuandoPedidas_data();
+    void linhasLidasQuandoPedidas();
+    void bytesEmprestados();
     void idaEVolta_data();
     void idaEVolta();
     void registroDeAlteracoes();
@@ -579,6 +584,65 @@ void TstPacoteDados::tabelaGrande()
     const TabelaMemoria lida = lerPacoteBytes(comLog);
     compararTabelas(t, lida, false);
     QCOMPARE(gerarPacote(lida, FormaPacote::XmlAnsi), comLog);
+}
+
+void TstPacoteDados::linhasLidasQuandoPedidas_data()
+{
+    QTest::addColumn<FormaPacote>("forma");
+    QTest::newRow("utf8") << FormaPacote::XmlUtf8;
+    QTest::newRow("ansi") << FormaPacote::XmlAnsi;
+}
+
+// A table read from an XML packet makes a row's values when they are first asked for: whatever reads them
+// first (the writers, a copy, the sort, a change), they are those of the table that was written.
+void TstPacoteDados::linhasLidasQuandoPedidas()
+{
+    QFETCH(FormaPacote, forma);
+    const TabelaMemoria original = tabelaLonga(20000);
+    const QByteArray pacote = gerarPacote(original, forma);
+
+    // Written before any row is read (by the writer's threads, for the XML forms).
+    const TabelaMemoria lida = lerPacoteBytes(pacote);
+    QCOMPARE(gerarPacote(lida, forma), pacote);
+    const QByteArray binario = gerarPacote(lida, FormaPacote::Binario);
+    // A copy read from the end, then the table itself from the start, then written again.
+    const TabelaMemoria copia = lida;
+    for (int i = 19999; i >= 0; i -= 7)
+        QCOMPARE(copia.texto(i, 0), original.texto(i, 0));
+    compararTabelas(original, lida, false);
+    QCOMPARE(gerarPacote(lida, FormaPacote::Binario), binario);
+    QCOMPARE(gerarPacote(copia, forma), pacote);
+
+    // The same changes on a table just read and on the table written: a row deleted before it is read, a
+    // column added, the view sorted, values changed, a row found and deleted.
+    TabelaMemoria a = lerPacoteBytes(pacote);
+    TabelaMemoria b = original;
+    for (TabelaMemoria *t : {&a, &b}) {
+        t->excluir(20);
+        t->adicionarCampo(DefCampo::inteiro("NOVO"));
+        t->ordenar({"N"}, true);
+        t->definir(3, "NOVO", 5);
+        t->definir(10, "T", QStringLiteral("mudada"));
+        t->excluir(t->localizar("T", QStringLiteral("linha ç&12345")));
+    }
+    QCOMPARE(a.quantidade(), 19998);
+    QCOMPARE(a.texto(0, "N"), QStringLiteral("19999"));
+    QVERIFY(a.valor(0, "NOVO").isNull());
+    QCOMPARE(a.localizar("N", 19990), b.localizar("N", 19990));
+    QCOMPARE(gerarPacote(a, forma), gerarPacote(b, forma));
+    a.cancelarAlteracoes();
+    b.cancelarAlteracoes();
+    compararTabelas(b, a, false);
+}
+
+// Bytes lent to the reader (QByteArray::fromRawData) may go once it returns: rows read later do not use them.
+void TstPacoteDados::bytesEmprestados()
+{
+    const QByteArray pacote = gerarPacote(tabelaPequena(), FormaPacote::XmlUtf8);
+    std::vector<char> emprestados(pacote.begin(), pacote.end());
+    const TabelaMemoria t = lerPacoteBytes(QByteArray::fromRawData(emprestados.data(), pacote.size()));
+    std::fill(emprestados.begin(), emprestados.end(), 'x');
+    compararTabelas(tabelaPequena(), t, false);
 }
 
 void TstPacoteDados::idaEVolta_data()
