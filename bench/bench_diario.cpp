@@ -162,12 +162,14 @@ int main(int argc, char **argv)
         TabelaMemoria log, hash;
         Eco eco;
         MotorGeracao motor(ctx, dados, db, log, hash, eco);
-        ctx.definirParametros(ParametrosCarga::criar({.tipoCarga = CargaMensal,
-                                                      .entidade = 1,
-                                                      .ano = 2017,
-                                                      .mes = 1,
-                                                      .textoMes = QStringLiteral("01 - JANEIRO"),
-                                                      .pastaSaida = QDir(pasta).absolutePath() + QLatin1Char('/')}));
+        ctx.definirParametros(
+            ParametrosCarga::criar({.tipoCarga = CargaMensal,
+                                    .entidade = 1,
+                                    .ano = 2017,
+                                    .mes = 1,
+                                    .dataTempestivo = {},
+                                    .textoMes = QStringLiteral("01 - JANEIRO"),
+                                    .pastaSaida = QDir(pasta).absolutePath() + QLatin1Char('/')}));
         ctx.PathAplic = QDir(pasta).absolutePath() + QStringLiteral("/referencia/");
         ctx.CheckData31 = false;
         ctx.CheckXML = {{QStringLiteral("LANCAMENTO_CONTABIL_DIARIO_TCE"), true, true}};

@@ -202,12 +202,14 @@ int main(int argc, char **argv)
         TabelaMemoria log, hash;
         NotificadorGeracao silencioso;
         MotorGeracao motor(ctx, dados, db, log, hash, silencioso);
-        ctx.definirParametros(ParametrosCarga::criar({.tipoCarga = CargaMensal,
-                                                      .entidade = 1,
-                                                      .ano = 2017,
-                                                      .mes = 1,
-                                                      .textoMes = QStringLiteral("01 - JANEIRO"),
-                                                      .pastaSaida = QDir(pasta).absolutePath() + QLatin1Char('/')}));
+        ctx.definirParametros(
+            ParametrosCarga::criar({.tipoCarga = CargaMensal,
+                                    .entidade = 1,
+                                    .ano = 2017,
+                                    .mes = 1,
+                                    .dataTempestivo = {},
+                                    .textoMes = QStringLiteral("01 - JANEIRO"),
+                                    .pastaSaida = QDir(pasta).absolutePath() + QLatin1Char('/')}));
         ctx.CheckXML = {{QStringLiteral("AGENCIA"), true, true}};
         SistemaArquivos::definirPastaPrograma(ctx.Caminho);
         qint64 tamanho = 0;

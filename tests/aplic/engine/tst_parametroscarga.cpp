@@ -23,7 +23,13 @@ class TstParametrosCarga : public QObject
 
 ParametrosCarga::Pedido mensal()
 {
-    return {.tipoCarga = CargaMensal, .entidade = 1, .ano = 2017, .mes = 1, .pastaSaida = QStringLiteral("/x/")};
+    return {.tipoCarga = CargaMensal,
+            .entidade = 1,
+            .ano = 2017,
+            .mes = 1,
+            .dataTempestivo = {},
+            .textoMes = {},
+            .pastaSaida = QStringLiteral("/x/")};
 }
 
 void TstParametrosCarga::recusados_data()

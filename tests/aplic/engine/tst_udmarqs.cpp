@@ -78,6 +78,8 @@ class AmbienteArquivos
                                         .entidade = 1,
                                         .ano = 2017,
                                         .mes = 1,
+                                        .dataTempestivo = {},
+                                        .textoMes = {},
                                         .pastaSaida = saida()}),
                 arquivos};
     }
@@ -126,9 +128,11 @@ class TstUdmArqs : public QObject
         if (quantidade == 0)
             return;
         const ParametrosLote p{ParametrosCarga::criar({.tipoCarga = tipo,
+                                                       .entidade = 0,
                                                        .ano = 2017,
                                                        .mes = 1,
                                                        .dataTempestivo = QDate(2017, 3, 15),
+                                                       .textoMes = {},
                                                        .pastaSaida = QStringLiteral("/tmp/lote")}),
                                {}};
         const TabelaMemoria t = TdmArqs::montarPacote(p, registro);
@@ -149,7 +153,9 @@ class TstUdmArqs : public QObject
         const ParametrosLote p{ParametrosCarga::criar({.tipoCarga = CargaEnvioImediato,
                                                        .entidade = 1,
                                                        .ano = 2017,
+                                                       .mes = 0,
                                                        .dataTempestivo = QDate(2017, 3, 15),
+                                                       .textoMes = {},
                                                        .pastaSaida = QStringLiteral("/tmp/lote")}),
                                {QStringLiteral("processo_licitatorio")}};
         const TabelaMemoria t = TdmArqs::montarPacote(p, registro);
@@ -181,10 +187,12 @@ class TstUdmArqs : public QObject
         QFETCH(QString, arquivo);
         RegistroGeradores registro;
         const ParametrosCarga::Pedido pedido{.tipoCarga = tipo,
+                                             .entidade = 0,
                                              .ano = 2017,
                                              .mes = 1,
                                              .dataTempestivo =
                                                  QDate::fromString(data, QStringLiteral("dd/MM/yyyy")),
+                                             .textoMes = {},
                                              .pastaSaida = QStringLiteral("/tmp/lote")};
         const QStringList arquivos = arquivo.isEmpty() ? QStringList() : QStringList{arquivo};
         QVERIFY_THROWS_EXCEPTION(ErroAplicacao,
@@ -404,6 +412,8 @@ class TstUdmArqs : public QObject
                                                        .entidade = entidade.toInt(),
                                                        .ano = ano.toInt(),
                                                        .mes = 1,
+                                                       .dataTempestivo = {},
+                                                       .textoMes = {},
                                                        .pastaSaida = a.saida()}),
                                {QStringLiteral("ADIANTAMENTO")}};
         QString texto;

@@ -147,6 +147,7 @@ struct Instalacao {
                                                        .ano = 2017,
                                                        .mes = 1,
                                                        .dataTempestivo = dataTempestivo,
+                                                       .textoMes = {},
                                                        .pastaSaida = raiz + QStringLiteral("lote/")}),
                                arquivos};
         QString texto;
