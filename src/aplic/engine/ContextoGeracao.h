@@ -35,8 +35,8 @@ enum class ImagemEstado : int {
 // Colour of a row of the file list.
 enum class CorLinhaArquivo { Padrao, VermelhoClaro, FaceBotao };
 
-// One row of the file list (MotorGeracao::LstArqs): caption, then the sub-items "Tipo de Arquivo", "Registros", "Data",
-// "Tamanho", "Status".
+// One row of the file list (MotorGeracao::LstArqs): caption, then the sub-items "Tipo de Arquivo",
+// "Registros", "Data", "Tamanho", "Status".
 struct LinhaListaArquivos {
     QString arquivo;
     QString tipoArquivo;
@@ -61,8 +61,8 @@ struct BarraProgresso {
 // The state of one generation that the generator form holds and every generator and engine service
 // reads: the load's parameters (parametros(), checked once and read-only), the choices of the form (files,
 // options), the per-file error state, the log counters and the progress of the run. The file list the
-// screen shows is the engine's (MotorGeracao::LstArqs), and the files of the log's filter box the log's. The services
-// themselves are reached through motor(), the engine bound to this context for the run.
+// screen shows is the engine's (MotorGeracao::LstArqs), and the files of the log's filter box the log's. The
+// services themselves are reached through motor(), the engine bound to this context for the run.
 class ContextoGeracao
 {
   public:

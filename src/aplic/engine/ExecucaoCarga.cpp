@@ -868,9 +868,9 @@ void ExecucaoCarga::gerar(const EscolhasCarga &escolhas)
                                "módulo contas, no menu \"Conta Corrente\" - \"6-Ordem de pagamento\" - "
                                "\"6-Efetuar Rateio dos cheques p/ empenhos\""),
                 TipoMensagem::Erro, QStringLiteral("Geração Interrompida!!!"));
-        if (!CONFRONTA_RECEITA_CONTAS_CONDIA_TCE(
-                QStringLiteral("01.") + p.mes() + QLatin1Char('.') + p.ano(),
-                p.dia() + QLatin1Char('.') + p.mes() + QLatin1Char('.') + p.ano()))
+        if (!CONFRONTA_RECEITA_CONTAS_CONDIA_TCE(QStringLiteral("01.") + p.mes() + QLatin1Char('.') + p.ano(),
+                                                 p.dia() + QLatin1Char('.') + p.mes() + QLatin1Char('.') +
+                                                     p.ano()))
             throw Abortar{};
     }
 

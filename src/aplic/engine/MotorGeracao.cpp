@@ -657,8 +657,9 @@ QString MotorGeracao::tipoEntidade()
 {
     if (!m_politica.tipoEntidadePeloGerador || !m_ctx.TIpoENT.isEmpty())
         return m_ctx.TIpoENT;
-    const TabelaMemoria t = ProvedorDados::consultar(
-        m_banco, QStringLiteral("SELECT TIPO FROM TABEMPRESA WHERE EMPRESA = ?"), {m_ctx.parametros().entidade()});
+    const TabelaMemoria t =
+        ProvedorDados::consultar(m_banco, QStringLiteral("SELECT TIPO FROM TABEMPRESA WHERE EMPRESA = ?"),
+                                 {m_ctx.parametros().entidade()});
     return t.vazia() ? QString() : t.texto(0, 0).trimmed();
 }
 

@@ -144,10 +144,10 @@ void verificarEntidadeEAno(const ParametrosCarga &parametros, TDM &dm)
         ProvedorDados::consultar(dm.Conexao(), QStringLiteral("SELECT MEXER FROM CADCLI"), {});
     const QString exercicio = cliente.vazia() ? QString() : cliente.texto(0, 0).trimmed();
     if (exercicio != parametros.ano())
-        throw ErroAplicacao(QStringLiteral("A carga pedida é do ano %1, mas o banco de dados aberto é do "
-                                           "exercício %2. Gere a carga de %1 no banco desse exercício.")
-                                .arg(parametros.ano(),
-                                     exercicio.isEmpty() ? QStringLiteral("(não informado)") : exercicio));
+        throw ErroAplicacao(
+            QStringLiteral("A carga pedida é do ano %1, mas o banco de dados aberto é do "
+                           "exercício %2. Gere a carga de %1 no banco desse exercício.")
+                .arg(parametros.ano(), exercicio.isEmpty() ? QStringLiteral("(não informado)") : exercicio));
 }
 
 int executarRemessaLote(const ParametrosLote &parametros, TDM &dm, TDMAplic2017 &dados,

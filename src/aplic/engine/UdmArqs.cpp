@@ -116,9 +116,12 @@ TabelaMemoria TdmArqs::montarPacote(const ParametrosLote &p, const RegistroGerad
     QString pasta = carga.pastaSaida();
     if (!pasta.endsWith(QLatin1Char('\\')) && !pasta.endsWith(QLatin1Char('/')))
         pasta += QLatin1Char('\\');
-    QVariantList valores{carga.textoTipo(),        QString::number(carga.entidade()),
-                         pasta,                    carga.dia(),
-                         carga.mes(),              carga.ano(),
+    QVariantList valores{carga.textoTipo(),
+                         QString::number(carga.entidade()),
+                         pasta,
+                         carga.dia(),
+                         carga.mes(),
+                         carga.ano(),
                          carga.dataTempestivo()};
     for (const QString &nome : std::as_const(arquivosTipo)) {
         bool pedido = p.arquivos.isEmpty();

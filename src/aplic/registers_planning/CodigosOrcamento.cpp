@@ -87,8 +87,9 @@ QString codigoTceEntidade(MotorGeracao &m)
     ContextoGeracao &c = m.ctx();
     if (!c.Codtce.isEmpty())
         return c.Codtce;
-    QSqlQuery q = consultaAvulsa(m.banco(), QStringLiteral("SELECT COD_TCE FROM TABEMPRESA WHERE EMPRESA = ?"),
-                                 {c.parametros().entidade()});
+    QSqlQuery q =
+        consultaAvulsa(m.banco(), QStringLiteral("SELECT COD_TCE FROM TABEMPRESA WHERE EMPRESA = ?"),
+                       {c.parametros().entidade()});
     QString codigo;
     if (q.next())
         codigo = q.value(0).toString().trimmed();

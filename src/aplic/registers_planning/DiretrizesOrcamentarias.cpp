@@ -54,7 +54,8 @@ void LDO(ContextoGeracao &c)
     const TabelaMemoria &lei = m.CdsGeral();
     const QString VarLeiNumero = m.VerificaLEI(
         QStringLiteral("LDO"), lei.vazia() ? QString() : lei.texto(0, QStringLiteral("LEI_NUMERO")), true,
-        QStringLiteral("06"), QString::number(c.parametros().entidade()), lei.vazia() ? QString() : lei.texto(0, QStringLiteral("ANOLEI")));
+        QStringLiteral("06"), QString::number(c.parametros().entidade()),
+        lei.vazia() ? QString() : lei.texto(0, QStringLiteral("ANOLEI")));
 
     // Without a plan year equal to the LDO year the actions have no goal column to read: an error as soon
     // as the entity has an action, and nothing to write.

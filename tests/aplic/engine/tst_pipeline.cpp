@@ -70,9 +70,10 @@ void geradorAgencia(ContextoGeracao &c, const QString &arquivo = QStringLiteral(
     TabelaMemoria &t = m.dados().recriar(layout);
     int registros = 0;
     m.gravarEmPartes(t);
-    m.SQLPorPartes(QStringLiteral("SELECT EMPRESA, CODIGO, NOME, SITUACAO FROM TESTE_PIPELINE WHERE EMPRESA = "
-                                  "? ORDER BY CODIGO"),
-                   {c.parametros().entidade()}, 2);
+    m.SQLPorPartes(
+        QStringLiteral("SELECT EMPRESA, CODIGO, NOME, SITUACAO FROM TESTE_PIPELINE WHERE EMPRESA = "
+                       "? ORDER BY CODIGO"),
+        {c.parametros().entidade()}, 2);
     TabelaMemoria &g = m.CdsGeral();
     while (!g.fim()) {
         verificarAgencia(m, g);
