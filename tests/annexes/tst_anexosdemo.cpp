@@ -1,5 +1,6 @@
 // Os anexos registrados sobre o banco de demonstração (o banco modelo): cada um tem conteúdo em janeiro de
-// 2017, consolidado, e o lançador encontra todos pelo nome do formulário.
+// 2017, consolidado, com valores que não são todos zero (a coluna orçada e o total geral do comparativo da
+// receita, o saldo conciliado das contas bancárias), e o lançador encontra todos pelo nome do formulário.
 #include "Anexos.h"
 #include "AnexosBensBancos.h"
 #include "AnexosExecucao.h"
@@ -86,6 +87,9 @@ void TstAnexosDemo::janeiroTemConteudo_data()
     QTest::newRow("XLII") << "TFrmAnexoXLII" << "000012|Extrato bancário da conta do convênio|O banco ainda não entregou o extrato do mês.";
     QTest::newRow("XXXX") << "TFrmTermo" << "R$300,00 (trezentos reais)";
     QTest::newRow("XXXI") << "TFrmAnexo10" << "|4.550,00|";
+    QTest::newRow("XXXI orçada") << "TFrmAnexo10" << "1000.00.00.00 RECEITAS CORRENTES|2.407.000,00|7.583,00|0,00|2.399.417,00|";
+    QTest::newRow("XXXI total geral") << "TFrmAnexo10" << "T O T A L  G E R A L|2.387.000,00|7.283,00|0,00|2.379.717,00|2.387.000,00|";
+    QTest::newRow("XXVIII conciliado") << "TFrmAnexoXXVIII" << "001|1234|12345-6|CONTA 5701|4.100,00|0,00|4.100,00";
     // clang-format on
 }
 
@@ -98,7 +102,7 @@ void TstAnexosDemo::janeiroTemConteudo()
     // The acquisitions annex prints from its dialog: with no kind ticked, every kind.
     const DefinicaoAnexo anexo = r.contem(classe) ? *r.definicao(classe) : anexoXXVI(QString());
     const DescricaoRelatorio d = imprimir(m_amb.dm(), anexo, QStringLiteral("0"), QStringLiteral("01"));
-    const QStringList conteudo = linhas(d) + fichas(d);
+    const QStringList conteudo = linhas(d) + fichas(d) + QStringList{d.totalGeral.join(QLatin1Char('|'))};
     QVERIFY2(std::any_of(conteudo.begin(), conteudo.end(),
                          [&](const QString &l) { return l.contains(conhecido); }),
              qPrintable(conteudo.join(QLatin1Char('\n'))));

@@ -85,6 +85,7 @@ class TstArquivosLRF : public QObject
   private:
     QTemporaryDir m_pasta;
     QString m_saida;
+    QString m_saidaDemo;
     QStringList m_memo;
     ResultadoLRF m_resultado;
 
@@ -102,11 +103,12 @@ class TstArquivosLRF : public QObject
         return true;
     }
 
-    ResultadoLRF gerar(const QString &pasta, const QStringList &marcados, QStringList &memo)
+    ResultadoLRF gerar(const QString &pasta, const QStringList &marcados, QStringList &memo,
+                       const QList<int> &entidades = {91, 93})
     {
         AcompanhamentoLRF a;
         a.mensagem = [&memo](const QString &t) { memo << t; };
-        return gerarArquivosLRF(banco(), pasta, marcados, {periodoBimestre(1, 2017), {91, 93}}, a);
+        return gerarArquivosLRF(banco(), pasta, marcados, {periodoBimestre(1, 2017), entidades}, a);
     }
 
     QByteArray ler(const QString &arquivo) const
@@ -128,6 +130,11 @@ class TstArquivosLRF : public QObject
         m_saida = m_pasta.path() + QStringLiteral("/saida");
         QVERIFY(QDir().mkpath(m_saida));
         m_resultado = gerar(m_saida, todos(), m_memo);
+        // The demonstration's city hall (entity 1), whose rows the case's entities never touch.
+        m_saidaDemo = m_pasta.path() + QStringLiteral("/demo");
+        QVERIFY(QDir().mkpath(m_saidaDemo));
+        QStringList memo;
+        gerar(m_saidaDemo, todos(), memo, {1});
     }
 
     void cleanupTestCase() { fecharConexao(CONEXAO); }
@@ -241,6 +248,29 @@ class TstArquivosLRF : public QObject
         QStringList obtidas = QString::fromLatin1(dados).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
         obtidas.sort();
         QCOMPARE(obtidas, linhas);
+    }
+
+    // The demonstration's data gives the deduction and health files figures that are not zero in the first
+    // bimester: the FPM deduction for the FUNDEB budgeted at 20,000.00 and the health staff's 30,000.00.
+    void demonstracao_data()
+    {
+        QTest::addColumn<QString>("arquivo");
+        QTest::addColumn<QString>("linha");
+        // clang-format off
+        QTest::newRow("dedução orçada") << "Ded_orcd.txt" << "9.7.2.1.01.02;20000,00;";
+        QTest::newRow("dedução realizada") << "Ded_rzda.txt" << "9.7.2.1.01.02;0,00;20000,00;0,00;20000,00;";
+        QTest::newRow("saúde orçada") << "Dso_orcd.txt" << "1.11;30000,00;";
+        QTest::newRow("saúde realizada") << "Dsa_orcd.txt" << "1.11;0,00;30000,00;0,00;30000,00;";
+        // clang-format on
+    }
+
+    void demonstracao()
+    {
+        QFETCH(QString, arquivo);
+        QFETCH(QString, linha);
+        const QStringList obtidas = QString::fromLatin1(ler(QDir(m_saidaDemo).filePath(arquivo)))
+                                        .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        QVERIFY2(obtidas.contains(linha), qPrintable(obtidas.join(QLatin1Char('\n'))));
     }
 
     // Thirteen ticked, ten written: the three without contents are counted as not created, each with its

@@ -573,10 +573,11 @@ class TstBaseDados : public QObject
             salvarPacote(espec, referencia + QStringLiteral("especificacao_receita.XML"),
                          FormaPacote::XmlUtf8);
         }
-        // A level-1 code and a row the count skips (not valid) but the walk still takes.
-        QVERIFY(
-            ExecutaSQL(QStringLiteral("INSERT INTO RECTAB (CODRE, CODRE_ORIGEM, VALIDO) VALUES (?, ?, 'N')"),
-                       {QStringLiteral("1000.00.00.00"), QStringLiteral("1000.00.00.00.00")}));
+        // A level-1 code and a row the count skips (not valid) but the walk still takes (the demo has the
+        // code without an origin: it takes one here).
+        QVERIFY(ExecutaSQL(QStringLiteral("UPDATE OR INSERT INTO RECTAB (CODRE, CODRE_ORIGEM, VALIDO) "
+                                          "VALUES (?, ?, 'N') MATCHING (CODRE)"),
+                           {QStringLiteral("1000.00.00.00"), QStringLiteral("1000.00.00.00.00")}));
 
         QVERIFY(m_dm->VerificaNivelCODRE());
 

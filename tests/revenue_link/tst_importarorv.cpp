@@ -14,6 +14,8 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <memory>
+
 namespace
 {
 
@@ -307,10 +309,12 @@ class TstImportarORV : public QObject
         const QString a = QStringLiteral("2017-01-09|2015|8701|1931.11.00.00|480.00");
         const QString b = QStringLiteral("2017-01-19|2016|8701|1931.11.00.00|620.40");
         const QString c = QStringLiteral("2017-01-19|2016|8702|1913.11.00.00|55.10");
+        const QString demo = QStringLiteral("2017-01-11|2015|9703|1931.11.00.00|420.00"); // the demo's own
         // clang-format off
-        QTest::newRow("sem datas") << "" << "" << QStringList{a, b, c};
+        QTest::newRow("sem datas") << "" << "" << QStringList{a, demo, b, c};
         QTest::newRow("período") << "01/01/2017" << "10/01/2017" << QStringList{a};
-        QTest::newRow("uma data só: todos") << "01/01/2017" << "" << QStringList{a, b, c};
+        QTest::newRow("uma data só: todos") << "01/01/2017" << "" << QStringList{a, demo, b, c};
+        QTest::newRow("período da demonstração") << "11/01/2017" << "12/01/2017" << QStringList{demo};
         // clang-format on
     }
 
@@ -339,6 +343,62 @@ class TstImportarORV : public QObject
                              .join(QLatin1Char('|'));
             QCOMPARE(lidas, receitas);
         }
+    }
+
+    // On the demonstration's data alone, each form and each search of January finds receipts and imports
+    // one write-off of the inscription shown first (code 2) with their sums: the paid ones from the accounting
+    // database, the cancelled ones from the stand-in server.
+    void importacaoDaDemonstracao_data()
+    {
+        QTest::addColumn<bool>("naoTributaria");
+        QTest::addColumn<int>("situacao"); // 0 "Baixada", 1 "Cancelada"
+        QTest::addColumn<QString>("baixa"); // date|principal|charges of the write-off appended
+        // clang-format off
+        QTest::newRow("tributária baixada") << false << 0 << "2017-01-11|420.00|0.00";
+        QTest::newRow("tributária cancelada") << false << 1 << "2017-01-18|1550.25|42.10";
+        QTest::newRow("não tributária baixada") << true << 0 << "2017-01-19|250.00|0.00";
+        QTest::newRow("não tributária cancelada") << true << 1 << "2017-01-16|800.00|40.50";
+        // clang-format on
+    }
+
+    void importacaoDaDemonstracao()
+    {
+        QFETCH(bool, naoTributaria);
+        QFETCH(int, situacao);
+        QFETCH(QString, baixa);
+        QVERIFY2(m_amb.preparar() && m_amb.criarReferencia(), qPrintable(m_amb.motivo));
+        ServidorORVTeste orv;
+        QVERIFY2(orv.iniciar(), qPrintable(orv.erro()));
+        QVERIFY(apontarServidor(orv));
+        const QString tabela =
+            naoTributaria ? QStringLiteral("TCEMT_BXDIVNTRIB") : QStringLiteral("TCEMT_BXDIVTRIB");
+        const QString consulta = QStringLiteral("SELECT DTBAIXA, CAST(VLRPRINCIPAL AS VARCHAR(20)), "
+                                                "CAST(VLRENCARGOS AS VARCHAR(20)) FROM ") +
+                                 tabela + QStringLiteral(" WHERE CODINSC = 2 ORDER BY CODIGO");
+        const QStringList antes = AmbienteTelas::linhas(consulta);
+        {
+            std::unique_ptr<TFrmImportarORV> f;
+            if (naoTributaria)
+                f = std::make_unique<TFrmImportarORVNaoTrib>();
+            else
+                f = std::make_unique<TFrmImportarORVTrib>();
+            f->show();
+            QCOMPARE(f->inscricoes().texto(f->inscricoes().atual(), QStringLiteral("CODIGO")),
+                     QStringLiteral("2"));
+            f->comboSituacao->setCurrentIndex(situacao);
+            f->mkMovimento1->setText(QStringLiteral("01/01/2017"));
+            f->mkMovimento2->setText(QStringLiteral("31/01/2017"));
+            f->btnPesquisar->click();
+            QCOMPARE(m_amb.mensagens(), QStringList());
+            const int n = f->receitas().grade().quantidade();
+            QVERIFY(n > 0);
+            for (int l = 0; l < n; ++l)
+                f->GradeCellClick(l, 0);
+            f->EdModalidade->setText(QStringLiteral("4"));
+            f->btnImportar->click();
+            QCOMPARE(m_amb.mensagens(), QStringList({QStringLiteral("Importação realizada com Sucesso !")}));
+        }
+        QCOMPARE(AmbienteTelas::linhas(consulta), antes + QStringList{baixa});
     }
 
     void pesquisaComDataInvalida()

@@ -17,6 +17,7 @@
 #include "GruposGeradores.h"
 #include "Notificador.h"
 #include "NotificadorGeracao.h"
+#include "PacoteDados.h"
 #include "PastasTeste.h"
 #include "RegistroGeradores.h"
 #include "SistemaArquivos.h"
@@ -26,6 +27,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
@@ -201,6 +203,8 @@ class TstCargasEsperadas : public QObject
     void cargas();
     void formulario();
     void arquivosComLinhas();
+    void layouts();
+    void cargasLimpas();
 
   private:
     Instalacao m_inst;
@@ -337,6 +341,69 @@ void TstCargasEsperadas::arquivosComLinhas()
             semLinhas << arquivo;
     QVERIFY2(semLinhas.isEmpty(), qPrintable(QStringLiteral("sem linhas em nenhuma carga: ") +
                                              semLinhas.join(QStringLiteral(", "))));
+}
+
+// Every packet of every load's expected files has the columns of its file's layout, in the layout's order,
+// with its types and widths: a packet written with another file's layout (or an old one) fails here, even
+// after its bytes were regenerated.
+void TstCargasEsperadas::layouts()
+{
+    TDMAplic2017 dados;
+    RegistroGeradores registro;
+    registrarTodosGeradores(dados, registro);
+    const auto descricao = [](const QList<DefCampo> &campos) {
+        QStringList r;
+        for (const DefCampo &c : campos)
+            r << QStringLiteral("%1:%2:%3").arg(c.nome).arg(int(c.tipo)).arg(c.ehTexto() ? c.largura : 0);
+        return r.join(QLatin1Char(' '));
+    };
+    QStringList diferentes;
+    int conferidos = 0;
+    const QDir esperados(pastaEsperados());
+    for (const QString &carga : esperados.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        for (const auto &[nome, bytes] : arquivosDa(esperados.filePath(carga))) {
+            const LayoutArquivo *layout = dados.layout(nome);
+            if (!nome.endsWith(QStringLiteral(".XML"), Qt::CaseInsensitive) || !layout ||
+                layout->campos.isEmpty() || layout->arquivo.compare(nome, Qt::CaseInsensitive) != 0)
+                continue;
+            ++conferidos;
+            const QString escrito = descricao(lerPacoteBytes(bytes, nome).campos());
+            const QString esperado = descricao(layout->campos);
+            if (escrito != esperado)
+                diferentes << carga + QLatin1Char('/') + nome + QStringLiteral(": ") + escrito +
+                                  QStringLiteral(" (layout: ") + esperado + QLatin1Char(')');
+        }
+    }
+    QVERIFY(conferidos > 1000);
+    QVERIFY2(diferentes.isEmpty(), qPrintable(diferentes.join(QLatin1Char('\n'))));
+}
+
+// The loads that must stay clean log no error: every load of the city hall (entity 1) but March's, whose
+// annulment of revenue without the collection it annuls is left there on purpose (the revenue configuration
+// shows how to mend it). A change to the demo data that brings an error into them fails here, even after
+// the expected files were regenerated.
+void TstCargasEsperadas::cargasLimpas()
+{
+    static const QStringList COM_ERRO_DE_PROPOSITO{QStringLiteral("e1-mensal-03")};
+    QFile lista(pastaEsperados() + QStringLiteral("cargas.txt"));
+    QVERIFY2(lista.open(QIODevice::ReadOnly | QIODevice::Text), qPrintable(lista.fileName()));
+    const QRegularExpression resumo(QStringLiteral("^Log \\((\\d+) ocorrências, (\\d+) erros\\):$"),
+                                    QRegularExpression::MultilineOption);
+    QStringList limpas, comErros;
+    for (const QByteArray &l : lista.readAll().split('\n')) {
+        const QString nome = QString::fromUtf8(l).trimmed().section(QLatin1Char(' '), 0, 0);
+        if (!nome.startsWith(QStringLiteral("e1-")) || COM_ERRO_DE_PROPOSITO.contains(nome))
+            continue;
+        limpas << nome;
+        const QString texto =
+            QString::fromUtf8(lerArquivo(pastaEsperados() + nome + QStringLiteral(".txt")));
+        const QRegularExpressionMatch m = resumo.match(texto);
+        if (!m.hasMatch() || m.captured(2) != QLatin1String("0"))
+            comErros << nome + QStringLiteral(": ") +
+                            (m.hasMatch() ? m.captured(0) : QStringLiteral("sem o resumo do log"));
+    }
+    QCOMPARE(limpas.size(), 14); // planning, initial, twelve months and immediate delivery, but March
+    QVERIFY2(comErros.isEmpty(), qPrintable(comErros.join(QLatin1Char('\n'))));
 }
 
 } // namespace

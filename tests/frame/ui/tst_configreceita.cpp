@@ -53,6 +53,16 @@ QStringList codigos(const TabelaMemoria &t, const QString &campo = QStringLitera
     return r;
 }
 
+// The receipts of the exercise the collection look-up lists, in its order (by amount).
+const QStringList RECEITAS_ARRECADADAS{"9702", "3", "9701", "2", "9601", "1", "5702", "5701"};
+
+// The row of the IPTU (1112.02.00.00) in the screen's list of every revenue, which the demo's top-level
+// codes come before.
+int linhaIPTU(TFrmConfigReceita &f)
+{
+    return f.CdsRecTodas()->localizar(QStringLiteral("CODRE"), QStringLiteral("1112.02.00.00"));
+}
+
 QString valor(const QString &sql, const QVariantList &v = {})
 {
     const QVariant r = AmbienteTelas::outro(sql, v);
@@ -185,9 +195,9 @@ class TstConfigReceita : public QObject
         TFrmPesqArrecadacao p;
         p.abrir();
         QCOMPARE(p.windowTitle(), QStringLiteral("Pesquisar Receitas Realizadas"));
-        QCOMPARE(codigos(p.CdsArrecadacao(), QStringLiteral("NLANC")), QStringList({"3", "2", "9601", "1", "5702", "5701"}));
+        QCOMPARE(codigos(p.CdsArrecadacao(), QStringLiteral("NLANC")), RECEITAS_ARRECADADAS);
         QCOMPARE(p.modelo()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("N.Lanc"));
-        QCOMPARE(p.modelo()->textoCelula(1, 2), QStringLiteral("820,50"));
+        QCOMPARE(p.modelo()->textoCelula(3, 2), QStringLiteral("820,50")); // NLANC 2
     }
 
     // ---- the screen ------------------------------------------------------------------------------
@@ -206,13 +216,14 @@ class TstConfigReceita : public QObject
                  QStringList({"1721.01.02.00", "1722.01.01.00"}));
         QCOMPARE(f.CdsConfigRec()->texto(0, QStringLiteral("nomre")),
                  QStringLiteral("COTA-PARTE DO FUNDO DE PARTICIPAÇÃO DOS MUNICÍPIOS"));
-        QCOMPARE(f.CdsRecTodas()->quantidade(), 10);
-        QCOMPARE(f.CdsRecTodas()->texto(0, QStringLiteral("nomre")),
+        QCOMPARE(f.CdsRecTodas()->quantidade(), 12);
+        QCOMPARE(f.CdsRecTodas()->texto(0, QStringLiteral("nomre")), QStringLiteral("RECEITAS CORRENTES"));
+        QCOMPARE(f.CdsRecTodas()->texto(linhaIPTU(f), QStringLiteral("nomre")),
                  QStringLiteral("IMPOSTO SOBRE A PROPRIEDADE PREDIAL E TERRITORIAL URBANA"));
         // Annulments and discounts of budget revenue; the deduction posting is left out.
         QCOMPARE(codigos(f.CdsRecAnu().tabela(), QStringLiteral("NLANC")), QStringList({"4", "5", "5703", "5704"}));
         QCOMPARE(f.CdsRecAnu()->texto(0, QStringLiteral("DTREC")), QStringLiteral("05/03/2017"));
-        QCOMPARE(f.CdsTip()->quantidade(), 8);
+        QCOMPARE(f.CdsTip()->quantidade(), 10);
         QCOMPARE(f.LblAjuda->text(),
                  QStringLiteral(
                      "F3 - Pesquisa uma Conta de Receita do TCE.\nDELETE - Apaga o Código da Receita do TCE "
@@ -305,7 +316,7 @@ class TstConfigReceita : public QObject
         TFrmConfigReceita f;
         mostrar(f);
         f.PageControl1->setCurrentIndex(1);
-        f.GridReceitas->irParaLinha(0); // 1112.02.00.00
+        f.GridReceitas->irParaLinha(linhaIPTU(f));
         QString inicial;
         int linhas = 0;
         AmbienteTelas::quandoAbrir<TFrmPesqReceitasTCE>([&](TFrmPesqReceitasTCE *p) {
@@ -318,7 +329,8 @@ class TstConfigReceita : public QObject
         QTest::keyClick(f.GridReceitas, Qt::Key_F3);
         QCOMPARE(inicial, QStringLiteral("1.1.1.2"));
         QCOMPARE(linhas, 8);
-        QCOMPARE(f.CdsRecTodas()->texto(0, QStringLiteral("CODRE_ORIGEM")), QStringLiteral("1721.01.02.00"));
+        QCOMPARE(f.CdsRecTodas()->texto(linhaIPTU(f), QStringLiteral("CODRE_ORIGEM")),
+                 QStringLiteral("1721.01.02.00"));
         f.BtnConfirmar->click();
         QCOMPARE(valor(QStringLiteral("SELECT CODRE_ORIGEM FROM RECTAB WHERE CODRE = '1112.02.00.00'")),
                  QStringLiteral("1721.01.02.00"));
@@ -368,8 +380,8 @@ class TstConfigReceita : public QObject
         mostrar(f);
         f.PageControl1->setCurrentIndex(aba);
         GradeDados *grades[] = {f.GridDeducoes, f.GridReceitas, f.GridAnulacao};
-        grades[aba]->irParaLinha(0);
-        f.GridReceitas->irParaLinha(0); // the revenue list's row that tab 2 must not touch
+        grades[aba]->irParaLinha(aba == 1 ? linhaIPTU(f) : 0);
+        f.GridReceitas->irParaLinha(linhaIPTU(f)); // the revenue list's row that tab 2 must not touch
         QTest::keyClick(grades[aba], Qt::Key_Delete);
         QCOMPARE(f.edicao()->temAlteracoes(), muda);
         QCOMPARE(f.CdsRecTodas()->alteracoesPendentes(), aba == 1 ? 1 : 0);
@@ -399,11 +411,11 @@ class TstConfigReceita : public QObject
         QStringList lista;
         AmbienteTelas::quandoAbrir<TFrmPesqArrecadacao>([&](TFrmPesqArrecadacao *p) {
             lista = codigos(p->CdsArrecadacao(), QStringLiteral("NLANC"));
-            p->grade()->irParaLinha(1); // NLANC 2
+            p->grade()->irParaLinha(3); // NLANC 2
             emit p->grade()->confirmado();
         });
         QTest::keyClick(f.GridAnulacao, Qt::Key_F4);
-        QCOMPARE(lista, QStringList({"3", "2", "9601", "1", "5702", "5701"}));
+        QCOMPARE(lista, RECEITAS_ARRECADADAS);
         QCOMPARE(f.CdsRecAnu()->texto(1, QStringLiteral("NLANC_ANULA")), QStringLiteral("2"));
         // F3 does nothing here.
         QTest::keyClick(f.GridAnulacao, Qt::Key_F3);
@@ -450,10 +462,11 @@ class TstConfigReceita : public QObject
         mostrar(f);
         f.PageControl1->setCurrentIndex(1);
         ModeloTabela *m = f.GridReceitas->modelo();
-        QVERIFY(!m->setData(m->index(0, m->colunaDoCampo(QStringLiteral("CODRE"))), QStringLiteral("X")));
-        QVERIFY(!m->setData(m->index(0, m->colunaDoCampo(QStringLiteral("nomre"))), QStringLiteral("X")));
-        QVERIFY(m->setData(m->index(0, m->colunaDoCampo(QStringLiteral("VALIDO"))), QStringLiteral("N")));
-        QVERIFY(m->setData(m->index(0, m->colunaDoCampo(QStringLiteral("N10"))),
+        const int l = linhaIPTU(f);
+        QVERIFY(!m->setData(m->index(l, m->colunaDoCampo(QStringLiteral("CODRE"))), QStringLiteral("X")));
+        QVERIFY(!m->setData(m->index(l, m->colunaDoCampo(QStringLiteral("nomre"))), QStringLiteral("X")));
+        QVERIFY(m->setData(m->index(l, m->colunaDoCampo(QStringLiteral("VALIDO"))), QStringLiteral("N")));
+        QVERIFY(m->setData(m->index(l, m->colunaDoCampo(QStringLiteral("N10"))),
                            QStringLiteral("1.1.1.2.02.00.00")));
         f.BtnConfirmar->click();
         QCOMPARE(m_amb.mensagens(), QStringList{SALVO});
@@ -475,7 +488,7 @@ class TstConfigReceita : public QObject
         TFrmConfigReceita f;
         mostrar(f);
         f.PageControl1->setCurrentIndex(1);
-        f.GridReceitas->irParaLinha(0);
+        f.GridReceitas->irParaLinha(linhaIPTU(f));
         QTest::keyClick(f.GridReceitas, Qt::Key_Delete);
         ModeloTabela *m = f.GridTipoDesconto->modelo();
         const int coluna = m->colunaDoCampo(QStringLiteral("TIPO_DESC_MT"));
