@@ -32,6 +32,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <map>
 
 #include <unistd.h>
@@ -40,6 +41,11 @@ namespace
 {
 
 const QString FORMULARIO = QStringLiteral("formulario-e1-mensal-01");
+
+// The entity whose loads are the demo of the generation log, and the list of what they log: one line per
+// occurrence, "<load> <E|A> <file> <code>", in the order of each load's log.
+const QString CARGAS_DO_LOG = QStringLiteral("e2-");
+const QString LISTA_DO_LOG = QStringLiteral("log-e2.txt");
 
 bool regenerar()
 {
@@ -137,6 +143,51 @@ void conferir(const QString &nome, const std::map<QString, QByteArray> &arquivos
     QVERIFY2(d.isEmpty(), qPrintable(d.join(QLatin1Char('\n'))));
 }
 
+// The occurrences of a load's log, as remessa-lote prints them ("  [E] FILE CODE linha N: ..."), one line
+// "<load> <E|A> <file> <code>" each.
+QStringList ocorrenciasDoLog(const QString &carga, const QByteArray &texto)
+{
+    static const QRegularExpression linha(QStringLiteral("^  \\[([EA])\\] (\\S+) (\\S+) linha "),
+                                          QRegularExpression::MultilineOption);
+    QStringList r;
+    for (QRegularExpressionMatchIterator i = linha.globalMatch(QString::fromUtf8(texto)); i.hasNext();) {
+        const QRegularExpressionMatch m = i.next();
+        r << QStringList{carga, m.captured(1), m.captured(2), m.captured(3)}.join(QLatin1Char(' '));
+    }
+    return r;
+}
+
+// The lines of the log list that belong to a load.
+QStringList listaDoLog(const QString &carga)
+{
+    QStringList r;
+    for (const QByteArray &l : lerArquivo(pastaEsperados() + LISTA_DO_LOG).split('\n'))
+        if (l.startsWith((carga + QLatin1Char(' ')).toUtf8()))
+            r << QString::fromUtf8(l);
+    return r;
+}
+
+// The log list with a load's lines replaced (the lines of the other loads kept, every load in the list's
+// order by name).
+bool substituirListaDoLog(const QString &carga, const QStringList &ocorrencias)
+{
+    QStringList cabecalho, linhas;
+    for (const QByteArray &l : lerArquivo(pastaEsperados() + LISTA_DO_LOG).split('\n')) {
+        const QString t = QString::fromUtf8(l);
+        if (t.startsWith(QLatin1Char('#')))
+            cabecalho << t;
+        else if (!t.isEmpty() && !t.startsWith(carga + QLatin1Char(' ')))
+            linhas << t;
+    }
+    linhas += ocorrencias;
+    // Stable by load name: each load's own order stays.
+    std::stable_sort(linhas.begin(), linhas.end(), [](const QString &a, const QString &b) {
+        return a.section(QLatin1Char(' '), 0, 0) < b.section(QLatin1Char(' '), 0, 0);
+    });
+    return gravarArquivo(pastaEsperados() + LISTA_DO_LOG, ((cabecalho + linhas).join(QLatin1Char('\n')) +
+                                                           QLatin1Char('\n')).toUtf8());
+}
+
 // The demo installation laid out by db/instalar_demo.sh in a temporary folder, with remessa-lote in the
 // program's folder beside VORN.INI.
 class Instalacao
@@ -205,6 +256,8 @@ class TstCargasEsperadas : public QObject
     void arquivosComLinhas();
     void layouts();
     void cargasLimpas();
+    void logDaDemonstracao_data();
+    void logDaDemonstracao();
 
   private:
     Instalacao m_inst;
@@ -262,6 +315,15 @@ void TstCargasEsperadas::cargas()
     QVERIFY2(p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0, texto.constData());
 
     conferir(nome, arquivosDa(saida), texto);
+
+    // The demo of the log: what it logs is also kept as a list of codes, which logDaDemonstracao reads.
+    if (nome.startsWith(CARGAS_DO_LOG)) {
+        const QStringList ocorrencias = ocorrenciasDoLog(nome, texto);
+        if (regenerar())
+            QVERIFY(substituirListaDoLog(nome, ocorrencias));
+        else
+            QCOMPARE(ocorrencias, listaDoLog(nome));
+    }
 }
 
 // The generator form's run (ExecucaoCarga) of the monthly load of January 2017 of entity 1 as a user starts
@@ -404,6 +466,44 @@ void TstCargasEsperadas::cargasLimpas()
     }
     QCOMPARE(limpas.size(), 14); // planning, initial, twelve months and immediate delivery, but March
     QVERIFY2(comErros.isEmpty(), qPrintable(comErros.join(QLatin1Char('\n'))));
+}
+
+// The demo of the log (the chamber's loads) shows the checks a user meets most: for each group of files, at
+// least one occurrence on a row of one of its files, and the missing side files.
+void TstCargasEsperadas::logDaDemonstracao_data()
+{
+    QTest::addColumn<QStringList>("arquivos"); // an occurrence of one of these files
+    QTest::addColumn<QString>("codigo");       // and a code that begins so (empty: any)
+    // clang-format off
+    QTest::newRow("cadastros e planejamento") << QStringList{"LEI.XML", "LDO.XML", "PROJETO_ATIVIDADE.XML", "PPA_EXECUCAO.XML"} << "";
+    QTest::newRow("contabilidade e receita") << QStringList{"PREVISAO_RECEITA.XML", "MOVIMENTO_CONTA_CONTABIL_TCEMT"} << "";
+    QTest::newRow("tesouraria") << QStringList{"TRANSFERENCIA_FINANCEIRA_RLZD."} << "";
+    QTest::newRow("despesa") << QStringList{"EMPENHO.XML"} << "";
+    QTest::newRow("contratos") << QStringList{"CONTRATO.XML", "CONTRATADO.XML"} << "";
+    QTest::newRow("patrimônio") << QStringList{"BENS_MOVEIS.XML", "BENS_IMOVEIS.XML", "BAIXA_BENS_MOVEIS.XML", "COMODATO_BENS.XML", "DEPRECIACAO_BENS_MOVEIS.XML"} << "";
+    QTest::newRow("almoxarifado e frota") << QStringList{"MOVIMENTO_MATERIAL.XML", "VEICULO.XML", "SEGURO_OBRIGATORIO_VEICULO.XML"} << "";
+    QTest::newRow("conselhos") << QStringList{"REUNIAO_CONSELHO_MUNICIPAL.XML"} << "REUNIAO_CONSELHO_MUNICIPAL.00002";
+    QTest::newRow("controle interno") << QStringList{"CONTROLE_INTERNO_NORMAS.XML"} << "";
+    QTest::newRow("PDF ausente") << QStringList{"CONTRATO.XML"} << "CONTRATOS.";
+    QTest::newRow("ata ausente") << QStringList{"REUNIAO_CONSELHO_MUNICIPAL.XML"} << "REUNIAO_CONSELHO_MUNICIPAL.00001";
+    // clang-format on
+}
+
+void TstCargasEsperadas::logDaDemonstracao()
+{
+    QFETCH(QStringList, arquivos);
+    QFETCH(QString, codigo);
+    QStringList lista;
+    for (const QByteArray &l : lerArquivo(pastaEsperados() + LISTA_DO_LOG).split('\n'))
+        if (!l.isEmpty() && !l.startsWith('#'))
+            lista << QString::fromUtf8(l);
+    QVERIFY2(!lista.isEmpty(), qPrintable(LISTA_DO_LOG));
+    const bool achou = std::any_of(lista.begin(), lista.end(), [&](const QString &l) {
+        const QStringList partes = l.split(QLatin1Char(' '));
+        return partes.size() == 4 && partes.at(0).startsWith(CARGAS_DO_LOG) && arquivos.contains(partes.at(2)) &&
+               partes.at(3).startsWith(codigo);
+    });
+    QVERIFY2(achou, qPrintable(arquivos.join(QLatin1Char(' '))));
 }
 
 } // namespace
