@@ -10,6 +10,8 @@
 #include "ProvedorDados.h"
 #include "RegistroGeradores.h"
 
+#include <QSet>
+
 #include <vector>
 
 namespace
@@ -218,13 +220,24 @@ void geradorPlanoEstrategico(ContextoGeracao &c, const QString &metodo)
     };
 
     const bool procuraDocumento = m.politica().procuraPDF;
+    // The queries give a row per entity whose fichas use the program: in the load of every entity at once,
+    // two entities sharing a program would write the same row twice. A row whose written values were
+    // already written is left out (the document name, numbered by the rows written, is not part of it).
+    QSet<QStringList> escritas;
     const auto linha = [&](LinhaArquivo &l) {
         const TabelaMemoria &g = l.consulta();
         if ((d.regras & SemValorZero) && decimalDe(l.coluna(QStringLiteral("PRGCTEC_VALOR"))).ehZero())
             return;
+        QStringList valores;
+        for (const Campo &campo : d.campos)
+            valores << valorCampo(m, campo, g);
+        if (escritas.contains(valores))
+            return;
+        escritas.insert(valores);
         l.acrescentar();
-        for (const Campo &campo : d.campos) {
-            const QString valor = valorCampo(m, campo, g);
+        for (size_t i = 0; i < d.campos.size(); ++i) {
+            const Campo &campo = d.campos[i];
+            const QString &valor = valores.at(qsizetype(i));
             if (campo.formato == Formato::Inteiro)
                 l.definir(QLatin1String(campo.nome), valor.toLongLong());
             else
@@ -237,9 +250,11 @@ void geradorPlanoEstrategico(ContextoGeracao &c, const QString &metodo)
                                   l.coluna(QStringLiteral("ANOLEI"))),
                     10);
         if (d.regras & DocumentoObjetivo) {
+            // Numbered by the rows written, so that a row left out leaves no gap in the documents' names.
+            const int documento = l.registros().quantidade();
             const QString pdf =
-                CodigosAplic::nomeArquivoPDF(QStringLiteral("PEOA_"), c.Ano, c.Mes, l.registro());
-            m.IncluiDocumento_Diversos(IntZero(5, l.registro()), QString());
+                CodigosAplic::nomeArquivoPDF(QStringLiteral("PEOA_"), c.Ano, c.Mes, documento);
+            m.IncluiDocumento_Diversos(IntZero(5, documento), QString());
             if (procuraDocumento && !CodigosAplic::existePDF(c, pdf)) {
                 c.Advertencia = true;
                 m.Log(QStringLiteral("Arquivo ") + c.pastaCarga() + pdf +

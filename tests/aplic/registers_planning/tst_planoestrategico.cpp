@@ -71,6 +71,8 @@ class TstPlanoEstrategico : public QObject
     void layouts();
     void membros_data();
     void membros();
+    void programaDeDuasEntidades_data();
+    void programaDeDuasEntidades();
 };
 
 void TstPlanoEstrategico::layouts()
@@ -186,6 +188,53 @@ void TstPlanoEstrategico::membros()
     QCOMPARE(linhas(r.registros), registros);
     QCOMPARE(textoLog(r.log, c.pastaCarga()), log);
     QCOMPARE(r.gravado, gravado);
+}
+
+// The program 0010 on fichas of two entities (the city hall's ficha 10 and the chamber's ficha 11): the load
+// of every entity at once writes each row once, and the load of one entity its own.
+void TstPlanoEstrategico::programaDeDuasEntidades_data()
+{
+    QTest::addColumn<QString>("metodo");
+    QTest::addColumn<int>("carga");
+    QTest::addColumn<int>("entidade");
+    QTest::addColumn<QStringList>("registros");
+    const int P = PecasPlanejamento, M = CargaMensal;
+    // clang-format off
+    QTest::newRow("OBJET_ACOMPANHAM, todas") << "PLANO_ESTRAT_OBJET_ACOMPANHAM" << M << 0 << QStringList{"1|12|PEOA_201712_00001.PDF"};
+    QTest::newRow("OBJET_ACOMPANHAM, câmara") << "PLANO_ESTRAT_OBJET_ACOMPANHAM" << M << 2 << QStringList{"1|12|PEOA_201712_00001.PDF"};
+    QTest::newRow("META_ACOMPANHAM, todas") << "PLANO_ESTRAT_META_ACOMPANHAM" << M << 0 << QStringList{"1|1|12|72.00"};
+    QTest::newRow("INDIC_ACOMPANHAM, todas") << "PLANO_ESTRAT_INDIC_ACOMPANHAM" << M << 0 << QStringList{"0010|1|12|72.00"};
+    QTest::newRow("OBJETIVO planejamento, todas") << "PLANO_ESTRATEGICO_OBJETIVO" << P << 0 << QStringList{"1|SAÚDE|0010"};
+    QTest::newRow("OBJET_ORGAO planejamento, todas: o órgão de cada uma") << "PLANO_ESTRAT_OBJET_ORGAO" << P << 0 << QStringList{"1|02", "1|01"};
+    // clang-format on
+}
+
+void TstPlanoEstrategico::programaDeDuasEntidades()
+{
+    QFETCH(QString, metodo);
+    QFETCH(int, carga);
+    QFETCH(int, entidade);
+    QFETCH(QStringList, registros);
+    ExecutorGerador e;
+    QVERIFY2(e.pronto(), qPrintable(e.erro()));
+    QStringList fixtura = dezembro();
+    fixtura << orcada(2, "0010", "800", 2, "01");
+    fixtura += ficha(11, "0010", nullptr, "2017-12-21", "100", 2, "01");
+    QVERIFY2(preparar(e) && inserir(e, fixtura), qPrintable(e.erro()));
+    ContextoGeracao &c = e.contexto();
+    c.Ano = QStringLiteral("2017");
+    definirEntidade(c, entidade);
+    if (carga == CargaMensal) {
+        c.Mes = QStringLiteral("12");
+        c.TextoMes = QStringLiteral("12 - MES");
+    } else {
+        c.TipoPasta = textoTipoCarga(carga);
+        c.Mes = dadosTipoCarga(carga).mes;
+    }
+    const ResultadoGerador r = e.rodar(metodo + QStringLiteral(".XML"), [metodo](ContextoGeracao &ctx) {
+        geradorPlanoEstrategico(ctx, metodo);
+    });
+    QCOMPARE(linhas(r.registros), registros);
 }
 
 } // namespace
