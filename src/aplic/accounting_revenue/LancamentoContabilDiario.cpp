@@ -25,10 +25,13 @@ const QString LAYOUT_LANCAMENTO_DIARIO = QStringLiteral("LANCAMENTO_CONTABIL_DIA
 // The law and the decree of a budget alteration (DESALD A with its decree in CADDECRETO B), first columns
 // of both alteration look-ups.
 const QString LEI_DECRETO =
-    QStringLiteral("SELECT FIRST 1        COALESCE(EXTRACT(YEAR FROM B.DTLEI),'0000') AS ANOLEI,        "
-                   "COALESCE(B.LEI,'00000') "
-                   "AS LEI,        COALESCE(EXTRACT(YEAR FROM B.DTLAN),'0000') AS ANODECRETO,         "
-                   "COALESCE(B.DECRETO,'00000') AS DECRETO,        ");
+    QStringLiteral("SELECT FIRST 1 COALESCE(EXTRACT(YEAR FROM B.DTLEI), '0000') AS ANOLEI, "
+                   "COALESCE(B.LEI, '00000') AS LEI, "
+                   "COALESCE(EXTRACT(YEAR FROM B.DTLAN), '0000') AS ANODECRETO, "
+                   "COALESCE(B.DECRETO, '00000') AS DECRETO, ");
+// The budget alteration (A) of a journal line with its decree (B).
+const QString ALTERACAO_COM_DECRETO = QStringLiteral("FROM DESALD A "
+                                                     "INNER JOIN CADDECRETO B ON B.DECRETO = A.DECRETO ");
 
 bool soDigitos(const QString &s)
 {
@@ -53,12 +56,15 @@ class ConsultasBanco : public ConsultasContaCorrente
         if (!soDigitos(empenho))
             return {};
         const TabelaMemoria t = consultar(
-            m_motor.banco(),
-            {QStringLiteral(
-                 "select first 1 despes.catec_ant2 from despes inner join desdis on desdis.ficha = "
-                 "despes.ficha where desdis.empresa = ?  and despes.nempg = ?  and despes.Ano_Resto "
-                 "= ?  and despes.tpem = 'EX'   and despes.catec_ant2 is not null "),
-             {m_ctx.parametros().entidade(), empenho.trimmed().toLongLong(), anoResto}});
+            m_motor.banco(), {QStringLiteral("SELECT FIRST 1 DESPES.CATEC_ANT2 "
+                                             "FROM DESPES "
+                                             "INNER JOIN DESDIS ON DESDIS.FICHA = DESPES.FICHA "
+                                             "WHERE DESDIS.EMPRESA = ? "
+                                             "AND DESPES.NEMPG = ? "
+                                             "AND DESPES.ANO_RESTO = ? "
+                                             "AND DESPES.TPEM = 'EX' "
+                                             "AND DESPES.CATEC_ANT2 IS NOT NULL "),
+                              {m_ctx.parametros().entidade(), empenho.trimmed().toLongLong(), anoResto}});
         return t.quantidade() > 0 ? t.texto(0, 0) : QString();
     }
 
@@ -66,9 +72,10 @@ class ConsultasBanco : public ConsultasContaCorrente
     {
         if (!soDigitos(pkemp))
             return {};
-        const TabelaMemoria t =
-            consultar(m_motor.banco(), {QStringLiteral("select first 1 DESDOBRO from despes where pkemp = ?"),
-                                        {pkemp.trimmed().toLongLong()}});
+        const TabelaMemoria t = consultar(m_motor.banco(), {QStringLiteral("SELECT FIRST 1 DESDOBRO "
+                                                                           "FROM DESPES "
+                                                                           "WHERE PKEMP = ?"),
+                                                            {pkemp.trimmed().toLongLong()}});
         return t.quantidade() > 0 ? t.texto(0, 0) : QString();
     }
 
@@ -76,13 +83,12 @@ class ConsultasBanco : public ConsultasContaCorrente
     {
         if (!soDigitos(desald))
             return std::nullopt;
-        const TabelaMemoria t =
-            consultar(m_motor.banco(),
-                      {LEI_DECRETO + QStringLiteral(
-                                         "COALESCE(SUBSTRING(A.TIPO_MS FROM 1 FOR 1),'0') AS TIPOALTERACAO   "
-                                         "FROM DESALD A  INNER JOIN CADDECRETO B ON B.DECRETO = A.DECRETO  "
-                                         "WHERE A.NLANC = ?"),
-                       {desald.trimmed().toLongLong()}});
+        const TabelaMemoria t = consultar(
+            m_motor.banco(),
+            {LEI_DECRETO +
+                 QStringLiteral("COALESCE(SUBSTRING(A.TIPO_MS FROM 1 FOR 1), '0') AS TIPOALTERACAO ") +
+                 ALTERACAO_COM_DECRETO + QStringLiteral("WHERE A.NLANC = ?"),
+             {desald.trimmed().toLongLong()}});
         if (t.quantidade() == 0)
             return std::nullopt;
         return t.texto(0, QStringLiteral("TIPOALTERACAO"));
@@ -96,12 +102,12 @@ class ConsultasBanco : public ConsultasContaCorrente
             m_motor.banco(),
             {LEI_DECRETO +
                  QStringLiteral(
-                     "COALESCE(A.IE,'0') AS "
-                     "IE,        A.VALOR AS VALOR,        C.DOTAC AS DOTAC,        C.CREDITO AS CREDITO,     "
-                     "   "
-                     "B.TIPOMOV,        Cast(Substring(A.tipo_recurso from 1 for 1) as varchar(1)) AS "
-                     "ALTLOA_TIPORECURSOS   FROM DESALD A  INNER JOIN CADDECRETO B ON B.DECRETO = A.DECRETO  "
-                     "INNER JOIN DESDIS C ON C.FICHA = A.FICHA  WHERE A.NLANC = ?"),
+                     "COALESCE(A.IE, '0') AS IE, A.VALOR AS VALOR, C.DOTAC AS DOTAC, "
+                     "C.CREDITO AS CREDITO, B.TIPOMOV, "
+                     "CAST(SUBSTRING(A.TIPO_RECURSO FROM 1 FOR 1) AS VARCHAR(1)) AS ALTLOA_TIPORECURSOS ") +
+                 ALTERACAO_COM_DECRETO +
+                 QStringLiteral("INNER JOIN DESDIS C ON C.FICHA = A.FICHA "
+                                "WHERE A.NLANC = ?"),
              {desald.trimmed().toLongLong()}});
         if (t.quantidade() == 0)
             return std::nullopt;
@@ -118,10 +124,11 @@ class ConsultasBanco : public ConsultasContaCorrente
 
     std::optional<QString> geoObra(const QString &numero, const QString &ano) override
     {
-        const TabelaMemoria t = consultar(
-            m_motor.banco(),
-            {QStringLiteral("SELECT FIRST 1 COD_GEOOBRA FROM CADOBRA  WHERE NUMERO = ?   AND ANO = ?"),
-             {numero, ano}});
+        const TabelaMemoria t = consultar(m_motor.banco(), {QStringLiteral("SELECT FIRST 1 COD_GEOOBRA "
+                                                                           "FROM CADOBRA "
+                                                                           "WHERE NUMERO = ? "
+                                                                           "AND ANO = ?"),
+                                                            {numero, ano}});
         if (t.quantidade() == 0)
             return std::nullopt;
         return t.texto(0, 0).trimmed();
@@ -132,13 +139,13 @@ class ConsultasBanco : public ConsultasContaCorrente
         if (!soDigitos(sequencia))
             return std::nullopt;
         const TabelaMemoria t = consultar(
-            m_motor.banco(),
-            {QStringLiteral(
-                 "SELECT FIRST 1 EXTRACT(MONTH FROM DESDIS.DT_INSERIR) AS MES,                "
-                 "EXTRACT(YEAR  FROM DESDIS.DT_INSERIR) AS ANO    FROM CONDIA_TCE  INNER JOIN DESPES "
-                 "ON DESPES.PKEMP = CONDIA_TCE.PKEMP  INNER JOIN DESDIS ON DESDIS.FICHA = "
-                 "DESPES.FICHA  WHERE CONDIA_TCE.SEQUENCIA = ?"),
-             {sequencia.trimmed().toLongLong()}});
+            m_motor.banco(), {QStringLiteral("SELECT FIRST 1 EXTRACT(MONTH FROM DESDIS.DT_INSERIR) AS MES, "
+                                             "EXTRACT(YEAR FROM DESDIS.DT_INSERIR) AS ANO "
+                                             "FROM CONDIA_TCE "
+                                             "INNER JOIN DESPES ON DESPES.PKEMP = CONDIA_TCE.PKEMP "
+                                             "INNER JOIN DESDIS ON DESDIS.FICHA = DESPES.FICHA "
+                                             "WHERE CONDIA_TCE.SEQUENCIA = ?"),
+                              {sequencia.trimmed().toLongLong()}});
         if (t.quantidade() == 0)
             return std::nullopt;
         return STRZERO(t.texto(0, 0), 2) + QLatin1Char('/') + STRZERO(t.texto(0, 1), 4);
@@ -148,8 +155,9 @@ class ConsultasBanco : public ConsultasContaCorrente
     {
         if (!m_entidades) {
             // The entities are few: read once per file, in the order the database returns them.
-            m_entidades =
-                consultar(m_motor.banco(), {QStringLiteral("SELECT CGC, COD_TCE FROM TABEMPRESA "), {}});
+            m_entidades = consultar(m_motor.banco(), {QStringLiteral("SELECT CGC, COD_TCE "
+                                                                     "FROM TABEMPRESA "),
+                                                      {}});
         }
         for (int i = 0; i < m_entidades->quantidade(); ++i)
             if (OnlyDigit(m_entidades->texto(i, 0)) == identificacao)

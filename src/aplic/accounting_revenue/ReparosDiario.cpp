@@ -13,19 +13,24 @@ using CodigosContabilReceita::juntar;
 namespace
 {
 
-const QString SOMAS = QStringLiteral("select cast( coalesce(sum(a.debit),0) as decimal(18,2) ) as Debito , "
-                                     "cast( coalesce(sum(a.credi),0) as decimal(18,2) ) as Credito   from "
-                                     "condia_tce a  where ");
-const QString SEM_NUMERO = QStringLiteral("  and ((a.seq_sagres is null) or (a.seq_sagres = 0)) ");
-const QString DESBALANCEADO = QStringLiteral(
-    "having cast( coalesce(sum(a.debit),0) as decimal(18,2) ) <> cast( coalesce(sum(a.credi),0) "
-    "as decimal(18,2) )");
-const QString AGRUPA_1 = QStringLiteral(" group by 1 having cast(sum(a.debit) as decimal(18,2)) <> cast( "
-                                        "sum(a.credi) as decimal(18,2)) ");
-const QString AGRUPA_2 = QStringLiteral(" group by 1,2 having cast(sum(a.debit) as decimal(18,2)) <> cast( "
-                                        "sum(a.credi) as decimal(18,2)) ");
-const QString RENUMERA = QStringLiteral("update condia_tce a set a.seq_sagres = ? ");
-const QString EVENTO_5R006 = QStringLiteral("   and a.evento = '5.R.006' ");
+// The summed debits and credits of the lines chosen, as DEBITO and CREDITO.
+const QString SOMAS_DEBITO_CREDITO =
+    QStringLiteral("CAST(COALESCE(SUM(A.DEBIT), 0) AS DECIMAL(18,2)) AS DEBITO, "
+                   "CAST(COALESCE(SUM(A.CREDI), 0) AS DECIMAL(18,2)) AS CREDITO ");
+const QString SOMAS = QStringLiteral("SELECT ") + SOMAS_DEBITO_CREDITO +
+                      QStringLiteral("FROM CONDIA_TCE A "
+                                     "WHERE ");
+const QString SEM_NUMERO = QStringLiteral(" AND ((A.SEQ_SAGRES IS NULL) OR (A.SEQ_SAGRES = 0)) ");
+const QString DESBALANCEADO = QStringLiteral("HAVING CAST(COALESCE(SUM(A.DEBIT), 0) AS DECIMAL(18,2)) <> "
+                                             "CAST(COALESCE(SUM(A.CREDI), 0) AS DECIMAL(18,2))");
+const QString AGRUPA_1 =
+    QStringLiteral(" GROUP BY 1 "
+                   "HAVING CAST(SUM(A.DEBIT) AS DECIMAL(18,2)) <> CAST(SUM(A.CREDI) AS DECIMAL(18,2)) ");
+const QString AGRUPA_2 =
+    QStringLiteral(" GROUP BY 1, 2 "
+                   "HAVING CAST(SUM(A.DEBIT) AS DECIMAL(18,2)) <> CAST(SUM(A.CREDI) AS DECIMAL(18,2)) ");
+const QString RENUMERA = QStringLiteral("UPDATE CONDIA_TCE A SET A.SEQ_SAGRES = ? ");
+const QString EVENTO_5R006 = QStringLiteral(" AND A.EVENTO = '5.R.006' ");
 
 FragmentoSQL texto(const QString &t)
 {
@@ -49,9 +54,11 @@ std::function<FragmentoSQL(qlonglong, const QVariant &, const QVariant &)>
 renumerarNaData(const FragmentoSQL &escopo)
 {
     return [escopo](qlonglong n, const QVariant &data, const QVariant &numero) {
-        return juntar({{RENUMERA + QStringLiteral(" where "), {n}},
+        return juntar({{RENUMERA + QStringLiteral("WHERE "), {n}},
                        escopo,
-                       {QStringLiteral("   and a.seq_sagres = ?    and a.datae = ? "), {numero, data}}});
+                       {QStringLiteral(" AND A.SEQ_SAGRES = ? "
+                                       "AND A.DATAE = ? "),
+                        {numero, data}}});
     };
 }
 
@@ -64,22 +71,25 @@ class ReparosDiario::TravaDiario
   public:
     TravaDiario(const QSqlDatabase &banco, qlonglong entidade) : m_banco(banco), m_entidade(entidade)
     {
-        const TabelaMemoria t = consultar(
-            m_banco, {QStringLiteral("select TRAVADIARIO from tabEmpresa  where Empresa = ? "), {entidade}});
+        const TabelaMemoria t = consultar(m_banco, {QStringLiteral("SELECT TRAVADIARIO "
+                                                                   "FROM TABEMPRESA "
+                                                                   "WHERE EMPRESA = ? "),
+                                                    {entidade}});
         if (t.quantidade() > 0 && !t.nulo(0, 0)) {
             m_trava = t.valor(0, 0);
-            CodigosContabilReceita::executar(
-                m_banco, {QStringLiteral("update tabEmpresa set TRAVADIARIO = null  where Empresa = ? "),
-                          {m_entidade}});
+            CodigosContabilReceita::executar(m_banco,
+                                             {QStringLiteral("UPDATE TABEMPRESA SET TRAVADIARIO = NULL "
+                                                             "WHERE EMPRESA = ? "),
+                                              {m_entidade}});
         }
     }
     void restaurar()
     {
         if (m_trava.isNull())
             return;
-        CodigosContabilReceita::executar(
-            m_banco, {QStringLiteral("update tabEmpresa set TRAVADIARIO = ?  where Empresa = ? "),
-                      {m_trava, m_entidade}});
+        CodigosContabilReceita::executar(m_banco, {QStringLiteral("UPDATE TABEMPRESA SET TRAVADIARIO = ? "
+                                                                  "WHERE EMPRESA = ? "),
+                                                   {m_trava, m_entidade}});
     }
 
   private:
@@ -108,16 +118,17 @@ void ReparosDiario::executar()
 
 FragmentoSQL ReparosDiario::escopoEntidade() const
 {
-    return juntar({m_escopo.condicao, {QStringLiteral("   and a.ug = ? "), {m_entidade}}});
+    return juntar({m_escopo.condicao, {QStringLiteral(" AND A.UG = ? "), {m_entidade}}});
 }
 
 qlonglong ReparosDiario::proximaSequencia() const
 {
     const TabelaMemoria t = consultar(
-        m_banco, juntar({texto(QStringLiteral("select coalesce( max(a.seq_sagres), 0 ) as ProximaSequencia   "
-                                              "from condia_tce a  where ")),
+        m_banco, juntar({texto(QStringLiteral("SELECT COALESCE(MAX(A.SEQ_SAGRES), 0) AS PROXIMASEQUENCIA "
+                                              "FROM CONDIA_TCE A "
+                                              "WHERE ")),
                          m_escopo.condicao,
-                         {QStringLiteral("   and ug = ? "), {m_entidade}}}));
+                         {QStringLiteral(" AND UG = ? "), {m_entidade}}}));
     return t.quantidade() > 0 ? t.texto(0, 0).toLongLong() : 0;
 }
 
@@ -149,24 +160,27 @@ void ReparosDiario::numerarSemNumero()
         // Each date's unnumbered lines take one number.
         numerarPorData(
             // In date order, so that the numbers follow the dates rather than where the rows are stored.
-            juntar({texto(QStringLiteral("select a.datae,a.seq_Sagres    from condia_tce a  where ")), escopo,
-                    texto(SEM_NUMERO + QStringLiteral(" order by 1 "))}),
+            juntar({texto(QStringLiteral("SELECT A.DATAE, A.SEQ_SAGRES "
+                                         "FROM CONDIA_TCE A "
+                                         "WHERE ")),
+                    escopo, texto(SEM_NUMERO + QStringLiteral("ORDER BY 1 "))}),
             [&](qlonglong n, const QVariant &data, const QVariant &) {
-                return juntar({{RENUMERA + QStringLiteral(" where "), {n}},
+                return juntar({{RENUMERA + QStringLiteral("WHERE "), {n}},
                                escopo,
-                               {QStringLiteral("   and a.datae = ? "), {data}},
+                               {QStringLiteral(" AND A.DATAE = ? "), {data}},
                                texto(SEM_NUMERO)});
             });
     } else {
         // Every unnumbered line of the scope takes the one number.
         const qlonglong n = proximaSequencia() + 1;
-        const TabelaMemoria linhas = consultar(
-            m_banco,
-            juntar({texto(QStringLiteral("select distinct a.seq_Sagres    from condia_tce a  where ")),
-                    escopo, texto(SEM_NUMERO)}));
+        const TabelaMemoria linhas =
+            consultar(m_banco, juntar({texto(QStringLiteral("SELECT DISTINCT A.SEQ_SAGRES "
+                                                            "FROM CONDIA_TCE A "
+                                                            "WHERE ")),
+                                       escopo, texto(SEM_NUMERO)}));
         for (int i = 0; i < linhas.quantidade(); ++i)
             CodigosContabilReceita::executar(
-                m_banco, juntar({{RENUMERA + QStringLiteral(" where "), {n}}, escopo, texto(SEM_NUMERO)}));
+                m_banco, juntar({{RENUMERA + QStringLiteral("WHERE "), {n}}, escopo, texto(SEM_NUMERO)}));
     }
     trava.restaurar();
     transacao.confirmarOuFalhar();
@@ -176,13 +190,12 @@ void ReparosDiario::unirDesbalanceados()
 {
     const FragmentoSQL escopo = escopoEntidade();
     const FragmentoSQL teste =
-        m_porData
-            ? juntar({texto(QStringLiteral("select a.datae, a.seq_sagres, cast( coalesce(sum(a.debit),0) "
-                                           "as decimal(18,2) ) as Debito , cast( coalesce(sum(a.credi),0) "
-                                           "as decimal(18,2) ) as Credito   from condia_tce a  where ")),
-                      escopo, texto(QStringLiteral(" group by 1,2 ") + DESBALANCEADO)})
-            // Merging: only when the whole scope does not balance.
-            : juntar({texto(SOMAS), escopo, texto(QLatin1Char(' ') + DESBALANCEADO)});
+        m_porData ? juntar({texto(QStringLiteral("SELECT A.DATAE, A.SEQ_SAGRES, ") + SOMAS_DEBITO_CREDITO +
+                                  QStringLiteral("FROM CONDIA_TCE A "
+                                                 "WHERE ")),
+                            escopo, texto(QStringLiteral(" GROUP BY 1, 2 ") + DESBALANCEADO)})
+                  // Merging: only when the whole scope does not balance.
+                  : juntar({texto(SOMAS), escopo, texto(QLatin1Char(' ') + DESBALANCEADO)});
     if (!temValores(consultar(m_banco, teste)))
         return;
     TransacaoGravacao transacao(m_banco);
@@ -196,11 +209,10 @@ void ReparosDiario::unirEvento5R006()
 {
     const FragmentoSQL escopo = escopoEntidade();
     const FragmentoSQL teste =
-        juntar({texto(QStringLiteral(
-                    "select a.seq_sagres,        cast( coalesce(sum(a.debit),0) as decimal(18,2) ) as "
-                    "Debito,        cast( coalesce(sum(a.credi),0) as decimal(18,2) ) as Credito   "
-                    "from condia_tce a  where ")),
-                escopo, texto(EVENTO_5R006 + QStringLiteral(" group by 1  ") + DESBALANCEADO)});
+        juntar({texto(QStringLiteral("SELECT A.SEQ_SAGRES, ") + SOMAS_DEBITO_CREDITO +
+                      QStringLiteral("FROM CONDIA_TCE A "
+                                     "WHERE ")),
+                escopo, texto(EVENTO_5R006 + QStringLiteral("GROUP BY 1 ") + DESBALANCEADO)});
     if (!temValores(consultar(m_banco, teste)))
         return;
     // The renumbering keeps to the walk's entity and scope; the event only chooses the entries.
@@ -212,62 +224,70 @@ void ReparosDiario::unirEvento5R006()
 void ReparosDiario::unirLancamentos(const FragmentoSQL &escopo, const QString &filtro)
 {
     if (m_porData) {
-        numerarPorData(
-            juntar({texto(QStringLiteral("select a.datae,a.seq_Sagres    from condia_tce a  where ")), escopo,
-                    texto(filtro + AGRUPA_2)}),
-            renumerarNaData(escopo));
+        numerarPorData(juntar({texto(QStringLiteral("SELECT A.DATAE, A.SEQ_SAGRES "
+                                                    "FROM CONDIA_TCE A "
+                                                    "WHERE ")),
+                               escopo, texto(filtro + AGRUPA_2)}),
+                       renumerarNaData(escopo));
         return;
     }
     const qlonglong n = proximaSequencia() + 1;
-    const TabelaMemoria linhas = consultar(
-        m_banco, juntar({texto(QStringLiteral("select distinct a.seq_Sagres    from condia_tce a  where ")),
-                         escopo, texto(filtro + AGRUPA_1)}));
+    const TabelaMemoria linhas =
+        consultar(m_banco, juntar({texto(QStringLiteral("SELECT DISTINCT A.SEQ_SAGRES "
+                                                        "FROM CONDIA_TCE A "
+                                                        "WHERE ")),
+                                   escopo, texto(filtro + AGRUPA_1)}));
     for (int i = 0; i < linhas.quantidade(); ++i)
         CodigosContabilReceita::executar(
-            m_banco, juntar({{RENUMERA + QStringLiteral(" where "), {n}},
+            m_banco, juntar({{RENUMERA + QStringLiteral("WHERE "), {n}},
                              escopo,
-                             {QStringLiteral("   and a.seq_sagres = ? "), {linhas.valor(i, 0)}}}));
+                             {QStringLiteral(" AND A.SEQ_SAGRES = ? "), {linhas.valor(i, 0)}}}));
 }
 
 void ReparosDiario::corrigirGrupoRecurso()
 {
     TransacaoGravacao transacao(m_banco);
     CodigosContabilReceita::executar(
-        m_banco, juntar({texto(QStringLiteral("update condia_tce a set a.fonGrupo = '1'  where ")),
-                         escopoEntidade(), texto(QStringLiteral("   and a.fonGrupo = '0' "))}));
+        m_banco, juntar({texto(QStringLiteral("UPDATE CONDIA_TCE A SET A.FONGRUPO = '1' "
+                                              "WHERE ")),
+                         escopoEntidade(), texto(QStringLiteral(" AND A.FONGRUPO = '0' "))}));
     transacao.confirmarOuFalhar();
 }
 
 void ReparosDiario::numerarAutomaticos()
 {
-    const FragmentoSQL entidade{QStringLiteral("a.ug = ? "), {m_entidade}};
-    const FragmentoSQL k = juntar({texto(QStringLiteral("   and a.ie = '10'    and ")), m_escopo.periodo,
-                                   texto(QStringLiteral("   and a.automa is not null  group by 1 "))});
-    const TabelaMemoria contagem = consultar(
-        m_banco,
-        juntar({texto(QStringLiteral("select a.seq_Sagres,count(*) as qtd from condia_tce a  where ")),
-                entidade, k}));
+    const FragmentoSQL entidade{QStringLiteral("A.UG = ? "), {m_entidade}};
+    const FragmentoSQL k = juntar({texto(QStringLiteral(" AND A.IE = '10' "
+                                                        "AND ")),
+                                   m_escopo.periodo,
+                                   texto(QStringLiteral(" AND A.AUTOMA IS NOT NULL "
+                                                        "GROUP BY 1 "))});
+    const TabelaMemoria contagem =
+        consultar(m_banco, juntar({texto(QStringLiteral("SELECT A.SEQ_SAGRES, COUNT(*) AS QTD "
+                                                        "FROM CONDIA_TCE A "
+                                                        "WHERE ")),
+                                   entidade, k}));
     bool renumerar = false;
     for (int i = 0; i < contagem.quantidade() && !renumerar; ++i)
         renumerar = contagem.texto(i, QStringLiteral("QTD")).toLongLong() > 2;
     if (!renumerar)
         return;
-    const TabelaMemoria automaticos = consultar(
-        m_banco,
-        juntar({texto(QStringLiteral("select a.automa,        cast( coalesce(sum(a.debit),0) as "
-                                     "decimal(18,2) ) as Debito,        cast( coalesce(sum(a.credi),0) "
-                                     "as decimal(18,2) ) as Credito   from condia_tce a  where ")),
-                entidade, k}));
+    const TabelaMemoria automaticos =
+        consultar(m_banco, juntar({texto(QStringLiteral("SELECT A.AUTOMA, ") + SOMAS_DEBITO_CREDITO +
+                                         QStringLiteral("FROM CONDIA_TCE A "
+                                                        "WHERE ")),
+                                   entidade, k}));
     TransacaoGravacao transacao(m_banco);
     // Each automatic entry's kind-10 lines of the month take a fresh number.
     for (int i = 0; i < automaticos.quantidade(); ++i) {
         const qlonglong n = proximaSequencia() + 1;
         CodigosContabilReceita::executar(
-            m_banco, juntar({{RENUMERA + QStringLiteral(" where "), {n}},
+            m_banco, juntar({{RENUMERA + QStringLiteral("WHERE "), {n}},
                              entidade,
-                             texto(QStringLiteral("   and a.ie = '10'    and ")),
+                             texto(QStringLiteral(" AND A.IE = '10' "
+                                                  "AND ")),
                              m_escopo.periodo,
-                             {QStringLiteral("   and a.AUTOMA = ? "), {automaticos.valor(i, 0)}}}));
+                             {QStringLiteral(" AND A.AUTOMA = ? "), {automaticos.valor(i, 0)}}}));
     }
     transacao.confirmarOuFalhar();
 }
@@ -278,24 +298,27 @@ void ReparosDiario::unirAberturaRecursos()
     // lowest number of each resource first.
     const TabelaMemoria linhas = consultar(
         m_banco,
-        {QStringLiteral(
-             "select fongrupo||foncodigo||fonro as fr, seq_sagres, sum(debit), sum(credi) from "
-             "condia_tce where ( ie = '1' ) and ug = ? and   balco in ('72111000000',                 "
-             "'72112000000',                 '72113000000',                 '82111010000',         "
-             "        '82111020000',                 '82112010000',                 '82112020000', "
-             "                '82113010000',                 '82113020000',                 "
-             "'82113030000',                 '82114000000') group by 1,2,ug having "
-             "cast(sum(debit) as decimal(18,2)) <>  cast(sum(credi) as decimal(18,2)) order by 1,2"),
+        {QStringLiteral("SELECT FONGRUPO || FONCODIGO || FONRO AS FR, SEQ_SAGRES, SUM(DEBIT), SUM(CREDI) "
+                        "FROM CONDIA_TCE "
+                        "WHERE (IE = '1') "
+                        "AND UG = ? "
+                        "AND BALCO IN ('72111000000', '72112000000', '72113000000', '82111010000', "
+                        "'82111020000', '82112010000', '82112020000', '82113010000', '82113020000', "
+                        "'82113030000', '82114000000') "
+                        "GROUP BY 1, 2, UG "
+                        "HAVING CAST(SUM(DEBIT) AS DECIMAL(18,2)) <> CAST(SUM(CREDI) AS DECIMAL(18,2)) "
+                        "ORDER BY 1, 2"),
          {m_entidade}});
     if (linhas.quantidade() == 0)
         return;
     TransacaoGravacao transacao(m_banco);
     // The resource's last unbalanced number joins its first.
     auto unir = [&](const QVariant &primeiro, const QVariant &ultimo, const QVariant &fonte) {
-        CodigosContabilReceita::executar(
-            m_banco, {QStringLiteral("update condia_tce set seq_sagres = ?  where (seq_sagres = ?)    and "
-                                     "(fongrupo||foncodigo||fonro = ?)    and ug = ? "),
-                      {primeiro, ultimo, fonte, m_entidade}});
+        CodigosContabilReceita::executar(m_banco, {QStringLiteral("UPDATE CONDIA_TCE SET SEQ_SAGRES = ? "
+                                                                  "WHERE (SEQ_SAGRES = ?) "
+                                                                  "AND (FONGRUPO || FONCODIGO || FONRO = ?) "
+                                                                  "AND UG = ? "),
+                                                   {primeiro, ultimo, fonte, m_entidade}});
     };
     QVariant fonteAnterior = linhas.valor(0, 0);
     QVariant primeiro = linhas.valor(0, 1);
