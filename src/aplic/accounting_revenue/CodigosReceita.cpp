@@ -6,6 +6,10 @@
 #include "MotorGeracao.h"
 #include "TabelaMemoria.h"
 
+#include <algorithm>
+#include <map>
+#include <optional>
+
 namespace CodigosReceita
 {
 
@@ -214,6 +218,80 @@ FragmentoSQL unir(const QList<FragmentoSQL> &selecoes, const QString &separador,
         r.parametros += s.parametros;
     }
     r.texto += fim;
+    return r;
+}
+
+namespace
+{
+
+// Two values as the database orders them: nulls first, texts without their trailing blanks (the database
+// compares texts padded with blanks).
+int compararComoBanco(const QVariant &a, const QVariant &b)
+{
+    if (a.isNull() || b.isNull())
+        return a.isNull() == b.isNull() ? 0 : (a.isNull() ? -1 : 1);
+    if (a.typeId() == QMetaType::QString && b.typeId() == QMetaType::QString) {
+        const QString &x = *static_cast<const QString *>(a.constData());
+        const QString &y = *static_cast<const QString *>(b.constData());
+        qsizetype nx = x.size(), ny = y.size();
+        while (nx > 0 && x[nx - 1] == QLatin1Char(' '))
+            --nx;
+        while (ny > 0 && y[ny - 1] == QLatin1Char(' '))
+            --ny;
+        return QStringView(x).first(nx).compare(QStringView(y).first(ny), Qt::CaseSensitive);
+    }
+    return TabelaMemoria::comparar(a, b);
+}
+
+struct AntesNoBanco {
+    bool operator()(const std::vector<QVariant> &a, const std::vector<QVariant> &b) const
+    {
+        for (size_t i = 0; i < a.size(); ++i)
+            if (const int r = compararComoBanco(a[i], b[i]); r != 0)
+                return r < 0;
+        return false;
+    }
+};
+
+} // namespace
+
+TabelaMemoria uniaoDeNiveis(const QList<DefCampo> &colunas, const std::vector<SelecaoNivel> &selecoes,
+                            const std::vector<int> &ordem)
+{
+    const size_t agrupadas = size_t(colunas.size()) - 1;
+    const int casas = colunas.last().decimais;
+    std::vector<TabelaMemoria::Linha> linhas;
+    for (const SelecaoNivel &s : selecoes) {
+        std::map<std::vector<QVariant>, std::optional<Decimal>, AntesNoBanco> grupos;
+        const TabelaMemoria &t = *s.linhas;
+        for (int l = 0; l < t.quantidade(); ++l) {
+            if (!s.participa(t, l))
+                continue;
+            std::vector<QVariant> chave(agrupadas);
+            for (size_t k = 0; k < agrupadas; ++k)
+                chave[k] = s.colunas[k] >= 0 ? t.valor(l, s.colunas[k]) : s.fixos[k];
+            std::optional<Decimal> &soma = grupos[std::move(chave)];
+            if (!t.nulo(l, s.soma)) {
+                const Decimal d = Decimal::deTexto(t.texto(l, s.soma));
+                soma = soma ? *soma + d : d;
+            }
+        }
+        for (auto &[chave, soma] : grupos) {
+            TabelaMemoria::Linha linha;
+            linha.valores = chave;
+            linha.valores.push_back(soma ? QVariant(soma->paraTexto(casas)) : QVariant());
+            linhas.push_back(std::move(linha));
+        }
+    }
+    std::stable_sort(
+        linhas.begin(), linhas.end(), [&ordem](const TabelaMemoria::Linha &a, const TabelaMemoria::Linha &b) {
+            for (const int k : ordem)
+                if (const int r = compararComoBanco(a.valores[size_t(k)], b.valores[size_t(k)]); r != 0)
+                    return r < 0;
+            return false;
+        });
+    TabelaMemoria r(colunas);
+    r.carregarLinhas(std::move(linhas));
     return r;
 }
 

@@ -7,6 +7,10 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
+
+#include <functional>
+#include <vector>
 
 class ContextoGeracao;
 class MotorGeracao;
@@ -122,5 +126,26 @@ extern const QString LINHAS_ORCAMENTO_AGRUPADAS;
 FragmentoSQL mesDoLancamento(const ContextoGeracao &c);
 // The selects joined by separador, followed by fim.
 FragmentoSQL unir(const QList<FragmentoSQL> &selecoes, const QString &separador, const QString &fim);
+
+// One grouped select of a union of selects per classification level, worked out from the rows of one grouped
+// pass over the entries (`linhas`), so that the entries are read once instead of once per select. A row of
+// the pass takes part when `participa` says so; each column of the union but the last comes from the pass's
+// column `colunas[k]`, or is `fixos[k]` where that is -1; the last column is the sum of the pass's column
+// `soma`.
+struct SelecaoNivel {
+    const TabelaMemoria *linhas = nullptr;
+    std::function<bool(const TabelaMemoria &, int)> participa;
+    std::vector<int> colunas;
+    std::vector<QVariant> fixos;
+    int soma = -1;
+};
+
+// The rows "sel1 UNION ALL sel2 ... ORDER BY ordem" gives, each select "GROUP BY" every column of the
+// union but the last, that one "SUM(...)" (null when it summed no value): per select, the rows of the same
+// values summed and ordered by those values as the database orders them (nulls first, texts without their
+// trailing blanks); the selects one after the other; then the whole ordered by the union's columns `ordem`,
+// rows whose columns of `ordem` are equal keeping the union's order. `colunas`: the union's columns.
+TabelaMemoria uniaoDeNiveis(const QList<DefCampo> &colunas, const std::vector<SelecaoNivel> &selecoes,
+                            const std::vector<int> &ordem);
 
 } // namespace CodigosReceita

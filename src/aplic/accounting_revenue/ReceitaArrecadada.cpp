@@ -35,107 +35,260 @@ const QString DE_DEDUCAO = QStringLiteral("FROM RECEIT A "
 const QString SINAL_RECEITA =
     QStringLiteral(" AND ((CAST(A.VAREC AS NUMERIC(14,2)) > 0 AND B.CODRE NOT LIKE '9%') "
                    "OR (B.CODRE LIKE '9%' AND A.VAREC < 0)) ");
-const QString SEM_RENDIMENTO_NEGATIVO =
-    QStringLiteral(" AND NOT ((B.CODRE LIKE '1328%') AND (CAST(A.VAREC AS NUMERIC(14,2)) < 0)) ");
 
-// Budget revenue that is not a deduction (the run's deduction prefixes).
-FragmentoSQL receitaOrcamentaria(const ContextoGeracao &c)
+// Budget revenue that is not a deduction (the run's deduction prefixes), of the budget line under alias.
+FragmentoSQL receitaOrcamentaria(const ContextoGeracao &c, const QString &alias = QStringLiteral("B"))
 {
-    FragmentoSQL r{QStringLiteral(" B.EXTRA = 'N' AND B.CODRE NOT LIKE ? "),
+    FragmentoSQL r{QLatin1Char(' ') + alias + QStringLiteral(".EXTRA = 'N' AND ") + alias +
+                       QStringLiteral(".CODRE NOT LIKE ? "),
                    {c.CodRECDeduz1 + QLatin1Char('%')}};
     if (!c.CodRECDeduz2.isEmpty())
-        r += FragmentoSQL{QStringLiteral(" AND B.CODRE NOT LIKE ? "), {c.CodRECDeduz2 + QLatin1Char('%')}};
+        r += FragmentoSQL{QStringLiteral(" AND ") + alias + QStringLiteral(".CODRE NOT LIKE ? "),
+                          {c.CodRECDeduz2 + QLatin1Char('%')}};
     return r;
 }
 
-// One select of the bank file: level code, FROM and conditions.
-FragmentoSQL selecaoBanco(const QString &codigo, const QString &de, const FragmentoSQL &onde,
-                          const ContextoGeracao &c)
-{
-    return juntar(
-        {{QStringLiteral("SELECT DISTINCT B.EMPRESA, A.DTLAN AS RCARB_DATA, C.BANCO AS BCO_CODIGO, "
-                         "C.AGENCIA AS AGN_CODIGO, C.CONTAC AS CCBCO_NUMERO, "
-                         "COALESCE(C.CLASSPI, 0)||'-'||SUBSTRING(C.BALCO FROM 1 FOR 4) AS CCBCO_Tipo, "
-                         "CAST(") +
-              codigo + QStringLiteral(" AS VARCHAR(16)) AS ESPRC_Codigo, ") + FONTE_EXECUCAO +
-              OUTRA_DESTINACAO + QStringLiteral("SUM(A.VAREC) AS RCARB_VALBANCO ") + de +
-              QStringLiteral("WHERE "),
-          {}},
-         onde,
-         mesDoLancamento(c),
-         {QStringLiteral(" AND") + CodigosBancarios::contaNaoCaixa(QStringLiteral("C")) +
-              QStringLiteral("GROUP BY 1,2,3,4,5,6,7,8,9,10,11,12 "),
-          {}}});
-}
+// The columns every select of the bank file shares, up to the level code: entity, date, bank account.
+const QString CONTA_DO_LANCAMENTO =
+    QStringLiteral("SELECT B.EMPRESA, A.DTLAN AS RCARB_DATA, C.BANCO AS BCO_CODIGO, "
+                   "C.AGENCIA AS AGN_CODIGO, C.CONTAC AS CCBCO_NUMERO, "
+                   "COALESCE(C.CLASSPI, 0)||'-'||SUBSTRING(C.BALCO FROM 1 FOR 4) AS CCBCO_Tipo, ");
 
-// The selects of the bank file that do not bind the entity themselves take the run's entity.
-FragmentoSQL consultaBanco(const ContextoGeracao &c)
-{
-    const FragmentoSQL entidade = c.daEntidade(QStringLiteral("B.EMPRESA"));
-    QList<FragmentoSQL> s;
-    const QList<NivelSQL> receita = niveisArrecadacao(CODIGO_ARRECADADO);
-    for (int i = 0; i < receita.size(); ++i)
-        s.append(selecaoBanco(receita[i].codigo, DE_RECEITA,
-                              juntar({receitaOrcamentaria(c),
-                                      {SINAL_RECEITA + receita[i].condicao +
-                                           (i == 3 ? QStringLiteral(" AND (RT.n3 <> RT.n4) ") : QString()) +
-                                           SEM_RENDIMENTO_NEGATIVO,
-                                       {}},
-                                      entidade}),
-                              c));
-    const QList<NivelSQL> linha = niveisArrecadacao(QStringLiteral(" RD.COD_TCE "));
-    const QList<NivelSQL> cabecalho = niveisArrecadacao(QStringLiteral(" RT.CODRE_Origem "));
-    // Negative yields of codes "1328" are deductions of the first three levels of "9".
-    const QStringList rendimento{QStringLiteral("'9000.00.00.00'"), QStringLiteral("'9300.00.00.00'"),
-                                 QStringLiteral("'9320.00.00.00'")};
-    for (int i = 0; i < linha.size(); ++i) {
-        s.append(selecaoBanco(linha[i].codigo, DE_DEDUCAO,
-                              {QStringLiteral("  B.EMPRESA = ?   AND A.VAREC < 0 ") + linha[i].condicao,
-                               {c.parametros().entidade()}},
-                              c));
-        s.append(selecaoBanco(
-            cabecalho[i].codigo, DE_RECEITA,
-            FragmentoSQL{QStringLiteral("  ((RT.CODRE NOT LIKE '9999%') and (RT.CODRE NOT LIKE '95%') "
-                                        "and (RT.CODRE LIKE '9%')) ") +
-                         cabecalho[i].condicao} +
-                entidade,
-            c));
-        if (i < rendimento.size())
-            s.append(
-                selecaoBanco(rendimento[i], DE_RECEITA,
-                             juntar({receitaOrcamentaria(c),
-                                     {QStringLiteral("  AND ( (B.CODRE LIKE '1328%') AND (CAST(A.VAREC AS "
-                                                     "NUMERIC(14,2)) < 0) )  "),
-                                      {}},
-                                     entidade}),
-                             c));
-    }
-    return unir(s, QStringLiteral(" UNION ALL "), QStringLiteral(" ORDER BY 1,7,3,4,5,6,2"));
-}
+// The union's columns of the bank file, in its order, and the pass's column each comes from.
+const char *const COLUNAS_BANCO[] = {"EMPRESA",      "RCARB_DATA",   "BCO_CODIGO",     "AGN_CODIGO",
+                                     "CCBCO_NUMERO", "CCBCO_Tipo",   nullptr,          "DRIDS_CODIGO",
+                                     "DRGRP_CODIGO", "DRESP_CODIGO", "DESTREC_CODIGO", "DESTREC_OUTRO"};
+// "ORDER BY 1,7,3,4,5,6,2": entity, code, bank, agency, account, account kind, date.
+const std::vector<int> ORDEM_BANCO{0, 6, 2, 3, 4, 5, 1};
 
-FragmentoSQL consultaOutros(const ContextoGeracao &c)
+// Each level's code of the expression x as a column: the code when the level takes the row, else null.
+QString codigosDosNiveis(const QList<NivelSQL> &niveis, const QString &prefixo, int largura)
 {
-    QList<FragmentoSQL> s;
-    const QList<NivelSQL> niveis = niveisArrecadacao(CODIGO_ARRECADADO);
+    QString r;
     for (int i = 0; i < niveis.size(); ++i)
-        s.append(
-            juntar({{QStringLiteral("SELECT DISTINCT B.EMPRESA, %1 AS TIPO, A.DTLAN AS RCARB_DATA, CAST(")
-                             .arg(i + 1) +
-                         niveis[i].codigo + QStringLiteral(" AS VARCHAR(23)) AS CODRE, ") + FONTE_EXECUCAO +
-                         OUTRA_DESTINACAO +
-                         QStringLiteral("SUM(A.VAREC) AS RCARB_VALBANCO "
-                                        "FROM RECEIT A "
-                                        "INNER JOIN RECDIS B ON B.FICHA = A.FICHA "
-                                        "INNER JOIN DESCON C ON C.CONTA = A.CONTA "
-                                        "INNER JOIN RECTAB RT ON RT.CODRE = B.CODRE "
-                                        "LEFT JOIN FONRO FO ON FO.FONRO = B.FONRO "
-                                        "WHERE B.EXTRA = 'N' AND") +
-                         CodigosBancarios::contaCaixa(QStringLiteral("C")) + SINAL_RECEITA,
-                     {}},
-                    mesDoLancamento(c),
-                    c.daEntidade(QStringLiteral("B.EMPRESA")),
-                    {niveis[i].condicao + QStringLiteral("GROUP BY 1,2,3,4,5,6,7,8,9 "), {}}}));
-    return unir(s, QStringLiteral(" UNION ALL "), QStringLiteral(" ORDER BY 1,4,3,2"));
+        r += QStringLiteral(", CASE WHEN 1 = 1") + niveis[i].condicao + QStringLiteral("THEN CAST(") +
+             niveis[i].codigo +
+             QStringLiteral(" AS VARCHAR(%1)) END AS %2%3").arg(largura).arg(prefixo).arg(i + 1);
+    return r;
+}
+
+// The month's entries on bank accounts posted to revenue lines, summed once per entity, date, account,
+// source of funds, codes of the line and of its heading, and sign; with the level codes of the collected
+// code (RECEITA_n) and of the heading's origin code (CABECALHO_n), and whether the row is budget revenue
+// (RECEITA), a heading of "9" (CABECALHO), a negative yield of "1328" (RENDIMENTO), and whether the
+// heading's third and fourth levels differ (N3_N4). Every select of the bank file on revenue lines takes
+// its rows from here.
+FragmentoSQL passagemReceitaBanco(const ContextoGeracao &c)
+{
+    const QString x = QStringLiteral(" S.CODIGO_ARRECADADO ");
+    const QString y = QStringLiteral(" S.CODIGO_CABECALHO ");
+    return juntar(
+        {{QStringLiteral("SELECT S.*") +
+              codigosDosNiveis(niveisArrecadacao(x), QStringLiteral("RECEITA_"), 16) +
+              codigosDosNiveis(niveisArrecadacao(y), QStringLiteral("CABECALHO_"), 16) +
+              QStringLiteral(", CASE WHEN"),
+          {}},
+         receitaOrcamentaria(c, QStringLiteral("S")),
+         {QStringLiteral(
+              " AND ((S.SINAL_14 > 0 AND S.CODRE NOT LIKE '9%') OR (S.CODRE LIKE '9%' AND S.SINAL < 0)) "
+              "AND NOT ((S.CODRE LIKE '1328%') AND (S.SINAL_14 < 0)) "
+              "THEN 1 ELSE 0 END AS RECEITA, "
+              "CASE WHEN (S.CODRE_CABECALHO NOT LIKE '9999%') AND (S.CODRE_CABECALHO NOT LIKE '95%') "
+              "AND (S.CODRE_CABECALHO LIKE '9%') THEN 1 ELSE 0 END AS CABECALHO, "
+              "CASE WHEN"),
+          {}},
+         receitaOrcamentaria(c, QStringLiteral("S")),
+         {QStringLiteral(" AND (S.CODRE LIKE '1328%') AND (S.SINAL_14 < 0) THEN 1 ELSE 0 END AS RENDIMENTO, "
+                         "CASE WHEN S.N3 <> S.N4 THEN 1 ELSE 0 END AS N3_N4 "
+                         "FROM (") +
+              CONTA_DO_LANCAMENTO + FONTE_EXECUCAO + OUTRA_DESTINACAO +
+              QStringLiteral(
+                  "COALESCE(RT.CODRE_ORIGEM, B.CODRE) AS CODIGO_ARRECADADO, "
+                  "RT.CODRE_ORIGEM AS CODIGO_CABECALHO, RT.CODRE AS CODRE_CABECALHO, RT.N3, RT.N4, "
+                  "B.EXTRA, B.CODRE, SIGN(A.VAREC) AS SINAL, "
+                  "SIGN(CAST(A.VAREC AS NUMERIC(14,2))) AS SINAL_14, "
+                  "SUM(A.VAREC) AS RCARB_VALBANCO ") +
+              DE_RECEITA + QStringLiteral("WHERE") + CodigosBancarios::contaNaoCaixa(QStringLiteral("C")),
+          {}},
+         mesDoLancamento(c),
+         c.daEntidade(QStringLiteral("B.EMPRESA")),
+         {QStringLiteral("GROUP BY 1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20) S"), {}}});
+}
+
+// The month's negative entries of the entity on bank accounts posted to deduction lines, summed once per
+// date, account, source of funds and court code of the deduction, with the code's levels (DEDUCAO_n).
+FragmentoSQL passagemDeducaoBanco(const ContextoGeracao &c)
+{
+    return juntar({{QStringLiteral("SELECT S.*") +
+                        codigosDosNiveis(niveisArrecadacao(QStringLiteral(" S.CODIGO_DEDUCAO ")),
+                                         QStringLiteral("DEDUCAO_"), 16) +
+                        QStringLiteral(" FROM (") + CONTA_DO_LANCAMENTO + FONTE_EXECUCAO + OUTRA_DESTINACAO +
+                        QStringLiteral("RD.COD_TCE AS CODIGO_DEDUCAO, "
+                                       "SUM(A.VAREC) AS RCARB_VALBANCO ") +
+                        DE_DEDUCAO +
+                        QStringLiteral("WHERE B.EMPRESA = ? "
+                                       "AND A.VAREC < 0 "
+                                       "AND") +
+                        CodigosBancarios::contaNaoCaixa(QStringLiteral("C")),
+                    {c.parametros().entidade()}},
+                   mesDoLancamento(c),
+                   {QStringLiteral("GROUP BY 1,2,3,4,5,6,7,8,9,10,11,12) S"), {}}});
+}
+
+// A select of a union read from a pass: the union's columns from the pass's columns of the same names, the
+// level code from codigo (or the fixed code), the amount from RCARB_VALBANCO.
+SelecaoNivel selecao(const TabelaMemoria &t, const char *const (&nomes)[12], int posicaoCodigo,
+                     const QString &codigo, const QVariant &codigoFixo,
+                     std::function<bool(const TabelaMemoria &, int)> participa)
+{
+    SelecaoNivel s;
+    s.linhas = &t;
+    for (int k = 0; k < 12; ++k) {
+        if (k == posicaoCodigo) {
+            s.colunas.push_back(codigo.isEmpty() ? -1 : t.campoObrigatorio(codigo));
+            s.fixos.push_back(codigoFixo);
+        } else if (!nomes[k]) {
+            s.colunas.push_back(-1);
+            s.fixos.emplace_back();
+        } else {
+            s.colunas.push_back(t.campoObrigatorio(QLatin1String(nomes[k])));
+            s.fixos.emplace_back();
+        }
+    }
+    s.soma = t.campoObrigatorio(QStringLiteral("RCARB_VALBANCO"));
+    if (codigo.isEmpty()) {
+        s.participa = std::move(participa);
+    } else {
+        const int coluna = s.colunas[size_t(posicaoCodigo)];
+        s.participa = [coluna, participa = std::move(participa)](const TabelaMemoria &t, int l) {
+            return !t.nulo(l, coluna) && (!participa || participa(t, l));
+        };
+    }
+    return s;
+}
+
+// Whether the row's flag column holds 1.
+std::function<bool(const TabelaMemoria &, int)> marcada(const TabelaMemoria &t, const QString &coluna)
+{
+    const int k = t.campoObrigatorio(coluna);
+    return [k](const TabelaMemoria &t, int l) { return t.valor(l, k).toLongLong() == 1; };
+}
+
+// The rows of the bank file: the union of one select per level of the collected code, then per level the
+// deduction code's, the heading's and (first three levels) the negative yields', each select grouped, the
+// union ordered by entity, code, account and date; worked out from two passes over the month's entries.
+TabelaMemoria linhasBanco(const ContextoGeracao &c, MotorGeracao &m)
+{
+    const FragmentoSQL deducoes = passagemDeducaoBanco(c);
+    const TabelaMemoria deducao = CodigosContabilReceita::consultar(m.banco(), deducoes);
+    const FragmentoSQL receitas = passagemReceitaBanco(c);
+    m.SQL(receitas.texto, false, receitas.parametros);
+    const TabelaMemoria &receita = m.CdsGeral();
+
+    const auto niveis = int(niveisArrecadacao(CODIGO_ARRECADADO).size());
+    const auto ehReceita = marcada(receita, QStringLiteral("RECEITA"));
+    const auto n3n4 = marcada(receita, QStringLiteral("N3_N4"));
+    const auto ehCabecalho = marcada(receita, QStringLiteral("CABECALHO"));
+    const auto ehRendimento = marcada(receita, QStringLiteral("RENDIMENTO"));
+    // Negative yields of codes "1328" are deductions of the first three levels of "9".
+    const QStringList rendimento{QStringLiteral("9000.00.00.00"), QStringLiteral("9300.00.00.00"),
+                                 QStringLiteral("9320.00.00.00")};
+    std::vector<SelecaoNivel> s;
+    for (int i = 0; i < niveis; ++i)
+        s.push_back(
+            selecao(receita, COLUNAS_BANCO, 6, QStringLiteral("RECEITA_%1").arg(i + 1), {},
+                    i == 3 ? std::function<bool(const TabelaMemoria &, int)>(
+                                 [&](const TabelaMemoria &t, int l) { return ehReceita(t, l) && n3n4(t, l); })
+                           : ehReceita));
+    for (int i = 0; i < niveis; ++i) {
+        s.push_back(selecao(deducao, COLUNAS_BANCO, 6, QStringLiteral("DEDUCAO_%1").arg(i + 1), {}, {}));
+        s.push_back(
+            selecao(receita, COLUNAS_BANCO, 6, QStringLiteral("CABECALHO_%1").arg(i + 1), {}, ehCabecalho));
+        if (i < rendimento.size())
+            s.push_back(selecao(receita, COLUNAS_BANCO, 6, QString(), rendimento[i], ehRendimento));
+    }
+    QList<DefCampo> colunas;
+    for (int k = 0; k < 12; ++k) {
+        if (COLUNAS_BANCO[k]) {
+            colunas.append(receita.campos()[receita.campoObrigatorio(QLatin1String(COLUNAS_BANCO[k]))]);
+        } else {
+            DefCampo codigo = receita.campos()[receita.campoObrigatorio(QStringLiteral("RECEITA_1"))];
+            codigo.nome = QStringLiteral("ESPRC_Codigo");
+            colunas.append(codigo);
+        }
+    }
+    colunas.append(receita.campos()[receita.campoObrigatorio(QStringLiteral("RCARB_VALBANCO"))]);
+    return uniaoDeNiveis(colunas, s, ORDEM_BANCO);
+}
+
+// The union's columns of the cash file, in its order, and the pass's column each comes from.
+const char *const COLUNAS_OUTROS[] = {"EMPRESA",      "TIPO",           "RCARB_DATA",
+                                      nullptr,        "DRIDS_CODIGO",   "DRGRP_CODIGO",
+                                      "DRESP_CODIGO", "DESTREC_CODIGO", "DESTREC_OUTRO"};
+// "ORDER BY 1,4,3,2": entity, code, date, level.
+const std::vector<int> ORDEM_OUTROS{0, 3, 2, 1};
+
+// The month's collected budget revenue on the cash account, summed once per entity, date, source of funds
+// and collected code, with the code's levels (RECEITA_n).
+FragmentoSQL passagemOutros(const ContextoGeracao &c)
+{
+    return juntar({{QStringLiteral("SELECT S.*") +
+                        codigosDosNiveis(niveisArrecadacao(QStringLiteral(" S.CODIGO_ARRECADADO ")),
+                                         QStringLiteral("RECEITA_"), 23) +
+                        QStringLiteral(" FROM (SELECT B.EMPRESA, A.DTLAN AS RCARB_DATA, ") + FONTE_EXECUCAO +
+                        OUTRA_DESTINACAO +
+                        QStringLiteral("COALESCE(RT.CODRE_ORIGEM, B.CODRE) AS CODIGO_ARRECADADO, "
+                                       "SUM(A.VAREC) AS RCARB_VALBANCO "
+                                       "FROM RECEIT A "
+                                       "INNER JOIN RECDIS B ON B.FICHA = A.FICHA "
+                                       "INNER JOIN DESCON C ON C.CONTA = A.CONTA "
+                                       "INNER JOIN RECTAB RT ON RT.CODRE = B.CODRE "
+                                       "LEFT JOIN FONRO FO ON FO.FONRO = B.FONRO "
+                                       "WHERE B.EXTRA = 'N' AND") +
+                        CodigosBancarios::contaCaixa(QStringLiteral("C")) + SINAL_RECEITA,
+                    {}},
+                   mesDoLancamento(c),
+                   c.daEntidade(QStringLiteral("B.EMPRESA")),
+                   {QStringLiteral("GROUP BY 1,2,3,4,5,6,7,8) S"), {}}});
+}
+
+// The rows of the cash file: the union of one select per level of the collected code (its level as TIPO),
+// each grouped, ordered by entity, code, date and level; worked out from one pass over the month's entries.
+TabelaMemoria linhasOutros(const ContextoGeracao &c, MotorGeracao &m)
+{
+    const FragmentoSQL passagem = passagemOutros(c);
+    m.SQL(passagem.texto, false, passagem.parametros);
+    const TabelaMemoria &t = m.CdsGeral();
+    const auto niveis = int(niveisArrecadacao(CODIGO_ARRECADADO).size());
+    std::vector<SelecaoNivel> s;
+    for (int i = 0; i < niveis; ++i) {
+        SelecaoNivel n;
+        n.linhas = &t;
+        const int codigo = t.campoObrigatorio(QStringLiteral("RECEITA_%1").arg(i + 1));
+        for (int k = 0; k < 9; ++k) {
+            n.colunas.push_back(k == 3   ? codigo
+                                : k == 1 ? -1
+                                         : t.campoObrigatorio(QLatin1String(COLUNAS_OUTROS[k])));
+            n.fixos.push_back(k == 1 ? QVariant(qlonglong(i + 1)) : QVariant());
+        }
+        n.soma = t.campoObrigatorio(QStringLiteral("RCARB_VALBANCO"));
+        n.participa = [codigo](const TabelaMemoria &t, int l) { return !t.nulo(l, codigo); };
+        s.push_back(std::move(n));
+    }
+    QList<DefCampo> colunas;
+    for (int k = 0; k < 9; ++k) {
+        if (k == 1) {
+            colunas.append(DefCampo::inteiro(QStringLiteral("TIPO")));
+        } else {
+            DefCampo d = t.campos()[k == 3 ? t.campoObrigatorio(QStringLiteral("RECEITA_1"))
+                                           : t.campoObrigatorio(QLatin1String(COLUNAS_OUTROS[k]))];
+            if (k == 3)
+                d.nome = QStringLiteral("CODRE");
+            colunas.append(d);
+        }
+    }
+    colunas.append(t.campos()[t.campoObrigatorio(QStringLiteral("RCARB_VALBANCO"))]);
+    return uniaoDeNiveis(colunas, s, ORDEM_OUTROS);
 }
 
 } // namespace
@@ -149,9 +302,9 @@ void RECEITA_ARRECADADA_BCO(ContextoGeracao &c)
     const auto consulta = [&] {
         FazAnaliseDeducao(c);
         m.ArqAplic(QStringLiteral("ESPECIFICACAO_RECEITA"), m.dados().CdsVer);
-        return consultaBanco(c);
+        return linhasBanco(c, m);
     };
-    m.gerarArquivo(
+    m.gerarArquivoDeLinhas(
         {QStringLiteral("RECEITA_ARRECADADA_BCO.XML"), LAYOUT_BANCO}, consulta, [&](LinhaArquivo &l) {
             const QString nivel = l.coluna(QStringLiteral("ESPRC_Codigo"));
             if (nivel == RECEITA_EXCLUIDA)
@@ -204,9 +357,9 @@ void RECEITA_ARRECADADA_OUTROS(ContextoGeracao &c)
                                 QStringLiteral("RCARO_Valor"));
     const auto consulta = [&] {
         m.ArqAplic(QStringLiteral("ESPECIFICACAO_RECEITA"), m.dados().CdsVer);
-        return consultaOutros(c);
+        return linhasOutros(c, m);
     };
-    m.gerarArquivo(
+    m.gerarArquivoDeLinhas(
         {QStringLiteral("RECEITA_ARRECADADA_OUTROS.XML"), LAYOUT_OUTROS}, consulta, [&](LinhaArquivo &l) {
             const QString nivel = l.coluna(QStringLiteral("CODRE"));
             if (nivel == RECEITA_EXCLUIDA)

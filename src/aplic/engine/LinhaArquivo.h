@@ -85,6 +85,8 @@ class LinhaArquivo
 // What a generator gives the file loop: its query (fixed text, values bound in order), asked for only once
 // the file is wanted; an empty text runs no query and the file goes without rows.
 using ConsultaArquivo = std::function<FragmentoSQL()>;
+// Rows a generator works out itself from what its queries read, in place of one query's rows.
+using LinhasArquivo = std::function<TabelaMemoria()>;
 // Its checks and record for one row.
 using RegistroDaLinha = std::function<void(LinhaArquivo &)>;
 // What it does once every row is seen, before the file is closed (totals, checks of the whole file).

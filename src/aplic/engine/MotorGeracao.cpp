@@ -130,10 +130,10 @@ void MotorGeracao::contaInserida(const QString &conta)
 void MotorGeracao::contaDuplicada(int quantidade, const QString &conta)
 {
     if (m_politica.mostraTela)
-        m_notificador.rotuloContaDuplicada(quantidade == 0 ? QString()
-                                                           : QString::number(quantidade) +
-                                                                 QStringLiteral(" Conta Ignorada duplicada - Conta: ") +
-                                                                 conta);
+        m_notificador.rotuloContaDuplicada(
+            quantidade == 0 ? QString()
+                            : QString::number(quantidade) +
+                                  QStringLiteral(" Conta Ignorada duplicada - Conta: ") + conta);
 }
 
 // ---- pipeline -------------------------------------------------------------------------------------------
@@ -173,7 +173,7 @@ bool MotorGeracao::CRIAR_ARQ()
     // The previous file's rows go now, with the file that read them, rather than when the next query
     // replaces them (a large month's commitments take tens of milliseconds to free).
     m_dados.CdsGeral.esvaziar();
-    assentarMemoriaLiberada(); // and the allocator sorts them now, not in the next file
+    assentarMemoriaLiberada();  // and the allocator sorts them now, not in the next file
     m_ctx.NomesPastaCarga = {}; // the load folder is listed again for this file's documents
     if (m_politica.preparaArquivoAoCriar) {
         m_ctx.Advertencia = false;
@@ -300,7 +300,8 @@ void MotorGeracao::SQLPorPartes(const QString &texto, const QVariantList &parame
     geral.limparFiltro();
     auto provedor = std::make_unique<ProvedorDados>(m_banco);
     m_tamanhoParte = std::max(parte, 1);
-    if (!provedor->abrirPorPartes(geral, texto, parametros) || !provedor->proximaParte(geral, m_tamanhoParte)) {
+    if (!provedor->abrirPorPartes(geral, texto, parametros) ||
+        !provedor->proximaParte(geral, m_tamanhoParte)) {
         if (provedor->ultimoErro().isValid())
             throw ErroBanco(provedor->ultimoErro());
     }
@@ -382,11 +383,24 @@ void MotorGeracao::gerarArquivoCompanheiro(const ArquivoXML &arquivo, const Cons
 void MotorGeracao::escreverArquivo(const ArquivoXML &arquivo, const ConsultaArquivo &consulta,
                                    const RegistroDaLinha &porLinha, const FimDoArquivo &fim)
 {
+    escreverArquivoCom(
+        arquivo,
+        [&] {
+            const FragmentoSQL sql = consulta ? consulta() : FragmentoSQL{};
+            if (sql.texto.isEmpty())
+                return false;
+            SQL(sql.texto, arquivo.filtroEntidade, sql.parametros);
+            return true;
+        },
+        porLinha, fim);
+}
+
+void MotorGeracao::escreverArquivoCom(const ArquivoXML &arquivo, const std::function<bool()> &preencher,
+                                      const RegistroDaLinha &porLinha, const FimDoArquivo &fim)
+{
     TabelaMemoria &registros = m_dados.recriar(arquivo.layout);
     LinhaArquivo linha(*this, registros);
-    const FragmentoSQL sql = consulta ? consulta() : FragmentoSQL{};
-    if (!sql.texto.isEmpty()) {
-        SQL(sql.texto, arquivo.filtroEntidade, sql.parametros);
+    if (preencher()) {
         TabelaMemoria &geral = m_dados.CdsGeral;
         while (!geral.fim()) {
             porLinha(linha);
@@ -398,10 +412,28 @@ void MotorGeracao::escreverArquivo(const ArquivoXML &arquivo, const ConsultaArqu
     Fecha_arq(registros.quantidade(), registros);
 }
 
+bool MotorGeracao::gerarArquivoDeLinhas(const ArquivoXML &arquivo, const LinhasArquivo &linhas,
+                                        const RegistroDaLinha &porLinha, const FimDoArquivo &fim)
+{
+    m_ctx.ArqXML = arquivo.nome;
+    m_ctx.VarChavePrimaria = arquivo.chavePrimaria;
+    if (!CRIAR_ARQ())
+        return false;
+    escreverArquivoCom(
+        arquivo,
+        [&] {
+            trocarLinhas(linhas());
+            return true;
+        },
+        porLinha, fim);
+    return true;
+}
+
 bool MotorGeracao::gerarArquivo(const ArquivoXML &arquivo, const FragmentoSQL &consulta,
                                 const RegistroDaLinha &porLinha, const FimDoArquivo &fim)
 {
-    return gerarArquivo(arquivo, [&consulta] { return consulta; }, porLinha, fim);
+    return gerarArquivo(
+        arquivo, [&consulta] { return consulta; }, porLinha, fim);
 }
 
 void MotorGeracao::Incrementar()
@@ -435,8 +467,9 @@ void MotorGeracao::gravarEmPartes(TabelaMemoria &dataset)
 {
     m_gravacao.reset();
     if (!m_ctx.VarChavePrimaria.isEmpty())
-        throw ErroAplicacao(QStringLiteral("O arquivo %1 tem chave primária e não pode ser gravado em partes.")
-                                .arg(m_ctx.ArqXML));
+        throw ErroAplicacao(
+            QStringLiteral("O arquivo %1 tem chave primária e não pode ser gravado em partes.")
+                .arg(m_ctx.ArqXML));
     m_gravacao = std::make_unique<GravacaoEmPartes>(
         dataset, SistemaArquivos::caminhoReal(m_ctx.caminhoArquivo()), FormaPacote::XmlUtf8);
 }
@@ -504,9 +537,8 @@ void MotorGeracao::Fecha_arq(int tamanho, TabelaMemoria &dataset)
         LinhaListaArquivos &linha = m_lstArqs[m_ilst];
         linha.registros = QString::number(tamanho);
         linha.data = m_ctx.agora().date().toString(QStringLiteral("dd/MM/yyyy"));
-        linha.tamanho =
-            existe ? textoTamanhoKb(info.size())
-                   : textoTamanhoKb((gravacao ? tamanho : dataset.quantidade()) > 0 ? 1024 : 0);
+        linha.tamanho = existe ? textoTamanhoKb(info.size())
+                               : textoTamanhoKb((gravacao ? tamanho : dataset.quantidade()) > 0 ? 1024 : 0);
         if (m_ctx.QtdErros > 0) {
             linha.status = QString::number(m_ctx.QtdErros) + QStringLiteral(" REGISTROS COM ERROS!");
             linha.imagem = ImagemEstado::CriadoComErros;
@@ -627,19 +659,20 @@ bool MotorGeracao::abrirArquivoLateral(const QString &caminho, TabelaMemoria &ta
     return true;
 }
 
-void MotorGeracao::registrar(const Verificacao &v, const QString &descricao, const QString &descricaoCodificada,
-                             const QString &resolver)
+void MotorGeracao::registrar(const Verificacao &v, const QString &descricao,
+                             const QString &descricaoCodificada, const QString &resolver)
 {
     const bool codificada = m_politica.mensagensComCodigo;
     const bool textoCodificado = m_politica.textosCodificados;
     CodigoLog c = codigo(v.numero, QString::fromUtf16(v.assunto));
     if (v.codigoArquivo || v.digitosCodigo != 5)
-        c.codigo = (v.codigoArquivo ? QString::fromUtf16(v.codigoArquivo) : c.codigo.section(QLatin1Char('.'), 0, -2)) +
+        c.codigo = (v.codigoArquivo ? QString::fromUtf16(v.codigoArquivo)
+                                    : c.codigo.section(QLatin1Char('.'), 0, -2)) +
                    QLatin1Char('.') + IntZero(v.digitosCodigo, v.numero);
-    const QString onde = !resolver.isEmpty() ? resolver
-                                             : QString::fromUtf16(textoCodificado && v.resolverCodificado
-                                                                      ? v.resolverCodificado
-                                                                      : v.resolver);
+    const QString onde =
+        !resolver.isEmpty()
+            ? resolver
+            : QString::fromUtf16(textoCodificado && v.resolverCodificado ? v.resolverCodificado : v.resolver);
     const QString texto = textoCodificado && !descricaoCodificada.isEmpty() ? descricaoCodificada : descricao;
     m_ctx.Advertencia = v.advertencia || (codificada && v.advertenciaCodificada);
     Log(texto, onde, codificada && v.linhaZeroCodificada ? 0 : registroAtual(), c);

@@ -27,7 +27,8 @@
 
 // The kinds of value Ret formats, as the generators name them: texts, amounts, dates and integers. A
 // generator file brings them in with `using namespace TiposRet;`.
-namespace TiposRet {
+namespace TiposRet
+{
 inline const QString S = QStringLiteral("S");
 inline const QString V = QStringLiteral("V");
 inline const QString D = QStringLiteral("D");
@@ -83,10 +84,15 @@ class MotorGeracao
     // One file: ArqXML and VarChavePrimaria from the description, CRIAR_ARQ (nothing more when the file is
     // not wanted), the layout dataset recreated, the query asked for and run, porLinha for every row,
     // fim (when given) after the last row, Fecha_arq. False when the file is not wanted.
-    bool gerarArquivo(const ArquivoXML &arquivo, const ConsultaArquivo &consulta, const RegistroDaLinha &porLinha,
-                      const FimDoArquivo &fim = {});
-    bool gerarArquivo(const ArquivoXML &arquivo, const FragmentoSQL &consulta, const RegistroDaLinha &porLinha,
-                      const FimDoArquivo &fim = {});
+    bool gerarArquivo(const ArquivoXML &arquivo, const ConsultaArquivo &consulta,
+                      const RegistroDaLinha &porLinha, const FimDoArquivo &fim = {});
+    bool gerarArquivo(const ArquivoXML &arquivo, const FragmentoSQL &consulta,
+                      const RegistroDaLinha &porLinha, const FimDoArquivo &fim = {});
+    // The same, over rows the generator works out from what its queries read (sums it adds up, say) instead
+    // of one query's: linhas is asked for once the file is wanted and its rows take CdsGeral's place
+    // (trocarLinhas).
+    bool gerarArquivoDeLinhas(const ArquivoXML &arquivo, const LinhasArquivo &linhas,
+                              const RegistroDaLinha &porLinha, const FimDoArquivo &fim = {});
     // The companion file a generator writes right after its own (RegistroGeradores' arquivoCompanheiro): no
     // item and no CRIAR_ARQ of its own; the rest as gerarArquivo. Its Fecha_arq completes the same row of
     // the file list.
@@ -245,8 +251,11 @@ class MotorGeracao
 
   private:
     // gerarArquivo once the file is wanted: the layout dataset, the query, the rows, Fecha_arq.
-    void escreverArquivo(const ArquivoXML &arquivo, const ConsultaArquivo &consulta, const RegistroDaLinha &porLinha,
-                         const FimDoArquivo &fim);
+    void escreverArquivo(const ArquivoXML &arquivo, const ConsultaArquivo &consulta,
+                         const RegistroDaLinha &porLinha, const FimDoArquivo &fim);
+    // The same steps, CdsGeral filled by preencher (false: no rows to visit).
+    void escreverArquivoCom(const ArquivoXML &arquivo, const std::function<bool()> &preencher,
+                            const RegistroDaLinha &porLinha, const FimDoArquivo &fim);
     // The path on disk caminho names once any file there is deleted.
     QString apagarArquivo(const QString &caminho);
     void apagarListaAnterior();

@@ -10,7 +10,8 @@
 
 #include <QTest>
 
-namespace {
+namespace
+{
 
 using namespace CodigosReceita;
 
@@ -62,6 +63,8 @@ class TstCodigosReceita : public QObject
     void registrosPorChave();
     void contaBancaria_data();
     void contaBancaria();
+    void uniaoDeNiveis_data();
+    void uniaoDeNiveis();
 };
 
 void TstCodigosReceita::layouts_data()
@@ -254,6 +257,57 @@ void TstCodigosReceita::contaBancaria()
 }
 
 } // namespace
+
+// A união de seleções agrupadas feita a partir de uma passada: cada seleção soma as linhas de mesmos valores
+// (soma nula quando nada somou) e as ordena como o banco (textos sem os brancos do fim); as seleções vêm
+// uma após a outra e o todo é ordenado pelas colunas pedidas, os empates na ordem da união.
+void TstCodigosReceita::uniaoDeNiveis_data()
+{
+    QTest::addColumn<QList<int>>("ordem");
+    QTest::addColumn<QStringList>("esperadas");
+    // clang-format off
+    QTest::newRow("pelo código: empates na ordem da união") << QList<int>{1}
+        << QStringList{"2|A|0.10", "1|A|1.00", "2|A|0.10", "1|B|3.50", "1|N|"};
+    QTest::newRow("pela entidade e o código") << QList<int>{0, 1}
+        << QStringList{"1|A|1.00", "1|B|3.50", "1|N|", "2|A|0.10", "2|A|0.10"};
+    // clang-format on
+}
+
+void TstCodigosReceita::uniaoDeNiveis()
+{
+    QFETCH(QList<int>, ordem);
+    QFETCH(QStringList, esperadas);
+    TabelaMemoria passada(
+        {DefCampo::inteiro(QStringLiteral("EMPRESA")), DefCampo::texto(QStringLiteral("C1"), 16),
+         DefCampo::texto(QStringLiteral("C2"), 16), DefCampo::decimal(QStringLiteral("VALOR"), 18, 2)});
+    const QVariant nulo;
+    passada.acrescentar({1, QStringLiteral("B"), QStringLiteral("A"), QStringLiteral("1.00")});
+    passada.acrescentar({1, QStringLiteral("B "), nulo, QStringLiteral("2.50")});
+    passada.acrescentar({1, nulo, QStringLiteral("A"), nulo});
+    passada.acrescentar({2, QStringLiteral("A"), QStringLiteral("A"), QStringLiteral("0.10")});
+
+    const auto porColuna = [&](int coluna) {
+        SelecaoNivel s;
+        s.linhas = &passada;
+        s.colunas = {0, coluna};
+        s.fixos = {QVariant(), QVariant()};
+        s.soma = 3;
+        s.participa = [coluna](const TabelaMemoria &t, int l) { return !t.nulo(l, coluna); };
+        return s;
+    };
+    SelecaoNivel fixo = porColuna(1);
+    fixo.colunas = {0, -1};
+    fixo.fixos = {QVariant(), QStringLiteral("N")};
+    fixo.participa = [](const TabelaMemoria &t, int l) { return t.nulo(l, 1); };
+
+    const TabelaMemoria r = CodigosReceita::uniaoDeNiveis(
+        {passada.campos()[0], passada.campos()[1], passada.campos()[3]}, {porColuna(1), porColuna(2), fixo},
+        std::vector<int>(ordem.begin(), ordem.end()));
+    QStringList linhas;
+    for (int i = 0; i < r.quantidade(); ++i)
+        linhas << r.texto(i, 0) + QLatin1Char('|') + r.texto(i, 1) + QLatin1Char('|') + r.texto(i, 2);
+    QCOMPARE(linhas, esperadas);
+}
 
 QTEST_GUILESS_MAIN(TstCodigosReceita)
 #include "tst_codigosreceita.moc"
