@@ -243,11 +243,13 @@ void DIVIDA_PUBLICA_SALDO(ContextoGeracao &c)
     m.gerarArquivo(
         {QStringLiteral("DIVIDA_PUBLICA_SALDO.XML"), QStringLiteral("Divida_Publica_Saldo"), {}, true},
         [&] {
+            // Each debt's balances, the latest first.
             return FragmentoSQL{QStringLiteral("SELECT B.EMPRESA, A.CODDIVIDA, A.VALOR, A.QTDPARCELA "
                                                "FROM TCEMT_DIVIDASALDO A "
                                                "INNER JOIN TCEMT_DIVIDAPUBLICA B ON B.CODIGO = A.CODDIVIDA "
                                                "WHERE A.DATAREF < ? "),
-                                {QDate(c.Ano.toInt(), 1, 1)}};
+                                {QDate(c.Ano.toInt(), 1, 1)}} +
+                   QStringLiteral(" ORDER BY A.CODDIVIDA, A.DATAREF DESC");
         },
         [&](LinhaArquivo &l) {
             l.acrescentar();

@@ -248,19 +248,22 @@ void EMPENHO_SUBFUNCAO(ContextoGeracao &c)
     m.gerarArquivo(
         {QStringLiteral("EMPENHO_SUBFUNCAO.XML"), QStringLiteral("Empenho_SubFuncao"), {}, true},
         [&] {
-            // Every row type but the annulments, on any line and of any value.
+            // Every row type but the annulments, on any line and of any value, by allocation line and
+            // commitment.
             const FragmentoSQL mes = CodigosDespesa::mesDoExercicio(QStringLiteral("A.DATAE"), c);
             return FragmentoSQL{
-                QStringLiteral("SELECT B.EMPRESA, B.ORGAO AS ORG_CODIGO, B.UNIDADE AS UNOR_CODIGO, A.NEMPG, "
-                               "EXTRACT(YEAR FROM A.DATAE) AS ANOEMPENHO, "
-                               "CASE WHEN B.TIPO = 'EF' THEN '1' "
-                               "WHEN B.SUBFUNCAO = 367 AND B.TIPO = 'EI' THEN '3' ELSE '2' END AS EMPS_TIPO, "
-                               "A.VADEM AS EMPS_VALOR "
-                               "FROM DESPES A "
-                               "INNER JOIN DESDIS B ON B.FICHA = A.FICHA "
-                               "WHERE B.SUBFUNCAO IN (366,367) AND A.TPEM <> 'AN' AND ") +
-                    mes.texto,
-                mes.parametros};
+                       QStringLiteral(
+                           "SELECT B.EMPRESA, B.ORGAO AS ORG_CODIGO, B.UNIDADE AS UNOR_CODIGO, A.NEMPG, "
+                           "EXTRACT(YEAR FROM A.DATAE) AS ANOEMPENHO, "
+                           "CASE WHEN B.TIPO = 'EF' THEN '1' "
+                           "WHEN B.SUBFUNCAO = 367 AND B.TIPO = 'EI' THEN '3' ELSE '2' END AS EMPS_TIPO, "
+                           "A.VADEM AS EMPS_VALOR "
+                           "FROM DESPES A "
+                           "INNER JOIN DESDIS B ON B.FICHA = A.FICHA "
+                           "WHERE B.SUBFUNCAO IN (366,367) AND A.TPEM <> 'AN' AND ") +
+                           mes.texto,
+                       mes.parametros} +
+                   QStringLiteral(" ORDER BY B.FICHA, A.PKEMP");
         },
         [&](LinhaArquivo &l) {
             TabelaMemoria &t = l.registros();
@@ -280,7 +283,8 @@ void EMPENHO_OBRA_PROJETO(ContextoGeracao &c)
     m.gerarArquivo(
         {QStringLiteral("EMPENHO_OBRA_PROJETO.XML"), QStringLiteral("Empenho_Obra_projeto"), {}, true},
         [&] {
-            // Every row type and value of the month whose work has an engineering type.
+            // Every row type and value of the month whose work has an engineering type, by allocation line,
+            // commitment and the work's year.
             const FragmentoSQL mes = CodigosDespesa::mesDoExercicio(QStringLiteral("a.datae"), c);
             return FragmentoSQL{QStringLiteral("select b.EMPRESA, "
                                                "CASE WHEN C.TCEMT_TIPOENG = '03' THEN '2' ELSE '1' "
@@ -293,7 +297,8 @@ void EMPENHO_OBRA_PROJETO(ContextoGeracao &c)
                                                "inner join CadObra C on C.NUMERO = A.codObra "
                                                "where C.TCEMT_TIPOENG IS NOT NULL and ") +
                                     mes.texto,
-                                mes.parametros};
+                                mes.parametros} +
+                   QStringLiteral(" ORDER BY b.FICHA, a.PKEMP, C.ANO");
         },
         [&](LinhaArquivo &l) {
             TabelaMemoria &t = l.registros();

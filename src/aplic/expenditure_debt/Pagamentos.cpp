@@ -110,7 +110,8 @@ void PAGAMENTO_EMPENHO(ContextoGeracao &c)
                                    "SELECT EMPRESA, ORDPG, ANOPAGAMENTO, DTLAN, CONV_NUMERO, ANOCONVENIO, "
                                    "CONV_NUMADITIVO, CONV_NATUREZA, SUM(VALOR) AS PGTO_VALOR "
                                    "FROM TABPAGAMENTO "
-                                   "GROUP BY 1,2,3,4,5,6,7,8"),
+                                   "GROUP BY 1,2,3,4,5,6,7,8 "
+                                   "ORDER BY 1,2,3,4,5,6,7,8"),
                 convenio.parametros + mes.parametros + convenio.parametros + mes.parametros};
         },
         [&](LinhaArquivo &l) {

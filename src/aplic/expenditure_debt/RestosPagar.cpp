@@ -204,13 +204,14 @@ void MOVIMENTO_RESTO_PAGAR(ContextoGeracao &c)
             const QString porData = fimDoPeriodo ? QString() : QStringLiteral(",7");
             const QString tipo = QStringLiteral("CASE WHEN %1.RPROC = 'S' THEN '2' ELSE '1' END");
             // entity, organ, unit, number, commitment year, type, date, modality, motive, justification,
-            // value.
+            // value, and the part the row comes from, which orders the rows with the columns its part groups
+            // by.
             const QString colunas =
                 QStringLiteral("SELECT %1 AS EMPRESA, SUBSTRING(%2.CODLO_ANT FROM 3 FOR 2) AS ORGAO, "
                                "SUBSTRING(%2.CODLO_ANT FROM 5 FOR 2) AS UNIDADE, %2.NEMPG, "
                                "EXTRACT(YEAR FROM %3.DATAE) AS ANOEMPENHO, %4 AS IRP_TIPO, %5 AS MOVRP_DATA, "
                                "%6 AS TMOVRP_MODALIDADEMOVIMENTO, %7 AS MOTIVO, %8 AS JUSTIFICATIVA, "
-                               "%9 AS VALOR ");
+                               "%9 AS VALOR, %10 AS PARTE ");
             const QString semTexto = QStringLiteral("CAST(NULL AS VARCHAR(255))");
             const QString historico =
                 QStringLiteral("CAST(SUBSTRING(C.PRODU FROM 1 FOR 255) AS VARCHAR(255))");
@@ -224,18 +225,18 @@ void MOVIMENTO_RESTO_PAGAR(ContextoGeracao &c)
                             tipo.arg(QStringLiteral("L")), data(QStringLiteral("A.DATAE")),
                             QStringLiteral("1"),
                             QStringLiteral("CAST(SUBSTRING(A.PRODU FROM 1 FOR 255) AS VARCHAR(255))"),
-                            semTexto, QStringLiteral("SUM(A.VADEM) * -1")) +
+                            semTexto, QStringLiteral("SUM(A.VADEM) * -1"), QStringLiteral("1")) +
                 QStringLiteral("FROM DESPES A "
                                "INNER JOIN DESDIS L ON L.FICHA = A.FICHA "
                                "INNER JOIN DESPES D ON D.PKEMPA = A.PKEMP "
                                "WHERE ") +
                 linhaRestos(QStringLiteral("L")) + QStringLiteral(" AND A.VADEM < 0 AND ") +
                 mesDespesa.texto + QStringLiteral(" GROUP BY 1,2,3,4,5,6") + porData + QStringLiteral(",9");
-            const auto liquidacao = [&](const QString &modalidade, const QString &valor,
+            const auto liquidacao = [&](const QString &parte, const QString &modalidade, const QString &valor,
                                         const QString &sinal) {
                 return colunas.arg(QStringLiteral("L.EMPRESA"), QStringLiteral("A"), QStringLiteral("A"),
                                    tipo.arg(QStringLiteral("L")), data(QStringLiteral("V.DATAE")), modalidade,
-                                   semTexto, semTexto, valor) +
+                                   semTexto, semTexto, valor, parte) +
                        QStringLiteral("FROM VIEWLIQ V "
                                       "INNER JOIN DESPES A ON A.PKEMP = V.PKEMP "
                                       "INNER JOIN DESDIS L ON L.FICHA = A.FICHA "
@@ -245,11 +246,11 @@ void MOVIMENTO_RESTO_PAGAR(ContextoGeracao &c)
                        QStringLiteral(" GROUP BY 1,2,3,4,5,6") + porData;
             };
             // 4. to 7. payments and payment annulments, by cash or by any other account.
-            const auto pagamento = [&](const QString &modalidade, const QString &caixa, const QString &valor,
-                                       const QString &sinal) {
+            const auto pagamento = [&](const QString &parte, const QString &modalidade, const QString &caixa,
+                                       const QString &valor, const QString &sinal) {
                 return colunas.arg(QStringLiteral("A.EMPRESA"), QStringLiteral("C"), QStringLiteral("C"),
                                    tipo.arg(QStringLiteral("D")), data(QStringLiteral("A.DTLAN")), modalidade,
-                                   semTexto, historico, valor) +
+                                   semTexto, historico, valor, parte) +
                        QStringLiteral("FROM RATEIO_PAGAMENTO A "
                                       "INNER JOIN DESSUB B ON B.PKEMP = A.PKEMP AND B.NUMSUB = A.NUMSUB "
                                       "INNER JOIN DESPES C ON C.PKEMP = A.PKEMP "
@@ -264,27 +265,28 @@ void MOVIMENTO_RESTO_PAGAR(ContextoGeracao &c)
                 QStringLiteral("AND") + CodigosAplic::contaCaixa(QStringLiteral("E")) + QLatin1Char(' ');
             const QString outraConta =
                 QStringLiteral("AND") + CodigosAplic::contaNaoCaixa(QStringLiteral("E")) + QLatin1Char(' ');
-            return FragmentoSQL{
-                cancelamento + QStringLiteral(" UNION ALL ") +
-                    liquidacao(QStringLiteral("4"), QStringLiteral("SUM(V.VADEM)"), QStringLiteral(">")) +
-                    QStringLiteral(" UNION ALL ") +
-                    liquidacao(QStringLiteral("9"), QStringLiteral("SUM(V.VADEM) * -1"),
-                               QStringLiteral("<")) +
-                    QStringLiteral(" UNION ALL ") +
-                    pagamento(QStringLiteral("3"), caixa, QStringLiteral("SUM(A.VALOR)"),
-                              QStringLiteral(">")) +
-                    QStringLiteral(" UNION ALL ") +
-                    pagamento(QStringLiteral("7"), caixa, QStringLiteral("SUM(A.VALOR) * -1"),
-                              QStringLiteral("<")) +
-                    QStringLiteral(" UNION ALL ") +
-                    pagamento(QStringLiteral("2"), outraConta, QStringLiteral("SUM(A.VALOR)"),
-                              QStringLiteral(">")) +
-                    QStringLiteral(" UNION ALL ") +
-                    pagamento(QStringLiteral("5"), outraConta, QStringLiteral("SUM(A.VALOR) * -1"),
-                              QStringLiteral("<")),
-                mesDespesa.parametros + mesLiquidacao.parametros + mesLiquidacao.parametros +
-                    mesPagamento.parametros + mesPagamento.parametros + mesPagamento.parametros +
-                    mesPagamento.parametros};
+            return FragmentoSQL{cancelamento + QStringLiteral(" UNION ALL ") +
+                                    liquidacao(QStringLiteral("2"), QStringLiteral("4"),
+                                               QStringLiteral("SUM(V.VADEM)"), QStringLiteral(">")) +
+                                    QStringLiteral(" UNION ALL ") +
+                                    liquidacao(QStringLiteral("3"), QStringLiteral("9"),
+                                               QStringLiteral("SUM(V.VADEM) * -1"), QStringLiteral("<")) +
+                                    QStringLiteral(" UNION ALL ") +
+                                    pagamento(QStringLiteral("4"), QStringLiteral("3"), caixa,
+                                              QStringLiteral("SUM(A.VALOR)"), QStringLiteral(">")) +
+                                    QStringLiteral(" UNION ALL ") +
+                                    pagamento(QStringLiteral("5"), QStringLiteral("7"), caixa,
+                                              QStringLiteral("SUM(A.VALOR) * -1"), QStringLiteral("<")) +
+                                    QStringLiteral(" UNION ALL ") +
+                                    pagamento(QStringLiteral("6"), QStringLiteral("2"), outraConta,
+                                              QStringLiteral("SUM(A.VALOR)"), QStringLiteral(">")) +
+                                    QStringLiteral(" UNION ALL ") +
+                                    pagamento(QStringLiteral("7"), QStringLiteral("5"), outraConta,
+                                              QStringLiteral("SUM(A.VALOR) * -1"), QStringLiteral("<")) +
+                                    QStringLiteral(" ORDER BY 12, 1, 2, 3, 4, 5, 6, 7, 9, 10"),
+                                mesDespesa.parametros + mesLiquidacao.parametros + mesLiquidacao.parametros +
+                                    mesPagamento.parametros + mesPagamento.parametros +
+                                    mesPagamento.parametros + mesPagamento.parametros};
         },
         [&](LinhaArquivo &l) {
             TabelaMemoria &t = l.registros();
