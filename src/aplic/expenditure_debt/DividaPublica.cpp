@@ -241,7 +241,7 @@ void DIVIDA_PUBLICA_SALDO(ContextoGeracao &c)
 {
     MotorGeracao &m = c.motor();
     m.gerarArquivo(
-        {QStringLiteral("DIVIDA_PUBLICA_SALDO.XML"), QStringLiteral("Divida_Publica_Saldo"), {}, true},
+        {QStringLiteral("DIVIDA_PUBLICA_SALDO.XML"), QStringLiteral("Divida_Publica_Saldo")},
         [&] {
             // Each debt's balances, the latest first.
             return FragmentoSQL{QStringLiteral("SELECT B.EMPRESA, A.CODDIVIDA, A.VALOR, A.QTDPARCELA "
@@ -249,6 +249,7 @@ void DIVIDA_PUBLICA_SALDO(ContextoGeracao &c)
                                                "INNER JOIN TCEMT_DIVIDAPUBLICA B ON B.CODIGO = A.CODDIVIDA "
                                                "WHERE A.DATAREF < ? "),
                                 {QDate(c.Ano.toInt(), 1, 1)}} +
+                   c.daEntidade(QStringLiteral("B.EMPRESA")) +
                    QStringLiteral(" ORDER BY A.CODDIVIDA, A.DATAREF DESC");
         },
         [&](LinhaArquivo &l) {

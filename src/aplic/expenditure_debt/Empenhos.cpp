@@ -246,24 +246,21 @@ void EMPENHO_SUBFUNCAO(ContextoGeracao &c)
 {
     MotorGeracao &m = c.motor();
     m.gerarArquivo(
-        {QStringLiteral("EMPENHO_SUBFUNCAO.XML"), QStringLiteral("Empenho_SubFuncao"), {}, true},
+        {QStringLiteral("EMPENHO_SUBFUNCAO.XML"), QStringLiteral("Empenho_SubFuncao")},
         [&] {
             // Every row type but the annulments, on any line and of any value, by allocation line and
             // commitment.
-            const FragmentoSQL mes = CodigosDespesa::mesDoExercicio(QStringLiteral("A.DATAE"), c);
-            return FragmentoSQL{
-                       QStringLiteral(
-                           "SELECT B.EMPRESA, B.ORGAO AS ORG_CODIGO, B.UNIDADE AS UNOR_CODIGO, A.NEMPG, "
-                           "EXTRACT(YEAR FROM A.DATAE) AS ANOEMPENHO, "
-                           "CASE WHEN B.TIPO = 'EF' THEN '1' "
-                           "WHEN B.SUBFUNCAO = 367 AND B.TIPO = 'EI' THEN '3' ELSE '2' END AS EMPS_TIPO, "
-                           "A.VADEM AS EMPS_VALOR "
-                           "FROM DESPES A "
-                           "INNER JOIN DESDIS B ON B.FICHA = A.FICHA "
-                           "WHERE B.SUBFUNCAO IN (366,367) AND A.TPEM <> 'AN' AND ") +
-                           mes.texto,
-                       mes.parametros} +
-                   QStringLiteral(" ORDER BY B.FICHA, A.PKEMP");
+            return QStringLiteral(
+                       "SELECT B.EMPRESA, B.ORGAO AS ORG_CODIGO, B.UNIDADE AS UNOR_CODIGO, A.NEMPG, "
+                       "EXTRACT(YEAR FROM A.DATAE) AS ANOEMPENHO, "
+                       "CASE WHEN B.TIPO = 'EF' THEN '1' "
+                       "WHEN B.SUBFUNCAO = 367 AND B.TIPO = 'EI' THEN '3' ELSE '2' END AS EMPS_TIPO, "
+                       "A.VADEM AS EMPS_VALOR "
+                       "FROM DESPES A "
+                       "INNER JOIN DESDIS B ON B.FICHA = A.FICHA "
+                       "WHERE B.SUBFUNCAO IN (366,367) AND A.TPEM <> 'AN' AND ") +
+                   CodigosDespesa::mesDoExercicio(QStringLiteral("A.DATAE"), c) +
+                   c.daEntidade(QStringLiteral("B.EMPRESA")) + QStringLiteral(" ORDER BY B.FICHA, A.PKEMP");
         },
         [&](LinhaArquivo &l) {
             TabelaMemoria &t = l.registros();
@@ -281,24 +278,22 @@ void EMPENHO_OBRA_PROJETO(ContextoGeracao &c)
 {
     MotorGeracao &m = c.motor();
     m.gerarArquivo(
-        {QStringLiteral("EMPENHO_OBRA_PROJETO.XML"), QStringLiteral("Empenho_Obra_projeto"), {}, true},
+        {QStringLiteral("EMPENHO_OBRA_PROJETO.XML"), QStringLiteral("Empenho_Obra_projeto")},
         [&] {
             // Every row type and value of the month whose work has an engineering type, by allocation line,
             // commitment and the work's year.
-            const FragmentoSQL mes = CodigosDespesa::mesDoExercicio(QStringLiteral("a.datae"), c);
-            return FragmentoSQL{QStringLiteral("select b.EMPRESA, "
-                                               "CASE WHEN C.TCEMT_TIPOENG = '03' THEN '2' ELSE '1' "
-                                               "END AS EMPOP_TIPO, "
-                                               "b.ORGAO AS ORG_CODIGO, b.UNIDADE AS UNOR_CODIGO, a.NEMPG, "
-                                               "EXTRACT(YEAR FROM a.datae) AS ANOEMPENHO, "
-                                               "C.COD_GEOOBRA AS EMPOP_CODIGO "
-                                               "from despes a "
-                                               "inner join desdis b on b.ficha = a.ficha "
-                                               "inner join CadObra C on C.NUMERO = A.codObra "
-                                               "where C.TCEMT_TIPOENG IS NOT NULL and ") +
-                                    mes.texto,
-                                mes.parametros} +
-                   QStringLiteral(" ORDER BY b.FICHA, a.PKEMP, C.ANO");
+            return QStringLiteral("SELECT B.EMPRESA, "
+                                  "CASE WHEN C.TCEMT_TIPOENG = '03' THEN '2' ELSE '1' END AS EMPOP_TIPO, "
+                                  "B.ORGAO AS ORG_CODIGO, B.UNIDADE AS UNOR_CODIGO, A.NEMPG, "
+                                  "EXTRACT(YEAR FROM A.DATAE) AS ANOEMPENHO, "
+                                  "C.COD_GEOOBRA AS EMPOP_CODIGO "
+                                  "FROM DESPES A "
+                                  "INNER JOIN DESDIS B ON B.FICHA = A.FICHA "
+                                  "INNER JOIN CADOBRA C ON C.NUMERO = A.CODOBRA "
+                                  "WHERE C.TCEMT_TIPOENG IS NOT NULL AND ") +
+                   CodigosDespesa::mesDoExercicio(QStringLiteral("A.DATAE"), c) +
+                   c.daEntidade(QStringLiteral("B.EMPRESA")) +
+                   QStringLiteral(" ORDER BY B.FICHA, A.PKEMP, C.ANO");
         },
         [&](LinhaArquivo &l) {
             TabelaMemoria &t = l.registros();

@@ -261,7 +261,7 @@ void ITEM_LIQUIDACAO_EMPENHO(ContextoGeracao &c)
 {
     MotorGeracao &m = c.motor();
     m.gerarArquivo(
-        {QStringLiteral("ITEM_LIQUIDACAO_EMPENHO.XML"), QStringLiteral("Item_Liquidacao_Empenho"), {}, true},
+        {QStringLiteral("ITEM_LIQUIDACAO_EMPENHO.XML"), QStringLiteral("Item_Liquidacao_Empenho")},
         [&] {
             // The court's sub-element table must be present for this file (a missing one ends the run),
             // though the rows do not consult it.
@@ -279,7 +279,11 @@ void ITEM_LIQUIDACAO_EMPENHO(ContextoGeracao &c)
                 "INNER JOIN DESDIS D ON D.FICHA = B.FICHA "
                 "LEFT JOIN CADOBRA O ON O.NUMERO = B.CODOBRA "
                 "WHERE D.EXTRA = 'N' AND ");
-            const FragmentoSQL mes = CodigosDespesa::mesDoExercicio(QStringLiteral("C.DATAE"), c);
+            // No ORDER BY: the rows come in the order of the table the database reads first (the liquidations
+            // on a small database, the allocation lines on a large one), which no key of the rows gives in
+            // both; the entity's filter leaves that plan as it is.
+            const FragmentoSQL mes = CodigosDespesa::mesDoExercicio(QStringLiteral("C.DATAE"), c) +
+                                     c.daEntidade(QStringLiteral("D.EMPRESA"));
             return FragmentoSQL{
                 colunas.arg(QStringLiteral("C.NUMSUB"), QStringLiteral("2"), QStringLiteral("C.VADEM")) +
                     mes.texto +

@@ -91,28 +91,26 @@ void NOTA_FISCAL(ContextoGeracao &c)
     MotorGeracao &m = c.motor();
     const bool verificar = m.politica().verificaNotaFiscal;
     m.gerarArquivo(
-        {QStringLiteral("NOTA_FISCAL.XML"), QStringLiteral("Nota_Fiscal"), {}, true},
+        {QStringLiteral("NOTA_FISCAL.XML"), QStringLiteral("Nota_Fiscal")},
         [&] {
             // By the liquidation's number within its commitment, the commitment and the invoice's number.
-            const FragmentoSQL mes = CodigosDespesa::mesDoExercicio(QStringLiteral("B.DATAE"), c);
-            return FragmentoSQL{
-                       QStringLiteral(
-                           "SELECT D.EMPRESA, D.ORGAO, D.UNIDADE, C.NEMPG, "
-                           "EXTRACT(YEAR FROM C.DATAE) AS ANOEMPENHO, B.NUMSUB, "
-                           "EXTRACT(YEAR FROM B.DATAE) AS ANOLIQUIDACAO, E.INSMF, COALESCE(A.SERIE,'NC') AS "
-                           "SERIE, "
-                           "A.NOTA, A.DTLAN, A.VALOR AS VALORNOTA, A.VALOR AS VALORLIQUIDO, "
-                           "CAST(SUBSTRING(C.PRODU FROM 1 FOR 255) AS VARCHAR(255)) AS OBJETO, A.MODELO_NF, "
-                           "A.COD_VERIF_ISS, A.NFE_CHAVE_ACESSO, A.NUMERO_COMPROV, A.NOTAFISCAL_PDF "
-                           "FROM NOTA A "
-                           "INNER JOIN VIEWLIQ B ON B.PKEMP = A.PKEMP AND B.NUMSUB = A.NUMSUB "
-                           "INNER JOIN DESPES C ON C.PKEMP = B.PKEMP "
-                           "INNER JOIN DESDIS D ON D.FICHA = C.FICHA "
-                           "INNER JOIN DESFOR E ON E.CODIF = C.CODIF "
-                           "WHERE A.NOTA <> '000000000000' AND D.EXTRA = 'N' AND B.VADEM > 0 "
-                           "AND B.DOC LIKE '%NOTA FISCAL%' AND ") +
-                           mes.texto,
-                       mes.parametros} +
+            return QStringLiteral(
+                       "SELECT D.EMPRESA, D.ORGAO, D.UNIDADE, C.NEMPG, "
+                       "EXTRACT(YEAR FROM C.DATAE) AS ANOEMPENHO, B.NUMSUB, "
+                       "EXTRACT(YEAR FROM B.DATAE) AS ANOLIQUIDACAO, E.INSMF, "
+                       "COALESCE(A.SERIE,'NC') AS SERIE, A.NOTA, A.DTLAN, A.VALOR AS VALORNOTA, "
+                       "A.VALOR AS VALORLIQUIDO, "
+                       "CAST(SUBSTRING(C.PRODU FROM 1 FOR 255) AS VARCHAR(255)) AS OBJETO, A.MODELO_NF, "
+                       "A.COD_VERIF_ISS, A.NFE_CHAVE_ACESSO, A.NUMERO_COMPROV, A.NOTAFISCAL_PDF "
+                       "FROM NOTA A "
+                       "INNER JOIN VIEWLIQ B ON B.PKEMP = A.PKEMP AND B.NUMSUB = A.NUMSUB "
+                       "INNER JOIN DESPES C ON C.PKEMP = B.PKEMP "
+                       "INNER JOIN DESDIS D ON D.FICHA = C.FICHA "
+                       "INNER JOIN DESFOR E ON E.CODIF = C.CODIF "
+                       "WHERE A.NOTA <> '000000000000' AND D.EXTRA = 'N' AND B.VADEM > 0 "
+                       "AND B.DOC LIKE '%NOTA FISCAL%' AND ") +
+                   CodigosDespesa::mesDoExercicio(QStringLiteral("B.DATAE"), c) +
+                   c.daEntidade(QStringLiteral("D.EMPRESA")) +
                    QStringLiteral(" ORDER BY B.NUMSUB, B.PKEMP, A.NOTA");
         },
         [&](LinhaArquivo &l) {

@@ -25,8 +25,8 @@ QString pagamentoOrcamentario(const QString &empenho, const QString &ficha)
     return QStringLiteral(" %1.TPEM NOT IN ('RD','AN','DA') AND %2.EXTRA = 'N' ").arg(empenho, ficha);
 }
 
-// One select of the payments of PAGAMENTO_EMPENHO.XML: the splits of the month kept by `condicao`, with
-// `valor` as their value, per entity, order, date and agreement.
+// One select of the payments of PAGAMENTO_EMPENHO.XML: the splits of the month (and entity) `mes` kept by
+// `condicao`, with `valor` as their value, per entity, order, date and agreement.
 QString selecaoPagamento(const QString &convenio, const QString &valor, const QString &condicao,
                          const QString &mes)
 {
@@ -93,12 +93,13 @@ void PAGAMENTO_EMPENHO(ContextoGeracao &c)
 {
     MotorGeracao &m = c.motor();
     m.gerarArquivo(
-        {QStringLiteral("PAGAMENTO_EMPENHO.XML"), QStringLiteral("Pagamento_Empenho"), {}, true},
+        {QStringLiteral("PAGAMENTO_EMPENHO.XML"), QStringLiteral("Pagamento_Empenho")},
         [&] {
             // The splits that are no withholding with their value, and the splits withheld whole with value 0
             // so that a payment consumed entirely by withholdings is still listed.
             const FragmentoSQL convenio = m.PreparaSQL_CONV_NUMADITIVO();
-            const FragmentoSQL mes = CodigosDespesa::mesDoExercicio(QStringLiteral("A.DTLAN"), c);
+            const FragmentoSQL mes = CodigosDespesa::mesDoExercicio(QStringLiteral("A.DTLAN"), c) +
+                                     c.daEntidade(QStringLiteral("D.EMPRESA"));
             return FragmentoSQL{
                 QStringLiteral("WITH RECURSIVE TABPAGAMENTO AS (") +
                     selecaoPagamento(convenio.texto, QStringLiteral("SUM(A.VALOR)"), SEM_DESCONTO,

@@ -194,7 +194,7 @@ void MOVIMENTO_RESTO_PAGAR(ContextoGeracao &c)
     const bool fimDoPeriodo = c.CheckData31 && m.politica().restosSeguemDataDoPeriodo;
     const QString ultimoDia = c.Dia + QLatin1Char('/') + c.Mes + QLatin1Char('/') + c.Ano;
     m.gerarArquivo(
-        {QStringLiteral("MOVIMENTO_RESTO_PAGAR.XML"), QStringLiteral("Movimento_Resto_Pagar"), {}, true},
+        {QStringLiteral("MOVIMENTO_RESTO_PAGAR.XML"), QStringLiteral("Movimento_Resto_Pagar")},
         [&] {
             // Dated on the month's last day, every movement of one kind on one commitment in the month forms
             // one record: the parts then select no date and do not group by it.
@@ -215,9 +215,14 @@ void MOVIMENTO_RESTO_PAGAR(ContextoGeracao &c)
             const QString semTexto = QStringLiteral("CAST(NULL AS VARCHAR(255))");
             const QString historico =
                 QStringLiteral("CAST(SUBSTRING(C.PRODU FROM 1 FOR 255) AS VARCHAR(255))");
-            const FragmentoSQL mesDespesa = CodigosDespesa::mesDoExercicio(QStringLiteral("A.DATAE"), c);
-            const FragmentoSQL mesLiquidacao = CodigosDespesa::mesDoExercicio(QStringLiteral("V.DATAE"), c);
-            const FragmentoSQL mesPagamento = CodigosDespesa::mesDoExercicio(QStringLiteral("A.DTLAN"), c);
+            // The month and the entity: the allocation line's for cancellations and liquidations, the
+            // payment split's for payments.
+            const FragmentoSQL mesDespesa = CodigosDespesa::mesDoExercicio(QStringLiteral("A.DATAE"), c) +
+                                            c.daEntidade(QStringLiteral("L.EMPRESA"));
+            const FragmentoSQL mesLiquidacao = CodigosDespesa::mesDoExercicio(QStringLiteral("V.DATAE"), c) +
+                                               c.daEntidade(QStringLiteral("L.EMPRESA"));
+            const FragmentoSQL mesPagamento = CodigosDespesa::mesDoExercicio(QStringLiteral("A.DTLAN"), c) +
+                                              c.daEntidade(QStringLiteral("A.EMPRESA"));
 
             // 1. cancellations; 2. and 3. liquidations and their annulments.
             const QString cancelamento =
