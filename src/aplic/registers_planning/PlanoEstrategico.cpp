@@ -257,7 +257,7 @@ void geradorPlanoEstrategico(ContextoGeracao &c, const QString &metodo)
             m.IncluiDocumento_Diversos(IntZero(5, documento), QString());
             if (procuraDocumento && !CodigosAplic::existePDF(c, pdf)) {
                 c.Advertencia = true;
-                m.Log(QStringLiteral("Arquivo ") + c.pastaCarga() + pdf +
+                m.Log(QStringLiteral("Arquivo ") + c.caminhoExibido(pdf) +
                           QStringLiteral(" referente ao Plano Estrategico de Cada Objetivo ") +
                           STRZERO(l.coluna(QStringLiteral("OBJ_CODIGO")).trimmed(), 5) +
                           QStringLiteral(" não encontrado"),

@@ -231,7 +231,8 @@ void TstDocumentosDiversos::publicacoes()
     const ResultadoGerador r =
         x.e.rodar(QStringLiteral("DOCUMENTO_DIVERSO_PUBLICACAO.XML"), DOCUMENTO_DIVERSO_PUBLICACAO);
     QCOMPARE(TextosGerador::linhas(r.registros), registros);
-    QCOMPARE(TextosGerador::textoLog(r.log, x.e.contexto().pastaCarga()), log);
+    // The path as the screen shows it, with the host's separators.
+    QCOMPARE(TextosGerador::textoLog(r.log, x.e.pastaCarga()), log);
     QCOMPARE(r.gravado, !registros.isEmpty() && !log.join("").contains("ERRO|"));
 }
 

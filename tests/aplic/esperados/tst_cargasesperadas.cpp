@@ -40,12 +40,13 @@
 namespace
 {
 
-const QString FORMULARIO = QStringLiteral("formulario-e1-mensal-01");
-
 // The entity whose loads are the demo of the generation log, and the list of what they log: one line per
-// occurrence, "<load> <E|A> <file> <code>", in the order of each load's log.
+// occurrence, "<load> <E|A> <file> <code>", in the order of each load's log. The generator form's run of one
+// of its loads belongs to the demo too: only the form looks for the publication proofs and checks the
+// miscellaneous documents.
 const QString CARGAS_DO_LOG = QStringLiteral("e2-");
 const QString LISTA_DO_LOG = QStringLiteral("log-e2.txt");
+const QString FORMULARIO_DO_LOG = QStringLiteral("formulario-e2-mensal-03");
 
 bool regenerar()
 {
@@ -147,12 +148,14 @@ void conferir(const QString &nome, const std::map<QString, QByteArray> &arquivos
 // "<load> <E|A> <file> <code>" each.
 QStringList ocorrenciasDoLog(const QString &carga, const QByteArray &texto)
 {
-    static const QRegularExpression linha(QStringLiteral("^  \\[([EA])\\] (\\S+) (\\S+) linha "),
+    // An entry whose check gives no code (the agreement's number, for one) is listed with "-".
+    static const QRegularExpression linha(QStringLiteral("^  \\[([EA])\\] (\\S+) (\\S*) linha "),
                                           QRegularExpression::MultilineOption);
     QStringList r;
     for (QRegularExpressionMatchIterator i = linha.globalMatch(QString::fromUtf8(texto)); i.hasNext();) {
         const QRegularExpressionMatch m = i.next();
-        r << QStringList{carga, m.captured(1), m.captured(2), m.captured(3)}.join(QLatin1Char(' '));
+        const QString codigo = m.captured(3).isEmpty() ? QStringLiteral("-") : m.captured(3);
+        r << QStringList{carga, m.captured(1), m.captured(2), codigo}.join(QLatin1Char(' '));
     }
     return r;
 }
@@ -252,6 +255,7 @@ class TstCargasEsperadas : public QObject
     void initTestCase();
     void cargas_data();
     void cargas();
+    void formulario_data();
     void formulario();
     void arquivosComLinhas();
     void layouts();
@@ -326,11 +330,24 @@ void TstCargasEsperadas::cargas()
     }
 }
 
-// The generator form's run (ExecucaoCarga) of the monthly load of January 2017 of entity 1 as a user starts
-// it on the demo installation: every item the form ticks by default, the form's default options. Its load
-// folder, LOG_ERROS.XML and the messages it showed are compared.
+// The generator form's runs (ExecucaoCarga) of a monthly load as a user starts it on the demo installation:
+// every item the form ticks by default, the form's default options. Its load folder, LOG_ERROS.XML and the
+// messages it showed are compared.
+void TstCargasEsperadas::formulario_data()
+{
+    QTest::addColumn<QString>("entidade");
+    QTest::addColumn<QString>("mes");
+    // clang-format off
+    QTest::newRow("formulario-e1-mensal-01") << QStringLiteral("0001 - PREFEITURA MUNICIPAL DE VILA DEMONSTRAÇÃO") << QStringLiteral("01 - JANEIRO");
+    QTest::newRow(qPrintable(FORMULARIO_DO_LOG)) << QStringLiteral("0002 - CÂMARA MUNICIPAL DE VILA DEMONSTRAÇÃO") << QStringLiteral("03 - MARÇO");
+    // clang-format on
+}
+
 void TstCargasEsperadas::formulario()
 {
+    QFETCH(QString, entidade);
+    QFETCH(QString, mes);
+    const QString nome = QString::fromLatin1(QTest::currentDataTag());
     QVERIFY(m_inst.bancoNovo());
     SistemaArquivos::definirPastaPrograma(m_inst.programa);
     NotificadorGravador programa;
@@ -354,8 +371,8 @@ void TstCargasEsperadas::formulario()
         ExecucaoCarga execucao(ctx, dm, dados, registro, notificador);
         EscolhasCarga escolhas;
         escolhas.tipoCarga = CargaMensal;
-        escolhas.entidade = QStringLiteral("0001 - PREFEITURA MUNICIPAL DE VILA DEMONSTRAÇÃO");
-        escolhas.textoMes = QStringLiteral("01 - JANEIRO");
+        escolhas.entidade = entidade;
+        escolhas.textoMes = mes;
         escolhas.local = m_inst.raiz + QStringLiteral("formulario/");
         QVERIFY(QDir().mkpath(escolhas.local)); // the form's folder box names a folder that exists
         r = execucao.BtnConfirmaClick(escolhas);
@@ -373,7 +390,7 @@ void TstCargasEsperadas::formulario()
         texto += (m.titulo + QStringLiteral(": ") + m.texto).toUtf8() + '\n';
     for (const NotificadorGeracaoGravador::Mensagem &m : notificador.mensagens)
         texto += (m.titulo + QStringLiteral(": ") + m.texto).toUtf8() + '\n';
-    conferir(FORMULARIO, arquivos, m_inst.semRaiz(texto));
+    conferir(nome, arquivos, m_inst.semRaiz(texto));
 }
 
 // Every file the headless run writes for some load kind has rows in the expected files of some load of the
@@ -469,23 +486,32 @@ void TstCargasEsperadas::cargasLimpas()
 }
 
 // The demo of the log (the chamber's loads) shows the checks a user meets most: for each group of files, at
-// least one occurrence on a row of one of its files, and the missing side files.
+// least one occurrence on a row of one of its files, and the missing side files. The miscellaneous documents
+// and the publication proofs are checked by the generator form's run only: those rows look in the log of
+// the chamber's form run.
 void TstCargasEsperadas::logDaDemonstracao_data()
 {
     QTest::addColumn<QStringList>("arquivos"); // an occurrence of one of these files
     QTest::addColumn<QString>("codigo");       // and a code that begins so (empty: any)
+    QTest::addColumn<bool>("formulario");      // in the form run's log, whose description holds codigo
     // clang-format off
-    QTest::newRow("cadastros e planejamento") << QStringList{"LEI.XML", "LDO.XML", "PROJETO_ATIVIDADE.XML", "PPA_EXECUCAO.XML"} << "";
-    QTest::newRow("contabilidade e receita") << QStringList{"PREVISAO_RECEITA.XML", "MOVIMENTO_CONTA_CONTABIL_TCEMT"} << "";
-    QTest::newRow("tesouraria") << QStringList{"TRANSFERENCIA_FINANCEIRA_RLZD."} << "";
-    QTest::newRow("despesa") << QStringList{"EMPENHO.XML"} << "";
-    QTest::newRow("contratos") << QStringList{"CONTRATO.XML", "CONTRATADO.XML"} << "";
-    QTest::newRow("patrimônio") << QStringList{"BENS_MOVEIS.XML", "BENS_IMOVEIS.XML", "BAIXA_BENS_MOVEIS.XML", "COMODATO_BENS.XML", "DEPRECIACAO_BENS_MOVEIS.XML"} << "";
-    QTest::newRow("almoxarifado e frota") << QStringList{"MOVIMENTO_MATERIAL.XML", "VEICULO.XML", "SEGURO_OBRIGATORIO_VEICULO.XML"} << "";
-    QTest::newRow("conselhos") << QStringList{"REUNIAO_CONSELHO_MUNICIPAL.XML"} << "REUNIAO_CONSELHO_MUNICIPAL.00002";
-    QTest::newRow("controle interno") << QStringList{"CONTROLE_INTERNO_NORMAS.XML"} << "";
-    QTest::newRow("PDF ausente") << QStringList{"CONTRATO.XML"} << "CONTRATOS.";
-    QTest::newRow("ata ausente") << QStringList{"REUNIAO_CONSELHO_MUNICIPAL.XML"} << "REUNIAO_CONSELHO_MUNICIPAL.00001";
+    QTest::newRow("cadastros e planejamento") << QStringList{"LEI.XML", "LDO.XML", "PROJETO_ATIVIDADE.XML", "PPA_EXECUCAO.XML"} << "" << false;
+    QTest::newRow("contabilidade e receita") << QStringList{"PREVISAO_RECEITA.XML", "MOVIMENTO_CONTA_CONTABIL_TCEMT"} << "" << false;
+    QTest::newRow("tesouraria") << QStringList{"TRANSFERENCIA_FINANCEIRA_RLZD."} << "" << false;
+    QTest::newRow("despesa") << QStringList{"EMPENHO.XML"} << "" << false;
+    QTest::newRow("dívida") << QStringList{"DIVIDA_PUBLICA.XML"} << "DIVIDA_PUBLICA." << false;
+    QTest::newRow("licitação") << QStringList{"PROC_LICIT_ABERTURA_RETIFIC.XM"} << "PROC_LICIT_ABERTURA_RETIFIC.00002" << false;
+    QTest::newRow("contratos") << QStringList{"CONTRATO.XML", "CONTRATADO.XML"} << "" << false;
+    QTest::newRow("convênios") << QStringList{"CONVENIO.XML"} << "" << false;
+    QTest::newRow("patrimônio") << QStringList{"BENS_MOVEIS.XML", "BENS_IMOVEIS.XML", "BAIXA_BENS_MOVEIS.XML", "COMODATO_BENS.XML", "DEPRECIACAO_BENS_MOVEIS.XML"} << "" << false;
+    QTest::newRow("almoxarifado e frota") << QStringList{"MOVIMENTO_MATERIAL.XML", "VEICULO.XML", "SEGURO_OBRIGATORIO_VEICULO.XML"} << "" << false;
+    QTest::newRow("previdência") << QStringList{"PREVIDENCIA_CONTRIBUICAO.XML", "PREVIDENCIA_BENEFICIO.XML"} << "" << false;
+    QTest::newRow("conselhos") << QStringList{"REUNIAO_CONSELHO_MUNICIPAL.XML"} << "REUNIAO_CONSELHO_MUNICIPAL.00002" << false;
+    QTest::newRow("controle interno") << QStringList{"CONTROLE_INTERNO_NORMAS.XML"} << "" << false;
+    QTest::newRow("documentos") << QStringList{"DOCUMENTO_DIVERSO.XML", "DOCUMENTO_DIVERSO_PUBLICACAO.XML"} << "" << true;
+    QTest::newRow("PDF ausente") << QStringList{"CONTRATO.XML"} << "CONTRATOS." << false;
+    QTest::newRow("comprovante de publicação ausente") << QStringList{"DOCUMENTO_DIVERSO_PUBLICACAO.XML"} << "referente a Documento de Publicação não encontrado" << true;
+    QTest::newRow("ata ausente") << QStringList{"REUNIAO_CONSELHO_MUNICIPAL.XML"} << "REUNIAO_CONSELHO_MUNICIPAL.00001" << false;
     // clang-format on
 }
 
@@ -493,6 +519,21 @@ void TstCargasEsperadas::logDaDemonstracao()
 {
     QFETCH(QStringList, arquivos);
     QFETCH(QString, codigo);
+    QFETCH(bool, formulario);
+    if (formulario) {
+        const QString log = pastaEsperados() + FORMULARIO_DO_LOG + QStringLiteral("/LOG_ERROS.XML");
+        // The expected file names the temporary folder "<RAIZ>", which a packet cannot hold as it is.
+        const QByteArray bytes = lerArquivo(log).replace("<RAIZ>", "RAIZ");
+        const TabelaMemoria t = lerPacoteBytes(bytes, QStringLiteral("LOG_ERROS.XML"));
+        QVERIFY2(t.quantidade() > 0, qPrintable(log));
+        bool achou = false;
+        for (int r = 0; r < t.quantidade() && !achou; ++r)
+            achou = arquivos.contains(t.texto(r, QStringLiteral("ARQUIVO")).trimmed()) &&
+                    t.texto(r, QStringLiteral("REGISTRO")).toInt() > 0 &&
+                    t.texto(r, QStringLiteral("DESCRICAO")).contains(codigo);
+        QVERIFY2(achou, qPrintable(arquivos.join(QLatin1Char(' '))));
+        return;
+    }
     QStringList lista;
     for (const QByteArray &l : lerArquivo(pastaEsperados() + LISTA_DO_LOG).split('\n'))
         if (!l.isEmpty() && !l.startsWith('#'))

@@ -186,7 +186,8 @@ void TstPlanoEstrategico::membros()
         geradorPlanoEstrategico(ctx, metodo);
     });
     QCOMPARE(linhas(r.registros), registros);
-    QCOMPARE(textoLog(r.log, c.pastaCarga()), log);
+    // The path as the screen shows it, with the host's separators.
+    QCOMPARE(textoLog(r.log, e.pastaCarga()), log);
     QCOMPARE(r.gravado, gravado);
 }
 
