@@ -39,29 +39,30 @@ OrigemBloco origem(Bloco bloco, const ContextoGeracao &c)
     switch (bloco) {
     case Bloco::Receitas:
     case Bloco::PrevisaoDeducoes:
-        return {{QStringLiteral("FROM   PREREC A ") +
+        return {{QStringLiteral("FROM PREREC A ") +
                      (bloco == Bloco::Receitas
-                          ? QStringLiteral("  INNER JOIN RECTAB RT ON RT.CODRE = A.CODRE ")
-                          : QStringLiteral("  INNER JOIN RECTAB RT ON '9'||RT.CODRE = A.CODRE ")) +
+                          ? QStringLiteral("INNER JOIN RECTAB RT ON RT.CODRE = A.CODRE ")
+                          : QStringLiteral("INNER JOIN RECTAB RT ON '9'||RT.CODRE = A.CODRE ")) +
                      LINHAS_ORCAMENTO_AGRUPADAS +
-                     QStringLiteral("  LEFT JOIN FONRO FO ON FO.FONRO = RO.FONRO WHERE ") +
+                     QStringLiteral("LEFT JOIN FONRO FO ON FO.FONRO = RO.FONRO "
+                                    "WHERE ") +
                      (bloco == Bloco::Receitas
-                          ? QStringLiteral("  ((A.CODRE NOT LIKE '99%') and (A.CODRE NOT LIKE '95%')) ")
-                          : QStringLiteral("  ((A.CODRE NOT LIKE '9999%') and (A.CODRE LIKE '99%')) ")) +
-                     QStringLiteral("  AND RO.EMPRESA = ? "),
+                          ? QStringLiteral("((A.CODRE NOT LIKE '99%') AND (A.CODRE NOT LIKE '95%')) ")
+                          : QStringLiteral("((A.CODRE NOT LIKE '9999%') AND (A.CODRE LIKE '99%')) ")) +
+                     QStringLiteral("AND RO.EMPRESA = ? "),
                  {entidade}},
                 filtro + QStringLiteral(" GROUP BY 1,2,3,4,5 ")};
     case Bloco::DeducoesOrcamento: {
-        FragmentoSQL antes{
-            QStringLiteral("FROM   RECORC_DEDUCOES RD   INNER JOIN RECORC RO ON RO.FICHA = RD.FICHA "
-                           "  LEFT JOIN FONRO FO ON FO.FONRO = RO.FONRO "
-                           "  LEFT JOIN PREREC A ON A.codre = 9 || rd.codre "
-                           "WHERE   RD.CODRE_REF LIKE ? "),
-            {c.CodRECDeduz1 + QLatin1Char('%')}};
+        FragmentoSQL antes{QStringLiteral("FROM RECORC_DEDUCOES RD "
+                                          "INNER JOIN RECORC RO ON RO.FICHA = RD.FICHA "
+                                          "LEFT JOIN FONRO FO ON FO.FONRO = RO.FONRO "
+                                          "LEFT JOIN PREREC A ON A.CODRE = 9 || RD.CODRE "
+                                          "WHERE RD.CODRE_REF LIKE ? "),
+                           {c.CodRECDeduz1 + QLatin1Char('%')}};
         if (!c.CodRECDeduz2.isEmpty())
             antes = juntar(
-                {antes, {QStringLiteral("  AND RD.CODRE_REF LIKE ? "), {c.CodRECDeduz2 + QLatin1Char('%')}}});
-        return {juntar({antes, {QStringLiteral("  AND RO.EMPRESA = ? "), {entidade}}}),
+                {antes, {QStringLiteral("AND RD.CODRE_REF LIKE ? "), {c.CodRECDeduz2 + QLatin1Char('%')}}});
+        return {juntar({antes, {QStringLiteral("AND RO.EMPRESA = ? "), {entidade}}}),
                 QStringLiteral(" GROUP BY 1,2,3,4,5,6 ")};
     }
     }
@@ -79,14 +80,14 @@ FragmentoSQL consulta(Bloco bloco, const ContextoGeracao &c)
     for (const NivelSQL &n : niveis)
         for (int b = 0; b < 6; ++b)
             s.append(juntar(
-                {{QStringLiteral("SELECT   ro.FONINDUSO AS DRIDS_CODIGO,   ro.FONGRUPO AS DRGRP_CODIGO, "
-                                 "  ro.FONCODIGO AS DRESP_CODIGO, "
-                                 "  Cast(Lpad(COALESCE(RO.FONRO, '0'), 6, '0') AS VARCHAR(6)) AS "
-                                 "DESTREC_CODIGO, ") +
+                {{QStringLiteral(
+                      "SELECT RO.FONINDUSO AS DRIDS_CODIGO, RO.FONGRUPO AS DRGRP_CODIGO, "
+                      "RO.FONCODIGO AS DRESP_CODIGO, "
+                      "CAST(LPAD(COALESCE(RO.FONRO, '0'), 6, '0') AS VARCHAR(6)) AS DESTREC_CODIGO, ") +
                       n.codigo +
-                      QStringLiteral("AS ESPRC_CODIGO,   '%1' AS BIMESTRE, ")
+                      QStringLiteral(" AS ESPRC_CODIGO, '%1' AS BIMESTRE, ")
                           .arg(b + 1, 2, 10, QLatin1Char('0')) +
-                      QStringLiteral("  SUM(A.%1) + SUM(A.%2) AS VALOR ")
+                      QStringLiteral("SUM(A.%1) + SUM(A.%2) AS VALOR ")
                           .arg(QLatin1String(BIMESTRES[b][0]), QLatin1String(BIMESTRES[b][1])),
                   {}},
                  o.antes,

@@ -33,25 +33,24 @@ enum class Uso {
     Mudanca, // kind 2 (increase) or 3 (decrease), the change's amount
 };
 
-const QString FONTE_FONRO = QStringLiteral("  LEFT JOIN FONRO FO ON FO.FONRO = RO.FONRO ");
+const QString FONTE_FONRO = QStringLiteral("LEFT JOIN FONRO FO ON FO.FONRO = RO.FONRO ");
 
 FragmentoSQL tipoEValor(Origem origem, Uso uso)
 {
     switch (uso) {
     case Uso::Zero:
-        return {QStringLiteral(" '2' AS PVRC_TipoPrevisao,   SUM(0) AS VALOR,   SUM(0) AS TOTOR "), {}};
+        return {QStringLiteral("'2' AS PVRC_TipoPrevisao, SUM(0) AS VALOR, SUM(0) AS TOTOR "), {}};
     case Uso::Mudanca:
-        return {
-            QStringLiteral("  CASE     WHEN RA.VALOR < 0 THEN '3'     ELSE '2'   END AS PVRC_TipoPrevisao, "
-                           "  SUM(RA.VALOR) AS VALOR,   SUM(RO.TOTOR) AS TOTOR "),
-            {}};
+        return {QStringLiteral("CASE WHEN RA.VALOR < 0 THEN '3' ELSE '2' END AS PVRC_TipoPrevisao, "
+                               "SUM(RA.VALOR) AS VALOR, SUM(RO.TOTOR) AS TOTOR "),
+                {}};
     case Uso::Inicial:
         break;
     }
     return {
-        QStringLiteral(" '1' AS PVRC_TipoPrevisao,   SUM(") +
+        QStringLiteral("'1' AS PVRC_TipoPrevisao, SUM(") +
             (origem == Origem::DeducaoOrcamento ? QStringLiteral("RD.VALOR") : QStringLiteral("PR.TOTAL")) +
-            QStringLiteral(") AS VALOR,   SUM(RO.TOTOR) AS TOTOR "),
+            QStringLiteral(") AS VALOR, SUM(RO.TOTOR) AS TOTOR "),
         {}};
 }
 
@@ -62,39 +61,42 @@ FragmentoSQL origemSQL(Origem origem, const ContextoGeracao &c)
     // The second deduction prefix, when the run has one, stands before the entity condition.
     FragmentoSQL prefixo2;
     if (!c.CodRECDeduz2.isEmpty())
-        prefixo2 = {QStringLiteral("  AND RO.CODRE not LIKE ? "), {c.CodRECDeduz2 + QLatin1Char('%')}};
-    const FragmentoSQL entidadeValida{QStringLiteral("  and RO.EMPRESA = ?   and RT.VALIDO = 'S' "),
-                                      {entidade}};
+        prefixo2 = {QStringLiteral("AND RO.CODRE NOT LIKE ? "), {c.CodRECDeduz2 + QLatin1Char('%')}};
+    const FragmentoSQL entidadeValida{QStringLiteral("AND RO.EMPRESA = ? AND RT.VALIDO = 'S' "), {entidade}};
     switch (origem) {
     case Origem::Previsao:
         return juntar(
-            {{QStringLiteral("FROM   PREREC PR   INNER JOIN RECTAB RT ON RT.CODRE = PR.CODRE ") +
-                  LINHAS_ORCAMENTO_AGRUPADAS + FONTE_FONRO + QStringLiteral("WHERE   RO.CODRE not LIKE ? "),
+            {{QStringLiteral("FROM PREREC PR "
+                             "INNER JOIN RECTAB RT ON RT.CODRE = PR.CODRE ") +
+                  LINHAS_ORCAMENTO_AGRUPADAS + FONTE_FONRO + QStringLiteral("WHERE RO.CODRE NOT LIKE ? "),
               {c.CodRECDeduz1 + QLatin1Char('%')}},
              prefixo2,
              entidadeValida});
     case Origem::DeducaoOrcamento:
-        return {QStringLiteral("FROM   RECORC_DEDUCOES RD   INNER JOIN RECORC RO ON RO.FICHA = RD.FICHA ") +
+        return {QStringLiteral("FROM RECORC_DEDUCOES RD "
+                               "INNER JOIN RECORC RO ON RO.FICHA = RD.FICHA ") +
                     FONTE_FONRO +
-                    QStringLiteral("  LEFT JOIN RECTAB RT ON RT.CODRE = RD.COD_TCE WHERE   RO.EMPRESA = ? "),
+                    QStringLiteral("LEFT JOIN RECTAB RT ON RT.CODRE = RD.COD_TCE "
+                                   "WHERE RO.EMPRESA = ? "),
                 {entidade}};
     case Origem::PrevisaoDeducao:
-        return juntar(
-            {{QStringLiteral("FROM   PREREC PR   INNER JOIN RECTAB RT ON '9'||RT.CODRE = PR.CODRE ") +
-                  LINHAS_ORCAMENTO_AGRUPADAS + FONTE_FONRO +
-                  QStringLiteral("WHERE   ((PR.CODRE NOT LIKE '9999%') and (PR.CODRE LIKE '99%')) "),
-              {}},
-             prefixo2,
-             entidadeValida});
+        return juntar({{QStringLiteral("FROM PREREC PR "
+                                       "INNER JOIN RECTAB RT ON '9'||RT.CODRE = PR.CODRE ") +
+                            LINHAS_ORCAMENTO_AGRUPADAS + FONTE_FONRO +
+                            QStringLiteral("WHERE ((PR.CODRE NOT LIKE '9999%') AND (PR.CODRE LIKE '99%')) "),
+                        {}},
+                       prefixo2,
+                       entidadeValida});
     case Origem::Alteracao:
         return juntar(
-            {{QStringLiteral("FROM   RECALP RA   INNER JOIN RECORC RO ON RO.FICHA = RA.FICHA "
-                             "  INNER JOIN RECTAB RT ON RT.CODRE = RO.CODRE ") +
-                  FONTE_FONRO + QStringLiteral("WHERE   RO.CODRE not LIKE ? "),
+            {{QStringLiteral("FROM RECALP RA "
+                             "INNER JOIN RECORC RO ON RO.FICHA = RA.FICHA "
+                             "INNER JOIN RECTAB RT ON RT.CODRE = RO.CODRE ") +
+                  FONTE_FONRO + QStringLiteral("WHERE RO.CODRE NOT LIKE ? "),
               {c.CodRECDeduz1 + QLatin1Char('%')}},
              prefixo2,
-             {QStringLiteral("  AND EXTRACT(MONTH FROM RA.DTLAN) = ? "
-                             "  AND EXTRACT(YEAR FROM RA.DTLAN) = (SELECT CADCLI.MEXER FROM CADCLI) "),
+             {QStringLiteral("AND EXTRACT(MONTH FROM RA.DTLAN) = ? "
+                             "AND EXTRACT(YEAR FROM RA.DTLAN) = (SELECT CADCLI.MEXER FROM CADCLI) "),
               {c.Mes.trimmed().toInt()}},
              entidadeValida});
     }
@@ -109,18 +111,18 @@ QList<FragmentoSQL> selecoes(Origem origem, Uso uso, const ContextoGeracao &c)
     const FragmentoSQL fonte = origemSQL(origem, c);
     QList<FragmentoSQL> r;
     for (const NivelSQL &n : niveis)
-        r.append(juntar(
-            {{QStringLiteral("SELECT ") + n.codigo +
-                  QStringLiteral(
-                      " AS ESPRC_Codigo,   RO.FONINDUSO AS DRIDS_CODIGO,   RO.FONGRUPO AS DRGRP_CODIGO, "
-                      "  RO.FONCODIGO AS DRESP_CODIGO, "
-                      "  Cast(Lpad(COALESCE(RO.FONRO, '0'), 6, '0') AS VARCHAR(6)) AS DESTREC_CODIGO, "
-                      "  CASE     WHEN RO.FONRO = '999999' THEN COALESCE(FO.DESCRICAO, 'OUTROS') "
-                      "    ELSE ''   END AS DESTREC_OUTRO, "),
-              {}},
-             tipoEValor(origem, uso),
-             fonte,
-             {n.condicao + QStringLiteral(" GROUP BY 1,2,3,4,5,6,7 "), {}}}));
+        r.append(
+            juntar({{QStringLiteral("SELECT ") + n.codigo +
+                         QStringLiteral(
+                             " AS ESPRC_Codigo, RO.FONINDUSO AS DRIDS_CODIGO, RO.FONGRUPO AS DRGRP_CODIGO, "
+                             "RO.FONCODIGO AS DRESP_CODIGO, "
+                             "CAST(LPAD(COALESCE(RO.FONRO, '0'), 6, '0') AS VARCHAR(6)) AS DESTREC_CODIGO, "
+                             "CASE WHEN RO.FONRO = '999999' THEN COALESCE(FO.DESCRICAO, 'OUTROS') "
+                             "ELSE '' END AS DESTREC_OUTRO, "),
+                     {}},
+                    tipoEValor(origem, uso),
+                    fonte,
+                    {n.condicao + QStringLiteral(" GROUP BY 1,2,3,4,5,6,7 "), {}}}));
     return r;
 }
 
