@@ -2,6 +2,7 @@
 
 #include "Excecoes.h"
 #include "Funcoes.h"
+#include "GravadorConsultas.h"
 
 #include <QHash>
 #include <QSqlError>
