@@ -65,22 +65,18 @@ void ADIANTAMENTO(ContextoGeracao &c)
                 QStringLiteral("(SELECT FIRST 1 T.%1 FROM TCEMT_LEI T "
                                "  WHERE T.NATUREZA = '09-Adiantamento' AND T.LEI_DATAPUBLICACAO <= B.DATAE "
                                "  ORDER BY T.LEI_DATAPUBLICACAO ASC) AS %2");
-            const FragmentoSQL mes = CodigosDespesa::mesDoExercicio(QStringLiteral("B.DATAE"), c);
-            return FragmentoSQL{QStringLiteral("SELECT   ") + COLUNAS_ADIANTAMENTO +
-                                    QStringLiteral(", B.DATAE AS ADTO_DATA, B.VADEM AS ADTO_VALOR, "
-                                                   "CAST(SUBSTRING(B.PRODU FROM 1 FOR 120) AS VARCHAR(120)) "
-                                                   "AS ADTO_OBJETIVO, C.ORGAO, "
-                                                   "C.UNIDADE, ") +
-                                    lei.arg(QStringLiteral("LEI_NUMERO"), QStringLiteral("LEI_NUMERO")) +
-                                    QStringLiteral(",   ") +
-                                    lei.arg(QStringLiteral("LEI_ANO"), QStringLiteral("LEI_ANO")) +
-                                    QStringLiteral(" FROM DESPES B "
-                                                   "LEFT JOIN DESFOR E ON E.codif = B.codif "
-                                                   "INNER JOIN DESDIS C ON C.FICHA = B.FICHA "
-                                                   "WHERE B.TPEM = 'AD' AND ") +
-                                    mes.texto,
-                                mes.parametros} +
-                   c.daEntidade(QStringLiteral("C.EMPRESA")) + QStringLiteral(" ORDER BY B.DATAE, B.NEMPG");
+            return QStringLiteral("SELECT   ") + COLUNAS_ADIANTAMENTO +
+                   QStringLiteral(", B.DATAE AS ADTO_DATA, B.VADEM AS ADTO_VALOR, "
+                                  "CAST(SUBSTRING(B.PRODU FROM 1 FOR 120) AS VARCHAR(120)) AS ADTO_OBJETIVO, "
+                                  "C.ORGAO, C.UNIDADE, ") +
+                   lei.arg(QStringLiteral("LEI_NUMERO"), QStringLiteral("LEI_NUMERO")) +
+                   QStringLiteral(",   ") + lei.arg(QStringLiteral("LEI_ANO"), QStringLiteral("LEI_ANO")) +
+                   QStringLiteral(" FROM DESPES B "
+                                  "LEFT JOIN DESFOR E ON E.codif = B.codif "
+                                  "INNER JOIN DESDIS C ON C.FICHA = B.FICHA "
+                                  "WHERE B.TPEM = 'AD' AND ") +
+                   CodigosDespesa::mesEEntidade(QStringLiteral("B.DATAE"), QStringLiteral("C.EMPRESA"), c) +
+                   QStringLiteral(" ORDER BY B.DATAE, B.NEMPG");
         },
         [&](LinhaArquivo &l) {
             TabelaMemoria &g = l.consulta();
@@ -122,25 +118,21 @@ void DEVOLUCAO_ADIANTAMENTO(ContextoGeracao &c)
         [&] {
             // B is the refund, C the advance it returns. The refund is listed when its advance has an
             // accounting, once however many accounting rows the advance has.
-            const FragmentoSQL mes = CodigosDespesa::mesDoExercicio(QStringLiteral("B.DATAE"), c);
-            return FragmentoSQL{
-                       QStringLiteral(
-                           "SELECT D.EMPRESA, C.NEMPG, EXTRACT(YEAR FROM C.DATAE) AS ANOEMPENHO, "
-                           "SUBSTRING(E.MATRICULA FROM 1 FOR 10) AS PESS_MATRICULA, "
-                           "CASE WHEN B.CATEC LIKE '3.3.90.30%' THEN '1' ELSE '2' END AS ADTO_TIPO, "
-                           "B.NEMPG AS DVADTO_NUMDOCUMENTO, '2' AS DVADTO_TIPODOCUMENTO, B.DATAE AS "
-                           "DVADTO_DATA, "
-                           "CASE WHEN B.VADEM < 0 THEN B.VADEM * -1 ELSE B.VADEM END AS DVADTO_VALOR "
-                           "FROM DESPES B "
-                           "INNER JOIN DESPES C ON C.PKEMP = B.PKEMPA "
-                           "INNER JOIN DESDIS D ON D.FICHA = B.FICHA "
-                           "LEFT JOIN DESFOR E ON E.codif = B.codif "
-                           "WHERE B.TPEM = 'DA' AND EXISTS (SELECT 1 FROM DESPESAD A WHERE A.PKEMP = "
-                           "B.PKEMPA) "
-                           "AND ") +
-                           mes.texto,
-                       mes.parametros} +
-                   c.daEntidade(QStringLiteral("D.EMPRESA")) + QStringLiteral(" ORDER BY B.DATAE, B.NEMPG");
+            return QStringLiteral("SELECT D.EMPRESA, C.NEMPG, EXTRACT(YEAR FROM C.DATAE) AS ANOEMPENHO, "
+                                  "SUBSTRING(E.MATRICULA FROM 1 FOR 10) AS PESS_MATRICULA, "
+                                  "CASE WHEN B.CATEC LIKE '3.3.90.30%' THEN '1' ELSE '2' END AS ADTO_TIPO, "
+                                  "B.NEMPG AS DVADTO_NUMDOCUMENTO, '2' AS DVADTO_TIPODOCUMENTO, "
+                                  "B.DATAE AS DVADTO_DATA, "
+                                  "CASE WHEN B.VADEM < 0 THEN B.VADEM * -1 ELSE B.VADEM END AS DVADTO_VALOR "
+                                  "FROM DESPES B "
+                                  "INNER JOIN DESPES C ON C.PKEMP = B.PKEMPA "
+                                  "INNER JOIN DESDIS D ON D.FICHA = B.FICHA "
+                                  "LEFT JOIN DESFOR E ON E.codif = B.codif "
+                                  "WHERE B.TPEM = 'DA' "
+                                  "AND EXISTS (SELECT 1 FROM DESPESAD A WHERE A.PKEMP = B.PKEMPA) "
+                                  "AND ") +
+                   CodigosDespesa::mesEEntidade(QStringLiteral("B.DATAE"), QStringLiteral("D.EMPRESA"), c) +
+                   QStringLiteral(" ORDER BY B.DATAE, B.NEMPG");
         },
         [&](LinhaArquivo &l) {
             TabelaMemoria &g = l.consulta();

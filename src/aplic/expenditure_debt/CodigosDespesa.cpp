@@ -67,6 +67,11 @@ FragmentoSQL mesDoExercicio(const QString &colunaData, const ContextoGeracao &c)
             {c.Mes.toInt()}};
 }
 
+FragmentoSQL mesEEntidade(const QString &colunaData, const QString &empresa, const ContextoGeracao &c)
+{
+    return mesDoExercicio(colunaData, c) + c.daEntidade(empresa);
+}
+
 void registrar(MotorGeracao &m, const Mensagem &msg, const QString &descricao,
                const QString &descricaoCodificada, const QString &resolverLinha)
 {

@@ -71,6 +71,8 @@ bool exigeTipoServicoEngenharia(const QString &elemento, const QString &subeleme
 // The rows of the load's month in the exercise year: "EXTRACT(MONTH FROM <coluna>) = ? AND
 // EXTRACT(YEAR FROM <coluna>) = (SELECT CADCLI.MEXER FROM CADCLI)", the month bound as a number.
 FragmentoSQL mesDoExercicio(const QString &colunaData, const ContextoGeracao &c);
+// The same, then the run's entity on the column `empresa` (nothing when the run is of every entity).
+FragmentoSQL mesEEntidade(const QString &colunaData, const QString &empresa, const ContextoGeracao &c);
 
 // One check of an expenditure file: the engine's description of a check.
 using Mensagem = Verificacao;

@@ -105,10 +105,10 @@ void SOLICITACAO(ContextoGeracao &c)
             // advance liquidated twice is requested twice), then the trips of the allowance commitments of
             // the month; ordered by kind, commitment, date, registration and description so the file is the
             // same every run.
-            const FragmentoSQL adiantamentos = CodigosDespesa::mesDoExercicio(QStringLiteral("B.DATAE"), c) +
-                                               c.daEntidade(QStringLiteral("C.EMPRESA"));
-            const FragmentoSQL diarias = CodigosDespesa::mesDoExercicio(QStringLiteral("D.DATAE"), c) +
-                                         c.daEntidade(QStringLiteral("B.EMPRESA"));
+            const FragmentoSQL adiantamentos =
+                CodigosDespesa::mesEEntidade(QStringLiteral("B.DATAE"), QStringLiteral("C.EMPRESA"), c);
+            const FragmentoSQL diarias =
+                CodigosDespesa::mesEEntidade(QStringLiteral("D.DATAE"), QStringLiteral("B.EMPRESA"), c);
             return FragmentoSQL{
                 QStringLiteral(
                     "SELECT C.EMPRESA, B.NEMPG, EXTRACT(YEAR FROM B.DATAE) AS ANOEMPENHO, "
@@ -310,8 +310,8 @@ void ANULACAO_ESTORNO_DIARIA(ContextoGeracao &c)
         [&] {
             // A trip with a negative total on an allowance commitment of the month that has an annulled
             // amount; the record carries the commitment's annulled amount, one per trip.
-            const FragmentoSQL mes = CodigosDespesa::mesDoExercicio(QStringLiteral("d.datae"), c) +
-                                     c.daEntidade(QStringLiteral("B.EMPRESA"));
+            const FragmentoSQL mes =
+                CodigosDespesa::mesEEntidade(QStringLiteral("d.datae"), QStringLiteral("B.EMPRESA"), c);
             return FragmentoSQL{QStringLiteral("SELECT B.EMPRESA, D.NEMPG, "
                                                "EXTRACT(YEAR FROM D.datae) AS ANOEMPENHO, "
                                                "Coalesce(A.CPF, A.MATRICULA) AS BENEFICIADO, "
@@ -363,8 +363,8 @@ void PRESTACAO_CONTAS_DIARIA(ContextoGeracao &c)
         [&] {
             // The accountings of allowances ("D") of the month, each with its trip; the process number takes
             // the commitment's year, as SOLICITACAO.XML does.
-            const FragmentoSQL mes = CodigosDespesa::mesDoExercicio(QStringLiteral("AD.DTPRESTACAO"), c) +
-                                     c.daEntidade(QStringLiteral("B.EMPRESA"));
+            const FragmentoSQL mes = CodigosDespesa::mesEEntidade(QStringLiteral("AD.DTPRESTACAO"),
+                                                                  QStringLiteral("B.EMPRESA"), c);
             return FragmentoSQL{QStringLiteral("SELECT B.EMPRESA, A.Tipo_Identif AS TIPO_IDENTIF, A.CPF, "
                                                "A.MATRICULA, D.NEMPG, "
                                                "EXTRACT(YEAR FROM D.DATAE) AS ANOEMPENHO, "

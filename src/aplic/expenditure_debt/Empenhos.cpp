@@ -112,8 +112,8 @@ void EMPENHO(ContextoGeracao &c)
         [&] {
             const FragmentoSQL contrato = m.PreparaSQL_CONT_NUMADITIVO();
             const FragmentoSQL convenio = m.PreparaSQL_CONV_NUMADITIVO();
-            const FragmentoSQL mes = CodigosDespesa::mesDoExercicio(QStringLiteral("A.DATAE"), c) +
-                                     c.daEntidade(QStringLiteral("B.EMPRESA"));
+            const FragmentoSQL mes =
+                CodigosDespesa::mesEEntidade(QStringLiteral("A.DATAE"), QStringLiteral("B.EMPRESA"), c);
             QVariantList parametros{c.Mes.toInt()};
             parametros += contrato.parametros;
             parametros += convenio.parametros;
@@ -259,8 +259,8 @@ void EMPENHO_SUBFUNCAO(ContextoGeracao &c)
                        "FROM DESPES A "
                        "INNER JOIN DESDIS B ON B.FICHA = A.FICHA "
                        "WHERE B.SUBFUNCAO IN (366,367) AND A.TPEM <> 'AN' AND ") +
-                   CodigosDespesa::mesDoExercicio(QStringLiteral("A.DATAE"), c) +
-                   c.daEntidade(QStringLiteral("B.EMPRESA")) + QStringLiteral(" ORDER BY B.FICHA, A.PKEMP");
+                   CodigosDespesa::mesEEntidade(QStringLiteral("A.DATAE"), QStringLiteral("B.EMPRESA"), c) +
+                   QStringLiteral(" ORDER BY B.FICHA, A.PKEMP");
         },
         [&](LinhaArquivo &l) {
             TabelaMemoria &t = l.registros();
@@ -291,8 +291,7 @@ void EMPENHO_OBRA_PROJETO(ContextoGeracao &c)
                                   "INNER JOIN DESDIS B ON B.FICHA = A.FICHA "
                                   "INNER JOIN CADOBRA C ON C.NUMERO = A.CODOBRA "
                                   "WHERE C.TCEMT_TIPOENG IS NOT NULL AND ") +
-                   CodigosDespesa::mesDoExercicio(QStringLiteral("A.DATAE"), c) +
-                   c.daEntidade(QStringLiteral("B.EMPRESA")) +
+                   CodigosDespesa::mesEEntidade(QStringLiteral("A.DATAE"), QStringLiteral("B.EMPRESA"), c) +
                    QStringLiteral(" ORDER BY B.FICHA, A.PKEMP, C.ANO");
         },
         [&](LinhaArquivo &l) {
@@ -314,8 +313,8 @@ void ANULACAO_EMPENHO(ContextoGeracao &c)
         {QStringLiteral("ANULACAO_EMPENHO.XML"), QStringLiteral("Anulacao_Empenho")},
         [&] {
             // A is the annulment row, C the commitment it annuls.
-            const FragmentoSQL mes = CodigosDespesa::mesDoExercicio(QStringLiteral("A.DATAE"), c) +
-                                     c.daEntidade(QStringLiteral("B.EMPRESA"));
+            const FragmentoSQL mes =
+                CodigosDespesa::mesEEntidade(QStringLiteral("A.DATAE"), QStringLiteral("B.EMPRESA"), c);
             return FragmentoSQL{
                 QStringLiteral(
                     "SELECT B.EMPRESA, B.ORGAO AS ORG_CODIGO, B.UNIDADE AS UNOR_CODIGO, C.NEMPG, A.PKEMP, "

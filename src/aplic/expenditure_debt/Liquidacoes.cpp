@@ -151,8 +151,8 @@ void LIQUIDACAO_EMPENHO(ContextoGeracao &c)
         {QStringLiteral("LIQUIDACAO_EMPENHO.XML"), QStringLiteral("Liquidacao_Empenho")},
         [&] {
             const FragmentoSQL convenio = m.PreparaSQL_CONV_NUMADITIVO();
-            const FragmentoSQL mes = CodigosDespesa::mesDoExercicio(QStringLiteral("A.DATAE"), c) +
-                                     c.daEntidade(QStringLiteral("C.EMPRESA"));
+            const FragmentoSQL mes =
+                CodigosDespesa::mesEEntidade(QStringLiteral("A.DATAE"), QStringLiteral("C.EMPRESA"), c);
             return FragmentoSQL{
                 QStringLiteral(
                     "SELECT C.EMPRESA, C.ORGAO, C.UNIDADE, B.NEMPG, "
@@ -282,8 +282,8 @@ void ITEM_LIQUIDACAO_EMPENHO(ContextoGeracao &c)
             // No ORDER BY: the rows come in the order of the table the database reads first (the liquidations
             // on a small database, the allocation lines on a large one), which no key of the rows gives in
             // both; the entity's filter leaves that plan as it is.
-            const FragmentoSQL mes = CodigosDespesa::mesDoExercicio(QStringLiteral("C.DATAE"), c) +
-                                     c.daEntidade(QStringLiteral("D.EMPRESA"));
+            const FragmentoSQL mes =
+                CodigosDespesa::mesEEntidade(QStringLiteral("C.DATAE"), QStringLiteral("D.EMPRESA"), c);
             return FragmentoSQL{
                 colunas.arg(QStringLiteral("C.NUMSUB"), QStringLiteral("2"), QStringLiteral("C.VADEM")) +
                     mes.texto +

@@ -109,8 +109,7 @@ void NOTA_FISCAL(ContextoGeracao &c)
                        "INNER JOIN DESFOR E ON E.CODIF = C.CODIF "
                        "WHERE A.NOTA <> '000000000000' AND D.EXTRA = 'N' AND B.VADEM > 0 "
                        "AND B.DOC LIKE '%NOTA FISCAL%' AND ") +
-                   CodigosDespesa::mesDoExercicio(QStringLiteral("B.DATAE"), c) +
-                   c.daEntidade(QStringLiteral("D.EMPRESA")) +
+                   CodigosDespesa::mesEEntidade(QStringLiteral("B.DATAE"), QStringLiteral("D.EMPRESA"), c) +
                    QStringLiteral(" ORDER BY B.NUMSUB, B.PKEMP, A.NOTA");
         },
         [&](LinhaArquivo &l) {

@@ -98,8 +98,8 @@ void PAGAMENTO_EMPENHO(ContextoGeracao &c)
             // The splits that are no withholding with their value, and the splits withheld whole with value 0
             // so that a payment consumed entirely by withholdings is still listed.
             const FragmentoSQL convenio = m.PreparaSQL_CONV_NUMADITIVO();
-            const FragmentoSQL mes = CodigosDespesa::mesDoExercicio(QStringLiteral("A.DTLAN"), c) +
-                                     c.daEntidade(QStringLiteral("D.EMPRESA"));
+            const FragmentoSQL mes =
+                CodigosDespesa::mesEEntidade(QStringLiteral("A.DTLAN"), QStringLiteral("D.EMPRESA"), c);
             return FragmentoSQL{
                 QStringLiteral("WITH RECURSIVE TABPAGAMENTO AS (") +
                     selecaoPagamento(convenio.texto, QStringLiteral("SUM(A.VALOR)"), SEM_DESCONTO,

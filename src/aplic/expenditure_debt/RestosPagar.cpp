@@ -217,12 +217,12 @@ void MOVIMENTO_RESTO_PAGAR(ContextoGeracao &c)
                 QStringLiteral("CAST(SUBSTRING(C.PRODU FROM 1 FOR 255) AS VARCHAR(255))");
             // The month and the entity: the allocation line's for cancellations and liquidations, the
             // payment split's for payments.
-            const FragmentoSQL mesDespesa = CodigosDespesa::mesDoExercicio(QStringLiteral("A.DATAE"), c) +
-                                            c.daEntidade(QStringLiteral("L.EMPRESA"));
-            const FragmentoSQL mesLiquidacao = CodigosDespesa::mesDoExercicio(QStringLiteral("V.DATAE"), c) +
-                                               c.daEntidade(QStringLiteral("L.EMPRESA"));
-            const FragmentoSQL mesPagamento = CodigosDespesa::mesDoExercicio(QStringLiteral("A.DTLAN"), c) +
-                                              c.daEntidade(QStringLiteral("A.EMPRESA"));
+            const FragmentoSQL mesDespesa =
+                CodigosDespesa::mesEEntidade(QStringLiteral("A.DATAE"), QStringLiteral("L.EMPRESA"), c);
+            const FragmentoSQL mesLiquidacao =
+                CodigosDespesa::mesEEntidade(QStringLiteral("V.DATAE"), QStringLiteral("L.EMPRESA"), c);
+            const FragmentoSQL mesPagamento =
+                CodigosDespesa::mesEEntidade(QStringLiteral("A.DTLAN"), QStringLiteral("A.EMPRESA"), c);
 
             // 1. cancellations; 2. and 3. liquidations and their annulments.
             const QString cancelamento =

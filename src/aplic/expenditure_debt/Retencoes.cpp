@@ -38,6 +38,19 @@ QString origemTipoSQL(const QString &despes, const QString &recdis)
         .arg(despes, recdis);
 }
 
+// The columns a withholding's select starts with: the entity of the allocation line `desdis`, the organ and
+// unit, the number and year of the commitment `despes`, the liquidation's `numeros` and the year of the
+// liquidation `liquidacao`, then the origin and deduction type of the revenue allocation `recdis`.
+QString colunasDesconto(const QString &despes, const QString &desdis, const QString &liquidacao,
+                        const QString &numeros, const QString &recdis)
+{
+    return QStringLiteral("SELECT %1.EMPRESA, ").arg(desdis) + orgaoUnidadeSQL(despes, desdis) +
+           QStringLiteral(", %1.NEMPG, EXTRACT(YEAR FROM %1.DATAE) AS ANOEMPENHO, %2, "
+                          "EXTRACT(YEAR FROM %3.DATAE) AS ANOLIQUIDACAO, ")
+               .arg(despes, numeros, liquidacao) +
+           origemTipoSQL(despes, recdis);
+}
+
 // TDBG_Codigo of the current row: the type zero-padded to 2, "98" when blank. A type that is not a number
 // is the row's error, not the run's: the record goes without it.
 struct TipoDesconto {
@@ -87,14 +100,11 @@ void DESCONTO_LIQUIDADO(ContextoGeracao &c)
         [&] {
             // The month is the payment order's: a withholding liquidated in one month and paid in the next is
             // reported in the month of payment.
-            const FragmentoSQL mes = CodigosDespesa::mesDoExercicio(QStringLiteral("Y.DTPAG"), c) +
-                                     c.daEntidade(QStringLiteral("D.EMPRESA"));
+            const FragmentoSQL mes =
+                CodigosDespesa::mesEEntidade(QStringLiteral("Y.DTPAG"), QStringLiteral("D.EMPRESA"), c);
             return FragmentoSQL{
-                QStringLiteral("SELECT D.EMPRESA, ") +
-                    orgaoUnidadeSQL(QStringLiteral("B"), QStringLiteral("D")) +
-                    QStringLiteral(", B.NEMPG, EXTRACT(YEAR FROM B.DATAE) AS ANOEMPENHO, A.NUMSUB, "
-                                   "EXTRACT(YEAR FROM A.DATAE) AS ANOLIQUIDACAO, ") +
-                    origemTipoSQL(QStringLiteral("B"), QStringLiteral("E")) +
+                colunasDesconto(QStringLiteral("B"), QStringLiteral("D"), QStringLiteral("A"),
+                                QStringLiteral("A.NUMSUB"), QStringLiteral("E")) +
                     QStringLiteral(", 'DESCONTO DE EMPENHO' AS TDBG_OUTRO, COALESCE(SUM(C.VALOR),0) AS VALOR "
                                    "FROM DESCSUB C "
                                    "INNER JOIN SUBORD W ON W.PKEMP = C.PKEMP AND W.NUMSUB = C.NUMSUB "
@@ -130,14 +140,11 @@ void DESCONTO_LIQUIDADO_PAGO(ContextoGeracao &c)
             // A withholding is listed with the revenue entry it produced at payment and that entry's account
             // (a withholding without its entry is not listed). The account number is the run's account-number
             // column, CONTAC.
-            const FragmentoSQL mes = CodigosDespesa::mesDoExercicio(QStringLiteral("C.DTPAG"), c) +
-                                     c.daEntidade(QStringLiteral("F.EMPRESA"));
+            const FragmentoSQL mes =
+                CodigosDespesa::mesEEntidade(QStringLiteral("C.DTPAG"), QStringLiteral("F.EMPRESA"), c);
             return FragmentoSQL{
-                QStringLiteral("SELECT F.EMPRESA, ") +
-                    orgaoUnidadeSQL(QStringLiteral("E"), QStringLiteral("F")) +
-                    QStringLiteral(", E.NEMPG, EXTRACT(YEAR FROM E.DATAE) AS ANOEMPENHO, I.NUMSUB, "
-                                   "EXTRACT(YEAR FROM I.DATAE) AS ANOLIQUIDACAO, ") +
-                    origemTipoSQL(QStringLiteral("E"), QStringLiteral("D")) +
+                colunasDesconto(QStringLiteral("E"), QStringLiteral("F"), QStringLiteral("I"),
+                                QStringLiteral("I.NUMSUB"), QStringLiteral("D")) +
                     QStringLiteral(", G.NLANC, C.DTPAG, EXTRACT(YEAR FROM C.DTPAG) AS ANOPAGAMENTO, "
                                    "EXTRACT(MONTH FROM C.DTPAG) AS MESPAGAMENTO, CASE WHEN") +
                     CodigosAplic::contaCaixa(QStringLiteral("J")) +
@@ -246,11 +253,8 @@ void ANULACAO_ESTORNO_DESC_LIQ_PAGO(ContextoGeracao &c)
             // sub-commitment that annuls the withholding's, G the revenue entry it reversed.
             const FragmentoSQL mes = CodigosDespesa::mesDoExercicio(QStringLiteral("C.DTPAG"), c);
             return FragmentoSQL{
-                QStringLiteral("SELECT F.EMPRESA, ") +
-                    orgaoUnidadeSQL(QStringLiteral("E"), QStringLiteral("F")) +
-                    QStringLiteral(", E.NEMPG, EXTRACT(YEAR FROM E.DATAE) AS ANOEMPENHO, I.NUMLIQ, I.NUMSUB, "
-                                   "EXTRACT(YEAR FROM I.DATAE) AS ANOLIQUIDACAO, ") +
-                    origemTipoSQL(QStringLiteral("E"), QStringLiteral("D")) +
+                colunasDesconto(QStringLiteral("E"), QStringLiteral("F"), QStringLiteral("I"),
+                                QStringLiteral("I.NUMLIQ, I.NUMSUB"), QStringLiteral("D")) +
                     QStringLiteral(", G.NLANC, 'ANULAÇÃO DE PAGAMENTO' AS MOTIVO, (A.VALOR * -1) AS VALOR "
                                    "FROM DESCSUB A "
                                    "INNER JOIN SUBORD B ON B.PKEMP = A.PKEMP AND B.NUMSUB = A.NUMSUB "
