@@ -4,7 +4,9 @@
 // e um texto digitado tecla a tecla num campo (a máscara do campo vale como vale para o usuário); os campos
 // de um cadastro preenchidos de uma vez e o nome do controle com o foco.
 
+#include "AmbienteTelas.h"
 #include "FormCadastro.h"
+#include "TabelaMemoria.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -13,6 +15,24 @@
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QWidget>
+
+// Uma tabela de referência do tribunal de código e descrição (100 caracteres), com as linhas dadas.
+inline TabelaMemoria tabelaReferencia(const DefCampo &codigo, const QString &descricao,
+                                      const QList<QVariantList> &linhas)
+{
+    TabelaMemoria t({codigo, DefCampo::texto(descricao, 100)});
+    for (const QVariantList &l : linhas)
+        t.acrescentar(l);
+    t.mesclarAlteracoes();
+    return t;
+}
+
+// O ambiente de um teste de cadastro: a cópia do banco e a tabela de referência que a lista da tela lê;
+// falso (com amb.motivo) quando não se fez.
+inline bool prepararCadastro(AmbienteTelas &amb, const QString &arquivo, const TabelaMemoria &tabela)
+{
+    return amb.preparar() && amb.criarReferencia({{arquivo, tabela}});
+}
 
 inline void mostrar(QWidget &f)
 {

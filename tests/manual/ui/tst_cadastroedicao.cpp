@@ -20,11 +20,8 @@ namespace
 
 TabelaMemoria tiposInvestimento()
 {
-    TabelaMemoria t({DefCampo::inteiro(QStringLiteral("TINV_CODIGO")),
-                     DefCampo::texto(QStringLiteral("TINV_DESCRICAO"), 100)});
-    t.acrescentar({1, QStringLiteral("FUNDO DE RENDA FIXA")});
-    t.mesclarAlteracoes();
-    return t;
+    return tabelaReferencia(DefCampo::inteiro(QStringLiteral("TINV_CODIGO")),
+                            QStringLiteral("TINV_DESCRICAO"), {{1, QStringLiteral("FUNDO DE RENDA FIXA")}});
 }
 
 // Um clique à direita do campo, depois do último lugar da máscara.
@@ -44,8 +41,8 @@ class TstCadastroEdicao : public QObject
     void initTestCase() { prepararTravasFirebird(); }
     void init()
     {
-        QVERIFY2(m_amb.preparar(), qPrintable(m_amb.motivo));
-        QVERIFY(m_amb.criarReferencia({{QStringLiteral("TIPO_INVESTIMENTO.XML"), tiposInvestimento()}}));
+        QVERIFY2(prepararCadastro(m_amb, QStringLiteral("TIPO_INVESTIMENTO.XML"), tiposInvestimento()),
+                 qPrintable(m_amb.motivo));
     }
     void cleanup() { m_amb.liberar(); }
 

@@ -31,12 +31,10 @@ QStringList scis()
 
 TabelaMemoria sistemas()
 {
-    TabelaMemoria t({DefCampo::inteiro(QStringLiteral("SADMIN_CODIGO")),
-                     DefCampo::texto(QStringLiteral("SADMIN_DESCRICAO"), 100)});
-    t.acrescentar({1, QStringLiteral("SISTEMA DE CONTROLE INTERNO")});
-    t.acrescentar({4, QStringLiteral("SISTEMA DE PLANEJAMENTO E ORÇAMENTO")});
-    t.mesclarAlteracoes();
-    return t;
+    return tabelaReferencia(DefCampo::inteiro(QStringLiteral("SADMIN_CODIGO")),
+                            QStringLiteral("SADMIN_DESCRICAO"),
+                            {{1, QStringLiteral("SISTEMA DE CONTROLE INTERNO")},
+                             {4, QStringLiteral("SISTEMA DE PLANEJAMENTO E ORÇAMENTO")}});
 }
 
 class TstCadastrosControle : public QObject
@@ -50,8 +48,8 @@ class TstCadastrosControle : public QObject
 
     void init()
     {
-        QVERIFY2(m_amb.preparar(), qPrintable(m_amb.motivo));
-        QVERIFY(m_amb.criarReferencia({{QStringLiteral("SISTEMA_ADMINISTRATIVO.XML"), sistemas()}}));
+        QVERIFY2(prepararCadastro(m_amb, QStringLiteral("SISTEMA_ADMINISTRATIVO.XML"), sistemas()),
+                 qPrintable(m_amb.motivo));
     }
 
     void cleanup() { m_amb.liberar(); }

@@ -43,12 +43,9 @@ QStringList consorcios()
 
 TabelaMemoria tiposImpacto()
 {
-    TabelaMemoria t({DefCampo::inteiro(QStringLiteral("TIMPLRF_CODIGO")),
-                     DefCampo::texto(QStringLiteral("TIMPLRF_DESCRICAO"), 100)});
-    t.acrescentar({1, QStringLiteral("AUMENTO DE DESPESA")});
-    t.acrescentar({3, QStringLiteral("RENÚNCIA DE RECEITA")});
-    t.mesclarAlteracoes();
-    return t;
+    return tabelaReferencia(
+        DefCampo::inteiro(QStringLiteral("TIMPLRF_CODIGO")), QStringLiteral("TIMPLRF_DESCRICAO"),
+        {{1, QStringLiteral("AUMENTO DE DESPESA")}, {3, QStringLiteral("RENÚNCIA DE RECEITA")}});
 }
 
 class TstCadastrosLRFBancos : public QObject
@@ -62,8 +59,8 @@ class TstCadastrosLRFBancos : public QObject
 
     void init()
     {
-        QVERIFY2(m_amb.preparar(), qPrintable(m_amb.motivo));
-        QVERIFY(m_amb.criarReferencia({{QStringLiteral("TIPO_IMPACTO_LRF.XML"), tiposImpacto()}}));
+        QVERIFY2(prepararCadastro(m_amb, QStringLiteral("TIPO_IMPACTO_LRF.XML"), tiposImpacto()),
+                 qPrintable(m_amb.motivo));
     }
 
     void cleanup() { m_amb.liberar(); }

@@ -51,12 +51,10 @@ QStringList periodos()
 
 TabelaMemoria tiposResponsavel()
 {
-    TabelaMemoria t({DefCampo::texto(QStringLiteral("TRESP_CODIGO"), 2),
-                     DefCampo::texto(QStringLiteral("TRESP_DESCRICAO"), 100)});
-    t.acrescentar({QStringLiteral("01"), QStringLiteral("PREFEITO")});
-    t.acrescentar({QStringLiteral("06"), QStringLiteral("CONTADOR")});
-    t.mesclarAlteracoes();
-    return t;
+    return tabelaReferencia(DefCampo::texto(QStringLiteral("TRESP_CODIGO"), 2),
+                            QStringLiteral("TRESP_DESCRICAO"),
+                            {{QStringLiteral("01"), QStringLiteral("PREFEITO")},
+                             {QStringLiteral("06"), QStringLiteral("CONTADOR")}});
 }
 
 class TstCadastrosResponsaveis : public QObject
@@ -70,8 +68,8 @@ class TstCadastrosResponsaveis : public QObject
 
     void init()
     {
-        QVERIFY2(m_amb.preparar(), qPrintable(m_amb.motivo));
-        QVERIFY(m_amb.criarReferencia({{QStringLiteral("TIPO_RESPONSAVEL.XML"), tiposResponsavel()}}));
+        QVERIFY2(prepararCadastro(m_amb, QStringLiteral("TIPO_RESPONSAVEL.XML"), tiposResponsavel()),
+                 qPrintable(m_amb.motivo));
     }
 
     void cleanup() { m_amb.liberar(); }

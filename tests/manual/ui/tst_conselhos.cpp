@@ -69,6 +69,20 @@ int linhaDoCodigo(TFrmCadastro &f, int codigo)
     return f.cadeia().tabela().localizar(QStringLiteral("CODIGO"), codigo);
 }
 
+// The form of a council ("conselho"), of its members ("membro") or of its meetings ("reuniao"), shown.
+std::unique_ptr<TFrmCadastro> abrir(const QString &registro)
+{
+    std::unique_ptr<TFrmCadastro> f;
+    if (registro == u"conselho")
+        f = std::make_unique<TFrmConselho>();
+    else if (registro == u"membro")
+        f = std::make_unique<TFrmConselhomembro>();
+    else
+        f = std::make_unique<TFrmConselhoReuniao>();
+    mostrar(*f);
+    return f;
+}
+
 class TstConselhos : public QObject
 {
     Q_OBJECT
@@ -139,14 +153,7 @@ class TstConselhos : public QObject
         QFETCH(QString, foco);
         QFETCH(QStringList, linhas);
         QVERIFY(conselho(1, 1, "1"));
-        std::unique_ptr<TFrmCadastro> f;
-        if (registro == u"conselho")
-            f = std::make_unique<TFrmConselho>();
-        else if (registro == u"membro")
-            f = std::make_unique<TFrmConselhomembro>();
-        else
-            f = std::make_unique<TFrmConselhoReuniao>();
-        mostrar(*f);
+        const std::unique_ptr<TFrmCadastro> f = abrir(registro);
         f->BtnIncluir->click();
         preencherEmOrdem(*f, valores);
         f->BtnConfirma->click();
@@ -189,14 +196,7 @@ class TstConselhos : public QObject
         QFETCH(QString, anterior);
         QFETCH(QString, fora);
         QVERIFY(conselho(1, 1, "1"));
-        std::unique_ptr<TFrmCadastro> f;
-        if (registro == u"conselho")
-            f = std::make_unique<TFrmConselho>();
-        else if (registro == u"membro")
-            f = std::make_unique<TFrmConselhomembro>();
-        else
-            f = std::make_unique<TFrmConselhoReuniao>();
-        mostrar(*f);
+        const std::unique_ptr<TFrmCadastro> f = abrir(registro);
         const ModeloTabela *m = f->DBGrid1->modelo();
         for (int c = 0; c < m->columnCount(); ++c) {
             const QString campo = m->campoDaColuna(c);
