@@ -63,6 +63,13 @@ struct Descricao {
     "(SELECT FIRST 1 '31/12/' || CAST(COALESCE(CAST(Y.ANOINI AS INTEGER), 0) + 3 AS VARCHAR(4)) " \
     "FROM PPA_CADASTRO Y " \
     "WHERE Y.TIPO_LANC = 'NV' AND Y.MODULO = 'PPA') AS META_DATAFINAL"
+// The goals' execution on the allocation lines of their program, in December only (the follow-up files).
+#define EXECUCAO_METAS_DEZEMBRO \
+    "FROM PPA_METAS_EXEC ME " \
+    "INNER JOIN PPA_METAS PM ON PM.CODMETA = ME.CODMETA " \
+    "INNER JOIN PPA_PROGRAMA PP ON PP.CODPROG = PM.CODPROG " \
+    "INNER JOIN DESDIS DD ON DD.PROGRAMA = PP.PROGRAMA " \
+    "WHERE CAST(? AS VARCHAR(2)) = '12'  and ME.indicedez > 0 @AND DD.EMPRESA@"
 #define EM_VIGOR(alias) \
     " EXTRACT(YEAR  FROM " alias ".DTINIALT) = ? AND EXTRACT(MONTH FROM " alias ".DTINIALT) = ? "
 
@@ -142,11 +149,7 @@ const Descricao FAMILIA[] = {
      {{"OBJ_Codigo", "OBJ_CODIGO", Formato::Texto, 4}, {"META_Codigo", "META_CODIGO", Formato::Texto, 4}, {"PEMA_MesCompetencia", "PEMA_MESCOMPETENCIA", Formato::Inteiro}, {"PEMA_QtdeAtual", "PEMA_QTDEATUAL", Formato::Valor, 17}},
      nullptr,
      "SELECT DISTINCT DD.EMPRESA, PM.CODPROG AS OBJ_CODIGO, PM.codmeta AS META_CODIGO, CAST(? AS VARCHAR(2)) AS PEMA_MesCompetencia, ME.indicedez AS PEMA_QtdeAtual "
-     "FROM PPA_METAS_EXEC ME "
-     "INNER JOIN PPA_METAS PM ON PM.CODMETA = ME.CODMETA "
-     "INNER JOIN PPA_PROGRAMA PP ON PP.CODPROG = PM.CODPROG "
-     "INNER JOIN DESDIS DD ON DD.PROGRAMA = PP.PROGRAMA "
-     "WHERE CAST(? AS VARCHAR(2)) = '12'  and ME.indicedez > 0 @AND DD.EMPRESA@",
+     EXECUCAO_METAS_DEZEMBRO,
      SomenteDezembro},
     {"PLANO_ESTRATEGICO_INDICADOR",
      {{"PRG_Codigo", "PRG_CODIGO", Formato::Texto, 4}, {"IND_Codigo", "IND_CODIGO", Formato::Texto, 4}, {"IND_Descricao", "IND_DESCRICAO", Formato::Texto, 255}, {"IND_UnidadeMedida", "IND_UNIDADEMEDIDA", Formato::Texto, 60}, {"IND_IndiceInicial", "IND_INDICEINICIAL", Formato::Valor, 17}, {"IND_IndiceDesejado", "IND_INDICEDESEJADO", Formato::Valor, 17}},
@@ -165,11 +168,7 @@ const Descricao FAMILIA[] = {
      {{"PRG_Codigo", "PRG_CODIGO", Formato::Texto, 4}, {"IND_Codigo", "IND_CODIGO", Formato::Texto, 4}, {"PEIA_MesCompetencia", "PEIA_MESCOMPETENCIA", Formato::Inteiro}, {"PEIA_IndiceAtual", "PEIA_INDICEATUAL", Formato::Valor, 17}},
      nullptr,
      "SELECT DISTINCT DD.EMPRESA, PP.PROGRAMA AS PRG_Codigo, PM.codmeta AS IND_Codigo, CAST(? AS VARCHAR(2)) AS PEIA_MesCompetencia, ME.indicedez AS PEIA_IndiceAtual "
-     "FROM PPA_METAS_EXEC ME "
-     "INNER JOIN PPA_METAS PM ON PM.CODMETA = ME.CODMETA "
-     "INNER JOIN PPA_PROGRAMA PP ON PP.CODPROG = PM.CODPROG "
-     "INNER JOIN DESDIS DD ON DD.PROGRAMA = PP.PROGRAMA "
-     "WHERE CAST(? AS VARCHAR(2)) = '12'  and ME.indicedez > 0 @AND DD.EMPRESA@",
+     EXECUCAO_METAS_DEZEMBRO,
      SomenteDezembro},
     {"PLANO_ESTRAT_INDIC_INIC",
      {{"PRG_Codigo", "PRG_CODIGO", Formato::Texto, 4}, {"IND_Codigo", "IND_CODIGO", Formato::Texto, 4}, {"OBJ_Codigo", "OBJ_CODIGO", Formato::Texto, 4}, {"INIC_Codigo", "INIC_CODIGO", Formato::Texto, 4}},
@@ -221,6 +220,7 @@ const Descricao FAMILIA[] = {
 
 #undef DATA_FINAL_PLANO
 #undef EM_VIGOR
+#undef EXECUCAO_METAS_DEZEMBRO
 
 const Descricao &descricao(const QString &metodo)
 {
