@@ -242,12 +242,11 @@ void PAGAMENTO_EMPENHO_LIQUIDACAO(ContextoGeracao &c)
 {
     MotorGeracao &m = c.motor();
     m.gerarArquivo(
-        {QStringLiteral("PAGAMENTO_EMPENHO_LIQUIDACAO.XML"),
-         QStringLiteral("Pagamento_Empenho_Liquidacao"),
-         {},
-         true},
+        {QStringLiteral("PAGAMENTO_EMPENHO_LIQUIDACAO.XML"), QStringLiteral("Pagamento_Empenho_Liquidacao")},
         [&] {
-            const FragmentoSQL mes = CodigosDespesa::mesDoExercicio(QStringLiteral("A.DTLAN"), c);
+            // In the order of its groups.
+            const FragmentoSQL mes =
+                CodigosDespesa::mesEEntidade(QStringLiteral("A.DTLAN"), QStringLiteral("D.EMPRESA"), c);
             return FragmentoSQL{
                 QStringLiteral("SELECT D.EMPRESA, D.ORGAO, D.UNIDADE, C.NEMPG, "
                                "EXTRACT(YEAR FROM C.DATAE) AS ANOEMPENHO, E.NUMSUB, "
@@ -261,7 +260,9 @@ void PAGAMENTO_EMPENHO_LIQUIDACAO(ContextoGeracao &c)
                                "WHERE ") +
                     mes.texto + QStringLiteral(" AND ") +
                     pagamentoOrcamentario(QStringLiteral("C"), QStringLiteral("D")) +
-                    QStringLiteral(" AND A.VALOR > 0 GROUP BY 1,2,3,4,5,6,7,8,9"),
+                    QStringLiteral(" AND A.VALOR > 0 "
+                                   "GROUP BY 1,2,3,4,5,6,7,8,9 "
+                                   "ORDER BY 1,2,3,4,5,6,7,8,9"),
                 mes.parametros};
         },
         [&](LinhaArquivo &l) {
@@ -285,14 +286,13 @@ void ANULACAO_PAGAMENTO_EMPENHO(ContextoGeracao &c)
 {
     MotorGeracao &m = c.motor();
     m.gerarArquivo(
-        {QStringLiteral("ANULACAO_PAGAMENTO_EMPENHO.XML"),
-         QStringLiteral("Anulacao_Pagamento_Empenho"),
-         {},
-         true},
+        {QStringLiteral("ANULACAO_PAGAMENTO_EMPENHO.XML"), QStringLiteral("Anulacao_Pagamento_Empenho")},
         [&] {
             // The annulled order is reached through the sub-commitment (E) or through the annulled commitment
-            // (L); the motive of the annulling order B (or of L) only separates groups.
-            const FragmentoSQL mes = CodigosDespesa::mesDoExercicio(QStringLiteral("A.DTLAN"), c);
+            // (L); the motive of the annulling order B (or of L) only separates groups, in whose order the
+            // rows come. The entity is the one the rows name.
+            const FragmentoSQL mes = CodigosDespesa::mesEEntidade(
+                QStringLiteral("A.DTLAN"), QStringLiteral("COALESCE(G.EMPRESA, I.EMPRESA)"), c);
             return FragmentoSQL{
                 QStringLiteral(
                     "SELECT Coalesce(G.EMPRESA, i.empresa) AS EMPRESA, Coalesce(E.ORDPG, L.ordpg) AS ORDPG, "
@@ -315,7 +315,8 @@ void ANULACAO_PAGAMENTO_EMPENHO(ContextoGeracao &c)
                     mes.texto +
                     QStringLiteral(
                         " AND ((E.ORDPG > 0) or (L.ordpg > 0)) AND ((I.EXTRA = 'N') OR (G.EXTRA = 'N')) "
-                        "GROUP BY 1,2,3,4,5,6"),
+                        "GROUP BY 1,2,3,4,5,6 "
+                        "ORDER BY 1,2,3,4,5,6"),
                 mes.parametros};
         },
         [&](LinhaArquivo &l) {
