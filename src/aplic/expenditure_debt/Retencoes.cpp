@@ -202,13 +202,13 @@ void ANULACAO_ESTORNO_DESC_LIQUIDAD(ContextoGeracao &c)
     MotorGeracao &m = c.motor();
     m.gerarArquivo(
         {QStringLiteral("ANULACAO_ESTORNO_DESC_LIQUIDAD.XML"),
-         QStringLiteral("Anulacao_Estorno_Desc_Liquidad"),
-         {},
-         true},
+         QStringLiteral("Anulacao_Estorno_Desc_Liquidad")},
         [&] {
             // A is the liquidation annulment, G the sub-commitment that names it; the organ and unit are
-            // always the allocation line's.
-            const FragmentoSQL mes = CodigosDespesa::mesDoExercicio(QStringLiteral("A.DATAE"), c);
+            // always the allocation line's. The motive is the same text on every row, so the order of the
+            // other grouped columns is the order of the groups.
+            const FragmentoSQL mes =
+                CodigosDespesa::mesEEntidade(QStringLiteral("A.DATAE"), QStringLiteral("D.EMPRESA"), c);
             return FragmentoSQL{
                 QStringLiteral("SELECT D.EMPRESA, D.ORGAO, D.UNIDADE, B.NEMPG, "
                                "EXTRACT(YEAR FROM B.DATAE) AS ANOEMPENHO, G.NUMSUB, "
