@@ -104,8 +104,79 @@ ReparosDiario::ReparosDiario(const QSqlDatabase &banco, const CodigosContabilRec
 {
 }
 
+ReparosDiario::~ReparosDiario() = default;
+
+std::optional<ReparosDiario::Exame> ReparosDiario::examinar() const
+{
+    // Per line: the unnumbered lines' sums, every line's, the lines of event 5.R.006 and of group 0 counted.
+    // By date, the lines are first summed per date and entry number, so that the unbalanced entries' sums
+    // come out too; merging, the scope's whole sums tell it.
+    const QString linhas = QStringLiteral(
+        "SUM(CASE WHEN (%1SEQ_SAGRES IS NULL) OR (%1SEQ_SAGRES = 0) THEN %1DEBITO END) AS SEM_NUMERO_DEBITO, "
+        "SUM(CASE WHEN (%1SEQ_SAGRES IS NULL) OR (%1SEQ_SAGRES = 0) THEN %1CREDITO END) AS "
+        "SEM_NUMERO_CREDITO, "
+        "SUM(%1DEBITO) AS DEBITO, SUM(%1CREDITO) AS CREDITO, ");
+    const FragmentoSQL consulta =
+        m_porData
+            ? juntar({texto(QStringLiteral("SELECT ") + linhas.arg(QStringLiteral("G.")) +
+                            QStringLiteral(
+                                "SUM(CASE WHEN COALESCE(G.DEBITO, 0) <> COALESCE(G.CREDITO, 0) "
+                                "THEN G.DEBITO END) AS DESBALANCEADO_DEBITO, "
+                                "SUM(CASE WHEN COALESCE(G.DEBITO, 0) <> COALESCE(G.CREDITO, 0) "
+                                "THEN G.CREDITO END) AS DESBALANCEADO_CREDITO, "
+                                "SUM(G.LINHAS_5R006) AS LINHAS_5R006, SUM(G.GRUPO_ZERO) AS GRUPO_ZERO "
+                                "FROM (SELECT A.DATAE, A.SEQ_SAGRES, "
+                                "SUM(A.DEBIT) AS DEBITO, SUM(A.CREDI) AS CREDITO, "
+                                "COUNT(CASE WHEN A.EVENTO = '5.R.006' THEN 1 END) AS LINHAS_5R006, "
+                                "COUNT(CASE WHEN A.FONGRUPO = '0' THEN 1 END) AS GRUPO_ZERO "
+                                "FROM CONDIA_TCE A "
+                                "WHERE ")),
+                      escopoEntidade(), texto(QStringLiteral(" GROUP BY 1, 2) G"))})
+            : juntar(
+                  {texto(QStringLiteral("SELECT ") +
+                         QString(linhas)
+                             .replace(QStringLiteral("%1DEBITO"), QStringLiteral("A.DEBIT"))
+                             .replace(QStringLiteral("%1CREDITO"), QStringLiteral("A.CREDI"))
+                             .replace(QStringLiteral("%1"), QStringLiteral("A.")) +
+                         QStringLiteral("COUNT(CASE WHEN A.EVENTO = '5.R.006' THEN 1 END) AS LINHAS_5R006, "
+                                        "COUNT(CASE WHEN A.FONGRUPO = '0' THEN 1 END) AS GRUPO_ZERO "
+                                        "FROM CONDIA_TCE A "
+                                        "WHERE ")),
+                   escopoEntidade()});
+    const TabelaMemoria t = consultar(m_banco, consulta);
+    if (t.quantidade() != 1)
+        return std::nullopt;
+    // The tests cast their sums to two decimals: answered here only while that is exact.
+    for (const DefCampo &d : t.campos())
+        if (d.tipo == TipoCampo::Decimal && d.decimais > 2)
+            return std::nullopt;
+    const auto valor = [&t](const char *coluna) {
+        const int k = t.campoObrigatorio(QLatin1String(coluna));
+        return t.nulo(0, k) ? Decimal() : Decimal::deTexto(t.texto(0, k));
+    };
+    const auto algum = [&t](const char *coluna) {
+        return t.texto(0, QLatin1String(coluna)).toLongLong() > 0;
+    };
+    Exame e;
+    e.semNumero = !valor("SEM_NUMERO_DEBITO").ehZero() || !valor("SEM_NUMERO_CREDITO").ehZero();
+    if (m_porData) {
+        e.desbalanceados =
+            !valor("DESBALANCEADO_DEBITO").ehZero() || !valor("DESBALANCEADO_CREDITO").ehZero();
+    } else {
+        const Decimal d = valor("DEBITO"), c = valor("CREDITO");
+        e.desbalanceados = d != c && (!d.ehZero() || !c.ehZero());
+    }
+    // Lines of the event are rare: when there are some, their own test reads them.
+    e.evento5R006 = algum("LINHAS_5R006") ? std::optional<bool>() : std::optional<bool>(false);
+    e.grupoZero = algum("GRUPO_ZERO");
+    return e;
+}
+
 void ReparosDiario::executar()
 {
+    // The first four repairs look at the same lines: one reading answers their tests while no repair has
+    // changed the journal; after a repair the next tests read it again.
+    m_exame = examinar();
     numerarSemNumero();
     unirDesbalanceados();
     unirEvento5R006();
@@ -114,6 +185,7 @@ void ReparosDiario::executar()
         numerarAutomaticos();
     if (m_tipoCarga == CargaInicial)
         unirAberturaRecursos();
+    m_exame.reset();
 }
 
 FragmentoSQL ReparosDiario::escopoEntidade() const
@@ -152,8 +224,10 @@ void ReparosDiario::numerarPorData(const FragmentoSQL &caminhada, const ComandoP
 void ReparosDiario::numerarSemNumero()
 {
     const FragmentoSQL escopo = escopoEntidade();
-    if (!temValores(consultar(m_banco, juntar({texto(SOMAS), escopo, texto(SEM_NUMERO)}))))
+    if (m_exame ? !m_exame->semNumero
+                : !temValores(consultar(m_banco, juntar({texto(SOMAS), escopo, texto(SEM_NUMERO)}))))
         return;
+    m_exame.reset();
     TransacaoGravacao transacao(m_banco);
     TravaDiario trava(m_banco, m_entidade);
     if (m_porData) {
@@ -196,8 +270,9 @@ void ReparosDiario::unirDesbalanceados()
                             escopo, texto(QStringLiteral(" GROUP BY 1, 2 ") + DESBALANCEADO)})
                   // Merging: only when the whole scope does not balance.
                   : juntar({texto(SOMAS), escopo, texto(QLatin1Char(' ') + DESBALANCEADO)});
-    if (!temValores(consultar(m_banco, teste)))
+    if (m_exame ? !m_exame->desbalanceados : !temValores(consultar(m_banco, teste)))
         return;
+    m_exame.reset();
     TransacaoGravacao transacao(m_banco);
     TravaDiario trava(m_banco, m_entidade);
     unirLancamentos(escopo, QString());
@@ -213,8 +288,9 @@ void ReparosDiario::unirEvento5R006()
                       QStringLiteral("FROM CONDIA_TCE A "
                                      "WHERE ")),
                 escopo, texto(EVENTO_5R006 + QStringLiteral("GROUP BY 1 ") + DESBALANCEADO)});
-    if (!temValores(consultar(m_banco, teste)))
+    if (m_exame && m_exame->evento5R006 ? !*m_exame->evento5R006 : !temValores(consultar(m_banco, teste)))
         return;
+    m_exame.reset();
     // The renumbering keeps to the walk's entity and scope; the event only chooses the entries.
     TransacaoGravacao transacao(m_banco);
     unirLancamentos(escopo, EVENTO_5R006);
@@ -246,6 +322,8 @@ void ReparosDiario::unirLancamentos(const FragmentoSQL &escopo, const QString &f
 
 void ReparosDiario::corrigirGrupoRecurso()
 {
+    if (m_exame && !m_exame->grupoZero)
+        return;
     TransacaoGravacao transacao(m_banco);
     CodigosContabilReceita::executar(
         m_banco, juntar({texto(QStringLiteral("UPDATE CONDIA_TCE A SET A.FONGRUPO = '1' "

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 // The repairs of the accounting journal in the court's chart (CONDIA_TCE) that the journal file runs
 // before it reads the journal, so that every line of the load has an entry number and the lines of one
@@ -26,6 +27,7 @@ class ReparosDiario
     // unticked), otherwise the scope's lines merge into one number.
     ReparosDiario(const QSqlDatabase &banco, const CodigosContabilReceita::EscopoDiario &escopo,
                   int tipoCarga, qlonglong entidade, bool porData);
+    ~ReparosDiario();
 
     // Every repair, in order. Throws ErroBanco when a statement fails (that pass is rolled back).
     void executar();
@@ -52,6 +54,20 @@ class ReparosDiario
 
     // The entity's lock date, lifted for one pass and put back.
     class TravaDiario;
+
+    // What the tests of the first four repairs find, from one reading of the scope's lines (by date, summed
+    // per date and entry number first); nothing when the amounts have more than two decimals (the tests'
+    // sums are cast to two). executar reads it once; a repair that changes the journal forgets it, and each
+    // repair called on its own runs its own test. evento5R006 is unknown (its own test runs) when the scope
+    // has lines of the event.
+    struct Exame {
+        bool semNumero = false;
+        bool desbalanceados = false;
+        std::optional<bool> evento5R006;
+        bool grupoZero = false;
+    };
+    std::optional<Exame> examinar() const;
+    std::optional<Exame> m_exame;
 
     QSqlDatabase m_banco;
     CodigosContabilReceita::EscopoDiario m_escopo;
