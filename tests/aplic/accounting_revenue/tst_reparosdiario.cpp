@@ -101,6 +101,9 @@ void TstReparosDiario::reparos_data()
     QTest::newRow("evento 5.R.006 desbalanceado, escopo fechado") << int(CargaMensal) << "1" << false
         << QStringList{"1;1;60;2017-01-05;10;X;10;0;A;EVENTO=5.R.006", "2;1;61;2017-01-05;10;X;0;10;B;EVENTO=5.R.006", "3;2;60;2017-01-05;10;X;3;0;C;EVENTO=5.R.006"}
         << QStringList{"1:62:", "2:62:", "3:60:"};
+    QTest::newRow("por data: sem número, desbalanceado e grupo 0 juntos, cada passo depois do outro") << int(CargaMensal) << "1" << true
+        << QStringList{"1;1;500;2017-01-05;10;X;1;1;A", "2;1;;2017-01-03;10;X;5;0;B", "3;1;;2017-01-03;10;X;0;5;C;FONGRUPO=0", "4;1;40;2017-01-06;10;X;7;0;D", "5;1;41;2017-01-07;10;X;2;2;E;EVENTO=5.R.006"}
+        << QStringList{"1:500:", "2:501:", "3:501:1", "4:502:", "5:41:"};
     QTest::newRow("grupo de recurso 0 só no escopo") << int(CargaMensal) << "1" << true
         << QStringList{"1;1;9;2017-01-05;10;X;1;1;A;FONGRUPO=0", "2;1;9;2017-02-05;10;X;1;1;B;FONGRUPO=0", "3;2;9;2017-01-05;10;X;1;1;C;FONGRUPO=0"}
         << QStringList{"1:9:1", "2:9:0", "3:9:0"};
