@@ -173,7 +173,7 @@ int main(int argc, char **argv)
         ctx.PathAplic = QDir(pasta).absolutePath() + QStringLiteral("/referencia/");
         ctx.CheckData31 = false;
         ctx.CheckXML = {{QStringLiteral("LANCAMENTO_CONTABIL_DIARIO_TCE"), true, true}};
-        SistemaArquivos::definirPastaPrograma(ctx.Caminho);
+        SistemaArquivos::definirPastaPrograma(ctx.parametros().pastaSaida());
 
         // The two sides alternate, the generator first (its echo gives the plain fetch the same query),
         // and each keeps its best round: a machine busy with other work slows single rounds, not the

@@ -211,7 +211,7 @@ int main(int argc, char **argv)
                                     .textoMes = QStringLiteral("01 - JANEIRO"),
                                     .pastaSaida = QDir(pasta).absolutePath() + QLatin1Char('/')}));
         ctx.CheckXML = {{QStringLiteral("AGENCIA"), true, true}};
-        SistemaArquivos::definirPastaPrograma(ctx.Caminho);
+        SistemaArquivos::definirPastaPrograma(ctx.parametros().pastaSaida());
         qint64 tamanho = 0;
         Fases formatado, copiado;
         const auto pipeline = [&] {

@@ -28,7 +28,7 @@ FragmentoSQL abertasNoMes(const ContextoGeracao &c, const QString &alias)
                 QStringLiteral(".DTLAN) = ? AND EXTRACT(YEAR FROM ") + alias +
                 QStringLiteral(".DTLAN) = (SELECT CADCLI.MEXER FROM CADCLI) AND ") + alias +
                 QStringLiteral(".DTLAN <> ? "),
-            {c.Mes.trimmed().toInt(), DATA_ABERTURA_EXCLUIDA}};
+            {c.parametros().numeroMes(), DATA_ABERTURA_EXCLUIDA}};
 }
 
 // Accounts in bank, agency and number order, so the files repeat from run to run.
@@ -67,7 +67,7 @@ void AGENCIA(ContextoGeracao &c)
         if (c.cargaMensal())
             periodo = abertasNoMes(c, QStringLiteral("B"));
         else if (c.tipoCarga() == PecasPlanejamento)
-            periodo = {QStringLiteral(" AND B.DTLAN <= ? "), {QDate(c.Ano.trimmed().toInt(), 1, 1)}};
+            periodo = {QStringLiteral(" AND B.DTLAN <= ? "), {QDate(c.parametros().numeroAno(), 1, 1)}};
         return FragmentoSQL{QStringLiteral(
                    "SELECT DISTINCT B.EMPRESA, B.BANCO AS BCO_CODIGO, A.AGENCIA AS AGN_CODIGO, "
                    "SUBSTRING(A.NOMEAGENCIA FROM 1 FOR 50) AS AGN_NOME "
@@ -96,7 +96,8 @@ void BANCO_NAO_OFICIAL(ContextoGeracao &c)
     MotorGeracao &m = c.motor();
     const auto consulta = [&] {
         carregarBancos(m);
-        const QString periodo = (c.cargaMensal() ? c.Mes : QStringLiteral("00")) + QLatin1Char('/') + c.Ano;
+        const QString periodo = (c.cargaMensal() ? c.parametros().mes() : QStringLiteral("00")) +
+                                QLatin1Char('/') + c.parametros().ano();
         return FragmentoSQL{
                    QStringLiteral("SELECT A.EMPRESA, A.CODIGO_BANCO AS BCONOF_CODIGO, A.LEI_NUMERO, A.ANOLEI "
                                   "FROM TCEMT_BCONOF A "
@@ -180,7 +181,7 @@ void CONTA_BANCARIA_INATIVA(ContextoGeracao &c)
                        QStringLiteral(
                            " AND EXTRACT(MONTH FROM A.DATA_ENCERRA) = ? "
                            "AND EXTRACT(YEAR FROM A.DATA_ENCERRA) = (SELECT CADCLI.MEXER FROM CADCLI)"),
-                   {c.Mes.trimmed().toInt()}} +
+                   {c.parametros().numeroMes()}} +
                c.daEntidade(QStringLiteral("A.EMPRESA")) + ORDEM_CONTAS;
     };
     m.gerarArquivo({QStringLiteral("CONTA_BANCARIA_INATIVA.XML"), QStringLiteral("Conta_Bancaria_Inativa")},

@@ -33,7 +33,7 @@ QString tipoContaSQL(const QString &alias, const QString &coluna)
 
 int anoMes(const ContextoGeracao &c)
 {
-    return c.Ano.trimmed().toInt() * 100 + c.Mes.trimmed().toInt();
+    return c.parametros().numeroAno() * 100 + c.parametros().numeroMes();
 }
 
 QString anoMesSQL(const QString &coluna)

@@ -48,9 +48,10 @@ QString dataBarras(const QString &dataPontos)
 
 QDate primeiroDiaMes(const ContextoGeracao &c)
 {
-    const QDate d(numeroOuErro(c.Ano, "Ano"), numeroOuErro(c.Mes, "Mês"), 1);
+    const QDate d(numeroOuErro(c.parametros().ano(), "Ano"), numeroOuErro(c.parametros().mes(), "Mês"), 1);
     if (!d.isValid())
-        throw ErroAplicacao(QStringLiteral("Mês inválido: \"%1/%2\".").arg(c.Mes, c.Ano));
+        throw ErroAplicacao(
+            QStringLiteral("Mês inválido: \"%1/%2\".").arg(c.parametros().mes(), c.parametros().ano()));
     return d;
 }
 
@@ -65,10 +66,10 @@ QString dataMovimento(const ContextoGeracao &c, bool segueOpcoesDeData)
     switch (c.tipoCarga()) {
     case CargaInicial:
         if (segueOpcoesDeData && c.TipoDataMov == QLatin1String("INICIAL"))
-            return QStringLiteral("01.01.") + c.Ano;
-        return QStringLiteral("31.12.") + QString::number(numeroOuErro(c.Ano, "Ano") - 1);
+            return QStringLiteral("01.01.") + c.parametros().ano();
+        return QStringLiteral("31.12.") + QString::number(numeroOuErro(c.parametros().ano(), "Ano") - 1);
     case PecasPlanejamento:
-        return QStringLiteral("01.01.") + c.Ano;
+        return QStringLiteral("01.01.") + c.parametros().ano();
     default:
         return {};
     }

@@ -197,7 +197,7 @@ const QString LINHAS_ORCAMENTO_AGRUPADAS = QStringLiteral(
 
 FragmentoSQL mesDoLancamento(const ContextoGeracao &c)
 {
-    const int mes = c.Mes.trimmed().toInt();
+    const int mes = c.parametros().numeroMes();
     FragmentoSQL r{QStringLiteral("  AND EXTRACT(MONTH FROM A.DTLAN) = ? "
                                   "  AND EXTRACT(YEAR FROM A.DTLAN) = (SELECT CADCLI.MEXER FROM CADCLI) "),
                    {mes}};

@@ -43,7 +43,7 @@ void CONCILIACAO_BANCARIA(ContextoGeracao &c)
 {
     MotorGeracao &m = c.motor();
     const bool inicial = c.tipoCarga() == CargaInicial;
-    const int ano = c.Ano.trimmed().toInt();
+    const int ano = c.parametros().numeroAno();
     const auto consulta = [&] {
         // Dia is the month's last day in the monthly load.
         const QDate referencia = inicial ? QDate(ano, 1, 1) : CodigosContabilReceita::ultimoDiaMes(c);
@@ -95,7 +95,7 @@ void CONCILIACAO_BANCARIA(ContextoGeracao &c)
 
     const bool codificado = m.politica().textosCodificados;
     const QString assunto = QStringLiteral("Conciliação Bancária");
-    const QString mesAno = QLatin1Char('/') + c.Mes + QLatin1Char('/') + c.Ano;
+    const QString mesAno = QLatin1Char('/') + c.parametros().mes() + QLatin1Char('/') + c.parametros().ano();
     m.gerarArquivo(
         {QStringLiteral("CONCILIACAO_BANCARIA.XML"), QStringLiteral("Conciliacao_Bancaria")}, consulta,
         [&](LinhaArquivo &l) {
@@ -123,10 +123,11 @@ void CONCILIACAO_BANCARIA(ContextoGeracao &c)
             }
             QString dataOcorrencia;
             if (tipo == QLatin1String("1") || tipo == QLatin1String("6"))
-                dataOcorrencia = inicial ? QStringLiteral("01/01/") + c.Ano : PegaDia(c.Mes, c.Ano) + mesAno;
+                dataOcorrencia = inicial ? QStringLiteral("01/01/") + c.parametros().ano()
+                                         : PegaDia(c.parametros().mes(), c.parametros().ano()) + mesAno;
             else if (inicial)
                 dataOcorrencia = dataItem;
-            else if (data.year() < ano || data.month() != c.Mes.trimmed().toInt())
+            else if (data.year() < ano || data.month() != c.parametros().numeroMes())
                 dataOcorrencia = QStringLiteral("01") + mesAno;
             else
                 dataOcorrencia = dataItem;
@@ -136,7 +137,7 @@ void CONCILIACAO_BANCARIA(ContextoGeracao &c)
             l.acrescentar();
             l.definir(QStringLiteral("CNBCO_Data"), dataOcorrencia);
             l.definir(QStringLiteral("CNBCO_Sequencial"),
-                      (QString::number(linha) + STRZERO(c.Mes.trimmed(), 4)).toLongLong());
+                      (QString::number(linha) + STRZERO(c.parametros().mes(), 4)).toLongLong());
             l.texto(QStringLiteral("CNBCO_TipoOcorrencia"), l.coluna(QStringLiteral("CNBCO_TIPOOCORRENCIA")),
                     1);
             l.texto(QStringLiteral("CNBCO_TipoDocumento"), tipoDocumento, 1);

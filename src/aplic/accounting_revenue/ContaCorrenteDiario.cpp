@@ -176,11 +176,11 @@ struct Montagem {
         case Componente::CnpjCpf:
             return QStringList{MascaraCnpjCpfCei(l.CG_IDENTIFICACAO)};
         case Componente::Ano:
-            return QStringList{c.Ano};
+            return QStringList{c.parametros().ano()};
         case Componente::Mes:
-            return QStringList{c.Mes};
+            return QStringList{c.parametros().mes()};
         case Componente::Bimestre:
-            return QStringList{c.Bimestre};
+            return QStringList{c.parametros().bimestre()};
         case Componente::EntidadeTag6:
             return entidadeTag6();
         case Componente::RecebedorOuEntidade:

@@ -313,7 +313,7 @@ void LANCAMENTO_CONTABIL_DIARIO_TCE(ContextoGeracao &c)
         const int linha = g.atual();
         leitor.ler(linha, l);
         if (g.nulo(linha, colPPA))
-            l.PPA_EXERCICIO = c.Ano;
+            l.PPA_EXERCICIO = c.parametros().ano();
 
         // The lines of an entry are numbered from 1 in the order of SEQUENCIA.
         const QString numero = g.texto(linha, colSeqSagres);

@@ -35,7 +35,7 @@ OrigemBloco origem(Bloco bloco, const ContextoGeracao &c)
     const qlonglong entidade = c.parametros().entidade();
     // Outside January only the configured deductions are written: the forecast blocks take no row.
     const QString filtro =
-        c.Mes.trimmed() == QLatin1String("01") ? QString() : QStringLiteral(" AND A.CODRE = '-1' ");
+        c.parametros().mes() == QLatin1String("01") ? QString() : QStringLiteral(" AND A.CODRE = '-1' ");
     switch (bloco) {
     case Bloco::Receitas:
     case Bloco::PrevisaoDeducoes:

@@ -38,7 +38,7 @@ void MOVIMENTO_BANCO(ContextoGeracao &c)
     const bool inicial = c.tipoCarga() == CargaInicial;
     const auto consulta = [&] {
         m.ArqAplic(QStringLiteral("banco"), m.dados().CdsVer);
-        const int ano = c.Ano.trimmed().toInt();
+        const int ano = c.parametros().numeroAno();
         const QDate abertura(ano, 1, 1);
         // P, the period the account must be open in: YYYYMM of the month, of January in the initial load.
         const int periodo = inicial ? ano * 100 + 1 : anoMes(c);
@@ -53,7 +53,7 @@ void MOVIMENTO_BANCO(ContextoGeracao &c)
                                  somaDaConta(CREDITOS_MENOS_DEBITOS, dia, QStringLiteral("MOVBC_SALDO ")),
                              {abertura, abertura}};
         } else {
-            const int mes = c.Mes.trimmed().toInt();
+            const int mes = c.parametros().numeroMes();
             const QString noMes = QStringLiteral("AND EXTRACT(MONTH FROM AA.DTLAN) = ? ");
             sql += FragmentoSQL{
                 somaDaConta(QStringLiteral("SUM(AA.DEBIT)"), noMes, QStringLiteral("MOVBC_VALDEBITO, ")) +
@@ -78,7 +78,7 @@ void MOVIMENTO_BANCO(ContextoGeracao &c)
                QStringLiteral(
                    " GROUP BY B.EMPRESA, B.BANCO, B.AGENCIA, B.CONTA, B.CONTAC, B.CLASSPI, B.BALCO");
     };
-    const QString mesReferencia = inicial ? QStringLiteral("99") : c.Mes;
+    const QString mesReferencia = inicial ? QStringLiteral("99") : c.parametros().mes();
     m.gerarArquivo({QStringLiteral("MOVIMENTO_BANCO.XML"), QStringLiteral("Movimento_Banco")}, consulta,
                    [&](LinhaArquivo &l) {
                        verificarBancoAgencia(m, l.coluna(QStringLiteral("BCO_CODIGO")),
@@ -106,7 +106,7 @@ void MOVIMENTO_CAIXA(ContextoGeracao &c)
     const bool inicial = c.tipoCarga() == CargaInicial;
     const auto consulta = [&] {
         m.ArqAplic(QStringLiteral("banco"), m.dados().CdsVer);
-        const QDate janeiro(c.Ano.trimmed().toInt(), 1, 1);
+        const QDate janeiro(c.parametros().numeroAno(), 1, 1);
         if (inicial)
             return FragmentoSQL{
                        QStringLiteral("SELECT B.EMPRESA, 0 AS MOVBC_VALDEBITO, 0 AS MOVBC_VALCREDITO, "
@@ -132,7 +132,7 @@ void MOVIMENTO_CAIXA(ContextoGeracao &c)
                    {inicioMes, inicioMes, janeiro, CodigosContabilReceita::ultimoDiaMes(c)}} +
                c.daEntidade(QStringLiteral("A.UG")) + QStringLiteral(" GROUP BY A.UG ");
     };
-    const QString mesReferencia = inicial ? QStringLiteral("99") : c.Mes;
+    const QString mesReferencia = inicial ? QStringLiteral("99") : c.parametros().mes();
     const auto acrescentar = [&](LinhaArquivo &l, const QString &debito, const QString &credito,
                                  const QString &saldo) {
         l.acrescentar();

@@ -333,7 +333,7 @@ void MOVIMENTO_CONTA_CONTABIL_TCEMT_NOVO(ContextoGeracao &c)
                                                Decimal::deTexto(g.texto(linha, colCredito)));
             } else {
                 chaves.insert(chave);
-                if (c.Mes == QLatin1String("12") && tipoMov == QLatin1String("3"))
+                if (c.parametros().mes() == QLatin1String("12") && tipoMov == QLatin1String("3"))
                     temEncerra3 = true;
                 const int r = t.acrescentar();
                 t.definir(r, fConta, conta);
@@ -346,7 +346,7 @@ void MOVIMENTO_CONTA_CONTABIL_TCEMT_NOVO(ContextoGeracao &c)
         m.Incrementar();
     }
     // The entry points at the row the query ends on, its last.
-    if (c.Mes == QLatin1String("12") && !temEncerra3)
+    if (c.parametros().mes() == QLatin1String("12") && !temEncerra3)
         m.Log(QStringLiteral("É obrigatório enviar o tipo \"2-Movimento Mensal\" e \"3-Encerramento do "
                              "Exercício\" para esta carga"),
               QStringLiteral("Módulo Diário > Lançto Final > Encerramento"), g.quantidade(),

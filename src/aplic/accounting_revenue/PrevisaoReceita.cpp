@@ -97,7 +97,7 @@ FragmentoSQL origemSQL(Origem origem, const ContextoGeracao &c)
              prefixo2,
              {QStringLiteral("AND EXTRACT(MONTH FROM RA.DTLAN) = ? "
                              "AND EXTRACT(YEAR FROM RA.DTLAN) = (SELECT CADCLI.MEXER FROM CADCLI) "),
-              {c.Mes.trimmed().toInt()}},
+              {c.parametros().numeroMes()}},
              entidadeValida});
     }
     return {};
@@ -232,7 +232,7 @@ void PREVISAO_RECEITA_NOVO(ContextoGeracao &c)
         const Consulta mensal{uniao(selecoes(Origem::Previsao, Uso::Zero, c) +
                                     selecoes(Origem::DeducaoOrcamento, Uso::Zero, c) +
                                     selecoes(Origem::Alteracao, Uso::Mudanca, c)),
-                              c.Mes, true, false, 0};
+                              c.parametros().mes(), true, false, 0};
         m.SQL(mensal.sql.texto, false, mensal.sql.parametros);
         if (m.CdsGeral().vazia()) {
             c.Advertencia = true;

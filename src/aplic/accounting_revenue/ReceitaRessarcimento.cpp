@@ -56,8 +56,9 @@ void RECEITA_RESSARCIMENTO(ContextoGeracao &c)
                     ? dataUnica
                     : l.coluna(QStringLiteral("MCC_DATA")).replace(QLatin1Char('.'), QLatin1Char('/'));
             const QString sequencial = l.coluna(QStringLiteral("RR_NumSequencial"));
-            const QString pdf = CodigosAplic::nomeArquivoPDF(QStringLiteral("RR_"), c.Ano, c.Mes,
-                                                             OnlyDigit(sequencial).toLongLong());
+            const QString pdf =
+                CodigosAplic::nomeArquivoPDF(QStringLiteral("RR_"), c.parametros().ano(),
+                                             c.parametros().mes(), OnlyDigit(sequencial).toLongLong());
             m.IncluiDocumento_Diversos(STRZERO(OnlyDigit(sequencial), 5), pdf);
             CodigosAplic::avisarPDFAusente(m, pdf,
                                            QStringLiteral("Indicativo: Crie ou altere Arquivo ") + pdf +

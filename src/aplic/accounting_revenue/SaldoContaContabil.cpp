@@ -20,7 +20,7 @@ void SALDO_CONTA_CONTABIL_TCEMT(ContextoGeracao &c)
     MotorGeracao &m = c.motor();
     c.ArqXML = QStringLiteral("SALDO_CONTA_CONTABIL_TCEMT.XML");
     c.VarChavePrimaria.clear();
-    if (!m.CRIAR_ARQ() || c.Mes == QLatin1String("01"))
+    if (!m.CRIAR_ARQ() || c.parametros().mes() == QLatin1String("01"))
         return;
 
     TabelaMemoria &t = m.dados().recriar(LAYOUT_SALDO_CONTA);
@@ -69,7 +69,7 @@ void SALDO_CONTA_CONTABIL_TCEMT(ContextoGeracao &c)
         const int linha = g.atual();
         const int r = t.acrescentar();
         t.definir(r, fConta, m.Ret(QStringLiteral("S"), g.texto(linha, colConta), 11));
-        t.definir(r, fMes, m.Ret(QStringLiteral("S"), c.Mes, 2));
+        t.definir(r, fMes, m.Ret(QStringLiteral("S"), c.parametros().mes(), 2));
         t.definir(r, fDebito, m.Ret(V, g.texto(linha, colDebito), 2));
         t.definir(r, fCredito, m.Ret(V, g.texto(linha, colCredito), 2));
         m.Incrementar();

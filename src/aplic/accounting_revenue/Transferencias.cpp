@@ -68,7 +68,7 @@ void TRANSFERENCIA_BANCARIA(ContextoGeracao &c)
                        contaNaoCaixa(QStringLiteral("ORIG")) +
                        QStringLiteral(" AND EXTRACT(MONTH FROM A.DTLAN) = ? "
                                       "AND EXTRACT(YEAR FROM A.DTLAN) = (SELECT CADCLI.MEXER FROM CADCLI)"),
-                   {c.Mes.trimmed().toInt()}} +
+                   {c.parametros().numeroMes()}} +
                c.daEntidade(QStringLiteral("ORIG.EMPRESA")) +
                QStringLiteral(" GROUP BY 1,2,3,4,5,6,7,8,9,10,11,12 "
                               "ORDER BY 1,2,3,4,5,6,7,8,9,10,11,12 ");
@@ -115,7 +115,7 @@ void TRANSFERENCIA_FINANCEIRA_RLZD(ContextoGeracao &c)
     const QString assunto = QStringLiteral("Transferência Financeira");
     // December: the ordinary movement of the transfer accounts in the movement file of the load folder,
     // compared at the end with the transfers of the file.
-    const bool dezembro = c.Mes == QLatin1String("12");
+    const bool dezembro = c.parametros().mes() == QLatin1String("12");
     Decimal concedidoMovimento, recebidoMovimento, concedidoRealizado, recebidoRealizado;
 
     const auto consulta = [&] {
@@ -147,7 +147,7 @@ void TRANSFERENCIA_FINANCEIRA_RLZD(ContextoGeracao &c)
                            QStringLiteral(" THEN EXTRACT(YEAR FROM A.DTLAN)||'/") + mm + QStringLiteral("' ");
         }
         competencia += QStringLiteral("END AS VARCHAR(7)) AS TRFREAL_COMPETENCIA ");
-        const QVariantList parametros{c.parametros().entidade(), c.Mes.trimmed().toInt()};
+        const QVariantList parametros{c.parametros().entidade(), c.parametros().numeroMes()};
         // Part 1: granted (the counterpart is the destination C); part 2: received (the counterpart is the
         // origin B). The run's entity is the side the part is seen from.
         const auto parte = [&](int numero, const QString &contraparte, const QString &colunaEntidade) {

@@ -129,19 +129,19 @@ void ALMOXARIFADO(ContextoGeracao &c)
     }
     if (inicial) {
         consulta.texto += QStringLiteral(" AND DATAE = ?");
-        consulta.parametros << QDate(c.Ano.toInt(), 1, 1);
+        consulta.parametros << QDate(c.parametros().numeroAno(), 1, 1);
     } else {
         consulta.texto += QStringLiteral(" AND EXTRACT(MONTH FROM DATAE) <= ? "
                                          "AND EXTRACT(YEAR FROM DATAE) = (SELECT CADCLI.MEXER FROM CADCLI)");
-        consulta.parametros << c.Mes.toInt();
+        consulta.parametros << c.parametros().numeroMes();
     }
     // One row whatever the journal holds: the query always answers one.
     c.motor().gerarArquivo({QStringLiteral("ALMOXARIFADO.XML"), QStringLiteral("Almoxarifado")}, consulta,
                            [&c, inicial](LinhaArquivo &l) {
                                l.acrescentar();
-                               l.definir(QStringLiteral("ALMO_Exercicio"), c.Ano);
+                               l.definir(QStringLiteral("ALMO_Exercicio"), c.parametros().ano());
                                l.definir(QStringLiteral("ALMO_MesReferencia"),
-                                         inicial ? QStringLiteral("99") : c.Mes);
+                                         inicial ? QStringLiteral("99") : c.parametros().mes());
                                l.valor(QStringLiteral("ALMO_Saldo"), l.coluna(QStringLiteral("SALDO")));
                            });
 }

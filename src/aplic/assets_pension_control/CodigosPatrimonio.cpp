@@ -99,7 +99,7 @@ FragmentoSQL mesDoExercicio(const QString &colunaData, const ContextoGeracao &c)
     return {QStringLiteral(" EXTRACT(MONTH FROM %1) = ? "
                            "AND EXTRACT(YEAR FROM %1) = (SELECT CADCLI.MEXER FROM CADCLI) ")
                 .arg(colunaData),
-            {c.Mes.toInt()}};
+            {c.parametros().numeroMes()}};
 }
 
 QString tipoAquisicaoSQL(const QString &colunaOrigem)
@@ -129,7 +129,7 @@ FragmentoSQL bemNaoBaixadoNemRecebido(const QString &alias, const ContextoGeraca
                            "AND NOT (COALESCE(%1.ORIG_PAT, '') = 'O' "
                            "  AND UPPER(COALESCE(%1.ORIGTIPO_PAT, '')) = 'RECEBIDO') ")
                 .arg(alias),
-            {c.Mes.toInt()}};
+            {c.parametros().numeroMes()}};
 }
 
 bool doacao(const QString &tipoAquisicao)

@@ -96,7 +96,7 @@ void gerar(ContextoGeracao &c, const ArquivoPrevidencia &arquivo, const Fragment
 
 QVariantList entidadeAnoMes(const ContextoGeracao &c)
 {
-    return {c.parametros().entidade(), c.Ano, c.Mes};
+    return {c.parametros().entidade(), c.parametros().ano(), c.parametros().mes()};
 }
 
 } // namespace CodigosPrevidencia

@@ -79,7 +79,7 @@ void CONSELHO_MUNICIPAL(ContextoGeracao &c)
                               "FROM TCEMT_CONSMUNIC B "
                               "INNER JOIN TABEMPRESA E ON E.EMPRESA = B.EMPRESA") +
                noMes(QStringLiteral("B.DATAINICIO")) + QStringLiteral(" ORDER BY B.DATAINICIO, B.CODIGO"),
-           {c.Mes.toInt()}},
+           {c.parametros().numeroMes()}},
           [](MotorGeracao &m, Calculados &calculados) {
               const TabelaMemoria &g = m.CdsGeral();
               calculados.insert(LEI_REFERENCIA, m.VerificaLEI(QStringLiteral("CONSELHO"),
@@ -103,7 +103,7 @@ void MEMBRO_CONSELHO_MUNICIPAL(ContextoGeracao &c)
                               "LEFT JOIN TCEMT_CONSMUNIC B ON B.CODIGO = A.COD_CONSELHO") +
                noMes(QStringLiteral("B.DATAINICIO")) +
                QStringLiteral(" ORDER BY B.DATAINICIO, A.COD_CONSELHO, A.CPF, A.NUMDOCUMENTO"),
-           {c.Mes.toInt()}},
+           {c.parametros().numeroMes()}},
           [](MotorGeracao &m, Calculados &calculados) {
               const TabelaMemoria &g = m.CdsGeral();
               calculados.insert(DOCUMENTO_MEMBRO, STRZERO(g.texto(QStringLiteral("NUMDOCUMENTO")), 11) +
@@ -125,12 +125,12 @@ void REUNIAO_CONSELHO_MUNICIPAL(ContextoGeracao &c)
                               "LEFT JOIN TCEMT_CONSMUNIC B ON B.CODIGO = A.COD_CONSELHO") +
                noMes(QStringLiteral("A.DATAREUNIAO")) +
                QStringLiteral(" ORDER BY A.DATAREUNIAO, A.NUMSEQUENCIAL, A.COD_CONSELHO"),
-           {c.Mes.toInt()}},
+           {c.parametros().numeroMes()}},
           [&c](MotorGeracao &m, Calculados &calculados) {
               const TabelaMemoria &g = m.CdsGeral();
               const int registro = m.registroAtual();
-              const QString ata =
-                  CodigosAplic::nomeArquivoPDF(QStringLiteral("RCMUNIC_"), c.Ano, c.Mes, registro);
+              const QString ata = CodigosAplic::nomeArquivoPDF(
+                  QStringLiteral("RCMUNIC_"), c.parametros().ano(), c.parametros().mes(), registro);
               m.IncluiDocumento_Diversos(IntZero(5, registro), ata);
               calculados.insert(ATA, ata);
               const QString tipo = g.texto(QStringLiteral("TIPO_CONSELHO"));

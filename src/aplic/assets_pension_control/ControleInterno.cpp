@@ -50,7 +50,8 @@ AntesDoRegistro documento(ContextoGeracao &c, const QString &prefixo, const QStr
 {
     return [&c, prefixo, coluna, texto](MotorGeracao &m, Calculados &calculados) {
         const QString chave = m.CdsGeral().texto(coluna);
-        const QString nome = CodigosAplic::nomeArquivoPDF(prefixo, c.Ano, c.Mes, chave.toLongLong());
+        const QString nome = CodigosAplic::nomeArquivoPDF(prefixo, c.parametros().ano(), c.parametros().mes(),
+                                                          chave.toLongLong());
         m.IncluiDocumento_Diversos(IntZero(5, chave.toLongLong()), nome);
         calculados.insert(DOCUMENTO, nome);
         CodigosControle::avisarDocumentoAusente(m, nome,
@@ -65,7 +66,7 @@ AntesDoRegistro documento(ContextoGeracao &c, const QString &prefixo, const QStr
 // The rows kept under the load's month and the exercise year, as the forms store them ("03", "2017").
 QVariantList mesAno(const ContextoGeracao &c)
 {
-    return {c.Mes, c.Ano};
+    return {c.parametros().mes(), c.parametros().ano()};
 }
 
 } // namespace
@@ -80,7 +81,7 @@ void CONTROLE_INTERNO_NORMAS(ContextoGeracao &c)
                           "WHERE EXTRACT(MONTH FROM A.DATA_CADASTRO) = ? "
                           "AND EXTRACT(YEAR FROM A.DATA_CADASTRO) = ? "
                           "ORDER BY A.CODIGO"),
-           {c.Mes.toInt(), c.Ano.toInt()}},
+           {c.parametros().numeroMes(), c.parametros().numeroAno()}},
           [&doc](MotorGeracao &m, Calculados &calculados) {
               calculados.insert(CODIGO_NORMA, QStringLiteral("SCI-") +
                                                   STRZERO(m.CdsGeral().texto(QStringLiteral("CODIGO")), 6));

@@ -92,12 +92,12 @@ FragmentoSQL documentosDaCarga(const ContextoGeracao &c)
                     QStringLiteral(" FROM TCEMT_DOCDIVERSOS "
                                    "WHERE TIPO = ? AND DATA_TEMP = ?") +
                     ORDEM_DOCUMENTOS,
-                {c.TipoPasta, QDate::fromString(c.DTemp, QStringLiteral("dd.MM.yyyy"))}};
+                {c.parametros().textoTipo(), c.parametros().dataEnvio()}};
     return {SELECAO_DOCUMENTOS +
                 QStringLiteral(" FROM TCEMT_DOCDIVERSOS "
                                "WHERE TIPO = ? AND DD_MESCOMPETENCIA = ? AND DD_EXERCICIO = ?") +
                 ORDEM_DOCUMENTOS,
-            {c.TipoPasta, c.Mes.toInt(), c.Ano}};
+            {c.parametros().textoTipo(), c.parametros().numeroMes(), c.parametros().ano()}};
 }
 
 // The name the proof is looked for under: the stored name, with ".PDF" only when it has no PDF extension.
@@ -148,7 +148,7 @@ void DOCUMENTO_DIVERSO_PUBLICACAO(ContextoGeracao &c)
                        "WHERE TIPO = ? AND LCPUBL_CODIGO IS NOT NULL AND DD_MESCOMPETENCIA = ? "
                        "AND DD_EXERCICIO = ?") +
             ORDEM_DOCUMENTOS,
-        {c.TipoPasta, c.Mes.toInt(), c.Ano}};
+        {c.parametros().textoTipo(), c.parametros().numeroMes(), c.parametros().ano()}};
     c.motor().gerarArquivo(
         {QStringLiteral("DOCUMENTO_DIVERSO_PUBLICACAO.XML"), QStringLiteral("DOCUMENTO_DIVERSO_PUBLICACAO")},
         consulta, [](LinhaArquivo &l) {
@@ -240,11 +240,11 @@ void JUSTIFICATIVA_NAO_ENVIO_DOC(ContextoGeracao &c)
                     QStringLiteral("Deseja fazer a Justificativa dos Documentos não Enviados?"),
                     TipoMensagem::Confirmacao, {Botao::Sim, Botao::Nao}, QStringLiteral("Atenção"), {},
                     Botao::Nao) == Botao::Sim)
-                m.notificador().editarJustificativas(c.Caminho, tipoEnvio);
+                m.notificador().editarJustificativas(c.parametros().pastaSaida(), tipoEnvio);
 
             TabelaMemoria &t = l.registros();
-            const QString arquivo =
-                c.Caminho + JustificativaNaoEnvio::subPasta(tipoEnvio) + JustificativaNaoEnvio::ARQUIVO;
+            const QString arquivo = c.parametros().pastaSaida() + JustificativaNaoEnvio::subPasta(tipoEnvio) +
+                                    JustificativaNaoEnvio::ARQUIVO;
             if (tipoEnvio.isEmpty() || !SistemaArquivos::existeArquivo(arquivo))
                 return;
             try {

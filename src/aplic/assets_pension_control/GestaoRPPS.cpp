@@ -144,7 +144,7 @@ void contribuicoes(ContextoGeracao &c, const ArquivoPrevidencia &a, const QStrin
                                 colunaMes +
                                 QStringLiteral(" = ? "
                                                "ORDER BY D.EMPRESA, D.TIPO_CONTRIBUICAO, D.MES"),
-                            {c.Mes.toInt()}};
+                            {c.parametros().numeroMes()}};
     };
     gerar(
         c, a, consulta,
@@ -230,7 +230,7 @@ void RPPS_PLANO_AMORTIZACAO(ContextoGeracao &c)
                                             "FROM TCEMT_RPPS_PLANO_AMORT A "
                                             "WHERE") +
                                  MES_DA_LEI + QStringLiteral("ORDER BY A.EMPRESA, A.DTLEI, A.LEI"),
-                             {c.Mes}};
+                             {c.parametros().mes()}};
     const FragmentoSQL detalhe{QStringLiteral("SELECT A.EMPRESA, A.LEI, B.EXERCICIO, B.APORTE, B.ALIQUOTA "
                                               "FROM TCEMT_RPPS_PLANO_AMORT A "
                                               "INNER JOIN TCEMT_RPPS_PLANO_AMORT_DET B ON B.EMPRESA = "
@@ -238,7 +238,7 @@ void RPPS_PLANO_AMORTIZACAO(ContextoGeracao &c)
                                               "AND B.LEI = A.LEI "
                                               "WHERE") +
                                    MES_DA_LEI + QStringLiteral("ORDER BY A.EMPRESA, A.LEI, B.EXERCICIO"),
-                               {c.Mes}};
+                               {c.parametros().mes()}};
     // The detail goes with the plan's item: it has none of its own, and Fecha_arq puts its count on the
     // plan's row of the file list.
     if (m.gerarArquivo({QString::fromUtf16(PLANO_AMORTIZACAO.arquivo),

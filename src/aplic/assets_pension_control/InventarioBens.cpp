@@ -33,7 +33,8 @@ QString numeroPortaria(LinhaArquivo &l)
 // The last day of the load's month.
 QDate ultimoDia(const ContextoGeracao &c)
 {
-    return QDate(c.Ano.toInt(), c.Mes.toInt(), PegaDia(c.Mes, c.Ano).toInt());
+    return QDate(c.parametros().numeroAno(), c.parametros().numeroMes(),
+                 PegaDia(c.parametros().mes(), c.parametros().ano()).toInt());
 }
 
 // The inventory committee: the latest appointed on or before the month's last day (on the same day, the
@@ -101,12 +102,13 @@ void INVENTARIO_BENS_MOVEIS(ContextoGeracao &c)
             const QString portaria = l.coluna(QStringLiteral("PORTARIA"));
             if (portaria.isEmpty())
                 l.verificar(PORTARIA_INVENTARIO, QStringLiteral("Numero da Portaria não pode ser vazia."));
-            const QString documento = CodigosAlmoxarifadoFrota::nomeArquivoInventario(c.Ano, c.Mes, portaria);
+            const QString documento = CodigosAlmoxarifadoFrota::nomeArquivoInventario(
+                c.parametros().ano(), c.parametros().mes(), portaria);
             l.motor().IncluiDocumento_Diversos(STRZERO(portaria.trimmed(), 5), QString());
             l.acrescentar();
             l.texto(QStringLiteral("CMINV_NumPortaria"), numeroPortaria(l), 16);
-            l.definir(QStringLiteral("INV_DataInicio"), QStringLiteral("01/01/") + c.Ano);
-            l.definir(QStringLiteral("INV_DataConclusao"), QStringLiteral("31/12/") + c.Ano);
+            l.definir(QStringLiteral("INV_DataInicio"), QStringLiteral("01/01/") + c.parametros().ano());
+            l.definir(QStringLiteral("INV_DataConclusao"), QStringLiteral("31/12/") + c.parametros().ano());
             l.valor(QStringLiteral("INV_ValTotal"), l.coluna(QStringLiteral("VALTOTAL")));
             l.texto(QStringLiteral("INV_NomeArqPDF"), documento, 20);
         });

@@ -88,13 +88,13 @@ void RPPS_INVESTIMENTO(ContextoGeracao &c)
                "LEFT JOIN DESFOR FINAN ON FINAN.CODIF = T.CODIF_FINAN "
                "WHERE T.ENTIDADE = ? AND T.MES = ? "
                "ORDER BY T.CODIGO"),
-           {c.parametros().entidade(), c.Mes}});
+           {c.parametros().entidade(), c.parametros().mes()}});
 }
 
 void RPPS_INVESTIMENTO_DOCUMENTO(ContextoGeracao &c)
 {
     // The documents of the month of any year; the initial load sends January's.
-    const int mes = c.tipoCarga() == CargaInicial ? 1 : c.Mes.toInt();
+    const int mes = c.tipoCarga() == CargaInicial ? 1 : c.parametros().numeroMes();
     gerar(c, DOCUMENTO_INVESTIMENTO,
           {CHAVE_INVESTIMENTO + QStringLiteral("B.TIPODOC, B.DATADOC, B.NOMEARQ "
                                                "FROM TCEMT_INVEST A "
@@ -116,7 +116,7 @@ void RPPS_INVESTIMENTO_MOVIMENTACAO(ContextoGeracao &c)
                    "INNER JOIN TCEMT_INVEST_MOV B ON B.CODIGOINVEST = A.CODIGO "
                    "WHERE A.ENTIDADE = ? AND A.MES = ? "
                    "ORDER BY A.CODIGO, B.CODIGO"),
-           {c.parametros().entidade(), c.Mes}});
+           {c.parametros().entidade(), c.parametros().mes()}});
 }
 
 void RPPS_INVESTIMENTO_RENTABTOTAL(ContextoGeracao &c)

@@ -69,7 +69,7 @@ void TrocaDataArqPILOTO(ContextoGeracao &c, const QString &Campo)
 {
     // The payroll system named the documents of 2016 with the year before only in that exercise; in any
     // other exercise "2015" in a name is the right year and stays.
-    if (c.Ano.trimmed() != QLatin1String("2016"))
+    if (c.parametros().ano() != QLatin1String("2016"))
         return;
     const QString caminho = SistemaArquivos::caminhoReal(c.caminhoArquivo());
     if (!QFileInfo(caminho).isFile())

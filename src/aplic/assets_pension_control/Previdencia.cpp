@@ -49,7 +49,7 @@ const ArquivoPrevidencia RECURSO{u"PREVIDENCIA_ORIGEM_RECURSO.XML", u"Previdenci
 // goes, without law); a law not registered for the row's entity is a warning.
 void porLei(ContextoGeracao &c, const ArquivoPrevidencia &a, const QString &tipoLei, const QString &consulta)
 {
-    gerar(c, a, c.Mes == QLatin1String("01") ? FragmentoSQL{consulta, {}} : FragmentoSQL{},
+    gerar(c, a, c.parametros().mes() == QLatin1String("01") ? FragmentoSQL{consulta, {}} : FragmentoSQL{},
           [&tipoLei](MotorGeracao &m, Calculados &calculados) {
               const TabelaMemoria &g = m.CdsGeral();
               calculados.insert(LEI_REFERENCIA,
@@ -69,7 +69,7 @@ void doMes(ContextoGeracao &c, const ArquivoPrevidencia &a, const QString &colun
                QStringLiteral(" A "
                               "WHERE SUBSTRING(A.MES FROM 1 FOR 2) = CAST(? AS VARCHAR(2)) "
                               "ORDER BY 1, 2, 3, 4, 5, 6"),
-           {c.Mes}});
+           {c.parametros().mes()}});
 }
 
 } // namespace

@@ -51,12 +51,12 @@ void LRF_AUDIENCIA_PUBLICA(ContextoGeracao &c)
           {QStringLiteral("SELECT A.EMPRESA, A.LRFAP_DATA, A.LRFAP_EXERCICIO, A.LRFAP_QUADRIMESTRE "
                           "FROM TCEMT_LRF_AUDIENCIA A") +
                deEntidadeNoMes(QStringLiteral("A.LRFAP_DATA")),
-           {c.Mes.toInt()}},
+           {c.parametros().numeroMes()}},
           [&c](MotorGeracao &m, Calculados &calculados) {
               const TabelaMemoria &g = m.CdsGeral();
               const int registro = m.registroAtual();
-              const QString nome =
-                  CodigosAplic::nomeArquivoPDF(QStringLiteral("LRFAP_"), c.Ano, c.Mes, registro);
+              const QString nome = CodigosAplic::nomeArquivoPDF(
+                  QStringLiteral("LRFAP_"), c.parametros().ano(), c.parametros().mes(), registro);
               m.IncluiDocumento_Diversos(IntZero(5, registro), nome);
               calculados.insert(DOCUMENTO, nome);
               CodigosControle::avisarDocumentoAusente(
@@ -79,7 +79,7 @@ void LRF_PUBLICACAO_ANEXOS(ContextoGeracao &c)
                           "A.LRFPA_DATA, A.LRFPA_VEICCOMUNICACAO "
                           "FROM TCEMT_LRF_ANEXOS A") +
                deEntidadeNoMes(QStringLiteral("A.LRFPA_DATA")),
-           {c.Mes.toInt()}},
+           {c.parametros().numeroMes()}},
           [](MotorGeracao &, Calculados &calculados) { calculados.insert(SEM_VALOR, QString()); });
 }
 

@@ -205,7 +205,7 @@ void SEGURO_OBRIGATORIO_VEICULO(ContextoGeracao &c)
                                               placa + QLatin1Char(')'));
             l.acrescentar();
             l.texto(QStringLiteral("VEIC_Identificacao"), l.coluna(QStringLiteral("IDENTIFICACAO")), 30);
-            l.texto(QStringLiteral("SGVEIC_Exercicio"), c.Ano, 4);
+            l.texto(QStringLiteral("SGVEIC_Exercicio"), c.parametros().ano(), 4);
             l.data(QStringLiteral("SGVEIC_Data"), l.coluna(QStringLiteral("DTPAGODPVAT")));
             l.valor(QStringLiteral("SGVEIC_Valor"), valor);
         });

@@ -19,8 +19,8 @@ enum TipoCarga : int {
 inline constexpr int QTD_TIPOS_CARGA = 9;
 
 // One load kind: its text (also the load folder's name and the log's TIPOARQUIVO) and the period values
-// the run gives Mes, Dia and Bimestre. The monthly and immediate-delivery loads take them from the month
-// chosen or the sending date, so their values here are empty.
+// the load's parameters give as month, day and bimester. The monthly and immediate-delivery loads take them
+// from the month chosen or the sending date, so their values here are empty.
 struct DadosTipoCarga {
     int indice;
     QString texto;

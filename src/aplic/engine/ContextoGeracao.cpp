@@ -25,19 +25,6 @@ QString ContextoGeracao::bimestreDoMes(const QString &mes)
     return QStringLiteral("0%1").arg((m + 1) / 2);
 }
 
-void ContextoGeracao::definirParametros(const ParametrosCarga &parametros)
-{
-    m_parametros = parametros;
-    TipoPasta = parametros.textoTipo();
-    Ano = parametros.ano();
-    Mes = parametros.mes();
-    Dia = parametros.dia();
-    Bimestre = parametros.bimestre();
-    DTemp = parametros.dataTempestivo();
-    TextoMes = parametros.textoMes();
-    Caminho = parametros.pastaSaida();
-}
-
 FragmentoSQL ContextoGeracao::daEntidade(const QString &coluna, const QString &conector) const
 {
     const int entidade = m_parametros.entidade();
@@ -56,10 +43,5 @@ MotorGeracao &ContextoGeracao::motor() const
 
 QString ContextoGeracao::caminhoExibido(const QString &nome) const
 {
-    return SistemaArquivos::caminhoExibido(Caminho + Pasta + nome);
-}
-
-int ContextoGeracao::tipoCarga() const
-{
-    return tipoCargaPorTexto(TipoPasta.trimmed());
+    return SistemaArquivos::caminhoExibido(pastaCarga() + nome);
 }

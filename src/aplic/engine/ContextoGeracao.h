@@ -75,20 +75,11 @@ class ContextoGeracao
     // ---- the load's parameters ---------------------------------------------------------------------------
     const ParametrosCarga &parametros() const { return m_parametros; }
     // The driver's, once per run (the form keeps one context for all its runs): replaces the parameters
-    // whole, and the texts below that repeat them (TipoPasta, Ano, Mes, Dia, Bimestre, DTemp, TextoMes,
-    // Caminho) for the readers that take them as texts.
-    void definirParametros(const ParametrosCarga &parametros);
+    // whole.
+    void definirParametros(const ParametrosCarga &parametros) { m_parametros = parametros; }
 
-    QString Ano;      // exercise year (CADCLI.MEXER)
     QString AnoAtu;   // exercise year of the program (the year an amendment without one takes)
     QString vsCGC;    // the client's registration number (CADCLI.CGC)
-    QString Mes;      // period of the load, two digits ("00", "99", "01".."12", "20".."23")
-    QString Dia;
-    QString Bimestre;
-    QString DTemp;     // sending date of the immediate-delivery load, "dd.mm.yyyy"
-    QString TipoPasta; // the load kind's text
-    QString TextoMes;  // text of the month box ("01 - JANEIRO")
-    QString Caminho;   // output folder, ending in "\"
     QString Pasta;     // load folder name, ending in "\" (CRIAR_ARQ)
     QString PathAplic; // reference folder, ending in "\"
     QString ArqXML;    // the file being generated ("EMPENHO.XML")
@@ -154,7 +145,7 @@ class ContextoGeracao
     // the packets (CodigosAplic::existePDF) instead of once per row; CRIAR_ARQ forgets them.
     struct NomesPasta {
         bool lidos = false;
-        QString pasta;                    // the folder as asked (Caminho + Pasta)
+        QString pasta;                    // the folder as asked (pastaCarga())
         QString real;                     // and as found on disk
         QSet<QString> nomes;              // every entry, as on disk
         QHash<QString, QString> semCaixa; // case-folded name: the first of its spellings in sort order
@@ -162,22 +153,19 @@ class ContextoGeracao
     mutable NomesPasta NomesPastaCarga;
 
     // ---- derived values --------------------------------------------------------------------------------
-    // The load kind of the run (TipoPasta), -1 when TipoPasta is not one of the nine texts. Generators
-    // test the kind through this, never by comparing texts.
-    int tipoCarga() const;
-    bool cargaMensal() const { return tipoCarga() == CargaMensal; }
-    // Caminho + Pasta: the folder the current file goes to.
-    QString pastaCarga() const { return Caminho + Pasta; }
-    // Caminho + Pasta + ArqXML.
-    QString caminhoArquivo() const { return Caminho + Pasta + ArqXML; }
-    // A file of the load folder as messages and log entries name it: Caminho + Pasta + nome written with
-    // the host's separators.
+    // The load kind of the run, -1 with no load. Generators test the kind through this, never by
+    // comparing texts.
+    int tipoCarga() const { return m_parametros.tipoCarga(); }
+    bool cargaMensal() const { return m_parametros.cargaMensal(); }
+    // The output folder + Pasta: the folder the current file goes to.
+    QString pastaCarga() const { return m_parametros.pastaSaida() + Pasta; }
+    // pastaCarga() + ArqXML.
+    QString caminhoArquivo() const { return pastaCarga() + ArqXML; }
+    // A file of the load folder as messages and log entries name it: pastaCarga() + nome written with the
+    // host's separators.
     QString caminhoExibido(const QString &nome) const;
     // Bimester of a two-digit month ("01" for 01-02 ... "06" for 11-12); empty for another text.
     static QString bimestreDoMes(const QString &mes);
-    // The entity the queries bind, as parametros().entidade() gives it (the name the planning group's
-    // generators still call).
-    qlonglong entidadeNumerica() const { return m_parametros.entidade(); }
     // The rows of the run's entity in a query: " AND <coluna> = ? " (or another connector: "WHERE") with
     // the entity bound, nothing when the run is for every entity (0). coluna is the integer column (or
     // expression) the rows' EMPRESA comes from; a null one is no entity's.

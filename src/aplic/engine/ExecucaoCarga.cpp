@@ -357,7 +357,8 @@ ResultadoExecucao ExecucaoCarga::BtnConfirmaClick(const EscolhasCarga &escolhas)
                 m_notificador.mensagem(m_ultimaMensagem, TipoMensagem::Erro, QStringLiteral("Erro"));
                 resultado.fim = FimExecucao::ErroGeracao;
                 resultado.mensagem = m_ultimaMensagem;
-                resultado.pastaCarga = m_ctx.pastaCarga();
+                // The folder of this run even when its parameters were not whole yet.
+                resultado.pastaCarga = m_pastaSaida + m_ctx.Pasta;
                 return resultado;
             }
         }
@@ -468,7 +469,7 @@ void ExecucaoCarga::preChecagens(const EscolhasCarga &escolhas)
     // 8
     // A folder typed without its final separator would have the load folder's name glued to its own:
     // "\x\saida" would write into the sibling "\x\saidaCARGA MENSAL (...)".
-    m_ctx.Caminho = SistemaArquivos::comSeparadorFinal(escolhas.local);
+    m_pastaSaida = SistemaArquivos::comSeparadorFinal(escolhas.local);
     if (m_politica.mostraTela)
         m_notificador.listaLimpa();
     m_ctx.PathAplic = m_pastaReferencia ? m_pastaReferencia() : VerSeTemProgAplic();
@@ -478,7 +479,7 @@ void ExecucaoCarga::preChecagens(const EscolhasCarga &escolhas)
     // 9
     if (escolhas.entidade.trimmed().isEmpty())
         abortar(QStringLiteral("Selecione a Entidade!"));
-    if (m_ctx.Caminho.trimmed().isEmpty() || !SistemaArquivos::existePasta(m_ctx.Caminho)) {
+    if (m_pastaSaida.trimmed().isEmpty() || !SistemaArquivos::existePasta(m_pastaSaida)) {
         m_ultimaMensagem = QStringLiteral("Local onde o Arquivo será gerado Inexistente!");
         m_notificador.mensagem(m_ultimaMensagem);
         tela.escolherPasta();
@@ -803,7 +804,7 @@ void ExecucaoCarga::gerar(const EscolhasCarga &escolhas)
     pedido.entidade = m_entidade;
     pedido.ano = m_ano.toInt();
     pedido.textoMes = escolhas.textoMes;
-    pedido.pastaSaida = m_ctx.Caminho;
+    pedido.pastaSaida = m_pastaSaida;
     switch (tipo) {
     case PecasPlanejamento:
     case CargaJulgamentoContas:
@@ -878,8 +879,8 @@ void ExecucaoCarga::gerar(const EscolhasCarga &escolhas)
     // kind was generated.
     if (m_politica.pastaPorTipoCarga)
         m_ctx.Pasta = tipo == CargaMensal
-                          ? m_ctx.TipoPasta + QStringLiteral(" (") + m_ctx.TextoMes + QStringLiteral(")\\")
-                          : m_ctx.TipoPasta + QStringLiteral("\\");
+                          ? p.textoTipo() + QStringLiteral(" (") + p.textoMes() + QStringLiteral(")\\")
+                          : p.textoTipo() + QStringLiteral("\\");
     else
         m_ctx.Pasta.clear();
 

@@ -90,7 +90,7 @@ enum class FimExecucao {
 struct ResultadoExecucao {
     FimExecucao fim = FimExecucao::Interrompida;
     QString mensagem;    // the last message of the run (the refusal, the error or the closing message)
-    QString pastaCarga;  // Caminho + Pasta of the generation; empty when nothing was generated
+    QString pastaCarga;  // output folder + Pasta of the generation; empty when nothing was generated
     bool falhou = false; // the resource-source or organ checks marked the run as failed
 };
 
@@ -142,6 +142,10 @@ class ExecucaoCarga
     bool CONFRONTA_RECEITA_CONTAS_CONDIA_TCE(const QString &primeiro, const QString &ultimo);
     bool CONFRONTA_DESPESA_CONTAS_CONDIA_TCE(const QString &primeiro, const QString &ultimo);
 
+    // The output folder of the run being prepared or of the last one, with its final separator; empty
+    // before any run got that far. The form remembers it as the last generated folder.
+    const QString &pastaSaida() const { return m_pastaSaida; }
+
     // The engine of the last run (valid until the next run or the destruction); nullptr before any.
     MotorGeracao *motor() { return m_motor.get(); }
 
@@ -174,8 +178,9 @@ class ExecucaoCarga
     std::unique_ptr<MotorGeracao> m_motor;
     bool m_falhou = false;
     QString m_ultimaMensagem;
-    // The entity and the exercise of the run, read by its first checks (the load's parameters are whole
-    // only once the period is known).
+    // The entity, the exercise and the output folder of the run, read by its first checks (the load's
+    // parameters are whole only once the period is known).
     int m_entidade = 0;
     QString m_ano;
+    QString m_pastaSaida;
 };

@@ -108,7 +108,7 @@ bool LogGeracao::repetida(const QString &status, const QString &descricao)
         const int largura = m_tabela.campos().at(campo).largura;
         return semBrancosFinais(largura > 0 ? v.left(largura) : v);
     };
-    return m_vistas.contains(chave(cortado(cStatus, status), cortado(cTipo, m_ctx.TipoPasta),
+    return m_vistas.contains(chave(cortado(cStatus, status), cortado(cTipo, m_ctx.parametros().textoTipo()),
                                    cortado(cArquivo, m_ctx.ArqXML), cortado(cDescricao, descricao)));
 }
 
@@ -142,7 +142,7 @@ void LogGeracao::Log(const QString &descricao, const QString &resolver, int regi
                 m_notificador.rotuloErrosEncontrados(textoErrosEncontrados(m_ctx.ErrosGeral));
         }
         const QDateTime agora = m_ctx.agora();
-        m_tabela.acrescentar({m_ctx.TipoERRO, semBrancosFinais(m_ctx.TipoPasta),
+        m_tabela.acrescentar({m_ctx.TipoERRO, semBrancosFinais(m_ctx.parametros().textoTipo()),
                               semBrancosFinais(m_ctx.ArqXML), registro, semBrancosFinais(descricao),
                               semBrancosFinais(resolver), agora.date(), agora.time()});
     }

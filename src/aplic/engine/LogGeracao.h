@@ -49,7 +49,7 @@ class LogGeracao
     // filter box emptied.
     void reiniciar();
 
-    // One entry for the current file (ArqXML) and load kind (TipoPasta). An error unless Advertencia was
+    // One entry for the current file (ArqXML) and load kind (its text). An error unless Advertencia was
     // set just before the call; Advertencia is cleared afterwards.
     void Log(const QString &descricao, const QString &resolver, int registro, const CodigoLog &codigo = {});
 

@@ -186,9 +186,10 @@ bool MotorGeracao::CRIAR_ARQ()
 
     if (m_politica.pastaPorTipoCarga) {
         if (m_ctx.cargaMensal())
-            m_ctx.Pasta = m_ctx.TipoPasta + QStringLiteral(" (") + m_ctx.TextoMes + QStringLiteral(")\\");
+            m_ctx.Pasta = m_ctx.parametros().textoTipo() + QStringLiteral(" (") +
+                          m_ctx.parametros().textoMes() + QStringLiteral(")\\");
         else
-            m_ctx.Pasta = m_ctx.TipoPasta + QStringLiteral("\\");
+            m_ctx.Pasta = m_ctx.parametros().textoTipo() + QStringLiteral("\\");
         if (!SistemaArquivos::existePasta(m_ctx.pastaCarga()) &&
             !SistemaArquivos::criarPasta(m_ctx.pastaCarga()))
             throw ErroAplicacao(QStringLiteral("Não foi possível criar a pasta \"%1\".")
@@ -222,13 +223,13 @@ bool MotorGeracao::CRIAR_ARQ()
 
         LinhaListaArquivos linha;
         linha.arquivo = m_ctx.ArqXML;
-        linha.tipoArquivo = m_ctx.TipoPasta;
+        linha.tipoArquivo = m_ctx.parametros().textoTipo();
         linha.imagem = ImagemEstado::SendoPreenchido;
         m_lstArqs.append(linha);
         m_ilst = int(m_lstArqs.size()) - 1;
         if (m_politica.mostraTela) {
             m_notificador.linhaAdicionada(m_ilst, linha);
-            m_notificador.rotuloTotal(m_ctx.TipoPasta);
+            m_notificador.rotuloTotal(m_ctx.parametros().textoTipo());
             m_notificador.rotuloParcial(QStringLiteral("Preparando o Arquivo => ") + m_ctx.ArqXML);
         }
     }

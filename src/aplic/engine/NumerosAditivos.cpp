@@ -41,7 +41,8 @@ bool numeroPadrao(const QString &texto, QString *numero)
 
 QString NumerosAditivos::mesReferencia() const
 {
-    return m_ctx.Ano + (m_ctx.tipoCarga() == CargaInicial ? QStringLiteral("01") : m_ctx.Mes);
+    return m_ctx.parametros().ano() +
+           (m_ctx.tipoCarga() == CargaInicial ? QStringLiteral("01") : m_ctx.parametros().mes());
 }
 
 // The latest amendment in force gives its payload: the launch date (written YYYY-MM-DD, so the texts
@@ -168,8 +169,9 @@ void NumerosAditivos::VerificaCONT_NumAditivo(const QString &natureza, bool repo
     } else {
         if (numero != ZEROS)
             m_ctx.VarContNumero = numero + QLatin1Char('/') + contAno;
-        const QString ano =
-            !contAno.isEmpty() ? contAno : (!m_ctx.AnoAtu.isEmpty() ? m_ctx.AnoAtu : m_ctx.Ano);
+        const QString ano = !contAno.isEmpty()
+                                ? contAno
+                                : (!m_ctx.AnoAtu.isEmpty() ? m_ctx.AnoAtu : m_ctx.parametros().ano());
         m_ctx.VarContNumAdit = aditivo + QLatin1Char('/') + ano;
     }
 

@@ -28,12 +28,18 @@ ParametrosCarga ParametrosCarga::criar(const Pedido &pedido)
 
     ParametrosCarga p;
     const DadosTipoCarga &dados = dadosTipoCarga(pedido.tipoCarga);
+    p.m_pedido = pedido;
     p.m_tipoCarga = pedido.tipoCarga;
     p.m_textoTipo = dados.texto;
     p.m_entidade = pedido.entidade;
     p.m_ano = QString::number(pedido.ano);
-    p.m_textoMes = pedido.textoMes;
+    p.m_numeroAno = pedido.ano;
+    // A folder without its final separator would have the file names glued to its own name: "\x\saida"
+    // would write "\x\saidaORGAO.XML" beside it. The separator added is the system's "\", as the parameter
+    // packet writes it.
     p.m_pastaSaida = pedido.pastaSaida;
+    if (!p.m_pastaSaida.endsWith(QLatin1Char('\\')) && !p.m_pastaSaida.endsWith(QLatin1Char('/')))
+        p.m_pastaSaida += QLatin1Char('\\');
     switch (pedido.tipoCarga) {
     case CargaMensal:
         if (pedido.mes < 1 || pedido.mes > 12)
@@ -47,6 +53,7 @@ ParametrosCarga ParametrosCarga::criar(const Pedido &pedido)
         // The procurement queries bind the sending date as a date: only a real one goes on.
         if (!pedido.dataTempestivo.isValid())
             throw ErroAplicacao(QStringLiteral("Informe a Data de Referência dos Tempestivos!!!"));
+        p.m_dataEnvio = pedido.dataTempestivo;
         p.m_dataTempestivo = pedido.dataTempestivo.toString(QStringLiteral("dd.MM.yyyy"));
         p.m_mes = pedido.dataTempestivo.toString(QStringLiteral("MM"));
         p.m_bimestre = ContextoGeracao::bimestreDoMes(p.m_mes);
@@ -56,6 +63,7 @@ ParametrosCarga ParametrosCarga::criar(const Pedido &pedido)
         p.m_dia = dados.dia;
         p.m_bimestre = dados.bimestre;
     }
+    p.m_numeroMes = p.m_mes.toInt();
     return p;
 }
 
@@ -69,5 +77,6 @@ ParametrosCarga ParametrosCarga::comEntidade(int entidade) const
     verificarEntidade(entidade);
     ParametrosCarga p = *this;
     p.m_entidade = entidade;
+    p.m_pedido.entidade = entidade;
     return p;
 }

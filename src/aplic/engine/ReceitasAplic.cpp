@@ -88,7 +88,7 @@ void VerificaReceitaAnulacaoDesconto(ContextoGeracao &ctx, const QString &Tipo)
                           "  AND EXTRACT(MONTH FROM A.dtlan) = ? "
                           "  AND EXTRACT(YEAR FROM A.dtlan) = (SELECT CADCLI.MEXER FROM CADCLI)"
                           "  AND NOT ( (B.CODRE LIKE '1328%') AND (CAST(A.VAREC AS NUMERIC(14,2)) < 0))  ");
-    const int mes = ctx.Mes.trimmed().toInt();
+    const int mes = ctx.parametros().numeroMes();
     QVariantList parametros{mes};
     // The month's entries through the index of their date.
     const FragmentoSQL noMes = CodigosAplic::mesDoExercicioEmDatas(QStringLiteral("A.dtlan"), mes);

@@ -55,7 +55,8 @@ QString matricula(MotorGeracao &m, const Mensagem &msg)
 void ADIANTAMENTO(ContextoGeracao &c)
 {
     MotorGeracao &m = c.motor();
-    const QString limite = PegaDia(c.Mes, c.Ano) + QLatin1Char('/') + c.Mes + QLatin1Char('/') + c.Ano;
+    const QString limite = PegaDia(c.parametros().mes(), c.parametros().ano()) + QLatin1Char('/') +
+                           c.parametros().mes() + QLatin1Char('/') + c.parametros().ano();
     m.gerarArquivo(
         {QStringLiteral("ADIANTAMENTO.XML"), QStringLiteral("Adiantamento")},
         [&] {
@@ -112,7 +113,8 @@ void DEVOLUCAO_ADIANTAMENTO(ContextoGeracao &c)
 {
     MotorGeracao &m = c.motor();
     const bool fimDoMes = c.CheckData31 && m.politica().devolucaoNoFimDoPeriodo;
-    const QString ultimoDia = c.Dia + QLatin1Char('/') + c.Mes + QLatin1Char('/') + c.Ano;
+    const QString ultimoDia = c.parametros().dia() + QLatin1Char('/') + c.parametros().mes() +
+                              QLatin1Char('/') + c.parametros().ano();
     m.gerarArquivo(
         {QStringLiteral("DEVOLUCAO_ADIANTAMENTO.XML"), QStringLiteral("Devolucao_Adiantamento")},
         [&] {

@@ -64,7 +64,7 @@ FragmentoSQL mesDoExercicio(const QString &colunaData, const ContextoGeracao &c)
     return {QStringLiteral(" EXTRACT(MONTH FROM %1) = ? AND EXTRACT(YEAR FROM %1) = (SELECT CADCLI.MEXER "
                            "FROM CADCLI) ")
                 .arg(colunaData),
-            {c.Mes.toInt()}};
+            {c.parametros().numeroMes()}};
 }
 
 FragmentoSQL mesEEntidade(const QString &colunaData, const QString &empresa, const ContextoGeracao &c)

@@ -91,11 +91,11 @@ void DIVIDA_PUBLICA(ContextoGeracao &c)
             // debts of its month: a debt of 1 January goes in both.
             FragmentoSQL selecao;
             if (c.tipoCarga() == CargaInicial)
-                selecao = {QStringLiteral(" A.DATAINSC <= ? "), {QDate(c.Ano.toInt(), 1, 1)}};
+                selecao = {QStringLiteral(" A.DATAINSC <= ? "), {QDate(c.parametros().numeroAno(), 1, 1)}};
             else
                 selecao = {QStringLiteral(
                                " EXTRACT(MONTH FROM A.DATAINSC) = ? AND EXTRACT(YEAR FROM A.DATAINSC) = ? "),
-                           {c.Mes.toInt(), c.Ano.toInt()}};
+                           {c.parametros().numeroMes(), c.parametros().numeroAno()}};
             const FragmentoSQL aditivo = m.PreparaSQL_CONT_NUMADITIVO();
             return FragmentoSQL{
                        QStringLiteral(
@@ -248,7 +248,7 @@ void DIVIDA_PUBLICA_SALDO(ContextoGeracao &c)
                                                "FROM TCEMT_DIVIDASALDO A "
                                                "INNER JOIN TCEMT_DIVIDAPUBLICA B ON B.CODIGO = A.CODDIVIDA "
                                                "WHERE A.DATAREF < ? "),
-                                {QDate(c.Ano.toInt(), 1, 1)}} +
+                                {QDate(c.parametros().numeroAno(), 1, 1)}} +
                    c.daEntidade(QStringLiteral("B.EMPRESA")) +
                    QStringLiteral(" ORDER BY A.CODDIVIDA, A.DATAREF DESC");
         },
@@ -325,7 +325,7 @@ void MOVIMENTO_DIVIDA_PUBLICA(ContextoGeracao &c)
                                   movimento(10, pagamento, dataPagamento, QStringLiteral("SUM(A.VALOR) * -1"),
                                             comPagamento, QStringLiteral("A.VALOR < 0"), grupo) +
                                   QStringLiteral(" ORDER BY 3, 4, 2, 10");
-            const int mes = c.Mes.toInt();
+            const int mes = c.parametros().numeroMes();
             return FragmentoSQL{texto, {mes, mes, mes, mes}};
         },
         [&](LinhaArquivo &l) {

@@ -114,7 +114,7 @@ void EMPENHO(ContextoGeracao &c)
             const FragmentoSQL convenio = m.PreparaSQL_CONV_NUMADITIVO();
             const FragmentoSQL mes =
                 CodigosDespesa::mesEEntidade(QStringLiteral("A.DATAE"), QStringLiteral("B.EMPRESA"), c);
-            QVariantList parametros{c.Mes.toInt()};
+            QVariantList parametros{c.parametros().numeroMes()};
             parametros += contrato.parametros;
             parametros += convenio.parametros;
             parametros += mes.parametros;

@@ -202,7 +202,8 @@ void LIQUIDACAO_EMPENHO(ContextoGeracao &c)
 
             // 3. and 4. The receipt needs a payment, the invoice a registered invoice.
             if (tipoDocumento == QLatin1String("2") &&
-                !pagamentoRecibo.primeiraLinha({empresa, c.Mes.toInt(), orgao, unidade, nempg, sequencia}))
+                !pagamentoRecibo.primeiraLinha(
+                    {empresa, c.parametros().numeroMes(), orgao, unidade, nempg, sequencia}))
                 registrar(m, RECIBO_SEM_PAGAMENTO,
                           QStringLiteral(
                               "Para Liquidação do Tipo \"Recibo\" será necessário ter um Lançamento de "
@@ -210,7 +211,7 @@ void LIQUIDACAO_EMPENHO(ContextoGeracao &c)
                               "documento para outro. Empenho/Liquidação: ") +
                               numeroLiquidacao);
             if (tipoDocumento == QLatin1String("1") &&
-                !notaFiscal.primeiraLinha({c.Mes.toInt(), orgao, unidade, nempg, sequencia}))
+                !notaFiscal.primeiraLinha({c.parametros().numeroMes(), orgao, unidade, nempg, sequencia}))
                 registrar(m, NOTA_FISCAL_AUSENTE,
                           QStringLiteral(
                               "Para Liquidação do Tipo \"Nota Fiscal\" será necessário ter uma Nota Fiscal "
@@ -389,7 +390,7 @@ void ANULACAO_LIQUIDACAO_EMPENHO(ContextoGeracao &c)
             TabelaMemoria &t = l.registros();
             const QString motivo = l.coluna(QStringLiteral("ANUL_MOTIVO"));
             const QString notaAnulacao =
-                CodigosDespesa::numeroSequencia(l.coluna(QStringLiteral("NUMSUB")), c.Ano);
+                CodigosDespesa::numeroSequencia(l.coluna(QStringLiteral("NUMSUB")), c.parametros().ano());
             const QString empenho = CodigosDespesa::numeroEmpenho(l.coluna(QStringLiteral("NEMPG")),
                                                                   l.coluna(QStringLiteral("ANOEMPENHO")));
             if (vazio(motivo))
@@ -407,7 +408,8 @@ void ANULACAO_LIQUIDACAO_EMPENHO(ContextoGeracao &c)
                                            l.coluna(QStringLiteral("UNOR_CODIGO")), empenho);
             l.definir(QStringLiteral("LIQ_Numero"),
                       CodigosDespesa::numeroSequencia(l.coluna(QStringLiteral("LIQ_NUMERO")),
-                                                      anoLiquidacao.isEmpty() ? c.Ano : anoLiquidacao));
+                                                      anoLiquidacao.isEmpty() ? c.parametros().ano()
+                                                                              : anoLiquidacao));
             l.definir(QStringLiteral("ANUL_NumNotaAnulacao"), notaAnulacao);
             l.data(QStringLiteral("ANUL_Data"), l.coluna(QStringLiteral("ANUL_DATA")));
             l.valor(QStringLiteral("ANUL_Valor"), l.coluna(QStringLiteral("ANUL_VALOR")));

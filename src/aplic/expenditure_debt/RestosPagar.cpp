@@ -122,7 +122,7 @@ void INSCRICAO_RESTO_PAGAR(ContextoGeracao &c)
                    QStringLiteral(" UNION ALL ") +
                    inscricaoAnterior(QStringLiteral("1"),
                                      QStringLiteral("(C.RPROC = 'N' or C.RPROC IS NULL)"), convenio, c);
-        if (c.cargaMensal() && c.Mes.trimmed() == QLatin1String("12"))
+        if (c.cargaMensal() && c.parametros().mes() == QLatin1String("12"))
             return inscricaoFimExercicio(QStringLiteral("2"), QStringLiteral("PROCESSADO"), convenio, c) +
                    QStringLiteral(" UNION ALL ") +
                    inscricaoFimExercicio(QStringLiteral("1"), QStringLiteral("NPROCESSADO"), convenio, c);
@@ -192,7 +192,8 @@ void MOVIMENTO_RESTO_PAGAR(ContextoGeracao &c)
 {
     MotorGeracao &m = c.motor();
     const bool fimDoPeriodo = c.CheckData31 && m.politica().restosSeguemDataDoPeriodo;
-    const QString ultimoDia = c.Dia + QLatin1Char('/') + c.Mes + QLatin1Char('/') + c.Ano;
+    const QString ultimoDia = c.parametros().dia() + QLatin1Char('/') + c.parametros().mes() +
+                              QLatin1Char('/') + c.parametros().ano();
     m.gerarArquivo(
         {QStringLiteral("MOVIMENTO_RESTO_PAGAR.XML"), QStringLiteral("Movimento_Resto_Pagar")},
         [&] {

@@ -72,7 +72,7 @@ void documentosDoMes(ContextoGeracao &c, const ArquivoDocumentos &a, const Regis
                        QString::fromLatin1(a.colunas) +
                        QStringLiteral("D.TERMO AS CONT_NUMADITIVO, B.DATADOC, B.NOME_ARQDIGITAL_TCE") +
                        DOCUMENTOS_DO_MES + QString::fromLatin1(a.selecao) + MES_DO_DOCUMENTO,
-                   {c.Mes.toInt()}} +
+                   {c.parametros().numeroMes()}} +
                c.daEntidade(QStringLiteral("A.EMPRESA")) +
                QStringLiteral(" ORDER BY A.CODIGO, B.NUMERO, B.TIPO");
     };
@@ -152,7 +152,7 @@ void CONTRATO_FISCAL(ContextoGeracao &c)
                                "WHERE EXTRACT(MONTH FROM CT.DTASSI) = ? "
                                "AND EXTRACT(YEAR FROM CT.DTASSI) = (SELECT CADCLI.MEXER FROM CADCLI) "
                                "AND C.CODIGO_TCE = 8"),
-                       cont.parametros + conv.parametros + QVariantList{c.Mes.toInt()}} +
+                       cont.parametros + conv.parametros + QVariantList{c.parametros().numeroMes()}} +
                    c.daEntidade(QStringLiteral("CT.EMPRESA")) +
                    QStringLiteral(" ORDER BY CT.CODIGO, B.NUMERO, B.TIPO");
         },

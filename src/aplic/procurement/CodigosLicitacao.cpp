@@ -15,7 +15,7 @@ namespace CodigosLicitacao
 
 QVariant dataEnvio(const ContextoGeracao &c)
 {
-    const QDate d = QDate::fromString(c.DTemp, QStringLiteral("dd.MM.yyyy"));
+    const QDate d = c.parametros().dataEnvio();
     return d.isValid() ? QVariant(d) : QVariant(QMetaType(QMetaType::QDate));
 }
 

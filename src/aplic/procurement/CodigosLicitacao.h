@@ -22,8 +22,8 @@ namespace CodigosLicitacao
 using CodigosDespesa::Mensagem;
 
 // ---- selection -------------------------------------------------------------------------------------
-// The sending date of the load (DTemp, "dd.mm.yyyy") as the date the queries bind against
-// CADLIC.DTENVIO_TCE; a null date (no procurement) when DTemp is no date.
+// The sending date of the load (parametros().dataEnvio()) as the date the queries bind against
+// CADLIC.DTENVIO_TCE; a null date (no procurement) when the load has no sending date.
 QVariant dataEnvio(const ContextoGeracao &c);
 
 // The select items of a procurement over the CADLIC alias given: its number (PLIC_NUMERO: COALESCE of

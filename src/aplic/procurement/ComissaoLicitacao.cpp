@@ -94,10 +94,8 @@ void MEMBRO_COMISSAO_PROC_LICIT(ContextoGeracao &c)
 void CONVIDADO_PROC_LICIT(ContextoGeracao &c)
 {
     MotorGeracao &m = c.motor();
-    const QString prefixo =
-        QStringLiteral("CVLIC_") + c.Ano +
-        QDate::fromString(c.DTemp, QStringLiteral("dd.MM.yyyy")).toString(QStringLiteral("MM")) +
-        QLatin1Char('_');
+    const QString prefixo = QStringLiteral("CVLIC_") + c.parametros().ano() +
+                            c.parametros().dataEnvio().toString(QStringLiteral("MM")) + QLatin1Char('_');
     const bool procuraPDF = m.politica().procuraPDF;
     m.gerarArquivo(
         {QStringLiteral("CONVIDADO_PROC_LICIT.XML"), QStringLiteral("Convidado_Proc_Licit")},

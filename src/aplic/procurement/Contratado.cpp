@@ -72,7 +72,8 @@ void CONTRATADO(ContextoGeracao &c)
                        CONTRATO_DA_LINHA + cont.texto + CONTRATADO_DA_LINHA + JUNCOES + ADITAMENTOS +
                            (inicial ? DocumentosContrato::contratosAnterioresVigentes() : CONTRATOS_DO_MES),
                        cont.parametros +
-                           (inicial ? QVariantList{} : QVariantList{c.Mes.toInt(), c.Mes.toInt()})} +
+                           (inicial ? QVariantList{}
+                                    : QVariantList{c.parametros().numeroMes(), c.parametros().numeroMes()})} +
                    c.daEntidade(QStringLiteral("CT.EMPRESA")) + QStringLiteral(" ORDER BY 2");
         },
         [&](LinhaArquivo &l) {
@@ -124,9 +125,10 @@ void CONTRATADO_CERTIDAO(ContextoGeracao &c)
                                                      "  FROM CADCLI) "
                                                      "AND ") +
                                           CONTRATOS_DO_MES),
-                       cont.parametros + (inicial
-                                              ? QVariantList{}
-                                              : QVariantList{c.Mes.toInt(), c.Mes.toInt(), c.Mes.toInt()})} +
+                       cont.parametros +
+                           (inicial ? QVariantList{}
+                                    : QVariantList{c.parametros().numeroMes(), c.parametros().numeroMes(),
+                                                   c.parametros().numeroMes()})} +
                    c.daEntidade(QStringLiteral("CT.EMPRESA")) +
                    QStringLiteral(" ORDER BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12");
         },

@@ -53,7 +53,7 @@ void contratosSemDocumento(MotorGeracao &m)
                            "AND EXTRACT(YEAR FROM A.DTASSI) = (SELECT CADCLI.MEXER FROM CADCLI) "
                            "AND A.EMPRESA = ? "
                            "ORDER BY A.CODIGO"),
-        {c.Mes.toInt(), c.Mes.toInt(), c.parametros().entidade()});
+        {c.parametros().numeroMes(), c.parametros().numeroMes(), c.parametros().entidade()});
     for (int i = 0; i < t.quantidade(); ++i) {
         c.Advertencia = false;
         const QString codigo = t.texto(i, 0);
@@ -99,7 +99,7 @@ void CONTRATO(ContextoGeracao &c)
             // with any contract or amendment document or none; the amendments in force are those of year +
             // "99".
             const bool inicial = c.tipoCarga() == CargaInicial && m.politica().selecaoInicialDosContratos;
-            const int mesCarga = (c.Ano + c.Mes).toInt();
+            const int mesCarga = (c.parametros().ano() + c.parametros().mes()).toInt();
             const FragmentoSQL cont = m.PreparaSQL_CONT_NUMADITIVO();
             const FragmentoSQL conv = m.PreparaSQL_CONV_NUMADITIVO();
             return FragmentoSQL{
@@ -178,8 +178,8 @@ void CONTRATO(ContextoGeracao &c)
                                                  "AND EXTRACT(YEAR FROM DOC.DATADOC) = (SELECT CADCLI.MEXER "
                                                  "  FROM CADCLI)")),
                        cont.parametros + QVariantList{mesCarga, mesCarga, mesCarga, mesCarga} +
-                           conv.parametros + QVariantList{c.Mes.toInt()} +
-                           (inicial ? QVariantList{} : QVariantList{c.Mes.toInt()})} +
+                           conv.parametros + QVariantList{c.parametros().numeroMes()} +
+                           (inicial ? QVariantList{} : QVariantList{c.parametros().numeroMes()})} +
                    c.daEntidade(QStringLiteral("CT.EMPRESA")) +
                    QStringLiteral(" ORDER BY 3, DOC.NOME_ARQDIGITAL_TCE");
         },
@@ -228,8 +228,8 @@ void CONTRATO(ContextoGeracao &c)
             // The document files: the amendment's PDF by the contract number, then the joined document's own
             // file (its RTF or PDF name), then the legal basis in place of a missing PDF name.
             if (verifica && natureza != QLatin1String("1"))
-                exigirArquivo(m, QStringLiteral("CONT_") + c.Ano + c.Mes + QLatin1Char('_') +
-                                     STRZERO(l.coluna(QStringLiteral("CONTRATO")), 5) +
+                exigirArquivo(m, QStringLiteral("CONT_") + c.parametros().ano() + c.parametros().mes() +
+                                     QLatin1Char('_') + STRZERO(l.coluna(QStringLiteral("CONTRATO")), 5) +
                                      QStringLiteral(".PDF"));
             const QString nomeDocumento = l.coluna(QStringLiteral("NOME_ARQDIGITAL_TCE"));
             const bool rtf = l.coluna(QStringLiteral("TPARQDIGITAL")) == QLatin1String("RTF");

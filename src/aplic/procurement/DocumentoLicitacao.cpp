@@ -88,8 +88,8 @@ void PROCESSO_LICITATORIO_DOCUMENTO(ContextoGeracao &c)
     const auto consulta = [&] {
         const QVariant envio = CodigosLicitacao::dataEnvio(c);
         dataEnvio = envio.toDate();
-        prefixo =
-            QStringLiteral("PLICDOC_") + c.Ano + dataEnvio.toString(QStringLiteral("MM")) + QLatin1Char('_');
+        prefixo = QStringLiteral("PLICDOC_") + c.parametros().ano() +
+                  dataEnvio.toString(QStringLiteral("MM")) + QLatin1Char('_');
 
         // The base: the last number of the latest counter row dated before the sending date. The row of the
         // date itself never counts, so a repeated run numbers from the same base.

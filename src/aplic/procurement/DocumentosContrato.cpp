@@ -122,7 +122,7 @@ void exportar(MotorGeracao &m, const Exportacao &e)
                 ") AND EXTRACT(MONTH FROM B.DATADOC) = ? "
                 "AND EXTRACT(YEAR FROM B.DATADOC) = (SELECT CADCLI.MEXER FROM CADCLI) AND A.EMPRESA = ? "
                 "ORDER BY B.CHAVE, B.NUMERO, B.TIPO"),
-        {c.Mes.toInt(), c.parametros().entidade()});
+        {c.parametros().numeroMes(), c.parametros().entidade()});
 
     const QString contadorSQL = QStringLiteral(" WHERE IDPESSOA = '1' AND ANO = ? AND TABELA = ?");
     for (int i = 0; i < docs.quantidade(); ++i) {
@@ -137,14 +137,15 @@ void exportar(MotorGeracao &m, const Exportacao &e)
         // The number: the file's counter advanced and written at once, or the fallback rule.
         qlonglong numero = 0;
         const TabelaMemoria cont = ProvedorDados::consultar(
-            m.banco(), QStringLiteral("SELECT ULTSEQ FROM PR_SEQGERENCIA") + contadorSQL, {c.Ano, contador});
+            m.banco(), QStringLiteral("SELECT ULTSEQ FROM PR_SEQGERENCIA") + contadorSQL,
+            {c.parametros().ano(), contador});
         QString numeroTexto;
         if (!cont.vazia()) {
             const QString ultimo = cont.texto(0, 0);
             if (!proximoNumero(ultimo, &numero)) {
                 erro(m,
                      QStringLiteral("O último número \"") + ultimo + QStringLiteral("\" do contador \"") +
-                         contador + QStringLiteral("\" de ") + c.Ano +
+                         contador + QStringLiteral("\" de ") + c.parametros().ano() +
                          QStringLiteral(" não é um número: os documentos do mês não foram exportados."),
                      QStringLiteral("Corrija o último número do contador \"") + contador +
                          QStringLiteral("\" na configuração do sistema e gere o arquivo novamente."),
@@ -158,7 +159,7 @@ void exportar(MotorGeracao &m, const Exportacao &e)
                 !gravar(m,
                         QStringLiteral("UPDATE PR_SEQGERENCIA SET ULTSEQ = ? "
                                        "WHERE IDPESSOA = '1' AND TABELA = ? AND ANO = ?"),
-                        {numeroTexto, contador, c.Ano})) {
+                        {numeroTexto, contador, c.parametros().ano()})) {
                 erro(m,
                      QStringLiteral("Não foi possível gravar o último número (") + numeroTexto +
                          QStringLiteral(") do contador \"") + contador +
@@ -167,9 +168,9 @@ void exportar(MotorGeracao &m, const Exportacao &e)
                 return;
             }
         } else {
-            numeroTexto =
-                numeroSemContador(e.numeracao, docs.texto(i, QStringLiteral("PLICDOC_NUMERODOCUMENTO")),
-                                  docs.texto(i, QStringLiteral("PLICDOC_ANODOCUMENTO")), c.Ano);
+            numeroTexto = numeroSemContador(
+                e.numeracao, docs.texto(i, QStringLiteral("PLICDOC_NUMERODOCUMENTO")),
+                docs.texto(i, QStringLiteral("PLICDOC_ANODOCUMENTO")), c.parametros().ano());
         }
 
         const QString extensao = docs.texto(i, QStringLiteral("TPARQDIGITAL")).trimmed();
@@ -180,8 +181,8 @@ void exportar(MotorGeracao &m, const Exportacao &e)
                  MENU_CONTRATOS, registro, ExtensaoInvalida, QStringLiteral("Documentos do Contrato"));
             continue;
         }
-        const QString nome = QString::fromLatin1(e.prefixo) + c.Ano + c.Mes + QLatin1Char('_') +
-                             STRZERO(numeroTexto, 5) + QLatin1Char('.') + extensao;
+        const QString nome = QString::fromLatin1(e.prefixo) + c.parametros().ano() + c.parametros().mes() +
+                             QLatin1Char('_') + STRZERO(numeroTexto, 5) + QLatin1Char('.') + extensao;
         const QVariantList chave{docs.valor(i, QStringLiteral("NUMERO")),
                                  docs.valor(i, QStringLiteral("TIPO")),
                                  docs.valor(i, QStringLiteral("CHAVE"))};

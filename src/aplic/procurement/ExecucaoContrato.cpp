@@ -91,8 +91,9 @@ void CONTRATO_APOSTILAMENTO(ContextoGeracao &c)
             linhaDoContrato(l);
             // The name is reported whether the file is there or not: the user places it, the system never
             // makes it.
-            const QString pdf = QStringLiteral("CONTA_") + c.Ano + c.Mes + QLatin1Char('_') +
-                                STRZERO(l.coluna(QStringLiteral("TERMO")), 5) + QStringLiteral(".PDF");
+            const QString pdf = QStringLiteral("CONTA_") + c.parametros().ano() + c.parametros().mes() +
+                                QLatin1Char('_') + STRZERO(l.coluna(QStringLiteral("TERMO")), 5) +
+                                QStringLiteral(".PDF");
             if (!CodigosAplic::existePDF(c, pdf))
                 CodigosDespesa::registrar(
                     m, PDF_APOSTILAMENTO, DocumentosContrato::textoArquivoAusente(pdf), {},

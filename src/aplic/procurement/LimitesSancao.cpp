@@ -47,7 +47,7 @@ void PROCESSO_LICITATORIO_LIMITES(ContextoGeracao &c)
 {
     MotorGeracao &m = c.motor();
     // The limits go with the loads from May on; before that the file is not even listed.
-    if (m.politica().limitesLicitacaoDesdeMaio && c.Mes < QLatin1String("05"))
+    if (m.politica().limitesLicitacaoDesdeMaio && c.parametros().mes() < QLatin1String("05"))
         return;
     // One law of the entity that sets a limit table, the latest by year and number: the entity is chosen in
     // the query, so that the single row taken is one of the chosen entity.
@@ -94,7 +94,7 @@ void FORNECEDOR_SANCAO(ContextoGeracao &c)
                            "WHERE EXTRACT(YEAR FROM DFB.DATA_BLOQ) = ? "
                            "AND EXTRACT(MONTH FROM DFB.DATA_BLOQ) = ? AND PEN.CODIGOTCE BETWEEN '01' "
                            "AND '08'"),
-                       {c.Ano.toInt(), c.Mes.toInt()}} +
+                       {c.parametros().numeroAno(), c.parametros().numeroMes()}} +
                    c.daEntidade(QStringLiteral("(SELECT FIRST 1 CADCLI.EMPRESA FROM CADCLI)")) +
                    QStringLiteral(" ORDER BY DFB.CODIGO");
         },
@@ -117,8 +117,8 @@ void FORNECEDOR_SANCAO(ContextoGeracao &c)
                         identificacao);
 
             const QString numero = l.coluna(QStringLiteral("NUM_SANCAO"));
-            const QString pdf = QStringLiteral("SANC_") + c.Ano + c.Mes + QLatin1Char('_') +
-                                STRZERO(numero, 5) + QStringLiteral(".PDF");
+            const QString pdf = QStringLiteral("SANC_") + c.parametros().ano() + c.parametros().mes() +
+                                QLatin1Char('_') + STRZERO(numero, 5) + QStringLiteral(".PDF");
             CodigosAplic::avisarPDFAusente(m, pdf,
                                            QStringLiteral("Indicativo: Crie ou altere Arquivo ") + pdf +
                                                QStringLiteral(" confome solicitado pelo Aplic"),

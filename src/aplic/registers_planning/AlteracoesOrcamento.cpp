@@ -179,7 +179,8 @@ void ALTERACAO_LOA(ContextoGeracao &c)
             }
 
             // The record's fields, formed as written; the first 21 make the merge key.
-            QList<std::pair<QString, QVariant>> campos{{QStringLiteral("LOA_AnoExercicio"), c.Ano}};
+            QList<std::pair<QString, QVariant>> campos{
+                {QStringLiteral("LOA_AnoExercicio"), c.parametros().ano()}};
             campos += CodigosOrcamento::classificacao(m, CodigosOrcamento::Preenchimento::ComZeros);
             campos += {
                 {QStringLiteral("AORC_Data"), m.Ret(QStringLiteral("D"), data, 10)},

@@ -41,8 +41,8 @@ QString leiLDO(MotorGeracao &m, FormaLeiLDO forma)
 // LDORENUNCIA.XML: in the database folder, or in the output folder when the run's policy says so.
 QString caminhoRenuncia(const ContextoGeracao &c)
 {
-    const QString pasta =
-        c.motor().politica().renunciaLDONaPastaSaida ? c.Caminho : CaminhoDB(QStringLiteral("D"));
+    const QString pasta = c.motor().politica().renunciaLDONaPastaSaida ? c.parametros().pastaSaida()
+                                                                       : CaminhoDB(QStringLiteral("D"));
     return SistemaArquivos::caminhoReal(pasta + QStringLiteral("LDORENUNCIA.XML"));
 }
 
@@ -145,7 +145,7 @@ void LRF_ESTIMATIVA_IMPACTO(ContextoGeracao &c)
                 : FragmentoSQL{
                       QStringLiteral("EXTRACT(MONTH FROM A.DATA) = ? "
                                      "  AND EXTRACT(YEAR FROM A.DATA) = (SELECT CADCLI.MEXER FROM CADCLI)"),
-                      {c.Mes.toInt()}};
+                      {c.parametros().numeroMes()}};
         return QStringLiteral("SELECT A.CODIGO, A.data, A.entidade AS EMPRESA, A.tipo, A.declaracao, A.ato "
                               "FROM tcemt_lrf_estimativa A "
                               "WHERE ") +
@@ -155,8 +155,8 @@ void LRF_ESTIMATIVA_IMPACTO(ContextoGeracao &c)
         {QStringLiteral("LRF_ESTIMATIVA_IMPACTO.XML"), QStringLiteral("Lrf_Estimativa_Impacto")}, consulta,
         [&](LinhaArquivo &l) {
             const QString codigo = l.coluna(QStringLiteral("CODIGO"));
-            const QString pdf = QStringLiteral("LRFEI_") + c.Ano + c.Mes + QLatin1Char('_') +
-                                STRZERO(codigo, 5) + QStringLiteral(".PDF");
+            const QString pdf = QStringLiteral("LRFEI_") + c.parametros().ano() + c.parametros().mes() +
+                                QLatin1Char('_') + STRZERO(codigo, 5) + QStringLiteral(".PDF");
             if (m.politica().procuraPDF)
                 CodigosAplic::avisarPDFAusente(m, pdf,
                                                QStringLiteral("Indicativo: Crie ou altere Arquivo ") + pdf +
@@ -195,7 +195,7 @@ void LDO_AMF_META_FISCAL(ContextoGeracao &c)
     m.SQL(QStringLiteral(
               "SELECT   LM.VCRRA, LM.VCSTA, LM.VCRRB, LM.VCSTB, LM.VCRRC, LM.VCSTC FROM   LDO_META LM "
               "WHERE   LM.ANO = ?  and LM.COD = 1 "),
-          false, {c.Ano});
+          false, {c.parametros().ano()});
     TabelaMemoria &g = m.CdsGeral();
     if (g.vazia()) {
         for (int tmf = 1; tmf <= 5; ++tmf)
@@ -213,7 +213,7 @@ void LDO_AMF_META_FISCAL(ContextoGeracao &c)
     m.SQL(QStringLiteral(
               "SELECT   LC.VANO1, LC.VANO2, LC.VANO3 FROM   LDO_COMPARADA LC WHERE   LC.ANO = ?  and "
               "LC.COD = 1 "),
-          false, {c.Ano});
+          false, {c.parametros().ano()});
     if (g.vazia()) {
         for (int tvmf = 7; tvmf <= 9; ++tvmf)
             for (int tmf = 1; tmf <= 5; ++tmf)

@@ -20,7 +20,7 @@ const QString RESOLVER_FORNECEDOR = QStringLiteral("Módulo Contas > Cadastros A
 // The sending date of the immediate-delivery load ("dd.mm.yyyy") as a date to bind.
 QVariant dataEnvio(const ContextoGeracao &c)
 {
-    const QDate d = QDate::fromString(c.DTemp, QStringLiteral("dd.MM.yyyy"));
+    const QDate d = c.parametros().dataEnvio();
     return d.isValid() ? QVariant(d) : QVariant(QMetaType(QMetaType::QDate));
 }
 
@@ -90,7 +90,7 @@ void CADASTRO_GERAL(ContextoGeracao &c)
                 filtro =
                     QStringLiteral(" WHERE EXTRACT(YEAR FROM A.DTCAD) = (SELECT CADCLI.MEXER FROM CADCLI) "
                                    "AND EXTRACT(MONTH FROM A.DTCAD) = ? ");
-                parametros << c.Mes.toInt();
+                parametros << c.parametros().numeroMes();
             } else {
                 filtro =
                     QStringLiteral(" WHERE ((EXISTS( SELECT Z.CODIF FROM DESFOR Z "
@@ -279,7 +279,7 @@ void CADASTRO_GERAL_SOCIO(ContextoGeracao &c)
                 filtro =
                     QStringLiteral("WHERE EXTRACT(YEAR FROM B.DTCAD) = (SELECT CADCLI.MEXER FROM CADCLI) "
                                    "AND EXTRACT(MONTH FROM B.DTCAD) = ? ");
-                parametros << c.Mes.toInt();
+                parametros << c.parametros().numeroMes();
             } else {
                 filtro = QStringLiteral("WHERE ((EXISTS ( SELECT Z.CODIF FROM DESFOR Z "
                                         "      INNER JOIN PROLIC W ON W.CODIF = Z.CODIF "

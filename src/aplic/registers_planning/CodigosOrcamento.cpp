@@ -14,7 +14,7 @@ namespace CodigosOrcamento
 
 QVariant mesCarga(const ContextoGeracao &c)
 {
-    return c.Mes.trimmed().toInt();
+    return c.parametros().numeroMes();
 }
 
 QString colunasClassificacao(const QString &a)

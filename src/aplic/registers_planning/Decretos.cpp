@@ -61,7 +61,8 @@ void DECRETO(ContextoGeracao &c)
                 l.coluna(QStringLiteral("EMPRESA")), l.coluna(QStringLiteral("ANOLEI")));
             const QString decreto = STRZERO(l.coluna(QStringLiteral("DECR_NUMERO")), 5) + QLatin1Char('/') +
                                     l.coluna(QStringLiteral("ANODECRETO"));
-            const QString pdf = CodigosAplic::nomeArquivoPDF(QStringLiteral("DECR_"), c.Ano, c.Mes, registro);
+            const QString pdf = CodigosAplic::nomeArquivoPDF(QStringLiteral("DECR_"), c.parametros().ano(),
+                                                             c.parametros().mes(), registro);
             if (procuraPDF)
                 CodigosAplic::avisarPDFAusente(m, pdf,
                                                QStringLiteral("Arquivo ") + c.caminhoExibido(pdf) +

@@ -27,7 +27,7 @@ void LDO(ContextoGeracao &c)
     QString tipo = QStringLiteral("NOVO");
     if (c.cargaMensal()) {
         data = ultimoDiaCarga(c).toString(QStringLiteral("dd.MM.yyyy"));
-        if (c.Mes.trimmed() != QLatin1String("01"))
+        if (c.parametros().mes() != QLatin1String("01"))
             tipo = QStringLiteral("ALTERA");
     }
     const AnoLDO anoLdo = lerAnoLDO(m.banco());
@@ -35,7 +35,7 @@ void LDO(ContextoGeracao &c)
     TabelaMemoria &acoes = m.dados().CdsXmlAcao;
     Programa_ppa(m.banco(), data, QStringLiteral("LDO"), tipo, programas);
     m.dados().filtrarXMLProg();
-    Acoes_ppa(m.banco(), data, QStringLiteral("LDO"), tipo, acoes, anoLdo, c.entidadeNumerica());
+    Acoes_ppa(m.banco(), data, QStringLiteral("LDO"), tipo, acoes, anoLdo, c.parametros().entidade());
     acoes.primeiro();
     c.ProgParcial = {acoes.quantidade() + 1, 0};
 

@@ -66,8 +66,9 @@ void LRF_CRONOGRAMA_DESEMBOLSO(ContextoGeracao &c)
          true},
         [&] {
             // The schedule goes with the January load only; every other month selects nothing.
-            const QString filtro =
-                c.Mes.trimmed() == QLatin1String("01") ? QString() : QStringLiteral(" WHERE A.FICHA = -1 ");
+            const QString filtro = c.parametros().mes() == QLatin1String("01")
+                                       ? QString()
+                                       : QStringLiteral(" WHERE A.FICHA = -1 ");
             // Eleven equal instalments cut to the cent; December takes the remainder, so the twelve add up to
             // the approved amount.
             return FragmentoSQL{

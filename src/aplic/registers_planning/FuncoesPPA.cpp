@@ -60,17 +60,17 @@ int colunaAnoPlano(int ano, int anoInicial)
 
 int mesCarga(const ContextoGeracao &ctx)
 {
-    return ctx.Mes.trimmed().toInt();
+    return ctx.parametros().numeroMes();
 }
 
 int anoCarga(const ContextoGeracao &ctx)
 {
-    return ctx.Ano.trimmed().toInt();
+    return ctx.parametros().numeroAno();
 }
 
 QDate ultimoDiaCarga(const ContextoGeracao &ctx)
 {
-    const QDate dia(anoCarga(ctx), mesCarga(ctx), ctx.Dia.trimmed().toInt());
+    const QDate dia(anoCarga(ctx), mesCarga(ctx), ctx.parametros().dia().trimmed().toInt());
     if (dia.isValid())
         return dia;
     const QDate primeiro(anoCarga(ctx), mesCarga(ctx), 1);

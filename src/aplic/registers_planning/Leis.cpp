@@ -138,8 +138,8 @@ void geradorLEI(ContextoGeracao &ctx)
                           QStringLiteral("Configurações > 01.00 LEI > Local da Publicação"), registro,
                           motor.codigo(5, ASSUNTO));
 
-            const QString pdf =
-                CodigosAplic::nomeArquivoPDF(QStringLiteral("LEI_"), ctx.Ano, ctx.Mes, registro);
+            const QString pdf = CodigosAplic::nomeArquivoPDF(QStringLiteral("LEI_"), ctx.parametros().ano(),
+                                                             ctx.parametros().mes(), registro);
             motor.IncluiDocumento_Diversos(IntZero(5, registro), pdf);
             CodigosAplic::avisarPDFAusente(motor, pdf,
                                            QStringLiteral("Arquivo ") + ctx.caminhoExibido(pdf) +

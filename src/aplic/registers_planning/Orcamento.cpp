@@ -91,7 +91,7 @@ void DOTACAO(ContextoGeracao &c)
 {
     MotorGeracao &m = c.motor();
     const bool planejamento = c.tipoCarga() == PecasPlanejamento;
-    const QString mesCriacao = planejamento ? QStringLiteral("00") : c.Mes;
+    const QString mesCriacao = planejamento ? QStringLiteral("00") : c.parametros().mes();
     m.gerarArquivo(
         {QStringLiteral("DOTACAO.XML"), QStringLiteral("Dotacao")},
         [&] {

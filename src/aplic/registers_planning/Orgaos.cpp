@@ -36,7 +36,7 @@ FragmentoSQL fichasNovasDoMes(const ContextoGeracao &c)
                            "  AND A.FICHA IN (SELECT Y.FICHA FROM DESALD Y "
                            "    WHERE EXTRACT(MONTH FROM Y.DTLAN) = ? "
                            "      AND EXTRACT(YEAR FROM Y.DTLAN) = (SELECT CADCLI.MEXER FROM CADCLI)) "),
-            {c.Mes.toInt()}};
+            {c.parametros().numeroMes()}};
 }
 
 } // namespace

@@ -280,7 +280,7 @@ QString valorCampo(MotorGeracao &m, const Campo &campo, const TabelaMemoria &g)
         return valor.trimmed().isEmpty() ? QString()
                                          : m.Ret(QStringLiteral("S"), STRZERO(valor.trimmed(), 10), 10);
     case Formato::AnoCarga:
-        return m.Ret(QStringLiteral("S"), c.Ano, campo.tamanho);
+        return m.Ret(QStringLiteral("S"), c.parametros().ano(), campo.tamanho);
     }
     return QString();
 }
@@ -297,13 +297,14 @@ void geradorPlanoEstrategico(ContextoGeracao &c, const QString &metodo)
         if (d.regras & SomenteDezembro) {
             // Only the monthly load of December carries the follow-up, with competence 12.
             const QString competencia =
-                c.Mes.trimmed() == QLatin1String("12") ? QStringLiteral("12") : QStringLiteral("99");
+                c.parametros().mes() == QLatin1String("12") ? QStringLiteral("12") : QStringLiteral("99");
             sql.parametros << competencia << competencia;
         } else if (consultaMensal) {
             if (d.regras & ColunaDoExercicio) {
                 const int coluna = colunaDoExercicio(m);
                 if (coluna == 0) {
-                    m.Log(QStringLiteral("O ano do exercício (%1) não é um dos anos do PPA").arg(c.Ano),
+                    m.Log(QStringLiteral("O ano do exercício (%1) não é um dos anos do PPA")
+                              .arg(c.parametros().ano()),
                           RESOLVER_ANO_PLANO, 0, m.codigo(1, ASSUNTO_PLANO_ESTRATEGICO));
                     return {};
                 }
@@ -311,7 +312,7 @@ void geradorPlanoEstrategico(ContextoGeracao &c, const QString &metodo)
             }
             sql.parametros << anoCarga(c) << mesCarga(c);
         }
-        if ((d.regras & LeiDoPlano) && somentePlanoVigente(c.Ano))
+        if ((d.regras & LeiDoPlano) && somentePlanoVigente(c.parametros().ano()))
             sql.texto += QStringLiteral(" and PC.ANOFIM = '") + ANO_FIM_PLANO_VIGENTE + QStringLiteral("' ");
         return comEntidade(sql, c);
     };
@@ -349,8 +350,8 @@ void geradorPlanoEstrategico(ContextoGeracao &c, const QString &metodo)
         if (d.regras & DocumentoObjetivo) {
             // Numbered by the rows written, so that a row left out leaves no gap in the documents' names.
             const int documento = l.registros().quantidade();
-            const QString pdf =
-                CodigosAplic::nomeArquivoPDF(QStringLiteral("PEOA_"), c.Ano, c.Mes, documento);
+            const QString pdf = CodigosAplic::nomeArquivoPDF(QStringLiteral("PEOA_"), c.parametros().ano(),
+                                                             c.parametros().mes(), documento);
             m.IncluiDocumento_Diversos(IntZero(5, documento), QString());
             if (procuraDocumento && !CodigosAplic::existePDF(c, pdf)) {
                 c.Advertencia = true;

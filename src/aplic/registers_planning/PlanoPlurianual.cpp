@@ -61,7 +61,7 @@ void PPA(ContextoGeracao &c)
     const auto consulta = [&] {
         if (!mensal) {
             const QString filtroLei =
-                c.tipoCarga() == PecasPlanejamento && somentePlanoVigente(c.Ano)
+                c.tipoCarga() == PecasPlanejamento && somentePlanoVigente(c.parametros().ano())
                     ? QStringLiteral(" and C.ANOFIM = '") + ANO_FIM_PLANO_VIGENTE + QStringLiteral("' ")
                     : QString();
             FragmentoSQL sql;
@@ -305,7 +305,8 @@ void PPA_EXECUCAO(ContextoGeracao &c)
     if (!m.CRIAR_ARQ())
         return;
     // The execution is reported every four months.
-    if (!c.cargaMensal() || !QStringLiteral("04,08,12").split(QLatin1Char(',')).contains(c.Mes.trimmed()))
+    if (!c.cargaMensal() ||
+        !QStringLiteral("04,08,12").split(QLatin1Char(',')).contains(c.parametros().mes()))
         return;
 
     const QString naoEncontrado =
@@ -322,7 +323,7 @@ void PPA_EXECUCAO(ContextoGeracao &c)
     TabelaMemoria &temp = m.dados().CdsTemp;
     temp = lerPacote(arquivo);
     const qlonglong entidade = c.parametros().entidade();
-    const QString competencia = c.Mes.trimmed();
+    const QString competencia = c.parametros().mes();
     const int colEmpresa = temp.campoObrigatorio(ArquivoPPAExecucao::EMPRESA);
     const int colCompetencia = temp.campoObrigatorio(ArquivoPPAExecucao::COMPETENCIA);
     temp.definirFiltro([=](const TabelaMemoria &tab, int linha) {

@@ -39,12 +39,12 @@ QString identificadorSQL(const QString &pessoa)
 // The period of the load as the queries compare it with the year and zero-padded month of a date.
 QString periodoCarga(const ContextoGeracao &c)
 {
-    return c.Ano + c.Mes;
+    return c.parametros().ano() + c.parametros().mes();
 }
 
 int mesCargaResponsaveis(const ContextoGeracao &c)
 {
-    return c.Mes.toInt();
+    return c.parametros().numeroMes();
 }
 
 // A responsibility or activity type as the two-digit code the rules compare ("6" and "06" alike).
@@ -155,9 +155,11 @@ PDFsPeriodo pdfsDoPeriodo(MotorGeracao &m, const QString &bruto, int registro)
     PDFsPeriodo r;
     if (ordenador && (tipo2(ativ) == QLatin1String("01") || tipo2(ativ) == QLatin1String("02")) &&
         resp == QLatin1String("18"))
-        r.nomeacao = CodigosAplic::nomeArquivoPDF(QStringLiteral("RESPPA_"), c.Ano, c.Mes, registro);
+        r.nomeacao = CodigosAplic::nomeArquivoPDF(QStringLiteral("RESPPA_"), c.parametros().ano(),
+                                                  c.parametros().mes(), registro);
     if (ativ == QLatin1String("1") && resp == QLatin1String("14"))
-        r.planoTrabalho = CodigosAplic::nomeArquivoPDF(QStringLiteral("RESPPA_PT_"), c.Ano, c.Mes, registro);
+        r.planoTrabalho = CodigosAplic::nomeArquivoPDF(QStringLiteral("RESPPA_PT_"), c.parametros().ano(),
+                                                       c.parametros().mes(), registro);
 
     if (m.politica().procuraPDF) {
         int numero = 1;
@@ -248,7 +250,7 @@ void RESPONSAVEL(ContextoGeracao &c)
     TabelaMemoria &t = m.dados().recriar(QStringLiteral("Responsavel"));
 
     // January lists every start from January on and every end up to January; other months, the month's.
-    const bool janeiro = c.Mes == QLatin1String("01");
+    const bool janeiro = c.parametros().mes() == QLatin1String("01");
     const QString inicio = janeiro ? QStringLiteral(" >= ") : QStringLiteral(" = ");
     const QString fim = janeiro ? QStringLiteral(" <= ") : QStringLiteral(" = ");
     const QString periodo =
@@ -351,7 +353,7 @@ void RESP_PERIODO_ATIVIDADE_FIM(ContextoGeracao &c)
     const auto consulta = [&] {
         // January closes every period row up to January; other months, the month's rows.
         const QString comparacao =
-            c.Mes == QLatin1String("01") ? QStringLiteral(" <= ") : QStringLiteral(" = ");
+            c.parametros().mes() == QLatin1String("01") ? QStringLiteral(" <= ") : QStringLiteral(" = ");
         return FragmentoSQL{
             SELECT_PERIODO.arg(identificadorSQL(QStringLiteral("TR"))) +
                 QStringLiteral(
@@ -385,7 +387,7 @@ void RESP_PERIODO_ATIVIDADE_FIM(ContextoGeracao &c)
             l.texto(QStringLiteral("RESP_IdentificResponsavel"), identificador, 20);
             l.data(QStringLiteral("RESPPA_Data"), l.coluna(QStringLiteral("RESPPA_DATA")));
             l.texto(QStringLiteral("TRESP_Codigo"), l.coluna(QStringLiteral("TRESP_CODIGO")), 2);
-            l.texto(QStringLiteral("RESPPAFIM_MesCompetencia"), c.Mes, 2);
+            l.texto(QStringLiteral("RESPPAFIM_MesCompetencia"), c.parametros().mes(), 2);
             l.definir(QStringLiteral("RESPPAFIM_Status"), status);
             if (status == QLatin1String("2"))
                 l.definir(QStringLiteral("RESPPAFIM_DataSaida"), QString());
@@ -482,8 +484,8 @@ void DECLARACAO_BENS(ContextoGeracao &c)
             const int registro = l.registro();
             const QString bruto = l.coluna(QStringLiteral("RESP_IDENTIFICRESPONSAVEL"));
             // Named after the person: the digits of the raw identifier, at least five, never cut here.
-            const QString pdf = QStringLiteral("DB_") + c.Ano + c.Mes + QLatin1Char('_') +
-                                STRZERO(OnlyDigit(bruto), 5) + QStringLiteral(".PDF");
+            const QString pdf = QStringLiteral("DB_") + c.parametros().ano() + c.parametros().mes() +
+                                QLatin1Char('_') + STRZERO(OnlyDigit(bruto), 5) + QStringLiteral(".PDF");
             if (m.politica().procuraPDF)
                 CodigosAplic::avisarPDFAusente(m, pdf,
                                                QStringLiteral("Indicativo: Crie ou altere Arquivo ") + pdf +
@@ -513,7 +515,7 @@ void REMUNERACAO_RESPONSAVEL(ContextoGeracao &c)
                                                "a.valor as RMRESP_ValorSubsidio "
                                                "from tcemt_remresp a "
                                                "where a.mes = ? and a.ano = ?"),
-                                {c.Mes, c.Ano}} +
+                                {c.parametros().mes(), c.parametros().ano()}} +
                    c.daEntidade(QStringLiteral("a.empresa")) + QStringLiteral(" order by a.codigo");
         },
         [&](LinhaArquivo &l) {

@@ -89,10 +89,9 @@ inline void cargaDoCaso(ContextoGeracao &c, const QString &carga)
 {
     if (carga == QLatin1String("marco") || carga == QLatin1String("fevereiro")) {
         const bool marco = carga == QLatin1String("marco");
-        c.Mes = marco ? QStringLiteral("03") : QStringLiteral("02");
-        c.Dia = marco ? QStringLiteral("31") : QStringLiteral("28");
-        c.TextoMes = marco ? QStringLiteral("03 - MARÇO") : QStringLiteral("02 - FEVEREIRO");
-        c.Bimestre = QStringLiteral("02");
+        definirCarga(c,
+                     {.mes = marco ? QStringLiteral("03") : QStringLiteral("02"),
+                      .textoMes = marco ? QStringLiteral("03 - MARÇO") : QStringLiteral("02 - FEVEREIRO")});
         return;
     }
     configurarCarga(c, carga);

@@ -40,17 +40,13 @@ inline bool inserirLinhas(ExecutorGerador &e, const QStringList &linhas)
 inline void configurarCarga(ContextoGeracao &c, const QString &carga)
 {
     if (carga == QLatin1String("dezembro")) {
-        c.Mes = QStringLiteral("12");
-        c.Dia = QStringLiteral("31");
-        c.TextoMes = QStringLiteral("12 - DEZEMBRO");
-        c.Bimestre = QStringLiteral("06");
+        definirCarga(c, {.mes = QStringLiteral("12"), .textoMes = QStringLiteral("12 - DEZEMBRO")});
         return;
     }
     if (carga == QLatin1String("mensal"))
         return;
     const int tipo = carga == QLatin1String("planejamento") ? PecasPlanejamento : CargaInicial;
-    c.TipoPasta = textoTipoCarga(tipo);
-    c.Mes = dadosTipoCarga(tipo).mes;
+    definirCarga(c, {.tipo = tipo});
     c.TipoDataMov =
         carga == QLatin1String("inicial-final") ? QStringLiteral("FINAL") : QStringLiteral("INICIAL");
 }

@@ -79,10 +79,9 @@ void TstCodigosBancarios::natureza()
 void TstCodigosBancarios::anoMes()
 {
     ContextoGeracao c;
-    c.Ano = QStringLiteral("2017");
-    c.Mes = QStringLiteral("03");
+    definirCarga(c, {.mes = QStringLiteral("03"), .ano = 2017});
     QCOMPARE(CodigosBancarios::anoMes(c), 201703);
-    c.Mes = QStringLiteral("12");
+    definirCarga(c, {.mes = QStringLiteral("12")});
     QCOMPARE(CodigosBancarios::anoMes(c), 201712);
     QCOMPARE(
         CodigosBancarios::tipoContaSQL(QStringLiteral("B"), QStringLiteral("CCBCO_Tipo")),

@@ -4,6 +4,7 @@
 // vazia, obra). As consultas ao banco são respondidas por uma tabela do próprio caso.
 #include "ContaCorrenteDiario.h"
 #include "ContextoGeracao.h"
+#include "ExecutorGerador.h"
 #include "TabelaMemoria.h"
 
 #include <QTest>
@@ -226,7 +227,7 @@ void TstContaCorrenteDiario::contaCorrente_data()
     QTest::newRow("tag 33, empenho com barra") << "33" << "NDOC=000123/2016" << "" << "" << "02|001|000123/2017" << QStringList{};
     QTest::newRow("tag 13") << "13" << "" << "" << "" << "R1112500100" << QStringList{};
     QTest::newRow("tag 13 sem receita") << "13" << "ESPRC_CODIGO=" << "" << "" << "" << QStringList{"ERRO|3|0|Cód. Receita Não Informada para Nro de Controle: 77|Completar categoria de receita no Diário > Manutenção de Lançamentos ou Lançamentos Independentes"};
-    QTest::newRow("tag 14") << "14" << "" << "" << "" << "R1112500100|" + DEST + "|" << QStringList{};
+    QTest::newRow("tag 14") << "14" << "" << "" << "" << "R1112500100|" + DEST + "|01" << QStringList{};
     QTest::newRow("tag 15") << "15" << "" << "" << "" << "2000123" << QStringList{};
     QTest::newRow("tag 16 sem contrato") << "16" << "ANO_CONTRATO=0000" << "" << "" << "00000000000/0000|00000000000/0000|00" << QStringList{};
     QTest::newRow("tag 16 com contrato e aditivo") << "16" << "CONT_NUMERO=0012;CONT_NUMADITIVO=00001/2017;CONT_TIPO=01" << "" << "" << "00000000012/2016|00000001/2017|01" << QStringList{};
@@ -275,8 +276,7 @@ void TstContaCorrenteDiario::contaCorrente()
     QFETCH(QStringList, ocorrencias);
 
     ContextoGeracao c;
-    c.Ano = "2017";
-    c.Mes = "01";
+    definirCarga(c, {.mes = "01", .ano = 2017});
     opcoes(c, opcoesEntidade);
     ConsultasTabela consultas(respostas);
     const ContaCorrente r = ContaCorrenteDiario::montar(linha(tag, alteracoes), c, consultas);

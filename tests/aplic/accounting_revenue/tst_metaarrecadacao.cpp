@@ -80,7 +80,8 @@ void TstMetaArrecadacao::metas_data()
 void TstMetaArrecadacao::metas()
 {
     QFETCH(QString, mes);
-    rodarCaso(ARQUIVO_META, LRF_META_ARRECADACAO, [mes](ContextoGeracao &c) { c.Mes = mes; });
+    rodarCaso(ARQUIVO_META, LRF_META_ARRECADACAO,
+              [mes](ContextoGeracao &c) { definirCarga(c, {.mes = mes}); });
 }
 
 // Sem tela: a advertência vai sem o prefixo, com "Cronograma" e o código do bloco.

@@ -56,8 +56,7 @@ QString com(QString linha, const QString &de, const QString &para)
 
 void planejamento(ContextoGeracao &c)
 {
-    c.TipoPasta = textoTipoCarga(PecasPlanejamento);
-    c.Mes = dadosTipoCarga(PecasPlanejamento).mes;
+    definirCarga(c, {.tipo = PecasPlanejamento});
 }
 
 class TstPrevisaoReceita : public QObject

@@ -48,8 +48,7 @@ void configurar(ContextoGeracao &c, int carga)
 {
     if (carga == CargaMensal)
         return;
-    c.TipoPasta = textoTipoCarga(carga);
-    c.Mes = dadosTipoCarga(carga).mes;
+    definirCarga(c, {.tipo = carga});
 }
 
 void reparar(ExecutorGerador &e, const QString &entidade, bool porData)

@@ -102,7 +102,7 @@ void TstSaldoContaContabil::saldo()
     ExecutorGerador e;
     QVERIFY2(e.pronto(), qPrintable(e.erro()));
     QVERIFY2(preparar(e, plano, linhasDiario), qPrintable(e.erro()));
-    e.contexto().Mes = mes;
+    definirCarga(e.contexto(), {.mes = mes});
     const ResultadoGerador r = e.rodar(ARQUIVO_SALDO, SALDO_CONTA_CONTABIL_TCEMT);
     QCOMPARE(TextosGerador::linhas(r.registros), registros);
     QCOMPARE(TextosGerador::textoLog(r.log), log);
@@ -119,7 +119,7 @@ void TstSaldoContaContabil::periodoRecusado()
     QVERIFY2(preparar(e, {"1", "11=1"},
                       {"1;1;1;2017-01-01;1;11;100;;A", "2;1;2;2017-01-15;10;1234567890123456789;;30;B"}),
              qPrintable(e.erro()));
-    e.contexto().Mes = QStringLiteral("02");
+    definirCarga(e.contexto(), {.mes = QStringLiteral("02")});
     const ResultadoGerador r = e.rodar(ARQUIVO_SALDO, SALDO_CONTA_CONTABIL_TCEMT);
     QCOMPARE(r.log.size(), 1);
     QCOMPARE(r.log[0].status, QStringLiteral("ERRO"));

@@ -87,11 +87,12 @@ QString ExecutorGerador::pastaReferencia() const
 
 QString ExecutorGerador::pastaCarga() const
 {
+    const ParametrosCarga &p = m_ctx.parametros();
     if (!m_politica.pastaPorTipoCarga)
-        return m_ctx.Caminho;
-    if (m_ctx.TipoPasta == QLatin1String("CARGA MENSAL"))
-        return m_ctx.Caminho + m_ctx.TipoPasta + QStringLiteral(" (") + m_ctx.TextoMes + QStringLiteral(")/");
-    return m_ctx.Caminho + m_ctx.TipoPasta + QLatin1Char('/');
+        return p.pastaSaida();
+    if (p.cargaMensal())
+        return p.pastaSaida() + p.textoTipo() + QStringLiteral(" (") + p.textoMes() + QStringLiteral(")/");
+    return p.pastaSaida() + p.textoTipo() + QLatin1Char('/');
 }
 
 bool ExecutorGerador::executar(const QString &sql, const QVariantList &valores)
@@ -145,7 +146,7 @@ QList<EntradaLog> ExecutorGerador::entradasLog() const
             e.status = m_log.texto(i, QStringLiteral("tipo")) == QLatin1String("A")
                            ? QStringLiteral("ADVERTENCIA")
                            : QStringLiteral("ERRO");
-            e.tipoArquivo = m_ctx.TipoPasta;
+            e.tipoArquivo = m_ctx.parametros().textoTipo();
             e.arquivo = m_log.texto(i, QStringLiteral("Arquivo"));
             e.registro = int(m_log.inteiro(i, QStringLiteral("linha")));
             e.descricao = m_log.texto(i, QStringLiteral("problema"));
@@ -195,7 +196,7 @@ ResultadoGerador ExecutorGerador::rodar(const QString &arquivo,
     if (const LayoutArquivo *l = m_dados->layout(arquivo))
         r.registros = m_dados->tabela(l->dataset);
 
-    r.caminho = SistemaArquivos::caminhoReal(m_ctx.Caminho + m_ctx.Pasta + arquivo);
+    r.caminho = SistemaArquivos::caminhoReal(m_ctx.pastaCarga() + arquivo);
     QFile f(r.caminho);
     if (f.exists() && f.open(QIODevice::ReadOnly)) {
         r.gravado = true;
@@ -239,17 +240,31 @@ QStringList colunasSemCorte(const TDMAplic2017 &dados, const QString &arquivo)
     return r;
 }
 
+void definirCarga(ContextoGeracao &c, const MudancaCarga &mudanca)
+{
+    ParametrosCarga::Pedido p = c.parametros().pedido();
+    if (!tipoCargaValido(p.tipoCarga)) {
+        p.tipoCarga = CargaMensal;
+        p.entidade = 0;
+        p.ano = 2017;
+        p.mes = 1;
+        p.textoMes = QStringLiteral("01 - JANEIRO");
+        p.pastaSaida = QStringLiteral("./");
+    }
+    if (mudanca.tipo >= 0)
+        p.tipoCarga = mudanca.tipo;
+    if (!mudanca.mes.isEmpty())
+        p.mes = mudanca.mes.toInt();
+    if (!mudanca.textoMes.isEmpty())
+        p.textoMes = mudanca.textoMes;
+    if (mudanca.dataEnvio.isValid())
+        p.dataTempestivo = mudanca.dataEnvio;
+    if (mudanca.ano != 0)
+        p.ano = mudanca.ano;
+    c.definirParametros(ParametrosCarga::criar(p));
+}
+
 void definirEntidade(ContextoGeracao &c, int entidade)
 {
-    const QString tipo = c.TipoPasta, ano = c.Ano, mes = c.Mes, dia = c.Dia, bimestre = c.Bimestre,
-                  dataTempestivo = c.DTemp, textoMes = c.TextoMes, caminho = c.Caminho;
     c.definirParametros(c.parametros().comEntidade(entidade));
-    c.TipoPasta = tipo;
-    c.Ano = ano;
-    c.Mes = mes;
-    c.Dia = dia;
-    c.Bimestre = bimestre;
-    c.DTemp = dataTempestivo;
-    c.TextoMes = textoMes;
-    c.Caminho = caminho;
 }

@@ -7,6 +7,7 @@
 #include "TabelaMemoria.h"
 
 #include <QByteArray>
+#include <QDate>
 #include <QList>
 #include <QSqlDatabase>
 #include <QString>
@@ -54,10 +55,10 @@ struct ResultadoGerador {
 //     e.contexto().CkReg = true;                       // options of the run
 //     const ResultadoGerador r = e.rodar("LEI.XML", geradorLei);
 //
-// The context starts as a monthly load of January 2017 for entity 1, with every option at the form's
-// default, output folder and reference folder in the temporary folder, and LOG_ERROS.XML going there too.
-// rodar ticks the file in the visible list when the list does not name it yet. Calls of one executor form
-// one run: the log, the MD5 table and the file list accumulate until novaExecucao().
+// The context starts as a monthly load of January 2017 for entity 1 (definirCarga changes it), with every
+// option at the form's default, output folder and reference folder in the temporary folder, and LOG_ERROS.XML
+// going there too. rodar ticks the file in the visible list when the list does not name it yet. Calls of one
+// executor form one run: the log, the MD5 table and the file list accumulate until novaExecucao().
 class ExecutorGerador
 {
   public:
@@ -87,8 +88,8 @@ class ExecutorGerador
     // Output folder (Caminho) and reference folder (PathAplic), both ending in "/".
     QString pastaSaida() const;
     QString pastaReferencia() const;
-    // The load folder of the current load kind (Caminho + the kind's folder; Caminho alone in the headless
-    // run), without creating it.
+    // The load folder of the current load kind (output folder + the kind's folder; the output folder alone in
+    // the headless run), without creating it.
     QString pastaCarga() const;
 
     // Ticks (or unticks) an item of the visible file list, adding it when missing.
@@ -118,8 +119,21 @@ class ExecutorGerador
     std::unique_ptr<MotorGeracao> m_motor;
 };
 
-// The run's entity changed in the context's parameters; the rest of them, and the texts a test set in
-// the context (TipoPasta, Mes, ...), stay.
+// What a test changes in the load of a context; what it leaves out stays as it was.
+struct MudancaCarga {
+    int tipo = -1;    // another kind, with its own period (the monthly load keeps its month)
+    QString mes;      // another month of the monthly load, "01" to "12"
+    QString textoMes; // the month box's text, which names the monthly load's folder
+    QDate dataEnvio;  // the immediate-delivery load's sending date
+    int ano = 0;      // another exercise
+};
+
+// The context's load changed as a driver would ask for it: the request its parameters were made from
+// (ParametrosCarga::pedido) with the changes, checked and made into parameters again (ErroAplicacao for a
+// load no driver could ask for); the rest of the context stays. A context with no load starts from the
+// monthly load of January 2017 for every entity, into "./".
+void definirCarga(ContextoGeracao &c, const MudancaCarga &mudanca);
+// The run's entity changed in the context's parameters; the rest of them stay.
 void definirEntidade(ContextoGeracao &c, int entidade);
 
 // A file's layout as "name:kind:width" per column: S for text with its width, I for integer with 0.

@@ -49,7 +49,7 @@ inline Rodada rodarControle(const QString &arquivo, const std::function<void(Con
     definirEntidade(c, carga.entidade.toInt());
     c.CheckFazComErros = carga.comErros;
     c.CkReg = carga.semRegistros;
-    c.Mes = carga.mes;
+    definirCarga(c, {.mes = carga.mes});
     QDir().mkpath(e.pastaCarga());
     for (const QString &nome : documentos) {
         QFile f(e.pastaCarga() + nome);

@@ -80,10 +80,9 @@ inline bool preparar(ExecutorGerador &e, const Linhas &linhas, const Carga &carg
     c.CheckFazComErros = carga.comErros;
     c.CkReg = carga.semRegistros;
     if (carga.inicial) {
-        c.TipoPasta = textoTipoCarga(CargaInicial);
-        c.Mes = dadosTipoCarga(CargaInicial).mes;
+        definirCarga(c, {.tipo = CargaInicial});
     } else {
-        c.Mes = carga.mes;
+        definirCarga(c, {.mes = carga.mes});
     }
     return true;
 }

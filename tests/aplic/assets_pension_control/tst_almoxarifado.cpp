@@ -42,8 +42,7 @@ ResultadoGerador rodarAlmoxarifado(const QString &arquivo,
     fixturaPatrimonio::Geradores geradores(e);
     if (!e.executar(QStringLiteral("DELETE FROM CONDIA_TCE")) || !prepararFrota(e, linhas))
         qFatal("%s", qPrintable(e.erro()));
-    e.contexto().TipoPasta = carga;
-    e.contexto().Mes = mes;
+    definirCarga(e.contexto(), {.tipo = tipoCargaPorTexto(carga), .mes = mes});
     definirEntidade(e.contexto(), entidade.toInt());
     fixturaPatrimonio::aplicarOpcoes(e.contexto(), opcoes);
     return e.rodar(arquivo, gerador);

@@ -168,7 +168,7 @@ void TstBens::moveisSemTela()
         QVERIFY2(preparar(e, {sql("UPDATE CADCLI SET MEXER = '2005'"), bem({.data = "2005-12-31", .nota = nulo()}),
                               movimento({.data = "2005-12-31"})}),
                  qPrintable(e.erro()));
-        e.contexto().Mes = QStringLiteral("12");
+        definirCarga(e.contexto(), {.mes = QStringLiteral("12")});
         const ResultadoGerador r = e.rodar(QStringLiteral("BENS_MOVEIS.XML"), BENS_MOVEIS);
         QVERIFY(r.log.isEmpty());
         QVERIFY(r.gravado);

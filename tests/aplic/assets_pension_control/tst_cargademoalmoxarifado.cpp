@@ -69,8 +69,7 @@ void TstCargaDemoAlmoxarifado::janeiroDaPrefeitura()
     RegistroGeradores registro;
     registrarGeradoresPatrimonioPrevidenciaControle(e.dados(), registro);
     if (inicial) {
-        e.contexto().TipoPasta = QStringLiteral("CARGA INICIAL");
-        e.contexto().Mes = QStringLiteral("99");
+        definirCarga(e.contexto(), {.tipo = CargaInicial});
     }
 
     for (const auto &[arquivo, gerador] : inicial ? INICIAIS : MENSAIS) {

@@ -46,11 +46,8 @@ void TstCargaDemoDocumentos::cargas()
     RegistroGeradores registro;
     registrarGeradoresPatrimonioPrevidenciaControle(e.dados(), registro);
 
-    e.contexto().TipoPasta = textoTipoCarga(tipo);
-    if (tipo == CargaEnvioImediato)
-        e.contexto().DTemp = QStringLiteral("31.01.2017");
-    else if (tipo != CargaMensal)
-        e.contexto().Mes = dadosTipoCarga(tipo).mes;
+    definirCarga(e.contexto(),
+                 {.tipo = tipo, .dataEnvio = tipo == CargaEnvioImediato ? QDate(2017, 1, 31) : QDate()});
     ListaGeradores geradores{{QStringLiteral("DOCUMENTO_DIVERSO.XML"), DOCUMENTO_DIVERSO}};
     if (tipo == CargaMensal)
         geradores.append({QStringLiteral("DOCUMENTO_DIVERSO_PUBLICACAO.XML"), DOCUMENTO_DIVERSO_PUBLICACAO});

@@ -84,8 +84,7 @@ void TstCargaDemoPrevidencia::cargas()
         {QStringLiteral("RPPS_TITULOS_PUBL_MOVIMENTACAO.XML"), RPPS_TITULOS_PUBL_MOVIMENTACAO},
     };
     if (inicial) {
-        e.contexto().TipoPasta = textoTipoCarga(CargaInicial);
-        e.contexto().Mes = dadosTipoCarga(CargaInicial).mes;
+        definirCarga(e.contexto(), {.tipo = CargaInicial});
     }
     for (const auto &[arquivo, gerador] : inicial ? cargaInicial : mensal) {
         const ResultadoGerador r = e.rodar(arquivo, gerador);

@@ -45,7 +45,8 @@ void TstCodigosControle::documento()
     QVERIFY2(e.pronto(), qPrintable(e.erro()));
     ContextoGeracao &c = e.contexto();
     c.ArqXML = QStringLiteral("ATA.XML");
-    c.Pasta = e.pastaCarga().mid(c.Caminho.size()); // the folder the pipeline gives the load
+    c.Pasta =
+        e.pastaCarga().mid(c.parametros().pastaSaida().size()); // the folder the pipeline gives the load
     QVERIFY(QDir().mkpath(e.pastaCarga()));
     if (!naPasta.isEmpty()) {
         QFile f(e.pastaCarga() + naPasta);

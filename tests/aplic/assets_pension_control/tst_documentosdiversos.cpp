@@ -81,11 +81,11 @@ struct Execucao {
     // A carga do tipo dado, no mês ou na data de envio dados.
     void carga(int tipo, const QString &mes)
     {
-        e.contexto().TipoPasta = textoTipoCarga(tipo);
         if (tipo == CargaEnvioImediato)
-            e.contexto().DTemp = mes;
+            definirCarga(e.contexto(),
+                         {.tipo = tipo, .dataEnvio = QDate::fromString(mes, QStringLiteral("dd.MM.yyyy"))});
         else
-            e.contexto().Mes = mes;
+            definirCarga(e.contexto(), {.tipo = tipo, .mes = tipo == CargaMensal ? mes : QString()});
     }
 };
 
@@ -297,7 +297,7 @@ void TstDocumentosDiversos::justificativa()
     Execucao x;
     x.carga(tipo, tipo == CargaEnvioImediato ? QStringLiteral("31.01.2017") : dadosTipoCarga(tipo).mes);
     if (tipo == CargaMensal)
-        x.e.contexto().Mes = QStringLiteral("01");
+        definirCarga(x.e.contexto(), {.mes = QStringLiteral("01")});
     x.e.marcar(QStringLiteral("JUSTIFICATIVA_NAO_ENVIO_DOC (Vetado)"), marcado);
     const QString pastaEditor = x.e.pastaSaida() + SistemaArquivos::mapearSeparadores(JustificativaNaoEnvio::subPasta(JustificativaNaoEnvio::tipoEnvioDaCarga(tipo)));
     const QString doEditor = pastaEditor + JustificativaNaoEnvio::ARQUIVO;
@@ -319,7 +319,8 @@ void TstDocumentosDiversos::justificativa()
         QCOMPARE(TextosGerador::linhas(r.gravados), registros);
     QCOMPARE(usuario.registros.size(), marcado ? 1 : 0);
     QCOMPARE(x.e.notificador().justificativasEditadas,
-             editar ? QStringList{x.e.contexto().Caminho + "|" + JustificativaNaoEnvio::tipoEnvioDaCarga(tipo)}
+             editar ? QStringList{x.e.contexto().parametros().pastaSaida() + "|" +
+                                  JustificativaNaoEnvio::tipoEnvioDaCarga(tipo)}
                     : QStringList{});
     if (!arquivo.isEmpty())
         QCOMPARE(lerArquivo(doEditor), arquivo);

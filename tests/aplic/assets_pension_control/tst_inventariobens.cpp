@@ -47,7 +47,7 @@ ResultadoGerador rodarInventario(const QString &arquivo,
     fixturaPatrimonio::Geradores geradores(e);
     if (!prepararFrota(e, linhas))
         qFatal("%s", qPrintable(e.erro()));
-    e.contexto().Mes = mes;
+    definirCarga(e.contexto(), {.mes = mes});
     definirEntidade(e.contexto(), entidade.toInt());
     return e.rodar(arquivo, gerador);
 }

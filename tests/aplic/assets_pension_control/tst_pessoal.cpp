@@ -84,7 +84,7 @@ void TstPessoal::vazios()
             if (cargas.contains(tipo))
                 QCOMPARE(g->textoItem(tipo), metodo + observacao);
         }
-        e.contexto().TipoPasta = textoTipoCarga(cargas.first());
+        definirCarga(e.contexto(), {.tipo = cargas.first(), .dataEnvio = QDate(2017, 1, 31)});
         e.marcar(metodo + observacao);
         const ResultadoGerador r = e.rodar(metodo + QStringLiteral(".XML"), *registro.funcao(metodo));
         QVERIFY2(!r.gravado && !r.linha && r.log.isEmpty(), qPrintable(metodo));
@@ -139,7 +139,7 @@ void TstPessoal::contratoEfetivado()
     QVERIFY2(e.pronto(), qPrintable(e.erro()));
     RegistroGeradores registro;
     registrarGeradoresPatrimonioPrevidenciaControle(e.dados(), registro);
-    e.contexto().TipoPasta = textoTipoCarga(tipo);
+    definirCarga(e.contexto(), {.tipo = tipo});
     e.contexto().CkReg = semRegistros;
     const ResultadoGerador r =
         e.rodar(QStringLiteral("PESSOAL_CONTRATO_EFETIVADO.XML"), PESSOAL_CONTRATO_EFETIVADO);
@@ -189,7 +189,7 @@ void TstPessoal::trocaData()
     QVERIFY2(e.pronto(), qPrintable(e.erro()));
     RegistroGeradores registro;
     registrarGeradoresPatrimonioPrevidenciaControle(e.dados(), registro);
-    e.contexto().Ano = ano;
+    definirCarga(e.contexto(), {.ano = ano.toInt()});
     // A pasta da carga é a que os geradores anteriores da execução prepararam.
     e.rodar(QStringLiteral("PESSOAL_CONTRATO_EFETIVADO.XML"), PESSOAL_CONTRATO_EFETIVADO);
     const QString caminho = SistemaArquivos::caminhoReal(e.contexto().pastaCarga() + arquivo + QStringLiteral(".XML"));

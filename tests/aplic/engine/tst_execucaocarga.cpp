@@ -333,10 +333,10 @@ class TstExecucaoCarga : public QObject
             QFile::exists(a.saida() + QStringLiteral("CARGA MENSAL (01 - JANEIRO)/HASH_ARQUIVOS_XMLS.TXT")));
         QVERIFY(QFile::exists(a.pastaPrograma() + QStringLiteral("LOG_ERROS.XML")));
         QCOMPARE(a.ctx.parametros().entidade(), 1);
-        QCOMPARE(a.ctx.Ano, QStringLiteral("2017"));
-        QCOMPARE(a.ctx.Mes, QStringLiteral("01"));
-        QCOMPARE(a.ctx.Dia, QStringLiteral("31"));
-        QCOMPARE(a.ctx.Bimestre, QStringLiteral("01"));
+        QCOMPARE(a.ctx.parametros().ano(), QStringLiteral("2017"));
+        QCOMPARE(a.ctx.parametros().mes(), QStringLiteral("01"));
+        QCOMPARE(a.ctx.parametros().dia(), QStringLiteral("31"));
+        QCOMPARE(a.ctx.parametros().bimestre(), QStringLiteral("01"));
         QCOMPARE(a.ctx.Codtce, QStringLiteral("1111111"));
         QCOMPARE(a.ctx.TIpoENT, QStringLiteral("1"));
         QCOMPARE(a.ctx.TipoContaCorrente, QStringLiteral("CONTAC"));
@@ -368,13 +368,13 @@ class TstExecucaoCarga : public QObject
         for (const GeradorRegistrado *g : a.registro.ordemChamada(tipo))
             esperado.append(g->metodo);
         QCOMPARE(a.chamadas, esperado);
-        QCOMPARE(a.ctx.TipoPasta, textoTipoCarga(tipo));
+        QCOMPARE(a.ctx.parametros().textoTipo(), textoTipoCarga(tipo));
         if (tipo == CargaEnvioImediato) {
-            QCOMPARE(a.ctx.DTemp, QStringLiteral("15.03.2017"));
-            QCOMPARE(a.ctx.Mes, QStringLiteral("03"));
-            QCOMPARE(a.ctx.Bimestre, QStringLiteral("02"));
+            QCOMPARE(a.ctx.parametros().dataTempestivo(), QStringLiteral("15.03.2017"));
+            QCOMPARE(a.ctx.parametros().mes(), QStringLiteral("03"));
+            QCOMPARE(a.ctx.parametros().bimestre(), QStringLiteral("02"));
         } else if (tipo != CargaMensal) {
-            QCOMPARE(a.ctx.Mes, dadosTipoCarga(tipo).mes);
+            QCOMPARE(a.ctx.parametros().mes(), dadosTipoCarga(tipo).mes);
         }
     }
 

@@ -1,6 +1,7 @@
 // Log da geração: marca de advertência, regra de duplicados, contadores e rótulos, lista de arquivos com
 // entradas, LOG_ERROS.XML byte a byte, filtros da aba de log e o limitador de eventos.
 #include "ContextoGeracao.h"
+#include "ExecutorGerador.h"
 #include "LimitadorEventos.h"
 #include "LogGeracao.h"
 #include "NotificadorGeracao.h"
@@ -25,7 +26,7 @@ struct Bancada {
     explicit Bancada(PoliticaGeracao p = PoliticaGeracao::formulario())
         : politica(p), log(ctx, tabela, notificador, politica)
     {
-        ctx.TipoPasta = QStringLiteral("CARGA MENSAL");
+        definirCarga(ctx, {.tipo = CargaMensal});
         ctx.ArqXML = QStringLiteral("EMPENHO.XML");
         ctx.relogio = [] { return QDateTime(QDate(2017, 3, 31), QTime(14, 5, 9, 120)); };
         log.reiniciar();

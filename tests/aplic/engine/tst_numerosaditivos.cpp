@@ -20,10 +20,8 @@ struct BancadaMotor {
     explicit BancadaMotor(const PoliticaGeracao &p = PoliticaGeracao::formulario())
         : m(ctx, dados, QSqlDatabase(), log, hash, n, p)
     {
-        ctx.Ano = QStringLiteral("2017");
+        definirCarga(ctx, {.tipo = CargaMensal, .mes = QStringLiteral("03"), .ano = 2017});
         ctx.AnoAtu = QStringLiteral("2017");
-        ctx.Mes = QStringLiteral("03");
-        ctx.TipoPasta = QStringLiteral("CARGA MENSAL");
         ctx.ArqXML = QStringLiteral("CONTRATO.XML");
         m.iniciarExecucao();
     }
@@ -332,8 +330,7 @@ void TstNumerosAditivos::mesDeReferencia()
     BancadaMotor b;
     QCOMPARE(b.m.PreparaSQL_CONT_NUMADITIVO().parametros,
              (QVariantList{"201703", "201703", "201703", "201703"}));
-    b.ctx.TipoPasta = QStringLiteral("CARGA INICIAL");
-    b.ctx.Mes = QStringLiteral("99");
+    definirCarga(b.ctx, {.tipo = CargaInicial});
     QCOMPARE(b.m.PreparaSQL_CONV_NUMADITIVO().parametros.first().toString(), QStringLiteral("201701"));
     const QString t = b.m.PreparaSQL_CONT_NUMADITIVO().texto;
     QVERIFY(t.startsWith(
@@ -418,12 +415,12 @@ void TstNumerosAditivos::trechosSQL()
                      g.texto(QStringLiteral("CONT_NATUREZA")));
         return r;
     };
-    e.contexto().Mes = QStringLiteral("03");
+    definirCarga(e.contexto(), {.mes = QStringLiteral("03")});
     QCOMPARE(contratos(), (QStringList{"00000000000/2016|1", "002/2017|99", "|1", "|1"}));
-    e.contexto().TipoPasta = QStringLiteral("CARGA INICIAL");
+    definirCarga(e.contexto(), {.tipo = CargaInicial});
     QCOMPARE(contratos(), (QStringList{"00000000000/2016|1", "001/2016|3", "|1", "005/2016|2"}));
 
-    e.contexto().TipoPasta = QStringLiteral("CARGA MENSAL");
+    definirCarga(e.contexto(), {.tipo = CargaMensal});
     const FragmentoSQL f = e.motor().PreparaSQL_CONV_NUMADITIVO();
     e.motor().SQL(QStringLiteral("SELECT CV.CONVENIO, ") + f.texto +
                       QStringLiteral(" CV.ANO FROM CADCONV CV ORDER BY CV.CONVENIO"),

@@ -18,6 +18,8 @@ class TstParametrosCarga : public QObject
     void recusados();
     void periodo_data();
     void periodo();
+    void pastaSaida_data();
+    void pastaSaida();
     void outraEntidade();
 };
 
@@ -107,6 +109,35 @@ void TstParametrosCarga::periodo()
     QCOMPARE(p.entidade(), 1);
     QCOMPARE(p.ano(), QStringLiteral("2017"));
     QCOMPARE(p.pastaSaida(), QStringLiteral("/x/"));
+    // The numbers and the date say the same as the texts.
+    QCOMPARE(p.numeroAno(), 2017);
+    QCOMPARE(p.numeroMes(), p.mes().toInt());
+    QCOMPARE(p.dataEnvio(), tipo == CargaEnvioImediato ? data : QDate());
+    // What was asked makes the same parameters again.
+    QCOMPARE(ParametrosCarga::criar(p.pedido()).dataTempestivo(), p.dataTempestivo());
+    QCOMPARE(ParametrosCarga::criar(p.pedido()).mes(), p.mes());
+}
+
+void TstParametrosCarga::pastaSaida_data()
+{
+    QTest::addColumn<QString>("pedida");
+    QTest::addColumn<QString>("esperada");
+    // clang-format off
+    QTest::newRow("sem separador final") << "C:\\APLIC\\SAIDA" << "C:\\APLIC\\SAIDA\\";
+    QTest::newRow("com barra invertida") << "C:\\APLIC\\SAIDA\\" << "C:\\APLIC\\SAIDA\\";
+    QTest::newRow("com barra") << "/tmp/saida/" << "/tmp/saida/";
+    QTest::newRow("barras, sem separador final") << "/tmp/saida" << "/tmp/saida\\";
+    // clang-format on
+}
+
+// The output folder always ends in a separator: the file names are put right after it.
+void TstParametrosCarga::pastaSaida()
+{
+    QFETCH(QString, pedida);
+    QFETCH(QString, esperada);
+    ParametrosCarga::Pedido pedido = mensal();
+    pedido.pastaSaida = pedida;
+    QCOMPARE(ParametrosCarga::criar(pedido).pastaSaida(), esperada);
 }
 
 void TstParametrosCarga::outraEntidade()
@@ -115,6 +146,7 @@ void TstParametrosCarga::outraEntidade()
     const ParametrosCarga todas = p.comEntidade(0);
     QCOMPARE(todas.entidade(), 0);
     QCOMPARE(todas.mes(), p.mes());
+    QCOMPARE(todas.pedido().entidade, 0);
     QCOMPARE(p.entidade(), 1);
     QVERIFY_THROWS_EXCEPTION(ErroAplicacao, p.comEntidade(-1));
     QCOMPARE(ParametrosCarga().tipoCarga(), -1);

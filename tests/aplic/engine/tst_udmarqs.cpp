@@ -16,6 +16,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -233,6 +234,21 @@ class TstUdmArqs : public QObject
         QVERIFY(!QFile::exists(SistemaArquivos::pastaPrograma() + QStringLiteral("LOG_ERROS.XML")));
     }
 
+    // A packet whose folder lacks its final separator: the files go inside the folder, not beside it with
+    // the folder's name glued to theirs.
+    void pastaSemSeparadorNoPacote()
+    {
+        AmbienteArquivos a;
+        QVERIFY(a.preparar());
+        TabelaMemoria p = TdmArqs::montarPacote(a.mensal({"ADIANTAMENTO"}), a.registro);
+        QString pasta = a.saida();
+        pasta.chop(1);
+        p.definir(0, QStringLiteral("PATHXML"), pasta);
+        a.modulo->Gera_arquivos(p);
+        QCOMPARE(a.arquivosSaida(), QStringList({"ADIANTAMENTO.XML", "HASH_ARQUIVOS_XMLS.TXT"}));
+        QVERIFY(!QFileInfo::exists(pasta + QStringLiteral("ADIANTAMENTO.XML")));
+    }
+
     void nenhumArquivoPedido()
     {
         AmbienteArquivos a;
@@ -274,7 +290,7 @@ class TstUdmArqs : public QObject
         p.acrescentar(segunda);
         a.modulo->Gera_arquivos(p);
         QCOMPARE(a.modulo->contexto().parametros().entidade(), 2);
-        QCOMPARE(a.modulo->contexto().Bimestre, QStringLiteral("01"));
+        QCOMPARE(a.modulo->contexto().parametros().bimestre(), QStringLiteral("01"));
         QCOMPARE(a.modulo->contexto().Pasta, QString());
     }
 

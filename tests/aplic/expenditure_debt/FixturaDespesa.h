@@ -244,8 +244,7 @@ inline void rodarCasoDivida(const QString &arquivo, const std::function<void(Con
     Geradores geradores(e);
     QVERIFY2(prepararCopia(e, linhas), qPrintable(e.erro()));
     if (carga == QLatin1String("inicial")) {
-        e.contexto().TipoPasta = textoTipoCarga(CargaInicial);
-        e.contexto().Mes = QStringLiteral("99");
+        definirCarga(e.contexto(), {.tipo = CargaInicial});
     } else if (carga == QLatin1String("todas")) {
         definirEntidade(e.contexto(), 0);
     }

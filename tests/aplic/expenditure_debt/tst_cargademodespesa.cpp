@@ -108,8 +108,7 @@ void TstCargaDemoDespesa::janeiroDaPrefeitura()
     }
 
     // A carga inicial inscreve os restos a pagar de 2016 e informa a dívida até o início do exercício.
-    e.contexto().TipoPasta = textoTipoCarga(CargaInicial);
-    e.contexto().Mes = QStringLiteral("99");
+    definirCarga(e.contexto(), {.tipo = CargaInicial});
     for (const auto &[arquivo, gerador] : QList<std::pair<QString, std::function<void(ContextoGeracao &)>>>{
              {QStringLiteral("INSCRICAO_RESTO_PAGAR.XML"), INSCRICAO_RESTO_PAGAR},
              {QStringLiteral("EXECUCAO_DIV_ATIVA_NAO_TRIBUT.XML"), EXECUCAO_DIV_ATIVA_NAO_TRIBUT},

@@ -5,6 +5,7 @@
 // tst_dividaativa).
 #include "CodigosDespesa.h"
 #include "ContextoGeracao.h"
+#include "ExecutorGerador.h"
 
 #include <QTest>
 
@@ -155,7 +156,7 @@ void TstCodigosDespesa::engenharia()
 void TstCodigosDespesa::mesDoExercicio()
 {
     ContextoGeracao c;
-    c.Mes = QStringLiteral("03");
+    definirCarga(c, {.mes = QStringLiteral("03")});
     const FragmentoSQL f = CodigosDespesa::mesDoExercicio(QStringLiteral("A.DATAE"), c);
     QCOMPARE(f.texto,
              QStringLiteral(" EXTRACT(MONTH FROM A.DATAE) = ? AND EXTRACT(YEAR FROM A.DATAE) = (SELECT "

@@ -150,8 +150,7 @@ void TstRestosPagar::inscricao()
     QVERIFY2(e.pronto(), qPrintable(e.erro()));
     Geradores geradores(e);
     QVERIFY2(preparar(e, Linhas{sql("DELETE FROM FRESPA")} + linhas), qPrintable(e.erro()));
-    e.contexto().TipoPasta = textoTipoCarga(TipoCarga(carga));
-    e.contexto().Mes = mes;
+    definirCarga(e.contexto(), {.tipo = TipoCarga(carga), .mes = mes});
     const ResultadoGerador r = e.rodar(QStringLiteral("INSCRICAO_RESTO_PAGAR.XML"), INSCRICAO_RESTO_PAGAR);
     QCOMPARE(TextosGerador::linhas(r.registros), registros);
     QCOMPARE(TextosGerador::textoLog(r.log), log);
@@ -165,8 +164,7 @@ void TstRestosPagar::inscricaoSemTela()
     QVERIFY2(e.pronto(), qPrintable(e.erro()));
     Geradores geradores(e);
     QVERIFY2(preparar(e, restos("S")), qPrintable(e.erro()));
-    e.contexto().TipoPasta = textoTipoCarga(CargaInicial);
-    e.contexto().Mes = QStringLiteral("99");
+    definirCarga(e.contexto(), {.tipo = CargaInicial});
     e.rodar(QStringLiteral("INSCRICAO_RESTO_PAGAR.XML"), INSCRICAO_RESTO_PAGAR);
     QCOMPARE(projetar(e.tabelaLog(), {"erro", "descricao", "tipo", "linha"}),
              QStringList{"INSCRICAO_RESTO_PAGAR.00001|Data da Exigibilidade|A|1"});

@@ -217,9 +217,8 @@ class Geradores
              QDir(aplicFonte("/db/referencia")).entryInfoList(QDir::Files))
             QFile::copy(i.absoluteFilePath(), e.pastaReferencia() + i.fileName());
         ContextoGeracao &c = e.contexto();
-        c.TipoPasta = textoTipoCarga(CargaEnvioImediato);
-        c.DTemp = QStringLiteral("31.01.2017");
-        c.Mes = QStringLiteral("01");
+        definirCarga(
+            c, {.tipo = CargaEnvioImediato, .mes = QStringLiteral("01"), .dataEnvio = QDate(2017, 1, 31)});
     }
 
   private:

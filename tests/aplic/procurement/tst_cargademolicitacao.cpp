@@ -57,9 +57,8 @@ void TstCargaDemoLicitacao::envioDeJaneiro()
         QVERIFY(QFile::copy(i.absoluteFilePath(), e.pastaReferencia() + i.fileName()));
 
     ContextoGeracao &c = e.contexto();
-    c.TipoPasta = textoTipoCarga(CargaEnvioImediato);
-    c.DTemp = QStringLiteral("31.01.2017");
-    c.Mes = QStringLiteral("01");
+    definirCarga(c,
+                 {.tipo = CargaEnvioImediato, .mes = QStringLiteral("01"), .dataEnvio = QDate(2017, 1, 31)});
     // O PDF do convite esperado, que o usuário põe na pasta da carga.
     QVERIFY(QDir().mkpath(e.pastaCarga()));
     QFile convite(e.pastaCarga() + QStringLiteral("CVLIC_201701_00001.PDF"));

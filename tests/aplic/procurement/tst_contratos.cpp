@@ -612,8 +612,7 @@ void TstContratos::fiscal()
     RegistroGeradores registro;
     QVERIFY2(prepararContratos(e, registro, linhas), qPrintable(e.erro()));
     if (inicial) {
-        e.contexto().TipoPasta = textoTipoCarga(CargaInicial);
-        e.contexto().Mes = QStringLiteral("99");
+        definirCarga(e.contexto(), {.tipo = CargaInicial});
     }
     const ResultadoGerador r = e.rodar(QStringLiteral("CONTRATO_FISCAL.XML"), CONTRATO_FISCAL);
     QCOMPARE(TextosGerador::linhas(r.registros), registros);
@@ -742,8 +741,7 @@ void TstContratos::selecaoInicial()
                                              documentoContrato({.chave = "0012/16", .data = "2016-03-01"}),
                                              certidao({.numero = nulo(), .tribunal = "2015-06-01"})}),
         qPrintable(e.erro()));
-    e.contexto().TipoPasta = textoTipoCarga(CargaInicial);
-    e.contexto().Mes = QStringLiteral("99");
+    definirCarga(e.contexto(), {.tipo = CargaInicial});
     const ResultadoGerador contrato = e.rodar(QStringLiteral("CONTRATO.XML"), CONTRATO);
     const ResultadoGerador contratado = e.rodar(QStringLiteral("CONTRATADO.XML"), CONTRATADO);
     const ResultadoGerador certidoes =

@@ -480,7 +480,7 @@ void TstConvenios::cargaInicial()
                                   aditivo({.termo = "01/2016", .data = "2016-06-01", .fim = "2017-12-31"}),
                                   consorcio(1, "510250", "2015-03-01", "2017-05-31")}),
             qPrintable(e.erro()));
-        e.contexto().TipoPasta = QStringLiteral("CARGA INICIAL");
+        definirCarga(e.contexto(), {.tipo = CargaInicial});
         const ResultadoGerador c = e.rodar(QStringLiteral("CONVENIO.XML"), CONVENIO);
         const ResultadoGerador p =
             e.rodar(QStringLiteral("PARTICIPANTE_CONVENIO_CERTIDAO.XML"), PARTICIPANTE_CONVENIO_CERTIDAO);

@@ -145,15 +145,14 @@ void TstDocumentoLicitacao::contadorAcimaDe99999()
     e.rodar(ARQUIVO, PROCESSO_LICITATORIO_DOCUMENTO);
     QCOMPARE(linhasDoBanco(e, CONTADORES_LICITACAO), (QStringList{"30|2017|01|99999", "31|2017|01|100000"}));
 
-    e.contexto().DTemp = QStringLiteral("01.02.2017");
-    e.contexto().Mes = QStringLiteral("02");
+    definirCarga(e.contexto(), {.mes = QStringLiteral("02"), .dataEnvio = QDate(2017, 2, 1)});
     const ResultadoGerador r = e.rodar(ARQUIVO, PROCESSO_LICITATORIO_DOCUMENTO);
     QCOMPARE(r.registros.texto(0, QStringLiteral("PLICDOC_NumeroDocumento")), QStringLiteral("100001"));
     QCOMPARE(linhasDoBanco(e, CONTADORES_LICITACAO),
              (QStringList{"30|2017|01|99999", "31|2017|01|100000", "1|2017|02|100001"}));
     QCOMPARE(linhasDoBanco(e, DOCUMENTOS_LICITACAO), (QStringList{"1|100000|<nulo>", "2|100001|<nulo>"}));
 
-    e.contexto().DTemp = QStringLiteral("02.02.2017");
+    definirCarga(e.contexto(), {.dataEnvio = QDate(2017, 2, 2)});
     QVERIFY(e.executar(
         QStringLiteral("INSERT INTO PR_SEQGERENCIA (IDPESSOA, ANO, TABELA, MES, ULTSEQ) VALUES (2, "
                        "'2017', 'PROCESSO_LICITATORIO_DOCUMENTO.XML', '02', 77)")));

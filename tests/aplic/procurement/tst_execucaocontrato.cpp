@@ -212,7 +212,7 @@ void TstExecucaoContrato::apostilamentos()
     QVERIFY2(e.pronto(), qPrintable(e.erro()));
     RegistroGeradores registro;
     QVERIFY2(prepararExecucao(e, registro, linhas), qPrintable(e.erro()));
-    e.contexto().Mes = mes;
+    definirCarga(e.contexto(), {.mes = mes});
     if (!pdfNaPasta.isEmpty()) {
         QVERIFY(QDir().mkpath(e.pastaCarga()));
         QVERIFY(criarArquivo(e.pastaCarga() + pdfNaPasta));
@@ -332,8 +332,7 @@ void TstExecucaoContrato::empenhos()
     RegistroGeradores registro;
     QVERIFY2(prepararExecucao(e, registro, linhas), qPrintable(e.erro()));
     if (carga == QLatin1String("inicial")) {
-        e.contexto().TipoPasta = textoTipoCarga(CargaInicial);
-        e.contexto().Mes = QStringLiteral("99");
+        definirCarga(e.contexto(), {.tipo = CargaInicial});
     }
     e.contexto().CkZeroADireitaNaUnidade = zeroADireita ? QStringLiteral("S") : QStringLiteral("N");
     const ResultadoGerador r = e.rodar(QStringLiteral("CONTRATO_EMPENHO.XML"), CONTRATO_EMPENHO);
@@ -417,8 +416,7 @@ void TstExecucaoContrato::selecaoInicial()
              apostilamento("00002", "2016-05-10", 10, "0013/16"), apostilamento("00003", "2017-01-10"),
              dotacao({.contrato = "0012/16"}), dotacao({.contrato = "0013/16"}), dotacao({})}),
         qPrintable(e.erro()));
-    e.contexto().TipoPasta = textoTipoCarga(CargaInicial);
-    e.contexto().Mes = QStringLiteral("99");
+    definirCarga(e.contexto(), {.tipo = CargaInicial});
     const ResultadoGerador apostilamentos =
         e.rodar(QStringLiteral("CONTRATO_APOSTILAMENTO.XML"), CONTRATO_APOSTILAMENTO);
     const ResultadoGerador dotacoes = e.rodar(QStringLiteral("CONTRATO_DOTACAO.XML"), CONTRATO_DOTACAO);

@@ -163,7 +163,7 @@ void TstLimitesSancao::limites()
     QVERIFY2(e.pronto(), qPrintable(e.erro()));
     GeradoresSancao geradores(e);
     QVERIFY2(prepararLimites(e, linhas), qPrintable(e.erro()));
-    e.contexto().Mes = mes;
+    definirCarga(e.contexto(), {.mes = mes});
     const ResultadoGerador r = e.rodar(LIMITES, PROCESSO_LICITATORIO_LIMITES);
     QCOMPARE(TextosGerador::linhas(r.registros), registros);
     QCOMPARE(TextosGerador::textoLog(r.log), QStringList());

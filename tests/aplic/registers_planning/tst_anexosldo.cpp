@@ -69,8 +69,7 @@ bool leiLDO(ExecutorGerador &e, const QVariant &lei, const QDate &data = QDate(2
 
 void planejamento(ExecutorGerador &e)
 {
-    e.contexto().TipoPasta = textoTipoCarga(PecasPlanejamento);
-    e.contexto().Mes = dadosTipoCarga(PecasPlanejamento).mes;
+    definirCarga(e.contexto(), {.tipo = PecasPlanejamento});
 }
 
 // A pasta do banco do exercício (CaminhoDB "D") aponta para `dados` pelo VORN.INI da pasta do programa.

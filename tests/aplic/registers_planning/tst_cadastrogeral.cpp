@@ -331,9 +331,8 @@ void TstCadastroGeral::envioImediato()
             e.executar(QStringLiteral("INSERT INTO PROLIC (NUMLIC, CODIF) VALUES (902, 32)")),
         qPrintable(e.erro()));
     ContextoGeracao &c = e.contexto();
-    c.TipoPasta = QStringLiteral("CARGA DE ENVIO IMEDIATO");
-    c.DTemp = QStringLiteral("15.03.2017");
-    c.Mes = QStringLiteral("03");
+    definirCarga(c,
+                 {.tipo = CargaEnvioImediato, .mes = QStringLiteral("03"), .dataEnvio = QDate(2017, 3, 15)});
     const ResultadoGerador r = e.rodar(QStringLiteral("CADASTRO_GERAL.XML"), CADASTRO_GERAL);
     QStringList nomes;
     for (int i = 0; i < r.registros.quantidade(); ++i)

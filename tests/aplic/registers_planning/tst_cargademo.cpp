@@ -146,8 +146,7 @@ void TstCargaDemo::planejamentoDaPrefeitura()
     registrarGeradoresContabilReceita(e.dados(), registro);
     QVERIFY(QFile::copy(aplicFonte("/db/referencia/ESPECIFICACAO_RECEITA.xml"),
                         e.pastaReferencia() + QStringLiteral("ESPECIFICACAO_RECEITA.xml")));
-    e.contexto().TipoPasta = textoTipoCarga(PecasPlanejamento);
-    e.contexto().Mes = dadosTipoCarga(PecasPlanejamento).mes;
+    definirCarga(e.contexto(), {.tipo = PecasPlanejamento});
 
     QFile ini(SistemaArquivos::pastaPrograma() + QStringLiteral("VORN.INI"));
     QVERIFY(ini.open(QIODevice::WriteOnly));
@@ -198,8 +197,7 @@ void TstCargaDemo::planoPlurianualNoPlanejamento()
     QVERIFY2(e.pronto(), qPrintable(e.erro()));
     RegistroGeradores registro;
     registrarGeradoresRegistrosPlanejamento(e.dados(), registro);
-    e.contexto().TipoPasta = textoTipoCarga(PecasPlanejamento);
-    e.contexto().Mes = dadosTipoCarga(PecasPlanejamento).mes;
+    definirCarga(e.contexto(), {.tipo = PecasPlanejamento});
     rodarTodos(e, {{"LDO.XML", LDO},
                    {"PPA.XML", PPA},
                    {"PRODUTO_UNIDADE_MEDIDA.XML", PRODUTO_UNIDADE_MEDIDA},
@@ -252,8 +250,7 @@ void TstCargaDemo::orcamentoNoPlanejamento()
     QVERIFY2(e.pronto(), qPrintable(e.erro()));
     RegistroGeradores registro;
     registrarGeradoresRegistrosPlanejamento(e.dados(), registro);
-    e.contexto().TipoPasta = textoTipoCarga(PecasPlanejamento);
-    e.contexto().Mes = dadosTipoCarga(PecasPlanejamento).mes;
+    definirCarga(e.contexto(), {.tipo = PecasPlanejamento});
     // A preparação da carga da tela lê o código da entidade; sem tela, o gerador o lê.
     e.contexto().Codtce = semTela ? QString() : QStringLiteral("1111111");
     rodarTodos(e, {{"AUTORIZACAO_ABERTURA_CREDITO.XML", AUTORIZACAO_ABERTURA_CREDITO_PLANEJ},

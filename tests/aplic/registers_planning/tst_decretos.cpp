@@ -144,8 +144,7 @@ void TstDecretos::autorizacaoPlanejamento()
     QVERIFY2(preparar(e, {parametros("1", jan(5), "10"), orcada({.ficha = 1, .dotac = "600000"}),
                           orcada({.ficha = 2, .empresa = 2, .dotac = "400000"})}),
              qPrintable(e.erro()));
-    e.contexto().TipoPasta = textoTipoCarga(PecasPlanejamento);
-    e.contexto().Mes = dadosTipoCarga(PecasPlanejamento).mes;
+    definirCarga(e.contexto(), {.tipo = PecasPlanejamento});
 
     const ResultadoGerador r =
         e.rodar(QStringLiteral("AUTORIZACAO_ABERTURA_CREDITO.XML"), AUTORIZACAO_ABERTURA_CREDITO_PLANEJ);

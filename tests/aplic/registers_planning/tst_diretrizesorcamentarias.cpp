@@ -260,11 +260,9 @@ void TstDiretrizesOrcamentarias::ldo()
     QVERIFY2(preparar(e) && inserir(e, fixtura), qPrintable(e.erro()));
     ContextoGeracao &c = e.contexto();
     if (carga == CargaMensal) {
-        c.Mes = mes;
-        c.Dia = QString::number(QDate(2017, mes.toInt(), 1).daysInMonth());
+        definirCarga(c, {.mes = mes});
     } else {
-        c.TipoPasta = textoTipoCarga(carga);
-        c.Mes = dadosTipoCarga(carga).mes;
+        definirCarga(c, {.tipo = carga});
     }
     const ResultadoGerador r = e.rodar(QStringLiteral("LDO.XML"), LDO);
     QCOMPARE(linhas(r.registros), registros);

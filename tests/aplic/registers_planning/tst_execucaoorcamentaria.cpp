@@ -88,7 +88,7 @@ void TstExecucaoOrcamentaria::ugDespesa()
     QVERIFY2(e.pronto(), qPrintable(e.erro()));
     Geradores geradores(e);
     QVERIFY2(preparar(e, linhas), qPrintable(e.erro()));
-    e.contexto().Mes = mes;
+    definirCarga(e.contexto(), {.mes = mes});
 
     const ResultadoGerador r = e.rodar(QStringLiteral("UG_DESPESA.XML"), UG_DESPESA);
     QStringList obtidos = TextosGerador::linhas(r.registros);
@@ -126,7 +126,7 @@ void TstExecucaoOrcamentaria::cronograma()
     QVERIFY2(e.pronto(), qPrintable(e.erro()));
     Geradores geradores(e);
     QVERIFY2(preparar(e, linhas), qPrintable(e.erro()));
-    e.contexto().Mes = mes;
+    definirCarga(e.contexto(), {.mes = mes});
 
     const ResultadoGerador r =
         e.rodar(QStringLiteral("LRF_CRONOGRAMA_DESEMBOLSO.XML"), LRF_CRONOGRAMA_DESEMBOLSO);
@@ -175,8 +175,7 @@ void TstExecucaoOrcamentaria::transferencia()
     QVERIFY2(e.pronto(), qPrintable(e.erro()));
     Geradores geradores(e);
     QVERIFY2(preparar(e, linhas), qPrintable(e.erro()));
-    e.contexto().TipoPasta = textoTipoCarga(PecasPlanejamento);
-    e.contexto().Mes = dadosTipoCarga(PecasPlanejamento).mes;
+    definirCarga(e.contexto(), {.tipo = PecasPlanejamento});
     e.contexto().Codtce = codtce;
 
     const ResultadoGerador r =
@@ -199,8 +198,7 @@ void TstExecucaoOrcamentaria::transferenciaSemTela()
     QVERIFY2(preparar(e, {transferenciaPrevista(1, "À REPASSAR", "100"),
                           transferenciaPrevista(2, "À REPASSAR", "30")}),
              qPrintable(e.erro()));
-    e.contexto().TipoPasta = textoTipoCarga(PecasPlanejamento);
-    e.contexto().Mes = dadosTipoCarga(PecasPlanejamento).mes;
+    definirCarga(e.contexto(), {.tipo = PecasPlanejamento});
     e.contexto().Codtce.clear(); // a execução sem tela não passa pela preparação que o lê
 
     ResultadoGerador r =

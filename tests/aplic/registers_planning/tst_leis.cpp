@@ -62,8 +62,7 @@ void configurarCarga(ExecutorGerador &e, int tipo, const QString &entidade)
     ContextoGeracao &c = e.contexto();
     definirEntidade(c, entidade.toInt());
     if (tipo != CargaMensal) {
-        c.TipoPasta = textoTipoCarga(tipo);
-        c.Mes = dadosTipoCarga(tipo).mes;
+        definirCarga(c, {.tipo = tipo});
     }
 }
 

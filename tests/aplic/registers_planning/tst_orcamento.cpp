@@ -18,8 +18,7 @@ using namespace fixtura;
 void configurarCarga(ExecutorGerador &e, int tipo)
 {
     if (tipo != CargaMensal) {
-        e.contexto().TipoPasta = textoTipoCarga(tipo);
-        e.contexto().Mes = dadosTipoCarga(tipo).mes;
+        definirCarga(e.contexto(), {.tipo = tipo});
     }
 }
 

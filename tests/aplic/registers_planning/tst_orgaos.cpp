@@ -151,7 +151,7 @@ void TstOrgaos::orgao()
     QVERIFY2(e.pronto(), qPrintable(e.erro()));
     QVERIFY2(prepararOrgaos(e) && orgaosDosCasos(e) && movimentoDosCasos(e, carga == "CARGA MENSAL"),
              qPrintable(e.erro()));
-    e.contexto().TipoPasta = carga;
+    definirCarga(e.contexto(), {.tipo = tipoCargaPorTexto(carga)});
     e.contexto().TIpoENT = tipoEntidade;
 
     const ResultadoGerador r = e.rodar(QStringLiteral("ORGAO.XML"), ORGAO);
@@ -194,7 +194,7 @@ void TstOrgaos::orgaoTipo()
     QVERIFY2(e.pronto(), qPrintable(e.erro()));
     QVERIFY2(prepararOrgaos(e) && orgaosDosCasos(e) && movimentoDosCasos(e, carga == "CARGA MENSAL"),
              qPrintable(e.erro()));
-    e.contexto().TipoPasta = carga;
+    definirCarga(e.contexto(), {.tipo = tipoCargaPorTexto(carga)});
     e.contexto().TIpoENT = tipoEntidade;
 
     const ResultadoGerador r = e.rodar(QStringLiteral("ORGAO_TIPO.XML"), ORGAO_TIPO);
@@ -224,7 +224,7 @@ void TstOrgaos::semErrosGrava()
         QCOMPARE(r.gravados.texto(0, "ORG_Codigo"), QStringLiteral("05"));
     }
     // A month without new credits: nothing listed, no file unless empty files are wanted.
-    e.contexto().Mes = QStringLiteral("03");
+    definirCarga(e.contexto(), {.mes = QStringLiteral("03")});
     QVERIFY(!e.rodar(QStringLiteral("ORGAO.XML"), ORGAO).gravado);
     e.contexto().CkReg = true;
     const ResultadoGerador vazio = e.rodar(QStringLiteral("ORGAO.XML"), ORGAO);
@@ -297,7 +297,7 @@ void TstOrgaos::unidadeSemCadastroForaDaCargaMensal()
     QVERIFY2(prepararOrgaos(e) && orcamento(e, 1, 1, "05", "7") && orcamento(e, 2, 1, "05", "9", "99") &&
                  orcamento(e, 3, 2, "05", "8"),
              qPrintable(e.erro()));
-    e.contexto().TipoPasta = QStringLiteral("PEÇAS DE PLANEJAMENTO");
+    definirCarga(e.contexto(), {.tipo = PecasPlanejamento});
     const ResultadoGerador r = e.rodar(QStringLiteral("UNIDADE_ORCAMENTARIA.XML"), UNIDADE_ORCAMENTARIA);
     // The unit missing from the register is listed and draws its errors; power 99 and the other entity
     // are left out.

@@ -169,13 +169,11 @@ void TstPlanoEstrategico::membros()
     QVERIFY2(e.pronto(), qPrintable(e.erro()));
     QVERIFY2(preparar(e) && inserir(e, fixtura), qPrintable(e.erro()));
     ContextoGeracao &c = e.contexto();
-    c.Ano = ano;
+    definirCarga(c, {.ano = ano.toInt()});
     if (carga == CargaMensal) {
-        c.Mes = mes;
-        c.TextoMes = mes + QStringLiteral(" - MES");
+        definirCarga(c, {.mes = mes, .textoMes = mes + QStringLiteral(" - MES")});
     } else {
-        c.TipoPasta = textoTipoCarga(carga);
-        c.Mes = dadosTipoCarga(carga).mes;
+        definirCarga(c, {.tipo = carga});
     }
     if (pdf) {
         QVERIFY(QDir().mkpath(e.pastaCarga()));
@@ -223,14 +221,12 @@ void TstPlanoEstrategico::programaDeDuasEntidades()
     fixtura += ficha(11, "0010", nullptr, "2017-12-21", "100", 2, "01");
     QVERIFY2(preparar(e) && inserir(e, fixtura), qPrintable(e.erro()));
     ContextoGeracao &c = e.contexto();
-    c.Ano = QStringLiteral("2017");
+    definirCarga(c, {.ano = 2017});
     definirEntidade(c, entidade);
     if (carga == CargaMensal) {
-        c.Mes = QStringLiteral("12");
-        c.TextoMes = QStringLiteral("12 - MES");
+        definirCarga(c, {.mes = QStringLiteral("12"), .textoMes = QStringLiteral("12 - MES")});
     } else {
-        c.TipoPasta = textoTipoCarga(carga);
-        c.Mes = dadosTipoCarga(carga).mes;
+        definirCarga(c, {.tipo = carga});
     }
     const ResultadoGerador r = e.rodar(metodo + QStringLiteral(".XML"), [metodo](ContextoGeracao &ctx) {
         geradorPlanoEstrategico(ctx, metodo);

@@ -50,12 +50,11 @@ struct Caso {
 ResultadoGerador rodar(ExecutorGerador &e, const Caso &caso, const QString &arquivo, GeradorPPA gerador)
 {
     ContextoGeracao &c = e.contexto();
-    c.Ano = caso.ano;
+    definirCarga(c, {.ano = caso.ano.toInt()});
     if (caso.carga != CargaMensal) {
-        c.TipoPasta = textoTipoCarga(caso.carga);
-        c.Mes = dadosTipoCarga(caso.carga).mes;
+        definirCarga(c, {.tipo = caso.carga});
     } else {
-        c.Mes = caso.mes;
+        definirCarga(c, {.mes = caso.mes});
     }
     c.CkZeroADireitaNoProjetoAtividade = caso.zeroADireita;
     return e.rodar(arquivo, gerador);
@@ -268,7 +267,7 @@ void TstPlanoPlurianual::ppaExecucao()
         t.mesclarAlteracoes();
         salvarPacote(t, base + QStringLiteral("ARQ2017/PPAExecucao.XML"), FormaPacote::XmlUtf8);
     }
-    e.contexto().Mes = mes;
+    definirCarga(e.contexto(), {.mes = mes});
     const ResultadoGerador r = e.rodar(QStringLiteral("PPA_EXECUCAO.XML"), PPA_EXECUCAO);
     QCOMPARE(linhas(r.registros), registros);
     QCOMPARE(textoLog(r.log), log);
@@ -330,8 +329,7 @@ void TstPlanoPlurianual::semTelaComCodigos()
     QVERIFY2(preparar(e) && inserir(e, planoPPA() << programaOrcamento("0010", nullptr, "ATENDER")
                                                   << orcada(1, "0010", "1")),
              qPrintable(e.erro()));
-    e.contexto().TipoPasta = textoTipoCarga(PecasPlanejamento);
-    e.contexto().Mes = dadosTipoCarga(PecasPlanejamento).mes;
+    definirCarga(e.contexto(), {.tipo = PecasPlanejamento});
     const ResultadoGerador r = e.rodar(QStringLiteral("PROGRAMA.XML"), PROGRAMA);
     // Errors do not stop the headless run's file.
     QVERIFY(r.gravado);

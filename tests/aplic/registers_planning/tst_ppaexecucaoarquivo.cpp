@@ -61,7 +61,7 @@ class TstPPAExecucaoArquivo : public QObject
         PPAExecucao::gravar(t);
         QCOMPARE(PPAExecucao::ler().quantidade(), 4);
 
-        e.contexto().Mes = mes;
+        definirCarga(e.contexto(), {.mes = mes});
         const ResultadoGerador r = e.rodar(QStringLiteral("PPA_EXECUCAO.XML"), PPA_EXECUCAO);
         QCOMPARE(linhas(r.registros), registros);
         QCOMPARE(r.gravado, !registros.isEmpty());
@@ -97,7 +97,7 @@ class TstPPAExecucaoArquivo : public QObject
         QFile::remove(arquivo);
         QVERIFY(QFile::copy(aplicFonte("/db/dados/PPAExecucao.XML"), arquivo));
 
-        e.contexto().Mes = mes;
+        definirCarga(e.contexto(), {.mes = mes});
         const ResultadoGerador r = e.rodar(QStringLiteral("PPA_EXECUCAO.XML"), PPA_EXECUCAO);
         QCOMPARE(linhas(r.registros), registros);
         QVERIFY(r.gravado);

@@ -81,8 +81,7 @@ bool prepararResponsaveis(ExecutorGerador &e, const Pessoas &pessoas, const Peri
 void mensal(ExecutorGerador &e, const QString &mes)
 {
     ContextoGeracao &c = e.contexto();
-    c.Mes = mes;
-    c.TextoMes = mes + QStringLiteral(" - MES");
+    definirCarga(c, {.mes = mes, .textoMes = mes + QStringLiteral(" - MES")});
 }
 
 class RegistroResponsaveis

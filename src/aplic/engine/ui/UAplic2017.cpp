@@ -644,7 +644,7 @@ void TFrmAplic2017::GravaINI()
     ini.gravarInteiro(SECAO_INI, QStringLiteral("REFERENCIA"), CbMes->currentIndex());
     ini.gravarInteiro(SECAO_INI, QStringLiteral("ENTIDADE"), Cbent->currentIndex());
     ini.gravarTexto(SECAO_INI, QStringLiteral("ULTIMOCAMINHOGERADO"),
-                    m_ctx.Caminho.isEmpty() ? QString() : m_ctx.Caminho + m_ctx.Pasta);
+                    m_execucao->pastaSaida().isEmpty() ? QString() : m_execucao->pastaSaida() + m_ctx.Pasta);
     ini.gravarBool(SECAO_INI, QStringLiteral("CHECKDATA_31"), CheckData31->isChecked());
     ini.salvar();
 }
@@ -699,7 +699,6 @@ void TFrmAplic2017::levarEscolhasAoContexto()
     m_ctx.CheckIgnoraRecDes = CheckIgnoraRecDes->isChecked();
     m_ctx.CheckDemonstraTotais = CheckDemonstraTotais->isChecked();
     m_ctx.CheckBoxXML = CheckBoxXML->isChecked();
-    m_ctx.TextoMes = CbMes->currentText();
 }
 
 ResultadoExecucao TFrmAplic2017::BtnConfirmaClick()
