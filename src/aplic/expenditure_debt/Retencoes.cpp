@@ -51,6 +51,16 @@ QString colunasDesconto(const QString &despes, const QString &desdis, const QStr
            origemTipoSQL(despes, recdis);
 }
 
+// The withholding lines (A) of the payment orders (B, C), with their revenue allocation (D) and the
+// commitment (E) and allocation line (F) they were withheld from.
+const QString DESCONTOS_PAGOS =
+    QStringLiteral("FROM DESCSUB A "
+                   "INNER JOIN SUBORD B ON B.PKEMP = A.PKEMP AND B.NUMSUB = A.NUMSUB "
+                   "INNER JOIN ORDPAG C ON C.ORDPG = B.ORDPG "
+                   "INNER JOIN RECDIS D ON D.FICHA = A.FICHA "
+                   "INNER JOIN DESPES E ON E.PKEMP = B.PKEMP "
+                   "INNER JOIN DESDIS F ON F.FICHA = E.FICHA ");
+
 // TDBG_Codigo of the current row: the type zero-padded to 2, "98" when blank. A type that is not a number
 // is the row's error, not the run's: the record goes without it.
 struct TipoDesconto {
@@ -151,19 +161,14 @@ void DESCONTO_LIQUIDADO_PAGO(ContextoGeracao &c)
                     QStringLiteral(
                         "THEN '3' ELSE '5' END AS TIPODOCUMENTO, J.BANCO, J.AGENCIA, J.CONTAC AS CONTA, "
                         "Coalesce(J.classpi, 0)||'-'||SUBSTRING(J.BALCO FROM 1 FOR 4) AS CLASSE, "
-                        "SUM(A.VALOR) AS VALOR "
-                        "FROM DESCSUB A "
-                        "INNER JOIN SUBORD B ON B.PKEMP = A.PKEMP AND B.NUMSUB = A.NUMSUB "
-                        "INNER JOIN ORDPAG C ON C.ORDPG = B.ORDPG "
-                        "INNER JOIN RECDIS D ON D.FICHA = A.FICHA "
-                        "INNER JOIN DESPES E ON E.PKEMP = B.PKEMP "
-                        "INNER JOIN DESDIS F ON F.FICHA = E.FICHA "
-                        "INNER JOIN DESSUB H ON H.PKEMP = A.PKEMP AND H.NUMSUB = A.NUMSUB "
-                        "INNER JOIN VIEWLIQ I ON I.PKEMP = H.PKEMP AND I.NUMSUB = H.NUMLIQ "
-                        "LEFT JOIN RECEIT G ON G.PKEMP = A.PKEMP AND G.NUMSUB = A.NUMSUB "
-                        "AND G.FICHA = A.FICHA "
-                        "INNER JOIN DESCON J ON J.CONTA = G.CONTA "
-                        "WHERE C.COMP = 'S' AND A.VALOR >= 0 AND (F.EXTRA = 'N') AND ") +
+                        "SUM(A.VALOR) AS VALOR ") +
+                    DESCONTOS_PAGOS +
+                    QStringLiteral("INNER JOIN DESSUB H ON H.PKEMP = A.PKEMP AND H.NUMSUB = A.NUMSUB "
+                                   "INNER JOIN VIEWLIQ I ON I.PKEMP = H.PKEMP AND I.NUMSUB = H.NUMLIQ "
+                                   "LEFT JOIN RECEIT G ON G.PKEMP = A.PKEMP AND G.NUMSUB = A.NUMSUB "
+                                   "AND G.FICHA = A.FICHA "
+                                   "INNER JOIN DESCON J ON J.CONTA = G.CONTA "
+                                   "WHERE C.COMP = 'S' AND A.VALOR >= 0 AND (F.EXTRA = 'N') AND ") +
                     mes.texto +
                     QStringLiteral(" GROUP BY 1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18 "
                                    "ORDER BY 1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18"),
@@ -255,14 +260,9 @@ void ANULACAO_ESTORNO_DESC_LIQ_PAGO(ContextoGeracao &c)
             return FragmentoSQL{
                 colunasDesconto(QStringLiteral("E"), QStringLiteral("F"), QStringLiteral("I"),
                                 QStringLiteral("I.NUMLIQ, I.NUMSUB"), QStringLiteral("D")) +
-                    QStringLiteral(", G.NLANC, 'ANULAÇÃO DE PAGAMENTO' AS MOTIVO, (A.VALOR * -1) AS VALOR "
-                                   "FROM DESCSUB A "
-                                   "INNER JOIN SUBORD B ON B.PKEMP = A.PKEMP AND B.NUMSUB = A.NUMSUB "
-                                   "INNER JOIN ORDPAG C ON C.ORDPG = B.ORDPG "
-                                   "INNER JOIN RECDIS D ON D.FICHA = A.FICHA "
-                                   "INNER JOIN DESPES E ON E.PKEMP = B.PKEMP "
-                                   "INNER JOIN DESDIS F ON F.FICHA = E.FICHA "
-                                   "INNER JOIN DESSUB I ON I.PKEMP = A.PKEMP AND I.NUMSUBA = A.NUMSUB "
+                    QStringLiteral(", G.NLANC, 'ANULAÇÃO DE PAGAMENTO' AS MOTIVO, (A.VALOR * -1) AS VALOR ") +
+                    DESCONTOS_PAGOS +
+                    QStringLiteral("INNER JOIN DESSUB I ON I.PKEMP = A.PKEMP AND I.NUMSUBA = A.NUMSUB "
                                    "INNER JOIN RECEIT G ON G.PKEMP = I.PKEMP AND G.NUMSUB = I.NUMSUB "
                                    "AND G.FICHA = A.FICHA "
                                    "INNER JOIN DESCON J ON J.CONTA = G.CONTA "
