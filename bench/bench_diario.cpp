@@ -170,8 +170,10 @@ int main(int argc, char **argv)
                                     .dataTempestivo = {},
                                     .textoMes = QStringLiteral("01 - JANEIRO"),
                                     .pastaSaida = QDir(pasta).absolutePath() + QLatin1Char('/')}));
-        ctx.PathAplic = QDir(pasta).absolutePath() + QStringLiteral("/referencia/");
-        ctx.CheckData31 = false;
+        OpcoesCarga opcoes;
+        opcoes.PathAplic = QDir(pasta).absolutePath() + QStringLiteral("/referencia/");
+        opcoes.CheckData31 = false;
+        ctx.definirOpcoes(opcoes);
         ctx.CheckXML = {{QStringLiteral("LANCAMENTO_CONTABIL_DIARIO_TCE"), true, true}};
         SistemaArquivos::definirPastaPrograma(ctx.parametros().pastaSaida());
 
@@ -237,7 +239,8 @@ int main(int argc, char **argv)
             {
                 const PoliticaGeracao &politica = motor.politica();
                 ReparosDiario(db, CodigosContabilReceita::escopoDiario(ctx, politica.diarioSegueOpcoesDeData),
-                              ctx.tipoCarga(), 1, !(politica.diarioSegueOpcoesDeData && ctx.CheckData31))
+                              ctx.tipoCarga(), 1,
+                              !(politica.diarioSegueOpcoesDeData && ctx.opcoes().CheckData31))
                     .executar();
             }
             reparos.guardar(std::chrono::duration<double>(std::chrono::steady_clock::now() - a).count(),

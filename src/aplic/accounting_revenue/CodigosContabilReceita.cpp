@@ -99,7 +99,7 @@ EscopoDiario escopoDiario(const ContextoGeracao &c, bool segueOpcoesDeData)
                           {}}});
     e.tipoMovimento = QStringLiteral(
         "CASE WHEN A.IE IN (32,33,34) THEN '3' WHEN A.ESTORNO = 'S' THEN '6' ELSE '2' END AS TMC_CODIGO, ");
-    if (segueOpcoesDeData && c.CheckData31)
+    if (segueOpcoesDeData && c.opcoes().CheckData31)
         e.dataLancamento = TabelaMemoria::textoData(ultimo);
     return e;
 }

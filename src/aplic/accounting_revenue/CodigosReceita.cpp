@@ -180,8 +180,8 @@ ContaBancaria contaBancaria(const QString &banco, const QString &agencia, const 
 {
     const QString S = QStringLiteral("S");
     return {m.Ret(S, banco, 3),
-            CodigosAplic::agenciaBancaria(m.Ret(S, agencia, 10), c.CkZeroAEsquerdaNaContaBancaria),
-            CodigosAplic::contaBancaria(m.Ret(S, conta, 16), c.CkZeroAEsquerdaNaContaBancaria)};
+            CodigosAplic::agenciaBancaria(m.Ret(S, agencia, 10), c.opcoes().CkZeroAEsquerdaNaContaBancaria),
+            CodigosAplic::contaBancaria(m.Ret(S, conta, 16), c.opcoes().CkZeroAEsquerdaNaContaBancaria)};
 }
 
 const QString CODIGO_ARRECADADO = QStringLiteral(" Coalesce(RT.CODRE_ORIGEM, B.CODRE) ");

@@ -170,7 +170,8 @@ struct Montagem {
     {
         switch (componente) {
         case Componente::ContaBancaria:
-            return QStringList{ContaCorrenteDiario::contaBancaria(l, c.CkZeroAEsquerdaNaContaBancaria)};
+            return QStringList{
+                ContaCorrenteDiario::contaBancaria(l, c.opcoes().CkZeroAEsquerdaNaContaBancaria)};
         case Componente::DestinacaoRecurso:
             return QStringList{l.DRIDS_CODIGO, l.DRGRP_CODIGO, l.DRESP_CODIGO, destinacao()};
         case Componente::CnpjCpf:
@@ -200,7 +201,8 @@ struct Montagem {
         case Componente::Orgao:
             return QStringList{l.ORG_CODIGO};
         case Componente::Unidade:
-            return QStringList{CodigosAplic::codigoUnidade(l.UNOR_CODIGO, c.CkZeroADireitaNaUnidade)};
+            return QStringList{
+                CodigosAplic::codigoUnidade(l.UNOR_CODIGO, c.opcoes().CkZeroADireitaNaUnidade)};
         case Componente::Empenho:
             return QStringList{ContaCorrenteDiario::numeroEmpenho(l.NDOC, l.ANO_DOC)};
         case Componente::ReceitaTribunal:
@@ -214,7 +216,8 @@ struct Montagem {
         case Componente::DocumentoPagamento:
             return QStringList{l.PGTODOC_NUMDOCUMENTO, l.PGTODOC_TIPODOCUMENTO, l.PGTO_NUMERO};
         case Componente::BemMovel: {
-            const QString numero = ContaCorrenteDiario::bemMovel(l.MOV_NUMRP, c.CkNumeroBemMovelDiferenciado);
+            const QString numero =
+                ContaCorrenteDiario::bemMovel(l.MOV_NUMRP, c.opcoes().CkNumeroBemMovelDiferenciado);
             if (numero.isEmpty())
                 return std::nullopt;
             return QStringList{numero};
@@ -228,7 +231,7 @@ struct Montagem {
         case Componente::ExercicioPPA:
             return QStringList{l.PPA_EXERCICIO};
         case Componente::ProjetoAtividade:
-            if (c.CkZeroADireitaNoProjetoAtividade == QLatin1String("S"))
+            if (c.opcoes().CkZeroADireitaNoProjetoAtividade == QLatin1String("S"))
                 return QStringList{l.PRAT_NUMERO.left(1) + QLatin1Char('0') + l.PRAT_NUMERO.mid(1, 3)};
             return QStringList{STRZERO(l.PRAT_NUMERO, 5)};
         case Componente::Obra:

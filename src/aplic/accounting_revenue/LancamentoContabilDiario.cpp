@@ -178,11 +178,11 @@ class ConsultasBanco : public ConsultasContaCorrente
 QString dotacaoSQL(const ContextoGeracao &c)
 {
     return QStringLiteral("SUBSTRING(A.codlo FROM 3 FOR 2)||'.'||") +
-           (c.CkZeroADireitaNaUnidade == QLatin1String("S")
+           (c.opcoes().CkZeroADireitaNaUnidade == QLatin1String("S")
                 ? QStringLiteral("SUBSTRING(A.codlo FROM 5 FOR 2)||'0.'||")
                 : QStringLiteral("'0'||SUBSTRING(A.codlo FROM 5 FOR 2)||'.'||")) +
            QStringLiteral("A.CDFUNCAO||'.'||A.CDSUBFUNCAO||'.'||A.CDPROGRAMA||'.'||") +
-           (c.CkZeroADireitaNoProjetoAtividade == QLatin1String("S")
+           (c.opcoes().CkZeroADireitaNoProjetoAtividade == QLatin1String("S")
                 ? QStringLiteral("SUBSTRING(A.CDPROJATIV FROM 1 FOR 1)||'0'||"
                                  "SUBSTRING(A.CDPROJATIV FROM 2 FOR 3)||'.'||")
                 : QStringLiteral("'0'||A.CDPROJATIV||'.'||")) +
@@ -266,7 +266,7 @@ void LANCAMENTO_CONTABIL_DIARIO_TCE(ContextoGeracao &c)
     const EscopoDiario escopo = CodigosContabilReceita::escopoDiario(c, politica.diarioSegueOpcoesDeData);
     const qlonglong entidade = c.parametros().entidade();
     // The option that dates every line on the month's last day also merges the repairs into one number.
-    const bool reparosPorData = !(politica.diarioSegueOpcoesDeData && c.CheckData31);
+    const bool reparosPorData = !(politica.diarioSegueOpcoesDeData && c.opcoes().CheckData31);
     ReparosDiario(m.banco(), escopo, c.tipoCarga(), entidade, reparosPorData).executar();
 
     TabelaMemoria &t = m.dados().recriar(LAYOUT_LANCAMENTO_DIARIO);

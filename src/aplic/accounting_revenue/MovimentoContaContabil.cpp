@@ -277,7 +277,7 @@ void MOVIMENTO_CONTA_CONTABIL_TCEMT_NOVO(ContextoGeracao &c)
     if (abertura)
         dataUnica = CodigosContabilReceita::dataMovimento(c, politica.diarioSegueOpcoesDeData)
                         .replace(QLatin1Char('.'), QLatin1Char('/'));
-    else if (politica.diarioSegueOpcoesDeData && c.CheckData31)
+    else if (politica.diarioSegueOpcoesDeData && c.opcoes().CheckData31)
         dataUnica = TabelaMemoria::textoData(CodigosContabilReceita::ultimoDiaMes(c));
 
     // The chart's accounts, read once: a row whose code is not one of them is left out.

@@ -22,7 +22,7 @@ void RECEITA_RESSARCIMENTO(ContextoGeracao &c)
     MotorGeracao &m = c.motor();
     // "Gerar Datas do Lançto. do Diario p/ o Final do Periodo" dates every row on the month's last day:
     // the query then groups the month as one date and leaves the date to the rows.
-    const bool fimDoPeriodo = m.politica().diarioSegueOpcoesDeData && c.CheckData31;
+    const bool fimDoPeriodo = m.politica().diarioSegueOpcoesDeData && c.opcoes().CheckData31;
     const QString dataUnica =
         fimDoPeriodo ? TabelaMemoria::textoData(CodigosContabilReceita::ultimoDiaMes(c)) : QString();
     const auto consulta = [&] {

@@ -101,7 +101,7 @@ void definirClassificacao(LinhaArquivo &l)
     l.texto(QStringLiteral("ORG_Codigo"), l.coluna(QStringLiteral("ORG_CODIGO")), 2);
     l.definir(QStringLiteral("UNOR_Codigo"),
               CodigosPatrimonio::codigoUnidade(l.coluna(QStringLiteral("UNOR_CODIGO")),
-                                               l.ctx().CkZeroADireitaNaUnidade));
+                                               l.ctx().opcoes().CkZeroADireitaNaUnidade));
     l.texto(QStringLiteral("ELDE_Codigo"), l.coluna(QStringLiteral("ELDE_CODIGO")), 2);
     l.texto(QStringLiteral("SELDE_Codigo"), l.coluna(QStringLiteral("SELDE_CODIGO")), 2);
     l.texto(QStringLiteral("DELDE_Codigo"), l.coluna(QStringLiteral("DELDE_CODIGO")), 2);

@@ -126,7 +126,7 @@ void BAIXA_BENS_MOVEIS(ContextoGeracao &c)
             l.acrescentar();
             l.definir(QStringLiteral("MOV_NumRP"), CodigosPatrimonio::numeroBemMovel(
                                                        grupoChapa, l.coluna(QStringLiteral("CODIGO_TIP_PAT")),
-                                                       c.CkNumeroBemMovelDiferenciado));
+                                                       c.opcoes().CkNumeroBemMovelDiferenciado));
             l.data(QStringLiteral("BXMOV_Data"), l.coluna(QStringLiteral("DATA")));
             l.valor(QStringLiteral("BXMOV_Valor"), l.coluna(QStringLiteral("VALOR")));
             l.definir(QStringLiteral("BXMOV_ModalidadeBaixa"),

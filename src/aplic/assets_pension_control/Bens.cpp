@@ -186,7 +186,7 @@ void BENS_MOVEIS(ContextoGeracao &c)
             l.definir(QStringLiteral("MOV_NumRP"),
                       CodigosPatrimonio::numeroBemMovel(l.coluna(QStringLiteral("MOV_NUMRP")),
                                                         l.coluna(QStringLiteral("CODIGO_TIP_PAT")),
-                                                        c.CkNumeroBemMovelDiferenciado));
+                                                        c.opcoes().CkNumeroBemMovelDiferenciado));
             l.texto(QStringLiteral("MOV_Descricao"), descricao, 120);
             l.data(QStringLiteral("MOV_DataAquisicao"), l.coluna(QStringLiteral("MOV_DATAAQUISICAO")));
             l.valor(QStringLiteral("MOV_ValAquisicao"), l.coluna(QStringLiteral("VALOR")));

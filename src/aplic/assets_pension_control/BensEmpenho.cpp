@@ -21,9 +21,9 @@ const Verificacao CODIGO_UNIDADE{3, u"Código da Unidade", ALTERE_PATRIMONIO_GRU
 void definirEmpenho(LinhaArquivo &l, const ContextoGeracao &c)
 {
     l.texto(QStringLiteral("ORG_Codigo"), l.coluna(QStringLiteral("ORG_CODIGO")), 2);
-    l.definir(
-        QStringLiteral("UNOR_Codigo"),
-        CodigosPatrimonio::codigoUnidade(l.coluna(QStringLiteral("UNOR_CODIGO")), c.CkZeroADireitaNaUnidade));
+    l.definir(QStringLiteral("UNOR_Codigo"),
+              CodigosPatrimonio::codigoUnidade(l.coluna(QStringLiteral("UNOR_CODIGO")),
+                                               c.opcoes().CkZeroADireitaNaUnidade));
     l.definir(QStringLiteral("Emp_Numero"),
               CodigosPatrimonio::numeroEmpenhoBem(l.coluna(QStringLiteral("EMP_NUMERO")),
                                                   l.coluna(QStringLiteral("ANOEMP"))));
@@ -79,7 +79,7 @@ void BENS_MOVEIS_EMPENHO(ContextoGeracao &c)
             l.definir(QStringLiteral("MOV_NumRP"),
                       CodigosPatrimonio::numeroBemMovel(l.coluna(QStringLiteral("MOV_NUMRP")),
                                                         l.coluna(QStringLiteral("CODIGO_TIP_PAT")),
-                                                        c.CkNumeroBemMovelDiferenciado));
+                                                        c.opcoes().CkNumeroBemMovelDiferenciado));
             definirEmpenho(l, c);
         });
 }

@@ -86,7 +86,7 @@ void gerarItensComodato(ContextoGeracao &c, bool movel)
             if (tipo == QLatin1String("1"))
                 numero = movel ? CodigosPatrimonio::numeroBemMovel(grupoChapa,
                                                                    l.coluna(QStringLiteral("CODIGO_TIP_PAT")),
-                                                                   c.CkNumeroBemMovelDiferenciado)
+                                                                   c.opcoes().CkNumeroBemMovelDiferenciado)
                                : CodigosPatrimonio::matriculaImovel(grupoChapa);
             l.acrescentar();
             l.texto(QStringLiteral("COMD_NumTermo"), termo, 16);

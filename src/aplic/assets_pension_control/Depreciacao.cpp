@@ -135,7 +135,7 @@ void gerarItens(ContextoGeracao &c, const TipoBem &t)
             l.definir(QString::fromUtf16(t.campoBem),
                       t.movel ? CodigosPatrimonio::numeroBemMovel(grupoChapa,
                                                                   l.coluna(QStringLiteral("CODIGO_TIP_PAT")),
-                                                                  c.CkNumeroBemMovelDiferenciado)
+                                                                  c.opcoes().CkNumeroBemMovelDiferenciado)
                               : CodigosPatrimonio::matriculaImovel(grupoChapa));
             l.valor(QString::fromUtf16(t.campoValor), l.coluna(QStringLiteral("VALOR")));
             l.data(campo(t, "_Data"), l.coluna(QStringLiteral("DATAMOV")));

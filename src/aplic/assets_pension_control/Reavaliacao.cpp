@@ -62,7 +62,7 @@ void gerarItensReavaliacao(ContextoGeracao &c, bool movel)
                 l.definir(QStringLiteral("MOV_NumRP"),
                           CodigosPatrimonio::numeroBemMovel(grupoChapa,
                                                             l.coluna(QStringLiteral("CODIGO_TIP_PAT")),
-                                                            c.CkNumeroBemMovelDiferenciado));
+                                                            c.opcoes().CkNumeroBemMovelDiferenciado));
             else
                 l.definir(QStringLiteral("IMOV_Matricula"), CodigosPatrimonio::matriculaImovel(grupoChapa));
             l.data(QStringLiteral("RVBENS_Data"), l.coluna(QStringLiteral("DATAMOV")));

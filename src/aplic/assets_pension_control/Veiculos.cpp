@@ -109,7 +109,7 @@ void VEICULO(ContextoGeracao &c)
             l.texto(QStringLiteral("ORG_Codigo"), l.coluna(QStringLiteral("ORG_CODIGO")), 2);
             l.definir(QStringLiteral("UNOR_Codigo"),
                       CodigosPatrimonio::codigoUnidade(l.coluna(QStringLiteral("UNOR_CODIGO")),
-                                                       c.CkZeroADireitaNaUnidade));
+                                                       c.opcoes().CkZeroADireitaNaUnidade));
             l.definir(QStringLiteral("VEIC_TipoCombustivel"), l.coluna(QStringLiteral("COMBUSTIVEL")));
             l.texto(QStringLiteral("VEIC_Caracteristica"), l.coluna(QStringLiteral("MODELO")), 120);
             l.texto(QStringLiteral("VEIC_AnoFabricacao"), l.coluna(QStringLiteral("ANO")), 4);
@@ -120,7 +120,7 @@ void VEICULO(ContextoGeracao &c)
             l.definir(QStringLiteral("MOV_NumRP"),
                       CodigosPatrimonio::numeroBemMovel(l.coluna(QStringLiteral("GRUPOCHAPA")),
                                                         l.coluna(QStringLiteral("CODIGO_TIP_PAT")),
-                                                        c.CkNumeroBemMovelDiferenciado));
+                                                        c.opcoes().CkNumeroBemMovelDiferenciado));
             l.definir(QStringLiteral("LEI_Numero"), QString());
             l.definir(QStringLiteral("VEIC_Propriedade"), l.coluna(QStringLiteral("PROPRIEDADE")));
             l.definir(QStringLiteral("CG_Identificacao"), QString());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FragmentoSQL.h"
+#include "OpcoesCarga.h"
 #include "ParametrosCarga.h"
 #include "TiposCarga.h"
 
@@ -59,10 +60,11 @@ struct BarraProgresso {
 };
 
 // The state of one generation that the generator form holds and every generator and engine service
-// reads: the load's parameters (parametros(), checked once and read-only), the choices of the form (files,
-// options), the per-file error state, the log counters and the progress of the run. The file list the
-// screen shows is the engine's (MotorGeracao::LstArqs), and the files of the log's filter box the log's. The
-// services themselves are reached through motor(), the engine bound to this context for the run.
+// reads: the load's parameters (parametros(), checked once and read-only) and options (opcoes(), likewise),
+// the files ticked in the form, the per-file error state, the log counters and the progress of the run. The
+// file list the screen shows is the engine's (MotorGeracao::LstArqs), and the files of the log's filter box
+// the log's. The services themselves are reached through motor(), the engine bound to this context for the
+// run.
 class ContextoGeracao
 {
   public:
@@ -77,38 +79,17 @@ class ContextoGeracao
     // The driver's, once per run (the form keeps one context for all its runs): replaces the parameters
     // whole.
     void definirParametros(const ParametrosCarga &parametros) { m_parametros = parametros; }
+    // The options of the load (the form's ticks, the per-entity layout options, the reference folder),
+    // read-only as the parameters are; the driver's, whole, once they are known.
+    const OpcoesCarga &opcoes() const { return m_opcoes; }
+    void definirOpcoes(const OpcoesCarga &opcoes) { m_opcoes = opcoes; }
 
-    QString AnoAtu;   // exercise year of the program (the year an amendment without one takes)
     QString vsCGC;    // the client's registration number (CADCLI.CGC)
-    QString Pasta;     // load folder name, ending in "\" (CRIAR_ARQ)
-    QString PathAplic; // reference folder, ending in "\"
+    QString Pasta;    // load folder name, ending in "\" (CRIAR_ARQ)
     QString ArqXML;    // the file being generated ("EMPENHO.XML")
 
     // Items of the visible file list of the load kind, with their ticks.
     QList<ItemListaXML> CheckXML;
-
-    // ---- options of the form -----------------------------------------------------------------------
-    bool CkReg = false;                // "Gerar Arquivos sem Registros"
-    bool CheckAssinatura = true;       // "Gerar Assinatura Digital no Final da Geração"
-    bool CheckData31 = true;           // "Gerar Datas do Lançto. do Diario p/ o Final do Periodo"
-    bool CheckFazComErros = false;     // "Fazer XMLs mesmo com Erros ? "
-    bool CheckFonteRecurso = true;     // "Validar Fonte de Recurso? "
-    bool CheckIgnoraRecDes = true;     // "Ignorar Verificação Receita x Despesa"
-    bool CheckDemonstraTotais = false; // "Visualizar totalizações durante a geração"
-    bool CheckBoxXML = true;           // "Marcar/Desmarcar Todos."
-
-    // ---- per-entity layout options ("S" or "N") ----------------------------------------------------
-    QString CkTratarEmpenhoGlobal = QStringLiteral("N");
-    QString CkZeroADireitaNaUnidade = QStringLiteral("N");
-    QString CkZeroADireitaNoProjetoAtividade = QStringLiteral("N");
-    QString CkZeroAEsquerdaNaContaBancaria = QStringLiteral("N");
-    QString CkNumeroBemMovelDiferenciado = QStringLiteral("N");
-    QString CkAutorizacaoDaLiquidacaoPorPeriodo = QStringLiteral("N");
-    QString CkOrcamentoPorModalidadeDeAplicacao = QStringLiteral("N");
-    QString CkNumeroAditivoDiferenciado = QStringLiteral("N");
-    // Not one of the eight options: CFPESSUG_Codigo of DIARIA.XML (the law that created the servant's
-    // position) zero-padded to 10 digits, for the client installations that ask for it. Off by default.
-    QString CkZeroAEsquerdaNaLeiDoCargo = QStringLiteral("N");
 
     // ---- globals of the generator unit ---------------------------------------------------------------
     QString Codtce;            // the entity's court code (TABEMPRESA.COD_TCE, "0" when empty)
@@ -183,4 +164,5 @@ class ContextoGeracao
     friend class MotorGeracao;
     MotorGeracao *m_motor = nullptr;
     ParametrosCarga m_parametros;
+    OpcoesCarga m_opcoes;
 };

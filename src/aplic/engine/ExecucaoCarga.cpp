@@ -98,22 +98,22 @@ InstalacoesOpcoes InstalacoesOpcoes::lerConfiguracao()
     return r;
 }
 
-void InstalacoesOpcoes::aplicar(ContextoGeracao &ctx, const QString &cgc) const
+void InstalacoesOpcoes::aplicar(OpcoesCarga &opcoes, const QString &cgc) const
 {
     const QString c = cgc.trimmed();
     const QString valor =
         (!c.isEmpty() && todasAsOpcoes.contains(c)) ? QStringLiteral("S") : QStringLiteral("N");
-    ctx.CkTratarEmpenhoGlobal = valor;
-    ctx.CkOrcamentoPorModalidadeDeAplicacao = valor;
-    ctx.CkZeroADireitaNaUnidade = valor;
-    ctx.CkZeroAEsquerdaNaContaBancaria = valor;
-    ctx.CkAutorizacaoDaLiquidacaoPorPeriodo = valor;
-    ctx.CkZeroADireitaNoProjetoAtividade = valor;
-    ctx.CkNumeroAditivoDiferenciado = valor;
-    ctx.CkNumeroBemMovelDiferenciado = valor;
+    opcoes.CkTratarEmpenhoGlobal = valor;
+    opcoes.CkOrcamentoPorModalidadeDeAplicacao = valor;
+    opcoes.CkZeroADireitaNaUnidade = valor;
+    opcoes.CkZeroAEsquerdaNaContaBancaria = valor;
+    opcoes.CkAutorizacaoDaLiquidacaoPorPeriodo = valor;
+    opcoes.CkZeroADireitaNoProjetoAtividade = valor;
+    opcoes.CkNumeroAditivoDiferenciado = valor;
+    opcoes.CkNumeroBemMovelDiferenciado = valor;
     if (!c.isEmpty() && liquidacaoPorPeriodo.contains(c))
-        ctx.CkAutorizacaoDaLiquidacaoPorPeriodo = QStringLiteral("S");
-    ctx.CkZeroAEsquerdaNaLeiDoCargo =
+        opcoes.CkAutorizacaoDaLiquidacaoPorPeriodo = QStringLiteral("S");
+    opcoes.CkZeroAEsquerdaNaLeiDoCargo =
         (!c.isEmpty() && leiDoCargoComZeros.contains(c)) ? QStringLiteral("S") : QStringLiteral("N");
 }
 
@@ -264,7 +264,7 @@ QString linhaTotais(const Decimal &a, const Decimal &b)
 bool ExecucaoCarga::confrontar(const QString &primeiro, const QString &ultimo, const QString &sqlContas,
                                const QString &sqlDiario, const QString &cabecalho)
 {
-    if (m_ctx.CheckIgnoraRecDes)
+    if (m_ctx.opcoes().CheckIgnoraRecDes)
         return true;
     const QVariantList parametros{dataPonto(primeiro), dataPonto(ultimo), m_entidade};
     QSqlDatabase banco = m_dm.Conexao();
@@ -387,6 +387,9 @@ void ExecucaoCarga::preChecagens(const EscolhasCarga &escolhas)
     m_motor.reset();
     const int tipo = escolhas.tipoCarga;
 
+    // The form's options; the run completes them (steps 5 and 8).
+    OpcoesCarga opcoes = m_ctx.opcoes();
+
     // 1
     m_ctx.CodRECDeduz1 = QStringLiteral("9");
     m_ctx.CodRECDeduz2.clear();
@@ -436,11 +439,11 @@ void ExecucaoCarga::preChecagens(const EscolhasCarga &escolhas)
     {
         m_ano = cli.quantidade() > 0 ? cli.texto(0, QStringLiteral("MEXER")).trimmed() : QString();
         m_ctx.vsCGC = cli.quantidade() > 0 ? cli.texto(0, QStringLiteral("CGC")).trimmed() : QString();
-        if (m_ctx.AnoAtu.isEmpty())
-            m_ctx.AnoAtu = m_ano;
+        if (opcoes.AnoAtu.isEmpty())
+            opcoes.AnoAtu = m_ano;
         const InstalacoesOpcoes instalacoes =
             m_instalacoesFixas ? m_instalacoes : InstalacoesOpcoes::lerConfiguracao();
-        instalacoes.aplicar(m_ctx, m_ctx.vsCGC);
+        instalacoes.aplicar(opcoes, m_ctx.vsCGC);
     }
 
     // 6
@@ -472,8 +475,11 @@ void ExecucaoCarga::preChecagens(const EscolhasCarga &escolhas)
     m_pastaSaida = SistemaArquivos::comSeparadorFinal(escolhas.local);
     if (m_politica.mostraTela)
         m_notificador.listaLimpa();
-    m_ctx.PathAplic = m_pastaReferencia ? m_pastaReferencia() : VerSeTemProgAplic();
-    if (m_ctx.PathAplic.isEmpty())
+    opcoes.PathAplic = m_pastaReferencia ? m_pastaReferencia() : VerSeTemProgAplic();
+    // The options are whole from here on: the form's ticks, the installation's layout options, the
+    // program's year and the reference folder.
+    m_ctx.definirOpcoes(opcoes);
+    if (opcoes.PathAplic.isEmpty())
         abortar(QString());
 
     // 9
@@ -569,7 +575,7 @@ void ExecucaoCarga::preChecagens(const EscolhasCarga &escolhas)
     // 18
     if ((tipo == PecasPlanejamento || tipo == CargaInicial || tipo == CargaMensal ||
          tipo == CargaEnvioImediato) &&
-        m_ctx.CheckFonteRecurso)
+        m_ctx.opcoes().CheckFonteRecurso)
         verificaFontesRecurso();
 
     // 19
@@ -690,7 +696,7 @@ void ExecucaoCarga::verificaFontesRecurso()
                 return it.value();
             };
             const bool temTabelas = SistemaArquivos::existeArquivo(
-                m_ctx.PathAplic + QStringLiteral("DESTINACAO_RECURSO_IDUSO.xml"));
+                m_ctx.opcoes().PathAplic + QStringLiteral("DESTINACAO_RECURSO_IDUSO.xml"));
             for (int r = 0; temTabelas && r < t.quantidade(); ++r) {
                 const QString tipoLinha = t.texto(r, QStringLiteral("TIPO")).trimmed();
                 const QString ficha = t.texto(r, QStringLiteral("FICHA")).trimmed();
@@ -934,7 +940,7 @@ ResultadoExecucao ExecucaoCarga::encerrar()
     TabelaMemoria &log = motor.log().tabela();
     if (m_ctx.ErrosGeral > 0) {
         r.fim = FimExecucao::ComErros;
-        r.mensagem = m_ctx.CheckFazComErros
+        r.mensagem = m_ctx.opcoes().CheckFazComErros
                          ? QStringLiteral("Existem Arquivos Gerados com Erro!")
                          : QStringLiteral(
                                "Existem Arquivos Gerados com Erro!\r\rObs.: Os Arquivos com erros NÃO foram "

@@ -16,7 +16,7 @@ class RegistroGeradores;
 class MotorGeracao;
 
 // What the generator form chose for a run, as its controls hold it. The options and the ticks of the
-// visible file list go in the ContextoGeracao (CheckXML, CkReg, CheckAssinatura, ...).
+// visible file list go in the ContextoGeracao (CheckXML; the options whole, ContextoGeracao::opcoes).
 struct EscolhasCarga {
     int tipoCarga = -1;     // index of the load-kind box (TiposCarga.h); -1 when none is selected
     QString entidade;       // text of the entity box ("0001 - PREFEITURA MUNICIPAL ..."); empty: none
@@ -39,9 +39,8 @@ struct InstalacoesOpcoes {
     // Reads the keys of TCEMTPARAM.INI in the database folder; empty lists when the file or the keys
     // are missing.
     static InstalacoesOpcoes lerConfiguracao();
-    // Sets the eight options of the context, and CkZeroAEsquerdaNaLeiDoCargo, from the client's
-    // registration number.
-    void aplicar(ContextoGeracao &ctx, const QString &cgc) const;
+    // Sets the eight options, and CkZeroAEsquerdaNaLeiDoCargo, from the client's registration number.
+    void aplicar(OpcoesCarga &opcoes, const QString &cgc) const;
 };
 
 // The screen around a run, beyond what NotificadorGeracao reports: the generator form implements it on

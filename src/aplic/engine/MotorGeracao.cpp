@@ -68,7 +68,7 @@ void MotorGeracao::marcarLinhaAtual(ImagemEstado imagem)
 void MotorGeracao::iniciarExecucao()
 {
     m_log.reiniciar();
-    if (m_ctx.CheckAssinatura)
+    if (m_ctx.opcoes().CheckAssinatura)
         m_hash.definirCampos(TDM::camposHash());
     m_lstArqs.clear();
     m_ilst = -1;
@@ -146,7 +146,7 @@ void MotorGeracao::contaDuplicada(int quantidade, const QString &conta)
 // folder is looked at only the first time.
 void MotorGeracao::apagarListaAnterior()
 {
-    if (!m_ctx.CheckAssinatura)
+    if (!m_ctx.opcoes().CheckAssinatura)
         return;
     const QString lista = m_ctx.pastaCarga() + QStringLiteral("HASH_ARQUIVOS_XMLS.TXT");
     if (m_listasApagadas.contains(lista))
@@ -503,14 +503,14 @@ void MotorGeracao::Fecha_arq(int tamanho, TabelaMemoria &dataset)
 
     dataset.mesclarAlteracoes();
 
-    if (m_ctx.CheckFazComErros)
+    if (m_ctx.opcoes().CheckFazComErros)
         m_ctx.ComErros = false;
     if (m_politica.verificaChavePrimaria)
         m_chaves.ValidaChavePrimaria(dataset);
     m_ctx.VarChavePrimaria.clear();
 
     const bool liberado = !m_politica.errosImpedemGravacao || !m_ctx.ComErros;
-    const bool temConteudo = tamanho >= 1 || (m_politica.respeitaArquivoSemRegistros && m_ctx.CkReg);
+    const bool temConteudo = tamanho >= 1 || (m_politica.respeitaArquivoSemRegistros && m_ctx.opcoes().CkReg);
     QByteArray md5Gravado; // of the file written here; a file kept from before is read for it
     if (liberado && temConteudo) {
         if (gravacao) {
@@ -526,7 +526,7 @@ void MotorGeracao::Fecha_arq(int tamanho, TabelaMemoria &dataset)
     }
     const QFileInfo info(real);
     const bool existe = info.isFile();
-    if (liberado && m_ctx.CheckAssinatura && existe) {
+    if (liberado && m_ctx.opcoes().CheckAssinatura && existe) {
         if (m_hash.quantidadeCampos() == 0)
             m_hash.definirCampos(TDM::camposHash());
         m_hash.acrescentar(
@@ -570,7 +570,7 @@ void MotorGeracao::Fecha_arq(int tamanho, TabelaMemoria &dataset)
 
 void MotorGeracao::FazHashArquivos()
 {
-    if (!m_ctx.CheckAssinatura)
+    if (!m_ctx.opcoes().CheckAssinatura)
         return;
     // Replaced whole through a temporary file: a failed write leaves the previous list in place.
     const QString caminho = m_ctx.pastaCarga() + QStringLiteral("HASH_ARQUIVOS_XMLS.TXT");

@@ -169,16 +169,18 @@ void NumerosAditivos::VerificaCONT_NumAditivo(const QString &natureza, bool repo
     } else {
         if (numero != ZEROS)
             m_ctx.VarContNumero = numero + QLatin1Char('/') + contAno;
-        const QString ano = !contAno.isEmpty()
-                                ? contAno
-                                : (!m_ctx.AnoAtu.isEmpty() ? m_ctx.AnoAtu : m_ctx.parametros().ano());
+        const QString ano =
+            !contAno.isEmpty()
+                ? contAno
+                : (!m_ctx.opcoes().AnoAtu.isEmpty() ? m_ctx.opcoes().AnoAtu : m_ctx.parametros().ano());
         m_ctx.VarContNumAdit = aditivo + QLatin1Char('/') + ano;
     }
 
     // Installations that number amendments after the contract: the amendment's last four digits, then the
     // contract number from its fifth digit on. Only for an amendment that was formed.
-    if (m_politica.ajusteAditivoDiferenciado && m_ctx.CkNumeroAditivoDiferenciado == QLatin1String("S") &&
-        !m_ctx.VarContNumAdit.isEmpty() && m_ctx.VarContNumAdit.left(11) != ZEROS)
+    if (m_politica.ajusteAditivoDiferenciado &&
+        m_ctx.opcoes().CkNumeroAditivoDiferenciado == QLatin1String("S") && !m_ctx.VarContNumAdit.isEmpty() &&
+        m_ctx.VarContNumAdit.left(11) != ZEROS)
         m_ctx.VarContNumAdit = m_ctx.VarContNumAdit.mid(7, 4) + m_ctx.VarContNumero.mid(4, 12);
 }
 

@@ -6,19 +6,21 @@
 
 TabelasReferencia::Entrada &TabelasReferencia::entrada(const QString &nome)
 {
-    const QString chave = m_ctx.PathAplic.toUpper() + QChar(0x1F) + nome.toUpper();
+    const QString chave = m_ctx.opcoes().PathAplic.toUpper() + QChar(0x1F) + nome.toUpper();
     auto it = m_cache.find(chave);
     if (it != m_cache.end())
         return it.value();
 
-    if (m_ctx.PathAplic.trimmed().isEmpty() || !SistemaArquivos::existePasta(m_ctx.PathAplic))
+    if (m_ctx.opcoes().PathAplic.trimmed().isEmpty() ||
+        !SistemaArquivos::existePasta(m_ctx.opcoes().PathAplic))
         throw ErroAplicacao(QStringLiteral("A pasta das tabelas do TCE (Aplic) não foi encontrada: \"%1\".\r"
                                            "Informe o local das tabelas em Configurações > Gerais.")
-                                .arg(m_ctx.PathAplic));
-    const QString arquivo = SistemaArquivos::caminhoReal(m_ctx.PathAplic + nome + QStringLiteral(".xml"));
+                                .arg(m_ctx.opcoes().PathAplic));
+    const QString arquivo =
+        SistemaArquivos::caminhoReal(m_ctx.opcoes().PathAplic + nome + QStringLiteral(".xml"));
     if (!SistemaArquivos::existeArquivo(arquivo))
         throw ErroAplicacao(QStringLiteral("A tabela do TCE \"%1\" não foi encontrada na pasta \"%2\".")
-                                .arg(nome + QStringLiteral(".xml"), m_ctx.PathAplic));
+                                .arg(nome + QStringLiteral(".xml"), m_ctx.opcoes().PathAplic));
     Entrada e;
     e.tabela = std::make_shared<TabelaMemoria>(lerPacote(arquivo));
     ++m_leituras;

@@ -210,11 +210,12 @@ void TdmArqs::executar(const ParametrosCarga &parametros, const QList<ItemListaX
     // The run's state; the per-entity options stay "N".
     m_ctx.definirParametros(parametros);
     m_ctx.Pasta.clear();
-    m_ctx.AnoAtu = parametros.ano();
+    OpcoesCarga opcoes;
+    opcoes.AnoAtu = parametros.ano();
+    opcoes.CheckAssinatura = true;
+    opcoes.CkReg = false;
+    opcoes.CheckFazComErros = false;
     m_ctx.CheckXML = itens;
-    m_ctx.CheckAssinatura = true;
-    m_ctx.CkReg = false;
-    m_ctx.CheckFazComErros = false;
     m_ctx.CodRECDeduz1 = QStringLiteral("9");
     m_ctx.CodRECDeduz2.clear();
     m_ctx.TipoContaCorrente = QStringLiteral("CONTAC");
@@ -225,7 +226,8 @@ void TdmArqs::executar(const ParametrosCarga &parametros, const QList<ItemListaX
     if (!SistemaArquivos::existePasta(pasta) && !SistemaArquivos::criarPastas(pasta))
         throw ErroAplicacao(QStringLiteral("Não foi possível criar a pasta \"%1\".")
                                 .arg(SistemaArquivos::caminhoReal(pasta)));
-    m_ctx.PathAplic = m_pastaReferencia ? m_pastaReferencia() : VerSeTemProgAplic();
+    opcoes.PathAplic = m_pastaReferencia ? m_pastaReferencia() : VerSeTemProgAplic();
+    m_ctx.definirOpcoes(opcoes);
 
     // 3. and 4.
     MotorGeracao motor(m_ctx, m_dados, m_dm.Conexao(), CdsLog, m_dm.CdsHash, *m_notificador,

@@ -128,7 +128,7 @@ void VerificacaoChaves::ValidaChaveEstrangeira(const QString &TabelaXML, const Q
         const bool achou = valores.size() <= 10 && it.value()->contem(valores);
         if (!achou)
             avisarIntegridade();
-    } else if (m_politica.paiAusenteSegueMarcarTodos && m_ctx.CheckBoxXML) {
+    } else if (m_politica.paiAusenteSegueMarcarTodos && m_ctx.opcoes().CheckBoxXML) {
         // Every file was asked for, so the parent is missing because it was not written.
         avisarIntegridade();
     } else {

@@ -112,7 +112,7 @@ void ADIANTAMENTO(ContextoGeracao &c)
 void DEVOLUCAO_ADIANTAMENTO(ContextoGeracao &c)
 {
     MotorGeracao &m = c.motor();
-    const bool fimDoMes = c.CheckData31 && m.politica().devolucaoNoFimDoPeriodo;
+    const bool fimDoMes = c.opcoes().CheckData31 && m.politica().devolucaoNoFimDoPeriodo;
     const QString ultimoDia = c.parametros().dia() + QLatin1Char('/') + c.parametros().mes() +
                               QLatin1Char('/') + c.parametros().ano();
     m.gerarArquivo(

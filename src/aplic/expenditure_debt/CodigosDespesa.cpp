@@ -46,7 +46,8 @@ void definirEmpenho(TabelaMemoria &t, int linha, const ContextoGeracao &c, const
                     const QString &unidade, const QString &empenho)
 {
     t.definir(linha, QStringLiteral("ORG_Codigo"), c.motor().Ret(QStringLiteral("S"), orgao, 2));
-    t.definir(linha, QStringLiteral("UNOR_Codigo"), codigoUnidade(unidade, c.CkZeroADireitaNaUnidade));
+    t.definir(linha, QStringLiteral("UNOR_Codigo"),
+              codigoUnidade(unidade, c.opcoes().CkZeroADireitaNaUnidade));
     t.definir(linha, QStringLiteral("EMP_Numero"), empenho);
 }
 

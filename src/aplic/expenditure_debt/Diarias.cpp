@@ -222,8 +222,8 @@ void DIARIA(ContextoGeracao &c)
                QStringLiteral(" ORDER BY D.NEMPG, A.NUMSUB, A.dt_saida");
     };
 
-    const bool leiComZeros =
-        m.politica().leiDoCargoSegueInstalacao && c.CkZeroAEsquerdaNaLeiDoCargo == QLatin1String("S");
+    const bool leiComZeros = m.politica().leiDoCargoSegueInstalacao &&
+                             c.opcoes().CkZeroAEsquerdaNaLeiDoCargo == QLatin1String("S");
     m.gerarArquivo({QStringLiteral("DIARIA.XML"), QStringLiteral("Diaria")}, consulta, [&](LinhaArquivo &l) {
         TabelaMemoria &g = l.consulta();
         const QString empenho = l.coluna(QStringLiteral("NEMPG"));

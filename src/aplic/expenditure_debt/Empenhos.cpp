@@ -105,7 +105,7 @@ void EMPENHO(ContextoGeracao &c)
     MotorGeracao &m = c.motor();
     // Under CkTratarEmpenhoGlobal a commitment number and type is written once, on its first row, with the
     // month's sum: writing the sum on every distinct row would count it again for each.
-    const bool global = c.CkTratarEmpenhoGlobal == S;
+    const bool global = c.opcoes().CkTratarEmpenhoGlobal == S;
     QSet<QString> jaEscritos;
     m.gerarArquivo(
         {QStringLiteral("EMPENHO.XML"), QStringLiteral("Empenho")},
@@ -206,7 +206,7 @@ void EMPENHO(ContextoGeracao &c)
             l.texto(QStringLiteral("PRG_Codigo"), l.coluna(QStringLiteral("PRG_CODIGO")), 4);
             l.definir(QStringLiteral("PRAT_Numero"),
                       CodigosDespesa::numeroProjetoAtividade(l.coluna(QStringLiteral("PRAT_NUMERO")),
-                                                             c.CkZeroADireitaNoProjetoAtividade));
+                                                             c.opcoes().CkZeroADireitaNoProjetoAtividade));
             l.texto(QStringLiteral("CTEC_Codigo"), l.coluna(QStringLiteral("CTEC_CODIGO")), 1);
             l.texto(QStringLiteral("NDESP_Codigo"), l.coluna(QStringLiteral("NDESP_CODIGO")), 1);
             l.texto(QStringLiteral("MDAP_Codigo"), l.coluna(QStringLiteral("MDAP_CODIGO")), 2);

@@ -146,7 +146,7 @@ void LIQUIDACAO_EMPENHO(ContextoGeracao &c)
     ConsultaPreparada pagamentoRecibo(m.banco(), PAGAMENTO_RECIBO);
     ConsultaPreparada notaFiscal(m.banco(), CONSULTA_NOTA_FISCAL);
     ConsultaPreparada autorizadorPeriodo(m.banco(), AUTORIZADOR_PERIODO);
-    const bool autorizacaoPorPeriodo = c.CkAutorizacaoDaLiquidacaoPorPeriodo == S;
+    const bool autorizacaoPorPeriodo = c.opcoes().CkAutorizacaoDaLiquidacaoPorPeriodo == S;
     m.gerarArquivo(
         {QStringLiteral("LIQUIDACAO_EMPENHO.XML"), QStringLiteral("Liquidacao_Empenho")},
         [&] {

@@ -224,10 +224,10 @@ void PAGAMENTO_EMPENHO_DOCUMENTO(ContextoGeracao &c)
                     t.definir(r, QStringLiteral("BCO_Codigo"), l.coluna(QStringLiteral("BANCO")).left(3));
                     t.definir(r, QStringLiteral("AGN_Codigo"),
                               CodigosAplic::agenciaBancaria(l.coluna(QStringLiteral("AGENCIA")),
-                                                            c.CkZeroAEsquerdaNaContaBancaria));
+                                                            c.opcoes().CkZeroAEsquerdaNaContaBancaria));
                     t.definir(r, QStringLiteral("CCBCO_Numero"),
                               CodigosAplic::contaBancaria(l.coluna(QStringLiteral("CONTA")),
-                                                          c.CkZeroAEsquerdaNaContaBancaria));
+                                                          c.opcoes().CkZeroAEsquerdaNaContaBancaria));
                     t.definir(r, QStringLiteral("CCBCO_Tipo"), tipoConta);
                     for (const char *credor :
                          {"BCO_CodigoCredor", "AGN_CodigoCredor", "CCBCO_NumeroCredor", "CCBCO_TipoCredor"})

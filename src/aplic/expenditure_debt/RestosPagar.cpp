@@ -191,7 +191,7 @@ void INSCRICAO_RESTO_PAGAR(ContextoGeracao &c)
 void MOVIMENTO_RESTO_PAGAR(ContextoGeracao &c)
 {
     MotorGeracao &m = c.motor();
-    const bool fimDoPeriodo = c.CheckData31 && m.politica().restosSeguemDataDoPeriodo;
+    const bool fimDoPeriodo = c.opcoes().CheckData31 && m.politica().restosSeguemDataDoPeriodo;
     const QString ultimoDia = c.parametros().dia() + QLatin1Char('/') + c.parametros().mes() +
                               QLatin1Char('/') + c.parametros().ano();
     m.gerarArquivo(

@@ -191,11 +191,12 @@ void DESCONTO_LIQUIDADO_PAGO(ContextoGeracao &c)
             if (QStringLiteral("1,2,4,5").contains(tipoDocumento)) {
                 const QString agencia = l.coluna(QStringLiteral("AGENCIA"));
                 l.texto(QStringLiteral("AGN_Codigo"),
-                        CodigosAplic::agenciaBancaria(agencia, c.CkZeroAEsquerdaNaContaBancaria), 10);
+                        CodigosAplic::agenciaBancaria(agencia, c.opcoes().CkZeroAEsquerdaNaContaBancaria),
+                        10);
                 l.texto(QStringLiteral("BCO_Codigo"), l.coluna(QStringLiteral("BANCO")), 3);
                 l.definir(QStringLiteral("CCBCO_Numero"),
                           CodigosAplic::contaBancaria(l.coluna(QStringLiteral("CONTA")),
-                                                      c.CkZeroAEsquerdaNaContaBancaria));
+                                                      c.opcoes().CkZeroAEsquerdaNaContaBancaria));
                 l.definir(QStringLiteral("CCBCO_Tipo"),
                           MotorGeracao::AchaTipoContaContabil(l.coluna(QStringLiteral("CLASSE"))));
             }

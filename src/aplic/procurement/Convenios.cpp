@@ -252,10 +252,10 @@ void CONVENIO(ContextoGeracao &c)
             l.texto(QStringLiteral("BCO_Codigo"), l.coluna(QStringLiteral("BCO_CODIGO")), 3);
             l.definir(QStringLiteral("AGN_Codigo"),
                       CodigosAplic::agenciaBancaria(l.coluna(QStringLiteral("AGN_CODIGO")),
-                                                    c.CkZeroAEsquerdaNaContaBancaria));
+                                                    c.opcoes().CkZeroAEsquerdaNaContaBancaria));
             l.definir(QStringLiteral("CCBCO_Numero"),
                       CodigosAplic::contaBancaria(l.coluna(QStringLiteral("CCBCO_NUMERO")),
-                                                  c.CkZeroAEsquerdaNaContaBancaria));
+                                                  c.opcoes().CkZeroAEsquerdaNaContaBancaria));
             l.texto(QStringLiteral("CCBCO_Tipo"), tipoConta, 1);
             l.texto(QStringLiteral("LEI_Numero"), lei, 10);
             l.texto(QStringLiteral("CONV_Obra"), l.coluna(QStringLiteral("CONV_OBRA")), 1);

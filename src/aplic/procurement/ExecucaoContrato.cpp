@@ -160,13 +160,13 @@ void CONTRATO_DOTACAO(ContextoGeracao &c)
                 texto("DRIDS_CODIGO"), texto("DRGRP_CODIGO"), texto("DRESP_CODIGO"), texto("DESTREC_CODIGO"));
             l.texto(QStringLiteral("ORG_Codigo"), texto("ORG_CODIGO"), 2);
             l.texto(QStringLiteral("UNOR_Codigo"),
-                    CodigosAplic::codigoUnidade(texto("UNOR_CODIGO"), c.CkZeroADireitaNaUnidade), 3);
+                    CodigosAplic::codigoUnidade(texto("UNOR_CODIGO"), c.opcoes().CkZeroADireitaNaUnidade), 3);
             l.texto(QStringLiteral("FN_Codigo"), texto("FN_CODIGO"), 2);
             l.texto(QStringLiteral("SFN_Codigo"), texto("SFN_CODIGO"), 3);
             l.texto(QStringLiteral("PRG_Codigo"), texto("PRG_CODIGO"), 4);
             l.texto(QStringLiteral("PRAT_Numero"),
                     CodigosAplic::numeroProjetoAtividade(texto("PRAT_NUMERO"),
-                                                         c.CkZeroADireitaNoProjetoAtividade),
+                                                         c.opcoes().CkZeroADireitaNoProjetoAtividade),
                     5);
             l.texto(QStringLiteral("CTEC_Codigo"), texto("CTEC_CODIGO"), 1);
             l.texto(QStringLiteral("NDESP_Codigo"), texto("NDESP_CODIGO"), 1);
@@ -268,7 +268,7 @@ void CONTRATO_EMPENHO(ContextoGeracao &c)
             l.texto(QStringLiteral("ORG_Codigo"), l.coluna(QStringLiteral("ORG_CODIGO")), 2);
             l.texto(QStringLiteral("UNOR_Codigo"),
                     CodigosAplic::codigoUnidade(l.coluna(QStringLiteral("UNOR_CODIGO")),
-                                                c.CkZeroADireitaNaUnidade),
+                                                c.opcoes().CkZeroADireitaNaUnidade),
                     3);
             l.texto(QStringLiteral("EMP_Numero"),
                     STRZERO(l.coluna(QStringLiteral("EMP_NUMERO")), 6) + QLatin1Char('/') +

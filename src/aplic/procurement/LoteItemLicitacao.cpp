@@ -140,7 +140,7 @@ QString colunasIniciais(const QString &alias, const QString &empresa)
 // The totals message of the form run, when the user asks for totals.
 void mostrarTotal(MotorGeracao &m, const QString &arquivo, const Decimal &total)
 {
-    if (m.ctx().CheckDemonstraTotais && m.politica().mostraTela)
+    if (m.ctx().opcoes().CheckDemonstraTotais && m.politica().mostraTela)
         m.notificador().mensagem(QStringLiteral("Soma Total dos Itens do XML \"") + arquivo +
                                  QStringLiteral("\": ") +
                                  Formatar(QStringLiteral("###.###.###.##0,000"), total));

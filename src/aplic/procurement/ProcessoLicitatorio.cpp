@@ -160,17 +160,18 @@ void PROCESSO_LICITATORIO_DOTACAO(ContextoGeracao &c)
                             "MODALIDADE, ELEMENTO, DESDOBRO, FONINDUSO, FONGRUPO, FONCODIGO e FONRO"));
 
             // The code is rebuilt from its parts under the entity's options.
-            const QString subelemento = c.CkOrcamentoPorModalidadeDeAplicacao == S
+            const QString subelemento = c.opcoes().CkOrcamentoPorModalidadeDeAplicacao == S
                                             ? QStringLiteral("00")
                                             : l.coluna(QStringLiteral("DESDOBRO"));
             const QStringList partes{
                 l.coluna(QStringLiteral("ORGAO")),
-                CodigosAplic::codigoUnidade(l.coluna(QStringLiteral("UNIDADE")), c.CkZeroADireitaNaUnidade),
+                CodigosAplic::codigoUnidade(l.coluna(QStringLiteral("UNIDADE")),
+                                            c.opcoes().CkZeroADireitaNaUnidade),
                 l.coluna(QStringLiteral("FUNCAO")),
                 l.coluna(QStringLiteral("SUBFUNCAO")),
                 l.coluna(QStringLiteral("PROGRAMA")),
                 CodigosAplic::numeroProjetoAtividade(l.coluna(QStringLiteral("PROJATIV")),
-                                                     c.CkZeroADireitaNoProjetoAtividade),
+                                                     c.opcoes().CkZeroADireitaNoProjetoAtividade),
                 l.coluna(QStringLiteral("CATEGORIA")),
                 l.coluna(QStringLiteral("GRUPO")),
                 l.coluna(QStringLiteral("MODALIDADE")),

@@ -42,14 +42,14 @@ QList<std::pair<QString, QVariant>> classificacao(MotorGeracao &m, Preenchimento
         g.texto(QStringLiteral("DRESP_CODIGO")), g.texto(QStringLiteral("DESTREC_CODIGO")));
     return {
         {QStringLiteral("ORG_Codigo"), codigo("ORG_CODIGO", 2)},
-        {QStringLiteral("UNOR_Codigo"),
-         CodigosAplic::codigoUnidade(g.texto(QStringLiteral("UNOR_CODIGO")), c.CkZeroADireitaNaUnidade)},
+        {QStringLiteral("UNOR_Codigo"), CodigosAplic::codigoUnidade(g.texto(QStringLiteral("UNOR_CODIGO")),
+                                                                    c.opcoes().CkZeroADireitaNaUnidade)},
         {QStringLiteral("FN_Codigo"), codigo("FN_CODIGO", 2)},
         {QStringLiteral("SFN_Codigo"), codigo("SFN_CODIGO", 3)},
         {QStringLiteral("PRG_Codigo"), codigo("PRG_CODIGO", 4)},
         {QStringLiteral("PRAT_Numero"),
          CodigosAplic::numeroProjetoAtividade(g.texto(QStringLiteral("PRAT_NUMERO")),
-                                              c.CkZeroADireitaNoProjetoAtividade)},
+                                              c.opcoes().CkZeroADireitaNoProjetoAtividade)},
         {QStringLiteral("CTEC_Codigo"), codigo("CTEC_CODIGO", 1)},
         {QStringLiteral("NDESP_Codigo"), codigo("NDESP_CODIGO", 1)},
         {QStringLiteral("MDAP_Codigo"), codigo("MDAP_CODIGO", 2)},

@@ -84,7 +84,7 @@ void LDO(ContextoGeracao &c)
              m.Ret(S, acoes.texto(QStringLiteral("FUNCAO")), 2),
              m.Ret(S, acoes.texto(QStringLiteral("SUBFUNCAO")), 3),
              CodigosAplic::numeroProjetoAtividade(acoes.texto(QStringLiteral("PROJATIV")).trimmed(),
-                                                  c.CkZeroADireitaNoProjetoAtividade),
+                                                  c.opcoes().CkZeroADireitaNoProjetoAtividade),
              m.Ret(V, acoes.texto(financeira), 17), m.Ret(V, acoes.texto(fisica), 17),
              m.Ret(S, VarLeiNumero, 10)});
         ++c.ProgParcial.posicao;

@@ -18,12 +18,12 @@ namespace
 // with the unit and the project/activity number under the entity's options.
 QString codigoResumidoSQL(const ContextoGeracao &c)
 {
-    const QString unidade = c.CkZeroADireitaNaUnidade == QLatin1String("S")
+    const QString unidade = c.opcoes().CkZeroADireitaNaUnidade == QLatin1String("S")
                                 ? QStringLiteral("A.ORGAO||'.'||A.UNIDADE||'0.'||")
                                 : QStringLiteral("A.ORGAO||'.0'||A.UNIDADE||'.'||");
     return unidade + QStringLiteral("A.FUNCAO||'.'||A.SUBFUNCAO||'.'||A.PROGRAMA||'.'||") +
            CodigosAplic::numeroProjetoAtividadeSQL(QStringLiteral("A.PROJATIV"),
-                                                   c.CkZeroADireitaNoProjetoAtividade) +
+                                                   c.opcoes().CkZeroADireitaNoProjetoAtividade) +
            QStringLiteral(
                "||'.'||A.CATEGORIA||'.'||A.GRUPO||'.'||A.MODALIDADE||'.'||A.ELEMENTO||'.'||A.DESDOBRO||'.'||"
                "A.FONINDUSO||'.'||A.FONGRUPO||'.'||A.FONCODIGO||'.'||Lpad(COALESCE(A.FONRO, "

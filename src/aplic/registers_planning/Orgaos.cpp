@@ -183,7 +183,7 @@ void UNIDADE_ORCAMENTARIA(ContextoGeracao &c)
             l.acrescentar();
             l.texto(QStringLiteral("ORG_Codigo"), codigoOrgao, 2);
             l.definir(QStringLiteral("UNOR_Codigo"),
-                      CodigosAplic::codigoUnidade(unidade, c.CkZeroADireitaNaUnidade));
+                      CodigosAplic::codigoUnidade(unidade, c.opcoes().CkZeroADireitaNaUnidade));
             l.texto(QStringLiteral("UNOR_Nome"), nome, 120);
             l.texto(QStringLiteral("LEI_Numero"), lei, 10);
         });

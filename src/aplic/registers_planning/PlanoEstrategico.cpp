@@ -275,7 +275,8 @@ QString valorCampo(MotorGeracao &m, const Campo &campo, const TabelaMemoria &g)
     case Formato::Data:
         return m.Ret(QStringLiteral("D"), valor, campo.tamanho);
     case Formato::ProjetoAtividade:
-        return CodigosAplic::numeroProjetoAtividade(valor.trimmed(), c.CkZeroADireitaNoProjetoAtividade);
+        return CodigosAplic::numeroProjetoAtividade(valor.trimmed(),
+                                                    c.opcoes().CkZeroADireitaNoProjetoAtividade);
     case Formato::Matricula:
         return valor.trimmed().isEmpty() ? QString()
                                          : m.Ret(QStringLiteral("S"), STRZERO(valor.trimmed(), 10), 10);

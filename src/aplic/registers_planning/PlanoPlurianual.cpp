@@ -23,7 +23,8 @@ namespace
 
 QString prat(const ContextoGeracao &c, const QString &projativ)
 {
-    return CodigosAplic::numeroProjetoAtividade(projativ.trimmed(), c.CkZeroADireitaNoProjetoAtividade);
+    return CodigosAplic::numeroProjetoAtividade(projativ.trimmed(),
+                                                c.opcoes().CkZeroADireitaNoProjetoAtividade);
 }
 
 // ---- PPA.XML ---------------------------------------------------------------------------------------------

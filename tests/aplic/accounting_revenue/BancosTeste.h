@@ -126,7 +126,8 @@ inline void rodarBancos(const QString &arquivo, void (*gerador)(ContextoGeracao 
     const QStringList partes = carga.split(QLatin1Char(' '));
     cargaDoCaso(e.contexto(), partes.first());
     if (partes.contains(QStringLiteral("zeros")))
-        e.contexto().CkZeroAEsquerdaNaContaBancaria = QStringLiteral("S");
+        alterarOpcoes(e.contexto(),
+                      [&](OpcoesCarga &o) { o.CkZeroAEsquerdaNaContaBancaria = QStringLiteral("S"); });
     if (antesDeRodar)
         antesDeRodar(e);
     const ResultadoGerador r = e.rodar(arquivo, gerador);

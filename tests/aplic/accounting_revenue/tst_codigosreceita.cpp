@@ -250,7 +250,7 @@ void TstCodigosReceita::contaBancaria()
     QFETCH(QString, esperado);
     ExecutorGerador e;
     QVERIFY2(e.pronto(), qPrintable(e.erro()));
-    e.contexto().CkZeroAEsquerdaNaContaBancaria = opcao;
+    alterarOpcoes(e.contexto(), [&](OpcoesCarga &o) { o.CkZeroAEsquerdaNaContaBancaria = opcao; });
     const ContaBancaria c =
         CodigosReceita::contaBancaria(QStringLiteral("0012"), agencia, conta, e.contexto(), e.motor());
     QCOMPARE(QStringList({c.banco, c.agencia, c.conta}).join(QLatin1Char('|')), esperado);

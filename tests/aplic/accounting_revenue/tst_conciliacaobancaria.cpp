@@ -98,7 +98,7 @@ void TstConciliacaoBancaria::notaExplicativa()
 {
     ExecutorGerador e;
     QVERIFY2(e.pronto(), qPrintable(e.erro()));
-    e.contexto().CkReg = true;
+    alterarOpcoes(e.contexto(), [&](OpcoesCarga &o) { o.CkReg = true; });
     const ResultadoGerador r = e.rodar(QStringLiteral("NOTA_EXPLICATIVA.XML"), NOTA_EXPLICATIVA);
     QVERIFY(!r.gravado);
     QVERIFY(r.log.isEmpty());

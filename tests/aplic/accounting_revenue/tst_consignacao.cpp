@@ -121,7 +121,7 @@ void TstConsignacao::consignacao()
                  qPrintable(e.erro()));
     }
     definirEntidade(e.contexto(), entidade.toInt());
-    e.contexto().CkReg = semRegistros;
+    alterarOpcoes(e.contexto(), [&](OpcoesCarga &o) { o.CkReg = semRegistros; });
     const ResultadoGerador r = e.rodar(ARQUIVO, CONSIGNACAO);
     QCOMPARE(registrosSemNumero(TextosGerador::linhas(r.registros)), registrosSemNumero(registros));
     QCOMPARE(numerosDosRegistros(TextosGerador::linhas(r.registros)), numerosDosRegistros(registros));

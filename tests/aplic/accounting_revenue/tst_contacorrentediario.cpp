@@ -132,10 +132,12 @@ class ConsultasTabela : public ConsultasContaCorrente
 void opcoes(ContextoGeracao &c, const QString &o)
 {
     const QString S = "S", N = "N";
-    c.CkZeroAEsquerdaNaContaBancaria = o.contains('B') ? S : N;
-    c.CkZeroADireitaNaUnidade = o.contains('U') ? S : N;
-    c.CkZeroADireitaNoProjetoAtividade = o.contains('P') ? S : N;
-    c.CkNumeroBemMovelDiferenciado = o.contains('M') ? S : N;
+    alterarOpcoes(c, [&](OpcoesCarga &op) {
+        op.CkZeroAEsquerdaNaContaBancaria = o.contains('B') ? S : N;
+        op.CkZeroADireitaNaUnidade = o.contains('U') ? S : N;
+        op.CkZeroADireitaNoProjetoAtividade = o.contains('P') ? S : N;
+        op.CkNumeroBemMovelDiferenciado = o.contains('M') ? S : N;
+    });
 }
 
 QStringList textoOcorrencias(const QList<OcorrenciaContaCorrente> &o)

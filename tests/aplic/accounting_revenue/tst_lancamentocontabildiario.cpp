@@ -176,7 +176,7 @@ void TstLancamentoContabilDiario::lancamento()
     QVERIFY2(prepararPlanoLancamentos(e) && inserirLinhas(e, linhasDiario), qPrintable(e.erro()));
     configurarCarga(e.contexto(), carga);
     definirEntidade(e.contexto(), entidade.toInt());
-    e.contexto().CheckData31 = fimDoPeriodo;
+    alterarOpcoes(e.contexto(), [&](OpcoesCarga &o) { o.CheckData31 = fimDoPeriodo; });
 
     const ResultadoGerador r = e.rodar(ARQUIVO_LANCAMENTOS, LANCAMENTO_CONTABIL_DIARIO_TCE);
     QCOMPARE(TextosGerador::linhas(r.registros), registros);
@@ -196,7 +196,7 @@ void TstLancamentoContabilDiario::semTela()
                                    "2;1;7;2017-01-10;10;111110100;;100;B;EVENTO=9.14-03",
                                    "3;1;7;2017-01-10;10;999999999;;;C"}),
              qPrintable(e.erro()));
-    e.contexto().CheckData31 = true;
+    alterarOpcoes(e.contexto(), [&](OpcoesCarga &o) { o.CheckData31 = true; });
     const ResultadoGerador r = e.rodar(ARQUIVO_LANCAMENTOS, LANCAMENTO_CONTABIL_DIARIO_TCE);
     QCOMPARE(TextosGerador::linhas(r.registros), (QStringList{"111110100|7|1|10/01/2017|2||A|0.00|100.00",
                                                               "111110100|7|2|10/01/2017|2||B|100.00|0.00",

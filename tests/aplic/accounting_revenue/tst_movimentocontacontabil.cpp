@@ -136,7 +136,7 @@ void TstMovimentoContaContabil::movimento()
     QVERIFY2(prepararPlanoMovimento(e) && inserirLinhas(e, linhasDiario), qPrintable(e.erro()));
     configurarCarga(e.contexto(), carga);
     definirEntidade(e.contexto(), entidade.toInt());
-    e.contexto().CheckData31 = fimDoPeriodo;
+    alterarOpcoes(e.contexto(), [&](OpcoesCarga &o) { o.CheckData31 = fimDoPeriodo; });
 
     const ResultadoGerador r = e.rodar(ARQUIVO_MOVIMENTO, MOVIMENTO_CONTA_CONTABIL_TCEMT_NOVO);
     QCOMPARE(TextosGerador::linhas(r.registros), registros);

@@ -101,7 +101,7 @@ void TstReceitaRessarcimento::ressarcimento()
     QVERIFY2(preparar(e, linhasDiario), qPrintable(e.erro()));
     if (comPDF)
         criarPDF(e);
-    e.contexto().CheckData31 = fimDoPeriodo;
+    alterarOpcoes(e.contexto(), [&](OpcoesCarga &o) { o.CheckData31 = fimDoPeriodo; });
     const ResultadoGerador r = e.rodar(ARQUIVO_RESSARCIMENTO, RECEITA_RESSARCIMENTO);
     QCOMPARE(TextosGerador::linhas(r.registros), registros);
     QCOMPARE(TextosGerador::textoLog(r.log), log);
@@ -144,7 +144,7 @@ void TstReceitaRessarcimento::renunciaNaoMexeNaPasta()
     QVERIFY(antigo.open(QIODevice::WriteOnly));
     antigo.write("antigo");
     antigo.close();
-    e.contexto().CkReg = true;
+    alterarOpcoes(e.contexto(), [&](OpcoesCarga &o) { o.CkReg = true; });
     const ResultadoGerador r = e.rodar(QStringLiteral("RENUNCIA_RECEITA.XML"), RENUNCIA_RECEITA);
     QVERIFY(r.log.isEmpty());
     QVERIFY(!r.linha.has_value());

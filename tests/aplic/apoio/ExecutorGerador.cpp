@@ -52,8 +52,10 @@ ExecutorGerador::ExecutorGerador(const PoliticaGeracao &politica)
     janeiro.textoMes = QStringLiteral("01 - JANEIRO");
     janeiro.pastaSaida = pastaSaida();
     m_ctx.definirParametros(ParametrosCarga::criar(janeiro));
-    m_ctx.AnoAtu = QStringLiteral("2017");
-    m_ctx.PathAplic = pastaReferencia();
+    OpcoesCarga opcoes;
+    opcoes.AnoAtu = QStringLiteral("2017");
+    opcoes.PathAplic = pastaReferencia();
+    m_ctx.definirOpcoes(opcoes);
     m_ctx.TipoContaCorrente = QStringLiteral("CONTAC");
     m_ctx.CodRECDeduz1 = QStringLiteral("9");
     m_ctx.Codtce = QStringLiteral("0");
@@ -267,4 +269,11 @@ void definirCarga(ContextoGeracao &c, const MudancaCarga &mudanca)
 void definirEntidade(ContextoGeracao &c, int entidade)
 {
     c.definirParametros(c.parametros().comEntidade(entidade));
+}
+
+void alterarOpcoes(ContextoGeracao &c, const std::function<void(OpcoesCarga &)> &alterar)
+{
+    OpcoesCarga o = c.opcoes();
+    alterar(o);
+    c.definirOpcoes(o);
 }

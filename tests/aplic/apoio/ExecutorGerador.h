@@ -52,7 +52,7 @@ struct ResultadoGerador {
 //     QVERIFY2(e.executar("INSERT INTO TCEMT_LEI (EMPRESA, LEI_NUMERO, LEI_ANO) VALUES (?, ?, ?)", {1, 123,
 //     2017}),
 //              qPrintable(e.erro()));
-//     e.contexto().CkReg = true;                       // options of the run
+//     alterarOpcoes(e.contexto(), [](OpcoesCarga &o) { o.CkReg = true; }); // options of the run
 //     const ResultadoGerador r = e.rodar("LEI.XML", geradorLei);
 //
 // The context starts as a monthly load of January 2017 for entity 1 (definirCarga changes it), with every
@@ -135,6 +135,9 @@ struct MudancaCarga {
 void definirCarga(ContextoGeracao &c, const MudancaCarga &mudanca);
 // The run's entity changed in the context's parameters; the rest of them stay.
 void definirEntidade(ContextoGeracao &c, int entidade);
+// The context's options changed as a driver would set them: a copy of them, changed by alterar, goes in
+// whole.
+void alterarOpcoes(ContextoGeracao &c, const std::function<void(OpcoesCarga &)> &alterar);
 
 // A file's layout as "name:kind:width" per column: S for text with its width, I for integer with 0.
 QStringList descreverLayout(const TDMAplic2017 &dados, const QString &arquivo);

@@ -47,8 +47,10 @@ inline Rodada rodarControle(const QString &arquivo, const std::function<void(Con
         qFatal("%s", qPrintable(e.erro()));
     ContextoGeracao &c = e.contexto();
     definirEntidade(c, carga.entidade.toInt());
-    c.CheckFazComErros = carga.comErros;
-    c.CkReg = carga.semRegistros;
+    alterarOpcoes(c, [&](OpcoesCarga &o) {
+        o.CheckFazComErros = carga.comErros;
+        o.CkReg = carga.semRegistros;
+    });
     definirCarga(c, {.mes = carga.mes});
     QDir().mkpath(e.pastaCarga());
     for (const QString &nome : documentos) {

@@ -124,9 +124,9 @@ inline Linha fornecedor(int codif, const QString &nome, const QVariant &insmf)
 inline void aplicarOpcoes(ContextoGeracao &c, const QString &opcoes)
 {
     if (opcoes.contains(QStringLiteral("unidade")))
-        c.CkZeroADireitaNaUnidade = QStringLiteral("S");
+        alterarOpcoes(c, [&](OpcoesCarga &o) { o.CkZeroADireitaNaUnidade = QStringLiteral("S"); });
     if (opcoes.contains(QStringLiteral("movel")))
-        c.CkNumeroBemMovelDiferenciado = QStringLiteral("S");
+        alterarOpcoes(c, [&](OpcoesCarga &o) { o.CkNumeroBemMovelDiferenciado = QStringLiteral("S"); });
 }
 
 // Os layouts e geradores do grupo declarados no executor, pelo tempo de vida do objeto.

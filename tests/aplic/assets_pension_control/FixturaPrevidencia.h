@@ -77,8 +77,10 @@ inline bool preparar(ExecutorGerador &e, const Linhas &linhas, const Carga &carg
         return false;
     ContextoGeracao &c = e.contexto();
     definirEntidade(c, carga.entidade.toInt());
-    c.CheckFazComErros = carga.comErros;
-    c.CkReg = carga.semRegistros;
+    alterarOpcoes(c, [&](OpcoesCarga &o) {
+        o.CheckFazComErros = carga.comErros;
+        o.CkReg = carga.semRegistros;
+    });
     if (carga.inicial) {
         definirCarga(c, {.tipo = CargaInicial});
     } else {

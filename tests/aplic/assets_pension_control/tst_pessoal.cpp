@@ -74,7 +74,7 @@ void TstPessoal::vazios()
     QVERIFY2(e.pronto(), qPrintable(e.erro()));
     RegistroGeradores registro;
     registrarGeradoresPatrimonioPrevidenciaControle(e.dados(), registro);
-    e.contexto().CkReg = true;
+    alterarOpcoes(e.contexto(), [&](OpcoesCarga &o) { o.CkReg = true; });
     for (const QString &metodo : metodos) {
         QVERIFY2(geradoresPessoalVazios().contains(metodo), qPrintable(metodo));
         const GeradorRegistrado *g = registro.porMetodo(metodo);
@@ -140,7 +140,7 @@ void TstPessoal::contratoEfetivado()
     RegistroGeradores registro;
     registrarGeradoresPatrimonioPrevidenciaControle(e.dados(), registro);
     definirCarga(e.contexto(), {.tipo = tipo});
-    e.contexto().CkReg = semRegistros;
+    alterarOpcoes(e.contexto(), [&](OpcoesCarga &o) { o.CkReg = semRegistros; });
     const ResultadoGerador r =
         e.rodar(QStringLiteral("PESSOAL_CONTRATO_EFETIVADO.XML"), PESSOAL_CONTRATO_EFETIVADO);
     const bool gravado = semRegistros && !semTela;

@@ -285,7 +285,7 @@ class TstExecucaoCarga : public QObject
         else if (ajuste == QLatin1String("local"))
             a.escolhas.local = a.saida() + QStringLiteral("nao_existe/");
         else if (ajuste == QLatin1String("confronto"))
-            a.ctx.CheckIgnoraRecDes = false;
+            alterarOpcoes(a.ctx, [&](OpcoesCarga &o) { o.CheckIgnoraRecDes = false; });
         else if (ajuste.startsWith(QLatin1String("data:")))
             a.escolhas.dataTempestivo = ajuste.mid(5);
         a.gravarChamadas();
@@ -341,7 +341,7 @@ class TstExecucaoCarga : public QObject
         QCOMPARE(a.ctx.TIpoENT, QStringLiteral("1"));
         QCOMPARE(a.ctx.TipoContaCorrente, QStringLiteral("CONTAC"));
         QCOMPARE(a.ctx.CodRECDeduz1, QStringLiteral("9"));
-        QCOMPARE(a.ctx.CkTratarEmpenhoGlobal, QStringLiteral("N"));
+        QCOMPARE(a.ctx.opcoes().CkTratarEmpenhoGlobal, QStringLiteral("N"));
         // Every call of the kind advanced the run's bar, plus one at the end.
         QCOMPARE(a.ctx.ProgTotal.posicao, int(a.registro.ordemChamada(CargaMensal).size()) + 1);
     }
@@ -446,7 +446,7 @@ class TstExecucaoCarga : public QObject
 
         Ambiente a;
         QVERIFY(a.preparar());
-        a.ctx.CheckFazComErros = fazComErros;
+        alterarOpcoes(a.ctx, [&](OpcoesCarga &o) { o.CheckFazComErros = fazComErros; });
         a.registro.registrarGerador(QStringLiteral("ADIANTAMENTO"),
                                     escritor(QStringLiteral("ADIANTAMENTO.XML")));
         a.registro.registrarGerador(QStringLiteral("AGENCIA"),
@@ -655,18 +655,18 @@ class TstExecucaoCarga : public QObject
         QFETCH(QString, liquidacaoEsperada);
         QFETCH(QStringList, leiCargo);
         QFETCH(QString, leiCargoEsperada);
-        ContextoGeracao ctx;
-        ctx.CkNumeroAditivoDiferenciado = QStringLiteral("S"); // a previous run's value does not linger
-        ctx.CkZeroAEsquerdaNaLeiDoCargo = QStringLiteral("S");
+        OpcoesCarga o;
+        o.CkNumeroAditivoDiferenciado = QStringLiteral("S"); // a previous run's value does not linger
+        o.CkZeroAEsquerdaNaLeiDoCargo = QStringLiteral("S");
         InstalacoesOpcoes i{todas, liquidacao, leiCargo};
-        i.aplicar(ctx, QStringLiteral("11.222.333/0001-81"));
+        i.aplicar(o, QStringLiteral("11.222.333/0001-81"));
         for (const QString &v :
-             {ctx.CkTratarEmpenhoGlobal, ctx.CkOrcamentoPorModalidadeDeAplicacao, ctx.CkZeroADireitaNaUnidade,
-              ctx.CkZeroAEsquerdaNaContaBancaria, ctx.CkZeroADireitaNoProjetoAtividade,
-              ctx.CkNumeroAditivoDiferenciado, ctx.CkNumeroBemMovelDiferenciado})
+             {o.CkTratarEmpenhoGlobal, o.CkOrcamentoPorModalidadeDeAplicacao, o.CkZeroADireitaNaUnidade,
+              o.CkZeroAEsquerdaNaContaBancaria, o.CkZeroADireitaNoProjetoAtividade,
+              o.CkNumeroAditivoDiferenciado, o.CkNumeroBemMovelDiferenciado})
             QCOMPARE(v, opcoes);
-        QCOMPARE(ctx.CkAutorizacaoDaLiquidacaoPorPeriodo, liquidacaoEsperada);
-        QCOMPARE(ctx.CkZeroAEsquerdaNaLeiDoCargo, leiCargoEsperada);
+        QCOMPARE(o.CkAutorizacaoDaLiquidacaoPorPeriodo, liquidacaoEsperada);
+        QCOMPARE(o.CkZeroAEsquerdaNaLeiDoCargo, leiCargoEsperada);
     }
 
     void paradaPulaOsArquivosSeguintes()

@@ -21,7 +21,7 @@ struct BancadaMotor {
         : m(ctx, dados, QSqlDatabase(), log, hash, n, p)
     {
         definirCarga(ctx, {.tipo = CargaMensal, .mes = QStringLiteral("03"), .ano = 2017});
-        ctx.AnoAtu = QStringLiteral("2017");
+        alterarOpcoes(ctx, [&](OpcoesCarga &o) { o.AnoAtu = QStringLiteral("2017"); });
         ctx.ArqXML = QStringLiteral("CONTRATO.XML");
         m.iniciarExecucao();
     }
@@ -186,7 +186,7 @@ void TstNumerosAditivos::contrato()
     QFETCH(QStringList, entradas);
 
     BancadaMotor b;
-    b.ctx.CkNumeroAditivoDiferenciado = diferenciado;
+    alterarOpcoes(b.ctx, [&](OpcoesCarga &o) { o.CkNumeroAditivoDiferenciado = diferenciado; });
     b.ctx.VarContNumero = QStringLiteral("sobra");
     b.ctx.VarContNumAdit = QStringLiteral("sobra");
     b.linha({QStringLiteral("CONT_NUMERO"), QStringLiteral("CONT_ANO"), QStringLiteral("CONT_NUMADITIVO")},
@@ -202,7 +202,7 @@ void TstNumerosAditivos::contrato()
 void TstNumerosAditivos::contratoSemTelaNaoAvisaHistorico()
 {
     BancadaMotor b(PoliticaGeracao::semTela());
-    b.ctx.CkNumeroAditivoDiferenciado = QStringLiteral("S");
+    alterarOpcoes(b.ctx, [&](OpcoesCarga &o) { o.CkNumeroAditivoDiferenciado = QStringLiteral("S"); });
     b.linha({QStringLiteral("CONT_NUMERO"), QStringLiteral("CONT_ANO"), QStringLiteral("CONT_NUMADITIVO")},
             {QStringLiteral("12/2016"), QStringLiteral("2016"), QStringLiteral("003/2017")});
     b.m.VerificaCONT_NumAditivo(QStringLiteral("99"), true);

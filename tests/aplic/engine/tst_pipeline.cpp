@@ -230,8 +230,10 @@ void TstPipeline::fechaArquivo()
                                 : QStringLiteral("%1").arg(i + 1, 3, 10, QLatin1Char('0')),
                  QStringLiteral("Agência %1").arg(chaveDuplicada ? 1 : i + 1), QString(situacoes.at(i))}),
             qPrintable(e.erro()));
-    e.contexto().CkReg = ckReg;
-    e.contexto().CheckFazComErros = fazComErros;
+    alterarOpcoes(e.contexto(), [&](OpcoesCarga &o) {
+        o.CkReg = ckReg;
+        o.CheckFazComErros = fazComErros;
+    });
     const QString chave = chaveDuplicada ? QStringLiteral("AGN_Codigo;AGN_Nome") : QString();
 
     // Uma cópia antiga na pasta da carga: some quando o arquivo não é gravado.
@@ -327,7 +329,7 @@ void TstPipeline::lacoDoArquivo()
         QVERIFY2(e.executar(QStringLiteral("INSERT INTO TESTE_PIPELINE (EMPRESA, CODIGO) VALUES (1, ?)"),
                             {QString::fromLatin1(codigo)}),
                  qPrintable(e.erro()));
-    e.contexto().CkReg = true;
+    alterarOpcoes(e.contexto(), [&](OpcoesCarga &o) { o.CkReg = true; });
     e.marcar(QStringLiteral("AGENCIA"), marcado);
     const FragmentoSQL consulta{QStringLiteral("SELECT CODIGO FROM TESTE_PIPELINE ORDER BY CODIGO"), {}};
     QStringList vistos;
@@ -379,7 +381,7 @@ void TstPipeline::arquivoVazioComCkRegTemSoOsMetadados()
 {
     ExecutorGerador e;
     QVERIFY(preparar(e));
-    e.contexto().CkReg = true;
+    alterarOpcoes(e.contexto(), [&](OpcoesCarga &o) { o.CkReg = true; });
     const ResultadoGerador r =
         e.rodar(QStringLiteral("AGENCIA.XML"), [](ContextoGeracao &c) { geradorAgencia(c); });
     QVERIFY(r.gravado);
@@ -587,7 +589,7 @@ void TstPipeline::listaDeHashOrdenada()
     // Sem a opção de assinatura: nenhuma lista.
     f.close();
     QVERIFY(f.remove());
-    e.contexto().CheckAssinatura = false;
+    alterarOpcoes(e.contexto(), [&](OpcoesCarga &o) { o.CheckAssinatura = false; });
     e.motor().FazHashArquivos();
     QVERIFY(!f.exists());
 }
@@ -749,7 +751,7 @@ void TstPipeline::semTela()
         QStringLiteral("INSERT INTO TESTE_PIPELINE (EMPRESA, CODIGO, SITUACAO) VALUES (1, '001', 'R')")));
     QVERIFY(e.executar(
         QStringLiteral("INSERT INTO TESTE_PIPELINE (EMPRESA, CODIGO, SITUACAO) VALUES (1, '002', 'R')")));
-    e.contexto().CkReg = true;
+    alterarOpcoes(e.contexto(), [&](OpcoesCarga &o) { o.CkReg = true; });
     ResultadoGerador r = e.rodar(QStringLiteral("AGENCIA.XML"), [](ContextoGeracao &c) {
         // sem conferência de chave nesta execução
         geradorAgencia(c, QStringLiteral("AGENCIA.XML"), QStringLiteral("Agencia"), false, QStringLiteral("AGN_Nome"));

@@ -141,7 +141,7 @@ void TstVerificacoes::chaveEstrangeira()
 
     ExecutorGerador e;
     QVERIFY(preparar(e));
-    e.contexto().CheckBoxXML = marcarTodos;
+    alterarOpcoes(e.contexto(), [&](OpcoesCarga &o) { o.CheckBoxXML = marcarTodos; });
     if (!pai.isEmpty())
         gravarPai(e, {{QStringLiteral("0001"), 1}, {QStringLiteral("0002"), 7}}, pai);
     QCOMPARE(QFile::exists(e.pastaCarga() + pai), !pai.isEmpty());
@@ -229,14 +229,15 @@ void TstVerificacoes::referenciaAusente()
     QVERIFY(preparar(e));
     MotorGeracao &m = e.motor();
     QVERIFY_THROWS_EXCEPTION(ErroAplicacao, m.ArqAplic(QStringLiteral("MUNICIPIO"), m.dados().CdsVer3));
-    e.contexto().PathAplic = e.pastaReferencia() + QStringLiteral("nao_existe/");
+    alterarOpcoes(e.contexto(),
+                  [&](OpcoesCarga &o) { o.PathAplic = e.pastaReferencia() + QStringLiteral("nao_existe/"); });
     try {
         m.ArqAplic(QStringLiteral("MUNICIPIO"), m.dados().CdsVer3);
         QFAIL("sem a pasta das tabelas a geração não segue");
     } catch (const ErroAplicacao &erro) {
         QVERIFY(erro.mensagem().contains(QStringLiteral("nao_existe")));
     }
-    e.contexto().PathAplic.clear();
+    alterarOpcoes(e.contexto(), [](OpcoesCarga &o) { o.PathAplic.clear(); });
     QVERIFY_THROWS_EXCEPTION(ErroAplicacao, m.ArqAplic(QStringLiteral("MUNICIPIO"), m.dados().CdsVer3));
 }
 

@@ -165,13 +165,13 @@ inline void aplicarOpcoes(ContextoGeracao &c, const QString &opcoes)
 {
     const QString S = QStringLiteral("S");
     if (opcoes.contains(QStringLiteral("global")))
-        c.CkTratarEmpenhoGlobal = S;
+        alterarOpcoes(c, [&](OpcoesCarga &o) { o.CkTratarEmpenhoGlobal = S; });
     if (opcoes.contains(QStringLiteral("unidade")))
-        c.CkZeroADireitaNaUnidade = S;
+        alterarOpcoes(c, [&](OpcoesCarga &o) { o.CkZeroADireitaNaUnidade = S; });
     if (opcoes.contains(QStringLiteral("projeto")))
-        c.CkZeroADireitaNoProjetoAtividade = S;
+        alterarOpcoes(c, [&](OpcoesCarga &o) { o.CkZeroADireitaNoProjetoAtividade = S; });
     if (opcoes.contains(QStringLiteral("periodo")))
-        c.CkAutorizacaoDaLiquidacaoPorPeriodo = S;
+        alterarOpcoes(c, [&](OpcoesCarga &o) { o.CkAutorizacaoDaLiquidacaoPorPeriodo = S; });
 }
 
 // Os layouts e geradores do grupo declarados no executor, pelo tempo de vida do objeto, e as tabelas de

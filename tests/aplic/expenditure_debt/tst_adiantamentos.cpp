@@ -56,7 +56,7 @@ void conferir(const QString &arquivo, void (*gerador)(ContextoGeracao &), const 
     QVERIFY2(e.pronto(), qPrintable(e.erro()));
     Geradores geradores(e);
     QVERIFY2(preparar(e, linhas), qPrintable(e.erro()));
-    e.contexto().CheckData31 = data31;
+    alterarOpcoes(e.contexto(), [&](OpcoesCarga &o) { o.CheckData31 = data31; });
     const ResultadoGerador r = e.rodar(arquivo, gerador);
     QCOMPARE(TextosGerador::linhas(r.registros), registros);
     QCOMPARE(TextosGerador::textoLog(r.log), log);

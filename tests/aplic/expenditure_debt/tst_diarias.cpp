@@ -88,7 +88,8 @@ void conferirDiaria(const QString &arquivo, void (*gerador)(ContextoGeracao &), 
     Geradores geradores(e);
     QVERIFY2(preparar(e, linhas), qPrintable(e.erro()));
     if (leiComZeros)
-        e.contexto().CkZeroAEsquerdaNaLeiDoCargo = QStringLiteral("S");
+        alterarOpcoes(e.contexto(),
+                      [&](OpcoesCarga &o) { o.CkZeroAEsquerdaNaLeiDoCargo = QStringLiteral("S"); });
     const ResultadoGerador r = e.rodar(arquivo, gerador);
     QCOMPARE(TextosGerador::linhas(r.registros), registros);
     QCOMPARE(TextosGerador::textoLog(r.log), log);
@@ -279,7 +280,7 @@ void TstDiarias::bilhetePassagem()
     ExecutorGerador e;
     QVERIFY2(e.pronto(), qPrintable(e.erro()));
     Geradores geradores(e);
-    e.contexto().CkReg = true;
+    alterarOpcoes(e.contexto(), [&](OpcoesCarga &o) { o.CkReg = true; });
     const ResultadoGerador r = e.rodar(QStringLiteral("BILHETE_PASSAGEM.XML"), BILHETE_PASSAGEM);
     QVERIFY(!r.gravado);
     QVERIFY(r.log.isEmpty());
@@ -298,7 +299,7 @@ void TstDiarias::semTela()
                                                   viagem({.numsub = 2, .cpf = nulo(), .matricula = "123456", .valor = "-150"}),
                                                   viagem({.numsub = 3, .matricula = nulo()})}),
              qPrintable(e.erro()));
-    e.contexto().CkZeroAEsquerdaNaLeiDoCargo = QStringLiteral("S");
+    alterarOpcoes(e.contexto(), [&](OpcoesCarga &o) { o.CkZeroAEsquerdaNaLeiDoCargo = QStringLiteral("S"); });
     e.rodar(QStringLiteral("SOLICITACAO.XML"), SOLICITACAO);
     const ResultadoGerador d = e.rodar(QStringLiteral("DIARIA.XML"), DIARIA);
     QCOMPARE(d.registros.texto(0, QStringLiteral("CFPESSUG_Codigo")), QStringLiteral("7"));

@@ -286,7 +286,7 @@ void TstEmpenhos::empenhoObraVetado()
     ExecutorGerador e;
     QVERIFY2(e.pronto(), qPrintable(e.erro()));
     Geradores geradores(e);
-    e.contexto().CkReg = true;
+    alterarOpcoes(e.contexto(), [&](OpcoesCarga &o) { o.CkReg = true; });
     const ResultadoGerador r = e.rodar(QStringLiteral("EMPENHO_OBRA.XML"), EMPENHO_OBRA);
     QVERIFY(!r.gravado);
     QVERIFY(r.log.isEmpty());

@@ -166,7 +166,7 @@ void TstPagamentos::documento()
     QFETCH(QStringList, registros);
     ExecutorGerador e;
     QVERIFY2(e.pronto(), qPrintable(e.erro()));
-    e.contexto().CkZeroAEsquerdaNaContaBancaria = opcao;
+    alterarOpcoes(e.contexto(), [&](OpcoesCarga &o) { o.CkZeroAEsquerdaNaContaBancaria = opcao; });
     bool preparado = false;
     const ResultadoGerador r = rodar(e, linhas, QStringLiteral("PAGAMENTO_EMPENHO_DOCUMENTO.XML"),
                                      PAGAMENTO_EMPENHO_DOCUMENTO, preparado);

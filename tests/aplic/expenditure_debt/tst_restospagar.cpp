@@ -205,7 +205,7 @@ void TstRestosPagar::movimento()
     QVERIFY2(e.pronto(), qPrintable(e.erro()));
     Geradores geradores(e);
     QVERIFY2(preparar(e, linhas), qPrintable(e.erro()));
-    e.contexto().CheckData31 = fimDoPeriodo;
+    alterarOpcoes(e.contexto(), [&](OpcoesCarga &o) { o.CheckData31 = fimDoPeriodo; });
     const ResultadoGerador r = e.rodar(QStringLiteral("MOVIMENTO_RESTO_PAGAR.XML"), MOVIMENTO_RESTO_PAGAR);
     QStringList obtidos = TextosGerador::linhas(r.registros);
     obtidos.sort();

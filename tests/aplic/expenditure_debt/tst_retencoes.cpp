@@ -105,7 +105,8 @@ void conferirRetencao(const QString &arquivo, void (*gerador)(ContextoGeracao &)
     Geradores geradores(e);
     QVERIFY2(preparar(e, linhas), qPrintable(e.erro()));
     if (opcoes.contains(QStringLiteral("conta")))
-        e.contexto().CkZeroAEsquerdaNaContaBancaria = QStringLiteral("S");
+        alterarOpcoes(e.contexto(),
+                      [&](OpcoesCarga &o) { o.CkZeroAEsquerdaNaContaBancaria = QStringLiteral("S"); });
     aplicarOpcoes(e.contexto(), opcoes);
     const ResultadoGerador r = e.rodar(arquivo, gerador);
     QCOMPARE(TextosGerador::linhas(r.registros), registros);

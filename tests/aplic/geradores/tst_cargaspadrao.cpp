@@ -125,7 +125,9 @@ struct Instalacao {
             const bool pedido = i.habilitado && arquivosLote.contains(i.arquivo.toUpper());
             ctx.CheckXML.append({i.texto, pedido, i.habilitado});
         }
-        ctx.CheckFazComErros = true;
+        OpcoesCarga opcoes;
+        opcoes.CheckFazComErros = true;
+        ctx.definirOpcoes(opcoes);
         NotificadorGeracaoGravador notificador;
         ExecucaoCarga execucao(ctx, dm, dados, registro, notificador);
         execucao.definirInstalacoes({});

@@ -257,7 +257,7 @@ void TstConvenios::arquivoConvenio()
     RegistroGeradores registro;
     registrarGeradoresLicitacao(e.dados(), registro);
     QVERIFY2(prepararConvenios(e, linhas), qPrintable(e.erro()));
-    e.contexto().CkZeroAEsquerdaNaContaBancaria = zeros;
+    alterarOpcoes(e.contexto(), [&](OpcoesCarga &o) { o.CkZeroAEsquerdaNaContaBancaria = zeros; });
     const ResultadoGerador r = e.rodar(QStringLiteral("CONVENIO.XML"), CONVENIO);
     QCOMPARE(TextosGerador::linhas(r.registros), registros);
     QCOMPARE(TextosGerador::textoLog(r.log), log);
@@ -420,7 +420,7 @@ void TstConvenios::planilhaNaoGrava()
     RegistroGeradores registro;
     registrarGeradoresLicitacao(e.dados(), registro);
     QVERIFY2(prepararConvenios(e, {convenio({})}), qPrintable(e.erro()));
-    e.contexto().CkReg = true;
+    alterarOpcoes(e.contexto(), [&](OpcoesCarga &o) { o.CkReg = true; });
     const ResultadoGerador r = e.rodar(QStringLiteral("CONVENIO_PLANILHA_ITEM.XML"), CONVENIO_PLANILHA_ITEM);
     QVERIFY(!r.gravado);
     QVERIFY(r.log.isEmpty());

@@ -255,8 +255,10 @@ void TstExecucaoContrato::dotacoes()
     RegistroGeradores registro;
     QVERIFY2(prepararExecucao(e, registro, linhas), qPrintable(e.erro()));
     const QString opcao = zeroADireita ? QStringLiteral("S") : QStringLiteral("N");
-    e.contexto().CkZeroADireitaNaUnidade = opcao;
-    e.contexto().CkZeroADireitaNoProjetoAtividade = opcao;
+    alterarOpcoes(e.contexto(), [&](OpcoesCarga &o) {
+        o.CkZeroADireitaNaUnidade = opcao;
+        o.CkZeroADireitaNoProjetoAtividade = opcao;
+    });
     const ResultadoGerador r = e.rodar(QStringLiteral("CONTRATO_DOTACAO.XML"), CONTRATO_DOTACAO);
     QCOMPARE(TextosGerador::linhas(r.registros), registros);
     QCOMPARE(TextosGerador::textoLog(r.log), QStringList());
@@ -334,7 +336,9 @@ void TstExecucaoContrato::empenhos()
     if (carga == QLatin1String("inicial")) {
         definirCarga(e.contexto(), {.tipo = CargaInicial});
     }
-    e.contexto().CkZeroADireitaNaUnidade = zeroADireita ? QStringLiteral("S") : QStringLiteral("N");
+    alterarOpcoes(e.contexto(), [&](OpcoesCarga &o) {
+        o.CkZeroADireitaNaUnidade = zeroADireita ? QStringLiteral("S") : QStringLiteral("N");
+    });
     const ResultadoGerador r = e.rodar(QStringLiteral("CONTRATO_EMPENHO.XML"), CONTRATO_EMPENHO);
     QCOMPARE(TextosGerador::linhas(r.registros), registros);
     QCOMPARE(TextosGerador::textoLog(r.log), QStringList());

@@ -187,11 +187,16 @@ void TstProcessoLicitatorio::dotacao()
     conferirProcesso(linhas, PAIS_PROCESSO, QStringLiteral("PROCESSO_LICITATORIO_DOTACAO.XML"),
                      PROCESSO_LICITATORIO_DOTACAO, registros, log, [opcoes](ContextoGeracao &c) {
                          if (opcoes.contains(QStringLiteral("unidade")))
-                             c.CkZeroADireitaNaUnidade = QStringLiteral("S");
+                             alterarOpcoes(
+                                 c, [&](OpcoesCarga &o) { o.CkZeroADireitaNaUnidade = QStringLiteral("S"); });
                          if (opcoes.contains(QStringLiteral("projeto")))
-                             c.CkZeroADireitaNoProjetoAtividade = QStringLiteral("S");
+                             alterarOpcoes(c, [&](OpcoesCarga &o) {
+                                 o.CkZeroADireitaNoProjetoAtividade = QStringLiteral("S");
+                             });
                          if (opcoes.contains(QStringLiteral("modalidade")))
-                             c.CkOrcamentoPorModalidadeDeAplicacao = QStringLiteral("S");
+                             alterarOpcoes(c, [&](OpcoesCarga &o) {
+                                 o.CkOrcamentoPorModalidadeDeAplicacao = QStringLiteral("S");
+                             });
                      });
 }
 

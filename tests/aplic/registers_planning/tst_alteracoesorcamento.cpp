@@ -152,8 +152,10 @@ void TstAlteracoesOrcamento::zerosADireita()
     linhas << executada({.ficha = 8, .orgao = "1", .funcao = "4", .programa = "4", .dotac = "10"})
            << lancamento({.ficha = 8, .ie = "I"});
     QVERIFY2(preparar(e, linhas), qPrintable(e.erro()));
-    e.contexto().CkZeroADireitaNaUnidade = QStringLiteral("S");
-    e.contexto().CkZeroADireitaNoProjetoAtividade = QStringLiteral("S");
+    alterarOpcoes(e.contexto(), [&](OpcoesCarga &o) {
+        o.CkZeroADireitaNaUnidade = QStringLiteral("S");
+        o.CkZeroADireitaNoProjetoAtividade = QStringLiteral("S");
+    });
 
     const ResultadoGerador r = e.rodar(QStringLiteral("ALTERACAO_LOA.XML"), ALTERACAO_LOA);
     QCOMPARE(TextosGerador::linhas(r.gravados),

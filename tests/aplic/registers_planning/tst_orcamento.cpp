@@ -171,8 +171,10 @@ void TstOrcamento::dotacao()
     Geradores geradores(e);
     QVERIFY2(preparar(e, linhas), qPrintable(e.erro()));
     configurarCarga(e, tipo);
-    e.contexto().CkZeroADireitaNaUnidade = opcoes.left(1);
-    e.contexto().CkZeroADireitaNoProjetoAtividade = opcoes.mid(1, 1);
+    alterarOpcoes(e.contexto(), [&](OpcoesCarga &o) {
+        o.CkZeroADireitaNaUnidade = opcoes.left(1);
+        o.CkZeroADireitaNoProjetoAtividade = opcoes.mid(1, 1);
+    });
 
     const ResultadoGerador r = e.rodar(QStringLiteral("DOTACAO.XML"), DOTACAO);
     QCOMPARE(TextosGerador::linhas(r.registros), registros);

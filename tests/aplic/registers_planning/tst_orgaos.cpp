@@ -226,7 +226,7 @@ void TstOrgaos::semErrosGrava()
     // A month without new credits: nothing listed, no file unless empty files are wanted.
     definirCarga(e.contexto(), {.mes = QStringLiteral("03")});
     QVERIFY(!e.rodar(QStringLiteral("ORGAO.XML"), ORGAO).gravado);
-    e.contexto().CkReg = true;
+    alterarOpcoes(e.contexto(), [&](OpcoesCarga &o) { o.CkReg = true; });
     const ResultadoGerador vazio = e.rodar(QStringLiteral("ORGAO.XML"), ORGAO);
     QVERIFY(vazio.gravado);
     QCOMPARE(vazio.gravados.quantidade(), 0);
@@ -270,7 +270,7 @@ void TstOrgaos::unidade()
                  credito(e, 6, 1, "2", "7", JANEIRO) &&                               // not in the register
                  credito(e, 7, 1, "2", "8", JANEIRO) && orcamento(e, 8, 1, "2", "8"), // in the budget
              qPrintable(e.erro()));
-    e.contexto().CkZeroADireitaNaUnidade = opcao;
+    alterarOpcoes(e.contexto(), [&](OpcoesCarga &o) { o.CkZeroADireitaNaUnidade = opcao; });
 
     const ResultadoGerador r = e.rodar(QStringLiteral("UNIDADE_ORCAMENTARIA.XML"), UNIDADE_ORCAMENTARIA);
     // Query order: by unit text "2" < "3" < "4" < "5" < "6".

@@ -56,7 +56,7 @@ ResultadoGerador rodar(ExecutorGerador &e, const Caso &caso, const QString &arqu
     } else {
         definirCarga(c, {.mes = caso.mes});
     }
-    c.CkZeroADireitaNoProjetoAtividade = caso.zeroADireita;
+    alterarOpcoes(c, [&](OpcoesCarga &o) { o.CkZeroADireitaNoProjetoAtividade = caso.zeroADireita; });
     return e.rodar(arquivo, gerador);
 }
 

@@ -691,14 +691,17 @@ void TFrmAplic2017::levarEscolhasAoContexto()
         m_ctx.CheckXML.append(
             {item->text(), item->checkState() == Qt::Checked, bool(item->flags() & Qt::ItemIsEnabled)});
     }
-    m_ctx.CkReg = CkReg->isChecked();
-    m_ctx.CheckAssinatura = CheckAssinatura->isChecked();
-    m_ctx.CheckData31 = CheckData31->isChecked();
-    m_ctx.CheckFazComErros = CheckFazComErros->isChecked();
-    m_ctx.CheckFonteRecurso = CheckFonteRecurso->isChecked();
-    m_ctx.CheckIgnoraRecDes = CheckIgnoraRecDes->isChecked();
-    m_ctx.CheckDemonstraTotais = CheckDemonstraTotais->isChecked();
-    m_ctx.CheckBoxXML = CheckBoxXML->isChecked();
+    // The ticks of the form; the run adds the installation's layout options and the reference folder.
+    OpcoesCarga opcoes = m_ctx.opcoes();
+    opcoes.CkReg = CkReg->isChecked();
+    opcoes.CheckAssinatura = CheckAssinatura->isChecked();
+    opcoes.CheckData31 = CheckData31->isChecked();
+    opcoes.CheckFazComErros = CheckFazComErros->isChecked();
+    opcoes.CheckFonteRecurso = CheckFonteRecurso->isChecked();
+    opcoes.CheckIgnoraRecDes = CheckIgnoraRecDes->isChecked();
+    opcoes.CheckDemonstraTotais = CheckDemonstraTotais->isChecked();
+    opcoes.CheckBoxXML = CheckBoxXML->isChecked();
+    m_ctx.definirOpcoes(opcoes);
 }
 
 ResultadoExecucao TFrmAplic2017::BtnConfirmaClick()
