@@ -221,9 +221,6 @@ FragmentoSQL unir(const QList<FragmentoSQL> &selecoes, const QString &separador,
     return r;
 }
 
-namespace
-{
-
 // Two values as the database orders them: nulls first, texts without their trailing blanks (the database
 // compares texts padded with blanks).
 int compararComoBanco(const QVariant &a, const QVariant &b)
@@ -242,6 +239,9 @@ int compararComoBanco(const QVariant &a, const QVariant &b)
     }
     return TabelaMemoria::comparar(a, b);
 }
+
+namespace
+{
 
 struct AntesNoBanco {
     bool operator()(const std::vector<QVariant> &a, const std::vector<QVariant> &b) const

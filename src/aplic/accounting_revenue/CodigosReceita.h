@@ -121,6 +121,10 @@ extern const QString OUTRA_DESTINACAO;
 // budgeted totals (TOTOR) summed: a forecast joins each source of its code once, however many lines the
 // source has.
 extern const QString LINHAS_ORCAMENTO_AGRUPADAS;
+// Two values as the database orders them: nulls first, texts without their trailing blanks (the database
+// compares texts padded with blanks). The grouped passes read in one statement put their rows back in the
+// order the database gave them.
+int compararComoBanco(const QVariant &a, const QVariant &b);
 // Entries (A.DTLAN) of the load's month in the exercise year, the month bound (and the same month as a
 // range of dates, so that the entries are read through the index of their date).
 FragmentoSQL mesDoLancamento(const ContextoGeracao &c);

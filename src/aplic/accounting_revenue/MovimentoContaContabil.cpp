@@ -2,6 +2,7 @@
 
 #include "CodigosAplic.h"
 #include "CodigosContabilReceita.h"
+#include "CodigosReceita.h"
 #include "ContextoGeracao.h"
 #include "DadosAplic2017.h"
 #include "ErroAplicacao.h"
@@ -139,25 +140,6 @@ FragmentoSQL somasMes(const ContextoGeracao &c, bool dataDaLinha, bool excluiEve
                 linhasDaEntidade(c)}));
 }
 
-// Two values as the database orders them: nulls first, texts without their trailing blanks (the
-// database compares texts padded with blanks).
-int compararComoBanco(const QVariant &a, const QVariant &b)
-{
-    if (a.isNull() || b.isNull())
-        return a.isNull() == b.isNull() ? 0 : (a.isNull() ? -1 : 1);
-    if (a.typeId() == QMetaType::QString && b.typeId() == QMetaType::QString) {
-        const QString &x = *static_cast<const QString *>(a.constData());
-        const QString &y = *static_cast<const QString *>(b.constData());
-        qsizetype nx = x.size(), ny = y.size();
-        while (nx > 0 && x[nx - 1] == QLatin1Char(' '))
-            --nx;
-        while (ny > 0 && y[ny - 1] == QLatin1Char(' '))
-            --ny;
-        return QStringView(x).first(nx).compare(QStringView(y).first(ny), Qt::CaseSensitive);
-    }
-    return TabelaMemoria::comparar(a, b);
-}
-
 // A row of one level: entity, date, code, prefix and kind of movement (the order of the file's rows),
 // then the account group and the level, which keep apart the rows the selects of each group and level
 // gave and order the rows whose other values are the same as those selects came.
@@ -170,7 +152,7 @@ struct AntesNoArquivo {
     bool operator()(const ChaveNivel &a, const ChaveNivel &b) const
     {
         for (size_t i = 0; i < a.valores.size(); ++i)
-            if (const int r = compararComoBanco(a.valores[i], b.valores[i]); r != 0)
+            if (const int r = CodigosReceita::compararComoBanco(a.valores[i], b.valores[i]); r != 0)
                 return r < 0;
         return std::tie(a.grupo, a.nivel) < std::tie(b.grupo, b.nivel);
     }
