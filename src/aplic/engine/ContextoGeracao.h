@@ -61,9 +61,9 @@ struct BarraProgresso {
 
 // The state of one generation that the generator form holds and every generator and engine service
 // reads: the load's parameters (parametros(), checked once and read-only) and options (opcoes(), likewise),
-// the files ticked in the form, the per-file error state, the log counters and the progress of the run. The
-// file list the screen shows is the engine's (MotorGeracao::LstArqs), and the files of the log's filter box
-// the log's. The services themselves are reached through motor(), the engine bound to this context for the
+// the files ticked in the form, the per-file error state and the log counters. The file list and the
+// progress bars the screen shows are the engine's (MotorGeracao::LstArqs, ProgParcial, ProgTotal), told to
+// the screen through its notifier, and the files of the log's filter box the log's. The services themselves are reached through motor(), the engine bound to this context for the
 // run.
 class ContextoGeracao
 {
@@ -117,10 +117,6 @@ class ContextoGeracao
     QString VarContNumero;
     QString VarContNumAdit;
     QString VarConvNumero;
-
-    // ---- what the screen shows of the run -------------------------------------------------------------
-    BarraProgresso ProgParcial;        // the file's progress bar
-    BarraProgresso ProgTotal;          // the run's progress bar
 
     // The names in the load folder, read once per file by the look-ups of the documents that lie beside
     // the packets (CodigosAplic::existePDF) instead of once per row; CRIAR_ARQ forgets them.

@@ -531,12 +531,7 @@ void ExecucaoCarga::preChecagens(const EscolhasCarga &escolhas)
     for (const ItemListaXML &item : std::as_const(m_ctx.CheckXML))
         if (item.marcado)
             ++marcados;
-    m_ctx.ProgTotal = {1 + marcados, 0};
-    m_ctx.ProgParcial = {0, 0};
-    if (m_politica.mostraTela) {
-        m_notificador.progressoTotal(m_ctx.ProgTotal);
-        m_notificador.progressoParcial(m_ctx.ProgParcial);
-    }
+    m_motor->iniciarProgresso(1 + marcados);
 
     // 17
     if (tipo == CargaMensal) {
@@ -922,9 +917,7 @@ ResultadoExecucao ExecucaoCarga::encerrar()
     }
 
     // 23
-    ++m_ctx.ProgTotal.posicao;
-    if (m_politica.mostraTela)
-        m_notificador.progressoTotal(m_ctx.ProgTotal);
+    motor.avancarTotal();
     tela.cursorEspera(false);
     tela.botaoFechar(QStringLiteral("Fechar"), true);
     if (!m_falhou) {

@@ -75,8 +75,8 @@ void MotorGeracao::iniciarExecucao()
     m_ctx.Parar = false;
     m_ctx.ComErros = false;
     m_ctx.VarChavePrimaria.clear();
-    m_ctx.ProgParcial = {};
-    m_ctx.ProgTotal = {};
+    m_progParcial = {};
+    m_progTotal = {};
     m_referencias.limpar();
     m_chaves.limpar();
     m_lei.limpar();
@@ -92,19 +92,33 @@ void MotorGeracao::iniciarExecucao()
 void MotorGeracao::mostrarParcial()
 {
     if (m_politica.mostraTela)
-        m_notificador.progressoParcial(m_ctx.ProgParcial);
+        m_notificador.progressoParcial(m_progParcial);
 }
 
 void MotorGeracao::mostrarTotal()
 {
     if (m_politica.mostraTela)
-        m_notificador.progressoTotal(m_ctx.ProgTotal);
+        m_notificador.progressoTotal(m_progTotal);
 }
 
 void MotorGeracao::avancarTotal()
 {
-    ++m_ctx.ProgTotal.posicao;
+    ++m_progTotal.posicao;
     mostrarTotal();
+}
+
+void MotorGeracao::iniciarProgresso(int maximo)
+{
+    m_progTotal = {maximo, 0};
+    m_progParcial = {0, 0};
+    mostrarTotal();
+    mostrarParcial();
+}
+
+void MotorGeracao::iniciarProgressoParcial(int maximo)
+{
+    m_progParcial = {maximo, 0};
+    mostrarParcial();
 }
 
 void MotorGeracao::processarEventos()
@@ -180,7 +194,7 @@ bool MotorGeracao::CRIAR_ARQ()
         m_ctx.ComErros = false;
         m_ctx.QtdErros = 0;
         m_ctx.TipoERRO.clear();
-        m_ctx.ProgParcial = {0, 0};
+        m_progParcial = {0, 0};
         mostrarParcial();
     }
 
@@ -272,7 +286,7 @@ void MotorGeracao::ProcedureVazia()
         processarEventos();
         return;
     }
-    m_ctx.ProgParcial = {1, 1};
+    m_progParcial = {1, 1};
     mostrarParcial();
     avancarTotal();
     processarEventos();
@@ -311,8 +325,7 @@ void MotorGeracao::SQLPorPartes(const QString &texto, const QVariantList &parame
     geral.primeiro();
 
     // The total is known only at the end: the bar grows by a part at a time.
-    m_ctx.ProgParcial = {geral.quantidade() + 1, 0};
-    mostrarParcial();
+    iniciarProgressoParcial(geral.quantidade() + 1);
     if (m_politica.mostraTela)
         m_notificador.rotuloParcial(QStringLiteral("Gravando o Arquivo => ") + m_ctx.ArqXML);
 }
@@ -345,8 +358,7 @@ void MotorGeracao::SQL(const QString &texto, bool filtroEntidade, const QVariant
     }
     geral.primeiro();
 
-    m_ctx.ProgParcial = {geral.quantidade() + 1, 0};
-    mostrarParcial();
+    iniciarProgressoParcial(geral.quantidade() + 1);
     if (m_politica.mostraTela)
         m_notificador.rotuloParcial(QStringLiteral("Gravando o Arquivo => ") + m_ctx.ArqXML);
 }
@@ -358,8 +370,7 @@ void MotorGeracao::trocarLinhas(TabelaMemoria linhas)
     linhas.nome = geral.nome;
     geral = std::move(linhas);
     geral.primeiro();
-    m_ctx.ProgParcial = {geral.quantidade() + 1, 0};
-    mostrarParcial();
+    iniciarProgressoParcial(geral.quantidade() + 1);
 }
 
 bool MotorGeracao::gerarArquivo(const ArquivoXML &arquivo, const ConsultaArquivo &consulta,
@@ -445,7 +456,7 @@ void MotorGeracao::Incrementar()
         m_inicioParte += geral.quantidade();
         if (m_partes->proximaParte(geral, m_tamanhoParte)) {
             geral.primeiro();
-            m_ctx.ProgParcial.maximo += geral.quantidade();
+            m_progParcial.maximo += geral.quantidade();
         } else {
             const QSqlError erro = m_partes->ultimoErro();
             m_partes.reset();
@@ -453,7 +464,7 @@ void MotorGeracao::Incrementar()
                 throw ErroBanco(erro);
         }
     }
-    ++m_ctx.ProgParcial.posicao;
+    ++m_progParcial.posicao;
     processarEventos();
 }
 
@@ -560,7 +571,7 @@ void MotorGeracao::Fecha_arq(int tamanho, TabelaMemoria &dataset)
     }
 
     m_ctx.QtdErros = 0;
-    ++m_ctx.ProgParcial.posicao;
+    ++m_progParcial.posicao;
     mostrarParcial();
     avancarTotal();
     if (m_politica.mostraTela)

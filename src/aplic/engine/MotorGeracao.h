@@ -241,6 +241,20 @@ class MotorGeracao
     // Conta: " and the account of the last one; a count of 0 clears it. Only the form's run shows them.
     void contaDuplicada(int quantidade, const QString &conta);
 
+    // ---- progress ------------------------------------------------------------------------------------
+    // The file's bar and the run's bar. The engine keeps their values and tells the screen through the
+    // notifier (progressoParcial, progressoTotal) when the run has one; nothing else reads them but tests.
+    const BarraProgresso &ProgParcial() const { return m_progParcial; }
+    const BarraProgresso &ProgTotal() const { return m_progTotal; }
+    // Start of the run's bar: `maximo` steps, none done; the file's bar empty. Both shown.
+    void iniciarProgresso(int maximo);
+    // The file's bar sized to `maximo` steps, none done, and shown.
+    void iniciarProgressoParcial(int maximo);
+    // One more step of the file's bar; shown when window events run next.
+    void avancarParcial() { ++m_progParcial.posicao; }
+    // One more step of the run's bar, shown.
+    void avancarTotal();
+
     // ---- window events ---------------------------------------------------------------------------------
     // Lets window events run (and shows the progress) when the throttle allows it; notes a stop request.
     void processarEventos();
@@ -263,7 +277,6 @@ class MotorGeracao
     void encerrarPartes();
     void mostrarParcial();
     void mostrarTotal();
-    void avancarTotal();
 
     ContextoGeracao &m_ctx;
     TDMAplic2017 &m_dados;
@@ -275,6 +288,8 @@ class MotorGeracao
     LogGeracao m_log;
     QList<LinhaListaArquivos> m_lstArqs;
     int m_ilst = -1;
+    BarraProgresso m_progParcial;
+    BarraProgresso m_progTotal;
     TabelasReferencia m_referencias;
     VerificacaoChaves m_chaves;
     VerificacaoLei m_lei;

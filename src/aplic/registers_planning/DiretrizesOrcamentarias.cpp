@@ -37,7 +37,7 @@ void LDO(ContextoGeracao &c)
     m.dados().filtrarXMLProg();
     Acoes_ppa(m.banco(), data, QStringLiteral("LDO"), tipo, acoes, anoLdo, c.parametros().entidade());
     acoes.primeiro();
-    c.ProgParcial = {acoes.quantidade() + 1, 0};
+    m.iniciarProgressoParcial(acoes.quantidade() + 1);
 
     // A database that does not use the multi-year plan module (neither a plan law nor an LDO law) has no
     // goals to send: no law to check either.
@@ -87,7 +87,7 @@ void LDO(ContextoGeracao &c)
                                                   c.opcoes().CkZeroADireitaNoProjetoAtividade),
              m.Ret(V, acoes.texto(financeira), 17), m.Ret(V, acoes.texto(fisica), 17),
              m.Ret(S, VarLeiNumero, 10)});
-        ++c.ProgParcial.posicao;
+        m.avancarParcial();
         m.processarEventos();
     }
     m.Fecha_arq(t.quantidade(), t);

@@ -346,7 +346,7 @@ void PPA_EXECUCAO(ContextoGeracao &c)
                                     QStringLiteral(" ############"),
                                 QStringLiteral(" "),
                                 QStringLiteral(" Os Resultados estão em XML de Lançamento MANUAL ")});
-    c.ProgParcial = {temp.quantidade() + 1, 0};
+    m.iniciarProgressoParcial(temp.quantidade() + 1);
 
     TabelaMemoria &t = m.dados().recriar(QStringLiteral("PPA_EXECUCAO"));
     const qlonglong mes = competencia.toLongLong();
@@ -356,7 +356,7 @@ void PPA_EXECUCAO(ContextoGeracao &c)
                        m.Ret(S, temp.texto(A::PROGRAMA), 4), prat(c, temp.texto(A::PROJATIV)),
                        m.Ret(S, temp.texto(A::EXERCICIO), 4), mes,
                        m.Ret(V, temp.texto(A::PERC_FINANCEIRA), 6), m.Ret(V, temp.texto(A::PERC_FISICA), 6)});
-        ++c.ProgParcial.posicao;
+        m.avancarParcial();
         m.processarEventos();
     }
     temp.limparFiltro();

@@ -343,7 +343,9 @@ class TstExecucaoCarga : public QObject
         QCOMPARE(a.ctx.CodRECDeduz1, QStringLiteral("9"));
         QCOMPARE(a.ctx.opcoes().CkTratarEmpenhoGlobal, QStringLiteral("N"));
         // Every call of the kind advanced the run's bar, plus one at the end.
-        QCOMPARE(a.ctx.ProgTotal.posicao, int(a.registro.ordemChamada(CargaMensal).size()) + 1);
+        QVERIFY(a.execucao->motor());
+        QCOMPARE(a.execucao->motor()->ProgTotal().posicao,
+                 int(a.registro.ordemChamada(CargaMensal).size()) + 1);
     }
 
     void ordemDeChamada_data()

@@ -121,6 +121,8 @@ class TstPipeline : public QObject
     void verificaSeFazXML_data();
     void verificaSeFazXML();
     void desmarcadoSoAvancaOProgresso();
+    void progressoSoPeloNotificador_data();
+    void progressoSoPeloNotificador();
     void pararFazOsSeguintesPassaremComoDesmarcados();
     void justificativaNuncaEApagada();
     void listaDeHashOrdenada();
@@ -244,7 +246,7 @@ void TstPipeline::fechaArquivo()
         antigo.write("antigo");
     }
 
-    e.contexto().ProgTotal = {5, 0};
+    e.motor().iniciarProgresso(5);
     const ResultadoGerador r =
         e.rodar(QStringLiteral("AGENCIA.XML"), [porPartes, chave](ContextoGeracao &c) {
             geradorAgencia(c, QStringLiteral("AGENCIA.XML"), QStringLiteral("Agencia"), porPartes, chave);
@@ -261,7 +263,7 @@ void TstPipeline::fechaArquivo()
     QCOMPARE(int(r.linha->imagem), imagem);
     QVERIFY(r.linha->completa);
     QCOMPARE(e.notificador().linhas.value(e.motor().Ilst()).status, status);
-    QCOMPARE(e.contexto().ProgTotal.posicao, 1);
+    QCOMPARE(e.motor().ProgTotal().posicao, 1);
     QCOMPARE(e.contexto().QtdErros, 0);
     if (gravado) {
         QCOMPARE(r.hash, QStringList{QStringLiteral("AGENCIA.XML;") + md5Hex(r.bytes)});
@@ -433,8 +435,8 @@ void TstPipeline::filtroEntidade()
     for (TabelaMemoria &g = m.CdsGeral(); !g.fim(); m.Incrementar())
         lidos.append(g.texto(QStringLiteral("CODIGO")));
     QCOMPARE(lidos, codigos);
-    QCOMPARE(e.contexto().ProgParcial.maximo, codigos.size() + 1);
-    QCOMPARE(e.contexto().ProgParcial.posicao, codigos.size());
+    QCOMPARE(e.motor().ProgParcial().maximo, codigos.size() + 1);
+    QCOMPARE(e.motor().ProgParcial().posicao, codigos.size());
     if (entidade.isEmpty())
         QCOMPARE(e.contexto().parametros().entidade(), 0);
 
@@ -481,7 +483,47 @@ void TstPipeline::verificaSeFazXML()
     QCOMPARE(m.VerificaSeFazXML(), resposta);
     // Quando não faz, o passo vazio já correu: a chave foi limpa e o progresso andou.
     QCOMPARE(ctx.VarChavePrimaria.isEmpty(), !resposta);
-    QCOMPARE(ctx.ProgTotal.posicao, resposta ? 0 : 1);
+    QCOMPARE(m.ProgTotal().posicao, resposta ? 0 : 1);
+}
+
+void TstPipeline::progressoSoPeloNotificador_data()
+{
+    QTest::addColumn<bool>("comTela");
+    QTest::newRow("formulário") << true;
+    QTest::newRow("sem tela") << false;
+}
+
+void TstPipeline::progressoSoPeloNotificador()
+{
+    // The bars are the engine's: the form's run hears every change through the notifier and ends on the
+    // engine's values; the headless run hears nothing, while the engine still counts.
+    QFETCH(bool, comTela);
+    ExecutorGerador e(comTela ? PoliticaGeracao::formulario() : PoliticaGeracao::semTela());
+    QVERIFY(preparar(e));
+    for (const char *codigo : {"001", "002", "003"})
+        QVERIFY(e.executar(QStringLiteral("INSERT INTO TESTE_PIPELINE (EMPRESA, CODIGO) VALUES (1, ?)"),
+                           {QString::fromLatin1(codigo)}));
+    MotorGeracao &m = e.motor();
+    m.iniciarProgresso(4);
+    e.rodar(QStringLiteral("AGENCIA.XML"), [](ContextoGeracao &c) { geradorAgencia(c); });
+    QCOMPARE(m.ProgTotal().maximo, 4);
+    QCOMPARE(m.ProgTotal().posicao, 1);
+    QCOMPARE(m.ProgParcial().maximo, 4); // three rows and the closing step
+    QCOMPARE(m.ProgParcial().posicao, 4);
+    const NotificadorGeracaoGravador &n = e.notificador();
+    if (!comTela) {
+        QVERIFY(n.progressosTotais.isEmpty());
+        QVERIFY(n.progressosParciais.isEmpty());
+        return;
+    }
+    QVERIFY(!n.progressosTotais.isEmpty());
+    QVERIFY(!n.progressosParciais.isEmpty());
+    QCOMPARE(n.progressosTotais.first().maximo, 4);
+    QCOMPARE(n.progressosTotais.first().posicao, 0);
+    QCOMPARE(n.progressosTotais.last().maximo, m.ProgTotal().maximo);
+    QCOMPARE(n.progressosTotais.last().posicao, m.ProgTotal().posicao);
+    QCOMPARE(n.progressosParciais.last().maximo, m.ProgParcial().maximo);
+    QCOMPARE(n.progressosParciais.last().posicao, m.ProgParcial().posicao);
 }
 
 void TstPipeline::desmarcadoSoAvancaOProgresso()
@@ -494,12 +536,12 @@ void TstPipeline::desmarcadoSoAvancaOProgresso()
         QFile antigo(e.pastaCarga() + QStringLiteral("AGENCIA.XML"));
         QVERIFY(antigo.open(QIODevice::WriteOnly));
     }
-    e.contexto().ProgTotal = {3, 0};
+    e.motor().iniciarProgresso(3);
     const ResultadoGerador r =
         e.rodar(QStringLiteral("AGENCIA.XML"), [](ContextoGeracao &c) { geradorAgencia(c); });
     QVERIFY(!r.linha.has_value());
     QVERIFY(e.notificador().linhas.isEmpty());
-    QCOMPARE(e.contexto().ProgTotal.posicao, 1);
+    QCOMPARE(e.motor().ProgTotal().posicao, 1);
     QVERIFY(r.hash.isEmpty());
     QVERIFY(r.gravado); // a cópia antiga fica: o gerador voltou antes de tocar na pasta
     QVERIFY(r.bytes.isEmpty());
@@ -531,7 +573,7 @@ void TstPipeline::pararFazOsSeguintesPassaremComoDesmarcados()
     });
     QVERIFY(!r.gravado);
     // Only the file written counts: the files a stopped run passes do not fill the bar.
-    QCOMPARE(e.contexto().ProgTotal.posicao, 1);
+    QCOMPARE(e.motor().ProgTotal().posicao, 1);
     e.novaExecucao();
     QVERIFY(!e.contexto().Parar);
 }
