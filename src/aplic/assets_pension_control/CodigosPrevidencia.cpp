@@ -81,17 +81,17 @@ RegistroDaLinha registroDaLinha(const ArquivoPrevidencia &arquivo, const AntesDo
 }
 
 void gerar(ContextoGeracao &c, const ArquivoPrevidencia &arquivo, const ConsultaArquivo &consulta,
-           const AntesDoRegistro &antes, bool filtroEntidade)
+           const AntesDoRegistro &antes)
 {
-    c.motor().gerarArquivo({texto(arquivo.arquivo), texto(arquivo.layout), {}, filtroEntidade}, consulta,
+    c.motor().gerarArquivo({texto(arquivo.arquivo), texto(arquivo.layout)}, consulta,
                            registroDaLinha(arquivo, antes));
 }
 
 void gerar(ContextoGeracao &c, const ArquivoPrevidencia &arquivo, const FragmentoSQL &consulta,
-           const AntesDoRegistro &antes, bool filtroEntidade)
+           const AntesDoRegistro &antes)
 {
     gerar(
-        c, arquivo, [&consulta] { return consulta; }, antes, filtroEntidade);
+        c, arquivo, [&consulta] { return consulta; }, antes);
 }
 
 QVariantList entidadeAnoMes(const ContextoGeracao &c)

@@ -73,11 +73,11 @@ inline const QString SEM_VALOR = QStringLiteral("SEM_VALOR");
 // (pointing at the file's register) and left null, so the run goes on; an empty text leaves it null.
 RegistroDaLinha registroDaLinha(const ArquivoPrevidencia &arquivo, const AntesDoRegistro &antes = {});
 // The file on the engine's loop: its query (an empty text: the file goes without rows) and a record per
-// row; only the rows of the run's entity unless filtroEntidade is false.
+// row. The query chooses the entity's rows itself (ContextoGeracao::daEntidade).
 void gerar(ContextoGeracao &c, const ArquivoPrevidencia &arquivo, const ConsultaArquivo &consulta,
-           const AntesDoRegistro &antes = {}, bool filtroEntidade = true);
+           const AntesDoRegistro &antes = {});
 void gerar(ContextoGeracao &c, const ArquivoPrevidencia &arquivo, const FragmentoSQL &consulta,
-           const AntesDoRegistro &antes = {}, bool filtroEntidade = true);
+           const AntesDoRegistro &antes = {});
 
 // The load's month in a query ("01".."12", "99" in the initial load) and the exercise year, both as the
 // tables keep them, after the entity code: {entity, year, month}.

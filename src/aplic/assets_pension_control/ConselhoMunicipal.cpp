@@ -61,12 +61,15 @@ const QString CODIGOS_CONSELHO =
     QStringLiteral("SUBSTRING(B.TIPO_CONSELHO FROM 1 FOR 2) AS TIPO_CONSELHO, "
                    "SUBSTRING(B.NATUREZA FROM 1 FOR 2) AS NATUREZA, B.DATAINICIO");
 
-// The load's month and the exercise year (CADCLI.MEXER) of a date column.
-QString noMes(const QString &coluna)
+// The load's month and the exercise year (CADCLI.MEXER) of a date column, and the run's entity (the column
+// the rows' EMPRESA comes from).
+FragmentoSQL noMes(const QString &coluna, const QString &empresa, const ContextoGeracao &c)
 {
-    return QStringLiteral(" WHERE EXTRACT(MONTH FROM ") + coluna +
-           QStringLiteral(") = ? AND EXTRACT(YEAR FROM ") + coluna +
-           QStringLiteral(") = (SELECT CADCLI.MEXER FROM CADCLI)");
+    return FragmentoSQL{QStringLiteral(" WHERE EXTRACT(MONTH FROM ") + coluna +
+                            QStringLiteral(") = ? AND EXTRACT(YEAR FROM ") + coluna +
+                            QStringLiteral(") = (SELECT CADCLI.MEXER FROM CADCLI) "),
+                        {c.parametros().numeroMes()}} +
+           c.daEntidade(empresa);
 }
 
 } // namespace
@@ -74,12 +77,12 @@ QString noMes(const QString &coluna)
 void CONSELHO_MUNICIPAL(ContextoGeracao &c)
 {
     gerar(c, CONSELHO,
-          {QStringLiteral("SELECT B.EMPRESA, ") + CODIGOS_CONSELHO +
-               QStringLiteral(", B.LEI_NUMERO, B.ANOLEI "
-                              "FROM TCEMT_CONSMUNIC B "
-                              "INNER JOIN TABEMPRESA E ON E.EMPRESA = B.EMPRESA") +
-               noMes(QStringLiteral("B.DATAINICIO")) + QStringLiteral(" ORDER BY B.DATAINICIO, B.CODIGO"),
-           {c.parametros().numeroMes()}},
+          QStringLiteral("SELECT B.EMPRESA, ") + CODIGOS_CONSELHO +
+              QStringLiteral(", B.LEI_NUMERO, B.ANOLEI "
+                             "FROM TCEMT_CONSMUNIC B "
+                             "INNER JOIN TABEMPRESA E ON E.EMPRESA = B.EMPRESA") +
+              noMes(QStringLiteral("B.DATAINICIO"), QStringLiteral("B.EMPRESA"), c) +
+              QStringLiteral(" ORDER BY B.DATAINICIO, B.CODIGO"),
           [](MotorGeracao &m, Calculados &calculados) {
               const TabelaMemoria &g = m.CdsGeral();
               calculados.insert(LEI_REFERENCIA, m.VerificaLEI(QStringLiteral("CONSELHO"),
@@ -92,18 +95,20 @@ void CONSELHO_MUNICIPAL(ContextoGeracao &c)
 void MEMBRO_CONSELHO_MUNICIPAL(ContextoGeracao &c)
 {
     // Members go with their council: only those of the councils started in the load's month (a member of a
-    // council that no longer exists fails the month test and is not sent).
+    // council that no longer exists fails the month test and is not sent). A member registered twice with
+    // one document follows the rest of the record's columns.
     gerar(c, MEMBRO,
-          {QStringLiteral("SELECT A.EMPRESA, ") + CODIGOS_CONSELHO +
-               QStringLiteral(", EXTRACT(YEAR FROM B.DATAINICIO) AS ANOINICIO, A.NUMDOCUMENTO, A.CPF, "
-                              "A.NOME, A.SERVIDOR, SUBSTRING(A.TIPO_MEMBRO FROM 1 FOR 1) AS TIPO_MEMBRO, "
-                              "A.DATAVIGENCIA, A.REPRESENTATIVIDADE, "
-                              "SUBSTRING(A.TIPODOCUMENTO FROM 1 FOR 1) AS TIPODOCUMENTO, A.DATADOCUMENTO "
-                              "FROM TCEMT_CONSMEMBRO A "
-                              "LEFT JOIN TCEMT_CONSMUNIC B ON B.CODIGO = A.COD_CONSELHO") +
-               noMes(QStringLiteral("B.DATAINICIO")) +
-               QStringLiteral(" ORDER BY B.DATAINICIO, A.COD_CONSELHO, A.CPF, A.NUMDOCUMENTO"),
-           {c.parametros().numeroMes()}},
+          QStringLiteral("SELECT A.EMPRESA, ") + CODIGOS_CONSELHO +
+              QStringLiteral(", EXTRACT(YEAR FROM B.DATAINICIO) AS ANOINICIO, A.NUMDOCUMENTO, A.CPF, "
+                             "A.NOME, A.SERVIDOR, SUBSTRING(A.TIPO_MEMBRO FROM 1 FOR 1) AS TIPO_MEMBRO, "
+                             "A.DATAVIGENCIA, A.REPRESENTATIVIDADE, "
+                             "SUBSTRING(A.TIPODOCUMENTO FROM 1 FOR 1) AS TIPODOCUMENTO, A.DATADOCUMENTO "
+                             "FROM TCEMT_CONSMEMBRO A "
+                             "LEFT JOIN TCEMT_CONSMUNIC B ON B.CODIGO = A.COD_CONSELHO") +
+              noMes(QStringLiteral("B.DATAINICIO"), QStringLiteral("A.EMPRESA"), c) +
+              QStringLiteral(
+                  " ORDER BY B.DATAINICIO, A.COD_CONSELHO, A.CPF, A.NUMDOCUMENTO, 8, 9, 10, 11, 12, "
+                  "13, 14"),
           [](MotorGeracao &m, Calculados &calculados) {
               const TabelaMemoria &g = m.CdsGeral();
               calculados.insert(DOCUMENTO_MEMBRO, STRZERO(g.texto(QStringLiteral("NUMDOCUMENTO")), 11) +
@@ -116,16 +121,15 @@ void MEMBRO_CONSELHO_MUNICIPAL(ContextoGeracao &c)
 void REUNIAO_CONSELHO_MUNICIPAL(ContextoGeracao &c)
 {
     // The minutes are named by the meeting's place in the file, so the meetings come in date and sequence
-    // order (the council breaks a tie): the same meetings always get the same names.
+    // order (the council, then the meeting's kind, break a tie): the same meetings always get the same names.
     gerar(c, REUNIAO,
-          {QStringLiteral("SELECT A.EMPRESA, ") + CODIGOS_CONSELHO +
-               QStringLiteral(", COALESCE(A.NUMSEQUENCIAL, 0) AS NUMSEQUENCIAL, A.DATAREUNIAO, "
-                              "SUBSTRING(A.TIPOREUNIAO FROM 1 FOR 1) AS TIPOREUNIAO "
-                              "FROM TCEMT_CONSREUNIAO A "
-                              "LEFT JOIN TCEMT_CONSMUNIC B ON B.CODIGO = A.COD_CONSELHO") +
-               noMes(QStringLiteral("A.DATAREUNIAO")) +
-               QStringLiteral(" ORDER BY A.DATAREUNIAO, A.NUMSEQUENCIAL, A.COD_CONSELHO"),
-           {c.parametros().numeroMes()}},
+          QStringLiteral("SELECT A.EMPRESA, ") + CODIGOS_CONSELHO +
+              QStringLiteral(", COALESCE(A.NUMSEQUENCIAL, 0) AS NUMSEQUENCIAL, A.DATAREUNIAO, "
+                             "SUBSTRING(A.TIPOREUNIAO FROM 1 FOR 1) AS TIPOREUNIAO "
+                             "FROM TCEMT_CONSREUNIAO A "
+                             "LEFT JOIN TCEMT_CONSMUNIC B ON B.CODIGO = A.COD_CONSELHO") +
+              noMes(QStringLiteral("A.DATAREUNIAO"), QStringLiteral("A.EMPRESA"), c) +
+              QStringLiteral(" ORDER BY A.DATAREUNIAO, A.NUMSEQUENCIAL, A.COD_CONSELHO, 7"),
           [&c](MotorGeracao &m, Calculados &calculados) {
               const TabelaMemoria &g = m.CdsGeral();
               const int registro = m.registroAtual();

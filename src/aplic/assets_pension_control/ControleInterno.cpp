@@ -76,12 +76,12 @@ void CONTROLE_INTERNO_NORMAS(ContextoGeracao &c)
     const AntesDoRegistro doc = documento(c, QStringLiteral("CIN_"), QStringLiteral("CODIGO"),
                                           QStringLiteral("Controle Interno Normas"));
     gerar(c, NORMAS,
-          {QStringLiteral("SELECT A.EMPRESA, A.CODIGO, A.SADM, A.ASSUNTO "
-                          "FROM TCEMT_CINORMAS A "
-                          "WHERE EXTRACT(MONTH FROM A.DATA_CADASTRO) = ? "
-                          "AND EXTRACT(YEAR FROM A.DATA_CADASTRO) = ? "
-                          "ORDER BY A.CODIGO"),
-           {c.parametros().numeroMes(), c.parametros().numeroAno()}},
+          FragmentoSQL{QStringLiteral("SELECT A.EMPRESA, A.CODIGO, A.SADM, A.ASSUNTO "
+                                      "FROM TCEMT_CINORMAS A "
+                                      "WHERE EXTRACT(MONTH FROM A.DATA_CADASTRO) = ? "
+                                      "AND EXTRACT(YEAR FROM A.DATA_CADASTRO) = ? "),
+                       {c.parametros().numeroMes(), c.parametros().numeroAno()}} +
+              c.daEntidade(QStringLiteral("A.EMPRESA")) + QStringLiteral("ORDER BY A.CODIGO"),
           [&doc](MotorGeracao &m, Calculados &calculados) {
               calculados.insert(CODIGO_NORMA, QStringLiteral("SCI-") +
                                                   STRZERO(m.CdsGeral().texto(QStringLiteral("CODIGO")), 6));
@@ -92,11 +92,11 @@ void CONTROLE_INTERNO_NORMAS(ContextoGeracao &c)
 void CONTROLE_INTERNO_PLANO(ContextoGeracao &c)
 {
     gerar(c, PLANO,
-          {QStringLiteral("SELECT A.EMPRESA, A.SADM, A.MES, A.PERC "
-                          "FROM TCEMT_CIPLANO A "
-                          "WHERE A.MES = ? AND A.ANO = ? "
-                          "ORDER BY A.SADM, A.CODIGO"),
-           mesAno(c)},
+          FragmentoSQL{QStringLiteral("SELECT A.EMPRESA, A.SADM, A.MES, A.PERC "
+                                      "FROM TCEMT_CIPLANO A "
+                                      "WHERE A.MES = ? AND A.ANO = ? "),
+                       mesAno(c)} +
+              c.daEntidade(QStringLiteral("A.EMPRESA")) + QStringLiteral("ORDER BY A.SADM, A.CODIGO"),
           documento(c, QStringLiteral("CIP_"), QStringLiteral("SADM"),
                     QStringLiteral("Controle Interno Plano")));
 }
@@ -104,12 +104,12 @@ void CONTROLE_INTERNO_PLANO(ContextoGeracao &c)
 void CONTROLE_INTERNO_SCI(ContextoGeracao &c)
 {
     gerar(c, SCI,
-          {QStringLiteral("SELECT A.EMPRESA, A.MES, SUBSTRING(A.IMPLANTADO FROM 1 FOR 1) AS IMPLANTADO, "
-                          "A.ORGAO, A.LEI, EXTRACT(YEAR FROM A.DTLEI) AS ANOLEI "
-                          "FROM TCEMT_SCI A "
-                          "WHERE A.MES = ? AND A.ANO = ? "
-                          "ORDER BY A.CODIGO"),
-           mesAno(c)},
+          FragmentoSQL{QStringLiteral("SELECT A.EMPRESA, A.MES, SUBSTRING(A.IMPLANTADO FROM 1 FOR 1) AS "
+                                      "IMPLANTADO, A.ORGAO, A.LEI, EXTRACT(YEAR FROM A.DTLEI) AS ANOLEI "
+                                      "FROM TCEMT_SCI A "
+                                      "WHERE A.MES = ? AND A.ANO = ? "),
+                       mesAno(c)} +
+              c.daEntidade(QStringLiteral("A.EMPRESA")) + QStringLiteral("ORDER BY A.CODIGO"),
           [](MotorGeracao &m, Calculados &calculados) {
               // The law is asked for only of an established system ("SIM").
               const TabelaMemoria &g = m.CdsGeral();

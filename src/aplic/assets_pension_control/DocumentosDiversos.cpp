@@ -211,13 +211,14 @@ void DOCUMENTO_DIVERSO_PUBLICACAO(ContextoGeracao &c)
 
 void DECRETO_LEGISLATIVO(ContextoGeracao &c)
 {
-    // Every judgement registered for the entity, whatever the exercise judged.
+    // Every judgement registered for the entity, whatever the exercise judged; judgements alike in entity,
+    // date and year follow their codes.
     c.motor().gerarArquivo(
-        {QStringLiteral("DECRETO_LEGISLATIVO.XML"), QStringLiteral("DECRETO_LEGISLATIVO"), {}, true},
-        {QStringLiteral("SELECT TE.ENTIDADE AS EMPRESA, TE.ANO, TE.DATA, TE.COD_DECISAO, TE.COD_JULGAMENTO "
-                        "FROM TCEMT_DECRETO_LEGISLATIVO TE "
-                        "ORDER BY TE.ENTIDADE, TE.DATA, TE.ANO"),
-         {}},
+        {QStringLiteral("DECRETO_LEGISLATIVO.XML"), QStringLiteral("DECRETO_LEGISLATIVO")},
+        QStringLiteral("SELECT TE.ENTIDADE AS EMPRESA, TE.ANO, TE.DATA, TE.COD_DECISAO, TE.COD_JULGAMENTO "
+                       "FROM TCEMT_DECRETO_LEGISLATIVO TE") +
+            c.daEntidade(QStringLiteral("TE.ENTIDADE"), QStringLiteral("WHERE")) +
+            QStringLiteral(" ORDER BY TE.ENTIDADE, TE.DATA, TE.ANO, TE.COD_DECISAO, TE.COD_JULGAMENTO"),
         [](LinhaArquivo &l) {
             l.acrescentar();
             l.texto(QStringLiteral("DECRL_Exercicio"), l.coluna(QStringLiteral("ANO")), 4);

@@ -146,16 +146,13 @@ void contribuicoes(ContextoGeracao &c, const ArquivoPrevidencia &a, const QStrin
                                                "ORDER BY D.EMPRESA, D.TIPO_CONTRIBUICAO, D.MES"),
                             {c.parametros().numeroMes()}};
     };
-    gerar(
-        c, a, consulta,
-        [](MotorGeracao &m, Calculados &calculados) {
-            const TabelaMemoria &g = m.CdsGeral();
-            calculados.insert(QStringLiteral("MES_COMPETENCIA"), STRZERO(g.texto(QStringLiteral("MES")), 2));
-            if (g.temCampo(QStringLiteral("MESPAGTO")))
-                calculados.insert(QStringLiteral("MES_PAGAMENTO"),
-                                  STRZERO(g.texto(QStringLiteral("MESPAGTO")), 2));
-        },
-        false);
+    gerar(c, a, consulta, [](MotorGeracao &m, Calculados &calculados) {
+        const TabelaMemoria &g = m.CdsGeral();
+        calculados.insert(QStringLiteral("MES_COMPETENCIA"), STRZERO(g.texto(QStringLiteral("MES")), 2));
+        if (g.temCampo(QStringLiteral("MESPAGTO")))
+            calculados.insert(QStringLiteral("MES_PAGAMENTO"),
+                              STRZERO(g.texto(QStringLiteral("MESPAGTO")), 2));
+    });
 }
 
 // The plans whose law is dated in the load's month, of any year.
@@ -214,40 +211,45 @@ void RPPS_CONTRIB_PREVID_PAGO(ContextoGeracao &c)
 
 void RPPS_RESULTADO_ATUARIAL(ContextoGeracao &c)
 {
-    // Every exercise's result; only the entity filter chooses the rows.
+    // Every exercise's result of the entity; rows alike in the first keys follow the rest of their columns.
     gerar(c, ATUARIAL,
-          {QStringLiteral("SELECT EMPRESA, EXERCICIO, VALOREXERCICIO, VALOREXERCICIOANT_01, "
-                          "VALOREXERCICIOANT_02, NOMEARQPDFAVALIACAO, NOMEARQPDFNOTATECNICA "
-                          "FROM TCEMT_RPPS_RESULTADO_ATUARIAL "
-                          "ORDER BY EMPRESA, EXERCICIO, NOMEARQPDFAVALIACAO"),
-           {}});
+          QStringLiteral("SELECT EMPRESA, EXERCICIO, VALOREXERCICIO, VALOREXERCICIOANT_01, "
+                         "VALOREXERCICIOANT_02, NOMEARQPDFAVALIACAO, NOMEARQPDFNOTATECNICA "
+                         "FROM TCEMT_RPPS_RESULTADO_ATUARIAL") +
+              c.daEntidade(QStringLiteral("EMPRESA"), QStringLiteral("WHERE")) +
+              QStringLiteral(" ORDER BY EMPRESA, EXERCICIO, NOMEARQPDFAVALIACAO, NOMEARQPDFNOTATECNICA, "
+                             "VALOREXERCICIO, VALOREXERCICIOANT_01, VALOREXERCICIOANT_02"));
 }
 
 void RPPS_PLANO_AMORTIZACAO(ContextoGeracao &c)
 {
     MotorGeracao &m = c.motor();
-    const FragmentoSQL plano{QStringLiteral("SELECT A.EMPRESA, A.LEI, A.FORMA, A.NOMEARQPDF "
-                                            "FROM TCEMT_RPPS_PLANO_AMORT A "
-                                            "WHERE") +
-                                 MES_DA_LEI + QStringLiteral("ORDER BY A.EMPRESA, A.DTLEI, A.LEI"),
-                             {c.parametros().mes()}};
-    const FragmentoSQL detalhe{QStringLiteral("SELECT A.EMPRESA, A.LEI, B.EXERCICIO, B.APORTE, B.ALIQUOTA "
-                                              "FROM TCEMT_RPPS_PLANO_AMORT A "
-                                              "INNER JOIN TCEMT_RPPS_PLANO_AMORT_DET B ON B.EMPRESA = "
-                                              "A.EMPRESA "
-                                              "AND B.LEI = A.LEI "
-                                              "WHERE") +
-                                   MES_DA_LEI + QStringLiteral("ORDER BY A.EMPRESA, A.LEI, B.EXERCICIO"),
-                               {c.parametros().mes()}};
+    // Rows alike in the first keys follow the rest of their columns.
+    const FragmentoSQL entidade = c.daEntidade(QStringLiteral("A.EMPRESA"));
+    const FragmentoSQL plano = FragmentoSQL{QStringLiteral("SELECT A.EMPRESA, A.LEI, A.FORMA, A.NOMEARQPDF "
+                                                           "FROM TCEMT_RPPS_PLANO_AMORT A "
+                                                           "WHERE") +
+                                                MES_DA_LEI,
+                                            {c.parametros().mes()}} +
+                               entidade +
+                               QStringLiteral("ORDER BY A.EMPRESA, A.DTLEI, A.LEI, A.FORMA, A.NOMEARQPDF");
+    const FragmentoSQL detalhe =
+        FragmentoSQL{QStringLiteral("SELECT A.EMPRESA, A.LEI, B.EXERCICIO, B.APORTE, B.ALIQUOTA "
+                                    "FROM TCEMT_RPPS_PLANO_AMORT A "
+                                    "INNER JOIN TCEMT_RPPS_PLANO_AMORT_DET B ON B.EMPRESA = "
+                                    "A.EMPRESA "
+                                    "AND B.LEI = A.LEI "
+                                    "WHERE") +
+                         MES_DA_LEI,
+                     {c.parametros().mes()}} +
+        entidade + QStringLiteral("ORDER BY A.EMPRESA, A.LEI, B.EXERCICIO, B.APORTE, B.ALIQUOTA");
     // The detail goes with the plan's item: it has none of its own, and Fecha_arq puts its count on the
     // plan's row of the file list.
-    if (m.gerarArquivo({QString::fromUtf16(PLANO_AMORTIZACAO.arquivo),
-                        QString::fromUtf16(PLANO_AMORTIZACAO.layout),
-                        {},
-                        true},
-                       plano, registroDaLinha(PLANO_AMORTIZACAO)))
+    if (m.gerarArquivo(
+            {QString::fromUtf16(PLANO_AMORTIZACAO.arquivo), QString::fromUtf16(PLANO_AMORTIZACAO.layout)},
+            plano, registroDaLinha(PLANO_AMORTIZACAO)))
         m.gerarArquivoCompanheiro(
-            {QString::fromUtf16(DETALHE.arquivo), QString::fromUtf16(DETALHE.layout), {}, true},
+            {QString::fromUtf16(DETALHE.arquivo), QString::fromUtf16(DETALHE.layout)},
             [&detalhe] { return detalhe; }, registroDaLinha(DETALHE));
 }
 

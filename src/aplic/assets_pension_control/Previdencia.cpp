@@ -47,9 +47,15 @@ const ArquivoPrevidencia RECURSO{u"PREVIDENCIA_ORIGEM_RECURSO.XML", u"Previdenci
 // A law-based file: its rows only in January, each with the law checked for its kind ("BENEFICIO",
 // "CONTRIBUICAO") before its record. A missing number or year is an error that stops the file (the row still
 // goes, without law); a law not registered for the row's entity is a warning.
-void porLei(ContextoGeracao &c, const ArquivoPrevidencia &a, const QString &tipoLei, const QString &consulta)
+// The query is the entity's rows of the table (selecao: SELECT ... FROM <table> A) in the order of every
+// column.
+void porLei(ContextoGeracao &c, const ArquivoPrevidencia &a, const QString &tipoLei, const QString &selecao,
+            const QString &ordem)
 {
-    gerar(c, a, c.parametros().mes() == QLatin1String("01") ? FragmentoSQL{consulta, {}} : FragmentoSQL{},
+    gerar(c, a,
+          c.parametros().mes() == QLatin1String("01")
+              ? selecao + c.daEntidade(QStringLiteral("A.EMPRESA"), QStringLiteral("WHERE")) + ordem
+              : FragmentoSQL{},
           [&tipoLei](MotorGeracao &m, Calculados &calculados) {
               const TabelaMemoria &g = m.CdsGeral();
               calculados.insert(LEI_REFERENCIA,
@@ -59,17 +65,20 @@ void porLei(ContextoGeracao &c, const ArquivoPrevidencia &a, const QString &tipo
           });
 }
 
-// The rows registered under the load's month ("03-Março"), of any year.
-void doMes(ContextoGeracao &c, const ArquivoPrevidencia &a, const QString &colunas, const QString &tabela)
+// The entity's rows registered under the load's month ("03-Março"), of any year, in the order of every
+// column (ordem).
+void doMes(ContextoGeracao &c, const ArquivoPrevidencia &a, const QString &colunas, const QString &tabela,
+           const QString &ordem)
 {
     gerar(c, a,
-          {QStringLiteral("SELECT A.EMPRESA, A.UGCODIGO, "
-                          "SUBSTRING(A.TIPOENTIDADE FROM 1 FOR 1) AS TIPOENTIDADE, ") +
-               colunas + QStringLiteral(", SUBSTRING(A.MES FROM 1 FOR 2) AS MES, A.VALOR FROM ") + tabela +
-               QStringLiteral(" A "
-                              "WHERE SUBSTRING(A.MES FROM 1 FOR 2) = CAST(? AS VARCHAR(2)) "
-                              "ORDER BY 1, 2, 3, 4, 5, 6"),
-           {c.parametros().mes()}});
+          FragmentoSQL{QStringLiteral("SELECT A.EMPRESA, A.UGCODIGO, "
+                                      "SUBSTRING(A.TIPOENTIDADE FROM 1 FOR 1) AS TIPOENTIDADE, ") +
+                           colunas + QStringLiteral(", SUBSTRING(A.MES FROM 1 FOR 2) AS MES, A.VALOR FROM ") +
+                           tabela +
+                           QStringLiteral(" A "
+                                          "WHERE SUBSTRING(A.MES FROM 1 FOR 2) = CAST(? AS VARCHAR(2)) "),
+                       {c.parametros().mes()}} +
+              c.daEntidade(QStringLiteral("A.EMPRESA")) + ordem);
 }
 
 } // namespace
@@ -79,8 +88,8 @@ void PREVIDENCIA_BENEFICIO(ContextoGeracao &c)
     porLei(c, BENEFICIO, QStringLiteral("BENEFICIO"),
            QStringLiteral("SELECT A.EMPRESA, SUBSTRING(A.TIPOBENEFICIO FROM 1 FOR 2) AS TIPOBENEFICIO, "
                           "A.LEI_NUMERO, A.ANOLEI "
-                          "FROM TCEMT_PREVBENEFICIO A "
-                          "ORDER BY 1, 2, 3, 4"));
+                          "FROM TCEMT_PREVBENEFICIO A"),
+           QStringLiteral(" ORDER BY 1, 2, 3, 4"));
 }
 
 void PREVIDENCIA_CONTRIBUICAO(ContextoGeracao &c)
@@ -88,20 +97,20 @@ void PREVIDENCIA_CONTRIBUICAO(ContextoGeracao &c)
     porLei(c, CONTRIBUICAO, QStringLiteral("CONTRIBUICAO"),
            QStringLiteral("SELECT A.EMPRESA, SUBSTRING(A.TIPOCONTRIBUICAO FROM 1 FOR 1) AS TIPOCONTRIBUICAO, "
                           "A.LEI_NUMERO, A.ANOLEI, A.ALIQUOTA "
-                          "FROM TCEMT_PREVCONTRIBUICAO A "
-                          "ORDER BY 1, 2, 3, 4, 5"));
+                          "FROM TCEMT_PREVCONTRIBUICAO A"),
+           QStringLiteral(" ORDER BY 1, 2, 3, 4, 5"));
 }
 
 void PREVIDENCIA_FOLHA_SEGURADO(ContextoGeracao &c)
 {
     doMes(c, FOLHA, QStringLiteral("SUBSTRING(A.TIPORFOLHA FROM 1 FOR 1) AS TIPORFOLHA"),
-          QStringLiteral("TCEMT_PREVFOLHA"));
+          QStringLiteral("TCEMT_PREVFOLHA"), QStringLiteral("ORDER BY 1, 2, 3, 4, 5, 6"));
 }
 
 void PREVIDENCIA_ORIGEM_RECURSO(ContextoGeracao &c)
 {
     doMes(c, RECURSO, QStringLiteral("SUBSTRING(A.TIPORECURSO FROM 1 FOR 1) AS TIPORECURSO, A.DATA"),
-          QStringLiteral("TCEMT_PREVRECURSO"));
+          QStringLiteral("TCEMT_PREVRECURSO"), QStringLiteral("ORDER BY 1, 2, 3, 4, 5, 6, 7"));
 }
 
 void registrarGeradoresPrevidencia(TDMAplic2017 &dados, RegistroGeradores &registro)

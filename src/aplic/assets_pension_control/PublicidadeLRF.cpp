@@ -34,12 +34,16 @@ const ArquivoPrevidencia ANEXOS{u"LRF_PUBLICACAO_ANEXOS.XML", u"LRF_PUBLICACAO_A
 }};
 // clang-format on
 
-// Rows of entities of type 1 or 2 dated in the load's month of the exercise (CADCLI.MEXER).
-QString deEntidadeNoMes(const QString &coluna)
+// Rows of the run's entity, of type 1 or 2, dated in the load's month of the exercise (CADCLI.MEXER).
+FragmentoSQL deEntidadeNoMes(const QString &coluna, const ContextoGeracao &c)
 {
-    return QStringLiteral(" INNER JOIN TABEMPRESA E ON E.EMPRESA = A.EMPRESA WHERE EXTRACT(MONTH FROM ") +
-           coluna + QStringLiteral(") = ? AND EXTRACT(YEAR FROM ") + coluna +
-           QStringLiteral(") = (SELECT CADCLI.MEXER FROM CADCLI) AND E.TIPO IN (1, 2) ORDER BY ") + coluna +
+    return FragmentoSQL{
+               QStringLiteral(" INNER JOIN TABEMPRESA E ON E.EMPRESA = A.EMPRESA WHERE EXTRACT(MONTH "
+                              "FROM ") +
+                   coluna + QStringLiteral(") = ? AND EXTRACT(YEAR FROM ") + coluna +
+                   QStringLiteral(") = (SELECT CADCLI.MEXER FROM CADCLI) AND E.TIPO IN (1, 2) "),
+               {c.parametros().numeroMes()}} +
+           c.daEntidade(QStringLiteral("A.EMPRESA")) + QStringLiteral(" ORDER BY ") + coluna +
            QStringLiteral(", A.CODIGO");
 }
 
@@ -48,10 +52,9 @@ QString deEntidadeNoMes(const QString &coluna)
 void LRF_AUDIENCIA_PUBLICA(ContextoGeracao &c)
 {
     gerar(c, AUDIENCIA,
-          {QStringLiteral("SELECT A.EMPRESA, A.LRFAP_DATA, A.LRFAP_EXERCICIO, A.LRFAP_QUADRIMESTRE "
-                          "FROM TCEMT_LRF_AUDIENCIA A") +
-               deEntidadeNoMes(QStringLiteral("A.LRFAP_DATA")),
-           {c.parametros().numeroMes()}},
+          QStringLiteral("SELECT A.EMPRESA, A.LRFAP_DATA, A.LRFAP_EXERCICIO, A.LRFAP_QUADRIMESTRE "
+                         "FROM TCEMT_LRF_AUDIENCIA A") +
+              deEntidadeNoMes(QStringLiteral("A.LRFAP_DATA"), c),
           [&c](MotorGeracao &m, Calculados &calculados) {
               const TabelaMemoria &g = m.CdsGeral();
               const int registro = m.registroAtual();
@@ -71,15 +74,14 @@ void LRF_AUDIENCIA_PUBLICA(ContextoGeracao &c)
 void LRF_PUBLICACAO_ANEXOS(ContextoGeracao &c)
 {
     gerar(c, ANEXOS,
-          {QStringLiteral("SELECT A.EMPRESA, A.LRFPA_EXERCICIO, "
-                          "CASE WHEN A.LRFPA_TIPO = 'RREO' THEN '1' ELSE '2' END AS LRFPA_TIPO, "
-                          "A.LRFPA_PERIODO, "
-                          "CASE WHEN A.LRFPA_PERIODICIDADE = 'Quadrimestral' THEN '1' ELSE '2' "
-                          "END AS LRFPA_PERIODICIDADE, "
-                          "A.LRFPA_DATA, A.LRFPA_VEICCOMUNICACAO "
-                          "FROM TCEMT_LRF_ANEXOS A") +
-               deEntidadeNoMes(QStringLiteral("A.LRFPA_DATA")),
-           {c.parametros().numeroMes()}},
+          QStringLiteral("SELECT A.EMPRESA, A.LRFPA_EXERCICIO, "
+                         "CASE WHEN A.LRFPA_TIPO = 'RREO' THEN '1' ELSE '2' END AS LRFPA_TIPO, "
+                         "A.LRFPA_PERIODO, "
+                         "CASE WHEN A.LRFPA_PERIODICIDADE = 'Quadrimestral' THEN '1' ELSE '2' "
+                         "END AS LRFPA_PERIODICIDADE, "
+                         "A.LRFPA_DATA, A.LRFPA_VEICCOMUNICACAO "
+                         "FROM TCEMT_LRF_ANEXOS A") +
+              deEntidadeNoMes(QStringLiteral("A.LRFPA_DATA"), c),
           [](MotorGeracao &, Calculados &calculados) { calculados.insert(SEM_VALOR, QString()); });
 }
 
