@@ -31,11 +31,13 @@ const QString COLUNAS_ADIANTAMENTO =
                    "SUBSTRING(E.MATRICULA FROM 1 FOR 10) AS PESS_MATRICULA, "
                    "CASE WHEN B.CATEC LIKE '3.3.90.30%' THEN '1' ELSE '2' END AS ADTO_TIPO");
 
-// The accountings of advances of the month (A), with the advance, its allocation line and its supplier.
+// The accountings of advances of the month (A), with the advance, its allocation line and its supplier,
+// and the entity of the line.
 const QString PRESTACOES = QStringLiteral(" FROM DESPESAD A "
                                           "INNER JOIN DESPES B ON B.PKEMP = A.PKEMP "
                                           "INNER JOIN DESDIS C ON C.FICHA = B.FICHA "
                                           "LEFT JOIN DESFOR E ON E.codif = B.codif ");
+const QString ENTIDADE = CodigosDespesa::empresaDaFicha(QStringLiteral("C"), QStringLiteral("B"));
 
 // The registration of the current row, logging the common error when the supplier has none.
 QString matricula(MotorGeracao &m, const Mensagem &msg)
@@ -158,15 +160,15 @@ void PRESTACAO_CONTAS_ADIANTAMENTO(ContextoGeracao &c)
     MotorGeracao &m = c.motor();
     m.gerarArquivo(
         {QStringLiteral("PRESTACAO_CONTAS_ADIANTAMENTO.XML"),
-         QStringLiteral("Prestacao_Contas_Adiantamento"),
-         {},
-         true},
+         QStringLiteral("Prestacao_Contas_Adiantamento")},
         [&] {
-            const FragmentoSQL mes = CodigosDespesa::mesDoExercicio(QStringLiteral("A.DTPRESTACAO"), c);
+            // The advance (B.PKEMP) orders the accountings of advances that share a number.
+            const FragmentoSQL mes =
+                CodigosDespesa::mesEEntidade(QStringLiteral("A.DTPRESTACAO"), ENTIDADE, c);
             return FragmentoSQL{QStringLiteral("SELECT ") + COLUNAS_ADIANTAMENTO +
                                     QStringLiteral(",   A.DTPRESTACAO") + PRESTACOES +
                                     QStringLiteral("WHERE B.TPEM = 'AD' AND ") + mes.texto +
-                                    QStringLiteral(" ORDER BY A.DTPRESTACAO, B.NEMPG, A.NUMSUB"),
+                                    QStringLiteral(" ORDER BY A.DTPRESTACAO, B.NEMPG, A.NUMSUB, B.PKEMP"),
                                 mes.parametros};
         },
         [&](LinhaArquivo &l) {
@@ -188,12 +190,11 @@ void PRESTACAO_CONTAS_ADIANT_DOC(ContextoGeracao &c)
     MotorGeracao &m = c.motor();
     const bool verificaMatricula = m.politica().matriculaNosDocumentosDoAdiantamento;
     m.gerarArquivo(
-        {QStringLiteral("PRESTACAO_CONTAS_ADIANT_DOC.XML"),
-         QStringLiteral("PRESTACAO_CONTAS_ADIANT_DOC"),
-         {},
-         true},
+        {QStringLiteral("PRESTACAO_CONTAS_ADIANT_DOC.XML"), QStringLiteral("PRESTACAO_CONTAS_ADIANT_DOC")},
         [&] {
-            const FragmentoSQL mes = CodigosDespesa::mesDoExercicio(QStringLiteral("A.DTPRESTACAO"), c);
+            // The advance (B.PKEMP) orders the documents of advances that share a number.
+            const FragmentoSQL mes =
+                CodigosDespesa::mesEEntidade(QStringLiteral("A.DTPRESTACAO"), ENTIDADE, c);
             return FragmentoSQL{
                 QStringLiteral("SELECT   ") + COLUNAS_ADIANTAMENTO +
                     QStringLiteral(
@@ -202,7 +203,8 @@ void PRESTACAO_CONTAS_ADIANT_DOC(ContextoGeracao &c)
                     PRESTACOES +
                     QStringLiteral(" LEFT JOIN DESPESADDOC D ON D.PKEMP = A.PKEMP and D.NUMSUB = A.NUMSUB "
                                    "WHERE B.TPEM = 'AD' AND ") +
-                    mes.texto + QStringLiteral(" ORDER BY A.DTPRESTACAO, B.NEMPG, A.NUMSUB, D.DOCUM"),
+                    mes.texto +
+                    QStringLiteral(" ORDER BY A.DTPRESTACAO, B.NEMPG, A.NUMSUB, D.DOCUM, B.PKEMP"),
                 mes.parametros};
         },
         [&](LinhaArquivo &l) {

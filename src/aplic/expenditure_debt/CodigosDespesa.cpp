@@ -73,6 +73,11 @@ FragmentoSQL mesEEntidade(const QString &colunaData, const QString &empresa, con
     return mesDoExercicio(colunaData, c) + c.daEntidade(empresa);
 }
 
+QString empresaDaFicha(const QString &ficha, const QString &empenho)
+{
+    return QStringLiteral("%1.EMPRESA + 0 * %2.PKEMP").arg(ficha, empenho);
+}
+
 void registrar(MotorGeracao &m, const Mensagem &msg, const QString &descricao,
                const QString &descricaoCodificada, const QString &resolverLinha)
 {

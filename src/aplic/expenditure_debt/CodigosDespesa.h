@@ -73,6 +73,10 @@ bool exigeTipoServicoEngenharia(const QString &elemento, const QString &subeleme
 FragmentoSQL mesDoExercicio(const QString &colunaData, const ContextoGeracao &c);
 // The same, then the run's entity on the column `empresa` (nothing when the run is of every entity).
 FragmentoSQL mesEEntidade(const QString &colunaData, const QString &empresa, const ContextoGeracao &c);
+// The entity of the allocation line `ficha` (its EMPRESA), for a query that reaches the line from the
+// commitment `empenho`, written against both: on the line alone the condition makes the optimizer read the
+// entity's lines first and then every commitment of theirs, where the rows of the month are far fewer.
+QString empresaDaFicha(const QString &ficha, const QString &empenho);
 
 // One check of an expenditure file: the engine's description of a check.
 using Mensagem = Verificacao;

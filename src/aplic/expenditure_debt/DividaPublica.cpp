@@ -271,20 +271,25 @@ const Mensagem SEM_DIVIDA{2, u"Número da Dívida", u""};
 
 // One movement of the commitments on the debt elements: its type, its source (joined to the commitment
 // B and its allocation line C), the value, the payment's instalment, due date, organ and unit, and the
-// sign of the rows it takes.
-QString movimento(int tipo, const QString &de, const QString &data, const QString &valor,
-                  const QString &pagamento, const QString &condicao, const QString &grupo)
+// sign of the rows it takes; of the load's month and, when the load names one, of its entity.
+FragmentoSQL movimento(int tipo, const QString &de, const QString &data, const QString &valor,
+                       const QString &pagamento, const QString &condicao, const QString &grupo,
+                       const ContextoGeracao &c)
 {
-    return QStringLiteral(
-               "SELECT C.EMPRESA, B.TCEMT_DIVIDA AS DVPB_NUMSEQUENCIAL, %1 AS MDVPB_DATA, %2 AS MDVPB_TIPO, "
-               "%3 AS MDVPB_VALOR, %4, CAST(B.NEMPG AS INTEGER) AS EMP_NUMERO, "
-               "CAST(EXTRACT(YEAR FROM B.DATAE) AS VARCHAR(4)) AS ANOEMP "
-               "FROM DESPES B "
-               "INNER JOIN DESDIS C ON C.FICHA = B.FICHA %5 "
-               "WHERE b.elemento in (71,72,73,74,77) AND %6 AND EXTRACT(MONTH FROM %1) = ? %7")
-        .arg(data)
-        .arg(tipo)
-        .arg(valor, pagamento, de, condicao, grupo);
+    const FragmentoSQL entidade =
+        c.daEntidade(CodigosDespesa::empresaDaFicha(QStringLiteral("C"), QStringLiteral("B")));
+    return FragmentoSQL{
+        QStringLiteral(
+            "SELECT C.EMPRESA, B.TCEMT_DIVIDA AS DVPB_NUMSEQUENCIAL, %1 AS MDVPB_DATA, %2 AS MDVPB_TIPO, "
+            "%3 AS MDVPB_VALOR, %4, CAST(B.NEMPG AS INTEGER) AS EMP_NUMERO, "
+            "CAST(EXTRACT(YEAR FROM B.DATAE) AS VARCHAR(4)) AS ANOEMP "
+            "FROM DESPES B "
+            "INNER JOIN DESDIS C ON C.FICHA = B.FICHA %5 "
+            "WHERE b.elemento in (71,72,73,74,77) AND %6 AND EXTRACT(MONTH FROM %1) = ?%7 %8")
+            .arg(data)
+            .arg(tipo)
+            .arg(valor, pagamento, de, condicao, entidade.texto, grupo),
+        QVariantList{c.parametros().numeroMes()} + entidade.parametros};
 }
 
 } // namespace
@@ -293,10 +298,7 @@ void MOVIMENTO_DIVIDA_PUBLICA(ContextoGeracao &c)
 {
     MotorGeracao &m = c.motor();
     m.gerarArquivo(
-        {QStringLiteral("MOVIMENTO_DIVIDA_PUBLICA.XML"),
-         QStringLiteral("Movimento_Divida_Publica"),
-         {},
-         true},
+        {QStringLiteral("MOVIMENTO_DIVIDA_PUBLICA.XML"), QStringLiteral("Movimento_Divida_Publica")},
         [&] {
             const QString semPagamento = QStringLiteral(
                 "CAST(NULL AS INTEGER) AS PARCELA_DIVIDA, CAST(NULL AS DATE) AS VENCI, CAST(NULL AS "
@@ -311,22 +313,21 @@ void MOVIMENTO_DIVIDA_PUBLICA(ContextoGeracao &c)
             const QString grupo = QStringLiteral("GROUP BY 1, 2, 3, 6, 7, 8, 9, 10, 11");
             const QString data = QStringLiteral("A.DATAE");
             const QString dataPagamento = QStringLiteral("A.DTLAN");
-            // Ties of one date go by type, debt and commitment, so the sequence numbers come out the same on
+            // Ties of one date go by type, debt and commitment, then by the commitment's year, the
+            // instalment, its due date, organ, unit and value, so the sequence numbers come out the same on
             // every run.
-            const QString texto = movimento(6, liquidacao, data, QStringLiteral("A.VADEM"), semPagamento,
-                                            QStringLiteral("A.VADEM > 0"), {}) +
-                                  QStringLiteral(" UNION ALL ") +
-                                  movimento(8, liquidacao, data, QStringLiteral("A.VADEM * -1"), semPagamento,
-                                            QStringLiteral("A.VADEM < 0"), {}) +
-                                  QStringLiteral(" UNION ALL ") +
-                                  movimento(4, pagamento, dataPagamento, QStringLiteral("SUM(A.VALOR)"),
-                                            comPagamento, QStringLiteral("A.VALOR > 0"), grupo) +
-                                  QStringLiteral(" UNION ALL ") +
-                                  movimento(10, pagamento, dataPagamento, QStringLiteral("SUM(A.VALOR) * -1"),
-                                            comPagamento, QStringLiteral("A.VALOR < 0"), grupo) +
-                                  QStringLiteral(" ORDER BY 3, 4, 2, 10");
-            const int mes = c.parametros().numeroMes();
-            return FragmentoSQL{texto, {mes, mes, mes, mes}};
+            return movimento(6, liquidacao, data, QStringLiteral("A.VADEM"), semPagamento,
+                             QStringLiteral("A.VADEM > 0"), {}, c) +
+                   QStringLiteral(" UNION ALL ") +
+                   movimento(8, liquidacao, data, QStringLiteral("A.VADEM * -1"), semPagamento,
+                             QStringLiteral("A.VADEM < 0"), {}, c) +
+                   QStringLiteral(" UNION ALL ") +
+                   movimento(4, pagamento, dataPagamento, QStringLiteral("SUM(A.VALOR)"), comPagamento,
+                             QStringLiteral("A.VALOR > 0"), grupo, c) +
+                   QStringLiteral(" UNION ALL ") +
+                   movimento(10, pagamento, dataPagamento, QStringLiteral("SUM(A.VALOR) * -1"), comPagamento,
+                             QStringLiteral("A.VALOR < 0"), grupo, c) +
+                   QStringLiteral(" ORDER BY 3, 4, 2, 10, 11, 6, 7, 8, 9, 5");
         },
         [&](LinhaArquivo &l) {
             TabelaMemoria &t = l.registros();

@@ -362,13 +362,13 @@ void ANULACAO_LIQUIDACAO_EMPENHO(ContextoGeracao &c)
 {
     MotorGeracao &m = c.motor();
     m.gerarArquivo(
-        {QStringLiteral("ANULACAO_LIQUIDACAO_EMPENHO.XML"),
-         QStringLiteral("Anulacao_Liquidacao_Empenho"),
-         {},
-         true},
+        {QStringLiteral("ANULACAO_LIQUIDACAO_EMPENHO.XML"), QStringLiteral("Anulacao_Liquidacao_Empenho")},
         [&] {
-            // A is the annulment row, E the liquidation it annuls; rows of one annulment are summed.
-            const FragmentoSQL mes = CodigosDespesa::mesDoExercicio(QStringLiteral("A.DATAE"), c);
+            // A is the annulment row, E the liquidation it annuls; rows of one annulment are summed. The
+            // groups come in the order of their columns (an ORDER BY of the same columns would sort them
+            // again).
+            const FragmentoSQL mes =
+                CodigosDespesa::mesEEntidade(QStringLiteral("A.DATAE"), QStringLiteral("D.EMPRESA"), c);
             return FragmentoSQL{
                 QStringLiteral(
                     "SELECT D.EMPRESA, D.ORGAO AS ORG_CODIGO, D.UNIDADE AS UNOR_CODIGO, B.NEMPG, "

@@ -45,20 +45,19 @@ QString selecaoPagamento(const QString &convenio, const QString &valor, const QS
                           "CV.ANO, CV.CONVENIO, CV.DTVENC");
 }
 
-// One select of the documents of PAGAMENTO_EMPENHO_DOCUMENTO.XML: the splits of the month kept by
-// `condicao`, documented by `documento` of `tipo` through the bank columns given, grouped by the first
-// nine columns with the value summed. The account number is the CONTAC column of the account, the one
-// TipoContaCorrente names in every run.
-QString selecaoDocumento(const QString &documento, const QString &tipo, const QString &banco,
+// One select of the documents of PAGAMENTO_EMPENHO_DOCUMENTO.XML: the splits of the month (and entity)
+// `mes` kept by `condicao`, documented by `documento` of `tipo` through the bank columns given, grouped by
+// the first nine columns with the value summed, and the number of the part of the file it is (PARTE). The
+// account number is the CONTAC column of the account, the one TipoContaCorrente names in every run.
+QString selecaoDocumento(int parte, const QString &documento, const QString &tipo, const QString &banco,
                          const QString &valor, const QString &condicao, const QString &mes)
 {
     return QStringLiteral("SELECT F.EMPRESA, ") + documento + QStringLiteral(" AS NUMDOCUMENTO,   ") + tipo +
            QStringLiteral(" AS TIPODOCUMENTO, A.ORDPG, EXTRACT(YEAR FROM A.DTLAN) AS ANOPAGAMENTO, ") +
            banco +
            QStringLiteral(", Coalesce(C.classpi, 0)||'-'||SUBSTRING(C.BALCO FROM 1 FOR 4) AS CLASSE, ") +
-           valor +
-           QStringLiteral(" AS VALOR "
-                          "FROM RATEIO_PAGAMENTO A "
+           valor + QStringLiteral(" AS VALOR, %1 AS PARTE ").arg(parte) +
+           QStringLiteral("FROM RATEIO_PAGAMENTO A "
                           "INNER JOIN DESCON C ON C.CONTA = A.CONTA "
                           "INNER JOIN DESPES E ON E.PKEMP = A.PKEMP "
                           "INNER JOIN DESDIS F ON F.FICHA = E.FICHA "
@@ -155,18 +154,18 @@ void PAGAMENTO_EMPENHO_DOCUMENTO(ContextoGeracao &c)
     };
     QHash<QString, int> registros;
     m.gerarArquivo(
-        {QStringLiteral("PAGAMENTO_EMPENHO_DOCUMENTO.XML"),
-         QStringLiteral("Pagamento_Empenho_Documento"),
-         {},
-         true},
+        {QStringLiteral("PAGAMENTO_EMPENHO_DOCUMENTO.XML"), QStringLiteral("Pagamento_Empenho_Documento")},
         [&] {
-            // Bank payments by cheque (or by the payment order when the cheque number is missing), cash
-            // payments, and the payments withheld whole whose order has value 0.
-            const FragmentoSQL mes = CodigosDespesa::mesDoExercicio(QStringLiteral("A.DTLAN"), c);
+            // 1. bank payments by cheque (or by the payment order when the cheque number is missing),
+            // 2. cash payments, 3. the payments withheld whole whose order has value 0; each part in the
+            // order of its grouped columns.
+            const FragmentoSQL mes =
+                CodigosDespesa::mesEEntidade(QStringLiteral("A.DTLAN"), QStringLiteral("F.EMPRESA"), c);
             const QString semCheque =
                 QStringLiteral("(A.CHEQN IS NULL OR SUBSTRING(A.CHEQN FROM 1 FOR 1) = '')");
             return FragmentoSQL{
                 selecaoDocumento(
+                    1,
                     QStringLiteral("CASE WHEN ") + semCheque +
                         QStringLiteral(" THEN CAST(A.ORDPG AS VARCHAR(20)) ELSE A.CHEQN END"),
                     QStringLiteral("CASE WHEN ") + semCheque + QStringLiteral(" THEN '5' ELSE '1' END"),
@@ -175,18 +174,19 @@ void PAGAMENTO_EMPENHO_DOCUMENTO(ContextoGeracao &c)
                     CodigosAplic::contaNaoCaixa(QStringLiteral("C")) + QStringLiteral("AND ") + SEM_DESCONTO,
                     mes.texto) +
                     QStringLiteral(" UNION ALL ") +
-                    selecaoDocumento(QStringLiteral("CAST('DINHEIRO' AS VARCHAR(20))"), QStringLiteral("'3'"),
-                                     SEM_BANCO, QStringLiteral("SUM(A.VALOR)"),
+                    selecaoDocumento(2, QStringLiteral("CAST('DINHEIRO' AS VARCHAR(20))"),
+                                     QStringLiteral("'3'"), SEM_BANCO, QStringLiteral("SUM(A.VALOR)"),
                                      CodigosAplic::contaCaixa(QStringLiteral("C")) + QStringLiteral("AND ") +
                                          SEM_DESCONTO,
                                      mes.texto) +
                     QStringLiteral(" UNION ALL ") +
-                    selecaoDocumento(QStringLiteral("CAST('DINHEIRO' AS VARCHAR(20))"), QStringLiteral("'3'"),
-                                     SEM_BANCO, QStringLiteral("CAST(0 AS NUMERIC(15,2))"),
-                                     DESCONTO_TOTAL +
-                                         QStringLiteral(" AND EXISTS ( SELECT ORDPG FROM ORDPAG OP "
+                    selecaoDocumento(
+                        3, QStringLiteral("CAST('DINHEIRO' AS VARCHAR(20))"), QStringLiteral("'3'"),
+                        SEM_BANCO, QStringLiteral("CAST(0 AS NUMERIC(15,2))"),
+                        DESCONTO_TOTAL + QStringLiteral(" AND EXISTS ( SELECT ORDPG FROM ORDPAG OP "
                                                         "  WHERE OP.ORDPG = A.ORDPG and OP.VALOR = 0 )"),
-                                     mes.texto),
+                        mes.texto) +
+                    QStringLiteral(" ORDER BY 11, 1, 2, 3, 4, 5, 6, 7, 8, 9"),
                 mes.parametros + mes.parametros + mes.parametros};
         },
         [&](LinhaArquivo &l) {

@@ -326,13 +326,13 @@ void ITEM_RESTO_PAGAR_NAO_PROCESSAD(ContextoGeracao &c)
     MotorGeracao &m = c.motor();
     m.gerarArquivo(
         {QStringLiteral("ITEM_RESTO_PAGAR_NAO_PROCESSAD.XML"),
-         QStringLiteral("Item_Resto_Pagar_Nao_Processad"),
-         {},
-         true},
+         QStringLiteral("Item_Resto_Pagar_Nao_Processad")},
         [&] {
             // A day's liquidations and annulments of one commitment and sub-element are netted; only a
-            // positive net is a liquidation the court can take, so a net of zero or less is not written.
-            const FragmentoSQL mes = CodigosDespesa::mesDoExercicio(QStringLiteral("A.DATAE"), c);
+            // positive net is a liquidation the court can take, so a net of zero or less is not written. The
+            // nets come in the order of their grouped columns.
+            const FragmentoSQL mes =
+                CodigosDespesa::mesEEntidade(QStringLiteral("A.DATAE"), QStringLiteral("C.EMPRESA"), c);
             return FragmentoSQL{
                 QStringLiteral("SELECT C.EMPRESA, SUBSTRING(B.CODLO_ANT FROM 3 FOR 2) AS ORGAO, "
                                "SUBSTRING(B.CODLO_ANT FROM 5 FOR 2) AS UNIDADE, B.NEMPG, "
@@ -348,7 +348,8 @@ void ITEM_RESTO_PAGAR_NAO_PROCESSAD(ContextoGeracao &c)
                                "WHERE C.BALCO LIKE '3211%' AND ") +
                     mes.texto +
                     QStringLiteral(" GROUP BY 1,2,3,4,5,6,7,8,9 "
-                                   "HAVING SUM(A.VADEM) > 0"),
+                                   "HAVING SUM(A.VADEM) > 0 "
+                                   "ORDER BY 1,2,3,4,5,6,7,8,9"),
                 mes.parametros};
         },
         [&](LinhaArquivo &l) {

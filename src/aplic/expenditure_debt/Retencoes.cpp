@@ -251,13 +251,14 @@ void ANULACAO_ESTORNO_DESC_LIQ_PAGO(ContextoGeracao &c)
         m.politica().estornoDescontoPelaLiquidacao ? QStringLiteral("NUMLIQ") : QStringLiteral("NUMSUB");
     m.gerarArquivo(
         {QStringLiteral("ANULACAO_ESTORNO_DESC_LIQ_PAGO.XML"),
-         QStringLiteral("Anulacao_Estorno_Desc_Liq_Pago"),
-         {},
-         true},
+         QStringLiteral("Anulacao_Estorno_Desc_Liq_Pago")},
         [&] {
             // One record per withholding line of an annulling payment order (C.VALOR < 0); I is the
-            // sub-commitment that annuls the withholding's, G the revenue entry it reversed.
-            const FragmentoSQL mes = CodigosDespesa::mesDoExercicio(QStringLiteral("C.DTPAG"), c);
+            // sub-commitment that annuls the withholding's, G the revenue entry it reversed. The entry names
+            // the commitment, the sub-commitment and the withheld allocation line, so rows that tie on the
+            // order write the same record.
+            const FragmentoSQL mes =
+                CodigosDespesa::mesEEntidade(QStringLiteral("C.DTPAG"), QStringLiteral("F.EMPRESA"), c);
             return FragmentoSQL{
                 colunasDesconto(QStringLiteral("E"), QStringLiteral("F"), QStringLiteral("I"),
                                 QStringLiteral("I.NUMLIQ, I.NUMSUB"), QStringLiteral("D")) +

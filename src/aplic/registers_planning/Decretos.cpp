@@ -114,15 +114,12 @@ void AUTORIZACAO_ABERTURA_CREDITO(ContextoGeracao &c)
 {
     MotorGeracao &m = c.motor();
     m.gerarArquivo(
-        {QStringLiteral("AUTORIZACAO_ABERTURA_CREDITO.XML"),
-         QStringLiteral("Autorizacao_Abertura_Credito"),
-         {},
-         true},
+        {QStringLiteral("AUTORIZACAO_ABERTURA_CREDITO.XML"), QStringLiteral("Autorizacao_Abertura_Credito")},
         [&] {
-            // Per entity and law dated in the month, every credit entry on special-credit fichas under the
-            // decrees that cite the law, as a positive amount; the budget law is type 1, any other law
-            // type 2.
-            return FragmentoSQL{
+            // Per entity and law dated in the month (by entity, law and its year), every credit entry on
+            // special-credit fichas under the decrees that cite the law, as a positive amount; the budget law
+            // is type 1, any other law type 2.
+            const FragmentoSQL lancamentos{
                 QStringLiteral(
                     "SELECT B.EMPRESA, C.LEI AS LEI_NUMERO, EXTRACT(YEAR FROM C.DTLEI) AS ANOLEI, "
                     "CASE WHEN C.LEI = (SELECT PARAMORC.LEI FROM PARAMORC) THEN '1' ELSE '2' END ABC_TIPO, "
@@ -132,9 +129,10 @@ void AUTORIZACAO_ABERTURA_CREDITO(ContextoGeracao &c)
                     "INNER JOIN DESDIS B ON B.FICHA = A.FICHA AND B.CREDITO = 'ES' "
                     "INNER JOIN CADDECRETO C ON C.DECRETO = A.DECRETO "
                     "WHERE EXTRACT(MONTH FROM c.dtlei) = ? "
-                    "AND EXTRACT(YEAR FROM c.dtlei) = (SELECT CADCLI.MEXER FROM CADCLI) "
-                    "GROUP BY 1,2,3 "),
+                    "AND EXTRACT(YEAR FROM c.dtlei) = (SELECT CADCLI.MEXER FROM CADCLI) "),
                 {CodigosOrcamento::mesCarga(c)}};
+            return lancamentos + c.daEntidade(QStringLiteral("B.EMPRESA")) +
+                   QStringLiteral("GROUP BY 1,2,3 ORDER BY 1,2,3");
         },
         [&](LinhaArquivo &l) {
             TabelaMemoria &t = l.registros();

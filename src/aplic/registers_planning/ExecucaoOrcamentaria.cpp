@@ -60,33 +60,34 @@ void LRF_CRONOGRAMA_DESEMBOLSO(ContextoGeracao &c)
 {
     MotorGeracao &m = c.motor();
     m.gerarArquivo(
-        {QStringLiteral("LRF_CRONOGRAMA_DESEMBOLSO.XML"),
-         QStringLiteral("LRF_Cronograma_Desembolso"),
-         {},
-         true},
+        {QStringLiteral("LRF_CRONOGRAMA_DESEMBOLSO.XML"), QStringLiteral("LRF_Cronograma_Desembolso")},
         [&] {
             // The schedule goes with the January load only; every other month selects nothing.
             const QString filtro = c.parametros().mes() == QLatin1String("01")
                                        ? QString()
                                        : QStringLiteral(" WHERE A.FICHA = -1 ");
             // Eleven equal instalments cut to the cent; December takes the remainder, so the twelve add up to
-            // the approved amount.
-            return FragmentoSQL{
+            // the approved amount. The rows come in the order of their grouped columns.
+            const QString dotacoes =
                 QStringLiteral("SELECT A.EMPRESA, ") +
-                    CodigosOrcamento::colunasClassificacao(QStringLiteral("A")) +
-                    QStringLiteral(
-                        "C.FONINDUSO AS DRIDS_CODIGO, C.FONGRUPO AS DRGRP_CODIGO, "
-                        "C.FONCODIGO AS DRESP_CODIGO, "
-                        "Cast(Lpad(COALESCE(C.FONRO, '0'), 6, '0') AS VARCHAR(6)) AS DESTREC_CODIGO, "
-                        "SUM(CAST(A.DOTAC AS NUMERIC(14,2))) AS DOT_VALORORCADO, "
-                        "CAST(SUM(CAST(A.DOTAC AS NUMERIC(14,2))) / 12 AS NUMERIC(14,2)) AS VALOR_MENSAL, "
-                        "((SUM(CAST(A.DOTAC AS NUMERIC(14,2))) - ((CAST(SUM(CAST(A.DOTAC AS NUMERIC(14,2))) "
-                        "/ 12 AS NUMERIC(14,2))) * 12)) + CAST(SUM(CAST(A.DOTAC AS NUMERIC(14,2))) / 12 AS "
-                        "NUMERIC(14,2)) ) AS VALOR_DEZEMBRO "
-                        "FROM DESORC A "
-                        "LEFT JOIN DESDIS C ON C.FICHA = A.FICHA ") +
-                    filtro + QStringLiteral(" GROUP BY 1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16 "),
-                {}};
+                CodigosOrcamento::colunasClassificacao(QStringLiteral("A")) +
+                QStringLiteral(
+                    "C.FONINDUSO AS DRIDS_CODIGO, C.FONGRUPO AS DRGRP_CODIGO, "
+                    "C.FONCODIGO AS DRESP_CODIGO, "
+                    "Cast(Lpad(COALESCE(C.FONRO, '0'), 6, '0') AS VARCHAR(6)) AS DESTREC_CODIGO, "
+                    "SUM(CAST(A.DOTAC AS NUMERIC(14,2))) AS DOT_VALORORCADO, "
+                    "CAST(SUM(CAST(A.DOTAC AS NUMERIC(14,2))) / 12 AS NUMERIC(14,2)) AS VALOR_MENSAL, "
+                    "((SUM(CAST(A.DOTAC AS NUMERIC(14,2))) - ((CAST(SUM(CAST(A.DOTAC AS NUMERIC(14,2))) "
+                    "/ 12 AS NUMERIC(14,2))) * 12)) + CAST(SUM(CAST(A.DOTAC AS NUMERIC(14,2))) / 12 AS "
+                    "NUMERIC(14,2)) ) AS VALOR_DEZEMBRO "
+                    "FROM DESORC A "
+                    "LEFT JOIN DESDIS C ON C.FICHA = A.FICHA ") +
+                filtro;
+            return dotacoes +
+                   c.daEntidade(QStringLiteral("A.EMPRESA"),
+                                filtro.isEmpty() ? QStringLiteral("WHERE") : QStringLiteral("AND")) +
+                   QStringLiteral(" GROUP BY 1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16 "
+                                  "ORDER BY 1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16");
         },
         [&](LinhaArquivo &l) {
             TabelaMemoria &t = l.registros();
