@@ -202,7 +202,7 @@ int main(int argc, char **argv)
                             cpuS() - cpu);
             if (rodada == 0)
                 picoGerador = picoMB();
-            const QString arquivo = SistemaArquivos::caminhoReal(ctx.caminhoArquivo());
+            const QString arquivo = SistemaArquivos::caminhoReal(ctx.motor().caminhoArquivo());
             tamanho = QFileInfo(arquivo).size();
             registros = contarRegistros(arquivo);
             entradasLog = log.quantidade();

@@ -103,7 +103,7 @@ bool g_formatar = true;
 void gerador(ContextoGeracao &c)
 {
     MotorGeracao &m = c.motor();
-    c.ArqXML = QStringLiteral("AGENCIA.XML");
+    c.motor().arquivoAtual().ArqXML = QStringLiteral("AGENCIA.XML");
     if (!m.CRIAR_ARQ())
         return;
     TabelaMemoria &t = m.dados().recriar(QStringLiteral("Agencia"));
@@ -219,7 +219,7 @@ int main(int argc, char **argv)
             motor.iniciarExecucao();
             gerador(ctx);
             motor.FazHashArquivos();
-            tamanho = QFileInfo(SistemaArquivos::caminhoReal(ctx.caminhoArquivo())).size();
+            tamanho = QFileInfo(SistemaArquivos::caminhoReal(ctx.motor().caminhoArquivo())).size();
             formatado = g_fases;
         };
         const auto copia = [&] {

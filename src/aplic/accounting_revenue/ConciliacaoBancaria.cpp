@@ -154,7 +154,7 @@ void CONCILIACAO_BANCARIA(ContextoGeracao &c)
 
 void NOTA_EXPLICATIVA(ContextoGeracao &c)
 {
-    c.ArqXML = QStringLiteral("NOTA_EXPLICATIVA.XML");
+    c.motor().arquivoAtual().ArqXML = QStringLiteral("NOTA_EXPLICATIVA.XML");
     c.motor().ProcedureVazia();
 }
 

@@ -258,8 +258,8 @@ void LANCAMENTO_CONTABIL_DIARIO_TCE(ContextoGeracao &c)
 {
     MotorGeracao &m = c.motor();
     const PoliticaGeracao &politica = m.politica();
-    c.ArqXML = QStringLiteral("LANCAMENTO_CONTABIL_DIARIO_TCE.XML");
-    c.VarChavePrimaria.clear();
+    c.motor().arquivoAtual().ArqXML = QStringLiteral("LANCAMENTO_CONTABIL_DIARIO_TCE.XML");
+    c.motor().arquivoAtual().VarChavePrimaria.clear();
     if (!m.CRIAR_ARQ())
         return;
 
@@ -330,7 +330,7 @@ void LANCAMENTO_CONTABIL_DIARIO_TCE(ContextoGeracao &c)
         const ContaCorrente contaCorrente =
             ContaCorrenteDiario::montar(l, c, consultas, politica.diarioEntidadeDoFornecedor);
         for (const OcorrenciaContaCorrente &o : contaCorrente.ocorrencias) {
-            c.Advertencia = o.advertencia;
+            c.motor().arquivoAtual().Advertencia = o.advertencia;
             m.Log(o.descricao, o.resolver, o.registroZero ? 0 : m.registroAtual(),
                   m.codigo(o.numero, o.assunto));
         }

@@ -101,8 +101,8 @@ FragmentoSQL consulta(Bloco bloco, const ContextoGeracao &c)
 void LRF_META_ARRECADACAO(ContextoGeracao &c)
 {
     MotorGeracao &m = c.motor();
-    c.ArqXML = QStringLiteral("LRF_META_ARRECADACAO.XML");
-    c.VarChavePrimaria.clear();
+    c.motor().arquivoAtual().ArqXML = QStringLiteral("LRF_META_ARRECADACAO.XML");
+    c.motor().arquivoAtual().VarChavePrimaria.clear();
     if (!m.CRIAR_ARQ())
         return;
     m.ArqAplic(QStringLiteral("ESPECIFICACAO_RECEITA"), m.dados().CdsVer);
@@ -128,7 +128,7 @@ void LRF_META_ARRECADACAO(ContextoGeracao &c)
             // A null sum (a configured deduction without forecast) is written as zero, without warning.
             const Decimal valor = valorDe(g.texto(l, QStringLiteral("VALOR")));
             if (valor.ehNegativo() && !codigo.startsWith(QLatin1Char('9'))) {
-                c.Advertencia = true;
+                c.motor().arquivoAtual().Advertencia = true;
                 m.Log(
                     (codificado ? QString() : QStringLiteral("ADVERTÊNCIA: ")) +
                         QStringLiteral("Cód. Prev. Receita \"") + codigo + QStringLiteral("\" - Valor: \"") +

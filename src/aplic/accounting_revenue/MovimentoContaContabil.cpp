@@ -241,8 +241,8 @@ void MOVIMENTO_CONTA_CONTABIL_TCEMT_NOVO(ContextoGeracao &c)
 {
     MotorGeracao &m = c.motor();
     const PoliticaGeracao &politica = m.politica();
-    c.ArqXML = QStringLiteral("MOVIMENTO_CONTA_CONTABIL_TCEMT.XML");
-    c.VarChavePrimaria.clear();
+    c.motor().arquivoAtual().ArqXML = QStringLiteral("MOVIMENTO_CONTA_CONTABIL_TCEMT.XML");
+    c.motor().arquivoAtual().VarChavePrimaria.clear();
     if (!m.CRIAR_ARQ())
         return;
 
@@ -340,7 +340,7 @@ void MOVIMENTO_CONTA_CONTABIL_TCEMT_NOVO(ContextoGeracao &c)
         for (const QString &l : duplicadas)
             texto += ansi.encode(l + QStringLiteral("\r\n"));
         QString motivo;
-        const QString caminho = SistemaArquivos::caminhoReal(c.pastaCarga() + ARQUIVO_DUPLICADAS);
+        const QString caminho = SistemaArquivos::caminhoReal(c.motor().pastaCarga() + ARQUIVO_DUPLICADAS);
         if (!SistemaArquivos::gravarArquivoInteiro(caminho, texto, &motivo))
             throw ErroAplicacao(QStringLiteral("Não foi possível gravar o arquivo ") +
                                 SistemaArquivos::caminhoExibido(caminho) + QStringLiteral(": ") + motivo);

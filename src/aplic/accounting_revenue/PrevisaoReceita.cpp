@@ -174,7 +174,7 @@ void processar(MotorGeracao &m, ContextoGeracao &c, const Consulta &q, Registros
                 const Decimal previsto = Arredonda_decimal(2, valor);
                 const Decimal orcado = Arredonda_decimal(2, valorDe(g.texto(l, QStringLiteral("TOTOR"))));
                 if (previsto != orcado) {
-                    c.Advertencia = true;
+                    c.motor().arquivoAtual().Advertencia = true;
                     m.Log(QStringLiteral(
                               "Receitas orçamentárias lançadas no periodo esta divergentes com a receita."),
                           QStringLiteral("Receita = ") + codigo + QStringLiteral(" - PREV. RECEITA = ") +
@@ -202,8 +202,8 @@ void processar(MotorGeracao &m, ContextoGeracao &c, const Consulta &q, Registros
 void PREVISAO_RECEITA_NOVO(ContextoGeracao &c)
 {
     MotorGeracao &m = c.motor();
-    c.ArqXML = QStringLiteral("PREVISAO_RECEITA.XML");
-    c.VarChavePrimaria.clear();
+    c.motor().arquivoAtual().ArqXML = QStringLiteral("PREVISAO_RECEITA.XML");
+    c.motor().arquivoAtual().VarChavePrimaria.clear();
     if (!m.CRIAR_ARQ())
         return;
     TabelaMemoria &t = m.dados().recriar(LAYOUT_PREVISAO_RECEITA);
@@ -235,7 +235,7 @@ void PREVISAO_RECEITA_NOVO(ContextoGeracao &c)
                               c.parametros().mes(), true, false, 0};
         m.SQL(mensal.sql.texto, false, mensal.sql.parametros);
         if (m.CdsGeral().vazia()) {
-            c.Advertencia = true;
+            c.motor().arquivoAtual().Advertencia = true;
             m.Log(QStringLiteral("Previsão de Receita esta sem lançamento."),
                   QStringLiteral("Contas > Receita > Alteração Previsão de Arrecadação"), m.registroAtual(),
                   m.codigo(3, ASSUNTO));

@@ -314,7 +314,7 @@ void RECEITA_ARRECADADA_BCO(ContextoGeracao &c)
                 MotorGeracao::AchaTipoContaContabil(l.coluna(QStringLiteral("CCBCO_TIPO")));
             const Decimal valor = valorDe(l.coluna(QStringLiteral("RCARB_VALBANCO")));
             if (!codigo.startsWith(QLatin1Char('9')) && valor.ehNegativo()) {
-                c.Advertencia = true;
+                c.motor().arquivoAtual().Advertencia = true;
                 m.Log(prefixo + QStringLiteral("Cód. Receita \"") + codigo +
                           QStringLiteral("\" - Valor: \"") + valorExibido(valor, 2) +
                           QStringLiteral("\" com valor Negativo."),

@@ -82,7 +82,7 @@ void RECEITA_RESSARCIMENTO(ContextoGeracao &c)
 
 void RENUNCIA_RECEITA(ContextoGeracao &c)
 {
-    c.ArqXML = QStringLiteral("RENUNCIA_RECEITA.XML");
+    c.motor().arquivoAtual().ArqXML = QStringLiteral("RENUNCIA_RECEITA.XML");
     c.motor().ProcedureVazia();
 }
 

@@ -18,8 +18,8 @@ const QString LAYOUT_SALDO_CONTA = QStringLiteral("SALDO_CONTA_CONTABIL_TCEMT");
 void SALDO_CONTA_CONTABIL_TCEMT(ContextoGeracao &c)
 {
     MotorGeracao &m = c.motor();
-    c.ArqXML = QStringLiteral("SALDO_CONTA_CONTABIL_TCEMT.XML");
-    c.VarChavePrimaria.clear();
+    c.motor().arquivoAtual().ArqXML = QStringLiteral("SALDO_CONTA_CONTABIL_TCEMT.XML");
+    c.motor().arquivoAtual().VarChavePrimaria.clear();
     if (!m.CRIAR_ARQ() || c.parametros().mes() == QLatin1String("01"))
         return;
 

@@ -120,7 +120,7 @@ void TRANSFERENCIA_FINANCEIRA_RLZD(ContextoGeracao &c)
 
     const auto consulta = [&] {
         if (dezembro) {
-            if (SistemaArquivos::existeArquivo(c.pastaCarga() + MOVIMENTO + QStringLiteral(".XML"))) {
+            if (SistemaArquivos::existeArquivo(c.motor().pastaCarga() + MOVIMENTO + QStringLiteral(".XML"))) {
                 m.AbreXML(MOVIMENTO);
                 const TabelaMemoria &mov = m.dados().CdsVer2;
                 for (int i = 0; i < mov.quantidade(); ++i) {

@@ -12,7 +12,7 @@ bool avisarDocumentoAusente(MotorGeracao &m, const QString &nome, const QString 
 {
     if (CodigosAplic::existePDF(m.ctx(), nome))
         return true;
-    m.ctx().Advertencia = true;
+    m.arquivoAtual().Advertencia = true;
     m.Log(descricao, resolver, m.registroAtual(), codigo);
     return false;
 }

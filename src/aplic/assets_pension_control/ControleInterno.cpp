@@ -55,7 +55,7 @@ AntesDoRegistro documento(ContextoGeracao &c, const QString &prefixo, const QStr
         m.IncluiDocumento_Diversos(IntZero(5, chave.toLongLong()), nome);
         calculados.insert(DOCUMENTO, nome);
         CodigosControle::avisarDocumentoAusente(m, nome,
-                                                QStringLiteral("Arquivo ") + c.caminhoExibido(nome) +
+                                                QStringLiteral("Arquivo ") + c.motor().caminhoExibido(nome) +
                                                     QStringLiteral(" referente ao texto de ") + texto +
                                                     QStringLiteral(" não encontrado (") + texto +
                                                     QStringLiteral(" n.º ") + chave + QLatin1Char(')'),

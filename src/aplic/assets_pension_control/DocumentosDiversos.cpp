@@ -167,7 +167,7 @@ void DOCUMENTO_DIVERSO_PUBLICACAO(ContextoGeracao &c)
                     const QString nome = nomeComprovante(arquivoPDF);
                     CodigosAplic::avisarPDFAusente(
                         m, nome,
-                        QStringLiteral("Arquivo \"") + l.ctx().caminhoExibido(nome) +
+                        QStringLiteral("Arquivo \"") + l.motor().caminhoExibido(nome) +
                             QStringLiteral("\" referente a Documento de Publicação não encontrado "
                                            "(Publicação n.º ") +
                             numero + QStringLiteral(")"),

@@ -17,7 +17,7 @@ namespace
 // Names the file and lets the progress pass: no file, no row of the file list, no log entry.
 void vazio(ContextoGeracao &c, const QString &arquivo)
 {
-    c.ArqXML = arquivo;
+    c.motor().arquivoAtual().ArqXML = arquivo;
     c.motor().ProcedureVazia();
 }
 
@@ -71,7 +71,7 @@ void TrocaDataArqPILOTO(ContextoGeracao &c, const QString &Campo)
     // other exercise "2015" in a name is the right year and stays.
     if (c.parametros().ano() != QLatin1String("2016"))
         return;
-    const QString caminho = SistemaArquivos::caminhoReal(c.caminhoArquivo());
+    const QString caminho = SistemaArquivos::caminhoReal(c.motor().caminhoArquivo());
     if (!QFileInfo(caminho).isFile())
         return;
     MotorGeracao &m = c.motor();
@@ -91,8 +91,8 @@ void TrocaDataArqPILOTO(ContextoGeracao &c, const QString &Campo)
         if (alterado)
             salvarPacote(t, caminho, FormaPacote::XmlUtf8);
     } catch (const ErroAplicacao &e) {
-        c.Advertencia = true;
-        m.Log(QStringLiteral("O arquivo da folha de pagamento \"") + c.caminhoArquivo() +
+        c.motor().arquivoAtual().Advertencia = true;
+        m.Log(QStringLiteral("O arquivo da folha de pagamento \"") + c.motor().caminhoArquivo() +
                   QStringLiteral("\" não pôde ser atualizado e ficou como estava: ") + e.mensagem(),
               QStringLiteral("Verifique o arquivo da folha de pagamento na pasta da carga e gere novamente."),
               0, m.codigo(1, QStringLiteral("Arquivo da Folha de Pagamento")));
@@ -109,14 +109,14 @@ void PESSOAL_CONTRATO_EFETIVADO(ContextoGeracao &c)
 
 void CONTRATO_PESSOAL_TEMPORARIO(ContextoGeracao &c)
 {
-    c.ArqXML = QStringLiteral("CONTRATO_PESSOAL_TEMPORARIO.XML");
+    c.motor().arquivoAtual().ArqXML = QStringLiteral("CONTRATO_PESSOAL_TEMPORARIO.XML");
     TrocaDataArqPILOTO(c, QStringLiteral("CONTP_NomeArqPDF"));
     c.motor().ProcedureVazia();
 }
 
 void CARGO_FUNCAO_PESSOAL_DIARIA(ContextoGeracao &c)
 {
-    c.ArqXML = QStringLiteral("CARGO_FUNCAO_PESSOAL_DIARIA.XML");
+    c.motor().arquivoAtual().ArqXML = QStringLiteral("CARGO_FUNCAO_PESSOAL_DIARIA.XML");
     TrocaDataArqPILOTO(c, QStringLiteral("CFPESSD_NomeArqPDF"));
     c.motor().ProcedureVazia();
 }

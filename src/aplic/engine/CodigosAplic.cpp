@@ -110,12 +110,13 @@ QString nomeArquivoPDF(const QString &prefixo, const QString &ano, const QString
 
 bool existePDF(const ContextoGeracao &ctx, const QString &nome)
 {
-    const QString pasta = ctx.pastaCarga();
+    const EstadoArquivo &arquivo = ctx.motor().arquivoAtual();
+    const QString pasta = arquivo.pastaCarga(ctx.parametros());
     if (nome.isEmpty() || nome.contains(u'/') || nome.contains(u'\\'))
         return SistemaArquivos::existeArquivo(pasta + nome);
     // The folder is listed once per file, and each name is then found the way SistemaArquivos finds it:
     // the exact spelling first, otherwise the first spelling that differs only in case.
-    ContextoGeracao::NomesPasta &n = ctx.NomesPastaCarga;
+    EstadoArquivo::NomesPasta &n = arquivo.NomesPastaCarga;
     if (!n.lidos || n.pasta != pasta) {
         n = {};
         n.lidos = true;
@@ -141,7 +142,7 @@ bool avisarPDFAusente(MotorGeracao &motor, const QString &nome, const QString &d
 {
     if (!motor.politica().procuraPDF || existePDF(motor.ctx(), nome))
         return true;
-    motor.ctx().Advertencia = true;
+    motor.arquivoAtual().Advertencia = true;
     motor.Log(descricao, resolver, motor.registroAtual(), codigo);
     return false;
 }

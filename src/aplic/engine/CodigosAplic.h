@@ -76,7 +76,7 @@ QString referenciaLei(const QString &numero, const QString &ano);
 // prefixo + ano + mes + "_" + the sequence zero-padded to five digits + ".PDF" ("LEI_", "2017", "03", 2 →
 // "LEI_201703_00002.PDF").
 QString nomeArquivoPDF(const QString &prefixo, const QString &ano, const QString &mes, qint64 sequencia);
-// Whether the document lies in the load folder (pastaCarga()), found without regard to case.
+// Whether the document lies in the load folder (the engine's pastaCarga()), found without regard to case.
 bool existePDF(const ContextoGeracao &ctx, const QString &nome);
 // When the document is missing, logs descricao as a warning (never an error: the record is sent all the
 // same) for the current row, with the hint and the entry's code. True when the document is there.

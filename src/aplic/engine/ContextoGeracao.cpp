@@ -1,7 +1,6 @@
 #include "ContextoGeracao.h"
 
 #include "ErroAplicacao.h"
-#include "SistemaArquivos.h"
 
 CorLinhaArquivo LinhaListaArquivos::cor() const
 {
@@ -39,9 +38,4 @@ MotorGeracao &ContextoGeracao::motor() const
         throw ErroAplicacao(
             QStringLiteral("Nenhuma geração em andamento: o motor de geração não foi preparado."));
     return *m_motor;
-}
-
-QString ContextoGeracao::caminhoExibido(const QString &nome) const
-{
-    return SistemaArquivos::caminhoExibido(pastaCarga() + nome);
 }

@@ -6,9 +6,7 @@
 #include "TiposCarga.h"
 
 #include <QDateTime>
-#include <QHash>
 #include <QList>
-#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -61,10 +59,11 @@ struct BarraProgresso {
 
 // The state of one generation that the generator form holds and every generator and engine service
 // reads: the load's parameters (parametros(), checked once and read-only) and options (opcoes(), likewise),
-// the files ticked in the form, the per-file error state and the log counters. The file list and the
-// progress bars the screen shows are the engine's (MotorGeracao::LstArqs, ProgParcial, ProgTotal), told to
-// the screen through its notifier, and the files of the log's filter box the log's. The services themselves are reached through motor(), the engine bound to this context for the
-// run.
+// the files ticked in the form, the stop request and the run's log counters. The state of the file being
+// generated (its name, folder, key and error state) is the engine's (MotorGeracao::arquivoAtual), and so
+// are the file list and the progress bars the screen shows (MotorGeracao::LstArqs, ProgParcial, ProgTotal),
+// told to the screen through its notifier; the files of the log's filter box are the log's. The services
+// themselves are reached through motor(), the engine bound to this context for the run.
 class ContextoGeracao
 {
   public:
@@ -84,9 +83,7 @@ class ContextoGeracao
     const OpcoesCarga &opcoes() const { return m_opcoes; }
     void definirOpcoes(const OpcoesCarga &opcoes) { m_opcoes = opcoes; }
 
-    QString vsCGC;    // the client's registration number (CADCLI.CGC)
-    QString Pasta;    // load folder name, ending in "\" (CRIAR_ARQ)
-    QString ArqXML;    // the file being generated ("EMPENHO.XML")
+    QString vsCGC; // the client's registration number (CADCLI.CGC)
 
     // Items of the visible file list of the load kind, with their ticks.
     QList<ItemListaXML> CheckXML;
@@ -101,15 +98,10 @@ class ContextoGeracao
     QString TipoDataMov;   // journal-date option (DATAMOVDIARIO)
     bool FazDEBUG = false;
 
-    // ---- per-file state ------------------------------------------------------------------------------
-    QString VarChavePrimaria; // primary-key fields of the current file, separated by ";"
-    QString TipoERRO;         // status of the last log entry: "ERRO", "ADVERTENCIA" or empty
-    bool ComErros = false;    // the current file has an error entry
-    bool Advertencia = false; // the next log entry is a warning
-    bool Parar = false;       // stop asked: every later file passes as unticked
+    // ---- the run's state ------------------------------------------------------------------------------
+    bool Parar = false; // stop asked: every later file passes as unticked
 
-    // ---- log counters --------------------------------------------------------------------------------
-    int QtdErros = 0;     // error entries stored for the current file
+    // ---- log counters of the run ---------------------------------------------------------------------
     int ErrosGeral = 0;   // error entries stored in the run
     int ErroIgnorado = 0; // repeated entries dropped in the run
 
@@ -118,29 +110,11 @@ class ContextoGeracao
     QString VarContNumAdit;
     QString VarConvNumero;
 
-    // The names in the load folder, read once per file by the look-ups of the documents that lie beside
-    // the packets (CodigosAplic::existePDF) instead of once per row; CRIAR_ARQ forgets them.
-    struct NomesPasta {
-        bool lidos = false;
-        QString pasta;                    // the folder as asked (pastaCarga())
-        QString real;                     // and as found on disk
-        QSet<QString> nomes;              // every entry, as on disk
-        QHash<QString, QString> semCaixa; // case-folded name: the first of its spellings in sort order
-    };
-    mutable NomesPasta NomesPastaCarga;
-
     // ---- derived values --------------------------------------------------------------------------------
     // The load kind of the run, -1 with no load. Generators test the kind through this, never by
     // comparing texts.
     int tipoCarga() const { return m_parametros.tipoCarga(); }
     bool cargaMensal() const { return m_parametros.cargaMensal(); }
-    // The output folder + Pasta: the folder the current file goes to.
-    QString pastaCarga() const { return m_parametros.pastaSaida() + Pasta; }
-    // pastaCarga() + ArqXML.
-    QString caminhoArquivo() const { return pastaCarga() + ArqXML; }
-    // A file of the load folder as messages and log entries name it: pastaCarga() + nome written with the
-    // host's separators.
-    QString caminhoExibido(const QString &nome) const;
     // Bimester of a two-digit month ("01" for 01-02 ... "06" for 11-12); empty for another text.
     static QString bimestreDoMes(const QString &mes);
     // The rows of the run's entity in a query: " AND <coluna> = ? " (or another connector: "WHERE") with

@@ -358,7 +358,7 @@ ResultadoExecucao ExecucaoCarga::BtnConfirmaClick(const EscolhasCarga &escolhas)
                 resultado.fim = FimExecucao::ErroGeracao;
                 resultado.mensagem = m_ultimaMensagem;
                 // The folder of this run even when its parameters were not whole yet.
-                resultado.pastaCarga = m_pastaSaida + m_ctx.Pasta;
+                resultado.pastaCarga = m_pastaSaida + m_motor->arquivoAtual().Pasta;
                 return resultado;
             }
         }
@@ -408,11 +408,8 @@ void ExecucaoCarga::preChecagens(const EscolhasCarga &escolhas)
     tela.inicioExecucao();
     tela.aguarde(true);
     m_ctx.ErroIgnorado = 0;
-    m_ctx.QtdErros = 0;
     m_ctx.ErrosGeral = 0;
     m_ctx.Parar = false;
-    m_ctx.ComErros = false;
-    m_ctx.TipoERRO.clear();
     if (m_politica.mostraTela) {
         m_notificador.rotuloErrosEncontrados(QStringLiteral("..."));
         m_notificador.rotuloErrosIgnorados(QStringLiteral("..."));
@@ -606,7 +603,7 @@ void ExecucaoCarga::verificaFontesRecurso()
                 "OR A.FONCODIGO IS DISTINCT FROM B.FONCODIGO OR A.FONRO IS DISTINCT FROM B.FONRO) "
                 "ORDER BY 1, 2"));
         for (int r = 0; r < t.quantidade(); ++r) {
-            m_ctx.ArqXML = QStringLiteral("FONTE DE RECURSO");
+            m_motor->arquivoAtual().ArqXML = QStringLiteral("FONTE DE RECURSO");
             const QString fonte = t.texto(r, QStringLiteral("FONINDUSO")).trimmed() + QLatin1Char('.') +
                                   t.texto(r, QStringLiteral("FONGRUPO")).trimmed() + QLatin1Char('.') +
                                   t.texto(r, QStringLiteral("FONCODIGO")).trimmed() + QLatin1Char('.') +
@@ -621,7 +618,7 @@ void ExecucaoCarga::verificaFontesRecurso()
         }
         if (m_ctx.ErrosGeral > 0)
             m_falhou = true;
-        m_ctx.ArqXML.clear();
+        m_motor->arquivoAtual().ArqXML.clear();
     }
 
     // 2. Sources of the entity against the court's tables.
@@ -677,7 +674,7 @@ void ExecucaoCarga::verificaFontesRecurso()
             {e, e, e, e, e, e});
 
         if (t.quantidade() > 0) {
-            m_ctx.ArqXML = QStringLiteral("TODOS");
+            m_motor->arquivoAtual().ArqXML = QStringLiteral("TODOS");
             const QString dica =
                 QStringLiteral("Verifique a Fonte de Recurso da Ficha respeitando a tabela padrão do APLIC.");
             // The lines can be thousands (every ficha and every commitment carried over): each court
@@ -755,7 +752,7 @@ void ExecucaoCarga::verificaFontesRecurso()
         }
         if (m_ctx.ErrosGeral > 0)
             m_falhou = true;
-        m_ctx.ArqXML.clear();
+        m_motor->arquivoAtual().ArqXML.clear();
     }
 }
 
@@ -770,7 +767,7 @@ void ExecucaoCarga::verificaOrgaos()
                        "WHERE NOME NOT LIKE '%EXTRA%' AND PODER <> '99' AND CHAR_LENGTH(ORGAO) > 2"));
     if (t.quantidade() == 0)
         return;
-    m_ctx.ArqXML = QStringLiteral("TODOS");
+    m_motor->arquivoAtual().ArqXML = QStringLiteral("TODOS");
     for (int r = 0; r < t.quantidade(); ++r)
         m_motor->Log(QStringLiteral("Existem códigos de orgãos repetidos ou inválidos. Orgão: ") +
                          t.texto(r, 0).trimmed() + QStringLiteral(" ") + t.texto(r, 1).trimmed() +
@@ -787,8 +784,7 @@ void ExecucaoCarga::chamarGeradores(int tipoCarga)
             (*f)(m_ctx);
         } else {
             // Not built yet: the file passes as the form passes a file it does not generate.
-            m_ctx.ArqXML = g->arquivo;
-            m_motor->ProcedureVazia();
+            m_motor->pularArquivo(g->arquivo);
         }
     }
 }
@@ -879,11 +875,11 @@ void ExecucaoCarga::gerar(const EscolhasCarga &escolhas)
     // The load folder as CRIAR_ARQ names it, so that the MD5 list finds its place even when no file of the
     // kind was generated.
     if (m_politica.pastaPorTipoCarga)
-        m_ctx.Pasta = tipo == CargaMensal
-                          ? p.textoTipo() + QStringLiteral(" (") + p.textoMes() + QStringLiteral(")\\")
-                          : p.textoTipo() + QStringLiteral("\\");
+        m_motor->arquivoAtual().Pasta =
+            tipo == CargaMensal ? p.textoTipo() + QStringLiteral(" (") + p.textoMes() + QStringLiteral(")\\")
+                                : p.textoTipo() + QStringLiteral("\\");
     else
-        m_ctx.Pasta.clear();
+        m_motor->arquivoAtual().Pasta.clear();
 
     chamarGeradores(tipo);
 }
@@ -907,7 +903,7 @@ ResultadoExecucao ExecucaoCarga::encerrar()
         r.mensagem = QStringLiteral(
             "Geração Cancelada!\r\rOs arquivos gerados até o cancelamento ficaram na pasta, mas a lista "
             "HASH_ARQUIVOS_XMLS.TXT não foi gravada.\rExecute a geração novamente antes de enviar a carga.");
-        r.pastaCarga = m_ctx.pastaCarga();
+        r.pastaCarga = m_motor->pastaCarga();
         m_notificador.mensagem(r.mensagem, TipoMensagem::Aviso, QStringLiteral("Cancelado"));
         motor.salvarLogErros();
         if (motor.log().tabela().quantidade() > 0)
@@ -921,12 +917,13 @@ ResultadoExecucao ExecucaoCarga::encerrar()
     tela.cursorEspera(false);
     tela.botaoFechar(QStringLiteral("Fechar"), true);
     if (!m_falhou) {
-        if (!m_ctx.Pasta.isEmpty() && !SistemaArquivos::existePasta(m_ctx.pastaCarga()) &&
-            !SistemaArquivos::criarPasta(m_ctx.pastaCarga()))
+        if (!m_motor->arquivoAtual().Pasta.isEmpty() &&
+            !SistemaArquivos::existePasta(m_motor->pastaCarga()) &&
+            !SistemaArquivos::criarPasta(m_motor->pastaCarga()))
             throw ErroAplicacao(QStringLiteral("Não foi possível criar a pasta \"%1\".")
-                                    .arg(SistemaArquivos::caminhoReal(m_ctx.pastaCarga())));
+                                    .arg(SistemaArquivos::caminhoReal(m_motor->pastaCarga())));
         motor.FazHashArquivos();
-        r.pastaCarga = m_ctx.pastaCarga();
+        r.pastaCarga = m_motor->pastaCarga();
     }
 
     // 24

@@ -20,9 +20,9 @@ QString chave(const QString &status, const QString &tipo, const QString &arquivo
 
 } // namespace
 
-LogGeracao::LogGeracao(ContextoGeracao &ctx, TabelaMemoria &tabela, NotificadorGeracao &notificador,
-                       const PoliticaGeracao &politica)
-    : m_ctx(ctx), m_tabela(tabela), m_notificador(notificador), m_politica(politica)
+LogGeracao::LogGeracao(ContextoGeracao &ctx, EstadoArquivo &arquivo, TabelaMemoria &tabela,
+                       NotificadorGeracao &notificador, const PoliticaGeracao &politica)
+    : m_ctx(ctx), m_arquivo(arquivo), m_tabela(tabela), m_notificador(notificador), m_politica(politica)
 {
 }
 
@@ -45,11 +45,11 @@ void LogGeracao::reiniciar()
     m_vistas.clear();
     m_linhasVistas = 0;
     m_ctx.ErrosGeral = 0;
-    m_ctx.QtdErros = 0;
+    m_arquivo.QtdErros = 0;
     m_ctx.ErroIgnorado = 0;
-    m_ctx.ComErros = false;
-    m_ctx.Advertencia = false;
-    m_ctx.TipoERRO.clear();
+    m_arquivo.ComErros = false;
+    m_arquivo.Advertencia = false;
+    m_arquivo.TipoERRO.clear();
     m_errosTabelas.clear();
     if (m_politica.mostraTela) {
         m_notificador.rotuloErrosEncontrados(QStringLiteral("..."));
@@ -71,11 +71,11 @@ QString LogGeracao::textoErrosIgnorados(int n)
 
 void LogGeracao::lembrarArquivo()
 {
-    if (m_errosTabelas.contains(m_ctx.ArqXML) || m_errosTabelas.size() >= MAX_ARQUIVOS)
+    if (m_errosTabelas.contains(m_arquivo.ArqXML) || m_errosTabelas.size() >= MAX_ARQUIVOS)
         return;
-    m_errosTabelas.append(m_ctx.ArqXML);
+    m_errosTabelas.append(m_arquivo.ArqXML);
     if (m_politica.mostraTela)
-        m_notificador.arquivoNoFiltro(m_ctx.ArqXML);
+        m_notificador.arquivoNoFiltro(m_arquivo.ArqXML);
 }
 
 // Whether an equal entry is stored already. The set follows the table: rows appended by someone else
@@ -109,47 +109,47 @@ bool LogGeracao::repetida(const QString &status, const QString &descricao)
         return semBrancosFinais(largura > 0 ? v.left(largura) : v);
     };
     return m_vistas.contains(chave(cortado(cStatus, status), cortado(cTipo, m_ctx.parametros().textoTipo()),
-                                   cortado(cArquivo, m_ctx.ArqXML), cortado(cDescricao, descricao)));
+                                   cortado(cArquivo, m_arquivo.ArqXML), cortado(cDescricao, descricao)));
 }
 
 void LogGeracao::Log(const QString &descricao, const QString &resolver, int registro, const CodigoLog &codigo)
 {
-    const bool aviso = m_ctx.Advertencia;
-    m_ctx.TipoERRO = aviso ? ADVERTENCIA : ERRO;
+    const bool aviso = m_arquivo.Advertencia;
+    m_arquivo.TipoERRO = aviso ? ADVERTENCIA : ERRO;
     lembrarArquivo();
 
     if (m_politica.mensagensComCodigo) {
         if (!aviso) {
             ++m_ctx.ErrosGeral;
-            ++m_ctx.QtdErros;
-            m_ctx.ComErros = true;
+            ++m_arquivo.QtdErros;
+            m_arquivo.ComErros = true;
             if (m_politica.mostraTela)
                 m_notificador.rotuloErrosEncontrados(textoErrosEncontrados(m_ctx.ErrosGeral));
         }
         m_tabela.acrescentar({codigo.codigo, codigo.assunto,
-                              aviso ? QStringLiteral("A") : QStringLiteral("E"), m_ctx.ArqXML, registro,
+                              aviso ? QStringLiteral("A") : QStringLiteral("E"), m_arquivo.ArqXML, registro,
                               descricao, resolver});
-    } else if (m_politica.removeDuplicadosDoLog && repetida(m_ctx.TipoERRO, descricao)) {
+    } else if (m_politica.removeDuplicadosDoLog && repetida(m_arquivo.TipoERRO, descricao)) {
         ++m_ctx.ErroIgnorado;
         if (m_politica.mostraTela)
             m_notificador.rotuloErrosIgnorados(textoErrosIgnorados(m_ctx.ErroIgnorado));
     } else {
         if (!aviso) {
             ++m_ctx.ErrosGeral;
-            ++m_ctx.QtdErros;
-            m_ctx.ComErros = true;
+            ++m_arquivo.QtdErros;
+            m_arquivo.ComErros = true;
             if (m_politica.mostraTela)
                 m_notificador.rotuloErrosEncontrados(textoErrosEncontrados(m_ctx.ErrosGeral));
         }
         const QDateTime agora = m_ctx.agora();
-        m_tabela.acrescentar({m_ctx.TipoERRO, semBrancosFinais(m_ctx.parametros().textoTipo()),
-                              semBrancosFinais(m_ctx.ArqXML), registro, semBrancosFinais(descricao),
+        m_tabela.acrescentar({m_arquivo.TipoERRO, semBrancosFinais(m_ctx.parametros().textoTipo()),
+                              semBrancosFinais(m_arquivo.ArqXML), registro, semBrancosFinais(descricao),
                               semBrancosFinais(resolver), agora.date(), agora.time()});
     }
 
     if (m_bombear)
         m_bombear();
-    m_ctx.Advertencia = false;
+    m_arquivo.Advertencia = false;
 }
 
 QString LogGeracao::caminhoArquivo()

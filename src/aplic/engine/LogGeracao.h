@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ContextoGeracao.h"
+#include "EstadoArquivo.h"
 #include "NotificadorGeracao.h"
 #include "PoliticaGeracao.h"
 #include "TabelaMemoria.h"
@@ -37,8 +38,10 @@ class LogGeracao
   public:
     static constexpr int MAX_ARQUIVOS = 500; // names kept in ErrosTabelas()
 
-    LogGeracao(ContextoGeracao &ctx, TabelaMemoria &tabela, NotificadorGeracao &notificador,
-               const PoliticaGeracao &politica);
+    // arquivo is the engine's state of the current file, whose name and error state the entries read
+    // and set.
+    LogGeracao(ContextoGeracao &ctx, EstadoArquivo &arquivo, TabelaMemoria &tabela,
+               NotificadorGeracao &notificador, const PoliticaGeracao &politica);
 
     // The columns of the form's log (STATUS, TIPOARQUIVO, ARQUIVO, REGISTRO, DESCRICAO, RESOLVER, DATA,
     // HORA) and of the headless run's coded log (erro, descricao, tipo, Arquivo, linha, problema, solucao).
@@ -82,6 +85,7 @@ class LogGeracao
     bool repetida(const QString &status, const QString &descricao);
 
     ContextoGeracao &m_ctx;
+    EstadoArquivo &m_arquivo;
     TabelaMemoria &m_tabela;
     NotificadorGeracao &m_notificador;
     const PoliticaGeracao &m_politica;

@@ -32,11 +32,11 @@ MotorGeracao::MotorGeracao(ContextoGeracao &ctx, TDMAplic2017 &dados, const QSql
                            TabelaMemoria &tabelaLog, TabelaMemoria &tabelaHash,
                            NotificadorGeracao &notificador, const PoliticaGeracao &politica)
     : m_ctx(ctx), m_dados(dados), m_banco(banco), m_hash(tabelaHash), m_notificador(notificador),
-      m_politica(politica), m_log(ctx, tabelaLog, notificador, m_politica), m_referencias(ctx),
-      m_chaves(ctx, dados, m_log, m_politica),
+      m_politica(politica), m_log(ctx, m_arquivo, tabelaLog, notificador, m_politica), m_referencias(ctx),
+      m_chaves(ctx, m_arquivo, dados, m_log, m_politica),
       m_lei(
-          ctx, m_log, m_politica, [this] { return m_banco; }, [this] { return registroAtual(); }),
-      m_aditivos(ctx, dados.CdsGeral, m_log, m_politica)
+          ctx, m_arquivo, m_log, m_politica, [this] { return m_banco; }, [this] { return registroAtual(); }),
+      m_aditivos(ctx, m_arquivo, dados.CdsGeral, m_log, m_politica)
 {
     m_ctx.m_motor = this;
     m_log.definirBombeamento([this] { processarEventos(); });
@@ -56,6 +56,11 @@ MotorGeracao::~MotorGeracao()
 
 // ---- run ------------------------------------------------------------------------------------------------
 
+QString MotorGeracao::caminhoExibido(const QString &nome) const
+{
+    return SistemaArquivos::caminhoExibido(pastaCarga() + nome);
+}
+
 void MotorGeracao::marcarLinhaAtual(ImagemEstado imagem)
 {
     if (m_ilst < 0 || m_ilst >= m_lstArqs.size())
@@ -73,8 +78,8 @@ void MotorGeracao::iniciarExecucao()
     m_lstArqs.clear();
     m_ilst = -1;
     m_ctx.Parar = false;
-    m_ctx.ComErros = false;
-    m_ctx.VarChavePrimaria.clear();
+    m_arquivo.ComErros = false;
+    m_arquivo.VarChavePrimaria.clear();
     m_progParcial = {};
     m_progTotal = {};
     m_referencias.limpar();
@@ -162,7 +167,7 @@ void MotorGeracao::apagarListaAnterior()
 {
     if (!m_ctx.opcoes().CheckAssinatura)
         return;
-    const QString lista = m_ctx.pastaCarga() + QStringLiteral("HASH_ARQUIVOS_XMLS.TXT");
+    const QString lista = pastaCarga() + QStringLiteral("HASH_ARQUIVOS_XMLS.TXT");
     if (m_listasApagadas.contains(lista))
         return;
     apagarArquivo(lista);
@@ -188,55 +193,54 @@ bool MotorGeracao::CRIAR_ARQ()
     // replaces them (a large month's commitments take tens of milliseconds to free).
     m_dados.CdsGeral.esvaziar();
     assentarMemoriaLiberada();  // and the allocator sorts them now, not in the next file
-    m_ctx.NomesPastaCarga = {}; // the load folder is listed again for this file's documents
+    m_arquivo.NomesPastaCarga = {}; // the load folder is listed again for this file's documents
     if (m_politica.preparaArquivoAoCriar) {
-        m_ctx.Advertencia = false;
-        m_ctx.ComErros = false;
-        m_ctx.QtdErros = 0;
-        m_ctx.TipoERRO.clear();
+        m_arquivo.Advertencia = false;
+        m_arquivo.ComErros = false;
+        m_arquivo.QtdErros = 0;
+        m_arquivo.TipoERRO.clear();
         m_progParcial = {0, 0};
         mostrarParcial();
     }
 
     if (m_politica.pastaPorTipoCarga) {
         if (m_ctx.cargaMensal())
-            m_ctx.Pasta = m_ctx.parametros().textoTipo() + QStringLiteral(" (") +
-                          m_ctx.parametros().textoMes() + QStringLiteral(")\\");
+            m_arquivo.Pasta = m_ctx.parametros().textoTipo() + QStringLiteral(" (") +
+                              m_ctx.parametros().textoMes() + QStringLiteral(")\\");
         else
-            m_ctx.Pasta = m_ctx.parametros().textoTipo() + QStringLiteral("\\");
-        if (!SistemaArquivos::existePasta(m_ctx.pastaCarga()) &&
-            !SistemaArquivos::criarPasta(m_ctx.pastaCarga()))
+            m_arquivo.Pasta = m_ctx.parametros().textoTipo() + QStringLiteral("\\");
+        if (!SistemaArquivos::existePasta(pastaCarga()) && !SistemaArquivos::criarPasta(pastaCarga()))
             throw ErroAplicacao(QStringLiteral("Não foi possível criar a pasta \"%1\".")
-                                    .arg(SistemaArquivos::caminhoReal(m_ctx.pastaCarga())));
+                                    .arg(SistemaArquivos::caminhoReal(pastaCarga())));
     } else {
-        m_ctx.Pasta.clear();
+        m_arquivo.Pasta.clear();
     }
     // A run killed while a packet was being written leaves the packet's temporary beside it where the file
     // system has no unnamed temporaries: every file the run prepares clears the folder of that naming
     // pattern (a listing of a folder of packets, nothing against the file's own queries). Packets and the
     // user's own files stay.
     // Within one run, nothing leaves a temporary behind but a kill: once per folder is enough.
-    if (!m_pastasSemTemporarios.contains(m_ctx.pastaCarga())) {
-        removerTemporariosAbandonados(SistemaArquivos::caminhoReal(m_ctx.pastaCarga()));
-        m_pastasSemTemporarios.insert(m_ctx.pastaCarga());
+    if (!m_pastasSemTemporarios.contains(pastaCarga())) {
+        removerTemporariosAbandonados(SistemaArquivos::caminhoReal(pastaCarga()));
+        m_pastasSemTemporarios.insert(pastaCarga());
     }
 
     if (!VerificaSeFazXML())
         return false;
     if (GravadorConsultas *g = GravadorConsultas::instalado())
-        g->arquivo(m_ctx.ArqXML);
+        g->arquivo(m_arquivo.ArqXML);
 
-    if (m_ctx.ArqXML.isEmpty())
+    if (m_arquivo.ArqXML.isEmpty())
         m_notificador.mensagem(QStringLiteral("Arquivo XML não definido. Contato o Suporte!"));
 
     if (m_politica.preparaArquivoAoCriar) {
         if (m_lstArqs.isEmpty())
             apagarListaAnterior();
-        if (!m_ctx.ArqXML.isEmpty() && m_ctx.ArqXML != JUSTIFICATIVA)
-            apagarArquivo(m_ctx.caminhoArquivo());
+        if (!m_arquivo.ArqXML.isEmpty() && m_arquivo.ArqXML != JUSTIFICATIVA)
+            apagarArquivo(caminhoArquivo());
 
         LinhaListaArquivos linha;
-        linha.arquivo = m_ctx.ArqXML;
+        linha.arquivo = m_arquivo.ArqXML;
         linha.tipoArquivo = m_ctx.parametros().textoTipo();
         linha.imagem = ImagemEstado::SendoPreenchido;
         m_lstArqs.append(linha);
@@ -244,7 +248,7 @@ bool MotorGeracao::CRIAR_ARQ()
         if (m_politica.mostraTela) {
             m_notificador.linhaAdicionada(m_ilst, linha);
             m_notificador.rotuloTotal(m_ctx.parametros().textoTipo());
-            m_notificador.rotuloParcial(QStringLiteral("Preparando o Arquivo => ") + m_ctx.ArqXML);
+            m_notificador.rotuloParcial(QStringLiteral("Preparando o Arquivo => ") + m_arquivo.ArqXML);
         }
     }
     processarEventos();
@@ -258,7 +262,7 @@ bool MotorGeracao::VerificaSeFazXML()
 
     bool marcado = false;
     if (!m_ctx.Parar) {
-        const QString nome = m_ctx.ArqXML.left(m_ctx.ArqXML.size() - 4);
+        const QString nome = m_arquivo.ArqXML.left(m_arquivo.ArqXML.size() - 4);
         auto procurar = [&](const QString &texto) -> const ItemListaXML * {
             for (const ItemListaXML &item : std::as_const(m_ctx.CheckXML))
                 if (item.texto.compare(texto, Qt::CaseInsensitive) == 0)
@@ -280,7 +284,7 @@ bool MotorGeracao::VerificaSeFazXML()
 
 void MotorGeracao::ProcedureVazia()
 {
-    m_ctx.VarChavePrimaria.clear();
+    m_arquivo.VarChavePrimaria.clear();
     if (m_ctx.Parar) {
         // A stopped run passes its remaining files without counting them as done.
         processarEventos();
@@ -296,7 +300,7 @@ void MotorGeracao::ecoarSQL(const QString &texto)
 {
     if (m_politica.mostraTela)
         m_notificador.ecoSQL({QStringLiteral(" "),
-                              QStringLiteral("--############ ") + m_ctx.ArqXML.toUpper() +
+                              QStringLiteral("--############ ") + m_arquivo.ArqXML.toUpper() +
                                   m_ctx.LicitacaoTIPO + QStringLiteral(" ############"),
                               QStringLiteral(" "), texto});
 }
@@ -327,7 +331,7 @@ void MotorGeracao::SQLPorPartes(const QString &texto, const QVariantList &parame
     // The total is known only at the end: the bar grows by a part at a time.
     iniciarProgressoParcial(geral.quantidade() + 1);
     if (m_politica.mostraTela)
-        m_notificador.rotuloParcial(QStringLiteral("Gravando o Arquivo => ") + m_ctx.ArqXML);
+        m_notificador.rotuloParcial(QStringLiteral("Gravando o Arquivo => ") + m_arquivo.ArqXML);
 }
 
 void MotorGeracao::SQL(const QString &texto, bool filtroEntidade, const QVariantList &parametros)
@@ -360,7 +364,7 @@ void MotorGeracao::SQL(const QString &texto, bool filtroEntidade, const QVariant
 
     iniciarProgressoParcial(geral.quantidade() + 1);
     if (m_politica.mostraTela)
-        m_notificador.rotuloParcial(QStringLiteral("Gravando o Arquivo => ") + m_ctx.ArqXML);
+        m_notificador.rotuloParcial(QStringLiteral("Gravando o Arquivo => ") + m_arquivo.ArqXML);
 }
 
 void MotorGeracao::trocarLinhas(TabelaMemoria linhas)
@@ -376,8 +380,8 @@ void MotorGeracao::trocarLinhas(TabelaMemoria linhas)
 bool MotorGeracao::gerarArquivo(const ArquivoXML &arquivo, const ConsultaArquivo &consulta,
                                 const RegistroDaLinha &porLinha, const FimDoArquivo &fim)
 {
-    m_ctx.ArqXML = arquivo.nome;
-    m_ctx.VarChavePrimaria = arquivo.chavePrimaria;
+    m_arquivo.ArqXML = arquivo.nome;
+    m_arquivo.VarChavePrimaria = arquivo.chavePrimaria;
     if (!CRIAR_ARQ())
         return false;
     escreverArquivo(arquivo, consulta, porLinha, fim);
@@ -387,8 +391,8 @@ bool MotorGeracao::gerarArquivo(const ArquivoXML &arquivo, const ConsultaArquivo
 void MotorGeracao::gerarArquivoCompanheiro(const ArquivoXML &arquivo, const ConsultaArquivo &consulta,
                                            const RegistroDaLinha &porLinha, const FimDoArquivo &fim)
 {
-    m_ctx.ArqXML = arquivo.nome;
-    m_ctx.VarChavePrimaria = arquivo.chavePrimaria;
+    m_arquivo.ArqXML = arquivo.nome;
+    m_arquivo.VarChavePrimaria = arquivo.chavePrimaria;
     escreverArquivo(arquivo, consulta, porLinha, fim);
 }
 
@@ -427,8 +431,8 @@ void MotorGeracao::escreverArquivoCom(const ArquivoXML &arquivo, const std::func
 bool MotorGeracao::gerarArquivoDeLinhas(const ArquivoXML &arquivo, const LinhasArquivo &linhas,
                                         const RegistroDaLinha &porLinha, const FimDoArquivo &fim)
 {
-    m_ctx.ArqXML = arquivo.nome;
-    m_ctx.VarChavePrimaria = arquivo.chavePrimaria;
+    m_arquivo.ArqXML = arquivo.nome;
+    m_arquivo.VarChavePrimaria = arquivo.chavePrimaria;
     if (!CRIAR_ARQ())
         return false;
     escreverArquivoCom(
@@ -478,12 +482,12 @@ QString MotorGeracao::textoTamanhoKb(qint64 bytes)
 void MotorGeracao::gravarEmPartes(TabelaMemoria &dataset)
 {
     m_gravacao.reset();
-    if (!m_ctx.VarChavePrimaria.isEmpty())
+    if (!m_arquivo.VarChavePrimaria.isEmpty())
         throw ErroAplicacao(
             QStringLiteral("O arquivo %1 tem chave primária e não pode ser gravado em partes.")
-                .arg(m_ctx.ArqXML));
-    m_gravacao = std::make_unique<GravacaoEmPartes>(
-        dataset, SistemaArquivos::caminhoReal(m_ctx.caminhoArquivo()), FormaPacote::XmlUtf8);
+                .arg(m_arquivo.ArqXML));
+    m_gravacao = std::make_unique<GravacaoEmPartes>(dataset, SistemaArquivos::caminhoReal(caminhoArquivo()),
+                                                    FormaPacote::XmlUtf8);
 }
 
 void MotorGeracao::descarregarParte(TabelaMemoria &dataset, int bloco)
@@ -503,9 +507,9 @@ void MotorGeracao::Fecha_arq(int tamanho, TabelaMemoria &dataset)
     m_dados.CdsVer2.limparFiltro();
     m_dados.CdsVer3.limparFiltro();
 
-    const QString caminho = m_ctx.caminhoArquivo();
+    const QString caminho = caminhoArquivo();
     QString real;
-    if (!(m_politica.preservaJustificativa && m_ctx.ArqXML == JUSTIFICATIVA)) {
+    if (!(m_politica.preservaJustificativa && m_arquivo.ArqXML == JUSTIFICATIVA)) {
         apagarListaAnterior();
         real = apagarArquivo(caminho);
     } else {
@@ -515,12 +519,12 @@ void MotorGeracao::Fecha_arq(int tamanho, TabelaMemoria &dataset)
     dataset.mesclarAlteracoes();
 
     if (m_ctx.opcoes().CheckFazComErros)
-        m_ctx.ComErros = false;
+        m_arquivo.ComErros = false;
     if (m_politica.verificaChavePrimaria)
         m_chaves.ValidaChavePrimaria(dataset);
-    m_ctx.VarChavePrimaria.clear();
+    m_arquivo.VarChavePrimaria.clear();
 
-    const bool liberado = !m_politica.errosImpedemGravacao || !m_ctx.ComErros;
+    const bool liberado = !m_politica.errosImpedemGravacao || !m_arquivo.ComErros;
     const bool temConteudo = tamanho >= 1 || (m_politica.respeitaArquivoSemRegistros && m_ctx.opcoes().CkReg);
     QByteArray md5Gravado; // of the file written here; a file kept from before is read for it
     if (liberado && temConteudo) {
@@ -541,7 +545,7 @@ void MotorGeracao::Fecha_arq(int tamanho, TabelaMemoria &dataset)
         if (m_hash.quantidadeCampos() == 0)
             m_hash.definirCampos(TDM::camposHash());
         m_hash.acrescentar(
-            {m_ctx.ArqXML + QLatin1Char(';') +
+            {m_arquivo.ArqXML + QLatin1Char(';') +
              (md5Gravado.isEmpty() ? MtdMD5File(real) : QString::fromLatin1(md5Gravado.toHex().toUpper()))});
     }
 
@@ -551,11 +555,11 @@ void MotorGeracao::Fecha_arq(int tamanho, TabelaMemoria &dataset)
         linha.data = m_ctx.agora().date().toString(QStringLiteral("dd/MM/yyyy"));
         linha.tamanho = existe ? textoTamanhoKb(info.size())
                                : textoTamanhoKb((gravacao ? tamanho : dataset.quantidade()) > 0 ? 1024 : 0);
-        if (m_ctx.QtdErros > 0) {
-            linha.status = QString::number(m_ctx.QtdErros) + QStringLiteral(" REGISTROS COM ERROS!");
+        if (m_arquivo.QtdErros > 0) {
+            linha.status = QString::number(m_arquivo.QtdErros) + QStringLiteral(" REGISTROS COM ERROS!");
             linha.imagem = ImagemEstado::CriadoComErros;
         } else {
-            if (m_ctx.TipoERRO == QLatin1String("ADVERTENCIA")) {
+            if (m_arquivo.TipoERRO == QLatin1String("ADVERTENCIA")) {
                 linha.status = QStringLiteral("COM ADVERTÊNCIA!");
                 linha.imagem = ImagemEstado::ComAdvertencias;
             } else {
@@ -570,12 +574,12 @@ void MotorGeracao::Fecha_arq(int tamanho, TabelaMemoria &dataset)
             m_notificador.linhaAtualizada(m_ilst, linha);
     }
 
-    m_ctx.QtdErros = 0;
+    m_arquivo.QtdErros = 0;
     ++m_progParcial.posicao;
     mostrarParcial();
     avancarTotal();
     if (m_politica.mostraTela)
-        m_notificador.rotuloParcial(QStringLiteral("Finalizado o Arquivo => ") + m_ctx.ArqXML);
+        m_notificador.rotuloParcial(QStringLiteral("Finalizado o Arquivo => ") + m_arquivo.ArqXML);
     processarEventos();
 }
 
@@ -584,7 +588,7 @@ void MotorGeracao::FazHashArquivos()
     if (!m_ctx.opcoes().CheckAssinatura)
         return;
     // Replaced whole through a temporary file: a failed write leaves the previous list in place.
-    const QString caminho = m_ctx.pastaCarga() + QStringLiteral("HASH_ARQUIVOS_XMLS.TXT");
+    const QString caminho = pastaCarga() + QStringLiteral("HASH_ARQUIVOS_XMLS.TXT");
     m_listasApagadas.remove(caminho); // there is a list again from here on
 
     TabelaMemoria ordenada = m_hash;
@@ -686,13 +690,13 @@ void MotorGeracao::registrar(const Verificacao &v, const QString &descricao,
             ? resolver
             : QString::fromUtf16(textoCodificado && v.resolverCodificado ? v.resolverCodificado : v.resolver);
     const QString texto = textoCodificado && !descricaoCodificada.isEmpty() ? descricaoCodificada : descricao;
-    m_ctx.Advertencia = v.advertencia || (codificada && v.advertenciaCodificada);
+    m_arquivo.Advertencia = v.advertencia || (codificada && v.advertenciaCodificada);
     Log(texto, onde, codificada && v.linhaZeroCodificada ? 0 : registroAtual(), c);
 }
 
 CodigoLog MotorGeracao::codigo(int numero, const QString &assunto, int digitos) const
 {
-    QString arquivo = m_ctx.ArqXML.trimmed();
+    QString arquivo = m_arquivo.ArqXML.trimmed();
     if (arquivo.endsWith(QLatin1String(".XML"), Qt::CaseInsensitive))
         arquivo.chop(4);
     return {arquivo + QLatin1Char('.') + IntZero(digitos, numero), assunto};

@@ -3,6 +3,7 @@
 #include "ContextoGeracao.h"
 #include "DadosAplic2017.h"
 #include "Decimal.h"
+#include "EstadoArquivo.h"
 #include "LimitadorEventos.h"
 #include "LinhaArquivo.h"
 #include "LogGeracao.h"
@@ -99,6 +100,20 @@ class MotorGeracao
     void gerarArquivoCompanheiro(const ArquivoXML &arquivo, const ConsultaArquivo &consulta,
                                  const RegistroDaLinha &porLinha, const FimDoArquivo &fim = {});
 
+    // ---- the current file -------------------------------------------------------------------------------
+    // Its name, folder, key fields and error state: named by the file loop (or by a generator that takes
+    // the steps itself), its folder set and the rest cleared by CRIAR_ARQ, read and set by the log, the
+    // checks and the generators.
+    EstadoArquivo &arquivoAtual() { return m_arquivo; }
+    const EstadoArquivo &arquivoAtual() const { return m_arquivo; }
+    // The output folder + Pasta: the folder the current file goes to.
+    QString pastaCarga() const { return m_arquivo.pastaCarga(m_ctx.parametros()); }
+    // pastaCarga() + ArqXML.
+    QString caminhoArquivo() const { return pastaCarga() + m_arquivo.ArqXML; }
+    // A file of the load folder as messages and log entries name it: pastaCarga() + nome written with the
+    // host's separators.
+    QString caminhoExibido(const QString &nome) const;
+
     // ---- per-file pipeline -----------------------------------------------------------------------------
     // Prepares the load folder, decides whether the current file (ArqXML) is wanted, deletes its old
     // copy and adds its row to the file list. False when the file is not wanted.
@@ -111,7 +126,7 @@ class MotorGeracao
     // A file the load lists but the program never writes: named (ArqXML) and passed by ProcedureVazia.
     void pularArquivo(const QString &nome)
     {
-        m_ctx.ArqXML = nome;
+        m_arquivo.ArqXML = nome;
         ProcedureVazia();
     }
     // Runs the query (fixed text, values bound in order) into CdsGeral. With filtroEntidade and an
@@ -285,6 +300,7 @@ class MotorGeracao
     NotificadorGeracao &m_notificador;
     PoliticaGeracao m_politica;
     LimitadorEventos m_limitador;
+    EstadoArquivo m_arquivo;
     LogGeracao m_log;
     QList<LinhaListaArquivos> m_lstArqs;
     int m_ilst = -1;

@@ -139,7 +139,7 @@ void NumerosAditivos::VerificaCONT_NumAditivo(const QString &natureza, bool repo
     }
 
     if (natureza == QLatin1String("99") && reportar && m_politica.avisoHistoricoAditamento) {
-        m_ctx.Advertencia = true;
+        m_arquivo.Advertencia = true;
         m_log.Log(QStringLiteral("Tipo de Histórico do Aditamento Inválido. (Contrato: ") + contNumero +
                       QLatin1Char(')'),
                   MENU_ADITAMENTOS, registro());

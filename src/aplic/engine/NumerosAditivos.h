@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ContextoGeracao.h"
+#include "EstadoArquivo.h"
 #include "FragmentoSQL.h"
 #include "LogGeracao.h"
 #include "PoliticaGeracao.h"
@@ -14,9 +15,9 @@
 class NumerosAditivos
 {
   public:
-    NumerosAditivos(ContextoGeracao &ctx, const TabelaMemoria &geral, LogGeracao &log,
+    NumerosAditivos(ContextoGeracao &ctx, EstadoArquivo &arquivo, const TabelaMemoria &geral, LogGeracao &log,
                     const PoliticaGeracao &politica)
-        : m_ctx(ctx), m_geral(geral), m_log(log), m_politica(politica)
+        : m_ctx(ctx), m_arquivo(arquivo), m_geral(geral), m_log(log), m_politica(politica)
     {
     }
 
@@ -46,6 +47,7 @@ class NumerosAditivos
     int registro() const { return m_geral.atual() + 1; }
 
     ContextoGeracao &m_ctx;
+    EstadoArquivo &m_arquivo;
     const TabelaMemoria &m_geral;
     LogGeracao &m_log;
     const PoliticaGeracao &m_politica;

@@ -209,7 +209,6 @@ void TdmArqs::executar(const ParametrosCarga &parametros, const QList<ItemListaX
 {
     // The run's state; the per-entity options stay "N".
     m_ctx.definirParametros(parametros);
-    m_ctx.Pasta.clear();
     OpcoesCarga opcoes;
     opcoes.AnoAtu = parametros.ano();
     opcoes.CheckAssinatura = true;
@@ -221,6 +220,7 @@ void TdmArqs::executar(const ParametrosCarga &parametros, const QList<ItemListaX
     m_ctx.TipoContaCorrente = QStringLiteral("CONTAC");
     m_ctx.LicitacaoTIPO.clear();
     m_gerados.clear();
+    m_pastaCarga.clear();
 
     const QString pasta = parametros.pastaSaida();
     if (!SistemaArquivos::existePasta(pasta) && !SistemaArquivos::criarPastas(pasta))
@@ -239,8 +239,7 @@ void TdmArqs::executar(const ParametrosCarga &parametros, const QList<ItemListaX
         if (const FuncaoGerador *f = m_registro.funcao(g->metodo); f && *f) {
             (*f)(m_ctx);
         } else {
-            m_ctx.ArqXML = g->arquivo;
-            motor.ProcedureVazia();
+            motor.pularArquivo(g->arquivo);
         }
     }
 
@@ -250,6 +249,7 @@ void TdmArqs::executar(const ParametrosCarga &parametros, const QList<ItemListaX
     for (int r = 0; r < m_dm.CdsHash.quantidade(); ++r)
         m_gerados.append(m_dm.CdsHash.texto(r, 0).section(QLatin1Char(';'), 0, 0).trimmed());
     motor.FazHashArquivos();
+    m_pastaCarga = motor.pastaCarga();
 }
 
 QString Ret_MT(const QString &tipo, const QString &valor, int tamanho)

@@ -68,6 +68,8 @@ class TdmArqs
     const ContextoGeracao &contexto() const { return m_ctx; }
     // The files written, in the order they were written (names as "EMPENHO.XML").
     const QStringList &arquivosGerados() const { return m_gerados; }
+    // The folder the files went to (the output folder itself: the headless run makes no folder per kind).
+    const QString &pastaCarga() const { return m_pastaCarga; }
 
   private:
     // The files of the kind in the headless order, each ticked when asked for. Throws ErroAplicacao for a
@@ -83,6 +85,7 @@ class TdmArqs
     std::function<QString()> m_pastaReferencia;
     ContextoGeracao m_ctx;
     QStringList m_gerados;
+    QString m_pastaCarga;
 };
 
 // Ret of the headless run: as Ret except kind "VNA" with at most two decimals, whose value is cut (not

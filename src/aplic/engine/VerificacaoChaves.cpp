@@ -26,11 +26,11 @@ QStringList partes(const QString &s, QChar sep)
 
 bool VerificacaoChaves::ValidaChavePrimaria(const TabelaMemoria &dataset)
 {
-    if (m_ctx.VarChavePrimaria.isEmpty())
+    if (m_arquivo.VarChavePrimaria.isEmpty())
         return true;
 
     QStringList campos;
-    for (const QString &c : m_ctx.VarChavePrimaria.split(QLatin1Char(';')))
+    for (const QString &c : m_arquivo.VarChavePrimaria.split(QLatin1Char(';')))
         if (!c.trimmed().isEmpty())
             campos.append(c.trimmed());
     QList<int> colunas;
@@ -63,15 +63,15 @@ bool VerificacaoChaves::ValidaChavePrimaria(const TabelaMemoria &dataset)
                       entreAspas(condicoes.join(QStringLiteral(" and "))) + QLatin1Char(')'),
                   QStringLiteral("Contate o Suporte para Orientações."), r + 1);
     }
-    m_ctx.VarChavePrimaria.clear();
+    m_arquivo.VarChavePrimaria.clear();
     return true;
 }
 
 void VerificacaoChaves::AbreXML(const QString &nome)
 {
     m_dados.CdsVer2.limparFiltro();
-    m_dados.CdsVer2 =
-        lerPacote(SistemaArquivos::caminhoReal(m_ctx.pastaCarga() + nome + QStringLiteral(".xml")));
+    m_dados.CdsVer2 = lerPacote(SistemaArquivos::caminhoReal(m_arquivo.pastaCarga(m_ctx.parametros()) + nome +
+                                                             QStringLiteral(".xml")));
     m_dados.CdsVer2.primeiro();
 }
 
@@ -83,7 +83,8 @@ VerificacaoChaves::Pai &VerificacaoChaves::pai(const QString &TabelaXML)
     auto it = m_pais.find(nome);
     if (it == m_pais.end()) {
         Pai p;
-        p.existe = SistemaArquivos::existeArquivo(m_ctx.pastaCarga() + TabelaXML + QStringLiteral(".XML"));
+        p.existe = SistemaArquivos::existeArquivo(m_arquivo.pastaCarga(m_ctx.parametros()) + TabelaXML +
+                                                  QStringLiteral(".XML"));
         it = m_pais.insert(nome, p);
     }
     return it.value();
@@ -97,14 +98,14 @@ void VerificacaoChaves::esquecerArquivo(const QString &arquivo)
 void VerificacaoChaves::ValidaChaveEstrangeira(const QString &TabelaXML, const QString &ChaveTab,
                                                const QString &Valores)
 {
-    m_ctx.Advertencia = true;
+    m_arquivo.Advertencia = true;
     const int registro = registroAtual();
     // Built only for a miss: the check runs for every row and nearly every row finds its parent.
     auto avisarIntegridade = [&] {
         QString procurado = Valores;
         procurado.replace(QLatin1Char('|'), QLatin1Char(';'));
         m_log.Log(QStringLiteral("Advertência de Integridade Referencial - Lançamento feito no XML ") +
-                      entreAspas(m_ctx.ArqXML) + QStringLiteral(" não encontrado no XML Pai ") +
+                      entreAspas(m_arquivo.ArqXML) + QStringLiteral(" não encontrado no XML Pai ") +
                       entreAspas(TabelaXML) + QStringLiteral(". Campos: ") + entreAspas(ChaveTab) +
                       QStringLiteral(" - Resultado Procurado: ") + entreAspas(procurado),
                   QStringLiteral("Esta é uma ocorrencia de verificação da existencia do "
@@ -137,9 +138,9 @@ void VerificacaoChaves::ValidaChaveEstrangeira(const QString &TabelaXML, const Q
                 QStringLiteral(
                     " não encontrado e é necessário para validar a integridade dos dados deste XML "
                     "Filho ") +
-                entreAspas(m_ctx.ArqXML),
+                entreAspas(m_arquivo.ArqXML),
             QStringLiteral("Execute a rotina por completo para gerar os xmls necessários para validação."),
             registro, {QStringLiteral("VALIDA_CHAVE.00001"), QStringLiteral("Arquivo XML")});
     }
-    m_ctx.Advertencia = false;
+    m_arquivo.Advertencia = false;
 }

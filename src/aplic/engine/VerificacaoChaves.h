@@ -2,6 +2,7 @@
 
 #include "ContextoGeracao.h"
 #include "DadosAplic2017.h"
+#include "EstadoArquivo.h"
 #include "IndiceChaves.h"
 #include "LogGeracao.h"
 #include "PoliticaGeracao.h"
@@ -17,9 +18,9 @@
 class VerificacaoChaves
 {
   public:
-    VerificacaoChaves(ContextoGeracao &ctx, TDMAplic2017 &dados, LogGeracao &log,
+    VerificacaoChaves(ContextoGeracao &ctx, EstadoArquivo &arquivo, TDMAplic2017 &dados, LogGeracao &log,
                       const PoliticaGeracao &politica)
-        : m_ctx(ctx), m_dados(dados), m_log(log), m_politica(politica)
+        : m_ctx(ctx), m_arquivo(arquivo), m_dados(dados), m_log(log), m_politica(politica)
     {
     }
 
@@ -51,6 +52,7 @@ class VerificacaoChaves
     Pai &pai(const QString &TabelaXML);
 
     ContextoGeracao &m_ctx;
+    EstadoArquivo &m_arquivo;
     TDMAplic2017 &m_dados;
     LogGeracao &m_log;
     const PoliticaGeracao &m_politica;

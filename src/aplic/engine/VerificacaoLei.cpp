@@ -91,7 +91,7 @@ QString VerificacaoLei::VerificaLEI(const QString &tipo, const QString &VarLei, 
     const QString ano = anoComSeculo(VarAno);
 
     if (!leiCadastrada(numero, ano, VarTipo, VarEmp) && MostraErro) {
-        m_ctx.Advertencia = true;
+        m_arquivo.Advertencia = true;
         const QString dica =
             QStringLiteral("Configurações > Lançamento Manual > Lei (Verifique tambem a natureza da "
                            "lei. Exemplo: 05 = LOA, 06 = LDO, 07 = PPA)");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ContextoGeracao.h"
+#include "EstadoArquivo.h"
 #include "LogGeracao.h"
 #include "PoliticaGeracao.h"
 
@@ -15,9 +16,10 @@
 class VerificacaoLei
 {
   public:
-    VerificacaoLei(ContextoGeracao &ctx, LogGeracao &log, const PoliticaGeracao &politica,
-                   std::function<QSqlDatabase()> banco, std::function<int()> registroAtual)
-        : m_ctx(ctx), m_log(log), m_politica(politica), m_banco(std::move(banco)),
+    VerificacaoLei(ContextoGeracao &ctx, EstadoArquivo &arquivo, LogGeracao &log,
+                   const PoliticaGeracao &politica, std::function<QSqlDatabase()> banco,
+                   std::function<int()> registroAtual)
+        : m_ctx(ctx), m_arquivo(arquivo), m_log(log), m_politica(politica), m_banco(std::move(banco)),
           m_registro(std::move(registroAtual))
     {
     }
@@ -43,6 +45,7 @@ class VerificacaoLei
                        const QString &empresa);
 
     ContextoGeracao &m_ctx;
+    EstadoArquivo &m_arquivo;
     LogGeracao &m_log;
     const PoliticaGeracao &m_politica;
     std::function<QSqlDatabase()> m_banco;

@@ -76,7 +76,7 @@ void verificarPDF(MotorGeracao &m, const QString &nome, const QString &nempg, co
     }
     // The copy replaces a file of the same name in the load folder; a failed copy is reported, so that
     // the load never travels without a PDF its file names.
-    const QString destino = m.ctx().pastaCarga() + nome;
+    const QString destino = m.pastaCarga() + nome;
     if (!CopiandoArquivo(SistemaArquivos::caminhoReal(origem), SistemaArquivos::caminhoReal(destino), false))
         registrar(m, PDF_NAO_COPIADO,
                   QStringLiteral("Não foi possível copiar o Arquivo PDF da Nota Fiscal de \"") + origem +

@@ -84,15 +84,15 @@ void documentosDoMes(ContextoGeracao &c, const ArquivoDocumentos &a, const Regis
             const QString contrato = l.coluna(QStringLiteral("CONT_NUMERO"));
             const QString nome = l.coluna(QStringLiteral("NOME_ARQDIGITAL_TCE"));
             if (m.politica().procuraPDF) {
-                c.Advertencia = true;
-                if (!SistemaArquivos::existeArquivo(c.pastaCarga() + nome))
+                c.motor().arquivoAtual().Advertencia = true;
+                if (!SistemaArquivos::existeArquivo(c.motor().pastaCarga() + nome))
                     m.Log(DocumentosContrato::textoArquivoAusente(nome),
                           QStringLiteral("Contrato n.º ") + contrato, l.registro(),
                           m.codigo(1, QStringLiteral("Arquivo PDF")));
                 else if (nome.left(prefixo.size()) != prefixo)
                     m.Log(QString::fromUtf16(a.foraDoLayout) + contrato + QLatin1Char(')'), MENU_IMPRIMIR,
                           l.registro(), m.codigo(2, QStringLiteral("Arquivo PDF")));
-                c.Advertencia = false;
+                c.motor().arquivoAtual().Advertencia = false;
             }
             l.acrescentar();
             l.texto(QStringLiteral("CONT_Numero"), c.VarContNumero, 16);
@@ -160,7 +160,7 @@ void CONTRATO_FISCAL(ContextoGeracao &c)
             m.VerificaCONT_NumAditivo(l.coluna(QStringLiteral("CONT_NATUREZA")), true);
             const QString fiscal = MascaraCnpjCpfCei(l.coluna(QStringLiteral("CG_IDENTIFICACAO")));
             if (fiscal.isEmpty()) {
-                c.Advertencia = false;
+                c.motor().arquivoAtual().Advertencia = false;
                 m.Log(QStringLiteral("CPF do Fiscal do Contrato não informado."),
                       QStringLiteral("Complete para o contrato: ") + l.coluna(QStringLiteral("CONT_NUMERO")),
                       l.registro(), m.codigo(1, QStringLiteral("CPF do Fiscal"), 4));

@@ -126,7 +126,7 @@ void CONVIDADO_PROC_LICIT(ContextoGeracao &c)
             const QString pdf = prefixo + IntZero(5, l.registro()) + QStringLiteral(".PDF");
             if (procuraPDF && !CodigosAplic::existePDF(c, pdf))
                 CodigosDespesa::registrar(m, CONVITE_AUSENTE,
-                                          QStringLiteral("Arquivo ") + c.caminhoExibido(pdf) +
+                                          QStringLiteral("Arquivo ") + c.motor().caminhoExibido(pdf) +
                                               QStringLiteral(" referente ao Convite da Licitação n.º \"") +
                                               k.PLIC_Numero + QStringLiteral("\" não encontrado"));
             CodigosLicitacao::verificarPai(m, QStringLiteral("PROCESSO_LICITATORIO"), k);
@@ -145,7 +145,7 @@ void CONVIDADO_PROC_LICIT(ContextoGeracao &c)
 
 void PUBLICACAO_PROC_LICIT(ContextoGeracao &c)
 {
-    c.ArqXML = QStringLiteral("PUBLICACAO_PROC_LICIT.XML");
+    c.motor().arquivoAtual().ArqXML = QStringLiteral("PUBLICACAO_PROC_LICIT.XML");
     c.motor().ProcedureVazia();
 }
 

@@ -39,9 +39,9 @@ const QString ADITAMENTOS =
 void erro(MotorGeracao &m, int numero, const QString &descricao, const QString &resolver,
           const QString &assunto, bool advertencia = false)
 {
-    m.ctx().Advertencia = advertencia;
+    m.arquivoAtual().Advertencia = advertencia;
     m.Log(descricao, resolver, m.registroAtual(), m.codigo(numero, assunto));
-    m.ctx().Advertencia = false;
+    m.arquivoAtual().Advertencia = false;
 }
 
 // The row's contract numbers (VarContNumero, VarContNumAdit) and the contractor's punctuated CPF or CNPJ.

@@ -55,7 +55,7 @@ void contratosSemDocumento(MotorGeracao &m)
                            "ORDER BY A.CODIGO"),
         {c.parametros().numeroMes(), c.parametros().numeroMes(), c.parametros().entidade()});
     for (int i = 0; i < t.quantidade(); ++i) {
-        c.Advertencia = false;
+        c.motor().arquivoAtual().Advertencia = false;
         const QString codigo = t.texto(i, 0);
         if (completo)
             m.Log(QStringLiteral("Não foi informado o Arquivo para o Contrato ") + codigo, MENU_11, i + 1,
@@ -68,7 +68,7 @@ void contratosSemDocumento(MotorGeracao &m)
 
 void erroContrato(MotorGeracao &m, int numero, const QString &descricao, const QString &resolver)
 {
-    m.ctx().Advertencia = false;
+    m.arquivoAtual().Advertencia = false;
     m.Log(descricao, resolver, m.registroAtual(), m.codigo(numero, ASSUNTO));
 }
 
@@ -76,9 +76,9 @@ void erroContrato(MotorGeracao &m, int numero, const QString &descricao, const Q
 void exigirArquivo(MotorGeracao &m, const QString &nome)
 {
     ContextoGeracao &c = m.ctx();
-    if (SistemaArquivos::existeArquivo(c.pastaCarga() + nome))
+    if (SistemaArquivos::existeArquivo(c.motor().pastaCarga() + nome))
         return;
-    c.Advertencia = true;
+    c.motor().arquivoAtual().Advertencia = true;
     m.Log(DocumentosContrato::textoArquivoAusente(nome), QStringLiteral("Contrato n.º ") + c.VarContNumero,
           m.registroAtual(), m.codigo(6, ASSUNTO));
 }

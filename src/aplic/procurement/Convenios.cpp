@@ -265,7 +265,7 @@ void CONVENIO(ContextoGeracao &c)
 
 void CONVENIO_PLANILHA_ITEM(ContextoGeracao &c)
 {
-    c.ArqXML = QStringLiteral("CONVENIO_PLANILHA_ITEM.XML");
+    c.motor().arquivoAtual().ArqXML = QStringLiteral("CONVENIO_PLANILHA_ITEM.XML");
     c.motor().ProcedureVazia();
 }
 

@@ -170,9 +170,9 @@ void PROCESSO_LICITATORIO_DOCUMENTO(ContextoGeracao &c)
                     q.finish();
                     QString erro;
                     if (!SistemaArquivos::gravarArquivoInteiro(
-                            SistemaArquivos::caminhoReal(c.pastaCarga() + nome), conteudo, &erro))
+                            SistemaArquivos::caminhoReal(c.motor().pastaCarga() + nome), conteudo, &erro))
                         throw ErroAplicacao(QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2")
-                                                .arg(c.caminhoExibido(nome), erro));
+                                                .arg(c.motor().caminhoExibido(nome), erro));
                     if (gravar(m,
                                QStringLiteral("UPDATE DOCUMENTOS_RTF SET NOME_ARQDIGITAL_TCE = ?") +
                                    CHAVE_DOCUMENTO,
@@ -199,10 +199,10 @@ void PROCESSO_LICITATORIO_DOCUMENTO(ContextoGeracao &c)
 
         // The file the record names must be in the load folder: the RTF one for a document kept as RTF.
         const QString esperado = rtf ? nomeRTF : nomePDF;
-        if (!SistemaArquivos::existeArquivo(c.pastaCarga() + esperado))
+        if (!SistemaArquivos::existeArquivo(c.motor().pastaCarga() + esperado))
             registrar(
                 m, ARQUIVO_AUSENTE,
-                QStringLiteral("Arquivo ") + c.caminhoExibido(esperado) +
+                QStringLiteral("Arquivo ") + c.motor().caminhoExibido(esperado) +
                     QStringLiteral(" referente ao texto de Processo Licitatório não encontrado (Licitação "
                                    "n.º ") +
                     k.PLIC_Numero + QLatin1Char(')'));
@@ -271,7 +271,7 @@ void PROCESSO_LICITATORIO_DOCUMENTO(ContextoGeracao &c)
                                               data + QVariantList{ultimo}});
             transacao.confirmarOuFalhar();
         } catch (const ErroBanco &) {
-            c.Advertencia = false;
+            c.motor().arquivoAtual().Advertencia = false;
             m.Log(QStringLiteral("Não foi possível gravar o último número (") + QString::number(ultimo) +
                       QStringLiteral(") dos Documentos para Licitação da data ") +
                       dataEnvio.toString(QStringLiteral("dd/MM/yyyy")) + QLatin1Char('.'),

@@ -50,7 +50,7 @@ bool gravar(MotorGeracao &m, const QString &texto, const QVariantList &valores)
 void erro(MotorGeracao &m, const QString &descricao, const QString &resolver, int registro, int numero,
           const QString &assunto)
 {
-    m.ctx().Advertencia = false;
+    m.arquivoAtual().Advertencia = false;
     m.Log(descricao, resolver, registro, m.codigo(numero, assunto));
 }
 
@@ -187,10 +187,10 @@ void exportar(MotorGeracao &m, const Exportacao &e)
                                  docs.valor(i, QStringLiteral("TIPO")),
                                  docs.valor(i, QStringLiteral("CHAVE"))};
         QString falha;
-        if (!SistemaArquivos::gravarArquivoInteiro(SistemaArquivos::caminhoReal(c.pastaCarga() + nome),
-                                                   conteudo(m, chave), &falha))
+        if (!SistemaArquivos::gravarArquivoInteiro(
+                SistemaArquivos::caminhoReal(c.motor().pastaCarga() + nome), conteudo(m, chave), &falha))
             throw ErroAplicacao(QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2")
-                                    .arg(c.caminhoExibido(nome), falha));
+                                    .arg(c.motor().caminhoExibido(nome), falha));
         if (!gravar(m, QStringLiteral("UPDATE DOCUMENTOS_RTF SET NOME_ARQDIGITAL_TCE = ?") + CHAVE_DOCUMENTO,
                     QVariantList{nome} + chave))
             erro(m,

@@ -279,13 +279,13 @@ void CONTRATO_EMPENHO(ContextoGeracao &c)
 
 void CAUCAO_CONTRATO(ContextoGeracao &c)
 {
-    c.ArqXML = QStringLiteral("CAUCAO_CONTRATO.XML");
+    c.motor().arquivoAtual().ArqXML = QStringLiteral("CAUCAO_CONTRATO.XML");
     c.motor().ProcedureVazia();
 }
 
 void BAIXA_CAUCAO_CONTRATO(ContextoGeracao &c)
 {
-    c.ArqXML = QStringLiteral("BAIXA_CAUCAO_CONTRATO.XML");
+    c.motor().arquivoAtual().ArqXML = QStringLiteral("BAIXA_CAUCAO_CONTRATO.XML");
     c.motor().ProcedureVazia();
 }
 

@@ -178,8 +178,8 @@ void LDO_AMF_META_FISCAL(ContextoGeracao &c)
 {
     // Its own loop: two queries, the goals and then the earlier years, feed the one file.
     MotorGeracao &m = c.motor();
-    c.ArqXML = QStringLiteral("LDO_AMF_META_FISCAL.XML");
-    c.VarChavePrimaria.clear();
+    c.motor().arquivoAtual().ArqXML = QStringLiteral("LDO_AMF_META_FISCAL.XML");
+    c.motor().arquivoAtual().VarChavePrimaria.clear();
     if (!m.CRIAR_ARQ())
         return;
     TabelaMemoria &t = m.dados().recriar(QStringLiteral("LDO_AMF_META_FISCAL"));
@@ -283,12 +283,12 @@ void LDO_AMF_COMPENSACAO(ContextoGeracao &c)
             return;
         // The waiver file of this load folder is the parent of every record: without it nothing can be
         // checked, so one error names it and the file stays empty.
-        if (!SistemaArquivos::existeArquivo(c.pastaCarga() + RENUNCIA + QStringLiteral(".XML"))) {
+        if (!SistemaArquivos::existeArquivo(c.motor().pastaCarga() + RENUNCIA + QStringLiteral(".XML"))) {
             m.Log(QStringLiteral("Arquivo XML \"") + RENUNCIA +
                       QStringLiteral(
                           "\" não encontrado e é necessário para validar a integridade dos dados deste "
                           "XML Filho \"") +
-                      c.ArqXML + QLatin1Char('"'),
+                      c.motor().arquivoAtual().ArqXML + QLatin1Char('"'),
                   QStringLiteral("Gere os 2 XMLS juntos para tentar resolver o problema."), m.registroAtual(),
                   m.codigo(3, assunto));
             return;

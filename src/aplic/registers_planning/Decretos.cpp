@@ -65,7 +65,7 @@ void DECRETO(ContextoGeracao &c)
                                                              c.parametros().mes(), registro);
             if (procuraPDF)
                 CodigosAplic::avisarPDFAusente(m, pdf,
-                                               QStringLiteral("Arquivo ") + c.caminhoExibido(pdf) +
+                                               QStringLiteral("Arquivo ") + c.motor().caminhoExibido(pdf) +
                                                    QStringLiteral(" referente ao Decreto  ") + decreto +
                                                    QStringLiteral(" não encontrado"),
                                                QString(), m.codigo(1, ASSUNTO_DECRETO));

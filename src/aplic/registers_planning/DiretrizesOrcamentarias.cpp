@@ -14,8 +14,8 @@ void LDO(ContextoGeracao &c)
 {
     // Its own loop: the rows are the entity's actions as the plan routines build them, not a query's rows.
     MotorGeracao &m = c.motor();
-    c.ArqXML = QStringLiteral("LDO.XML");
-    c.VarChavePrimaria.clear();
+    c.motor().arquivoAtual().ArqXML = QStringLiteral("LDO.XML");
+    c.motor().arquivoAtual().VarChavePrimaria.clear();
     if (!m.CRIAR_ARQ())
         return;
     TabelaMemoria &t = m.dados().recriar(QStringLiteral("LDO"));

@@ -142,7 +142,7 @@ void geradorLEI(ContextoGeracao &ctx)
                                                              ctx.parametros().mes(), registro);
             motor.IncluiDocumento_Diversos(IntZero(5, registro), pdf);
             CodigosAplic::avisarPDFAusente(motor, pdf,
-                                           QStringLiteral("Arquivo ") + ctx.caminhoExibido(pdf) +
+                                           QStringLiteral("Arquivo ") + ctx.motor().caminhoExibido(pdf) +
                                                QStringLiteral(" referente a Lei n.º   ") + numero +
                                                QStringLiteral(" não encontrado"),
                                            QString());

@@ -355,8 +355,8 @@ void geradorPlanoEstrategico(ContextoGeracao &c, const QString &metodo)
                                                              c.parametros().mes(), documento);
             m.IncluiDocumento_Diversos(IntZero(5, documento), QString());
             if (procuraDocumento && !CodigosAplic::existePDF(c, pdf)) {
-                c.Advertencia = true;
-                m.Log(QStringLiteral("Arquivo ") + c.caminhoExibido(pdf) +
+                c.motor().arquivoAtual().Advertencia = true;
+                m.Log(QStringLiteral("Arquivo ") + c.motor().caminhoExibido(pdf) +
                           QStringLiteral(" referente ao Plano Estrategico de Cada Objetivo ") +
                           STRZERO(l.coluna(QStringLiteral("OBJ_CODIGO")).trimmed(), 5) +
                           QStringLiteral(" não encontrado"),

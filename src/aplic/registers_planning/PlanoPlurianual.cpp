@@ -301,8 +301,8 @@ void PPA_EXECUCAO(ContextoGeracao &c)
 {
     // Its own loop: the rows are the data-entry form's file, and off the four-month closes none is written.
     MotorGeracao &m = c.motor();
-    c.ArqXML = QStringLiteral("PPA_EXECUCAO.XML");
-    c.VarChavePrimaria.clear();
+    c.motor().arquivoAtual().ArqXML = QStringLiteral("PPA_EXECUCAO.XML");
+    c.motor().arquivoAtual().VarChavePrimaria.clear();
     if (!m.CRIAR_ARQ())
         return;
     // The execution is reported every four months.
@@ -342,8 +342,8 @@ void PPA_EXECUCAO(ContextoGeracao &c)
 
     if (m.politica().mostraTela)
         m.notificador().ecoSQL({QStringLiteral(" "),
-                                QStringLiteral("--############ ") + c.ArqXML.toUpper() + c.LicitacaoTIPO +
-                                    QStringLiteral(" ############"),
+                                QStringLiteral("--############ ") + m.arquivoAtual().ArqXML.toUpper() +
+                                    c.LicitacaoTIPO + QStringLiteral(" ############"),
                                 QStringLiteral(" "),
                                 QStringLiteral(" Os Resultados estão em XML de Lançamento MANUAL ")});
     m.iniciarProgressoParcial(temp.quantidade() + 1);

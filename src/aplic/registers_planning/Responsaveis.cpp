@@ -166,7 +166,7 @@ PDFsPeriodo pdfsDoPeriodo(MotorGeracao &m, const QString &bruto, int registro)
         for (const QString &nome : {r.nomeacao, r.planoTrabalho}) {
             if (!nome.isEmpty())
                 CodigosAplic::avisarPDFAusente(m, nome,
-                                               QStringLiteral("Arquivo ") + c.caminhoExibido(nome) +
+                                               QStringLiteral("Arquivo ") + c.motor().caminhoExibido(nome) +
                                                    QStringLiteral(" referente a Matricula n.º   ") + bruto +
                                                    QStringLiteral(" não encontrado"),
                                                QString(), m.codigo(numero, ASSUNTO_RESPONSAVEL));
@@ -243,8 +243,8 @@ void RESPONSAVEL(ContextoGeracao &c)
 {
     // Its own loop: the accountants are known once every row is read; a person's rows make one record.
     MotorGeracao &m = c.motor();
-    c.ArqXML = QStringLiteral("RESPONSAVEL.XML");
-    c.VarChavePrimaria.clear();
+    c.motor().arquivoAtual().ArqXML = QStringLiteral("RESPONSAVEL.XML");
+    c.motor().arquivoAtual().VarChavePrimaria.clear();
     if (!m.CRIAR_ARQ())
         return;
     TabelaMemoria &t = m.dados().recriar(QStringLiteral("Responsavel"));

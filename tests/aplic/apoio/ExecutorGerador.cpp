@@ -198,7 +198,7 @@ ResultadoGerador ExecutorGerador::rodar(const QString &arquivo,
     if (const LayoutArquivo *l = m_dados->layout(arquivo))
         r.registros = m_dados->tabela(l->dataset);
 
-    r.caminho = SistemaArquivos::caminhoReal(m_ctx.pastaCarga() + arquivo);
+    r.caminho = SistemaArquivos::caminhoReal(m_motor->pastaCarga() + arquivo);
     QFile f(r.caminho);
     if (f.exists() && f.open(QIODevice::ReadOnly)) {
         r.gravado = true;

@@ -44,8 +44,8 @@ void TstCodigosControle::documento()
     ExecutorGerador e(semTela ? PoliticaGeracao::semTela() : PoliticaGeracao::formulario());
     QVERIFY2(e.pronto(), qPrintable(e.erro()));
     ContextoGeracao &c = e.contexto();
-    c.ArqXML = QStringLiteral("ATA.XML");
-    c.Pasta =
+    c.motor().arquivoAtual().ArqXML = QStringLiteral("ATA.XML");
+    c.motor().arquivoAtual().Pasta =
         e.pastaCarga().mid(c.parametros().pastaSaida().size()); // the folder the pipeline gives the load
     QVERIFY(QDir().mkpath(e.pastaCarga()));
     if (!naPasta.isEmpty()) {

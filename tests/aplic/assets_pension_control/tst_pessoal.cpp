@@ -88,7 +88,7 @@ void TstPessoal::vazios()
         e.marcar(metodo + observacao);
         const ResultadoGerador r = e.rodar(metodo + QStringLiteral(".XML"), *registro.funcao(metodo));
         QVERIFY2(!r.gravado && !r.linha && r.log.isEmpty(), qPrintable(metodo));
-        QCOMPARE(e.contexto().ArqXML, metodo + QStringLiteral(".XML"));
+        QCOMPARE(e.motor().arquivoAtual().ArqXML, metodo + QStringLiteral(".XML"));
     }
 }
 
@@ -192,7 +192,8 @@ void TstPessoal::trocaData()
     definirCarga(e.contexto(), {.ano = ano.toInt()});
     // A pasta da carga é a que os geradores anteriores da execução prepararam.
     e.rodar(QStringLiteral("PESSOAL_CONTRATO_EFETIVADO.XML"), PESSOAL_CONTRATO_EFETIVADO);
-    const QString caminho = SistemaArquivos::caminhoReal(e.contexto().pastaCarga() + arquivo + QStringLiteral(".XML"));
+    const QString caminho =
+        SistemaArquivos::caminhoReal(e.motor().pastaCarga() + arquivo + QStringLiteral(".XML"));
     if (!conteudo.isEmpty()) {
         QFile f(caminho);
         QVERIFY(f.open(QIODevice::WriteOnly) && f.write(conteudo) == conteudo.size());
@@ -204,7 +205,7 @@ void TstPessoal::trocaData()
         QCOMPARE(r.bytes, conteudo);
     else
         QCOMPARE(TextosGerador::projetar(lerPacote(caminho), {QStringLiteral("CONTP_Numero"), campo}), esperados);
-    QStringList textos = TextosGerador::textoLog(r.log, e.contexto().pastaCarga());
+    QStringList textos = TextosGerador::textoLog(r.log, e.motor().pastaCarga());
     if (log == QStringList{"ilegível"}) {
         QCOMPARE(textos.size(), 1);
         QVERIFY2(textos.first().startsWith(QStringLiteral("ADVERTENCIA|0|O arquivo da folha de pagamento \"%PASTA%CONTRATO_PESSOAL_TEMPORARIO.XML\" não pôde ser atualizado e ficou como estava: ")), qPrintable(textos.first()));

@@ -247,7 +247,7 @@ void TstCodigosAplic::pdfAusenteEAdvertenciaEAchadoSemCaixa()
     bool faltou = true;
     e.rodar(QStringLiteral("LEI.XML"), [&](ContextoGeracao &c) {
         MotorGeracao &m = c.motor();
-        c.ArqXML = QStringLiteral("LEI.XML");
+        c.motor().arquivoAtual().ArqXML = QStringLiteral("LEI.XML");
         if (!m.CRIAR_ARQ())
             return;
         // O usuário deixou o documento com o nome em minúsculas; uma pasta com nome de documento não é um.
@@ -316,7 +316,7 @@ void TstCodigosAplic::identificadorResponsavel()
     QVERIFY2(e.pronto(), qPrintable(e.erro()));
     QString resultado;
     e.rodar(QStringLiteral("RESPONSAVEL.XML"), [&](ContextoGeracao &c) {
-        c.ArqXML = QStringLiteral("RESPONSAVEL.XML");
+        c.motor().arquivoAtual().ArqXML = QStringLiteral("RESPONSAVEL.XML");
         resultado = ValidarRESP_IdentificResponsavel(c.motor(), bruto, tipoMensagem, 7);
     });
     QCOMPARE(resultado, formatado);

@@ -37,13 +37,13 @@ FuncaoGerador escritor(const QString &arquivo, const QString &problema = QString
 {
     return [=](ContextoGeracao &c) {
         MotorGeracao &m = c.motor();
-        c.ArqXML = arquivo;
+        c.motor().arquivoAtual().ArqXML = arquivo;
         if (!m.CRIAR_ARQ())
             return;
         TabelaMemoria t({DefCampo::texto(QStringLiteral("CAMPO"), 10)});
         t.acrescentar({QStringLiteral("X")});
         if (!problema.isEmpty()) {
-            c.Advertencia = aviso;
+            c.motor().arquivoAtual().Advertencia = aviso;
             m.Log(problema, QStringLiteral("Corrija no cadastro"), 1);
         }
         m.Fecha_arq(t.quantidade(), t);
@@ -390,7 +390,7 @@ class TstExecucaoCarga : public QObject
         const QString arquivo = ordem.at(0)->arquivo;
         a.registro.registrarGerador(primeiro, [&](ContextoGeracao &c) {
             a.chamadas.append(primeiro);
-            c.ArqXML = arquivo;
+            c.motor().arquivoAtual().ArqXML = arquivo;
             QVERIFY(c.motor().CRIAR_ARQ());
             c.motor().Log(QStringLiteral("antes da falha"), QString(), 1);
             throw ErroAplicacao(QStringLiteral("falha simulada"));

@@ -18,23 +18,24 @@ namespace {
 // Um log pronto para uso: contexto de uma carga mensal, tabela recriada, relógio fixo.
 struct Bancada {
     ContextoGeracao ctx;
+    EstadoArquivo arquivo;
     TabelaMemoria tabela;
     NotificadorGeracaoGravador notificador;
     PoliticaGeracao politica;
     LogGeracao log;
 
     explicit Bancada(PoliticaGeracao p = PoliticaGeracao::formulario())
-        : politica(p), log(ctx, tabela, notificador, politica)
+        : politica(p), log(ctx, arquivo, tabela, notificador, politica)
     {
         definirCarga(ctx, {.tipo = CargaMensal});
-        ctx.ArqXML = QStringLiteral("EMPENHO.XML");
+        arquivo.ArqXML = QStringLiteral("EMPENHO.XML");
         ctx.relogio = [] { return QDateTime(QDate(2017, 3, 31), QTime(14, 5, 9, 120)); };
         log.reiniciar();
     }
 
     void aviso(const QString &d, const QString &r = QStringLiteral("Corrigir"), int reg = 1)
     {
-        ctx.Advertencia = true;
+        arquivo.Advertencia = true;
         log.Log(d, r, reg);
     }
     void erro(const QString &d, const QString &r = QStringLiteral("Corrigir"), int reg = 1)
@@ -96,11 +97,11 @@ void TstLogGeracao::duplicados()
     Bancada b;
     for (const QString &c : chamadas) {
         const QStringList p = c.split(QLatin1Char('|'));
-        b.ctx.ArqXML = p[1];
+        b.arquivo.ArqXML = p[1];
         if (p[0] == QLatin1String("A"))
-            b.ctx.Advertencia = true;
+            b.arquivo.Advertencia = true;
         b.log.Log(p[2], QStringLiteral("Corrigir"), 1);
-        QVERIFY(!b.ctx.Advertencia);
+        QVERIFY(!b.arquivo.Advertencia);
     }
     QCOMPARE(b.tabela.quantidade(), entradas);
     QCOMPARE(b.ctx.ErrosGeral, errosGeral);
@@ -116,10 +117,10 @@ void TstLogGeracao::dezLinhasComOMesmoErro()
         b.erro(QStringLiteral("Credor sem CPF"), QStringLiteral("Cadastro > Credores"), i);
     QCOMPARE(b.tabela.quantidade(), 1);
     QCOMPARE(b.tabela.inteiro(0, QStringLiteral("REGISTRO")), 1);
-    QCOMPARE(b.ctx.QtdErros, 1);
+    QCOMPARE(b.arquivo.QtdErros, 1);
     QCOMPARE(b.ctx.ErrosGeral, 1);
     QCOMPARE(b.ctx.ErroIgnorado, 9);
-    QVERIFY(b.ctx.ComErros);
+    QVERIFY(b.arquivo.ComErros);
     QCOMPARE(b.notificador.rotulosIgnorados.last(), QStringLiteral("9 Erros Ignorados Duplicados."));
     QCOMPARE(b.notificador.rotulosErros.last(), QStringLiteral("1 Erro Encontrado."));
 }
@@ -128,10 +129,10 @@ void TstLogGeracao::advertenciaNaoBloqueiaEMarcaSoUmaEntrada()
 {
     Bancada b;
     b.aviso(QStringLiteral("Parece estranho"));
-    QVERIFY(!b.ctx.ComErros);
-    QCOMPARE(b.ctx.QtdErros, 0);
+    QVERIFY(!b.arquivo.ComErros);
+    QCOMPARE(b.arquivo.QtdErros, 0);
     QCOMPARE(b.ctx.ErrosGeral, 0);
-    QCOMPARE(b.ctx.TipoERRO, QStringLiteral("ADVERTENCIA"));
+    QCOMPARE(b.arquivo.TipoERRO, QStringLiteral("ADVERTENCIA"));
     QCOMPARE(b.tabela.texto(0, QStringLiteral("STATUS")), QStringLiteral("ADVERTENCIA"));
     QCOMPARE(b.tabela.texto(0, QStringLiteral("TIPOARQUIVO")), QStringLiteral("CARGA MENSAL"));
     QCOMPARE(b.tabela.valor(0, QStringLiteral("DATA")).toDate(), QDate(2017, 3, 31));
@@ -162,10 +163,10 @@ void TstLogGeracao::quinhentosArquivosNoFiltro()
 {
     Bancada b;
     for (int i = 0; i < 501; ++i) {
-        b.ctx.ArqXML = QStringLiteral("ARQ%1.XML").arg(i);
+        b.arquivo.ArqXML = QStringLiteral("ARQ%1.XML").arg(i);
         b.erro(QStringLiteral("x"));
     }
-    b.ctx.ArqXML = QStringLiteral("ARQ0.XML");
+    b.arquivo.ArqXML = QStringLiteral("ARQ0.XML");
     b.erro(QStringLiteral("y"));
     QCOMPARE(b.log.ErrosTabelas().size(), 500);
     QVERIFY(!b.log.ErrosTabelas().contains(QStringLiteral("ARQ500.XML")));
@@ -196,10 +197,10 @@ void TstLogGeracao::arquivoLogErrosByteAByte()
     QVERIFY(pasta.isValid());
     SistemaArquivos::definirPastaPrograma(pasta.path() + QLatin1Char('/'));
     Bancada b;
-    b.ctx.ArqXML = QStringLiteral("LEI.XML");
+    b.arquivo.ArqXML = QStringLiteral("LEI.XML");
     b.erro(QStringLiteral("Lei/Ano não pode ser vazio"),
            QStringLiteral("LANÇTO MANUAL > 01.00 - Lei > Cadastre a Lei por completo"), 3);
-    b.ctx.ArqXML = QStringLiteral("AGENCIA.XML");
+    b.arquivo.ArqXML = QStringLiteral("AGENCIA.XML");
     b.aviso(QStringLiteral("Texto com \"aspas\", <sinais> & D'Ávila  "), QStringLiteral("Ver  "), 12);
     b.log.salvar();
 
@@ -279,7 +280,7 @@ void TstLogGeracao::filtros()
     Bancada b;
     b.erro(QStringLiteral("e1"));
     b.aviso(QStringLiteral("a1"));
-    b.ctx.ArqXML = QStringLiteral("LEI.XML");
+    b.arquivo.ArqXML = QStringLiteral("LEI.XML");
     b.erro(QStringLiteral("e2"));
     QVERIFY(LogGeracao::itensFiltroStatus().contains(status));
     b.tabela.definirFiltro(LogGeracao::filtro(status, xml));

@@ -22,7 +22,7 @@ struct BancadaMotor {
     {
         definirCarga(ctx, {.tipo = CargaMensal, .mes = QStringLiteral("03"), .ano = 2017});
         alterarOpcoes(ctx, [&](OpcoesCarga &o) { o.AnoAtu = QStringLiteral("2017"); });
-        ctx.ArqXML = QStringLiteral("CONTRATO.XML");
+        ctx.motor().arquivoAtual().ArqXML = QStringLiteral("CONTRATO.XML");
         m.iniciarExecucao();
     }
     void linha(const QStringList &campos, const QStringList &valores)
@@ -288,7 +288,7 @@ void TstNumerosAditivos::convenio()
     QFETCH(QStringList, entradas);
 
     BancadaMotor b;
-    b.ctx.ArqXML = QStringLiteral("CONVENIO.XML");
+    b.ctx.motor().arquivoAtual().ArqXML = QStringLiteral("CONVENIO.XML");
     b.linha({QStringLiteral("CONV_NUMERO"), QStringLiteral("ANOCONVENIO"), QStringLiteral("CONV_NUMADITIVO")},
             {numero, ano, aditivo});
     QCOMPARE(b.m.VerificaCONV_NumAditivo(natureza, true), resultado);

@@ -7,6 +7,7 @@
 #include "MotorGeracao.h"
 
 #include "PacoteDados.h"
+#include "SistemaArquivos.h"
 #include "TextosGerador.h"
 
 #include <QCryptographicHash>
@@ -33,7 +34,7 @@ void verificarAgencia(MotorGeracao &m, const TabelaMemoria &g)
 {
     const QString situacao = g.texto(QStringLiteral("SITUACAO"));
     if (situacao == QLatin1String("A")) {
-        m.ctx().Advertencia = true;
+        m.arquivoAtual().Advertencia = true;
         m.Log(QStringLiteral("Agência sem nome: ") + g.texto(QStringLiteral("CODIGO")), QStringLiteral("Cadastro"),
               m.registroAtual());
     } else if (situacao == QLatin1String("E")) {
@@ -63,8 +64,8 @@ void geradorAgencia(ContextoGeracao &c, const QString &arquivo = QStringLiteral(
         return;
     }
     // The file written in parts takes the loop's steps itself, as the journal does.
-    c.ArqXML = arquivo;
-    c.VarChavePrimaria = chave;
+    c.motor().arquivoAtual().ArqXML = arquivo;
+    c.motor().arquivoAtual().VarChavePrimaria = chave;
     if (!m.CRIAR_ARQ())
         return;
     TabelaMemoria &t = m.dados().recriar(layout);
@@ -121,6 +122,8 @@ class TstPipeline : public QObject
     void verificaSeFazXML_data();
     void verificaSeFazXML();
     void desmarcadoSoAvancaOProgresso();
+    void criarArqComecaOEstadoDoArquivo_data();
+    void criarArqComecaOEstadoDoArquivo();
     void progressoSoPeloNotificador_data();
     void progressoSoPeloNotificador();
     void pararFazOsSeguintesPassaremComoDesmarcados();
@@ -264,7 +267,7 @@ void TstPipeline::fechaArquivo()
     QVERIFY(r.linha->completa);
     QCOMPARE(e.notificador().linhas.value(e.motor().Ilst()).status, status);
     QCOMPARE(e.motor().ProgTotal().posicao, 1);
-    QCOMPARE(e.contexto().QtdErros, 0);
+    QCOMPARE(e.motor().arquivoAtual().QtdErros, 0);
     if (gravado) {
         QCOMPARE(r.hash, QStringList{QStringLiteral("AGENCIA.XML;") + md5Hex(r.bytes)});
         QCOMPARE(r.linha->tamanho, MotorGeracao::textoTamanhoKb(r.bytes.size()));
@@ -295,10 +298,10 @@ void TstPipeline::fechaArquivo()
                      "Registro Duplicado. Resultado => \"AGN_Codigo = '001' and AGN_Nome = 'Agência 1'\")"));
         QCOMPARE(r.log.first().resolver, QStringLiteral("Contate o Suporte para Orientações."));
         QCOMPARE(r.log.first().registro, 1);
-        QVERIFY(e.contexto().VarChavePrimaria.isEmpty());
+        QVERIFY(e.motor().arquivoAtual().VarChavePrimaria.isEmpty());
     }
     const QString pasta = QStringLiteral("CARGA MENSAL (01 - JANEIRO)\\");
-    QCOMPARE(e.contexto().Pasta, pasta);
+    QCOMPARE(e.motor().arquivoAtual().Pasta, pasta);
 }
 
 void TstPipeline::lacoDoArquivo_data()
@@ -351,7 +354,7 @@ void TstPipeline::lacoDoArquivo()
             },
             [&](LinhaArquivo &l) {
                 vistos << QStringLiteral("fim %1").arg(l.registros().quantidade());
-                chaveNoFim = c.VarChavePrimaria;
+                chaveNoFim = c.motor().arquivoAtual().VarChavePrimaria;
             });
         QCOMPARE(quis, marcado);
         if (quis)
@@ -366,7 +369,7 @@ void TstPipeline::lacoDoArquivo()
     QCOMPARE(r.gravado, marcado);
     QCOMPARE(r.linha.has_value(), marcado);
     QCOMPARE(chaveNoFim, marcado ? QStringLiteral("AGN_Codigo") : QString());
-    QVERIFY(e.contexto().VarChavePrimaria.isEmpty());
+    QVERIFY(e.motor().arquivoAtual().VarChavePrimaria.isEmpty());
     if (!marcado)
         return;
     QCOMPARE(TextosGerador::projetar(r.gravados, {"AGN_Codigo"}),
@@ -427,7 +430,7 @@ void TstPipeline::filtroEntidade()
                             l),
                  qPrintable(e.erro()));
     definirEntidade(e.contexto(), entidade.toInt());
-    e.contexto().ArqXML = QStringLiteral("AGENCIA.XML");
+    e.motor().arquivoAtual().ArqXML = QStringLiteral("AGENCIA.XML");
     MotorGeracao &m = e.motor();
     m.SQL(QStringLiteral("SELECT %1 AS EMPRESA, CODIGO FROM TESTE_PIPELINE ORDER BY CODIGO").arg(coluna),
           true);
@@ -478,12 +481,56 @@ void TstPipeline::verificaSeFazXML()
     for (const QString &i : itens)
         ctx.CheckXML.append(
             {i.startsWith(QLatin1Char('!')) ? i.mid(1) : i, !i.startsWith(QLatin1Char('!')), true});
-    ctx.ArqXML = arquivo;
-    ctx.VarChavePrimaria = QStringLiteral("A;B");
+    ctx.motor().arquivoAtual().ArqXML = arquivo;
+    ctx.motor().arquivoAtual().VarChavePrimaria = QStringLiteral("A;B");
     QCOMPARE(m.VerificaSeFazXML(), resposta);
     // Quando não faz, o passo vazio já correu: a chave foi limpa e o progresso andou.
-    QCOMPARE(ctx.VarChavePrimaria.isEmpty(), !resposta);
+    QCOMPARE(ctx.motor().arquivoAtual().VarChavePrimaria.isEmpty(), !resposta);
     QCOMPARE(m.ProgTotal().posicao, resposta ? 0 : 1);
+}
+
+void TstPipeline::criarArqComecaOEstadoDoArquivo_data()
+{
+    QTest::addColumn<bool>("comTela");
+    QTest::addColumn<QString>("pasta");   // Pasta after CRIAR_ARQ
+    QTest::addColumn<bool>("limpaErros"); // the error state of the file before is cleared
+    QTest::newRow("formulário") << true << "CARGA MENSAL (01 - JANEIRO)\\" << true;
+    QTest::newRow("sem tela") << false << "" << false;
+}
+
+void TstPipeline::criarArqComecaOEstadoDoArquivo()
+{
+    // The state of the file is the engine's: CRIAR_ARQ names its folder, forgets the folder's names and,
+    // in the form's run, the error state the file before left; the run's counters in the context stay.
+    QFETCH(bool, comTela);
+    QFETCH(QString, pasta);
+    QFETCH(bool, limpaErros);
+    ExecutorGerador e(comTela ? PoliticaGeracao::formulario() : PoliticaGeracao::semTela());
+    QVERIFY(preparar(e));
+    MotorGeracao &m = e.motor();
+    EstadoArquivo &a = m.arquivoAtual();
+    a.Pasta = QStringLiteral("OUTRA\\");
+    a.Advertencia = true;
+    a.ComErros = true;
+    a.QtdErros = 3;
+    a.TipoERRO = QStringLiteral("ERRO");
+    a.NomesPastaCarga.lidos = true;
+    e.contexto().ErrosGeral = 3;
+    a.ArqXML = QStringLiteral("AGENCIA.XML");
+    e.marcar(QStringLiteral("AGENCIA"));
+    QVERIFY(m.CRIAR_ARQ());
+    QCOMPARE(a.ArqXML, QStringLiteral("AGENCIA.XML"));
+    QCOMPARE(a.Pasta, pasta);
+    QVERIFY(!a.NomesPastaCarga.lidos);
+    QCOMPARE(a.Advertencia, !limpaErros);
+    QCOMPARE(a.ComErros, !limpaErros);
+    QCOMPARE(a.QtdErros, limpaErros ? 0 : 3);
+    QCOMPARE(a.TipoERRO.isEmpty(), limpaErros);
+    QCOMPARE(e.contexto().ErrosGeral, 3);
+    QCOMPARE(m.pastaCarga(), e.contexto().parametros().pastaSaida() + pasta);
+    QCOMPARE(m.caminhoArquivo(), m.pastaCarga() + QStringLiteral("AGENCIA.XML"));
+    QCOMPARE(SistemaArquivos::caminhoReal(m.caminhoArquivo()),
+             SistemaArquivos::caminhoReal(e.pastaCarga() + QStringLiteral("AGENCIA.XML")));
 }
 
 void TstPipeline::progressoSoPeloNotificador_data()
@@ -720,7 +767,7 @@ void TstPipeline::ecoDoSQL()
 {
     ExecutorGerador e;
     QVERIFY(preparar(e));
-    e.contexto().ArqXML = QStringLiteral("agencia.xml");
+    e.motor().arquivoAtual().ArqXML = QStringLiteral("agencia.xml");
     e.motor().SQL(QStringLiteral("SELECT CODIGO FROM TESTE_PIPELINE"), false);
     QCOMPARE(e.notificador().eco,
              (QStringList{QStringLiteral(" "), QStringLiteral("--############ AGENCIA.XML ############"),
@@ -773,7 +820,7 @@ void TstPipeline::erroDeBancoEncerra()
 {
     ExecutorGerador e;
     QVERIFY(preparar(e));
-    e.contexto().ArqXML = QStringLiteral("AGENCIA.XML");
+    e.motor().arquivoAtual().ArqXML = QStringLiteral("AGENCIA.XML");
     QVERIFY_THROWS_EXCEPTION(std::exception,
                              e.motor().SQL(QStringLiteral("SELECT NADA FROM TABELA_QUE_NAO_EXISTE"), false));
     // Filtro de entidade sem a coluna EMPRESA é falha do gerador, não dado ruim.
@@ -801,7 +848,7 @@ void TstPipeline::semTela()
     QVERIFY(r.gravado);
     QCOMPARE(QFileInfo(r.caminho).absolutePath(),
              QFileInfo(e.pastaSaida() + QStringLiteral("x")).absolutePath());
-    QVERIFY(e.contexto().Pasta.isEmpty());
+    QVERIFY(e.motor().arquivoAtual().Pasta.isEmpty());
     QVERIFY(!r.linha.has_value());
     QVERIFY(e.notificador().linhas.isEmpty());
     QCOMPARE(r.log.size(), 2); // duplicados ficam
@@ -863,7 +910,7 @@ void TstPipeline::conversoes()
     ContextoGeracao &ctx = b.ctx;
     TabelaMemoria &log = b.log;
     MotorGeracao &m = b.m;
-    ctx.ArqXML = QStringLiteral("EMPENHO.XML");
+    ctx.motor().arquivoAtual().ArqXML = QStringLiteral("EMPENHO.XML");
     const QString dica = QStringLiteral("Módulo Contas > Empenhos");
     bool ok = false;
     if (tipo == QLatin1String("inteiro"))
@@ -878,7 +925,7 @@ void TstPipeline::conversoes()
         QCOMPARE(log.texto(0, QStringLiteral("DESCRICAO")), erro);
         QCOMPARE(log.texto(0, QStringLiteral("RESOLVER")), dica);
         QCOMPARE(log.texto(0, QStringLiteral("STATUS")), QStringLiteral("ERRO"));
-        QVERIFY(ctx.ComErros); // o arquivo fica bloqueado, a geração segue
+        QVERIFY(ctx.motor().arquivoAtual().ComErros); // o arquivo fica bloqueado, a geração segue
     }
 }
 
@@ -906,11 +953,11 @@ void TstPipeline::chavePrimariaPorPartes()
     ContextoGeracao &ctx = b.ctx;
     TabelaMemoria &log = b.log;
     MotorGeracao &m = b.m;
-    ctx.ArqXML = QStringLiteral("AGENCIA.XML");
+    ctx.motor().arquivoAtual().ArqXML = QStringLiteral("AGENCIA.XML");
     TabelaMemoria t({DefCampo::texto(QStringLiteral("A"), 10), DefCampo::texto(QStringLiteral("B"), 10)});
     for (const QString &l : linhas)
         t.acrescentar({l.section(QLatin1Char('|'), 0, 0), l.section(QLatin1Char('|'), 1, 1)});
-    ctx.VarChavePrimaria = QStringLiteral("A;B");
+    ctx.motor().arquivoAtual().VarChavePrimaria = QStringLiteral("A;B");
     QVERIFY(m.ValidaChavePrimaria(t));
     QList<int> registros;
     for (int i = 0; i < log.quantidade(); ++i)
@@ -982,7 +1029,7 @@ void TstPipeline::codigoDaEntrada()
         ContextoGeracao &ctx = b.ctx;
         TabelaMemoria &log = b.log;
         MotorGeracao &m = b.m;
-        ctx.ArqXML = arquivo;
+        ctx.motor().arquivoAtual().ArqXML = arquivo;
         const CodigoLog c = m.codigo(numero, QStringLiteral("Assunto"));
         QCOMPARE(c.codigo, codigo);
         QCOMPARE(c.assunto, QStringLiteral("Assunto"));
@@ -1005,7 +1052,7 @@ void TstPipeline::arquivoLateralAusente()
     ContextoGeracao &ctx = b.ctx;
     TabelaMemoria &log = b.log;
     MotorGeracao &m = b.m;
-    ctx.ArqXML = QStringLiteral("PPA_EXECUCAO.XML");
+    ctx.motor().arquivoAtual().ArqXML = QStringLiteral("PPA_EXECUCAO.XML");
     TabelaMemoria lateral;
     QVERIFY(!m.abrirArquivoLateral(pasta.filePath(QStringLiteral("PPAExecucao.XML")), lateral,
                                    QStringLiteral("LANÇTO MANUAL")));

@@ -37,7 +37,7 @@ void carregarEspecificacao(ExecutorGerador &e)
     QFile::remove(destino);
     QVERIFY(
         QFile::copy(aplicFonte("/db/referencia/ESPECIFICACAO_RECEITA.xml"), destino));
-    e.contexto().ArqXML = QStringLiteral("RECEITA.XML");
+    e.motor().arquivoAtual().ArqXML = QStringLiteral("RECEITA.XML");
     e.motor().ArqAplic(QStringLiteral("ESPECIFICACAO_RECEITA"), e.dados().CdsVer);
 }
 
@@ -160,7 +160,7 @@ void TstReceitasAplic::procuraReceita()
                             : QStringList{QStringLiteral("ERRO|RECEITA.XML|0|") +
                                           naoParametrizado(nomeNoLog) + QLatin1Char('|') + DICA_RECEITA};
     QCOMPARE(textoLog(e.entradasLog()), esperado);
-    QCOMPARE(e.contexto().ComErros, !nomeNoLog.isEmpty());
+    QCOMPARE(e.motor().arquivoAtual().ComErros, !nomeNoLog.isEmpty());
 }
 
 // A mesma receita ausente em muitas linhas: uma entrada por arquivo, as outras contadas como repetidas.
@@ -171,7 +171,7 @@ void TstReceitasAplic::procuraReceitaRepetidaUmaVezPorArquivo()
     carregarEspecificacao(e);
     for (int i = 0; i < 3; ++i)
         ProcuraReceitaManual(e.contexto(), QStringLiteral("1721.01.02.00"));
-    e.contexto().ArqXML = QStringLiteral("RECEITA_ANULACAO.XML");
+    e.motor().arquivoAtual().ArqXML = QStringLiteral("RECEITA_ANULACAO.XML");
     ProcuraReceitaManual(e.contexto(), QStringLiteral("1721.01.02.00"));
 
     const QList<EntradaLog> log = e.entradasLog();
@@ -260,7 +260,7 @@ void TstReceitasAplic::analiseDeducao()
                  d.toList());
     definirEntidade(e.contexto(), entidade.toInt());
     e.contexto().CodRECDeduz2 = prefixo2;
-    e.contexto().ArqXML = QStringLiteral("PREVISAO_RECEITA.XML");
+    e.motor().arquivoAtual().ArqXML = QStringLiteral("PREVISAO_RECEITA.XML");
 
     FazAnaliseDeducao(e.contexto());
     const QList<EntradaLog> log = e.entradasLog();
@@ -360,7 +360,7 @@ void TstReceitasAplic::anulacaoDesconto()
             {++nlanc, c[0], c[1], c[2], QString::number(c[3].toDouble(), 'f', 2), c[4]});
     }
     definirEntidade(e.contexto(), entidade.toInt());
-    e.contexto().ArqXML = QStringLiteral("RECEITA_ANULACAO.XML");
+    e.motor().arquivoAtual().ArqXML = QStringLiteral("RECEITA_ANULACAO.XML");
 
     VerificaReceitaAnulacaoDesconto(e.contexto(), tipo);
     const QStringList esperado = erro ? QStringList{QStringLiteral("ERRO|RECEITA_ANULACAO.XML|0|") +

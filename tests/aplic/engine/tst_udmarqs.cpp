@@ -29,7 +29,7 @@ FuncaoGerador escritor(const QString &arquivo, int errosRepetidos, QStringList *
     return [=](ContextoGeracao &c) {
         chamadas->append(arquivo);
         MotorGeracao &m = c.motor();
-        c.ArqXML = arquivo;
+        c.motor().arquivoAtual().ArqXML = arquivo;
         if (!m.CRIAR_ARQ())
             return;
         TabelaMemoria t({DefCampo::texto(QStringLiteral("CAMPO"), 10)});
@@ -291,7 +291,8 @@ class TstUdmArqs : public QObject
         a.modulo->Gera_arquivos(p);
         QCOMPARE(a.modulo->contexto().parametros().entidade(), 2);
         QCOMPARE(a.modulo->contexto().parametros().bimestre(), QStringLiteral("01"));
-        QCOMPARE(a.modulo->contexto().Pasta, QString());
+        // The headless run writes straight into the output folder.
+        QCOMPARE(a.modulo->pastaCarga(), a.modulo->contexto().parametros().pastaSaida());
     }
 
     void argumentosDaLinhaDeComando_data()

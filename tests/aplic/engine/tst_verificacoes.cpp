@@ -31,7 +31,7 @@ void gravarPai(ExecutorGerador &e, const QList<QPair<QString, int>> &linhas,
 {
     ContextoGeracao &c = e.contexto();
     MotorGeracao &m = e.motor();
-    c.ArqXML = nome;
+    c.motor().arquivoAtual().ArqXML = nome;
     e.marcar(nome.left(nome.size() - 4));
     QVERIFY(m.CRIAR_ARQ());
     TabelaMemoria &t = m.dados().recriar(QStringLiteral("Agencia"));
@@ -45,7 +45,7 @@ void conferirFilho(ExecutorGerador &e, const QString &pai, const QString &campos
 {
     ContextoGeracao &c = e.contexto();
     MotorGeracao &m = e.motor();
-    c.ArqXML = QStringLiteral("CONTA_BANCARIA.XML");
+    c.motor().arquivoAtual().ArqXML = QStringLiteral("CONTA_BANCARIA.XML");
     e.marcar(QStringLiteral("CONTA_BANCARIA"));
     QVERIFY(m.CRIAR_ARQ());
     TabelaMemoria &t = m.dados().recriar(QStringLiteral("Conta_Bancaria"));
@@ -164,7 +164,7 @@ void TstVerificacoes::chaveEstrangeira()
         QCOMPARE(e.entradasLog().at(1).registro, 4); // a linha de CdsGeral que causou a entrada
     // Advertências nunca impedem o filho.
     QVERIFY(QFile::exists(e.pastaCarga() + QStringLiteral("CONTA_BANCARIA.XML")));
-    QVERIFY(!e.contexto().Advertencia);
+    QVERIFY(!e.motor().arquivoAtual().Advertencia);
     QCOMPARE(e.motor().LstArqs().last().status,
              descricoes.isEmpty() ? QString() : QStringLiteral("COM ADVERTÊNCIA!"));
 }
@@ -424,7 +424,7 @@ void TstVerificacoes::verificaLEI()
     QVERIFY2(e.executar(insert, {1, 45, 1995, QStringLiteral("6")}), qPrintable(e.erro()));
     QVERIFY2(e.executar(insert, {2, 900, 2016, QStringLiteral("07")}), qPrintable(e.erro()));
 
-    e.contexto().ArqXML = QStringLiteral("LEI.XML");
+    e.motor().arquivoAtual().ArqXML = QStringLiteral("LEI.XML");
     MotorGeracao &m = e.motor();
     m.CdsGeral().definirCampos({DefCampo::inteiro(QStringLiteral("N"))});
     m.CdsGeral().acrescentar({1});
@@ -441,7 +441,7 @@ void TstVerificacoes::verificaLEI()
         QCOMPARE(log.first().resolver, resolver);
         QCOMPARE(log.first().registro, 2);
     }
-    QVERIFY(!e.contexto().Advertencia);
+    QVERIFY(!e.motor().arquivoAtual().Advertencia);
 }
 
 // The answers of the law table are kept during a run only: a law registered between two runs is found
@@ -450,7 +450,7 @@ void TstVerificacoes::leiCadastradaAntesDaExecucaoSeguinte()
 {
     ExecutorGerador e;
     QVERIFY(preparar(e));
-    e.contexto().ArqXML = QStringLiteral("LEI.XML");
+    e.motor().arquivoAtual().ArqXML = QStringLiteral("LEI.XML");
     MotorGeracao &m = e.motor();
     QCOMPARE(m.VerificaLEI(QStringLiteral("LEI"), QStringLiteral("77"), true, QString(), QStringLiteral("1"),
                            QStringLiteral("2017")),
@@ -463,7 +463,7 @@ void TstVerificacoes::leiCadastradaAntesDaExecucaoSeguinte()
                    {1, 77, 2017}),
         qPrintable(e.erro()));
     e.novaExecucao();
-    e.contexto().ArqXML = QStringLiteral("LEI.XML");
+    e.motor().arquivoAtual().ArqXML = QStringLiteral("LEI.XML");
     QCOMPARE(m.VerificaLEI(QStringLiteral("LEI"), QStringLiteral("77"), true, QString(), QStringLiteral("1"),
                            QStringLiteral("2017")),
              QStringLiteral("00077/2017"));

@@ -176,7 +176,7 @@ void TstNotaFiscal::copiaFalha()
              QStringList{
                  QStringLiteral("ADVERTENCIA|1|Não foi possível copiar o Arquivo PDF da Nota Fiscal de \"") +
                  CaminhoDB(QStringLiteral("D")) + QStringLiteral("NOTAS\\NTFS0001.pdf\" para \"") +
-                 e.contexto().pastaCarga() +
+                 e.motor().pastaCarga() +
                  QStringLiteral("NTFS0001.pdf\". (Empenho/Nº da NF: 1/000000000123)|") + RESOLVER});
     QVERIFY(r.gravado);
     QVERIFY(QFileInfo(e.pastaCarga() + QStringLiteral("NTFS0001.pdf")).isDir());

@@ -216,7 +216,7 @@ void TstCodigosLicitacao::lote()
                                               u"antes)"};
     const ResultadoGerador r = e.rodar(QStringLiteral("PROC_LICIT_LOTE.XML"), [&](ContextoGeracao &c) {
         MotorGeracao &m = c.motor();
-        c.ArqXML = QStringLiteral("PROC_LICIT_LOTE.XML");
+        c.motor().arquivoAtual().ArqXML = QStringLiteral("PROC_LICIT_LOTE.XML");
         if (!m.CRIAR_ARQ())
             return;
         m.SQL(QStringLiteral("SELECT NUMLIC, PROCLIC FROM CADLIC"), false);

@@ -164,7 +164,7 @@ void TstComissaoLicitacao::convidados()
     e.rodar(QStringLiteral("PROCESSO_LICITATORIO.XML"), PROCESSO_LICITATORIO);
     const ResultadoGerador r = e.rodar(CONVIDADO, CONVIDADO_PROC_LICIT);
     QCOMPARE(TextosGerador::linhas(r.registros), registros);
-    QCOMPARE(TextosGerador::textoLog(r.log, e.contexto().caminhoExibido(QString())), log);
+    QCOMPARE(TextosGerador::textoLog(r.log, e.motor().caminhoExibido(QString())), log);
     QCOMPARE(r.gravado, !registros.isEmpty());
 }
 

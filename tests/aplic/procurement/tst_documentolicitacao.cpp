@@ -118,7 +118,7 @@ void TstDocumentoLicitacao::arquivo()
     rodarPais(e);
     const ResultadoGerador r = e.rodar(ARQUIVO, PROCESSO_LICITATORIO_DOCUMENTO);
     QCOMPARE(TextosGerador::linhas(r.registros), registros);
-    QCOMPARE(TextosGerador::textoLog(r.log, e.contexto().caminhoExibido(QString())), log);
+    QCOMPARE(TextosGerador::textoLog(r.log, e.motor().caminhoExibido(QString())), log);
     const bool erro = !log.filter(QRegularExpression(QStringLiteral("^ERRO"))).isEmpty();
     QCOMPARE(r.gravado, !registros.isEmpty() && !erro);
     QCOMPARE(linhasDoBanco(e, DOCUMENTOS_LICITACAO), banco);
@@ -186,7 +186,7 @@ void TstDocumentoLicitacao::gravacoesRecusadas()
     rodarPais(e);
 
     const ResultadoGerador r = e.rodar(ARQUIVO, PROCESSO_LICITATORIO_DOCUMENTO);
-    QCOMPARE(TextosGerador::textoLog(r.log, e.contexto().caminhoExibido(QString())),
+    QCOMPARE(TextosGerador::textoLog(r.log, e.motor().caminhoExibido(QString())),
              (QStringList{
                  "ERRO|2|Não foi possível gravar o número 2 no Documento para Licitação do modelo 101 "
                  "(Licitação n.º "

@@ -90,7 +90,7 @@ void TstDecretos::decreto()
 
     const ResultadoGerador r = e.rodar(QStringLiteral("DECRETO.XML"), DECRETO);
     QCOMPARE(TextosGerador::linhas(r.registros), registros);
-    QCOMPARE(TextosGerador::textoLog(r.log, e.contexto().caminhoExibido(QString())), log);
+    QCOMPARE(TextosGerador::textoLog(r.log, e.motor().caminhoExibido(QString())), log);
     QCOMPARE(r.gravado, gravado);
     if (gravado)
         QCOMPARE(TextosGerador::linhas(r.gravados), registros);

@@ -271,7 +271,7 @@ void TstLeis::lei()
 
     const ResultadoGerador r = e.rodar(QStringLiteral("LEI.XML"), geradorLEI);
     QCOMPARE(linhas(r.registros), registros);
-    QCOMPARE(textoLogLeis(r.log, e.contexto().caminhoExibido(QString())), log);
+    QCOMPARE(textoLogLeis(r.log, e.motor().caminhoExibido(QString())), log);
     QCOMPARE(r.gravado, gravado);
     if (gravado)
         QCOMPARE(linhas(r.gravados), registros);
@@ -407,7 +407,7 @@ void TstLeis::dadosDemonstracao()
                   "00020/2017|3|12|24/01/2017|N|LEI_201701_00003.PDF|24/01/2017|DIÁRIO OFICIAL DE CONTAS DO "
                   "TCE-MT",
                   "13303/2017|1|<nulo>|<nulo>|N|<nulo>|<nulo>|<nulo>"}));
-    QCOMPARE(textoLogLeis(lei.log, e.contexto().caminhoExibido(QString())),
+    QCOMPARE(textoLogLeis(lei.log, e.motor().caminhoExibido(QString())),
              QStringList({pdfAusente(1, "01", "1"), pdfAusente(2, "01", "7"), pdfAusente(3, "01", "20")}));
     const ResultadoGerador alterada = e.rodar(QStringLiteral("LEI_ALTERADA.XML"), geradorLEI_ALTERADA);
     QCOMPARE(linhas(alterada.gravados), QStringList({"00001/2017|00007/2017|1"}));

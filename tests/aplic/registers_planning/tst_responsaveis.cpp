@@ -99,7 +99,7 @@ class RegistroResponsaveis
 // The load folder as the log entries show it (the host's separators).
 QString pasta(ExecutorGerador &e)
 {
-    return e.contexto().caminhoExibido(QString());
+    return e.motor().caminhoExibido(QString());
 }
 
 void criarPDF(ExecutorGerador &e, const QString &nome)

@@ -635,16 +635,16 @@ void TFrmAplic2017::GravaINI()
 {
     const int tipo = ComboTIPO->currentIndex();
     if (tipoCargaValido(tipo))
-        m_ctx.Pasta = pastaDoTipo(tipo, CbMes->currentText());
+        m_pastaCarga = pastaDoTipo(tipo, CbMes->currentText());
     ArquivoIni ini(arquivoIni());
     ini.gravarTexto(SECAO_INI, QStringLiteral("CAMINHO"), pastaSaida());
-    ini.gravarTexto(SECAO_INI, QStringLiteral("CAMINHOVISUAL"), pastaSaida() + m_ctx.Pasta);
+    ini.gravarTexto(SECAO_INI, QStringLiteral("CAMINHOVISUAL"), pastaSaida() + m_pastaCarga);
     ini.gravarInteiro(SECAO_INI, QStringLiteral("TIPOARQUIVO"), tipo);
     ini.gravarTexto(SECAO_INI, QStringLiteral("DATATEMPESTIVO"), EdDtTemp->text());
     ini.gravarInteiro(SECAO_INI, QStringLiteral("REFERENCIA"), CbMes->currentIndex());
     ini.gravarInteiro(SECAO_INI, QStringLiteral("ENTIDADE"), Cbent->currentIndex());
     ini.gravarTexto(SECAO_INI, QStringLiteral("ULTIMOCAMINHOGERADO"),
-                    m_execucao->pastaSaida().isEmpty() ? QString() : m_execucao->pastaSaida() + m_ctx.Pasta);
+                    m_execucao->pastaSaida().isEmpty() ? QString() : m_execucao->pastaSaida() + m_pastaCarga);
     ini.gravarBool(SECAO_INI, QStringLiteral("CHECKDATA_31"), CheckData31->isChecked());
     ini.salvar();
 }

@@ -185,6 +185,9 @@ class TFrmAplic2017 : public QWidget, public NotificadorGeracao, public TelaExec
     // The output folder as stored and as the box shows it (the host's separators).
     QString m_pastaGuardada;
     QString m_pastaMostrada;
+    // The load folder name of the kind (and month) last saved in the settings (GravaINI), ending in "\";
+    // empty before a kind is chosen.
+    QString m_pastaCarga;
     bool m_mostrado = false;
     bool m_executando = false;
     bool m_fechando = false;

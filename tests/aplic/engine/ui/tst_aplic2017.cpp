@@ -42,7 +42,7 @@ FuncaoGerador gerador(const QString &arquivo, int linhas, const QString &problem
 {
     return [=](ContextoGeracao &c) {
         MotorGeracao &m = c.motor();
-        c.ArqXML = arquivo;
+        c.motor().arquivoAtual().ArqXML = arquivo;
         if (!m.CRIAR_ARQ())
             return;
         if (durante)
@@ -51,7 +51,7 @@ FuncaoGerador gerador(const QString &arquivo, int linhas, const QString &problem
         for (int i = 0; i < linhas; ++i)
             t.acrescentar({QStringLiteral("X")});
         if (!problema.isEmpty()) {
-            c.Advertencia = aviso;
+            c.motor().arquivoAtual().Advertencia = aviso;
             m.Log(problema, QStringLiteral("Corrija no cadastro"), 1);
         }
         m.Fecha_arq(t.quantidade(), t);
@@ -391,7 +391,7 @@ class TstAplic2017 : public QObject
         QCOMPARE(g.size(), 1);
         registro->registrarGerador(g[0]->metodo, [&](ContextoGeracao &c) {
             MotorGeracao &m = c.motor();
-            c.ArqXML = g[0]->arquivo;
+            c.motor().arquivoAtual().ArqXML = g[0]->arquivo;
             if (!m.CRIAR_ARQ())
                 return;
             m.contaInserida(QStringLiteral("1.1.1.11.19.02.01"));
