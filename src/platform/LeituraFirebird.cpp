@@ -1,13 +1,12 @@
 #include "LeituraFirebird.h"
 
-#include "Decimal.h"
-
 #include <QDateTime>
 #include <QSqlDriver>
 #include <QSqlResult>
 
 #include <ibase.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -99,11 +98,107 @@ template <typename T> T ler(const char *p)
     return v;
 }
 
+// The text a value keeps, made a string first when it held something else. A string the value already
+// holds lends its buffer to the new text (resize keeps it when it is not shared and large enough), so
+// that a table read again and again does not allocate a string per text anew. A buffer much larger than
+// the text is given up, so that a row does not keep the memory of the longest text it ever held.
+QString &textoEm(QVariant &v, qsizetype tamanho)
+{
+    if (v.metaType() != QMetaType::fromType<QString>())
+        v = QVariant(QMetaType::fromType<QString>());
+    QString &s = *static_cast<QString *>(v.data());
+    if (s.capacity() > 2 * tamanho + 32)
+        s = QString();
+    return s;
+}
+
+// UTF-8 into s, at most `maximo` UTF-16 units when maximo is positive: what QString::fromUtf8 and then a
+// cut to `maximo` give. Only well-formed sequences of one to three bytes are decoded here (every character
+// of Windows-1252 is one of those); for anything else (four-byte sequences, malformed bytes, a leading
+// byte-order mark) the answer is false and s is to be made by QString::fromUtf8.
+bool decodificarUtf8(QString &s, const char *p, qsizetype n, qsizetype maximo)
+{
+    const auto *u = reinterpret_cast<const uchar *>(p);
+    const qsizetype limite = maximo > 0 ? std::min(n, maximo) : n;
+    if (n >= 3 && u[0] == 0xEF && u[1] == 0xBB && u[2] == 0xBF)
+        return false;
+    s.resize(limite);
+    char16_t *saida = reinterpret_cast<char16_t *>(s.data());
+    qsizetype i = 0, k = 0;
+    while (i < n && k < limite) {
+        const uchar c = u[i];
+        if (c < 0x80) {
+            saida[k++] = c;
+            ++i;
+        } else if (c >= 0xC2 && c <= 0xDF) {
+            if (i + 1 >= n || (u[i + 1] & 0xC0) != 0x80)
+                return false;
+            saida[k++] = char16_t(((c & 0x1F) << 6) | (u[i + 1] & 0x3F));
+            i += 2;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            if (i + 2 >= n || (u[i + 1] & 0xC0) != 0x80 || (u[i + 2] & 0xC0) != 0x80)
+                return false;
+            const char16_t x = char16_t(((c & 0x0F) << 12) | ((u[i + 1] & 0x3F) << 6) | (u[i + 2] & 0x3F));
+            // Overlong, a surrogate, or past U+FDCF (noncharacters among them): left to Qt.
+            if (x < 0x800 || (x >= 0xD800 && x <= 0xDFFF) || x >= 0xFDD0)
+                return false;
+            saida[k++] = x;
+            i += 3;
+        } else {
+            return false;
+        }
+    }
+    s.resize(k);
+    return true;
+}
+
+// A text column's value: the bytes decoded and cut to the column's width. A CHAR arrives padded to its
+// length in bytes (four per character): it keeps only its width, and no buffer four times its size.
+void atribuirTexto(QVariant &destino, const char *p, qsizetype n, int largura, bool fixo)
+{
+    QString &s = textoEm(destino, largura > 0 ? std::min(n, qsizetype(largura)) : n);
+    if (decodificarUtf8(s, p, n, largura))
+        return;
+    s = QString::fromUtf8(p, n);
+    if (largura > 0 && s.size() > largura) {
+        s.truncate(largura);
+        if (fixo)
+            s.squeeze();
+    }
+}
+
+// The text of an amount held as a scaled integer, written into the value's string.
+void atribuirDecimal(QVariant &destino, qint64 valor, int escala)
+{
+    // Digits of the magnitude, least significant first; at least one before the point.
+    quint64 u = valor < 0 ? quint64(0) - quint64(valor) : quint64(valor);
+    char digitos[24];
+    int n = 0;
+    do {
+        digitos[n++] = char('0' + int(u % 10));
+        u /= 10;
+    } while (u != 0);
+    const int total = std::max(n, escala + 1);
+    const qsizetype tamanho = total + (escala > 0 ? 1 : 0) + (valor < 0 ? 1 : 0);
+    QString &s = textoEm(destino, tamanho);
+    s.resize(tamanho);
+    char16_t *saida = reinterpret_cast<char16_t *>(s.data());
+    if (valor < 0)
+        *saida++ = u'-';
+    for (int i = total - 1; i >= 0; --i) {
+        *saida++ = char16_t(i < n ? digitos[i] : '0');
+        if (i == escala && escala > 0)
+            *saida++ = u'.';
+    }
+}
+
 } // namespace
 
 QString textoDecimal(qint64 valor, int escala)
 {
-    return Decimal::deMantissa(valor, escala).paraTexto(escala);
+    QVariant v;
+    atribuirDecimal(v, valor, escala);
+    return v.toString();
 }
 
 Resultado lerLinhas(const QSqlQuery &q, const std::vector<Coluna> &colunas,
@@ -145,44 +240,45 @@ Resultado lerLinhas(const QSqlQuery &q, const std::vector<Coluna> &colunas,
         v.sqltype |= 1; // always ask for the null indicator
     }
 
+    // The rows already in linhas are overwritten in order, their memory reused; those left over go.
+    size_t usadas = 0;
+    const auto terminar = [&](Resultado r) {
+        linhas.resize(usadas);
+        return r;
+    };
     for (qsizetype lidas = 0;; ++lidas) {
         if (maximo > 0 && lidas == maximo)
-            return Resultado::Parte;
+            return terminar(Resultado::Parte);
         const ISC_STATUS r = isc_dsql_fetch(status, &comando, SQLDA_VERSION1, d.da);
         if (r == 100)
             break;
         if (r) {
             erro = erroDoStatus(status);
-            return Resultado::Erro;
+            return terminar(Resultado::Erro);
         }
-        TabelaMemoria::Linha linha;
+        if (usadas == linhas.size())
+            linhas.emplace_back();
+        TabelaMemoria::Linha &linha = linhas[usadas++];
+        linha.estado = EstadoLinha::Inalterada;
+        linha.originais.reset();
+        linha.posicao = -1;
         linha.valores.resize(size_t(n));
         for (int i = 0; i < n; ++i) {
             const XSQLVAR &v = d.da->sqlvar[i];
-            if (*v.sqlind == -1)
-                continue;
-            const char *p = v.sqldata;
             QVariant &destino = linha.valores[size_t(i)];
+            if (*v.sqlind == -1) {
+                destino.clear();
+                continue;
+            }
+            const char *p = v.sqldata;
             const Coluna &c = colunas[size_t(i)];
             switch (v.sqltype & ~1) {
-            case SQL_VARYING: {
-                QString s = QString::fromUtf8(p + sizeof(short), ler<short>(p));
-                if (c.largura > 0 && s.size() > c.largura)
-                    s.truncate(c.largura);
-                destino = std::move(s);
+            case SQL_VARYING:
+                atribuirTexto(destino, p + sizeof(short), ler<short>(p), c.largura, false);
                 break;
-            }
-            case SQL_TEXT: {
-                // A CHAR arrives padded to its length in bytes (four per character): the value keeps
-                // only its width, and no buffer four times its size.
-                QString s = QString::fromUtf8(p, v.sqllen);
-                if (c.largura > 0 && s.size() > c.largura) {
-                    s.truncate(c.largura);
-                    s.squeeze();
-                }
-                destino = std::move(s);
+            case SQL_TEXT:
+                atribuirTexto(destino, p, v.sqllen, c.largura, true);
                 break;
-            }
             case SQL_SHORT:
             case SQL_LONG:
             case SQL_INT64: {
@@ -190,7 +286,7 @@ Resultado lerLinhas(const QSqlQuery &q, const std::vector<Coluna> &colunas,
                                  : (v.sqltype & ~1) == SQL_LONG ? ler<qint32>(p)
                                                                 : ler<qint64>(p);
                 if (v.sqlscale < 0)
-                    destino = textoDecimal(x, -v.sqlscale);
+                    atribuirDecimal(destino, x, -v.sqlscale);
                 else
                     destino = qlonglong(x);
                 break;
@@ -217,9 +313,8 @@ Resultado lerLinhas(const QSqlQuery &q, const std::vector<Coluna> &colunas,
                 break;
             }
         }
-        linhas.push_back(std::move(linha));
     }
-    return Resultado::Lida;
+    return terminar(Resultado::Lida);
 }
 
 } // namespace LeituraFirebird

@@ -38,7 +38,11 @@ enum class Resultado {
 // into linhas (one value per column, a null as an invalid QVariant): all of them, or at most `maximo`
 // when it is positive (the next call goes on where this one stopped). colunas describes the columns of
 // the result in order; a column whose kind does not match what the server describes makes the reading
-// unsupported.
+// unsupported, and leaves linhas as it was.
+//
+// Rows already in linhas (a table's earlier rows, TabelaMemoria::retirarLinhas) are overwritten from the
+// first on, so that their memory serves again; afterwards linhas holds exactly the rows read, unchanged
+// and with every value of this reading.
 Resultado lerLinhas(const QSqlQuery &q, const std::vector<Coluna> &colunas,
                     std::vector<TabelaMemoria::Linha> &linhas, QSqlError &erro, qsizetype maximo = 0);
 

@@ -579,11 +579,15 @@ bool ProvedorDados::preencher(TabelaMemoria &tabela, const QString &sql, const Q
         direto.reserve(size_t(colunas.size()));
         for (int i = 0; i < colunas.size(); ++i)
             direto.push_back({colunas[i].tipo, defs[i].largura, colunas[i].escala});
+        if (m_reaproveitarLinhas)
+            leitura.linhas = tabela.retirarLinhas();
         const LeituraFirebird::Resultado lido =
             LeituraFirebird::lerLinhas(q, direto, leitura.linhas, leitura.erro);
         m_direta = lido != LeituraFirebird::Resultado::NaoSuportada;
-        if (!m_direta)
+        if (!m_direta) {
+            leitura.linhas.clear();
             lerLinhas(q, false, leitura);
+        }
         if (leitura.erro.isValid()) {
             m_erro = leitura.erro;
             return false;
@@ -678,11 +682,11 @@ bool ProvedorDados::abrirPorPartes(TabelaMemoria &tabela, const QString &sql, co
 
 bool ProvedorDados::proximaParte(TabelaMemoria &tabela, int maximo)
 {
-    tabela.esvaziar();
+    // The part's rows take the memory of the last part's.
+    std::vector<TabelaMemoria::Linha> linhas = tabela.retirarLinhas();
     if (!m_partes)
         return false;
     Partes &p = *m_partes;
-    std::vector<TabelaMemoria::Linha> linhas;
     linhas.reserve(size_t(std::max(maximo, 0)));
     QSqlError erro;
     const LeituraFirebird::Resultado r =

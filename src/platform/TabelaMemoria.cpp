@@ -156,6 +156,14 @@ void TabelaMemoria::esvaziar()
     invalidarVisao();
 }
 
+std::vector<TabelaMemoria::Linha> TabelaMemoria::retirarLinhas()
+{
+    std::vector<Linha> linhas;
+    linhas.swap(m_linhas);
+    esvaziar();
+    return linhas;
+}
+
 // ---- view ----------------------------------------------------------------------------------------
 
 void TabelaMemoria::montarVisao() const

@@ -159,6 +159,10 @@ class TabelaMemoria
     void carregarLinhas(std::vector<Linha> linhas);
     void carregarLinhas(std::vector<Linha> linhas, std::shared_ptr<const OrigemLinhas> origem);
     void reservar(int linhas) { m_linhas.reserve(size_t(linhas)); }
+    // Hands the physical rows over and leaves the table without rows, as esvaziar does: a reader that
+    // overwrites them (LeituraFirebird::lerLinhas) then reuses their memory, so that a table filled again
+    // and again allocates its rows and texts only once.
+    std::vector<Linha> retirarLinhas();
 
     // View: sort and filter -------------------------------------------------------------------------
     void ordenar(const QStringList &campos, bool descendente = false); // empty list: insertion order

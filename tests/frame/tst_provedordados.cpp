@@ -335,6 +335,69 @@ class TstProvedorDados : public QObject
         QVERIFY(direta.valor(2, QStringLiteral("V")).isNull());
     }
 
+    void linhasReaproveitadas_data()
+    {
+        QTest::addColumn<QString>("primeira");
+        QTest::addColumn<QString>("segunda");
+        const QString todas = QStringLiteral("SELECT ID, V, C, N, N18, D, TS FROM TESTE_TIPOS ");
+        // clang-format off
+        QTest::newRow("menos linhas, outros valores e nulos")
+            << todas + "ORDER BY ID" << todas + "WHERE ID > 1 ORDER BY ID DESC";
+        QTest::newRow("mais linhas") << todas + "WHERE ID = 3" << todas + "ORDER BY ID";
+        QTest::newRow("outras colunas")
+            << todas + "ORDER BY ID" << "SELECT C AS ID, ID AS V, N18, V AS N FROM TESTE_TIPOS ORDER BY ID DESC";
+        QTest::newRow("nenhuma linha") << todas + "ORDER BY ID" << todas + "WHERE ID > 9";
+        // clang-format on
+    }
+    void linhasReaproveitadas()
+    {
+        // A table filled again with its rows' memory reused holds exactly the new rows: nothing of the
+        // earlier values, texts shorter or longer, nulls where values were, values where nulls were. The
+        // texts come as the driver reads them (multi-byte characters of Windows-1252 included), and a copy
+        // taken of the earlier rows keeps them.
+        QFETCH(QString, primeira);
+        QFETCH(QString, segunda);
+        executar(banco(), QStringLiteral("INSERT INTO TESTE_TIPOS (ID, V, C, N, N18, D, TS) VALUES (1, "
+                                         "'um texto mais longo', 'ÃçBCD', -1234.5, 0.0001, '2017-01-02', "
+                                         "'2017-01-02 03:04:05')"));
+        executar(banco(), QStringLiteral("INSERT INTO TESTE_TIPOS (ID, V, C, N) VALUES (2, '€ “Ação” — ½', "
+                                         "'Œ€', 0)"));
+        executar(banco(), QStringLiteral("INSERT INTO TESTE_TIPOS (ID, V, N18) VALUES (3, 'x', -5)"));
+        ProvedorDados p(banco());
+        p.reaproveitarLinhas(true);
+        TabelaMemoria t;
+        QVERIFY(p.preencher(t, primeira));
+        QVERIFY(p.leituraDireta());
+        const TabelaMemoria copia = t;
+        QVERIFY(p.preencher(t, segunda));
+        QCOMPARE(t.alteracoesPendentes(), 0);
+
+        const auto comparar = [](const TabelaMemoria &lida, const TabelaMemoria &esperada) {
+            QCOMPARE(lida.quantidade(), esperada.quantidade());
+            for (int c = 0; c < lida.quantidadeCampos(); ++c) {
+                QCOMPARE(lida.campos()[c].nome, esperada.campos()[c].nome);
+                QCOMPARE(int(lida.campos()[c].tipo), int(esperada.campos()[c].tipo));
+                for (int l = 0; l < lida.quantidade(); ++l) {
+                    const QVariant x = lida.valor(l, c), y = esperada.valor(l, c);
+                    QVERIFY2(x.isNull() == y.isNull() && x.typeId() == y.typeId() && x == y,
+                             qPrintable(QStringLiteral("%1, linha %2: %3 / %4")
+                                            .arg(lida.campos()[c].nome)
+                                            .arg(l)
+                                            .arg(x.toString(), y.toString())));
+                }
+            }
+        };
+        // A BLOB column makes the provider read through the driver.
+        ProvedorDados driver(banco());
+        TabelaMemoria esperada;
+        QVERIFY(driver.preencher(
+            esperada, QString(segunda).replace(QStringLiteral(" FROM"), QStringLiteral(", M FROM"))));
+        QVERIFY(!driver.leituraDireta());
+        QCOMPARE(t.quantidadeCampos() + 1, esperada.quantidadeCampos());
+        comparar(t, esperada);
+        comparar(copia, ler(primeira));
+    }
+
     void leituraEmPartes_data()
     {
         QTest::addColumn<QString>("colunas");

@@ -108,7 +108,10 @@ ReparosDiario::~ReparosDiario() = default;
 
 std::optional<ReparosDiario::Exame> ReparosDiario::examinar() const
 {
-    // Per line: the unnumbered lines' sums, every line's, the lines of event 5.R.006 and of group 0 counted.
+    // Per line: the unnumbered lines' sums, every line's, the lines of event 5.R.006, of group 0 and the
+    // automatic lines of kind 10 counted.
+    const QString AUTOMATICAS =
+        QStringLiteral("COUNT(CASE WHEN A.IE = '10' AND A.AUTOMA IS NOT NULL THEN 1 END) AS AUTOMATICAS ");
     // By date, the lines are first summed per date and entry number, so that the unbalanced entries' sums
     // come out too; merging, the scope's whole sums tell it.
     const QString linhas = QStringLiteral(
@@ -124,13 +127,15 @@ std::optional<ReparosDiario::Exame> ReparosDiario::examinar() const
                                 "THEN G.DEBITO END) AS DESBALANCEADO_DEBITO, "
                                 "SUM(CASE WHEN COALESCE(G.DEBITO, 0) <> COALESCE(G.CREDITO, 0) "
                                 "THEN G.CREDITO END) AS DESBALANCEADO_CREDITO, "
-                                "SUM(G.LINHAS_5R006) AS LINHAS_5R006, SUM(G.GRUPO_ZERO) AS GRUPO_ZERO "
+                                "SUM(G.LINHAS_5R006) AS LINHAS_5R006, SUM(G.GRUPO_ZERO) AS GRUPO_ZERO, "
+                                "SUM(G.AUTOMATICAS) AS AUTOMATICAS "
                                 "FROM (SELECT A.DATAE, A.SEQ_SAGRES, "
                                 "SUM(A.DEBIT) AS DEBITO, SUM(A.CREDI) AS CREDITO, "
                                 "COUNT(CASE WHEN A.EVENTO = '5.R.006' THEN 1 END) AS LINHAS_5R006, "
-                                "COUNT(CASE WHEN A.FONGRUPO = '0' THEN 1 END) AS GRUPO_ZERO "
-                                "FROM CONDIA_TCE A "
-                                "WHERE ")),
+                                "COUNT(CASE WHEN A.FONGRUPO = '0' THEN 1 END) AS GRUPO_ZERO, ") +
+                            AUTOMATICAS +
+                            QStringLiteral("FROM CONDIA_TCE A "
+                                           "WHERE ")),
                       escopoEntidade(), texto(QStringLiteral(" GROUP BY 1, 2) G"))})
             : juntar(
                   {texto(QStringLiteral("SELECT ") +
@@ -139,8 +144,9 @@ std::optional<ReparosDiario::Exame> ReparosDiario::examinar() const
                              .replace(QStringLiteral("%1CREDITO"), QStringLiteral("A.CREDI"))
                              .replace(QStringLiteral("%1"), QStringLiteral("A.")) +
                          QStringLiteral("COUNT(CASE WHEN A.EVENTO = '5.R.006' THEN 1 END) AS LINHAS_5R006, "
-                                        "COUNT(CASE WHEN A.FONGRUPO = '0' THEN 1 END) AS GRUPO_ZERO "
-                                        "FROM CONDIA_TCE A "
+                                        "COUNT(CASE WHEN A.FONGRUPO = '0' THEN 1 END) AS GRUPO_ZERO, ") +
+                         AUTOMATICAS +
+                         QStringLiteral("FROM CONDIA_TCE A "
                                         "WHERE ")),
                    escopoEntidade()});
     const TabelaMemoria t = consultar(m_banco, consulta);
@@ -169,6 +175,7 @@ std::optional<ReparosDiario::Exame> ReparosDiario::examinar() const
     // Lines of the event are rare: when there are some, their own test reads them.
     e.evento5R006 = algum("LINHAS_5R006") ? std::optional<bool>() : std::optional<bool>(false);
     e.grupoZero = algum("GRUPO_ZERO");
+    e.automaticas = t.texto(0, QStringLiteral("AUTOMATICAS")).toLongLong();
     return e;
 }
 
@@ -334,6 +341,10 @@ void ReparosDiario::corrigirGrupoRecurso()
 
 void ReparosDiario::numerarAutomaticos()
 {
+    // An entry is renumbered only when it has more than two such lines: with two or fewer in the whole
+    // scope (the month's kind-10 lines are lines of the monthly scope) none has.
+    if (m_exame && m_tipoCarga == CargaMensal && m_exame->automaticas <= 2)
+        return;
     const FragmentoSQL entidade{QStringLiteral("A.UG = ? "), {m_entidade}};
     const FragmentoSQL k = juntar({texto(QStringLiteral(" AND A.IE = '10' "
                                                         "AND ")),

@@ -59,12 +59,14 @@ class ReparosDiario
     // per date and entry number first); nothing when the amounts have more than two decimals (the tests'
     // sums are cast to two). executar reads it once; a repair that changes the journal forgets it, and each
     // repair called on its own runs its own test. evento5R006 is unknown (its own test runs) when the scope
-    // has lines of the event.
+    // has lines of the event. automaticas counts the automatic lines of kind 10, which the monthly load's
+    // renumbering of automatic entries looks at only when there are more than two.
     struct Exame {
         bool semNumero = false;
         bool desbalanceados = false;
         std::optional<bool> evento5R006;
         bool grupoZero = false;
+        qlonglong automaticas = 0;
     };
     std::optional<Exame> examinar() const;
     std::optional<Exame> m_exame;

@@ -341,7 +341,9 @@ void MotorGeracao::SQL(const QString &texto, bool filtroEntidade, const QVariant
 
     TabelaMemoria &geral = m_dados.CdsGeral;
     geral.limparFiltro();
-    ProvedorDados(m_banco).preencherOuFalhar(geral, texto, parametros);
+    ProvedorDados provedor(m_banco);
+    provedor.reaproveitarLinhas(true);
+    provedor.preencherOuFalhar(geral, texto, parametros);
 
     if (filtroEntidade) {
         const qlonglong entidade = m_ctx.parametros().entidade();

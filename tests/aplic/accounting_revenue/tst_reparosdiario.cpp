@@ -112,6 +112,9 @@ void TstReparosDiario::reparos_data()
     QTest::newRow("um automático de três linhas: cada um num número novo") << int(CargaMensal) << "1" << true
         << QStringList{"1;1;70;2017-01-05;10;X;10;0;A;AUTOMA=A1", "2;1;70;2017-01-05;10;X;0;5;B;AUTOMA=A1", "3;1;70;2017-01-05;10;X;0;5;C;AUTOMA=A1", "4;1;71;2017-01-05;10;X;5;0;D;AUTOMA=A2", "5;1;71;2017-01-05;10;X;0;5;E;AUTOMA=A2", "6;2;71;2017-01-05;10;X;0;5;F;AUTOMA=A2"}
         << QStringList{"1:72:", "2:72:", "3:72:", "4:73:", "5:73:", "6:71:"};
+    QTest::newRow("só três linhas automáticas no mês, de um lançamento: num número novo") << int(CargaMensal) << "1" << true
+        << QStringList{"1;1;70;2017-01-05;10;X;10;0;A;AUTOMA=A1", "2;1;70;2017-01-05;10;X;0;5;B;AUTOMA=A1", "3;1;70;2017-01-05;10;X;0;5;C;AUTOMA=A1", "4;1;69;2017-01-04;10;X;5;5;D"}
+        << QStringList{"1:71:", "2:71:", "3:71:", "4:69:"};
     QTest::newRow("inicial: a abertura de cada recurso num número") << int(CargaInicial) << "1" << false
         << QStringList{"1;1;3;2016-12-31;1;72111000000;100;0;A;" + RECURSO_A, "2;1;9;2016-12-31;1;72111000000;0;100;B;" + RECURSO_A, "3;1;4;2016-12-31;1;82111010000;50;0;C;" + RECURSO_B, "4;1;5;2016-12-31;1;82111010000;0;20;D;" + RECURSO_B, "5;1;6;2016-12-31;1;82111010000;0;30;E;" + RECURSO_B, "6;2;9;2016-12-31;1;72111000000;0;10;F;" + RECURSO_A}
         << QStringList{"1:3:1", "2:3:1", "3:4:1", "4:5:1", "5:4:1", "6:9:1"};
