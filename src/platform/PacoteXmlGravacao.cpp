@@ -4,6 +4,7 @@
 #include "PacoteComum.h"
 
 #include <QHash>
+#include <QThread>
 
 #include <algorithm>
 #include <charconv>
@@ -609,8 +610,9 @@ void escreverLinhasEmParalelo(BufferSaida &b, const TabelaMemoria &t, const std:
     };
     const int nFisicas = t.quantidadeFisica();
     const int nBlocos = (nFisicas + kLinhasPorBloco - 1) / kLinhasPorBloco;
-    const int nThreads =
-        int(std::min<unsigned>({std::thread::hardware_concurrency(), 8u, unsigned(nBlocos)}));
+    // As many writers as processors the process may run on (a process confined to a few of them would
+    // only have its writers take turns), at most 8.
+    const int nThreads = std::min({QThread::idealThreadCount(), 8, nBlocos});
     const int janela = 2 * nThreads; // blocks started but not yet handed out
 
     std::vector<Bloco> blocos(static_cast<size_t>(nBlocos));
@@ -816,7 +818,7 @@ void PacoteXmlGravacao::gravar(const TabelaMemoria &t, bool ansi, BufferSaida &b
     const int nFisicas = t.quantidadeFisica();
     const bool comLog = t.alteracoesPendentes() > 0;
     escreverCabecalho(t, ansi, comLog, b);
-    if (nFisicas >= 2 * kLinhasPorBloco && std::thread::hardware_concurrency() > 1)
+    if (nFisicas >= 2 * kLinhasPorBloco && QThread::idealThreadCount() > 1)
         escreverLinhasEmParalelo(b, t, colunas, comLog, ansi);
     else
         escreverLinhas(b, t, colunas, comLog, ansi, 0, nFisicas);

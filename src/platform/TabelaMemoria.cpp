@@ -312,13 +312,15 @@ QString TabelaMemoria::textoData(const QDate &d)
 {
     if (!d.isValid())
         return QString();
-    const int y = d.year();
+    // The calendar works the day, month and year out of the day number together: one call, not three.
+    int y = 0, m = 0, dia = 0;
+    d.getDate(&y, &m, &dia);
     if (y < 0 || y > 9999)
         return d.toString(QStringLiteral("dd/MM/yyyy"));
     const char16_t c[10] = {
-        char16_t(u'0' + d.day() / 10),   char16_t(u'0' + d.day() % 10),   u'/',
-        char16_t(u'0' + d.month() / 10), char16_t(u'0' + d.month() % 10), u'/',
-        char16_t(u'0' + y / 1000),       char16_t(u'0' + y / 100 % 10),   char16_t(u'0' + y / 10 % 10),
+        char16_t(u'0' + dia / 10), char16_t(u'0' + dia % 10),     u'/',
+        char16_t(u'0' + m / 10),   char16_t(u'0' + m % 10),       u'/',
+        char16_t(u'0' + y / 1000), char16_t(u'0' + y / 100 % 10), char16_t(u'0' + y / 10 % 10),
         char16_t(u'0' + y % 10)};
     return QString(reinterpret_cast<const QChar *>(c), 10);
 }
