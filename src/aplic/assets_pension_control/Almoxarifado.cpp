@@ -75,7 +75,8 @@ FragmentoSQL consultaInicial()
 FragmentoSQL consultaMensal(const ContextoGeracao &c)
 {
     const FragmentoSQL mes = mesDaRequisicao(c);
-    // Entries belong to the requisition's entity, issues to the entity of the allotment's budget line.
+    // Entries belong to the requisition's entity, issues to the entity of the allotment's budget line; each
+    // part takes the run's entity by its own.
     const auto parte = [&](const QString &empresa, const QString &tipo, const QString &quantidade,
                            const QString &valor) {
         return QStringLiteral("SELECT ") + empresa +
@@ -85,14 +86,14 @@ FragmentoSQL consultaMensal(const ContextoGeracao &c)
                tipo + QStringLiteral("' AS MVMAT_TIPO, ") + UNIDADE_MEDIDA + QStringLiteral(", I.") +
                quantidade + QStringLiteral(" AS QUANTIDADE, I.") + valor + QStringLiteral(" AS VALOR") +
                JUNCOES_MOVIMENTO + QStringLiteral(" WHERE R.NUM > 0 AND I.") + valor +
-               QStringLiteral(" > 0 AND") + mes.texto;
+               QStringLiteral(" > 0 AND") + mes.texto + c.daEntidade(empresa).texto;
     };
+    const QVariantList parametros = mes.parametros + c.daEntidade(QStringLiteral("EMPRESA")).parametros;
     const QString entradas = SOMA_MOVIMENTOS.arg(parte(QStringLiteral("R.EMPRESA"), QStringLiteral("03"),
                                                        QStringLiteral("QUAN1"), QStringLiteral("VATO1")));
     const QString saidas = SOMA_MOVIMENTOS.arg(parte(QStringLiteral("D.EMPRESA"), QStringLiteral("06"),
                                                      QStringLiteral("QUAN2"), QStringLiteral("VATO2")));
-    return {entradas + QStringLiteral(" UNION ") + saidas + ORDEM_MOVIMENTOS,
-            mes.parametros + mes.parametros};
+    return {entradas + QStringLiteral(" UNION ") + saidas + ORDEM_MOVIMENTOS, parametros + parametros};
 }
 
 // The budget classification both movement files write.
@@ -151,7 +152,7 @@ void MOVIMENTO_MATERIAL(ContextoGeracao &c)
     // The initial load takes the opening requisitions of every entity, whatever entity was chosen.
     const bool inicial = c.tipoCarga() == CargaInicial;
     c.motor().gerarArquivo(
-        {QStringLiteral("MOVIMENTO_MATERIAL.XML"), QStringLiteral("Movimento_Material"), {}, !inicial},
+        {QStringLiteral("MOVIMENTO_MATERIAL.XML"), QStringLiteral("Movimento_Material")},
         inicial ? consultaInicial() : consultaMensal(c), [](LinhaArquivo &l) {
             if (l.coluna(QStringLiteral("ORG_CODIGO")).trimmed().isEmpty()) {
                 l.verificar(ORGAO_UNIDADE,
@@ -197,7 +198,7 @@ void MOVIMENTO_MATERIAL_REQUISICAO(ContextoGeracao &c)
             "LEFT JOIN ICADPED_FIC F2 ON F2.ID_CADPED = P2.ID_CADPED AND F2.ITEM = P2.ITEM "
             "LEFT JOIN DESDIS D2 ON D2.FICHA = F2.FICHA "
             "WHERE I.QUAN2 > 0 AND COALESCE(F1.FICHA, F2.FICHA) IS NOT NULL AND") +
-        mes.texto;
+        mes.texto + c.daEntidade(QStringLiteral("R.EMPRESA")).texto;
     const FragmentoSQL consulta{
         QStringLiteral("SELECT X.EMPRESA, X.ORG_CODIGO, X.UNOR_CODIGO, X.ELDE_CODIGO, X.SELDE_CODIGO, "
                        "X.DELDE_CODIGO, X.MVMAT_DATA, X.MVMAT_TIPO, X.MVMAT_NUMREQUISICAO, "
@@ -205,11 +206,11 @@ void MOVIMENTO_MATERIAL_REQUISICAO(ContextoGeracao &c)
                        "FROM (") +
             linhas +
             QStringLiteral(") X GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10 ORDER BY 9, 7, 2, 3, 4, 5, 6, 10, 1"),
-        mes.parametros};
+        mes.parametros + c.daEntidade(QStringLiteral("R.EMPRESA")).parametros};
 
     c.motor().gerarArquivo(
         {QStringLiteral("MOVIMENTO_MATERIAL_REQUISICAO.XML"), QStringLiteral("Movimento_Material_Requisicao"),
-         CHAVE_REQUISICAO, true},
+         CHAVE_REQUISICAO},
         consulta, [](LinhaArquivo &l) {
             l.acrescentar();
             definirClassificacao(l);

@@ -28,12 +28,15 @@ const QStringList MODALIDADES_COM_FORNECEDOR{QStringLiteral("01"), QStringLitera
 
 // The write-off movements of the month on assets of the account, with a registered write-off type; the
 // procurement of the sale, its process and modality, and the asset's supplier when there are any.
-// numeroLicitacao is the procurement-number expression of the file.
+// numeroLicitacao is the procurement-number expression of the file. With desempate (the columns that order
+// the rows of one day and asset), only the entity's rows; without it, every entity's.
 FragmentoSQL consultaBaixas(const ContextoGeracao &c, const QString &colunasBem,
                             const QString &numeroLicitacao, const QString &colunasExtras,
-                            const QString &conta)
+                            const QString &conta, const QString &desempate = {})
 {
     const FragmentoSQL mes = CodigosPatrimonio::mesDoExercicio(QStringLiteral("A.DATA_MOV"), c);
+    const FragmentoSQL entidade =
+        desempate.isEmpty() ? FragmentoSQL{} : c.daEntidade(QStringLiteral("B.EMPRESA_PAT"));
     return {QStringLiteral("SELECT B.EMPRESA_PAT AS EMPRESA, ") + colunasBem +
                 QStringLiteral(", A.DATA_MOV AS DATA, (A.VALOR_MOV * -1) AS VALOR, "
                                "C.CODIGO_TCE_BAI AS MODALIDADE, "
@@ -58,9 +61,10 @@ FragmentoSQL consultaBaixas(const ContextoGeracao &c, const QString &colunasBem,
                                "LEFT JOIN CADLIC D ON D.NUMLIC = F.NUMLIC "
                                "LEFT JOIN DESFOR E ON E.CODIF = B.CODIGO_FOR_PAT "
                                "WHERE B.CODIGO_CPL_PAT LIKE '") +
-                conta + QStringLiteral("%' AND A.TIPO_MOV = 'B' AND ") + mes.texto +
-                QStringLiteral(" ORDER BY A.DATA_MOV, 2"),
-            mes.parametros};
+                conta + QStringLiteral("%' AND A.TIPO_MOV = 'B' AND ") + mes.texto + entidade.texto +
+                QStringLiteral(" ORDER BY A.DATA_MOV, 2") +
+                (desempate.isEmpty() ? QString() : QStringLiteral(", ") + desempate),
+            mes.parametros + entidade.parametros};
 }
 
 } // namespace
@@ -78,6 +82,7 @@ void BAIXA_BENS_MOVEIS(ContextoGeracao &c)
         QStringLiteral("1231"));
 
     c.motor().gerarArquivo(
+        // Still every entity's rows: write-offs of one day and number tie, and no key gives their order.
         {QStringLiteral("BAIXA_BENS_MOVEIS.XML"), QStringLiteral("Baixa_Bens_Moveis"), {}, true}, consulta,
         [&c](LinhaArquivo &l) {
             MotorGeracao &m = l.motor();
@@ -144,12 +149,13 @@ void BAIXA_BENS_MOVEIS(ContextoGeracao &c)
 
 void BAIXA_BENS_IMOVEIS(ContextoGeracao &c)
 {
-    const FragmentoSQL consulta = consultaBaixas(
-        c, QStringLiteral("B.CODIGO_GRU_PAT || B.CHAPA_PAT AS IMOV_MATRICULA"),
-        QStringLiteral("SUBSTRING(F.LICITACAO FROM 1 FOR 10)"), QString(), QStringLiteral("1232"));
+    const FragmentoSQL consulta =
+        consultaBaixas(c, QStringLiteral("B.CODIGO_GRU_PAT || B.CHAPA_PAT AS IMOV_MATRICULA"),
+                       QStringLiteral("SUBSTRING(F.LICITACAO FROM 1 FOR 10)"), QString(),
+                       QStringLiteral("1232"), QStringLiteral("4, 5, 6, 7, 8, 9, 10, 1"));
 
     c.motor().gerarArquivo(
-        {QStringLiteral("BAIXA_BENS_IMOVEIS.XML"), QStringLiteral("Baixa_Bens_Imoveis"), {}, true}, consulta,
+        {QStringLiteral("BAIXA_BENS_IMOVEIS.XML"), QStringLiteral("Baixa_Bens_Imoveis")}, consulta,
         [](LinhaArquivo &l) {
             MotorGeracao &m = l.motor();
             const QString matricula =

@@ -86,6 +86,7 @@ void BENS_IMOVEIS(ContextoGeracao &c)
         condicoes.parametros};
 
     c.motor().gerarArquivo(
+        // Still every entity's rows: assets of one registration tie, and no key gives their order.
         {QStringLiteral("BENS_IMOVEIS.XML"), QStringLiteral("Bens_Imoveis"), {}, true}, consulta,
         [](LinhaArquivo &l) {
             MotorGeracao &m = l.motor();
@@ -146,6 +147,7 @@ void BENS_MOVEIS(ContextoGeracao &c)
         condicoes.parametros};
 
     c.motor().gerarArquivo(
+        // Still every entity's rows: assets of one number tie, and no key gives their order.
         {QStringLiteral("BENS_MOVEIS.XML"), QStringLiteral("Bens_Moveis"), {}, true}, consulta,
         [&c](LinhaArquivo &l) {
             const QString codigo = l.coluna(QStringLiteral("CODIGO"));

@@ -55,14 +55,14 @@ void BENS_MOVEIS_EMPENHO(ContextoGeracao &c)
             "LEFT JOIN DESPES F ON COALESCE(F.PKEMP, F.NEMPG) = COALESCE(D.PKEMP_PTE, D.NEMPG_PTE) "
             "LEFT JOIN DESDIS E ON E.FICHA = F.FICHA "
             "WHERE ") +
-            mes.texto +
-            QStringLiteral(" AND A.ORIG_PAT = 'C' AND M.CODIGO_CPL_MOV LIKE '1231%' "
-                           "ORDER BY 4, 6"),
-        mes.parametros};
+            mes.texto + QStringLiteral(" AND A.ORIG_PAT = 'C' AND M.CODIGO_CPL_MOV LIKE '1231%' ") +
+            c.daEntidade(QStringLiteral("A.EMPRESA_PAT")).texto +
+            QStringLiteral("ORDER BY 4, 6, 2, 3, 5, 7, 8, 9, 1"),
+        mes.parametros + c.daEntidade(QStringLiteral("A.EMPRESA_PAT")).parametros};
 
     c.motor().gerarArquivo(
-        {QStringLiteral("BENS_MOVEIS_EMPENHO.XML"), QStringLiteral("Bens_Moveis_Empenho"), {}, true},
-        consulta, [&c](LinhaArquivo &l) {
+        {QStringLiteral("BENS_MOVEIS_EMPENHO.XML"), QStringLiteral("Bens_Moveis_Empenho")}, consulta,
+        [&c](LinhaArquivo &l) {
             const QString resolver = QString::fromUtf16(ALTERE_PATRIMONIO_GRUPO_CHAPA) +
                                      l.coluna(QStringLiteral("CODIGO_GRU_PAT")) + QLatin1Char('/') +
                                      l.coluna(QStringLiteral("CHAPA_PAT"));
@@ -98,14 +98,13 @@ void BENS_IMOVEIS_EMPENHO(ContextoGeracao &c)
             "AND D.VADEM > 0 AND D.TPEM <> 'EX' "
             "LEFT JOIN DESDIS E ON E.FICHA = D.FICHA AND E.EMPRESA = A.EMPRESA_PAT "
             "WHERE ") +
-            mes.texto +
-            QStringLiteral(" AND A.CODIGO_CPL_PAT LIKE '1232%' "
-                           "ORDER BY 2, 3"),
-        mes.parametros};
+            mes.texto + QStringLiteral(" AND A.CODIGO_CPL_PAT LIKE '1232%' ") +
+            c.daEntidade(QStringLiteral("A.EMPRESA_PAT")).texto + QStringLiteral("ORDER BY 2, 3, 4, 5, 6, 1"),
+        mes.parametros + c.daEntidade(QStringLiteral("A.EMPRESA_PAT")).parametros};
 
     c.motor().gerarArquivo(
-        {QStringLiteral("BENS_IMOVEIS_EMPENHO.XML"), QStringLiteral("Bens_Imoveis_Empenho"), {}, true},
-        consulta, [&c](LinhaArquivo &l) {
+        {QStringLiteral("BENS_IMOVEIS_EMPENHO.XML"), QStringLiteral("Bens_Imoveis_Empenho")}, consulta,
+        [&c](LinhaArquivo &l) {
             l.acrescentar();
             // The registration as stored, unlike the zero-padded one of the asset register.
             l.texto(QStringLiteral("IMOV_Matricula"), l.coluna(QStringLiteral("IMOV_MATRICULA")), 20);

@@ -34,12 +34,14 @@ QString VerificaCOMD_NumTermo(LinhaArquivo &l, const QString &GrupoChapa)
     return numero;
 }
 
-// The items of one kind of asset. The movable assets are those of the terms dated in the month; the
-// immovable ones those registered in the month, with no vehicle.
+// The items of one kind of asset of the entity. The movable assets are those of the terms dated in the
+// month; the immovable ones those registered in the month, with no vehicle. Rows of one asset follow the rest
+// of their columns.
 void gerarItensComodato(ContextoGeracao &c, bool movel)
 {
     const FragmentoSQL mes = CodigosPatrimonio::mesDoExercicio(
         movel ? QStringLiteral("A.DATA_LEI_PAT") : QStringLiteral("A.DATAE_PAT"), c);
+    const FragmentoSQL entidade = c.daEntidade(QStringLiteral("A.EMPRESA_PAT"));
     const FragmentoSQL consulta{
         QStringLiteral("SELECT A.EMPRESA_PAT AS EMPRESA, A.CODIGO_GRU_PAT AS GRUPO, A.CHAPA_PAT AS CHAPA,") +
             TERMO + QStringLiteral(", A.CODIGO_PAT AS ICOMD_SEQUENCIAL, ") +
@@ -58,18 +60,15 @@ void gerarItensComodato(ContextoGeracao &c, bool movel)
             (movel ? QStringLiteral(" LEFT JOIN VEICULO V ON V.CODIGO_BEM_PAR = A.CODIGO_PAT") : QString()) +
             QStringLiteral(" WHERE A.ORIG_PAT = 'O' AND A.CODIGO_CPL_PAT LIKE '") +
             (movel ? QStringLiteral("1231") : QStringLiteral("1232")) + QStringLiteral("%' AND") + mes.texto +
-            QStringLiteral(" ORDER BY 6, 2, 3"),
-        mes.parametros};
+            entidade.texto + QStringLiteral(" ORDER BY 6, 2, 3, 4, 5, 7, 8, 9, 10, 11, 12") +
+            (movel ? QStringLiteral(", 13, 1") : QStringLiteral(", 1")),
+        mes.parametros + entidade.parametros};
 
     c.motor().gerarArquivo(
         movel ? ArquivoXML{QStringLiteral("ITEM_COMODATO_BENS_MOVEIS.XML"),
-                           QStringLiteral("ITEM_COMODATO_BENS_MOVEIS"),
-                           {},
-                           true}
+                           QStringLiteral("ITEM_COMODATO_BENS_MOVEIS")}
               : ArquivoXML{QStringLiteral("ITEM_COMODATO_BENS_IMOVEIS.XML"),
-                           QStringLiteral("Item_Comodato_Bens_Imoveis"),
-                           {},
-                           true},
+                           QStringLiteral("Item_Comodato_Bens_Imoveis")},
         consulta, [&c, movel](LinhaArquivo &l) {
             const QString grupo = l.coluna(QStringLiteral("GRUPO"));
             const QString chapa = l.coluna(QStringLiteral("CHAPA"));
@@ -112,16 +111,17 @@ void gerarItensComodato(ContextoGeracao &c, bool movel)
 void COMODATO_BENS(ContextoGeracao &c)
 {
     const FragmentoSQL mes = CodigosPatrimonio::mesDoExercicio(QStringLiteral("A.DATA_LEI_PAT"), c);
-    // Assets of one term with the same deadline are one row.
+    const FragmentoSQL entidade = c.daEntidade(QStringLiteral("A.EMPRESA_PAT"));
+    // Assets of one term with the same deadline are one row (the term's year goes with its date).
     const FragmentoSQL consulta{
         QStringLiteral("SELECT DISTINCT A.EMPRESA_PAT AS EMPRESA,") + TERMO +
             QStringLiteral(", A.DATA_LEI_PAT AS COMD_DATATERMO, A.DTPRAZOCOM_PAT AS COMD_DATAPRAZO "
                            "FROM PT_CADPAT A "
                            "WHERE A.ORIG_PAT = 'O' AND") +
-            mes.texto + QStringLiteral(" ORDER BY 4, 2, 5, 1"),
-        mes.parametros};
+            mes.texto + entidade.texto + QStringLiteral(" ORDER BY 4, 2, 5, 1"),
+        mes.parametros + entidade.parametros};
     c.motor().gerarArquivo(
-        {QStringLiteral("COMODATO_BENS.XML"), QStringLiteral("COMODATO_BENS"), {}, true}, consulta,
+        {QStringLiteral("COMODATO_BENS.XML"), QStringLiteral("COMODATO_BENS")}, consulta,
         [](LinhaArquivo &l) {
             const QString termo = VerificaCOMD_NumTermo(l, QString());
             l.acrescentar();

@@ -61,10 +61,12 @@ QString campo(const TipoBem &t, const char *sufixo)
     return QString::fromUtf16(t.prefixo) + QLatin1String(sufixo);
 }
 
-// The joins of a depreciation: the movement, its asset, the asset's entity and the commission.
+// The joins of a depreciation: the movement, its asset, the asset's entity and the commission; the
+// entity's depreciations, acts of one ordinance and day by their ordinance's date and the authoriser.
 void gerarAto(ContextoGeracao &c, const TipoBem &t)
 {
     const FragmentoSQL mes = CodigosPatrimonio::mesDoExercicio(QStringLiteral("B.DATA_MOV"), c);
+    const FragmentoSQL entidade = c.daEntidade(QStringLiteral("C.EMPRESA_PAT"));
     const FragmentoSQL consulta{
         QStringLiteral("SELECT DISTINCT C.EMPRESA_PAT AS EMPRESA, A.PORTARIA_COM AS PORTARIA, "
                        "EXTRACT(YEAR FROM A.DTPORTARIA_COM) AS ANOPORTARIA, "
@@ -75,13 +77,12 @@ void gerarAto(ContextoGeracao &c, const TipoBem &t)
                        "INNER JOIN PT_CADPAT C ON C.CODIGO_PAT = B.CODIGO_PAT_MOV "
                        "INNER JOIN TABEMPRESA D ON D.EMPRESA = C.EMPRESA_PAT "
                        "WHERE B.VALOR_MOV < 0 AND B.TIPO_MOV = 'R' AND C.CODIGO_CPL_PAT LIKE '") +
-            QString::fromUtf16(t.conta) + QStringLiteral("%' AND ") + mes.texto +
-            QStringLiteral(" ORDER BY 1, 2, 3, 5"),
-        mes.parametros};
+            QString::fromUtf16(t.conta) + QStringLiteral("%' AND ") + mes.texto + entidade.texto +
+            QStringLiteral(" ORDER BY 1, 2, 3, 5, 4, 6"),
+        mes.parametros + entidade.parametros};
 
     c.motor().gerarArquivo(
-        {QString::fromUtf16(t.arquivoAto), QString::fromUtf16(t.layoutAto), {}, true}, consulta,
-        [&t](LinhaArquivo &l) {
+        {QString::fromUtf16(t.arquivoAto), QString::fromUtf16(t.layoutAto)}, consulta, [&t](LinhaArquivo &l) {
             const QString matricula = l.coluna(QStringLiteral("PESS_MATRICULA"));
             if (matricula.trimmed().isEmpty())
                 l.verificar(t.ordenador,
@@ -101,10 +102,12 @@ void gerarAto(ContextoGeracao &c, const TipoBem &t)
         });
 }
 
+// The entity's items, in the order of their groups.
 void gerarItens(ContextoGeracao &c, const TipoBem &t)
 {
     const QString tipo = t.movel ? QStringLiteral(", B.CODIGO_TIP_PAT") : QString();
     const FragmentoSQL mes = CodigosPatrimonio::mesDoExercicio(QStringLiteral("A.DATA_MOV"), c);
+    const FragmentoSQL entidade = c.daEntidade(QStringLiteral("B.EMPRESA_PAT"));
     const FragmentoSQL consulta{
         QStringLiteral("SELECT B.EMPRESA_PAT AS EMPRESA, D.PORTARIA_COM AS PORTARIA, "
                        "EXTRACT(YEAR FROM D.DTPORTARIA_COM) AS ANOPORTARIA, A.DATA_MOV AS DATAMOV, "
@@ -118,14 +121,14 @@ void gerarItens(ContextoGeracao &c, const TipoBem &t)
                            "INNER JOIN PT_COMISSAO_REAV D ON D.CODIGO_COM = A.CODIGO_COM_MOV "
                            "WHERE B.CODIGO_CPL_PAT LIKE '") +
             QString::fromUtf16(t.conta) + QStringLiteral("%' AND A.TIPO_MOV = 'R' AND A.VALOR_MOV < 0 AND ") +
-            mes.texto +
+            mes.texto + entidade.texto +
             QStringLiteral(" GROUP BY B.EMPRESA_PAT, D.PORTARIA_COM, EXTRACT(YEAR FROM D.DTPORTARIA_COM), "
                            "A.DATA_MOV, B.CODIGO_GRU_PAT || B.CHAPA_PAT") +
-            tipo + QStringLiteral(" ORDER BY 1, 2, 3, 4, 5"),
-        mes.parametros};
+            tipo + QStringLiteral(" ORDER BY 1, 2, 3, 4, 5") + (t.movel ? QStringLiteral(", 7") : QString()),
+        mes.parametros + entidade.parametros};
 
     c.motor().gerarArquivo(
-        {QString::fromUtf16(t.arquivoItem), QString::fromUtf16(t.layoutItem), {}, true}, consulta,
+        {QString::fromUtf16(t.arquivoItem), QString::fromUtf16(t.layoutItem)}, consulta,
         [&t, &c](LinhaArquivo &l) {
             const QString grupoChapa = l.coluna(QStringLiteral("GRUPOCHAPA"));
             l.acrescentar();

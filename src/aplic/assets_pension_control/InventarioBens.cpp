@@ -97,8 +97,8 @@ void INVENTARIO_BENS_MOVEIS(ContextoGeracao &c)
         QVariantList{c.parametros().entidade(), dia, dia, c.parametros().entidade()} + comissao.parametros};
 
     c.motor().gerarArquivo(
-        {QStringLiteral("INVENTARIO_BENS_MOVEIS.XML"), QStringLiteral("INVENTARIO_BENS_MOVEIS"), {}, true},
-        consulta, [&c](LinhaArquivo &l) {
+        {QStringLiteral("INVENTARIO_BENS_MOVEIS.XML"), QStringLiteral("INVENTARIO_BENS_MOVEIS")}, consulta,
+        [&c](LinhaArquivo &l) {
             const QString portaria = l.coluna(QStringLiteral("PORTARIA"));
             if (portaria.isEmpty())
                 l.verificar(PORTARIA_INVENTARIO, QStringLiteral("Numero da Portaria não pode ser vazia."));

@@ -45,6 +45,7 @@ void gerarItensReavaliacao(ContextoGeracao &c, bool movel)
         mes.parametros};
 
     const QString prefixo = movel ? QStringLiteral("IRVMOV") : QStringLiteral("IRVIMOV");
+    // Still every entity's rows: movements of one asset and day tie, and no key gives their order.
     c.motor().gerarArquivo(
         movel ? ArquivoXML{QStringLiteral("ITEM_REAVALIACAO_BENS_MOVEIS.XML"),
                            QStringLiteral("Item_Reavaliacao_Bens_Moveis"),
@@ -139,6 +140,7 @@ void MEMBRO_COMISSAO_REAVALIAC_BENS(ContextoGeracao &c)
 void REAVALIACAO_BENS(ContextoGeracao &c)
 {
     const FragmentoSQL mes = CodigosPatrimonio::mesDoExercicio(QStringLiteral("B.DATA_MOV"), c);
+    const FragmentoSQL entidade = c.daEntidade(QStringLiteral("C.EMPRESA_PAT"));
     const FragmentoSQL consulta{
         QStringLiteral("SELECT DISTINCT C.EMPRESA_PAT AS EMPRESA,") + PORTARIA.arg(QLatin1Char('A')) +
             QStringLiteral(", B.DATA_MOV AS DATAMOV, ") + TIPO_BEM.arg(QStringLiteral("C.CODIGO_CPL_PAT")) +
@@ -148,17 +150,16 @@ void REAVALIACAO_BENS(ContextoGeracao &c)
                            "INNER JOIN PT_CADPAT C ON C.CODIGO_PAT = B.CODIGO_PAT_MOV "
                            "INNER JOIN TABEMPRESA D ON D.EMPRESA = C.EMPRESA_PAT "
                            "WHERE B.TIPO_MOV = 'R' AND ") +
-            mes.texto + QStringLiteral(" ORDER BY 1, 2, 3, 4, 5"),
-        mes.parametros};
-    c.motor().gerarArquivo(
-        {QStringLiteral("REAVALIACAO_BENS.XML"), QStringLiteral("Reavaliacao_Bens"), {}, true}, consulta,
-        [](LinhaArquivo &l) {
-            l.acrescentar();
-            definirPortaria(l, QStringLiteral("CMRVBENS_NumPortaria"));
-            l.data(QStringLiteral("RVBENS_Data"), l.coluna(QStringLiteral("DATAMOV")));
-            l.texto(QStringLiteral("RVBENS_Tipo"), l.coluna(QStringLiteral("TIPO")), 1);
-            l.texto(QStringLiteral("RVBENS_NomeArqPDF"), QString(), 23);
-        });
+            mes.texto + entidade.texto + QStringLiteral(" ORDER BY 1, 2, 3, 4, 5"),
+        mes.parametros + entidade.parametros};
+    c.motor().gerarArquivo({QStringLiteral("REAVALIACAO_BENS.XML"), QStringLiteral("Reavaliacao_Bens")},
+                           consulta, [](LinhaArquivo &l) {
+                               l.acrescentar();
+                               definirPortaria(l, QStringLiteral("CMRVBENS_NumPortaria"));
+                               l.data(QStringLiteral("RVBENS_Data"), l.coluna(QStringLiteral("DATAMOV")));
+                               l.texto(QStringLiteral("RVBENS_Tipo"), l.coluna(QStringLiteral("TIPO")), 1);
+                               l.texto(QStringLiteral("RVBENS_NomeArqPDF"), QString(), 23);
+                           });
 }
 
 void ITEM_REAVALIACAO_BENS_IMOVEIS(ContextoGeracao &c)

@@ -39,12 +39,13 @@ bool haViagens(MotorGeracao &m)
     return consultaAvulsa(m.banco(), QStringLiteral("SELECT FIRST 1 1 FROM PORTARIA")).next();
 }
 
-// The month's use per vehicle, from the trip log or from the fuel issues; a vehicle with readings above
-// zero and at zero gives one row of each.
+// The month's use per vehicle of the entity, from the trip log or from the fuel issues; a vehicle with
+// readings above zero and at zero gives one row of each.
 FragmentoSQL consultaUso(const ContextoGeracao &c, bool viagens)
 {
     if (viagens) {
-        const FragmentoSQL mes = CodigosPatrimonio::mesDoExercicio(QStringLiteral("P.SAIDA"), c);
+        const FragmentoSQL mes = CodigosPatrimonio::mesDoExercicio(QStringLiteral("P.SAIDA"), c) +
+                                 c.daEntidade(QStringLiteral("C.EMPRESA"));
         return {QStringLiteral("SELECT X.EMPRESA, X.IDENTIFICACAO, X.MES, X.ODOMETRO, "
                                "MIN(X.KMINI) AS INICIAL, MAX(X.KMFIM) AS FINAL "
                                "FROM (SELECT DISTINCT C.EMPRESA, ") +
@@ -60,7 +61,8 @@ FragmentoSQL consultaUso(const ContextoGeracao &c, bool viagens)
                     mes.texto + QStringLiteral(") X GROUP BY 1, 2, 3, 4 ORDER BY 1, 2, 3, 4"),
                 mes.parametros};
     }
-    const FragmentoSQL mes = CodigosPatrimonio::mesDoExercicio(QStringLiteral("R.DTLAN"), c);
+    const FragmentoSQL mes = CodigosPatrimonio::mesDoExercicio(QStringLiteral("R.DTLAN"), c) +
+                             c.daEntidade(QStringLiteral("R.EMPRESA"));
     return {QStringLiteral("SELECT X.EMPRESA, X.IDENTIFICACAO, X.MES, X.ODOMETRO, MIN(X.KM) AS INICIAL, "
                            "MAX(X.KM) AS FINAL "
                            "FROM (SELECT DISTINCT R.EMPRESA, ") +
@@ -78,9 +80,12 @@ FragmentoSQL consultaUso(const ContextoGeracao &c, bool viagens)
 
 } // namespace
 
+// The entity's vehicles (the department's); vehicles of one identification and asset follow the rest of
+// their columns.
 void VEICULO(ContextoGeracao &c)
 {
-    const FragmentoSQL mes = CodigosPatrimonio::mesDoExercicio(QStringLiteral("A.DATAE_PAT"), c);
+    const FragmentoSQL mes = CodigosPatrimonio::mesDoExercicio(QStringLiteral("A.DATAE_PAT"), c) +
+                             c.daEntidade(QStringLiteral("D.EMPRESA_DES"));
     const FragmentoSQL consulta{
         QStringLiteral("SELECT D.EMPRESA_DES AS EMPRESA, ") +
             identificacao(QStringLiteral("V"), QStringLiteral("V.PLACA")) +
@@ -92,12 +97,11 @@ void VEICULO(ContextoGeracao &c)
                            "'1' AS PROPRIEDADE, ") +
             CodigosAlmoxarifadoFrota::tipoVeiculoSQL(QStringLiteral("V.CODIGO_TIPO_VEI")) +
             QStringLiteral(" AS TIPO_VEICULO") + VEICULO_DO_PATRIMONIO + QStringLiteral(" WHERE") +
-            mes.texto + QStringLiteral(" ORDER BY 2, 11"),
+            mes.texto + QStringLiteral(" ORDER BY 2, 11, 3, 4, 5, 6, 7, 8, 9, 10, 12, 13, 14, 1"),
         mes.parametros};
 
     c.motor().gerarArquivo(
-        {QStringLiteral("VEICULO.XML"), QStringLiteral("Veiculo"), {}, true}, consulta,
-        [&c](LinhaArquivo &l) {
+        {QStringLiteral("VEICULO.XML"), QStringLiteral("Veiculo")}, consulta, [&c](LinhaArquivo &l) {
             const QString id = l.coluna(QStringLiteral("IDENTIFICACAO"));
             const QString tipo = l.coluna(QStringLiteral("TIPO_VEICULO")).trimmed();
             if (tipo.isEmpty())
@@ -134,7 +138,7 @@ void USO_MENSAL_VEICULO(ContextoGeracao &c)
     // As soon as one trip is logged, the trip log is the only source (looked at only when the file is
     // wanted).
     c.motor().gerarArquivo(
-        {QStringLiteral("USO_MENSAL_VEICULO.XML"), QStringLiteral("Uso_Mensal_Veiculo"), {}, true},
+        {QStringLiteral("USO_MENSAL_VEICULO.XML"), QStringLiteral("Uso_Mensal_Veiculo")},
         [&c] { return consultaUso(c, haViagens(c.motor())); },
         [](LinhaArquivo &l) {
             l.acrescentar();
@@ -179,21 +183,21 @@ void SEGURO_OBRIGATORIO_VEICULO(ContextoGeracao &c)
                     placa + QLatin1Char(')'));
             m.Incrementar();
         }
-        const FragmentoSQL mes = CodigosPatrimonio::mesDoExercicio(QStringLiteral("V.DTPAGODPVAT"), c);
+        // The entity's insured vehicles (the cost centre's); one plate's rows of one entity follow the date
+        // and value paid.
+        const FragmentoSQL mes = CodigosPatrimonio::mesDoExercicio(QStringLiteral("V.DTPAGODPVAT"), c) +
+                                 c.daEntidade(QStringLiteral("C.EMPRESA"));
         return FragmentoSQL{QStringLiteral("SELECT C.EMPRESA, ") +
                                 identificacao(QStringLiteral("V"), QStringLiteral("V.PLACA")) +
                                 QStringLiteral(" AS IDENTIFICACAO, V.PLACA, V.DTPAGODPVAT, V.VRPAGODPVAT "
                                                "FROM VEICULO V "
                                                "LEFT JOIN CENTROCUSTO C ON C.PLACA = V.PLACA "
                                                "WHERE") +
-                                mes.texto + QStringLiteral(" ORDER BY 2, 3, 1"),
+                                mes.texto + QStringLiteral(" ORDER BY 2, 3, 1, 4, 5"),
                             mes.parametros};
     };
     m.gerarArquivo(
-        {QStringLiteral("SEGURO_OBRIGATORIO_VEICULO.XML"),
-         QStringLiteral("SEGURO_OBRIGATORIO_VEICULO"),
-         {},
-         true},
+        {QStringLiteral("SEGURO_OBRIGATORIO_VEICULO.XML"), QStringLiteral("SEGURO_OBRIGATORIO_VEICULO")},
         consulta, [&c, &ignorados](LinhaArquivo &l) {
             const QString placa = l.coluna(QStringLiteral("PLACA"));
             if (ignorados.contains(placa))
