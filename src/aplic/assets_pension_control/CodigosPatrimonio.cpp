@@ -94,6 +94,17 @@ QVariant modalidadeBaixa(const QString &codigo)
     return ok ? QVariant(n) : QVariant();
 }
 
+FragmentoSQL movimentoDaEntidade(const QString &colunaBem, const ContextoGeracao &c)
+{
+    const FragmentoSQL entidade = c.daEntidade(QStringLiteral("PE.EMPRESA_PAT"), QStringLiteral("WHERE"));
+    if (entidade.texto.isEmpty())
+        return {};
+    return {QStringLiteral(" AND ") + colunaBem +
+                QStringLiteral(" IN (SELECT PE.CODIGO_PAT FROM PT_CADPAT PE") + entidade.texto +
+                QStringLiteral(") "),
+            entidade.parametros};
+}
+
 FragmentoSQL mesDoExercicio(const QString &colunaData, const ContextoGeracao &c)
 {
     return {QStringLiteral(" EXTRACT(MONTH FROM %1) = ? "

@@ -61,6 +61,11 @@ QString modalidadeLicitacaoSQL(const QString &colunaEspecieTCE, const QString &c
 // year or of a later year, and never the assets received on loan (origin "O", subtype "RECEBIDO" in any
 // case). The alias is the one of PT_CADPAT; the month is bound.
 FragmentoSQL bemNaoBaixadoNemRecebido(const QString &alias, const ContextoGeracao &c);
+// The movements of the run's entity's assets (" AND <colunaBem> IN (...) " with the entity bound; nothing
+// when the run is for every entity). colunaBem is the movement's asset code (CODIGO_PAT_MOV), which names one
+// asset. Put on the movement, not on the asset's EMPRESA_PAT: the database still reads the month's movements
+// first and finds each asset by its code, where a condition on the asset can have it read every asset first.
+FragmentoSQL movimentoDaEntidade(const QString &colunaBem, const ContextoGeracao &c);
 
 // ---- donors --------------------------------------------------------------------------------------------
 // The acquisition types of a donation.

@@ -66,7 +66,8 @@ QString campo(const TipoBem &t, const char *sufixo)
 void gerarAto(ContextoGeracao &c, const TipoBem &t)
 {
     const FragmentoSQL mes = CodigosPatrimonio::mesDoExercicio(QStringLiteral("B.DATA_MOV"), c);
-    const FragmentoSQL entidade = c.daEntidade(QStringLiteral("C.EMPRESA_PAT"));
+    const FragmentoSQL entidade =
+        CodigosPatrimonio::movimentoDaEntidade(QStringLiteral("B.CODIGO_PAT_MOV"), c);
     const FragmentoSQL consulta{
         QStringLiteral("SELECT DISTINCT C.EMPRESA_PAT AS EMPRESA, A.PORTARIA_COM AS PORTARIA, "
                        "EXTRACT(YEAR FROM A.DTPORTARIA_COM) AS ANOPORTARIA, "
@@ -107,7 +108,8 @@ void gerarItens(ContextoGeracao &c, const TipoBem &t)
 {
     const QString tipo = t.movel ? QStringLiteral(", B.CODIGO_TIP_PAT") : QString();
     const FragmentoSQL mes = CodigosPatrimonio::mesDoExercicio(QStringLiteral("A.DATA_MOV"), c);
-    const FragmentoSQL entidade = c.daEntidade(QStringLiteral("B.EMPRESA_PAT"));
+    const FragmentoSQL entidade =
+        CodigosPatrimonio::movimentoDaEntidade(QStringLiteral("A.CODIGO_PAT_MOV"), c);
     const FragmentoSQL consulta{
         QStringLiteral("SELECT B.EMPRESA_PAT AS EMPRESA, D.PORTARIA_COM AS PORTARIA, "
                        "EXTRACT(YEAR FROM D.DTPORTARIA_COM) AS ANOPORTARIA, A.DATA_MOV AS DATAMOV, "
