@@ -105,11 +105,6 @@ class ContextoGeracao
     int ErrosGeral = 0;   // error entries stored in the run
     int ErroIgnorado = 0; // repeated entries dropped in the run
 
-    // ---- results of the amendment helpers -------------------------------------------------------------
-    QString VarContNumero;
-    QString VarContNumAdit;
-    QString VarConvNumero;
-
     // ---- derived values --------------------------------------------------------------------------------
     // The load kind of the run, -1 with no load. Generators test the kind through this, never by
     // comparing texts.

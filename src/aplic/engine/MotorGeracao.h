@@ -220,11 +220,11 @@ class MotorGeracao
     // ---- contract and agreement numbers, account types ------------------------------------------------
     FragmentoSQL PreparaSQL_CONT_NUMADITIVO() const { return m_aditivos.PreparaSQL_CONT_NUMADITIVO(); }
     FragmentoSQL PreparaSQL_CONV_NUMADITIVO() const { return m_aditivos.PreparaSQL_CONV_NUMADITIVO(); }
-    void VerificaCONT_NumAditivo(const QString &natureza, bool reportar)
+    NumerosContrato VerificaCONT_NumAditivo(const QString &natureza, bool reportar)
     {
-        m_aditivos.VerificaCONT_NumAditivo(natureza, reportar);
+        return m_aditivos.VerificaCONT_NumAditivo(natureza, reportar);
     }
-    QString VerificaCONV_NumAditivo(const QString &natureza, bool reportar)
+    NumerosConvenio VerificaCONV_NumAditivo(const QString &natureza, bool reportar)
     {
         return m_aditivos.VerificaCONV_NumAditivo(natureza, reportar);
     }

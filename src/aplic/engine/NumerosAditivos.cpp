@@ -114,13 +114,12 @@ QString NumerosAditivos::campo(const QString &nome) const
     return m_geral.texto(m_geral.atual(), nome);
 }
 
-void NumerosAditivos::VerificaCONT_NumAditivo(const QString &natureza, bool reportar)
+NumerosContrato NumerosAditivos::VerificaCONT_NumAditivo(const QString &natureza, bool reportar)
 {
     const QString contNumero = campo(QStringLiteral("CONT_NUMERO"));
     const QString contAno = campo(QStringLiteral("CONT_ANO"));
     const QString contNumAditivo = campo(QStringLiteral("CONT_NUMADITIVO"));
-    m_ctx.VarContNumero.clear();
-    m_ctx.VarContNumAdit.clear();
+    NumerosContrato r;
 
     QString numero, aditivo;
     if (!numeroPadrao(contNumero, &numero)) {
@@ -128,14 +127,14 @@ void NumerosAditivos::VerificaCONT_NumAditivo(const QString &natureza, bool repo
             QStringLiteral("O Número do Contrato deve conter apenas dígitos antes da barra (Contrato: ") +
                 contNumero + QLatin1Char(')'),
             MENU_CONTRATOS, registro());
-        return;
+        return r;
     }
     if (!numeroPadrao(contNumAditivo, &aditivo)) {
         m_log.Log(
             QStringLiteral("O Número do Aditivo deve conter apenas dígitos antes da barra (Contrato: ") +
                 contNumero + QStringLiteral(" - Aditivo: ") + contNumAditivo + QLatin1Char(')'),
             MENU_ADITAMENTOS, registro());
-        return;
+        return r;
     }
 
     if (natureza == QLatin1String("99") && reportar && m_politica.avisoHistoricoAditamento) {
@@ -147,9 +146,9 @@ void NumerosAditivos::VerificaCONT_NumAditivo(const QString &natureza, bool repo
 
     if (natureza != QLatin1String("1")) {
         if (numero != ZEROS) {
-            m_ctx.VarContNumero = numero + QLatin1Char('/') + contAno;
+            r.VarContNumero = numero + QLatin1Char('/') + contAno;
             if (aditivo != ZEROS) {
-                m_ctx.VarContNumAdit =
+                r.VarContNumAdit =
                     aditivo + QStringLiteral("/20") + OnlyDigit(contNumAditivo.trimmed()).mid(5, 2);
             } else if (reportar) {
                 m_log.Log(QStringLiteral(
@@ -168,29 +167,29 @@ void NumerosAditivos::VerificaCONT_NumAditivo(const QString &natureza, bool repo
         }
     } else {
         if (numero != ZEROS)
-            m_ctx.VarContNumero = numero + QLatin1Char('/') + contAno;
+            r.VarContNumero = numero + QLatin1Char('/') + contAno;
         const QString ano =
             !contAno.isEmpty()
                 ? contAno
                 : (!m_ctx.opcoes().AnoAtu.isEmpty() ? m_ctx.opcoes().AnoAtu : m_ctx.parametros().ano());
-        m_ctx.VarContNumAdit = aditivo + QLatin1Char('/') + ano;
+        r.VarContNumAdit = aditivo + QLatin1Char('/') + ano;
     }
 
     // Installations that number amendments after the contract: the amendment's last four digits, then the
     // contract number from its fifth digit on. Only for an amendment that was formed.
     if (m_politica.ajusteAditivoDiferenciado &&
-        m_ctx.opcoes().CkNumeroAditivoDiferenciado == QLatin1String("S") && !m_ctx.VarContNumAdit.isEmpty() &&
-        m_ctx.VarContNumAdit.left(11) != ZEROS)
-        m_ctx.VarContNumAdit = m_ctx.VarContNumAdit.mid(7, 4) + m_ctx.VarContNumero.mid(4, 12);
+        m_ctx.opcoes().CkNumeroAditivoDiferenciado == QLatin1String("S") && !r.VarContNumAdit.isEmpty() &&
+        r.VarContNumAdit.left(11) != ZEROS)
+        r.VarContNumAdit = r.VarContNumAdit.mid(7, 4) + r.VarContNumero.mid(4, 12);
+    return r;
 }
 
-QString NumerosAditivos::VerificaCONV_NumAditivo(const QString &natureza, bool reportar)
+NumerosConvenio NumerosAditivos::VerificaCONV_NumAditivo(const QString &natureza, bool reportar)
 {
     const QString convNumero = campo(QStringLiteral("CONV_NUMERO"));
     const QString anoConvenio = campo(QStringLiteral("ANOCONVENIO"));
     const QString convNumAditivo = campo(QStringLiteral("CONV_NUMADITIVO"));
-    m_ctx.VarConvNumero.clear();
-    QString resultado;
+    NumerosConvenio r;
 
     QString numero, aditivo;
     if (!numeroPadrao(convNumero, &numero)) {
@@ -211,9 +210,9 @@ QString NumerosAditivos::VerificaCONV_NumAditivo(const QString &natureza, bool r
     const CodigoLog codigo{QStringLiteral("CONVÊNIO.ADITIVO.00001"), QStringLiteral("Convênio")};
     if (natureza != QLatin1String("1")) {
         if (numero != ZEROS) {
-            m_ctx.VarConvNumero = numero + QLatin1Char('/') + anoConvenio;
+            r.VarConvNumero = numero + QLatin1Char('/') + anoConvenio;
             if (aditivo != ZEROS)
-                resultado = aditivo + QStringLiteral("/20") + OnlyDigit(convNumAditivo.trimmed()).right(2);
+                r.VarConvNumAditivo = aditivo + QStringLiteral("/20") + OnlyDigit(convNumAditivo.trimmed()).right(2);
             else if (reportar)
                 m_log.Log(QStringLiteral(
                               "Para Natureza de Convênio diferente de 1, o Numero do Aditivo do Convênio "
@@ -228,10 +227,10 @@ QString NumerosAditivos::VerificaCONV_NumAditivo(const QString &natureza, bool r
         }
     } else {
         if (numero != ZEROS)
-            m_ctx.VarConvNumero = numero + QLatin1Char('/') + anoConvenio;
-        resultado = aditivo == ZEROS ? convNumAditivo : aditivo + QLatin1Char('/') + anoConvenio;
+            r.VarConvNumero = numero + QLatin1Char('/') + anoConvenio;
+        r.VarConvNumAditivo = aditivo == ZEROS ? convNumAditivo : aditivo + QLatin1Char('/') + anoConvenio;
     }
-    return resultado;
+    return r;
 }
 
 QString NumerosAditivos::AchaTipoContaContabil(const QString &codigo)

@@ -10,6 +10,18 @@
 #include <QString>
 #include <QVariantList>
 
+// The contract numbers of one row, in the court's number/year form.
+struct NumerosContrato {
+    QString VarContNumero;  // the contract's number, empty when it is zero
+    QString VarContNumAdit; // the amendment in force, empty when the row gives none
+};
+
+// The agreement numbers of one row, in the court's number/year form.
+struct NumerosConvenio {
+    QString VarConvNumero;     // the agreement's number, empty when it is zero
+    QString VarConvNumAditivo; // the amendment in force (the query's text for an agreement without one)
+};
+
 // Contract and agreement numbers with the amendment in force in the period of the load, as the court
 // wants them (number zero-padded to eleven digits, "/", year), and the account type of a bank account.
 class NumerosAditivos
@@ -31,13 +43,12 @@ class NumerosAditivos
     // (CONVENIO, ANO, DTVENC).
     FragmentoSQL PreparaSQL_CONV_NUMADITIVO() const;
 
-    // From the current row of CdsGeral (CONT_NUMERO, CONT_ANO, CONT_NUMADITIVO): VarContNumero and
-    // VarContNumAdit. A number that is not made of digits is logged as an error of the row and leaves both
-    // empty.
-    void VerificaCONT_NumAditivo(const QString &natureza, bool reportar);
-    // From the current row (CONV_NUMERO, ANOCONVENIO, CONV_NUMADITIVO): VarConvNumero; returns the
-    // amendment text.
-    QString VerificaCONV_NumAditivo(const QString &natureza, bool reportar);
+    // The numbers of the current row of CdsGeral (CONT_NUMERO, CONT_ANO, CONT_NUMADITIVO). A number that is
+    // not made of digits is logged as an error of the row and leaves both empty.
+    NumerosContrato VerificaCONT_NumAditivo(const QString &natureza, bool reportar);
+    // The numbers of the current row (CONV_NUMERO, ANOCONVENIO, CONV_NUMADITIVO), both empty for a number
+    // that is not made of digits.
+    NumerosConvenio VerificaCONV_NumAditivo(const QString &natureza, bool reportar);
 
     // One-character type of a bank account by its accounting code (BALCO).
     static QString AchaTipoContaContabil(const QString &codigo);

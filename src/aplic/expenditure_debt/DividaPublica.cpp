@@ -131,11 +131,10 @@ void DIVIDA_PUBLICA(ContextoGeracao &c)
             QString contratoTitulo = l.coluna(QStringLiteral("DVPB_CONTRATOTITULO"));
             if (contratoTitulo == QLatin1String("0"))
                 contratoTitulo.clear();
-            c.VarContNumero.clear();
-            c.VarContNumAdit.clear();
+            NumerosContrato contrato; // none unless the debt comes from a contract
             if (contratoTitulo == QLatin1String("1")) {
-                m.VerificaCONT_NumAditivo(l.coluna(QStringLiteral("CONT_NATUREZA")), true);
-                if (c.VarContNumero.isEmpty())
+                contrato = m.VerificaCONT_NumAditivo(l.coluna(QStringLiteral("CONT_NATUREZA")), true);
+                if (contrato.VarContNumero.isEmpty())
                     falhar(m, CONTRATO, codigo);
             }
 
@@ -208,8 +207,8 @@ void DIVIDA_PUBLICA(ContextoGeracao &c)
                       inteiro(m, codigo, QStringLiteral("DVPB_NumSequencial")));
             l.texto(QStringLiteral("BCO_Codigo"), banco, 3);
             l.texto(QStringLiteral("CG_Identificacao"), credor, 20);
-            l.texto(QStringLiteral("CONT_NumAditivo"), c.VarContNumAdit, 16);
-            l.texto(QStringLiteral("CONT_Numero"), c.VarContNumero, 16);
+            l.texto(QStringLiteral("CONT_NumAditivo"), contrato.VarContNumAdit, 16);
+            l.texto(QStringLiteral("CONT_Numero"), contrato.VarContNumero, 16);
             l.definir(QStringLiteral("CONT_Tipo"), tipoContrato);
             l.texto(QStringLiteral("DVPB_ContratoTitulo"), contratoTitulo, 1);
             l.data(QStringLiteral("DVPB_Data"), l.coluna(QStringLiteral("DVPB_DATA")));

@@ -137,13 +137,14 @@ void EMPENHO(ContextoGeracao &c)
             }
 
             // Contract and agreement.
-            c.VarContNumero.clear();
-            const QString convNumAditivo =
+            const NumerosConvenio convenio =
                 m.VerificaCONV_NumAditivo(l.coluna(QStringLiteral("CONV_NATUREZA")), false);
-            const QString convNumero = c.VarConvNumero;
+            const QString &convNumAditivo = convenio.VarConvNumAditivo;
+            const QString &convNumero = convenio.VarConvNumero;
+            NumerosContrato contrato; // none unless the commitment names a contract instrument
             if (l.coluna(QStringLiteral("EMP_INSTRUMENTOCONTRATO")) == QLatin1String("1"))
-                m.VerificaCONT_NumAditivo(l.coluna(QStringLiteral("CONT_NATUREZA")), true);
-            const qlonglong instrumento = c.VarContNumero.isEmpty() ? 3 : 1;
+                contrato = m.VerificaCONT_NumAditivo(l.coluna(QStringLiteral("CONT_NATUREZA")), true);
+            const qlonglong instrumento = contrato.VarContNumero.isEmpty() ? 3 : 1;
 
             // History.
             if (vazio(l.coluna(QStringLiteral("EMP_DESCRICAO"))))

@@ -190,9 +190,10 @@ void LIQUIDACAO_EMPENHO(ContextoGeracao &c)
                 QStringLiteral("\"") + nempg + QLatin1Char('/') + sequencia + QStringLiteral("\"");
 
             // 1. Agreement numbers.
-            const QString convNumAditivo =
+            const NumerosConvenio convenio =
                 m.VerificaCONV_NumAditivo(l.coluna(QStringLiteral("CONV_NATUREZA")), false);
-            const QString convNumero = c.VarConvNumero;
+            const QString &convNumAditivo = convenio.VarConvNumAditivo;
+            const QString &convNumero = convenio.VarConvNumero;
 
             // 2. Payment date of the receipts of some services.
             const QString classificacao = l.coluna(QStringLiteral("CATEC")).left(9);

@@ -115,7 +115,7 @@ void PAGAMENTO_EMPENHO(ContextoGeracao &c)
                 convenio.parametros + mes.parametros + convenio.parametros + mes.parametros};
         },
         [&](LinhaArquivo &l) {
-            const QString convNumAditivo =
+            const NumerosConvenio convenio =
                 m.VerificaCONV_NumAditivo(l.coluna(QStringLiteral("CONV_NATUREZA")), false);
             l.acrescentar();
             l.definir(QStringLiteral("PGTO_Numero"),
@@ -123,8 +123,8 @@ void PAGAMENTO_EMPENHO(ContextoGeracao &c)
                                                       l.coluna(QStringLiteral("ANOPAGAMENTO"))));
             l.data(QStringLiteral("PGTO_Data"), l.coluna(QStringLiteral("DTLAN")));
             l.valor(QStringLiteral("PGTO_Valor"), l.coluna(QStringLiteral("PGTO_VALOR")));
-            l.texto(QStringLiteral("CONV_Numero"), c.VarConvNumero, 16);
-            l.texto(QStringLiteral("CONV_NumAditivo"), convNumAditivo, 16);
+            l.texto(QStringLiteral("CONV_Numero"), convenio.VarConvNumero, 16);
+            l.texto(QStringLiteral("CONV_NumAditivo"), convenio.VarConvNumAditivo, 16);
         });
 }
 

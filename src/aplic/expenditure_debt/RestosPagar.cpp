@@ -138,9 +138,10 @@ void INSCRICAO_RESTO_PAGAR(ContextoGeracao &c)
             const QString nempg = l.coluna(QStringLiteral("NEMPG"));
             const QString ano = QString::number(l.valorColuna(QStringLiteral("DATAE")).toDate().year());
             const QString tipo = l.coluna(QStringLiteral("IRP_TIPO"));
-            const QString convNumAditivo =
+            const NumerosConvenio convenio =
                 m.VerificaCONV_NumAditivo(l.coluna(QStringLiteral("CONV_NATUREZA")), false);
-            const QString convNumero = c.VarConvNumero;
+            const QString &convNumAditivo = convenio.VarConvNumAditivo;
+            const QString &convNumero = convenio.VarConvNumero;
 
             QString exigibilidade;
             if (tipo == QLatin1String("2")) {

@@ -79,7 +79,7 @@ void documentosDoMes(ContextoGeracao &c, const ArquivoDocumentos &a, const Regis
     const QString prefixo = QString::fromLatin1(a.prefixo);
     m.gerarArquivo(
         {QString::fromLatin1(a.arquivo), QString::fromLatin1(a.layout)}, consulta, [&](LinhaArquivo &l) {
-            m.VerificaCONT_NumAditivo(
+            const NumerosContrato numeros = m.VerificaCONT_NumAditivo(
                 DocumentosContrato::naturezaDoTermo(l.coluna(QStringLiteral("CONT_NUMADITIVO"))), true);
             const QString contrato = l.coluna(QStringLiteral("CONT_NUMERO"));
             const QString nome = l.coluna(QStringLiteral("NOME_ARQDIGITAL_TCE"));
@@ -95,8 +95,8 @@ void documentosDoMes(ContextoGeracao &c, const ArquivoDocumentos &a, const Regis
                 c.motor().arquivoAtual().Advertencia = false;
             }
             l.acrescentar();
-            l.texto(QStringLiteral("CONT_Numero"), c.VarContNumero, 16);
-            l.texto(QStringLiteral("CONT_NumAditivo"), c.VarContNumAdit, 16);
+            l.texto(QStringLiteral("CONT_Numero"), numeros.VarContNumero, 16);
+            l.texto(QStringLiteral("CONT_NumAditivo"), numeros.VarContNumAdit, 16);
             l.definir(QStringLiteral("CONT_Tipo"),
                       m.Ret(I, l.coluna(QStringLiteral("CONT_TIPO")), 0).toLongLong());
             proprios(l);
@@ -157,7 +157,8 @@ void CONTRATO_FISCAL(ContextoGeracao &c)
                    QStringLiteral(" ORDER BY CT.CODIGO, B.NUMERO, B.TIPO");
         },
         [&](LinhaArquivo &l) {
-            m.VerificaCONT_NumAditivo(l.coluna(QStringLiteral("CONT_NATUREZA")), true);
+            const NumerosContrato numeros =
+                m.VerificaCONT_NumAditivo(l.coluna(QStringLiteral("CONT_NATUREZA")), true);
             const QString fiscal = MascaraCnpjCpfCei(l.coluna(QStringLiteral("CG_IDENTIFICACAO")));
             if (fiscal.isEmpty()) {
                 c.motor().arquivoAtual().Advertencia = false;
@@ -166,8 +167,8 @@ void CONTRATO_FISCAL(ContextoGeracao &c)
                       l.registro(), m.codigo(1, QStringLiteral("CPF do Fiscal"), 4));
             }
             l.acrescentar();
-            l.texto(QStringLiteral("CONT_Numero"), c.VarContNumero, 16);
-            l.texto(QStringLiteral("CONT_NumAditivo"), c.VarContNumAdit, 16);
+            l.texto(QStringLiteral("CONT_Numero"), numeros.VarContNumero, 16);
+            l.texto(QStringLiteral("CONT_NumAditivo"), numeros.VarContNumAdit, 16);
             l.definir(QStringLiteral("CONT_Tipo"),
                       m.Ret(I, l.coluna(QStringLiteral("CONT_TIPO")), 0).toLongLong());
             l.texto(QStringLiteral("CG_Identificacao"), fiscal, 20);

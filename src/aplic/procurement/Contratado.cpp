@@ -44,13 +44,19 @@ void erro(MotorGeracao &m, int numero, const QString &descricao, const QString &
     m.arquivoAtual().Advertencia = false;
 }
 
-// The row's contract numbers (VarContNumero, VarContNumAdit) and the contractor's punctuated CPF or CNPJ.
-QString numerosDaLinha(MotorGeracao &m)
+// The row's contract numbers and the contractor's punctuated CPF or CNPJ.
+struct NumerosDaLinha {
+    NumerosContrato contrato;
+    QString identificacao;
+};
+
+NumerosDaLinha numerosDaLinha(MotorGeracao &m)
 {
     TabelaMemoria &g = m.CdsGeral();
-    const QString identificacao = MascaraCnpjCpfCei(g.texto(QStringLiteral("CG_IDENTIFICACAO")));
-    m.VerificaCONT_NumAditivo(g.texto(QStringLiteral("CONT_NATUREZA")), true);
-    return identificacao;
+    NumerosDaLinha r;
+    r.identificacao = MascaraCnpjCpfCei(g.texto(QStringLiteral("CG_IDENTIFICACAO")));
+    r.contrato = m.VerificaCONT_NumAditivo(g.texto(QStringLiteral("CONT_NATUREZA")), true);
+    return r;
 }
 
 QString deContratado(const TabelaMemoria &g)
@@ -77,11 +83,13 @@ void CONTRATADO(ContextoGeracao &c)
                    c.daEntidade(QStringLiteral("CT.EMPRESA")) + QStringLiteral(" ORDER BY 2");
         },
         [&](LinhaArquivo &l) {
-            const QString identificacao = numerosDaLinha(m);
+            const NumerosDaLinha linha = numerosDaLinha(m);
+            const NumerosContrato &numeros = linha.contrato;
+            const QString &identificacao = linha.identificacao;
             const QString tipo = l.coluna(QStringLiteral("CONT_TIPO"));
             if (tipo.isEmpty())
                 erro(m, 1,
-                     QStringLiteral("Tipo do Contrato n.º ") + c.VarContNumero +
+                     QStringLiteral("Tipo do Contrato n.º ") + numeros.VarContNumero +
                          QStringLiteral(" não pode ser vazio"),
                      MENU_CONTRATOS, QStringLiteral("Tipo do Contrato"));
             if (identificacao.isEmpty())
@@ -90,8 +98,8 @@ void CONTRATADO(ContextoGeracao &c)
                          QStringLiteral(" não pode ser vazio"),
                      MENU_CONTRATOS, QStringLiteral("CPF/CNPJ do Contratado"));
             l.acrescentar();
-            l.texto(QStringLiteral("CONT_Numero"), c.VarContNumero, 16);
-            l.texto(QStringLiteral("CONT_NumAditivo"), c.VarContNumAdit, 16);
+            l.texto(QStringLiteral("CONT_Numero"), numeros.VarContNumero, 16);
+            l.texto(QStringLiteral("CONT_NumAditivo"), numeros.VarContNumAdit, 16);
             l.definir(QStringLiteral("CONT_Tipo"), m.Ret(I, tipo, 0).toLongLong());
             l.texto(QStringLiteral("CG_Identificacao"), identificacao, 20);
         });
@@ -133,7 +141,9 @@ void CONTRATADO_CERTIDAO(ContextoGeracao &c)
                    QStringLiteral(" ORDER BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12");
         },
         [&](LinhaArquivo &l) {
-            const QString identificacao = numerosDaLinha(m);
+            const NumerosDaLinha linha = numerosDaLinha(m);
+            const NumerosContrato &numeros = linha.contrato;
+            const QString &identificacao = linha.identificacao;
             const QString de = deContratado(l.consulta());
             const QString numero = l.coluna(QStringLiteral("CCERT_NUMERO"));
             const QString tipoCertidao = l.coluna(QStringLiteral("TCERT_CODIGO"));
@@ -152,7 +162,7 @@ void CONTRATADO_CERTIDAO(ContextoGeracao &c)
                      MENU_CERTIDAO, assuntoCertidao, inicial);
             if (tipo.isEmpty())
                 erro(m, 4,
-                     QStringLiteral("Tipo do Contrato n.º ") + c.VarContNumero +
+                     QStringLiteral("Tipo do Contrato n.º ") + numeros.VarContNumero +
                          QStringLiteral(" não pode ser vazio"),
                      MENU_CONTRATOS, assuntoCertidao);
             if (emissao.isEmpty())
@@ -177,7 +187,7 @@ void CONTRATADO_CERTIDAO(ContextoGeracao &c)
                          MENU_CERTIDAO, assuntoCertidao);
             }
 
-            const QStringList valores{m.Ret(S, c.VarContNumero, 16), m.Ret(S, c.VarContNumAdit, 16),
+            const QStringList valores{m.Ret(S, numeros.VarContNumero, 16), m.Ret(S, numeros.VarContNumAdit, 16),
                                       m.Ret(I, tipo, 0), m.Ret(S, identificacao, 20), m.Ret(S, numero, 25)};
             const QString chave = valores.join(QChar(0x1f));
             if (chaves.contains(chave)) {

@@ -72,14 +72,14 @@ void erroContrato(MotorGeracao &m, int numero, const QString &descricao, const Q
     m.Log(descricao, resolver, m.registroAtual(), m.codigo(numero, ASSUNTO));
 }
 
-// A file the row names must be in the load folder; a warning when it is not.
-void exigirArquivo(MotorGeracao &m, const QString &nome)
+// A file the row names must be in the load folder; a warning naming the contract (numero) when it is not.
+void exigirArquivo(MotorGeracao &m, const QString &nome, const QString &numero)
 {
     ContextoGeracao &c = m.ctx();
     if (SistemaArquivos::existeArquivo(c.motor().pastaCarga() + nome))
         return;
     c.motor().arquivoAtual().Advertencia = true;
-    m.Log(DocumentosContrato::textoArquivoAusente(nome), QStringLiteral("Contrato n.º ") + c.VarContNumero,
+    m.Log(DocumentosContrato::textoArquivoAusente(nome), QStringLiteral("Contrato n.º ") + numero,
           m.registroAtual(), m.codigo(6, ASSUNTO));
 }
 
@@ -185,10 +185,10 @@ void CONTRATO(ContextoGeracao &c)
         },
         [&](LinhaArquivo &l) {
             const QString natureza = l.coluna(QStringLiteral("CONT_NATUREZA"));
-            m.VerificaCONT_NumAditivo(natureza, true);
-            const QString convAditivo =
+            const NumerosContrato contrato = m.VerificaCONT_NumAditivo(natureza, true);
+            const NumerosConvenio convenio =
                 m.VerificaCONV_NumAditivo(l.coluna(QStringLiteral("CONV_NATUREZA")), false);
-            const QString numero = c.VarContNumero;
+            const QString numero = contrato.VarContNumero;
             const QString doContrato = QStringLiteral(" (Contrato: ") + numero + QLatin1Char(')');
 
             const QString assinatura = l.coluna(QStringLiteral("CONT_DATAASSINATURA"));
@@ -230,13 +230,14 @@ void CONTRATO(ContextoGeracao &c)
             if (verifica && natureza != QLatin1String("1"))
                 exigirArquivo(m, QStringLiteral("CONT_") + c.parametros().ano() + c.parametros().mes() +
                                      QLatin1Char('_') + STRZERO(l.coluna(QStringLiteral("CONTRATO")), 5) +
-                                     QStringLiteral(".PDF"));
+                                     QStringLiteral(".PDF"),
+                              numero);
             const QString nomeDocumento = l.coluna(QStringLiteral("NOME_ARQDIGITAL_TCE"));
             const bool rtf = l.coluna(QStringLiteral("TPARQDIGITAL")) == QLatin1String("RTF");
             QString nomePDF = rtf ? QString() : nomeDocumento;
             const QString nomeRTF = rtf ? nomeDocumento : QString();
             if (verifica)
-                exigirArquivo(m, nomeDocumento);
+                exigirArquivo(m, nomeDocumento, numero);
             const QString fundamento = l.coluna(QStringLiteral("PDFFUNDAMENTO_LEGAL"));
             if (!fundamento.isEmpty() && nomePDF.isEmpty())
                 nomePDF = fundamento;
@@ -259,7 +260,7 @@ void CONTRATO(ContextoGeracao &c)
             l.definir(QStringLiteral("CONT_Tipo"),
                       m.Ret(I, l.coluna(QStringLiteral("CONT_TIPO")), 0).toLongLong());
             l.texto(QStringLiteral("CONT_Numero"), numero, 16);
-            l.texto(QStringLiteral("CONT_NumAditivo"), c.VarContNumAdit, 16);
+            l.texto(QStringLiteral("CONT_NumAditivo"), contrato.VarContNumAdit, 16);
             l.texto(QStringLiteral("CONT_Natureza"), natureza, 1);
             l.texto(QStringLiteral("CONT_Objetivo"), objetivo, 255);
             l.definir(QStringLiteral("TMO_Codigo"), QStringLiteral("1"));
@@ -271,8 +272,8 @@ void CONTRATO(ContextoGeracao &c)
             l.texto(QStringLiteral("CONT_NomeRespJuridico"), nomeJuridico, 50);
             l.texto(QStringLiteral("CONT_NumOAB"), numeroOAB, 10);
             l.definir(QStringLiteral("CONC_Numero"), QString());
-            l.texto(QStringLiteral("CONV_Numero"), c.VarConvNumero, 16);
-            l.texto(QStringLiteral("CONV_NumAditivo"), convAditivo, 16);
+            l.texto(QStringLiteral("CONV_Numero"), convenio.VarConvNumero, 16);
+            l.texto(QStringLiteral("CONV_NumAditivo"), convenio.VarConvNumAditivo, 16);
             l.texto(QStringLiteral("PLIC_Numero"), licitacao, 16);
             l.texto(QStringLiteral("MLIC_Codigo"), STRZERO(l.coluna(QStringLiteral("MLIC_CODIGO")), 2), 2);
             l.texto(QStringLiteral("CONT_NomeArqPDFFundamento"), nomePDF, 21);

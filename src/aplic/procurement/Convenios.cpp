@@ -58,8 +58,8 @@ const QString INICIAL_CERTIDOES =
 // The select items every agreement row starts with; the amendment pair follows.
 const QString NUMEROS = QStringLiteral("CV.EMPRESA, CV.NUMCONV AS CONV_NUMERO, CV.ANO AS ANOCONVENIO, ");
 
-// VarConvNumero and the amendment number of the current row of CdsGeral.
-QString numerosDoConvenio(MotorGeracao &m)
+// The agreement and amendment numbers of the current row of CdsGeral.
+NumerosConvenio numerosDoConvenio(MotorGeracao &m)
 {
     return m.VerificaCONV_NumAditivo(m.CdsGeral().texto(QStringLiteral("CONV_NATUREZA")), true);
 }
@@ -70,10 +70,10 @@ void linhaParticipante(LinhaArquivo &l)
 {
     MotorGeracao &m = l.motor();
     const QString identificacao = MascaraCnpjCpfCei(l.coluna(QStringLiteral("CG_IDENTIFICACAO")));
-    const QString aditivo = numerosDoConvenio(m);
+    const NumerosConvenio numeros = numerosDoConvenio(m);
     l.acrescentar();
-    l.texto(QStringLiteral("CONV_Numero"), m.ctx().VarConvNumero, 16);
-    l.texto(QStringLiteral("CONV_NumAditivo"), aditivo, 16);
+    l.texto(QStringLiteral("CONV_Numero"), numeros.VarConvNumero, 16);
+    l.texto(QStringLiteral("CONV_NumAditivo"), numeros.VarConvNumAditivo, 16);
     l.texto(QStringLiteral("CG_Identificacao"), identificacao, 20);
 }
 
@@ -220,12 +220,12 @@ void CONVENIO(ContextoGeracao &c)
                 verificarConvenio(m, participacoes);
             const QString lei = leiDaLinha(m);
             const QString natureza = l.coluna(QStringLiteral("CONV_NATUREZA"));
-            const QString aditivo = numerosDoConvenio(m);
+            const NumerosConvenio numeros = numerosDoConvenio(m);
             const QString modalidade = l.coluna(QStringLiteral("CONV_MODALIDADE"));
 
             l.acrescentar();
-            l.texto(QStringLiteral("CONV_Numero"), c.VarConvNumero, 16);
-            l.texto(QStringLiteral("CONV_NumAditivo"), aditivo, 16);
+            l.texto(QStringLiteral("CONV_Numero"), numeros.VarConvNumero, 16);
+            l.texto(QStringLiteral("CONV_NumAditivo"), numeros.VarConvNumAditivo, 16);
             l.texto(QStringLiteral("CONV_Natureza"), natureza, 1);
             l.texto(QStringLiteral("CONV_Tipo"), l.coluna(QStringLiteral("CONV_TIPO")), 1);
             l.texto(QStringLiteral("CONV_Modalidade"), modalidade, 1);
@@ -396,7 +396,7 @@ void PRESTACAO_CONTAS_CONVENIO(ContextoGeracao &c)
             return q;
         },
         [&](LinhaArquivo &l) {
-            const QString aditivo = numerosDoConvenio(m);
+            const NumerosConvenio numeros = numerosDoConvenio(m);
             const QString origem = l.coluna(QStringLiteral("PCCONV_OrigemRecurso"));
             if (origem.isEmpty())
                 erroConvenio(m, 1,
@@ -410,8 +410,8 @@ void PRESTACAO_CONTAS_CONVENIO(ContextoGeracao &c)
                 AllTrim(l.coluna(QStringLiteral("PCCONV_Aprovada"))) == QLatin1String("N");
 
             l.acrescentar();
-            l.texto(QStringLiteral("CONV_Numero"), c.VarConvNumero, 16);
-            l.texto(QStringLiteral("CONV_NumAditivo"), aditivo, 16);
+            l.texto(QStringLiteral("CONV_Numero"), numeros.VarConvNumero, 16);
+            l.texto(QStringLiteral("CONV_NumAditivo"), numeros.VarConvNumAditivo, 16);
             l.definir(QStringLiteral("PCCONV_NumParcela"),
                       m.Ret(I, l.coluna(QStringLiteral("PCCONV_NumParcela")), 0).toLongLong());
             l.data(QStringLiteral("PCCONV_Data"), l.coluna(QStringLiteral("PCCONV_Data")));
@@ -453,10 +453,10 @@ void gerarPorData(ContextoGeracao &c, const QString &arquivo, const QString &lay
                    QStringLiteral(" ORDER BY CV.ANO, CV.NUMCONV, CV.CONVENIO");
         },
         [&](LinhaArquivo &l) {
-            const QString aditivo = numerosDoConvenio(m);
+            const NumerosConvenio numeros = numerosDoConvenio(m);
             l.acrescentar();
-            l.registros().definir(l.linhaRegistro(), 0, m.Ret(S, c.VarConvNumero, 16));
-            l.registros().definir(l.linhaRegistro(), 1, m.Ret(S, aditivo, 16));
+            l.registros().definir(l.linhaRegistro(), 0, m.Ret(S, numeros.VarConvNumero, 16));
+            l.registros().definir(l.linhaRegistro(), 1, m.Ret(S, numeros.VarConvNumAditivo, 16));
             preencher(l);
         });
 }

@@ -37,16 +37,16 @@ FragmentoSQL colunasContrato(MotorGeracao &m)
 }
 
 // The contract and amendment numbers of the current query row (checked and logged as every contract file
-// does), written with the type as the first three fields of a new record.
-void linhaDoContrato(LinhaArquivo &l)
+// does), written with the type as the first three fields of a new record; returns the numbers.
+NumerosContrato linhaDoContrato(LinhaArquivo &l)
 {
     MotorGeracao &m = l.motor();
-    ContextoGeracao &c = m.ctx();
-    m.VerificaCONT_NumAditivo(l.coluna(QStringLiteral("CONT_NATUREZA")), true);
+    const NumerosContrato numeros = m.VerificaCONT_NumAditivo(l.coluna(QStringLiteral("CONT_NATUREZA")), true);
     l.acrescentar();
-    l.texto(QStringLiteral("CONT_Numero"), c.VarContNumero, 16);
-    l.texto(QStringLiteral("CONT_NumAditivo"), c.VarContNumAdit, 16);
+    l.texto(QStringLiteral("CONT_Numero"), numeros.VarContNumero, 16);
+    l.texto(QStringLiteral("CONT_NumAditivo"), numeros.VarContNumAdit, 16);
     l.definir(QStringLiteral("CONT_Tipo"), m.Ret(I, l.coluna(QStringLiteral("CONT_TIPO")), 0).toLongLong());
+    return numeros;
 }
 
 // The budget codes of an allocation (A), sliced from its accounting codes: organ and unit from CODLO,
@@ -207,8 +207,8 @@ void PARALISACAO_RESCISAO_CONTRATO(ContextoGeracao &c)
                    c.daEntidade(QStringLiteral("CT.EMPRESA")) + QStringLiteral(" ORDER BY CONT_NUMERO");
         },
         [&](LinhaArquivo &l) {
-            linhaDoContrato(l);
-            const QString doContrato = QStringLiteral(" (Contrato: ") + c.VarContNumero + QLatin1Char(')');
+            const NumerosContrato numeros = linhaDoContrato(l);
+            const QString doContrato = QStringLiteral(" (Contrato: ") + numeros.VarContNumero + QLatin1Char(')');
             const QString tipo = l.coluna(QStringLiteral("PRCONT_TIPO"));
             // Only a stoppage has a term.
             QString prazo;

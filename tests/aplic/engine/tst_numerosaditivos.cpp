@@ -187,13 +187,11 @@ void TstNumerosAditivos::contrato()
 
     BancadaMotor b;
     alterarOpcoes(b.ctx, [&](OpcoesCarga &o) { o.CkNumeroAditivoDiferenciado = diferenciado; });
-    b.ctx.VarContNumero = QStringLiteral("sobra");
-    b.ctx.VarContNumAdit = QStringLiteral("sobra");
     b.linha({QStringLiteral("CONT_NUMERO"), QStringLiteral("CONT_ANO"), QStringLiteral("CONT_NUMADITIVO")},
             {numero, ano, aditivo});
-    b.m.VerificaCONT_NumAditivo(natureza, reportar);
-    QCOMPARE(b.ctx.VarContNumero, varNumero);
-    QCOMPARE(b.ctx.VarContNumAdit, varAditivo);
+    const NumerosContrato numeros = b.m.VerificaCONT_NumAditivo(natureza, reportar);
+    QCOMPARE(numeros.VarContNumero, varNumero);
+    QCOMPARE(numeros.VarContNumAdit, varAditivo);
     QCOMPARE(b.entradas(), entradas);
     if (!entradas.isEmpty())
         QCOMPARE(b.log.inteiro(0, QStringLiteral("REGISTRO")), 1);
@@ -205,9 +203,9 @@ void TstNumerosAditivos::contratoSemTelaNaoAvisaHistorico()
     alterarOpcoes(b.ctx, [&](OpcoesCarga &o) { o.CkNumeroAditivoDiferenciado = QStringLiteral("S"); });
     b.linha({QStringLiteral("CONT_NUMERO"), QStringLiteral("CONT_ANO"), QStringLiteral("CONT_NUMADITIVO")},
             {QStringLiteral("12/2016"), QStringLiteral("2016"), QStringLiteral("003/2017")});
-    b.m.VerificaCONT_NumAditivo(QStringLiteral("99"), true);
+    const NumerosContrato numeros = b.m.VerificaCONT_NumAditivo(QStringLiteral("99"), true);
     QCOMPARE(b.log.quantidade(), 0);
-    QCOMPARE(b.ctx.VarContNumAdit, QStringLiteral("00000000003/2017"));
+    QCOMPARE(numeros.VarContNumAdit, QStringLiteral("00000000003/2017"));
 }
 
 void TstNumerosAditivos::convenio_data()
@@ -291,8 +289,9 @@ void TstNumerosAditivos::convenio()
     b.ctx.motor().arquivoAtual().ArqXML = QStringLiteral("CONVENIO.XML");
     b.linha({QStringLiteral("CONV_NUMERO"), QStringLiteral("ANOCONVENIO"), QStringLiteral("CONV_NUMADITIVO")},
             {numero, ano, aditivo});
-    QCOMPARE(b.m.VerificaCONV_NumAditivo(natureza, true), resultado);
-    QCOMPARE(b.ctx.VarConvNumero, varNumero);
+    const NumerosConvenio numeros = b.m.VerificaCONV_NumAditivo(natureza, true);
+    QCOMPARE(numeros.VarConvNumAditivo, resultado);
+    QCOMPARE(numeros.VarConvNumero, varNumero);
     QCOMPARE(b.entradas(), entradas);
 }
 
