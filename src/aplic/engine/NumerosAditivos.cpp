@@ -212,7 +212,8 @@ NumerosConvenio NumerosAditivos::VerificaCONV_NumAditivo(const QString &natureza
         if (numero != ZEROS) {
             r.VarConvNumero = numero + QLatin1Char('/') + anoConvenio;
             if (aditivo != ZEROS)
-                r.VarConvNumAditivo = aditivo + QStringLiteral("/20") + OnlyDigit(convNumAditivo.trimmed()).right(2);
+                r.VarConvNumAditivo =
+                    aditivo + QStringLiteral("/20") + OnlyDigit(convNumAditivo.trimmed()).right(2);
             else if (reportar)
                 m_log.Log(QStringLiteral(
                               "Para Natureza de Convênio diferente de 1, o Numero do Aditivo do Convênio "

@@ -187,8 +187,9 @@ void CONTRATADO_CERTIDAO(ContextoGeracao &c)
                          MENU_CERTIDAO, assuntoCertidao);
             }
 
-            const QStringList valores{m.Ret(S, numeros.VarContNumero, 16), m.Ret(S, numeros.VarContNumAdit, 16),
-                                      m.Ret(I, tipo, 0), m.Ret(S, identificacao, 20), m.Ret(S, numero, 25)};
+            const QStringList valores{m.Ret(S, numeros.VarContNumero, 16),
+                                      m.Ret(S, numeros.VarContNumAdit, 16), m.Ret(I, tipo, 0),
+                                      m.Ret(S, identificacao, 20), m.Ret(S, numero, 25)};
             const QString chave = valores.join(QChar(0x1f));
             if (chaves.contains(chave)) {
                 erro(m, 8,

@@ -228,9 +228,10 @@ void CONTRATO(ContextoGeracao &c)
             // The document files: the amendment's PDF by the contract number, then the joined document's own
             // file (its RTF or PDF name), then the legal basis in place of a missing PDF name.
             if (verifica && natureza != QLatin1String("1"))
-                exigirArquivo(m, QStringLiteral("CONT_") + c.parametros().ano() + c.parametros().mes() +
-                                     QLatin1Char('_') + STRZERO(l.coluna(QStringLiteral("CONTRATO")), 5) +
-                                     QStringLiteral(".PDF"),
+                exigirArquivo(m,
+                              QStringLiteral("CONT_") + c.parametros().ano() + c.parametros().mes() +
+                                  QLatin1Char('_') + STRZERO(l.coluna(QStringLiteral("CONTRATO")), 5) +
+                                  QStringLiteral(".PDF"),
                               numero);
             const QString nomeDocumento = l.coluna(QStringLiteral("NOME_ARQDIGITAL_TCE"));
             const bool rtf = l.coluna(QStringLiteral("TPARQDIGITAL")) == QLatin1String("RTF");

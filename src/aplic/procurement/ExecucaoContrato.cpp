@@ -41,7 +41,8 @@ FragmentoSQL colunasContrato(MotorGeracao &m)
 NumerosContrato linhaDoContrato(LinhaArquivo &l)
 {
     MotorGeracao &m = l.motor();
-    const NumerosContrato numeros = m.VerificaCONT_NumAditivo(l.coluna(QStringLiteral("CONT_NATUREZA")), true);
+    const NumerosContrato numeros =
+        m.VerificaCONT_NumAditivo(l.coluna(QStringLiteral("CONT_NATUREZA")), true);
     l.acrescentar();
     l.texto(QStringLiteral("CONT_Numero"), numeros.VarContNumero, 16);
     l.texto(QStringLiteral("CONT_NumAditivo"), numeros.VarContNumAdit, 16);
@@ -208,7 +209,8 @@ void PARALISACAO_RESCISAO_CONTRATO(ContextoGeracao &c)
         },
         [&](LinhaArquivo &l) {
             const NumerosContrato numeros = linhaDoContrato(l);
-            const QString doContrato = QStringLiteral(" (Contrato: ") + numeros.VarContNumero + QLatin1Char(')');
+            const QString doContrato =
+                QStringLiteral(" (Contrato: ") + numeros.VarContNumero + QLatin1Char(')');
             const QString tipo = l.coluna(QStringLiteral("PRCONT_TIPO"));
             // Only a stoppage has a term.
             QString prazo;
