@@ -75,7 +75,12 @@ FragmentoSQL mesEEntidade(const QString &colunaData, const QString &empresa, con
 
 QString empresaDaFicha(const QString &ficha, const QString &empenho)
 {
-    return QStringLiteral("%1.EMPRESA + 0 * %2.PKEMP").arg(ficha, empenho);
+    return empresaComEmpenho(ficha + QStringLiteral(".EMPRESA"), empenho);
+}
+
+QString empresaComEmpenho(const QString &empresa, const QString &empenho)
+{
+    return QStringLiteral("%1 + 0 * %2.PKEMP").arg(empresa, empenho);
 }
 
 void registrar(MotorGeracao &m, const Mensagem &msg, const QString &descricao,

@@ -77,6 +77,9 @@ FragmentoSQL mesEEntidade(const QString &colunaData, const QString &empresa, con
 // commitment `empenho`, written against both: on the line alone the condition makes the optimizer read the
 // entity's lines first and then every commitment of theirs, where the rows of the month are far fewer.
 QString empresaDaFicha(const QString &ficha, const QString &empenho);
+// The same for any entity column `empresa` (a payment split's, say) of a query that also joins the
+// commitment `empenho`: the condition on the column alone can make the optimizer read that table whole first.
+QString empresaComEmpenho(const QString &empresa, const QString &empenho);
 
 // One check of an expenditure file: the engine's description of a check.
 using Mensagem = Verificacao;

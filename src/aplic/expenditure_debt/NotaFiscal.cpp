@@ -94,6 +94,8 @@ void NOTA_FISCAL(ContextoGeracao &c)
         {QStringLiteral("NOTA_FISCAL.XML"), QStringLiteral("Nota_Fiscal")},
         [&] {
             // By the liquidation's number within its commitment, the commitment and the invoice's number.
+            // The entity is the allocation line's, tested against the commitment too, so that the month's
+            // liquidations stay the rows read first.
             return QStringLiteral(
                        "SELECT D.EMPRESA, D.ORGAO, D.UNIDADE, C.NEMPG, "
                        "EXTRACT(YEAR FROM C.DATAE) AS ANOEMPENHO, B.NUMSUB, "
@@ -109,7 +111,9 @@ void NOTA_FISCAL(ContextoGeracao &c)
                        "INNER JOIN DESFOR E ON E.CODIF = C.CODIF "
                        "WHERE A.NOTA <> '000000000000' AND D.EXTRA = 'N' AND B.VADEM > 0 "
                        "AND B.DOC LIKE '%NOTA FISCAL%' AND ") +
-                   CodigosDespesa::mesEEntidade(QStringLiteral("B.DATAE"), QStringLiteral("D.EMPRESA"), c) +
+                   CodigosDespesa::mesEEntidade(
+                       QStringLiteral("B.DATAE"),
+                       CodigosDespesa::empresaDaFicha(QStringLiteral("D"), QStringLiteral("C")), c) +
                    QStringLiteral(" ORDER BY B.NUMSUB, B.PKEMP, A.NOTA");
         },
         [&](LinhaArquivo &l) {

@@ -218,13 +218,16 @@ void MOVIMENTO_RESTO_PAGAR(ContextoGeracao &c)
             const QString historico =
                 QStringLiteral("CAST(SUBSTRING(C.PRODU FROM 1 FOR 255) AS VARCHAR(255))");
             // The month and the entity: the allocation line's for cancellations and liquidations, the
-            // payment split's for payments.
+            // payment split's for payments. The split's entity is tested against the commitment too: on the
+            // split alone the condition makes the optimizer read every split first instead of the
+            // carried-over allocation lines.
             const FragmentoSQL mesDespesa =
                 CodigosDespesa::mesEEntidade(QStringLiteral("A.DATAE"), QStringLiteral("L.EMPRESA"), c);
             const FragmentoSQL mesLiquidacao =
                 CodigosDespesa::mesEEntidade(QStringLiteral("V.DATAE"), QStringLiteral("L.EMPRESA"), c);
-            const FragmentoSQL mesPagamento =
-                CodigosDespesa::mesEEntidade(QStringLiteral("A.DTLAN"), QStringLiteral("A.EMPRESA"), c);
+            const FragmentoSQL mesPagamento = CodigosDespesa::mesEEntidade(
+                QStringLiteral("A.DTLAN"),
+                CodigosDespesa::empresaComEmpenho(QStringLiteral("A.EMPRESA"), QStringLiteral("C")), c);
 
             // 1. cancellations; 2. and 3. liquidations and their annulments.
             const QString cancelamento =
