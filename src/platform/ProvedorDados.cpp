@@ -579,8 +579,12 @@ bool ProvedorDados::preencher(TabelaMemoria &tabela, const QString &sql, const Q
         direto.reserve(size_t(colunas.size()));
         for (int i = 0; i < colunas.size(); ++i)
             direto.push_back({colunas[i].tipo, defs[i].largura, colunas[i].escala});
-        if (m_reaproveitarLinhas)
+        if (m_reaproveitarLinhas) {
             leitura.linhas = tabela.retirarLinhas();
+            if (leitura.linhas.size() < m_linhasLivres.size())
+                leitura.linhas.swap(m_linhasLivres);
+            m_linhasLivres = {};
+        }
         const LeituraFirebird::Resultado lido =
             LeituraFirebird::lerLinhas(q, direto, leitura.linhas, leitura.erro);
         m_direta = lido != LeituraFirebird::Resultado::NaoSuportada;

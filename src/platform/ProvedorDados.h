@@ -124,10 +124,15 @@ class ProvedorDados
     const QSqlError &ultimoErro() const { return m_erro; }
     // The same, raising ErroBanco with the database's error instead of returning false.
     void preencherOuFalhar(TabelaMemoria &tabela, const QString &sql, const QVariantList &parametros = {});
-    // For a table filled again and again (the load's query table): the new rows reuse the memory of the
-    // table's rows instead of being allocated anew. The table then loses its rows, not its columns, when
-    // the reading of the rows fails after the query ran.
-    void reaproveitarLinhas(bool sim) { m_reaproveitarLinhas = sim; }
+    // For a table filled again and again (the load's query table): the next fill's rows reuse the memory
+    // of the table's rows, or of `livres` (rows taken out of it before, TabelaMemoria::retirarLinhas) when
+    // those are more, instead of being allocated anew. The table then loses its rows, not its columns,
+    // when the reading of the rows fails after the query ran.
+    void reaproveitarLinhas(std::vector<TabelaMemoria::Linha> livres = {})
+    {
+        m_reaproveitarLinhas = true;
+        m_linhasLivres = std::move(livres);
+    }
     // A new table with the rows of the SELECT; raises ErroBanco on an error.
     static TabelaMemoria consultar(const QSqlDatabase &banco, const QString &sql,
                                    const QVariantList &parametros = {});
@@ -208,5 +213,6 @@ class ProvedorDados
     QList<ColunaLida> m_colunas;
     bool m_direta = false;
     bool m_reaproveitarLinhas = false;
+    std::vector<TabelaMemoria::Linha> m_linhasLivres;
     QHash<QString, QList<ColunaBanco>> m_colunasConhecidas; // per table, upper case
 };

@@ -339,14 +339,19 @@ class TstProvedorDados : public QObject
     {
         QTest::addColumn<QString>("primeira");
         QTest::addColumn<QString>("segunda");
+        QTest::addColumn<bool>("outraTabela"); // the rows taken out and handed to the fill of another table
         const QString todas = QStringLiteral("SELECT ID, V, C, N, N18, D, TS FROM TESTE_TIPOS ");
         // clang-format off
         QTest::newRow("menos linhas, outros valores e nulos")
-            << todas + "ORDER BY ID" << todas + "WHERE ID > 1 ORDER BY ID DESC";
-        QTest::newRow("mais linhas") << todas + "WHERE ID = 3" << todas + "ORDER BY ID";
+            << todas + "ORDER BY ID" << todas + "WHERE ID > 1 ORDER BY ID DESC" << false;
+        QTest::newRow("mais linhas") << todas + "WHERE ID = 3" << todas + "ORDER BY ID" << false;
         QTest::newRow("outras colunas")
-            << todas + "ORDER BY ID" << "SELECT C AS ID, ID AS V, N18, V AS N FROM TESTE_TIPOS ORDER BY ID DESC";
-        QTest::newRow("nenhuma linha") << todas + "ORDER BY ID" << todas + "WHERE ID > 9";
+            << todas + "ORDER BY ID" << "SELECT C AS ID, ID AS V, N18, V AS N FROM TESTE_TIPOS ORDER BY ID DESC" << false;
+        QTest::newRow("nenhuma linha") << todas + "ORDER BY ID" << todas + "WHERE ID > 9" << false;
+        QTest::newRow("linhas de outra tabela, outras colunas")
+            << todas + "ORDER BY ID" << "SELECT C AS ID, ID AS V, N18, V AS N FROM TESTE_TIPOS ORDER BY ID DESC" << true;
+        QTest::newRow("linhas de outra tabela, menos linhas")
+            << todas + "ORDER BY ID" << todas + "WHERE ID > 1 ORDER BY ID DESC" << true;
         // clang-format on
     }
     void linhasReaproveitadas()
@@ -357,6 +362,7 @@ class TstProvedorDados : public QObject
         // taken of the earlier rows keeps them.
         QFETCH(QString, primeira);
         QFETCH(QString, segunda);
+        QFETCH(bool, outraTabela);
         executar(banco(), QStringLiteral("INSERT INTO TESTE_TIPOS (ID, V, C, N, N18, D, TS) VALUES (1, "
                                          "'um texto mais longo', 'ÃçBCD', -1234.5, 0.0001, '2017-01-02', "
                                          "'2017-01-02 03:04:05')"));
@@ -364,11 +370,19 @@ class TstProvedorDados : public QObject
                                          "'Œ€', 0)"));
         executar(banco(), QStringLiteral("INSERT INTO TESTE_TIPOS (ID, V, N18) VALUES (3, 'x', -5)"));
         ProvedorDados p(banco());
-        p.reaproveitarLinhas(true);
-        TabelaMemoria t;
-        QVERIFY(p.preencher(t, primeira));
+        p.reaproveitarLinhas();
+        TabelaMemoria primeiraTabela;
+        QVERIFY(p.preencher(primeiraTabela, primeira));
         QVERIFY(p.leituraDireta());
-        const TabelaMemoria copia = t;
+        const TabelaMemoria copia = primeiraTabela;
+        TabelaMemoria outra;
+        if (outraTabela) {
+            p.reaproveitarLinhas(primeiraTabela.retirarLinhas());
+            QCOMPARE(primeiraTabela.quantidadeFisica(), 0);
+        } else {
+            p.reaproveitarLinhas();
+        }
+        TabelaMemoria &t = outraTabela ? outra : primeiraTabela;
         QVERIFY(p.preencher(t, segunda));
         QCOMPARE(t.alteracoesPendentes(), 0);
 

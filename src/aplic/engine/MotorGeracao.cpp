@@ -18,6 +18,8 @@
 #include <QSaveFile>
 #include <QStringEncoder>
 
+#include <utility>
+
 namespace
 {
 
@@ -189,10 +191,11 @@ QString MotorGeracao::apagarArquivo(const QString &caminho)
 bool MotorGeracao::CRIAR_ARQ()
 {
     m_gravacao.reset(); // a file left half-written by a failed generator
-    // The previous file's rows go now, with the file that read them, rather than when the next query
-    // replaces them (a large month's commitments take tens of milliseconds to free).
-    m_dados.CdsGeral.esvaziar();
-    assentarMemoriaLiberada();  // and the allocator sorts them now, not in the next file
+    // The previous file's rows leave the query table now, with the file that read them. Their memory waits
+    // for this file's query, which overwrites them instead of allocating a large month's rows anew; a file
+    // that reads its rows otherwise frees them (liberarLinhasLivres).
+    m_linhasLivres = m_dados.CdsGeral.retirarLinhas();
+    assentarMemoriaLiberada();      // what was freed is sorted by the allocator now, not in the next file
     m_arquivo.NomesPastaCarga = {}; // the load folder is listed again for this file's documents
     if (m_politica.preparaArquivoAoCriar) {
         m_arquivo.Advertencia = false;
@@ -315,6 +318,7 @@ void MotorGeracao::SQLPorPartes(const QString &texto, const QVariantList &parame
 {
     ecoarSQL(texto);
     encerrarPartes();
+    liberarLinhasLivres();
     TabelaMemoria &geral = m_dados.CdsGeral;
     geral.limparFiltro();
     auto provedor = std::make_unique<ProvedorDados>(m_banco);
@@ -342,7 +346,7 @@ void MotorGeracao::SQL(const QString &texto, bool filtroEntidade, const QVariant
     TabelaMemoria &geral = m_dados.CdsGeral;
     geral.limparFiltro();
     ProvedorDados provedor(m_banco);
-    provedor.reaproveitarLinhas(true);
+    provedor.reaproveitarLinhas(std::exchange(m_linhasLivres, {}));
     provedor.preencherOuFalhar(geral, texto, parametros);
 
     if (filtroEntidade) {
@@ -369,9 +373,15 @@ void MotorGeracao::SQL(const QString &texto, bool filtroEntidade, const QVariant
         m_notificador.rotuloParcial(QStringLiteral("Gravando o Arquivo => ") + m_arquivo.ArqXML);
 }
 
+void MotorGeracao::liberarLinhasLivres()
+{
+    m_linhasLivres = {};
+}
+
 void MotorGeracao::trocarLinhas(TabelaMemoria linhas)
 {
     encerrarPartes();
+    liberarLinhasLivres();
     TabelaMemoria &geral = m_dados.CdsGeral;
     linhas.nome = geral.nome;
     geral = std::move(linhas);
@@ -503,6 +513,7 @@ void MotorGeracao::descarregarParte(TabelaMemoria &dataset, int bloco)
 void MotorGeracao::Fecha_arq(int tamanho, TabelaMemoria &dataset)
 {
     encerrarPartes();
+    liberarLinhasLivres(); // a file that never queried
     // A file written in parts: whatever happens below, its temporary copy goes with this pointer.
     const std::unique_ptr<GravacaoEmPartes> gravacao = std::move(m_gravacao);
     m_dados.CdsVer.limparFiltro();

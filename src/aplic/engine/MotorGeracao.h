@@ -315,6 +315,10 @@ class MotorGeracao
     std::unique_ptr<ProvedorDados> m_partes;
     // The file of gravarEmPartes while it is being written.
     std::unique_ptr<GravacaoEmPartes> m_gravacao;
+    // The last file's query rows, from CRIAR_ARQ until this file's query overwrites them (SQL) or they
+    // are freed (liberarLinhasLivres: a file read in parts, rows handed over, the file closed).
+    std::vector<TabelaMemoria::Linha> m_linhasLivres;
+    void liberarLinhasLivres();
     int m_tamanhoParte = 0;
     int m_inicioParte = 0;
     // Within a run: the folders already cleared of abandoned temporaries, and the MD5 lists already
