@@ -108,7 +108,7 @@ void gerador(ContextoGeracao &c)
         return;
     TabelaMemoria &t = m.dados().recriar(QStringLiteral("Agencia"));
     auto t0 = std::chrono::steady_clock::now();
-    m.SQL(QString::fromLatin1(CONSULTA), true);
+    m.SQL(QString::fromLatin1(CONSULTA));
     g_fases.consulta = desde(t0);
     TabelaMemoria &g = m.CdsGeral();
     const int cCodigo = g.campoObrigatorio(QStringLiteral("CODIGO"));

@@ -114,7 +114,7 @@ void LRF_META_ARRECADACAO(ContextoGeracao &c)
     const QString mes = m.Ret(S, QStringLiteral("00"), 2);
     for (Bloco bloco : {Bloco::Receitas, Bloco::PrevisaoDeducoes, Bloco::DeducoesOrcamento}) {
         const FragmentoSQL q = consulta(bloco, c);
-        m.SQL(q.texto, false, q.parametros);
+        m.SQL(q.texto, q.parametros);
         TabelaMemoria &g = m.CdsGeral();
         while (!g.fim()) {
             const int l = g.atual();

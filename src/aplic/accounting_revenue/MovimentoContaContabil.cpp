@@ -271,7 +271,7 @@ void MOVIMENTO_CONTA_CONTABIL_TCEMT_NOVO(ContextoGeracao &c)
 
     const FragmentoSQL consulta =
         abertura ? somasAbertura(c) : somasMes(c, dataUnica.isEmpty(), politica.diarioExcluiEvento91403);
-    m.SQL(consulta.texto, false, consulta.parametros);
+    m.SQL(consulta.texto, consulta.parametros);
     m.trocarLinhas(somarNiveis(m.CdsGeral()));
 
     TabelaMemoria &g = m.CdsGeral();

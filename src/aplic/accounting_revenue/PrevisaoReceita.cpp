@@ -145,7 +145,7 @@ void processar(MotorGeracao &m, ContextoGeracao &c, const Consulta &q, Registros
                TabelaMemoria &t, bool lida = false)
 {
     if (!lida)
-        m.SQL(q.sql.texto, false, q.sql.parametros);
+        m.SQL(q.sql.texto, q.sql.parametros);
     TabelaMemoria &g = m.CdsGeral();
     const QString S = QStringLiteral("S");
     // Each query counts its own merged rows on the duplicate label, from zero.
@@ -217,7 +217,7 @@ void PREVISAO_RECEITA_NOVO(ContextoGeracao &c)
         const Consulta previsao{uniao(selecoes(Origem::Previsao, Uso::Inicial, c) +
                                       selecoes(Origem::DeducaoOrcamento, Uso::Inicial, c)),
                                 mes, true, true, 2};
-        m.SQL(previsao.sql.texto, false, previsao.sql.parametros);
+        m.SQL(previsao.sql.texto, previsao.sql.parametros);
         if (m.CdsGeral().vazia())
             m.Log(codificado ? QStringLiteral("Previsão de Receita está sem lançamento e é necessário.")
                              : QStringLiteral("Previsão de Receita esta sem lançamento e é necessário."),
@@ -233,7 +233,7 @@ void PREVISAO_RECEITA_NOVO(ContextoGeracao &c)
                                     selecoes(Origem::DeducaoOrcamento, Uso::Zero, c) +
                                     selecoes(Origem::Alteracao, Uso::Mudanca, c)),
                               c.parametros().mes(), true, false, 0};
-        m.SQL(mensal.sql.texto, false, mensal.sql.parametros);
+        m.SQL(mensal.sql.texto, mensal.sql.parametros);
         if (m.CdsGeral().vazia()) {
             c.motor().arquivoAtual().Advertencia = true;
             m.Log(QStringLiteral("Previsão de Receita esta sem lançamento."),

@@ -182,7 +182,7 @@ TabelaMemoria linhasBanco(const ContextoGeracao &c, MotorGeracao &m)
     const FragmentoSQL deducoes = passagemDeducaoBanco(c);
     const TabelaMemoria deducao = CodigosContabilReceita::consultar(m.banco(), deducoes);
     const FragmentoSQL receitas = passagemReceitaBanco(c);
-    m.SQL(receitas.texto, false, receitas.parametros);
+    m.SQL(receitas.texto, receitas.parametros);
     const TabelaMemoria &receita = m.CdsGeral();
 
     const auto niveis = int(niveisArrecadacao(CODIGO_ARRECADADO).size());
@@ -257,7 +257,7 @@ FragmentoSQL passagemOutros(const ContextoGeracao &c)
 TabelaMemoria linhasOutros(const ContextoGeracao &c, MotorGeracao &m)
 {
     const FragmentoSQL passagem = passagemOutros(c);
-    m.SQL(passagem.texto, false, passagem.parametros);
+    m.SQL(passagem.texto, passagem.parametros);
     const TabelaMemoria &t = m.CdsGeral();
     const auto niveis = int(niveisArrecadacao(CODIGO_ARRECADADO).size());
     std::vector<SelecaoNivel> s;

@@ -55,7 +55,7 @@ void SALDO_CONTA_CONTABIL_TCEMT(ContextoGeracao &c)
                          "FROM CONPLA_TCE_MES "
                          "WHERE UG = ? AND MES < ? "
                          "GROUP BY 1,2 "),
-          false, {entidade, mes});
+          {entidade, mes});
     TabelaMemoria &g = m.CdsGeral();
     const int colConta = g.campoObrigatorio(QStringLiteral("ECTCE_Codigo"));
     const int colDebito = g.campoObrigatorio(QStringLiteral("SCC_ValorDebito"));

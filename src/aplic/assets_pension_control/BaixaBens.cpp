@@ -82,9 +82,9 @@ void BAIXA_BENS_MOVEIS(ContextoGeracao &c)
         QStringLiteral("1231"));
 
     c.motor().gerarArquivo(
-        // Still every entity's rows: write-offs of one day and number tie, and no key gives their order.
-        {QStringLiteral("BAIXA_BENS_MOVEIS.XML"), QStringLiteral("Baixa_Bens_Moveis"), {}, true}, consulta,
-        [&c](LinhaArquivo &l) {
+        // Write-offs of one day and number tie: the entity's keep the every-entity order.
+        {QStringLiteral("BAIXA_BENS_MOVEIS.XML"), QStringLiteral("Baixa_Bens_Moveis")},
+        CodigosPatrimonio::daEntidadeNaOrdemDeTodas(consulta, c), [&c](LinhaArquivo &l) {
             MotorGeracao &m = l.motor();
             const QString grupoChapa = l.coluna(QStringLiteral("MOV_NUMRP"));
             // The movable file reports no law problem.

@@ -86,9 +86,9 @@ void BENS_IMOVEIS(ContextoGeracao &c)
         condicoes.parametros};
 
     c.motor().gerarArquivo(
-        // Still every entity's rows: assets of one registration tie, and no key gives their order.
-        {QStringLiteral("BENS_IMOVEIS.XML"), QStringLiteral("Bens_Imoveis"), {}, true}, consulta,
-        [](LinhaArquivo &l) {
+        // Assets of one registration tie: the entity's keep the every-entity order.
+        {QStringLiteral("BENS_IMOVEIS.XML"), QStringLiteral("Bens_Imoveis")},
+        CodigosPatrimonio::daEntidadeNaOrdemDeTodas(consulta, c), [](LinhaArquivo &l) {
             MotorGeracao &m = l.motor();
             const QString grupoChapa = l.coluna(QStringLiteral("IMOV_MATRICULA"));
             const QString lei = m.VerificaLEI(
@@ -147,9 +147,9 @@ void BENS_MOVEIS(ContextoGeracao &c)
         condicoes.parametros};
 
     c.motor().gerarArquivo(
-        // Still every entity's rows: assets of one number tie, and no key gives their order.
-        {QStringLiteral("BENS_MOVEIS.XML"), QStringLiteral("Bens_Moveis"), {}, true}, consulta,
-        [&c](LinhaArquivo &l) {
+        // Assets of one number tie: the entity's keep the every-entity order.
+        {QStringLiteral("BENS_MOVEIS.XML"), QStringLiteral("Bens_Moveis")},
+        CodigosPatrimonio::daEntidadeNaOrdemDeTodas(consulta, c), [&c](LinhaArquivo &l) {
             const QString codigo = l.coluna(QStringLiteral("CODIGO"));
             const QString tipo = l.coluna(QStringLiteral("MOV_TIPOAQUISICAO"));
             const QString descricao = l.coluna(QStringLiteral("MOV_DESCRICAO"));

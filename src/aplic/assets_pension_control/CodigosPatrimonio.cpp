@@ -3,6 +3,7 @@
 #include "CodigosAplic.h"
 #include "ConsultaAvulsa.h"
 #include "ContextoGeracao.h"
+#include "ErroAplicacao.h"
 #include "Funcoes.h"
 #include "MotorGeracao.h"
 #include "TabelaMemoria.h"
@@ -103,6 +104,20 @@ FragmentoSQL movimentoDaEntidade(const QString &colunaBem, const ContextoGeracao
                 QStringLiteral(" IN (SELECT PE.CODIGO_PAT FROM PT_CADPAT PE") + entidade.texto +
                 QStringLiteral(") "),
             entidade.parametros};
+}
+
+FragmentoSQL daEntidadeNaOrdemDeTodas(const FragmentoSQL &consulta, const ContextoGeracao &c)
+{
+    const FragmentoSQL entidade = c.daEntidade(QStringLiteral("T.EMPRESA"), QStringLiteral("WHERE"));
+    if (entidade.texto.isEmpty())
+        return consulta;
+    const QLatin1String select("SELECT ");
+    if (!consulta.texto.startsWith(select))
+        throw ErroAplicacao(QStringLiteral("Consulta sem SELECT no início: ") + consulta.texto.left(40));
+    return FragmentoSQL{QStringLiteral("SELECT * FROM (SELECT SKIP 0 ") + consulta.texto.mid(select.size()) +
+                            QStringLiteral(") T"),
+                        consulta.parametros} +
+           entidade;
 }
 
 FragmentoSQL mesDoExercicio(const QString &colunaData, const ContextoGeracao &c)

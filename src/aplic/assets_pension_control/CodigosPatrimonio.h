@@ -66,6 +66,12 @@ FragmentoSQL bemNaoBaixadoNemRecebido(const QString &alias, const ContextoGeraca
 // asset. Put on the movement, not on the asset's EMPRESA_PAT: the database still reads the month's movements
 // first and finds each asset by its code, where a condition on the asset can have it read every asset first.
 FragmentoSQL movimentoDaEntidade(const QString &colunaBem, const ContextoGeracao &c);
+// The run's entity's rows of a query over every entity's, in the order the every-entity query gives them:
+// "SELECT * FROM (SELECT SKIP 0 ...) T WHERE T.EMPRESA = ?" with the entity bound; the query unchanged when
+// the run is for every entity. The query begins with "SELECT " and selects the entity as EMPRESA. For the
+// registers whose ORDER BY leaves rows tied: the database's sort gives tied rows an order that depends on
+// every row it sorts, and SKIP 0 keeps it from moving the entity's test into the sort's input.
+FragmentoSQL daEntidadeNaOrdemDeTodas(const FragmentoSQL &consulta, const ContextoGeracao &c);
 
 // ---- donors --------------------------------------------------------------------------------------------
 // The acquisition types of a donation.

@@ -45,17 +45,13 @@ void gerarItensReavaliacao(ContextoGeracao &c, bool movel)
         mes.parametros};
 
     const QString prefixo = movel ? QStringLiteral("IRVMOV") : QStringLiteral("IRVIMOV");
-    // Still every entity's rows: movements of one asset and day tie, and no key gives their order.
+    // Movements of one asset and day tie: the entity's keep the every-entity order.
     c.motor().gerarArquivo(
         movel ? ArquivoXML{QStringLiteral("ITEM_REAVALIACAO_BENS_MOVEIS.XML"),
-                           QStringLiteral("Item_Reavaliacao_Bens_Moveis"),
-                           {},
-                           true}
+                           QStringLiteral("Item_Reavaliacao_Bens_Moveis")}
               : ArquivoXML{QStringLiteral("ITEM_REAVALIACAO_BENS_IMOVEIS.XML"),
-                           QStringLiteral("Item_Reavaliacao_Bens_Imoveis"),
-                           {},
-                           true},
-        consulta, [&c, movel, &prefixo](LinhaArquivo &l) {
+                           QStringLiteral("Item_Reavaliacao_Bens_Imoveis")},
+        CodigosPatrimonio::daEntidadeNaOrdemDeTodas(consulta, c), [&c, movel, &prefixo](LinhaArquivo &l) {
             const QString grupoChapa = l.coluna(QStringLiteral("GRUPOCHAPA"));
             l.acrescentar();
             definirPortaria(l, QStringLiteral("RVBENS_NumPortaria"));

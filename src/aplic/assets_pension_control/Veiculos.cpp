@@ -172,7 +172,7 @@ void SEGURO_OBRIGATORIO_VEICULO(ContextoGeracao &c)
                              "WHERE") +
                   pago.texto + QStringLiteral(" AND W.PLACA NOT IN (SELECT V.PLACA") + VEICULO_DO_PATRIMONIO +
                   QStringLiteral(") ORDER BY 1"),
-              false, QVariantList{c.parametros().entidade()} + pago.parametros);
+              QVariantList{c.parametros().entidade()} + pago.parametros);
         while (!m.CdsGeral().fim()) {
             const QString placa = m.CdsGeral().texto(QStringLiteral("PLACA"));
             ignorados.insert(placa);

@@ -17,8 +17,6 @@ struct ArquivoXML {
     QString nome;
     QString layout;
     QString chavePrimaria = {};
-    // Only the rows whose EMPRESA is the run's entity (the query returns every entity's).
-    bool filtroEntidade = false;
 };
 
 // One check of a file: its number in the file's log code ("EMPENHO.00002") and subject, its where-to-fix

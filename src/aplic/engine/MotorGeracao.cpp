@@ -338,7 +338,7 @@ void MotorGeracao::SQLPorPartes(const QString &texto, const QVariantList &parame
         m_notificador.rotuloParcial(QStringLiteral("Gravando o Arquivo => ") + m_arquivo.ArqXML);
 }
 
-void MotorGeracao::SQL(const QString &texto, bool filtroEntidade, const QVariantList &parametros)
+void MotorGeracao::SQL(const QString &texto, const QVariantList &parametros)
 {
     ecoarSQL(texto);
     encerrarPartes();
@@ -348,24 +348,6 @@ void MotorGeracao::SQL(const QString &texto, bool filtroEntidade, const QVariant
     ProvedorDados provedor(m_banco);
     provedor.reaproveitarLinhas(std::exchange(m_linhasLivres, {}));
     provedor.preencherOuFalhar(geral, texto, parametros);
-
-    if (filtroEntidade) {
-        const qlonglong entidade = m_ctx.parametros().entidade();
-        if (entidade != 0) {
-            // The query returns the rows of every entity; the filter keeps the chosen one, comparing numbers
-            // (EMPRESA may come as an integer or as a text).
-            const int coluna = geral.campoObrigatorio(QStringLiteral("EMPRESA"));
-            geral.definirFiltro([coluna, entidade](const TabelaMemoria &t, int linhaFisica) {
-                const QVariant &v = t.linhaFisica(linhaFisica).valores[size_t(coluna)];
-                if (v.isNull())
-                    return false;
-                bool ok = false;
-                const qlonglong n = v.typeId() == QMetaType::QString ? v.toString().trimmed().toLongLong(&ok)
-                                                                     : v.toLongLong(&ok);
-                return ok && n == entidade;
-            });
-        }
-    }
     geral.primeiro();
 
     iniciarProgressoParcial(geral.quantidade() + 1);
@@ -417,7 +399,7 @@ void MotorGeracao::escreverArquivo(const ArquivoXML &arquivo, const ConsultaArqu
             const FragmentoSQL sql = consulta ? consulta() : FragmentoSQL{};
             if (sql.texto.isEmpty())
                 return false;
-            SQL(sql.texto, arquivo.filtroEntidade, sql.parametros);
+            SQL(sql.texto, sql.parametros);
             return true;
         },
         porLinha, fim);

@@ -129,10 +129,9 @@ class MotorGeracao
         m_arquivo.ArqXML = nome;
         ProcedureVazia();
     }
-    // Runs the query (fixed text, values bound in order) into CdsGeral. With filtroEntidade and an
-    // entity other than 0, CdsGeral shows only the rows whose EMPRESA equals Entidade as a number.
-    // Throws ErroBanco when the database refuses the query.
-    void SQL(const QString &texto, bool filtroEntidade, const QVariantList &parametros = {});
+    // Runs the query (fixed text, values bound in order) into CdsGeral. The query chooses the entity's rows
+    // itself (ContextoGeracao::daEntidade). Throws ErroBanco when the database refuses the query.
+    void SQL(const QString &texto, const QVariantList &parametros = {});
     // The same query read forward only, in parts of at most `parte` rows: CdsGeral holds one part at a
     // time, and Incrementar brings in the next part when the walk passes the end of one, so fim() is true
     // only after the last row of the query. For the large files whose generator walks its rows once from

@@ -194,7 +194,7 @@ void DIARIA(ContextoGeracao &c)
                            "LEFT JOIN tcmce_diaria M ON M.pkemp = T.PKEMP AND M.numsub = T.NUMSUB "
                            "where M.pkemp is null "
                            "ORDER BY T.NEMPG, T.NUMSUB");
-        m.SQL(semViagem.texto, false, semViagem.parametros);
+        m.SQL(semViagem.texto, semViagem.parametros);
         while (!m.CdsGeral().fim()) {
             registrar(m, SEM_VIAGEM,
                       QStringLiteral("Informações da Diária não informados para o Empenho: ") +

@@ -29,9 +29,8 @@ const QString SEM_INFORMACAO = QStringLiteral("SEM INFORMAÇÃO");
 QString leiLDO(MotorGeracao &m, FormaLeiLDO forma)
 {
     m.SQL(QStringLiteral(
-              "SELECT LEI, EXTRACT(YEAR FROM DTLEI) AS ANOLEI FROM PPA_CADASTRO WHERE MODULO = 'LDO' "
-              "AND TIPO_LANC = 'NV'"),
-          false);
+        "SELECT LEI, EXTRACT(YEAR FROM DTLEI) AS ANOLEI FROM PPA_CADASTRO WHERE MODULO = 'LDO' "
+        "AND TIPO_LANC = 'NV'"));
     const TabelaMemoria &g = m.CdsGeral();
     if (g.vazia())
         return {};
@@ -195,7 +194,7 @@ void LDO_AMF_META_FISCAL(ContextoGeracao &c)
     m.SQL(QStringLiteral(
               "SELECT   LM.VCRRA, LM.VCSTA, LM.VCRRB, LM.VCSTB, LM.VCRRC, LM.VCSTC FROM   LDO_META LM "
               "WHERE   LM.ANO = ?  and LM.COD = 1 "),
-          false, {c.parametros().ano()});
+          {c.parametros().ano()});
     TabelaMemoria &g = m.CdsGeral();
     if (g.vazia()) {
         for (int tmf = 1; tmf <= 5; ++tmf)
@@ -213,7 +212,7 @@ void LDO_AMF_META_FISCAL(ContextoGeracao &c)
     m.SQL(QStringLiteral(
               "SELECT   LC.VANO1, LC.VANO2, LC.VANO3 FROM   LDO_COMPARADA LC WHERE   LC.ANO = ?  and "
               "LC.COD = 1 "),
-          false, {c.parametros().ano()});
+          {c.parametros().ano()});
     if (g.vazia()) {
         for (int tvmf = 7; tvmf <= 9; ++tvmf)
             for (int tmf = 1; tmf <= 5; ++tmf)

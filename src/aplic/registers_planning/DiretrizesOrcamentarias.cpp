@@ -49,8 +49,7 @@ void LDO(ContextoGeracao &c)
     // The LDO law, once per file.
     m.SQL(
         QStringLiteral("SELECT LEI AS LEI_NUMERO, EXTRACT(YEAR FROM DTLEI) AS ANOLEI FROM PPA_CADASTRO WHERE "
-                       "MODULO = 'LDO' AND TIPO_LANC = 'NV'"),
-        false);
+                       "MODULO = 'LDO' AND TIPO_LANC = 'NV'"));
     const TabelaMemoria &lei = m.CdsGeral();
     const QString VarLeiNumero = m.VerificaLEI(
         QStringLiteral("LDO"), lei.vazia() ? QString() : lei.texto(0, QStringLiteral("LEI_NUMERO")), true,

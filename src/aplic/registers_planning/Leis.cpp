@@ -62,7 +62,7 @@ void verificarNaturezasDuplicadas(MotorGeracao &motor, const QString &condicao, 
         parametros << empresa;
     }
     sql += QStringLiteral("group by 1  Having Count(A.NATUREZA) > 1 ");
-    motor.SQL(sql, false, parametros);
+    motor.SQL(sql, parametros);
 
     const TabelaMemoria &g = motor.CdsGeral();
     for (int i = 0; i < g.quantidade(); ++i) {

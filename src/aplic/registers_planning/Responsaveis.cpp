@@ -266,7 +266,7 @@ void RESPONSAVEL(ContextoGeracao &c)
             periodo + inicio + QStringLiteral("?  AND b.TIPO_ATIV = '1')   or ") + periodo + fim +
             QStringLiteral("? AND b.TIPO_ATIV = '2') "
                            "ORDER BY B.DATA_REF, B.CODIGO"),
-        false, {periodoCarga(c), periodoCarga(c)});
+        {periodoCarga(c), periodoCarga(c)});
 
     // A person with several periods in the month is one record: the accountant's CRC goes with it when any
     // of those periods is of type 6, and the person's checks run once, on its first row.

@@ -2,6 +2,8 @@
 // imóvel, números de portaria, de licitação e de empenho, unidade, modalidade da baixa, tipo de aquisição e
 // modalidade da licitação calculados pela consulta e o doador achado pelo documento.
 #include "CodigosPatrimonio.h"
+#include "ErroAplicacao.h"
+#include "MotorGeracao.h"
 #include "ExecutorGerador.h"
 #include "FixturaPatrimonio.h"
 #include "TextosGerador.h"
@@ -41,6 +43,8 @@ class TstCodigosPatrimonio : public QObject
     void modalidadeLicitacao_data();
     void modalidadeLicitacao();
     void achaFornecedor();
+    void daEntidadeNaOrdemDeTodas_data();
+    void daEntidadeNaOrdemDeTodas();
 };
 
 void TstCodigosPatrimonio::numeroBemMovel_data()
@@ -206,6 +210,58 @@ void TstCodigosPatrimonio::achaFornecedor()
     QCOMPARE(CodigosPatrimonio::AchaCNPJFornecedor(e.motor(), QStringLiteral("x' OR '1'='1")), QString());
     QCOMPARE(CodigosPatrimonio::AchaCNPJFornecedor(e.motor(), QStringLiteral("1' OR '1'='1")),
              QStringLiteral("APÓSTROFO"));
+}
+
+void TstCodigosPatrimonio::daEntidadeNaOrdemDeTodas_data()
+{
+    QTest::addColumn<int>("entidade");
+    QTest::newRow("todas (0)") << 0;
+    QTest::newRow("entidade 1") << 1;
+    QTest::newRow("entidade 4") << 4;
+}
+
+// Os cadastros cujas linhas empatam no ORDER BY: as linhas da entidade saem na ordem que têm na carga de
+// todas as entidades, empates inclusive, e nenhuma de outra entidade.
+void TstCodigosPatrimonio::daEntidadeNaOrdemDeTodas()
+{
+    QFETCH(int, entidade);
+    ExecutorGerador e;
+    QVERIFY2(e.pronto(), qPrintable(e.erro()));
+    // Muitas linhas com poucas chaves: cada chave empata entre entidades e dentro de cada uma.
+    QVERIFY2(e.executar(QStringLiteral("CREATE TABLE TESTE_ORDEM (EMPRESA INTEGER, CHAVE INTEGER, N INTEGER)")) &&
+                 e.executar(QStringLiteral(
+                     "EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 3000) DO BEGIN "
+                     "INSERT INTO TESTE_ORDEM VALUES (MOD(:I * 7, 5), MOD(:I, 3), :I); I = I + 1; END END")),
+             qPrintable(e.erro()));
+    const FragmentoSQL consulta{QStringLiteral("SELECT EMPRESA, CHAVE, N FROM TESTE_ORDEM WHERE N >= ? ORDER BY 2"),
+                                {10}};
+    const auto ler = [&e](const FragmentoSQL &q, int soDaEntidade) {
+        MotorGeracao &m = e.motor();
+        m.SQL(q.texto, q.parametros);
+        QList<int> n;
+        for (TabelaMemoria &g = m.CdsGeral(); !g.fim(); m.Incrementar())
+            if (soDaEntidade == 0 || g.valor(QStringLiteral("EMPRESA")).toInt() == soDaEntidade)
+                n.append(g.valor(QStringLiteral("N")).toInt());
+        return n;
+    };
+    e.motor().arquivoAtual().ArqXML = QStringLiteral("BENS_MOVEIS.XML");
+    definirEntidade(e.contexto(), 0);
+    const QList<int> esperadas = ler(consulta, entidade);
+
+    definirEntidade(e.contexto(), entidade);
+    const FragmentoSQL daEntidade = CodigosPatrimonio::daEntidadeNaOrdemDeTodas(consulta, e.contexto());
+    if (entidade == 0)
+        QCOMPARE(daEntidade.texto, consulta.texto);
+    const QList<int> lidas = ler(daEntidade, 0);
+    QCOMPARE(lidas.size(), entidade == 0 ? 2990 : 598);
+    QCOMPARE(lidas, esperadas);
+
+    // Uma consulta que não começa por "SELECT " é falha do gerador.
+    if (entidade != 0)
+        QVERIFY_THROWS_EXCEPTION(ErroAplicacao,
+                                 CodigosPatrimonio::daEntidadeNaOrdemDeTodas(
+                                     FragmentoSQL{QStringLiteral(" SELECT 1 AS EMPRESA FROM RDB$DATABASE")},
+                                     e.contexto()));
 }
 
 } // namespace

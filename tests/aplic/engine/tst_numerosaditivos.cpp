@@ -406,8 +406,7 @@ void TstNumerosAditivos::trechosSQL()
     auto contratos = [&]() {
         const FragmentoSQL f = e.motor().PreparaSQL_CONT_NUMADITIVO();
         e.motor().SQL(QStringLiteral("SELECT CT.CODIGO, ") + f.texto +
-                          QStringLiteral(" CT.ANO FROM CONTRATOS CT ORDER BY CT.CODIGO"),
-                      false, f.parametros);
+                          QStringLiteral(" CT.ANO FROM CONTRATOS CT ORDER BY CT.CODIGO"), f.parametros);
         QStringList r;
         for (TabelaMemoria &g = e.motor().CdsGeral(); !g.fim(); e.motor().Incrementar())
             r.append(g.texto(QStringLiteral("CONT_NUMADITIVO")) + QLatin1Char('|') +
@@ -422,8 +421,7 @@ void TstNumerosAditivos::trechosSQL()
     definirCarga(e.contexto(), {.tipo = CargaMensal});
     const FragmentoSQL f = e.motor().PreparaSQL_CONV_NUMADITIVO();
     e.motor().SQL(QStringLiteral("SELECT CV.CONVENIO, ") + f.texto +
-                      QStringLiteral(" CV.ANO FROM CADCONV CV ORDER BY CV.CONVENIO"),
-                  false, f.parametros);
+                      QStringLiteral(" CV.ANO FROM CADCONV CV ORDER BY CV.CONVENIO"), f.parametros);
     QStringList r;
     for (TabelaMemoria &g = e.motor().CdsGeral(); !g.fim(); e.motor().Incrementar())
         r.append(g.texto(QStringLiteral("CONV_NUMADITIVO")) + QLatin1Char('|') +

@@ -51,10 +51,10 @@ void geradorAgencia(ContextoGeracao &c, const QString &arquivo = QStringLiteral(
 {
     MotorGeracao &m = c.motor();
     if (!porPartes) {
-        m.gerarArquivo({arquivo, layout, chave, true},
-                       FragmentoSQL{QStringLiteral("SELECT EMPRESA, CODIGO, NOME, SITUACAO FROM TESTE_PIPELINE "
-                                                   "ORDER BY CODIGO"),
-                                    {}},
+        m.gerarArquivo({arquivo, layout, chave},
+                       QStringLiteral("SELECT EMPRESA, CODIGO, NOME, SITUACAO FROM TESTE_PIPELINE") +
+                           c.daEntidade(QStringLiteral("EMPRESA"), QStringLiteral("WHERE")) +
+                           QStringLiteral(" ORDER BY CODIGO"),
                        [](LinhaArquivo &l) {
                            verificarAgencia(l.motor(), l.consulta());
                            l.acrescentar();
@@ -117,8 +117,6 @@ class TstPipeline : public QObject
     void lacoDoArquivo_data();
     void lacoDoArquivo();
     void arquivoVazioComCkRegTemSoOsMetadados();
-    void filtroEntidade_data();
-    void filtroEntidade();
     void verificaSeFazXML_data();
     void verificaSeFazXML();
     void desmarcadoSoAvancaOProgresso();
@@ -394,58 +392,6 @@ void TstPipeline::arquivoVazioComCkRegTemSoOsMetadados()
         "<METADATA><FIELDS><FIELD attrname=\"AGN_Codigo\" fieldtype=\"string\" WIDTH=\"10\"/>"));
     QVERIFY(r.bytes.contains("<ROWDATA></ROWDATA>"));
     QCOMPARE(r.hash.size(), 1);
-}
-
-void TstPipeline::filtroEntidade_data()
-{
-    QTest::addColumn<QString>("entidade");
-    QTest::addColumn<QString>("coluna");
-    QTest::addColumn<QStringList>("codigos");
-
-    QTest::newRow("entidade 1") << "1"
-                                << "EMPRESA" << QStringList{"001", "003"};
-    QTest::newRow("entidade 2") << "2"
-                                << "EMPRESA" << QStringList{"002"};
-    QTest::newRow("todas (0)") << "0"
-                               << "EMPRESA" << QStringList{"001", "002", "003", "004"};
-    QTest::newRow("todas (vazia)") << ""
-                                   << "EMPRESA" << QStringList{"001", "002", "003", "004"};
-    QTest::newRow("texto com zeros à esquerda") << "1"
-                                                << "EMPRESA_TXT" << QStringList{"001", "003"};
-}
-
-void TstPipeline::filtroEntidade()
-{
-    QFETCH(QString, entidade);
-    QFETCH(QString, coluna);
-    QFETCH(QStringList, codigos);
-
-    ExecutorGerador e;
-    QVERIFY(preparar(e));
-    const QList<QVariantList> linhas{
-        {1, "0001", "001"}, {2, "02", "002"}, {1, " 1", "003"}, {QVariant(), QVariant(), "004"}};
-    for (const QVariantList &l : linhas)
-        QVERIFY2(e.executar(QStringLiteral(
-                                "INSERT INTO TESTE_PIPELINE (EMPRESA, EMPRESA_TXT, CODIGO) VALUES (?, ?, ?)"),
-                            l),
-                 qPrintable(e.erro()));
-    definirEntidade(e.contexto(), entidade.toInt());
-    e.motor().arquivoAtual().ArqXML = QStringLiteral("AGENCIA.XML");
-    MotorGeracao &m = e.motor();
-    m.SQL(QStringLiteral("SELECT %1 AS EMPRESA, CODIGO FROM TESTE_PIPELINE ORDER BY CODIGO").arg(coluna),
-          true);
-    QStringList lidos;
-    for (TabelaMemoria &g = m.CdsGeral(); !g.fim(); m.Incrementar())
-        lidos.append(g.texto(QStringLiteral("CODIGO")));
-    QCOMPARE(lidos, codigos);
-    QCOMPARE(e.motor().ProgParcial().maximo, codigos.size() + 1);
-    QCOMPARE(e.motor().ProgParcial().posicao, codigos.size());
-    if (entidade.isEmpty())
-        QCOMPARE(e.contexto().parametros().entidade(), 0);
-
-    // Sem pedir o filtro, todas as linhas.
-    m.SQL(QStringLiteral("SELECT CODIGO FROM TESTE_PIPELINE"), false);
-    QCOMPARE(m.CdsGeral().quantidade(), 4);
 }
 
 void TstPipeline::verificaSeFazXML_data()
@@ -768,7 +714,7 @@ void TstPipeline::ecoDoSQL()
     ExecutorGerador e;
     QVERIFY(preparar(e));
     e.motor().arquivoAtual().ArqXML = QStringLiteral("agencia.xml");
-    e.motor().SQL(QStringLiteral("SELECT CODIGO FROM TESTE_PIPELINE"), false);
+    e.motor().SQL(QStringLiteral("SELECT CODIGO FROM TESTE_PIPELINE"));
     QCOMPARE(e.notificador().eco,
              (QStringList{QStringLiteral(" "), QStringLiteral("--############ AGENCIA.XML ############"),
                           QStringLiteral(" "), QStringLiteral("SELECT CODIGO FROM TESTE_PIPELINE")}));
@@ -822,11 +768,7 @@ void TstPipeline::erroDeBancoEncerra()
     QVERIFY(preparar(e));
     e.motor().arquivoAtual().ArqXML = QStringLiteral("AGENCIA.XML");
     QVERIFY_THROWS_EXCEPTION(std::exception,
-                             e.motor().SQL(QStringLiteral("SELECT NADA FROM TABELA_QUE_NAO_EXISTE"), false));
-    // Filtro de entidade sem a coluna EMPRESA é falha do gerador, não dado ruim.
-    definirEntidade(e.contexto(), 1);
-    QVERIFY_THROWS_EXCEPTION(std::exception,
-                             e.motor().SQL(QStringLiteral("SELECT CODIGO FROM TESTE_PIPELINE"), true));
+                             e.motor().SQL(QStringLiteral("SELECT NADA FROM TABELA_QUE_NAO_EXISTE")));
 }
 
 void TstPipeline::semTela()

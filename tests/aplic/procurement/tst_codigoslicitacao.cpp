@@ -219,7 +219,7 @@ void TstCodigosLicitacao::lote()
         c.motor().arquivoAtual().ArqXML = QStringLiteral("PROC_LICIT_LOTE.XML");
         if (!m.CRIAR_ARQ())
             return;
-        m.SQL(QStringLiteral("SELECT NUMLIC, PROCLIC FROM CADLIC"), false);
+        m.SQL(QStringLiteral("SELECT NUMLIC, PROCLIC FROM CADLIC"));
         CodigosLicitacao::BuscaLoteLicitacao lotes(m);
         const CodigosLicitacao::LoteLicitacao l =
             lotes.buscar(m.CdsGeral().valor(QStringLiteral("NUMLIC")),
