@@ -220,20 +220,27 @@ void TstCodigosPatrimonio::daEntidadeNaOrdemDeTodas_data()
     QTest::newRow("entidade 4") << 4;
 }
 
-// Os cadastros cujas linhas empatam no ORDER BY: as linhas da entidade saem na ordem que têm na carga de
-// todas as entidades, empates inclusive, e nenhuma de outra entidade.
+// Registers whose rows tie on their ORDER BY: the entity's rows come in the order they have in the
+// every-entity load, ties included, and no other entity's row comes.
 void TstCodigosPatrimonio::daEntidadeNaOrdemDeTodas()
 {
     QFETCH(int, entidade);
     ExecutorGerador e;
     QVERIFY2(e.pronto(), qPrintable(e.erro()));
-    // Muitas linhas com poucas chaves: cada chave empata entre entidades e dentro de cada uma.
-    QVERIFY2(e.executar(QStringLiteral("CREATE TABLE TESTE_ORDEM (EMPRESA INTEGER, CHAVE INTEGER, N INTEGER)")) &&
-                 e.executar(QStringLiteral(
-                     "EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 3000) DO BEGIN "
-                     "INSERT INTO TESTE_ORDEM VALUES (MOD(:I * 7, 5), MOD(:I, 3), :I); I = I + 1; END END")),
-             qPrintable(e.erro()));
-    const FragmentoSQL consulta{QStringLiteral("SELECT EMPRESA, CHAVE, N FROM TESTE_ORDEM WHERE N >= ? ORDER BY 2"),
+    // Movements of five entities' assets on few keys: every key ties across entities and within each. (On
+    // a database this small the entity tested before the sort still gives the same order; this checks the
+    // contract, the large benchmark database shows the difference.)
+    for (const char *sql :
+         {"CREATE TABLE TESTE_BEM (BEM INTEGER NOT NULL PRIMARY KEY, EMPRESA INTEGER)",
+          "CREATE TABLE TESTE_MOV (BEM INTEGER REFERENCES TESTE_BEM, CHAVE INTEGER, N INTEGER)",
+          "EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN WHILE (I <= 50) DO BEGIN "
+          "INSERT INTO TESTE_BEM VALUES (:I, MOD(:I, 5) + 1); I = I + 1; END END",
+          "EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 3000) DO BEGIN "
+          "INSERT INTO TESTE_MOV VALUES (MOD(:I, 50) + 1, MOD(:I, 3), :I); I = I + 1; END END"})
+        QVERIFY2(e.executar(QString::fromLatin1(sql)), qPrintable(e.erro()));
+    const FragmentoSQL consulta{QStringLiteral("SELECT B.EMPRESA, M.CHAVE, M.N FROM TESTE_MOV M "
+                                               "INNER JOIN TESTE_BEM B ON B.BEM = M.BEM "
+                                               "WHERE M.N >= ? ORDER BY 2"),
                                 {10}};
     const auto ler = [&e](const FragmentoSQL &q, int soDaEntidade) {
         MotorGeracao &m = e.motor();
@@ -256,7 +263,7 @@ void TstCodigosPatrimonio::daEntidadeNaOrdemDeTodas()
     QCOMPARE(lidas.size(), entidade == 0 ? 2990 : 598);
     QCOMPARE(lidas, esperadas);
 
-    // Uma consulta que não começa por "SELECT " é falha do gerador.
+    // A query that does not begin with "SELECT " is the generator's fault.
     if (entidade != 0)
         QVERIFY_THROWS_EXCEPTION(ErroAplicacao,
                                  CodigosPatrimonio::daEntidadeNaOrdemDeTodas(
