@@ -32,6 +32,50 @@ bool ehLetraAscii(QChar c)
            (c >= QLatin1Char('a') && c <= QLatin1Char('z'));
 }
 
+// A date already as the tables print it ("dd/mm/yyyy", a day that exists): Ret gives it back as it is.
+bool dataComoAsTabelas(const QString &texto)
+{
+    if (texto.size() != 10 || texto[2] != QLatin1Char('/') || texto[5] != QLatin1Char('/'))
+        return false;
+    int n[8];
+    int k = 0;
+    for (qsizetype i = 0; i < 10; ++i) {
+        if (i == 2 || i == 5)
+            continue;
+        if (!ehDigito(texto[i]))
+            return false;
+        n[k++] = texto[i].unicode() - u'0';
+    }
+    return QDate::isValid(n[4] * 1000 + n[5] * 100 + n[6] * 10 + n[7], n[2] * 10 + n[3], n[0] * 10 + n[1]);
+}
+
+// An amount already as Decimal::paraTexto prints it with `casas` decimals: an optional minus, the integer
+// digits without leading zeros (a single 0 when none), the point and exactly `casas` digits; never a minus
+// before a zero. The amounts the database gives are in this form, so that Ret gives them back as they are.
+bool valorComoImpresso(const QString &texto, int casas)
+{
+    const qsizetype n = texto.size();
+    qsizetype i = 0;
+    const bool negativo = n > 0 && texto[0] == QLatin1Char('-');
+    i += negativo;
+    const qsizetype inicio = i;
+    while (i < n && ehDigito(texto[i]))
+        ++i;
+    const qsizetype inteiros = i - inicio;
+    // Up to 18 integer digits: well within what Decimal holds.
+    if (inteiros == 0 || inteiros > 18 || (inteiros > 1 && texto[inicio] == QLatin1Char('0')))
+        return false;
+    if (i >= n || texto[i] != QLatin1Char('.') || n - i - 1 != casas)
+        return false;
+    bool zero = inteiros == 1 && texto[inicio] == QLatin1Char('0');
+    for (++i; i < n; ++i) {
+        if (!ehDigito(texto[i]))
+            return false;
+        zero = zero && texto[i] == QLatin1Char('0');
+    }
+    return !(negativo && zero);
+}
+
 template <typename Manter> QString filtrar(const QString &texto, Manter manter)
 {
     QString r;
@@ -153,14 +197,19 @@ QString Ret(const QString &Tipo, const QString &Valor, int Tamanho)
     if (tipo(QLatin1String("D"))) {
         if (Valor.isEmpty())
             return QStringLiteral("00/00/0000");
+        if (dataComoAsTabelas(Valor))
+            return Valor; // what formatting it again would give, without a new string per row
         return TabelaMemoria::textoData(lerData(Valor));
     }
     if (tipo(QLatin1String("V"))) {
         if (Valor.isEmpty())
             return QStringLiteral("0.00");
+        const int casas = Tamanho == 1 ? 1 : 2;
+        if (valorComoImpresso(Valor, casas))
+            return Valor; // already exact at those decimals: the rounding below would change nothing
         // Held first with four decimals (ties to even), then printed rounding halves away from zero.
         const Decimal v = Decimal::deTexto(Valor).arredondado(4, Decimal::Arredondamento::MetadeParaPar);
-        return v.paraTexto(Tamanho == 1 ? 1 : 2);
+        return v.paraTexto(casas);
     }
     if (tipo(QLatin1String("VNA"))) {
         if (Valor.isEmpty())

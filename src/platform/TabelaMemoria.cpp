@@ -4,6 +4,7 @@
 #include "PacoteComum.h"
 
 #include <algorithm>
+#include <utility>
 
 DefCampo DefCampo::texto(const QString &nome, int largura)
 {
@@ -81,6 +82,21 @@ DefCampo DefCampo::memo(const QString &nome)
     return c;
 }
 
+namespace
+{
+
+// Asks for the memory at p ahead of its use (to be written); a hint only.
+inline void antecipar(const void *p)
+{
+#if defined(__GNUC__)
+    __builtin_prefetch(p, 1);
+#else
+    (void)p;
+#endif
+}
+
+} // namespace
+
 TabelaMemoria::TabelaMemoria(QList<DefCampo> campos)
 {
     definirCampos(std::move(campos));
@@ -99,6 +115,7 @@ void TabelaMemoria::definirCampos(QList<DefCampo> campos)
         if (m_indicePorNome.value(m_campos[i].nome.toUpper()) == i)
             m_indiceExato.insert(m_campos[i].nome, i);
     m_linhas.clear();
+    m_livres = {};
     m_origem.reset();
     m_porLer = 0;
     m_ordem.clear();
@@ -106,6 +123,35 @@ void TabelaMemoria::definirCampos(QList<DefCampo> campos)
     m_filtro = {};
     m_atual = 0;
     invalidarVisao();
+}
+
+void TabelaMemoria::recomecar(QList<DefCampo> campos)
+{
+    std::vector<Linha> velhas = std::exchange(m_linhas, {});
+    // The list the rows were taken from last time: its rows not taken go now; its room holds the next rows.
+    std::vector<Linha> lista = std::move(m_livres.linhas);
+    definirCampos(std::move(campos));
+    lista.clear();
+    m_linhas = std::move(lista);
+    // Every value goes here, at once: a text the table shared with another (the query's row it was copied
+    // from) is that table's alone again before it is read into once more. Letting a text go reads its
+    // header, far from the row and from the next text's: the rows a few places ahead and then their texts'
+    // headers are asked for early, so that those reads overlap instead of waiting one after the other.
+    constexpr size_t adiante = 8;
+    for (size_t i = 0; i < velhas.size(); ++i) {
+        if (i + 2 * adiante < velhas.size())
+            antecipar(velhas[i + 2 * adiante].valores.data());
+        if (i + adiante < velhas.size())
+            for (const QVariant &v : velhas[i + adiante].valores)
+                if (v.metaType() == QMetaType::fromType<QString>())
+                    antecipar(static_cast<const QString *>(v.constData())->constData());
+        Linha &l = velhas[i];
+        for (QVariant &v : l.valores)
+            v = QVariant();
+        l.originais.reset();
+    }
+    m_livres.linhas = std::move(velhas);
+    m_livres.proxima = 0;
 }
 
 void TabelaMemoria::adicionarCampo(const DefCampo &campo)
@@ -150,6 +196,7 @@ int TabelaMemoria::campoObrigatorio(const QString &nome) const
 void TabelaMemoria::esvaziar()
 {
     m_linhas.clear();
+    m_livres = {};
     m_origem.reset();
     m_porLer = 0;
     m_atual = 0;
@@ -333,32 +380,9 @@ QVariant TabelaMemoria::converter(const DefCampo &campo, const QVariant &v)
         return ErroAplicacao(
             QStringLiteral("'%1' não é um valor válido para o campo %2.").arg(v.toString(), campo.nome));
     };
-    const QMetaType tipoValor = v.metaType();
     // Values that already have the field's kind are kept as they come (the common case of a copy).
-    switch (campo.tipo) {
-    case TipoCampo::Texto:
-    case TipoCampo::TextoFixo:
-    case TipoCampo::Memo:
-        if (tipoValor == QMetaType::fromType<QString>() &&
-            (campo.tipo == TipoCampo::Memo || campo.largura <= 0 ||
-             static_cast<const QString *>(v.constData())->size() <= campo.largura))
-            return v;
-        break;
-    case TipoCampo::Inteiro:
-        if (tipoValor == QMetaType::fromType<qlonglong>())
-            return v;
-        break;
-    case TipoCampo::Real:
-        if (tipoValor == QMetaType::fromType<double>())
-            return v;
-        break;
-    case TipoCampo::Data:
-        if (tipoValor == QMetaType::fromType<QDate>() && static_cast<const QDate *>(v.constData())->isValid())
-            return v;
-        break;
-    default:
-        break;
-    }
+    if (jaConvertido(campo, v))
+        return v;
     switch (campo.tipo) {
     case TipoCampo::Texto:
     case TipoCampo::TextoFixo: {
@@ -434,6 +458,30 @@ QVariant TabelaMemoria::converter(const DefCampo &campo, const QVariant &v)
     return v;
 }
 
+bool TabelaMemoria::jaConvertido(const DefCampo &campo, const QVariant &v)
+{
+    if (v.isNull())
+        return false;
+    const QMetaType tipoValor = v.metaType();
+    switch (campo.tipo) {
+    case TipoCampo::Texto:
+    case TipoCampo::TextoFixo:
+    case TipoCampo::Memo:
+        return tipoValor == QMetaType::fromType<QString>() &&
+               (campo.tipo == TipoCampo::Memo || campo.largura <= 0 ||
+                static_cast<const QString *>(v.constData())->size() <= campo.largura);
+    case TipoCampo::Inteiro:
+        return tipoValor == QMetaType::fromType<qlonglong>();
+    case TipoCampo::Real:
+        return tipoValor == QMetaType::fromType<double>();
+    case TipoCampo::Data:
+        return tipoValor == QMetaType::fromType<QDate>() &&
+               static_cast<const QDate *>(v.constData())->isValid();
+    default:
+        return false;
+    }
+}
+
 int TabelaMemoria::comparar(const QVariant &a, const QVariant &b, bool semCaixa)
 {
     // Nulls sort first: an absent value comes before any value.
@@ -479,6 +527,8 @@ int TabelaMemoria::acrescentar(const QVariantList &valores)
     if (valores.size() > quantidadeCampos())
         throw ErroAplicacao(QStringLiteral("Valores demais para a tabela %1.").arg(nome));
     Linha l;
+    if (m_livres.proxima < m_livres.linhas.size()) // its values are null: only its memory serves again
+        l.valores = std::move(m_livres.linhas[m_livres.proxima++].valores);
     l.valores.resize(size_t(quantidadeCampos()));
     for (int c = 0; c < valores.size(); ++c)
         l.valores[size_t(c)] = converter(m_campos[c], valores[c]);
@@ -504,13 +554,14 @@ void TabelaMemoria::marcarAlterada(Linha &l)
     }
 }
 
-void TabelaMemoria::definir(int linha, int campo, const QVariant &v)
+void TabelaMemoria::definir(int linha, int campo, QVariant &&v)
 {
     if (campo < 0 || campo >= quantidadeCampos())
         throw ErroAplicacao(QStringLiteral("Campo %1 inexistente.").arg(campo));
     const int fisica = linhaFisicaDaVisao(linha);
     Linha &l = linhaLida(size_t(fisica));
-    QVariant novo = converter(m_campos[campo], v);
+    const DefCampo &def = m_campos.at(campo);
+    QVariant novo = jaConvertido(def, v) ? std::move(v) : converter(def, v);
     QVariant &atual = l.valores[size_t(campo)];
     if (atual.isNull() == novo.isNull() && (novo.isNull() || comparar(atual, novo) == 0) &&
         atual.typeId() == novo.typeId())

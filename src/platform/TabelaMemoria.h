@@ -105,6 +105,11 @@ class TabelaMemoria
     // Structure -------------------------------------------------------------------------------------
     QString nome;
     void definirCampos(QList<DefCampo> campos); // drops every row
+    // As definirCampos, but the memory of the rows it drops serves the rows acrescentar adds next: their
+    // values go (a row added is all null, as always), their vectors of values and the table's list of rows
+    // stay. A table made afresh for every file (TDMAplic2017::recriar) then allocates its rows once, and
+    // what its values free is taken again by the next ones instead of going back to the system.
+    void recomecar(QList<DefCampo> campos);
     void adicionarCampo(const DefCampo &campo); // existing rows get a null value
     const QList<DefCampo> &campos() const { return m_campos; }
     int quantidadeCampos() const { return int(m_campos.size()); }
@@ -134,7 +139,9 @@ class TabelaMemoria
     // Changes go into the change log. The value is converted to the column's kind; text is cut to width.
     int acrescentar();                            // new row at the end, all null; returns its view row
     int acrescentar(const QVariantList &valores); // in column order
-    void definir(int linha, int campo, const QVariant &v);
+    void definir(int linha, int campo, const QVariant &v) { definir(linha, campo, QVariant(v)); }
+    // A value made for the call (a formatted text, say) is moved in when it already has the column's kind.
+    void definir(int linha, int campo, QVariant &&v);
     void definir(int linha, const QString &campo, const QVariant &v)
     {
         definir(linha, campoObrigatorio(campo), v);
@@ -191,12 +198,31 @@ class TabelaMemoria
 
     // Value conversion shared by definir and the readers.
     static QVariant converter(const DefCampo &campo, const QVariant &v);
+    // Whether v, not null, is kept by converter as it comes: it already has the column's kind.
+    static bool jaConvertido(const DefCampo &campo, const QVariant &v);
     static QString textoDoValor(const DefCampo &campo, const QVariant &v);
     // A date as the tables print it: "dd/MM/yyyy" (empty for an invalid date).
     static QString textoData(const QDate &d);
     static int comparar(const QVariant &a, const QVariant &b, bool semCaixa = false);
 
   private:
+    // Rows dropped by recomecar, their values null, for acrescentar to take in order. Not copied with the
+    // table (a copy starts without them); dropped by definirCampos and esvaziar.
+    struct LinhasLivres {
+        std::vector<Linha> linhas;
+        size_t proxima = 0;
+        LinhasLivres() = default;
+        LinhasLivres(const LinhasLivres &) {}
+        LinhasLivres &operator=(const LinhasLivres &)
+        {
+            linhas.clear();
+            proxima = 0;
+            return *this;
+        }
+        LinhasLivres(LinhasLivres &&) noexcept = default;
+        LinhasLivres &operator=(LinhasLivres &&) noexcept = default;
+    };
+
     void marcarAlterada(Linha &l);
     void invalidarVisao() { m_visaoValida = false; }
     void montarVisao() const;
@@ -212,6 +238,7 @@ class TabelaMemoria
     // Mutable: reading a value may first read its row from the packet (linhaLida), which changes nothing
     // the table shows.
     mutable std::vector<Linha> m_linhas;
+    LinhasLivres m_livres;
     mutable std::shared_ptr<const OrigemLinhas> m_origem; // while rows wait in their packet
     mutable size_t m_porLer = 0;                          // rows that still do
     QStringList m_ordem;

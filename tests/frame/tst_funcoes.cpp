@@ -130,6 +130,18 @@ class TstFuncoes : public QObject
                                                   << "-0,001" << 2 << "0.00";
         QTest::newRow("V texto do banco") << "V"
                                           << "1234567890123.29" << 2 << "1234567890123.29";
+        // clang-format off
+        QTest::newRow("V já impresso, negativo")     << "V" << "-12.30" << 2 << "-12.30";
+        QTest::newRow("V já impresso, zero")         << "V" << "0.00" << 2 << "0.00";
+        QTest::newRow("V zero negativo")             << "V" << "-0.00" << 2 << "0.00";
+        QTest::newRow("V zeros à esquerda")          << "V" << "007.50" << 2 << "7.50";
+        QTest::newRow("V sem parte inteira")         << "V" << ".50" << 2 << "0.50";
+        QTest::newRow("V duas casas, pedida uma")    << "V" << "1234.56" << 1 << "1234.6";
+        QTest::newRow("V uma casa, pedidas duas")    << "V" << "1234.5" << 2 << "1234.50";
+        QTest::newRow("V com espaço")                << "V" << " 12.30" << 2 << "12.30";
+        QTest::newRow("D já impressa")               << "D" << "31/12/2017" << 0 << "31/12/2017";
+        QTest::newRow("D com espaço")                << "D" << " 1/12/2017" << 0 << "01/12/2017";
+        // clang-format on
 
         QTest::newRow("VNA 12,5") << "VNA"
                                   << "12,5" << 10 << "12.5";
@@ -182,6 +194,10 @@ class TstFuncoes : public QObject
                                       << "01/01/20a7";
         QTest::newRow("data em texto") << "D"
                                        << "ontem";
+        QTest::newRow("dia zero") << "D"
+                                  << "00/01/2017";
+        QTest::newRow("mês 13") << "D"
+                                << "01/13/2017";
         QTest::newRow("número com letra") << "V"
                                           << "12a";
         QTest::newRow("milhar") << "VNA"

@@ -198,6 +198,73 @@ private slots:
         QCOMPARE(t.texto(QStringLiteral("NOME")), QStringLiteral("bruno"));
     }
 
+    // A table made afresh keeps the memory of its rows for the next ones (recomecar): each row added is
+    // still all null in the new columns, whatever the rows before held, how many there were and how many
+    // columns they had; a copy taken before keeps its values.
+    void recomecarNaoDeixaValoresAnteriores_data()
+    {
+        QTest::addColumn<int>("campos");          // columns of each filling after the first
+        QTest::addColumn<QList<int>>("linhas");   // rows added by each of those fillings
+        // clang-format off
+        QTest::newRow("menos linhas")               << 4 << QList<int>{2};
+        QTest::newRow("mais linhas")                << 4 << QList<int>{7};
+        QTest::newRow("menos campos")               << 2 << QList<int>{5};
+        QTest::newRow("mais campos")                << 6 << QList<int>{5};
+        QTest::newRow("nenhuma linha e depois")     << 4 << QList<int>{0, 3};
+        QTest::newRow("menos, mais e menos")        << 3 << QList<int>{2, 9, 1};
+        // clang-format on
+    }
+    void recomecarNaoDeixaValoresAnteriores()
+    {
+        QFETCH(int, campos);
+        QFETCH(QList<int>, linhas);
+        const auto colunas = [](int n) {
+            QList<DefCampo> c;
+            for (int i = 0; i < n; ++i)
+                c.append(i % 2 == 0 ? DefCampo::texto(QStringLiteral("T%1").arg(i), 10)
+                                    : DefCampo::data(QStringLiteral("D%1").arg(i)));
+            return c;
+        };
+        // Five rows with every value set, merged, then one changed (it holds its original values too).
+        TabelaMemoria t(colunas(4));
+        for (int r = 0; r < 5; ++r)
+            t.acrescentar({QStringLiteral("A%1").arg(r), QDate(2017, 1, r + 1), QStringLiteral("Ç%1").arg(r),
+                           QDate(2018, 2, r + 1)});
+        t.mesclarAlteracoes();
+        t.definir(1, 0, QStringLiteral("MUDOU"));
+        const TabelaMemoria copia = t;
+
+        for (const int n : linhas) {
+            t.recomecar(colunas(campos));
+            QCOMPARE(t.quantidadeCampos(), campos);
+            QVERIFY(t.vazia());
+            for (int r = 0; r < n; ++r) {
+                const int novo = t.acrescentar();
+                QCOMPARE(novo, r);
+                for (int c = 0; c < campos; ++c)
+                    QVERIFY2(t.nulo(r, c), qPrintable(QStringLiteral("linha %1, campo %2").arg(r).arg(c)));
+                t.definir(r, campos - 1,
+                          campos % 2 == 0 ? QVariant(QDate(2020, 3, r + 1)) : QVariant(QStringLiteral("N")));
+            }
+            QCOMPARE(t.quantidade(), n);
+            QCOMPARE(t.alteracoesPendentes(), n);
+            for (int r = 0; r < n; ++r) {
+                QCOMPARE(t.estadoFisico(r), EstadoLinha::Inserida);
+                QVERIFY(!t.linhaFisica(r).originais);
+                QCOMPARE(int(t.linhaFisica(r).valores.size()), campos);
+                for (int c = 0; c + 1 < campos; ++c)
+                    QVERIFY(t.nulo(r, c));
+                QVERIFY(!t.nulo(r, campos - 1));
+            }
+        }
+
+        QCOMPARE(copia.quantidade(), 5);
+        QCOMPARE(copia.texto(1, 0), QStringLiteral("MUDOU"));
+        QCOMPARE(copia.linhaFisica(1).originais->at(0).toString(), QStringLiteral("A1"));
+        QCOMPARE(copia.texto(4, 2), QStringLiteral("Ç4"));
+        QCOMPARE(copia.texto(4, 3), QStringLiteral("05/02/2018"));
+    }
+
     void esvaziarEAdicionarCampo()
     {
         TabelaMemoria t = tabelaPessoas();

@@ -156,7 +156,7 @@ TabelaMemoria &TDMAplic2017::tabela(const QString &dataset)
 TabelaMemoria &TDMAplic2017::recriar(const QString &dataset)
 {
     TabelaMemoria &t = tabela(dataset);
-    t.definirCampos(m_layouts[indice(dataset)].campos);
+    t.recomecar(m_layouts[indice(dataset)].campos);
     return t;
 }
 

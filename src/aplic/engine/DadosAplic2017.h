@@ -40,7 +40,8 @@ public:
     // The module's table of a layout, as the last generation left it.
     TabelaMemoria &tabela(const QString &dataset);
     // Closes the table, creates it afresh from the layout's columns and empties it: rows of an earlier
-    // run are gone and the columns are exactly the layout's.
+    // run are gone and the columns are exactly the layout's. The memory of the rows dropped serves the
+    // file's new rows (TabelaMemoria::recomecar).
     TabelaMemoria &recriar(const QString &dataset);
 
     // Work tables.

@@ -77,6 +77,11 @@ private slots:
         QCOMPARE(&t2, &t);
         QCOMPARE(t2.quantidade(), 0);
         QCOMPARE(t2.quantidadeCampos(), 3);
+        // The row added next takes the memory of the earlier one, never its values.
+        r = t2.acrescentar();
+        for (int c = 0; c < 3; ++c)
+            QVERIFY(t2.nulo(r, c));
+        QCOMPARE(t2.alteracoesPendentes(), 1);
     }
 
     void xmlProgSempreFiltradoEmLdo()
