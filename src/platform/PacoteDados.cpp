@@ -16,6 +16,9 @@
 
 #include <cmath>
 #include <cstring>
+#if defined(__linux__)
+#include <fcntl.h>
+#endif
 #include <new>
 #include <string_view>
 
@@ -201,6 +204,27 @@ void escreverNoArquivo(QSaveFile &f, const char *dados, qsizetype n)
         throw FalhaPacote{QStringLiteral("falha ao gravar os dados: %1").arg(motivo)};
 }
 
+// Writes the packet's bytes to its file. The commit's sync (QSaveFile) waits until the whole file is on the
+// disk; on Linux the disk is asked to start on what the file holds every few megabytes, without waiting, so
+// that the sync finds most of a large packet written already and waits for its end only. The sync still
+// decides: the request is a hint, and nothing else about the file changes. enviados counts the bytes handed
+// to the file, pedidos those the disk was asked to start on.
+void escreverAdiantando(QSaveFile &f, const char *dados, qsizetype n, qint64 &enviados, qint64 &pedidos)
+{
+    escreverNoArquivo(f, dados, n);
+    enviados += n;
+#if defined(__linux__)
+    constexpr qint64 adiantar = 4 * 1024 * 1024;
+    if (enviados - pedidos >= adiantar && f.handle() >= 0) {
+        // Bytes still in the file object's buffer are not in the range yet: the sync takes them.
+        ::sync_file_range(f.handle(), pedidos, enviados - pedidos, SYNC_FILE_RANGE_WRITE);
+        pedidos = enviados;
+    }
+#else
+    (void)pedidos;
+#endif
+}
+
 void descarregarArquivo(QSaveFile &f)
 {
     QString motivo;
@@ -217,11 +241,12 @@ void salvarPacote(const TabelaMemoria &t, const QString &arquivo, FormaPacote fo
     QSaveFile f(arquivo);
     abrirGravacao(f, arquivo);
     QCryptographicHash hash(QCryptographicHash::Md5);
+    qint64 enviados = 0, pedidos = 0;
     try {
-        BufferSaida b([&f, &hash, md5](const char *dados, qsizetype n) {
+        BufferSaida b([&f, &hash, md5, &enviados, &pedidos](const char *dados, qsizetype n) {
             if (md5)
                 hash.addData(QByteArrayView(dados, n));
-            escreverNoArquivo(f, dados, n);
+            escreverAdiantando(f, dados, n, enviados, pedidos);
         });
         gravarEm(t, forma, b);
         b.descarregar();
@@ -250,6 +275,7 @@ struct GravacaoEmPartes::Estado {
     explicit Estado(const QString &arquivo) : arquivo(arquivo), f(arquivo) {}
     QString arquivo;
     QSaveFile f;
+    qint64 enviados = 0, pedidos = 0; // escreverAdiantando
     QCryptographicHash hash{QCryptographicHash::Md5};
     std::unique_ptr<BufferSaida> b;
     bool ansi = false;
@@ -266,7 +292,7 @@ GravacaoEmPartes::GravacaoEmPartes(const TabelaMemoria &t, const QString &arquiv
     Estado *estado = m_estado.get();
     e.b = std::make_unique<BufferSaida>([estado](const char *dados, qsizetype n) {
         estado->hash.addData(QByteArrayView(dados, n));
-        escreverNoArquivo(estado->f, dados, n);
+        escreverAdiantando(estado->f, dados, n, estado->enviados, estado->pedidos);
     });
     proteger([&] { PacoteXmlGravacao::gravarInicio(t, e.ansi, *e.b); });
 }
