@@ -450,11 +450,8 @@ ResultadoLRF gerarArquivosLRF(const QSqlDatabase &banco, const QString &pasta, c
         if (!marcados.contains(arquivo.nome, Qt::CaseInsensitive))
             continue;
         if (arquivo.semConteudo()) {
-            // Ticked but never written: the summary counts it among the files not created, with the reason,
-            // so that ticked and written files always add up.
-            mensagem(QStringLiteral("==> ERRO NA CRIAÇÃO DO ARQUIVO:  ") + arquivo.nome);
-            mensagem(QStringLiteral("O sistema não gera os dados deste arquivo: ele não foi criado."));
-            ++r.QtdErro;
+            // Never written here by design: not a failure. One line before the summary names them all.
+            r.naoProduzidos << arquivo.nome;
         } else {
             try {
                 const ConsultaLRF c = arquivo.consulta(p);
@@ -487,6 +484,9 @@ ResultadoLRF gerarArquivosLRF(const QSqlDatabase &banco, const QString &pasta, c
         if (a.arquivoConcluido)
             a.arquivoConcluido();
     }
+    if (!r.naoProduzidos.isEmpty())
+        mensagem(QStringLiteral("Arquivos que este sistema não produz (não contam como erro): ") +
+                 r.naoProduzidos.join(QStringLiteral(", ")));
     mensagem(QStringLiteral(".: Finalizei :."));
     mensagem(QString::number(r.QtdReg) + QStringLiteral(" arquivo(s) criado(s) com sucesso!"));
     mensagem(QString::number(r.QtdErro) + QStringLiteral(" arquivo(s) NÃO CRIADO(S) por algum ERRO!"));

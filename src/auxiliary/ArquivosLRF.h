@@ -76,14 +76,16 @@ struct AcompanhamentoLRF {
 };
 
 struct ResultadoLRF {
-    int QtdReg = 0;  // files written
-    int QtdErro = 0; // chosen files not written (failed, or without contents)
+    int QtdReg = 0;            // files written
+    int QtdErro = 0;           // chosen files that failed: not created, each with its reason
+    QStringList naoProduzidos; // chosen files without contents, which this system never writes
 };
 
 // Writes the chosen files (names of arquivosLRF(), any letter case) into the folder, in the order of
 // arquivosLRF(). Each file is built in memory and replaces the old one whole; a query the database
-// refuses, like a file that cannot be written, is reported for its file with its reason and the run goes
-// on with the next. A chosen file without contents is reported as not created too. Ends with the summary
-// lines in the memo: every chosen file is counted either as written or as not created.
+// refuses, like a file that cannot be written, is reported for its file with its reason, counted as not
+// created, and the run goes on with the next. A chosen file without contents is no failure: it is not
+// written, not counted, and one information line before the summary names every such file of the run.
+// Ends with the summary lines in the memo.
 ResultadoLRF gerarArquivosLRF(const QSqlDatabase &banco, const QString &pasta, const QStringList &marcados,
                               const ParametrosLRF &p, const AcompanhamentoLRF &a = {});

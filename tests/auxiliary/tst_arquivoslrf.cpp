@@ -19,6 +19,9 @@ namespace {
 
 const QString CONEXAO = QStringLiteral("lrf_testes");
 
+const QString NAO_PRODUZIDOS = QStringLiteral(
+    "Arquivos que este sistema não produz (não contam como erro): Div_rzda.txt, Dpr_orcd.txt, Dpr_rzda.txt");
+
 // Entidades 91 e 93 marcadas; as linhas da 92 não podem aparecer em nenhum arquivo.
 const QStringList LINHAS_DO_CASO = {
     "INSERT INTO RECORC (FICHA, EMPRESA, CODRE, TOTOR) VALUES (9101, 91, '9721.01.00.00', -1500)",
@@ -273,44 +276,42 @@ class TstArquivosLRF : public QObject
         QVERIFY2(obtidas.contains(linha), qPrintable(obtidas.join(QLatin1Char('\n'))));
     }
 
-    // Thirteen ticked, ten written: the three without contents are counted as not created, each with its
-    // reason, and never created.
+    // Thirteen ticked, ten written, none failed: the three that this system never writes are named once,
+    // as information, and neither created nor counted as errors.
     void resumo()
     {
         QCOMPARE(m_resultado.QtdReg, 10);
-        QCOMPARE(m_resultado.QtdErro, 3);
+        QCOMPARE(m_resultado.QtdErro, 0);
+        QCOMPARE(m_resultado.naoProduzidos, QStringList({"Div_rzda.txt", "Dpr_orcd.txt", "Dpr_rzda.txt"}));
         QCOMPARE(m_memo.first(), QStringLiteral("Arquivo Ded_orcd.txt criado com sucesso!"));
-        QCOMPARE(m_memo.mid(m_memo.size() - 3),
-                 QStringList({".: Finalizei :.", "10 arquivo(s) criado(s) com sucesso!",
-                              "3 arquivo(s) NÃO CRIADO(S) por algum ERRO!"}));
-        for (const char *nome : {"Div_rzda.txt", "Dpr_orcd.txt", "Dpr_rzda.txt"}) {
-            const int i = int(
-                m_memo.indexOf(QStringLiteral("==> ERRO NA CRIAÇÃO DO ARQUIVO:  ") + QLatin1String(nome)));
-            QVERIFY2(i >= 0, nome);
-            QCOMPARE(m_memo.value(i + 1),
-                     QStringLiteral("O sistema não gera os dados deste arquivo: ele não foi criado."));
+        QCOMPARE(m_memo.mid(m_memo.size() - 4),
+                 QStringList({NAO_PRODUZIDOS, ".: Finalizei :.", "10 arquivo(s) criado(s) com sucesso!",
+                              "0 arquivo(s) NÃO CRIADO(S) por algum ERRO!"}));
+        QCOMPARE(m_memo.filter(QStringLiteral("ERRO NA CRIAÇÃO")), QStringList());
+        QCOMPARE(m_memo.filter(QStringLiteral("não produz")).size(), 1);
+        for (const char *nome : {"Div_rzda.txt", "Dpr_orcd.txt", "Dpr_rzda.txt"})
             QVERIFY2(!QFile::exists(QDir(m_saida).filePath(QLatin1String(nome))), nome);
-        }
     }
 
+    // Only the three ticked: nothing written, nothing failed, one information line.
     void soArquivosSemConteudo()
     {
         QTemporaryDir pasta;
         QStringList memo;
-        const ResultadoLRF r = gerar(
-            pasta.path(),
+        int concluidos = 0;
+        AcompanhamentoLRF a;
+        a.mensagem = [&memo](const QString &t) { memo << t; };
+        a.arquivoConcluido = [&concluidos] { ++concluidos; };
+        const ResultadoLRF r = gerarArquivosLRF(
+            banco(), pasta.path(),
             {QStringLiteral("Div_rzda.txt"), QStringLiteral("Dpr_orcd.txt"), QStringLiteral("DPR_RZDA.TXT")},
-            memo);
+            {periodoBimestre(1, 2017), {91, 93}}, a);
         QCOMPARE(r.QtdReg, 0);
-        QCOMPARE(r.QtdErro, 3);
+        QCOMPARE(r.QtdErro, 0);
+        QCOMPARE(concluidos, 3); // the overall bar still reaches its end
         QCOMPARE(QDir(pasta.path()).entryList(QDir::Files), QStringList());
-        const QString motivo =
-            QStringLiteral("O sistema não gera os dados deste arquivo: ele não foi criado.");
-        QCOMPARE(memo, QStringList({"==> ERRO NA CRIAÇÃO DO ARQUIVO:  Div_rzda.txt", motivo,
-                                    "==> ERRO NA CRIAÇÃO DO ARQUIVO:  Dpr_orcd.txt", motivo,
-                                    "==> ERRO NA CRIAÇÃO DO ARQUIVO:  Dpr_rzda.txt", motivo,
-                                    ".: Finalizei :.", "0 arquivo(s) criado(s) com sucesso!",
-                                    "3 arquivo(s) NÃO CRIADO(S) por algum ERRO!"}));
+        QCOMPARE(memo, QStringList({NAO_PRODUZIDOS, ".: Finalizei :.", "0 arquivo(s) criado(s) com sucesso!",
+                                    "0 arquivo(s) NÃO CRIADO(S) por algum ERRO!"}));
     }
 
     // A file that does not fit (the file-size limit stands for a full disk, set only while the file is
@@ -366,10 +367,12 @@ class TstArquivosLRF : public QObject
         QStringList memo;
         const ResultadoLRF r = gerar(pasta.path(), todos(), memo);
         QCOMPARE(r.QtdReg, 8);
-        QCOMPARE(r.QtdErro, 5); // the two refused and the three without contents
+        QCOMPARE(r.QtdErro, 2); // the two refused; the three without contents are no failure
         QVERIFY(memo.contains(QStringLiteral("==> ERRO NA CRIAÇÃO DO ARQUIVO:  Ded_rzda.txt")));
         QVERIFY(memo.contains(QStringLiteral("==> ERRO NA CRIAÇÃO DO ARQUIVO:  Rec_rzda.txt")));
         QVERIFY(memo.contains(QStringLiteral("Arquivo Rec_orcd.txt criado com sucesso!")));
+        QCOMPARE(memo.mid(memo.size() - 2), QStringList({"8 arquivo(s) criado(s) com sucesso!",
+                                                         "2 arquivo(s) NÃO CRIADO(S) por algum ERRO!"}));
         QCOMPARE(ler(pasta.path() + QStringLiteral("/Rec_rzda.txt")), QByteArray("antigo\r\n"));
         QVERIFY(!QFile::exists(pasta.path() + QStringLiteral("/Ded_rzda.txt")));
     }

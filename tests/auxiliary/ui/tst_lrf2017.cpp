@@ -1,5 +1,6 @@
 // A tela do gerador da LRF Cidadão sobre uma pasta de programa própria: lista de entidades, caixas dos
-// arquivos, mensagens de bimestre e pasta, a geração de um arquivo e as escolhas guardadas no TCEMTPARAM.INI.
+// arquivos, mensagens de bimestre e pasta, a geração de um arquivo, a geração com as caixas de início (os
+// três arquivos que o sistema não produz não são erro) e as escolhas guardadas no TCEMTPARAM.INI.
 #include "AmbienteTelas.h"
 #include "ArquivoIni.h"
 #include "CaminhoDB.h"
@@ -7,6 +8,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -112,6 +114,56 @@ class TstLRF2017 : public QObject
         QVERIFY(
             f.Memo2->toPlainText().contains(QStringLiteral("-- ############ REC_ORCD.TXT) ############")));
         QVERIFY(f.Memo2->toPlainText().endsWith(QStringLiteral("-- ? = 12")));
+    }
+
+    // As a user runs it: the boxes as the form opens them (all thirteen), or only the three files this
+    // system never writes. Those three are one information line, never an error, and nothing is created
+    // for them; the overall bar still reaches its end.
+    void geracaoPelasCaixas_data()
+    {
+        QTest::addColumn<QStringList>("somente"); // empty: the boxes as the form opens them
+        QTest::addColumn<QStringList>("criados");
+
+        const QStringList escritos = {"Ded_orcd.txt", "Ded_rzda.txt", "Des_orcd.txt", "Des_rzda.txt",
+                                      "Dfs_orcd.txt", "Dfs_rzda.txt", "Dso_orcd.txt", "Dsa_orcd.txt",
+                                      "Rec_orcd.txt", "Rec_rzda.txt"};
+        QTest::newRow("caixas de início") << QStringList() << escritos;
+        QTest::newRow("só os três que o sistema não produz")
+            << QStringList({"Div_rzda.txt", "Dpr_orcd.txt", "Dpr_rzda.txt"}) << QStringList();
+    }
+
+    void geracaoPelasCaixas()
+    {
+        QFETCH(QStringList, somente);
+        QFETCH(QStringList, criados);
+        QTemporaryDir saida;
+        TFrmLRF2017 f;
+        f.show();
+        f.EdDiretorio->setText(saida.path());
+        if (!somente.isEmpty()) {
+            f.CheckTodos->click();
+            for (const QString &nome : somente)
+                f.caixas.value(nome)->click();
+        }
+        f.BtnConfirma->click();
+
+        QVERIFY(m_amb.mensagens().isEmpty());
+        QStringList esperadas;
+        for (const QString &nome : criados)
+            esperadas << QStringLiteral("Arquivo ") + nome + QStringLiteral(" criado com sucesso!");
+        esperadas << QStringLiteral("Arquivos que este sistema não produz (não contam como erro): "
+                                    "Div_rzda.txt, Dpr_orcd.txt, Dpr_rzda.txt")
+                  << QStringLiteral(".: Finalizei :.")
+                  << QString::number(criados.size()) + QStringLiteral(" arquivo(s) criado(s) com sucesso!")
+                  << QStringLiteral("0 arquivo(s) NÃO CRIADO(S) por algum ERRO!");
+        QCOMPARE(f.Memo1->toPlainText().split(QLatin1Char('\n')), esperadas);
+        QStringList gravados = QDir(saida.path()).entryList(QDir::Files);
+        QStringList ordenados = criados;
+        gravados.sort(Qt::CaseInsensitive);
+        ordenados.sort(Qt::CaseInsensitive);
+        QCOMPARE(gravados, ordenados);
+        QCOMPARE(f.PBAR2->maximum(), somente.isEmpty() ? 13 : 3);
+        QCOMPARE(f.PBAR2->value(), f.PBAR2->maximum());
     }
 
     void escolhasGuardadas()
