@@ -53,15 +53,12 @@ OrigemBloco origem(Bloco bloco, const ContextoGeracao &c)
                  {entidade}},
                 filtro + QStringLiteral(" GROUP BY 1,2,3,4,5 ")};
     case Bloco::DeducoesOrcamento: {
-        FragmentoSQL antes{QStringLiteral("FROM RECORC_DEDUCOES RD "
-                                          "INNER JOIN RECORC RO ON RO.FICHA = RD.FICHA "
-                                          "LEFT JOIN FONRO FO ON FO.FONRO = RO.FONRO "
-                                          "LEFT JOIN PREREC A ON A.CODRE = 9 || RD.CODRE "
-                                          "WHERE RD.CODRE_REF LIKE ? "),
-                           {c.CodRECDeduz1 + QLatin1Char('%')}};
-        if (!c.CodRECDeduz2.isEmpty())
-            antes = juntar(
-                {antes, {QStringLiteral("AND RD.CODRE_REF LIKE ? "), {c.CodRECDeduz2 + QLatin1Char('%')}}});
+        const FragmentoSQL antes{QStringLiteral("FROM RECORC_DEDUCOES RD "
+                                                "INNER JOIN RECORC RO ON RO.FICHA = RD.FICHA "
+                                                "LEFT JOIN FONRO FO ON FO.FONRO = RO.FONRO "
+                                                "LEFT JOIN PREREC A ON A.CODRE = 9 || RD.CODRE "
+                                                "WHERE RD.CODRE_REF LIKE ? "),
+                                 {CodRECDeduz1 + QLatin1Char('%')}};
         return {juntar({antes, {QStringLiteral("AND RO.EMPRESA = ? "), {entidade}}}),
                 QStringLiteral(" GROUP BY 1,2,3,4,5,6 ")};
     }

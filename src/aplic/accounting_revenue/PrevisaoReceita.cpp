@@ -58,10 +58,6 @@ FragmentoSQL tipoEValor(Origem origem, Uso uso)
 FragmentoSQL origemSQL(Origem origem, const ContextoGeracao &c)
 {
     const qlonglong entidade = c.parametros().entidade();
-    // The second deduction prefix, when the run has one, stands before the entity condition.
-    FragmentoSQL prefixo2;
-    if (!c.CodRECDeduz2.isEmpty())
-        prefixo2 = {QStringLiteral("AND RO.CODRE NOT LIKE ? "), {c.CodRECDeduz2 + QLatin1Char('%')}};
     const FragmentoSQL entidadeValida{QStringLiteral("AND RO.EMPRESA = ? AND RT.VALIDO = 'S' "), {entidade}};
     switch (origem) {
     case Origem::Previsao:
@@ -69,8 +65,7 @@ FragmentoSQL origemSQL(Origem origem, const ContextoGeracao &c)
             {{QStringLiteral("FROM PREREC PR "
                              "INNER JOIN RECTAB RT ON RT.CODRE = PR.CODRE ") +
                   LINHAS_ORCAMENTO_AGRUPADAS + FONTE_FONRO + QStringLiteral("WHERE RO.CODRE NOT LIKE ? "),
-              {c.CodRECDeduz1 + QLatin1Char('%')}},
-             prefixo2,
+              {CodRECDeduz1 + QLatin1Char('%')}},
              entidadeValida});
     case Origem::DeducaoOrcamento:
         return {QStringLiteral("FROM RECORC_DEDUCOES RD "
@@ -85,7 +80,6 @@ FragmentoSQL origemSQL(Origem origem, const ContextoGeracao &c)
                             LINHAS_ORCAMENTO_AGRUPADAS + FONTE_FONRO +
                             QStringLiteral("WHERE ((PR.CODRE NOT LIKE '9999%') AND (PR.CODRE LIKE '99%')) "),
                         {}},
-                       prefixo2,
                        entidadeValida});
     case Origem::Alteracao:
         return juntar(
@@ -93,8 +87,7 @@ FragmentoSQL origemSQL(Origem origem, const ContextoGeracao &c)
                              "INNER JOIN RECORC RO ON RO.FICHA = RA.FICHA "
                              "INNER JOIN RECTAB RT ON RT.CODRE = RO.CODRE ") +
                   FONTE_FONRO + QStringLiteral("WHERE RO.CODRE NOT LIKE ? "),
-              {c.CodRECDeduz1 + QLatin1Char('%')}},
-             prefixo2,
+              {CodRECDeduz1 + QLatin1Char('%')}},
              {QStringLiteral("AND EXTRACT(MONTH FROM RA.DTLAN) = ? "
                              "AND EXTRACT(YEAR FROM RA.DTLAN) = (SELECT CADCLI.MEXER FROM CADCLI) "),
               {c.parametros().numeroMes()}},

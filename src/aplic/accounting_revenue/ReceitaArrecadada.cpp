@@ -36,16 +36,12 @@ const QString SINAL_RECEITA =
     QStringLiteral(" AND ((CAST(A.VAREC AS NUMERIC(14,2)) > 0 AND B.CODRE NOT LIKE '9%') "
                    "OR (B.CODRE LIKE '9%' AND A.VAREC < 0)) ");
 
-// Budget revenue that is not a deduction (the run's deduction prefixes), of the budget line under alias.
-FragmentoSQL receitaOrcamentaria(const ContextoGeracao &c, const QString &alias = QStringLiteral("B"))
+// Budget revenue that is not a deduction, of the budget line under alias.
+FragmentoSQL receitaOrcamentaria(const QString &alias = QStringLiteral("B"))
 {
-    FragmentoSQL r{QLatin1Char(' ') + alias + QStringLiteral(".EXTRA = 'N' AND ") + alias +
-                       QStringLiteral(".CODRE NOT LIKE ? "),
-                   {c.CodRECDeduz1 + QLatin1Char('%')}};
-    if (!c.CodRECDeduz2.isEmpty())
-        r += FragmentoSQL{QStringLiteral(" AND ") + alias + QStringLiteral(".CODRE NOT LIKE ? "),
-                          {c.CodRECDeduz2 + QLatin1Char('%')}};
-    return r;
+    return {QLatin1Char(' ') + alias + QStringLiteral(".EXTRA = 'N' AND ") + alias +
+                QStringLiteral(".CODRE NOT LIKE ? "),
+            {CodRECDeduz1 + QLatin1Char('%')}};
 }
 
 // The columns every select of the bank file shares, up to the level code: entity, date, bank account.
@@ -88,7 +84,7 @@ FragmentoSQL passagemReceitaBanco(const ContextoGeracao &c)
               codigosDosNiveis(niveisArrecadacao(y), QStringLiteral("CABECALHO_"), 16) +
               QStringLiteral(", CASE WHEN"),
           {}},
-         receitaOrcamentaria(c, QStringLiteral("S")),
+         receitaOrcamentaria(QStringLiteral("S")),
          {QStringLiteral(
               " AND ((S.SINAL_14 > 0 AND S.CODRE NOT LIKE '9%') OR (S.CODRE LIKE '9%' AND S.SINAL < 0)) "
               "AND NOT ((S.CODRE LIKE '1328%') AND (S.SINAL_14 < 0)) "
@@ -97,7 +93,7 @@ FragmentoSQL passagemReceitaBanco(const ContextoGeracao &c)
               "AND (S.CODRE_CABECALHO LIKE '9%') THEN 1 ELSE 0 END AS CABECALHO, "
               "CASE WHEN"),
           {}},
-         receitaOrcamentaria(c, QStringLiteral("S")),
+         receitaOrcamentaria(QStringLiteral("S")),
          {QStringLiteral(" AND (S.CODRE LIKE '1328%') AND (S.SINAL_14 < 0) THEN 1 ELSE 0 END AS RENDIMENTO, "
                          "CASE WHEN S.N3 <> S.N4 THEN 1 ELSE 0 END AS N3_N4 "
                          "FROM (") +

@@ -59,7 +59,6 @@ void RECEITA_RESSARCIMENTO(ContextoGeracao &c)
             const QString pdf =
                 CodigosAplic::nomeArquivoPDF(QStringLiteral("RR_"), c.parametros().ano(),
                                              c.parametros().mes(), OnlyDigit(sequencial).toLongLong());
-            m.IncluiDocumento_Diversos(STRZERO(OnlyDigit(sequencial), 5), pdf);
             CodigosAplic::avisarPDFAusente(m, pdf,
                                            QStringLiteral("Indicativo: Crie ou altere Arquivo ") + pdf +
                                                QStringLiteral(" confome solicitado pelo Aplic"),

@@ -135,7 +135,6 @@ void REUNIAO_CONSELHO_MUNICIPAL(ContextoGeracao &c)
               const int registro = m.registroAtual();
               const QString ata = CodigosAplic::nomeArquivoPDF(
                   QStringLiteral("RCMUNIC_"), c.parametros().ano(), c.parametros().mes(), registro);
-              m.IncluiDocumento_Diversos(IntZero(5, registro), ata);
               calculados.insert(ATA, ata);
               const QString tipo = g.texto(QStringLiteral("TIPO_CONSELHO"));
               const QString natureza = g.texto(QStringLiteral("NATUREZA"));

@@ -52,7 +52,6 @@ AntesDoRegistro documento(ContextoGeracao &c, const QString &prefixo, const QStr
         const QString chave = m.CdsGeral().texto(coluna);
         const QString nome = CodigosAplic::nomeArquivoPDF(prefixo, c.parametros().ano(), c.parametros().mes(),
                                                           chave.toLongLong());
-        m.IncluiDocumento_Diversos(IntZero(5, chave.toLongLong()), nome);
         calculados.insert(DOCUMENTO, nome);
         CodigosControle::avisarDocumentoAusente(m, nome,
                                                 QStringLiteral("Arquivo ") + c.motor().caminhoExibido(nome) +

@@ -104,7 +104,6 @@ void INVENTARIO_BENS_MOVEIS(ContextoGeracao &c)
                 l.verificar(PORTARIA_INVENTARIO, QStringLiteral("Numero da Portaria não pode ser vazia."));
             const QString documento = CodigosAlmoxarifadoFrota::nomeArquivoInventario(
                 c.parametros().ano(), c.parametros().mes(), portaria);
-            l.motor().IncluiDocumento_Diversos(STRZERO(portaria.trimmed(), 5), QString());
             l.acrescentar();
             l.texto(QStringLiteral("CMINV_NumPortaria"), numeroPortaria(l), 16);
             l.definir(QStringLiteral("INV_DataInicio"), QStringLiteral("01/01/") + c.parametros().ano());

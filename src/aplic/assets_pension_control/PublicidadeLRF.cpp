@@ -60,7 +60,6 @@ void LRF_AUDIENCIA_PUBLICA(ContextoGeracao &c)
               const int registro = m.registroAtual();
               const QString nome = CodigosAplic::nomeArquivoPDF(
                   QStringLiteral("LRFAP_"), c.parametros().ano(), c.parametros().mes(), registro);
-              m.IncluiDocumento_Diversos(IntZero(5, registro), nome);
               calculados.insert(DOCUMENTO, nome);
               CodigosControle::avisarDocumentoAusente(
                   m, nome, QStringLiteral("Indicativo: Arquivo ") + nome + QStringLiteral(" não encontrado"),

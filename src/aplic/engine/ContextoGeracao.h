@@ -91,9 +91,6 @@ class ContextoGeracao
     // ---- globals of the generator unit ---------------------------------------------------------------
     QString Codtce;            // the entity's court code (TABEMPRESA.COD_TCE, "0" when empty)
     QString TIpoENT;           // the entity's type (TABEMPRESA.TIPO)
-    QString TipoContaCorrente; // "CONTAC" during a run
-    QString CodRECDeduz1;      // "9"
-    QString CodRECDeduz2;
     QString LicitacaoTIPO; // appended to the SQL echo heading; empty during a run
     QString TipoDataMov;   // journal-date option (DATAMOVDIARIO)
     bool FazDEBUG = false;

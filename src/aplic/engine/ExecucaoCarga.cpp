@@ -390,10 +390,6 @@ void ExecucaoCarga::preChecagens(const EscolhasCarga &escolhas)
     // The form's options; the run completes them (steps 5 and 8).
     OpcoesCarga opcoes = m_ctx.opcoes();
 
-    // 1
-    m_ctx.CodRECDeduz1 = QStringLiteral("9");
-    m_ctx.CodRECDeduz2.clear();
-
     // 2
     QSqlDatabase banco = m_dm.Conexao();
     if (consultar(banco, QStringLiteral("select sequencia from condia_tce where evento = '02.R.99.03' and "
@@ -574,7 +570,6 @@ void ExecucaoCarga::preChecagens(const EscolhasCarga &escolhas)
     tela.cursorEspera(true);
     tela.botaoFechar(QStringLiteral("Cancelar"), true);
     m_ctx.LicitacaoTIPO.clear();
-    m_ctx.TipoContaCorrente = QStringLiteral("CONTAC");
 
     // 20
     if (tipo == PecasPlanejamento || tipo == CargaInicial || tipo == CargaMensal ||

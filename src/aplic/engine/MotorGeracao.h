@@ -158,12 +158,6 @@ class MotorGeracao
     // HASH_ARQUIVOS_XMLS.TXT in the load folder: one line "NAME;MD5" per file written, in name order,
     // ended by CR LF, in the ANSI code page. Nothing unless CheckAssinatura is ticked.
     void FazHashArquivos();
-    // Kept for the generators that call it; does nothing.
-    void IncluiDocumento_Diversos(const QString &a, const QString &b)
-    {
-        (void)a;
-        (void)b;
-    }
 
     // ---- log ---------------------------------------------------------------------------------------------
     void Log(const QString &descricao, const QString &resolver, int registro, const CodigoLog &codigo = {})

@@ -52,14 +52,11 @@ QString ProcuraReceitaManual(ContextoGeracao &ctx, const QString &Codigo)
 void FazAnaliseDeducao(ContextoGeracao &ctx)
 {
     MotorGeracao &motor = ctx.motor();
-    QString sql = QStringLiteral("SELECT   RD.CODRE  FROM   RECORC_DEDUCOES RD   INNER JOIN RECORC RO ON "
-                                 "RO.FICHA = RD.FICHA WHERE   ro.EMPRESA = ?  and RD.codre_ref LIKE ? ");
-    QVariantList parametros{ctx.parametros().entidade(), ctx.CodRECDeduz1 + QLatin1Char('%')};
-    if (!ctx.CodRECDeduz2.isEmpty()) {
-        sql += QStringLiteral("  and RD.codre_ref LIKE ? ");
-        parametros << ctx.CodRECDeduz2 + QLatin1Char('%');
-    }
-    sql += QStringLiteral("  and rd.cod_tce is null ");
+    const QString sql =
+        QStringLiteral("SELECT   RD.CODRE  FROM   RECORC_DEDUCOES RD   INNER JOIN RECORC RO ON "
+                       "RO.FICHA = RD.FICHA WHERE   ro.EMPRESA = ?  and RD.codre_ref LIKE ? "
+                       "  and rd.cod_tce is null ");
+    const QVariantList parametros{ctx.parametros().entidade(), CodRECDeduz1 + QLatin1Char('%')};
 
     const TabelaMemoria deducoes = consultar(motor, sql, parametros);
     if (deducoes.vazia())

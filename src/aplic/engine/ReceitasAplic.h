@@ -4,6 +4,10 @@
 
 class ContextoGeracao;
 
+// The first digit of every revenue deduction code of the accounting database (RECDIS and RECORC CODRE,
+// RECORC_DEDUCOES CODRE_REF): the revenue queries leave these codes out, or take only them, by it.
+inline const QString CodRECDeduz1 = QStringLiteral("9");
+
 // Revenue codes of the accounting database as the court writes them, and the two checks the revenue
 // generators run on the entity's revenue before reading it. They report through the generation log of
 // the file being generated (ArqXML); none of them stops a generator or skips a row.

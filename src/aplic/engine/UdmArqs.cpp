@@ -215,9 +215,6 @@ void TdmArqs::executar(const ParametrosCarga &parametros, const QList<ItemListaX
     opcoes.CkReg = false;
     opcoes.CheckFazComErros = false;
     m_ctx.CheckXML = itens;
-    m_ctx.CodRECDeduz1 = QStringLiteral("9");
-    m_ctx.CodRECDeduz2.clear();
-    m_ctx.TipoContaCorrente = QStringLiteral("CONTAC");
     m_ctx.LicitacaoTIPO.clear();
     m_gerados.clear();
     m_pastaCarga.clear();

@@ -48,7 +48,7 @@ QString selecaoPagamento(const QString &convenio, const QString &valor, const QS
 // One select of the documents of PAGAMENTO_EMPENHO_DOCUMENTO.XML: the splits of the month (and entity)
 // `mes` kept by `condicao`, documented by `documento` of `tipo` through the bank columns given, grouped by
 // the first nine columns with the value summed, and the number of the part of the file it is (PARTE). The
-// account number is the CONTAC column of the account, the one TipoContaCorrente names in every run.
+// account number is the CONTAC column of the account.
 QString selecaoDocumento(int parte, const QString &documento, const QString &tipo, const QString &banco,
                          const QString &valor, const QString &condicao, const QString &mes)
 {

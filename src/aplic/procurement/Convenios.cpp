@@ -86,7 +86,7 @@ void erroConvenio(MotorGeracao &m, int numero, const QString &descricao, const Q
 // ---- CONVENIO.XML ------------------------------------------------------------------------------------
 
 // The columns both blocks of CONVENIO.XML share after the amendment pair, up to the dates. The account
-// number is the column CONTAC of the bank accounts (the run's TipoContaCorrente is always that column).
+// number is the column CONTAC of the bank accounts.
 const QString COLUNAS_CONVENIO = QStringLiteral(
     " CASE WHEN SUBSTRING(CV.TIPO FROM 1 FOR 1) IN ('1', '2', '3') THEN '2' ELSE '1' END AS CONV_TIPO, "
     "SUBSTRING(CV.MODALIDADE FROM 1 FOR 1) AS CONV_MODALIDADE, CV.TIPOFAVOREC, CV.TIPOCONC, CV.PARTICFAVOR, "

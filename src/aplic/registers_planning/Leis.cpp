@@ -140,7 +140,6 @@ void geradorLEI(ContextoGeracao &ctx)
 
             const QString pdf = CodigosAplic::nomeArquivoPDF(QStringLiteral("LEI_"), ctx.parametros().ano(),
                                                              ctx.parametros().mes(), registro);
-            motor.IncluiDocumento_Diversos(IntZero(5, registro), pdf);
             CodigosAplic::avisarPDFAusente(motor, pdf,
                                            QStringLiteral("Arquivo ") + ctx.motor().caminhoExibido(pdf) +
                                                QStringLiteral(" referente a Lei n.º   ") + numero +

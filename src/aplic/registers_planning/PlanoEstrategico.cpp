@@ -353,7 +353,6 @@ void geradorPlanoEstrategico(ContextoGeracao &c, const QString &metodo)
             const int documento = l.registros().quantidade();
             const QString pdf = CodigosAplic::nomeArquivoPDF(QStringLiteral("PEOA_"), c.parametros().ano(),
                                                              c.parametros().mes(), documento);
-            m.IncluiDocumento_Diversos(IntZero(5, documento), QString());
             if (procuraDocumento && !CodigosAplic::existePDF(c, pdf)) {
                 c.motor().arquivoAtual().Advertencia = true;
                 m.Log(QStringLiteral("Arquivo ") + c.motor().caminhoExibido(pdf) +

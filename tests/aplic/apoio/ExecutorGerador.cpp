@@ -56,8 +56,6 @@ ExecutorGerador::ExecutorGerador(const PoliticaGeracao &politica)
     opcoes.AnoAtu = QStringLiteral("2017");
     opcoes.PathAplic = pastaReferencia();
     m_ctx.definirOpcoes(opcoes);
-    m_ctx.TipoContaCorrente = QStringLiteral("CONTAC");
-    m_ctx.CodRECDeduz1 = QStringLiteral("9");
     m_ctx.Codtce = QStringLiteral("0");
 
     m_motor = std::make_unique<MotorGeracao>(m_ctx, *m_dados, db, m_log, m_hash, m_notificador, m_politica);

@@ -339,8 +339,6 @@ class TstExecucaoCarga : public QObject
         QCOMPARE(a.ctx.parametros().bimestre(), QStringLiteral("01"));
         QCOMPARE(a.ctx.Codtce, QStringLiteral("1111111"));
         QCOMPARE(a.ctx.TIpoENT, QStringLiteral("1"));
-        QCOMPARE(a.ctx.TipoContaCorrente, QStringLiteral("CONTAC"));
-        QCOMPARE(a.ctx.CodRECDeduz1, QStringLiteral("9"));
         QCOMPARE(a.ctx.opcoes().CkTratarEmpenhoGlobal, QStringLiteral("N"));
         // Every call of the kind advanced the run's bar, plus one at the end.
         QVERIFY(a.execucao->motor());

@@ -197,7 +197,6 @@ void TstReceitasAplic::analiseDeducao_data()
     QTest::addColumn<QVariantList>("fichas");
     QTest::addColumn<QVariantList>("deducoes");
     QTest::addColumn<QString>("entidade");
-    QTest::addColumn<QString>("prefixo2");
     QTest::addColumn<QString>("nomeada"); // vazio: nada no log
 
     const QVariantList fichas{QVariantList{901, 1, "1721.01.02.00"}, QVariantList{902, 1, "1722.01.01.00"},
@@ -205,37 +204,24 @@ void TstReceitasAplic::analiseDeducao_data()
     QTest::newRow("todas com código")
         << fichas << QVariantList{QVariantList{901, "1721.01.02.00", "9517.21.01.02", "9.5.1.7.21.01.02"}}
         << "1"
-        << ""
         << "";
     QTest::newRow("uma sem código, nomeada pela receita")
         << fichas
         << QVariantList{QVariantList{901, "1721.01.02.00", "9517.21.01.02", "9.5.1.7.21.01.02"},
                         QVariantList{902, "1722.01.01.00", "9517.22.01.01", QVariant()}}
         << "1"
-        << ""
         << "1722.01.01.00";
     QTest::newRow("várias sem código: uma entrada só")
         << fichas
         << QVariantList{QVariantList{901, "1721.01.02.00", "9517.21.01.02", QVariant()},
                         QVariantList{902, "1722.01.01.00", "9517.22.01.01", QVariant()}}
         << "1"
-        << ""
         << "*";
     QTest::newRow("de outra entidade")
         << fichas << QVariantList{QVariantList{903, "1724.01.00.00", "9517.24.01.00", QVariant()}} << "1"
-        << ""
         << "";
     QTest::newRow("referência fora do prefixo de dedução")
         << fichas << QVariantList{QVariantList{901, "1721.01.02.00", "8517.21.01.02", QVariant()}} << "1"
-        << ""
-        << "";
-    QTest::newRow("segundo prefixo também exigido")
-        << fichas << QVariantList{QVariantList{901, "1721.01.02.00", "9517.21.01.02", QVariant()}} << "1"
-        << "95"
-        << "1721.01.02.00";
-    QTest::newRow("segundo prefixo que a dedução não tem")
-        << fichas << QVariantList{QVariantList{901, "1721.01.02.00", "9117.21.01.02", QVariant()}} << "1"
-        << "95"
         << "";
 }
 
@@ -244,7 +230,6 @@ void TstReceitasAplic::analiseDeducao()
     QFETCH(QVariantList, fichas);
     QFETCH(QVariantList, deducoes);
     QFETCH(QString, entidade);
-    QFETCH(QString, prefixo2);
     QFETCH(QString, nomeada);
 
     ExecutorGerador e;
@@ -259,7 +244,6 @@ void TstReceitasAplic::analiseDeducao()
                      "INSERT INTO RECORC_DEDUCOES (FICHA, CODRE, CODRE_REF, COD_TCE) VALUES (?, ?, ?, ?)"),
                  d.toList());
     definirEntidade(e.contexto(), entidade.toInt());
-    e.contexto().CodRECDeduz2 = prefixo2;
     e.motor().arquivoAtual().ArqXML = QStringLiteral("PREVISAO_RECEITA.XML");
 
     FazAnaliseDeducao(e.contexto());
