@@ -4,6 +4,7 @@
 #include "BaseDados.h"
 #include "CadeiaDados.h"
 #include "CursorMascara.h"
+#include "Encerramento.h"
 #include "ErroAplicacao.h"
 #include "FuncoesTela.h"
 #include "GradeDados.h"
@@ -604,7 +605,9 @@ bool FormEdicao::eventFilter(QObject *objeto, QEvent *evento)
             m_botaoFechar->click();
         return true;
     }
-    if (evento->type() == QEvent::Close && !confirmarDescarte()) {
+    // Once the program was asked to end (a termination signal, a fatal database error) it ends whatever the
+    // answer: closing the window discards the edit without a question that would hold the end.
+    if (evento->type() == QEvent::Close && !encerramentoSolicitado() && !confirmarDescarte()) {
         evento->ignore();
         return true;
     }

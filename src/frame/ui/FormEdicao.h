@@ -152,7 +152,8 @@ class FormEdicao : public QObject
                                     const QString &campoFonte);
 
     // Escape while a row is edited asks before it discards the row (and then cancels as the close
-    // button does); closing the window while a row is edited asks too.
+    // button does); closing the window while a row is edited asks too, unless the program was asked to
+    // end (solicitarEncerramento), which it does whatever the answer.
     bool eventFilter(QObject *objeto, QEvent *evento) override;
 
   signals:
