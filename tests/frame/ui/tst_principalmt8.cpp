@@ -213,7 +213,10 @@ class TstPrincipalMT8 : public QObject
                               "btnTipoDespesaRPPS=Tipo RPPS"}));
         QCOMPARE(botoes.value(2), QStringList({"BtnAnexos= Anexos", "AdvSmoothButton4= Ultimas Alterações"}));
 
-        // Only what needs no screen of a later part is enabled; the release notes stay hidden and disabled.
+        // No screen is registered here, so only the buttons that open none are enabled: the court's portal
+        // page (in the browser) and the journal program (started beside this one). The log print has no
+        // printer registered, and for the exercise 2017 the LRF button needs its form (up to 2012 it starts
+        // the sibling program instead); the release notes stay hidden and disabled.
         QStringList habilitados;
         for (GrupoBarra *g : grupos)
             for (QPushButton *x : g->botoes())
