@@ -306,9 +306,21 @@ void FormEdicao::mostrarNoWidget(Ligacao &l, const QString &valor)
             e->setText(valor);
         e->setCursorPosition(0);
     } else if (auto *c = qobject_cast<QComboBox *>(l.widget.data())) {
+        // The item shown for an earlier row's value goes with that row.
+        for (int i = c->count() - 1; i >= 0; --i)
+            if (c->itemData(i, PAPEL_VALOR_FORA_DA_LISTA).toBool())
+                c->removeItem(i);
         int indice = valor.isEmpty() ? -1 : c->findData(valor);
         if (indice < 0 && !valor.isEmpty())
             indice = c->findText(valor, Qt::MatchFixedString | Qt::MatchCaseSensitive);
+        if (indice < 0 && !valor.isEmpty()) {
+            // A value none of the items stands for (written by another program, or before the list had its
+            // present items) is shown as it is stored, in an item of its own at the end of the list: the
+            // user sees what the row holds, and a save that leaves the field alone keeps it.
+            c->addItem(valor, valor);
+            indice = c->count() - 1;
+            c->setItemData(indice, true, PAPEL_VALOR_FORA_DA_LISTA);
+        }
         c->setCurrentIndex(indice);
     } else if (auto *m = qobject_cast<QPlainTextEdit *>(l.widget.data())) {
         // A text written elsewhere may end its lines with CR LF: one break, not an empty line more.

@@ -96,8 +96,10 @@ class TstCadastrosLRFBancos : public QObject
     {
         TFrmEstimativa f;
         mostrar(f);
-        QCOMPARE(f.DBLookupComboBox1->count(), 2);
+        // The court's two types, then the newest row's type 2, none of them, shown as stored.
+        QCOMPARE(f.DBLookupComboBox1->count(), 3);
         QCOMPARE(f.DBLookupComboBox1->itemText(1), QStringLiteral("RENÚNCIA DE RECEITA"));
+        QCOMPARE(f.DBLookupComboBox1->currentText(), QStringLiteral("2"));
         QCOMPARE(f.cadeia().tabela().inteiro(0, QStringLiteral("CODIGO")), 2); // newest first
         QVERIFY(!f.DBCheckBox1->isEnabled());
         f.BtnIncluir->click();
