@@ -195,9 +195,10 @@ class TstLeiManual : public QObject
     // and keep the sphere; another row shows its own item, and the stored value's item goes.
     void esferaForaDaListaMostradaEMantida()
     {
-        QVERIFY(executarComandos({QStringLiteral(
-            "INSERT INTO TCEMT_LEI (EMPRESA, LEI_NUMERO, LEI_ANO, ESFERA, NATUREZA, DATAAPROVACAO, LEI_ALTERA) "
-            "VALUES (1, 812, 2016, 'MUNICIPAL', '01-LEI ORGÂNICA', '2016-11-30', 'N')")}));
+        QVERIFY(executarComandos(
+            {QStringLiteral("INSERT INTO TCEMT_LEI (EMPRESA, LEI_NUMERO, LEI_ANO, ESFERA, NATUREZA, "
+                            "DATAAPROVACAO, LEI_ALTERA) "
+                            "VALUES (1, 812, 2016, 'MUNICIPAL', '01-LEI ORGÂNICA', '2016-11-30', 'N')")}));
         TFrmLeiManual f;
         mostrar(f);
         const auto clicarNaLei = [&f](const QString &numero) {
@@ -222,10 +223,11 @@ class TstLeiManual : public QObject
         f.BtnConfirma->click();
         QCOMPARE(m_amb.mensagens(), QStringList({"Registro Gravado com Sucesso!!!"}));
         QVERIFY(!f.editando());
-        QCOMPARE(leis(), QStringList({"1|812|2016|MUNICIPAL|01-LEI ORGÂNICA|2016-11-30|N|<null>|<null>|<null>|"
-                                      "DIÁRIO OFICIAL DO MUNICÍPIO|<null>",
-                                      "2|300|2015|3-Municipal|01-LEI ORGÂNICA|<null>|<null>|<null>|<null>|"
-                                      "<null>|<null>|<null>"}));
+        QCOMPARE(leis(),
+                 QStringList({"1|812|2016|MUNICIPAL|01-LEI ORGÂNICA|2016-11-30|N|<null>|<null>|<null>|"
+                              "DIÁRIO OFICIAL DO MUNICÍPIO|<null>",
+                              "2|300|2015|3-Municipal|01-LEI ORGÂNICA|<null>|<null>|<null>|<null>|"
+                              "<null>|<null>|<null>"}));
         QCOMPARE(f.DBComboBox1->currentText(), QStringLiteral("MUNICIPAL"));
 
         QVERIFY(clicarNaLei(QStringLiteral("300")));
