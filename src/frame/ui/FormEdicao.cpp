@@ -306,22 +306,14 @@ void FormEdicao::mostrarNoWidget(Ligacao &l, const QString &valor)
             e->setText(valor);
         e->setCursorPosition(0);
     } else if (auto *c = qobject_cast<QComboBox *>(l.widget.data())) {
-        // The item shown for an earlier row's value goes with that row.
-        for (int i = c->count() - 1; i >= 0; --i)
-            if (c->itemData(i, PAPEL_VALOR_FORA_DA_LISTA).toBool())
-                c->removeItem(i);
+        retirarValorForaDaLista(c);
         int indice = valor.isEmpty() ? -1 : c->findData(valor);
         if (indice < 0 && !valor.isEmpty())
             indice = c->findText(valor, Qt::MatchFixedString | Qt::MatchCaseSensitive);
-        if (indice < 0 && !valor.isEmpty()) {
-            // A value none of the items stands for (written by another program, or before the list had its
-            // present items) is shown as it is stored, in an item of its own at the end of the list: the
-            // user sees what the row holds, and a save that leaves the field alone keeps it.
-            c->addItem(valor, valor);
-            indice = c->count() - 1;
-            c->setItemData(indice, true, PAPEL_VALOR_FORA_DA_LISTA);
-        }
-        c->setCurrentIndex(indice);
+        if (indice < 0 && !valor.isEmpty())
+            mostrarValorForaDaLista(c, valor);
+        else
+            c->setCurrentIndex(indice);
     } else if (auto *m = qobject_cast<QPlainTextEdit *>(l.widget.data())) {
         // A text written elsewhere may end its lines with CR LF: one break, not an empty line more.
         QString texto = valor;
@@ -329,6 +321,31 @@ void FormEdicao::mostrarNoWidget(Ligacao &l, const QString &valor)
         m->setPlainText(texto);
     }
     l.mostrado = valorDoWidget(l);
+}
+
+void FormEdicao::retirarValorForaDaLista(QComboBox *combo)
+{
+    // The item shown for an earlier row's value goes with that row.
+    for (int i = combo->count() - 1; i >= 0; --i)
+        if (combo->itemData(i, PAPEL_VALOR_FORA_DA_LISTA).toBool())
+            combo->removeItem(i);
+}
+
+void FormEdicao::mostrarValorForaDaLista(QComboBox *combo, const QString &valor)
+{
+    // A value none of the items stands for (written by another program, or before the list had its
+    // present items) is shown as it is stored, in an item of its own at the end of the list: the user sees
+    // what the row holds, and a save that leaves the field alone keeps it.
+    retirarValorForaDaLista(combo);
+    combo->addItem(valor, valor);
+    const int indice = combo->count() - 1;
+    combo->setItemData(indice, true, PAPEL_VALOR_FORA_DA_LISTA);
+    combo->setCurrentIndex(indice);
+}
+
+bool FormEdicao::valorForaDaListaEscolhido(const QComboBox *combo)
+{
+    return combo->currentIndex() >= 0 && combo->currentData(PAPEL_VALOR_FORA_DA_LISTA).toBool();
 }
 
 QString FormEdicao::formatoDe(const Ligacao &l) const

@@ -97,6 +97,12 @@ class FormEdicao : public QObject
     void ligar(QComboBox *combo, CadeiaDados *cadeia, const QString &campo);
     // The item role that marks the item added for a value outside the list.
     static constexpr int PAPEL_VALOR_FORA_DA_LISTA = Qt::UserRole + 0x100;
+    // The same for a list a screen keeps itself: the item of an earlier value outside the list goes; a
+    // value outside it gets its item at the end, chosen; whether that item is the chosen one (the value
+    // left as it was shown).
+    static void retirarValorForaDaLista(QComboBox *combo);
+    static void mostrarValorForaDaLista(QComboBox *combo, const QString &valor);
+    static bool valorForaDaListaEscolhido(const QComboBox *combo);
     // A memo: the column's text, line breaks included; Tab leaves it instead of being typed into it.
     void ligar(QPlainTextEdit *memo, CadeiaDados *cadeia, const QString &campo, bool somenteLeitura = false);
     // The bound fields show the current rows of their chains (cleared when there is none).
