@@ -96,6 +96,9 @@ bool Aplicacao::notify(QObject *receptor, QEvent *evento)
 
 void Aplicacao::encerrarPorSinal()
 {
+    // Asked first, so that nothing closed below stops to ask whether an edit may be discarded: the signal
+    // ends the program whatever the answer, and a question would hold it until someone answered.
+    solicitarEncerramento();
     // The dialogs open, the innermost first, as if cancelled: their callers go on as after a cancel.
     for (int i = 0; i < 100; ++i) {
         QWidget *modal = activeModalWidget();
@@ -116,9 +119,9 @@ void Aplicacao::encerrarPorSinal()
             area->closeAllSubWindows();
     closeAllWindows();
     // Every event loop running ends, the dialogs' too, and one opened afterwards returns at once. The main
-    // loop, when the signal came during the start-up before it ran, ends as soon as it runs.
+    // loop, when the signal came during the start-up before it ran, ends as soon as it runs (the request
+    // above).
     quit();
-    solicitarEncerramento();
 }
 
 void Aplicacao::encerrarQuandoLivre()

@@ -18,7 +18,9 @@
 //    error that follows a failed connection) are read before the program goes;
 //  - SIGTERM (the desktop's log-out) and SIGINT close the program as if its window were closed: the open
 //    dialogs are cancelled, the work areas and windows closed, and the program leaves its event loop, so
-//    that the data module rolls back what is open and detaches from the database on the way out.
+//    that the data module rolls back what is open and detaches from the database on the way out. Nothing
+//    asks on the way (an edit not saved is discarded without its question): the program is ending anyway,
+//    and a question would hold it until someone answered.
 class Aplicacao : public QApplication
 {
     Q_OBJECT

@@ -4,6 +4,7 @@
 #include "BaseDados.h"
 #include "CadeiaDados.h"
 #include "CursorMascara.h"
+#include "Encerramento.h"
 #include "ErroAplicacao.h"
 #include "FuncoesTela.h"
 #include "GradeDados.h"
@@ -305,10 +306,14 @@ void FormEdicao::mostrarNoWidget(Ligacao &l, const QString &valor)
             e->setText(valor);
         e->setCursorPosition(0);
     } else if (auto *c = qobject_cast<QComboBox *>(l.widget.data())) {
+        retirarValorForaDaLista(c);
         int indice = valor.isEmpty() ? -1 : c->findData(valor);
         if (indice < 0 && !valor.isEmpty())
             indice = c->findText(valor, Qt::MatchFixedString | Qt::MatchCaseSensitive);
-        c->setCurrentIndex(indice);
+        if (indice < 0 && !valor.isEmpty())
+            mostrarValorForaDaLista(c, valor);
+        else
+            c->setCurrentIndex(indice);
     } else if (auto *m = qobject_cast<QPlainTextEdit *>(l.widget.data())) {
         // A text written elsewhere may end its lines with CR LF: one break, not an empty line more.
         QString texto = valor;
@@ -316,6 +321,31 @@ void FormEdicao::mostrarNoWidget(Ligacao &l, const QString &valor)
         m->setPlainText(texto);
     }
     l.mostrado = valorDoWidget(l);
+}
+
+void FormEdicao::retirarValorForaDaLista(QComboBox *combo)
+{
+    // The item shown for an earlier row's value goes with that row.
+    for (int i = combo->count() - 1; i >= 0; --i)
+        if (combo->itemData(i, PAPEL_VALOR_FORA_DA_LISTA).toBool())
+            combo->removeItem(i);
+}
+
+void FormEdicao::mostrarValorForaDaLista(QComboBox *combo, const QString &valor)
+{
+    // A value none of the items stands for (written by another program, or before the list had its
+    // present items) is shown as it is stored, in an item of its own at the end of the list: the user sees
+    // what the row holds, and a save that leaves the field alone keeps it.
+    retirarValorForaDaLista(combo);
+    combo->addItem(valor, valor);
+    const int indice = combo->count() - 1;
+    combo->setItemData(indice, true, PAPEL_VALOR_FORA_DA_LISTA);
+    combo->setCurrentIndex(indice);
+}
+
+bool FormEdicao::valorForaDaListaEscolhido(const QComboBox *combo)
+{
+    return combo->currentIndex() >= 0 && combo->currentData(PAPEL_VALOR_FORA_DA_LISTA).toBool();
 }
 
 QString FormEdicao::formatoDe(const Ligacao &l) const
@@ -604,7 +634,9 @@ bool FormEdicao::eventFilter(QObject *objeto, QEvent *evento)
             m_botaoFechar->click();
         return true;
     }
-    if (evento->type() == QEvent::Close && !confirmarDescarte()) {
+    // Once the program was asked to end (a termination signal, a fatal database error) it ends whatever the
+    // answer: closing the window discards the edit without a question that would hold the end.
+    if (evento->type() == QEvent::Close && !encerramentoSolicitado() && !confirmarDescarte()) {
         evento->ignore();
         return true;
     }

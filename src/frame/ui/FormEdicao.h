@@ -90,8 +90,19 @@ class FormEdicao : public QObject
     // were read: a chain not yet open when the field was bound had no widths to give).
     void ajustarLarguras();
     // A list of fixed choices: the text of the chosen item is the value, or the item's data when it has
-    // one (an item "1 - Sim em %" storing "1"); none chosen when the value is not among them.
+    // one (an item "1 - Sim em %" storing "1"); none chosen when the column is empty. A value that none of
+    // the items stands for ("MUNICIPAL" against "3-Municipal") is shown as stored in an item added at the
+    // end for that row (marked with PAPEL_VALOR_FORA_DA_LISTA, removed when another row is shown); left
+    // chosen, it is posted unchanged.
     void ligar(QComboBox *combo, CadeiaDados *cadeia, const QString &campo);
+    // The item role that marks the item added for a value outside the list.
+    static constexpr int PAPEL_VALOR_FORA_DA_LISTA = Qt::UserRole + 0x100;
+    // The same for a list a screen keeps itself: the item of an earlier value outside the list goes; a
+    // value outside it gets its item at the end, chosen; whether that item is the chosen one (the value
+    // left as it was shown).
+    static void retirarValorForaDaLista(QComboBox *combo);
+    static void mostrarValorForaDaLista(QComboBox *combo, const QString &valor);
+    static bool valorForaDaListaEscolhido(const QComboBox *combo);
     // A memo: the column's text, line breaks included; Tab leaves it instead of being typed into it.
     void ligar(QPlainTextEdit *memo, CadeiaDados *cadeia, const QString &campo, bool somenteLeitura = false);
     // The bound fields show the current rows of their chains (cleared when there is none).
@@ -152,7 +163,8 @@ class FormEdicao : public QObject
                                     const QString &campoFonte);
 
     // Escape while a row is edited asks before it discards the row (and then cancels as the close
-    // button does); closing the window while a row is edited asks too.
+    // button does); closing the window while a row is edited asks too, unless the program was asked to
+    // end (solicitarEncerramento), which it does whatever the answer.
     bool eventFilter(QObject *objeto, QEvent *evento) override;
 
   signals:

@@ -17,12 +17,14 @@
 #include "SistemaArquivos.h"
 #include "TituloSombra.h"
 
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDesktopServices>
 #include <QDialog>
 #include <QEvent>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLocale>
@@ -33,6 +35,7 @@
 #include <QScopeGuard>
 #include <QScreen>
 #include <QScrollArea>
+#include <QSessionManager>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolButton>
@@ -117,6 +120,10 @@ TFrmPrincipalMT8::TFrmPrincipalMT8(QWidget *parent) : QMainWindow(parent), m_ini
     registrarFilho(QStringLiteral("TFrmNoticias"), [] { return new TFrmNoticias; });
     FormCreate();
     atualizarBotoes();
+#if QT_CONFIG(sessionmanager)
+    connect(qGuiApp, &QGuiApplication::commitDataRequest, this, &TFrmPrincipalMT8::salvarSessao,
+            Qt::DirectConnection);
+#endif
 }
 
 TFrmPrincipalMT8::~TFrmPrincipalMT8()
@@ -411,6 +418,34 @@ bool TFrmPrincipalMT8::fecharFilhoAtivo()
         delete filho;
     }
     return true;
+}
+
+void TFrmPrincipalMT8::closeEvent(QCloseEvent *event)
+{
+    // Without this the window would go at once and take the open work area along without its question:
+    // a row being edited (an entity's new district) would be lost. A work area that stays open (the user
+    // keeps the edit, a generation is running) keeps the program open too.
+    if (!fecharFilhoAtivo()) {
+        event->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(event);
+}
+
+void TFrmPrincipalMT8::salvarSessao(QSessionManager &sessao)
+{
+#if QT_CONFIG(sessionmanager)
+    // Only a work area can hold an edit. Its question needs the session manager's leave to show a
+    // dialog; without it nothing can be asked, and the work area is left as it is.
+    if (!filhoAtivo() || !sessao.allowsInteraction())
+        return;
+    const bool fechou = fecharFilhoAtivo();
+    sessao.release();
+    if (!fechou)
+        sessao.cancel();
+#else
+    Q_UNUSED(sessao);
+#endif
 }
 
 void TFrmPrincipalMT8::abrirFilho(const QString &classe, bool comAguarde)

@@ -17,6 +17,7 @@ class QLabel;
 class QMdiArea;
 class QMdiSubWindow;
 class QPushButton;
+class QSessionManager;
 class QToolButton;
 
 // The main window: a multiple-document frame whose group bar opens every work area of the program. When
@@ -104,6 +105,9 @@ class TFrmPrincipalMT8 : public QMainWindow, public JanelaInicio
 
   protected:
     void showEvent(QShowEvent *event) override;
+    // Closing the window (its close box, Alt+F4) ends the program as "Sair" does: the open work area is
+    // closed first, with its own question about an edit not saved; when it stays open, so does the program.
+    void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *objeto, QEvent *evento) override;
 
   private:
@@ -127,6 +131,9 @@ class TFrmPrincipalMT8 : public QMainWindow, public JanelaInicio
     void abrirFilho(const QString &classe, bool comAguarde = false);
     void abrirModal(const QString &classe);
     bool fecharFilhoAtivo();
+    // The desktop's log-out: the open work area is closed as the close box closes it; an edit the user
+    // keeps cancels the log-out.
+    void salvarSessao(QSessionManager &sessao);
     // A sibling program of the program's folder, found without regard to case.
     void executarModulo(const QString &arquivo, const QStringList &parametros);
     void abrirEndereco(const QUrl &endereco);

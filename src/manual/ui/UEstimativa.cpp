@@ -20,10 +20,10 @@ TFrmEstimativa::TFrmEstimativa(QWidget *parent) : TFrmCadastro(descricaoEstimati
                                    QStringLiteral("N"));
 }
 
-void TFrmEstimativa::showEvent(QShowEvent *event)
+void TFrmEstimativa::aoMostrar()
 {
-    TFrmCadastro::showEvent(event);
-    if (DBLookupComboBox1->count() > 0 || pastaReferencia().isEmpty())
+    DBLookupComboBox1->clear();
+    if (pastaReferencia().isEmpty())
         return;
     // Each type shown by its description; its code is what the column keeps.
     const QString arquivo = SistemaArquivos::caminhoReal(
@@ -39,7 +39,6 @@ void TFrmEstimativa::showEvent(QShowEvent *event)
         AppException(std::current_exception());
     }
     DBLookupComboBox1->setCurrentIndex(-1);
-    edicao()->mostrarRegistro();
 }
 
 void TFrmEstimativa::aoIncluir()

@@ -19,6 +19,7 @@ class TFrmEstimativa : public TFrmCadastro
     QCheckBox *DBCheckBox1;       // DECLARACAO
 
   protected:
-    void showEvent(QShowEvent *event) override;
+    // Fills the kinds before the first row is shown.
+    void aoMostrar() override;
     void aoIncluir() override;
 };

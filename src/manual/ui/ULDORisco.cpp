@@ -14,10 +14,10 @@ TFrmLdoRisco::TFrmLdoRisco(QWidget *parent) : TFrmCadastro(descricaoLdoRisco(), 
     DBLookupComboBox1 = qobject_cast<QComboBox *>(controle(QStringLiteral("TIPO")));
 }
 
-void TFrmLdoRisco::showEvent(QShowEvent *event)
+void TFrmLdoRisco::aoMostrar()
 {
-    TFrmCadastro::showEvent(event);
-    if (DBLookupComboBox1->count() > 0 || pastaReferencia().isEmpty())
+    DBLookupComboBox1->clear();
+    if (pastaReferencia().isEmpty())
         return;
     const QString arquivo = SistemaArquivos::caminhoReal(
         SistemaArquivos::juntar(pastaReferencia(), QStringLiteral("TIPO_PASSIVO_CONTINGENTE.XML")));
@@ -35,5 +35,4 @@ void TFrmLdoRisco::showEvent(QShowEvent *event)
         AppException(std::current_exception());
     }
     DBLookupComboBox1->setCurrentIndex(-1);
-    edicao()->mostrarRegistro();
 }

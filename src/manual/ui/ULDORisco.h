@@ -17,5 +17,6 @@ class TFrmLdoRisco : public TFrmCadastro
     QComboBox *DBLookupComboBox1; // TIPO
 
   protected:
-    void showEvent(QShowEvent *event) override;
+    // Fills the kinds before the first row is shown.
+    void aoMostrar() override;
 };

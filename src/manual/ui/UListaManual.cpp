@@ -36,6 +36,7 @@
 
 #include <QDialog>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -160,6 +161,26 @@ TFrmListaManual::TFrmListaManual(QHash<QString, FabricaFormManual> forms, QWidge
             atual->setExpanded(true);
     });
     connect(ListaManual, &QTreeWidget::itemDoubleClicked, this, [this] { ListaManualDblClick(); });
+    // A user who moves through the tree with the keyboard opens the item with Enter. (The view's own
+    // "activated" is not used: where a single click activates, it would open an item on every click.)
+    ListaManual->installEventFilter(this);
+}
+
+bool TFrmListaManual::eventFilter(QObject *objeto, QEvent *evento)
+{
+    if (objeto != ListaManual || evento->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(objeto, evento);
+    const auto *tecla = static_cast<QKeyEvent *>(evento);
+    if ((tecla->key() != Qt::Key_Return && tecla->key() != Qt::Key_Enter) ||
+        (tecla->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return false;
+    // A branch opens or closes, as the double click does it.
+    if (QTreeWidgetItem *atual = ListaManual->currentItem(); atual && atual->childCount() > 0) {
+        atual->setExpanded(!atual->isExpanded());
+        return true;
+    }
+    ListaManualDblClick();
+    return true;
 }
 
 QTreeWidgetItem *TFrmListaManual::item(const QString &codigo) const

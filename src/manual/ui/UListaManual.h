@@ -15,8 +15,9 @@ class QTreeWidgetItem;
 using FabricaFormManual = std::function<QDialog *(QWidget *pai)>;
 
 // "Lista de Itens para Lançamentos de Registros Manuais Referente ao APLIC": the tree of the manual-entry
-// items (itensListaManual). A double click opens the item's form as a modal dialog, freed when it closes,
-// or shows the item's message. An item whose form this program does not have yet is shown disabled.
+// items (itensListaManual). A double click, or Enter, opens the item's form as a modal dialog, freed when
+// it closes, or shows the item's message; on a branch both open or close it. An item whose form this
+// program does not have yet is shown disabled.
 class TFrmListaManual : public QWidget
 {
     Q_OBJECT
@@ -31,6 +32,10 @@ class TFrmListaManual : public QWidget
     // The tree item of a code ("18.01"); nullptr when none.
     QTreeWidgetItem *item(const QString &codigo) const;
     void ListaManualDblClick();
+
+  protected:
+    // Enter on the tree does what a double click does.
+    bool eventFilter(QObject *objeto, QEvent *evento) override;
 
   private:
     QHash<QString, FabricaFormManual> m_forms;

@@ -52,6 +52,7 @@ void TFrmParamDocumentoBase::aoMostrar()
 
 void TFrmParamDocumentoBase::mostrarCodigoTce()
 {
+    FormEdicao::retirarValorForaDaLista(ComboCodigoTCE);
     const TabelaMemoria &t = cadeia().tabela();
     const int linha = t.atual();
     if (linha < 0 || linha >= t.quantidade()) {
@@ -59,13 +60,17 @@ void TFrmParamDocumentoBase::mostrarCodigoTce()
         return;
     }
     // The entry of the stored code (not of its position); no code is "00 - Nenhum"; a code the list lacks
-    // shows no entry.
+    // is shown as stored, in an entry of its own.
     const QVariant codigo = t.valor(linha, QStringLiteral("CODIGO_TCE"));
     if (codigo.isNull() || codigo.toInt() == 0) {
         ComboCodigoTCE->setCurrentIndex(ComboCodigoTCE->count() > 0 ? 0 : -1);
         return;
     }
-    ComboCodigoTCE->setCurrentIndex(ComboCodigoTCE->findData(codigo.toInt()));
+    const int indice = ComboCodigoTCE->findData(codigo.toInt());
+    if (indice >= 0)
+        ComboCodigoTCE->setCurrentIndex(indice);
+    else
+        FormEdicao::mostrarValorForaDaLista(ComboCodigoTCE, t.texto(linha, QStringLiteral("CODIGO_TCE")));
 }
 
 void TFrmParamDocumentoBase::aoMudarRegistro()
@@ -82,6 +87,9 @@ void TFrmParamDocumentoBase::aoAlterar()
 
 bool TFrmParamDocumentoBase::verificarRegistro()
 {
+    // A code the list lacks, left as it was shown, stays as stored.
+    if (FormEdicao::valorForaDaListaEscolhido(ComboCodigoTCE))
+        return true;
     // No entry chosen, or "00": the model has no court type.
     const QVariant codigo =
         ComboCodigoTCE->currentIndex() < 0 ? QVariant() : codigoTceDoItem(ComboCodigoTCE->currentText());

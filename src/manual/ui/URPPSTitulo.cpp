@@ -260,7 +260,9 @@ void TFrmRPPSTitulo::completarNomesDosTipos(const TabelaMemoria &tipos)
 
 bool TFrmRPPSTitulo::verificarRegistro()
 {
-    edicao()->definirCampo(&cadeia(), QStringLiteral("TIPOTITULONOME"), ComboTipoTitulo->currentText());
+    // A type the court table lacks is shown by its code: the name kept with the bond stays as it is.
+    if (!FormEdicao::valorForaDaListaEscolhido(ComboTipoTitulo))
+        edicao()->definirCampo(&cadeia(), QStringLiteral("TIPOTITULONOME"), ComboTipoTitulo->currentText());
     return true;
 }
 

@@ -719,10 +719,15 @@ void TFrmCadastro::BtnConfirmaClick()
             focarCampo(c.campo);
             return;
         }
-        // A mask refuses a value typed in part: a position it requires is still empty.
+        // A mask refuses a value typed in part ("02/20__"): a position it requires is still empty. Told as a
+        // date typed in part is told, by the caption beside the field, with the focus on it and the row still
+        // being edited.
         const auto *edit = qobject_cast<const QLineEdit *>(controle(c.campo));
         if (c.controle == TipoControleCadastro::Mascara && !branco && edit && !edit->hasAcceptableInput()) {
-            tratarErroConjuntoDados(QStringLiteral("Invalid input value."));
+            const TabelaMemoria &t = m_cadeia->tabela();
+            const int indice = t.indiceCampo(c.campo);
+            const DefCampo def = indice >= 0 ? t.campos()[indice] : DefCampo::texto(c.campo);
+            mensagem(mensagemValorInvalido(edit, def, edit->text()), TipoMensagem::Aviso, ATENCAO);
             focarCampo(c.campo);
             return;
         }

@@ -1,12 +1,13 @@
 // The program's application object: exceptions that escape an event handler reach the program-wide
 // handler and the loop goes on; a request to end the program ends it only once no dialog is open and the
 // main loop runs (also when it was made before the loop started); SIGTERM closes the program as if its
-// window were closed, with a dialog open and a work area in the window.
+// window were closed, with a dialog open and a work area editing a row in the window, and asks nothing.
 
 #include "Aplicacao.h"
 #include "AppException.h"
 #include "Encerramento.h"
 #include "ErroAplicacao.h"
+#include "FormEdicao.h"
 #include "Notificador.h"
 
 #include <QCloseEvent>
@@ -158,14 +159,17 @@ class TstAplicacao : public QObject
 
     // The desktop's log-out sends SIGTERM: the dialog on screen is cancelled (and a message asked for
     // after it does not hold the program), the work area and the window are closed, and the main loop
-    // ends normally, so that what main() owns (the data module) is destroyed in order. Last, since the
-    // request to end the program it leaves behind would end the next test's loop.
+    // ends normally, so that what main() owns (the data module) is destroyed in order. A row being edited
+    // in the work area is discarded without its question, which would hold the program until answered.
+    // Last, since the request to end the program it leaves behind would end the next test's loop.
     void sinalTerminoFechaComoAJanela()
     {
         QMainWindow janela;
         auto *area = new QMdiArea(&janela);
         janela.setCentralWidget(area);
         auto *trabalho = new AreaContada;
+        auto *edicao = new FormEdicao(trabalho);
+        edicao->editar();
         QMdiSubWindow *sub = area->addSubWindow(trabalho);
         sub->setAttribute(Qt::WA_DeleteOnClose, false);
         janela.show();
@@ -187,6 +191,8 @@ class TstAplicacao : public QObject
         QVERIFY(depois != -1);
         QCOMPARE(trabalho->fechamentos, 1);
         QVERIFY(!janela.isVisible());
+        for (const NotificadorGravador::Registro &r : std::as_const(m_notificador.registros))
+            QVERIFY2(!r.pergunta, qPrintable(r.texto));
     }
 };
 

@@ -8,6 +8,8 @@
 #include "BarraGrupos.h"
 #include "BaseDados.h"
 #include "Encerramento.h"
+#include "FormEdicao.h"
+#include "FormsConfiguracao.h"
 #include "Funcoes.h"
 #include "InicioSistema.h"
 #include "Notificador.h"
@@ -15,18 +17,21 @@
 #include "PainelStatus.h"
 #include "PastasTeste.h"
 #include "SistemaArquivos.h"
+#include "UEntidade.h"
 #include "UPrincipalMT8.h"
 
 #include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSqlQuery>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -208,7 +213,10 @@ class TstPrincipalMT8 : public QObject
                               "btnTipoDespesaRPPS=Tipo RPPS"}));
         QCOMPARE(botoes.value(2), QStringList({"BtnAnexos= Anexos", "AdvSmoothButton4= Ultimas Alterações"}));
 
-        // Only what needs no screen of a later part is enabled; the release notes stay hidden and disabled.
+        // No screen is registered here, so only the buttons that open none are enabled: the court's portal
+        // page (in the browser) and the journal program (started beside this one). The log print has no
+        // printer registered, and for the exercise 2017 the LRF button needs its form (up to 2012 it starts
+        // the sibling program instead); the release notes stay hidden and disabled.
         QStringList habilitados;
         for (GrupoBarra *g : grupos)
             for (QPushButton *x : g->botoes())
@@ -289,6 +297,60 @@ class TstPrincipalMT8 : public QObject
         QCOMPARE(m_notificador.registros[0].texto, QStringLiteral("Deseja Finalizar o Módulo TCE/MT?"));
         QCOMPARE(m_notificador.registros[0].titulo, QStringLiteral("Atenção"));
         QVERIFY(m_notificador.registros[0].pergunta);
+    }
+
+    // Closing the window does what "Sair" does: with nothing open the window closes without a question; a
+    // work area editing a row is closed first, with its own question, and "Não" keeps the edit, the work
+    // area and the program; "Sim" discards the edit (nothing is saved) and the window closes.
+    void fecharAJanelaFechaAntesAAreaDeTrabalho()
+    {
+        TFrmPrincipalMT8 &janela = criarJanela();
+        registrarFormsConfiguracao(janela);
+        mostrar();
+        QVERIFY(janela.close());
+        QVERIFY(!janela.isVisible());
+        QVERIFY(m_notificador.registros.isEmpty());
+
+        janela.show();
+        QCoreApplication::processEvents();
+        const auto bairros = [] {
+            QStringList r;
+            QSqlQuery q(DM->Conexao());
+            if (!q.exec(QStringLiteral("SELECT EMPRESA, BAIRRO FROM TABEMPRESA ORDER BY EMPRESA")))
+                return QStringList{q.lastError().text()};
+            while (q.next())
+                r << q.value(0).toString() + QLatin1Char('|') + q.value(1).toString();
+            return r;
+        };
+        const QStringList antes = bairros();
+        botao("BtnEntidade")->click();
+        QVERIFY(janela.filhoAtivo());
+        QPointer<TFrmEntidade> entidade = qobject_cast<TFrmEntidade *>(janela.filhoAtivo()->widget());
+        QVERIFY(entidade);
+        entidade->BtnAlterar->click();
+        QCOMPARE(entidade->edicao()->estado(), FormEdicao::Estado::Edicao);
+        QLineEdit *bairro = entidade->campo(QStringLiteral("BAIRRO"));
+        bairro->setText(QStringLiteral("JARDIM DAS FLORES"));
+
+        m_notificador.respostas = {Botao::Nao};
+        QVERIFY(!janela.close());
+        QCOMPARE(m_notificador.textos(), QStringList{"Descartar as alterações do registro?"});
+        QVERIFY(m_notificador.registros[0].pergunta);
+        QVERIFY(janela.isVisible());
+        QVERIFY(entidade);
+        QCOMPARE(janela.filhoAtivo()->widget(), entidade.data());
+        QCOMPARE(entidade->edicao()->estado(), FormEdicao::Estado::Edicao);
+        QCOMPARE(bairro->text(), QStringLiteral("JARDIM DAS FLORES"));
+        QCOMPARE(m_encerramentos, 0);
+
+        m_notificador.registros.clear();
+        m_notificador.respostas = {Botao::Sim};
+        QVERIFY(janela.close());
+        QCOMPARE(m_notificador.textos(), QStringList{"Descartar as alterações do registro?"});
+        QVERIFY(!janela.isVisible());
+        QCOMPARE(janela.areaTrabalho()->subWindowList().size(), 0);
+        QCOMPARE(bairros(), antes);
+        QVERIFY(!DM->emTransacao());
     }
 
     void tipoOrgaoPrecisaDaTabela()

@@ -96,8 +96,10 @@ class TstCadastrosLRFBancos : public QObject
     {
         TFrmEstimativa f;
         mostrar(f);
-        QCOMPARE(f.DBLookupComboBox1->count(), 2);
+        // The court's two types, then the newest row's type 2, none of them, shown as stored.
+        QCOMPARE(f.DBLookupComboBox1->count(), 3);
         QCOMPARE(f.DBLookupComboBox1->itemText(1), QStringLiteral("RENÚNCIA DE RECEITA"));
+        QCOMPARE(f.DBLookupComboBox1->currentText(), QStringLiteral("2"));
         QCOMPARE(f.cadeia().tabela().inteiro(0, QStringLiteral("CODIGO")), 2); // newest first
         QVERIFY(!f.DBCheckBox1->isEnabled());
         f.BtnIncluir->click();
@@ -134,6 +136,10 @@ class TstCadastrosLRFBancos : public QObject
         QTest::newRow("lei ausente")  << "MESANO=022017;CODIGO_BANCO=001;LEI_NUMERO=813;ANOLEI=2016;EMPRESA=1" << "Campo de LEI e Ano da Lei não existem no cadastro de LEIS!!!" << "DBEdit3";
         QTest::newRow("lei com aspa") << "MESANO=022017;CODIGO_BANCO=001;LEI_NUMERO=8'2;ANOLEI=2016;EMPRESA=1" << "Campo de LEI e Ano da Lei não existem no cadastro de LEIS!!!" << "DBEdit3";
         QTest::newRow("entidade")     << "MESANO=022017;CODIGO_BANCO=001;LEI_NUMERO=812;ANOLEI=2016"  << "Informe a Entidade!!!"                 << "DBEdit4";
+        // A mask typed in part is refused by the field's caption, as a date typed in part is.
+        QTest::newRow("período pela metade")    << "MESANO=0220;CODIGO_BANCO=001;LEI_NUMERO=812;ANOLEI=2016;EMPRESA=1" << "Valor inválido no campo \"Mês/Ano\": 02/20" << "DBEdit1";
+        QTest::newRow("banco pela metade")      << "MESANO=022017;CODIGO_BANCO=01;LEI_NUMERO=812;ANOLEI=2016;EMPRESA=1" << "Valor inválido no campo \"Banco\": 01"    << "DBEdit2";
+        QTest::newRow("ano da lei pela metade") << "MESANO=022017;CODIGO_BANCO=001;LEI_NUMERO=812;ANOLEI=201;EMPRESA=1" << "Valor inválido no campo \"Ano Lei\": 201" << "DBEdit5";
         // clang-format on
     }
     void bancoConferencias()
@@ -148,6 +154,7 @@ class TstCadastrosLRFBancos : public QObject
         f.BtnConfirma->click();
         QCOMPARE(m_amb.mensagens(), QStringList({mensagem}));
         QCOMPARE(focado(), foco);
+        QVERIFY(f.editando());
         QCOMPARE(bancos().size(), 2);
     }
 

@@ -272,8 +272,9 @@ class TstDocumentosDiversos : public QObject
         QVERIFY(!f.DBDataTemp->isEnabled());
     }
 
-    // The models of each area; the court type shown by its code; Alterar and Confirmar without a choice
-    // keep it; "00" empties it; the procurement situation is stored as its number.
+    // The models of each area; the court type shown by its code (a code the court table lacks, as stored);
+    // Alterar and Confirmar without a choice keep it, also a code the table lacks; "00" empties it; the
+    // procurement situation is stored as its number.
     void parametrosLicitacao()
     {
         QCOMPARE(semModelosDosContratos(), QVariant(true));
@@ -290,23 +291,34 @@ class TstDocumentosDiversos : public QObject
         f.DBGrid1->irParaLinha(1);
         QCOMPARE(f.ComboCodigoTCE->currentText(), QStringLiteral("05 - TERMO DE ADJUDICAÇÃO"));
         f.DBGrid1->irParaLinha(2);
-        QCOMPARE(f.ComboCodigoTCE->currentIndex(), -1); // code 6 is not in the court table
+        QCOMPARE(f.ComboCodigoTCE->currentText(), QStringLiteral("6")); // code 6 is not in the court table
+        QCOMPARE(f.ComboCodigoTCE->count(), 5);
 
         f.DBGrid1->irParaLinha(1);
+        QCOMPARE(f.ComboCodigoTCE->count(), 4);
         f.BtnAlterar->click();
         QCOMPARE(focado(), QStringLiteral("ComboCodigoTCE"));
         f.BtnConfirma->click();
         QCOMPARE(m_amb.mensagens(), QStringList({"Registro Gravado com Sucesso!!!"}));
         QCOMPARE(modelos(), QStringList({"1|2|1", "2|5|5", "3|6|<null>", "4|1|<null>"}));
 
-        f.DBGrid1->irParaLinha(0);
+        // The situation changed, the court type left as shown: code 6 stays.
+        f.DBGrid1->irParaLinha(2);
         f.BtnAlterar->click();
-        f.ComboCodigoTCE->setCurrentIndex(0);
         auto *situacao = qobject_cast<QComboBox *>(f.controle(QStringLiteral("SITUACAOTCE")));
         situacao->setCurrentIndex(situacao->findText(QStringLiteral("13- Reabertura de Licitação Suspensa")));
         f.BtnConfirma->click();
         QCOMPARE(m_amb.mensagens(), QStringList({"Registro Gravado com Sucesso!!!"}));
-        QCOMPARE(modelos(), QStringList({"1|<null>|13", "2|5|5", "3|6|<null>", "4|1|<null>"}));
+        QCOMPARE(modelos(), QStringList({"1|2|1", "2|5|5", "3|6|13", "4|1|<null>"}));
+        QCOMPARE(f.ComboCodigoTCE->currentText(), QStringLiteral("6"));
+
+        f.DBGrid1->irParaLinha(0);
+        f.BtnAlterar->click();
+        f.ComboCodigoTCE->setCurrentIndex(0);
+        situacao->setCurrentIndex(situacao->findText(QStringLiteral("13- Reabertura de Licitação Suspensa")));
+        f.BtnConfirma->click();
+        QCOMPARE(m_amb.mensagens(), QStringList({"Registro Gravado com Sucesso!!!"}));
+        QCOMPARE(modelos(), QStringList({"1|<null>|13", "2|5|5", "3|6|13", "4|1|<null>"}));
         QCOMPARE(f.ComboCodigoTCE->currentText(), QStringLiteral("00 - Nenhum (Deixar vazio)"));
         QVERIFY(!m_amb.dm().emTransacao());
     }

@@ -117,7 +117,9 @@ class TstLdoDecreto : public QObject
         const QStringList antes = AmbienteTelas::linhas(RISCOS);
         TFrmLdoRisco f;
         mostrar(f);
-        QCOMPARE(f.DBLookupComboBox1->count(), 2);
+        // The court's two kinds, then the newest row's kind 99, none of them, shown as stored.
+        QCOMPARE(f.DBLookupComboBox1->count(), 3);
+        QCOMPARE(f.DBLookupComboBox1->currentText(), QStringLiteral("99"));
         QCOMPARE(f.windowTitle(), QStringLiteral("TCE - MT"));
         f.BtnIncluir->click();
         QCOMPARE(f.BtnFechar->text(), QStringLiteral("Cancela&r"));
@@ -139,7 +141,9 @@ class TstLdoDecreto : public QObject
         const QStringList antes = AmbienteTelas::linhas(RISCOS);
         TFrmLdoRisco f;
         mostrar(f);
-        QCOMPARE(f.DBLookupComboBox1->count(), 0);
+        // No kind from the court; the newest row's kind 99 is shown as stored.
+        QCOMPARE(f.DBLookupComboBox1->count(), 1);
+        QCOMPARE(f.DBLookupComboBox1->currentText(), QStringLiteral("99"));
         QCOMPARE(m_amb.mensagens(), QStringList());
         f.BtnIncluir->click();
         preencher(f, QStringLiteral("PASSIVO=SEM TIPO"));

@@ -1,7 +1,8 @@
 // O cadastro de leis numa cópia do banco modelo: a lista de naturezas da tabela do Tribunal, os campos
 // obrigatórios na ordem (local de publicação só da lei municipal, lei alterada só com "S"), a entidade
-// fechada ao alterar, a lei alterada conferida ao sair do ano (valores ligados), a pesquisa de limites e a
-// importação das leis das tabelas do orçamento, com um texto que não é número deixado de fora e listado.
+// fechada ao alterar, uma esfera gravada fora da lista mostrada e mantida, a lei alterada conferida ao sair
+// do ano (valores ligados), a pesquisa de limites e a importação das leis das tabelas do orçamento, com um
+// texto que não é número deixado de fora e listado.
 #include "AmbienteTelas.h"
 #include "ApoioRegistros.h"
 #include "CadeiaDados.h"
@@ -187,6 +188,51 @@ class TstLeiManual : public QObject
         f.DBComboBox1->setCurrentIndex(f.DBComboBox1->findText(QStringLiteral("1-Federal")));
         f.BtnConfirma->click();
         QCOMPARE(m_amb.mensagens(), QStringList({"Campo Data de Aprovação Obrigatório!!!"}));
+    }
+
+    // A sphere stored as none of the items has it ("MUNICIPAL", written by another program) is shown as
+    // stored: Alterar and Confirmar, with the sphere left alone and another field changed, save the row
+    // and keep the sphere; another row shows its own item, and the stored value's item goes.
+    void esferaForaDaListaMostradaEMantida()
+    {
+        QVERIFY(executarComandos(
+            {QStringLiteral("INSERT INTO TCEMT_LEI (EMPRESA, LEI_NUMERO, LEI_ANO, ESFERA, NATUREZA, "
+                            "DATAAPROVACAO, LEI_ALTERA) "
+                            "VALUES (1, 812, 2016, 'MUNICIPAL', '01-LEI ORGÂNICA', '2016-11-30', 'N')")}));
+        TFrmLeiManual f;
+        mostrar(f);
+        const auto clicarNaLei = [&f](const QString &numero) {
+            const TabelaMemoria &t = f.cadeia().tabela();
+            for (int i = 0; i < t.quantidade(); ++i) {
+                if (t.texto(i, QStringLiteral("LEI_NUMERO")) != numero)
+                    continue;
+                const QRect onde = f.DBGrid1->visualRect(f.DBGrid1->model()->index(i, 1));
+                QTest::mouseClick(f.DBGrid1->viewport(), Qt::LeftButton, {}, onde.center());
+                return true;
+            }
+            return false;
+        };
+        QVERIFY(clicarNaLei(QStringLiteral("812")));
+        QCOMPARE(f.DBComboBox1->currentText(), QStringLiteral("MUNICIPAL"));
+        QCOMPARE(f.DBComboBox1->count(), 4);
+
+        f.BtnAlterar->click();
+        QVERIFY(f.editando());
+        QCOMPARE(f.textoControle(QStringLiteral("ESFERA")), QStringLiteral("MUNICIPAL"));
+        digitar(edit(f, "LEI_VEICCOMUNICACAO"), QStringLiteral("DIÁRIO OFICIAL DO MUNICÍPIO"));
+        f.BtnConfirma->click();
+        QCOMPARE(m_amb.mensagens(), QStringList({"Registro Gravado com Sucesso!!!"}));
+        QVERIFY(!f.editando());
+        QCOMPARE(leis(),
+                 QStringList({"1|812|2016|MUNICIPAL|01-LEI ORGÂNICA|2016-11-30|N|<null>|<null>|<null>|"
+                              "DIÁRIO OFICIAL DO MUNICÍPIO|<null>",
+                              "2|300|2015|3-Municipal|01-LEI ORGÂNICA|<null>|<null>|<null>|<null>|"
+                              "<null>|<null>|<null>"}));
+        QCOMPARE(f.DBComboBox1->currentText(), QStringLiteral("MUNICIPAL"));
+
+        QVERIFY(clicarNaLei(QStringLiteral("300")));
+        QCOMPARE(f.DBComboBox1->currentText(), QStringLiteral("3-Municipal"));
+        QCOMPARE(f.DBComboBox1->count(), 3);
     }
 
     void leiAlteradaAoSairDoAno()

@@ -1,6 +1,6 @@
 // The manual-entry menu against a copy of the template database: the tree of items, the items whose form
-// is not built yet shown disabled, a double click opening the investment register, the messages of the
-// items without a form, the reference-folder precondition, and the main window's " Lançto. Manual".
+// is not built yet shown disabled, a double click or Enter opening the investment register, the messages
+// of the items without a form, the reference-folder precondition, and the main window's " Lançto. Manual".
 #include "AmbienteTelas.h"
 #include "FormsManuais.h"
 #include "ItensListaManual.h"
@@ -9,6 +9,7 @@
 #include "URPPSInvest.h"
 #include "UValidaChaveNFe.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -78,6 +79,53 @@ class TstListaManual : public QObject
         });
         abrir(f, QStringLiteral("21.00"));
         QVERIFY(chave);
+    }
+
+    // Enter on an item, the main keyboard's or the keypad's, does what a double click does: a form opens
+    // (and is freed when it closes), a message item shows its message, a branch closes and opens again.
+    void enterAbreOItem_data()
+    {
+        QTest::addColumn<int>("tecla");
+        QTest::addColumn<int>("modificadores");
+        QTest::newRow("Enter") << int(Qt::Key_Return) << int(Qt::NoModifier);
+        QTest::newRow("Enter do teclado numérico") << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+    }
+    void enterAbreOItem()
+    {
+        QFETCH(int, tecla);
+        QFETCH(int, modificadores);
+        const auto enter = [&](QWidget *w) {
+            QTest::keyClick(w, Qt::Key(tecla), Qt::KeyboardModifiers(modificadores));
+        };
+        QVERIFY(m_amb.criarReferencia());
+        TFrmListaManual f(formsManuais());
+        f.show();
+        QApplication::setActiveWindow(&f);
+        f.ListaManual->setFocus();
+
+        QString titulo;
+        AmbienteTelas::quandoAbrir<TFrmRPPSInvest>([&titulo](TFrmRPPSInvest *d) {
+            titulo = d->LblTitulo->text();
+            d->BtnFechar->click();
+        });
+        f.ListaManual->setCurrentItem(f.item(QStringLiteral("18.01")));
+        enter(f.ListaManual);
+        QCOMPARE(titulo, QStringLiteral("Digitação do RPPS Investimento"));
+        QVERIFY(f.findChildren<TFrmRPPSInvest *>().isEmpty());
+        QVERIFY(m_amb.mensagens().isEmpty());
+
+        f.ListaManual->setCurrentItem(f.item(QStringLiteral("02.01")));
+        enter(f.ListaManual);
+        QCOMPARE(m_amb.mensagens(), QStringList({"Item de Menu foi Vetado."}));
+
+        QTreeWidgetItem *ramo = f.item(QStringLiteral("19.00"));
+        f.ListaManual->setCurrentItem(ramo);
+        QVERIFY(ramo->isExpanded());
+        enter(f.ListaManual);
+        QVERIFY(!ramo->isExpanded());
+        enter(f.ListaManual);
+        QVERIFY(ramo->isExpanded());
+        QVERIFY(m_amb.mensagens().isEmpty());
     }
 
     void itensSemFormulario_data()

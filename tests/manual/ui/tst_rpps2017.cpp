@@ -196,7 +196,7 @@ class TstRPPS2017 : public QObject
         QTest::newRow("amort sem data")   << "amort" << "1|00124/2018||1-Alíquota de contribuição suplementar" << QStringList{"Erro ao Gravar o Registro!"} << "*" << QStringList();
         QTest::newRow("amort grava")      << "amort" << "1|00124/2018|20012018|4-Segregação de Massas|PLA_201801_00124.PDF" << QStringList() << "" << QStringList{"1|00124/2018|2018-01-20|4|PLA_201801_00124.PDF"};
         QTest::newRow("amort lei sem ano") << "amort" << "1|00124|20012018|4-Segregação de Massas" << QStringList() << "" << QStringList{"1|00124/|2018-01-20|4|<null>"};
-        QTest::newRow("amort lei curta")  << "amort" << "1|0012|20012018|4-Segregação de Massas" << QStringList{"Conteúdo do campo informado Inválido!! Após [Ok], Pressione [Esc] para retornar o conteúdo anterior"} << "DbLei" << QStringList();
+        QTest::newRow("amort lei curta")  << "amort" << "1|0012|20012018|4-Segregação de Massas" << QStringList{"Valor inválido no campo \"Lei\": 0012/"} << "DbLei" << QStringList();
         QTest::newRow("detalhe plano")    << "detalhe" << ""          << QStringList{"Campo Plano de Amortização Obrigatório!"} << "DbLei" << QStringList();
         QTest::newRow("detalhe exercício") << "detalhe" << "00123/2017" << QStringList{"Erro ao Gravar o Registro!"} << "*" << QStringList();
         QTest::newRow("detalhe grava")    << "detalhe" << "00123/2017|2019|14,5|1000" << QStringList() << "" << QStringList{"<null>|00123/2017|2019|1000.00|14.5000"};

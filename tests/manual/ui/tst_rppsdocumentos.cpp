@@ -468,7 +468,7 @@ class TstRPPSDocumentos : public QObject
     }
 
     // The reference periods follow the kind: four quarters or two half-years; another kind leaves no
-    // reference chosen; a half-yearly row with reference 3 shows none.
+    // reference chosen; a half-yearly row with reference 3, none of the half-years, shows it as stored.
     void referenciasDaAvaliacao()
     {
         QCOMPARE(
@@ -477,8 +477,8 @@ class TstRPPSDocumentos : public QObject
         TFrmRPPSAval f;
         mostrar(f);
         QCOMPARE(f.ComboTipoPer->currentText(), QStringLiteral("2 - Semestral"));
-        QCOMPARE(itens(f.ComboPerRef), QStringList({"1 - Semestre", "2 - Semestre"}));
-        QCOMPARE(f.ComboPerRef->currentIndex(), -1);
+        QCOMPARE(itens(f.ComboPerRef), QStringList({"1 - Semestre", "2 - Semestre", "3"}));
+        QCOMPARE(f.ComboPerRef->currentText(), QStringLiteral("3"));
         f.BtnAlterar->click();
         f.ComboTipoPer->setCurrentIndex(0);
         QCOMPARE(itens(f.ComboPerRef),

@@ -475,6 +475,24 @@ class TstTitulosPublicos : public QObject
             QStringList({"2|LFT"}));
     }
 
+    // A type the court table lacks is shown by its code; Alterar and Confirmar keep it and the name stored
+    // with the bond.
+    void tipoForaDaTabela()
+    {
+        QVERIFY(sql(QStringLiteral("UPDATE TCEMT_RPPS_TITULO SET TIPOTITULO = 9, TIPOTITULONOME = 'TIPO ANTIGO'")));
+        TFrmRPPSTitulo f;
+        mostrar(f);
+        QCOMPARE(f.ComboTipoTitulo->currentText(), QStringLiteral("9"));
+        f.BtnAlterar->click();
+        f.BtnConfirma->click();
+        QVERIFY(m_amb.mensagens().isEmpty());
+        QVERIFY(!f.editando());
+        QCOMPARE(
+            AmbienteTelas::linhas(QStringLiteral("SELECT TIPOTITULO, TIPOTITULONOME FROM TCEMT_RPPS_TITULO")),
+            QStringList({"9|TIPO ANTIGO"}));
+        QCOMPARE(f.ComboTipoTitulo->currentText(), QStringLiteral("9"));
+    }
+
     // Showing the bonds writes each type's description into the first bond of that type only.
     void nomesDosTipos()
     {
