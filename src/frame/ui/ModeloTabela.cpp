@@ -1,5 +1,7 @@
 #include "ModeloTabela.h"
 
+#include "FormEdicao.h"
+
 #include "CadeiaDados.h"
 #include "Decimal.h"
 #include "ErroAplicacao.h"
@@ -485,8 +487,11 @@ bool ModeloTabela::setData(const QModelIndex &index, const QVariant &value, int 
     } catch (const ErroAplicacao &e) {
         notificador().mensagem(e.mensagem(), TipoMensagem::Erro);
         return false;
-    } catch (const ErroConversao &e) {
-        notificador().mensagem(e.mensagem(), TipoMensagem::Erro);
+    } catch (const ErroConversao &) {
+        // Told by the column's title the user sees, as the edit screens tell a field by its caption.
+        notificador().mensagem(mensagemValorInvalido(headerData(index.column(), Qt::Horizontal).toString(),
+                                                     m_tabela->campos()[c], value.toString()),
+                               TipoMensagem::Aviso, QStringLiteral("Atenção"));
         return false;
     }
     return true;
