@@ -191,6 +191,23 @@ void ReceitasORV::zerarTotais()
     m_encargos = Decimal();
 }
 
+void ReceitasORV::desmarcarTodas()
+{
+    for (int l = 0; l < m_grade.quantidade(); ++l)
+        if (marcada(l))
+            m_grade.definir(l, IMPORTAR, QStringLiteral("N"));
+    m_ordem.clear();
+    zerarTotais();
+}
+
+void ReceitasORV::limpar()
+{
+    m_grade.esvaziar();
+    m_ordem.clear();
+    m_dataMovim = QDate();
+    zerarTotais();
+}
+
 QDate ReceitasORV::dataBaixa() const
 {
     const int f = ultimaMarcada();
@@ -381,6 +398,6 @@ ResultadoImportacao importarBaixa(TDM &dm, const DescricaoImportacaoORV &desc, c
         return ResultadoImportacao::Falhou;
     }
     notificador().mensagem(QStringLiteral("Importação realizada com Sucesso !"), TipoMensagem::Informacao);
-    receitas.zerarTotais();
+    receitas.desmarcarTodas();
     return ResultadoImportacao::Gravada;
 }

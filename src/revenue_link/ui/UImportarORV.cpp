@@ -367,6 +367,11 @@ void TFrmImportarORV::avisar(const QString &texto, QWidget *foco, TipoMensagem t
 
 void TFrmImportarORV::btnPesquisarClick()
 {
+    // Each search replaces the receipts: one that fails leaves none of the earlier search on the screen, to
+    // be taken for its result.
+    m_receitas.limpar();
+    m_modeloGrade->recarregar();
+    mostrarTotais();
     const QVariant empresa = inscricaoAtual(QStringLiteral("EMPRESA"));
     if (empresa.isNull() || empresa.toString().isEmpty()) {
         notificador().mensagem(
@@ -475,8 +480,10 @@ void TFrmImportarORV::btnImportarClick()
             avisar(falha->mensagem, foco[int(falha->foco)], falha->tipo);
             return;
         }
-        if (importarBaixa(*DM, m_desc, d, m_receitas) == ResultadoImportacao::Gravada)
+        if (importarBaixa(*DM, m_desc, d, m_receitas) == ResultadoImportacao::Gravada) {
             mostrarDetalhes();
+            m_modeloGrade->mudarMantendoLinhas([] {}); // the ticks were cleared
+        }
     } catch (...) {
         AppException(std::current_exception());
     }
