@@ -1,15 +1,19 @@
-// Every window the program opens beyond the main window's buttons and the manual-entry menu (the pickers,
-// the generator's windows, the annex launcher's data-entry forms and dialogs, the debt imports) opened as
-// the program opens them, on a 1024×768 monitor whose task bar takes the 30 pixels at its foot: the window
-// with its title bar and borders stays within the 1024×738 left, the buttons that confirm and close it are
-// in sight (not scrolled away), and no edit field is squeezed below what it shows. Each window opened is
-// named in the output ("janela aberta: ...").
+// Every dialog the program opens (the pickers, the generator's windows, the folder and file choosers, the
+// annex launcher's data-entry forms and dialogs, the signatories, the dialogs of the main window's buttons
+// and every form of the manual-entry menu, the debt imports among them) opened as the program opens them,
+// on a 1024×768 monitor whose task bar takes the 30 pixels at its foot: the window with its title bar and
+// borders stays within the 1024×738 left, the buttons that confirm and close it are in sight (not scrolled
+// away), and no edit field is squeezed below what it shows. Each window opened is named in the output
+// ("janela aberta: ..."). The work areas of the main window are checked by tst_telaslancador.
 #include "AjusteTela.h"
 #include "AmbienteTelas.h"
 #include "ConferenciaTela.h"
 #include "DialogoArquivo.h"
 #include "UListaManual.h"
 #include "ErroAplicacao.h"
+#include "FormsAjustes.h"
+#include "FormsConfiguracao.h"
+#include "FormsVisualizador.h"
 #include "GradeDados.h"
 #include "ModeloTabela.h"
 #include "ListaContas.h"
@@ -231,6 +235,23 @@ class TstTelasJanelas : public QObject
             escolherArquivo(pai, QStringLiteral("Selecione o Documento"), m_amb.pasta(),
                             QStringLiteral("Arquivos PDF (*.PDF *.pdf)"));
         });
+
+        // The dialogs of the main window's buttons, here on the same bound as the rest.
+        const QList<QPair<QString, std::function<QDialog *(QWidget *)>>> principais{
+            {QStringLiteral("TFrmGeral"), criarTFrmGeral},
+            {QStringLiteral("TFrmTipoOrgao"), criarTFrmTipoOrgao},
+            {QStringLiteral("TFrmConfigReceita"), criarTFrmConfigReceita},
+            {QStringLiteral("TFrmVisualiza"), criarTFrmVisualiza},
+            {QStringLiteral("TFrmDotacao"), criarTFrmDotacao},
+            {QStringLiteral("TFrmCadastroGeral"), criarTFrmCadastroGeral},
+            {QStringLiteral("TFrmCadastroMaterial"), criarTFrmCadastroMaterial},
+            {QStringLiteral("TFrmCatecRestos"), criarTFrmCatecRestos},
+            {QStringLiteral("TFrmTipoDespesaRPPS"), criarTFrmTipoDespesaRPPS}};
+        for (const auto &[nome, fabrica] : principais)
+            registrar(QStringLiteral("janela principal ") + nome, [fabrica](QWidget *pai) {
+                std::unique_ptr<QDialog> d(fabrica(pai));
+                d->exec();
+            });
 
         // Every form of the manual-entry menu.
         const auto forms = formsManuais();
