@@ -31,7 +31,6 @@ class DelegadoGrade : public QStyledItemDelegate
     // What a date cell's editor holds: blank (no digit typed) or a whole, existing dd/mm/yyyy date.
     static bool textoDataAceito(const QString &texto);
 
-
     // The background a cell gets in the given drawing state.
     static QColor corDeFundo(const QStyleOptionViewItem &option, const QModelIndex &index);
     // The text without the blanks at its end (the padding of fixed-width texts), as the cell shows it.

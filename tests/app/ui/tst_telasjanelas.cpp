@@ -9,17 +9,16 @@
 #include "AmbienteTelas.h"
 #include "ConferenciaTela.h"
 #include "DialogoArquivo.h"
-#include "UListaManual.h"
 #include "ErroAplicacao.h"
 #include "FormsAjustes.h"
 #include "FormsConfiguracao.h"
 #include "FormsVisualizador.h"
 #include "GradeDados.h"
-#include "ModeloTabela.h"
 #include "ListaContas.h"
 #include "LocEmpresa.h"
 #include "LocInterno.h"
 #include "LocLimite.h"
+#include "ModeloTabela.h"
 #include "PastasTeste.h"
 #include "Pesquisar.h"
 #include "UAnexoXXVI.h"
@@ -30,6 +29,7 @@
 #include "UImportarORV.h"
 #include "UJustificaDoc.h"
 #include "ULicittemp.h"
+#include "UListaManual.h"
 #include "ULocConselho.h"
 #include "ULocContrato.h"
 #include "ULocReceita.h"
@@ -49,7 +49,8 @@
 #include <functional>
 #include <memory>
 
-namespace {
+namespace
+{
 
 using namespace conferencia_tela;
 
@@ -189,7 +190,8 @@ class TstTelasJanelas : public QObject
         });
         registrar(QStringLiteral("LocReceita"), [](QWidget *pai) {
             TFrmLocReceita d(pai);
-            d.abrir(QStringLiteral("SELECT A.* FROM RECTAB A WHERE A.codrenumero like '1931%' and tipo = 'A' "));
+            d.abrir(
+                QStringLiteral("SELECT A.* FROM RECTAB A WHERE A.codrenumero like '1931%' and tipo = 'A' "));
             executar(d);
         });
 
@@ -325,7 +327,8 @@ class TstTelasJanelas : public QObject
             QFAIL(qPrintable(QStringLiteral("erro ao abrir: ") + e.mensagem()));
         }
         QVERIFY2(!m_aberta.isEmpty(), "nenhuma janela abriu");
-        QVERIFY2(m_faltas.isEmpty(), qPrintable(m_aberta + QStringLiteral(": ") + m_faltas.join(QStringLiteral("; "))));
+        QVERIFY2(m_faltas.isEmpty(),
+                 qPrintable(m_aberta + QStringLiteral(": ") + m_faltas.join(QStringLiteral("; "))));
     }
 };
 

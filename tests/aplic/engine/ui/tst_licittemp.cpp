@@ -148,6 +148,22 @@ class TstLicitTemp : public QObject
             AmbienteTelas::outro(QStringLiteral("SELECT DTENVIO_TCE FROM CADLIC WHERE NUMLIC = 1")).toDate(),
             QDate(2017, 1, 20));
         QCOMPARE(f.dataAtual(), QDate(2017, 1, 20));
+
+        // Left for another row with a date in part: the same message, and the stored date stays.
+        QTest::keyClick(g, Qt::Key_F2);
+        editor = nullptr;
+        for (QLineEdit *e : g->viewport()->findChildren<QLineEdit *>())
+            if (!e->isHidden())
+                editor = e;
+        QVERIFY(editor);
+        editor->clear();
+        QTest::keyClicks(editor, QStringLiteral("0502"));
+        g->setCurrentIndex(g->modelo()->index(linha == 0 ? 1 : 0, coluna));
+        QCoreApplication::processEvents();
+        QCOMPARE(amb.mensagens(), QStringList{QStringLiteral("Data inválida no campo \"Data Geração\": 05/02/")});
+        QCOMPARE(
+            AmbienteTelas::outro(QStringLiteral("SELECT DTENVIO_TCE FROM CADLIC WHERE NUMLIC = 1")).toDate(),
+            QDate(2017, 1, 20));
     }
 
     void filtroPorColuna_data()
