@@ -149,6 +149,18 @@ class TstLicitTemp : public QObject
             QDate(2017, 1, 20));
         QCOMPARE(f.dataAtual(), QDate(2017, 1, 20));
 
+        // A row without a date takes one typed as digits too.
+        const int semData = linhaDe(f, 3);
+        QVERIFY(AmbienteTelas::outro(QStringLiteral("SELECT DTENVIO_TCE FROM CADLIC WHERE NUMLIC = 3")).isNull());
+        g->setCurrentIndex(g->modelo()->index(semData, coluna));
+        QVERIFY(digitar(QStringLiteral("15032017")));
+        QCOMPARE(amb.mensagens(), QStringList());
+        QCOMPARE(
+            AmbienteTelas::outro(QStringLiteral("SELECT DTENVIO_TCE FROM CADLIC WHERE NUMLIC = 3")).toDate(),
+            QDate(2017, 3, 15));
+        QCOMPARE(g->currentIndex().column(), coluna);
+        g->setCurrentIndex(g->modelo()->index(linha, coluna));
+
         // Left for another row with a date in part: the same message, and the stored date stays.
         QTest::keyClick(g, Qt::Key_F2);
         editor = nullptr;
