@@ -193,9 +193,17 @@ void ReceitasORV::zerarTotais()
 
 void ReceitasORV::desmarcarTodas()
 {
+    // By physical row: a grid sorted by the tick column moves a receipt as it is unticked.
+    QList<int> fisicas;
     for (int l = 0; l < m_grade.quantidade(); ++l)
         if (marcada(l))
-            m_grade.definir(l, IMPORTAR, QStringLiteral("N"));
+            fisicas << m_grade.linhaFisicaDaVisao(l);
+    for (int f : fisicas)
+        for (int l = 0; l < m_grade.quantidade(); ++l)
+            if (m_grade.linhaFisicaDaVisao(l) == f) {
+                m_grade.definir(l, IMPORTAR, QStringLiteral("N"));
+                break;
+            }
     m_ordem.clear();
     zerarTotais();
 }

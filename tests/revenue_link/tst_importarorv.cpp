@@ -9,6 +9,7 @@
 #include "UImportarORV.h"
 
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -441,8 +442,30 @@ class TstImportarORV : public QObject
             clicarMarca(f, 0);
             QCOMPARE(marcas(f.receitas()), QStringLiteral("S"));
             QCOMPARE(f.LbTotalBruto->text(), QStringLiteral("Total Bruto para Importar: 480,00"));
+
+            // Every receipt of the month ticked by ficha and the result sorted by the tick column: each one
+            // unticked moves in the sort, and all are unticked all the same.
+            f.mkMovimento1->clear();
+            f.mkMovimento2->clear();
+            f.btnPesquisar->click();
+            QCOMPARE(f.receitas().grade().quantidade(), 4);
+            for (const char *ficha : {"8701", "8702", "9703"}) {
+                f.EdFicha->setText(QLatin1String(ficha));
+                f.btMarcar->click();
+            }
+            QCOMPARE(marcas(f.receitas()), QStringLiteral("SSSS"));
+            // Twice: descending, the ticked first, so that an unticked one goes to the end.
+            QHeaderView *titulos = f.Grade->horizontalHeader();
+            for (int vez = 0; vez < 2; ++vez)
+                QTest::mouseClick(titulos->viewport(), Qt::LeftButton, {},
+                                  QPoint(titulos->sectionViewportPosition(0) + 5, titulos->height() / 2));
+            f.btnImportar->click();
+            QCOMPARE(m_amb.mensagens(), QStringList({QStringLiteral("Importação realizada com Sucesso !")}));
+            QCOMPARE(marcas(f.receitas()), QStringLiteral("NNNN"));
+            QCOMPARE(f.LbTotalBruto->text(), QStringLiteral("Total Bruto para Importar: 0,00"));
         }
-        QCOMPARE(baixasDe(2), QStringList({QStringLiteral("4|2017-01-09|480.00|0.00|<null>|<null>|<null>")}));
+        QCOMPARE(baixasDe(2), QStringList({QStringLiteral("4|2017-01-09|480.00|0.00|<null>|<null>|<null>"),
+                                           QStringLiteral("4|2017-01-11|1520.40|55.10|<null>|<null>|<null>")}));
     }
 
     // A search that fails (a date that is no date, a server of another municipality) leaves no receipt of

@@ -1,11 +1,10 @@
 #include "ModeloTabela.h"
 
-#include "FormEdicao.h"
-
 #include "CadeiaDados.h"
 #include "Decimal.h"
 #include "ErroAplicacao.h"
 #include "Excecoes.h"
+#include "FormEdicao.h"
 #include "Notificador.h"
 
 #include <QBrush>

@@ -482,7 +482,7 @@ void TFrmImportarORV::btnImportarClick()
         }
         if (importarBaixa(*DM, m_desc, d, m_receitas) == ResultadoImportacao::Gravada) {
             mostrarDetalhes();
-            m_modeloGrade->mudarMantendoLinhas([] {}); // the ticks were cleared
+            m_modeloGrade->recarregar(); // the ticks were cleared
         }
     } catch (...) {
         AppException(std::current_exception());
