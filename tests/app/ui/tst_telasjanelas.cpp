@@ -26,7 +26,6 @@
 #include "UAplic2017.h"
 #include "UDefineAssina.h"
 #include "UDigAnexos.h"
-#include "UImportarORV.h"
 #include "UJustificaDoc.h"
 #include "ULicittemp.h"
 #include "UListaManual.h"
@@ -255,7 +254,7 @@ class TstTelasJanelas : public QObject
                 d->exec();
             });
 
-        // Every form of the manual-entry menu.
+        // Every form of the manual-entry menu, the debt imports (09.03, 09.04) among them.
         const auto forms = formsManuais();
         for (auto it = forms.cbegin(); it != forms.cend(); ++it) {
             const auto fabrica = it.value();
@@ -264,16 +263,6 @@ class TstTelasJanelas : public QObject
                 d->exec();
             });
         }
-
-        // The debt imports of the manual-entry menu (09.03, 09.04).
-        registrar(QStringLiteral("ImportarORVTrib (09.03)"), [](QWidget *pai) {
-            TFrmImportarORVTrib d(pai);
-            executar(d);
-        });
-        registrar(QStringLiteral("ImportarORVNaoTrib (09.04)"), [](QWidget *pai) {
-            TFrmImportarORVNaoTrib d(pai);
-            executar(d);
-        });
     }
 
     // The procurements' picker at that size shows its one editable column, "Data Geração", without scrolling.
