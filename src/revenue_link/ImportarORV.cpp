@@ -191,6 +191,31 @@ void ReceitasORV::zerarTotais()
     m_encargos = Decimal();
 }
 
+void ReceitasORV::desmarcarTodas()
+{
+    // By physical row: a grid sorted by the tick column moves a receipt as it is unticked.
+    QList<int> fisicas;
+    for (int l = 0; l < m_grade.quantidade(); ++l)
+        if (marcada(l))
+            fisicas << m_grade.linhaFisicaDaVisao(l);
+    for (int f : fisicas)
+        for (int l = 0; l < m_grade.quantidade(); ++l)
+            if (m_grade.linhaFisicaDaVisao(l) == f) {
+                m_grade.definir(l, IMPORTAR, QStringLiteral("N"));
+                break;
+            }
+    m_ordem.clear();
+    zerarTotais();
+}
+
+void ReceitasORV::limpar()
+{
+    m_grade.esvaziar();
+    m_ordem.clear();
+    m_dataMovim = QDate();
+    zerarTotais();
+}
+
 QDate ReceitasORV::dataBaixa() const
 {
     const int f = ultimaMarcada();
@@ -381,6 +406,6 @@ ResultadoImportacao importarBaixa(TDM &dm, const DescricaoImportacaoORV &desc, c
         return ResultadoImportacao::Falhou;
     }
     notificador().mensagem(QStringLiteral("Importação realizada com Sucesso !"), TipoMensagem::Informacao);
-    receitas.zerarTotais();
+    receitas.desmarcarTodas();
     return ResultadoImportacao::Gravada;
 }

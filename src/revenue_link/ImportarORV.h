@@ -63,6 +63,10 @@ class ReceitasORV
     const Decimal &totalBruto() const { return m_bruto; }
     const Decimal &totalEncargos() const { return m_encargos; }
     void zerarTotais();
+    // Unticks every receipt, with both totals back to zero: what was imported is ticked no more.
+    void desmarcarTodas();
+    // No receipts at all (a search that failed shows none of an earlier one), totals zero.
+    void limpar();
 
     QDate dataMovim() const { return m_dataMovim; }
     // The receipt ticked last among those still ticked (physical row), -1 when none.
@@ -124,7 +128,8 @@ bool leiCadastrada(TDM &dm, const QString &lei, const QString &anoLei);
 
 enum class ResultadoImportacao { Gravada, NadaImportado, Falhou };
 // Appends the write-off row of the ticked sums in one transaction (after verificarImportacao passed) and
-// tells the user the outcome. A principal of zero writes nothing. On success both totals return to zero;
-// on failure nothing stays written.
+// tells the user the outcome. A principal of zero writes nothing. On success the receipts are unticked and
+// both totals return to zero, so that none is imported twice by mistake; on failure nothing stays written
+// and the ticks stay for a retry.
 ResultadoImportacao importarBaixa(TDM &dm, const DescricaoImportacaoORV &desc, const DadosImportacao &d,
                                   ReceitasORV &receitas);

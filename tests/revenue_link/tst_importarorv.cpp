@@ -9,6 +9,7 @@
 #include "UImportarORV.h"
 
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -401,6 +402,113 @@ class TstImportarORV : public QObject
         QCOMPARE(AmbienteTelas::linhas(consulta), antes + QStringList{baixa});
     }
 
+    // After an import the receipts are ticked no more, with the totals at zero: a click ticks a receipt
+    // again (its amount alone), never unticks one already imported into a negative total. A refused import
+    // keeps the ticks for the retry.
+    void importacaoDesmarcaReceitas()
+    {
+        QVERIFY2(m_amb.preparar() && m_amb.criarReferencia(), qPrintable(m_amb.motivo));
+        QVERIFY(receitasPagas());
+        QVERIFY2(m_amb.ddl({QStringLiteral("CREATE EXCEPTION E_RECUSA 'Baixa recusada'"),
+                            QStringLiteral("GRANT USAGE ON EXCEPTION E_RECUSA TO PUBLIC"),
+                            QStringLiteral(
+                                "CREATE TRIGGER TBI_BX_RECUSA FOR TCEMT_BXDIVTRIB BEFORE INSERT AS BEGIN "
+                                "IF (NEW.MODALIDADE = '5') THEN EXCEPTION E_RECUSA; END")}),
+                 qPrintable(m_amb.motivo));
+        {
+            TFrmImportarORVTrib f;
+            f.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&f));
+            f.mkMovimento1->setText(QStringLiteral("01/01/2017"));
+            f.mkMovimento2->setText(QStringLiteral("10/01/2017"));
+            f.btnPesquisar->click();
+            QCOMPARE(m_amb.mensagens(), QStringList());
+            QCOMPARE(f.receitas().grade().quantidade(), 1); // 480,00 of 09/01
+            clicarMarca(f, 0);
+            f.EdModalidade->setText(QStringLiteral("5"));
+            f.btnImportar->click();
+            QCOMPARE(m_amb.mensagens(), QStringList({QStringLiteral("Erro ao Importar os Registros !")}));
+            QCOMPARE(marcas(f.receitas()), QStringLiteral("S"));
+            QCOMPARE(f.LbTotalBruto->text(), QStringLiteral("Total Bruto para Importar: 480,00"));
+
+            f.EdModalidade->setText(QStringLiteral("4"));
+            f.btnImportar->click();
+            QCOMPARE(m_amb.mensagens(), QStringList({QStringLiteral("Importação realizada com Sucesso !")}));
+            QCOMPARE(marcas(f.receitas()), QStringLiteral("N"));
+            QCOMPARE(f.Grade->model()->index(0, 0).data().toString(), QStringLiteral("N"));
+            QCOMPARE(f.LbTotalBruto->text(), QStringLiteral("Total Bruto para Importar: 0,00"));
+            QCOMPARE(f.LbTotalEncargos->text(), QStringLiteral("Total Encargos para Importar: 0,00"));
+
+            clicarMarca(f, 0);
+            QCOMPARE(marcas(f.receitas()), QStringLiteral("S"));
+            QCOMPARE(f.LbTotalBruto->text(), QStringLiteral("Total Bruto para Importar: 480,00"));
+
+            // Every receipt of the month ticked by ficha and the result sorted by the tick column: each one
+            // unticked moves in the sort, and all are unticked all the same.
+            f.mkMovimento1->clear();
+            f.mkMovimento2->clear();
+            f.btnPesquisar->click();
+            QCOMPARE(f.receitas().grade().quantidade(), 4);
+            for (const char *ficha : {"8701", "8702", "9703"}) {
+                f.EdFicha->setText(QLatin1String(ficha));
+                f.btMarcar->click();
+            }
+            QCOMPARE(marcas(f.receitas()), QStringLiteral("SSSS"));
+            // Twice: descending, the ticked first, so that an unticked one goes to the end.
+            QHeaderView *titulos = f.Grade->horizontalHeader();
+            for (int vez = 0; vez < 2; ++vez)
+                QTest::mouseClick(titulos->viewport(), Qt::LeftButton, {},
+                                  QPoint(titulos->sectionViewportPosition(0) + 5, titulos->height() / 2));
+            f.btnImportar->click();
+            QCOMPARE(m_amb.mensagens(), QStringList({QStringLiteral("Importação realizada com Sucesso !")}));
+            QCOMPARE(marcas(f.receitas()), QStringLiteral("NNNN"));
+            QCOMPARE(f.LbTotalBruto->text(), QStringLiteral("Total Bruto para Importar: 0,00"));
+        }
+        QCOMPARE(baixasDe(2), QStringList({QStringLiteral("4|2017-01-09|480.00|0.00|<null>|<null>|<null>"),
+                                           QStringLiteral("4|2017-01-11|1520.40|55.10|<null>|<null>|<null>")}));
+    }
+
+    // A search that fails (a date that is no date, a server of another municipality) leaves no receipt of
+    // the search before it on the screen, and the totals at zero.
+    void pesquisaQueFalhaLimpaResultado_data()
+    {
+        QTest::addColumn<QString>("falha");
+        QTest::newRow("data inválida") << "data";
+        QTest::newRow("servidor de outro município") << "servidor";
+    }
+    void pesquisaQueFalhaLimpaResultado()
+    {
+        QFETCH(QString, falha);
+        QVERIFY2(m_amb.preparar() && m_amb.criarReferencia(), qPrintable(m_amb.motivo));
+        QVERIFY(receitasPagas());
+        ServidorORVTeste orv;
+        QVERIFY2(orv.iniciar(), qPrintable(orv.erro()));
+        QVERIFY(orv.definirEmpresa(QStringLiteral("99888777000166"), QStringLiteral("OUTRO MUNICÍPIO")));
+        QVERIFY(apontarServidor(orv));
+        {
+            TFrmImportarORVTrib f;
+            f.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&f));
+            f.btnPesquisar->click();
+            QCOMPARE(m_amb.mensagens(), QStringList());
+            QVERIFY(f.receitas().grade().quantidade() > 0);
+            clicarMarca(f, 0);
+            QVERIFY(f.LbTotalBruto->text() != QStringLiteral("Total Bruto para Importar: 0,00") ||
+                    f.LbTotalEncargos->text() != QStringLiteral("Total Encargos para Importar: 0,00"));
+
+            if (falha == QLatin1String("data"))
+                f.mkMovimento1->setText(QStringLiteral("31/02/2017"));
+            else
+                f.comboSituacao->setCurrentIndex(1);
+            f.btnPesquisar->click();
+            QCOMPARE(m_amb.mensagens().size(), 1);
+            QCOMPARE(f.receitas().grade().quantidade(), 0);
+            QCOMPARE(f.Grade->model()->rowCount(), 0);
+            QCOMPARE(f.LbTotalBruto->text(), QStringLiteral("Total Bruto para Importar: 0,00"));
+            QCOMPARE(f.LbTotalEncargos->text(), QStringLiteral("Total Encargos para Importar: 0,00"));
+        }
+    }
+
     void pesquisaComDataInvalida()
     {
         QVERIFY2(m_amb.preparar() && m_amb.criarReferencia(), qPrintable(m_amb.motivo));
@@ -437,6 +545,13 @@ class TstImportarORV : public QObject
     }
 
   private:
+    // A click on the tick column of a receipt, as the user does it.
+    static void clicarMarca(TFrmImportarORV &f, int linha)
+    {
+        const QRect celula = f.Grade->visualRect(f.Grade->model()->index(linha, 0));
+        QTest::mouseClick(f.Grade->viewport(), Qt::LeftButton, {}, celula.center());
+    }
+
     // Debt receipts paid in January 2017 (IPTU of 2015 and 2016, and their charges), on fichas of an
     // entity of their own, plus one of the exercise's year, which the search leaves out.
     static bool receitasPagas()

@@ -119,7 +119,11 @@ QString legendaDoCampo(const QWidget *campo, const QString &coluna)
 
 QString mensagemValorInvalido(const QWidget *campo, const DefCampo &def, const QString &valor)
 {
-    const QString legenda = legendaDoCampo(campo, def.nome);
+    return mensagemValorInvalido(legendaDoCampo(campo, def.nome), def, valor);
+}
+
+QString mensagemValorInvalido(const QString &legenda, const DefCampo &def, const QString &valor)
+{
     switch (def.tipo) {
     case TipoCampo::Data:
     case TipoCampo::DataHora:

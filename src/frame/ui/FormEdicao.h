@@ -45,6 +45,8 @@ class QWidget;
 // The message of a value a field does not take ("31/02/2017" in a date), naming the field by the caption
 // the user sees beside it (its buddy label), or by its column when none names it.
 QString mensagemValorInvalido(const QWidget *campo, const DefCampo &def, const QString &valor);
+// The same message for a value typed where the caption is known (the title of a grid's column).
+QString mensagemValorInvalido(const QString &legenda, const DefCampo &def, const QString &valor);
 
 class FormEdicao : public QObject
 {

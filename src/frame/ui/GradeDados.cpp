@@ -95,6 +95,9 @@ void GradeDados::definirModelo(ModeloTabela *modelo)
     m_modelo = modelo;
     setModel(modelo);
     if (modelo) {
+        // While the model starts again the view may pick its first cell by itself (the focus coming back
+        // from a cell editor it closed): that is not the column the user was on.
+        connect(modelo, &QAbstractItemModel::modelAboutToBeReset, this, [this] { m_reiniciando = true; });
         connect(modelo, &QAbstractItemModel::modelReset, this, &GradeDados::aoReiniciarModelo);
         connect(modelo, &ModeloTabela::editavelMudou, this, &GradeDados::ajustarEdicao);
         ajustarEdicao(modelo->editavel());
@@ -241,6 +244,7 @@ void GradeDados::ajustarAoReiniciar()
 
 void GradeDados::aoReiniciarModelo()
 {
+    m_reiniciando = false;
     if (!m_modelo)
         return;
     ajustarAoReiniciar();
@@ -261,7 +265,8 @@ void GradeDados::currentChanged(const QModelIndex &current, const QModelIndex &p
 {
     QTableView::currentChanged(current, previous);
     if (current.isValid()) {
-        m_ultimaColuna = current.column();
+        if (!m_reiniciando)
+            m_ultimaColuna = current.column();
         if (m_modelo && m_modelo->tabela())
             m_modelo->tabela()->irPara(current.row());
     }

@@ -82,6 +82,7 @@ class GradeDados : public QTableView
     ModeloTabela *m_modelo = nullptr;
     int m_ultimaColuna = 0;
     bool m_confirmarComEnter = false;
+    bool m_reiniciando = false; // between the model's reset signals
     bool m_ordenarPeloTitulo = false;
     // What the widths were set for (table and fields shown) and the columns the user resized since.
     QString m_assinaturaColunas;

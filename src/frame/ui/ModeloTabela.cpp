@@ -4,6 +4,7 @@
 #include "Decimal.h"
 #include "ErroAplicacao.h"
 #include "Excecoes.h"
+#include "FormEdicao.h"
 #include "Notificador.h"
 
 #include <QBrush>
@@ -483,7 +484,17 @@ bool ModeloTabela::setData(const QModelIndex &index, const QVariant &value, int 
             emit dataChanged(this->index(linha, 0), this->index(linha, columnCount() - 1));
         }
     } catch (const ErroAplicacao &e) {
-        notificador().mensagem(e.mensagem(), TipoMensagem::Erro);
+        const DefCampo &def = m_tabela->campos()[c];
+        if (value.typeId() == QMetaType::QString && !def.ehTexto()) {
+            // A number or date typed that is none: told by the column's title the user sees, as the edit
+            // screens tell a field by its caption.
+            notificador().mensagem(
+                mensagemValorInvalido(headerData(index.column(), Qt::Horizontal).toString(), def,
+                                      value.toString()),
+                TipoMensagem::Erro);
+        } else {
+            notificador().mensagem(e.mensagem(), TipoMensagem::Erro);
+        }
         return false;
     } catch (const ErroConversao &e) {
         notificador().mensagem(e.mensagem(), TipoMensagem::Erro);

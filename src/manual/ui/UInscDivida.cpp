@@ -145,7 +145,7 @@ TFrmInscDivida::TFrmInscDivida(bool tributaria, QWidget *parent)
     layout->addWidget(inscricao, 1);
     layout->addWidget(PageControl, 1);
     layout->addLayout(rodape);
-    resize(1000, 720);
+    resize(1000, 690);
     BtnFechar->setText(QStringLiteral("Fechar"));
 
     connect(BtnFechar, &QPushButton::clicked, this, &TFrmInscDivida::BtnFecharClick);
@@ -251,11 +251,15 @@ TFrmInscDivida::PainelMontado TFrmInscDivida::montarPainel(Painel p, const QStri
     auto *esquerda = new QVBoxLayout;
     if (!titulo.isEmpty())
         esquerda->addWidget(new QLabel(titulo, m.painel));
-    esquerda->addLayout(barra({m.incluir, m.alterar, m.excluir}));
+    // "Gravar" on the buttons' row: the register, with its two panels one above the other, fits a 1024×768
+    // screen under its title bar.
+    esquerda->addLayout(barra({m.incluir, m.alterar, m.excluir, m.gravar}));
     esquerda->addWidget(m.areaCampos);
-    esquerda->addLayout(barra({m.gravar}));
     esquerda->addStretch(1);
     auto *h = new QHBoxLayout(m.painel);
+    // The inscription's panel lies in the window's own margins; a tab's panel keeps a narrow one.
+    const int margem = p == Painel::Inscricao ? 0 : 6;
+    h->setContentsMargins(margem, margem, margem, margem);
     h->addLayout(esquerda);
     h->addLayout(m.direita, 1);
 

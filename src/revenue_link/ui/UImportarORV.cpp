@@ -77,6 +77,10 @@ QPushButton *botao(const QString &texto, const char *nome, QWidget *pai)
     return b;
 }
 
+// The window's size: within a 1024×768 screen with its title bar and the task bar; the program still
+// limits it to a smaller screen.
+const QSize TAMANHO(1000, 680);
+
 // Rows the result grid always shows.
 constexpr int LINHAS_RESULTADO = 6;
 
@@ -131,25 +135,25 @@ TFrmImportarORV::TFrmImportarORV(const DescricaoImportacaoORV &desc, QWidget *pa
     inscricoes->addLayout(detalhes, 2);
     raiz->addLayout(inscricoes, 1);
 
+    // The search options on one line, the import options on two with their buttons beside them, the totals
+    // beside the note: the window, with its title bar, fits a 1024×768 screen above the task bar.
     auto *opcoes = new QGroupBox(QStringLiteral(" Opções para Pesquisar "), this);
     auto *lo = new QHBoxLayout(opcoes);
-    auto *movimento = new QGroupBox(QStringLiteral(" Data de Movimento"), opcoes);
-    auto *lm = new QHBoxLayout(movimento);
-    mkMovimento1 = editor("mkMovimento1", movimento, true);
-    mkMovimento2 = editor("mkMovimento2", movimento, true);
-    lm->addWidget(mkMovimento1);
-    lm->addWidget(rotulo(QStringLiteral("Até"), movimento));
-    lm->addWidget(mkMovimento2);
-    auto *situacao = new QGroupBox(QStringLiteral(" Tipo de Situação "), opcoes);
-    auto *ls = new QHBoxLayout(situacao);
-    comboSituacao = new QComboBox(situacao);
+    mkMovimento1 = editor("mkMovimento1", opcoes, true);
+    mkMovimento2 = editor("mkMovimento2", opcoes, true);
+    comboSituacao = new QComboBox(opcoes);
     comboSituacao->setObjectName(QStringLiteral("comboSituacao"));
     comboSituacao->addItem(QStringLiteral("Baixada"), QStringLiteral("B"));
     comboSituacao->addItem(QStringLiteral("Cancelada"), QStringLiteral("C"));
-    ls->addWidget(comboSituacao);
     btnPesquisar = botao(QStringLiteral("Pesquisar"), "btnPesquisar", opcoes);
-    lo->addWidget(movimento);
-    lo->addWidget(situacao);
+    lo->addWidget(rotulo(QStringLiteral("Data de Movimento"), opcoes));
+    lo->addWidget(mkMovimento1);
+    lo->addWidget(rotulo(QStringLiteral("Até"), opcoes));
+    lo->addWidget(mkMovimento2);
+    lo->addSpacing(16);
+    lo->addWidget(rotulo(QStringLiteral("Tipo de Situação"), opcoes));
+    lo->addWidget(comboSituacao);
+    lo->addSpacing(16);
     lo->addWidget(btnPesquisar);
     lo->addStretch();
     raiz->addWidget(opcoes);
@@ -168,18 +172,19 @@ TFrmImportarORV::TFrmImportarORV(const DescricaoImportacaoORV &desc, QWidget *pa
         rotulo(QStringLiteral("ORV > Tabelas Gerais > Empresas, Aba Cadastro/Bancos/Campo Contabilização das "
                               "Receitas  )"),
                this);
-    for (QLabel *l : {LblObs1, LblObs2}) {
-        l->setStyleSheet(QStringLiteral("color: red;"));
-        raiz->addWidget(l);
-    }
-    auto *totais = new QHBoxLayout;
     LbTotalBruto = rotulo(QString(), this);
     LbTotalBruto->setObjectName(QStringLiteral("LbTotalBruto"));
     LbTotalEncargos = rotulo(QString(), this);
     LbTotalEncargos->setObjectName(QStringLiteral("LbTotalEncargos"));
-    totais->addWidget(LbTotalBruto);
-    totais->addWidget(LbTotalEncargos);
-    raiz->addLayout(totais);
+    auto *notaTotais = new QGridLayout;
+    notaTotais->addWidget(LblObs1, 0, 0);
+    notaTotais->addWidget(LblObs2, 1, 0);
+    notaTotais->addWidget(LbTotalBruto, 0, 1);
+    notaTotais->addWidget(LbTotalEncargos, 1, 1);
+    notaTotais->setColumnStretch(0, 1);
+    for (QLabel *l : {LblObs1, LblObs2})
+        l->setStyleSheet(QStringLiteral("color: red;"));
+    raiz->addLayout(notaTotais);
 
     auto *importar = new QGroupBox(QStringLiteral(" Opções para Importar"), this);
     auto *li = new QGridLayout(importar);
@@ -218,9 +223,9 @@ TFrmImportarORV::TFrmImportarORV(const DescricaoImportacaoORV &desc, QWidget *pa
     btMarcar = botao(QStringLiteral("Marcar Opções"), "btMarcar", importar);
     btDesmarcar = botao(QStringLiteral("Desmarcar Opções"), "btDesmarcar", importar);
     btnImportar = botao(QStringLiteral("Importar"), "btnImportar", importar);
-    li->addWidget(btMarcar, 4, 0);
-    li->addWidget(btDesmarcar, 4, 1);
-    li->addWidget(btnImportar, 4, 3);
+    li->addWidget(btnImportar, 1, 4);
+    li->addWidget(btMarcar, 3, 3);
+    li->addWidget(btDesmarcar, 3, 4);
     raiz->addWidget(importar);
 
     BtnFechar = botao(QStringLiteral("Fechar"), "BtnFechar", this);
@@ -248,8 +253,12 @@ TFrmImportarORV::TFrmImportarORV(const DescricaoImportacaoORV &desc, QWidget *pa
     connect(btnImportar, &QPushButton::clicked, this, &TFrmImportarORV::btnImportarClick);
     connect(BtnFechar, &QPushButton::clicked, this, &TFrmImportarORV::BtnFecharClick);
     connect(GridInscricao, &GradeDados::atualMudou, this, [this] { mostrarDetalhes(); });
-    // As large as the screen lets it (the program limits every dialog to its screen).
-    resize(1000, 900);
+    resize(TAMANHO);
+}
+
+QSize TFrmImportarORV::sizeHint() const
+{
+    return QDialog::sizeHint().boundedTo(TAMANHO).expandedTo(minimumSizeHint());
 }
 
 TFrmImportarORV::~TFrmImportarORV()
@@ -358,6 +367,11 @@ void TFrmImportarORV::avisar(const QString &texto, QWidget *foco, TipoMensagem t
 
 void TFrmImportarORV::btnPesquisarClick()
 {
+    // Each search replaces the receipts: one that fails leaves none of the earlier search on the screen, to
+    // be taken for its result.
+    m_receitas.limpar();
+    m_modeloGrade->recarregar();
+    mostrarTotais();
     const QVariant empresa = inscricaoAtual(QStringLiteral("EMPRESA"));
     if (empresa.isNull() || empresa.toString().isEmpty()) {
         notificador().mensagem(
@@ -466,8 +480,10 @@ void TFrmImportarORV::btnImportarClick()
             avisar(falha->mensagem, foco[int(falha->foco)], falha->tipo);
             return;
         }
-        if (importarBaixa(*DM, m_desc, d, m_receitas) == ResultadoImportacao::Gravada)
+        if (importarBaixa(*DM, m_desc, d, m_receitas) == ResultadoImportacao::Gravada) {
             mostrarDetalhes();
+            m_modeloGrade->recarregar(); // the ticks were cleared
+        }
     } catch (...) {
         AppException(std::current_exception());
     }

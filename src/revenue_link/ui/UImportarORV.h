@@ -70,6 +70,10 @@ class TFrmImportarORV : public QDialog
     // The totals as the labels show them ("###,###,##0.00").
     static QString textoTotal(const Decimal &valor);
 
+    // No more than a 1024×768 screen leaves a dialog under its title bar and above the task bar: the grids
+    // would ask for more, and take what the window gets.
+    QSize sizeHint() const override;
+
   protected:
     TFrmImportarORV(const DescricaoImportacaoORV &desc, QWidget *parent);
     void showEvent(QShowEvent *event) override;

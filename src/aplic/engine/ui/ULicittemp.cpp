@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVBoxLayout>
@@ -131,13 +132,25 @@ TFrmLicitTemp::TFrmLicitTemp(const QString &textoEntidade, QWidget *parent)
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
     DBGrid1->definirModelo(m_modelo);
     DBGrid1->definirOrdenarPeloTitulo(true);
+    // The two long texts share the room the other columns leave, so that "Data Geração", the column the
+    // user types in, is in sight on a small screen; a text they cut shows whole as its tool tip.
+    const auto textosLongos = [this] {
+        for (const QString &campo : {QStringLiteral("LICIT"), QStringLiteral("TIPOPUB")})
+            DBGrid1->horizontalHeader()->setSectionResizeMode(m_modelo->colunaDoCampo(campo),
+                                                              QHeaderView::Stretch);
+    };
+    textosLongos();
+    connect(m_modelo, &QAbstractItemModel::modelReset, this, textosLongos);
     raiz->addWidget(DBGrid1, 1);
 
-    raiz->addWidget(new QLabel(
+    // The instruction breaks into lines with the window's width instead of widening it.
+    auto *instrucao = new QLabel(
         QStringLiteral(
             "Informar na Coluna \"DATA GERAÇÃO\" a data para a licitação ser gerada. Na tela de geração "
             "informar esta mesma data para que o sistema saiba qual ou quais licitações serão feitas."),
-        this));
+        this);
+    instrucao->setWordWrap(true);
+    raiz->addWidget(instrucao);
     auto *botoes = new QHBoxLayout;
     botoes->addStretch();
     RzBitBtn3 = new QPushButton(QStringLiteral("Selecionar"), this);
@@ -309,6 +322,11 @@ void TFrmLicitTemp::gravarData(int linha)
     ExecSQL(QStringLiteral("UPDATE CADLIC C SET C.DTENVIO_TCE = ? WHERE C.NUMLIC = ? AND C.EMPRESA = ?"),
             {valor, m_licit.inteiro(linha, QStringLiteral("NUMLIC")),
              m_licit.inteiro(linha, QStringLiteral("EMPRESA"))});
+    // The list is read again; the user goes on typing dates on the next rows, so the grid keeps the date
+    // column where it was in sight instead of starting again from the first column.
+    const int rolagem = DBGrid1->horizontalScrollBar()->value();
     abrir();
+    DBGrid1->doItemsLayout();
     DBGrid1->irParaLinha(qMin(linha, m_licit.quantidade() - 1));
+    DBGrid1->horizontalScrollBar()->setValue(rolagem);
 }

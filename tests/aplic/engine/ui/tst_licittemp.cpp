@@ -8,6 +8,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QTest>
 
 namespace {
@@ -92,6 +93,89 @@ class TstLicitTemp : public QObject
         QCOMPARE(AmbienteTelas::linhas(QStringLiteral("SELECT DTENVIO_TCE FROM CADLIC WHERE NUMLIC = 1")),
                  QStringList{QStringLiteral("<null>")});
         QVERIFY(amb.mensagens().isEmpty());
+    }
+
+    // As a user types it: F2 on the date cell, the digits fill the date's mask, Enter writes it; the grid
+    // stays on the date column, scrolled as it was. A date that does not exist is refused by the column's
+    // title and stays in the cell to be mended; nothing is written.
+    void dataDigitadaNaGrade()
+    {
+        TFrmLicitTemp f(entidade1);
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        GradeDados *g = f.DBGrid1;
+        const int coluna = g->modelo()->colunaDoCampo(QStringLiteral("DTENVIO_TCE"));
+        const int linha = linhaDe(f, 1);
+        g->setFocus();
+        g->setCurrentIndex(g->modelo()->index(linha, coluna));
+        const int rolagem = g->horizontalScrollBar()->value();
+        const auto digitar = [g](const QString &digitos) -> QLineEdit * {
+            QTest::keyClick(g, Qt::Key_F2);
+            // The cell's editor now open (one closed before waits hidden to be deleted).
+            QLineEdit *editor = nullptr;
+            for (QLineEdit *e : g->viewport()->findChildren<QLineEdit *>())
+                if (!e->isHidden())
+                    editor = e;
+            if (!editor)
+                return nullptr;
+            editor->setCursorPosition(0);
+            QTest::keyClicks(editor, digitos);
+            QTest::keyClick(editor, Qt::Key_Return);
+            // The grid takes the value once the key is handled.
+            QCoreApplication::processEvents();
+            return editor;
+        };
+
+        QLineEdit *editor = digitar(QStringLiteral("20012017"));
+        QVERIFY(editor);
+        QCOMPARE(amb.mensagens(), QStringList());
+        QCOMPARE(
+            AmbienteTelas::outro(QStringLiteral("SELECT DTENVIO_TCE FROM CADLIC WHERE NUMLIC = 1")).toDate(),
+            QDate(2017, 1, 20));
+        QCOMPARE(g->currentIndex().row(), linha);
+        QCOMPARE(g->currentIndex().column(), coluna);
+        QCOMPARE(g->horizontalScrollBar()->value(), rolagem);
+        QVERIFY(g->viewport()->rect().intersects(g->visualRect(g->currentIndex())));
+
+        editor = digitar(QStringLiteral("31022017"));
+        QVERIFY(editor);
+        QCOMPARE(amb.mensagens(),
+                 QStringList{QStringLiteral("Data inválida no campo \"Data Geração\": 31/02/2017")});
+        QVERIFY(g->editando());
+        QCOMPARE(editor->text(), QStringLiteral("31/02/2017"));
+        QTest::keyClick(editor, Qt::Key_Escape);
+        QCOMPARE(
+            AmbienteTelas::outro(QStringLiteral("SELECT DTENVIO_TCE FROM CADLIC WHERE NUMLIC = 1")).toDate(),
+            QDate(2017, 1, 20));
+        QCOMPARE(f.dataAtual(), QDate(2017, 1, 20));
+
+        // A row without a date takes one typed as digits too.
+        const int semData = linhaDe(f, 3);
+        QVERIFY(AmbienteTelas::outro(QStringLiteral("SELECT DTENVIO_TCE FROM CADLIC WHERE NUMLIC = 3")).isNull());
+        g->setCurrentIndex(g->modelo()->index(semData, coluna));
+        QVERIFY(digitar(QStringLiteral("15032017")));
+        QCOMPARE(amb.mensagens(), QStringList());
+        QCOMPARE(
+            AmbienteTelas::outro(QStringLiteral("SELECT DTENVIO_TCE FROM CADLIC WHERE NUMLIC = 3")).toDate(),
+            QDate(2017, 3, 15));
+        QCOMPARE(g->currentIndex().column(), coluna);
+        g->setCurrentIndex(g->modelo()->index(linha, coluna));
+
+        // Left for another row with a date in part: the same message, and the stored date stays.
+        QTest::keyClick(g, Qt::Key_F2);
+        editor = nullptr;
+        for (QLineEdit *e : g->viewport()->findChildren<QLineEdit *>())
+            if (!e->isHidden())
+                editor = e;
+        QVERIFY(editor);
+        editor->clear();
+        QTest::keyClicks(editor, QStringLiteral("0502"));
+        g->setCurrentIndex(g->modelo()->index(linha == 0 ? 1 : 0, coluna));
+        QCoreApplication::processEvents();
+        QCOMPARE(amb.mensagens(), QStringList{QStringLiteral("Data inválida no campo \"Data Geração\": 05/02/")});
+        QCOMPARE(
+            AmbienteTelas::outro(QStringLiteral("SELECT DTENVIO_TCE FROM CADLIC WHERE NUMLIC = 1")).toDate(),
+            QDate(2017, 1, 20));
     }
 
     void filtroPorColuna_data()
