@@ -86,11 +86,15 @@ class ParteXml
     const QString &arquivo() const { return m_arquivo; }
     LeitorXml &xml() { return m_xml; }
 
-    // The next item; FimDoDocumento at the end. A part that is not well-formed XML is damaged.
-    LeitorXml::Item proximo()
+    // The next item; FimDoDocumento at the end.
+    LeitorXml::Item proximo() { return m_xml.proximo(); }
+
+    // Runs f, the reading of this part: what the XML reader finds malformed in it (in an item, or in a text
+    // or an attribute as it is decoded) is the part's damage.
+    template <typename F> decltype(auto) ler(F &&f)
     {
         try {
-            return m_xml.proximo();
+            return f();
         } catch (const ErroXml &e) {
             throw erroLeitura(m_arquivo, QStringLiteral("a parte %1 está danificada (%2)").arg(m_nome, e.motivo()));
         }
@@ -215,20 +219,22 @@ PrimeiraPlanilha primeiraPlanilha(QuaZip &zip, const QString &arquivo, const Lei
         if (!p.existe())
             throw erroLeitura(arquivo, QStringLiteral("a pasta de trabalho não tem a lista de planilhas"));
         LeitorXml &x = p.xml();
-        while (p.proximo() != LeitorXml::FimDoDocumento) {
-            if (x.item() == LeitorXml::Inicio && x.nome() == "sheet") {
-                QByteArray guarda;
-                r.nome = QString::fromUtf8(x.atributo("name", guarda));
-                for (qsizetype i = 0; i < x.atributos(); ++i) {
-                    const QByteArrayView nome = x.nomeAtributo(i);
-                    const qsizetype doisPontos = nome.indexOf(':');
-                    if (doisPontos > 0 && nome.sliced(doisPontos + 1) == "id" &&
-                        x.espacoDoPrefixo(nome.first(doisPontos)).contains(QLatin1String("relationships")))
-                        id = x.valorAtributo(i);
+        p.ler([&] {
+            while (p.proximo() != LeitorXml::FimDoDocumento) {
+                if (x.item() == LeitorXml::Inicio && x.nome() == "sheet") {
+                    QByteArray guarda;
+                    r.nome = QString::fromUtf8(x.atributo("name", guarda));
+                    for (qsizetype i = 0; i < x.atributos(); ++i) {
+                        const QByteArrayView nome = x.nomeAtributo(i);
+                        const qsizetype doisPontos = nome.indexOf(':');
+                        if (doisPontos > 0 && nome.sliced(doisPontos + 1) == "id" &&
+                            x.espacoDoPrefixo(nome.first(doisPontos)).contains(QLatin1String("relationships")))
+                            id = x.valorAtributo(i);
+                    }
+                    break;
                 }
-                break;
             }
-        }
+        });
         p.terminar();
     }
     r.parte = QStringLiteral("xl/worksheets/sheet1.xml");
@@ -237,15 +243,19 @@ PrimeiraPlanilha primeiraPlanilha(QuaZip &zip, const QString &arquivo, const Lei
     ParteXml p(zip, QStringLiteral("xl/_rels/workbook.xml.rels"), arquivo, TAMANHO_MAXIMO_INDICE, leitura);
     LeitorXml &x = p.xml();
     const QByteArray idUtf8 = id.toUtf8();
-    while (p.existe() && p.proximo() != LeitorXml::FimDoDocumento) {
-        QByteArray guarda;
-        if (x.item() == LeitorXml::Inicio && x.nome() == "Relationship" && x.atributo("Id", guarda) == idUtf8) {
-            const QString alvo = QString::fromUtf8(x.atributo("Target", guarda));
-            r.parte = alvo.startsWith(QLatin1Char('/')) ? alvo.mid(1) : QStringLiteral("xl/") + alvo;
-            return r;
+    const bool achou = p.ler([&] {
+        while (p.existe() && p.proximo() != LeitorXml::FimDoDocumento) {
+            QByteArray guarda;
+            if (x.item() == LeitorXml::Inicio && x.nome() == "Relationship" && x.atributo("Id", guarda) == idUtf8) {
+                const QString alvo = QString::fromUtf8(x.atributo("Target", guarda));
+                r.parte = alvo.startsWith(QLatin1Char('/')) ? alvo.mid(1) : QStringLiteral("xl/") + alvo;
+                return true;
+            }
         }
-    }
-    p.terminar();
+        return false;
+    });
+    if (!achou)
+        p.terminar();
     return r;
 }
 
@@ -275,15 +285,18 @@ QStringList textosCompartilhados(QuaZip &zip, const QString &arquivo, const Leit
                                                Planilha::TEXTO_MAXIMO_CELULA));
     };
     LeitorXml &x = p.xml();
-    while (p.proximo() != LeitorXml::FimDoDocumento) {
-        if (x.item() != LeitorXml::Inicio || x.nome() != "si")
-            continue;
-        if (textos.size() >= Planilha::TEXTOS_MAXIMOS)
-            throw erroLeitura(arquivo, grandeDemais(QStringLiteral("A lista de textos compartilhados")));
-        maximo = qsizetype(std::min<qint64>(Planilha::TEXTO_MAXIMO_CELULA, Planilha::CARACTERES_MAXIMOS - caracteres));
-        textos << textoRico(p, maximo, longoDemais);
-        caracteres += textos.constLast().size();
-    }
+    p.ler([&] {
+        while (p.proximo() != LeitorXml::FimDoDocumento) {
+            if (x.item() != LeitorXml::Inicio || x.nome() != "si")
+                continue;
+            if (textos.size() >= Planilha::TEXTOS_MAXIMOS)
+                throw erroLeitura(arquivo, grandeDemais(QStringLiteral("A lista de textos compartilhados")));
+            maximo = qsizetype(
+                std::min<qint64>(Planilha::TEXTO_MAXIMO_CELULA, Planilha::CARACTERES_MAXIMOS - caracteres));
+            textos << textoRico(p, maximo, longoDemais);
+            caracteres += textos.constLast().size();
+        }
+    });
     p.terminar();
     return textos;
 }
@@ -312,76 +325,78 @@ void lerFolha(ParteXml &parte, const QStringList &compartilhados, const QString 
     int linha = 0;
     int coluna = 0;
     QByteArray guardaRef, guardaTipo;
-    while (parte.proximo() != LeitorXml::FimDoDocumento) {
-        if (x.item() != LeitorXml::Inicio)
-            continue;
-        if (x.nome() == "row") {
-            const QByteArrayView r = x.atributo("r", guardaRef);
-            const qint64 n = numero(r);
-            linha = r.isEmpty() ? linha + 1 : int(std::min<qint64>(n, Planilha::LINHAS_MAXIMAS + 1LL));
-            if (linha < 1 || linha > Planilha::LINHAS_MAXIMAS)
-                throw erroLeitura(arquivo, QStringLiteral("a planilha \"%1\" tem a linha \"%2\", fora dos limites")
-                                               .arg(p.nome(), QString::fromUtf8(r.first(std::min<qsizetype>(20, r.size())))));
-            coluna = 0;
-            continue;
-        }
-        if (x.nome() != "c")
-            continue;
-        const QByteArrayView ref = x.atributo("r", guardaRef);
-        const int c = colunaDaReferencia(ref);
-        coluna = c > 0 ? c : c == 0 && ref.isEmpty() ? coluna + 1 : -1;
-        if (coluna < 1 || coluna > Planilha::COLUNAS_MAXIMAS || linha < 1)
-            throw erroLeitura(arquivo, QStringLiteral("a planilha \"%1\" tem a célula \"%2\", fora dos limites")
-                                           .arg(p.nome(), QString::fromUtf8(ref.first(std::min<qsizetype>(20, ref.size())))));
-        const QByteArrayView tipo = x.atributo("t", guardaTipo);
-        const bool compartilhado = tipo == "s", comErro = tipo == "e";
-        const int l = linha, k = coluna;
-        const auto onde = [&] { return QStringLiteral("célula da %1").arg(local(p.nome(), l, k)); };
-        const auto longoDemais = [&] {
-            return erroLeitura(arquivo, textoLongo(onde(), Planilha::TEXTO_MAXIMO_CELULA));
-        };
-        QString valor;
-        bool temValor = false, formula = false;
-        int nivel = 1;
-        while (nivel > 0) {
-            const LeitorXml::Item t = parte.proximo();
-            if (t == LeitorXml::FimDoDocumento)
-                break;
-            if (t == LeitorXml::Fim) {
-                --nivel;
-            } else if (t == LeitorXml::Inicio) {
-                if (nivel == 1 && x.nome() == "v") {
-                    valor = parte.texto(Planilha::TEXTO_MAXIMO_CELULA, longoDemais);
-                    temValor = true;
-                } else if (nivel == 1 && x.nome() == "is") {
-                    valor = textoRico(parte, Planilha::TEXTO_MAXIMO_CELULA, longoDemais);
-                    temValor = true;
-                } else {
-                    formula = formula || (nivel == 1 && x.nome() == "f");
-                    ++nivel;
+    parte.ler([&] {
+        while (parte.proximo() != LeitorXml::FimDoDocumento) {
+            if (x.item() != LeitorXml::Inicio)
+                continue;
+            if (x.nome() == "row") {
+                const QByteArrayView r = x.atributo("r", guardaRef);
+                const qint64 n = numero(r);
+                linha = r.isEmpty() ? linha + 1 : int(std::min<qint64>(n, Planilha::LINHAS_MAXIMAS + 1LL));
+                if (linha < 1 || linha > Planilha::LINHAS_MAXIMAS)
+                    throw erroLeitura(arquivo, QStringLiteral("a planilha \"%1\" tem a linha \"%2\", fora dos limites")
+                                                   .arg(p.nome(), QString::fromUtf8(r.first(std::min<qsizetype>(20, r.size())))));
+                coluna = 0;
+                continue;
+            }
+            if (x.nome() != "c")
+                continue;
+            const QByteArrayView ref = x.atributo("r", guardaRef);
+            const int c = colunaDaReferencia(ref);
+            coluna = c > 0 ? c : c == 0 && ref.isEmpty() ? coluna + 1 : -1;
+            if (coluna < 1 || coluna > Planilha::COLUNAS_MAXIMAS || linha < 1)
+                throw erroLeitura(arquivo, QStringLiteral("a planilha \"%1\" tem a célula \"%2\", fora dos limites")
+                                               .arg(p.nome(), QString::fromUtf8(ref.first(std::min<qsizetype>(20, ref.size())))));
+            const QByteArrayView tipo = x.atributo("t", guardaTipo);
+            const bool compartilhado = tipo == "s", comErro = tipo == "e";
+            const int l = linha, k = coluna;
+            const auto onde = [&] { return QStringLiteral("célula da %1").arg(local(p.nome(), l, k)); };
+            const auto longoDemais = [&] {
+                return erroLeitura(arquivo, textoLongo(onde(), Planilha::TEXTO_MAXIMO_CELULA));
+            };
+            QString valor;
+            bool temValor = false, formula = false;
+            int nivel = 1;
+            while (nivel > 0) {
+                const LeitorXml::Item t = parte.proximo();
+                if (t == LeitorXml::FimDoDocumento)
+                    break;
+                if (t == LeitorXml::Fim) {
+                    --nivel;
+                } else if (t == LeitorXml::Inicio) {
+                    if (nivel == 1 && x.nome() == "v") {
+                        valor = parte.texto(Planilha::TEXTO_MAXIMO_CELULA, longoDemais);
+                        temValor = true;
+                    } else if (nivel == 1 && x.nome() == "is") {
+                        valor = textoRico(parte, Planilha::TEXTO_MAXIMO_CELULA, longoDemais);
+                        temValor = true;
+                    } else {
+                        formula = formula || (nivel == 1 && x.nome() == "f");
+                        ++nivel;
+                    }
                 }
             }
+            if (nivel > 0)
+                break;
+            QString problema;
+            if (compartilhado && temValor) {
+                bool ok = false;
+                const qsizetype i = valor.trimmed().toLongLong(&ok);
+                if (!ok || i < 0 || i >= compartilhados.size())
+                    throw erroLeitura(arquivo, QStringLiteral("a %1 aponta o texto compartilhado \"%2\", que não existe "
+                                                              "(a pasta de trabalho está danificada)")
+                                                   .arg(onde(), valor.left(20)));
+                valor = compartilhados.at(i);
+            } else if (comErro) {
+                problema = QStringLiteral("a célula contém o erro %1").arg(valor.trimmed().left(20));
+                valor.clear();
+            } else if (formula && !temValor) {
+                problema = QStringLiteral("a fórmula da célula não tem valor calculado (abra a pasta de trabalho "
+                                          "no programa de planilhas e salve-a de novo)");
+            }
+            p.definir(arquivo, linha, coluna, valor, problema);
         }
-        if (nivel > 0)
-            break;
-        QString problema;
-        if (compartilhado && temValor) {
-            bool ok = false;
-            const qsizetype i = valor.trimmed().toLongLong(&ok);
-            if (!ok || i < 0 || i >= compartilhados.size())
-                throw erroLeitura(arquivo, QStringLiteral("a %1 aponta o texto compartilhado \"%2\", que não existe "
-                                                          "(a pasta de trabalho está danificada)")
-                                               .arg(onde(), valor.left(20)));
-            valor = compartilhados.at(i);
-        } else if (comErro) {
-            problema = QStringLiteral("a célula contém o erro %1").arg(valor.trimmed().left(20));
-            valor.clear();
-        } else if (formula && !temValor) {
-            problema = QStringLiteral("a fórmula da célula não tem valor calculado (abra a pasta de trabalho "
-                                      "no programa de planilhas e salve-a de novo)");
-        }
-        p.definir(arquivo, linha, coluna, valor, problema);
-    }
+    });
     parte.terminar();
 }
 

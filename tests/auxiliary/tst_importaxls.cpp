@@ -169,6 +169,11 @@ class TstImportaXLS : public QObject
         QTest::newRow("texto longo demais") << QStringList{"A", "!" + QString(32768, u'x')} << "Não foi possível ler a planilha \"t.xlsx\": o texto da célula da planilha \"Tabela\", linha 2, coluna A tem mais de 32767 caracteres.";
         QTest::newRow("texto compartilhado inexistente") << QStringList{"A", "@<c r=\"%R\" t=\"s\"><v>7</v></c>"} << "Não foi possível ler a planilha \"t.xlsx\": a célula da planilha \"Tabela\", linha 2, coluna A aponta o texto compartilhado \"7\", que não existe (a pasta de trabalho está danificada).";
         QTest::newRow("folha malformada") << QStringList{"A", "@<c r=\"%R\"><v>1</c>"} << "Não foi possível ler a planilha \"t.xlsx\": a parte xl/worksheets/sheet2.xml está danificada";
+        // Texts and attributes are decoded only when asked for: what is wrong in them is found then, and is
+        // the part's damage as well.
+        QTest::newRow("entidade desconhecida num texto") << QStringList{"A", "@<c r=\"%R\" t=\"inlineStr\"><is><t>&e;</t></is></c>"} << "Não foi possível ler a planilha \"t.xlsx\": a parte xl/worksheets/sheet2.xml está danificada (a entidade \"&e;\" não é conhecida, perto do byte ";
+        QTest::newRow("entidade desconhecida num atributo") << QStringList{"A", "@<c r=\"%R\" t=\"&e;\"><v>1</v></c>"} << "Não foi possível ler a planilha \"t.xlsx\": a parte xl/worksheets/sheet2.xml está danificada (a entidade \"&e;\" não é conhecida, perto do byte ";
+        QTest::newRow("DTD") << QStringList{"A", "@<!DOCTYPE x>"} << "Não foi possível ler a planilha \"t.xlsx\": a parte xl/worksheets/sheet2.xml está danificada (o documento declara um DTD, que não é aceito, perto do byte ";
         // clang-format on
     }
 
