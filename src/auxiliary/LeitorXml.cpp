@@ -495,6 +495,9 @@ void LeitorXml::inicioDeElemento()
     }
     if (m_inicioNomes.size() >= NIVEIS_MAXIMOS)
         erro(QStringLiteral("há mais de %1 elementos um dentro do outro").arg(NIVEIS_MAXIMOS));
+    // The open elements' names are kept until each ends: together they are held to the size of one tag.
+    if (m_nomes.size() + nome.size() > MARCA_MAXIMA)
+        erro(QStringLiteral("os nomes dos elementos abertos passam de %1 bytes").arg(MARCA_MAXIMA));
     m_inicioNomes.append(m_nomes.size());
     m_nomes.append(nome.data(), nome.size());
     m_ini = fimMarca + 1;

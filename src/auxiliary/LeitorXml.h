@@ -44,7 +44,7 @@ class LeitorXml
     using Fonte = std::function<qint64(char *destino, qint64 maximo)>;
 
     static constexpr qsizetype PEDACO = 64 * 1024;     // bytes asked of the source at a time
-    static constexpr qsizetype MARCA_MAXIMA = 1 << 20; // bytes of one tag with its attributes
+    static constexpr qsizetype MARCA_MAXIMA = 1 << 20; // bytes of one tag, and of the open elements' names
     static constexpr int NIVEIS_MAXIMOS = 256;         // elements open at once
 
     explicit LeitorXml(Fonte fonte);

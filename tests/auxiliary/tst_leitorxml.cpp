@@ -75,6 +75,9 @@ class TstLeitorXml : public QObject
         QByteArray aninhado;
         for (int i = 0; i < 257; ++i)
             aninhado += "<a>";
+        QByteArray nomesLongos;
+        for (int i = 0; i < 200; ++i)
+            nomesLongos += "<" + QByteArray(10'000, 'n') + ">";
         // clang-format off
         QTest::newRow("declaração, atributos, elemento vazio") << QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?><a x=\"1\" y='dois'><b>t</b><c/></a>") << "+a[x=1,y=dois] +b 't' -b +c -c -a .";
         QTest::newRow("referências") << QByteArray("<a t=\"&lt;&amp;&#65;&#x42;\">x &gt; y &apos;&quot;&#231;&#x1F600;</a>") << "+a[t=<&AB] 'x > y '\"ç😀' -a .";
@@ -111,6 +114,7 @@ class TstLeitorXml : public QObject
         QTest::newRow("CDATA sem fim") << QByteArray("<a><![CDATA[x</a>") << "!uma seção CDATA não tem fim";
         QTest::newRow("marca sem fim") << QByteArray("<a><b x=\"1\"") << "!o documento termina no meio de uma marca";
         QTest::newRow("257 níveis") << aninhado << "!há mais de 256 elementos um dentro do outro";
+        QTest::newRow("nomes abertos de mais de 1 MB") << nomesLongos << "!os nomes dos elementos abertos passam de 1048576 bytes";
         QTest::newRow("marca de mais de 1 MB") << "<a x=\"" + QByteArray(LeitorXml::MARCA_MAXIMA + 10, 'x') + "\"/>" << "!uma marca passa de 1048576 bytes";
         // clang-format on
     }
