@@ -13,7 +13,7 @@ bool branco(char c)
     return c == ' ' || c == '\t' || c == '\n' || c == '\r';
 }
 
-// A byte that may not start a name: markup, blanks, quotes and the like. Names are compared as bytes, so
+// A byte that may start a name (not markup, a blank, a quote or a digit). Names are compared as bytes, so
 // letters of any script (bytes from 0x80 on) are taken as they come.
 bool comecaNome(char c)
 {

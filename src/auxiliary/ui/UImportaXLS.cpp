@@ -222,12 +222,12 @@ void TfrmImportaXLS::executar(const std::function<ResultadoImportacao()> &trabal
     if (Progresso->maximum() == 0)
         Progresso->setMaximum(1);
     LabStatus->clear();
-    if (m_fecharAoTerminar) {
-        // Closed during the run: the work stopped with nothing written, and the dialog goes as asked.
+    // Closed during the run: once the work stopped, with nothing written, the dialog goes without a word;
+    // work that ended otherwise before it could stop (written, or refused) still says so.
+    if (!(m_fecharAoTerminar && r.cancelado))
+        notificador().mensagem(r.mensagem, r.gravado ? TipoMensagem::Informacao : TipoMensagem::Aviso);
+    if (m_fecharAoTerminar)
         QDialog::reject();
-        return;
-    }
-    notificador().mensagem(r.mensagem, r.gravado ? TipoMensagem::Informacao : TipoMensagem::Aviso);
 }
 
 void TfrmImportaXLS::reject()
