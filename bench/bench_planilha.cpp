@@ -8,8 +8,10 @@
 //
 // The cases: an empty read (the process's own footprint); a sheet of 100,000 rows of the revenue
 // specification (5 columns, texts shared), read and converted; 2,000 and 100,000 rows that each name
-// column XFD; a 250 MB sheet part of blank styled cells; and two past the limits, refused: a 300 MB sheet
-// part and 2,100,000 shared strings.
+// column XFD; a 250 MB sheet part of blank styled cells; two past the limits, refused: a 300 MB sheet
+// part and 2,100,000 shared strings; and small files that inflate into one huge piece of XML: a comment
+// in the sheet of 4, 8, 16, 32 and 250 MB (read), a text of 250 MB in one cell and in the shared strings
+// (refused), 250 MB of blanks between two cells (read).
 
 #include "ErroAplicacao.h"
 #include "ImportaXLS.h"
@@ -27,6 +29,8 @@
 #include <quazip/quazipfile.h>
 #include <quazip/quazipnewinfo.h>
 
+#include <sys/resource.h>
+
 #include <cstdio>
 #include <functional>
 
@@ -37,10 +41,12 @@ const char *const CABECA_FOLHA = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><wor
                                  "xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><sheetData>";
 const char *const PE_FOLHA = "</sheetData></worksheet>";
 
+using Escrita = std::function<void(const std::function<void(const QByteArray &)> &)>;
+
 // A workbook whose sheet part is written a piece at a time by folha (it is given a function that appends
-// to the part), with the shared strings given.
-bool criarXlsx(const QString &arquivo, const std::function<void(const std::function<void(const QByteArray &)> &)> &folha,
-               const QStringList &compartilhados = {})
+// to the part), with the shared strings given, or written a piece at a time by textos.
+bool criarXlsx(const QString &arquivo, const Escrita &folha, const QStringList &compartilhados = {},
+               const Escrita &textos = {})
 {
     QuaZip zip(arquivo);
     if (!zip.open(QuaZip::mdCreate))
@@ -74,6 +80,8 @@ bool criarXlsx(const QString &arquivo, const std::function<void(const std::funct
                           "xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\">");
                   for (const QString &t : compartilhados)
                       f.write("<si><t>" + t.toUtf8() + "</t></si>");
+                  if (textos)
+                      textos([&](const QByteArray &b) { f.write(b); });
                   f.write("</sst>");
               }) &&
         parte(QStringLiteral("xl/worksheets/sheet1.xml"), [&](QuaZipFile &f) {
@@ -144,6 +152,68 @@ bool parteDeBrancos(const QString &arquivo, qint64 bytes)
     });
 }
 
+// bytes of c, written a megabyte at a time.
+void repetir(const std::function<void(const QByteArray &)> &escrever, char c, qint64 bytes)
+{
+    const QByteArray mega(1 << 20, c);
+    for (qint64 escritos = 0; escritos < bytes; escritos += mega.size())
+        escrever(mega.left(int(std::min<qint64>(mega.size(), bytes - escritos))));
+}
+
+// A title row and two data rows of the resource destinations around what meio writes.
+bool tabelaEmVolta(const QString &arquivo, const std::function<void(const std::function<void(const QByteArray &)> &)> &meio,
+                   const Escrita &textos = {})
+{
+    return criarXlsx(
+        arquivo,
+        [&](const auto &escrever) {
+            escrever("<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>EXERCICIO</t></is></c><c r=\"B1\" "
+                     "t=\"inlineStr\"><is><t>CODIGO</t></is></c><c r=\"C1\" t=\"inlineStr\"><is><t>DESCRICAO</t>"
+                     "</is></c></row><row r=\"2\"><c r=\"A2\"><v>2017</v></c><c r=\"B2\"><v>10101</v></c>");
+            meio(escrever);
+            escrever("</row><row r=\"3\"><c r=\"A3\"><v>2017</v></c><c r=\"B3\"><v>10102</v></c></row>");
+        },
+        {}, textos);
+}
+
+// A comment of that many bytes inside the second row.
+bool comentario(const QString &arquivo, qint64 bytes)
+{
+    return tabelaEmVolta(arquivo, [&](const auto &escrever) {
+        escrever("<!--");
+        repetir(escrever, 'x', bytes);
+        escrever("-->");
+    });
+}
+
+// Column C of the second row holds a text of that many bytes, inline.
+bool textoNaCelula(const QString &arquivo, qint64 bytes)
+{
+    return tabelaEmVolta(arquivo, [&](const auto &escrever) {
+        escrever("<c r=\"C2\" t=\"inlineStr\"><is><t>");
+        repetir(escrever, 'x', bytes);
+        escrever("</t></is></c>");
+    });
+}
+
+// Column C of the second row points at the only shared string, of that many bytes.
+bool textoCompartilhado(const QString &arquivo, qint64 bytes)
+{
+    return tabelaEmVolta(
+        arquivo, [](const auto &escrever) { escrever("<c r=\"C2\" t=\"s\"><v>0</v></c>"); },
+        [&](const auto &escrever) {
+            escrever("<si><t>");
+            repetir(escrever, 'x', bytes);
+            escrever("</t></si>");
+        });
+}
+
+// Blanks of that many bytes between two cells of the second row.
+bool brancosEntreCelulas(const QString &arquivo, qint64 bytes)
+{
+    return tabelaEmVolta(arquivo, [&](const auto &escrever) { repetir(escrever, ' ', bytes); });
+}
+
 // Peak resident memory of this process: VmHWM, which starts anew at exec (getrusage's maximum would keep
 // the parent's size from before the fork).
 long picoKb()
@@ -155,6 +225,14 @@ long picoKb()
         if (l.startsWith("VmHWM:"))
             return l.mid(6).trimmed().split(' ').value(0).toLong();
     return 0;
+}
+
+// Processor time of this process so far (user and system), in seconds.
+double processador()
+{
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) + double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
 }
 
 int ler(const QString &arquivo)
@@ -170,7 +248,8 @@ int ler(const QString &arquivo)
     } catch (const ErroAplicacao &e) {
         resultado = QStringLiteral("recusada: ") + e.mensagem();
     }
-    std::printf("%.2f s\t%.1f MB\t%s\n", t.elapsed() / 1000.0, picoKb() / 1024.0, qPrintable(resultado));
+    std::printf("%.2f s\t%.2f s\t%.1f MB\t%s\n", t.elapsed() / 1000.0, processador(), picoKb() / 1024.0,
+                qPrintable(resultado));
     return 0;
 }
 
@@ -179,8 +258,8 @@ int converter(const QString &arquivo, const QString &pasta)
     QElapsedTimer t;
     t.start();
     const ResultadoImportacao r = converterPlanilha(QStringLiteral("ESPECIFICACAO_RECEITA_2017.xlsx"), arquivo, pasta);
-    std::printf("%.2f s\t%.1f MB\t%d registros: %s\n", t.elapsed() / 1000.0, picoKb() / 1024.0, r.registros,
-                qPrintable(r.mensagem));
+    std::printf("%.2f s\t%.2f s\t%.1f MB\t%d registros: %s\n", t.elapsed() / 1000.0, processador(),
+                picoKb() / 1024.0, r.registros, qPrintable(r.mensagem));
     return r.gravado ? 0 : 1;
 }
 
@@ -195,7 +274,7 @@ int main(int argc, char **argv)
     if (a.value(1) == QLatin1String("converter"))
         return converter(a.value(2), a.value(3));
     if (a.value(1) == QLatin1String("nada")) {
-        std::printf("%.2f s\t%.1f MB\tnada lido\n", 0.0, picoKb() / 1024.0);
+        std::printf("%.2f s\t%.2f s\t%.1f MB\tnada lido\n", 0.0, processador(), picoKb() / 1024.0);
         return 0;
     }
 
@@ -220,6 +299,27 @@ int main(int argc, char **argv)
         return 2;
     if (!QFileInfo::exists(textos) && !muitosTextos(textos, 2'100'000))
         return 2;
+    struct Hostil {
+        const char *nome;
+        QString arquivo;
+        std::function<bool(const QString &)> criar;
+    };
+    const auto em = [&](const char *nome) { return QDir(pasta).filePath(QLatin1String(nome)); };
+    // clang-format off
+    const QList<Hostil> hostis = {
+        {"comentário de 4 MB", em("comentario_4mb.xlsx"), [](const QString &a) { return comentario(a, 4LL << 20); }},
+        {"comentário de 8 MB", em("comentario_8mb.xlsx"), [](const QString &a) { return comentario(a, 8LL << 20); }},
+        {"comentário de 16 MB", em("comentario_16mb.xlsx"), [](const QString &a) { return comentario(a, 16LL << 20); }},
+        {"comentário de 32 MB", em("comentario_32mb.xlsx"), [](const QString &a) { return comentario(a, 32LL << 20); }},
+        {"comentário de 250 MB", em("comentario_250mb.xlsx"), [](const QString &a) { return comentario(a, 250LL << 20); }},
+        {"texto de 250 MB numa célula", em("texto_250mb.xlsx"), [](const QString &a) { return textoNaCelula(a, 250LL << 20); }},
+        {"texto compartilhado de 250 MB", em("compartilhado_250mb.xlsx"), [](const QString &a) { return textoCompartilhado(a, 250LL << 20); }},
+        {"250 MB de espaços entre células", em("espacos_250mb.xlsx"), [](const QString &a) { return brancosEntreCelulas(a, 250LL << 20); }},
+    };
+    // clang-format on
+    for (const Hostil &h : hostis)
+        if (!QFileInfo::exists(h.arquivo) && !h.criar(h.arquivo))
+            return 2;
 
     const QString saida = QDir(pasta).filePath(QStringLiteral("saida"));
     QDir().mkpath(saida);
@@ -228,7 +328,7 @@ int main(int argc, char **argv)
         QStringList argumentos;
         QString arquivo;
     };
-    const QList<Caso> casos = {
+    QList<Caso> casos = {
         {"processo vazio", {QStringLiteral("nada")}, {}},
         {"100.000 linhas, leitura", {QStringLiteral("ler"), grande}, grande},
         {"100.000 linhas, conversão", {QStringLiteral("converter"), grande, saida}, grande},
@@ -238,7 +338,9 @@ int main(int argc, char **argv)
         {"parte de 300 MB em branco", {QStringLiteral("ler"), brancos300}, brancos300},
         {"2.100.000 textos compartilhados", {QStringLiteral("ler"), textos}, textos},
     };
-    std::printf("caso\tarquivo\ttempo\tpico de memória\tresultado\n");
+    for (const Hostil &h : hostis)
+        casos.append({h.nome, {QStringLiteral("ler"), h.arquivo}, h.arquivo});
+    std::printf("caso\tarquivo\ttempo\tprocessador\tpico de memória\tresultado\n");
     for (const Caso &c : casos) {
         QProcess p;
         p.setProcessChannelMode(QProcess::ForwardedErrorChannel);

@@ -244,6 +244,7 @@ ResultadoImportacao converterPlanilha(const QString &selecao, const QString &pla
         OpcoesPlanilha opcoes;
         for (const CampoReferencia &c : tabela->campos)
             opcoes.colunas = std::max(opcoes.colunas, c.coluna);
+        opcoes.parar = a.parar;
         if (a.total || a.posicao) {
             opcoes.progresso = [&a, escala = -1](qint64 feito, qint64 total) mutable {
                 constexpr int ESCALA = 1000;
@@ -265,6 +266,8 @@ ResultadoImportacao converterPlanilha(const QString &selecao, const QString &pla
                 avisar(a.barra, QString());
                 break;
             }
+            if (a.parar && a.parar())
+                throw LeituraCancelada();
             const int novo = t.acrescentar();
             for (const CampoReferencia &c : tabela->campos)
                 if (c.coluna > 0)
@@ -282,6 +285,10 @@ ResultadoImportacao converterPlanilha(const QString &selecao, const QString &pla
         r.arquivo = caminhoNaPasta(pasta, tabela->arquivo());
         salvarPacote(t, r.arquivo, FormaPacote::XmlAnsi);
         avisar(a.status, QStringLiteral("Fim da ") + tabela->tabela + QStringLiteral("_2017"));
+    } catch (const LeituraCancelada &) {
+        ResultadoImportacao cancelado = falha(nadaGerado(QStringLiteral("a importação foi cancelada.")));
+        cancelado.cancelado = true;
+        return cancelado;
     } catch (const ErroAplicacao &e) {
         return falha(nadaGerado(e.mensagem()));
     }

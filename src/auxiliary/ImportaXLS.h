@@ -55,10 +55,12 @@ struct AcompanhamentoImportacao {
     std::function<void(const QString &)> barra;  // the status bar
     std::function<void(int)> total;              // the progress bar's maximum
     std::function<void(int)> posicao;            // the progress bar's position
+    std::function<bool()> parar;                 // asked as the work goes: true stops it, nothing written
 };
 
 struct ResultadoImportacao {
     bool gravado = false;
+    bool cancelado = false; // stopped by AcompanhamentoImportacao::parar
     int registros = 0;
     QString arquivo;  // the packet written (full path), when one was
     QString mensagem; // what to tell the user
@@ -68,7 +70,8 @@ struct ResultadoImportacao {
 // pasta. Row 1 holds the titles of the columns, checked against the table; the data rows follow from row 2
 // up to the first row left wholly blank. A cell without a usable value, a row without a code or a value
 // longer than its field refuses the whole sheet, with the sheet, row and column named: the packet is
-// replaced only by a complete and faithful copy of the table.
+// replaced only by a complete and faithful copy of the table. A stop asked through a.parar ends the work
+// with nothing written.
 ResultadoImportacao converterPlanilha(const QString &selecao, const QString &planilha, const QString &pasta,
                                       const AcompanhamentoImportacao &a = {});
 // Builds the unified packet of the chosen name from the 2015 and 2017 packets of pasta.

@@ -1,6 +1,7 @@
 #include "LeitorPlanilha.h"
 
 #include "ErroAplicacao.h"
+#include "LeitorXml.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -8,7 +9,6 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QStringList>
-#include <QXmlStreamReader>
 
 #include <quazip/quazip.h>
 #include <quazip/quazipfile.h>
@@ -44,163 +44,156 @@ QString textoLongo(const QString &onde, int maximo)
 
 // Column number (1 = A) of a cell reference such as "AB12"; 0 when it has no letters, -1 past the last
 // column a workbook may have.
-int colunaDaReferencia(QStringView ref)
+int colunaDaReferencia(QByteArrayView ref)
 {
     int coluna = 0;
-    for (QChar c : ref) {
-        const char16_t u = c.toUpper().unicode();
-        if (u < u'A' || u > u'Z')
+    for (char c : ref) {
+        const char u = c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c;
+        if (u < 'A' || u > 'Z')
             break;
-        coluna = coluna * 26 + (u - u'A' + 1);
+        coluna = coluna * 26 + (u - 'A' + 1);
         if (coluna > Planilha::COLUNAS_MAXIMAS)
             return -1;
     }
     return coluna;
 }
 
-// One part of the archive, read a piece at a time into an XML reader: what it holds never has to be in
-// memory whole, and a part that inflates beyond the limit is refused as soon as it does, whatever size
-// its header claims.
+// How a part is read: its bytes counted for the progress, and a stop asked at every piece.
+struct Leitura {
+    std::function<void(qint64)> avanco;
+    std::function<bool()> parar;
+};
+
+// One part of the archive, inflated a piece at a time into an XML reader that keeps no more than a piece
+// and a tag of it: what the part holds never has to be in memory whole, and a part that inflates beyond the
+// limit is refused as soon as it does, whatever size its header claims.
 class ParteXml
 {
   public:
-    ParteXml(QuaZip &zip, const QString &nome, const QString &arquivo, qint64 limite,
-             std::function<void(qint64)> avanco = {})
-        : m_arquivo(arquivo), m_nome(nome), m_limite(limite), m_avanco(std::move(avanco))
+    ParteXml(QuaZip &zip, const QString &nome, const QString &arquivo, qint64 limite, Leitura leitura = {})
+        : m_arquivo(arquivo), m_nome(nome), m_limite(limite), m_leitura(std::move(leitura)),
+          m_xml([this](char *destino, qint64 maximo) { return ler(destino, maximo); })
     {
         if (!zip.setCurrentFile(nome, QuaZip::csInsensitive))
             return;
         m_arquivoZip = std::make_unique<QuaZipFile>(&zip);
         if (!m_arquivoZip->open(QIODevice::ReadOnly))
-            throw erroLeitura(arquivo, QStringLiteral("a parte %1 está danificada").arg(nome));
+            throw danificada();
         m_existe = true;
     }
 
     bool existe() const { return m_existe; }
     const QString &arquivo() const { return m_arquivo; }
-    QXmlStreamReader &xml() { return m_xml; }
+    LeitorXml &xml() { return m_xml; }
 
-    // The next token; fetches more of the part while the reader needs it. Invalid at the end or on an
-    // error (see terminar).
-    QXmlStreamReader::TokenType proximo()
+    // The next item; FimDoDocumento at the end.
+    LeitorXml::Item proximo() { return m_xml.proximo(); }
+
+    // Runs f, the reading of this part: what the XML reader finds malformed in it (in an item, or in a text
+    // or an attribute as it is decoded) is the part's damage.
+    template <typename F> decltype(auto) ler(F &&f)
     {
-        if (m_fim)
-            return QXmlStreamReader::Invalid;
-        QXmlStreamReader::TokenType t = m_xml.readNext();
-        while (t == QXmlStreamReader::Invalid &&
-               m_xml.error() == QXmlStreamReader::PrematureEndOfDocumentError && alimentar())
-            t = m_xml.readNext();
-        if (t == QXmlStreamReader::EndDocument) {
-            m_fim = true;
-            return QXmlStreamReader::Invalid;
+        try {
+            return f();
+        } catch (const ErroXml &e) {
+            throw erroLeitura(m_arquivo, QStringLiteral("a parte %1 está danificada (%2)").arg(m_nome, e.motivo()));
         }
-        return t;
     }
 
-    // The text of the current element (its character data, child elements skipped), at most maximo
-    // characters.
-    QString texto(int maximo, const std::function<QString()> &onde)
+    // The text of the current element (its character data, child elements skipped), refused with
+    // longoDemais() as soon as it passes maximo characters together with the jaLidos before it.
+    QString texto(qsizetype maximo, const std::function<ErroAplicacao()> &longoDemais, qsizetype jaLidos = 0)
     {
         QString t;
         int nivel = 1;
         while (nivel > 0) {
             switch (proximo()) {
-            case QXmlStreamReader::StartElement:
+            case LeitorXml::Inicio:
                 ++nivel;
                 break;
-            case QXmlStreamReader::EndElement:
+            case LeitorXml::Fim:
                 --nivel;
                 break;
-            case QXmlStreamReader::Characters:
+            case LeitorXml::Texto:
                 if (nivel == 1) {
-                    t += m_xml.text();
-                    if (t.size() > maximo)
-                        throw erroLeitura(m_arquivo, textoLongo(onde(), maximo));
+                    const QStringView pedaco = m_xml.texto();
+                    if (jaLidos + t.size() + pedaco.size() > maximo)
+                        throw longoDemais();
+                    t += pedaco;
                 }
                 break;
-            case QXmlStreamReader::Invalid:
-                return t; // terminar() reports it
-            default:
-                break;
+            case LeitorXml::FimDoDocumento:
+                return t;
             }
         }
         return t;
     }
 
-    // After the last token: a part cut short, damaged or beyond the limit is an error.
+    // After the last item read: the archive's check of what was inflated.
     void terminar()
     {
-        if (m_excedeu)
-            throw erroLeitura(m_arquivo, grandeDemais(QStringLiteral("A parte %1").arg(m_nome)));
-        if (!m_fim && m_xml.hasError())
-            throw erroLeitura(m_arquivo, QStringLiteral("a parte %1 está danificada (%2)")
-                                             .arg(m_nome, m_xml.errorString()));
-        if (m_arquivoZip && !m_fim) {
-            m_arquivoZip->close();
-            if (m_arquivoZip->getZipError() != UNZ_OK)
-                throw erroLeitura(m_arquivo, QStringLiteral("a parte %1 está danificada").arg(m_nome));
-        }
+        if (!m_arquivoZip)
+            return;
+        m_arquivoZip->close();
+        if (m_arquivoZip->getZipError() != UNZ_OK)
+            throw danificada();
     }
 
   private:
-    bool alimentar()
+    ErroAplicacao danificada() const
     {
-        if (!m_arquivoZip || m_excedeu)
-            return false;
-        char pedaco[64 * 1024];
-        const qint64 n = m_arquivoZip->read(pedaco, sizeof pedaco);
-        if (n <= 0) {
-            if (n < 0 || m_arquivoZip->getZipError() != UNZ_OK)
-                throw erroLeitura(m_arquivo, QStringLiteral("a parte %1 está danificada").arg(m_nome));
-            return false;
-        }
+        return erroLeitura(m_arquivo, QStringLiteral("a parte %1 está danificada").arg(m_nome));
+    }
+
+    qint64 ler(char *destino, qint64 maximo)
+    {
+        if (!m_arquivoZip)
+            return 0;
+        if (m_leitura.parar && m_leitura.parar())
+            throw LeituraCancelada();
+        const qint64 n = m_arquivoZip->read(destino, maximo);
+        if (n < 0 || (n == 0 && m_arquivoZip->getZipError() != UNZ_OK))
+            throw danificada();
         m_lidos += n;
-        if (m_lidos > m_limite) {
-            m_excedeu = true;
+        if (m_lidos > m_limite)
             throw erroLeitura(m_arquivo, grandeDemais(QStringLiteral("A parte %1").arg(m_nome)));
-        }
-        m_xml.addData(QByteArray(pedaco, n));
-        if (m_avanco)
-            m_avanco(n);
-        return true;
+        if (n > 0 && m_leitura.avanco)
+            m_leitura.avanco(n);
+        return n;
     }
 
     QString m_arquivo, m_nome;
     qint64 m_limite;
-    std::function<void(qint64)> m_avanco;
+    Leitura m_leitura;
     std::unique_ptr<QuaZipFile> m_arquivoZip;
-    QXmlStreamReader m_xml;
+    LeitorXml m_xml;
     qint64 m_lidos = 0;
     bool m_existe = false;
-    bool m_excedeu = false;
-    bool m_fim = false;
 };
 
 // The text of an element with rich-text runs (<si>, <is>): every <t> inside it, phonetic hints (<rPh>)
-// left out.
-QString textoRico(ParteXml &p, int maximo, const std::function<QString()> &onde)
+// left out; refused with longoDemais() as soon as it passes maximo characters.
+QString textoRico(ParteXml &p, qsizetype maximo, const std::function<ErroAplicacao()> &longoDemais)
 {
     QString texto;
     int nivel = 1;
     int foneticos = 0;
-    QXmlStreamReader &x = p.xml();
+    LeitorXml &x = p.xml();
     while (nivel > 0) {
-        const QXmlStreamReader::TokenType t = p.proximo();
-        if (t == QXmlStreamReader::Invalid)
+        const LeitorXml::Item t = p.proximo();
+        if (t == LeitorXml::FimDoDocumento)
             break;
-        if (t == QXmlStreamReader::StartElement) {
-            if (x.name() == QLatin1String("rPh")) {
+        if (t == LeitorXml::Inicio) {
+            if (x.nome() == "rPh") {
                 ++foneticos;
                 ++nivel;
-            } else if (x.name() == QLatin1String("t") && foneticos == 0) {
-                texto += p.texto(maximo, onde);
-                if (texto.size() > maximo)
-                    throw erroLeitura(p.arquivo(), textoLongo(onde(), maximo));
+            } else if (x.nome() == "t" && foneticos == 0) {
+                texto += p.texto(maximo, longoDemais, texto.size());
             } else {
                 ++nivel;
             }
-        } else if (t == QXmlStreamReader::EndElement) {
-            if (x.name() == QLatin1String("rPh"))
+        } else if (t == LeitorXml::Fim) {
+            if (x.nome() == "rPh")
                 --foneticos;
             --nivel;
         }
@@ -208,7 +201,7 @@ QString textoRico(ParteXml &p, int maximo, const std::function<QString()> &onde)
     return texto;
 }
 
-// A small part (the workbook's list of sheets, its relationships) read whole.
+// A small part (the workbook's list of sheets, its relationships).
 constexpr qint64 TAMANHO_MAXIMO_INDICE = 16LL << 20;
 
 struct PrimeiraPlanilha {
@@ -217,41 +210,52 @@ struct PrimeiraPlanilha {
 };
 
 // The first worksheet: the first <sheet> of the workbook, its name and its relationship's target.
-PrimeiraPlanilha primeiraPlanilha(QuaZip &zip, const QString &arquivo)
+PrimeiraPlanilha primeiraPlanilha(QuaZip &zip, const QString &arquivo, const Leitura &leitura)
 {
     PrimeiraPlanilha r;
     QString id;
     {
-        ParteXml p(zip, QStringLiteral("xl/workbook.xml"), arquivo, TAMANHO_MAXIMO_INDICE);
+        ParteXml p(zip, QStringLiteral("xl/workbook.xml"), arquivo, TAMANHO_MAXIMO_INDICE, leitura);
         if (!p.existe())
             throw erroLeitura(arquivo, QStringLiteral("a pasta de trabalho não tem a lista de planilhas"));
-        while (p.proximo() != QXmlStreamReader::Invalid) {
-            QXmlStreamReader &x = p.xml();
-            if (x.isStartElement() && x.name() == QLatin1String("sheet")) {
-                r.nome = x.attributes().value(QLatin1String("name")).toString();
-                for (const QXmlStreamAttribute &a : x.attributes())
-                    if (a.name() == QLatin1String("id") &&
-                        a.namespaceUri().contains(QLatin1String("relationships")))
-                        id = a.value().toString();
-                break;
+        LeitorXml &x = p.xml();
+        p.ler([&] {
+            while (p.proximo() != LeitorXml::FimDoDocumento) {
+                if (x.item() == LeitorXml::Inicio && x.nome() == "sheet") {
+                    QByteArray guarda;
+                    r.nome = QString::fromUtf8(x.atributo("name", guarda));
+                    for (qsizetype i = 0; i < x.atributos(); ++i) {
+                        const QByteArrayView nome = x.nomeAtributo(i);
+                        const qsizetype doisPontos = nome.indexOf(':');
+                        if (doisPontos > 0 && nome.sliced(doisPontos + 1) == "id" &&
+                            x.espacoDoPrefixo(nome.first(doisPontos)).contains(QLatin1String("relationships")))
+                            id = x.valorAtributo(i);
+                    }
+                    break;
+                }
             }
-        }
+        });
         p.terminar();
     }
     r.parte = QStringLiteral("xl/worksheets/sheet1.xml");
     if (id.isEmpty())
         return r;
-    ParteXml p(zip, QStringLiteral("xl/_rels/workbook.xml.rels"), arquivo, TAMANHO_MAXIMO_INDICE);
-    while (p.existe() && p.proximo() != QXmlStreamReader::Invalid) {
-        QXmlStreamReader &x = p.xml();
-        if (x.isStartElement() && x.name() == QLatin1String("Relationship") &&
-            x.attributes().value(QLatin1String("Id")) == id) {
-            const QString alvo = x.attributes().value(QLatin1String("Target")).toString();
-            r.parte = alvo.startsWith(QLatin1Char('/')) ? alvo.mid(1) : QStringLiteral("xl/") + alvo;
-            return r;
+    ParteXml p(zip, QStringLiteral("xl/_rels/workbook.xml.rels"), arquivo, TAMANHO_MAXIMO_INDICE, leitura);
+    LeitorXml &x = p.xml();
+    const QByteArray idUtf8 = id.toUtf8();
+    const bool achou = p.ler([&] {
+        while (p.existe() && p.proximo() != LeitorXml::FimDoDocumento) {
+            QByteArray guarda;
+            if (x.item() == LeitorXml::Inicio && x.nome() == "Relationship" && x.atributo("Id", guarda) == idUtf8) {
+                const QString alvo = QString::fromUtf8(x.atributo("Target", guarda));
+                r.parte = alvo.startsWith(QLatin1Char('/')) ? alvo.mid(1) : QStringLiteral("xl/") + alvo;
+                return true;
+            }
         }
-    }
-    p.terminar();
+        return false;
+    });
+    if (!achou)
+        p.terminar();
     return r;
 }
 
@@ -264,26 +268,52 @@ qint64 tamanhoDeclarado(QuaZip &zip, const QString &nome)
     return qint64(std::min<quint64>(info.uncompressedSize, quint64(Planilha::TAMANHO_MAXIMO_PARTE)));
 }
 
-QStringList textosCompartilhados(QuaZip &zip, const QString &arquivo, const std::function<void(qint64)> &avanco)
+QStringList textosCompartilhados(QuaZip &zip, const QString &arquivo, const Leitura &leitura)
 {
     QStringList textos;
-    ParteXml p(zip, QStringLiteral("xl/sharedStrings.xml"), arquivo, Planilha::TAMANHO_MAXIMO_PARTE, avanco);
+    ParteXml p(zip, QStringLiteral("xl/sharedStrings.xml"), arquivo, Planilha::TAMANHO_MAXIMO_PARTE, leitura);
     if (!p.existe())
         return textos;
     qint64 caracteres = 0;
-    const auto onde = [&] { return QStringLiteral("lista de textos (texto %1)").arg(textos.size() + 1); };
-    while (p.proximo() != QXmlStreamReader::Invalid) {
-        if (!p.xml().isStartElement() || p.xml().name() != QLatin1String("si"))
-            continue;
-        if (textos.size() >= Planilha::TEXTOS_MAXIMOS)
-            throw erroLeitura(arquivo, grandeDemais(QStringLiteral("A lista de textos compartilhados")));
-        textos << textoRico(p, Planilha::TEXTO_MAXIMO_CELULA, onde);
-        caracteres += textos.constLast().size();
-        if (caracteres > Planilha::CARACTERES_MAXIMOS)
-            throw erroLeitura(arquivo, grandeDemais(QStringLiteral("A lista de textos compartilhados")));
-    }
+    // No text may take more than a cell holds, nor more than what is left of the characters all of them
+    // may have together.
+    qsizetype maximo = 0;
+    const auto longoDemais = [&] {
+        if (maximo < Planilha::TEXTO_MAXIMO_CELULA)
+            return erroLeitura(arquivo, grandeDemais(QStringLiteral("A lista de textos compartilhados")));
+        return erroLeitura(arquivo, textoLongo(QStringLiteral("lista de textos (texto %1)").arg(textos.size() + 1),
+                                               Planilha::TEXTO_MAXIMO_CELULA));
+    };
+    LeitorXml &x = p.xml();
+    p.ler([&] {
+        while (p.proximo() != LeitorXml::FimDoDocumento) {
+            if (x.item() != LeitorXml::Inicio || x.nome() != "si")
+                continue;
+            if (textos.size() >= Planilha::TEXTOS_MAXIMOS)
+                throw erroLeitura(arquivo, grandeDemais(QStringLiteral("A lista de textos compartilhados")));
+            maximo = qsizetype(
+                std::min<qint64>(Planilha::TEXTO_MAXIMO_CELULA, Planilha::CARACTERES_MAXIMOS - caracteres));
+            textos << textoRico(p, maximo, longoDemais);
+            caracteres += textos.constLast().size();
+        }
+    });
     p.terminar();
     return textos;
+}
+
+// A number of a reference or attribute ("12"), 0 when it is not one.
+qint64 numero(QByteArrayView b)
+{
+    b = b.trimmed();
+    if (b.isEmpty() || b.size() > 12)
+        return 0;
+    qint64 n = 0;
+    for (char c : b) {
+        if (c < '0' || c > '9')
+            return 0;
+        n = n * 10 + (c - '0');
+    }
+    return n;
 }
 
 // Rows of the sheet part, each cell into p. The value is <v> (a number, a shared-string index, a formula's
@@ -291,79 +321,85 @@ QStringList textosCompartilhados(QuaZip &zip, const QString &arquivo, const std:
 // so that whoever uses the cell says why it cannot.
 void lerFolha(ParteXml &parte, const QStringList &compartilhados, const QString &arquivo, Planilha &p)
 {
-    QXmlStreamReader &x = parte.xml();
+    LeitorXml &x = parte.xml();
     int linha = 0;
     int coluna = 0;
-    while (parte.proximo() != QXmlStreamReader::Invalid) {
-        if (!x.isStartElement())
-            continue;
-        if (x.name() == QLatin1String("row")) {
-            const QStringView r = x.attributes().value(QLatin1String("r"));
-            bool ok = false;
-            const int n = r.toInt(&ok);
-            linha = r.isEmpty() ? linha + 1 : ok ? n : 0;
-            if (linha < 1 || linha > Planilha::LINHAS_MAXIMAS)
-                throw erroLeitura(arquivo, QStringLiteral("a planilha \"%1\" tem a linha \"%2\", fora dos limites")
-                                               .arg(p.nome(), r.toString()));
-            coluna = 0;
-            continue;
-        }
-        if (x.name() != QLatin1String("c"))
-            continue;
-        const QXmlStreamAttributes atributos = x.attributes();
-        const QStringView ref = atributos.value(QLatin1String("r"));
-        const int c = colunaDaReferencia(ref);
-        coluna = c > 0 ? c : c == 0 && ref.isEmpty() ? coluna + 1 : -1;
-        if (coluna < 1 || coluna > Planilha::COLUNAS_MAXIMAS || linha < 1)
-            throw erroLeitura(arquivo, QStringLiteral("a planilha \"%1\" tem a célula \"%2\", fora dos limites")
-                                           .arg(p.nome(), ref.toString()));
-        const QStringView tipo = atributos.value(QLatin1String("t"));
-        const int l = linha, k = coluna;
-        const auto onde = [&] { return QStringLiteral("célula da %1").arg(local(p.nome(), l, k)); };
-        QString valor;
-        bool temValor = false, formula = false;
-        int nivel = 1;
-        while (nivel > 0) {
-            const QXmlStreamReader::TokenType t = parte.proximo();
-            if (t == QXmlStreamReader::Invalid)
-                break;
-            if (t == QXmlStreamReader::EndElement) {
-                --nivel;
-            } else if (t == QXmlStreamReader::StartElement) {
-                if (nivel == 1 && x.name() == QLatin1String("v")) {
-                    valor = parte.texto(Planilha::TEXTO_MAXIMO_CELULA, onde);
-                    temValor = true;
-                } else if (nivel == 1 && x.name() == QLatin1String("is")) {
-                    valor = textoRico(parte, Planilha::TEXTO_MAXIMO_CELULA, onde);
-                    temValor = true;
-                } else {
-                    formula = formula || (nivel == 1 && x.name() == QLatin1String("f"));
-                    ++nivel;
+    QByteArray guardaRef, guardaTipo;
+    parte.ler([&] {
+        while (parte.proximo() != LeitorXml::FimDoDocumento) {
+            if (x.item() != LeitorXml::Inicio)
+                continue;
+            if (x.nome() == "row") {
+                const QByteArrayView r = x.atributo("r", guardaRef);
+                const qint64 n = numero(r);
+                linha = r.isEmpty() ? linha + 1 : int(std::min<qint64>(n, Planilha::LINHAS_MAXIMAS + 1LL));
+                if (linha < 1 || linha > Planilha::LINHAS_MAXIMAS)
+                    throw erroLeitura(arquivo, QStringLiteral("a planilha \"%1\" tem a linha \"%2\", fora dos limites")
+                                                   .arg(p.nome(), QString::fromUtf8(r.first(std::min<qsizetype>(20, r.size())))));
+                coluna = 0;
+                continue;
+            }
+            if (x.nome() != "c")
+                continue;
+            const QByteArrayView ref = x.atributo("r", guardaRef);
+            const int c = colunaDaReferencia(ref);
+            coluna = c > 0 ? c : c == 0 && ref.isEmpty() ? coluna + 1 : -1;
+            if (coluna < 1 || coluna > Planilha::COLUNAS_MAXIMAS || linha < 1)
+                throw erroLeitura(arquivo, QStringLiteral("a planilha \"%1\" tem a célula \"%2\", fora dos limites")
+                                               .arg(p.nome(), QString::fromUtf8(ref.first(std::min<qsizetype>(20, ref.size())))));
+            const QByteArrayView tipo = x.atributo("t", guardaTipo);
+            const bool compartilhado = tipo == "s", comErro = tipo == "e";
+            const int l = linha, k = coluna;
+            const auto onde = [&] { return QStringLiteral("célula da %1").arg(local(p.nome(), l, k)); };
+            const auto longoDemais = [&] {
+                return erroLeitura(arquivo, textoLongo(onde(), Planilha::TEXTO_MAXIMO_CELULA));
+            };
+            QString valor;
+            bool temValor = false, formula = false;
+            int nivel = 1;
+            while (nivel > 0) {
+                const LeitorXml::Item t = parte.proximo();
+                if (t == LeitorXml::FimDoDocumento)
+                    break;
+                if (t == LeitorXml::Fim) {
+                    --nivel;
+                } else if (t == LeitorXml::Inicio) {
+                    if (nivel == 1 && x.nome() == "v") {
+                        valor = parte.texto(Planilha::TEXTO_MAXIMO_CELULA, longoDemais);
+                        temValor = true;
+                    } else if (nivel == 1 && x.nome() == "is") {
+                        valor = textoRico(parte, Planilha::TEXTO_MAXIMO_CELULA, longoDemais);
+                        temValor = true;
+                    } else {
+                        formula = formula || (nivel == 1 && x.nome() == "f");
+                        ++nivel;
+                    }
                 }
             }
+            if (nivel > 0)
+                break;
+            QString problema;
+            if (compartilhado && temValor) {
+                bool ok = false;
+                const qsizetype i = valor.trimmed().toLongLong(&ok);
+                if (!ok || i < 0 || i >= compartilhados.size())
+                    throw erroLeitura(arquivo, QStringLiteral("a %1 aponta o texto compartilhado \"%2\", que não existe "
+                                                              "(a pasta de trabalho está danificada)")
+                                                   .arg(onde(), valor.left(20)));
+                valor = compartilhados.at(i);
+            } else if (comErro) {
+                problema = QStringLiteral("a célula contém o erro %1").arg(valor.trimmed().left(20));
+                valor.clear();
+            } else if (formula && !temValor) {
+                problema = QStringLiteral("a fórmula da célula não tem valor calculado (abra a pasta de trabalho "
+                                          "no programa de planilhas e salve-a de novo)");
+            }
+            p.definir(arquivo, linha, coluna, valor, problema);
         }
-        if (x.hasError() || nivel > 0)
-            break;
-        QString problema;
-        if (tipo == QLatin1String("s") && temValor) {
-            bool ok = false;
-            const qsizetype i = valor.trimmed().toLongLong(&ok);
-            if (!ok || i < 0 || i >= compartilhados.size())
-                throw erroLeitura(arquivo, QStringLiteral("a %1 aponta o texto compartilhado \"%2\", que não existe "
-                                                          "(a pasta de trabalho está danificada)")
-                                               .arg(onde(), valor.left(20)));
-            valor = compartilhados.at(i);
-        } else if (tipo == QLatin1String("e")) {
-            problema = QStringLiteral("a célula contém o erro %1").arg(valor.trimmed().left(20));
-            valor.clear();
-        } else if (formula && !temValor) {
-            problema = QStringLiteral("a fórmula da célula não tem valor calculado (abra a pasta de trabalho "
-                                      "no programa de planilhas e salve-a de novo)");
-        }
-        p.definir(arquivo, linha, coluna, valor, problema);
-    }
+    });
     parte.terminar();
 }
+
 
 QString g_leitorXls;
 
@@ -405,21 +441,22 @@ Planilha Planilha::lerZip(QuaZip &zip, const QString &arquivo, const OpcoesPlani
 {
     if (!zip.open(QuaZip::mdUnzip))
         throw erroLeitura(arquivo, QStringLiteral("o arquivo não é uma pasta de trabalho .xlsx"));
-    const PrimeiraPlanilha primeira = primeiraPlanilha(zip, arquivo);
+    Leitura leitura;
+    leitura.parar = opcoes.parar;
+    const PrimeiraPlanilha primeira = primeiraPlanilha(zip, arquivo, leitura);
 
     // The progress runs over the bytes of the shared strings and of the sheet, as their headers state them.
     const qint64 total = tamanhoDeclarado(zip, QStringLiteral("xl/sharedStrings.xml")) +
                          tamanhoDeclarado(zip, primeira.parte);
     qint64 feito = 0;
-    std::function<void(qint64)> avanco;
     if (opcoes.progresso)
-        avanco = [&](qint64 n) {
+        leitura.avanco = [&](qint64 n) {
             feito += n;
             opcoes.progresso(std::min(feito, total), total);
         };
 
-    const QStringList compartilhados = textosCompartilhados(zip, arquivo, avanco);
-    ParteXml folha(zip, primeira.parte, arquivo, TAMANHO_MAXIMO_PARTE, avanco);
+    const QStringList compartilhados = textosCompartilhados(zip, arquivo, leitura);
+    ParteXml folha(zip, primeira.parte, arquivo, TAMANHO_MAXIMO_PARTE, leitura);
     if (!folha.existe())
         throw erroLeitura(arquivo, QStringLiteral("a primeira planilha não foi encontrada"));
     Planilha p(opcoes.colunas);
@@ -475,6 +512,11 @@ Planilha Planilha::lerXls(const QString &arquivo, const OpcoesPlanilha &opcoes)
     while (!terminou) {
         terminou = processo.waitForFinished(100);
         resposta += processo.readAllStandardOutput();
+        if (!terminou && opcoes.parar && opcoes.parar()) {
+            processo.kill();
+            processo.waitForFinished(5'000);
+            throw LeituraCancelada();
+        }
         if (resposta.size() > RESPOSTA_MAXIMA || (!terminou && prazo.hasExpired())) {
             processo.kill();
             processo.waitForFinished(5'000);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ErroAplicacao.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QMap>
@@ -18,14 +20,26 @@ struct OpcoesPlanilha {
     // Called as the reading advances (bytes or steps done, and their total; total 0 when unknown), so that
     // a screen can show the progress and keep painting.
     std::function<void(qint64 feito, qint64 total)> progresso;
+    // Asked as the reading advances (with every piece of the archive, and at every step of the .xls reader);
+    // true stops it with LeituraCancelada.
+    std::function<bool()> parar;
+};
+
+// The reading stopped because it was asked to (OpcoesPlanilha::parar).
+class LeituraCancelada : public ErroAplicacao
+{
+  public:
+    LeituraCancelada() : ErroAplicacao(QStringLiteral("a leitura da planilha foi cancelada")) {}
 };
 
 // The first worksheet of a workbook, every cell as text: .xlsx (a zip archive of XML parts) and .xls
 // (the older binary workbook). Numbers come as their plain text (10101, 2.5), shared strings as their text.
 //
 // Only filled cells are kept, so memory follows the data and not the highest row or column a file names;
-// the archive's parts are read a piece at a time. A workbook beyond what any table could be (more cells,
-// larger parts or more shared text than the limits below) is refused before its data is kept.
+// the archive's parts are read a piece at a time (LeitorXml), so that no text, comment or run of blanks is
+// ever held whole and the time follows the bytes read. A workbook beyond what any table could be (more
+// cells, larger parts, a longer text or more shared text than the limits below) is refused as soon as the
+// reading passes the limit, before what passes it is kept.
 //
 // An .xls workbook is read by a separate small program (leitor-xls, beside this one) under memory and
 // time limits: the binary format's library is not trusted with a damaged file inside this process. Its

@@ -7,112 +7,15 @@
 #include "LeitorPlanilha.h"
 #include "PacoteDados.h"
 #include "PastasTeste.h"
+#include "PlanilhasTeste.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <quazip/quazip.h>
-#include <quazip/quazipfile.h>
-#include <quazip/quazipnewinfo.h>
-
 namespace {
-
-QString escapar(QString t)
-{
-    return t.replace(QLatin1Char('&'), QLatin1String("&amp;"))
-        .replace(QLatin1Char('<'), QLatin1String("&lt;"));
-}
-
-QString nomeColuna(int coluna)
-{
-    return letraColuna(coluna);
-}
-
-// A zip archive with the parts given (name, text).
-bool criarZip(const QString &arquivo, const QList<QPair<QString, QString>> &partes)
-{
-    QuaZip zip(arquivo);
-    if (!zip.open(QuaZip::mdCreate))
-        return false;
-    for (const auto &[nome, conteudo] : partes) {
-        QuaZipFile f(&zip);
-        if (!f.open(QIODevice::WriteOnly, QuaZipNewInfo(nome)))
-            return false;
-        f.write(conteudo.toUtf8());
-        f.close();
-        if (f.getZipError() != UNZ_OK)
-            return false;
-    }
-    zip.close();
-    return zip.getZipError() == UNZ_OK;
-}
-
-// A .xlsx whose first sheet (named "Tabela" by the workbook, stored as sheet2.xml) holds the rows given,
-// "a|b|c": "#" before a value writes it as a number, "!" as inline text, "@" as the cell's XML itself
-// (with %R for its reference), anything else as a shared string; an empty value leaves no cell. The
-// second sheet (sheet1.xml) must never be read.
-bool criarXlsx(const QString &arquivo, const QStringList &linhas)
-{
-    QStringList compartilhados;
-    QString folha =
-        QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><worksheet "
-                       "xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><sheetData>");
-    for (int l = 0; l < linhas.size(); ++l) {
-        folha += QStringLiteral("<row r=\"%1\">").arg(l + 1);
-        const QStringList valores = linhas.at(l).split(QLatin1Char('|'));
-        for (int c = 0; c < valores.size(); ++c) {
-            const QString v = valores.at(c);
-            const QString ref = nomeColuna(c + 1) + QString::number(l + 1);
-            if (v.isEmpty())
-                continue;
-            if (v.startsWith(QLatin1Char('@')))
-                folha += v.mid(1).replace(QLatin1String("%R"), ref);
-            else if (v.startsWith(QLatin1Char('#')))
-                folha += QStringLiteral("<c r=\"%1\"><v>%2</v></c>").arg(ref, v.mid(1));
-            else if (v.startsWith(QLatin1Char('!')))
-                folha += QStringLiteral("<c r=\"%1\" t=\"inlineStr\"><is><t>%2</t></is></c>")
-                             .arg(ref, escapar(v.mid(1)));
-            else {
-                folha +=
-                    QStringLiteral("<c r=\"%1\" t=\"s\"><v>%2</v></c>").arg(ref).arg(compartilhados.size());
-                compartilhados << v;
-            }
-        }
-        folha += QStringLiteral("</row>");
-    }
-    folha += QStringLiteral("</sheetData></worksheet>");
-    QString textos = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><sst "
-                                    "xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\">");
-    for (const QString &t : compartilhados)
-        textos += QStringLiteral("<si><r><t>%1</t></r><rPh><t>fonética</t></rPh></si>").arg(escapar(t));
-    textos += QStringLiteral("</sst>");
-
-    const QList<QPair<QString, QString>> partes = {
-        {"[Content_Types].xml", "<?xml version=\"1.0\"?><Types "
-                                "xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\"/>"},
-        {"xl/workbook.xml",
-         "<?xml version=\"1.0\"?><workbook "
-         "xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
-         "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\"><sheets>"
-         "<sheet name=\"Tabela\" sheetId=\"1\" r:id=\"rId7\"/><sheet name=\"Outra\" sheetId=\"2\" "
-         "r:id=\"rId1\"/>"
-         "</sheets></workbook>"},
-        {"xl/_rels/workbook.xml.rels",
-         "<?xml version=\"1.0\"?><Relationships "
-         "xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
-         "<Relationship Id=\"rId1\" Type=\"worksheet\" Target=\"worksheets/sheet1.xml\"/>"
-         "<Relationship Id=\"rId7\" Type=\"worksheet\" Target=\"worksheets/sheet2.xml\"/></Relationships>"},
-        {"xl/worksheets/sheet1.xml",
-         "<?xml version=\"1.0\"?><worksheet "
-         "xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\">"
-         "<sheetData><row r=\"2\"><c r=\"B2\"><v>666</v></c></row></sheetData></worksheet>"},
-        {"xl/worksheets/sheet2.xml", folha},
-        {"xl/sharedStrings.xml", textos},
-    };
-    return criarZip(arquivo, partes);
-}
 
 QStringList registros(const QString &arquivo)
 {
@@ -266,6 +169,11 @@ class TstImportaXLS : public QObject
         QTest::newRow("texto longo demais") << QStringList{"A", "!" + QString(32768, u'x')} << "Não foi possível ler a planilha \"t.xlsx\": o texto da célula da planilha \"Tabela\", linha 2, coluna A tem mais de 32767 caracteres.";
         QTest::newRow("texto compartilhado inexistente") << QStringList{"A", "@<c r=\"%R\" t=\"s\"><v>7</v></c>"} << "Não foi possível ler a planilha \"t.xlsx\": a célula da planilha \"Tabela\", linha 2, coluna A aponta o texto compartilhado \"7\", que não existe (a pasta de trabalho está danificada).";
         QTest::newRow("folha malformada") << QStringList{"A", "@<c r=\"%R\"><v>1</c>"} << "Não foi possível ler a planilha \"t.xlsx\": a parte xl/worksheets/sheet2.xml está danificada";
+        // Texts and attributes are decoded only when asked for: what is wrong in them is found then, and is
+        // the part's damage as well.
+        QTest::newRow("entidade desconhecida num texto") << QStringList{"A", "@<c r=\"%R\" t=\"inlineStr\"><is><t>&e;</t></is></c>"} << "Não foi possível ler a planilha \"t.xlsx\": a parte xl/worksheets/sheet2.xml está danificada (a entidade \"&e;\" não é conhecida, perto do byte ";
+        QTest::newRow("entidade desconhecida num atributo") << QStringList{"A", "@<c r=\"%R\" t=\"&e;\"><v>1</v></c>"} << "Não foi possível ler a planilha \"t.xlsx\": a parte xl/worksheets/sheet2.xml está danificada (a entidade \"&e;\" não é conhecida, perto do byte ";
+        QTest::newRow("DTD") << QStringList{"A", "@<!DOCTYPE x>"} << "Não foi possível ler a planilha \"t.xlsx\": a parte xl/worksheets/sheet2.xml está danificada (o documento declara um DTD, que não é aceito, perto do byte ";
         // clang-format on
     }
 
@@ -536,6 +444,46 @@ class TstImportaXLS : public QObject
         }
         QCOMPARE(r.mensagem, mensagem);
         QVERIFY(!r.gravado);
+        QCOMPARE(lerBytes(antigo), QByteArray("antigo"));
+    }
+
+    // A sheet whose archive is small but whose XML holds one huge piece (a comment, a run of blanks, a text
+    // in one cell or in the shared strings, 16 MB each): what is around the piece is read as it is, the
+    // piece is passed or refused a bit at a time, and a refusal keeps the packet in the folder.
+    void partesEnormes_data()
+    {
+        QTest::addColumn<QStringList>("linhas");
+        QTest::addColumn<QString>("mensagem"); // empty: converted
+        const QString enorme(16 << 20, u'x');
+        const QString brancos(16 << 20, u' ');
+        const QString em = QStringLiteral("Nenhum arquivo foi gerado: Não foi possível ler a planilha \"planilha.xlsx\": o texto da ");
+        // clang-format off
+        QTest::newRow("comentário") << QStringList{CABECALHO, "#2017|#1|A|@<!--" + enorme + "-->", "#2017|#2|B"} << QString();
+        QTest::newRow("brancos entre células") << QStringList{CABECALHO, "#2017|#1|A|@" + brancos, "#2017|#2|B"} << QString();
+        QTest::newRow("CDATA numa coluna não lida") << QStringList{CABECALHO, "#2017|#1|A|||@<c r=\"%R\" t=\"inlineStr\"><is><t><![CDATA[" + enorme + "]]></t></is></c>", "#2017|#2|B"} << em + "célula da planilha \"Tabela\", linha 2, coluna F tem mais de 32767 caracteres.";
+        QTest::newRow("texto numa célula") << QStringList{CABECALHO, "#2017|#1|!" + enorme, "#2017|#2|B"} << em + "célula da planilha \"Tabela\", linha 2, coluna C tem mais de 32767 caracteres.";
+        QTest::newRow("texto compartilhado") << QStringList{CABECALHO, "#2017|#1|" + enorme, "#2017|#2|B"} << em + "lista de textos (texto 6) tem mais de 32767 caracteres.";
+        // clang-format on
+    }
+
+    void partesEnormes()
+    {
+        QFETCH(QStringList, linhas);
+        QFETCH(QString, mensagem);
+        QTemporaryDir entrada, saida;
+        const QString arquivo = entrada.path() + QStringLiteral("/planilha.xlsx");
+        QVERIFY(criarXlsx(arquivo, linhas));
+        QVERIFY(QFileInfo(arquivo).size() < 256 * 1024);
+        const QString antigo = saida.filePath(QStringLiteral("DESTINACAO_RECURSO_2017.XML"));
+        QVERIFY(gravarBytes(antigo, "antigo"));
+        const ResultadoImportacao r =
+            converterPlanilha(QStringLiteral("DESTINACAO_RECURSO_2017.xlsx"), arquivo, saida.path());
+        if (mensagem.isEmpty()) {
+            QVERIFY2(r.gravado, qPrintable(r.mensagem));
+            QCOMPARE(registros(antigo), QStringList({"2017|000001|A", "2017|000002|B"}));
+            return;
+        }
+        QCOMPARE(r.mensagem, mensagem);
         QCOMPARE(lerBytes(antigo), QByteArray("antigo"));
     }
 

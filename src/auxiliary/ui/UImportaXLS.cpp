@@ -48,6 +48,9 @@ TfrmImportaXLS::TfrmImportaXLS(QWidget *parent) : QDialog(parent)
 
     EdCaminho = new QLineEdit(this);
     EdCaminho->setObjectName(QStringLiteral("EdCaminho"));
+    // A path typed by the user is theirs, as one chosen with the browse button; cleared, it is free again.
+    connect(EdCaminho, &QLineEdit::textEdited, this,
+            [this](const QString &texto) { m_caminhoEscolhido = !texto.trimmed().isEmpty(); });
     BitLocalizar = new QToolButton(this);
     BitLocalizar->setObjectName(QStringLiteral("BitLocalizar"));
     BitLocalizar->setText(QStringLiteral("..."));
@@ -75,6 +78,10 @@ TfrmImportaXLS::TfrmImportaXLS(QWidget *parent) : QDialog(parent)
     BitAgis->setObjectName(QStringLiteral("BitAgis"));
     BitSair = new QPushButton(QStringLiteral("Sai&r"), this);
     BitSair->setObjectName(QStringLiteral("BitSair"));
+    BitCancelar = new QPushButton(QStringLiteral("Cancelar"), this);
+    BitCancelar->setObjectName(QStringLiteral("BitCancelar"));
+    BitCancelar->setEnabled(false);
+    connect(BitCancelar, &QPushButton::clicked, this, [this] { m_pararPedido = m_executando; });
     connect(BitCriar, &QPushButton::clicked, this, [this] { BitCriarClick(); });
     connect(BitAgis, &QPushButton::clicked, this, [this] { BitAgisClick(); });
     connect(BitSair, &QPushButton::clicked, this, &QDialog::reject);
@@ -86,6 +93,7 @@ TfrmImportaXLS::TfrmImportaXLS(QWidget *parent) : QDialog(parent)
     botoes->addWidget(BitCriar);
     botoes->addStretch();
     botoes->addWidget(BitAgis);
+    botoes->addWidget(BitCancelar);
     botoes->addWidget(BitSair);
     auto *tudo = new QVBoxLayout(this);
     tudo->addWidget(CbSelecao);
@@ -133,6 +141,7 @@ void TfrmImportaXLS::FormShow()
         }
         EdCaminho->setText(SistemaArquivos::caminhoExibido(CaminhoDB(QStringLiteral("TD")) +
                                                            QStringLiteral("Plano_de_Contas_PCASP_MT.xls")));
+        m_caminhoEscolhido = false;
     } catch (const ErroAplicacao &e) {
         notificador().mensagem(e.mensagem(), TipoMensagem::Erro);
     }
@@ -140,7 +149,11 @@ void TfrmImportaXLS::FormShow()
 
 void TfrmImportaXLS::CbSelecaoExit()
 {
-    // The spreadsheet of the chosen name is looked for in the folder last used for spreadsheets.
+    // The spreadsheet of the chosen name is looked for in the folder last used for spreadsheets, unless the
+    // user chose the file: a file chosen before or after the name stays the one converted. Focus leaves
+    // the box also when a run turns the buttons off; that never touches the path.
+    if (m_executando || m_caminhoEscolhido || CbSelecao->currentText().trimmed().isEmpty())
+        return;
     const QString texto = EdCaminho->text();
     const int barra = std::max(texto.lastIndexOf(QLatin1Char('/')), texto.lastIndexOf(QLatin1Char('\\')));
     EdCaminho->setText((barra >= 0 ? texto.left(barra + 1) : QString()) + CbSelecao->currentText());
@@ -152,6 +165,7 @@ void TfrmImportaXLS::BitLocalizarClick()
     if (arquivo.isEmpty())
         return;
     EdCaminho->setText(SistemaArquivos::caminhoExibido(arquivo));
+    m_caminhoEscolhido = true;
     EdCaminho->setFocus();
 }
 
@@ -182,6 +196,8 @@ AcompanhamentoImportacao TfrmImportaXLS::acompanhamento()
             Progresso->setValue(std::min(n, Progresso->maximum()));
         eventos(false);
     };
+    // The reading asks at every piece; the clicks reach the flag while the reports let the window answer.
+    a.parar = [this] { return m_pararPedido; };
     return a;
 }
 
@@ -189,35 +205,45 @@ void TfrmImportaXLS::executar(const std::function<ResultadoImportacao()> &trabal
 {
     if (m_executando)
         return;
+    // On before the buttons go off: focus leaving the name box then must not move the path.
     m_executando = true;
+    m_pararPedido = m_fecharAoTerminar = false;
     const QList<QWidget *> botoes{BitAgis, BitCriar, BitSair, BitLocalizar, CbSelecao};
     for (QWidget *b : botoes)
         b->setEnabled(false);
+    BitCancelar->setEnabled(true);
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const ResultadoImportacao r = trabalho();
     QApplication::restoreOverrideCursor();
+    BitCancelar->setEnabled(false);
     for (QWidget *b : botoes)
         b->setEnabled(true);
     m_executando = false;
     if (Progresso->maximum() == 0)
         Progresso->setMaximum(1);
-    notificador().mensagem(r.mensagem, r.gravado ? TipoMensagem::Informacao : TipoMensagem::Aviso);
     LabStatus->clear();
+    // Closed during the run: once the work stopped, with nothing written, the dialog goes without a word;
+    // work that ended otherwise before it could stop (written, or refused) still says so.
+    if (!(m_fecharAoTerminar && r.cancelado))
+        notificador().mensagem(r.mensagem, r.gravado ? TipoMensagem::Informacao : TipoMensagem::Aviso);
+    if (m_fecharAoTerminar)
+        QDialog::reject();
 }
 
 void TfrmImportaXLS::reject()
 {
-    // Closing the window (Esc, the title bar) waits for the work under way to end.
-    if (!m_executando)
+    // Closing the window (Esc, the title bar) during a run stops it; the dialog closes when it has stopped.
+    if (!m_executando) {
         QDialog::reject();
+        return;
+    }
+    m_pararPedido = m_fecharAoTerminar = true;
 }
 
 void TfrmImportaXLS::BitAgisClick()
 {
-    executar([this] {
-        return converterPlanilha(CbSelecao->currentText(), EdCaminho->text(), EdSalvar->text(),
-                                 acompanhamento());
-    });
+    const QString selecao = CbSelecao->currentText(), planilha = EdCaminho->text(), pasta = EdSalvar->text();
+    executar([&] { return converterPlanilha(selecao, planilha, pasta, acompanhamento()); });
 }
 
 void TfrmImportaXLS::BitCriarClick()

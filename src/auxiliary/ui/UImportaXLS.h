@@ -15,6 +15,11 @@ class QToolButton;
 // The import of the court's reference spreadsheets (.xlsx or .xls) into the reference packets of the
 // reference folder, and the unified packets of the 2015 and 2017 tables; the work itself is
 // converterPlanilha and criarUnificado (ImportaXLS.h).
+//
+// The path is the user's once they chose a file (browse button) or typed one: from then on the name box
+// no longer points it at the file of its name, in whichever order the two are filled, and the buttons
+// convert the file it names. While a conversion runs, "Cancelar" or closing the dialog stops it, and the
+// reference packet stays as it was.
 class TfrmImportaXLS : public QDialog
 {
     Q_OBJECT
@@ -32,6 +37,7 @@ class TfrmImportaXLS : public QDialog
     QPushButton *BitCriar;
     QPushButton *BitAgis;
     QPushButton *BitSair;
+    QPushButton *BitCancelar; // on only while a conversion runs
 
     // How the browse button asks for a spreadsheet (tests replace it); empty: cancelled.
     void definirEscolhaArquivo(std::function<QString()> escolher) { m_escolherArquivo = std::move(escolher); }
@@ -55,4 +61,7 @@ class TfrmImportaXLS : public QDialog
     std::function<QString()> m_escolherArquivo;
     bool m_mostrada = false;
     bool m_executando = false;
+    bool m_caminhoEscolhido = false; // the path is a file the user chose or typed
+    bool m_pararPedido = false;      // "Cancelar" or closing, during a run
+    bool m_fecharAoTerminar = false; // closing, during a run
 };

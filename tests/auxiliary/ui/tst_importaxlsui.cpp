@@ -1,13 +1,17 @@
 // A tela de importação das planilhas de referência: pastas iniciais, o caminho que acompanha o nome
 // escolhido, a planilha ausente, a conversão do .xls de teste na pasta de referência, o unificado sem o
-// arquivo de 2015 e a janela viva durante uma leitura lenta.
+// arquivo de 2015, a janela viva durante uma leitura lenta, o arquivo escolhido pelo usuário (e só ele)
+// convertido em qualquer ordem de preenchimento, e a leitura interrompida por "Cancelar" ou ao fechar.
 #include "AmbienteTelas.h"
 #include "CaminhoDB.h"
 #include "LeitorPlanilha.h"
 #include "PastasTeste.h"
+#include "PlanilhasTeste.h"
 #include "UImportaXLS.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QProgressBar>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,6 +21,41 @@
 #include <QToolButton>
 
 namespace {
+
+QByteArray bytesDe(const QString &arquivo)
+{
+    QFile f(arquivo);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<ausente>");
+}
+
+bool gravar(const QString &arquivo, const QByteArray &dados)
+{
+    QFile f(arquivo);
+    return f.open(QIODevice::WriteOnly) && f.write(dados) == dados.size();
+}
+
+QStringList registrosDe(const QString &arquivo)
+{
+    const TabelaMemoria t = lerPacote(arquivo);
+    QStringList r;
+    for (int l = 0; l < t.quantidade(); ++l) {
+        QStringList campos;
+        for (int c = 0; c < t.quantidadeCampos(); ++c)
+            campos << t.texto(l, c);
+        r << campos.join(QLatin1Char('|'));
+    }
+    return r;
+}
+
+// A shell script standing in for leitor-xls, in pasta.
+QString leitorDeTeste(const QString &pasta, const QByteArray &comandos)
+{
+    const QString leitor = pasta + QStringLiteral("leitor-lento");
+    if (!gravar(leitor, "#!/bin/sh\n" + comandos + "\n") ||
+        !QFile::setPermissions(leitor, QFile::ReadOwner | QFile::ExeOwner))
+        return QString();
+    return leitor;
+}
 
 class TstImportaXLSTela : public QObject
 {
@@ -94,47 +133,218 @@ class TstImportaXLSTela : public QObject
     }
 
     // A slow reading keeps the window alive: its timers run and it paints, the progress shows as busy, the
-    // buttons are off and closing waits for the end; then the message, and all is as before.
+    // buttons are off but "Cancelar"; then the message, and all is as before.
     void leituraLentaMantemJanela()
     {
         const QString xls = m_amb.pasta() + QStringLiteral("lenta.xls");
-        QFile f(xls);
-        QVERIFY(f.open(QIODevice::WriteOnly) && f.write("x") == 1);
-        f.close();
-        const QString leitor = m_amb.pasta() + QStringLiteral("leitor-lento");
-        QFile script(leitor);
-        QVERIFY(script.open(QIODevice::WriteOnly) && script.write("#!/bin/sh\nsleep 0.8\nexit 2\n") > 0);
-        script.close();
-        QVERIFY(QFile::setPermissions(leitor, QFile::ReadOwner | QFile::ExeOwner));
+        QVERIFY(gravar(xls, "x"));
+        const QString leitor = leitorDeTeste(m_amb.pasta(), "sleep 0.8\nexit 2");
+        QVERIFY(!leitor.isEmpty());
         Planilha::definirLeitorXls(leitor);
 
         TfrmImportaXLS d;
         d.show();
         d.CbSelecao->setCurrentIndex(0);
         d.EdCaminho->setText(xls);
-        bool viu = false, ativo = true, fechou = true;
+        QVERIFY(!d.BitCancelar->isEnabled());
+        bool viu = false, ativo = true, cancelar = false;
         int maximo = -1;
         QString status;
         QTimer::singleShot(300, &d, [&] {
             viu = true;
             ativo = d.BitAgis->isEnabled() || d.BitSair->isEnabled() || d.BitCriar->isEnabled();
+            cancelar = d.BitCancelar->isEnabled();
             maximo = d.Progresso->maximum();
             status = d.LabStatus->text();
-            d.reject();
-            fechou = !d.isVisible();
         });
         d.BitAgis->click();
         Planilha::definirLeitorXls(aplicBinaria("/bin/leitor-xls"));
         QVERIFY(viu);
         QVERIFY(!ativo);
+        QVERIFY(cancelar);
         QCOMPARE(maximo, 0);
         QCOMPARE(status, QStringLiteral("Inicio da DESTINACAO_RECURSO_2017"));
-        QVERIFY(!fechou);
         QCOMPARE(m_amb.mensagens(), QStringList{QStringLiteral(
                                         "Nenhum arquivo foi gerado: Não foi possível ler a planilha \"lenta.xls\": "
                                         "o arquivo não é uma pasta de trabalho .xls.")});
-        QVERIFY(d.BitAgis->isEnabled() && d.BitSair->isEnabled());
+        QVERIFY(d.BitAgis->isEnabled() && d.BitSair->isEnabled() && !d.BitCancelar->isEnabled());
         QVERIFY(d.isVisible());
+    }
+
+    // The file the user chose is the one converted, whichever they fill in first (the name, then the file;
+    // the file, then the name) and however the conversion is started (a click that takes the focus, or
+    // the button pressed while the name box holds it, as the keyboard does): a workbook named after the
+    // table in the same folder is neither converted nor touched. A chosen .xls is read as an .xls.
+    void converteArquivoEscolhido_data()
+    {
+        QTest::addColumn<QString>("ordem");
+        QTest::addColumn<QString>("escolhido");
+        QTest::addColumn<QStringList>("esperados");
+        const QStringList daXlsx{"2017|010101|Escolhida", "2017|000002|Segunda"};
+        const QStringList doXls{"2017|010101|Recursos ordinários", "2017|000001|Código em texto",
+                                "2017|000100|Número com ponto"};
+        // clang-format off
+        QTest::newRow("tabela e depois arquivo") << "tabela, arquivo, clique" << "escolhida.xlsx" << daXlsx;
+        QTest::newRow("arquivo e depois tabela, clique") << "arquivo, tabela, clique" << "escolhida.xlsx" << daXlsx;
+        QTest::newRow("arquivo e depois tabela, botão com o foco na tabela") << "arquivo, tabela, botão" << "escolhida.xlsx" << daXlsx;
+        QTest::newRow("caminho digitado e depois tabela") << "digitado, tabela, botão" << "escolhida.xlsx" << daXlsx;
+        QTest::newRow(".xls: tabela e depois arquivo") << "tabela, arquivo, clique" << "tabela.xls" << doXls;
+        QTest::newRow(".xls: arquivo e depois tabela") << "arquivo, tabela, botão" << "tabela.xls" << doXls;
+        // clang-format on
+    }
+
+    void converteArquivoEscolhido()
+    {
+        QFETCH(QString, ordem);
+        QFETCH(QString, escolhido);
+        QFETCH(QStringList, esperados);
+        const QString planilhas = m_amb.pasta() + QStringLiteral("planilhas/");
+        QVERIFY(QDir().mkpath(planilhas));
+        const QString cabecalho = QStringLiteral("EXERCICIO|CODIGO|DESCRICAO");
+        const QString homonima = planilhas + QStringLiteral("DESTINACAO_RECURSO_2017.xlsx");
+        QVERIFY(criarXlsx(homonima, {cabecalho, "#2017|#999|Planilha com o nome da tabela"}));
+        const QByteArray bytesHomonima = bytesDe(homonima);
+        const QString arquivo = planilhas + escolhido;
+        if (escolhido.endsWith(QLatin1String(".xls")))
+            QVERIFY(QFile::copy(aplicTeste("/../planilhas/DESTINACAO_RECURSO_2017.xls"), arquivo));
+        else
+            QVERIFY(criarXlsx(arquivo, {cabecalho, "#2017|#10101|Escolhida", "#2017|#2|Segunda"}));
+        const QString caminho = SistemaArquivos::caminhoExibido(arquivo);
+
+        TfrmImportaXLS d;
+        d.definirEscolhaArquivo([&] { return arquivo; });
+        d.show();
+        QVERIFY(QTest::qWaitForWindowActive(&d));
+        const auto tabela = [&] {
+            d.CbSelecao->setFocus();
+            QTest::keyClicks(d.CbSelecao, QStringLiteral("DESTINACAO_RECURSO_2017.xlsx"));
+            QCOMPARE(d.CbSelecao->currentText(), QStringLiteral("DESTINACAO_RECURSO_2017.xlsx"));
+        };
+        for (const QString &passo : ordem.split(QStringLiteral(", "))) {
+            if (passo == QLatin1String("tabela")) {
+                tabela();
+            } else if (passo == QLatin1String("arquivo")) {
+                QTest::mouseClick(d.BitLocalizar, Qt::LeftButton);
+                QCOMPARE(d.EdCaminho->text(), caminho);
+            } else if (passo == QLatin1String("digitado")) {
+                QTest::mouseClick(d.EdCaminho, Qt::LeftButton);
+                d.EdCaminho->selectAll();
+                QTest::keyClicks(d.EdCaminho, caminho);
+            } else if (passo == QLatin1String("clique")) {
+                QTest::mouseClick(d.BitAgis, Qt::LeftButton);
+            } else {
+                QVERIFY(d.CbSelecao->hasFocus());
+                d.BitAgis->click();
+            }
+        }
+        QCOMPARE(m_amb.mensagens(), QStringList{QStringLiteral("Arquivos Gerados Com Sucesso!")});
+        QCOMPARE(d.EdCaminho->text(), caminho);
+        QCOMPARE(registrosDe(m_amb.pastaReferencia() + QStringLiteral("DESTINACAO_RECURSO_2017.XML")), esperados);
+        QCOMPARE(bytesDe(homonima), bytesHomonima);
+        QCOMPARE(QDir(planilhas).entryList(QDir::Files), QStringList({"DESTINACAO_RECURSO_2017.xlsx", escolhido}));
+    }
+
+    // Leaving the name box points the path at the file of that name while the path is the default or what
+    // the box put there, and no longer once the user chose a file; a path typed and then cleared is free
+    // again.
+    void nomeApontaCaminhoAteEscolherArquivo()
+    {
+        const QString planilhas = m_amb.pasta() + QStringLiteral("planilhas/");
+        const QString escolhida = planilhas + QStringLiteral("minha.xlsx");
+        TfrmImportaXLS d;
+        d.definirEscolhaArquivo([&] { return escolhida; });
+        d.show();
+        QVERIFY(QTest::qWaitForWindowActive(&d));
+        const QString padrao = d.EdCaminho->text();
+        const QString pastaPadrao = padrao.left(padrao.lastIndexOf(QLatin1Char('/')) + 1);
+        const auto escolherNome = [&](const QString &nome) {
+            d.CbSelecao->setFocus();
+            d.CbSelecao->lineEdit()->selectAll();
+            QTest::keyClicks(d.CbSelecao, nome);
+            QTest::mouseClick(d.EdSalvar, Qt::LeftButton); // leaves the box
+            QVERIFY(!d.CbSelecao->hasFocus());
+        };
+        escolherNome(QStringLiteral("DESTINACAO_RECURSO_2017.xlsx"));
+        QCOMPARE(d.EdCaminho->text(), pastaPadrao + QStringLiteral("DESTINACAO_RECURSO_2017.xlsx"));
+        escolherNome(QStringLiteral("ESPECIFICACAO_RECEITA_2017.xlsx"));
+        QCOMPARE(d.EdCaminho->text(), pastaPadrao + QStringLiteral("ESPECIFICACAO_RECEITA_2017.xlsx"));
+
+        QTest::mouseClick(d.BitLocalizar, Qt::LeftButton);
+        QCOMPARE(d.EdCaminho->text(), SistemaArquivos::caminhoExibido(escolhida));
+        escolherNome(QStringLiteral("DESTINACAO_RECURSO_2017.xlsx"));
+        QCOMPARE(d.EdCaminho->text(), SistemaArquivos::caminhoExibido(escolhida));
+
+        // Typed over and then cleared by the user: the box fills it again.
+        QTest::mouseClick(d.EdCaminho, Qt::LeftButton);
+        d.EdCaminho->selectAll();
+        QTest::keyClick(d.EdCaminho, Qt::Key_Delete);
+        QVERIFY(d.EdCaminho->text().isEmpty());
+        escolherNome(QStringLiteral("DESTINACAO_RECURSO_GRUPO_2017.xlsx"));
+        QCOMPARE(d.EdCaminho->text(), QStringLiteral("DESTINACAO_RECURSO_GRUPO_2017.xlsx"));
+    }
+
+    // "Cancelar" or closing the dialog stops a reading under way, of an .xlsx (a sheet with a long comment,
+    // read a piece at a time) or of an .xls (the reader program is stopped): nothing is written and the
+    // reference packet stays byte for byte. Closing closes the dialog without a message once the reading
+    // has stopped.
+    void leituraInterrompida_data()
+    {
+        QTest::addColumn<QString>("planilha");
+        QTest::addColumn<bool>("fechar");
+        // clang-format off
+        QTest::newRow(".xlsx, Cancelar") << "longa.xlsx" << false;
+        QTest::newRow(".xlsx, fechar") << "longa.xlsx" << true;
+        QTest::newRow(".xls, Cancelar") << "lenta.xls" << false;
+        QTest::newRow(".xls, fechar") << "lenta.xls" << true;
+        // clang-format on
+    }
+
+    void leituraInterrompida()
+    {
+        QFETCH(QString, planilha);
+        QFETCH(bool, fechar);
+        const QString arquivo = m_amb.pasta() + planilha;
+        if (planilha.endsWith(QLatin1String(".xls"))) {
+            QVERIFY(gravar(arquivo, "x"));
+            // Without the stop, its answer would be "not an .xls workbook", after 20 s.
+            const QString leitor = leitorDeTeste(m_amb.pasta(), "sleep 20\nexit 2");
+            QVERIFY(!leitor.isEmpty());
+            Planilha::definirLeitorXls(leitor);
+        } else {
+            QVERIFY(criarXlsx(arquivo, {"EXERCICIO|CODIGO|DESCRICAO", "#2017|#1|A@<!--" + QString(16 << 20, u'x') + "-->"}));
+        }
+        const QString referencia = m_amb.pastaReferencia() + QStringLiteral("DESTINACAO_RECURSO_2017.XML");
+        QVERIFY(gravar(referencia, "antigo"));
+
+        TfrmImportaXLS d;
+        d.show();
+        d.CbSelecao->setCurrentIndex(0);
+        d.EdCaminho->setText(arquivo);
+        bool fechouNaHora = true;
+        // The first time the window answers during the run (as it starts), the user stops it.
+        QTimer::singleShot(0, &d, [&] {
+            if (fechar) {
+                d.close();
+                fechouNaHora = !d.isVisible();
+            } else {
+                QTest::mouseClick(d.BitCancelar, Qt::LeftButton);
+            }
+        });
+        d.BitAgis->click();
+        Planilha::definirLeitorXls(aplicBinaria("/bin/leitor-xls"));
+        QCOMPARE(bytesDe(referencia), QByteArray("antigo"));
+        QCOMPARE(QDir(m_amb.pastaReferencia()).entryList({QStringLiteral("DESTINACAO*")}, QDir::Files),
+                 QStringList{QStringLiteral("DESTINACAO_RECURSO_2017.XML")});
+        if (fechar) {
+            QVERIFY(!fechouNaHora);
+            QVERIFY(!d.isVisible());
+            QCOMPARE(m_amb.mensagens(), QStringList());
+        } else {
+            QVERIFY(d.isVisible());
+            QCOMPARE(m_amb.mensagens(),
+                     QStringList{QStringLiteral("Nenhum arquivo foi gerado: a importação foi cancelada.")});
+            QVERIFY(d.BitAgis->isEnabled() && !d.BitCancelar->isEnabled());
+        }
     }
 };
 

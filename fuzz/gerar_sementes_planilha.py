@@ -1,0 +1,54 @@
+#!/usr/bin/env python3
+# Refaz as sementes hostis do alvo fuzz_planilha_xlsx (rode com /usr/bin/python3): pastas de trabalho
+# pequenas, comprimidas no zip, cujo XML guarda um pedaço enorme (um comentário, brancos, um texto numa
+# célula, um texto compartilhado, uma seção CDATA, uma instrução de processamento) ou um DTD com entidades
+# que se multiplicam. O primeiro byte de cada semente diz ao alvo como ler o resto (par: o arquivo inteiro;
+# ímpar: as partes separadas pelo byte 0x01).
+import io
+import os
+import zipfile
+
+PASTA = os.path.join(os.path.dirname(os.path.abspath(__file__)), 'sementes_planilha_xlsx')
+MEGA = 1 << 20
+
+WORKBOOK = (b'<?xml version="1.0"?><workbook xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main" '
+            b'xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships"><sheets>'
+            b'<sheet name="Tabela" sheetId="1" r:id="rId1"/></sheets></workbook>')
+RELS = (b'<?xml version="1.0"?><Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">'
+        b'<Relationship Id="rId1" Type="worksheet" Target="worksheets/sheet1.xml"/></Relationships>')
+TITULOS = (b'<row r="1"><c r="A1" t="inlineStr"><is><t>EXERCICIO</t></is></c><c r="B1" t="inlineStr"><is><t>CODIGO'
+           b'</t></is></c><c r="C1" t="inlineStr"><is><t>DESCRICAO</t></is></c></row>')
+
+
+def folha(meio):
+    return (b'<?xml version="1.0" encoding="UTF-8"?><worksheet '
+            b'xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><sheetData>' + TITULOS +
+            b'<row r="2"><c r="A2"><v>2017</v></c><c r="B2"><v>10101</v></c>' + meio +
+            b'</row><row r="3"><c r="A3"><v>2017</v></c><c r="B3"><v>2</v></c></row></sheetData></worksheet>')
+
+
+def pasta_de_trabalho(nome, meio, textos=b''):
+    dados = io.BytesIO()
+    with zipfile.ZipFile(dados, 'w', zipfile.ZIP_DEFLATED, compresslevel=9) as z:
+        z.writestr('xl/workbook.xml', WORKBOOK)
+        z.writestr('xl/_rels/workbook.xml.rels', RELS)
+        z.writestr('xl/sharedStrings.xml', b'<?xml version="1.0"?><sst '
+                   b'xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main">' + textos + b'</sst>')
+        z.writestr('xl/worksheets/sheet1.xml', folha(meio))
+    with open(os.path.join(PASTA, nome), 'wb') as f:
+        f.write(b'\x00' + dados.getvalue())
+
+
+pasta_de_trabalho('hostil_comentario.bin', b'<!--' + b'x' * MEGA + b'-->')
+pasta_de_trabalho('hostil_brancos.bin', b' ' * MEGA)
+pasta_de_trabalho('hostil_texto_celula.bin', b'<c r="C2" t="inlineStr"><is><t>' + b'x' * MEGA + b'</t></is></c>')
+pasta_de_trabalho('hostil_texto_compartilhado.bin', b'<c r="C2" t="s"><v>0</v></c>',
+                  b'<si><t>' + b'x' * MEGA + b'</t></si>')
+pasta_de_trabalho('hostil_cdata.bin', b'<c r="C2" t="inlineStr"><is><t><![CDATA[' + b']' * MEGA + b']]></t></is></c>')
+pasta_de_trabalho('hostil_instrucao.bin', b'<?x ' + b'?' * MEGA + b'?>')
+
+# As partes (folha, textos) postas num arquivo pelo próprio alvo: um DTD cujas entidades se multiplicam.
+entidades = b'<!DOCTYPE worksheet [<!ENTITY a "aaaaaaaaaa">' + b''.join(
+    b'<!ENTITY %c "%s">' % (ord('b') + i, (b'&%c;' % (ord('a') + i)) * 10) for i in range(8)) + b']>'
+with open(os.path.join(PASTA, 'hostil_entidades.bin'), 'wb') as f:
+    f.write(b'\x01' + entidades + folha(b'<c r="C2" t="inlineStr"><is><t>&i;</t></is></c>')[len(b'<?xml version="1.0" encoding="UTF-8"?>'):])
