@@ -292,6 +292,17 @@ bool conflitoDeGravacao(long codigoIsc)
            codigoIsc == 335544510;
 }
 
+RecusaGravacao recusaGravacao(const ErroBanco &e)
+{
+    // A conflict is said by the way out itself (the row in use at another station); the engine's words
+    // add only the number of the other transaction.
+    if (conflitoDeGravacao(e.codigoIsc()))
+        return {QString(), true};
+    const QString motor = linhasDoMotor(e.mensagem()).join(QStringLiteral(" - "));
+    const QString causa = causaFalhaBanco(e.mensagem());
+    return {causa.isEmpty() ? motor : causa + QStringLiteral(" (") + motor + QLatin1Char(')'), false};
+}
+
 void verificaAppException()
 {
     instalarAppException();

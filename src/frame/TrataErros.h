@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class ErroBanco;
+
 // Installs the program-wide exception handler (AppException) once; later calls change nothing. The first
 // lookup of the suite INI calls it.
 void verificaAppException();
@@ -27,3 +29,13 @@ QString explicarFalhaBanco(const QString &textoDoBanco);
 // Whether the engine refused a write because another connection holds the row (lock or update conflict,
 // deadlock, lock time-out): the one case in which "in use at another station" is the cause.
 bool conflitoDeGravacao(long codigoIsc);
+
+// A write the database refused, as the generation log tells it.
+struct RecusaGravacao {
+    // The Portuguese cause followed by the engine's text in parentheses, or the engine's text alone (its
+    // lines joined by " - "); empty for a conflict.
+    QString causa;
+    // Another connection holds the row (conflitoDeGravacao): trying again once it is free may do.
+    bool conflito = false;
+};
+RecusaGravacao recusaGravacao(const ErroBanco &e);
