@@ -917,11 +917,12 @@ ResultadoExecucao ExecucaoCarga::encerrar()
     tela.cursorEspera(false);
     tela.botaoFechar(QStringLiteral("Fechar"), true);
     if (!m_falhou) {
+        QString motivo;
         if (!m_motor->arquivoAtual().Pasta.isEmpty() &&
             !SistemaArquivos::existePasta(m_motor->pastaCarga()) &&
-            !SistemaArquivos::criarPasta(m_motor->pastaCarga()))
-            throw ErroAplicacao(QStringLiteral("Não foi possível criar a pasta \"%1\".")
-                                    .arg(SistemaArquivos::caminhoReal(m_motor->pastaCarga())));
+            !SistemaArquivos::criarPasta(m_motor->pastaCarga(), &motivo))
+            throw ErroAplicacao(QStringLiteral("Não foi possível criar a pasta \"%1\".\r%2")
+                                    .arg(SistemaArquivos::caminhoReal(m_motor->pastaCarga()), motivo));
         motor.FazHashArquivos();
         r.pastaCarga = m_motor->pastaCarga();
     }

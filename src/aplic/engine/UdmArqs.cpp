@@ -223,9 +223,10 @@ void TdmArqs::executar(const ParametrosCarga &parametros, const QList<ItemListaX
     m_pastaCarga.clear();
 
     const QString pasta = parametros.pastaSaida();
-    if (!SistemaArquivos::existePasta(pasta) && !SistemaArquivos::criarPastas(pasta))
-        throw ErroAplicacao(QStringLiteral("Não foi possível criar a pasta \"%1\".")
-                                .arg(SistemaArquivos::caminhoReal(pasta)));
+    QString motivo;
+    if (!SistemaArquivos::existePasta(pasta) && !SistemaArquivos::criarPastas(pasta, &motivo))
+        throw ErroAplicacao(QStringLiteral("Não foi possível criar a pasta \"%1\".\r%2")
+                                .arg(SistemaArquivos::caminhoReal(pasta), motivo));
     opcoes.PathAplic = m_pastaReferencia ? m_pastaReferencia() : VerSeTemProgAplic();
     m_ctx.definirOpcoes(opcoes);
 

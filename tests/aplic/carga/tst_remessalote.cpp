@@ -200,6 +200,35 @@ class TstRemessaLote : public QObject
         QVERIFY2(!s.texto.contains(QLatin1Char('\r')), qPrintable(s.texto));
     }
 
+    // An output folder that cannot be made (a file where one of its folders should be) is refused with the
+    // reason; a folder written the Windows way is refused before anything runs, not turned into nested
+    // folders.
+    void pastaDeSaidaRecusada()
+    {
+        const QString programa = instalarEmbutido(QStringLiteral("pasta_recusada"));
+        QVERIFY(!programa.isEmpty());
+        const QString arquivo = m_pasta.path() + QStringLiteral("/no_caminho");
+        {
+            QFile f(arquivo);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+        Saida s = rodar(programa, argumentos(arquivo + QStringLiteral("/saida/")));
+        QVERIFY2(s.normal, qPrintable(s.texto));
+        QCOMPARE(s.codigo, 1);
+        QVERIFY2(s.texto.contains(QStringLiteral("Não foi possível criar a pasta \"%1/saida/\".\njá existe um "
+                                                 "arquivo com o nome \"%1\" no lugar da pasta")
+                                      .arg(arquivo)),
+                 qPrintable(s.texto));
+
+        s = rodar(programa, argumentos(QStringLiteral("C:\\Cargas\\2017")));
+        QVERIFY2(s.normal, qPrintable(s.texto));
+        QCOMPARE(s.codigo, 2);
+        QVERIFY2(s.texto.startsWith(QStringLiteral("A pasta de saída \"C:\\Cargas\\2017\" contém a barra "
+                                                   "invertida")),
+                 qPrintable(s.texto));
+        QVERIFY(!QFileInfo::exists(QStringLiteral("C:")));
+    }
+
     // Under ulimit -f the first packet that goes past the limit fails with its cause and the run ends with
     // its message, where the signal used to end the process (code 153) with nothing said. The database is
     // on a server of its own, so that only the packets meet the limit. Nothing half-written stays.
