@@ -108,7 +108,8 @@ qint64 tamanhoArquivosMotor()
 
 QString emKB(qint64 bytes)
 {
-    return QStringLiteral("%1 KB").arg(QLocale(QLocale::Portuguese, QLocale::Brazil).toString((bytes + 1023) / 1024));
+    return QStringLiteral("%1 KB").arg(
+        QLocale(QLocale::Portuguese, QLocale::Brazil).toString((bytes + 1023) / 1024));
 }
 
 // The embedded engine sizes its shared-memory files with the process's file-size limit (ulimit -f) in

@@ -9,10 +9,10 @@
 #include "SistemaArquivos.h"
 #include "TextoErro.h"
 
+#include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QRegularExpression>
 #include <QVariant>
 
 #include <functional>
@@ -242,7 +242,8 @@ QString falhaDeArquivo(const QRegularExpressionMatch &m, const QStringList &linh
     const QString acao = operacao == QLatin1String("read")    ? QStringLiteral("ler")
                          : operacao == QLatin1String("write") ? QStringLiteral("gravar")
                                                               : QStringLiteral("abrir");
-    QString texto = QStringLiteral("O banco de dados não conseguiu %1 o arquivo \"%2\"").arg(acao, m.captured(2));
+    QString texto =
+        QStringLiteral("O banco de dados não conseguiu %1 o arquivo \"%2\"").arg(acao, m.captured(2));
     const QString ultima = linhas.size() > 1 ? linhas.last() : QString();
     if (!ultima.isEmpty() && !ultima.startsWith(QLatin1String("Error while trying to")))
         texto += QStringLiteral(": ") + SistemaArquivos::motivoFalha(ultima);

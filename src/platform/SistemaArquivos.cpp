@@ -133,7 +133,8 @@ bool criarNivel(const QString &pasta, QString *motivo)
             *motivo = QStringLiteral("já existe um arquivo com o nome \"%1\" no lugar da pasta").arg(pasta);
         return false;
     }
-    if (::mkdir(QFile::encodeName(pasta).constData(), 0777) == 0 || (errno == EEXIST && QFileInfo(pasta).isDir()))
+    if (::mkdir(QFile::encodeName(pasta).constData(), 0777) == 0 ||
+        (errno == EEXIST && QFileInfo(pasta).isDir()))
         return true;
     const int erro = errno;
     if (motivo)

@@ -901,7 +901,9 @@ class TstTrataErros : public QObject
         QCOMPARE(causaFalhaBanco(textoDoBanco), causa);
         // The engine's text follows as the detail.
         QCOMPARE(explicarFalhaBanco(textoDoBanco),
-                 causa.isEmpty() ? QString() : causa + QStringLiteral("\r\rMensagem do banco de dados:\r") + textoDoBanco);
+                 causa.isEmpty()
+                     ? QString()
+                     : causa + QStringLiteral("\r\rMensagem do banco de dados:\r") + textoDoBanco);
     }
 
     // Files that are not a database of the suite, opened as the program opens its database: the message
@@ -918,11 +920,14 @@ class TstTrataErros : public QObject
             x ^= x << 5;
             c = char(x);
         }
-        QTest::newRow("bytes quaisquer") << aleatorio << QStringLiteral("não é um banco de dados do sistema.");
-        QTest::newRow("arquivo vazio") << QByteArray()
-                                       << QStringLiteral("não é um banco de dados do sistema: está vazio ou incompleto.");
+        QTest::newRow("bytes quaisquer")
+            << aleatorio << QStringLiteral("não é um banco de dados do sistema.");
+        QTest::newRow("arquivo vazio")
+            << QByteArray()
+            << QStringLiteral("não é um banco de dados do sistema: está vazio ou incompleto.");
         QTest::newRow("texto curto") << QByteArray("[VORN]\r\nAno=2017\r\n")
-                                     << QStringLiteral("não é um banco de dados do sistema: está vazio ou incompleto.");
+                                     << QStringLiteral(
+                                            "não é um banco de dados do sistema: está vazio ou incompleto.");
     }
 
     void arquivoQueNaoEBanco()
@@ -940,7 +945,8 @@ class TstTrataErros : public QObject
         c.usuario = QStringLiteral("SYSDBA");
         QString mensagem;
         {
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), QStringLiteral("nao_e_banco"));
+            QSqlDatabase db =
+                QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), QStringLiteral("nao_e_banco"));
             try {
                 abrirBanco(db, c);
             } catch (const ErroAplicacao &e) {
@@ -950,8 +956,10 @@ class TstTrataErros : public QObject
             }
         }
         QSqlDatabase::removeDatabase(QStringLiteral("nao_e_banco"));
-        QVERIFY2(mensagem.startsWith(QStringLiteral("O arquivo \"%1\" %2").arg(arquivo, causa)), qPrintable(mensagem));
-        QVERIFY2(mensagem.contains(QStringLiteral("\r\rMensagem do banco de dados:\r")), qPrintable(mensagem));
+        QVERIFY2(mensagem.startsWith(QStringLiteral("O arquivo \"%1\" %2").arg(arquivo, causa)),
+                 qPrintable(mensagem));
+        QVERIFY2(mensagem.contains(QStringLiteral("\r\rMensagem do banco de dados:\r")),
+                 qPrintable(mensagem));
     }
 
     // Two users change the same row: the second save meets the first one's committed change.

@@ -498,7 +498,8 @@ TabelaMemoria ExecucaoCarga::lerInstalacao(const QSqlDatabase &banco, OpcoesCarg
     m_ctx.vsCGC = cli.quantidade() > 0 ? cli.texto(0, QStringLiteral("CGC")).trimmed() : QString();
     if (opcoes.AnoAtu.isEmpty())
         opcoes.AnoAtu = m_ano;
-    const InstalacoesOpcoes instalacoes = m_instalacoesFixas ? m_instalacoes : InstalacoesOpcoes::lerConfiguracao();
+    const InstalacoesOpcoes instalacoes =
+        m_instalacoesFixas ? m_instalacoes : InstalacoesOpcoes::lerConfiguracao();
     instalacoes.aplicar(opcoes, m_ctx.vsCGC);
     return cli;
 }
@@ -507,15 +508,16 @@ void ExecucaoCarga::verificarReceitasDeducao(const QSqlDatabase &banco)
 {
     // An entity of type 1 deducts revenue: the deductions must be set up in the budget and tied to the
     // court's codes.
-    const TabelaMemoria rec = consultar(
-        banco, QStringLiteral("select distinct SUBSTRING(A.codre_ref FROM 1 FOR 2) AS \"REC\" from "
-                              "recorc_deducoes a order by codre"));
+    const TabelaMemoria rec =
+        consultar(banco, QStringLiteral("select distinct SUBSTRING(A.codre_ref FROM 1 FOR 2) AS \"REC\" from "
+                                        "recorc_deducoes a order by codre"));
     if (rec.quantidade() == 0 || rec.texto(0, 0).trimmed().isEmpty())
         abortar(QStringLiteral("Receitas de Dedução não configurados no Orçamento.\rConfigurar em: Módulo "
                                "Orçamento > Receita > Orçamento,\rLocalizar códigos de receita iniciados com "
                                "95 e alterar Receitas Deduzidas."),
                 TipoMensagem::Personalizada);
-    if (consultar(banco, QStringLiteral("select * from recorc_deducoes where cod_tce is null or cod_tce = '' "))
+    if (consultar(banco,
+                  QStringLiteral("select * from recorc_deducoes where cod_tce is null or cod_tce = '' "))
             .quantidade() > 0)
         abortar(QStringLiteral("Receitas de Dedução não relacionadas com o Código do TCE.\rConfigurar em: "
                                "T.Contas > Configurações > Receita,\rCompletar informações na Aba Deduções."),
@@ -578,16 +580,17 @@ void ExecucaoCarga::verificarRestosAPagar(const QSqlDatabase &banco)
     static const Restos RESTOS[] = {
         {"A.CODLO_ANT IS NULL", "Existem Empenhos de Restos à Pagar sem a Unidade/Executora ou "
                                 "Orçamentária do Exercício Anterior!!!"},
-        {"A.CATEC_ANT IS NULL",
-         "Existem Empenhos de Restos à Pagar sem a Categoria Econômica do Exercício "
-         "Anterior!!!"},
-        {"A.CFPRO_ANT IS NULL", "Existem Empenhos de Restos à Pagar sem a Funcional do Exercício Anterior!!!"},
+        {"A.CATEC_ANT IS NULL", "Existem Empenhos de Restos à Pagar sem a Categoria Econômica do Exercício "
+                                "Anterior!!!"},
+        {"A.CFPRO_ANT IS NULL",
+         "Existem Empenhos de Restos à Pagar sem a Funcional do Exercício Anterior!!!"},
     };
     for (const Restos &r : RESTOS) {
         const TabelaMemoria t = consultar(
-            banco, QStringLiteral("SELECT   A.* FROM   DESPES A   INNER JOIN DESDIS B ON B.FICHA = A.FICHA WHERE "
-                                  "  SUBSTRING(B.BALCO FROM 1 FOR 4) = '3211'   AND ") +
-                       QString::fromLatin1(r.condicao) + QStringLiteral(" "));
+            banco,
+            QStringLiteral("SELECT   A.* FROM   DESPES A   INNER JOIN DESDIS B ON B.FICHA = A.FICHA WHERE "
+                           "  SUBSTRING(B.BALCO FROM 1 FOR 4) = '3211'   AND ") +
+                QString::fromLatin1(r.condicao) + QStringLiteral(" "));
         if (t.quantidade() == 0)
             continue;
         QStringList empenhos;

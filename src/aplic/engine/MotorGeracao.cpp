@@ -213,7 +213,8 @@ bool MotorGeracao::CRIAR_ARQ()
         else
             m_arquivo.Pasta = m_ctx.parametros().textoTipo() + QStringLiteral("\\");
         QString motivo;
-        if (!SistemaArquivos::existePasta(pastaCarga()) && !SistemaArquivos::criarPasta(pastaCarga(), &motivo))
+        if (!SistemaArquivos::existePasta(pastaCarga()) &&
+            !SistemaArquivos::criarPasta(pastaCarga(), &motivo))
             throw ErroAplicacao(QStringLiteral("Não foi possível criar a pasta \"%1\".\r%2")
                                     .arg(SistemaArquivos::caminhoReal(pastaCarga()), motivo));
     } else {

@@ -90,10 +90,11 @@ ArgumentosRemessaLote lerArgumentosRemessaLote(const QStringList &argumentos, co
     // would not be the folder the user named. Neither is guessed at: the folder is asked for as Linux
     // writes it.
     if (saida.contains(QLatin1Char('\\'))) {
-        r.erro = QStringLiteral("A pasta de saída \"%1\" contém a barra invertida (\\). Informe a pasta como o "
-                                "Linux a escreve, com as pastas separadas por \"/\" (por exemplo, "
-                                "/home/usuario/cargas/2017).")
-                     .arg(saida);
+        r.erro =
+            QStringLiteral("A pasta de saída \"%1\" contém a barra invertida (\\). Informe a pasta como o "
+                           "Linux a escreve, com as pastas separadas por \"/\" (por exemplo, "
+                           "/home/usuario/cargas/2017).")
+                .arg(saida);
         return r;
     }
     if (!saida.endsWith(QLatin1Char('\\')) && !saida.endsWith(QLatin1Char('/')))

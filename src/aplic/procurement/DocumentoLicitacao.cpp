@@ -199,7 +199,8 @@ void PROCESSO_LICITATORIO_DOCUMENTO(ContextoGeracao &c)
                         nomeArquivo = nome;
                     else
                         registrar(m, GRAVACAO_RECUSADA,
-                                  comCausa(QStringLiteral("Não foi possível gravar o nome do arquivo ") + nome +
+                                  comCausa(QStringLiteral("Não foi possível gravar o nome do arquivo ") +
+                                               nome +
                                                QStringLiteral(" no Documento para Licitação do modelo ") +
                                                l.coluna(QStringLiteral("MODELO")) + licitacao,
                                            recusaNome),
@@ -294,7 +295,8 @@ void PROCESSO_LICITATORIO_DOCUMENTO(ContextoGeracao &c)
         } catch (const ErroBanco &e) {
             const RecusaGravacao recusa = recusaGravacao(e);
             c.motor().arquivoAtual().Advertencia = false;
-            m.Log(comCausa(QStringLiteral("Não foi possível gravar o último número (") + QString::number(ultimo) +
+            m.Log(comCausa(QStringLiteral("Não foi possível gravar o último número (") +
+                               QString::number(ultimo) +
                                QStringLiteral(") dos Documentos para Licitação da data ") +
                                dataEnvio.toString(QStringLiteral("dd/MM/yyyy")) + QLatin1Char('.'),
                            recusa),

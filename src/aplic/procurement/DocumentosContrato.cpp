@@ -180,7 +180,8 @@ void exportar(MotorGeracao &m, const Exportacao &e)
                                   QStringLiteral(") do contador \"") + contador +
                                   QStringLiteral("\": os documentos seguintes do mês não foram exportados."),
                               recusa),
-                     resolverDe(recusa), registro, ContadorRecusado, QStringLiteral("Contador dos Documentos"));
+                     resolverDe(recusa), registro, ContadorRecusado,
+                     QStringLiteral("Contador dos Documentos"));
                 return;
             }
         } else {

@@ -146,9 +146,10 @@ class TstRemessaLote : public QObject
         const QString dados = m_pasta.path() + QLatin1Char('/') + nome + QStringLiteral("_dados/");
         if (copiarBancoModelo(dados + QStringLiteral("ARQ2017"), QStringLiteral("VORN2017.FDB")).isEmpty())
             return {};
-        return instalar(nome, QStringLiteral("[VORN]\r\nAno=2017\r\nCaminho_Base_Dados=%1\r\nTERMINAL_SERVICES=N\r\n")
-                                  .arg(dados)
-                                  .toUtf8());
+        return instalar(
+            nome, QStringLiteral("[VORN]\r\nAno=2017\r\nCaminho_Base_Dados=%1\r\nTERMINAL_SERVICES=N\r\n")
+                      .arg(dados)
+                      .toUtf8());
     }
 
     // Without a server the engine maps files of 1 MB at its first attach: under a smaller limit it used to
@@ -215,10 +216,11 @@ class TstRemessaLote : public QObject
         Saida s = rodar(programa, argumentos(arquivo + QStringLiteral("/saida/")));
         QVERIFY2(s.normal, qPrintable(s.texto));
         QCOMPARE(s.codigo, 1);
-        QVERIFY2(s.texto.contains(QStringLiteral("Não foi possível criar a pasta \"%1/saida/\".\njá existe um "
-                                                 "arquivo com o nome \"%1\" no lugar da pasta")
-                                      .arg(arquivo)),
-                 qPrintable(s.texto));
+        QVERIFY2(
+            s.texto.contains(QStringLiteral("Não foi possível criar a pasta \"%1/saida/\".\njá existe um "
+                                            "arquivo com o nome \"%1\" no lugar da pasta")
+                                 .arg(arquivo)),
+            qPrintable(s.texto));
 
         s = rodar(programa, argumentos(QStringLiteral("C:\\Cargas\\2017")));
         QVERIFY2(s.normal, qPrintable(s.texto));
