@@ -92,7 +92,7 @@ void InicioSistema::FormShow()
         notificador().mensagem(
             QStringLiteral("Erro ao Conectar com a Base de Dados!\rO Módulo será Finalizado!!"),
             TipoMensagem::Erro, QStringLiteral("Erro"));
-        solicitarEncerramento();
+        solicitarEncerramento(1);
     }
 
     // The installation row and the exercise.
