@@ -138,7 +138,8 @@ bool criarNivel(const QString &pasta, QString *motivo)
         return true;
     const int erro = errno;
     if (motivo)
-        *motivo = motivoFalha(qt_error_string(erro));
+        *motivo = erro == ENOENT ? QStringLiteral("a pasta \"%1\" não existe").arg(info.path())
+                                 : motivoFalha(qt_error_string(erro));
     return false;
 }
 

@@ -135,7 +135,7 @@ class TstSistemaArquivos : public QObject
         QTest::newRow("arquivo no caminho") << "pasta\\sub\\leia.txt\\dentro\\mais" << false << "já existe um arquivo com o nome \"%RPasta/Sub/LEIA.TXT\" no lugar da pasta";
         QTest::newRow("arquivo no lugar de um nível") << "Pasta\\Sub\\LEIA.TXT\\" << true << "já existe um arquivo com o nome \"%RPasta/Sub/LEIA.TXT\" no lugar da pasta";
         QTest::newRow("nome longo demais") << "Pasta\\" + longo + "\\dentro" << false << "nome de arquivo longo demais (File name too long)";
-        QTest::newRow("nível sem a pasta de cima") << "pasta\\SemPai\\Uma" << true << "arquivo ou pasta inexistente (No such file or directory)";
+        QTest::newRow("nível sem a pasta de cima") << "pasta\\SemPai\\Uma" << true << "a pasta \"%RPasta/SemPai\" não existe";
         // clang-format on
     }
 
