@@ -455,6 +455,19 @@ class TstTrataErros : public QObject
             << QStringList{info(FALHA_CONEXAO +
                                 QStringLiteral("Unable to complete network request to host \"srv\"."))}
             << 1;
+        // The engine's own words for a file it could not write: said in Portuguese, its text after it.
+        const QString gravacaoFb =
+            QStringLiteral("I/O error during \"write\" operation for file \"/d/VORN2017.FDB\" - Error while "
+                           "trying to write to file - File too large");
+        QTest::newRow("B4 gravação recusada pelo sistema")
+            << std::make_exception_ptr(ErroBanco(erroFirebird(gravacaoFb, QStringLiteral("-902"))))
+            << QStringList{info(textoB4(
+                   QStringLiteral("O banco de dados não conseguiu gravar o arquivo \"/d/VORN2017.FDB\": o "
+                                  "arquivo passou do tamanho máximo que o sistema permite ao programa (File too "
+                                  "large).\r\rMensagem do banco de dados:\rI/O error during \"write\" operation "
+                                  "for file \"/d/VORN2017.FDB\"\nError while trying to write to file\nFile too "
+                                  "large")))}
+            << 0;
         QTest::newRow("B4 erro da aplicação")
             << std::make_exception_ptr(ErroAplicacao(QStringLiteral("Não é possível criar o diretório: /x")))
             << QStringList{info(textoB4(QStringLiteral("Não é possível criar o diretório: /x")))} << 0;
