@@ -3,6 +3,7 @@
 #include "BaseDados.h"
 #include "BaseDadosORV_Aplic.h"
 #include "DadosAplic2017.h"
+#include "Encerramento.h"
 #include "FormsAjustes.h"
 #include "FormsAnexos.h"
 #include "FormsAuxiliares.h"
@@ -96,5 +97,6 @@ int main(int argc, char *argv[])
         });
     const int resultado = app.exec();
     definirNotificador(nullptr);
-    return resultado;
+    // A start-up that could not open the database ends with a failure code, not as a user's "Sair".
+    return resultado != 0 ? resultado : codigoEncerramento();
 }

@@ -7,6 +7,7 @@
 #include "Funcoes.h"
 #include "Notificador.h"
 #include "TextoErro.h"
+#include "TrataErros.h"
 
 const QString SITE_SUPORTE = QStringLiteral("o site do fornecedor do sistema");
 const QString CONTATO_SUPORTE = QStringLiteral("o suporte técnico do sistema.");
@@ -335,7 +336,10 @@ void tratarErroGeral(const QString &msg)
         informar(QStringLiteral("FALHA DE CONEXÃO. TENTE NOVAMENTE!!") + msg);
         reconectarSemFalhar();
     } else {
-        informar(QStringLiteral("O seguinte erro ocorreu...\rErro: ") + msg);
+        // A failure the engine words only in its own terms (a file it could not write, a database in use)
+        // is said in Portuguese, the engine's text after it.
+        const QString explicado = explicarFalhaBanco(msg);
+        informar(QStringLiteral("O seguinte erro ocorreu...\rErro: ") + (explicado.isEmpty() ? msg : explicado));
     }
 }
 

@@ -12,11 +12,17 @@
 #include "PastaReferencia.h"
 #include "SinalTermino.h"
 #include "SistemaArquivos.h"
+#include "TrataErros.h"
 
 #include <QAtomicInt>
+#include <QFile>
 #include <QFileInfo>
+#include <QLocale>
+#include <QRegularExpression>
 
 #include <array>
+
+#include <sys/resource.h>
 
 TDM *DM = nullptr;
 int Erros = 0;
@@ -62,6 +68,75 @@ std::array<CadeiaDados *, 7> cadeiasMembro(TDM &dm)
     return {&dm.CdsCliente, &dm.CdsLogo, &dm.CdsAux, &dm.CdsAux2, &dm.CdsAux3, &dm.cdsAnoLdo, &dm.CdsRecTAB};
 }
 
+// Size in bytes of a value of firebird.conf ("1M", "64K", "1048576"); 0 when it is not one.
+qint64 tamanhoConfiguracao(const QString &valor)
+{
+    QString t = valor.trimmed().toUpper();
+    qint64 fator = 1;
+    if (t.endsWith(QLatin1Char('K')))
+        fator = 1024;
+    else if (t.endsWith(QLatin1Char('M')))
+        fator = 1024 * 1024;
+    else if (t.endsWith(QLatin1Char('G')))
+        fator = 1024 * 1024 * 1024;
+    if (fator != 1)
+        t.chop(1);
+    bool ok = false;
+    const qint64 n = t.toLongLong(&ok);
+    return ok && n > 0 ? n * fator : 0;
+}
+
+// The size of the shared-memory files the embedded engine maps at its first attach (its lock table and its
+// monitoring area, 1 MB each unless firebird.conf gives the lock table more).
+qint64 tamanhoArquivosMotor()
+{
+    qint64 tamanho = 1024 * 1024;
+    const QString raiz = qEnvironmentVariable("FIREBIRD");
+    for (const QString &conf : {raiz.isEmpty() ? QString() : raiz + QStringLiteral("/firebird.conf"),
+                                QStringLiteral("/etc/firebird/3.0/firebird.conf")}) {
+        QFile f(conf);
+        if (conf.isEmpty() || !f.open(QIODevice::ReadOnly))
+            continue;
+        static const QRegularExpression re(QStringLiteral("^\\s*LockMemSize\\s*=\\s*(\\S+)"));
+        for (const QByteArray &linha : f.readAll().split('\n'))
+            if (const QRegularExpressionMatch m = re.match(QString::fromLatin1(linha)); m.hasMatch())
+                tamanho = std::max(tamanho, tamanhoConfiguracao(m.captured(1)));
+        break;
+    }
+    return tamanho;
+}
+
+QString emKB(qint64 bytes)
+{
+    return QStringLiteral("%1 KB").arg(
+        QLocale(QLocale::Portuguese, QLocale::Brazil).toString((bytes + 1023) / 1024));
+}
+
+// The embedded engine sizes its shared-memory files with the process's file-size limit (ulimit -f) in
+// force: a file that cannot reach its size is mapped all the same, and the first touch past the limit
+// ends the process by SIGBUS with nothing said. The limit is checked before the attach instead, against
+// those files and the database itself, whose pages past the limit could not be written.
+void verificarLimiteTamanhoArquivo(const QString &banco)
+{
+    rlimit limite{};
+    if (getrlimit(RLIMIT_FSIZE, &limite) != 0 || limite.rlim_cur == RLIM_INFINITY)
+        return;
+    const qint64 permitido = qint64(limite.rlim_cur);
+    const qint64 motor = tamanhoArquivosMotor();
+    const qint64 arquivoBanco = QFileInfo(banco).size();
+    const qint64 necessario = std::max(motor, arquivoBanco);
+    if (permitido >= necessario)
+        return;
+    throw ErroAplicacao(
+        QStringLiteral("O limite de tamanho de arquivo do programa é de %1 (ulimit -f %2), menor que o "
+                       "necessário para abrir o banco de dados sem servidor: %3 (os arquivos de travas do "
+                       "mecanismo do banco têm %4 e o banco \"%5\", %6).\rAumente o limite (por exemplo, "
+                       "\"ulimit -f unlimited\") e execute o programa novamente.")
+            .arg(emKB(permitido))
+            .arg(permitido / 1024)
+            .arg(emKB(necessario), emKB(motor), banco, emKB(arquivoBanco)));
+}
+
 } // namespace
 
 // ---- settings and private connections ---------------------------------------------------------------
@@ -103,6 +178,8 @@ void abrirBanco(QSqlDatabase &db, const ConfiguracaoConexao &c)
         throw ErroAplicacao(QStringLiteral("Banco de dados não encontrado:\r%1\r\rVerifique as chaves "
                                            "Caminho_Base_Dados e Ano da seção [VORN] do arquivo VORN.INI.")
                                 .arg(c.banco));
+    if (!c.servidor)
+        verificarLimiteTamanhoArquivo(c.banco);
     db.setDatabaseName(c.banco);
     db.setHostName(QString());
     db.setUserName(c.usuario);
@@ -116,8 +193,15 @@ void abrirBanco(QSqlDatabase &db, const ConfiguracaoConexao &c)
         ok = db.open();
     }
     db.setPassword(QString()); // kept no longer than the attach needs it
-    if (!ok)
-        throw ErroBanco(db.lastError());
+    if (!ok) {
+        // A database in use by another program, a file that is not a database: said in Portuguese, with
+        // the engine's text after it. Any other refusal keeps its error for the program's handler.
+        const ErroBanco erro(db.lastError());
+        const QString explicado = explicarFalhaBanco(erro.mensagem());
+        if (!explicado.isEmpty())
+            throw ErroAplicacao(explicado);
+        throw erro;
+    }
 }
 
 ConexaoPrivada::ConexaoPrivada(const ConfiguracaoConexao &c) : m_nome(nomeConexaoPrivada())

@@ -107,24 +107,28 @@ bool ehArquivoFdb(const QString &caminho)
     return ext.trimmed().toUpper() == u".FDB";
 }
 
-[[noreturn]] void falhaCriar(const QString &pasta)
+// The reason (a file in the way, no permission, ...) follows on a line of its own.
+[[noreturn]] void falhaCriar(const QString &pasta, const QString &motivo)
 {
-    throw ErroAplicacao(QStringLiteral("Não é possível criar o diretório: ") + pasta);
+    throw ErroAplicacao(QStringLiteral("Não é possível criar o diretório: ") + pasta +
+                        (motivo.isEmpty() ? QString() : QStringLiteral("\r") + motivo));
 }
 
 // The folder, created with every missing parent when it does not exist.
 QString criada(const QString &pasta)
 {
-    if (!SistemaArquivos::existePasta(pasta) && !SistemaArquivos::criarPastas(pasta))
-        falhaCriar(pasta);
+    QString motivo;
+    if (!SistemaArquivos::existePasta(pasta) && !SistemaArquivos::criarPastas(pasta, &motivo))
+        falhaCriar(pasta, motivo);
     return pasta;
 }
 
 // The folder, created as a single last level when it does not exist.
 QString criadaUma(const QString &pasta)
 {
-    if (!SistemaArquivos::existePasta(pasta) && !SistemaArquivos::criarPasta(pasta))
-        falhaCriar(pasta);
+    QString motivo;
+    if (!SistemaArquivos::existePasta(pasta) && !SistemaArquivos::criarPasta(pasta, &motivo))
+        falhaCriar(pasta, motivo);
     return pasta;
 }
 

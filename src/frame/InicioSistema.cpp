@@ -84,7 +84,7 @@ QString InicioSistema::tituloJanela(const QDateTime &atualizacao, const QString 
 
 void InicioSistema::FormShow()
 {
-    // 1. The connection. A failure is told and the program is asked to end, but the start-up goes on:
+    // The connection. A failure is told and the program is asked to end, but the start-up goes on:
     //    the CADCLI read below tries again, and its error (if any) leaves FormShow.
     try {
         m_dm.conectar();
@@ -92,15 +92,15 @@ void InicioSistema::FormShow()
         notificador().mensagem(
             QStringLiteral("Erro ao Conectar com a Base de Dados!\rO Módulo será Finalizado!!"),
             TipoMensagem::Erro, QStringLiteral("Erro"));
-        solicitarEncerramento();
+        solicitarEncerramento(1);
     }
 
-    // 2. The installation row and the exercise.
+    // The installation row and the exercise.
     m_dm.CdsCliente.fechar();
     m_dm.CdsCliente.abrir();
     AnoAtu = textoPrimeiraLinha(m_dm.CdsCliente.tabela(), QStringLiteral("MEXER"));
 
-    // 3. Caption.
+    // Caption.
     QDateTime atualizacao;
     if (!m_executavel.isEmpty()) {
         const QFileInfo info(m_executavel);
@@ -110,24 +110,24 @@ void InicioSistema::FormShow()
     QString titulo = tituloJanela(atualizacao, GetBuildInfo());
     m_janela.definirTitulo(titulo);
 
-    // 4. Status bar and group bar.
+    // Status bar and group bar.
     m_janela.definirExercicio(QStringLiteral("Ex: ") + AnoAtu);
     m_janela.definirNomeCliente(textoPrimeiraLinha(m_dm.CdsCliente.tabela(), QStringLiteral("CLNT1")));
     m_janela.fecharGrupos();
 
-    // 5. Reference folder.
+    // Reference folder.
     m_pastaReferencia = VerSeTemProgAplic();
     titulo += QStringLiteral(" Preluda: ") + m_pastaReferencia;
     m_janela.definirTitulo(titulo);
 
-    // 6. PRELUDA8 and the reference tables.
+    // PRELUDA8 and the reference tables.
     if (!portoesDeVersao())
         return;
 
-    // 7. The database structure.
+    // The database structure.
     verificarTolvex();
 
-    // 8. Adjustments, also after a failed gate.
+    // Adjustments, also after a failed gate.
     FazAjuste();
 }
 

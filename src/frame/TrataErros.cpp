@@ -6,8 +6,10 @@
 #include "Excecoes.h"
 #include "Funcoes.h"
 #include "Notificador.h"
+#include "SistemaArquivos.h"
 #include "TextoErro.h"
 
+#include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -181,6 +183,125 @@ bool Tratar_Erro(const QString &Msg)
     if (!tratado)
         caixa(QStringLiteral("Ocorreram Problemas...\r") + Msg, TipoMensagem::Erro, ERRO);
     return true;
+}
+
+namespace
+{
+
+// The engine's status lines (ErroBanco::mensagem gives one per line).
+QStringList linhasDoMotor(const QString &texto)
+{
+    QStringList r;
+    for (const QString &l : texto.split(QLatin1Char('\n')))
+        if (!l.trimmed().isEmpty())
+            r.append(l.trimmed());
+    return r;
+}
+
+// The file an "I/O error during ..." line names.
+QString arquivoDaLinha(const QStringList &linhas)
+{
+    static const QRegularExpression re(QStringLiteral("for file \"([^\"]*)\""));
+    for (const QString &l : linhas)
+        if (const QRegularExpressionMatch m = re.match(l); m.hasMatch())
+            return m.captured(1);
+    return QString();
+}
+
+QString emUso(const QRegularExpressionMatch &, const QStringList &linhas)
+{
+    return QStringLiteral("O banco de dados \"%1\" está em uso por outro programa neste computador, que o "
+                          "abriu sem servidor: assim, só um programa por vez pode abri-lo.\rFeche o outro "
+                          "programa (ou o outro remessa-lote) e tente novamente.")
+        .arg(arquivoDaLinha(linhas));
+}
+
+QString naoEBanco(const QRegularExpressionMatch &m, const QStringList &)
+{
+    return QStringLiteral("O arquivo \"%1\" não é um banco de dados do sistema.").arg(m.captured(1));
+}
+
+QString vazioOuIncompleto(const QRegularExpressionMatch &, const QStringList &linhas)
+{
+    return QStringLiteral("O arquivo \"%1\" não é um banco de dados do sistema: está vazio ou incompleto.")
+        .arg(arquivoDaLinha(linhas));
+}
+
+QString outraVersao(const QRegularExpressionMatch &m, const QStringList &)
+{
+    return QStringLiteral("O arquivo \"%1\" é um banco de dados de outra versão do Firebird, que este "
+                          "programa não abre.")
+        .arg(m.captured(1));
+}
+
+// An operation on a file of the database that the system refused: the system's cause is the engine's last
+// line, unless that line is only the engine's own "Error while trying to ..." heading.
+QString falhaDeArquivo(const QRegularExpressionMatch &m, const QStringList &linhas)
+{
+    const QString operacao = m.captured(1);
+    const QString acao = operacao == QLatin1String("read")    ? QStringLiteral("ler")
+                         : operacao == QLatin1String("write") ? QStringLiteral("gravar")
+                                                              : QStringLiteral("abrir");
+    QString texto =
+        QStringLiteral("O banco de dados não conseguiu %1 o arquivo \"%2\"").arg(acao, m.captured(2));
+    const QString ultima = linhas.size() > 1 ? linhas.last() : QString();
+    if (!ultima.isEmpty() && !ultima.startsWith(QLatin1String("Error while trying to")))
+        texto += QStringLiteral(": ") + SistemaArquivos::motivoFalha(ultima);
+    return texto + QLatin1Char('.');
+}
+
+// The failures the engine words only in its own terms, first match wins: the pattern is looked for in
+// every status line.
+struct FalhaMotor {
+    const char *padrao;
+    QString (*explicar)(const QRegularExpressionMatch &, const QStringList &);
+};
+const FalhaMotor FALHAS_MOTOR[] = {
+    {"^Database already opened with engine instance, incompatible with current", emUso},
+    {"^file (.*) is not a valid database$", naoEBanco},
+    {"^File size is less than expected", vazioOuIncompleto},
+    {"^unsupported on-disk structure for file (.*); found", outraVersao},
+    {"^I/O error during \"([^\"]*)\" operation for file \"([^\"]*)\"", falhaDeArquivo},
+};
+
+} // namespace
+
+QString causaFalhaBanco(const QString &textoDoBanco)
+{
+    const QStringList linhas = linhasDoMotor(textoDoBanco);
+    for (const FalhaMotor &f : FALHAS_MOTOR) {
+        const QRegularExpression re(QString::fromLatin1(f.padrao));
+        for (const QString &l : linhas)
+            if (const QRegularExpressionMatch m = re.match(l); m.hasMatch())
+                return f.explicar(m, linhas);
+    }
+    return QString();
+}
+
+QString explicarFalhaBanco(const QString &textoDoBanco)
+{
+    const QString causa = causaFalhaBanco(textoDoBanco);
+    if (causa.isEmpty())
+        return causa;
+    return causa + QStringLiteral("\r\rMensagem do banco de dados:\r") + textoDoBanco.trimmed();
+}
+
+bool conflitoDeGravacao(long codigoIsc)
+{
+    // deadlock, lock conflict, update conflict, lock time-out
+    return codigoIsc == 335544336 || codigoIsc == 335544345 || codigoIsc == 335544451 ||
+           codigoIsc == 335544510;
+}
+
+RecusaGravacao recusaGravacao(const ErroBanco &e)
+{
+    // A conflict is said by the way out itself (the row in use at another station); the engine's words
+    // add only the number of the other transaction.
+    if (conflitoDeGravacao(e.codigoIsc()))
+        return {QString(), true};
+    const QString motor = linhasDoMotor(e.mensagem()).join(QStringLiteral(" - "));
+    const QString causa = causaFalhaBanco(e.mensagem());
+    return {causa.isEmpty() ? motor : causa + QStringLiteral(" (") + motor + QLatin1Char(')'), false};
 }
 
 void verificaAppException()

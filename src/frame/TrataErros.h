@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class ErroBanco;
+
 // Installs the program-wide exception handler (AppException) once; later calls change nothing. The first
 // lookup of the suite INI calls it.
 void verificaAppException();
@@ -14,3 +16,26 @@ bool Tratar_Erro(const QString &Msg);
 // A line feed and the text of Msg from position I (counted from 1) up to and including the next double
 // quote (to the end when there is none): the name of the constraint or check that failed.
 QString RETORNA(const QString &Msg, int I);
+
+// What a failure of the database engine means to the user, for the failures the engine words only in its
+// own terms: the database in use by another program of this computer, a file that is not a database of
+// the suite (random bytes, an empty or cut file, a database of another engine version), a file of the
+// database that the engine could not read or write (the system's cause said as the packets say it). Empty
+// for any other text, which the caller shows as it has always shown it.
+QString causaFalhaBanco(const QString &textoDoBanco);
+// causaFalhaBanco followed by the engine's own text as the detail; empty when the cause is not one of
+// those.
+QString explicarFalhaBanco(const QString &textoDoBanco);
+// Whether the engine refused a write because another connection holds the row (lock or update conflict,
+// deadlock, lock time-out): the one case in which "in use at another station" is the cause.
+bool conflitoDeGravacao(long codigoIsc);
+
+// A write the database refused, as the generation log tells it.
+struct RecusaGravacao {
+    // The Portuguese cause followed by the engine's text in parentheses, or the engine's text alone (its
+    // lines joined by " - "); empty for a conflict.
+    QString causa;
+    // Another connection holds the row (conflitoDeGravacao): trying again once it is free may do.
+    bool conflito = false;
+};
+RecusaGravacao recusaGravacao(const ErroBanco &e);

@@ -3,23 +3,27 @@
 #include <QCoreApplication>
 #include <QMetaObject>
 
+#include <algorithm>
+
 namespace
 {
 
 bool g_solicitado = false;
+int g_codigo = 0;
 std::function<void()> g_acao;
 
 void acaoPadrao()
 {
     if (QCoreApplication *app = QCoreApplication::instance())
-        QMetaObject::invokeMethod(app, &QCoreApplication::quit, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(app, [] { QCoreApplication::exit(g_codigo); }, Qt::QueuedConnection);
 }
 
 } // namespace
 
-void solicitarEncerramento()
+void solicitarEncerramento(int codigo)
 {
     g_solicitado = true;
+    g_codigo = std::max(g_codigo, codigo);
     if (g_acao)
         g_acao();
     else
@@ -29,6 +33,11 @@ void solicitarEncerramento()
 bool encerramentoSolicitado()
 {
     return g_solicitado;
+}
+
+int codigoEncerramento()
+{
+    return g_codigo;
 }
 
 std::function<void()> definirAcaoEncerramento(std::function<void()> acao)
@@ -42,10 +51,12 @@ AcaoEncerramentoNoEscopo::AcaoEncerramentoNoEscopo(std::function<void()> acao)
     : m_anterior(definirAcaoEncerramento(std::move(acao)))
 {
     g_solicitado = false;
+    g_codigo = 0;
 }
 
 AcaoEncerramentoNoEscopo::~AcaoEncerramentoNoEscopo()
 {
     definirAcaoEncerramento(std::move(m_anterior));
     g_solicitado = false;
+    g_codigo = 0;
 }

@@ -6,10 +6,14 @@
 // driver library, ...). By default the request quits the application's event loop as soon as it runs
 // (queued, so a request made before the loop starts still ends it); the main window or a test may
 // install another action.
-void solicitarEncerramento();
+// codigo is the program's exit code: a request made after a failure (the database could not be opened)
+// gives a non-zero one; the highest code asked for in the run wins.
+void solicitarEncerramento(int codigo = 0);
 
 // True once the end was asked for in this run.
 bool encerramentoSolicitado();
+// The exit code the requests asked for (0 when none asked for another).
+int codigoEncerramento();
 
 // Installs the action run by each request (an empty function restores the default). Returns the previous.
 std::function<void()> definirAcaoEncerramento(std::function<void()> acao);

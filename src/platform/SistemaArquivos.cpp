@@ -10,6 +10,8 @@
 #include <cerrno>
 #include <csignal>
 
+#include <sys/stat.h>
+
 namespace
 {
 
@@ -117,22 +119,58 @@ bool existePasta(const QString &caminhoWindows)
     return !caminhoWindows.isEmpty() && QFileInfo(caminhoReal(caminhoWindows)).isDir();
 }
 
-bool criarPastas(const QString &caminhoWindows)
+namespace
 {
-    if (caminhoWindows.isEmpty())
+
+// Makes one level of a folder; the reason of a failure in motivo.
+bool criarNivel(const QString &pasta, QString *motivo)
+{
+    const QFileInfo info(pasta);
+    if (info.isDir())
+        return true;
+    if (info.exists() || info.isSymLink()) {
+        if (motivo)
+            *motivo = QStringLiteral("já existe um arquivo com o nome \"%1\" no lugar da pasta").arg(pasta);
         return false;
-    const QString real = caminhoReal(caminhoWindows);
-    return QDir().mkpath(real) && QFileInfo(real).isDir();
+    }
+    if (::mkdir(QFile::encodeName(pasta).constData(), 0777) == 0 ||
+        (errno == EEXIST && QFileInfo(pasta).isDir()))
+        return true;
+    const int erro = errno;
+    if (motivo)
+        *motivo = erro == ENOENT ? QStringLiteral("a pasta \"%1\" não existe").arg(info.path())
+                                 : motivoFalha(qt_error_string(erro));
+    return false;
 }
 
-bool criarPasta(const QString &caminhoWindows)
+} // namespace
+
+bool criarPastas(const QString &caminhoWindows, QString *motivo)
 {
     if (caminhoWindows.isEmpty())
         return false;
-    const QString real = caminhoReal(caminhoWindows);
-    if (QFileInfo(real).isDir())
-        return true;
-    return QDir().mkdir(real) && QFileInfo(real).isDir();
+    const QString real = QDir::cleanPath(caminhoReal(caminhoWindows));
+    // Level by level from the first one missing, so that the level that fails is the one the reason names.
+    qsizetype i = real.startsWith(u'/') ? 1 : 0;
+    while (true) {
+        const qsizetype fim = real.indexOf(u'/', i);
+        const QString nivel = fim < 0 ? real : real.left(fim);
+        if (!nivel.isEmpty() && !criarNivel(nivel, motivo))
+            return false;
+        if (fim < 0)
+            return QFileInfo(real).isDir();
+        i = fim + 1;
+    }
+}
+
+bool criarPasta(const QString &caminhoWindows, QString *motivo)
+{
+    if (caminhoWindows.isEmpty())
+        return false;
+    QString real = caminhoReal(caminhoWindows);
+    while (real.size() > 1 && real.endsWith(u'/'))
+        real.chop(1);
+    return criarNivel(real, motivo) && QFileInfo(real).isDir();
 }
 
 bool copiarArquivo(const QString &origem, const QString &destino)
@@ -271,6 +309,7 @@ QString motivoFalha(const QString &textoDoSistema)
         {EIO, "erro de leitura ou gravação no disco"},
         {ENAMETOOLONG, "nome de arquivo longo demais"},
         {ENOENT, "arquivo ou pasta inexistente"},
+        {ENOTDIR, "uma parte do caminho é um arquivo, não uma pasta"},
         {EMFILE, "arquivos abertos demais"},
     };
     const QString t = textoDoSistema.trimmed();

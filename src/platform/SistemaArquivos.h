@@ -24,10 +24,13 @@ bool existe(const QString &caminhoWindows);
 bool existeArquivo(const QString &caminhoWindows);
 bool existePasta(const QString &caminhoWindows);
 
-// Creates the folder with every missing parent; true when it exists afterwards.
-bool criarPastas(const QString &caminhoWindows);
-// Creates only the last level (the parent must exist); true when the folder exists afterwards.
-bool criarPasta(const QString &caminhoWindows);
+// Creates the folder with every missing parent; true when it exists afterwards. On failure motivo (when
+// given) receives the reason: a file standing where a folder of the path should be, or the system's cause
+// (motivoFalha: no permission, a name too long, no room on the disk, ...).
+bool criarPastas(const QString &caminhoWindows, QString *motivo = nullptr);
+// Creates only the last level (the parent must exist); true when the folder exists afterwards. motivo as
+// for criarPastas.
+bool criarPasta(const QString &caminhoWindows, QString *motivo = nullptr);
 
 // Copies a file; never replaces an existing destination (returns false then).
 bool copiarArquivo(const QString &origem, const QString &destino);

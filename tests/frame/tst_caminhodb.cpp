@@ -170,9 +170,10 @@ class TstCaminhoDB : public QObject
         row("BKA sem ano", "servidor", {"Ano"}, "BKA", "", "", "Ano inválido no arquivo VORN.INI: ''.");
         row("DA sufixo não numérico", "servidor", nada, "DAX", "", "", "Código de caminho inválido: 'DAX'.");
         row("TPD sem a pasta do ano", "servidor", {"Diretorio_Servidor=$R\\novo\\"}, "TPD", "", "",
-            "Não é possível criar o diretório: $R\\novo\\ARQ2017\\TEMP\\");
+            "Não é possível criar o diretório: $R\\novo\\ARQ2017\\TEMP\\\ra pasta \"$R/novo/ARQ2017\" não existe");
         row("DE sob um arquivo", "servidor", {"Diretorio_Servidor=$R\\arquivo\\"}, "DE", "", "",
-            "Não é possível criar o diretório: $R\\arquivo\\ARQ2017\\EXPORTA\\");
+            "Não é possível criar o diretório: $R\\arquivo\\ARQ2017\\EXPORTA\\\rjá existe um arquivo com o nome "
+            "\"$R/arquivo\" no lugar da pasta");
 
         // Local mode.
         row("local B", "local", nada, "B", "$R\\sistemas\\vorn_8\\dados\\ARQ2017\\");
@@ -209,7 +210,8 @@ class TstCaminhoDB : public QObject
         row("local DA ano não numérico", "local", {"Ano=20x7"}, "DA", "", "",
             "Ano inválido no arquivo VORN.INI: '20x7'.");
         row("local TPD sem a pasta do ano", "local", {"Ano=2020"}, "TPD", "", "",
-            "Não é possível criar o diretório: $R\\sistemas\\vorn_8\\dados\\ARQ2020\\TEMP\\");
+            "Não é possível criar o diretório: $R\\sistemas\\vorn_8\\dados\\ARQ2020\\TEMP\\\ra pasta "
+            "\"$R/sistemas/Vorn_8/Dados/ARQ2020\" não existe");
 
         // No INI, or an INI with nothing in it: every key reads empty.
         row("sem INI D", "ausente", nada, "D", "ARQ\\");

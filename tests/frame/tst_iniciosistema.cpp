@@ -604,6 +604,8 @@ class TstInicioSistema : public QObject
         QVERIFY(escapou);
         QCOMPARE(registrosComoTexto(m_notificador), QStringList{MSG_SEM_CONEXAO});
         QCOMPARE(m_encerramentos, 1);
+        // The program ends as after a failure, not as after the user's "Sair".
+        QCOMPARE(codigoEncerramento(), 1);
         QVERIFY(janela.titulos.isEmpty());
         QCOMPARE(janela.gruposFechados, 0);
         QCOMPARE(AnoAtu, QString());

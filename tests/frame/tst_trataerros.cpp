@@ -1,6 +1,7 @@
 #include "ApoioBanco.h"
 #include "AppException.h"
 #include "AvisoAplicacao.h"
+#include "BaseDados.h"
 #include "Encerramento.h"
 #include "ErroAplicacao.h"
 #include "Excecoes.h"
@@ -454,6 +455,19 @@ class TstTrataErros : public QObject
             << QStringList{info(FALHA_CONEXAO +
                                 QStringLiteral("Unable to complete network request to host \"srv\"."))}
             << 1;
+        // The engine's own words for a file it could not write: said in Portuguese, its text after it.
+        const QString gravacaoFb =
+            QStringLiteral("I/O error during \"write\" operation for file \"/d/VORN2017.FDB\" - Error while "
+                           "trying to write to file - File too large");
+        QTest::newRow("B4 gravação recusada pelo sistema")
+            << std::make_exception_ptr(ErroBanco(erroFirebird(gravacaoFb, QStringLiteral("-902"))))
+            << QStringList{info(textoB4(
+                   QStringLiteral("O banco de dados não conseguiu gravar o arquivo \"/d/VORN2017.FDB\": o "
+                                  "arquivo passou do tamanho máximo que o sistema permite ao programa (File too "
+                                  "large).\r\rMensagem do banco de dados:\rI/O error during \"write\" operation "
+                                  "for file \"/d/VORN2017.FDB\"\nError while trying to write to file\nFile too "
+                                  "large")))}
+            << 0;
         QTest::newRow("B4 erro da aplicação")
             << std::make_exception_ptr(ErroAplicacao(QStringLiteral("Não é possível criar o diretório: /x")))
             << QStringList{info(textoB4(QStringLiteral("Não é possível criar o diretório: /x")))} << 0;
@@ -870,6 +884,95 @@ class TstTrataErros : public QObject
         else
             caixas = {regra9(msg)};
         QCOMPARE(cena.caixas(), caixas);
+    }
+
+    // Failures the engine words only in its own terms, said in Portuguese; any other text is left to the
+    // handler's rules (empty cause).
+    void falhasDoMotor_data()
+    {
+        QTest::addColumn<QString>("textoDoBanco");
+        QTest::addColumn<QString>("causa");
+        const QString f = QStringLiteral("/dados/VORN2017.FDB");
+        // clang-format off
+        QTest::newRow("em uso por outro programa") << QStringLiteral("I/O error during \"lock\" operation for file \"%1\"\nDatabase already opened with engine instance, incompatible with current").arg(f) << QStringLiteral("O banco de dados \"%1\" está em uso por outro programa neste computador, que o abriu sem servidor: assim, só um programa por vez pode abri-lo.\rFeche o outro programa (ou o outro remessa-lote) e tente novamente.").arg(f);
+        QTest::newRow("bytes quaisquer") << QStringLiteral("file %1 is not a valid database").arg(f) << QStringLiteral("O arquivo \"%1\" não é um banco de dados do sistema.").arg(f);
+        QTest::newRow("arquivo vazio") << QStringLiteral("I/O error during \"read\" operation for file \"%1\"\nFile size is less than expected").arg(f) << QStringLiteral("O arquivo \"%1\" não é um banco de dados do sistema: está vazio ou incompleto.").arg(f);
+        QTest::newRow("outra versão") << QStringLiteral("unsupported on-disk structure for file %1; found 11.2, support 12.0").arg(f) << QStringLiteral("O arquivo \"%1\" é um banco de dados de outra versão do Firebird, que este programa não abre.").arg(f);
+        QTest::newRow("limite de tamanho na gravação") << QStringLiteral("I/O error during \"write\" operation for file \"%1\"\nError while trying to write to file\nFile too large").arg(f) << QStringLiteral("O banco de dados não conseguiu gravar o arquivo \"%1\": o arquivo passou do tamanho máximo que o sistema permite ao programa (File too large).").arg(f);
+        QTest::newRow("disco cheio na gravação") << QStringLiteral("I/O error during \"write\" operation for file \"%1\"\nError while trying to write to file\nNo space left on device").arg(f) << QStringLiteral("O banco de dados não conseguiu gravar o arquivo \"%1\": não há espaço livre no disco (No space left on device).").arg(f);
+        QTest::newRow("sem permissão ao abrir") << QStringLiteral("I/O error during \"open\" operation for file \"%1\"\nError while trying to open file\nPermission denied").arg(f) << QStringLiteral("O banco de dados não conseguiu abrir o arquivo \"%1\": sem permissão de acesso (Permission denied).").arg(f);
+        QTest::newRow("leitura sem causa") << QStringLiteral("I/O error during \"read\" operation for file \"%1\"\nError while trying to read from file").arg(f) << QStringLiteral("O banco de dados não conseguiu ler o arquivo \"%1\".").arg(f);
+        QTest::newRow("chave primária: não é desta tabela") << QStringLiteral("violation of PRIMARY or UNIQUE KEY constraint \"PK_X\" on table \"X\"") << QString();
+        QTest::newRow("texto vazio") << QString() << QString();
+        // clang-format on
+    }
+
+    void falhasDoMotor()
+    {
+        QFETCH(QString, textoDoBanco);
+        QFETCH(QString, causa);
+        QCOMPARE(causaFalhaBanco(textoDoBanco), causa);
+        // The engine's text follows as the detail.
+        QCOMPARE(explicarFalhaBanco(textoDoBanco),
+                 causa.isEmpty()
+                     ? QString()
+                     : causa + QStringLiteral("\r\rMensagem do banco de dados:\r") + textoDoBanco);
+    }
+
+    // Files that are not a database of the suite, opened as the program opens its database: the message
+    // says so, with the engine's text after it.
+    void arquivoQueNaoEBanco_data()
+    {
+        QTest::addColumn<QByteArray>("conteudo");
+        QTest::addColumn<QString>("causa");
+        QByteArray aleatorio(64 * 1024, Qt::Uninitialized);
+        quint32 x = 2463534242u;
+        for (char &c : aleatorio) {
+            x ^= x << 13;
+            x ^= x >> 17;
+            x ^= x << 5;
+            c = char(x);
+        }
+        QTest::newRow("bytes quaisquer")
+            << aleatorio << QStringLiteral("não é um banco de dados do sistema.");
+        QTest::newRow("arquivo vazio")
+            << QByteArray()
+            << QStringLiteral("não é um banco de dados do sistema: está vazio ou incompleto.");
+        QTest::newRow("texto curto") << QByteArray("[VORN]\r\nAno=2017\r\n")
+                                     << QStringLiteral(
+                                            "não é um banco de dados do sistema: está vazio ou incompleto.");
+    }
+
+    void arquivoQueNaoEBanco()
+    {
+        QFETCH(QByteArray, conteudo);
+        QFETCH(QString, causa);
+        const QString arquivo = m_dir->path() + QStringLiteral("/NAO_E_BANCO.FDB");
+        QFile::remove(arquivo);
+        {
+            QFile f(arquivo);
+            QVERIFY(f.open(QIODevice::WriteOnly) && f.write(conteudo) == conteudo.size());
+        }
+        ConfiguracaoConexao c;
+        c.banco = arquivo;
+        c.usuario = QStringLiteral("SYSDBA");
+        QString mensagem;
+        {
+            QSqlDatabase db =
+                QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), QStringLiteral("nao_e_banco"));
+            try {
+                abrirBanco(db, c);
+            } catch (const ErroAplicacao &e) {
+                mensagem = e.mensagem();
+            } catch (const ErroBanco &e) {
+                mensagem = QStringLiteral("ErroBanco: ") + e.mensagem();
+            }
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("nao_e_banco"));
+        QVERIFY2(mensagem.startsWith(QStringLiteral("O arquivo \"%1\" %2").arg(arquivo, causa)),
+                 qPrintable(mensagem));
+        QVERIFY2(mensagem.contains(QStringLiteral("\r\rMensagem do banco de dados:\r")),
+                 qPrintable(mensagem));
     }
 
     // Two users change the same row: the second save meets the first one's committed change.

@@ -123,6 +123,32 @@ class TstSistemaArquivos : public QObject
         QVERIFY(!criarPastas(m_raiz + QStringLiteral("Pasta\\Sub\\LEIA.TXT\\dentro")));
     }
 
+    // A folder that cannot be made says why, as a file that cannot be written does.
+    void motivoDaPastaNaoCriada_data()
+    {
+        QTest::addColumn<QString>("pedido"); // relative to the temporary folder
+        QTest::addColumn<bool>("umNivel");   // criarPasta instead of criarPastas
+        QTest::addColumn<QString>("motivo"); // %R: the temporary folder
+        const QString longo(300, QLatin1Char('n'));
+        // clang-format off
+        QTest::newRow("arquivo no lugar da pasta") << "Pasta\\Sub\\LEIA.TXT" << false << "já existe um arquivo com o nome \"%RPasta/Sub/LEIA.TXT\" no lugar da pasta";
+        QTest::newRow("arquivo no caminho") << "pasta\\sub\\leia.txt\\dentro\\mais" << false << "já existe um arquivo com o nome \"%RPasta/Sub/LEIA.TXT\" no lugar da pasta";
+        QTest::newRow("arquivo no lugar de um nível") << "Pasta\\Sub\\LEIA.TXT\\" << true << "já existe um arquivo com o nome \"%RPasta/Sub/LEIA.TXT\" no lugar da pasta";
+        QTest::newRow("nome longo demais") << "Pasta\\" + longo + "\\dentro" << false << "nome de arquivo longo demais (File name too long)";
+        QTest::newRow("nível sem a pasta de cima") << "pasta\\SemPai\\Uma" << true << "a pasta \"%RPasta/SemPai\" não existe";
+        // clang-format on
+    }
+
+    void motivoDaPastaNaoCriada()
+    {
+        QFETCH(QString, pedido);
+        QFETCH(bool, umNivel);
+        QFETCH(QString, motivo);
+        QString dado;
+        QVERIFY(!(umNivel ? criarPasta(m_raiz + pedido, &dado) : criarPastas(m_raiz + pedido, &dado)));
+        QCOMPARE(dado, QString(motivo).replace(QStringLiteral("%R"), m_raiz));
+    }
+
     void copiaNuncaSobrescreve()
     {
         const QString origem = m_raiz + QStringLiteral("origem.ini");

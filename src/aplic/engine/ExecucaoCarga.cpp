@@ -330,7 +330,7 @@ ResultadoExecucao ExecucaoCarga::BtnConfirmaClick(const EscolhasCarga &escolhas)
     try {
         try {
             preChecagens(escolhas);
-            aguardeAberto = true; // opened by the pre-checks (step 3)
+            aguardeAberto = true; // opened with the run's engine (iniciarMotor)
         } catch (...) {
             aguardeAberto = m_motor != nullptr;
             throw;
@@ -387,19 +387,72 @@ void ExecucaoCarga::preChecagens(const EscolhasCarga &escolhas)
     m_motor.reset();
     const int tipo = escolhas.tipoCarga;
 
-    // The form's options; the run completes them (steps 5 and 8).
+    // The form's options; the installation's layout options and the reference folder complete them below.
     OpcoesCarga opcoes = m_ctx.opcoes();
 
-    // 2
     QSqlDatabase banco = m_dm.Conexao();
+    verificarEventosContabeis(banco);
+    iniciarMotor(tela);
+    const EntidadeEscolhida entidade = lerEntidade(banco, escolhas);
+    // The installation row serves the level-of-detail check too: the adjustments below do not touch it.
+    const TabelaMemoria cli = lerInstalacao(banco, opcoes);
+    FazAjustes();
+    if (entidade.tipo == QLatin1String("1"))
+        verificarReceitasDeducao(banco);
+    definirPastas(escolhas, opcoes);
+    verificarEscolhas(escolhas, tela);
+
+    tela.gravaINI();
+    if (cli.quantidade() == 0 || cli.texto(0, QStringLiteral("TCEMT_NIVELDETALHA")).trimmed().isEmpty())
+        abortar(QStringLiteral("Nivel de Detalhamento não informado!\rEntre no menu \"Configurações > "
+                               "Gerais\" e informe!!!"));
+    if (!entidade.numero)
+        abortar(QStringLiteral("Selecione a Entidade!"));
+    m_entidade = *entidade.numero;
+
+    // Loads that open the exercise: the first day's revenue and expenditure against the journal.
+    if (tipo == PecasPlanejamento || tipo == CargaInicial) {
+        const QString dia = QStringLiteral("01.01.") + m_ano;
+        if (!CONFRONTA_RECEITA_CONTAS_CONDIA_TCE(dia, dia) || !CONFRONTA_DESPESA_CONTAS_CONDIA_TCE(dia, dia))
+            throw Abortar{};
+    }
+
+    m_ctx.Codtce = entidade.codigoTce;
+    m_ctx.TIpoENT = entidade.tipo;
+    VerificaDuplicidade(QStringLiteral("TCEMT_DOCDIVERSOS"),
+                        QStringLiteral("DD_NUMERO;DD_EXERCICIO;DD_MESCOMPETENCIA"));
+    iniciarLogEProgresso();
+    if (tipo == CargaMensal)
+        verificarRestosAPagar(banco);
+    if ((tipo == PecasPlanejamento || tipo == CargaInicial || tipo == CargaMensal ||
+         tipo == CargaEnvioImediato) &&
+        m_ctx.opcoes().CheckFonteRecurso)
+        verificaFontesRecurso();
+
+    // From here on the run can be cancelled.
+    tela.cursorEspera(true);
+    tela.botaoFechar(QStringLiteral("Cancelar"), true);
+    m_ctx.LicitacaoTIPO.clear();
+
+    if (tipo == PecasPlanejamento || tipo == CargaInicial || tipo == CargaMensal ||
+        tipo == CargaEnvioImediato)
+        verificaOrgaos();
+}
+
+void ExecucaoCarga::verificarEventosContabeis(const QSqlDatabase &banco)
+{
+    // A July entry under the event the accounting events of an older version used: the routine entries of
+    // the month must be made again with the current events.
     if (consultar(banco, QStringLiteral("select sequencia from condia_tce where evento = '02.R.99.03' and "
                                         "extract(month from datae) = '07' "))
             .quantidade() > 0)
         abortar(QStringLiteral("Atualize os eventos contabeis para a vrs. 8.21.0.572 e efetue novamente o "
                                "lançamento de rotina para o mês de referencia!!!"),
                 TipoMensagem::Personalizada);
+}
 
-    // 3
+void ExecucaoCarga::iniciarMotor(TelaExecucao &tela)
+{
     m_motor = std::make_unique<MotorGeracao>(m_ctx, m_dados, m_dm, m_notificador, m_politica);
     tela.inicioExecucao();
     tela.aguarde(true);
@@ -410,59 +463,64 @@ void ExecucaoCarga::preChecagens(const EscolhasCarga &escolhas)
         m_notificador.rotuloErrosEncontrados(QStringLiteral("..."));
         m_notificador.rotuloErrosIgnorados(QStringLiteral("..."));
     }
+}
 
-    // 4 (the entity's court code is read with its type and goes into the context at step 13)
-    const std::optional<int> numEntidade = numeroEntidade(escolhas.entidade);
-    QString tipoEntidade, codigoTce;
-    if (numEntidade) {
+ExecucaoCarga::EntidadeEscolhida ExecucaoCarga::lerEntidade(const QSqlDatabase &banco,
+                                                            const EscolhasCarga &escolhas)
+{
+    // Read now, with its type; the court code goes into the context once every check has passed.
+    EntidadeEscolhida r;
+    r.numero = numeroEntidade(escolhas.entidade);
+    if (r.numero) {
         const TabelaMemoria t =
             consultar(banco,
                       QStringLiteral("SELECT COALESCE(COD_TCE,0) AS CODTCE, Tipo FROM TABEMPRESA WHERE "
                                      "EMPRESA = ?"),
-                      {*numEntidade});
+                      {*r.numero});
         if (t.quantidade() > 0) {
-            codigoTce = t.texto(0, 0).trimmed();
-            tipoEntidade = t.texto(0, 1).trimmed();
+            r.codigoTce = t.texto(0, 0).trimmed();
+            r.tipo = t.texto(0, 1).trimmed();
         }
     }
+    return r;
+}
 
-    // 5 (the installation row serves step 10 too: the adjustments of step 6 do not touch its level of
-    // detail)
-    const TabelaMemoria cli = consultar(banco, QStringLiteral("select * from cadcli"));
-    {
-        m_ano = cli.quantidade() > 0 ? cli.texto(0, QStringLiteral("MEXER")).trimmed() : QString();
-        m_ctx.vsCGC = cli.quantidade() > 0 ? cli.texto(0, QStringLiteral("CGC")).trimmed() : QString();
-        if (opcoes.AnoAtu.isEmpty())
-            opcoes.AnoAtu = m_ano;
-        const InstalacoesOpcoes instalacoes =
-            m_instalacoesFixas ? m_instalacoes : InstalacoesOpcoes::lerConfiguracao();
-        instalacoes.aplicar(opcoes, m_ctx.vsCGC);
-    }
+TabelaMemoria ExecucaoCarga::lerInstalacao(const QSqlDatabase &banco, OpcoesCarga &opcoes)
+{
+    // The exercise, the client's registration number and, from it, the installation's layout options.
+    TabelaMemoria cli = consultar(banco, QStringLiteral("select * from cadcli"));
+    m_ano = cli.quantidade() > 0 ? cli.texto(0, QStringLiteral("MEXER")).trimmed() : QString();
+    m_ctx.vsCGC = cli.quantidade() > 0 ? cli.texto(0, QStringLiteral("CGC")).trimmed() : QString();
+    if (opcoes.AnoAtu.isEmpty())
+        opcoes.AnoAtu = m_ano;
+    const InstalacoesOpcoes instalacoes =
+        m_instalacoesFixas ? m_instalacoes : InstalacoesOpcoes::lerConfiguracao();
+    instalacoes.aplicar(opcoes, m_ctx.vsCGC);
+    return cli;
+}
 
-    // 6
-    FazAjustes();
-
-    // 7
-    if (tipoEntidade == QLatin1String("1")) {
-        const TabelaMemoria rec = consultar(
-            banco, QStringLiteral("select distinct SUBSTRING(A.codre_ref FROM 1 FOR 2) AS \"REC\" from "
-                                  "recorc_deducoes a order by codre"));
-        if (rec.quantidade() == 0 || rec.texto(0, 0).trimmed().isEmpty())
-            abortar(
-                QStringLiteral("Receitas de Dedução não configurados no Orçamento.\rConfigurar em: Módulo "
+void ExecucaoCarga::verificarReceitasDeducao(const QSqlDatabase &banco)
+{
+    // An entity of type 1 deducts revenue: the deductions must be set up in the budget and tied to the
+    // court's codes.
+    const TabelaMemoria rec =
+        consultar(banco, QStringLiteral("select distinct SUBSTRING(A.codre_ref FROM 1 FOR 2) AS \"REC\" from "
+                                        "recorc_deducoes a order by codre"));
+    if (rec.quantidade() == 0 || rec.texto(0, 0).trimmed().isEmpty())
+        abortar(QStringLiteral("Receitas de Dedução não configurados no Orçamento.\rConfigurar em: Módulo "
                                "Orçamento > Receita > Orçamento,\rLocalizar códigos de receita iniciados com "
                                "95 e alterar Receitas Deduzidas."),
                 TipoMensagem::Personalizada);
-        if (consultar(banco,
-                      QStringLiteral("select * from recorc_deducoes where cod_tce is null or cod_tce = '' "))
-                .quantidade() > 0)
-            abortar(
-                QStringLiteral("Receitas de Dedução não relacionadas com o Código do TCE.\rConfigurar em: "
+    if (consultar(banco,
+                  QStringLiteral("select * from recorc_deducoes where cod_tce is null or cod_tce = '' "))
+            .quantidade() > 0)
+        abortar(QStringLiteral("Receitas de Dedução não relacionadas com o Código do TCE.\rConfigurar em: "
                                "T.Contas > Configurações > Receita,\rCompletar informações na Aba Deduções."),
                 TipoMensagem::Personalizada);
-    }
+}
 
-    // 8
+void ExecucaoCarga::definirPastas(const EscolhasCarga &escolhas, OpcoesCarga &opcoes)
+{
     // A folder typed without its final separator would have the load folder's name glued to its own:
     // "\x\saida" would write into the sibling "\x\saidaCARGA MENSAL (...)".
     m_pastaSaida = SistemaArquivos::comSeparadorFinal(escolhas.local);
@@ -474,8 +532,10 @@ void ExecucaoCarga::preChecagens(const EscolhasCarga &escolhas)
     m_ctx.definirOpcoes(opcoes);
     if (opcoes.PathAplic.isEmpty())
         abortar(QString());
+}
 
-    // 9
+void ExecucaoCarga::verificarEscolhas(const EscolhasCarga &escolhas, TelaExecucao &tela)
+{
     if (escolhas.entidade.trimmed().isEmpty())
         abortar(QStringLiteral("Selecione a Entidade!"));
     if (m_pastaSaida.trimmed().isEmpty() || !SistemaArquivos::existePasta(m_pastaSaida)) {
@@ -484,97 +544,58 @@ void ExecucaoCarga::preChecagens(const EscolhasCarga &escolhas)
         tela.escolherPasta();
         throw Abortar{};
     }
-    if (!tipoCargaValido(tipo))
+    if (!tipoCargaValido(escolhas.tipoCarga))
         abortar(QStringLiteral("Selecione pelo menos 1(um) tipo de arquivo a ser gerado!"));
+}
 
-    // 10
-    tela.gravaINI();
-    if (cli.quantidade() == 0 || cli.texto(0, QStringLiteral("TCEMT_NIVELDETALHA")).trimmed().isEmpty())
-        abortar(QStringLiteral("Nivel de Detalhamento não informado!\rEntre no menu \"Configurações > "
-                               "Gerais\" e informe!!!"));
-
-    // 11
-    if (!numEntidade)
-        abortar(QStringLiteral("Selecione a Entidade!"));
-    m_entidade = *numEntidade;
-
-    // 12
-    if (tipo == PecasPlanejamento || tipo == CargaInicial) {
-        const QString dia = QStringLiteral("01.01.") + m_ano;
-        if (!CONFRONTA_RECEITA_CONTAS_CONDIA_TCE(dia, dia) || !CONFRONTA_DESPESA_CONTAS_CONDIA_TCE(dia, dia))
-            throw Abortar{};
-    }
-
-    // 13
-    m_ctx.Codtce = codigoTce;
-    m_ctx.TIpoENT = tipoEntidade;
-
-    // 14
-    VerificaDuplicidade(QStringLiteral("TCEMT_DOCDIVERSOS"),
-                        QStringLiteral("DD_NUMERO;DD_EXERCICIO;DD_MESCOMPETENCIA"));
-
-    // 15
+void ExecucaoCarga::iniciarLogEProgresso()
+{
+    // The log of the last run goes, the new one starts empty and is saved at once.
     LogGeracao::apagarArquivo();
     m_motor->iniciarExecucao();
     m_motor->salvarLogErros();
     m_motor->log().tabela().esvaziar();
 
-    // 16
+    // One step for each ticked file and one for the end.
     int marcados = 0;
     for (const ItemListaXML &item : std::as_const(m_ctx.CheckXML))
         if (item.marcado)
             ++marcados;
     m_motor->iniciarProgresso(1 + marcados);
+}
 
-    // 17
-    if (tipo == CargaMensal) {
-        struct Restos {
-            const char *condicao;
-            const char *mensagem;
-        };
-        static const Restos RESTOS[] = {
-            {"A.CODLO_ANT IS NULL", "Existem Empenhos de Restos à Pagar sem a Unidade/Executora ou "
-                                    "Orçamentária do Exercício Anterior!!!"},
-            {"A.CATEC_ANT IS NULL",
-             "Existem Empenhos de Restos à Pagar sem a Categoria Econômica do Exercício "
-             "Anterior!!!"},
-            {"A.CFPRO_ANT IS NULL",
-             "Existem Empenhos de Restos à Pagar sem a Funcional do Exercício Anterior!!!"},
-        };
-        for (const Restos &r : RESTOS) {
-            const TabelaMemoria t = consultar(
-                banco, QStringLiteral(
-                           "SELECT   A.* FROM   DESPES A   INNER JOIN DESDIS B ON B.FICHA = A.FICHA WHERE "
+void ExecucaoCarga::verificarRestosAPagar(const QSqlDatabase &banco)
+{
+    // Commitments carried over from earlier years need the earlier year's unit, economic category and
+    // function: the first kind missing stops the run and lists them.
+    struct Restos {
+        const char *condicao;
+        const char *mensagem;
+    };
+    static const Restos RESTOS[] = {
+        {"A.CODLO_ANT IS NULL", "Existem Empenhos de Restos à Pagar sem a Unidade/Executora ou "
+                                "Orçamentária do Exercício Anterior!!!"},
+        {"A.CATEC_ANT IS NULL", "Existem Empenhos de Restos à Pagar sem a Categoria Econômica do Exercício "
+                                "Anterior!!!"},
+        {"A.CFPRO_ANT IS NULL",
+         "Existem Empenhos de Restos à Pagar sem a Funcional do Exercício Anterior!!!"},
+    };
+    for (const Restos &r : RESTOS) {
+        const TabelaMemoria t = consultar(
+            banco,
+            QStringLiteral("SELECT   A.* FROM   DESPES A   INNER JOIN DESDIS B ON B.FICHA = A.FICHA WHERE "
                            "  SUBSTRING(B.BALCO FROM 1 FOR 4) = '3211'   AND ") +
-                           QString::fromLatin1(r.condicao) + QStringLiteral(" "));
-            if (t.quantidade() == 0)
-                continue;
-            QStringList empenhos;
-            for (int i = 0; i < t.quantidade(); ++i)
-                empenhos.append(t.texto(i, QStringLiteral("NEMPG")).trimmed());
-            abortar(
-                QString::fromUtf8(r.mensagem) + QStringLiteral("\r\n\r\nEmpenhos => ") +
+                QString::fromLatin1(r.condicao) + QStringLiteral(" "));
+        if (t.quantidade() == 0)
+            continue;
+        QStringList empenhos;
+        for (int i = 0; i < t.quantidade(); ++i)
+            empenhos.append(t.texto(i, QStringLiteral("NEMPG")).trimmed());
+        abortar(QString::fromUtf8(r.mensagem) + QStringLiteral("\r\n\r\nEmpenhos => ") +
                 empenhos.join(QStringLiteral(", ")) +
                 QStringLiteral("\r\n\r\nVerifique os Empenhos listados e verifique tambem em Configurações > "
                                "Restos à Pagar, se esta parametrizado!!!"));
-        }
     }
-
-    // 18
-    if ((tipo == PecasPlanejamento || tipo == CargaInicial || tipo == CargaMensal ||
-         tipo == CargaEnvioImediato) &&
-        m_ctx.opcoes().CheckFonteRecurso)
-        verificaFontesRecurso();
-
-    // 19
-    tela.cursorEspera(true);
-    tela.botaoFechar(QStringLiteral("Cancelar"), true);
-    m_ctx.LicitacaoTIPO.clear();
-
-    // 20
-    if (tipo == PecasPlanejamento || tipo == CargaInicial || tipo == CargaMensal ||
-        tipo == CargaEnvioImediato)
-        verificaOrgaos();
 }
 
 void ExecucaoCarga::verificaFontesRecurso()
@@ -582,7 +603,7 @@ void ExecucaoCarga::verificaFontesRecurso()
     QSqlDatabase banco = m_dm.Conexao();
     MotorGeracao &motor = *m_motor;
 
-    // 1. Budget against execution, over every entity.
+    // Budget against execution, over every entity.
     {
         const TabelaMemoria t = consultar(
             banco,
@@ -616,7 +637,7 @@ void ExecucaoCarga::verificaFontesRecurso()
         m_motor->arquivoAtual().ArqXML.clear();
     }
 
-    // 2. Sources of the entity against the court's tables.
+    // Sources of the entity against the court's tables.
     {
         const QVariant e = m_entidade;
         const QString fonro = QStringLiteral(
@@ -907,21 +928,22 @@ ResultadoExecucao ExecucaoCarga::encerrar()
         return r;
     }
 
-    // 23
+    // The progress whole; the load folder and the MD5 list unless a check marked the run as failed.
     motor.avancarTotal();
     tela.cursorEspera(false);
     tela.botaoFechar(QStringLiteral("Fechar"), true);
     if (!m_falhou) {
+        QString motivo;
         if (!m_motor->arquivoAtual().Pasta.isEmpty() &&
             !SistemaArquivos::existePasta(m_motor->pastaCarga()) &&
-            !SistemaArquivos::criarPasta(m_motor->pastaCarga()))
-            throw ErroAplicacao(QStringLiteral("Não foi possível criar a pasta \"%1\".")
-                                    .arg(SistemaArquivos::caminhoReal(m_motor->pastaCarga())));
+            !SistemaArquivos::criarPasta(m_motor->pastaCarga(), &motivo))
+            throw ErroAplicacao(QStringLiteral("Não foi possível criar a pasta \"%1\".\r%2")
+                                    .arg(SistemaArquivos::caminhoReal(m_motor->pastaCarga()), motivo));
         motor.FazHashArquivos();
         r.pastaCarga = m_motor->pastaCarga();
     }
 
-    // 24
+    // The closing message by what the log holds, and the log saved.
     TabelaMemoria &log = motor.log().tabela();
     if (m_ctx.ErrosGeral > 0) {
         r.fim = FimExecucao::ComErros;

@@ -9,11 +9,14 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class TDM;
 class TDMAplic2017;
 class RegistroGeradores;
 class MotorGeracao;
+class QSqlDatabase;
+class TabelaMemoria;
 
 // What the generator form chose for a run, as its controls hold it. The options and the ticks of the
 // visible file list go in the ContextoGeracao (CheckXML; the options whole, ContextoGeracao::opcoes).
@@ -152,7 +155,28 @@ class ExecucaoCarga
     struct Abortar;
     void abortar(const QString &mensagem, TipoMensagem tipo = TipoMensagem::Aviso,
                  const QString &titulo = QString());
+    // The checks and preparations before the first file; a refusal shows its message and throws Abortar.
     void preChecagens(const EscolhasCarga &escolhas);
+    // The entity of the entity box: its number (none when the box holds no number), type and court code.
+    struct EntidadeEscolhida {
+        std::optional<int> numero;
+        QString tipo;
+        QString codigoTce;
+    };
+    void verificarEventosContabeis(const QSqlDatabase &banco);
+    // The run's engine, the counters and the screen at the start of a run (the wait notice opened).
+    void iniciarMotor(TelaExecucao &tela);
+    EntidadeEscolhida lerEntidade(const QSqlDatabase &banco, const EscolhasCarga &escolhas);
+    // The installation row (CADCLI): the exercise, the client's registration number and the layout options
+    // that follow from it, set in opcoes.
+    TabelaMemoria lerInstalacao(const QSqlDatabase &banco, OpcoesCarga &opcoes);
+    void verificarReceitasDeducao(const QSqlDatabase &banco);
+    // The output folder and the reference folder; the options are whole after it.
+    void definirPastas(const EscolhasCarga &escolhas, OpcoesCarga &opcoes);
+    // An entity, an existing output folder and a load kind chosen.
+    void verificarEscolhas(const EscolhasCarga &escolhas, TelaExecucao &tela);
+    void iniciarLogEProgresso();
+    void verificarRestosAPagar(const QSqlDatabase &banco);
     // The total of the period in the accounts module against the journal's (both queries bind the first
     // day, the last day and the entity); the message is the heading and both totals.
     bool confrontar(const QString &primeiro, const QString &ultimo, const QString &sqlContas,

@@ -212,9 +212,11 @@ bool MotorGeracao::CRIAR_ARQ()
                               m_ctx.parametros().textoMes() + QStringLiteral(")\\");
         else
             m_arquivo.Pasta = m_ctx.parametros().textoTipo() + QStringLiteral("\\");
-        if (!SistemaArquivos::existePasta(pastaCarga()) && !SistemaArquivos::criarPasta(pastaCarga()))
-            throw ErroAplicacao(QStringLiteral("Não foi possível criar a pasta \"%1\".")
-                                    .arg(SistemaArquivos::caminhoReal(pastaCarga())));
+        QString motivo;
+        if (!SistemaArquivos::existePasta(pastaCarga()) &&
+            !SistemaArquivos::criarPasta(pastaCarga(), &motivo))
+            throw ErroAplicacao(QStringLiteral("Não foi possível criar a pasta \"%1\".\r%2")
+                                    .arg(SistemaArquivos::caminhoReal(pastaCarga()), motivo));
     } else {
         m_arquivo.Pasta.clear();
     }

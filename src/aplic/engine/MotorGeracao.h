@@ -137,7 +137,8 @@ class MotorGeracao
     // only after the last row of the query. For the large files whose generator walks its rows once from
     // first to last (the journal): memory stays that of one part however large the month. Only filters
     // written in the query itself; registroAtual() still counts from the query's first row.
-    // Throws ErroBanco when the database refuses the query or a later part.
+    // Throws ErroBanco when the database refuses the query, at its start or when it reads the rows of a
+    // further part.
     void SQLPorPartes(const QString &texto, const QVariantList &parametros, int parte = 1000);
     // Rows the generator worked out from what SQL read (sums it added up, say) take the place of the
     // query's rows in CdsGeral: no filter, the cursor on the first, the progress sized to them.

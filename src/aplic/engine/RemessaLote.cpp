@@ -85,6 +85,18 @@ ArgumentosRemessaLote lerArgumentosRemessaLote(const QStringList &argumentos, co
         r.erro = QStringLiteral("Informe a pasta de saída (--saida).");
         return r;
     }
+    // The program reads a backslash in a path as the Windows folder separator: "C:\Cargas\2017" would become
+    // the folders "C:", "Cargas" and "2017" under the current one, and a Linux name that holds a backslash
+    // would not be the folder the user named. Neither is guessed at: the folder is asked for as Linux
+    // writes it.
+    if (saida.contains(QLatin1Char('\\'))) {
+        r.erro =
+            QStringLiteral("A pasta de saída \"%1\" contém a barra invertida (\\). Informe a pasta como o "
+                           "Linux a escreve, com as pastas separadas por \"/\" (por exemplo, "
+                           "/home/usuario/cargas/2017).")
+                .arg(saida);
+        return r;
+    }
     if (!saida.endsWith(QLatin1Char('\\')) && !saida.endsWith(QLatin1Char('/')))
         saida += QLatin1Char('\\');
     pedido.pastaSaida = saida;

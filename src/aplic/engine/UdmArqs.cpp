@@ -135,16 +135,20 @@ TabelaMemoria TdmArqs::montarPacote(const ParametrosLote &p, const RegistroGerad
     return pacote;
 }
 
-void TdmArqs::Gera_arquivos(const TabelaMemoria &Dados)
+namespace
 {
-    // 1. Every row in turn; the last one's values stay.
+
+// The load's parameters of a parameter packet. Every row is read in turn and the last one's values stay;
+// an entity that is not a number, or a monthly load that names no month 01 to 12, is refused before
+// anything is written.
+ParametrosCarga parametrosDoPacote(const TabelaMemoria &Dados)
+{
     auto texto = [&](int r, const char *campo) {
         return Dados.temCampo(QString::fromLatin1(campo)) ? Dados.texto(r, QString::fromLatin1(campo))
                                                           : QString();
     };
     QString tipoArq, entidade, pathXml, mes, ano, dtemp;
-    const int ultima = Dados.quantidade() - 1;
-    for (int r = 0; r <= ultima; ++r) {
+    for (int r = 0; r < Dados.quantidade(); ++r) {
         tipoArq = texto(r, "TIPOARQ");
         entidade = texto(r, "ENTIDADE");
         pathXml = texto(r, "PATHXML");
@@ -153,11 +157,8 @@ void TdmArqs::Gera_arquivos(const TabelaMemoria &Dados)
         dtemp = texto(r, "DTEMP");
     }
 
-    // 2. The packet read once into the load's parameters: an entity that is not a number, or a monthly
-    // load that names no month 01 to 12, is refused before anything is written.
-    const QString prefixo = prefixoTipo(tipoArq);
     ParametrosCarga::Pedido pedido;
-    pedido.tipoCarga = prefixo.isEmpty() ? -1 : tipoCargaPorTexto(tipoArq.trimmed());
+    pedido.tipoCarga = TdmArqs::prefixoTipo(tipoArq).isEmpty() ? -1 : tipoCargaPorTexto(tipoArq.trimmed());
     if (!tipoCargaEmLote(pedido.tipoCarga))
         throw ErroAplicacao(
             QStringLiteral("Tipo de carga inválido no pacote de parâmetros: \"%1\".").arg(tipoArq));
@@ -184,10 +185,19 @@ void TdmArqs::Gera_arquivos(const TabelaMemoria &Dados)
     }
     pedido.dataTempestivo = QDate::fromString(dtemp.trimmed(), QStringLiteral("dd.MM.yyyy"));
     pedido.pastaSaida = pathXml;
-    const ParametrosCarga parametros = ParametrosCarga::criar(pedido);
+    return ParametrosCarga::criar(pedido);
+}
+
+} // namespace
+
+void TdmArqs::Gera_arquivos(const TabelaMemoria &Dados)
+{
+    const ParametrosCarga parametros = parametrosDoPacote(Dados);
+    const QString prefixo = prefixoTipo(parametros.textoTipo());
 
     // Every file column the kind needs is there before anything is written: a packet that lacks one is
-    // refused whole instead of leaving half a load in the folder.
+    // refused whole instead of leaving half a load in the folder. The last row's ticks count.
+    const int ultima = Dados.quantidade() - 1;
     QList<ItemListaXML> itens;
     for (const GeradorRegistrado *g : m_registro.ordemLote(parametros.tipoCarga())) {
         const QString nome = nomeCurto(g->arquivo);
@@ -220,18 +230,19 @@ void TdmArqs::executar(const ParametrosCarga &parametros, const QList<ItemListaX
     m_pastaCarga.clear();
 
     const QString pasta = parametros.pastaSaida();
-    if (!SistemaArquivos::existePasta(pasta) && !SistemaArquivos::criarPastas(pasta))
-        throw ErroAplicacao(QStringLiteral("Não foi possível criar a pasta \"%1\".")
-                                .arg(SistemaArquivos::caminhoReal(pasta)));
+    QString motivo;
+    if (!SistemaArquivos::existePasta(pasta) && !SistemaArquivos::criarPastas(pasta, &motivo))
+        throw ErroAplicacao(QStringLiteral("Não foi possível criar a pasta \"%1\".\r%2")
+                                .arg(SistemaArquivos::caminhoReal(pasta), motivo));
     opcoes.PathAplic = m_pastaReferencia ? m_pastaReferencia() : VerSeTemProgAplic();
     m_ctx.definirOpcoes(opcoes);
 
-    // 3. and 4.
+    // The run's engine, over the module's log and the data module's MD5 list, both emptied.
     MotorGeracao motor(m_ctx, m_dados, m_dm.Conexao(), CdsLog, m_dm.CdsHash, *m_notificador,
                        PoliticaGeracao::semTela());
     motor.iniciarExecucao();
 
-    // 5.
+    // The generators of the kind in the headless order; a file without a generator only advances.
     for (const GeradorRegistrado *g : m_registro.ordemLote(parametros.tipoCarga())) {
         if (const FuncaoGerador *f = m_registro.funcao(g->metodo); f && *f) {
             (*f)(m_ctx);
@@ -240,7 +251,7 @@ void TdmArqs::executar(const ParametrosCarga &parametros, const QList<ItemListaX
         }
     }
 
-    // 6.
+    // The files written, as the MD5 rows name them, then the MD5 list.
     if (GravadorConsultas *g = GravadorConsultas::instalado())
         g->fimArquivos();
     for (int r = 0; r < m_dm.CdsHash.quantidade(); ++r)

@@ -127,7 +127,7 @@ void DIVIDA_PUBLICA(ContextoGeracao &c)
             const QString tipo = l.coluna(QStringLiteral("TDVPB_CODIGO"));
             const bool precatorio = tipo.trimmed() == QLatin1String("11");
 
-            // 1. and 2. Contract or title ("0" is neither), and the contract's numbers.
+            // Contract or title ("0" is neither), and the contract's numbers.
             QString contratoTitulo = l.coluna(QStringLiteral("DVPB_CONTRATOTITULO"));
             if (contratoTitulo == QLatin1String("0"))
                 contratoTitulo.clear();
@@ -138,7 +138,7 @@ void DIVIDA_PUBLICA(ContextoGeracao &c)
                     falhar(m, CONTRATO, codigo);
             }
 
-            // 3. The law, for every type but the court-ordered payment.
+            // The law, for every type but the court-ordered payment.
             QString lei;
             if (!precatorio) {
                 lei = m.VerificaLEI(QStringLiteral("DIVIDAPUBLICA"), l.coluna(QStringLiteral("LEI_NUMERO")),
@@ -148,7 +148,7 @@ void DIVIDA_PUBLICA(ContextoGeracao &c)
                     falhar(m, LEI, codigo);
             }
 
-            // 4. The description of an other type.
+            // The description of an other type.
             QString outro;
             if (tipoEm(tipo, "99")) {
                 outro = l.coluna(QStringLiteral("TDVPB_OUTRO"));
@@ -156,7 +156,7 @@ void DIVIDA_PUBLICA(ContextoGeracao &c)
                     falhar(m, OUTRO_TIPO, codigo);
             }
 
-            // 5. The document: confession term, court order or loan document.
+            // The document: confession term, court order or loan document.
             QString documento;
             if (tipoEm(tipo, "01,06,07,08,09,10,11,12")) {
                 documento = l.coluna(QStringLiteral("DVPB_NUMDOCUMENTO"));
@@ -164,7 +164,7 @@ void DIVIDA_PUBLICA(ContextoGeracao &c)
                     falhar(m, DOCUMENTO, codigo);
             }
 
-            // 6. The value the law authorises.
+            // The value the law authorises.
             QString autorizado;
             if (!precatorio) {
                 const QString valor = l.coluna(QStringLiteral("DVPB_VALORAUTORIZADOLEI"));
@@ -174,7 +174,7 @@ void DIVIDA_PUBLICA(ContextoGeracao &c)
                     falhar(m, VALOR_AUTORIZADO, codigo);
             }
 
-            // 7. The bank of a loan.
+            // The bank of a loan.
             QString banco;
             if (tipoEm(tipo, "01,08,09")) {
                 banco = l.coluna(QStringLiteral("BCO_CODIGO"));
@@ -182,7 +182,7 @@ void DIVIDA_PUBLICA(ContextoGeracao &c)
                     falhar(m, BANCO, codigo);
             }
 
-            // 8. The creditor.
+            // The creditor.
             QString credor;
             if (tipoEm(tipo, "02,11,16,17")) {
                 credor = MascaraCnpjCpfCei(l.coluna(QStringLiteral("CG_IDENTIFICACAO")));
@@ -190,7 +190,7 @@ void DIVIDA_PUBLICA(ContextoGeracao &c)
                     falhar(m, CREDOR, codigo);
             }
 
-            // 9. The contract's type.
+            // The contract's type.
             QVariant tipoContrato;
             if (contratoTitulo == QLatin1String("1")) {
                 QString tipoCt = m.Ret(I, l.coluna(QStringLiteral("CONT_TIPO")), 0);

@@ -189,19 +189,19 @@ void LIQUIDACAO_EMPENHO(ContextoGeracao &c)
             const QString numeroLiquidacao =
                 QStringLiteral("\"") + nempg + QLatin1Char('/') + sequencia + QStringLiteral("\"");
 
-            // 1. Agreement numbers.
+            // Agreement numbers.
             const NumerosConvenio convenio =
                 m.VerificaCONV_NumAditivo(l.coluna(QStringLiteral("CONV_NATUREZA")), false);
             const QString &convNumAditivo = convenio.VarConvNumAditivo;
             const QString &convNumero = convenio.VarConvNumero;
 
-            // 2. Payment date of the receipts of some services.
+            // Payment date of the receipts of some services.
             const QString classificacao = l.coluna(QStringLiteral("CATEC")).left(9);
             if (classificacao == QLatin1String("3.3.90.35") || classificacao == QLatin1String("3.3.90.36") ||
                 classificacao == QLatin1String("3.3.90.39"))
                 VerificaDataPagamento(m, pagamentos, empresa, nempg, sequencia, data);
 
-            // 3. and 4. The receipt needs a payment, the invoice a registered invoice.
+            // The receipt needs a payment, the invoice a registered invoice.
             if (tipoDocumento == QLatin1String("2") &&
                 !pagamentoRecibo.primeiraLinha(
                     {empresa, c.parametros().numeroMes(), orgao, unidade, nempg, sequencia}))
@@ -220,7 +220,7 @@ void LIQUIDACAO_EMPENHO(ContextoGeracao &c)
                               "documento para outro. Empenho/Liquidação: ") +
                               numeroLiquidacao);
 
-            // 5. The authoriser's registration.
+            // The authoriser's registration.
             QString matricula;
             if (autorizacaoPorPeriodo) {
                 if (const auto linha =
@@ -238,7 +238,7 @@ void LIQUIDACAO_EMPENHO(ContextoGeracao &c)
                           QStringLiteral("Matrícula") + resto);
             }
 
-            // 6. The record, whatever was logged.
+            // The record, whatever was logged.
             const int r = l.acrescentar();
             CodigosDespesa::definirEmpenho(
                 t, r, c, orgao, unidade,

@@ -124,7 +124,7 @@ void NOTA_FISCAL(ContextoGeracao &c)
             const int modelo = modeloNota(l.coluna(QStringLiteral("MODELO_NF")));
             QString pdf = l.coluna(QStringLiteral("NOTAFISCAL_PDF"));
 
-            // 1. and 2. The date, then the PDF (an NF-e goes without one).
+            // The date, then the PDF (an NF-e goes without one).
             if (verificar) {
                 if (l.valorColuna(QStringLiteral("DTLAN")).isNull()) {
                     registrar(m, DATA_NOTA_VAZIA,
@@ -137,7 +137,7 @@ void NOTA_FISCAL(ContextoGeracao &c)
                 }
             }
 
-            // 3. The verification code of a service invoice.
+            // The verification code of a service invoice.
             QString codigoVerificacao;
             if (modelo == 2) {
                 codigoVerificacao = l.coluna(QStringLiteral("COD_VERIF_ISS"));
@@ -145,7 +145,7 @@ void NOTA_FISCAL(ContextoGeracao &c)
                     codigoVerificacao = QStringLiteral("NÃO POSSUI");
             }
 
-            // 4. The access key of an NF-e, written as read.
+            // The access key of an NF-e, written as read.
             QString chave;
             if (modelo == 55) {
                 chave = l.coluna(QStringLiteral("NFE_CHAVE_ACESSO"));

@@ -13,6 +13,7 @@
 #include "RegistroGeradores.h"
 #include "SistemaArquivos.h"
 #include "TransacaoGravacao.h"
+#include "TrataErros.h"
 
 #include <QDate>
 #include <QSqlError>
@@ -43,6 +44,8 @@ const Mensagem TIPO_NAO_INFORMADO{
     u"Inclua o Código do TCE nos Lançamentos Manuais deste Sistema. Lanç. Manual > "
     u"15-Documentos > Parametrização dos Documentos"};
 const Mensagem TIPO_DESCONHECIDO{4, u"Tipo de Documento", u""};
+const char16_t *const CORRIGIR_CAUSA = u"Corrija a causa informada e gere o arquivo novamente (os documentos "
+                                       u"são numerados outra vez a partir do mesmo número).";
 const Mensagem GRAVACAO_RECUSADA{5, u"Documentos para Licitação", REGERAR};
 const Mensagem CONTADOR_RECUSADO{6, u"Contador dos Documentos", REGERAR};
 const Mensagem EXTENSAO_INVALIDA{7, u"Documentos para Licitação", MENU_DOCUMENTOS};
@@ -67,14 +70,26 @@ bool extensaoValida(const QString &extensao)
 }
 
 // Runs one write of the document numbering; false when the database refuses it.
-bool gravar(MotorGeracao &m, const QString &texto, const QVariantList &valores)
+// Runs the statement; a refusal gives false and, in recusa, its cause.
+bool gravar(MotorGeracao &m, const QString &texto, const QVariantList &valores, RecusaGravacao &recusa)
 {
     try {
         CodigosContabilReceita::executar(m.banco(), {texto, valores});
         return true;
-    } catch (const ErroBanco &) {
+    } catch (const ErroBanco &e) {
+        recusa = recusaGravacao(e);
         return false;
     }
+}
+
+// The log's account of a refused write: the cause after the description, and the way out that fits it.
+QString comCausa(const QString &descricao, const RecusaGravacao &recusa)
+{
+    return recusa.causa.isEmpty() ? descricao : descricao + QStringLiteral(" Causa: ") + recusa.causa;
+}
+QString resolverDe(const RecusaGravacao &recusa)
+{
+    return QString::fromUtf16(recusa.conflito || recusa.causa.isEmpty() ? REGERAR : CORRIGIR_CAUSA);
 }
 
 } // namespace
@@ -137,14 +152,17 @@ void PROCESSO_LICITATORIO_DOCUMENTO(ContextoGeracao &c)
 
         // The document's number, stored at once.
         const qlonglong numero = ++ultimo;
+        RecusaGravacao recusa;
         const bool numerado =
             gravar(m, QStringLiteral("UPDATE DOCUMENTOS_RTF SET NUMERODOCUMENTO_TCE = ?") + CHAVE_DOCUMENTO,
-                   QVariantList{QString::number(numero)} + chave);
+                   QVariantList{QString::number(numero)} + chave, recusa);
         if (!numerado)
             registrar(m, GRAVACAO_RECUSADA,
-                      QStringLiteral("Não foi possível gravar o número ") + QString::number(numero) +
-                          QStringLiteral(" no Documento para Licitação do modelo ") +
-                          l.coluna(QStringLiteral("MODELO")) + licitacao);
+                      comCausa(QStringLiteral("Não foi possível gravar o número ") + QString::number(numero) +
+                                   QStringLiteral(" no Documento para Licitação do modelo ") +
+                                   l.coluna(QStringLiteral("MODELO")) + licitacao,
+                               recusa),
+                      {}, resolverDe(recusa));
 
         // The stored file, exported under its court name, which the document keeps. A document whose
         // number was refused is not exported: its file name would carry no number.
@@ -173,16 +191,20 @@ void PROCESSO_LICITATORIO_DOCUMENTO(ContextoGeracao &c)
                             SistemaArquivos::caminhoReal(c.motor().pastaCarga() + nome), conteudo, &erro))
                         throw ErroAplicacao(QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2")
                                                 .arg(c.motor().caminhoExibido(nome), erro));
+                    RecusaGravacao recusaNome;
                     if (gravar(m,
                                QStringLiteral("UPDATE DOCUMENTOS_RTF SET NOME_ARQDIGITAL_TCE = ?") +
                                    CHAVE_DOCUMENTO,
-                               QVariantList{nome} + chave))
+                               QVariantList{nome} + chave, recusaNome))
                         nomeArquivo = nome;
                     else
                         registrar(m, GRAVACAO_RECUSADA,
-                                  QStringLiteral("Não foi possível gravar o nome do arquivo ") + nome +
-                                      QStringLiteral(" no Documento para Licitação do modelo ") +
-                                      l.coluna(QStringLiteral("MODELO")) + licitacao);
+                                  comCausa(QStringLiteral("Não foi possível gravar o nome do arquivo ") +
+                                               nome +
+                                               QStringLiteral(" no Documento para Licitação do modelo ") +
+                                               l.coluna(QStringLiteral("MODELO")) + licitacao,
+                                           recusaNome),
+                                  {}, resolverDe(recusaNome));
                 }
             }
         }
@@ -270,12 +292,15 @@ void PROCESSO_LICITATORIO_DOCUMENTO(ContextoGeracao &c)
                                                              "TABELA, MES, ULTSEQ) VALUES (?, ?, ?, ?, ?)"),
                                               data + QVariantList{ultimo}});
             transacao.confirmarOuFalhar();
-        } catch (const ErroBanco &) {
+        } catch (const ErroBanco &e) {
+            const RecusaGravacao recusa = recusaGravacao(e);
             c.motor().arquivoAtual().Advertencia = false;
-            m.Log(QStringLiteral("Não foi possível gravar o último número (") + QString::number(ultimo) +
-                      QStringLiteral(") dos Documentos para Licitação da data ") +
-                      dataEnvio.toString(QStringLiteral("dd/MM/yyyy")) + QLatin1Char('.'),
-                  QString::fromUtf16(CONTADOR_RECUSADO.resolver), 0,
+            m.Log(comCausa(QStringLiteral("Não foi possível gravar o último número (") +
+                               QString::number(ultimo) +
+                               QStringLiteral(") dos Documentos para Licitação da data ") +
+                               dataEnvio.toString(QStringLiteral("dd/MM/yyyy")) + QLatin1Char('.'),
+                           recusa),
+                  resolverDe(recusa), 0,
                   m.codigo(CONTADOR_RECUSADO.numero, QString::fromUtf16(CONTADOR_RECUSADO.assunto)));
         }
     };

@@ -10,6 +10,7 @@
 #include "ProvedorDados.h"
 #include "SistemaArquivos.h"
 #include "TiposCarga.h"
+#include "TrataErros.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -30,6 +31,7 @@ namespace
 const QString MENU_CONTRATOS = QStringLiteral("Módulo Contas > Cadastros Auxiliares > 12 - Contratos");
 const QString REGERAR =
     QStringLiteral("O documento pode estar em uso em outra estação: feche-o e gere o arquivo novamente.");
+const QString CORRIGIR_CAUSA = QStringLiteral("Corrija a causa informada e gere o arquivo novamente.");
 
 // The export's own entries, numbered apart from the checks of the files that run it.
 enum CodigoExportacao { ContadorInvalido = 91, ContadorRecusado, NomeRecusado, ExtensaoInvalida };
@@ -37,14 +39,26 @@ enum CodigoExportacao { ContadorInvalido = 91, ContadorRecusado, NomeRecusado, E
 // The condition on a document's key; its three values follow the statement's own.
 const QString CHAVE_DOCUMENTO = QStringLiteral(" WHERE NUMERO = ? AND TIPO = ? AND CHAVE = ?");
 
-bool gravar(MotorGeracao &m, const QString &texto, const QVariantList &valores)
+// Runs the statement; a refusal gives false and, in recusa, its cause.
+bool gravar(MotorGeracao &m, const QString &texto, const QVariantList &valores, RecusaGravacao &recusa)
 {
     try {
         CodigosContabilReceita::executar(m.banco(), {texto, valores});
         return true;
-    } catch (const ErroBanco &) {
+    } catch (const ErroBanco &e) {
+        recusa = recusaGravacao(e);
         return false;
     }
+}
+
+// The log's account of a refused write: the cause after the description, and the way out that fits it.
+QString comCausa(const QString &descricao, const RecusaGravacao &recusa)
+{
+    return recusa.causa.isEmpty() ? descricao : descricao + QStringLiteral(" Causa: ") + recusa.causa;
+}
+const QString &resolverDe(const RecusaGravacao &recusa)
+{
+    return recusa.conflito || recusa.causa.isEmpty() ? REGERAR : CORRIGIR_CAUSA;
 }
 
 void erro(MotorGeracao &m, const QString &descricao, const QString &resolver, int registro, int numero,
@@ -155,16 +169,19 @@ void exportar(MotorGeracao &m, const Exportacao &e)
             numeroTexto = STRZERO(QString::number(numero), 5);
             // The counter column holds a 32-bit integer, and the driver would store a larger number
             // wrapped round to a negative one: such a number is refused here as the database would.
+            RecusaGravacao recusa;
             if (numero > std::numeric_limits<qint32>::max() ||
                 !gravar(m,
                         QStringLiteral("UPDATE PR_SEQGERENCIA SET ULTSEQ = ? "
                                        "WHERE IDPESSOA = '1' AND TABELA = ? AND ANO = ?"),
-                        {numeroTexto, contador, c.parametros().ano()})) {
+                        {numeroTexto, contador, c.parametros().ano()}, recusa)) {
                 erro(m,
-                     QStringLiteral("Não foi possível gravar o último número (") + numeroTexto +
-                         QStringLiteral(") do contador \"") + contador +
-                         QStringLiteral("\": os documentos seguintes do mês não foram exportados."),
-                     REGERAR, registro, ContadorRecusado, QStringLiteral("Contador dos Documentos"));
+                     comCausa(QStringLiteral("Não foi possível gravar o último número (") + numeroTexto +
+                                  QStringLiteral(") do contador \"") + contador +
+                                  QStringLiteral("\": os documentos seguintes do mês não foram exportados."),
+                              recusa),
+                     resolverDe(recusa), registro, ContadorRecusado,
+                     QStringLiteral("Contador dos Documentos"));
                 return;
             }
         } else {
@@ -191,12 +208,14 @@ void exportar(MotorGeracao &m, const Exportacao &e)
                 SistemaArquivos::caminhoReal(c.motor().pastaCarga() + nome), conteudo(m, chave), &falha))
             throw ErroAplicacao(QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2")
                                     .arg(c.motor().caminhoExibido(nome), falha));
+        RecusaGravacao recusa;
         if (!gravar(m, QStringLiteral("UPDATE DOCUMENTOS_RTF SET NOME_ARQDIGITAL_TCE = ?") + CHAVE_DOCUMENTO,
-                    QVariantList{nome} + chave))
+                    QVariantList{nome} + chave, recusa))
             erro(m,
-                 QStringLiteral("Não foi possível gravar o nome do arquivo ") + nome + doContrato +
-                     QLatin1Char('.'),
-                 REGERAR, registro, NomeRecusado, QStringLiteral("Documentos do Contrato"));
+                 comCausa(QStringLiteral("Não foi possível gravar o nome do arquivo ") + nome + doContrato +
+                              QLatin1Char('.'),
+                          recusa),
+                 resolverDe(recusa), registro, NomeRecusado, QStringLiteral("Documentos do Contrato"));
     }
 }
 

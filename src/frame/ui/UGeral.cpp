@@ -404,7 +404,7 @@ void TFrmGeral::sbClick()
 void TFrmGeral::BtnConfirmaClick()
 {
     try {
-        // 1. The parameter file, replaced whole.
+        // The parameter file, replaced whole.
         {
             TabelaMemoria parametros({DefCampo::texto(QStringLiteral("LOCAL_APLIC"), 255)});
             parametros.acrescentar({EdtAplic->text()});
@@ -414,7 +414,7 @@ void TFrmGeral::BtnConfirmaClick()
             salvarPacote(parametros, SistemaArquivos::caminhoReal(arquivo), FormaPacote::XmlUtf8);
         }
 
-        // 2. CADCLI, one value at a time, each applied at once.
+        // CADCLI, one value at a time, each applied at once.
         {
             DescricaoCadeia d;
             d.nome = QStringLiteral("CdsCliente");
@@ -443,7 +443,7 @@ void TFrmGeral::BtnConfirmaClick()
             DM->CdsCliente.reabrir();
         }
 
-        // 3. The journal date of the initial load.
+        // The journal date of the initial load.
         {
             ArquivoIni ini(arquivoIniTcemt());
             ini.gravarTexto(SECAO, QStringLiteral("DATAMOVDIARIO"),
@@ -452,7 +452,7 @@ void TFrmGeral::BtnConfirmaClick()
             ini.salvar();
         }
 
-        // 4. The contract counters.
+        // The contract counters.
         confirmarContadores();
     } catch (const ErroAplicacao &e) {
         // A value the user must correct (or a file that could not be written): the steps before stay.

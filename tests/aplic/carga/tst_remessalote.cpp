@@ -12,6 +12,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlError>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -136,6 +138,97 @@ class TstRemessaLote : public QObject
         QCOMPARE(s.codigo, 2);
         QVERIFY2(s.texto.startsWith(QStringLiteral("A opção --mes foi informada mais de uma vez.\n")),
                  qPrintable(s.texto));
+    }
+
+    // An installation without a server on a copy of the template database, in a folder of its own.
+    QString instalarEmbutido(const QString &nome)
+    {
+        const QString dados = m_pasta.path() + QLatin1Char('/') + nome + QStringLiteral("_dados/");
+        if (copiarBancoModelo(dados + QStringLiteral("ARQ2017"), QStringLiteral("VORN2017.FDB")).isEmpty())
+            return {};
+        return instalar(
+            nome, QStringLiteral("[VORN]\r\nAno=2017\r\nCaminho_Base_Dados=%1\r\nTERMINAL_SERVICES=N\r\n")
+                      .arg(dados)
+                      .toUtf8());
+    }
+
+    // Without a server the engine maps files of 1 MB at its first attach: under a smaller limit it used to
+    // end the process by SIGBUS (code 135) with nothing said. Now the limit is checked first, and the
+    // message names it and the size needed; nothing is attached.
+    void limiteMenorQueOMotor()
+    {
+        const QString programa = instalarEmbutido(QStringLiteral("limite_embutido"));
+        QVERIFY(!programa.isEmpty());
+        const QString saida = m_pasta.path() + QStringLiteral("/saida_limite_embutido/");
+        QDir().mkpath(saida);
+        const Saida s = rodar(programa, argumentos(saida), 512 * 1024);
+        QVERIFY2(s.normal, qPrintable(s.texto));
+        QCOMPARE(s.codigo, 1);
+        QVERIFY2(s.texto.startsWith(QStringLiteral("O limite de tamanho de arquivo do programa é de 512 KB "
+                                                   "(ulimit -f 512), menor que o necessário para abrir o "
+                                                   "banco de dados sem servidor: ")),
+                 qPrintable(s.texto));
+        QVERIFY2(s.texto.contains(QStringLiteral("os arquivos de travas do mecanismo do banco têm 1.024 KB")),
+                 qPrintable(s.texto));
+        QVERIFY2(s.texto.contains(QStringLiteral("\"ulimit -f unlimited\"")), qPrintable(s.texto));
+        QCOMPARE(QDir(saida).entryList(QDir::Files), QStringList());
+    }
+
+    // The database held open without a server by another program of this computer (here, this test): the
+    // second program is told so in Portuguese, with the engine's words after them, and ends with code 1.
+    void bancoEmUsoPorOutroPrograma()
+    {
+        const QString programa = instalarEmbutido(QStringLiteral("em_uso"));
+        QVERIFY(!programa.isEmpty());
+        const QString banco = m_pasta.path() + QStringLiteral("/em_uso_dados/ARQ2017/VORN2017.FDB");
+        const QString saida = m_pasta.path() + QStringLiteral("/saida_em_uso/");
+        QDir().mkpath(saida);
+        Saida s;
+        {
+            QSqlDatabase db = abrirBancoEmbutido(banco, QStringLiteral("outro_programa"));
+            QVERIFY2(db.isOpen(), qPrintable(db.lastError().text()));
+            s = rodar(programa, argumentos(saida));
+        }
+        fecharConexao(QStringLiteral("outro_programa"));
+        QVERIFY2(s.normal, qPrintable(s.texto));
+        QCOMPARE(s.codigo, 1);
+        QVERIFY2(s.texto.startsWith(QStringLiteral("O banco de dados \"%1\" está em uso por outro programa "
+                                                   "neste computador")
+                                        .arg(banco)),
+                 qPrintable(s.texto));
+        QVERIFY2(s.texto.contains(QStringLiteral("Mensagem do banco de dados:\nI/O error during \"lock\"")),
+                 qPrintable(s.texto));
+        QVERIFY2(!s.texto.contains(QLatin1Char('\r')), qPrintable(s.texto));
+    }
+
+    // An output folder that cannot be made (a file where one of its folders should be) is refused with the
+    // reason; a folder written the Windows way is refused before anything runs, not turned into nested
+    // folders.
+    void pastaDeSaidaRecusada()
+    {
+        const QString programa = instalarEmbutido(QStringLiteral("pasta_recusada"));
+        QVERIFY(!programa.isEmpty());
+        const QString arquivo = m_pasta.path() + QStringLiteral("/no_caminho");
+        {
+            QFile f(arquivo);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+        Saida s = rodar(programa, argumentos(arquivo + QStringLiteral("/saida/")));
+        QVERIFY2(s.normal, qPrintable(s.texto));
+        QCOMPARE(s.codigo, 1);
+        QVERIFY2(
+            s.texto.contains(QStringLiteral("Não foi possível criar a pasta \"%1/saida/\".\njá existe um "
+                                            "arquivo com o nome \"%1\" no lugar da pasta")
+                                 .arg(arquivo)),
+            qPrintable(s.texto));
+
+        s = rodar(programa, argumentos(QStringLiteral("C:\\Cargas\\2017")));
+        QVERIFY2(s.normal, qPrintable(s.texto));
+        QCOMPARE(s.codigo, 2);
+        QVERIFY2(s.texto.startsWith(QStringLiteral("A pasta de saída \"C:\\Cargas\\2017\" contém a barra "
+                                                   "invertida")),
+                 qPrintable(s.texto));
+        QVERIFY(!QFileInfo::exists(QStringLiteral("C:")));
     }
 
     // Under ulimit -f the first packet that goes past the limit fails with its cause and the run ends with

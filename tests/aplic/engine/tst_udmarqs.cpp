@@ -325,6 +325,12 @@ class TstUdmArqs : public QObject
             << "Entidade inválida: \"1 OR 1=1\"." << QString() << QString() << QStringList{};
         QTest::newRow("sem saída") << QStringList{"--carga", "0"} << "Informe a pasta de saída (--saida)."
                                    << QString() << QString() << QStringList{};
+        // A backslash would be taken as a folder separator and make nested folders of a Windows path.
+        QTest::newRow("saída com barra invertida")
+            << QStringList{"--carga", "0", "--saida", "C:\\Cargas\\2017"}
+            << "A pasta de saída \"C:\\Cargas\\2017\" contém a barra invertida (\\). Informe a pasta como o "
+               "Linux a escreve, com as pastas separadas por \"/\" (por exemplo, /home/usuario/cargas/2017)."
+            << QString() << QString() << QStringList{};
         // An option given twice would leave in doubt which value the run took.
         QTest::newRow("carga duas vezes")
             << (base + QStringList{"--carga", "2", "--mes", "2", "--carga", "0"})

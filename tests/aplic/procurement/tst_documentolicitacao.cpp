@@ -23,9 +23,9 @@ const QString ARQUIVO = QStringLiteral("PROCESSO_LICITATORIO_DOCUMENTO.XML");
 const QString MENU_DOCUMENTOS =
     QStringLiteral("Módulo Compras > 04-Licitações > 04.09-Documentos Personalizados > "
                    "04.09.01-Imprimir Documentos para Licitação");
-const QString REGERAR_DOCUMENTOS =
-    QStringLiteral("O documento pode estar em uso em outra estação: feche-o e gere o arquivo "
-                   "novamente (os documentos são numerados outra vez a partir do mesmo número).");
+const QString CORRIGIR_CAUSA =
+    QStringLiteral("Corrija a causa informada e gere o arquivo novamente (os documentos são numerados outra "
+                   "vez a partir do mesmo número).");
 const QString DOCUMENTOS_LICITACAO = QStringLiteral(
     "SELECT CODIGO, NUMERODOCUMENTO_TCE, NOME_ARQDIGITAL_TCE FROM DOCUMENTOS_RTF ORDER BY CODIGO");
 const QString CONTADORES_LICITACAO =
@@ -161,8 +161,9 @@ void TstDocumentoLicitacao::contadorAcimaDe99999()
              (QStringList{"30|2017|01|99999", "31|2017|01|100000", "1|2017|02|100001", "2|2017|02|100001"}));
 }
 
-// O banco recusa o número de um documento e o contador da data (gatilhos no lugar de uma linha presa por
-// outra estação): cada recusa é um erro do arquivo, que não é gravado; o documento sem número não é
+// O banco recusa o número de um documento e o contador da data (gatilhos que levantam uma exceção, uma
+// recusa que não é conflito com outra estação): cada recusa é um erro do arquivo, que não é gravado, e o
+// registro traz a causa dada pelo banco, com a orientação de corrigi-la; o documento sem número não é
 // exportado, os outros seguem numerados e exportados, e o contador anterior fica como estava.
 void TstDocumentoLicitacao::gravacoesRecusadas()
 {
@@ -189,15 +190,16 @@ void TstDocumentoLicitacao::gravacoesRecusadas()
     QCOMPARE(TextosGerador::textoLog(r.log, e.motor().caminhoExibido(QString())),
              (QStringList{
                  "ERRO|2|Não foi possível gravar o número 2 no Documento para Licitação do modelo 101 "
-                 "(Licitação n.º "
-                 "00000000012/2017)|" +
-                     REGERAR_DOCUMENTOS,
+                 "(Licitação n.º 00000000012/2017) Causa: exception 1 - E_DOC_PRESO - Registro em uso por "
+                 "outra estacao - At trigger 'TBU_DOC_TESTE' line: 1, col: 97|" +
+                     CORRIGIR_CAUSA,
                  "ADVERTENCIA|2|Arquivo %PASTA% referente ao texto de Processo Licitatório não encontrado "
                  "(Licitação n.º 00000000012/2017)|" +
                      MENU_DOCUMENTOS,
                  "ERRO|0|Não foi possível gravar o último número (2) dos Documentos para Licitação da data "
-                 "31/01/2017.|" +
-                     REGERAR_DOCUMENTOS}));
+                 "31/01/2017. Causa: exception 1 - E_DOC_PRESO - Registro em uso por outra estacao - At "
+                 "trigger 'TBI_SEQ_TESTE' line: 1, col: 72|" +
+                     CORRIGIR_CAUSA}));
     QVERIFY(!r.gravado);
     QCOMPARE(linhasDoBanco(e, DOCUMENTOS_LICITACAO),
              (QStringList{"1|1|PLICDOC_201701_00001.PDF", "2|<nulo>|<nulo>"}));
