@@ -3,6 +3,8 @@
 // Workbooks written by the tests of the spreadsheet import: a zip archive of the parts given, and an .xlsx
 // of rows given as text.
 #include "LeitorPlanilha.h"
+#include "PacoteDados.h"
+#include "TabelaMemoria.h"
 
 #include <QList>
 #include <QPair>
@@ -12,6 +14,20 @@
 #include <quazip/quazip.h>
 #include <quazip/quazipfile.h>
 #include <quazip/quazipnewinfo.h>
+
+// The rows of a reference file as text, one "a|b|c" line a row.
+inline QStringList registros(const QString &arquivo)
+{
+    const TabelaMemoria t = lerPacote(arquivo);
+    QStringList r;
+    for (int l = 0; l < t.quantidade(); ++l) {
+        QStringList campos;
+        for (int c = 0; c < t.quantidadeCampos(); ++c)
+            campos << t.texto(l, c);
+        r << campos.join(QLatin1Char('|'));
+    }
+    return r;
+}
 
 inline QString escapar(QString t)
 {

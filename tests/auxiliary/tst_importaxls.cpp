@@ -17,19 +17,6 @@
 
 namespace {
 
-QStringList registros(const QString &arquivo)
-{
-    const TabelaMemoria t = lerPacote(arquivo);
-    QStringList r;
-    for (int l = 0; l < t.quantidade(); ++l) {
-        QStringList campos;
-        for (int c = 0; c < t.quantidadeCampos(); ++c)
-            campos << t.texto(l, c);
-        r << campos.join(QLatin1Char('|'));
-    }
-    return r;
-}
-
 QStringList campos(const QList<CampoReferencia> &lista)
 {
     QStringList r;

@@ -34,19 +34,6 @@ bool gravar(const QString &arquivo, const QByteArray &dados)
     return f.open(QIODevice::WriteOnly) && f.write(dados) == dados.size();
 }
 
-QStringList registrosDe(const QString &arquivo)
-{
-    const TabelaMemoria t = lerPacote(arquivo);
-    QStringList r;
-    for (int l = 0; l < t.quantidade(); ++l) {
-        QStringList campos;
-        for (int c = 0; c < t.quantidadeCampos(); ++c)
-            campos << t.texto(l, c);
-        r << campos.join(QLatin1Char('|'));
-    }
-    return r;
-}
-
 // A shell script standing in for leitor-xls, in pasta.
 QString leitorDeTeste(const QString &pasta, const QByteArray &comandos)
 {
@@ -239,7 +226,7 @@ class TstImportaXLSTela : public QObject
         }
         QCOMPARE(m_amb.mensagens(), QStringList{QStringLiteral("Arquivos Gerados Com Sucesso!")});
         QCOMPARE(d.EdCaminho->text(), caminho);
-        QCOMPARE(registrosDe(m_amb.pastaReferencia() + QStringLiteral("DESTINACAO_RECURSO_2017.XML")), esperados);
+        QCOMPARE(registros(m_amb.pastaReferencia() + QStringLiteral("DESTINACAO_RECURSO_2017.XML")), esperados);
         QCOMPARE(bytesDe(homonima), bytesHomonima);
         QCOMPARE(QDir(planilhas).entryList(QDir::Files), QStringList({"DESTINACAO_RECURSO_2017.xlsx", escolhido}));
     }
