@@ -134,8 +134,8 @@ class MotorGeracao
     void SQL(const QString &texto, const QVariantList &parametros = {});
     // The same query read forward only, in parts of at most `parte` rows: CdsGeral holds one part at a
     // time, and Incrementar brings in the following rows when the walk passes the end of a part, so fim()
-    // is true only after the last row of the query. For the large files whose generator walks its rows once from
-    // first to last (the journal): memory stays that of one part however large the month. Only filters
+    // is true only after the last row of the query. For the large files whose generator walks its rows once
+    // from first to last (the journal): memory stays that of one part however large the month. Only filters
     // written in the query itself; registroAtual() still counts from the query's first row.
     // Throws ErroBanco when the database refuses the query, at its start or when it reads the rows of a
     // further part.
