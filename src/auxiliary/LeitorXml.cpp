@@ -401,6 +401,15 @@ bool LeitorXml::pedacoDeTexto()
     return true;
 }
 
+void LeitorXml::trazerMaisDaMarca(qsizetype k)
+{
+    // A tag is held whole to be read: past its limit it is refused before more of it is kept.
+    if (k > MARCA_MAXIMA)
+        erro(QStringLiteral("uma marca passa de %1 bytes").arg(MARCA_MAXIMA));
+    if (!encher())
+        erro(QStringLiteral("o documento termina no meio de uma marca"));
+}
+
 void LeitorXml::inicioDeElemento()
 {
     // The whole tag into the buffer: up to the first ">" outside quotes.
@@ -408,10 +417,7 @@ void LeitorXml::inicioDeElemento()
     char aspas = 0;
     for (;;) {
         if (m_ini + k >= m_fim) {
-            if (k > MARCA_MAXIMA)
-                erro(QStringLiteral("uma marca passa de %1 bytes").arg(MARCA_MAXIMA));
-            if (!encher())
-                erro(QStringLiteral("o documento termina no meio de uma marca"));
+            trazerMaisDaMarca(k);
             continue;
         }
         const char c = m_buffer.at(m_ini + k);
@@ -510,10 +516,7 @@ void LeitorXml::fimDeElemento()
     qsizetype k = 2;
     for (;;) {
         if (m_ini + k >= m_fim) {
-            if (k > MARCA_MAXIMA)
-                erro(QStringLiteral("uma marca passa de %1 bytes").arg(MARCA_MAXIMA));
-            if (!encher())
-                erro(QStringLiteral("o documento termina no meio de uma marca"));
+            trazerMaisDaMarca(k);
             continue;
         }
         if (m_buffer.at(m_ini + k) == '>')

@@ -90,6 +90,8 @@ class LeitorXml
 
     [[noreturn]] void erro(const QString &motivo) const;
     bool encher();
+    // More bytes for the tag whose byte k is not read yet.
+    void trazerMaisDaMarca(qsizetype k);
     bool garantir(qsizetype n);
     bool comecaCom(QByteArrayView marca);
     void lerDeclaracao();
