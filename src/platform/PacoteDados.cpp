@@ -158,6 +158,18 @@ void gravarEm(const TabelaMemoria &t, FormaPacote forma, BufferSaida &b)
 
 const QString kSemMemoria = QStringLiteral("memória insuficiente");
 
+// The last guard of the XML forms: bytes of the packet that XML forbids stop the writing (the file is then
+// not replaced). inicio is where the bytes fall in the packet, for the message.
+void conferirXml(const char *dados, qsizetype n, qint64 inicio)
+{
+    const qsizetype i = PacoteXmlGravacao::byteProibido(dados, n);
+    if (i >= 0)
+        throw FalhaPacote{QStringLiteral("o pacote teria o caractere de controle de código %1, que o XML não "
+                                         "permite (posição %2); nada foi gravado")
+                              .arg(int(static_cast<unsigned char>(dados[i])))
+                              .arg(inicio + i + 1)};
+}
+
 } // namespace
 
 QByteArray gerarPacote(const TabelaMemoria &t, FormaPacote forma)
@@ -169,7 +181,10 @@ QByteArray gerarPacote(const TabelaMemoria &t, FormaPacote forma)
     try {
         BufferSaida b;
         gravarEm(t, forma, b);
-        return b.tomarDados();
+        QByteArray dados = b.tomarDados();
+        if (forma != FormaPacote::Binario)
+            conferirXml(dados.constData(), dados.size(), 0);
+        return dados;
     } catch (const FalhaPacote &f) {
         throw ErroAplicacao(mensagem(f.detalhe));
     } catch (const ErroAplicacao &e) {
@@ -242,8 +257,11 @@ void salvarPacote(const TabelaMemoria &t, const QString &arquivo, FormaPacote fo
     abrirGravacao(f, arquivo);
     QCryptographicHash hash(QCryptographicHash::Md5);
     qint64 enviados = 0, pedidos = 0;
+    const bool xml = forma != FormaPacote::Binario;
     try {
-        BufferSaida b([&f, &hash, md5, &enviados, &pedidos](const char *dados, qsizetype n) {
+        BufferSaida b([&f, &hash, md5, &enviados, &pedidos, xml](const char *dados, qsizetype n) {
+            if (xml)
+                conferirXml(dados, n, enviados);
             if (md5)
                 hash.addData(QByteArrayView(dados, n));
             escreverAdiantando(f, dados, n, enviados, pedidos);
@@ -291,6 +309,7 @@ GravacaoEmPartes::GravacaoEmPartes(const TabelaMemoria &t, const QString &arquiv
     abrirGravacao(e.f, arquivo);
     Estado *estado = m_estado.get();
     e.b = std::make_unique<BufferSaida>([estado](const char *dados, qsizetype n) {
+        conferirXml(dados, n, estado->enviados);
         estado->hash.addData(QByteArrayView(dados, n));
         escreverAdiantando(estado->f, dados, n, estado->enviados, estado->pedidos);
     });

@@ -18,6 +18,11 @@
 // order, a fixed list of escapes and the number formats the loader reads. Every failure raises
 // ErroAplicacao with a message naming the file (or the table, for a packet built in memory).
 //
+// Every XML packet is well-formed XML: a character XML cannot hold (a control character other than tab, line
+// feed and carriage return, U+FFFE, U+FFFF, half a surrogate pair; CaracteresXml) goes as a blank in its
+// place, a column name that is no XML name is refused, and bytes that would still make the packet malformed
+// stop the writing with an error (the file is then not replaced).
+//
 // A table with pending changes (alteracoesPendentes() > 0) is written with its change log: RowState on the
 // changed rows and CHANGE_LOG in PARAMS. Merge the log first to write a plain packet.
 

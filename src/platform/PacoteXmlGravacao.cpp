@@ -1,5 +1,6 @@
 #include "PacoteXmlGravacao.h"
 
+#include "CaracteresXml.h"
 #include "CodificacaoAnsi.h"
 #include "PacoteComum.h"
 
@@ -27,8 +28,9 @@ namespace
 
 // ---- escapes -------------------------------------------------------------------------------------
 
-// The court's loader expects exactly these escapes and no others; everything else goes as it is, control
-// characters included.
+// The court's loader expects exactly these escapes and no others; everything else goes as it is, except the
+// characters XML cannot hold at all (CaracteresXml), which go as a blank: a packet with one of them is read
+// by no XML parser.
 struct Escape {
     char texto[8];
     unsigned char tamanho; // 0: the character goes as it is
@@ -56,6 +58,9 @@ struct TabelaEscapes {
         por('<', "&lt;");
         por('>', "&gt;");
         por('\\', "&#092;");
+        for (char c = 0; c < 0x20; ++c)
+            if (c != '\t' && c != '\n' && c != '\r')
+                por(c, " ");
     }
 };
 constexpr TabelaEscapes kEscapes;
@@ -92,9 +97,9 @@ inline const char16_t *copiarSimples(char *&p, const char16_t *s, const char16_t
         if (_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_and_si128(v, alto), zero)) != 0xFFFF)
             break;
         const __m128i b = _mm_packus_epi16(v, v);
-        __m128i e = _mm_cmpeq_epi8(b, _mm_set1_epi8('\t'));
-        e = _mm_or_si128(e, _mm_cmpeq_epi8(b, _mm_set1_epi8('\n')));
-        e = _mm_or_si128(e, _mm_cmpeq_epi8(b, _mm_set1_epi8('\r')));
+        // Below U+0020: tab, line feed and carriage return are escaped, the other control characters
+        // replaced (the bytes are all below 0x80 here, so the signed comparison holds).
+        __m128i e = _mm_cmplt_epi8(b, _mm_set1_epi8(0x20));
         e = _mm_or_si128(e, _mm_cmpeq_epi8(b, _mm_set1_epi8('"')));
         e = _mm_or_si128(e, _mm_cmpeq_epi8(b, _mm_set1_epi8('&')));
         e = _mm_or_si128(e, _mm_cmpeq_epi8(b, _mm_set1_epi8('\'')));
@@ -141,11 +146,9 @@ char *escreverUtf8(char *p, const char16_t *s, const char16_t *fim)
             *p++ = char(0x80 | ((cp >> 12) & 0x3F));
             *p++ = char(0x80 | ((cp >> 6) & 0x3F));
             *p++ = char(0x80 | (cp & 0x3F));
-        } else if (c >= 0xD800 && c < 0xE000) {
-            // A lone surrogate has no UTF-8 form: the replacement character stands for it.
-            *p++ = char(0xEF);
-            *p++ = char(0xBF);
-            *p++ = char(0xBD);
+        } else if ((c >= 0xD800 && c < 0xE000) || c >= 0xFFFE) {
+            // A lone surrogate, U+FFFE and U+FFFF are no characters of XML.
+            *p++ = char(CaracteresXml::kSubstituto);
         } else {
             *p++ = char(0xE0 | (c >> 12));
             *p++ = char(0x80 | ((c >> 6) & 0x3F));
@@ -182,8 +185,8 @@ char *escreverAnsi(char *p, const char16_t *s, const char16_t *fim)
             *p++ = char(b);
         } else if (altoSubstituto(c) && s < fim && baixoSubstituto(*s)) {
             p = escreverReferencia(p, 0x10000 + ((char32_t(c) - 0xD800) << 10) + (char32_t(*s++) - 0xDC00));
-        } else if (c >= 0xD800 && c < 0xE000) {
-            p = escreverReferencia(p, 0xFFFD);
+        } else if ((c >= 0xD800 && c < 0xE000) || c >= 0xFFFE) {
+            *p++ = char(CaracteresXml::kSubstituto); // a reference to them would not be XML either
         } else {
             p = escreverReferencia(p, c);
         }
@@ -425,6 +428,38 @@ bool caractereEspecial(QChar c)
     }
 }
 
+// Whether s is an XML name without a colon (a colon would ask a namespace-aware parser for a prefix no
+// packet declares): a letter or "_" first, then letters, digits, ".", "-", "_" and the combining marks,
+// as XML 1.0 lists them. Anything else makes the ROW elements malformed.
+bool nomeXml(QStringView s)
+{
+    if (s.isEmpty())
+        return false;
+    auto inicial = [](char32_t c) {
+        return (c >= 'A' && c <= 'Z') || c == '_' || (c >= 'a' && c <= 'z') || (c >= 0xC0 && c <= 0xD6) ||
+               (c >= 0xD8 && c <= 0xF6) || (c >= 0xF8 && c <= 0x2FF) || (c >= 0x370 && c <= 0x37D) ||
+               (c >= 0x37F && c <= 0x1FFF) || (c >= 0x200C && c <= 0x200D) || (c >= 0x2070 && c <= 0x218F) ||
+               (c >= 0x2C00 && c <= 0x2FEF) || (c >= 0x3001 && c <= 0xD7FF) || (c >= 0xF900 && c <= 0xFDCF) ||
+               (c >= 0xFDF0 && c <= 0xFFFD) || (c >= 0x10000 && c <= 0xEFFFF);
+    };
+    auto seguinte = [&](char32_t c) {
+        return inicial(c) || c == '-' || c == '.' || (c >= '0' && c <= '9') || c == 0xB7 ||
+               (c >= 0x300 && c <= 0x36F) || (c >= 0x203F && c <= 0x2040);
+    };
+    for (qsizetype i = 0; i < s.size(); ++i) {
+        char32_t c = s[i].unicode();
+        if (s[i].isHighSurrogate() && i + 1 < s.size() && s[i + 1].isLowSurrogate())
+            c = QChar::surrogateToUcs4(s[i], s[i + 1]);
+        else if (s[i].isSurrogate())
+            return false; // half a pair
+        if (!(i == 0 ? inicial(c) : seguinte(c)))
+            return false;
+        if (c >= 0x10000)
+            ++i;
+    }
+    return true;
+}
+
 QByteArray codificar(const QString &s, bool ansi)
 {
     if (!ansi)
@@ -445,15 +480,11 @@ std::vector<Coluna> prepararColunas(const TabelaMemoria &t, bool ansi)
         for (QChar &c : attr)
             if (caractereEspecial(c))
                 c = QLatin1Char('_');
-        // The attribute name goes unescaped into every ROW, so it must be a plain word of the form.
-        bool valido = !attr.isEmpty() && attr != QLatin1String("RowState");
-        for (const QChar c : attr) {
-            const char16_t u = c.unicode();
-            if (u < 0x20 || u == 0x7F || c.isSpace() || u == '"' || u == '\'' || u == '<' || u == '>' ||
-                u == '&' || u == '=' || u == '/' || c.isSurrogate() ||
-                (ansi && u >= 0x80 && CodificacaoAnsi::byteDe(u) < 0))
+        // The attribute name goes unescaped into every ROW, so it must be an XML name the form can carry.
+        bool valido = nomeXml(attr) && attr != QLatin1String("RowState");
+        for (const QChar c : attr)
+            if (ansi && c.unicode() >= 0x80 && CodificacaoAnsi::byteDe(c.unicode()) < 0)
                 valido = false;
-        }
         if (!valido)
             throw FalhaPacote{
                 QStringLiteral("o nome do campo \"%1\" não pode ser gravado em um pacote").arg(d.nome)};
@@ -827,6 +858,7 @@ void PacoteXmlGravacao::gravar(const TabelaMemoria &t, bool ansi, BufferSaida &b
 
 void PacoteXmlGravacao::gravarInicio(const TabelaMemoria &t, bool ansi, BufferSaida &b)
 {
+    prepararColunas(t, ansi); // a column that cannot be written refuses the file before its first byte
     escreverCabecalho(t, ansi, false, b);
 }
 
@@ -838,4 +870,30 @@ void PacoteXmlGravacao::gravarLinhas(const TabelaMemoria &t, bool ansi, BufferSa
 void PacoteXmlGravacao::gravarFim(BufferSaida &b)
 {
     b.acrescentar(FIM_PACOTE);
+}
+
+qsizetype PacoteXmlGravacao::byteProibido(const char *d, qsizetype n)
+{
+    auto proibido = [](char ch) {
+        const unsigned char c = static_cast<unsigned char>(ch);
+        return c < 0x20 && c != '\t' && c != '\n' && c != '\r';
+    };
+    qsizetype i = 0;
+#if defined(__SSE2__)
+    // Sixteen bytes at a time: none of them at or below 0x1F is the common case (the writer escapes tab, line
+    // feed and carriage return, so a packet holds none of those raw either).
+    const __m128i limite = _mm_set1_epi8(0x1F);
+    for (; n - i >= 16; i += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(d + i));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_min_epu8(v, limite), v)) == 0)
+            continue;
+        for (qsizetype k = i; k < i + 16; ++k)
+            if (proibido(d[k]))
+                return k;
+    }
+#endif
+    for (; i < n; ++i)
+        if (proibido(d[i]))
+            return i;
+    return -1;
 }
