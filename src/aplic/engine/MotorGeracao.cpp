@@ -3,6 +3,7 @@
 #include "UdmArqs.h"
 
 #include "BaseDados.h"
+#include "CaracteresXml.h"
 #include "ErroAplicacao.h"
 #include "Excecoes.h"
 #include "Funcoes.h"
@@ -482,14 +483,80 @@ void MotorGeracao::gravarEmPartes(TabelaMemoria &dataset)
                 .arg(m_arquivo.ArqXML));
     m_gravacao = std::make_unique<GravacaoEmPartes>(dataset, SistemaArquivos::caminhoReal(caminhoArquivo()),
                                                     FormaPacote::XmlUtf8);
+    m_linhasDescarregadas = 0;
 }
 
 void MotorGeracao::descarregarParte(TabelaMemoria &dataset, int bloco)
 {
     if (!m_gravacao || dataset.quantidadeFisica() < bloco)
         return;
+    caracteresProibidos(dataset, m_linhasDescarregadas);
     m_gravacao->acrescentar(dataset);
+    m_linhasDescarregadas += dataset.quantidadeFisica();
     dataset.esvaziar();
+}
+
+void MotorGeracao::caracteresProibidos(TabelaMemoria &dataset, int primeiraLinha)
+{
+    std::vector<int> textos;
+    for (int c = 0; c < dataset.quantidadeCampos(); ++c)
+        if (dataset.campos().at(c).ehTexto())
+            textos.push_back(c);
+    if (textos.empty())
+        return;
+    QStringList camposChave;
+    for (const QString &campo : m_arquivo.VarChavePrimaria.split(QLatin1Char(';'), Qt::SkipEmptyParts))
+        if (dataset.indiceCampo(campo.trimmed()) >= 0)
+            camposChave << campo.trimmed();
+
+    struct Achado {
+        int campo;
+        int codigo; // of the first such character of the text
+    };
+    std::vector<Achado> achados;
+    const int n = dataset.quantidadeFisica();
+    for (int i = 0; i < n; ++i) {
+        achados.clear();
+        for (const int c : textos) {
+            // The common case costs a look at each character; only a text that holds one is changed.
+            const QVariant &v = dataset.linhaFisica(i).valores[size_t(c)];
+            if (v.typeId() != QMetaType::QString)
+                continue;
+            const QString &texto = *static_cast<const QString *>(v.constData());
+            const qsizetype k = CaracteresXml::primeiroProibido(texto);
+            if (k < 0)
+                continue;
+            achados.push_back({c, texto.at(k).unicode()});
+            CaracteresXml::substituirProibidos(*dataset.textoFisico(i, c));
+        }
+        if (achados.empty())
+            continue;
+
+        // The row as the user finds it: its key values as the file now holds them, else its place.
+        const int registro = primeiraLinha + i + 1;
+        QStringList chave;
+        for (const QString &campo : std::as_const(camposChave)) {
+            const int k = dataset.indiceCampo(campo);
+            chave << campo + QStringLiteral(" = '") +
+                         TabelaMemoria::textoDoValor(dataset.campos().at(k),
+                                                     dataset.linhaFisica(i).valores[size_t(k)]) +
+                         QLatin1Char('\'');
+        }
+        const QString linha = chave.isEmpty() ? QString::number(registro) : chave.join(QStringLiteral(", "));
+        for (const Achado &a : achados) {
+            m_arquivo.Advertencia = true;
+            Log(QStringLiteral(
+                    "O campo %1 do registro %2 contém caractere %3não permitido em XML (código %4), "
+                    "substituído por espaço.")
+                    .arg(dataset.campos().at(a.campo).nome, linha,
+                         a.codigo < 0x20 ? QStringLiteral("de controle ") : QString(),
+                         QString::number(a.codigo)),
+                QStringLiteral(
+                    "Corrija o texto no cadastro de onde vem o campo: ele traz um caractere invisível, "
+                    "comum em textos colados de outros programas."),
+                registro, {QStringLiteral("VALIDA_XML.00001"), QStringLiteral("Arquivo XML")});
+        }
+    }
 }
 
 void MotorGeracao::Fecha_arq(int tamanho, TabelaMemoria &dataset)
@@ -512,6 +579,9 @@ void MotorGeracao::Fecha_arq(int tamanho, TabelaMemoria &dataset)
     }
 
     dataset.mesclarAlteracoes();
+    // Before the key check, which then compares the keys as the file will hold them.
+    caracteresProibidos(dataset, gravacao ? m_linhasDescarregadas : 0);
+    m_linhasDescarregadas = 0;
 
     if (m_ctx.opcoes().CheckFazComErros)
         m_arquivo.ComErros = false;
