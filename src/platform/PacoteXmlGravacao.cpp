@@ -579,8 +579,10 @@ void escreverField(BufferSaida &b, const DefCampo &d, bool ansi)
         escreverAtributo(b, "DECIMALS", QString::number(d.decimais), ansi);
         escreverAtributo(b, "WIDTH", QString::number(d.largura), ansi);
     } else if (d.largura > 0 && (d.ehTexto() || d.tipo == TipoCampo::Binario)) {
-        // "string.uni" counts its width in bytes, two per character.
-        const qint64 largura = tipo == QLatin1String("string.uni") ? 2 * qint64(d.largura) : d.largura;
+        // "string.uni" counts its width in bytes, two per character; the reader knows the name in any case.
+        const qint64 largura = tipo.compare(QLatin1String("string.uni"), Qt::CaseInsensitive) == 0
+                                   ? 2 * qint64(d.largura)
+                                   : d.largura;
         escreverAtributo(b, "WIDTH", QString::number(largura), ansi);
     }
     b.acrescentar("/>");

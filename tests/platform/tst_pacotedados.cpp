@@ -315,6 +315,10 @@ void TstPacoteDados::elementoField_data()
     QTest::newRow("string.uni") << com(DefCampo::texto("W", 10), [](DefCampo &d) {
         d.tipoPacote = "string.uni";
     }) << QByteArray(R"(<FIELD attrname="W" fieldtype="string.uni" WIDTH="20"/>)");
+    // The reader knows the type name in any case and halves the width: the writer doubles it alike.
+    QTest::newRow("string.uni em outra caixa") << com(DefCampo::texto("W", 10), [](DefCampo &d) {
+        d.tipoPacote = "stRing.UNI";
+    }) << QByteArray(R"(<FIELD attrname="W" fieldtype="stRing.UNI" WIDTH="20"/>)");
 }
 
 void TstPacoteDados::elementoField()
