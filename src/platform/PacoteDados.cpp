@@ -249,7 +249,8 @@ void descarregarArquivo(QSaveFile &f)
 
 } // namespace
 
-void salvarPacote(const TabelaMemoria &t, const QString &arquivo, FormaPacote forma, QByteArray *md5)
+void salvarPacote(const TabelaMemoria &t, const QString &arquivo, FormaPacote forma, QByteArray *md5,
+                  qsizetype *trocados)
 {
     // QSaveFile writes a temporary file beside the target and renames it over the target on commit; until
     // then, and on any failure, the old file stays untouched.
@@ -268,6 +269,8 @@ void salvarPacote(const TabelaMemoria &t, const QString &arquivo, FormaPacote fo
         });
         gravarEm(t, forma, b);
         b.descarregar();
+        if (trocados)
+            *trocados = b.caracteresTrocados;
         // Qt 6.4's commit() does not look at the result of its own last flush: a disk that fills up on
         // the last buffered bytes would rename a cut file over the target. Flushing here catches it.
         descarregarArquivo(f);
@@ -322,11 +325,13 @@ GravacaoEmPartes::~GravacaoEmPartes()
         m_estado->f.cancelWriting();
 }
 
-void GravacaoEmPartes::acrescentar(const TabelaMemoria &t)
+qsizetype GravacaoEmPartes::acrescentar(const TabelaMemoria &t)
 {
     if (!m_estado)
-        return;
+        return 0;
+    const qsizetype antes = m_estado->b->caracteresTrocados;
     proteger([&] { PacoteXmlGravacao::gravarLinhas(t, m_estado->ansi, *m_estado->b); });
+    return m_estado->b->caracteresTrocados - antes;
 }
 
 QByteArray GravacaoEmPartes::concluir()

@@ -32,9 +32,10 @@ QByteArray gerarPacote(const TabelaMemoria &t, FormaPacote forma);
 // Writes the packet to a file. The file is replaced whole: the bytes go to a temporary file in the same
 // folder that is renamed over the target only when complete, so on any failure the old file stays as it was.
 // With md5 given, it receives the MD5 digest of the bytes written (computed as they go, so the file need
-// not be read again).
+// not be read again); with trocados given, how many characters of the texts went as a blank because XML
+// cannot hold them (0 for the binary form, which keeps every character).
 void salvarPacote(const TabelaMemoria &t, const QString &arquivo, FormaPacote forma,
-                  QByteArray *md5 = nullptr);
+                  QByteArray *md5 = nullptr, qsizetype *trocados = nullptr);
 
 // An XML packet written to a file a block of rows at a time, for a table too large to hold whole: the
 // constructor writes the head (the table gives the fields), acrescentar the rows the table holds then
@@ -51,7 +52,8 @@ class GravacaoEmPartes
     GravacaoEmPartes(const GravacaoEmPartes &) = delete;
     GravacaoEmPartes &operator=(const GravacaoEmPartes &) = delete;
 
-    void acrescentar(const TabelaMemoria &t);
+    // Returns how many characters of the rows' texts went as a blank (salvarPacote's trocados).
+    qsizetype acrescentar(const TabelaMemoria &t);
     QByteArray concluir();
     void cancelar();
 

@@ -34,6 +34,7 @@ namespace
 struct Escape {
     char texto[8];
     unsigned char tamanho; // 0: the character goes as it is
+    bool trocado;          // a character XML cannot hold, written as a blank
 };
 
 struct TabelaEscapes {
@@ -59,8 +60,10 @@ struct TabelaEscapes {
         por('>', "&gt;");
         por('\\', "&#092;");
         for (char c = 0; c < 0x20; ++c)
-            if (c != '\t' && c != '\n' && c != '\r')
+            if (c != '\t' && c != '\n' && c != '\r') {
                 por(c, " ");
+                e[int(c)].trocado = true;
+            }
     }
 };
 constexpr TabelaEscapes kEscapes;
@@ -73,7 +76,7 @@ constexpr qsizetype kFatia = 32768;
 // Rows per block when a large table is written by several threads.
 constexpr int kLinhasPorBloco = 2048;
 
-inline char *escreverAscii(char *p, char16_t c)
+inline char *escreverAscii(char *p, char16_t c, qsizetype &trocados)
 {
     const Escape &e = kEscapes.e[c];
     if (e.tamanho == 0) {
@@ -81,6 +84,7 @@ inline char *escreverAscii(char *p, char16_t c)
     } else {
         std::memcpy(p, e.texto, 8);
         p += e.tamanho;
+        trocados += e.trocado;
     }
     return p;
 }
@@ -128,7 +132,7 @@ inline bool baixoSubstituto(char16_t c)
     return c >= 0xDC00 && c < 0xE000;
 }
 
-char *escreverUtf8(char *p, const char16_t *s, const char16_t *fim)
+char *escreverUtf8(char *p, const char16_t *s, const char16_t *fim, qsizetype &trocados)
 {
     while (s < fim) {
         s = copiarSimples(p, s, fim);
@@ -136,7 +140,7 @@ char *escreverUtf8(char *p, const char16_t *s, const char16_t *fim)
             break;
         const char16_t c = *s++;
         if (c < 0x80) {
-            p = escreverAscii(p, c);
+            p = escreverAscii(p, c, trocados);
         } else if (c < 0x800) {
             *p++ = char(0xC0 | (c >> 6));
             *p++ = char(0x80 | (c & 0x3F));
@@ -149,6 +153,7 @@ char *escreverUtf8(char *p, const char16_t *s, const char16_t *fim)
         } else if ((c >= 0xD800 && c < 0xE000) || c >= 0xFFFE) {
             // A lone surrogate, U+FFFE and U+FFFF are no characters of XML.
             *p++ = char(CaracteresXml::kSubstituto);
+            ++trocados;
         } else {
             *p++ = char(0xE0 | (c >> 12));
             *p++ = char(0x80 | ((c >> 6) & 0x3F));
@@ -169,7 +174,7 @@ char *escreverReferencia(char *p, char32_t cp)
 
 // Characters Windows-1252 cannot hold are written as numeric character references: the reader undoes
 // them, so nothing is lost, where a "?" would lose the character for good.
-char *escreverAnsi(char *p, const char16_t *s, const char16_t *fim)
+char *escreverAnsi(char *p, const char16_t *s, const char16_t *fim, qsizetype &trocados)
 {
     while (s < fim) {
         s = copiarSimples(p, s, fim);
@@ -177,7 +182,7 @@ char *escreverAnsi(char *p, const char16_t *s, const char16_t *fim)
             break;
         const char16_t c = *s++;
         if (c < 0x80) {
-            p = escreverAscii(p, c);
+            p = escreverAscii(p, c, trocados);
             continue;
         }
         const int b = CodificacaoAnsi::byteDe(c);
@@ -187,6 +192,7 @@ char *escreverAnsi(char *p, const char16_t *s, const char16_t *fim)
             p = escreverReferencia(p, 0x10000 + ((char32_t(c) - 0xD800) << 10) + (char32_t(*s++) - 0xDC00));
         } else if ((c >= 0xD800 && c < 0xE000) || c >= 0xFFFE) {
             *p++ = char(CaracteresXml::kSubstituto); // a reference to them would not be XML either
+            ++trocados;
         } else {
             p = escreverReferencia(p, c);
         }
@@ -203,7 +209,8 @@ void escreverTexto(BufferSaida &b, QStringView s, bool ansi)
         if (parte < n && altoSubstituto(u[parte - 1]))
             ++parte; // keep a surrogate pair in one slice
         b.garantir(parte * kBytesPorUnidade + 16);
-        b.p = ansi ? escreverAnsi(b.p, u, u + parte) : escreverUtf8(b.p, u, u + parte);
+        b.p = ansi ? escreverAnsi(b.p, u, u + parte, b.caracteresTrocados)
+                   : escreverUtf8(b.p, u, u + parte, b.caracteresTrocados);
         u += parte;
         n -= parte;
     }
@@ -306,7 +313,8 @@ void escreverValor(BufferSaida &b, const Coluna &c, const QVariant &v, bool ansi
             b.garantir(np + n * kBytesPorUnidade + 16);
             char *p = copiarPrefixo(b.p, c);
             const char16_t *u = reinterpret_cast<const char16_t *>(s->constData());
-            p = ansi ? escreverAnsi(p, u, u + n) : escreverUtf8(p, u, u + n);
+            p = ansi ? escreverAnsi(p, u, u + n, b.caracteresTrocados)
+                     : escreverUtf8(p, u, u + n, b.caracteresTrocados);
             *p++ = '"';
             b.p = p;
         } else {
@@ -638,6 +646,7 @@ void escreverLinhasEmParalelo(BufferSaida &b, const TabelaMemoria &t, const std:
 {
     struct Bloco {
         QByteArray dados;
+        qsizetype caracteresTrocados = 0;
         std::exception_ptr erro;
         bool pronto = false;
     };
@@ -676,6 +685,7 @@ void escreverLinhasEmParalelo(BufferSaida &b, const TabelaMemoria &t, const std:
                 BufferSaida local(std::move(buffer));
                 escreverLinhas(local, t, colunas, comLog, ansi, i * kLinhasPorBloco,
                                std::min(nFisicas, (i + 1) * kLinhasPorBloco));
+                bloco.caracteresTrocados = local.caracteresTrocados;
                 bloco.dados = local.tomarDados();
             } catch (...) {
                 bloco.erro = std::current_exception();
@@ -727,6 +737,7 @@ void escreverLinhasEmParalelo(BufferSaida &b, const TabelaMemoria &t, const std:
         if (bloco.erro)
             std::rethrow_exception(bloco.erro);
         b.acrescentarBloco(bloco.dados.constData(), bloco.dados.size());
+        b.caracteresTrocados += bloco.caracteresTrocados;
         {
             std::lock_guard trava(mutex);
             livres.push_back(std::move(bloco.dados));

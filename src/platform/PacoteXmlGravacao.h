@@ -4,7 +4,8 @@
 #include "TabelaMemoria.h"
 
 // Writer of the two XML packet forms. Raises FalhaPacote (PacoteComum.h); PacoteDados turns it into the
-// user's message.
+// user's message. A character of a text that XML cannot hold (CaracteresXml) is written as a blank and
+// counted in the buffer's caracteresTrocados.
 namespace PacoteXmlGravacao
 {
 

@@ -1046,6 +1046,32 @@ void TstPacoteDados::xmlEstrito()
     QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
     QCOMPARE(linhas, int(textos.size()));
 
+    // The writer says how many it replaced, whole or a block of rows at a time: the pipeline warns about
+    // them only when there were any.
+    qsizetype esperadosTrocados = 0;
+    for (int r = 0; r < t.quantidade(); ++r)
+        for (const char *c : {"NOME", "OBS", "FIXO"}) {
+            QString v = t.texto(r, c);
+            esperadosTrocados += CaracteresXml::substituirProibidos(v);
+        }
+    QVERIFY(esperadosTrocados > 0);
+    QTemporaryDir pasta;
+    QVERIFY(pasta.isValid());
+    qsizetype trocados = -1;
+    salvarPacote(t, pasta.filePath(QStringLiteral("A.XML")), forma, nullptr, &trocados);
+    QCOMPARE(trocados, esperadosTrocados);
+    QCOMPARE(conteudo(pasta.filePath(QStringLiteral("A.XML"))), bytes);
+    {
+        GravacaoEmPartes g(t, pasta.filePath(QStringLiteral("B.XML")), forma);
+        QCOMPARE(g.acrescentar(t), esperadosTrocados);
+        TabelaMemoria limpa(t.campos());
+        limpa.acrescentar({QStringLiteral("a\tb\r\n"), QStringLiteral("ç"), QStringLiteral("x"), 2});
+        QCOMPARE(g.acrescentar(limpa), qsizetype(0));
+        g.cancelar();
+    }
+    salvarPacote(tabelaPequena(), pasta.filePath(QStringLiteral("C.XML")), forma, nullptr, &trocados);
+    QCOMPARE(trocados, qsizetype(0));
+
     const TabelaMemoria lida = lerPacoteBytes(bytes);
     for (int r = 0; r < textos.size(); ++r) {
         QString esperado = textos[r];

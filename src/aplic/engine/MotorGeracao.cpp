@@ -490,22 +490,23 @@ void MotorGeracao::descarregarParte(TabelaMemoria &dataset, int bloco)
 {
     if (!m_gravacao || dataset.quantidadeFisica() < bloco)
         return;
-    caracteresProibidos(dataset, m_linhasDescarregadas);
-    m_gravacao->acrescentar(dataset);
+    if (m_gravacao->acrescentar(dataset) > 0)
+        caracteresProibidos(dataset, m_linhasDescarregadas, m_arquivo.VarChavePrimaria);
     m_linhasDescarregadas += dataset.quantidadeFisica();
     dataset.esvaziar();
 }
 
-void MotorGeracao::caracteresProibidos(TabelaMemoria &dataset, int primeiraLinha)
+void MotorGeracao::caracteresProibidos(TabelaMemoria &dataset, int primeiraLinha,
+                                       const QString &chavePrimaria)
 {
     std::vector<int> textos;
     for (int c = 0; c < dataset.quantidadeCampos(); ++c)
-        if (dataset.campos().at(c).ehTexto())
+        if (dataset.campos().at(c).ehTexto() || dataset.campos().at(c).tipo == TipoCampo::Decimal)
             textos.push_back(c);
     if (textos.empty())
         return;
     QStringList camposChave;
-    for (const QString &campo : m_arquivo.VarChavePrimaria.split(QLatin1Char(';'), Qt::SkipEmptyParts))
+    for (const QString &campo : chavePrimaria.split(QLatin1Char(';'), Qt::SkipEmptyParts))
         if (dataset.indiceCampo(campo.trimmed()) >= 0)
             camposChave << campo.trimmed();
 
@@ -517,9 +518,9 @@ void MotorGeracao::caracteresProibidos(TabelaMemoria &dataset, int primeiraLinha
     const int n = dataset.quantidadeFisica();
     for (int i = 0; i < n; ++i) {
         achados.clear();
+        const std::vector<QVariant> &valores = dataset.linhaFisica(i).valores;
         for (const int c : textos) {
-            // The common case costs a look at each character; only a text that holds one is changed.
-            const QVariant &v = dataset.linhaFisica(i).valores[size_t(c)];
+            const QVariant &v = valores[size_t(c)];
             if (v.typeId() != QMetaType::QString)
                 continue;
             const QString &texto = *static_cast<const QString *>(v.constData());
@@ -579,12 +580,10 @@ void MotorGeracao::Fecha_arq(int tamanho, TabelaMemoria &dataset)
     }
 
     dataset.mesclarAlteracoes();
-    // Before the key check, which then compares the keys as the file will hold them.
-    caracteresProibidos(dataset, gravacao ? m_linhasDescarregadas : 0);
-    m_linhasDescarregadas = 0;
 
     if (m_ctx.opcoes().CheckFazComErros)
         m_arquivo.ComErros = false;
+    const QString chavePrimaria = m_arquivo.VarChavePrimaria; // the key check clears it
     if (m_politica.verificaChavePrimaria)
         m_chaves.ValidaChavePrimaria(dataset);
     m_arquivo.VarChavePrimaria.clear();
@@ -592,15 +591,21 @@ void MotorGeracao::Fecha_arq(int tamanho, TabelaMemoria &dataset)
     const bool liberado = !m_politica.errosImpedemGravacao || !m_arquivo.ComErros;
     const bool temConteudo = tamanho >= 1 || (m_politica.respeitaArquivoSemRegistros && m_ctx.opcoes().CkReg);
     QByteArray md5Gravado; // of the file written here; a file kept from before is read for it
+    const int linhasAntes = std::exchange(m_linhasDescarregadas, 0);
     if (liberado && temConteudo) {
+        // The writer puts a blank in place of the characters XML cannot hold and counts them: the rare file
+        // that had any is looked through afterwards, for the warnings, and nothing is spent on the others.
+        qsizetype trocados = 0;
         if (gravacao) {
-            gravacao->acrescentar(dataset);
+            trocados = gravacao->acrescentar(dataset);
             md5Gravado = gravacao->concluir();
             real = SistemaArquivos::caminhoReal(caminho);
         } else {
-            salvarPacote(dataset, real, FormaPacote::XmlUtf8, &md5Gravado);
+            salvarPacote(dataset, real, FormaPacote::XmlUtf8, &md5Gravado, &trocados);
         }
         m_chaves.esquecerArquivo(caminho);
+        if (trocados > 0)
+            caracteresProibidos(dataset, gravacao ? linhasAntes : 0, chavePrimaria);
     } else if (gravacao) {
         gravacao->cancelar();
     }

@@ -150,6 +150,7 @@ class TstPipeline : public QObject
     void bimestre();
     void caracteresProibidos_data();
     void caracteresProibidos();
+    void chavesIguaisNoArquivo();
 
   private:
     bool preparar(ExecutorGerador &e);
@@ -1129,6 +1130,27 @@ void TstPipeline::caracteresProibidos()
     QCOMPARE(r.linha->status, QStringLiteral("COM ADVERTÊNCIA!"));
     QCOMPARE(int(r.linha->imagem), int(ImagemEstado::ComAdvertencias));
     QCOMPARE(r.hash, QStringList{QStringLiteral("AGENCIA.XML;") + md5Hex(r.bytes)});
+}
+
+// Duas chaves que diferem só num caractere que o XML não admite seriam a mesma no arquivo (um espaço no
+// lugar de cada um): a verificação da chave primária as vê como o arquivo as teria.
+void TstPipeline::chavesIguaisNoArquivo()
+{
+    ExecutorGerador e;
+    QVERIFY(preparar(e));
+    for (const QString &codigo : {QStringLiteral("005\x01"), QStringLiteral("005\x02")})
+        QVERIFY2(e.executar(QStringLiteral("INSERT INTO TESTE_PIPELINE (EMPRESA, CODIGO, NOME, SITUACAO) "
+                                           "VALUES (1, ?, 'X', '-')"),
+                            {codigo}),
+                 qPrintable(e.erro()));
+    const ResultadoGerador r = e.rodar(QStringLiteral("AGENCIA.XML"), [](ContextoGeracao &c) {
+        geradorAgencia(c, QStringLiteral("AGENCIA.XML"), QStringLiteral("Agencia"), false,
+                       QStringLiteral("AGN_Codigo"));
+    });
+    QVERIFY(!r.gravado);
+    QCOMPARE(TextosGerador::descricoes(r.log),
+             QStringList{QStringLiteral("Registro Duplicado. Resultado => \"AGN_Codigo = '005 '\")")});
+    QCOMPARE(r.linha->status, QStringLiteral("1 REGISTROS COM ERROS!"));
 }
 
 } // namespace
