@@ -891,22 +891,30 @@ qsizetype PacoteXmlGravacao::byteProibido(const char *d, qsizetype n)
         const unsigned char c = static_cast<unsigned char>(ch);
         return c < 0x20 && c != '\t' && c != '\n' && c != '\r';
     };
-    qsizetype i = 0;
-#if defined(__SSE2__)
-    // Sixteen bytes at a time: none of them at or below 0x1F is the common case (the writer escapes tab, line
-    // feed and carriage return, so a packet holds none of those raw either).
-    const __m128i limite = _mm_set1_epi8(0x1F);
-    for (; n - i >= 16; i += 16) {
-        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(d + i));
-        if (_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_min_epu8(v, limite), v)) == 0)
-            continue;
-        for (qsizetype k = i; k < i + 16; ++k)
+    auto procurar = [&](qsizetype de, qsizetype ate) -> qsizetype {
+        for (qsizetype k = de; k < ate; ++k)
             if (proibido(d[k]))
                 return k;
+        return -1;
+    };
+    qsizetype i = 0;
+#if defined(__SSE2__)
+    // 64 bytes at a time: none of them at or below 0x1F is the common case (the writer escapes tab, line
+    // feed and carriage return, so a packet holds none of those raw either). A block with one is looked at
+    // byte by byte.
+    const __m128i limite = _mm_set1_epi8(0x1F);
+    auto baixos = [&](qsizetype k) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(d + k));
+        return _mm_cmpeq_epi8(_mm_min_epu8(v, limite), v);
+    };
+    for (; n - i >= 64; i += 64) {
+        const __m128i m = _mm_or_si128(_mm_or_si128(baixos(i), baixos(i + 16)),
+                                       _mm_or_si128(baixos(i + 32), baixos(i + 48)));
+        if (_mm_movemask_epi8(m) == 0)
+            continue;
+        if (const qsizetype k = procurar(i, i + 64); k >= 0)
+            return k;
     }
 #endif
-    for (; i < n; ++i)
-        if (proibido(d[i]))
-            return i;
-    return -1;
+    return procurar(i, n);
 }

@@ -1100,6 +1100,9 @@ void TstPacoteDados::byteProibido_data()
     QTest::newRow("US no fim") << longo + QByteArray("\x1F") << 40;
     QTest::newRow("tab no bloco, ESC depois") << QByteArray("\t") + longo + QByteArray("\x1B") << 41;
     QTest::newRow("tab no bloco, nada mais") << longo + QByteArray("\t") + longo << -1;
+    QTest::newRow("num bloco adiante") << longo + longo + longo + QByteArray("\x01") + longo << 120;
+    QTest::newRow("tab num bloco, ESC no seguinte") << QByteArray("\t") + longo + longo + QByteArray("\x1B") + longo << 81;
+    QTest::newRow("DEL não é controle proibido") << longo + longo + QByteArray("\x7F") << -1;
     // clang-format on
 }
 
