@@ -18,6 +18,8 @@ struct BufferSaida {
 
     char *p = nullptr;   // where the next byte goes
     char *fim = nullptr; // end of the room
+    // Characters of the texts written that XML cannot hold, each written as a blank (CaracteresXml).
+    qsizetype caracteresTrocados = 0;
 
     void garantir(qsizetype n)
     {

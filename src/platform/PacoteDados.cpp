@@ -158,6 +158,18 @@ void gravarEm(const TabelaMemoria &t, FormaPacote forma, BufferSaida &b)
 
 const QString kSemMemoria = QStringLiteral("memória insuficiente");
 
+// The last guard of the XML forms: bytes of the packet that XML forbids stop the writing (the file is then
+// not replaced). inicio is where the bytes fall in the packet, for the message.
+void conferirXml(const char *dados, qsizetype n, qint64 inicio)
+{
+    const qsizetype i = PacoteXmlGravacao::byteProibido(dados, n);
+    if (i >= 0)
+        throw FalhaPacote{QStringLiteral("o pacote teria o caractere de controle de código %1, que o XML não "
+                                         "permite (posição %2); nada foi gravado")
+                              .arg(int(static_cast<unsigned char>(dados[i])))
+                              .arg(inicio + i + 1)};
+}
+
 } // namespace
 
 QByteArray gerarPacote(const TabelaMemoria &t, FormaPacote forma)
@@ -169,7 +181,10 @@ QByteArray gerarPacote(const TabelaMemoria &t, FormaPacote forma)
     try {
         BufferSaida b;
         gravarEm(t, forma, b);
-        return b.tomarDados();
+        QByteArray dados = b.tomarDados();
+        if (forma != FormaPacote::Binario)
+            conferirXml(dados.constData(), dados.size(), 0);
+        return dados;
     } catch (const FalhaPacote &f) {
         throw ErroAplicacao(mensagem(f.detalhe));
     } catch (const ErroAplicacao &e) {
@@ -234,7 +249,8 @@ void descarregarArquivo(QSaveFile &f)
 
 } // namespace
 
-void salvarPacote(const TabelaMemoria &t, const QString &arquivo, FormaPacote forma, QByteArray *md5)
+void salvarPacote(const TabelaMemoria &t, const QString &arquivo, FormaPacote forma, QByteArray *md5,
+                  qsizetype *trocados)
 {
     // QSaveFile writes a temporary file beside the target and renames it over the target on commit; until
     // then, and on any failure, the old file stays untouched.
@@ -242,14 +258,19 @@ void salvarPacote(const TabelaMemoria &t, const QString &arquivo, FormaPacote fo
     abrirGravacao(f, arquivo);
     QCryptographicHash hash(QCryptographicHash::Md5);
     qint64 enviados = 0, pedidos = 0;
+    const bool xml = forma != FormaPacote::Binario;
     try {
-        BufferSaida b([&f, &hash, md5, &enviados, &pedidos](const char *dados, qsizetype n) {
+        BufferSaida b([&f, &hash, md5, &enviados, &pedidos, xml](const char *dados, qsizetype n) {
+            if (xml)
+                conferirXml(dados, n, enviados);
             if (md5)
                 hash.addData(QByteArrayView(dados, n));
             escreverAdiantando(f, dados, n, enviados, pedidos);
         });
         gravarEm(t, forma, b);
         b.descarregar();
+        if (trocados)
+            *trocados = b.caracteresTrocados;
         // Qt 6.4's commit() does not look at the result of its own last flush: a disk that fills up on
         // the last buffered bytes would rename a cut file over the target. Flushing here catches it.
         descarregarArquivo(f);
@@ -291,6 +312,7 @@ GravacaoEmPartes::GravacaoEmPartes(const TabelaMemoria &t, const QString &arquiv
     abrirGravacao(e.f, arquivo);
     Estado *estado = m_estado.get();
     e.b = std::make_unique<BufferSaida>([estado](const char *dados, qsizetype n) {
+        conferirXml(dados, n, estado->enviados);
         estado->hash.addData(QByteArrayView(dados, n));
         escreverAdiantando(estado->f, dados, n, estado->enviados, estado->pedidos);
     });
@@ -303,11 +325,13 @@ GravacaoEmPartes::~GravacaoEmPartes()
         m_estado->f.cancelWriting();
 }
 
-void GravacaoEmPartes::acrescentar(const TabelaMemoria &t)
+qsizetype GravacaoEmPartes::acrescentar(const TabelaMemoria &t)
 {
     if (!m_estado)
-        return;
+        return 0;
+    const qsizetype antes = m_estado->b->caracteresTrocados;
     proteger([&] { PacoteXmlGravacao::gravarLinhas(t, m_estado->ansi, *m_estado->b); });
+    return m_estado->b->caracteresTrocados - antes;
 }
 
 QByteArray GravacaoEmPartes::concluir()

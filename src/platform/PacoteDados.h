@@ -18,6 +18,11 @@
 // order, a fixed list of escapes and the number formats the loader reads. Every failure raises
 // ErroAplicacao with a message naming the file (or the table, for a packet built in memory).
 //
+// Every XML packet is well-formed XML: a character XML cannot hold (a control character other than tab, line
+// feed and carriage return, U+FFFE, U+FFFF, half a surrogate pair; CaracteresXml) goes as a blank in its
+// place, a column name that is no XML name is refused, and bytes that would still make the packet malformed
+// stop the writing with an error (the file is then not replaced).
+//
 // A table with pending changes (alteracoesPendentes() > 0) is written with its change log: RowState on the
 // changed rows and CHANGE_LOG in PARAMS. Merge the log first to write a plain packet.
 
@@ -27,9 +32,10 @@ QByteArray gerarPacote(const TabelaMemoria &t, FormaPacote forma);
 // Writes the packet to a file. The file is replaced whole: the bytes go to a temporary file in the same
 // folder that is renamed over the target only when complete, so on any failure the old file stays as it was.
 // With md5 given, it receives the MD5 digest of the bytes written (computed as they go, so the file need
-// not be read again).
+// not be read again); with trocados given, how many characters of the texts went as a blank because XML
+// cannot hold them (0 for the binary form, which keeps every character).
 void salvarPacote(const TabelaMemoria &t, const QString &arquivo, FormaPacote forma,
-                  QByteArray *md5 = nullptr);
+                  QByteArray *md5 = nullptr, qsizetype *trocados = nullptr);
 
 // An XML packet written to a file a block of rows at a time, for a table too large to hold whole: the
 // constructor writes the head (the table gives the fields), acrescentar the rows the table holds then
@@ -46,7 +52,8 @@ class GravacaoEmPartes
     GravacaoEmPartes(const GravacaoEmPartes &) = delete;
     GravacaoEmPartes &operator=(const GravacaoEmPartes &) = delete;
 
-    void acrescentar(const TabelaMemoria &t);
+    // Returns how many characters of the rows' texts went as a blank (salvarPacote's trocados).
+    qsizetype acrescentar(const TabelaMemoria &t);
     QByteArray concluir();
     void cancelar();
 

@@ -1,5 +1,6 @@
 #include "PacoteXmlGravacao.h"
 
+#include "CaracteresXml.h"
 #include "CodificacaoAnsi.h"
 #include "PacoteComum.h"
 
@@ -27,11 +28,13 @@ namespace
 
 // ---- escapes -------------------------------------------------------------------------------------
 
-// The court's loader expects exactly these escapes and no others; everything else goes as it is, control
-// characters included.
+// The court's loader expects exactly these escapes and no others; everything else goes as it is, except the
+// characters XML cannot hold at all (CaracteresXml), which go as a blank: a packet with one of them is read
+// by no XML parser.
 struct Escape {
     char texto[8];
     unsigned char tamanho; // 0: the character goes as it is
+    bool trocado;          // a character XML cannot hold, written as a blank
 };
 
 struct TabelaEscapes {
@@ -56,6 +59,11 @@ struct TabelaEscapes {
         por('<', "&lt;");
         por('>', "&gt;");
         por('\\', "&#092;");
+        for (char c = 0; c < 0x20; ++c)
+            if (c != '\t' && c != '\n' && c != '\r') {
+                por(c, " ");
+                e[int(c)].trocado = true;
+            }
     }
 };
 constexpr TabelaEscapes kEscapes;
@@ -68,7 +76,7 @@ constexpr qsizetype kFatia = 32768;
 // Rows per block when a large table is written by several threads.
 constexpr int kLinhasPorBloco = 2048;
 
-inline char *escreverAscii(char *p, char16_t c)
+inline char *escreverAscii(char *p, char16_t c, qsizetype &trocados)
 {
     const Escape &e = kEscapes.e[c];
     if (e.tamanho == 0) {
@@ -76,6 +84,7 @@ inline char *escreverAscii(char *p, char16_t c)
     } else {
         std::memcpy(p, e.texto, 8);
         p += e.tamanho;
+        trocados += e.trocado;
     }
     return p;
 }
@@ -92,9 +101,9 @@ inline const char16_t *copiarSimples(char *&p, const char16_t *s, const char16_t
         if (_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_and_si128(v, alto), zero)) != 0xFFFF)
             break;
         const __m128i b = _mm_packus_epi16(v, v);
-        __m128i e = _mm_cmpeq_epi8(b, _mm_set1_epi8('\t'));
-        e = _mm_or_si128(e, _mm_cmpeq_epi8(b, _mm_set1_epi8('\n')));
-        e = _mm_or_si128(e, _mm_cmpeq_epi8(b, _mm_set1_epi8('\r')));
+        // Below U+0020: tab, line feed and carriage return are escaped, the other control characters
+        // replaced (the bytes are all below 0x80 here, so the signed comparison holds).
+        __m128i e = _mm_cmplt_epi8(b, _mm_set1_epi8(0x20));
         e = _mm_or_si128(e, _mm_cmpeq_epi8(b, _mm_set1_epi8('"')));
         e = _mm_or_si128(e, _mm_cmpeq_epi8(b, _mm_set1_epi8('&')));
         e = _mm_or_si128(e, _mm_cmpeq_epi8(b, _mm_set1_epi8('\'')));
@@ -123,7 +132,7 @@ inline bool baixoSubstituto(char16_t c)
     return c >= 0xDC00 && c < 0xE000;
 }
 
-char *escreverUtf8(char *p, const char16_t *s, const char16_t *fim)
+char *escreverUtf8(char *p, const char16_t *s, const char16_t *fim, qsizetype &trocados)
 {
     while (s < fim) {
         s = copiarSimples(p, s, fim);
@@ -131,7 +140,7 @@ char *escreverUtf8(char *p, const char16_t *s, const char16_t *fim)
             break;
         const char16_t c = *s++;
         if (c < 0x80) {
-            p = escreverAscii(p, c);
+            p = escreverAscii(p, c, trocados);
         } else if (c < 0x800) {
             *p++ = char(0xC0 | (c >> 6));
             *p++ = char(0x80 | (c & 0x3F));
@@ -141,11 +150,10 @@ char *escreverUtf8(char *p, const char16_t *s, const char16_t *fim)
             *p++ = char(0x80 | ((cp >> 12) & 0x3F));
             *p++ = char(0x80 | ((cp >> 6) & 0x3F));
             *p++ = char(0x80 | (cp & 0x3F));
-        } else if (c >= 0xD800 && c < 0xE000) {
-            // A lone surrogate has no UTF-8 form: the replacement character stands for it.
-            *p++ = char(0xEF);
-            *p++ = char(0xBF);
-            *p++ = char(0xBD);
+        } else if ((c >= 0xD800 && c < 0xE000) || c >= 0xFFFE) {
+            // A lone surrogate, U+FFFE and U+FFFF are no characters of XML.
+            *p++ = char(CaracteresXml::kSubstituto);
+            ++trocados;
         } else {
             *p++ = char(0xE0 | (c >> 12));
             *p++ = char(0x80 | ((c >> 6) & 0x3F));
@@ -166,7 +174,7 @@ char *escreverReferencia(char *p, char32_t cp)
 
 // Characters Windows-1252 cannot hold are written as numeric character references: the reader undoes
 // them, so nothing is lost, where a "?" would lose the character for good.
-char *escreverAnsi(char *p, const char16_t *s, const char16_t *fim)
+char *escreverAnsi(char *p, const char16_t *s, const char16_t *fim, qsizetype &trocados)
 {
     while (s < fim) {
         s = copiarSimples(p, s, fim);
@@ -174,7 +182,7 @@ char *escreverAnsi(char *p, const char16_t *s, const char16_t *fim)
             break;
         const char16_t c = *s++;
         if (c < 0x80) {
-            p = escreverAscii(p, c);
+            p = escreverAscii(p, c, trocados);
             continue;
         }
         const int b = CodificacaoAnsi::byteDe(c);
@@ -182,8 +190,9 @@ char *escreverAnsi(char *p, const char16_t *s, const char16_t *fim)
             *p++ = char(b);
         } else if (altoSubstituto(c) && s < fim && baixoSubstituto(*s)) {
             p = escreverReferencia(p, 0x10000 + ((char32_t(c) - 0xD800) << 10) + (char32_t(*s++) - 0xDC00));
-        } else if (c >= 0xD800 && c < 0xE000) {
-            p = escreverReferencia(p, 0xFFFD);
+        } else if ((c >= 0xD800 && c < 0xE000) || c >= 0xFFFE) {
+            *p++ = char(CaracteresXml::kSubstituto); // a reference to them would not be XML either
+            ++trocados;
         } else {
             p = escreverReferencia(p, c);
         }
@@ -200,7 +209,8 @@ void escreverTexto(BufferSaida &b, QStringView s, bool ansi)
         if (parte < n && altoSubstituto(u[parte - 1]))
             ++parte; // keep a surrogate pair in one slice
         b.garantir(parte * kBytesPorUnidade + 16);
-        b.p = ansi ? escreverAnsi(b.p, u, u + parte) : escreverUtf8(b.p, u, u + parte);
+        b.p = ansi ? escreverAnsi(b.p, u, u + parte, b.caracteresTrocados)
+                   : escreverUtf8(b.p, u, u + parte, b.caracteresTrocados);
         u += parte;
         n -= parte;
     }
@@ -303,7 +313,8 @@ void escreverValor(BufferSaida &b, const Coluna &c, const QVariant &v, bool ansi
             b.garantir(np + n * kBytesPorUnidade + 16);
             char *p = copiarPrefixo(b.p, c);
             const char16_t *u = reinterpret_cast<const char16_t *>(s->constData());
-            p = ansi ? escreverAnsi(p, u, u + n) : escreverUtf8(p, u, u + n);
+            p = ansi ? escreverAnsi(p, u, u + n, b.caracteresTrocados)
+                     : escreverUtf8(p, u, u + n, b.caracteresTrocados);
             *p++ = '"';
             b.p = p;
         } else {
@@ -425,6 +436,38 @@ bool caractereEspecial(QChar c)
     }
 }
 
+// Whether s is an XML name without a colon (a colon would ask a namespace-aware parser for a prefix no
+// packet declares): a letter or "_" first, then letters, digits, ".", "-", "_" and the combining marks,
+// as XML 1.0 lists them. Anything else makes the ROW elements malformed.
+bool nomeXml(QStringView s)
+{
+    if (s.isEmpty())
+        return false;
+    auto inicial = [](char32_t c) {
+        return (c >= 'A' && c <= 'Z') || c == '_' || (c >= 'a' && c <= 'z') || (c >= 0xC0 && c <= 0xD6) ||
+               (c >= 0xD8 && c <= 0xF6) || (c >= 0xF8 && c <= 0x2FF) || (c >= 0x370 && c <= 0x37D) ||
+               (c >= 0x37F && c <= 0x1FFF) || (c >= 0x200C && c <= 0x200D) || (c >= 0x2070 && c <= 0x218F) ||
+               (c >= 0x2C00 && c <= 0x2FEF) || (c >= 0x3001 && c <= 0xD7FF) || (c >= 0xF900 && c <= 0xFDCF) ||
+               (c >= 0xFDF0 && c <= 0xFFFD) || (c >= 0x10000 && c <= 0xEFFFF);
+    };
+    auto seguinte = [&](char32_t c) {
+        return inicial(c) || c == '-' || c == '.' || (c >= '0' && c <= '9') || c == 0xB7 ||
+               (c >= 0x300 && c <= 0x36F) || (c >= 0x203F && c <= 0x2040);
+    };
+    for (qsizetype i = 0; i < s.size(); ++i) {
+        char32_t c = s[i].unicode();
+        if (s[i].isHighSurrogate() && i + 1 < s.size() && s[i + 1].isLowSurrogate())
+            c = QChar::surrogateToUcs4(s[i], s[i + 1]);
+        else if (s[i].isSurrogate())
+            return false; // half a pair
+        if (!(i == 0 ? inicial(c) : seguinte(c)))
+            return false;
+        if (c >= 0x10000)
+            ++i;
+    }
+    return true;
+}
+
 QByteArray codificar(const QString &s, bool ansi)
 {
     if (!ansi)
@@ -445,15 +488,11 @@ std::vector<Coluna> prepararColunas(const TabelaMemoria &t, bool ansi)
         for (QChar &c : attr)
             if (caractereEspecial(c))
                 c = QLatin1Char('_');
-        // The attribute name goes unescaped into every ROW, so it must be a plain word of the form.
-        bool valido = !attr.isEmpty() && attr != QLatin1String("RowState");
-        for (const QChar c : attr) {
-            const char16_t u = c.unicode();
-            if (u < 0x20 || u == 0x7F || c.isSpace() || u == '"' || u == '\'' || u == '<' || u == '>' ||
-                u == '&' || u == '=' || u == '/' || c.isSurrogate() ||
-                (ansi && u >= 0x80 && CodificacaoAnsi::byteDe(u) < 0))
+        // The attribute name goes unescaped into every ROW, so it must be an XML name the form can carry.
+        bool valido = nomeXml(attr) && attr != QLatin1String("RowState");
+        for (const QChar c : attr)
+            if (ansi && c.unicode() >= 0x80 && CodificacaoAnsi::byteDe(c.unicode()) < 0)
                 valido = false;
-        }
         if (!valido)
             throw FalhaPacote{
                 QStringLiteral("o nome do campo \"%1\" não pode ser gravado em um pacote").arg(d.nome)};
@@ -548,8 +587,10 @@ void escreverField(BufferSaida &b, const DefCampo &d, bool ansi)
         escreverAtributo(b, "DECIMALS", QString::number(d.decimais), ansi);
         escreverAtributo(b, "WIDTH", QString::number(d.largura), ansi);
     } else if (d.largura > 0 && (d.ehTexto() || d.tipo == TipoCampo::Binario)) {
-        // "string.uni" counts its width in bytes, two per character.
-        const qint64 largura = tipo == QLatin1String("string.uni") ? 2 * qint64(d.largura) : d.largura;
+        // "string.uni" counts its width in bytes, two per character; the reader knows the name in any case.
+        const qint64 largura = tipo.compare(QLatin1String("string.uni"), Qt::CaseInsensitive) == 0
+                                   ? 2 * qint64(d.largura)
+                                   : d.largura;
         escreverAtributo(b, "WIDTH", QString::number(largura), ansi);
     }
     b.acrescentar("/>");
@@ -605,6 +646,7 @@ void escreverLinhasEmParalelo(BufferSaida &b, const TabelaMemoria &t, const std:
 {
     struct Bloco {
         QByteArray dados;
+        qsizetype caracteresTrocados = 0;
         std::exception_ptr erro;
         bool pronto = false;
     };
@@ -643,6 +685,7 @@ void escreverLinhasEmParalelo(BufferSaida &b, const TabelaMemoria &t, const std:
                 BufferSaida local(std::move(buffer));
                 escreverLinhas(local, t, colunas, comLog, ansi, i * kLinhasPorBloco,
                                std::min(nFisicas, (i + 1) * kLinhasPorBloco));
+                bloco.caracteresTrocados = local.caracteresTrocados;
                 bloco.dados = local.tomarDados();
             } catch (...) {
                 bloco.erro = std::current_exception();
@@ -694,6 +737,7 @@ void escreverLinhasEmParalelo(BufferSaida &b, const TabelaMemoria &t, const std:
         if (bloco.erro)
             std::rethrow_exception(bloco.erro);
         b.acrescentarBloco(bloco.dados.constData(), bloco.dados.size());
+        b.caracteresTrocados += bloco.caracteresTrocados;
         {
             std::lock_guard trava(mutex);
             livres.push_back(std::move(bloco.dados));
@@ -827,6 +871,7 @@ void PacoteXmlGravacao::gravar(const TabelaMemoria &t, bool ansi, BufferSaida &b
 
 void PacoteXmlGravacao::gravarInicio(const TabelaMemoria &t, bool ansi, BufferSaida &b)
 {
+    prepararColunas(t, ansi); // a column that cannot be written refuses the file before its first byte
     escreverCabecalho(t, ansi, false, b);
 }
 
@@ -838,4 +883,38 @@ void PacoteXmlGravacao::gravarLinhas(const TabelaMemoria &t, bool ansi, BufferSa
 void PacoteXmlGravacao::gravarFim(BufferSaida &b)
 {
     b.acrescentar(FIM_PACOTE);
+}
+
+qsizetype PacoteXmlGravacao::byteProibido(const char *d, qsizetype n)
+{
+    auto proibido = [](char ch) {
+        const unsigned char c = static_cast<unsigned char>(ch);
+        return c < 0x20 && c != '\t' && c != '\n' && c != '\r';
+    };
+    auto procurar = [&](qsizetype de, qsizetype ate) -> qsizetype {
+        for (qsizetype k = de; k < ate; ++k)
+            if (proibido(d[k]))
+                return k;
+        return -1;
+    };
+    qsizetype i = 0;
+#if defined(__SSE2__)
+    // 64 bytes at a time: none of them at or below 0x1F is the common case (the writer escapes tab, line
+    // feed and carriage return, so a packet holds none of those raw either). A block with one is looked at
+    // byte by byte.
+    const __m128i limite = _mm_set1_epi8(0x1F);
+    auto baixos = [&](qsizetype k) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(d + k));
+        return _mm_cmpeq_epi8(_mm_min_epu8(v, limite), v);
+    };
+    for (; n - i >= 64; i += 64) {
+        const __m128i m = _mm_or_si128(_mm_or_si128(baixos(i), baixos(i + 16)),
+                                       _mm_or_si128(baixos(i + 32), baixos(i + 48)));
+        if (_mm_movemask_epi8(m) == 0)
+            continue;
+        if (const qsizetype k = procurar(i, i + 64); k >= 0)
+            return k;
+    }
+#endif
+    return procurar(i, n);
 }

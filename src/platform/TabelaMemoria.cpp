@@ -678,6 +678,18 @@ TabelaMemoria::Linha &TabelaMemoria::linhaLida(size_t i) const
     return l;
 }
 
+QString *TabelaMemoria::textoFisico(int i, int campo)
+{
+    if (campo < 0 || campo >= quantidadeCampos())
+        throw ErroAplicacao(QStringLiteral("Campo %1 inexistente.").arg(campo));
+    QVariant &v = linhaLida(size_t(i)).valores[size_t(campo)];
+    if (v.typeId() != QMetaType::QString)
+        return nullptr;
+    if (!m_ordem.isEmpty() || m_filtro)
+        invalidarVisao(); // the mended text may sort or filter otherwise
+    return static_cast<QString *>(v.data());
+}
+
 const std::vector<QVariant> &TabelaMemoria::valoresFisicos(int i, std::vector<QVariant> &rascunho) const
 {
     const Linha &l = m_linhas[size_t(i)];

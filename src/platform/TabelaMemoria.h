@@ -161,6 +161,10 @@ class TabelaMemoria
     // which is then what comes back. For writers, which visit every row once (from several threads).
     const std::vector<QVariant> &valoresFisicos(int i, std::vector<QVariant> &rascunho) const;
     int linhaFisicaDaVisao(int linha) const;
+    // A physical row's text in a column, for a caller that mends it in place and keeps its length (a
+    // character a packet cannot carry replaced by a blank, say); nullptr when the value is not a text. The
+    // change log is not told: the mended text stands as the value the row was given.
+    QString *textoFisico(int i, int campo);
     // Bulk load for readers: rows are taken as they are (no conversion, no cutting). With an origem, rows
     // with a posicao keep their values in the packet until asked for.
     void carregarLinhas(std::vector<Linha> linhas);

@@ -1,12 +1,16 @@
 #include "ErroAplicacao.h"
+#include "CaracteresXml.h"
 #include "PacoteDados.h"
+#include "PacoteXmlGravacao.h"
 #include "PastasTeste.h"
 #include "TabelaMemoria.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QStringDecoder>
 #include <QTest>
+#include <QXmlStreamReader>
 
 #include <algorithm>
 #include <cmath>
@@ -76,8 +80,9 @@ TabelaMemoria tabelaPequena()
     return t;
 }
 
-// Every column kind, nulls, awkward texts, and a change log with each state.
-TabelaMemoria tabelaCompleta()
+// Every column kind, nulls, awkward texts, and a change log with each state. controle is the character
+// among the awkward ones that XML cannot hold: the XML forms bring it back as a blank.
+TabelaMemoria tabelaCompleta(QChar controle = QChar(0x01))
 {
     TabelaMemoria t({DefCampo::texto("TEXTO", 100), DefCampo::textoFixo("FIXO", 11), DefCampo::memo("MEMO"),
                      DefCampo::inteiro("INTEIRO"), DefCampo::real("REAL"), DefCampo::decimal("VALOR", 15, 2),
@@ -87,7 +92,7 @@ TabelaMemoria tabelaCompleta()
     QString longo;
     for (int i = 0; i < 9000; ++i)
         longo += QStringLiteral("çã&\"");
-    t.acrescentar({QStringLiteral("a<b & \"c\" 'd' \\ \t\n\r ORÇAMENTÁRIO € \x01 fim"),
+    t.acrescentar({QStringLiteral("a<b & \"c\" 'd' \\ \t\n\r ORÇAMENTÁRIO € %1 fim").arg(controle),
                    QStringLiteral("ERRO"), longo, -42, 1234.5, QStringLiteral("-1234.50"), QDate(2017, 1, 31),
                    QTime(14, 5, 9, 120), QDateTime(QDate(2017, 1, 31), QTime(14, 5, 9, 120)), true,
                    QByteArray("\x00\xFF\x10", 3), QStringLiteral("x")});
@@ -220,6 +225,10 @@ class TstPacoteDados : public QObject
     void pacotesRuins();
     void gravacaoFalha_data();
     void gravacaoFalha();
+    void xmlEstrito_data();
+    void xmlEstrito();
+    void byteProibido_data();
+    void byteProibido();
 };
 
 void TstPacoteDados::formaXml_data()
@@ -306,6 +315,10 @@ void TstPacoteDados::elementoField_data()
     QTest::newRow("string.uni") << com(DefCampo::texto("W", 10), [](DefCampo &d) {
         d.tipoPacote = "string.uni";
     }) << QByteArray(R"(<FIELD attrname="W" fieldtype="string.uni" WIDTH="20"/>)");
+    // The reader knows the type name in any case and halves the width: the writer doubles it alike.
+    QTest::newRow("string.uni em outra caixa") << com(DefCampo::texto("W", 10), [](DefCampo &d) {
+        d.tipoPacote = "stRing.UNI";
+    }) << QByteArray(R"(<FIELD attrname="W" fieldtype="stRing.UNI" WIDTH="20"/>)");
 }
 
 void TstPacoteDados::elementoField()
@@ -333,8 +346,21 @@ void TstPacoteDados::valorEscrito_data()
     QTest::newRow("texto vazio") << t << QVariant(QString()) << u << QByteArray(R"(<ROW X=""/>)");
     QTest::newRow("sem escape") << t << QVariant("!#$%()*+,-./:;=?@[]^_`{|}~") << u
                                 << QByteArray(R"(<ROW X="!#$%()*+,-./:;=?@[]^_`{|}~"/>)");
-    QTest::newRow("controle vai como está")
-        << t << QVariant(QStringLiteral("a\x01\x1F")) << u << QByteArray("<ROW X=\"a\x01\x1F\"/>");
+    // Characters XML cannot hold go as a blank each, in both forms; tab, line feed and carriage return keep
+    // their escapes; DEL and the C1 controls are XML characters and go as they are.
+    // clang-format off
+    QTest::newRow("controle vira espaço") << t << QVariant(QStringLiteral("a\x01\x1F")) << u << QByteArray("<ROW X=\"a  \"/>");
+    QTest::newRow("controle vira espaço ansi") << t << QVariant(QStringLiteral("\x1B[1m\x07")) << a << QByteArray("<ROW X=\" [1m \"/>");
+    QTest::newRow("nulo no texto") << t << QVariant(QString(QStringLiteral("a%1b")).arg(QChar(0))) << u << QByteArray("<ROW X=\"a b\"/>");
+    QTest::newRow("tab, LF e CR escapados") << t << QVariant(QStringLiteral("\t\n\r\x0B\x0C")) << u << QByteArray("<ROW X=\"&#009;&#010;&#013;  \"/>");
+    QTest::newRow("controles no trecho rápido") << t << QVariant(QStringLiteral("ABCDEFG\x01HIJKLMNOPQRSTU\x1FV")) << u << QByteArray("<ROW X=\"ABCDEFG HIJKLMNOPQRSTU V\"/>");
+    QTest::newRow("DEL e C1 ficam") << t << QVariant(QStringLiteral("\x7F\u0081")) << u << QByteArray("<ROW X=\"\x7F\xC2\x81\"/>");
+    QTest::newRow("FFFE e FFFF utf8") << t << QVariant(QStringLiteral("a\uFFFEb\uFFFFc\uFFFD")) << u << QByteArray("<ROW X=\"a b c\xEF\xBF\xBD\"/>");
+    QTest::newRow("FFFE e FFFF ansi") << t << QVariant(QStringLiteral("a\uFFFEb\uFFFFc\uFFFD")) << a << QByteArray("<ROW X=\"a b c&#65533;\"/>");
+    QTest::newRow("substituto sozinho utf8") << t << QVariant(QString(QStringLiteral("a%1b%2")).arg(QChar(0xDC00), QChar(0xD800))) << u << QByteArray("<ROW X=\"a b \"/>");
+    QTest::newRow("substituto sozinho ansi") << t << QVariant(QString(QStringLiteral("a%1b%2")).arg(QChar(0xDC00), QChar(0xD800))) << a << QByteArray("<ROW X=\"a b \"/>");
+    QTest::newRow("memo com controle") << DefCampo::memo("X") << QVariant(QStringLiteral("a\x02\r\nb")) << u << QByteArray(R"(<ROW X="a &#013;&#010;b"/>)");
+    // clang-format on
     QTest::newRow("euro ansi") << t << QVariant(QStringLiteral("€")) << a << QByteArray("<ROW X=\"\x80\"/>");
     QTest::newRow("euro utf8") << t << QVariant(QStringLiteral("€")) << u
                                << QByteArray("<ROW X=\"\xE2\x82\xAC\"/>");
@@ -668,7 +694,8 @@ void TstPacoteDados::idaEVolta()
     semente(QStringLiteral("completa_%1").arg(QTest::currentDataTag()), bytes);
 
     const TabelaMemoria lida = lerPacote(arquivo);
-    compararTabelas(t, lida, forma == FormaPacote::Binario);
+    const bool binario = forma == FormaPacote::Binario;
+    compararTabelas(binario ? t : tabelaCompleta(QLatin1Char(' ')), lida, binario);
     QCOMPARE(lida.quantidade(), t.quantidade());
     QCOMPARE(gerarPacote(lida, forma), bytes);
 
@@ -681,7 +708,9 @@ void TstPacoteDados::idaEVolta()
         QVERIFY(!semLog.contains("RowState=") && semLog.contains("<PARAMS/>"));
     }
     semente(QStringLiteral("mesclada_%1").arg(QTest::currentDataTag()), semLog);
-    compararTabelas(mesclada, lerPacoteBytes(semLog), forma == FormaPacote::Binario);
+    TabelaMemoria esperada = binario ? t : tabelaCompleta(QLatin1Char(' '));
+    esperada.mesclarAlteracoes();
+    compararTabelas(esperada, lerPacoteBytes(semLog), binario);
 }
 
 void TstPacoteDados::registroDeAlteracoes()
@@ -934,6 +963,12 @@ void TstPacoteDados::gravacaoFalha_data()
     QTest::newRow("valor impossível") << "valor";
     QTest::newRow("valor impossível em tabela grande") << "valor grande";
     QTest::newRow("nome de campo impossível") << "nome";
+    // Names that are no XML names would make every ROW malformed.
+    QTest::newRow("nome começa com dígito") << "nome:1A";
+    QTest::newRow("nome com +") << "nome:A+B";
+    QTest::newRow("nome com dois-pontos") << "nome:A:B";
+    QTest::newRow("nome com FFFF") << QStringLiteral("nome:A\uFFFF");
+    QTest::newRow("nome com controle") << QStringLiteral("nome:A\x01");
 }
 
 void TstPacoteDados::gravacaoFalha()
@@ -962,12 +997,120 @@ void TstPacoteDados::gravacaoFalha()
         t.acrescentar({QStringLiteral("x"), 1, std::numeric_limits<double>::quiet_NaN()});
     if (caso == "nome")
         t.adicionarCampo(DefCampo::texto("A\"B", 5));
+    if (caso.startsWith(QLatin1String("nome:")))
+        t.adicionarCampo(DefCampo::texto(caso.mid(5), 5));
     for (const FormaPacote forma : {FormaPacote::XmlUtf8, FormaPacote::XmlAnsi}) {
         const QString erro = erroDe([&] { salvarPacote(t, alvo, forma); });
         QVERIFY2(!erro.isEmpty() && erro.contains(QDir::toNativeSeparators(alvo)), qPrintable(erro));
         QCOMPARE(conteudo(arquivo), antigo);
         QCOMPARE(QDir(pasta.path()).entryList(QDir::Files), QStringList{QStringLiteral("ARQ.XML")});
     }
+}
+
+// What the court's loader and any other XML parser must accept: every packet the writer makes, whatever
+// its texts hold, parses without error with a strict parser, and both readers give the texts back with a
+// blank in place of each character XML cannot hold.
+void TstPacoteDados::xmlEstrito_data()
+{
+    QTest::addColumn<FormaPacote>("forma");
+    QTest::newRow("utf8") << FormaPacote::XmlUtf8;
+    QTest::newRow("ansi") << FormaPacote::XmlAnsi;
+}
+
+void TstPacoteDados::xmlEstrito()
+{
+    QFETCH(FormaPacote, forma);
+    TabelaMemoria t({DefCampo::texto("NOME", 40), DefCampo::memo("OBS"), DefCampo::textoFixo("FIXO", 6),
+                     DefCampo::inteiro("N")});
+    QStringList textos;
+    for (char16_t c = 0; c < 0x20; ++c) // every control character, between letters
+        textos << QStringLiteral("a") + QChar(c) + QStringLiteral("b");
+    textos << QStringLiteral("\uFFFE\uFFFF") << QString(QChar(0xD800)) + QStringLiteral("x") + QChar(0xDFFF)
+           << QStringLiteral("😀\u0081\x7F") << QStringLiteral("<&>\"'\\");
+    for (const QString &x : textos)
+        t.acrescentar({x, x + x, x.left(6), 1});
+    t.mesclarAlteracoes();
+
+    const QByteArray bytes = gerarPacote(t, forma);
+    QXmlStreamReader xml(forma == FormaPacote::XmlAnsi ? QString(QStringDecoder("windows-1252").decode(bytes))
+                                                         : QString::fromUtf8(bytes));
+    int linhas = 0;
+    QStringList lidosPeloParser;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement() && xml.name() == QLatin1String("ROW")) {
+            ++linhas;
+            lidosPeloParser << xml.attributes().value(QLatin1String("NOME")).toString();
+        }
+    }
+    QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+    QCOMPARE(linhas, int(textos.size()));
+
+    // The writer says how many it replaced, whole or a block of rows at a time: the pipeline warns about
+    // them only when there were any.
+    qsizetype esperadosTrocados = 0;
+    for (int r = 0; r < t.quantidade(); ++r)
+        for (const char *c : {"NOME", "OBS", "FIXO"}) {
+            QString v = t.texto(r, c);
+            esperadosTrocados += CaracteresXml::substituirProibidos(v);
+        }
+    QVERIFY(esperadosTrocados > 0);
+    QTemporaryDir pasta;
+    QVERIFY(pasta.isValid());
+    qsizetype trocados = -1;
+    salvarPacote(t, pasta.filePath(QStringLiteral("A.XML")), forma, nullptr, &trocados);
+    QCOMPARE(trocados, esperadosTrocados);
+    QCOMPARE(conteudo(pasta.filePath(QStringLiteral("A.XML"))), bytes);
+    {
+        GravacaoEmPartes g(t, pasta.filePath(QStringLiteral("B.XML")), forma);
+        QCOMPARE(g.acrescentar(t), esperadosTrocados);
+        TabelaMemoria limpa(t.campos());
+        limpa.acrescentar({QStringLiteral("a\tb\r\n"), QStringLiteral("ç"), QStringLiteral("x"), 2});
+        QCOMPARE(g.acrescentar(limpa), qsizetype(0));
+        g.cancelar();
+    }
+    salvarPacote(tabelaPequena(), pasta.filePath(QStringLiteral("C.XML")), forma, nullptr, &trocados);
+    QCOMPARE(trocados, qsizetype(0));
+
+    const TabelaMemoria lida = lerPacoteBytes(bytes);
+    for (int r = 0; r < textos.size(); ++r) {
+        QString esperado = textos[r];
+        CaracteresXml::substituirProibidos(esperado);
+        QCOMPARE(esperado.size(), textos[r].size()); // one blank per unit: the width stays
+        QCOMPARE(lida.texto(r, "NOME"), esperado);
+        QCOMPARE(lida.texto(r, "OBS"), esperado + esperado);
+        QCOMPARE(lida.texto(r, "FIXO"), esperado.left(6));
+        QCOMPARE(lidosPeloParser[r], esperado); // tab, line feed and carriage return come back as references
+
+    }
+}
+
+void TstPacoteDados::byteProibido_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("posicao");
+    const QByteArray longo(40, 'x');
+    // clang-format off
+    QTest::newRow("vazio") << QByteArray() << -1;
+    QTest::newRow("texto comum") << QByteArray("<ROW X=\"ORÇAMENTÁRIO\"/>") << -1;
+    QTest::newRow("tab, LF e CR são XML") << QByteArray("a\tb\nc\rd") << -1;
+    QTest::newRow("bytes altos") << QByteArray("\x80\xFF\xEF\xBF\xBF") << -1;
+    QTest::newRow("nulo") << QByteArray("ab\0c", 4) << 2;
+    QTest::newRow("SOH no bloco de 16") << longo + QByteArray("\x01") + longo << 40;
+    QTest::newRow("US no fim") << longo + QByteArray("\x1F") << 40;
+    QTest::newRow("tab no bloco, ESC depois") << QByteArray("\t") + longo + QByteArray("\x1B") << 41;
+    QTest::newRow("tab no bloco, nada mais") << longo + QByteArray("\t") + longo << -1;
+    QTest::newRow("num bloco adiante") << longo + longo + longo + QByteArray("\x01") + longo << 120;
+    QTest::newRow("tab num bloco, ESC no seguinte") << QByteArray("\t") + longo + longo + QByteArray("\x1B") + longo << 81;
+    QTest::newRow("DEL não é controle proibido") << longo + longo + QByteArray("\x7F") << -1;
+    // clang-format on
+}
+
+void TstPacoteDados::byteProibido()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, posicao);
+    QCOMPARE(int(PacoteXmlGravacao::byteProibido(bytes.constData(), bytes.size())), posicao);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "UdmArqs.h"
 
 #include "BaseDados.h"
+#include "CaracteresXml.h"
 #include "ErroAplicacao.h"
 #include "Excecoes.h"
 #include "Funcoes.h"
@@ -484,14 +485,81 @@ void MotorGeracao::gravarEmPartes(TabelaMemoria &dataset)
                 .arg(m_arquivo.ArqXML));
     m_gravacao = std::make_unique<GravacaoEmPartes>(dataset, SistemaArquivos::caminhoReal(caminhoArquivo()),
                                                     FormaPacote::XmlUtf8);
+    m_linhasDescarregadas = 0;
 }
 
 void MotorGeracao::descarregarParte(TabelaMemoria &dataset, int bloco)
 {
     if (!m_gravacao || dataset.quantidadeFisica() < bloco)
         return;
-    m_gravacao->acrescentar(dataset);
+    if (m_gravacao->acrescentar(dataset) > 0)
+        caracteresProibidos(dataset, m_linhasDescarregadas, m_arquivo.VarChavePrimaria);
+    m_linhasDescarregadas += dataset.quantidadeFisica();
     dataset.esvaziar();
+}
+
+void MotorGeracao::caracteresProibidos(TabelaMemoria &dataset, int primeiraLinha,
+                                       const QString &chavePrimaria)
+{
+    std::vector<int> textos;
+    for (int c = 0; c < dataset.quantidadeCampos(); ++c)
+        if (dataset.campos().at(c).ehTexto() || dataset.campos().at(c).tipo == TipoCampo::Decimal)
+            textos.push_back(c);
+    if (textos.empty())
+        return;
+    QStringList camposChave;
+    for (const QString &campo : chavePrimaria.split(QLatin1Char(';'), Qt::SkipEmptyParts))
+        if (dataset.indiceCampo(campo.trimmed()) >= 0)
+            camposChave << campo.trimmed();
+
+    struct Achado {
+        int campo;
+        int codigo; // of the first such character of the text
+    };
+    std::vector<Achado> achados;
+    const int n = dataset.quantidadeFisica();
+    for (int i = 0; i < n; ++i) {
+        achados.clear();
+        const std::vector<QVariant> &valores = dataset.linhaFisica(i).valores;
+        for (const int c : textos) {
+            const QVariant &v = valores[size_t(c)];
+            if (v.typeId() != QMetaType::QString)
+                continue;
+            const QString &texto = *static_cast<const QString *>(v.constData());
+            const qsizetype k = CaracteresXml::primeiroProibido(texto);
+            if (k < 0)
+                continue;
+            achados.push_back({c, texto.at(k).unicode()});
+            CaracteresXml::substituirProibidos(*dataset.textoFisico(i, c));
+        }
+        if (achados.empty())
+            continue;
+
+        // The row as the user finds it: its key values as the file now holds them, else its place.
+        const int registro = primeiraLinha + i + 1;
+        QStringList chave;
+        for (const QString &campo : std::as_const(camposChave)) {
+            const int k = dataset.indiceCampo(campo);
+            chave << campo + QStringLiteral(" = '") +
+                         TabelaMemoria::textoDoValor(dataset.campos().at(k),
+                                                     dataset.linhaFisica(i).valores[size_t(k)]) +
+                         QLatin1Char('\'');
+        }
+        const QString linha = chave.isEmpty() ? QString::number(registro) : chave.join(QStringLiteral(", "));
+        for (const Achado &a : achados) {
+            m_arquivo.Advertencia = true;
+            Log(QStringLiteral(
+                    "O campo %1 do registro %2 contém caractere %3não permitido em XML (código %4), "
+                    "substituído por espaço.")
+                    .arg(dataset.campos().at(a.campo).nome, linha,
+                         a.codigo < 0x20 ? QStringLiteral("de controle ") : QString(),
+                         QString::number(a.codigo)),
+                QStringLiteral(
+                    "Corrija o texto no cadastro de onde vem o campo: ele traz um caractere invisível, "
+                    "comum em textos colados de outros programas."),
+                registro, {QStringLiteral("VALIDA_XML.00001"), QStringLiteral("Arquivo XML")});
+        }
+    }
 }
 
 void MotorGeracao::Fecha_arq(int tamanho, TabelaMemoria &dataset)
@@ -517,6 +585,7 @@ void MotorGeracao::Fecha_arq(int tamanho, TabelaMemoria &dataset)
 
     if (m_ctx.opcoes().CheckFazComErros)
         m_arquivo.ComErros = false;
+    const QString chavePrimaria = m_arquivo.VarChavePrimaria; // the key check clears it
     if (m_politica.verificaChavePrimaria)
         m_chaves.ValidaChavePrimaria(dataset);
     m_arquivo.VarChavePrimaria.clear();
@@ -524,15 +593,21 @@ void MotorGeracao::Fecha_arq(int tamanho, TabelaMemoria &dataset)
     const bool liberado = !m_politica.errosImpedemGravacao || !m_arquivo.ComErros;
     const bool temConteudo = tamanho >= 1 || (m_politica.respeitaArquivoSemRegistros && m_ctx.opcoes().CkReg);
     QByteArray md5Gravado; // of the file written here; a file kept from before is read for it
+    const int linhasAntes = std::exchange(m_linhasDescarregadas, 0);
     if (liberado && temConteudo) {
+        // The writer puts a blank in place of the characters XML cannot hold and counts them: the rare file
+        // that had any is looked through afterwards, for the warnings, and nothing is spent on the others.
+        qsizetype trocados = 0;
         if (gravacao) {
-            gravacao->acrescentar(dataset);
+            trocados = gravacao->acrescentar(dataset);
             md5Gravado = gravacao->concluir();
             real = SistemaArquivos::caminhoReal(caminho);
         } else {
-            salvarPacote(dataset, real, FormaPacote::XmlUtf8, &md5Gravado);
+            salvarPacote(dataset, real, FormaPacote::XmlUtf8, &md5Gravado, &trocados);
         }
         m_chaves.esquecerArquivo(caminho);
+        if (trocados > 0)
+            caracteresProibidos(dataset, gravacao ? linhasAntes : 0, chavePrimaria);
     } else if (gravacao) {
         gravacao->cancelar();
     }

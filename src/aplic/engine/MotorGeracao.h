@@ -153,8 +153,9 @@ class MotorGeracao
     // without a primary-key check (VarChavePrimaria empty).
     void gravarEmPartes(TabelaMemoria &dataset);
     void descarregarParte(TabelaMemoria &dataset, int bloco = 1000);
-    // Closes the current file: primary-key check, writes the dataset when no error stops it, records its
-    // MD5, completes its row of the file list. tamanho is the dataset's record count.
+    // Closes the current file: primary-key check, writes the dataset when no error stops it (texts that
+    // held characters XML cannot carry warned about, caracteresProibidos), records its MD5, completes its
+    // row of the file list. tamanho is the dataset's record count.
     void Fecha_arq(int tamanho, TabelaMemoria &dataset);
     // HASH_ARQUIVOS_XMLS.TXT in the load folder: one line "NAME;MD5" per file written, in name order,
     // ended by CR LF, in the ANSI code page. Nothing unless CheckAssinatura is ticked.
@@ -273,6 +274,16 @@ class MotorGeracao
     static QString textoTamanhoKb(qint64 bytes);
 
   private:
+    // Every text of the dataset's rows that holds a character XML cannot carry (a control character other
+    // than tab, line feed and carriage return, U+FFFE, U+FFFF, half a surrogate pair: text pasted from
+    // other programs, or the bytes Windows-1252 leaves undefined, which the database hands over as NUL)
+    // gets a blank in its place, as the packet writer wrote it, and each such value is logged as a warning
+    // of the current file naming the field and the row: its values of the fields of chavePrimaria (the
+    // file's VarChavePrimaria) when it has them, else its row in the file. primeiraLinha is the file's row
+    // count before the dataset's first row (a file written in parts). Fecha_arq and descarregarParte run it
+    // on what they wrote when the writer says it replaced any character, so every generator's file passes
+    // through it.
+    void caracteresProibidos(TabelaMemoria &dataset, int primeiraLinha, const QString &chavePrimaria);
     // gerarArquivo once the file is wanted: the layout dataset, the query, the rows, Fecha_arq.
     void escreverArquivo(const ArquivoXML &arquivo, const ConsultaArquivo &consulta,
                          const RegistroDaLinha &porLinha, const FimDoArquivo &fim);
@@ -309,6 +320,7 @@ class MotorGeracao
     std::unique_ptr<ProvedorDados> m_partes;
     // The file of gravarEmPartes while it is being written.
     std::unique_ptr<GravacaoEmPartes> m_gravacao;
+    int m_linhasDescarregadas = 0; // rows of that file already written
     // The last file's query rows, from CRIAR_ARQ until this file's query overwrites them (SQL) or they
     // are freed (liberarLinhasLivres: a file read in parts, rows handed over, the file closed).
     std::vector<TabelaMemoria::Linha> m_linhasLivres;

@@ -1,5 +1,6 @@
 #include "VerificacaoChaves.h"
 
+#include "CaracteresXml.h"
 #include "ErroAplicacao.h"
 #include "PacoteDados.h"
 #include "SistemaArquivos.h"
@@ -37,14 +38,17 @@ bool VerificacaoChaves::ValidaChavePrimaria(const TabelaMemoria &dataset)
     for (const QString &c : campos)
         colunas.append(dataset.campoObrigatorio(c));
 
-    // Rows are compared by the texts a filter on the dataset would compare.
+    // Rows are compared by the texts a filter on the dataset would compare, as the file will hold them: a
+    // character XML cannot carry goes as a blank (CaracteresXml), so keys that differ only there are one.
     const int n = dataset.quantidade();
     std::vector<QString> chaves(size_t(n > 0 ? n : 0));
     QHash<QString, int> contagem;
     for (int r = 0; r < n; ++r) {
         QString k;
         for (int c : colunas) {
-            k += dataset.texto(r, c);
+            QString parte = dataset.texto(r, c);
+            CaracteresXml::substituirProibidos(parte);
+            k += parte;
             k += QChar(0x1F);
         }
         chaves[size_t(r)] = k;
@@ -56,6 +60,7 @@ bool VerificacaoChaves::ValidaChavePrimaria(const TabelaMemoria &dataset)
         QStringList condicoes;
         for (int i = 0; i < campos.size(); ++i) {
             QString v = dataset.texto(r, colunas[i]);
+            CaracteresXml::substituirProibidos(v);
             v.replace(QLatin1Char('\''), QStringLiteral("''"));
             condicoes.append(campos[i] + QStringLiteral(" = '") + v + QLatin1Char('\''));
         }

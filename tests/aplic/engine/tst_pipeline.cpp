@@ -17,6 +17,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QXmlStreamReader>
 
 #include <csignal>
 #include <sys/resource.h>
@@ -147,6 +148,9 @@ class TstPipeline : public QObject
     void arquivoLateralAusente();
     void bimestre_data();
     void bimestre();
+    void caracteresProibidos_data();
+    void caracteresProibidos();
+    void chavesIguaisNoArquivo();
 
   private:
     bool preparar(ExecutorGerador &e);
@@ -1036,6 +1040,117 @@ void TstPipeline::bimestre()
     QFETCH(QString, mes);
     QFETCH(QString, bimestre);
     QCOMPARE(ContextoGeracao::bimestreDoMes(mes), bimestre);
+}
+
+void TstPipeline::caracteresProibidos_data()
+{
+    QTest::addColumn<bool>("porPartes"); // a consulta lida e o arquivo gravado em partes de duas linhas
+    QTest::addColumn<QString>("chave");  // a chave primária do arquivo
+    QTest::addColumn<bool>("semTela");
+    QTest::addColumn<QStringList>("registros"); // como o log nomeia as linhas 1, 2 e 4
+
+    // clang-format off
+    QTest::newRow("com chave primária") << false << "AGN_Codigo" << false << QStringList{"AGN_Codigo = '001'", "AGN_Codigo = '002 '", "AGN_Codigo = '004'"};
+    QTest::newRow("sem chave") << false << "" << false << QStringList{"1", "2", "4"};
+    QTest::newRow("em partes") << true << "" << false << QStringList{"1", "2", "4"};
+    QTest::newRow("sem tela") << false << "AGN_Codigo" << true << QStringList{"AGN_Codigo = '001'", "AGN_Codigo = '002 '", "AGN_Codigo = '004'"};
+    // clang-format on
+}
+
+// Textos com caracteres que o XML não admite (NUL, SOH, BEL, VT, FF, ESC, US...) em vários campos: o
+// arquivo sai com um espaço no lugar de cada um, lido pelo leitor do programa e por um leitor XML estrito,
+// e cada valor trocado vira uma advertência com o campo e o registro; tab, LF e CR seguem escapados.
+void TstPipeline::caracteresProibidos()
+{
+    QFETCH(bool, porPartes);
+    QFETCH(QString, chave);
+    QFETCH(bool, semTela);
+    QFETCH(QStringList, registros);
+
+    ExecutorGerador e(semTela ? PoliticaGeracao::semTela() : PoliticaGeracao::formulario());
+    QVERIFY(preparar(e));
+    const QString nul(QChar(0));
+    const QList<QStringList> linhas{
+        {QStringLiteral("001"), QStringLiteral("Ag\x01ência\x1B[0m Centro")},
+        {QStringLiteral("002\x1F"), QStringLiteral("Sino\x07") + nul + QStringLiteral("fim\x0B\x0C")},
+        {QStringLiteral("003"), QStringLiteral("Tab\tLF\nCR\r fim")},
+        {QStringLiteral("004"), nul + QStringLiteral("Zero")},
+    };
+    for (const QStringList &l : linhas)
+        QVERIFY2(e.executar(QStringLiteral("INSERT INTO TESTE_PIPELINE (EMPRESA, CODIGO, NOME, SITUACAO) "
+                                           "VALUES (1, ?, ?, '-')"),
+                            {l[0], l[1]}),
+                 qPrintable(e.erro()));
+    // What the database gives back is what the generator gets: the characters are really in the rows.
+    QCOMPARE(
+        TextosGerador::linhasDoBanco(e, QStringLiteral("SELECT NOME FROM TESTE_PIPELINE ORDER BY CODIGO"))
+            .value(1),
+        linhas[1][1]);
+
+    const ResultadoGerador r = e.rodar(QStringLiteral("AGENCIA.XML"), [porPartes, chave](ContextoGeracao &c) {
+        geradorAgencia(c, QStringLiteral("AGENCIA.XML"), QStringLiteral("Agencia"), porPartes, chave);
+    });
+
+    QVERIFY(r.gravado);
+    // A strict XML parser reads the whole file.
+    QXmlStreamReader xml(r.bytes);
+    QStringList nomesXml;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement() && xml.name() == QLatin1String("ROW"))
+            nomesXml << xml.attributes().value(QLatin1String("AGN_Nome")).toString();
+    }
+    QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+    // So does the program's reader; widths kept, one blank for each character, tab, LF and CR as they were.
+    const QStringList esperados{QStringLiteral("001|Ag ência [0m Centro"), QStringLiteral("002 |Sino  fim  "),
+                                QStringLiteral("003|Tab\tLF\nCR\r fim"), QStringLiteral("004| Zero")};
+    QCOMPARE(TextosGerador::projetar(r.gravados, {"AGN_Codigo", "AGN_Nome"}), esperados);
+    QCOMPARE(nomesXml, TextosGerador::projetar(r.gravados, {"AGN_Nome"}));
+    QVERIFY(r.bytes.contains("Tab&#009;LF&#010;CR&#013; fim"));
+
+    const QString resolver =
+        QStringLiteral("Corrija o texto no cadastro de onde vem o campo: ele traz um caractere "
+                       "invisível, comum em textos colados de outros programas.");
+    auto aviso = [&](int registro, const QString &linha, const QString &campo, int codigo) {
+        return QStringLiteral(
+                   "ADVERTENCIA|%1|O campo %2 do registro %3 contém caractere de controle não permitido "
+                   "em XML (código %4), substituído por espaço.|%5")
+            .arg(QString::number(registro), campo, linha, QString::number(codigo), resolver);
+    };
+    QCOMPARE(TextosGerador::textoLog(r.log),
+             (QStringList{aviso(1, registros[0], "AGN_Nome", 1), aviso(2, registros[1], "AGN_Codigo", 31),
+                          aviso(2, registros[1], "AGN_Nome", 7), aviso(4, registros[2], "AGN_Nome", 0)}));
+    for (const EntradaLog &l : r.log)
+        QCOMPARE(l.arquivo, QStringLiteral("AGENCIA.XML"));
+    if (semTela) {
+        QCOMPARE(e.tabelaLog().texto(0, QStringLiteral("erro")), QStringLiteral("VALIDA_XML.00001"));
+        return;
+    }
+    // Warnings only: the file is written and listed with them; the MD5 list names it.
+    QCOMPARE(r.linha->status, QStringLiteral("COM ADVERTÊNCIA!"));
+    QCOMPARE(int(r.linha->imagem), int(ImagemEstado::ComAdvertencias));
+    QCOMPARE(r.hash, QStringList{QStringLiteral("AGENCIA.XML;") + md5Hex(r.bytes)});
+}
+
+// Duas chaves que diferem só num caractere que o XML não admite seriam a mesma no arquivo (um espaço no
+// lugar de cada um): a verificação da chave primária as vê como o arquivo as teria.
+void TstPipeline::chavesIguaisNoArquivo()
+{
+    ExecutorGerador e;
+    QVERIFY(preparar(e));
+    for (const QString &codigo : {QStringLiteral("005\x01"), QStringLiteral("005\x02")})
+        QVERIFY2(e.executar(QStringLiteral("INSERT INTO TESTE_PIPELINE (EMPRESA, CODIGO, NOME, SITUACAO) "
+                                           "VALUES (1, ?, 'X', '-')"),
+                            {codigo}),
+                 qPrintable(e.erro()));
+    const ResultadoGerador r = e.rodar(QStringLiteral("AGENCIA.XML"), [](ContextoGeracao &c) {
+        geradorAgencia(c, QStringLiteral("AGENCIA.XML"), QStringLiteral("Agencia"), false,
+                       QStringLiteral("AGN_Codigo"));
+    });
+    QVERIFY(!r.gravado);
+    QCOMPARE(TextosGerador::descricoes(r.log),
+             QStringList{QStringLiteral("Registro Duplicado. Resultado => \"AGN_Codigo = '005 '\")")});
+    QCOMPARE(r.linha->status, QStringLiteral("1 REGISTROS COM ERROS!"));
 }
 
 } // namespace
