@@ -209,12 +209,7 @@ class TstImportarORV : public QObject
         ServidorORVTeste orv;
         QVERIFY2(orv.iniciar(), qPrintable(orv.erro()));
         QVERIFY(apontarServidor(orv));
-        QVERIFY2(m_amb.ddl({QStringLiteral("CREATE EXCEPTION E_RECUSA 'Baixa recusada'"),
-                            QStringLiteral("GRANT USAGE ON EXCEPTION E_RECUSA TO PUBLIC"),
-                            QStringLiteral(
-                                "CREATE TRIGGER TBI_BX_RECUSA FOR TCEMT_BXDIVTRIB BEFORE INSERT AS BEGIN "
-                                "IF (NEW.MODALIDADE = '5') THEN EXCEPTION E_RECUSA; END")}),
-                 qPrintable(m_amb.motivo));
+        QVERIFY2(recusarModalidade5(), qPrintable(m_amb.motivo));
         {
             TFrmImportarORVTrib f;
             f.show();
@@ -409,12 +404,7 @@ class TstImportarORV : public QObject
     {
         QVERIFY2(m_amb.preparar() && m_amb.criarReferencia(), qPrintable(m_amb.motivo));
         QVERIFY(receitasPagas());
-        QVERIFY2(m_amb.ddl({QStringLiteral("CREATE EXCEPTION E_RECUSA 'Baixa recusada'"),
-                            QStringLiteral("GRANT USAGE ON EXCEPTION E_RECUSA TO PUBLIC"),
-                            QStringLiteral(
-                                "CREATE TRIGGER TBI_BX_RECUSA FOR TCEMT_BXDIVTRIB BEFORE INSERT AS BEGIN "
-                                "IF (NEW.MODALIDADE = '5') THEN EXCEPTION E_RECUSA; END")}),
-                 qPrintable(m_amb.motivo));
+        QVERIFY2(recusarModalidade5(), qPrintable(m_amb.motivo));
         {
             TFrmImportarORVTrib f;
             f.show();
@@ -554,6 +544,15 @@ class TstImportarORV : public QObject
 
     // Debt receipts paid in January 2017 (IPTU of 2015 and 2016, and their charges), on fichas of an
     // entity of their own, plus one of the exercise's year, which the search leaves out.
+    // The database refuses a write-off of modality 5, as a trigger of the installation could.
+    bool recusarModalidade5()
+    {
+        return m_amb.ddl({QStringLiteral("CREATE EXCEPTION E_RECUSA 'Baixa recusada'"),
+                          QStringLiteral("GRANT USAGE ON EXCEPTION E_RECUSA TO PUBLIC"),
+                          QStringLiteral("CREATE TRIGGER TBI_BX_RECUSA FOR TCEMT_BXDIVTRIB BEFORE INSERT AS BEGIN "
+                                         "IF (NEW.MODALIDADE = '5') THEN EXCEPTION E_RECUSA; END")});
+    }
+
     static bool receitasPagas()
     {
         const QString receita =
