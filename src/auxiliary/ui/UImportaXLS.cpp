@@ -201,7 +201,7 @@ AcompanhamentoImportacao TfrmImportaXLS::acompanhamento()
     return a;
 }
 
-void TfrmImportaXLS::executar(const std::function<ResultadoImportacao()> &trabalho)
+void TfrmImportaXLS::executar(const std::function<ResultadoImportacao()> &trabalho, bool cancelavel)
 {
     if (m_executando)
         return;
@@ -211,7 +211,7 @@ void TfrmImportaXLS::executar(const std::function<ResultadoImportacao()> &trabal
     const QList<QWidget *> botoes{BitAgis, BitCriar, BitSair, BitLocalizar, CbSelecao};
     for (QWidget *b : botoes)
         b->setEnabled(false);
-    BitCancelar->setEnabled(true);
+    BitCancelar->setEnabled(cancelavel);
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const ResultadoImportacao r = trabalho();
     QApplication::restoreOverrideCursor();
@@ -243,10 +243,11 @@ void TfrmImportaXLS::reject()
 void TfrmImportaXLS::BitAgisClick()
 {
     const QString selecao = CbSelecao->currentText(), planilha = EdCaminho->text(), pasta = EdSalvar->text();
-    executar([&] { return converterPlanilha(selecao, planilha, pasta, acompanhamento()); });
+    executar([&] { return converterPlanilha(selecao, planilha, pasta, acompanhamento()); }, true);
 }
 
 void TfrmImportaXLS::BitCriarClick()
 {
-    executar([this] { return criarUnificado(CbSelecao->currentText(), EdSalvar->text(), acompanhamento()); });
+    executar([this] { return criarUnificado(CbSelecao->currentText(), EdSalvar->text(), acompanhamento()); },
+             false);
 }

@@ -57,7 +57,8 @@ class TfrmImportaXLS : public QDialog
   private:
     struct AcompanhamentoImportacao acompanhamento();
     // Runs a conversion or merge with the buttons off, then tells its result.
-    void executar(const std::function<struct ResultadoImportacao()> &trabalho);
+    // cancelavel: the work asks whether to stop (a reading); the merge of the unified file does not.
+    void executar(const std::function<struct ResultadoImportacao()> &trabalho, bool cancelavel);
     std::function<QString()> m_escolherArquivo;
     bool m_mostrada = false;
     bool m_executando = false;
