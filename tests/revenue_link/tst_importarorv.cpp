@@ -472,9 +472,7 @@ class TstImportarORV : public QObject
         QVERIFY2(m_amb.preparar() && m_amb.criarReferencia(), qPrintable(m_amb.motivo));
         QVERIFY(receitasPagas());
         ServidorORVTeste orv;
-        QVERIFY2(orv.iniciar(), qPrintable(orv.erro()));
-        QVERIFY(orv.definirEmpresa(QStringLiteral("99888777000166"), QStringLiteral("OUTRO MUNICÍPIO")));
-        QVERIFY(apontarServidor(orv));
+        QVERIFY2(servidorDeOutroMunicipio(orv), qPrintable(orv.erro()));
         {
             TFrmImportarORVTrib f;
             f.show();
@@ -518,9 +516,7 @@ class TstImportarORV : public QObject
     {
         QVERIFY2(m_amb.preparar() && m_amb.criarReferencia(), qPrintable(m_amb.motivo));
         ServidorORVTeste orv;
-        QVERIFY2(orv.iniciar(), qPrintable(orv.erro()));
-        QVERIFY(orv.definirEmpresa(QStringLiteral("99888777000166"), QStringLiteral("OUTRO MUNICÍPIO")));
-        QVERIFY(apontarServidor(orv));
+        QVERIFY2(servidorDeOutroMunicipio(orv), qPrintable(orv.erro()));
         {
             TFrmImportarORVTrib f;
             f.show();
@@ -578,6 +574,14 @@ class TstImportarORV : public QObject
     static bool executar(const QString &sql, const QVariantList &valores = {})
     {
         return !AmbienteTelas::outro(sql, valores).toString().startsWith(QLatin1Char('<'));
+    }
+
+    // The stand-in server started as another municipality's, and the installation pointed at it.
+    bool servidorDeOutroMunicipio(ServidorORVTeste &orv)
+    {
+        return orv.iniciar() &&
+               orv.definirEmpresa(QStringLiteral("99888777000166"), QStringLiteral("OUTRO MUNICÍPIO")) &&
+               apontarServidor(orv);
     }
 
     bool apontarServidor(const ServidorORVTeste &orv)
