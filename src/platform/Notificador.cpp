@@ -54,15 +54,23 @@ Notificador *definirNotificador(Notificador *n)
     return anterior;
 }
 
+void NotificadorGravador::registrar(const Registro &r)
+{
+    registros.append(r);
+    // r is the caller's own copy: what runs here may record more and move the list.
+    if (aoRegistrar)
+        aoRegistrar(r);
+}
+
 void NotificadorGravador::mensagem(const QString &texto, TipoMensagem tipo, const QString &titulo)
 {
-    registros.append({texto, tipo, titulo.isEmpty() ? tituloDoTipo(tipo) : titulo, false});
+    registrar({texto, tipo, titulo.isEmpty() ? tituloDoTipo(tipo) : titulo, false});
 }
 
 Botao NotificadorGravador::pergunta(const QString &texto, TipoMensagem tipo, const QList<Botao> &botoes,
                                     const QString &titulo, const QStringList &, Botao padrao)
 {
-    registros.append({texto, tipo, titulo.isEmpty() ? tituloDoTipo(tipo) : titulo, true});
+    registrar({texto, tipo, titulo.isEmpty() ? tituloDoTipo(tipo) : titulo, true});
     if (!respostas.isEmpty())
         return respostas.takeFirst();
     return padrao != Botao::Nenhum ? padrao : (botoes.isEmpty() ? Botao::Nenhum : botoes.first());

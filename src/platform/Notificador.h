@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 // How the layers below the screens talk to the user: a message box, a question, a wait notice.
 // The main window installs the one that shows real dialogs; tests install a recording one; with none
 // installed the messages go to standard error and questions take their default answer.
@@ -62,12 +64,18 @@ public:
     QList<Registro> registros;
     QList<Botao> respostas;
     QStringList avisosAguarde;
+    // Runs after each message or question is recorded, before it returns. A screen test shows a real modal
+    // box here, so that the screen meets the focus change and the event loop of the box a user would see.
+    std::function<void(const Registro &)> aoRegistrar;
 
     void mensagem(const QString &texto, TipoMensagem tipo, const QString &titulo) override;
     Botao pergunta(const QString &texto, TipoMensagem tipo, const QList<Botao> &botoes, const QString &titulo,
                    const QStringList &legendas, Botao padrao) override;
     void aguarde(const QString &texto) override { avisosAguarde.append(texto); }
     QStringList textos() const;
+
+private:
+    void registrar(const Registro &r);
 };
 
 // Installs a notifier for the lifetime of a scope (tests).

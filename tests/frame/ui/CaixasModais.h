@@ -1,0 +1,77 @@
+#pragma once
+
+// Messages of a screen test shown as a user sees them. Installed on the recording notifier, every message
+// or question it records is also shown in the program's own message box (ShowMessageEspecial): a modal
+// window that takes the keyboard focus from the screen behind it and runs an event loop of its own, so the
+// screen meets the focus change, the deactivation and whatever the loop runs meanwhile. The box is closed
+// with Enter, as a user closes it, once it holds the focus; a box that never takes the focus is closed
+// after a few seconds and not counted in comFoco, so a test can tell that its boxes behaved as real ones.
+// Questions still take their answer from the notifier's queue.
+
+#include "FuncoesTela.h"
+#include "Notificador.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+class CaixasModais
+{
+  public:
+    // Boxes shown, and of those the ones that held the keyboard focus when they were closed.
+    int mostradas = 0;
+    int comFoco = 0;
+
+    void instalar(NotificadorGravador &n)
+    {
+        n.aoRegistrar = [this](const NotificadorGravador::Registro &r) { mostrar(r); };
+    }
+    static void desinstalar(NotificadorGravador &n) { n.aoRegistrar = nullptr; }
+
+  private:
+    static constexpr int INTERVALO_MS = 10;
+    static constexpr int TENTATIVAS = 500;
+
+    void mostrar(const NotificadorGravador::Registro &r)
+    {
+        ++mostradas;
+        fecharQuandoTiverFoco();
+        ShowMessageEspecial(r.texto, r.tipo, {Botao::Ok}, r.titulo, {}, 0, Botao::Ok);
+    }
+
+    // Closes the box the call above opens: the modal box that holds the focus, with Enter on the focused
+    // button. A box opened inside it (a second message during the first) is closed first, by its own call.
+    void fecharQuandoTiverFoco()
+    {
+        auto *relogio = new QTimer;
+        relogio->setInterval(INTERVALO_MS);
+        auto tentativas = std::make_shared<int>(0);
+        QObject::connect(relogio, &QTimer::timeout, [this, relogio, tentativas] {
+            QPointer<QMessageBox> caixa = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!caixa || !caixa->isVisible()) {
+                if (++*tentativas > TENTATIVAS) {
+                    relogio->stop();
+                    relogio->deleteLater();
+                }
+                return;
+            }
+            QWidget *foco = QApplication::focusWidget();
+            const bool temFoco = foco && (foco == caixa || caixa->isAncestorOf(foco));
+            if (!temFoco && ++*tentativas <= TENTATIVAS)
+                return;
+            relogio->stop();
+            relogio->deleteLater();
+            if (temFoco) {
+                ++comFoco;
+                QTest::keyClick(foco, Qt::Key_Return);
+            }
+            if (caixa && caixa->isVisible())
+                caixa->done(QMessageBox::Ok);
+        });
+        relogio->start();
+    }
+};
