@@ -95,6 +95,35 @@ class TabelaMemoria
     };
     using Filtro = std::function<bool(const TabelaMemoria &, int linhaFisica)>;
 
+    // Whether the table still exists, for what keeps a pointer to it and may outlive it (a grid's model, whose
+    // view a form's destructor still repaints after the form's own members, the table among them, are gone).
+    // True while the table lives, false from its destruction on. A copy is another table with a life of its
+    // own; a table assigned or moved into is still the same table.
+    class Vida
+    {
+      public:
+        Vida() = default;
+        Vida(const Vida &) {}
+        Vida(Vida &&) noexcept {}
+        Vida &operator=(const Vida &) { return *this; }
+        Vida &operator=(Vida &&) noexcept { return *this; }
+        ~Vida()
+        {
+            if (m_viva)
+                *m_viva = false;
+        }
+        std::shared_ptr<const bool> vigia() const
+        {
+            if (!m_viva)
+                m_viva = std::make_shared<bool>(true);
+            return m_viva;
+        }
+
+      private:
+        mutable std::shared_ptr<bool> m_viva; // made the first time someone watches
+    };
+    std::shared_ptr<const bool> vigia() const { return m_vida.vigia(); }
+
     TabelaMemoria() = default;
     explicit TabelaMemoria(QList<DefCampo> campos);
     TabelaMemoria(const TabelaMemoria &) = default;
@@ -251,4 +280,5 @@ class TabelaMemoria
     mutable std::vector<int> m_visao; // view row → physical row
     mutable bool m_visaoValida = false;
     int m_atual = 0;
+    Vida m_vida;
 };

@@ -1,6 +1,7 @@
 #include "DelegadoGrade.h"
 
 #include "CursorMascara.h"
+#include "ErroAplicacao.h"
 #include "FormEdicao.h"
 #include "FuncoesTela.h"
 #include "ModeloTabela.h"
@@ -11,12 +12,15 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPointer>
 
 namespace
 {
 
-// The property that marks the editor of a date cell, with the index it edits.
-constexpr const char *EDITOR_DATA = "editorDeData";
+// The property that marks the editors this delegate made, with the index each edits, and the one that marks
+// an editor whose refusal is waiting to be told.
+constexpr const char *INDICE_EDITADO = "indiceEditado";
+constexpr const char *RECUSA_PENDENTE = "recusaPendente";
 
 const DefCampo *campoDaCelula(const QModelIndex &index)
 {
@@ -90,20 +94,25 @@ bool DelegadoGrade::textoDataAceito(const QString &texto)
 QWidget *DelegadoGrade::createEditor(QWidget *parent, const QStyleOptionViewItem &option,
                                      const QModelIndex &index) const
 {
-    if (!celulaDeData(index))
-        return QStyledItemDelegate::createEditor(parent, option, index);
-    auto *e = new QLineEdit(parent);
-    e->setFrame(false);
-    e->setInputMask(MASCARA_DATA);
-    e->setProperty(EDITOR_DATA, QVariant::fromValue(QPersistentModelIndex(index)));
-    CursorMascara::instalar(e);
-    return e;
+    QWidget *editor = nullptr;
+    if (celulaDeData(index)) {
+        auto *e = new QLineEdit(parent);
+        e->setFrame(false);
+        e->setInputMask(MASCARA_DATA);
+        CursorMascara::instalar(e);
+        editor = e;
+    } else {
+        editor = QStyledItemDelegate::createEditor(parent, option, index);
+    }
+    if (editor)
+        editor->setProperty(INDICE_EDITADO, QVariant::fromValue(QPersistentModelIndex(index)));
+    return editor;
 }
 
 void DelegadoGrade::setEditorData(QWidget *editor, const QModelIndex &index) const
 {
     auto *e = qobject_cast<QLineEdit *>(editor);
-    if (!e || !e->property(EDITOR_DATA).isValid()) {
+    if (!e || !celulaDeData(index)) {
         QStyledItemDelegate::setEditorData(editor, index);
         return;
     }
@@ -117,7 +126,7 @@ void DelegadoGrade::setEditorData(QWidget *editor, const QModelIndex &index) con
 void DelegadoGrade::setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const
 {
     auto *e = qobject_cast<QLineEdit *>(editor);
-    if (!e || !e->property(EDITOR_DATA).isValid()) {
+    if (!e || !celulaDeData(index)) {
         QStyledItemDelegate::setModelData(editor, model, index);
         return;
     }
@@ -129,24 +138,119 @@ void DelegadoGrade::setModelData(QWidget *editor, QAbstractItemModel *model, con
     model->setData(index, digitos ? e->text() : QString(), Qt::EditRole);
 }
 
+QString DelegadoGrade::recusaDoTexto(const QModelIndex &index, const QString &texto)
+{
+    const DefCampo *c = campoDaCelula(index);
+    if (!c)
+        return {};
+    bool aceito = true;
+    switch (c->tipo) {
+    case TipoCampo::Data:
+        aceito = textoDataAceito(texto);
+        break;
+    case TipoCampo::Inteiro:
+    case TipoCampo::Real:
+    case TipoCampo::Decimal:
+        // As the model will take it: the Brazilian way of writing it first, then the field's own kind.
+        if (!texto.trimmed().isEmpty()) {
+            try {
+                TabelaMemoria::converter(*c, ModeloTabela::valorDigitado(*c, texto));
+            } catch (const ErroAplicacao &) {
+                aceito = false;
+            }
+        }
+        break;
+    default:
+        break;
+    }
+    if (aceito)
+        return {};
+    return mensagemValorInvalido(index.model()->headerData(index.column(), Qt::Horizontal).toString(), *c, texto);
+}
+
+QModelIndex DelegadoGrade::indiceDoEditor(const QWidget *editor)
+{
+    return editor ? QModelIndex(editor->property(INDICE_EDITADO).value<QPersistentModelIndex>()) : QModelIndex();
+}
+
+QString DelegadoGrade::recusaDoEditor(const QWidget *editor)
+{
+    const auto *e = qobject_cast<const QLineEdit *>(editor);
+    const QModelIndex indice = indiceDoEditor(editor);
+    return e && indice.isValid() ? recusaDoTexto(indice, e->text()) : QString();
+}
+
+void DelegadoGrade::avisarRecusa(QWidget *editor)
+{
+    if (!editor || editor->property(RECUSA_PENDENTE).toBool())
+        return;
+    editor->setProperty(RECUSA_PENDENTE, true);
+    // Queued on the editor itself: an editor deleted before the call drops it.
+    QMetaObject::invokeMethod(
+        editor,
+        [e = QPointer<QWidget>(editor)] {
+            // Escape or a reset of the grid may have closed the cell meanwhile: nothing is left to mend.
+            const QString recusa = e->isVisible() ? recusaDoEditor(e) : QString();
+            if (!recusa.isEmpty())
+                notificador().mensagem(recusa, TipoMensagem::Aviso, TitulosMensagem::ATENCAO);
+            // The box's loop may have closed the window and deleted the editor.
+            if (!e)
+                return;
+            e->setProperty(RECUSA_PENDENTE, false);
+            if (e->isVisible())
+                e->setFocus(Qt::OtherFocusReason);
+        },
+        Qt::QueuedConnection);
+}
+
 bool DelegadoGrade::eventFilter(QObject *objeto, QEvent *evento)
 {
-    auto *e = qobject_cast<QLineEdit *>(objeto);
-    if (e && evento->type() == QEvent::KeyPress && e->property(EDITOR_DATA).isValid()) {
+    auto *editor = qobject_cast<QWidget *>(objeto);
+    if (!editor || !indiceDoEditor(editor).isValid())
+        return QStyledItemDelegate::eventFilter(objeto, evento);
+    switch (evento->type()) {
+    case QEvent::KeyPress: {
         const int tecla = static_cast<QKeyEvent *>(evento)->key();
         const bool sai = tecla == Qt::Key_Return || tecla == Qt::Key_Enter || tecla == Qt::Key_Tab ||
                          tecla == Qt::Key_Backtab;
-        if (sai && !textoDataAceito(e->text())) {
-            const QPersistentModelIndex indice = e->property(EDITOR_DATA).value<QPersistentModelIndex>();
-            const DefCampo *c = campoDaCelula(indice);
-            const QString titulo = indice.model()->headerData(indice.column(), Qt::Horizontal).toString();
-            // The cell stays open with what was typed, for the user to mend.
-            notificador().mensagem(
-                mensagemValorInvalido(titulo, c ? *c : DefCampo::data(QString()), e->text()),
-                TipoMensagem::Aviso, QStringLiteral("Atenção"));
-            e->setFocus();
+        if (sai && !recusaDoEditor(editor).isEmpty()) {
+            avisarRecusa(editor);
             return true;
         }
+        break;
+    }
+    case QEvent::FocusOut:
+        // The window is being closed or destroyed (a form's destructor hides it after its own members, the
+        // grid's table among them, are gone): the cell is left as it is, neither stored nor checked.
+        if (editor->window()->isHidden())
+            return false;
+        if (!recusaDoEditor(editor).isEmpty()) {
+            // The base class would store the text or drop it, and close the cell. The cell stays open; the
+            // editor still handles its own focus change.
+            const Qt::FocusReason motivo = static_cast<QFocusEvent *>(evento)->reason();
+            QWidget *foco = QApplication::focusWidget();
+            QWidget *grade = editor->parentWidget() ? editor->parentWidget()->parentWidget() : nullptr;
+            if (motivo == Qt::ActiveWindowFocusReason || motivo == Qt::PopupFocusReason || !foco ||
+                foco->window() != editor->window()) {
+                // Another window (the message box itself), a menu: the focus comes back with the window.
+            } else if (foco == grade) {
+                // The grid itself took the focus (its scroll bar, a click on a cell): the grid stops its own
+                // move and says why; the editor only takes the keyboard back.
+                QMetaObject::invokeMethod(
+                    editor,
+                    [e = QPointer<QWidget>(editor)] {
+                        if (e && e->isVisible() && !e->property(RECUSA_PENDENTE).toBool())
+                            e->setFocus(Qt::OtherFocusReason);
+                    },
+                    Qt::QueuedConnection);
+            } else {
+                avisarRecusa(editor);
+            }
+            return false;
+        }
+        break;
+    default:
+        break;
     }
     return QStyledItemDelegate::eventFilter(objeto, evento);
 }

@@ -155,7 +155,8 @@ void TFrmAjuste::lerListaComTratamento()
 
 bool TFrmAjuste::gravar()
 {
-    m_edicao->encerrarEdicaoGrades();
+    if (!m_edicao->encerrarEdicaoGrades())
+        return false;
     // A required field left empty stops the save before anything is written, as posting the row did.
     const TabelaMemoria &t = m_cadeia->tabela();
     for (const auto &[campo, legenda] : camposObrigatorios()) {
@@ -186,7 +187,8 @@ bool TFrmAjuste::gravar()
 
 void TFrmAjuste::percorrerLinhas(const std::function<void(TabelaMemoria &, int)> &acao)
 {
-    m_edicao->encerrarEdicaoGrades();
+    if (!m_edicao->encerrarEdicaoGrades())
+        return;
     TabelaMemoria &t = m_cadeia->tabela();
     const QStringList ordem = t.camposOrdem();
     const bool descendente = t.ordemDescendente();

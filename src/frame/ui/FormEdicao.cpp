@@ -189,11 +189,13 @@ bool FormEdicao::editandoCelula(const QAbstractItemView *grade)
     return std::any_of(filhos.cbegin(), filhos.cend(), [](const QWidget *w) { return !w->isHidden(); });
 }
 
-void FormEdicao::encerrarEdicaoGrades()
+bool FormEdicao::encerrarEdicaoGrades()
 {
+    bool encerradas = true;
     for (const auto &g : m_grades)
-        if (g)
-            g->encerrarEdicao(true);
+        if (g && !g->encerrarEdicao(true))
+            encerradas = false;
+    return encerradas;
 }
 
 void FormEdicao::atualizarGrades()
@@ -526,6 +528,10 @@ void FormEdicao::aplicarLegendaFechar()
 
 FormEdicao::Gravacao FormEdicao::salvar(const QString &mensagemErro, TipoMensagem tipo, const QString &titulo)
 {
+    // A grid cell left with a date or number its column refuses: nothing is saved, the cell stays open and
+    // the grid tells why.
+    if (!encerrarEdicaoGrades())
+        return Gravacao::Falhou;
     gravarCampos();
     Erros = 0;
     if (!DM)

@@ -78,8 +78,9 @@ class FormEdicao : public QObject
     void acompanharGrade(GradeDados *grade);
     // A cell editor is open in the grid.
     static bool editandoCelula(const QAbstractItemView *grade);
-    // Closes the cell editors open in the screen's grids, keeping what was typed (part of posting).
-    void encerrarEdicaoGrades();
+    // Closes the cell editors open in the screen's grids, keeping what was typed (part of posting). False
+    // when a cell holds a text its column refuses: that cell stays open and the user is told why.
+    bool encerrarEdicaoGrades();
     // The grids show their tables again, each staying on its row.
     void atualizarGrades();
 

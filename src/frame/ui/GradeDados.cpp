@@ -7,6 +7,7 @@
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QStyle>
 #include <QToolTip>
 
@@ -137,19 +138,65 @@ void GradeDados::irParaLinha(int linha)
     setCurrentIndex(model()->index(linha, coluna));
 }
 
-void GradeDados::encerrarEdicao(bool gravar)
+bool GradeDados::encerrarEdicao(bool gravar)
 {
     if (!editando())
-        return;
+        return true;
     // The open editors are the viewport's own children; a closed one is hidden until it is deleted.
     const auto editores = viewport()->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
+    bool encerrada = true;
     for (QWidget *editor : editores) {
         if (!itemDelegate() || editor->isWindow() || editor->isHidden())
             continue;
+        if (gravar && !DelegadoGrade::recusaDoEditor(editor).isEmpty()) {
+            DelegadoGrade::avisarRecusa(editor);
+            encerrada = false;
+            continue;
+        }
         if (gravar)
             commitData(editor);
-        closeEditor(editor, QAbstractItemDelegate::NoHint);
+        closeEditor(editor, gravar ? QAbstractItemDelegate::NoHint : QAbstractItemDelegate::RevertModelCache);
     }
+    return encerrada;
+}
+
+QWidget *GradeDados::editorRecusado() const
+{
+    if (!editando())
+        return nullptr;
+    const auto editores = viewport()->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
+    for (QWidget *editor : editores)
+        if (!editor->isWindow() && !editor->isHidden() && !DelegadoGrade::recusaDoEditor(editor).isEmpty())
+            return editor;
+    return nullptr;
+}
+
+bool GradeDados::recusarSaida()
+{
+    QWidget *editor = editorRecusado();
+    if (!editor)
+        return false;
+    DelegadoGrade::avisarRecusa(editor);
+    return true;
+}
+
+void GradeDados::commitData(QWidget *editor)
+{
+    // Reached by a move of the current cell that code asked for: the refused text stays in the open cell.
+    if (!DelegadoGrade::recusaDoEditor(editor).isEmpty()) {
+        DelegadoGrade::avisarRecusa(editor);
+        return;
+    }
+    QTableView::commitData(editor);
+}
+
+void GradeDados::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint)
+{
+    if (hint != QAbstractItemDelegate::RevertModelCache && !DelegadoGrade::recusaDoEditor(editor).isEmpty()) {
+        DelegadoGrade::avisarRecusa(editor);
+        return;
+    }
+    QTableView::closeEditor(editor, hint);
 }
 
 int GradeDados::larguraNecessaria(const QAbstractItemView *visao, const QHeaderView *titulos, int coluna,
@@ -257,7 +304,8 @@ void GradeDados::aoReiniciarModelo()
 
 void GradeDados::aoClicarTitulo(int coluna)
 {
-    if (m_ordenarPeloTitulo)
+    // Sorting starts the model again, which would drop the open cell's text.
+    if (m_ordenarPeloTitulo && !recusarSaida())
         ORDENA_GRID(this, coluna);
 }
 
@@ -275,6 +323,11 @@ void GradeDados::currentChanged(const QModelIndex &current, const QModelIndex &p
 
 void GradeDados::keyPressEvent(QKeyEvent *event)
 {
+    // A key the open cell's editor left to the grid (an arrow, Page Up) would move to another cell.
+    if (recusarSaida()) {
+        event->accept();
+        return;
+    }
     if (m_confirmarComEnter && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
         state() != QAbstractItemView::EditingState) {
         event->accept();
@@ -282,4 +335,43 @@ void GradeDados::keyPressEvent(QKeyEvent *event)
         return;
     }
     QTableView::keyPressEvent(event);
+}
+
+void GradeDados::mousePressEvent(QMouseEvent *event)
+{
+    // A click on the grid, outside the open cell, would make another cell the current one.
+    if (recusarSaida()) {
+        event->accept();
+        return;
+    }
+    QTableView::mousePressEvent(event);
+}
+
+void GradeDados::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    if (recusarSaida()) {
+        event->accept();
+        return;
+    }
+    QTableView::mouseDoubleClickEvent(event);
+}
+
+void GradeDados::mouseMoveEvent(QMouseEvent *event)
+{
+    // A drag from a refused click would select, and so make current, the cells it crosses.
+    if (editorRecusado()) {
+        event->accept();
+        return;
+    }
+    QTableView::mouseMoveEvent(event);
+}
+
+void GradeDados::mouseReleaseEvent(QMouseEvent *event)
+{
+    // The release of a refused click: no click, no edit.
+    if (editorRecusado()) {
+        event->accept();
+        return;
+    }
+    QTableView::mouseReleaseEvent(event);
 }

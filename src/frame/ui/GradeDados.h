@@ -14,7 +14,10 @@ class QHeaderView;
 // - The current row of the view is the table's cursor (TabelaMemoria::atual()), so code reads the row the
 //   user is on through the table; after the model starts again (fill, filter, sort) the grid goes to the
 //   first row, keeping the column the user was on.
-// - Cells are edited (double click, F2 or typing) only while the model is editable.
+// - Cells are edited (double click, F2 or typing) only while the model is editable. While the open cell holds
+//   a text its column refuses (DelegadoGrade), the grid does not leave it: a click on another cell or on a
+//   column title, a move by the keyboard and a commit asked by code are refused with the delegate's message,
+//   and the cell stays open with the text; only Escape (or encerrarEdicao(false)) drops it.
 // - A double click on a cell emits confirmado(); with confirmarComEnter, Enter does too.
 // - With ordenarPeloTitulo, a click on a column title sorts by it (ORDENA_GRID).
 // - Columns take the width of their title and of the widest text of the first rows (with no rows, the
@@ -62,8 +65,11 @@ class GradeDados : public QTableView
 
     // A cell of the grid is being edited.
     bool editando() const { return state() == QAbstractItemView::EditingState; }
-    // Ends the cell edit in progress: the typed value goes to the model (gravar) or is dropped.
-    void encerrarEdicao(bool gravar);
+    // Ends the cell edit in progress: the typed value goes to the model (gravar) or is dropped. False when
+    // the typed text was refused: the cell stays open with it and the user is told why.
+    bool encerrarEdicao(bool gravar);
+    // The open cell editor whose text its column refuses; nullptr when none.
+    QWidget *editorRecusado() const;
 
   signals:
     void confirmado();
@@ -72,8 +78,18 @@ class GradeDados : public QTableView
   protected:
     void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+  protected slots:
+    void commitData(QWidget *editor) override;
+    void closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint) override;
 
   private:
+    // Refuses what would leave a cell whose text is refused, and says why; false when nothing is refused.
+    bool recusarSaida();
     void aoReiniciarModelo();
     void ajustarAoReiniciar();
     void ajustarEdicao(bool editavel);

@@ -91,6 +91,7 @@ void ModeloTabela::definirTabela(TabelaMemoria *tabela, const QList<ColunaGrade>
 {
     beginResetModel();
     m_tabela = tabela;
+    m_vida = tabela ? tabela->vigia() : std::make_shared<const bool>(false);
     m_cadeia = nullptr;
     m_colunasDadas = colunas;
     montarColunas();
@@ -105,7 +106,7 @@ void ModeloTabela::definirCadeia(CadeiaDados *cadeia, const QList<ColunaGrade> &
 
 bool ModeloTabela::aberta() const
 {
-    return m_tabela && (!m_cadeia || m_cadeia->aberta());
+    return viva() && (!m_cadeia || m_cadeia->aberta());
 }
 
 void ModeloTabela::definirColunas(const QList<ColunaGrade> &colunas)
@@ -139,7 +140,7 @@ void ModeloTabela::montarColunas()
 
 QString ModeloTabela::campoDaColuna(int coluna) const
 {
-    if (coluna < 0 || coluna >= m_colunas.size())
+    if (coluna < 0 || coluna >= m_colunas.size() || !viva())
         return QString();
     const int i = m_indices[coluna];
     return i >= 0 ? m_tabela->campos()[i].nome : m_colunas[coluna].campo;
@@ -381,21 +382,21 @@ int ModeloTabela::larguraDeclarada(const DefCampo &campo, const QString &formato
 
 int ModeloTabela::rowCount(const QModelIndex &parent) const
 {
-    if (parent.isValid() || !m_tabela)
+    if (parent.isValid() || !viva())
         return 0;
     return m_tabela->quantidade();
 }
 
 int ModeloTabela::columnCount(const QModelIndex &parent) const
 {
-    if (parent.isValid() || !m_tabela)
+    if (parent.isValid() || !viva())
         return 0;
     return int(m_colunas.size());
 }
 
 QVariant ModeloTabela::data(const QModelIndex &index, int role) const
 {
-    if (!index.isValid() || !m_tabela || index.row() >= rowCount())
+    if (!index.isValid() || !viva() || index.row() >= rowCount())
         return QVariant();
     const int c = indiceCampo(index.column());
     switch (role) {
@@ -429,7 +430,7 @@ QVariant ModeloTabela::data(const QModelIndex &index, int role) const
 
 QVariant ModeloTabela::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    if (orientation == Qt::Horizontal && section >= 0 && section < m_colunas.size()) {
+    if (orientation == Qt::Horizontal && section >= 0 && section < m_colunas.size() && viva()) {
         if (role == Qt::DisplayRole)
             return m_colunas[section].titulo.isEmpty() ? m_colunas[section].campo : m_colunas[section].titulo;
         if (role == Qt::SizeHintRole && m_colunas[section].largura > 0)
@@ -454,7 +455,7 @@ QVariant ModeloTabela::headerData(int section, Qt::Orientation orientation, int 
 
 Qt::ItemFlags ModeloTabela::flags(const QModelIndex &index) const
 {
-    if (!index.isValid())
+    if (!index.isValid() || !viva())
         return Qt::NoItemFlags;
     Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren;
     const int c = indiceCampo(index.column());
@@ -505,7 +506,7 @@ bool ModeloTabela::setData(const QModelIndex &index, const QVariant &value, int 
 
 bool ModeloTabela::removeRows(int row, int count, const QModelIndex &parent)
 {
-    if (parent.isValid() || !m_tabela || row < 0 || count <= 0 || row + count > rowCount())
+    if (parent.isValid() || !viva() || row < 0 || count <= 0 || row + count > rowCount())
         return false;
     beginRemoveRows(QModelIndex(), row, row + count - 1);
     for (int i = 0; i < count; ++i)

@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 class CadeiaDados;
 
@@ -45,7 +46,8 @@ class ModeloTabela : public QAbstractTableModel
     void definirTabela(TabelaMemoria *tabela, const QList<ColunaGrade> &colunas = {});
     // The table of a dataset chain; the model counts as open only while the chain is open.
     void definirCadeia(CadeiaDados *cadeia, const QList<ColunaGrade> &colunas = {});
-    TabelaMemoria *tabela() const { return m_tabela; }
+    // nullptr also once the table is gone (the form that owned it is being destroyed).
+    TabelaMemoria *tabela() const { return viva(); }
     // A table is set and, for a chain, the chain is open.
     bool aberta() const;
 
@@ -112,10 +114,13 @@ class ModeloTabela : public QAbstractTableModel
     void editavelMudou(bool editavel);
 
   private:
+    // The table while it exists; nullptr without one or once it is gone.
+    TabelaMemoria *viva() const { return m_tabela && *m_vida ? m_tabela : nullptr; }
     void montarColunas();
     int indiceCampo(int coluna) const; // column of the table, -1 when absent
 
     TabelaMemoria *m_tabela = nullptr;
+    std::shared_ptr<const bool> m_vida = std::make_shared<const bool>(false);
     CadeiaDados *m_cadeia = nullptr;
     QList<ColunaGrade> m_colunasDadas;
     QList<ColunaGrade> m_colunas;

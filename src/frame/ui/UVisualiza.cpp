@@ -364,7 +364,8 @@ void TFrmVisualiza::BtnFiltrarClick()
 {
     if (!m_cdsAberto)
         return;
-    DBGrid1->encerrarEdicao(true);
+    if (!DBGrid1->encerrarEdicao(true))
+        return;
     const QString texto = memoFiltro->toPlainText();
     if (texto.trimmed().isEmpty()) {
         m_cds.limparFiltro();
@@ -400,7 +401,8 @@ void TFrmVisualiza::tituloClicado(int coluna)
     const TipoCampo tipo = m_cds.campos()[indice].tipo;
     if (tipo == TipoCampo::Memo || tipo == TipoCampo::Binario)
         return;
-    DBGrid1->encerrarEdicao(true);
+    if (!DBGrid1->encerrarEdicao(true))
+        return;
     ORDENA_GRID(DBGrid1, coluna);
 }
 
@@ -408,7 +410,8 @@ void TFrmVisualiza::BtnInserirClick()
 {
     if (!m_cdsAberto || !m_modelo->editavel())
         return;
-    DBGrid1->encerrarEdicao(true);
+    if (!DBGrid1->encerrarEdicao(true))
+        return;
     const int linha = m_modelo->acrescentarLinha();
     if (linha >= 0 && linha < m_modelo->rowCount())
         DBGrid1->irParaLinha(linha);
@@ -438,7 +441,8 @@ void TFrmVisualiza::BtnSalvarClick()
                                TipoMensagem::Aviso);
         return;
     }
-    DBGrid1->encerrarEdicao(true);
+    if (!DBGrid1->encerrarEdicao(true))
+        return;
     // The file gets the rows as they stand, without the change log (the court reads plain packets), and
     // every row, whatever the filter and the sort shown.
     TabelaMemoria gravar = m_cds;
@@ -495,7 +499,8 @@ void TFrmVisualiza::SomarColunaClick()
     const int indice = m_cds.indiceCampo(campo);
     if (indice < 0)
         return;
-    DBGrid1->encerrarEdicao(true);
+    if (!DBGrid1->encerrarEdicao(true))
+        return;
     Decimal soma;
     for (int linha = 0; linha < m_cds.quantidade(); ++linha) {
         QString texto = m_cds.texto(linha, indice).trimmed();

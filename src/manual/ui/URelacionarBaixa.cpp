@@ -210,7 +210,8 @@ void TFrmRelacionarBaixa::localizarVinculo()
 
 void TFrmRelacionarBaixa::btnOKClick()
 {
-    m_edicao->encerrarEdicaoGrades();
+    if (!m_edicao->encerrarEdicaoGrades())
+        return;
     const QString erro = QStringLiteral("Erro ao Salvar a Alteração!");
     bool salvo = false;
     try {

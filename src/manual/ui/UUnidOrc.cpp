@@ -163,6 +163,9 @@ void TFrmUnidOrc::BtnConfirmaClick()
 {
     if (!alterando())
         return;
+    // A law cell left with a number its column refuses stays open, and the grid tells why.
+    if (!m_edicao->encerrarEdicaoGrades())
+        return;
     try {
         if (m_edicao->salvar(QString()) == FormEdicao::Gravacao::Falhou) {
             notificador().mensagem(QStringLiteral("Erro ao Efetuar a Alteração!!!"), TipoMensagem::Informacao,

@@ -17,7 +17,9 @@
 #include <QTest>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
+#include <utility>
 
 class CaixasModais
 {
@@ -25,6 +27,9 @@ class CaixasModais
     // Boxes shown, and of those the ones that held the keyboard focus when they were closed.
     int mostradas = 0;
     int comFoco = 0;
+    // Runs once, in the next box's event loop, once the box holds the focus and before it is closed: what
+    // happens behind a box while the user reads it (a window closed by the end of the session).
+    std::function<void()> comCaixaAberta;
 
     void instalar(NotificadorGravador &n)
     {
@@ -39,8 +44,13 @@ class CaixasModais
     void mostrar(const NotificadorGravador::Registro &r)
     {
         ++mostradas;
+        const QPointer<QWidget> anterior = QApplication::activeWindow();
         fecharQuandoTiverFoco();
         ShowMessageEspecial(r.texto, r.tipo, {Botao::Ok}, r.titulo, {}, 0, Botao::Ok);
+        // A window manager gives the activation back to the window the box came from, and with it the
+        // focus to that window's focus widget; the offscreen platform of the tests leaves no window active.
+        if (anterior && anterior->isVisible())
+            anterior->activateWindow();
     }
 
     // Closes the box the call above opens: the modal box that holds the focus, with Enter on the focused
@@ -59,13 +69,17 @@ class CaixasModais
                 }
                 return;
             }
-            QWidget *foco = QApplication::focusWidget();
+            QPointer<QWidget> foco = QApplication::focusWidget();
             const bool temFoco = foco && (foco == caixa || caixa->isAncestorOf(foco));
             if (!temFoco && ++*tentativas <= TENTATIVAS)
                 return;
             relogio->stop();
             relogio->deleteLater();
-            if (temFoco) {
+            if (comCaixaAberta) {
+                const auto acao = std::exchange(comCaixaAberta, nullptr);
+                acao();
+            }
+            if (temFoco && foco && caixa && caixa->isVisible()) {
                 ++comFoco;
                 QTest::keyClick(foco, Qt::Key_Return);
             }

@@ -1,6 +1,7 @@
 // The grid's model over an in-memory table, its colours, click-to-sort (ORDENA_GRID) and the keyboard
 // moves of the edit fields.
 #include "BaseDados.h"
+#include "CaixasModais.h"
 #include "DelegadoGrade.h"
 #include "FuncoesTela.h"
 #include "GradeDados.h"
@@ -11,6 +12,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QSpinBox>
 #include <QTest>
 #include <QToolButton>
@@ -47,6 +49,10 @@ DefCampo campoDoCaso(const QString &tipo)
     return DefCampo::data(nome);
 }
 
+// How the user (or the screen's code) leaves a grid cell after typing in it.
+enum class Saida { Enter, Tab, SetaAbaixo, OutraCelula, Titulo, OutroCampo, PeloCodigo, EncerrarGravando, Escape,
+                   TabelaDestruida };
+
 QStringList coluna(const ModeloTabela &m, int c)
 {
     QStringList r;
@@ -77,6 +83,8 @@ class TstModeloTabela : public QObject
     void ordenaPeloTituloDaGrade();
     void gradeSegueOCursorDaTabela();
     void gradeEncerraEdicao();
+    void celulaRecusadaFicaAberta_data();
+    void celulaRecusadaFicaAberta();
     void larguraDasColunas_data();
     void larguraDasColunas();
     void colunasAcompanhamAsLinhas();
@@ -605,6 +613,153 @@ void TstModeloTabela::gradeEncerraEdicao()
     QVERIFY(!grade.editando());
     QCOMPARE(t.texto(0, QStringLiteral("NOME")), QStringLiteral("DELTA"));
     grade.encerrarEdicao(true); // nothing open: nothing happens
+}
+
+// A date or number typed in a grid cell that its column refuses stays in the open cell, with one message by
+// the column's title shown in the program's own modal box, however the cell is left; Escape gives the value
+// back; nothing reaches the table until the text is right. The screen's form going away with such a cell
+// open (its table destroyed before the grid, as a form's members are) ends nothing.
+void TstModeloTabela::celulaRecusadaFicaAberta_data()
+{
+    QTest::addColumn<int>("coluna");
+    QTest::addColumn<QString>("digitado");
+    QTest::addColumn<int>("saida");
+    QTest::addColumn<QString>("mensagem");   // empty: none
+    QTest::addColumn<QString>("textoAberto"); // empty: the cell closed
+    QTest::addColumn<QString>("celula");      // what the cell shows after
+
+    const QString valor = QStringLiteral("Número inválido no campo \"Valor\": 12,3x");
+    // clang-format off
+    QTest::newRow("valor errado, Enter")         << 2 << "12,3x"    << int(Saida::Enter)            << valor << "12,3x" << "1.234.567,50";
+    QTest::newRow("valor errado, outra célula")  << 2 << "12,3x"    << int(Saida::OutraCelula)      << valor << "12,3x" << "1.234.567,50";
+    QTest::newRow("valor errado, outro campo")   << 2 << "12,3x"    << int(Saida::OutroCampo)       << valor << "12,3x" << "1.234.567,50";
+    QTest::newRow("valor errado, pelo código")   << 2 << "12,3x"    << int(Saida::PeloCodigo)       << valor << "12,3x" << "1.234.567,50";
+    QTest::newRow("valor errado, encerrar")      << 2 << "12,3x"    << int(Saida::EncerrarGravando) << valor << "12,3x" << "1.234.567,50";
+    QTest::newRow("valor errado, Escape")        << 2 << "12,3x"    << int(Saida::Escape)           << ""    << ""      << "1.234.567,50";
+    QTest::newRow("código não inteiro, Tab")     << 0 << "1.5"      << int(Saida::Tab)              << "Número inválido no campo \"Código\": 1.5" << "1.5" << "2";
+    QTest::newRow("data parcial, seta abaixo")   << 3 << "3102"     << int(Saida::SetaAbaixo)       << "Data inválida no campo \"Data\": 31/02/" << "31/02/" << "09/03/2017";
+    QTest::newRow("data errada, título")         << 3 << "31022017" << int(Saida::Titulo)           << "Data inválida no campo \"Data\": 31/02/2017" << "31/02/2017" << "09/03/2017";
+    QTest::newRow("código errado, form desfeito")<< 0 << "doze"     << int(Saida::TabelaDestruida)  << ""    << ""      << "";
+    QTest::newRow("valor certo, Enter")          << 2 << "1.500,50" << int(Saida::Enter)            << ""    << ""      << "1.500,50";
+    QTest::newRow("código certo, outra célula")  << 0 << "7"        << int(Saida::OutraCelula)      << ""    << ""      << "7";
+    QTest::newRow("data certa, título")          << 3 << "20012017" << int(Saida::Titulo)           << ""    << ""      << "20/01/2017";
+    // clang-format on
+}
+
+void TstModeloTabela::celulaRecusadaFicaAberta()
+{
+    QFETCH(int, coluna);
+    QFETCH(QString, digitado);
+    QFETCH(int, saida);
+    QFETCH(QString, mensagem);
+    QFETCH(QString, textoAberto);
+    QFETCH(QString, celula);
+    NotificadorGravador gravador;
+    NotificadorNoEscopo escopo(&gravador);
+    CaixasModais caixas;
+    caixas.instalar(gravador);
+
+    // As a form holds them: the table a member, the model and the grid children of the window.
+    auto *janela = new QWidget;
+    auto *t = new TabelaMemoria(tabelaExemplo());
+    auto *m = new ModeloTabela(janela);
+    m->definirTabela(t, {{QStringLiteral("CODIGO"), QStringLiteral("Código")},
+                         {QStringLiteral("NOME"), QStringLiteral("Nome")},
+                         {QStringLiteral("VALOR"), QStringLiteral("Valor")},
+                         {QStringLiteral("DATA"), QStringLiteral("Data")}});
+    m->definirEditavel(true);
+    auto *layout = new QVBoxLayout(janela);
+    auto *grade = new GradeDados(janela);
+    grade->definirModelo(m);
+    grade->definirOrdenarPeloTitulo(true);
+    grade->definirSelecaoPorLinha(false);
+    auto *outro = new QLineEdit(janela);
+    layout->addWidget(grade);
+    layout->addWidget(outro);
+    janela->resize(500, 300);
+    janela->show();
+    QApplication::setActiveWindow(janela);
+    QVERIFY(QTest::qWaitForWindowActive(janela));
+
+    const QModelIndex celulaEditada = m->index(0, coluna);
+    grade->setFocus();
+    grade->setCurrentIndex(celulaEditada);
+    QTest::keyClick(grade, Qt::Key_F2);
+    QPointer<QLineEdit> editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+    QVERIFY(editor && grade->viewport()->isAncestorOf(editor));
+    QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(editor, Qt::Key_Delete);
+    QTest::keyClick(editor, Qt::Key_Home);
+    QTest::keyClicks(editor, digitado);
+
+    const QModelIndex abaixo = m->index(1, coluna);
+    QHeaderView *titulos = grade->horizontalHeader();
+    switch (Saida(saida)) {
+    case Saida::Enter:
+        QTest::keyClick(editor, Qt::Key_Return);
+        break;
+    case Saida::Tab:
+        QTest::keyClick(editor, Qt::Key_Tab);
+        break;
+    case Saida::SetaAbaixo:
+        QTest::keyClick(editor, Qt::Key_Down);
+        break;
+    case Saida::OutraCelula:
+        QTest::mouseClick(grade->viewport(), Qt::LeftButton, {}, grade->visualRect(abaixo).center());
+        break;
+    case Saida::Titulo:
+        QTest::mouseClick(titulos->viewport(), Qt::LeftButton, {},
+                          QPoint(titulos->sectionViewportPosition(1) + titulos->sectionSize(1) / 2,
+                                 titulos->height() / 2));
+        break;
+    case Saida::OutroCampo:
+        QTest::mouseClick(outro, Qt::LeftButton);
+        break;
+    case Saida::PeloCodigo:
+        grade->setCurrentIndex(abaixo);
+        break;
+    case Saida::EncerrarGravando:
+        QVERIFY(!grade->encerrarEdicao(true));
+        break;
+    case Saida::Escape:
+        QTest::keyClick(editor, Qt::Key_Escape);
+        break;
+    case Saida::TabelaDestruida:
+        // The form's destructor: its members first, then the window with the grid and the open cell.
+        delete t;
+        t = nullptr;
+        delete janela;
+        janela = nullptr;
+        break;
+    }
+    if (!mensagem.isEmpty())
+        QTRY_COMPARE(gravador.registros.size(), 1);
+    QTest::qWait(50);
+    QCOMPARE(gravador.textos(), mensagem.isEmpty() ? QStringList() : QStringList{mensagem});
+    QCOMPARE(caixas.comFoco, caixas.mostradas);
+    if (!janela)
+        return;
+    if (textoAberto.isEmpty()) {
+        QVERIFY(!grade->editando());
+    } else {
+        QVERIFY(grade->editando() && editor && editor->isVisible());
+        QCOMPARE(editor->text(), textoAberto);
+        QTRY_VERIFY(editor->hasFocus());
+        if (Saida(saida) != Saida::PeloCodigo)
+            QCOMPARE(grade->currentIndex(), celulaEditada);
+        // A sort by the title would have moved the row.
+        QCOMPARE(m->textoCelula(0, 1), QStringLiteral("BETA"));
+        QVERIFY(!grade->encerrarEdicao(true)); // still refused, told once more
+        QTRY_COMPARE(gravador.registros.size(), 2);
+        QVERIFY(grade->encerrarEdicao(false));
+        QVERIFY(!grade->editando());
+    }
+    const int linha = Saida(saida) == Saida::Titulo && textoAberto.isEmpty()
+                          ? m->tabela()->localizar(QStringLiteral("NOME"), QStringLiteral("BETA"))
+                          : 0;
+    QCOMPARE(m->textoCelula(linha, coluna), celula);
+    delete janela;
+    delete t;
 }
 
 void TstModeloTabela::navegacaoTeclado()

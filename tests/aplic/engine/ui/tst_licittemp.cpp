@@ -1,6 +1,7 @@
 // As licitações dos tempestivos: lista da entidade com os rótulos de situação e publicação, a data de
 // envio gravada como DATE (nula quando a célula é apagada) mantendo a posição, e o filtro por coluna.
 #include "../../../frame/ui/AmbienteTelas.h"
+#include "../../../frame/ui/CaixasModais.h"
 
 #include "GradeDados.h"
 #include "ModeloTabela.h"
@@ -8,10 +9,14 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPointer>
 #include <QScrollBar>
 #include <QTest>
 
 namespace {
+
+// How the user leaves the date cell after typing.
+enum class Saida { Enter, Tab, VoltaTab, OutraCelula, OutroCampo, Escape, FechaJanela, FechaComCaixaAberta };
 
 class TstLicitTemp : public QObject
 {
@@ -176,6 +181,137 @@ class TstLicitTemp : public QObject
         QCOMPARE(
             AmbienteTelas::outro(QStringLiteral("SELECT DTENVIO_TCE FROM CADLIC WHERE NUMLIC = 1")).toDate(),
             QDate(2017, 1, 20));
+    }
+
+    // Typed as a user types it, with the program's own message box (modal, taking the focus from the grid):
+    // whatever the text and however the cell is left, the program goes on; a wrong or partial date gives one
+    // message by the column's title and stays in the open cell, with the focus, until mended; Escape gives
+    // the stored date back; a right date typed as digits is stored.
+    void dataNaGradeComCaixaReal_data()
+    {
+        QTest::addColumn<QString>("digitos");
+        QTest::addColumn<int>("saida");
+        QTest::addColumn<QString>("mensagem"); // empty: none
+        QTest::addColumn<QString>("textoAberto"); // what the open cell holds after; empty: the cell closed
+        QTest::addColumn<QDate>("gravada");
+
+        const QString errada = QStringLiteral("Data inválida no campo \"Data Geração\": 31/02/2017");
+        const QString parcial = QStringLiteral("Data inválida no campo \"Data Geração\": 31/02/");
+        const QDate antes(2017, 3, 1);
+        // clang-format off
+        QTest::newRow("errada, Enter")            << "31022017" << int(Saida::Enter)       << errada  << "31/02/2017" << antes;
+        QTest::newRow("errada, Tab")              << "31022017" << int(Saida::Tab)         << errada  << "31/02/2017" << antes;
+        QTest::newRow("errada, Shift+Tab")        << "31022017" << int(Saida::VoltaTab)    << errada  << "31/02/2017" << antes;
+        QTest::newRow("errada, outra célula")     << "31022017" << int(Saida::OutraCelula) << errada  << "31/02/2017" << antes;
+        QTest::newRow("errada, outro campo")      << "31022017" << int(Saida::OutroCampo)  << errada  << "31/02/2017" << antes;
+        QTest::newRow("parcial, Enter")           << "3102"     << int(Saida::Enter)       << parcial << "31/02/"     << antes;
+        QTest::newRow("parcial, Tab")             << "3102"     << int(Saida::Tab)         << parcial << "31/02/"     << antes;
+        QTest::newRow("parcial, outra célula")    << "3102"     << int(Saida::OutraCelula) << parcial << "31/02/"     << antes;
+        QTest::newRow("parcial, outro campo")     << "3102"     << int(Saida::OutroCampo)  << parcial << "31/02/"     << antes;
+        QTest::newRow("errada, Escape")           << "31022017" << int(Saida::Escape)      << ""      << ""           << antes;
+        QTest::newRow("errada, janela fechada")   << "31022017" << int(Saida::FechaJanela) << ""      << ""           << antes;
+        QTest::newRow("errada, fechada com caixa")<< "31022017" << int(Saida::FechaComCaixaAberta) << errada << ""    << antes;
+        QTest::newRow("certa, Enter")             << "20012017" << int(Saida::Enter)       << ""      << ""           << QDate(2017, 1, 20);
+        QTest::newRow("certa, Tab")               << "20012017" << int(Saida::Tab)         << ""      << ""           << QDate(2017, 1, 20);
+        QTest::newRow("certa, outra célula")      << "20012017" << int(Saida::OutraCelula) << ""      << ""           << QDate(2017, 1, 20);
+        // clang-format on
+    }
+    void dataNaGradeComCaixaReal()
+    {
+        QFETCH(QString, digitos);
+        QFETCH(int, saida);
+        QFETCH(QString, mensagem);
+        QFETCH(QString, textoAberto);
+        QFETCH(QDate, gravada);
+        CaixasModais caixas;
+        caixas.instalar(amb.notificador);
+
+        // Deleted when closed, as the generator's dialogs are freed: a close during the box frees it under it.
+        QPointer<TFrmLicitTemp> f = new TFrmLicitTemp(entidade1);
+        f->setAttribute(Qt::WA_DeleteOnClose);
+        f->show();
+        QVERIFY(QTest::qWaitForWindowActive(f));
+        GradeDados *g = f->DBGrid1;
+        const int coluna = g->modelo()->colunaDoCampo(QStringLiteral("DTENVIO_TCE"));
+        const int linha = linhaDe(*f, 2);
+        g->setFocus();
+        g->setCurrentIndex(g->modelo()->index(linha, coluna));
+        QTest::keyClick(g, Qt::Key_F2);
+        QPointer<QLineEdit> editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+        QVERIFY(editor && g->viewport()->isAncestorOf(editor));
+        QCOMPARE(editor->text(), QStringLiteral("01/03/2017"));
+        QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(editor, Qt::Key_Delete);
+        QTest::keyClick(editor, Qt::Key_Home);
+        QTest::keyClicks(editor, digitos);
+
+        const QModelIndex outra = g->modelo()->index(linha == 0 ? 1 : 0, coluna);
+        switch (Saida(saida)) {
+        case Saida::Enter:
+            QTest::keyClick(editor, Qt::Key_Return);
+            break;
+        case Saida::Tab:
+            QTest::keyClick(editor, Qt::Key_Tab);
+            break;
+        case Saida::VoltaTab:
+            QTest::keyClick(editor, Qt::Key_Backtab, Qt::ShiftModifier);
+            break;
+        case Saida::OutraCelula:
+            QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(outra).center());
+            break;
+        case Saida::OutroCampo:
+            QTest::mouseClick(f->CampoPesq, Qt::LeftButton);
+            break;
+        case Saida::Escape:
+            QTest::keyClick(editor, Qt::Key_Escape);
+            break;
+        case Saida::FechaJanela:
+            f->close();
+            break;
+        case Saida::FechaComCaixaAberta:
+            // The window goes while the message is on screen (the end of the session closes it so).
+            caixas.comCaixaAberta = [f] {
+                if (f)
+                    f->close();
+            };
+            QTest::keyClick(editor, Qt::Key_Return);
+            break;
+        }
+        // The message comes once the key or the click is handled; a second one would follow it at once.
+        if (!mensagem.isEmpty())
+            QTRY_COMPARE(amb.notificador.registros.size(), 1);
+        QTest::qWait(100);
+        QCOMPARE(amb.mensagens(), mensagem.isEmpty() ? QStringList() : QStringList{mensagem});
+        QCOMPARE(caixas.comFoco, caixas.mostradas);
+        if (textoAberto.isEmpty()) {
+            QVERIFY(!f || !g->editando());
+        } else {
+            QVERIFY(f && g->editando());
+            QVERIFY(editor && editor->isVisible());
+            QCOMPARE(editor->text(), textoAberto);
+            QTRY_VERIFY(editor->hasFocus());
+            QCOMPARE(g->currentIndex(), g->modelo()->index(linha, coluna));
+        }
+        QCOMPARE(
+            AmbienteTelas::outro(QStringLiteral("SELECT DTENVIO_TCE FROM CADLIC WHERE NUMLIC = 2")).toDate(),
+            gravada);
+        if (f) {
+            if (editor && editor->isVisible()) {
+                // Mended in the open cell, the date goes in.
+                QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+                QTest::keyClick(editor, Qt::Key_Delete);
+                QTest::keyClick(editor, Qt::Key_Home);
+                QTest::keyClicks(editor, QStringLiteral("28022017"));
+                QTest::keyClick(editor, Qt::Key_Return);
+                QTRY_COMPARE(AmbienteTelas::outro(
+                                 QStringLiteral("SELECT DTENVIO_TCE FROM CADLIC WHERE NUMLIC = 2"))
+                                 .toDate(),
+                             QDate(2017, 2, 28));
+                QCOMPARE(amb.mensagens(), QStringList());
+            }
+            delete f;
+        }
+        CaixasModais::desinstalar(amb.notificador);
     }
 
     void filtroPorColuna_data()
