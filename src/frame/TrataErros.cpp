@@ -292,12 +292,21 @@ QString causaFalhaBanco(const QString &textoDoBanco)
     return QString();
 }
 
+namespace
+{
+const QString DETALHE_DO_MOTOR = QStringLiteral("\r\rMensagem do banco de dados:\r");
+}
+
 QString explicarFalhaBanco(const QString &textoDoBanco)
 {
+    // A text explained already (the attach's error, as abrirBanco words it, reaching the program's handler)
+    // still holds the engine's lines after its heading: explained again, it would say its cause twice.
+    if (textoDoBanco.contains(DETALHE_DO_MOTOR))
+        return QString();
     const QString causa = causaFalhaBanco(textoDoBanco);
     if (causa.isEmpty())
         return causa;
-    return causa + QStringLiteral("\r\rMensagem do banco de dados:\r") + textoDoBanco.trimmed();
+    return causa + DETALHE_DO_MOTOR + textoDoBanco.trimmed();
 }
 
 bool conflitoDeGravacao(long codigoIsc)

@@ -25,7 +25,7 @@ QString RETORNA(const QString &Msg, int I);
 // shows as it has always shown it.
 QString causaFalhaBanco(const QString &textoDoBanco);
 // causaFalhaBanco followed by the engine's own text as the detail; empty when the cause is not one of
-// those.
+// those, and for a text that this function gave already.
 QString explicarFalhaBanco(const QString &textoDoBanco);
 // Whether the engine refused a write because another connection holds the row (lock or update conflict,
 // deadlock, lock time-out): the one case in which "in use at another station" is the cause.

@@ -468,6 +468,14 @@ class TstTrataErros : public QObject
                                   "for file \"/d/VORN2017.FDB\"\nError while trying to write to file\nFile too "
                                   "large")))}
             << 0;
+        // The attach's error as abrirBanco words it reaches the handler at start-up: its cause is said once,
+        // though the engine's lines after the heading are still there to be read.
+        const QString emUsoExplicado = explicarFalhaBanco(QStringLiteral(
+            "I/O error during \"lock\" operation for file \"/d/VORN2017.FDB\"\nDatabase already "
+            "opened with engine instance, incompatible with current"));
+        QTest::newRow("B4 falha do motor já explicada")
+            << std::make_exception_ptr(ErroAplicacao(emUsoExplicado))
+            << QStringList{info(textoB4(emUsoExplicado))} << 0;
         QTest::newRow("B4 erro da aplicação")
             << std::make_exception_ptr(ErroAplicacao(QStringLiteral("Não é possível criar o diretório: /x")))
             << QStringList{info(textoB4(QStringLiteral("Não é possível criar o diretório: /x")))} << 0;
