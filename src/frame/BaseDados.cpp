@@ -194,8 +194,8 @@ void abrirBanco(QSqlDatabase &db, const ConfiguracaoConexao &c)
     }
     db.setPassword(QString()); // kept no longer than the attach needs it
     if (!ok) {
-        // A database in use by another program, a file that is not a database: said in Portuguese, with
-        // the engine's text after it. Any other refusal keeps its error for the program's handler.
+        // A database in use by another program, a file that is not a database, a read-only file: said in
+        // Portuguese, the engine's text after it. Other refusals keep their error for the program's handler.
         const ErroBanco erro(db.lastError());
         const QString explicado = explicarFalhaBanco(erro.mensagem());
         if (!explicado.isEmpty())

@@ -234,6 +234,18 @@ QString outraVersao(const QRegularExpressionMatch &m, const QStringList &)
         .arg(m.captured(1));
 }
 
+// The engine opens the file for reading only when it cannot open it for writing (its permissions, an
+// immutable file, a read-only disk; as root, a file that nobody may write), and then refuses the attach:
+// every run of this program writes to the database.
+QString somenteLeitura(const QRegularExpressionMatch &m, const QStringList &)
+{
+    return QStringLiteral(
+               "O arquivo \"%1\" é somente leitura ou está num disco somente leitura, e o programa "
+               "precisa gravar nele.\rLibere a gravação no arquivo (ou copie-o para um disco que "
+               "aceite gravação) e tente novamente.")
+        .arg(m.captured(1));
+}
+
 // An operation on a file of the database that the system refused: the system's cause is the engine's last
 // line, unless that line is only the engine's own "Error while trying to ..." heading.
 QString falhaDeArquivo(const QRegularExpressionMatch &m, const QStringList &linhas)
@@ -261,6 +273,8 @@ const FalhaMotor FALHAS_MOTOR[] = {
     {"^file (.*) is not a valid database$", naoEBanco},
     {"^File size is less than expected", vazioOuIncompleto},
     {"^unsupported on-disk structure for file (.*); found", outraVersao},
+    // Only the attach's own refusal: the same words name a table or procedure when SQL rights are missing.
+    {"^no permission for read-write access to database (.*)$", somenteLeitura},
     {"^I/O error during \"([^\"]*)\" operation for file \"([^\"]*)\"", falhaDeArquivo},
 };
 
@@ -278,12 +292,21 @@ QString causaFalhaBanco(const QString &textoDoBanco)
     return QString();
 }
 
+namespace
+{
+const QString DETALHE_DO_MOTOR = QStringLiteral("\r\rMensagem do banco de dados:\r");
+}
+
 QString explicarFalhaBanco(const QString &textoDoBanco)
 {
+    // A text explained already (the attach's error, as abrirBanco words it, reaching the program's handler)
+    // still holds the engine's lines after its heading: explained again, it would say its cause twice.
+    if (textoDoBanco.contains(DETALHE_DO_MOTOR))
+        return QString();
     const QString causa = causaFalhaBanco(textoDoBanco);
     if (causa.isEmpty())
         return causa;
-    return causa + QStringLiteral("\r\rMensagem do banco de dados:\r") + textoDoBanco.trimmed();
+    return causa + DETALHE_DO_MOTOR + textoDoBanco.trimmed();
 }
 
 bool conflitoDeGravacao(long codigoIsc)

@@ -19,12 +19,13 @@ QString RETORNA(const QString &Msg, int I);
 
 // What a failure of the database engine means to the user, for the failures the engine words only in its
 // own terms: the database in use by another program of this computer, a file that is not a database of
-// the suite (random bytes, an empty or cut file, a database of another engine version), a file of the
-// database that the engine could not read or write (the system's cause said as the packets say it). Empty
-// for any other text, which the caller shows as it has always shown it.
+// the suite (random bytes, an empty or cut file, a database of another engine version), a database file
+// the engine may only read (read-only file or disk), a file of the database that the engine could not read
+// or write (the system's cause said as the packets say it). Empty for any other text, which the caller
+// shows as it has always shown it.
 QString causaFalhaBanco(const QString &textoDoBanco);
 // causaFalhaBanco followed by the engine's own text as the detail; empty when the cause is not one of
-// those.
+// those, and for a text that this function gave already.
 QString explicarFalhaBanco(const QString &textoDoBanco);
 // Whether the engine refused a write because another connection holds the row (lock or update conflict,
 // deadlock, lock time-out): the one case in which "in use at another station" is the cause.

@@ -4,6 +4,7 @@
 
 #include "../platform/ConstrutorPE.h"
 #include "ApoioBanco.h"
+#include "AppException.h"
 #include "BaseDados.h"
 #include "Encerramento.h"
 #include "ErroAplicacao.h"
@@ -587,19 +588,45 @@ class TstInicioSistema : public QObject
     }
 
     // A database that cannot be opened: the connection message and the request to end; then the CADCLI
-    // read fails too and its error leaves FormShow before anything else ran.
+    // read fails too and its error leaves FormShow before anything else ran. The window hands that error to
+    // the program-wide handler, whose box says the cause in Portuguese.
+    void formShowSemBanco_data()
+    {
+        QTest::addColumn<bool>("somenteLeitura"); // the database is there, chmod 444; else it is missing
+        QTest::addColumn<QString>("causa");       // how the handler's box begins, %BANCO% the database
+        const QString erro = QStringLiteral("Atenção|O seguinte erro ocorreu...\rErro: ");
+        QTest::newRow("banco ausente")
+            << false
+            << erro + QStringLiteral("Banco de dados não encontrado:\r%BANCO%\r\rVerifique as chaves");
+        // The engine refuses it as root too: for root it looks at the write bits itself.
+        QTest::newRow("banco somente leitura")
+            << true
+            << erro +
+                   QStringLiteral("O arquivo \"%BANCO%\" é somente leitura ou está num disco somente "
+                                  "leitura, e o programa precisa gravar nele.\rLibere a gravação no arquivo "
+                                  "(ou copie-o para um disco que aceite gravação) e tente novamente.\r\r"
+                                  "Mensagem do banco de dados:\rno permission for read-write access to "
+                                  "database %BANCO%");
+    }
     void formShowSemBanco()
     {
+        QFETCH(bool, somenteLeitura);
+        QFETCH(QString, causa);
+        m_banco = m_base + QStringLiteral("ARQ2017/VORN2017.FDB");
+        if (somenteLeitura) {
+            QCOMPARE(copiarBancoModelo(m_base + QStringLiteral("ARQ2017")), m_banco);
+            QVERIFY(QFile::setPermissions(m_banco, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+        }
         QVERIFY(escreverArquivo(m_programa + "VORN.INI",
                                 "[VORN]\r\nAno=2017\r\nCaminho_Base_Dados=" + m_base.toUtf8() + "\r\n"));
         TDM dm;
         JanelaGravada janela;
         InicioSistema inicio(dm, janela);
-        bool escapou = false;
+        std::exception_ptr escapou;
         try {
             inicio.FormShow();
         } catch (...) {
-            escapou = true;
+            escapou = std::current_exception();
         }
         QVERIFY(escapou);
         QCOMPARE(registrosComoTexto(m_notificador), QStringList{MSG_SEM_CONEXAO});
@@ -609,6 +636,12 @@ class TstInicioSistema : public QObject
         QVERIFY(janela.titulos.isEmpty());
         QCOMPARE(janela.gruposFechados, 0);
         QCOMPARE(AnoAtu, QString());
+
+        AppException(escapou);
+        const QStringList caixas = registrosComoTexto(m_notificador);
+        QCOMPARE(caixas.size(), 2);
+        const QString esperada = QString(causa).replace(QStringLiteral("%BANCO%"), m_banco);
+        QVERIFY2(caixas[1].startsWith(esperada), qPrintable(caixas[1]));
     }
 };
 

@@ -468,6 +468,14 @@ class TstTrataErros : public QObject
                                   "for file \"/d/VORN2017.FDB\"\nError while trying to write to file\nFile too "
                                   "large")))}
             << 0;
+        // The attach's error as abrirBanco words it reaches the handler at start-up: its cause is said once,
+        // though the engine's lines after the heading are still there to be read.
+        const QString emUsoExplicado = explicarFalhaBanco(QStringLiteral(
+            "I/O error during \"lock\" operation for file \"/d/VORN2017.FDB\"\nDatabase already "
+            "opened with engine instance, incompatible with current"));
+        QTest::newRow("B4 falha do motor já explicada")
+            << std::make_exception_ptr(ErroAplicacao(emUsoExplicado))
+            << QStringList{info(textoB4(emUsoExplicado))} << 0;
         QTest::newRow("B4 erro da aplicação")
             << std::make_exception_ptr(ErroAplicacao(QStringLiteral("Não é possível criar o diretório: /x")))
             << QStringList{info(textoB4(QStringLiteral("Não é possível criar o diretório: /x")))} << 0;
@@ -902,6 +910,8 @@ class TstTrataErros : public QObject
         QTest::newRow("disco cheio na gravação") << QStringLiteral("I/O error during \"write\" operation for file \"%1\"\nError while trying to write to file\nNo space left on device").arg(f) << QStringLiteral("O banco de dados não conseguiu gravar o arquivo \"%1\": não há espaço livre no disco (No space left on device).").arg(f);
         QTest::newRow("sem permissão ao abrir") << QStringLiteral("I/O error during \"open\" operation for file \"%1\"\nError while trying to open file\nPermission denied").arg(f) << QStringLiteral("O banco de dados não conseguiu abrir o arquivo \"%1\": sem permissão de acesso (Permission denied).").arg(f);
         QTest::newRow("leitura sem causa") << QStringLiteral("I/O error during \"read\" operation for file \"%1\"\nError while trying to read from file").arg(f) << QStringLiteral("O banco de dados não conseguiu ler o arquivo \"%1\".").arg(f);
+        QTest::newRow("somente leitura") << QStringLiteral("no permission for read-write access to database %1").arg(f) << QStringLiteral("O arquivo \"%1\" é somente leitura ou está num disco somente leitura, e o programa precisa gravar nele.\rLibere a gravação no arquivo (ou copie-o para um disco que aceite gravação) e tente novamente.").arg(f);
+        QTest::newRow("sem direito na tabela: não é o arquivo") << QStringLiteral("no permission for SELECT access to TABLE CADCLI\nEffective user is JAXSFKD5") << QString();
         QTest::newRow("chave primária: não é desta tabela") << QStringLiteral("violation of PRIMARY or UNIQUE KEY constraint \"PK_X\" on table \"X\"") << QString();
         QTest::newRow("texto vazio") << QString() << QString();
         // clang-format on
@@ -919,12 +929,14 @@ class TstTrataErros : public QObject
                      : causa + QStringLiteral("\r\rMensagem do banco de dados:\r") + textoDoBanco);
     }
 
-    // Files that are not a database of the suite, opened as the program opens its database: the message
-    // says so, with the engine's text after it.
+    // Files that are not a database of the suite, and a database the engine may only read, opened as the
+    // program opens its database: the message says so, with the engine's text after it.
     void arquivoQueNaoEBanco_data()
     {
         QTest::addColumn<QByteArray>("conteudo");
+        QTest::addColumn<QFile::Permissions>("permissoes");
         QTest::addColumn<QString>("causa");
+        const QFile::Permissions gravavel = QFile::ReadOwner | QFile::WriteOwner;
         QByteArray aleatorio(64 * 1024, Qt::Uninitialized);
         quint32 x = 2463534242u;
         for (char &c : aleatorio) {
@@ -934,18 +946,26 @@ class TstTrataErros : public QObject
             c = char(x);
         }
         QTest::newRow("bytes quaisquer")
-            << aleatorio << QStringLiteral("não é um banco de dados do sistema.");
+            << aleatorio << gravavel << QStringLiteral("não é um banco de dados do sistema.");
         QTest::newRow("arquivo vazio")
-            << QByteArray()
+            << QByteArray() << gravavel
             << QStringLiteral("não é um banco de dados do sistema: está vazio ou incompleto.");
-        QTest::newRow("texto curto") << QByteArray("[VORN]\r\nAno=2017\r\n")
+        QTest::newRow("texto curto") << QByteArray("[VORN]\r\nAno=2017\r\n") << gravavel
                                      << QStringLiteral(
                                             "não é um banco de dados do sistema: está vazio ou incompleto.");
+        // chmod 444. The engine refuses it as root too: for root it looks at the write bits itself.
+        QFile modelo(caminhoBancoModelo());
+        QTest::newRow("banco somente leitura")
+            << (modelo.open(QIODevice::ReadOnly) ? modelo.readAll() : QByteArray())
+            << (QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther)
+            << QStringLiteral("é somente leitura ou está num disco somente leitura, e o programa precisa "
+                              "gravar nele.\rLibere a gravação no arquivo");
     }
 
     void arquivoQueNaoEBanco()
     {
         QFETCH(QByteArray, conteudo);
+        QFETCH(QFile::Permissions, permissoes);
         QFETCH(QString, causa);
         const QString arquivo = m_dir->path() + QStringLiteral("/NAO_E_BANCO.FDB");
         QFile::remove(arquivo);
@@ -953,6 +973,7 @@ class TstTrataErros : public QObject
             QFile f(arquivo);
             QVERIFY(f.open(QIODevice::WriteOnly) && f.write(conteudo) == conteudo.size());
         }
+        QVERIFY(QFile::setPermissions(arquivo, permissoes));
         ConfiguracaoConexao c;
         c.banco = arquivo;
         c.usuario = QStringLiteral("SYSDBA");

@@ -1,7 +1,7 @@
 // The headless program (remessa-lote) run as a user runs it from a console: without VORN.INI beside it, with
-// a database that is not there, with an option given twice, and under a file-size limit (ulimit -f) that
-// its files go past; each time a message that says what is wrong, readable on a terminal (no lone CR), and
-// a normal end.
+// a database that is not there, in use by another program or read-only, with an option given twice, and
+// under a file-size limit (ulimit -f) that its files go past; each time a message that says what is wrong,
+// readable on a terminal (no lone CR), and a normal end.
 #include "ApoioBanco.h"
 #include "PacoteDados.h"
 #include "PastaReferencia.h"
@@ -174,31 +174,53 @@ class TstRemessaLote : public QObject
         QCOMPARE(QDir(saida).entryList(QDir::Files), QStringList());
     }
 
-    // The database held open without a server by another program of this computer (here, this test): the
-    // second program is told so in Portuguese, with the engine's words after them, and ends with code 1.
-    void bancoEmUsoPorOutroPrograma()
+    // A database the engine refuses: held open without a server by another program of this computer (here,
+    // this test), or read-only (chmod 444, which the engine refuses as root too: for root it looks at the
+    // write bits itself). The program says why in Portuguese, with the engine's words after them, and ends
+    // with code 1.
+    void bancoRecusadoPeloMotor_data()
     {
-        const QString programa = instalarEmbutido(QStringLiteral("em_uso"));
+        QTest::addColumn<QString>("nome");        // the installation's folder
+        QTest::addColumn<bool>("somenteLeitura"); // else held open
+        QTest::addColumn<QString>("causa");       // how the output begins, %1 the database
+        QTest::addColumn<QString>("motor");       // how the engine's text begins
+        // clang-format off
+        QTest::newRow("em uso por outro programa") << QStringLiteral("em_uso") << false << QStringLiteral("O banco de dados \"%1\" está em uso por outro programa neste computador") << QStringLiteral("I/O error during \"lock\"");
+        QTest::newRow("somente leitura") << QStringLiteral("somente_leitura") << true << QStringLiteral("O arquivo \"%1\" é somente leitura ou está num disco somente leitura, e o programa precisa gravar nele.\nLibere a gravação no arquivo (ou copie-o para um disco que aceite gravação) e tente novamente.\n\n") << QStringLiteral("no permission for read-write access to database %1");
+        // clang-format on
+    }
+
+    void bancoRecusadoPeloMotor()
+    {
+        QFETCH(QString, nome);
+        QFETCH(bool, somenteLeitura);
+        QFETCH(QString, causa);
+        QFETCH(QString, motor);
+        const QString programa = instalarEmbutido(nome);
         QVERIFY(!programa.isEmpty());
-        const QString banco = m_pasta.path() + QStringLiteral("/em_uso_dados/ARQ2017/VORN2017.FDB");
-        const QString saida = m_pasta.path() + QStringLiteral("/saida_em_uso/");
+        const QString banco =
+            m_pasta.path() + QLatin1Char('/') + nome + QStringLiteral("_dados/ARQ2017/VORN2017.FDB");
+        const QString saida = m_pasta.path() + QStringLiteral("/saida_") + nome + QLatin1Char('/');
         QDir().mkpath(saida);
         Saida s;
-        {
-            QSqlDatabase db = abrirBancoEmbutido(banco, QStringLiteral("outro_programa"));
-            QVERIFY2(db.isOpen(), qPrintable(db.lastError().text()));
+        if (somenteLeitura) {
+            QVERIFY(QFile::setPermissions(banco, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
             s = rodar(programa, argumentos(saida));
+        } else {
+            {
+                QSqlDatabase db = abrirBancoEmbutido(banco, QStringLiteral("outro_programa"));
+                QVERIFY2(db.isOpen(), qPrintable(db.lastError().text()));
+                s = rodar(programa, argumentos(saida));
+            }
+            fecharConexao(QStringLiteral("outro_programa"));
         }
-        fecharConexao(QStringLiteral("outro_programa"));
         QVERIFY2(s.normal, qPrintable(s.texto));
         QCOMPARE(s.codigo, 1);
-        QVERIFY2(s.texto.startsWith(QStringLiteral("O banco de dados \"%1\" está em uso por outro programa "
-                                                   "neste computador")
-                                        .arg(banco)),
-                 qPrintable(s.texto));
-        QVERIFY2(s.texto.contains(QStringLiteral("Mensagem do banco de dados:\nI/O error during \"lock\"")),
+        QVERIFY2(s.texto.startsWith(causa.arg(banco)), qPrintable(s.texto));
+        QVERIFY2(s.texto.contains(QStringLiteral("Mensagem do banco de dados:\n") + motor.arg(banco)),
                  qPrintable(s.texto));
         QVERIFY2(!s.texto.contains(QLatin1Char('\r')), qPrintable(s.texto));
+        QCOMPARE(QDir(saida).entryList(QDir::Files), QStringList());
     }
 
     // An output folder that cannot be made (a file where one of its folders should be) is refused with the
