@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QStringDecoder>
+#include <QStringEncoder>
 #include <QTest>
 #include <QXmlStreamReader>
 
@@ -229,6 +230,8 @@ class TstPacoteDados : public QObject
     void xmlEstrito();
     void byteProibido_data();
     void byteProibido();
+    void proibidoEmCadaPosicao_data();
+    void proibidoEmCadaPosicao();
 };
 
 void TstPacoteDados::formaXml_data()
@@ -1111,6 +1114,78 @@ void TstPacoteDados::byteProibido()
     QFETCH(QByteArray, bytes);
     QFETCH(int, posicao);
     QCOMPARE(int(PacoteXmlGravacao::byteProibido(bytes.constData(), bytes.size())), posicao);
+}
+
+// The scans that look at many units or bytes at a time must see a character XML cannot hold wherever it is:
+// the search for one (eight UTF-16 units at a time), the writer's copy of plain runs (eight at a time) and
+// the last check of the bytes on their way to disk (64 at a time). Each such character goes at every
+// position from the first to past the second 64-byte block, in a text long enough that it always falls in a
+// whole block and never in the tail looked at one by one. The filler is plain ASCII, which the writer copies
+// in blocks, or "ç", whose bytes (two in UTF-8, one in Windows-1252) are high bytes the disk check must not
+// take for control characters.
+constexpr int kTextoLongo = 200;
+
+void TstPacoteDados::proibidoEmCadaPosicao_data()
+{
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<int>("posicao");
+    QTest::addColumn<FormaPacote>("forma");
+    const struct {
+        const char *nome;
+        char16_t c;
+    } proibidos[] = {{"NUL", 0x00},       {"SOH", 0x01},       {"BS", 0x08},        {"VT", 0x0B},
+                     {"FF", 0x0C},        {"SO", 0x0E},        {"US", 0x1F},        {"D800 só", 0xD800},
+                     {"DBFF só", 0xDBFF}, {"DC00 só", 0xDC00}, {"DFFF só", 0xDFFF}, {"FFFE", 0xFFFE},
+                     {"FFFF", 0xFFFF}};
+    const std::pair<FormaPacote, const char *> formas[] = {{FormaPacote::XmlUtf8, "utf8"},
+                                                           {FormaPacote::XmlAnsi, "ansi"}};
+    for (const char16_t enchimento : {u'a', u'ç'})
+        for (const auto &p : proibidos)
+            for (const auto &[forma, nomeForma] : formas)
+                for (int i = 0; i <= 130; ++i) {
+                    QString t(kTextoLongo, QChar(enchimento));
+                    t[i] = QChar(p.c);
+                    QTest::addRow("%s em %d, %s, entre %s", p.nome, i, nomeForma,
+                                  enchimento == u'a' ? "ASCII" : "ç")
+                        << t << i << forma;
+                }
+}
+
+void TstPacoteDados::proibidoEmCadaPosicao()
+{
+    QFETCH(QString, texto);
+    QFETCH(int, posicao);
+    QFETCH(FormaPacote, forma);
+    const bool ansi = forma == FormaPacote::XmlAnsi;
+    auto codificar = [ansi](const QString &s) {
+        return ansi ? QByteArray(QStringEncoder("windows-1252").encode(s)) : s.toUtf8();
+    };
+    QString esperado = texto;
+    esperado[posicao] = CaracteresXml::kSubstituto;
+
+    QCOMPARE(int(CaracteresXml::primeiroProibido(texto)), posicao);
+    QString trocado = texto;
+    QCOMPARE(int(CaracteresXml::substituirProibidos(trocado)), 1);
+    QCOMPARE(trocado, esperado);
+
+    // The writer puts a blank in its place and counts it; the packet passes the disk check.
+    TabelaMemoria t({DefCampo::texto("X", kTextoLongo)});
+    t.acrescentar({texto});
+    t.mesclarAlteracoes();
+    BufferSaida b;
+    PacoteXmlGravacao::gravar(t, ansi, b);
+    QCOMPARE(int(b.caracteresTrocados), 1);
+    const QByteArray pacote = b.tomarDados();
+    const QByteArray linha = "<ROW X=\"" + codificar(esperado) + "\"/>";
+    QVERIFY2(pacote.contains(linha), pacote.constData());
+    QCOMPARE(int(PacoteXmlGravacao::byteProibido(pacote.constData(), pacote.size())), -1);
+
+    // A control character that reached the bytes raw is found by the disk check where it is.
+    if (texto.at(posicao).unicode() < 0x20) {
+        const QByteArray cru = codificar(texto);
+        QCOMPARE(int(PacoteXmlGravacao::byteProibido(cru.constData(), cru.size())),
+                 int(codificar(texto.left(posicao)).size()));
+    }
 }
 
 } // namespace

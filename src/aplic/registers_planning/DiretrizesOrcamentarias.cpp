@@ -39,14 +39,8 @@ void LDO(ContextoGeracao &c)
     acoes.primeiro();
     m.iniciarProgressoParcial(acoes.quantidade() + 1);
 
-    // A database that does not use the multi-year plan module (neither a plan law nor an LDO law) has no
-    // goals to send: no law to check either.
-    if (!anoLdo.temPlano && !anoLdo.temLdo) {
-        m.Fecha_arq(t.quantidade(), t);
-        return;
-    }
-
-    // The LDO law, once per file.
+    // The LDO law, once per file; checked also in a database that never used the multi-year plan module
+    // (neither a plan law nor an LDO law, so no goals to send): the missing law is logged there too.
     m.SQL(
         QStringLiteral("SELECT LEI AS LEI_NUMERO, EXTRACT(YEAR FROM DTLEI) AS ANOLEI FROM PPA_CADASTRO WHERE "
                        "MODULO = 'LDO' AND TIPO_LANC = 'NV'"));

@@ -98,7 +98,6 @@ AnoLDO lerAnoLDO(const QSqlDatabase &banco)
         QStringLiteral(
             "SELECT FIRST 1 ANOINI, CODLEI FROM PPA_CADASTRO WHERE TIPO_LANC = 'NV' AND MODULO = 'LDO'"));
     if (!ldo.vazia()) {
-        r.temLdo = true;
         r.ano = ldo.texto(0, QStringLiteral("ANOINI")).trimmed().toInt();
         r.lei = ldo.texto(0, QStringLiteral("CODLEI")).toLongLong();
     }

@@ -50,7 +50,6 @@ Decimal decimalDe(const QString &texto);
 struct AnoLDO {
     int ano = 1900;        // ANOINI of the first LDO law (TIPO_LANC 'NV'); 1900 without one
     qlonglong lei = 0;     // its CODLEI; 0 without one
-    bool temLdo = false;   // an LDO law (module LDO, TIPO_LANC 'NV') exists
     bool temPlano = false; // a plan law (module PPA, TIPO_LANC 'NV') exists
     int coluna = 0;        // 1 to 4; 0 when the LDO year is none of the plan's years or there is no plan law
     int exercicio = 0;     // the plan year's year; 0 when not found

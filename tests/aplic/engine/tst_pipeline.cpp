@@ -1047,13 +1047,15 @@ void TstPipeline::caracteresProibidos_data()
     QTest::addColumn<bool>("porPartes"); // a consulta lida e o arquivo gravado em partes de duas linhas
     QTest::addColumn<QString>("chave");  // a chave primária do arquivo
     QTest::addColumn<bool>("semTela");
-    QTest::addColumn<QStringList>("registros"); // como o log nomeia as linhas 1, 2 e 4
+    // Como o log nomeia as linhas 1, 2, 4 e 5. Em partes de duas, as cinco linhas deixam a 5 sozinha na
+    // última parte, a que Fecha_arq grava: o número dela conta as linhas das partes já gravadas.
+    QTest::addColumn<QStringList>("registros");
 
     // clang-format off
-    QTest::newRow("com chave primária") << false << "AGN_Codigo" << false << QStringList{"AGN_Codigo = '001'", "AGN_Codigo = '002 '", "AGN_Codigo = '004'"};
-    QTest::newRow("sem chave") << false << "" << false << QStringList{"1", "2", "4"};
-    QTest::newRow("em partes") << true << "" << false << QStringList{"1", "2", "4"};
-    QTest::newRow("sem tela") << false << "AGN_Codigo" << true << QStringList{"AGN_Codigo = '001'", "AGN_Codigo = '002 '", "AGN_Codigo = '004'"};
+    QTest::newRow("com chave primária") << false << "AGN_Codigo" << false << QStringList{"AGN_Codigo = '001'", "AGN_Codigo = '002 '", "AGN_Codigo = '004'", "AGN_Codigo = '005'"};
+    QTest::newRow("sem chave") << false << "" << false << QStringList{"1", "2", "4", "5"};
+    QTest::newRow("em partes") << true << "" << false << QStringList{"1", "2", "4", "5"};
+    QTest::newRow("sem tela") << false << "AGN_Codigo" << true << QStringList{"AGN_Codigo = '001'", "AGN_Codigo = '002 '", "AGN_Codigo = '004'", "AGN_Codigo = '005'"};
     // clang-format on
 }
 
@@ -1075,6 +1077,7 @@ void TstPipeline::caracteresProibidos()
         {QStringLiteral("002\x1F"), QStringLiteral("Sino\x07") + nul + QStringLiteral("fim\x0B\x0C")},
         {QStringLiteral("003"), QStringLiteral("Tab\tLF\nCR\r fim")},
         {QStringLiteral("004"), nul + QStringLiteral("Zero")},
+        {QStringLiteral("005"), QStringLiteral("Último\x02")},
     };
     for (const QStringList &l : linhas)
         QVERIFY2(e.executar(QStringLiteral("INSERT INTO TESTE_PIPELINE (EMPRESA, CODIGO, NOME, SITUACAO) "
@@ -1103,7 +1106,8 @@ void TstPipeline::caracteresProibidos()
     QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
     // So does the program's reader; widths kept, one blank for each character, tab, LF and CR as they were.
     const QStringList esperados{QStringLiteral("001|Ag ência [0m Centro"), QStringLiteral("002 |Sino  fim  "),
-                                QStringLiteral("003|Tab\tLF\nCR\r fim"), QStringLiteral("004| Zero")};
+                                QStringLiteral("003|Tab\tLF\nCR\r fim"), QStringLiteral("004| Zero"),
+                                QStringLiteral("005|Último ")};
     QCOMPARE(TextosGerador::projetar(r.gravados, {"AGN_Codigo", "AGN_Nome"}), esperados);
     QCOMPARE(nomesXml, TextosGerador::projetar(r.gravados, {"AGN_Nome"}));
     QVERIFY(r.bytes.contains("Tab&#009;LF&#010;CR&#013; fim"));
@@ -1119,7 +1123,8 @@ void TstPipeline::caracteresProibidos()
     };
     QCOMPARE(TextosGerador::textoLog(r.log),
              (QStringList{aviso(1, registros[0], "AGN_Nome", 1), aviso(2, registros[1], "AGN_Codigo", 31),
-                          aviso(2, registros[1], "AGN_Nome", 7), aviso(4, registros[2], "AGN_Nome", 0)}));
+                          aviso(2, registros[1], "AGN_Nome", 7), aviso(4, registros[2], "AGN_Nome", 0),
+                          aviso(5, registros[3], "AGN_Nome", 2)}));
     for (const EntradaLog &l : r.log)
         QCOMPARE(l.arquivo, QStringLiteral("AGENCIA.XML"));
     if (semTela) {

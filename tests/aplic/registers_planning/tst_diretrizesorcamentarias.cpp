@@ -225,25 +225,30 @@ void TstDiretrizesOrcamentarias::ldo_data()
     QTest::addColumn<QStringList>("registros");
     QTest::addColumn<QStringList>("log");
     QTest::addColumn<bool>("gravado");
+    QTest::addColumn<bool>("semTela");
+    QTest::addColumn<QStringList>("codigos"); // os códigos do log sem tela
     const int P = PecasPlanejamento, M = CargaMensal;
     const QString acao2 = acao({.codigo = 2, .programa = 2, .ano = ANO4_56000, .meta = META4_1});
     const QString ldoFora = QStringLiteral("ERRO|0|O ano da LDO (%1) não é um dos anos do PPA|Módulo PPA/LDO "
                                            "> Cadastro de Leis do PPA e da LDO > Ano Inicial");
+    const QString leiVazia =
+        QStringLiteral("ERRO|1|Lei/Ano não pode ser vazio|LDO > Lei da LDO > Campo Lei e Data da Lei");
     // clang-format off
-    QTest::newRow("planejamento: meta do ano da LDO (ANO4), código do programa") << P << "" << (ldoDe2017() << acao2) << QStringList{"0020|10|301|02001|56000.00|1.00|00880/2016"} << QStringList{} << true;
-    QTest::newRow("planejamento: programa fora da LDO e outra entidade") << P << "" << (ldoDe2017() << acao({.codigo = 1, .ano = ANO4_56000, .meta = META4_1}) << acao({.codigo = 2, .programa = 2, .empresa = 2, .ano = ANO4_56000})) << QStringList{} << QStringList{} << false;
-    QTest::newRow("LDO_ZERO N: metas do ano zeradas ficam de fora") << P << "" << (ldoDe2017() << acao({.codigo = 2, .programa = 2, .ano = {"5", "5", "5", "0"}})) << QStringList{} << QStringList{} << false;
-    QTest::newRow("LDO_ZERO S: toda ação, com zero") << P << "" << (ldoDe2017("S") << acao2 << acao({.codigo = 3, .programa = 2, .projativ = "2002"})) << QStringList{"0020|10|301|02001|0.00|0.00|00880/2016", "0020|10|301|02002|0.00|0.00|00880/2016"} << QStringList{} << true;
-    QTest::newRow("duas ações da mesma chave somadas") << P << "" << (ldoDe2017() << acao2 << acao({.codigo = 3, .programa = 2, .ano = {"0", "0", "0", "44000.5"}, .meta = META4_1})) << QStringList{"0020|10|301|02001|100000.50|2.00|00880/2016"} << QStringList{} << true;
-    QTest::newRow("janeiro: incluídas em vigor e alterações até 31/01") << M << "01" << (ldoDe2017() + leisDe2017() << acao2 << alteracao({.acao = 2, .lei = 5, .programa = 2, .ano = {"0", "0", "0", "100"}}) << acao({.codigo = 3, .programa = 2, .lei = 3, .projativ = "1003", .tipo = "IN", .ano = {"0", "0", "0", "7"}}) << acao({.codigo = 4, .programa = 2, .lei = 6, .projativ = "1004", .tipo = "IN", .ano = {"0", "0", "0", "9"}})) << QStringList{"0020|10|301|01003|7.00|0.00|00880/2016", "0020|10|301|02001|56100.00|1.00|00880/2016"} << QStringList{} << true;
-    QTest::newRow("janeiro: ação excluída por lei em vigor") << M << "01" << (ldoDe2017() + leisDe2017() << acao2 << alteracao({.acao = 2, .lei = 5, .programa = 2, .situacao = "EX"})) << QStringList{} << QStringList{} << false;
-    QTest::newRow("fevereiro: ação alterada conta uma vez") << M << "02" << (ldoDe2017() + leisDe2017() << acao2 << acao({.codigo = 3, .programa = 2, .lei = 3, .projativ = "1003", .tipo = "IN", .ano = {"0", "0", "0", "300"}}) << alteracao({.acao = 3, .lei = 5, .programa = 2, .ano = {"0", "0", "0", "100"}})) << QStringList{"0020|10|301|01003|400.00|0.00|00880/2016"} << QStringList{} << true;
-    QTest::newRow("a lei da LDO é a nova (NV), não a que altera") << P << "" << (leisDe2017() + ldoDe2017() << cadastrada(903, 2017, "06") << acao2) << QStringList{"0020|10|301|02001|56000.00|1.00|00880/2016"} << QStringList{} << true;
-    QTest::newRow("ano da LDO fora do plano: erro e nenhuma linha") << P << "" << (ldoDe2017("N", "2019") << acao2) << QStringList{} << QStringList{ldoFora.arg(2019)} << false;
-    QTest::newRow("sem plano nem ações (planejamento): nenhum erro") << P << "" << QStringList{} << QStringList{} << QStringList{} << false;
-    QTest::newRow("sem plano nem ações (fevereiro): nenhum erro") << M << "02" << QStringList{} << QStringList{} << QStringList{} << false;
-    QTest::newRow("LDO fora do plano, sem ações da entidade: nenhum erro") << M << "01" << (ldoDe2017("N", "2019") << acao({.codigo = 2, .programa = 2, .empresa = 2, .ano = ANO4_56000})) << QStringList{} << QStringList{} << false;
-    QTest::newRow("sem lei da LDO") << P << "" << QStringList{lei({}), programaPlano({.codigo = 2, .programa = "0020", .ppa = "N", .ldo = "S"}), acao2} << QStringList{} << QStringList{"ERRO|1|Lei/Ano não pode ser vazio|LDO > Lei da LDO > Campo Lei e Data da Lei"} << false;
+    QTest::newRow("planejamento: meta do ano da LDO (ANO4), código do programa") << P << "" << (ldoDe2017() << acao2) << QStringList{"0020|10|301|02001|56000.00|1.00|00880/2016"} << QStringList{} << true << false << QStringList{};
+    QTest::newRow("planejamento: programa fora da LDO e outra entidade") << P << "" << (ldoDe2017() << acao({.codigo = 1, .ano = ANO4_56000, .meta = META4_1}) << acao({.codigo = 2, .programa = 2, .empresa = 2, .ano = ANO4_56000})) << QStringList{} << QStringList{} << false << false << QStringList{};
+    QTest::newRow("LDO_ZERO N: metas do ano zeradas ficam de fora") << P << "" << (ldoDe2017() << acao({.codigo = 2, .programa = 2, .ano = {"5", "5", "5", "0"}})) << QStringList{} << QStringList{} << false << false << QStringList{};
+    QTest::newRow("LDO_ZERO S: toda ação, com zero") << P << "" << (ldoDe2017("S") << acao2 << acao({.codigo = 3, .programa = 2, .projativ = "2002"})) << QStringList{"0020|10|301|02001|0.00|0.00|00880/2016", "0020|10|301|02002|0.00|0.00|00880/2016"} << QStringList{} << true << false << QStringList{};
+    QTest::newRow("duas ações da mesma chave somadas") << P << "" << (ldoDe2017() << acao2 << acao({.codigo = 3, .programa = 2, .ano = {"0", "0", "0", "44000.5"}, .meta = META4_1})) << QStringList{"0020|10|301|02001|100000.50|2.00|00880/2016"} << QStringList{} << true << false << QStringList{};
+    QTest::newRow("janeiro: incluídas em vigor e alterações até 31/01") << M << "01" << (ldoDe2017() + leisDe2017() << acao2 << alteracao({.acao = 2, .lei = 5, .programa = 2, .ano = {"0", "0", "0", "100"}}) << acao({.codigo = 3, .programa = 2, .lei = 3, .projativ = "1003", .tipo = "IN", .ano = {"0", "0", "0", "7"}}) << acao({.codigo = 4, .programa = 2, .lei = 6, .projativ = "1004", .tipo = "IN", .ano = {"0", "0", "0", "9"}})) << QStringList{"0020|10|301|01003|7.00|0.00|00880/2016", "0020|10|301|02001|56100.00|1.00|00880/2016"} << QStringList{} << true << false << QStringList{};
+    QTest::newRow("janeiro: ação excluída por lei em vigor") << M << "01" << (ldoDe2017() + leisDe2017() << acao2 << alteracao({.acao = 2, .lei = 5, .programa = 2, .situacao = "EX"})) << QStringList{} << QStringList{} << false << false << QStringList{};
+    QTest::newRow("fevereiro: ação alterada conta uma vez") << M << "02" << (ldoDe2017() + leisDe2017() << acao2 << acao({.codigo = 3, .programa = 2, .lei = 3, .projativ = "1003", .tipo = "IN", .ano = {"0", "0", "0", "300"}}) << alteracao({.acao = 3, .lei = 5, .programa = 2, .ano = {"0", "0", "0", "100"}})) << QStringList{"0020|10|301|01003|400.00|0.00|00880/2016"} << QStringList{} << true << false << QStringList{};
+    QTest::newRow("a lei da LDO é a nova (NV), não a que altera") << P << "" << (leisDe2017() + ldoDe2017() << cadastrada(903, 2017, "06") << acao2) << QStringList{"0020|10|301|02001|56000.00|1.00|00880/2016"} << QStringList{} << true << false << QStringList{};
+    QTest::newRow("ano da LDO fora do plano: erro e nenhuma linha") << P << "" << (ldoDe2017("N", "2019") << acao2) << QStringList{} << QStringList{ldoFora.arg(2019)} << false << false << QStringList{};
+    QTest::newRow("sem lei alguma do PPA ou da LDO (planejamento): lei vazia") << P << "" << QStringList{} << QStringList{} << QStringList{leiVazia} << false << false << QStringList{};
+    QTest::newRow("sem lei alguma do PPA ou da LDO (fevereiro): lei vazia") << M << "02" << QStringList{} << QStringList{} << QStringList{leiVazia} << false << false << QStringList{};
+    QTest::newRow("sem lei alguma do PPA ou da LDO, sem tela: lei vazia, com código") << M << "02" << QStringList{} << QStringList{} << QStringList{leiVazia} << false << true << QStringList{"VERIF.LEI.N"};
+    QTest::newRow("LDO fora do plano, sem ações da entidade: nenhum erro") << M << "01" << (ldoDe2017("N", "2019") << acao({.codigo = 2, .programa = 2, .empresa = 2, .ano = ANO4_56000})) << QStringList{} << QStringList{} << false << false << QStringList{};
+    QTest::newRow("sem lei da LDO") << P << "" << QStringList{lei({}), programaPlano({.codigo = 2, .programa = "0020", .ppa = "N", .ldo = "S"}), acao2} << QStringList{} << QStringList{leiVazia} << false << false << QStringList{};
     // clang-format on
 }
 
@@ -255,7 +260,9 @@ void TstDiretrizesOrcamentarias::ldo()
     QFETCH(QStringList, registros);
     QFETCH(QStringList, log);
     QFETCH(bool, gravado);
-    ExecutorGerador e;
+    QFETCH(bool, semTela);
+    QFETCH(QStringList, codigos);
+    ExecutorGerador e(semTela ? PoliticaGeracao::semTela() : PoliticaGeracao::formulario());
     QVERIFY2(e.pronto(), qPrintable(e.erro()));
     QVERIFY2(preparar(e) && inserir(e, fixtura), qPrintable(e.erro()));
     ContextoGeracao &c = e.contexto();
@@ -268,6 +275,12 @@ void TstDiretrizesOrcamentarias::ldo()
     QCOMPARE(linhas(r.registros), registros);
     QCOMPARE(textoLog(r.log), log);
     QCOMPARE(r.gravado, gravado);
+    if (semTela) {
+        QStringList lidos;
+        for (int i = 0; i < e.tabelaLog().quantidade(); ++i)
+            lidos << e.tabelaLog().texto(i, QStringLiteral("erro"));
+        QCOMPARE(lidos, codigos);
+    }
 }
 
 } // namespace
