@@ -2,10 +2,12 @@
 # Refaz as sementes hostis do alvo fuzz_planilha_xlsx (rode com /usr/bin/python3): pastas de trabalho
 # pequenas, comprimidas no zip, cujo XML guarda um pedaço enorme (um comentário, brancos, um texto numa
 # célula, um texto compartilhado, uma seção CDATA, uma instrução de processamento) ou um DTD com entidades
-# que se multiplicam. O primeiro byte de cada semente diz ao alvo como ler o resto (par: o arquivo inteiro;
-# ímpar: as partes separadas pelo byte 0x01).
+# que se multiplicam, e pastas de trabalho cujo zip guarda a folha duas vezes (com o mesmo nome, em outra
+# caixa, com barras invertidas). O primeiro byte de cada semente diz ao alvo como ler o resto (par: o
+# arquivo inteiro; ímpar: as partes separadas pelo byte 0x01).
 import io
 import os
+import warnings
 import zipfile
 
 PASTA = os.path.join(os.path.dirname(os.path.abspath(__file__)), 'sementes_planilha_xlsx')
@@ -27,7 +29,7 @@ def folha(meio):
             b'</row><row r="3"><c r="A3"><v>2017</v></c><c r="B3"><v>2</v></c></row></sheetData></worksheet>')
 
 
-def pasta_de_trabalho(nome, meio, textos=b''):
+def pasta_de_trabalho(nome, meio, textos=b'', repetida=None):
     dados = io.BytesIO()
     with zipfile.ZipFile(dados, 'w', zipfile.ZIP_DEFLATED, compresslevel=9) as z:
         z.writestr('xl/workbook.xml', WORKBOOK)
@@ -35,6 +37,11 @@ def pasta_de_trabalho(nome, meio, textos=b''):
         z.writestr('xl/sharedStrings.xml', b'<?xml version="1.0"?><sst '
                    b'xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main">' + textos + b'</sst>')
         z.writestr('xl/worksheets/sheet1.xml', folha(meio))
+        if repetida:
+            # A segunda folha, com outra linha: quem lê a última entrada vê outra tabela.
+            with warnings.catch_warnings():
+                warnings.simplefilter('ignore')  # o zipfile avisa do nome repetido, e é o que se quer
+                z.writestr(repetida, folha(b'<c r="C2" t="inlineStr"><is><t>Outra</t></is></c>'))
     with open(os.path.join(PASTA, nome), 'wb') as f:
         f.write(b'\x00' + dados.getvalue())
 
@@ -46,6 +53,9 @@ pasta_de_trabalho('hostil_texto_compartilhado.bin', b'<c r="C2" t="s"><v>0</v></
                   b'<si><t>' + b'x' * MEGA + b'</t></si>')
 pasta_de_trabalho('hostil_cdata.bin', b'<c r="C2" t="inlineStr"><is><t><![CDATA[' + b']' * MEGA + b']]></t></is></c>')
 pasta_de_trabalho('hostil_instrucao.bin', b'<?x ' + b'?' * MEGA + b'?>')
+pasta_de_trabalho('hostil_folha_repetida.bin', b'', repetida='xl/worksheets/sheet1.xml')
+pasta_de_trabalho('hostil_folha_repetida_caixa.bin', b'', repetida='XL/Worksheets/Sheet1.xml')
+pasta_de_trabalho('hostil_folha_repetida_barras.bin', b'', repetida='xl\\worksheets\\sheet1.xml')
 
 # As partes (folha, textos) postas num arquivo pelo próprio alvo: um DTD cujas entidades se multiplicam.
 entidades = b'<!DOCTYPE worksheet [<!ENTITY a "aaaaaaaaaa">' + b''.join(

@@ -7,6 +7,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <QProcess>
 #include <QStringList>
 
@@ -199,6 +200,71 @@ QString textoRico(ParteXml &p, qsizetype maximo, const std::function<ErroAplicac
         }
     }
     return texto;
+}
+
+// An entry's name as a message shows it: the name comes from the file, so it is cut short and its control
+// characters are shown as "?".
+QString nomeMostrado(const QString &nome)
+{
+    constexpr qsizetype MOSTRADOS = 100;
+    QString r = nome.size() > MOSTRADOS ? nome.left(MOSTRADOS) + QStringLiteral("...") : nome;
+    for (QChar &c : r)
+        if (c.category() == QChar::Other_Control)
+            c = QLatin1Char('?');
+    return r;
+}
+
+// The key by which two names of entries are the same part for some reader of the archive: letter case
+// left aside (this reader looks its parts up so, and the package format forbids names that differ only in
+// it), "\\" taken for "/" (as readers on Windows take it), and empty and "." steps left out (as readers that
+// unpack the archive into folders leave them out: "/xl//./a.xml" is "xl/a.xml" to them).
+QString chaveDoNome(const QString &nome)
+{
+    QStringList passos = QString(nome)
+                             .replace(QLatin1Char('\\'), QLatin1Char('/'))
+                             .split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    passos.removeAll(QStringLiteral("."));
+    return passos.join(QLatin1Char('/')).toLower().toCaseFolded();
+}
+
+// An archive with two entries of one name is a workbook that programs read differently: this reader takes
+// the first, others take the last, so the table converted would not be the one the user sees in a
+// spreadsheet program. Every name counts, not only the parts read here: a second copy of the content
+// types, of the styles or of another sheet changes what other programs show as well, and no program that
+// writes workbooks writes one.
+void recusarNomesRepetidos(QuaZip &zip, const QString &arquivo, const Leitura &leitura)
+{
+    // An archive without entries (or whose first cannot be read) has no workbook, as the look-ups say.
+    if (!zip.goToFirstFile())
+        return;
+    const auto danificado = [&] {
+        return erroLeitura(arquivo, QStringLiteral("a lista das partes do arquivo está danificada"));
+    };
+    QHash<QString, QString> vistos;
+    QuaZipFileInfo64 info;
+    qint64 entradas = 0;
+    do {
+        if (++entradas % 1024 == 0 && leitura.parar && leitura.parar())
+            throw LeituraCancelada();
+        if (!zip.getCurrentFileInfo(&info))
+            throw danificado();
+        const QString chave = chaveDoNome(info.name);
+        if (const auto anterior = vistos.constFind(chave); anterior != vistos.cend()) {
+            const QString partes =
+                *anterior == info.name
+                    ? QStringLiteral("\"%1\"").arg(nomeMostrado(info.name))
+                    : QStringLiteral("\"%1\" e \"%2\", nomes que só diferem em maiúsculas e minúsculas ou na "
+                                     "forma do caminho")
+                          .arg(nomeMostrado(*anterior), nomeMostrado(info.name));
+            throw erroLeitura(arquivo,
+                              QStringLiteral("o arquivo tem duas partes %1 (a pasta de trabalho está "
+                                             "danificada)")
+                                  .arg(partes));
+        }
+        vistos.insert(chave, info.name);
+    } while (zip.goToNextFile());
+    if (zip.getZipError() != UNZ_OK)
+        throw danificado();
 }
 
 // A small part (the workbook's list of sheets, its relationships).
@@ -443,6 +509,7 @@ Planilha Planilha::lerZip(QuaZip &zip, const QString &arquivo, const OpcoesPlani
         throw erroLeitura(arquivo, QStringLiteral("o arquivo não é uma pasta de trabalho .xlsx"));
     Leitura leitura;
     leitura.parar = opcoes.parar;
+    recusarNomesRepetidos(zip, arquivo, leitura);
     const PrimeiraPlanilha primeira = primeiraPlanilha(zip, arquivo, leitura);
 
     // The progress runs over the bytes of the shared strings and of the sheet, as their headers state them.

@@ -40,15 +40,17 @@ inline QString nomeColuna(int coluna)
     return letraColuna(coluna);
 }
 
-// A zip archive with the parts given (name, text).
-inline bool criarZip(const QString &arquivo, const QList<QPair<QString, QString>> &partes)
+// A zip archive with the parts given (name, text), deflated or stored (comprimir false: far quicker to
+// write for an archive of many entries).
+inline bool criarZip(const QString &arquivo, const QList<QPair<QString, QString>> &partes,
+                     bool comprimir = true)
 {
     QuaZip zip(arquivo);
     if (!zip.open(QuaZip::mdCreate))
         return false;
     for (const auto &[nome, conteudo] : partes) {
         QuaZipFile f(&zip);
-        if (!f.open(QIODevice::WriteOnly, QuaZipNewInfo(nome)))
+        if (!f.open(QIODevice::WriteOnly, QuaZipNewInfo(nome), nullptr, 0, comprimir ? Z_DEFLATED : 0))
             return false;
         f.write(conteudo.toUtf8());
         f.close();
@@ -59,11 +61,11 @@ inline bool criarZip(const QString &arquivo, const QList<QPair<QString, QString>
     return zip.getZipError() == UNZ_OK;
 }
 
-// A .xlsx whose first sheet (named "Tabela" by the workbook, stored as sheet2.xml) holds the rows given,
-// "a|b|c": "#" before a value writes it as a number, "!" as inline text, "@" as the cell's XML itself
-// (with %R for its reference), anything else as a shared string; an empty value leaves no cell. The
+// The parts of a .xlsx whose first sheet (named "Tabela" by the workbook, stored as sheet2.xml) holds the
+// rows given, "a|b|c": "#" before a value writes it as a number, "!" as inline text, "@" as the cell's XML
+// itself (with %R for its reference), anything else as a shared string; an empty value leaves no cell. The
 // second sheet (sheet1.xml) must never be read.
-inline bool criarXlsx(const QString &arquivo, const QStringList &linhas)
+inline QList<QPair<QString, QString>> partesXlsx(const QStringList &linhas)
 {
     QStringList compartilhados;
     QString folha =
@@ -99,7 +101,7 @@ inline bool criarXlsx(const QString &arquivo, const QStringList &linhas)
         textos += QStringLiteral("<si><r><t>%1</t></r><rPh><t>fonética</t></rPh></si>").arg(escapar(t));
     textos += QStringLiteral("</sst>");
 
-    const QList<QPair<QString, QString>> partes = {
+    return {
         {"[Content_Types].xml", "<?xml version=\"1.0\"?><Types "
                                 "xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\"/>"},
         {"xl/workbook.xml",
@@ -121,5 +123,10 @@ inline bool criarXlsx(const QString &arquivo, const QStringList &linhas)
         {"xl/worksheets/sheet2.xml", folha},
         {"xl/sharedStrings.xml", textos},
     };
-    return criarZip(arquivo, partes);
+}
+
+// The .xlsx of partesXlsx(linhas).
+inline bool criarXlsx(const QString &arquivo, const QStringList &linhas)
+{
+    return criarZip(arquivo, partesXlsx(linhas));
 }

@@ -62,6 +62,15 @@ QByteArray lerBytes(const QString &arquivo)
 
 const QString CABECALHO = QStringLiteral("EXERCICIO|CODIGO|DESCRICAO|TIPO|PAI");
 
+// The first sheet's part of the workbook partesXlsx(linhas) writes.
+QString folhaDe(const QStringList &linhas)
+{
+    for (const auto &[nome, conteudo] : partesXlsx(linhas))
+        if (nome == QLatin1String("xl/worksheets/sheet2.xml"))
+            return conteudo;
+    return {};
+}
+
 class TstImportaXLS : public QObject
 {
     Q_OBJECT
@@ -190,6 +199,23 @@ class TstImportaXLS : public QObject
         } catch (const ErroAplicacao &e) {
             QVERIFY2(!erro.isEmpty() && e.mensagem().startsWith(erro), qPrintable(e.mensagem()));
         }
+    }
+
+    // The names of an archive are all compared before any part is looked for: a stop asked meanwhile ends
+    // the reading there, however many entries the archive holds.
+    void leitorParaEntreOsNomes()
+    {
+        QTemporaryDir pasta;
+        const QString arquivo = pasta.filePath(QStringLiteral("t.xlsx"));
+        QList<QPair<QString, QString>> partes;
+        for (int i = 0; i < 1024; ++i)
+            partes << qMakePair(QStringLiteral("docProps/p%1.xml").arg(i), QString());
+        QVERIFY(criarZip(arquivo, partes, false));
+        OpcoesPlanilha opcoes;
+        int perguntas = 0;
+        opcoes.parar = [&] { return ++perguntas > 0; };
+        QVERIFY_THROWS_EXCEPTION(LeituraCancelada, Planilha::ler(arquivo, opcoes));
+        QCOMPARE(perguntas, 1);
     }
 
     // The .xls reader runs apart; whatever it does (missing, killed, answering garbage or refusing the
@@ -341,13 +367,15 @@ class TstImportaXLS : public QObject
     {
         QTest::addColumn<QByteArray>("planilha"); // empty: a workbook with a blank row 2; "-": no file;
                                                   // "xls": a workbook FreeXL reads out of bounds;
-                                                  // "zip": a zip without a workbook
+                                                  // "zip": a zip without a workbook; "indice": a workbook
+                                                  // whose list of parts is damaged at its last entry
         QTest::addColumn<QString>("mensagem");
         // clang-format off
         QTest::newRow("sem linhas") << QByteArray() << "Nenhum arquivo foi gerado: a planilha";
         QTest::newRow("arquivo danificado") << QByteArray("não é zip") << "Nenhum arquivo foi gerado: Não foi possível ler a planilha \"planilha.xlsx\"";
         QTest::newRow("zip sem pasta de trabalho") << QByteArray("zip") << "Nenhum arquivo foi gerado: Não foi possível ler a planilha \"planilha.xlsx\": a pasta de trabalho não tem a lista de planilhas.";
         QTest::newRow("planilha ausente") << QByteArray("-") << "Arquivo Não Localizado, Importação Cancelada!!!";
+        QTest::newRow("lista das partes danificada") << QByteArray("indice") << "Nenhum arquivo foi gerado: Não foi possível ler a planilha \"planilha.xlsx\": a lista das partes do arquivo está danificada.";
         QTest::newRow("xls que o FreeXL lê fora da pilha") << QByteArray("xls") << "Nenhum arquivo foi gerado: Não foi possível ler a planilha \"planilha.xls\"";
         // clang-format on
     }
@@ -365,6 +393,14 @@ class TstImportaXLS : public QObject
             QVERIFY(criarXlsx(arquivo, {CABECALHO, "", "2017|1|Depois da linha em branco"}));
         else if (planilha == "zip")
             QVERIFY(criarZip(arquivo, {{QStringLiteral("leia-me.txt"), QStringLiteral("não é planilha")}}));
+        else if (planilha == "indice") {
+            QVERIFY(criarXlsx(arquivo, {CABECALHO, "2017|1|A"}));
+            QByteArray zip = lerBytes(arquivo);
+            const qsizetype ultima = zip.lastIndexOf("PK\x01\x02"); // the last entry's header in the list
+            QVERIFY(ultima > 0);
+            zip[ultima + 3] = '\x09';
+            QVERIFY(gravarBytes(arquivo, zip));
+        }
         else if (planilha != "-")
             QVERIFY(gravarBytes(arquivo, planilha));
         const QString antigo = saida.filePath(QStringLiteral("DESTINACAO_RECURSO_2017.XML"));
@@ -432,6 +468,66 @@ class TstImportaXLS : public QObject
         QCOMPARE(r.mensagem, mensagem);
         QVERIFY(!r.gravado);
         QCOMPARE(lerBytes(antigo), QByteArray("antigo"));
+    }
+
+    // An archive holding one name twice: the reader took the first entry where other programs take the
+    // last, so the table converted was not the one a spreadsheet program shows. Any name repeated refuses
+    // the workbook, read or not, also in another letter case or another form of the same path, and the
+    // packet in the folder stays byte for byte; a name only alike is no repetition.
+    void partesRepetidas_data()
+    {
+        QTest::addColumn<QString>("nome");     // an entry added after the workbook's own parts
+        QTest::addColumn<QString>("conteudo"); // its text
+        QTest::addColumn<QString>("mensagem"); // empty: converted from the workbook's own sheet
+        const QString outraFolha = folhaDe({CABECALHO, "!2017|!999|!Outra tabela"});
+        const QString outrosTextos = QStringLiteral("<sst><si><t>X</t></si></sst>");
+        // A list whose first sheet is the one never to be read.
+        const QString outraLista =
+            QStringLiteral("<workbook xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/"
+                           "relationships\"><sheets><sheet name=\"Outra\" r:id=\"rId1\"/></sheets></workbook>");
+        const QString prefixo = QStringLiteral("Nenhum arquivo foi gerado: Não foi possível ler a planilha "
+                                               "\"planilha.xlsx\": o arquivo tem duas partes ");
+        const QString danificada = QStringLiteral(" (a pasta de trabalho está danificada).");
+        const QString outraForma =
+            QStringLiteral(", nomes que só diferem em maiúsculas e minúsculas ou na forma do caminho");
+        // clang-format off
+        QTest::newRow("folha lida") << "xl/worksheets/sheet2.xml" << outraFolha << prefixo + "\"xl/worksheets/sheet2.xml\"" + danificada;
+        QTest::newRow("folha lida em outra caixa") << "XL/Worksheets/Sheet2.XML" << outraFolha << prefixo + "\"xl/worksheets/sheet2.xml\" e \"XL/Worksheets/Sheet2.XML\"" + outraForma + danificada;
+        QTest::newRow("folha lida com barras invertidas") << "xl\\worksheets\\sheet2.xml" << outraFolha << prefixo + "\"xl/worksheets/sheet2.xml\" e \"xl\\worksheets\\sheet2.xml\"" + outraForma + danificada;
+        QTest::newRow("folha lida com barra inicial, dupla e ./") << "/xl//./worksheets/sheet2.xml" << outraFolha << prefixo + "\"xl/worksheets/sheet2.xml\" e \"/xl//./worksheets/sheet2.xml\"" + outraForma + danificada;
+        QTest::newRow("textos compartilhados") << "xl/sharedStrings.xml" << outrosTextos << prefixo + "\"xl/sharedStrings.xml\"" + danificada;
+        QTest::newRow("lista de planilhas") << "xl/workbook.xml" << outraLista << prefixo + "\"xl/workbook.xml\"" + danificada;
+        QTest::newRow("relações da lista") << "xl/_rels/workbook.xml.rels" << "<Relationships/>" << prefixo + "\"xl/_rels/workbook.xml.rels\"" + danificada;
+        QTest::newRow("folha não lida") << "xl/worksheets/sheet1.xml" << outraFolha << prefixo + "\"xl/worksheets/sheet1.xml\"" + danificada;
+        QTest::newRow("tipos de conteúdo") << "[Content_Types].xml" << "<Types/>" << prefixo + "\"[Content_Types].xml\"" + danificada;
+        QTest::newRow("nome parecido") << "xl/worksheets/sheet2.xml.bak" << outraFolha << QString();
+        QTest::newRow("outra pasta") << "xl/worksheets/velhas/sheet2.xml" << outraFolha << QString();
+        // clang-format on
+    }
+
+    void partesRepetidas()
+    {
+        QFETCH(QString, nome);
+        QFETCH(QString, conteudo);
+        QFETCH(QString, mensagem);
+        QTemporaryDir entrada, saida;
+        const QString arquivo = entrada.path() + QStringLiteral("/planilha.xlsx");
+        QVERIFY(criarZip(arquivo,
+                         partesXlsx({CABECALHO, "#2017|#1|Da tabela", "#2017|#2|B"}) << qMakePair(nome, conteudo)));
+        const TabelaReferencia *tabela = tabelaDaPlanilha(QStringLiteral("DESTINACAO_RECURSO_2017.xlsx"));
+        const QString antigo = saida.filePath(tabela->arquivo());
+        QVERIFY(gravarPacote(antigo, tabela->campos, {"2017|000007|Antiga"}));
+        const QByteArray antes = lerBytes(antigo);
+        const ResultadoImportacao r = converterPlanilha(tabela->planilha, arquivo, saida.path());
+        QCOMPARE(QDir(saida.path()).entryList(QDir::Files), QStringList{tabela->arquivo()});
+        if (mensagem.isEmpty()) {
+            QVERIFY2(r.gravado, qPrintable(r.mensagem));
+            QCOMPARE(registros(antigo), QStringList({"2017|000001|Da tabela", "2017|000002|B"}));
+            return;
+        }
+        QCOMPARE(r.mensagem, mensagem);
+        QVERIFY(!r.gravado);
+        QCOMPARE(lerBytes(antigo), antes);
     }
 
     // A sheet whose archive is small but whose XML holds one huge piece (a comment, a run of blanks, a text
