@@ -32,6 +32,40 @@ const DefCampo *campoDaCelula(const QModelIndex &index)
     return i >= 0 ? &t->campos()[i] : nullptr;
 }
 
+// While the refusal of a cell waits to be told, the clicks and keys meant for the other widgets of the cell's
+// window go nowhere: the press that took the focus away from the cell (its release, a key typed at once) would
+// otherwise act before the message could be shown, and a quick click on "Fechar" would close the screen with
+// the text unsaid. Made by avisarRecusa as a child of the editor, it goes when the message is shown or with
+// the editor.
+class BarreiraRecusa : public QObject
+{
+  public:
+    explicit BarreiraRecusa(QWidget *editor) : QObject(editor), m_editor(editor)
+    {
+        qApp->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *objeto, QEvent *evento) override
+    {
+        switch (evento->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::Shortcut:
+            break;
+        default:
+            return false;
+        }
+        const auto *w = qobject_cast<QWidget *>(objeto);
+        return w && w != m_editor && !m_editor->isAncestorOf(w) && w->window() == m_editor->window();
+    }
+
+  private:
+    QWidget *m_editor;
+};
+
 } // namespace
 
 QString DelegadoGrade::semBrancosAoFim(const QString &texto)
@@ -185,10 +219,12 @@ void DelegadoGrade::avisarRecusa(QWidget *editor)
     if (!editor || editor->property(RECUSA_PENDENTE).toBool())
         return;
     editor->setProperty(RECUSA_PENDENTE, true);
+    auto *barreira = new BarreiraRecusa(editor);
     // Queued on the editor itself: an editor deleted before the call drops it.
     QMetaObject::invokeMethod(
         editor,
-        [e = QPointer<QWidget>(editor)] {
+        [e = QPointer<QWidget>(editor), barreira] {
+            delete barreira;
             // Escape or a reset of the grid may have closed the cell meanwhile: nothing is left to mend.
             const QString recusa = e->isVisible() ? recusaDoEditor(e) : QString();
             if (!recusa.isEmpty())

@@ -1,12 +1,15 @@
 #include "GradeDados.h"
 
 #include "DelegadoGrade.h"
+#include "Encerramento.h"
 #include "FuncoesTela.h"
 #include "ModeloTabela.h"
 
 #include <QHeaderView>
 #include <QHelpEvent>
+#include <QCloseEvent>
 #include <QKeyEvent>
+#include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QStyle>
 #include <QToolTip>
@@ -374,4 +377,30 @@ void GradeDados::mouseReleaseEvent(QMouseEvent *event)
         return;
     }
     QTableView::mouseReleaseEvent(event);
+}
+
+void GradeDados::showEvent(QShowEvent *event)
+{
+    QTableView::showEvent(event);
+    // The window the grid is in, and the work area frame when it is in one: known only once the screen is
+    // laid out (a work area is put in its frame after it is made). Installing twice does nothing more.
+    window()->installEventFilter(this);
+    for (QWidget *w = parentWidget(); w; w = w->parentWidget()) {
+        if (auto *quadro = qobject_cast<QMdiSubWindow *>(w)) {
+            quadro->installEventFilter(this);
+            break;
+        }
+    }
+}
+
+bool GradeDados::eventFilter(QObject *objeto, QEvent *evento)
+{
+    // Closing the screen would drop the text of a refused cell without a word. The end of the program
+    // (a log-out, a signal) closes it all the same.
+    if (evento->type() == QEvent::Close && objeto->isWidgetType() && !encerramentoSolicitado() &&
+        recusarSaida()) {
+        evento->ignore();
+        return true;
+    }
+    return QTableView::eventFilter(objeto, evento);
 }

@@ -3,6 +3,7 @@
 #include "../../../frame/ui/AmbienteTelas.h"
 #include "../../../frame/ui/CaixasModais.h"
 
+#include "Encerramento.h"
 #include "GradeDados.h"
 #include "ModeloTabela.h"
 #include "ULicittemp.h"
@@ -16,7 +17,7 @@
 namespace {
 
 // How the user leaves the date cell after typing.
-enum class Saida { Enter, Tab, VoltaTab, OutraCelula, OutroCampo, Escape, FechaJanela, FechaComCaixaAberta };
+enum class Saida { Enter, Tab, VoltaTab, OutraCelula, OutroCampo, Fechar, Escape, FechaJanela, EncerraComCaixaAberta };
 
 class TstLicitTemp : public QObject
 {
@@ -209,8 +210,9 @@ class TstLicitTemp : public QObject
         QTest::newRow("parcial, outra célula")    << "3102"     << int(Saida::OutraCelula) << parcial << "31/02/"     << antes;
         QTest::newRow("parcial, outro campo")     << "3102"     << int(Saida::OutroCampo)  << parcial << "31/02/"     << antes;
         QTest::newRow("errada, Escape")           << "31022017" << int(Saida::Escape)      << ""      << ""           << antes;
-        QTest::newRow("errada, janela fechada")   << "31022017" << int(Saida::FechaJanela) << ""      << ""           << antes;
-        QTest::newRow("errada, fechada com caixa")<< "31022017" << int(Saida::FechaComCaixaAberta) << errada << ""    << antes;
+        QTest::newRow("parcial, Fechar")          << "3102"     << int(Saida::Fechar)      << parcial << "31/02/"     << antes;
+        QTest::newRow("errada, janela fechada")   << "31022017" << int(Saida::FechaJanela) << errada  << "31/02/2017" << antes;
+        QTest::newRow("errada, fim com caixa")    << "31022017" << int(Saida::EncerraComCaixaAberta) << errada << "" << antes;
         QTest::newRow("certa, Enter")             << "20012017" << int(Saida::Enter)       << ""      << ""           << QDate(2017, 1, 20);
         QTest::newRow("certa, Tab")               << "20012017" << int(Saida::Tab)         << ""      << ""           << QDate(2017, 1, 20);
         QTest::newRow("certa, outra célula")      << "20012017" << int(Saida::OutraCelula) << ""      << ""           << QDate(2017, 1, 20);
@@ -225,6 +227,7 @@ class TstLicitTemp : public QObject
         QFETCH(QDate, gravada);
         CaixasModais caixas;
         caixas.instalar(amb.notificador);
+        AcaoEncerramentoNoEscopo fimDoPrograma([] {});
 
         // Deleted when closed, as the generator's dialogs are freed: a close during the box frees it under it.
         QPointer<TFrmLicitTemp> f = new TFrmLicitTemp(entidade1);
@@ -265,12 +268,17 @@ class TstLicitTemp : public QObject
         case Saida::Escape:
             QTest::keyClick(editor, Qt::Key_Escape);
             break;
-        case Saida::FechaJanela:
-            f->close();
+        case Saida::Fechar:
+            // Press and release at once, as a quick click comes: the message comes before the button acts.
+            QTest::mouseClick(f->RzBitBtn1, Qt::LeftButton);
             break;
-        case Saida::FechaComCaixaAberta:
-            // The window goes while the message is on screen (the end of the session closes it so).
+        case Saida::FechaJanela:
+            f->close(); // the window's close box
+            break;
+        case Saida::EncerraComCaixaAberta:
+            // The end of the session closes the window while the message is on screen.
             caixas.comCaixaAberta = [f] {
+                solicitarEncerramento();
                 if (f)
                     f->close();
             };
