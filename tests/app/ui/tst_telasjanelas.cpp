@@ -4,7 +4,8 @@
 // on a 1024×768 monitor whose task bar takes the 30 pixels at its foot: the window with its title bar and
 // borders stays within the 1024×738 left, the buttons that confirm and close it are in sight (not scrolled
 // away), and no edit field is squeezed below what it shows. Each window opened is named in the output
-// ("janela aberta: ..."). The work areas of the main window are checked by tst_telaslancador.
+// ("janela aberta: ..."); one that does not open as a modal dialog fails its case within seconds, named with
+// the windows on screen. The work areas of the main window are checked by tst_telaslancador.
 #include "AjusteTela.h"
 #include "AmbienteTelas.h"
 #include "ConferenciaTela.h"
@@ -38,7 +39,9 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QMap>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTemporaryFile>
@@ -76,18 +79,95 @@ class TstTelasJanelas : public QObject
 
     QStringList m_faltas;
     QString m_aberta;
-    int m_esperas = 0;
 
-    // Checks the modal window now on top and closes it.
-    void conferir()
+    // While a window is being opened, a look every INTERVALO_MS for the modal dialog it shows. A window that
+    // opens some other way (not modal, not a dialog) or not at all, or a call that does not return once its
+    // window is closed, fails the case after ESPERA_MS instead of running until ctest's time limit: the open
+    // windows are named and closed, and if the call still does not return the test stops.
+    static constexpr int INTERVALO_MS = 20;
+    static constexpr int ESPERA_MS = 5000;
+    // Looks the wait takes at least, so that a machine too busy to run the timer does not cut it short.
+    static constexpr int OLHADAS_MINIMAS = 50;
+    enum class Fase { Abrindo, Fechando, Forcada };
+    QTimer m_relogio;
+    QElapsedTimer m_desde;
+    Fase m_fase = Fase::Abrindo;
+    int m_olhadas = 0;
+    int m_visivel = 0;
+
+    void olhar()
     {
-        auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-        // The program fits a dialog to its screen once it is shown: the check waits for that.
-        if (!d || !d->isVisible() || ++m_esperas < 3) {
-            if (m_esperas < 200)
-                QTimer::singleShot(20, this, &TstTelasJanelas::conferir);
-            return;
+        if (m_olhadas++ == 0)
+            m_desde.start();
+        if (m_fase == Fase::Abrindo) {
+            auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            // The program fits a dialog to its screen once it is shown: the check waits for that.
+            if (d && d->isVisible() && ++m_visivel >= 3) {
+                conferir(d);
+                recomecar(Fase::Fechando);
+                return;
+            }
         }
+        if (m_olhadas < OLHADAS_MINIMAS || m_desde.elapsed() < ESPERA_MS)
+            return;
+        const QString abertas = janelasAbertas().join(QStringLiteral(", "));
+        const QString segundos = QString::number(ESPERA_MS / 1000);
+        switch (m_fase) {
+        case Fase::Abrindo:
+            m_faltas << QStringLiteral("nenhuma janela modal abriu em %1 s (abertas: %2)")
+                            .arg(segundos, abertas.isEmpty() ? QStringLiteral("nenhuma") : abertas);
+            break;
+        case Fase::Fechando:
+            m_faltas
+                << QStringLiteral(
+                       "a chamada que abre a janela não voltou %1 s depois de ela ser fechada (abertas: %2)")
+                       .arg(segundos, abertas.isEmpty() ? QStringLiteral("nenhuma") : abertas);
+            break;
+        case Fase::Forcada:
+            // Closing every window did not end the call either: nothing else in this process can.
+            qFatal("%s",
+                   qPrintable(QStringLiteral(
+                                  "%1: %2; a chamada que abre a janela não voltou com as janelas fechadas")
+                                  .arg(QString::fromUtf8(QTest::currentDataTag()),
+                                       m_faltas.join(QStringLiteral("; ")))));
+        }
+        const QList<QWidget *> visiveis = janelasVisiveis();
+        for (const QPointer<QWidget> w : visiveis)
+            if (auto *d = qobject_cast<QDialog *>(w.data()))
+                d->reject();
+            else if (w)
+                w->close();
+        recomecar(Fase::Forcada);
+    }
+
+    void recomecar(Fase fase)
+    {
+        m_fase = fase;
+        m_olhadas = 0;
+    }
+
+    // The windows on screen besides the parent every window opens over.
+    QList<QWidget *> janelasVisiveis() const
+    {
+        QList<QWidget *> r;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w != m_pai.get() && w->isWindow() && w->isVisible())
+                r << w;
+        return r;
+    }
+    QStringList janelasAbertas() const
+    {
+        QStringList r;
+        for (QWidget *w : janelasVisiveis())
+            r << QStringLiteral("%1 \"%2\"%3")
+                     .arg(QString::fromLatin1(w->metaObject()->className()), w->windowTitle(),
+                          w->isModal() ? QString() : QStringLiteral(" sem ser modal"));
+        return r;
+    }
+
+    // Checks the modal dialog now on top and closes it.
+    void conferir(QDialog *d)
+    {
         m_aberta = QString::fromLatin1(d->metaObject()->className());
         // A maximised window (a print preview) is the desktop's to fit; it closes from its title bar.
         const bool maximizada = d->isMaximized();
@@ -132,6 +212,8 @@ class TstTelasJanelas : public QObject
         QVERIFY2(m_amb.preparar() && m_amb.criarReferencia(), qPrintable(m_amb.motivo));
         for (const QFileInfo &f : QDir(aplicFonte("/db/referencia")).entryInfoList(QDir::Files))
             QFile::copy(f.absoluteFilePath(), m_amb.pastaReferencia() + f.fileName());
+        m_relogio.setInterval(INTERVALO_MS);
+        connect(&m_relogio, &QTimer::timeout, this, &TstTelasJanelas::olhar);
         m_pai = std::make_unique<QWidget>();
         m_pai->resize(1024, 738);
         m_pai->show();
@@ -307,17 +389,22 @@ class TstTelasJanelas : public QObject
         QFETCH(QString, janela);
         m_faltas.clear();
         m_aberta.clear();
-        m_esperas = 0;
+        m_visivel = 0;
+        recomecar(Fase::Abrindo);
         m_amb.mensagens();
-        QTimer::singleShot(0, this, &TstTelasJanelas::conferir);
+        m_relogio.start();
         try {
             m_janelas.value(janela)(m_pai.get());
         } catch (const ErroAplicacao &e) {
-            QFAIL(qPrintable(QStringLiteral("erro ao abrir: ") + e.mensagem()));
+            m_relogio.stop();
+            QFAIL(qPrintable(janela + QStringLiteral(": erro ao abrir: ") + e.mensagem()));
         }
-        QVERIFY2(!m_aberta.isEmpty(), "nenhuma janela abriu");
+        m_relogio.stop();
+        const QString nome =
+            m_aberta.isEmpty() ? janela : janela + QStringLiteral(" (") + m_aberta + QLatin1Char(')');
         QVERIFY2(m_faltas.isEmpty(),
-                 qPrintable(m_aberta + QStringLiteral(": ") + m_faltas.join(QStringLiteral("; "))));
+                 qPrintable(nome + QStringLiteral(": ") + m_faltas.join(QStringLiteral("; "))));
+        QVERIFY2(!m_aberta.isEmpty(), qPrintable(janela + QStringLiteral(": nenhuma janela abriu")));
     }
 };
 
