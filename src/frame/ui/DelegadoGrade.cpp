@@ -256,8 +256,9 @@ bool DelegadoGrade::eventFilter(QObject *objeto, QEvent *evento)
         break;
     }
     case QEvent::FocusOut:
-        // The window is being closed or destroyed (a form's destructor hides it after its own members, the
-        // grid's table among them, are gone): the cell is left as it is, neither stored nor checked.
+        // The window is being hidden: closed (the grid has already taken the cell's text, see GradeDados) or
+        // destroyed (a form's destructor hides it after its own members, the grid's table among them, are
+        // gone). The cell is left as it is, neither stored nor checked.
         if (editor->window()->isHidden())
             return false;
         if (!recusaDoEditor(editor).isEmpty()) {

@@ -395,12 +395,15 @@ void GradeDados::showEvent(QShowEvent *event)
 
 bool GradeDados::eventFilter(QObject *objeto, QEvent *evento)
 {
-    // Closing the screen would drop the text of a refused cell without a word. The end of the program
-    // (a log-out, a signal) closes it all the same.
-    if (evento->type() == QEvent::Close && objeto->isWidgetType() && !encerramentoSolicitado() &&
-        recusarSaida()) {
-        evento->ignore();
-        return true;
+    if (evento->type() == QEvent::Close && objeto->isWidgetType() && editando()) {
+        // Closing the screen would drop the text of a refused cell without a word: the close waits for the
+        // user to mend it or give it up with Escape. The end of the program (a log-out, a signal) drops it.
+        if (!encerramentoSolicitado() && recusarSaida()) {
+            evento->ignore();
+            return true;
+        }
+        // A text the column takes goes in now, while the screen is whole, as leaving the cell would take it.
+        encerrarEdicao(!editorRecusado());
     }
     return QTableView::eventFilter(objeto, evento);
 }

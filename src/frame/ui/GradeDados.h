@@ -18,7 +18,8 @@ class QHeaderView;
 //   a text its column refuses (DelegadoGrade), the grid does not leave it: a click on another cell or on a
 //   column title, a move by the keyboard and a commit asked by code are refused with the delegate's message,
 //   and the cell stays open with the text; only Escape (or encerrarEdicao(false)) drops it. Closing the
-//   window that holds the grid (or its work area) is refused the same way, unless the program is ending.
+//   window that holds the grid (or its work area) is refused the same way, unless the program is ending; a
+//   text the column takes goes to the model before the window goes.
 // - A double click on a cell emits confirmado(); with confirmarComEnter, Enter does too.
 // - With ordenarPeloTitulo, a click on a column title sorts by it (ORDENA_GRID).
 // - Columns take the width of their title and of the widest text of the first rows (with no rows, the

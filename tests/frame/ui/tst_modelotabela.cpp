@@ -51,7 +51,7 @@ DefCampo campoDoCaso(const QString &tipo)
 
 // How the user (or the screen's code) leaves a grid cell after typing in it.
 enum class Saida { Enter, Tab, SetaAbaixo, OutraCelula, Titulo, OutroCampo, PeloCodigo, EncerrarGravando, Escape,
-                   TabelaDestruida };
+                   FechaJanela, TabelaDestruida };
 
 QStringList coluna(const ModeloTabela &m, int c)
 {
@@ -636,6 +636,8 @@ void TstModeloTabela::celulaRecusadaFicaAberta_data()
     QTest::newRow("valor errado, pelo código")   << 2 << "12,3x"    << int(Saida::PeloCodigo)       << valor << "12,3x" << "1.234.567,50";
     QTest::newRow("valor errado, encerrar")      << 2 << "12,3x"    << int(Saida::EncerrarGravando) << valor << "12,3x" << "1.234.567,50";
     QTest::newRow("valor errado, Escape")        << 2 << "12,3x"    << int(Saida::Escape)           << ""    << ""      << "1.234.567,50";
+    QTest::newRow("valor errado, janela fechada")<< 2 << "12,3x"    << int(Saida::FechaJanela)      << valor << "12,3x" << "1.234.567,50";
+    QTest::newRow("valor certo, janela fechada") << 2 << "1.500,50" << int(Saida::FechaJanela)      << ""    << ""      << "1.500,50";
     QTest::newRow("código não inteiro, Tab")     << 0 << "1.5"      << int(Saida::Tab)              << "Número inválido no campo \"Código\": 1.5" << "1.5" << "2";
     QTest::newRow("data parcial, seta abaixo")   << 3 << "3102"     << int(Saida::SetaAbaixo)       << "Data inválida no campo \"Data\": 31/02/" << "31/02/" << "09/03/2017";
     QTest::newRow("data errada, título")         << 3 << "31022017" << int(Saida::Titulo)           << "Data inválida no campo \"Data\": 31/02/2017" << "31/02/2017" << "09/03/2017";
@@ -723,6 +725,9 @@ void TstModeloTabela::celulaRecusadaFicaAberta()
         break;
     case Saida::Escape:
         QTest::keyClick(editor, Qt::Key_Escape);
+        break;
+    case Saida::FechaJanela:
+        QCOMPARE(janela->close(), textoAberto.isEmpty());
         break;
     case Saida::TabelaDestruida:
         // The form's destructor: its members first, then the window with the grid and the open cell.
