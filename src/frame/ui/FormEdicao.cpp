@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
 
@@ -46,8 +47,15 @@ class FiltroSaida : public QObject
             motivo == Qt::MenuBarFocusReason)
             return false;
         (void)objeto;
+        // The action may show a message or a lookup, whose event loop may close the window and take the
+        // field along, and this filter, its child, with it: the action runs from a copy, and once the field
+        // is gone nothing of it is touched and the focus-out is not delivered to it any further.
+        const QPointer<FiltroSaida> vivo(this);
+        const std::function<void()> acao = m_acao;
         m_ativo = true;
-        m_acao();
+        acao();
+        if (!vivo)
+            return true;
         m_ativo = false;
         return false;
     }
@@ -629,20 +637,29 @@ bool FormEdicao::eventFilter(QObject *objeto, QEvent *evento)
 {
     if (objeto != m_formulario || m_estado != Estado::Edicao)
         return false;
+    // The question runs its own event loop, in which the form may go (its work area taken along by the end
+    // of the session): then the key or the close ends there, and reaches the form no further.
+    const QPointer<FormEdicao> vivo(this);
     if (evento->type() == QEvent::KeyPress) {
         const auto *tecla = static_cast<QKeyEvent *>(evento);
         if (tecla->key() != Qt::Key_Escape || (tecla->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
             return false;
         // Escape is the close button, which reads "Cancelar" while a row is edited.
-        if (confirmarDescarte() && m_estado == Estado::Edicao && m_botaoFechar && m_botaoFechar->isEnabled())
+        if (confirmarDescarte() && vivo && m_estado == Estado::Edicao && m_botaoFechar &&
+            m_botaoFechar->isEnabled())
             m_botaoFechar->click();
         return true;
     }
     // Once the program was asked to end (a termination signal, a fatal database error) it ends whatever the
     // answer: closing the window discards the edit without a question that would hold the end.
-    if (evento->type() == QEvent::Close && !encerramentoSolicitado() && !confirmarDescarte()) {
-        evento->ignore();
-        return true;
+    if (evento->type() == QEvent::Close && !encerramentoSolicitado()) {
+        const bool descartar = confirmarDescarte();
+        if (!vivo)
+            return true;
+        if (!descartar) {
+            evento->ignore();
+            return true;
+        }
     }
     return false;
 }
