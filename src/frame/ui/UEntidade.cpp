@@ -19,6 +19,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTimer>
@@ -295,7 +296,12 @@ void TFrmEntidade::verificarCPF(QLineEdit *edit, const QString &mensagem)
         return;
     if (DM->CheckCPF(edit->text()))
         return;
+    // The warning runs its own event loop, in which the work area may go (closed by the main window at the
+    // end of the session).
+    const QPointer<QLineEdit> campo(edit);
     notificador().mensagem(mensagem, TipoMensagem::Aviso, QStringLiteral("Atenção"));
+    if (!campo)
+        return;
     // Back to the field once the focus change that led here is over.
     QTimer::singleShot(0, edit, [edit] { edit->setFocus(Qt::OtherFocusReason); });
 }
