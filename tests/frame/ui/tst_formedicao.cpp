@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -375,6 +376,7 @@ class TstFormEdicao : public QObject
     {
         CaixasModais caixas;
         caixas.instalar(m_amb.notificador);
+        const auto desinstalar = qScopeGuard([&] { CaixasModais::desinstalar(m_amb.notificador); });
         QWidget principal;
         auto *l = new QVBoxLayout(&principal);
         QPointer<QWidget> area = new QWidget(&principal);
@@ -423,6 +425,7 @@ class TstFormEdicao : public QObject
         QFETCH(bool, escape);
         CaixasModais caixas;
         caixas.instalar(m_amb.notificador);
+        const auto desinstalar = qScopeGuard([&] { CaixasModais::desinstalar(m_amb.notificador); });
         QWidget principal;
         auto *l = new QVBoxLayout(&principal);
         QPointer<QWidget> area = new QWidget(&principal);
