@@ -22,6 +22,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTimer>
 
 #include <QHash>
 
@@ -31,6 +32,9 @@
 namespace
 {
 
+// While the focus goes back to a refused field (FormEdicao::voltarAoCampo).
+bool g_voltandoAoCampo = false;
+
 // Runs an action when its widget loses the focus to another control.
 class FiltroSaida : public QObject
 {
@@ -39,7 +43,7 @@ class FiltroSaida : public QObject
 
     bool eventFilter(QObject *objeto, QEvent *evento) override
     {
-        if (evento->type() != QEvent::FocusOut || m_ativo || !m_acao)
+        if (evento->type() != QEvent::FocusOut || m_ativo || !m_acao || g_voltandoAoCampo)
             return false;
         const Qt::FocusReason motivo = static_cast<QFocusEvent *>(evento)->reason();
         // The window losing the focus (a message box, another program) is not leaving the field.
@@ -670,6 +674,23 @@ void FormEdicao::aoSairDoCampo(QWidget *campo, std::function<void()> acao)
 {
     if (campo)
         campo->installEventFilter(new FiltroSaida(campo, std::move(acao)));
+}
+
+void FormEdicao::voltarAoCampo(QWidget *campo)
+{
+    if (!campo)
+        return;
+    // Queued: the focus change that left the field is still going on, and the message that refused it may
+    // have left the window inactive for a while. When the window is active again by then, the control the
+    // user went to loses the focus now: that is not the user leaving it, and a check of its own (its code
+    // looked up, a message) would send the focus away again and start a fight over it.
+    QTimer::singleShot(0, campo, [campo] {
+        if (!campo->isEnabled())
+            return;
+        g_voltandoAoCampo = true;
+        campo->setFocus(Qt::OtherFocusReason);
+        g_voltandoAoCampo = false;
+    });
 }
 
 void FormEdicao::definirSomenteLeitura(TabelaMemoria &tabela, const QStringList &campos, bool somenteLeitura)

@@ -22,7 +22,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace
@@ -300,8 +299,6 @@ void TFrmEntidade::verificarCPF(QLineEdit *edit, const QString &mensagem)
     // end of the session).
     const QPointer<QLineEdit> campo(edit);
     notificador().mensagem(mensagem, TipoMensagem::Aviso, QStringLiteral("Atenção"));
-    if (!campo)
-        return;
-    // Back to the field once the focus change that led here is over.
-    QTimer::singleShot(0, edit, [edit] { edit->setFocus(Qt::OtherFocusReason); });
+    if (campo)
+        FormEdicao::voltarAoCampo(edit);
 }

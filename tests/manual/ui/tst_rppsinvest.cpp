@@ -4,6 +4,7 @@
 #include "AmbienteTelas.h"
 #include "ApoioCadastro.h"
 #include "CadeiaDados.h"
+#include "CaixasModais.h"
 #include "FormEdicao.h"
 #include "GradeDados.h"
 #include "LocInterno.h"
@@ -16,7 +17,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include <stdexcept>
@@ -361,6 +364,57 @@ class TstRPPSInvest : public QObject
         f.DBComboBox1->setFocus(Qt::TabFocusReason);
         QApplication::processEvents();
         QVERIFY(titulo.isEmpty());
+    }
+
+    void numeroErradoAntesDeTipoDesconhecido_data()
+    {
+        QTest::addColumn<bool>("reativadaLogo"); // the form active again as soon as the box closes
+        QTest::newRow("janela reativada ao fechar a caixa") << true;
+        QTest::newRow("janela reativada depois") << false;
+    }
+
+    // A wrong number is told when the field is left for the type, and the focus goes back to the number.
+    // The type was only passed through on the way: its code, one the court's table no longer has, is not
+    // looked up then, whenever the window manager gives the form its activation back.
+    void numeroErradoAntesDeTipoDesconhecido()
+    {
+        QFETCH(bool, reativadaLogo);
+        QCOMPARE(AmbienteTelas::outro(QStringLiteral("UPDATE TCEMT_INVEST SET TIPO = 9")), QVariant(true));
+        CaixasModais caixas;
+        caixas.instalar(m_amb.notificador);
+        const auto desinstalar = qScopeGuard([&] { CaixasModais::desinstalar(m_amb.notificador); });
+        TFrmRPPSInvest f;
+        mostrar(f);
+        const auto mostrarCaixa = m_amb.notificador.aoRegistrar;
+        m_amb.notificador.aoRegistrar = [&](const NotificadorGravador::Registro &r) {
+            mostrarCaixa(r);
+            if (reativadaLogo)
+                QApplication::setActiveWindow(&f);
+        };
+        QStringList pesquisas;
+        QTimer relogio;
+        relogio.setInterval(10);
+        connect(&relogio, &QTimer::timeout, this, [&] {
+            if (auto *d = qobject_cast<TFrmLocInterno *>(QApplication::activeModalWidget());
+                d && d->isVisible()) {
+                pesquisas << d->titulo();
+                d->reject();
+            }
+        });
+        relogio.start();
+        f.BtnAlterar->click();
+        f.cxDBMaskEdit1->setFocus();
+        digitar(f.cxDBMaskEdit1, QStringLiteral("12/2017"));
+
+        QTest::keyClick(f.cxDBMaskEdit1, Qt::Key_Tab);
+        QTest::qWait(50);
+        QApplication::setActiveWindow(&f);
+        QTest::qWait(50);
+        QCOMPARE(m_amb.mensagens(), QStringList({"Campo Numero do Investimento Inválido!"}));
+        QCOMPARE(caixas.comFoco, caixas.mostradas);
+        QCOMPARE(pesquisas, QStringList());
+        QCOMPARE(focado(), QStringLiteral("cxDBMaskEdit1"));
+        QCOMPARE(f.DBEdit5->text(), QStringLiteral("9"));
     }
 
     void fornecedorETipoAoSair()
