@@ -22,6 +22,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopedValueRollback>
 #include <QTimer>
 
 #include <QHash>
@@ -32,8 +33,11 @@
 namespace
 {
 
-// While the focus goes back to a refused field (FormEdicao::voltarAoCampo).
-bool g_voltandoAoCampo = false;
+// The window in which the program itself moves the focus: a leave action runs there (its message, its
+// lookup, the focus it sends back to its field or on to the next one), or the focus goes back to a refused
+// field. The controls the focus leaves there meanwhile were not left by the user; their own actions would
+// take the focus away again and fight over it. Only compared, never used.
+const QWidget *g_janelaDoPrograma = nullptr;
 
 // Runs an action when its widget loses the focus to another control.
 class FiltroSaida : public QObject
@@ -43,30 +47,30 @@ class FiltroSaida : public QObject
 
     bool eventFilter(QObject *objeto, QEvent *evento) override
     {
-        if (evento->type() != QEvent::FocusOut || m_ativo || !m_acao || g_voltandoAoCampo)
+        if (evento->type() != QEvent::FocusOut || !m_acao || !objeto->isWidgetType())
             return false;
         const Qt::FocusReason motivo = static_cast<QFocusEvent *>(evento)->reason();
         // The window losing the focus (a message box, another program) is not leaving the field.
         if (motivo == Qt::ActiveWindowFocusReason || motivo == Qt::PopupFocusReason ||
             motivo == Qt::MenuBarFocusReason)
             return false;
-        (void)objeto;
+        const QWidget *janela = static_cast<QWidget *>(objeto)->window();
+        if (janela == g_janelaDoPrograma)
+            return false;
         // The action may show a message or a lookup, whose event loop may close the window and take the
         // field along, and this filter, its child, with it: the action runs from a copy, and once the field
         // is gone nothing of it is touched and the focus-out is not delivered to it any further.
         const QPointer<FiltroSaida> vivo(this);
         const std::function<void()> acao = m_acao;
-        m_ativo = true;
-        acao();
-        if (!vivo)
-            return true;
-        m_ativo = false;
-        return false;
+        {
+            const QScopedValueRollback<const QWidget *> programa(g_janelaDoPrograma, janela);
+            acao();
+        }
+        return !vivo;
     }
 
   private:
     std::function<void()> m_acao;
-    bool m_ativo = false;
 };
 
 // The table again with other column definitions and, optionally, one more value per row; the rows keep
@@ -687,9 +691,8 @@ void FormEdicao::voltarAoCampo(QWidget *campo)
     QTimer::singleShot(0, campo, [campo] {
         if (!campo->isEnabled())
             return;
-        g_voltandoAoCampo = true;
+        const QScopedValueRollback<const QWidget *> programa(g_janelaDoPrograma, campo->window());
         campo->setFocus(Qt::OtherFocusReason);
-        g_voltandoAoCampo = false;
     });
 }
 

@@ -152,7 +152,8 @@ class FormEdicao : public QObject
 
     // ---- helpers for the screens --------------------------------------------------------------------
     // Calls acao when the user leaves the widget (focus going to another control of the window; not when
-    // the window itself loses the focus, nor again while acao runs).
+    // the window itself loses the focus, nor while acao or another leave action of the window runs, nor
+    // when voltarAoCampo moves the focus: the program moves it then, not the user).
     static void aoSairDoCampo(QWidget *campo, std::function<void()> acao);
     // Gives the focus back to a field refused when it was left, once the focus change that led there is
     // over. The control the focus leaves on the way back was only passed through: its own leave action
