@@ -570,7 +570,7 @@ void TstAnexos::entidadeDigitadaMostraNome()
 void TstAnexos::entidadeDesconhecidaAoSair_data()
 {
     QTest::addColumn<QString>("como");
-    QTest::addColumn<bool>("sai"); // the way leaves the field
+    QTest::addColumn<bool>("sai"); // desse jeito o usuário deixa o campo
     // clang-format off
     QTest::newRow("Tab") << "tab" << true;
     QTest::newRow("Enter") << "enter" << true;

@@ -372,7 +372,7 @@ class TstRPPSInvest : public QObject
         QTest::addColumn<QString>("campo"); // the field left with a wrong value
         QTest::addColumn<QString>("valor");
         QTest::addColumn<bool>("clique");        // left by a click on the type; otherwise by Tab to it
-        QTest::addColumn<bool>("reativadaLogo"); // the form active again as soon as the box closes
+        QTest::addColumn<bool>("reativadaLogo"); // the form active again as soon as a box or a lookup closes
         QTest::addColumn<QStringList>("mensagens");
         QTest::addColumn<QStringList>("pesquisas");
         const QStringList numero{QStringLiteral("Campo Numero do Investimento Inválido!")};
