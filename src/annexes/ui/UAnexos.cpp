@@ -3,6 +3,7 @@
 #include "AppException.h"
 #include "BaseDados.h"
 #include "ErroAplicacao.h"
+#include "FormEdicao.h"
 #include "LocEmpresa.h"
 #include "Notificador.h"
 #include "ProvedorDados.h"
@@ -123,6 +124,10 @@ TFrmAnexos::TFrmAnexos(CatalogoAnexos &catalogo, QWidget *parent)
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), EdtEmpresa));
     EdtEmpresa->setEnabled(false);
     EdtEmpresa->installEventFilter(this);
+    // The code is looked up when the user leaves the field, and only then: another window taking the focus
+    // (a message, the lookup, another program) or the field's own context menu is no leave, and would open
+    // the lookup inside the loop of whatever took the focus, and again for the same code.
+    FormEdicao::aoSairDoCampo(EdtEmpresa, [this] { EdtEmpresaExit(); });
     LocEmpresa = new QToolButton(RgEntidade);
     LocEmpresa->setObjectName(QStringLiteral("LocEmpresa"));
     LocEmpresa->setText(QStringLiteral("..."));
@@ -280,8 +285,6 @@ bool TFrmAnexos::eventFilter(QObject *objeto, QEvent *evento)
                 focusPreviousChild();
                 return true;
             }
-        } else if (evento->type() == QEvent::FocusOut) {
-            EdtEmpresaExit();
         }
     }
     return QWidget::eventFilter(objeto, evento);

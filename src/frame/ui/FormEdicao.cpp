@@ -19,8 +19,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopedValueRollback>
+#include <QTimer>
 
 #include <QHash>
 
@@ -30,6 +33,12 @@
 namespace
 {
 
+// The window in which the program itself moves the focus: a leave action runs there (its message, its
+// lookup, the focus it sends back to its field or on to the next one), or the focus goes back to a refused
+// field. The controls the focus leaves there meanwhile were not left by the user; their own actions would
+// take the focus away again and fight over it. Only compared, never used.
+const QWidget *g_janelaDoPrograma = nullptr;
+
 // Runs an action when its widget loses the focus to another control.
 class FiltroSaida : public QObject
 {
@@ -38,23 +47,30 @@ class FiltroSaida : public QObject
 
     bool eventFilter(QObject *objeto, QEvent *evento) override
     {
-        if (evento->type() != QEvent::FocusOut || m_ativo || !m_acao)
+        if (evento->type() != QEvent::FocusOut || !m_acao || !objeto->isWidgetType())
             return false;
         const Qt::FocusReason motivo = static_cast<QFocusEvent *>(evento)->reason();
         // The window losing the focus (a message box, another program) is not leaving the field.
         if (motivo == Qt::ActiveWindowFocusReason || motivo == Qt::PopupFocusReason ||
             motivo == Qt::MenuBarFocusReason)
             return false;
-        (void)objeto;
-        m_ativo = true;
-        m_acao();
-        m_ativo = false;
-        return false;
+        const QWidget *janela = static_cast<QWidget *>(objeto)->window();
+        if (janela == g_janelaDoPrograma)
+            return false;
+        // The action may show a message or a lookup, whose event loop may close the window and take the
+        // field along, and this filter, its child, with it: the action runs from a copy, and once the field
+        // is gone nothing of it is touched and the focus-out is not delivered to it any further.
+        const QPointer<FiltroSaida> vivo(this);
+        const std::function<void()> acao = m_acao;
+        {
+            const QScopedValueRollback<const QWidget *> programa(g_janelaDoPrograma, janela);
+            acao();
+        }
+        return !vivo;
     }
 
   private:
     std::function<void()> m_acao;
-    bool m_ativo = false;
 };
 
 // The table again with other column definitions and, optionally, one more value per row; the rows keep
@@ -635,20 +651,29 @@ bool FormEdicao::eventFilter(QObject *objeto, QEvent *evento)
 {
     if (objeto != m_formulario || m_estado != Estado::Edicao)
         return false;
+    // The question runs its own event loop, in which the form may go (its work area taken along by the end
+    // of the session): then the key or the close ends there, and reaches the form no further.
+    const QPointer<FormEdicao> vivo(this);
     if (evento->type() == QEvent::KeyPress) {
         const auto *tecla = static_cast<QKeyEvent *>(evento);
         if (tecla->key() != Qt::Key_Escape || (tecla->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
             return false;
         // Escape is the close button, which reads "Cancelar" while a row is edited.
-        if (confirmarDescarte() && m_estado == Estado::Edicao && m_botaoFechar && m_botaoFechar->isEnabled())
+        if (confirmarDescarte() && vivo && m_estado == Estado::Edicao && m_botaoFechar &&
+            m_botaoFechar->isEnabled())
             m_botaoFechar->click();
         return true;
     }
     // Once the program was asked to end (a termination signal, a fatal database error) it ends whatever the
     // answer: closing the window discards the edit without a question that would hold the end.
-    if (evento->type() == QEvent::Close && !encerramentoSolicitado() && !confirmarDescarte()) {
-        evento->ignore();
-        return true;
+    if (evento->type() == QEvent::Close && !encerramentoSolicitado()) {
+        const bool descartar = confirmarDescarte();
+        if (!vivo)
+            return true;
+        if (!descartar) {
+            evento->ignore();
+            return true;
+        }
     }
     return false;
 }
@@ -659,6 +684,22 @@ void FormEdicao::aoSairDoCampo(QWidget *campo, std::function<void()> acao)
 {
     if (campo)
         campo->installEventFilter(new FiltroSaida(campo, std::move(acao)));
+}
+
+void FormEdicao::voltarAoCampo(QWidget *campo)
+{
+    if (!campo)
+        return;
+    // Queued: the focus change that left the field is still going on, and the message that refused it may
+    // have left the window inactive for a while. When the window is active again by then, the control the
+    // user went to loses the focus now: that is not the user leaving it, and a check of its own (its code
+    // looked up, a message) would send the focus away again and start a fight over it.
+    QTimer::singleShot(0, campo, [campo] {
+        if (!campo->isEnabled())
+            return;
+        const QScopedValueRollback<const QWidget *> programa(g_janelaDoPrograma, campo->window());
+        campo->setFocus(Qt::OtherFocusReason);
+    });
 }
 
 void FormEdicao::definirSomenteLeitura(TabelaMemoria &tabela, const QStringList &campos, bool somenteLeitura)

@@ -153,8 +153,13 @@ class FormEdicao : public QObject
 
     // ---- helpers for the screens --------------------------------------------------------------------
     // Calls acao when the user leaves the widget (focus going to another control of the window; not when
-    // the window itself loses the focus, nor again while acao runs).
+    // the window itself loses the focus, nor while acao or another leave action of the window runs, nor
+    // when voltarAoCampo moves the focus: the program moves it then, not the user).
     static void aoSairDoCampo(QWidget *campo, std::function<void()> acao);
+    // Gives the focus back to a field refused when it was left, once the focus change that led there is
+    // over. The control the focus leaves on the way back was only passed through: its own leave action
+    // does not run then.
+    static void voltarAoCampo(QWidget *campo);
     // Marks fields of a table read-only (or open again) without touching its rows or change log.
     static void definirSomenteLeitura(TabelaMemoria &tabela, const QStringList &campos,
                                       bool somenteLeitura = true);

@@ -19,9 +19,9 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace
@@ -295,7 +295,10 @@ void TFrmEntidade::verificarCPF(QLineEdit *edit, const QString &mensagem)
         return;
     if (DM->CheckCPF(edit->text()))
         return;
+    // The warning runs its own event loop, in which the work area may go (closed by the main window at the
+    // end of the session).
+    const QPointer<QLineEdit> campo(edit);
     notificador().mensagem(mensagem, TipoMensagem::Aviso, QStringLiteral("Atenção"));
-    // Back to the field once the focus change that led here is over.
-    QTimer::singleShot(0, edit, [edit] { edit->setFocus(Qt::OtherFocusReason); });
+    if (campo)
+        FormEdicao::voltarAoCampo(edit);
 }

@@ -15,7 +15,6 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimer>
 
 namespace
 {
@@ -107,17 +106,10 @@ bool TFrmLeiManual::dbanoaltExit()
 {
     if (!editando() || DBEdit2->text().trimmed().isEmpty())
         return true;
-    auto voltarPara = [](QWidget *w) {
-        // Back to the field once the focus change that led here is over.
-        QTimer::singleShot(0, w, [w] {
-            if (w->isEnabled())
-                w->setFocus(Qt::OtherFocusReason);
-        });
-    };
     if (dbanoalt->text().trimmed().isEmpty()) {
         mensagem(QStringLiteral("Ano da Lei alterada não pode ser vazia"), TipoMensagem::Personalizada,
                  QString());
-        voltarPara(dbanoalt);
+        FormEdicao::voltarAoCampo(dbanoalt);
         return false;
     }
     try {
@@ -129,7 +121,7 @@ bool TFrmLeiManual::dbanoaltExit()
     }
     mensagem(QStringLiteral("Nº e Ano da Lei não encontrado!"), TipoMensagem::Personalizada, QString());
     dbanoalt->clear();
-    voltarPara(DBEdit2);
+    FormEdicao::voltarAoCampo(DBEdit2);
     return false;
 }
 

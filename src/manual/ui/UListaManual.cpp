@@ -38,6 +38,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPointer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -195,8 +196,12 @@ void TFrmListaManual::ListaManualDblClick()
 {
     QTreeWidgetItem *atual = ListaManual->currentItem();
     auto avisar = [this](const QString &texto) {
+        // The message runs its own event loop, in which the work area may go (closed by the main window at
+        // the end of the session).
+        const QPointer<QTreeWidget> lista(ListaManual);
         notificador().mensagem(texto, TipoMensagem::Personalizada, ATENCAO);
-        ListaManual->setFocus();
+        if (lista)
+            lista->setFocus();
     };
     if (!atual) {
         avisar(QStringLiteral("Clique duas vezes para abrir o item escolhido!"));

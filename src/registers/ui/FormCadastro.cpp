@@ -38,7 +38,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -691,12 +690,7 @@ bool TFrmCadastro::verificarRegra(const CampoCadastro &c, bool aoSair)
     }
     mensagem(c.invalido, TipoMensagem::Aviso, ATENCAO);
     if (aoSair) {
-        // Back to the field once the focus change that led here is over.
-        QWidget *w = controle(c.campo);
-        QTimer::singleShot(0, w, [w] {
-            if (w->isEnabled())
-                w->setFocus(Qt::OtherFocusReason);
-        });
+        FormEdicao::voltarAoCampo(controle(c.campo));
     } else {
         focarCampo(c.campo);
     }

@@ -3,6 +3,7 @@
 // "Digitação" e o cadastro das assinaturas pela tela.
 #include "AmbienteTelas.h"
 #include "AssinaturasRelatorio.h"
+#include "LocEmpresa.h"
 #include "UAnexos.h"
 #include "UDefineAssina.h"
 #include "VisualizarRelatorio.h"
@@ -10,18 +11,21 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 namespace {
@@ -97,6 +101,34 @@ RegistroAssinatura assinaturasDe(const QString &codigo, bool esquerda, bool cent
     return r;
 }
 
+// Conta as pesquisas de entidade que a tela abre e escolhe nelas a linha atual (a prefeitura), como o
+// usuário faria; cada pesquisa aberta é contada uma vez.
+struct PesquisasDeEntidade {
+    int abertas = 0;
+    QTimer relogio;
+    QPointer<QDialog> ultima;
+
+    PesquisasDeEntidade()
+    {
+        relogio.setInterval(10);
+        QObject::connect(&relogio, &QTimer::timeout, [this] {
+            auto *d = qobject_cast<TFrmLocEmpresa *>(QApplication::activeModalWidget());
+            if (!d || !d->isVisible() || d == ultima)
+                return;
+            ultima = d;
+            ++abertas;
+            d->accept();
+        });
+        relogio.start();
+    }
+};
+
+void ativar(QWidget &janela)
+{
+    QApplication::setActiveWindow(&janela);
+    QApplication::processEvents();
+}
+
 class TstAnexos : public QObject
 {
     Q_OBJECT
@@ -129,6 +161,8 @@ class TstAnexos : public QObject
     void digitacao();
     void entidadeDigitadaMostraNome();
     void assinaturasPelaTela();
+    void entidadeDesconhecidaAoSair_data();
+    void entidadeDesconhecidaAoSair();
 
   private:
     AmbienteTelas m_amb;
@@ -531,6 +565,69 @@ void TstAnexos::entidadeDigitadaMostraNome()
     QCOMPARE(f.NomeEmpresa->text(), QStringLiteral("PREFEITURA MUNICIPAL DE VILA DEMONSTRAÇÃO"));
     f.RbConsolidado->setChecked(true);
     QVERIFY(f.EdtEmpresa->text().isEmpty() && f.NomeEmpresa->text().isEmpty() && !f.EdtEmpresa->isEnabled());
+}
+
+void TstAnexos::entidadeDesconhecidaAoSair_data()
+{
+    QTest::addColumn<QString>("como");
+    QTest::addColumn<bool>("sai"); // desse jeito o usuário deixa o campo
+    // clang-format off
+    QTest::newRow("Tab") << "tab" << true;
+    QTest::newRow("Enter") << "enter" << true;
+    QTest::newRow("menu de contexto do campo") << "menu" << false;
+    QTest::newRow("outra janela ativada") << "janela" << false;
+    // clang-format on
+}
+
+// Um código que o cadastro não tem abre a pesquisa uma vez quando o usuário deixa o campo, e só então: o
+// menu de contexto do campo e outra janela que toma o foco (outro programa, uma mensagem) não o deixam, e a
+// pesquisa aberta não abre outra por tomar o foco.
+void TstAnexos::entidadeDesconhecidaAoSair()
+{
+    QFETCH(QString, como);
+    QFETCH(bool, sai);
+    CatalogoDeTeste c;
+    TFrmAnexos f(c.catalogo);
+    f.show();
+    ativar(f);
+    escolher(f, 0);
+    f.RbEntidade->setChecked(true);
+    f.EdtEmpresa->setFocus();
+    QTest::keyClicks(f.EdtEmpresa, QStringLiteral("99"));
+    QCOMPARE(QApplication::focusWidget(), f.EdtEmpresa);
+
+    PesquisasDeEntidade pesquisas;
+    QWidget outra;
+    if (como == u"tab") {
+        QTest::keyClick(f.EdtEmpresa, Qt::Key_Tab);
+    } else if (como == u"enter") {
+        QTest::keyClick(f.EdtEmpresa, Qt::Key_Return);
+    } else if (como == u"menu") {
+        const QPoint ponto = f.EdtEmpresa->rect().center();
+        QContextMenuEvent menu(QContextMenuEvent::Mouse, ponto, f.EdtEmpresa->mapToGlobal(ponto));
+        QApplication::sendEvent(f.EdtEmpresa, &menu);
+        QTest::qWait(50);
+        if (QWidget *aberto = QApplication::activePopupWidget())
+            QTest::keyClick(aberto, Qt::Key_Escape);
+    } else {
+        outra.show();
+        ativar(outra);
+        QTest::qWait(50);
+    }
+    QTest::qWait(50);
+    QCOMPARE(pesquisas.abertas, sai ? 1 : 0);
+    QCOMPARE(f.EdtEmpresa->text(), sai ? QStringLiteral("1") : QStringLiteral("99"));
+    if (sai)
+        return;
+
+    // De volta ao campo, o usuário o deixa: a pesquisa vem uma vez e escolhe a prefeitura.
+    ativar(f);
+    QCOMPARE(QApplication::focusWidget(), f.EdtEmpresa);
+    QTest::keyClick(f.EdtEmpresa, Qt::Key_Tab);
+    QTest::qWait(50);
+    QCOMPARE(pesquisas.abertas, 1);
+    QCOMPARE(f.EdtEmpresa->text(), QStringLiteral("1"));
+    QCOMPARE(f.NomeEmpresa->text(), QStringLiteral("PREFEITURA MUNICIPAL DE VILA DEMONSTRAÇÃO"));
 }
 
 void TstAnexos::assinaturasPelaTela()

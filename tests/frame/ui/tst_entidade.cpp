@@ -3,6 +3,7 @@
 // moves of its fields.
 #include "AmbienteTelas.h"
 #include "CadeiaDados.h"
+#include "CaixasModais.h"
 #include "CoresTela.h"
 #include "FormEdicao.h"
 #include "GradeDados.h"
@@ -13,9 +14,13 @@
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -266,6 +271,48 @@ class TstEntidade : public QObject
         QVERIFY(m_amb.mensagens().isEmpty());
         QCOMPARE(f.edicao()->estado(), FormEdicao::Estado::Consulta);
         QCOMPARE(f.BtnFechar->text(), QStringLiteral("Fechar"));
+    }
+
+    // The warning of a wrong CPF runs its own event loop, in which the work area may go (the main window
+    // closes it when the session ends): the check ends with the warning, nothing of the form is touched, and
+    // the click that left the field (on a button of the main window) is still the user's.
+    void cpfErradoComAreaQueSomeDuranteOAviso()
+    {
+        const QString gravado = coluna(QStringLiteral("CPF_CONT"), 1);
+        CaixasModais caixas;
+        caixas.instalar(m_amb.notificador);
+        const auto desinstalar = qScopeGuard([&] { CaixasModais::desinstalar(m_amb.notificador); });
+        QWidget principal;
+        auto *layout = new QVBoxLayout(&principal);
+        QPointer<TFrmEntidade> f = new TFrmEntidade(&principal);
+        auto *botao = new QPushButton(QStringLiteral("Gerar"), &principal);
+        layout->addWidget(f);
+        layout->addWidget(botao);
+        int cliques = 0;
+        connect(botao, &QPushButton::clicked, this, [&] { ++cliques; });
+        principal.show();
+        QApplication::setActiveWindow(&principal);
+        QApplication::processEvents();
+        f->BtnAlterar->click();
+        QLineEdit *e = f->campo(QStringLiteral("CPF_CONT"));
+        f->PageControl1->setCurrentWidget(e->parentWidget());
+        e->setFocus();
+        e->selectAll();
+        QTest::keyClicks(e, QStringLiteral("12345678900"));
+        const auto mostrar = m_amb.notificador.aoRegistrar;
+        m_amb.notificador.aoRegistrar = [&](const NotificadorGravador::Registro &r) {
+            QTimer::singleShot(0, &principal, [&] { delete f; });
+            mostrar(r);
+        };
+
+        QTest::mouseClick(botao, Qt::LeftButton);
+        QApplication::processEvents();
+        QVERIFY(!f);
+        QCOMPARE(m_amb.mensagens(), QStringList{QStringLiteral("Campo CPF DO CONTADOR Inválido!")});
+        QCOMPARE(caixas.comFoco, caixas.mostradas);
+        QCOMPARE(cliques, 1);
+        // Nothing typed was saved.
+        QCOMPARE(coluna(QStringLiteral("CPF_CONT"), 1), gravado);
     }
 
     void cpfNaoConferidoEmConsulta()

@@ -3,6 +3,7 @@
 // look-up fields and the grid's cell editors.
 #include "AmbienteTelas.h"
 #include "CadeiaDados.h"
+#include "CaixasModais.h"
 #include "FormEdicao.h"
 #include "FuncoesTela.h"
 #include "GradeDados.h"
@@ -11,9 +12,12 @@
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -363,6 +367,99 @@ class TstFormEdicao : public QObject
         QFocusEvent clique(QEvent::FocusOut, Qt::MouseFocusReason);
         QApplication::sendEvent(campo, &clique);
         QCOMPARE(vezes, 2);
+    }
+
+    // The message of a leave runs its own event loop, in which the window that holds the field may close
+    // and go (a work area of the main window closed meanwhile): the leave ends without touching the field,
+    // and the focus change that led there ends on the control the user went to.
+    void saidaDoCampoQueSomeDuranteAMensagem()
+    {
+        CaixasModais caixas;
+        caixas.instalar(m_amb.notificador);
+        const auto desinstalar = qScopeGuard([&] { CaixasModais::desinstalar(m_amb.notificador); });
+        QWidget principal;
+        auto *l = new QVBoxLayout(&principal);
+        QPointer<QWidget> area = new QWidget(&principal);
+        area->setAttribute(Qt::WA_DeleteOnClose);
+        auto *campo = new QLineEdit(area);
+        (new QVBoxLayout(area))->addWidget(campo);
+        auto *outro = new QLineEdit(&principal);
+        l->addWidget(area);
+        l->addWidget(outro);
+        int vezes = 0;
+        FormEdicao::aoSairDoCampo(campo, [&] {
+            ++vezes;
+            QTimer::singleShot(0, area, &QWidget::close);
+            notificador().mensagem(QStringLiteral("Valor inválido"), TipoMensagem::Aviso,
+                                   QStringLiteral("Atenção"));
+        });
+        principal.show();
+        QApplication::setActiveWindow(&principal);
+        campo->setFocus();
+        QApplication::processEvents();
+        QCOMPARE(QApplication::focusWidget(), campo);
+
+        QTest::keyClick(campo, Qt::Key_Tab);
+        QApplication::processEvents();
+        QVERIFY(!area);
+        QCOMPARE(vezes, 1);
+        QCOMPARE(m_amb.mensagens(), QStringList{QStringLiteral("Valor inválido")});
+        QCOMPARE(caixas.comFoco, caixas.mostradas);
+        QApplication::setActiveWindow(&principal);
+        QApplication::processEvents();
+        QCOMPARE(QApplication::focusWidget(), outro);
+    }
+
+    void perguntaDeDescarteComFormularioQueSome_data()
+    {
+        QTest::addColumn<bool>("escape"); // Escape in a field; otherwise the window is closed
+        QTest::newRow("Escape") << true;
+        QTest::newRow("fechar a janela") << false;
+    }
+
+    // The question whether an edit may be discarded runs its own event loop, in which the form may go (a
+    // work area taken along by the end of the session): the key or the close ends there, without the
+    // cancel button.
+    void perguntaDeDescarteComFormularioQueSome()
+    {
+        QFETCH(bool, escape);
+        CaixasModais caixas;
+        caixas.instalar(m_amb.notificador);
+        const auto desinstalar = qScopeGuard([&] { CaixasModais::desinstalar(m_amb.notificador); });
+        QWidget principal;
+        auto *l = new QVBoxLayout(&principal);
+        QPointer<QWidget> area = new QWidget(&principal);
+        l->addWidget(area);
+        auto *la = new QVBoxLayout(area);
+        auto *campo = new QLineEdit(area);
+        auto *cancelar = new QPushButton(area);
+        la->addWidget(campo);
+        la->addWidget(cancelar);
+        auto *edicao = new FormEdicao(area);
+        edicao->definirBotaoFechar(cancelar, QStringLiteral("Fechar"), QStringLiteral("Cancelar"));
+        edicao->editar();
+        int cancelamentos = 0;
+        connect(cancelar, &QPushButton::clicked, this, [&] { ++cancelamentos; });
+        const auto mostrar = m_amb.notificador.aoRegistrar;
+        m_amb.notificador.aoRegistrar = [&](const NotificadorGravador::Registro &r) {
+            QTimer::singleShot(0, &principal, [&] { area->deleteLater(); });
+            mostrar(r);
+        };
+        m_amb.notificador.respostas << Botao::Sim;
+        principal.show();
+        QApplication::setActiveWindow(&principal);
+        campo->setFocus();
+        QApplication::processEvents();
+
+        if (escape)
+            QTest::keyClick(campo, Qt::Key_Escape);
+        else
+            area->close();
+        QApplication::processEvents();
+        QVERIFY(!area);
+        QCOMPARE(m_amb.mensagens(), QStringList{QStringLiteral("Descartar as alterações do registro?")});
+        QCOMPARE(caixas.comFoco, caixas.mostradas);
+        QCOMPARE(cancelamentos, 0);
     }
 
     void consultaESomenteLeituraGuardamAsAlteracoes()

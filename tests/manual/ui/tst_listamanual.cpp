@@ -2,6 +2,7 @@
 // is not built yet shown disabled, a double click or Enter opening the investment register, the messages
 // of the items without a form, the reference-folder precondition, and the main window's " Lançto. Manual".
 #include "AmbienteTelas.h"
+#include "CaixasModais.h"
 #include "FormsManuais.h"
 #include "ItensListaManual.h"
 #include "UListaManual.h"
@@ -12,9 +13,13 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -126,6 +131,36 @@ class TstListaManual : public QObject
         enter(f.ListaManual);
         QVERIFY(ramo->isExpanded());
         QVERIFY(m_amb.mensagens().isEmpty());
+    }
+
+    // The message of an item runs its own event loop, in which the menu's work area may go (the main window
+    // closes it when the session ends): Enter ends with the message, without touching the tree.
+    void enterComAreaQueSomeDuranteAMensagem()
+    {
+        QVERIFY(m_amb.criarReferencia());
+        CaixasModais caixas;
+        caixas.instalar(m_amb.notificador);
+        const auto desinstalar = qScopeGuard([&] { CaixasModais::desinstalar(m_amb.notificador); });
+        QWidget principal;
+        auto *layout = new QVBoxLayout(&principal);
+        QPointer<TFrmListaManual> f = new TFrmListaManual(formsManuais(), &principal);
+        layout->addWidget(f);
+        principal.show();
+        QApplication::setActiveWindow(&principal);
+        f->ListaManual->setFocus();
+        f->ListaManual->setCurrentItem(f->item(QStringLiteral("02.01")));
+        const auto mostrar = m_amb.notificador.aoRegistrar;
+        m_amb.notificador.aoRegistrar = [&](const NotificadorGravador::Registro &r) {
+            QTimer::singleShot(0, &principal, [&] { delete f; });
+            mostrar(r);
+        };
+
+        // The key's release goes to whatever has the focus afterwards.
+        QTest::keyPress(f->ListaManual, Qt::Key_Return);
+        QApplication::processEvents();
+        QVERIFY(!f);
+        QCOMPARE(m_amb.mensagens(), QStringList({"Item de Menu foi Vetado."}));
+        QCOMPARE(caixas.comFoco, caixas.mostradas);
     }
 
     void itensSemFormulario_data()

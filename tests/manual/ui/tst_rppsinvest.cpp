@@ -4,6 +4,8 @@
 #include "AmbienteTelas.h"
 #include "ApoioCadastro.h"
 #include "CadeiaDados.h"
+#include "CaixasModais.h"
+#include "DialogoSelecao.h"
 #include "FormEdicao.h"
 #include "GradeDados.h"
 #include "LocInterno.h"
@@ -16,7 +18,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include <stdexcept>
@@ -361,6 +365,84 @@ class TstRPPSInvest : public QObject
         f.DBComboBox1->setFocus(Qt::TabFocusReason);
         QApplication::processEvents();
         QVERIFY(titulo.isEmpty());
+    }
+
+    void saidaComFocoDevolvido_data()
+    {
+        QTest::addColumn<QString>("campo"); // the field left with a wrong value
+        QTest::addColumn<QString>("valor");
+        QTest::addColumn<bool>("clique");        // left by a click on the type; otherwise by Tab to it
+        QTest::addColumn<bool>("reativadaLogo"); // the form active again as soon as a box or a lookup closes
+        QTest::addColumn<QStringList>("mensagens");
+        QTest::addColumn<QStringList>("pesquisas");
+        const QStringList numero{QStringLiteral("Campo Numero do Investimento Inválido!")};
+        const QStringList entidades{QStringLiteral("Pesquisar Entidades")};
+        // clang-format off
+        QTest::newRow("número, janela reativada ao fechar a caixa") << "cxDBMaskEdit1" << "12/2017" << false << true  << numero << QStringList();
+        QTest::newRow("número, janela reativada depois")            << "cxDBMaskEdit1" << "12/2017" << false << false << numero << QStringList();
+        QTest::newRow("entidade, janela reativada ao fechar")       << "DBEdit2"       << "99"      << true  << true  << QStringList() << entidades;
+        QTest::newRow("entidade, janela reativada depois")          << "DBEdit2"       << "99"      << true  << false << QStringList() << entidades;
+        // clang-format on
+    }
+
+    // A wrong number is told, and an unknown entity looked up, when the field is left for the type, and the
+    // focus goes back to the field. The type was only passed through on the way: its code, one the court's
+    // table no longer has, is not looked up then, whenever the window manager gives the form its activation
+    // back.
+    void saidaComFocoDevolvido()
+    {
+        QFETCH(QString, campo);
+        QFETCH(QString, valor);
+        QFETCH(bool, clique);
+        QFETCH(bool, reativadaLogo);
+        QFETCH(QStringList, mensagens);
+        QFETCH(QStringList, pesquisas);
+        QCOMPARE(AmbienteTelas::outro(QStringLiteral("UPDATE TCEMT_INVEST SET TIPO = 9")), QVariant(true));
+        CaixasModais caixas;
+        caixas.instalar(m_amb.notificador);
+        const auto desinstalar = qScopeGuard([&] { CaixasModais::desinstalar(m_amb.notificador); });
+        TFrmRPPSInvest f;
+        mostrar(f);
+        const auto mostrarCaixa = m_amb.notificador.aoRegistrar;
+        m_amb.notificador.aoRegistrar = [&](const NotificadorGravador::Registro &r) {
+            mostrarCaixa(r);
+            if (reativadaLogo)
+                QApplication::setActiveWindow(&f);
+        };
+        // Each lookup is cancelled, as a user who wants to mend the field would.
+        QStringList abertas;
+        QTimer relogio;
+        relogio.setInterval(10);
+        connect(&relogio, &QTimer::timeout, this, [&] {
+            auto *d = qobject_cast<DialogoSelecao *>(QApplication::activeModalWidget());
+            if (!d || !d->isVisible())
+                return;
+            abertas << d->titulo();
+            d->reject();
+            if (reativadaLogo) {
+                QApplication::processEvents();
+                QApplication::setActiveWindow(&f);
+            }
+        });
+        relogio.start();
+        f.BtnAlterar->click();
+        auto *e = f.findChild<QLineEdit *>(campo);
+        QVERIFY(e);
+        e->setFocus();
+        digitar(e, valor);
+
+        if (clique)
+            QTest::mouseClick(f.DBEdit5, Qt::LeftButton);
+        else
+            QTest::keyClick(e, Qt::Key_Tab);
+        QTest::qWait(50);
+        QApplication::setActiveWindow(&f);
+        QTest::qWait(50);
+        QCOMPARE(m_amb.mensagens(), mensagens);
+        QCOMPARE(caixas.comFoco, caixas.mostradas);
+        QCOMPARE(abertas, pesquisas);
+        QCOMPARE(focado(), campo);
+        QCOMPARE(f.DBEdit5->text(), QStringLiteral("9"));
     }
 
     void fornecedorETipoAoSair()
