@@ -1,0 +1,458 @@
+// Every grid of the program the user types in, on its screen opened as the program opens it and put in the
+// state where its cells are edited, with the program's own message box (modal, taking the focus): in each
+// column of a date or a number, a text the column refuses, typed in the first row's cell, gives one message
+// naming the column by its title when Enter is pressed and again when the screen's save button is clicked;
+// the text stays in the open cell, which gets the focus back; Escape gives the stored value back, and
+// nothing reaches the database (or the file the screen saves). A screen without such a column takes a text
+// and Enter all the same. Each column is named in the output ("grade verificada: ...").
+#include "AmbienteTelas.h"
+#include "CaixasModais.h"
+#include "FormsAjustes.h"
+#include "FormsConfiguracao.h"
+#include "FormsVisualizador.h"
+#include "GradeDados.h"
+#include "InicioSistema.h"
+#include "ModeloTabela.h"
+#include "ULicittemp.h"
+#include "UListaManual.h"
+#include "UVisualiza.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMap>
+#include <QPointer>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTest>
+
+#include <functional>
+#include <memory>
+
+namespace
+{
+
+const QString PACOTE_EDITAVEL = QStringLiteral("MATERIAIS.XML");
+const QString DATA_RECUSADA = QStringLiteral("3102");
+const QString NUMERO_RECUSADO = QStringLiteral("12,3x");
+
+// A screen with a grid the user types in.
+struct TelaComGrade {
+    // Builds it as the program does.
+    std::function<QDialog *()> criar = {};
+    // Rows the template database lacks for its grids, inserted as another user before it opens.
+    QStringList preparo = {};
+    // Once it is shown: puts its grids in the state where cells are edited; false when it could not.
+    std::function<bool(QDialog *)> editar = {};
+    // What it stores, read back: the database as another user, or the file it saves.
+    std::function<QStringList()> gravado = {};
+    // The button that saves what was typed; empty where a cell's value is stored as the cell is left.
+    const char *botaoGravar = nullptr;
+    // F2 looks a code up on this screen: a cell is opened by a double click.
+    bool abreComDuploClique = false;
+};
+
+std::function<QStringList()> doBanco(const QStringList &consultas)
+{
+    return [consultas] {
+        QStringList r;
+        for (const QString &sql : consultas)
+            r << AmbienteTelas::linhas(sql);
+        return r;
+    };
+}
+
+std::function<bool(QDialog *)> clicar(const char *botao)
+{
+    return [botao](QDialog *d) {
+        auto *b = d->findChild<QPushButton *>(QLatin1String(botao));
+        if (!b || !b->isEnabled())
+            return false;
+        QTest::mouseClick(b, Qt::LeftButton);
+        return true;
+    };
+}
+
+// A packet of the reference folder with a column of every kind the viewer's grid edits.
+TabelaMemoria pacoteEditavel()
+{
+    TabelaMemoria t(
+        {DefCampo::texto(QStringLiteral("MAT_Codigo"), 10), DefCampo::inteiro(QStringLiteral("MAT_Qtde")),
+         DefCampo::real(QStringLiteral("MAT_Taxa")), DefCampo::decimal(QStringLiteral("MAT_Preco"), 14, 2),
+         DefCampo::data(QStringLiteral("MAT_Data")), DefCampo::dataHora(QStringLiteral("MAT_Alterado"))});
+    t.acrescentar({QStringLiteral("001"), 3, 1.5, QStringLiteral("10.50"), QDate(2017, 1, 31),
+                   QDateTime(QDate(2017, 2, 1), QTime(8, 30))});
+    t.acrescentar({QStringLiteral("002"), 7, 100.0, QStringLiteral("2.25"), QVariant(), QVariant()});
+    t.mesclarAlteracoes();
+    return t;
+}
+
+TabelaMemoria versaoReferencia()
+{
+    TabelaMemoria t({DefCampo::inteiro(QStringLiteral("VERSAO"))});
+    t.acrescentar({800192});
+    t.mesclarAlteracoes();
+    return t;
+}
+
+QString tipoDoCampo(TipoCampo tipo)
+{
+    switch (tipo) {
+    case TipoCampo::Data:
+        return QStringLiteral("data");
+    case TipoCampo::Inteiro:
+        return QStringLiteral("número inteiro");
+    case TipoCampo::Real:
+        return QStringLiteral("número real");
+    case TipoCampo::Decimal:
+        return QStringLiteral("número decimal");
+    case TipoCampo::DataHora:
+        return QStringLiteral("data e hora");
+    case TipoCampo::Hora:
+        return QStringLiteral("hora");
+    case TipoCampo::Booleano:
+        return QStringLiteral("lógico");
+    default:
+        return QStringLiteral("texto");
+    }
+}
+
+// How a cell that is no date or number is edited: typed as its field's kind, or chosen from a list.
+QString formaDeEdicao(GradeDados *g, int coluna, const DefCampo &campo)
+{
+    const QModelIndex celula = g->model()->index(0, coluna);
+    const std::unique_ptr<QWidget> editor(
+        g->itemDelegateForIndex(celula)->createEditor(g->viewport(), QStyleOptionViewItem(), celula));
+    return qobject_cast<QComboBox *>(editor.get()) ? QStringLiteral("lista de escolha")
+                                                   : tipoDoCampo(campo.tipo);
+}
+
+// The tab that holds the grid comes to the front, as the user brings it.
+void mostrarAba(QWidget *grade)
+{
+    for (QWidget *w = grade; w; w = w->parentWidget()) {
+        auto *pilha = qobject_cast<QStackedWidget *>(w->parentWidget());
+        if (!pilha)
+            continue;
+        if (auto *abas = qobject_cast<QTabWidget *>(pilha->parentWidget()))
+            abas->setCurrentWidget(w);
+        else
+            pilha->setCurrentWidget(w);
+    }
+}
+
+class TstGradesEditaveis : public QObject
+{
+    Q_OBJECT
+
+    AmbienteTelas m_amb;
+    QMap<QString, TelaComGrade> m_telas;
+    std::unique_ptr<CaixasModais> m_caixas;
+
+    void registrar(const QString &nome, TelaComGrade t) { m_telas.insert(nome, std::move(t)); }
+
+    QByteArray pacoteGravado() const
+    {
+        QFile f(m_amb.pastaReferencia() + PACOTE_EDITAVEL);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    // The cell's editor, opened as the screen lets the user open it; nullptr when none opened.
+    static QWidget *abrirCelula(GradeDados *g, const QModelIndex &celula, bool duploClique)
+    {
+        g->setFocus();
+        g->setCurrentIndex(celula);
+        g->scrollTo(celula);
+        if (duploClique) {
+            // Press and release, then the second press that the system delivers as the double click.
+            const QPoint centro = g->visualRect(celula).center();
+            QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, centro);
+            QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, centro);
+            QTest::mouseRelease(g->viewport(), Qt::LeftButton, {}, centro);
+        } else {
+            QTest::keyClick(g, Qt::Key_F2);
+        }
+        QWidget *editor = QApplication::focusWidget();
+        return editor && g->viewport()->isAncestorOf(editor) ? editor : nullptr;
+    }
+
+    static void digitar(QLineEdit *editor, const QString &texto)
+    {
+        QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(editor, Qt::Key_Delete);
+        QTest::keyClick(editor, Qt::Key_Home);
+        QTest::keyClicks(editor, texto);
+    }
+
+    // A refused text in the first row's cell of a date or number column: Enter, the save button, Escape.
+    void recusarNaCelula(const TelaComGrade &tela, QDialog *d, GradeDados *g, int coluna,
+                         const DefCampo &campo, const QString &descricao)
+    {
+        ModeloTabela *m = g->modelo();
+        const QModelIndex celula = m->index(0, coluna);
+        const QString titulo = m->headerData(coluna, Qt::Horizontal).toString();
+        const bool data = campo.tipo == TipoCampo::Data;
+        const QString mensagem =
+            data ? QStringLiteral("Data inválida no campo \"%1\": 31/02/").arg(titulo)
+                 : QStringLiteral("Número inválido no campo \"%1\": %2").arg(titulo, NUMERO_RECUSADO);
+        const QString aberto = data ? QStringLiteral("31/02/") : NUMERO_RECUSADO;
+        const QString mostrado = m->textoCelula(0, coluna);
+        const int pendentes = m->tabela()->alteracoesPendentes();
+        const QStringList gravado = tela.gravado();
+
+        QPointer<QWidget> editor = abrirCelula(g, celula, tela.abreComDuploClique);
+        QVERIFY2(editor, qPrintable(descricao + QStringLiteral(": a célula não abriu")));
+        QPointer<QLineEdit> linha = qobject_cast<QLineEdit *>(editor.data());
+        QVERIFY2(linha,
+                 qPrintable(descricao + QStringLiteral(": editor ") + editor->metaObject()->className()));
+        digitar(linha, data ? DATA_RECUSADA : NUMERO_RECUSADO);
+        m_amb.mensagens();
+        m_caixas = std::make_unique<CaixasModais>();
+        m_caixas->instalar(m_amb.notificador);
+
+        // Enter, then a click on the button that saves: each once told, the text kept in the open cell.
+        QStringList passos{tela.abreComDuploClique ? QStringLiteral("duplo clique") : QStringLiteral("F2")};
+        QList<QPushButton *> saidas{nullptr};
+        if (tela.botaoGravar)
+            saidas << d->findChild<QPushButton *>(QLatin1String(tela.botaoGravar));
+        for (QPushButton *botao : saidas) {
+            passos << (botao ? QStringLiteral("clique em \"%1\"").arg(botao->text().remove(QLatin1Char('&')))
+                             : QStringLiteral("Enter"));
+            if (botao)
+                QTest::mouseClick(botao, Qt::LeftButton);
+            else
+                QTest::keyClick(linha, Qt::Key_Return);
+            // The message comes once the key or the click is handled; a second one would follow it at once.
+            QTRY_COMPARE(m_amb.notificador.registros.size(), 1);
+            QTest::qWait(100);
+            QCOMPARE(m_amb.mensagens(), QStringList{mensagem});
+            QCOMPARE(m_caixas->mostradas, int(passos.size()) - 1);
+            QCOMPARE(m_caixas->comFoco, m_caixas->mostradas);
+            QVERIFY2(d->isVisible() && g->editando() && linha && linha->isVisible(),
+                     qPrintable(descricao + QStringLiteral(": a célula fechou com ") + passos.last()));
+            QCOMPARE(linha->text(), aberto);
+            QTRY_VERIFY2(linha->hasFocus(),
+                         qPrintable(descricao + QStringLiteral(": sem o foco após ") + passos.last()));
+            QCOMPARE(g->currentIndex(), celula);
+            QCOMPARE(tela.gravado(), gravado);
+        }
+
+        QTest::keyClick(linha, Qt::Key_Escape);
+        QVERIFY(!g->editando());
+        QCOMPARE(m->textoCelula(0, coluna), mostrado);
+        QCOMPARE(m->tabela()->alteracoesPendentes(), pendentes);
+        QCOMPARE(tela.gravado(), gravado);
+        QCOMPARE(m_amb.mensagens(), QStringList());
+        passos << QStringLiteral("Escape");
+        qInfo().noquote() << QStringLiteral("grade verificada: %1 (%2: %3)")
+                                 .arg(descricao, tipoDoCampo(campo.tipo), passos.join(QStringLiteral(", ")));
+    }
+
+    // A screen without a date or number column: a text typed in its first editable cell and Enter.
+    void digitarTexto(const TelaComGrade &tela, QDialog *d, GradeDados *g, int coluna,
+                      const QString &descricao)
+    {
+        const QStringList gravado = tela.gravado();
+        QPointer<QWidget> editor = abrirCelula(g, g->modelo()->index(0, coluna), tela.abreComDuploClique);
+        QVERIFY2(editor, qPrintable(descricao + QStringLiteral(": a célula não abriu")));
+        if (auto *linha = qobject_cast<QLineEdit *>(editor.data()))
+            digitar(linha, QStringLiteral("X"));
+        else
+            QTest::keyClicks(editor, QStringLiteral("X"));
+        m_amb.mensagens();
+        m_caixas = std::make_unique<CaixasModais>();
+        m_caixas->instalar(m_amb.notificador);
+        QTest::keyClick(editor, Qt::Key_Return);
+        QTest::qWait(100);
+        QCOMPARE(m_caixas->comFoco, m_caixas->mostradas);
+        QVERIFY(d->isVisible());
+        if (editor && g->editando())
+            QTest::keyClick(editor, Qt::Key_Escape);
+        QCOMPARE(tela.gravado(), gravado);
+        qInfo().noquote() << QStringLiteral("grade verificada: %1 (texto digitado, Enter; mensagens: %2)")
+                                 .arg(descricao)
+                                 .arg(m_caixas->mostradas);
+    }
+
+  private slots:
+    void initTestCase()
+    {
+        prepararTravasFirebird();
+        // As the program's start-up reads it from VORN.INI: the payables are the years before it.
+        AnoAtu = QStringLiteral("2017");
+
+        registrar(
+            QStringLiteral("TFrmLicitTemp"),
+            {.criar =
+                 [] {
+                     return new TFrmLicitTemp(
+                         QStringLiteral("0001 - PREFEITURA MUNICIPAL DE VILA DEMONSTRAÇÃO"));
+                 },
+             .gravado = doBanco({QStringLiteral("SELECT NUMLIC, DTENVIO_TCE FROM CADLIC ORDER BY NUMLIC")})});
+        registrar(QStringLiteral("TFrmCatecRestos"),
+                  {.criar = [] { return criarTFrmCatecRestos(nullptr); },
+                   .gravado = doBanco(
+                       {QStringLiteral("SELECT PKEMP, CATEC_ANT2, CODUNI_MS, FRG, FRC, FONRO, VAORIGINAL, "
+                                       "TPEM_RESTO, ANO_RESTO FROM DESPES ORDER BY PKEMP")}),
+                   .botaoGravar = "BtnConfirma"});
+        registrar(QStringLiteral("TFrmCadastroMaterial"),
+                  {.criar = [] { return criarTFrmCadastroMaterial(nullptr); },
+                   .gravado = doBanco({QStringLiteral(
+                       "SELECT CADPRO, DISC1, UNID1, CADPROTCE, UNIDTCEFORNEC FROM CADEST ORDER BY CADPRO")}),
+                   .botaoGravar = "BtnConfirma"});
+        registrar(QStringLiteral("TFrmCadastroGeral"),
+                  {.criar = [] { return criarTFrmCadastroGeral(nullptr); },
+                   .gravado = doBanco(
+                       {QStringLiteral("SELECT CODIF, NOME, INSMF, ENVIADO_TCE FROM DESFOR ORDER BY CODIF")}),
+                   .botaoGravar = "BtnConfirma"});
+        registrar(QStringLiteral("TFrmTipoDespesaRPPS"),
+                  {.criar = [] { return criarTFrmTipoDespesaRPPS(nullptr); },
+                   // The pension fund, entity 3 of the demonstration's commitments, as an entity of kind 8.
+                   .preparo = {QStringLiteral("INSERT INTO TABEMPRESA (EMPRESA, NOME, TIPO) "
+                                              "VALUES (3, 'FUNDO MUNICIPAL DE PREVIDÊNCIA', 8)")},
+                   .gravado = doBanco(
+                       {QStringLiteral("SELECT PKEMP, TIPO_DESPESA_RPPS FROM DESPES ORDER BY PKEMP")}),
+                   .botaoGravar = "BtnConfirma"});
+        registrar(
+            QStringLiteral("TFrmConfigReceita"),
+            {.criar = [] { return criarTFrmConfigReceita(nullptr); },
+             .gravado = doBanco(
+                 {QStringLiteral("SELECT CODRE, CODRE_ORIGEM, VALIDO, TIPO, N1, N2, N3, N4, N5, N6, N7, N8, "
+                                 "N9, N10 FROM RECTAB ORDER BY CODRE"),
+                  QStringLiteral("SELECT FICHA, CODRE, COD_TCE FROM RECORC_DEDUCOES ORDER BY CODRE, FICHA"),
+                  QStringLiteral("SELECT NLANC, NLANC_ANULA FROM RECEIT ORDER BY NLANC"),
+                  QStringLiteral("SELECT FICHA, TIPO_DESC_MT FROM RECDIS ORDER BY FICHA")}),
+             .botaoGravar = "BtnConfirmar"});
+        registrar(
+            QStringLiteral("TFrmTipoOrgao"),
+            {.criar = [] { return criarTFrmTipoOrgao(nullptr); },
+             .editar = clicar("BtnAlterar"),
+             .gravado = doBanco({QStringLiteral(
+                 "SELECT EMPRESA, PODER, ORGAO, CODAUDESP FROM TABORGAO ORDER BY EMPRESA, PODER, ORGAO")}),
+             .botaoGravar = "BtnConfirmar"});
+        registrar(QStringLiteral("TFrmVisualiza"),
+                  {.criar = [] { return criarTFrmVisualiza(nullptr); },
+                   // The file chosen by a click on the folder's list.
+                   .editar =
+                       [](QDialog *d) {
+                           auto *f = qobject_cast<TFrmVisualiza *>(d);
+                           const auto itens = f->Lista->findItems(PACOTE_EDITAVEL, Qt::MatchExactly);
+                           if (itens.isEmpty())
+                               return false;
+                           QTest::mouseClick(f->Lista->viewport(), Qt::LeftButton, {},
+                                             f->Lista->visualItemRect(itens.first()).center());
+                           return f->arquivoAtual() == PACOTE_EDITAVEL && f->modelo()->editavel();
+                       },
+                   .gravado = [this] { return QStringList{QString::fromUtf8(pacoteGravado())}; },
+                   .botaoGravar = "BtnSalvar"});
+        registrar(
+            QStringLiteral("TFrmRelacionarBaixa"),
+            {.criar = [] { return formsManuais().value(QStringLiteral("TFrmRelacionarBaixa"))(nullptr); },
+             .gravado = doBanco(
+                 {QStringLiteral("SELECT CODIGO_BAI, CODIGO_TCE_BAI FROM PT_CADBAI ORDER BY CODIGO_BAI")}),
+             .botaoGravar = "btnOK",
+             .abreComDuploClique = true});
+        registrar(QStringLiteral("TFrmUnidOrc"),
+                  {.criar = [] { return formsManuais().value(QStringLiteral("TFrmUnidOrc"))(nullptr); },
+                   .editar = clicar("BtnAltera"),
+                   .gravado = doBanco(
+                       {QStringLiteral("SELECT CODLO, LEI_NUMERO, DT_LEI FROM TABUNIDADE ORDER BY CODLO")}),
+                   .botaoGravar = "BtnConfirma"});
+    }
+
+    void init()
+    {
+        QVERIFY2(m_amb.preparar(), qPrintable(m_amb.motivo));
+        QVERIFY(m_amb.criarReferencia(
+            {{QStringLiteral("VERSAO.XML"), versaoReferencia()}, {PACOTE_EDITAVEL, pacoteEditavel()}}));
+    }
+
+    void cleanup()
+    {
+        CaixasModais::desinstalar(m_amb.notificador);
+        m_caixas.reset();
+        m_amb.liberar();
+    }
+
+    void cleanupTestCase() { AnoAtu.clear(); }
+
+    void gradeRecusaOTexto_data()
+    {
+        QTest::addColumn<QString>("tela");
+        for (auto it = m_telas.cbegin(); it != m_telas.cend(); ++it)
+            QTest::newRow(qPrintable(it.key())) << it.key();
+    }
+    void gradeRecusaOTexto()
+    {
+        QFETCH(QString, tela);
+        const TelaComGrade &t = m_telas[tela];
+        for (const QString &sql : t.preparo)
+            QCOMPARE(AmbienteTelas::outro(sql), QVariant(true));
+        std::unique_ptr<QDialog> d(t.criar());
+        d->show();
+        QVERIFY(QTest::qWaitForWindowActive(d.get()));
+        if (t.editar)
+            QVERIFY2(t.editar(d.get()), "a tela não passou à edição");
+        m_amb.mensagens(); // what the screen tells as it opens
+
+        int conferidas = 0;
+        GradeDados *gradeTexto = nullptr;
+        int colunaTexto = -1;
+        for (GradeDados *g : d->findChildren<GradeDados *>()) {
+            ModeloTabela *m = g->modelo();
+            if (!m || !m->editavel()) {
+                qInfo().noquote() << QStringLiteral("grade sem edição: %1 %2").arg(tela, g->objectName());
+                continue;
+            }
+            mostrarAba(g);
+            QVERIFY2(g->isVisible(), qPrintable(g->objectName()));
+            QVERIFY2(m->rowCount() > 0,
+                     qPrintable(tela + QLatin1Char(' ') + g->objectName() + QStringLiteral(" sem linhas")));
+            const TabelaMemoria *tabela = m->tabela();
+            for (int c = 0; c < m->columnCount(); ++c) {
+                if (!(m->flags(m->index(0, c)) & Qt::ItemIsEditable))
+                    continue;
+                const int i = tabela->indiceCampo(m->campoDaColuna(c));
+                QVERIFY(i >= 0);
+                const DefCampo campo = tabela->campos()[i];
+                const QString descricao =
+                    QStringLiteral("%1 %2 \"%3\"")
+                        .arg(tela, g->objectName(), m->headerData(c, Qt::Horizontal).toString());
+                switch (campo.tipo) {
+                case TipoCampo::Data:
+                case TipoCampo::Inteiro:
+                case TipoCampo::Real:
+                case TipoCampo::Decimal:
+                    recusarNaCelula(t, d.get(), g, c, campo, descricao);
+                    if (QTest::currentTestFailed())
+                        return;
+                    ++conferidas;
+                    break;
+                default:
+                    qInfo().noquote() << QStringLiteral("sem data ou número: %1 (%2)")
+                                             .arg(descricao, formaDeEdicao(g, c, campo));
+                    if (!gradeTexto) {
+                        gradeTexto = g;
+                        colunaTexto = c;
+                    }
+                }
+            }
+        }
+        if (conferidas == 0) {
+            QVERIFY2(gradeTexto, "nenhuma célula editável");
+            mostrarAba(gradeTexto);
+            digitarTexto(t, d.get(), gradeTexto, colunaTexto,
+                         QStringLiteral("%1 %2 \"%3\"")
+                             .arg(tela, gradeTexto->objectName(),
+                                  gradeTexto->modelo()->headerData(colunaTexto, Qt::Horizontal).toString()));
+        }
+    }
+};
+
+} // namespace
+
+QTEST_MAIN(TstGradesEditaveis)
+#include "tst_gradeseditaveis.moc"
