@@ -372,7 +372,6 @@ class TstGradesEditaveis : public QObject
 
     void cleanup()
     {
-        CaixasModais::desinstalar(m_amb.notificador);
         m_caixas.reset();
         m_amb.liberar();
     }

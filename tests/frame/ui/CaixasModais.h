@@ -31,14 +31,26 @@ class CaixasModais
     // happens behind a box while the user reads it (a window closed by the end of the session).
     std::function<void()> comCaixaAberta;
 
+    CaixasModais() = default;
+    CaixasModais(const CaixasModais &) = delete;
+    CaixasModais &operator=(const CaixasModais &) = delete;
+    // Taken off the notifier with the object, however the case ends (a failed check returns early): the
+    // notifier outlives the case and would call into a dead object in the next one.
+    ~CaixasModais()
+    {
+        if (m_notificador)
+            m_notificador->aoRegistrar = nullptr;
+    }
+
     void instalar(NotificadorGravador &n)
     {
+        m_notificador = &n;
         n.aoRegistrar = [this](const NotificadorGravador::Registro &r) { mostrar(r); };
     }
-    static void desinstalar(NotificadorGravador &n) { n.aoRegistrar = nullptr; }
 
   private:
     static constexpr int INTERVALO_MS = 10;
+    NotificadorGravador *m_notificador = nullptr;
     static constexpr int TENTATIVAS = 500;
 
     void mostrar(const NotificadorGravador::Registro &r)

@@ -16,7 +16,6 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -281,7 +280,6 @@ class TstEntidade : public QObject
         const QString gravado = coluna(QStringLiteral("CPF_CONT"), 1);
         CaixasModais caixas;
         caixas.instalar(m_amb.notificador);
-        const auto desinstalar = qScopeGuard([&] { CaixasModais::desinstalar(m_amb.notificador); });
         QWidget principal;
         auto *layout = new QVBoxLayout(&principal);
         QPointer<TFrmEntidade> f = new TFrmEntidade(&principal);

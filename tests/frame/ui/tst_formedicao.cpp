@@ -14,7 +14,6 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -376,7 +375,6 @@ class TstFormEdicao : public QObject
     {
         CaixasModais caixas;
         caixas.instalar(m_amb.notificador);
-        const auto desinstalar = qScopeGuard([&] { CaixasModais::desinstalar(m_amb.notificador); });
         QWidget principal;
         auto *l = new QVBoxLayout(&principal);
         QPointer<QWidget> area = new QWidget(&principal);
@@ -425,7 +423,6 @@ class TstFormEdicao : public QObject
         QFETCH(bool, escape);
         CaixasModais caixas;
         caixas.instalar(m_amb.notificador);
-        const auto desinstalar = qScopeGuard([&] { CaixasModais::desinstalar(m_amb.notificador); });
         QWidget principal;
         auto *l = new QVBoxLayout(&principal);
         QPointer<QWidget> area = new QWidget(&principal);

@@ -15,7 +15,6 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
@@ -140,7 +139,6 @@ class TstListaManual : public QObject
         QVERIFY(m_amb.criarReferencia());
         CaixasModais caixas;
         caixas.instalar(m_amb.notificador);
-        const auto desinstalar = qScopeGuard([&] { CaixasModais::desinstalar(m_amb.notificador); });
         QWidget principal;
         auto *layout = new QVBoxLayout(&principal);
         QPointer<TFrmListaManual> f = new TFrmListaManual(formsManuais(), &principal);

@@ -18,7 +18,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -400,7 +399,6 @@ class TstRPPSInvest : public QObject
         QCOMPARE(AmbienteTelas::outro(QStringLiteral("UPDATE TCEMT_INVEST SET TIPO = 9")), QVariant(true));
         CaixasModais caixas;
         caixas.instalar(m_amb.notificador);
-        const auto desinstalar = qScopeGuard([&] { CaixasModais::desinstalar(m_amb.notificador); });
         TFrmRPPSInvest f;
         mostrar(f);
         const auto mostrarCaixa = m_amb.notificador.aoRegistrar;

@@ -319,7 +319,6 @@ class TstLicitTemp : public QObject
             }
             delete f;
         }
-        CaixasModais::desinstalar(amb.notificador);
     }
 
     void filtroPorColuna_data()
