@@ -19,6 +19,7 @@
 #include <QMessageBox>
 #include <QPalette>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSpinBox>
@@ -352,7 +353,10 @@ Botao ShowMessageEspecial(const QString &Msg, TipoMensagem AType, const QList<Bo
                           const QString &Titulo, const QStringList &Captions, int HelpCtx, Botao DefButton)
 {
     (void)HelpCtx;
-    QMessageBox caixa(QApplication::activeWindow());
+    // On the heap and watched: the box belongs to the active window, which its event loop may see freed (a
+    // work area closed by the end of the session), and the box with it.
+    const QPointer<QMessageBox> guarda = new QMessageBox(QApplication::activeWindow());
+    QMessageBox &caixa = *guarda;
     caixa.setIcon(iconeDoTipo(AType));
     caixa.setWindowTitle(Titulo.isEmpty() ? Notificador::tituloDoTipo(AType) : Titulo);
     caixa.setTextFormat(Qt::PlainText);
@@ -386,12 +390,16 @@ Botao ShowMessageEspecial(const QString &Msg, TipoMensagem AType, const QList<Bo
     }
 
     caixa.exec();
+    if (!guarda)
+        return Botao::Cancelar; // gone with its window, as if cancelled
     const QAbstractButton *clicado = caixa.clickedButton();
+    Botao resposta = Botao::Cancelar;
     for (const auto &[botao, b] : botoes) {
         if (botao == clicado)
-            return b;
+            resposta = b;
     }
-    return Botao::Cancelar;
+    delete guarda.data();
+    return resposta;
 }
 
 // ---- click-to-sort --------------------------------------------------------------------------------------

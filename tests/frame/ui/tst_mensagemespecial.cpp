@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -77,6 +78,7 @@ class TstMensagemEspecial : public QObject
     void tituloPorTipo();
     void notificadorMensagem();
     void notificadorPergunta();
+    void janelaQueSomeComACaixa();
 };
 
 void TstMensagemEspecial::legendasEPadrao_data()
@@ -220,6 +222,25 @@ void TstMensagemEspecial::notificadorPergunta()
     QCOMPARE(visto.titulo, QStringLiteral("Confirmação"));
     QCOMPARE(visto.legendas, (QStringList{"&Sim", "&Não"}));
     QCOMPARE(visto.padrao, QStringLiteral("&Sim"));
+}
+
+// The window a box belongs to freed while the box is on screen (a work area closed by the end of the
+// session): the box goes with it, and the call returns as if cancelled instead of freeing it a second time.
+void TstMensagemEspecial::janelaQueSomeComACaixa()
+{
+    auto *janela = new QWidget;
+    janela->show();
+    QApplication::setActiveWindow(janela);
+    QVERIFY(QTest::qWaitForWindowActive(janela));
+    QPointer<QMessageBox> vista;
+    aoAbrirCaixa([&](QMessageBox *caixa) {
+        vista = caixa;
+        delete janela;
+    });
+    QCOMPARE(ShowMessageEspecial(QStringLiteral("Texto"), TipoMensagem::Aviso, {Botao::Sim, Botao::Nao},
+                                 QString(), {}, 0, Botao::Sim),
+             Botao::Cancelar);
+    QVERIFY(!vista);
 }
 
 } // namespace
