@@ -7,6 +7,7 @@
 // and Enter all the same. Each column is named in the output ("grade verificada: ...").
 #include "AmbienteTelas.h"
 #include "CaixasModais.h"
+#include "CelulaGrade.h"
 #include "FormsAjustes.h"
 #include "FormsConfiguracao.h"
 #include "FormsVisualizador.h"
@@ -179,14 +180,6 @@ class TstGradesEditaveis : public QObject
         return editor && g->viewport()->isAncestorOf(editor) ? editor : nullptr;
     }
 
-    static void digitar(QLineEdit *editor, const QString &texto)
-    {
-        QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(editor, Qt::Key_Delete);
-        QTest::keyClick(editor, Qt::Key_Home);
-        QTest::keyClicks(editor, texto);
-    }
-
     // A refused text in the first row's cell of a date or number column: Enter, the save button, Escape.
     void recusarNaCelula(const TelaComGrade &tela, QDialog *d, GradeDados *g, int coluna,
                          const DefCampo &campo, const QString &descricao)
@@ -208,7 +201,7 @@ class TstGradesEditaveis : public QObject
         QPointer<QLineEdit> linha = qobject_cast<QLineEdit *>(editor.data());
         QVERIFY2(linha,
                  qPrintable(descricao + QStringLiteral(": editor ") + editor->metaObject()->className()));
-        digitar(linha, data ? DATA_RECUSADA : NUMERO_RECUSADO);
+        celula_grade::digitar(linha, data ? DATA_RECUSADA : NUMERO_RECUSADO);
         m_amb.mensagens();
         m_caixas = std::make_unique<CaixasModais>();
         m_caixas->instalar(m_amb.notificador);
@@ -259,7 +252,7 @@ class TstGradesEditaveis : public QObject
         QPointer<QWidget> editor = abrirCelula(g, g->modelo()->index(0, coluna), tela.abreComDuploClique);
         QVERIFY2(editor, qPrintable(descricao + QStringLiteral(": a célula não abriu")));
         if (auto *linha = qobject_cast<QLineEdit *>(editor.data()))
-            digitar(linha, QStringLiteral("X"));
+            celula_grade::digitar(linha, QStringLiteral("X"));
         else
             QTest::keyClicks(editor, QStringLiteral("X"));
         m_amb.mensagens();

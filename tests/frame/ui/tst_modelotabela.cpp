@@ -2,6 +2,7 @@
 // moves of the edit fields.
 #include "BaseDados.h"
 #include "CaixasModais.h"
+#include "CelulaGrade.h"
 #include "DelegadoGrade.h"
 #include "FuncoesTela.h"
 #include "GradeDados.h"
@@ -684,15 +685,9 @@ void TstModeloTabela::celulaRecusadaFicaAberta()
     QVERIFY(QTest::qWaitForWindowActive(janela));
 
     const QModelIndex celulaEditada = m->index(0, coluna);
-    grade->setFocus();
-    grade->setCurrentIndex(celulaEditada);
-    QTest::keyClick(grade, Qt::Key_F2);
-    QPointer<QLineEdit> editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
-    QVERIFY(editor && grade->viewport()->isAncestorOf(editor));
-    QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(editor, Qt::Key_Delete);
-    QTest::keyClick(editor, Qt::Key_Home);
-    QTest::keyClicks(editor, digitado);
+    QPointer<QLineEdit> editor = celula_grade::abrir(grade, celulaEditada);
+    QVERIFY(editor);
+    celula_grade::digitar(editor, digitado);
 
     const QModelIndex abaixo = m->index(1, coluna);
     QHeaderView *titulos = grade->horizontalHeader();

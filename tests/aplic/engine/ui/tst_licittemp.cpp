@@ -2,6 +2,7 @@
 // envio gravada como DATE (nula quando a célula é apagada) mantendo a posição, e o filtro por coluna.
 #include "../../../frame/ui/AmbienteTelas.h"
 #include "../../../frame/ui/CaixasModais.h"
+#include "../../../frame/ui/CelulaGrade.h"
 
 #include "Encerramento.h"
 #include "GradeDados.h"
@@ -237,16 +238,10 @@ class TstLicitTemp : public QObject
         GradeDados *g = f->DBGrid1;
         const int coluna = g->modelo()->colunaDoCampo(QStringLiteral("DTENVIO_TCE"));
         const int linha = linhaDe(*f, 2);
-        g->setFocus();
-        g->setCurrentIndex(g->modelo()->index(linha, coluna));
-        QTest::keyClick(g, Qt::Key_F2);
-        QPointer<QLineEdit> editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
-        QVERIFY(editor && g->viewport()->isAncestorOf(editor));
+        QPointer<QLineEdit> editor = celula_grade::abrir(g, g->modelo()->index(linha, coluna));
+        QVERIFY(editor);
         QCOMPARE(editor->text(), QStringLiteral("01/03/2017"));
-        QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(editor, Qt::Key_Delete);
-        QTest::keyClick(editor, Qt::Key_Home);
-        QTest::keyClicks(editor, digitos);
+        celula_grade::digitar(editor, digitos);
 
         const QModelIndex outra = g->modelo()->index(linha == 0 ? 1 : 0, coluna);
         switch (Saida(saida)) {
@@ -306,10 +301,7 @@ class TstLicitTemp : public QObject
         if (f) {
             if (editor && editor->isVisible()) {
                 // Mended in the open cell, the date goes in.
-                QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
-                QTest::keyClick(editor, Qt::Key_Delete);
-                QTest::keyClick(editor, Qt::Key_Home);
-                QTest::keyClicks(editor, QStringLiteral("28022017"));
+                celula_grade::digitar(editor, QStringLiteral("28022017"));
                 QTest::keyClick(editor, Qt::Key_Return);
                 QTRY_COMPARE(AmbienteTelas::outro(
                                  QStringLiteral("SELECT DTENVIO_TCE FROM CADLIC WHERE NUMLIC = 2"))
