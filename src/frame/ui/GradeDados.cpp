@@ -10,7 +10,6 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMdiSubWindow>
-#include <QMouseEvent>
 #include <QStyle>
 #include <QToolTip>
 
@@ -340,43 +339,25 @@ void GradeDados::keyPressEvent(QKeyEvent *event)
     QTableView::keyPressEvent(event);
 }
 
-void GradeDados::mousePressEvent(QMouseEvent *event)
+bool GradeDados::viewportEvent(QEvent *evento)
 {
-    // A click on the grid, outside the open cell, would make another cell the current one.
-    if (recusarSaida()) {
-        event->accept();
-        return;
+    switch (evento->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        // A click on the grid, outside the open cell, would make another cell the current one.
+        if (recusarSaida())
+            return true;
+        break;
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonRelease:
+        // The drag or the release of a refused click: no selection, no click, no edit.
+        if (editorRecusado())
+            return true;
+        break;
+    default:
+        break;
     }
-    QTableView::mousePressEvent(event);
-}
-
-void GradeDados::mouseDoubleClickEvent(QMouseEvent *event)
-{
-    if (recusarSaida()) {
-        event->accept();
-        return;
-    }
-    QTableView::mouseDoubleClickEvent(event);
-}
-
-void GradeDados::mouseMoveEvent(QMouseEvent *event)
-{
-    // A drag from a refused click would select, and so make current, the cells it crosses.
-    if (editorRecusado()) {
-        event->accept();
-        return;
-    }
-    QTableView::mouseMoveEvent(event);
-}
-
-void GradeDados::mouseReleaseEvent(QMouseEvent *event)
-{
-    // The release of a refused click: no click, no edit.
-    if (editorRecusado()) {
-        event->accept();
-        return;
-    }
-    QTableView::mouseReleaseEvent(event);
+    return QTableView::viewportEvent(evento);
 }
 
 void GradeDados::showEvent(QShowEvent *event)
