@@ -95,10 +95,10 @@ class TabelaMemoria
     };
     using Filtro = std::function<bool(const TabelaMemoria &, int linhaFisica)>;
 
-    // Whether the table still exists, for what keeps a pointer to it and may outlive it (a grid's model, whose
-    // view a form's destructor still repaints after the form's own members, the table among them, are gone).
-    // True while the table lives, false from its destruction on. A copy is another table with a life of its
-    // own; a table assigned or moved into is still the same table.
+    // Whether the table still exists, for what keeps a pointer to it and may outlive it (a grid's model,
+    // whose view a form's destructor still repaints after the form's own members, the table among them, are
+    // gone). True while the table lives, false from its destruction on. A copy is another table with a life
+    // of its own; a table assigned or moved into is still the same table.
     class Vida
     {
       public:

@@ -33,10 +33,10 @@ const DefCampo *campoDaCelula(const QModelIndex &index)
 }
 
 // While the refusal of a cell waits to be told, the clicks and keys meant for the other widgets of the cell's
-// window go nowhere: the press that took the focus away from the cell (its release, a key typed at once) would
-// otherwise act before the message could be shown, and a quick click on "Fechar" would close the screen with
-// the text unsaid. Made by avisarRecusa as a child of the editor, it goes when the message is shown or with
-// the editor.
+// window go nowhere: the press that took the focus away from the cell (its release, a key typed at once)
+// would otherwise act before the message could be shown, and a quick click on "Fechar" would close the screen
+// with the text unsaid. Made by avisarRecusa as a child of the editor, it goes when the message is shown or
+// with the editor.
 class BarreiraRecusa : public QObject
 {
   public:
@@ -199,12 +199,14 @@ QString DelegadoGrade::recusaDoTexto(const QModelIndex &index, const QString &te
     }
     if (aceito)
         return {};
-    return mensagemValorInvalido(index.model()->headerData(index.column(), Qt::Horizontal).toString(), *c, texto);
+    return mensagemValorInvalido(index.model()->headerData(index.column(), Qt::Horizontal).toString(), *c,
+                                 texto);
 }
 
 QModelIndex DelegadoGrade::indiceDoEditor(const QWidget *editor)
 {
-    return editor ? QModelIndex(editor->property(INDICE_EDITADO).value<QPersistentModelIndex>()) : QModelIndex();
+    return editor ? QModelIndex(editor->property(INDICE_EDITADO).value<QPersistentModelIndex>())
+                  : QModelIndex();
 }
 
 QString DelegadoGrade::recusaDoEditor(const QWidget *editor)

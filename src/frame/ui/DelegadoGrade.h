@@ -37,9 +37,9 @@ class DelegadoGrade : public QStyledItemDelegate
     static bool celulaDeData(const QModelIndex &index);
     // What a date cell's editor holds: blank (no digit typed) or a whole, existing dd/mm/yyyy date.
     static bool textoDataAceito(const QString &texto);
-    // The message that refuses a text typed in the cell ("Data inválida no campo "Data Geração": 31/02/2017"),
-    // or empty when the cell's field takes it: a date cell's text must be blank or a whole existing date, a
-    // number cell's blank or a number of the field's kind; other cells take any text.
+    // The message that refuses a text typed in the cell ("Data inválida no campo "Data Geração":
+    // 31/02/2017"), or empty when the cell's field takes it: a date cell's text must be blank or a whole
+    // existing date, a number cell's blank or a number of the field's kind; other cells take any text.
     static QString recusaDoTexto(const QModelIndex &index, const QString &texto);
     // The same for what an open editor of this delegate holds; empty for editors of other kinds.
     static QString recusaDoEditor(const QWidget *editor);

@@ -7,7 +7,6 @@
 
 #include <QHeaderView>
 #include <QHelpEvent>
-#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMdiSubWindow>
 #include <QStyle>
