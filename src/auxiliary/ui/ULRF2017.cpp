@@ -27,6 +27,7 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -248,6 +249,17 @@ void TFrmLRF2017::BtnConfirmaClick()
     Memo1->clear();
     Memo2->clear();
 
+    // The memo's lines are shown as the files are written, the window's events running between them: until the
+    // run ends the form neither closes (it and the lambdas below would be freed under the run) nor starts a
+    // second run inside the first.
+    m_gerando = true;
+    BtnConfirma->setEnabled(false);
+    BtnFechar->setEnabled(false);
+    const auto fim = qScopeGuard([this] {
+        m_gerando = false;
+        BtnConfirma->setEnabled(true);
+        BtnFechar->setEnabled(true);
+    });
     AcompanhamentoLRF a;
     a.mensagem = [this](const QString &t) { Memo1->appendPlainText(t); };
     a.sql = [this](const QString &arquivo, const ConsultaLRF &c) {
@@ -293,6 +305,10 @@ void TFrmLRF2017::GravaINI()
 
 void TFrmLRF2017::closeEvent(QCloseEvent *event)
 {
+    if (m_gerando) {
+        event->ignore();
+        return;
+    }
     GravaINI();
     QWidget::closeEvent(event);
 }

@@ -68,4 +68,5 @@ class TFrmLRF2017 : public QWidget
     std::function<QString()> m_escolherPasta;
     bool m_mostrada = false;
     bool m_iniGravado = false;
+    bool m_gerando = false; // a run is writing the files
 };

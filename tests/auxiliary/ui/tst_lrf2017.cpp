@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -164,6 +165,32 @@ class TstLRF2017 : public QObject
         QCOMPARE(gravados, ordenados);
         QCOMPARE(f.PBAR2->maximum(), somente.isEmpty() ? 13 : 3);
         QCOMPARE(f.PBAR2->value(), f.PBAR2->maximum());
+    }
+
+    // While the files are written the window's events run (the memo shows each file): closing the work area
+    // (the main window's "Sair", its close box) or pressing "Confirmar" again then waits for the run's end.
+    void geracaoNaoFechaNemRecomeca()
+    {
+        QTemporaryDir saida;
+        TFrmLRF2017 f;
+        f.show();
+        f.EdDiretorio->setText(saida.path());
+        bool durante = false;
+        bool fechou = true;
+        QTimer::singleShot(0, &f, [&] {
+            durante = true;
+            fechou = f.close();
+            f.BtnConfirma->click();
+            f.BtnFechar->click();
+        });
+        f.BtnConfirma->click();
+        QVERIFY(durante);
+        QVERIFY(!fechou);
+        QVERIFY(f.isVisible());
+        QCOMPARE(f.Memo1->toPlainText().count(QStringLiteral(".: Finalizei :.")), 1);
+        QCOMPARE(f.Memo1->toPlainText().count(QStringLiteral("Rec_orcd.txt criado com sucesso!")), 1);
+        QVERIFY(f.BtnConfirma->isEnabled() && f.BtnFechar->isEnabled());
+        QVERIFY(f.close());
     }
 
     void escolhasGuardadas()
