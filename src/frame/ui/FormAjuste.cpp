@@ -197,10 +197,14 @@ void TFrmAjuste::percorrerLinhas(const std::function<void(TabelaMemoria &, int)>
     Progresso->setRange(0, std::max(1, n));
     Progresso->setValue(0);
     Progresso->setVisible(true);
+    // The window's events run between the rows (the bar moves): a click meanwhile ("Gravar", a filter, a
+    // title that sorts) would save half the rows or move them under the loop's row numbers.
+    setEnabled(false);
     const auto fim = qScopeGuard([&] {
         if (!ordem.isEmpty())
             t.ordenar(ordem, descendente);
         Progresso->setVisible(false);
+        setEnabled(true);
         m_edicao->atualizarGrades();
     });
     for (int i = 0; i < n; ++i) {

@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -520,6 +521,33 @@ class TstAjustes : public QObject
                                                       "PKEMP IN (101, 102, 103) ORDER BY PKEMP")),
                  QStringList({"101|3.3.90.30.00|2016", "102|3.3.90.39.00|2016", "103|<null>|2014"}));
         QCOMPARE(f.cadeia()->alteracoesPendentes(), 0);
+    }
+
+    // The bar moves row by row with the window's events running: "Gravar" clicked meanwhile saves nothing
+    // of a half-done run.
+    void restosZerarSemCliquesDuranteOProcesso()
+    {
+        struct GravadorComEventos : NotificadorGravador {
+            void processarEventos() override { QCoreApplication::processEvents(); }
+        } gravador;
+        NotificadorNoEscopo escopo(&gravador);
+        TFrmCatecRestos f;
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        gravador.respostas = {Botao::Sim};
+        bool durante = false;
+        QTimer::singleShot(0, &f, [&] {
+            durante = true;
+            QTest::mouseClick(f.BtnConfirma, Qt::LeftButton);
+        });
+        f.BtnZerar->click();
+        QVERIFY(durante);
+        QCOMPARE(gravador.textos().last(), QStringLiteral("Processo Efetuado ! Indique Gravar para confirmar alterações!"));
+        QVERIFY(!gravador.textos().contains(QStringLiteral("Salvo com sucesso!")));
+        QCOMPARE(f.cadeia()->alteracoesPendentes(), 1);
+        QCOMPARE(AmbienteTelas::linhas(QStringLiteral("SELECT CATEC_ANT2 FROM DESPES WHERE PKEMP = 101")),
+                 QStringList({"<null>"}));
+        QVERIFY(f.isEnabled());
     }
 
     // ---- Tipo RPPS ------------------------------------------------------------------------------------
