@@ -91,14 +91,6 @@ TabelaMemoria pacoteEditavel()
     return t;
 }
 
-TabelaMemoria versaoReferencia()
-{
-    TabelaMemoria t({DefCampo::inteiro(QStringLiteral("VERSAO"))});
-    t.acrescentar({800192});
-    t.mesclarAlteracoes();
-    return t;
-}
-
 QString tipoDoCampo(TipoCampo tipo)
 {
     switch (tipo) {
@@ -360,7 +352,8 @@ class TstGradesEditaveis : public QObject
     {
         QVERIFY2(m_amb.preparar(), qPrintable(m_amb.motivo));
         QVERIFY(m_amb.criarReferencia(
-            {{QStringLiteral("VERSAO.XML"), versaoReferencia()}, {PACOTE_EDITAVEL, pacoteEditavel()}}));
+            {{QStringLiteral("VERSAO.XML"), AmbienteTelas::versaoReferencia()},
+             {PACOTE_EDITAVEL, pacoteEditavel()}}));
     }
 
     void cleanup()

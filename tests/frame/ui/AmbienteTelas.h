@@ -77,6 +77,16 @@ class AmbienteTelas
         return true;
     }
 
+    // VERSAO.XML of the reference folder as the auxiliary-files installer delivers it: the least version the
+    // program takes.
+    static TabelaMemoria versaoReferencia()
+    {
+        TabelaMemoria t({DefCampo::inteiro(QStringLiteral("VERSAO"))});
+        t.acrescentar({800192});
+        t.mesclarAlteracoes();
+        return t;
+    }
+
     // A statement as another user of the database, committed at once; the first value of a SELECT.
     static QVariant outro(const QString &sql, const QVariantList &valores = {})
     {

@@ -41,14 +41,6 @@ TabelaMemoria materiais()
     return t;
 }
 
-TabelaMemoria versao()
-{
-    TabelaMemoria t({DefCampo::inteiro(QStringLiteral("VERSAO"))});
-    t.acrescentar({800192});
-    t.mesclarAlteracoes();
-    return t;
-}
-
 QByteArray conteudo(const QString &arquivo)
 {
     QFile f(arquivo);
@@ -81,7 +73,8 @@ class TstVisualiza : public QObject
     {
         QVERIFY2(m_amb.preparar(), qPrintable(m_amb.motivo));
         QVERIFY(m_amb.criarReferencia(
-            {{QStringLiteral("VERSAO.XML"), versao()}, {QStringLiteral("MATERIAIS.XML"), materiais()}}));
+            {{QStringLiteral("VERSAO.XML"), AmbienteTelas::versaoReferencia()},
+             {QStringLiteral("MATERIAIS.XML"), materiais()}}));
         m_carga = m_amb.pasta() + QStringLiteral("CARGA MENSAL (01 - JANEIRO)/");
         QVERIFY(QDir().mkpath(m_carga));
         salvarPacote(materiais(), m_carga + QStringLiteral("MOVIMENTO_MATERIAL.XML"), FormaPacote::XmlUtf8);
