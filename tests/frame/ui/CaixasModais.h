@@ -52,6 +52,9 @@ class CaixasModais
     static constexpr int INTERVALO_MS = 10;
     NotificadorGravador *m_notificador = nullptr;
     static constexpr int TENTATIVAS = 500;
+    // Owns the polling timers and is the context of their calls: they go with the object, so a case that
+    // ends before its box was closed leaves nothing polling into the next case.
+    QObject m_contexto;
 
     void mostrar(const NotificadorGravador::Registro &r)
     {
@@ -69,10 +72,10 @@ class CaixasModais
     // button. A box opened inside it (a second message during the first) is closed first, by its own call.
     void fecharQuandoTiverFoco()
     {
-        auto *relogio = new QTimer;
+        auto *relogio = new QTimer(&m_contexto);
         relogio->setInterval(INTERVALO_MS);
         auto tentativas = std::make_shared<int>(0);
-        QObject::connect(relogio, &QTimer::timeout, [this, relogio, tentativas] {
+        QObject::connect(relogio, &QTimer::timeout, &m_contexto, [this, relogio, tentativas] {
             QPointer<QMessageBox> caixa = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
             if (!caixa || !caixa->isVisible()) {
                 if (++*tentativas > TENTATIVAS) {

@@ -1,4 +1,5 @@
 // The message dialog with Portuguese captions (ShowMessageEspecial) and the notifier of the screens.
+#include "CaixasModais.h"
 #include "FuncoesTela.h"
 #include "NotificadorTelas.h"
 
@@ -79,6 +80,7 @@ class TstMensagemEspecial : public QObject
     void notificadorMensagem();
     void notificadorPergunta();
     void janelaQueSomeComACaixa();
+    void caixasModaisNaoPassamDoCaso();
 };
 
 void TstMensagemEspecial::legendasEPadrao_data()
@@ -241,6 +243,31 @@ void TstMensagemEspecial::janelaQueSomeComACaixa()
                                  QString(), {}, 0, Botao::Sim),
              Botao::Cancelar);
     QVERIFY(!vista);
+}
+
+// The screen tests' box helper polls for the box it must close. A case whose box was closed by something
+// else (the case ended early) must leave nothing polling behind it: the next case's box is that case's own.
+void TstMensagemEspecial::caixasModaisNaoPassamDoCaso()
+{
+    NotificadorGravador n;
+    NotificadorNoEscopo escopo(&n);
+    {
+        CaixasModais caixas;
+        caixas.instalar(n);
+        aoAbrirCaixa([](QMessageBox *caixa) { caixa->done(QMessageBox::Ok); });
+        notificador().mensagem(QStringLiteral("Fechada antes que o ajudante a visse."));
+        QCOMPARE(caixas.mostradas, 1);
+        QCOMPARE(caixas.comFoco, 0);
+    }
+    QMessageBox proxima(QMessageBox::Information, QStringLiteral("Atenção"), QStringLiteral("Do caso seguinte"),
+                        QMessageBox::Ok);
+    bool aberta = false;
+    QTimer::singleShot(500, &proxima, [&] {
+        aberta = proxima.isVisible();
+        proxima.done(QMessageBox::Ok);
+    });
+    proxima.exec();
+    QVERIFY2(aberta, "a caixa do caso seguinte foi fechada pelo ajudante de um caso já terminado");
 }
 
 } // namespace
