@@ -35,7 +35,7 @@ Aplicacao::Aplicacao(int &argc, char **argv) : QApplication(argc, argv)
     definirAcaoEncerramento(
         [this] { QMetaObject::invokeMethod(this, &Aplicacao::encerrarQuandoLivre, Qt::QueuedConnection); });
     auto *sinal = new SinalTermino(this);
-    connect(sinal, &SinalTermino::recebido, this, &Aplicacao::encerrarPorSinal);
+    connect(sinal, &SinalTermino::recebido, this, &Aplicacao::encerrarPorPedidoExterno);
 }
 
 Aplicacao::~Aplicacao()
@@ -94,12 +94,21 @@ bool Aplicacao::notify(QObject *receptor, QEvent *evento)
     }
 }
 
-void Aplicacao::encerrarPorSinal()
+bool Aplicacao::event(QEvent *evento)
 {
-    // Asked first, so that nothing closed below stops to ask whether an edit may be discarded: the signal
-    // ends the program whatever the answer, and a question would hold it until someone answered.
-    solicitarEncerramento();
-    // The dialogs open, the innermost first, as if cancelled: their callers go on as after a cancel.
+    // The program's own requests to end quit after solicitarEncerramento; any other (the session manager's
+    // "die" once the session is saved, the last window closed) ends the program the same careful way.
+    if (evento->type() == QEvent::Quit && !encerramentoSolicitado()) {
+        encerrarPorPedidoExterno();
+        return true;
+    }
+    return QApplication::event(evento);
+}
+
+void Aplicacao::fecharJanelasModais()
+{
+    if (QWidget *menu = activePopupWidget())
+        menu->close();
     for (int i = 0; i < 100; ++i) {
         QWidget *modal = activeModalWidget();
         if (!modal)
@@ -111,8 +120,18 @@ void Aplicacao::encerrarPorSinal()
         if (modal->isVisible())
             modal->hide(); // one that refuses to close (a message without a cancel button)
     }
+}
+
+void Aplicacao::encerrarPorPedidoExterno()
+{
+    // Asked first, so that nothing closed below stops to ask whether an edit may be discarded: the signal
+    // ends the program whatever the answer, and a question would hold it until someone answered.
+    solicitarEncerramento();
+    // The dialogs open, the innermost first, as if cancelled: their callers go on as after a cancel.
+    fecharJanelasModais();
     // The work areas, each as its close button would (a running generation stops before its next file),
-    // then the windows.
+    // then the windows. A work area is only hidden by its close: the main window frees it once nothing
+    // runs above it any more.
     const auto janelas = topLevelWidgets();
     for (QWidget *janela : janelas)
         for (QMdiArea *area : janela->findChildren<QMdiArea *>())

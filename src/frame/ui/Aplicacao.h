@@ -20,7 +20,8 @@
 //    dialogs are cancelled, the work areas and windows closed, and the program leaves its event loop, so
 //    that the data module rolls back what is open and detaches from the database on the way out. Nothing
 //    asks on the way (an edit not saved is discarded without its question): the program is ending anyway,
-//    and a question would hold it until someone answered.
+//    and a question would hold it until someone answered. A request to quit that the program did not make
+//    itself (the session manager telling it to end once the session is saved) does the same.
 class Aplicacao : public QApplication
 {
     Q_OBJECT
@@ -39,8 +40,16 @@ class Aplicacao : public QApplication
     // The program's icon: the court's initials on the program's blue.
     static QIcon iconePrograma();
 
-    // What a termination signal does (also for tests).
-    void encerrarPorSinal();
+    // What a termination signal or a request to quit from outside does (also for tests).
+    void encerrarPorPedidoExterno();
+
+    // Closes the modal windows on screen, the innermost first, as if cancelled (a dialog is rejected, a
+    // message box returns as cancelled), and an open menu. Their event loops return once the event being
+    // handled is over; their callers go on as after a cancel.
+    static void fecharJanelasModais();
+
+  protected:
+    bool event(QEvent *evento) override;
 
   private:
     void encerrarQuandoLivre();

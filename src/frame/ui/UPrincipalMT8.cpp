@@ -37,6 +37,7 @@
 #include <QScrollArea>
 #include <QSessionManager>
 #include <QStatusBar>
+#include <QThread>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -57,6 +58,28 @@ using TitulosMensagem::ATENCAO;
 const QString REQUER_IMPRESSAO_LOG = QStringLiteral("#ImpressaoLog");
 const QString REQUER_LRF = QStringLiteral("#LRF");
 constexpr int ULTIMO_ANO_LRF_ANTIGO = 2012;
+constexpr int ESPERA_LIVRE_MS = 20;
+
+// The level of event loops running in the calling thread (the main loop is 1).
+int nivelLaco()
+{
+    return QThread::currentThread()->loopLevel();
+}
+
+// Qt's session manager behind the program's own view of the request.
+class SessaoQt : public TFrmPrincipalMT8::SessaoDesktop
+{
+  public:
+    explicit SessaoQt(QSessionManager &sessao) : m_sessao(sessao) {}
+    bool segundaFase() const override { return m_sessao.isPhase2(); }
+    void pedirSegundaFase() override { m_sessao.requestPhase2(); }
+    bool permiteInteracao() override { return m_sessao.allowsInteraction(); }
+    void liberar() override { m_sessao.release(); }
+    void cancelar() override { m_sessao.cancel(); }
+
+  private:
+    QSessionManager &m_sessao;
+};
 
 // A plain message with the program's title, as the short message routine shows it.
 void mensagemSimples(const QString &texto)
@@ -114,6 +137,11 @@ TFrmPrincipalMT8::TFrmPrincipalMT8(QWidget *parent) : QMainWindow(parent), m_ini
     m_mdi->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_mdi->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     meio->addWidget(m_mdi, 1);
+
+    // While something runs above the work area, what waits for it is checked again a little later.
+    m_esperaLivre = new QTimer(this);
+    m_esperaLivre->setInterval(ESPERA_LIVRE_MS);
+    connect(m_esperaLivre, &QTimer::timeout, this, &TFrmPrincipalMT8::verificarLivre);
 
     montarLateral();
     montarBarraStatus();
@@ -402,21 +430,76 @@ void TFrmPrincipalMT8::abrirConfiguracaoGeral()
 
 QMdiSubWindow *TFrmPrincipalMT8::filhoAtivo() const
 {
-    const QList<QMdiSubWindow *> filhos = m_mdi->subWindowList();
-    return filhos.isEmpty() ? nullptr : filhos.first();
+    for (QMdiSubWindow *filho : m_mdi->subWindowList())
+        if (!fechado(filho))
+            return filho;
+    return nullptr;
+}
+
+bool TFrmPrincipalMT8::fechado(const QMdiSubWindow *filho)
+{
+    // Hidden by its own close, not by the main window being hidden or minimised.
+    return filho->isHidden() || !filho->widget() || filho->widget()->isHidden();
+}
+
+bool TFrmPrincipalMT8::livreParaFecharFilho() const
+{
+    return nivelLaco() <= m_nivelFilho && !QApplication::activeModalWidget() &&
+           !QApplication::activePopupWidget();
+}
+
+void TFrmPrincipalMT8::quandoLivre(std::function<void()> acao)
+{
+    if (livreParaFecharFilho()) {
+        acao();
+        return;
+    }
+    Aplicacao::fecharJanelasModais();
+    m_aoFicarLivre.append(std::move(acao));
+    m_esperaLivre->start();
+}
+
+void TFrmPrincipalMT8::verificarLivre()
+{
+    if (!livreParaFecharFilho()) {
+        // What the work area opened after the window cancelled (a message once it returned) goes the same
+        // way, when something waits to close the work area.
+        if (!m_aoFicarLivre.isEmpty())
+            Aplicacao::fecharJanelasModais();
+        return;
+    }
+    m_esperaLivre->stop();
+    const QList<std::function<void()>> acoes = std::exchange(m_aoFicarLivre, {});
+    for (const std::function<void()> &acao : acoes)
+        acao();
+    if (m_liberacaoPendente)
+        liberarFechados();
+}
+
+void TFrmPrincipalMT8::liberarFechados()
+{
+    if (!livreParaFecharFilho()) {
+        m_liberacaoPendente = true;
+        m_esperaLivre->start();
+        return;
+    }
+    m_liberacaoPendente = false;
+    for (QMdiSubWindow *filho : m_mdi->subWindowList())
+        if (fechado(filho))
+            delete filho;
 }
 
 bool TFrmPrincipalMT8::fecharFilhoAtivo()
 {
-    for (QMdiSubWindow *filho : m_mdi->subWindowList()) {
-        if (filho->isVisible()) {
-            filho->close();
-            // A work area may refuse to close (a generation running): it stays, and nothing replaces it.
-            if (filho->isVisible())
-                return false;
-        }
-        delete filho;
+    Q_ASSERT(livreParaFecharFilho());
+    if (QMdiSubWindow *filho = filhoAtivo()) {
+        filho->close();
+        // A work area may refuse to close (a generation running, an edit kept): it stays, and nothing
+        // replaces it.
+        if (!fechado(filho))
+            return false;
     }
+    liberarFechados();
     return true;
 }
 
@@ -424,7 +507,13 @@ void TFrmPrincipalMT8::closeEvent(QCloseEvent *event)
 {
     // Without this the window would go at once and take the open work area along without its question:
     // a row being edited (an entity's new district) would be lost. A work area that stays open (the user
-    // keeps the edit, a generation is running) keeps the program open too.
+    // keeps the edit, a generation is running) keeps the program open too. While something runs above the
+    // work area, that is closed first and the window closes once it has returned.
+    if (filhoAtivo() && !livreParaFecharFilho()) {
+        event->ignore();
+        quandoLivre([this] { close(); });
+        return;
+    }
     if (!fecharFilhoAtivo()) {
         event->ignore();
         return;
@@ -432,17 +521,33 @@ void TFrmPrincipalMT8::closeEvent(QCloseEvent *event)
     QMainWindow::closeEvent(event);
 }
 
+void TFrmPrincipalMT8::atenderPedidoDaSessao(SessaoDesktop &sessao)
+{
+    // Only a work area can hold an edit. Its question needs the session manager's leave to show a
+    // dialog; without it nothing can be asked, and the work area is left as it is (the end of the session
+    // then closes it without a question).
+    if (!filhoAtivo() || !sessao.permiteInteracao())
+        return;
+    if (!livreParaFecharFilho()) {
+        // The windows above the work area are cancelled; their loops return once this request has been
+        // answered, and the session manager asks again, in its second phase, when they have.
+        sessao.liberar();
+        Aplicacao::fecharJanelasModais();
+        if (!sessao.segundaFase())
+            sessao.pedirSegundaFase();
+        return;
+    }
+    const bool fechou = fecharFilhoAtivo();
+    sessao.liberar();
+    if (!fechou)
+        sessao.cancelar();
+}
+
 void TFrmPrincipalMT8::salvarSessao(QSessionManager &sessao)
 {
 #if QT_CONFIG(sessionmanager)
-    // Only a work area can hold an edit. Its question needs the session manager's leave to show a
-    // dialog; without it nothing can be asked, and the work area is left as it is.
-    if (!filhoAtivo() || !sessao.allowsInteraction())
-        return;
-    const bool fechou = fecharFilhoAtivo();
-    sessao.release();
-    if (!fechou)
-        sessao.cancel();
+    SessaoQt s(sessao);
+    atenderPedidoDaSessao(s);
 #else
     Q_UNUSED(sessao);
 #endif
@@ -451,7 +556,13 @@ void TFrmPrincipalMT8::salvarSessao(QSessionManager &sessao)
 void TFrmPrincipalMT8::abrirFilho(const QString &classe, bool comAguarde)
 {
     const FabricaFilho fabrica = m_filhos.value(classe);
-    if (!fabrica || !fecharFilhoAtivo())
+    if (!fabrica)
+        return;
+    if (filhoAtivo() && !livreParaFecharFilho()) {
+        quandoLivre([this, classe, comAguarde] { abrirFilho(classe, comAguarde); });
+        return;
+    }
+    if (!fecharFilhoAtivo())
         return;
 
     std::unique_ptr<TfrmAguardeVista> aguarde;
@@ -467,14 +578,15 @@ void TFrmPrincipalMT8::abrirFilho(const QString &classe, bool comAguarde)
     QWidget *form = fabrica();
     if (!form)
         return;
-    form->setAttribute(Qt::WA_DeleteOnClose);
+    // The window frees its work areas itself (liberarFechados), never while something runs above them.
+    form->setAttribute(Qt::WA_DeleteOnClose, false);
     QMdiSubWindow *janela = m_mdi->addSubWindow(form);
-    janela->setAttribute(Qt::WA_DeleteOnClose);
+    janela->setAttribute(Qt::WA_DeleteOnClose, false);
     janela->setWindowIcon(windowIcon());
-    // The form closing itself (its own "Fechar") takes its frame along; when the frame goes first the
-    // queued call dies with it.
-    connect(
-        form, &QObject::destroyed, janela, [janela] { janela->close(); }, Qt::QueuedConnection);
+    m_nivelFilho = nivelLaco();
+    // A work area that closes (its close box, its own "Fechar") is hidden; the hiding asks for its freeing.
+    form->installEventFilter(this);
+    janela->installEventFilter(this);
     janela->showMaximized();
 }
 
@@ -492,6 +604,21 @@ void TFrmPrincipalMT8::abrirModal(const QString &classe)
 
 bool TFrmPrincipalMT8::eventFilter(QObject *objeto, QEvent *evento)
 {
+    // A work area's form or frame hidden: it may have closed (its own "Fechar", its close box). What
+    // closed is freed later, from the window's own queue: never inside the close itself.
+    if (evento->type() == QEvent::Hide && !m_fechamentoAgendado) {
+        m_fechamentoAgendado = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                m_fechamentoAgendado = false;
+                for (QMdiSubWindow *filho : m_mdi->subWindowList())
+                    if (fechado(filho) && !filho->isHidden())
+                        filho->hide(); // the form closed itself: its frame goes from the screen with it
+                liberarFechados();
+            },
+            Qt::QueuedConnection);
+    }
     if (evento->type() == QEvent::MouseButtonRelease) {
         const QString nome = objeto->objectName();
         if (nome == QLatin1String("ImgLogo") || nome == QLatin1String("LblFornecedor1") ||

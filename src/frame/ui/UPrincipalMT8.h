@@ -18,13 +18,22 @@ class QMdiArea;
 class QMdiSubWindow;
 class QPushButton;
 class QSessionManager;
+class QTimer;
 class QToolButton;
 
 // The main window: a multiple-document frame whose group bar opens every work area of the program. When
 // it is first shown it runs the start-up checks (InicioSistema); a failed check closes it.
 //
 // Work areas open as maximised children of the work area, one at a time; configuration screens open as
-// modal dialogs that the window creates and frees. The screens themselves live in the libraries above this
+// modal dialogs that the window creates and frees.
+//
+// A work area is never freed while a modal window, a message box or any other event loop runs above it:
+// the code that opened that window is still on the stack, inside the work area, and goes on when the
+// window's loop returns. A work area that closes (its close box, its own "Fechar", the end of the program)
+// is only hidden, and freed once nothing runs above it; one that must close while something runs above
+// it (the end of the desktop session, the window's close box, another work area opened) has the modal
+// windows above it closed as cancelled first, and is closed, with its usual question, once their loops
+// have returned. The screens themselves live in the libraries above this
 // one, so the program registers a factory for each (by the form's class name) before showing the window; a
 // button whose screen is not registered stays in place, disabled.
 class TFrmPrincipalMT8 : public QMainWindow, public JanelaInicio
@@ -65,8 +74,33 @@ class TFrmPrincipalMT8 : public QMainWindow, public JanelaInicio
         m_abrirEndereco = std::move(abrir);
     }
 
-    // The open work area (nullptr when none).
+    // The open work area (nullptr when none). A work area closed and not yet freed is not open.
     QMdiSubWindow *filhoAtivo() const;
+    // No modal window, message box or event loop runs above the open work area: it may be closed and
+    // freed now.
+    bool livreParaFecharFilho() const;
+
+    // The desktop session's request to save before it ends, as the session manager makes it (the program
+    // passes Qt's session manager; tests their own).
+    class SessaoDesktop
+    {
+      public:
+        virtual ~SessaoDesktop() = default;
+        // The request is the second one, which the program asked for in the first.
+        virtual bool segundaFase() const = 0;
+        virtual void pedirSegundaFase() = 0;
+        // Whether the program may show a window now (waits for the session manager's leave).
+        virtual bool permiteInteracao() = 0;
+        // Gives the leave to show windows back.
+        virtual void liberar() = 0;
+        // Asks the session manager not to end the session.
+        virtual void cancelar() = 0;
+    };
+    // The session's request: the open work area is closed as its close box closes it, with its question
+    // about an edit not saved; an edit the user keeps cancels the end of the session. When a modal window
+    // runs above the work area, that window is closed as cancelled and the work area is closed at the
+    // second request, once the window's loop has returned.
+    void atenderPedidoDaSessao(SessaoDesktop &sessao);
     QMdiArea *areaTrabalho() const { return m_mdi; }
     BarraGrupos *barraGrupos() const { return m_barra; }
     const InicioSistema &inicio() const { return m_inicio; }
@@ -130,9 +164,18 @@ class TFrmPrincipalMT8 : public QMainWindow, public JanelaInicio
     // the form is built.
     void abrirFilho(const QString &classe, bool comAguarde = false);
     void abrirModal(const QString &classe);
+    // Closes the open work area and frees it; false when it stays open (the user keeps an edit, a
+    // generation is running). Only when livreParaFecharFilho().
     bool fecharFilhoAtivo();
-    // The desktop's log-out: the open work area is closed as the close box closes it; an edit the user
-    // keeps cancels the log-out.
+    // Runs acao once nothing runs above the work area: at once when nothing does; otherwise the modal
+    // windows above it are closed as cancelled, and acao runs when their loops have returned.
+    void quandoLivre(std::function<void()> acao);
+    void verificarLivre();
+    // A work area closed (its frame or its form hidden) and not yet freed.
+    static bool fechado(const QMdiSubWindow *filho);
+    // Frees the closed work areas, now if nothing runs above them, otherwise as soon as nothing does.
+    void liberarFechados();
+    // The desktop's log-out (see atenderPedidoDaSessao).
     void salvarSessao(QSessionManager &sessao);
     // A sibling program of the program's folder, found without regard to case.
     void executarModulo(const QString &arquivo, const QStringList &parametros);
@@ -151,6 +194,14 @@ class TFrmPrincipalMT8 : public QMainWindow, public JanelaInicio
     QLabel *m_vrs = nullptr;
     QLabel *m_nomeCliente = nullptr;
     QList<BotaoGrupo> m_botoes;
+
+    // The event loop level at which the work area's own events run (that of the main loop when it opened).
+    int m_nivelFilho = 0;
+    // What waits for nothing to run above the work area, and the timer that checks it.
+    QList<std::function<void()>> m_aoFicarLivre;
+    QTimer *m_esperaLivre = nullptr;
+    bool m_liberacaoPendente = false;
+    bool m_fechamentoAgendado = false;
 
     QHash<QString, FabricaFilho> m_filhos;
     QHash<QString, FabricaModal> m_modais;
