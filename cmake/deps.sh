@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # Installs the distribution packages the build and the tests need, only when one is missing (ccache keeps
-# compiled objects between builds and clones; the build uses it when it is there).
+# compiled objects between builds and clones; the build uses it when it is there). The tests of the end of
+# a desktop session run the program under a virtual X server (xvfb) with a real session manager (xsm, with
+# iceauth), driven by xdotool and xwininfo.
 set -euo pipefail
 pacotes=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libqt6sql6-ibase libfbclient2
          firebird-dev firebird3.0-server-core firebird3.0-utils firebird3.0-server libsimpleini-dev
-         libquazip1-qt6-dev libfreexl-dev libgl-dev qt6-translations-l10n ccache)
+         libquazip1-qt6-dev libfreexl-dev libgl-dev qt6-translations-l10n ccache
+         xvfb x11-session-utils x11-xserver-utils x11-utils xdotool)
 faltam=()
 for p in "${pacotes[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || faltam+=("$p")
