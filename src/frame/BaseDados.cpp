@@ -10,6 +10,7 @@
 #include "Notificador.h"
 #include "PacoteDados.h"
 #include "PastaReferencia.h"
+#include "SaidaComBanco.h"
 #include "SinalTermino.h"
 #include "SistemaArquivos.h"
 #include "TrataErros.h"
@@ -193,6 +194,10 @@ void abrirBanco(QSqlDatabase &db, const ConfiguracaoConexao &c)
         ok = db.open();
     }
     db.setPassword(QString()); // kept no longer than the attach needs it
+    // An exit() with this database still attached (the display gone) detaches it before the client
+    // library's own exit handler could run.
+    if (ok)
+        protegerSaidaComBancoAnexado();
     if (!ok) {
         // A database in use by another program, a file that is not a database, a read-only file: said in
         // Portuguese, the engine's text after it. Other refusals keep their error for the program's handler.

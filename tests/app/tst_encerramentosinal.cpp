@@ -3,6 +3,14 @@
 // both with its main window up and with a start-up question open, and leaves the database closed, so
 // that it can be attached and written at once. (Left to the database client library's own handler the
 // signal shuts the attachments down and the program runs on until SIGKILL.)
+//
+// The same program on a virtual X server that goes away (the desktop session ending), with or without a
+// stop request at the same moment, with or without a modal window open: the display's libraries end the
+// program by exit() from inside the event loop running, with the database attached. It must end within
+// seconds and leave the database free, without running the database client library's exit handler with the
+// database attached: that handler was seen to spin without end there, holding the engine's lock for every
+// other program. The program runs with a stand-in client library whose exit handler hangs in that case
+// (apoio/SaidaPresaComBanco.cpp), so the fault shows every time.
 #include "ApoioBanco.h"
 #include "PastasTeste.h"
 
@@ -11,6 +19,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -67,6 +76,78 @@ class TstEncerramentoSinal : public QObject
         return false;
     }
 
+    // The database, once the program has gone: no attachment of the engine left, attached and written at
+    // once by another program.
+    bool bancoLivre(QString &erro)
+    {
+        QSqlDatabase db = abrirBancoEmbutido(m_banco, CONEXAO_DEPOIS);
+        if (!db.isOpen() || !db.transaction()) {
+            erro = db.lastError().text();
+            return false;
+        }
+        QSqlQuery q(db);
+        if (!q.exec(QStringLiteral(
+                "SELECT COUNT(*) FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID <> "
+                "CURRENT_CONNECTION AND MON$REMOTE_PROTOCOL IS NULL AND MON$SYSTEM_FLAG = 0")) ||
+            !q.next()) {
+            erro = q.lastError().text();
+            return false;
+        }
+        if (q.value(0).toInt() != 0) {
+            erro = QStringLiteral("%1 conexões do programa continuam no banco").arg(q.value(0).toInt());
+            return false;
+        }
+        if (!q.exec(QStringLiteral("UPDATE CADCLI SET MEXER = MEXER"))) {
+            erro = q.lastError().text();
+            return false;
+        }
+        q.finish();
+        if (!db.commit()) {
+            erro = db.lastError().text();
+            return false;
+        }
+        return true;
+    }
+
+    // Starts the program and waits until it has attached the database and had a moment to show its window
+    // (or its start-up question).
+    bool iniciar(QProcess &programa, const QProcessEnvironment &ambiente, QString &erro)
+    {
+        programa.setProcessEnvironment(ambiente);
+        programa.setWorkingDirectory(m_programa);
+        programa.setProcessChannelMode(QProcess::MergedChannels);
+        programa.start(m_programa + QStringLiteral("remessa"), {});
+        if (!programa.waitForStarted(10000)) {
+            erro = programa.errorString();
+            return false;
+        }
+        QElapsedTimer relogio;
+        relogio.start();
+        while (!abriu(programa.processId(), m_banco) && relogio.elapsed() < 60000 &&
+               programa.state() == QProcess::Running)
+            QTest::qWait(100);
+        if (!abriu(programa.processId(), m_banco)) {
+            erro = QString::fromLocal8Bit(programa.readAll());
+            return false;
+        }
+        QTest::qWait(1000);
+        if (programa.state() != QProcess::Running) {
+            erro = QString::fromLocal8Bit(programa.readAll());
+            return false;
+        }
+        return true;
+    }
+
+    // Waits for the program to end, killing it after the limit; true when it ended by itself.
+    static bool terminou(QProcess &programa, int limiteMs)
+    {
+        if (programa.waitForFinished(limiteMs))
+            return true;
+        programa.kill();
+        programa.waitForFinished(10000);
+        return false;
+    }
+
   private slots:
     void initTestCase()
     {
@@ -98,51 +179,79 @@ class TstEncerramentoSinal : public QObject
         QProcess programa;
         QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
         ambiente.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        programa.setProcessEnvironment(ambiente);
-        programa.setWorkingDirectory(m_programa);
-        programa.setProcessChannelMode(QProcess::MergedChannels);
-        programa.start(m_programa + QStringLiteral("remessa"), {});
-        QVERIFY(programa.waitForStarted(10000));
+        QString erro;
+        QVERIFY2(iniciar(programa, ambiente, erro), qPrintable(erro));
 
-        // Up and attaching the database (a signal that comes during the attach waits for it to end); then a
-        // moment for the start-up to end, or to ask.
         QElapsedTimer relogio;
         relogio.start();
-        while (!abriu(programa.processId(), m_banco) && relogio.elapsed() < 60000 &&
-               programa.state() == QProcess::Running)
-            QTest::qWait(100);
-        QVERIFY2(abriu(programa.processId(), m_banco), programa.readAll().constData());
-        QTest::qWait(1000);
-        QCOMPARE(programa.state(), QProcess::Running);
-
-        relogio.restart();
         QCOMPARE(::kill(pid_t(programa.processId()), sinal), 0);
-        const bool terminou = programa.waitForFinished(30000);
-        if (!terminou) {
-            programa.kill();
-            programa.waitForFinished(10000);
-        }
-        QVERIFY2(terminou, "o programa continuou rodando depois do sinal");
+        QVERIFY2(terminou(programa, 30000), "o programa continuou rodando depois do sinal");
         QVERIFY2(programa.exitStatus() == QProcess::NormalExit, programa.readAll().constData());
         QCOMPARE(programa.exitCode(), 0);
         qInfo("encerrado %lld ms depois do sinal", static_cast<long long>(relogio.elapsed()));
 
         // Detached: the database is free to attach and to write.
-        QSqlDatabase db = abrirBancoEmbutido(m_banco, CONEXAO_DEPOIS);
-        QVERIFY2(db.isOpen(), qPrintable(db.lastError().text()));
-        QVERIFY(db.transaction());
-        {
-            QSqlQuery q(db);
-            QVERIFY2(q.exec(QStringLiteral("SELECT COUNT(*) FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID <> "
-                                           "CURRENT_CONNECTION AND MON$REMOTE_PROTOCOL IS NULL "
-                                           "AND MON$SYSTEM_FLAG = 0")),
-                     qPrintable(q.lastError().text()));
-            QVERIFY(q.next());
-            QCOMPARE(q.value(0).toInt(), 0);
-            QVERIFY2(q.exec(QStringLiteral("UPDATE CADCLI SET MEXER = MEXER")),
-                     qPrintable(q.lastError().text()));
+        QVERIFY2(bancoLivre(erro), qPrintable(erro));
+    }
+
+    void displayPerdido_data()
+    {
+        QTest::addColumn<bool>("pergunta"); // the start-up's question (a modal box) open
+        QTest::addColumn<bool>("sinal");    // SIGTERM at the same moment
+        QTest::newRow("janela principal") << false << false;
+        QTest::newRow("janela principal, com SIGTERM") << false << true;
+        QTest::newRow("pergunta do início aberta") << true << false;
+        QTest::newRow("pergunta do início aberta, com SIGTERM") << true << true;
+    }
+
+    void displayPerdido()
+    {
+        QFETCH(bool, pergunta);
+        QFETCH(bool, sinal);
+        instalar();
+        if (QTest::currentTestFailed())
+            return;
+        if (pergunta)
+            QVERIFY(QFile::remove(m_raiz.filePath(QStringLiteral("dados/VORN_8/TOLVEX/MT/VERSAO.XML"))));
+
+        // A virtual X server of its own, on a free display it picks and reports.
+        QProcess x;
+        x.start(QStringLiteral("Xvfb"),
+                {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                 QStringLiteral("0"), QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"),
+                 QStringLiteral("tcp")});
+        QVERIFY2(x.waitForStarted(10000), "Xvfb não iniciou (pacote xvfb; cmake/deps.sh o instala)");
+        QString display;
+        for (int i = 0; i < 100 && display.isEmpty() && x.state() == QProcess::Running; ++i) {
+            x.waitForReadyRead(100);
+            display = QString::fromLatin1(x.readAllStandardOutput()).trimmed();
         }
-        QVERIFY(db.commit());
+        QVERIFY2(QRegularExpression(QStringLiteral("^\\d+$")).match(display).hasMatch(), qPrintable(display));
+
+        QProcess programa;
+        QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+        ambiente.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        ambiente.remove(QStringLiteral("SESSION_MANAGER"));
+        ambiente.insert(QStringLiteral("DISPLAY"), QLatin1Char(':') + display);
+        ambiente.insert(QStringLiteral("LD_PRELOAD"), aplicBinaria("/apoio/libsaida_presa_com_banco.so"));
+        QString erro;
+        QVERIFY2(iniciar(programa, ambiente, erro), qPrintable(erro));
+
+        // The X server goes, and with it (when asked) the desktop's stop request.
+        QElapsedTimer relogio;
+        relogio.start();
+        x.kill();
+        if (sinal)
+            QCOMPARE(::kill(pid_t(programa.processId()), SIGTERM), 0);
+        x.waitForFinished(10000);
+        const bool fim = terminou(programa, 15000);
+        const QString saida = QString::fromLocal8Bit(programa.readAll());
+        QVERIFY2(fim, qPrintable(QStringLiteral("o programa não terminou sem o display:\n") + saida));
+        qInfo("encerrado %lld ms depois de o display ir embora (código %d)",
+              static_cast<long long>(relogio.elapsed()), programa.exitCode());
+        QVERIFY2(programa.exitStatus() == QProcess::NormalExit, qPrintable(saida));
+
+        QVERIFY2(bancoLivre(erro), qPrintable(erro));
     }
 };
 
