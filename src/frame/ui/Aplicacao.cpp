@@ -17,6 +17,7 @@
 #include <QTimer>
 #include <QTranslator>
 
+#include <csignal>
 #include <exception>
 
 namespace
@@ -26,6 +27,10 @@ constexpr int NOVA_TENTATIVA_MS = 100;
 
 Aplicacao::Aplicacao(int &argc, char **argv) : QApplication(argc, argv)
 {
+    // A write to the display's connection after the X server went (the desktop session ending) would
+    // otherwise end the program by SIGPIPE at once, with the database still attached; ignored, the write
+    // fails and the broken connection ends the program the way a lost display does (SaidaComBanco.h).
+    std::signal(SIGPIPE, SIG_IGN);
     setApplicationName(NOME);
     QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
     instalarTraducaoQt();

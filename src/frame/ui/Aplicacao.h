@@ -11,6 +11,8 @@
 //    way;
 //  - every window, dialog and work area carries the program's icon;
 //  - every dialog is limited to the screen it opens on (AjusteTela);
+//  - a write to a connection whose other end went (the X server's, at the end of the session) fails
+//    instead of ending the program by SIGPIPE;
 //  - every exception that escapes an event handler stops here and goes to the program-wide handler
 //    (AppException), which tells the user in Portuguese; the event loop goes on;
 //  - a request to end the program (solicitarEncerramento) ends it once no dialog is open any more and the

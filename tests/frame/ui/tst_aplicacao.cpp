@@ -22,7 +22,10 @@
 #include <QTest>
 #include <QTimer>
 
+#include <cerrno>
 #include <csignal>
+#include <sys/socket.h>
+#include <unistd.h>
 
 // A work area that counts the closes asked of it.
 class AreaContada : public QWidget
@@ -86,6 +89,19 @@ class TstAplicacao : public QObject
         QCOMPARE(QApplication::windowIcon().pixmap(32).toImage(), icone);
         QDialog dialogo;
         QCOMPARE(dialogo.windowIcon().pixmap(32).toImage(), icone);
+    }
+
+    // A write to a connection whose other end went (the X server's, gone with the session) fails with
+    // EPIPE; it does not end the program by SIGPIPE with the database still attached.
+    void escritaEmConexaoFechadaNaoEncerra()
+    {
+        int par[2];
+        QCOMPARE(::socketpair(AF_UNIX, SOCK_STREAM, 0, par), 0);
+        ::close(par[1]);
+        const char byte = 0;
+        QCOMPARE(::write(par[0], &byte, 1), ssize_t(-1));
+        QCOMPARE(errno, EPIPE);
+        ::close(par[0]);
     }
 
     void excecaoDeEventoVaiAoTratador()
