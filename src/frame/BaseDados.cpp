@@ -7,6 +7,7 @@
 #include "Excecoes.h"
 #include "Funcoes.h"
 #include "FuncoesSQL.h"
+#include "InformacaoBanco.h"
 #include "Notificador.h"
 #include "PacoteDados.h"
 #include "PastaReferencia.h"
@@ -138,6 +139,23 @@ void verificarLimiteTamanhoArquivo(const QString &banco)
             .arg(emKB(necessario), emKB(motor), banco, emKB(arquivoBanco)));
 }
 
+// A database in the engine's read-only mode (gfix -mode read_only, as an administrator may leave a closed
+// exercise) attaches as any other and then refuses every write with the engine's English text: a load would
+// write its packets with errors, a screen would fail at its first save. A connection that must write
+// refuses it right after the attach instead, closed again, saying so as a read-only file is said. A mode
+// the engine does not tell leaves the attach as it is.
+void recusarModoSomenteLeitura(QSqlDatabase &db, const QString &banco)
+{
+    if (InformacaoBanco::somenteLeitura(db) != true)
+        return;
+    db.close();
+    throw ErroAplicacao(
+        QStringLiteral("O banco de dados \"%1\" foi colocado em modo somente leitura, e o programa precisa "
+                       "gravar nele.\rPeça ao administrador do banco de dados que o coloque de volta em modo "
+                       "de leitura e gravação (gfix -mode read_write) e tente novamente.")
+            .arg(banco));
+}
+
 } // namespace
 
 // ---- settings and private connections ---------------------------------------------------------------
@@ -173,7 +191,7 @@ ConfiguracaoConexao lerConfiguracaoConexao()
                             QStringLiteral(".FDB"));
 }
 
-void abrirBanco(QSqlDatabase &db, const ConfiguracaoConexao &c)
+void abrirBanco(QSqlDatabase &db, const ConfiguracaoConexao &c, UsoConexao uso)
 {
     if (!c.servidor && !QFileInfo(c.banco).isFile())
         throw ErroAplicacao(QStringLiteral("Banco de dados não encontrado:\r%1\r\rVerifique as chaves "
@@ -207,13 +225,15 @@ void abrirBanco(QSqlDatabase &db, const ConfiguracaoConexao &c)
             throw ErroAplicacao(explicado);
         throw erro;
     }
+    if (uso == UsoConexao::Gravacao)
+        recusarModoSomenteLeitura(db, c.banco);
 }
 
 ConexaoPrivada::ConexaoPrivada(const ConfiguracaoConexao &c) : m_nome(nomeConexaoPrivada())
 {
     QSqlDatabase db = QSqlDatabase::addDatabase(DRIVER, m_nome);
     try {
-        abrirBanco(db, c);
+        abrirBanco(db, c, UsoConexao::Leitura);
     } catch (const ErroBanco &e) {
         m_erro = e.mensagem();
     } catch (const ErroAplicacao &e) {

@@ -44,9 +44,15 @@ ConfiguracaoConexao lerConfiguracaoConexao();
 // The same login and library for another database (a location in the form CaminhoDB gives).
 ConfiguracaoConexao configuracaoPara(const QString &banco);
 
+// What a connection is for. The data module's connection writes (every run of both programs saves or
+// logs), so a database the engine keeps read-only is refused at its attach; a private connection only reads
+// (error translation, status checks) and opens such a database all the same.
+enum class UsoConexao { Gravacao, Leitura };
+
 // Opens db with the settings (connect options, login, dialect 3). Throws ErroAplicacao when a local
-// database file does not exist and ErroBanco when the engine refuses the connection.
-void abrirBanco(QSqlDatabase &db, const ConfiguracaoConexao &c);
+// database file does not exist, and for Gravacao when the database is in the engine's read-only mode (db
+// closed again); ErroBanco when the engine refuses the connection.
+void abrirBanco(QSqlDatabase &db, const ConfiguracaoConexao &c, UsoConexao uso = UsoConexao::Gravacao);
 
 // A connection of its own, closed and removed when the object goes away (error translation, status
 // checks). banco() is not open when opening failed; erro() then tells why.

@@ -240,6 +240,28 @@ class TstBaseDados : public QObject
 
         QVERIFY(StatusConexao(QStringLiteral("VORN2017.FDB"), QStringLiteral("D")));
         QVERIFY(!StatusConexao(QStringLiteral("TCE_PCASP.FDB"), QStringLiteral("D")));
+
+        // A database in the engine's read-only mode: a private connection only reads, and opens and reads
+        // it as before; the data module's connection, which writes, refuses it and stays closed.
+        c = ConexaoPrivada();
+        QVERIFY(colocarEmModoSomenteLeitura(m_banco));
+        ConexaoPrivada leitura = abrirConexaoPrivada();
+        QVERIFY2(leitura.aberta(), qPrintable(leitura.erro()));
+        QSqlQuery q(leitura.banco());
+        QVERIFY2(q.exec(QStringLiteral("SELECT CLNT1 FROM CADCLI")) && q.next(),
+                 qPrintable(q.lastError().text()));
+        QCOMPARE(q.value(0).toString(), QStringLiteral("MUNICÍPIO DE DEMONSTRAÇÃO - MT"));
+        QVERIFY(StatusConexao(QStringLiteral("VORN2017.FDB"), QStringLiteral("D")));
+        try {
+            m_dm->conectar();
+            QFAIL("conectou a um banco em modo somente leitura");
+        } catch (const ErroAplicacao &e) {
+            QVERIFY2(e.mensagem().startsWith(
+                         QStringLiteral("O banco de dados \"%1\" foi colocado em modo somente leitura")
+                             .arg(m_banco)),
+                     qPrintable(e.mensagem()));
+        }
+        QVERIFY(!m_dm->conectado());
     }
 
     void reconectar()

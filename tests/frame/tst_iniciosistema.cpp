@@ -587,36 +587,49 @@ class TstInicioSistema : public QObject
         QCOMPARE(consultar(QStringLiteral("SELECT COUNT(*) FROM TCEMT_DOCDIVERSOS")).toInt(), documentos);
     }
 
-    // A database that cannot be opened: the connection message and the request to end; then the CADCLI
-    // read fails too and its error leaves FormShow before anything else ran. The window hands that error to
-    // the program-wide handler, whose box says the cause in Portuguese.
+    // A database that cannot be opened, or one the connection refuses right after the attach (the engine's
+    // read-only mode): the connection message and the request to end; then the CADCLI read fails too and
+    // its error leaves FormShow before anything else ran. The window hands that error to the program-wide
+    // handler, whose box says the cause in Portuguese.
     void formShowSemBanco_data()
     {
-        QTest::addColumn<bool>("somenteLeitura"); // the database is there, chmod 444; else it is missing
-        QTest::addColumn<QString>("causa");       // how the handler's box begins, %BANCO% the database
+        // The database: "ausente" (missing), "arquivo" (there, chmod 444) or "modo" (there, in the engine's
+        // read-only mode, which attaches and would refuse only the writes).
+        QTest::addColumn<QString>("banco");
+        QTest::addColumn<QString>("causa"); // how the handler's box begins, %BANCO% the database
         const QString erro = QStringLiteral("Atenção|O seguinte erro ocorreu...\rErro: ");
         QTest::newRow("banco ausente")
-            << false
+            << QStringLiteral("ausente")
             << erro + QStringLiteral("Banco de dados não encontrado:\r%BANCO%\r\rVerifique as chaves");
         // The engine refuses it as root too: for root it looks at the write bits itself.
         QTest::newRow("banco somente leitura")
-            << true
+            << QStringLiteral("arquivo")
             << erro +
                    QStringLiteral("O arquivo \"%BANCO%\" é somente leitura ou está num disco somente "
                                   "leitura, e o programa precisa gravar nele.\rLibere a gravação no arquivo "
                                   "(ou copie-o para um disco que aceite gravação) e tente novamente.\r\r"
                                   "Mensagem do banco de dados:\rno permission for read-write access to "
                                   "database %BANCO%");
+        // Nothing of the engine's follows: the attach itself went through.
+        QTest::newRow("banco em modo somente leitura")
+            << QStringLiteral("modo")
+            << erro + QStringLiteral(
+                          "O banco de dados \"%BANCO%\" foi colocado em modo somente leitura, e o "
+                          "programa precisa gravar nele.\rPeça ao administrador do banco de dados que "
+                          "o coloque de volta em modo de leitura e gravação (gfix -mode read_write) e "
+                          "tente novamente.");
     }
     void formShowSemBanco()
     {
-        QFETCH(bool, somenteLeitura);
+        QFETCH(QString, banco);
         QFETCH(QString, causa);
         m_banco = m_base + QStringLiteral("ARQ2017/VORN2017.FDB");
-        if (somenteLeitura) {
+        if (banco != QLatin1String("ausente"))
             QCOMPARE(copiarBancoModelo(m_base + QStringLiteral("ARQ2017")), m_banco);
+        if (banco == QLatin1String("arquivo"))
             QVERIFY(QFile::setPermissions(m_banco, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
-        }
+        if (banco == QLatin1String("modo"))
+            QVERIFY(colocarEmModoSomenteLeitura(m_banco));
         QVERIFY(escreverArquivo(m_programa + "VORN.INI",
                                 "[VORN]\r\nAno=2017\r\nCaminho_Base_Dados=" + m_base.toUtf8() + "\r\n"));
         TDM dm;
@@ -642,6 +655,8 @@ class TstInicioSistema : public QObject
         QCOMPARE(caixas.size(), 2);
         const QString esperada = QString(causa).replace(QStringLiteral("%BANCO%"), m_banco);
         QVERIFY2(caixas[1].startsWith(esperada), qPrintable(caixas[1]));
+        if (banco == QLatin1String("modo"))
+            QCOMPARE(caixas[1], esperada);
     }
 };
 

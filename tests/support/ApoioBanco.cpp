@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTest>
 
 #include <unistd.h>
@@ -39,6 +41,32 @@ QString copiarBancoModelo(const QString &pasta, const QString &nome)
     QFile::setPermissions(destino,
                           QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup);
     return destino;
+}
+
+bool colocarEmModoSomenteLeitura(const QString &arquivo)
+{
+    prepararTravasFirebird();
+    const QString gfix = QStandardPaths::findExecutable(QStringLiteral("gfix"));
+    if (gfix.isEmpty()) {
+        QTest::qFail("gfix não encontrado (pacote firebird3.0-utils).", __FILE__, __LINE__);
+        return false;
+    }
+    QProcess p;
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(gfix, {QStringLiteral("-mode"), QStringLiteral("read_only"), QStringLiteral("-user"),
+                   QStringLiteral("SYSDBA"), arquivo});
+    const bool terminou = p.waitForFinished(60000);
+    if (!terminou || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
+        if (!terminou) {
+            p.kill();
+            p.waitForFinished(5000);
+        }
+        QTest::qFail(qPrintable(QStringLiteral("gfix -mode read_only falhou em %1: %2 %3")
+                                    .arg(arquivo, p.errorString(), QString::fromLocal8Bit(p.readAll()))),
+                     __FILE__, __LINE__);
+        return false;
+    }
+    return true;
 }
 
 QSqlDatabase abrirBancoEmbutido(const QString &arquivo, const QString &nomeConexao)

@@ -14,6 +14,12 @@ QString caminhoBancoModelo();
 // chamador termina o caso com QVERIFY(!arquivo.isEmpty()).
 QString copiarBancoModelo(const QString &pasta, const QString &nome = QStringLiteral("VORN2017.FDB"));
 
+// Põe o banco no modo somente leitura do motor (gfix -mode read_only, do pacote firebird3.0-utils, em modo
+// embutido), como um administrador deixa um exercício encerrado: o arquivo continua gravável e o banco abre
+// como qualquer outro, mas o motor recusa toda gravação. Sem o gfix, ou se ele falhar, registra a falha do
+// teste com o motivo e devolve false.
+bool colocarEmModoSomenteLeitura(const QString &arquivo);
+
 // Abre o arquivo em modo embutido (driver QIBASE, usuário SYSDBA, conjunto de caracteres WIN1252) numa
 // conexão com o nome dado. Devolve a conexão mesmo quando a abertura falha: o chamador confere isOpen() e
 // lastError().

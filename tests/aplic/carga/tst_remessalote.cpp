@@ -177,50 +177,61 @@ class TstRemessaLote : public QObject
     // A database the engine refuses: held open without a server by another program of this computer (here,
     // this test), or read-only (chmod 444, which the engine refuses as root too: for root it looks at the
     // write bits itself). The program says why in Portuguese, with the engine's words after them, and ends
-    // with code 1.
+    // with code 1. A database in the engine's read-only mode (gfix -mode read_only) attaches, and the
+    // program refuses it right after, before anything is written: no engine text to show then.
     void bancoRecusadoPeloMotor_data()
     {
-        QTest::addColumn<QString>("nome");        // the installation's folder
-        QTest::addColumn<bool>("somenteLeitura"); // else held open
-        QTest::addColumn<QString>("causa");       // how the output begins, %1 the database
-        QTest::addColumn<QString>("motor");       // how the engine's text begins
+        QTest::addColumn<QString>("nome");  // the installation's folder
+        QTest::addColumn<QString>("banco"); // "em uso" (held open), "arquivo" (chmod 444) or "modo" (gfix)
+        QTest::addColumn<QString>("causa"); // how the output begins, %1 the database
+        QTest::addColumn<QString>("motor"); // how the engine's text begins; empty: the cause alone
         // clang-format off
-        QTest::newRow("em uso por outro programa") << QStringLiteral("em_uso") << false << QStringLiteral("O banco de dados \"%1\" está em uso por outro programa neste computador") << QStringLiteral("I/O error during \"lock\"");
-        QTest::newRow("somente leitura") << QStringLiteral("somente_leitura") << true << QStringLiteral("O arquivo \"%1\" é somente leitura ou está num disco somente leitura, e o programa precisa gravar nele.\nLibere a gravação no arquivo (ou copie-o para um disco que aceite gravação) e tente novamente.\n\n") << QStringLiteral("no permission for read-write access to database %1");
+        QTest::newRow("em uso por outro programa") << QStringLiteral("em_uso") << QStringLiteral("em uso") << QStringLiteral("O banco de dados \"%1\" está em uso por outro programa neste computador") << QStringLiteral("I/O error during \"lock\"");
+        QTest::newRow("somente leitura") << QStringLiteral("somente_leitura") << QStringLiteral("arquivo") << QStringLiteral("O arquivo \"%1\" é somente leitura ou está num disco somente leitura, e o programa precisa gravar nele.\nLibere a gravação no arquivo (ou copie-o para um disco que aceite gravação) e tente novamente.\n\n") << QStringLiteral("no permission for read-write access to database %1");
+        QTest::newRow("modo somente leitura") << QStringLiteral("modo_somente_leitura") << QStringLiteral("modo") << QStringLiteral("O banco de dados \"%1\" foi colocado em modo somente leitura, e o programa precisa gravar nele.\nPeça ao administrador do banco de dados que o coloque de volta em modo de leitura e gravação (gfix -mode read_write) e tente novamente.\n") << QString();
         // clang-format on
     }
 
     void bancoRecusadoPeloMotor()
     {
         QFETCH(QString, nome);
-        QFETCH(bool, somenteLeitura);
+        QFETCH(QString, banco);
         QFETCH(QString, causa);
         QFETCH(QString, motor);
         const QString programa = instalarEmbutido(nome);
         QVERIFY(!programa.isEmpty());
-        const QString banco =
+        const QString arquivo =
             m_pasta.path() + QLatin1Char('/') + nome + QStringLiteral("_dados/ARQ2017/VORN2017.FDB");
         const QString saida = m_pasta.path() + QStringLiteral("/saida_") + nome + QLatin1Char('/');
         QDir().mkpath(saida);
         Saida s;
-        if (somenteLeitura) {
-            QVERIFY(QFile::setPermissions(banco, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
-            s = rodar(programa, argumentos(saida));
-        } else {
+        if (banco == QLatin1String("em uso")) {
             {
-                QSqlDatabase db = abrirBancoEmbutido(banco, QStringLiteral("outro_programa"));
+                QSqlDatabase db = abrirBancoEmbutido(arquivo, QStringLiteral("outro_programa"));
                 QVERIFY2(db.isOpen(), qPrintable(db.lastError().text()));
                 s = rodar(programa, argumentos(saida));
             }
             fecharConexao(QStringLiteral("outro_programa"));
+        } else {
+            if (banco == QLatin1String("arquivo"))
+                QVERIFY(
+                    QFile::setPermissions(arquivo, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+            else
+                QVERIFY(colocarEmModoSomenteLeitura(arquivo));
+            s = rodar(programa, argumentos(saida));
         }
         QVERIFY2(s.normal, qPrintable(s.texto));
         QCOMPARE(s.codigo, 1);
-        QVERIFY2(s.texto.startsWith(causa.arg(banco)), qPrintable(s.texto));
-        QVERIFY2(s.texto.contains(QStringLiteral("Mensagem do banco de dados:\n") + motor.arg(banco)),
-                 qPrintable(s.texto));
+        QVERIFY2(s.texto.startsWith(causa.arg(arquivo)), qPrintable(s.texto));
+        if (motor.isEmpty())
+            QCOMPARE(s.texto, causa.arg(arquivo));
+        else
+            QVERIFY2(s.texto.contains(QStringLiteral("Mensagem do banco de dados:\n") + motor.arg(arquivo)),
+                     qPrintable(s.texto));
         QVERIFY2(!s.texto.contains(QLatin1Char('\r')), qPrintable(s.texto));
-        QCOMPARE(QDir(saida).entryList(QDir::Files), QStringList());
+        // Nothing written: no packet, no log, no load folder.
+        QCOMPARE(QDir(saida).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                 QStringList());
     }
 
     // An output folder that cannot be made (a file where one of its folders should be) is refused with the
