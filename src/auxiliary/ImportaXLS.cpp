@@ -243,8 +243,9 @@ ResultadoImportacao converterPlanilha(const QString &selecao, const QString &pla
     ResultadoImportacao r;
     try {
         avisar(a.status, QStringLiteral("Inicio da ") + tabela->tabela + QStringLiteral("_2017"));
-        // The reading's progress runs on a scale of its own (bytes of the archive, or steps of the .xls
-        // reader when their number is not known), then the rows' on theirs.
+        // The reading's progress runs on a scale of its own (the entries of the archive's list as they are
+        // checked and then the bytes of its parts, or steps of the .xls reader when their number is not
+        // known), then the rows' on theirs.
         OpcoesPlanilha opcoes;
         for (const CampoReferencia &c : tabela->campos)
             opcoes.colunas = std::max(opcoes.colunas, c.coluna);
