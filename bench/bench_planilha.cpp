@@ -5,13 +5,15 @@
 //                                               folder) and runs every case
 //   bench_planilha ler <arquivo>                reads one workbook (columns 1 to 5 kept)
 //   bench_planilha converter <arquivo> <pasta>  converts one as ESPECIFICACAO_RECEITA_2017.xlsx
+//   bench_planilha cancelar <arquivo> <ms>      reads one, asked to stop after ms milliseconds (-1: never)
 //
 // The cases: an empty read (the process's own footprint); a sheet of 100,000 rows of the revenue
 // specification (5 columns, texts shared), read and converted; 2,000 and 100,000 rows that each name
 // column XFD; a 250 MB sheet part of blank styled cells; two past the limits, refused: a 300 MB sheet
 // part and 2,100,000 shared strings; and small files that inflate into one huge piece of XML: a comment
 // in the sheet of 4, 8, 16, 32 and 250 MB (read), a text of 250 MB in one cell and in the shared strings
-// (refused), 250 MB of blanks between two cells (read).
+// (refused), 250 MB of blanks between two cells (read); and a workbook whose archive lists 300,000 empty
+// entries, read with its progress told and stops asked, as the dialog reads it, and stopped after 1 s.
 
 #include "ErroAplicacao.h"
 #include "ImportaXLS.h"
@@ -37,16 +39,18 @@
 namespace
 {
 
-const char *const CABECA_FOLHA = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><worksheet "
-                                 "xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><sheetData>";
+const char *const CABECA_FOLHA =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\"?><worksheet "
+    "xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><sheetData>";
 const char *const PE_FOLHA = "</sheetData></worksheet>";
 
 using Escrita = std::function<void(const std::function<void(const QByteArray &)> &)>;
 
 // A workbook whose sheet part is written a piece at a time by folha (it is given a function that appends
-// to the part), with the shared strings given, or written a piece at a time by textos.
+// to the part), with the shared strings given, or written a piece at a time by textos, and after its parts
+// that many empty entries (stored, as they would take no less deflated).
 bool criarXlsx(const QString &arquivo, const Escrita &folha, const QStringList &compartilhados = {},
-               const Escrita &textos = {})
+               const Escrita &textos = {}, int partesVazias = 0)
 {
     QuaZip zip(arquivo);
     if (!zip.open(QuaZip::mdCreate))
@@ -89,14 +93,22 @@ bool criarXlsx(const QString &arquivo, const Escrita &folha, const QStringList &
             folha([&](const QByteArray &b) { f.write(b); });
             f.write(PE_FOLHA);
         });
+    for (int i = 0; ok && i < partesVazias; ++i) {
+        QuaZipFile f(&zip);
+        if (!f.open(QIODevice::WriteOnly, QuaZipNewInfo(QStringLiteral("docProps/p%1.xml").arg(i)), nullptr,
+                    0, 0))
+            return false;
+        f.close();
+    }
     zip.close();
     return ok && zip.getZipError() == UNZ_OK;
 }
 
 bool tabelaGrande(const QString &arquivo, int linhas)
 {
-    QStringList textos{QStringLiteral("EXERCICIO"), QStringLiteral("ESPRC_CODIGO"), QStringLiteral("ESPRC_DESCRICAO"),
-                       QStringLiteral("ESPRC_TIPO_CONTA"), QStringLiteral("ESPRC_CONTA_PAI")};
+    QStringList textos{QStringLiteral("EXERCICIO"), QStringLiteral("ESPRC_CODIGO"),
+                       QStringLiteral("ESPRC_DESCRICAO"), QStringLiteral("ESPRC_TIPO_CONTA"),
+                       QStringLiteral("ESPRC_CONTA_PAI")};
     for (int l = 2; l <= linhas + 1; ++l)
         textos << QStringLiteral("Receita de impostos, taxas e contribuições de melhoria número %1").arg(l);
     return criarXlsx(
@@ -104,14 +116,15 @@ bool tabelaGrande(const QString &arquivo, int linhas)
         [&](const auto &escrever) {
             QByteArray b = "<row r=\"1\">";
             for (int c = 0; c < 5; ++c)
-                b += "<c r=\"" + letraColuna(c + 1).toLatin1() + "1\" t=\"s\"><v>" + QByteArray::number(c) + "</v></c>";
+                b += "<c r=\"" + letraColuna(c + 1).toLatin1() + "1\" t=\"s\"><v>" + QByteArray::number(c) +
+                     "</v></c>";
             escrever(b + "</row>");
             for (int l = 2; l <= linhas + 1; ++l) {
                 const QByteArray n = QByteArray::number(l);
                 escrever("<row r=\"" + n + "\"><c r=\"A" + n + "\"><v>2017</v></c><c r=\"B" + n + "\"><v>" +
                          QByteArray::number(1000000000LL + l) + "</v></c><c r=\"C" + n + "\" t=\"s\"><v>" +
-                         QByteArray::number(l + 3) + "</v></c><c r=\"D" + n + "\" t=\"str\"><v>A</v></c><c r=\"E" +
-                         n + "\"><v>1000000000</v></c></row>");
+                         QByteArray::number(l + 3) + "</v></c><c r=\"D" + n +
+                         "\" t=\"str\"><v>A</v></c><c r=\"E" + n + "\"><v>1000000000</v></c></row>");
             }
         },
         textos);
@@ -133,7 +146,8 @@ bool muitosTextos(const QString &arquivo, int quantos)
     textos.reserve(quantos);
     for (int i = 0; i < quantos; ++i)
         textos << QString::number(i);
-    return criarXlsx(arquivo, [](const auto &) {}, textos);
+    return criarXlsx(
+        arquivo, [](const auto &) {}, textos);
 }
 
 bool parteDeBrancos(const QString &arquivo, qint64 bytes)
@@ -161,15 +175,17 @@ void repetir(const std::function<void(const QByteArray &)> &escrever, char c, qi
 }
 
 // A title row and two data rows of the resource destinations around what meio writes.
-bool tabelaEmVolta(const QString &arquivo, const std::function<void(const std::function<void(const QByteArray &)> &)> &meio,
+bool tabelaEmVolta(const QString &arquivo,
+                   const std::function<void(const std::function<void(const QByteArray &)> &)> &meio,
                    const Escrita &textos = {})
 {
     return criarXlsx(
         arquivo,
         [&](const auto &escrever) {
-            escrever("<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>EXERCICIO</t></is></c><c r=\"B1\" "
-                     "t=\"inlineStr\"><is><t>CODIGO</t></is></c><c r=\"C1\" t=\"inlineStr\"><is><t>DESCRICAO</t>"
-                     "</is></c></row><row r=\"2\"><c r=\"A2\"><v>2017</v></c><c r=\"B2\"><v>10101</v></c>");
+            escrever(
+                "<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>EXERCICIO</t></is></c><c r=\"B1\" "
+                "t=\"inlineStr\"><is><t>CODIGO</t></is></c><c r=\"C1\" t=\"inlineStr\"><is><t>DESCRICAO</t>"
+                "</is></c></row><row r=\"2\"><c r=\"A2\"><v>2017</v></c><c r=\"B2\"><v>10101</v></c>");
             meio(escrever);
             escrever("</row><row r=\"3\"><c r=\"A3\"><v>2017</v></c><c r=\"B3\"><v>10102</v></c></row>");
         },
@@ -208,6 +224,20 @@ bool textoCompartilhado(const QString &arquivo, qint64 bytes)
         });
 }
 
+// The title row and two data rows, and that many empty entries in the archive: a list of parts that takes a
+// while to check.
+bool muitasPartes(const QString &arquivo, int partes)
+{
+    return criarXlsx(
+        arquivo,
+        [](const auto &escrever) {
+            escrever(
+                "<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>EXERCICIO</t></is></c></row><row r=\"2\"><c "
+                "r=\"A2\"><v>2017</v></c></row>");
+        },
+        {}, {}, partes);
+}
+
 // Blanks of that many bytes between two cells of the second row.
 bool brancosEntreCelulas(const QString &arquivo, qint64 bytes)
 {
@@ -232,7 +262,8 @@ double processador()
 {
     rusage u{};
     getrusage(RUSAGE_SELF, &u);
-    return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) + double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+    return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
+           double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
 }
 
 int ler(const QString &arquivo)
@@ -253,11 +284,51 @@ int ler(const QString &arquivo)
     return 0;
 }
 
+// Reads a workbook telling its progress and asking whether to stop, as the import's dialog does, and says
+// yes once `ms` milliseconds have passed (never when ms < 0): prints, besides the time, how long the reading
+// took to end after the first yes and the longest the reading went without telling its progress or asking
+// (the longest the dialog could not paint or take a click).
+int cancelar(const QString &arquivo, qint64 ms)
+{
+    QElapsedTimer t;
+    t.start();
+    qint64 pedido = -1, ultimo = 0, maior = 0;
+    const auto relato = [&] {
+        const qint64 agora = t.nsecsElapsed();
+        maior = std::max(maior, agora - ultimo);
+        ultimo = agora;
+    };
+    OpcoesPlanilha o;
+    o.colunas = 5;
+    o.progresso = [&](qint64, qint64) { relato(); };
+    o.parar = [&] {
+        relato();
+        if (pedido < 0 && ms >= 0 && t.elapsed() >= ms)
+            pedido = t.nsecsElapsed();
+        return pedido >= 0;
+    };
+    QString resultado;
+    try {
+        const Planilha p = Planilha::ler(arquivo, o);
+        resultado = QStringLiteral("%1 linhas").arg(p.linhas());
+    } catch (const LeituraCancelada &) {
+        resultado = QStringLiteral("cancelada %1 ms depois do pedido")
+                        .arg((t.nsecsElapsed() - pedido) / 1e6, 0, 'f', 1);
+    } catch (const ErroAplicacao &e) {
+        resultado = QStringLiteral("recusada: ") + e.mensagem();
+    }
+    relato();
+    std::printf("%.2f s\t%.2f s\t%.1f MB\t%s; maior intervalo sem relato %.0f ms\n", t.elapsed() / 1000.0,
+                processador(), picoKb() / 1024.0, qPrintable(resultado), maior / 1e6);
+    return 0;
+}
+
 int converter(const QString &arquivo, const QString &pasta)
 {
     QElapsedTimer t;
     t.start();
-    const ResultadoImportacao r = converterPlanilha(QStringLiteral("ESPECIFICACAO_RECEITA_2017.xlsx"), arquivo, pasta);
+    const ResultadoImportacao r =
+        converterPlanilha(QStringLiteral("ESPECIFICACAO_RECEITA_2017.xlsx"), arquivo, pasta);
     std::printf("%.2f s\t%.2f s\t%.1f MB\t%d registros: %s\n", t.elapsed() / 1000.0, processador(),
                 picoKb() / 1024.0, r.registros, qPrintable(r.mensagem));
     return r.gravado ? 0 : 1;
@@ -271,6 +342,8 @@ int main(int argc, char **argv)
     const QStringList a = app.arguments();
     if (a.value(1) == QLatin1String("ler"))
         return ler(a.value(2));
+    if (a.value(1) == QLatin1String("cancelar"))
+        return cancelar(a.value(2), a.value(3).toLongLong());
     if (a.value(1) == QLatin1String("converter"))
         return converter(a.value(2), a.value(3));
     if (a.value(1) == QLatin1String("nada")) {
@@ -320,6 +393,9 @@ int main(int argc, char **argv)
     for (const Hostil &h : hostis)
         if (!QFileInfo::exists(h.arquivo) && !h.criar(h.arquivo))
             return 2;
+    const QString partes = QDir(pasta).filePath(QStringLiteral("partes_300000.xlsx"));
+    if (!QFileInfo::exists(partes) && !muitasPartes(partes, 300'000))
+        return 2;
 
     const QString saida = QDir(pasta).filePath(QStringLiteral("saida"));
     QDir().mkpath(saida);
@@ -340,14 +416,19 @@ int main(int argc, char **argv)
     };
     for (const Hostil &h : hostis)
         casos.append({h.nome, {QStringLiteral("ler"), h.arquivo}, h.arquivo});
+    casos.append({"300.000 partes", {QStringLiteral("cancelar"), partes, QStringLiteral("-1")}, partes});
+    casos.append({"300.000 partes, Cancelar após 1 s",
+                  {QStringLiteral("cancelar"), partes, QStringLiteral("1000")},
+                  partes});
     std::printf("caso\tarquivo\ttempo\tprocessador\tpico de memória\tresultado\n");
     for (const Caso &c : casos) {
         QProcess p;
         p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         p.start(app.applicationFilePath(), c.argumentos);
         p.waitForFinished(-1);
-        const QString tamanho =
-            c.arquivo.isEmpty() ? QStringLiteral("-") : QStringLiteral("%1 KB").arg(QFileInfo(c.arquivo).size() / 1024);
+        const QString tamanho = c.arquivo.isEmpty()
+                                    ? QStringLiteral("-")
+                                    : QStringLiteral("%1 KB").arg(QFileInfo(c.arquivo).size() / 1024);
         std::printf("%s\t%s\t%s", c.nome, qPrintable(tamanho), p.readAllStandardOutput().constData());
     }
     return 0;

@@ -3,10 +3,14 @@
 # pequenas, comprimidas no zip, cujo XML guarda um pedaço enorme (um comentário, brancos, um texto numa
 # célula, um texto compartilhado, uma seção CDATA, uma instrução de processamento) ou um DTD com entidades
 # que se multiplicam, e pastas de trabalho cujo zip guarda a folha duas vezes (com o mesmo nome, em outra
-# caixa, com barras invertidas). O primeiro byte de cada semente diz ao alvo como ler o resto (par: o
-# arquivo inteiro; ímpar: as partes separadas pelo byte 0x01).
+# caixa, com barras invertidas, fora da contagem do registro final, com um NUL depois do nome) ou cujo fim
+# não confere com a lista das partes (bytes antes do arquivo, registro zip64 cujo localizador está no
+# comentário), e uma cujo nome de parte tem uma inversão da direita para a esquerda; mais uma com registro
+# zip64 que confere, para que o alvo parta também de uma que se lê. O primeiro byte de cada semente diz ao
+# alvo como ler o resto (par: o arquivo inteiro; ímpar: as partes separadas pelo byte 0x01).
 import io
 import os
+import struct
 import warnings
 import zipfile
 
@@ -29,7 +33,30 @@ def folha(meio):
             b'</row><row r="3"><c r="A3"><v>2017</v></c><c r="B3"><v>2</v></c></row></sheetData></worksheet>')
 
 
-def pasta_de_trabalho(nome, meio, textos=b'', repetida=None):
+def fim(dados):
+    return dados.rindex(b'PK\x05\x06')
+
+
+def uma_entrada_a_menos(dados):
+    e = fim(dados)
+    no_disco, total = struct.unpack_from('<HH', dados, e + 8)
+    return dados[:e + 8] + struct.pack('<HH', no_disco - 1, total - 1) + dados[e + 12:]
+
+
+def com_zip64(dados, localizador_no_comentario=False):
+    # Um registro zip64 e o seu localizador entre a lista e o registro final, que guarda os mesmos valores;
+    # ou o localizador no comentário do registro final, onde só um tipo de leitor o procura.
+    e = fim(dados)
+    total, tamanho, inicio = struct.unpack_from('<HII', dados, e + 10)
+    registro = b'PK\x06\x06' + struct.pack('<QHHIIQQQQ', 44, 45, 45, 0, 0, total, total, tamanho, inicio)
+    localizador = b'PK\x06\x07' + struct.pack('<IQI', 0, e, 1)
+    final = dados[e:e + 22]
+    if localizador_no_comentario:
+        return dados[:e] + registro + final[:20] + struct.pack('<H', 20) + localizador
+    return dados[:e] + registro + localizador + final
+
+
+def pasta_de_trabalho(nome, meio, textos=b'', repetida=None, depois=lambda dados: dados):
     dados = io.BytesIO()
     with zipfile.ZipFile(dados, 'w', zipfile.ZIP_DEFLATED, compresslevel=9) as z:
         z.writestr('xl/workbook.xml', WORKBOOK)
@@ -43,7 +70,7 @@ def pasta_de_trabalho(nome, meio, textos=b'', repetida=None):
                 warnings.simplefilter('ignore')  # o zipfile avisa do nome repetido, e é o que se quer
                 z.writestr(repetida, folha(b'<c r="C2" t="inlineStr"><is><t>Outra</t></is></c>'))
     with open(os.path.join(PASTA, nome), 'wb') as f:
-        f.write(b'\x00' + dados.getvalue())
+        f.write(b'\x00' + depois(dados.getvalue()))
 
 
 pasta_de_trabalho('hostil_comentario.bin', b'<!--' + b'x' * MEGA + b'-->')
@@ -56,6 +83,16 @@ pasta_de_trabalho('hostil_instrucao.bin', b'<?x ' + b'?' * MEGA + b'?>')
 pasta_de_trabalho('hostil_folha_repetida.bin', b'', repetida='xl/worksheets/sheet1.xml')
 pasta_de_trabalho('hostil_folha_repetida_caixa.bin', b'', repetida='XL/Worksheets/Sheet1.xml')
 pasta_de_trabalho('hostil_folha_repetida_barras.bin', b'', repetida='xl\\worksheets\\sheet1.xml')
+pasta_de_trabalho('hostil_folha_fora_da_contagem.bin', b'', repetida='xl/worksheets/sheet1.xml',
+                  depois=uma_entrada_a_menos)
+# O zipfile corta o nome no NUL: escreve-se "#" e troca-se depois, no cabeçalho local e na lista.
+pasta_de_trabalho('hostil_folha_com_nul.bin', b'', repetida='xl/worksheets/sheet1.xml#x',
+                  depois=lambda dados: dados.replace(b'sheet1.xml#x', b'sheet1.xml\x00x'))
+pasta_de_trabalho('hostil_nome_invertido.bin', b'', repetida='xl/worksheets/\u202elmx.1teehs')
+pasta_de_trabalho('hostil_bytes_antes.bin', b'', depois=lambda dados: b'x' * 16 + dados)
+pasta_de_trabalho('zip64.bin', b'', depois=com_zip64)
+pasta_de_trabalho('hostil_zip64_localizador_no_comentario.bin', b'',
+                  depois=lambda dados: com_zip64(dados, localizador_no_comentario=True))
 
 # As partes (folha, textos) postas num arquivo pelo próprio alvo: um DTD cujas entidades se multiplicam.
 entidades = b'<!DOCTYPE worksheet [<!ENTITY a "aaaaaaaaaa">' + b''.join(

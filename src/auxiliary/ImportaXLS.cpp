@@ -79,13 +79,14 @@ QString caminhoNaPasta(const QString &pasta, const QString &arquivo)
     return SistemaArquivos::caminhoReal(QDir(SistemaArquivos::caminhoReal(pasta)).filePath(arquivo));
 }
 
-// A cell the conversion cannot take: the sheet, row, column and field, and why.
+// A cell the conversion cannot take: the sheet, row, column and field, and why. The sheet's name and the
+// value quoted come from the workbook: their control and format characters are not shown as they are.
 ErroAplicacao erroNaCelula(const Planilha &p, int linha, const CampoReferencia &c, const QString &motivo)
 {
-    return ErroAplicacao(QStringLiteral("na planilha \"%1\", linha %2, coluna %3 (%4), %5.")
-                             .arg(p.nome())
-                             .arg(linha)
-                             .arg(letraColuna(c.coluna), c.nome, motivo));
+    return ErroAplicacao(textoMostrado(QStringLiteral("na planilha \"%1\", linha %2, coluna %3 (%4), %5.")
+                                           .arg(p.nome())
+                                           .arg(linha)
+                                           .arg(letraColuna(c.coluna), c.nome, motivo)));
 }
 
 // The words of a title, in capitals and without accents: "Código da Destinação" gives CODIGO, DA,
@@ -116,18 +117,19 @@ void conferirTitulos(const Planilha &p, const TabelaReferencia &tabela)
             throw erroNaCelula(p, 1, c, problema);
         const QString titulo = p.celula(1, c.coluna).trimmed();
         if (titulo.isEmpty())
-            throw erroNaCelula(p, 1, c, QStringLiteral("o título da coluna está em branco; a linha 1 deve trazer "
-                                                       "os títulos das colunas da tabela %1")
-                                            .arg(tabela.tabela));
+            throw erroNaCelula(p, 1, c,
+                               QStringLiteral("o título da coluna está em branco; a linha 1 deve trazer "
+                                              "os títulos das colunas da tabela %1")
+                                   .arg(tabela.tabela));
         const QStringList ditas = palavras(titulo);
-        const bool reconhecido =
-            ditas.join(QLatin1Char('_')) == c.nome ||
-            std::any_of(c.titulos.cbegin(), c.titulos.cend(), [&](const QString &t) { return ditas.contains(t); });
+        const bool reconhecido = ditas.join(QLatin1Char('_')) == c.nome ||
+                                 std::any_of(c.titulos.cbegin(), c.titulos.cend(),
+                                             [&](const QString &t) { return ditas.contains(t); });
         if (!reconhecido)
-            throw erroNaCelula(p, 1, c, QStringLiteral("o título \"%1\" não é o desta coluna na tabela %2 "
-                                                       "(esperado: %3); confira se a planilha é desta tabela")
-                                            .arg(resumo(titulo), tabela.tabela,
-                                                 c.titulos.value(0, c.nome)));
+            throw erroNaCelula(p, 1, c,
+                               QStringLiteral("o título \"%1\" não é o desta coluna na tabela %2 "
+                                              "(esperado: %3); confira se a planilha é desta tabela")
+                                   .arg(resumo(titulo), tabela.tabela, c.titulos.value(0, c.nome)));
     }
 }
 
@@ -139,16 +141,18 @@ QString valorDoCampo(const Planilha &p, int linha, const CampoReferencia &c)
         throw erroNaCelula(p, linha, c, problema);
     QString valor = p.celula(linha, c.coluna);
     if (c.coluna == 2 && valor.trimmed().isEmpty())
-        throw erroNaCelula(p, linha, c, QStringLiteral("o código está em branco; somente uma linha inteiramente "
-                                                       "em branco encerra a tabela"));
+        throw erroNaCelula(p, linha, c,
+                           QStringLiteral("o código está em branco; somente uma linha inteiramente "
+                                          "em branco encerra a tabela"));
     if (c.zeros > 0)
         valor = STRZERO(valor.trimmed(), c.zeros);
     if (valor.size() > c.largura)
-        throw erroNaCelula(p, linha, c, QStringLiteral("o valor \"%1\" tem %2 caracteres e o campo aceita no "
-                                                       "máximo %3")
-                                            .arg(resumo(valor))
-                                            .arg(valor.size())
-                                            .arg(c.largura));
+        throw erroNaCelula(p, linha, c,
+                           QStringLiteral("o valor \"%1\" tem %2 caracteres e o campo aceita no "
+                                          "máximo %3")
+                               .arg(resumo(valor))
+                               .arg(valor.size())
+                               .arg(c.largura));
     return valor;
 }
 
@@ -239,8 +243,9 @@ ResultadoImportacao converterPlanilha(const QString &selecao, const QString &pla
     ResultadoImportacao r;
     try {
         avisar(a.status, QStringLiteral("Inicio da ") + tabela->tabela + QStringLiteral("_2017"));
-        // The reading's progress runs on a scale of its own (bytes of the archive, or steps of the .xls
-        // reader when their number is not known), then the rows' on theirs.
+        // The reading's progress runs on a scale of its own (the entries of the archive's list as they are
+        // checked and then the bytes of its parts, or steps of the .xls reader when their number is not
+        // known), then the rows' on theirs.
         OpcoesPlanilha opcoes;
         for (const CampoReferencia &c : tabela->campos)
             opcoes.colunas = std::max(opcoes.colunas, c.coluna);
@@ -278,9 +283,10 @@ ResultadoImportacao converterPlanilha(const QString &selecao, const QString &pla
         }
         r.registros = t.quantidade();
         if (t.vazia())
-            return falha(nadaGerado(QStringLiteral("a planilha \"%1\" não tem linhas de dados (a linha 2 está "
-                                                   "em branco).")
-                                        .arg(QDir::toNativeSeparators(planilha))));
+            return falha(
+                nadaGerado(QStringLiteral("a planilha \"%1\" não tem linhas de dados (a linha 2 está "
+                                          "em branco).")
+                               .arg(textoMostrado(QDir::toNativeSeparators(planilha)))));
         t.mesclarAlteracoes();
         r.arquivo = caminhoNaPasta(pasta, tabela->arquivo());
         salvarPacote(t, r.arquivo, FormaPacote::XmlAnsi);

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QProcess>
@@ -14,6 +15,7 @@
 #include <quazip/quazip.h>
 #include <quazip/quazipfile.h>
 #include <quazip/quazipfileinfo.h>
+#include <quazip/unzip.h>
 
 #include <sys/resource.h>
 
@@ -22,10 +24,27 @@
 namespace
 {
 
+// Every refusal of a workbook: what it quotes from the file (names, texts) and the file's own name are shown
+// without their control and format characters.
 ErroAplicacao erroLeitura(const QString &arquivo, const QString &motivo)
 {
-    return ErroAplicacao(QStringLiteral("Não foi possível ler a planilha \"%1\": %2.")
-                             .arg(QFileInfo(arquivo).fileName(), motivo));
+    return ErroAplicacao(textoMostrado(QStringLiteral("Não foi possível ler a planilha \"%1\": %2.")
+                                           .arg(QFileInfo(arquivo).fileName(), motivo)));
+}
+
+// A character a message must not show as it is: a control or format character (a NUL, a line break, a
+// right-to-left override).
+bool invisivel(char32_t c)
+{
+    const QChar::Category k = QChar::category(c);
+    return k == QChar::Other_Control || k == QChar::Other_Format;
+}
+
+// A name from the workbook (an entry of the archive, a part, a sheet) as a message quotes it: cut short, as
+// it may be as long as the file allows.
+QString nomeMostrado(const QString &nome)
+{
+    return textoMostrado(nome, 100);
 }
 
 QString grandeDemais(const QString &oque)
@@ -35,7 +54,10 @@ QString grandeDemais(const QString &oque)
 
 QString local(const QString &planilha, int linha, int coluna)
 {
-    return QStringLiteral("planilha \"%1\", linha %2, coluna %3").arg(planilha).arg(linha).arg(letraColuna(coluna));
+    return QStringLiteral("planilha \"%1\", linha %2, coluna %3")
+        .arg(planilha)
+        .arg(linha)
+        .arg(letraColuna(coluna));
 }
 
 QString textoLongo(const QString &onde, int maximo)
@@ -97,7 +119,9 @@ class ParteXml
         try {
             return f();
         } catch (const ErroXml &e) {
-            throw erroLeitura(m_arquivo, QStringLiteral("a parte %1 está danificada (%2)").arg(m_nome, e.motivo()));
+            throw erroLeitura(
+                m_arquivo,
+                QStringLiteral("a parte %1 está danificada (%2)").arg(nomeMostrado(m_nome), e.motivo()));
         }
     }
 
@@ -143,7 +167,7 @@ class ParteXml
   private:
     ErroAplicacao danificada() const
     {
-        return erroLeitura(m_arquivo, QStringLiteral("a parte %1 está danificada").arg(m_nome));
+        return erroLeitura(m_arquivo, QStringLiteral("a parte %1 está danificada").arg(nomeMostrado(m_nome)));
     }
 
     qint64 ler(char *destino, qint64 maximo)
@@ -157,7 +181,8 @@ class ParteXml
             throw danificada();
         m_lidos += n;
         if (m_lidos > m_limite)
-            throw erroLeitura(m_arquivo, grandeDemais(QStringLiteral("A parte %1").arg(m_nome)));
+            throw erroLeitura(m_arquivo,
+                              grandeDemais(QStringLiteral("A parte %1").arg(nomeMostrado(m_nome))));
         if (n > 0 && m_leitura.avanco)
             m_leitura.avanco(n);
         return n;
@@ -202,18 +227,6 @@ QString textoRico(ParteXml &p, qsizetype maximo, const std::function<ErroAplicac
     return texto;
 }
 
-// An entry's name as a message shows it: the name comes from the file, so it is cut short and its control
-// characters are shown as "?".
-QString nomeMostrado(const QString &nome)
-{
-    constexpr qsizetype MOSTRADOS = 100;
-    QString r = nome.size() > MOSTRADOS ? nome.left(MOSTRADOS) + QStringLiteral("...") : nome;
-    for (QChar &c : r)
-        if (c.category() == QChar::Other_Control)
-            c = QLatin1Char('?');
-    return r;
-}
-
 // The key by which two names of entries are the same part for some reader of the archive: letter case
 // left aside (this reader looks its parts up so, and the package format forbids names that differ only in
 // it), "\\" taken for "/" (as readers on Windows take it), and empty and "." steps left out (as readers that
@@ -227,27 +240,174 @@ QString chaveDoNome(const QString &nome)
     return passos.join(QLatin1Char('/')).toLower().toCaseFolded();
 }
 
-// An archive with two entries of one name is a workbook that programs read differently: this reader takes
-// the first, others take the last, so the table converted would not be the one the user sees in a
-// spreadsheet program. Every name counts, not only the parts read here: a second copy of the content
-// types, of the styles or of another sheet changes what other programs show as well, and no program that
-// writes workbooks writes one.
-void recusarNomesRepetidos(QuaZip &zip, const QString &arquivo, const Leitura &leitura)
+// The archive's list of parts (its central directory), as the end records place it.
+struct ListaDasPartes {
+    quint64 inicio = 0;   // where it begins in the file
+    quint64 tamanho = 0;  // its bytes
+    quint64 entradas = 0; // the entries it holds
+};
+
+// The bytes of an entry of the list without name, extra field or comment.
+constexpr quint64 TAMANHO_ENTRADA = 46;
+
+// A number of an archive's record: `bytes` bytes at pos, little-endian.
+quint64 numeroLE(const QByteArray &b, qsizetype pos, int bytes)
 {
+    quint64 n = 0;
+    for (int i = bytes - 1; i >= 0; --i)
+        n = (n << 8) | quint8(b.at(pos + i));
+    return n;
+}
+
+ErroAplicacao fimDivergente(const QString &arquivo)
+{
+    return erroLeitura(arquivo,
+                       QStringLiteral("o fim do arquivo não confere com a lista das partes (a pasta de "
+                                      "trabalho está danificada)"));
+}
+
+// The end records of the archive, found as the archive library finds them, and the list they place. The
+// library takes the last end record in the archive's last 64 KB, and the zip64 end record instead when the
+// last zip64 locator in the same bytes is one it accepts; other readers take the locator just before the
+// end record, or the zip64 values only where the end record's are at their maximum, or find the end record
+// by its comment reaching the end of the file, or shift every offset by the bytes they find before the
+// list. So none of them is left a choice: the end record's comment ends within the file; the library takes
+// a zip64 locator exactly when there is one just before the end record, with the zip64 record just before
+// it; every value of the end record is the zip64 record's (or, with one, at its maximum); the list counts
+// no more entries than its bytes can hold, and ends where the end records begin. That its entries fill it
+// exactly is checked as they are read (conferirPartes).
+ListaDasPartes lerFimDoArquivo(QIODevice *d, const QString &arquivo)
+{
+    const qint64 tamanhoArquivo = d->size();
+    const auto ler = [&](qint64 pos, qint64 n) {
+        QByteArray b;
+        if (pos >= 0 && n >= 0 && pos <= tamanhoArquivo - n && d->seek(pos))
+            b = d->read(n);
+        if (b.size() != n)
+            throw fimDivergente(arquivo);
+        return b;
+    };
+    const qint64 inicioJanela = tamanhoArquivo - std::min<qint64>(tamanhoArquivo, 0xFFFF);
+    const QByteArray janela = ler(inicioJanela, tamanhoArquivo - inicioJanela);
+
+    const qsizetype e = janela.lastIndexOf("PK\x05\x06");
+    if (e < 0 || janela.size() - e < 22 || qint64(numeroLE(janela, e + 20, 2)) > janela.size() - e - 22)
+        throw fimDivergente(arquivo);
+    const qint64 fim = inicioJanela + e;
+    const quint64 disco = numeroLE(janela, e + 4, 2), discoDaLista = numeroLE(janela, e + 6, 2),
+                  noDisco = numeroLE(janela, e + 8, 2);
+    ListaDasPartes lista{numeroLE(janela, e + 16, 4), numeroLE(janela, e + 12, 4),
+                         numeroLE(janela, e + 10, 2)};
+    qint64 fimDaLista = fim;
+
+    // The locator the library takes: the last one, when its disk numbers are those of a single file and it
+    // points at a zip64 end record.
+    const qsizetype l = janela.lastIndexOf("PK\x06\x07");
+    quint64 registro = 0;
+    bool zip64 = false;
+    if (l >= 0 && janela.size() - l >= 20 && numeroLE(janela, l + 4, 4) == 0 &&
+        numeroLE(janela, l + 16, 4) == 1) {
+        registro = numeroLE(janela, l + 8, 8);
+        zip64 = registro <= quint64(tamanhoArquivo) - 4 && ler(qint64(registro), 4) == "PK\x06\x06";
+    }
+    // A locator at the very start of the file is taken by some versions of the library and not by others.
+    const bool locadorAntes = fim >= 20 && ler(fim - 20, 4) == "PK\x06\x07";
+    if (zip64 != locadorAntes || (l >= 0 && inicioJanela + l == 0) || (zip64 && inicioJanela + l != fim - 20))
+        throw fimDivergente(arquivo);
+    if (zip64) {
+        if (registro + 56 != quint64(fim - 20))
+            throw fimDivergente(arquivo);
+        const QByteArray r = ler(qint64(registro), 56);
+        const ListaDasPartes lista64{numeroLE(r, 48, 8), numeroLE(r, 40, 8), numeroLE(r, 32, 8)};
+        const auto confere = [](quint64 valor, quint64 valor64, quint64 maximo) {
+            return valor == valor64 || valor == maximo;
+        };
+        if (numeroLE(r, 4, 8) != 44 || numeroLE(r, 16, 4) != 0 || numeroLE(r, 20, 4) != 0 ||
+            numeroLE(r, 24, 8) != lista64.entradas || !confere(disco, 0, 0xFFFF) ||
+            !confere(discoDaLista, 0, 0xFFFF) || !confere(noDisco, lista64.entradas, 0xFFFF) ||
+            !confere(lista.entradas, lista64.entradas, 0xFFFF) ||
+            !confere(lista.tamanho, lista64.tamanho, 0xFFFFFFFF) ||
+            !confere(lista.inicio, lista64.inicio, 0xFFFFFFFF))
+            throw fimDivergente(arquivo);
+        lista = lista64;
+        fimDaLista = qint64(registro);
+    } else if (disco != 0 || discoDaLista != 0 || noDisco != lista.entradas) {
+        throw fimDivergente(arquivo);
+    }
+    if (lista.tamanho > quint64(fimDaLista) || lista.inicio != quint64(fimDaLista) - lista.tamanho ||
+        lista.entradas > lista.tamanho / TAMANHO_ENTRADA || (lista.entradas == 0 && lista.tamanho != 0))
+        throw fimDivergente(arquivo);
+    return lista;
+}
+
+// The first character of a name that a message could not show (invisivel), or -1.
+qint64 caractereInvisivel(const QString &nome)
+{
+    for (qsizetype i = 0; i < nome.size(); ++i) {
+        char32_t c = nome.at(i).unicode();
+        if (nome.at(i).isHighSurrogate() && i + 1 < nome.size() && nome.at(i + 1).isLowSurrogate()) {
+            c = QChar::surrogateToUcs4(nome.at(i), nome.at(i + 1));
+            ++i;
+        }
+        if (invisivel(c))
+            return c;
+    }
+    return -1;
+}
+
+// The archive's list of parts, checked before any part is read, so that the workbook is read one way or
+// refused:
+// - the end records place the list as every reader would (lerFimDoArquivo), and its entries fill it
+//   exactly: an end record that counts fewer entries than the list holds hides the last ones from this
+//   reader, not from readers that go by the list's size;
+// - no name holds a control or format character: a reader that ends a name at a NUL takes
+//   "xl/worksheets/sheet1.xml", a NUL and more for the sheet, where this one takes it for another name, and
+//   a right-to-left override turns around whatever is shown after it;
+// - no two entries have one name: this reader takes the first, others the last, so the table converted
+//   would not be the one the user sees in a spreadsheet program. Every name counts, not only the parts read
+//   here: a second copy of the content types, of the styles or of another sheet changes what other
+//   programs show as well, and no program that writes workbooks writes one.
+// A list may hold hundreds of thousands of entries: as they are checked, the progress is told and a stop
+// is asked every 1024 of them. Returns the number of entries.
+quint64 conferirPartes(QuaZip &zip, const QString &arquivo, const OpcoesPlanilha &opcoes)
+{
+    const ListaDasPartes lista = lerFimDoArquivo(zip.getIoDevice(), arquivo);
+    if (zip.getEntriesCount() < 0 || quint64(zip.getEntriesCount()) != lista.entradas)
+        throw fimDivergente(arquivo);
     // An archive without entries (or whose first cannot be read) has no workbook, as the look-ups say.
-    if (!zip.goToFirstFile())
-        return;
+    if (lista.entradas == 0 || !zip.goToFirstFile())
+        return 0;
     const auto danificado = [&] {
         return erroLeitura(arquivo, QStringLiteral("a lista das partes do arquivo está danificada"));
     };
+    unzFile unz = zip.getUnzFile();
+    unz64_file_pos posicao{};
+    if (unzGetFilePos64(unz, &posicao) != UNZ_OK || posicao.pos_in_zip_directory != lista.inicio)
+        throw fimDivergente(arquivo);
+    const qint64 total = qint64(lista.entradas);
+    // As many as the list counts: no more than its bytes hold, and it lies within the file.
     QHash<QString, QString> vistos;
+    vistos.reserve(qsizetype(lista.entradas));
     QuaZipFileInfo64 info;
-    qint64 entradas = 0;
+    quint64 entradas = 0;
     do {
-        if (++entradas % 1024 == 0 && leitura.parar && leitura.parar())
-            throw LeituraCancelada();
+        if (++entradas % 1024 == 0) {
+            if (opcoes.progresso)
+                opcoes.progresso(qint64(std::min(entradas, lista.entradas)), total);
+            if (opcoes.parar && opcoes.parar())
+                throw LeituraCancelada();
+        }
         if (!zip.getCurrentFileInfo(&info))
             throw danificado();
+        if (const qint64 c = caractereInvisivel(info.name); c >= 0)
+            throw erroLeitura(arquivo,
+                              QStringLiteral("o nome da parte \"%1\" tem um caractere %2 (U+%3) (a pasta de "
+                                             "trabalho está danificada)")
+                                  .arg(nomeMostrado(info.name),
+                                       QChar::category(char32_t(c)) == QChar::Other_Format
+                                           ? QStringLiteral("de formatação")
+                                           : QStringLiteral("de controle"),
+                                       QStringLiteral("%1").arg(c, 4, 16, QLatin1Char('0')).toUpper()));
         const QString chave = chaveDoNome(info.name);
         if (const auto anterior = vistos.constFind(chave); anterior != vistos.cend()) {
             const QString partes =
@@ -262,9 +422,25 @@ void recusarNomesRepetidos(QuaZip &zip, const QString &arquivo, const Leitura &l
                                   .arg(partes));
         }
         vistos.insert(chave, info.name);
+        // The last entry the end records count must end where the list ends.
+        if (entradas == lista.entradas) {
+            unz_file_info64 z{};
+            if (unzGetFilePos64(unz, &posicao) != UNZ_OK ||
+                unzGetCurrentFileInfo64(unz, &z, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK)
+                throw danificado();
+            if (posicao.pos_in_zip_directory + TAMANHO_ENTRADA + z.size_filename + z.size_file_extra +
+                    z.size_file_comment !=
+                lista.inicio + lista.tamanho)
+                throw fimDivergente(arquivo);
+        }
     } while (zip.goToNextFile());
     if (zip.getZipError() != UNZ_OK)
         throw danificado();
+    if (entradas != lista.entradas)
+        throw fimDivergente(arquivo);
+    if (opcoes.progresso && entradas % 1024 != 0)
+        opcoes.progresso(total, total);
+    return lista.entradas;
 }
 
 // A small part (the workbook's list of sheets, its relationships).
@@ -294,7 +470,8 @@ PrimeiraPlanilha primeiraPlanilha(QuaZip &zip, const QString &arquivo, const Lei
                         const QByteArrayView nome = x.nomeAtributo(i);
                         const qsizetype doisPontos = nome.indexOf(':');
                         if (doisPontos > 0 && nome.sliced(doisPontos + 1) == "id" &&
-                            x.espacoDoPrefixo(nome.first(doisPontos)).contains(QLatin1String("relationships")))
+                            x.espacoDoPrefixo(nome.first(doisPontos))
+                                .contains(QLatin1String("relationships")))
                             id = x.valorAtributo(i);
                     }
                     break;
@@ -312,7 +489,8 @@ PrimeiraPlanilha primeiraPlanilha(QuaZip &zip, const QString &arquivo, const Lei
     const bool achou = p.ler([&] {
         while (p.existe() && p.proximo() != LeitorXml::FimDoDocumento) {
             QByteArray guarda;
-            if (x.item() == LeitorXml::Inicio && x.nome() == "Relationship" && x.atributo("Id", guarda) == idUtf8) {
+            if (x.item() == LeitorXml::Inicio && x.nome() == "Relationship" &&
+                x.atributo("Id", guarda) == idUtf8) {
                 const QString alvo = QString::fromUtf8(x.atributo("Target", guarda));
                 r.parte = alvo.startsWith(QLatin1Char('/')) ? alvo.mid(1) : QStringLiteral("xl/") + alvo;
                 return true;
@@ -347,8 +525,9 @@ QStringList textosCompartilhados(QuaZip &zip, const QString &arquivo, const Leit
     const auto longoDemais = [&] {
         if (maximo < Planilha::TEXTO_MAXIMO_CELULA)
             return erroLeitura(arquivo, grandeDemais(QStringLiteral("A lista de textos compartilhados")));
-        return erroLeitura(arquivo, textoLongo(QStringLiteral("lista de textos (texto %1)").arg(textos.size() + 1),
-                                               Planilha::TEXTO_MAXIMO_CELULA));
+        return erroLeitura(arquivo,
+                           textoLongo(QStringLiteral("lista de textos (texto %1)").arg(textos.size() + 1),
+                                      Planilha::TEXTO_MAXIMO_CELULA));
     };
     LeitorXml &x = p.xml();
     p.ler([&] {
@@ -400,8 +579,10 @@ void lerFolha(ParteXml &parte, const QStringList &compartilhados, const QString 
                 const qint64 n = numero(r);
                 linha = r.isEmpty() ? linha + 1 : int(std::min<qint64>(n, Planilha::LINHAS_MAXIMAS + 1LL));
                 if (linha < 1 || linha > Planilha::LINHAS_MAXIMAS)
-                    throw erroLeitura(arquivo, QStringLiteral("a planilha \"%1\" tem a linha \"%2\", fora dos limites")
-                                                   .arg(p.nome(), QString::fromUtf8(r.first(std::min<qsizetype>(20, r.size())))));
+                    throw erroLeitura(
+                        arquivo,
+                        QStringLiteral("a planilha \"%1\" tem a linha \"%2\", fora dos limites")
+                            .arg(p.nome(), QString::fromUtf8(r.first(std::min<qsizetype>(20, r.size())))));
                 coluna = 0;
                 continue;
             }
@@ -411,8 +592,10 @@ void lerFolha(ParteXml &parte, const QStringList &compartilhados, const QString 
             const int c = colunaDaReferencia(ref);
             coluna = c > 0 ? c : c == 0 && ref.isEmpty() ? coluna + 1 : -1;
             if (coluna < 1 || coluna > Planilha::COLUNAS_MAXIMAS || linha < 1)
-                throw erroLeitura(arquivo, QStringLiteral("a planilha \"%1\" tem a célula \"%2\", fora dos limites")
-                                               .arg(p.nome(), QString::fromUtf8(ref.first(std::min<qsizetype>(20, ref.size())))));
+                throw erroLeitura(
+                    arquivo,
+                    QStringLiteral("a planilha \"%1\" tem a célula \"%2\", fora dos limites")
+                        .arg(p.nome(), QString::fromUtf8(ref.first(std::min<qsizetype>(20, ref.size())))));
             const QByteArrayView tipo = x.atributo("t", guardaTipo);
             const bool compartilhado = tipo == "s", comErro = tipo == "e";
             const int l = linha, k = coluna;
@@ -449,23 +632,24 @@ void lerFolha(ParteXml &parte, const QStringList &compartilhados, const QString 
                 bool ok = false;
                 const qsizetype i = valor.trimmed().toLongLong(&ok);
                 if (!ok || i < 0 || i >= compartilhados.size())
-                    throw erroLeitura(arquivo, QStringLiteral("a %1 aponta o texto compartilhado \"%2\", que não existe "
-                                                              "(a pasta de trabalho está danificada)")
-                                                   .arg(onde(), valor.left(20)));
+                    throw erroLeitura(
+                        arquivo, QStringLiteral("a %1 aponta o texto compartilhado \"%2\", que não existe "
+                                                "(a pasta de trabalho está danificada)")
+                                     .arg(onde(), valor.left(20)));
                 valor = compartilhados.at(i);
             } else if (comErro) {
                 problema = QStringLiteral("a célula contém o erro %1").arg(valor.trimmed().left(20));
                 valor.clear();
             } else if (formula && !temValor) {
-                problema = QStringLiteral("a fórmula da célula não tem valor calculado (abra a pasta de trabalho "
-                                          "no programa de planilhas e salve-a de novo)");
+                problema =
+                    QStringLiteral("a fórmula da célula não tem valor calculado (abra a pasta de trabalho "
+                                   "no programa de planilhas e salve-a de novo)");
             }
             p.definir(arquivo, linha, coluna, valor, problema);
         }
     });
     parte.terminar();
 }
-
 
 QString g_leitorXls;
 
@@ -481,6 +665,28 @@ QString letraColuna(int coluna)
     return letras;
 }
 
+QString textoMostrado(const QString &texto, qsizetype maximo)
+{
+    QString r;
+    r.reserve(maximo >= 0 ? std::min(texto.size(), maximo + 3) : texto.size());
+    for (qsizetype i = 0; i < texto.size(); ++i) {
+        if (maximo >= 0 && i >= maximo) {
+            r += QStringLiteral("...");
+            break;
+        }
+        const qsizetype n =
+            texto.at(i).isHighSurrogate() && i + 1 < texto.size() && texto.at(i + 1).isLowSurrogate() ? 2 : 1;
+        const char32_t c =
+            n == 2 ? QChar::surrogateToUcs4(texto.at(i), texto.at(i + 1)) : texto.at(i).unicode();
+        if (invisivel(c))
+            r += QLatin1Char('?');
+        else
+            r += QStringView(texto).sliced(i, n);
+        i += n - 1;
+    }
+    return r;
+}
+
 Planilha Planilha::ler(const QString &arquivo, const OpcoesPlanilha &opcoes)
 {
     const QString sufixo = QFileInfo(arquivo).suffix().toLower();
@@ -493,7 +699,9 @@ Planilha Planilha::ler(const QString &arquivo, const OpcoesPlanilha &opcoes)
 
 Planilha Planilha::lerXlsx(const QString &arquivo, const OpcoesPlanilha &opcoes)
 {
-    QuaZip zip(arquivo);
+    // The archive over a device of ours: its end records are read from it as well (lerFimDoArquivo).
+    QFile dispositivo(arquivo);
+    QuaZip zip(&dispositivo);
     return lerZip(zip, arquivo, opcoes);
 }
 
@@ -507,15 +715,16 @@ Planilha Planilha::lerZip(QuaZip &zip, const QString &arquivo, const OpcoesPlani
 {
     if (!zip.open(QuaZip::mdUnzip))
         throw erroLeitura(arquivo, QStringLiteral("o arquivo não é uma pasta de trabalho .xlsx"));
+    const qint64 entradas = qint64(conferirPartes(zip, arquivo, opcoes));
     Leitura leitura;
     leitura.parar = opcoes.parar;
-    recusarNomesRepetidos(zip, arquivo, leitura);
     const PrimeiraPlanilha primeira = primeiraPlanilha(zip, arquivo, leitura);
 
-    // The progress runs over the bytes of the shared strings and of the sheet, as their headers state them.
-    const qint64 total = tamanhoDeclarado(zip, QStringLiteral("xl/sharedStrings.xml")) +
+    // The progress runs over the entries of the archive's list as they were checked, then over the bytes of
+    // the shared strings and of the sheet, as their headers state them.
+    const qint64 total = entradas + tamanhoDeclarado(zip, QStringLiteral("xl/sharedStrings.xml")) +
                          tamanhoDeclarado(zip, primeira.parte);
-    qint64 feito = 0;
+    qint64 feito = entradas;
     if (opcoes.progresso)
         leitura.avanco = [&](qint64 n) {
             feito += n;
@@ -534,8 +743,9 @@ Planilha Planilha::lerZip(QuaZip &zip, const QString &arquivo, const OpcoesPlani
 
 QString Planilha::leitorXls()
 {
-    return g_leitorXls.isEmpty() ? QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("leitor-xls"))
-                                 : g_leitorXls;
+    return g_leitorXls.isEmpty()
+               ? QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("leitor-xls"))
+               : g_leitorXls;
 }
 
 void Planilha::definirLeitorXls(const QString &programa)
@@ -587,17 +797,19 @@ Planilha Planilha::lerXls(const QString &arquivo, const OpcoesPlanilha &opcoes)
         if (resposta.size() > RESPOSTA_MAXIMA || (!terminou && prazo.hasExpired())) {
             processo.kill();
             processo.waitForFinished(5'000);
-            throw erroLeitura(arquivo, resposta.size() > RESPOSTA_MAXIMA
-                                           ? grandeDemais(QStringLiteral("A planilha"))
-                                           : QStringLiteral("a leitura passou de %1 segundos").arg(ESPERA_MS / 1000));
+            throw erroLeitura(arquivo,
+                              resposta.size() > RESPOSTA_MAXIMA
+                                  ? grandeDemais(QStringLiteral("A planilha"))
+                                  : QStringLiteral("a leitura passou de %1 segundos").arg(ESPERA_MS / 1000));
         }
         if (opcoes.progresso)
             opcoes.progresso(++passos, 0);
     }
     resposta += processo.readAllStandardOutput();
     if (processo.exitStatus() != QProcess::NormalExit)
-        throw erroLeitura(arquivo, QStringLiteral("o arquivo está danificado ou é grande demais para uma tabela "
-                                                  "de referência (a leitura do .xls foi interrompida)"));
+        throw erroLeitura(arquivo,
+                          QStringLiteral("o arquivo está danificado ou é grande demais para uma tabela "
+                                         "de referência (a leitura do .xls foi interrompida)"));
     switch (processo.exitCode()) {
     case 0:
         return deDados(resposta, arquivo, opcoes.colunas);
@@ -610,8 +822,9 @@ Planilha Planilha::lerXls(const QString &arquivo, const OpcoesPlanilha &opcoes)
     case 5:
         throw erroLeitura(arquivo, QStringLiteral("a planilha está danificada"));
     default:
-        throw erroLeitura(arquivo, QStringLiteral("o arquivo está danificado ou é grande demais para uma tabela "
-                                                  "de referência (a leitura do .xls foi interrompida)"));
+        throw erroLeitura(arquivo,
+                          QStringLiteral("o arquivo está danificado ou é grande demais para uma tabela "
+                                         "de referência (a leitura do .xls foi interrompida)"));
     }
 }
 
@@ -656,7 +869,8 @@ void Planilha::definir(const QString &arquivo, int linha, int coluna, const QStr
     if (m_colunas > 0 && coluna > m_colunas)
         return;
     QList<Celula> &l = m_linhas[linha];
-    auto i = std::lower_bound(l.begin(), l.end(), coluna, [](const Celula &c, int k) { return c.coluna < k; });
+    auto i =
+        std::lower_bound(l.begin(), l.end(), coluna, [](const Celula &c, int k) { return c.coluna < k; });
     if (i != l.end() && i->coluna == coluna) {
         // The same cell named twice: the later one holds, as a spreadsheet program would read it.
         i->texto = texto;
@@ -721,7 +935,8 @@ class LeitorDados
     }
     ErroAplicacao erro() const
     {
-        return erroLeitura(m_arquivo, QStringLiteral("a resposta do leitor de arquivos .xls está malformada"));
+        return erroLeitura(m_arquivo,
+                           QStringLiteral("a resposta do leitor de arquivos .xls está malformada"));
     }
 
   private:

@@ -17,11 +17,12 @@ struct OpcoesPlanilha {
     // Columns kept (1 to colunas); 0 keeps every column. The cells of the other columns still count for
     // telling a blank row from a filled one, but take no memory.
     int colunas = 0;
-    // Called as the reading advances (bytes or steps done, and their total; total 0 when unknown), so that
-    // a screen can show the progress and keep painting.
+    // Called as the reading advances (what is done and its total: for an .xlsx, the entries of the archive's
+    // list as they are checked and then the bytes of its parts; for an .xls, steps, total 0 as it is not
+    // known), so that a screen can show the progress and keep painting.
     std::function<void(qint64 feito, qint64 total)> progresso;
-    // Asked as the reading advances (with every piece of the archive, and at every step of the .xls reader);
-    // true stops it with LeituraCancelada.
+    // Asked as the reading advances (every 1024 entries of the archive's list, with every piece of the
+    // archive, and at every step of the .xls reader); true stops it with LeituraCancelada.
     std::function<bool()> parar;
 };
 
@@ -49,7 +50,7 @@ class Planilha
   public:
     static constexpr int LINHAS_MAXIMAS = 1'048'576;
     static constexpr int COLUNAS_MAXIMAS = 16'384;
-    static constexpr qint64 CELULAS_MAXIMAS = 5'000'000;       // filled cells of the sheet
+    static constexpr qint64 CELULAS_MAXIMAS = 5'000'000;        // filled cells of the sheet
     static constexpr qint64 TAMANHO_MAXIMO_PARTE = 256LL << 20; // bytes of one part, once inflated
     static constexpr qint64 TEXTOS_MAXIMOS = 1'000'000;         // shared strings
     static constexpr qint64 CARACTERES_MAXIMOS = 32LL << 20;    // characters of all shared strings together
@@ -60,7 +61,8 @@ class Planilha
     static Planilha ler(const QString &arquivo, const OpcoesPlanilha &opcoes = {});
     static Planilha lerXlsx(const QString &arquivo, const OpcoesPlanilha &opcoes = {});
     // The same from an open device (arquivo only names it in messages).
-    static Planilha lerXlsx(QIODevice *dispositivo, const QString &arquivo, const OpcoesPlanilha &opcoes = {});
+    static Planilha lerXlsx(QIODevice *dispositivo, const QString &arquivo,
+                            const OpcoesPlanilha &opcoes = {});
     static Planilha lerXls(const QString &arquivo, const OpcoesPlanilha &opcoes = {});
 
     // The program that reads .xls workbooks; by default leitor-xls in the program's folder.
@@ -110,3 +112,9 @@ class Planilha
 
 // "B" for column 2, "XFD" for 16384.
 QString letraColuna(int coluna);
+
+// A text that comes from outside (a workbook's part or sheet names, a cell's value, a file's name) as a
+// message shows it: its control and format characters (a NUL, a line break, a right-to-left override) as
+// "?", so that the message reads as it was written around them; past maximo characters (when given) it is
+// cut short with "...".
+QString textoMostrado(const QString &texto, qsizetype maximo = -1);

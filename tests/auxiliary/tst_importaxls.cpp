@@ -15,7 +15,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-namespace {
+#include <algorithm>
+
+namespace
+{
 
 QStringList campos(const QList<CampoReferencia> &lista)
 {
@@ -61,6 +64,98 @@ QByteArray lerBytes(const QString &arquivo)
 }
 
 const QString CABECALHO = QStringLiteral("EXERCICIO|CODIGO|DESCRICAO|TIPO|PAI");
+
+quint64 lerLE(const QByteArray &b, qsizetype pos, int bytes)
+{
+    quint64 n = 0;
+    for (int i = bytes - 1; i >= 0; --i)
+        n = (n << 8) | quint8(b.at(pos + i));
+    return n;
+}
+
+QByteArray numeroLE(quint64 n, int bytes)
+{
+    QByteArray b;
+    for (int i = 0; i < bytes; ++i)
+        b += char((n >> (8 * i)) & 0xFF);
+    return b;
+}
+
+// The archive with a zip64 end record and its locator put between its list and its end record, as a writer
+// of large archives puts them: the zip64 record counting `menos` entries fewer than the list holds, the end
+// record's values at their maximum or the same as the zip64 record's, and the locator where it belongs
+// (before the end record), in the end record's comment, or naming two disks.
+QByteArray comZip64(const QByteArray &zip, bool maximo, quint64 menos = 0, const QString &localizador = {})
+{
+    const qsizetype e = zip.lastIndexOf("PK\x05\x06");
+    const quint64 entradas = lerLE(zip, e + 10, 2);
+    const QByteArray registro = "PK\x06\x06" + numeroLE(44, 8) + numeroLE(45, 2) + numeroLE(45, 2) +
+                                numeroLE(0, 4) + numeroLE(0, 4) + numeroLE(entradas - menos, 8) +
+                                numeroLE(entradas - menos, 8) + numeroLE(lerLE(zip, e + 12, 4), 8) +
+                                numeroLE(lerLE(zip, e + 16, 4), 8);
+    const QByteArray locador = "PK\x06\x07" + numeroLE(0, 4) + numeroLE(quint64(e), 8) +
+                               numeroLE(localizador == "dois discos" ? 2 : 1, 4);
+    QByteArray fim = zip.mid(e, 22);
+    if (maximo)
+        fim.replace(8, 12, QByteArray(12, '\xFF'));
+    if (localizador == "no comentário")
+        return zip.left(e) + registro + fim.replace(20, 2, numeroLE(20, 2)) + locador;
+    return zip.left(e) + registro + locador + fim;
+}
+
+// The bytes of an archive written by criarZip, changed as a row of the tables says.
+QByteArray alterarArquivo(QByteArray zip, const QString &alteracao)
+{
+    const qsizetype e = zip.lastIndexOf("PK\x05\x06");
+    const auto somar = [&](qsizetype pos, int bytes, qint64 n) {
+        zip.replace(e + pos, bytes, numeroLE(lerLE(zip, e + pos, bytes) + quint64(n), bytes));
+    };
+    if (alteracao == "uma entrada a menos") {
+        somar(8, 2, -1);  // on this disk
+        somar(10, 2, -1); // in total
+    } else if (alteracao == "uma entrada a menos no total") {
+        somar(10, 2, -1);
+    } else if (alteracao == "uma entrada a mais") {
+        somar(8, 2, 1);
+        somar(10, 2, 1);
+    } else if (alteracao == "lista com um byte a menos") {
+        somar(12, 4, -1);
+    } else if (alteracao == "lista um byte antes") {
+        somar(16, 4, -1);
+    } else if (alteracao == "bytes antes") {
+        zip.prepend(QByteArray(16, 'x'));
+    } else if (alteracao == "bytes depois") {
+        zip.append(QByteArray(16, 'x'));
+    } else if (alteracao == "comentário") {
+        somar(20, 2, 7);
+        zip.append("remessa");
+    } else if (alteracao == "comentário além do fim") {
+        somar(20, 2, 7);
+    } else if (alteracao == "zip64 no máximo") {
+        zip = comZip64(zip, true);
+    } else if (alteracao == "zip64 com os mesmos valores") {
+        zip = comZip64(zip, false);
+    } else if (alteracao == "zip64 com uma entrada a menos") {
+        zip = comZip64(zip, true, 1);
+    } else if (alteracao == "zip64 com outro tamanho da lista") {
+        zip = comZip64(zip, false);
+        zip.replace(zip.lastIndexOf("PK\x05\x06") + 12, 4, numeroLE(1, 4));
+    } else if (alteracao == "localizador no comentário" || alteracao == "localizador de dois discos") {
+        zip = comZip64(zip, false, 0,
+                       alteracao == "localizador no comentário" ? "no comentário" : "dois discos");
+    } else if (alteracao.startsWith(QLatin1String("NUL em "))) {
+        // The name is written with "#" where the NUL goes: no writer puts a NUL in a name.
+        const QByteArray nome = alteracao.mid(7).toUtf8();
+        zip.replace(nome, QByteArray(nome).replace('#', '\0'));
+    }
+    return zip;
+}
+
+// A character no message may show as it is.
+bool invisivel(QChar c)
+{
+    return c.category() == QChar::Other_Control || c.category() == QChar::Other_Format;
+}
 
 // The first sheet's part of the workbook partesXlsx(linhas) writes.
 QString folhaDe(const QStringList &linhas)
@@ -135,8 +230,7 @@ class TstImportaXLS : public QObject
 
     void leitorXls()
     {
-        const Planilha p =
-            Planilha::ler(aplicTeste("/planilhas/DESTINACAO_RECURSO_2017.xls"));
+        const Planilha p = Planilha::ler(aplicTeste("/planilhas/DESTINACAO_RECURSO_2017.xls"));
         QCOMPARE(p.linhas(), 6);
         QCOMPARE(p.celula(2, 2), QStringLiteral("10101"));
         QCOMPARE(p.celula(2, 3), QStringLiteral("Recursos ordinários"));
@@ -201,34 +295,95 @@ class TstImportaXLS : public QObject
         }
     }
 
-    // The names of an archive are all compared before any part is looked for: a stop asked meanwhile ends
-    // the reading there, however many entries the archive holds.
+    // The names of an archive are all compared before any part is looked for: the progress is told as they
+    // are (so that a window paints and takes a click), and a stop asked meanwhile ends the reading there,
+    // however many entries the archive holds.
     void leitorParaEntreOsNomes()
     {
         QTemporaryDir pasta;
         const QString arquivo = pasta.filePath(QStringLiteral("t.xlsx"));
         QList<QPair<QString, QString>> partes;
-        for (int i = 0; i < 1024; ++i)
+        for (int i = 0; i < 2048; ++i)
             partes << qMakePair(QStringLiteral("docProps/p%1.xml").arg(i), QString());
         QVERIFY(criarZip(arquivo, partes, false));
         OpcoesPlanilha opcoes;
-        int perguntas = 0;
-        opcoes.parar = [&] { return ++perguntas > 0; };
+        QStringList ocorridos;
+        opcoes.progresso = [&](qint64 feito, qint64 total) {
+            ocorridos << QStringLiteral("%1 de %2").arg(feito).arg(total);
+        };
+        opcoes.parar = [&] {
+            ocorridos << QStringLiteral("parar?");
+            return ocorridos.size() > 2;
+        };
         QVERIFY_THROWS_EXCEPTION(LeituraCancelada, Planilha::ler(arquivo, opcoes));
-        QCOMPARE(perguntas, 1);
+        QCOMPARE(ocorridos, QStringList({"1024 de 2048", "parar?", "2048 de 2048", "parar?"}));
+    }
+
+    // The end records must place the list of parts as every reader would: where the archive library would
+    // read it otherwise than other readers (a count short of the list, a list whose size or start does not
+    // meet the end record, bytes before the archive that shift its offsets, a comment past the end, a zip64
+    // record that disagrees with the end record or a locator only one kind of reader takes), the workbook
+    // is refused before any part is read; what every reader reads alike (bytes after the archive, a
+    // comment, a zip64 end record that agrees) is read.
+    void fimDoArquivo_data()
+    {
+        QTest::addColumn<QString>("alteracao"); // alterarArquivo
+        QTest::addColumn<QString>("erro");      // empty: read
+        const QString diverge =
+            QStringLiteral("Não foi possível ler a planilha \"t.xlsx\": o fim do arquivo não "
+                           "confere com a lista das partes (a pasta de trabalho está danificada).");
+        // clang-format off
+        QTest::newRow("como escrito") << "" << QString();
+        QTest::newRow("bytes depois do arquivo") << "bytes depois" << QString();
+        QTest::newRow("comentário") << "comentário" << QString();
+        QTest::newRow("zip64 com os valores do registro final no máximo") << "zip64 no máximo" << QString();
+        QTest::newRow("zip64 com os mesmos valores do registro final") << "zip64 com os mesmos valores" << QString();
+        QTest::newRow("uma entrada a menos no disco e no total") << "uma entrada a menos" << diverge;
+        QTest::newRow("uma entrada a menos só no total") << "uma entrada a menos no total" << "Não foi possível ler a planilha \"t.xlsx\": o arquivo não é uma pasta de trabalho .xlsx.";
+        QTest::newRow("uma entrada a mais") << "uma entrada a mais" << "Não foi possível ler a planilha \"t.xlsx\": a lista das partes do arquivo está danificada.";
+        // The library takes a list that ends before the end record as one shifted by bytes before the
+        // archive; other readers do not.
+        QTest::newRow("lista com um byte a menos") << "lista com um byte a menos" << diverge;
+        QTest::newRow("lista começando um byte antes") << "lista um byte antes" << diverge;
+        QTest::newRow("bytes antes do arquivo") << "bytes antes" << diverge;
+        QTest::newRow("comentário além do fim do arquivo") << "comentário além do fim" << diverge;
+        QTest::newRow("zip64 com uma entrada a menos") << "zip64 com uma entrada a menos" << diverge;
+        QTest::newRow("zip64 com outro tamanho da lista") << "zip64 com outro tamanho da lista" << diverge;
+        QTest::newRow("localizador do zip64 no comentário") << "localizador no comentário" << diverge;
+        QTest::newRow("localizador do zip64 de dois discos") << "localizador de dois discos" << diverge;
+        // clang-format on
+    }
+
+    void fimDoArquivo()
+    {
+        QFETCH(QString, alteracao);
+        QFETCH(QString, erro);
+        QTemporaryDir pasta;
+        const QString arquivo = pasta.filePath(QStringLiteral("t.xlsx"));
+        QVERIFY(criarXlsx(arquivo, {"A|B", "#2017|Da tabela"}));
+        QVERIFY(gravarBytes(arquivo, alterarArquivo(lerBytes(arquivo), alteracao)));
+        try {
+            const Planilha p = Planilha::ler(arquivo);
+            QVERIFY2(erro.isEmpty(), "lida");
+            QCOMPARE(p.celula(2, 2), QStringLiteral("Da tabela"));
+        } catch (const ErroAplicacao &e) {
+            QCOMPARE(e.mensagem(), erro);
+        }
     }
 
     // The .xls reader runs apart; whatever it does (missing, killed, answering garbage or refusing the
     // file) the import gets a message and nothing else.
     void leitorXlsSeparado_data()
     {
-        QTest::addColumn<QString>("programa"); // a shell script standing in for leitor-xls; empty: the real one
+        QTest::addColumn<QString>(
+            "programa"); // a shell script standing in for leitor-xls; empty: the real one
         QTest::addColumn<QByteArray>("conteudo"); // the .xls given to it
         QTest::addColumn<QString>("erro");
         const QString prefixo = QStringLiteral("Não foi possível ler a planilha \"t.xls\": ");
-        const QString interrompida = prefixo + QStringLiteral("o arquivo está danificado ou é grande demais para "
-                                                              "uma tabela de referência (a leitura do .xls foi "
-                                                              "interrompida).");
+        const QString interrompida =
+            prefixo + QStringLiteral("o arquivo está danificado ou é grande demais para "
+                                     "uma tabela de referência (a leitura do .xls foi "
+                                     "interrompida).");
         // clang-format off
         QTest::newRow("não é .xls") << QString() << QByteArray("texto qualquer") << prefixo + "o arquivo não é uma pasta de trabalho .xls.";
         // Workbooks on which FreeXL reads out of bounds (a stack buffer through iconv, and a heap block),
@@ -354,9 +509,9 @@ class TstImportaXLS : public QObject
     void conversaoXls()
     {
         QTemporaryDir saida;
-        const ResultadoImportacao r = converterPlanilha(
-            QStringLiteral("DESTINACAO_RECURSO_2017.xlsx"),
-            aplicTeste("/planilhas/DESTINACAO_RECURSO_2017.xls"), saida.path());
+        const ResultadoImportacao r =
+            converterPlanilha(QStringLiteral("DESTINACAO_RECURSO_2017.xlsx"),
+                              aplicTeste("/planilhas/DESTINACAO_RECURSO_2017.xls"), saida.path());
         QVERIFY2(r.gravado, qPrintable(r.mensagem));
         QCOMPARE(registros(saida.filePath(QStringLiteral("DESTINACAO_RECURSO_2017.XML"))),
                  QStringList({"2017|010101|Recursos ordinários", "2017|000001|Código em texto",
@@ -385,8 +540,8 @@ class TstImportaXLS : public QObject
         QFETCH(QByteArray, planilha);
         QFETCH(QString, mensagem);
         QTemporaryDir entrada, saida;
-        const QString arquivo =
-            entrada.path() + (planilha == "xls" ? QStringLiteral("/planilha.xls") : QStringLiteral("/planilha.xlsx"));
+        const QString arquivo = entrada.path() + (planilha == "xls" ? QStringLiteral("/planilha.xls")
+                                                                    : QStringLiteral("/planilha.xlsx"));
         if (planilha == "xls")
             QVERIFY(gravarBytes(arquivo, arquivoTeste("/planilhas/leitura_fora_da_pilha.xls")));
         else if (planilha.isEmpty())
@@ -400,8 +555,7 @@ class TstImportaXLS : public QObject
             QVERIFY(ultima > 0);
             zip[ultima + 3] = '\x09';
             QVERIFY(gravarBytes(arquivo, zip));
-        }
-        else if (planilha != "-")
+        } else if (planilha != "-")
             QVERIFY(gravarBytes(arquivo, planilha));
         const QString antigo = saida.filePath(QStringLiteral("DESTINACAO_RECURSO_2017.XML"));
         QVERIFY(gravarBytes(antigo, "antigo"));
@@ -424,7 +578,8 @@ class TstImportaXLS : public QObject
         auto dez = [](int vazia) {
             QStringList l{CABECALHO};
             for (int i = 2; i <= 11; ++i)
-                l << (i == vazia ? QStringLiteral("#2017||Sem código") : QStringLiteral("#2017|#%1|Linha %1").arg(i));
+                l << (i == vazia ? QStringLiteral("#2017||Sem código")
+                                 : QStringLiteral("#2017|#%1|Linha %1").arg(i));
             return l;
         };
         const QString em = QStringLiteral("Nenhum arquivo foi gerado: na planilha \"Tabela\", ");
@@ -442,6 +597,8 @@ class TstImportaXLS : public QObject
         QTest::newRow("sem linha de títulos") << "DESTINACAO_RECURSO_2017.xlsx" << QStringList{"#2017|#1|A", "#2017|#2|B"} << em + "linha 1, coluna A (EXERCICIO), o título \"2017\" não é o desta coluna na tabela DESTINACAO_RECURSO (esperado: EXERCICIO); confira se a planilha é desta tabela.";
         QTest::newRow("código de 10 dígitos") << "DESTINACAO_RECURSO_2017.xlsx" << QStringList{CABECALHO, "#2017|#1|A", "#2017|#1234567890|B"} << em + "linha 3, coluna B (DESTREC_CODIGO), o valor \"1234567890\" tem 10 caracteres e o campo aceita no máximo 6.";
         QTest::newRow("descrição de 300 caracteres") << "DESTINACAO_RECURSO_2017.xlsx" << QStringList{CABECALHO, "#2017|#1|" + longa} << em + "linha 2, coluna C (DESTREC_DESCRICAO), o valor \"" + longa.left(40) + "...\" tem 300 caracteres e o campo aceita no máximo 250.";
+        // What the message quotes from the sheet is shown without its control and format characters.
+        QTest::newRow("descrição longa com inversão da direita para a esquerda") << "DESTINACAO_RECURSO_2017.xlsx" << QStringList{CABECALHO, "#2017|#1|!" + QString::fromUtf8("\u202E") + longa.left(299)} << em + "linha 2, coluna C (DESTREC_DESCRICAO), o valor \"?" + longa.left(39) + "...\" tem 300 caracteres e o campo aceita no máximo 250.";
         QTest::newRow("exercício longo demais") << "DESTINACAO_RECURSO_2017.xlsx" << QStringList{CABECALHO, "#20170|#1|A"} << em + "linha 2, coluna A (EXERCICIO), o valor \"20170\" tem 5 caracteres e o campo aceita no máximo 4.";
         // clang-format on
     }
@@ -476,32 +633,44 @@ class TstImportaXLS : public QObject
     // packet in the folder stays byte for byte; a name only alike is no repetition.
     void partesRepetidas_data()
     {
-        QTest::addColumn<QString>("nome");     // an entry added after the workbook's own parts
-        QTest::addColumn<QString>("conteudo"); // its text
-        QTest::addColumn<QString>("mensagem"); // empty: converted from the workbook's own sheet
+        QTest::addColumn<QString>("nome");      // an entry added after the workbook's own parts
+        QTest::addColumn<QString>("conteudo");  // its text
+        QTest::addColumn<QString>("alteracao"); // then made to the archive's bytes (alterarArquivo)
+        QTest::addColumn<QString>("mensagem");  // empty: converted from the workbook's own sheet
         const QString outraFolha = folhaDe({CABECALHO, "!2017|!999|!Outra tabela"});
         const QString outrosTextos = QStringLiteral("<sst><si><t>X</t></si></sst>");
         // A list whose first sheet is the one never to be read.
-        const QString outraLista =
-            QStringLiteral("<workbook xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/"
-                           "relationships\"><sheets><sheet name=\"Outra\" r:id=\"rId1\"/></sheets></workbook>");
+        const QString outraLista = QStringLiteral(
+            "<workbook xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/"
+            "relationships\"><sheets><sheet name=\"Outra\" r:id=\"rId1\"/></sheets></workbook>");
         const QString prefixo = QStringLiteral("Nenhum arquivo foi gerado: Não foi possível ler a planilha "
                                                "\"planilha.xlsx\": o arquivo tem duas partes ");
         const QString danificada = QStringLiteral(" (a pasta de trabalho está danificada).");
         const QString outraForma =
             QStringLiteral(", nomes que só diferem em maiúsculas e minúsculas ou na forma do caminho");
+        const QString semNada;
+        const QString leitura =
+            QStringLiteral("Nenhum arquivo foi gerado: Não foi possível ler a planilha \"planilha.xlsx\": ");
         // clang-format off
-        QTest::newRow("folha lida") << "xl/worksheets/sheet2.xml" << outraFolha << prefixo + "\"xl/worksheets/sheet2.xml\"" + danificada;
-        QTest::newRow("folha lida em outra caixa") << "XL/Worksheets/Sheet2.XML" << outraFolha << prefixo + "\"xl/worksheets/sheet2.xml\" e \"XL/Worksheets/Sheet2.XML\"" + outraForma + danificada;
-        QTest::newRow("folha lida com barras invertidas") << "xl\\worksheets\\sheet2.xml" << outraFolha << prefixo + "\"xl/worksheets/sheet2.xml\" e \"xl\\worksheets\\sheet2.xml\"" + outraForma + danificada;
-        QTest::newRow("folha lida com barra inicial, dupla e ./") << "/xl//./worksheets/sheet2.xml" << outraFolha << prefixo + "\"xl/worksheets/sheet2.xml\" e \"/xl//./worksheets/sheet2.xml\"" + outraForma + danificada;
-        QTest::newRow("textos compartilhados") << "xl/sharedStrings.xml" << outrosTextos << prefixo + "\"xl/sharedStrings.xml\"" + danificada;
-        QTest::newRow("lista de planilhas") << "xl/workbook.xml" << outraLista << prefixo + "\"xl/workbook.xml\"" + danificada;
-        QTest::newRow("relações da lista") << "xl/_rels/workbook.xml.rels" << "<Relationships/>" << prefixo + "\"xl/_rels/workbook.xml.rels\"" + danificada;
-        QTest::newRow("folha não lida") << "xl/worksheets/sheet1.xml" << outraFolha << prefixo + "\"xl/worksheets/sheet1.xml\"" + danificada;
-        QTest::newRow("tipos de conteúdo") << "[Content_Types].xml" << "<Types/>" << prefixo + "\"[Content_Types].xml\"" + danificada;
-        QTest::newRow("nome parecido") << "xl/worksheets/sheet2.xml.bak" << outraFolha << QString();
-        QTest::newRow("outra pasta") << "xl/worksheets/velhas/sheet2.xml" << outraFolha << QString();
+        QTest::newRow("folha lida") << "xl/worksheets/sheet2.xml" << outraFolha << semNada << prefixo + "\"xl/worksheets/sheet2.xml\"" + danificada;
+        QTest::newRow("folha lida em outra caixa") << "XL/Worksheets/Sheet2.XML" << outraFolha << semNada << prefixo + "\"xl/worksheets/sheet2.xml\" e \"XL/Worksheets/Sheet2.XML\"" + outraForma + danificada;
+        QTest::newRow("folha lida com barras invertidas") << "xl\\worksheets\\sheet2.xml" << outraFolha << semNada << prefixo + "\"xl/worksheets/sheet2.xml\" e \"xl\\worksheets\\sheet2.xml\"" + outraForma + danificada;
+        QTest::newRow("folha lida com barra inicial, dupla e ./") << "/xl//./worksheets/sheet2.xml" << outraFolha << semNada << prefixo + "\"xl/worksheets/sheet2.xml\" e \"/xl//./worksheets/sheet2.xml\"" + outraForma + danificada;
+        QTest::newRow("textos compartilhados") << "xl/sharedStrings.xml" << outrosTextos << semNada << prefixo + "\"xl/sharedStrings.xml\"" + danificada;
+        QTest::newRow("lista de planilhas") << "xl/workbook.xml" << outraLista << semNada << prefixo + "\"xl/workbook.xml\"" + danificada;
+        QTest::newRow("relações da lista") << "xl/_rels/workbook.xml.rels" << "<Relationships/>" << semNada << prefixo + "\"xl/_rels/workbook.xml.rels\"" + danificada;
+        QTest::newRow("folha não lida") << "xl/worksheets/sheet1.xml" << outraFolha << semNada << prefixo + "\"xl/worksheets/sheet1.xml\"" + danificada;
+        QTest::newRow("tipos de conteúdo") << "[Content_Types].xml" << "<Types/>" << semNada << prefixo + "\"[Content_Types].xml\"" + danificada;
+        QTest::newRow("nome parecido") << "xl/worksheets/sheet2.xml.bak" << outraFolha << semNada << QString();
+        QTest::newRow("outra pasta") << "xl/worksheets/velhas/sheet2.xml" << outraFolha << semNada << QString();
+        // The end record counts one entry fewer than the list holds: this reader did not see the second copy
+        // of the sheet, readers that go by the list's size read it.
+        QTest::newRow("folha lida fora da contagem do registro final") << "xl/worksheets/sheet2.xml" << outraFolha << "uma entrada a menos" << leitura + "o fim do arquivo não confere com a lista das partes (a pasta de trabalho está danificada).";
+        // A reader that ends a name at its NUL takes the entry for the sheet.
+        QTest::newRow("folha lida, um NUL e mais") << "xl/worksheets/sheet2.xml#.bak" << outraFolha << "NUL em sheet2.xml#.bak" << leitura + "o nome da parte \"xl/worksheets/sheet2.xml?.bak\" tem um caractere de controle (U+0000) (a pasta de trabalho está danificada).";
+        // A right-to-left override would turn the rest of the message around.
+        QTest::newRow("inversão da direita para a esquerda") << QString::fromUtf8("xl/worksheets/\u202Elmx.2teehs") << outraFolha << semNada << leitura + "o nome da parte \"xl/worksheets/?lmx.2teehs\" tem um caractere de formatação (U+202E) (a pasta de trabalho está danificada).";
+        QTest::newRow("quebra de linha") << "xl/worksheets/sheet2.xml\nsheet3.xml" << outraFolha << semNada << leitura + "o nome da parte \"xl/worksheets/sheet2.xml?sheet3.xml\" tem um caractere de controle (U+000A) (a pasta de trabalho está danificada).";
         // clang-format on
     }
 
@@ -509,11 +678,13 @@ class TstImportaXLS : public QObject
     {
         QFETCH(QString, nome);
         QFETCH(QString, conteudo);
+        QFETCH(QString, alteracao);
         QFETCH(QString, mensagem);
         QTemporaryDir entrada, saida;
         const QString arquivo = entrada.path() + QStringLiteral("/planilha.xlsx");
-        QVERIFY(criarZip(arquivo,
-                         partesXlsx({CABECALHO, "#2017|#1|Da tabela", "#2017|#2|B"}) << qMakePair(nome, conteudo)));
+        QVERIFY(criarZip(arquivo, partesXlsx({CABECALHO, "#2017|#1|Da tabela", "#2017|#2|B"})
+                                      << qMakePair(nome, conteudo)));
+        QVERIFY(gravarBytes(arquivo, alterarArquivo(lerBytes(arquivo), alteracao)));
         const TabelaReferencia *tabela = tabelaDaPlanilha(QStringLiteral("DESTINACAO_RECURSO_2017.xlsx"));
         const QString antigo = saida.filePath(tabela->arquivo());
         QVERIFY(gravarPacote(antigo, tabela->campos, {"2017|000007|Antiga"}));
@@ -526,6 +697,7 @@ class TstImportaXLS : public QObject
             return;
         }
         QCOMPARE(r.mensagem, mensagem);
+        QVERIFY2(std::none_of(r.mensagem.cbegin(), r.mensagem.cend(), invisivel), qPrintable(r.mensagem));
         QVERIFY(!r.gravado);
         QCOMPARE(lerBytes(antigo), antes);
     }
@@ -539,7 +711,8 @@ class TstImportaXLS : public QObject
         QTest::addColumn<QString>("mensagem"); // empty: converted
         const QString enorme(16 << 20, u'x');
         const QString brancos(16 << 20, u' ');
-        const QString em = QStringLiteral("Nenhum arquivo foi gerado: Não foi possível ler a planilha \"planilha.xlsx\": o texto da ");
+        const QString em = QStringLiteral(
+            "Nenhum arquivo foi gerado: Não foi possível ler a planilha \"planilha.xlsx\": o texto da ");
         // clang-format off
         QTest::newRow("comentário") << QStringList{CABECALHO, "#2017|#1|A|@<!--" + enorme + "-->", "#2017|#2|B"} << QString();
         QTest::newRow("brancos entre células") << QStringList{CABECALHO, "#2017|#1|A|@" + brancos, "#2017|#2|B"} << QString();

@@ -12,15 +12,16 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
-#include <QProgressBar>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
 
-namespace {
+namespace
+{
 
 QByteArray bytesDe(const QString &arquivo)
 {
@@ -76,8 +77,9 @@ class TstImportaXLSTela : public QObject
         d.show();
         QCOMPARE(d.EdSalvar->text(), m_amb.pastaReferencia());
         // The default path is written with the host's separators.
-        QCOMPARE(d.EdCaminho->text(), SistemaArquivos::caminhoExibido(CaminhoDB(QStringLiteral("TD")) +
-                                                                      QStringLiteral("Plano_de_Contas_PCASP_MT.xls")));
+        QCOMPARE(d.EdCaminho->text(),
+                 SistemaArquivos::caminhoExibido(CaminhoDB(QStringLiteral("TD")) +
+                                                 QStringLiteral("Plano_de_Contas_PCASP_MT.xls")));
         QVERIFY(!d.EdCaminho->text().contains(QLatin1Char('\\')));
         QVERIFY(!d.EdSalvar->isReadOnly());
 
@@ -151,9 +153,10 @@ class TstImportaXLSTela : public QObject
         QVERIFY(cancelar);
         QCOMPARE(maximo, 0);
         QCOMPARE(status, QStringLiteral("Inicio da DESTINACAO_RECURSO_2017"));
-        QCOMPARE(m_amb.mensagens(), QStringList{QStringLiteral(
-                                        "Nenhum arquivo foi gerado: Não foi possível ler a planilha \"lenta.xls\": "
-                                        "o arquivo não é uma pasta de trabalho .xls.")});
+        QCOMPARE(m_amb.mensagens(),
+                 QStringList{QStringLiteral(
+                     "Nenhum arquivo foi gerado: Não foi possível ler a planilha \"lenta.xls\": "
+                     "o arquivo não é uma pasta de trabalho .xls.")});
         QVERIFY(d.BitAgis->isEnabled() && d.BitSair->isEnabled() && !d.BitCancelar->isEnabled());
         QVERIFY(d.isVisible());
     }
@@ -226,9 +229,11 @@ class TstImportaXLSTela : public QObject
         }
         QCOMPARE(m_amb.mensagens(), QStringList{QStringLiteral("Arquivos Gerados Com Sucesso!")});
         QCOMPARE(d.EdCaminho->text(), caminho);
-        QCOMPARE(registros(m_amb.pastaReferencia() + QStringLiteral("DESTINACAO_RECURSO_2017.XML")), esperados);
+        QCOMPARE(registros(m_amb.pastaReferencia() + QStringLiteral("DESTINACAO_RECURSO_2017.XML")),
+                 esperados);
         QCOMPARE(bytesDe(homonima), bytesHomonima);
-        QCOMPARE(QDir(planilhas).entryList(QDir::Files), QStringList({"DESTINACAO_RECURSO_2017.xlsx", escolhido}));
+        QCOMPARE(QDir(planilhas).entryList(QDir::Files),
+                 QStringList({"DESTINACAO_RECURSO_2017.xlsx", escolhido}));
     }
 
     // Leaving the name box points the path at the file of that name while the path is the default or what
@@ -298,7 +303,8 @@ class TstImportaXLSTela : public QObject
             QVERIFY(!leitor.isEmpty());
             Planilha::definirLeitorXls(leitor);
         } else {
-            QVERIFY(criarXlsx(arquivo, {"EXERCICIO|CODIGO|DESCRICAO", "#2017|#1|A@<!--" + QString(16 << 20, u'x') + "-->"}));
+            QVERIFY(criarXlsx(arquivo, {"EXERCICIO|CODIGO|DESCRICAO",
+                                        "#2017|#1|A@<!--" + QString(16 << 20, u'x') + "-->"}));
         }
         const QString referencia = m_amb.pastaReferencia() + QStringLiteral("DESTINACAO_RECURSO_2017.XML");
         QVERIFY(gravar(referencia, "antigo"));
@@ -332,6 +338,64 @@ class TstImportaXLSTela : public QObject
                      QStringList{QStringLiteral("Nenhum arquivo foi gerado: a importação foi cancelada.")});
             QVERIFY(d.BitAgis->isEnabled() && !d.BitCancelar->isEnabled());
         }
+    }
+
+    // A workbook whose archive lists a hundred thousand entries, the last a second copy of the sheet: its
+    // names take a while to check. The window paints and takes the click while they are checked, and
+    // "Cancelar" stops the import there: had the check run to its end, the import would have refused the
+    // copy instead. Nothing is written and the reference packet stays byte for byte.
+    void cancelarNaConferenciaDosNomes()
+    {
+        const QString arquivo = m_amb.pasta() + QStringLiteral("muitas.xlsx");
+        QList<QPair<QString, QString>> partes = partesXlsx({"EXERCICIO|CODIGO|DESCRICAO", "#2017|#1|A"});
+        for (int i = 0; i < 100'000; ++i)
+            partes << qMakePair(QStringLiteral("docProps/p%1.xml").arg(i), QString());
+        partes << qMakePair(QStringLiteral("xl/worksheets/sheet2.xml"), QString());
+        QVERIFY(criarZip(arquivo, partes, false));
+        const QString referencia = m_amb.pastaReferencia() + QStringLiteral("DESTINACAO_RECURSO_2017.XML");
+        QVERIFY(gravar(referencia, "antigo"));
+
+        TfrmImportaXLS d;
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        d.CbSelecao->setCurrentIndex(0);
+        d.EdCaminho->setText(arquivo);
+        // At the first progress of the check, the user clicks "Cancelar": the click arrives when the window
+        // next answers. Paintings of the bar are counted from then on, while the run lasts.
+        int posicaoNoClique = -1, maximoNoClique = -1, pinturas = 0;
+        bool pedido = false;
+        struct ContaPinturas : QObject {
+            int *pinturas;
+            QPushButton *cancelar;
+            bool eventFilter(QObject *, QEvent *e) override
+            {
+                *pinturas += e->type() == QEvent::Paint && cancelar->isEnabled();
+                return false;
+            }
+        } conta;
+        conta.pinturas = &pinturas;
+        conta.cancelar = d.BitCancelar;
+        QObject::connect(d.Progresso, &QProgressBar::valueChanged, &d, [&](int valor) {
+            if (pedido || valor <= 0 || !d.BitCancelar->isEnabled())
+                return;
+            pedido = true;
+            d.Progresso->installEventFilter(&conta);
+            QTimer::singleShot(0, &d, [&] {
+                posicaoNoClique = d.Progresso->value();
+                maximoNoClique = d.Progresso->maximum();
+                QTest::mouseClick(d.BitCancelar, Qt::LeftButton);
+            });
+        });
+        d.BitAgis->click();
+        d.Progresso->removeEventFilter(&conta);
+        QCOMPARE(m_amb.mensagens(),
+                 QStringList{QStringLiteral("Nenhum arquivo foi gerado: a importação foi cancelada.")});
+        QVERIFY(posicaoNoClique > 0 && posicaoNoClique < maximoNoClique);
+        QVERIFY(pinturas > 0);
+        QCOMPARE(bytesDe(referencia), QByteArray("antigo"));
+        QCOMPARE(QDir(m_amb.pastaReferencia()).entryList({QStringLiteral("DESTINACAO*")}, QDir::Files),
+                 QStringList{QStringLiteral("DESTINACAO_RECURSO_2017.XML")});
+        QVERIFY(d.BitAgis->isEnabled() && !d.BitCancelar->isEnabled());
     }
 };
 
