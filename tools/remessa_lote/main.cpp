@@ -1,34 +1,39 @@
 // remessa-lote: runs one APLIC load without screens (the headless run) on the exercise database that the
 // suite INI beside the program names, and prints the files written, the MD5 list and the log.
+//
+// Exit codes: 0 the load ran, 1 it could not run, 2 the command line was refused; 143 (SIGTERM) or 130
+// (SIGINT, Ctrl+C) when a stop was asked from outside, as a shell reports a program the signal ended.
 #include "BaseDados.h"
 #include "CaminhoDB.h"
 #include "DadosAplic2017.h"
 #include "ErroAplicacao.h"
 #include "Excecoes.h"
-#include "RegistroGeradores.h"
 #include "GruposGeradores.h"
+#include "RegistroGeradores.h"
 #include "RemessaLote.h"
 #include "SistemaArquivos.h"
+#include "VigiaSinaisTermino.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
 
-int main(int argc, char *argv[])
+namespace
 {
-    // A file that reaches the size limit fails with a message; the signal would end the run silently.
-    SistemaArquivos::ignorarSinalLimiteArquivo();
-    QCoreApplication app(argc, argv);
-    QTextStream saida(stdout);
-    QTextStream erro(stderr);
-    SistemaArquivos::definirPastaPrograma(QCoreApplication::applicationDirPath() + QLatin1Char('/'));
 
+const QString INTERROMPIDA = QStringLiteral("Execução interrompida (sinal de término recebido)");
+const QString SEM_LISTA = QStringLiteral(
+    "Os arquivos gravados antes dele ficaram na pasta, inteiros, mas a lista HASH_ARQUIVOS_XMLS.TXT "
+    "não foi gravada: execute a carga novamente antes de enviá-la.");
+
+int executar(const QStringList &argumentos, QTextStream &saida, QTextStream &erro)
+{
     try {
         // The suite INI names the exercise and its database: without it nothing below can be right, and
         // its absence is said as such rather than as the empty year it would read.
         const QString pastaIni = camIniUsuario(QStringLiteral("VORN.INI"), false);
         const bool temIni = SistemaArquivos::existeArquivo(arquivoIniSuite());
         const ArgumentosRemessaLote args = lerArgumentosRemessaLote(
-            app.arguments().mid(1), temIni ? lerIniVorn(QStringLiteral("Ano")).trimmed() : QString());
+            argumentos, temIni ? lerIniVorn(QStringLiteral("Ano")).trimmed() : QString());
         if (args.ajuda) {
             saida << usoRemessaLote();
             return 0;
@@ -45,11 +50,19 @@ int main(int argc, char *argv[])
             return 2;
         }
         TDM dm;
+        VigiaSinaisTermino::encerrarAoSinal(
+            INTERROMPIDA + QStringLiteral(" enquanto aguardava o banco de dados. Nada foi gravado."));
         dm.conectar();
+        // The run stops before its next file, and the database is detached (its transaction rolled back) as
+        // this scope ends; a file that takes longer is cut short with the process, unwritten.
+        VigiaSinaisTermino::pedirParadaAoSinal(
+            std::chrono::seconds(2),
+            INTERROMPIDA + QStringLiteral(" no meio de um arquivo, que não foi gravado. ") + SEM_LISTA);
         TDMAplic2017 dados;
         RegistroGeradores registro;
         registrarTodosGeradores(dados, registro);
-        return executarRemessaLote(args.parametros, dm, dados, registro, saida);
+        return executarRemessaLote(args.parametros, dm, dados, registro, saida,
+                                   &VigiaSinaisTermino::paradaSolicitada);
     } catch (const ErroAplicacao &e) {
         erro << textoParaConsole(e.mensagem()) << "\n";
     } catch (const ErroBanco &e) {
@@ -59,4 +72,33 @@ int main(int argc, char *argv[])
         erro << textoParaConsole(QString::fromStdString(e.what())) << "\n";
     }
     return 1;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    // A file that reaches the size limit fails with a message; the signal would end the run silently.
+    SistemaArquivos::ignorarSinalLimiteArquivo();
+    // Before any other thread exists, so that every thread inherits the block (VigiaSinaisTermino.h). Until
+    // the database is open a signal ends the program at once: there is nothing to undo.
+    VigiaSinaisTermino::iniciar(INTERROMPIDA + QStringLiteral(". Nada foi gravado."));
+    QCoreApplication app(argc, argv);
+    QTextStream saida(stdout);
+    QTextStream erro(stderr);
+    SistemaArquivos::definirPastaPrograma(QCoreApplication::applicationDirPath() + QLatin1Char('/'));
+
+    const int codigo = executar(app.arguments().mid(1), saida, erro);
+    saida.flush();
+    // The database is detached by now. A stop asked during the run is said here, after what the run printed.
+    const QString aoFim = INTERROMPIDA + QStringLiteral(" ao fim da execução.");
+    if (const int sinal = VigiaSinaisTermino::concluir(aoFim)) {
+        erro << (codigo == REMESSA_LOTE_INTERROMPIDA
+                     ? INTERROMPIDA + QStringLiteral(": a carga parou antes do arquivo seguinte. ") +
+                           SEM_LISTA
+                     : aoFim)
+             << "\n";
+        return VigiaSinaisTermino::codigoSaida(sinal);
+    }
+    return codigo;
 }

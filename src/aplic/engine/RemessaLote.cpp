@@ -162,16 +162,42 @@ void verificarEntidadeEAno(const ParametrosCarga &parametros, TDM &dm)
                 .arg(parametros.ano(), exercicio.isEmpty() ? QStringLiteral("(não informado)") : exercicio));
 }
 
+namespace
+{
+
+// The headless run's notifier: silent, with the caller's stop request.
+class NotificadorRemessaLote : public NotificadorGeracao
+{
+  public:
+    explicit NotificadorRemessaLote(const std::function<bool()> &parar) : m_parar(parar) {}
+    bool pararSolicitado() override { return m_parar && m_parar(); }
+
+  private:
+    const std::function<bool()> &m_parar;
+};
+
+} // namespace
+
 int executarRemessaLote(const ParametrosLote &parametros, TDM &dm, TDMAplic2017 &dados,
-                        RegistroGeradores &registro, QTextStream &saida)
+                        RegistroGeradores &registro, QTextStream &saida,
+                        const std::function<bool()> &pararSolicitado)
 {
     try {
         verificarEntidadeEAno(parametros.carga, dm);
+        NotificadorRemessaLote notificador(pararSolicitado);
         TdmArqs modulo(dm, dados, registro);
+        modulo.definirNotificador(&notificador);
         modulo.gerar(parametros);
 
         const QString pasta = SistemaArquivos::caminhoReal(parametros.carga.pastaSaida());
         saida << "Pasta: " << pasta << "\n";
+        if (modulo.contexto().Parar) {
+            saida << "Arquivos gravados até a interrupção (" << modulo.arquivosGerados().size() << "):\n";
+            for (const QString &a : modulo.arquivosGerados())
+                saida << "  " << a << "\n";
+            saida.flush();
+            return REMESSA_LOTE_INTERROMPIDA;
+        }
         saida << "Arquivos gravados (" << modulo.arquivosGerados().size() << "):\n";
         for (const QString &a : modulo.arquivosGerados())
             saida << "  " << a << "\n";

@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <QTextStream>
 
+#include <functional>
+
 class TDM;
 class TDMAplic2017;
 class RegistroGeradores;
@@ -36,9 +38,15 @@ QString textoParaConsole(const QString &texto);
 // TABEMPRESA or the year is not the exercise of the open database (CADCLI.MEXER): the headless run
 // honours neither, and a load under another year's label would be wrong.
 void verificarEntidadeEAno(const ParametrosCarga &parametros, TDM &dm);
+// What executarRemessaLote returns when the run stopped on request before its end.
+constexpr int REMESSA_LOTE_INTERROMPIDA = 3;
+
 // Runs the load of the parameters on the data module's database (TdmArqs) and writes to `saida` the files
 // written, the MD5 list and the log. Refuses an unregistered entity or a year that is not the database's
 // exercise before anything is written. Returns 0 when the load ran (whatever its log holds), 1 when it
-// could not run (the message is written too).
+// could not run (the message is written too). pararSolicitado, when given, is asked as the run goes: once
+// it answers true the run ends the file it is writing and stops; the files written until then are listed,
+// no MD5 list is written and the answer is REMESSA_LOTE_INTERROMPIDA (the caller says why it stopped).
 int executarRemessaLote(const ParametrosLote &parametros, TDM &dm, TDMAplic2017 &dados,
-                        RegistroGeradores &registro, QTextStream &saida);
+                        RegistroGeradores &registro, QTextStream &saida,
+                        const std::function<bool()> &pararSolicitado = {});

@@ -251,12 +251,15 @@ void TdmArqs::executar(const ParametrosCarga &parametros, const QList<ItemListaX
         }
     }
 
-    // The files written, as the MD5 rows name them, then the MD5 list.
+    // The files written, as the MD5 rows name them, then the MD5 list. A stopped run writes none: the files
+    // written before the stop stay, but the load is not whole and nothing may vouch for the folder (the list
+    // of an earlier run went when the first file was written).
     if (GravadorConsultas *g = GravadorConsultas::instalado())
         g->fimArquivos();
     for (int r = 0; r < m_dm.CdsHash.quantidade(); ++r)
         m_gerados.append(m_dm.CdsHash.texto(r, 0).section(QLatin1Char(';'), 0, 0).trimmed());
-    motor.FazHashArquivos();
+    if (!m_ctx.Parar)
+        motor.FazHashArquivos();
     m_pastaCarga = motor.pastaCarga();
 }
 

@@ -28,6 +28,8 @@ struct ParametrosLote {
 // generators and the same pipeline as the generator form, under PoliticaGeracao::semTela() (files directly
 // into the output folder, errors never stop a file, no primary-key check, every log record kept, coded
 // log entries). The MD5 rows go to TDM::CdsHash and HASH_ARQUIVOS_XMLS.TXT is written in the folder.
+// A stop asked through the notifier (pararSolicitado) lets the file being written end whole, passes the
+// rest and writes no MD5 list; contexto().Parar tells such a run.
 //
 // Parameter packet (one row is enough; every row is read in turn and the last one's values stay): TIPOARQ
 // (the load kind's text: "PEÇAS DE PLANEJAMENTO", "CARGA INICIAL", "CARGA MENSAL" or "CARGA DE ENVIO

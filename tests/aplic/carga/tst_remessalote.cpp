@@ -1,7 +1,8 @@
 // The headless program (remessa-lote) run as a user runs it from a console: without VORN.INI beside it, with
-// a database that is not there, in use by another program or read-only, with an option given twice, and
-// under a file-size limit (ulimit -f) that its files go past; each time a message that says what is wrong,
-// readable on a terminal (no lone CR), and a normal end.
+// a database that is not there, in use by another program or read-only, with an option given twice, under
+// a file-size limit (ulimit -f) that its files go past, and stopped by SIGTERM or Ctrl+C while it waits for
+// the database or writes its files; each time a message that says what is wrong, readable on a terminal (no
+// lone CR), and an end by its own exit code.
 #include "ApoioBanco.h"
 #include "PacoteDados.h"
 #include "PastaReferencia.h"
@@ -9,6 +10,7 @@
 #include "ServidorFirebirdTeste.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -17,7 +19,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <csignal>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 namespace
 {
@@ -70,6 +76,44 @@ class TstRemessaLote : public QObject
         s.codigo = p.exitCode();
         s.texto = QString::fromUtf8(p.readAll());
         return s;
+    }
+
+    // The reference folder of the demo, named beside the program, so that a load writes its files.
+    static void nomearReferencia(const QString &programa)
+    {
+        TabelaMemoria parametros({DefCampo::texto(QStringLiteral("LOCAL_APLIC"), 255)});
+        parametros.acrescentar({aplicFonte("/db/referencia/")});
+        parametros.mesclarAlteracoes();
+        salvarPacote(parametros,
+                     QFileInfo(programa).absolutePath() + QLatin1Char('/') + ARQUIVO_PARAMETROS_APLIC,
+                     FormaPacote::XmlUtf8);
+    }
+
+    // The program started as from a terminal: both signals with their default action, whatever this test
+    // inherited (a program started in the background keeps SIGINT ignored, by design).
+    static void iniciarComoNoTerminal(QProcess &p, const QString &programa, const QStringList &argumentos,
+                                      const QString &travas = {})
+    {
+        QProcessEnvironment amb = QProcessEnvironment::systemEnvironment();
+        amb.remove(QStringLiteral("APPDATA"));
+        if (!travas.isEmpty())
+            amb.insert(QStringLiteral("FIREBIRD_LOCK"), travas);
+        p.setProcessEnvironment(amb);
+        p.setChildProcessModifier([] {
+            std::signal(SIGTERM, SIG_DFL);
+            std::signal(SIGINT, SIG_DFL);
+        });
+        p.start(programa, argumentos);
+    }
+
+    static bool temAberto(qint64 processo, const QString &arquivo)
+    {
+        const QFileInfoList fds =
+            QDir(QStringLiteral("/proc/%1/fd").arg(processo)).entryInfoList(QDir::System | QDir::Files);
+        for (const QFileInfo &fd : fds)
+            if (fd.symLinkTarget() == arquivo)
+                return true;
+        return false;
     }
 
     static QStringList argumentos(const QString &saida)
@@ -234,6 +278,116 @@ class TstRemessaLote : public QObject
                  QStringList());
     }
 
+    void paradaAguardandoOBanco_data()
+    {
+        QTest::addColumn<int>("sinal");
+        QTest::addColumn<int>("codigo");
+        QTest::newRow("SIGTERM") << int(SIGTERM) << 143;
+        QTest::newRow("SIGINT") << int(SIGINT) << 130;
+    }
+
+    // While the engine's lock of the computer is held by another program (here, this test), the attach
+    // waits for it. A stop asked then ends the program at once with its message, by its exit code: the
+    // signal used to be held until the wait ended, and the run then ended with the engine's English
+    // "connection shutdown" (now and then a crash inside the client library). Nothing is written.
+    void paradaAguardandoOBanco()
+    {
+        QFETCH(int, sinal);
+        QFETCH(int, codigo);
+        const QString nome = QStringLiteral("aguardando_%1").arg(sinal);
+        const QString programa = instalarEmbutido(nome);
+        QVERIFY(!programa.isEmpty());
+        const QString saida = m_pasta.path() + QStringLiteral("/saida_") + nome + QLatin1Char('/');
+        const QString travas = m_pasta.path() + QStringLiteral("/travas_") + nome;
+        QVERIFY(QDir().mkpath(saida) && QDir().mkpath(travas));
+        // The engine's lock of the whole computer, in a lock folder of this program's own.
+        const QString init = travas + QStringLiteral("/fb_init");
+        struct Trava {
+            int fd;
+            ~Trava()
+            {
+                if (fd >= 0)
+                    ::close(fd);
+            }
+        } trava{::open(QFile::encodeName(init).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0660)};
+        QVERIFY(trava.fd >= 0 && ::flock(trava.fd, LOCK_EX) == 0);
+
+        QProcess p;
+        iniciarComoNoTerminal(p, programa, argumentos(saida), travas);
+        QVERIFY(p.waitForStarted());
+        // Waiting: the attach has the lock file open.
+        QTRY_VERIFY_WITH_TIMEOUT(temAberto(p.processId(), init), 60000);
+        QCOMPARE(::kill(pid_t(p.processId()), sinal), 0);
+        // A generous bound for a loaded machine; the wait itself lasts as long as this test holds the lock.
+        QVERIFY2(p.waitForFinished(5000), "o programa não terminou");
+        QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(p.exitCode(), codigo);
+        QCOMPARE(
+            QString::fromUtf8(p.readAllStandardError()),
+            QStringLiteral("Execução interrompida (sinal de término recebido) enquanto aguardava o banco de "
+                           "dados. Nada foi gravado.\n"));
+        QCOMPARE(p.readAllStandardOutput(), QByteArray());
+        QCOMPARE(QDir(saida).entryList(QDir::Files), QStringList());
+    }
+
+    void paradaDuranteACarga_data() { paradaAguardandoOBanco_data(); }
+
+    // A stop asked while the load writes its files: the file being written ends whole, the run stops before
+    // the next one, the database is detached, no MD5 list is written, and the program says so and ends by
+    // its exit code. The stop used to reach the client library's own handler, which shut the connection
+    // down under the run. A load run right after finds the database free and completes the folder.
+    void paradaDuranteACarga()
+    {
+        QFETCH(int, sinal);
+        QFETCH(int, codigo);
+        const QString nome = QStringLiteral("durante_%1").arg(sinal);
+        const QString programa = instalarEmbutido(nome);
+        QVERIFY(!programa.isEmpty());
+        nomearReferencia(programa);
+        const QString saida = m_pasta.path() + QStringLiteral("/saida_") + nome + QLatin1Char('/');
+        QVERIFY(QDir().mkpath(saida));
+
+        QProcess p;
+        iniciarComoNoTerminal(p, programa, argumentos(saida));
+        QVERIFY(p.waitForStarted());
+        // The first file written: the run is under way, the database open.
+        QElapsedTimer espera;
+        espera.start();
+        while (QDir(saida).entryList({QStringLiteral("*.XML")}, QDir::Files).isEmpty() &&
+               !p.waitForFinished(1) && espera.elapsed() < 60000) {
+        }
+        QCOMPARE(p.state(), QProcess::Running);
+        QCOMPARE(::kill(pid_t(p.processId()), sinal), 0);
+        QVERIFY2(p.waitForFinished(5000), "o programa não terminou");
+        const QString erro = QString::fromUtf8(p.readAllStandardError());
+        const QString texto = QString::fromUtf8(p.readAllStandardOutput());
+        QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+        QVERIFY2(p.exitCode() == codigo, qPrintable(QString::number(p.exitCode()) + u' ' + texto + erro));
+        QCOMPARE(erro,
+                 QStringLiteral("Execução interrompida (sinal de término recebido): a carga parou antes do "
+                                "arquivo seguinte. Os arquivos gravados antes dele ficaram na pasta, "
+                                "inteiros, mas a lista HASH_ARQUIVOS_XMLS.TXT não foi gravada: execute a "
+                                "carga novamente antes de enviá-la.\n"));
+        QVERIFY2(texto.contains(QStringLiteral("Arquivos gravados até a interrupção (")), qPrintable(texto));
+        // Every file read back whole, each named in the listing; no temporary left beside them.
+        const QStringList escritos = QDir(saida).entryList(QDir::Files | QDir::Hidden);
+        QVERIFY(!escritos.isEmpty());
+        for (const QString &f : escritos) {
+            QVERIFY2(f.endsWith(QLatin1String(".XML")), qPrintable(f));
+            QVERIFY2(texto.contains(QStringLiteral("  ") + f + QLatin1Char('\n')), qPrintable(f));
+            try {
+                lerPacote(saida + f);
+            } catch (const std::exception &e) {
+                QFAIL(qPrintable(f + QStringLiteral(": ") + QString::fromUtf8(e.what())));
+            }
+        }
+
+        const Saida depois = rodar(programa, argumentos(saida));
+        QVERIFY2(depois.normal && depois.codigo == 0, qPrintable(depois.texto));
+        QVERIFY(QFile::exists(saida + QStringLiteral("HASH_ARQUIVOS_XMLS.TXT")));
+        QVERIFY(QDir(saida).entryList(QDir::Files).size() > escritos.size());
+    }
+
     // An output folder that cannot be made (a file where one of its folders should be) is refused with the
     // reason; a folder written the Windows way is refused before anything runs, not turned into nested
     // folders.
@@ -282,13 +436,7 @@ class TstRemessaLote : public QObject
                 .arg(dados, servidor.usuario(), servidor.senha())
                 .toUtf8());
         QVERIFY(!programa.isEmpty());
-        // The reference folder of the demo, named beside the program.
-        TabelaMemoria parametros({DefCampo::texto(QStringLiteral("LOCAL_APLIC"), 255)});
-        parametros.acrescentar({aplicFonte("/db/referencia/")});
-        parametros.mesclarAlteracoes();
-        salvarPacote(parametros,
-                     QFileInfo(programa).absolutePath() + QLatin1Char('/') + ARQUIVO_PARAMETROS_APLIC,
-                     FormaPacote::XmlUtf8);
+        nomearReferencia(programa);
         const QString saida = m_pasta.path() + QStringLiteral("/saida_limite/");
         QDir().mkpath(saida);
         const Saida s = rodar(programa, argumentos(saida), 1000);

@@ -1,6 +1,6 @@
 // A geração sem tela a partir do pacote de parâmetros: ordem de chamada da carga, montagem do pacote,
 // arquivos gravados direto na pasta, erros que não impedem o arquivo, log com códigos e repetidos,
-// coluna de arquivo ausente, pacote de duas linhas, lista MD5 e Ret_MT.
+// coluna de arquivo ausente, pacote de duas linhas, lista MD5, parada pedida durante a geração e Ret_MT.
 #include "ApoioBanco.h"
 #include "BaseDados.h"
 #include "DadosAplic2017.h"
@@ -22,7 +22,8 @@
 
 #include <memory>
 
-namespace {
+namespace
+{
 
 FuncaoGerador escritor(const QString &arquivo, int errosRepetidos, QStringList *chamadas)
 {
@@ -375,6 +376,23 @@ class TstUdmArqs : public QObject
         QVERIFY(texto.contains(QStringLiteral("Log (2 ocorrências, 2 erros):")));
         QVERIFY(texto.contains(
             QStringLiteral("[E] ADIANTAMENTO.XML ADIANTAMENTO.00001 linha 1: valor inválido => Cadastro")));
+    }
+
+    // A stop asked during the run: the file written before it stays and is listed, the next file is not
+    // written, and no MD5 list vouches for a folder that does not hold the whole load.
+    void remessaLoteParadaAntesDoArquivoSeguinte()
+    {
+        AmbienteArquivos a;
+        QVERIFY(a.preparar());
+        QString texto;
+        QTextStream saida(&texto);
+        QCOMPARE(executarRemessaLote(a.mensal({"ADIANTAMENTO", "AGENCIA"}), *a.dm, a.dados, a.registro, saida,
+                                     [&a] { return a.chamadas.size() > 1; }),
+                 REMESSA_LOTE_INTERROMPIDA);
+        QCOMPARE(a.arquivosSaida(), QStringList{"ADIANTAMENTO.XML"});
+        QVERIFY2(
+            texto.endsWith(QStringLiteral("Arquivos gravados até a interrupção (1):\n  ADIANTAMENTO.XML\n")),
+            qPrintable(texto));
     }
 
     void pacoteComMesOuEntidadeInvalidos_data()

@@ -1,0 +1,173 @@
+#include "VigiaSinaisTermino.h"
+
+#include <QByteArray>
+
+#include <array>
+#include <atomic>
+#include <condition_variable>
+#include <csignal>
+#include <cstdio>
+#include <mutex>
+#include <pthread.h>
+#include <system_error>
+#include <thread>
+#include <unistd.h>
+
+namespace
+{
+
+constexpr std::array<int, 2> SINAIS = {SIGTERM, SIGINT};
+
+enum class Fase { Imediata, Adiada };
+
+// Made once and never freed: the watcher uses it up to the end of the process, after the statics are gone.
+struct Estado {
+    sigset_t conjunto;
+    std::array<bool, SINAIS.size()> ignorados{};
+    std::atomic<int> sinal{0}; // the first signal taken
+    std::mutex mutex;
+    std::condition_variable mudou;
+    // Under the mutex:
+    Fase fase = Fase::Imediata;
+    std::chrono::milliseconds prazo{0};
+    QByteArray mensagem; // UTF-8, ending in a line feed; empty: nothing is said
+    bool concluido = false;
+};
+
+Estado *g_estado = nullptr;
+
+QByteArray linha(const QString &mensagem)
+{
+    return mensagem.isEmpty() ? QByteArray() : mensagem.toUtf8() + '\n';
+}
+
+bool ignorado(const Estado &e, int sinal)
+{
+    for (size_t i = 0; i < SINAIS.size(); ++i)
+        if (SINAIS[i] == sinal)
+            return e.ignorados[i];
+    return false;
+}
+
+// What the program printed stays; the message goes straight to the descriptor, past any buffer.
+[[noreturn]] void encerrar(const QByteArray &mensagem, int sinal)
+{
+    std::fflush(stdout);
+    std::fflush(stderr);
+    const char *p = mensagem.constData();
+    qsizetype resta = mensagem.size();
+    while (resta > 0) {
+        const ssize_t n = ::write(STDERR_FILENO, p, size_t(resta));
+        if (n <= 0)
+            break;
+        p += n;
+        resta -= n;
+    }
+    ::_exit(VigiaSinaisTermino::codigoSaida(sinal));
+}
+
+void vigiar(Estado &e)
+{
+    for (;;) {
+        int sinal = 0;
+        if (::sigwait(&e.conjunto, &sinal) != 0 || ignorado(e, sinal))
+            continue;
+        // Recorded under the mutex, so that concluir either returns it or comes after the decision below.
+        std::unique_lock trava(e.mutex);
+        int nenhum = 0;
+        e.sinal.compare_exchange_strong(nenhum, sinal);
+        if (e.fase == Fase::Adiada && !e.concluido) {
+            const auto limite = std::chrono::steady_clock::now() + e.prazo;
+            e.mudou.wait_until(trava, limite, [&e] { return e.fase != Fase::Adiada || e.concluido; });
+            if (e.concluido)
+                continue; // the program took the request and is ending on its own
+        }
+        // The mutex stays held: no phase changes under the message.
+        encerrar(e.mensagem, e.sinal.load());
+    }
+}
+
+void definirFase(Fase fase, std::chrono::milliseconds prazo, const QString &mensagem)
+{
+    if (!g_estado)
+        return;
+    {
+        std::lock_guard trava(g_estado->mutex);
+        g_estado->fase = fase;
+        g_estado->prazo = prazo;
+        g_estado->mensagem = linha(mensagem);
+    }
+    g_estado->mudou.notify_all();
+}
+
+} // namespace
+
+namespace VigiaSinaisTermino
+{
+
+bool iniciar(const QString &mensagem)
+{
+    if (g_estado)
+        return false;
+    auto *e = new Estado;
+    sigemptyset(&e->conjunto);
+    for (size_t i = 0; i < SINAIS.size(); ++i) {
+        struct sigaction atual {
+        };
+        e->ignorados[i] = ::sigaction(SINAIS[i], nullptr, &atual) == 0 && atual.sa_handler == SIG_IGN;
+        sigaddset(&e->conjunto, SINAIS[i]);
+    }
+    e->mensagem = linha(mensagem);
+    sigset_t anterior;
+    if (::pthread_sigmask(SIG_BLOCK, &e->conjunto, &anterior) != 0) {
+        delete e;
+        return false;
+    }
+    try {
+        std::thread(vigiar, std::ref(*e)).detach();
+    } catch (const std::system_error &) {
+        ::pthread_sigmask(SIG_SETMASK, &anterior, nullptr);
+        delete e;
+        return false;
+    }
+    g_estado = e;
+    return true;
+}
+
+void encerrarAoSinal(const QString &mensagem)
+{
+    definirFase(Fase::Imediata, std::chrono::milliseconds(0), mensagem);
+}
+
+void pedirParadaAoSinal(std::chrono::milliseconds prazo, const QString &mensagem)
+{
+    definirFase(Fase::Adiada, prazo, mensagem);
+}
+
+bool paradaSolicitada()
+{
+    return g_estado && g_estado->sinal.load() != 0;
+}
+
+int concluir(const QString &mensagem)
+{
+    if (!g_estado)
+        return 0;
+    int sinal = 0;
+    {
+        std::lock_guard trava(g_estado->mutex);
+        g_estado->concluido = true;
+        g_estado->fase = Fase::Imediata;
+        g_estado->mensagem = linha(mensagem);
+        sinal = g_estado->sinal.load();
+    }
+    g_estado->mudou.notify_all();
+    return sinal;
+}
+
+int codigoSaida(int sinal)
+{
+    return 128 + sinal;
+}
+
+} // namespace VigiaSinaisTermino

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QString>
+
+#include <chrono>
+
+// SIGTERM and SIGINT in a program without an event loop (the headless load); SinalTermino serves the
+// program with windows.
+//
+// iniciar() runs first in main, before any other thread exists: it blocks both signals in the calling
+// thread, so that every thread started later inherits the block, the database client library's included.
+// That library installs handlers of its own for both signals at its first attach, which shut its
+// attachments down from another thread while the program goes on with them (a run ended with the engine's
+// "connection shutdown", now and then a crash inside the library); blocked everywhere, they never run. One
+// thread, started by iniciar and living to the end of the process, waits for the signals (sigwait) and
+// does what the program's phase at that moment says:
+//  - encerrarAoSinal (the phase iniciar starts): the process ends at once. Standard output is flushed, the
+//    phase's message goes to standard error and the process leaves through _exit with codigoSaida(sinal),
+//    without the exit handlers: the client library's waits for an attach still in progress and may hold
+//    the engine's lock of the whole computer while it does.
+//  - pedirParadaAoSinal: the request is recorded (paradaSolicitada) for the program to stop on its own; a
+//    program that has not called concluir within the deadline is ended as above, with the phase's message.
+// A signal ignored when iniciar ran (SIGINT of a program started in the background) stays ignored.
+namespace VigiaSinaisTermino
+{
+
+// Blocks the signals and starts the watcher with the immediate phase and this message. Once per process;
+// false when the watcher could not start (the signals then keep what handled them).
+bool iniciar(const QString &mensagem);
+
+// From now on a signal ends the process at once with this message (none when empty).
+void encerrarAoSinal(const QString &mensagem);
+// From now on a signal asks the program to stop; past the deadline it ends the process with this message.
+void pedirParadaAoSinal(std::chrono::milliseconds prazo, const QString &mensagem);
+
+// A signal was taken (not one ignored from the start).
+bool paradaSolicitada();
+// The program is ending on its own: a request taken before this no longer ends the process (the program
+// says it and ends with codigoSaida), and a later signal ends it at once with this message. Returns the
+// signal taken before (0 when none).
+int concluir(const QString &mensagem);
+
+// The exit code of a program ended by the signal: 128 + its number, as a shell reports a program the
+// signal killed (143 for SIGTERM, 130 for SIGINT).
+int codigoSaida(int sinal);
+
+} // namespace VigiaSinaisTermino

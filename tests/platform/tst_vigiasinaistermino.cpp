@@ -1,0 +1,173 @@
+// SIGTERM and SIGINT in a program without an event loop, each case in a child process of its own (the watcher
+// lives to the end of its process and ends it): at once with the phase's message, or as a request the
+// program takes within the deadline, or, past it, ended with the message; by the exit code 128 + signal,
+// never by the signal itself. A handler installed afterwards (the client library's) never runs, also with a
+// thread started later; SIGINT ignored from the start stays ignored.
+
+#include "VigiaSinaisTermino.h"
+
+#include <QElapsedTimer>
+#include <QTest>
+
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <cstring>
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+namespace
+{
+
+using namespace std::chrono_literals;
+
+void escrever(const char *texto)
+{
+    [[maybe_unused]] const ssize_t n = ::write(STDERR_FILENO, texto, strlen(texto));
+}
+
+extern "C" void manipuladorAlheio(int)
+{
+    escrever("manipulador alheio\n");
+}
+
+// The client library's way at its first attach: a handler of its own for both signals.
+void instalarManipuladorAlheio()
+{
+    struct sigaction acao {
+    };
+    acao.sa_handler = manipuladorAlheio;
+    sigemptyset(&acao.sa_mask);
+    ::sigaction(SIGTERM, &acao, nullptr);
+    ::sigaction(SIGINT, &acao, nullptr);
+}
+
+// What the child does after iniciar; it never returns into the test.
+enum class Caso {
+    Imediata,
+    AdiadaSemConcluir,
+    AdiadaConcluida,
+    DepoisDeConcluir,
+    ManipuladorAlheio,
+    IgnoradoNoInicio
+};
+
+[[noreturn]] void filho(Caso caso, int sinal)
+{
+    if (caso == Caso::IgnoradoNoInicio)
+        std::signal(SIGINT, SIG_IGN);
+    if (!VigiaSinaisTermino::iniciar(QStringLiteral("mensagem imediata")))
+        ::_exit(90);
+    switch (caso) {
+    case Caso::Imediata:
+        break;
+    case Caso::AdiadaSemConcluir:
+        VigiaSinaisTermino::pedirParadaAoSinal(100ms, QStringLiteral("prazo vencido"));
+        break;
+    case Caso::AdiadaConcluida: {
+        VigiaSinaisTermino::pedirParadaAoSinal(60s, QStringLiteral("prazo vencido"));
+        ::kill(::getpid(), sinal);
+        while (!VigiaSinaisTermino::paradaSolicitada())
+            std::this_thread::sleep_for(1ms);
+        const int recebido = VigiaSinaisTermino::concluir(QStringLiteral("depois do fim"));
+        escrever(recebido == sinal ? "parou\n" : "outro sinal\n");
+        ::_exit(42);
+    }
+    case Caso::DepoisDeConcluir:
+        VigiaSinaisTermino::concluir(QStringLiteral("depois do fim"));
+        break;
+    case Caso::ManipuladorAlheio:
+        instalarManipuladorAlheio();
+        std::thread([] {
+            for (;;)
+                std::this_thread::sleep_for(1s);
+        }).detach();
+        break;
+    case Caso::IgnoradoNoInicio:
+        instalarManipuladorAlheio(); // as the client library does, over the ignored SIGINT too
+        ::kill(::getpid(), SIGINT);
+        std::this_thread::sleep_for(200ms);
+        escrever("vivo\n");
+        break;
+    }
+    ::kill(::getpid(), sinal);
+    for (;;)
+        std::this_thread::sleep_for(1s);
+}
+
+class TstVigiaSinaisTermino : public QObject
+{
+    Q_OBJECT
+
+  private slots:
+    void sinal_data()
+    {
+        QTest::addColumn<int>("caso");
+        QTest::addColumn<int>("sinal");
+        QTest::addColumn<int>("codigo");
+        QTest::addColumn<QByteArray>("mensagens"); // standard error of the child
+        // clang-format off
+        QTest::newRow("imediata SIGTERM") << int(Caso::Imediata) << int(SIGTERM) << 143 << QByteArray("mensagem imediata\n");
+        QTest::newRow("imediata SIGINT") << int(Caso::Imediata) << int(SIGINT) << 130 << QByteArray("mensagem imediata\n");
+        QTest::newRow("adiada, prazo vencido") << int(Caso::AdiadaSemConcluir) << int(SIGTERM) << 143 << QByteArray("prazo vencido\n");
+        QTest::newRow("adiada, atendida pelo programa") << int(Caso::AdiadaConcluida) << int(SIGINT) << 42 << QByteArray("parou\n");
+        QTest::newRow("depois de concluir") << int(Caso::DepoisDeConcluir) << int(SIGTERM) << 143 << QByteArray("depois do fim\n");
+        QTest::newRow("manipulador alheio, SIGTERM") << int(Caso::ManipuladorAlheio) << int(SIGTERM) << 143 << QByteArray("mensagem imediata\n");
+        QTest::newRow("manipulador alheio, SIGINT") << int(Caso::ManipuladorAlheio) << int(SIGINT) << 130 << QByteArray("mensagem imediata\n");
+        QTest::newRow("SIGINT ignorado no início") << int(Caso::IgnoradoNoInicio) << int(SIGTERM) << 143 << QByteArray("vivo\nmensagem imediata\n");
+        // clang-format on
+    }
+
+    void sinal()
+    {
+        QFETCH(int, caso);
+        QFETCH(int, sinal);
+        QFETCH(int, codigo);
+        QFETCH(QByteArray, mensagens);
+        int tubo[2];
+        QCOMPARE(::pipe2(tubo, O_CLOEXEC), 0);
+        const pid_t pid = ::fork();
+        QVERIFY(pid >= 0);
+        if (pid == 0) {
+            ::dup2(tubo[1], STDERR_FILENO);
+            std::signal(SIGTERM, SIG_DFL);
+            std::signal(SIGINT, SIG_DFL);
+            filho(Caso(caso), sinal);
+        }
+        ::close(tubo[1]);
+        // The pipe closes when the child ends; a child that lives on past the bound is ended here, and the
+        // case fails.
+        QByteArray lido;
+        QElapsedTimer limite;
+        limite.start();
+        bool fechado = false;
+        while (!fechado && limite.elapsed() < 5000) {
+            pollfd p{tubo[0], POLLIN, 0};
+            if (::poll(&p, 1, 50) <= 0)
+                continue;
+            char bloco[256];
+            const ssize_t n = ::read(tubo[0], bloco, sizeof bloco);
+            if (n > 0)
+                lido.append(bloco, n);
+            else if (n == 0 || errno != EINTR)
+                fechado = true;
+        }
+        ::close(tubo[0]);
+        if (!fechado)
+            ::kill(pid, SIGKILL);
+        int estado = 0;
+        QCOMPARE(::waitpid(pid, &estado, 0), pid);
+        QVERIFY2(fechado, "o processo não terminou");
+        QVERIFY2(WIFEXITED(estado), qPrintable(QString::number(WTERMSIG(estado))));
+        QCOMPARE(WEXITSTATUS(estado), codigo);
+        QCOMPARE(lido, mensagens);
+    }
+};
+
+} // namespace
+
+QTEST_GUILESS_MAIN(TstVigiaSinaisTermino)
+#include "tst_vigiasinaistermino.moc"
