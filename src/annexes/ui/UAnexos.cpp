@@ -2,6 +2,7 @@
 
 #include "AppException.h"
 #include "BaseDados.h"
+#include "DialogoLocal.h"
 #include "ErroAplicacao.h"
 #include "FormEdicao.h"
 #include "LocEmpresa.h"
@@ -28,8 +29,6 @@
 #include <QStyledItemDelegate>
 #include <QToolButton>
 #include <QVBoxLayout>
-
-#include <memory>
 
 namespace
 {
@@ -314,12 +313,14 @@ void TFrmAnexos::EdtEmpresaExit()
 void TFrmAnexos::LocEmpresaClick()
 {
     try {
-        TFrmLocEmpresa dlg(this);
-        dlg.abrir();
-        if (dlg.exec() == ResultadoModal::Ok && dlg.temLinhaAtual()) {
-            EdtEmpresa->setText(dlg.campo(QStringLiteral("EMPRESA")).toString());
-            NomeEmpresa->setText(dlg.campo(QStringLiteral("NOME")).toString());
+        DialogoLocal<TFrmLocEmpresa> dlg(this);
+        dlg->abrir();
+        if (dlg.exec() == ResultadoModal::Ok && dlg->temLinhaAtual()) {
+            EdtEmpresa->setText(dlg->campo(QStringLiteral("EMPRESA")).toString());
+            NomeEmpresa->setText(dlg->campo(QStringLiteral("NOME")).toString());
         }
+        if (!dlg.vivo())
+            return; // gone with this window
     } catch (...) {
         AppException(std::current_exception());
     }
@@ -367,8 +368,8 @@ void TFrmAnexos::imprimir()
     if (item.forma == FormaImpressao::Dialogo) {
         const auto fabrica = m_catalogo.dialogos.value(item.classe);
         if (fabrica) {
-            std::unique_ptr<QDialog> dlg(fabrica(this, escolha));
-            dlg->exec();
+            auto dlg = DialogoLocal<QDialog>::adotar(fabrica(this, escolha));
+            dlg.exec();
         }
         return;
     }
@@ -390,8 +391,8 @@ void TFrmAnexos::BtnDigitaClick()
     if (digitacao.isEmpty() || !fabrica)
         return;
     try {
-        std::unique_ptr<QDialog> dlg(fabrica(this, escolha));
-        dlg->exec();
+        auto dlg = DialogoLocal<QDialog>::adotar(fabrica(this, escolha));
+        dlg.exec();
     } catch (...) {
         AppException(std::current_exception());
     }
@@ -399,8 +400,8 @@ void TFrmAnexos::BtnDigitaClick()
 
 void TFrmAnexos::btnAssinaturasClick()
 {
-    TFDefineAssina dlg(this);
-    dlg.VarCodEMP = RbEntidade->isChecked() ? EdtEmpresa->text() : QString();
-    dlg.VarPERI = EdtMes->currentText().left(2);
+    DialogoLocal<TFDefineAssina> dlg(this);
+    dlg->VarCodEMP = RbEntidade->isChecked() ? EdtEmpresa->text() : QString();
+    dlg->VarPERI = EdtMes->currentText().left(2);
     dlg.exec();
 }

@@ -1,5 +1,7 @@
 #include "DialogoArquivo.h"
 
+#include "DialogoLocal.h"
+
 #include <QDir>
 #include <QFileIconProvider>
 #include <QFileInfo>
@@ -42,7 +44,8 @@ DialogoArquivo::DialogoArquivo(QWidget *parent, const QString &titulo, const QSt
             setNameFilter(filtro);
     }
     setLabelText(QFileDialog::LookIn, QStringLiteral("Examinar:"));
-    setLabelText(QFileDialog::FileName, pasta ? QStringLiteral("Pasta:") : QStringLiteral("Nome do arquivo:"));
+    setLabelText(QFileDialog::FileName,
+                 pasta ? QStringLiteral("Pasta:") : QStringLiteral("Nome do arquivo:"));
     setLabelText(QFileDialog::FileType, QStringLiteral("Tipo:"));
     setLabelText(QFileDialog::Accept, pasta ? QStringLiteral("&Selecionar") : QStringLiteral("&Abrir"));
     setLabelText(QFileDialog::Reject, QStringLiteral("Cancelar"));
@@ -79,14 +82,12 @@ QString DialogoArquivo::escolhido() const
 
 QString escolherPasta(QWidget *pai, const QString &titulo, const QString &inicial)
 {
-    DialogoArquivo d(pai, titulo, inicial, true);
-    d.exec();
-    return d.escolhido();
+    DialogoLocal<DialogoArquivo> d(pai, titulo, inicial, true);
+    return d.exec() == QDialog::Accepted ? d->escolhido() : QString();
 }
 
 QString escolherArquivo(QWidget *pai, const QString &titulo, const QString &inicial, const QString &filtro)
 {
-    DialogoArquivo d(pai, titulo, inicial, false, filtro);
-    d.exec();
-    return d.escolhido();
+    DialogoLocal<DialogoArquivo> d(pai, titulo, inicial, false, filtro);
+    return d.exec() == QDialog::Accepted ? d->escolhido() : QString();
 }

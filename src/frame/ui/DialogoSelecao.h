@@ -16,14 +16,15 @@ class QPushButton;
 class QVBoxLayout;
 
 // The pick dialog every picker of the system is made of: a header, a grid over one in-memory table, a
-// confirm button (result Ok) and a close or cancel button. The caller creates the dialog, prepares it
-// (title, rows), shows it modally (exec, or FormBackShowModal), reads the fields of the current row when
-// the result is Ok, and frees it. A double click on a row presses the confirm button.
+// confirm button (result Ok) and a close or cancel button. The caller creates the dialog through
+// DialogoLocal (its window may go while the dialog runs), prepares it (title, rows), shows it modally (exec,
+// or FormBackShowModal), and reads the fields of the current row when the result is Ok. A double click on
+// a row presses the confirm button.
 //
-//     TFrmLocEmpresa dlg(this);
-//     dlg.abrir();
-//     if (dlg.exec() == ResultadoModal::Ok && dlg.temLinhaAtual())
-//         empresa = dlg.campo("EMPRESA").toInt();
+//     DialogoLocal<TFrmLocEmpresa> dlg(this);
+//     dlg->abrir();
+//     if (dlg.exec() == ResultadoModal::Ok && dlg->temLinhaAtual())
+//         empresa = dlg->campo("EMPRESA").toInt();
 //
 // Rows come from a SELECT of the caller's code (abrirConsulta, values always bound) or are put into
 // tabela() by the caller, who then calls recarregar().

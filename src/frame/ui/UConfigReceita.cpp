@@ -4,6 +4,7 @@
 #include "BaseDados.h"
 #include "CadeiaDados.h"
 #include "DelegadoGrade.h"
+#include "DialogoLocal.h"
 #include "ErroAplicacao.h"
 #include "Excecoes.h"
 #include "FormEdicao.h"
@@ -455,18 +456,18 @@ void TFrmConfigReceita::teclaF3()
     if (t.atual() < 0 || t.atual() >= t.quantidade())
         return;
     try {
-        TFrmPesqReceitasTCE pesquisa(this);
-        pesquisa.PastaReferencia = m_pastaReferencia;
-        pesquisa.FiltroRecDeduz = aba == AbaReceitas ? QString() : TFrmPesqReceitasTCE::RESTRICAO_DEDUCAO;
+        DialogoLocal<TFrmPesqReceitasTCE> pesquisa(this);
+        pesquisa->PastaReferencia = m_pastaReferencia;
+        pesquisa->FiltroRecDeduz = aba == AbaReceitas ? QString() : TFrmPesqReceitasTCE::RESTRICAO_DEDUCAO;
         const QString codigo = AchaCODRE(t.texto(t.atual(), QStringLiteral("CODRE")));
-        pesquisa.CodigoPesquisa =
+        pesquisa->CodigoPesquisa =
             aba == AbaDeducoes ? QStringLiteral("9") + codigo.mid(1, 7) : codigo.left(7);
-        if (pesquisa.exec() != ResultadoModal::Ok || pesquisa.CdsReceitas().vazia() ||
-            !pesquisa.temLinhaAtual())
+        if (pesquisa.exec() != ResultadoModal::Ok || pesquisa->CdsReceitas().vazia() ||
+            !pesquisa->temLinhaAtual())
             return;
         m_edicao->definirCampo(
             cadeia, aba == AbaDeducoes ? QStringLiteral("COD_TCE") : QStringLiteral("CODRE_ORIGEM"),
-            FormataCODRE(pesquisa.texto(QStringLiteral("ESPRC_CODIGO"))));
+            FormataCODRE(pesquisa->texto(QStringLiteral("ESPRC_CODIGO"))));
     } catch (...) {
         AppException(std::current_exception());
     }
@@ -481,11 +482,11 @@ void TFrmConfigReceita::teclaF4()
     if (t.atual() < 0 || t.atual() >= t.quantidade())
         return;
     try {
-        TFrmPesqArrecadacao pesquisa(this);
-        pesquisa.abrir();
-        if (pesquisa.exec() == ResultadoModal::Ok && pesquisa.temLinhaAtual())
+        DialogoLocal<TFrmPesqArrecadacao> pesquisa(this);
+        pesquisa->abrir();
+        if (pesquisa.exec() == ResultadoModal::Ok && pesquisa->temLinhaAtual())
             m_edicao->definirCampo(m_recAnu.get(), QStringLiteral("NLANC_ANULA"),
-                                   pesquisa.campo(QStringLiteral("NLANC")));
+                                   pesquisa->campo(QStringLiteral("NLANC")));
     } catch (...) {
         AppException(std::current_exception());
     }

@@ -3,6 +3,7 @@
 #include "AppException.h"
 #include "BaseDados.h"
 #include "CadeiaDados.h"
+#include "DialogoLocal.h"
 #include "ErroAplicacao.h"
 #include "Excecoes.h"
 #include "FormEdicao.h"
@@ -226,12 +227,12 @@ void TFrmTipoOrgao::pesquisarTipo()
     if (m_edicao->estado() != FormEdicao::Estado::Edicao || m_cadeia->tabela().vazia())
         return;
     try {
-        TFrmLocInterno loc(this);
-        loc.definirTitulo(QStringLiteral("T.I. TIPO DE ORGÃO"));
-        loc.carregarTabelaReferencia(m_pastaReferencia, QStringLiteral("TIPO_ORGAO"));
-        if (loc.exec() == ResultadoModal::Ok && loc.temLinhaAtual())
+        DialogoLocal<TFrmLocInterno> loc(this);
+        loc->definirTitulo(QStringLiteral("T.I. TIPO DE ORGÃO"));
+        loc->carregarTabelaReferencia(m_pastaReferencia, QStringLiteral("TIPO_ORGAO"));
+        if (loc.exec() == ResultadoModal::Ok && loc->temLinhaAtual())
             m_edicao->definirCampo(m_cadeia, QStringLiteral("CODAUDESP"),
-                                   loc.campo(QStringLiteral("TORG_CODIGO")));
+                                   loc->campo(QStringLiteral("TORG_CODIGO")));
     } catch (const ErroAplicacao &e) {
         notificador().mensagem(e.mensagem(), TipoMensagem::Aviso, QStringLiteral("Atenção"));
     } catch (...) {

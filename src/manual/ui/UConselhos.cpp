@@ -5,6 +5,7 @@
 #include "CadastrosConselhos.h"
 #include "CadeiaDados.h"
 #include "CaminhoDB.h"
+#include "DialogoLocal.h"
 #include "FormEdicao.h"
 #include "Funcoes.h"
 #include "GradeDados.h"
@@ -153,10 +154,12 @@ bool TFrmConselhoDependente::verificarSaidaPropria(const QString &coluna)
 void TFrmConselhoDependente::pesquisarPropria(const QString &coluna)
 {
     Q_UNUSED(coluna);
-    TFrmLocConselho dlg(this);
-    dlg.abrir();
-    if (dlg.exec() == ResultadoModal::Ok && dlg.temLinhaAtual())
-        edicao()->definirCampo(&cadeia(), CONSELHO, dlg.campo(QStringLiteral("CODIGO")));
+    DialogoLocal<TFrmLocConselho> dlg(this);
+    dlg->abrir();
+    if (dlg.exec() == ResultadoModal::Ok && dlg->temLinhaAtual())
+        edicao()->definirCampo(&cadeia(), CONSELHO, dlg->campo(QStringLiteral("CODIGO")));
+    if (!dlg.vivo())
+        return; // gone with this window
     focarCampo(CONSELHO);
 }
 

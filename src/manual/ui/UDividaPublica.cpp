@@ -3,6 +3,7 @@
 #include "AppException.h"
 #include "BaseDados.h"
 #include "CadastrosDivida.h"
+#include "DialogoLocal.h"
 #include "FormEdicao.h"
 #include "Funcoes.h"
 #include "FuncoesTela.h"
@@ -208,12 +209,14 @@ bool TFrmDividaPublica::DBEdit1Exit()
 void TFrmDividaPublica::RzRapidFireButton1Click()
 {
     try {
-        TFrmLocInterno dlg(this);
-        dlg.definirTitulo(QStringLiteral("T.I. TIPO DA DÍVIDA PÚBLICA"));
-        dlg.carregarTabelaReferencia(pastaReferencia(), QStringLiteral("TIPO_DIVIDA_PUBLICA"));
-        if (dlg.exec() == ResultadoModal::Ok && dlg.temLinhaAtual())
+        DialogoLocal<TFrmLocInterno> dlg(this);
+        dlg->definirTitulo(QStringLiteral("T.I. TIPO DA DÍVIDA PÚBLICA"));
+        dlg->carregarTabelaReferencia(pastaReferencia(), QStringLiteral("TIPO_DIVIDA_PUBLICA"));
+        if (dlg.exec() == ResultadoModal::Ok && dlg->temLinhaAtual())
             edicao()->definirCampo(&cadeia(), QStringLiteral("TIPO"),
-                                   dlg.texto(QStringLiteral("TDVPB_CODIGO")));
+                                   dlg->texto(QStringLiteral("TDVPB_CODIGO")));
+        if (!dlg.vivo())
+            return; // gone with this window
     } catch (...) {
         AppException(std::current_exception());
     }
@@ -240,11 +243,13 @@ bool TFrmDividaPublica::DBEdit11Exit()
 void TFrmDividaPublica::BtnFornecClick()
 {
     try {
-        TFrmPesquisar dlg(this);
-        dlg.definirTitulo(QStringLiteral("Pesquisar Fornecedor "));
-        dlg.VarPesqSQL = QStringLiteral("SELECT * FROM DESFOR ORDER BY CODIF");
-        if (dlg.exec() == ResultadoModal::Ok && dlg.temLinhaAtual())
-            edicao()->definirCampo(&cadeia(), QStringLiteral("CODIF"), dlg.campo(QStringLiteral("CODIF")));
+        DialogoLocal<TFrmPesquisar> dlg(this);
+        dlg->definirTitulo(QStringLiteral("Pesquisar Fornecedor "));
+        dlg->VarPesqSQL = QStringLiteral("SELECT * FROM DESFOR ORDER BY CODIF");
+        if (dlg.exec() == ResultadoModal::Ok && dlg->temLinhaAtual())
+            edicao()->definirCampo(&cadeia(), QStringLiteral("CODIF"), dlg->campo(QStringLiteral("CODIF")));
+        if (!dlg.vivo())
+            return; // gone with this window
     } catch (...) {
         AppException(std::current_exception());
     }
@@ -271,12 +276,14 @@ bool TFrmDividaPublica::DBEdit13Exit()
 void TFrmDividaPublica::BtnContratoClick()
 {
     try {
-        TFrmLocContrato dlg(this);
-        dlg.definirTitulo(QStringLiteral("Pesquisa Contratos"));
-        dlg.TipoPesqContrato = 1;
-        if (dlg.exec() == ResultadoModal::Ok && dlg.temLinhaAtual())
+        DialogoLocal<TFrmLocContrato> dlg(this);
+        dlg->definirTitulo(QStringLiteral("Pesquisa Contratos"));
+        dlg->TipoPesqContrato = 1;
+        if (dlg.exec() == ResultadoModal::Ok && dlg->temLinhaAtual())
             edicao()->definirCampo(&cadeia(), QStringLiteral("CONTRATO"),
-                                   dlg.texto(QStringLiteral("CODIGO")));
+                                   dlg->texto(QStringLiteral("CODIGO")));
+        if (!dlg.vivo())
+            return; // gone with this window
     } catch (...) {
         AppException(std::current_exception());
     }

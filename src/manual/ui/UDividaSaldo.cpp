@@ -4,6 +4,7 @@
 #include "BaseDados.h"
 #include "CadastrosDivida.h"
 #include "CadeiaDados.h"
+#include "DialogoLocal.h"
 #include "FormEdicao.h"
 #include "GradeDados.h"
 #include "ModeloTabela.h"
@@ -93,12 +94,14 @@ bool TFrmDividaSaldo::DBEdit4Exit()
 void TFrmDividaSaldo::LocempresaClick()
 {
     try {
-        TFrmPesquisar dlg(this);
-        dlg.definirTitulo(QStringLiteral("Pesquisar Divida"));
-        dlg.VarPesqSQL = QStringLiteral("SELECT * FROM TCEMT_DIVIDAPUBLICA ORDER BY CODIGO");
-        if (dlg.exec() == ResultadoModal::Ok && dlg.temLinhaAtual())
+        DialogoLocal<TFrmPesquisar> dlg(this);
+        dlg->definirTitulo(QStringLiteral("Pesquisar Divida"));
+        dlg->VarPesqSQL = QStringLiteral("SELECT * FROM TCEMT_DIVIDAPUBLICA ORDER BY CODIGO");
+        if (dlg.exec() == ResultadoModal::Ok && dlg->temLinhaAtual())
             edicao()->definirCampo(&cadeia(), QStringLiteral("CODDIVIDA"),
-                                   dlg.campo(QStringLiteral("CODIGO")));
+                                   dlg->campo(QStringLiteral("CODIGO")));
+        if (!dlg.vivo())
+            return; // gone with this window
     } catch (...) {
         AppException(std::current_exception());
     }

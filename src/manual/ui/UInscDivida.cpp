@@ -4,6 +4,7 @@
 #include "AppException.h"
 #include "BaseDados.h"
 #include "CadeiaDados.h"
+#include "DialogoLocal.h"
 #include "ErroAplicacao.h"
 #include "FormEdicao.h"
 #include "Funcoes.h"
@@ -1123,11 +1124,13 @@ bool TFrmInscDivida::pessoaExit()
 void TFrmInscDivida::PesquisaEntClick()
 {
     try {
-        TFrmLocEmpresa dlg(this);
-        dlg.abrir();
-        if (dlg.exec() == ResultadoModal::Ok && dlg.temLinhaAtual())
+        DialogoLocal<TFrmLocEmpresa> dlg(this);
+        dlg->abrir();
+        if (dlg.exec() == ResultadoModal::Ok && dlg->temLinhaAtual())
             m_edicao->definirCampo(m_insc.get(), QStringLiteral("EMPRESA"),
-                                   dlg.campo(QStringLiteral("EMPRESA")));
+                                   dlg->campo(QStringLiteral("EMPRESA")));
+        if (!dlg.vivo())
+            return; // gone with this window
     } catch (...) {
         AppException(std::current_exception());
     }
@@ -1138,17 +1141,20 @@ void TFrmInscDivida::PesquisaEntClick()
 void TFrmInscDivida::PesquisaRecClick()
 {
     try {
-        TFrmLocReceita dlg(this);
-        dlg.abrir(
+        DialogoLocal<TFrmLocReceita> dlg(this);
+        dlg->abrir(
             m_tributaria
                 ? QStringLiteral("SELECT A.* FROM RECTAB A WHERE A.codrenumero like '1931%' and tipo = 'A' ")
                 : QStringLiteral(
                       "SELECT A.* FROM RECTAB A WHERE A.codrenumero like '1932%' and tipo = 'A' "));
-        if (dlg.exec() == ResultadoModal::Ok && dlg.temLinhaAtual()) {
-            m_edicao->definirCampo(m_insc.get(), QStringLiteral("CODRE"), dlg.texto(QStringLiteral("CODRE")));
+        if (dlg.exec() == ResultadoModal::Ok && dlg->temLinhaAtual()) {
+            m_edicao->definirCampo(m_insc.get(), QStringLiteral("CODRE"),
+                                   dlg->texto(QStringLiteral("CODRE")));
             if (m_tributaria)
-                LabelReceita->setText(dlg.texto(QStringLiteral("NOMRE")));
+                LabelReceita->setText(dlg->texto(QStringLiteral("NOMRE")));
         }
+        if (!dlg.vivo())
+            return; // gone with this window
     } catch (...) {
         AppException(std::current_exception());
     }
@@ -1159,12 +1165,12 @@ void TFrmInscDivida::PesquisaRecClick()
 void TFrmInscDivida::PesquisaModClick()
 {
     try {
-        TFrmLocInterno dlg(this);
-        dlg.definirTitulo(QStringLiteral("T.I. MODALIDADE BAIXA"));
-        dlg.carregarTabelaReferencia(m_pastaReferencia, QStringLiteral("MODALIDADE_BAIXA_DIVIDA_ATIVA"));
-        if (dlg.exec() == ResultadoModal::Ok && dlg.temLinhaAtual())
+        DialogoLocal<TFrmLocInterno> dlg(this);
+        dlg->definirTitulo(QStringLiteral("T.I. MODALIDADE BAIXA"));
+        dlg->carregarTabelaReferencia(m_pastaReferencia, QStringLiteral("MODALIDADE_BAIXA_DIVIDA_ATIVA"));
+        if (dlg.exec() == ResultadoModal::Ok && dlg->temLinhaAtual())
             m_edicao->definirCampo(m_baixa.get(), QStringLiteral("MODALIDADE"),
-                                   dlg.texto(QStringLiteral("MBDA_CODIGO")));
+                                   dlg->texto(QStringLiteral("MBDA_CODIGO")));
     } catch (...) {
         AppException(std::current_exception());
     }
@@ -1173,15 +1179,17 @@ void TFrmInscDivida::PesquisaModClick()
 void TFrmInscDivida::PesquisaLeiClick()
 {
     try {
-        TFrmPesquisar dlg(this);
-        dlg.definirTitulo(QStringLiteral("Pesquisar Leis"));
-        dlg.VarPesqSQL = QStringLiteral("SELECT * FROM TCEMT_LEI ORDER BY EMPRESA,lei_ano, LEI_NUMERO");
-        if (dlg.exec() == ResultadoModal::Ok && dlg.temLinhaAtual()) {
+        DialogoLocal<TFrmPesquisar> dlg(this);
+        dlg->definirTitulo(QStringLiteral("Pesquisar Leis"));
+        dlg->VarPesqSQL = QStringLiteral("SELECT * FROM TCEMT_LEI ORDER BY EMPRESA,lei_ano, LEI_NUMERO");
+        if (dlg.exec() == ResultadoModal::Ok && dlg->temLinhaAtual()) {
             m_edicao->definirCampo(m_baixa.get(), QStringLiteral("LEI_NUMERO"),
-                                   dlg.campo(QStringLiteral("LEI_NUMERO")));
+                                   dlg->campo(QStringLiteral("LEI_NUMERO")));
             m_edicao->definirCampo(m_baixa.get(), QStringLiteral("ANOLEI"),
-                                   dlg.texto(QStringLiteral("LEI_ANO")));
+                                   dlg->texto(QStringLiteral("LEI_ANO")));
         }
+        if (!dlg.vivo())
+            return; // gone with this window
     } catch (...) {
         AppException(std::current_exception());
     }
@@ -1193,13 +1201,15 @@ void TFrmInscDivida::pesquisarPessoa()
 {
     QLineEdit *e = m_tributaria ? DBEdit11 : Devedor;
     try {
-        TFrmPesquisar dlg(this);
-        dlg.definirTitulo(m_tributaria ? QStringLiteral("Pesquisar Contribuintes")
-                                       : QStringLiteral("Pesquisar Fornecedores"));
-        dlg.VarPesqSQL = QStringLiteral("SELECT * FROM DESFOR ORDER BY CODIF");
-        if (dlg.exec() == ResultadoModal::Ok && dlg.temLinhaAtual())
+        DialogoLocal<TFrmPesquisar> dlg(this);
+        dlg->definirTitulo(m_tributaria ? QStringLiteral("Pesquisar Contribuintes")
+                                        : QStringLiteral("Pesquisar Fornecedores"));
+        dlg->VarPesqSQL = QStringLiteral("SELECT * FROM DESFOR ORDER BY CODIF");
+        if (dlg.exec() == ResultadoModal::Ok && dlg->temLinhaAtual())
             m_edicao->definirCampo(m_tributaria ? m_exec.get() : m_insc.get(), QStringLiteral("CODIF"),
-                                   dlg.campo(QStringLiteral("CODIF")));
+                                   dlg->campo(QStringLiteral("CODIF")));
+        if (!dlg.vivo())
+            return; // gone with this window
     } catch (...) {
         AppException(std::current_exception());
     }

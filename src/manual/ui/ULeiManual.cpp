@@ -4,6 +4,7 @@
 #include "BaseDados.h"
 #include "CadastrosLeis.h"
 #include "CadeiaDados.h"
+#include "DialogoLocal.h"
 #include "FormEdicao.h"
 #include "LocLimite.h"
 #include "PacoteDados.h"
@@ -49,7 +50,8 @@ TFrmLeiManual::TFrmLeiManual(QWidget *parent) : TFrmCadastro(descricaoLeiManual(
 void TFrmLeiManual::aoMostrar()
 {
     try {
-        const TabelaMemoria natureza = lerTabelaReferencia(pastaReferencia(), QStringLiteral("NATUREZA_LEI.XML"));
+        const TabelaMemoria natureza =
+            lerTabelaReferencia(pastaReferencia(), QStringLiteral("NATUREZA_LEI.XML"));
         DBComboBox2->clear();
         for (const ItemLista &i : itensNaturezaLei(natureza))
             DBComboBox2->addItem(i.texto);
@@ -127,10 +129,12 @@ bool TFrmLeiManual::dbanoaltExit()
 
 void TFrmLeiManual::pesquisarPropria(const QString &coluna)
 {
-    TFrmLocLimite dlg(this);
-    dlg.abrir();
-    if (dlg.exec() == ResultadoModal::Ok && dlg.temLinhaAtual())
-        edicao()->definirCampo(&cadeia(), coluna, dlg.campo(QStringLiteral("COD")));
+    DialogoLocal<TFrmLocLimite> dlg(this);
+    dlg->abrir();
+    if (dlg.exec() == ResultadoModal::Ok && dlg->temLinhaAtual())
+        edicao()->definirCampo(&cadeia(), coluna, dlg->campo(QStringLiteral("COD")));
+    if (!dlg.vivo())
+        return; // gone with this window
     focarCampo(coluna);
 }
 

@@ -6,6 +6,7 @@
 #include "CadastrosLDODecreto.h"
 #include "CadastrosRPPSGestao.h"
 #include "CadastrosResponsaveis.h"
+#include "DialogoLocal.h"
 #include "FormCadastro.h"
 #include "FuncoesTela.h"
 #include "ItensListaManual.h"
@@ -41,8 +42,6 @@
 #include <QPointer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
-
-#include <memory>
 
 namespace
 {
@@ -237,9 +236,11 @@ void TFrmListaManual::ListaManualDblClick()
     if (!f)
         return;
     try {
-        const std::unique_ptr<QDialog> form(f(this));
+        auto form = DialogoLocal<QDialog>::adotar(f(this));
         form->setAttribute(Qt::WA_DeleteOnClose, false);
-        form->exec();
+        form.exec();
+        if (!form.vivo())
+            return; // gone with this window
     } catch (...) {
         AppException(std::current_exception());
     }

@@ -3,6 +3,7 @@
 #include "AppException.h"
 #include "ArquivoPPAExecucao.h"
 #include "BaseDados.h"
+#include "DialogoLocal.h"
 #include "FormEdicao.h"
 #include "FuncoesTela.h"
 #include "GradeDados.h"
@@ -42,7 +43,8 @@ class ModeloPPAExecucao : public ModeloTabela
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override
     {
         if (role == Qt::BackgroundRole && index.isValid())
-            return index.column() < 6 ? QColor(0xC0, 0xDC, 0xC0) : QToolTip::palette().color(QPalette::ToolTipBase);
+            return index.column() < 6 ? QColor(0xC0, 0xDC, 0xC0)
+                                      : QToolTip::palette().color(QPalette::ToolTipBase);
         return ModeloTabela::data(index, role);
     }
 };
@@ -84,7 +86,8 @@ TFrmPPAExecucao::TFrmPPAExecucao(QWidget *parent) : QDialog(parent), m_tabela(PP
     Locempresa->setText(QStringLiteral("..."));
     ComboPERI = new QComboBox(this);
     ComboPERI->setObjectName(QStringLiteral("ComboPERI"));
-    ComboPERI->addItems({QStringLiteral("04 - ABRIL"), QStringLiteral("08 - AGOSTO"), QStringLiteral("12 - DEZEMBRO")});
+    ComboPERI->addItems(
+        {QStringLiteral("04 - ABRIL"), QStringLiteral("08 - AGOSTO"), QStringLiteral("12 - DEZEMBRO")});
     ComboPERI->setCurrentIndex(-1);
     CkRefazer = new QCheckBox(QStringLiteral("Refazer os Calculos do Periodo Selecionado"), this);
     CkRefazer->setObjectName(QStringLiteral("CkRefazer"));
@@ -115,9 +118,12 @@ TFrmPPAExecucao::TFrmPPAExecucao(QWidget *parent) : QDialog(parent), m_tabela(PP
     EdtProjAtiv->setMaxLength(5);
     auto *dados = new QGridLayout;
     const QList<QPair<QString, QLineEdit *>> rotulos = {
-        {QStringLiteral("Função"), EdtFuncao},         {QStringLiteral("Sub-Função"), EdtSubFuncao},
-        {QStringLiteral("Programa"), EdtPrograma},     {QStringLiteral("Proj. Ativ."), EdtProjAtiv},
-        {QStringLiteral("Valor do PPA"), EdtValor},    {QStringLiteral("Metas"), EdtMeta},
+        {QStringLiteral("Função"), EdtFuncao},
+        {QStringLiteral("Sub-Função"), EdtSubFuncao},
+        {QStringLiteral("Programa"), EdtPrograma},
+        {QStringLiteral("Proj. Ativ."), EdtProjAtiv},
+        {QStringLiteral("Valor do PPA"), EdtValor},
+        {QStringLiteral("Metas"), EdtMeta},
         {QStringLiteral("Perc. Meta Financeira"), EdtPercFinanceira},
         {QStringLiteral("Perc. Meta Fisica"), EdtPercFisica}};
     for (int i = 0; i < rotulos.size(); ++i) {
@@ -133,14 +139,15 @@ TFrmPPAExecucao::TFrmPPAExecucao(QWidget *parent) : QDialog(parent), m_tabela(PP
     rodape->addWidget(BtnFechar);
 
     m_modelo = new ModeloPPAExecucao(this);
-    m_modelo->definirTabela(&m_tabela, {{A::FUNCAO, QStringLiteral("Função")},
-                                        {A::SUBFUNCAO, QStringLiteral("Sub-Função")},
-                                        {A::PROGRAMA, QStringLiteral("Programa")},
-                                        {A::PROJATIV, QStringLiteral("Proj. Atividade")},
-                                        {A::VALOR, QStringLiteral("Valor do PPA"), FORMATO},
-                                        {A::META, QStringLiteral("Meta"), FORMATO},
-                                        {A::PERC_FINANCEIRA, QStringLiteral("Perc. Meta Financeira"), FORMATO},
-                                        {A::PERC_FISICA, QStringLiteral("Perc. Meta Fisica"), FORMATO}});
+    m_modelo->definirTabela(&m_tabela,
+                            {{A::FUNCAO, QStringLiteral("Função")},
+                             {A::SUBFUNCAO, QStringLiteral("Sub-Função")},
+                             {A::PROGRAMA, QStringLiteral("Programa")},
+                             {A::PROJATIV, QStringLiteral("Proj. Atividade")},
+                             {A::VALOR, QStringLiteral("Valor do PPA"), FORMATO},
+                             {A::META, QStringLiteral("Meta"), FORMATO},
+                             {A::PERC_FINANCEIRA, QStringLiteral("Perc. Meta Financeira"), FORMATO},
+                             {A::PERC_FISICA, QStringLiteral("Perc. Meta Fisica"), FORMATO}});
     DBGrid1 = new GradeDados(this);
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
     DBGrid1->definirSelecaoPorLinha(true);
@@ -181,7 +188,8 @@ TFrmPPAExecucao::~TFrmPPAExecucao()
 
 QList<QLineEdit *> TFrmPPAExecucao::editoresDados() const
 {
-    return {EdtFuncao, EdtSubFuncao, EdtPrograma, EdtProjAtiv, EdtValor, EdtMeta, EdtPercFinanceira, EdtPercFisica};
+    return {EdtFuncao, EdtSubFuncao, EdtPrograma,       EdtProjAtiv,
+            EdtValor,  EdtMeta,      EdtPercFinanceira, EdtPercFisica};
 }
 
 void TFrmPPAExecucao::showEvent(QShowEvent *event)
@@ -231,10 +239,13 @@ void TFrmPPAExecucao::mostrarLinha()
 {
     const int linha = m_tabela.atual();
     const bool tem = linha >= 0 && linha < m_tabela.quantidade();
-    const auto texto = [&](const QString &campo) { return tem ? m_tabela.texto(linha, campo).trimmed() : QString(); };
+    const auto texto = [&](const QString &campo) {
+        return tem ? m_tabela.texto(linha, campo).trimmed() : QString();
+    };
     const auto numero = [&](const QString &campo) {
-        return tem && !m_tabela.nulo(linha, m_tabela.indiceCampo(campo)) ? textoNumero(m_tabela.real(linha, campo))
-                                                                          : QString();
+        return tem && !m_tabela.nulo(linha, m_tabela.indiceCampo(campo))
+                   ? textoNumero(m_tabela.real(linha, campo))
+                   : QString();
     };
     EdtFuncao->setText(texto(A::FUNCAO));
     EdtSubFuncao->setText(texto(A::SUBFUNCAO));
@@ -264,10 +275,12 @@ void TFrmPPAExecucao::EntidadeExit()
 void TFrmPPAExecucao::LocempresaClick()
 {
     try {
-        TFrmLocEmpresa dlg(this);
-        dlg.abrir();
-        if (dlg.exec() == ResultadoModal::Ok && dlg.temLinhaAtual())
-            Entidade->setText(dlg.campo(QStringLiteral("EMPRESA")).toString());
+        DialogoLocal<TFrmLocEmpresa> dlg(this);
+        dlg->abrir();
+        if (dlg.exec() == ResultadoModal::Ok && dlg->temLinhaAtual())
+            Entidade->setText(dlg->campo(QStringLiteral("EMPRESA")).toString());
+        if (!dlg.vivo())
+            return; // gone with this window
     } catch (...) {
         AppException(std::current_exception());
     }
@@ -296,9 +309,10 @@ void TFrmPPAExecucao::ComboPERIChange()
     try {
         const bool refazer =
             CkRefazer->isChecked() &&
-            notificador().pergunta(QStringLiteral("Deseja Realmente Eliminar \"TODOS\" os Registros deste XML?"),
-                                   TipoMensagem::Confirmacao, {Botao::Sim, Botao::Nao}, ATENCAO,
-                                   {QStringLiteral("&Sim"), QStringLiteral("&Não")}, Botao::Nao) == Botao::Sim;
+            notificador().pergunta(
+                QStringLiteral("Deseja Realmente Eliminar \"TODOS\" os Registros deste XML?"),
+                TipoMensagem::Confirmacao, {Botao::Sim, Botao::Nao}, ATENCAO,
+                {QStringLiteral("&Sim"), QStringLiteral("&Não")}, Botao::Nao) == Botao::Sim;
         m_tabela.limparFiltro();
         m_tabela = PPAExecucao::ler();
         if (refazer) {
@@ -326,8 +340,8 @@ void TFrmPPAExecucao::BtnAlteraClick()
     if (m_editando)
         return;
     if (m_tabela.vazia()) {
-        notificador().mensagem(QStringLiteral("Não existem registros para alterar!!!"), TipoMensagem::Informacao,
-                               QStringLiteral("Informação"));
+        notificador().mensagem(QStringLiteral("Não existem registros para alterar!!!"),
+                               TipoMensagem::Informacao, QStringLiteral("Informação"));
         return;
     }
     m_editando = true;
@@ -399,7 +413,8 @@ void TFrmPPAExecucao::BtnConfirmaClick()
     }
     PPAExecucao::filtrar(m_tabela, entidade, mes);
     m_tabela.irPara(std::min(linha, m_tabela.quantidade() - 1));
-    notificador().mensagem(QStringLiteral("Gravação efetuada com Sucesso!"), TipoMensagem::Informacao, QString());
+    notificador().mensagem(QStringLiteral("Gravação efetuada com Sucesso!"), TipoMensagem::Informacao,
+                           QString());
     FazBloqueio();
 }
 
@@ -408,13 +423,13 @@ void TFrmPPAExecucao::BtnExcluirClick()
     if (m_editando)
         return;
     if (m_tabela.vazia()) {
-        notificador().mensagem(QStringLiteral("Não existem registros para excluir!!!"), TipoMensagem::Informacao,
-                               QStringLiteral("Informação"));
+        notificador().mensagem(QStringLiteral("Não existem registros para excluir!!!"),
+                               TipoMensagem::Informacao, QStringLiteral("Informação"));
         return;
     }
-    if (notificador().pergunta(QStringLiteral("Confirma Excluir registro indicado ?"), TipoMensagem::Confirmacao,
-                               {Botao::Sim, Botao::Nao}, ATENCAO, {QStringLiteral("&Sim"), QStringLiteral("&Não")},
-                               Botao::Sim) != Botao::Sim)
+    if (notificador().pergunta(QStringLiteral("Confirma Excluir registro indicado ?"),
+                               TipoMensagem::Confirmacao, {Botao::Sim, Botao::Nao}, ATENCAO,
+                               {QStringLiteral("&Sim"), QStringLiteral("&Não")}, Botao::Sim) != Botao::Sim)
         return;
     const int linha = std::clamp(m_tabela.atual(), 0, m_tabela.quantidade() - 1);
     try {

@@ -6,6 +6,7 @@
 #include "CadeiaDados.h"
 #include "CaminhoDB.h"
 #include "DialogoArquivo.h"
+#include "DialogoLocal.h"
 #include "ErroAplicacao.h"
 #include "FormEdicao.h"
 #include "Funcoes.h"
@@ -53,7 +54,8 @@ void TFrmRPPSInvestDoc::aoMostrar()
 {
     ComboTipoDoc->clear();
     try {
-        const TabelaMemoria tipos = lerTabelaReferencia(pastaReferencia(), QStringLiteral("TIPO_DOCUMENTO_DIVERSO.XML"));
+        const TabelaMemoria tipos =
+            lerTabelaReferencia(pastaReferencia(), QStringLiteral("TIPO_DOCUMENTO_DIVERSO.XML"));
         for (int i = 0; i < tipos.quantidade(); ++i) {
             const int codigo = tipos.valor(i, QStringLiteral("TDD_CODIGO")).toInt();
             ComboTipoDoc->addItem(STRZERO(QString::number(codigo), 3) + QStringLiteral(" - ") +
@@ -196,23 +198,25 @@ void TFrmRPPSResp::pesquisarPropria(const QString &coluna)
     QLabel *rotulo = gestor ? LabForFun : LabForFin;
     rotulo->clear();
     try {
-        TFrmPesquisar dlg(this);
+        DialogoLocal<TFrmPesquisar> dlg(this);
         if (gestor) {
-            dlg.definirTitulo(QStringLiteral("Pesquisar Responsável "));
-            dlg.VarPesqSQL =
+            dlg->definirTitulo(QStringLiteral("Pesquisar Responsável "));
+            dlg->VarPesqSQL =
                 QStringLiteral("SELECT PESS_MATRICULA ,NOME FROM TCEMT_RESP ORDER BY PESS_MATRICULA");
         } else {
-            dlg.definirTitulo(QStringLiteral("Pesquisar Fornecedor "));
-            dlg.VarPesqSQL = QStringLiteral(
+            dlg->definirTitulo(QStringLiteral("Pesquisar Fornecedor "));
+            dlg->VarPesqSQL = QStringLiteral(
                 "select d.codif as codigo, d.nome, d.insmf as CNPJ, d.ender as endereco, d.cep, d.cepci as "
                 "cidade, d.uf  from desfor d where codtip = '01' ORDER BY 1");
         }
-        if (dlg.exec() == ResultadoModal::Ok && dlg.temLinhaAtual()) {
+        if (dlg.exec() == ResultadoModal::Ok && dlg->temLinhaAtual()) {
             edicao()->definirCampo(
                 &cadeia(), coluna,
-                dlg.campo(gestor ? QStringLiteral("PESS_MATRICULA") : QStringLiteral("CODIGO")));
-            rotulo->setText(dlg.texto(QStringLiteral("NOME")));
+                dlg->campo(gestor ? QStringLiteral("PESS_MATRICULA") : QStringLiteral("CODIGO")));
+            rotulo->setText(dlg->texto(QStringLiteral("NOME")));
         }
+        if (!dlg.vivo())
+            return; // gone with this window
     } catch (...) {
         AppException(std::current_exception());
     }
@@ -295,7 +299,7 @@ void TFrmRPPSAtuarial::anexarPdf(const QString &coluna, const QString &arquivo)
     if (origem.isEmpty())
         origem = escolherArquivo ? escolherArquivo()
                                  : ::escolherArquivo(this, QString(), QString(),
-                                                             QStringLiteral("Arquivos PDF (*.PDF *.pdf)"));
+                                                     QStringLiteral("Arquivos PDF (*.PDF *.pdf)"));
     if (origem.isEmpty())
         return;
     const QString nome = QFileInfo(origem).fileName();
@@ -364,20 +368,22 @@ void TFrmRPPSAmortDetalhe::pesquisarPropria(const QString &coluna)
 void TFrmRPPSAmortDetalhe::pesquisarPlano(const QString &lei)
 {
     try {
-        TFrmPesquisar dlg(this);
-        dlg.definirTitulo(QStringLiteral("Pesquisar Plano Amortização"));
+        DialogoLocal<TFrmPesquisar> dlg(this);
+        dlg->definirTitulo(QStringLiteral("Pesquisar Plano Amortização"));
         if (lei.isEmpty()) {
-            dlg.VarPesqSQL = QStringLiteral("SELECT * FROM TCEMT_RPPS_PLANO_AMORT ORDER BY LEI");
+            dlg->VarPesqSQL = QStringLiteral("SELECT * FROM TCEMT_RPPS_PLANO_AMORT ORDER BY LEI");
         } else {
-            dlg.VarPesqSQL =
+            dlg->VarPesqSQL =
                 QStringLiteral("SELECT * FROM TCEMT_RPPS_PLANO_AMORT WHERE LEI = ? ORDER BY EMPRESA");
-            dlg.VarPesqParametros = {lei};
+            dlg->VarPesqParametros = {lei};
         }
-        if (dlg.exec() == ResultadoModal::Ok && dlg.temLinhaAtual()) {
+        if (dlg.exec() == ResultadoModal::Ok && dlg->temLinhaAtual()) {
             edicao()->definirCampo(&cadeia(), QStringLiteral("EMPRESA"),
-                                   dlg.campo(QStringLiteral("EMPRESA")));
-            edicao()->definirCampo(&cadeia(), QStringLiteral("LEI"), dlg.campo(QStringLiteral("LEI")));
+                                   dlg->campo(QStringLiteral("EMPRESA")));
+            edicao()->definirCampo(&cadeia(), QStringLiteral("LEI"), dlg->campo(QStringLiteral("LEI")));
         }
+        if (!dlg.vivo())
+            return; // gone with this window
     } catch (...) {
         AppException(std::current_exception());
     }

@@ -6,6 +6,7 @@
 #include "CadeiaDados.h"
 #include "CaminhoDB.h"
 #include "DialogoArquivo.h"
+#include "DialogoLocal.h"
 #include "FormEdicao.h"
 #include "Funcoes.h"
 #include "FuncoesTela.h"
@@ -122,17 +123,19 @@ void TFrmCadastroTitulo::pesquisarFornecedor()
     QLabel *rotulo = rotuloPesquisa(coluna);
     rotulo->clear();
     try {
-        TFrmPesquisar dlg(this);
-        dlg.definirTitulo(QStringLiteral("Pesquisar Fornecedor "));
-        dlg.VarPesqSQL =
+        DialogoLocal<TFrmPesquisar> dlg(this);
+        dlg->definirTitulo(QStringLiteral("Pesquisar Fornecedor "));
+        dlg->VarPesqSQL =
             QStringLiteral("select d.codif as codigo, d.nome") +
             (m_colunaNome == u"NOME" ? QString() : QStringLiteral(" as ") + m_colunaNome) +
             QStringLiteral(", d.insmf as CNPJ, d.ender as endereco, d.cep, d.cepci as cidade, d.uf  "
                            "from desfor d where codtip = '01' ORDER BY 1");
-        if (dlg.exec() == ResultadoModal::Ok && dlg.temLinhaAtual()) {
-            edicao()->definirCampo(&cadeia(), coluna, dlg.campo(QStringLiteral("CODIGO")));
-            rotulo->setText(dlg.texto(m_colunaNome));
+        if (dlg.exec() == ResultadoModal::Ok && dlg->temLinhaAtual()) {
+            edicao()->definirCampo(&cadeia(), coluna, dlg->campo(QStringLiteral("CODIGO")));
+            rotulo->setText(dlg->texto(m_colunaNome));
         }
+        if (!dlg.vivo())
+            return; // gone with this window
     } catch (...) {
         AppException(std::current_exception());
     }
@@ -145,18 +148,20 @@ void TFrmCadastroTitulo::pesquisarTitulo()
     QLabel *rotulo = rotuloPesquisa(coluna);
     rotulo->clear();
     try {
-        TFrmPesquisar dlg(this);
-        dlg.definirTitulo(QStringLiteral("Pesquisar Título Público "));
-        dlg.VarPesqSQL =
+        DialogoLocal<TFrmPesquisar> dlg(this);
+        dlg->definirTitulo(QStringLiteral("Pesquisar Título Público "));
+        dlg->VarPesqSQL =
             QStringLiteral("SELECT codigo as \"Codigo\", numtitulo as \"Nº Título\", tipotitulo as "
                            "\"Tipo Título\", TIPOTITULONOME as \"Título Público\" FROM "
                            "TCEMT_rpps_titulo ");
-        if (dlg.exec() == ResultadoModal::Ok && dlg.temLinhaAtual()) {
+        if (dlg.exec() == ResultadoModal::Ok && dlg->temLinhaAtual()) {
             // The columns are read by position: the database layer may spell the accented aliases otherwise.
-            const TabelaMemoria &t = dlg.CdsPesquisa();
+            const TabelaMemoria &t = dlg->CdsPesquisa();
             edicao()->definirCampo(&cadeia(), coluna, t.valor(t.atual(), 0));
             rotulo->setText(t.texto(t.atual(), 1) + QStringLiteral(" - ") + t.texto(t.atual(), 3));
         }
+        if (!dlg.vivo())
+            return; // gone with this window
     } catch (...) {
         AppException(std::current_exception());
     }
@@ -171,7 +176,7 @@ void TFrmCadastroTitulo::anexarPdf(const QString &arquivo)
     if (origem.isEmpty())
         origem = escolherArquivo ? escolherArquivo()
                                  : ::escolherArquivo(this, QString(), QString(),
-                                                             QStringLiteral("Arquivos PDF (*.PDF *.pdf)"));
+                                                     QStringLiteral("Arquivos PDF (*.PDF *.pdf)"));
     if (origem.isEmpty())
         return;
     const QString numero = textoControle(QStringLiteral("NUMDOC"));

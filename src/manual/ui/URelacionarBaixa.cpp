@@ -4,6 +4,7 @@
 #include "BaseDados.h"
 #include "CadeiaDados.h"
 #include "CaminhoDB.h"
+#include "DialogoLocal.h"
 #include "ErroAplicacao.h"
 #include "FormEdicao.h"
 #include "FuncoesTela.h"
@@ -149,8 +150,8 @@ void TFrmRelacionarBaixa::FormShow()
         AppException(std::current_exception());
     }
     m_descricoes = TabelaMemoria();
-    const QString arquivo =
-        SistemaArquivos::caminhoReal(SistemaArquivos::juntar(CaminhoDB(QStringLiteral("TD")), ARQUIVO_DESCRICOES));
+    const QString arquivo = SistemaArquivos::caminhoReal(
+        SistemaArquivos::juntar(CaminhoDB(QStringLiteral("TD")), ARQUIVO_DESCRICOES));
     if (SistemaArquivos::existeArquivo(arquivo)) {
         try {
             m_descricoes = lerPacote(arquivo);
@@ -193,18 +194,18 @@ void TFrmRelacionarBaixa::localizarVinculo()
     const int linha = t.atual();
     if (linha < 0 || linha >= t.quantidade())
         return;
-    TFrmListaContas dlg(this);
-    dlg.definirTitulo(QStringLiteral("Tipos de Baixas de Bens"));
-    dlg.lblStatus->setText(t.texto(linha, CODIGO_BAIXA) + QStringLiteral(" - ") + t.texto(linha, DESCRICAO));
+    DialogoLocal<TFrmListaContas> dlg(this);
+    dlg->definirTitulo(QStringLiteral("Tipos de Baixas de Bens"));
+    dlg->lblStatus->setText(t.texto(linha, CODIGO_BAIXA) + QStringLiteral(" - ") + t.texto(linha, DESCRICAO));
     try {
-        dlg.PastaReferencia = VerSeTemProgAplic();
+        dlg->PastaReferencia = VerSeTemProgAplic();
     } catch (...) {
         AppException(std::current_exception());
     }
-    if (FormBackShowModal(&dlg) != ResultadoModal::Ok || dlg.cdsXML().vazia())
+    if (FormBackShowModal(dlg.dialogo()) != ResultadoModal::Ok || dlg->cdsXML().vazia())
         return;
     // The choice waits with the other changes until "&Salvar".
-    m_edicao->definirCampo(m_cadeia.get(), CODIGO_TCE, dlg.CODIGO_BAIXA);
+    m_edicao->definirCampo(m_cadeia.get(), CODIGO_TCE, dlg->CODIGO_BAIXA);
     mostrarDescricao();
 }
 
@@ -232,7 +233,8 @@ void TFrmRelacionarBaixa::btnOKClick()
     if (!salvo)
         return;
     m_edicao->atualizarGrades();
-    notificador().mensagem(QStringLiteral("Alteração Salva Com Sucesso!"), TipoMensagem::Informacao, QString());
+    notificador().mensagem(QStringLiteral("Alteração Salva Com Sucesso!"), TipoMensagem::Informacao,
+                           QString());
 }
 
 void TFrmRelacionarBaixa::btncancelarClick()

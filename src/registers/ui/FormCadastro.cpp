@@ -7,6 +7,7 @@
 #include "CaminhoDB.h"
 #include "CoresTela.h"
 #include "DialogoArquivo.h"
+#include "DialogoLocal.h"
 #include "ErroAplicacao.h"
 #include "Excecoes.h"
 #include "FormEdicao.h"
@@ -298,7 +299,8 @@ TFrmCadastro::CampoNoPainel TFrmCadastro::colocarCampo(const CampoCadastro &c, Q
 
     QWidget *w = nullptr;
     const bool radio = c.controle == TipoControleCadastro::Radio;
-    if (c.controle == TipoControleCadastro::Lista || c.controle == TipoControleCadastro::ListaCodigo || radio) {
+    if (c.controle == TipoControleCadastro::Lista || c.controle == TipoControleCadastro::ListaCodigo ||
+        radio) {
         auto *combo = new QComboBox(painel);
         for (const ItemLista &item : c.itens) {
             QString valor = item.valor;
@@ -656,8 +658,9 @@ void TFrmCadastro::BtnExcluirClick()
     }
     if (!podeExcluir())
         return;
-    if (notificador().pergunta(QStringLiteral("Deseja realmente Excluir o Registro?"), TipoMensagem::Personalizada,
-                               {Botao::Sim, Botao::Nao}, ATENCAO, {}, Botao::Nao) != Botao::Sim)
+    if (notificador().pergunta(QStringLiteral("Deseja realmente Excluir o Registro?"),
+                               TipoMensagem::Personalizada, {Botao::Sim, Botao::Nao}, ATENCAO, {},
+                               Botao::Nao) != Botao::Sim)
         return;
     const int linha = std::clamp(t.atual(), 0, t.quantidade() - 1);
     bool excluido = false;
@@ -731,7 +734,8 @@ void TFrmCadastro::BtnConfirmaClick()
     CadeiaDados::LinhaMarcada gravada;
     try {
         if (!m_descricao.campoLeiNumero.isEmpty() &&
-            !leiExiste(*DM, textoControle(m_descricao.campoLeiNumero), textoControle(m_descricao.campoLeiAno))) {
+            !leiExiste(*DM, textoControle(m_descricao.campoLeiNumero),
+                       textoControle(m_descricao.campoLeiAno))) {
             mensagem(QStringLiteral("Campo de LEI e Ano da Lei não existem no cadastro de LEIS!!!"),
                      TipoMensagem::Erro, QString());
             focarCampo(m_descricao.campoLeiNumero);
@@ -861,66 +865,80 @@ void TFrmCadastro::pesquisar(const QString &coluna)
         return;
     QLabel *rotulo = rotuloPesquisa(coluna);
     QString foco = p->focoDepois.isEmpty() ? p->campo : p->focoDepois;
+    // A lookup that is gone after its loop went with this window: nothing of the window is touched then.
     try {
         switch (p->tipo) {
         case TipoPesquisa::Entidade:
             if (m_descricao.geracao == GeracaoCadastro::Nova) {
-                TFrmPesquisar dlg(this);
-                dlg.definirTitulo(p->titulo);
-                dlg.VarPesqSQL = QStringLiteral("SELECT EMPRESA, NOME FROM TABEMPRESA ORDER BY EMPRESA");
-                if (dlg.exec() == ResultadoModal::Ok && dlg.temLinhaAtual())
-                    m_edicao->definirCampo(m_cadeia, p->campo, dlg.texto(QStringLiteral("EMPRESA")));
+                DialogoLocal<TFrmPesquisar> dlg(this);
+                dlg->definirTitulo(p->titulo);
+                dlg->VarPesqSQL = QStringLiteral("SELECT EMPRESA, NOME FROM TABEMPRESA ORDER BY EMPRESA");
+                if (dlg.exec() == ResultadoModal::Ok && dlg->temLinhaAtual())
+                    m_edicao->definirCampo(m_cadeia, p->campo, dlg->texto(QStringLiteral("EMPRESA")));
+                if (!dlg.vivo())
+                    return;
             } else {
-                TFrmLocEmpresa dlg(this);
-                dlg.abrir();
-                if (dlg.exec() == ResultadoModal::Ok && dlg.temLinhaAtual())
-                    m_edicao->definirCampo(m_cadeia, p->campo, dlg.campo(QStringLiteral("EMPRESA")));
+                DialogoLocal<TFrmLocEmpresa> dlg(this);
+                dlg->abrir();
+                if (dlg.exec() == ResultadoModal::Ok && dlg->temLinhaAtual())
+                    m_edicao->definirCampo(m_cadeia, p->campo, dlg->campo(QStringLiteral("EMPRESA")));
+                if (!dlg.vivo())
+                    return;
             }
             break;
         case TipoPesquisa::Fornecedor: {
             if (rotulo)
                 rotulo->clear();
-            TFrmPesquisar dlg(this);
-            dlg.definirTitulo(p->titulo);
-            dlg.VarPesqSQL = QStringLiteral("SELECT * FROM DESFOR WHERE CODTIP = '01' ORDER BY CODIF");
-            if (dlg.exec() == ResultadoModal::Ok && dlg.temLinhaAtual()) {
-                m_edicao->definirCampo(m_cadeia, p->campo, dlg.campo(QStringLiteral("CODIF")));
+            DialogoLocal<TFrmPesquisar> dlg(this);
+            dlg->definirTitulo(p->titulo);
+            dlg->VarPesqSQL = QStringLiteral("SELECT * FROM DESFOR WHERE CODTIP = '01' ORDER BY CODIF");
+            if (dlg.exec() == ResultadoModal::Ok && dlg->temLinhaAtual()) {
+                m_edicao->definirCampo(m_cadeia, p->campo, dlg->campo(QStringLiteral("CODIF")));
                 if (rotulo)
-                    rotulo->setText(dlg.texto(QStringLiteral("NOME")));
+                    rotulo->setText(dlg->texto(QStringLiteral("NOME")));
             }
+            if (!dlg.vivo())
+                return;
             break;
         }
         case TipoPesquisa::TabelaReferencia: {
-            TFrmLocInterno dlg(this);
-            dlg.definirTitulo(p->titulo);
-            dlg.carregarTabelaReferencia(m_pastaReferencia, p->arquivo);
+            DialogoLocal<TFrmLocInterno> dlg(this);
+            dlg->definirTitulo(p->titulo);
+            dlg->carregarTabelaReferencia(m_pastaReferencia, p->arquivo);
             if (rotulo)
                 rotulo->clear();
-            if (dlg.exec() == ResultadoModal::Ok && dlg.temLinhaAtual()) {
-                m_edicao->definirCampo(m_cadeia, p->campo, dlg.campo(p->campoCodigo));
+            if (dlg.exec() == ResultadoModal::Ok && dlg->temLinhaAtual()) {
+                m_edicao->definirCampo(m_cadeia, p->campo, dlg->campo(p->campoCodigo));
                 if (rotulo)
-                    rotulo->setText(dlg.texto(p->campoDescricao));
+                    rotulo->setText(dlg->texto(p->campoDescricao));
             }
+            if (!dlg.vivo())
+                return;
             break;
         }
         case TipoPesquisa::Consulta: {
-            TFrmPesquisar dlg(this);
-            dlg.definirTitulo(p->titulo);
-            dlg.VarPesqSQL = p->sqlLista;
-            if (dlg.exec() == ResultadoModal::Ok && dlg.temLinhaAtual())
+            DialogoLocal<TFrmPesquisar> dlg(this);
+            dlg->definirTitulo(p->titulo);
+            dlg->VarPesqSQL = p->sqlLista;
+            if (dlg.exec() == ResultadoModal::Ok && dlg->temLinhaAtual())
                 for (const auto &[daLista, daCadeia] : p->copiar)
-                    m_edicao->definirCampo(m_cadeia, daCadeia, dlg.campo(daLista));
+                    m_edicao->definirCampo(m_cadeia, daCadeia, dlg->campo(daLista));
+            if (!dlg.vivo())
+                return;
             break;
         }
         case TipoPesquisa::Lei: {
-            TFrmPesquisar dlg(this);
-            dlg.definirTitulo(p->titulo);
-            dlg.VarPesqSQL = QStringLiteral("SELECT * FROM TCEMT_LEI ORDER BY EMPRESA,lei_ano, LEI_NUMERO");
-            if (dlg.exec() == ResultadoModal::Ok && dlg.temLinhaAtual()) {
-                m_edicao->definirCampo(m_cadeia, p->campo, dlg.campo(QStringLiteral("LEI_NUMERO")));
+            DialogoLocal<TFrmPesquisar> dlg(this);
+            dlg->definirTitulo(p->titulo);
+            dlg->VarPesqSQL = QStringLiteral("SELECT * FROM TCEMT_LEI ORDER BY EMPRESA,lei_ano, LEI_NUMERO");
+            if (dlg.exec() == ResultadoModal::Ok && dlg->temLinhaAtual()) {
+                m_edicao->definirCampo(m_cadeia, p->campo, dlg->campo(QStringLiteral("LEI_NUMERO")));
                 if (!m_descricao.campoLeiAno.isEmpty())
-                    m_edicao->definirCampo(m_cadeia, m_descricao.campoLeiAno, dlg.campo(QStringLiteral("LEI_ANO")));
+                    m_edicao->definirCampo(m_cadeia, m_descricao.campoLeiAno,
+                                           dlg->campo(QStringLiteral("LEI_ANO")));
             }
+            if (!dlg.vivo())
+                return;
             break;
         }
         case TipoPesquisa::Propria:
@@ -946,7 +964,7 @@ void TFrmCadastro::anexarArquivo(const QString &arquivo)
     if (origem.isEmpty())
         origem = escolherArquivo ? escolherArquivo()
                                  : ::escolherArquivo(this, QString(), QString(),
-                                                             QStringLiteral("Arquivos PDF (*.PDF *.pdf)"));
+                                                     QStringLiteral("Arquivos PDF (*.PDF *.pdf)"));
     if (origem.isEmpty())
         return;
     const QString numero = textoControle(r.campoNumero);

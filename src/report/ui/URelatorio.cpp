@@ -1,6 +1,7 @@
 #include "URelatorio.h"
 
 #include "AppException.h"
+#include "DialogoLocal.h"
 #include "ErroAplicacao.h"
 #include "Notificador.h"
 #include "Relatorio.h"
@@ -394,6 +395,6 @@ void TFRelatorio::Ajuda()
 void mostrarGerenciadorLayout(TdmRelatorios &dm, const QString &formulario, const QString &arquivo,
                               RelatorioComponente &original, RelatorioComponente &relatorio)
 {
-    TFRelatorio f(dm, formulario, arquivo, original, relatorio, QApplication::activeWindow());
+    DialogoLocal<TFRelatorio> f(dm, formulario, arquivo, original, relatorio, QApplication::activeWindow());
     f.exec();
 }

@@ -1,5 +1,6 @@
 #include "VisualizarRelatorio.h"
 
+#include "DialogoLocal.h"
 #include "Relatorio.h"
 
 #include <QPrintPreviewDialog>
@@ -13,11 +14,11 @@ void visualizarRelatorio(const DescricaoRelatorio &descricao, QWidget *pai)
     impressora.setPageLayout(QPageLayout(QPageSize(descricao.pagina), descricao.orientacao,
                                          descricao.margensMm, QPageLayout::Millimeter));
     impressora.setDocName(descricao.titulo.section(QLatin1Char('\n'), 0, 0));
-    QPrintPreviewDialog previa(&impressora, pai);
-    previa.setWindowTitle(descricao.titulo.section(QLatin1Char('\n'), 0, 0));
-    QObject::connect(&previa, &QPrintPreviewDialog::paintRequested, &previa,
+    DialogoLocal<QPrintPreviewDialog> previa(&impressora, pai);
+    previa->setWindowTitle(descricao.titulo.section(QLatin1Char('\n'), 0, 0));
+    QObject::connect(previa.dialogo(), &QPrintPreviewDialog::paintRequested, previa.dialogo(),
                      [&relatorio](QPrinter *p) { relatorio.imprimir(p); });
-    if (auto *visao = previa.findChild<QPrintPreviewWidget *>()) {
+    if (auto *visao = previa->findChild<QPrintPreviewWidget *>()) {
         if (descricao.previaLarguraPagina) {
             visao->setZoomMode(QPrintPreviewWidget::FitToWidth);
         } else {
@@ -25,6 +26,6 @@ void visualizarRelatorio(const DescricaoRelatorio &descricao, QWidget *pai)
             visao->setZoomFactor(descricao.zoomPrevia);
         }
     }
-    previa.setWindowState(Qt::WindowMaximized);
+    previa->setWindowState(Qt::WindowMaximized);
     previa.exec();
 }

@@ -5,6 +5,7 @@
 #include "CaminhoDB.h"
 #include "ClienteORV.h"
 #include "CursorMascara.h"
+#include "DialogoLocal.h"
 #include "ErroAplicacao.h"
 #include "FormEdicao.h"
 #include "FuncoesTela.h"
@@ -453,11 +454,11 @@ void TFrmImportarORV::btDesmarcarClick()
 void TFrmImportarORV::PesquisaModClick()
 {
     try {
-        TFrmLocInterno dlg(this);
-        dlg.definirTitulo(QStringLiteral("T.I. MODALIDADE BAIXA"));
-        dlg.carregarTabelaReferencia(m_pastaReferencia, QStringLiteral("MODALIDADE_BAIXA_DIVIDA_ATIVA"));
-        if (dlg.exec() == ResultadoModal::Ok && dlg.temLinhaAtual())
-            EdModalidade->setText(dlg.texto(QStringLiteral("MBDA_CODIGO")));
+        DialogoLocal<TFrmLocInterno> dlg(this);
+        dlg->definirTitulo(QStringLiteral("T.I. MODALIDADE BAIXA"));
+        dlg->carregarTabelaReferencia(m_pastaReferencia, QStringLiteral("MODALIDADE_BAIXA_DIVIDA_ATIVA"));
+        if (dlg.exec() == ResultadoModal::Ok && dlg->temLinhaAtual())
+            EdModalidade->setText(dlg->texto(QStringLiteral("MBDA_CODIGO")));
     } catch (...) {
         AppException(std::current_exception());
     }

@@ -5,6 +5,7 @@
 #include "CaminhoDB.h"
 #include "DadosAplic2017.h"
 #include "DialogoArquivo.h"
+#include "DialogoLocal.h"
 #include "ErroAplicacao.h"
 #include "GradeDados.h"
 #include "LogGeracao.h"
@@ -593,9 +594,12 @@ void TFrmAplic2017::BtnLicitacaoClick()
 {
     if (ComboTIPO->currentIndex() != CargaEnvioImediato)
         return;
-    TFrmLicitTemp licit(Cbent->currentText(), this);
-    if (mostrarLicitacoes(licit) == QDialog::Accepted) {
-        const QDate data = licit.dataAtual();
+    DialogoLocal<TFrmLicitTemp> licit(Cbent->currentText(), this);
+    const int resultado = mostrarLicitacoes(*licit);
+    if (!licit.vivo())
+        return; // gone with this window
+    if (resultado == QDialog::Accepted) {
+        const QDate data = licit->dataAtual();
         if (data.isValid())
             EdDtTemp->setText(data.toString(QStringLiteral("dd/MM/yyyy")));
     }
@@ -850,9 +854,9 @@ bool TFrmAplic2017::pararSolicitado()
 
 void TFrmAplic2017::editarJustificativas(const QString &pastaSaida, const QString &tipoEnvio)
 {
-    TFrmJustificaDoc editor(this);
-    editor.PathXML = pastaSaida;
-    editor.Tipo = tipoEnvio;
+    DialogoLocal<TFrmJustificaDoc> editor(this);
+    editor->PathXML = pastaSaida;
+    editor->Tipo = tipoEnvio;
     editor.exec();
 }
 
