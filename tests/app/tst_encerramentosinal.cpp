@@ -4,7 +4,7 @@
 // that it can be attached and written at once. (Left to the database client library's own handler the
 // signal shuts the attachments down and the program runs on until SIGKILL.)
 #include "ApoioBanco.h"
-#include "PastasTeste.h"
+#include "InstalacaoDemo.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -28,33 +28,7 @@ class TstEncerramentoSinal : public QObject
     Q_OBJECT
 
     QTemporaryDir m_raiz;
-    QString m_programa;
-    QString m_banco;
-
-    // The demo installation with the template database copied, the program beside its INI.
-    void instalar()
-    {
-        m_programa = m_raiz.filePath(QStringLiteral("bin")) + QLatin1Char('/');
-        QVERIFY(QDir().mkpath(m_programa));
-        for (const char *nome : {"remessa", "instalacao_demo"}) {
-            const QString destino = m_programa + QLatin1String(nome);
-            QFile::remove(destino);
-            QVERIFY2(QFile::copy(aplicBinaria("/bin/") + QLatin1String(nome), destino), nome);
-            QVERIFY(QFile::setPermissions(destino, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-        }
-        const QString base = m_raiz.filePath(QStringLiteral("dados"));
-        QDir(base).removeRecursively();
-        QProcess p;
-        p.setProcessChannelMode(QProcess::MergedChannels);
-        p.start(QStringLiteral("bash"),
-                {aplicFonte("/db/instalar_demo.sh"), m_programa, QStringLiteral("--base"), base,
-                 QStringLiteral("--ferramenta"), m_programa + QStringLiteral("instalacao_demo"),
-                 QStringLiteral("--banco-modelo"), caminhoBancoModelo()});
-        QVERIFY(p.waitForFinished(120000));
-        QVERIFY2(p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0, p.readAll().constData());
-        m_banco = base + QStringLiteral("/VORN_8/ARQ2017/VORN2017.FDB");
-        QVERIFY(QFileInfo::exists(m_banco));
-    }
+    InstalacaoDemo m_instalacao;
 
     // Whether the process holds the file open (the embedded engine attached it).
     static bool abriu(qint64 pid, const QString &arquivo)
@@ -89,9 +63,9 @@ class TstEncerramentoSinal : public QObject
     {
         QFETCH(int, sinal);
         QFETCH(bool, pergunta);
-        instalar();
-        if (QTest::currentTestFailed())
-            return;
+        QVERIFY2(m_instalacao.instalar(m_raiz.path(), {QStringLiteral("/bin/remessa")}),
+                 qPrintable(m_instalacao.erro));
+        const QString &banco = m_instalacao.banco;
         if (pergunta)
             QVERIFY(QFile::remove(m_raiz.filePath(QStringLiteral("dados/VORN_8/TOLVEX/MT/VERSAO.XML"))));
 
@@ -99,19 +73,19 @@ class TstEncerramentoSinal : public QObject
         QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
         ambiente.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         programa.setProcessEnvironment(ambiente);
-        programa.setWorkingDirectory(m_programa);
+        programa.setWorkingDirectory(m_instalacao.programa);
         programa.setProcessChannelMode(QProcess::MergedChannels);
-        programa.start(m_programa + QStringLiteral("remessa"), {});
+        programa.start(m_instalacao.programa + QStringLiteral("remessa"), {});
         QVERIFY(programa.waitForStarted(10000));
 
         // Up and attaching the database (a signal that comes during the attach waits for it to end); then a
         // moment for the start-up to end, or to ask.
         QElapsedTimer relogio;
         relogio.start();
-        while (!abriu(programa.processId(), m_banco) && relogio.elapsed() < 60000 &&
+        while (!abriu(programa.processId(), banco) && relogio.elapsed() < 60000 &&
                programa.state() == QProcess::Running)
             QTest::qWait(100);
-        QVERIFY2(abriu(programa.processId(), m_banco), programa.readAll().constData());
+        QVERIFY2(abriu(programa.processId(), banco), programa.readAll().constData());
         QTest::qWait(1000);
         QCOMPARE(programa.state(), QProcess::Running);
 
@@ -128,7 +102,7 @@ class TstEncerramentoSinal : public QObject
         qInfo("encerrado %lld ms depois do sinal", static_cast<long long>(relogio.elapsed()));
 
         // Detached: the database is free to attach and to write.
-        QSqlDatabase db = abrirBancoEmbutido(m_banco, CONEXAO_DEPOIS);
+        QSqlDatabase db = abrirBancoEmbutido(banco, CONEXAO_DEPOIS);
         QVERIFY2(db.isOpen(), qPrintable(db.lastError().text()));
         QVERIFY(db.transaction());
         {
