@@ -12,6 +12,7 @@
 // other program. The program runs with a stand-in client library whose exit handler hangs in that case
 // (apoio/SaidaPresaComBanco.cpp), so the fault shows every time.
 #include "ApoioBanco.h"
+#include "InstalacaoDemo.h"
 #include "PastasTeste.h"
 
 #include <QDir>
@@ -37,32 +38,18 @@ class TstEncerramentoSinal : public QObject
     Q_OBJECT
 
     QTemporaryDir m_raiz;
+    InstalacaoDemo m_instalacao;
     QString m_programa;
     QString m_banco;
 
     // The demo installation with the template database copied, the program beside its INI.
-    void instalar()
+    bool instalar()
     {
-        m_programa = m_raiz.filePath(QStringLiteral("bin")) + QLatin1Char('/');
-        QVERIFY(QDir().mkpath(m_programa));
-        for (const char *nome : {"remessa", "instalacao_demo"}) {
-            const QString destino = m_programa + QLatin1String(nome);
-            QFile::remove(destino);
-            QVERIFY2(QFile::copy(aplicBinaria("/bin/") + QLatin1String(nome), destino), nome);
-            QVERIFY(QFile::setPermissions(destino, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-        }
-        const QString base = m_raiz.filePath(QStringLiteral("dados"));
-        QDir(base).removeRecursively();
-        QProcess p;
-        p.setProcessChannelMode(QProcess::MergedChannels);
-        p.start(QStringLiteral("bash"),
-                {aplicFonte("/db/instalar_demo.sh"), m_programa, QStringLiteral("--base"), base,
-                 QStringLiteral("--ferramenta"), m_programa + QStringLiteral("instalacao_demo"),
-                 QStringLiteral("--banco-modelo"), caminhoBancoModelo()});
-        QVERIFY(p.waitForFinished(120000));
-        QVERIFY2(p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0, p.readAll().constData());
-        m_banco = base + QStringLiteral("/VORN_8/ARQ2017/VORN2017.FDB");
-        QVERIFY(QFileInfo::exists(m_banco));
+        if (!m_instalacao.instalar(m_raiz.path(), {QStringLiteral("/bin/remessa")}))
+            return false;
+        m_programa = m_instalacao.programa;
+        m_banco = m_instalacao.banco;
+        return true;
     }
 
     // Whether the process holds the file open (the embedded engine attached it).
@@ -170,9 +157,7 @@ class TstEncerramentoSinal : public QObject
     {
         QFETCH(int, sinal);
         QFETCH(bool, pergunta);
-        instalar();
-        if (QTest::currentTestFailed())
-            return;
+        QVERIFY2(instalar(), qPrintable(m_instalacao.erro));
         if (pergunta)
             QVERIFY(QFile::remove(m_raiz.filePath(QStringLiteral("dados/VORN_8/TOLVEX/MT/VERSAO.XML"))));
 
@@ -208,9 +193,7 @@ class TstEncerramentoSinal : public QObject
     {
         QFETCH(bool, pergunta);
         QFETCH(bool, sinal);
-        instalar();
-        if (QTest::currentTestFailed())
-            return;
+        QVERIFY2(instalar(), qPrintable(m_instalacao.erro));
         if (pergunta)
             QVERIFY(QFile::remove(m_raiz.filePath(QStringLiteral("dados/VORN_8/TOLVEX/MT/VERSAO.XML"))));
 

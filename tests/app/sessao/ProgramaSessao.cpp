@@ -1,0 +1,169 @@
+// programa-sessao: the program's main window with the two work areas the test of the end of a desktop
+// session needs (tests/app/tst_fimsessao.cpp), and a user played in the program itself, so that the test
+// drives only the session manager. Laid out in the demo installation's program folder, as the program.
+//
+//     programa-sessao licitacoes|edicao Sim|Não
+//
+// licitacoes: the generator form ("BtnGerar"), the immediate-delivery load chosen, "Licitações" pressed:
+// the procurement picker runs its own event loop above the work area. edicao: "Entidades", "Alterar" and
+// a new district typed, an edit not saved. Once there, the line "pronto" goes to standard output. Every
+// message box shown afterwards (the work area's question when the session ends) goes to standard output as
+// "pergunta: <text>" and is answered with the button the second argument names. Ends as the program does:
+// with the code of its event loop.
+#include "Aplicacao.h"
+#include "BaseDados.h"
+#include "DadosAplic2017.h"
+#include "Encerramento.h"
+#include "FormsConfiguracao.h"
+#include "NotificadorTelas.h"
+#include "RegistroGeradores.h"
+#include "SistemaArquivos.h"
+#include "UAplic2017.h"
+#include "UEntidade.h"
+#include "ULicittemp.h"
+#include "UPrincipalMT8.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <cstdio>
+#include <functional>
+
+namespace
+{
+
+constexpr int INTERVALO_MS = 20;
+
+void escrever(const QString &linha)
+{
+    std::fputs((linha + QLatin1Char('\n')).toUtf8().constData(), stdout);
+    std::fflush(stdout);
+}
+
+// Runs acao every INTERVALO_MS until it returns true.
+void aCada(QObject *contexto, std::function<bool()> acao)
+{
+    auto *relogio = new QTimer(contexto);
+    relogio->setInterval(INTERVALO_MS);
+    QObject::connect(relogio, &QTimer::timeout, contexto, [relogio, acao = std::move(acao)] {
+        if (acao())
+            relogio->deleteLater();
+    });
+    relogio->start();
+}
+
+// The open work area's form, once the button has opened it.
+template <typename T> T *abrir(TFrmPrincipalMT8 &principal, const char *botao)
+{
+    auto *b = principal.findChild<QAbstractButton *>(QLatin1String(botao));
+    if (!b)
+        return nullptr;
+    b->click();
+    QMdiSubWindow *filho = principal.filhoAtivo();
+    return filho ? qobject_cast<T *>(filho->widget()) : nullptr;
+}
+
+// The procurement picker above the generator form; "pronto" once its loop runs.
+bool abrirLicitacoes(TFrmPrincipalMT8 &principal)
+{
+    auto *gerador = abrir<TFrmAplic2017>(principal, "BtnGerar");
+    if (!gerador)
+        return false;
+    const int imediato = gerador->ComboTIPO->findText(QStringLiteral("CARGA DE ENVIO IMEDIATO"));
+    gerador->ComboTIPO->setCurrentIndex(imediato);
+    emit gerador->ComboTIPO->activated(imediato);
+    if (!gerador->BtnLicitacao->isEnabled())
+        return false;
+    aCada(&principal, [] {
+        auto *licitacoes = qobject_cast<TFrmLicitTemp *>(QApplication::activeModalWidget());
+        if (!licitacoes || !licitacoes->isVisible())
+            return false;
+        escrever(QStringLiteral("pronto"));
+        return true;
+    });
+    // Pressed from the event loop, as a click is: the picker's loop runs above it.
+    QMetaObject::invokeMethod(gerador->BtnLicitacao, &QAbstractButton::click, Qt::QueuedConnection);
+    return true;
+}
+
+// An entity's district changed and not saved.
+bool editarEntidade(TFrmPrincipalMT8 &principal)
+{
+    auto *entidade = abrir<TFrmEntidade>(principal, "BtnEntidade");
+    if (!entidade)
+        return false;
+    entidade->BtnAlterar->click();
+    QLineEdit *bairro = entidade->campo(QStringLiteral("BAIRRO"));
+    if (!bairro || bairro->isReadOnly())
+        return false;
+    bairro->setFocus();
+    bairro->selectAll();
+    QTest::keyClicks(bairro, QStringLiteral("JARDIM DAS FLORES"));
+    escrever(QStringLiteral("pronto"));
+    return true;
+}
+
+// Every message box shown from now on: its text goes out, and the button named resposta answers it.
+void responderPerguntas(QObject *contexto, const QString &resposta)
+{
+    aCada(contexto, [resposta, respondida = QPointer<QMessageBox>()]() mutable {
+        auto *caixa = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!caixa || !caixa->isVisible() || caixa == respondida)
+            return false;
+        respondida = caixa;
+        escrever(QStringLiteral("pergunta: ") + caixa->text());
+        for (QAbstractButton *b : caixa->buttons())
+            if (b->text().remove(QLatin1Char('&')) == resposta) {
+                b->click();
+                return false;
+            }
+        escrever(QStringLiteral("sem o botão ") + resposta);
+        caixa->reject();
+        return false;
+    });
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    SistemaArquivos::ignorarSinalLimiteArquivo();
+    Aplicacao app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() != 3 || !QStringList{"licitacoes", "edicao"}.contains(args.at(1))) {
+        std::fputs("uso: programa-sessao licitacoes|edicao Sim|Não\n", stderr);
+        return 2;
+    }
+    NotificadorTelas notificadorTelas;
+    definirNotificador(&notificadorTelas);
+    TDM dm;
+    TDMAplic2017 dmAplic2017;
+    RegistroGeradores registroGeradores;
+
+    TFrmPrincipalMT8 principal;
+    registrarFormsConfiguracao(principal);
+    principal.registrarFilho(QStringLiteral("TFrmAplic2017"),
+                             [&] { return new TFrmAplic2017(dmAplic2017, registroGeradores); });
+    principal.showMaximized();
+
+    QTimer::singleShot(0, &principal, [&] {
+        const bool pronto = args.at(1) == QLatin1String("licitacoes") ? abrirLicitacoes(principal)
+                                                                      : editarEntidade(principal);
+        if (!pronto) {
+            std::fputs("a tela não abriu como esperado\n", stderr);
+            QCoreApplication::exit(3);
+            return;
+        }
+        responderPerguntas(&principal, args.at(2));
+    });
+    const int resultado = app.exec();
+    definirNotificador(nullptr);
+    return resultado != 0 ? resultado : codigoEncerramento();
+}

@@ -1,0 +1,460 @@
+// The end of a desktop session, with a real session manager (xsm) on a virtual X server (Xvfb): the
+// program's main window (programa-sessao, which plays its user inside itself) is left with the procurement
+// picker running above the generator form, or with an entity's district changed and not saved, and the
+// session is ended from xsm's own window as a user ends it: "Shutdown", "With Checkpoint", a name for the
+// session, the interaction style, the dialog's "Shutdown" button. The program ends normally (exit code 0,
+// not a signal), with nothing on its standard error; with leave to interact it asks about the edit, and
+// "Não" keeps the edit and the program and cancels the end of the session (xsm stays up); nothing is
+// written to the database either way.
+//
+// xsm, Xvfb, xdotool and xwininfo come from the distribution (cmake/deps.sh); without them the test fails
+// and says so. Each case has its own X server and session manager, and takes them down however it ends.
+#include "ApoioBanco.h"
+#include "InstalacaoDemo.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRect>
+#include <QRegularExpression>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <algorithm>
+#include <csignal>
+#include <functional>
+
+namespace
+{
+
+const QString CONEXAO = QStringLiteral("fim_sessao");
+constexpr int ESPERA_MS = 30000;
+constexpr int OLHADA_MS = 50;
+
+// A process stopped and waited for when it goes, however the case that started it ended.
+class Processo : public QProcess
+{
+  public:
+    ~Processo() override { parar(); }
+    void parar()
+    {
+        if (state() == QProcess::NotRunning)
+            return;
+        terminate();
+        if (!waitForFinished(3000)) {
+            kill();
+            waitForFinished(3000);
+        }
+    }
+};
+
+// Waits (running the event loop) until pronto() holds or the time is up; returns pronto().
+bool esperar(const std::function<bool()> &pronto, int ms = ESPERA_MS)
+{
+    QElapsedTimer relogio;
+    relogio.start();
+    while (!pronto() && relogio.elapsed() < ms)
+        QTest::qWait(OLHADA_MS);
+    return pronto();
+}
+
+// A virtual X server on the first free display from a number of this process's own (so that tests run at
+// the same time look at different numbers first). Ready once it writes its number (-displayfd).
+class ServidorX
+{
+  public:
+    bool iniciar()
+    {
+        const int base = 90 + int(QCoreApplication::applicationPid() % 50);
+        for (int n = base; n < base + 100; ++n) {
+            if (QFileInfo::exists(QStringLiteral("/tmp/.X%1-lock").arg(n)))
+                continue;
+            m_xvfb.start(QStringLiteral("Xvfb"),
+                         {QStringLiteral(":%1").arg(n), QStringLiteral("-nolisten"), QStringLiteral("tcp"),
+                          QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("1024x768x24"),
+                          QStringLiteral("-displayfd"), QStringLiteral("1")});
+            if (!m_xvfb.waitForStarted(5000))
+                return false;
+            if (esperar([this] { return m_xvfb.canReadLine() || m_xvfb.state() != QProcess::Running; },
+                        10000) &&
+                m_xvfb.state() == QProcess::Running) {
+                m_tela = QStringLiteral(":%1").arg(n);
+                return true;
+            }
+            m_xvfb.parar();
+        }
+        return false;
+    }
+    const QString &tela() const { return m_tela; }
+
+  private:
+    Processo m_xvfb;
+    QString m_tela;
+};
+
+// xsm on that display, with a home folder of its own: its start-up file (.xsmstartup) writes down the
+// address clients reach it at, and its ICE authority file is the one they use.
+class GerenteSessao
+{
+  public:
+    // SIGTERM has xsm end its session; one that does not end in time (a client that went wrong) is killed,
+    // and its listening socket, which it removes on its way out, is removed here.
+    ~GerenteSessao()
+    {
+        QString soquete;
+        for (const QString &endereco : sessao().split(QLatin1Char(',')))
+            if (endereco.startsWith(QLatin1String("unix/")))
+                soquete = endereco.section(QLatin1Char(':'), 1);
+        m_xsm.parar();
+        if (m_xsm.exitStatus() == QProcess::CrashExit && soquete.startsWith(QLatin1String("/tmp/.ICE-unix/")))
+            QFile::remove(soquete);
+    }
+
+    bool iniciar(const QString &tela)
+    {
+        m_tela = tela;
+        QFile inicio(m_casa.filePath(QStringLiteral(".xsmstartup")));
+        if (!m_casa.isValid() || !inicio.open(QIODevice::WriteOnly))
+            return false;
+        inicio.write("sh -c 'echo \"$SESSION_MANAGER\" > " + QFile::encodeName(endereco()) + "'\n");
+        inicio.close();
+        QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+        ambiente.insert(QStringLiteral("HOME"), m_casa.path());
+        ambiente.insert(QStringLiteral("DISPLAY"), tela);
+        ambiente.remove(QStringLiteral("SESSION_MANAGER"));
+        m_xsm.setProcessEnvironment(ambiente);
+        m_xsm.setWorkingDirectory(m_casa.path());
+        m_xsm.setProcessChannelMode(QProcess::MergedChannels);
+        m_xsm.start(QStringLiteral("xsm"), {});
+        if (!m_xsm.waitForStarted(5000))
+            return false;
+        return esperar([this] { return !sessao().isEmpty() && !janela().isEmpty(); }, 10000);
+    }
+
+    QProcess &processo() { return m_xsm; }
+    QString casa() const { return m_casa.path(); }
+    QString sessao() const
+    {
+        QFile f(endereco());
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()).trimmed() : QString();
+    }
+
+    // Runs one of the X tools on the display; its standard output.
+    QString x(const QString &programa, const QStringList &argumentos) const
+    {
+        Processo p;
+        QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+        ambiente.insert(QStringLiteral("DISPLAY"), m_tela);
+        p.setProcessEnvironment(ambiente);
+        p.start(programa, argumentos);
+        p.waitForFinished(10000);
+        return QString::fromUtf8(p.readAllStandardOutput());
+    }
+    QString xdotool(const QStringList &argumentos) const { return x(QStringLiteral("xdotool"), argumentos); }
+
+    // The first visible window whose name matches the pattern; empty when none.
+    QString janela(const QString &nome = QStringLiteral("^xsm: ")) const
+    {
+        return xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
+                        nome})
+            .section(QLatin1Char('\n'), 0, 0)
+            .trimmed();
+    }
+
+    // The visible windows on the screen's top level.
+    QStringList janelasVisiveis() const
+    {
+        return xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                        QStringLiteral("--maxdepth"), QStringLiteral("1"), QStringLiteral("--name"),
+                        QString()})
+            .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    }
+
+    QRect geometria(const QString &janela) const
+    {
+        QRect r;
+        const QStringList linhas =
+            xdotool({QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), janela}).split('\n');
+        for (const QString &l : linhas) {
+            const int valor = l.section(QLatin1Char('='), 1).toInt();
+            if (l.startsWith(QLatin1String("X=")))
+                r.moveLeft(valor);
+            else if (l.startsWith(QLatin1String("Y=")))
+                r.moveTop(valor);
+            else if (l.startsWith(QLatin1String("WIDTH=")))
+                r.setWidth(valor);
+            else if (l.startsWith(QLatin1String("HEIGHT=")))
+                r.setHeight(valor);
+        }
+        return r;
+    }
+
+    // The innermost windows of a window (its widgets: buttons, toggles, text fields), in screen
+    // coordinates, in rows from top to bottom and each row from left to right.
+    QList<QList<QRect>> widgets(const QString &janela) const
+    {
+        static const QRegularExpression linha(QStringLiteral(
+            R"(^(\s*)0x[0-9a-f]+ .*\s(\d+)x(\d+)[+-]-?\d+[+-]-?\d+\s+([+-]-?\d+)([+-]-?\d+)\s*$)"));
+        QList<QPair<int, QRect>> todas;
+        int fundo = 0;
+        for (const QString &l :
+             x(QStringLiteral("xwininfo"), {QStringLiteral("-id"), janela, QStringLiteral("-tree")})
+                 .split(QLatin1Char('\n'))) {
+            const QRegularExpressionMatch m = linha.match(l);
+            if (!m.hasMatch())
+                continue;
+            const int nivel = int(m.capturedLength(1));
+            fundo = std::max(fundo, nivel);
+            todas.append({nivel, QRect(m.captured(4).toInt(), m.captured(5).toInt(), m.captured(2).toInt(),
+                                       m.captured(3).toInt())});
+        }
+        QList<QRect> folhas;
+        for (const auto &[nivel, r] : todas)
+            if (nivel == fundo)
+                folhas << r;
+        std::sort(folhas.begin(), folhas.end(), [](const QRect &a, const QRect &b) {
+            return a.top() != b.top() ? a.top() < b.top() : a.left() < b.left();
+        });
+        QList<QList<QRect>> linhas;
+        for (const QRect &r : folhas) {
+            if (linhas.isEmpty() || r.top() - linhas.last().first().top() > 5)
+                linhas.append(QList<QRect>());
+            linhas.last() << r;
+        }
+        return linhas;
+    }
+
+    void clicar(const QRect &r) const
+    {
+        xdotool({QStringLiteral("mousemove"), QString::number(r.center().x()),
+                 QString::number(r.center().y()), QStringLiteral("click"), QStringLiteral("1")});
+    }
+
+    // "Shutdown" → "With Checkpoint" in xsm's window, a name for the session and the interaction style in
+    // its dialog, and the dialog's "Shutdown". Empty when done, otherwise what went wrong.
+    QString encerrar(const QString &interacao) const
+    {
+        const QString principal = janela();
+        if (principal.isEmpty())
+            return QStringLiteral("a janela do xsm não está na tela");
+        // The program's maximised window covers it (there is no window manager to stack them).
+        xdotool({QStringLiteral("windowraise"), principal});
+        // Its four buttons in two rows; "Shutdown" is the last, a menu button.
+        const QList<QList<QRect>> botoes = widgets(principal);
+        if (botoes.size() != 2 || botoes.last().size() != 2)
+            return QStringLiteral("os botões da janela do xsm não são os esperados");
+        const QRect shutdown = botoes.last().last();
+        const QStringList antes = janelasVisiveis();
+        xdotool({QStringLiteral("mousemove"), QString::number(shutdown.center().x()),
+                 QString::number(shutdown.center().y()), QStringLiteral("mousedown"), QStringLiteral("1")});
+        QString menu;
+        esperar(
+            [&] {
+                for (const QString &j : janelasVisiveis())
+                    if (!antes.contains(j))
+                        menu = j;
+                return !menu.isEmpty();
+            },
+            5000);
+        if (menu.isEmpty()) {
+            xdotool({QStringLiteral("mouseup"), QStringLiteral("1")});
+            return QStringLiteral("o menu \"Shutdown\" do xsm não abriu");
+        }
+        // Its first entry, "With Checkpoint", of two.
+        const QRect m = geometria(menu);
+        xdotool({QStringLiteral("mousemove"), QString::number(m.center().x()),
+                 QString::number(m.top() + m.height() / 4), QStringLiteral("sleep"), QStringLiteral("0.2"),
+                 QStringLiteral("mouseup"), QStringLiteral("1")});
+
+        QString dialogo;
+        esperar([&] { return !(dialogo = janela(QStringLiteral("^Shutdown$"))).isEmpty(); }, 5000);
+        if (dialogo.isEmpty())
+            return QStringLiteral("o diálogo \"Shutdown\" do xsm não abriu");
+        // Rows: the session's name; the save type; the interaction style (None, Errors, Any); the buttons
+        // (Shutdown, Help, Cancel).
+        const QList<QList<QRect>> d = widgets(dialogo);
+        if (d.size() != 4 || d[0].size() != 2 || d[2].size() != 4 || d[3].size() != 3)
+            return QStringLiteral("o diálogo \"Shutdown\" do xsm não é o esperado");
+        // The keyboard goes to the window that holds the input focus (the program took it when it showed its
+        // window), as a window manager gives it to the dialog clicked.
+        xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), dialogo});
+        clicar(d[0][1]);
+        xdotool({QStringLiteral("type"), QStringLiteral("teste")});
+        // The dialog opens with "Any" chosen; pressed again, that toggle would leave none chosen, and xsm
+        // fails on a save without an interaction style.
+        if (interacao == QLatin1String("None"))
+            clicar(d[2][1]);
+        clicar(d[3][0]);
+        return {};
+    }
+
+  private:
+    QString endereco() const { return m_casa.filePath(QStringLiteral("sessao.txt")); }
+
+    QTemporaryDir m_casa;
+    Processo m_xsm;
+    QString m_tela;
+};
+
+class TstFimSessao : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_raiz;
+    InstalacaoDemo m_instalacao;
+
+    // The entities' districts, "EMPRESA|BAIRRO" each.
+    QStringList bairros()
+    {
+        QStringList r;
+        {
+            QSqlDatabase db = abrirBancoEmbutido(m_instalacao.banco, CONEXAO);
+            if (!db.isOpen())
+                return {db.lastError().text()};
+            QSqlQuery q(db);
+            if (!q.exec(QStringLiteral("SELECT EMPRESA, BAIRRO FROM TABEMPRESA ORDER BY EMPRESA")))
+                return {q.lastError().text()};
+            while (q.next())
+                r << q.value(0).toString() + QLatin1Char('|') + q.value(1).toString();
+        }
+        fecharConexao(CONEXAO);
+        return r;
+    }
+
+  private slots:
+    void initTestCase()
+    {
+        prepararTravasFirebird();
+        QVERIFY(m_raiz.isValid());
+        QStringList faltam;
+        for (const char *programa : {"Xvfb", "xsm", "iceauth", "xdotool", "xwininfo"})
+            if (QStandardPaths::findExecutable(QString::fromLatin1(programa)).isEmpty())
+                faltam << QString::fromLatin1(programa);
+        QVERIFY2(faltam.isEmpty(), qPrintable(QStringLiteral("faltam %1: instale-os com cmake/deps.sh")
+                                                  .arg(faltam.join(QStringLiteral(", ")))));
+    }
+
+    void cleanup() { fecharConexao(CONEXAO); }
+
+    void fimDaSessao_data()
+    {
+        QTest::addColumn<QString>("cena");      // what runs above the work area: licitacoes, edicao
+        QTest::addColumn<QString>("interacao"); // the interaction style chosen in xsm: Any, None
+        QTest::addColumn<QString>("resposta");  // the button that answers the program's question
+        QTest::addColumn<QStringList>("perguntas");
+        QTest::addColumn<bool>("cancela"); // the answer keeps the edit, the program and the session
+
+        // Where no question is expected, one asked anyway is answered so that it shows: "Não" would keep the
+        // program running.
+        const QStringList descartar{QStringLiteral("Descartar as alterações do registro?")};
+        // clang-format off
+        QTest::newRow("licitações abertas, Any")   << "licitacoes" << "Any"  << "Sim" << QStringList() << false;
+        QTest::newRow("edição, Any, Não")          << "edicao"     << "Any"  << "Não" << descartar     << true;
+        QTest::newRow("edição, Any, Sim")          << "edicao"     << "Any"  << "Sim" << descartar     << false;
+        QTest::newRow("licitações abertas, None")  << "licitacoes" << "None" << "Sim" << QStringList() << false;
+        QTest::newRow("edição, None")              << "edicao"     << "None" << "Não" << QStringList() << false;
+        // clang-format on
+    }
+
+    void fimDaSessao()
+    {
+        QFETCH(QString, cena);
+        QFETCH(QString, interacao);
+        QFETCH(QString, resposta);
+        QFETCH(QStringList, perguntas);
+        QFETCH(bool, cancela);
+        QElapsedTimer caso;
+        caso.start();
+        QVERIFY2(m_instalacao.instalar(m_raiz.path(), {QStringLiteral("/tests/app/programa-sessao")}),
+                 qPrintable(m_instalacao.erro));
+        const QStringList antes = bairros();
+        QVERIFY2(!antes.isEmpty() && antes.first().contains(QLatin1Char('|')), qPrintable(antes.join('\n')));
+
+        ServidorX x;
+        QVERIFY2(x.iniciar(), "o Xvfb não iniciou");
+        GerenteSessao sm;
+        QVERIFY2(sm.iniciar(x.tela()), sm.processo().readAll().constData());
+
+        Processo programa;
+        QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+        ambiente.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        ambiente.insert(QStringLiteral("DISPLAY"), x.tela());
+        ambiente.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        ambiente.insert(QStringLiteral("SESSION_MANAGER"), sm.sessao());
+        ambiente.insert(QStringLiteral("ICEAUTHORITY"), sm.casa() + QStringLiteral("/.ICEauthority"));
+        // A private runtime folder, so that Qt has nothing to say about a missing one.
+        ambiente.insert(QStringLiteral("XDG_RUNTIME_DIR"), sm.casa());
+        programa.setProcessEnvironment(ambiente);
+        programa.setWorkingDirectory(m_instalacao.programa);
+        programa.start(m_instalacao.programa + QStringLiteral("programa-sessao"), {cena, resposta});
+        QVERIFY(programa.waitForStarted(10000));
+
+        QStringList saida;
+        QByteArray erros;
+        const auto ler = [&] {
+            while (programa.canReadLine())
+                saida << QString::fromUtf8(programa.readLine()).trimmed();
+            erros += programa.readAllStandardError();
+        };
+        const auto perguntasFeitas = [&] {
+            QStringList r;
+            for (const QString &l : saida)
+                if (l.startsWith(QLatin1String("pergunta: ")))
+                    r << l.mid(10);
+            return r;
+        };
+        const auto relato = [&] {
+            return QStringLiteral("saída: %1\nerros: %2").arg(saida.join('\n'), QString::fromUtf8(erros));
+        };
+        QVERIFY2(esperar([&] {
+                     ler();
+                     return saida.contains(QStringLiteral("pronto")) || programa.state() != QProcess::Running;
+                 }) &&
+                     saida.contains(QStringLiteral("pronto")),
+                 qPrintable(relato()));
+
+        QElapsedTimer fim;
+        fim.start();
+        const QString falha = sm.encerrar(interacao);
+        QVERIFY2(falha.isEmpty(),
+                 qPrintable(falha + QLatin1Char('\n') + QString::fromUtf8(sm.processo().readAll())));
+
+        if (cancela) {
+            // The question answered "Não": the session goes on, and so does the program with its edit.
+            QVERIFY2(esperar([&] {
+                         ler();
+                         return !perguntasFeitas().isEmpty() || programa.state() != QProcess::Running;
+                     }),
+                     qPrintable(relato()));
+            QTest::qWait(1500);
+            ler();
+            QVERIFY2(programa.state() == QProcess::Running,
+                     qPrintable(QStringLiteral("o programa terminou com a sessão cancelada\n") + relato()));
+            QVERIFY2(sm.processo().state() == QProcess::Running, "o xsm terminou a sessão cancelada");
+            QCOMPARE(::kill(pid_t(programa.processId()), SIGTERM), 0);
+        }
+        const bool terminou = esperar([&] {
+            ler();
+            return programa.state() == QProcess::NotRunning;
+        });
+        ler();
+        const QString textos = relato();
+        QVERIFY2(terminou, qPrintable(QStringLiteral("o programa continuou rodando\n") + textos));
+        qInfo("encerrado %lld ms depois do pedido (caso: %lld ms)", static_cast<long long>(fim.elapsed()),
+              static_cast<long long>(caso.elapsed()));
+        QVERIFY2(programa.exitStatus() == QProcess::NormalExit, qPrintable(textos));
+        QCOMPARE(programa.exitCode(), 0);
+        QCOMPARE(perguntasFeitas(), perguntas);
+        QVERIFY2(erros.isEmpty(), qPrintable(textos));
+        QCOMPARE(bairros(), antes);
+    }
+};
+
+} // namespace
+
+QTEST_GUILESS_MAIN(TstFimSessao)
+#include "tst_fimsessao.moc"
