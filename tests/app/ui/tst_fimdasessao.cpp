@@ -8,30 +8,18 @@
 // modal box, holding the focus (CaixasModais).
 #include "../../manual/ui/ApoioCadastro.h"
 #include "AmbienteTelas.h"
-#include "Anexos.h"
 #include "Aplicacao.h"
 #include "CaixasModais.h"
-#include "DadosAplic2017.h"
 #include "FormEdicao.h"
-#include "FormsAjustes.h"
-#include "FormsAnexos.h"
-#include "FormsAuxiliares.h"
-#include "FormsConfiguracao.h"
-#include "FormsManuais.h"
-#include "FormsVisualizador.h"
-#include "GruposGeradores.h"
-#include "PastasTeste.h"
-#include "RegistroGeradores.h"
+#include "ProgramaDeTeste.h"
 #include "UAplic2017.h"
 #include "UEntidade.h"
 #include "UListaManual.h"
-#include "UPrincipalMT8.h"
 #include "URPPSInvest.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
-#include <QProcess>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -104,13 +92,9 @@ class TstFimDaSessao : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> m_raiz;
-    NotificadorGravador m_notificador;
-    std::unique_ptr<NotificadorNoEscopo> m_escopo;
-    std::unique_ptr<TDM> m_dm;
-    std::unique_ptr<TDMAplic2017> m_dados;
-    std::unique_ptr<RegistroGeradores> m_geradores;
-    std::unique_ptr<TFrmPrincipalMT8> m_janela;
+    ProgramaDeTeste m_programa;
+    NotificadorGravador &m_notificador = m_programa.notificador;
+    TFrmPrincipalMT8 *m_janela = nullptr;
 
     QPushButton *botao(const char *nome) const
     {
@@ -120,47 +104,16 @@ class TstFimDaSessao : public QObject
   private slots:
     void initTestCase()
     {
-        prepararTravasFirebird();
-        m_raiz = std::make_unique<QTemporaryDir>();
-        QVERIFY(m_raiz->isValid());
-        const QString programa = m_raiz->filePath(QStringLiteral("bin")) + QLatin1Char('/');
-        QProcess p;
-        p.setProcessChannelMode(QProcess::MergedChannels);
-        p.start(QStringLiteral("bash"), {aplicFonte("/db/instalar_demo.sh"), programa,
-                                         QStringLiteral("--base"), m_raiz->filePath(QStringLiteral("dados")),
-                                         QStringLiteral("--ferramenta"), aplicBinaria("/bin/instalacao_demo"),
-                                         QStringLiteral("--banco-modelo"), caminhoBancoModelo()});
-        QVERIFY(p.waitForFinished(120000));
-        QVERIFY2(p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0, p.readAll().constData());
-        SistemaArquivos::definirPastaPrograma(programa);
-        m_escopo = std::make_unique<NotificadorNoEscopo>(&m_notificador);
-
-        m_dm = std::make_unique<TDM>();
-        m_dados = std::make_unique<TDMAplic2017>();
-        m_geradores = std::make_unique<RegistroGeradores>();
-        registrarTodosGeradores(*m_dados, *m_geradores);
-        m_janela = std::make_unique<TFrmPrincipalMT8>();
-        registrarFormsConfiguracao(*m_janela);
-        registrarFormsManuais(*m_janela);
-        m_janela->registrarFilho(QStringLiteral("TFrmAplic2017"),
-                                 [this] { return new TFrmAplic2017(*m_dados, *m_geradores); });
+        QVERIFY2(m_programa.montar(), qPrintable(m_programa.erro));
+        m_janela = &m_programa.janela();
         m_janela->show();
-        QApplication::setActiveWindow(m_janela.get());
+        QApplication::setActiveWindow(m_janela);
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents();
         QVERIFY(!m_janela->fechamentoSolicitado());
     }
 
-    void cleanupTestCase()
-    {
-        m_janela.reset();
-        m_geradores.reset();
-        m_dados.reset();
-        m_dm.reset();
-        m_escopo.reset();
-        SistemaArquivos::definirPastaPrograma(QString());
-        m_raiz.reset();
-    }
+    void cleanupTestCase() { m_programa.desmontar(); }
 
     // A case that failed half-way leaves nothing open for the next.
     void cleanup()
@@ -222,8 +175,8 @@ class TstFimDaSessao : public QObject
         };
 
         // The main window active, as the user's: the focus moves the fields' leave checks run on.
-        QApplication::setActiveWindow(m_janela.get());
-        QVERIFY(QTest::qWaitForWindowActive(m_janela.get()));
+        QApplication::setActiveWindow(m_janela);
+        QVERIFY(QTest::qWaitForWindowActive(m_janela));
         QString bairro;
         switch (Cena(cena)) {
         case Cena::Licitacoes: {
@@ -334,7 +287,7 @@ class TstFimDaSessao : public QObject
                      bairro);
         }
         QTRY_VERIFY(!area);
-        QVERIFY(!m_dm->emTransacao());
+        QVERIFY(!m_programa.dm().emTransacao());
     }
 };
 

@@ -2,42 +2,25 @@
 // fits the screen with its confirm and close buttons in sight, a work area fits the work space across (it
 // may scroll down) with its buttons inside it, and no edit field is squeezed below what it shows.
 
-#include "Anexos.h"
 #include "AjusteTela.h"
-#include "ApoioBanco.h"
-#include "BaseDados.h"
 #include "ConferenciaTela.h"
-#include "DadosAplic2017.h"
-#include "FormsAjustes.h"
-#include "FormsAnexos.h"
-#include "FormsAuxiliares.h"
-#include "FormsConfiguracao.h"
-#include "FormsManuais.h"
-#include "FormsVisualizador.h"
-#include "GruposGeradores.h"
-#include "Notificador.h"
-#include "PastasTeste.h"
-#include "RegistroGeradores.h"
-#include "SistemaArquivos.h"
+#include "ProgramaDeTeste.h"
 #include "UAnexos.h"
-#include "UAplic2017.h"
-#include "UPrincipalMT8.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QProcess>
 #include <QPushButton>
 #include <QScreen>
-#include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QTest>
 #include <QTimer>
 
 #include <memory>
 
-namespace {
+namespace
+{
 
 using namespace conferencia_tela;
 
@@ -45,13 +28,9 @@ class TstTelasLancador : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> m_raiz;
-    NotificadorGravador m_notificador;
-    std::unique_ptr<NotificadorNoEscopo> m_escopo;
-    std::unique_ptr<TDM> m_dm;
-    std::unique_ptr<TDMAplic2017> m_dados;
-    std::unique_ptr<RegistroGeradores> m_geradores;
-    std::unique_ptr<TFrmPrincipalMT8> m_janela;
+    ProgramaDeTeste m_programa;
+    NotificadorGravador &m_notificador = m_programa.notificador;
+    TFrmPrincipalMT8 *m_janela = nullptr;
 
     // Checks the dialog now on top and closes it; a fault found is kept for the test to report.
     QStringList m_faltas;
@@ -67,7 +46,9 @@ class TstTelasLancador : public QObject
         m_dialogoVisto = true;
         const QRect tela = d->screen()->availableGeometry();
         if (!tela.contains(d->frameGeometry()))
-            m_faltas << QStringLiteral("%1x%2 fora da tela").arg(d->frameGeometry().width()).arg(d->frameGeometry().height());
+            m_faltas << QStringLiteral("%1x%2 fora da tela")
+                            .arg(d->frameGeometry().width())
+                            .arg(d->frameGeometry().height());
         const QList<QPushButton *> botoes = botoesSaida(d);
         if (botoes.isEmpty())
             m_faltas << QStringLiteral("sem botão de confirmar ou fechar");
@@ -81,55 +62,16 @@ class TstTelasLancador : public QObject
   private slots:
     void initTestCase()
     {
-        prepararTravasFirebird();
         AjusteTela::instalar();
-        m_raiz = std::make_unique<QTemporaryDir>();
-        QVERIFY(m_raiz->isValid());
-        const QString programa = m_raiz->filePath(QStringLiteral("bin")) + QLatin1Char('/');
-        QProcess p;
-        p.setProcessChannelMode(QProcess::MergedChannels);
-        p.start(QStringLiteral("bash"),
-                {aplicFonte("/db/instalar_demo.sh"), programa, QStringLiteral("--base"),
-                 m_raiz->filePath(QStringLiteral("dados")), QStringLiteral("--ferramenta"),
-                 aplicBinaria("/bin/instalacao_demo"), QStringLiteral("--banco-modelo"), caminhoBancoModelo()});
-        QVERIFY(p.waitForFinished(120000));
-        QVERIFY2(p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0, p.readAll().constData());
-        SistemaArquivos::definirPastaPrograma(programa);
-        m_escopo = std::make_unique<NotificadorNoEscopo>(&m_notificador);
-
-        // The modules and screens as the program registers them.
-        m_dm = std::make_unique<TDM>();
-        m_dados = std::make_unique<TDMAplic2017>();
-        m_geradores = std::make_unique<RegistroGeradores>();
-        registrarTodosGeradores(*m_dados, *m_geradores);
-        registrarTodosAnexos(catalogoAnexos().relatorios);
-        m_janela = std::make_unique<TFrmPrincipalMT8>();
-        m_janela->definirLancador([](const QString &, const QStringList &) { return true; });
-        m_janela->definirAbridorEndereco([](const QUrl &) { return true; });
-        registrarFormsConfiguracao(*m_janela);
-        registrarFormsVisualizador(*m_janela);
-        registrarFormsAjustes(*m_janela);
-        registrarFormsManuais(*m_janela);
-        registrarFormsAnexos(*m_janela);
-        registrarFormsAuxiliares(*m_janela);
-        m_janela->registrarFilho(QStringLiteral("TFrmAplic2017"),
-                                 [this] { return new TFrmAplic2017(*m_dados, *m_geradores); });
+        QVERIFY2(m_programa.montar(), qPrintable(m_programa.erro));
+        m_janela = &m_programa.janela();
         m_janela->showMaximized();
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents();
         QVERIFY(!m_janela->fechamentoSolicitado());
     }
 
-    void cleanupTestCase()
-    {
-        m_janela.reset();
-        m_geradores.reset();
-        m_dados.reset();
-        m_dm.reset();
-        m_escopo.reset();
-        SistemaArquivos::definirPastaPrograma(QString());
-        m_raiz.reset();
-    }
+    void cleanupTestCase() { m_programa.desmontar(); }
 
     void telaCabe_data()
     {
@@ -138,11 +80,11 @@ class TstTelasLancador : public QObject
         const struct {
             const char *botao;
             bool dialogo;
-        } telas[] = {{"BtnGerar", false},         {"BtnLRFCidadao", false},    {"BtnEntidade", false},
-                     {"BtnTipoOrgao", true},      {"BtnVisualiza", true},      {"BtnLancManual", false},
-                     {"BtnReceitas", true},       {"BtnGerais", true},         {"BtnDotacao", true},
-                     {"AdvSmoothButton1", true},  {"BtnCadastroGeral", true},  {"BtnCadMaterial", true},
-                     {"BtnCatecRestos", true},    {"btnTipoDespesaRPPS", true}, {"BtnAnexos", false}};
+        } telas[] = {{"BtnGerar", false},        {"BtnLRFCidadao", false},     {"BtnEntidade", false},
+                     {"BtnTipoOrgao", true},     {"BtnVisualiza", true},       {"BtnLancManual", false},
+                     {"BtnReceitas", true},      {"BtnGerais", true},          {"BtnDotacao", true},
+                     {"AdvSmoothButton1", true}, {"BtnCadastroGeral", true},   {"BtnCadMaterial", true},
+                     {"BtnCatecRestos", true},   {"btnTipoDespesaRPPS", true}, {"BtnAnexos", false}};
         for (const auto &t : telas)
             QTest::newRow(t.botao) << QString::fromLatin1(t.botao) << t.dialogo;
     }
@@ -170,7 +112,8 @@ class TstTelasLancador : public QObject
             const QWidget *area = m_janela->areaTrabalho()->viewport();
             // Across the work space; down it may scroll, with every button within the work area's frame.
             if (filho->width() > area->width())
-                m_faltas << QStringLiteral("%1 de largura numa área de %2").arg(filho->width()).arg(area->width());
+                m_faltas
+                    << QStringLiteral("%1 de largura numa área de %2").arg(filho->width()).arg(area->width());
             for (QPushButton *p : botoesSaida(form))
                 if (!filho->rect().contains(QRect(p->mapTo(filho, QPoint(0, 0)), p->size())))
                     m_faltas << QStringLiteral("\"%1\" fora da área").arg(p->text());
