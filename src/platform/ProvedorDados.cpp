@@ -214,6 +214,18 @@ std::optional<AlteracaoRecusada> ColunaBanco::recusa(const QVariant &valor, bool
     if (tipo != RDB_SMALLINT && tipo != RDB_INTEGER && tipo != RDB_BIGINT)
         return std::nullopt; // dates, times, floats and the rest are the driver's to convert
 
+    // What the storage holds, in units of the last decimal place; a column declared narrower holds less.
+    Decimal::Mantissa menor = tipo == RDB_SMALLINT  ? std::numeric_limits<qint16>::min()
+                              : tipo == RDB_INTEGER ? std::numeric_limits<qint32>::min()
+                                                    : std::numeric_limits<qint64>::min();
+    Decimal::Mantissa maior = tipo == RDB_SMALLINT  ? std::numeric_limits<qint16>::max()
+                              : tipo == RDB_INTEGER ? std::numeric_limits<qint32>::max()
+                                                    : std::numeric_limits<qint64>::max();
+    if (this->maior > this->menor) {
+        menor = this->menor;
+        maior = this->maior;
+    }
+
     // The value exactly, as a decimal: integers as they are, texts read as written, a binary float by the
     // shortest text that gives it back.
     std::optional<Decimal> numero;
@@ -251,12 +263,8 @@ std::optional<AlteracaoRecusada> ColunaBanco::recusa(const QVariant &valor, bool
             r->limite = (precisao > 0 ? precisao : 18) - escala;
             if (escala == 0 && precisao == 0) {
                 r->motivo = Motivo::ForaDoIntervalo;
-                r->minimo = tipo == RDB_SMALLINT  ? QStringLiteral("-32768")
-                            : tipo == RDB_INTEGER ? QStringLiteral("-2147483648")
-                                                  : QStringLiteral("-9223372036854775808");
-                r->maximo = tipo == RDB_SMALLINT  ? QStringLiteral("32767")
-                            : tipo == RDB_INTEGER ? QStringLiteral("2147483647")
-                                                  : QStringLiteral("9223372036854775807");
+                r->minimo = Decimal::deMantissa(menor, 0).paraTextoCurto();
+                r->maximo = Decimal::deMantissa(maior, 0).paraTextoCurto();
             }
             return r;
         }
@@ -265,13 +273,6 @@ std::optional<AlteracaoRecusada> ColunaBanco::recusa(const QVariant &valor, bool
     const QString lido = textoParaUsuario(texto);
     const Decimal exato = numero->normalizado();
 
-    // What the storage holds, in units of the last decimal place.
-    const Decimal::Mantissa menor = tipo == RDB_SMALLINT  ? std::numeric_limits<qint16>::min()
-                                    : tipo == RDB_INTEGER ? std::numeric_limits<qint32>::min()
-                                                          : std::numeric_limits<qint64>::min();
-    const Decimal::Mantissa maior = tipo == RDB_SMALLINT  ? std::numeric_limits<qint16>::max()
-                                    : tipo == RDB_INTEGER ? std::numeric_limits<qint32>::max()
-                                                          : std::numeric_limits<qint64>::max();
     const bool numerico = escala > 0 || ((subtipo == 1 || subtipo == 2) && precisao > 0);
     if (!numerico) {
         if (exato.escala() > 0)
@@ -307,6 +308,53 @@ std::optional<AlteracaoRecusada> ColunaBanco::recusa(const QVariant &valor, bool
         return r;
     }
     return std::nullopt;
+}
+
+ColunaBanco ColunaBanco::doCampo(const DefCampo &campo)
+{
+    ColunaBanco c;
+    c.nome = campo.nome;
+    switch (campo.tipo) {
+    case TipoCampo::Texto:
+    case TipoCampo::TextoFixo:
+        if (campo.largura > 0) {
+            c.tipo = RDB_VARCHAR;
+            c.caracteres = campo.largura;
+        }
+        break;
+    case TipoCampo::Inteiro: {
+        struct Inteiro {
+            const char *tipoPacote;
+            int tipo;
+            qint64 menor, maior; // both zero: the storage's range
+        };
+        static const Inteiro inteiros[] = {
+            {"i1", RDB_SMALLINT, -128, 127}, {"ui1", RDB_SMALLINT, 0, 255},
+            {"i2", RDB_SMALLINT, 0, 0},      {"ui2", RDB_INTEGER, 0, 65535},
+            {"i4", RDB_INTEGER, 0, 0},       {"ui4", RDB_BIGINT, 0, 4294967295LL},
+            {"i8", RDB_BIGINT, 0, 0},
+        };
+        c.tipo = RDB_BIGINT;
+        for (const Inteiro &i : inteiros) {
+            if (campo.tipoPacote.compare(QLatin1String(i.tipoPacote), Qt::CaseInsensitive) == 0) {
+                c.tipo = i.tipo;
+                c.menor = i.menor;
+                c.maior = i.maior;
+            }
+        }
+        break;
+    }
+    case TipoCampo::Decimal:
+        // A NUMERIC of the field's width and decimals.
+        c.tipo = RDB_BIGINT;
+        c.subtipo = 1;
+        c.escala = campo.decimais;
+        c.precisao = campo.largura;
+        break;
+    default:
+        break;
+    }
+    return c;
 }
 
 QString AlteracaoRecusada::mensagem(const QString &legenda) const

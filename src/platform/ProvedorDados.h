@@ -79,8 +79,18 @@ struct ColunaBanco {
     int caracteres = 0; // characters of a CHAR/VARCHAR
     int conjunto = 0;   // RDB$CHARACTER_SET_ID (0 NONE, 4 UTF8, 53 WIN1252)
     bool calculada = false;
+    // The integers the column holds when they are fewer than its storage holds (a packet's one-byte or
+    // unsigned integer); both zero: its storage's range.
+    qint64 menor = 0, maior = 0;
     bool ehBlob() const { return tipo == 261; }
     bool ehDecimal() const { return escala > 0 && (tipo == 7 || tipo == 8 || tipo == 16); }
+
+    // The column a field of an in-memory table stands for by what the field itself declares, so that a value
+    // meant for the field (a grid's cell, a data packet's value) is refused as a database column would
+    // refuse it: an integer of its packet type's size (i1 to i8, ui1 to ui4; without one, the 64 bits a
+    // table keeps), an exact amount of its width and decimals (a NUMERIC), a text of its width. A float, a
+    // date, a time, a memo and a text without a width have no limit here.
+    static ColunaBanco doCampo(const DefCampo &campo);
 
     // Why the column cannot hold the value (motivo, valor and limits filled; linha and campo left to
     // the caller); nothing when it can. Integers are checked against the storage's range, NUMERIC and

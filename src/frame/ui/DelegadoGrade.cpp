@@ -1,26 +1,36 @@
 #include "DelegadoGrade.h"
 
 #include "CursorMascara.h"
-#include "ErroAplicacao.h"
-#include "FormEdicao.h"
 #include "FuncoesTela.h"
 #include "ModeloTabela.h"
 #include "Notificador.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QDate>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPointer>
+#include <QStackedWidget>
+#include <QTabWidget>
+
+#include <algorithm>
 
 namespace
 {
 
-// The property that marks the editors this delegate made, with the index each edits, and the one that marks
-// an editor whose refusal is waiting to be told.
+// The properties that mark the editors this delegate made, with the index each edits; the one that marks
+// an editor whose refusal is waiting to be told; the text last checked and the model's answer for it; and
+// the text a time-bearing editor was given.
 constexpr const char *INDICE_EDITADO = "indiceEditado";
 constexpr const char *RECUSA_PENDENTE = "recusaPendente";
+constexpr const char *TEXTO_CONFERIDO = "textoConferido";
+constexpr const char *RECUSA_CONFERIDA = "recusaConferida";
+constexpr const char *TEXTO_MOSTRADO = "textoMostrado";
+
+const QString MASCARA_HORA = QStringLiteral("99:99:99;_");
+const QString MASCARA_DATA_HORA = QStringLiteral("99/99/9999 99:99:99;_");
 
 const DefCampo *campoDaCelula(const QModelIndex &index)
 {
@@ -30,6 +40,28 @@ const DefCampo *campoDaCelula(const QModelIndex &index)
         return nullptr;
     const int i = t->indiceCampo(m->campoDaColuna(index.column()));
     return i >= 0 ? &t->campos()[i] : nullptr;
+}
+
+// The mask a cell of the field is typed in; empty for the kinds typed freely.
+QString mascaraDoCampo(const DefCampo *campo)
+{
+    if (!campo)
+        return {};
+    switch (campo->tipo) {
+    case TipoCampo::Data:
+        return MASCARA_DATA;
+    case TipoCampo::Hora:
+        return MASCARA_HORA;
+    case TipoCampo::DataHora:
+        return MASCARA_DATA_HORA;
+    default:
+        return {};
+    }
+}
+
+bool temDigito(QStringView texto)
+{
+    return std::any_of(texto.begin(), texto.end(), [](QChar c) { return c.isDigit(); });
 }
 
 // While the refusal of a cell waits to be told, the clicks and keys meant for the other widgets of the cell's
@@ -65,6 +97,25 @@ class BarreiraRecusa : public QObject
   private:
     QWidget *m_editor;
 };
+
+// Brings the cell an editor edits into the user's sight: every tab or page that holds its grid to the front,
+// then the cell scrolled into the grid's view.
+void trazerParaVista(QWidget *editor)
+{
+    for (QWidget *w = editor; w && !w->isWindow(); w = w->parentWidget()) {
+        auto *pilha = qobject_cast<QStackedWidget *>(w->parentWidget());
+        if (!pilha)
+            continue;
+        // A tab widget's pages are its stack's; the tab bar follows only the tab widget's own choice.
+        if (auto *abas = qobject_cast<QTabWidget *>(pilha->parentWidget()))
+            abas->setCurrentWidget(w);
+        else
+            pilha->setCurrentWidget(w);
+    }
+    QWidget *area = editor->parentWidget();
+    if (auto *grade = qobject_cast<QAbstractItemView *>(area ? area->parentWidget() : nullptr))
+        grade->scrollTo(DelegadoGrade::indiceDoEditor(editor));
+}
 
 } // namespace
 
@@ -111,28 +162,15 @@ void DelegadoGrade::paint(QPainter *painter, const QStyleOptionViewItem &option,
     style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, w);
 }
 
-bool DelegadoGrade::celulaDeData(const QModelIndex &index)
-{
-    const DefCampo *c = campoDaCelula(index);
-    return c && c->tipo == TipoCampo::Data;
-}
-
-bool DelegadoGrade::textoDataAceito(const QString &texto)
-{
-    bool digitos = false;
-    for (const QChar c : texto)
-        digitos = digitos || c.isDigit();
-    return !digitos || QDate::fromString(texto, QStringLiteral("dd/MM/yyyy")).isValid();
-}
-
 QWidget *DelegadoGrade::createEditor(QWidget *parent, const QStyleOptionViewItem &option,
                                      const QModelIndex &index) const
 {
     QWidget *editor = nullptr;
-    if (celulaDeData(index)) {
+    const QString mascara = mascaraDoCampo(campoDaCelula(index));
+    if (!mascara.isEmpty()) {
         auto *e = new QLineEdit(parent);
         e->setFrame(false);
-        e->setInputMask(MASCARA_DATA);
+        e->setInputMask(mascara);
         CursorMascara::instalar(e);
         editor = e;
     } else {
@@ -146,61 +184,65 @@ QWidget *DelegadoGrade::createEditor(QWidget *parent, const QStyleOptionViewItem
 void DelegadoGrade::setEditorData(QWidget *editor, const QModelIndex &index) const
 {
     auto *e = qobject_cast<QLineEdit *>(editor);
-    if (!e || !celulaDeData(index)) {
+    const DefCampo *campo = campoDaCelula(index);
+    if (!e || mascaraDoCampo(campo).isEmpty()) {
         QStyledItemDelegate::setEditorData(editor, index);
         return;
     }
-    const QDate d = index.data(Qt::EditRole).toDate();
-    if (d.isValid())
-        e->setText(d.toString(QStringLiteral("dd/MM/yyyy")));
-    else
+    const QVariant v = index.data(Qt::EditRole);
+    QString texto;
+    if (!v.isNull()) {
+        switch (campo->tipo) {
+        case TipoCampo::Data:
+            texto = v.toDate().toString(QStringLiteral("dd/MM/yyyy"));
+            break;
+        case TipoCampo::Hora:
+            texto = v.toTime().toString(QStringLiteral("HH:mm:ss"));
+            break;
+        default:
+            texto = v.toDateTime().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
+            break;
+        }
+    }
+    if (texto.isEmpty())
         e->clear();
+    else
+        e->setText(texto);
+    e->setProperty(TEXTO_MOSTRADO, e->text());
 }
 
 void DelegadoGrade::setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const
 {
     auto *e = qobject_cast<QLineEdit *>(editor);
-    if (!e || !celulaDeData(index)) {
+    const DefCampo *campo = campoDaCelula(index);
+    if (!e || mascaraDoCampo(campo).isEmpty()) {
         QStyledItemDelegate::setModelData(editor, model, index);
         return;
     }
-    // The mask's blank places and separators alone are no date: the cell is emptied. The rest goes to the
-    // model as typed, which refuses what is no date by the column's title.
-    bool digitos = false;
-    for (const QChar c : e->text())
-        digitos = digitos || c.isDigit();
-    model->setData(index, digitos ? e->text() : QString(), Qt::EditRole);
+    // A time left as it was shown stays as stored: its text has no room for the milliseconds it may hold.
+    if (campo->tipo != TipoCampo::Data && e->text() == e->property(TEXTO_MOSTRADO).toString())
+        return;
+    model->setData(index, textoDoEditor(e), Qt::EditRole);
 }
 
-QString DelegadoGrade::recusaDoTexto(const QModelIndex &index, const QString &texto)
+QString DelegadoGrade::textoDoEditor(const QWidget *editor)
 {
-    const DefCampo *c = campoDaCelula(index);
-    if (!c)
+    const auto *e = qobject_cast<const QLineEdit *>(editor);
+    if (!e)
         return {};
-    bool aceito = true;
-    switch (c->tipo) {
-    case TipoCampo::Data:
-        aceito = textoDataAceito(texto);
-        break;
-    case TipoCampo::Inteiro:
-    case TipoCampo::Real:
-    case TipoCampo::Decimal:
-        // As the model will take it: the Brazilian way of writing it first, then the field's own kind.
-        if (!texto.trimmed().isEmpty()) {
-            try {
-                TabelaMemoria::converter(*c, ModeloTabela::valorDigitado(*c, texto));
-            } catch (const ErroAplicacao &) {
-                aceito = false;
-            }
-        }
-        break;
-    default:
-        break;
+    const QString texto = e->text();
+    if (e->inputMask().isEmpty())
+        return texto;
+    // The mask's blank places and separators alone are no value: the cell is emptied.
+    if (!temDigito(texto))
+        return {};
+    const DefCampo *campo = campoDaCelula(indiceDoEditor(editor));
+    if (campo && campo->tipo == TipoCampo::DataHora) {
+        const qsizetype espaco = texto.indexOf(QLatin1Char(' '));
+        if (espaco >= 0 && !temDigito(QStringView(texto).mid(espaco)))
+            return texto.left(espaco);
     }
-    if (aceito)
-        return {};
-    return mensagemValorInvalido(index.model()->headerData(index.column(), Qt::Horizontal).toString(), *c,
-                                 texto);
+    return texto;
 }
 
 QModelIndex DelegadoGrade::indiceDoEditor(const QWidget *editor)
@@ -209,11 +251,20 @@ QModelIndex DelegadoGrade::indiceDoEditor(const QWidget *editor)
                   : QModelIndex();
 }
 
-QString DelegadoGrade::recusaDoEditor(const QWidget *editor)
+QString DelegadoGrade::recusaDoEditor(QWidget *editor)
 {
-    const auto *e = qobject_cast<const QLineEdit *>(editor);
     const QModelIndex indice = indiceDoEditor(editor);
-    return e && indice.isValid() ? recusaDoTexto(indice, e->text()) : QString();
+    const auto *modelo = qobject_cast<const ModeloTabela *>(indice.model());
+    if (!modelo || !qobject_cast<const QLineEdit *>(editor))
+        return {};
+    const QString texto = textoDoEditor(editor);
+    const QVariant conferido = editor->property(TEXTO_CONFERIDO);
+    if (conferido.isValid() && conferido.toString() == texto)
+        return editor->property(RECUSA_CONFERIDA).toString();
+    const QString recusa = modelo->recusa(indice, texto);
+    editor->setProperty(TEXTO_CONFERIDO, texto);
+    editor->setProperty(RECUSA_CONFERIDA, recusa);
+    return recusa;
 }
 
 void DelegadoGrade::avisarRecusa(QWidget *editor)
@@ -227,10 +278,14 @@ void DelegadoGrade::avisarRecusa(QWidget *editor)
         editor,
         [e = QPointer<QWidget>(editor), barreira] {
             delete barreira;
-            // Escape or a reset of the grid may have closed the cell meanwhile: nothing is left to mend.
-            const QString recusa = e->isVisible() ? recusaDoEditor(e) : QString();
-            if (!recusa.isEmpty())
+            // Escape or a reset of the grid may have closed the cell meanwhile (a closed editor is hidden
+            // until it is deleted), or its screen gone: nothing is left to mend.
+            const bool aberta = !e->isHidden() && !e->window()->isHidden();
+            const QString recusa = aberta ? recusaDoEditor(e) : QString();
+            if (!recusa.isEmpty()) {
+                trazerParaVista(e);
                 notificador().mensagem(recusa, TipoMensagem::Aviso, TitulosMensagem::ATENCAO);
+            }
             // The box's loop may have closed the window and deleted the editor.
             if (!e)
                 return;
@@ -246,28 +301,40 @@ bool DelegadoGrade::eventFilter(QObject *objeto, QEvent *evento)
     auto *editor = qobject_cast<QWidget *>(objeto);
     if (!editor || !indiceDoEditor(editor).isValid())
         return QStyledItemDelegate::eventFilter(objeto, evento);
+    auto *linha = qobject_cast<QLineEdit *>(editor);
     switch (evento->type()) {
     case QEvent::KeyPress: {
         const int tecla = static_cast<QKeyEvent *>(evento)->key();
         const bool sai = tecla == Qt::Key_Return || tecla == Qt::Key_Enter || tecla == Qt::Key_Tab ||
                          tecla == Qt::Key_Backtab;
-        if (sai && !recusaDoEditor(editor).isEmpty()) {
+        if (!sai)
+            break;
+        if (!recusaDoEditor(editor).isEmpty()) {
             avisarRecusa(editor);
+            return true;
+        }
+        if (linha && !linha->hasAcceptableInput()) {
+            // A mask with blank places left (an emptied date): the base class would neither store it
+            // (Enter) nor keep it (Tab), as a text its mask does not accept. The rule took it: it is stored.
+            emit commitData(editor);
+            emit closeEditor(editor, tecla == Qt::Key_Tab       ? QAbstractItemDelegate::EditNextItem
+                                     : tecla == Qt::Key_Backtab ? QAbstractItemDelegate::EditPreviousItem
+                                                                : QAbstractItemDelegate::SubmitModelCache);
             return true;
         }
         break;
     }
-    case QEvent::FocusOut:
+    case QEvent::FocusOut: {
         // The window is being hidden: closed (the grid has already taken the cell's text, see GradeDados) or
         // destroyed (a form's destructor hides it after its own members, the grid's table among them, are
         // gone). The cell is left as it is, neither stored nor checked.
         if (editor->window()->isHidden())
             return false;
+        QWidget *foco = QApplication::focusWidget();
         if (!recusaDoEditor(editor).isEmpty()) {
             // The base class would store the text or drop it, and close the cell. The cell stays open; the
             // editor still handles its own focus change.
             const Qt::FocusReason motivo = static_cast<QFocusEvent *>(evento)->reason();
-            QWidget *foco = QApplication::focusWidget();
             QWidget *grade = editor->parentWidget() ? editor->parentWidget()->parentWidget() : nullptr;
             if (motivo == Qt::ActiveWindowFocusReason || motivo == Qt::PopupFocusReason || !foco ||
                 foco->window() != editor->window()) {
@@ -283,11 +350,19 @@ bool DelegadoGrade::eventFilter(QObject *objeto, QEvent *evento)
                     },
                     Qt::QueuedConnection);
             } else {
+                // Another control of the window, or the cell hidden with its tab or page.
                 avisarRecusa(editor);
             }
             return false;
         }
+        // An emptied mask, which the base class would drop as it closes the cell, is stored first, when the
+        // base class closes the cell: the focus gone out of the editor, or its window no longer active.
+        const bool saiu = !editor->isActiveWindow() || foco != editor;
+        const bool dentro = foco && (foco == editor || editor->isAncestorOf(foco));
+        if (linha && !linha->hasAcceptableInput() && saiu && !dentro)
+            emit commitData(editor);
         break;
+    }
     default:
         break;
     }

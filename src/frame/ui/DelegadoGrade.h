@@ -8,17 +8,22 @@
 // gives (record-number parity), and the third colour of the model's CoresGrade on a cell that is selected,
 // focused or both (in row selection, the whole current row).
 //
-// A date cell of a ModeloTabela is edited as the date fields of the edit screens are: in a field with the
-// date mask (the digits typed fill day, month and year), emptied to clear the date.
+// A date, time or date-and-time cell of a ModeloTabela is edited as the date fields of the edit screens are:
+// in a field with the kind's mask (the digits typed fill day, month, year, hours, minutes and seconds),
+// emptied to clear the value.
 //
-// What a date or number cell's editor holds is checked before it can reach the model: a date that does not
-// exist ("31/02/2017"), a date typed in part or a text that is no number is refused with the edit screens'
-// message, naming the column by its title, once for each time the user tries to leave the cell (Enter, Tab,
-// a click or the focus going elsewhere; the grid stops its own moves, see GradeDados). The text stays in the
-// open cell for the user to mend, Escape gives the stored value back, and nothing reaches the model until
-// the text is right. The message is shown after the event that asked for it has been handled, never inside
-// it: its box runs an event loop of its own, and within a key or focus handler of the editor that loop
-// would let the view close and delete the editor under the handler.
+// What a cell's editor holds is checked by its model's rule (ModeloTabela::recusa) before it can reach the
+// model, each time the user tries to leave the cell (Enter, Tab, a click or the focus going elsewhere; the
+// grid stops its own moves, see GradeDados): a text the field cannot hold is refused with the rule's
+// message, naming the column by its title, once for that attempt. The text stays in the open cell for the
+// user to mend, Escape gives the stored value back, and nothing reaches the model until the text is right.
+// A cell emptied is stored empty (null for a field that is no text) unless its field must be filled. Keys
+// that do not leave the cell (a modifier alone, the selection keys, Ctrl+A, Ctrl+Z, Ctrl+C, Ctrl+V, a
+// character the mask does not take) never show the message. The message is shown after the event that
+// asked for it has been handled, never inside it: its box runs an event loop of its own, and within a key
+// or focus handler of the editor that loop would let the view close and delete the editor under the
+// handler. A cell out of sight when it is told (its grid on a tab behind another, scrolled away) is
+// brought into view first.
 class DelegadoGrade : public QStyledItemDelegate
 {
     Q_OBJECT
@@ -33,21 +38,20 @@ class DelegadoGrade : public QStyledItemDelegate
     void setEditorData(QWidget *editor, const QModelIndex &index) const override;
     void setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const override;
 
-    // The cell holds a date field of a ModeloTabela.
-    static bool celulaDeData(const QModelIndex &index);
-    // What a date cell's editor holds: blank (no digit typed) or a whole, existing dd/mm/yyyy date.
-    static bool textoDataAceito(const QString &texto);
-    // The message that refuses a text typed in the cell ("Data inválida no campo "Data Geração":
-    // 31/02/2017"), or empty when the cell's field takes it: a date cell's text must be blank or a whole
-    // existing date, a number cell's blank or a number of the field's kind; other cells take any text.
-    static QString recusaDoTexto(const QModelIndex &index, const QString &texto);
-    // The same for what an open editor of this delegate holds; empty for editors of other kinds.
-    static QString recusaDoEditor(const QWidget *editor);
+    // What the editor of a cell of this delegate holds, as its model is given it: a masked field with no
+    // digit typed is empty, a date and time whose time has no digit is its date alone; the text of other
+    // line edits as it stands.
+    static QString textoDoEditor(const QWidget *editor);
+    // Why the cell's model refuses what an open editor of this delegate holds (ModeloTabela::recusa), or
+    // empty when it takes it; empty for editors of other kinds. The answer is kept with the editor for its
+    // text: asked again for the same text, nothing is converted again.
+    static QString recusaDoEditor(QWidget *editor);
     // The cell an open editor of this delegate edits (invalid for other widgets).
     static QModelIndex indiceDoEditor(const QWidget *editor);
-    // Tells the user why the editor's text is refused, once the event being handled is over, and gives the
-    // editor the focus back. Asked again before that message is shown, it does nothing: one message for one
-    // attempt to leave the cell, however many ways the attempt reached the grid.
+    // Tells the user why the editor's text is refused, once the event being handled is over, with the cell
+    // brought into view, and gives the editor the focus back. Asked again before that message is shown, it
+    // does nothing: one message for one attempt to leave the cell, however many ways the attempt reached
+    // the grid.
     static void avisarRecusa(QWidget *editor);
 
     // The background a cell gets in the given drawing state.

@@ -144,6 +144,8 @@ QString mensagemValorInvalido(const QString &legenda, const DefCampo &def, const
     case TipoCampo::Data:
     case TipoCampo::DataHora:
         return QStringLiteral("Data inválida no campo \"%1\": %2").arg(legenda, valor.trimmed());
+    case TipoCampo::Hora:
+        return QStringLiteral("Hora inválida no campo \"%1\": %2").arg(legenda, valor.trimmed());
     case TipoCampo::Inteiro:
     case TipoCampo::Real:
     case TipoCampo::Decimal:

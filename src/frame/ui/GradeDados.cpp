@@ -9,8 +9,11 @@
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMdiSubWindow>
+#include <QMouseEvent>
 #include <QStyle>
 #include <QToolTip>
+
+#include <utility>
 
 namespace
 {
@@ -63,6 +66,26 @@ class DicaTextoCortado : public QObject
   private:
     QAbstractItemView *m_visao;
 };
+
+// A key of the grid's own moves from cell to cell: the arrows, Page Up and Down, Home, End, Tab.
+bool teclaDeMovimento(const QKeyEvent *evento)
+{
+    switch (evento->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        return true;
+    default:
+        return false;
+    }
+}
 
 } // namespace
 
@@ -143,7 +166,8 @@ bool GradeDados::encerrarEdicao(bool gravar)
 {
     if (!editando())
         return true;
-    // The open editors are the viewport's own children; a closed one is hidden until it is deleted.
+    // The open editors are the viewport's own children; a closed one is hidden until it is deleted. One on a
+    // tab behind another is open all the same.
     const auto editores = viewport()->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
     bool encerrada = true;
     for (QWidget *editor : editores) {
@@ -154,28 +178,35 @@ bool GradeDados::encerrarEdicao(bool gravar)
             encerrada = false;
             continue;
         }
-        if (gravar)
-            commitData(editor);
-        closeEditor(editor, gravar ? QAbstractItemDelegate::NoHint : QAbstractItemDelegate::RevertModelCache);
+        fecharEditor(editor, gravar);
     }
     return encerrada;
 }
 
-QWidget *GradeDados::editorRecusado() const
+void GradeDados::fecharEditor(QWidget *editor, bool gravar)
+{
+    // The text was checked: the base class stores it without the checks of this class's overrides.
+    if (gravar)
+        QTableView::commitData(editor);
+    QTableView::closeEditor(editor,
+                            gravar ? QAbstractItemDelegate::NoHint : QAbstractItemDelegate::RevertModelCache);
+}
+
+QWidget *GradeDados::editorAberto() const
 {
     if (!editando())
         return nullptr;
     const auto editores = viewport()->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
     for (QWidget *editor : editores)
-        if (!editor->isWindow() && !editor->isHidden() && !DelegadoGrade::recusaDoEditor(editor).isEmpty())
+        if (!editor->isWindow() && !editor->isHidden() && DelegadoGrade::indiceDoEditor(editor).isValid())
             return editor;
     return nullptr;
 }
 
 bool GradeDados::recusarSaida()
 {
-    QWidget *editor = editorRecusado();
-    if (!editor)
+    QWidget *editor = editorAberto();
+    if (!editor || DelegadoGrade::recusaDoEditor(editor).isEmpty())
         return false;
     DelegadoGrade::avisarRecusa(editor);
     return true;
@@ -193,6 +224,8 @@ void GradeDados::commitData(QWidget *editor)
 
 void GradeDados::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint)
 {
+    // The close that follows the refused commit above: the answer is the one the editor keeps for its text,
+    // and the refusal is already on its way to the user.
     if (hint != QAbstractItemDelegate::RevertModelCache && !DelegadoGrade::recusaDoEditor(editor).isEmpty()) {
         DelegadoGrade::avisarRecusa(editor);
         return;
@@ -324,10 +357,16 @@ void GradeDados::currentChanged(const QModelIndex &current, const QModelIndex &p
 
 void GradeDados::keyPressEvent(QKeyEvent *event)
 {
-    // A key the open cell's editor left to the grid (an arrow, Page Up) would move to another cell.
-    if (recusarSaida()) {
-        event->accept();
-        return;
+    if (editando()) {
+        // A key the open cell's editor left to the grid. One that moves (an arrow, Page Up), or any key once
+        // code has made another cell the current one, would leave the cell: refused while its text is. A
+        // modifier alone, a selection key and the like leave the cell as it is and say nothing.
+        QWidget *editor = editorAberto();
+        const bool outraCelula = editor && currentIndex() != DelegadoGrade::indiceDoEditor(editor);
+        if ((teclaDeMovimento(event) || outraCelula) && recusarSaida()) {
+            event->accept();
+            return;
+        }
     }
     if (m_confirmarComEnter && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
         state() != QAbstractItemView::EditingState) {
@@ -344,13 +383,18 @@ bool GradeDados::viewportEvent(QEvent *evento)
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
         // A click on the grid, outside the open cell, would make another cell the current one.
-        if (recusarSaida())
+        m_cliqueRecusado = editando() && recusarSaida();
+        if (m_cliqueRecusado)
             return true;
         break;
     case QEvent::MouseMove:
+        // The drag of a refused click: no selection.
+        if (m_cliqueRecusado && static_cast<QMouseEvent *>(evento)->buttons() != Qt::NoButton)
+            return true;
+        break;
     case QEvent::MouseButtonRelease:
-        // The drag or the release of a refused click: no selection, no click, no edit.
-        if (editorRecusado())
+        // The release of a refused click: no click, no edit.
+        if (std::exchange(m_cliqueRecusado, false))
             return true;
         break;
     default:
@@ -378,12 +422,15 @@ bool GradeDados::eventFilter(QObject *objeto, QEvent *evento)
     if (evento->type() == QEvent::Close && objeto->isWidgetType() && editando()) {
         // Closing the screen would drop the text of a refused cell without a word: the close waits for the
         // user to mend it or give it up with Escape. The end of the program (a log-out, a signal) drops it.
-        if (!encerramentoSolicitado() && recusarSaida()) {
+        QWidget *editor = editorAberto();
+        const bool recusada = editor && !DelegadoGrade::recusaDoEditor(editor).isEmpty();
+        if (recusada && !encerramentoSolicitado()) {
+            DelegadoGrade::avisarRecusa(editor);
             evento->ignore();
             return true;
         }
         // A text the column takes goes in now, while the screen is whole, as leaving the cell would take it.
-        encerrarEdicao(!editorRecusado());
+        encerrarEdicao(!recusada);
     }
     return QTableView::eventFilter(objeto, evento);
 }

@@ -15,11 +15,14 @@ class QHeaderView;
 //   user is on through the table; after the model starts again (fill, filter, sort) the grid goes to the
 //   first row, keeping the column the user was on.
 // - Cells are edited (double click, F2 or typing) only while the model is editable. While the open cell holds
-//   a text its column refuses (DelegadoGrade), the grid does not leave it: a click on another cell or on a
-//   column title, a move by the keyboard and a commit asked by code are refused with the delegate's message,
-//   and the cell stays open with the text; only Escape (or encerrarEdicao(false)) drops it. Closing the
-//   window that holds the grid (or its work area) is refused the same way, unless the program is ending; a
-//   text the column takes goes to the model before the window goes.
+//   a text its column refuses (DelegadoGrade, by the model's rule), the grid does not leave it: a click on
+//   another cell or on a column title, a move by the keyboard and a commit asked by code are refused with
+//   the delegate's message, and the cell stays open with the text; only Escape (or encerrarEdicao(false))
+//   drops it. Each attempt is checked once (the delegate keeps the answer for the editor's text); a key
+//   that moves nothing (a modifier alone, a character the cell's mask refuses) and the mouse moving over
+//   the grid check nothing. Closing the window that holds the grid (or its work area) is refused the same
+//   way, unless the program is ending; a text the column takes goes to the model before the window goes.
+//   A refused cell out of sight (on a tab behind another) is refused all the same, and brought into view.
 // - A double click on a cell emits confirmado(); with confirmarComEnter, Enter does too.
 // - With ordenarPeloTitulo, a click on a column title sorts by it (ORDENA_GRID).
 // - Columns take the width of their title and of the widest text of the first rows (with no rows, the
@@ -70,8 +73,6 @@ class GradeDados : public QTableView
     // Ends the cell edit in progress: the typed value goes to the model (gravar) or is dropped. False when
     // the typed text was refused: the cell stays open with it and the user is told why.
     bool encerrarEdicao(bool gravar);
-    // The open cell editor whose text its column refuses; nullptr when none.
-    QWidget *editorRecusado() const;
 
   signals:
     void confirmado();
@@ -89,8 +90,12 @@ class GradeDados : public QTableView
     void closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint) override;
 
   private:
+    // The open cell editor of the grid's delegate; nullptr when none.
+    QWidget *editorAberto() const;
     // Refuses what would leave a cell whose text is refused, and says why; false when nothing is refused.
     bool recusarSaida();
+    // Closes an editor whose text was checked, its text stored (gravar) or dropped.
+    void fecharEditor(QWidget *editor, bool gravar);
     void aoReiniciarModelo();
     void ajustarAoReiniciar();
     void ajustarEdicao(bool editavel);
@@ -106,4 +111,6 @@ class GradeDados : public QTableView
     QList<int> m_colunasDoUsuario;
     bool m_mediuLinhas = false;
     bool m_ajustando = false;
+    // A click on the grid was refused: its drag and release go nowhere either.
+    bool m_cliqueRecusado = false;
 };

@@ -5,13 +5,15 @@
 #include "ErroAplicacao.h"
 #include "Excecoes.h"
 #include "FormEdicao.h"
-#include "Notificador.h"
+#include "ProvedorDados.h"
 
 #include <QBrush>
 #include <QColor>
 #include <QFont>
 #include <QRegularExpression>
 
+#include <algorithm>
+#include <optional>
 #include <unordered_map>
 
 namespace
@@ -71,6 +73,68 @@ QString aplicarFormato(const Decimal &valor, const QString &formato)
     return milhares ? agruparMilhares(texto) : texto;
 }
 
+// A number typed the Brazilian way as the number field's value (null for a blank text); nothing when the
+// text is no number.
+std::optional<QVariant> numeroDigitado(const DefCampo &campo, const QString &texto)
+{
+    QString s = texto;
+    s.remove(QLatin1Char(' '));
+    if (s.isEmpty())
+        return QVariant();
+    static const QRegularExpression milhares(QStringLiteral("^-?\\d{1,3}(\\.\\d{3})+$"));
+    if (s.contains(QLatin1Char(','))) {
+        s.remove(QLatin1Char('.'));
+        s.replace(QLatin1Char(','), QLatin1Char('.'));
+    } else if (milhares.match(s).hasMatch()) {
+        s.remove(QLatin1Char('.'));
+    }
+    static const QRegularExpression numero(QStringLiteral("^-?(\\d+\\.?\\d*|\\.\\d+)$"));
+    if (!numero.match(s).hasMatch())
+        return std::nullopt;
+    switch (campo.tipo) {
+    case TipoCampo::Real:
+        return QVariant(s.toDouble());
+    case TipoCampo::Inteiro: {
+        bool ok = false;
+        const qlonglong n = s.toLongLong(&ok);
+        return ok ? std::optional<QVariant>(QVariant(n)) : std::nullopt;
+    }
+    default:
+        return QVariant(s);
+    }
+}
+
+// A date, time or date and time typed in a cell as the cell shows it (dd/mm/yyyy, hh:mm:ss, both; a date
+// and time whose time has no digit is the date at midnight); nothing when the text is none.
+std::optional<QVariant> momentoDigitado(const DefCampo &campo, const QString &texto)
+{
+    const QString t = texto.trimmed();
+    const QString formatoData = QStringLiteral("d/M/yyyy");
+    const QString formatoHora = QStringLiteral("H:mm:ss");
+    switch (campo.tipo) {
+    case TipoCampo::Data: {
+        const QDate d = QDate::fromString(t, formatoData);
+        return d.isValid() ? std::optional<QVariant>(QVariant(d)) : std::nullopt;
+    }
+    case TipoCampo::Hora: {
+        const QTime h = QTime::fromString(t, formatoHora);
+        return h.isValid() ? std::optional<QVariant>(QVariant(h)) : std::nullopt;
+    }
+    case TipoCampo::DataHora: {
+        const qsizetype espaco = t.indexOf(QLatin1Char(' '));
+        const QDate d = QDate::fromString(espaco < 0 ? t : t.left(espaco), formatoData);
+        const QString resto = espaco < 0 ? QString() : t.mid(espaco + 1).trimmed();
+        const bool semHora = std::none_of(resto.cbegin(), resto.cend(), [](QChar c) { return c.isDigit(); });
+        const QTime h = semHora ? QTime(0, 0) : QTime::fromString(resto, formatoHora);
+        if (!d.isValid() || !h.isValid())
+            return std::nullopt;
+        return QVariant(QDateTime(d, h));
+    }
+    default:
+        return QVariant(texto);
+    }
+}
+
 std::optional<Decimal> comoDecimal(const DefCampo &campo, const QVariant &valor)
 {
     if (campo.tipo == TipoCampo::Real)
@@ -121,7 +185,7 @@ void ModeloTabela::montarColunas()
 {
     m_colunas.clear();
     m_indices.clear();
-    if (!m_tabela)
+    if (!viva())
         return;
     if (m_colunasDadas.isEmpty()) {
         for (const DefCampo &c : m_tabela->campos()) {
@@ -186,7 +250,7 @@ void ModeloTabela::recarregar()
 
 void ModeloTabela::mudarMantendoLinhas(const std::function<void()> &mudanca)
 {
-    if (!m_tabela) {
+    if (!viva()) {
         mudanca();
         return;
     }
@@ -226,7 +290,7 @@ void ModeloTabela::mudarMantendoLinhas(const std::function<void()> &mudanca)
 
 void ModeloTabela::ordenar(const QStringList &campos, bool descendente)
 {
-    if (!m_tabela)
+    if (!viva())
         return;
     beginResetModel();
     m_tabela->ordenar(campos, descendente);
@@ -235,7 +299,7 @@ void ModeloTabela::ordenar(const QStringList &campos, bool descendente)
 
 int ModeloTabela::acrescentarLinha()
 {
-    if (!m_tabela)
+    if (!viva())
         return -1;
     if (m_tabela->filtrada() || !m_tabela->camposOrdem().isEmpty()) {
         // Where the row lands depends on the sort and the filter.
@@ -253,7 +317,7 @@ int ModeloTabela::acrescentarLinha()
 
 int ModeloTabela::indiceCampo(int coluna) const
 {
-    if (!m_tabela || coluna < 0 || coluna >= m_indices.size())
+    if (!viva() || coluna < 0 || coluna >= m_indices.size())
         return -1;
     return m_indices[coluna];
 }
@@ -281,31 +345,7 @@ QVariant ModeloTabela::valorDigitado(const DefCampo &campo, const QString &texto
 {
     if (!ehNumero(campo.tipo))
         return texto;
-    QString s = texto;
-    s.remove(QLatin1Char(' '));
-    if (s.isEmpty())
-        return QVariant();
-    static const QRegularExpression milhares(QStringLiteral("^-?\\d{1,3}(\\.\\d{3})+$"));
-    if (s.contains(QLatin1Char(','))) {
-        s.remove(QLatin1Char('.'));
-        s.replace(QLatin1Char(','), QLatin1Char('.'));
-    } else if (milhares.match(s).hasMatch()) {
-        s.remove(QLatin1Char('.'));
-    }
-    static const QRegularExpression numero(QStringLiteral("^-?(\\d+\\.?\\d*|\\.\\d+)$"));
-    if (!numero.match(s).hasMatch())
-        return texto;
-    switch (campo.tipo) {
-    case TipoCampo::Real:
-        return s.toDouble();
-    case TipoCampo::Inteiro: {
-        bool ok = false;
-        const qlonglong n = s.toLongLong(&ok);
-        return ok ? QVariant(n) : QVariant(texto);
-    }
-    default:
-        return s;
-    }
+    return numeroDigitado(campo, texto).value_or(QVariant(texto));
 }
 
 QString ModeloTabela::textoExibido(const DefCampo &campo, const QVariant &valor, const QString &formato)
@@ -464,41 +504,77 @@ Qt::ItemFlags ModeloTabela::flags(const QModelIndex &index) const
     return f;
 }
 
+QString ModeloTabela::recusa(const QModelIndex &index, const QVariant &dado, QVariant *valor) const
+{
+    const int c = index.isValid() && viva() ? indiceCampo(index.column()) : -1;
+    if (c < 0)
+        return QString();
+    const DefCampo &def = m_tabela->campos()[c];
+    const bool digitado = dado.typeId() == QMetaType::QString;
+    const QString texto = digitado ? dado.toString() : QString();
+    const auto titulo = [&] { return headerData(index.column(), Qt::Horizontal).toString(); };
+
+    // A text typed in a cell of another kind is read as the cell shows that kind; a blank one empties it.
+    QVariant v = dado;
+    if (digitado && !def.ehTexto()) {
+        const std::optional<QVariant> lido = texto.trimmed().isEmpty() ? std::optional<QVariant>(QVariant())
+                                             : ehNumero(def.tipo)      ? numeroDigitado(def, texto)
+                                                                       : momentoDigitado(def, texto);
+        if (!lido)
+            return mensagemValorInvalido(titulo(), def, texto);
+        v = *lido;
+    }
+    if (def.obrigatorio && (v.isNull() || (def.ehTexto() && v.toString().trimmed().isEmpty())))
+        return QStringLiteral("O campo \"%1\" deve ser preenchido.").arg(titulo());
+    if (v.isNull()) {
+        if (valor)
+            *valor = QVariant();
+        return QString();
+    }
+    // The limits the field declares, as the database screens refuse what their columns cannot hold. A text
+    // is measured as given: the table would cut it to its width on the way in.
+    const ColunaBanco limites = ColunaBanco::doCampo(def);
+    if (def.ehTexto()) {
+        if (const auto r = limites.recusa(v))
+            return r->mensagem(titulo());
+    }
+    QVariant convertido;
+    try {
+        convertido = TabelaMemoria::converter(def, v);
+    } catch (const ErroAplicacao &) {
+        return mensagemValorInvalido(titulo(), def, digitado ? texto : v.toString());
+    }
+    if (!def.ehTexto()) {
+        if (const auto r = limites.recusa(convertido))
+            return r->mensagem(titulo());
+    }
+    if (valor)
+        *valor = std::move(convertido);
+    return QString();
+}
+
 bool ModeloTabela::setData(const QModelIndex &index, const QVariant &value, int role)
 {
     if (role != Qt::EditRole || !index.isValid() || !(flags(index) & Qt::ItemIsEditable))
         return false;
+    // Refused without a word: the grid that gave the value tells the user (DelegadoGrade), and code that
+    // sets a cell reads the answer.
+    QVariant v;
+    if (!recusa(index, value, &v).isEmpty())
+        return false;
     const int c = indiceCampo(index.column());
-    QVariant v = value;
-    if (v.typeId() == QMetaType::QString && v.toString().trimmed().isEmpty() &&
-        !m_tabela->campos()[c].ehTexto())
-        v = QVariant(); // an emptied number or date field holds null
-    else if (v.typeId() == QMetaType::QString)
-        v = valorDigitado(m_tabela->campos()[c], v.toString()); // typed as the cell showed it
     const int linha = index.row();
     try {
         const bool muda = m_tabela->filtrada() || !m_tabela->camposOrdem().isEmpty();
         if (muda) {
-            mudarMantendoLinhas([&] { m_tabela->definir(linha, c, v); });
+            mudarMantendoLinhas([&] { m_tabela->definir(linha, c, std::move(v)); });
         } else {
-            m_tabela->definir(linha, c, v);
+            m_tabela->definir(linha, c, std::move(v));
             emit dataChanged(this->index(linha, 0), this->index(linha, columnCount() - 1));
         }
-    } catch (const ErroAplicacao &e) {
-        const DefCampo &def = m_tabela->campos()[c];
-        if (value.typeId() == QMetaType::QString && !def.ehTexto()) {
-            // A number or date typed that is none: told by the column's title the user sees, as the edit
-            // screens tell a field by its caption.
-            notificador().mensagem(
-                mensagemValorInvalido(headerData(index.column(), Qt::Horizontal).toString(), def,
-                                      value.toString()),
-                TipoMensagem::Erro);
-        } else {
-            notificador().mensagem(e.mensagem(), TipoMensagem::Erro);
-        }
+    } catch (const ErroAplicacao &) {
         return false;
-    } catch (const ErroConversao &e) {
-        notificador().mensagem(e.mensagem(), TipoMensagem::Erro);
+    } catch (const ErroConversao &) {
         return false;
     }
     return true;

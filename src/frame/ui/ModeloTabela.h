@@ -17,9 +17,9 @@ class CadeiaDados;
 // {campo, titulo} or {campo, titulo, formato}; what is left out takes its default.
 struct ColunaGrade {
     QString campo;
-    QString titulo = {};  // empty: the field name
-    QString formato = {}; // number picture such as "###,###,##0.00"; empty: the value as it comes
-    int largura = 0;      // pixels; 0: the view decides
+    QString titulo = {};          // empty: the field name
+    QString formato = {};         // number picture such as "###,###,##0.00"; empty: the value as it comes
+    int largura = 0;              // pixels; 0: the view decides
     bool tituloDestacado = false; // the title centred and bold
     QColor fundo = {};            // background of every cell of the column; invalid: the rows' colours
 };
@@ -33,7 +33,12 @@ struct ColunaGrade {
 //
 // The table has no signals: code that changes it behind the model (fills it, filters it, appends rows)
 // calls recarregar() afterwards, or runs the change through mudarMantendoLinhas() to keep the selection.
-// Edits made through the model (setData, acrescentarLinha, removeRows) notify the view themselves.
+// Edits made through the model (setData, acrescentarLinha, removeRows) notify the view themselves; setData
+// takes only what recusa() lets a cell hold.
+//
+// The model keeps a pointer to its table, which a form's destructor may free before the grid goes (its
+// members die first): once the table's life has ended (TabelaMemoria::vigia) the model has no rows and no
+// columns and never reads the table again.
 class ModeloTabela : public QAbstractTableModel
 {
     Q_OBJECT
@@ -94,6 +99,19 @@ class ModeloTabela : public QAbstractTableModel
     static QVariant valorDigitado(const DefCampo &campo, const QString &texto);
     // The display text of a cell of the view.
     QString textoCelula(int linha, int coluna) const;
+
+    // What a cell may hold: the one rule of every grid, for every kind of field a grid edits (date, time,
+    // date and time, integer, exact amount, float, text with a width). dado is what the cell is given: a
+    // text as the user types it (numbers the Brazilian way, dates as dd/mm/yyyy, times as hh:mm:ss, a date
+    // and time as both, or as the date alone for midnight; a blank text empties a cell that is no text) or
+    // a value of the field's kind. The answer is why the field cannot hold it, naming the column by its
+    // title: a text that is no value of the kind (the edit screens' "Data inválida no campo ..."), an
+    // integer beyond its field's range, more decimals or integer digits than an amount declares, a text
+    // longer than its width (the database screens' refusals, ColunaBanco::doCampo), an emptied cell whose
+    // field must be filled. Empty when the field holds it; *valor then gets the value as the field keeps
+    // it (null for an emptied cell). Nothing is shown: setData refuses such a value quietly, and the grid
+    // tells the user.
+    QString recusa(const QModelIndex &index, const QVariant &dado, QVariant *valor = nullptr) const;
 
     // Header role with the declared display width of a column, in characters (0: none declared): what
     // the grid sizes a column by before it has rows.

@@ -1,10 +1,13 @@
 // Every grid of the program the user types in, on its screen opened as the program opens it and put in the
 // state where its cells are edited, with the program's own message box (modal, taking the focus): in each
-// column of a date or a number, a text the column refuses, typed in the first row's cell, gives one message
-// naming the column by its title when Enter is pressed and again when the screen's save button is clicked;
-// the text stays in the open cell, which gets the focus back; Escape gives the stored value back, and
-// nothing reaches the database (or the file the screen saves). A screen without such a column takes a text
-// and Enter all the same. Each column is named in the output ("grade verificada: ...").
+// column of a date, a time or a number, a text the column refuses (and a value beyond the limits its field
+// declares: an integer's range, an amount's decimals), typed in the first row's cell as a user types it
+// (Shift pressed alone before "$"), gives one message naming the column by its title when Enter is
+// pressed, again when another tab of the screen is clicked (the grid's tab comes back), when the screen's
+// save button is clicked and when its close button is; the text stays in the open cell, which gets the
+// focus back; Escape gives the stored value back, and nothing reaches the database (or the file the screen
+// saves). A screen without such a column takes a text and Enter all the same. Each column is named in the
+// output ("grade verificada: ...").
 #include "AmbienteTelas.h"
 #include "CaixasModais.h"
 #include "CelulaGrade.h"
@@ -37,8 +40,53 @@ namespace
 {
 
 const QString PACOTE_EDITAVEL = QStringLiteral("MATERIAIS.XML");
-const QString DATA_RECUSADA = QStringLiteral("3102");
-const QString NUMERO_RECUSADO = QStringLiteral("12,3x");
+
+// A text a column refuses: as it is typed, as the open cell then holds it, and the message that refuses it.
+struct TextoRecusado {
+    QString digitado;
+    QString aberto;
+    QString mensagem;
+};
+
+// The texts a column of the field refuses, with the messages naming it by its title: one that is no value of
+// its kind, and one beyond each limit the field declares.
+QList<TextoRecusado> textosRecusados(const DefCampo &campo, const QString &titulo)
+{
+    const QString fim = QStringLiteral(" Nada foi gravado.");
+    switch (campo.tipo) {
+    case TipoCampo::Data:
+        return {{QStringLiteral("3102"), QStringLiteral("31/02/"),
+                 QStringLiteral("Data inválida no campo \"%1\": 31/02/").arg(titulo)}};
+    case TipoCampo::Hora:
+        return {{QStringLiteral("259900"), QStringLiteral("25:99:00"),
+                 QStringLiteral("Hora inválida no campo \"%1\": 25:99:00").arg(titulo)}};
+    case TipoCampo::DataHora:
+        return {{QStringLiteral("31022017"), QStringLiteral("31/02/2017 ::"),
+                 QStringLiteral("Data inválida no campo \"%1\": 31/02/2017").arg(titulo)}};
+    default:
+        break;
+    }
+    QList<TextoRecusado> r{{QStringLiteral("R$ 10"), QStringLiteral("R$ 10"),
+                            QStringLiteral("Número inválido no campo \"%1\": R$ 10").arg(titulo)}};
+    if (campo.tipo == TipoCampo::Inteiro && campo.tipoPacote == QLatin1String("i4"))
+        r.append({QStringLiteral("3000000000"), QStringLiteral("3000000000"),
+                  QStringLiteral("O valor 3000000000 do campo \"%1\" está fora do intervalo aceito (de "
+                                 "-2147483648 a 2147483647).")
+                          .arg(titulo) +
+                      fim});
+    if (campo.tipo == TipoCampo::Decimal && campo.decimais > 0) {
+        const QString valor = QStringLiteral("1,") + QString(campo.decimais + 1, QLatin1Char('1'));
+        r.append({valor, valor,
+                  QStringLiteral("O campo \"%1\" aceita no máximo %2 casas decimais (valor informado: %3).")
+                          .arg(titulo)
+                          .arg(campo.decimais)
+                          .arg(valor)
+                          .replace(QStringLiteral("no máximo 1 casas decimais"),
+                                   QStringLiteral("no máximo 1 casa decimal")) +
+                      fim});
+    }
+    return r;
+}
 
 // A screen with a grid the user types in.
 struct TelaComGrade {
@@ -52,6 +100,8 @@ struct TelaComGrade {
     std::function<QStringList()> gravado = {};
     // The button that saves what was typed; empty where a cell's value is stored as the cell is left.
     const char *botaoGravar = nullptr;
+    // The button that closes the screen (or gives up its edit).
+    const char *botaoFechar = nullptr;
     // F2 looks a code up on this screen: a cell is opened by a double click.
     bool abreComDuploClique = false;
 };
@@ -83,12 +133,23 @@ TabelaMemoria pacoteEditavel()
     TabelaMemoria t(
         {DefCampo::texto(QStringLiteral("MAT_Codigo"), 10), DefCampo::inteiro(QStringLiteral("MAT_Qtde")),
          DefCampo::real(QStringLiteral("MAT_Taxa")), DefCampo::decimal(QStringLiteral("MAT_Preco"), 14, 2),
-         DefCampo::data(QStringLiteral("MAT_Data")), DefCampo::dataHora(QStringLiteral("MAT_Alterado"))});
+         DefCampo::data(QStringLiteral("MAT_Data")), DefCampo::dataHora(QStringLiteral("MAT_Alterado")),
+         DefCampo::hora(QStringLiteral("MAT_Hora"))});
     t.acrescentar({QStringLiteral("001"), 3, 1.5, QStringLiteral("10.50"), QDate(2017, 1, 31),
-                   QDateTime(QDate(2017, 2, 1), QTime(8, 30))});
-    t.acrescentar({QStringLiteral("002"), 7, 100.0, QStringLiteral("2.25"), QVariant(), QVariant()});
+                   QDateTime(QDate(2017, 2, 1), QTime(8, 30)), QTime(14, 5)});
+    t.acrescentar(
+        {QStringLiteral("002"), 7, 100.0, QStringLiteral("2.25"), QVariant(), QVariant(), QVariant()});
     t.mesclarAlteracoes();
     return t;
+}
+
+// The tab widget whose page holds the grid, when it has another tab to click; nullptr otherwise.
+QTabWidget *abasDaGrade(QWidget *grade)
+{
+    for (QWidget *w = grade; w; w = w->parentWidget())
+        if (auto *abas = qobject_cast<QTabWidget *>(w))
+            return abas->count() > 1 ? abas : nullptr;
+    return nullptr;
 }
 
 QString tipoDoCampo(TipoCampo tipo)
@@ -172,68 +233,87 @@ class TstGradesEditaveis : public QObject
         return editor && g->viewport()->isAncestorOf(editor) ? editor : nullptr;
     }
 
-    // A refused text in the first row's cell of a date or number column: Enter, the save button, Escape.
+    // Each refused text in the first row's cell of a date, time or number column: Enter, a click on another
+    // tab, the save button, the close button, Escape.
     void recusarNaCelula(const TelaComGrade &tela, QDialog *d, GradeDados *g, int coluna,
                          const DefCampo &campo, const QString &descricao)
     {
         ModeloTabela *m = g->modelo();
         const QModelIndex celula = m->index(0, coluna);
-        const QString titulo = m->headerData(coluna, Qt::Horizontal).toString();
-        const bool data = campo.tipo == TipoCampo::Data;
-        const QString mensagem =
-            data ? QStringLiteral("Data inválida no campo \"%1\": 31/02/").arg(titulo)
-                 : QStringLiteral("Número inválido no campo \"%1\": %2").arg(titulo, NUMERO_RECUSADO);
-        const QString aberto = data ? QStringLiteral("31/02/") : NUMERO_RECUSADO;
         const QString mostrado = m->textoCelula(0, coluna);
         const int pendentes = m->tabela()->alteracoesPendentes();
         const QStringList gravado = tela.gravado();
+        QTabWidget *abas = abasDaGrade(g);
+        QStringList verificados;
 
-        QPointer<QWidget> editor = abrirCelula(g, celula, tela.abreComDuploClique);
-        QVERIFY2(editor, qPrintable(descricao + QStringLiteral(": a célula não abriu")));
-        QPointer<QLineEdit> linha = qobject_cast<QLineEdit *>(editor.data());
-        QVERIFY2(linha,
-                 qPrintable(descricao + QStringLiteral(": editor ") + editor->metaObject()->className()));
-        celula_grade::digitar(linha, data ? DATA_RECUSADA : NUMERO_RECUSADO);
-        m_amb.mensagens();
-        m_caixas = std::make_unique<CaixasModais>();
-        m_caixas->instalar(m_amb.notificador);
+        for (const TextoRecusado &recusado :
+             textosRecusados(campo, m->headerData(coluna, Qt::Horizontal).toString())) {
+            m_amb.mensagens();
+            m_caixas = std::make_unique<CaixasModais>();
+            m_caixas->instalar(m_amb.notificador);
+            QPointer<QWidget> editor = abrirCelula(g, celula, tela.abreComDuploClique);
+            QVERIFY2(editor, qPrintable(descricao + QStringLiteral(": a célula não abriu")));
+            QPointer<QLineEdit> linha = qobject_cast<QLineEdit *>(editor.data());
+            QVERIFY2(linha,
+                     qPrintable(descricao + QStringLiteral(": editor ") + editor->metaObject()->className()));
+            // Typing tells nothing, Shift pressed alone before "$" included: the user has not left the cell.
+            celula_grade::digitar(linha, recusado.digitado);
+            QTest::qWait(50);
+            QCOMPARE(m_amb.mensagens(), QStringList());
 
-        // Enter, then a click on the button that saves: each once told, the text kept in the open cell.
-        QStringList passos{tela.abreComDuploClique ? QStringLiteral("duplo clique") : QStringLiteral("F2")};
-        QList<QPushButton *> saidas{nullptr};
-        if (tela.botaoGravar)
-            saidas << d->findChild<QPushButton *>(QLatin1String(tela.botaoGravar));
-        for (QPushButton *botao : saidas) {
-            passos << (botao ? QStringLiteral("clique em \"%1\"").arg(botao->text().remove(QLatin1Char('&')))
-                             : QStringLiteral("Enter"));
-            if (botao)
-                QTest::mouseClick(botao, Qt::LeftButton);
-            else
-                QTest::keyClick(linha, Qt::Key_Return);
-            // The message comes once the key or the click is handled; a second one would follow it at once.
-            QTRY_COMPARE(m_amb.notificador.registros.size(), 1);
-            QTest::qWait(100);
-            QCOMPARE(m_amb.mensagens(), QStringList{mensagem});
-            QCOMPARE(m_caixas->mostradas, int(passos.size()) - 1);
-            QCOMPARE(m_caixas->comFoco, m_caixas->mostradas);
-            QVERIFY2(d->isVisible() && g->editando() && linha && linha->isVisible(),
-                     qPrintable(descricao + QStringLiteral(": a célula fechou com ") + passos.last()));
-            QCOMPARE(linha->text(), aberto);
-            QTRY_VERIFY2(linha->hasFocus(),
-                         qPrintable(descricao + QStringLiteral(": sem o foco após ") + passos.last()));
-            QCOMPARE(g->currentIndex(), celula);
+            // Each way out once told, the text kept in the open cell, in sight.
+            QStringList passos{tela.abreComDuploClique ? QStringLiteral("duplo clique")
+                                                       : QStringLiteral("F2")};
+            QList<std::pair<QString, std::function<void()>>> saidas{
+                {QStringLiteral("Enter"), [&] { QTest::keyClick(linha, Qt::Key_Return); }}};
+            if (abas) {
+                const int outra = abas->currentIndex() == 0 ? 1 : 0;
+                saidas.append(
+                    {QStringLiteral("clique na aba \"%1\"").arg(abas->tabText(outra)), [abas, outra] {
+                         QTest::mouseClick(abas->tabBar(), Qt::LeftButton, {},
+                                           abas->tabBar()->tabRect(outra).center());
+                     }});
+            }
+            for (const char *nome : {tela.botaoGravar, tela.botaoFechar}) {
+                QPushButton *botao = nome ? d->findChild<QPushButton *>(QLatin1String(nome)) : nullptr;
+                if (botao)
+                    saidas.append(
+                        {QStringLiteral("clique em \"%1\"").arg(botao->text().remove(QLatin1Char('&'))),
+                         [botao] { QTest::mouseClick(botao, Qt::LeftButton); }});
+            }
+            for (const auto &[passo, sair] : saidas) {
+                passos << passo;
+                sair();
+                // The message comes once the key or the click is handled; a second one would follow it at
+                // once.
+                QTRY_COMPARE(m_amb.notificador.registros.size(), 1);
+                QTest::qWait(100);
+                QCOMPARE(m_amb.mensagens(), QStringList{recusado.mensagem});
+                QCOMPARE(m_caixas->mostradas, int(passos.size()) - 1);
+                QCOMPARE(m_caixas->comFoco, m_caixas->mostradas);
+                QVERIFY2(d->isVisible() && g->editando() && linha && linha->isVisible(),
+                         qPrintable(descricao + QStringLiteral(": a célula fechou ou saiu de vista com ") +
+                                    passo));
+                QCOMPARE(linha->text(), recusado.aberto);
+                QTRY_VERIFY2(linha->hasFocus(),
+                             qPrintable(descricao + QStringLiteral(": sem o foco após ") + passo));
+                QCOMPARE(g->currentIndex(), celula);
+                QCOMPARE(tela.gravado(), gravado);
+            }
+
+            QTest::keyClick(linha, Qt::Key_Escape);
+            QVERIFY(!g->editando());
+            QCOMPARE(m->textoCelula(0, coluna), mostrado);
+            QCOMPARE(m->tabela()->alteracoesPendentes(), pendentes);
             QCOMPARE(tela.gravado(), gravado);
+            QCOMPARE(m_amb.mensagens(), QStringList());
+            passos << QStringLiteral("Escape");
+            verificados
+                << QStringLiteral("\"%1\": %2").arg(recusado.digitado, passos.join(QStringLiteral(", ")));
         }
-
-        QTest::keyClick(linha, Qt::Key_Escape);
-        QVERIFY(!g->editando());
-        QCOMPARE(m->textoCelula(0, coluna), mostrado);
-        QCOMPARE(m->tabela()->alteracoesPendentes(), pendentes);
-        QCOMPARE(tela.gravado(), gravado);
-        QCOMPARE(m_amb.mensagens(), QStringList());
-        passos << QStringLiteral("Escape");
-        qInfo().noquote() << QStringLiteral("grade verificada: %1 (%2: %3)")
-                                 .arg(descricao, tipoDoCampo(campo.tipo), passos.join(QStringLiteral(", ")));
+        qInfo().noquote() << QStringLiteral("grade verificada: %1 (%2; %3)")
+                                 .arg(descricao, tipoDoCampo(campo.tipo),
+                                      verificados.join(QStringLiteral("; ")));
     }
 
     // A screen without a date or number column: a text typed in its first editable cell and Enter.
@@ -276,23 +356,27 @@ class TstGradesEditaveis : public QObject
                      return new TFrmLicitTemp(
                          QStringLiteral("0001 - PREFEITURA MUNICIPAL DE VILA DEMONSTRAÇÃO"));
                  },
-             .gravado = doBanco({QStringLiteral("SELECT NUMLIC, DTENVIO_TCE FROM CADLIC ORDER BY NUMLIC")})});
+             .gravado = doBanco({QStringLiteral("SELECT NUMLIC, DTENVIO_TCE FROM CADLIC ORDER BY NUMLIC")}),
+             .botaoFechar = "RzBitBtn1"});
         registrar(QStringLiteral("TFrmCatecRestos"),
                   {.criar = [] { return criarTFrmCatecRestos(nullptr); },
                    .gravado = doBanco(
                        {QStringLiteral("SELECT PKEMP, CATEC_ANT2, CODUNI_MS, FRG, FRC, FONRO, VAORIGINAL, "
                                        "TPEM_RESTO, ANO_RESTO FROM DESPES ORDER BY PKEMP")}),
-                   .botaoGravar = "BtnConfirma"});
+                   .botaoGravar = "BtnConfirma",
+                   .botaoFechar = "BtnFechar"});
         registrar(QStringLiteral("TFrmCadastroMaterial"),
                   {.criar = [] { return criarTFrmCadastroMaterial(nullptr); },
                    .gravado = doBanco({QStringLiteral(
                        "SELECT CADPRO, DISC1, UNID1, CADPROTCE, UNIDTCEFORNEC FROM CADEST ORDER BY CADPRO")}),
-                   .botaoGravar = "BtnConfirma"});
+                   .botaoGravar = "BtnConfirma",
+                   .botaoFechar = "BtnFechar"});
         registrar(QStringLiteral("TFrmCadastroGeral"),
                   {.criar = [] { return criarTFrmCadastroGeral(nullptr); },
                    .gravado = doBanco(
                        {QStringLiteral("SELECT CODIF, NOME, INSMF, ENVIADO_TCE FROM DESFOR ORDER BY CODIF")}),
-                   .botaoGravar = "BtnConfirma"});
+                   .botaoGravar = "BtnConfirma",
+                   .botaoFechar = "BtnFechar"});
         registrar(QStringLiteral("TFrmTipoDespesaRPPS"),
                   {.criar = [] { return criarTFrmTipoDespesaRPPS(nullptr); },
                    // The pension fund, entity 3 of the demonstration's commitments, as an entity of kind 8.
@@ -300,7 +384,8 @@ class TstGradesEditaveis : public QObject
                                               "VALUES (3, 'FUNDO MUNICIPAL DE PREVIDÊNCIA', 8)")},
                    .gravado = doBanco(
                        {QStringLiteral("SELECT PKEMP, TIPO_DESPESA_RPPS FROM DESPES ORDER BY PKEMP")}),
-                   .botaoGravar = "BtnConfirma"});
+                   .botaoGravar = "BtnConfirma",
+                   .botaoFechar = "BtnFechar"});
         registrar(
             QStringLiteral("TFrmConfigReceita"),
             {.criar = [] { return criarTFrmConfigReceita(nullptr); },
@@ -310,14 +395,16 @@ class TstGradesEditaveis : public QObject
                   QStringLiteral("SELECT FICHA, CODRE, COD_TCE FROM RECORC_DEDUCOES ORDER BY CODRE, FICHA"),
                   QStringLiteral("SELECT NLANC, NLANC_ANULA FROM RECEIT ORDER BY NLANC"),
                   QStringLiteral("SELECT FICHA, TIPO_DESC_MT FROM RECDIS ORDER BY FICHA")}),
-             .botaoGravar = "BtnConfirmar"});
+             .botaoGravar = "BtnConfirmar",
+             .botaoFechar = "BtnFechar"});
         registrar(
             QStringLiteral("TFrmTipoOrgao"),
             {.criar = [] { return criarTFrmTipoOrgao(nullptr); },
              .editar = clicar("BtnAlterar"),
              .gravado = doBanco({QStringLiteral(
                  "SELECT EMPRESA, PODER, ORGAO, CODAUDESP FROM TABORGAO ORDER BY EMPRESA, PODER, ORGAO")}),
-             .botaoGravar = "BtnConfirmar"});
+             .botaoGravar = "BtnConfirmar",
+             .botaoFechar = "BtnFechar"});
         registrar(QStringLiteral("TFrmVisualiza"),
                   {.criar = [] { return criarTFrmVisualiza(nullptr); },
                    // The file chosen by a click on the folder's list.
@@ -332,28 +419,30 @@ class TstGradesEditaveis : public QObject
                            return f->arquivoAtual() == PACOTE_EDITAVEL && f->modelo()->editavel();
                        },
                    .gravado = [this] { return QStringList{QString::fromUtf8(pacoteGravado())}; },
-                   .botaoGravar = "BtnSalvar"});
+                   .botaoGravar = "BtnSalvar",
+                   .botaoFechar = "BtnFechar"});
         registrar(
             QStringLiteral("TFrmRelacionarBaixa"),
             {.criar = [] { return formsManuais().value(QStringLiteral("TFrmRelacionarBaixa"))(nullptr); },
              .gravado = doBanco(
                  {QStringLiteral("SELECT CODIGO_BAI, CODIGO_TCE_BAI FROM PT_CADBAI ORDER BY CODIGO_BAI")}),
              .botaoGravar = "btnOK",
+             .botaoFechar = "btncancelar",
              .abreComDuploClique = true});
         registrar(QStringLiteral("TFrmUnidOrc"),
                   {.criar = [] { return formsManuais().value(QStringLiteral("TFrmUnidOrc"))(nullptr); },
                    .editar = clicar("BtnAltera"),
                    .gravado = doBanco(
                        {QStringLiteral("SELECT CODLO, LEI_NUMERO, DT_LEI FROM TABUNIDADE ORDER BY CODLO")}),
-                   .botaoGravar = "BtnConfirma"});
+                   .botaoGravar = "BtnConfirma",
+                   .botaoFechar = "BtnFechar"});
     }
 
     void init()
     {
         QVERIFY2(m_amb.preparar(), qPrintable(m_amb.motivo));
-        QVERIFY(m_amb.criarReferencia(
-            {{QStringLiteral("VERSAO.XML"), AmbienteTelas::versaoReferencia()},
-             {PACOTE_EDITAVEL, pacoteEditavel()}}));
+        QVERIFY(m_amb.criarReferencia({{QStringLiteral("VERSAO.XML"), AmbienteTelas::versaoReferencia()},
+                                       {PACOTE_EDITAVEL, pacoteEditavel()}}));
     }
 
     void cleanup()
@@ -408,6 +497,8 @@ class TstGradesEditaveis : public QObject
                         .arg(tela, g->objectName(), m->headerData(c, Qt::Horizontal).toString());
                 switch (campo.tipo) {
                 case TipoCampo::Data:
+                case TipoCampo::Hora:
+                case TipoCampo::DataHora:
                 case TipoCampo::Inteiro:
                 case TipoCampo::Real:
                 case TipoCampo::Decimal:
@@ -417,7 +508,7 @@ class TstGradesEditaveis : public QObject
                     ++conferidas;
                     break;
                 default:
-                    qInfo().noquote() << QStringLiteral("sem data ou número: %1 (%2)")
+                    qInfo().noquote() << QStringLiteral("sem data, hora ou número: %1 (%2)")
                                              .arg(descricao, formaDeEdicao(g, c, campo));
                     if (!gradeTexto) {
                         gradeTexto = g;

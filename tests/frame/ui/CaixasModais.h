@@ -24,7 +24,8 @@
 class CaixasModais
 {
   public:
-    // Boxes shown, and of those the ones that held the keyboard focus when they were closed.
+    // Boxes shown, and of those the ones that took the keyboard focus (a box its window took along before
+    // it was closed counts too).
     int mostradas = 0;
     int comFoco = 0;
     // Runs once, in the next box's event loop, once the box holds the focus and before it is closed: what
@@ -90,14 +91,14 @@ class CaixasModais
                 return;
             relogio->stop();
             relogio->deleteLater();
+            if (temFoco)
+                ++comFoco;
             if (comCaixaAberta) {
                 const auto acao = std::exchange(comCaixaAberta, nullptr);
                 acao();
             }
-            if (temFoco && foco && caixa && caixa->isVisible()) {
-                ++comFoco;
+            if (temFoco && foco && caixa && caixa->isVisible())
                 QTest::keyClick(foco, Qt::Key_Return);
-            }
             if (caixa && caixa->isVisible())
                 caixa->done(QMessageBox::Ok);
         });

@@ -20,7 +20,8 @@
 #include <QToolTip>
 #include <QVBoxLayout>
 
-namespace {
+namespace
+{
 
 TabelaMemoria tabelaExemplo()
 {
@@ -34,25 +35,51 @@ TabelaMemoria tabelaExemplo()
     return t;
 }
 
-// "texto:15", "memo", "inteiro", "decimal:15", "data": a field named CAMPO of that kind.
-DefCampo campoDoCaso(const QString &tipo)
+// "texto:15", "memo", "inteiro", "inteiro:i4" (its packet type), "decimal:15" (two decimals), "real", "data",
+// "hora", "datahora": a field named CAMPO of that kind; a "!" at the end: a field that must be filled.
+DefCampo campoDoCaso(QString tipo)
 {
+    const bool obrigatorio = tipo.endsWith(QLatin1Char('!'));
+    if (obrigatorio)
+        tipo.chop(1);
     const QString nome = QStringLiteral("CAMPO");
-    const int largura = tipo.section(QLatin1Char(':'), 1).toInt();
+    const QString detalhe = tipo.section(QLatin1Char(':'), 1);
+    DefCampo c = DefCampo::data(nome);
     if (tipo.startsWith(QLatin1String("texto")))
-        return DefCampo::texto(nome, largura);
-    if (tipo == QLatin1String("memo"))
-        return DefCampo::memo(nome);
-    if (tipo == QLatin1String("inteiro"))
-        return DefCampo::inteiro(nome);
-    if (tipo.startsWith(QLatin1String("decimal")))
-        return DefCampo::decimal(nome, largura, 2);
-    return DefCampo::data(nome);
+        c = DefCampo::texto(nome, detalhe.toInt());
+    else if (tipo == QLatin1String("memo"))
+        c = DefCampo::memo(nome);
+    else if (tipo.startsWith(QLatin1String("inteiro"))) {
+        c = DefCampo::inteiro(nome);
+        c.tipoPacote = detalhe;
+    } else if (tipo.startsWith(QLatin1String("decimal")))
+        c = DefCampo::decimal(nome, detalhe.toInt(), 2);
+    else if (tipo == QLatin1String("real"))
+        c = DefCampo::real(nome);
+    else if (tipo == QLatin1String("hora"))
+        c = DefCampo::hora(nome);
+    else if (tipo == QLatin1String("datahora"))
+        c = DefCampo::dataHora(nome);
+    c.obrigatorio = obrigatorio;
+    return c;
 }
 
 // How the user (or the screen's code) leaves a grid cell after typing in it.
-enum class Saida { Enter, Tab, SetaAbaixo, OutraCelula, Titulo, OutroCampo, PeloCodigo, EncerrarGravando, Escape,
-                   FechaJanela, TabelaDestruida };
+enum class Saida {
+    Enter,
+    Tab,
+    SetaAbaixo,
+    OutraCelula,
+    Titulo,
+    OutroCampo,
+    PeloCodigo,
+    EncerrarGravando,
+    Escape,
+    FechaJanela,
+    TabelaDestruida,
+    TeclasSemSaida,
+    FormLiberadoComCaixa
+};
 
 QStringList coluna(const ModeloTabela &m, int c)
 {
@@ -76,6 +103,9 @@ class TstModeloTabela : public QObject
     void coresDasLinhas();
     void corDaCelulaSelecionada();
     void edicao();
+    void recusa_data();
+    void recusa();
+    void modeloSobreviveATabela();
     void edicaoEmTabelaOrdenadaAcompanhaALinha();
     void acrescentarEExcluir();
     void ordenaGrid_data();
@@ -276,17 +306,130 @@ void TstModeloTabela::edicao()
     QVERIFY(t.nulo(0, 2));
     QCOMPARE(t.alteracoesPendentes(), 1);
 
+    // A value the field refuses is refused without a word: the grid that gave it tells the user.
     NotificadorGravador gravador;
     NotificadorNoEscopo escopo(&gravador);
+    QCOMPARE(m.recusa(m.index(0, 0), QStringLiteral("doze")),
+             QStringLiteral("Número inválido no campo \"CODIGO\": doze"));
     QVERIFY(!m.setData(m.index(0, 0), QStringLiteral("doze")));
-    QCOMPARE(gravador.registros.size(), 1);
-    QCOMPARE(gravador.registros.first().tipo, TipoMensagem::Erro);
+    QCOMPARE(gravador.registros.size(), 0);
+    QCOMPARE(t.texto(0, QStringLiteral("CODIGO")), QStringLiteral("2"));
 
     DefCampo somenteLeitura = DefCampo::texto(QStringLiteral("OBS"), 10);
     somenteLeitura.somenteLeitura = true;
     t.adicionarCampo(somenteLeitura);
     m.recarregar();
     QVERIFY(!(m.flags(m.index(0, 4)) & Qt::ItemIsEditable));
+}
+
+// What a cell may hold, for every kind of field a grid edits: a text typed as the cell shows it, or a value
+// of the field's kind; the refusals by the column's title, the limits worded as the database screens word
+// them. Nothing is shown, and a refused value leaves the cell as it was.
+void TstModeloTabela::recusa_data()
+{
+    QTest::addColumn<QString>("campo");
+    QTest::addColumn<QVariant>("dado");
+    QTest::addColumn<QString>("mensagem"); // empty: taken
+    QTest::addColumn<QString>("gravado");  // the value kept, as the table writes it
+
+    const QString fim = QStringLiteral(" Nada foi gravado.");
+    const QString intervalo =
+        QStringLiteral("O valor %1 do campo \"Campo\" está fora do intervalo aceito (de %2 a %3).") + fim;
+    const QString vazio = QStringLiteral("O campo \"Campo\" deve ser preenchido.");
+    // clang-format off
+    QTest::newRow("data")                  << "data"       << QVariant("15/03/2017")          << ""                                                        << "15/03/2017";
+    QTest::newRow("data que não existe")   << "data"       << QVariant("31/02/2017")          << "Data inválida no campo \"Campo\": 31/02/2017"              << "<null>";
+    QTest::newRow("data pela metade")      << "data"       << QVariant("31/02/")              << "Data inválida no campo \"Campo\": 31/02/"                  << "<null>";
+    QTest::newRow("data apagada")          << "data"       << QVariant("")                    << ""                                                        << "<null>";
+    QTest::newRow("data a preencher")      << "data!"      << QVariant("")                    << vazio                                                     << "<null>";
+    QTest::newRow("data do tipo")          << "data"       << QVariant(QDate(2017, 3, 1))     << ""                                                        << "01/03/2017";
+    QTest::newRow("hora")                  << "hora"       << QVariant("08:30:00")            << ""                                                        << "08:30:00";
+    QTest::newRow("hora que não existe")   << "hora"       << QVariant("25:99:00")            << "Hora inválida no campo \"Campo\": 25:99:00"                << "<null>";
+    QTest::newRow("data e hora")           << "datahora"   << QVariant("01/02/2017 08:30:00") << ""                                                        << "01/02/2017 08:30:00";
+    QTest::newRow("data e hora sem hora")  << "datahora"   << QVariant("01/02/2017")          << ""                                                        << "01/02/2017";
+    QTest::newRow("data e hora errada")    << "datahora"   << QVariant("01/02/2017 24:00:00") << "Data inválida no campo \"Campo\": 01/02/2017 24:00:00"     << "<null>";
+    QTest::newRow("i4 máximo")             << "inteiro:i4" << QVariant("2147483647")          << ""                                                        << "2147483647";
+    QTest::newRow("i4 além")               << "inteiro:i4" << QVariant("3000000000")          << intervalo.arg("3000000000", "-2147483648", "2147483647") << "<null>";
+    QTest::newRow("i4 além, do tipo")      << "inteiro:i4" << QVariant(qlonglong(-3000000000LL)) << intervalo.arg("-3000000000", "-2147483648", "2147483647") << "<null>";
+    QTest::newRow("i1 além")               << "inteiro:i1" << QVariant("128")                 << intervalo.arg("128", "-128", "127")                      << "<null>";
+    QTest::newRow("ui4 negativo")          << "inteiro:ui4" << QVariant("-1")                 << intervalo.arg("-1", "0", "4294967295")                   << "<null>";
+    QTest::newRow("inteiro de 64 bits")    << "inteiro"    << QVariant("3000000000")          << ""                                                        << "3000000000";
+    QTest::newRow("inteiro com milhar")    << "inteiro:i4" << QVariant("1.500")               << ""                                                        << "1500";
+    QTest::newRow("inteiro com fração")    << "inteiro:i4" << QVariant("1,5")                 << "Número inválido no campo \"Campo\": 1,5"                   << "<null>";
+    QTest::newRow("inteiro apagado")       << "inteiro:i4" << QVariant(" ")                   << ""                                                        << "<null>";
+    QTest::newRow("decimal")               << "decimal:14" << QVariant("1.234,5")             << ""                                                        << "1234.5";
+    QTest::newRow("decimal casa a mais")   << "decimal:14" << QVariant("1,234")               << QStringLiteral("O campo \"Campo\" aceita no máximo 2 casas decimais (valor informado: 1,234).") + fim << "<null>";
+    QTest::newRow("decimal grande demais") << "decimal:5"  << QVariant("1.000,00")            << QStringLiteral("O valor 1000,00 do campo \"Campo\" é grande demais (no máximo 3 dígitos antes da vírgula).") + fim << "<null>";
+    QTest::newRow("decimal em reais")      << "decimal:14" << QVariant("R$ 10")               << "Número inválido no campo \"Campo\": R$ 10"                 << "<null>";
+    QTest::newRow("real")                  << "real"       << QVariant("1,5")                 << ""                                                        << "1.5";
+    QTest::newRow("texto cheio")           << "texto:5"    << QVariant("ABCDE")               << ""                                                        << "ABCDE";
+    QTest::newRow("texto longo")           << "texto:5"    << QVariant("ABCDEF")              << QStringLiteral("O campo \"Campo\" aceita no máximo 5 caracteres (foram informados 6).") + fim << "<null>";
+    QTest::newRow("texto a preencher")     << "texto:5!"   << QVariant("  ")                  << vazio                                                     << "<null>";
+    QTest::newRow("memo")                  << "memo"       << QVariant(QString(300, u'M'))    << ""                                                        << QString(300, u'M');
+    // clang-format on
+}
+
+void TstModeloTabela::recusa()
+{
+    QFETCH(QString, campo);
+    QFETCH(QVariant, dado);
+    QFETCH(QString, mensagem);
+    QFETCH(QString, gravado);
+    TabelaMemoria t({campoDoCaso(campo)});
+    t.acrescentar();
+    ModeloTabela m;
+    m.definirTabela(&t, {{QStringLiteral("CAMPO"), QStringLiteral("Campo")}});
+    m.definirEditavel(true);
+    NotificadorGravador gravador;
+    NotificadorNoEscopo escopo(&gravador);
+
+    QCOMPARE(m.recusa(m.index(0, 0), dado), mensagem);
+    QCOMPARE(m.setData(m.index(0, 0), dado), mensagem.isEmpty());
+    QCOMPARE(t.nulo(0, 0) ? QStringLiteral("<null>")
+                          : TabelaMemoria::textoDoValor(t.campos()[0], t.valor(0, 0)),
+             gravado);
+    QCOMPARE(gravador.registros.size(), 0);
+}
+
+// A model outlives its table when a form's destructor frees its members (the table among them) before the
+// window that holds the grid: from the end of the table's life on, the model has no rows, no columns and no
+// field, and never reads the table again. Another table made where the freed one was shows what reading it
+// would do: its rows would appear in the grid.
+void TstModeloTabela::modeloSobreviveATabela()
+{
+    alignas(TabelaMemoria) unsigned char lugar[sizeof(TabelaMemoria)];
+    auto *t = new (lugar) TabelaMemoria(tabelaExemplo());
+    ModeloTabela m;
+    m.definirTabela(t, {{QStringLiteral("CODIGO"), QStringLiteral("Código")},
+                        {QStringLiteral("NOME"), QStringLiteral("Nome")}});
+    m.definirEditavel(true);
+    GradeDados grade;
+    grade.definirModelo(&m);
+    QCOMPARE(m.rowCount(), 3);
+    QCOMPARE(m.textoCelula(0, 1), QStringLiteral("BETA"));
+
+    t->~TabelaMemoria();
+    auto *outra = new (lugar) TabelaMemoria(
+        {DefCampo::inteiro(QStringLiteral("CODIGO")), DefCampo::texto(QStringLiteral("NOME"), 10)});
+    for (int i = 0; i < 5; ++i)
+        outra->acrescentar({i, QStringLiteral("OUTRA")});
+
+    QCOMPARE(m.rowCount(), 0);
+    QCOMPARE(m.columnCount(), 0);
+    QCOMPARE(m.textoCelula(0, 1), QString());
+    QCOMPARE(m.tabela(), nullptr);
+    QVERIFY(!m.aberta());
+    QCOMPARE(m.campoDaColuna(1), QString());
+    QCOMPARE(m.headerData(1, Qt::Horizontal), QVariant());
+    QCOMPARE(m.acrescentarLinha(), -1);
+    // The grid repaints and measures what the model shows: nothing.
+    grade.resize(300, 200);
+    grade.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&grade));
+    grade.viewport()->repaint();
+    QCOMPARE(outra->quantidade(), 5);
+    QCOMPARE(outra->alteracoesPendentes(), 5);
+    outra->~TabelaMemoria();
 }
 
 void TstModeloTabela::edicaoEmTabelaOrdenadaAcompanhaALinha()
@@ -616,16 +759,18 @@ void TstModeloTabela::gradeEncerraEdicao()
     grade.encerrarEdicao(true); // nothing open: nothing happens
 }
 
-// A date or number typed in a grid cell that its column refuses stays in the open cell, with one message by
-// the column's title shown in the program's own modal box, however the cell is left; Escape gives the value
-// back; nothing reaches the table until the text is right. The screen's form going away with such a cell
-// open (its table destroyed before the grid, as a form's members are) ends nothing.
+// A text typed in a grid cell that its column refuses (a date, time, number or text of any kind the model's
+// rule refuses) stays in the open cell, with one message by the column's title shown in the program's own
+// modal box, however the cell is left; Escape gives the value back; nothing reaches the table until the text
+// is right. A cell emptied is stored empty, unless its field must be filled. The keys that do not leave the
+// cell tell nothing. The screen's form going away with such a cell open (its table destroyed before the
+// grid, as a form's members are), even while the message is on screen, ends nothing.
 void TstModeloTabela::celulaRecusadaFicaAberta_data()
 {
     QTest::addColumn<int>("coluna");
     QTest::addColumn<QString>("digitado");
     QTest::addColumn<int>("saida");
-    QTest::addColumn<QString>("mensagem");   // empty: none
+    QTest::addColumn<QString>("mensagem");    // empty: none
     QTest::addColumn<QString>("textoAberto"); // empty: the cell closed
     QTest::addColumn<QString>("celula");      // what the cell shows after
 
@@ -646,6 +791,19 @@ void TstModeloTabela::celulaRecusadaFicaAberta_data()
     QTest::newRow("valor certo, Enter")          << 2 << "1.500,50" << int(Saida::Enter)            << ""    << ""      << "1.500,50";
     QTest::newRow("código certo, outra célula")  << 0 << "7"        << int(Saida::OutraCelula)      << ""    << ""      << "7";
     QTest::newRow("data certa, título")          << 3 << "20012017" << int(Saida::Titulo)           << ""    << ""      << "20/01/2017";
+    QTest::newRow("data apagada, Enter")         << 3 << ""         << int(Saida::Enter)            << ""    << ""      << "";
+    QTest::newRow("data apagada, Tab")           << 3 << ""         << int(Saida::Tab)              << ""    << ""      << "";
+    QTest::newRow("data apagada, outra célula")  << 3 << ""         << int(Saida::OutraCelula)      << ""    << ""      << "";
+    QTest::newRow("código apagado, Enter")       << 0 << ""         << int(Saida::Enter)            << ""    << ""      << "";
+    QTest::newRow("código apagado, Tab")         << 0 << ""         << int(Saida::Tab)              << ""    << ""      << "";
+    QTest::newRow("código apagado, outra célula")<< 0 << ""         << int(Saida::OutraCelula)      << ""    << ""      << "";
+    QTest::newRow("vencimento apagado, Enter")   << 5 << ""         << int(Saida::Enter)            << "O campo \"Vencimento\" deve ser preenchido." << "//" << "";
+    QTest::newRow("hora errada, Enter")          << 4 << "259900"   << int(Saida::Enter)            << "Hora inválida no campo \"Hora\": 25:99:00" << "25:99:00" << "";
+    QTest::newRow("hora certa, outra célula")    << 4 << "083000"   << int(Saida::OutraCelula)      << ""    << ""      << "08:30:00";
+    QTest::newRow("nome longo, outro campo")     << 1 << "CONSTRUTORA VALE DO ARAGUAIA LTD" << int(Saida::OutroCampo) << "O campo \"Nome\" aceita no máximo 30 caracteres (foram informados 32). Nada foi gravado." << "CONSTRUTORA VALE DO ARAGUAIA LTD" << "BETA";
+    QTest::newRow("data parcial, teclas que não saem") << 3 << "3102" << int(Saida::TeclasSemSaida) << ""  << "31/02/" << "09/03/2017";
+    QTest::newRow("valor errado, teclas que não saem") << 2 << "12,3x" << int(Saida::TeclasSemSaida) << "" << "12,3x" << "1.234.567,50";
+    QTest::newRow("valor errado, form liberado com a caixa") << 2 << "12,3x" << int(Saida::FormLiberadoComCaixa) << valor << "" << "";
     // clang-format on
 }
 
@@ -665,11 +823,17 @@ void TstModeloTabela::celulaRecusadaFicaAberta()
     // As a form holds them: the table a member, the model and the grid children of the window.
     auto *janela = new QWidget;
     auto *t = new TabelaMemoria(tabelaExemplo());
+    t->adicionarCampo(DefCampo::hora(QStringLiteral("HORA")));
+    DefCampo vencimento = DefCampo::data(QStringLiteral("VENCIMENTO"));
+    vencimento.obrigatorio = true;
+    t->adicionarCampo(vencimento);
     auto *m = new ModeloTabela(janela);
     m->definirTabela(t, {{QStringLiteral("CODIGO"), QStringLiteral("Código")},
                          {QStringLiteral("NOME"), QStringLiteral("Nome")},
                          {QStringLiteral("VALOR"), QStringLiteral("Valor")},
-                         {QStringLiteral("DATA"), QStringLiteral("Data")}});
+                         {QStringLiteral("DATA"), QStringLiteral("Data")},
+                         {QStringLiteral("HORA"), QStringLiteral("Hora")},
+                         {QStringLiteral("VENCIMENTO"), QStringLiteral("Vencimento")}});
     m->definirEditavel(true);
     auto *layout = new QVBoxLayout(janela);
     auto *grade = new GradeDados(janela);
@@ -679,7 +843,7 @@ void TstModeloTabela::celulaRecusadaFicaAberta()
     auto *outro = new QLineEdit(janela);
     layout->addWidget(grade);
     layout->addWidget(outro);
-    janela->resize(500, 300);
+    janela->resize(900, 300);
     janela->show();
     QApplication::setActiveWindow(janela);
     QVERIFY(QTest::qWaitForWindowActive(janela));
@@ -705,9 +869,9 @@ void TstModeloTabela::celulaRecusadaFicaAberta()
         QTest::mouseClick(grade->viewport(), Qt::LeftButton, {}, grade->visualRect(abaixo).center());
         break;
     case Saida::Titulo:
-        QTest::mouseClick(titulos->viewport(), Qt::LeftButton, {},
-                          QPoint(titulos->sectionViewportPosition(1) + titulos->sectionSize(1) / 2,
-                                 titulos->height() / 2));
+        QTest::mouseClick(
+            titulos->viewport(), Qt::LeftButton, {},
+            QPoint(titulos->sectionViewportPosition(1) + titulos->sectionSize(1) / 2, titulos->height() / 2));
         break;
     case Saida::OutroCampo:
         QTest::mouseClick(outro, Qt::LeftButton);
@@ -731,6 +895,20 @@ void TstModeloTabela::celulaRecusadaFicaAberta()
         delete janela;
         janela = nullptr;
         break;
+    case Saida::TeclasSemSaida:
+        celula_grade::teclasSemSaida(editor);
+        break;
+    case Saida::FormLiberadoComCaixa:
+        // The form freed at once while its message is on screen (members first, then the window), as the
+        // main window frees a work area it closes.
+        caixas.comCaixaAberta = [&t, &janela] {
+            delete t;
+            t = nullptr;
+            delete janela;
+            janela = nullptr;
+        };
+        QTest::keyClick(editor, Qt::Key_Return);
+        break;
     }
     if (!mensagem.isEmpty())
         QTRY_COMPARE(gravador.registros.size(), 1);
@@ -740,7 +918,9 @@ void TstModeloTabela::celulaRecusadaFicaAberta()
     if (!janela)
         return;
     if (textoAberto.isEmpty()) {
-        QVERIFY(!grade->editando());
+        // The cell closed (Tab opens the next one).
+        QVERIFY(!editor || editor->isHidden());
+        QVERIFY(!grade->editando() || Saida(saida) == Saida::Tab);
     } else {
         QVERIFY(grade->editando() && editor && editor->isVisible());
         QCOMPARE(editor->text(), textoAberto);
@@ -749,8 +929,9 @@ void TstModeloTabela::celulaRecusadaFicaAberta()
             QCOMPARE(grade->currentIndex(), celulaEditada);
         // A sort by the title would have moved the row.
         QCOMPARE(m->textoCelula(0, 1), QStringLiteral("BETA"));
+        const qsizetype contadas = gravador.registros.size();
         QVERIFY(!grade->encerrarEdicao(true)); // still refused, told once more
-        QTRY_COMPARE(gravador.registros.size(), 2);
+        QTRY_COMPARE(gravador.registros.size(), contadas + 1);
         QVERIFY(grade->encerrarEdicao(false));
         QVERIFY(!grade->editando());
     }

@@ -5,16 +5,23 @@
 #include "AmbienteTelas.h"
 #include "ApoioCadastro.h"
 #include "CadeiaDados.h"
+#include "CaixasModais.h"
+#include "CelulaGrade.h"
 #include "GradeDados.h"
 #include "ModeloTabela.h"
 #include "UUnidOrc.h"
 
 #include <QDate>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 
-namespace {
+namespace
+{
+
+// How the user leaves a cell emptied before Confirmar.
+enum class Saida { Enter, Tab, OutraCelula, Confirmar };
 
 QStringList unidades()
 {
@@ -103,6 +110,66 @@ class TstUnidOrc : public QObject
         QCOMPARE(f.BtnFechar->text(), QStringLiteral("Fecha&r"));
         QVERIFY(!m_amb.dm().emTransacao());
         QCOMPARE(unidades(), QStringList({m_lidas[0], "02001|15|2009-03-02", "02002|16|2010-04-05"}));
+    }
+
+    // As the user meets it: Alterar, the law's number or date of the first unit erased key by key and the
+    // cell left by Enter, Tab, a click on another cell or straight by Confirmar, with the program's own
+    // message box. Confirmar stores NULL in that column, keeps the other, and says so.
+    void celulaApagadaGravaNulo_data()
+    {
+        QTest::addColumn<QString>("campo");
+        QTest::addColumn<int>("saida");
+        QTest::addColumn<QString>("gravada");
+        const QList<std::pair<const char *, Saida>> saidas{{"Enter", Saida::Enter},
+                                                           {"Tab", Saida::Tab},
+                                                           {"outra célula", Saida::OutraCelula},
+                                                           {"Confirmar", Saida::Confirmar}};
+        for (const auto &[nome, saida] : saidas) {
+            QTest::addRow("lei, %s", nome) << "LEI_NUMERO" << int(saida) << "02001|<null>|2016-12-01";
+            QTest::addRow("data da lei, %s", nome) << "DT_LEI" << int(saida) << "02001|812|<null>";
+        }
+    }
+    void celulaApagadaGravaNulo()
+    {
+        QFETCH(QString, campo);
+        QFETCH(int, saida);
+        QFETCH(QString, gravada);
+        QCOMPARE(AmbienteTelas::outro(QStringLiteral(
+                     "UPDATE TABUNIDADE SET LEI_NUMERO = 812, DT_LEI = '2016-12-01' WHERE CODLO = '02001'")),
+                 QVariant(true));
+        CaixasModais caixas;
+        caixas.instalar(m_amb.notificador);
+        TFrmUnidOrc f;
+        mostrar(f);
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        QTest::mouseClick(f.BtnAltera, Qt::LeftButton);
+        QVERIFY(f.alterando());
+        GradeDados *g = f.DBGrid1;
+        const ModeloTabela *m = g->modelo();
+        const int coluna = m->colunaDoCampo(campo);
+        QPointer<QLineEdit> editor = celula_grade::abrir(g, m->index(0, coluna));
+        QVERIFY(editor);
+        celula_grade::digitar(editor, QString());
+        switch (Saida(saida)) {
+        case Saida::Enter:
+            QTest::keyClick(editor, Qt::Key_Return);
+            break;
+        case Saida::Tab:
+            QTest::keyClick(editor, Qt::Key_Tab);
+            break;
+        case Saida::OutraCelula:
+            QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(m->index(1, coluna)).center());
+            break;
+        case Saida::Confirmar:
+            break;
+        }
+        if (Saida(saida) != Saida::Confirmar)
+            QCOMPARE(m->textoCelula(0, coluna), QString());
+        QTest::mouseClick(f.BtnConfirma, Qt::LeftButton);
+        QCOMPARE(m_amb.mensagens(), QStringList({"Alteração efetuada com Sucesso!!!"}));
+        QCOMPARE(caixas.comFoco, caixas.mostradas);
+        QVERIFY(!f.alterando());
+        QCOMPARE(unidades().value(1), gravada);
     }
 
     void cancelarDevolveALista()

@@ -15,10 +15,22 @@
 #include <QScrollBar>
 #include <QTest>
 
-namespace {
+namespace
+{
 
 // How the user leaves the date cell after typing.
-enum class Saida { Enter, Tab, VoltaTab, OutraCelula, OutroCampo, Fechar, Escape, FechaJanela, EncerraComCaixaAberta };
+enum class Saida {
+    Enter,
+    Tab,
+    VoltaTab,
+    OutraCelula,
+    OutroCampo,
+    Fechar,
+    Escape,
+    FechaJanela,
+    EncerraComCaixaAberta,
+    TeclasSemSaida
+};
 
 class TstLicitTemp : public QObject
 {
@@ -57,9 +69,10 @@ class TstLicitTemp : public QObject
         QCOMPARE(coluna(f, QStringLiteral("NUMLIC")), (QStringList{"2", "3", "5", "1"}));
         QCOMPARE(coluna(f, QStringLiteral("LICIT")).first(),
                  QStringLiteral("PAVIMENTAÇÃO ASFÁLTICA DE VIAS"));
-        QCOMPARE(coluna(f, QStringLiteral("NUMLICIT")), (QStringList{"000022", "000032", "000052", "000012"}));
-        QCOMPARE(coluna(f, QStringLiteral("COMP")),
-                 (QStringList{"1 - LICITAÇÃO ABERTA", "7 - OUTROS", "6 - OUTROS", "3 - LICITAÇÃO ENCERRADA"}));
+        QCOMPARE(coluna(f, QStringLiteral("NUMLICIT")),
+                 (QStringList{"000022", "000032", "000052", "000012"}));
+        QCOMPARE(coluna(f, QStringLiteral("COMP")), (QStringList{"1 - LICITAÇÃO ABERTA", "7 - OUTROS",
+                                                                 "6 - OUTROS", "3 - LICITAÇÃO ENCERRADA"}));
         // The latest publication by date and hour; none at all has its own label.
         QCOMPARE(coluna(f, QStringLiteral("TIPOPUB")),
                  (QStringList{"13 - OUTROS", "### SEM PUBLICAÇÃO REGISTRADA ###", "01 - ABERTURA",
@@ -77,7 +90,8 @@ class TstLicitTemp : public QObject
                  QVariant(true));
         TFrmLicitTemp f(entidade1);
         f.abrir();
-        QCOMPARE(coluna(f, QStringLiteral("NUMLICIT")), (QStringList{"CC 002/201", "", "PP 005/201", "PP 001/201"}));
+        QCOMPARE(coluna(f, QStringLiteral("NUMLICIT")),
+                 (QStringList{"CC 002/201", "", "PP 005/201", "PP 001/201"}));
     }
 
     void gravaDataComoDateENuloAoApagar()
@@ -158,7 +172,8 @@ class TstLicitTemp : public QObject
 
         // A row without a date takes one typed as digits too.
         const int semData = linhaDe(f, 3);
-        QVERIFY(AmbienteTelas::outro(QStringLiteral("SELECT DTENVIO_TCE FROM CADLIC WHERE NUMLIC = 3")).isNull());
+        QVERIFY(
+            AmbienteTelas::outro(QStringLiteral("SELECT DTENVIO_TCE FROM CADLIC WHERE NUMLIC = 3")).isNull());
         g->setCurrentIndex(g->modelo()->index(semData, coluna));
         QVERIFY(digitar(QStringLiteral("15032017")));
         QCOMPARE(amb.mensagens(), QStringList());
@@ -179,7 +194,8 @@ class TstLicitTemp : public QObject
         QTest::keyClicks(editor, QStringLiteral("0502"));
         g->setCurrentIndex(g->modelo()->index(linha == 0 ? 1 : 0, coluna));
         QCoreApplication::processEvents();
-        QCOMPARE(amb.mensagens(), QStringList{QStringLiteral("Data inválida no campo \"Data Geração\": 05/02/")});
+        QCOMPARE(amb.mensagens(),
+                 QStringList{QStringLiteral("Data inválida no campo \"Data Geração\": 05/02/")});
         QCOMPARE(
             AmbienteTelas::outro(QStringLiteral("SELECT DTENVIO_TCE FROM CADLIC WHERE NUMLIC = 1")).toDate(),
             QDate(2017, 1, 20));
@@ -188,12 +204,13 @@ class TstLicitTemp : public QObject
     // Typed as a user types it, with the program's own message box (modal, taking the focus from the grid):
     // whatever the text and however the cell is left, the program goes on; a wrong or partial date gives one
     // message by the column's title and stays in the open cell, with the focus, until mended; Escape gives
-    // the stored date back; a right date typed as digits is stored.
+    // the stored date back; a right date typed as digits is stored, and an emptied cell stores NULL (the
+    // procurement leaves the immediate-delivery load). The keys that do not leave the cell say nothing.
     void dataNaGradeComCaixaReal_data()
     {
         QTest::addColumn<QString>("digitos");
         QTest::addColumn<int>("saida");
-        QTest::addColumn<QString>("mensagem"); // empty: none
+        QTest::addColumn<QString>("mensagem");    // empty: none
         QTest::addColumn<QString>("textoAberto"); // what the open cell holds after; empty: the cell closed
         QTest::addColumn<QDate>("gravada");
 
@@ -217,6 +234,11 @@ class TstLicitTemp : public QObject
         QTest::newRow("certa, Enter")             << "20012017" << int(Saida::Enter)       << ""      << ""           << QDate(2017, 1, 20);
         QTest::newRow("certa, Tab")               << "20012017" << int(Saida::Tab)         << ""      << ""           << QDate(2017, 1, 20);
         QTest::newRow("certa, outra célula")      << "20012017" << int(Saida::OutraCelula) << ""      << ""           << QDate(2017, 1, 20);
+        QTest::newRow("apagada, Enter")           << ""         << int(Saida::Enter)       << ""      << ""           << QDate();
+        QTest::newRow("apagada, Tab")             << ""         << int(Saida::Tab)         << ""      << ""           << QDate();
+        QTest::newRow("apagada, outra célula")    << ""         << int(Saida::OutraCelula) << ""      << ""           << QDate();
+        QTest::newRow("apagada, outro campo")     << ""         << int(Saida::OutroCampo)  << ""      << ""           << QDate();
+        QTest::newRow("parcial, teclas sem saída")<< "31"       << int(Saida::TeclasSemSaida) << ""   << "31//"       << antes;
         // clang-format on
     }
     void dataNaGradeComCaixaReal()
@@ -230,7 +252,8 @@ class TstLicitTemp : public QObject
         caixas.instalar(amb.notificador);
         AcaoEncerramentoNoEscopo fimDoPrograma([] {});
 
-        // Deleted when closed, as the generator's dialogs are freed: a close during the box frees it under it.
+        // Deleted when closed, as the generator's dialogs are freed: a close during the box frees the window
+        // under the box.
         QPointer<TFrmLicitTemp> f = new TFrmLicitTemp(entidade1);
         f->setAttribute(Qt::WA_DeleteOnClose);
         f->show();
@@ -270,6 +293,9 @@ class TstLicitTemp : public QObject
         case Saida::FechaJanela:
             f->close(); // the window's close box
             break;
+        case Saida::TeclasSemSaida:
+            celula_grade::teclasSemSaida(editor);
+            break;
         case Saida::EncerraComCaixaAberta:
             // The end of the session closes the window while the message is on screen.
             caixas.comCaixaAberta = [f] {
@@ -303,10 +329,10 @@ class TstLicitTemp : public QObject
                 // Mended in the open cell, the date goes in.
                 celula_grade::digitar(editor, QStringLiteral("28022017"));
                 QTest::keyClick(editor, Qt::Key_Return);
-                QTRY_COMPARE(AmbienteTelas::outro(
-                                 QStringLiteral("SELECT DTENVIO_TCE FROM CADLIC WHERE NUMLIC = 2"))
-                                 .toDate(),
-                             QDate(2017, 2, 28));
+                QTRY_COMPARE(
+                    AmbienteTelas::outro(QStringLiteral("SELECT DTENVIO_TCE FROM CADLIC WHERE NUMLIC = 2"))
+                        .toDate(),
+                    QDate(2017, 2, 28));
                 QCOMPARE(amb.mensagens(), QStringList());
             }
             delete f;
