@@ -263,10 +263,7 @@ class TstFimDaSessao : public QObject
         m_janela->atenderPedidoDaSessao(segunda);
         QCoreApplication::processEvents();
         QCOMPARE(m_notificador.textos(), mensagens);
-        // Every box held the focus; the one the session found open was closed by it, not by Enter.
-        const bool caixaNoPedido =
-            Cena(cena) == Cena::MensagemNoCadastro || Cena(cena) == Cena::MensagemComEdicao;
-        QCOMPARE(caixas.comFoco, caixas.mostradas - (caixaNoPedido ? 1 : 0));
+        QCOMPARE(caixas.comFoco, caixas.mostradas); // every box held the focus, the one cancelled too
         QCOMPARE(segunda.pedidosFase2, 0);
         QCOMPARE(segunda.liberacoes, 1);
         QCOMPARE(segunda.cancelamentos, fecha ? 0 : 1);
