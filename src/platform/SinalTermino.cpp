@@ -50,6 +50,11 @@ bool instalarManipulador()
         }
         if (g_tomados[i] && ::sigaction(SINAIS_TERMINO[i], &acao, nullptr) != 0)
             ok = false;
+        // A signal ignored at start stays ignored: a handler installed meanwhile (the database client
+        // library's, at its first attach) is taken back.
+        if (!g_tomados[i] && g_guardados && g_anteriores[i].sa_handler == SIG_IGN &&
+            ::sigaction(SINAIS_TERMINO[i], &g_anteriores[i], nullptr) != 0)
+            ok = false;
     }
     g_guardados = true;
     return ok;

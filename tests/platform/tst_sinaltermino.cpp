@@ -110,8 +110,9 @@ class TstSinalTermino : public QObject
         QVERIFY(manipuladorDe(SIGINT) == intAntes);
     }
 
-    // A program started in the background has SIGINT ignored: it stays ignored, also after retomar, and
-    // is ignored again once the object is gone; SIGTERM is still taken.
+    // A program started in the background has SIGINT ignored: it stays ignored, also after retomar (which
+    // takes back a handler installed meanwhile), and is ignored again once the object is gone; SIGTERM is
+    // still taken.
     void sinalIgnoradoFicaIgnorado()
     {
         const auto termAntes = manipuladorDe(SIGTERM);
@@ -122,6 +123,10 @@ class TstSinalTermino : public QObject
             QVERIFY(s.instalado());
             QVERIFY(manipuladorDe(SIGINT) == SIG_IGN);
             QVERIFY(manipuladorDe(SIGTERM) != termAntes);
+            QVERIFY(SinalTermino::retomar());
+            QVERIFY(manipuladorDe(SIGINT) == SIG_IGN);
+            // The database client library's handler, installed at the attach, does not stay in its place.
+            ::signal(SIGINT, outroManipulador);
             QVERIFY(SinalTermino::retomar());
             QVERIFY(manipuladorDe(SIGINT) == SIG_IGN);
         }
