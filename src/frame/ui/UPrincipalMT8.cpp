@@ -491,7 +491,6 @@ void TFrmPrincipalMT8::liberarFechados()
 
 bool TFrmPrincipalMT8::fecharFilhoAtivo()
 {
-    Q_ASSERT(livreParaFecharFilho());
     if (QMdiSubWindow *filho = filhoAtivo()) {
         filho->close();
         // A work area may refuse to close (a generation running, an edit kept): it stays, and nothing
@@ -784,10 +783,8 @@ void TFrmPrincipalMT8::AdvSmoothButton4Click()
 
 void TFrmPrincipalMT8::SpeedButton1Click()
 {
-    if (QMdiSubWindow *filho = filhoAtivo(); filho && filho->isVisible()) {
-        filho->close();
-        if (!filho->isVisible())
-            delete filho;
+    if (filhoAtivo()) {
+        quandoLivre([this] { fecharFilhoAtivo(); });
         return;
     }
     const Botao resposta =

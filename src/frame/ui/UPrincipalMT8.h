@@ -165,7 +165,7 @@ class TFrmPrincipalMT8 : public QMainWindow, public JanelaInicio
     void abrirFilho(const QString &classe, bool comAguarde = false);
     void abrirModal(const QString &classe);
     // Closes the open work area and frees it; false when it stays open (the user keeps an edit, a
-    // generation is running). Only when livreParaFecharFilho().
+    // generation is running). Called when livreParaFecharFilho(): otherwise what closed is freed later.
     bool fecharFilhoAtivo();
     // Runs acao once nothing runs above the work area: at once when nothing does; otherwise the modal
     // windows above it are closed as cancelled, and acao runs when their loops have returned.
