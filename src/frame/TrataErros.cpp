@@ -246,6 +246,26 @@ QString somenteLeitura(const QRegularExpressionMatch &m, const QStringList &)
         .arg(m.captured(1));
 }
 
+// A database the administrator shut down (gfix -shut full, or single or multi for any user but the owner and
+// SYSDBA, whom the engine still lets in to work on it) refuses every attach until it is put back online; one
+// being shut down refuses them while the shutdown waits for the attachments to end.
+QString desligado(const QRegularExpressionMatch &m, const QStringList &)
+{
+    return QStringLiteral("O banco de dados \"%1\" foi desligado pelo administrador do banco de dados, e o "
+                          "programa não pode abri-lo.\rPeça ao administrador do banco de dados que o coloque "
+                          "de volta em funcionamento (gfix -online) e tente novamente.")
+        .arg(m.captured(1));
+}
+
+QString sendoDesligado(const QRegularExpressionMatch &m, const QStringList &)
+{
+    return QStringLiteral(
+               "O banco de dados \"%1\" está sendo desligado pelo administrador do banco de dados, e o "
+               "programa não pode abri-lo.\rPeça ao administrador do banco de dados que o coloque de volta "
+               "em funcionamento (gfix -online) e tente novamente.")
+        .arg(m.captured(1));
+}
+
 // An operation on a file of the database that the system refused: the system's cause is the engine's last
 // line, unless that line is only the engine's own "Error while trying to ..." heading.
 QString falhaDeArquivo(const QRegularExpressionMatch &m, const QStringList &linhas)
@@ -276,6 +296,8 @@ const FalhaMotor FALHAS_MOTOR[] = {
     // Only the attach's own refusal: the same words name a table or procedure when SQL rights are missing.
     {"^no permission for read-write access to database (.*)$", somenteLeitura},
     {"^I/O error during \"([^\"]*)\" operation for file \"([^\"]*)\"", falhaDeArquivo},
+    {"^database (.*) shutdown$", desligado},
+    {"^database (.*) shutdown in progress$", sendoDesligado},
 };
 
 } // namespace

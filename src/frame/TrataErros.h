@@ -21,8 +21,8 @@ QString RETORNA(const QString &Msg, int I);
 // own terms: the database in use by another program of this computer, a file that is not a database of
 // the suite (random bytes, an empty or cut file, a database of another engine version), a database file
 // the engine may only read (read-only file or disk), a file of the database that the engine could not read
-// or write (the system's cause said as the packets say it). Empty for any other text, which the caller
-// shows as it has always shown it.
+// or write (the system's cause said as the packets say it), a database the administrator shut down or is
+// shutting down. Empty for any other text, which the caller shows as it has always shown it.
 QString causaFalhaBanco(const QString &textoDoBanco);
 // causaFalhaBanco followed by the engine's own text as the detail; empty when the cause is not one of
 // those, and for a text that this function gave already.

@@ -587,14 +587,16 @@ class TstInicioSistema : public QObject
         QCOMPARE(consultar(QStringLiteral("SELECT COUNT(*) FROM TCEMT_DOCDIVERSOS")).toInt(), documentos);
     }
 
-    // A database that cannot be opened, or one the connection refuses right after the attach (the engine's
-    // read-only mode): the connection message and the request to end; then the CADCLI read fails too and
-    // its error leaves FormShow before anything else ran. The window hands that error to the program-wide
-    // handler, whose box says the cause in Portuguese.
+    // A database that cannot be opened (missing, read-only, shut down by the administrator), or one the
+    // connection refuses right after the attach (the engine's read-only mode): the connection message and
+    // the request to end; then the CADCLI read fails too and its error leaves FormShow before anything else
+    // ran. The window hands that error to the program-wide handler, whose box says the cause in Portuguese.
     void formShowSemBanco_data()
     {
-        // The database: "ausente" (missing), "arquivo" (there, chmod 444) or "modo" (there, in the engine's
-        // read-only mode, which attaches and would refuse only the writes).
+        // The database: "ausente" (missing), "arquivo" (there, chmod 444), "modo" (there, in the engine's
+        // read-only mode, which attaches and would refuse only the writes) or the mode of gfix -shut
+        // ("full", "single", "multi"; the program's user is neither the owner nor SYSDBA, whom single and
+        // multi still let in).
         QTest::addColumn<QString>("banco");
         QTest::addColumn<QString>("causa"); // how the handler's box begins, %BANCO% the database
         const QString erro = QStringLiteral("Atenção|O seguinte erro ocorreu...\rErro: ");
@@ -618,6 +620,14 @@ class TstInicioSistema : public QObject
                           "programa precisa gravar nele.\rPeça ao administrador do banco de dados que "
                           "o coloque de volta em modo de leitura e gravação (gfix -mode read_write) e "
                           "tente novamente.");
+        for (const char *modo : {"full", "single", "multi"})
+            QTest::addRow("banco desligado (%s)", modo)
+                << QString::fromLatin1(modo)
+                << erro + QStringLiteral("O banco de dados \"%BANCO%\" foi desligado pelo administrador do "
+                                         "banco de dados, e o programa não pode abri-lo.\rPeça ao "
+                                         "administrador do banco de dados que o coloque de volta em "
+                                         "funcionamento (gfix -online) e tente novamente.\r\rMensagem do "
+                                         "banco de dados:\rdatabase %BANCO% shutdown");
     }
     void formShowSemBanco()
     {
@@ -630,6 +640,9 @@ class TstInicioSistema : public QObject
             QVERIFY(QFile::setPermissions(m_banco, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
         if (banco == QLatin1String("modo"))
             QVERIFY(colocarEmModoSomenteLeitura(m_banco));
+        if (banco == QLatin1String("full") || banco == QLatin1String("single") ||
+            banco == QLatin1String("multi"))
+            QVERIFY(desligarBanco(m_banco, banco));
         QVERIFY(escreverArquivo(m_programa + "VORN.INI",
                                 "[VORN]\r\nAno=2017\r\nCaminho_Base_Dados=" + m_base.toUtf8() + "\r\n"));
         TDM dm;

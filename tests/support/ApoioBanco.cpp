@@ -43,7 +43,12 @@ QString copiarBancoModelo(const QString &pasta, const QString &nome)
     return destino;
 }
 
-bool colocarEmModoSomenteLeitura(const QString &arquivo)
+namespace
+{
+
+// Roda o gfix em modo embutido, como SYSDBA, com as opções dadas sobre o arquivo. Sem o gfix, ou se ele
+// falhar, registra a falha do teste com o motivo e devolve false.
+bool rodarGfix(const QStringList &opcoes, const QString &arquivo)
 {
     prepararTravasFirebird();
     const QString gfix = QStandardPaths::findExecutable(QStringLiteral("gfix"));
@@ -53,20 +58,32 @@ bool colocarEmModoSomenteLeitura(const QString &arquivo)
     }
     QProcess p;
     p.setProcessChannelMode(QProcess::MergedChannels);
-    p.start(gfix, {QStringLiteral("-mode"), QStringLiteral("read_only"), QStringLiteral("-user"),
-                   QStringLiteral("SYSDBA"), arquivo});
+    p.start(gfix, opcoes + QStringList{QStringLiteral("-user"), QStringLiteral("SYSDBA"), arquivo});
     const bool terminou = p.waitForFinished(60000);
     if (!terminou || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
         if (!terminou) {
             p.kill();
             p.waitForFinished(5000);
         }
-        QTest::qFail(qPrintable(QStringLiteral("gfix -mode read_only falhou em %1: %2 %3")
-                                    .arg(arquivo, p.errorString(), QString::fromLocal8Bit(p.readAll()))),
+        QTest::qFail(qPrintable(QStringLiteral("gfix %1 falhou em %2: %3 %4")
+                                    .arg(opcoes.join(QLatin1Char(' ')), arquivo, p.errorString(),
+                                         QString::fromLocal8Bit(p.readAll()))),
                      __FILE__, __LINE__);
         return false;
     }
     return true;
+}
+
+} // namespace
+
+bool colocarEmModoSomenteLeitura(const QString &arquivo)
+{
+    return rodarGfix({QStringLiteral("-mode"), QStringLiteral("read_only")}, arquivo);
+}
+
+bool desligarBanco(const QString &arquivo, const QString &modo)
+{
+    return rodarGfix({QStringLiteral("-shut"), modo, QStringLiteral("-force"), QStringLiteral("0")}, arquivo);
 }
 
 QSqlDatabase abrirBancoEmbutido(const QString &arquivo, const QString &nomeConexao)

@@ -20,6 +20,12 @@ QString copiarBancoModelo(const QString &pasta, const QString &nome = QStringLit
 // teste com o motivo e devolve false.
 bool colocarEmModoSomenteLeitura(const QString &arquivo);
 
+// Desliga o banco como um administrador (gfix -shut <modo> -force 0, em modo embutido; modo "full", "single"
+// ou "multi"): o motor passa a recusar a conexão de todos ("full") ou de todos menos o dono do banco e o
+// SYSDBA ("single", "multi"), até o gfix -online. Sem o gfix, ou se ele falhar, registra a falha do teste
+// com o motivo e devolve false.
+bool desligarBanco(const QString &arquivo, const QString &modo);
+
 // Abre o arquivo em modo embutido (driver QIBASE, usuário SYSDBA, conjunto de caracteres WIN1252) numa
 // conexão com o nome dado. Devolve a conexão mesmo quando a abertura falha: o chamador confere isOpen() e
 // lastError().

@@ -222,17 +222,24 @@ class TstRemessaLote : public QObject
     // this test), or read-only (chmod 444, which the engine refuses as root too: for root it looks at the
     // write bits itself). The program says why in Portuguese, with the engine's words after them, and ends
     // with code 1. A database in the engine's read-only mode (gfix -mode read_only) attaches, and the
-    // program refuses it right after, before anything is written: no engine text to show then.
+    // program refuses it right after, before anything is written: no engine text to show then. A database
+    // the administrator shut down (gfix -shut, in any of its modes: the program's user is neither the
+    // database's owner nor SYSDBA, whom single and multi still let in) is refused by the engine.
     void bancoRecusadoPeloMotor_data()
     {
-        QTest::addColumn<QString>("nome");  // the installation's folder
-        QTest::addColumn<QString>("banco"); // "em uso" (held open), "arquivo" (chmod 444) or "modo" (gfix)
+        QTest::addColumn<QString>("nome"); // the installation's folder
+        // "em uso" (held open), "arquivo" (chmod 444), "modo" (gfix -mode read_only), or the mode of
+        // gfix -shut ("full", "single", "multi")
+        QTest::addColumn<QString>("banco");
         QTest::addColumn<QString>("causa"); // how the output begins, %1 the database
         QTest::addColumn<QString>("motor"); // how the engine's text begins; empty: the cause alone
         // clang-format off
         QTest::newRow("em uso por outro programa") << QStringLiteral("em_uso") << QStringLiteral("em uso") << QStringLiteral("O banco de dados \"%1\" está em uso por outro programa neste computador") << QStringLiteral("I/O error during \"lock\"");
         QTest::newRow("somente leitura") << QStringLiteral("somente_leitura") << QStringLiteral("arquivo") << QStringLiteral("O arquivo \"%1\" é somente leitura ou está num disco somente leitura, e o programa precisa gravar nele.\nLibere a gravação no arquivo (ou copie-o para um disco que aceite gravação) e tente novamente.\n\n") << QStringLiteral("no permission for read-write access to database %1");
         QTest::newRow("modo somente leitura") << QStringLiteral("modo_somente_leitura") << QStringLiteral("modo") << QStringLiteral("O banco de dados \"%1\" foi colocado em modo somente leitura, e o programa precisa gravar nele.\nPeça ao administrador do banco de dados que o coloque de volta em modo de leitura e gravação (gfix -mode read_write) e tente novamente.\n") << QString();
+        QTest::newRow("desligado (full)") << QStringLiteral("desligado_full") << QStringLiteral("full") << QStringLiteral("O banco de dados \"%1\" foi desligado pelo administrador do banco de dados, e o programa não pode abri-lo.\nPeça ao administrador do banco de dados que o coloque de volta em funcionamento (gfix -online) e tente novamente.\n\n") << QStringLiteral("database %1 shutdown");
+        QTest::newRow("desligado (single)") << QStringLiteral("desligado_single") << QStringLiteral("single") << QStringLiteral("O banco de dados \"%1\" foi desligado pelo administrador do banco de dados, e o programa não pode abri-lo.\nPeça ao administrador do banco de dados que o coloque de volta em funcionamento (gfix -online) e tente novamente.\n\n") << QStringLiteral("database %1 shutdown");
+        QTest::newRow("desligado (multi)") << QStringLiteral("desligado_multi") << QStringLiteral("multi") << QStringLiteral("O banco de dados \"%1\" foi desligado pelo administrador do banco de dados, e o programa não pode abri-lo.\nPeça ao administrador do banco de dados que o coloque de volta em funcionamento (gfix -online) e tente novamente.\n\n") << QStringLiteral("database %1 shutdown");
         // clang-format on
     }
 
@@ -260,8 +267,10 @@ class TstRemessaLote : public QObject
             if (banco == QLatin1String("arquivo"))
                 QVERIFY(
                     QFile::setPermissions(arquivo, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
-            else
+            else if (banco == QLatin1String("modo"))
                 QVERIFY(colocarEmModoSomenteLeitura(arquivo));
+            else
+                QVERIFY(desligarBanco(arquivo, banco));
             s = rodar(programa, argumentos(saida));
         }
         QVERIFY2(s.normal, qPrintable(s.texto));
