@@ -6,9 +6,9 @@
 # caixa, com barras invertidas, fora da contagem do registro final, com um NUL depois do nome) ou cujo fim
 # não confere com a lista das partes (bytes antes do arquivo, registro zip64 cujo localizador está no
 # comentário), e uma cujo nome de parte tem uma inversão da direita para a esquerda, e as de cabeçalhos
-# locais, nome Unicode, separador de linha, nomes longos e lista declarada maior (abaixo); mais uma com
-# registro zip64 que confere, para que o alvo parta também de uma que se lê. O primeiro byte de cada semente diz ao
-# alvo como ler o resto (par: o arquivo inteiro; ímpar: as partes separadas pelo byte 0x01).
+# locais, nome Unicode, separador de linha, nome longo e lista declarada maior (abaixo); mais uma com
+# registro zip64 que confere, para que o alvo parta também de uma que se lê. O primeiro byte de cada
+# semente diz ao alvo como ler o resto (par: o arquivo inteiro; ímpar: as partes separadas pelo byte 0x01).
 import io
 import os
 import struct
@@ -127,8 +127,8 @@ pasta_de_trabalho('zip64.bin', b'', depois=com_zip64)
 pasta_de_trabalho('hostil_zip64_localizador_no_comentario.bin', b'',
                   depois=lambda dados: com_zip64(dados, localizador_no_comentario=True))
 # Os nomes locais de duas folhas trocados; uma folha sheet9.xml cujo campo de nome Unicode a chama de
-# sheet1.xml; um separador de linha num nome; nomes de 60.000 caracteres; uma lista declarada muito maior do
-# que as entradas que o arquivo guarda.
+# sheet1.xml; um separador de linha num nome; um nome de 60.000 caracteres; uma lista declarada muito maior
+# do que as entradas que o arquivo guarda.
 pasta_de_trabalho('hostil_nomes_locais_trocados.bin', b'', repetida='xl/worksheets/sheet2.xml',
                   depois=trocar_nomes_locais)
 unicode = zipfile.ZipInfo('xl/worksheets/sheet9.xml', (2017, 1, 1, 0, 0, 0))
@@ -137,8 +137,7 @@ pasta_de_trabalho('hostil_nome_unicode.bin', b'',
                   extras=[(unicode, folha(b'<c r="C2" t="inlineStr"><is><t>Outra</t></is></c>'))])
 pasta_de_trabalho('hostil_separador_de_linha.bin', b'', repetida='xl/worksheets/sheet1.xml\u2028x')
 pasta_de_trabalho('hostil_nomes_longos.bin', b'',
-                  extras=[(zipfile.ZipInfo('docProps/%d' % i + 'x' * 59990, (2017, 1, 1, 0, 0, 0)), b'')
-                          for i in range(4)])
+                  extras=[(zipfile.ZipInfo('docProps/0' + 'x' * 59990, (2017, 1, 1, 0, 0, 0)), b'')])
 pasta_de_trabalho('hostil_lista_declarada_maior.bin', b'', depois=lista_declarada_maior)
 
 # As partes (folha, textos) postas num arquivo pelo próprio alvo: um DTD cujas entidades se multiplicam.
