@@ -13,7 +13,9 @@
 // part and 2,100,000 shared strings; and small files that inflate into one huge piece of XML: a comment
 // in the sheet of 4, 8, 16, 32 and 250 MB (read), a text of 250 MB in one cell and in the shared strings
 // (refused), 250 MB of blanks between two cells (read); and a workbook whose archive lists 300,000 empty
-// entries, read with its progress told and stops asked, as the dialog reads it, and stopped after 1 s.
+// entries, read with its progress told and stops asked, as the dialog reads it, and stopped after 1 s; one
+// whose 1,600 empty entries have names of 60,000 characters, read so and stopped after 0.5 s; and sparse
+// files of 8 and 32 GiB whose zip64 end records declare a list as large as the file, one real entry in it.
 
 #include "ErroAplicacao.h"
 #include "ImportaXLS.h"
@@ -48,9 +50,10 @@ using Escrita = std::function<void(const std::function<void(const QByteArray &)>
 
 // A workbook whose sheet part is written a piece at a time by folha (it is given a function that appends
 // to the part), with the shared strings given, or written a piece at a time by textos, and after its parts
-// that many empty entries (stored, as they would take no less deflated).
+// that many empty entries (stored, as they would take no less deflated), their names made that many
+// characters long when tamanhoDoNome is given.
 bool criarXlsx(const QString &arquivo, const Escrita &folha, const QStringList &compartilhados = {},
-               const Escrita &textos = {}, int partesVazias = 0)
+               const Escrita &textos = {}, int partesVazias = 0, int tamanhoDoNome = 0)
 {
     QuaZip zip(arquivo);
     if (!zip.open(QuaZip::mdCreate))
@@ -95,8 +98,10 @@ bool criarXlsx(const QString &arquivo, const Escrita &folha, const QStringList &
         });
     for (int i = 0; ok && i < partesVazias; ++i) {
         QuaZipFile f(&zip);
-        if (!f.open(QIODevice::WriteOnly, QuaZipNewInfo(QStringLiteral("docProps/p%1.xml").arg(i)), nullptr,
-                    0, 0))
+        QString nome = QStringLiteral("docProps/p%1.xml").arg(i);
+        if (tamanhoDoNome > nome.size())
+            nome += QString(tamanhoDoNome - nome.size(), u'x');
+        if (!f.open(QIODevice::WriteOnly, QuaZipNewInfo(nome), nullptr, 0, 0))
             return false;
         f.close();
     }
@@ -238,6 +243,50 @@ bool muitasPartes(const QString &arquivo, int partes)
         {}, {}, partes);
 }
 
+// A workbook with that many empty entries after its parts, each named with that many characters.
+bool nomesLongos(const QString &arquivo, int partes, int caracteres)
+{
+    return criarXlsx(
+        arquivo,
+        [](const auto &escrever) {
+            escrever("<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>EXERCICIO</t></is></c></row>");
+        },
+        {}, {}, partes, caracteres);
+}
+
+// A sparse file of that many bytes (a few KB on disk): a small workbook whose list of parts is followed by
+// zeros up to zip64 end records that make them part of the list, counting as many entries as its size
+// could hold.
+bool listaEsparsa(const QString &arquivo, qint64 tamanho)
+{
+    if (!muitasPartes(arquivo, 0))
+        return false;
+    QFile f(arquivo);
+    if (!f.open(QIODevice::ReadWrite))
+        return false;
+    const QByteArray zip = f.readAll();
+    const qsizetype e = zip.lastIndexOf("PK\x05\x06");
+    if (e < 0)
+        return false;
+    const auto numero = [](quint64 n, int bytes) {
+        QByteArray b;
+        for (int i = 0; i < bytes; ++i)
+            b += char((n >> (8 * i)) & 0xFF);
+        return b;
+    };
+    quint64 inicio = 0;
+    for (int i = 3; i >= 0; --i)
+        inicio = (inicio << 8) | quint8(zip.at(e + 16 + i));
+    const qint64 fim = tamanho - 98; // the zip64 end record (56), its locator (20), the end record (22)
+    const quint64 lista = quint64(fim) - inicio, entradas = lista / 46;
+    const QByteArray registros = "PK\x06\x06" + numero(44, 8) + numero(45, 2) + numero(45, 2) + numero(0, 8) +
+                                 numero(entradas, 8) + numero(entradas, 8) + numero(lista, 8) +
+                                 numero(inicio, 8) + "PK\x06\x07" + numero(0, 4) + numero(quint64(fim), 8) +
+                                 numero(1, 4) + "PK\x05\x06" + numero(0, 4) + QByteArray(12, '\xFF') +
+                                 numero(0, 2);
+    return f.resize(e) && f.resize(fim) && f.seek(fim) && f.write(registros) == registros.size();
+}
+
 // Blanks of that many bytes between two cells of the second row.
 bool brancosEntreCelulas(const QString &arquivo, qint64 bytes)
 {
@@ -286,8 +335,9 @@ int ler(const QString &arquivo)
 
 // Reads a workbook telling its progress and asking whether to stop, as the import's dialog does, and says
 // yes once `ms` milliseconds have passed (never when ms < 0): prints, besides the time, how long the reading
-// took to end after the first yes and the longest the reading went without telling its progress or asking
-// (the longest the dialog could not paint or take a click).
+// took to end after those ms (when a click would have asked it to stop) and to ask after them, and the
+// longest the reading went without telling its progress or asking (the longest the dialog could not paint or
+// take a click).
 int cancelar(const QString &arquivo, qint64 ms)
 {
     QElapsedTimer t;
@@ -312,8 +362,9 @@ int cancelar(const QString &arquivo, qint64 ms)
         const Planilha p = Planilha::ler(arquivo, o);
         resultado = QStringLiteral("%1 linhas").arg(p.linhas());
     } catch (const LeituraCancelada &) {
-        resultado = QStringLiteral("cancelada %1 ms depois do pedido")
-                        .arg((t.nsecsElapsed() - pedido) / 1e6, 0, 'f', 1);
+        resultado = QStringLiteral("cancelada %1 ms depois do pedido (visto pela leitura %2 ms depois dele)")
+                        .arg((t.nsecsElapsed() - ms * 1'000'000) / 1e6, 0, 'f', 1)
+                        .arg((pedido - ms * 1'000'000) / 1e6, 0, 'f', 1);
     } catch (const ErroAplicacao &e) {
         resultado = QStringLiteral("recusada: ") + e.mensagem();
     }
@@ -397,6 +448,16 @@ int main(int argc, char **argv)
     if (!QFileInfo::exists(partes) && !muitasPartes(partes, 300'000))
         return 2;
 
+    const QString longos = QDir(pasta).filePath(QStringLiteral("nomes_longos_1600.xlsx"));
+    if (!QFileInfo::exists(longos) && !nomesLongos(longos, 1'600, 60'000))
+        return 2;
+    const QString esparsa8 = QDir(pasta).filePath(QStringLiteral("lista_esparsa_8gib.xlsx"));
+    const QString esparsa32 = QDir(pasta).filePath(QStringLiteral("lista_esparsa_32gib.xlsx"));
+    if (!QFileInfo::exists(esparsa8) && !listaEsparsa(esparsa8, 8LL << 30))
+        return 2;
+    if (!QFileInfo::exists(esparsa32) && !listaEsparsa(esparsa32, 32LL << 30))
+        return 2;
+
     const QString saida = QDir(pasta).filePath(QStringLiteral("saida"));
     QDir().mkpath(saida);
     struct Caso {
@@ -420,6 +481,14 @@ int main(int argc, char **argv)
     casos.append({"300.000 partes, Cancelar após 1 s",
                   {QStringLiteral("cancelar"), partes, QStringLiteral("1000")},
                   partes});
+    casos.append({"1.600 nomes de 60.000 caracteres",
+                  {QStringLiteral("cancelar"), longos, QStringLiteral("-1")},
+                  longos});
+    casos.append({"1.600 nomes de 60.000 caracteres, Cancelar após 0,5 s",
+                  {QStringLiteral("cancelar"), longos, QStringLiteral("500")},
+                  longos});
+    casos.append({"lista declarada de 8 GiB, esparsa", {QStringLiteral("ler"), esparsa8}, esparsa8});
+    casos.append({"lista declarada de 32 GiB, esparsa", {QStringLiteral("ler"), esparsa32}, esparsa32});
     std::printf("caso\tarquivo\ttempo\tprocessador\tpico de memória\tresultado\n");
     for (const Caso &c : casos) {
         QProcess p;

@@ -5,14 +5,16 @@
 # que se multiplicam, e pastas de trabalho cujo zip guarda a folha duas vezes (com o mesmo nome, em outra
 # caixa, com barras invertidas, fora da contagem do registro final, com um NUL depois do nome) ou cujo fim
 # não confere com a lista das partes (bytes antes do arquivo, registro zip64 cujo localizador está no
-# comentário), e uma cujo nome de parte tem uma inversão da direita para a esquerda; mais uma com registro
-# zip64 que confere, para que o alvo parta também de uma que se lê. O primeiro byte de cada semente diz ao
-# alvo como ler o resto (par: o arquivo inteiro; ímpar: as partes separadas pelo byte 0x01).
+# comentário), e uma cujo nome de parte tem uma inversão da direita para a esquerda, e as de cabeçalhos
+# locais, nome Unicode, separador de linha, nome longo e lista declarada maior (abaixo); mais uma com
+# registro zip64 que confere, para que o alvo parta também de uma que se lê. O primeiro byte de cada
+# semente diz ao alvo como ler o resto (par: o arquivo inteiro; ímpar: as partes separadas pelo byte 0x01).
 import io
 import os
 import struct
 import warnings
 import zipfile
+import zlib
 
 PASTA = os.path.join(os.path.dirname(os.path.abspath(__file__)), 'sementes_planilha_xlsx')
 MEGA = 1 << 20
@@ -56,7 +58,36 @@ def com_zip64(dados, localizador_no_comentario=False):
     return dados[:e] + registro + localizador + final
 
 
-def pasta_de_trabalho(nome, meio, textos=b'', repetida=None, depois=lambda dados: dados):
+def trocar_nomes_locais(dados):
+    # Os nomes de sheet1.xml e sheet2.xml trocados só nos cabeçalhos locais (os primeiros no arquivo).
+    um, dois = b'xl/worksheets/sheet1.xml', b'xl/worksheets/sheet2.xml'
+    a, b = dados.index(um), dados.index(dois)
+    dados = bytearray(dados)
+    dados[a:a + len(um)], dados[b:b + len(dois)] = dois, um
+    return bytes(dados)
+
+
+def lista_declarada_maior(dados):
+    # Zeros depois da lista e registros zip64 que os contam como parte dela, com tantas entradas quantas o
+    # seu tamanho comportaria (como um arquivo esparso de gigabytes, em pequeno).
+    e = fim(dados)
+    inicio = struct.unpack_from('<I', dados, e + 16)[0]
+    corpo = dados[:e] + b'\x00' * 65536
+    tamanho = len(corpo) - inicio
+    registro = b'PK\x06\x06' + struct.pack('<QHHIIQQQQ', 44, 45, 45, 0, 0, tamanho // 46, tamanho // 46,
+                                            tamanho, inicio)
+    localizador = b'PK\x06\x07' + struct.pack('<IQI', 0, len(corpo), 1)
+    final = b'PK\x05\x06' + struct.pack('<HHHHIIH', 0, 0, 0xFFFF, 0xFFFF, 0xFFFFFFFF, 0xFFFFFFFF, 0)
+    return corpo + registro + localizador + final
+
+
+def campo_nome_unicode(nome, unicode):
+    # Campo Info-ZIP Unicode Path (0x7075): versão 1, o CRC-32 do nome do cabeçalho, o nome em UTF-8.
+    dados = struct.pack('<BI', 1, zlib.crc32(nome.encode())) + unicode.encode()
+    return struct.pack('<HH', 0x7075, len(dados)) + dados
+
+
+def pasta_de_trabalho(nome, meio, textos=b'', repetida=None, depois=lambda dados: dados, extras=()):
     dados = io.BytesIO()
     with zipfile.ZipFile(dados, 'w', zipfile.ZIP_DEFLATED, compresslevel=9) as z:
         z.writestr('xl/workbook.xml', WORKBOOK)
@@ -69,6 +100,8 @@ def pasta_de_trabalho(nome, meio, textos=b'', repetida=None, depois=lambda dados
             with warnings.catch_warnings():
                 warnings.simplefilter('ignore')  # o zipfile avisa do nome repetido, e é o que se quer
                 z.writestr(repetida, folha(b'<c r="C2" t="inlineStr"><is><t>Outra</t></is></c>'))
+        for info, conteudo in extras:
+            z.writestr(info, conteudo)
     with open(os.path.join(PASTA, nome), 'wb') as f:
         f.write(b'\x00' + depois(dados.getvalue()))
 
@@ -93,6 +126,19 @@ pasta_de_trabalho('hostil_bytes_antes.bin', b'', depois=lambda dados: b'x' * 16 
 pasta_de_trabalho('zip64.bin', b'', depois=com_zip64)
 pasta_de_trabalho('hostil_zip64_localizador_no_comentario.bin', b'',
                   depois=lambda dados: com_zip64(dados, localizador_no_comentario=True))
+# Os nomes locais de duas folhas trocados; uma folha sheet9.xml cujo campo de nome Unicode a chama de
+# sheet1.xml; um separador de linha num nome; um nome de 60.000 caracteres; uma lista declarada muito maior
+# do que as entradas que o arquivo guarda.
+pasta_de_trabalho('hostil_nomes_locais_trocados.bin', b'', repetida='xl/worksheets/sheet2.xml',
+                  depois=trocar_nomes_locais)
+unicode = zipfile.ZipInfo('xl/worksheets/sheet9.xml', (2017, 1, 1, 0, 0, 0))
+unicode.extra = campo_nome_unicode('xl/worksheets/sheet9.xml', 'xl/worksheets/sheet1.xml')
+pasta_de_trabalho('hostil_nome_unicode.bin', b'',
+                  extras=[(unicode, folha(b'<c r="C2" t="inlineStr"><is><t>Outra</t></is></c>'))])
+pasta_de_trabalho('hostil_separador_de_linha.bin', b'', repetida='xl/worksheets/sheet1.xml\u2028x')
+pasta_de_trabalho('hostil_nomes_longos.bin', b'',
+                  extras=[(zipfile.ZipInfo('docProps/0' + 'x' * 59990, (2017, 1, 1, 0, 0, 0)), b'')])
+pasta_de_trabalho('hostil_lista_declarada_maior.bin', b'', depois=lista_declarada_maior)
 
 # As partes (folha, textos) postas num arquivo pelo próprio alvo: um DTD cujas entidades se multiplicam.
 entidades = b'<!DOCTYPE worksheet [<!ENTITY a "aaaaaaaaaa">' + b''.join(

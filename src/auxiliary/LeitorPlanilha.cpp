@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QProcess>
+#include <QStringDecoder>
 #include <QStringList>
 
 #include <quazip/quazip.h>
@@ -33,11 +34,13 @@ ErroAplicacao erroLeitura(const QString &arquivo, const QString &motivo)
 }
 
 // A character a message must not show as it is: a control or format character (a NUL, a line break, a
-// right-to-left override).
+// right-to-left override) or a line or paragraph separator (U+2028, U+2029), which a message box breaks the
+// line at.
 bool invisivel(char32_t c)
 {
     const QChar::Category k = QChar::category(c);
-    return k == QChar::Other_Control || k == QChar::Other_Format;
+    return k == QChar::Other_Control || k == QChar::Other_Format || k == QChar::Separator_Line ||
+           k == QChar::Separator_Paragraph;
 }
 
 // A name from the workbook (an entry of the archive, a part, a sheet) as a message quotes it: cut short, as
@@ -251,7 +254,7 @@ struct ListaDasPartes {
 constexpr quint64 TAMANHO_ENTRADA = 46;
 
 // A number of an archive's record: `bytes` bytes at pos, little-endian.
-quint64 numeroLE(const QByteArray &b, qsizetype pos, int bytes)
+quint64 numeroLE(QByteArrayView b, qsizetype pos, int bytes)
 {
     quint64 n = 0;
     for (int i = bytes - 1; i >= 0; --i)
@@ -355,23 +358,228 @@ qint64 caractereInvisivel(const QString &nome)
     return -1;
 }
 
+// What a message calls a character no name may hold (caractereInvisivel).
+QString tipoDoCaractere(char32_t c)
+{
+    switch (QChar::category(c)) {
+    case QChar::Other_Format:
+        return QStringLiteral("de formatação");
+    case QChar::Separator_Line:
+        return QStringLiteral("separador de linha");
+    case QChar::Separator_Paragraph:
+        return QStringLiteral("separador de parágrafo");
+    default:
+        return QStringLiteral("de controle");
+    }
+}
+
+// Bytes of the archive read for the checks of its entries, through a window of their own: the list is read
+// in order, and the entries' headers mostly are too, so one read of 64 KB serves many entries. The archive
+// library places the device before each read of its own, so these reads do not disturb it.
+class JanelaArquivo
+{
+  public:
+    explicit JanelaArquivo(QIODevice *d) : m_d(d), m_tamanho(quint64(std::max<qint64>(0, d->size()))) {}
+
+    // The n bytes at pos into bytes; false when the file does not hold them all.
+    bool ler(quint64 pos, quint64 n, QByteArrayView &bytes)
+    {
+        if (pos > m_tamanho || n > m_tamanho - pos)
+            return false;
+        if (pos < m_inicio || pos - m_inicio + n > quint64(m_bytes.size())) {
+            m_bytes.clear();
+            m_inicio = pos;
+            if (!m_d->seek(qint64(pos)))
+                return false;
+            m_bytes = m_d->read(qint64(std::min(std::max<quint64>(n, TAMANHO), m_tamanho - pos)));
+            if (quint64(m_bytes.size()) < n)
+                return false;
+        }
+        bytes = QByteArrayView(m_bytes).sliced(qsizetype(pos - m_inicio), qsizetype(n));
+        return true;
+    }
+
+  private:
+    static constexpr quint64 TAMANHO = 64 << 10;
+    QIODevice *m_d;
+    quint64 m_tamanho;
+    quint64 m_inicio = 0;
+    QByteArray m_bytes;
+};
+
+// Calls f(id, data) for each field of an entry's extra field, in order; a field that runs past the end ends
+// them, as readers stop there.
+template <typename F> void camposExtras(QByteArrayView extra, F &&f)
+{
+    qsizetype i = 0;
+    while (extra.size() - i >= 4) {
+        const quint16 id = quint16(numeroLE(extra, i, 2));
+        const qsizetype n = qsizetype(numeroLE(extra, i + 2, 2));
+        if (extra.size() - i - 4 < n)
+            break;
+        f(id, extra.sliced(i + 4, n));
+        i += 4 + n;
+    }
+}
+
+// An Info-ZIP Unicode Path field (0x7075: version 1, the CRC-32 of the header's name, the name in UTF-8)
+// gives its entry another name for the readers that take it: some only when its CRC is that of the
+// header's name, others whatever its CRC. So it must name the entry exactly as the header does, whatever
+// CRC it carries; a field that cannot be read as one is refused as well.
+void conferirNomeUnicode(QByteArrayView extra, const QString &nome, const QString &arquivo)
+{
+    camposExtras(extra, [&](quint16 id, QByteArrayView campo) {
+        if (id != 0x7075)
+            return;
+        QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+        const QString unicode = campo.size() >= 5 ? utf8.decode(campo.sliced(5)) : QString();
+        if (campo.size() < 5 || quint8(campo.at(0)) != 1 || utf8.hasError())
+            throw erroLeitura(arquivo,
+                              QStringLiteral("a parte \"%1\" tem um campo de nome Unicode danificado (a "
+                                             "pasta de trabalho está danificada)")
+                                  .arg(nomeMostrado(nome)));
+        if (unicode != nome)
+            throw erroLeitura(
+                arquivo, QStringLiteral("a parte \"%1\" traz outro nome, \"%2\", no campo de nome Unicode "
+                                        "(a pasta de trabalho está danificada)")
+                             .arg(nomeMostrado(nome), nomeMostrado(unicode)));
+    });
+}
+
+// The sizes and the local header's offset of an entry of the list (a value at its maximum is in the zip64
+// field of the extra field, in this order); false when one such is missing there.
+struct ValoresEntrada {
+    quint64 comprimido = 0, tamanho = 0, cabecalho = 0;
+};
+
+bool valoresEntrada(QByteArrayView entrada, QByteArrayView extra, ValoresEntrada &v)
+{
+    v = {numeroLE(entrada, 20, 4), numeroLE(entrada, 24, 4), numeroLE(entrada, 42, 4)};
+    quint64 *const ordem[] = {&v.tamanho, &v.comprimido, &v.cabecalho};
+    bool ok = true;
+    camposExtras(extra, [&](quint16 id, QByteArrayView campo) {
+        if (id != 0x0001)
+            return;
+        qsizetype i = 0;
+        for (quint64 *valor : ordem) {
+            if (*valor != 0xFFFFFFFF)
+                continue;
+            if (campo.size() - i < 8)
+                return;
+            *valor = numeroLE(campo, i, 8);
+            i += 8;
+        }
+    });
+    for (const quint64 *valor : ordem)
+        ok = ok && *valor != 0xFFFFFFFF;
+    return ok;
+}
+
+// An entry of the list checked against its local header, the one before its data: readers that go through
+// the archive from its start take the entry's name, method and flags from there, and its CRC and sizes too,
+// unless flag bit 3 leaves them to a descriptor after the data. So the local header must lie before the
+// list and say what the entry says: the same name, method and flags and, without bit 3, the same CRC and
+// sizes (a size at its maximum taken from the local zip64 field, which holds both). Neither of the entry's
+// names may give another by a Unicode Path field. Returns the bytes read, the entry's and the header's.
+struct EntradaLida {
+    quint64 bytesNaLista = 0, bytesLidos = 0;
+};
+
+EntradaLida conferirEntrada(JanelaArquivo &lista, JanelaArquivo &cabecalhos, quint64 pos, const QString &nome,
+                            quint64 fimDosDados, const QString &arquivo)
+{
+    const auto danificado = [&] {
+        return erroLeitura(arquivo, QStringLiteral("a lista das partes do arquivo está danificada"));
+    };
+    QByteArrayView e;
+    if (!lista.ler(pos, TAMANHO_ENTRADA, e) || e.first(4) != "PK\x01\x02")
+        throw danificado();
+    const quint64 opcoes = numeroLE(e, 8, 2), metodo = numeroLE(e, 10, 2), crc = numeroLE(e, 16, 4),
+                  n = numeroLE(e, 28, 2), m = numeroLE(e, 30, 2), k = numeroLE(e, 32, 2);
+    if (!lista.ler(pos, TAMANHO_ENTRADA + n + m + k, e))
+        throw danificado();
+    const QByteArrayView nomeBruto = e.sliced(qsizetype(TAMANHO_ENTRADA), qsizetype(n));
+    const QByteArrayView extra = e.sliced(qsizetype(TAMANHO_ENTRADA + n), qsizetype(m));
+    conferirNomeUnicode(extra, nome, arquivo);
+    ValoresEntrada v;
+    if (!valoresEntrada(e, extra, v))
+        throw danificado();
+    // The entry's own bytes, kept as a copy: reading the local header may move the window.
+    const QByteArray nomeNaLista = nomeBruto.toByteArray();
+
+    const auto diverge = [&](const QString &oque) {
+        return erroLeitura(arquivo, QStringLiteral("o cabeçalho da parte \"%1\" não confere com a lista das "
+                                                   "partes (%2; a pasta de trabalho está danificada)")
+                                        .arg(nomeMostrado(nome), oque));
+    };
+    QByteArrayView l;
+    if (v.cabecalho > fimDosDados || !cabecalhos.ler(v.cabecalho, 30, l) || l.first(4) != "PK\x03\x04")
+        throw erroLeitura(arquivo,
+                          QStringLiteral("o cabeçalho da parte \"%1\" não está onde a lista das partes "
+                                         "o põe (a pasta de trabalho está danificada)")
+                              .arg(nomeMostrado(nome)));
+    const quint64 opcoesLocais = numeroLE(l, 6, 2), metodoLocal = numeroLE(l, 8, 2),
+                  crcLocal = numeroLE(l, 14, 4), ln = numeroLE(l, 26, 2), lm = numeroLE(l, 28, 2);
+    ValoresEntrada local{numeroLE(l, 18, 4), numeroLE(l, 22, 4), 0};
+    if (v.cabecalho + 30 + ln + lm > fimDosDados || !cabecalhos.ler(v.cabecalho, 30 + ln + lm, l))
+        throw erroLeitura(arquivo,
+                          QStringLiteral("o cabeçalho da parte \"%1\" não está onde a lista das partes "
+                                         "o põe (a pasta de trabalho está danificada)")
+                              .arg(nomeMostrado(nome)));
+    const QByteArrayView nomeLocal = l.sliced(30, qsizetype(ln));
+    if (nomeLocal != nomeNaLista)
+        throw erroLeitura(arquivo,
+                          QStringLiteral("o cabeçalho da parte \"%1\" traz outro nome, \"%2\" (a pasta de "
+                                         "trabalho está danificada)")
+                              .arg(nomeMostrado(nome),
+                                   nomeMostrado(opcoesLocais & 0x800 ? QString::fromUtf8(nomeLocal)
+                                                                     : QString::fromLatin1(nomeLocal))));
+    if (metodoLocal != metodo)
+        throw diverge(QStringLiteral("outro método de compressão"));
+    if (opcoesLocais != opcoes)
+        throw diverge(QStringLiteral("outros indicadores"));
+    const QByteArrayView extraLocal = l.sliced(qsizetype(30 + ln), qsizetype(lm));
+    conferirNomeUnicode(extraLocal, nome, arquivo);
+    if (!(opcoes & 0x8)) {
+        if (crcLocal != crc)
+            throw diverge(QStringLiteral("outro CRC"));
+        if (local.comprimido == 0xFFFFFFFF || local.tamanho == 0xFFFFFFFF)
+            camposExtras(extraLocal, [&](quint16 id, QByteArrayView campo) {
+                if (id == 0x0001 && campo.size() >= 16)
+                    local = {numeroLE(campo, 8, 8), numeroLE(campo, 0, 8), 0};
+            });
+        if (local.comprimido != v.comprimido || local.tamanho != v.tamanho)
+            throw diverge(QStringLiteral("outros tamanhos"));
+    }
+    return {TAMANHO_ENTRADA + n + m + k, TAMANHO_ENTRADA + n + m + k + 30 + ln + lm};
+}
+
 // The archive's list of parts, checked before any part is read, so that the workbook is read one way or
 // refused:
 // - the end records place the list as every reader would (lerFimDoArquivo), and its entries fill it
 //   exactly: an end record that counts fewer entries than the list holds hides the last ones from this
 //   reader, not from readers that go by the list's size;
-// - no name holds a control or format character: a reader that ends a name at a NUL takes
-//   "xl/worksheets/sheet1.xml", a NUL and more for the sheet, where this one takes it for another name, and
-//   a right-to-left override turns around whatever is shown after it;
+// - each entry's local header says what the entry says (conferirEntrada), and no Unicode Path field gives
+//   an entry another name;
+// - no name holds a control or format character or a line or paragraph separator: a reader that ends a
+//   name at a NUL takes "xl/worksheets/sheet1.xml", a NUL and more for the sheet, where this one takes it
+//   for another name, a right-to-left override turns around whatever is shown after it, and a separator
+//   breaks the line of a message;
 // - no two entries have one name: this reader takes the first, others the last, so the table converted
 //   would not be the one the user sees in a spreadsheet program. Every name counts, not only the parts read
 //   here: a second copy of the content types, of the styles or of another sheet changes what other
 //   programs show as well, and no program that writes workbooks writes one.
-// A list may hold hundreds of thousands of entries: as they are checked, the progress is told and a stop
-// is asked every 1024 of them. Returns the number of entries.
+// The entries are taken as they are read: nothing is set aside for the count the end records declare, which
+// may be far more than the file holds, and the first bytes that are not an entry end the check. A list may
+// hold hundreds of thousands of entries, or long names: as they are checked, the progress is told and a stop
+// is asked every 1024 entries, or sooner once 1 MB of the list and the headers has been read since.
+// Returns the number of entries.
 quint64 conferirPartes(QuaZip &zip, const QString &arquivo, const OpcoesPlanilha &opcoes)
 {
-    const ListaDasPartes lista = lerFimDoArquivo(zip.getIoDevice(), arquivo);
+    constexpr quint64 ENTRADAS_POR_RELATO = 1024;
+    constexpr quint64 BYTES_POR_RELATO = 1 << 20;
+    QIODevice *const dispositivo = zip.getIoDevice();
+    const ListaDasPartes lista = lerFimDoArquivo(dispositivo, arquivo);
     if (zip.getEntriesCount() < 0 || quint64(zip.getEntriesCount()) != lista.entradas)
         throw fimDivergente(arquivo);
     // An archive without entries (or whose first cannot be read) has no workbook, as the look-ups say.
@@ -385,15 +593,17 @@ quint64 conferirPartes(QuaZip &zip, const QString &arquivo, const OpcoesPlanilha
     if (unzGetFilePos64(unz, &posicao) != UNZ_OK || posicao.pos_in_zip_directory != lista.inicio)
         throw fimDivergente(arquivo);
     const qint64 total = qint64(lista.entradas);
-    // As many as the list counts: no more than its bytes hold, and it lies within the file.
     QHash<QString, QString> vistos;
-    vistos.reserve(qsizetype(lista.entradas));
+    JanelaArquivo janelaLista(dispositivo), janelaCabecalhos(dispositivo);
     QuaZipFileInfo64 info;
-    quint64 entradas = 0;
+    quint64 entradas = 0, lidos = 0, lidosNoRelato = 0;
+    qint64 relatado = 0;
     do {
-        if (++entradas % 1024 == 0) {
+        if (++entradas % ENTRADAS_POR_RELATO == 0 || lidos - lidosNoRelato >= BYTES_POR_RELATO) {
+            lidosNoRelato = lidos;
+            relatado = qint64(std::min(entradas, lista.entradas));
             if (opcoes.progresso)
-                opcoes.progresso(qint64(std::min(entradas, lista.entradas)), total);
+                opcoes.progresso(relatado, total);
             if (opcoes.parar && opcoes.parar())
                 throw LeituraCancelada();
         }
@@ -403,10 +613,7 @@ quint64 conferirPartes(QuaZip &zip, const QString &arquivo, const OpcoesPlanilha
             throw erroLeitura(arquivo,
                               QStringLiteral("o nome da parte \"%1\" tem um caractere %2 (U+%3) (a pasta de "
                                              "trabalho está danificada)")
-                                  .arg(nomeMostrado(info.name),
-                                       QChar::category(char32_t(c)) == QChar::Other_Format
-                                           ? QStringLiteral("de formatação")
-                                           : QStringLiteral("de controle"),
+                                  .arg(nomeMostrado(info.name), tipoDoCaractere(char32_t(c)),
                                        QStringLiteral("%1").arg(c, 4, 16, QLatin1Char('0')).toUpper()));
         const QString chave = chaveDoNome(info.name);
         if (const auto anterior = vistos.constFind(chave); anterior != vistos.cend()) {
@@ -422,23 +629,21 @@ quint64 conferirPartes(QuaZip &zip, const QString &arquivo, const OpcoesPlanilha
                                   .arg(partes));
         }
         vistos.insert(chave, info.name);
+        if (unzGetFilePos64(unz, &posicao) != UNZ_OK)
+            throw danificado();
+        const EntradaLida lida = conferirEntrada(janelaLista, janelaCabecalhos, posicao.pos_in_zip_directory,
+                                                 info.name, lista.inicio, arquivo);
+        lidos += lida.bytesLidos;
         // The last entry the end records count must end where the list ends.
-        if (entradas == lista.entradas) {
-            unz_file_info64 z{};
-            if (unzGetFilePos64(unz, &posicao) != UNZ_OK ||
-                unzGetCurrentFileInfo64(unz, &z, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK)
-                throw danificado();
-            if (posicao.pos_in_zip_directory + TAMANHO_ENTRADA + z.size_filename + z.size_file_extra +
-                    z.size_file_comment !=
-                lista.inicio + lista.tamanho)
-                throw fimDivergente(arquivo);
-        }
+        if (entradas == lista.entradas &&
+            posicao.pos_in_zip_directory + lida.bytesNaLista != lista.inicio + lista.tamanho)
+            throw fimDivergente(arquivo);
     } while (zip.goToNextFile());
     if (zip.getZipError() != UNZ_OK)
         throw danificado();
     if (entradas != lista.entradas)
         throw fimDivergente(arquivo);
-    if (opcoes.progresso && entradas % 1024 != 0)
+    if (opcoes.progresso && relatado != total)
         opcoes.progresso(total, total);
     return lista.entradas;
 }

@@ -21,8 +21,9 @@ struct OpcoesPlanilha {
     // list as they are checked and then the bytes of its parts; for an .xls, steps, total 0 as it is not
     // known), so that a screen can show the progress and keep painting.
     std::function<void(qint64 feito, qint64 total)> progresso;
-    // Asked as the reading advances (every 1024 entries of the archive's list, with every piece of the
-    // archive, and at every step of the .xls reader); true stops it with LeituraCancelada.
+    // Asked as the reading advances (every 1024 entries of the archive's list, or sooner once 1 MB of the
+    // list and the entries' headers has been read, with every piece of the archive, and at every step of the
+    // .xls reader); true stops it with LeituraCancelada.
     std::function<bool()> parar;
 };
 
@@ -114,7 +115,7 @@ class Planilha
 QString letraColuna(int coluna);
 
 // A text that comes from outside (a workbook's part or sheet names, a cell's value, a file's name) as a
-// message shows it: its control and format characters (a NUL, a line break, a right-to-left override) as
-// "?", so that the message reads as it was written around them; past maximo characters (when given) it is
-// cut short with "...".
+// message shows it: its control and format characters (a NUL, a line break, a right-to-left override) and
+// line and paragraph separators (U+2028, U+2029) as "?", so that the message reads as it was written
+// around them; past maximo characters (when given) it is cut short with "...".
 QString textoMostrado(const QString &texto, qsizetype maximo = -1);

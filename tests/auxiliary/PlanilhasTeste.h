@@ -6,6 +6,7 @@
 #include "PacoteDados.h"
 #include "TabelaMemoria.h"
 
+#include <QHash>
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -40,17 +41,25 @@ inline QString nomeColuna(int coluna)
     return letraColuna(coluna);
 }
 
+// The extra fields of an entry: those of its local header and those of its entry in the list.
+struct CamposExtras {
+    QByteArray local, lista;
+};
+
 // A zip archive with the parts given (name, text), deflated or stored (comprimir false: far quicker to
-// write for an archive of many entries).
+// write for an archive of many entries), the entries named in extras with those extra fields.
 inline bool criarZip(const QString &arquivo, const QList<QPair<QString, QString>> &partes,
-                     bool comprimir = true)
+                     bool comprimir = true, const QHash<QString, CamposExtras> &extras = {})
 {
     QuaZip zip(arquivo);
     if (!zip.open(QuaZip::mdCreate))
         return false;
     for (const auto &[nome, conteudo] : partes) {
         QuaZipFile f(&zip);
-        if (!f.open(QIODevice::WriteOnly, QuaZipNewInfo(nome), nullptr, 0, comprimir ? Z_DEFLATED : 0))
+        QuaZipNewInfo info(nome);
+        info.extraLocal = extras.value(nome).local;
+        info.extraGlobal = extras.value(nome).lista;
+        if (!f.open(QIODevice::WriteOnly, info, nullptr, 0, comprimir ? Z_DEFLATED : 0))
             return false;
         f.write(conteudo.toUtf8());
         f.close();

@@ -12,10 +12,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
+
+#include <zlib.h>
 
 namespace
 {
@@ -143,6 +146,39 @@ QByteArray alterarArquivo(QByteArray zip, const QString &alteracao)
     } else if (alteracao == "localizador no comentário" || alteracao == "localizador de dois discos") {
         zip = comZip64(zip, false, 0,
                        alteracao == "localizador no comentário" ? "no comentário" : "dois discos");
+    } else if (alteracao == "nomes locais de sheet1.xml e sheet2.xml trocados") {
+        // Names of one length: only the local headers change, the list stays as written.
+        const QByteArray um = "xl/worksheets/sheet1.xml", dois = "xl/worksheets/sheet2.xml";
+        const qsizetype a = zip.indexOf(um), b = zip.indexOf(dois);
+        zip.replace(a, um.size(), dois);
+        zip.replace(b, dois.size(), um);
+    } else if (const qsizetype de = alteracao.indexOf(QLatin1String(" local de ")); de > 0) {
+        // A field of the local header of the entry named after " local de " (its first one in the file). The
+        // CRC and the sizes count only without a data descriptor (flag bit 3, which the archives written
+        // here have): it is taken off the entry's flags, in its local header and in the list, first.
+        const QByteArray nome = alteracao.mid(de + 10).toUtf8();
+        const qsizetype l = zip.indexOf(nome) - 30;
+        const qsizetype c = zip.indexOf(nome, qsizetype(lerLE(zip, e + 16, 4))) - 46;
+        const QString campo = alteracao.left(de);
+        const auto mudar = [&](qsizetype pos, int bytes, quint64 n) {
+            zip.replace(pos, bytes, numeroLE(n, bytes));
+        };
+        if (campo == "sem descritor" || campo == "CRC" || campo == "tamanho") {
+            mudar(l + 6, 2, lerLE(zip, l + 6, 2) & ~quint64(0x8));
+            mudar(c + 8, 2, lerLE(zip, c + 8, 2) & ~quint64(0x8));
+        }
+        if (campo == "método")
+            mudar(l + 8, 2, lerLE(zip, l + 8, 2) == 0 ? 8 : 0);
+        else if (campo == "indicador de descritor")
+            mudar(l + 6, 2, lerLE(zip, l + 6, 2) ^ 0x8);
+        else if (campo == "CRC")
+            mudar(l + 14, 4, lerLE(zip, l + 14, 4) ^ 1);
+        else if (campo == "tamanho")
+            mudar(l + 18, 4, lerLE(zip, l + 18, 4) + 1);
+    } else if (alteracao.startsWith(QStringLiteral("cabeçalho deslocado de "))) {
+        // The entry of the list points one byte past its local header.
+        const qsizetype c = zip.indexOf(alteracao.mid(23).toUtf8(), qsizetype(lerLE(zip, e + 16, 4))) - 46;
+        zip.replace(c + 42, 4, numeroLE(lerLE(zip, c + 42, 4) + 1, 4));
     } else if (alteracao.startsWith(QLatin1String("NUL em "))) {
         // The name is written with "#" where the NUL goes: no writer puts a NUL in a name.
         const QByteArray nome = alteracao.mid(7).toUtf8();
@@ -151,10 +187,56 @@ QByteArray alterarArquivo(QByteArray zip, const QString &alteracao)
     return zip;
 }
 
+// An Info-ZIP Unicode Path extra field (0x7075) for the entry named nome, naming it unicode: version 1 and
+// the CRC-32 of nome, as a writer puts them, or another version or a CRC that is not nome's.
+QByteArray campoNomeUnicode(const QString &nome, const QString &unicode, bool crcDoNome = true,
+                            int versao = 1)
+{
+    const QByteArray n = nome.toUtf8();
+    const quint32 crc = quint32(crc32(0, reinterpret_cast<const Bytef *>(n.constData()), uInt(n.size())));
+    const QByteArray dados =
+        QByteArray(1, char(versao)) + numeroLE(crcDoNome ? crc : crc ^ 1, 4) + unicode.toUtf8();
+    return numeroLE(0x7075, 2) + numeroLE(quint64(dados.size()), 2) + dados;
+}
+
+// The extra fields a row of partesRepetidas gives its entry: "nome Unicode[ com CRC errado| local| de versão
+// 2] NOME" puts a Unicode Path field naming NOME in the list (or only in the local header).
+CamposExtras extrasDaAlteracao(const QString &nome, const QString &alteracao)
+{
+    const QRegularExpression r(QStringLiteral("^nome Unicode( com CRC errado| local| de versão 2)? (.*)$"));
+    const QRegularExpressionMatch m = r.match(alteracao);
+    if (!m.hasMatch())
+        return {};
+    const QString variante = m.captured(1);
+    const QByteArray campo = campoNomeUnicode(nome, m.captured(2), variante != " com CRC errado",
+                                              variante == " de versão 2" ? 2 : 1);
+    return variante == " local" ? CamposExtras{campo, {}} : CamposExtras{{}, campo};
+}
+
 // A character no message may show as it is.
 bool invisivel(QChar c)
 {
-    return c.category() == QChar::Other_Control || c.category() == QChar::Other_Format;
+    return c.category() == QChar::Other_Control || c.category() == QChar::Other_Format ||
+           c.category() == QChar::Separator_Line || c.category() == QChar::Separator_Paragraph;
+}
+
+// A figure of this process's memory from /proc/self/status ("VmRSS:", "VmHWM:"), in KB; -1 when unknown.
+qint64 memoriaKb(const QByteArray &campo)
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &l : f.readAll().split('\n'))
+        if (l.startsWith(campo))
+            return l.mid(campo.size()).trimmed().split(' ').value(0).toLongLong();
+    return -1;
+}
+
+// Starts this process's peak resident size (VmHWM) anew from its present size.
+bool zerarPicoDeMemoria()
+{
+    QFile f(QStringLiteral("/proc/self/clear_refs"));
+    return f.open(QIODevice::WriteOnly) && f.write("5") == 1;
 }
 
 // The first sheet's part of the workbook partesXlsx(linhas) writes.
@@ -317,6 +399,86 @@ class TstImportaXLS : public QObject
         };
         QVERIFY_THROWS_EXCEPTION(LeituraCancelada, Planilha::ler(arquivo, opcoes));
         QCOMPARE(ocorridos, QStringList({"1024 de 2048", "parar?", "2048 de 2048", "parar?"}));
+    }
+
+    // Names as long as an entry's name may be take long to check: the progress is told and a stop asked by
+    // the bytes read as well, so that a stop asked during a list of a hundred such names ends the reading
+    // well before the list's end (and its 1,024th entry).
+    void leitorParaEntreNomesLongos()
+    {
+        QTemporaryDir pasta;
+        const QString arquivo = pasta.filePath(QStringLiteral("t.xlsx"));
+        QList<QPair<QString, QString>> partes = partesXlsx({"A|B", "#2017|Da tabela"});
+        for (int i = 0; i < 100; ++i) {
+            const QString prefixo = QStringLiteral("docProps/%1").arg(i);
+            partes << qMakePair(prefixo + QString(60'000 - prefixo.size(), u'x'), QString());
+        }
+        QVERIFY(criarZip(arquivo, partes, false));
+        OpcoesPlanilha opcoes;
+        QList<qint64> relatos;
+        qint64 total = 0;
+        opcoes.progresso = [&](qint64 feito, qint64 t) {
+            relatos << feito;
+            total = t;
+        };
+        opcoes.parar = [] { return true; };
+        QVERIFY_THROWS_EXCEPTION(LeituraCancelada, Planilha::ler(arquivo, opcoes));
+        QCOMPARE(total, qint64(partes.size()));
+        QCOMPARE(relatos.size(), 1);
+        QVERIFY2(relatos.first() < total / 4, qPrintable(QString::number(relatos.first())));
+    }
+
+    // The end records may declare a list far longer than the entries the file holds: a sparse file of
+    // gigabytes (a few KB on disk), its real entries followed by zeros up to zip64 end records that count
+    // as many entries as the list's size could hold. Nothing is set aside for the count declared: the list
+    // is refused where its real entries end, at once, and the process grows by a few MB at most.
+    void listaDeclaradaMaiorQueOArquivo_data()
+    {
+        QTest::addColumn<qint64>("tamanho");
+        QTest::newRow("1 GiB") << (qint64(1) << 30);
+        QTest::newRow("8 GiB") << (qint64(8) << 30);
+    }
+
+    void listaDeclaradaMaiorQueOArquivo()
+    {
+        QFETCH(qint64, tamanho);
+        QTemporaryDir pasta;
+        const QString arquivo = pasta.filePath(QStringLiteral("t.xlsx"));
+        QVERIFY(criarXlsx(arquivo, {"A|B", "#2017|Da tabela"}));
+        const QByteArray zip = lerBytes(arquivo);
+        const qsizetype e = zip.lastIndexOf("PK\x05\x06");
+        const quint64 inicio = lerLE(zip, e + 16, 4);
+        const qint64 fim = tamanho - 98; // the zip64 end record (56), its locator (20), the end record (22)
+        const quint64 lista = quint64(fim) - inicio;
+        const quint64 entradas = lista / 46;
+        QFile f(arquivo);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QCOMPARE(f.write(zip.left(e)), qint64(e));
+        QVERIFY(f.resize(fim));
+        QVERIFY(f.seek(fim));
+        const QByteArray registros =
+            "PK\x06\x06" + numeroLE(44, 8) + numeroLE(45, 2) + numeroLE(45, 2) + numeroLE(0, 4) +
+            numeroLE(0, 4) + numeroLE(entradas, 8) + numeroLE(entradas, 8) + numeroLE(lista, 8) +
+            numeroLE(inicio, 8) + "PK\x06\x07" + numeroLE(0, 4) + numeroLE(quint64(fim), 8) + numeroLE(1, 4) +
+            "PK\x05\x06" + numeroLE(0, 4) + QByteArray(12, '\xFF') + numeroLE(0, 2);
+        QCOMPARE(f.write(registros), qint64(registros.size()));
+        f.close();
+        QCOMPARE(QFileInfo(arquivo).size(), tamanho);
+
+        const qint64 antes = memoriaKb("VmRSS:");
+        const bool pico = zerarPicoDeMemoria();
+        try {
+            Planilha::ler(arquivo);
+            QFAIL("lida");
+        } catch (const ErroAplicacao &erro) {
+            QCOMPARE(erro.mensagem(),
+                     QStringLiteral("Não foi possível ler a planilha \"t.xlsx\": a lista das "
+                                    "partes do arquivo está danificada."));
+        }
+        if (!pico || antes < 0)
+            QSKIP("the process's peak memory cannot be measured here");
+        const qint64 crescimento = memoriaKb("VmHWM:") - antes;
+        QVERIFY2(crescimento < 8 * 1024, qPrintable(QStringLiteral("%1 KB").arg(crescimento)));
     }
 
     // The end records must place the list of parts as every reader would: where the archive library would
@@ -599,6 +761,7 @@ class TstImportaXLS : public QObject
         QTest::newRow("descrição de 300 caracteres") << "DESTINACAO_RECURSO_2017.xlsx" << QStringList{CABECALHO, "#2017|#1|" + longa} << em + "linha 2, coluna C (DESTREC_DESCRICAO), o valor \"" + longa.left(40) + "...\" tem 300 caracteres e o campo aceita no máximo 250.";
         // What the message quotes from the sheet is shown without its control and format characters.
         QTest::newRow("descrição longa com inversão da direita para a esquerda") << "DESTINACAO_RECURSO_2017.xlsx" << QStringList{CABECALHO, "#2017|#1|!" + QString::fromUtf8("\u202E") + longa.left(299)} << em + "linha 2, coluna C (DESTREC_DESCRICAO), o valor \"?" + longa.left(39) + "...\" tem 300 caracteres e o campo aceita no máximo 250.";
+        QTest::newRow("descrição longa com separador de linha") << "DESTINACAO_RECURSO_2017.xlsx" << QStringList{CABECALHO, "#2017|#1|!" + QString::fromUtf8("\u2028") + longa.left(299)} << em + "linha 2, coluna C (DESTREC_DESCRICAO), o valor \"?" + longa.left(39) + "...\" tem 300 caracteres e o campo aceita no máximo 250.";
         QTest::newRow("exercício longo demais") << "DESTINACAO_RECURSO_2017.xlsx" << QStringList{CABECALHO, "#20170|#1|A"} << em + "linha 2, coluna A (EXERCICIO), o valor \"20170\" tem 5 caracteres e o campo aceita no máximo 4.";
         // clang-format on
     }
@@ -671,6 +834,28 @@ class TstImportaXLS : public QObject
         // A right-to-left override would turn the rest of the message around.
         QTest::newRow("inversão da direita para a esquerda") << QString::fromUtf8("xl/worksheets/\u202Elmx.2teehs") << outraFolha << semNada << leitura + "o nome da parte \"xl/worksheets/?lmx.2teehs\" tem um caractere de formatação (U+202E) (a pasta de trabalho está danificada).";
         QTest::newRow("quebra de linha") << "xl/worksheets/sheet2.xml\nsheet3.xml" << outraFolha << semNada << leitura + "o nome da parte \"xl/worksheets/sheet2.xml?sheet3.xml\" tem um caractere de controle (U+000A) (a pasta de trabalho está danificada).";
+        // Line and paragraph separators break the line of a message box.
+        QTest::newRow("separador de linha") << QString::fromUtf8("xl/worksheets/sheet2.xml\u2028sheet3.xml") << outraFolha << semNada << leitura + "o nome da parte \"xl/worksheets/sheet2.xml?sheet3.xml\" tem um caractere separador de linha (U+2028) (a pasta de trabalho está danificada).";
+        QTest::newRow("separador de parágrafo") << QString::fromUtf8("xl/worksheets/sheet2.xml\u2029sheet3.xml") << outraFolha << semNada << leitura + "o nome da parte \"xl/worksheets/sheet2.xml?sheet3.xml\" tem um caractere separador de parágrafo (U+2029) (a pasta de trabalho está danificada).";
+        // Readers that go through the archive from its start take an entry's name, method, flags, CRC and
+        // sizes from its local header: with the local names of the two sheets swapped, they read the other
+        // copy of the table; an unread part's local header must agree as well.
+        const QString cabecalho = leitura + "o cabeçalho da parte \"[Content_Types].xml\" não confere com a lista das partes (";
+        QTest::newRow("nomes locais das folhas trocados") << "docProps/app.xml" << "<Properties/>" << "nomes locais de sheet1.xml e sheet2.xml trocados" << leitura + "o cabeçalho da parte \"xl/worksheets/sheet1.xml\" traz outro nome, \"xl/worksheets/sheet2.xml\" (a pasta de trabalho está danificada).";
+        QTest::newRow("método local de outra parte") << "docProps/app.xml" << "<Properties/>" << "método local de [Content_Types].xml" << cabecalho + "outro método de compressão; a pasta de trabalho está danificada).";
+        QTest::newRow("descritor só na lista") << "docProps/app.xml" << "<Properties/>" << "indicador de descritor local de [Content_Types].xml" << cabecalho + "outros indicadores; a pasta de trabalho está danificada).";
+        QTest::newRow("CRC local de outra parte") << "docProps/app.xml" << "<Properties/>" << "CRC local de [Content_Types].xml" << cabecalho + "outro CRC; a pasta de trabalho está danificada).";
+        QTest::newRow("tamanho local de outra parte") << "docProps/app.xml" << "<Properties/>" << "tamanho local de [Content_Types].xml" << cabecalho + "outros tamanhos; a pasta de trabalho está danificada).";
+        QTest::newRow("sem descritor, cabeçalho local e lista iguais") << "docProps/app.xml" << "<Properties/>" << "sem descritor local de [Content_Types].xml" << QString();
+        QTest::newRow("cabeçalho local fora do lugar") << "docProps/app.xml" << "<Properties/>" << "cabeçalho deslocado de [Content_Types].xml" << leitura + "o cabeçalho da parte \"[Content_Types].xml\" não está onde a lista das partes o põe (a pasta de trabalho está danificada).";
+        // A Unicode Path field gives its entry another name for the readers that take it: sheet9.xml is a
+        // second sheet2.xml to them, whatever its CRC (some check it, some do not).
+        const QString unicode = leitura + "a parte \"xl/worksheets/sheet9.xml\" traz outro nome, \"xl/worksheets/sheet2.xml\", no campo de nome Unicode (a pasta de trabalho está danificada).";
+        QTest::newRow("nome Unicode da folha lida") << "xl/worksheets/sheet9.xml" << outraFolha << "nome Unicode xl/worksheets/sheet2.xml" << unicode;
+        QTest::newRow("nome Unicode da folha lida, CRC de outro nome") << "xl/worksheets/sheet9.xml" << outraFolha << "nome Unicode com CRC errado xl/worksheets/sheet2.xml" << unicode;
+        QTest::newRow("nome Unicode da folha lida no cabeçalho local") << "xl/worksheets/sheet9.xml" << outraFolha << "nome Unicode local xl/worksheets/sheet2.xml" << unicode;
+        QTest::newRow("nome Unicode de outra versão") << "xl/worksheets/sheet9.xml" << outraFolha << "nome Unicode de versão 2 xl/worksheets/sheet2.xml" << leitura + "a parte \"xl/worksheets/sheet9.xml\" tem um campo de nome Unicode danificado (a pasta de trabalho está danificada).";
+        QTest::newRow("nome Unicode igual ao nome") << "xl/worksheets/sheet9.xml" << outraFolha << "nome Unicode xl/worksheets/sheet9.xml" << QString();
         // clang-format on
     }
 
@@ -682,8 +867,9 @@ class TstImportaXLS : public QObject
         QFETCH(QString, mensagem);
         QTemporaryDir entrada, saida;
         const QString arquivo = entrada.path() + QStringLiteral("/planilha.xlsx");
-        QVERIFY(criarZip(arquivo, partesXlsx({CABECALHO, "#2017|#1|Da tabela", "#2017|#2|B"})
-                                      << qMakePair(nome, conteudo)));
+        QVERIFY(criarZip(
+            arquivo, partesXlsx({CABECALHO, "#2017|#1|Da tabela", "#2017|#2|B"}) << qMakePair(nome, conteudo),
+            true, {{nome, extrasDaAlteracao(nome, alteracao)}}));
         QVERIFY(gravarBytes(arquivo, alterarArquivo(lerBytes(arquivo), alteracao)));
         const TabelaReferencia *tabela = tabelaDaPlanilha(QStringLiteral("DESTINACAO_RECURSO_2017.xlsx"));
         const QString antigo = saida.filePath(tabela->arquivo());

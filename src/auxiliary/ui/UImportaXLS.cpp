@@ -196,8 +196,9 @@ AcompanhamentoImportacao TfrmImportaXLS::acompanhamento()
             Progresso->setValue(std::min(n, Progresso->maximum()));
         eventos(false);
     };
-    // The reading asks at every piece, and every 1024 entries of an archive's list as it checks them, just
-    // after it reported its progress; the clicks reach the flag while the reports let the window answer.
+    // The reading asks at every piece, and every 1024 entries (or 1 MB) of an archive's list as it checks
+    // them, just after it reported its progress; the clicks reach the flag while the reports let the window
+    // answer.
     a.parar = [this] { return m_pararPedido; };
     return a;
 }
