@@ -210,6 +210,7 @@ DescricaoCadastro montarMov()
 {
     DescricaoCadastro d = novaTitulo("TFrmRPPSTitulo_Mov", QStringLiteral("Títulos Públicos Movimentação"),
                                      "cdsRPPSTitulo_Mov");
+    d.focarAoAlterar = false; // Incluir starts at the month; Alterar leaves the focus where it was
     CampoCadastro numero = autorizacao("NUMAUT", "dbnumaut", QStringLiteral("Nº Autorização Aplic/Resgate"));
     numero.dica = QStringLiteral("Informar o número da autorização de aplicação e resgate.");
     CampoCadastro quantidade = campoTitulo("QTD", "dbqtd", QStringLiteral("Quantidade "), T::Texto, {},

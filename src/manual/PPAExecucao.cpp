@@ -89,10 +89,17 @@ bool doPeriodo(const TabelaMemoria &t, int linhaFisica, qlonglong entidade, cons
 
 void filtrar(TabelaMemoria &t, qlonglong entidade, const QString &mes)
 {
+    t.ordenar({A::EMPRESA, A::FUNCAO, A::SUBFUNCAO, A::PROGRAMA, A::PROJATIV, A::EXERCICIO, A::COMPETENCIA});
     t.definirFiltro([entidade, mes](const TabelaMemoria &tab, int linha) {
         return doPeriodo(tab, linha, entidade, mes);
     });
     t.primeiro();
+}
+
+void todas(TabelaMemoria &t)
+{
+    t.limparFiltro();
+    t.ordenar({});
 }
 
 int removerPeriodo(TabelaMemoria &t, qlonglong entidade, const QString &mes)
@@ -101,8 +108,16 @@ int removerPeriodo(TabelaMemoria &t, qlonglong entidade, const QString &mes)
     const int n = t.quantidade();
     for (int i = n - 1; i >= 0; --i)
         t.excluir(i);
-    t.limparFiltro();
+    todas(t);
     return n;
+}
+
+QString perguntaRefazer(qlonglong entidade, const QString &periodo)
+{
+    return QStringLiteral("Deseja Realmente Eliminar os Registros da Entidade %1 no Periodo \"%2\" e Refazer "
+                          "os Calculos?")
+        .arg(entidade)
+        .arg(periodo);
 }
 
 QDate ultimoDia(const QString &mes, const QString &ano)

@@ -24,11 +24,18 @@ void gravar(TabelaMemoria &t);
 
 // The rows of an entity and a period: the entity number compared by value, the period as its month.
 bool doPeriodo(const TabelaMemoria &t, int linhaFisica, qlonglong entidade, const QString &mes);
-// Shows only the rows of the entity and period.
+// Shows only the rows of the entity and period, in the order of the file's key (entity, function,
+// subfunction, program, action, exercise, period), whatever order the file keeps them in.
 void filtrar(TabelaMemoria &t, qlonglong entidade, const QString &mes);
-// Removes the rows of the entity and period (the filter is dropped); the other entities and periods stay.
-// Returns how many went.
+// Every row of the table in file order (filter and order dropped), as the rows are changed: a row written
+// field by field must not move in the view while it is written.
+void todas(TabelaMemoria &t);
+// Removes the rows of the entity and period (then every row is shown, as by todas); the other entities and
+// periods stay. Returns how many went.
 int removerPeriodo(TabelaMemoria &t, qlonglong entidade, const QString &mes);
+
+// The question asked before the entity's rows of the period are computed again.
+QString perguntaRefazer(qlonglong entidade, const QString &periodo);
 
 // The last day of the period's month in the exercise, as the plan laws are selected by it.
 QDate ultimoDia(const QString &mes, const QString &ano);
@@ -37,7 +44,8 @@ QDate ultimoDia(const QString &mes, const QString &ano);
 // the plan whose law was dated up to the last day of the period, included ('IN') or with new values
 // ('NV'); an action listed both ways is one row with the 'NV' value and goal. Value and goal are those of
 // the plan year that the exercise is (0 outside the plan's four years); the percentages start at 0.
-// Returns the number of rows appended. Throws ErroBanco when the database refuses the query.
+// Returns the number of rows appended. The table must show every row in file order (todas). Throws
+// ErroBanco when the database refuses the query.
 int calcular(TDM &dm, TabelaMemoria &t, qlonglong entidade, const QString &mes, const QString &ano);
 
 } // namespace PPAExecucao

@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QSqlDriver>
+#include <QSqlRecord>
 #include <QSqlResult>
 
 #include <ibase.h>
@@ -192,6 +193,18 @@ void atribuirDecimal(QVariant &destino, qint64 valor, int escala)
     }
 }
 
+// The client library's handle of q when q is an executed SELECT of the QIBASE driver, else 0.
+isc_stmt_handle comandoDoDriver(const QSqlQuery &q)
+{
+    if (!q.driver() || q.driver()->dbmsType() != QSqlDriver::Interbase || !q.result() || !q.isActive() ||
+        !q.isSelect())
+        return 0;
+    const QVariant h = q.result()->handle();
+    if (!h.isValid() || h.metaType().sizeOf() != int(sizeof(isc_stmt_handle)))
+        return 0;
+    return *static_cast<const isc_stmt_handle *>(h.constData());
+}
+
 } // namespace
 
 QString textoDecimal(qint64 valor, int escala)
@@ -201,16 +214,31 @@ QString textoDecimal(qint64 valor, int escala)
     return v.toString();
 }
 
+QStringList nomesDasColunas(const QSqlQuery &q)
+{
+    isc_stmt_handle comando = comandoDoDriver(q);
+    if (!comando)
+        return {};
+    const int n = q.record().count();
+    ISC_STATUS_ARRAY status;
+    Descritor d(n);
+    if (isc_dsql_describe(status, &comando, SQLDA_VERSION1, d.da) || d.da->sqld != n)
+        return {};
+    QStringList nomes;
+    nomes.reserve(n);
+    for (int i = 0; i < n; ++i) {
+        const XSQLVAR &v = d.da->sqlvar[i];
+        const auto tamanho = std::clamp<qsizetype>(v.aliasname_length, 0, qsizetype(sizeof v.aliasname));
+        // Blanks dealt with as the driver does, so that a plain name reads the same both ways.
+        nomes.append(QString::fromUtf8(v.aliasname, tamanho).simplified());
+    }
+    return nomes;
+}
+
 Resultado lerLinhas(const QSqlQuery &q, const std::vector<Coluna> &colunas,
                     std::vector<TabelaMemoria::Linha> &linhas, QSqlError &erro, qsizetype maximo)
 {
-    if (!q.driver() || q.driver()->dbmsType() != QSqlDriver::Interbase || !q.result() || !q.isActive() ||
-        !q.isSelect())
-        return Resultado::NaoSuportada;
-    const QVariant h = q.result()->handle();
-    if (!h.isValid() || h.metaType().sizeOf() != int(sizeof(isc_stmt_handle)))
-        return Resultado::NaoSuportada;
-    isc_stmt_handle comando = *static_cast<const isc_stmt_handle *>(h.constData());
+    isc_stmt_handle comando = comandoDoDriver(q);
     if (!comando)
         return Resultado::NaoSuportada;
 

@@ -46,6 +46,12 @@ enum class Resultado {
 Resultado lerLinhas(const QSqlQuery &q, const std::vector<Coluna> &colunas,
                     std::vector<TabelaMemoria::Linha> &linhas, QSqlError &erro, qsizetype maximo = 0);
 
+// The names of the columns of q, an executed SELECT of the QIBASE driver, as the statement gives them
+// (its aliases included), or an empty list when q is not such a statement. The connection speaks UTF-8,
+// and the driver reads these names as Latin-1: an accented alias ("Nº Título") would come back as
+// "NÂº TÃ­tulo" through QSqlRecord.
+QStringList nomesDasColunas(const QSqlQuery &q);
+
 // The text of an amount held as a scaled integer: digits with a point before the last `escala`
 // ("-0.05" for -5 at 2 places).
 QString textoDecimal(qint64 valor, int escala);

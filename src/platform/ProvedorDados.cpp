@@ -447,13 +447,15 @@ QList<ColunaBanco> ProvedorDados::colunasDaTabela(const QString &tabela, QSqlErr
 void ProvedorDados::descrever(const QSqlQuery &q, QList<ColunaLida> &colunas, QList<DefCampo> &defs) const
 {
     const QSqlRecord rec = q.record();
+    // The names as the statement gives them: the driver's record spells an accented alias wrong.
+    const QStringList nomes = LeituraFirebird::nomesDasColunas(q);
     QHash<QString, QList<ColunaBanco>> metadados; // per source table, only looked up for BLOBs
     QHash<QString, int> nomesUsados;
     for (int i = 0; i < rec.count(); ++i) {
         const QSqlField f = rec.field(i);
         const int tipoSql = f.typeID() & ~1;
         ColunaLida c;
-        c.nome = f.name();
+        c.nome = nomes.size() == rec.count() ? nomes.at(i) : f.name();
         c.origem = f.tableName().trimmed();
         DefCampo d;
         switch (tipoSql) {

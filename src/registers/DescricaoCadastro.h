@@ -157,6 +157,9 @@ struct DescricaoCadastro {
     const TextosGeracao *textos = nullptr;
     // A double click on the grid runs Alterar.
     bool alterarNoDuploClique = true;
+    // Alterar puts the focus on the first field; false: no field takes it (the control that held it keeps
+    // it, or the form when the edit state disables that control).
+    bool focarAoAlterar = true;
     // The grid's columns in order; empty: every column of the table, titled by its name.
     QList<ColunaCadastro> grade;
     bool titulosDestacados = false; // the grid's titles centred and bold

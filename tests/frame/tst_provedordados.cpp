@@ -217,6 +217,24 @@ class TstProvedorDados : public QObject
         QCOMPARE(t.campos()[2].nome, QStringLiteral("NOME_1"));
     }
 
+    // Aliases reach the table as written, accents included: the titles of a search grid come from them.
+    void nomesAcentuados_data()
+    {
+        QTest::addColumn<QString>("apelido");
+        QTest::newRow("sem acento") << QStringLiteral("Codigo");
+        QTest::newRow("ordinal") << QStringLiteral("Nº Título");
+        QTest::newRow("agudos") << QStringLiteral("Título Público");
+        QTest::newRow("crase, til") << QStringLiteral("Situação à Vista"); // "à" ends in the byte A0
+        QTest::newRow("espaço final") << QStringLiteral("Nome ");
+    }
+    void nomesAcentuados()
+    {
+        QFETCH(QString, apelido);
+        const TabelaMemoria t = ler(QStringLiteral("SELECT CATEGORIA AS \"%1\" FROM TESTE_CAT").arg(apelido));
+        QCOMPARE(t.quantidadeCampos(), 1);
+        QCOMPARE(t.campos()[0].nome, apelido.simplified());
+    }
+
     // ---- exact amounts ------------------------------------------------------------------------------
 
     void valoresExatos_data()

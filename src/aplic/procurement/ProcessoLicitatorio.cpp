@@ -233,13 +233,18 @@ void PROCESSO_LICITATORIO_SITUACAO(ContextoGeracao &c)
             const ChaveLicitacao k = CodigosLicitacao::chaveDaLinha(g);
             const QString situacaoLinha = l.coluna(QStringLiteral("PLIC_SITUACAO"));
 
-            const QString adjudicacao = naLista(STRZERO(situacaoLinha, 2), QStringLiteral("05,06"))
-                                            ? dataOuVazia(g, QStringLiteral("PLIC_DATAADJUDICACAO"))
-                                            : QString();
+            // Only an adjudication (5) or its rectification (6) carries an adjudication date, and only the
+            // listed modalities a judgement date: there an empty date is written "00/00/0000", as every
+            // date of the files; elsewhere the field stays empty.
+            const QString adjudicacao =
+                naLista(STRZERO(situacaoLinha, 2), QStringLiteral("05,06"))
+                    ? m.Ret(D, dataOuVazia(g, QStringLiteral("PLIC_DATAADJUDICACAO")), 10)
+                    : QString();
             QString julgamento;
             if (naLista(k.MLIC_Codigo, QStringLiteral("01,02,03,04,05,06,07,10,12,13,14"))) {
-                julgamento = dataOuVazia(g, QStringLiteral("PLIC_DATAJULGAMENTOPROPOSTA"));
-                if (julgamento.isEmpty())
+                const QString data = dataOuVazia(g, QStringLiteral("PLIC_DATAJULGAMENTOPROPOSTA"));
+                julgamento = m.Ret(D, data, 10);
+                if (data.isEmpty())
                     registrar(m, JULGAMENTO_VAZIO,
                               QStringLiteral("Data do Julgamento da Proposta não pode ser vazio"), {},
                               QStringLiteral(

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "MensagemValor.h"
 #include "Notificador.h"
 #include "TabelaMemoria.h"
 
@@ -42,11 +43,9 @@ class QWidget;
 //     ...
 //     if (m_edicao->salvar("Erro ao Gravar o Registro!") != FormEdicao::Gravacao::Falhou)
 //         m_edicao->consultar();
-// The message of a value a field does not take ("31/02/2017" in a date), naming the field by the caption
-// the user sees beside it (its buddy label), or by its column when none names it.
+// The message of a value a field does not take (MensagemValor.h), naming the field by the caption the user
+// sees beside it (its buddy label), or by its column when none names it.
 QString mensagemValorInvalido(const QWidget *campo, const DefCampo &def, const QString &valor);
-// The same message for a value typed where the caption is known (the title of a grid's column).
-QString mensagemValorInvalido(const QString &legenda, const DefCampo &def, const QString &valor);
 
 class FormEdicao : public QObject
 {

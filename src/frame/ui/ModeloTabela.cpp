@@ -4,7 +4,7 @@
 #include "Decimal.h"
 #include "ErroAplicacao.h"
 #include "Excecoes.h"
-#include "FormEdicao.h"
+#include "MensagemValor.h"
 #include "ProvedorDados.h"
 
 #include <QBrush>

@@ -307,13 +307,12 @@ void TFrmPPAExecucao::ComboPERIChange()
         return;
     const QString mes = ComboPERI->currentText().left(2);
     try {
-        const bool refazer =
-            CkRefazer->isChecked() &&
-            notificador().pergunta(
-                QStringLiteral("Deseja Realmente Eliminar \"TODOS\" os Registros deste XML?"),
-                TipoMensagem::Confirmacao, {Botao::Sim, Botao::Nao}, ATENCAO,
-                {QStringLiteral("&Sim"), QStringLiteral("&Não")}, Botao::Nao) == Botao::Sim;
-        m_tabela.limparFiltro();
+        const bool refazer = CkRefazer->isChecked() &&
+                             notificador().pergunta(
+                                 PPAExecucao::perguntaRefazer(entidade, ComboPERI->currentText()),
+                                 TipoMensagem::Confirmacao, {Botao::Sim, Botao::Nao}, ATENCAO,
+                                 {QStringLiteral("&Sim"), QStringLiteral("&Não")}, Botao::Nao) == Botao::Sim;
+        PPAExecucao::todas(m_tabela);
         m_tabela = PPAExecucao::ler();
         if (refazer) {
             // Only this entity's rows of this period are computed again; the rest of the file stays.
@@ -323,7 +322,7 @@ void TFrmPPAExecucao::ComboPERIChange()
         PPAExecucao::filtrar(m_tabela, entidade, mes);
         if (m_tabela.vazia()) {
             const QString ano = QString::number(exercicioAberto(*DM));
-            m_tabela.limparFiltro();
+            PPAExecucao::todas(m_tabela);
             PPAExecucao::calcular(*DM, m_tabela, entidade, mes, ano);
             PPAExecucao::gravar(m_tabela);
             PPAExecucao::filtrar(m_tabela, entidade, mes);
@@ -389,7 +388,7 @@ void TFrmPPAExecucao::BtnConfirmaClick()
     }
     // The rows stay filtered: the row written is the one edited, even if its codes change.
     const int fisica = m_tabela.linhaFisicaDaVisao(linha);
-    m_tabela.limparFiltro();
+    PPAExecucao::todas(m_tabela);
     int alvo = -1;
     for (int i = 0; i < m_tabela.quantidade(); ++i)
         if (m_tabela.linhaFisicaDaVisao(i) == fisica)
@@ -412,7 +411,12 @@ void TFrmPPAExecucao::BtnConfirmaClick()
         return;
     }
     PPAExecucao::filtrar(m_tabela, entidade, mes);
-    m_tabela.irPara(std::min(linha, m_tabela.quantidade() - 1));
+    // The rows are shown in key order: a row whose codes changed may have moved, and stays current.
+    int nova = std::min(linha, m_tabela.quantidade() - 1);
+    for (int i = 0; i < m_tabela.quantidade(); ++i)
+        if (m_tabela.linhaFisicaDaVisao(i) == fisica)
+            nova = i;
+    m_tabela.irPara(nova);
     notificador().mensagem(QStringLiteral("Gravação efetuada com Sucesso!"), TipoMensagem::Informacao,
                            QString());
     FazBloqueio();
@@ -450,8 +454,10 @@ void TFrmPPAExecucao::FazBloqueio()
     habilitarDados(false);
     m_bloqueando = false;
     CkRefazer->setEnabled(false);
+    // The grid starts again at the first row as its model is reset: the current row is taken before.
+    const int atual = m_tabela.atual();
     m_modelo->recarregar();
-    DBGrid1->irParaLinha(std::max(0, m_tabela.atual()));
+    DBGrid1->irParaLinha(std::max(0, atual));
     mostrarLinha();
 }
 

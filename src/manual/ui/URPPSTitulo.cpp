@@ -155,10 +155,10 @@ void TFrmCadastroTitulo::pesquisarTitulo()
                            "\"Tipo Título\", TIPOTITULONOME as \"Título Público\" FROM "
                            "TCEMT_rpps_titulo ");
         if (dlg.exec() == ResultadoModal::Ok && dlg->temLinhaAtual()) {
-            // The columns are read by position: the database layer may spell the accented aliases otherwise.
             const TabelaMemoria &t = dlg->CdsPesquisa();
-            edicao()->definirCampo(&cadeia(), coluna, t.valor(t.atual(), 0));
-            rotulo->setText(t.texto(t.atual(), 1) + QStringLiteral(" - ") + t.texto(t.atual(), 3));
+            edicao()->definirCampo(&cadeia(), coluna, t.valor(t.atual(), QStringLiteral("Codigo")));
+            rotulo->setText(t.texto(t.atual(), QStringLiteral("Nº Título")) + QStringLiteral(" - ") +
+                            t.texto(t.atual(), QStringLiteral("Título Público")));
         }
         if (!dlg.vivo())
             return; // gone with this window

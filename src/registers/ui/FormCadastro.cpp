@@ -28,6 +28,7 @@
 #include "SistemaArquivos.h"
 #include "TrataErros.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QGridLayout>
@@ -37,6 +38,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QToolButton>
@@ -637,11 +639,20 @@ void TFrmCadastro::BtnAlterarClick()
                  m_textos.tituloSemRegistro);
         return;
     }
+    const QPointer<QWidget> comFoco = QApplication::focusWidget();
     m_edicao->editar();
     if (BtnArq)
         BtnArq->setEnabled(true);
-    if (!m_descricao.campos.isEmpty())
+    if (!m_descricao.focarAoAlterar) {
+        // A control the edit state disables hands the focus on to the next one in the tab order, a field:
+        // the form takes it instead.
+        if (comFoco && comFoco->isEnabled() && comFoco->isVisible())
+            comFoco->setFocus(Qt::OtherFocusReason);
+        else
+            setFocus(Qt::OtherFocusReason);
+    } else if (!m_descricao.campos.isEmpty()) {
         focarCampo(m_descricao.campos.first().campo);
+    }
     aoAlterar();
 }
 

@@ -218,14 +218,18 @@ void TstProcessoLicitatorio::situacao_data()
                        "licitação: 000012");
     // clang-format off
     QTest::newRow("adjudicada (5): data da adjudicação") << (Linhas{licitacao({})} + base) << QStringList{CHAVE + "|12|5|30/01/2017|27/01/2017|26/01/2017"} << QStringList{};
-    QTest::newRow("adjudicada sem data: vazia, não 00/00/0000") << (Linhas{licitacao({.dtadj = nulo()})} + base) << QStringList{CHAVE + "|12|5|30/01/2017||26/01/2017"} << QStringList{};
+    QTest::newRow("adjudicada sem data: 00/00/0000") << (Linhas{licitacao({.dtadj = nulo()})} + base) << QStringList{CHAVE + "|12|5|30/01/2017|00/00/0000|26/01/2017"} << QStringList{};
+    QTest::newRow("retificação da adjudicação (6): data da adjudicação") << (Linhas{licitacao({}), modelo(105, 6, "6"), documento({.codigo = 5, .modelo = 105, .data = "2017-01-30"})} + modelos + aviso) << QStringList{CHAVE + "|12|6|10/01/2017|27/01/2017|26/01/2017"} << QStringList{};
+    QTest::newRow("retificação da adjudicação (6) sem data: 00/00/0000") << (Linhas{licitacao({.dtadj = nulo()}), modelo(105, 6, "6"), documento({.codigo = 5, .modelo = 105, .data = "2017-01-30"})} + modelos + aviso) << QStringList{CHAVE + "|12|6|10/01/2017|00/00/0000|26/01/2017"} << QStringList{};
+    QTest::newRow("situação 3 sem data de adjudicação: vazia") << (Linhas{licitacao({.dtadj = nulo()}), documento({.codigo = 3, .modelo = 103, .data = "2017-01-29"})} + modelos + aviso) << QStringList{CHAVE + "|12|3|10/01/2017||26/01/2017"} << QStringList{};
     QTest::newRow("situação 3: sem data de adjudicação") << (Linhas{licitacao({}), documento({.codigo = 3, .modelo = 103, .data = "2017-01-29"})} + modelos + aviso) << QStringList{CHAVE + "|12|3|10/01/2017||26/01/2017"} << QStringList{};
     QTest::newRow("última situação é a abertura: fora") << (Linhas{licitacao({})} + modelos + aviso) << QStringList{} << QStringList{};
     QTest::newRow("sem documento com situação: fora") << Linhas{licitacao({}), modelo(104, 1, nulo()), documento({.modelo = 104})} << QStringList{} << QStringList{};
     QTest::newRow("documento mais novo sem situação não conta") << (Linhas{licitacao({}), documento({.codigo = 4, .modelo = 104, .data = "2017-01-31"})} + base) << QStringList{CHAVE + "|12|5|30/01/2017|27/01/2017|26/01/2017"} << QStringList{};
     QTest::newRow("mais novo sem publicação: data do anterior publicado") << (Linhas{licitacao({}), documento({.codigo = 2, .modelo = 102, .data = "2017-01-30"})} + modelos + aviso) << QStringList{CHAVE + "|12|5|10/01/2017|27/01/2017|26/01/2017"} << QStringList{};
     QTest::newRow("julgamento pela realização") << (Linhas{licitacao({.dtenc = nulo(), .dtreal = "2017-01-24"})} + base) << QStringList{CHAVE + "|12|5|30/01/2017|27/01/2017|24/01/2017"} << QStringList{};
-    QTest::newRow("sem data de julgamento: erro") << (Linhas{licitacao({.dtenc = nulo()})} + base) << QStringList{CHAVE + "|12|5|30/01/2017|27/01/2017|"} << QStringList{julgamento};
+    QTest::newRow("sem data de julgamento: erro, 00/00/0000") << (Linhas{licitacao({.dtenc = nulo()})} + base) << QStringList{CHAVE + "|12|5|30/01/2017|27/01/2017|00/00/0000"} << QStringList{julgamento};
+    QTest::newRow("convite (01) sem data de julgamento: 00/00/0000") << (Linhas{licitacao({.especietce = "01", .dtenc = nulo()})} + base) << QStringList{"00000000012/2017|01|5|30/01/2017|27/01/2017|00/00/0000"} << QStringList{julgamento};
     QTest::newRow("dispensa (08): sem julgamento") << (Linhas{licitacao({.especietce = "08", .dtenc = nulo()})} + base) << QStringList{"00000000012/2017|08|5|30/01/2017|27/01/2017|"} << QStringList{};
     QTest::newRow("adesão (17): situação 12") << (Linhas{licitacao({.especietce = "17"})} + base) << QStringList{"00000000012/2017|17|12|30/01/2017|27/01/2017|"} << QStringList{};
     // clang-format on

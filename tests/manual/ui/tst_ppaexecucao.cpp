@@ -2,11 +2,13 @@
 // 20/11/2013), uma lei de junho de 2017 e um plano antigo de 2010: as ações de cada entidade e período
 // calculadas (o ano do plano que o exercício é, 'IN' e 'NV' somados numa linha com os valores 'NV', o
 // programa fora do PPA de fora, a lei posterior ao fim do período de fora) e gravadas em PPAExecucao.XML;
-// os percentuais digitados guardados e mostrados de novo sem consulta; o refazer que tira só as linhas da
-// entidade e do período escolhidos; as mensagens sem linha; a exclusão de uma linha.
+// os percentuais digitados guardados e mostrados de novo sem consulta, na ordem da chave e não na do
+// arquivo; o refazer que tira só as linhas da entidade e do período escolhidos, e a pergunta que o diz; as
+// mensagens sem linha; a exclusão de uma linha.
 #include "AmbienteTelas.h"
 #include "ApoioCadastro.h"
 #include "ArquivoPPAExecucao.h"
+#include "CaixasModais.h"
 #include "GradeDados.h"
 #include "PPAExecucao.h"
 #include "UPPAExecucao.h"
@@ -63,6 +65,20 @@ QStringList linhas(const TabelaMemoria &t)
         QStringList c;
         for (int j = 0; j < t.quantidadeCampos(); ++j)
             c << t.texto(i, j).trimmed();
+        r << c.join(QLatin1Char('|'));
+    }
+    return r;
+}
+
+// The grid's rows as the user sees them: "function|subfunction|program|action".
+QStringList naGrade(const TFrmPPAExecucao &f)
+{
+    const QAbstractItemModel *m = f.DBGrid1->model();
+    QStringList r;
+    for (int i = 0; i < m->rowCount(); ++i) {
+        QStringList c;
+        for (int j = 0; j < 4; ++j)
+            c << m->index(i, j).data().toString().trimmed();
         r << c.join(QLatin1Char('|'));
     }
     return r;
@@ -158,6 +174,52 @@ class TstPPAExecucao : public QObject
         QCOMPARE(linhas(outra.CdsPPAExec()).last(), guardada);
     }
 
+    // Stored rows are shown in key order (entity, function, subfunction, program, action...), not in the
+    // order the file keeps them; the row edited stays the current one.
+    void ordemDaChave()
+    {
+        TabelaMemoria t = PPAExecucao::tabelaVazia();
+        // clang-format off
+        const QList<QStringList> arquivo = {
+            {"1", "12", "361", "0010", "2002", "2017", "04"},
+            {"2", "04", "122", "0010", "2001", "2017", "04"},
+            {"1", "10", "302", "0010", "2001", "2017", "04"},
+            {"1", "10", "301", "0020", "2001", "2017", "04"},
+            {"1", "10", "301", "0010", "2003", "2017", "04"},
+            {"1", "04", "122", "0010", "2001", "2017", "08"},
+            {"1", "10", "301", "0010", "2001", "2017", "04"},
+        };
+        // clang-format on
+        for (const QStringList &l : arquivo) {
+            const int i = t.acrescentar();
+            const QStringList campos = {A::EMPRESA,  A::FUNCAO,    A::SUBFUNCAO,  A::PROGRAMA,
+                                        A::PROJATIV, A::EXERCICIO, A::COMPETENCIA};
+            for (int j = 0; j < campos.size(); ++j)
+                t.definir(i, campos[j], l[j]);
+            t.definir(i, A::VALOR, 1);
+        }
+        PPAExecucao::gravar(t);
+
+        TFrmPPAExecucao f;
+        mostrar(f);
+        escolher(f, QStringLiteral("1"), 0);
+        const QStringList ordem = {"10|301|0010|2001", "10|301|0010|2003", "10|301|0020|2001",
+                                   "10|302|0010|2001", "12|361|0010|2002"};
+        QCOMPARE(naGrade(f), ordem);
+        QCOMPARE(f.EdtFuncao->text(), QStringLiteral("10"));
+        QCOMPARE(f.EdtProjAtiv->text(), QStringLiteral("2001"));
+
+        // The action code of the first row changed: it moves to its place in the key and stays current.
+        f.BtnAltera->click();
+        digitar(f.EdtProjAtiv, QStringLiteral("2005"));
+        f.BtnConfirma->click();
+        QCOMPARE(naGrade(f), QStringList({"10|301|0010|2003", "10|301|0010|2005", "10|301|0020|2001",
+                                          "10|302|0010|2001", "12|361|0010|2002"}));
+        QCOMPARE(f.EdtProjAtiv->text(), QStringLiteral("2005"));
+        // The file keeps its own order.
+        QCOMPARE(PPAExecucao::ler().texto(6, A::PROJATIV).trimmed(), QStringLiteral("2005"));
+    }
+
     void valorInvalido()
     {
         TFrmPPAExecucao f;
@@ -201,10 +263,15 @@ class TstPPAExecucao : public QObject
 
         TFrmPPAExecucao f;
         mostrar(f);
+        CaixasModais caixas;
+        caixas.instalar(m_amb.notificador);
         f.CkRefazer->setChecked(true);
         m_amb.notificador.respostas = {resposta};
         escolher(f, QStringLiteral("1"), 0);
-        QCOMPARE(m_amb.mensagens(), QStringList({"Deseja Realmente Eliminar \"TODOS\" os Registros deste XML?"}));
+        // The question names what goes: this entity's rows of this period, not the whole file.
+        QCOMPARE(m_amb.mensagens(), QStringList({"Deseja Realmente Eliminar os Registros da Entidade 1 no "
+                                                 "Periodo \"04 - ABRIL\" e Refazer os Calculos?"}));
+        QCOMPARE(caixas.comFoco, 1);
         QCOMPARE(f.CdsPPAExec().quantidade(), 2);
         t = PPAExecucao::ler();
         QCOMPARE(t.quantidade(), 7);

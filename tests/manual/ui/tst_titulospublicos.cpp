@@ -328,15 +328,25 @@ class TstTitulosPublicos : public QObject
         digitar(codigo, QStringLiteral("5'01"));
         QString titulo;
         int linhas = 0;
+        QStringList titulosColunas;
+        QString pesquisando;
         AmbienteTelas::quandoAbrir<TFrmPesquisar>([&](TFrmPesquisar *d) {
             titulo = d->titulo();
             linhas = d->CdsPesquisa().quantidade();
+            const QAbstractItemModel *m = d->grade()->model();
+            for (int i = 0; i < m->columnCount(); ++i)
+                titulosColunas << m->headerData(i, Qt::Horizontal).toString();
+            d->definirColunaPesquisa(3);
+            pesquisando = d->LabCampo->text();
             d->grade()->irParaLinha(d->CdsPesquisa().localizar(QStringLiteral("Codigo"), 501));
             d->confirmar();
         });
         sair(codigo, outro);
         QCOMPARE(titulo, QStringLiteral("Pesquisar Título Público "));
         QCOMPARE(linhas, 1);
+        // The titles the user reads are the statement's aliases, accents and all.
+        QCOMPARE(titulosColunas, QStringList({"Codigo", "Nº Título", "Tipo Título", "Título Público"}));
+        QCOMPARE(pesquisando, QStringLiteral("Pesquisando por Título Público"));
         QCOMPARE(codigo->text(), QStringLiteral("501"));
         QCOMPARE(f->rotuloPesquisa(QStringLiteral("CODIGOTITULO"))->text(),
                  QStringLiteral("00501/2017 - NTN-B"));
@@ -454,6 +464,45 @@ class TstTitulosPublicos : public QObject
         sair(ano, f.controle(QStringLiteral("MES")));
         QCOMPARE(titulo, QStringLiteral("Pesquisar Entidades"));
         QCOMPARE(f.textoControle(QStringLiteral("ENTIDADE")), QStringLiteral("2"));
+    }
+
+    // Incluir starts at the month in every register; Alterar too in the bond's documents, while in its
+    // movements no field takes the focus: the button, which the edit state disables, leaves it to the form.
+    void focoAoIncluirEAlterar_data()
+    {
+        QTest::addColumn<QString>("registro");
+        QTest::addColumn<QString>("botao");
+        QTest::addColumn<bool>("teclado"); // the button pressed with the space bar, else clicked
+        QTest::addColumn<QString>("foco");
+        // clang-format off
+        QTest::newRow("doc incluir")         << "doc" << "BtnIncluir" << false << "DBboxmes";
+        QTest::newRow("doc alterar")         << "doc" << "BtnAlterar" << false << "DBboxmes";
+        QTest::newRow("mov incluir")         << "mov" << "BtnIncluir" << false << "DBboxmes";
+        QTest::newRow("mov alterar")         << "mov" << "BtnAlterar" << false << "FrmRPPSTitulo_Mov";
+        QTest::newRow("mov alterar, espaço") << "mov" << "BtnAlterar" << true  << "FrmRPPSTitulo_Mov";
+        // clang-format on
+    }
+    void focoAoIncluirEAlterar()
+    {
+        QFETCH(QString, registro);
+        QFETCH(QString, botao);
+        QFETCH(bool, teclado);
+        QFETCH(QString, foco);
+        auto f = criarTitulo(registro);
+        mostrar(*f);
+        QVERIFY(QTest::qWaitForWindowActive(f.get()));
+        auto *b = f->findChild<QPushButton *>(botao);
+        QVERIFY(b);
+        if (teclado) {
+            b->setFocus(Qt::TabFocusReason);
+            QCOMPARE(QApplication::focusWidget(), b);
+            QTest::keyClick(b, Qt::Key_Space);
+        } else {
+            QTest::mouseClick(b, Qt::LeftButton);
+        }
+        QVERIFY(f->editando());
+        QCOMPARE(focado(), foco);
+        QVERIFY(m_amb.mensagens().isEmpty());
     }
 
     // The bond types are the court table in file order; a stored type shows its entry by code, and the

@@ -20,6 +20,8 @@
 #include <QSqlQuery>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace
 {
 
@@ -141,6 +143,9 @@ TFrmLicitTemp::TFrmLicitTemp(const QString &textoEntidade, QWidget *parent)
     };
     textosLongos();
     connect(m_modelo, &QAbstractItemModel::modelReset, this, textosLongos);
+    // Connected after the grid's own handler, so this runs once the grid has closed the cell.
+    connect(DBGrid1->itemDelegate(), &QAbstractItemDelegate::closeEditor, this,
+            &TFrmLicitTemp::relerPendente);
     raiz->addWidget(DBGrid1, 1);
 
     // The instruction breaks into lines with the window's width instead of widening it.
@@ -325,8 +330,28 @@ void TFrmLicitTemp::gravarData(int linha)
     // The list is read again; the user goes on typing dates on the next rows, so the grid keeps the date
     // column where it was in sight instead of starting again from the first column.
     const int rolagem = DBGrid1->horizontalScrollBar()->value();
-    abrir();
-    DBGrid1->doItemsLayout();
-    DBGrid1->irParaLinha(qMin(linha, m_licit.quantidade() - 1));
-    DBGrid1->horizontalScrollBar()->setValue(rolagem);
+    const auto reler = [this, linha, rolagem] {
+        abrir();
+        DBGrid1->doItemsLayout();
+        DBGrid1->irParaLinha(qMin(linha, m_licit.quantidade() - 1));
+        DBGrid1->horizontalScrollBar()->setValue(rolagem);
+    };
+    // A date typed in the grid reaches here while the cell's editor is still open, before the grid
+    // closes it: reading the list now would take the editor away under the grid, which then closes an
+    // editor it no longer has. The list is read once the cell is closed: when the grid has closed it
+    // (the delegate's signal, handled by the grid first), or else when the events in hand are done.
+    if (!DBGrid1->editando()) {
+        reler();
+        return;
+    }
+    m_releitura = reler;
+    QMetaObject::invokeMethod(this, &TFrmLicitTemp::relerPendente, Qt::QueuedConnection);
+}
+
+void TFrmLicitTemp::relerPendente()
+{
+    if (!m_releitura)
+        return;
+    const std::function<void()> reler = std::exchange(m_releitura, {});
+    reler();
 }

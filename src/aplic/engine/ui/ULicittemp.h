@@ -5,6 +5,8 @@
 #include <QDialog>
 #include <QString>
 
+#include <functional>
+
 class GradeDados;
 class ModeloTabela;
 class QComboBox;
@@ -38,7 +40,7 @@ class TFrmLicitTemp : public QDialog
     // Reads the list again, keeping the filter and the position.
     void abrir();
     // Writes the date of a view row into CADLIC (null date: the column becomes NULL), then reads again
-    // and returns to the same row.
+    // and returns to the same row (once the grid's open cell is closed, when the date comes from it).
     void gravarData(int linha);
 
     GradeDados *DBGrid1 = nullptr;
@@ -55,8 +57,11 @@ class TFrmLicitTemp : public QDialog
 
   private:
     void aplicarFiltro();
+    // Runs the reading of the list that gravarData left for after the grid's open cell is closed.
+    void relerPendente();
 
     TabelaMemoria m_licit;
+    std::function<void()> m_releitura; // empty when none is pending
     ModeloTabela *m_modelo = nullptr;
     QString m_textoFiltro;
     int m_colunaFiltro = 0;

@@ -32,6 +32,34 @@ enum class Saida {
     TeclasSemSaida
 };
 
+// Counts the warnings of a view about an editor it no longer has ("commitData called with an editor that
+// does not belong to this view", "closeEditor called with ..."), passing every message on as before.
+class ContaEditorAlheio
+{
+  public:
+    ContaEditorAlheio()
+    {
+        avisos = 0;
+        s_anterior = qInstallMessageHandler(&ContaEditorAlheio::tratar);
+    }
+    ~ContaEditorAlheio() { qInstallMessageHandler(s_anterior); }
+    ContaEditorAlheio(const ContaEditorAlheio &) = delete;
+    ContaEditorAlheio &operator=(const ContaEditorAlheio &) = delete;
+
+    static inline int avisos = 0;
+
+  private:
+    static inline QtMessageHandler s_anterior = nullptr;
+
+    static void tratar(QtMsgType tipo, const QMessageLogContext &contexto, const QString &texto)
+    {
+        if (texto.contains(QLatin1String("editor that does not belong to this view")))
+            ++avisos;
+        if (s_anterior)
+            s_anterior(tipo, contexto, texto);
+    }
+};
+
 class TstLicitTemp : public QObject
 {
     Q_OBJECT
@@ -337,6 +365,54 @@ class TstLicitTemp : public QObject
             }
             delete f;
         }
+    }
+
+    // A date typed in the grid and the cell left with Enter or Tab: stored, the list read again once the cell
+    // is closed (a date another user stored meanwhile shows), and no warning of the grid about an editor it
+    // no longer has.
+    void dataNaGradeSemEditorAlheio_data()
+    {
+        QTest::addColumn<int>("tecla");
+        QTest::addColumn<QString>("digitos");
+        QTest::addColumn<QDate>("gravada");
+        // clang-format off
+        QTest::newRow("Enter")          << int(Qt::Key_Return) << "20012017" << QDate(2017, 1, 20);
+        QTest::newRow("Tab")            << int(Qt::Key_Tab)    << "20012017" << QDate(2017, 1, 20);
+        QTest::newRow("apagada, Enter") << int(Qt::Key_Return) << ""         << QDate();
+        QTest::newRow("apagada, Tab")   << int(Qt::Key_Tab)    << ""         << QDate();
+        // clang-format on
+    }
+    void dataNaGradeSemEditorAlheio()
+    {
+        QFETCH(int, tecla);
+        QFETCH(QString, digitos);
+        QFETCH(QDate, gravada);
+        TFrmLicitTemp f(entidade1);
+        f.show();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        GradeDados *g = f.DBGrid1;
+        const int coluna = g->modelo()->colunaDoCampo(QStringLiteral("DTENVIO_TCE"));
+        const int linha = linhaDe(f, 2);
+        // Stored by another user while the list is on screen: the list read again shows it.
+        QCOMPARE(AmbienteTelas::outro(
+                     QStringLiteral("UPDATE CADLIC SET DTENVIO_TCE = '2017-05-05' WHERE NUMLIC = 3")),
+                 QVariant(true));
+
+        const ContaEditorAlheio conta;
+        QLineEdit *editor = celula_grade::abrir(g, g->modelo()->index(linha, coluna));
+        QVERIFY(editor);
+        celula_grade::digitar(editor, digitos);
+        QTest::keyClick(editor, Qt::Key(tecla));
+        QTRY_COMPARE(f.CdsLicit().data(linhaDe(f, 3), QStringLiteral("DTENVIO_TCE")), QDate(2017, 5, 5));
+        QCoreApplication::processEvents();
+        QCOMPARE(ContaEditorAlheio::avisos, 0);
+        QVERIFY(!g->editando());
+        QCOMPARE(amb.mensagens(), QStringList());
+        QCOMPARE(
+            AmbienteTelas::outro(QStringLiteral("SELECT DTENVIO_TCE FROM CADLIC WHERE NUMLIC = 2")).toDate(),
+            gravada);
+        QCOMPARE(f.CdsLicit().data(linhaDe(f, 2), QStringLiteral("DTENVIO_TCE")), gravada);
+        QCOMPARE(g->currentIndex().row(), linha);
     }
 
     void filtroPorColuna_data()
