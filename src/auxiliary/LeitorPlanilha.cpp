@@ -2,7 +2,6 @@
 
 #include "ErroAplicacao.h"
 #include "LeitorXml.h"
-#include "VigiaSinaisTermino.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -769,8 +768,6 @@ Planilha Planilha::lerXls(const QString &arquivo, const OpcoesPlanilha &opcoes)
     processo.setStandardInputFile(QProcess::nullDevice());
     processo.setStandardErrorFile(QProcess::nullDevice());
     processo.setChildProcessModifier([] {
-        // The stop signals, blocked in the program's threads, are the reader's again.
-        VigiaSinaisTermino::desbloquearNoFilho();
         const auto limitar = [](int recurso, rlim_t valor) {
             const rlimit l{valor, valor};
             setrlimit(recurso, &l);

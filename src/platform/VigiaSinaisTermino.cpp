@@ -105,11 +105,6 @@ void definirFase(Fase fase, std::chrono::milliseconds prazo, const QString &mens
     g_estado->mudou.notify_all();
 }
 
-extern "C" void desbloquearAposFork()
-{
-    VigiaSinaisTermino::desbloquearNoFilho();
-}
-
 } // namespace
 
 namespace VigiaSinaisTermino
@@ -141,7 +136,6 @@ bool iniciar(const QString &mensagem)
         return false;
     }
     g_estado = e;
-    ::pthread_atfork(nullptr, nullptr, desbloquearAposFork);
     return true;
 }
 
@@ -171,13 +165,6 @@ void encaminharAoSinal(std::function<void(int sinal)> destino)
 bool ativo()
 {
     return g_estado != nullptr;
-}
-
-void desbloquearNoFilho()
-{
-    if (!g_estado)
-        return;
-    ::pthread_sigmask(SIG_UNBLOCK, &g_estado->conjunto, nullptr);
 }
 
 bool paradaSolicitada()

@@ -23,9 +23,8 @@
 //  - pedirParadaAoSinal: the request is recorded (paradaSolicitada) for the program to stop on its own; a
 //    program that has not called concluir within the deadline is ended as above, with the phase's message.
 //  - encaminharAoSinal: each signal is handed to a function, which passes it on to the program's event loop.
-// The block is inherited by the processes the program starts too, and a blocked SIGTERM would outlive their
-// exec: a child made by fork() gets the signals unblocked at once, and a child started otherwise (QProcess
-// starts its children without fork's handlers) calls desbloquearNoFilho before its exec.
+// A process started with QProcess does not inherit the block: Qt empties the child's signal mask before its
+// exec.
 // A signal ignored when iniciar ran (SIGINT of a program started in the background) stays ignored.
 namespace VigiaSinaisTermino
 {
@@ -46,9 +45,6 @@ void encaminharAoSinal(std::function<void(int sinal)> destino);
 
 // The watcher runs (iniciar succeeded).
 bool ativo();
-
-// In a child process between its fork and its exec: the two signals unblocked (async-signal-safe).
-void desbloquearNoFilho();
 
 // A signal was taken (not one ignored from the start).
 bool paradaSolicitada();

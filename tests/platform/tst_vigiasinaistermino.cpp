@@ -3,8 +3,7 @@
 // program takes within the deadline, or, past it, ended with the message; by the exit code 128 + signal,
 // never by the signal itself. A handler installed afterwards (the client library's) never runs, also with a
 // thread started later; SIGINT ignored from the start stays ignored. Handed on (the program with windows),
-// each signal reaches the function given and the process goes on, until the function is taken back; a child
-// process made by fork() has the signals unblocked.
+// each signal reaches the function given and the process goes on, until the function is taken back.
 
 #include "VigiaSinaisTermino.h"
 
@@ -56,8 +55,7 @@ enum class Caso {
     DepoisDeConcluir,
     ManipuladorAlheio,
     IgnoradoNoInicio,
-    Encaminhada,
-    FilhoDesbloqueado
+    Encaminhada
 };
 
 [[noreturn]] void filho(Caso caso, int sinal)
@@ -117,18 +115,6 @@ enum class Caso {
         VigiaSinaisTermino::encaminharAoSinal({});
         break;
     }
-    case Caso::FilhoDesbloqueado: {
-        const pid_t neto = ::fork();
-        if (neto == 0) {
-            sigset_t mascara;
-            ::pthread_sigmask(SIG_SETMASK, nullptr, &mascara);
-            escrever(sigismember(&mascara, SIGTERM) || sigismember(&mascara, SIGINT) ? "bloqueado\n"
-                                                                                     : "desbloqueado\n");
-            ::_exit(0);
-        }
-        ::waitpid(neto, nullptr, 0);
-        break;
-    }
     }
     ::kill(::getpid(), sinal);
     for (;;)
@@ -157,7 +143,6 @@ class TstVigiaSinaisTermino : public QObject
         QTest::newRow("SIGINT ignorado no início") << int(Caso::IgnoradoNoInicio) << int(SIGTERM) << 143 << QByteArray("vivo\nmensagem imediata\n");
         QTest::newRow("encaminhado SIGTERM") << int(Caso::Encaminhada) << int(SIGTERM) << 143 << QByteArray("encaminhado SIGTERM\nmensagem imediata\n");
         QTest::newRow("encaminhado SIGINT") << int(Caso::Encaminhada) << int(SIGINT) << 130 << QByteArray("encaminhado SIGINT\nmensagem imediata\n");
-        QTest::newRow("filho de fork desbloqueado") << int(Caso::FilhoDesbloqueado) << int(SIGTERM) << 143 << QByteArray("desbloqueado\nmensagem imediata\n");
         // clang-format on
     }
 

@@ -20,7 +20,7 @@
 //    error that follows a failed connection) are read before the program goes;
 //  - SIGTERM (the desktop's log-out) and SIGINT close the program as if its window were closed: the open
 //    dialogs are cancelled, the work areas and windows closed (a running generation stops before its next
-//    file, and the window is closed again until it goes), and the program leaves its event loop, so that
+//    file, and the windows are closed again until they go), and the program leaves its event loop, so that
 //    the data module rolls back what is open and detaches from the database on the way out. The program
 //    blocks both signals in every thread before it starts any (main, VigiaSinaisTermino) and takes them
 //    here from the watcher's thread; it says on standard error why it closes. Nothing asks on the way (an
