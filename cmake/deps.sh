@@ -2,11 +2,12 @@
 # Installs the distribution packages the build and the tests need, only when one is missing (ccache keeps
 # compiled objects between builds and clones; the build uses it when it is there). The tests of the end of
 # a desktop session run the program under a virtual X server (xvfb) with a real session manager (xsm, with
-# iceauth), driven by xdotool and xwininfo.
+# iceauth), driven by xdotool and xwininfo; the program takes the errors of its connection to the session
+# manager itself (libice-dev).
 set -euo pipefail
 pacotes=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libqt6sql6-ibase libfbclient2
          firebird-dev firebird3.0-server-core firebird3.0-utils firebird3.0-server libsimpleini-dev
-         libquazip1-qt6-dev libfreexl-dev libgl-dev qt6-translations-l10n ccache
+         libquazip1-qt6-dev libfreexl-dev libgl-dev libice-dev qt6-translations-l10n ccache
          xvfb x11-session-utils x11-xserver-utils x11-utils xdotool)
 faltam=()
 for p in "${pacotes[@]}"; do

@@ -20,6 +20,7 @@
 #include "UPrincipalMT8.h"
 #include "URelatorio.h"
 #include "UdmRelatorios.h"
+#include "VigiaSinaisTermino.h"
 
 #include <QElapsedTimer>
 #include <QTimer>
@@ -30,6 +31,13 @@ int main(int argc, char *argv[])
 {
     // A file that reaches the size limit fails with a message; the signal would end the program silently.
     SistemaArquivos::ignorarSinalLimiteArquivo();
+    // SIGTERM and SIGINT blocked before any other thread exists, Qt's included, so that none of them runs the
+    // database client library's handler during an attach (VigiaSinaisTermino.h): the application object
+    // takes them from the watcher into its event loop. Until it does, and after it is gone, a signal ends
+    // the program at once: no database is attached then.
+    VigiaSinaisTermino::iniciar(
+        QStringLiteral("Pedido de encerramento recebido: o programa foi encerrado (nenhum banco de dados "
+                       "estava aberto)."));
 
     // APLIC_TEMPO_INICIO=1: the start-up is timed step by step up to the main window shown (the database
     // opened, the start-up checks run, the pending events painted) and the program ends there, for the

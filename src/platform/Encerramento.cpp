@@ -9,6 +9,7 @@ namespace
 {
 
 bool g_solicitado = false;
+bool g_externo = false;
 int g_codigo = 0;
 std::function<void()> g_acao;
 
@@ -35,6 +36,17 @@ bool encerramentoSolicitado()
     return g_solicitado;
 }
 
+void solicitarEncerramentoExterno()
+{
+    g_externo = true;
+    solicitarEncerramento();
+}
+
+bool encerramentoExterno()
+{
+    return g_externo;
+}
+
 int codigoEncerramento()
 {
     return g_codigo;
@@ -51,6 +63,7 @@ AcaoEncerramentoNoEscopo::AcaoEncerramentoNoEscopo(std::function<void()> acao)
     : m_anterior(definirAcaoEncerramento(std::move(acao)))
 {
     g_solicitado = false;
+    g_externo = false;
     g_codigo = 0;
 }
 
@@ -58,5 +71,6 @@ AcaoEncerramentoNoEscopo::~AcaoEncerramentoNoEscopo()
 {
     definirAcaoEncerramento(std::move(m_anterior));
     g_solicitado = false;
+    g_externo = false;
     g_codigo = 0;
 }

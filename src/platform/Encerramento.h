@@ -12,6 +12,11 @@ void solicitarEncerramento(int codigo = 0);
 
 // True once the end was asked for in this run.
 bool encerramentoSolicitado();
+// The end asked from outside the program (a stop signal, the session manager ending the session): the same
+// request, after which nothing may wait for a person any more (messages go to standard error, questions are
+// not asked).
+void solicitarEncerramentoExterno();
+bool encerramentoExterno();
 // The exit code the requests asked for (0 when none asked for another).
 int codigoEncerramento();
 

@@ -1,5 +1,7 @@
 #include "SinalTermino.h"
 
+#include "VigiaSinaisTermino.h"
+
 #include <QSocketNotifier>
 
 #include <array>
@@ -24,14 +26,20 @@ std::array<struct sigaction, SINAIS_TERMINO.size()> g_anteriores{};
 std::array<bool, SINAIS_TERMINO.size()> g_tomados{};
 bool g_guardados = false;
 
-extern "C" void aoSinalTermino(int)
+// The signal's number into the pair; async-signal-safe.
+void avisar(int sinal)
 {
-    // Only async-signal-safe calls here; errno is the interrupted code's.
-    const int erro = errno;
-    const char byte = 1;
+    const char byte = char(sinal);
     if (g_par[0] >= 0) {
         [[maybe_unused]] const ssize_t n = ::write(g_par[0], &byte, 1);
     }
+}
+
+extern "C" void aoSinalTermino(int sinal)
+{
+    // Only async-signal-safe calls here; errno is the interrupted code's.
+    const int erro = errno;
+    avisar(sinal);
     errno = erro;
 }
 
@@ -76,6 +84,12 @@ SinalTermino::SinalTermino(QObject *parent) : QObject(parent)
     m_notificador = new QSocketNotifier(g_par[1], QSocketNotifier::Read, this);
     connect(m_notificador, &QSocketNotifier::activated, this, &SinalTermino::ler);
     g_vivo = this;
+    if (VigiaSinaisTermino::ativo()) {
+        // Blocked in every thread: the watcher hands them on (the pair is closed only after it stopped).
+        VigiaSinaisTermino::encaminharAoSinal(avisar);
+        m_encaminhado = m_instalado = true;
+        return;
+    }
     m_instalado = instalarManipulador();
 }
 
@@ -83,10 +97,14 @@ SinalTermino::~SinalTermino()
 {
     if (g_vivo != this)
         return;
-    for (size_t i = 0; i < SINAIS_TERMINO.size(); ++i)
-        if (g_tomados[i])
-            ::sigaction(SINAIS_TERMINO[i], &g_anteriores[i], nullptr);
-    g_guardados = false;
+    if (m_encaminhado) {
+        VigiaSinaisTermino::encaminharAoSinal({});
+    } else {
+        for (size_t i = 0; i < SINAIS_TERMINO.size(); ++i)
+            if (g_tomados[i])
+                ::sigaction(SINAIS_TERMINO[i], &g_anteriores[i], nullptr);
+        g_guardados = false;
+    }
     g_vivo = nullptr;
     delete m_notificador;
     const int escrita = g_par[0];
@@ -100,6 +118,8 @@ bool SinalTermino::retomar()
 {
     if (!g_vivo)
         return false;
+    if (g_vivo->m_encaminhado)
+        return true; // no handler of its own: the signals are blocked in every thread
     g_vivo->m_instalado = instalarManipulador();
     return g_vivo->m_instalado;
 }
@@ -112,6 +132,7 @@ void SinalTermino::ler()
         const ssize_t n = ::read(g_par[1], bytes, sizeof bytes);
         if (n > 0) {
             chegou = true;
+            m_sinal = bytes[n - 1];
             continue;
         }
         if (n < 0 && errno == EINTR)

@@ -18,7 +18,11 @@ class QSocketNotifier;
 // The database client library installs handlers of its own for both signals at its first attach: they
 // shut its attachments down from another thread and leave the program running on a dead connection. So
 // the connection code attaches inside an AdiamentoSinaisTermino, which holds the two signals back during the
-// attach and then puts this object's handler back before letting a held signal through.
+// attach and then puts this object's handler back before letting a held signal through. That covers the
+// attaching thread only: the threads the program started before (Qt's own) would still take a signal during
+// the attach, with the library's handler. So the program blocks both signals in every thread before it
+// starts any (VigiaSinaisTermino::iniciar, first in main); with that watcher running, this object installs
+// no handler and takes the signals the watcher hands on instead, into the same socket pair.
 class SinalTermino : public QObject
 {
     Q_OBJECT
@@ -36,6 +40,9 @@ class SinalTermino : public QObject
     // when no object lives. False when it failed.
     static bool retomar();
 
+    // The last signal taken (SIGTERM, SIGINT); 0 before the first.
+    int sinal() const { return m_sinal; }
+
   signals:
     // A signal arrived (signals that arrive together may come as one).
     void recebido();
@@ -45,6 +52,8 @@ class SinalTermino : public QObject
 
     QSocketNotifier *m_notificador = nullptr;
     bool m_instalado = false;
+    bool m_encaminhado = false;
+    int m_sinal = 0;
 };
 
 // Holds SIGTERM and SIGINT back in the calling thread while it lives (and in the threads started meanwhile,

@@ -18,7 +18,7 @@ namespace
 
 constexpr std::array<int, 2> SINAIS = {SIGTERM, SIGINT};
 
-enum class Fase { Imediata, Adiada };
+enum class Fase { Imediata, Adiada, Encaminhada };
 
 // Made once and never freed: the watcher uses it up to the end of the process, after the statics are gone.
 struct Estado {
@@ -32,6 +32,7 @@ struct Estado {
     std::chrono::milliseconds prazo{0};
     QByteArray mensagem; // UTF-8, ending in a line feed; empty: nothing is said
     bool concluido = false;
+    std::function<void(int)> destino; // Encaminhada: where each signal goes
 };
 
 Estado *g_estado = nullptr;
@@ -76,6 +77,10 @@ void vigiar(Estado &e)
         std::unique_lock trava(e.mutex);
         int nenhum = 0;
         e.sinal.compare_exchange_strong(nenhum, sinal);
+        if (e.fase == Fase::Encaminhada) {
+            e.destino(sinal);
+            continue;
+        }
         if (e.fase == Fase::Adiada && !e.concluido) {
             const auto limite = std::chrono::steady_clock::now() + e.prazo;
             e.mudou.wait_until(trava, limite, [&e] { return e.fase != Fase::Adiada || e.concluido; });
@@ -142,6 +147,24 @@ void encerrarAoSinal(const QString &mensagem)
 void pedirParadaAoSinal(std::chrono::milliseconds prazo, const QString &mensagem)
 {
     definirFase(Fase::Adiada, prazo, mensagem);
+}
+
+void encaminharAoSinal(std::function<void(int sinal)> destino)
+{
+    if (!g_estado)
+        return;
+    {
+        // Under the mutex: once this returns, the watcher no longer calls the function it replaced.
+        std::lock_guard trava(g_estado->mutex);
+        g_estado->fase = destino ? Fase::Encaminhada : Fase::Imediata;
+        g_estado->destino = std::move(destino);
+    }
+    g_estado->mudou.notify_all();
+}
+
+bool ativo()
+{
+    return g_estado != nullptr;
 }
 
 bool paradaSolicitada()

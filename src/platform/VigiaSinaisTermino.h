@@ -3,9 +3,11 @@
 #include <QString>
 
 #include <chrono>
+#include <functional>
 
-// SIGTERM and SIGINT in a program without an event loop (the headless load); SinalTermino serves the
-// program with windows.
+// SIGTERM and SIGINT blocked in every thread of the process and taken by one thread of their own: the
+// headless load acts on them here; the program with windows has them handed on to its event loop
+// (SinalTermino, encaminharAoSinal).
 //
 // iniciar() runs first in main, before any other thread exists: it blocks both signals in the calling
 // thread, so that every thread started later inherits the block, the database client library's included.
@@ -20,6 +22,9 @@
 //    the engine's lock of the whole computer while it does.
 //  - pedirParadaAoSinal: the request is recorded (paradaSolicitada) for the program to stop on its own; a
 //    program that has not called concluir within the deadline is ended as above, with the phase's message.
+//  - encaminharAoSinal: each signal is handed to a function, which passes it on to the program's event loop.
+// A process started with QProcess does not inherit the block: Qt empties the child's signal mask before its
+// exec.
 // A signal ignored when iniciar ran (SIGINT of a program started in the background) stays ignored.
 namespace VigiaSinaisTermino
 {
@@ -32,6 +37,14 @@ bool iniciar(const QString &mensagem);
 void encerrarAoSinal(const QString &mensagem);
 // From now on a signal asks the program to stop; past the deadline it ends the process with this message.
 void pedirParadaAoSinal(std::chrono::milliseconds prazo, const QString &mensagem);
+
+// From now on each signal (not one ignored from the start) is handed to destino, in the watcher's thread,
+// which must only pass it on; an empty function goes back to encerrarAoSinal with the message of the phase
+// before.
+void encaminharAoSinal(std::function<void(int sinal)> destino);
+
+// The watcher runs (iniciar succeeded).
+bool ativo();
 
 // A signal was taken (not one ignored from the start).
 bool paradaSolicitada();

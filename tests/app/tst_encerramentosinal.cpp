@@ -11,6 +11,12 @@
 // database attached: that handler was seen to spin without end there, holding the engine's lock for every
 // other program. The program runs with a stand-in client library whose exit handler hangs in that case
 // (apoio/SaidaPresaComBanco.cpp), so the fault shows every time.
+//
+// SIGTERM during the start-up, the moment the program has opened the database file (its attach still going
+// on), on a virtual X server, whose connection Qt serves from a thread of its own: the start-up stops and the
+// program ends by itself within seconds, the cause in Portuguese on standard error, without a box (the
+// database client library's handler, run in another thread, used to shut the attachment down under the
+// start-up, which then showed the engine's English "connection shutdown" and waited for OK).
 #include "ApoioBanco.h"
 #include "InstalacaoDemo.h"
 #include "PastasTeste.h"
@@ -25,6 +31,7 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 
 #include <csignal>
 
@@ -125,6 +132,23 @@ class TstEncerramentoSinal : public QObject
         return true;
     }
 
+    // A virtual X server of its own, on a free display it picks and reports; empty when it did not start.
+    static QString iniciarX(QProcess &x)
+    {
+        x.start(QStringLiteral("Xvfb"),
+                {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                 QStringLiteral("0"), QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"),
+                 QStringLiteral("tcp")});
+        if (!x.waitForStarted(10000))
+            return {};
+        QString display;
+        for (int i = 0; i < 100 && display.isEmpty() && x.state() == QProcess::Running; ++i) {
+            x.waitForReadyRead(100);
+            display = QString::fromLatin1(x.readAllStandardOutput()).trimmed();
+        }
+        return QRegularExpression(QStringLiteral("^\\d+$")).match(display).hasMatch() ? display : QString();
+    }
+
     // Waits for the program to end, killing it after the limit; true when it ended by itself.
     static bool terminou(QProcess &programa, int limiteMs)
     {
@@ -176,6 +200,55 @@ class TstEncerramentoSinal : public QObject
         qInfo("encerrado %lld ms depois do sinal", static_cast<long long>(relogio.elapsed()));
 
         // Detached: the database is free to attach and to write.
+        QVERIFY2(bancoLivre(erro), qPrintable(erro));
+    }
+
+    void sinalNoInicio_data()
+    {
+        // The moment is a race: several starts.
+        QTest::addColumn<int>("vez");
+        for (int i = 1; i <= 4; ++i)
+            QTest::addRow("início %d", i) << i;
+    }
+
+    void sinalNoInicio()
+    {
+        QVERIFY2(instalar(), qPrintable(m_instalacao.erro));
+        QProcess x;
+        const QString display = iniciarX(x);
+        QVERIFY2(!display.isEmpty(), "Xvfb não iniciou (pacote xvfb; cmake/deps.sh o instala)");
+
+        QProcess programa;
+        QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+        ambiente.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        ambiente.remove(QStringLiteral("SESSION_MANAGER"));
+        ambiente.insert(QStringLiteral("DISPLAY"), QLatin1Char(':') + display);
+        programa.setProcessEnvironment(ambiente);
+        programa.setWorkingDirectory(m_programa);
+        programa.setProcessChannelMode(QProcess::MergedChannels);
+        programa.start(m_programa + QStringLiteral("remessa"), {});
+        QVERIFY(programa.waitForStarted(10000));
+        // The signal as soon as the engine has the database file open.
+        QElapsedTimer relogio;
+        relogio.start();
+        while (!abriu(programa.processId(), m_banco) && relogio.elapsed() < 60000 &&
+               programa.state() == QProcess::Running)
+            QThread::usleep(200);
+        QVERIFY2(abriu(programa.processId(), m_banco), programa.readAll().constData());
+        QCOMPARE(::kill(pid_t(programa.processId()), SIGTERM), 0);
+        const qint64 sinal = relogio.elapsed();
+
+        const bool fim = terminou(programa, 15000);
+        const QString saida = QString::fromUtf8(programa.readAll());
+        x.kill();
+        x.waitForFinished(10000);
+        QVERIFY2(fim, qPrintable(QStringLiteral("o programa não terminou sozinho:\n") + saida));
+        qInfo("sinal %lld ms depois do início; encerrado %lld ms depois", static_cast<long long>(sinal),
+              static_cast<long long>(relogio.elapsed() - sinal));
+        QVERIFY2(programa.exitStatus() == QProcess::NormalExit, qPrintable(saida));
+        QVERIFY2(saida.contains(QStringLiteral("Pedido de encerramento recebido")), qPrintable(saida));
+        QVERIFY2(!saida.contains(QLatin1String("connection shutdown")), qPrintable(saida));
+        QString erro;
         QVERIFY2(bancoLivre(erro), qPrintable(erro));
     }
 

@@ -4,14 +4,22 @@
 // session is ended from xsm's own window as a user ends it: "Shutdown", "With Checkpoint", a name for the
 // session, the interaction style, the dialog's "Shutdown" button. The program ends normally (exit code 0,
 // not a signal), with nothing on its standard error; with leave to interact it asks about the edit, and
-// "Não" keeps the edit and the program and cancels the end of the session (xsm stays up); nothing is
-// written to the database either way.
+// "Não" keeps the edit and the program and cancels the end of the session (xsm stays up; the SIGTERM that
+// ends the program then is all it says on standard error); nothing is written to the database either way.
+//
+// The same program running the monthly load of January (programa-sessao carga, each file made slower):
+// SIGTERM, or xsm's "Shutdown" → "Immediately", ends it within seconds, without a box (the cancelled load's
+// words go to standard error), the files written whole and no MD5 list; the session ended from xsm while the
+// load runs leaves the load to go on to its MD5 list, and the session manager is told that the program cannot
+// end now (xsm and the program go on). xsm killed while the program runs (the display still there): the
+// program goes on without session management, and still ends normally afterwards.
 //
 // xsm, Xvfb, xdotool and xwininfo come from the distribution (cmake/deps.sh); without them the test fails
 // and says so. Each case has its own X server and session manager, and takes them down however it ends.
 #include "ApoioBanco.h"
 #include "InstalacaoDemo.h"
 
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -23,6 +31,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QXmlStreamReader>
 
 #include <algorithm>
 #include <csignal>
@@ -235,7 +244,8 @@ class GerenteSessao
     }
 
     // "Shutdown" → "With Checkpoint" in xsm's window, a name for the session and the interaction style in
-    // its dialog, and the dialog's "Shutdown". Empty when done, otherwise what went wrong.
+    // its dialog, and the dialog's "Shutdown"; with the style "Imediato", "Shutdown" → "Immediately" (no
+    // save, the clients told to end at once). Empty when done, otherwise what went wrong.
     QString encerrar(const QString &interacao) const
     {
         const QString principal = janela();
@@ -264,11 +274,14 @@ class GerenteSessao
             xdotool({QStringLiteral("mouseup"), QStringLiteral("1")});
             return QStringLiteral("o menu \"Shutdown\" do xsm não abriu");
         }
-        // Its first entry, "With Checkpoint", of two.
+        // Its first entry, "With Checkpoint", or its second, "Immediately".
         const QRect m = geometria(menu);
+        const bool imediato = interacao == QLatin1String("Imediato");
         xdotool({QStringLiteral("mousemove"), QString::number(m.center().x()),
-                 QString::number(m.top() + m.height() / 4), QStringLiteral("sleep"), QStringLiteral("0.2"),
-                 QStringLiteral("mouseup"), QStringLiteral("1")});
+                 QString::number(m.top() + m.height() * (imediato ? 3 : 1) / 4), QStringLiteral("sleep"),
+                 QStringLiteral("0.2"), QStringLiteral("mouseup"), QStringLiteral("1")});
+        if (imediato)
+            return {};
 
         QString dialogo;
         esperar([&] { return !(dialogo = janela(QStringLiteral("^Shutdown$"))).isEmpty(); }, 5000);
@@ -299,6 +312,96 @@ class GerenteSessao
     Processo m_xsm;
     QString m_tela;
 };
+
+// programa-sessao under xsm on its own X server, its standard output read line by line.
+class ProgramaNaSessao
+{
+  public:
+    ServidorX x;
+    GerenteSessao sm;
+    Processo programa;
+    QStringList saida;
+    QByteArray erros;
+
+    // Starts the three; empty when the program said "pronto", otherwise what went wrong.
+    QString iniciar(const QString &pastaPrograma, const QStringList &argumentos)
+    {
+        if (!x.iniciar())
+            return QStringLiteral("o Xvfb não iniciou");
+        if (!sm.iniciar(x.tela()))
+            return QStringLiteral("o xsm não iniciou: ") + QString::fromUtf8(sm.processo().readAll());
+        QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+        ambiente.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        ambiente.insert(QStringLiteral("DISPLAY"), x.tela());
+        ambiente.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        ambiente.insert(QStringLiteral("SESSION_MANAGER"), sm.sessao());
+        ambiente.insert(QStringLiteral("ICEAUTHORITY"), sm.casa() + QStringLiteral("/.ICEauthority"));
+        ambiente.insert(QStringLiteral("XDG_RUNTIME_DIR"), sm.casa());
+        programa.setProcessEnvironment(ambiente);
+        programa.setWorkingDirectory(pastaPrograma);
+        programa.start(pastaPrograma + QStringLiteral("programa-sessao"), argumentos);
+        if (!programa.waitForStarted(10000))
+            return QStringLiteral("o programa não iniciou");
+        if (!esperarLinha(QStringLiteral("pronto")))
+            return QStringLiteral("o programa não ficou pronto\n") + relato();
+        return {};
+    }
+
+    void ler()
+    {
+        while (programa.canReadLine())
+            saida << QString::fromUtf8(programa.readLine()).trimmed();
+        erros += programa.readAllStandardError();
+    }
+    bool esperarLinha(const QString &linha, int ms = ESPERA_MS)
+    {
+        esperar(
+            [&] {
+                ler();
+                return saida.contains(linha) || programa.state() != QProcess::Running;
+            },
+            ms);
+        ler();
+        return saida.contains(linha);
+    }
+    bool terminou(int ms = ESPERA_MS)
+    {
+        const bool fim = esperar(
+            [&] {
+                ler();
+                return programa.state() == QProcess::NotRunning;
+            },
+            ms);
+        ler();
+        return fim;
+    }
+    QString relato() const
+    {
+        return QStringLiteral("saída: %1\nerros: %2").arg(saida.join('\n'), QString::fromUtf8(erros));
+    }
+};
+
+// The files of a load folder (and its subfolders) by name, upper case.
+QStringList arquivosDaCarga(const QString &pasta)
+{
+    QStringList r;
+    QDirIterator it(pasta, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        r << it.next();
+    return r;
+}
+
+// An XML file read to its end without an error: written whole.
+bool xmlInteiro(const QString &arquivo)
+{
+    QFile f(arquivo);
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    QXmlStreamReader xml(&f);
+    while (!xml.atEnd())
+        xml.readNext();
+    return !xml.hasError();
+}
 
 class TstFimSessao : public QObject
 {
@@ -449,8 +552,129 @@ class TstFimSessao : public QObject
         QVERIFY2(programa.exitStatus() == QProcess::NormalExit, qPrintable(textos));
         QCOMPARE(programa.exitCode(), 0);
         QCOMPARE(perguntasFeitas(), perguntas);
-        QVERIFY2(erros.isEmpty(), qPrintable(textos));
+        // Nothing on standard error but, where the test ended the program with SIGTERM, the program's word
+        // on it.
+        QCOMPARE(QString::fromUtf8(erros),
+                 cancela
+                     ? QStringLiteral("Pedido de encerramento recebido (SIGTERM): o programa será fechado.\n")
+                     : QString());
         QCOMPARE(bairros(), antes);
+    }
+
+    void cargaEmAndamento_data()
+    {
+        QTest::addColumn<QString>("pedido"); // SIGTERM, or the session ended from xsm: Imediato, Any
+        QTest::newRow("SIGTERM") << "SIGTERM";
+        QTest::newRow("fim da sessão imediato") << "Imediato";
+        QTest::newRow("fim da sessão, Any") << "Any";
+    }
+
+    void cargaEmAndamento()
+    {
+        QFETCH(QString, pedido);
+        QVERIFY2(m_instalacao.instalar(m_raiz.path(), {QStringLiteral("/tests/app/programa-sessao")}),
+                 qPrintable(m_instalacao.erro));
+        // What the demo's user configures before the first load, which the form's pre-checks ask for: the
+        // court's code of the deductions, the carried-over commitments with their earlier classification, no
+        // cheque of several commitments left unsplit.
+        {
+            QSqlDatabase db = abrirBancoEmbutido(m_instalacao.banco, CONEXAO);
+            QVERIFY2(db.isOpen(), qPrintable(db.lastError().text()));
+            QSqlQuery q(db);
+            for (const char *sql : {"UPDATE RECORC_DEDUCOES SET COD_TCE = '9721.01.02.00' WHERE COD_TCE IS "
+                                    "NULL OR COD_TCE = ''",
+                                    "UPDATE DESPES SET CODLO_ANT = COALESCE(CODLO_ANT, '0201001'), CFPRO_ANT "
+                                    "= COALESCE(CFPRO_ANT, "
+                                    "'04122'), CATEC_ANT = COALESCE(CATEC_ANT, '3.3.90.30.99')",
+                                    "UPDATE ORDPAG SET COMP = 'N' WHERE COMP = 'S' AND NOT EXISTS (SELECT 1 "
+                                    "FROM RATEIO_PAGAMENTO R "
+                                    "WHERE R.ORDPG = ORDPAG.ORDPG)"})
+                QVERIFY2(q.exec(QString::fromLatin1(sql)), qPrintable(q.lastError().text()));
+        }
+        fecharConexao(CONEXAO);
+        const QString pasta = m_raiz.filePath(QStringLiteral("saida/"));
+        QDir(pasta).removeRecursively();
+        QVERIFY(QDir().mkpath(pasta));
+        ProgramaNaSessao p;
+        const QString falha =
+            p.iniciar(m_instalacao.programa, {QStringLiteral("carga"), QStringLiteral("Sim"), pasta});
+        QVERIFY2(falha.isEmpty(), qPrintable(falha));
+        // Some files written first.
+        QTest::qWait(1500);
+        const auto hash = [&] {
+            for (const QString &a : arquivosDaCarga(pasta))
+                if (QFileInfo(a).fileName().compare(QLatin1String("HASH_ARQUIVOS_XMLS.TXT"),
+                                                    Qt::CaseInsensitive) == 0)
+                    return true;
+            return false;
+        };
+
+        if (pedido != QLatin1String("Any")) {
+            QElapsedTimer relogio;
+            relogio.start();
+            if (pedido == QLatin1String("SIGTERM")) {
+                QCOMPARE(::kill(pid_t(p.programa.processId()), SIGTERM), 0);
+            } else {
+                const QString falhaSessao = p.sm.encerrar(pedido);
+                QVERIFY2(falhaSessao.isEmpty(), qPrintable(falhaSessao));
+            }
+            QVERIFY2(p.terminou(15000),
+                     qPrintable(QStringLiteral("o programa continuou rodando\n") + p.relato()));
+            qInfo("encerrado %lld ms depois do pedido", static_cast<long long>(relogio.elapsed()));
+            QVERIFY2(p.programa.exitStatus() == QProcess::NormalExit, qPrintable(p.relato()));
+            QCOMPARE(p.programa.exitCode(), 0);
+            // Nothing asked: the cancelled load's words on standard error.
+            QVERIFY2(!p.saida.join('\n').contains(QLatin1String("pergunta:")), qPrintable(p.relato()));
+            QVERIFY2(QString::fromUtf8(p.erros).contains(QStringLiteral("Geração Cancelada!")),
+                     qPrintable(p.relato()));
+            QVERIFY2(!hash(), "a lista MD5 foi gravada numa carga interrompida");
+        } else {
+            const QString falhaSessao = p.sm.encerrar(pedido);
+            QVERIFY2(falhaSessao.isEmpty(), qPrintable(falhaSessao));
+            // The load goes on to its end and its MD5 list.
+            QVERIFY2(p.esperarLinha(QStringLiteral("fim da carga"), 180000),
+                     qPrintable(QStringLiteral("a carga não chegou ao fim\n") + p.relato()));
+            QVERIFY2(hash(), qPrintable(QStringLiteral("a carga não gravou a lista MD5\n") + p.relato()));
+            // The end of the session cancelled: the session manager and the program go on.
+            QTest::qWait(1500);
+            p.ler();
+            QVERIFY2(p.programa.state() == QProcess::Running,
+                     qPrintable(QStringLiteral("o programa terminou com a sessão cancelada\n") + p.relato()));
+            QVERIFY2(p.sm.processo().state() == QProcess::Running, "o xsm terminou a sessão");
+            QCOMPARE(::kill(pid_t(p.programa.processId()), SIGTERM), 0);
+            QVERIFY2(p.terminou(), qPrintable(QStringLiteral("o programa continuou rodando\n") + p.relato()));
+            QVERIFY2(p.programa.exitStatus() == QProcess::NormalExit, qPrintable(p.relato()));
+            QCOMPARE(p.programa.exitCode(), 0);
+        }
+        // Every file written is whole.
+        const QStringList arquivos = arquivosDaCarga(pasta);
+        QVERIFY(!arquivos.isEmpty());
+        for (const QString &a : arquivos)
+            if (a.endsWith(QLatin1String(".XML"), Qt::CaseInsensitive))
+                QVERIFY2(xmlInteiro(a), qPrintable(a));
+    }
+
+    void gerenciadorDeSessaoMorto()
+    {
+        QVERIFY2(m_instalacao.instalar(m_raiz.path(), {QStringLiteral("/tests/app/programa-sessao")}),
+                 qPrintable(m_instalacao.erro));
+        ProgramaNaSessao p;
+        const QString falha =
+            p.iniciar(m_instalacao.programa, {QStringLiteral("edicao"), QStringLiteral("Sim")});
+        QVERIFY2(falha.isEmpty(), qPrintable(falha));
+        // xsm killed; the display stays.
+        p.sm.processo().kill();
+        QVERIFY(p.sm.processo().waitForFinished(5000));
+        QTest::qWait(2000);
+        p.ler();
+        QVERIFY2(
+            p.programa.state() == QProcess::Running,
+            qPrintable(QStringLiteral("o programa terminou com o gerenciador de sessão\n") + p.relato()));
+        // It still ends normally.
+        QCOMPARE(::kill(pid_t(p.programa.processId()), SIGTERM), 0);
+        QVERIFY2(p.terminou(), qPrintable(QStringLiteral("o programa continuou rodando\n") + p.relato()));
+        QVERIFY2(p.programa.exitStatus() == QProcess::NormalExit, qPrintable(p.relato()));
+        QCOMPARE(p.programa.exitCode(), 0);
     }
 };
 

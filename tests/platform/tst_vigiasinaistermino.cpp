@@ -2,13 +2,15 @@
 // lives to the end of its process and ends it): at once with the phase's message, or as a request the
 // program takes within the deadline, or, past it, ended with the message; by the exit code 128 + signal,
 // never by the signal itself. A handler installed afterwards (the client library's) never runs, also with a
-// thread started later; SIGINT ignored from the start stays ignored.
+// thread started later; SIGINT ignored from the start stays ignored. Handed on (the program with windows),
+// each signal reaches the function given and the process goes on, until the function is taken back.
 
 #include "VigiaSinaisTermino.h"
 
 #include <QElapsedTimer>
 #include <QTest>
 
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -52,7 +54,8 @@ enum class Caso {
     AdiadaConcluida,
     DepoisDeConcluir,
     ManipuladorAlheio,
-    IgnoradoNoInicio
+    IgnoradoNoInicio,
+    Encaminhada
 };
 
 [[noreturn]] void filho(Caso caso, int sinal)
@@ -92,6 +95,26 @@ enum class Caso {
         std::this_thread::sleep_for(200ms);
         escrever("vivo\n");
         break;
+    case Caso::Encaminhada: {
+        std::atomic<int> recebidos{0};
+        VigiaSinaisTermino::encaminharAoSinal([&recebidos](int s) {
+            escrever(s == SIGTERM  ? "encaminhado SIGTERM\n"
+                     : s == SIGINT ? "encaminhado SIGINT\n"
+                                   : "outro\n");
+            ++recebidos;
+        });
+        instalarManipuladorAlheio();
+        std::thread([] {
+            for (;;)
+                std::this_thread::sleep_for(1s);
+        }).detach();
+        ::kill(::getpid(), sinal);
+        while (recebidos == 0)
+            std::this_thread::sleep_for(1ms);
+        // Taken back: the phase before (immediate) again.
+        VigiaSinaisTermino::encaminharAoSinal({});
+        break;
+    }
     }
     ::kill(::getpid(), sinal);
     for (;;)
@@ -118,6 +141,8 @@ class TstVigiaSinaisTermino : public QObject
         QTest::newRow("manipulador alheio, SIGTERM") << int(Caso::ManipuladorAlheio) << int(SIGTERM) << 143 << QByteArray("mensagem imediata\n");
         QTest::newRow("manipulador alheio, SIGINT") << int(Caso::ManipuladorAlheio) << int(SIGINT) << 130 << QByteArray("mensagem imediata\n");
         QTest::newRow("SIGINT ignorado no início") << int(Caso::IgnoradoNoInicio) << int(SIGTERM) << 143 << QByteArray("vivo\nmensagem imediata\n");
+        QTest::newRow("encaminhado SIGTERM") << int(Caso::Encaminhada) << int(SIGTERM) << 143 << QByteArray("encaminhado SIGTERM\nmensagem imediata\n");
+        QTest::newRow("encaminhado SIGINT") << int(Caso::Encaminhada) << int(SIGINT) << 130 << QByteArray("encaminhado SIGINT\nmensagem imediata\n");
         // clang-format on
     }
 

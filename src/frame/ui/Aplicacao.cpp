@@ -2,6 +2,7 @@
 
 #include "AjusteTela.h"
 #include "AppException.h"
+#include "ConexaoSessao.h"
 #include "Encerramento.h"
 #include "SinalTermino.h"
 
@@ -18,6 +19,7 @@
 #include <QTranslator>
 
 #include <csignal>
+#include <cstdio>
 #include <exception>
 
 namespace
@@ -31,6 +33,7 @@ Aplicacao::Aplicacao(int &argc, char **argv) : QApplication(argc, argv)
     // otherwise end the program by SIGPIPE at once, with the database still attached; ignored, the write
     // fails and the broken connection ends the program the way a lost display does (SaidaComBanco.h).
     std::signal(SIGPIPE, SIG_IGN);
+    tratarPerdaConexaoSessao();
     setApplicationName(NOME);
     QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
     instalarTraducaoQt();
@@ -40,7 +43,18 @@ Aplicacao::Aplicacao(int &argc, char **argv) : QApplication(argc, argv)
     definirAcaoEncerramento(
         [this] { QMetaObject::invokeMethod(this, &Aplicacao::encerrarQuandoLivre, Qt::QueuedConnection); });
     auto *sinal = new SinalTermino(this);
-    connect(sinal, &SinalTermino::recebido, this, &Aplicacao::encerrarPorPedidoExterno);
+    connect(sinal, &SinalTermino::recebido, this, [this, sinal] {
+        // Said where the one who sent the signal can read it: the program closes without a word on screen.
+        const QString nome =
+            sinal->sinal() == SIGINT ? QStringLiteral("SIGINT, Ctrl+C") : QStringLiteral("SIGTERM");
+        std::fputs(QStringLiteral("Pedido de encerramento recebido (%1): o programa será fechado.\n")
+                       .arg(nome)
+                       .toUtf8()
+                       .constData(),
+                   stderr);
+        std::fflush(stderr);
+        encerrarPorPedidoExterno();
+    });
 }
 
 Aplicacao::~Aplicacao()
@@ -107,7 +121,11 @@ bool Aplicacao::event(QEvent *evento)
         encerrarPorPedidoExterno();
         return true;
     }
-    return QApplication::event(evento);
+    const bool tratado = QApplication::event(evento);
+    // A window that stays open (a work area whose run is still stopping) refuses the quit.
+    if (evento->type() == QEvent::Quit)
+        m_saidaRecusada = !evento->isAccepted();
+    return tratado;
 }
 
 void Aplicacao::fecharJanelasModais()
@@ -130,8 +148,10 @@ void Aplicacao::fecharJanelasModais()
 void Aplicacao::encerrarPorPedidoExterno()
 {
     // Asked first, so that nothing closed below stops to ask whether an edit may be discarded: the signal
-    // ends the program whatever the answer, and a question would hold it until someone answered.
-    solicitarEncerramento();
+    // ends the program whatever the answer, and a question would hold it until someone answered. Nor does
+    // any message box open from now on (ShowMessageEspecial): the run stopped below says its end on
+    // standard error.
+    solicitarEncerramentoExterno();
     // The dialogs open, the innermost first, as if cancelled: their callers go on as after a cancel.
     fecharJanelasModais();
     // The work areas, each as its close button would (a running generation stops before its next file),
@@ -156,5 +176,11 @@ void Aplicacao::encerrarQuandoLivre()
         QTimer::singleShot(NOVA_TENTATIVA_MS, this, &Aplicacao::encerrarQuandoLivre);
         return;
     }
+    m_saidaRecusada = false;
     quit();
+    // A request from outside is not answered by anyone: a window that refused to close (a work area whose
+    // generation is stopping before its next file) is closed again until it goes. A request of the
+    // program's own leaves the choice to the user (an edit kept keeps the program).
+    if (m_saidaRecusada && encerramentoExterno())
+        QTimer::singleShot(NOVA_TENTATIVA_MS, this, &Aplicacao::encerrarQuandoLivre);
 }

@@ -1,6 +1,7 @@
 #include "FuncoesTela.h"
 
 #include "CoresTela.h"
+#include "Encerramento.h"
 #include "ModeloTabela.h"
 
 #include <QAbstractButton>
@@ -31,6 +32,7 @@
 #include <QToolButton>
 
 #include <array>
+#include <cstdio>
 #include <utility>
 
 // ---- properties -----------------------------------------------------------------------------------
@@ -353,6 +355,15 @@ Botao ShowMessageEspecial(const QString &Msg, TipoMensagem AType, const QList<Bo
                           const QString &Titulo, const QStringList &Captions, int HelpCtx, Botao DefButton)
 {
     (void)HelpCtx;
+    if (encerramentoExterno()) {
+        QString texto =
+            (Titulo.isEmpty() ? Notificador::tituloDoTipo(AType) : Titulo) + QStringLiteral(": ") + Msg;
+        texto.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        texto.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+        std::fputs((texto + QLatin1Char('\n')).toUtf8().constData(), stderr);
+        std::fflush(stderr);
+        return Botao::Cancelar;
+    }
     // On the heap and watched: the box belongs to the active window, which its event loop may see freed (a
     // work area closed by the end of the session), and the box with it.
     const QPointer<QMessageBox> guarda = new QMessageBox(QApplication::activeWindow());

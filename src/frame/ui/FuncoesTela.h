@@ -72,6 +72,10 @@ void Abilita(QWidget *X);
 // characters. The caption is Titulo, or the type's title when Titulo is empty. The button DefButton
 // becomes the focused, default one. Returns the button pressed (Cancelar when the dialog is closed
 // otherwise). HelpCtx is kept for the callers' sake: the program has no help file.
+// Once the program is ending at a request from outside (encerramentoExterno: a stop signal, the end of the
+// desktop session) no dialog opens: nobody may be there to answer, and the program would wait for them.
+// The caption and the text go to standard error and the call returns Cancelar, as for a dialog that the
+// request closed.
 Botao ShowMessageEspecial(const QString &Msg, TipoMensagem AType, const QList<Botao> &AButtons,
                           const QString &Titulo, const QStringList &Captions, int HelpCtx, Botao DefButton);
 // The caption of a button as the dialogs show it ("&Sim", "&Não", "OK", ...); Sim and Não answer to

@@ -16,6 +16,7 @@
 #include "PastaReferencia.h"
 #include "SistemaArquivos.h"
 #include "TituloSombra.h"
+#include "TrabalhoEmAndamento.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -522,6 +523,16 @@ void TFrmPrincipalMT8::closeEvent(QCloseEvent *event)
 
 void TFrmPrincipalMT8::atenderPedidoDaSessao(SessaoDesktop &sessao)
 {
+    // A generation running goes on: the program cannot end now, and says so (with the leave to interact,
+    // without which the session manager takes no refusal). The user ends the session again once it is done.
+    if (QMdiSubWindow *filho = filhoAtivo()) {
+        const auto *trabalho = dynamic_cast<const TrabalhoEmAndamento *>(filho->widget());
+        if (trabalho && trabalho->trabalhoEmAndamento()) {
+            if (sessao.permiteInteracao())
+                sessao.cancelar();
+            return;
+        }
+    }
     // Only a work area can hold an edit. Its question needs the session manager's leave to show a
     // dialog; without it nothing can be asked, and the work area is left as it is (the end of the session
     // then closes it without a question).

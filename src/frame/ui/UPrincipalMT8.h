@@ -97,9 +97,10 @@ class TFrmPrincipalMT8 : public QMainWindow, public JanelaInicio
         virtual void cancelar() = 0;
     };
     // The session's request: the open work area is closed as its close box closes it, with its question
-    // about an edit not saved; an edit the user keeps cancels the end of the session. When a modal window
-    // runs above the work area, that window is closed as cancelled and the work area is closed at the
-    // second request, once the window's loop has returned.
+    // about an edit not saved; an edit the user keeps cancels the end of the session. A work area busy with
+    // work its close would stop (TrabalhoEmAndamento: a generation running) is left to it, and the end of
+    // the session is cancelled. When a modal window runs above the work area, that window is closed as
+    // cancelled and the work area is closed at the second request, once the window's loop has returned.
     void atenderPedidoDaSessao(SessaoDesktop &sessao);
     QMdiArea *areaTrabalho() const { return m_mdi; }
     BarraGrupos *barraGrupos() const { return m_barra; }

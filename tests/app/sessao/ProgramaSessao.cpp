@@ -3,10 +3,14 @@
 // drives only the session manager. Laid out in the demo installation's program folder, as the program.
 //
 //     programa-sessao licitacoes|edicao Sim|Não
+//     programa-sessao carga Sim|Não <load folder>
 //
 // licitacoes: the generator form ("BtnGerar"), the immediate-delivery load chosen, "Licitações" pressed:
 // the procurement picker runs its own event loop above the work area. edicao: "Entidades", "Alterar" and
-// a new district typed, an edit not saved. Once there, the line "pronto" goes to standard output. Every
+// a new district typed, an edit not saved. carga: the generator form running the monthly load of January
+// for entity 0001 into the folder given, each file made a little slower than it is (CARGA_LENTA_MS), so
+// that the test has time to act while it runs; "fim da carga" goes out when the run is over. Once there,
+// the line "pronto" goes to standard output. Every
 // message box shown afterwards (the work area's question when the session ends) goes to standard output as
 // "pergunta: <text>" and is answered with the button the second argument names. Ends as the program does:
 // with the code of its event loop.
@@ -15,13 +19,16 @@
 #include "DadosAplic2017.h"
 #include "Encerramento.h"
 #include "FormsConfiguracao.h"
+#include "GruposGeradores.h"
 #include "NotificadorTelas.h"
 #include "RegistroGeradores.h"
 #include "SistemaArquivos.h"
+#include "TiposCarga.h"
 #include "UAplic2017.h"
 #include "UEntidade.h"
 #include "ULicittemp.h"
 #include "UPrincipalMT8.h"
+#include "VigiaSinaisTermino.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -31,6 +38,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 
 #include <cstdio>
@@ -40,6 +48,7 @@ namespace
 {
 
 constexpr int INTERVALO_MS = 20;
+constexpr int CARGA_LENTA_MS = 150;
 
 void escrever(const QString &linha)
 {
@@ -110,6 +119,55 @@ bool editarEntidade(TFrmPrincipalMT8 &principal)
     return true;
 }
 
+// Every generator of the monthly load made slower by CARGA_LENTA_MS.
+void tornarCargaLenta(RegistroGeradores &registro)
+{
+    for (const GeradorRegistrado *g : registro.ordemChamada(CargaMensal)) {
+        const FuncaoGerador *funcao = registro.funcao(g->metodo);
+        if (!funcao)
+            continue;
+        // A run that was asked to stop passes the later files at once, and so does this.
+        registro.registrarGerador(g->metodo, [original = *funcao](ContextoGeracao &ctx) {
+            if (!ctx.Parar)
+                QThread::msleep(CARGA_LENTA_MS);
+            original(ctx);
+        });
+    }
+}
+
+// The monthly load of January for entity 0001 running into pasta: "pronto" once it runs, "fim da carga"
+// when it is over.
+bool iniciarCarga(TFrmPrincipalMT8 &principal, const QString &pasta)
+{
+    auto *gerador = abrir<TFrmAplic2017>(principal, "BtnGerar");
+    if (!gerador)
+        return false;
+    const int mensal = gerador->ComboTIPO->findText(QStringLiteral("CARGA MENSAL"));
+    gerador->ComboTIPO->setCurrentIndex(mensal);
+    emit gerador->ComboTIPO->activated(mensal);
+    gerador->Cbent->setCurrentIndex(0);
+    gerador->CbMes->setCurrentIndex(0);
+    gerador->EdtLocal->setText(pasta);
+    if (!gerador->Cbent->currentText().startsWith(QLatin1String("0001")) ||
+        !gerador->CbMes->currentText().startsWith(QLatin1String("01")))
+        return false;
+    aCada(&principal, [gerador = QPointer<TFrmAplic2017>(gerador), comecou = false]() mutable {
+        if (!gerador)
+            return true;
+        if (!comecou && gerador->executando()) {
+            comecou = true;
+            escrever(QStringLiteral("pronto"));
+        } else if (comecou && !gerador->executando()) {
+            escrever(QStringLiteral("fim da carga"));
+            return true;
+        }
+        return false;
+    });
+    // Pressed from the event loop, as a click is.
+    QMetaObject::invokeMethod(gerador->BtnConfirma, &QAbstractButton::click, Qt::QueuedConnection);
+    return true;
+}
+
 // Every message box shown from now on: its text goes out, and the button named resposta answers it.
 void responderPerguntas(QObject *contexto, const QString &resposta)
 {
@@ -135,10 +193,15 @@ void responderPerguntas(QObject *contexto, const QString &resposta)
 int main(int argc, char *argv[])
 {
     SistemaArquivos::ignorarSinalLimiteArquivo();
+    // As the program does (src/app/main.cpp).
+    VigiaSinaisTermino::iniciar(QStringLiteral("Pedido de encerramento recebido: o programa foi encerrado."));
     Aplicacao app(argc, argv);
     const QStringList args = app.arguments();
-    if (args.size() != 3 || !QStringList{"licitacoes", "edicao"}.contains(args.at(1))) {
-        std::fputs("uso: programa-sessao licitacoes|edicao Sim|Não\n", stderr);
+    const bool carga = args.size() == 4 && args.at(1) == QLatin1String("carga");
+    if (!carga && (args.size() != 3 || !QStringList{"licitacoes", "edicao"}.contains(args.at(1)))) {
+        std::fputs("uso: programa-sessao licitacoes|edicao Sim|Não\n"
+                   "     programa-sessao carga Sim|Não <pasta da carga>\n",
+                   stderr);
         return 2;
     }
     NotificadorTelas notificadorTelas;
@@ -146,6 +209,10 @@ int main(int argc, char *argv[])
     TDM dm;
     TDMAplic2017 dmAplic2017;
     RegistroGeradores registroGeradores;
+    if (carga) {
+        registrarTodosGeradores(dmAplic2017, registroGeradores);
+        tornarCargaLenta(registroGeradores);
+    }
 
     TFrmPrincipalMT8 principal;
     registrarFormsConfiguracao(principal);
@@ -154,8 +221,13 @@ int main(int argc, char *argv[])
     principal.showMaximized();
 
     QTimer::singleShot(0, &principal, [&] {
-        const bool pronto = args.at(1) == QLatin1String("licitacoes") ? abrirLicitacoes(principal)
-                                                                      : editarEntidade(principal);
+        bool pronto = false;
+        if (carga)
+            pronto = iniciarCarga(principal, args.at(3));
+        else if (args.at(1) == QLatin1String("licitacoes"))
+            pronto = abrirLicitacoes(principal);
+        else
+            pronto = editarEntidade(principal);
         if (!pronto) {
             std::fputs("a tela não abriu como esperado\n", stderr);
             QCoreApplication::exit(3);

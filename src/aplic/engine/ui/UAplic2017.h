@@ -3,6 +3,7 @@
 #include "ContextoGeracao.h"
 #include "ExecucaoCarga.h"
 #include "NotificadorGeracao.h"
+#include "TrabalhoEmAndamento.h"
 
 #include <QIcon>
 #include <QString>
@@ -37,7 +38,10 @@ class TFrmLicitTemp;
 // printer or to a PDF file. Used by the generator form and by the main window's log button.
 void imprimirLogGeracao(QWidget *pai);
 
-class TFrmAplic2017 : public QWidget, public NotificadorGeracao, public TelaExecucao
+class TFrmAplic2017 : public QWidget,
+                      public NotificadorGeracao,
+                      public TelaExecucao,
+                      public TrabalhoEmAndamento
 {
     Q_OBJECT
 
@@ -52,6 +56,8 @@ class TFrmAplic2017 : public QWidget, public NotificadorGeracao, public TelaExec
     ContextoGeracao &contexto() { return m_ctx; }
     ExecucaoCarga &execucao() { return *m_execucao; }
     bool executando() const { return m_executando; }
+    // A run in progress: closing the form would stop it.
+    bool trabalhoEmAndamento() const override { return m_executando; }
     // The months of CbMes ("01 - JANEIRO" ... "12 - DEZEMBRO").
     static QStringList meses();
     // The load folder name of a kind ("CARGA MENSAL (01 - JANEIRO)\"); empty for no kind.
