@@ -33,6 +33,13 @@ DescricaoCadeia chave(DescricaoCadeia d, QStringList campos)
     return d;
 }
 
+// The columns the chain's dataset requires, in its field order.
+DescricaoCadeia exige(DescricaoCadeia d, QStringList campos)
+{
+    d.camposObrigatorios = std::move(campos);
+    return d;
+}
+
 DescricaoCadeia leitura(const char *nome, const QString &comando)
 {
     DescricaoCadeia d;
@@ -77,59 +84,87 @@ QList<DescricaoCadeia> montarCadeias()
         c << d;
     }
     // Documents.
-    c << novoComZero(tabela("CdsDocDiv", "TCEMT_DOCDIVERSOS"));
+    c << exige(novoComZero(tabela("CdsDocDiv", "TCEMT_DOCDIVERSOS")),
+               {"CODIGO", "DD_NUMERO", "DD_EXERCICIO", "DD_MESCOMPETENCIA", "TIPO"});
 
     // Annexes.
     for (const char *anexo :
          {"VII", "VIII", "XXIII", "XXIV", "XXV", "XXIX", "XXX", "XXXII", "XXXIII", "XXXIV", "XLI"}) {
         const QByteArray nome = QByteArray("Cds") + anexo;
         const QByteArray t = QByteArray("TCEMT_ANX_") + anexo;
-        c << novoComZero(tabela(nome.constData(), t.constData(), "CODIGO"));
+        c << exige(novoComZero(tabela(nome.constData(), t.constData(), "CODIGO")), {"CODIGO", "ENTIDADE"});
     }
-    c << tabela("CdsXLII", "TCEMT_ANX_XLII", "MES, ANO, ENTIDADE");
+    c << exige(tabela("CdsXLII", "TCEMT_ANX_XLII", "MES, ANO, ENTIDADE"),
+               {"MES", "ANO", "N_ITEM", "ENTIDADE"});
 
     // Manual data-entry registers.
-    c << tabela("CdsLei", "TCEMT_LEI", "EMPRESA, lei_ano,LEI_NUMERO ASCENDING")
-      << tabela("CdsBco", "TCEMT_BCONOF")
-      << tabela("CdsConsorcio", "TCEMT_CONSORCIO") << novoComZero(tabela("CdsConselho", "TCEMT_CONSMUNIC"))
-      << tabela("CdsMembro", "TCEMT_CONSMEMBRO") << tabela("CdsReuniao", "TCEMT_CONSREUNIAO")
-      << tabela("CdsPBeneficio", "TCEMT_PREVBENEFICIO")
-      << tabela("CdsPContribuicao", "TCEMT_PREVCONTRIBUICAO") << tabela("CdsPDespesa", "TCEMT_PREVDESPESA")
-      << tabela("CdsPFolha", "TCEMT_PREVFOLHA") << tabela("CdsPRecurso", "TCEMT_PREVRECURSO")
+    c << exige(tabela("CdsLei", "TCEMT_LEI", "EMPRESA, lei_ano,LEI_NUMERO ASCENDING"),
+               {"EMPRESA", "LEI_NUMERO"})
+      << exige(tabela("CdsBco", "TCEMT_BCONOF"), {"MESANO", "CODIGO_BANCO", "EMPRESA"})
+      << exige(tabela("CdsConsorcio", "TCEMT_CONSORCIO"), {"EMPRESA", "CODIGOMUNICIPIO", "DATAINICIO"})
+      << exige(novoComZero(tabela("CdsConselho", "TCEMT_CONSMUNIC")),
+               {"CODIGO", "EMPRESA", "TIPO_CONSELHO", "NATUREZA", "DATAINICIO"})
+      << exige(tabela("CdsMembro", "TCEMT_CONSMEMBRO"), {"EMPRESA", "COD_CONSELHO", "NUMDOCUMENTO", "CPF"})
+      << exige(tabela("CdsReuniao", "TCEMT_CONSREUNIAO"), {"EMPRESA", "COD_CONSELHO", "DATAREUNIAO"})
+      << exige(tabela("CdsPBeneficio", "TCEMT_PREVBENEFICIO"), {"EMPRESA", "TIPOBENEFICIO", "LEI_NUMERO"})
+      << exige(tabela("CdsPContribuicao", "TCEMT_PREVCONTRIBUICAO"),
+               {"EMPRESA", "TIPOCONTRIBUICAO", "LEI_NUMERO"})
+      << exige(tabela("CdsPDespesa", "TCEMT_PREVDESPESA"), {"EMPRESA", "TIPODESPESA", "MES"})
+      << exige(tabela("CdsPFolha", "TCEMT_PREVFOLHA"),
+               {"EMPRESA", "TIPOENTIDADE", "TIPORFOLHA", "MES", "UGCODIGO"})
+      << exige(tabela("CdsPRecurso", "TCEMT_PREVRECURSO"),
+               {"EMPRESA", "TIPOENTIDADE", "TIPORECURSO", "MES", "DATA", "UGCODIGO"})
       << tabela("CdsUnidOrc", "TABUNIDADE")
-      << novoComZero(tabela("CdsCiNormas", "TCEMT_CINORMAS", "CODIGO DESC"))
-      << novoComZero(tabela("CdsCiPlano", "TCEMT_CIPLANO", "CODIGO DESC"))
-      << novoComZero(tabela("CdsSci", "TCEMT_SCI", "CODIGO DESC"))
-      << novoComZero(tabela("CdsRem", "TCEMT_REMRESP", "CODIGO DESC"))
-      << novoComZero(tabela("CdsDividaPublica", "TCEMT_DIVIDAPUBLICA", "CODIGO DESC"))
-      << tabela("CdsSaldoDivida", "TCEMT_DIVIDASALDO", "DATAREF")
-      << tabela("CdsCadResp", "TCEMT_RESP", "NOME")
-      << novoComZero(tabela("CdsRespAtiv", "TCEMT_RESPATIV", "CODIGO DESC"))
-      << novoComZero(tabela("CdsRespDiv", "TCEMT_RESPDIV", "CODIGO"))
-      << novoComZero(tabela("CdsEstimativa", "TCEMT_LRF_ESTIMATIVA", "CODIGO DESC"))
-      << novoComZero(tabela("CdsRisco", "TCEMT_LDORISCO", "CODIGO DESC")) << novoComZero(tabela("CdsModelo", "MODELO_RTF"))
-      << tabela("CdsDecLeg", "TCEMT_DECRETO_LEGISLATIVO")
-      << novoComZero(chave(tabela("CDSInvest", "TCEMT_INVEST"), codigo))
-      << novoComZero(tabela("CDSInvestDoc", "TCEMT_INVEST_DOC"))
-      << novoComZero(tabela("CDSInvestMov", "TCEMT_INVEST_MOV"))
-      << novoComZero(tabela("CDSRPPSPol", "TCEMT_RPPS_POL"))
-      << novoComZero(tabela("CDSRPPSAval", "TCEMT_RPPS_AVAL"))
-      << novoComZero(chave(tabela("CDSRPPSResp", "TCEMT_RPPS_RESP"), codigo))
+      << exige(novoComZero(tabela("CdsCiNormas", "TCEMT_CINORMAS", "CODIGO DESC")), {"CODIGO"})
+      << exige(novoComZero(tabela("CdsCiPlano", "TCEMT_CIPLANO", "CODIGO DESC")), {"CODIGO", "EMPRESA"})
+      << exige(novoComZero(tabela("CdsSci", "TCEMT_SCI", "CODIGO DESC")), {"CODIGO"})
+      << exige(novoComZero(tabela("CdsRem", "TCEMT_REMRESP", "CODIGO DESC")), {"CODIGO"})
+      << exige(novoComZero(tabela("CdsDividaPublica", "TCEMT_DIVIDAPUBLICA", "CODIGO DESC")), {"CODIGO"})
+      << exige(tabela("CdsSaldoDivida", "TCEMT_DIVIDASALDO", "DATAREF"), {"CODDIVIDA", "DATAREF"})
+      << exige(tabela("CdsCadResp", "TCEMT_RESP", "NOME"), {"PESS_MATRICULA"})
+      << exige(novoComZero(tabela("CdsRespAtiv", "TCEMT_RESPATIV", "CODIGO DESC")),
+               {"CODIGO", "PESS_MATRICULA", "TIPO_RESP", "TIPO_ATIV", "DATA_REF", "ORG_CODIGO", "ORDENADOR"})
+      << exige(novoComZero(tabela("CdsRespDiv", "TCEMT_RESPDIV", "CODIGO")), {"CODIGO"})
+      << exige(novoComZero(tabela("CdsEstimativa", "TCEMT_LRF_ESTIMATIVA", "CODIGO DESC")), {"CODIGO"})
+      << exige(novoComZero(tabela("CdsRisco", "TCEMT_LDORISCO", "CODIGO DESC")), {"CODIGO"})
+      << exige(novoComZero(tabela("CdsModelo", "MODELO_RTF")), {"CODIGO"})
+      << exige(tabela("CdsDecLeg", "TCEMT_DECRETO_LEGISLATIVO"), {"ENTIDADE", "DATA"})
+      << exige(novoComZero(chave(tabela("CDSInvest", "TCEMT_INVEST"), codigo)), {"CODIGO", "ENTIDADE"})
+      << exige(novoComZero(tabela("CDSInvestDoc", "TCEMT_INVEST_DOC")),
+               {"CODIGO", "CODIGOINVEST", "TIPODOC", "DATADOC"})
+      << exige(novoComZero(tabela("CDSInvestMov", "TCEMT_INVEST_MOV")),
+               {"CODIGO", "CODIGOINVEST", "TIPOOPERACAO", "DATAMOV", "NUMAUTORIZACAO"})
+      << exige(novoComZero(tabela("CDSRPPSPol", "TCEMT_RPPS_POL")),
+               {"CODIGO", "ENTIDADE", "ANO", "MES", "TIPODOC", "DATADOC"})
+      << exige(novoComZero(tabela("CDSRPPSAval", "TCEMT_RPPS_AVAL")),
+               {"CODIGO", "ENTIDADE", "ANO", "MES", "TIPOPER", "PERREF"})
+      << exige(novoComZero(chave(tabela("CDSRPPSResp", "TCEMT_RPPS_RESP"), codigo)),
+               {"CODIGO", "PESS_MATRICULA", "ENTIDADE", "ANO", "MES"})
       // Only searched: their new records would go through the handler of CDSRPPSResp.
       << tabela("cds_responsavel", "TCEMT_RESP") << tabela("cdsDesfor", "DESFOR")
-      << novoComZero(chave(tabela("cdsrppsReserva", "TCEMT_RPPS_RESERVA"), codigo))
-      << novoComZero(chave(tabela("cdsRPPSTitulo", "TCEMT_RPPS_TITULO"), codigo))
-      << novoComZero(chave(tabela("CdsRPPSTitulo_Custodiante", "TCEMT_RPPS_TITULO_CUSTO"), codigo))
-      << novoComZero(chave(tabela("cdsRPPSTitulo_Doc", "TCEMT_RPPS_TITULO_DOC"), codigo))
-      << novoComZero(chave(tabela("cdsRPPSTitulo_Mov", "TCEMT_RPPS_TITULO_MOV"), codigo))
-      << chave(tabela("CDSRPPSAdm", "TCEMT_RPPS_DESPESAS_ADM"),
-               {QStringLiteral("EMPRESA"), QStringLiteral("EXERCICIO"), QStringLiteral("BASE_CALCULO")})
-      << chave(tabela("CDSRPPSRentab", "TCEMT_RPPS_RENTABTOTAL"),
-               {QStringLiteral("EMPRESA"), QStringLiteral("EXERCICIO")})
-      << tabela("CDSRPPSDevido", "TCEMT_RPPS_DEVIDO") << tabela("CDSRPPSPago", "TCEMT_RPPS_PAGO")
-      << tabela("CDSRPPSAtuarial", "TCEMT_RPPS_RESULTADO_ATUARIAL")
-      << tabela("CDSRPPSAmort", "TCEMT_RPPS_PLANO_AMORT")
-      << tabela("CDSRPPSAmortDet", "TCEMT_RPPS_PLANO_AMORT_DET");
+      << exige(novoComZero(chave(tabela("cdsrppsReserva", "TCEMT_RPPS_RESERVA"), codigo)),
+               {"CODIGO", "ENTIDADE", "ANO", "MES", "ANORESERVA", "NUMATA"})
+      << exige(novoComZero(chave(tabela("cdsRPPSTitulo", "TCEMT_RPPS_TITULO"), codigo)),
+               {"CODIGO", "ENTIDADE", "ANO", "MES", "NUMTITULO", "TIPOTITULO"})
+      << exige(novoComZero(chave(tabela("CdsRPPSTitulo_Custodiante", "TCEMT_RPPS_TITULO_CUSTO"), codigo)),
+               {"CODIGO", "CODIGOTITULO", "ANO", "MES"})
+      << exige(novoComZero(chave(tabela("cdsRPPSTitulo_Doc", "TCEMT_RPPS_TITULO_DOC"), codigo)),
+               {"CODIGO", "CODIGOTITULO", "TIPODOC", "DATADOC", "MES"})
+      << exige(novoComZero(chave(tabela("cdsRPPSTitulo_Mov", "TCEMT_RPPS_TITULO_MOV"), codigo)),
+               {"ANO", "MES", "CODIGO", "CODIGOTITULO", "TIPOOPE", "DATAOPE", "NUMAUT"})
+      << exige(
+             chave(tabela("CDSRPPSAdm", "TCEMT_RPPS_DESPESAS_ADM"),
+                   {QStringLiteral("EMPRESA"), QStringLiteral("EXERCICIO"), QStringLiteral("BASE_CALCULO")}),
+             {"EMPRESA", "EXERCICIO", "BASE_CALCULO"})
+      << exige(chave(tabela("CDSRPPSRentab", "TCEMT_RPPS_RENTABTOTAL"),
+                     {QStringLiteral("EMPRESA"), QStringLiteral("EXERCICIO")}),
+               {"EMPRESA", "EXERCICIO"})
+      << exige(tabela("CDSRPPSDevido", "TCEMT_RPPS_DEVIDO"),
+               {"EMPRESA", "EXERCICIO", "MES", "TIPO_CONTRIBUICAO"})
+      << exige(tabela("CDSRPPSPago", "TCEMT_RPPS_PAGO"), {"EMPRESA", "EXERCICIO", "MES", "TIPO_CONTRIBUICAO"})
+      << exige(tabela("CDSRPPSAtuarial", "TCEMT_RPPS_RESULTADO_ATUARIAL"), {"EMPRESA", "EXERCICIO"})
+      << exige(tabela("CDSRPPSAmort", "TCEMT_RPPS_PLANO_AMORT"), {"EMPRESA", "LEI", "DTLEI", "FORMA"})
+      << exige(tabela("CDSRPPSAmortDet", "TCEMT_RPPS_PLANO_AMORT_DET"), {"LEI", "EXERCICIO"});
 
     // Chains that no operation of this system opens.
     c << tabela("CdsAudiencia", "TCEMT_LRF_AUDIENCIA") << tabela("Cdsanexos", "TCEMT_LRF_ANEXOS")
@@ -189,6 +224,11 @@ const QList<DescricaoCadeia> &cadeiasDoModulo()
 {
     static const QList<DescricaoCadeia> cadeias = montarCadeias();
     return cadeias;
+}
+
+QString erroValorObrigatorio(const QString &campo)
+{
+    return QStringLiteral("Field '%1' must have a value").arg(campo);
 }
 
 const DescricaoCadeia *descricaoCadeia(const QString &nome)
@@ -263,6 +303,33 @@ OpcoesAtualizacao CadeiaDados::opcoesAtualizacao() const
     return o;
 }
 
+std::optional<QString> CadeiaDados::requisitoEmBranco(bool linhaAtual) const
+{
+    const int atual = linhaAtual && m_tabela.atual() >= 0 && m_tabela.atual() < m_tabela.quantidade()
+                          ? m_tabela.linhaFisicaDaVisao(m_tabela.atual())
+                          : -1;
+    if (m_descricao.camposObrigatorios.isEmpty() || (m_tabela.alteracoesPendentes() == 0 && atual < 0))
+        return std::nullopt;
+    QList<std::pair<int, QString>> exigidos; // column of the table, name as the chain gives it
+    for (const QString &campo : m_descricao.camposObrigatorios) {
+        const int c = m_tabela.indiceCampo(campo);
+        if (c >= 0 && !m_tabela.campos()[c].somenteLeitura)
+            exigidos.append({c, campo});
+    }
+    for (int i = 0; i < m_tabela.quantidadeFisica(); ++i) {
+        const EstadoLinha estado = m_tabela.estadoFisico(i);
+        if (estado != EstadoLinha::Inserida && estado != EstadoLinha::Modificada && i != atual)
+            continue;
+        const std::vector<QVariant> &valores = m_tabela.linhaFisica(i).valores;
+        for (const auto &[c, campo] : exigidos) {
+            const QVariant &v = valores[size_t(c)];
+            if (v.isNull() || (m_tabela.campos()[c].ehTexto() && v.toString().trimmed().isEmpty()))
+                return campo;
+        }
+    }
+    return std::nullopt;
+}
+
 std::optional<AlteracaoRecusada> CadeiaDados::verificarAlteracoes()
 {
     if (m_tabela.alteracoesPendentes() == 0 || m_descricao.tabelaAtualizacao.isEmpty())
@@ -297,6 +364,9 @@ bool CadeiaDados::salvar(const QString &mensagemErro, const QString &tituloErro)
 {
     m_erros = 0;
     Erros = 0;
+    // Posting finds a required column left empty: the dataset's error, nothing sent.
+    if (const auto branco = requisitoEmBranco())
+        throw ErroConjuntoDados(erroValorObrigatorio(*branco));
     if (const auto recusada = verificarAlteracoes()) {
         m_erros = 1;
         Erros = m_erros;

@@ -22,7 +22,15 @@ struct DescricaoCadeia {
     bool recusaNovo = false;       // new records are refused (silently)
     bool variosRegistros = false;  // a change may reach several rows of the update table (a DISTINCT list)
     bool conexaoPlano = false; // belongs to the chart-of-accounts connection, which this system never opens
+    // The columns the chain's dataset requires, in its field order: a row posted without one of them is
+    // refused with the dataset's required-value error before anything is written (requisitoEmBranco),
+    // whatever the database's columns allow.
+    QStringList camposObrigatorios;
 };
+
+// The dataset's required-value error for a column (AppException tells it as "O Campo 'X' deve ser
+// preenchido!!").
+QString erroValorObrigatorio(const QString &campo);
 
 // The chains of the data module, in the order they are declared: the installation row, the scratch
 // chains, the revenue table, and the chains of the data-entry forms and annexes.
@@ -83,6 +91,13 @@ class CadeiaDados
     // the chain refuses new records.
     int acrescentar();
 
+    // A required column (DescricaoCadeia::camposObrigatorios) that a row being written leaves empty, as
+    // the chain names it: the first such column of the first such row, as posting finds it. The rows
+    // written are those inserted or changed and, with linhaAtual, the current row, which an edit posts
+    // even when nothing in it changed. Empty is null or a text of blanks; a column the table marks
+    // read-only is not looked at (the user cannot fill it).
+    std::optional<QString> requisitoEmBranco(bool linhaAtual = false) const;
+
     // Checks the pending changes before anything is written: each value against its column's type and,
     // with recusarRepetidos, each written row against the other rows of the table (ProvedorDados::
     // verificarAlteracoes). Nothing when they can be written, or when the chain is read only.
@@ -101,6 +116,8 @@ class CadeiaDados
     // inserted rows, so the new rows show their real keys. Throws ErroBanco/ErroAplicacao, before anything
     // is written, when the connection cannot be made. A value its column cannot hold (verificarAlteracoes)
     // sends nothing: the refusal's message is shown instead of mensagemErro (nothing when that is empty).
+    // A required column left empty (requisitoEmBranco) throws ErroConjuntoDados with the dataset's
+    // required-value error, before anything is written.
     bool salvar(const QString &mensagemErro = QStringLiteral("Erro ao Gravar o Registro!"),
                 const QString &tituloErro = QStringLiteral("Erro"));
 

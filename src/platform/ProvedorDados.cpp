@@ -470,7 +470,12 @@ void ProvedorDados::descrever(const QSqlQuery &q, QList<ColunaLida> &colunas, QL
                 c.escala = f.precision();
                 d = DefCampo::decimal(c.nome, precisaoDecimal(f, tipoSql), c.escala);
             } else {
+                // The integer's storage, as a packet names it: a grid's cell then refuses what the
+                // column cannot hold (ColunaBanco::doCampo), as the save would.
                 d = DefCampo::inteiro(c.nome);
+                d.tipoPacote = tipoSql == TIPO_SQL_SHORT  ? QStringLiteral("i2")
+                               : tipoSql == TIPO_SQL_LONG ? QStringLiteral("i4")
+                                                          : QStringLiteral("i8");
             }
             break;
         case TIPO_SQL_FLOAT:

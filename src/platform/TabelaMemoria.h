@@ -35,7 +35,8 @@ struct DefCampo {
     int largura = 0;    // characters for text; bytes for binary; 0 when none
     int decimais = 0;   // Decimal columns
     QString subtipo;    // "FixedChar", "Text", "Binary", ... as written in SUBTYPE
-    QString tipoPacote; // packet type name; empty: the default for tipo
+    QString tipoPacote; // packet type name; empty: the default for tipo. An integer column read from the
+                        // database names its storage: i2 (SMALLINT), i4 (INTEGER), i8 (BIGINT)
     bool somenteLeitura = false;
     bool obrigatorio = false;
     bool oculto = false;

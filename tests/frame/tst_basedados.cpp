@@ -4,6 +4,7 @@
 
 #include "ApoioBanco.h"
 #include "BaseDados.h"
+#include "CadeiaDados.h"
 #include "ErroAplicacao.h"
 #include "Excecoes.h"
 #include "FuncoesSQL.h"
@@ -453,6 +454,141 @@ class TstBaseDados : public QObject
         QVERIFY(audiencia->valor(audiencia.acrescentar(), QStringLiteral("CODIGO")).isNull());
         // And one chain refuses new records.
         QCOMPARE(m_dm->cadeia(QStringLiteral("CdsDesp")).acrescentar(), -1);
+    }
+
+    // A column the chain's dataset requires, left empty by a row being written, stops the save before
+    // anything reaches the database, with the dataset's error, whatever the column allows: null, a text of
+    // blanks, a changed row as well as a new one. The first required column in the chain's order is named.
+    void obrigatorioEmBrancoNaoGrava()
+    {
+        const auto contar = [](const char *tabela) {
+            return outroUsuario(QStringLiteral("SELECT COUNT(*) FROM ") + QLatin1String(tabela)).toInt();
+        };
+        const auto salvarRecusado = [this](CadeiaDados &c, const QString &mensagem) {
+            const int pendentes = c->alteracoesPendentes();
+            QString erro;
+            try {
+                c.salvar();
+            } catch (const ErroConjuntoDados &e) {
+                erro = e.mensagem();
+            }
+            QCOMPARE(erro, mensagem);
+            QVERIFY(!m_dm->emTransacao());
+            QCOMPARE(c->alteracoesPendentes(), pendentes); // nothing typed is lost
+            QVERIFY(m_notificador.registros.isEmpty());
+        };
+        // The database's column allows NULL: only the chain stops the row.
+        const QVariant livre =
+            outroUsuario(QStringLiteral("ALTER TABLE TCEMT_INVEST_DOC ALTER TIPODOC DROP NOT NULL"));
+        QVERIFY2(!livre.toString().startsWith(QLatin1Char('<')), qPrintable(livre.toString()));
+
+        CadeiaDados &doc = m_dm->cadeia(QStringLiteral("CDSInvestDoc"));
+        doc.abrir();
+        const int antes = contar("TCEMT_INVEST_DOC");
+        const int l = doc.acrescentar();
+        doc->definir(l, QStringLiteral("CODIGOINVEST"), 1);
+        QCOMPARE(doc.requisitoEmBranco().value_or(QString()), QStringLiteral("TIPODOC"));
+        salvarRecusado(doc, QStringLiteral("Field 'TIPODOC' must have a value"));
+        doc->definir(l, QStringLiteral("TIPODOC"), 2);
+        salvarRecusado(doc, QStringLiteral("Field 'DATADOC' must have a value"));
+        QCOMPARE(contar("TCEMT_INVEST_DOC"), antes);
+        doc->definir(l, QStringLiteral("DATADOC"), QDate(2017, 3, 15));
+        QVERIFY(!doc.requisitoEmBranco());
+
+        // A text of blanks is no value.
+        CadeiaDados &mov = m_dm->cadeia(QStringLiteral("CDSInvestMov"));
+        mov.abrir();
+        const int m = mov.acrescentar();
+        mov->definir(m, QStringLiteral("CODIGOINVEST"), 1);
+        mov->definir(m, QStringLiteral("TIPOOPERACAO"), 1);
+        mov->definir(m, QStringLiteral("DATAMOV"), QDate(2017, 1, 31));
+        mov->definir(m, QStringLiteral("NUMAUTORIZACAO"), QStringLiteral("   "));
+        salvarRecusado(mov, QStringLiteral("Field 'NUMAUTORIZACAO' must have a value"));
+
+        // A stored row changed so that it lacks one.
+        CadeiaDados &lei = m_dm->cadeia(QStringLiteral("CdsLei"));
+        lei.abrir();
+        QVERIFY(lei->quantidade() > 0);
+        lei->definir(0, QStringLiteral("LEI_NUMERO"), QVariant());
+        salvarRecusado(lei, QStringLiteral("Field 'LEI_NUMERO' must have a value"));
+        // A deleted row is not posted: nothing is required of it.
+        lei->cancelarAlteracoes();
+        CadeiaDados &sci = m_dm->cadeia(QStringLiteral("CdsSci"));
+        sci.abrir();
+        QVERIFY(sci->quantidade() > 0);
+        sci->definir(0, QStringLiteral("CODIGO"), QVariant());
+        sci->excluir(0);
+        QVERIFY(!sci.requisitoEmBranco());
+    }
+
+    // The columns each register's dataset requires, in the dataset's order, and
+    // that each is a column of the chain's table.
+    void obrigatoriosDasCadeias_data()
+    {
+        QTest::addColumn<QString>("cadeia");
+        QTest::addColumn<QString>("obrigatorios");
+        // clang-format off
+        QTest::newRow("7.222 documentos")   << "CdsDocDiv"        << "CODIGO|DD_NUMERO|DD_EXERCICIO|DD_MESCOMPETENCIA|TIPO";
+        QTest::newRow("9.121 anexo VII")    << "CdsVII"           << "CODIGO|ENTIDADE";
+        QTest::newRow("9.120 anexo XXIII")  << "CdsXXIII"         << "CODIGO|ENTIDADE";
+        QTest::newRow("9.120 anexo XLI")    << "CdsXLI"           << "CODIGO|ENTIDADE";
+        QTest::newRow("9.120 anexo XLII")   << "CdsXLII"          << "MES|ANO|N_ITEM|ENTIDADE";
+        QTest::newRow("7.102 lei")          << "CdsLei"           << "EMPRESA|LEI_NUMERO";
+        QTest::newRow("7.105 banco")        << "CdsBco"           << "MESANO|CODIGO_BANCO|EMPRESA";
+        QTest::newRow("7.122 consórcio")    << "CdsConsorcio"     << "EMPRESA|CODIGOMUNICIPIO|DATAINICIO";
+        QTest::newRow("7.103 conselho")     << "CdsConselho"      << "CODIGO|EMPRESA|TIPO_CONSELHO|NATUREZA|DATAINICIO";
+        QTest::newRow("7.103 membro")       << "CdsMembro"        << "EMPRESA|COD_CONSELHO|NUMDOCUMENTO|CPF";
+        QTest::newRow("7.103 reunião")      << "CdsReuniao"       << "EMPRESA|COD_CONSELHO|DATAREUNIAO";
+        QTest::newRow("7.104 benefício")    << "CdsPBeneficio"    << "EMPRESA|TIPOBENEFICIO|LEI_NUMERO";
+        QTest::newRow("7.104 contribuição") << "CdsPContribuicao" << "EMPRESA|TIPOCONTRIBUICAO|LEI_NUMERO";
+        QTest::newRow("7.104 despesa")      << "CdsPDespesa"      << "EMPRESA|TIPODESPESA|MES";
+        QTest::newRow("7.104 folha")        << "CdsPFolha"        << "EMPRESA|TIPOENTIDADE|TIPORFOLHA|MES|UGCODIGO";
+        QTest::newRow("7.104 recurso")      << "CdsPRecurso"      << "EMPRESA|TIPOENTIDADE|TIPORECURSO|MES|DATA|UGCODIGO";
+        QTest::newRow("7.105 unidades")     << "CdsUnidOrc"       << "";
+        QTest::newRow("7.121 normas")       << "CdsCiNormas"      << "CODIGO";
+        QTest::newRow("7.121 plano")        << "CdsCiPlano"       << "CODIGO|EMPRESA";
+        QTest::newRow("7.121 sci")          << "CdsSci"           << "CODIGO";
+        QTest::newRow("7.120 remuneração")  << "CdsRem"           << "CODIGO";
+        QTest::newRow("7.131 dívida")       << "CdsDividaPublica" << "CODIGO";
+        QTest::newRow("7.225 saldo")        << "CdsSaldoDivida"   << "CODDIVIDA|DATAREF";
+        QTest::newRow("7.120 responsável")  << "CdsCadResp"       << "PESS_MATRICULA";
+        QTest::newRow("7.120 período")      << "CdsRespAtiv"      << "CODIGO|PESS_MATRICULA|TIPO_RESP|TIPO_ATIV|DATA_REF|ORG_CODIGO|ORDENADOR";
+        QTest::newRow("7.120 saldo dívida") << "CdsRespDiv"       << "CODIGO";
+        QTest::newRow("7.105 estimativa")   << "CdsEstimativa"    << "CODIGO";
+        QTest::newRow("7.226 riscos")       << "CdsRisco"         << "CODIGO";
+        QTest::newRow("7.223 modelos")      << "CdsModelo"        << "CODIGO";
+        QTest::newRow("7.227 decreto")      << "CdsDecLeg"        << "ENTIDADE|DATA";
+        QTest::newRow("7.201 investimento") << "CDSInvest"        << "CODIGO|ENTIDADE";
+        QTest::newRow("7.203 documento")    << "CDSInvestDoc"     << "CODIGO|CODIGOINVEST|TIPODOC|DATADOC";
+        QTest::newRow("7.203 movimento")    << "CDSInvestMov"     << "CODIGO|CODIGOINVEST|TIPOOPERACAO|DATAMOV|NUMAUTORIZACAO";
+        QTest::newRow("7.204 política")     << "CDSRPPSPol"       << "CODIGO|ENTIDADE|ANO|MES|TIPODOC|DATADOC";
+        QTest::newRow("7.204 avaliação")    << "CDSRPPSAval"      << "CODIGO|ENTIDADE|ANO|MES|TIPOPER|PERREF";
+        QTest::newRow("7.204 gestor")       << "CDSRPPSResp"      << "CODIGO|PESS_MATRICULA|ENTIDADE|ANO|MES";
+        QTest::newRow("7.205 reserva")      << "cdsrppsReserva"   << "CODIGO|ENTIDADE|ANO|MES|ANORESERVA|NUMATA";
+        QTest::newRow("7.205 despesas adm") << "CDSRPPSAdm"       << "EMPRESA|EXERCICIO|BASE_CALCULO";
+        QTest::newRow("7.205 rentabilidade") << "CDSRPPSRentab"   << "EMPRESA|EXERCICIO";
+        QTest::newRow("7.206 devido")       << "CDSRPPSDevido"    << "EMPRESA|EXERCICIO|MES|TIPO_CONTRIBUICAO";
+        QTest::newRow("7.206 pago")         << "CDSRPPSPago"      << "EMPRESA|EXERCICIO|MES|TIPO_CONTRIBUICAO";
+        QTest::newRow("7.207 atuarial")     << "CDSRPPSAtuarial"  << "EMPRESA|EXERCICIO";
+        QTest::newRow("7.207 amortização")  << "CDSRPPSAmort"     << "EMPRESA|LEI|DTLEI|FORMA";
+        QTest::newRow("7.207 detalhe")      << "CDSRPPSAmortDet"  << "LEI|EXERCICIO";
+        QTest::newRow("7.220 título")       << "cdsRPPSTitulo"    << "CODIGO|ENTIDADE|ANO|MES|NUMTITULO|TIPOTITULO";
+        QTest::newRow("7.220 custodiante")  << "CdsRPPSTitulo_Custodiante" << "CODIGO|CODIGOTITULO|ANO|MES";
+        QTest::newRow("7.221 documento")    << "cdsRPPSTitulo_Doc" << "CODIGO|CODIGOTITULO|TIPODOC|DATADOC|MES";
+        QTest::newRow("7.221 movimento")    << "cdsRPPSTitulo_Mov" << "ANO|MES|CODIGO|CODIGOTITULO|TIPOOPE|DATAOPE|NUMAUT";
+        // clang-format on
+    }
+    void obrigatoriosDasCadeias()
+    {
+        QFETCH(QString, cadeia);
+        QFETCH(QString, obrigatorios);
+        const DescricaoCadeia *d = descricaoCadeia(cadeia);
+        QVERIFY(d);
+        QCOMPARE(d->camposObrigatorios.join(QLatin1Char('|')), obrigatorios);
+        CadeiaDados &c = m_dm->cadeia(cadeia);
+        c.abrir();
+        for (const QString &campo : d->camposObrigatorios)
+            QVERIFY2(c->temCampo(campo), qPrintable(cadeia + QLatin1Char('.') + campo));
     }
 
     // ---- chain registry ------------------------------------------------------------------------------

@@ -164,7 +164,7 @@ bool TFrmAjuste::gravar()
         for (int i = 0; c >= 0 && i < t.quantidade(); ++i) {
             if (t.valor(i, c).isNull() || t.texto(i, c).trimmed().isEmpty()) {
                 DBGrid1->irParaLinha(i);
-                AppException(ErroConjuntoDados(QStringLiteral("Field '%1' must have a value").arg(legenda)));
+                AppException(ErroConjuntoDados(erroValorObrigatorio(legenda)));
                 return false;
             }
         }

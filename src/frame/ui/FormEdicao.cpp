@@ -6,6 +6,7 @@
 #include "CursorMascara.h"
 #include "Encerramento.h"
 #include "ErroAplicacao.h"
+#include "Excecoes.h"
 #include "FuncoesTela.h"
 #include "GradeDados.h"
 #include "ModeloTabela.h"
@@ -535,6 +536,18 @@ FormEdicao::Gravacao FormEdicao::salvar(const QString &mensagemErro, TipoMensage
         return Gravacao::Falhou;
     gravarCampos();
     Erros = 0;
+    // Posting finds a column the chain's dataset requires left empty (in the row being edited too, changed
+    // or not): its field gets the focus and the dataset's error goes up ("O Campo 'X' deve ser
+    // preenchido!!" once the program's handler tells it), before anything is written, whatever the
+    // database's column allows.
+    for (CadeiaDados *c : std::as_const(m_cadeias)) {
+        if (const auto branco = c->requisitoEmBranco(m_estado == Estado::Edicao)) {
+            const Ligacao *l = ligacaoDe(c, *branco);
+            if (l && l->widget && l->widget->isEnabled() && l->widget->isVisible())
+                l->widget->setFocus(Qt::OtherFocusReason);
+            throw ErroConjuntoDados(erroValorObrigatorio(*branco));
+        }
+    }
     if (!DM)
         return Gravacao::Falhou;
     // What the columns cannot hold is told before anything is sent: the driver would cut an integer to its

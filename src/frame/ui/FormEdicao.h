@@ -141,7 +141,9 @@ class FormEdicao : public QObject
     // written and with the focus on the field, when a field does not take its value or its column could
     // not hold it (an integer beyond the column's range, more digits or decimals than a NUMERIC has, a
     // text too long: CadeiaDados::verificarAlteracoes), and when a row would be the twin of another in a
-    // chain that refuses them; the message names the field by its caption.
+    // chain that refuses them; the message names the field by its caption. Throws ErroConjuntoDados, with
+    // the dataset's required-value error and the focus on the field, when a row leaves empty a column its
+    // chain requires (CadeiaDados::requisitoEmBranco).
     Gravacao salvar(const QString &mensagemErro, TipoMensagem tipo = TipoMensagem::Erro,
                     const QString &titulo = QStringLiteral("Erro"));
     // Drops the pending changes of every chain, rolls back an open transaction and shows the rows again.

@@ -97,7 +97,11 @@ std::optional<QVariant> numeroDigitado(const DefCampo &campo, const QString &tex
     case TipoCampo::Inteiro: {
         bool ok = false;
         const qlonglong n = s.toLongLong(&ok);
-        return ok ? std::optional<QVariant>(QVariant(n)) : std::nullopt;
+        if (ok)
+            return QVariant(n);
+        // More digits than 64 bits hold: a whole number all the same, which the column's range refuses.
+        static const QRegularExpression inteiro(QStringLiteral("^-?\\d+$"));
+        return inteiro.match(s).hasMatch() ? std::optional<QVariant>(QVariant(s)) : std::nullopt;
     }
     default:
         return QVariant(s);
@@ -532,9 +536,10 @@ QString ModeloTabela::recusa(const QModelIndex &index, const QVariant &dado, QVa
         return QString();
     }
     // The limits the field declares, as the database screens refuse what their columns cannot hold. A text
-    // is measured as given: the table would cut it to its width on the way in.
+    // is measured as given: the table would cut it to its width on the way in; so is a typed integer, which
+    // may have more digits than the table's 64 bits hold (the column's range tells it, not "inválido").
     const ColunaBanco limites = ColunaBanco::doCampo(def);
-    if (def.ehTexto()) {
+    if (def.ehTexto() || (digitado && def.tipo == TipoCampo::Inteiro)) {
         if (const auto r = limites.recusa(v))
             return r->mensagem(titulo());
     }

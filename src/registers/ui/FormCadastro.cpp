@@ -761,6 +761,13 @@ void TFrmCadastro::BtnConfirmaClick()
     } catch (const ErroAplicacao &e) {
         mensagem(e.mensagem(), TipoMensagem::Aviso, ATENCAO);
         return;
+    } catch (const ErroConjuntoDados &e) {
+        // A column the register's dataset requires, left empty (a radio group's too): its field gets the
+        // focus, then the program's handler tells the dataset's error.
+        if (const auto branco = m_cadeia->requisitoEmBranco(true))
+            focarCampo(*branco);
+        AppException(e);
+        return;
     } catch (...) {
         AppException(std::current_exception());
         return;

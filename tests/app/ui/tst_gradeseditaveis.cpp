@@ -1,7 +1,8 @@
 // Every grid of the program the user types in, on its screen opened as the program opens it and put in the
 // state where its cells are edited, with the program's own message box (modal, taking the focus): in each
-// column of a date, a time or a number, a text the column refuses (and a value beyond the limits its field
-// declares: an integer's range, an amount's decimals), typed in the first row's cell as a user types it
+// column of a date, a time or a number, a text the column refuses (and a value beyond the limits its column
+// declares: an integer's range by its column's type in the database, SMALLINT, INTEGER or BIGINT, or by its
+// packet's type in a file; an amount's decimals), typed in the first row's cell as a user types it
 // (Shift pressed alone before "$"), gives one message naming the column by its title when Enter is
 // pressed, again when another tab of the screen is clicked (the grid's tab comes back), when the screen's
 // save button is clicked and when its close button is; the text stays in the open cell, which gets the
@@ -48,9 +49,22 @@ struct TextoRecusado {
     QString mensagem;
 };
 
+// The range of an integer column by its storage (RDB$FIELD_TYPE: 7 SMALLINT, 8 INTEGER, 16 BIGINT): a value
+// just beyond it and the bounds the message gives.
+struct Intervalo {
+    const char *alem;
+    const char *minimo;
+    const char *maximo;
+};
+const QMap<int, Intervalo> INTERVALOS{
+    {7, {"40000", "-32768", "32767"}},
+    {8, {"3000000000", "-2147483648", "2147483647"}},
+    {16, {"9223372036854775808", "-9223372036854775808", "9223372036854775807"}}};
+
 // The texts a column of the field refuses, with the messages naming it by its title: one that is no value of
-// its kind, and one beyond each limit the field declares.
-QList<TextoRecusado> textosRecusados(const DefCampo &campo, const QString &titulo)
+// its kind, and one beyond each limit the column declares (an integer's range by the storage of its
+// database column, or of its packet's type where it comes from a file; 0: none known).
+QList<TextoRecusado> textosRecusados(const DefCampo &campo, const QString &titulo, int armazenamento)
 {
     const QString fim = QStringLiteral(" Nada foi gravado.");
     switch (campo.tipo) {
@@ -68,12 +82,14 @@ QList<TextoRecusado> textosRecusados(const DefCampo &campo, const QString &titul
     }
     QList<TextoRecusado> r{{QStringLiteral("R$ 10"), QStringLiteral("R$ 10"),
                             QStringLiteral("Número inválido no campo \"%1\": R$ 10").arg(titulo)}};
-    if (campo.tipo == TipoCampo::Inteiro && campo.tipoPacote == QLatin1String("i4"))
-        r.append({QStringLiteral("3000000000"), QStringLiteral("3000000000"),
-                  QStringLiteral("O valor 3000000000 do campo \"%1\" está fora do intervalo aceito (de "
-                                 "-2147483648 a 2147483647).")
-                          .arg(titulo) +
-                      fim});
+    if (campo.tipo == TipoCampo::Inteiro && INTERVALOS.contains(armazenamento)) {
+        const Intervalo &i = INTERVALOS[armazenamento];
+        r.append(
+            {QLatin1String(i.alem), QLatin1String(i.alem),
+             QStringLiteral("O valor %1 do campo \"%2\" está fora do intervalo aceito (de %3 a %4).")
+                     .arg(QLatin1String(i.alem), titulo, QLatin1String(i.minimo), QLatin1String(i.maximo)) +
+                 fim});
+    }
     if (campo.tipo == TipoCampo::Decimal && campo.decimais > 0) {
         const QString valor = QStringLiteral("1,") + QString(campo.decimais + 1, QLatin1Char('1'));
         r.append({valor, valor,
@@ -104,7 +120,33 @@ struct TelaComGrade {
     const char *botaoFechar = nullptr;
     // F2 looks a code up on this screen: a cell is opened by a double click.
     bool abreComDuploClique = false;
+    // The database tables its grids show: an integer column's range is its column's type there.
+    QStringList tabelas = {};
 };
+
+// The storage of an integer column of one of the tables (RDB$FIELD_TYPE), as the database declares it; 0 when
+// none of them has the column.
+int armazenamentoNoBanco(const QStringList &tabelas, const QString &coluna)
+{
+    for (const QString &tabela : tabelas) {
+        const QStringList tipo = AmbienteTelas::linhas(
+            QStringLiteral("SELECT F.RDB$FIELD_TYPE FROM RDB$RELATION_FIELDS RF JOIN RDB$FIELDS F ON "
+                           "F.RDB$FIELD_NAME = RF.RDB$FIELD_SOURCE WHERE RF.RDB$RELATION_NAME = ? AND "
+                           "RF.RDB$FIELD_NAME = ? AND COALESCE(F.RDB$FIELD_SCALE, 0) = 0"),
+            {tabela, coluna.toUpper()});
+        if (tipo.size() == 1)
+            return tipo.first().toInt();
+    }
+    return 0;
+}
+
+// The storage its packet's type names (i2, i4, i8) for a column read from a file; 0 for another.
+int armazenamentoNoPacote(const DefCampo &campo)
+{
+    static const QMap<QString, int> tipos{
+        {QStringLiteral("i2"), 7}, {QStringLiteral("i4"), 8}, {QStringLiteral("i8"), 16}};
+    return tipos.value(campo.tipoPacote.toLower());
+}
 
 std::function<QStringList()> doBanco(const QStringList &consultas)
 {
@@ -246,8 +288,12 @@ class TstGradesEditaveis : public QObject
         QTabWidget *abas = abasDaGrade(g);
         QStringList verificados;
 
+        const int armazenamento = tela.tabelas.isEmpty() ? armazenamentoNoPacote(campo)
+                                                         : armazenamentoNoBanco(tela.tabelas, campo.nome);
+        if (campo.tipo == TipoCampo::Inteiro && !tela.tabelas.isEmpty())
+            QVERIFY2(armazenamento, qPrintable(descricao + QStringLiteral(": coluna sem tipo no banco")));
         for (const TextoRecusado &recusado :
-             textosRecusados(campo, m->headerData(coluna, Qt::Horizontal).toString())) {
+             textosRecusados(campo, m->headerData(coluna, Qt::Horizontal).toString(), armazenamento)) {
             m_amb.mensagens();
             m_caixas = std::make_unique<CaixasModais>();
             m_caixas->instalar(m_amb.notificador);
@@ -357,26 +403,30 @@ class TstGradesEditaveis : public QObject
                          QStringLiteral("0001 - PREFEITURA MUNICIPAL DE VILA DEMONSTRAÇÃO"));
                  },
              .gravado = doBanco({QStringLiteral("SELECT NUMLIC, DTENVIO_TCE FROM CADLIC ORDER BY NUMLIC")}),
-             .botaoFechar = "RzBitBtn1"});
+             .botaoFechar = "RzBitBtn1",
+             .tabelas = {QStringLiteral("CADLIC")}});
         registrar(QStringLiteral("TFrmCatecRestos"),
                   {.criar = [] { return criarTFrmCatecRestos(nullptr); },
                    .gravado = doBanco(
                        {QStringLiteral("SELECT PKEMP, CATEC_ANT2, CODUNI_MS, FRG, FRC, FONRO, VAORIGINAL, "
                                        "TPEM_RESTO, ANO_RESTO FROM DESPES ORDER BY PKEMP")}),
                    .botaoGravar = "BtnConfirma",
-                   .botaoFechar = "BtnFechar"});
+                   .botaoFechar = "BtnFechar",
+                   .tabelas = {QStringLiteral("DESPES")}});
         registrar(QStringLiteral("TFrmCadastroMaterial"),
                   {.criar = [] { return criarTFrmCadastroMaterial(nullptr); },
                    .gravado = doBanco({QStringLiteral(
                        "SELECT CADPRO, DISC1, UNID1, CADPROTCE, UNIDTCEFORNEC FROM CADEST ORDER BY CADPRO")}),
                    .botaoGravar = "BtnConfirma",
-                   .botaoFechar = "BtnFechar"});
+                   .botaoFechar = "BtnFechar",
+                   .tabelas = {QStringLiteral("CADEST")}});
         registrar(QStringLiteral("TFrmCadastroGeral"),
                   {.criar = [] { return criarTFrmCadastroGeral(nullptr); },
                    .gravado = doBanco(
                        {QStringLiteral("SELECT CODIF, NOME, INSMF, ENVIADO_TCE FROM DESFOR ORDER BY CODIF")}),
                    .botaoGravar = "BtnConfirma",
-                   .botaoFechar = "BtnFechar"});
+                   .botaoFechar = "BtnFechar",
+                   .tabelas = {QStringLiteral("DESFOR")}});
         registrar(QStringLiteral("TFrmTipoDespesaRPPS"),
                   {.criar = [] { return criarTFrmTipoDespesaRPPS(nullptr); },
                    // The pension fund, entity 3 of the demonstration's commitments, as an entity of kind 8.
@@ -385,7 +435,8 @@ class TstGradesEditaveis : public QObject
                    .gravado = doBanco(
                        {QStringLiteral("SELECT PKEMP, TIPO_DESPESA_RPPS FROM DESPES ORDER BY PKEMP")}),
                    .botaoGravar = "BtnConfirma",
-                   .botaoFechar = "BtnFechar"});
+                   .botaoFechar = "BtnFechar",
+                   .tabelas = {QStringLiteral("DESPES")}});
         registrar(
             QStringLiteral("TFrmConfigReceita"),
             {.criar = [] { return criarTFrmConfigReceita(nullptr); },
@@ -396,7 +447,9 @@ class TstGradesEditaveis : public QObject
                   QStringLiteral("SELECT NLANC, NLANC_ANULA FROM RECEIT ORDER BY NLANC"),
                   QStringLiteral("SELECT FICHA, TIPO_DESC_MT FROM RECDIS ORDER BY FICHA")}),
              .botaoGravar = "BtnConfirmar",
-             .botaoFechar = "BtnFechar"});
+             .botaoFechar = "BtnFechar",
+             .tabelas = {QStringLiteral("RECTAB"), QStringLiteral("RECORC_DEDUCOES"),
+                         QStringLiteral("RECEIT"), QStringLiteral("RECDIS")}});
         registrar(
             QStringLiteral("TFrmTipoOrgao"),
             {.criar = [] { return criarTFrmTipoOrgao(nullptr); },
@@ -404,7 +457,8 @@ class TstGradesEditaveis : public QObject
              .gravado = doBanco({QStringLiteral(
                  "SELECT EMPRESA, PODER, ORGAO, CODAUDESP FROM TABORGAO ORDER BY EMPRESA, PODER, ORGAO")}),
              .botaoGravar = "BtnConfirmar",
-             .botaoFechar = "BtnFechar"});
+             .botaoFechar = "BtnFechar",
+             .tabelas = {QStringLiteral("TABORGAO")}});
         registrar(QStringLiteral("TFrmVisualiza"),
                   {.criar = [] { return criarTFrmVisualiza(nullptr); },
                    // The file chosen by a click on the folder's list.
@@ -428,14 +482,16 @@ class TstGradesEditaveis : public QObject
                  {QStringLiteral("SELECT CODIGO_BAI, CODIGO_TCE_BAI FROM PT_CADBAI ORDER BY CODIGO_BAI")}),
              .botaoGravar = "btnOK",
              .botaoFechar = "btncancelar",
-             .abreComDuploClique = true});
+             .abreComDuploClique = true,
+             .tabelas = {QStringLiteral("PT_CADBAI")}});
         registrar(QStringLiteral("TFrmUnidOrc"),
                   {.criar = [] { return formsManuais().value(QStringLiteral("TFrmUnidOrc"))(nullptr); },
                    .editar = clicar("BtnAltera"),
                    .gravado = doBanco(
                        {QStringLiteral("SELECT CODLO, LEI_NUMERO, DT_LEI FROM TABUNIDADE ORDER BY CODLO")}),
                    .botaoGravar = "BtnConfirma",
-                   .botaoFechar = "BtnFechar"});
+                   .botaoFechar = "BtnFechar",
+                   .tabelas = {QStringLiteral("TABUNIDADE")}});
     }
 
     void init()

@@ -353,7 +353,11 @@ void TstModeloTabela::recusa_data()
     QTest::newRow("i4 além, do tipo")      << "inteiro:i4" << QVariant(qlonglong(-3000000000LL)) << intervalo.arg("-3000000000", "-2147483648", "2147483647") << "<null>";
     QTest::newRow("i1 além")               << "inteiro:i1" << QVariant("128")                 << intervalo.arg("128", "-128", "127")                      << "<null>";
     QTest::newRow("ui4 negativo")          << "inteiro:ui4" << QVariant("-1")                 << intervalo.arg("-1", "0", "4294967295")                   << "<null>";
+    QTest::newRow("i2 além")               << "inteiro:i2" << QVariant("32768")               << intervalo.arg("32768", "-32768", "32767")                << "<null>";
+    QTest::newRow("i8 além")               << "inteiro:i8" << QVariant("9223372036854775808") << intervalo.arg("9223372036854775808", "-9223372036854775808", "9223372036854775807") << "<null>";
+    QTest::newRow("i8 aquém")              << "inteiro:i8" << QVariant("-9223372036854775809") << intervalo.arg("-9223372036854775809", "-9223372036854775808", "9223372036854775807") << "<null>";
     QTest::newRow("inteiro de 64 bits")    << "inteiro"    << QVariant("3000000000")          << ""                                                        << "3000000000";
+    QTest::newRow("inteiro além de 64 bits") << "inteiro"  << QVariant("99999999999999999999") << intervalo.arg("99999999999999999999", "-9223372036854775808", "9223372036854775807") << "<null>";
     QTest::newRow("inteiro com milhar")    << "inteiro:i4" << QVariant("1.500")               << ""                                                        << "1500";
     QTest::newRow("inteiro com fração")    << "inteiro:i4" << QVariant("1,5")                 << "Número inválido no campo \"Campo\": 1,5"                   << "<null>";
     QTest::newRow("inteiro apagado")       << "inteiro:i4" << QVariant(" ")                   << ""                                                        << "<null>";

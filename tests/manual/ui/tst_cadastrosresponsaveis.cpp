@@ -286,6 +286,60 @@ class TstCadastrosResponsaveis : public QObject
         f.BtnFechar->click();
     }
 
+    // A period whose kind of activity or ordering officer someone else stored empty (the column allowing
+    // NULL): Alterar and Confirmar give the dataset's message for the column the form does not check, with
+    // nothing written; once it is chosen the period is saved.
+    void periodoSemValorObrigatorio_data()
+    {
+        QTest::addColumn<QString>("coluna");
+        QTest::addColumn<QString>("escolha");
+        QTest::addColumn<QString>("gravado"); // TIPO_ATIV|ORDENADOR afterwards
+        // clang-format off
+        QTest::newRow("tipo de atividade") << "TIPO_ATIV" << "TIPO_ATIV=2"   << "2|SIM";
+        QTest::newRow("ordenador")         << "ORDENADOR" << "ORDENADOR=NÃO" << "1|NÃO";
+        // clang-format on
+    }
+    void periodoSemValorObrigatorio()
+    {
+        QFETCH(QString, coluna);
+        QFETCH(QString, escolha);
+        QFETCH(QString, gravado);
+        QVERIFY2(m_amb.ddl({QStringLiteral("ALTER TABLE TCEMT_RESPATIV ALTER %1 DROP NOT NULL").arg(coluna)}),
+                 qPrintable(m_amb.motivo));
+        const QString codigo =
+            AmbienteTelas::linhas(QStringLiteral("SELECT MAX(CODIGO) FROM TCEMT_RESPATIV")).value(0);
+        QCOMPARE(AmbienteTelas::outro(QStringLiteral("UPDATE TCEMT_RESPATIV SET TIPO_ATIV = '1', ORDENADOR = "
+                                                     "'SIM' WHERE CODIGO = ?"),
+                                      {codigo.toInt()}),
+                 QVariant(true));
+        QCOMPARE(AmbienteTelas::outro(
+                     QStringLiteral("UPDATE TCEMT_RESPATIV SET %1 = NULL WHERE CODIGO = ?").arg(coluna),
+                     {codigo.toInt()}),
+                 QVariant(true));
+        const QStringList antes = periodos();
+        const auto estado = [&codigo] {
+            return AmbienteTelas::linhas(
+                QStringLiteral("SELECT TIPO_ATIV, ORDENADOR FROM TCEMT_RESPATIV WHERE CODIGO = ") + codigo);
+        };
+        TFrmRespAtiv f;
+        mostrar(f);
+        f.DBGrid1->irParaLinha(0); // the highest code first
+        QCOMPARE(f.cadeia().tabela().texto(0, QStringLiteral("CODIGO")), codigo);
+        f.BtnAlterar->click();
+        QVERIFY(f.editando());
+        m_amb.mensagens();
+        f.BtnConfirma->click();
+        QCOMPARE(m_amb.mensagens(),
+                 QStringList{QStringLiteral("O Campo '%1' deve ser preenchido!!").arg(coluna)});
+        QVERIFY(f.editando());
+        QCOMPARE(periodos(), antes);
+        QVERIFY(!m_amb.dm().emTransacao());
+        preencher(f, escolha);
+        f.BtnConfirma->click();
+        QCOMPARE(m_amb.mensagens(), QStringList({"Registro Gravado com Sucesso!!!"}));
+        QCOMPARE(estado(), QStringList{gravado});
+    }
+
     void periodoConferencias_data()
     {
         QTest::addColumn<QString>("campos");

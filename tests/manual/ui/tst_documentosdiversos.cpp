@@ -134,6 +134,8 @@ class TstDocumentosDiversos : public QObject
         // DD_NUMERO|CODIGO|DD_EXERCICIO|MES|DD_NOMEARQPDF|TIPO|DATA_TEMP|TDD_CODIGO|DD_MESCOMPETENCIA|
         // TIPO_PERIODO|NRO_PERIODO|LCPUBL_CODIGO|DDP_LOCALPUBLICACAO|DDP_DATAPUBLICACAO|DDP_NOMEARQPDF|
         // DDP_TIPOPUBLICACAO|DDP_NUMDIARIO|DDP_PAGINA. foco "*": the database refused the row; empty: saved.
+        // The load kind, which the form does not check, is required by the register's dataset: its message
+        // before anything is saved.
         // clang-format off
         QTest::newRow("nome do pdf")    << "" << "Campo \"Nome do Arquivo PDF\" Obrigatório!!!" << "DBEdit5" << QStringList();
         QTest::newRow("número")         << "||||DD_201701_00002.pdf" << "Campo \"Nº Sequencial do Documento\" Obrigatório!!!" << "DBEdit2" << QStringList();
@@ -150,7 +152,7 @@ class TstDocumentosDiversos : public QObject
         QTest::newRow("108 semestre 3") << "2/2017||2017|01|DD.pdf|||108 - RGF|1|Sem|3|1 - DIÁRIO OFICIAL" << "Para Tipo de Período Semestre, informar Semestre (1 ou 2)." << "ComboNroPeriodo" << QStringList();
         QTest::newRow("107 sem bim.")   << "2/2017||2017|01|DD.pdf|||107 - RREO|1|Qua|1|1 - DIÁRIO OFICIAL" << "Para Tipo de Documento \"107\" informar Tipo de Período Bimestre." << "ComboTipoPeriodo" << QStringList();
         QTest::newRow("001 com número") << "2/2017||2017|01|DD.pdf|||001 - POLÍTICA|1||1|1 - DIÁRIO OFICIAL" << "Para esse Tipo de Documento, Número do Período não deve ser informado." << "ComboNroPeriodo" << QStringList();
-        QTest::newRow("sem tipo gerado") << "2/2017||2017|01|DD.pdf|||001 - POLÍTICA|1|||1 - DIÁRIO OFICIAL" << "Erro ao Gravar o Regitro!!!" << "*" << QStringList();
+        QTest::newRow("sem tipo gerado") << "2/2017||2017|01|DD.pdf|||001 - POLÍTICA|1|||1 - DIÁRIO OFICIAL" << "O Campo 'TIPO' deve ser preenchido!!" << "ComboTipo" << QStringList();
         QTest::newRow("108 grava")      << "00000000002/2017||2017|01|DD_201701_00002.pdf|CARGA MENSAL||108 - RGF|1|Qua|3|12 - SÍTIO|JORNAL D'OESTE|27032017|DDP_201701_00002.pdf|1 - DOC - Diário Oficial de Contas|10'24|12"
                                         << "Registro Gravado com Sucesso!!!" << "" << QStringList{"2|00000000002/2017|2017|1|108|DD_201701_00002.pdf|CARGA MENSAL|<null>|12|JORNAL D'OESTE|27/03/2017|DDP_201701_00002.pdf|01|1|10'24|12|Qua|3"};
         QTest::newRow("outros grava")   << "00000000003/2017||2017|02|DD_201702_00003.pdf|CARGA DE ENVIO IMEDIATO|15022017|001 - POLÍTICA|2|||1 - DIÁRIO OFICIAL||||5 - Outros"
@@ -193,6 +195,25 @@ class TstDocumentosDiversos : public QObject
                  QStringList({"Deseja realmente Excluir o Registro?", "Registro Excluído com Sucesso!!!"}));
         QVERIFY(documentos().isEmpty());
         QCOMPARE(f.DBGrid1->modelo()->rowCount(), 1);
+    }
+
+    // On a database whose TIPO allows NULL the document would be stored without its load kind: the
+    // dataset's message comes before anything is saved, the list focused, and nothing is stored.
+    void tipoGeradoComColunaNula()
+    {
+        QVERIFY2(m_amb.ddl({QStringLiteral("ALTER TABLE TCEMT_DOCDIVERSOS ALTER TIPO DROP NOT NULL")}),
+                 qPrintable(m_amb.motivo));
+        TFrmDocumentosDiversos f;
+        mostrar(f);
+        f.BtnIncluir->click();
+        preencherEmOrdem(f, QStringLiteral("2/2017||2017|01|DD.pdf|||001 - POLÍTICA|1|||1 - DIÁRIO OFICIAL"));
+        m_amb.mensagens();
+        f.BtnConfirma->click();
+        QCOMPARE(m_amb.mensagens(), QStringList({"O Campo 'TIPO' deve ser preenchido!!"}));
+        QVERIFY(f.editando());
+        QCOMPARE(focado(), QStringLiteral("ComboTipo"));
+        QVERIFY(documentos().isEmpty());
+        QVERIFY(!m_amb.dm().emTransacao());
     }
 
     // The next code is the highest plus 1 (1 for an empty table); a code another user took meanwhile makes

@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -176,6 +177,9 @@ class TstRPPS2017 : public QObject
         QTest::addColumn<QString>("foco");
         QTest::addColumn<QStringList>("linhas");
         // foco "*": the editing look stays (the database refused the row); empty: saved, back to browsing.
+        // A column the register's dataset requires and the form does not check is refused before saving
+        // with the dataset's message ("O Campo 'X' deve ser preenchido!!"), its field focused (a radio
+        // group: one of its buttons).
         // EXERCICIO of the administrative expenses, return and contributions is the open exercise (2017).
         // clang-format off
         QTest::newRow("adm entidade")     << "adm" << ""              << QStringList{"Campo Entidade Obrigatório!"} << "DBEdit2" << QStringList();
@@ -185,20 +189,23 @@ class TstRPPS2017 : public QObject
         QTest::newRow("rentab grava")     << "rentab" << "2|6,5|6|7,25" << QStringList() << "" << QStringList{"2|2017|6.5000|6.0000|7.2500"};
         QTest::newRow("devido entidade")  << "devido" << ""           << QStringList{"Campo Entidade Obrigatório!"} << "DBEdit2" << QStringList();
         QTest::newRow("devido mês")       << "devido" << "1"          << QStringList{"Campo Mês Obrigatório!"} << "DBEdit5" << QStringList();
-        QTest::newRow("devido sem tipo")  << "devido" << "1|3"        << QStringList{"Erro ao Gravar o Registro!"} << "*" << QStringList();
+        QTest::newRow("devido sem tipo")  << "devido" << "1|3"        << QStringList{"O Campo 'TIPO_CONTRIBUICAO' deve ser preenchido!!"} << "DBRadioGroup1" << QStringList();
         QTest::newRow("devido grava")     << "devido" << "1|3|2-Contribuição Previdenciária Patronal|100,10" << QStringList() << "" << QStringList{"1|2017|3|2|100.10"};
         QTest::newRow("pago mês")         << "pago" << "1"            << QStringList{"Campo Mês Obrigatório!"} << "DBEdit5" << QStringList();
+        QTest::newRow("pago sem tipo")    << "pago" << "1|3"          << QStringList{"O Campo 'TIPO_CONTRIBUICAO' deve ser preenchido!!"} << "DBRadioGroup1" << QStringList();
         QTest::newRow("pago grava")       << "pago" << "1|3|3-Contribuição Previdenciária Alíquota Suplementar|100|1,5|0,5|4" << QStringList() << "" << QStringList{"1|2017|3|3|100.00|1.50|0.50|4"};
-        QTest::newRow("atuarial vazio")   << "atuarial" << ""         << QStringList{"Erro ao Gravar o Registro!"} << "*" << QStringList();
-        QTest::newRow("atuarial exercício") << "atuarial" << "1"      << QStringList{"Erro ao Gravar o Registro!"} << "*" << QStringList();
+        QTest::newRow("atuarial vazio")   << "atuarial" << ""         << QStringList{"O Campo 'EMPRESA' deve ser preenchido!!"} << "DbEmpresa" << QStringList();
+        QTest::newRow("atuarial exercício") << "atuarial" << "1"      << QStringList{"O Campo 'EXERCICIO' deve ser preenchido!!"} << "DbExercicio" << QStringList();
         QTest::newRow("atuarial grava")   << "atuarial" << "1|2016|-10,5" << QStringList() << "" << QStringList{"1|2016|-10.50|<null>|<null>|<null>|<null>"};
-        QTest::newRow("amort sem forma")  << "amort" << "1|00124/2018|20012018" << QStringList{"Erro ao Gravar o Registro!"} << "*" << QStringList();
-        QTest::newRow("amort sem data")   << "amort" << "1|00124/2018||1-Alíquota de contribuição suplementar" << QStringList{"Erro ao Gravar o Registro!"} << "*" << QStringList();
+        QTest::newRow("amort entidade")   << "amort" << ""            << QStringList{"O Campo 'EMPRESA' deve ser preenchido!!"} << "DbEmpresa" << QStringList();
+        QTest::newRow("amort lei")        << "amort" << "1"           << QStringList{"O Campo 'LEI' deve ser preenchido!!"} << "DbLei" << QStringList();
+        QTest::newRow("amort sem forma")  << "amort" << "1|00124/2018|20012018" << QStringList{"O Campo 'FORMA' deve ser preenchido!!"} << "cbForma" << QStringList();
+        QTest::newRow("amort sem data")   << "amort" << "1|00124/2018||1-Alíquota de contribuição suplementar" << QStringList{"O Campo 'DTLEI' deve ser preenchido!!"} << "DbDtLei" << QStringList();
         QTest::newRow("amort grava")      << "amort" << "1|00124/2018|20012018|4-Segregação de Massas|PLA_201801_00124.PDF" << QStringList() << "" << QStringList{"1|00124/2018|2018-01-20|4|PLA_201801_00124.PDF"};
         QTest::newRow("amort lei sem ano") << "amort" << "1|00124|20012018|4-Segregação de Massas" << QStringList() << "" << QStringList{"1|00124/|2018-01-20|4|<null>"};
         QTest::newRow("amort lei curta")  << "amort" << "1|0012|20012018|4-Segregação de Massas" << QStringList{"Valor inválido no campo \"Lei\": 0012/"} << "DbLei" << QStringList();
         QTest::newRow("detalhe plano")    << "detalhe" << ""          << QStringList{"Campo Plano de Amortização Obrigatório!"} << "DbLei" << QStringList();
-        QTest::newRow("detalhe exercício") << "detalhe" << "00123/2017" << QStringList{"Erro ao Gravar o Registro!"} << "*" << QStringList();
+        QTest::newRow("detalhe exercício") << "detalhe" << "00123/2017" << QStringList{"O Campo 'EXERCICIO' deve ser preenchido!!"} << "DbExercicio" << QStringList();
         QTest::newRow("detalhe grava")    << "detalhe" << "00123/2017|2019|14,5|1000" << QStringList() << "" << QStringList{"<null>|00123/2017|2019|1000.00|14.5000"};
         // clang-format on
     }
@@ -218,8 +225,12 @@ class TstRPPS2017 : public QObject
         f->BtnConfirma->click();
         QCOMPARE(m_amb.mensagens(), mensagens);
         QCOMPARE(f->editando(), !foco.isEmpty());
-        if (!foco.isEmpty() && foco != u"*")
-            QCOMPARE(focado(), foco);
+        if (!foco.isEmpty() && foco != u"*") {
+            QWidget *w = QApplication::focusWidget();
+            if (qobject_cast<QRadioButton *>(w))
+                w = w->parentWidget();
+            QCOMPARE(w ? w->objectName() : QString(), foco);
+        }
         QCOMPARE(gravadasRpps2017(registro), linhas);
         QVERIFY(!m_amb.dm().emTransacao());
         if (linhas.isEmpty()) {
@@ -233,6 +244,44 @@ class TstRPPS2017 : public QObject
         m_amb.notificador.respostas = {Botao::Sim};
         f->BtnExcluir->click();
         QCOMPARE(m_amb.mensagens(), QStringList({"Deseja realmente Excluir o Registro?"}));
+        QVERIFY(gravadasRpps2017(registro).isEmpty());
+        QVERIFY(!m_amb.dm().emTransacao());
+    }
+
+    // On a database whose column allows NULL the row would be stored without the value its register's
+    // dataset requires: the dataset's message comes before anything is saved, and nothing is stored.
+    void obrigatorioComColunaNula_data()
+    {
+        QTest::addColumn<QString>("registro");
+        QTest::addColumn<QString>("coluna");
+        QTest::addColumn<QString>("valores");
+        // clang-format off
+        QTest::newRow("devido tipo")       << "devido"   << "TIPO_CONTRIBUICAO" << "1|3";
+        QTest::newRow("atuarial entidade") << "atuarial" << "EMPRESA"           << "|2016|-10,5";
+        QTest::newRow("atuarial exercício") << "atuarial" << "EXERCICIO"        << "1";
+        QTest::newRow("amort forma")       << "amort"    << "FORMA"             << "1|00124/2018|20012018";
+        QTest::newRow("detalhe exercício") << "detalhe"  << "EXERCICIO"         << "00123/2017";
+        // clang-format on
+    }
+    void obrigatorioComColunaNula()
+    {
+        QFETCH(QString, registro);
+        QFETCH(QString, coluna);
+        QFETCH(QString, valores);
+        QVERIFY2(m_amb.ddl({QStringLiteral("ALTER TABLE %1 ALTER %2 DROP NOT NULL")
+                                .arg(tabelaDeRpps2017(registro), coluna)}),
+                 qPrintable(m_amb.motivo));
+        QCOMPARE(AmbienteTelas::outro(QStringLiteral("DELETE FROM ") + tabelaDeRpps2017(registro)),
+                 QVariant(true));
+        auto f = criarRpps2017(registro);
+        mostrar(*f);
+        f->BtnIncluir->click();
+        preencherEmOrdem(*f, valores);
+        m_amb.mensagens();
+        f->BtnConfirma->click();
+        QCOMPARE(m_amb.mensagens(),
+                 QStringList{QStringLiteral("O Campo '%1' deve ser preenchido!!").arg(coluna)});
+        QVERIFY(f->editando());
         QVERIFY(gravadasRpps2017(registro).isEmpty());
         QVERIFY(!m_amb.dm().emTransacao());
     }

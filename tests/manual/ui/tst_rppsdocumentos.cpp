@@ -204,26 +204,29 @@ class TstRPPSDocumentos : public QObject
         QTest::addColumn<QString>("foco");
         QTest::addColumn<QStringList>("linhas");
         // foco "*": the editing look stays (the database refused the row); empty: saved, back to browsing.
+        // A column the register's dataset requires and the form does not check is refused before saving
+        // with the dataset's message ("O Campo 'X' deve ser preenchido!!"), its field focused.
         // clang-format off
         QTest::newRow("doc investimento")    << "doc" << ""                             << QStringList{"Campo Investimento Obrigatório!"} << "DBEdit2" << QStringList();
         QTest::newRow("doc data")            << "doc" << "501|002 - ATA"                << QStringList{"Campo Data Obrigatório!"}         << "DataDoc" << QStringList();
-        QTest::newRow("doc sem tipo")        << "doc" << "501||15032017"                << QStringList{"Erro ao Gravar o Registro!"}      << "*"       << QStringList();
+        QTest::newRow("doc sem tipo")        << "doc" << "501||15032017"                << QStringList{"O Campo 'TIPODOC' deve ser preenchido!!"} << "ComboTipoDoc" << QStringList();
         QTest::newRow("doc grava")           << "doc" << "501|003 - PARECER|15032017|12|INVDOC_201703_00012.PDF" << QStringList() << "" << QStringList{"501|3|2017-03-15|12|INVDOC_201703_00012.PDF"};
         QTest::newRow("mov investimento")    << "mov" << ""                             << QStringList{"Campo Investimento Obrigatório!"} << "DBEdit2" << QStringList();
         QTest::newRow("mov data")            << "mov" << "501|1 - Saldo"                << QStringList{"Campo Data Obrigatório!"}         << "DataMov" << QStringList();
         QTest::newRow("mov autorização")     << "mov" << "501|1 - Saldo|31012017|00000/2017" << QStringList{"Campo Numero da Autorização Inválido!"} << "cxDBMaskEdit1" << QStringList();
-        QTest::newRow("mov sem operação")    << "mov" << "501||31012017|00003/2017"     << QStringList{"Erro ao Gravar o Registro!"}      << "*"       << QStringList();
-        QTest::newRow("mov sem autorização") << "mov" << "501|3 - Resgate|31012017"     << QStringList{"Erro ao Gravar o Registro!"}      << "*"       << QStringList();
+        QTest::newRow("mov sem operação")    << "mov" << "501||31012017|00003/2017"     << QStringList{"O Campo 'TIPOOPERACAO' deve ser preenchido!!"} << "ComboTipoOpe" << QStringList();
+        QTest::newRow("mov sem autorização") << "mov" << "501|3 - Resgate|31012017"     << QStringList{"O Campo 'NUMAUTORIZACAO' deve ser preenchido!!"} << "cxDBMaskEdit1" << QStringList();
         QTest::newRow("mov grava")           << "mov" << "501|4 - Valorização/Desvalorização|31012017|00003/2017|1234,5678901234|1,25|1543,21|98765432,10" << QStringList() << "" << QStringList{"501|4|2017-01-31|00003/2017|1234.5678901234|1.2500000000|1543.21|98765432.10"};
         QTest::newRow("pol entidade")        << "pol" << ""                             << QStringList{"Campo Entidade Obrigatório!"}     << "DBEdit2" << QStringList();
         QTest::newRow("pol mês")             << "pol" << "1"                            << QStringList{"Campo Mês Obrigatório!"}          << "DBComboBox1" << QStringList();
         QTest::newRow("pol ano")             << "pol" << "1|99"                         << QStringList{"Campo Ano Obrigatório!"}          << "DBEdit5" << QStringList();
-        QTest::newRow("pol sem tipo")        << "pol" << "1|99|2017|7||05022018"        << QStringList{"Erro ao Gravar o Registro!"}      << "*"       << QStringList();
-        QTest::newRow("pol item vazio")      << "pol" << "1|99|2017|7|<vazio>|05022018" << QStringList{"Erro ao Gravar o Registro!"}      << "*"       << QStringList();
-        QTest::newRow("pol sem data")        << "pol" << "1|99|2017|7|2 - Revisão da Política Anual" << QStringList{"Erro ao Gravar o Registro!"} << "*" << QStringList();
+        QTest::newRow("pol sem tipo")        << "pol" << "1|99|2017|7||05022018"        << QStringList{"O Campo 'TIPODOC' deve ser preenchido!!"} << "ComboTipoDoc" << QStringList();
+        QTest::newRow("pol item vazio")      << "pol" << "1|99|2017|7|<vazio>|05022018" << QStringList{"O Campo 'TIPODOC' deve ser preenchido!!"} << "ComboTipoDoc" << QStringList();
+        QTest::newRow("pol sem data")        << "pol" << "1|99|2017|7|2 - Revisão da Política Anual" << QStringList{"O Campo 'DATADOC' deve ser preenchido!!"} << "DBEdit4" << QStringList();
         QTest::newRow("pol grava")           << "pol" << "1|00|2018|7|2 - Revisão da Política Anual|05022018|PAINV_201802_00007.PDF" << QStringList() << "" << QStringList{"1|00|2018|7|2|2018-02-05|PAINV_201802_00007.PDF"};
         QTest::newRow("aval ano")            << "aval" << "1|06"                        << QStringList{"Campo Ano Obrigatório!"}          << "DBEdit5" << QStringList();
-        QTest::newRow("aval sem referência") << "aval" << "1|06|2017|7|2 - Semestral"   << QStringList{"Erro ao Gravar o Registro!"}      << "*"       << QStringList();
+        QTest::newRow("aval sem tipo")       << "aval" << "1|06|2017|7"                 << QStringList{"O Campo 'TIPOPER' deve ser preenchido!!"} << "ComboTipoPer" << QStringList();
+        QTest::newRow("aval sem referência") << "aval" << "1|06|2017|7|2 - Semestral"   << QStringList{"O Campo 'PERREF' deve ser preenchido!!"} << "ComboPerRef" << QStringList();
         QTest::newRow("aval grava")          << "aval" << "1|06|2017|7|2 - Semestral|2 - Semestre|RAINV_201706_00007.PDF" << QStringList() << "" << QStringList{"1|06|2017|7|2|2|RAINV_201706_00007.PDF"};
         QTest::newRow("resp entidade")       << "resp" << ""                            << QStringList{"Campo Entidade Obrigatório!"}     << "DBentidade" << QStringList();
         QTest::newRow("resp mês")            << "resp" << "1|1001"                      << QStringList{"Campo Mês Obrigatório!"}          << "DBboxmes" << QStringList();
@@ -231,7 +234,7 @@ class TstRPPSDocumentos : public QObject
         QTest::newRow("resp validade")       << "resp" << "1|1001|01|2017|Sim|300"      << QStringList{"Validade do Certificado Obrigatório!"} << "dbdata" << QStringList();
         QTest::newRow("resp documento")      << "resp" << "1|1001|01|2017|Sim|300|31122018" << QStringList{"Nº do Documento Obrigatório!"} << "DBNumdoc" << QStringList();
         QTest::newRow("resp nome")           << "resp" << "1|1001|01|2017|Sim|300|31122018|15" << QStringList{"Nome do Documento Obrigatório!"} << "DBNomeDoc" << QStringList();
-        QTest::newRow("resp sem gestor")     << "resp" << "1||01|2017|Não"              << QStringList{"Erro ao Gravar o Registro!"}      << "*"       << QStringList();
+        QTest::newRow("resp sem gestor")     << "resp" << "1||01|2017|Não"              << QStringList{"O Campo 'PESS_MATRICULA' deve ser preenchido!!"} << "DBresponsavel" << QStringList();
         QTest::newRow("resp com certificado") << "resp" << "1|1001|01|2017|Sim|300|31122018|15|RESPINV_201701_00015.PDF" << QStringList() << "" << QStringList{"1|1001|01|2017|S|300|2018-12-31|15|RESPINV_201701_00015.PDF"};
         QTest::newRow("resp sem certificado") << "resp" << "1|2002|12|2017|Não"         << QStringList()                                  << ""        << QStringList{"1|2002|12|2017|N|<null>|<null>|<null>|<null>"};
         QTest::newRow("reserva entidade")    << "reserva" << ""                         << QStringList{"Campo Entidade Obrigatório!"}     << "DBentidade" << QStringList();
@@ -281,6 +284,50 @@ class TstRPPSDocumentos : public QObject
         QCOMPARE(m_amb.mensagens(), QStringList({"Deseja realmente Excluir o Registro?"}));
         QVERIFY(gravadasRppsDoc(registro).isEmpty());
         QVERIFY(!m_amb.dm().emTransacao());
+    }
+
+    // On a database whose column allows NULL the row would be stored without the value its register's
+    // dataset requires: the dataset's message comes before anything is saved, the field focused, and
+    // nothing reaches the table.
+    void obrigatorioComColunaNula_data()
+    {
+        QTest::addColumn<QString>("registro");
+        QTest::addColumn<QString>("coluna");
+        QTest::addColumn<QString>("valores");
+        QTest::addColumn<QString>("foco");
+        // clang-format off
+        QTest::newRow("doc tipo")         << "doc" << "TIPODOC"        << "501||15032017|12"          << "ComboTipoDoc";
+        QTest::newRow("mov operação")     << "mov" << "TIPOOPERACAO"   << "501||31012017|00003/2017"  << "ComboTipoOpe";
+        QTest::newRow("mov autorização")  << "mov" << "NUMAUTORIZACAO" << "501|3 - Resgate|31012017"  << "cxDBMaskEdit1";
+        QTest::newRow("pol tipo")         << "pol" << "TIPODOC"        << "1|99|2017|7||05022018"     << "ComboTipoDoc";
+        QTest::newRow("aval referência")  << "aval" << "PERREF"        << "1|06|2017|7|2 - Semestral" << "ComboPerRef";
+        QTest::newRow("resp gestor")      << "resp" << "PESS_MATRICULA" << "1||01|2017|Não"           << "DBresponsavel";
+        // clang-format on
+    }
+    void obrigatorioComColunaNula()
+    {
+        QFETCH(QString, registro);
+        QFETCH(QString, coluna);
+        QFETCH(QString, valores);
+        QFETCH(QString, foco);
+        QVERIFY2(m_amb.ddl({QStringLiteral("ALTER TABLE %1 ALTER %2 DROP NOT NULL")
+                                .arg(tabelaDeRppsDoc(registro), coluna)}),
+                 qPrintable(m_amb.motivo));
+        QVERIFY(limpar());
+        auto f = criarRppsDoc(registro);
+        mostrar(*f);
+        f->BtnIncluir->click();
+        preencherEmOrdem(*f, valores);
+        m_amb.mensagens();
+        f->BtnConfirma->click();
+        QCOMPARE(m_amb.mensagens(),
+                 QStringList{QStringLiteral("O Campo '%1' deve ser preenchido!!").arg(coluna)});
+        QVERIFY(f->editando());
+        QCOMPARE(focado(), foco);
+        QVERIFY(gravadasRppsDoc(registro).isEmpty());
+        QVERIFY(!m_amb.dm().emTransacao());
+        f->BtnFechar->click();
+        QCOMPARE(f->cadeia().tabela().alteracoesPendentes(), 0);
     }
 
     // A row the database refuses on saving and a delete it refuses: the messages, the editing look kept

@@ -221,7 +221,7 @@ class TstTitulosPublicos : public QObject
         QTest::newRow("mov operação")      << "mov" << "01|2017|501|N1|5 – Balcão – negociação direta com DTVM|31012017" << QStringList{"Campo Tipo Operação Obrigatório!"} << "ComboTipoOpe" << QStringList();
         QTest::newRow("mov quantidade")    << "mov" << "01|2017|501|N1|5 – Balcão – negociação direta com DTVM|31012017|1 – Saldo" << QStringList{"Campo Quantidade Obrigatório!"} << "dbqtd" << QStringList();
         QTest::newRow("mov juros")         << "mov" << "01|2017|501|N1|5 – Balcão – negociação direta com DTVM|31012017|1 – Saldo||1|2|3|4" << QStringList{"Campo Juros da Operação Obrigatório!"} << "dbjurosop" << QStringList();
-        QTest::newRow("mov sem autorização") << "mov" << "01|2017|501|N1|5 – Balcão – negociação direta com DTVM|31012017|1 – Saldo||1|2|3|4|5" << QStringList{"Erro ao Gravar o Registro!"} << "*" << QStringList();
+        QTest::newRow("mov sem autorização") << "mov" << "01|2017|501|N1|5 – Balcão – negociação direta com DTVM|31012017|1 – Saldo||1|2|3|4|5" << QStringList{"O Campo 'NUMAUT' deve ser preenchido!!"} << "dbnumaut" << QStringList();
         QTest::newRow("mov grava")         << "mov" << linhaValidaTitulo("mov")     << QStringList() << "" << QStringList{"01|2017|501|NOTA'1|4|2017-01-31|3|00005/2017|10|3125.12|31251.20|3120.46|5.90"};
         // clang-format on
     }
@@ -263,6 +263,28 @@ class TstTitulosPublicos : public QObject
         QCOMPARE(m_amb.mensagens(), QStringList({"Deseja realmente Excluir o Registro?"}));
         QVERIFY(gravadasTitulo(registro).isEmpty());
         QCOMPARE(f->DBGrid1->modelo()->rowCount(), 1);
+        QVERIFY(!m_amb.dm().emTransacao());
+    }
+
+    // On a database whose NUMAUT allows NULL a movement would be stored without its authorisation number:
+    // the dataset's message comes before anything is saved, the field focused, and nothing is stored.
+    void autorizacaoComColunaNula()
+    {
+        QVERIFY2(m_amb.ddl({QStringLiteral("ALTER TABLE TCEMT_RPPS_TITULO_MOV ALTER NUMAUT DROP NOT NULL")}),
+                 qPrintable(m_amb.motivo));
+        const QString todas = QStringLiteral("SELECT CODIGO FROM TCEMT_RPPS_TITULO_MOV");
+        const QStringList antes = AmbienteTelas::linhas(todas);
+        auto f = criarTitulo(QStringLiteral("mov"));
+        mostrar(*f);
+        f->BtnIncluir->click();
+        preencherEmOrdem(*f, QStringLiteral("01|2017|501|N1|5 – Balcão – negociação direta com DTVM|31012017|"
+                                            "1 – Saldo||1|2|3|4|5"));
+        m_amb.mensagens();
+        f->BtnConfirma->click();
+        QCOMPARE(m_amb.mensagens(), QStringList({"O Campo 'NUMAUT' deve ser preenchido!!"}));
+        QVERIFY(f->editando());
+        QCOMPARE(focado(), QStringLiteral("dbnumaut"));
+        QCOMPARE(AmbienteTelas::linhas(todas), antes);
         QVERIFY(!m_amb.dm().emTransacao());
     }
 

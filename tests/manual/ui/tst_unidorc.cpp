@@ -1,7 +1,8 @@
 // A lei de criação das unidades orçamentárias contra uma cópia do banco modelo: só as unidades com fichas
 // fora do extraorçamentário (02002 e 02001; 01001 só tem ficha extraorçamentária), em ordem de código; a lei
 // e a data digitadas na grade de várias unidades gravadas numa só transação; Cancelar devolve a lista
-// gravada; a gravação recusada não grava nada nem perde o digitado.
+// gravada; a gravação recusada não grava nada nem perde o digitado; uma lei grande demais para a coluna
+// recusada na própria célula.
 #include "AmbienteTelas.h"
 #include "ApoioCadastro.h"
 #include "CadeiaDados.h"
@@ -16,6 +17,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
+
+#include <functional>
 
 namespace
 {
@@ -170,6 +173,53 @@ class TstUnidOrc : public QObject
         QCOMPARE(caixas.comFoco, caixas.mostradas);
         QVERIFY(!f.alterando());
         QCOMPARE(unidades().value(1), gravada);
+    }
+
+    // A law number its INTEGER column cannot hold, typed into the cell as the user types it with the
+    // program's own message box: refused at the cell when Enter leaves it and again on Confirmar, naming the
+    // column by its title, the text kept in the open cell with the focus; nothing is written, and Escape
+    // gives the stored number back.
+    void leiGrandeDemaisRecusadaNaCelula()
+    {
+        CaixasModais caixas;
+        caixas.instalar(m_amb.notificador);
+        TFrmUnidOrc f;
+        mostrar(f);
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        QTest::mouseClick(f.BtnAltera, Qt::LeftButton);
+        GradeDados *g = f.DBGrid1;
+        const ModeloTabela *m = g->modelo();
+        const QModelIndex celula = m->index(0, m->colunaDoCampo(QStringLiteral("LEI_NUMERO")));
+        const QString mostrado = m->textoCelula(0, celula.column());
+        QPointer<QLineEdit> editor = celula_grade::abrir(g, celula);
+        QVERIFY(editor);
+        celula_grade::digitar(editor, QStringLiteral("99999999999"));
+        const QString recusa =
+            QStringLiteral("O valor 99999999999 do campo \"Lei\" está fora do intervalo aceito "
+                           "(de -2147483648 a 2147483647). Nada foi gravado.");
+        const QList<std::pair<const char *, std::function<void()>>> saidas{
+            {"Enter", [&] { QTest::keyClick(editor, Qt::Key_Return); }},
+            {"Confirmar", [&] { QTest::mouseClick(f.BtnConfirma, Qt::LeftButton); }}};
+        for (const auto &[nome, sair] : saidas) {
+            sair();
+            QTRY_COMPARE(m_amb.notificador.registros.size(), 1);
+            QTest::qWait(100);
+            QCOMPARE(m_amb.mensagens(), QStringList{recusa});
+            QCOMPARE(caixas.comFoco, caixas.mostradas);
+            QVERIFY2(f.alterando() && g->editando() && editor && editor->isVisible(), nome);
+            QCOMPARE(editor->text(), QStringLiteral("99999999999"));
+            QTRY_VERIFY2(editor->hasFocus(), nome);
+            QCOMPARE(g->currentIndex(), celula);
+            QCOMPARE(f.cadeia().tabela().alteracoesPendentes(), 0);
+            QCOMPARE(unidades(), m_lidas);
+        }
+        QCOMPARE(caixas.mostradas, 2);
+
+        QTest::keyClick(editor, Qt::Key_Escape);
+        QCOMPARE(m->textoCelula(0, celula.column()), mostrado);
+        QTest::mouseClick(f.BtnConfirma, Qt::LeftButton);
+        QCOMPARE(m_amb.mensagens(), QStringList({"Alteração efetuada com Sucesso!!!"}));
+        QCOMPARE(unidades(), m_lidas);
     }
 
     void cancelarDevolveALista()
