@@ -89,7 +89,8 @@ TFrmAnexos::TFrmAnexos(CatalogoAnexos &catalogo, QWidget *parent)
 {
     setObjectName(QStringLiteral("FrmAnexos"));
     setWindowTitle(QStringLiteral("Anexos do TCE - MT"));
-    setAttribute(Qt::WA_DeleteOnClose);
+    // Closing only hides the launcher: whoever opened it frees it (the main window, once the close is
+    // accepted and none of the launcher's code runs any more).
     auto *raiz = new QHBoxLayout(this);
     // The choices stand in a panel of fixed width, so that neither the entity's name nor the options
     // shown for an annex take width from the list of annexes.

@@ -1,5 +1,6 @@
 #include "UImportaXLS.h"
 
+#include "Aplicacao.h"
 #include "CaminhoDB.h"
 #include "DialogoArquivo.h"
 #include "ErroAplicacao.h"
@@ -11,7 +12,6 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -177,7 +177,7 @@ AcompanhamentoImportacao TfrmImportaXLS::acompanhamento()
         if (!agora && relogio->isValid() && relogio->elapsed() < 50)
             return;
         relogio->start();
-        QCoreApplication::processEvents();
+        Aplicacao::processarEventos();
     };
     AcompanhamentoImportacao a;
     a.status = [this, eventos](const QString &t) {

@@ -1,5 +1,6 @@
 #include "ULRF2017.h"
 
+#include "Aplicacao.h"
 #include "ArquivoIni.h"
 #include "ArquivosLRF.h"
 #include "BaseDados.h"
@@ -15,7 +16,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -48,7 +48,8 @@ TFrmLRF2017::TFrmLRF2017(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("FrmLRF2017"));
     setWindowTitle(QStringLiteral("Gerador de Arquivos da LRF Cidadão"));
-    setAttribute(Qt::WA_DeleteOnClose);
+    // Closing only hides the form: whoever opened it frees it (the main window, once the close is accepted
+    // and no run of the form is on the stack any more).
 
     auto *titulo = criarTitulo(QStringLiteral("Gerador de Arquivos TXT (LRF Cidadão 2017)"), this);
 
@@ -271,7 +272,7 @@ void TFrmLRF2017::BtnConfirmaClick()
         Memo2->appendPlainText(QStringLiteral(" \n-- ############ ") + arquivo.toUpper() +
                                QStringLiteral(") ############\n \n") + c.sql + QStringLiteral("\n-- ? = ") +
                                valores.join(QStringLiteral(", ")));
-        QCoreApplication::processEvents();
+        Aplicacao::processarEventos();
     };
     a.totalLinhas = [this](int n) {
         PrBar->setMaximum(std::max(1, n));

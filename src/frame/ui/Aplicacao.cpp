@@ -14,6 +14,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QThread>
 #include <QTimer>
 #include <QTranslator>
@@ -25,6 +26,8 @@
 namespace
 {
 constexpr int NOVA_TENTATIVA_MS = 100;
+// The calls of Aplicacao::processarEventos running in this thread.
+thread_local int processamentos = 0;
 } // namespace
 
 Aplicacao::Aplicacao(int &argc, char **argv) : QApplication(argc, argv)
@@ -145,6 +148,18 @@ void Aplicacao::fecharJanelasModais()
     }
 }
 
+void Aplicacao::processarEventos(QEventLoop::ProcessEventsFlags flags)
+{
+    ++processamentos;
+    const auto fim = qScopeGuard([] { --processamentos; });
+    QCoreApplication::processEvents(flags);
+}
+
+int Aplicacao::processamentosEmCurso()
+{
+    return processamentos;
+}
+
 void Aplicacao::encerrarPorPedidoExterno()
 {
     // Asked first, so that nothing closed below stops to ask whether an edit may be discarded: the signal
@@ -155,8 +170,8 @@ void Aplicacao::encerrarPorPedidoExterno()
     // The dialogs open, the innermost first, as if cancelled: their callers go on as after a cancel.
     fecharJanelasModais();
     // The work areas, each as its close button would (a running generation stops before its next file),
-    // then the windows. A work area is only hidden by its close: the main window frees it once nothing
-    // runs above it any more.
+    // then the windows. A work area is only hidden by its close: the main window frees it once none of its
+    // code runs any more.
     const auto janelas = topLevelWidgets();
     for (QWidget *janela : janelas)
         for (QMdiArea *area : janela->findChildren<QMdiArea *>())

@@ -56,6 +56,16 @@ class Aplicacao : public QApplication
     // handled is over; their callers go on as after a cancel.
     static void fecharJanelasModais();
 
+    // Runs the events waiting, as QCoreApplication::processEvents does, for the code of a screen that works
+    // on the program's thread and lets the window paint and answer meanwhile (a load, the LRF portal files,
+    // a spreadsheet import, the wait notice): that code stays on the stack while the events run, and goes on
+    // when this returns. Every such call of the program goes through here, so that the main window frees no
+    // work area while one runs (processamentosEmCurso); an event loop (exec) needs nothing of the kind, its
+    // level tells.
+    static void processarEventos(QEventLoop::ProcessEventsFlags flags = QEventLoop::AllEvents);
+    // How many calls of processarEventos are running in the calling thread now, nested ones included.
+    static int processamentosEmCurso();
+
   protected:
     bool event(QEvent *evento) override;
 

@@ -10,6 +10,9 @@
 TFrmNoticias::TFrmNoticias(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("FrmNoticias"));
+    // As a window of its own it is freed when it closes. In the main window's work area the window turns this
+    // off and frees the work area itself, once its close is accepted; in a plain QMdiArea its frame, freed on
+    // close, takes it along.
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Ultimas Alterações"));
 

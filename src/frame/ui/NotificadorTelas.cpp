@@ -1,9 +1,9 @@
 #include "NotificadorTelas.h"
 
 #include "AguardeVista.h"
+#include "Aplicacao.h"
 #include "FuncoesTela.h"
 
-#include <QCoreApplication>
 #include <QLabel>
 
 NotificadorTelas::~NotificadorTelas()
@@ -41,10 +41,10 @@ void NotificadorTelas::aguarde(const QString &texto)
         frmAguardeVista->show();
     frmAguardeVista->lblCaption->setText(texto);
     frmAguardeVista->repaint();
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    Aplicacao::processarEventos(QEventLoop::ExcludeUserInputEvents);
 }
 
 void NotificadorTelas::processarEventos()
 {
-    QCoreApplication::processEvents();
+    Aplicacao::processarEventos();
 }

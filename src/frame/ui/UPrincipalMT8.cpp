@@ -31,6 +31,7 @@
 #include <QLocale>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QProcess>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -60,6 +61,8 @@ const QString REQUER_IMPRESSAO_LOG = QStringLiteral("#ImpressaoLog");
 const QString REQUER_LRF = QStringLiteral("#LRF");
 constexpr int ULTIMO_ANO_LRF_ANTIGO = 2012;
 constexpr int ESPERA_LIVRE_MS = 20;
+// The property of a work area's frame whose close (its own or its form's) was accepted.
+const char *const FECHAMENTO_ACEITO = "fechamentoAceito";
 
 // The level of event loops running in the calling thread (the main loop is 1).
 int nivelLaco()
@@ -439,8 +442,16 @@ QMdiSubWindow *TFrmPrincipalMT8::filhoAtivo() const
 
 bool TFrmPrincipalMT8::fechado(const QMdiSubWindow *filho)
 {
-    // Hidden by its own close, not by the main window being hidden or minimised.
-    return filho->isHidden() || !filho->widget() || filho->widget()->isHidden();
+    // Only an accepted close (or a form gone): a minimised work area hides its form and stays open.
+    return filho->property(FECHAMENTO_ACEITO).toBool() || !filho->widget();
+}
+
+QMdiSubWindow *TFrmPrincipalMT8::filhoDe(const QObject *objeto) const
+{
+    for (QMdiSubWindow *filho : m_mdi->subWindowList())
+        if (filho == objeto || filho->widget() == objeto)
+            return filho;
+    return nullptr;
 }
 
 bool TFrmPrincipalMT8::livreParaFecharFilho() const
@@ -462,24 +473,31 @@ void TFrmPrincipalMT8::quandoLivre(std::function<void()> acao)
 
 void TFrmPrincipalMT8::verificarLivre()
 {
-    if (!livreParaFecharFilho()) {
-        // What the work area opened after the window cancelled (a message once it returned) goes the same
-        // way, when something waits to close the work area.
-        if (!m_aoFicarLivre.isEmpty())
+    if (!m_aoFicarLivre.isEmpty()) {
+        if (!livreParaFecharFilho()) {
+            // What the work area opened after the window cancelled (a message once it returned) goes the
+            // same way.
             Aplicacao::fecharJanelasModais();
-        return;
+            return;
+        }
+        const QList<std::function<void()>> acoes = std::exchange(m_aoFicarLivre, {});
+        for (const std::function<void()> &acao : acoes)
+            acao();
     }
-    m_esperaLivre->stop();
-    const QList<std::function<void()>> acoes = std::exchange(m_aoFicarLivre, {});
-    for (const std::function<void()> &acao : acoes)
-        acao();
     if (m_liberacaoPendente)
-        liberarFechados();
+        liberarFechados(); // keeps the timer going while it must wait
+    if (m_aoFicarLivre.isEmpty() && !m_liberacaoPendente)
+        m_esperaLivre->stop();
+}
+
+bool TFrmPrincipalMT8::livreParaLiberar() const
+{
+    return livreParaFecharFilho() && Aplicacao::processamentosEmCurso() == 0;
 }
 
 void TFrmPrincipalMT8::liberarFechados()
 {
-    if (!livreParaFecharFilho()) {
+    if (!livreParaLiberar()) {
         m_liberacaoPendente = true;
         m_esperaLivre->start();
         return;
@@ -493,6 +511,10 @@ void TFrmPrincipalMT8::liberarFechados()
 bool TFrmPrincipalMT8::fecharFilhoAtivo()
 {
     if (QMdiSubWindow *filho = filhoAtivo()) {
+        // A minimised work area is shown again first: its question is about what it shows, and one that
+        // stays open (an edit kept, a generation running) stays in sight.
+        if (filho->isMinimized() || filho->isShaded())
+            filho->showMaximized();
         filho->close();
         // A work area may refuse to close (a generation running, an edit kept): it stays, and nothing
         // replaces it.
@@ -588,13 +610,14 @@ void TFrmPrincipalMT8::abrirFilho(const QString &classe, bool comAguarde)
     QWidget *form = fabrica();
     if (!form)
         return;
-    // The window frees its work areas itself (liberarFechados), never while something runs above them.
+    // The window frees its work areas itself (liberarFechados), never while code of theirs runs.
     form->setAttribute(Qt::WA_DeleteOnClose, false);
     QMdiSubWindow *janela = m_mdi->addSubWindow(form);
     janela->setAttribute(Qt::WA_DeleteOnClose, false);
     janela->setWindowIcon(windowIcon());
     m_nivelFilho = nivelLaco();
-    // A work area that closes (its close box, its own "Fechar") is hidden; the hiding asks for its freeing.
+    // The close of the form (its own "Fechar") and of its frame (the close box, the window's own closes)
+    // pass through the filter, which marks the work area closed when the close is accepted.
     form->installEventFilter(this);
     janela->installEventFilter(this);
     janela->showMaximized();
@@ -614,20 +637,24 @@ void TFrmPrincipalMT8::abrirModal(const QString &classe)
 
 bool TFrmPrincipalMT8::eventFilter(QObject *objeto, QEvent *evento)
 {
-    // A work area's form or frame hidden: it may have closed (its own "Fechar", its close box). What
-    // closed is freed later, from the window's own queue: never inside the close itself.
-    if (evento->type() == QEvent::Hide && !m_fechamentoAgendado) {
-        m_fechamentoAgendado = true;
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-                m_fechamentoAgendado = false;
-                for (QMdiSubWindow *filho : m_mdi->subWindowList())
-                    if (fechado(filho) && !filho->isHidden())
-                        filho->hide(); // the form closed itself: its frame goes from the screen with it
-                liberarFechados();
-            },
-            Qt::QueuedConnection);
+    // The close of a work area's form or frame. A filter sees the event before its target, so the event is
+    // handed on here, through the other filters to the work area, and its answer read afterwards: a work
+    // area is closed only when it accepted (hidden or minimised it stays open). What closed is freed later,
+    // from the window's own queue: never inside the close itself.
+    if (evento->type() == QEvent::Close && !m_reenviandoFechamento.contains(objeto)) {
+        if (QMdiSubWindow *filho = filhoDe(objeto)) {
+            const QPointer<QMdiSubWindow> vivo(filho);
+            m_reenviandoFechamento.append(objeto);
+            {
+                const auto fim = qScopeGuard([this, objeto] { m_reenviandoFechamento.removeOne(objeto); });
+                QCoreApplication::sendEvent(objeto, evento);
+            }
+            if (vivo && evento->isAccepted()) {
+                vivo->setProperty(FECHAMENTO_ACEITO, true);
+                agendarLiberacao();
+            }
+            return true;
+        }
     }
     if (evento->type() == QEvent::MouseButtonRelease) {
         const QString nome = objeto->objectName();
@@ -646,6 +673,23 @@ bool TFrmPrincipalMT8::eventFilter(QObject *objeto, QEvent *evento)
         }
     }
     return QMainWindow::eventFilter(objeto, evento);
+}
+
+void TFrmPrincipalMT8::agendarLiberacao()
+{
+    if (m_fechamentoAgendado)
+        return;
+    m_fechamentoAgendado = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_fechamentoAgendado = false;
+            for (QMdiSubWindow *filho : m_mdi->subWindowList())
+                if (fechado(filho) && !filho->isHidden())
+                    filho->hide(); // the form closed itself: its frame goes from the screen with it
+            liberarFechados();
+        },
+        Qt::QueuedConnection);
 }
 
 void TFrmPrincipalMT8::executarModulo(const QString &arquivo, const QStringList &parametros)

@@ -27,13 +27,17 @@ class QToolButton;
 // Work areas open as maximised children of the work area, one at a time; configuration screens open as
 // modal dialogs that the window creates and frees.
 //
-// A work area is never freed while a modal window, a message box or any other event loop runs above it:
-// the code that opened that window is still on the stack, inside the work area, and goes on when the
-// window's loop returns. A work area that closes (its close box, its own "Fechar", the end of the program)
-// is only hidden, and freed once nothing runs above it; one that must close while something runs above
-// it (the end of the desktop session, the window's close box, another work area opened) has the modal
-// windows above it closed as cancelled first, and is closed, with its usual question, once their loops
-// have returned. The screens themselves live in the libraries above this
+// A work area is closed only when its close was accepted (its close box, its own "Fechar", the end of the
+// program; not a close it refused, and never because it was hidden or minimised: a minimised work area
+// stays open, with its edit and its running load, and "Sair", another work area or the end of the session
+// close it with its usual question, shown again first). A closed work area is only hidden, and freed once
+// none of its code is on the stack: not while a modal window, a message box or any other event loop runs
+// above it (the code that opened that window goes on when the window's loop returns), nor while a screen's
+// code runs events itself (Aplicacao::processarEventos: a load, the LRF files, a spreadsheet import). A
+// work area that must close while something runs above it (the end of the desktop session, the window's
+// close box, another work area opened) has the modal windows above it closed as cancelled first, and is
+// closed, with its usual question, once their loops have returned. The screens themselves live in the
+// libraries above this
 // one, so the program registers a factory for each (by the form's class name) before showing the window; a
 // button whose screen is not registered stays in place, disabled.
 class TFrmPrincipalMT8 : public QMainWindow, public JanelaInicio
@@ -74,10 +78,11 @@ class TFrmPrincipalMT8 : public QMainWindow, public JanelaInicio
         m_abrirEndereco = std::move(abrir);
     }
 
-    // The open work area (nullptr when none). A work area closed and not yet freed is not open.
+    // The open work area, minimised or not (nullptr when none). A work area closed and not yet freed is not
+    // open.
     QMdiSubWindow *filhoAtivo() const;
-    // No modal window, message box or event loop runs above the open work area: it may be closed and
-    // freed now.
+    // No modal window, message box or event loop runs above the open work area: it may be asked to close
+    // now (and is freed once livreParaLiberar).
     bool livreParaFecharFilho() const;
 
     // The desktop session's request to save before it ends, as the session manager makes it (the program
@@ -165,17 +170,25 @@ class TFrmPrincipalMT8 : public QMainWindow, public JanelaInicio
     // the form is built.
     void abrirFilho(const QString &classe, bool comAguarde = false);
     void abrirModal(const QString &classe);
-    // Closes the open work area and frees it; false when it stays open (the user keeps an edit, a
-    // generation is running). Called when livreParaFecharFilho(): otherwise what closed is freed later.
+    // Closes the open work area (shown again first when minimised) and frees it; false when it stays open
+    // (the user keeps an edit, a generation is running). Called when livreParaFecharFilho(): what closed is
+    // freed at once when livreParaLiberar(), otherwise later.
     bool fecharFilhoAtivo();
     // Runs acao once nothing runs above the work area: at once when nothing does; otherwise the modal
     // windows above it are closed as cancelled, and acao runs when their loops have returned.
     void quandoLivre(std::function<void()> acao);
     void verificarLivre();
-    // A work area closed (its frame or its form hidden) and not yet freed.
+    // A work area closed (the close of its frame or of its form accepted) and not yet freed.
     static bool fechado(const QMdiSubWindow *filho);
-    // Frees the closed work areas, now if nothing runs above them, otherwise as soon as nothing does.
+    // The work area whose frame or form objeto is (nullptr when none).
+    QMdiSubWindow *filhoDe(const QObject *objeto) const;
+    // No code of a work area is on the stack: nothing runs above it (livreParaFecharFilho) and no screen's
+    // code is running events itself (Aplicacao::processarEventos).
+    bool livreParaLiberar() const;
+    // Frees the closed work areas, now if livreParaLiberar(), otherwise as soon as it is.
     void liberarFechados();
+    // Hides the frame of a work area whose form closed itself and frees what closed, from the window's queue.
+    void agendarLiberacao();
     // The desktop's log-out (see atenderPedidoDaSessao).
     void salvarSessao(QSessionManager &sessao);
     // A sibling program of the program's folder, found without regard to case.
@@ -203,6 +216,8 @@ class TFrmPrincipalMT8 : public QMainWindow, public JanelaInicio
     QTimer *m_esperaLivre = nullptr;
     bool m_liberacaoPendente = false;
     bool m_fechamentoAgendado = false;
+    // The forms and frames whose close event the filter is handing on to them.
+    QList<const QObject *> m_reenviandoFechamento;
 
     QHash<QString, FabricaFilho> m_filhos;
     QHash<QString, FabricaModal> m_modais;

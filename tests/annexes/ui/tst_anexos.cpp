@@ -262,6 +262,11 @@ void TstAnexos::escolhaMostraControles()
         escolher(f, i);
     QCOMPARE(::visiveis(f), visiveis);
     QCOMPARE(marcados(f), escolhas.isEmpty() ? QStringList() : QStringList{QString::number(escolhas.last())});
+    // Closing only hides the launcher: whoever opened it frees it (here the scope, in the program the main
+    // window).
+    QVERIFY(f.close());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(f.isHidden());
 }
 
 void TstAnexos::teclasMovemAEscolha_data()

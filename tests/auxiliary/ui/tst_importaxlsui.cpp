@@ -3,6 +3,7 @@
 // arquivo de 2015, a janela viva durante uma leitura lenta, o arquivo escolhido pelo usuário (e só ele)
 // convertido em qualquer ordem de preenchimento, e a leitura interrompida por "Cancelar" ou ao fechar.
 #include "AmbienteTelas.h"
+#include "Aplicacao.h"
 #include "CaminhoDB.h"
 #include "LeitorPlanilha.h"
 #include "PastasTeste.h"
@@ -363,6 +364,9 @@ class TstImportaXLSTela : public QObject
         // At the first progress of the check, the user clicks "Cancelar": the click arrives when the window
         // next answers. Paintings of the bar are counted from then on, while the run lasts.
         int posicaoNoClique = -1, maximoNoClique = -1, pinturas = 0;
+        // The import's own code runs those events (Aplicacao::processarEventos): meanwhile the main window
+        // frees no work area.
+        int processamentos = 0;
         bool pedido = false;
         struct ContaPinturas : QObject {
             int *pinturas;
@@ -381,6 +385,7 @@ class TstImportaXLSTela : public QObject
             pedido = true;
             d.Progresso->installEventFilter(&conta);
             QTimer::singleShot(0, &d, [&] {
+                processamentos = Aplicacao::processamentosEmCurso();
                 posicaoNoClique = d.Progresso->value();
                 maximoNoClique = d.Progresso->maximum();
                 QTest::mouseClick(d.BitCancelar, Qt::LeftButton);
@@ -391,6 +396,7 @@ class TstImportaXLSTela : public QObject
         QCOMPARE(m_amb.mensagens(),
                  QStringList{QStringLiteral("Nenhum arquivo foi gerado: a importação foi cancelada.")});
         QVERIFY(posicaoNoClique > 0 && posicaoNoClique < maximoNoClique);
+        QCOMPARE(processamentos, 1);
         QVERIFY(pinturas > 0);
         QCOMPARE(bytesDe(referencia), QByteArray("antigo"));
         QCOMPARE(QDir(m_amb.pastaReferencia()).entryList({QStringLiteral("DESTINACAO*")}, QDir::Files),

@@ -2,6 +2,7 @@
 // arquivos, mensagens de bimestre e pasta, a geração de um arquivo, a geração com as caixas de início (os
 // três arquivos que o sistema não produz não são erro) e as escolhas guardadas no TCEMTPARAM.INI.
 #include "AmbienteTelas.h"
+#include "Aplicacao.h"
 #include "ArquivoIni.h"
 #include "CaminhoDB.h"
 #include "ULRF2017.h"
@@ -177,14 +178,19 @@ class TstLRF2017 : public QObject
         f.EdDiretorio->setText(saida.path());
         bool durante = false;
         bool fechou = true;
+        int processamentos = 0;
         QTimer::singleShot(0, &f, [&] {
             durante = true;
+            // The run's own code runs these events (Aplicacao::processarEventos): meanwhile the main window
+            // frees no work area.
+            processamentos = Aplicacao::processamentosEmCurso();
             fechou = f.close();
             f.BtnConfirma->click();
             f.BtnFechar->click();
         });
         f.BtnConfirma->click();
         QVERIFY(durante);
+        QCOMPARE(processamentos, 1);
         QVERIFY(!fechou);
         QVERIFY(f.isVisible());
         QCOMPARE(f.Memo1->toPlainText().count(QStringLiteral(".: Finalizei :.")), 1);
@@ -200,7 +206,11 @@ class TstLRF2017 : public QObject
             f.show();
             f.cbBimestre->setCurrentIndex(2);
             f.EdDiretorio->setText(QStringLiteral("X:\\LRF\\"));
-            f.close();
+            // Closing only hides the form: whoever opened it frees it (here the scope, in the program the
+            // main window).
+            QVERIFY(f.close());
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QVERIFY(f.isHidden());
         }
         const ArquivoIni ini(CaminhoDB(QStringLiteral("D")) + TFrmLRF2017::ARQUIVO_INI);
         QCOMPARE(ini.lerTexto(TFrmLRF2017::SECAO_INI, TFrmLRF2017::CHAVE_CAMINHO),

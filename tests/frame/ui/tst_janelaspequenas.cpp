@@ -1,5 +1,6 @@
 // The dimmed backdrop of modal dialogs, the wait notice and the release-notes window.
 #include "AguardeVista.h"
+#include "Aplicacao.h"
 #include "FuncoesTela.h"
 #include "Fundo.h"
 #include "Noticias.h"
@@ -55,6 +56,7 @@ class TstJanelasPequenas : public QObject
     void aguardeMostraBarraConformeMaximo_data();
     void aguardeMostraBarraConformeMaximo();
     void notificadorAguarde();
+    void notificadorContaOsEventos();
     void aguardeSaiDaFrenteDosDialogos();
     void noticias();
 };
@@ -180,6 +182,23 @@ void TstJanelasPequenas::notificadorAguarde()
     delete frmAguardeVista;
 }
 
+// The events the screens' notifier runs (its own pass and the wait notice's) go through
+// Aplicacao::processarEventos: while they run, the main window frees no work area.
+void TstJanelasPequenas::notificadorContaOsEventos()
+{
+    NotificadorTelas n;
+    int processamentos = -1;
+    QTimer::singleShot(0, [&] { processamentos = Aplicacao::processamentosEmCurso(); });
+    n.processarEventos();
+    QCOMPARE(processamentos, 1);
+    processamentos = -1;
+    QTimer::singleShot(0, [&] { processamentos = Aplicacao::processamentosEmCurso(); });
+    n.aguarde(QStringLiteral("Aguarde..."));
+    QCOMPARE(processamentos, 1);
+    n.aguarde(QString());
+    QCOMPARE(Aplicacao::processamentosEmCurso(), 0);
+}
+
 void TstJanelasPequenas::aguardeSaiDaFrenteDosDialogos()
 {
     // A form that is already open (the one that shows the notice) stays under it.
@@ -260,6 +279,14 @@ void TstJanelasPequenas::noticias()
     QVERIFY(!sub);
     QVERIFY(!vivo);
     QVERIFY(area.subWindowList().isEmpty());
+
+    // A window of its own goes when it closes.
+    auto *sozinha = new TFrmNoticias;
+    QPointer<TFrmNoticias> viva(sozinha);
+    sozinha->show();
+    sozinha->BtnFechar->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!viva);
 }
 
 } // namespace

@@ -22,6 +22,7 @@
 
 #include <QDialog>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -35,6 +36,8 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -351,6 +354,68 @@ class TstPrincipalMT8 : public QObject
         QCOMPARE(janela.areaTrabalho()->subWindowList().size(), 0);
         QCOMPARE(bairros(), antes);
         QVERIFY(!DM->emTransacao());
+    }
+
+    // A work area whose close is accepted while its own code runs events (pumping them itself, as a load
+    // does, or a dialog's loop running above it) is closed at once but freed only once that code has
+    // returned: freed under it, the code would go on in a freed window.
+    void fechadaEnquantoSeuCodigoRoda_data()
+    {
+        QTest::addColumn<bool>("comDialogo");
+        QTest::newRow("eventos processados pelo próprio código") << false;
+        QTest::newRow("laço de um diálogo") << true;
+    }
+
+    void fechadaEnquantoSeuCodigoRoda()
+    {
+        QFETCH(bool, comDialogo);
+        TFrmPrincipalMT8 &janela = criarJanela();
+        QPointer<QWidget> form;
+        janela.registrarFilho(QStringLiteral("TFrmListaManual"), [&form] { return form = new QWidget; });
+        mostrar();
+        botao("BtnLancManual")->click();
+        const QPointer<QMdiSubWindow> area = janela.filhoAtivo();
+        QVERIFY(area);
+        QVERIFY(form);
+
+        // The work area's code, run from the event loop as a click's. While it works its frame is closed (its
+        // close box, the end of the program), and the work area accepts.
+        bool fechou = false;
+        bool fechadaDurante = false;
+        bool vivaDepois = false;
+        bool terminou = false;
+        const auto fechar = [&] {
+            fechou = area->close();
+            fechadaDurante = janela.filhoAtivo() == nullptr;
+        };
+        QTimer::singleShot(0, &janela, [&] {
+            if (comDialogo) {
+                QDialog dialogo;
+                QTimer::singleShot(0, &dialogo, [&] {
+                    fechar();
+                    // The dialog stays a while, its loop running what the window queued.
+                    QTimer::singleShot(150, &dialogo, &QDialog::accept);
+                });
+                dialogo.exec();
+            } else {
+                QTimer::singleShot(0, &janela, fechar);
+                QElapsedTimer relogio;
+                relogio.start();
+                while (relogio.elapsed() < 150) {
+                    Aplicacao::processarEventos();
+                    QThread::msleep(1);
+                }
+            }
+            vivaDepois = form;
+            terminou = true;
+        });
+        QTRY_VERIFY(terminou);
+        QVERIFY(fechou);
+        QVERIFY(fechadaDurante);
+        QVERIFY2(vivaDepois, "a área de trabalho foi liberada enquanto seu código rodava");
+        QTRY_VERIFY(!area);
+        QVERIFY(!form);
+        QCOMPARE(janela.areaTrabalho()->subWindowList().size(), 0);
     }
 
     void tipoOrgaoPrecisaDaTabela()

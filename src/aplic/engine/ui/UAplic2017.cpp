@@ -1,5 +1,6 @@
 #include "UAplic2017.h"
 
+#include "Aplicacao.h"
 #include "ArquivoIni.h"
 #include "BaseDados.h"
 #include "CaminhoDB.h"
@@ -862,7 +863,7 @@ void TFrmAplic2017::editarJustificativas(const QString &pastaSaida, const QStrin
 
 void TFrmAplic2017::processarEventos()
 {
-    QCoreApplication::processEvents();
+    Aplicacao::processarEventos();
 }
 
 // ---- TelaExecucao

@@ -3,6 +3,7 @@
 // "Cancelar" que interrompe antes do próximo arquivo) e a aba do log.
 #include "../../../frame/ui/AmbienteTelas.h"
 
+#include "Aplicacao.h"
 #include "ArquivoIni.h"
 #include "DadosAplic2017.h"
 #include "GradeDados.h"
@@ -30,6 +31,7 @@
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include <memory>
@@ -536,6 +538,18 @@ class TstAplic2017 : public QObject
         QVERIFY(f->BtnConfirmaClick().fim == FimExecucao::Sucesso);
         QVERIFY(QFile::exists(pasta + QStringLiteral("HASH_ARQUIVOS_XMLS.TXT")));
         QCOMPARE(f->ProgTotal->value(), f->ProgTotal->maximum());
+    }
+
+    // The run's pass of the window's events goes through Aplicacao::processarEventos: while it runs, the main
+    // window frees no work area (the form's code is on the stack under it).
+    void eventosDaGeracaoContados()
+    {
+        auto f = abrir();
+        int processamentos = -1;
+        QTimer::singleShot(0, f.get(), [&] { processamentos = Aplicacao::processamentosEmCurso(); });
+        f->processarEventos();
+        QCOMPARE(processamentos, 1);
+        QCOMPARE(Aplicacao::processamentosEmCurso(), 0);
     }
 
     // A folder typed without its final separator: the load goes inside it, not into a sibling named after

@@ -1,0 +1,298 @@
+// A minimised work area, on the demo installation with every screen the program registers: minimising hides
+// the work area's form, and a minimised work area is still open. Nothing frees it, an entity's edit stays and
+// comes back when the work area is restored, "Sair", another menu item and the end of the desktop session
+// close it as an open one, with its question about the edit; a load keeps running while its work area is
+// minimised and ends with its MD5 list. The work area is minimised and restored as its frame's buttons do
+// (QMdiSubWindow::showMinimized, showNormal); every message is the program's own modal box (CaixasModais).
+#include "AmbienteTelas.h"
+#include "Aplicacao.h"
+#include "CaixasModais.h"
+#include "FormEdicao.h"
+#include "ProgramaDeTeste.h"
+#include "UAplic2017.h"
+#include "UEntidade.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <QTreeWidget>
+
+#include <memory>
+
+namespace
+{
+
+// The session manager's save request, as the test plays it: what the program asked of it.
+struct PedidoDaSessao : TFrmPrincipalMT8::SessaoDesktop {
+    int liberacoes = 0;
+    int cancelamentos = 0;
+    bool segundaFase() const override { return false; }
+    void pedirSegundaFase() override {}
+    bool permiteInteracao() override { return true; }
+    void liberar() override { ++liberacoes; }
+    void cancelar() override { ++cancelamentos; }
+};
+
+// The files under a folder, by name.
+QStringList arquivosSob(const QString &pasta)
+{
+    QStringList r;
+    QDirIterator i(pasta, QDir::Files, QDirIterator::Subdirectories);
+    while (i.hasNext())
+        r << i.next();
+    return r;
+}
+
+class TstAreaMinimizada : public QObject
+{
+    Q_OBJECT
+
+    ProgramaDeTeste m_programa;
+    NotificadorGravador &m_notificador = m_programa.notificador;
+    TFrmPrincipalMT8 *m_janela = nullptr;
+
+    QPushButton *botao(const char *nome) const
+    {
+        return m_janela->findChild<QPushButton *>(QLatin1String(nome));
+    }
+    QToolButton *sair() const { return m_janela->findChild<QToolButton *>(QStringLiteral("SpeedButton1")); }
+
+    // Minimised as by its frame's button, and the window's queue and timers run a while.
+    static void minimizar(QMdiSubWindow *area)
+    {
+        area->showMinimized();
+        QTest::qWait(150);
+    }
+
+  private slots:
+    void initTestCase()
+    {
+        QVERIFY2(m_programa.montar(), qPrintable(m_programa.erro));
+        // What the demo installation configures on top of the tests' template database (instalar_demo.sh
+        // without --banco-modelo), so that the monthly load of January for entity 1 passes its pre-checks.
+        QFile configurada(aplicFonte("/db/instalacao/01_configurada.sql"));
+        QVERIFY(configurada.open(QIODevice::ReadOnly | QIODevice::Text));
+        QString sql;
+        for (const QString &linha : QString::fromUtf8(configurada.readAll()).split(QLatin1Char('\n')))
+            if (!linha.trimmed().startsWith(QLatin1String("--")))
+                sql += linha + QLatin1Char('\n');
+        for (const QString &comando : sql.split(QLatin1Char(';'), Qt::SkipEmptyParts))
+            if (!comando.trimmed().isEmpty())
+                QVERIFY2(AmbienteTelas::outro(comando.trimmed()) == QVariant(true), qPrintable(comando));
+        m_janela = &m_programa.janela();
+        m_janela->show();
+        QApplication::setActiveWindow(m_janela);
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        QVERIFY(!m_janela->fechamentoSolicitado());
+        QVERIFY(QTest::qWaitForWindowActive(m_janela));
+    }
+
+    void cleanupTestCase() { m_programa.desmontar(); }
+
+    // A case that failed half-way leaves nothing open for the next.
+    void cleanup()
+    {
+        Aplicacao::fecharJanelasModais();
+        QTest::qWait(50);
+        m_notificador.respostas = {Botao::Sim, Botao::Sim};
+        if (QMdiSubWindow *f = m_janela->filhoAtivo())
+            f->close();
+        QTest::qWait(50);
+        m_notificador.registros.clear();
+        m_notificador.respostas.clear();
+    }
+
+    // Configurações › Entidades, "Alterar", " NOVO" typed after the district: minimised, the work area and
+    // its edit stay; restored, the edit is on screen. Minimised again, "Sair" asks the work area's question
+    // ("Não" keeps the edit, and the work area is shown), so does the end of the session (kept: the end of
+    // the session is cancelled) and another menu item ("Sim" discards the edit and the other work area
+    // opens). Nothing is written to the database.
+    void edicaoFicaComAAreaMinimizada()
+    {
+        CaixasModais caixas;
+        caixas.instalar(m_notificador);
+        const QString consulta = QStringLiteral("SELECT BAIRRO FROM TABEMPRESA WHERE EMPRESA = 1");
+        const QString gravado = AmbienteTelas::outro(consulta).toString();
+
+        botao("BtnEntidade")->click();
+        const QPointer<QMdiSubWindow> area = m_janela->filhoAtivo();
+        QVERIFY(area);
+        const QPointer<TFrmEntidade> entidade = qobject_cast<TFrmEntidade *>(area->widget());
+        QVERIFY(entidade);
+        entidade->BtnAlterar->click();
+        QCOMPARE(entidade->edicao()->estado(), FormEdicao::Estado::Edicao);
+        QLineEdit *bairro = entidade->campo(QStringLiteral("BAIRRO"));
+        const QString editado = bairro->text() + QStringLiteral(" NOVO");
+        bairro->setFocus();
+        bairro->end(false);
+        QTest::keyClicks(bairro, QStringLiteral(" NOVO"));
+        QCOMPARE(bairro->text(), editado);
+
+        minimizar(area);
+        QVERIFY2(area && entidade, "a área de trabalho minimizada foi liberada");
+        QVERIFY(area->isMinimized());
+        QCOMPARE(m_janela->filhoAtivo(), area.data());
+        QCOMPARE(m_janela->areaTrabalho()->subWindowList().size(), 1);
+        QCOMPARE(entidade->edicao()->estado(), FormEdicao::Estado::Edicao);
+        QCOMPARE(bairro->text(), editado);
+        QCOMPARE(m_notificador.textos(), QStringList());
+
+        // Restored: the edit on screen, as it was.
+        area->showNormal();
+        QTest::qWait(50);
+        QVERIFY(!area->isMinimized());
+        QVERIFY(bairro->isVisible());
+        QCOMPARE(bairro->text(), editado);
+        QCOMPARE(entidade->edicao()->estado(), FormEdicao::Estado::Edicao);
+
+        // "Sair": the work area's question, not the program's; "Não" keeps the edit, in sight.
+        minimizar(area);
+        m_notificador.respostas = {Botao::Nao};
+        sair()->click();
+        QCOMPARE(m_notificador.textos(), QStringList{"Descartar as alterações do registro?"});
+        QVERIFY(m_notificador.registros.last().pergunta);
+        QVERIFY(area && entidade);
+        QVERIFY(!area->isMinimized());
+        QVERIFY(bairro->isVisible());
+        QCOMPARE(bairro->text(), editado);
+        QCOMPARE(entidade->edicao()->estado(), FormEdicao::Estado::Edicao);
+        QVERIFY(!m_janela->fechamentoSolicitado());
+
+        // The end of the desktop session: the same question; the edit kept cancels the end of the session.
+        minimizar(area);
+        m_notificador.registros.clear();
+        m_notificador.respostas = {Botao::Nao};
+        PedidoDaSessao pedido;
+        m_janela->atenderPedidoDaSessao(pedido);
+        QCOMPARE(m_notificador.textos(), QStringList{"Descartar as alterações do registro?"});
+        QCOMPARE(pedido.cancelamentos, 1);
+        QCOMPARE(pedido.liberacoes, 1);
+        QVERIFY(area && entidade);
+        QCOMPARE(bairro->text(), editado);
+        QCOMPARE(entidade->edicao()->estado(), FormEdicao::Estado::Edicao);
+
+        // Another menu item: the question; "Sim" discards the edit, and the generator opens in its place.
+        minimizar(area);
+        m_notificador.registros.clear();
+        m_notificador.respostas = {Botao::Sim};
+        botao("BtnGerar")->click();
+        QCOMPARE(m_notificador.textos(), QStringList{"Descartar as alterações do registro?"});
+        QTRY_VERIFY(!area);
+        QVERIFY(!entidade);
+        QVERIFY(m_janela->filhoAtivo());
+        QVERIFY(qobject_cast<TFrmAplic2017 *>(m_janela->filhoAtivo()->widget()));
+        QCOMPARE(m_janela->areaTrabalho()->subWindowList().size(), 1);
+        QCOMPARE(AmbienteTelas::outro(consulta).toString(), gravado);
+        QVERIFY(!m_programa.dm().emTransacao());
+        QCOMPARE(caixas.comFoco, caixas.mostradas);
+    }
+
+    // Geração › Gera XML, the monthly load of January for entity 0001 into a folder, "Iniciar Geração", and
+    // the work area minimised while the load runs: the load goes on to its end and writes its MD5 list;
+    // nothing is freed meanwhile, and restored the work area shows the files written.
+    void cargaContinuaComAAreaMinimizada()
+    {
+        CaixasModais caixas;
+        caixas.instalar(m_notificador);
+        QTemporaryDir saida;
+        QVERIFY(saida.isValid());
+
+        botao("BtnGerar")->click();
+        const QPointer<QMdiSubWindow> area = m_janela->filhoAtivo();
+        QVERIFY(area);
+        const QPointer<TFrmAplic2017> gerador = qobject_cast<TFrmAplic2017 *>(area->widget());
+        QVERIFY(gerador);
+        const int mensal = gerador->ComboTIPO->findText(QStringLiteral("CARGA MENSAL"));
+        QVERIFY(mensal >= 0);
+        gerador->ComboTIPO->setCurrentIndex(mensal);
+        emit gerador->ComboTIPO->activated(mensal); // as the user's choice in the list
+        const int entidade = gerador->Cbent->findText(QStringLiteral("0001 - "), Qt::MatchStartsWith);
+        QVERIFY(entidade >= 0);
+        gerador->Cbent->setCurrentIndex(entidade);
+        gerador->CbMes->setCurrentIndex(gerador->CbMes->findText(QStringLiteral("01 - JANEIRO")));
+        QCOMPARE(gerador->CbMes->currentText(), QStringLiteral("01 - JANEIRO"));
+        gerador->EdtLocal->setText(saida.path() + QLatin1Char('/'));
+
+        // Minimised once the load is under way (its first files written), as the user does about a second
+        // after "Iniciar Geração"; the work area is watched for the whole run.
+        bool minimizada = false;
+        bool liberadaDurante = false;
+        int feitosAoMinimizar = 0;
+        QTimer vigia;
+        vigia.setInterval(5);
+        connect(&vigia, &QTimer::timeout, this, [&] {
+            if (!area || !gerador) {
+                liberadaDurante = true;
+                return;
+            }
+            if (!minimizada && gerador->executando() && gerador->ProgTotal->value() >= 2) {
+                feitosAoMinimizar = gerador->ProgTotal->value();
+                area->showMinimized();
+                minimizada = true;
+            }
+        });
+        vigia.start();
+        const auto estado = [&] {
+            return QStringLiteral("executando: %1, progresso %2 de %3, mensagens: %4")
+                .arg(gerador && gerador->executando())
+                .arg(gerador ? gerador->ProgTotal->value() : -1)
+                .arg(gerador ? gerador->ProgTotal->maximum() : -1)
+                .arg(m_notificador.textos().join(QStringLiteral(" | ")));
+        };
+        // Pressed from the event loop, as a click is: the load runs inside the click.
+        QMetaObject::invokeMethod(gerador->BtnConfirma, &QAbstractButton::click, Qt::QueuedConnection);
+        QTRY_VERIFY2_WITH_TIMEOUT(minimizada || !area, qPrintable(estado()), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !area || !gerador || (!gerador->executando() && !m_notificador.registros.isEmpty()), 300000);
+        QTest::qWait(100);
+        vigia.stop();
+
+        QVERIFY2(!liberadaDurante && area && gerador,
+                 "a área de trabalho minimizada foi liberada durante a carga");
+        QVERIFY(area->isMinimized());
+        QCOMPARE(m_janela->filhoAtivo(), area.data());
+        QCOMPARE(m_janela->areaTrabalho()->subWindowList().size(), 1);
+        // The load ended as a whole one: its success message, its MD5 list.
+        const QStringList mensagens = m_notificador.textos();
+        QCOMPARE(mensagens.size(), 1);
+        QVERIFY2(mensagens.first().startsWith(QStringLiteral("Concluido com Sucesso")),
+                 qPrintable(mensagens.first()));
+        QStringList hash;
+        for (const QString &a : arquivosSob(saida.path()))
+            if (a.endsWith(QStringLiteral("/HASH_ARQUIVOS_XMLS.TXT")))
+                hash << a;
+        QCOMPARE(hash.size(), 1);
+        QVERIFY(QFileInfo(hash.first()).size() > 0);
+        QVERIFY2(gerador->ProgTotal->value() > feitosAoMinimizar,
+                 qPrintable(QStringLiteral("%1 ao minimizar, %2 no fim")
+                                .arg(feitosAoMinimizar)
+                                .arg(gerador->ProgTotal->value())));
+        QCOMPARE(gerador->ProgTotal->value(), gerador->ProgTotal->maximum());
+
+        // Restored: the form with the files written.
+        area->showNormal();
+        QTest::qWait(50);
+        QVERIFY(gerador->isVisible());
+        QVERIFY(gerador->LstArqs->isVisible());
+        QCOMPARE(caixas.comFoco, caixas.mostradas);
+    }
+};
+
+} // namespace
+
+QTEST_MAIN(TstAreaMinimizada)
+#include "tst_areaminimizada.moc"
