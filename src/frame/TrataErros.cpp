@@ -251,19 +251,12 @@ QString somenteLeitura(const QRegularExpressionMatch &m, const QStringList &)
 // being shut down refuses them while the shutdown waits for the attachments to end.
 QString desligado(const QRegularExpressionMatch &m, const QStringList &)
 {
-    return QStringLiteral("O banco de dados \"%1\" foi desligado pelo administrador do banco de dados, e o "
-                          "programa não pode abri-lo.\rPeça ao administrador do banco de dados que o coloque "
-                          "de volta em funcionamento (gfix -online) e tente novamente.")
-        .arg(m.captured(1));
-}
-
-QString sendoDesligado(const QRegularExpressionMatch &m, const QStringList &)
-{
-    return QStringLiteral(
-               "O banco de dados \"%1\" está sendo desligado pelo administrador do banco de dados, e o "
-               "programa não pode abri-lo.\rPeça ao administrador do banco de dados que o coloque de volta "
-               "em funcionamento (gfix -online) e tente novamente.")
-        .arg(m.captured(1));
+    const QString estado = m.captured(2).isEmpty() ? QStringLiteral("foi desligado")
+                                                   : QStringLiteral("está sendo desligado");
+    return QStringLiteral("O banco de dados \"%1\" %2 pelo administrador do banco de dados, e o programa não "
+                          "pode abri-lo.\rPeça ao administrador do banco de dados que o coloque de volta em "
+                          "funcionamento (gfix -online) e tente novamente.")
+        .arg(m.captured(1), estado);
 }
 
 // An operation on a file of the database that the system refused: the system's cause is the engine's last
@@ -296,8 +289,7 @@ const FalhaMotor FALHAS_MOTOR[] = {
     // Only the attach's own refusal: the same words name a table or procedure when SQL rights are missing.
     {"^no permission for read-write access to database (.*)$", somenteLeitura},
     {"^I/O error during \"([^\"]*)\" operation for file \"([^\"]*)\"", falhaDeArquivo},
-    {"^database (.*) shutdown$", desligado},
-    {"^database (.*) shutdown in progress$", sendoDesligado},
+    {"^database (.*) shutdown( in progress)?$", desligado},
 };
 
 } // namespace
