@@ -314,6 +314,20 @@ class GerenteSessao
 };
 
 // programa-sessao under xsm on its own X server, its standard output read line by line.
+// The program's environment on the X server x, inside the session of sm.
+QProcessEnvironment ambienteNaSessao(const ServidorX &x, const GerenteSessao &sm)
+{
+    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+    ambiente.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    ambiente.insert(QStringLiteral("DISPLAY"), x.tela());
+    ambiente.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    ambiente.insert(QStringLiteral("SESSION_MANAGER"), sm.sessao());
+    ambiente.insert(QStringLiteral("ICEAUTHORITY"), sm.casa() + QStringLiteral("/.ICEauthority"));
+    // A private runtime folder, so that Qt has nothing to say about a missing one.
+    ambiente.insert(QStringLiteral("XDG_RUNTIME_DIR"), sm.casa());
+    return ambiente;
+}
+
 class ProgramaNaSessao
 {
   public:
@@ -330,14 +344,7 @@ class ProgramaNaSessao
             return QStringLiteral("o Xvfb não iniciou");
         if (!sm.iniciar(x.tela()))
             return QStringLiteral("o xsm não iniciou: ") + QString::fromUtf8(sm.processo().readAll());
-        QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
-        ambiente.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        ambiente.insert(QStringLiteral("DISPLAY"), x.tela());
-        ambiente.remove(QStringLiteral("WAYLAND_DISPLAY"));
-        ambiente.insert(QStringLiteral("SESSION_MANAGER"), sm.sessao());
-        ambiente.insert(QStringLiteral("ICEAUTHORITY"), sm.casa() + QStringLiteral("/.ICEauthority"));
-        ambiente.insert(QStringLiteral("XDG_RUNTIME_DIR"), sm.casa());
-        programa.setProcessEnvironment(ambiente);
+        programa.setProcessEnvironment(ambienteNaSessao(x, sm));
         programa.setWorkingDirectory(pastaPrograma);
         programa.start(pastaPrograma + QStringLiteral("programa-sessao"), argumentos);
         if (!programa.waitForStarted(10000))
@@ -483,15 +490,7 @@ class TstFimSessao : public QObject
         QVERIFY2(sm.iniciar(x.tela()), sm.processo().readAll().constData());
 
         Processo programa;
-        QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
-        ambiente.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        ambiente.insert(QStringLiteral("DISPLAY"), x.tela());
-        ambiente.remove(QStringLiteral("WAYLAND_DISPLAY"));
-        ambiente.insert(QStringLiteral("SESSION_MANAGER"), sm.sessao());
-        ambiente.insert(QStringLiteral("ICEAUTHORITY"), sm.casa() + QStringLiteral("/.ICEauthority"));
-        // A private runtime folder, so that Qt has nothing to say about a missing one.
-        ambiente.insert(QStringLiteral("XDG_RUNTIME_DIR"), sm.casa());
-        programa.setProcessEnvironment(ambiente);
+        programa.setProcessEnvironment(ambienteNaSessao(x, sm));
         programa.setWorkingDirectory(m_instalacao.programa);
         programa.start(m_instalacao.programa + QStringLiteral("programa-sessao"), {cena, resposta});
         QVERIFY(programa.waitForStarted(10000));
