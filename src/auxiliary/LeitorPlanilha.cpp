@@ -1,6 +1,7 @@
 #include "LeitorPlanilha.h"
 
 #include "ErroAplicacao.h"
+#include "EsperaProcesso.h"
 #include "LeitorXml.h"
 
 #include <QCoreApplication>
@@ -987,30 +988,35 @@ Planilha Planilha::lerXls(const QString &arquivo, const OpcoesPlanilha &opcoes)
         throw erroLeitura(arquivo, QStringLiteral("o leitor de arquivos .xls (%1) não pôde ser executado")
                                        .arg(QDir::toNativeSeparators(leitorXls())));
 
+    // The progress report may run the window's events, and the reader's end with them: the wait counts it
+    // wherever Qt takes it, and the answer is read once more after the end, whoever read its last bytes.
     QByteArray resposta;
     const QDeadlineTimer prazo(ESPERA_MS);
     qint64 passos = 0;
-    bool terminou = false;
-    while (!terminou) {
-        terminou = processo.waitForFinished(100);
+    bool cancelada = false;
+    const bool terminou = esperarFimDoProcesso(processo, 100, [&] {
         resposta += processo.readAllStandardOutput();
-        if (!terminou && opcoes.parar && opcoes.parar()) {
-            processo.kill();
-            processo.waitForFinished(5'000);
-            throw LeituraCancelada();
+        if (opcoes.parar && opcoes.parar()) {
+            cancelada = true;
+            return false;
         }
-        if (resposta.size() > RESPOSTA_MAXIMA || (!terminou && prazo.hasExpired())) {
-            processo.kill();
-            processo.waitForFinished(5'000);
-            throw erroLeitura(arquivo,
-                              resposta.size() > RESPOSTA_MAXIMA
-                                  ? grandeDemais(QStringLiteral("A planilha"))
-                                  : QStringLiteral("a leitura passou de %1 segundos").arg(ESPERA_MS / 1000));
-        }
+        if (resposta.size() > RESPOSTA_MAXIMA || prazo.hasExpired())
+            return false;
         if (opcoes.progresso)
             opcoes.progresso(++passos, 0);
-    }
+        return true;
+    });
     resposta += processo.readAllStandardOutput();
+    if (!terminou || resposta.size() > RESPOSTA_MAXIMA) {
+        processo.kill();
+        processo.waitForFinished(5'000);
+        if (cancelada)
+            throw LeituraCancelada();
+        throw erroLeitura(arquivo,
+                          resposta.size() > RESPOSTA_MAXIMA
+                              ? grandeDemais(QStringLiteral("A planilha"))
+                              : QStringLiteral("a leitura passou de %1 segundos").arg(ESPERA_MS / 1000));
+    }
     if (processo.exitStatus() != QProcess::NormalExit)
         throw erroLeitura(arquivo,
                           QStringLiteral("o arquivo está danificado ou é grande demais para uma tabela "

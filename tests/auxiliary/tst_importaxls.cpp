@@ -9,15 +9,20 @@
 #include "PastasTeste.h"
 #include "PlanilhasTeste.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 
 #include <algorithm>
 
+#include <sys/wait.h>
 #include <zlib.h>
 
 namespace
@@ -586,6 +591,59 @@ class TstImportaXLS : public QObject
             QFAIL("lida");
         } catch (const ErroAplicacao &e) {
             QVERIFY2(e.mensagem().startsWith(erro), qPrintable(e.mensagem()));
+        }
+    }
+
+    // The reader's end taken by the events a progress report runs (as the import screen's reports do) ends
+    // the wait as well, with the whole answer. The stand-in reader (which may write no byte to a file under
+    // its limits: it names an empty file after its process) starts the real one only once the report has
+    // been called; the report then waits, running no events, until the reader has ended, and only then runs
+    // the events, where Qt takes the end. A reading that still waits 10 s after the reader's end (it would go
+    // on until its 120 s limit and refuse the workbook) is stopped through parar.
+    void fimDoLeitorNosEventosDoRelato()
+    {
+        QTemporaryDir pasta;
+        const QDir dir(pasta.path());
+        const QByteArray caminho = QFile::encodeName(pasta.path());
+        const QString leitor = dir.filePath(QStringLiteral("leitor"));
+        QVERIFY(gravarBytes(leitor, "#!/bin/sh\n: > '" + caminho + "/processo.'$$\nwhile [ ! -e '" + caminho +
+                                        "/vez' ]; do sleep 0.02; done\nexec '" +
+                                        QFile::encodeName(aplicBinaria("/bin/leitor-xls")) + "' \"$@\"\n"));
+        QVERIFY(QFile::setPermissions(leitor, QFile::ReadOwner | QFile::ExeOwner));
+        struct Restaurar {
+            ~Restaurar() { Planilha::definirLeitorXls(aplicBinaria("/bin/leitor-xls")); }
+        } restaurar;
+        Planilha::definirLeitorXls(leitor);
+
+        QElapsedTimer depoisDoFim;
+        bool semFim = false;
+        OpcoesPlanilha opcoes;
+        opcoes.progresso = [&](qint64, qint64) {
+            const QStringList processo = dir.entryList({QStringLiteral("processo.*")}, QDir::Files);
+            if (depoisDoFim.isValid() || processo.isEmpty() ||
+                !gravarBytes(dir.filePath(QStringLiteral("vez")), {}))
+                return;
+            // Ended and not reaped (WNOWAIT): Qt still has the reader's end to take.
+            const id_t filho = processo.first().section(QLatin1Char('.'), 1).toUInt();
+            const QDeadlineTimer limite(30'000);
+            siginfo_t estado{};
+            while (waitid(P_PID, filho, &estado, WEXITED | WNOHANG | WNOWAIT | __WALL) == 0 &&
+                   estado.si_pid == 0 && !(semFim = limite.hasExpired()))
+                QThread::msleep(10);
+            depoisDoFim.start();
+            QCoreApplication::processEvents();
+        };
+        opcoes.parar = [&] { return depoisDoFim.isValid() && depoisDoFim.elapsed() > 10'000; };
+        try {
+            const Planilha p = Planilha::ler(aplicTeste("/planilhas/DESTINACAO_RECURSO_2017.xls"), opcoes);
+            QVERIFY2(depoisDoFim.isValid() && !semFim, "o relato não viu o leitor terminar");
+            QCOMPARE(p.linhas(), 6);
+            QCOMPARE(p.celula(2, 3), QStringLiteral("Recursos ordinários"));
+            QCOMPARE(p.celula(6, 2), QStringLiteral("999999"));
+        } catch (const ErroAplicacao &e) {
+            QFAIL(qPrintable(QStringLiteral("%1 (%2 ms depois do fim do leitor)")
+                                 .arg(e.mensagem())
+                                 .arg(depoisDoFim.isValid() ? depoisDoFim.elapsed() : -1)));
         }
     }
 
