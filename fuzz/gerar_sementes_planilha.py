@@ -6,12 +6,14 @@
 # caixa, com barras invertidas, fora da contagem do registro final, com um NUL depois do nome) ou cujo fim
 # não confere com a lista das partes (bytes antes do arquivo, registro zip64 cujo localizador está no
 # comentário), e uma cujo nome de parte tem uma inversão da direita para a esquerda, e as de cabeçalhos
-# locais, nome Unicode, separador de linha, nome longo e lista declarada maior (abaixo); mais uma com
-# registro zip64 que confere, para que o alvo parta também de uma que se lê. O primeiro byte de cada
-# semente diz ao alvo como ler o resto (par: o arquivo inteiro; ímpar: as partes separadas pelo byte 0x01).
+# locais, nome Unicode, separador de linha, nome longo, lista declarada maior, "../" antes do nome da folha e
+# nome em NFD (abaixo); mais uma com registro zip64 que confere, para que o alvo parta também de uma que se
+# lê. O primeiro byte de cada semente diz ao alvo como ler o resto (par: o arquivo inteiro; ímpar: as partes
+# separadas pelo byte 0x01).
 import io
 import os
 import struct
+import unicodedata
 import warnings
 import zipfile
 import zlib
@@ -139,6 +141,12 @@ pasta_de_trabalho('hostil_separador_de_linha.bin', b'', repetida='xl/worksheets/
 pasta_de_trabalho('hostil_nomes_longos.bin', b'',
                   extras=[(zipfile.ZipInfo('docProps/0' + 'x' * 59990, (2017, 1, 1, 0, 0, 0)), b'')])
 pasta_de_trabalho('hostil_lista_declarada_maior.bin', b'', depois=lista_declarada_maior)
+# A folha de novo com "../" antes do nome, e um nome acentuado em NFD depois do mesmo em NFC: outros leitores
+# os põem no lugar do nome simples ao extrair.
+pasta_de_trabalho('hostil_folha_repetida_ponto_ponto.bin', b'', repetida='../xl/worksheets/sheet1.xml')
+pasta_de_trabalho('hostil_nome_nfd.bin', b'', extras=[
+    (zipfile.ZipInfo(unicodedata.normalize(forma, 'xl/worksheets/a\u00e7\u00e3o.xml'), (2017, 1, 1, 0, 0, 0)),
+     folha(b'<c r="C2" t="inlineStr"><is><t>Outra</t></is></c>')) for forma in ('NFC', 'NFD')])
 
 # As partes (folha, textos) postas num arquivo pelo próprio alvo: um DTD cujas entidades se multiplicam.
 entidades = b'<!DOCTYPE worksheet [<!ENTITY a "aaaaaaaaaa">' + b''.join(

@@ -231,17 +231,42 @@ QString textoRico(ParteXml &p, qsizetype maximo, const std::function<ErroAplicac
     return texto;
 }
 
-// The key by which two names of entries are the same part for some reader of the archive: letter case
-// left aside (this reader looks its parts up so, and the package format forbids names that differ only in
-// it), "\\" taken for "/" (as readers on Windows take it), and empty and "." steps left out (as readers that
-// unpack the archive into folders leave them out: "/xl//./a.xml" is "xl/a.xml" to them).
+// Why a name of an entry is not in the one form every reader takes alike; empty when it is. Readers fold
+// other spellings onto a plain name as they look parts up or unpack the archive into folders: "\" is a folder
+// separator on Windows and to unzip; a leading "/", a drive ("C:") and ".." steps are dropped by unzip,
+// Python's extractall or bsdtar, each in its way, so that "../xl/a.xml" or "C:\xl\a.xml" lands on "xl/a.xml"
+// for one of them; empty and "." steps vanish in any folder path; and a file system that normalises names
+// takes the decomposed spelling of an accented name (NFD) for its composed one (NFC). A second spelling of a
+// part would be a second copy of it to those readers, and no program that writes workbooks writes one, so a
+// name is taken only as a relative path whose steps, split at "/", are none empty, "." or "..", with no "\"
+// and no ":" (which leaves out a drive as well), in Unicode's composed form. A folder entry, a name of that
+// form followed by one "/", is taken too: a workbook unpacked and zipped again by hand holds them ("xl/",
+// "xl/worksheets/"), and the part look-ups never take one for a part.
+QString nomeForaDaForma(const QString &nome)
+{
+    if (nome.contains(QLatin1Char('\\')))
+        return QStringLiteral("tem uma barra invertida");
+    if (nome.contains(QLatin1Char(':')))
+        return QStringLiteral("tem dois-pontos");
+    const QStringView caminho = nome.endsWith(QLatin1Char('/')) ? QStringView(nome).chopped(1) : nome;
+    bool passosSimples = !caminho.isEmpty();
+    for (const QStringView passo : caminho.tokenize(u'/'))
+        passosSimples = passosSimples && !passo.isEmpty() && passo != u"." && passo != u"..";
+    if (!passosSimples)
+        return QStringLiteral("tem um passo vazio, \".\" ou \"..\"");
+    if (nome.normalized(QString::NormalizationForm_C) != nome)
+        return QStringLiteral(
+            "tem caracteres fora da forma NFC do Unicode, como um acento separado da sua letra");
+    return {};
+}
+
+// The key by which two names of entries are the same part for some reader of the archive, once each is in
+// the one form above (nomeForaDaForma): letter case left aside (this reader looks its parts up so, readers
+// on Windows and macOS unpack so, and the package format forbids names that differ only in it), and a
+// folder entry's closing "/" (a folder and a file of one name cannot both be unpacked).
 QString chaveDoNome(const QString &nome)
 {
-    QStringList passos = QString(nome)
-                             .replace(QLatin1Char('\\'), QLatin1Char('/'))
-                             .split(QLatin1Char('/'), Qt::SkipEmptyParts);
-    passos.removeAll(QStringLiteral("."));
-    return passos.join(QLatin1Char('/')).toLower().toCaseFolded();
+    return (nome.endsWith(QLatin1Char('/')) ? nome.chopped(1) : nome).toLower().toCaseFolded();
 }
 
 // The archive's list of parts (its central directory), as the end records place it.
@@ -566,10 +591,13 @@ EntradaLida conferirEntrada(JanelaArquivo &lista, JanelaArquivo &cabecalhos, qui
 //   name at a NUL takes "xl/worksheets/sheet1.xml", a NUL and more for the sheet, where this one takes it
 //   for another name, a right-to-left override turns around whatever is shown after it, and a separator
 //   breaks the line of a message;
-// - no two entries have one name: this reader takes the first, others the last, so the table converted
-//   would not be the one the user sees in a spreadsheet program. Every name counts, not only the parts read
-//   here: a second copy of the content types, of the styles or of another sheet changes what other
-//   programs show as well, and no program that writes workbooks writes one.
+// - every name is a plain relative path (nomeForaDaForma): other readers fold "../xl/a.xml", "C:\xl\a.xml",
+//   "xl//a.xml" or the decomposed spelling of an accented name onto the plain one. The local header's name
+//   and a Unicode Path field's must be the same as the list's (conferirEntrada), so they are plain as well;
+// - no two entries have one name, letter case aside (chaveDoNome): this reader takes the first, others the
+//   last, so the table converted would not be the one the user sees in a spreadsheet program. Every name
+//   counts, not only the parts read here: a second copy of the content types, of the styles or of another
+//   sheet changes what other programs show as well, and no program that writes workbooks writes one.
 // The entries are taken as they are read: nothing is set aside for the count the end records declare, which
 // may be far more than the file holds, and the first bytes that are not an entry end the check. A list may
 // hold hundreds of thousands of entries, or long names: as they are checked, the progress is told and a stop
@@ -616,6 +644,11 @@ quint64 conferirPartes(QuaZip &zip, const QString &arquivo, const OpcoesPlanilha
                                              "trabalho está danificada)")
                                   .arg(nomeMostrado(info.name), tipoDoCaractere(char32_t(c)),
                                        QStringLiteral("%1").arg(c, 4, 16, QLatin1Char('0')).toUpper()));
+        if (const QString forma = nomeForaDaForma(info.name); !forma.isEmpty())
+            throw erroLeitura(
+                arquivo, QStringLiteral("o nome da parte \"%1\" não é um caminho relativo simples (%2; a "
+                                        "pasta de trabalho está danificada)")
+                             .arg(nomeMostrado(info.name), forma));
         const QString chave = chaveDoNome(info.name);
         if (const auto anterior = vistos.constFind(chave); anterior != vistos.cend()) {
             const QString partes =

@@ -850,13 +850,17 @@ class TstImportaXLS : public QObject
 
     // An archive holding one name twice: the reader took the first entry where other programs take the
     // last, so the table converted was not the one a spreadsheet program shows. Any name repeated refuses
-    // the workbook, read or not, also in another letter case or another form of the same path, and the
-    // packet in the folder stays byte for byte; a name only alike is no repetition.
+    // the workbook, read or not, also in another letter case, and the packet in the folder stays byte for
+    // byte; a name only alike is no repetition. A name in any other form than a plain relative path in NFC
+    // is refused as well, beside the plain name it stands for to other readers or alone: they fold it onto
+    // that name as they unpack. A folder entry of a plain name is read past.
     void partesRepetidas_data()
     {
         QTest::addColumn<QString>("nome");      // an entry added after the workbook's own parts
         QTest::addColumn<QString>("conteudo");  // its text
-        QTest::addColumn<QString>("alteracao"); // then made to the archive's bytes (alterarArquivo)
+        QTest::addColumn<QString>("alteracao"); // then made to the archive's bytes (alterarArquivo); or
+                                                // "depois de NOME": an entry NOME of the same text just
+                                                // before it
         QTest::addColumn<QString>("mensagem");  // empty: converted from the workbook's own sheet
         const QString outraFolha = folhaDe({CABECALHO, "!2017|!999|!Outra tabela"});
         const QString outrosTextos = QStringLiteral("<sst><si><t>X</t></si></sst>");
@@ -872,11 +876,48 @@ class TstImportaXLS : public QObject
         const QString semNada;
         const QString leitura =
             QStringLiteral("Nenhum arquivo foi gerado: Não foi possível ler a planilha \"planilha.xlsx\": ");
+        const auto foraDaForma = [&](const QString &nome, const QString &motivo) {
+            return leitura + QStringLiteral("o nome da parte \"%1\" não é um caminho relativo simples (%2; a "
+                                            "pasta de trabalho está danificada).")
+                                 .arg(nome, motivo);
+        };
+        const QString barra = QStringLiteral("tem uma barra invertida");
+        const QString doisPontos = QStringLiteral("tem dois-pontos");
+        const QString passo = QStringLiteral("tem um passo vazio, \".\" ou \"..\"");
+        const QString nfc = QStringLiteral(
+            "tem caracteres fora da forma NFC do Unicode, como um acento separado da sua letra");
+        // Spellings that unzip, Python's extractall or bsdtar put where the plain name goes, each beside the
+        // sheet read (sheet2.xml) and alone (sheet9.xml, no part of that name).
+        const QList<std::pair<const char *, QString>> grafias{
+            {"../xl/worksheets/%1", passo},       {"..\\xl\\worksheets\\%1", barra},
+            {"../../../xl/worksheets/%1", passo}, {"C:/xl/worksheets/%1", doisPontos},
+            {"C:\\xl\\worksheets\\%1", barra},    {"./xl/worksheets/%1", passo},
+            {"xl//worksheets/%1", passo},         {"/xl/worksheets/%1", passo}};
+        for (const auto &[grafia, motivo] : grafias)
+            for (const char *folha : {"sheet2.xml", "sheet9.xml"}) {
+                const QString nome = QString::fromUtf8(grafia).arg(QLatin1String(folha));
+                QTest::newRow(qPrintable(nome))
+                    << nome << outraFolha << QString() << foraDaForma(nome, motivo);
+            }
+        // An accented name: in NFC it is read; decomposed (NFD), it is refused beside its NFC spelling or
+        // alone.
+        const QString acentuado = QString::fromUtf8("xl/worksheets/a\u00e7\u00e3o.xml");
+        const QString decomposto = acentuado.normalized(QString::NormalizationForm_D);
+        QVERIFY(decomposto != acentuado);
         // clang-format off
+        QTest::newRow("nome acentuado em NFC") << acentuado << outraFolha << semNada << QString();
+        QTest::newRow("nome acentuado em NFD ao lado do NFC") << decomposto << outraFolha << "depois de " + acentuado << foraDaForma(decomposto, nfc);
+        QTest::newRow("nome acentuado em NFD") << decomposto << outraFolha << semNada << foraDaForma(decomposto, nfc);
+        // Folder entries, as an archive zipped again by hand holds them, are read past; one with the name of
+        // a part is a second copy of it to whoever unpacks the archive.
+        QTest::newRow("pasta xl/") << "xl/" << QString() << semNada << QString();
+        QTest::newRow("pasta xl/worksheets/") << "xl/worksheets/" << QString() << semNada << QString();
+        QTest::newRow("pasta com o nome da folha lida") << "xl/worksheets/sheet2.xml/" << QString() << semNada << prefixo + "\"xl/worksheets/sheet2.xml\" e \"xl/worksheets/sheet2.xml/\"" + outraForma + danificada;
+        QTest::newRow("pasta com barra dupla") << "xl/worksheets//" << QString() << semNada << foraDaForma("xl/worksheets//", passo);
         QTest::newRow("folha lida") << "xl/worksheets/sheet2.xml" << outraFolha << semNada << prefixo + "\"xl/worksheets/sheet2.xml\"" + danificada;
         QTest::newRow("folha lida em outra caixa") << "XL/Worksheets/Sheet2.XML" << outraFolha << semNada << prefixo + "\"xl/worksheets/sheet2.xml\" e \"XL/Worksheets/Sheet2.XML\"" + outraForma + danificada;
-        QTest::newRow("folha lida com barras invertidas") << "xl\\worksheets\\sheet2.xml" << outraFolha << semNada << prefixo + "\"xl/worksheets/sheet2.xml\" e \"xl\\worksheets\\sheet2.xml\"" + outraForma + danificada;
-        QTest::newRow("folha lida com barra inicial, dupla e ./") << "/xl//./worksheets/sheet2.xml" << outraFolha << semNada << prefixo + "\"xl/worksheets/sheet2.xml\" e \"/xl//./worksheets/sheet2.xml\"" + outraForma + danificada;
+        QTest::newRow("folha lida com barras invertidas") << "xl\\worksheets\\sheet2.xml" << outraFolha << semNada << foraDaForma("xl\\worksheets\\sheet2.xml", barra);
+        QTest::newRow("folha lida com barra inicial, dupla e ./") << "/xl//./worksheets/sheet2.xml" << outraFolha << semNada << foraDaForma("/xl//./worksheets/sheet2.xml", passo);
         QTest::newRow("textos compartilhados") << "xl/sharedStrings.xml" << outrosTextos << semNada << prefixo + "\"xl/sharedStrings.xml\"" + danificada;
         QTest::newRow("lista de planilhas") << "xl/workbook.xml" << outraLista << semNada << prefixo + "\"xl/workbook.xml\"" + danificada;
         QTest::newRow("relações da lista") << "xl/_rels/workbook.xml.rels" << "<Relationships/>" << semNada << prefixo + "\"xl/_rels/workbook.xml.rels\"" + danificada;
@@ -925,9 +966,11 @@ class TstImportaXLS : public QObject
         QFETCH(QString, mensagem);
         QTemporaryDir entrada, saida;
         const QString arquivo = entrada.path() + QStringLiteral("/planilha.xlsx");
-        QVERIFY(criarZip(
-            arquivo, partesXlsx({CABECALHO, "#2017|#1|Da tabela", "#2017|#2|B"}) << qMakePair(nome, conteudo),
-            true, {{nome, extrasDaAlteracao(nome, alteracao)}}));
+        QList<QPair<QString, QString>> partes = partesXlsx({CABECALHO, "#2017|#1|Da tabela", "#2017|#2|B"});
+        if (alteracao.startsWith(QLatin1String("depois de ")))
+            partes << qMakePair(alteracao.mid(10), conteudo);
+        QVERIFY(criarZip(arquivo, partes << qMakePair(nome, conteudo), true,
+                         {{nome, extrasDaAlteracao(nome, alteracao)}}));
         QVERIFY(gravarBytes(arquivo, alterarArquivo(lerBytes(arquivo), alteracao)));
         const TabelaReferencia *tabela = tabelaDaPlanilha(QStringLiteral("DESTINACAO_RECURSO_2017.xlsx"));
         const QString antigo = saida.filePath(tabela->arquivo());
