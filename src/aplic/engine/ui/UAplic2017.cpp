@@ -366,9 +366,13 @@ QWidget *TFrmAplic2017::montarAbaErros()
     ComboXML = new QComboBox(aba);
     ComboXML->setObjectName(QStringLiteral("ComboXML"));
     ComboXML->addItem(QStringLiteral("TODOS"));
-    LabContaErros = new QLabel(QStringLiteral("..."), aba);
+    // The counts a run leaves beside the filters give way to them where the row is short (developer mode
+    // shows both), rather than widen the form.
+    LabContaErros = new PainelStatus(10, aba);
+    LabContaErros->setText(QStringLiteral("..."));
     LabContaErros->setObjectName(QStringLiteral("LabContaErros"));
-    LabErroIgnorado = new QLabel(QStringLiteral("..."), aba);
+    LabErroIgnorado = new PainelStatus(10, aba);
+    LabErroIgnorado->setText(QStringLiteral("..."));
     LabErroIgnorado->setObjectName(QStringLiteral("LabErroIgnorado"));
     LabErroIgnorado->setVisible(false);
     BtnImprimir = new QPushButton(QStringLiteral("Imprimir"), aba);
