@@ -4,6 +4,7 @@
 // close it as an open one, with its question about the edit; a load keeps running while its work area is
 // minimised and ends with its MD5 list. The work area is minimised and restored as its frame's buttons do
 // (QMdiSubWindow::showMinimized, showNormal); every message is the program's own modal box (CaixasModais).
+// The monitor is 1024×768, the smallest the work areas must fit across in every state, a load's work done.
 #include "AmbienteTelas.h"
 #include "Aplicacao.h"
 #include "CaixasModais.h"
@@ -18,13 +19,16 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -56,6 +60,40 @@ QStringList arquivosSob(const QString &pasta)
     return r;
 }
 
+// What a work area must show in a state, in the work space of the main window: no horizontal scroll bar, the
+// work area's frame inside the space, and each widget given in sight and whole (as wide as its text asks).
+// Each fault as a text that names the state.
+QStringList foraDoEspaco(const QMdiArea *espaco, const QMdiSubWindow *area, const QList<QWidget *> &inteiros,
+                         const QString &estado)
+{
+    QStringList faltas;
+    const QWidget *vista = espaco->viewport();
+    const QRect livre(QPoint(0, 0), vista->size());
+    const auto medida = [](const QRect &r) {
+        return QStringLiteral("%1x%2 em %3,%4").arg(r.width()).arg(r.height()).arg(r.x()).arg(r.y());
+    };
+    if (espaco->horizontalScrollBar()->isVisible())
+        faltas << QStringLiteral("%1: barra de rolagem horizontal").arg(estado);
+    if (!livre.contains(area->geometry()))
+        faltas << QStringLiteral("%1: moldura %2 num espaço de %3x%4 (mínimo do formulário: %5)")
+                      .arg(estado, medida(area->geometry()))
+                      .arg(livre.width())
+                      .arg(livre.height())
+                      .arg(area->widget()->minimumSizeHint().width());
+    for (const QWidget *w : inteiros) {
+        const QString nome = w->property("text").toString();
+        const QRect onde(w->mapTo(vista, QPoint(0, 0)), w->size());
+        if (!w->isVisible() || !livre.contains(onde) || !area->rect().contains(w->mapTo(area, QPoint(0, 0))))
+            faltas << QStringLiteral("%1: \"%2\" fora de vista (%3)").arg(estado, nome, medida(onde));
+        else if (w->width() < w->sizeHint().width())
+            faltas << QStringLiteral("%1: \"%2\" cortado (%3 de %4)")
+                          .arg(estado, nome)
+                          .arg(w->width())
+                          .arg(w->sizeHint().width());
+    }
+    return faltas;
+}
+
 class TstAreaMinimizada : public QObject
 {
     Q_OBJECT
@@ -64,6 +102,20 @@ class TstAreaMinimizada : public QObject
     NotificadorGravador &m_notificador = m_programa.notificador;
     TFrmPrincipalMT8 *m_janela = nullptr;
 
+  public:
+    // A 1024×768 monitor, laid out before the application starts.
+    static void initMain()
+    {
+        static QTemporaryFile config;
+        if (!config.open())
+            qFatal("sem arquivo para a tela");
+        config.write(R"({"screens": [{"name": "tela", "x": 0, "y": 0, "width": 1024, "height": 768,
+                         "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+        config.close();
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.fileName().toUtf8());
+    }
+
+  private:
     QPushButton *botao(const char *nome) const
     {
         return m_janela->findChild<QPushButton *>(QLatin1String(nome));
@@ -226,6 +278,17 @@ class TstAreaMinimizada : public QObject
         gerador->CbMes->setCurrentIndex(gerador->CbMes->findText(QStringLiteral("01 - JANEIRO")));
         QCOMPARE(gerador->CbMes->currentText(), QStringLiteral("01 - JANEIRO"));
         gerador->EdtLocal->setText(saida.path() + QLatin1Char('/'));
+        // The buttons and the legend of the images, which must stay whole and in sight.
+        QList<QWidget *> inteiros{gerador->BtnConfirma, gerador->BtnFechar};
+        const QStringList legendas{QStringLiteral("Criado com Erros"), QStringLiteral("Gerado com Sucesso"),
+                                   QStringLiteral("Sem Registros"), QStringLiteral("Sendo Preenchido"),
+                                   QStringLiteral("Com Advertências")};
+        for (QLabel *l : gerador->TabGeracao->findChildren<QLabel *>())
+            if (legendas.contains(l->text()))
+                inteiros << l;
+        QCOMPARE(inteiros.size(), 2 + legendas.size());
+        QMdiArea *espaco = m_janela->areaTrabalho();
+        QStringList faltas = foraDoEspaco(espaco, area, inteiros, QStringLiteral("antes da carga"));
 
         // Minimised once the load is under way (its first files written), as the user does about a second
         // after "Iniciar Geração"; the work area is watched for the whole run.
@@ -283,11 +346,21 @@ class TstAreaMinimizada : public QObject
                                 .arg(gerador->ProgTotal->value())));
         QCOMPARE(gerador->ProgTotal->value(), gerador->ProgTotal->maximum());
 
-        // Restored: the form with the files written.
+        // Restored: the form with the files written. It fits the work space as it did before the load, and
+        // so it does maximised and restored again, with the account the load left in its status line.
         area->showNormal();
         QTest::qWait(50);
         QVERIFY(gerador->isVisible());
         QVERIFY(gerador->LstArqs->isVisible());
+        QVERIFY(!gerador->LabContaMov->text().isEmpty());
+        faltas << foraDoEspaco(espaco, area, inteiros, QStringLiteral("restaurada após minimizar"));
+        area->showMaximized();
+        QTest::qWait(50);
+        faltas << foraDoEspaco(espaco, area, inteiros, QStringLiteral("maximizada"));
+        area->showNormal();
+        QTest::qWait(50);
+        faltas << foraDoEspaco(espaco, area, inteiros, QStringLiteral("restaurada"));
+        QVERIFY2(faltas.isEmpty(), qPrintable(faltas.join(QStringLiteral("; "))));
         QCOMPARE(caixas.comFoco, caixas.mostradas);
     }
 };

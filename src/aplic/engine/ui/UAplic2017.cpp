@@ -307,16 +307,22 @@ QWidget *TFrmAplic2017::montarAbaGeracao()
         legenda->addWidget(new QLabel(texto, aba));
     }
     legenda->addStretch();
+    l->addLayout(legenda);
+
     // The account files name the account they are writing and, in developer mode, count the rows whose
-    // key they already held.
-    LabContaMov = new QLabel(aba);
+    // key they already held. The legend leaves no room for an account on a 1024-pixel screen, so they have
+    // a line of their own, and an account longer than the line is cut with "…" (whole in its tool tip):
+    // the text a run leaves there never makes the form wider than the work space.
+    auto *contas = new QHBoxLayout;
+    LabContaMov = new PainelStatus(10, aba);
     LabContaMov->setObjectName(QStringLiteral("LabContaMov"));
-    legenda->addWidget(LabContaMov);
-    LabContaDuplicada = new QLabel(aba);
+    contas->addWidget(LabContaMov);
+    LabContaDuplicada = new PainelStatus(10, aba);
     LabContaDuplicada->setObjectName(QStringLiteral("LabContaDuplicada"));
     LabContaDuplicada->setVisible(false);
-    legenda->addWidget(LabContaDuplicada);
-    l->addLayout(legenda);
+    contas->addWidget(LabContaDuplicada);
+    contas->addStretch();
+    l->addLayout(contas);
 
     // Captions that cut a long text rather than push the bars.
     LabTotal = new PainelStatus(10, aba);
@@ -360,9 +366,13 @@ QWidget *TFrmAplic2017::montarAbaErros()
     ComboXML = new QComboBox(aba);
     ComboXML->setObjectName(QStringLiteral("ComboXML"));
     ComboXML->addItem(QStringLiteral("TODOS"));
-    LabContaErros = new QLabel(QStringLiteral("..."), aba);
+    // The counts a run leaves beside the filters give way to them where the row is short (developer mode
+    // shows both), rather than widen the form.
+    LabContaErros = new PainelStatus(10, aba);
+    LabContaErros->setText(QStringLiteral("..."));
     LabContaErros->setObjectName(QStringLiteral("LabContaErros"));
-    LabErroIgnorado = new QLabel(QStringLiteral("..."), aba);
+    LabErroIgnorado = new PainelStatus(10, aba);
+    LabErroIgnorado->setText(QStringLiteral("..."));
     LabErroIgnorado->setObjectName(QStringLiteral("LabErroIgnorado"));
     LabErroIgnorado->setVisible(false);
     BtnImprimir = new QPushButton(QStringLiteral("Imprimir"), aba);

@@ -7,6 +7,7 @@
 #include "ArquivoIni.h"
 #include "DadosAplic2017.h"
 #include "GradeDados.h"
+#include "LogGeracao.h"
 #include "ModeloTabela.h"
 #include "MotorGeracao.h"
 #include "RegistroGeradores.h"
@@ -294,6 +295,32 @@ class TstAplic2017 : public QObject
         QVERIFY(!f->LabAviso->isVisibleTo(f->TabErros));
         QVERIFY(f->EdtLocal->text().startsWith(QDir::tempPath() + QStringLiteral("/MT - APLIC")));
         QVERIFY(QDir(SistemaArquivos::caminhoReal(f->EdtLocal->text())).exists());
+    }
+
+    // Developer mode shows every status text a run fills: the account being written and the rows ignored
+    // as duplicates under the legend, the counts of errors beside the log's filters. At their longest (an
+    // account of the plan's full depth, five-digit counts) they leave the form no wider than it opened, so
+    // that it still fits the work space it fitted.
+    void textosDaGeracaoNaoAlargamOFormulario()
+    {
+        auto f = abrir();
+        amb.dm().AbreDesenv = true;
+        f->abrirDesenvolvedor();
+        f->show();
+        QCoreApplication::processEvents();
+        const int largura = f->minimumSizeHint().width();
+        f->inicioExecucao();
+        f->rotuloContaMovimento(QStringLiteral(" Inserindo Conta: 1.1.1.11.19.02.01"));
+        f->rotuloContaDuplicada(QStringLiteral("12345 Conta Ignorada duplicada - Conta: 1.1.1.11.19.02.01"));
+        QCoreApplication::processEvents(); // as the run lets the screen follow it
+        f->rotuloErrosEncontrados(LogGeracao::textoErrosEncontrados(12345));
+        f->rotuloErrosIgnorados(LogGeracao::textoErrosIgnorados(12345));
+        f->mostrarLog(true);
+        QCoreApplication::processEvents();
+        QVERIFY2(f->minimumSizeHint().width() <= largura,
+                 qPrintable(QStringLiteral("%1 depois da geração, %2 antes")
+                                .arg(f->minimumSizeHint().width())
+                                .arg(largura)));
     }
 
     void geracaoPreencheListaELog()
