@@ -12,7 +12,6 @@
 #include "PacoteDados.h"
 #include "PastaReferencia.h"
 #include "SaidaComBanco.h"
-#include "SinalTermino.h"
 #include "SistemaArquivos.h"
 #include "TrataErros.h"
 
@@ -204,13 +203,10 @@ void abrirBanco(QSqlDatabase &db, const ConfiguracaoConexao &c, UsoConexao uso)
     db.setUserName(c.usuario);
     db.setPassword(c.senha);
     db.setConnectOptions(OPCOES_CONEXAO);
-    bool ok = false;
-    {
-        // The client library takes SIGTERM and SIGINT at its first attach, failed or not: they are held
-        // back meanwhile, and the program's own handling of them, where there is one, is put back first.
-        AdiamentoSinaisTermino adiamento;
-        ok = db.open();
-    }
+    // The client library installs handlers of its own for SIGTERM and SIGINT at its first attach, failed or
+    // not; they never run, as the programs block both signals in every thread before any starts
+    // (VigiaSinaisTermino).
+    const bool ok = db.open();
     db.setPassword(QString()); // kept no longer than the attach needs it
     // An exit() with this database still attached (the display gone) detaches it before the client
     // library's own exit handler could run.

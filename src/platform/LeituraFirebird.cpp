@@ -2,7 +2,6 @@
 
 #include <QDateTime>
 #include <QSqlDriver>
-#include <QSqlRecord>
 #include <QSqlResult>
 
 #include <ibase.h>
@@ -214,12 +213,11 @@ QString textoDecimal(qint64 valor, int escala)
     return v.toString();
 }
 
-QStringList nomesDasColunas(const QSqlQuery &q)
+QStringList nomesDasColunas(const QSqlQuery &q, int n)
 {
     isc_stmt_handle comando = comandoDoDriver(q);
     if (!comando)
         return {};
-    const int n = q.record().count();
     ISC_STATUS_ARRAY status;
     Descritor d(n);
     if (isc_dsql_describe(status, &comando, SQLDA_VERSION1, d.da) || d.da->sqld != n)

@@ -46,11 +46,13 @@ enum class Resultado {
 Resultado lerLinhas(const QSqlQuery &q, const std::vector<Coluna> &colunas,
                     std::vector<TabelaMemoria::Linha> &linhas, QSqlError &erro, qsizetype maximo = 0);
 
-// The names of the columns of q, an executed SELECT of the QIBASE driver, as the statement gives them
-// (its aliases included), or an empty list when q is not such a statement. The connection speaks UTF-8,
-// and the driver reads these names as Latin-1: an accented alias ("Nº Título") would come back as
-// "NÂº TÃ­tulo" through QSqlRecord.
-QStringList nomesDasColunas(const QSqlQuery &q);
+// The names of the columns of q, an executed SELECT of the QIBASE driver with `quantidade` columns, as the
+// statement gives them (its aliases included), or an empty list when q is not such a statement or has
+// another count. The connection speaks UTF-8, and the driver reads these names as Latin-1: an accented
+// alias ("Nº Título") would come back as "NÂº TÃ­tulo" through QSqlRecord. The count comes from the caller,
+// who has the record already: the driver builds a new one at each QSqlQuery::record(), with a query of the
+// system tables for each decimal column (a round trip each, through a server).
+QStringList nomesDasColunas(const QSqlQuery &q, int quantidade);
 
 // The text of an amount held as a scaled integer: digits with a point before the last `escala`
 // ("-0.05" for -5 at 2 places).

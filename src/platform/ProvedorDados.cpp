@@ -448,7 +448,7 @@ void ProvedorDados::descrever(const QSqlQuery &q, QList<ColunaLida> &colunas, QL
 {
     const QSqlRecord rec = q.record();
     // The names as the statement gives them: the driver's record spells an accented alias wrong.
-    const QStringList nomes = LeituraFirebird::nomesDasColunas(q);
+    const QStringList nomes = LeituraFirebird::nomesDasColunas(q, rec.count());
     QHash<QString, QList<ColunaBanco>> metadados; // per source table, only looked up for BLOBs
     QHash<QString, int> nomesUsados;
     for (int i = 0; i < rec.count(); ++i) {

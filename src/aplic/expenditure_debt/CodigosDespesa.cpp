@@ -113,8 +113,13 @@ std::optional<QVariantList> ConsultaPreparada::primeiraLinha(const QVariantList 
         throw ErroBanco(q.lastError());
     std::optional<QVariantList> linha;
     if (q.next()) {
+        // The driver builds a new record at each call, with a query of the system tables for each decimal
+        // column: the count is taken once for the statement.
+        if (m_colunas < 0)
+            m_colunas = q.record().count();
         QVariantList v;
-        for (int i = 0; i < q.record().count(); ++i)
+        v.reserve(m_colunas);
+        for (int i = 0; i < m_colunas; ++i)
             v << q.value(i);
         linha = v;
     }

@@ -103,6 +103,7 @@ class ConsultaPreparada
     QSqlDatabase m_banco;
     QString m_texto;
     std::optional<QSqlQuery> m_consulta;
+    int m_colunas = -1; // columns of the statement, once it has run
 };
 
 // SOLIC_NumProcesso of the advance and daily-allowance files: NEMPG zero-padded to 11, "/", the year as

@@ -22,8 +22,9 @@
 //    dialogs are cancelled, the work areas and windows closed (a running generation stops before its next
 //    file, and the windows are closed again until they go), and the program leaves its event loop, so that
 //    the data module rolls back what is open and detaches from the database on the way out. The program
-//    blocks both signals in every thread before it starts any (main, VigiaSinaisTermino) and takes them
-//    here from the watcher's thread; it says on standard error why it closes. Nothing asks on the way (an
+//    blocks both signals in every thread before it starts any (VigiaSinaisTermino::iniciar, first in main;
+//    without it this object takes no signal) and takes them here from the watcher's thread; it says on
+//    standard error why it closes. Nothing asks on the way (an
 //    edit not saved is discarded without its question) and no message box opens afterwards (its words go
 //    to standard error): the program is ending anyway, and a box would hold it until someone answered. A
 //    request to quit that the program did not make itself (the session manager telling it to end once the

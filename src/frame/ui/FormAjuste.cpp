@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -226,11 +227,15 @@ QStringList TFrmAjuste::itensEntidade()
     q.setForwardOnly(true);
     if (!q.exec(QStringLiteral("SELECT * FROM TABEMPRESA ORDER BY EMPRESA ")))
         throw ErroBanco(q.lastError());
+    // The columns looked up once: QSqlQuery::value by name builds the driver's record again at each call.
+    const QSqlRecord colunas = q.record();
+    const int empresa = colunas.indexOf(QStringLiteral("EMPRESA"));
+    const int nome = colunas.indexOf(QStringLiteral("NOME"));
     QStringList itens;
     while (q.next())
         itens << QStringLiteral("%1 - %2")
-                     .arg(q.value(QStringLiteral("EMPRESA")).toInt(), 4, 10, QLatin1Char('0'))
-                     .arg(q.value(QStringLiteral("NOME")).toString());
+                     .arg(q.value(empresa).toInt(), 4, 10, QLatin1Char('0'))
+                     .arg(q.value(nome).toString());
     return itens;
 }
 

@@ -535,26 +535,25 @@ QString ModeloTabela::recusa(const QModelIndex &index, const QVariant &dado, QVa
             *valor = QVariant();
         return QString();
     }
-    // The limits the field declares, as the database screens refuse what their columns cannot hold. A text
-    // is measured as given: the table would cut it to its width on the way in; so is a typed integer, which
-    // may have more digits than the table's 64 bits hold (the column's range tells it, not "inválido").
-    const ColunaBanco limites = ColunaBanco::doCampo(def);
-    if (def.ehTexto() || (digitado && def.tipo == TipoCampo::Inteiro)) {
-        if (const auto r = limites.recusa(v))
-            return r->mensagem(titulo());
-    }
-    QVariant convertido;
+    std::optional<QVariant> convertido;
     try {
         convertido = TabelaMemoria::converter(def, v);
     } catch (const ErroAplicacao &) {
-        return mensagemValorInvalido(titulo(), def, digitado ? texto : v.toString());
     }
-    if (!def.ehTexto()) {
-        if (const auto r = limites.recusa(convertido))
+    // The limits the field declares, as the database screens refuse what their columns cannot hold: one
+    // check, by the column the field stands for, whatever its width. A text is measured as given, since the
+    // table would cut it to its width on the way in; so is a typed integer, which may have more digits than
+    // the table's 64 bits hold (the column's range tells it, not "inválido"); any other value as the table
+    // keeps it.
+    const bool comoDado = def.ehTexto() || (digitado && def.tipo == TipoCampo::Inteiro);
+    if (const QVariant *medido = comoDado ? &v : convertido ? &*convertido : nullptr) {
+        if (const auto r = ColunaBanco::doCampo(def).recusa(*medido))
             return r->mensagem(titulo());
     }
+    if (!convertido)
+        return mensagemValorInvalido(titulo(), def, digitado ? texto : v.toString());
     if (valor)
-        *valor = std::move(convertido);
+        *valor = std::move(*convertido);
     return QString();
 }
 

@@ -22,13 +22,13 @@
 #include "GruposGeradores.h"
 #include "NotificadorTelas.h"
 #include "RegistroGeradores.h"
+#include "SinaisComoNoPrograma.h"
 #include "SistemaArquivos.h"
 #include "TiposCarga.h"
 #include "UAplic2017.h"
 #include "UEntidade.h"
 #include "ULicittemp.h"
 #include "UPrincipalMT8.h"
-#include "VigiaSinaisTermino.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -194,7 +194,7 @@ int main(int argc, char *argv[])
 {
     SistemaArquivos::ignorarSinalLimiteArquivo();
     // As the program does (src/app/main.cpp).
-    VigiaSinaisTermino::iniciar(QStringLiteral("Pedido de encerramento recebido: o programa foi encerrado."));
+    vigiarSinaisComoNoPrograma();
     Aplicacao app(argc, argv);
     const QStringList args = app.arguments();
     const bool carga = args.size() == 4 && args.at(1) == QLatin1String("carga");

@@ -2,28 +2,40 @@
 // handler and the loop goes on; a request to end the program ends it only once no dialog is open and the
 // main loop runs (also when it was made before the loop started); SIGTERM closes the program as if its
 // window were closed, with a dialog open and a work area editing a row in the window, and asks nothing.
+// The signals are taken as the program takes them, through the watcher started first in main, and sent to
+// the process as the desktop sends them; the database attached through the program's own call keeps its
+// attachment (the client library's handlers, installed at the attach, never run).
 
 #include "Aplicacao.h"
+#include "ApoioBanco.h"
 #include "AppException.h"
+#include "BaseDados.h"
 #include "Encerramento.h"
 #include "ErroAplicacao.h"
 #include "FormEdicao.h"
 #include "Notificador.h"
+#include "SinaisComoNoPrograma.h"
 
 #include <QCloseEvent>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -168,7 +180,7 @@ class TstAplicacao : public QObject
     void sinalTerminoDuranteOInicio()
     {
         QDialog dialogo;
-        QTimer::singleShot(0, &dialogo, [] { ::raise(SIGTERM); });
+        QTimer::singleShot(0, &dialogo, [] { ::kill(::getpid(), SIGTERM); });
         QCOMPARE(dialogo.exec(), int(QDialog::Rejected));
         QCOMPARE(executarComLimite(), 0);
     }
@@ -177,9 +189,27 @@ class TstAplicacao : public QObject
     // after it does not hold the program), the work area and the window are closed, and the main loop
     // ends normally, so that what main() owns (the data module) is destroyed in order. A row being edited
     // in the work area is discarded without its question, which would hold the program until answered.
-    // Last, since the request to end the program it leaves behind would end the next test's loop.
+    // The database, attached as the data module attaches it, still answers afterwards: the client
+    // library's handlers did not shut it down. Last, since the request to end the program it leaves
+    // behind would end the next test's loop.
     void sinalTerminoFechaComoAJanela()
     {
+        prepararTravasFirebird();
+        // Named here: the default name takes the application's, whose "/" would make it a folder.
+        QTemporaryDir pasta(QDir::tempPath() + QStringLiteral("/tst_aplicacao-XXXXXX"));
+        const QString arquivo = copiarBancoModelo(pasta.path());
+        QVERIFY(!arquivo.isEmpty());
+        ConfiguracaoConexao c;
+        c.banco = arquivo;
+        c.usuario = QStringLiteral("SYSDBA");
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), QStringLiteral("sinal"));
+        const auto remover = qScopeGuard([&db] {
+            db.close();
+            db = QSqlDatabase();
+            QSqlDatabase::removeDatabase(QStringLiteral("sinal"));
+        });
+        abrirBanco(db, c);
+
         QMainWindow janela;
         auto *area = new QMdiArea(&janela);
         janela.setCentralWidget(area);
@@ -195,7 +225,7 @@ class TstAplicacao : public QObject
         int depois = -1;
         QTimer::singleShot(0, [&] {
             QDialog dialogo(&janela);
-            QTimer::singleShot(0, &dialogo, [] { ::raise(SIGTERM); });
+            QTimer::singleShot(0, &dialogo, [] { ::kill(::getpid(), SIGTERM); });
             resultado = dialogo.exec();
             // The caller goes on as after a cancel; what it opens next returns at once.
             QMessageBox aviso(QMessageBox::Information, QStringLiteral("Aviso"), QStringLiteral("Depois"),
@@ -209,11 +239,19 @@ class TstAplicacao : public QObject
         QVERIFY(!janela.isVisible());
         for (const NotificadorGravador::Registro &r : std::as_const(m_notificador.registros))
             QVERIFY2(!r.pergunta, qPrintable(r.texto));
+        QSqlQuery q(db);
+        QVERIFY2(q.exec(QStringLiteral("SELECT COUNT(*) FROM TABEMPRESA")) && q.next(),
+                 qPrintable(q.lastError().text()));
     }
 };
 
 int main(int argc, char *argv[])
 {
+    // First, as the program does.
+    if (!vigiarSinaisComoNoPrograma()) {
+        std::fputs("a vigia dos sinais de término não começou\n", stderr);
+        return 1;
+    }
     Aplicacao app(argc, argv);
     TstAplicacao t;
     return QTest::qExec(&t, argc, argv);

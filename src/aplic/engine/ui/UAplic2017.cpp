@@ -494,8 +494,9 @@ void TFrmAplic2017::preencherEntidades()
     Cbent->clear();
     QSqlQuery q(DM->Conexao());
     if (q.exec(QStringLiteral("SELECT * FROM TABEMPRESA ORDER BY EMPRESA ASC"))) {
-        const int empresa = q.record().indexOf(QStringLiteral("EMPRESA"));
-        const int nome = q.record().indexOf(QStringLiteral("NOME"));
+        const QSqlRecord colunas = q.record();
+        const int empresa = colunas.indexOf(QStringLiteral("EMPRESA"));
+        const int nome = colunas.indexOf(QStringLiteral("NOME"));
         while (q.next())
             Cbent->addItem(QStringLiteral("%1").arg(q.value(empresa).toInt(), 4, 10, QLatin1Char('0')) +
                            QStringLiteral(" - ") + q.value(nome).toString());
