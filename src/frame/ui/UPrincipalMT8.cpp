@@ -516,7 +516,7 @@ bool TFrmPrincipalMT8::fecharFilhoAtivo()
         if (filho->isMinimized() || filho->isShaded())
             filho->showMaximized();
         filho->close();
-        // A work area may refuse to close (a generation running, an edit kept): it stays, and nothing
+        // A work area may refuse to close (its work kept or stopping, an edit kept): it stays, and nothing
         // replaces it.
         if (!fechado(filho))
             return false;
@@ -529,8 +529,8 @@ void TFrmPrincipalMT8::closeEvent(QCloseEvent *event)
 {
     // Without this the window would go at once and take the open work area along without its question:
     // a row being edited (an entity's new district) would be lost. A work area that stays open (the user
-    // keeps the edit, a generation is running) keeps the program open too. While something runs above the
-    // work area, that is closed first and the window closes once it has returned.
+    // keeps the edit or the load, a load stopping after its file) keeps the program open too. While something
+    // runs above the work area, that is closed first and the window closes once it has returned.
     if (filhoAtivo() && !livreParaFecharFilho()) {
         event->ignore();
         quandoLivre([this] { close(); });
@@ -644,6 +644,13 @@ bool TFrmPrincipalMT8::eventFilter(QObject *objeto, QEvent *evento)
     if (evento->type() == QEvent::Close && !m_reenviandoFechamento.contains(objeto)) {
         if (QMdiSubWindow *filho = filhoDe(objeto)) {
             const QPointer<QMdiSubWindow> vivo(filho);
+            // A close that would stop the user's work asks first; refused, the work area stays as it is.
+            if (!interrupcaoConfirmada(filho)) {
+                evento->ignore();
+                return true;
+            }
+            if (!vivo)
+                return true;
             m_reenviandoFechamento.append(objeto);
             {
                 const auto fim = qScopeGuard([this, objeto] { m_reenviandoFechamento.removeOne(objeto); });
@@ -673,6 +680,33 @@ bool TFrmPrincipalMT8::eventFilter(QObject *objeto, QEvent *evento)
         }
     }
     return QMainWindow::eventFilter(objeto, evento);
+}
+
+bool TFrmPrincipalMT8::interrupcaoConfirmada(QMdiSubWindow *filho)
+{
+    const auto *trabalho = dynamic_cast<const TrabalhoEmAndamento *>(filho->widget());
+    if (!trabalho || !trabalho->trabalhoEmAndamento())
+        return true;
+    // A stop from outside asks nothing: the program ends whatever the answer. Nor does the form's close
+    // that its frame's close hands on: that close was asked about once already.
+    if (encerramentoExterno() || m_reenviandoFechamento.contains(filho) ||
+        m_reenviandoFechamento.contains(filho->widget()))
+        return true;
+    const QString pergunta = trabalho->perguntaAoInterromper();
+    if (pergunta.isEmpty())
+        return true;
+    // Another close while the question is open waits for its answer: it is refused.
+    if (m_perguntandoInterrupcao)
+        return false;
+    m_perguntandoInterrupcao = true;
+    const auto fim = qScopeGuard([this] { m_perguntandoInterrupcao = false; });
+    // The question is about what the work area shows: a minimised one comes back first.
+    if (filho->isMinimized() || filho->isShaded())
+        filho->showMaximized();
+    const Botao resposta = notificador().pergunta(pergunta, TipoMensagem::Confirmacao,
+                                                  {Botao::Sim, Botao::Nao}, ATENCAO, {}, Botao::Nao);
+    // A stop from outside while the question was open cancelled its box: the work stops all the same.
+    return resposta == Botao::Sim || encerramentoExterno();
 }
 
 void TFrmPrincipalMT8::agendarLiberacao()
