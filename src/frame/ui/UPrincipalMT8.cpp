@@ -44,6 +44,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <memory>
 
 TFrmPrincipalMT8 *FrmPrincipalMT8 = nullptr;
@@ -543,17 +544,29 @@ void TFrmPrincipalMT8::closeEvent(QCloseEvent *event)
     QMainWindow::closeEvent(event);
 }
 
+bool TFrmPrincipalMT8::trabalhoEmCurso() const
+{
+    const auto ocupado = [](const QWidget *tela) {
+        const auto *trabalho = dynamic_cast<const TrabalhoEmAndamento *>(tela);
+        return trabalho && trabalho->trabalhoEmAndamento();
+    };
+    if (const QMdiSubWindow *filho = filhoAtivo(); filho && ocupado(filho->widget()))
+        return true;
+    // A dialog on screen (the spreadsheet import is modal, not a work area).
+    const QWidgetList janelas = QApplication::topLevelWidgets();
+    return std::any_of(janelas.cbegin(), janelas.cend(), ocupado);
+}
+
 void TFrmPrincipalMT8::atenderPedidoDaSessao(SessaoDesktop &sessao)
 {
-    // A generation running goes on: the program cannot end now, and says so (with the leave to interact,
-    // without which the session manager takes no refusal). The user ends the session again once it is done.
-    if (QMdiSubWindow *filho = filhoAtivo()) {
-        const auto *trabalho = dynamic_cast<const TrabalhoEmAndamento *>(filho->widget());
-        if (trabalho && trabalho->trabalhoEmAndamento()) {
-            if (sessao.permiteInteracao())
-                sessao.cancelar();
-            return;
-        }
+    // The user's work running, in the work area or in a dialog, goes on: the program cannot end now, and
+    // says so (with the leave to interact, without which the session manager takes no refusal). Asked
+    // before anything else, since cancelling the dialogs on screen would stop it. The user ends the session
+    // again once it is done.
+    if (trabalhoEmCurso()) {
+        if (sessao.permiteInteracao())
+            sessao.cancelar();
+        return;
     }
     // Only a work area can hold an edit. Its question needs the session manager's leave to show a
     // dialog; without it nothing can be asked, and the work area is left as it is (the end of the session

@@ -105,10 +105,13 @@ class TFrmPrincipalMT8 : public QMainWindow, public JanelaInicio
         virtual void cancelar() = 0;
     };
     // The session's request: the open work area is closed as its close box closes it, with its question
-    // about an edit not saved; an edit the user keeps cancels the end of the session. A work area busy with
-    // work its close would stop (TrabalhoEmAndamento: a generation running) is left to it, and the end of
-    // the session is cancelled. When a modal window runs above the work area, that window is closed as
-    // cancelled and the work area is closed at the second request, once the window's loop has returned.
+    // about an edit not saved; an edit the user keeps cancels the end of the session. The user's work
+    // running (TrabalhoEmAndamento: a load or the LRF files in the work area, a spreadsheet import in its
+    // dialog) is left to go on, and the end of the session is cancelled, before any window is touched; this
+    // needs the session manager's leave to interact: without it (xsm's style "None") nothing can be refused,
+    // and the session's end then stops the work as a stop signal does. When a modal window runs above the
+    // work area, that window is closed as cancelled and the work area is closed at the second request, once
+    // the window's loop has returned.
     void atenderPedidoDaSessao(SessaoDesktop &sessao);
     QMdiArea *areaTrabalho() const { return m_mdi; }
     BarraGrupos *barraGrupos() const { return m_barra; }
@@ -195,6 +198,8 @@ class TFrmPrincipalMT8 : public QMainWindow, public JanelaInicio
     void agendarLiberacao();
     // The desktop's log-out (see atenderPedidoDaSessao).
     void salvarSessao(QSessionManager &sessao);
+    // The user's work runs in the open work area or in a dialog on screen.
+    bool trabalhoEmCurso() const;
     // Whether a close of the work area may stop the work running in it: true when none runs, for a stop
     // from outside, for the form's close that its frame's close hands on, and when the user answers "Sim"
     // to the work's question (the work area shown again first).
