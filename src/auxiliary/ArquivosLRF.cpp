@@ -449,6 +449,11 @@ ResultadoLRF gerarArquivosLRF(const QSqlDatabase &banco, const QString &pasta, c
     for (const ArquivoLRF &arquivo : arquivosLRF()) {
         if (!marcados.contains(arquivo.nome, Qt::CaseInsensitive))
             continue;
+        // Between two files: the one before is written whole (replaced whole, through a temporary file).
+        if (a.parar && a.parar()) {
+            r.cancelado = true;
+            break;
+        }
         if (arquivo.semConteudo()) {
             // Never written here by design: not a failure. One line before the summary names them all.
             r.naoProduzidos << arquivo.nome;
@@ -487,7 +492,7 @@ ResultadoLRF gerarArquivosLRF(const QSqlDatabase &banco, const QString &pasta, c
     if (!r.naoProduzidos.isEmpty())
         mensagem(QStringLiteral("Arquivos que este sistema não produz (não contam como erro): ") +
                  r.naoProduzidos.join(QStringLiteral(", ")));
-    mensagem(QStringLiteral(".: Finalizei :."));
+    mensagem(r.cancelado ? QStringLiteral("Geração Cancelada!") : QStringLiteral(".: Finalizei :."));
     mensagem(QString::number(r.QtdReg) + QStringLiteral(" arquivo(s) criado(s) com sucesso!"));
     mensagem(QString::number(r.QtdErro) + QStringLiteral(" arquivo(s) NÃO CRIADO(S) por algum ERRO!"));
     return r;

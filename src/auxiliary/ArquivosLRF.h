@@ -73,12 +73,15 @@ struct AcompanhamentoLRF {
     std::function<void(int)> totalLinhas;                                // per-file bar: maximum
     std::function<void(int)> linhaAtual;                                 // per-file bar: position
     std::function<void()> arquivoConcluido;                              // overall bar: one step
+    // Asked before each file (the form lets its window's events run here): true stops the run there.
+    std::function<bool()> parar;
 };
 
 struct ResultadoLRF {
     int QtdReg = 0;            // files written
     int QtdErro = 0;           // chosen files that failed: not created, each with its reason
     QStringList naoProduzidos; // chosen files without contents, which this system never writes
+    bool cancelado = false;    // stopped before its last file (AcompanhamentoLRF::parar)
 };
 
 // Writes the chosen files (names of arquivosLRF(), any letter case) into the folder, in the order of
@@ -86,6 +89,8 @@ struct ResultadoLRF {
 // refuses, like a file that cannot be written, is reported for its file with its reason, counted as not
 // created, and the run goes on with the next. A chosen file without contents is no failure: it is not
 // written, not counted, and one information line before the summary names every such file of the run.
-// Ends with the summary lines in the memo.
+// Ends with the summary lines in the memo. Asked to stop (AcompanhamentoLRF::parar, before each file), the
+// run ends there: the files written stay (each whole), the later ones are not written, and the summary
+// says "Geração Cancelada!" instead of ".: Finalizei :.".
 ResultadoLRF gerarArquivosLRF(const QSqlDatabase &banco, const QString &pasta, const QStringList &marcados,
                               const ParametrosLRF &p, const AcompanhamentoLRF &a = {});

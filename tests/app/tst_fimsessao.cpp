@@ -12,7 +12,8 @@
 // words go to standard error), the files written whole and no MD5 list; the session ended from xsm while the
 // load runs leaves the load to go on to its MD5 list, and the session manager is told that the program cannot
 // end now (xsm and the program go on). xsm killed while the program runs (the display still there): the
-// program goes on without session management, and still ends normally afterwards.
+// program goes on without session management, and still ends normally afterwards. "LRF Cidadão" writing its
+// files when SIGTERM arrives stops before its next file, and the program ends within seconds.
 //
 // xsm, Xvfb, xdotool and xwininfo come from the distribution (cmake/deps.sh); without them the test fails
 // and says so. Each case has its own X server and session manager, and takes them down however it ends.
@@ -651,6 +652,51 @@ class TstFimSessao : public QObject
         for (const QString &a : arquivos)
             if (a.endsWith(QLatin1String(".XML"), Qt::CaseInsensitive))
                 QVERIFY2(xmlInteiro(a), qPrintable(a));
+    }
+
+    // "LRF Cidadão" writing the portal files (programa-sessao lrf, each step between two files slower) when
+    // SIGTERM arrives, once its first files are written: the run stops before its next file and the program
+    // ends by itself within seconds, the cancelled run's words on standard error, nothing asked. The folder
+    // holds only portal files, fewer than a whole run writes, each ended by its line break (written whole,
+    // nothing half-written left beside them).
+    void lrfEmAndamento()
+    {
+        QVERIFY2(m_instalacao.instalar(m_raiz.path(), {QStringLiteral("/tests/app/programa-sessao")}),
+                 qPrintable(m_instalacao.erro));
+        const QString pasta = m_raiz.filePath(QStringLiteral("lrf/"));
+        QDir(pasta).removeRecursively();
+        QVERIFY(QDir().mkpath(pasta));
+        ProgramaNaSessao p;
+        const QString falha =
+            p.iniciar(m_instalacao.programa, {QStringLiteral("lrf"), QStringLiteral("Sim"), pasta});
+        QVERIFY2(falha.isEmpty(), qPrintable(falha));
+        QVERIFY2(esperar([&] { return !QDir(pasta).entryList(QDir::Files).isEmpty(); }),
+                 qPrintable(QStringLiteral("nenhum arquivo foi gravado\n") + p.relato()));
+
+        QElapsedTimer relogio;
+        relogio.start();
+        QCOMPARE(::kill(pid_t(p.programa.processId()), SIGTERM), 0);
+        QVERIFY2(p.terminou(15000),
+                 qPrintable(QStringLiteral("o programa continuou rodando\n") + p.relato()));
+        qInfo("encerrado %lld ms depois do pedido", static_cast<long long>(relogio.elapsed()));
+        QVERIFY2(p.programa.exitStatus() == QProcess::NormalExit, qPrintable(p.relato()));
+        QCOMPARE(p.programa.exitCode(), 0);
+        QVERIFY2(!p.saida.join('\n').contains(QLatin1String("pergunta:")), qPrintable(p.relato()));
+        QVERIFY2(QString::fromUtf8(p.erros).contains(QStringLiteral("Geração Cancelada!")),
+                 qPrintable(p.relato()));
+
+        const QStringList portal{"Ded_orcd.txt", "Ded_rzda.txt", "Des_orcd.txt", "Des_rzda.txt",
+                                 "Dfs_orcd.txt", "Dfs_rzda.txt", "Dso_orcd.txt", "Dsa_orcd.txt",
+                                 "Rec_orcd.txt", "Rec_rzda.txt"};
+        const QStringList gravados = QDir(pasta).entryList(QDir::Files | QDir::Hidden);
+        QVERIFY2(!gravados.isEmpty() && gravados.size() < portal.size(), qPrintable(gravados.join(", ")));
+        for (const QString &nome : gravados) {
+            QVERIFY2(portal.contains(nome), qPrintable(nome));
+            QFile f(pasta + nome);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            const QByteArray bytes = f.readAll();
+            QVERIFY2(bytes.isEmpty() || bytes.endsWith("\r\n"), qPrintable(nome));
+        }
     }
 
     void gerenciadorDeSessaoMorto()

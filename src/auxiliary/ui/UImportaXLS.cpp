@@ -3,6 +3,7 @@
 #include "Aplicacao.h"
 #include "CaminhoDB.h"
 #include "DialogoArquivo.h"
+#include "Encerramento.h"
 #include "ErroAplicacao.h"
 #include "ImportaXLS.h"
 #include "Notificador.h"
@@ -224,9 +225,11 @@ void TfrmImportaXLS::executar(const std::function<ResultadoImportacao()> &trabal
     if (Progresso->maximum() == 0)
         Progresso->setMaximum(1);
     LabStatus->clear();
-    // Closed during the run: once the work stopped, with nothing written, the dialog goes without a word;
-    // work that ended otherwise before it could stop (written, or refused) still says so.
-    if (!(m_fecharAoTerminar && r.cancelado))
+    // Closed by the user during the run: once the work stopped, with nothing written, the dialog goes
+    // without a word; work that ended otherwise before it could stop (written, or refused) still says so.
+    // Stopped from outside, nobody closed it on screen: its end goes where messages go then (standard
+    // error), so that the stop is not silent.
+    if (!(m_fecharAoTerminar && r.cancelado) || encerramentoExterno())
         notificador().mensagem(r.mensagem, r.gravado ? TipoMensagem::Informacao : TipoMensagem::Aviso);
     if (m_fecharAoTerminar)
         QDialog::reject();

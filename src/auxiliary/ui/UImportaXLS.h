@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TrabalhoEmAndamento.h"
+
 #include <QDialog>
 
 #include <functional>
@@ -19,8 +21,10 @@ class QToolButton;
 // The path is the user's once they chose a file (browse button) or typed one: from then on the name box
 // no longer points it at the file of its name, in whichever order the two are filled, and the buttons
 // convert the file it names. While a conversion runs, "Cancelar" or closing the dialog stops it, and the
-// reference packet stays as it was.
-class TfrmImportaXLS : public QDialog
+// reference packet stays as it was. A conversion or merge running is the user's work (TrabalhoEmAndamento):
+// the end of the desktop session leaves it to go on; a stop from outside stops it, and its end goes to
+// standard error.
+class TfrmImportaXLS : public QDialog, public TrabalhoEmAndamento
 {
     Q_OBJECT
 
@@ -49,6 +53,7 @@ class TfrmImportaXLS : public QDialog
     void BitCriarClick();
 
     void reject() override;
+    bool trabalhoEmAndamento() const override { return m_executando; }
 
   protected:
     void showEvent(QShowEvent *event) override;

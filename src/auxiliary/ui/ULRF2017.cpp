@@ -252,8 +252,9 @@ void TFrmLRF2017::BtnConfirmaClick()
 
     // The memo's lines are shown as the files are written, the window's events running between them: until the
     // run ends the form neither closes (it and the lambdas below would be freed under the run) nor starts a
-    // second run inside the first.
+    // second run inside the first. A close asked meanwhile stops the run before its next file.
     m_gerando = true;
+    m_pararPedido = false;
     BtnConfirma->setEnabled(false);
     BtnFechar->setEnabled(false);
     const auto fim = qScopeGuard([this] {
@@ -272,7 +273,6 @@ void TFrmLRF2017::BtnConfirmaClick()
         Memo2->appendPlainText(QStringLiteral(" \n-- ############ ") + arquivo.toUpper() +
                                QStringLiteral(") ############\n \n") + c.sql + QStringLiteral("\n-- ? = ") +
                                valores.join(QStringLiteral(", ")));
-        Aplicacao::processarEventos();
     };
     a.totalLinhas = [this](int n) {
         PrBar->setMaximum(std::max(1, n));
@@ -280,8 +280,19 @@ void TFrmLRF2017::BtnConfirmaClick()
     };
     a.linhaAtual = [this](int n) { PrBar->setValue(n); };
     a.arquivoConcluido = [this] { PBAR2->setValue(PBAR2->value() + 1); };
+    // Between two files the window paints and answers; a close it took stops the run there.
+    a.parar = [this] {
+        Aplicacao::processarEventos();
+        return m_pararPedido;
+    };
     try {
-        gerarArquivosLRF(DM->Conexao(), EdDiretorio->text(), marcados, p, a);
+        const ResultadoLRF r = gerarArquivosLRF(DM->Conexao(), EdDiretorio->text(), marcados, p, a);
+        // Said as the generator says it (on standard error when the stop came from outside).
+        if (r.cancelado)
+            notificador().mensagem(
+                QStringLiteral("Geração Cancelada!\r\rOs arquivos criados até o cancelamento "
+                               "ficaram na pasta; os demais não foram gerados."),
+                TipoMensagem::Aviso, QStringLiteral("Cancelado"));
     } catch (const ErroBanco &e) {
         notificador().mensagem(e.mensagem(), TipoMensagem::Erro);
     } catch (const ErroAplicacao &e) {
@@ -304,9 +315,18 @@ void TFrmLRF2017::GravaINI()
     }
 }
 
+QString TFrmLRF2017::perguntaAoInterromper() const
+{
+    return QStringLiteral(
+        "A geração dos arquivos da LRF Cidadão está em andamento.\rDeseja cancelar a geração?");
+}
+
 void TFrmLRF2017::closeEvent(QCloseEvent *event)
 {
+    // The run holds this form on its stack: it stops before its next file, and the form goes afterwards
+    // (closed again by the user, or by the program's end, which closes the windows again until they go).
     if (m_gerando) {
+        m_pararPedido = true;
         event->ignore();
         return;
     }

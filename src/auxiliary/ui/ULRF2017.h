@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TrabalhoEmAndamento.h"
+
 #include <QMap>
 #include <QString>
 #include <QWidget>
@@ -17,8 +19,10 @@ class QToolButton;
 
 // The generator of the LRF Cidadão portal files: the bimester, the entities and the files to write, the
 // folder they go to; the work itself is gerarArquivosLRF (ArquivosLRF.h) over the shared connection. The
-// folder and the bimester are kept in TCEMTPARAM.INI of the database folder, section [TCEMT].
-class TFrmLRF2017 : public QWidget
+// folder and the bimester are kept in TCEMTPARAM.INI of the database folder, section [TCEMT]. A close during
+// a run (the main window asked the user first; a stop from outside asks nothing) stops the run before its
+// next file and is refused until the run has stopped; the end says that the run was cancelled.
+class TFrmLRF2017 : public QWidget, public TrabalhoEmAndamento
 {
     Q_OBJECT
 
@@ -58,6 +62,9 @@ class TFrmLRF2017 : public QWidget
     // The codes of the ticked entities.
     QList<int> entidadesMarcadas() const;
 
+    bool trabalhoEmAndamento() const override { return m_gerando; }
+    QString perguntaAoInterromper() const override;
+
   protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -68,5 +75,6 @@ class TFrmLRF2017 : public QWidget
     std::function<QString()> m_escolherPasta;
     bool m_mostrada = false;
     bool m_iniGravado = false;
-    bool m_gerando = false; // a run is writing the files
+    bool m_gerando = false;     // a run is writing the files
+    bool m_pararPedido = false; // a close during the run: it stops before its next file
 };

@@ -169,9 +169,9 @@ void Aplicacao::encerrarPorPedidoExterno()
     solicitarEncerramentoExterno();
     // The dialogs open, the innermost first, as if cancelled: their callers go on as after a cancel.
     fecharJanelasModais();
-    // The work areas, each as its close button would (a running generation stops before its next file),
-    // then the windows. A work area is only hidden by its close: the main window frees it once none of its
-    // code runs any more.
+    // The work areas, each as its close button would but without the question about the work running (a
+    // load or LRF run stops before its next file), then the windows. A work area is only hidden by its
+    // close: the main window frees it once none of its code runs any more.
     const auto janelas = topLevelWidgets();
     for (QWidget *janela : janelas)
         for (QMdiArea *area : janela->findChildren<QMdiArea *>())
@@ -194,7 +194,7 @@ void Aplicacao::encerrarQuandoLivre()
     m_saidaRecusada = false;
     quit();
     // A request from outside is not answered by anyone: a window that refused to close (a work area whose
-    // generation is stopping before its next file) is closed again until it goes. A request of the
+    // load or LRF run is stopping before its next file) is closed again until it goes. A request of the
     // program's own leaves the choice to the user (an edit kept keeps the program).
     if (m_saidaRecusada && encerramentoExterno())
         QTimer::singleShot(NOVA_TENTATIVA_MS, this, &Aplicacao::encerrarQuandoLivre);

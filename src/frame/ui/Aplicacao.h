@@ -19,16 +19,17 @@
 //    main event loop runs, so that the messages shown after the request (the start-up's later checks, the
 //    error that follows a failed connection) are read before the program goes;
 //  - SIGTERM (the desktop's log-out) and SIGINT close the program as if its window were closed: the open
-//    dialogs are cancelled, the work areas and windows closed (a running generation stops before its next
-//    file, and the windows are closed again until they go), and the program leaves its event loop, so that
-//    the data module rolls back what is open and detaches from the database on the way out. The program
-//    blocks both signals in every thread before it starts any (VigiaSinaisTermino::iniciar, first in main;
-//    without it this object takes no signal) and takes them here from the watcher's thread; it says on
-//    standard error why it closes. Nothing asks on the way (an
-//    edit not saved is discarded without its question) and no message box opens afterwards (its words go
-//    to standard error): the program is ending anyway, and a box would hold it until someone answered. A
-//    request to quit that the program did not make itself (the session manager telling it to end once the
-//    session is saved) does the same;
+//    dialogs are cancelled (a spreadsheet import stops with nothing written), the work areas and windows
+//    closed (a running load or LRF run stops before its next file, and the windows are closed again until
+//    they go), and the program leaves its event loop, so that the data module rolls back what is open and
+//    detaches from the database on the way out. The program blocks both signals in every thread before it
+//    starts any (VigiaSinaisTermino::iniciar, first in main; without it this object takes no signal) and
+//    takes them here from the watcher's thread; it says on standard error why it closes. Nothing asks on the
+//    way (an edit not saved is discarded without its question, a running load or LRF run is stopped without
+//    the question a user's close asks) and no message box opens afterwards (its words go to standard error:
+//    a stopped load's, LRF run's or import's end among them): the program is ending anyway, and a box would
+//    hold it until someone answered. A request to quit that the program did not make itself (the session
+//    manager telling it to end once the session is saved) does the same;
 //  - the connection to the desktop's session manager breaking (the manager gone, the display still there)
 //    leaves the program running without session management, instead of ending it by exit().
 class Aplicacao : public QApplication

@@ -44,6 +44,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <memory>
 
 TFrmPrincipalMT8 *FrmPrincipalMT8 = nullptr;
@@ -516,7 +517,7 @@ bool TFrmPrincipalMT8::fecharFilhoAtivo()
         if (filho->isMinimized() || filho->isShaded())
             filho->showMaximized();
         filho->close();
-        // A work area may refuse to close (a generation running, an edit kept): it stays, and nothing
+        // A work area may refuse to close (its work kept or stopping, an edit kept): it stays, and nothing
         // replaces it.
         if (!fechado(filho))
             return false;
@@ -529,8 +530,8 @@ void TFrmPrincipalMT8::closeEvent(QCloseEvent *event)
 {
     // Without this the window would go at once and take the open work area along without its question:
     // a row being edited (an entity's new district) would be lost. A work area that stays open (the user
-    // keeps the edit, a generation is running) keeps the program open too. While something runs above the
-    // work area, that is closed first and the window closes once it has returned.
+    // keeps the edit or the load, a load stopping after its file) keeps the program open too. While something
+    // runs above the work area, that is closed first and the window closes once it has returned.
     if (filhoAtivo() && !livreParaFecharFilho()) {
         event->ignore();
         quandoLivre([this] { close(); });
@@ -543,17 +544,29 @@ void TFrmPrincipalMT8::closeEvent(QCloseEvent *event)
     QMainWindow::closeEvent(event);
 }
 
+bool TFrmPrincipalMT8::trabalhoEmCurso() const
+{
+    const auto ocupado = [](const QWidget *tela) {
+        const auto *trabalho = dynamic_cast<const TrabalhoEmAndamento *>(tela);
+        return trabalho && trabalho->trabalhoEmAndamento();
+    };
+    if (const QMdiSubWindow *filho = filhoAtivo(); filho && ocupado(filho->widget()))
+        return true;
+    // A dialog on screen (the spreadsheet import is modal, not a work area).
+    const QWidgetList janelas = QApplication::topLevelWidgets();
+    return std::any_of(janelas.cbegin(), janelas.cend(), ocupado);
+}
+
 void TFrmPrincipalMT8::atenderPedidoDaSessao(SessaoDesktop &sessao)
 {
-    // A generation running goes on: the program cannot end now, and says so (with the leave to interact,
-    // without which the session manager takes no refusal). The user ends the session again once it is done.
-    if (QMdiSubWindow *filho = filhoAtivo()) {
-        const auto *trabalho = dynamic_cast<const TrabalhoEmAndamento *>(filho->widget());
-        if (trabalho && trabalho->trabalhoEmAndamento()) {
-            if (sessao.permiteInteracao())
-                sessao.cancelar();
-            return;
-        }
+    // The user's work running, in the work area or in a dialog, goes on: the program cannot end now, and
+    // says so (with the leave to interact, without which the session manager takes no refusal). Asked
+    // before anything else, since cancelling the dialogs on screen would stop it. The user ends the session
+    // again once it is done.
+    if (trabalhoEmCurso()) {
+        if (sessao.permiteInteracao())
+            sessao.cancelar();
+        return;
     }
     // Only a work area can hold an edit. Its question needs the session manager's leave to show a
     // dialog; without it nothing can be asked, and the work area is left as it is (the end of the session
@@ -644,6 +657,13 @@ bool TFrmPrincipalMT8::eventFilter(QObject *objeto, QEvent *evento)
     if (evento->type() == QEvent::Close && !m_reenviandoFechamento.contains(objeto)) {
         if (QMdiSubWindow *filho = filhoDe(objeto)) {
             const QPointer<QMdiSubWindow> vivo(filho);
+            // A close that would stop the user's work asks first; refused, the work area stays as it is.
+            if (!interrupcaoConfirmada(filho)) {
+                evento->ignore();
+                return true;
+            }
+            if (!vivo)
+                return true;
             m_reenviandoFechamento.append(objeto);
             {
                 const auto fim = qScopeGuard([this, objeto] { m_reenviandoFechamento.removeOne(objeto); });
@@ -673,6 +693,33 @@ bool TFrmPrincipalMT8::eventFilter(QObject *objeto, QEvent *evento)
         }
     }
     return QMainWindow::eventFilter(objeto, evento);
+}
+
+bool TFrmPrincipalMT8::interrupcaoConfirmada(QMdiSubWindow *filho)
+{
+    const auto *trabalho = dynamic_cast<const TrabalhoEmAndamento *>(filho->widget());
+    if (!trabalho || !trabalho->trabalhoEmAndamento())
+        return true;
+    // A stop from outside asks nothing: the program ends whatever the answer. Nor does the form's close
+    // that its frame's close hands on: that close was asked about once already.
+    if (encerramentoExterno() || m_reenviandoFechamento.contains(filho) ||
+        m_reenviandoFechamento.contains(filho->widget()))
+        return true;
+    const QString pergunta = trabalho->perguntaAoInterromper();
+    if (pergunta.isEmpty())
+        return true;
+    // Another close while the question is open waits for its answer: it is refused.
+    if (m_perguntandoInterrupcao)
+        return false;
+    m_perguntandoInterrupcao = true;
+    const auto fim = qScopeGuard([this] { m_perguntandoInterrupcao = false; });
+    // The question is about what the work area shows: a minimised one comes back first.
+    if (filho->isMinimized() || filho->isShaded())
+        filho->showMaximized();
+    const Botao resposta = notificador().pergunta(pergunta, TipoMensagem::Confirmacao,
+                                                  {Botao::Sim, Botao::Nao}, ATENCAO, {}, Botao::Nao);
+    // A stop from outside while the question was open cancelled its box: the work stops all the same.
+    return resposta == Botao::Sim || encerramentoExterno();
 }
 
 void TFrmPrincipalMT8::agendarLiberacao()

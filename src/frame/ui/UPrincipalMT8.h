@@ -30,16 +30,19 @@ class QToolButton;
 // A work area is closed only when its close was accepted (its close box, its own "Fechar", the end of the
 // program; not a close it refused, and never because it was hidden or minimised: a minimised work area
 // stays open, with its edit and its running load, and "Sair", another work area or the end of the session
-// close it with its usual question, shown again first). A closed work area is only hidden, and freed once
-// none of its code is on the stack: not while a modal window, a message box or any other event loop runs
-// above it (the code that opened that window goes on when the window's loop returns), nor while a screen's
-// code runs events itself (Aplicacao::processarEventos: a load, the LRF files, a spreadsheet import). A
-// work area that must close while something runs above it (the end of the desktop session, the window's
-// close box, another work area opened) has the modal windows above it closed as cancelled first, and is
-// closed, with its usual question, once their loops have returned. The screens themselves live in the
-// libraries above this
-// one, so the program registers a factory for each (by the form's class name) before showing the window; a
-// button whose screen is not registered stays in place, disabled.
+// close it with its usual question, shown again first). A close that would stop the user's work running in
+// the work area (TrabalhoEmAndamento: a load, the LRF files) asks first, in one place for every such close
+// (the filter below, which the close of the work area's frame and form passes through): the work area shown
+// again, "Não" the default, which refuses the close; "Sim" hands it on and the work stops as its own
+// "Cancelar" stops it. A stop from outside (a stop signal, the session's end) asks nothing. A closed work
+// area is only hidden, and freed once none of its code is on the stack: not while a modal window, a message
+// box or any other event loop runs above it (the code that opened that window goes on when the window's loop
+// returns), nor while a screen's code runs events itself (Aplicacao::processarEventos: a load, the LRF files,
+// a spreadsheet import). A work area that must close while something runs above it (the end of the desktop
+// session, the window's close box, another work area opened) has the modal windows above it closed as
+// cancelled first, and is closed, with its usual question, once their loops have returned. The screens
+// themselves live in the libraries above this one, so the program registers a factory for each (by the form's
+// class name) before showing the window; a button whose screen is not registered stays in place, disabled.
 class TFrmPrincipalMT8 : public QMainWindow, public JanelaInicio
 {
     Q_OBJECT
@@ -102,10 +105,13 @@ class TFrmPrincipalMT8 : public QMainWindow, public JanelaInicio
         virtual void cancelar() = 0;
     };
     // The session's request: the open work area is closed as its close box closes it, with its question
-    // about an edit not saved; an edit the user keeps cancels the end of the session. A work area busy with
-    // work its close would stop (TrabalhoEmAndamento: a generation running) is left to it, and the end of
-    // the session is cancelled. When a modal window runs above the work area, that window is closed as
-    // cancelled and the work area is closed at the second request, once the window's loop has returned.
+    // about an edit not saved; an edit the user keeps cancels the end of the session. The user's work
+    // running (TrabalhoEmAndamento: a load or the LRF files in the work area, a spreadsheet import in its
+    // dialog) is left to go on, and the end of the session is cancelled, before any window is touched; this
+    // needs the session manager's leave to interact: without it (xsm's style "None") nothing can be refused,
+    // and the session's end then stops the work as a stop signal does. When a modal window runs above the
+    // work area, that window is closed as cancelled and the work area is closed at the second request, once
+    // the window's loop has returned.
     void atenderPedidoDaSessao(SessaoDesktop &sessao);
     QMdiArea *areaTrabalho() const { return m_mdi; }
     BarraGrupos *barraGrupos() const { return m_barra; }
@@ -146,7 +152,8 @@ class TFrmPrincipalMT8 : public QMainWindow, public JanelaInicio
   protected:
     void showEvent(QShowEvent *event) override;
     // Closing the window (its close box, Alt+F4) ends the program as "Sair" does: the open work area is
-    // closed first, with its own question about an edit not saved; when it stays open, so does the program.
+    // closed first, with its own question about an edit not saved or the question about its work running;
+    // when it stays open, so does the program.
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *objeto, QEvent *evento) override;
 
@@ -171,8 +178,8 @@ class TFrmPrincipalMT8 : public QMainWindow, public JanelaInicio
     void abrirFilho(const QString &classe, bool comAguarde = false);
     void abrirModal(const QString &classe);
     // Closes the open work area (shown again first when minimised) and frees it; false when it stays open
-    // (the user keeps an edit, a generation is running). Called when livreParaFecharFilho(): what closed is
-    // freed at once when livreParaLiberar(), otherwise later.
+    // (the user keeps an edit or the work running, a load stopping after its file). Called when
+    // livreParaFecharFilho(): what closed is freed at once when livreParaLiberar(), otherwise later.
     bool fecharFilhoAtivo();
     // Runs acao once nothing runs above the work area: at once when nothing does; otherwise the modal
     // windows above it are closed as cancelled, and acao runs when their loops have returned.
@@ -191,6 +198,12 @@ class TFrmPrincipalMT8 : public QMainWindow, public JanelaInicio
     void agendarLiberacao();
     // The desktop's log-out (see atenderPedidoDaSessao).
     void salvarSessao(QSessionManager &sessao);
+    // The user's work runs in the open work area or in a dialog on screen.
+    bool trabalhoEmCurso() const;
+    // Whether a close of the work area may stop the work running in it: true when none runs, for a stop
+    // from outside, for the form's close that its frame's close hands on, and when the user answers "Sim"
+    // to the work's question (the work area shown again first).
+    bool interrupcaoConfirmada(QMdiSubWindow *filho);
     // A sibling program of the program's folder, found without regard to case.
     void executarModulo(const QString &arquivo, const QStringList &parametros);
     void abrirEndereco(const QUrl &endereco);
@@ -218,6 +231,8 @@ class TFrmPrincipalMT8 : public QMainWindow, public JanelaInicio
     bool m_fechamentoAgendado = false;
     // The forms and frames whose close event the filter is handing on to them.
     QList<const QObject *> m_reenviandoFechamento;
+    // The question before a close that stops the user's work is open.
+    bool m_perguntandoInterrupcao = false;
 
     QHash<QString, FabricaFilho> m_filhos;
     QHash<QString, FabricaModal> m_modais;

@@ -3,13 +3,15 @@
 // drives only the session manager. Laid out in the demo installation's program folder, as the program.
 //
 //     programa-sessao licitacoes|edicao Sim|Não
-//     programa-sessao carga Sim|Não <load folder>
+//     programa-sessao carga|lrf Sim|Não <folder>
 //
 // licitacoes: the generator form ("BtnGerar"), the immediate-delivery load chosen, "Licitações" pressed:
 // the procurement picker runs its own event loop above the work area. edicao: "Entidades", "Alterar" and
 // a new district typed, an edit not saved. carga: the generator form running the monthly load of January
 // for entity 0001 into the folder given, each file made a little slower than it is (CARGA_LENTA_MS), so
-// that the test has time to act while it runs; "fim da carga" goes out when the run is over. Once there,
+// that the test has time to act while it runs; "fim da carga" goes out when the run is over. lrf: "LRF
+// Cidadão" writing the portal files of every entity into the folder given, each step between two files made a
+// little slower (LRF_LENTA_MS); "fim da geração" goes out when the run is over. Once there,
 // the line "pronto" goes to standard output. Every
 // message box shown afterwards (the work area's question when the session ends) goes to standard output as
 // "pergunta: <text>" and is answered with the button the second argument names. Ends as the program does:
@@ -18,6 +20,7 @@
 #include "BaseDados.h"
 #include "DadosAplic2017.h"
 #include "Encerramento.h"
+#include "FormsAuxiliares.h"
 #include "FormsConfiguracao.h"
 #include "GruposGeradores.h"
 #include "NotificadorTelas.h"
@@ -27,6 +30,7 @@
 #include "TiposCarga.h"
 #include "UAplic2017.h"
 #include "UEntidade.h"
+#include "ULRF2017.h"
 #include "ULicittemp.h"
 #include "UPrincipalMT8.h"
 
@@ -49,6 +53,7 @@ namespace
 
 constexpr int INTERVALO_MS = 20;
 constexpr int CARGA_LENTA_MS = 150;
+constexpr int LRF_LENTA_MS = 200;
 
 void escrever(const QString &linha)
 {
@@ -168,6 +173,33 @@ bool iniciarCarga(TFrmPrincipalMT8 &principal, const QString &pasta)
     return true;
 }
 
+// "LRF Cidadão" writing every file into pasta: "pronto" once the run goes, "fim da geração" when it is over.
+bool iniciarLRF(TFrmPrincipalMT8 &principal, const QString &pasta)
+{
+    auto *lrf = abrir<TFrmLRF2017>(principal, "BtnLRFCidadao");
+    if (!lrf)
+        return false;
+    lrf->EdDiretorio->setText(pasta);
+    lrf->cbBimestre->setCurrentIndex(0);
+    // The run lets the window's events run between two files: each time, a moment goes by here.
+    aCada(&principal, [lrf = QPointer<TFrmLRF2017>(lrf), comecou = false]() mutable {
+        if (!lrf)
+            return true;
+        if (lrf->trabalhoEmAndamento()) {
+            if (!comecou)
+                escrever(QStringLiteral("pronto"));
+            comecou = true;
+            QThread::msleep(LRF_LENTA_MS);
+        } else if (comecou) {
+            escrever(QStringLiteral("fim da geração"));
+            return true;
+        }
+        return false;
+    });
+    QMetaObject::invokeMethod(lrf->BtnConfirma, &QAbstractButton::click, Qt::QueuedConnection);
+    return true;
+}
+
 // Every message box shown from now on: its text goes out, and the button named resposta answers it.
 void responderPerguntas(QObject *contexto, const QString &resposta)
 {
@@ -198,9 +230,10 @@ int main(int argc, char *argv[])
     Aplicacao app(argc, argv);
     const QStringList args = app.arguments();
     const bool carga = args.size() == 4 && args.at(1) == QLatin1String("carga");
-    if (!carga && (args.size() != 3 || !QStringList{"licitacoes", "edicao"}.contains(args.at(1)))) {
+    const bool lrf = args.size() == 4 && args.at(1) == QLatin1String("lrf");
+    if (!carga && !lrf && (args.size() != 3 || !QStringList{"licitacoes", "edicao"}.contains(args.at(1)))) {
         std::fputs("uso: programa-sessao licitacoes|edicao Sim|Não\n"
-                   "     programa-sessao carga Sim|Não <pasta da carga>\n",
+                   "     programa-sessao carga|lrf Sim|Não <pasta>\n",
                    stderr);
         return 2;
     }
@@ -216,6 +249,7 @@ int main(int argc, char *argv[])
 
     TFrmPrincipalMT8 principal;
     registrarFormsConfiguracao(principal);
+    registrarFormsAuxiliares(principal);
     principal.registrarFilho(QStringLiteral("TFrmAplic2017"),
                              [&] { return new TFrmAplic2017(dmAplic2017, registroGeradores); });
     principal.showMaximized();
@@ -224,6 +258,8 @@ int main(int argc, char *argv[])
         bool pronto = false;
         if (carga)
             pronto = iniciarCarga(principal, args.at(3));
+        else if (lrf)
+            pronto = iniciarLRF(principal, args.at(3));
         else if (args.at(1) == QLatin1String("licitacoes"))
             pronto = abrirLicitacoes(principal);
         else

@@ -90,6 +90,8 @@ class ProgramaDeTeste
     }
 
     TFrmPrincipalMT8 &janela() { return *m_janela; }
+    // The generators the program's loads call (a test may make some of them slower).
+    RegistroGeradores &geradores() { return *m_geradores; }
     TDM &dm() { return *m_dm; }
 
   private:

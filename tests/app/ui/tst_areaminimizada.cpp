@@ -2,17 +2,22 @@
 // the work area's form, and a minimised work area is still open. Nothing frees it, an entity's edit stays and
 // comes back when the work area is restored, "Sair", another menu item and the end of the desktop session
 // close it as an open one, with its question about the edit; a load keeps running while its work area is
-// minimised and ends with its MD5 list. The work area is minimised and restored as its frame's buttons do
+// minimised and ends with its MD5 list, and "Sair", another menu item or the close box ask before they stop
+// it, with the work area shown again. The work area is minimised and restored as its frame's buttons do
 // (QMdiSubWindow::showMinimized, showNormal); every message is the program's own modal box (CaixasModais).
 // The monitor is 1024×768, the smallest the work areas must fit across in every state, a load's work done.
 #include "AmbienteTelas.h"
 #include "Aplicacao.h"
 #include "CaixasModais.h"
+#include "Encerramento.h"
 #include "FormEdicao.h"
 #include "ProgramaDeTeste.h"
+#include "RegistroGeradores.h"
+#include "TiposCarga.h"
 #include "UAplic2017.h"
 #include "UEntidade.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QDirIterator>
@@ -21,8 +26,10 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMessageBox>
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
@@ -30,6 +37,7 @@
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -48,6 +56,39 @@ struct PedidoDaSessao : TFrmPrincipalMT8::SessaoDesktop {
     bool permiteInteracao() override { return true; }
     void liberar() override { ++liberacoes; }
     void cancelar() override { ++cancelamentos; }
+};
+
+// The generators of the given methods made slower for the lifetime of the object (each file of a load then
+// lasts a moment, so that the user has time to act while the load runs); a run asked to stop passes them at
+// once.
+class GeradoresLentos
+{
+  public:
+    GeradoresLentos(RegistroGeradores &registro, const QStringList &metodos, int ms) : m_registro(registro)
+    {
+        for (const QString &metodo : metodos) {
+            const FuncaoGerador *funcao = registro.funcao(metodo);
+            if (!funcao)
+                continue;
+            m_originais.insert(metodo, *funcao);
+            registro.registrarGerador(metodo, [original = *funcao, ms](ContextoGeracao &ctx) {
+                if (!ctx.Parar)
+                    QThread::msleep(ms);
+                original(ctx);
+            });
+        }
+    }
+    ~GeradoresLentos()
+    {
+        for (auto i = m_originais.cbegin(); i != m_originais.cend(); ++i)
+            m_registro.registrarGerador(i.key(), i.value());
+    }
+    GeradoresLentos(const GeradoresLentos &) = delete;
+    GeradoresLentos &operator=(const GeradoresLentos &) = delete;
+
+  private:
+    RegistroGeradores &m_registro;
+    QHash<QString, FuncaoGerador> m_originais;
 };
 
 // The files under a folder, by name.
@@ -127,6 +168,33 @@ class TstAreaMinimizada : public QObject
     {
         area->showMinimized();
         QTest::qWait(150);
+    }
+
+    // Geração › Gera XML with the monthly load of January for entity 0001 into pasta chosen; with
+    // arquivos > 0 only the first files of the list ticked (a shorter load).
+    TFrmAplic2017 *abrirGerador(const QString &pasta, int arquivos = 0)
+    {
+        botao("BtnGerar")->click();
+        QMdiSubWindow *area = m_janela->filhoAtivo();
+        auto *gerador = area ? qobject_cast<TFrmAplic2017 *>(area->widget()) : nullptr;
+        if (!gerador)
+            return nullptr;
+        const int mensal = gerador->ComboTIPO->findText(QStringLiteral("CARGA MENSAL"));
+        gerador->ComboTIPO->setCurrentIndex(mensal);
+        emit gerador->ComboTIPO->activated(mensal); // as the user's choice in the list
+        gerador->Cbent->setCurrentIndex(
+            gerador->Cbent->findText(QStringLiteral("0001 - "), Qt::MatchStartsWith));
+        gerador->CbMes->setCurrentIndex(gerador->CbMes->findText(QStringLiteral("01 - JANEIRO")));
+        if (mensal < 0 || !gerador->Cbent->currentText().startsWith(QLatin1String("0001 - ")) ||
+            gerador->CbMes->currentText() != QLatin1String("01 - JANEIRO"))
+            return nullptr;
+        gerador->EdtLocal->setText(pasta + QLatin1Char('/'));
+        if (arquivos > 0) {
+            gerador->CheckBoxXML->click();
+            for (int i = 0; i < arquivos && i < gerador->CheckXML->count(); ++i)
+                gerador->CheckXML->item(i)->setCheckState(Qt::Checked);
+        }
+        return gerador;
     }
 
   private slots:
@@ -263,21 +331,10 @@ class TstAreaMinimizada : public QObject
         QTemporaryDir saida;
         QVERIFY(saida.isValid());
 
-        botao("BtnGerar")->click();
+        const QPointer<TFrmAplic2017> gerador = abrirGerador(saida.path());
+        QVERIFY(gerador);
         const QPointer<QMdiSubWindow> area = m_janela->filhoAtivo();
         QVERIFY(area);
-        const QPointer<TFrmAplic2017> gerador = qobject_cast<TFrmAplic2017 *>(area->widget());
-        QVERIFY(gerador);
-        const int mensal = gerador->ComboTIPO->findText(QStringLiteral("CARGA MENSAL"));
-        QVERIFY(mensal >= 0);
-        gerador->ComboTIPO->setCurrentIndex(mensal);
-        emit gerador->ComboTIPO->activated(mensal); // as the user's choice in the list
-        const int entidade = gerador->Cbent->findText(QStringLiteral("0001 - "), Qt::MatchStartsWith);
-        QVERIFY(entidade >= 0);
-        gerador->Cbent->setCurrentIndex(entidade);
-        gerador->CbMes->setCurrentIndex(gerador->CbMes->findText(QStringLiteral("01 - JANEIRO")));
-        QCOMPARE(gerador->CbMes->currentText(), QStringLiteral("01 - JANEIRO"));
-        gerador->EdtLocal->setText(saida.path() + QLatin1Char('/'));
         // The buttons and the legend of the images, which must stay whole and in sight.
         QList<QWidget *> inteiros{gerador->BtnConfirma, gerador->BtnFechar};
         const QStringList legendas{QStringLiteral("Criado com Erros"), QStringLiteral("Gerado com Sucesso"),
@@ -362,6 +419,136 @@ class TstAreaMinimizada : public QObject
         faltas << foraDoEspaco(espaco, area, inteiros, QStringLiteral("restaurada"));
         QVERIFY2(faltas.isEmpty(), qPrintable(faltas.join(QStringLiteral("; "))));
         QCOMPARE(caixas.comFoco, caixas.mostradas);
+    }
+
+    // A load running with its work area minimised, and the user closes the work area: another menu item
+    // ("Entidades"), "Sair" or the work area's close box. The work area is shown again and asks, "Não" the
+    // default, in the program's own box holding the focus. "Não": the load goes on to its end and its MD5
+    // list, nothing else opens, the program stays. "Sim": the load stops as "Cancelar" stops it ("Geração
+    // Cancelada!", no MD5 list) and the form stays, showing that end; nothing else opens either. A stop from
+    // outside while the question is open cancels it and stops the load all the same, with no second question.
+    void perguntaAntesDePararACarga_data()
+    {
+        QTest::addColumn<QString>("fechamento");
+        QTest::addColumn<int>("resposta");
+        QTest::addColumn<bool>("deFora"); // a stop from outside while the question is open
+        // clang-format off
+        QTest::newRow("outro item do menu, Não")       << "menu"  << int(Botao::Nao) << false;
+        QTest::newRow("outro item do menu, Sim")       << "menu"  << int(Botao::Sim) << false;
+        QTest::newRow("Sair, Não")                     << "Sair"  << int(Botao::Nao) << false;
+        QTest::newRow("Sair, Sim")                     << "Sair"  << int(Botao::Sim) << false;
+        QTest::newRow("caixa de fechar, Não")          << "caixa" << int(Botao::Nao) << false;
+        QTest::newRow("caixa de fechar, Sim")          << "caixa" << int(Botao::Sim) << false;
+        QTest::newRow("Sair, parada de fora na pergunta") << "Sair" << int(Botao::Nao) << true;
+        // clang-format on
+    }
+
+    void perguntaAntesDePararACarga()
+    {
+        QFETCH(QString, fechamento);
+        QFETCH(int, resposta);
+        QFETCH(bool, deFora);
+        // The program's end asked for is only recorded here.
+        const AcaoEncerramentoNoEscopo semSaida([] {});
+        CaixasModais caixas;
+        caixas.instalar(m_notificador);
+        QTemporaryDir saida;
+        QVERIFY(saida.isValid());
+        const QPointer<TFrmAplic2017> gerador = abrirGerador(saida.path(), 6);
+        QVERIFY(gerador);
+        // The six files ticked take a moment each.
+        QStringList metodos;
+        for (const ItemListaArquivos &item : m_programa.geradores().listaArquivos(CargaMensal))
+            for (int i = 0; i < gerador->CheckXML->count(); ++i)
+                if (gerador->CheckXML->item(i)->checkState() == Qt::Checked &&
+                    gerador->CheckXML->item(i)->text() == item.texto)
+                    metodos << item.metodo;
+        QCOMPARE(metodos.size(), 6);
+        const GeradoresLentos lentos(m_programa.geradores(), metodos, 150);
+        const QPointer<QMdiSubWindow> area = m_janela->filhoAtivo();
+        QVERIFY(area);
+        m_notificador.registros.clear();
+        m_notificador.respostas = {Botao(resposta)};
+
+        // What the question finds on screen.
+        bool mostradaDeNovo = false;
+        bool comCarga = false;
+        bool caixaModal = false;
+        caixas.comCaixaAberta = [&] {
+            mostradaDeNovo = area && !area->isMinimized() && gerador && gerador->isVisible();
+            comCarga = gerador && gerador->executando();
+            caixaModal = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()) != nullptr;
+            if (deFora) {
+                // What a stop signal or the session's end does (Aplicacao::encerrarPorPedidoExterno): the
+                // box cancelled, the work areas closed, with no question.
+                solicitarEncerramentoExterno();
+                Aplicacao::fecharJanelasModais();
+                m_janela->areaTrabalho()->closeAllSubWindows();
+            }
+        };
+        // Minimised once the first file is written, closed once the second is: each from the window's
+        // queue, which the load runs between its steps, as the user's clicks are.
+        bool minimizada = false;
+        bool fechada = false;
+        connect(gerador->ProgTotal, &QProgressBar::valueChanged, this, [&](int feitos) {
+            if (feitos == 1 && !minimizada) {
+                minimizada = true;
+                QMetaObject::invokeMethod(
+                    this, [&] { area->showMinimized(); }, Qt::QueuedConnection);
+            } else if (feitos == 2 && !fechada) {
+                fechada = true;
+                QMetaObject::invokeMethod(
+                    this,
+                    [&] {
+                        QVERIFY(area->isMinimized());
+                        if (fechamento == QLatin1String("menu"))
+                            botao("BtnEntidade")->click();
+                        else if (fechamento == QLatin1String("Sair"))
+                            sair()->click();
+                        else
+                            area->close(); // as its close box does
+                    },
+                    Qt::QueuedConnection);
+            }
+        });
+        QMetaObject::invokeMethod(gerador->BtnConfirma, &QAbstractButton::click, Qt::QueuedConnection);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !gerador || (fechada && !gerador->executando() && !m_notificador.registros.isEmpty()), 60000);
+        QTest::qWait(100);
+
+        QVERIFY2(fechada && area && gerador, qPrintable(m_notificador.textos().join(QStringLiteral(" | "))));
+        const QStringList mensagens = m_notificador.textos();
+        QCOMPARE(mensagens.first(),
+                 QStringLiteral("A geração dos arquivos XML está em andamento.\rDeseja cancelar a geração?"));
+        QCOMPARE(mensagens.size(), 2);
+        QVERIFY(m_notificador.registros.first().pergunta);
+        QVERIFY2(comCarga, "a pergunta não veio durante a carga");
+        QVERIFY2(mostradaDeNovo, "a área de trabalho continuou minimizada durante a pergunta");
+        QVERIFY(caixaModal);
+        // Stopped from outside, the load's end goes to standard error, without a box.
+        QCOMPARE(caixas.comFoco, deFora ? caixas.mostradas - 1 : caixas.mostradas);
+        // Nothing else opened, and the program stays.
+        QCOMPARE(m_janela->filhoAtivo(), area.data());
+        QCOMPARE(m_janela->areaTrabalho()->subWindowList().size(), 1);
+        QVERIFY(!area->isMinimized());
+        QVERIFY(m_janela->isVisible());
+        QVERIFY(!m_janela->fechamentoSolicitado());
+        QStringList hash;
+        for (const QString &a : arquivosSob(saida.path()))
+            if (a.endsWith(QStringLiteral("/HASH_ARQUIVOS_XMLS.TXT")))
+                hash << a;
+        if (Botao(resposta) == Botao::Nao && !deFora) {
+            QVERIFY2(!mensagens.last().startsWith(QStringLiteral("Geração Cancelada!")),
+                     qPrintable(mensagens.last()));
+            QCOMPARE(hash.size(), 1);
+            QCOMPARE(gerador->ProgTotal->value(), gerador->ProgTotal->maximum());
+        } else {
+            QVERIFY2(mensagens.last().startsWith(QStringLiteral("Geração Cancelada!")),
+                     qPrintable(mensagens.last()));
+            QVERIFY(hash.isEmpty());
+            QVERIFY(gerador->ProgTotal->value() < gerador->ProgTotal->maximum());
+            QCOMPARE(gerador->BtnFechar->text(), QStringLiteral("Fechar"));
+        }
     }
 };
 

@@ -4,23 +4,29 @@
 // window's own event loop. The work area must not go then (its code is still on the stack, inside the
 // window's caller): the windows above it are closed as cancelled, the request asks for the session's second
 // phase, and only in that phase, with the loops returned, is the work area closed, with its question about
-// an edit not saved; keeping the edit cancels the end of the session. Every message is the program's own
-// modal box, holding the focus (CaixasModais).
+// an edit not saved; keeping the edit cancels the end of the session. A spreadsheet import running in its
+// dialog is the user's work: it goes on, and the end of the session is cancelled. Every message is the
+// program's own modal box, holding the focus (CaixasModais).
 #include "../../manual/ui/ApoioCadastro.h"
 #include "AmbienteTelas.h"
 #include "Aplicacao.h"
 #include "CaixasModais.h"
 #include "FormEdicao.h"
+#include "PlanilhasTeste.h"
 #include "ProgramaDeTeste.h"
 #include "UAplic2017.h"
 #include "UEntidade.h"
+#include "UImportaXLS.h"
 #include "UListaManual.h"
 #include "URPPSInvest.h"
 
+#include <QComboBox>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
@@ -285,6 +291,73 @@ class TstFimDaSessao : public QObject
         }
         QTRY_VERIFY(!area);
         QVERIFY(!m_programa.dm().emTransacao());
+    }
+
+    // The session's request (a checkpoint, or a log-out that another program then cancels) while
+    // "Importar XLS" converts a workbook, the dialog modal above the main window, with or without a work
+    // area below it: the import goes on and writes its reference packet, says so, and the session manager is
+    // told that the program cannot end now.
+    void pedidoDuranteImportacao_data()
+    {
+        QTest::addColumn<bool>("comArea");
+        QTest::newRow("com área de trabalho aberta") << true;
+        QTest::newRow("sem área de trabalho") << false;
+    }
+
+    void pedidoDuranteImportacao()
+    {
+        QFETCH(bool, comArea);
+        m_notificador.registros.clear();
+        m_notificador.respostas.clear();
+        CaixasModais caixas;
+        caixas.instalar(m_notificador);
+        Roteiro roteiro;
+        QTemporaryDir pasta;
+        QVERIFY(pasta.isValid());
+        const QString planilha = pasta.filePath(QStringLiteral("DESTINACAO_RECURSO_2017.xlsx"));
+        QVERIFY(criarXlsx(planilha, {"EXERCICIO|CODIGO|DESCRICAO", "#2017|#1|A"}));
+        const QString destino = pasta.filePath(QStringLiteral("DESTINACAO_RECURSO_2017.XML"));
+
+        QApplication::setActiveWindow(m_janela);
+        QVERIFY(QTest::qWaitForWindowActive(m_janela));
+        QPointer<QMdiSubWindow> area;
+        if (comArea) {
+            botao("BtnEntidade")->click();
+            area = m_janela->filhoAtivo();
+            QVERIFY(area);
+        }
+        SessaoFalsa sessao;
+        bool durante = false;
+        roteiro.quandoAbrir("TfrmImportaXLS", [&](QWidget *w) {
+            auto *d = static_cast<TfrmImportaXLS *>(w);
+            d->CbSelecao->setCurrentIndex(0);
+            d->EdCaminho->setText(planilha);
+            d->EdSalvar->setText(pasta.path() + QLatin1Char('/'));
+            // The request arrives while the conversion runs: the first time it lets the window's events run.
+            auto *vigia = new QTimer(d);
+            vigia->setInterval(0);
+            connect(vigia, &QTimer::timeout, d, [&, d, vigia] {
+                if (!d->trabalhoEmAndamento())
+                    return;
+                vigia->stop();
+                durante = true;
+                m_janela->atenderPedidoDaSessao(sessao);
+            });
+            vigia->start();
+            QTest::mouseClick(d->BitAgis, Qt::LeftButton);
+            d->BitSair->click();
+        });
+        botao("AdvSmoothButton1")->click();
+        QCOMPARE(roteiro.restantes(), 0);
+        QVERIFY2(durante, "o pedido não chegou durante a importação");
+        QCOMPARE(m_notificador.textos(), QStringList{QStringLiteral("Arquivos Gerados Com Sucesso!")});
+        QCOMPARE(registros(destino), QStringList{QStringLiteral("2017|000001|A")});
+        QCOMPARE(sessao.interacoes, 1);
+        QCOMPARE(sessao.cancelamentos, 1);
+        QCOMPARE(sessao.pedidosFase2, 0);
+        QCOMPARE(caixas.comFoco, caixas.mostradas);
+        if (comArea)
+            QVERIFY(area && m_janela->filhoAtivo() == area);
     }
 };
 

@@ -5,6 +5,7 @@
 #include "AmbienteTelas.h"
 #include "Aplicacao.h"
 #include "CaminhoDB.h"
+#include "Encerramento.h"
 #include "LeitorPlanilha.h"
 #include "PastasTeste.h"
 #include "PlanilhasTeste.h"
@@ -279,16 +280,20 @@ class TstImportaXLSTela : public QObject
     // "Cancelar" or closing the dialog stops a reading under way, of an .xlsx (a sheet with a long comment,
     // read a piece at a time) or of an .xls (the reader program is stopped): nothing is written and the
     // reference packet stays byte for byte. Closing closes the dialog without a message once the reading
-    // has stopped.
+    // has stopped. A stop from outside (a stop signal, the end of the session: the program cancels its
+    // dialogs) stops it the same way, and its end is said (on standard error, where the program's messages
+    // go once the stop from outside was asked for).
     void leituraInterrompida_data()
     {
         QTest::addColumn<QString>("planilha");
         QTest::addColumn<bool>("fechar");
+        QTest::addColumn<bool>("deFora");
         // clang-format off
-        QTest::newRow(".xlsx, Cancelar") << "longa.xlsx" << false;
-        QTest::newRow(".xlsx, fechar") << "longa.xlsx" << true;
-        QTest::newRow(".xls, Cancelar") << "lenta.xls" << false;
-        QTest::newRow(".xls, fechar") << "lenta.xls" << true;
+        QTest::newRow(".xlsx, Cancelar")       << "longa.xlsx" << false << false;
+        QTest::newRow(".xlsx, fechar")         << "longa.xlsx" << true  << false;
+        QTest::newRow(".xls, Cancelar")        << "lenta.xls"  << false << false;
+        QTest::newRow(".xls, fechar")          << "lenta.xls"  << true  << false;
+        QTest::newRow(".xlsx, parada de fora") << "longa.xlsx" << true  << true;
         // clang-format on
     }
 
@@ -296,6 +301,9 @@ class TstImportaXLSTela : public QObject
     {
         QFETCH(QString, planilha);
         QFETCH(bool, fechar);
+        QFETCH(bool, deFora);
+        // The program's end asked for is only recorded here.
+        const AcaoEncerramentoNoEscopo semSaida([] {});
         const QString arquivo = m_amb.pasta() + planilha;
         if (planilha.endsWith(QLatin1String(".xls"))) {
             QVERIFY(gravar(arquivo, "x"));
@@ -317,7 +325,12 @@ class TstImportaXLSTela : public QObject
         bool fechouNaHora = true;
         // The first time the window answers during the run (as it starts), the user stops it.
         QTimer::singleShot(0, &d, [&] {
-            if (fechar) {
+            if (deFora) {
+                // What a stop from outside does to the dialogs on screen
+                // (Aplicacao::encerrarPorPedidoExterno): cancelled, and hidden at once.
+                solicitarEncerramentoExterno();
+                Aplicacao::fecharJanelasModais();
+            } else if (fechar) {
                 d.close();
                 fechouNaHora = !d.isVisible();
             } else {
@@ -329,14 +342,14 @@ class TstImportaXLSTela : public QObject
         QCOMPARE(bytesDe(referencia), QByteArray("antigo"));
         QCOMPARE(QDir(m_amb.pastaReferencia()).entryList({QStringLiteral("DESTINACAO*")}, QDir::Files),
                  QStringList{QStringLiteral("DESTINACAO_RECURSO_2017.XML")});
+        const QStringList cancelada{QStringLiteral("Nenhum arquivo foi gerado: a importação foi cancelada.")};
         if (fechar) {
-            QVERIFY(!fechouNaHora);
+            QVERIFY(deFora || !fechouNaHora);
             QVERIFY(!d.isVisible());
-            QCOMPARE(m_amb.mensagens(), QStringList());
+            QCOMPARE(m_amb.mensagens(), deFora ? cancelada : QStringList());
         } else {
             QVERIFY(d.isVisible());
-            QCOMPARE(m_amb.mensagens(),
-                     QStringList{QStringLiteral("Nenhum arquivo foi gerado: a importação foi cancelada.")});
+            QCOMPARE(m_amb.mensagens(), cancelada);
             QVERIFY(d.BitAgis->isEnabled() && !d.BitCancelar->isEnabled());
         }
     }

@@ -168,8 +168,11 @@ class TstLRF2017 : public QObject
         QCOMPARE(f.PBAR2->value(), f.PBAR2->maximum());
     }
 
-    // While the files are written the window's events run (the memo shows each file): closing the work area
-    // (the main window's "Sair", its close box) or pressing "Confirmar" again then waits for the run's end.
+    // While the files are written the window's events run between two files (the memo shows each file):
+    // "Confirmar" pressed again starts no second run inside the first, and a close (the main window's, once
+    // the user said "Sim"; a stop from outside) is refused while the run holds the form and stops the run
+    // before its next file. Closed once the first file is written: that file stays, whole (the bytes of a
+    // run of it alone), no other file is written, nothing half-written is left, and the end says so.
     void geracaoNaoFechaNemRecomeca()
     {
         QTemporaryDir saida;
@@ -179,8 +182,13 @@ class TstLRF2017 : public QObject
         bool durante = false;
         bool fechou = true;
         int processamentos = 0;
-        QTimer::singleShot(0, &f, [&] {
-            durante = true;
+        QTimer vigia;
+        vigia.setInterval(0);
+        connect(&vigia, &QTimer::timeout, &f, [&] {
+            if (!f.Memo1->toPlainText().contains(QStringLiteral("criado com sucesso")))
+                return;
+            vigia.stop();
+            durante = f.trabalhoEmAndamento();
             // The run's own code runs these events (Aplicacao::processarEventos): meanwhile the main window
             // frees no work area.
             processamentos = Aplicacao::processamentosEmCurso();
@@ -188,14 +196,37 @@ class TstLRF2017 : public QObject
             f.BtnConfirma->click();
             f.BtnFechar->click();
         });
+        vigia.start();
         f.BtnConfirma->click();
         QVERIFY(durante);
         QCOMPARE(processamentos, 1);
         QVERIFY(!fechou);
         QVERIFY(f.isVisible());
-        QCOMPARE(f.Memo1->toPlainText().count(QStringLiteral(".: Finalizei :.")), 1);
-        QCOMPARE(f.Memo1->toPlainText().count(QStringLiteral("Rec_orcd.txt criado com sucesso!")), 1);
+        QVERIFY(!f.trabalhoEmAndamento());
+        QCOMPARE(f.Memo1->toPlainText().split(QLatin1Char('\n')),
+                 QStringList({"Arquivo Ded_orcd.txt criado com sucesso!", "Geração Cancelada!",
+                              "1 arquivo(s) criado(s) com sucesso!",
+                              "0 arquivo(s) NÃO CRIADO(S) por algum ERRO!"}));
+        QCOMPARE(m_amb.mensagens(), QStringList{QStringLiteral(
+                                        "Geração Cancelada!\r\rOs arquivos criados até o cancelamento "
+                                        "ficaram na pasta; os demais não foram gerados.")});
+        QCOMPARE(QDir(saida.path()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{QStringLiteral("Ded_orcd.txt")});
         QVERIFY(f.BtnConfirma->isEnabled() && f.BtnFechar->isEnabled());
+
+        // The same file, written by a run of it alone to its end.
+        QTemporaryDir inteira;
+        f.EdDiretorio->setText(inteira.path());
+        f.CheckTodos->click();
+        f.caixas.value(QStringLiteral("Ded_orcd.txt"))->setChecked(true);
+        f.BtnConfirma->click();
+        QVERIFY(m_amb.mensagens().isEmpty());
+        QFile cancelada(saida.filePath(QStringLiteral("Ded_orcd.txt")));
+        QFile completa(inteira.filePath(QStringLiteral("Ded_orcd.txt")));
+        QVERIFY(cancelada.open(QIODevice::ReadOnly) && completa.open(QIODevice::ReadOnly));
+        const QByteArray bytes = cancelada.readAll();
+        QVERIFY(!bytes.isEmpty());
+        QCOMPARE(bytes, completa.readAll());
         QVERIFY(f.close());
     }
 

@@ -620,22 +620,34 @@ void TFrmAplic2017::BtnLicitacaoClick()
 
 void TFrmAplic2017::BtnFecharClick()
 {
+    // During a run the button is "Cancelar": it stops the run, without a question.
+    const bool cancelar = BtnFechar->text() != QLatin1String("Fechar");
+    pararGeracao();
+    if (!cancelar && !m_executando)
+        close();
+}
+
+void TFrmAplic2017::pararGeracao()
+{
+    // The run stops after the file it is writing; the button says "Fechar" at once.
     m_ctx.Parar = true;
     BtnFechar->setEnabled(true);
     BtnConfirma->setEnabled(!m_executando);
-    if (BtnFechar->text() != QLatin1String("Fechar")) {
+    if (BtnFechar->text() != QLatin1String("Fechar"))
         BtnFechar->setText(QStringLiteral("Fechar"));
-        return;
-    }
-    if (!m_executando)
-        close();
+}
+
+QString TFrmAplic2017::perguntaAoInterromper() const
+{
+    return QStringLiteral("A geração dos arquivos XML está em andamento.\rDeseja cancelar a geração?");
 }
 
 void TFrmAplic2017::closeEvent(QCloseEvent *event)
 {
-    // The run holds this form on its stack: a close asked during it only stops the run.
+    // The run holds this form on its stack: a close asked during it (the main window asked the user
+    // first) stops the run as "Cancelar" does, and the form stays, showing how the run ended.
     if (m_executando) {
-        m_ctx.Parar = true;
+        pararGeracao();
         event->ignore();
         return;
     }

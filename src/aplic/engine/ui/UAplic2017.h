@@ -58,6 +58,7 @@ class TFrmAplic2017 : public QWidget,
     bool executando() const { return m_executando; }
     // A run in progress: closing the form would stop it.
     bool trabalhoEmAndamento() const override { return m_executando; }
+    QString perguntaAoInterromper() const override;
     // The months of CbMes ("01 - JANEIRO" ... "12 - DEZEMBRO").
     static QStringList meses();
     // The load folder name of a kind ("CARGA MENSAL (01 - JANEIRO)\"); empty for no kind.
@@ -169,6 +170,8 @@ class TFrmAplic2017 : public QWidget,
     void closeEvent(QCloseEvent *event) override;
 
   private:
+    // What "Cancelar" does during a run, and a close during it.
+    void pararGeracao();
     void montarTela();
     QWidget *montarAbaGeracao();
     QWidget *montarAbaErros();
