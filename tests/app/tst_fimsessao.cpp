@@ -387,6 +387,20 @@ class ProgramaNaSessao
     {
         return QStringLiteral("saída: %1\nerros: %2").arg(saida.join('\n'), QString::fromUtf8(erros));
     }
+    // After a stop request during a run: the program ended by itself within ms, with code 0, having asked
+    // nothing, and the cancelled run's words went to standard error. Empty when so, otherwise what went wrong.
+    QString fimCancelado(int ms)
+    {
+        if (!terminou(ms))
+            return QStringLiteral("o programa continuou rodando\n") + relato();
+        if (programa.exitStatus() != QProcess::NormalExit || programa.exitCode() != 0)
+            return QStringLiteral("o programa terminou com o código %1\n").arg(programa.exitCode()) + relato();
+        if (saida.join('\n').contains(QLatin1String("pergunta:")))
+            return QStringLiteral("o programa perguntou\n") + relato();
+        if (!QString::fromUtf8(erros).contains(QStringLiteral("Geração Cancelada!")))
+            return QStringLiteral("\"Geração Cancelada!\" não foi dito\n") + relato();
+        return {};
+    }
 };
 
 // The files of a load folder (and its subfolders) by name, upper case.
@@ -618,15 +632,10 @@ class TstFimSessao : public QObject
                 const QString falhaSessao = p.sm.encerrar(pedido);
                 QVERIFY2(falhaSessao.isEmpty(), qPrintable(falhaSessao));
             }
-            QVERIFY2(p.terminou(15000),
-                     qPrintable(QStringLiteral("o programa continuou rodando\n") + p.relato()));
-            qInfo("encerrado %lld ms depois do pedido", static_cast<long long>(relogio.elapsed()));
-            QVERIFY2(p.programa.exitStatus() == QProcess::NormalExit, qPrintable(p.relato()));
-            QCOMPARE(p.programa.exitCode(), 0);
             // Nothing asked: the cancelled load's words on standard error.
-            QVERIFY2(!p.saida.join('\n').contains(QLatin1String("pergunta:")), qPrintable(p.relato()));
-            QVERIFY2(QString::fromUtf8(p.erros).contains(QStringLiteral("Geração Cancelada!")),
-                     qPrintable(p.relato()));
+            const QString fim = p.fimCancelado(15000);
+            QVERIFY2(fim.isEmpty(), qPrintable(fim));
+            qInfo("encerrado %lld ms depois do pedido", static_cast<long long>(relogio.elapsed()));
             QVERIFY2(!hash(), "a lista MD5 foi gravada numa carga interrompida");
         } else {
             const QString falhaSessao = p.sm.encerrar(pedido);
@@ -676,14 +685,9 @@ class TstFimSessao : public QObject
         QElapsedTimer relogio;
         relogio.start();
         QCOMPARE(::kill(pid_t(p.programa.processId()), SIGTERM), 0);
-        QVERIFY2(p.terminou(15000),
-                 qPrintable(QStringLiteral("o programa continuou rodando\n") + p.relato()));
+        const QString fim = p.fimCancelado(15000);
+        QVERIFY2(fim.isEmpty(), qPrintable(fim));
         qInfo("encerrado %lld ms depois do pedido", static_cast<long long>(relogio.elapsed()));
-        QVERIFY2(p.programa.exitStatus() == QProcess::NormalExit, qPrintable(p.relato()));
-        QCOMPARE(p.programa.exitCode(), 0);
-        QVERIFY2(!p.saida.join('\n').contains(QLatin1String("pergunta:")), qPrintable(p.relato()));
-        QVERIFY2(QString::fromUtf8(p.erros).contains(QStringLiteral("Geração Cancelada!")),
-                 qPrintable(p.relato()));
 
         const QStringList portal{"Ded_orcd.txt", "Ded_rzda.txt", "Des_orcd.txt", "Des_rzda.txt",
                                  "Dfs_orcd.txt", "Dfs_rzda.txt", "Dso_orcd.txt", "Dsa_orcd.txt",
