@@ -210,6 +210,7 @@ void TfrmImportaXLS::executar(const std::function<ResultadoImportacao()> &trabal
         return;
     // On before the buttons go off: focus leaving the name box then must not move the path.
     m_executando = true;
+    m_cancelavel = cancelavel;
     m_pararPedido = m_fecharAoTerminar = false;
     const QList<QWidget *> botoes{BitAgis, BitCriar, BitSair, BitLocalizar, CbSelecao};
     for (QWidget *b : botoes)
@@ -237,12 +238,24 @@ void TfrmImportaXLS::executar(const std::function<ResultadoImportacao()> &trabal
 
 void TfrmImportaXLS::reject()
 {
-    // Closing the window (Esc, the title bar) during a run stops it; the dialog closes when it has stopped.
     if (!m_executando) {
         QDialog::reject();
         return;
     }
+    // The question runs inside the work's own event processing: the work waits for the answer.
+    if (!confirmarInterrupcao(*this))
+        return;
     m_pararPedido = m_fecharAoTerminar = true;
+}
+
+QString TfrmImportaXLS::avisoEmAndamento() const
+{
+    return QStringLiteral("A importação da planilha está em andamento.");
+}
+
+QString TfrmImportaXLS::perguntaAoInterromper() const
+{
+    return m_cancelavel ? avisoEmAndamento() + QStringLiteral("\rDeseja cancelar a importação?") : QString();
 }
 
 void TfrmImportaXLS::BitAgisClick()

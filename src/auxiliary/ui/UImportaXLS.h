@@ -21,9 +21,9 @@ class QToolButton;
 // The path is the user's once they chose a file (browse button) or typed one: from then on the name box
 // no longer points it at the file of its name, in whichever order the two are filled, and the buttons
 // convert the file it names. While a conversion runs, "Cancelar" or closing the dialog stops it, and the
-// reference packet stays as it was. A conversion or merge running is the user's work (TrabalhoEmAndamento):
-// the end of the desktop session leaves it to go on; a stop from outside stops it, and its end goes to
-// standard error.
+// reference packet stays as it was (closing asks first). A conversion or merge running is the user's work
+// (TrabalhoEmAndamento): the end of the desktop session leaves it to go on; a stop from outside stops it, and
+// its end goes to standard error.
 class TfrmImportaXLS : public QDialog, public TrabalhoEmAndamento
 {
     Q_OBJECT
@@ -52,8 +52,13 @@ class TfrmImportaXLS : public QDialog, public TrabalhoEmAndamento
     void BitAgisClick();
     void BitCriarClick();
 
+    // Closing the window (Esc, its close box) during a conversion asks first, "Não" the default; "Sim" stops
+    // it as "Cancelar" does and the dialog goes once it has stopped. The merge cannot be stopped: the dialog
+    // goes when it ends. A stop from outside asks nothing.
     void reject() override;
     bool trabalhoEmAndamento() const override { return m_executando; }
+    QString avisoEmAndamento() const override;
+    QString perguntaAoInterromper() const override;
 
   protected:
     void showEvent(QShowEvent *event) override;
@@ -67,6 +72,7 @@ class TfrmImportaXLS : public QDialog, public TrabalhoEmAndamento
     std::function<QString()> m_escolherArquivo;
     bool m_mostrada = false;
     bool m_executando = false;
+    bool m_cancelavel = false; // the running work stops when asked (a conversion; not the merge)
     bool m_caminhoEscolhido = false; // the path is a file the user chose or typed
     bool m_pararPedido = false;      // "Cancelar" or closing, during a run
     bool m_fecharAoTerminar = false; // closing, during a run

@@ -132,6 +132,8 @@ TFrmLRF2017::TFrmLRF2017(QWidget *parent) : QWidget(parent)
     tudo->addLayout(meio, 1);
     tudo->addLayout(botoes);
 
+    m_escolhas = {cbBimestre, Lista, grupoArquivos, EdDiretorio, SB, BtnConfirma, BtnFechar};
+
     m_escolherPasta = [this] {
         return escolherPasta(this, QStringLiteral("Selecione onde o Arquivo será Gerado"),
                              SistemaArquivos::caminhoReal(EdDiretorio->text()));
@@ -253,15 +255,9 @@ void TFrmLRF2017::BtnConfirmaClick()
     // The memo's lines are shown as the files are written, the window's events running between them: until the
     // run ends the form neither closes (it and the lambdas below would be freed under the run) nor starts a
     // second run inside the first. A close asked meanwhile stops the run before its next file.
-    m_gerando = true;
     m_pararPedido = false;
-    BtnConfirma->setEnabled(false);
-    BtnFechar->setEnabled(false);
-    const auto fim = qScopeGuard([this] {
-        m_gerando = false;
-        BtnConfirma->setEnabled(true);
-        BtnFechar->setEnabled(true);
-    });
+    definirGerando(true);
+    const auto fim = qScopeGuard([this] { definirGerando(false); });
     AcompanhamentoLRF a;
     a.mensagem = [this](const QString &t) { Memo1->appendPlainText(t); };
     a.sql = [this](const QString &arquivo, const ConsultaLRF &c) {
@@ -285,19 +281,35 @@ void TFrmLRF2017::BtnConfirmaClick()
         Aplicacao::processarEventos();
         return m_pararPedido;
     };
+    // The closing box comes once the run has ended: while it is open nothing is being written, and the form
+    // may close and the session end.
+    QString mensagem;
+    TipoMensagem tipo = TipoMensagem::Erro;
+    QString titulo;
     try {
         const ResultadoLRF r = gerarArquivosLRF(DM->Conexao(), EdDiretorio->text(), marcados, p, a);
         // Said as the generator says it (on standard error when the stop came from outside).
-        if (r.cancelado)
-            notificador().mensagem(
-                QStringLiteral("Geração Cancelada!\r\rOs arquivos criados até o cancelamento "
-                               "ficaram na pasta; os demais não foram gerados."),
-                TipoMensagem::Aviso, QStringLiteral("Cancelado"));
+        if (r.cancelado) {
+            mensagem = QStringLiteral("Geração Cancelada!\r\rOs arquivos criados até o cancelamento "
+                                      "ficaram na pasta; os demais não foram gerados.");
+            tipo = TipoMensagem::Aviso;
+            titulo = QStringLiteral("Cancelado");
+        }
     } catch (const ErroBanco &e) {
-        notificador().mensagem(e.mensagem(), TipoMensagem::Erro);
+        mensagem = e.mensagem();
     } catch (const ErroAplicacao &e) {
-        notificador().mensagem(e.mensagem(), TipoMensagem::Erro);
+        mensagem = e.mensagem();
     }
+    definirGerando(false);
+    if (!mensagem.isEmpty())
+        notificador().mensagem(mensagem, tipo, titulo);
+}
+
+void TFrmLRF2017::definirGerando(bool gerando)
+{
+    m_gerando = gerando;
+    for (QWidget *w : std::as_const(m_escolhas))
+        w->setEnabled(!gerando);
 }
 
 void TFrmLRF2017::GravaINI()
@@ -315,10 +327,14 @@ void TFrmLRF2017::GravaINI()
     }
 }
 
+QString TFrmLRF2017::avisoEmAndamento() const
+{
+    return QStringLiteral("A geração dos arquivos da LRF Cidadão está em andamento.");
+}
+
 QString TFrmLRF2017::perguntaAoInterromper() const
 {
-    return QStringLiteral(
-        "A geração dos arquivos da LRF Cidadão está em andamento.\rDeseja cancelar a geração?");
+    return avisoEmAndamento() + QStringLiteral("\rDeseja cancelar a geração?");
 }
 
 void TFrmLRF2017::closeEvent(QCloseEvent *event)

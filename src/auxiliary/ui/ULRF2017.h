@@ -63,6 +63,7 @@ class TFrmLRF2017 : public QWidget, public TrabalhoEmAndamento
     QList<int> entidadesMarcadas() const;
 
     bool trabalhoEmAndamento() const override { return m_gerando; }
+    QString avisoEmAndamento() const override;
     QString perguntaAoInterromper() const override;
 
   protected:
@@ -72,7 +73,11 @@ class TFrmLRF2017 : public QWidget, public TrabalhoEmAndamento
 
   private:
     QString arquivoIni() const;
+    // The run's state on screen: its choices (bimester, entities, files, folder) and buttons off while it
+    // writes, which read them at its start.
+    void definirGerando(bool gerando);
     std::function<QString()> m_escolherPasta;
+    QList<QWidget *> m_escolhas;
     bool m_mostrada = false;
     bool m_iniGravado = false;
     bool m_gerando = false;     // a run is writing the files

@@ -225,35 +225,45 @@ void TFrmPrincipalMT8::montarLateral()
     layout->addWidget(rolagem, 1);
 
     using J = TFrmPrincipalMT8;
+    using D = DuranteTrabalho;
     GrupoBarra *geracao = m_barra->adicionarGrupo(QStringLiteral("RzGroup1"), QStringLiteral("Geração"));
-    adicionarBotao(geracao, "BtnGerar", " Gera XML", &J::BtnGerarClick, {"TFrmAplic2017"});
+    adicionarBotao(geracao, "BtnGerar", " Gera XML", &J::BtnGerarClick, {"TFrmAplic2017"}, D::TrocaArea);
     adicionarBotao(geracao, "BtnVisualizaErros", " Visualizar Erros e Advertências",
-                   &J::BtnVisualizaErrosClick, {REQUER_IMPRESSAO_LOG});
-    adicionarBotao(geracao, "AdvSmoothButton2", "Site Aplic PUG", &J::AdvSmoothButton2Click, {});
-    adicionarBotao(geracao, "BtnLRFCidadao", " LRF Cidadão", &J::BtnLRFCidadaoClick, {REQUER_LRF});
-    adicionarBotao(geracao, "BtnDiario", " Diario Razão", &J::BtnDiarioClick, {});
+                   &J::BtnVisualizaErrosClick, {REQUER_IMPRESSAO_LOG}, D::Recusado);
+    adicionarBotao(geracao, "AdvSmoothButton2", "Site Aplic PUG", &J::AdvSmoothButton2Click, {}, D::Livre);
+    // A work area from 2013 on, the sibling program before (atualizarBotoes).
+    adicionarBotao(geracao, "BtnLRFCidadao", " LRF Cidadão", &J::BtnLRFCidadaoClick, {REQUER_LRF},
+                   D::TrocaArea);
+    adicionarBotao(geracao, "BtnDiario", " Diario Razão", &J::BtnDiarioClick, {}, D::Recusado);
 
     GrupoBarra *config = m_barra->adicionarGrupo(QStringLiteral("RzGroup2"), QStringLiteral("Configurações"));
-    adicionarBotao(config, "BtnEntidade", " Entidades", &J::BtnEntidadeClick, {"TFrmEntidade"});
-    adicionarBotao(config, "BtnTipoOrgao", " Tipo de Orgão", &J::BtnTipoOrgaoClick, {"TFrmTipoOrgao"});
-    adicionarBotao(config, "BtnVisualiza", "Arquivos Padrão APLIC", &J::BtnVisualizaClick, {"TFrmVisualiza"});
-    adicionarBotao(config, "BtnLancManual", " Lançto. Manual", &J::BtnLancManualClick, {"TFrmListaManual"});
-    adicionarBotao(config, "BtnReceitas", " Receitas", &J::BtnReceitasClick, {"TFrmConfigReceita"});
-    adicionarBotao(config, "BtnGerais", " Config. Gerais", &J::BtnGeraisClick, {"TFrmGeral"});
-    adicionarBotao(config, "BtnDotacao", "Dotações", &J::BtnDotacaoClick, {"TFrmDotacao"});
-    adicionarBotao(config, "AdvSmoothButton1", "Importar XLS", &J::AdvSmoothButton1Click, {"TfrmImportaXLS"});
-    adicionarBotao(config, "BtnCadastroGeral", "Cad. Geral", &J::BtnCadastroGeralClick,
-                   {"TFrmCadastroGeral"});
-    adicionarBotao(config, "BtnCadMaterial", "Materiais", &J::BtnCadMaterialClick, {"TFrmCadastroMaterial"});
+    adicionarBotao(config, "BtnEntidade", " Entidades", &J::BtnEntidadeClick, {"TFrmEntidade"}, D::TrocaArea);
+    // Both read the reference folder first, which may rewrite PARAM_TCEMT_PCASP.XML and clear the folder.
+    adicionarBotao(config, "BtnTipoOrgao", " Tipo de Orgão", &J::BtnTipoOrgaoClick, {"TFrmTipoOrgao"},
+                   D::Recusado);
+    adicionarBotao(config, "BtnVisualiza", "Arquivos Padrão APLIC", &J::BtnVisualizaClick, {"TFrmVisualiza"},
+                   D::Recusado);
+    adicionarBotao(config, "BtnLancManual", " Lançto. Manual", &J::BtnLancManualClick, {"TFrmListaManual"},
+                   D::TrocaArea);
+    adicionarBotao(config, "BtnReceitas", " Receitas", &J::BtnReceitasClick, {"TFrmConfigReceita"},
+                   D::Recusado);
+    adicionarBotao(config, "BtnGerais", " Config. Gerais", &J::BtnGeraisClick, {"TFrmGeral"}, D::Recusado);
+    adicionarBotao(config, "BtnDotacao", "Dotações", &J::BtnDotacaoClick, {"TFrmDotacao"}, D::Recusado);
+    adicionarBotao(config, "AdvSmoothButton1", "Importar XLS", &J::AdvSmoothButton1Click, {"TfrmImportaXLS"},
+                   D::Recusado);
+    adicionarBotao(config, "BtnCadastroGeral", "Cad. Geral", &J::BtnCadastroGeralClick, {"TFrmCadastroGeral"},
+                   D::Recusado);
+    adicionarBotao(config, "BtnCadMaterial", "Materiais", &J::BtnCadMaterialClick, {"TFrmCadastroMaterial"},
+                   D::Recusado);
     adicionarBotao(config, "BtnCatecRestos", "Categ. Restos a Pagar", &J::BtnCatecRestosClick,
-                   {"TFrmCatecRestos"});
+                   {"TFrmCatecRestos"}, D::Recusado);
     adicionarBotao(config, "btnTipoDespesaRPPS", "Tipo RPPS", &J::btnTipoDespesaRPPSClick,
-                   {"TFrmTipoDespesaRPPS"});
+                   {"TFrmTipoDespesaRPPS"}, D::Recusado);
 
     GrupoBarra *anexos = m_barra->adicionarGrupo(QStringLiteral("RzGroup3"), QStringLiteral("Anexos"));
-    adicionarBotao(anexos, "BtnAnexos", " Anexos", &J::BtnAnexosClick, {"TFrmAnexos"});
+    adicionarBotao(anexos, "BtnAnexos", " Anexos", &J::BtnAnexosClick, {"TFrmAnexos"}, D::TrocaArea);
     adicionarBotao(anexos, "AdvSmoothButton4", " Ultimas Alterações", &J::AdvSmoothButton4Click,
-                   {"TFrmNoticias"});
+                   {"TFrmNoticias"}, D::TrocaArea);
     // The release notes are not offered in this version.
     QPushButton *noticias = m_botoes.last().botao;
     noticias->setToolTip(QStringLiteral("Não disponivel nesta versão. Aguarde!"));
@@ -280,11 +290,27 @@ void TFrmPrincipalMT8::montarLateral()
 }
 
 void TFrmPrincipalMT8::adicionarBotao(GrupoBarra *grupo, const QString &nome, const QString &legenda,
-                                      void (TFrmPrincipalMT8::*slot)(), const QStringList &classes)
+                                      void (TFrmPrincipalMT8::*slot)(), const QStringList &classes,
+                                      DuranteTrabalho duranteTrabalho)
 {
     QPushButton *botao = grupo->adicionarBotao(nome, legenda);
-    connect(botao, &QPushButton::clicked, this, slot);
-    m_botoes.append({botao, classes});
+    connect(botao, &QPushButton::clicked, this, [this, botao, slot] { clicarBotao(botao, slot); });
+    m_botoes.append({botao, classes, duranteTrabalho});
+}
+
+void TFrmPrincipalMT8::clicarBotao(const QPushButton *botao, void (TFrmPrincipalMT8::*slot)())
+{
+    // The work runs on the window's thread, and the click reaches here from inside it (the work lets the
+    // window's events run between its steps): what the button opens would run inside the work.
+    if (const TrabalhoEmAndamento *trabalho = trabalhoEmCurso()) {
+        const auto b = std::find_if(m_botoes.cbegin(), m_botoes.cend(),
+                                    [botao](const BotaoGrupo &g) { return g.botao == botao; });
+        if (b != m_botoes.cend() && b->duranteTrabalho == DuranteTrabalho::Recusado) {
+            recusarDuranteTrabalho(*trabalho);
+            return;
+        }
+    }
+    (this->*slot)();
 }
 
 void TFrmPrincipalMT8::montarBarraStatus()
@@ -352,7 +378,7 @@ void TFrmPrincipalMT8::registrarImpressaoLog(std::function<void()> imprimir)
 
 void TFrmPrincipalMT8::atualizarBotoes()
 {
-    for (const BotaoGrupo &b : std::as_const(m_botoes)) {
+    for (BotaoGrupo &b : m_botoes) {
         bool habilitado = b.classes.isEmpty();
         for (const QString &classe : b.classes) {
             if (classe == REQUER_IMPRESSAO_LOG) {
@@ -363,6 +389,8 @@ void TFrmPrincipalMT8::atualizarBotoes()
                 const int ano = AnoAtu.trimmed().toInt(&ok);
                 habilitado = habilitado || (ok && ano <= ULTIMO_ANO_LRF_ANTIGO) ||
                              (ok && m_filhos.contains(QStringLiteral("TFrmLRF2017")));
+                b.duranteTrabalho = ok && ano <= ULTIMO_ANO_LRF_ANTIGO ? DuranteTrabalho::Recusado
+                                                                       : DuranteTrabalho::TrocaArea;
             } else {
                 habilitado = habilitado || m_filhos.contains(classe) || m_modais.contains(classe);
             }
@@ -544,17 +572,20 @@ void TFrmPrincipalMT8::closeEvent(QCloseEvent *event)
     QMainWindow::closeEvent(event);
 }
 
-bool TFrmPrincipalMT8::trabalhoEmCurso() const
+const TrabalhoEmAndamento *TFrmPrincipalMT8::trabalhoEmCurso() const
 {
-    const auto ocupado = [](const QWidget *tela) {
+    const auto ocupado = [](const QWidget *tela) -> const TrabalhoEmAndamento * {
         const auto *trabalho = dynamic_cast<const TrabalhoEmAndamento *>(tela);
-        return trabalho && trabalho->trabalhoEmAndamento();
+        return trabalho && trabalho->trabalhoEmAndamento() ? trabalho : nullptr;
     };
-    if (const QMdiSubWindow *filho = filhoAtivo(); filho && ocupado(filho->widget()))
-        return true;
+    if (const QMdiSubWindow *filho = filhoAtivo())
+        if (const TrabalhoEmAndamento *t = ocupado(filho->widget()))
+            return t;
     // A dialog on screen (the spreadsheet import is modal, not a work area).
-    const QWidgetList janelas = QApplication::topLevelWidgets();
-    return std::any_of(janelas.cbegin(), janelas.cend(), ocupado);
+    for (const QWidget *janela : QApplication::topLevelWidgets())
+        if (const TrabalhoEmAndamento *t = ocupado(janela))
+            return t;
+    return nullptr;
 }
 
 void TFrmPrincipalMT8::atenderPedidoDaSessao(SessaoDesktop &sessao)
@@ -700,26 +731,14 @@ bool TFrmPrincipalMT8::interrupcaoConfirmada(QMdiSubWindow *filho)
     const auto *trabalho = dynamic_cast<const TrabalhoEmAndamento *>(filho->widget());
     if (!trabalho || !trabalho->trabalhoEmAndamento())
         return true;
-    // A stop from outside asks nothing: the program ends whatever the answer. Nor does the form's close
-    // that its frame's close hands on: that close was asked about once already.
-    if (encerramentoExterno() || m_reenviandoFechamento.contains(filho) ||
-        m_reenviandoFechamento.contains(filho->widget()))
+    // The form's close that its frame's close hands on was asked about once already.
+    if (m_reenviandoFechamento.contains(filho) || m_reenviandoFechamento.contains(filho->widget()))
         return true;
-    const QString pergunta = trabalho->perguntaAoInterromper();
-    if (pergunta.isEmpty())
-        return true;
-    // Another close while the question is open waits for its answer: it is refused.
-    if (m_perguntandoInterrupcao)
-        return false;
-    m_perguntandoInterrupcao = true;
-    const auto fim = qScopeGuard([this] { m_perguntandoInterrupcao = false; });
     // The question is about what the work area shows: a minimised one comes back first.
-    if (filho->isMinimized() || filho->isShaded())
+    if (!encerramentoExterno() && !trabalho->perguntaAoInterromper().isEmpty() &&
+        (filho->isMinimized() || filho->isShaded()))
         filho->showMaximized();
-    const Botao resposta = notificador().pergunta(pergunta, TipoMensagem::Confirmacao,
-                                                  {Botao::Sim, Botao::Nao}, ATENCAO, {}, Botao::Nao);
-    // A stop from outside while the question was open cancelled its box: the work stops all the same.
-    return resposta == Botao::Sim || encerramentoExterno();
+    return confirmarInterrupcao(*trabalho);
 }
 
 void TFrmPrincipalMT8::agendarLiberacao()

@@ -20,12 +20,20 @@ class QPushButton;
 class QSessionManager;
 class QTimer;
 class QToolButton;
+class TrabalhoEmAndamento;
 
 // The main window: a multiple-document frame whose group bar opens every work area of the program. When
 // it is first shown it runs the start-up checks (InicioSistema); a failed check closes it.
 //
 // Work areas open as maximised children of the work area, one at a time; configuration screens open as
 // modal dialogs that the window creates and frees.
+//
+// While the user's work runs (TrabalhoEmAndamento: a load, the LRF files, a spreadsheet import), a button of
+// the bar that would open a screen or another program, or print the log that the load is writing, is refused
+// with the work's notice (clicarBotao, the one place for every button): a modal screen would run inside the
+// work and hold it still until closed, and what it saved would land between two files of one load. The
+// buttons that open a work area in its place ask the work's question when they close it, below; the web page
+// goes to the browser and touches nothing.
 //
 // A work area is closed only when its close was accepted (its close box, its own "Fechar", the end of the
 // program; not a close it refused, and never because it was hidden or minimised: a minimised work area
@@ -158,10 +166,22 @@ class TFrmPrincipalMT8 : public QMainWindow, public JanelaInicio
     bool eventFilter(QObject *objeto, QEvent *evento) override;
 
   private:
+    // What a button of the bar may do while the user's work runs (a load, the LRF files, an import).
+    enum class DuranteTrabalho {
+        // Reaches nothing the work reads and holds nothing still (a web page in the browser).
+        Livre,
+        // Opens a work area in place of the work's: the close of the work's area asks first.
+        TrocaArea,
+        // Refused with the work's notice: a screen (modal, it would hold the work still until closed, and
+        // what it saves would land between two files of one load), a program of the suite over the same
+        // database, the print of the log that the running load is writing.
+        Recusado,
+    };
     struct BotaoGrupo {
         QPushButton *botao;
         // Form classes the button needs (any of them enables it); empty: always enabled.
         QStringList classes;
+        DuranteTrabalho duranteTrabalho;
     };
 
     void FormCreate();
@@ -169,7 +189,11 @@ class TFrmPrincipalMT8 : public QMainWindow, public JanelaInicio
     void montarLateral();
     void montarBarraStatus();
     void adicionarBotao(GrupoBarra *grupo, const QString &nome, const QString &legenda,
-                        void (TFrmPrincipalMT8::*slot)(), const QStringList &classes);
+                        void (TFrmPrincipalMT8::*slot)(), const QStringList &classes,
+                        DuranteTrabalho duranteTrabalho);
+    // A click of a button of the bar: refused while the user's work runs when the button may not reach into
+    // it (the one place where the bar meets the work), otherwise its handler.
+    void clicarBotao(const QPushButton *botao, void (TFrmPrincipalMT8::*slot)());
     void atualizarBotoes();
     void atualizarRelogio();
 
@@ -198,8 +222,8 @@ class TFrmPrincipalMT8 : public QMainWindow, public JanelaInicio
     void agendarLiberacao();
     // The desktop's log-out (see atenderPedidoDaSessao).
     void salvarSessao(QSessionManager &sessao);
-    // The user's work runs in the open work area or in a dialog on screen.
-    bool trabalhoEmCurso() const;
+    // The user's work running in the open work area or in a dialog on screen; nullptr when none runs.
+    const TrabalhoEmAndamento *trabalhoEmCurso() const;
     // Whether a close of the work area may stop the work running in it: true when none runs, for a stop
     // from outside, for the form's close that its frame's close hands on, and when the user answers "Sim"
     // to the work's question (the work area shown again first).
@@ -231,8 +255,6 @@ class TFrmPrincipalMT8 : public QMainWindow, public JanelaInicio
     bool m_fechamentoAgendado = false;
     // The forms and frames whose close event the filter is handing on to them.
     QList<const QObject *> m_reenviandoFechamento;
-    // The question before a close that stops the user's work is open.
-    bool m_perguntandoInterrupcao = false;
 
     QHash<QString, FabricaFilho> m_filhos;
     QHash<QString, FabricaModal> m_modais;

@@ -49,6 +49,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <utility>
+
 using SistemaArquivos::caminhoExibido;
 using SistemaArquivos::caminhoReal;
 using SistemaArquivos::juntar;
@@ -218,7 +220,10 @@ QWidget *TFrmAplic2017::montarAbaGeracao()
     aba->setObjectName(QStringLiteral("TabGeracao"));
     auto *l = new QVBoxLayout(aba);
 
-    auto *escolhas = new QGridLayout;
+    PainelEscolhas = new QWidget(aba);
+    PainelEscolhas->setObjectName(QStringLiteral("PainelEscolhas"));
+    auto *escolhas = new QGridLayout(PainelEscolhas);
+    escolhas->setContentsMargins(0, 0, 0, 0);
     ComboTIPO = new QComboBox(aba);
     ComboTIPO->setObjectName(QStringLiteral("ComboTIPO"));
     ComboTIPO->addItems(textosTiposCarga());
@@ -250,9 +255,11 @@ QWidget *TFrmAplic2017::montarAbaGeracao()
     escolhas->addWidget(new QLabel(QStringLiteral("Local onde o arquivo será gerado"), aba), 3, 0);
     escolhas->addWidget(EdtLocal, 3, 1);
     escolhas->addWidget(btnAbre, 3, 2);
-    l->addLayout(escolhas);
+    l->addWidget(PainelEscolhas);
 
     auto *opcoes = new QGroupBox(aba);
+    opcoes->setObjectName(QStringLiteral("GrupoOpcoes"));
+    GrupoOpcoes = opcoes;
     auto *lo = new QGridLayout(opcoes);
     auto caixa = [&](QCheckBox *&c, const char *nome, const QString &legenda, bool marcada, int lin,
                      int col) {
@@ -551,7 +558,7 @@ void TFrmAplic2017::ComboTIPOChange()
     const bool imediato = tipo == CargaEnvioImediato;
     EdDtTemp->setVisible(imediato);
     LabMes->setText(imediato ? QStringLiteral("Data de Referência") : QStringLiteral("Mês de Referência"));
-    BtnLicitacao->setEnabled(imediato);
+    habilitarEscolhas();
     preencherLista();
     CheckIgnoradosClick();
 }
@@ -632,14 +639,33 @@ void TFrmAplic2017::pararGeracao()
     // The run stops after the file it is writing; the button says "Fechar" at once.
     m_ctx.Parar = true;
     BtnFechar->setEnabled(true);
-    BtnConfirma->setEnabled(!m_executando);
     if (BtnFechar->text() != QLatin1String("Fechar"))
         BtnFechar->setText(QStringLiteral("Fechar"));
 }
 
+void TFrmAplic2017::habilitarEscolhas()
+{
+    // The run took them at its start; changed during it they would not be what it writes, and the dialogs
+    // of the folder and procurement buttons would hold it still. The panels keep each control's own state
+    // (the month only for the monthly load) for when they are on again.
+    const bool livre = !m_executando;
+    PainelEscolhas->setEnabled(livre);
+    GrupoOpcoes->setEnabled(livre);
+    TabXML->setEnabled(livre);
+    BtnConfirma->setEnabled(livre);
+    BtnLicitacao->setEnabled(livre && ComboTIPO->currentIndex() == CargaEnvioImediato);
+    if (livre && std::exchange(m_focarDataAoTerminar, false))
+        EdDtTemp->setFocus();
+}
+
+QString TFrmAplic2017::avisoEmAndamento() const
+{
+    return QStringLiteral("A geração dos arquivos XML está em andamento.");
+}
+
 QString TFrmAplic2017::perguntaAoInterromper() const
 {
-    return QStringLiteral("A geração dos arquivos XML está em andamento.\rDeseja cancelar a geração?");
+    return avisoEmAndamento() + QStringLiteral("\rDeseja cancelar a geração?");
 }
 
 void TFrmAplic2017::closeEvent(QCloseEvent *event)
@@ -679,7 +705,8 @@ void TFrmAplic2017::GravaINI()
 
 void TFrmAplic2017::abrirDesenvolvedor()
 {
-    if (!DM || !DM->AbreDesenv)
+    // During a run it would change the run's own settings (the SQL echo, the folder, the options).
+    if (!DM || !DM->AbreDesenv || m_executando)
         return;
     // The developer's folder mirrors the database folder: the fourth part from its sixth character and
     // the fifth part's characters four to seven, under the system's temporary folder.
@@ -751,18 +778,18 @@ ResultadoExecucao TFrmAplic2017::BtnConfirmaClick()
     }
     escolhas.local = pastaSaida();
     m_executando = true;
-    BtnConfirma->setEnabled(false);
+    habilitarEscolhas();
     ResultadoExecucao r;
     try {
         r = m_execucao->BtnConfirmaClick(escolhas);
     } catch (...) {
         m_executando = false;
-        BtnConfirma->setEnabled(true);
+        habilitarEscolhas();
         QApplication::restoreOverrideCursor();
         throw;
     }
     m_executando = false;
-    BtnConfirma->setEnabled(true);
+    habilitarEscolhas();
     BtnFechar->setEnabled(true);
     m_modeloLog->recarregar();
     return r;
@@ -934,7 +961,11 @@ void TFrmAplic2017::botaoFechar(const QString &legenda, bool habilitado)
 
 void TFrmAplic2017::focarDataTempestivo()
 {
-    EdDtTemp->setFocus();
+    // Called by the run that refused the date: the edit is off until the run has returned.
+    if (m_executando)
+        m_focarDataAoTerminar = true;
+    else
+        EdDtTemp->setFocus();
 }
 
 void TFrmAplic2017::mostrarLog(bool irParaLog)

@@ -58,6 +58,7 @@ class TFrmAplic2017 : public QWidget,
     bool executando() const { return m_executando; }
     // A run in progress: closing the form would stop it.
     bool trabalhoEmAndamento() const override { return m_executando; }
+    QString avisoEmAndamento() const override;
     QString perguntaAoInterromper() const override;
     // The months of CbMes ("01 - JANEIRO" ... "12 - DEZEMBRO").
     static QStringList meses();
@@ -80,6 +81,10 @@ class TFrmAplic2017 : public QWidget,
     QWidget *TabErros = nullptr;
     QWidget *TabXML = nullptr;
     QWidget *TabSQL = nullptr;
+    // The choices of the run (kind, entity, month or date, folder), the options and the file list: off while a
+    // run goes, which read them at its start.
+    QWidget *PainelEscolhas = nullptr;
+    QWidget *GrupoOpcoes = nullptr;
     QComboBox *ComboTIPO = nullptr;
     QComboBox *Cbent = nullptr;
     QComboBox *CbMes = nullptr;
@@ -172,6 +177,9 @@ class TFrmAplic2017 : public QWidget,
   private:
     // What "Cancelar" does during a run, and a close during it.
     void pararGeracao();
+    // The choices, the options, the file list and the buttons that start or change a run, as the run's state
+    // allows: on between runs (each as the load kind allows), off during one.
+    void habilitarEscolhas();
     void montarTela();
     QWidget *montarAbaGeracao();
     QWidget *montarAbaErros();
@@ -200,4 +208,6 @@ class TFrmAplic2017 : public QWidget,
     bool m_mostrado = false;
     bool m_executando = false;
     bool m_fechando = false;
+    // The sending date was refused during a run: it takes the focus when the choices are on again.
+    bool m_focarDataAoTerminar = false;
 };
