@@ -75,6 +75,7 @@ class ProgramaDeTeste
         registrarFormsAuxiliares(*m_janela);
         m_janela->registrarFilho(QStringLiteral("TFrmAplic2017"),
                                  [this] { return new TFrmAplic2017(*m_dados, *m_geradores); });
+        m_janela->registrarImpressaoLog([this] { imprimirLogGeracao(m_janela.get()); });
         return true;
     }
 

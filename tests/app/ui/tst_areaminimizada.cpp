@@ -3,7 +3,7 @@
 // comes back when the work area is restored, "Sair", another menu item and the end of the desktop session
 // close it as an open one, with its question about the edit; a load keeps running while its work area is
 // minimised and ends with its MD5 list, and "Sair", another menu item or the close box ask before they stop
-// it, with the work area shown again. The work area is minimised and restored as its frame's buttons do
+// it or the LRF files, with the work area shown again. The work area is minimised and restored as its frame's buttons do
 // (QMdiSubWindow::showMinimized, showNormal); every message is the program's own modal box (CaixasModais).
 // The monitor is 1024×768, the smallest the work areas must fit across in every state, a load's work done.
 #include "AmbienteTelas.h"
@@ -12,10 +12,12 @@
 #include "Encerramento.h"
 #include "FormEdicao.h"
 #include "ProgramaDeTeste.h"
+#include "TrabalhoNaTela.h"
 #include "RegistroGeradores.h"
 #include "TiposCarga.h"
 #include "UAplic2017.h"
 #include "UEntidade.h"
+#include "ULRF2017.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -32,6 +34,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QProgressBar>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -47,6 +50,9 @@
 namespace
 {
 
+using trabalho_na_tela::arquivosSob;
+using trabalho_na_tela::GeradoresLentos;
+
 // The session manager's save request, as the test plays it: what the program asked of it.
 struct PedidoDaSessao : TFrmPrincipalMT8::SessaoDesktop {
     int liberacoes = 0;
@@ -57,49 +63,6 @@ struct PedidoDaSessao : TFrmPrincipalMT8::SessaoDesktop {
     void liberar() override { ++liberacoes; }
     void cancelar() override { ++cancelamentos; }
 };
-
-// The generators of the given methods made slower for the lifetime of the object (each file of a load then
-// lasts a moment, so that the user has time to act while the load runs); a run asked to stop passes them at
-// once.
-class GeradoresLentos
-{
-  public:
-    GeradoresLentos(RegistroGeradores &registro, const QStringList &metodos, int ms) : m_registro(registro)
-    {
-        for (const QString &metodo : metodos) {
-            const FuncaoGerador *funcao = registro.funcao(metodo);
-            if (!funcao)
-                continue;
-            m_originais.insert(metodo, *funcao);
-            registro.registrarGerador(metodo, [original = *funcao, ms](ContextoGeracao &ctx) {
-                if (!ctx.Parar)
-                    QThread::msleep(ms);
-                original(ctx);
-            });
-        }
-    }
-    ~GeradoresLentos()
-    {
-        for (auto i = m_originais.cbegin(); i != m_originais.cend(); ++i)
-            m_registro.registrarGerador(i.key(), i.value());
-    }
-    GeradoresLentos(const GeradoresLentos &) = delete;
-    GeradoresLentos &operator=(const GeradoresLentos &) = delete;
-
-  private:
-    RegistroGeradores &m_registro;
-    QHash<QString, FuncaoGerador> m_originais;
-};
-
-// The files under a folder, by name.
-QStringList arquivosSob(const QString &pasta)
-{
-    QStringList r;
-    QDirIterator i(pasta, QDir::Files, QDirIterator::Subdirectories);
-    while (i.hasNext())
-        r << i.next();
-    return r;
-}
 
 // What a work area must show in a state, in the work space of the main window: no horizontal scroll bar, the
 // work area's frame inside the space, and each widget given in sight and whole (as wide as its text asks).
@@ -174,44 +137,21 @@ class TstAreaMinimizada : public QObject
     // arquivos > 0 only the first files of the list ticked (a shorter load).
     TFrmAplic2017 *abrirGerador(const QString &pasta, int arquivos = 0)
     {
-        botao("BtnGerar")->click();
-        QMdiSubWindow *area = m_janela->filhoAtivo();
-        auto *gerador = area ? qobject_cast<TFrmAplic2017 *>(area->widget()) : nullptr;
-        if (!gerador)
-            return nullptr;
-        const int mensal = gerador->ComboTIPO->findText(QStringLiteral("CARGA MENSAL"));
-        gerador->ComboTIPO->setCurrentIndex(mensal);
-        emit gerador->ComboTIPO->activated(mensal); // as the user's choice in the list
-        gerador->Cbent->setCurrentIndex(
-            gerador->Cbent->findText(QStringLiteral("0001 - "), Qt::MatchStartsWith));
-        gerador->CbMes->setCurrentIndex(gerador->CbMes->findText(QStringLiteral("01 - JANEIRO")));
-        if (mensal < 0 || !gerador->Cbent->currentText().startsWith(QLatin1String("0001 - ")) ||
-            gerador->CbMes->currentText() != QLatin1String("01 - JANEIRO"))
-            return nullptr;
-        gerador->EdtLocal->setText(pasta + QLatin1Char('/'));
-        if (arquivos > 0) {
-            gerador->CheckBoxXML->click();
-            for (int i = 0; i < arquivos && i < gerador->CheckXML->count(); ++i)
-                gerador->CheckXML->item(i)->setCheckState(Qt::Checked);
-        }
-        return gerador;
+        TFrmAplic2017 *gerador = trabalho_na_tela::abrirGerador(*m_janela, pasta);
+        if (!gerador || arquivos <= 0)
+            return gerador;
+        QStringList itens;
+        for (int i = 0; i < arquivos && i < gerador->CheckXML->count(); ++i)
+            itens << gerador->CheckXML->item(i)->text();
+        return trabalho_na_tela::marcarSomente(*gerador, itens) ? gerador : nullptr;
     }
 
   private slots:
     void initTestCase()
     {
         QVERIFY2(m_programa.montar(), qPrintable(m_programa.erro));
-        // What the demo installation configures on top of the tests' template database (instalar_demo.sh
-        // without --banco-modelo), so that the monthly load of January for entity 1 passes its pre-checks.
-        QFile configurada(aplicFonte("/db/instalacao/01_configurada.sql"));
-        QVERIFY(configurada.open(QIODevice::ReadOnly | QIODevice::Text));
-        QString sql;
-        for (const QString &linha : QString::fromUtf8(configurada.readAll()).split(QLatin1Char('\n')))
-            if (!linha.trimmed().startsWith(QLatin1String("--")))
-                sql += linha + QLatin1Char('\n');
-        for (const QString &comando : sql.split(QLatin1Char(';'), Qt::SkipEmptyParts))
-            if (!comando.trimmed().isEmpty())
-                QVERIFY2(AmbienteTelas::outro(comando.trimmed()) == QVariant(true), qPrintable(comando));
+        QString erro;
+        QVERIFY2(trabalho_na_tela::configurarCargaDemo(erro), qPrintable(erro));
         m_janela = &m_programa.janela();
         m_janela->show();
         QApplication::setActiveWindow(m_janela);
@@ -391,10 +331,7 @@ class TstAreaMinimizada : public QObject
         QCOMPARE(mensagens.size(), 1);
         QVERIFY2(mensagens.first().startsWith(QStringLiteral("Concluido com Sucesso")),
                  qPrintable(mensagens.first()));
-        QStringList hash;
-        for (const QString &a : arquivosSob(saida.path()))
-            if (a.endsWith(QStringLiteral("/HASH_ARQUIVOS_XMLS.TXT")))
-                hash << a;
+        const QStringList hash = trabalho_na_tela::listasMD5Sob(saida.path());
         QCOMPARE(hash.size(), 1);
         QVERIFY(QFileInfo(hash.first()).size() > 0);
         QVERIFY2(gerador->ProgTotal->value() > feitosAoMinimizar,
@@ -421,30 +358,38 @@ class TstAreaMinimizada : public QObject
         QCOMPARE(caixas.comFoco, caixas.mostradas);
     }
 
-    // A load running with its work area minimised, and the user closes the work area: another menu item
-    // ("Entidades"), "Sair" or the work area's close box. The work area is shown again and asks, "Não" the
-    // default, in the program's own box holding the focus. "Não": the load goes on to its end and its MD5
-    // list, nothing else opens, the program stays. "Sim": the load stops as "Cancelar" stops it ("Geração
-    // Cancelada!", no MD5 list) and the form stays, showing that end; nothing else opens either. A stop from
-    // outside while the question is open cancels it and stops the load all the same, with no second question.
-    void perguntaAntesDePararACarga_data()
+    // A load or the LRF files running with their work area minimised, and the user closes the work area:
+    // another menu item ("Entidades"), "Sair" or the work area's close box. The work area is shown again and
+    // asks, "Não" the default, in the program's own box holding the focus. "Não": the work goes on to its end
+    // (the load to its MD5 list, the LRF run to its last file), nothing else opens, the program stays. "Sim":
+    // the work stops as "Cancelar" stops a load ("Geração Cancelada!"; no MD5 list; the LRF run before its
+    // next file) and the form stays, showing that end; nothing else opens either. A stop from outside while
+    // the question is open cancels it and stops the work all the same, with no second question.
+    void perguntaAntesDePararOTrabalho_data()
     {
+        QTest::addColumn<bool>("lrf");
         QTest::addColumn<QString>("fechamento");
         QTest::addColumn<int>("resposta");
         QTest::addColumn<bool>("deFora"); // a stop from outside while the question is open
         // clang-format off
-        QTest::newRow("outro item do menu, Não")       << "menu"  << int(Botao::Nao) << false;
-        QTest::newRow("outro item do menu, Sim")       << "menu"  << int(Botao::Sim) << false;
-        QTest::newRow("Sair, Não")                     << "Sair"  << int(Botao::Nao) << false;
-        QTest::newRow("Sair, Sim")                     << "Sair"  << int(Botao::Sim) << false;
-        QTest::newRow("caixa de fechar, Não")          << "caixa" << int(Botao::Nao) << false;
-        QTest::newRow("caixa de fechar, Sim")          << "caixa" << int(Botao::Sim) << false;
-        QTest::newRow("Sair, parada de fora na pergunta") << "Sair" << int(Botao::Nao) << true;
+        QTest::newRow("carga, outro item do menu, Não")          << false << "menu"  << int(Botao::Nao) << false;
+        QTest::newRow("carga, outro item do menu, Sim")          << false << "menu"  << int(Botao::Sim) << false;
+        QTest::newRow("carga, Sair, Não")                        << false << "Sair"  << int(Botao::Nao) << false;
+        QTest::newRow("carga, Sair, Sim")                        << false << "Sair"  << int(Botao::Sim) << false;
+        QTest::newRow("carga, caixa de fechar, Não")             << false << "caixa" << int(Botao::Nao) << false;
+        QTest::newRow("carga, caixa de fechar, Sim")             << false << "caixa" << int(Botao::Sim) << false;
+        QTest::newRow("carga, Sair, parada de fora na pergunta") << false << "Sair"  << int(Botao::Nao) << true;
+        QTest::newRow("LRF, outro item do menu, Não")            << true  << "menu"  << int(Botao::Nao) << false;
+        QTest::newRow("LRF, Sair, Sim")                          << true  << "Sair"  << int(Botao::Sim) << false;
+        QTest::newRow("LRF, caixa de fechar, Não")               << true  << "caixa" << int(Botao::Nao) << false;
+        QTest::newRow("LRF, caixa de fechar, Sim")               << true  << "caixa" << int(Botao::Sim) << false;
+        QTest::newRow("LRF, Sair, parada de fora na pergunta")   << true  << "Sair"  << int(Botao::Nao) << true;
         // clang-format on
     }
 
-    void perguntaAntesDePararACarga()
+    void perguntaAntesDePararOTrabalho()
     {
+        QFETCH(bool, lrf);
         QFETCH(QString, fechamento);
         QFETCH(int, resposta);
         QFETCH(bool, deFora);
@@ -454,17 +399,31 @@ class TstAreaMinimizada : public QObject
         caixas.instalar(m_notificador);
         QTemporaryDir saida;
         QVERIFY(saida.isValid());
-        const QPointer<TFrmAplic2017> gerador = abrirGerador(saida.path(), 6);
-        QVERIFY(gerador);
-        // The six files ticked take a moment each.
-        QStringList metodos;
-        for (const ItemListaArquivos &item : m_programa.geradores().listaArquivos(CargaMensal))
-            for (int i = 0; i < gerador->CheckXML->count(); ++i)
-                if (gerador->CheckXML->item(i)->checkState() == Qt::Checked &&
-                    gerador->CheckXML->item(i)->text() == item.texto)
-                    metodos << item.metodo;
-        QCOMPARE(metodos.size(), 6);
-        const GeradoresLentos lentos(m_programa.geradores(), metodos, 150);
+        // The work: six files of the load, each taking a moment, or the LRF files of entity 1.
+        QPointer<QWidget> form;
+        QPointer<QProgressBar> arquivosFeitos;
+        std::unique_ptr<GeradoresLentos> lentos;
+        const auto emAndamento = [&] {
+            const auto *t = dynamic_cast<const TrabalhoEmAndamento *>(form.data());
+            return t && t->trabalhoEmAndamento();
+        };
+        if (lrf) {
+            TFrmLRF2017 *f = trabalho_na_tela::abrirLRF(*m_janela, saida.path());
+            QVERIFY(f);
+            form = f;
+            arquivosFeitos = f->PBAR2;
+        } else {
+            TFrmAplic2017 *gerador = abrirGerador(saida.path(), 6);
+            QVERIFY(gerador);
+            const QStringList metodos =
+                trabalho_na_tela::metodosDe(m_programa.geradores(), trabalho_na_tela::marcados(*gerador));
+            QCOMPARE(metodos.size(), 6);
+            lentos = std::make_unique<GeradoresLentos>(m_programa.geradores(), metodos, 150);
+            form = gerador;
+            arquivosFeitos = gerador->ProgTotal;
+        }
+        QPushButton *iniciar = form->findChild<QPushButton *>(QStringLiteral("BtnConfirma"));
+        QVERIFY(iniciar);
         const QPointer<QMdiSubWindow> area = m_janela->filhoAtivo();
         QVERIFY(area);
         m_notificador.registros.clear();
@@ -472,11 +431,11 @@ class TstAreaMinimizada : public QObject
 
         // What the question finds on screen.
         bool mostradaDeNovo = false;
-        bool comCarga = false;
+        bool comTrabalho = false;
         bool caixaModal = false;
         caixas.comCaixaAberta = [&] {
-            mostradaDeNovo = area && !area->isMinimized() && gerador && gerador->isVisible();
-            comCarga = gerador && gerador->executando();
+            mostradaDeNovo = area && !area->isMinimized() && form && form->isVisible();
+            comTrabalho = emAndamento();
             caixaModal = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()) != nullptr;
             if (deFora) {
                 // What a stop signal or the session's end does (Aplicacao::encerrarPorPedidoExterno): the
@@ -487,10 +446,10 @@ class TstAreaMinimizada : public QObject
             }
         };
         // Minimised once the first file is written, closed once the second is: each from the window's
-        // queue, which the load runs between its steps, as the user's clicks are.
+        // queue, which the work runs between its steps, as the user's clicks are.
         bool minimizada = false;
         bool fechada = false;
-        connect(gerador->ProgTotal, &QProgressBar::valueChanged, this, [&](int feitos) {
+        connect(arquivosFeitos, &QProgressBar::valueChanged, this, [&](int feitos) {
             if (feitos == 1 && !minimizada) {
                 minimizada = true;
                 QMetaObject::invokeMethod(
@@ -511,21 +470,23 @@ class TstAreaMinimizada : public QObject
                     Qt::QueuedConnection);
             }
         });
-        QMetaObject::invokeMethod(gerador->BtnConfirma, &QAbstractButton::click, Qt::QueuedConnection);
-        QTRY_VERIFY_WITH_TIMEOUT(
-            !gerador || (fechada && !gerador->executando() && !m_notificador.registros.isEmpty()), 60000);
+        QMetaObject::invokeMethod(iniciar, &QAbstractButton::click, Qt::QueuedConnection);
+        QTRY_VERIFY_WITH_TIMEOUT(!form || (fechada && !emAndamento() && iniciar->isEnabled()), 60000);
         QTest::qWait(100);
 
-        QVERIFY2(fechada && area && gerador, qPrintable(m_notificador.textos().join(QStringLiteral(" | "))));
+        QVERIFY2(fechada && area && form, qPrintable(m_notificador.textos().join(QStringLiteral(" | "))));
         const QStringList mensagens = m_notificador.textos();
-        QCOMPARE(mensagens.first(),
-                 QStringLiteral("A geração dos arquivos XML está em andamento.\rDeseja cancelar a geração?"));
-        QCOMPARE(mensagens.size(), 2);
+        const QString pergunta = lrf ? QStringLiteral("A geração dos arquivos da LRF Cidadão está em andamento."
+                                                      "\rDeseja cancelar a geração?")
+                                     : QStringLiteral("A geração dos arquivos XML está em andamento.\rDeseja "
+                                                      "cancelar a geração?");
+        QVERIFY(!mensagens.isEmpty());
+        QCOMPARE(mensagens.first(), pergunta);
         QVERIFY(m_notificador.registros.first().pergunta);
-        QVERIFY2(comCarga, "a pergunta não veio durante a carga");
+        QVERIFY2(comTrabalho, "a pergunta não veio durante o trabalho");
         QVERIFY2(mostradaDeNovo, "a área de trabalho continuou minimizada durante a pergunta");
         QVERIFY(caixaModal);
-        // Stopped from outside, the load's end goes to standard error, without a box.
+        // Stopped from outside, the work's end goes to standard error, without a box.
         QCOMPARE(caixas.comFoco, deFora ? caixas.mostradas - 1 : caixas.mostradas);
         // Nothing else opened, and the program stays.
         QCOMPARE(m_janela->filhoAtivo(), area.data());
@@ -533,20 +494,27 @@ class TstAreaMinimizada : public QObject
         QVERIFY(!area->isMinimized());
         QVERIFY(m_janela->isVisible());
         QVERIFY(!m_janela->fechamentoSolicitado());
-        QStringList hash;
-        for (const QString &a : arquivosSob(saida.path()))
-            if (a.endsWith(QStringLiteral("/HASH_ARQUIVOS_XMLS.TXT")))
-                hash << a;
-        if (Botao(resposta) == Botao::Nao && !deFora) {
+        const bool mantida = Botao(resposta) == Botao::Nao && !deFora;
+        if (mantida) {
+            // The question, and the end of the work the user kept (the LRF run ends without a box).
+            QCOMPARE(mensagens.size(), lrf ? 1 : 2);
             QVERIFY2(!mensagens.last().startsWith(QStringLiteral("Geração Cancelada!")),
                      qPrintable(mensagens.last()));
-            QCOMPARE(hash.size(), 1);
-            QCOMPARE(gerador->ProgTotal->value(), gerador->ProgTotal->maximum());
         } else {
+            QCOMPARE(mensagens.size(), 2);
             QVERIFY2(mensagens.last().startsWith(QStringLiteral("Geração Cancelada!")),
                      qPrintable(mensagens.last()));
-            QVERIFY(hash.isEmpty());
-            QVERIFY(gerador->ProgTotal->value() < gerador->ProgTotal->maximum());
+        }
+        if (lrf) {
+            auto *f = qobject_cast<TFrmLRF2017 *>(form.data());
+            const bool cancelada = f->Memo1->toPlainText().contains(QStringLiteral("Geração Cancelada!"));
+            QCOMPARE(cancelada, !mantida);
+            QCOMPARE(f->PBAR2->value() == f->PBAR2->maximum(), mantida);
+            QVERIFY(f->BtnFechar->isEnabled());
+        } else {
+            auto *gerador = qobject_cast<TFrmAplic2017 *>(form.data());
+            QCOMPARE(trabalho_na_tela::listasMD5Sob(saida.path()).size(), mantida ? 1 : 0);
+            QCOMPARE(gerador->ProgTotal->value() == gerador->ProgTotal->maximum(), mantida);
             QCOMPARE(gerador->BtnFechar->text(), QStringLiteral("Fechar"));
         }
     }

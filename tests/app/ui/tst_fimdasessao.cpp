@@ -14,6 +14,7 @@
 #include "FormEdicao.h"
 #include "PlanilhasTeste.h"
 #include "ProgramaDeTeste.h"
+#include "TrabalhoNaTela.h"
 #include "UAplic2017.h"
 #include "UEntidade.h"
 #include "UImportaXLS.h"
@@ -25,6 +26,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -358,6 +360,60 @@ class TstFimDaSessao : public QObject
         QCOMPARE(caixas.comFoco, caixas.mostradas);
         if (comArea)
             QVERIFY(area && m_janela->filhoAtivo() == area);
+    }
+
+    // The LRF files stopped by the user ("Sim" to the question of the work area's close box): while the box
+    // that says the run was cancelled is open, nothing is being written any more, and the session's request
+    // is not refused: the box is cancelled, and the work area is closed in the second phase, asking nothing.
+    void pedidoComOFimDoLRFNaTela()
+    {
+        CaixasModais caixas;
+        caixas.instalar(m_notificador);
+        QTemporaryDir saida;
+        QVERIFY(saida.isValid());
+        const QPointer<TFrmLRF2017> lrf = trabalho_na_tela::abrirLRF(*m_janela, saida.path());
+        QVERIFY(lrf);
+        const QPointer<QMdiSubWindow> area = m_janela->filhoAtivo();
+        QVERIFY(area);
+        m_notificador.registros.clear();
+        m_notificador.respostas = {Botao::Sim};
+        SessaoFalsa sessao;
+        bool trabalhoNaCaixa = true;
+        bool pedido = false;
+        // The first box is the question; the second, the run's end.
+        caixas.comCaixaAberta = [&] {
+            caixas.comCaixaAberta = [&] {
+                trabalhoNaCaixa = lrf && lrf->trabalhoEmAndamento();
+                pedido = true;
+                m_janela->atenderPedidoDaSessao(sessao);
+            };
+        };
+        // Closed once the first file is written, from the window's queue, which the run runs between files.
+        bool fechada = false;
+        connect(lrf->PBAR2, &QProgressBar::valueChanged, this, [&](int feitos) {
+            if (feitos != 1 || fechada)
+                return;
+            fechada = true;
+            QMetaObject::invokeMethod(
+                this, [&] { area->close(); }, Qt::QueuedConnection);
+        });
+        QTest::mouseClick(lrf->BtnConfirma, Qt::LeftButton);
+        QVERIFY(fechada);
+        QVERIFY2(pedido, qPrintable(m_notificador.textos().join(QStringLiteral(" | "))));
+        const QStringList mensagens = m_notificador.textos();
+        QCOMPARE(mensagens.size(), 2);
+        QVERIFY(mensagens.last().startsWith(QStringLiteral("Geração Cancelada!")));
+        QVERIFY(!trabalhoNaCaixa);
+        QCOMPARE(sessao.cancelamentos, 0);
+        QCOMPARE(sessao.pedidosFase2, 1);
+        QVERIFY(area && lrf);
+
+        sessao.fase2 = true;
+        m_janela->atenderPedidoDaSessao(sessao);
+        QTRY_VERIFY(!m_janela->filhoAtivo());
+        QCOMPARE(sessao.cancelamentos, 0);
+        QCOMPARE(m_notificador.textos(), mensagens);
+        QCOMPARE(caixas.comFoco, caixas.mostradas);
     }
 };
 

@@ -4,6 +4,7 @@
 // convertido em qualquer ordem de preenchimento, e a leitura interrompida por "Cancelar" ou ao fechar.
 #include "AmbienteTelas.h"
 #include "Aplicacao.h"
+#include "CaixasModais.h"
 #include "CaminhoDB.h"
 #include "Encerramento.h"
 #include "LeitorPlanilha.h"
@@ -277,23 +278,27 @@ class TstImportaXLSTela : public QObject
         QCOMPARE(d.EdCaminho->text(), QStringLiteral("DESTINACAO_RECURSO_GRUPO_2017.xlsx"));
     }
 
-    // "Cancelar" or closing the dialog stops a reading under way, of an .xlsx (a sheet with a long comment,
-    // read a piece at a time) or of an .xls (the reader program is stopped): nothing is written and the
-    // reference packet stays byte for byte. Closing closes the dialog without a message once the reading
-    // has stopped. A stop from outside (a stop signal, the end of the session: the program cancels its
-    // dialogs) stops it the same way, and its end is said (on standard error, where the program's messages
-    // go once the stop from outside was asked for).
+    // "Cancelar" stops a reading under way, of an .xlsx (a sheet with a long comment, read a piece at a time)
+    // or of an .xls (the reader program is stopped): nothing is written and the reference packet stays byte
+    // for byte. Closing the dialog (Esc, its close box) asks first, in the program's own box, "Não" the
+    // default: "Sim" stops the reading as "Cancelar" does and the dialog closes without a further message once
+    // it has stopped; "Não" lets the reading go on to its end, the dialog open. A stop from outside (a stop
+    // signal, the end of the session: the program cancels its dialogs) asks nothing and stops it the same
+    // way, and its end is said (on standard error, where the program's messages go once the stop from outside
+    // was asked for).
     void leituraInterrompida_data()
     {
         QTest::addColumn<QString>("planilha");
         QTest::addColumn<bool>("fechar");
+        QTest::addColumn<int>("resposta"); // to the question a close asks
         QTest::addColumn<bool>("deFora");
         // clang-format off
-        QTest::newRow(".xlsx, Cancelar")       << "longa.xlsx" << false << false;
-        QTest::newRow(".xlsx, fechar")         << "longa.xlsx" << true  << false;
-        QTest::newRow(".xls, Cancelar")        << "lenta.xls"  << false << false;
-        QTest::newRow(".xls, fechar")          << "lenta.xls"  << true  << false;
-        QTest::newRow(".xlsx, parada de fora") << "longa.xlsx" << true  << true;
+        QTest::newRow(".xlsx, Cancelar")       << "longa.xlsx" << false << int(Botao::Nenhum) << false;
+        QTest::newRow(".xlsx, fechar, Sim")    << "longa.xlsx" << true  << int(Botao::Sim)    << false;
+        QTest::newRow(".xlsx, fechar, Não")    << "longa.xlsx" << true  << int(Botao::Nao)    << false;
+        QTest::newRow(".xls, Cancelar")        << "lenta.xls"  << false << int(Botao::Nenhum) << false;
+        QTest::newRow(".xls, fechar, Sim")     << "lenta.xls"  << true  << int(Botao::Sim)    << false;
+        QTest::newRow(".xlsx, parada de fora") << "longa.xlsx" << true  << int(Botao::Nenhum) << true;
         // clang-format on
     }
 
@@ -301,9 +306,12 @@ class TstImportaXLSTela : public QObject
     {
         QFETCH(QString, planilha);
         QFETCH(bool, fechar);
+        QFETCH(int, resposta);
         QFETCH(bool, deFora);
         // The program's end asked for is only recorded here.
         const AcaoEncerramentoNoEscopo semSaida([] {});
+        CaixasModais caixas;
+        caixas.instalar(m_amb.notificador);
         const QString arquivo = m_amb.pasta() + planilha;
         if (planilha.endsWith(QLatin1String(".xls"))) {
             QVERIFY(gravar(arquivo, "x"));
@@ -322,7 +330,11 @@ class TstImportaXLSTela : public QObject
         d.show();
         d.CbSelecao->setCurrentIndex(0);
         d.EdCaminho->setText(arquivo);
+        if (fechar && !deFora)
+            m_amb.notificador.respostas = {Botao(resposta)};
         bool fechouNaHora = true;
+        bool lendoNaPergunta = false;
+        caixas.comCaixaAberta = [&] { lendoNaPergunta = d.trabalhoEmAndamento(); };
         // The first time the window answers during the run (as it starts), the user stops it.
         QTimer::singleShot(0, &d, [&] {
             if (deFora) {
@@ -339,19 +351,38 @@ class TstImportaXLSTela : public QObject
         });
         d.BitAgis->click();
         Planilha::definirLeitorXls(aplicBinaria("/bin/leitor-xls"));
+        const QStringList cancelada{QStringLiteral("Nenhum arquivo foi gerado: a importação foi cancelada.")};
+        const QString pergunta =
+            QStringLiteral("A importação da planilha está em andamento.\rDeseja cancelar a importação?");
+        if (fechar && !deFora && Botao(resposta) == Botao::Nao) {
+            // Kept: the reading went on to its end, the whole comment read (a text longer than a cell takes,
+            // which the import refuses), and the dialog stays.
+            const QStringList mensagens = m_amb.mensagens();
+            QCOMPARE(mensagens.size(), 2);
+            QCOMPARE(mensagens.first(), pergunta);
+            QVERIFY2(mensagens.last().endsWith(QStringLiteral("tem mais de 32767 caracteres.")),
+                     qPrintable(mensagens.last()));
+            QVERIFY(lendoNaPergunta);
+            QVERIFY(d.isVisible());
+            QVERIFY(d.BitAgis->isEnabled() && !d.BitCancelar->isEnabled());
+            QCOMPARE(caixas.comFoco, caixas.mostradas);
+            return;
+        }
         QCOMPARE(bytesDe(referencia), QByteArray("antigo"));
         QCOMPARE(QDir(m_amb.pastaReferencia()).entryList({QStringLiteral("DESTINACAO*")}, QDir::Files),
                  QStringList{QStringLiteral("DESTINACAO_RECURSO_2017.XML")});
-        const QStringList cancelada{QStringLiteral("Nenhum arquivo foi gerado: a importação foi cancelada.")};
         if (fechar) {
             QVERIFY(deFora || !fechouNaHora);
             QVERIFY(!d.isVisible());
-            QCOMPARE(m_amb.mensagens(), deFora ? cancelada : QStringList());
+            QCOMPARE(m_amb.mensagens(), deFora ? cancelada : QStringList{pergunta});
+            QVERIFY(deFora || lendoNaPergunta);
         } else {
             QVERIFY(d.isVisible());
             QCOMPARE(m_amb.mensagens(), cancelada);
             QVERIFY(d.BitAgis->isEnabled() && !d.BitCancelar->isEnabled());
         }
+        // Stopped from outside, the end goes to standard error, without a box.
+        QCOMPARE(caixas.comFoco, deFora ? caixas.mostradas - 1 : caixas.mostradas);
     }
 
     // A workbook whose archive lists a hundred thousand entries, the last a second copy of the sheet: its
