@@ -23,6 +23,7 @@
 #include <QListWidget>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QTest>
 #include <QThread>
 
 namespace trabalho_na_tela
@@ -109,6 +110,20 @@ inline QStringList listasMD5Sob(const QString &pasta)
 inline QPushButton *botaoDaBarra(const TFrmPrincipalMT8 &janela, const QString &nome)
 {
     return janela.findChild<QPushButton *>(nome);
+}
+
+// What a case that failed half-way left open is closed before the next: the dialogs on screen, then the work
+// area (its questions answered "Sim"); the messages recorded so far are dropped.
+inline void fecharOQueFicouAberto(const TFrmPrincipalMT8 &janela, NotificadorGravador &notificador)
+{
+    Aplicacao::fecharJanelasModais();
+    QTest::qWait(50);
+    notificador.respostas = {Botao::Sim, Botao::Sim};
+    if (QMdiSubWindow *f = janela.filhoAtivo())
+        f->close();
+    QTest::qWait(50);
+    notificador.registros.clear();
+    notificador.respostas.clear();
 }
 
 // Geração › Gera XML with the monthly load of January for entity 0001 into pasta chosen, the list's default

@@ -166,14 +166,7 @@ class TstAreaMinimizada : public QObject
     // A case that failed half-way leaves nothing open for the next.
     void cleanup()
     {
-        Aplicacao::fecharJanelasModais();
-        QTest::qWait(50);
-        m_notificador.respostas = {Botao::Sim, Botao::Sim};
-        if (QMdiSubWindow *f = m_janela->filhoAtivo())
-            f->close();
-        QTest::qWait(50);
-        m_notificador.registros.clear();
-        m_notificador.respostas.clear();
+        trabalho_na_tela::fecharOQueFicouAberto(*m_janela, m_notificador);
     }
 
     // Configurações › Entidades, "Alterar", " NOVO" typed after the district: minimised, the work area and

@@ -170,14 +170,7 @@ class TstBarraDuranteTrabalho : public QObject
     // A case that failed half-way leaves nothing open for the next.
     void cleanup()
     {
-        Aplicacao::fecharJanelasModais();
-        QTest::qWait(50);
-        m_notificador.respostas = {Botao::Sim, Botao::Sim};
-        if (QMdiSubWindow *f = m_janela->filhoAtivo())
-            f->close();
-        QTest::qWait(50);
-        m_notificador.registros.clear();
-        m_notificador.respostas.clear();
+        fecharOQueFicouAberto(*m_janela, m_notificador);
         m_programas.clear();
         m_enderecos.clear();
     }
