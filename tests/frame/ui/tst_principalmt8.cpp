@@ -1,7 +1,7 @@
 // The main window on a demo installation laid out in a temporary folder by db/instalar_demo.sh (the one
-// run.sh uses), offscreen: the start-up passes every check, the group bar holds its groups and buttons,
-// work areas and dialogs open and are freed, sibling programs and web pages are asked for, and a failed
-// check closes the window.
+// run.sh uses) once per run and put back before each case, offscreen: the start-up passes every check, the
+// group bar holds its groups and buttons, work areas and dialogs open and are freed, sibling programs and web
+// pages are asked for, and a failed check closes the window.
 
 #include "Aplicacao.h"
 #include "ApoioBanco.h"
@@ -12,6 +12,7 @@
 #include "FormsConfiguracao.h"
 #include "Funcoes.h"
 #include "InicioSistema.h"
+#include "InstalacaoGuardada.h"
 #include "Notificador.h"
 #include "PacoteDados.h"
 #include "PainelStatus.h"
@@ -24,17 +25,16 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
-#include <QProcess>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSqlQuery>
 #include <QStatusBar>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 #include <QTimer>
@@ -70,7 +70,7 @@ class TstPrincipalMT8 : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> m_raiz;
+    InstalacaoGuardada m_instalacao;
     QString m_programa;
     QString m_referencia;
     NotificadorGravador m_notificador;
@@ -81,20 +81,6 @@ class TstPrincipalMT8 : public QObject
     std::unique_ptr<TFrmPrincipalMT8> m_janela;
     QList<Lancamento> m_lancamentos;
     QList<QUrl> m_enderecos;
-
-    // The demo installation of run.sh, with the template database copied instead of built.
-    void instalar()
-    {
-        QProcess p;
-        p.setProcessChannelMode(QProcess::MergedChannels);
-        p.start(QStringLiteral("bash"),
-                {aplicFonte("/db/instalar_demo.sh"), m_programa,
-                 QStringLiteral("--base"), m_raiz->filePath(QStringLiteral("dados")),
-                 QStringLiteral("--ferramenta"), aplicBinaria("/bin/instalacao_demo"),
-                 QStringLiteral("--banco-modelo"), caminhoBancoModelo()});
-        QVERIFY(p.waitForFinished(120000));
-        QVERIFY2(p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0, p.readAll().constData());
-    }
 
     TFrmPrincipalMT8 &criarJanela()
     {
@@ -125,15 +111,18 @@ class TstPrincipalMT8 : public QObject
     }
 
   private slots:
-    void initTestCase() { prepararTravasFirebird(); }
+    // The demo installation of run.sh, with the template database copied instead of built; each case starts
+    // on a fresh copy of it.
+    void initTestCase()
+    {
+        QVERIFY2(m_instalacao.instalar(), qPrintable(m_instalacao.erro));
+        m_programa = m_instalacao.programa();
+        m_referencia = m_instalacao.base() + QStringLiteral("/VORN_8/TOLVEX/MT/");
+    }
 
     void init()
     {
-        m_raiz = std::make_unique<QTemporaryDir>();
-        QVERIFY(m_raiz->isValid());
-        m_programa = m_raiz->filePath(QStringLiteral("bin")) + QLatin1Char('/');
-        m_referencia = m_raiz->filePath(QStringLiteral("dados/VORN_8/TOLVEX/MT/"));
-        instalar();
+        QVERIFY2(m_instalacao.restaurar(), qPrintable(m_instalacao.erro));
         SistemaArquivos::definirPastaPrograma(m_programa);
         AnoAtu.clear();
         m_notificador.registros.clear();
@@ -154,7 +143,6 @@ class TstPrincipalMT8 : public QObject
         m_acaoEncerramento.reset();
         m_escopo.reset();
         SistemaArquivos::definirPastaPrograma(QString());
-        m_raiz.reset();
     }
 
     void instalacaoPassaPelasVerificacoes()
@@ -459,9 +447,7 @@ class TstPrincipalMT8 : public QObject
         QFETCH(QStringList, parametros);
         if (ano != QLatin1String("2017")) {
             {
-                QSqlDatabase db =
-                    abrirBancoEmbutido(m_raiz->filePath(QStringLiteral("dados/VORN_8/ARQ2017/VORN2017.FDB")),
-                                       QStringLiteral("ano"));
+                QSqlDatabase db = abrirBancoEmbutido(m_instalacao.banco(), QStringLiteral("ano"));
                 QVERIFY(db.isOpen());
                 QSqlQuery q(db);
                 QVERIFY(q.exec(QStringLiteral("UPDATE CADCLI SET MEXER = '%1'").arg(ano)));
@@ -660,6 +646,58 @@ class TstPrincipalMT8 : public QObject
         QCOMPARE(m_notificador.registros.size(), 2);
         QVERIFY(m_notificador.registros[0].pergunta);
         QCOMPARE(m_notificador.registros[1].texto, QStringLiteral("Não disponivel nesta versão. Aguarde!"));
+    }
+
+    // What a case changes does not reach the next one: the installation put back before each case undoes
+    // the database's changes (those of the start-up's adjustments too), a file written and a file removed.
+    void casoSeguinteComecaDaInstalacaoLimpa()
+    {
+        const auto estado = [this] {
+            QStringList r;
+            {
+                QSqlDatabase db = abrirBancoEmbutido(m_instalacao.banco(), QStringLiteral("estado"));
+                QSqlQuery q(db);
+                const auto valor = [&q](const QString &sql) {
+                    return q.exec(sql) && q.next() ? q.value(0).toString() : q.lastError().text();
+                };
+                r << QStringLiteral("MEXER=") + valor(QStringLiteral("SELECT MEXER FROM CADCLI"));
+                r << QStringLiteral("TIPO=") +
+                         valor(QStringLiteral(
+                             "SELECT F.RDB$CHARACTER_LENGTH FROM RDB$RELATION_FIELDS R JOIN RDB$FIELDS F ON "
+                             "F.RDB$FIELD_NAME = R.RDB$FIELD_SOURCE WHERE R.RDB$RELATION_NAME = "
+                             "'TCEMT_DOCDIVERSOS' AND R.RDB$FIELD_NAME = 'TIPO'"));
+            }
+            fecharConexao(QStringLiteral("estado"));
+            for (const QString &arquivo :
+                 {m_referencia + QStringLiteral("VERSAO.XML"), m_programa + QStringLiteral("LOG_ERROS.XML")})
+                r << QFileInfo(arquivo).fileName() + QLatin1Char('=') +
+                         QString::number(QFile::exists(arquivo));
+            return r;
+        };
+        const QStringList limpo = estado();
+        QCOMPARE(limpo.value(0), QStringLiteral("MEXER=2017"));
+
+        criarJanela();
+        mostrar();
+        m_janela.reset();
+        m_dm.reset();
+        {
+            QSqlDatabase db = abrirBancoEmbutido(m_instalacao.banco(), QStringLiteral("ano"));
+            QSqlQuery q(db);
+            QVERIFY(q.exec(QStringLiteral("UPDATE CADCLI SET MEXER = '2012'")));
+        }
+        fecharConexao(QStringLiteral("ano"));
+        QVERIFY(QFile::remove(m_referencia + QStringLiteral("VERSAO.XML")));
+        QFile log(m_programa + QStringLiteral("LOG_ERROS.XML"));
+        QVERIFY(log.open(QIODevice::WriteOnly));
+        log.close();
+        const QStringList mudado = estado();
+        QCOMPARE(mudado, QStringList({"MEXER=2012", "TIPO=50", "VERSAO.XML=0", "LOG_ERROS.XML=1"}));
+        QVERIFY(limpo.value(1) != mudado.value(1));
+
+        cleanup();
+        init();
+        QCOMPARE(estado(), limpo);
     }
 };
 
