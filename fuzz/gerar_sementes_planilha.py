@@ -1,15 +1,15 @@
 #!/usr/bin/env python3
 # Refaz as sementes hostis do alvo fuzz_planilha_xlsx (rode com /usr/bin/python3): pastas de trabalho
 # pequenas, comprimidas no zip, cujo XML guarda um pedaço enorme (um comentário, brancos, um texto numa
-# célula, um texto compartilhado, uma seção CDATA, uma instrução de processamento) ou um DTD com entidades
-# que se multiplicam, e pastas de trabalho cujo zip guarda a folha duas vezes (com o mesmo nome, em outra
-# caixa, com barras invertidas, fora da contagem do registro final, com um NUL depois do nome) ou cujo fim
-# não confere com a lista das partes (bytes antes do arquivo, registro zip64 cujo localizador está no
-# comentário), e uma cujo nome de parte tem uma inversão da direita para a esquerda, e as de cabeçalhos
-# locais, nome Unicode, separador de linha, nome longo, lista declarada maior, "../" antes do nome da folha e
-# nome em NFD (abaixo); mais uma com registro zip64 que confere, para que o alvo parta também de uma que se
-# lê. O primeiro byte de cada semente diz ao alvo como ler o resto (par: o arquivo inteiro; ímpar: as partes
-# separadas pelo byte 0x01).
+# célula, um texto compartilhado, uma seção CDATA, uma instrução de processamento) ou um DTD com entidades que
+# se multiplicam, e pastas de trabalho cujo zip guarda a folha duas vezes (com o mesmo nome, em outra caixa,
+# com barras invertidas, fora da contagem do registro final, com um NUL depois do nome) ou cujo fim não
+# confere com a lista das partes (bytes antes do arquivo, registro zip64 cujo localizador está no comentário),
+# e uma cujo nome de parte tem uma inversão da direita para a esquerda, e as de cabeçalhos locais, nome
+# Unicode, separador de linha, nome longo, lista declarada maior, "../" antes do nome da folha e nome em NFD,
+# nome em CP437 sem o indicador de UTF-8, nome que não é UTF-8 e entrada dentro da folha (abaixo); mais uma
+# com registro zip64 que confere, para que o alvo parta também de uma que se lê. O primeiro byte de cada
+# semente diz ao alvo como ler o resto (par: o arquivo inteiro; ímpar: as partes separadas pelo byte 0x01).
 import io
 import os
 import struct
@@ -147,6 +147,19 @@ pasta_de_trabalho('hostil_folha_repetida_ponto_ponto.bin', b'', repetida='../xl/
 pasta_de_trabalho('hostil_nome_nfd.bin', b'', extras=[
     (zipfile.ZipInfo(unicodedata.normalize(forma, 'xl/worksheets/a\u00e7\u00e3o.xml'), (2017, 1, 1, 0, 0, 0)),
      folha(b'<c r="C2" t="inlineStr"><is><t>Outra</t></is></c>')) for forma in ('NFC', 'NFD')])
+
+# Um nome fora do ASCII sem o indicador de UTF-8 (os bytes de "preço" em CP437, como o zipfile os lê) ao
+# lado do mesmo nome em UTF-8 com o indicador; um nome com o indicador que não é UTF-8; uma entrada dentro
+# da folha, como se ela fosse uma pasta. O zipfile escreve em UTF-8 todo nome fora do ASCII: o nome em
+# CP437 é escrito com "#" e trocado depois, e o inválido trocado depois do nome em UTF-8.
+pasta_de_trabalho('hostil_nome_cp437.bin', b'', extras=[
+    (zipfile.ZipInfo(nome, (2017, 1, 1, 0, 0, 0)), folha(b'<c r="C2" t="inlineStr"><is><t>Outra</t></is></c>'))
+    for nome in ('xl/worksheets/pre\u00e7o.xml', 'xl/worksheets/pre#o.xml')],
+                  depois=lambda dados: dados.replace(b'pre#o.xml', b'pre\x87o.xml'))
+pasta_de_trabalho('hostil_nome_nao_utf8.bin', b'', extras=[
+    (zipfile.ZipInfo('xl/media/a\u00e9.bin', (2017, 1, 1, 0, 0, 0)), b'x')],
+                  depois=lambda dados: dados.replace('a\u00e9.bin'.encode(), b'a\xff\xfe.bin'))
+pasta_de_trabalho('hostil_entrada_dentro_da_folha.bin', b'', repetida='xl/worksheets/sheet1.xml/x.xml')
 
 # As partes (folha, textos) postas num arquivo pelo próprio alvo: um DTD cujas entidades se multiplicam.
 entidades = b'<!DOCTYPE worksheet [<!ENTITY a "aaaaaaaaaa">' + b''.join(

@@ -9,7 +9,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QHash>
 #include <QProcess>
 #include <QStringDecoder>
 #include <QStringList>
@@ -22,6 +21,8 @@
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <iterator>
+#include <map>
 
 namespace
 {
@@ -269,6 +270,59 @@ QString chaveDoNome(const QString &nome)
     return (nome.endsWith(QLatin1Char('/')) ? nome.chopped(1) : nome).toLower().toCaseFolded();
 }
 
+// The bytes of the valid UTF-8 sequence of one character at i of b, 0 when those there are not one: a lead
+// byte and its continuation bytes, no longer than the character needs, no surrogate and nothing past
+// U+10FFFF, as Python and Java take UTF-8.
+qsizetype sequenciaUtf8(QByteArrayView b, qsizetype i)
+{
+    const quint8 c = quint8(b.at(i));
+    if (c < 0x80)
+        return 1;
+    qsizetype n = 0;
+    char32_t valor = 0, menor = 0;
+    if ((c & 0xE0) == 0xC0)
+        n = 2, valor = c & 0x1F, menor = 0x80;
+    else if ((c & 0xF0) == 0xE0)
+        n = 3, valor = c & 0x0F, menor = 0x800;
+    else if ((c & 0xF8) == 0xF0)
+        n = 4, valor = c & 0x07, menor = 0x10000;
+    if (n == 0 || b.size() - i < n)
+        return 0;
+    for (qsizetype k = 1; k < n; ++k) {
+        const quint8 d = quint8(b.at(i + k));
+        if ((d & 0xC0) != 0x80)
+            return 0;
+        valor = (valor << 6) | (d & 0x3F);
+    }
+    return valor < menor || valor > 0x10FFFF || (valor >= 0xD800 && valor <= 0xDFFF) ? 0 : n;
+}
+
+// An entry's name as its bytes are, for a message that refuses them: a byte that is not ASCII (with the
+// UTF-8 flag, one outside a valid sequence) and a control byte as "\xNN", and "\" as "\\", so that the
+// message shows which bytes the name holds, where a decoding would show each byte it cannot read as the
+// same character.
+QString nomeEmBytes(QByteArrayView bruto, bool utf8)
+{
+    QString r;
+    for (qsizetype i = 0; i < bruto.size();) {
+        const quint8 c = quint8(bruto.at(i));
+        const qsizetype n = utf8 ? sequenciaUtf8(bruto, i) : 1;
+        if (n > 1) {
+            r += QString::fromUtf8(bruto.sliced(i, n));
+            i += n;
+            continue;
+        }
+        if (c == '\\')
+            r += QLatin1String("\\\\");
+        else if (c >= 0x20 && c < 0x7F)
+            r += QLatin1Char(char(c));
+        else
+            r += QLatin1String("\\x") + QStringLiteral("%1").arg(c, 2, 16, QLatin1Char('0')).toUpper();
+        ++i;
+    }
+    return r;
+}
+
 // The archive's list of parts (its central directory), as the end records place it.
 struct ListaDasPartes {
     quint64 inicio = 0;   // where it begins in the file
@@ -501,18 +555,138 @@ bool valoresEntrada(QByteArrayView entrada, QByteArrayView extra, ValoresEntrada
     return ok;
 }
 
+// The one rule for the names of an archive's entries, each name taken from its bytes in the list as the list
+// is checked (conferirPartes, conferirEntrada), so that every reader takes each name as one and the same
+// name, and no two names as one:
+// - a name with the UTF-8 flag (bit 11 of the entry's flags) is valid UTF-8, and one without it is ASCII:
+//   without the flag, Python's zipfile reads the bytes in CP437 and Windows in its own code page, where
+//   this reader and others read them in UTF-8, so beside "xl/worksheets/preço.xml" in UTF-8 its CP437
+//   spelling was another name here and a second copy of it to them; and a name that is not UTF-8 is refused
+//   by Python and Java and read by others with a replacement character, under which two such names were
+//   one. The message shows the name's bytes (nomeEmBytes);
+// - no name holds a control or format character or a line or paragraph separator: a reader that ends a
+//   name at a NUL takes "xl/worksheets/sheet1.xml", a NUL and more for the sheet, where this one takes it
+//   for another name, a right-to-left override turns around whatever is shown after it, and a separator
+//   breaks the line of a message;
+// - every name is a plain relative path (nomeForaDaForma): other readers fold "../xl/a.xml", "C:\xl\a.xml",
+//   "xl//a.xml" or the decomposed spelling of an accented name onto the plain one. The local header's name
+//   and a Unicode Path field's must be the same as the list's (conferirEntrada), so they are plain as well;
+// - no two entries have one name, letter case aside (chaveDoNome): this reader takes the first, others the
+//   last, so the table converted would not be the one the user sees in a spreadsheet program. Every name
+//   counts, not only the parts read here: a second copy of the content types, of the styles or of another
+//   sheet changes what other programs show as well, and no program that writes workbooks writes one;
+// - no name lies beneath another entry's name that is not a folder entry ("xl/worksheets/sheet1.xml/x.xml"
+//   beside "xl/worksheets/sheet1.xml", in either order): whoever unpacks the archive cannot write both, a
+//   file and a folder of one name.
+// The names are kept by their keys in an order where "/" comes before every other character, so that the
+// names beneath a name follow it at once: the entry just before a new name is the file it would lie
+// beneath, if any, and the one just after it an entry beneath it, so each name takes one look-up, however
+// deep its folders.
+class RegraDosNomes
+{
+  public:
+    explicit RegraDosNomes(const QString &arquivo) : m_arquivo(arquivo) {}
+
+    // The name of an entry from its bytes and flags in the list; refused (ErroAplicacao) against the rule.
+    QString aceitar(QByteArrayView bruto, quint64 indicadores)
+    {
+        const bool utf8 = indicadores & 0x800;
+        for (qsizetype i = 0; i < bruto.size();) {
+            const qsizetype n = utf8 ? sequenciaUtf8(bruto, i) : quint8(bruto.at(i)) < 0x80 ? 1 : 0;
+            if (n == 0) {
+                const QString motivo =
+                    utf8 ? QStringLiteral("não é UTF-8 válido")
+                         : QStringLiteral("tem bytes fora do ASCII sem o indicador de UTF-8");
+                throw erroLeitura(m_arquivo,
+                                  QStringLiteral("o nome da parte \"%1\" %2 (a pasta de trabalho está "
+                                                 "danificada)")
+                                      .arg(nomeMostrado(nomeEmBytes(bruto, utf8)), motivo));
+            }
+            i += n;
+        }
+        // As the archive library names the entry for the look-ups of the parts.
+        const QString nome = utf8 ? QString::fromUtf8(bruto) : QString::fromLatin1(bruto);
+        if (const qint64 c = caractereInvisivel(nome); c >= 0)
+            throw erroLeitura(m_arquivo,
+                              QStringLiteral("o nome da parte \"%1\" tem um caractere %2 (U+%3) (a pasta de "
+                                             "trabalho está danificada)")
+                                  .arg(nomeMostrado(nome), tipoDoCaractere(char32_t(c)),
+                                       QStringLiteral("%1").arg(c, 4, 16, QLatin1Char('0')).toUpper()));
+        if (const QString forma = nomeForaDaForma(nome); !forma.isEmpty())
+            throw erroLeitura(
+                m_arquivo, QStringLiteral("o nome da parte \"%1\" não é um caminho relativo simples (%2; a "
+                                          "pasta de trabalho está danificada)")
+                               .arg(nomeMostrado(nome), forma));
+        const QString chave = chaveDoNome(nome);
+        const auto seguinte = m_vistos.lower_bound(chave);
+        if (seguinte != m_vistos.end() && seguinte->first == chave) {
+            const QString &anterior = seguinte->second;
+            const QString partes =
+                anterior == nome
+                    ? QStringLiteral("\"%1\"").arg(nomeMostrado(nome))
+                    : QStringLiteral("\"%1\" e \"%2\", nomes que só diferem em maiúsculas e minúsculas ou na "
+                                     "forma do caminho")
+                          .arg(nomeMostrado(anterior), nomeMostrado(nome));
+            throw erroLeitura(m_arquivo,
+                              QStringLiteral("o arquivo tem duas partes %1 (a pasta de trabalho está "
+                                             "danificada)")
+                                  .arg(partes));
+        }
+        if (seguinte != m_vistos.begin()) {
+            const auto &[chaveAntes, antes] = *std::prev(seguinte);
+            if (!antes.endsWith(QLatin1Char('/')) && abaixoDe(chave, chaveAntes))
+                throw dentroDeUmaParte(antes, nome);
+        }
+        if (!nome.endsWith(QLatin1Char('/')) && seguinte != m_vistos.end() &&
+            abaixoDe(seguinte->first, chave))
+            throw dentroDeUmaParte(nome, seguinte->second);
+        m_vistos.emplace_hint(seguinte, chave, nome);
+        return nome;
+    }
+
+  private:
+    // The order of the keys: "/" before every other character.
+    struct OrdemDosPassos {
+        bool operator()(const QString &a, const QString &b) const
+        {
+            return std::lexicographical_compare(
+                a.cbegin(), a.cend(), b.cbegin(), b.cend(), [](QChar x, QChar y) {
+                    return (x == u'/' ? 0 : x.unicode() + 1) < (y == u'/' ? 0 : y.unicode() + 1);
+                });
+        }
+    };
+
+    // Whether the key chave lies beneath the key acima, as a path.
+    static bool abaixoDe(const QString &chave, const QString &acima)
+    {
+        return chave.size() > acima.size() && chave.at(acima.size()) == u'/' && chave.startsWith(acima);
+    }
+
+    ErroAplicacao dentroDeUmaParte(const QString &parte, const QString &abaixo) const
+    {
+        return erroLeitura(m_arquivo,
+                           QStringLiteral("o arquivo tem a parte \"%1\" e, dentro dela como se fosse uma "
+                                          "pasta, a parte \"%2\" (a pasta de trabalho está danificada)")
+                               .arg(nomeMostrado(parte), nomeMostrado(abaixo)));
+    }
+
+    QString m_arquivo;
+    std::map<QString, QString, OrdemDosPassos> m_vistos; // each key, with the name first seen under it
+};
+
 // An entry of the list checked against its local header, the one before its data: readers that go through
 // the archive from its start take the entry's name, method and flags from there, and its CRC and sizes too,
 // unless flag bit 3 leaves them to a descriptor after the data. So the local header must lie before the
 // list and say what the entry says: the same name, method and flags and, without bit 3, the same CRC and
 // sizes (a size at its maximum taken from the local zip64 field, which holds both). Neither of the entry's
-// names may give another by a Unicode Path field. Returns the bytes read, the entry's and the header's.
+// names may give another by a Unicode Path field. The entry's name is taken from its bytes by the rule for
+// names (nomes) first. Returns the bytes read, the entry's and the header's.
 struct EntradaLida {
     quint64 bytesNaLista = 0, bytesLidos = 0;
 };
 
-EntradaLida conferirEntrada(JanelaArquivo &lista, JanelaArquivo &cabecalhos, quint64 pos, const QString &nome,
-                            quint64 fimDosDados, const QString &arquivo)
+EntradaLida conferirEntrada(JanelaArquivo &lista, JanelaArquivo &cabecalhos, quint64 pos,
+                            RegraDosNomes &nomes, quint64 fimDosDados, const QString &arquivo)
 {
     const auto danificado = [&] {
         return erroLeitura(arquivo, QStringLiteral("a lista das partes do arquivo está danificada"));
@@ -526,6 +700,7 @@ EntradaLida conferirEntrada(JanelaArquivo &lista, JanelaArquivo &cabecalhos, qui
         throw danificado();
     const QByteArrayView nomeBruto = e.sliced(qsizetype(TAMANHO_ENTRADA), qsizetype(n));
     const QByteArrayView extra = e.sliced(qsizetype(TAMANHO_ENTRADA + n), qsizetype(m));
+    const QString nome = nomes.aceitar(nomeBruto, opcoes);
     conferirNomeUnicode(extra, nome, arquivo);
     ValoresEntrada v;
     if (!valoresEntrada(e, extra, v))
@@ -587,17 +762,8 @@ EntradaLida conferirEntrada(JanelaArquivo &lista, JanelaArquivo &cabecalhos, qui
 //   reader, not from readers that go by the list's size;
 // - each entry's local header says what the entry says (conferirEntrada), and no Unicode Path field gives
 //   an entry another name;
-// - no name holds a control or format character or a line or paragraph separator: a reader that ends a
-//   name at a NUL takes "xl/worksheets/sheet1.xml", a NUL and more for the sheet, where this one takes it
-//   for another name, a right-to-left override turns around whatever is shown after it, and a separator
-//   breaks the line of a message;
-// - every name is a plain relative path (nomeForaDaForma): other readers fold "../xl/a.xml", "C:\xl\a.xml",
-//   "xl//a.xml" or the decomposed spelling of an accented name onto the plain one. The local header's name
-//   and a Unicode Path field's must be the same as the list's (conferirEntrada), so they are plain as well;
-// - no two entries have one name, letter case aside (chaveDoNome): this reader takes the first, others the
-//   last, so the table converted would not be the one the user sees in a spreadsheet program. Every name
-//   counts, not only the parts read here: a second copy of the content types, of the styles or of another
-//   sheet changes what other programs show as well, and no program that writes workbooks writes one.
+// - every name keeps the rule for names (RegraDosNomes): one encoding every reader reads alike, no control
+//   or format character, a plain relative path, no repetition and none beneath a part's name.
 // The entries are taken as they are read: nothing is set aside for the count the end records declare, which
 // may be far more than the file holds, and the first bytes that are not an entry end the check. A list may
 // hold hundreds of thousands of entries, or long names: as they are checked, the progress is told and a stop
@@ -622,9 +788,8 @@ quint64 conferirPartes(QuaZip &zip, const QString &arquivo, const OpcoesPlanilha
     if (unzGetFilePos64(unz, &posicao) != UNZ_OK || posicao.pos_in_zip_directory != lista.inicio)
         throw fimDivergente(arquivo);
     const qint64 total = qint64(lista.entradas);
-    QHash<QString, QString> vistos;
+    RegraDosNomes nomes(arquivo);
     JanelaArquivo janelaLista(dispositivo), janelaCabecalhos(dispositivo);
-    QuaZipFileInfo64 info;
     quint64 entradas = 0, lidos = 0, lidosNoRelato = 0;
     qint64 relatado = 0;
     do {
@@ -636,37 +801,10 @@ quint64 conferirPartes(QuaZip &zip, const QString &arquivo, const OpcoesPlanilha
             if (opcoes.parar && opcoes.parar())
                 throw LeituraCancelada();
         }
-        if (!zip.getCurrentFileInfo(&info))
-            throw danificado();
-        if (const qint64 c = caractereInvisivel(info.name); c >= 0)
-            throw erroLeitura(arquivo,
-                              QStringLiteral("o nome da parte \"%1\" tem um caractere %2 (U+%3) (a pasta de "
-                                             "trabalho está danificada)")
-                                  .arg(nomeMostrado(info.name), tipoDoCaractere(char32_t(c)),
-                                       QStringLiteral("%1").arg(c, 4, 16, QLatin1Char('0')).toUpper()));
-        if (const QString forma = nomeForaDaForma(info.name); !forma.isEmpty())
-            throw erroLeitura(
-                arquivo, QStringLiteral("o nome da parte \"%1\" não é um caminho relativo simples (%2; a "
-                                        "pasta de trabalho está danificada)")
-                             .arg(nomeMostrado(info.name), forma));
-        const QString chave = chaveDoNome(info.name);
-        if (const auto anterior = vistos.constFind(chave); anterior != vistos.cend()) {
-            const QString partes =
-                *anterior == info.name
-                    ? QStringLiteral("\"%1\"").arg(nomeMostrado(info.name))
-                    : QStringLiteral("\"%1\" e \"%2\", nomes que só diferem em maiúsculas e minúsculas ou na "
-                                     "forma do caminho")
-                          .arg(nomeMostrado(*anterior), nomeMostrado(info.name));
-            throw erroLeitura(arquivo,
-                              QStringLiteral("o arquivo tem duas partes %1 (a pasta de trabalho está "
-                                             "danificada)")
-                                  .arg(partes));
-        }
-        vistos.insert(chave, info.name);
         if (unzGetFilePos64(unz, &posicao) != UNZ_OK)
             throw danificado();
         const EntradaLida lida = conferirEntrada(janelaLista, janelaCabecalhos, posicao.pos_in_zip_directory,
-                                                 info.name, lista.inicio, arquivo);
+                                                 nomes, lista.inicio, arquivo);
         lidos += lida.bytesLidos;
         // The last entry the end records count must end where the list ends.
         if (entradas == lista.entradas &&

@@ -6,6 +6,7 @@
 #include "PacoteDados.h"
 #include "TabelaMemoria.h"
 
+#include <QFile>
 #include <QHash>
 #include <QList>
 #include <QPair>
@@ -15,6 +16,8 @@
 #include <quazip/quazip.h>
 #include <quazip/quazipfile.h>
 #include <quazip/quazipnewinfo.h>
+
+#include <algorithm>
 
 // The rows of a reference file as text, one "a|b|c" line a row.
 inline QStringList registros(const QString &arquivo)
@@ -46,15 +49,51 @@ struct CamposExtras {
     QByteArray local, lista;
 };
 
+// Sets the UTF-8 flag (bit 11) of the entries of the archive whose name is past ASCII, in the list and in
+// their local headers: the archive library sets it for every entry of an archive or for none.
+inline bool marcarNomesUtf8(const QString &arquivo)
+{
+    QFile f(arquivo);
+    if (!f.open(QIODevice::ReadWrite))
+        return false;
+    QByteArray zip = f.readAll();
+    const auto numero = [&](qsizetype pos, int bytes) {
+        qsizetype n = 0;
+        for (int i = bytes - 1; i >= 0; --i)
+            n = (n << 8) | quint8(zip.at(pos + i));
+        return n;
+    };
+    const auto marcar = [&](qsizetype indicadores) {
+        zip[indicadores + 1] = char(zip.at(indicadores + 1) | 0x08);
+    };
+    const qsizetype e = zip.lastIndexOf("PK\x05\x06");
+    if (e < 0)
+        return false;
+    for (qsizetype c = numero(e + 16, 4); zip.mid(c, 4) == "PK\x01\x02";) {
+        const qsizetype n = numero(c + 28, 2);
+        const QByteArray nome = zip.mid(c + 46, n);
+        if (std::any_of(nome.cbegin(), nome.cend(), [](char b) { return quint8(b) > 0x7F; })) {
+            marcar(c + 8);
+            marcar(numero(c + 42, 4) + 6);
+        }
+        c += 46 + n + numero(c + 30, 2) + numero(c + 32, 2);
+    }
+    return f.seek(0) && f.write(zip) == zip.size();
+}
+
 // A zip archive with the parts given (name, text), deflated or stored (comprimir false: far quicker to
-// write for an archive of many entries), the entries named in extras with those extra fields.
+// write for an archive of many entries), the entries named in extras with those extra fields. A name past
+// ASCII is written in UTF-8 with the flag that says so (bit 11), as programs that write workbooks write it;
+// an ASCII name without the flag.
 inline bool criarZip(const QString &arquivo, const QList<QPair<QString, QString>> &partes,
                      bool comprimir = true, const QHash<QString, CamposExtras> &extras = {})
 {
     QuaZip zip(arquivo);
     if (!zip.open(QuaZip::mdCreate))
         return false;
+    bool utf8 = false;
     for (const auto &[nome, conteudo] : partes) {
+        utf8 = utf8 || std::any_of(nome.cbegin(), nome.cend(), [](QChar c) { return c.unicode() > 0x7F; });
         QuaZipFile f(&zip);
         QuaZipNewInfo info(nome);
         info.extraLocal = extras.value(nome).local;
@@ -67,7 +106,7 @@ inline bool criarZip(const QString &arquivo, const QList<QPair<QString, QString>
             return false;
     }
     zip.close();
-    return zip.getZipError() == UNZ_OK;
+    return zip.getZipError() == UNZ_OK && (!utf8 || marcarNomesUtf8(arquivo));
 }
 
 // The parts of a .xlsx whose first sheet (named "Tabela" by the workbook, stored as sheet2.xml) holds the

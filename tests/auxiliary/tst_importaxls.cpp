@@ -111,7 +111,24 @@ QByteArray comZip64(const QByteArray &zip, bool maximo, quint64 menos = 0, const
     return zip.left(e) + registro + locador + fim;
 }
 
-// The bytes of an archive written by criarZip, changed as a row of the tables says.
+// The bytes a text gives, "\xNN" standing for the byte NN (hexadecimal), each other character in UTF-8.
+QByteArray bytesDoTexto(const QString &texto)
+{
+    const QByteArray u = texto.toUtf8();
+    QByteArray r;
+    for (qsizetype i = 0; i < u.size(); ++i) {
+        if (u.mid(i, 2) == "\\x" && i + 4 <= u.size()) {
+            r += char(u.mid(i + 2, 2).toUInt(nullptr, 16));
+            i += 3;
+        } else {
+            r += u.at(i);
+        }
+    }
+    return r;
+}
+
+// The bytes of an archive written by criarZip, changed as a row of the tables says; empty when the change
+// cannot be made.
 QByteArray alterarArquivo(QByteArray zip, const QString &alteracao)
 {
     const qsizetype e = zip.lastIndexOf("PK\x05\x06");
@@ -188,6 +205,14 @@ QByteArray alterarArquivo(QByteArray zip, const QString &alteracao)
         // The name is written with "#" where the NUL goes: no writer puts a NUL in a name.
         const QByteArray nome = alteracao.mid(7).toUtf8();
         zip.replace(nome, QByteArray(nome).replace('#', '\0'));
+    } else if (const qsizetype como = alteracao.indexOf(QLatin1String(" escrito como ")); como > 0) {
+        // "NOME escrito como BYTES": the name NOME, in its local header and in the list, replaced with as
+        // many bytes (bytesDoTexto), its UTF-8 flag left as criarZip set it (only for a name past ASCII).
+        const QByteArray nome = alteracao.left(como).toUtf8();
+        const QByteArray bytes = bytesDoTexto(alteracao.mid(como + 14));
+        if (bytes.size() != nome.size() || zip.count(nome) != 2)
+            return {};
+        zip.replace(nome, bytes);
     }
     return zip;
 }
@@ -853,14 +878,15 @@ class TstImportaXLS : public QObject
     // the workbook, read or not, also in another letter case, and the packet in the folder stays byte for
     // byte; a name only alike is no repetition. A name in any other form than a plain relative path in NFC
     // is refused as well, beside the plain name it stands for to other readers or alone: they fold it onto
-    // that name as they unpack. A folder entry of a plain name is read past.
+    // that name as they unpack; so are a name whose bytes other readers read in another encoding and a name
+    // beneath a part's, which no one can unpack beside it. A folder entry of a plain name is read past.
     void partesRepetidas_data()
     {
         QTest::addColumn<QString>("nome");      // an entry added after the workbook's own parts
         QTest::addColumn<QString>("conteudo");  // its text
         QTest::addColumn<QString>("alteracao"); // then made to the archive's bytes (alterarArquivo); or
                                                 // "depois de NOME": an entry NOME of the same text just
-                                                // before it
+                                                // before it; several joined by "; "
         QTest::addColumn<QString>("mensagem");  // empty: converted from the workbook's own sheet
         const QString outraFolha = folhaDe({CABECALHO, "!2017|!999|!Outra tabela"});
         const QString outrosTextos = QStringLiteral("<sst><si><t>X</t></si></sst>");
@@ -908,12 +934,32 @@ class TstImportaXLS : public QObject
         QTest::newRow("nome acentuado em NFC") << acentuado << outraFolha << semNada << QString();
         QTest::newRow("nome acentuado em NFD ao lado do NFC") << decomposto << outraFolha << "depois de " + acentuado << foraDaForma(decomposto, nfc);
         QTest::newRow("nome acentuado em NFD") << decomposto << outraFolha << semNada << foraDaForma(decomposto, nfc);
+        // Without the UTF-8 flag, Python's zipfile reads a name's bytes in CP437: "pre\x87o.xml" is the
+        // "preço.xml" beside it to Python, another name to this reader; an ASCII name needs no flag. A name
+        // with the flag must be UTF-8 (Python and Java refuse it otherwise) and is shown by its bytes: two
+        // names of other invalid bytes were shown as one, with replacement characters; an overlong "/"
+        // (C0 AF) is a folder separator to a lax decoder.
+        const QString semIndicador = leitura + "o nome da parte \"xl/worksheets/pre\\x87o.xml\" tem bytes fora do ASCII sem o indicador de UTF-8 (a pasta de trabalho está danificada).";
+        const QString naoUtf8 = leitura + "o nome da parte \"%1\" não é UTF-8 válido (a pasta de trabalho está danificada).";
+        QTest::newRow("nome fora do ASCII sem indicador de UTF-8") << "xl/worksheets/pre#o.xml" << outraFolha << "xl/worksheets/pre#o.xml escrito como xl/worksheets/pre\\x87o.xml" << semIndicador;
+        QTest::newRow("nome em CP437 ao lado do mesmo em UTF-8") << "xl/worksheets/pre#o.xml" << outraFolha << "depois de xl/worksheets/pre\u00e7o.xml; xl/worksheets/pre#o.xml escrito como xl/worksheets/pre\\x87o.xml" << semIndicador;
+        QTest::newRow("nome ASCII sem indicador de UTF-8") << "xl/media/Imagem 1 (copia)_~!@$&'+,;=[]{}.png" << outraFolha << semNada << QString();
+        QTest::newRow("nome que não é UTF-8") << "xl/media/a\u00e9.bin" << outraFolha << "xl/media/a\u00e9.bin escrito como xl/media/a\\xFF\\xFE.bin" << naoUtf8.arg("xl/media/a\\xFF\\xFE.bin");
+        QTest::newRow("dois nomes que não são UTF-8") << "xl/media/a\u00ea.bin" << outraFolha << "depois de xl/media/a\u00e9.bin; xl/media/a\u00e9.bin escrito como xl/media/a\\xFF\\xFE.bin; xl/media/a\u00ea.bin escrito como xl/media/a\\xFE\\xFF.bin" << naoUtf8.arg("xl/media/a\\xFF\\xFE.bin");
+        QTest::newRow("barra longa demais em UTF-8") << "xl/worksheets\u00e9sheet2.xml" << outraFolha << "xl/worksheets\u00e9sheet2.xml escrito como xl/worksheets\\xC0\\xAFsheet2.xml" << naoUtf8.arg("xl/worksheets\\xC0\\xAFsheet2.xml");
         // Folder entries, as an archive zipped again by hand holds them, are read past; one with the name of
         // a part is a second copy of it to whoever unpacks the archive.
         QTest::newRow("pasta xl/") << "xl/" << QString() << semNada << QString();
         QTest::newRow("pasta xl/worksheets/") << "xl/worksheets/" << QString() << semNada << QString();
         QTest::newRow("pasta com o nome da folha lida") << "xl/worksheets/sheet2.xml/" << QString() << semNada << prefixo + "\"xl/worksheets/sheet2.xml\" e \"xl/worksheets/sheet2.xml/\"" + outraForma + danificada;
         QTest::newRow("pasta com barra dupla") << "xl/worksheets//" << QString() << semNada << foraDaForma("xl/worksheets//", passo);
+        // A name beneath a part's name, after it or before it (and with a name that the order of the characters
+        // puts between them, "-" coming before "/"): no one can unpack a file and a folder of one name. A name
+        // that only begins as a part's does is read.
+        const QString dentro = leitura + "o arquivo tem a parte \"%1\" e, dentro dela como se fosse uma pasta, a parte \"%2\" (a pasta de trabalho está danificada).";
+        QTest::newRow("entrada dentro da folha lida") << "xl/worksheets/sheet2.xml/x.xml" << outraFolha << semNada << dentro.arg("xl/worksheets/sheet2.xml", "xl/worksheets/sheet2.xml/x.xml");
+        QTest::newRow("entrada dentro de uma parte, antes dela") << "xl/worksheets/sheet9.xml" << outraFolha << "depois de xl/worksheets/sheet9.xml/a/x.xml; depois de xl/worksheets/sheet9.xml-velha" << dentro.arg("xl/worksheets/sheet9.xml", "xl/worksheets/sheet9.xml/a/x.xml");
+        QTest::newRow("pasta com o início do nome da folha lida") << "xl/worksheets/sheet2.xml.d/x.xml" << outraFolha << semNada << QString();
         QTest::newRow("folha lida") << "xl/worksheets/sheet2.xml" << outraFolha << semNada << prefixo + "\"xl/worksheets/sheet2.xml\"" + danificada;
         QTest::newRow("folha lida em outra caixa") << "XL/Worksheets/Sheet2.XML" << outraFolha << semNada << prefixo + "\"xl/worksheets/sheet2.xml\" e \"XL/Worksheets/Sheet2.XML\"" + outraForma + danificada;
         QTest::newRow("folha lida com barras invertidas") << "xl\\worksheets\\sheet2.xml" << outraFolha << semNada << foraDaForma("xl\\worksheets\\sheet2.xml", barra);
@@ -967,11 +1013,17 @@ class TstImportaXLS : public QObject
         QTemporaryDir entrada, saida;
         const QString arquivo = entrada.path() + QStringLiteral("/planilha.xlsx");
         QList<QPair<QString, QString>> partes = partesXlsx({CABECALHO, "#2017|#1|Da tabela", "#2017|#2|B"});
-        if (alteracao.startsWith(QLatin1String("depois de ")))
-            partes << qMakePair(alteracao.mid(10), conteudo);
+        const QStringList alteracoes = alteracao.split(QStringLiteral("; "));
+        for (const QString &a : alteracoes)
+            if (a.startsWith(QLatin1String("depois de ")))
+                partes << qMakePair(a.mid(10), conteudo);
         QVERIFY(criarZip(arquivo, partes << qMakePair(nome, conteudo), true,
                          {{nome, extrasDaAlteracao(nome, alteracao)}}));
-        QVERIFY(gravarBytes(arquivo, alterarArquivo(lerBytes(arquivo), alteracao)));
+        QByteArray zip = lerBytes(arquivo);
+        for (const QString &a : alteracoes)
+            zip = alterarArquivo(zip, a);
+        QVERIFY(!zip.isEmpty());
+        QVERIFY(gravarBytes(arquivo, zip));
         const TabelaReferencia *tabela = tabelaDaPlanilha(QStringLiteral("DESTINACAO_RECURSO_2017.xlsx"));
         const QString antigo = saida.filePath(tabela->arquivo());
         QVERIFY(gravarPacote(antigo, tabela->campos, {"2017|000007|Antiga"}));
