@@ -3,6 +3,7 @@
 #include "ErroAplicacao.h"
 #include "EsperaProcesso.h"
 #include "LeitorXml.h"
+#include "VigiaSinaisTermino.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -10,15 +11,20 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QStringDecoder>
 #include <QStringList>
+#include <QThread>
 
 #include <quazip/quazip.h>
 #include <quazip/quazipfile.h>
 #include <quazip/quazipfileinfo.h>
 #include <quazip/unzip.h>
 
+#include <csignal>
+#include <sys/prctl.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <iterator>
@@ -1138,13 +1144,25 @@ Planilha Planilha::lerXls(const QString &arquivo, const OpcoesPlanilha &opcoes)
     constexpr int SEGUNDOS_CPU = 60;
     constexpr int ESPERA_MS = 120'000;
     constexpr qint64 RESPOSTA_MAXIMA = 256LL << 20;
+    // A reader ended by a stop signal: how long the program's own stop request may take to be noticed.
+    constexpr int ESPERA_PARADA_MS = 1'000;
 
     QProcess processo;
     processo.setProgram(leitorXls());
     processo.setArguments({arquivo, QString::number(opcoes.colunas)});
     processo.setStandardInputFile(QProcess::nullDevice());
     processo.setStandardErrorFile(QProcess::nullDevice());
-    processo.setChildProcessModifier([] {
+    processo.setChildProcessModifier([pai = ::getpid()] {
+        // A process group of its own: Ctrl+C in the terminal (SIGINT to the terminal's foreground group, the
+        // program's) reaches only the program, which stops the reader itself (parar). The stop signals the
+        // program keeps blocked are unblocked here, so that one sent to the reader ends it. And it ends with
+        // the program, however the program ends (a signal the program does not take, SIGHUP of a closed
+        // terminal, SIGKILL), which no longer reaches the reader through the group.
+        ::setpgid(0, 0);
+        VigiaSinaisTermino::desbloquearNoFilho();
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (::getppid() != pai)
+            ::_exit(127);
         const auto limitar = [](int recurso, rlim_t valor) {
             const rlimit l{valor, valor};
             setrlimit(recurso, &l);
@@ -1153,6 +1171,17 @@ Planilha Planilha::lerXls(const QString &arquivo, const OpcoesPlanilha &opcoes)
         limitar(RLIMIT_CPU, SEGUNDOS_CPU);
         limitar(RLIMIT_FSIZE, 0);
         limitar(RLIMIT_CORE, 0);
+    });
+    // However the reading ends (answered, refused, stopped, or an exception of the progress report), the
+    // reader and whatever it started are killed and waited for: never left running.
+    const auto encerrarLeitor = qScopeGuard([&processo] {
+        if (processo.state() == QProcess::NotRunning)
+            return;
+        // Not reaped yet, so its number is still its own and its group's.
+        if (const qint64 pid = processo.processId(); pid > 1)
+            ::kill(-pid_t(pid), SIGKILL);
+        processo.kill();
+        processo.waitForFinished(5'000);
     });
     processo.start();
     if (!processo.waitForStarted(10'000))
@@ -1179,14 +1208,30 @@ Planilha Planilha::lerXls(const QString &arquivo, const OpcoesPlanilha &opcoes)
     });
     resposta += processo.readAllStandardOutput();
     if (!terminou || resposta.size() > RESPOSTA_MAXIMA) {
-        processo.kill();
-        processo.waitForFinished(5'000);
         if (cancelada)
             throw LeituraCancelada();
         throw erroLeitura(arquivo,
                           resposta.size() > RESPOSTA_MAXIMA
                               ? grandeDemais(QStringLiteral("A planilha"))
                               : QStringLiteral("a leitura passou de %1 segundos").arg(ESPERA_MS / 1000));
+    }
+    // A stop asked by the time the reader ended is the answer, however it ended. A reader ended by a stop
+    // signal was most likely sent it together with the program (the end of the session or a service manager
+    // signal every process of it): the program's own request, on its way through the event loop, is waited
+    // for a moment, the reports still running the window's events. (On Unix Qt gives a crashed process's
+    // signal as its exit code.)
+    if (opcoes.parar) {
+        const int sinal = processo.exitStatus() == QProcess::CrashExit ? processo.exitCode() : 0;
+        if (sinal == SIGINT || sinal == SIGTERM || sinal == SIGHUP) {
+            const QDeadlineTimer espera(ESPERA_PARADA_MS);
+            while (!opcoes.parar() && !espera.hasExpired()) {
+                if (opcoes.progresso)
+                    opcoes.progresso(++passos, 0);
+                QThread::msleep(20);
+            }
+        }
+        if (opcoes.parar())
+            throw LeituraCancelada();
     }
     if (processo.exitStatus() != QProcess::NormalExit)
         throw erroLeitura(arquivo,

@@ -23,7 +23,9 @@ struct OpcoesPlanilha {
     std::function<void(qint64 feito, qint64 total)> progresso;
     // Asked as the reading advances (every 1024 entries of the archive's list, or sooner once 1 MB of the
     // list and the entries' headers has been read, with every piece of the archive, and at every step of the
-    // .xls reader); true stops it with LeituraCancelada.
+    // .xls reader); true stops it with LeituraCancelada. Asked again once the .xls reader ended: a stop asked
+    // by then is the answer, whatever the reader answered (after a moment's wait for it when the reader was
+    // ended by SIGTERM, SIGINT or SIGHUP).
     std::function<bool()> parar;
 };
 
@@ -45,7 +47,9 @@ class LeituraCancelada : public ErroAplicacao
 //
 // An .xls workbook is read by a separate small program (leitor-xls, beside this one) under memory and
 // time limits: the binary format's library is not trusted with a damaged file inside this process. Its
-// answer comes back as data (paraDados/deDados).
+// answer comes back as data (paraDados/deDados). It runs in a process group of its own, so that Ctrl+C in the
+// terminal reaches only this program, which stops it through OpcoesPlanilha::parar; it is killed on every way
+// out of the reading, and with this program.
 class Planilha
 {
   public:

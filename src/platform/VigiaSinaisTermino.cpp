@@ -188,6 +188,16 @@ int concluir(const QString &mensagem)
     return sinal;
 }
 
+void desbloquearNoFilho()
+{
+    sigset_t conjunto;
+    sigemptyset(&conjunto);
+    sigaddset(&conjunto, SIGTERM);
+    sigaddset(&conjunto, SIGINT);
+    sigaddset(&conjunto, SIGHUP);
+    ::sigprocmask(SIG_UNBLOCK, &conjunto, nullptr);
+}
+
 int codigoSaida(int sinal)
 {
     return 128 + sinal;

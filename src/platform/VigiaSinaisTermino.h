@@ -23,8 +23,11 @@
 //  - pedirParadaAoSinal: the request is recorded (paradaSolicitada) for the program to stop on its own; a
 //    program that has not called concluir within the deadline is ended as above, with the phase's message.
 //  - encaminharAoSinal: each signal is handed to a function, which passes it on to the program's event loop.
-// A process started with QProcess does not inherit the block: Qt empties the child's signal mask before its
-// exec.
+// A process started from here inherits the block: the signal mask passes through fork and exec, and Qt keeps
+// it for what QProcess starts (start and startDetached alike). A child that must stop at these signals calls
+// desbloquearNoFilho between its fork and its exec: the .xls reader from QProcess::setChildProcessModifier,
+// a sibling program through iniciarProgramaDesligado (ProgramaDesligado.h), as Qt's startDetached (6.4)
+// runs no child modifier.
 // A signal ignored when iniciar ran (SIGINT of a program started in the background) stays ignored.
 namespace VigiaSinaisTermino
 {
@@ -52,6 +55,11 @@ bool paradaSolicitada();
 // says it and ends with codigoSaida), and a later signal ends it at once with this message. Returns the
 // signal taken before (0 when none).
 int concluir(const QString &mensagem);
+
+// In a child process, between its fork and its exec: SIGTERM, SIGINT and SIGHUP unblocked, so that the
+// program it runs stops at them. Only async-signal-safe calls: it may run in the child of a process with
+// other threads.
+void desbloquearNoFilho();
 
 // The exit code of a program ended by the signal: 128 + its number, as a shell reports a program the
 // signal killed (143 for SIGTERM, 130 for SIGINT).

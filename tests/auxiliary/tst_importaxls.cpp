@@ -15,14 +15,21 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 
 #include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
 
+#include <pthread.h>
 #include <sys/wait.h>
+#include <unistd.h>
 #include <zlib.h>
 
 namespace
@@ -277,6 +284,66 @@ QString folhaDe(const QStringList &linhas)
             return conteudo;
     return {};
 }
+
+// A stand-in for leitor-xls in pasta: a script of that shell with these commands. Put in place, and taken
+// back to the real reader when the returned guard goes.
+auto leitorSubstituto(const QString &pasta, const QByteArray &comandos, const QByteArray &shell = "/bin/sh")
+{
+    const QString leitor = pasta + QStringLiteral("/leitor");
+    const bool pronto = gravarBytes(leitor, "#!" + shell + "\n" + comandos + "\n") &&
+                        QFile::setPermissions(leitor, QFile::ReadOwner | QFile::ExeOwner);
+    Planilha::definirLeitorXls(pronto ? leitor : pasta + QStringLiteral("/ausente"));
+    return qScopeGuard([] { Planilha::definirLeitorXls(aplicBinaria("/bin/leitor-xls")); });
+}
+
+// The numbers a stand-in reader gave in the name of an empty file of its folder, "nome.1.2": it may write no
+// byte under its limits. Empty until the file is there.
+QList<qint64> numerosDe(const QString &pasta, const QString &nome)
+{
+    const QStringList arquivos = QDir(pasta).entryList({nome + QStringLiteral(".*")}, QDir::Files);
+    QList<qint64> numeros;
+    if (arquivos.size() != 1)
+        return numeros;
+    for (const QString &n : arquivos.first().split(QLatin1Char('.')).mid(1)) {
+        bool ok = false;
+        numeros << qint64(n.toULongLong(&ok, 0));
+        if (!ok)
+            return {};
+    }
+    return numeros;
+}
+
+// The process runs: it exists and has not ended (a zombie has, its end not yet taken by its parent).
+bool processoVivo(qint64 pid)
+{
+    QFile f(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray estado = f.readAll();
+    const qsizetype fim = estado.lastIndexOf(')');
+    return fim >= 0 && estado.size() > fim + 2 && estado.at(fim + 2) != 'Z' && estado.at(fim + 2) != 'X';
+}
+
+// Waits up to 5 s for the process to end; false when it still runs.
+bool terminado(qint64 pid)
+{
+    const QDeadlineTimer limite(5'000);
+    while (processoVivo(pid) && !limite.hasExpired())
+        QThread::msleep(20);
+    return !processoVivo(pid);
+}
+
+// The child process ended: its end not yet taken (WNOWAIT), or taken already.
+bool filhoTerminou(qint64 pid)
+{
+    siginfo_t estado{};
+    const int r = waitid(P_PID, id_t(pid), &estado, WEXITED | WNOHANG | WNOWAIT | __WALL);
+    return r == 0 ? estado.si_pid != 0 : errno == ECHILD;
+}
+
+// SIGTERM, SIGINT and SIGHUP, as a mask of the kernel's form (bit n - 1 for signal n).
+constexpr quint64 SINAIS_DE_PARADA =
+    (1ULL << (SIGTERM - 1)) | (1ULL << (SIGINT - 1)) | (1ULL << (SIGHUP - 1));
 
 class TstImportaXLS : public QObject
 {
@@ -670,6 +737,186 @@ class TstImportaXLS : public QObject
                                  .arg(e.mensagem())
                                  .arg(depoisDoFim.isValid() ? depoisDoFim.elapsed() : -1)));
         }
+    }
+
+    // The reader runs in a process group of its own, so that Ctrl+C in the terminal (SIGINT to the terminal's
+    // foreground group, the program's) reaches only the program, which stops the reader itself; and with
+    // SIGTERM, SIGINT and SIGHUP unblocked, which the program keeps blocked and a child inherits. The
+    // stand-in (bash keeps the signal mask it is given) names its process, its group and its blocked signals.
+    void leitorXlsEmGrupoProprio()
+    {
+        QTemporaryDir pasta;
+        const QString arquivo = pasta.filePath(QStringLiteral("t.xls"));
+        QVERIFY(gravarBytes(arquivo, "x"));
+        const auto restaurar =
+            leitorSubstituto(pasta.path(),
+                             "read -r estado < /proc/$$/stat\nset -- ${estado##*)}\n"
+                             "while read -r nome valor; do [ \"$nome\" = SigBlk: ] && bloqueados=$valor; "
+                             "done < /proc/$$/status\n"
+                             ": > '" +
+                                 QFile::encodeName(pasta.path()) + "/processo'.$$.$3.0x$bloqueados\nexit 2",
+                             "/bin/bash");
+        sigset_t parada, antes;
+        sigemptyset(&parada);
+        for (const int sinal : {SIGTERM, SIGINT, SIGHUP})
+            sigaddset(&parada, sinal);
+        QCOMPARE(pthread_sigmask(SIG_BLOCK, &parada, &antes), 0);
+        {
+            const auto desbloquear = qScopeGuard([&antes] { pthread_sigmask(SIG_SETMASK, &antes, nullptr); });
+            try {
+                Planilha::ler(arquivo);
+                QFAIL("lida");
+            } catch (const ErroAplicacao &e) {
+                QVERIFY2(e.mensagem().endsWith(QStringLiteral("o arquivo não é uma pasta de trabalho .xls.")),
+                         qPrintable(e.mensagem()));
+            }
+        }
+        const QList<qint64> processo = numerosDe(pasta.path(), QStringLiteral("processo"));
+        QCOMPARE(processo.size(), 3);
+        QCOMPARE(processo[1], processo[0]);
+        QVERIFY(processo[1] != ::getpgrp());
+        QCOMPARE(quint64(processo[2]) & SINAIS_DE_PARADA, quint64(0));
+    }
+
+    // A stop asked by the time the reader ended is the answer, never what the reader said: the stop is
+    // checked again at its end. A reader ended by SIGTERM, SIGINT or SIGHUP was sent it with the program,
+    // whose own request may come a moment later (here 300 ms after the reader's end): it is waited for. A
+    // reader ended by SIGINT with no stop asked is still a reading interrupted.
+    void paradaNoFimDoLeitor_data()
+    {
+        QTest::addColumn<QByteArray>("comandos");
+        QTest::addColumn<int>("paradaMs"); // after the reader's end; -1: none
+        QTest::addColumn<bool>("cancelada");
+        // clang-format off
+        QTest::newRow("arquivo recusado, parada pedida no fim") << QByteArray("exit 5") << 0 << true;
+        QTest::newRow("SIGINT, parada percebida depois")        << QByteArray("kill -INT $$") << 300 << true;
+        QTest::newRow("SIGTERM, parada percebida depois")       << QByteArray("kill -TERM $$") << 300 << true;
+        QTest::newRow("SIGHUP, parada percebida depois")        << QByteArray("kill -HUP $$") << 300 << true;
+        QTest::newRow("SIGINT sem parada")                      << QByteArray("kill -INT $$") << -1 << false;
+        // clang-format on
+    }
+
+    void paradaNoFimDoLeitor()
+    {
+        QFETCH(QByteArray, comandos);
+        QFETCH(int, paradaMs);
+        QFETCH(bool, cancelada);
+        QTemporaryDir pasta;
+        const QString arquivo = pasta.filePath(QStringLiteral("t.xls"));
+        QVERIFY(gravarBytes(arquivo, "x"));
+        const auto restaurar = leitorSubstituto(pasta.path(), ": > '" + QFile::encodeName(pasta.path()) +
+                                                                  "/processo'.$$\nsleep 0.3\n" + comandos);
+        QElapsedTimer fimVisto;
+        OpcoesPlanilha opcoes;
+        opcoes.parar = [&] {
+            const QList<qint64> leitor = numerosDe(pasta.path(), QStringLiteral("processo"));
+            if (!fimVisto.isValid() && leitor.size() == 1 && filhoTerminou(leitor[0]))
+                fimVisto.start();
+            return paradaMs >= 0 && fimVisto.isValid() && fimVisto.elapsed() >= paradaMs;
+        };
+        try {
+            Planilha::ler(arquivo, opcoes);
+            QFAIL("lida");
+        } catch (const LeituraCancelada &) {
+            QVERIFY2(cancelada, "cancelada");
+        } catch (const ErroAplicacao &e) {
+            QVERIFY2(!cancelada, qPrintable(e.mensagem()));
+            QCOMPARE(e.mensagem(),
+                     QStringLiteral("Não foi possível ler a planilha \"t.xls\": o arquivo está "
+                                    "danificado ou é grande demais para uma tabela de referência "
+                                    "(a leitura do .xls foi interrompida)."));
+        }
+    }
+
+    // The reader is not left running: neither it nor what it started when the reading is stopped or the
+    // progress report raises an error; nor the reader when the program itself ends by a signal it does not
+    // take (the terminal's hang-up, SIGHUP to the program's group, which the reader is not in). That program
+    // is this test in a process of its own, started here, which reads until the signal ends it.
+    void leitorNaoFicaParaTras_data()
+    {
+        QTest::addColumn<QString>("saida");
+        QTest::newRow("parada") << "parada";
+        QTest::newRow("erro no relato") << "erro no relato";
+        QTest::newRow("programa encerrado") << "programa encerrado";
+    }
+
+    void leitorNaoFicaParaTras()
+    {
+        QFETCH(QString, saida);
+        static constexpr char PASTA_DO_FILHO[] = "APLIC_TESTE_LEITOR_DO_FILHO";
+        const bool noFilho = qEnvironmentVariableIsSet(PASTA_DO_FILHO);
+        QTemporaryDir temporaria;
+        const QString pasta = noFilho ? qEnvironmentVariable(PASTA_DO_FILHO) : temporaria.path();
+        const QString arquivo = pasta + QStringLiteral("/t.xls");
+        QVERIFY(gravarBytes(arquivo, "x"));
+        const auto restaurar = leitorSubstituto(pasta, "sleep 30 &\n: > '" + QFile::encodeName(pasta) +
+                                                           "/processos'.$$.$!\nwait\nexit 2");
+        const auto processos = [&] { return numerosDe(pasta, QStringLiteral("processos")); };
+        const bool encerrado = saida == QLatin1String("programa encerrado");
+        OpcoesPlanilha opcoes;
+        if (saida == QLatin1String("parada")) {
+            opcoes.parar = [&] { return !processos().isEmpty(); };
+        } else if (saida == QLatin1String("erro no relato")) {
+            opcoes.progresso = [&](qint64, qint64) {
+                if (!processos().isEmpty())
+                    throw ErroAplicacao(QStringLiteral("relato falhou"));
+            };
+        } else if (noFilho) {
+            // The program reading, until the hang-up ends it.
+            try {
+                Planilha::ler(arquivo, opcoes);
+            } catch (const ErroAplicacao &) {
+            }
+            std::_Exit(0);
+        }
+
+        if (encerrado) {
+            // The folder executable names the test and its file before the test function.
+            const QStringList args = QCoreApplication::arguments();
+            QStringList argumentos;
+            if (QFileInfo(args.first()).fileName() !=
+                QFileInfo(QCoreApplication::applicationFilePath()).fileName())
+                argumentos << QFileInfo(args.first()).fileName() << QStringLiteral("tst_importaxls");
+            argumentos << QStringLiteral("-nocrashhandler")
+                       << QStringLiteral("leitorNaoFicaParaTras:programa encerrado");
+            QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+            ambiente.insert(QString::fromLatin1(PASTA_DO_FILHO), pasta);
+            QProcess programa;
+            programa.setProcessEnvironment(ambiente);
+            programa.setProcessChannelMode(QProcess::MergedChannels);
+            // A group of its own, as a program started from a terminal.
+            programa.setChildProcessModifier([] { ::setpgid(0, 0); });
+            programa.start(QCoreApplication::applicationFilePath(), argumentos);
+            QVERIFY2(programa.waitForStarted(10'000), qPrintable(programa.errorString()));
+            const QDeadlineTimer limite(60'000);
+            while (processos().isEmpty() && !programa.waitForFinished(20) && !limite.hasExpired()) {
+            }
+            QVERIFY2(!processos().isEmpty(), programa.readAll().constData());
+            QCOMPARE(::kill(-pid_t(programa.processId()), SIGHUP), 0);
+            QVERIFY(programa.waitForFinished(10'000));
+            QCOMPARE(programa.exitStatus(), QProcess::CrashExit);
+        } else {
+            try {
+                Planilha::ler(arquivo, opcoes);
+                QFAIL("lida");
+            } catch (const LeituraCancelada &) {
+                QCOMPARE(saida, QStringLiteral("parada"));
+            } catch (const ErroAplicacao &e) {
+                QCOMPARE(e.mensagem(), QStringLiteral("relato falhou"));
+            }
+        }
+        const QList<qint64> leitor = processos();
+        QCOMPARE(leitor.size(), 2);
+        const auto limpar = qScopeGuard([&leitor] {
+            for (const qint64 pid : leitor)
+                if (processoVivo(pid))
+                    ::kill(pid_t(pid), SIGKILL);
+        });
+        QVERIFY(terminado(leitor[0]));
+        // Stopped by the program, the reader goes with what it started; a program ended by a signal stops
+        // nothing, and only the reader itself is ended with it.
+        if (!encerrado)
+            QVERIFY(terminado(leitor[1]));
     }
 
     // What the .xls reader hands back goes through the same strict reading as any outside data.

@@ -14,6 +14,7 @@
 #include "PacoteDados.h"
 #include "PainelStatus.h"
 #include "PastaReferencia.h"
+#include "ProgramaDesligado.h"
 #include "SistemaArquivos.h"
 #include "TituloSombra.h"
 #include "TrabalhoEmAndamento.h"
@@ -32,7 +33,6 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
-#include <QProcess>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QScreen>
@@ -113,8 +113,9 @@ TFrmPrincipalMT8::TFrmPrincipalMT8(QWidget *parent) : QMainWindow(parent), m_ini
     resize(normal);
     setWindowState(windowState() | Qt::WindowMaximized);
 
+    // Detached, in the program's folder, with the stop signals this program blocks unblocked for it.
     m_lancador = [](const QString &programa, const QStringList &parametros) {
-        return QProcess::startDetached(programa, parametros, QFileInfo(programa).absolutePath());
+        return iniciarProgramaDesligado(programa, parametros, QFileInfo(programa).absolutePath());
     };
     m_abrirEndereco = [](const QUrl &endereco) { return QDesktopServices::openUrl(endereco); };
 

@@ -81,7 +81,8 @@ class TFrmPrincipalMT8 : public QMainWindow, public JanelaInicio
     void registrarImpressaoLog(std::function<void()> imprimir);
 
     // How sibling programs are started and web pages opened (tests replace them). The launcher returns
-    // false when the program could not be started.
+    // false when the program could not be started; by default it starts the program detached, in the
+    // program's folder, with the stop signals unblocked (iniciarProgramaDesligado).
     using Lancador = std::function<bool(const QString &programa, const QStringList &parametros)>;
     void definirLancador(Lancador lancador) { m_lancador = std::move(lancador); }
     void definirAbridorEndereco(std::function<bool(const QUrl &)> abrir)

@@ -1,7 +1,8 @@
 // A tela de importação das planilhas de referência: pastas iniciais, o caminho que acompanha o nome
 // escolhido, a planilha ausente, a conversão do .xls de teste na pasta de referência, o unificado sem o
 // arquivo de 2015, a janela viva durante uma leitura lenta, o arquivo escolhido pelo usuário (e só ele)
-// convertido em qualquer ordem de preenchimento, e a leitura interrompida por "Cancelar" ou ao fechar.
+// convertido em qualquer ordem de preenchimento, a leitura interrompida por "Cancelar" ou ao fechar, e o
+// Ctrl+C (ou SIGTERM) ao grupo do programa durante a leitura de um .xls, que cancela a importação.
 #include "AmbienteTelas.h"
 #include "Aplicacao.h"
 #include "CaixasModais.h"
@@ -10,6 +11,8 @@
 #include "LeitorPlanilha.h"
 #include "PastasTeste.h"
 #include "PlanilhasTeste.h"
+#include "SinaisComoNoPrograma.h"
+#include "SinalTermino.h"
 #include "UImportaXLS.h"
 
 #include <QComboBox>
@@ -19,9 +22,13 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+
+#include <csignal>
+#include <unistd.h>
 
 namespace
 {
@@ -48,12 +55,36 @@ QString leitorDeTeste(const QString &pasta, const QByteArray &comandos)
     return leitor;
 }
 
+// The process the stand-in reader of leitorDeTeste names in an empty file "processo.<number>" of pasta (it
+// may write no byte under its limits); 0 until it did.
+qint64 processoDoLeitor(const QString &pasta)
+{
+    const QStringList nomes = QDir(pasta).entryList({QStringLiteral("processo.*")}, QDir::Files);
+    return nomes.size() == 1 ? nomes.first().section(QLatin1Char('.'), 1).toLongLong() : 0;
+}
+
+// The process runs: it exists and has not ended (a zombie has).
+bool processoVivo(qint64 pid)
+{
+    QFile f(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray estado = f.readAll();
+    const qsizetype fim = estado.lastIndexOf(')');
+    return fim >= 0 && estado.size() > fim + 2 && estado.at(fim + 2) != 'Z' && estado.at(fim + 2) != 'X';
+}
+
 class TstImportaXLSTela : public QObject
 {
     Q_OBJECT
 
   private:
     AmbienteTelas m_amb;
+
+  public:
+    // Before the application object and any thread, as in the program's main: a stop signal goes to the
+    // watcher, and the children inherit the signals blocked, as the program's do.
+    static void initMain() { vigiarSinaisComoNoPrograma(); }
 
   private slots:
     void initTestCase()
@@ -383,6 +414,66 @@ class TstImportaXLSTela : public QObject
         }
         // Stopped from outside, the end goes to standard error, without a box.
         QCOMPARE(caixas.comFoco, deFora ? caixas.mostradas - 1 : caixas.mostradas);
+    }
+
+    // Ctrl+C in the terminal during the reading of an .xls: SIGINT to the program's process group (here the
+    // test's, a group of its own for the moment), and SIGTERM the same way. The program takes it (the watcher
+    // hands it to the event loop, which cancels the dialogs as Aplicacao::encerrarPorPedidoExterno does) and
+    // stops the reader, which the signal does not reach: the import says it was cancelled, never that the
+    // workbook is damaged, the reference packet stays byte for byte and the reader is not left running.
+    void sinalAoGrupoDuranteLeitura_data()
+    {
+        QTest::addColumn<int>("sinal");
+        QTest::newRow("SIGINT (Ctrl+C)") << int(SIGINT);
+        QTest::newRow("SIGTERM") << int(SIGTERM);
+    }
+
+    void sinalAoGrupoDuranteLeitura()
+    {
+        QFETCH(int, sinal);
+        const AcaoEncerramentoNoEscopo semSaida([] {});
+        SinalTermino termino;
+        int recebidos = 0;
+        connect(&termino, &SinalTermino::recebido, this, [&recebidos] {
+            ++recebidos;
+            solicitarEncerramentoExterno();
+            Aplicacao::fecharJanelasModais();
+        });
+        const QString arquivo = m_amb.pasta() + QStringLiteral("lenta.xls");
+        QVERIFY(gravar(arquivo, "x"));
+        // Without the stop, its answer would be "not an .xls workbook", after 20 s.
+        const QString leitor = leitorDeTeste(m_amb.pasta(), ": > '" + QFile::encodeName(m_amb.pasta()) +
+                                                                "processo'.$$\nsleep 20\nexit 2");
+        QVERIFY(!leitor.isEmpty());
+        Planilha::definirLeitorXls(leitor);
+        const QString referencia = m_amb.pastaReferencia() + QStringLiteral("DESTINACAO_RECURSO_2017.XML");
+        QVERIFY(gravar(referencia, "antigo"));
+        const pid_t grupo = ::getpgrp();
+        QVERIFY(::setpgid(0, 0) == 0 || ::getpgrp() == ::getpid());
+        const auto voltar = qScopeGuard([grupo] { ::setpgid(0, grupo); });
+
+        TfrmImportaXLS d;
+        d.show();
+        d.CbSelecao->setCurrentIndex(0);
+        d.EdCaminho->setText(arquivo);
+        // Once the reader runs, the signal goes to the group, from the window's events.
+        qint64 processo = 0;
+        QTimer vigia;
+        connect(&vigia, &QTimer::timeout, this, [&] {
+            if (processo == 0 && (processo = processoDoLeitor(m_amb.pasta())) != 0)
+                ::kill(0, sinal);
+        });
+        vigia.start(20);
+        d.BitAgis->click();
+        vigia.stop();
+        Planilha::definirLeitorXls(aplicBinaria("/bin/leitor-xls"));
+        QVERIFY(processo != 0);
+        QCOMPARE(m_amb.mensagens(),
+                 QStringList{QStringLiteral("Nenhum arquivo foi gerado: a importação foi cancelada.")});
+        QCOMPARE(recebidos, 1);
+        QVERIFY(!d.isVisible());
+        QCOMPARE(bytesDe(referencia), QByteArray("antigo"));
+        QVERIFY(!processoVivo(processo));
     }
 
     // A workbook whose archive lists a hundred thousand entries, the last a second copy of the sheet: its

@@ -32,14 +32,19 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QSqlQuery>
 #include <QStatusBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <csignal>
+#include <pthread.h>
 
 namespace {
 
@@ -82,14 +87,16 @@ class TstPrincipalMT8 : public QObject
     QList<Lancamento> m_lancamentos;
     QList<QUrl> m_enderecos;
 
-    TFrmPrincipalMT8 &criarJanela()
+    // programasDeVerdade: sibling programs are started by the window's own launcher, not only recorded.
+    TFrmPrincipalMT8 &criarJanela(bool programasDeVerdade = false)
     {
         m_dm = std::make_unique<TDM>();
         m_janela = std::make_unique<TFrmPrincipalMT8>();
-        m_janela->definirLancador([this](const QString &programa, const QStringList &parametros) {
-            m_lancamentos.append({programa, parametros});
-            return true;
-        });
+        if (!programasDeVerdade)
+            m_janela->definirLancador([this](const QString &programa, const QStringList &parametros) {
+                m_lancamentos.append({programa, parametros});
+                return true;
+            });
         m_janela->definirAbridorEndereco([this](const QUrl &u) {
             m_enderecos.append(u);
             return true;
@@ -471,6 +478,60 @@ class TstPrincipalMT8 : public QObject
         QCOMPARE(m_lancamentos[0].programa, m_programa + arquivo);
         QCOMPARE(m_lancamentos[0].parametros, parametros);
         QCOMPARE(m_notificador.registros.size(), 1);
+    }
+
+    // The sibling program really started, by the window's own launcher: detached, in the program's folder,
+    // with its parameters, and with SIGTERM, SIGINT and SIGHUP unblocked although the program keeps them
+    // blocked in every thread (started with them blocked, it could not be stopped by them). The stand-in
+    // (bash keeps the signal mask it is given) writes where it runs, its blocked signals and its parameters.
+    // A file that cannot be run is refused with a message.
+    void programaIrmaoIniciado()
+    {
+        QTemporaryDir pasta;
+        QVERIFY(pasta.isValid());
+        const QString saida = pasta.filePath(QStringLiteral("irmao"));
+        QFile irmao(m_programa + QStringLiteral("Jornal_Pcasp.exe"));
+        QVERIFY(irmao.open(QIODevice::WriteOnly));
+        irmao.write("#!/bin/bash\n"
+                    "while read -r nome valor; do [ \"$nome\" = SigBlk: ] && bloqueados=$valor; done < "
+                    "/proc/$$/status\n"
+                    "{ pwd -P; echo \"0x$bloqueados\"; printf '%s\\n' \"$@\"; } > '" +
+                    QFile::encodeName(saida) + ".tmp' && mv '" + QFile::encodeName(saida) + ".tmp' '" +
+                    QFile::encodeName(saida) + "'\n");
+        irmao.close();
+        criarJanela(true);
+        mostrar();
+        // Not executable yet: it could not be started, and the user is told.
+        QVERIFY(irmao.setPermissions(QFile::ReadOwner | QFile::WriteOwner));
+        botao("BtnDiario")->click();
+        QCOMPARE(m_notificador.textos(),
+                 QStringList{QStringLiteral("Não foi possível executar o arquivo \"") +
+                             QFileInfo(irmao).canonicalFilePath() + QStringLiteral("\".")});
+        m_notificador.registros.clear();
+        QVERIFY(irmao.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        sigset_t parada, antes;
+        sigemptyset(&parada);
+        for (const int sinal : {SIGTERM, SIGINT, SIGHUP})
+            sigaddset(&parada, sinal);
+        QCOMPARE(pthread_sigmask(SIG_BLOCK, &parada, &antes), 0);
+        {
+            const auto desbloquear = qScopeGuard([&antes] { pthread_sigmask(SIG_SETMASK, &antes, nullptr); });
+            botao("BtnDiario")->click();
+        }
+        QVERIFY(m_notificador.registros.isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(saida), 10'000);
+        QFile f(saida);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QStringList linhas =
+            QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QCOMPARE(linhas.size(), 4);
+        QCOMPARE(linhas[0], QDir(m_programa).canonicalPath());
+        bool ok = false;
+        const quint64 bloqueados = linhas[1].toULongLong(&ok, 0);
+        QVERIFY2(ok, qPrintable(linhas[1]));
+        QCOMPARE(bloqueados & ((1ULL << (SIGTERM - 1)) | (1ULL << (SIGINT - 1)) | (1ULL << (SIGHUP - 1))),
+                 quint64(0));
+        QCOMPARE(linhas.mid(2), QStringList({QStringLiteral("ok"), QStringLiteral("design")}));
     }
 
     void lrfDepoisDe2012AbreOFormulario()
