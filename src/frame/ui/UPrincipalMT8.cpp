@@ -1,5 +1,6 @@
 #include "UPrincipalMT8.h"
 
+#include "AberturaDesktop.h"
 #include "AguardeVista.h"
 #include "Aplicacao.h"
 #include "AppException.h"
@@ -22,7 +23,6 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDateTime>
-#include <QDesktopServices>
 #include <QDialog>
 #include <QEvent>
 #include <QFileInfo>
@@ -117,7 +117,7 @@ TFrmPrincipalMT8::TFrmPrincipalMT8(QWidget *parent) : QMainWindow(parent), m_ini
     m_lancador = [](const QString &programa, const QStringList &parametros) {
         return iniciarProgramaDesligado(programa, parametros, QFileInfo(programa).absolutePath());
     };
-    m_abrirEndereco = [](const QUrl &endereco) { return QDesktopServices::openUrl(endereco); };
+    m_abrirEndereco = [](const QUrl &endereco) { return abrirNoDesktop(endereco); };
 
     auto *central = new QWidget(this);
     auto *layout = new QVBoxLayout(central);

@@ -1,5 +1,6 @@
 #include "URelatorio.h"
 
+#include "AberturaDesktop.h"
 #include "AppException.h"
 #include "DialogoLocal.h"
 #include "ErroAplicacao.h"
@@ -10,7 +11,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QFile>
 #include <QFileDialog>
 #include <QGroupBox>
@@ -72,7 +72,7 @@ TFRelatorio::TFRelatorio(TdmRelatorios &dm, const QString &formulario, const QSt
         return QFileDialog::getOpenFileName(this, QString(), QString(),
                                             QStringLiteral("Vantrel Relatórios (RTM) (*.RTM);;Todos (*.*)"));
     };
-    abrirAjuda = [](const QString &caminho) { QDesktopServices::openUrl(QUrl::fromLocalFile(caminho)); };
+    abrirAjuda = [](const QString &caminho) { abrirNoDesktop(QUrl::fromLocalFile(caminho)); };
 
     auto *raiz = new QHBoxLayout(this);
     auto *esquerda = new QVBoxLayout;

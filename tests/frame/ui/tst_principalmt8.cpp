@@ -87,7 +87,8 @@ class TstPrincipalMT8 : public QObject
     QList<Lancamento> m_lancamentos;
     QList<QUrl> m_enderecos;
 
-    // programasDeVerdade: sibling programs are started by the window's own launcher, not only recorded.
+    // programasDeVerdade: sibling programs and addresses are started by the window's own launchers, not only
+    // recorded.
     TFrmPrincipalMT8 &criarJanela(bool programasDeVerdade = false)
     {
         m_dm = std::make_unique<TDM>();
@@ -97,10 +98,11 @@ class TstPrincipalMT8 : public QObject
                 m_lancamentos.append({programa, parametros});
                 return true;
             });
-        m_janela->definirAbridorEndereco([this](const QUrl &u) {
-            m_enderecos.append(u);
-            return true;
-        });
+        if (!programasDeVerdade)
+            m_janela->definirAbridorEndereco([this](const QUrl &u) {
+                m_enderecos.append(u);
+                return true;
+            });
         return *m_janela;
     }
 
@@ -480,25 +482,65 @@ class TstPrincipalMT8 : public QObject
         QCOMPARE(m_notificador.registros.size(), 1);
     }
 
+    // A stand-in for a program the window starts (bash keeps the signal mask it is given): it writes into
+    // saida the folder it runs in, its blocked signals and its parameters, one a line.
+    static bool gravarSubstituto(QFile &programa, const QString &saida)
+    {
+        if (!programa.open(QIODevice::WriteOnly))
+            return false;
+        programa.write("#!/bin/bash\n"
+                       "while read -r nome valor; do [ \"$nome\" = SigBlk: ] && bloqueados=$valor; done < "
+                       "/proc/$$/status\n"
+                       "{ pwd -P; echo \"0x$bloqueados\"; printf '%s\\n' \"$@\"; } > '" +
+                       QFile::encodeName(saida) + ".tmp' && mv '" + QFile::encodeName(saida) + ".tmp' '" +
+                       QFile::encodeName(saida) + "'\n");
+        programa.close();
+        return programa.error() == QFile::NoError;
+    }
+
+    // A click of the window's button with SIGTERM, SIGINT and SIGHUP blocked in this thread, as the program
+    // keeps them.
+    static void clicarComSinaisBloqueados(QPushButton *b)
+    {
+        sigset_t parada, antes;
+        sigemptyset(&parada);
+        for (const int sinal : {SIGTERM, SIGINT, SIGHUP})
+            sigaddset(&parada, sinal);
+        QCOMPARE(pthread_sigmask(SIG_BLOCK, &parada, &antes), 0);
+        const auto desbloquear = qScopeGuard([&antes] { pthread_sigmask(SIG_SETMASK, &antes, nullptr); });
+        b->click();
+    }
+
+    // What the stand-in wrote, once it has: its folder, its blocked signals (checked to leave the stop
+    // signals free) and its parameters.
+    static void conferirSubstituto(const QString &saida, const QString &pasta, const QStringList &parametros)
+    {
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(saida), 10'000);
+        QFile f(saida);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QStringList linhas =
+            QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QCOMPARE(linhas.size(), 2 + parametros.size());
+        QCOMPARE(linhas[0], QDir(pasta).canonicalPath());
+        bool ok = false;
+        const quint64 bloqueados = linhas[1].toULongLong(&ok, 0);
+        QVERIFY2(ok, qPrintable(linhas[1]));
+        QCOMPARE(bloqueados & ((1ULL << (SIGTERM - 1)) | (1ULL << (SIGINT - 1)) | (1ULL << (SIGHUP - 1))),
+                 quint64(0));
+        QCOMPARE(linhas.mid(2), parametros);
+    }
+
     // The sibling program really started, by the window's own launcher: detached, in the program's folder,
     // with its parameters, and with SIGTERM, SIGINT and SIGHUP unblocked although the program keeps them
-    // blocked in every thread (started with them blocked, it could not be stopped by them). The stand-in
-    // (bash keeps the signal mask it is given) writes where it runs, its blocked signals and its parameters.
-    // A file that cannot be run is refused with a message.
+    // blocked in every thread (started with them blocked, it could not be stopped by them). A file that
+    // cannot be run is refused with a message.
     void programaIrmaoIniciado()
     {
         QTemporaryDir pasta;
         QVERIFY(pasta.isValid());
         const QString saida = pasta.filePath(QStringLiteral("irmao"));
         QFile irmao(m_programa + QStringLiteral("Jornal_Pcasp.exe"));
-        QVERIFY(irmao.open(QIODevice::WriteOnly));
-        irmao.write("#!/bin/bash\n"
-                    "while read -r nome valor; do [ \"$nome\" = SigBlk: ] && bloqueados=$valor; done < "
-                    "/proc/$$/status\n"
-                    "{ pwd -P; echo \"0x$bloqueados\"; printf '%s\\n' \"$@\"; } > '" +
-                    QFile::encodeName(saida) + ".tmp' && mv '" + QFile::encodeName(saida) + ".tmp' '" +
-                    QFile::encodeName(saida) + "'\n");
-        irmao.close();
+        QVERIFY(gravarSubstituto(irmao, saida));
         criarJanela(true);
         mostrar();
         // Not executable yet: it could not be started, and the user is told.
@@ -509,29 +551,31 @@ class TstPrincipalMT8 : public QObject
                              QFileInfo(irmao).canonicalFilePath() + QStringLiteral("\".")});
         m_notificador.registros.clear();
         QVERIFY(irmao.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-        sigset_t parada, antes;
-        sigemptyset(&parada);
-        for (const int sinal : {SIGTERM, SIGINT, SIGHUP})
-            sigaddset(&parada, sinal);
-        QCOMPARE(pthread_sigmask(SIG_BLOCK, &parada, &antes), 0);
-        {
-            const auto desbloquear = qScopeGuard([&antes] { pthread_sigmask(SIG_SETMASK, &antes, nullptr); });
-            botao("BtnDiario")->click();
-        }
+        clicarComSinaisBloqueados(botao("BtnDiario"));
         QVERIFY(m_notificador.registros.isEmpty());
-        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(saida), 10'000);
-        QFile f(saida);
-        QVERIFY(f.open(QIODevice::ReadOnly));
-        const QStringList linhas =
-            QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-        QCOMPARE(linhas.size(), 4);
-        QCOMPARE(linhas[0], QDir(m_programa).canonicalPath());
-        bool ok = false;
-        const quint64 bloqueados = linhas[1].toULongLong(&ok, 0);
-        QVERIFY2(ok, qPrintable(linhas[1]));
-        QCOMPARE(bloqueados & ((1ULL << (SIGTERM - 1)) | (1ULL << (SIGINT - 1)) | (1ULL << (SIGHUP - 1))),
-                 quint64(0));
-        QCOMPARE(linhas.mid(2), QStringList({QStringLiteral("ok"), QStringLiteral("design")}));
+        conferirSubstituto(saida, m_programa, {QStringLiteral("ok"), QStringLiteral("design")});
+    }
+
+    // The portal's page opened by the window's own opener, through the desktop's xdg-open (a stand-in first
+    // in PATH), which is started as the sibling programs are: with the stop signals unblocked, so that the
+    // browser it starts can be stopped by them.
+    void enderecoAbertoComSinaisLivres()
+    {
+        QTemporaryDir pasta;
+        QVERIFY(pasta.isValid());
+        QVERIFY(QDir(pasta.path()).mkdir(QStringLiteral("bin")));
+        const QString saida = pasta.filePath(QStringLiteral("xdg"));
+        QFile xdg(pasta.filePath(QStringLiteral("bin/xdg-open")));
+        QVERIFY(gravarSubstituto(xdg, saida));
+        QVERIFY(xdg.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        const QByteArray caminhos = qgetenv("PATH");
+        qputenv("PATH", QFile::encodeName(pasta.filePath(QStringLiteral("bin"))) + ':' + caminhos);
+        const auto restaurar = qScopeGuard([&caminhos] { qputenv("PATH", caminhos); });
+        criarJanela(true);
+        mostrar();
+        clicarComSinaisBloqueados(botao("AdvSmoothButton2"));
+        QVERIFY(m_notificador.registros.isEmpty());
+        conferirSubstituto(saida, QDir::currentPath(), {TFrmPrincipalMT8::ENDERECO_PORTAL_TCE});
     }
 
     void lrfDepoisDe2012AbreOFormulario()
