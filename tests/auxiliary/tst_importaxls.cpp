@@ -8,6 +8,7 @@
 #include "PacoteDados.h"
 #include "PastasTeste.h"
 #include "PlanilhasTeste.h"
+#include "ProcessosTeste.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -313,17 +314,6 @@ QList<qint64> numerosDe(const QString &pasta, const QString &nome)
     return numeros;
 }
 
-// The process runs: it exists and has not ended (a zombie has, its end not yet taken by its parent).
-bool processoVivo(qint64 pid)
-{
-    QFile f(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (!f.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray estado = f.readAll();
-    const qsizetype fim = estado.lastIndexOf(')');
-    return fim >= 0 && estado.size() > fim + 2 && estado.at(fim + 2) != 'Z' && estado.at(fim + 2) != 'X';
-}
-
 // Waits up to 5 s for the process to end; false when it still runs.
 bool terminado(qint64 pid)
 {
@@ -340,10 +330,6 @@ bool filhoTerminou(qint64 pid)
     const int r = waitid(P_PID, id_t(pid), &estado, WEXITED | WNOHANG | WNOWAIT | __WALL);
     return r == 0 ? estado.si_pid != 0 : errno == ECHILD;
 }
-
-// SIGTERM, SIGINT and SIGHUP, as a mask of the kernel's form (bit n - 1 for signal n).
-constexpr quint64 SINAIS_DE_PARADA =
-    (1ULL << (SIGTERM - 1)) | (1ULL << (SIGINT - 1)) | (1ULL << (SIGHUP - 1));
 
 class TstImportaXLS : public QObject
 {
@@ -756,13 +742,9 @@ class TstImportaXLS : public QObject
                              ": > '" +
                                  QFile::encodeName(pasta.path()) + "/processo'.$$.$3.0x$bloqueados\nexit 2",
                              "/bin/bash");
-        sigset_t parada, antes;
-        sigemptyset(&parada);
-        for (const int sinal : {SIGTERM, SIGINT, SIGHUP})
-            sigaddset(&parada, sinal);
-        QCOMPARE(pthread_sigmask(SIG_BLOCK, &parada, &antes), 0);
         {
-            const auto desbloquear = qScopeGuard([&antes] { pthread_sigmask(SIG_SETMASK, &antes, nullptr); });
+            const SinaisDeParadaBloqueados bloqueio;
+            QVERIFY(bloqueio.bloqueados());
             try {
                 Planilha::ler(arquivo);
                 QFAIL("lida");

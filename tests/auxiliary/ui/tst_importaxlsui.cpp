@@ -11,6 +11,7 @@
 #include "LeitorPlanilha.h"
 #include "PastasTeste.h"
 #include "PlanilhasTeste.h"
+#include "ProcessosTeste.h"
 #include "SinaisComoNoPrograma.h"
 #include "SinalTermino.h"
 #include "UImportaXLS.h"
@@ -61,17 +62,6 @@ qint64 processoDoLeitor(const QString &pasta)
 {
     const QStringList nomes = QDir(pasta).entryList({QStringLiteral("processo.*")}, QDir::Files);
     return nomes.size() == 1 ? nomes.first().section(QLatin1Char('.'), 1).toLongLong() : 0;
-}
-
-// The process runs: it exists and has not ended (a zombie has).
-bool processoVivo(qint64 pid)
-{
-    QFile f(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (!f.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray estado = f.readAll();
-    const qsizetype fim = estado.lastIndexOf(')');
-    return fim >= 0 && estado.size() > fim + 2 && estado.at(fim + 2) != 'Z' && estado.at(fim + 2) != 'X';
 }
 
 class TstImportaXLSTela : public QObject

@@ -17,6 +17,7 @@
 #include "PacoteDados.h"
 #include "PainelStatus.h"
 #include "PastasTeste.h"
+#include "ProcessosTeste.h"
 #include "SistemaArquivos.h"
 #include "UEntidade.h"
 #include "UPrincipalMT8.h"
@@ -502,12 +503,8 @@ class TstPrincipalMT8 : public QObject
     // keeps them.
     static void clicarComSinaisBloqueados(QPushButton *b)
     {
-        sigset_t parada, antes;
-        sigemptyset(&parada);
-        for (const int sinal : {SIGTERM, SIGINT, SIGHUP})
-            sigaddset(&parada, sinal);
-        QCOMPARE(pthread_sigmask(SIG_BLOCK, &parada, &antes), 0);
-        const auto desbloquear = qScopeGuard([&antes] { pthread_sigmask(SIG_SETMASK, &antes, nullptr); });
+        const SinaisDeParadaBloqueados bloqueio;
+        QVERIFY(bloqueio.bloqueados());
         b->click();
     }
 
@@ -525,8 +522,7 @@ class TstPrincipalMT8 : public QObject
         bool ok = false;
         const quint64 bloqueados = linhas[1].toULongLong(&ok, 0);
         QVERIFY2(ok, qPrintable(linhas[1]));
-        QCOMPARE(bloqueados & ((1ULL << (SIGTERM - 1)) | (1ULL << (SIGINT - 1)) | (1ULL << (SIGHUP - 1))),
-                 quint64(0));
+        QCOMPARE(bloqueados & SINAIS_DE_PARADA, quint64(0));
         QCOMPARE(linhas.mid(2), parametros);
     }
 
