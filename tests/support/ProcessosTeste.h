@@ -23,7 +23,8 @@ inline bool processoVivo(qint64 pid)
 
 // SIGTERM, SIGINT and SIGHUP, as a mask of the kernel's form (bit n - 1 for signal n; /proc/<pid>/status
 // writes a process's blocked signals so, in hex, as SigBlk).
-constexpr quint64 SINAIS_DE_PARADA = (1ULL << (SIGTERM - 1)) | (1ULL << (SIGINT - 1)) | (1ULL << (SIGHUP - 1));
+constexpr quint64 SINAIS_DE_PARADA =
+    (1ULL << (SIGTERM - 1)) | (1ULL << (SIGINT - 1)) | (1ULL << (SIGHUP - 1));
 
 // SIGTERM, SIGINT and SIGHUP blocked in this thread for the scope, as the program keeps them in every thread
 // (whatever it starts from here inherits the block unless it is lifted for it).

@@ -24,14 +24,16 @@ bool confirmarInterrupcao(const TrabalhoEmAndamento &trabalho)
         return false;
     g_perguntando = true;
     const auto fim = qScopeGuard([] { g_perguntando = false; });
-    const Botao resposta = notificador().pergunta(pergunta, TipoMensagem::Confirmacao, {Botao::Sim, Botao::Nao},
-                                                  TitulosMensagem::ATENCAO, {}, Botao::Nao);
+    const Botao resposta =
+        notificador().pergunta(pergunta, TipoMensagem::Confirmacao, {Botao::Sim, Botao::Nao},
+                               TitulosMensagem::ATENCAO, {}, Botao::Nao);
     return resposta == Botao::Sim || encerramentoExterno();
 }
 
 void recusarDuranteTrabalho(const TrabalhoEmAndamento &trabalho)
 {
-    notificador().mensagem(trabalho.avisoEmAndamento() +
-                               QStringLiteral("\rAguarde o seu término ou cancele-a antes de usar esta opção."),
-                           TipoMensagem::Aviso, TitulosMensagem::ATENCAO);
+    notificador().mensagem(
+        trabalho.avisoEmAndamento() +
+            QStringLiteral("\rAguarde o seu término ou cancele-a antes de usar esta opção."),
+        TipoMensagem::Aviso, TitulosMensagem::ATENCAO);
 }

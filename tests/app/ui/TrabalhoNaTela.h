@@ -52,8 +52,8 @@ inline bool configurarCargaDemo(QString &erro)
 }
 
 // The generators of the given methods made slower for the lifetime of the object (each file of a load then
-// lasts a moment, so that the user has time to act while the load runs): each waits a moment and then lets the
-// window answer before it starts, as the load does between two files once its interval has passed. A run
+// lasts a moment, so that the user has time to act while the load runs): each waits a moment and then lets
+// the window answer before it starts, as the load does between two files once its interval has passed. A run
 // asked to stop passes them at once.
 class GeradoresLentos
 {

@@ -51,8 +51,8 @@ QStringList entradas(const TabelaMemoria &log, const QStringList &arquivos, cons
         if (!pasta.isEmpty())
             descricao.replace(pasta + QLatin1Char('/'), QStringLiteral("<RAIZ>/formulario/"));
         if (arquivos.contains(arquivo))
-            r << log.texto(l, QStringLiteral("STATUS")).trimmed() + QLatin1Char('|') + arquivo + QLatin1Char('|') +
-                     descricao;
+            r << log.texto(l, QStringLiteral("STATUS")).trimmed() + QLatin1Char('|') + arquivo +
+                     QLatin1Char('|') + descricao;
     }
     r.sort();
     return r;
@@ -156,7 +156,8 @@ class TstBarraDuranteTrabalho : public QObject
             return true;
         });
         // The journal program in the program's folder, so that its button would start it.
-        QFile jornal(SistemaArquivos::juntar(SistemaArquivos::pastaPrograma(), QStringLiteral("JORNAL_PCASP.EXE")));
+        QFile jornal(
+            SistemaArquivos::juntar(SistemaArquivos::pastaPrograma(), QStringLiteral("JORNAL_PCASP.EXE")));
         QVERIFY(jornal.open(QIODevice::WriteOnly));
         jornal.close();
         m_janela->show();
@@ -179,20 +180,24 @@ class TstBarraDuranteTrabalho : public QObject
     {
         QTest::addColumn<QString>("botao");
         QTest::addColumn<bool>("recusado");
+        // The work area minimised before the click: it still runs its work.
+        QTest::addColumn<bool>("minimizada");
         // clang-format off
-        QTest::newRow("Visualizar Erros e Advertências") << "BtnVisualizaErros"  << true;
-        QTest::newRow("Diario Razão")                    << "BtnDiario"          << true;
-        QTest::newRow("Tipo de Orgão")                   << "BtnTipoOrgao"       << true;
-        QTest::newRow("Arquivos Padrão APLIC")           << "BtnVisualiza"       << true;
-        QTest::newRow("Receitas")                        << "BtnReceitas"        << true;
-        QTest::newRow("Config. Gerais")                  << "BtnGerais"          << true;
-        QTest::newRow("Dotações")                        << "BtnDotacao"         << true;
-        QTest::newRow("Importar XLS")                    << "AdvSmoothButton1"   << true;
-        QTest::newRow("Cad. Geral")                      << "BtnCadastroGeral"   << true;
-        QTest::newRow("Materiais")                       << "BtnCadMaterial"     << true;
-        QTest::newRow("Categ. Restos a Pagar")           << "BtnCatecRestos"     << true;
-        QTest::newRow("Tipo RPPS")                       << "btnTipoDespesaRPPS" << true;
-        QTest::newRow("Site Aplic PUG")                  << "AdvSmoothButton2"   << false;
+        QTest::newRow("Visualizar Erros e Advertências")   << "BtnVisualizaErros"  << true  << false;
+        QTest::newRow("Diario Razão")                      << "BtnDiario"          << true  << false;
+        QTest::newRow("Tipo de Orgão")                     << "BtnTipoOrgao"       << true  << false;
+        QTest::newRow("Arquivos Padrão APLIC")             << "BtnVisualiza"       << true  << false;
+        QTest::newRow("Receitas")                          << "BtnReceitas"        << true  << false;
+        QTest::newRow("Config. Gerais")                    << "BtnGerais"          << true  << false;
+        QTest::newRow("Dotações")                          << "BtnDotacao"         << true  << false;
+        QTest::newRow("Importar XLS")                      << "AdvSmoothButton1"   << true  << false;
+        QTest::newRow("Cad. Geral")                        << "BtnCadastroGeral"   << true  << false;
+        QTest::newRow("Materiais")                         << "BtnCadMaterial"     << true  << false;
+        QTest::newRow("Categ. Restos a Pagar")             << "BtnCatecRestos"     << true  << false;
+        QTest::newRow("Tipo RPPS")                         << "btnTipoDespesaRPPS" << true  << false;
+        QTest::newRow("Site Aplic PUG")                    << "AdvSmoothButton2"   << false << false;
+        QTest::newRow("Visualizar Erros, área minimizada") << "BtnVisualizaErros"  << true  << true;
+        QTest::newRow("Importar XLS, área minimizada")     << "AdvSmoothButton1"   << true  << true;
         // clang-format on
     }
 
@@ -200,6 +205,7 @@ class TstBarraDuranteTrabalho : public QObject
     {
         QFETCH(QString, botao);
         QFETCH(bool, recusado);
+        QFETCH(bool, minimizada);
         CaixasModais caixas;
         caixas.instalar(m_notificador);
         QTemporaryDir saida;
@@ -226,6 +232,8 @@ class TstBarraDuranteTrabalho : public QObject
                 return;
             clicado = true;
             entradasNoClique = log.quantidade();
+            if (minimizada)
+                m_janela->filhoAtivo()->showMinimized();
             clicar(botao);
         });
         vigia.start();
@@ -253,14 +261,16 @@ class TstBarraDuranteTrabalho : public QObject
         QStringList esperadas;
         if (recusado)
             esperadas << recusa(QStringLiteral("A geração dos arquivos XML está em andamento."));
-        esperadas << QStringLiteral("Concluido com Sucesso, porem, existem Arquivos Gerados com Advertências!");
+        esperadas << QStringLiteral(
+            "Concluido com Sucesso, porem, existem Arquivos Gerados com Advertências!");
         QCOMPARE(m_notificador.textos(), esperadas);
         QCOMPARE(m_enderecos.size(), recusado ? 0 : 1);
         QCOMPARE(caixas.comFoco, caixas.mostradas);
     }
 
     // The running form's own choices are off while its work runs, which read them at its start (a folder
-    // button clicked meanwhile opens no dialog to hold the work still), and on again, as they were, at its end.
+    // button clicked meanwhile opens no dialog to hold the work still), and on again, as they were, at its
+    // end.
     void escolhasDuranteOTrabalho_data()
     {
         QTest::addColumn<bool>("lrf");
@@ -284,8 +294,8 @@ class TstBarraDuranteTrabalho : public QObject
             TFrmLRF2017 *f = abrirLRF(*m_janela, saida.path());
             QVERIFY(f);
             form = f;
-            escolhas = {f->cbBimestre, f->Lista, f->caixas.first(), f->CheckTodos, f->EdDiretorio, f->SB,
-                        f->BtnConfirma, f->BtnFechar};
+            escolhas = {f->cbBimestre,  f->Lista, f->caixas.first(), f->CheckTodos,
+                        f->EdDiretorio, f->SB,    f->BtnConfirma,    f->BtnFechar};
             pasta = f->SB;
             iniciar = f->BtnConfirma;
         } else {
@@ -296,8 +306,8 @@ class TstBarraDuranteTrabalho : public QObject
             lentos = std::make_unique<GeradoresLentos>(m_programa.geradores(),
                                                        metodosDe(m_programa.geradores(), itens), 150);
             form = g;
-            escolhas = {g->ComboTIPO, g->Cbent, g->CbMes,    g->EdtLocal,        g->btnAbre,  g->CkReg,
-                        g->CheckData31, g->CheckXML, g->CheckBoxXML, g->BtnConfirma};
+            escolhas = {g->ComboTIPO, g->Cbent,       g->CbMes,    g->EdtLocal,    g->btnAbre,
+                        g->CkReg,     g->CheckData31, g->CheckXML, g->CheckBoxXML, g->BtnConfirma};
             pasta = g->btnAbre;
             iniciar = g->BtnConfirma;
         }
@@ -344,6 +354,7 @@ class TstBarraDuranteTrabalho : public QObject
     {
         QFETCH(QString, botao);
         QFETCH(bool, recusado);
+        QFETCH(bool, minimizada);
         CaixasModais caixas;
         caixas.instalar(m_notificador);
         QTemporaryDir saida;
@@ -360,7 +371,13 @@ class TstBarraDuranteTrabalho : public QObject
                 return;
             clicado = true;
             QMetaObject::invokeMethod(
-                this, [&] { clicar(botao); }, Qt::QueuedConnection);
+                this,
+                [&] {
+                    if (minimizada)
+                        m_janela->filhoAtivo()->showMinimized();
+                    clicar(botao);
+                },
+                Qt::QueuedConnection);
         });
         const JanelasAbertas janelas;
         // The run goes inside the click, to its end.
@@ -380,7 +397,8 @@ class TstBarraDuranteTrabalho : public QObject
         QCOMPARE(lrf->PBAR2->value(), lrf->PBAR2->maximum());
         const QString memo = lrf->Memo1->toPlainText();
         QVERIFY2(!memo.contains(QStringLiteral("Geração Cancelada!")), qPrintable(memo));
-        QVERIFY2(memo.contains(QStringLiteral("0 arquivo(s) NÃO CRIADO(S) por algum ERRO!")), qPrintable(memo));
+        QVERIFY2(memo.contains(QStringLiteral("0 arquivo(s) NÃO CRIADO(S) por algum ERRO!")),
+                 qPrintable(memo));
     }
 };
 
