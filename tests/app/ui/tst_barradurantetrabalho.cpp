@@ -269,8 +269,8 @@ class TstBarraDuranteTrabalho : public QObject
     }
 
     // The running form's own choices are off while its work runs, which read them at its start (a folder
-    // button clicked meanwhile opens no dialog to hold the work still), and on again, as they were, at its
-    // end.
+    // button, or the generator's print of its log, clicked meanwhile opens no dialog to hold the work still),
+    // and on again, as they were, at its end.
     void escolhasDuranteOTrabalho_data()
     {
         QTest::addColumn<bool>("lrf");
@@ -287,7 +287,7 @@ class TstBarraDuranteTrabalho : public QObject
         QVERIFY(saida.isValid());
         QPointer<QWidget> form;
         QList<QWidget *> escolhas;
-        QAbstractButton *pasta = nullptr;
+        QList<QAbstractButton *> dialogos;
         QAbstractButton *iniciar = nullptr;
         std::unique_ptr<GeradoresLentos> lentos;
         if (lrf) {
@@ -296,7 +296,7 @@ class TstBarraDuranteTrabalho : public QObject
             form = f;
             escolhas = {f->cbBimestre,  f->Lista, f->caixas.first(), f->CheckTodos,
                         f->EdDiretorio, f->SB,    f->BtnConfirma,    f->BtnFechar};
-            pasta = f->SB;
+            dialogos = {f->SB};
             iniciar = f->BtnConfirma;
         } else {
             TFrmAplic2017 *g = abrirGerador(*m_janela, saida.path());
@@ -306,9 +306,9 @@ class TstBarraDuranteTrabalho : public QObject
             lentos = std::make_unique<GeradoresLentos>(m_programa.geradores(),
                                                        metodosDe(m_programa.geradores(), itens), 150);
             form = g;
-            escolhas = {g->ComboTIPO, g->Cbent,       g->CbMes,    g->EdtLocal,    g->btnAbre,
-                        g->CkReg,     g->CheckData31, g->CheckXML, g->CheckBoxXML, g->BtnConfirma};
-            pasta = g->btnAbre;
+            escolhas = {g->ComboTIPO,   g->Cbent,    g->CbMes,       g->EdtLocal,    g->btnAbre,    g->CkReg,
+                        g->CheckData31, g->CheckXML, g->CheckBoxXML, g->BtnConfirma, g->BtnImprimir};
+            dialogos = {g->btnAbre, g->BtnImprimir};
             iniciar = g->BtnConfirma;
         }
         const auto ligadas = [&] {
@@ -334,7 +334,8 @@ class TstBarraDuranteTrabalho : public QObject
                 return;
             visto = true;
             durante = ligadas();
-            QTest::mouseClick(pasta, Qt::LeftButton);
+            for (QAbstractButton *b : std::as_const(dialogos))
+                QTest::mouseClick(b, Qt::LeftButton);
         });
         vigia.start();
         const JanelasAbertas janelas;

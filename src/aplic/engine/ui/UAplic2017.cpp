@@ -646,13 +646,15 @@ void TFrmAplic2017::pararGeracao()
 void TFrmAplic2017::habilitarEscolhas()
 {
     // The run took them at its start; changed during it they would not be what it writes, and the dialogs
-    // of the folder and procurement buttons would hold it still. The panels keep each control's own state
-    // (the month only for the monthly load) for when they are on again.
+    // of the folder and procurement buttons, and the preview of the log's print, would hold it still. The
+    // panels keep each control's own state (the month only for the monthly load) for when they are on again.
+    // The log's filters stay on: they only choose what the grid shows of the log the run is writing.
     const bool livre = !m_executando;
     PainelEscolhas->setEnabled(livre);
     GrupoOpcoes->setEnabled(livre);
     TabXML->setEnabled(livre);
     BtnConfirma->setEnabled(livre);
+    BtnImprimir->setEnabled(livre);
     BtnLicitacao->setEnabled(livre && ComboTIPO->currentIndex() == CargaEnvioImediato);
     if (livre && std::exchange(m_focarDataAoTerminar, false))
         EdDtTemp->setFocus();

@@ -177,8 +177,8 @@ class TFrmAplic2017 : public QWidget,
   private:
     // What "Cancelar" does during a run, and a close during it.
     void pararGeracao();
-    // The choices, the options, the file list and the buttons that start or change a run, as the run's state
-    // allows: on between runs (each as the load kind allows), off during one.
+    // The choices, the options, the file list, the buttons that start or change a run and the log's print, as
+    // the run's state allows: on between runs (each as the load kind allows), off during one.
     void habilitarEscolhas();
     void montarTela();
     QWidget *montarAbaGeracao();
