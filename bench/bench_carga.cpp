@@ -24,6 +24,7 @@
 #include "DadosAplic2017.h"
 #include "GravadorConsultas.h"
 #include "GruposGeradores.h"
+#include "InicioSistema.h"
 #include "PacoteDados.h"
 #include "PastaReferencia.h"
 #include "RegistroGeradores.h"
@@ -173,6 +174,11 @@ int main(int argc, char **argv)
         TDM dm;
         dm.definirConfiguracao(configuracaoPara(banco));
         dm.conectar();
+        // What the program's start-up adjusts, before the first round: every round reads the same data.
+        if (!ajustarBancoNaAbertura(dm)) {
+            std::fprintf(stderr, "os níveis de códigos da tabela de receitas não foram gravados\n");
+            return 1;
+        }
         TDMAplic2017 dados;
         RegistroGeradores registro;
         registrarTodosGeradores(dados, registro);

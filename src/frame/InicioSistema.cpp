@@ -218,9 +218,15 @@ void InicioSistema::verificarTolvex()
     }
 }
 
-void InicioSistema::FazAjuste()
+bool ajustarBancoNaAbertura(TDM &dm)
 {
-    m_dm.VerificaNivelCODRE();
+    const bool niveisGravados = dm.VerificaNivelCODRE();
     // Fails harmlessly once the column is that wide already.
     ExecutaSQL(QStringLiteral("ALTER TABLE TCEMT_DOCDiversos ALTER TIPO TYPE VARCHAR(50);"));
+    return niveisGravados;
+}
+
+void InicioSistema::FazAjuste()
+{
+    ajustarBancoNaAbertura(m_dm);
 }

@@ -11,6 +11,17 @@ extern QString AnoAtu;
 // AnoAtu as a number; raises ErroConversao when it is not one (before start-up read it, say).
 int anoExercicio();
 
+// The start-up's adjustments of the exercise database (FazAjuste): the level codes of the revenue table RECTAB
+// that are still empty are filled from the court's revenue specification (the revenue files group the
+// collected revenue by them: a code without its levels leaves its rows out), with the fixed corrections of
+// VerificaNivelCODRE, and TCEMT_DOCDiversos.TIPO is widened to 50 (a statement that fails harmlessly once it
+// is). Whatever reads the database as the program does after its start-up runs this first, once connected:
+// the program's start-up, remessa-lote, bench_carga and the test programs that run a load, so that one
+// database gives the same packets whichever of them opened it first. Throws what VerificaNivelCODRE throws
+// (PARAM_TCEMT_PCASP.XML or the revenue specification missing or unreadable, a database error); false when
+// the level codes read could not be saved (nothing of them was).
+bool ajustarBancoNaAbertura(TDM &dm);
+
 // Developer mode (TDM::AbreDesenv): the second word of the command line (the first after the program) is
 // exactly "design", in that case.
 bool modoDesenvolvedor(const QStringList &argumentos);
@@ -56,7 +67,7 @@ class InicioSistema
     InicioSistema(TDM &dm, JanelaInicio &janela);
 
     void FormShow();
-    // Fills the missing level codes of the revenue table and widens TCEMT_DOCDiversos.TIPO to 50.
+    // ajustarBancoNaAbertura on the start-up's database; a failed save of the level codes is not told here.
     void FazAjuste();
 
     // The reference folder found by the last FormShow (empty when none).

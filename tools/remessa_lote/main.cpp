@@ -9,6 +9,7 @@
 #include "ErroAplicacao.h"
 #include "Excecoes.h"
 #include "GruposGeradores.h"
+#include "InicioSistema.h"
 #include "RegistroGeradores.h"
 #include "RemessaLote.h"
 #include "SistemaArquivos.h"
@@ -24,6 +25,29 @@ const QString INTERROMPIDA = QStringLiteral("Execução interrompida (sinal de t
 const QString SEM_LISTA = QStringLiteral(
     "Os arquivos gravados antes dele ficaram na pasta, inteiros, mas a lista HASH_ARQUIVOS_XMLS.TXT "
     "não foi gravada: execute a carga novamente antes de enviá-la.");
+
+// The adjustments the program's start-up makes to the database (ajustarBancoNaAbertura), which the load
+// reads: without them the revenue codes whose levels are still empty would leave their rows out of the
+// revenue files. When they cannot be made the load does not run: false, with the reason on `erro`.
+bool ajustarBancoAntesDaCarga(TDM &dm, QTextStream &erro)
+{
+    QString motivo;
+    try {
+        if (ajustarBancoNaAbertura(dm))
+            return true;
+        motivo = QStringLiteral("os níveis de códigos da tabela de receitas (RECTAB) não foram gravados no banco "
+                                "de dados.");
+    } catch (const ErroAplicacao &e) {
+        motivo = e.mensagem();
+    } catch (const ErroBanco &e) {
+        motivo = e.mensagem();
+    }
+    erro << "Os ajustes que a abertura do programa faz no banco de dados (níveis de códigos da tabela de "
+            "receitas, RECTAB) não puderam ser feitos: "
+         << textoParaConsole(motivo) << "\n"
+         << "A carga não foi executada e nenhum arquivo foi gravado.\n";
+    return false;
+}
 
 int executar(const QStringList &argumentos, QTextStream &saida, QTextStream &erro)
 {
@@ -53,6 +77,8 @@ int executar(const QStringList &argumentos, QTextStream &saida, QTextStream &err
         VigiaSinaisTermino::encerrarAoSinal(
             INTERROMPIDA + QStringLiteral(" enquanto aguardava o banco de dados. Nada foi gravado."));
         dm.conectar();
+        if (!ajustarBancoAntesDaCarga(dm, erro))
+            return 1;
         // The run stops before its next file, and the database is detached (its transaction rolled back) as
         // this scope ends; a file that takes longer is cut short with the process, unwritten.
         VigiaSinaisTermino::pedirParadaAoSinal(

@@ -12,6 +12,7 @@
 #include "ErroAplicacao.h"
 #include "Excecoes.h"
 #include "GruposGeradores.h"
+#include "InicioSistema.h"
 #include "RegistroGeradores.h"
 #include "SistemaArquivos.h"
 #include "TiposCarga.h"
@@ -38,6 +39,11 @@ int main(int argc, char *argv[])
     try {
         TDM dm;
         dm.conectar();
+        // The form runs after the program's start-up, which adjusts the database first.
+        if (!ajustarBancoNaAbertura(dm)) {
+            std::fputs("os níveis de códigos da tabela de receitas não foram gravados\n", stderr);
+            return 1;
+        }
         TDMAplic2017 dados;
         RegistroGeradores registro;
         registrarTodosGeradores(dados, registro);

@@ -404,6 +404,8 @@ class TstRemessaLote : public QObject
     {
         const QString programa = instalarEmbutido(QStringLiteral("pasta_recusada"));
         QVERIFY(!programa.isEmpty());
+        // A whole installation: the database adjustments made before the load read the reference folder.
+        nomearReferencia(programa);
         const QString arquivo = m_pasta.path() + QStringLiteral("/no_caminho");
         {
             QFile f(arquivo);

@@ -15,6 +15,7 @@
 #include "DadosAplic2017.h"
 #include "ExecucaoCarga.h"
 #include "GruposGeradores.h"
+#include "InicioSistema.h"
 #include "Notificador.h"
 #include "NotificadorGeracao.h"
 #include "PacoteDados.h"
@@ -27,6 +28,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
@@ -241,6 +243,25 @@ class Instalacao
         return texto.replace(QFile::encodeName(raiz), QByteArrayLiteral("<RAIZ>/"));
     }
 
+    // remessa-lote run with the arguments and the output folder: its exit code (-1 when it did not end
+    // normally) and what it printed, standard output and error together, with the temporary folder as
+    // "<RAIZ>/".
+    std::pair<int, QByteArray> rodarLote(QStringList argumentos, const QString &saida) const
+    {
+        QProcess p;
+        QProcessEnvironment amb = QProcessEnvironment::systemEnvironment();
+        amb.remove(QStringLiteral("APPDATA")); // the suite INI beside the program, not a per-user copy
+        p.setProcessEnvironment(amb);
+        p.setProcessChannelMode(QProcess::MergedChannels);
+        p.start(programa + QStringLiteral("remessa-lote"), argumentos << QStringLiteral("--saida") << saida);
+        const bool terminou = p.waitForFinished(300000);
+        const QByteArray texto = semRaiz(p.readAll());
+        return {terminou && p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, texto};
+    }
+
+    // The reference folder the installation's PARAM_TCEMT_PCASP.XML names.
+    QString referencia() const { return raiz + QStringLiteral("base/VORN_8/TOLVEX/MT/"); }
+
     // The exercise folder, beside the database.
     QString exercicio() const { return QFileInfo(banco).absolutePath() + QLatin1Char('/'); }
 
@@ -255,6 +276,8 @@ class TstCargasEsperadas : public QObject
     void initTestCase();
     void cargas_data();
     void cargas();
+    void niveisDaReceita_data();
+    void niveisDaReceita();
     void formulario_data();
     void formulario();
     void arquivosComLinhas();
@@ -307,16 +330,8 @@ void TstCargasEsperadas::cargas()
         QVERIFY2(QFile::copy(m_inst.exercicio() + arquivo, saida + arquivo), qPrintable(arquivo));
     }
 
-    QProcess p;
-    QProcessEnvironment amb = QProcessEnvironment::systemEnvironment();
-    amb.remove(QStringLiteral("APPDATA")); // the suite INI beside the program, not a per-user copy
-    p.setProcessEnvironment(amb);
-    p.setProcessChannelMode(QProcess::MergedChannels);
-    p.start(m_inst.programa + QStringLiteral("remessa-lote"),
-            argumentos << QStringLiteral("--saida") << saida);
-    QVERIFY2(p.waitForFinished(300000), qPrintable(nome));
-    const QByteArray texto = m_inst.semRaiz(p.readAll());
-    QVERIFY2(p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0, texto.constData());
+    const auto [codigo, texto] = m_inst.rodarLote(argumentos, saida);
+    QVERIFY2(codigo == 0, texto.constData());
 
     conferir(nome, arquivosDa(saida), texto);
 
@@ -328,6 +343,71 @@ void TstCargasEsperadas::cargas()
         else
             QCOMPARE(ocorrencias, listaDoLog(nome));
     }
+}
+
+// The headless run on a database the program with windows never opened: it makes the start-up's adjustments
+// first, as the program does, so that the revenue codes 1931.11 and 1932.99.51.01, whose level codes the demo
+// database leaves empty, bring their level-4 rows into the collected revenue. When the adjustments cannot be
+// made (the revenue specification or the parameter file missing) nothing runs: exit code 1, the reason, no
+// file written and the database as it was.
+void TstCargasEsperadas::niveisDaReceita_data()
+{
+    QTest::addColumn<QString>("ausente"); // a file of the installation taken away for the run
+    QTest::addColumn<QString>("motivo");  // what the refusal names (empty: the load runs)
+    // clang-format off
+    QTest::newRow("banco da demonstração") << QString() << QString();
+    QTest::newRow("sem a especificação da receita") << QStringLiteral("referencia:ESPECIFICACAO_RECEITA.xml") << QStringLiteral("\"<RAIZ>/base/VORN_8/TOLVEX/MT/ESPECIFICACAO_RECEITA.xml\": o arquivo não existe.");
+    QTest::newRow("sem o arquivo de parâmetros") << QStringLiteral("programa:PARAM_TCEMT_PCASP.XML") << QStringLiteral("\"<RAIZ>/programa/PARAM_TCEMT_PCASP.XML\": o arquivo não existe.");
+    // clang-format on
+}
+
+void TstCargasEsperadas::niveisDaReceita()
+{
+    QFETCH(QString, ausente);
+    QFETCH(QString, motivo);
+    QVERIFY(m_inst.bancoNovo());
+    QString arquivo;
+    if (!ausente.isEmpty()) {
+        const QString pasta = ausente.section(QLatin1Char(':'), 0, 0) == QLatin1String("referencia")
+                                  ? m_inst.referencia()
+                                  : m_inst.programa;
+        arquivo = pasta + ausente.section(QLatin1Char(':'), 1);
+        QVERIFY(QFile::rename(arquivo, arquivo + QStringLiteral(".fora")));
+    }
+    const auto devolver = qScopeGuard([&arquivo] {
+        if (!arquivo.isEmpty())
+            QFile::rename(arquivo + QStringLiteral(".fora"), arquivo);
+    });
+    const QString saida =
+        m_inst.raiz + QStringLiteral("saida/niveis/") + QString::fromUtf8(QTest::currentDataTag()) + QLatin1Char('/');
+    const auto [codigo, texto] = m_inst.rodarLote(
+        {QStringLiteral("--carga"), QStringLiteral("2"), QStringLiteral("--entidade"), QStringLiteral("1"),
+         QStringLiteral("--mes"), QStringLiteral("01"), QStringLiteral("--arquivos"),
+         QStringLiteral("RECEITA_ARRECADADA_BCO")},
+        saida);
+
+    if (!motivo.isEmpty()) {
+        QVERIFY2(codigo == 1, texto.constData());
+        QVERIFY2(texto.contains("Os ajustes que a abertura do programa faz no banco de dados") &&
+                     texto.contains(motivo.toUtf8()) &&
+                     texto.contains("A carga não foi executada e nenhum arquivo foi gravado."),
+                 texto.constData());
+        QVERIFY2(!QFileInfo::exists(saida), "pasta de saída criada");
+        return;
+    }
+    QVERIFY2(codigo == 0, texto.constData());
+    const TabelaMemoria receita =
+        lerPacote(SistemaArquivos::caminhoReal(saida + QStringLiteral("RECEITA_ARRECADADA_BCO.XML")));
+    QStringList nivel4;
+    for (int r = 0; r < receita.quantidade(); ++r)
+        if (receita.texto(r, QStringLiteral("ESPRC_Codigo")).startsWith(QLatin1String("1.9.3.")) &&
+            receita.texto(r, QStringLiteral("ESPRC_Codigo")).endsWith(QLatin1String(".00.00.00")))
+            nivel4 << receita.texto(r, QStringLiteral("ESPRC_Codigo")) + QLatin1Char('|') +
+                          receita.texto(r, QStringLiteral("RCARB_Data")) + QLatin1Char('|') +
+                          receita.texto(r, QStringLiteral("RCARB_ValBanco"));
+    QCOMPARE(nivel4, QStringList({"1.9.3.0.00.00.00|11/01/2017|420.00", "1.9.3.0.00.00.00|19/01/2017|250.00",
+                                  "1.9.3.1.00.00.00|11/01/2017|420.00", "1.9.3.2.00.00.00|19/01/2017|250.00"}));
+    QCOMPARE(receita.quantidade(), 17);
 }
 
 // The generator form's runs (ExecucaoCarga) of a monthly load as a user starts it on the demo installation:
@@ -357,6 +437,8 @@ void TstCargasEsperadas::formulario()
     {
         TDM dm;
         dm.conectar();
+        // The form runs after the program's start-up, which adjusts the database first.
+        QVERIFY(ajustarBancoNaAbertura(dm));
         TDMAplic2017 dados;
         RegistroGeradores registro;
         registrarTodosGeradores(dados, registro);
