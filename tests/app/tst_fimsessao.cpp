@@ -6,6 +6,8 @@
 // not a signal), with nothing on its standard error; with leave to interact it asks about the edit, and
 // "Não" keeps the edit and the program and cancels the end of the session (xsm stays up; the SIGTERM that
 // ends the program then is all it says on standard error); nothing is written to the database either way.
+// xsm's "Checkpoint" (a save that does not end the session) with the same edit asks the same question and,
+// whatever the answer, leaves the work area, the edit and the district typed as they were.
 //
 // The same program running the monthly load of January (programa-sessao carga, each file made slower):
 // SIGTERM, or xsm's "Shutdown" → "Immediately", ends it within seconds, without a box (the cancelled load's
@@ -249,15 +251,11 @@ class GerenteSessao
     // save, the clients told to end at once). Empty when done, otherwise what went wrong.
     QString encerrar(const QString &interacao) const
     {
-        const QString principal = janela();
-        if (principal.isEmpty())
-            return QStringLiteral("a janela do xsm não está na tela");
-        // The program's maximised window covers it (there is no window manager to stack them).
-        xdotool({QStringLiteral("windowraise"), principal});
-        // Its four buttons in two rows; "Shutdown" is the last, a menu button.
-        const QList<QList<QRect>> botoes = widgets(principal);
-        if (botoes.size() != 2 || botoes.last().size() != 2)
-            return QStringLiteral("os botões da janela do xsm não são os esperados");
+        QList<QList<QRect>> botoes;
+        const QString falha = botoesPrincipais(botoes);
+        if (!falha.isEmpty())
+            return falha;
+        // "Shutdown" is the last, a menu button.
         const QRect shutdown = botoes.last().last();
         const QStringList antes = janelasVisiveis();
         xdotool({QStringLiteral("mousemove"), QString::number(shutdown.center().x()),
@@ -283,16 +281,53 @@ class GerenteSessao
                  QStringLiteral("0.2"), QStringLiteral("mouseup"), QStringLiteral("1")});
         if (imediato)
             return {};
+        return confirmarDialogo(QStringLiteral("Shutdown"), interacao);
+    }
 
+    // "Checkpoint" in xsm's window (a save of the session without its end), a name for the session and the
+    // interaction style in its dialog, and the dialog's "Checkpoint". Empty when done, otherwise what went
+    // wrong.
+    QString salvar(const QString &interacao) const
+    {
+        QList<QList<QRect>> botoes;
+        const QString falha = botoesPrincipais(botoes);
+        if (!falha.isEmpty())
+            return falha;
+        // "Checkpoint" is the first of the second row.
+        clicar(botoes.last().first());
+        return confirmarDialogo(QStringLiteral("Checkpoint"), interacao);
+    }
+
+  private:
+    // The buttons of xsm's window, raised above the program's: four in two rows (Client List, Session Log;
+    // Checkpoint, Shutdown). Empty when found, otherwise what went wrong.
+    QString botoesPrincipais(QList<QList<QRect>> &botoes) const
+    {
+        const QString principal = janela();
+        if (principal.isEmpty())
+            return QStringLiteral("a janela do xsm não está na tela");
+        // The program's maximised window covers it (there is no window manager to stack them).
+        xdotool({QStringLiteral("windowraise"), principal});
+        botoes = widgets(principal);
+        if (botoes.size() != 2 || botoes.last().size() != 2)
+            return QStringLiteral("os botões da janela do xsm não são os esperados");
+        return {};
+    }
+
+    // The dialog of a save (titled "Shutdown" or "Checkpoint"): a name for the session, the interaction
+    // style, and its first button, named as the dialog. Empty when done, otherwise what went wrong.
+    QString confirmarDialogo(const QString &titulo, const QString &interacao) const
+    {
         QString dialogo;
-        esperar([&] { return !(dialogo = janela(QStringLiteral("^Shutdown$"))).isEmpty(); }, 5000);
+        esperar([&] { return !(dialogo = janela(QLatin1Char('^') + titulo + QLatin1Char('$'))).isEmpty(); },
+                5000);
         if (dialogo.isEmpty())
-            return QStringLiteral("o diálogo \"Shutdown\" do xsm não abriu");
+            return QStringLiteral("o diálogo \"%1\" do xsm não abriu").arg(titulo);
         // Rows: the session's name; the save type; the interaction style (None, Errors, Any); the buttons
-        // (Shutdown, Help, Cancel).
+        // (Shutdown or Checkpoint, Help, Cancel).
         const QList<QList<QRect>> d = widgets(dialogo);
         if (d.size() != 4 || d[0].size() != 2 || d[2].size() != 4 || d[3].size() != 3)
-            return QStringLiteral("o diálogo \"Shutdown\" do xsm não é o esperado");
+            return QStringLiteral("o diálogo \"%1\" do xsm não é o esperado").arg(titulo);
         // The keyboard goes to the window that holds the input focus (the program took it when it showed its
         // window), as a window manager gives it to the dialog clicked.
         xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), dialogo});
@@ -306,7 +341,6 @@ class GerenteSessao
         return {};
     }
 
-  private:
     QString endereco() const { return m_casa.filePath(QStringLiteral("sessao.txt")); }
 
     QTemporaryDir m_casa;
@@ -572,6 +606,67 @@ class TstFimSessao : public QObject
                  cancela
                      ? QStringLiteral("Pedido de encerramento recebido (SIGTERM): o programa será fechado.\n")
                      : QString());
+        QCOMPARE(bairros(), antes);
+    }
+
+    // xsm's "Checkpoint" (a save of the session that does not end it) while an entity's district is changed
+    // and not saved: with leave to interact the work area's question is asked, and whatever the answer the
+    // work area stays open with the edit and the district typed, the program and xsm go on (the SIGTERM that
+    // ends the program then is all it says on standard error); nothing is written to the database.
+    void salvarSemEncerrar_data()
+    {
+        QTest::addColumn<QString>("interacao");
+        QTest::addColumn<QString>("resposta");
+        QTest::addColumn<QStringList>("perguntas");
+        const QStringList descartar{QStringLiteral("Descartar as alterações do registro?")};
+        // clang-format off
+        QTest::newRow("Any, Sim") << "Any"  << "Sim" << descartar;
+        QTest::newRow("Any, Não") << "Any"  << "Não" << descartar;
+        QTest::newRow("None")     << "None" << "Sim" << QStringList();
+        // clang-format on
+    }
+
+    void salvarSemEncerrar()
+    {
+        QFETCH(QString, interacao);
+        QFETCH(QString, resposta);
+        QFETCH(QStringList, perguntas);
+        QVERIFY2(m_instalacao.instalar(m_raiz.path(), {QStringLiteral("/tests/app/programa-sessao")}),
+                 qPrintable(m_instalacao.erro));
+        const QStringList antes = bairros();
+        QVERIFY2(!antes.isEmpty() && antes.first().contains(QLatin1Char('|')), qPrintable(antes.join('\n')));
+        ProgramaNaSessao p;
+        const QString falha = p.iniciar(m_instalacao.programa, {QStringLiteral("edicao"), resposta});
+        QVERIFY2(falha.isEmpty(), qPrintable(falha));
+        const QString editada = QStringLiteral("estado: Entidades, edição, JARDIM DAS FLORES");
+        QVERIFY2(p.esperarLinha(editada), qPrintable(p.relato()));
+
+        const QString falhaSessao = p.sm.salvar(interacao);
+        QVERIFY2(falhaSessao.isEmpty(),
+                 qPrintable(falhaSessao + QLatin1Char('\n') + QString::fromUtf8(p.sm.processo().readAll())));
+        QVERIFY2(p.esperarLinha(QStringLiteral("pedido da sessão")), qPrintable(p.relato()));
+        // What the save might still close would go in this time.
+        QTest::qWait(1500);
+        p.ler();
+        QVERIFY2(p.programa.state() == QProcess::Running,
+                 qPrintable(QStringLiteral("o programa terminou com a sessão salva\n") + p.relato()));
+        QVERIFY2(p.sm.processo().state() == QProcess::Running, "o xsm terminou a sessão salva");
+        QStringList perguntasFeitas, estados;
+        for (const QString &l : std::as_const(p.saida)) {
+            if (l.startsWith(QLatin1String("pergunta: ")))
+                perguntasFeitas << l.mid(10);
+            else if (l.startsWith(QLatin1String("estado: ")))
+                estados << l;
+        }
+        QCOMPARE(perguntasFeitas, perguntas);
+        QVERIFY2(estados == QStringList{editada}, qPrintable(estados.join(QLatin1Char('\n'))));
+
+        QCOMPARE(::kill(pid_t(p.programa.processId()), SIGTERM), 0);
+        QVERIFY2(p.terminou(), qPrintable(QStringLiteral("o programa continuou rodando\n") + p.relato()));
+        QVERIFY2(p.programa.exitStatus() == QProcess::NormalExit, qPrintable(p.relato()));
+        QCOMPARE(p.programa.exitCode(), 0);
+        QCOMPARE(QString::fromUtf8(p.erros),
+                 QStringLiteral("Pedido de encerramento recebido (SIGTERM): o programa será fechado.\n"));
         QCOMPARE(bairros(), antes);
     }
 

@@ -162,6 +162,15 @@ int Aplicacao::processamentosEmCurso()
 
 void Aplicacao::encerrarPorPedidoExterno()
 {
+    fecharPorPedidoExterno();
+    // Every event loop running ends, the dialogs' too, and one opened afterwards returns at once. The main
+    // loop, when the signal came during the start-up before it ran, ends as soon as it runs (the request
+    // made on the way).
+    quit();
+}
+
+void Aplicacao::fecharPorPedidoExterno()
+{
     // Asked first, so that nothing closed below stops to ask whether an edit may be discarded: the signal
     // ends the program whatever the answer, and a question would hold it until someone answered. Nor does
     // any message box open from now on (ShowMessageEspecial): the run stopped below says its end on
@@ -177,10 +186,6 @@ void Aplicacao::encerrarPorPedidoExterno()
         for (QMdiArea *area : janela->findChildren<QMdiArea *>())
             area->closeAllSubWindows();
     closeAllWindows();
-    // Every event loop running ends, the dialogs' too, and one opened afterwards returns at once. The main
-    // loop, when the signal came during the start-up before it ran, ends as soon as it runs (the request
-    // above).
-    quit();
 }
 
 void Aplicacao::encerrarQuandoLivre()

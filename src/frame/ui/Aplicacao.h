@@ -52,6 +52,9 @@ class Aplicacao : public QApplication
 
     // What a termination signal or a request to quit from outside does (also for tests).
     void encerrarPorPedidoExterno();
+    // Its part before the event loops are asked to end: the end asked from outside, the dialogs cancelled,
+    // the work areas and the windows closed (the screen tests, which run no main loop, call it alone).
+    static void fecharPorPedidoExterno();
 
     // Closes the modal windows on screen, the innermost first, as if cancelled (a dialog is rejected, a
     // message box returns as cancelled), and an open menu. Their event loops return once the event being

@@ -149,7 +149,9 @@ class FormEdicao : public QObject
     // Drops the pending changes of every chain, rolls back an open transaction and shows the rows again.
     void cancelar();
     // While a row is edited, asks whether what was typed may be discarded (Sim/Não, Não the default);
-    // true when it may, and always while browsing.
+    // true when it may, and always while browsing. It is the question of the screen's close (below), and the
+    // one the main window asks of every edit screen on screen at the desktop session's save request, which
+    // closes nothing (TFrmPrincipalMT8::atenderPedidoDaSessao).
     bool confirmarDescarte();
 
     // ---- helpers for the screens --------------------------------------------------------------------

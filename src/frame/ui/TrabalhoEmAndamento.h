@@ -13,8 +13,9 @@
 //  - before a button of its group bar opens a screen or another program, which would hold the work still
 //    (a modal screen runs inside the work's own event processing) or change what the work reads: the click
 //    is refused with the work's notice (avisoEmAndamento);
-//  - before it answers the desktop session's request to end, for the work area and for every dialog on
-//    screen: such work goes on, and the session is asked not to end yet.
+//  - before it answers the desktop session's save request (a plain save or the one before the session ends),
+//    for the work area and for every dialog on screen: such work goes on, and the session is asked not to end
+//    yet.
 class TrabalhoEmAndamento
 {
   public:

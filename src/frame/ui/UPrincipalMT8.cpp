@@ -8,6 +8,7 @@
 #include "BaseDados.h"
 #include "CaminhoDB.h"
 #include "Encerramento.h"
+#include "FormEdicao.h"
 #include "Funcoes.h"
 #include "LetreiroRolante.h"
 #include "Noticias.h"
@@ -76,8 +77,6 @@ class SessaoQt : public TFrmPrincipalMT8::SessaoDesktop
 {
   public:
     explicit SessaoQt(QSessionManager &sessao) : m_sessao(sessao) {}
-    bool segundaFase() const override { return m_sessao.isPhase2(); }
-    void pedirSegundaFase() override { m_sessao.requestPhase2(); }
     bool permiteInteracao() override { return m_sessao.allowsInteraction(); }
     void liberar() override { m_sessao.release(); }
     void cancelar() override { m_sessao.cancel(); }
@@ -589,34 +588,67 @@ const TrabalhoEmAndamento *TFrmPrincipalMT8::trabalhoEmCurso() const
     return nullptr;
 }
 
+QList<FormEdicao *> TFrmPrincipalMT8::edicoesNaoSalvas() const
+{
+    QList<FormEdicao *> edicoes;
+    // The edit screens whose window is tela's: a dialog that a screen opened is its own window, found on
+    // its own when it is on screen.
+    const auto juntar = [&edicoes](const QWidget *tela) {
+        for (FormEdicao *e : tela->findChildren<FormEdicao *>()) {
+            const QWidget *form = e->formulario();
+            if (form && form->window() == tela->window() && e->estado() == FormEdicao::Estado::Edicao &&
+                !edicoes.contains(e))
+                edicoes.append(e);
+        }
+    };
+    // The dialogs first: they are in front of the work area.
+    for (const QWidget *janela : QApplication::topLevelWidgets())
+        if (janela != this && janela->isVisible())
+            juntar(janela);
+    if (const QMdiSubWindow *filho = filhoAtivo())
+        juntar(filho->widget());
+    return edicoes;
+}
+
 void TFrmPrincipalMT8::atenderPedidoDaSessao(SessaoDesktop &sessao)
 {
     // The user's work running, in the work area or in a dialog, goes on: the program cannot end now, and
     // says so (with the leave to interact, without which the session manager takes no refusal). Asked
-    // before anything else, since cancelling the dialogs on screen would stop it. The user ends the session
-    // again once it is done.
+    // before anything else. The user ends the session again once it is done.
     if (trabalhoEmCurso()) {
         if (sessao.permiteInteracao())
             sessao.cancelar();
         return;
     }
-    // Only a work area can hold an edit. Its question needs the session manager's leave to show a
-    // dialog; without it nothing can be asked, and the work area is left as it is (the end of the session
-    // then closes it without a question).
-    if (!filhoAtivo() || !sessao.permiteInteracao())
+    // The same request comes for a plain save of the session (a checkpoint) and for its end, and only the end
+    // is followed by the request to quit (Aplicacao::event), which closes the windows then. So nothing is
+    // closed or cancelled here, a modal window above the work area included: an edit not saved is only asked
+    // about, with the question its close asks, while the session manager lets the program ask. "Não" keeps
+    // it and asks the session manager not to end the session; "Sim" leaves it as it is, to be discarded
+    // without a second question if the session ends. Without the leave nothing can be asked, and the end of
+    // the session discards the edit.
+    QList<QPointer<FormEdicao>> edicoes;
+    for (FormEdicao *e : edicoesNaoSalvas())
+        edicoes.append(e);
+    if (edicoes.isEmpty() || encerramentoSolicitado() || !sessao.permiteInteracao())
         return;
-    if (!livreParaFecharFilho()) {
-        // The windows above the work area are cancelled; their loops return once this request has been
-        // answered, and the session manager asks again, in its second phase, when they have.
-        sessao.liberar();
-        Aplicacao::fecharJanelasModais();
-        if (!sessao.segundaFase())
-            sessao.pedirSegundaFase();
-        return;
+    bool manter = false;
+    for (const QPointer<FormEdicao> &edicao : std::as_const(edicoes)) {
+        // The questions run event loops: an edit may have ended meanwhile, and the program may have been
+        // asked to end (a stop signal cancels the question), after which nothing is asked.
+        if (!edicao || edicao->estado() != FormEdicao::Estado::Edicao || encerramentoSolicitado())
+            continue;
+        // The question is about what the work area shows: a minimised one comes back first.
+        if (QMdiSubWindow *filho = filhoAtivo();
+            filho && filho->isAncestorOf(edicao->formulario()) && (filho->isMinimized() || filho->isShaded()))
+            filho->showMaximized();
+        if (!edicao->confirmarDescarte()) {
+            manter = !encerramentoSolicitado();
+            break;
+        }
     }
-    const bool fechou = fecharFilhoAtivo();
     sessao.liberar();
-    if (!fechou)
+    if (manter)
         sessao.cancelar();
 }
 

@@ -11,6 +11,7 @@
 #include <functional>
 
 class BarraGrupos;
+class FormEdicao;
 class GrupoBarra;
 class QDialog;
 class QLabel;
@@ -37,8 +38,9 @@ class TrabalhoEmAndamento;
 //
 // A work area is closed only when its close was accepted (its close box, its own "Fechar", the end of the
 // program; not a close it refused, and never because it was hidden or minimised: a minimised work area
-// stays open, with its edit and its running load, and "Sair", another work area or the end of the session
-// close it with its usual question, shown again first). A close that would stop the user's work running in
+// stays open, with its edit and its running load, and "Sair" or another work area close it with its usual
+// question, shown again first; the desktop session's save request asks that question without closing it,
+// atenderPedidoDaSessao). A close that would stop the user's work running in
 // the work area (TrabalhoEmAndamento: a load, the LRF files) asks first, in one place for every such close
 // (the filter below, which the close of the work area's frame and form passes through): the work area shown
 // again, "Não" the default, which refuses the close; "Sim" hands it on and the work stops as its own
@@ -46,8 +48,8 @@ class TrabalhoEmAndamento;
 // area is only hidden, and freed once none of its code is on the stack: not while a modal window, a message
 // box or any other event loop runs above it (the code that opened that window goes on when the window's loop
 // returns), nor while a screen's code runs events itself (Aplicacao::processarEventos: a load, the LRF files,
-// a spreadsheet import). A work area that must close while something runs above it (the end of the desktop
-// session, the window's close box, another work area opened) has the modal windows above it closed as
+// a spreadsheet import). A work area that must close while something runs above it (the window's close box,
+// another work area opened) has the modal windows above it closed as
 // cancelled first, and is closed, with its usual question, once their loops have returned. The screens
 // themselves live in the libraries above this one, so the program registers a factory for each (by the form's
 // class name) before showing the window; a button whose screen is not registered stays in place, disabled.
@@ -97,30 +99,29 @@ class TFrmPrincipalMT8 : public QMainWindow, public JanelaInicio
     // now (and is freed once livreParaLiberar).
     bool livreParaFecharFilho() const;
 
-    // The desktop session's request to save before it ends, as the session manager makes it (the program
-    // passes Qt's session manager; tests their own).
+    // The desktop session's request to save, as the session manager makes it (the program passes Qt's
+    // session manager; tests their own). It comes alike for a plain save (a checkpoint) and before the end
+    // of the session; only the end is followed by the request to quit (Aplicacao::event).
     class SessaoDesktop
     {
       public:
         virtual ~SessaoDesktop() = default;
-        // The request is the second one, which the program asked for in the first.
-        virtual bool segundaFase() const = 0;
-        virtual void pedirSegundaFase() = 0;
         // Whether the program may show a window now (waits for the session manager's leave).
         virtual bool permiteInteracao() = 0;
         // Gives the leave to show windows back.
         virtual void liberar() = 0;
-        // Asks the session manager not to end the session.
+        // Asks the session manager not to end the session (a plain save is reported as failed).
         virtual void cancelar() = 0;
     };
-    // The session's request: the open work area is closed as its close box closes it, with its question
-    // about an edit not saved; an edit the user keeps cancels the end of the session. The user's work
+    // The session's request closes nothing and cancels nothing: the work area, its edit and a modal window
+    // above it stay as they are. With the session manager's leave to interact, each edit not saved on screen
+    // (in the work area, shown again first when minimised, or in a dialog) is asked about with the question
+    // its close asks; "Não" keeps the edit and asks the session manager not to end the session, "Sim" leaves
+    // it for the end of the session, which then closes everything without asking again. The user's work
     // running (TrabalhoEmAndamento: a load or the LRF files in the work area, a spreadsheet import in its
-    // dialog) is left to go on, and the end of the session is cancelled, before any window is touched; this
-    // needs the session manager's leave to interact: without it (xsm's style "None") nothing can be refused,
-    // and the session's end then stops the work as a stop signal does. When a modal window runs above the
-    // work area, that window is closed as cancelled and the work area is closed at the second request, once
-    // the window's loop has returned.
+    // dialog) is left to go on, and the end of the session is refused, when the session manager lets the
+    // program interact: without it (xsm's style "None") nothing can be refused, and the session's end then
+    // stops the work as a stop signal does.
     void atenderPedidoDaSessao(SessaoDesktop &sessao);
     QMdiArea *areaTrabalho() const { return m_mdi; }
     BarraGrupos *barraGrupos() const { return m_barra; }
@@ -223,6 +224,9 @@ class TFrmPrincipalMT8 : public QMainWindow, public JanelaInicio
     void agendarLiberacao();
     // The desktop's log-out (see atenderPedidoDaSessao).
     void salvarSessao(QSessionManager &sessao);
+    // The edit screens on screen holding a row being edited (FormEdicao in its edit state): those of the
+    // dialogs on screen, then the open work area's, minimised or not.
+    QList<FormEdicao *> edicoesNaoSalvas() const;
     // The user's work running in the open work area or in a dialog on screen; nullptr when none runs.
     const TrabalhoEmAndamento *trabalhoEmCurso() const;
     // Whether a close of the work area may stop the work running in it: true when none runs, for a stop

@@ -14,12 +14,15 @@
 // little slower (LRF_LENTA_MS); "fim da geração" goes out when the run is over. Once there,
 // the line "pronto" goes to standard output. Every
 // message box shown afterwards (the work area's question when the session ends) goes to standard output as
-// "pergunta: <text>" and is answered with the button the second argument names. Ends as the program does:
-// with the code of its event loop.
+// "pergunta: <text>" and is answered with the button the second argument names. With edicao, what the work
+// area holds goes out as "estado: <text>" each time it changes (estadoDaEntidade), and "pedido da sessão"
+// once the main window has answered a save request of the session manager. Ends as the program does: with
+// the code of its event loop.
 #include "Aplicacao.h"
 #include "BaseDados.h"
 #include "DadosAplic2017.h"
 #include "Encerramento.h"
+#include "FormEdicao.h"
 #include "FormsAuxiliares.h"
 #include "FormsConfiguracao.h"
 #include "GruposGeradores.h"
@@ -36,11 +39,13 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QSessionManager>
 #include <QTest>
 #include <QThread>
 #include <QTimer>
@@ -122,6 +127,41 @@ bool editarEntidade(TFrmPrincipalMT8 &principal)
     QTest::keyClicks(bairro, QStringLiteral("JARDIM DAS FLORES"));
     escrever(QStringLiteral("pronto"));
     return true;
+}
+
+// The open work area as the user sees it: "Entidades, edição, <district>" while an entity is edited,
+// "Entidades, consulta, <district>" while browsing, "nenhuma área" when none is open.
+QString estadoDaEntidade(const TFrmPrincipalMT8 &principal)
+{
+    QMdiSubWindow *filho = principal.filhoAtivo();
+    if (!filho)
+        return QStringLiteral("nenhuma área");
+    auto *entidade = qobject_cast<TFrmEntidade *>(filho->widget());
+    if (!entidade)
+        return QStringLiteral("outra área");
+    const QLineEdit *bairro = entidade->campo(QStringLiteral("BAIRRO"));
+    return QStringLiteral("Entidades, %1, %2")
+        .arg(entidade->edicao()->estado() == FormEdicao::Estado::Edicao ? QStringLiteral("edição")
+                                                                        : QStringLiteral("consulta"),
+             bairro ? bairro->text() : QString());
+}
+
+// estadoDaEntidade each time it changes, and a line after each save request the main window answered.
+void acompanharEntidade(TFrmPrincipalMT8 &principal)
+{
+    aCada(&principal, [&principal, ultimo = QString()]() mutable {
+        const QString estado = estadoDaEntidade(principal);
+        if (estado != ultimo)
+            escrever(QStringLiteral("estado: ") + estado);
+        ultimo = estado;
+        return false;
+    });
+#if QT_CONFIG(sessionmanager)
+    // Connected after the main window's own handler, so it runs after it.
+    QObject::connect(
+        qGuiApp, &QGuiApplication::commitDataRequest, &principal,
+        [](QSessionManager &) { escrever(QStringLiteral("pedido da sessão")); }, Qt::DirectConnection);
+#endif
 }
 
 // Every generator of the monthly load made slower by CARGA_LENTA_MS.
@@ -264,6 +304,8 @@ int main(int argc, char *argv[])
             pronto = abrirLicitacoes(principal);
         else
             pronto = editarEntidade(principal);
+        if (pronto && args.at(1) == QLatin1String("edicao"))
+            acompanharEntidade(principal);
         if (!pronto) {
             std::fputs("a tela não abriu como esperado\n", stderr);
             QCoreApplication::exit(3);

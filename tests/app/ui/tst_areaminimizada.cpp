@@ -1,7 +1,8 @@
 // A minimised work area, on the demo installation with every screen the program registers: minimising hides
 // the work area's form, and a minimised work area is still open. Nothing frees it, an entity's edit stays and
-// comes back when the work area is restored, "Sair", another menu item and the end of the desktop session
-// close it as an open one, with its question about the edit; a load keeps running while its work area is
+// comes back when the work area is restored, "Sair" and another menu item close it as an open one, with its
+// question about the edit, and the desktop session's save request asks that question, the work area shown
+// again; a load keeps running while its work area is
 // minimised and ends with its MD5 list, and "Sair", another menu item or the close box ask before they stop
 // it or the LRF files, with the work area shown again. The work area is minimised and restored as its frame's buttons do
 // (QMdiSubWindow::showMinimized, showNormal); every message is the program's own modal box (CaixasModais).
@@ -57,8 +58,6 @@ using trabalho_na_tela::GeradoresLentos;
 struct PedidoDaSessao : TFrmPrincipalMT8::SessaoDesktop {
     int liberacoes = 0;
     int cancelamentos = 0;
-    bool segundaFase() const override { return false; }
-    void pedirSegundaFase() override {}
     bool permiteInteracao() override { return true; }
     void liberar() override { ++liberacoes; }
     void cancelar() override { ++cancelamentos; }
@@ -171,8 +170,8 @@ class TstAreaMinimizada : public QObject
 
     // Configurações › Entidades, "Alterar", " NOVO" typed after the district: minimised, the work area and
     // its edit stay; restored, the edit is on screen. Minimised again, "Sair" asks the work area's question
-    // ("Não" keeps the edit, and the work area is shown), so does the end of the session (kept: the end of
-    // the session is cancelled) and another menu item ("Sim" discards the edit and the other work area
+    // ("Não" keeps the edit, and the work area is shown), so does the session's save request (the work area
+    // shown; kept: the end of the session is cancelled) and another menu item ("Sim" discards the edit and the other work area
     // opens). Nothing is written to the database.
     void edicaoFicaComAAreaMinimizada()
     {
@@ -225,7 +224,8 @@ class TstAreaMinimizada : public QObject
         QCOMPARE(entidade->edicao()->estado(), FormEdicao::Estado::Edicao);
         QVERIFY(!m_janela->fechamentoSolicitado());
 
-        // The end of the desktop session: the same question; the edit kept cancels the end of the session.
+        // The desktop session's save request: the same question, the edit in sight; the edit kept cancels
+        // the end of the session.
         minimizar(area);
         m_notificador.registros.clear();
         m_notificador.respostas = {Botao::Nao};
@@ -235,6 +235,8 @@ class TstAreaMinimizada : public QObject
         QCOMPARE(pedido.cancelamentos, 1);
         QCOMPARE(pedido.liberacoes, 1);
         QVERIFY(area && entidade);
+        QVERIFY(!area->isMinimized());
+        QVERIFY(bairro->isVisible());
         QCOMPARE(bairro->text(), editado);
         QCOMPARE(entidade->edicao()->estado(), FormEdicao::Estado::Edicao);
 
