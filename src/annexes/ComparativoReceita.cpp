@@ -68,6 +68,7 @@ DescricaoRelatorio montarComparativo(const DefinicaoAnexo &base, const TabelaMem
     d.rodape.clear();
     d.fechamento.clear();
     d.previaLarguraPagina = true;
+    d.posicaoAssinaturas.larguraMm = 57; // at the annexes' places, narrower
 
     // Only the top-level codes add up; the differences of the totals come from the totals.
     Decimal soma[4];

@@ -80,6 +80,10 @@ DescricaoRelatorio montarTermo(const TabelaMemoria &linhas, const ContextoAnexo 
     d.fechamento = {c.cidade + QLatin1Char(' ') + ModeloAnexo::dataPorExtenso(c.impressao.date()),
                     QStringLiteral("Por ser verdade, firmamos o presente.")};
     d.assinaturas = c.assinaturas;
+    // Blocks 56 mm wide side by side on the portrait page (197.3 mm between the margins), with equal spaces
+    // between them and at both ends.
+    const qreal espaco = (210 - 2 * 6.35 - 3 * 56) / 4;
+    d.posicaoAssinaturas = {{espaco, 56 + 2 * espaco, 2 * 56 + 3 * espaco}, 56};
     return d;
 }
 

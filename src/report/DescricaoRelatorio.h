@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
+
 // A labelled text of a detail: "Problema:" and the text below or beside it.
 struct MemoRelatorio {
     QString rotulo;
@@ -68,6 +70,13 @@ struct BlocoAssinatura {
     QString cpf;
 };
 
+// Where the signature blocks print, in millimetres: the left edge of each block (left, centre, right) from
+// the left margin, and the width of every block. The defaults are the annexes' landscape layout.
+struct PosicaoAssinaturas {
+    std::array<qreal, 3> inicioMm{15, 102, 188};
+    qreal larguraMm = 80;
+};
+
 // What a report prints, independent of where it goes (preview, printer, PDF): the page header (logo,
 // lines about the client, the title, lines below the title, the page number), the body as groups and
 // details, and the page footer.
@@ -101,6 +110,7 @@ struct DescricaoRelatorio {
     bool regraDepoisTotalGeral = false; // and one below it
     QStringList fechamento;
     QList<BlocoAssinatura> assinaturas; // up to three: left, centre, right
+    PosicaoAssinaturas posicaoAssinaturas;
 
     QPageSize::PageSizeId pagina = QPageSize::A4;
     QPageLayout::Orientation orientacao = QPageLayout::Portrait;

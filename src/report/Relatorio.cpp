@@ -236,7 +236,7 @@ bool Relatorio::temFechamento() const
                        [](const BlocoAssinatura &b) { return b.mostrar; });
 }
 
-QString Relatorio::htmlFechamento() const
+QString Relatorio::htmlFechamento(qreal larguraMm) const
 {
     QString s;
     if (!m_descricao.totalGeral.isEmpty()) {
@@ -251,25 +251,27 @@ QString Relatorio::htmlFechamento() const
     if (std::none_of(m_descricao.assinaturas.begin(), m_descricao.assinaturas.end(),
                      [](const BlocoAssinatura &b) { return b.mostrar; }))
         return s;
-    // The three blocks are 80 mm wide, 15, 102 and 188 mm from the left margin of a landscape A4 page with
-    // 6.35 mm margins (284.3 mm to write on); on a narrower page they keep their share of that width.
-    const qreal util =
-        std::max<qreal>(layoutPagina().paintRect(QPageLayout::Millimeter).width(), 297 - 2 * 6.35);
-    const qreal posicoes[3] = {15, 102, 188};
-    const qreal largura = 80;
-    const auto pct = [util](qreal mm) { return std::max(0, qRound(mm * 100 / util)); };
+    // Each block at its place in millimetres from the left margin, given as a share of the width the band is
+    // laid out on, to a thousandth of a percent (a whole percent of a landscape page is nearly 3 mm). On a
+    // page narrower than the blocks need they keep their share of the width they need.
+    const PosicaoAssinaturas &posicao = m_descricao.posicaoAssinaturas;
+    const qreal ocupado = posicao.inicioMm[2] + posicao.larguraMm;
+    const qreal base = std::max(larguraMm, ocupado);
+    const auto pct = [base](qreal mm) {
+        return QString::number(std::max<qreal>(0, mm * 100 / base), 'f', 3);
+    };
     s += QStringLiteral(
         "<table width=\"100%\" cellspacing=\"0\" cellpadding=\"0\" style=\"margin-top:36px\"><tr>");
     qreal x = 0;
     for (int i = 0; i < 3; ++i) {
         const BlocoAssinatura b =
             i < m_descricao.assinaturas.size() ? m_descricao.assinaturas[i] : BlocoAssinatura{};
-        s += QStringLiteral("<td width=\"%1%\"></td>").arg(pct(posicoes[i] - x));
-        s += QStringLiteral("<td width=\"%1%\" align=\"center\">").arg(pct(largura));
+        s += QStringLiteral("<td width=\"%1%\"></td>").arg(pct(posicao.inicioMm[size_t(i)] - x));
+        s += QStringLiteral("<td width=\"%1%\" align=\"center\">").arg(pct(posicao.larguraMm));
         if (b.mostrar)
             s += QStringLiteral("<hr/>%1<br/>%2<br/>%3").arg(html(b.nome), html(b.cargo), html(b.cpf));
         s += QStringLiteral("</td>");
-        x = posicoes[i] + largura;
+        x = posicao.inicioMm[size_t(i)] + posicao.larguraMm;
     }
     return s + QStringLiteral("<td></td></tr></table>");
 }
@@ -321,8 +323,9 @@ void Relatorio::montarBlocos(QPaintDevice *dispositivo, qreal largura,
     };
     for (const GrupoRelatorio &g : m_descricao.grupos)
         grupo(g, 0);
+    // The band is laid out on the device's units: its width in millimetres places the signature blocks.
     if (temFechamento())
-        novo(htmlFechamento(), false);
+        novo(htmlFechamento(largura * 25.4 / dispositivo->logicalDpiX()), false);
 }
 
 QTextDocument *Relatorio::documento()
@@ -334,7 +337,7 @@ QTextDocument *Relatorio::documento()
         for (const GrupoRelatorio &g : m_descricao.grupos)
             s += htmlGrupoInteiro(g, 0, m_descricao.colunas);
         if (temFechamento())
-            s += htmlFechamento();
+            s += htmlFechamento(layoutPagina().paintRect(QPageLayout::Millimeter).width());
         s += htmlRodape(0, 0, {});
         m_documento->setHtml(s);
         m_documento->setMetaInformation(QTextDocument::DocumentTitle, m_descricao.titulo);

@@ -53,7 +53,8 @@ class Relatorio
     QString htmlRodape(int pagina, int total, const QStringList &soma) const;
     QString htmlPaginacao(int pagina, int total) const;
     bool temFechamento() const;
-    QString htmlFechamento() const;
+    // The closing band laid out on a width of larguraMm millimetres.
+    QString htmlFechamento(qreal larguraMm) const;
     void montarBlocos(QPaintDevice *dispositivo, qreal largura,
                       std::vector<std::unique_ptr<QTextDocument>> &blocos,
                       std::vector<bool> &comProximo, std::vector<QStringList> &somas) const;

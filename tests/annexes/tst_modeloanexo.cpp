@@ -1,13 +1,17 @@
 // Padrão de impressão dos anexos: período, filtro da entidade, formatos, a descrição montada das linhas
 // (cabeçalho, colunas, totais, data, assinaturas) e o PDF gravado sem tela, conferido pelo texto extraído.
+#include "ComparativoReceita.h"
 #include "ErroAplicacao.h"
 #include "ModeloAnexo.h"
 #include "Relatorio.h"
+#include "TermoVerificacao.h"
 #include "TextoPdf.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <algorithm>
 
 namespace
 {
@@ -67,7 +71,27 @@ QString pdfComoTexto(const Relatorio &r, QTemporaryDir &pasta)
     return textoDoPdf(f.readAll());
 }
 
+// As linhas de assinar do PDF gravado: os traços horizontais mais curtos que meia página da última página,
+// da esquerda para a direita.
+QList<QLineF> linhasDeAssinar(const Relatorio &r, QTemporaryDir &pasta)
+{
+    const QString arquivo = pasta.filePath(QStringLiteral("assinaturas.pdf"));
+    r.exportarPdf(arquivo);
+    QFile f(arquivo);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    const QList<TracoPdf> tracos = tracosDoPdf(f.readAll());
+    QList<QLineF> linhas;
+    for (const TracoPdf &t : tracos)
+        if (t.pagina == tracos.last().pagina && qAbs(t.mm.dy()) < 0.01 && qAbs(t.mm.dx()) < 150)
+            linhas.append(t.mm.x1() < t.mm.x2() ? t.mm : QLineF(t.mm.p2(), t.mm.p1()));
+    std::sort(linhas.begin(), linhas.end(), [](const QLineF &a, const QLineF &b) { return a.x1() < b.x1(); });
+    return linhas;
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(DescricaoRelatorio)
 
 class TstModeloAnexo : public QObject
 {
@@ -87,6 +111,8 @@ class TstModeloAnexo : public QObject
     void somaCorridaNoRodapeDeCadaPagina_data();
     void somaCorridaNoRodapeDeCadaPagina();
     void totaisSoDasLinhasEscolhidas();
+    void assinaturasNoLugarImpresso_data();
+    void assinaturasNoLugarImpresso();
 };
 
 void TstModeloAnexo::periodo_data()
@@ -362,6 +388,41 @@ void TstModeloAnexo::totaisSoDasLinhasEscolhidas()
     // Em branco até a primeira linha escolhida; depois, só as escolhidas.
     QCOMPARE(somas, (QStringList{"SOMA:||", "SOMA:|1,25|", "SOMA:|1,25|", "SOMA:|3,25|"}));
     QCOMPARE(d.totalGeral, (QStringList{"TOTAL", "3,25", ""}));
+}
+
+void TstModeloAnexo::assinaturasNoLugarImpresso_data()
+{
+    QTest::addColumn<DescricaoRelatorio>("descricao");
+    QTest::addColumn<QList<qreal>>("inicios"); // mm da borda esquerda da página
+    QTest::addColumn<qreal>("largura");
+    const ContextoAnexo c = contextoDeExemplo(true, true, true);
+    // Paisagem, margens de 6,35 mm: blocos de 80 mm a 15, 102 e 188 mm da margem. Termo, retrato: blocos de
+    // 56 mm lado a lado, com espaços iguais. Comparativo, margem esquerda de 11,35 mm: blocos de 57 mm nos
+    // lugares dos anexos.
+    // clang-format off
+    QTest::newRow("anexo") << ModeloAnexo::montar(anexoDeExemplo(), linhasDeExemplo(), c) << QList<qreal>{21.35, 108.35, 194.35} << qreal(80);
+    QTest::newRow("termo") << termoVerificacaoSaldo().montar(TabelaMemoria(), c) << QList<qreal>{13.675, 77.0, 140.325} << qreal(56);
+    QTest::newRow("comparativo") << anexoXXXI().montar(TabelaMemoria(), c) << QList<qreal>{26.35, 113.35, 199.35} << qreal(57);
+    // clang-format on
+}
+
+void TstModeloAnexo::assinaturasNoLugarImpresso()
+{
+    QFETCH(DescricaoRelatorio, descricao);
+    QFETCH(QList<qreal>, inicios);
+    QFETCH(qreal, largura);
+    QTemporaryDir pasta;
+    QVERIFY(pasta.isValid());
+    const QList<QLineF> linhas = linhasDeAssinar(Relatorio(descricao), pasta);
+    QCOMPARE(linhas.size(), 3);
+    for (int i = 0; i < 3; ++i) {
+        const QString onde = QStringLiteral("bloco %1: de %2 a %3 mm")
+                                 .arg(i + 1)
+                                 .arg(linhas[i].x1(), 0, 'f', 2)
+                                 .arg(linhas[i].x2(), 0, 'f', 2);
+        QVERIFY2(qAbs(linhas[i].x1() - inicios[i]) <= 0.5, qPrintable(onde));
+        QVERIFY2(qAbs(linhas[i].x2() - (inicios[i] + largura)) <= 0.5, qPrintable(onde));
+    }
 }
 
 QTEST_MAIN(TstModeloAnexo)

@@ -124,6 +124,22 @@ QHash<int, QString> mapa(const QByteArray &cmap)
     return r;
 }
 
+// Uma matriz de transformação do PDF [a b c d e f], que leva (x, y) a (ax + cy + e, bx + dy + f).
+struct Matriz {
+    qreal a = 1, b = 0, c = 0, d = 1, e = 0, f = 0;
+
+    // Esta matriz seguida de n: o efeito de "a b c d e f cm" sobre a matriz corrente.
+    Matriz antes(const Matriz &n) const
+    {
+        // clang-format off
+        return {a * n.a + b * n.c,       a * n.b + b * n.d,
+                c * n.a + d * n.c,       c * n.b + d * n.d,
+                e * n.a + f * n.c + n.e, e * n.b + f * n.d + n.f};
+        // clang-format on
+    }
+    QPointF aplicar(qreal x, qreal y) const { return {a * x + c * y + e, b * x + d * y + f}; }
+};
+
 } // namespace
 
 QString textoDoPdf(const QByteArray &pdf)
@@ -162,4 +178,72 @@ QString textoDoPdf(const QByteArray &pdf)
         }
     }
     return linhas.join(QLatin1Char('\n'));
+}
+
+QList<TracoPdf> tracosDoPdf(const QByteArray &pdf)
+{
+    const QHash<int, Objeto> objs = objetos(pdf);
+    static const QRegularExpression kids(QStringLiteral("/Kids\\s*\\[([^\\]]*)\\]"));
+    static const QRegularExpression referencia(QStringLiteral("(\\d+) 0 R"));
+    static const QRegularExpression conteudo(QStringLiteral("/Contents (\\d+) 0 R"));
+    static const QRegularExpression caixa(
+        QStringLiteral("/MediaBox \\[\\s*([-\\d.]+) ([-\\d.]+) ([-\\d.]+) ([-\\d.]+)"));
+    QList<int> paginas;
+    for (const Objeto &o : objs) {
+        const QString d = QString::fromLatin1(o.dicionario);
+        if (!d.contains(QLatin1String("/Type /Pages")))
+            continue;
+        auto it = referencia.globalMatch(kids.match(d).captured(1));
+        while (it.hasNext())
+            paginas.append(it.next().captured(1).toInt());
+    }
+    const qreal mmPorPonto = 25.4 / 72;
+    QList<TracoPdf> tracos;
+    for (int n = 0; n < paginas.size(); ++n) {
+        const QString pagina = QString::fromLatin1(objs.value(paginas[n]).dicionario);
+        const auto c = caixa.match(pagina);
+        const qreal topo = c.captured(4).toDouble();
+        const QByteArray fluxo = objs.value(conteudo.match(pagina).captured(1).toInt()).fluxo;
+        // A matriz corrente (cm, guardada por q e recuperada por Q) leva as coordenadas do desenho a pontos
+        // da página, com a origem embaixo, à esquerda.
+        Matriz matriz;
+        QList<Matriz> pilha;
+        QList<qreal> operandos;
+        QPointF atual;
+        QList<QLineF> caminho;
+        for (const QByteArray &palavra : fluxo.simplified().split(' ')) {
+            bool numero = false;
+            const qreal v = palavra.toDouble(&numero);
+            if (numero) {
+                operandos.append(v);
+                continue;
+            }
+            const auto ponto = [&]() {
+                const QPointF p = matriz.aplicar(operandos[operandos.size() - 2], operandos.last());
+                return QPointF(p.x() * mmPorPonto, (topo - p.y()) * mmPorPonto);
+            };
+            if (palavra == "q") {
+                pilha.append(matriz);
+            } else if (palavra == "Q" && !pilha.isEmpty()) {
+                matriz = pilha.takeLast();
+            } else if (palavra == "cm" && operandos.size() >= 6) {
+                const auto m = operandos.mid(operandos.size() - 6);
+                matriz = Matriz{m[0], m[1], m[2], m[3], m[4], m[5]}.antes(matriz);
+            } else if (palavra == "m" && operandos.size() >= 2) {
+                atual = ponto();
+            } else if (palavra == "l" && operandos.size() >= 2) {
+                const QPointF p = ponto();
+                caminho.append(QLineF(atual, p));
+                atual = p;
+            } else if (palavra == "S") {
+                for (const QLineF &l : caminho)
+                    tracos.append({n + 1, l});
+                caminho.clear();
+            } else if (palavra == "n" || palavra.startsWith('f') || palavra.startsWith('B')) {
+                caminho.clear();
+            }
+            operandos.clear();
+        }
+    }
+    return tracos;
 }

@@ -104,6 +104,7 @@ void LRF_META_ARRECADACAO(ContextoGeracao &c)
         return;
     m.ArqAplic(QStringLiteral("ESPECIFICACAO_RECEITA"), m.dados().CdsVer);
     TabelaMemoria &t = m.dados().recriar(LAYOUT_META_ARRECADACAO);
+    // Rows of one key (code, month, bimester, source) from any block add up: the file holds each key once.
     RegistrosPorChave registros(t, PoliticaChave::SomaValor, QStringLiteral("LRFMA_Valor"));
 
     const bool codificado = m.politica().textosCodificados;

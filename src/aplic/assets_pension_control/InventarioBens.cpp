@@ -23,6 +23,13 @@ const Verificacao PORTARIA_INVENTARIO{1, u"Número da Portaria",
                                       u"sua portaria. Caso ja tenha cadastrado, verifique tambem os "
                                       u"registros de movimentação de bens se foi informado "
                                       u"o código de comissão. (Necessário para todos os registros)"};
+const Verificacao PORTARIA_LONGA{
+    2, u"Número da Portaria",
+    u"Módulo Patrimonio > Menu Tabelas > Cadastro de Comissão: o número da portaria "
+    u"cabe no nome do arquivo com até 5 caracteres."};
+
+// The width of INV_NomeArqPDF.
+constexpr int LARGURA_NOME_INVENTARIO = 20;
 
 QString numeroPortaria(LinhaArquivo &l)
 {
@@ -104,12 +111,18 @@ void INVENTARIO_BENS_MOVEIS(ContextoGeracao &c)
                 l.verificar(PORTARIA_INVENTARIO, QStringLiteral("Numero da Portaria não pode ser vazia."));
             const QString documento = CodigosAlmoxarifadoFrota::nomeArquivoInventario(
                 c.parametros().ano(), c.parametros().mes(), portaria);
+            // A longer name would be cut by its field, and the record would name a file that is not there.
+            if (const QString excedente =
+                    CodigosAplic::nomeArquivoExcedente(documento, LARGURA_NOME_INVENTARIO);
+                !excedente.isEmpty())
+                l.verificar(PORTARIA_LONGA, QStringLiteral("Número da Portaria ") + portaria.trimmed() +
+                                                QStringLiteral(" longo demais: ") + excedente);
             l.acrescentar();
             l.texto(QStringLiteral("CMINV_NumPortaria"), numeroPortaria(l), 16);
             l.definir(QStringLiteral("INV_DataInicio"), QStringLiteral("01/01/") + c.parametros().ano());
             l.definir(QStringLiteral("INV_DataConclusao"), QStringLiteral("31/12/") + c.parametros().ano());
             l.valor(QStringLiteral("INV_ValTotal"), l.coluna(QStringLiteral("VALTOTAL")));
-            l.texto(QStringLiteral("INV_NomeArqPDF"), documento, 20);
+            l.texto(QStringLiteral("INV_NomeArqPDF"), documento, LARGURA_NOME_INVENTARIO);
         });
 }
 
@@ -199,7 +212,7 @@ void registrarGeradoresInventarioBens(TDMAplic2017 &dados, RegistroGeradores &re
                          campoTexto(QStringLiteral("INV_DataInicio"), 10),
                          campoTexto(QStringLiteral("INV_DataConclusao"), 10),
                          campoTexto(QStringLiteral("INV_ValTotal"), 17),
-                         campoTexto(QStringLiteral("INV_NomeArqPDF"), 20)});
+                         campoTexto(QStringLiteral("INV_NomeArqPDF"), LARGURA_NOME_INVENTARIO)});
     registro.registrarGerador(QStringLiteral("COMISSAO_INV_BENS_MOVEIS"), COMISSAO_INV_BENS_MOVEIS);
     registro.registrarGerador(QStringLiteral("INVENTARIO_BENS_MOVEIS"), INVENTARIO_BENS_MOVEIS);
     registro.registrarGerador(QStringLiteral("MEMBRO_COM_INV_BENS_MOVEIS"), MEMBRO_COM_INV_BENS_MOVEIS);

@@ -147,6 +147,17 @@ bool avisarPDFAusente(MotorGeracao &motor, const QString &nome, const QString &d
     return false;
 }
 
+QString nomeArquivoExcedente(const QString &nome, int largura)
+{
+    if (nome.size() <= largura)
+        return {};
+    return QStringLiteral("o nome do arquivo %1 tem %2 caracteres, e o campo do TCE para o nome do arquivo "
+                          "aceita %3")
+        .arg(nome)
+        .arg(nome.size())
+        .arg(largura);
+}
+
 namespace
 {
 // The texts of the identifier check: the form's spelling and that of the coded messages.

@@ -82,6 +82,12 @@ bool existePDF(const ContextoGeracao &ctx, const QString &nome);
 // same) for the current row, with the hint and the entry's code. True when the document is there.
 bool avisarPDFAusente(MotorGeracao &motor, const QString &nome, const QString &descricao,
                       const QString &resolver, const CodigoLog &codigo = {});
+// A document's name built with a number zero-padded to five digits, whose field in the court's layout has
+// room for just that, grows past the field when the number has more digits (or the extension more letters):
+// the field would cut it and the record name a file that is not in the load folder. Empty when the name fits
+// a field of largura characters; otherwise the log's account of it, for the generator's error ("o nome do
+// arquivo SANC_201701_1234567.PDF tem 23 caracteres, e o campo do TCE para o nome do arquivo aceita 21").
+QString nomeArquivoExcedente(const QString &nome, int largura);
 
 // ---- responsible persons -------------------------------------------------------------------------------
 // Checks and formats the raw identifier of the query row numbered registro, logging as errors of the

@@ -1,5 +1,6 @@
 #include "DocumentoLicitacao.h"
 
+#include "CodigosAplic.h"
 #include "CodigosContabilReceita.h"
 #include "CodigosLicitacao.h"
 #include "ConsultaAvulsa.h"
@@ -49,6 +50,14 @@ const char16_t *const CORRIGIR_CAUSA = u"Corrija a causa informada e gere o arqu
 const Mensagem GRAVACAO_RECUSADA{5, u"Documentos para Licitação", REGERAR};
 const Mensagem CONTADOR_RECUSADO{6, u"Contador dos Documentos", REGERAR};
 const Mensagem EXTENSAO_INVALIDA{7, u"Documentos para Licitação", MENU_DOCUMENTOS};
+const Mensagem NOME_LONGO{8, u"Documentos para Licitação", MENU_DOCUMENTOS};
+const char16_t *const SEQUENCIA_MENOR =
+    u"Os números dos documentos cabem no nome do arquivo até 99999: em Configurações > Config. Gerais > "
+    u"PROCESSO_LICITATORIO_DOCUMENTO, informe o Mês de Referência e uma Sequência Inicial menor, clique em "
+    u"Atualizar e gere o arquivo novamente.";
+
+// The width of the layout's two name fields, PLICDOC_NomeArqPDF and PLICDOC_NOMEARQRTF.
+constexpr int LARGURA_NOME_DOCUMENTO = 24;
 
 // The condition on a document's key; its three values follow the statement's own.
 const QString CHAVE_DOCUMENTO = QStringLiteral(" WHERE NUMERO = ? AND TIPO = ? AND CHAVE = ?");
@@ -168,6 +177,7 @@ void PROCESSO_LICITATORIO_DOCUMENTO(ContextoGeracao &c)
         // number was refused is not exported: its file name would carry no number.
         const QString extensao = l.coluna(QStringLiteral("TPARQDIGITAL")).trimmed();
         QString nomeArquivo = l.coluna(QStringLiteral("NOME_ARQDIGITAL_TCE"));
+        bool nomeNumerado = false; // the name carries this run's number
         if (numerado && l.coluna(QStringLiteral("TEM_ARQUIVO")) == S) {
             if (!extensaoValida(extensao)) {
                 registrar(m, EXTENSAO_INVALIDA,
@@ -195,9 +205,10 @@ void PROCESSO_LICITATORIO_DOCUMENTO(ContextoGeracao &c)
                     if (gravar(m,
                                QStringLiteral("UPDATE DOCUMENTOS_RTF SET NOME_ARQDIGITAL_TCE = ?") +
                                    CHAVE_DOCUMENTO,
-                               QVariantList{nome} + chave, recusaNome))
+                               QVariantList{nome} + chave, recusaNome)) {
                         nomeArquivo = nome;
-                    else
+                        nomeNumerado = true;
+                    } else
                         registrar(m, GRAVACAO_RECUSADA,
                                   comCausa(QStringLiteral("Não foi possível gravar o nome do arquivo ") +
                                                nome +
@@ -217,6 +228,22 @@ void PROCESSO_LICITATORIO_DOCUMENTO(ContextoGeracao &c)
         const bool rtf = extensao == QLatin1String("RTF");
         const QString nomePDF = rtf ? QString() : nomeArquivo;
         const QString nomeRTF = rtf ? nomeArquivo : QString();
+        // A name longer than its field would be cut there, and the record would name a file that is not in
+        // the load folder.
+        if (const QString excedente = CodigosAplic::nomeArquivoExcedente(nomeArquivo, LARGURA_NOME_DOCUMENTO);
+            !excedente.isEmpty()) {
+            const QString modelo = l.coluna(QStringLiteral("MODELO"));
+            if (nomeNumerado && numero > 99999)
+                registrar(m, NOME_LONGO,
+                          QStringLiteral("Número ") + QString::number(numero) +
+                              QStringLiteral(" do Documento para Licitação do modelo ") + modelo +
+                              QStringLiteral(" longo demais: ") + excedente + licitacao,
+                          {}, QString::fromUtf16(SEQUENCIA_MENOR));
+            else
+                registrar(m, NOME_LONGO,
+                          QStringLiteral("Arquivo do Documento para Licitação do modelo ") + modelo +
+                              QStringLiteral(" com nome longo demais: ") + excedente + licitacao);
+        }
         const QString dataSituacao = m.Ret(D, l.coluna(QStringLiteral("PLIC_DATASITUACAO")), 10);
 
         // The file the record names must be in the load folder: the RTF one for a document kept as RTF.
@@ -269,8 +296,8 @@ void PROCESSO_LICITATORIO_DOCUMENTO(ContextoGeracao &c)
         l.definir(QStringLiteral("PLIC_Situacao"), situacao.toLongLong());
         l.definir(QStringLiteral("PLICDOC_TipoDocumento"), tipo.toLongLong());
         l.definir(QStringLiteral("PLICDOC_NumeroDocumento"), QString::number(numero));
-        l.texto(QStringLiteral("PLICDOC_NomeArqPDF"), nomePDF, 24);
-        l.texto(QStringLiteral("PLICDOC_NOMEARQRTF"), nomeRTF, 24);
+        l.texto(QStringLiteral("PLICDOC_NomeArqPDF"), nomePDF, LARGURA_NOME_DOCUMENTO);
+        l.texto(QStringLiteral("PLICDOC_NOMEARQRTF"), nomeRTF, LARGURA_NOME_DOCUMENTO);
         l.texto(QStringLiteral("PLICDOC_VeicComunicacao"), veiculo, 255);
     };
 
@@ -315,8 +342,8 @@ void registrarGeradoresDocumentoLicitacao(TDMAplic2017 &dados, RegistroGeradores
          campoTexto(QStringLiteral("PLIC_Numero"), 16), campoInteiro(QStringLiteral("PLIC_Situacao")),
          campoInteiro(QStringLiteral("PLICDOC_TipoDocumento")),
          campoTexto(QStringLiteral("PLICDOC_NumeroDocumento"), 20),
-         campoTexto(QStringLiteral("PLICDOC_NomeArqPDF"), 24),
-         campoTexto(QStringLiteral("PLICDOC_NOMEARQRTF"), 24),
+         campoTexto(QStringLiteral("PLICDOC_NomeArqPDF"), LARGURA_NOME_DOCUMENTO),
+         campoTexto(QStringLiteral("PLICDOC_NOMEARQRTF"), LARGURA_NOME_DOCUMENTO),
          campoTexto(QStringLiteral("PLICDOC_VeicComunicacao"), 255)});
     registro.registrarGerador(QStringLiteral("PROCESSO_LICITATORIO_DOCUMENTO"),
                               PROCESSO_LICITATORIO_DOCUMENTO);

@@ -1,5 +1,6 @@
 #include "DocumentosContrato.h"
 
+#include "CodigosAplic.h"
 #include "CodigosContabilReceita.h"
 #include "ConsultaAvulsa.h"
 #include "ContextoGeracao.h"
@@ -20,10 +21,10 @@
 namespace DocumentosContrato
 {
 
-const Exportacao CONTRATO{"1, 2, 9", "Contrato.xml", "CONT_", Numeracao::PeloAno};
-const Exportacao PUBLICACAO{"4, 5, 6, 7", "Publicacao_Contrato.xml", "PCONT_", Numeracao::PeloNumero};
-const Exportacao ACOMPANHAMENTO{"3", "Contrato_Acompanhamento.xml", "CONTAC_", Numeracao::PeloAno};
-const Exportacao FISCAL{"8", "Contrato_Fiscal.xml", "CONTF_", Numeracao::PeloNumero};
+const Exportacao CONTRATO{"1, 2, 9", "Contrato.xml", "CONT_", Numeracao::PeloAno, 21};
+const Exportacao PUBLICACAO{"4, 5, 6, 7", "Publicacao_Contrato.xml", "PCONT_", Numeracao::PeloNumero, 22};
+const Exportacao ACOMPANHAMENTO{"3", "Contrato_Acompanhamento.xml", "CONTAC_", Numeracao::PeloAno, 23};
+const Exportacao FISCAL{"8", "Contrato_Fiscal.xml", "CONTF_", Numeracao::PeloNumero, 22};
 
 namespace
 {
@@ -34,7 +35,7 @@ const QString REGERAR =
 const QString CORRIGIR_CAUSA = QStringLiteral("Corrija a causa informada e gere o arquivo novamente.");
 
 // The export's own entries, numbered apart from the checks of the files that run it.
-enum CodigoExportacao { ContadorInvalido = 91, ContadorRecusado, NomeRecusado, ExtensaoInvalida };
+enum CodigoExportacao { ContadorInvalido = 91, ContadorRecusado, NomeRecusado, ExtensaoInvalida, NomeLongo };
 
 // The condition on a document's key; its three values follow the statement's own.
 const QString CHAVE_DOCUMENTO = QStringLiteral(" WHERE NUMERO = ? AND TIPO = ? AND CHAVE = ?");
@@ -200,6 +201,26 @@ void exportar(MotorGeracao &m, const Exportacao &e)
         }
         const QString nome = QString::fromLatin1(e.prefixo) + c.parametros().ano() + c.parametros().mes() +
                              QLatin1Char('_') + STRZERO(numeroTexto, 5) + QLatin1Char('.') + extensao;
+        // A name longer than the file's field would be cut there, and the record would name a file that is
+        // not in the load folder.
+        if (const QString excedente = CodigosAplic::nomeArquivoExcedente(nome, e.larguraNome);
+            !excedente.isEmpty()) {
+            if (numeroTexto.size() > 5)
+                erro(
+                    m,
+                    QStringLiteral("Número ") + numeroTexto + doContrato + QStringLiteral(" longo demais: ") +
+                        excedente + QLatin1Char('.'),
+                    QStringLiteral("Os números dos documentos cabem no nome do arquivo até 99999: informe um "
+                                   "último número menor no contador \"") +
+                        contador +
+                        QStringLiteral("\" na configuração do sistema e gere o arquivo novamente."),
+                    registro, NomeLongo, QStringLiteral("Documentos do Contrato"));
+            else
+                erro(m,
+                     QStringLiteral("Tipo do arquivo") + doContrato + QStringLiteral(" longo demais: ") +
+                         excedente + QLatin1Char('.'),
+                     MENU_CONTRATOS, registro, NomeLongo, QStringLiteral("Documentos do Contrato"));
+        }
         const QVariantList chave{docs.valor(i, QStringLiteral("NUMERO")),
                                  docs.valor(i, QStringLiteral("TIPO")),
                                  docs.valor(i, QStringLiteral("CHAVE"))};

@@ -19,6 +19,10 @@ namespace
 const Mensagem TIPO_SANCAO_VAZIO{1, u"Tipo de Sanção", u""};
 const Mensagem TIPO_SANCAO_DESCONHECIDO{2, u"Tipo de Sanção",
                                         u"Módulo Contas > Cadastro Auxiliares > Fornecedores"};
+const Mensagem NUMERO_SANCAO_LONGO{4, u"Arquivo da Sanção", u""};
+
+// The width of SANC_NomeArqPDF.
+constexpr int LARGURA_NOME_SANCAO = 21;
 
 // The six limits of a limit table, in the order of the layout.
 const char *const LIMITES[][2] = {
@@ -124,6 +128,17 @@ void FORNECEDOR_SANCAO(ContextoGeracao &c)
                                                QStringLiteral(" confome solicitado pelo Aplic"),
                                            QStringLiteral("Contrato n.º ") + numero,
                                            m.codigo(3, QStringLiteral("Arquivo da Sanção")));
+            // A longer name would be cut by its field, and the record would name a file that is not there.
+            if (const QString excedente = CodigosAplic::nomeArquivoExcedente(pdf, LARGURA_NOME_SANCAO);
+                !excedente.isEmpty())
+                registrar(
+                    m, NUMERO_SANCAO_LONGO,
+                    QStringLiteral("Número da sanção ") + numero + QStringLiteral(" longo demais: ") +
+                        excedente,
+                    {},
+                    QStringLiteral("Módulo Contas > Cadastro Auxiliares > Fornecedores (Fornecedor: ") +
+                        identificacao +
+                        QStringLiteral("): o número da sanção cabe no nome do arquivo com até 5 dígitos."));
             const QString cpfCnpj = MascaraCnpjCpfCei(identificacao);
             if (!cpfCnpj.isEmpty())
                 m.ValidaChaveEstrangeira(QStringLiteral("CADASTRO_GERAL"), QStringLiteral("CG_Identificacao"),
@@ -162,7 +177,7 @@ void FORNECEDOR_SANCAO(ContextoGeracao &c)
             const QString documento = l.coluna(QStringLiteral("TDD_CODIGO")).trimmed();
             if (!documento.isEmpty())
                 l.definir(QStringLiteral("TDD_Codigo"), documento.toLongLong());
-            l.texto(QStringLiteral("SANC_NomeArqPDF"), pdf, 21);
+            l.texto(QStringLiteral("SANC_NomeArqPDF"), pdf, LARGURA_NOME_SANCAO);
             if (contrato) {
                 if (const std::optional<qlonglong> n = m.inteiroOuErro(
                         l.coluna(QStringLiteral("TIP_SANCAO")), QStringLiteral("CONT_Tipo"), QString()))
@@ -184,7 +199,8 @@ void registrarGeradoresLimitesSancao(TDMAplic2017 &dados, RegistroGeradores &reg
          campoTexto(QStringLiteral("CONT_Numero"), 16), campoTexto(QStringLiteral("CONT_NumAditivo"), 16),
          campoTexto(QStringLiteral("PLIC_Numero"), 16), campoTexto(QStringLiteral("MLIC_Codigo"), 2),
          campoTexto(QStringLiteral("SANC_DataInicio"), 10), campoTexto(QStringLiteral("SANC_DataFim"), 10),
-         campoInteiro(QStringLiteral("TDD_Codigo")), campoTexto(QStringLiteral("SANC_NomeArqPDF"), 21),
+         campoInteiro(QStringLiteral("TDD_Codigo")),
+         campoTexto(QStringLiteral("SANC_NomeArqPDF"), LARGURA_NOME_SANCAO),
          campoInteiro(QStringLiteral("CONT_Tipo"))});
     registro.registrarGerador(QStringLiteral("PROCESSO_LICITATORIO_LIMITES"), PROCESSO_LICITATORIO_LIMITES);
     registro.registrarGerador(QStringLiteral("FORNECEDOR_SANCAO"), FORNECEDOR_SANCAO);

@@ -22,6 +22,8 @@ namespace
 const QString RESOLVER_RISCOS =
     QStringLiteral("Menu Configurações > Lançto. Manual > 13.00 LDO - Passivo/Riscos");
 const QString RENUNCIA = QStringLiteral("LDO_AMF_RENUNCIA_REC_AUMEN_DES");
+// The width of LRFEI_NomeArqPDF.
+constexpr int LARGURA_NOME_ESTIMATIVA = 22;
 const QString SEM_INFORMACAO = QStringLiteral("SEM INFORMAÇÃO");
 
 // The LDO law of the plan-law table, first row: LEI and the year of DTLEI. Runs through SQL, so CdsGeral
@@ -162,13 +164,23 @@ void LRF_ESTIMATIVA_IMPACTO(ContextoGeracao &c)
                                                    QStringLiteral(" confome solicitado pelo Aplic"),
                                                QString(),
                                                m.codigo(1, QStringLiteral("Estimativa de Impacto")));
+            // A longer name would be cut by its field, and the record would name a file that is not there.
+            if (const QString excedente = CodigosAplic::nomeArquivoExcedente(pdf, LARGURA_NOME_ESTIMATIVA);
+                !excedente.isEmpty()) {
+                m.arquivoAtual().Advertencia = false;
+                m.Log(QStringLiteral("Código da Estimativa de Impacto ") + codigo +
+                          QStringLiteral(" longo demais: ") + excedente,
+                      QStringLiteral("Menu Configurações > Lançto. Manual > 02.03 Estimativa de Impacto: o "
+                                     "código da estimativa cabe no nome do arquivo com até 5 dígitos."),
+                      l.registro(), m.codigo(2, QStringLiteral("Estimativa de Impacto")));
+            }
             l.acrescentar();
             l.definir(QStringLiteral("LRFEI_NumSequencial"), codigo.toLongLong());
             l.data(QStringLiteral("LRFEI_Data"), l.coluna(QStringLiteral("DATA")));
             l.definir(QStringLiteral("TIMPLRF_Codigo"),
                       m.Ret(QStringLiteral("I"), l.coluna(QStringLiteral("TIPO")), 0).toLongLong());
             l.texto(QStringLiteral("LRFEI_ExisteDeclaracao"), l.coluna(QStringLiteral("DECLARACAO")), 1);
-            l.texto(QStringLiteral("LRFEI_NomeArqPDF"), pdf, 22);
+            l.texto(QStringLiteral("LRFEI_NomeArqPDF"), pdf, LARGURA_NOME_ESTIMATIVA);
             l.texto(QStringLiteral("LRFEI_Ato"), l.coluna(QStringLiteral("ATO")), 255);
         });
 }
@@ -346,12 +358,13 @@ void registrarGeradoresAnexosLDO(TDMAplic2017 &dados, RegistroGeradores &registr
                          campoTexto(QStringLiteral("LARFPR_DescricaoPassivo"), 255),
                          campoTexto(QStringLiteral("LARFPR_Valor"), 17),
                          campoTexto(QStringLiteral("LARFPR_DescricaoProvidencias"), 255)});
-    dados.definirCampos(
-        QStringLiteral("Lrf_Estimativa_Impacto"),
-        {campoInteiro(QStringLiteral("LRFEI_NumSequencial")), campoTexto(QStringLiteral("LRFEI_Data"), 10),
-         campoInteiro(QStringLiteral("TIMPLRF_Codigo")),
-         campoTexto(QStringLiteral("LRFEI_ExisteDeclaracao"), 1),
-         campoTexto(QStringLiteral("LRFEI_NomeArqPDF"), 22), campoTexto(QStringLiteral("LRFEI_Ato"), 255)});
+    dados.definirCampos(QStringLiteral("Lrf_Estimativa_Impacto"),
+                        {campoInteiro(QStringLiteral("LRFEI_NumSequencial")),
+                         campoTexto(QStringLiteral("LRFEI_Data"), 10),
+                         campoInteiro(QStringLiteral("TIMPLRF_Codigo")),
+                         campoTexto(QStringLiteral("LRFEI_ExisteDeclaracao"), 1),
+                         campoTexto(QStringLiteral("LRFEI_NomeArqPDF"), LARGURA_NOME_ESTIMATIVA),
+                         campoTexto(QStringLiteral("LRFEI_Ato"), 255)});
     dados.definirCampos(
         QStringLiteral("LDO_AMF_META_FISCAL"),
         {campoTexto(QStringLiteral("LEI_Numero"), 10), campoInteiro(QStringLiteral("TMF_Codigo")),

@@ -1,7 +1,8 @@
 // Os arquivos de contratos da carga mensal de janeiro de 2017 da entidade 1: a exportação dos documentos do
-// mês (contador, numeração sem contador, conteúdo ausente, extensão, contador inválido, nome recusado com o
-// documento preso por outra transação), CONTRATO.XML com as suas verificações, a publicação, o
-// acompanhamento, o fiscal, o contratado e as certidões, e o que a execução sem tela faz de outro modo.
+// mês (contador, numeração sem contador, conteúdo ausente, extensão, contador inválido, nome maior que o
+// campo, nome recusado com o documento preso por outra transação), CONTRATO.XML com as suas verificações, a
+// publicação, o acompanhamento, o fiscal, o contratado e as certidões, e o que a execução sem tela faz de
+// outro modo.
 #include "AcompanhamentoContrato.h"
 #include "Contratado.h"
 #include "Contrato.h"
@@ -154,7 +155,8 @@ using TextosGerador::linhasDoBanco;
 QStringList arquivosDaPasta(ExecutorGerador &e)
 {
     return QDir(e.pastaCarga())
-        .entryList({QStringLiteral("*.PDF"), QStringLiteral("*.RTF")}, QDir::Files, QDir::Name);
+        .entryList({QStringLiteral("*.PDF"), QStringLiteral("*.RTF"), QStringLiteral("*.DOCX")}, QDir::Files,
+                   QDir::Name);
 }
 
 QString advertenciaArquivo(int registro, const QString &nome, const QString &contrato)
@@ -328,8 +330,11 @@ void TstContratos::exportacao_data()
     QTest::newRow("extensão inválida: erro, não exportado, número gasto") << false << (base + Linhas{documentoContrato({.extensao = "../x"}), contador(c, 7)}) << QStringList{"ERRO|1|Tipo do arquivo do documento do Contrato 0012/17 (modelo 1) inválido: \"../x\"; o documento não foi exportado.|" + MENU_12} << QStringList{"1|<nulo>"} << QStringList{"Contrato.xml|8"} << QStringList{};
     QTest::newRow("extensão vazia: erro") << false << (base + Linhas{documentoContrato({.extensao = nulo()})}) << QStringList{"ERRO|1|Tipo do arquivo do documento do Contrato 0012/17 (modelo 1) inválido: \"\"; o documento não foi exportado.|" + MENU_12} << QStringList{"1|<nulo>"} << QStringList{} << QStringList{};
     QTest::newRow("contador que não avança (acima do inteiro): erro, exportação parada") << false << (base + Linhas{documentoContrato({}), documentoContrato({.codigo = 2, .tipo = 2}), contador(c, 2147483647)}) << QStringList{"ERRO|1|Não foi possível gravar o último número (2147483648) do contador \"Contrato.xml\": os documentos seguintes do mês não foram exportados.|" + REGERAR} << QStringList{"1|<nulo>", "2|<nulo>"} << QStringList{"Contrato.xml|2147483647"} << QStringList{};
+    QTest::newRow("contador 99999: número 100000, nome maior que o campo, erro") << false << (base + Linhas{documentoContrato({}), contador(c, 99999)}) << QStringList{"ERRO|1|Número 100000 do documento do Contrato 0012/17 (modelo 1) longo demais: o nome do arquivo CONT_201701_100000.PDF tem 22 caracteres, e o campo do TCE para o nome do arquivo aceita 21.|Os números dos documentos cabem no nome do arquivo até 99999: informe um último número menor no contador \"Contrato.xml\" na configuração do sistema e gere o arquivo novamente."} << QStringList{"1|CONT_201701_100000.PDF"} << QStringList{"Contrato.xml|100000"} << QStringList{"CONT_201701_100000.PDF"};
+    QTest::newRow("extensão de quatro letras: nome maior que o campo, erro") << false << (base + Linhas{documentoContrato({.extensao = "DOCX"})}) << QStringList{"ERRO|1|Tipo do arquivo do documento do Contrato 0012/17 (modelo 1) longo demais: o nome do arquivo CONT_201701_00012.DOCX tem 22 caracteres, e o campo do TCE para o nome do arquivo aceita 21.|" + MENU_12} << QStringList{"1|CONT_201701_00012.DOCX"} << QStringList{} << QStringList{"CONT_201701_00012.DOCX"};
     QTest::newRow("publicação sem contador: pelo número, qualquer que seja o ano") << true << (modelos() + Linhas{contrato({.codigo = "0012/16", .ano = 2016}), documentoContrato({.tipo = 4, .chave = "0012/16"}), contador(c, 7)}) << QStringList{} << QStringList{"1|PCONT_201701_00012.PDF"} << QStringList{"Contrato.xml|7"} << QStringList{"PCONT_201701_00012.PDF"};
     QTest::newRow("publicação com o seu contador") << true << (base + Linhas{documentoContrato({.tipo = 7}), contador("Publicacao_Contrato.xml", 3)}) << QStringList{} << QStringList{"1|PCONT_201701_00004.PDF"} << QStringList{"Publicacao_Contrato.xml|4"} << QStringList{"PCONT_201701_00004.PDF"};
+    QTest::newRow("publicação, contador 99999: o campo de 22 corta o nome, erro") << true << (base + Linhas{documentoContrato({.tipo = 7}), contador("Publicacao_Contrato.xml", 99999)}) << QStringList{"ERRO|1|Número 100000 do documento do Contrato 0012/17 (modelo 7) longo demais: o nome do arquivo PCONT_201701_100000.PDF tem 23 caracteres, e o campo do TCE para o nome do arquivo aceita 22.|Os números dos documentos cabem no nome do arquivo até 99999: informe um último número menor no contador \"Publicacao_Contrato.xml\" na configuração do sistema e gere o arquivo novamente."} << QStringList{"1|PCONT_201701_100000.PDF"} << QStringList{"Publicacao_Contrato.xml|100000"} << QStringList{"PCONT_201701_100000.PDF"};
     // clang-format on
 }
 

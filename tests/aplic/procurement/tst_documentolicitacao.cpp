@@ -1,8 +1,8 @@
 // PROCESSO_LICITATORIO_DOCUMENTO.XML da carga de envio imediato de 31/01/2017 da entidade 1: a numeração dos
 // documentos publicados a partir do contador da última data anterior, a exportação dos arquivos guardados
 // para a pasta da carga, o nome gravado no documento, as verificações (parametrização, arquivo na pasta,
-// tipo de documento do Tribunal, pai pela situação), o contador da data (número inteiro, também acima de
-// 99999) e as gravações recusadas pelo banco, que são erros do arquivo.
+// tipo de documento do Tribunal, pai pela situação, nome maior que o campo), o contador da data (número
+// inteiro, também acima de 99999) e as gravações recusadas pelo banco, que são erros do arquivo.
 #include "ComissaoLicitacao.h"
 #include "DocumentoLicitacao.h"
 #include "ExecutorGerador.h"
@@ -26,6 +26,10 @@ const QString MENU_DOCUMENTOS =
 const QString CORRIGIR_CAUSA =
     QStringLiteral("Corrija a causa informada e gere o arquivo novamente (os documentos são numerados outra "
                    "vez a partir do mesmo número).");
+const QString SEQUENCIA_MENOR = QStringLiteral(
+    "Os números dos documentos cabem no nome do arquivo até 99999: em Configurações > Config. Gerais > "
+    "PROCESSO_LICITATORIO_DOCUMENTO, informe o Mês de Referência e uma Sequência Inicial menor, clique em "
+    "Atualizar e gere o arquivo novamente.");
 const QString DOCUMENTOS_LICITACAO = QStringLiteral(
     "SELECT CODIGO, NUMERODOCUMENTO_TCE, NOME_ARQDIGITAL_TCE FROM DOCUMENTOS_RTF ORDER BY CODIGO");
 const QString CONTADORES_LICITACAO =
@@ -100,6 +104,8 @@ void TstDocumentoLicitacao::arquivo_data()
     QTest::newRow("publicada em outra data que a do edital: aviso do pai") << (Linhas{licitacao({}), modelo(101, 2, "1"), documento({.arquivo = pdf})} + publicacao(1, 1, "2017-01-12", 1)) << QStringList{"12|12/01/2017|00000000012/2017|1|2|1|PLICDOC_201701_00001.PDF||DIÁRIO OFICIAL"} << QStringList{semPai(1, ARQUIVO, "PROC_LICIT_ABERTURA_RETIFIC", "PLIC_Numero;MLIC_Codigo;PLIC_Situacao;PLIC_Data", "00000000012/2017;12;1;12/01/2017")} << QStringList{"1|1|" + exportado} << QStringList{exportado};
     QTest::newRow("dois documentos: números seguidos") << (base + Linhas{documento({.arquivo = pdf}), documento({.codigo = 2, .modelo = 106, .arquivo = pdf})} + publicacao(2, 1, "2017-01-10", 2)) << QStringList{registro, "12|10/01/2017|00000000012/2017|1|5|2|PLICDOC_201701_00002.PDF||"} << QStringList{} << QStringList{"1|1|" + exportado, "2|2|PLICDOC_201701_00002.PDF"} << QStringList{exportado, "PLICDOC_201701_00002.PDF"};
     QTest::newRow("base: a última data anterior, não a da carga nem as seguintes") << (base + Linhas{documento({.arquivo = pdf}), contador(15, "01", 7), contador(31, "12", 3), contador(31, "01", 20), contador(5, "02", 50), contador(30, "01", 9, "CONTRATO.XML")}) << QStringList{"12|10/01/2017|00000000012/2017|1|2|8|PLICDOC_201701_00008.PDF||DIÁRIO OFICIAL"} << QStringList{} << QStringList{"1|8|PLICDOC_201701_00008.PDF"} << QStringList{"PLICDOC_201701_00008.PDF"};
+    QTest::newRow("número 100000: nome maior que o campo, erro") << (base + Linhas{documento({.arquivo = pdf}), contador(30, "01", 99999)}) << QStringList{"12|10/01/2017|00000000012/2017|1|2|100000|PLICDOC_201701_100000.PD||DIÁRIO OFICIAL"} << QStringList{"ERRO|1|Número 100000 do Documento para Licitação do modelo 101 longo demais: o nome do arquivo PLICDOC_201701_100000.PDF tem 25 caracteres, e o campo do TCE para o nome do arquivo aceita 24 (Licitação n.º 00000000012/2017)|" + SEQUENCIA_MENOR} << QStringList{"1|100000|PLICDOC_201701_100000.PDF"} << QStringList{"PLICDOC_201701_100000.PDF"};
+    QTest::newRow("extensão de quatro letras: nome maior que o campo, erro") << (base + Linhas{documento({.arquivo = pdf, .extensao = "DOCX"})}) << QStringList{"12|10/01/2017|00000000012/2017|1|2|1|PLICDOC_201701_00001.DOC||DIÁRIO OFICIAL"} << QStringList{"ERRO|1|Arquivo do Documento para Licitação do modelo 101 com nome longo demais: o nome do arquivo PLICDOC_201701_00001.DOCX tem 25 caracteres, e o campo do TCE para o nome do arquivo aceita 24 (Licitação n.º 00000000012/2017)|" + MENU_DOCUMENTOS} << QStringList{"1|1|PLICDOC_201701_00001.DOCX"} << QStringList{"PLICDOC_201701_00001.DOCX"};
     QTest::newRow("outra entidade: fora e sem número") << (Linhas{licitacao({.empresa = 2}), modelo(101, 2, "1"), documento({.arquivo = pdf})} + publicacao(1, 1, "2017-01-10", 1)) << QStringList{} << QStringList{} << QStringList{"1|<nulo>|<nulo>"} << QStringList{};
     // clang-format on
 }

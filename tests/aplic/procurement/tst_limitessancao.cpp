@@ -188,7 +188,7 @@ void TstLimitesSancao::sancoes_data()
     QTest::newRow("origem 3: licitação e modalidade, sem datas, 43") << (tipos + Linhas{sancao({.origem = "3", .tipo = "12PP"})}) << "1" << QStringList{"00000000007/2017|3|33.444.555/0001-81|3|||00000000012/2016|12|||43|SANC_201701_00012.PDF|<nulo>"} << QStringList{};
     QTest::newRow("origem 7: só as datas") << (tipos + Linhas{sancao({.origem = "7"})}) << "1" << QStringList{"00000000007/2017|3|33.444.555/0001-81|7|||||16/01/2017|15/01/2018|<nulo>|SANC_201701_00012.PDF|<nulo>"} << QStringList{};
     QTest::newRow("origem 5: nenhum campo da origem") << (tipos + Linhas{sancao({.origem = "5", .fim = nulo()})}) << "1" << QStringList{"00000000007/2017|3|33.444.555/0001-81|5|||||||<nulo>|SANC_201701_00012.PDF|<nulo>"} << QStringList{};
-    QTest::newRow("número da sanção longo: nome cortado em 21") << (tipos + Linhas{sancao({.numero = "1234567"})}) << "1" << QStringList{"00000000007/2017|3|33.444.555/0001-81|1|00001234567/2016|00000000000/2016|||16/01/2017|15/01/2018|42|SANC_201701_1234567.P|1"} << QStringList{"ADVERTENCIA|1|Indicativo: Crie ou altere Arquivo SANC_201701_1234567.PDF confome solicitado pelo Aplic|Contrato n.º 1234567"};
+    QTest::newRow("número da sanção longo: nome cortado em 21, erro") << (tipos + Linhas{sancao({.numero = "1234567"})}) << "1" << QStringList{"00000000007/2017|3|33.444.555/0001-81|1|00001234567/2016|00000000000/2016|||16/01/2017|15/01/2018|42|SANC_201701_1234567.P|1"} << QStringList{"ADVERTENCIA|1|Indicativo: Crie ou altere Arquivo SANC_201701_1234567.PDF confome solicitado pelo Aplic|Contrato n.º 1234567", "ERRO|1|Número da sanção 1234567 longo demais: o nome do arquivo SANC_201701_1234567.PDF tem 23 caracteres, e o campo do TCE para o nome do arquivo aceita 21|Módulo Contas > Cadastro Auxiliares > Fornecedores (Fornecedor: 33.444.555/0001-81): o número da sanção cabe no nome do arquivo com até 5 dígitos."};
     QTest::newRow("sem o documento: advertência") << (tipos + Linhas{sancao({.numero = "13"})}) << "1" << QStringList{"00000000007/2017|3|33.444.555/0001-81|1|00000000013/2016|00000000000/2016|||16/01/2017|15/01/2018|42|SANC_201701_00013.PDF|1"} << QStringList{QString(semArquivo).replace("00012", "00013").replace("n.º 12", "n.º 13")};
     QTest::newRow("tipo fora da tabela do Tribunal: fora") << (tipos + Linhas{sancao({.penalidade = 2})}) << "1" << QStringList{} << QStringList{};
     QTest::newRow("tipo \"1\": fora da faixa da consulta") << (tipos + Linhas{sancao({.penalidade = 3})}) << "1" << QStringList{} << QStringList{};
@@ -214,7 +214,8 @@ void TstLimitesSancao::sancoes()
     const ResultadoGerador r = e.rodar(SANCAO, FORNECEDOR_SANCAO);
     QCOMPARE(TextosGerador::linhas(r.registros), registros);
     QCOMPARE(TextosGerador::textoLog(r.log), log);
-    QCOMPARE(r.gravado, !registros.isEmpty());
+    QCOMPARE(r.gravado,
+             !registros.isEmpty() && log.filter(QRegularExpression(QStringLiteral("^ERRO"))).isEmpty());
 }
 
 // Os tipos de sanção que a consulta deixa passar e a tabela do Tribunal não tem, com o código e o título

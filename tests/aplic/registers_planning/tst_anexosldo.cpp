@@ -265,6 +265,7 @@ void TstAnexosLDO::riscos()
 void TstAnexosLDO::estimativa_data()
 {
     QTest::addColumn<int>("carga");
+    QTest::addColumn<int>("codigo"); // o da estimativa de janeiro da entidade 1
     QTest::addColumn<QStringList>("pdfs");
     QTest::addColumn<QStringList>("registros");
     QTest::addColumn<QStringList>("log");
@@ -275,18 +276,20 @@ void TstAnexosLDO::estimativa_data()
             .arg(registro)
             .arg(nome);
     };
-    // Estimativas: 7 de 2016 e 8 de janeiro de 2017 da entidade 1, 9 de janeiro da entidade 2, 10 de
-    // fevereiro.
+    // Estimativas: 7 de 2016 e 8 (ou a do código dado) de janeiro de 2017 da entidade 1, 9 de janeiro da
+    // entidade 2, 10 de fevereiro.
     // clang-format off
-    QTest::newRow("planejamento: as de antes do exercício") << int(PecasPlanejamento) << QStringList{} << QStringList{"7|10/08/2016|2|S|LRFEI_201700_00007.PDF|AMPLIAÇÃO DO PROGRAMA"} << QStringList{aviso(1, "LRFEI_201700_00007.PDF")};
-    QTest::newRow("mensal: as do mês, da entidade") << int(CargaMensal) << QStringList{} << QStringList{"8|16/01/2017|0|N|LRFEI_201701_00008.PDF|"} << QStringList{aviso(1, "LRFEI_201701_00008.PDF")};
-    QTest::newRow("mensal com o PDF") << int(CargaMensal) << QStringList{"lrfei_201701_00008.pdf"} << QStringList{"8|16/01/2017|0|N|LRFEI_201701_00008.PDF|"} << QStringList{};
+    QTest::newRow("planejamento: as de antes do exercício") << int(PecasPlanejamento) << 8 << QStringList{} << QStringList{"7|10/08/2016|2|S|LRFEI_201700_00007.PDF|AMPLIAÇÃO DO PROGRAMA"} << QStringList{aviso(1, "LRFEI_201700_00007.PDF")};
+    QTest::newRow("mensal: as do mês, da entidade") << int(CargaMensal) << 8 << QStringList{} << QStringList{"8|16/01/2017|0|N|LRFEI_201701_00008.PDF|"} << QStringList{aviso(1, "LRFEI_201701_00008.PDF")};
+    QTest::newRow("mensal com o PDF") << int(CargaMensal) << 8 << QStringList{"lrfei_201701_00008.pdf"} << QStringList{"8|16/01/2017|0|N|LRFEI_201701_00008.PDF|"} << QStringList{};
+    QTest::newRow("código 100000: nome maior que o campo, erro") << int(CargaMensal) << 100000 << QStringList{"LRFEI_201701_100000.PDF"} << QStringList{"100000|16/01/2017|0|N|LRFEI_201701_100000.PD|"} << QStringList{"ERRO|1|Código da Estimativa de Impacto 100000 longo demais: o nome do arquivo LRFEI_201701_100000.PDF tem 23 caracteres, e o campo do TCE para o nome do arquivo aceita 22|Menu Configurações > Lançto. Manual > 02.03 Estimativa de Impacto: o código da estimativa cabe no nome do arquivo com até 5 dígitos."};
     // clang-format on
 }
 
 void TstAnexosLDO::estimativa()
 {
     QFETCH(int, carga);
+    QFETCH(int, codigo);
     QFETCH(QStringList, pdfs);
     QFETCH(QStringList, registros);
     QFETCH(QStringList, log);
@@ -301,7 +304,7 @@ void TstAnexosLDO::estimativa()
     const QVariant nulo;
     QVERIFY2(e.executar(QStringLiteral("DELETE FROM TCEMT_LRF_ESTIMATIVA")) &&
                  e.executar(insert, {7, 1, QDate(2016, 8, 10), 2, "S", "AMPLIAÇÃO DO PROGRAMA"}) &&
-                 e.executar(insert, {8, 1, QDate(2017, 1, 16), nulo, "N", nulo}) &&
+                 e.executar(insert, {codigo, 1, QDate(2017, 1, 16), nulo, "N", nulo}) &&
                  e.executar(insert, {9, 2, QDate(2017, 1, 16), 1, "S", "OUTRA ENTIDADE"}) &&
                  e.executar(insert, {10, 1, QDate(2017, 2, 1), 1, "S", "FEVEREIRO"}),
              qPrintable(e.erro()));
@@ -314,7 +317,7 @@ void TstAnexosLDO::estimativa()
     const ResultadoGerador r = e.rodar(QStringLiteral("LRF_ESTIMATIVA_IMPACTO.XML"), LRF_ESTIMATIVA_IMPACTO);
     QCOMPARE(linhas(r.registros), registros);
     QCOMPARE(textoLog(r.log), log);
-    QVERIFY(r.gravado);
+    QCOMPARE(r.gravado, log.filter(QRegularExpression(QStringLiteral("^ERRO"))).isEmpty());
 }
 
 void TstAnexosLDO::metaFiscal_data()
