@@ -1207,6 +1207,9 @@ class TstImportaXLS : public QObject
         QTest::newRow("folha lida, um NUL e mais") << "xl/worksheets/sheet2.xml#.bak" << outraFolha << "NUL em sheet2.xml#.bak" << leitura + "o nome da parte \"xl/worksheets/sheet2.xml?.bak\" tem um caractere de controle (U+0000) (a pasta de trabalho está danificada).";
         // A right-to-left override would turn the rest of the message around.
         QTest::newRow("inversão da direita para a esquerda") << QString::fromUtf8("xl/worksheets/\u202Elmx.2teehs") << outraFolha << semNada << leitura + "o nome da parte \"xl/worksheets/?lmx.2teehs\" tem um caractere de formatação (U+202E) (a pasta de trabalho está danificada).";
+        // A byte-order mark before a name: unzip and libarchive keep it in the name, a decoder that drops it
+        // takes the entry for the part of the name after it.
+        QTest::newRow("marca de ordem dos bytes no início do nome") << QChar(0xFEFF) + QStringLiteral("xl/worksheets/sheet9.xml") << outraFolha << semNada << leitura + "o nome da parte \"?xl/worksheets/sheet9.xml\" tem um caractere de formatação (U+FEFF) (a pasta de trabalho está danificada).";
         QTest::newRow("quebra de linha") << "xl/worksheets/sheet2.xml\nsheet3.xml" << outraFolha << semNada << leitura + "o nome da parte \"xl/worksheets/sheet2.xml?sheet3.xml\" tem um caractere de controle (U+000A) (a pasta de trabalho está danificada).";
         // Line and paragraph separators break the line of a message box.
         QTest::newRow("separador de linha") << QString::fromUtf8("xl/worksheets/sheet2.xml\u2028sheet3.xml") << outraFolha << semNada << leitura + "o nome da parte \"xl/worksheets/sheet2.xml?sheet3.xml\" tem um caractere separador de linha (U+2028) (a pasta de trabalho está danificada).";
@@ -1229,6 +1232,8 @@ class TstImportaXLS : public QObject
         QTest::newRow("nome Unicode da folha lida, CRC de outro nome") << "xl/worksheets/sheet9.xml" << outraFolha << "nome Unicode com CRC errado xl/worksheets/sheet2.xml" << unicode;
         QTest::newRow("nome Unicode da folha lida no cabeçalho local") << "xl/worksheets/sheet9.xml" << outraFolha << "nome Unicode local xl/worksheets/sheet2.xml" << unicode;
         QTest::newRow("nome Unicode de outra versão") << "xl/worksheets/sheet9.xml" << outraFolha << "nome Unicode de versão 2 xl/worksheets/sheet2.xml" << leitura + "a parte \"xl/worksheets/sheet9.xml\" tem um campo de nome Unicode danificado (a pasta de trabalho está danificada).";
+        // A byte-order mark before the entry's own name is another name to unzip and libarchive.
+        QTest::newRow("nome Unicode com marca de ordem dos bytes") << "xl/worksheets/sheet9.xml" << outraFolha << QString::fromUtf8("nome Unicode \uFEFFxl/worksheets/sheet9.xml") << leitura + "a parte \"xl/worksheets/sheet9.xml\" traz outro nome, \"?xl/worksheets/sheet9.xml\", no campo de nome Unicode (a pasta de trabalho está danificada).";
         QTest::newRow("nome Unicode igual ao nome") << "xl/worksheets/sheet9.xml" << outraFolha << "nome Unicode xl/worksheets/sheet9.xml" << QString();
         // clang-format on
     }
