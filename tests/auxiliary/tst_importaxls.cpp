@@ -1172,6 +1172,11 @@ class TstImportaXLS : public QObject
         const QString naoUtf8 = leitura + "o nome da parte \"%1\" não é UTF-8 válido (a pasta de trabalho está danificada).";
         QTest::newRow("nome fora do ASCII sem indicador de UTF-8") << "xl/worksheets/pre#o.xml" << outraFolha << "xl/worksheets/pre#o.xml escrito como xl/worksheets/pre\\x87o.xml" << semIndicador;
         QTest::newRow("nome em CP437 ao lado do mesmo em UTF-8") << "xl/worksheets/pre#o.xml" << outraFolha << "depois de xl/worksheets/pre\u00e7o.xml; xl/worksheets/pre#o.xml escrito como xl/worksheets/pre\\x87o.xml" << semIndicador;
+        // A byte from 0xA0 to 0xFF is a letter in Latin-1 and no control character, so only the flag refuses
+        // it: "pre\xE7o.xml" is "preço.xml" in Windows-1252, and "pre\xC3\xA7o.xml" the same in UTF-8
+        // written without the flag, which Python reads in CP437 as "pre├ºo.xml".
+        QTest::newRow("nome em Windows-1252 sem indicador de UTF-8") << "xl/worksheets/pre#o.xml" << outraFolha << "xl/worksheets/pre#o.xml escrito como xl/worksheets/pre\\xE7o.xml" << leitura + "o nome da parte \"xl/worksheets/pre\\xE7o.xml\" tem bytes fora do ASCII sem o indicador de UTF-8 (a pasta de trabalho está danificada).";
+        QTest::newRow("nome em UTF-8 sem indicador de UTF-8") << "xl/worksheets/pre##o.xml" << outraFolha << "xl/worksheets/pre##o.xml escrito como xl/worksheets/pre\\xC3\\xA7o.xml" << leitura + "o nome da parte \"xl/worksheets/pre\\xC3\\xA7o.xml\" tem bytes fora do ASCII sem o indicador de UTF-8 (a pasta de trabalho está danificada).";
         QTest::newRow("nome ASCII sem indicador de UTF-8") << "xl/media/Imagem 1 (copia)_~!@$&'+,;=[]{}.png" << outraFolha << semNada << QString();
         QTest::newRow("nome que não é UTF-8") << "xl/media/a\u00e9.bin" << outraFolha << "xl/media/a\u00e9.bin escrito como xl/media/a\\xFF\\xFE.bin" << naoUtf8.arg("xl/media/a\\xFF\\xFE.bin");
         QTest::newRow("dois nomes que não são UTF-8") << "xl/media/a\u00ea.bin" << outraFolha << "depois de xl/media/a\u00e9.bin; xl/media/a\u00e9.bin escrito como xl/media/a\\xFF\\xFE.bin; xl/media/a\u00ea.bin escrito como xl/media/a\\xFE\\xFF.bin" << naoUtf8.arg("xl/media/a\\xFF\\xFE.bin");
