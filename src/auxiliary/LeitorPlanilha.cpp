@@ -1170,7 +1170,8 @@ Planilha Planilha::lerXls(const QString &arquivo, const OpcoesPlanilha &opcoes)
         // program's) reaches only the program, which stops the reader itself (parar). The stop signals the
         // program keeps blocked are unblocked here, so that one sent to the reader ends it. And it ends with
         // the program, however the program ends (a signal the program does not take, SIGHUP of a closed
-        // terminal, SIGKILL), which no longer reaches the reader through the group.
+        // terminal, SIGKILL): a signal sent to the program's group does not reach the reader's group, so the
+        // program's death itself ends the reader (PR_SET_PDEATHSIG).
         ::setpgid(0, 0);
         VigiaSinaisTermino::desbloquearNoFilho();
         ::prctl(PR_SET_PDEATHSIG, SIGKILL);

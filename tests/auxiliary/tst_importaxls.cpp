@@ -1042,8 +1042,9 @@ class TstImportaXLS : public QObject
                  QStringList{QStringLiteral("DESTINACAO_RECURSO_2017.XML")});
     }
 
-    // Workbooks that would have made a wrong reference file pass for a good one: each is refused with the
-    // sheet, row and column named, and the packet already in the folder stays byte for byte.
+    // Workbooks whose conversion as they stand would give a wrong reference file that passes for a good one:
+    // each is refused with the sheet, row and column named, and the packet already in the folder stays byte
+    // for byte.
     void planilhasHostis_data()
     {
         QTest::addColumn<QString>("selecao");
@@ -1102,13 +1103,14 @@ class TstImportaXLS : public QObject
         QCOMPARE(lerBytes(antigo), QByteArray("antigo"));
     }
 
-    // An archive holding one name twice: the reader took the first entry where other programs take the
-    // last, so the table converted was not the one a spreadsheet program shows. Any name repeated refuses
-    // the workbook, read or not, also in another letter case, and the packet in the folder stays byte for
-    // byte; a name only alike is no repetition. A name in any other form than a plain relative path in NFC
-    // is refused as well, beside the plain name it stands for to other readers or alone: they fold it onto
-    // that name as they unpack; so are a name whose bytes other readers read in another encoding and a name
-    // beneath a part's, which no one can unpack beside it. A folder entry of a plain name is read past.
+    // An archive holding one name twice: the archive library takes the first entry where other programs
+    // take the last, so the table converted would not be the one a spreadsheet program shows. Any name
+    // repeated refuses the workbook, read or not, also in another letter case, and the packet in the folder
+    // stays byte for byte; a name only alike is no repetition. A name in any other form than a plain
+    // relative path in NFC is refused as well, beside the plain name it stands for to other readers or
+    // alone: they fold it onto that name as they unpack; so are a name whose bytes other readers read in
+    // another encoding or with a byte-order mark, and a name beneath a part's, which no one can unpack
+    // beside it. A folder entry of a plain name is read past.
     void partesRepetidas_data()
     {
         QTest::addColumn<QString>("nome");      // an entry added after the workbook's own parts
@@ -1165,9 +1167,9 @@ class TstImportaXLS : public QObject
         QTest::newRow("nome acentuado em NFD") << decomposto << outraFolha << semNada << foraDaForma(decomposto, nfc);
         // Without the UTF-8 flag, Python's zipfile reads a name's bytes in CP437: "pre\x87o.xml" is the
         // "preço.xml" beside it to Python, another name to this reader; an ASCII name needs no flag. A name
-        // with the flag must be UTF-8 (Python and Java refuse it otherwise) and is shown by its bytes: two
-        // names of other invalid bytes were shown as one, with replacement characters; an overlong "/"
-        // (C0 AF) is a folder separator to a lax decoder.
+        // with the flag must be UTF-8 (Python and Java refuse it otherwise) and is shown by its bytes, where
+        // a decoding shows two names of other invalid bytes as one, with replacement characters; an overlong
+        // "/" (C0 AF) is a folder separator to a lax decoder.
         const QString semIndicador = leitura + "o nome da parte \"xl/worksheets/pre\\x87o.xml\" tem bytes fora do ASCII sem o indicador de UTF-8 (a pasta de trabalho está danificada).";
         const QString naoUtf8 = leitura + "o nome da parte \"%1\" não é UTF-8 válido (a pasta de trabalho está danificada).";
         QTest::newRow("nome fora do ASCII sem indicador de UTF-8") << "xl/worksheets/pre#o.xml" << outraFolha << "xl/worksheets/pre#o.xml escrito como xl/worksheets/pre\\x87o.xml" << semIndicador;
@@ -1205,8 +1207,8 @@ class TstImportaXLS : public QObject
         QTest::newRow("tipos de conteúdo") << "[Content_Types].xml" << "<Types/>" << semNada << prefixo + "\"[Content_Types].xml\"" + danificada;
         QTest::newRow("nome parecido") << "xl/worksheets/sheet2.xml.bak" << outraFolha << semNada << QString();
         QTest::newRow("outra pasta") << "xl/worksheets/velhas/sheet2.xml" << outraFolha << semNada << QString();
-        // The end record counts one entry fewer than the list holds: this reader did not see the second copy
-        // of the sheet, readers that go by the list's size read it.
+        // The end record counts one entry fewer than the list holds: the archive library, going by that
+        // count, does not see the second copy of the sheet; readers that go by the list's size read it.
         QTest::newRow("folha lida fora da contagem do registro final") << "xl/worksheets/sheet2.xml" << outraFolha << "uma entrada a menos" << leitura + "o fim do arquivo não confere com a lista das partes (a pasta de trabalho está danificada).";
         // A reader that ends a name at its NUL takes the entry for the sheet.
         QTest::newRow("folha lida, um NUL e mais") << "xl/worksheets/sheet2.xml#.bak" << outraFolha << "NUL em sheet2.xml#.bak" << leitura + "o nome da parte \"xl/worksheets/sheet2.xml?.bak\" tem um caractere de controle (U+0000) (a pasta de trabalho está danificada).";

@@ -19,11 +19,11 @@ class QToolButton;
 // converterPlanilha and criarUnificado (ImportaXLS.h).
 //
 // The path is the user's once they chose a file (browse button) or typed one: from then on the name box
-// no longer points it at the file of its name, in whichever order the two are filled, and the buttons
-// convert the file it names. While a conversion runs, "Cancelar" or closing the dialog stops it, and the
-// reference packet stays as it was (closing asks first). A conversion or merge running is the user's work
-// (TrabalhoEmAndamento): the end of the desktop session leaves it to go on; a stop from outside stops it, and
-// its end goes to standard error.
+// leaves it as it is, in whichever order the two are filled, and the buttons convert the file it names.
+// While a conversion runs, "Cancelar" or closing the dialog stops it, and the reference packet stays as it
+// was (closing asks first). A conversion or merge running is the user's work (TrabalhoEmAndamento): the end
+// of the desktop session leaves it to go on; a stop from outside stops it, and its end goes to standard
+// error.
 class TfrmImportaXLS : public QDialog, public TrabalhoEmAndamento
 {
     Q_OBJECT

@@ -261,8 +261,8 @@ class TstImportaXLSTela : public QObject
     }
 
     // Leaving the name box points the path at the file of that name while the path is the default or what
-    // the box put there, and no longer once the user chose a file; a path typed and then cleared is free
-    // again.
+    // the box put there, and leaves it alone once the user chose a file; a path typed and then cleared is
+    // free again.
     void nomeApontaCaminhoAteEscolherArquivo()
     {
         const QString planilhas = m_amb.pasta() + QStringLiteral("planilhas/");
