@@ -161,6 +161,14 @@ pasta_de_trabalho('hostil_nome_nao_utf8.bin', b'', extras=[
                   depois=lambda dados: dados.replace('a\u00e9.bin'.encode(), b'a\xff\xfe.bin'))
 pasta_de_trabalho('hostil_entrada_dentro_da_folha.bin', b'', repetida='xl/worksheets/sheet1.xml/x.xml')
 
+# A byte-order mark before a name, which some decoders drop and unzip and libarchive keep: a sheet9.xml whose
+# Unicode Path field names it with the mark before its own name, and the sheet again with the mark before it.
+bom = zipfile.ZipInfo('xl/worksheets/sheet9.xml', (2017, 1, 1, 0, 0, 0))
+bom.extra = campo_nome_unicode('xl/worksheets/sheet9.xml', '\ufeffxl/worksheets/sheet9.xml')
+pasta_de_trabalho('hostil_nome_unicode_com_bom.bin', b'',
+                  extras=[(bom, folha(b'<c r="C2" t="inlineStr"><is><t>Outra</t></is></c>'))])
+pasta_de_trabalho('hostil_nome_com_bom.bin', b'', repetida='\ufeffxl/worksheets/sheet1.xml')
+
 # As partes (folha, textos) postas num arquivo pelo próprio alvo: um DTD cujas entidades se multiplicam.
 entidades = b'<!DOCTYPE worksheet [<!ENTITY a "aaaaaaaaaa">' + b''.join(
     b'<!ENTITY %c "%s">' % (ord('b') + i, (b'&%c;' % (ord('a') + i)) * 10) for i in range(8)) + b']>'

@@ -276,6 +276,15 @@ QString chaveDoNome(const QString &nome)
     return (nome.endsWith(QLatin1Char('/')) ? nome.chopped(1) : nome).toLower().toCaseFolded();
 }
 
+// UTF-8 bytes as a text, a leading byte-order mark (EF BB BF) kept as U+FEFF: QString::fromUtf8 and Qt's
+// decoder by default drop it, where unzip and libarchive keep it in the name ("\uFEFFxl/a.xml" is another
+// name to them). hasError() tells bytes that are not UTF-8.
+QStringDecoder decodificadorUtf8()
+{
+    return QStringDecoder(QStringConverter::Utf8,
+                          QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
+}
+
 // The bytes of the valid UTF-8 sequence of one character at i of b, 0 when those there are not one: a lead
 // byte and its continuation bytes, no longer than the character needs, no surrogate and nothing past
 // U+10FFFF, as Python and Java take UTF-8.
@@ -314,7 +323,7 @@ QString nomeEmBytes(QByteArrayView bruto, bool utf8)
         const quint8 c = quint8(bruto.at(i));
         const qsizetype n = utf8 ? sequenciaUtf8(bruto, i) : 1;
         if (n > 1) {
-            r += QString::fromUtf8(bruto.sliced(i, n));
+            r += decodificadorUtf8().decode(bruto.sliced(i, n));
             i += n;
             continue;
         }
@@ -511,20 +520,21 @@ template <typename F> void camposExtras(QByteArrayView extra, F &&f)
 // An Info-ZIP Unicode Path field (0x7075: version 1, the CRC-32 of the header's name, the name in UTF-8)
 // gives its entry another name for the readers that take it: some only when its CRC is that of the
 // header's name, others whatever its CRC. So it must name the entry exactly as the header does, whatever
-// CRC it carries; a field that cannot be read as one is refused as well.
+// CRC it carries: its bytes are those of the header's name in UTF-8, byte for byte (a byte-order mark before
+// the same name makes another name); a field that cannot be read as one is refused as well.
 void conferirNomeUnicode(QByteArrayView extra, const QString &nome, const QString &arquivo)
 {
     camposExtras(extra, [&](quint16 id, QByteArrayView campo) {
         if (id != 0x7075)
             return;
-        QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+        QStringDecoder utf8 = decodificadorUtf8();
         const QString unicode = campo.size() >= 5 ? utf8.decode(campo.sliced(5)) : QString();
         if (campo.size() < 5 || quint8(campo.at(0)) != 1 || utf8.hasError())
             throw erroLeitura(arquivo,
                               QStringLiteral("a parte \"%1\" tem um campo de nome Unicode danificado (a "
                                              "pasta de trabalho está danificada)")
                                   .arg(nomeMostrado(nome)));
-        if (unicode != nome)
+        if (campo.sliced(5) != QByteArrayView(nome.toUtf8()))
             throw erroLeitura(
                 arquivo, QStringLiteral("a parte \"%1\" traz outro nome, \"%2\", no campo de nome Unicode "
                                         "(a pasta de trabalho está danificada)")
@@ -566,14 +576,15 @@ bool valoresEntrada(QByteArrayView entrada, QByteArrayView extra, ValoresEntrada
 // name, and no two names as one:
 // - a name with the UTF-8 flag (bit 11 of the entry's flags) is valid UTF-8, and one without it is ASCII:
 //   without the flag, Python's zipfile reads the bytes in CP437 and Windows in its own code page, where
-//   this reader and others read them in UTF-8, so beside "xl/worksheets/preço.xml" in UTF-8 its CP437
-//   spelling was another name here and a second copy of it to them; and a name that is not UTF-8 is refused
-//   by Python and Java and read by others with a replacement character, under which two such names were
-//   one. The message shows the name's bytes (nomeEmBytes);
+//   the archive library and others read them in UTF-8, so the CP437 spelling of "xl/worksheets/preço.xml"
+//   beside its UTF-8 spelling makes two names to some readers and one name twice to others; and a name that
+//   is not UTF-8 is refused by Python and Java and read by others with replacement characters, under which
+//   two different names read as one. The message shows the name's bytes (nomeEmBytes);
 // - no name holds a control or format character or a line or paragraph separator: a reader that ends a
 //   name at a NUL takes "xl/worksheets/sheet1.xml", a NUL and more for the sheet, where this one takes it
 //   for another name, a right-to-left override turns around whatever is shown after it, and a separator
-//   breaks the line of a message;
+//   breaks the line of a message. A byte-order mark before a name (U+FEFF, a format character) is kept by
+//   the decoding here (decodificadorUtf8), as unzip and libarchive keep it, so it is refused as well;
 // - every name is a plain relative path (nomeForaDaForma): other readers fold "../xl/a.xml", "C:\xl\a.xml",
 //   "xl//a.xml" or the decomposed spelling of an accented name onto the plain one. The local header's name
 //   and a Unicode Path field's must be the same as the list's (conferirEntrada), so they are plain as well;
@@ -610,8 +621,10 @@ class RegraDosNomes
             }
             i += n;
         }
-        // As the archive library names the entry for the look-ups of the parts.
-        const QString nome = utf8 ? QString::fromUtf8(bruto) : QString::fromLatin1(bruto);
+        // The name as the archive library names the entry for the look-ups of the parts, but for a leading
+        // byte-order mark, which the library drops and other readers keep: kept here, it is refused below
+        // as a format character, so that no reader takes the entry for a part of the name that follows it.
+        const QString nome = utf8 ? decodificadorUtf8().decode(bruto) : QString::fromLatin1(bruto);
         if (const qint64 c = caractereInvisivel(nome); c >= 0)
             throw erroLeitura(m_arquivo,
                               QStringLiteral("o nome da parte \"%1\" tem um caractere %2 (U+%3) (a pasta de "
@@ -739,7 +752,7 @@ EntradaLida conferirEntrada(JanelaArquivo &lista, JanelaArquivo &cabecalhos, qui
                           QStringLiteral("o cabeçalho da parte \"%1\" traz outro nome, \"%2\" (a pasta de "
                                          "trabalho está danificada)")
                               .arg(nomeMostrado(nome),
-                                   nomeMostrado(opcoesLocais & 0x800 ? QString::fromUtf8(nomeLocal)
+                                   nomeMostrado(opcoesLocais & 0x800 ? decodificadorUtf8().decode(nomeLocal)
                                                                      : QString::fromLatin1(nomeLocal))));
     if (metodoLocal != metodo)
         throw diverge(QStringLiteral("outro método de compressão"));
@@ -1157,7 +1170,8 @@ Planilha Planilha::lerXls(const QString &arquivo, const OpcoesPlanilha &opcoes)
         // program's) reaches only the program, which stops the reader itself (parar). The stop signals the
         // program keeps blocked are unblocked here, so that one sent to the reader ends it. And it ends with
         // the program, however the program ends (a signal the program does not take, SIGHUP of a closed
-        // terminal, SIGKILL), which no longer reaches the reader through the group.
+        // terminal, SIGKILL): a signal sent to the program's group does not reach the reader's group, so the
+        // program's death itself ends the reader (PR_SET_PDEATHSIG).
         ::setpgid(0, 0);
         VigiaSinaisTermino::desbloquearNoFilho();
         ::prctl(PR_SET_PDEATHSIG, SIGKILL);

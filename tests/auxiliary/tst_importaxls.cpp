@@ -1042,8 +1042,9 @@ class TstImportaXLS : public QObject
                  QStringList{QStringLiteral("DESTINACAO_RECURSO_2017.XML")});
     }
 
-    // Workbooks that would have made a wrong reference file pass for a good one: each is refused with the
-    // sheet, row and column named, and the packet already in the folder stays byte for byte.
+    // Workbooks whose conversion as they stand would give a wrong reference file that passes for a good one:
+    // each is refused with the sheet, row and column named, and the packet already in the folder stays byte
+    // for byte.
     void planilhasHostis_data()
     {
         QTest::addColumn<QString>("selecao");
@@ -1102,13 +1103,14 @@ class TstImportaXLS : public QObject
         QCOMPARE(lerBytes(antigo), QByteArray("antigo"));
     }
 
-    // An archive holding one name twice: the reader took the first entry where other programs take the
-    // last, so the table converted was not the one a spreadsheet program shows. Any name repeated refuses
-    // the workbook, read or not, also in another letter case, and the packet in the folder stays byte for
-    // byte; a name only alike is no repetition. A name in any other form than a plain relative path in NFC
-    // is refused as well, beside the plain name it stands for to other readers or alone: they fold it onto
-    // that name as they unpack; so are a name whose bytes other readers read in another encoding and a name
-    // beneath a part's, which no one can unpack beside it. A folder entry of a plain name is read past.
+    // An archive holding one name twice: the archive library takes the first entry where other programs
+    // take the last, so the table converted would not be the one a spreadsheet program shows. Any name
+    // repeated refuses the workbook, read or not, also in another letter case, and the packet in the folder
+    // stays byte for byte; a name only alike is no repetition. A name in any other form than a plain
+    // relative path in NFC is refused as well, beside the plain name it stands for to other readers or
+    // alone: they fold it onto that name as they unpack; so are a name whose bytes other readers read in
+    // another encoding or with a byte-order mark, and a name beneath a part's, which no one can unpack
+    // beside it. A folder entry of a plain name is read past.
     void partesRepetidas_data()
     {
         QTest::addColumn<QString>("nome");      // an entry added after the workbook's own parts
@@ -1165,13 +1167,18 @@ class TstImportaXLS : public QObject
         QTest::newRow("nome acentuado em NFD") << decomposto << outraFolha << semNada << foraDaForma(decomposto, nfc);
         // Without the UTF-8 flag, Python's zipfile reads a name's bytes in CP437: "pre\x87o.xml" is the
         // "preço.xml" beside it to Python, another name to this reader; an ASCII name needs no flag. A name
-        // with the flag must be UTF-8 (Python and Java refuse it otherwise) and is shown by its bytes: two
-        // names of other invalid bytes were shown as one, with replacement characters; an overlong "/"
-        // (C0 AF) is a folder separator to a lax decoder.
+        // with the flag must be UTF-8 (Python and Java refuse it otherwise) and is shown by its bytes, where
+        // a decoding shows two names of other invalid bytes as one, with replacement characters; an overlong
+        // "/" (C0 AF) is a folder separator to a lax decoder.
         const QString semIndicador = leitura + "o nome da parte \"xl/worksheets/pre\\x87o.xml\" tem bytes fora do ASCII sem o indicador de UTF-8 (a pasta de trabalho está danificada).";
         const QString naoUtf8 = leitura + "o nome da parte \"%1\" não é UTF-8 válido (a pasta de trabalho está danificada).";
         QTest::newRow("nome fora do ASCII sem indicador de UTF-8") << "xl/worksheets/pre#o.xml" << outraFolha << "xl/worksheets/pre#o.xml escrito como xl/worksheets/pre\\x87o.xml" << semIndicador;
         QTest::newRow("nome em CP437 ao lado do mesmo em UTF-8") << "xl/worksheets/pre#o.xml" << outraFolha << "depois de xl/worksheets/pre\u00e7o.xml; xl/worksheets/pre#o.xml escrito como xl/worksheets/pre\\x87o.xml" << semIndicador;
+        // A byte from 0xA0 to 0xFF is a letter in Latin-1 and no control character, so only the flag refuses
+        // it: "pre\xE7o.xml" is "preço.xml" in Windows-1252, and "pre\xC3\xA7o.xml" the same in UTF-8
+        // written without the flag, which Python reads in CP437 as "pre├ºo.xml".
+        QTest::newRow("nome em Windows-1252 sem indicador de UTF-8") << "xl/worksheets/pre#o.xml" << outraFolha << "xl/worksheets/pre#o.xml escrito como xl/worksheets/pre\\xE7o.xml" << leitura + "o nome da parte \"xl/worksheets/pre\\xE7o.xml\" tem bytes fora do ASCII sem o indicador de UTF-8 (a pasta de trabalho está danificada).";
+        QTest::newRow("nome em UTF-8 sem indicador de UTF-8") << "xl/worksheets/pre##o.xml" << outraFolha << "xl/worksheets/pre##o.xml escrito como xl/worksheets/pre\\xC3\\xA7o.xml" << leitura + "o nome da parte \"xl/worksheets/pre\\xC3\\xA7o.xml\" tem bytes fora do ASCII sem o indicador de UTF-8 (a pasta de trabalho está danificada).";
         QTest::newRow("nome ASCII sem indicador de UTF-8") << "xl/media/Imagem 1 (copia)_~!@$&'+,;=[]{}.png" << outraFolha << semNada << QString();
         QTest::newRow("nome que não é UTF-8") << "xl/media/a\u00e9.bin" << outraFolha << "xl/media/a\u00e9.bin escrito como xl/media/a\\xFF\\xFE.bin" << naoUtf8.arg("xl/media/a\\xFF\\xFE.bin");
         QTest::newRow("dois nomes que não são UTF-8") << "xl/media/a\u00ea.bin" << outraFolha << "depois de xl/media/a\u00e9.bin; xl/media/a\u00e9.bin escrito como xl/media/a\\xFF\\xFE.bin; xl/media/a\u00ea.bin escrito como xl/media/a\\xFE\\xFF.bin" << naoUtf8.arg("xl/media/a\\xFF\\xFE.bin");
@@ -1200,13 +1207,16 @@ class TstImportaXLS : public QObject
         QTest::newRow("tipos de conteúdo") << "[Content_Types].xml" << "<Types/>" << semNada << prefixo + "\"[Content_Types].xml\"" + danificada;
         QTest::newRow("nome parecido") << "xl/worksheets/sheet2.xml.bak" << outraFolha << semNada << QString();
         QTest::newRow("outra pasta") << "xl/worksheets/velhas/sheet2.xml" << outraFolha << semNada << QString();
-        // The end record counts one entry fewer than the list holds: this reader did not see the second copy
-        // of the sheet, readers that go by the list's size read it.
+        // The end record counts one entry fewer than the list holds: the archive library, going by that
+        // count, does not see the second copy of the sheet; readers that go by the list's size read it.
         QTest::newRow("folha lida fora da contagem do registro final") << "xl/worksheets/sheet2.xml" << outraFolha << "uma entrada a menos" << leitura + "o fim do arquivo não confere com a lista das partes (a pasta de trabalho está danificada).";
         // A reader that ends a name at its NUL takes the entry for the sheet.
         QTest::newRow("folha lida, um NUL e mais") << "xl/worksheets/sheet2.xml#.bak" << outraFolha << "NUL em sheet2.xml#.bak" << leitura + "o nome da parte \"xl/worksheets/sheet2.xml?.bak\" tem um caractere de controle (U+0000) (a pasta de trabalho está danificada).";
         // A right-to-left override would turn the rest of the message around.
         QTest::newRow("inversão da direita para a esquerda") << QString::fromUtf8("xl/worksheets/\u202Elmx.2teehs") << outraFolha << semNada << leitura + "o nome da parte \"xl/worksheets/?lmx.2teehs\" tem um caractere de formatação (U+202E) (a pasta de trabalho está danificada).";
+        // A byte-order mark before a name: unzip and libarchive keep it in the name, a decoder that drops it
+        // takes the entry for the part of the name after it.
+        QTest::newRow("marca de ordem dos bytes no início do nome") << QChar(0xFEFF) + QStringLiteral("xl/worksheets/sheet9.xml") << outraFolha << semNada << leitura + "o nome da parte \"?xl/worksheets/sheet9.xml\" tem um caractere de formatação (U+FEFF) (a pasta de trabalho está danificada).";
         QTest::newRow("quebra de linha") << "xl/worksheets/sheet2.xml\nsheet3.xml" << outraFolha << semNada << leitura + "o nome da parte \"xl/worksheets/sheet2.xml?sheet3.xml\" tem um caractere de controle (U+000A) (a pasta de trabalho está danificada).";
         // Line and paragraph separators break the line of a message box.
         QTest::newRow("separador de linha") << QString::fromUtf8("xl/worksheets/sheet2.xml\u2028sheet3.xml") << outraFolha << semNada << leitura + "o nome da parte \"xl/worksheets/sheet2.xml?sheet3.xml\" tem um caractere separador de linha (U+2028) (a pasta de trabalho está danificada).";
@@ -1229,6 +1239,8 @@ class TstImportaXLS : public QObject
         QTest::newRow("nome Unicode da folha lida, CRC de outro nome") << "xl/worksheets/sheet9.xml" << outraFolha << "nome Unicode com CRC errado xl/worksheets/sheet2.xml" << unicode;
         QTest::newRow("nome Unicode da folha lida no cabeçalho local") << "xl/worksheets/sheet9.xml" << outraFolha << "nome Unicode local xl/worksheets/sheet2.xml" << unicode;
         QTest::newRow("nome Unicode de outra versão") << "xl/worksheets/sheet9.xml" << outraFolha << "nome Unicode de versão 2 xl/worksheets/sheet2.xml" << leitura + "a parte \"xl/worksheets/sheet9.xml\" tem um campo de nome Unicode danificado (a pasta de trabalho está danificada).";
+        // A byte-order mark before the entry's own name is another name to unzip and libarchive.
+        QTest::newRow("nome Unicode com marca de ordem dos bytes") << "xl/worksheets/sheet9.xml" << outraFolha << QString::fromUtf8("nome Unicode \uFEFFxl/worksheets/sheet9.xml") << leitura + "a parte \"xl/worksheets/sheet9.xml\" traz outro nome, \"?xl/worksheets/sheet9.xml\", no campo de nome Unicode (a pasta de trabalho está danificada).";
         QTest::newRow("nome Unicode igual ao nome") << "xl/worksheets/sheet9.xml" << outraFolha << "nome Unicode xl/worksheets/sheet9.xml" << QString();
         // clang-format on
     }

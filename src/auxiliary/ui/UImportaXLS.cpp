@@ -3,7 +3,6 @@
 #include "Aplicacao.h"
 #include "CaminhoDB.h"
 #include "DialogoArquivo.h"
-#include "Encerramento.h"
 #include "ErroAplicacao.h"
 #include "ImportaXLS.h"
 #include "Notificador.h"
@@ -226,12 +225,13 @@ void TfrmImportaXLS::executar(const std::function<ResultadoImportacao()> &trabal
     if (Progresso->maximum() == 0)
         Progresso->setMaximum(1);
     LabStatus->clear();
-    // Closed by the user during the run: once the work stopped, with nothing written, the dialog goes
-    // without a word; work that ended otherwise before it could stop (written, or refused) still says so.
-    // Stopped from outside, nobody closed it on screen: its end goes where messages go then (standard
-    // error), so that the stop is not silent.
-    if (!(m_fecharAoTerminar && r.cancelado) || encerramentoExterno())
-        notificador().mensagem(r.mensagem, r.gravado ? TipoMensagem::Informacao : TipoMensagem::Aviso);
+    // The work has returned, so it holds nothing: the .xls reader is ended, the packet in the folder is
+    // whole (replaced or left as it was), no event processing of the work is under this call and the run's
+    // buttons and cursor are back. Its end is said here however it ended: written, refused, or cancelled by
+    // "Cancelar", by a close the user confirmed ("Sim" to the question) or by a stop from outside (then on
+    // standard error, where messages go once such a stop was asked for). Closed during the run, the dialog
+    // goes once the message is read.
+    notificador().mensagem(r.mensagem, r.gravado ? TipoMensagem::Informacao : TipoMensagem::Aviso);
     if (m_fecharAoTerminar)
         QDialog::reject();
 }

@@ -19,11 +19,11 @@ class QToolButton;
 // converterPlanilha and criarUnificado (ImportaXLS.h).
 //
 // The path is the user's once they chose a file (browse button) or typed one: from then on the name box
-// no longer points it at the file of its name, in whichever order the two are filled, and the buttons
-// convert the file it names. While a conversion runs, "Cancelar" or closing the dialog stops it, and the
-// reference packet stays as it was (closing asks first). A conversion or merge running is the user's work
-// (TrabalhoEmAndamento): the end of the desktop session leaves it to go on; a stop from outside stops it, and
-// its end goes to standard error.
+// leaves it as it is, in whichever order the two are filled, and the buttons convert the file it names.
+// While a conversion runs, "Cancelar" or closing the dialog stops it, the reference packet stays as it was
+// and the dialog says that the import was cancelled (closing asks first). A conversion or merge running is
+// the user's work (TrabalhoEmAndamento): the end of the desktop session leaves it to go on; a stop from
+// outside stops it, and its end goes to standard error.
 class TfrmImportaXLS : public QDialog, public TrabalhoEmAndamento
 {
     Q_OBJECT
@@ -53,8 +53,8 @@ class TfrmImportaXLS : public QDialog, public TrabalhoEmAndamento
     void BitCriarClick();
 
     // Closing the window (Esc, its close box) during a conversion asks first, "Não" the default; "Sim" stops
-    // it as "Cancelar" does and the dialog goes once it has stopped. The merge cannot be stopped: the dialog
-    // goes when it ends. A stop from outside asks nothing.
+    // it as "Cancelar" does: once it has stopped, the dialog says that the import was cancelled and goes.
+    // The merge cannot be stopped: the dialog goes when it ends. A stop from outside asks nothing.
     void reject() override;
     bool trabalhoEmAndamento() const override { return m_executando; }
     QString avisoEmAndamento() const override;

@@ -49,7 +49,7 @@ TFrmLRF2017::TFrmLRF2017(QWidget *parent) : QWidget(parent)
     setObjectName(QStringLiteral("FrmLRF2017"));
     setWindowTitle(QStringLiteral("Gerador de Arquivos da LRF Cidadão"));
     // Closing only hides the form: whoever opened it frees it (the main window, once the close is accepted
-    // and no run of the form is on the stack any more).
+    // and no run of the form is on the stack).
 
     auto *titulo = criarTitulo(QStringLiteral("Gerador de Arquivos TXT (LRF Cidadão 2017)"), this);
 

@@ -9,6 +9,7 @@
 #include "CaminhoDB.h"
 #include "Encerramento.h"
 #include "LeitorPlanilha.h"
+#include "NotificadorTelas.h"
 #include "PastasTeste.h"
 #include "PlanilhasTeste.h"
 #include "ProcessosTeste.h"
@@ -18,9 +19,11 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -261,8 +264,8 @@ class TstImportaXLSTela : public QObject
     }
 
     // Leaving the name box points the path at the file of that name while the path is the default or what
-    // the box put there, and no longer once the user chose a file; a path typed and then cleared is free
-    // again.
+    // the box put there, and leaves it alone once the user chose a file; a path typed and then cleared is
+    // free again.
     void nomeApontaCaminhoAteEscolherArquivo()
     {
         const QString planilhas = m_amb.pasta() + QStringLiteral("planilhas/");
@@ -302,11 +305,11 @@ class TstImportaXLSTela : public QObject
     // "Cancelar" stops a reading under way, of an .xlsx (a sheet with a long comment, read a piece at a time)
     // or of an .xls (the reader program is stopped): nothing is written and the reference packet stays byte
     // for byte. Closing the dialog (Esc, its close box) asks first, in the program's own box, "Não" the
-    // default: "Sim" stops the reading as "Cancelar" does and the dialog closes without a further message once
-    // it has stopped; "Não" lets the reading go on to its end, the dialog open. A stop from outside (a stop
-    // signal, the end of the session: the program cancels its dialogs) asks nothing and stops it the same
-    // way, and its end is said (on standard error, where the program's messages go once the stop from outside
-    // was asked for).
+    // default: "Sim" stops the reading as "Cancelar" does, and once it has stopped the dialog says that the
+    // import was cancelled and closes; "Não" lets the reading go on to its end, the dialog open. A stop from
+    // outside (a stop signal, the end of the session: the program cancels its dialogs) asks nothing and stops
+    // it the same way, and its end is said (on standard error, where the program's messages go once the stop
+    // from outside was asked for).
     void leituraInterrompida_data()
     {
         QTest::addColumn<QString>("planilha");
@@ -395,7 +398,7 @@ class TstImportaXLSTela : public QObject
         if (fechar) {
             QVERIFY(deFora || !fechouNaHora);
             QVERIFY(!d.isVisible());
-            QCOMPARE(m_amb.mensagens(), deFora ? cancelada : QStringList{pergunta});
+            QCOMPARE(m_amb.mensagens(), deFora ? cancelada : QStringList{pergunta} + cancelada);
             QVERIFY(deFora || lendoNaPergunta);
         } else {
             QVERIFY(d.isVisible());
@@ -404,6 +407,130 @@ class TstImportaXLSTela : public QObject
         }
         // Stopped from outside, the end goes to standard error, without a box.
         QCOMPARE(caixas.comFoco, deFora ? caixas.mostradas - 1 : caixas.mostradas);
+    }
+
+    // The dialog as the program opens it (exec), with the program's own boxes (NotificadorTelas): Esc or the
+    // close box during a conversion brings the real question, whose "Sim" button is clicked. The reading
+    // stops, and then the dialog says that the import was cancelled, in a box of its own, and closes. That
+    // box comes once the work has let go of everything: no work under way, none of its event processing below
+    // the box, the wait cursor gone, the .xls reader ended, the reference packet as it was and nothing else
+    // in its folder.
+    void simAoFecharDizQueFoiCancelada_data()
+    {
+        QTest::addColumn<QString>("planilha");
+        QTest::addColumn<bool>("esc"); // false: the close box
+        QTest::newRow(".xlsx, Esc") << "longa.xlsx" << true;
+        QTest::newRow(".xls, caixa de fechar") << "lenta.xls" << false;
+    }
+
+    void simAoFecharDizQueFoiCancelada()
+    {
+        QFETCH(QString, planilha);
+        QFETCH(bool, esc);
+        const QString arquivo = m_amb.pasta() + planilha;
+        if (planilha.endsWith(QLatin1String(".xls"))) {
+            QVERIFY(gravar(arquivo, "x"));
+            // Without the stop, its answer would be "not an .xls workbook", after 20 s.
+            const QString leitor = leitorDeTeste(m_amb.pasta(), ": > '" + QFile::encodeName(m_amb.pasta()) +
+                                                                    "processo'.$$\nsleep 20\nexit 2");
+            QVERIFY(!leitor.isEmpty());
+            Planilha::definirLeitorXls(leitor);
+        } else {
+            QVERIFY(criarXlsx(arquivo, {"EXERCICIO|CODIGO|DESCRICAO",
+                                        "#2017|#1|A@<!--" + QString(16 << 20, u'x') + "-->"}));
+        }
+        const auto leitorReal =
+            qScopeGuard([] { Planilha::definirLeitorXls(aplicBinaria("/bin/leitor-xls")); });
+        const QString referencia = m_amb.pastaReferencia() + QStringLiteral("DESTINACAO_RECURSO_2017.XML");
+        QVERIFY(gravar(referencia, "antigo"));
+        NotificadorTelas telas;
+        const NotificadorNoEscopo comCaixas(&telas);
+
+        TfrmImportaXLS d;
+        d.show(); // its first showing fills the path with the default
+        d.CbSelecao->setCurrentIndex(0);
+        d.EdCaminho->setText(arquivo);
+        // What each box shows, and what is held while it is open.
+        struct Caixa {
+            QString texto;
+            bool sim = false; // has a "Sim" button
+            bool emAndamento = false;
+            int processamentos = -1;
+            bool cursor = false;
+            bool leitorVivo = false;
+            QByteArray referencia;
+            QStringList arquivos;
+        };
+        QList<Caixa> caixas;
+        bool fechado = false;
+        QTimer vigia;
+        connect(&vigia, &QTimer::timeout, this, [&] {
+            auto *caixa = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (caixa && caixa->isVisible() && caixa->property("vista").isNull()) {
+                caixa->setProperty("vista", true);
+                Caixa c;
+                c.texto = caixa->text();
+                QAbstractButton *sim = nullptr;
+                for (QAbstractButton *b : caixa->buttons())
+                    if (b->text() == QLatin1String("&Sim"))
+                        sim = b;
+                c.sim = sim != nullptr;
+                c.emAndamento = d.trabalhoEmAndamento();
+                c.processamentos = Aplicacao::processamentosEmCurso();
+                c.cursor = QApplication::overrideCursor() != nullptr;
+                const qint64 leitor = processoDoLeitor(m_amb.pasta());
+                c.leitorVivo = leitor != 0 && processoVivo(leitor);
+                c.referencia = bytesDe(referencia);
+                c.arquivos = QDir(m_amb.pastaReferencia()).entryList(QDir::Files);
+                caixas << c;
+                if (sim)
+                    QTest::mouseClick(sim, Qt::LeftButton);
+                else
+                    caixa->done(QMessageBox::Ok);
+                return;
+            }
+            // At the first time the window answers once the reading runs (the .xls reader started), the user
+            // closes the dialog; the boxes are then looked for every 10 ms.
+            if (fechado || !d.trabalhoEmAndamento() || !d.isVisible() ||
+                (planilha.endsWith(QLatin1String(".xls")) && processoDoLeitor(m_amb.pasta()) == 0))
+                return;
+            fechado = true;
+            vigia.setInterval(10);
+            if (esc)
+                QTest::keyClick(&d, Qt::Key_Escape);
+            else
+                d.close();
+        });
+        vigia.start(0);
+        QTimer::singleShot(0, &d, [&] { d.BitAgis->click(); });
+        // A dialog left open by a failure ends the case instead of the test's time.
+        QTimer::singleShot(30'000, &d, [&] { d.done(-1); });
+        QElapsedTimer relogio;
+        relogio.start();
+        const int resultado = d.exec();
+        vigia.stop();
+
+        QCOMPARE(resultado, int(QDialog::Rejected));
+        QVERIFY(fechado);
+        QVERIFY2(relogio.elapsed() < 15'000, qPrintable(QString::number(relogio.elapsed())));
+        QCOMPARE(caixas.size(), 2);
+        const QString pergunta =
+            QStringLiteral("A importação da planilha está em andamento.\nDeseja cancelar a importação?");
+        QCOMPARE(caixas.at(0).texto, pergunta);
+        QVERIFY(caixas.at(0).sim);
+        QVERIFY(caixas.at(0).emAndamento);
+        const Caixa &fim = caixas.at(1);
+        QCOMPARE(fim.texto, QStringLiteral("Nenhum arquivo foi gerado: a importação foi cancelada."));
+        QVERIFY(!fim.sim);
+        QVERIFY(!fim.emAndamento);
+        QCOMPARE(fim.processamentos, 0);
+        QVERIFY(!fim.cursor);
+        QVERIFY(!fim.leitorVivo);
+        QCOMPARE(fim.referencia, QByteArray("antigo"));
+        QCOMPARE(fim.arquivos, QStringList{QStringLiteral("DESTINACAO_RECURSO_2017.XML")});
+        QVERIFY(!d.isVisible());
+        QCOMPARE(bytesDe(referencia), QByteArray("antigo"));
+        QCOMPARE(m_amb.mensagens(), QStringList());
     }
 
     // Ctrl+C in the terminal during the reading of an .xls: SIGINT to the program's process group (here the
