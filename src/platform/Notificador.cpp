@@ -64,13 +64,13 @@ void NotificadorGravador::registrar(const Registro &r)
 
 void NotificadorGravador::mensagem(const QString &texto, TipoMensagem tipo, const QString &titulo)
 {
-    registrar({texto, tipo, titulo.isEmpty() ? tituloDoTipo(tipo) : titulo, false});
+    registrar({texto, tipo, titulo.isEmpty() ? tituloDoTipo(tipo) : titulo, false, {}, {}, Botao::Nenhum});
 }
 
 Botao NotificadorGravador::pergunta(const QString &texto, TipoMensagem tipo, const QList<Botao> &botoes,
-                                    const QString &titulo, const QStringList &, Botao padrao)
+                                    const QString &titulo, const QStringList &legendas, Botao padrao)
 {
-    registrar({texto, tipo, titulo.isEmpty() ? tituloDoTipo(tipo) : titulo, true});
+    registrar({texto, tipo, titulo.isEmpty() ? tituloDoTipo(tipo) : titulo, true, botoes, legendas, padrao});
     if (!respostas.isEmpty())
         return respostas.takeFirst();
     return padrao != Botao::Nenhum ? padrao : (botoes.isEmpty() ? Botao::Nenhum : botoes.first());

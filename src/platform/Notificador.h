@@ -60,6 +60,10 @@ public:
         TipoMensagem tipo;
         QString titulo;
         bool pergunta = false;
+        // A question's buttons, the captions that replace theirs and its default button, as asked.
+        QList<Botao> botoes;
+        QStringList legendas;
+        Botao padrao = Botao::Nenhum;
     };
     QList<Registro> registros;
     QList<Botao> respostas;

@@ -374,6 +374,10 @@ ResultadoExecucao ExecucaoCarga::BtnConfirmaClick(const EscolhasCarga &escolhas)
         restaurarTela();
         AppException(e);
         m_ultimaMensagem = QString::fromStdString(e.what());
+    } catch (...) {
+        // Of a kind the run does not know: it goes on to the program's handler, the screen restored.
+        restaurarTela();
+        throw;
     }
     resultado.fim = FimExecucao::Interrompida;
     resultado.mensagem = m_ultimaMensagem;

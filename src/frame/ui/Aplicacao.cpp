@@ -2,6 +2,7 @@
 
 #include "AjusteTela.h"
 #include "AppException.h"
+#include "AvisosSemEspera.h"
 #include "ConexaoSessao.h"
 #include "Encerramento.h"
 #include "SinalTermino.h"
@@ -146,6 +147,9 @@ void Aplicacao::fecharJanelasModais()
         if (modal->isVisible())
             modal->hide(); // one that refuses to close (a message without a cancel button)
     }
+    // The notices a work opened beside itself hold nothing, but they go too: what they say belongs to what
+    // was cancelled.
+    fecharAvisosSemEspera();
 }
 
 void Aplicacao::processarEventos(QEventLoop::ProcessEventsFlags flags)

@@ -58,7 +58,8 @@ class Aplicacao : public QApplication
 
     // Closes the modal windows on screen, the innermost first, as if cancelled (a dialog is rejected, a
     // message box returns as cancelled), and an open menu. Their event loops return once the event being
-    // handled is over; their callers go on as after a cancel.
+    // handled is over; their callers go on as after a cancel. The notices that a work opened beside itself
+    // (AvisosSemEspera.h), which hold nothing, are closed as well.
     static void fecharJanelasModais();
 
     // Runs the events waiting, as QCoreApplication::processEvents does, for the code of a screen that works
@@ -66,7 +67,8 @@ class Aplicacao : public QApplication
     // a spreadsheet import, the wait notice): that code stays on the stack while the events run, and goes on
     // when this returns. Every such call of the program goes through here, so that the main window frees no
     // work area while one runs (processamentosEmCurso); an event loop (exec) needs nothing of the kind, its
-    // level tells.
+    // level tells. A message box that only informs, asked for meanwhile, opens beside the work without
+    // holding it (AvisosSemEspera.h).
     static void processarEventos(QEventLoop::ProcessEventsFlags flags = QEventLoop::AllEvents);
     // How many calls of processarEventos are running in the calling thread now, nested ones included.
     static int processamentosEmCurso();

@@ -1,5 +1,6 @@
 #include "FuncoesTela.h"
 
+#include "AvisosSemEspera.h"
 #include "CoresTela.h"
 #include "Encerramento.h"
 #include "ModeloTabela.h"
@@ -31,6 +32,7 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <utility>
@@ -351,30 +353,27 @@ QString legendaBotao(Botao b)
     return QString();
 }
 
-Botao ShowMessageEspecial(const QString &Msg, TipoMensagem AType, const QList<Botao> &AButtons,
-                          const QString &Titulo, const QStringList &Captions, int HelpCtx, Botao DefButton)
+namespace
 {
-    (void)HelpCtx;
-    if (encerramentoExterno()) {
-        QString texto =
-            (Titulo.isEmpty() ? Notificador::tituloDoTipo(AType) : Titulo) + QStringLiteral(": ") + Msg;
-        texto.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-        texto.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-        std::fputs((texto + QLatin1Char('\n')).toUtf8().constData(), stderr);
-        std::fflush(stderr);
-        return Botao::Cancelar;
-    }
-    // On the heap and watched: the box belongs to the active window, which its event loop may see freed (a
-    // work area closed by the end of the session), and the box with it.
-    const QPointer<QMessageBox> guarda = new QMessageBox(QApplication::activeWindow());
-    QMessageBox &caixa = *guarda;
-    caixa.setIcon(iconeDoTipo(AType));
-    caixa.setWindowTitle(Titulo.isEmpty() ? Notificador::tituloDoTipo(AType) : Titulo);
-    caixa.setTextFormat(Qt::PlainText);
-    // The system's messages break lines with "\r".
+
+// The text as the box shows it: the system's messages break lines with "\r".
+QString textoDaCaixa(const QString &Msg)
+{
     QString texto = Msg;
     texto.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     texto.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return texto;
+}
+
+// The box with its icon, title, text and buttons (each paired with what it answers), not shown.
+QList<std::pair<QAbstractButton *, Botao>> montarCaixa(QMessageBox &caixa, const QString &texto,
+                                                       TipoMensagem AType, const QList<Botao> &AButtons,
+                                                       const QString &Titulo, const QStringList &Captions,
+                                                       Botao DefButton)
+{
+    caixa.setIcon(iconeDoTipo(AType));
+    caixa.setWindowTitle(Titulo.isEmpty() ? Notificador::tituloDoTipo(AType) : Titulo);
+    caixa.setTextFormat(Qt::PlainText);
     caixa.setText(texto);
 
     QList<std::pair<QAbstractButton *, Botao>> botoes;
@@ -399,6 +398,50 @@ Botao ShowMessageEspecial(const QString &Msg, TipoMensagem AType, const QList<Bo
         ok->setText(!Captions.isEmpty() ? Captions.first().left(20) : legendaBotao(Botao::Ok));
         botoes.append({ok, Botao::Ok});
     }
+    return botoes;
+}
+
+// The box only informs: its one button is OK (none asked for gives OK).
+bool soInforma(const QList<Botao> &AButtons)
+{
+    for (Botao b : AButtons)
+        if (b != Botao::Ok && std::find(ORDEM_BOTOES.cbegin(), ORDEM_BOTOES.cend(), b) != ORDEM_BOTOES.cend())
+            return false;
+    return true;
+}
+
+} // namespace
+
+Botao ShowMessageEspecial(const QString &Msg, TipoMensagem AType, const QList<Botao> &AButtons,
+                          const QString &Titulo, const QStringList &Captions, int HelpCtx, Botao DefButton)
+{
+    (void)HelpCtx;
+    const QString texto = textoDaCaixa(Msg);
+    if (encerramentoExterno()) {
+        const QString linha = (Titulo.isEmpty() ? Notificador::tituloDoTipo(AType) : Titulo) +
+                              QStringLiteral(": ") + texto + QLatin1Char('\n');
+        std::fputs(linha.toUtf8().constData(), stderr);
+        std::fflush(stderr);
+        return Botao::Cancelar;
+    }
+    // Inside a screen's work that lets the window's events run, a box that only informs opens beside the
+    // work and the caller goes on at once, as after OK: a modal box would hold the work still until read.
+    if (soInforma(AButtons) && avisoSemEspera()) {
+        if (QMessageBox *aberto = avisoSemEsperaAberto(texto)) {
+            trazerAvisoParaFrente(aberto);
+            return Botao::Ok;
+        }
+        auto *aviso = new QMessageBox(donoDaCaixa(true));
+        montarCaixa(*aviso, texto, AType, {Botao::Ok}, Titulo, Captions, Botao::Ok);
+        abrirAvisoSemEspera(aviso);
+        return Botao::Ok;
+    }
+    // On the heap and watched: the box belongs to the active window, which its event loop may see freed (a
+    // work area closed by the end of the session), and the box with it.
+    const QPointer<QMessageBox> guarda = new QMessageBox(donoDaCaixa(false));
+    QMessageBox &caixa = *guarda;
+    const QList<std::pair<QAbstractButton *, Botao>> botoes =
+        montarCaixa(caixa, texto, AType, AButtons, Titulo, Captions, DefButton);
 
     caixa.exec();
     if (!guarda)

@@ -36,5 +36,6 @@ class TrabalhoEmAndamento
 bool confirmarInterrupcao(const TrabalhoEmAndamento &trabalho);
 
 // The refusal of an action that the running work does not allow: the work's notice and what to do, in a
-// warning box.
+// warning box. Asked for from inside the work's event processing (a click on the main window's bar), the box
+// opens beside the work and holds nothing (AvisosSemEspera.h).
 void recusarDuranteTrabalho(const TrabalhoEmAndamento &trabalho);

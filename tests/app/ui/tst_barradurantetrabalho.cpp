@@ -2,10 +2,13 @@
 // registers: a load (a few files of the monthly load of January of entity 0001, each taking a moment) or the
 // LRF files of entity 0001. A button that would open a screen (each a modal dialog, which would hold the work
 // still and save between two of its files), another program of the suite, or the print of the log that the
-// load is writing, is clicked once the work is under way (for the load, once it logged a warning): the click
-// is refused with the work's notice in the program's own box, nothing opens, and the work goes on to its end
-// (the load with its MD5 list and every warning of its files, as the form's run of the whole load logs them).
-// The portal's page opens in the browser and the work goes on as well.
+// load is writing, is clicked once the first file of the work is written: the click is refused with the
+// work's notice in the program's own box, nothing opens, and the work goes on to its end (the load with its
+// MD5 list and every warning of its files, as the form's run of the whole load logs them). The box is the
+// program's notice beside the work: the work writes its next files while the box is still open, as a user
+// reads it. The portal's page opens in the browser and the work goes on as well; with no browser to open it
+// (the portal's button, the supplier's logo), the box that says so holds the work no more than the refusal
+// does.
 #include "Aplicacao.h"
 #include "BarraGrupos.h"
 #include "BaseDados.h"
@@ -27,6 +30,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 
 namespace
@@ -74,6 +79,32 @@ QStringList entradasDoFormulario()
     return entradas(lerPacote(legivel.fileName()), ARQUIVOS_DA_CARGA);
 }
 
+// The files a run wrote under a folder: the load's XML packets (its MD5 list apart) or the LRF text files.
+int arquivosEscritos(const QString &pasta)
+{
+    int n = 0;
+    for (const QString &a : arquivosSob(pasta))
+        if ((a.endsWith(QStringLiteral(".XML"), Qt::CaseInsensitive) ||
+             a.endsWith(QStringLiteral(".TXT"), Qt::CaseInsensitive)) &&
+            !a.endsWith(QStringLiteral("/HASH_ARQUIVOS_XMLS.TXT")))
+            ++n;
+    return n;
+}
+
+// The message boxes on screen.
+int caixasNaTela()
+{
+    int n = 0;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (qobject_cast<QMessageBox *>(w) && w->isVisible())
+            ++n;
+    return n;
+}
+
+// An exception of a kind the load's run does not know (none of the program's errors): it leaves the run.
+struct FalhaDesconhecida {
+};
+
 // The windows that open modally above the work (other than the program's message boxes): each is recorded
 // and closed a moment later, as a user would close a screen opened by mistake, so that the work can go on.
 class JanelasAbertas
@@ -116,28 +147,54 @@ class TstBarraDuranteTrabalho : public QObject
     // What the bar asked of the desktop: sibling programs started, pages opened.
     QStringList m_programas;
     QStringList m_enderecos;
+    // The browser opens nothing.
+    bool m_semNavegador = false;
 
-    // The button's group opened, as the user opens it before the work starts. False when the button is not
-    // on the bar or cannot be clicked.
+    // The button's group opened, as the user opens it before the work starts (the supplier's logo and labels
+    // are always in sight). False when the button or label is not in the window or cannot be clicked.
     bool abrirGrupoDo(const QString &nome)
     {
-        QPushButton *b = botaoDaBarra(*m_janela, nome);
-        if (!b)
+        QWidget *w = m_janela->findChild<QWidget *>(nome);
+        if (!w)
             return false;
         for (GrupoBarra *g : m_janela->barraGrupos()->grupos())
-            if (g->botoes().contains(b) && !g->aberto())
+            if (g->botoes().contains(qobject_cast<QPushButton *>(w)) && !g->aberto())
                 g->abrir();
         QTest::qWait(50);
-        return b->isVisible() && b->isEnabled();
+        return w->isVisible() && w->isEnabled();
     }
 
-    // The button clicked with the mouse, in its group opened.
-    void clicar(const QString &nome) { QTest::mouseClick(botaoDaBarra(*m_janela, nome), Qt::LeftButton); }
+    // The button or label clicked with the mouse, in its group opened.
+    void clicar(const QString &nome)
+    {
+        QTest::mouseClick(m_janela->findChild<QWidget *>(nome), Qt::LeftButton);
+    }
 
     // The refusal of the click in the work's own words.
     static QString recusa(const QString &aviso)
     {
         return aviso + QStringLiteral("\rAguarde o seu término ou cancele-a antes de usar esta opção.");
+    }
+
+    // The message of a page that no browser opened.
+    static QString paginaNaoAberta(const QString &endereco)
+    {
+        return QStringLiteral("Não foi possível abrir o endereço \"") + endereco +
+               QStringLiteral("\" no navegador.\rVerifique se há um navegador instalado.");
+    }
+
+    // The box that the click opens during the work, read for a while as a user reads it: kept open until the
+    // work has written two more files than at the click, or has ended. What was written by then, the box
+    // still open, goes to escritos.
+    static void lerACaixa(CaixasModais &caixas, const std::function<bool()> &trabalhando,
+                          const QString &pasta, const int &noClique, int &escritos)
+    {
+        caixas.enquantoAberta = [&noClique, &escritos, trabalhando, pasta](QMessageBox *caixa) {
+            if (!caixa->isVisible())
+                return false;
+            escritos = std::max(escritos, arquivosEscritos(pasta));
+            return trabalhando() && escritos < noClique + 2;
+        };
     }
 
   private slots:
@@ -153,7 +210,7 @@ class TstBarraDuranteTrabalho : public QObject
         });
         m_janela->definirAbridorEndereco([this](const QUrl &endereco) {
             m_enderecos << endereco.toString();
-            return true;
+            return !m_semNavegador;
         });
         // The journal program in the program's folder, so that its button would start it.
         QFile jornal(
@@ -174,6 +231,7 @@ class TstBarraDuranteTrabalho : public QObject
         fecharOQueFicouAberto(*m_janela, m_notificador);
         m_programas.clear();
         m_enderecos.clear();
+        m_semNavegador = false;
     }
 
     void botoesDuranteACarga_data()
@@ -182,22 +240,26 @@ class TstBarraDuranteTrabalho : public QObject
         QTest::addColumn<bool>("recusado");
         // The work area minimised before the click: it still runs its work.
         QTest::addColumn<bool>("minimizada");
+        // The page asked for, no browser opens it: a box says so.
+        QTest::addColumn<bool>("semNavegador");
         // clang-format off
-        QTest::newRow("Visualizar Erros e Advertências")   << "BtnVisualizaErros"  << true  << false;
-        QTest::newRow("Diario Razão")                      << "BtnDiario"          << true  << false;
-        QTest::newRow("Tipo de Orgão")                     << "BtnTipoOrgao"       << true  << false;
-        QTest::newRow("Arquivos Padrão APLIC")             << "BtnVisualiza"       << true  << false;
-        QTest::newRow("Receitas")                          << "BtnReceitas"        << true  << false;
-        QTest::newRow("Config. Gerais")                    << "BtnGerais"          << true  << false;
-        QTest::newRow("Dotações")                          << "BtnDotacao"         << true  << false;
-        QTest::newRow("Importar XLS")                      << "AdvSmoothButton1"   << true  << false;
-        QTest::newRow("Cad. Geral")                        << "BtnCadastroGeral"   << true  << false;
-        QTest::newRow("Materiais")                         << "BtnCadMaterial"     << true  << false;
-        QTest::newRow("Categ. Restos a Pagar")             << "BtnCatecRestos"     << true  << false;
-        QTest::newRow("Tipo RPPS")                         << "btnTipoDespesaRPPS" << true  << false;
-        QTest::newRow("Site Aplic PUG")                    << "AdvSmoothButton2"   << false << false;
-        QTest::newRow("Visualizar Erros, área minimizada") << "BtnVisualizaErros"  << true  << true;
-        QTest::newRow("Importar XLS, área minimizada")     << "AdvSmoothButton1"   << true  << true;
+        QTest::newRow("Visualizar Erros e Advertências")   << "BtnVisualizaErros"  << true  << false << false;
+        QTest::newRow("Diario Razão")                      << "BtnDiario"          << true  << false << false;
+        QTest::newRow("Tipo de Orgão")                     << "BtnTipoOrgao"       << true  << false << false;
+        QTest::newRow("Arquivos Padrão APLIC")             << "BtnVisualiza"       << true  << false << false;
+        QTest::newRow("Receitas")                          << "BtnReceitas"        << true  << false << false;
+        QTest::newRow("Config. Gerais")                    << "BtnGerais"          << true  << false << false;
+        QTest::newRow("Dotações")                          << "BtnDotacao"         << true  << false << false;
+        QTest::newRow("Importar XLS")                      << "AdvSmoothButton1"   << true  << false << false;
+        QTest::newRow("Cad. Geral")                        << "BtnCadastroGeral"   << true  << false << false;
+        QTest::newRow("Materiais")                         << "BtnCadMaterial"     << true  << false << false;
+        QTest::newRow("Categ. Restos a Pagar")             << "BtnCatecRestos"     << true  << false << false;
+        QTest::newRow("Tipo RPPS")                         << "btnTipoDespesaRPPS" << true  << false << false;
+        QTest::newRow("Site Aplic PUG")                    << "AdvSmoothButton2"   << false << false << false;
+        QTest::newRow("Site Aplic PUG, sem navegador")     << "AdvSmoothButton2"   << false << false << true;
+        QTest::newRow("logo do fornecedor, sem navegador") << "ImgLogo"            << false << false << true;
+        QTest::newRow("Visualizar Erros, área minimizada") << "BtnVisualizaErros"  << true  << true  << false;
+        QTest::newRow("Importar XLS, área minimizada")     << "AdvSmoothButton1"   << true  << true  << false;
         // clang-format on
     }
 
@@ -206,6 +268,8 @@ class TstBarraDuranteTrabalho : public QObject
         QFETCH(QString, botao);
         QFETCH(bool, recusado);
         QFETCH(bool, minimizada);
+        QFETCH(bool, semNavegador);
+        m_semNavegador = semNavegador;
         CaixasModais caixas;
         caixas.instalar(m_notificador);
         QTemporaryDir saida;
@@ -218,20 +282,21 @@ class TstBarraDuranteTrabalho : public QObject
         QVERIFY(marcarSomente(*gerador, itens));
         const GeradoresLentos lentos(m_programa.geradores(), metodosDe(m_programa.geradores(), itens), 150);
         m_notificador.registros.clear();
-
         // Clicked between two files, as the user's click reaches the window while the load lets its events
-        // run, once a file has ended with a warning logged.
-        const TabelaMemoria &log = m_programa.dm().CdsLog;
+        // run, once the first file is written.
         bool clicado = false;
-        int entradasNoClique = -1;
+        int escritosNoClique = -1;
+        int escritosComACaixa = 0;
+        lerACaixa(
+            caixas, [&] { return gerador && gerador->executando(); }, saida.path(), escritosNoClique,
+            escritosComACaixa);
         QTimer vigia;
         vigia.setInterval(5);
         connect(&vigia, &QTimer::timeout, this, [&] {
-            if (clicado || !gerador || !gerador->executando() || log.quantidade() == 0 ||
-                !gerador->LabParcial->text().startsWith(QStringLiteral("Finalizado o Arquivo => ")))
+            if (clicado || !gerador || !gerador->executando() || arquivosEscritos(saida.path()) == 0)
                 return;
             clicado = true;
-            entradasNoClique = log.quantidade();
+            escritosNoClique = arquivosEscritos(saida.path());
             if (minimizada)
                 m_janela->filhoAtivo()->showMinimized();
             clicar(botao);
@@ -244,51 +309,73 @@ class TstBarraDuranteTrabalho : public QObject
         QVERIFY(gerador);
         QVERIFY(!gerador->executando());
         QVERIFY2(clicado, qPrintable(m_notificador.textos().join(QStringLiteral(" | "))));
-        QVERIFY(entradasNoClique > 0);
+        // The box of the click read and closed, if the work ended first.
+        QTRY_COMPARE(caixasNaTela(), 0);
+        QCOMPARE(escritosNoClique, 1);
         // The load whole: every warning of its files, on screen and in LOG_ERROS.XML, as the form's run of
         // the whole load logs them, and its MD5 list.
+        const TabelaMemoria &log = m_programa.dm().CdsLog;
         const QStringList doFormulario = entradasDoFormulario();
         QVERIFY(!doFormulario.isEmpty());
-        QVERIFY(doFormulario.size() > entradasNoClique);
         QCOMPARE(entradas(log, ARQUIVOS_DA_CARGA, saida.path()), doFormulario);
         QCOMPARE(entradas(lerPacote(SistemaArquivos::juntar(SistemaArquivos::pastaPrograma(),
                                                             QStringLiteral("LOG_ERROS.XML"))),
                           ARQUIVOS_DA_CARGA, saida.path()),
                  doFormulario);
         QCOMPARE(listasMD5Sob(saida.path()).size(), 1);
+        QCOMPARE(arquivosEscritos(saida.path()), ARQUIVOS_DA_CARGA.size());
         QCOMPARE(janelas.classes, QStringList());
         QCOMPARE(m_programas, QStringList());
         QStringList esperadas;
         if (recusado)
             esperadas << recusa(QStringLiteral("A geração dos arquivos XML está em andamento."));
+        if (semNavegador && !m_enderecos.isEmpty())
+            esperadas << paginaNaoAberta(m_enderecos.first());
         esperadas << QStringLiteral(
             "Concluido com Sucesso, porem, existem Arquivos Gerados com Advertências!");
         QCOMPARE(m_notificador.textos(), esperadas);
         QCOMPARE(m_enderecos.size(), recusado ? 0 : 1);
+        // The box of the click held nothing: the load wrote its next files while it was still open.
+        if (esperadas.size() > 1)
+            QVERIFY2(escritosComACaixa >= escritosNoClique + 2,
+                     qPrintable(QStringLiteral("%1 arquivo(s) no clique, %2 com a caixa aberta")
+                                    .arg(escritosNoClique)
+                                    .arg(escritosComACaixa)));
         QCOMPARE(caixas.comFoco, caixas.mostradas);
     }
 
     // The running form's own choices are off while its work runs, which read them at its start (a folder
-    // button, or the generator's print of its log, clicked meanwhile opens no dialog to hold the work still),
-    // and on again, as they were, at its end.
+    // button, or the generator's print of its log, clicked meanwhile opens no dialog to hold the work still;
+    // the generator's Ctrl+F10, which shows or hides one of its options, does nothing), and on again, as they
+    // were, at its end; also when the load fails (its folder cannot be created where a file of that name
+    // stands), and when an exception of a kind the run does not know leaves it for the program's handler.
     void escolhasDuranteOTrabalho_data()
     {
         QTest::addColumn<bool>("lrf");
-        QTest::newRow("carga") << false;
-        QTest::newRow("LRF") << true;
+        QTest::addColumn<QString>("falha");
+        QTest::addColumn<bool>("ctrlF10");
+        QTest::newRow("carga") << false << QString() << false;
+        QTest::newRow("carga sem a pasta da carga") << false << QStringLiteral("pasta") << false;
+        QTest::newRow("carga com exceção que escapa") << false << QStringLiteral("excecao") << false;
+        QTest::newRow("carga, Ctrl+F10") << false << QString() << true;
+        QTest::newRow("LRF") << true << QString() << false;
     }
 
     void escolhasDuranteOTrabalho()
     {
         QFETCH(bool, lrf);
+        QFETCH(QString, falha);
+        QFETCH(bool, ctrlF10);
         CaixasModais caixas;
         caixas.instalar(m_notificador);
         QTemporaryDir saida;
         QVERIFY(saida.isValid());
         QPointer<QWidget> form;
         QList<QWidget *> escolhas;
+        QList<QWidget *> opcoes;
         QList<QAbstractButton *> dialogos;
         QAbstractButton *iniciar = nullptr;
+        TFrmAplic2017 *gerador = nullptr;
         std::unique_ptr<GeradoresLentos> lentos;
         if (lrf) {
             TFrmLRF2017 *f = abrirLRF(*m_janela, saida.path());
@@ -299,17 +386,40 @@ class TstBarraDuranteTrabalho : public QObject
             dialogos = {f->SB};
             iniciar = f->BtnConfirma;
         } else {
-            TFrmAplic2017 *g = abrirGerador(*m_janela, saida.path());
-            QVERIFY(g);
+            gerador = abrirGerador(*m_janela, saida.path());
+            QVERIFY(gerador);
             const QStringList itens = itensDosArquivos(m_programa.geradores(), ARQUIVOS_DA_CARGA);
-            QVERIFY(marcarSomente(*g, itens));
-            lentos = std::make_unique<GeradoresLentos>(m_programa.geradores(),
-                                                       metodosDe(m_programa.geradores(), itens), 150);
-            form = g;
-            escolhas = {g->ComboTIPO,   g->Cbent,    g->CbMes,       g->EdtLocal,    g->btnAbre,    g->CkReg,
-                        g->CheckData31, g->CheckXML, g->CheckBoxXML, g->BtnConfirma, g->BtnImprimir};
-            dialogos = {g->btnAbre, g->BtnImprimir};
-            iniciar = g->BtnConfirma;
+            QVERIFY(marcarSomente(*gerador, itens));
+            const QStringList metodos = metodosDe(m_programa.geradores(), itens);
+            lentos = std::make_unique<GeradoresLentos>(m_programa.geradores(), metodos, 150);
+            // The second file of the load written, and then the exception; the slow generators put every
+            // generator back at the end of the case.
+            if (falha == QLatin1String("excecao")) {
+                const FuncaoGerador lento = *m_programa.geradores().funcao(metodos.at(1));
+                m_programa.geradores().registrarGerador(metodos.at(1), [lento](ContextoGeracao &ctx) {
+                    lento(ctx);
+                    throw FalhaDesconhecida{};
+                });
+            }
+            form = gerador;
+            escolhas = {gerador->ComboTIPO,   gerador->Cbent,       gerador->CbMes,       gerador->EdtLocal,
+                        gerador->btnAbre,     gerador->CkReg,       gerador->CheckData31, gerador->CheckXML,
+                        gerador->CheckBoxXML, gerador->BtnConfirma, gerador->BtnImprimir};
+            opcoes = {gerador->CkReg,
+                      gerador->CheckAssinatura,
+                      gerador->CheckData31,
+                      gerador->CheckFazComErros,
+                      gerador->CheckFonteRecurso,
+                      gerador->CheckIgnoraRecDes,
+                      gerador->CheckDemonstraTotais};
+            dialogos = {gerador->btnAbre, gerador->BtnImprimir};
+            iniciar = gerador->BtnConfirma;
+        }
+        // A file where the load's folder would be created.
+        if (falha == QLatin1String("pasta")) {
+            QFile bloqueio(saida.filePath(
+                TFrmAplic2017::pastaDoTipo(CargaMensal, QStringLiteral("01 - JANEIRO")).chopped(1)));
+            QVERIFY(bloqueio.open(QIODevice::WriteOnly));
         }
         const auto ligadas = [&] {
             QStringList r;
@@ -318,12 +428,22 @@ class TstBarraDuranteTrabalho : public QObject
                     r << w->objectName() + QLatin1Char('/') + w->property("text").toString();
             return r;
         };
+        const auto visiveis = [&] {
+            QStringList r;
+            for (const QWidget *w : std::as_const(opcoes))
+                if (w->isVisibleTo(form))
+                    r << w->objectName();
+            return r;
+        };
         const QStringList antes = ligadas();
         QCOMPARE(antes.size(), escolhas.size());
+        const QStringList visiveisAntes = visiveis();
+        QApplication::setActiveWindow(m_janela);
+        QVERIFY(QTest::qWaitForWindowActive(m_janela));
         m_notificador.registros.clear();
 
-        // At the first moment the work lets the window answer: what the user could change, and a click on
-        // the folder button.
+        // At the first moment the work lets the window answer: what the user could change, a click on the
+        // folder button, the generator's Ctrl+F10 in its list of files.
         bool visto = false;
         QStringList durante;
         QTimer vigia;
@@ -336,17 +456,54 @@ class TstBarraDuranteTrabalho : public QObject
             durante = ligadas();
             for (QAbstractButton *b : std::as_const(dialogos))
                 QTest::mouseClick(b, Qt::LeftButton);
+            if (ctrlF10) {
+                gerador->LstArqs->setFocus();
+                QTest::keyClick(gerador->LstArqs, Qt::Key_F10, Qt::ControlModifier);
+            }
         });
         vigia.start();
         const JanelasAbertas janelas;
-        QTest::mouseClick(iniciar, Qt::LeftButton);
+        bool escapou = false;
+        if (falha == QLatin1String("excecao")) {
+            // What the button's click runs; the exception goes on to the program's handler.
+            try {
+                gerador->BtnConfirmaClick();
+            } catch (const FalhaDesconhecida &) {
+                escapou = true;
+            }
+        } else {
+            QTest::mouseClick(iniciar, Qt::LeftButton);
+        }
         vigia.stop();
         QVERIFY(form);
         QVERIFY(visto);
+        QCOMPARE(escapou, falha == QLatin1String("excecao"));
         QCOMPARE(durante, QStringList());
         QCOMPARE(janelas.classes, QStringList());
         QCOMPARE(ligadas(), antes);
+        QCOMPARE(visiveis(), visiveisAntes);
         QCOMPARE(caixas.comFoco, caixas.mostradas);
+        if (gerador) {
+            QVERIFY(!gerador->executando());
+            QCOMPARE(gerador->BtnFechar->text(), QStringLiteral("Fechar"));
+            QVERIFY(gerador->BtnFechar->isEnabled());
+            QVERIFY(!QApplication::overrideCursor());
+        }
+        const QStringList mensagens = m_notificador.textos();
+        QCOMPARE(mensagens.size(), lrf || escapou ? 0 : 1);
+        if (falha == QLatin1String("pasta"))
+            QVERIFY2(mensagens.first().startsWith(QStringLiteral("Erro na Geração dos Arquivos!")),
+                     qPrintable(mensagens.first()));
+        // The same keys once the run has ended show and hide the option.
+        if (ctrlF10) {
+            QApplication::setActiveWindow(m_janela);
+            QVERIFY(QTest::qWaitForWindowActive(m_janela));
+            gerador->LstArqs->setFocus();
+            QTest::keyClick(gerador->LstArqs, Qt::Key_F10, Qt::ControlModifier);
+            QCOMPARE(gerador->CheckData31->isVisibleTo(gerador), !visiveisAntes.contains("CheckData31"));
+            QTest::keyClick(gerador->LstArqs, Qt::Key_F10, Qt::ControlModifier);
+            QCOMPARE(visiveis(), visiveisAntes);
+        }
     }
 
     void botoesDuranteOLRF_data() { botoesDuranteACarga_data(); }
@@ -356,6 +513,8 @@ class TstBarraDuranteTrabalho : public QObject
         QFETCH(QString, botao);
         QFETCH(bool, recusado);
         QFETCH(bool, minimizada);
+        QFETCH(bool, semNavegador);
+        m_semNavegador = semNavegador;
         CaixasModais caixas;
         caixas.instalar(m_notificador);
         QTemporaryDir saida;
@@ -364,9 +523,13 @@ class TstBarraDuranteTrabalho : public QObject
         QVERIFY(lrf);
         QVERIFY(abrirGrupoDo(botao));
         m_notificador.registros.clear();
-
         // Clicked once the first file is written, from the window's queue, which the run runs between files.
         bool clicado = false;
+        int escritosNoClique = -1;
+        int escritosComACaixa = 0;
+        lerACaixa(
+            caixas, [&] { return lrf && lrf->trabalhoEmAndamento(); }, saida.path(), escritosNoClique,
+            escritosComACaixa);
         connect(lrf->PBAR2, &QProgressBar::valueChanged, this, [&](int feitos) {
             if (clicado || feitos != 1)
                 return;
@@ -374,6 +537,7 @@ class TstBarraDuranteTrabalho : public QObject
             QMetaObject::invokeMethod(
                 this,
                 [&] {
+                    escritosNoClique = arquivosEscritos(saida.path());
                     if (minimizada)
                         m_janela->filhoAtivo()->showMinimized();
                     clicar(botao);
@@ -386,17 +550,31 @@ class TstBarraDuranteTrabalho : public QObject
         QVERIFY(lrf);
         QVERIFY(!lrf->trabalhoEmAndamento());
         QVERIFY2(clicado, qPrintable(m_notificador.textos().join(QStringLiteral(" | "))));
+        // The box of the click read and closed, if the run ended first.
+        QTRY_COMPARE(caixasNaTela(), 0);
+        QCOMPARE(escritosNoClique, 1);
         QCOMPARE(janelas.classes, QStringList());
         QCOMPARE(m_programas, QStringList());
-        QCOMPARE(m_notificador.textos(),
-                 recusado ? QStringList{recusa(
-                                QStringLiteral("A geração dos arquivos da LRF Cidadão está em andamento."))}
-                          : QStringList());
+        QStringList esperadas;
+        if (recusado)
+            esperadas << recusa(QStringLiteral("A geração dos arquivos da LRF Cidadão está em andamento."));
+        if (semNavegador && !m_enderecos.isEmpty())
+            esperadas << paginaNaoAberta(m_enderecos.first());
+        QCOMPARE(m_notificador.textos(), esperadas);
         QCOMPARE(m_enderecos.size(), recusado ? 0 : 1);
+        if (!esperadas.isEmpty())
+            QVERIFY2(escritosComACaixa >= escritosNoClique + 2,
+                     qPrintable(QStringLiteral("%1 arquivo(s) no clique, %2 com a caixa aberta")
+                                    .arg(escritosNoClique)
+                                    .arg(escritosComACaixa)));
         QCOMPARE(caixas.comFoco, caixas.mostradas);
         // The run whole: every file, none cancelled.
         QCOMPARE(lrf->PBAR2->value(), lrf->PBAR2->maximum());
         const QString memo = lrf->Memo1->toPlainText();
+        QVERIFY2(
+            memo.contains(
+                QStringLiteral("%1 arquivo(s) criado(s) com sucesso!").arg(arquivosEscritos(saida.path()))),
+            qPrintable(memo));
         QVERIFY2(!memo.contains(QStringLiteral("Geração Cancelada!")), qPrintable(memo));
         QVERIFY2(memo.contains(QStringLiteral("0 arquivo(s) NÃO CRIADO(S) por algum ERRO!")),
                  qPrintable(memo));

@@ -13,6 +13,7 @@
 #include "Encerramento.h"
 #include "ErroAplicacao.h"
 #include "FormEdicao.h"
+#include "FuncoesTela.h"
 #include "Notificador.h"
 #include "SinaisComoNoPrograma.h"
 
@@ -183,6 +184,46 @@ class TstAplicacao : public QObject
         QTimer::singleShot(0, &dialogo, [] { ::kill(::getpid(), SIGTERM); });
         QCOMPARE(dialogo.exec(), int(QDialog::Rejected));
         QCOMPARE(executarComLimite(), 0);
+    }
+
+    // A stop from outside while a work runs with notices open beside it (a refused click of the bar during a
+    // load): the notices hold nothing, the windows and they are closed, the main loop ends; a message asked
+    // for afterwards goes to standard error.
+    void encerramentoComAvisosAbertos()
+    {
+        const AcaoEncerramentoNoEscopo escopo([] {});
+        QMainWindow janela;
+        janela.show();
+        QApplication::setActiveWindow(&janela);
+        QVERIFY(QTest::qWaitForWindowActive(&janela));
+        QList<QPointer<QMessageBox>> avisos;
+        Botao depois = Botao::Nenhum;
+        QTimer::singleShot(0, &janela, [&] {
+            bool feito = false;
+            QMetaObject::invokeMethod(
+                &janela,
+                [&] {
+                    for (const QString &texto :
+                         {QStringLiteral("Primeiro aviso."), QStringLiteral("Segundo aviso.")})
+                        ShowMessageEspecial(texto, TipoMensagem::Aviso, {Botao::Ok}, {}, {}, 0, Botao::Ok);
+                    for (QMessageBox *c : janela.findChildren<QMessageBox *>())
+                        avisos << c;
+                    qobject_cast<Aplicacao *>(qApp)->encerrarPorPedidoExterno();
+                    depois = ShowMessageEspecial(QStringLiteral("Depois."), TipoMensagem::Aviso, {Botao::Ok},
+                                                 {}, {}, 0, Botao::Ok);
+                    feito = true;
+                },
+                Qt::QueuedConnection);
+            // The work lets the window's events run until it is stopped.
+            while (!feito)
+                Aplicacao::processarEventos();
+        });
+        QCOMPARE(executarComLimite(), 0);
+        QCOMPARE(avisos.size(), 2);
+        for (const QPointer<QMessageBox> &a : std::as_const(avisos))
+            QVERIFY(!a || !a->isVisible());
+        QCOMPARE(depois, Botao::Cancelar);
+        QVERIFY(!janela.isVisible());
     }
 
     // The desktop's log-out sends SIGTERM: the dialog on screen is cancelled (and a message asked for

@@ -1,9 +1,14 @@
-// The message dialog with Portuguese captions (ShowMessageEspecial) and the notifier of the screens.
+// The message dialog with Portuguese captions (ShowMessageEspecial) and the notifier of the screens; the box
+// that only informs, asked for inside a screen's work that lets the window's events run (a click during a
+// load), as a notice beside the work.
+#include "Aplicacao.h"
 #include "CaixasModais.h"
+#include "Encerramento.h"
 #include "FuncoesTela.h"
 #include "NotificadorTelas.h"
 
 #include <QApplication>
+#include <QMainWindow>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -28,6 +33,54 @@ void aoAbrirCaixa(std::function<void(QMessageBox *)> acao)
         acao(caixa);
     });
     timer->start();
+}
+
+// Runs acao inside a screen's work that lets the window's events run (Aplicacao::processarEventos), as a
+// click that reaches the window between two files of a load.
+void dentroDeUmTrabalho(const std::function<void()> &acao)
+{
+    bool feito = false;
+    QMetaObject::invokeMethod(
+        qApp,
+        [&] {
+            acao();
+            feito = true;
+        },
+        Qt::QueuedConnection);
+    while (!feito)
+        Aplicacao::processarEventos();
+}
+
+// A modal message box that holds the case (the call waiting in its loop) is closed after a while and counted,
+// so that the case fails instead of waiting for ever.
+class CaixaQueSegura
+{
+  public:
+    int vezes = 0;
+    CaixaQueSegura()
+    {
+        m_relogio.setInterval(1000);
+        QObject::connect(&m_relogio, &QTimer::timeout, [this] {
+            if (auto *c = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                ++vezes;
+                c->done(QMessageBox::Ok);
+            }
+        });
+        m_relogio.start();
+    }
+
+  private:
+    QTimer m_relogio;
+};
+
+// The message boxes on screen that belong to the window.
+QList<QMessageBox *> caixasDe(const QWidget &janela)
+{
+    QList<QMessageBox *> r;
+    for (QMessageBox *c : janela.findChildren<QMessageBox *>())
+        if (c->isVisible())
+            r << c;
+    return r;
 }
 
 // The buttons in the order the dialog created them.
@@ -80,6 +133,11 @@ class TstMensagemEspecial : public QObject
     void notificadorMensagem();
     void notificadorPergunta();
     void janelaQueSomeComACaixa();
+    void avisoNoTrabalhoNaoOSegura();
+    void perguntaNoTrabalhoEsperaAResposta();
+    void avisoVaiComSuaJanela();
+    void avisoNaoSeguraOPrograma();
+    void avisosFechadosComAsJanelasModais();
     void caixasModaisNaoPassamDoCaso();
 };
 
@@ -243,6 +301,181 @@ void TstMensagemEspecial::janelaQueSomeComACaixa()
                                  QString(), {}, 0, Botao::Sim),
              Botao::Cancelar);
     QVERIFY(!vista);
+}
+
+// A box that only informs, asked for inside a work: it opens beside the work, not modal, belongs to the
+// active window and takes the focus, and the call returns OK at once, the box still open. The same text asked
+// for again is the same box brought to the front; another text has a box of its own, of the same window. OK
+// closes and frees it.
+void TstMensagemEspecial::avisoNoTrabalhoNaoOSegura()
+{
+    const CaixaQueSegura segura;
+    QMainWindow janela;
+    janela.show();
+    QApplication::setActiveWindow(&janela);
+    QVERIFY(QTest::qWaitForWindowActive(&janela));
+    const QString texto = QStringLiteral("A geração dos arquivos XML está em andamento.\rAguarde o seu "
+                                         "término ou cancele-a antes de usar esta opção.");
+    Botao r = Botao::Nenhum;
+    QWidget *modal = &janela;
+    QList<QMessageBox *> noRetorno;
+    dentroDeUmTrabalho([&] {
+        r = ShowMessageEspecial(texto, TipoMensagem::Aviso, {Botao::Ok}, QStringLiteral("Atenção"), {}, 0,
+                                Botao::Ok);
+        modal = QApplication::activeModalWidget();
+        noRetorno = caixasDe(janela);
+    });
+    QCOMPARE(r, Botao::Ok);
+    QCOMPARE(modal, nullptr);
+    QCOMPARE(noRetorno.size(), 1);
+    const QPointer<QMessageBox> aviso = noRetorno.first();
+    QVERIFY(!aviso->isModal());
+    QCOMPARE(aviso->parentWidget(), &janela);
+    QCOMPARE(aviso->windowTitle(), QStringLiteral("Atenção"));
+    QCOMPARE(aviso->text(), QString(texto).replace(QLatin1Char('\r'), QLatin1Char('\n')));
+    QCOMPARE(legendasDe(aviso), QStringList{QStringLiteral("OK")});
+    QTRY_COMPARE(QApplication::activeWindow(), aviso.data());
+
+    // Asked for with the notice active: a box belongs to the notice's window, not to the notice.
+    dentroDeUmTrabalho([&] {
+        ShowMessageEspecial(texto, TipoMensagem::Aviso, {Botao::Ok}, QStringLiteral("Atenção"), {}, 0,
+                            Botao::Ok);
+        ShowMessageEspecial(QStringLiteral("Outro aviso."), TipoMensagem::Informacao, {}, {}, {}, 0,
+                            Botao::Nenhum);
+    });
+    const QList<QMessageBox *> caixas = caixasDe(janela);
+    QCOMPARE(caixas.size(), 2);
+    QVERIFY(caixas.contains(aviso.data()));
+    QTRY_COMPARE(QApplication::activeWindow(), caixas.last());
+    QVERIFY2(caixas.last() != aviso, "o mesmo texto abriu uma segunda caixa");
+    QCOMPARE(caixas.last()->parentWidget(), &janela);
+
+    botoesDe(aviso).first()->click();
+    QTRY_VERIFY(!aviso);
+    QCOMPARE(caixasDe(janela).size(), 1);
+    QCOMPARE(segura.vezes, 0);
+}
+
+// A question asked inside a work is answered first: its box is modal there too.
+void TstMensagemEspecial::perguntaNoTrabalhoEsperaAResposta()
+{
+    bool modal = false;
+    aoAbrirCaixa([&](QMessageBox *caixa) {
+        modal = caixa->isModal();
+        botaoComTexto(caixa, QStringLiteral("&Sim"))->click();
+    });
+    Botao r = Botao::Nenhum;
+    dentroDeUmTrabalho([&] {
+        r = ShowMessageEspecial(
+            QStringLiteral("A geração dos arquivos XML está em andamento.\rDeseja cancelar a geração?"),
+            TipoMensagem::Confirmacao, {Botao::Sim, Botao::Nao}, QStringLiteral("Atenção"), {}, 0,
+            Botao::Nao);
+    });
+    QVERIFY(modal);
+    QCOMPARE(r, Botao::Sim);
+}
+
+// The window of a notice freed with the notice on screen: the notice goes with it, and the same text asked
+// for afterwards opens a box of its own.
+void TstMensagemEspecial::avisoVaiComSuaJanela()
+{
+    const CaixaQueSegura segura;
+    auto *janela = new QWidget;
+    janela->show();
+    QApplication::setActiveWindow(janela);
+    QVERIFY(QTest::qWaitForWindowActive(janela));
+    const QString texto = QStringLiteral("Não foi possível abrir o endereço.");
+    dentroDeUmTrabalho(
+        [&] { ShowMessageEspecial(texto, TipoMensagem::Aviso, {Botao::Ok}, {}, {}, 0, Botao::Ok); });
+    QCOMPARE(caixasDe(*janela).size(), 1);
+    const QPointer<QMessageBox> aviso = caixasDe(*janela).first();
+    delete janela;
+    QVERIFY(!aviso);
+
+    QWidget outra;
+    outra.show();
+    QApplication::setActiveWindow(&outra);
+    QVERIFY(QTest::qWaitForWindowActive(&outra));
+    dentroDeUmTrabalho(
+        [&] { ShowMessageEspecial(texto, TipoMensagem::Aviso, {Botao::Ok}, {}, {}, 0, Botao::Ok); });
+    QCOMPARE(caixasDe(outra).size(), 1);
+    Aplicacao::fecharJanelasModais();
+    QCOMPARE(segura.vezes, 0);
+}
+
+// A notice asked for while no window of the program is active (the user in another program during the load)
+// belongs to the program's main window: closing that window ends the program, the notice still open.
+void TstMensagemEspecial::avisoNaoSeguraOPrograma()
+{
+    const CaixaQueSegura segura;
+    QMainWindow janela;
+    janela.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&janela));
+    QPointer<QMessageBox> aviso;
+    bool aberto = false;
+    QWidget *dono = nullptr;
+    QTimer::singleShot(0, &janela, [&] {
+        QApplication::setActiveWindow(nullptr);
+        dentroDeUmTrabalho([&] {
+            ShowMessageEspecial(QStringLiteral("Aviso ao lado do trabalho."), TipoMensagem::Aviso,
+                                {Botao::Ok}, {}, {}, 0, Botao::Ok);
+        });
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *c = qobject_cast<QMessageBox *>(w); c && c->isVisible())
+                aviso = c;
+        aberto = aviso;
+        dono = aviso ? aviso->parentWidget() : nullptr;
+        janela.close();
+    });
+    bool estourou = false;
+    QTimer limite;
+    limite.setSingleShot(true);
+    QObject::connect(&limite, &QTimer::timeout, [&estourou] {
+        estourou = true;
+        QCoreApplication::exit(99);
+    });
+    limite.start(5000);
+    QCoreApplication::exec();
+    QVERIFY(aberto);
+    QVERIFY2(!estourou, "o aviso manteve o programa aberto depois de fechada a sua janela");
+    QCOMPARE(dono, &janela);
+    if (aviso)
+        aviso->close();
+    QCOMPARE(segura.vezes, 0);
+}
+
+// The program's cancel of the modal windows (a stop from outside, the end of the session) closes the notices
+// too; once the stop from outside is asked for, a message asked for inside a work goes to standard error.
+void TstMensagemEspecial::avisosFechadosComAsJanelasModais()
+{
+    const CaixaQueSegura segura;
+    QWidget janela;
+    janela.show();
+    QApplication::setActiveWindow(&janela);
+    QVERIFY(QTest::qWaitForWindowActive(&janela));
+    dentroDeUmTrabalho([&] {
+        ShowMessageEspecial(QStringLiteral("Primeiro."), TipoMensagem::Aviso, {Botao::Ok}, {}, {}, 0,
+                            Botao::Ok);
+        ShowMessageEspecial(QStringLiteral("Segundo."), TipoMensagem::Aviso, {Botao::Ok}, {}, {}, 0,
+                            Botao::Ok);
+    });
+    QList<QPointer<QMessageBox>> avisos;
+    for (QMessageBox *c : caixasDe(janela))
+        avisos << c;
+    QCOMPARE(avisos.size(), 2);
+    const AcaoEncerramentoNoEscopo escopo([] {});
+    solicitarEncerramentoExterno();
+    Aplicacao::fecharJanelasModais();
+    QCOMPARE(caixasDe(janela).size(), 0);
+    QTRY_VERIFY(!avisos[0] && !avisos[1]);
+    Botao r = Botao::Nenhum;
+    dentroDeUmTrabalho([&] {
+        r = ShowMessageEspecial(QStringLiteral("Depois."), TipoMensagem::Aviso, {Botao::Ok}, {}, {}, 0,
+                                Botao::Ok);
+    });
+    QCOMPARE(r, Botao::Cancelar);
+    QCOMPARE(caixasDe(janela).size(), 0);
+    QCOMPARE(segura.vezes, 0);
 }
 
 // The screen tests' box helper polls for the box it must close. A case whose box was closed by something

@@ -204,7 +204,11 @@ void TFrmAplic2017::montarTela()
 
     auto *f10 = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F10), this);
     f10->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(f10, &QShortcut::activated, this, [this] { CheckData31->setVisible(!CheckData31->isVisible()); });
+    // Shows or hides an option of the run: none changes while a run goes, which read them at its start.
+    connect(f10, &QShortcut::activated, this, [this] {
+        if (!m_executando)
+            CheckData31->setVisible(!CheckData31->isVisible());
+    });
     auto *f11 = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F11), this);
     f11->setContext(Qt::WidgetWithChildrenShortcut);
     connect(f11, &QShortcut::activated, this, &TFrmAplic2017::abrirDesenvolvedor);
@@ -785,9 +789,9 @@ ResultadoExecucao TFrmAplic2017::BtnConfirmaClick()
     try {
         r = m_execucao->BtnConfirmaClick(escolhas);
     } catch (...) {
+        // Gone on to the program's handler; the run restored its own screen (cursor, "Fechar").
         m_executando = false;
         habilitarEscolhas();
-        QApplication::restoreOverrideCursor();
         throw;
     }
     m_executando = false;
