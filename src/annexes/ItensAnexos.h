@@ -30,7 +30,7 @@ struct ItemAnexo {
     FormaImpressao forma = FormaImpressao::Relatorio;
 };
 
-// The data entry of daily allowances is no longer here: the item only shows MENSAGEM_DIARIAS.
+// Daily allowances are entered in the accounting module, not here: their item only shows MENSAGEM_DIARIAS.
 inline const QString DIGITACAO_DIARIAS = QStringLiteral("#DIARIAS");
 inline const QString MENSAGEM_DIARIAS =
     QStringLiteral("A digitação das diárias agora é feita na tela de Liquidação do módulo de Contabilidade, "
