@@ -11,8 +11,8 @@ extern QString AnoAtu;
 // AnoAtu as a number; raises ErroConversao when it is not one (before start-up read it, say).
 int anoExercicio();
 
-// The start-up's adjustments of the exercise database (FazAjuste): the level codes of the revenue table RECTAB
-// that are still empty are filled from the court's revenue specification (the revenue files group the
+// The start-up's adjustments of the exercise database (FazAjuste): the level codes of the revenue table
+// RECTAB that are still empty are filled from the court's revenue specification (the revenue files group the
 // collected revenue by them: a code without its levels leaves its rows out), with the fixed corrections of
 // VerificaNivelCODRE, and TCEMT_DOCDiversos.TIPO is widened to 50 (a statement that fails harmlessly once it
 // is). Whatever reads the database as the program does after its start-up runs this first, once connected:

@@ -35,8 +35,9 @@ bool ajustarBancoAntesDaCarga(TDM &dm, QTextStream &erro)
     try {
         if (ajustarBancoNaAbertura(dm))
             return true;
-        motivo = QStringLiteral("os níveis de códigos da tabela de receitas (RECTAB) não foram gravados no banco "
-                                "de dados.");
+        motivo =
+            QStringLiteral("os níveis de códigos da tabela de receitas (RECTAB) não foram gravados no banco "
+                           "de dados.");
     } catch (const ErroAplicacao &e) {
         motivo = e.mensagem();
     } catch (const ErroBanco &e) {

@@ -378,13 +378,13 @@ void TstCargasEsperadas::niveisDaReceita()
         if (!arquivo.isEmpty())
             QFile::rename(arquivo + QStringLiteral(".fora"), arquivo);
     });
-    const QString saida =
-        m_inst.raiz + QStringLiteral("saida/niveis/") + QString::fromUtf8(QTest::currentDataTag()) + QLatin1Char('/');
-    const auto [codigo, texto] = m_inst.rodarLote(
-        {QStringLiteral("--carga"), QStringLiteral("2"), QStringLiteral("--entidade"), QStringLiteral("1"),
-         QStringLiteral("--mes"), QStringLiteral("01"), QStringLiteral("--arquivos"),
-         QStringLiteral("RECEITA_ARRECADADA_BCO")},
-        saida);
+    const QString saida = m_inst.raiz + QStringLiteral("saida/niveis/") +
+                          QString::fromUtf8(QTest::currentDataTag()) + QLatin1Char('/');
+    const auto [codigo, texto] =
+        m_inst.rodarLote({QStringLiteral("--carga"), QStringLiteral("2"), QStringLiteral("--entidade"),
+                          QStringLiteral("1"), QStringLiteral("--mes"), QStringLiteral("01"),
+                          QStringLiteral("--arquivos"), QStringLiteral("RECEITA_ARRECADADA_BCO")},
+                         saida);
 
     if (!motivo.isEmpty()) {
         QVERIFY2(codigo == 1, texto.constData());
@@ -405,8 +405,9 @@ void TstCargasEsperadas::niveisDaReceita()
             nivel4 << receita.texto(r, QStringLiteral("ESPRC_Codigo")) + QLatin1Char('|') +
                           receita.texto(r, QStringLiteral("RCARB_Data")) + QLatin1Char('|') +
                           receita.texto(r, QStringLiteral("RCARB_ValBanco"));
-    QCOMPARE(nivel4, QStringList({"1.9.3.0.00.00.00|11/01/2017|420.00", "1.9.3.0.00.00.00|19/01/2017|250.00",
-                                  "1.9.3.1.00.00.00|11/01/2017|420.00", "1.9.3.2.00.00.00|19/01/2017|250.00"}));
+    QCOMPARE(nivel4,
+             QStringList({"1.9.3.0.00.00.00|11/01/2017|420.00", "1.9.3.0.00.00.00|19/01/2017|250.00",
+                          "1.9.3.1.00.00.00|11/01/2017|420.00", "1.9.3.2.00.00.00|19/01/2017|250.00"}));
     QCOMPARE(receita.quantidade(), 17);
 }
 
