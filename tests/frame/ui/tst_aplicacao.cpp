@@ -14,6 +14,7 @@
 #include "ErroAplicacao.h"
 #include "FormEdicao.h"
 #include "FuncoesTela.h"
+#include "LacoComLimite.h"
 #include "Notificador.h"
 #include "SinaisComoNoPrograma.h"
 
@@ -61,19 +62,7 @@ class TstAplicacao : public QObject
     NotificadorGravador m_notificador;
 
     // Runs the main loop; a loop that does not end within the limit fails the test instead of hanging.
-    static int executarComLimite()
-    {
-        bool estourou = false;
-        QTimer limite;
-        limite.setSingleShot(true);
-        QObject::connect(&limite, &QTimer::timeout, [&estourou] {
-            estourou = true;
-            QCoreApplication::exit(99);
-        });
-        limite.start(20000);
-        const int r = QCoreApplication::exec();
-        return estourou ? -1 : r;
-    }
+    static int executarComLimite() { return executarLacoComLimite(20000); }
 
   private slots:
     void init()

@@ -5,6 +5,7 @@
 #include "CaixasModais.h"
 #include "Encerramento.h"
 #include "FuncoesTela.h"
+#include "LacoComLimite.h"
 #include "NotificadorTelas.h"
 
 #include <QApplication>
@@ -427,15 +428,7 @@ void TstMensagemEspecial::avisoNaoSeguraOPrograma()
         dono = aviso ? aviso->parentWidget() : nullptr;
         janela.close();
     });
-    bool estourou = false;
-    QTimer limite;
-    limite.setSingleShot(true);
-    QObject::connect(&limite, &QTimer::timeout, [&estourou] {
-        estourou = true;
-        QCoreApplication::exit(99);
-    });
-    limite.start(5000);
-    QCoreApplication::exec();
+    const bool estourou = executarLacoComLimite(5000) == -1;
     QVERIFY(aberto);
     QVERIFY2(!estourou, "o aviso manteve o programa aberto depois de fechada a sua janela");
     QCOMPARE(dono, &janela);
