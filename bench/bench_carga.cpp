@@ -30,6 +30,7 @@
 #include "RegistroGeradores.h"
 #include "RemessaLote.h"
 #include "SistemaArquivos.h"
+#include "VigiaSinaisTermino.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -47,6 +48,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <ctime>
 #include <map>
@@ -123,6 +125,16 @@ class Gravador : public GravadorConsultas
     void fimArquivos() override { arquivo(QStringLiteral("(depois do último arquivo)")); }
 };
 
+// A benchmark stopped from outside: said once the database is detached, ended by the signal's exit code.
+int interrompido()
+{
+    const int sinal = VigiaSinaisTermino::concluir({});
+    std::fprintf(stderr,
+                 "bench_carga interrompido (sinal de término recebido): o banco de dados foi fechado em "
+                 "ordem.\n");
+    return VigiaSinaisTermino::codigoSaida(sinal ? sinal : SIGTERM);
+}
+
 long picoKb()
 {
     rusage u{};
@@ -134,6 +146,9 @@ long picoKb()
 
 int main(int argc, char **argv)
 {
+    // SIGTERM and Ctrl+C, blocked before any thread exists (VigiaSinaisTermino.h), end the benchmark at once
+    // only until the database is attached; then they ask it to stop, which it does in order.
+    VigiaSinaisTermino::iniciar(QStringLiteral("bench_carga interrompido (sinal de término recebido)."));
     QCoreApplication app(argc, argv);
     if (argc < 2) {
         std::fprintf(stderr, "uso: bench_carga <banco.fdb> [entidade] [mes] [rodadas]\n");
@@ -170,14 +185,22 @@ int main(int argc, char **argv)
     const bool semBusca = qEnvironmentVariableIsSet("BENCH_CARGA_SEM_BUSCA");
     long pico = 0;
     QString saidaTexto;
+    bool parado = false; // a stop from outside ended the rounds
     {
         TDM dm;
         dm.definirConfiguracao(configuracaoPara(banco));
         dm.conectar();
+        // Attached: a stop is now asked of the benchmark, which rolls back the write under way (the
+        // adjustments), ends the file it is loading and detaches the database before it ends.
+        VigiaSinaisTermino::pedirParadaSemPrazo();
         // What the program's start-up adjusts, before the first round: every round reads the same data.
-        if (!ajustarBancoNaAbertura(dm)) {
-            std::fprintf(stderr, "os níveis de códigos da tabela de receitas não foram gravados\n");
-            return 1;
+        {
+            QTextStream erro(stderr);
+            if (const int codigo = ajustarBancoAntesDaCarga(dm, erro); codigo != 0) {
+                if (codigo != REMESSA_LOTE_AJUSTES_INTERROMPIDOS)
+                    return codigo;
+                parado = true;
+            }
         }
         TDMAplic2017 dados;
         RegistroGeradores registro;
@@ -194,7 +217,7 @@ int main(int argc, char **argv)
             return 2;
         }
 
-        for (int r = 0; r < rodadas; ++r) {
+        for (int r = 0; r < rodadas && !parado; ++r) {
             // The load.
             gravador.inicios.clear();
             gravador.iniciosCpu.clear();
@@ -204,7 +227,13 @@ int main(int argc, char **argv)
             QTextStream saida(&saidaTexto);
             const double ca = cpuS();
             const auto a = Relogio::now();
-            const int rc = executarRemessaLote(args.parametros, dm, dados, registro, saida);
+            const int rc = executarRemessaLote(args.parametros, dm, dados, registro, saida,
+                                               &VigiaSinaisTermino::paradaSolicitada);
+            if (rc == REMESSA_LOTE_INTERROMPIDA || VigiaSinaisTermino::paradaSolicitada()) {
+                GravadorConsultas::instalar(nullptr);
+                parado = true;
+                break;
+            }
             const auto b = Relogio::now();
             const double cb = cpuS();
             GravadorConsultas::instalar(nullptr);
@@ -229,12 +258,14 @@ int main(int argc, char **argv)
                 gravador.arquivos[0].carga =
                     std::min(gravador.arquivos[0].carga,
                              segundos(a, gravador.inicios.empty() ? b : gravador.inicios.front()));
-                gravador.arquivos[0].cpu = std::min(
-                    gravador.arquivos[0].cpu, (gravador.iniciosCpu.empty() ? cb : gravador.iniciosCpu.front()) - ca);
+                gravador.arquivos[0].cpu =
+                    std::min(gravador.arquivos[0].cpu,
+                             (gravador.iniciosCpu.empty() ? cb : gravador.iniciosCpu.front()) - ca);
             }
             if (semBusca) {
                 buscaTotal = 0;
-                std::fprintf(stderr, "rodada %d: carga %.2f s (CPU %.2f s)\n", r + 1, segundos(a, b), cb - ca);
+                std::fprintf(stderr, "rodada %d: carga %.2f s (CPU %.2f s)\n", r + 1, segundos(a, b),
+                             cb - ca);
                 continue;
             }
 
@@ -283,6 +314,9 @@ int main(int argc, char **argv)
                          segundos(a, b), cb - ca, soma);
         }
     }
+    // The database is detached by now.
+    if (parado)
+        return interrompido();
 
     const QString copia = qEnvironmentVariable("BENCH_CARGA_SAIDA");
     if (!copia.isEmpty()) {
@@ -336,8 +370,9 @@ int main(int argc, char **argv)
     std::printf("banco: %s, entidade %s, carga mensal do mês %s, %d rodada(s)\n", qPrintable(banco),
                 qPrintable(entidade), qPrintable(mes), rodadas);
     std::printf("arquivos gravados: %d, ocorrências no log: %d\n", gravados, logs);
-    std::printf("carga inteira: %.2f s (CPU %.2f s); busca simples das mesmas consultas: %.2f s; razão %.2f\n",
-                cargaTotal, cpuTotal, buscaTotal, buscaTotal > 0 ? cargaTotal / buscaTotal : 0.0);
+    std::printf(
+        "carga inteira: %.2f s (CPU %.2f s); busca simples das mesmas consultas: %.2f s; razão %.2f\n",
+        cargaTotal, cpuTotal, buscaTotal, buscaTotal > 0 ? cargaTotal / buscaTotal : 0.0);
     std::printf("pico de memória residente da carga: %.1f MB\n", double(pico) / 1024.0);
     std::printf("\n%-44s %9s %9s %7s %9s %9s %7s\n", "arquivo", "carga s", "CPU s", "consult", "linhas",
                 "busca s", "razão");

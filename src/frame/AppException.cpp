@@ -9,6 +9,8 @@
 #include "TextoErro.h"
 #include "TrataErros.h"
 
+#include <utility>
+
 const QString SITE_SUPORTE = QStringLiteral("o site do fornecedor do sistema");
 const QString CONTATO_SUPORTE = QStringLiteral("o suporte técnico do sistema.");
 
@@ -20,10 +22,19 @@ const QString ERRO_ESTRUTURA = QStringLiteral("ERRO DE ESTRUTURA");
 
 std::function<void()> g_reconectar;
 bool g_instalado = false;
+// Where textoDaExcecao collects what would be shown; null when the boxes are shown.
+thread_local QString *g_texto = nullptr;
 
-void informar(const QString &texto, const QString &titulo = ATENCAO)
+void informar(const QString &texto, const QString &titulo = ATENCAO,
+              TipoMensagem tipo = TipoMensagem::Informacao)
 {
-    notificador().mensagem(texto, TipoMensagem::Informacao, titulo);
+    if (g_texto) {
+        if (!g_texto->isEmpty())
+            *g_texto += QStringLiteral("\r\r");
+        *g_texto += texto;
+        return;
+    }
+    notificador().mensagem(texto, tipo, titulo);
 }
 
 void reconectar()
@@ -38,6 +49,8 @@ void reconectar()
 // left for the user's next action to report.
 void reconectarSemFalhar()
 {
+    if (g_texto)
+        return; // only the words are asked for
     try {
         reconectar();
     } catch (...) {
@@ -243,8 +256,8 @@ void tratarErroConjuntoDados(const QString &msg)
                 SITE_SUPORTE + QStringLiteral("\" - \"Downloads\"."),
             ERRO_ESTRUTURA);
     } else if (msg == QLatin1String("Key violation")) {
-        notificador().mensagem(QStringLiteral("Não foi possível inserir este Registro. Violação de Chave!!"),
-                               TipoMensagem::Aviso, ATENCAO);
+        informar(QStringLiteral("Não foi possível inserir este Registro. Violação de Chave!!"), ATENCAO,
+                 TipoMensagem::Aviso);
     } else if (msg == QLatin1String("Master has detail records. Cannot delete or modify.")) {
         informar(QStringLiteral("Não é possivel deletar este registro.\rEstá sendo utilizado em outro(s) "
                                 "cadastro(s).\r\rVerifique e tente novamente..."));
@@ -339,7 +352,8 @@ void tratarErroGeral(const QString &msg)
         // A failure the engine words only in its own terms (a file it could not write, a database in use)
         // is said in Portuguese, the engine's text after it.
         const QString explicado = explicarFalhaBanco(msg);
-        informar(QStringLiteral("O seguinte erro ocorreu...\rErro: ") + (explicado.isEmpty() ? msg : explicado));
+        informar(QStringLiteral("O seguinte erro ocorreu...\rErro: ") +
+                 (explicado.isEmpty() ? msg : explicado));
     }
 }
 
@@ -366,6 +380,18 @@ void AppException(const std::exception &E)
         appException(E);
     } catch (...) {
     }
+}
+
+QString textoDaExcecao(const std::exception &E)
+{
+    QString texto;
+    QString *const anterior = std::exchange(g_texto, &texto);
+    try {
+        appException(E);
+    } catch (...) {
+    }
+    g_texto = anterior;
+    return texto.isEmpty() ? mensagemDe(E) : texto;
 }
 
 void AppException(std::exception_ptr E)

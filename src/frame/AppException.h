@@ -22,6 +22,11 @@ void AppException(const std::exception &E);
 // The same for what a catch (...) caught; an exception that is not a std::exception gets the general box.
 void AppException(std::exception_ptr E);
 
+// What AppException shows for E, as text (several boxes one after the other, a blank line between them),
+// without showing it and without the reconnection that follows a lost connection: for the programs
+// without screens, which say a failure on the console in the words the program with windows uses.
+QString textoDaExcecao(const std::exception &E);
+
 // Box for the ISC code of E; a code the table does not know gets the general rules with E's message.
 void TrataErroIB(const ErroBanco &E);
 

@@ -1,6 +1,7 @@
 #include "BaseDados.h"
 
 #include "ArquivoIni.h"
+#include "AvisoAplicacao.h"
 #include "CaminhoDB.h"
 #include "Encerramento.h"
 #include "ErroAplicacao.h"
@@ -20,6 +21,7 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QRegularExpression>
+#include <QScopeGuard>
 
 #include <array>
 
@@ -613,8 +615,23 @@ void TDM::Retorna_Entidade(int Entidade)
         {nome + QStringLiteral("  (Cód. TCE - ") + codigo + QStringLiteral(")"), endereco, registro});
 }
 
-bool TDM::VerificaNivelCODRE()
+AjusteBanco TDM::VerificaNivelCODRE(const std::function<bool()> &interromper)
 {
+    AjusteBanco resultado;
+    auto parar = [&interromper, &resultado] {
+        if (!interromper || !interromper())
+            return false;
+        resultado.fim = AjusteBanco::Fim::Interrompido;
+        return true;
+    };
+    // Each correction commits on its own, before the stop is looked at again.
+    auto corrigir = [&parar](const QString &sql) {
+        if (parar())
+            return false;
+        ExecutaSQL(sql);
+        return true;
+    };
+
     CdsAux.fechar();
     CdsAux.definirComando(
         QStringLiteral("SELECT   Coalesce(Count(RT.CODRE_ORIGEM), 0) as Quant FROM   RECTAB RT "
@@ -624,18 +641,20 @@ bool TDM::VerificaNivelCODRE()
     const qlonglong quant = CdsAux.tabela().vazia() ? 0 : CdsAux.tabela().inteiro(0, QStringLiteral("QUANT"));
     CdsAux.fechar();
 
-    bool salvo = true;
     if (quant != 0) {
-        // The reference folder as PARAM_TCEMT_PCASP.XML stores it, then its revenue specification.
-        CdsVer = lerPacote(SistemaArquivos::caminhoReal(
-            SistemaArquivos::juntar(SistemaArquivos::pastaPrograma(), ARQUIVO_PARAMETROS_APLIC)));
-        const QString pastaReferencia = CdsVer.texto(0, QStringLiteral("LOCAL_APLIC"));
-        CdsVer = lerPacote(SistemaArquivos::caminhoReal(
-            SistemaArquivos::juntar(pastaReferencia, QStringLiteral("ESPECIFICACAO_RECEITA.xml"))));
+        // The revenue specification of the reference folder as PARAM_TCEMT_PCASP.XML stores it. A folder
+        // left empty there is refused with what to do, never taken as the current folder.
+        CdsVer = lerTabelaReferencia(pastaReferenciaGuardada(), QStringLiteral("ESPECIFICACAO_RECEITA.xml"));
         CdsVer.nome = QStringLiteral("CdsVer");
-
-        const int colCodigo = CdsVer.campoObrigatorio(QStringLiteral("ESPRC_CODIGO"));
-        const int colPai = CdsVer.campoObrigatorio(QStringLiteral("ESPRC_CONTA_PAI"));
+        const int colCodigo = CdsVer.indiceCampo(QStringLiteral("ESPRC_CODIGO"));
+        const int colPai = CdsVer.indiceCampo(QStringLiteral("ESPRC_CONTA_PAI"));
+        if (colCodigo < 0 || colPai < 0)
+            throw AvisoAplicacao(
+                QStringLiteral(
+                    "O arquivo ESPECIFICACAO_RECEITA.xml da pasta das tabelas do TCE não tem o campo "
+                    "%1: não é a tabela de especificação da receita do TCE-MT, ou está danificado.\r"
+                    "Execute o Instalador de Auxiliares do Sistema para instalá-lo de novo.")
+                    .arg(colCodigo < 0 ? QStringLiteral("ESPRC_CODIGO") : QStringLiteral("ESPRC_CONTA_PAI")));
         QHash<QString, QString> pais; // code → parent, the first row of a code wins (as a locate would)
         for (int i = 0; i < CdsVer.quantidade(); ++i) {
             const QString codigo = CdsVer.texto(i, colCodigo);
@@ -663,27 +682,43 @@ bool TDM::VerificaNivelCODRE()
                 p = v;
             }
         }
-        salvo = CdsRecTAB.salvar(QString());
+        if (parar())
+            return resultado;
+        CdsRecTAB.interromperGravacao = interromper;
+        const auto semInterrupcao = qScopeGuard([this] { CdsRecTAB.interromperGravacao = {}; });
+        if (!CdsRecTAB.salvar(QString())) {
+            if (CdsRecTAB.ultimoResultado().interrompida) {
+                resultado.fim = AjusteBanco::Fim::Interrompido;
+                return resultado;
+            }
+            resultado.fim = AjusteBanco::Fim::NaoGravado;
+            resultado.erro = CdsRecTAB.ultimoResultado().primeiroErro();
+        }
 
-        ExecutaSQL(QStringLiteral(
-            "UPDATE RECTAB SET N1 = '1.0.0.0.00.00.00', N2 = '1.9.0.0.00.00.00', N3 = '1.9.1.0.00.00.00', "
-            "N4 = '1.9.1.8.00.00.00', N5 = '1.9.1.8.21.00.00', N6 = '1.9.1.8.21.00.00', N7 = "
-            "'1.9.1.8.21.00.00', "
-            "N8 = '1.9.1.8.21.00.00' WHERE CODRE_ORIGEM = '1918.21.00.00.00' AND N4 = '1.9.1.8.21.00.00'"));
-        ExecutaSQL(QStringLiteral(
-            "UPDATE RECTAB SET N1 = '9.0.0.0.00.00.00', N2 = '9.5.0.0.00.00.00', N3 = '9.5.1.0.00.00.00', "
-            "N4 = '9.5.1.0.00.00.00', N5 = '9.5.1.0.00.00.00', N6 = '9.5.1.0.00.00.00', N7 = "
-            "'9.5.1.0.00.00.00', "
-            "N8 = '9.5.1.0.00.00.00' WHERE CODRE_ORIGEM = '9510.00.00.00.00'"));
-        ExecutaSQL(QStringLiteral(
-            "UPDATE RECTAB SET N1 = '9.0.0.0.00.00.00', N2 = '9.5.0.0.00.00.00', N3 = '9.5.0.0.00.00.00', "
-            "N4 = '9.5.0.0.00.00.00', N5 = '9.5.0.0.00.00.00', N6 = '9.5.0.0.00.00.00', N7 = "
-            "'9.5.0.0.00.00.00', "
-            "N8 = '9.5.0.0.00.00.00' WHERE CODRE_ORIGEM = '9500.00.00.00.00'"));
+        if (!corrigir(QStringLiteral(
+                "UPDATE RECTAB SET N1 = '1.0.0.0.00.00.00', N2 = '1.9.0.0.00.00.00', N3 = "
+                "'1.9.1.0.00.00.00', "
+                "N4 = '1.9.1.8.00.00.00', N5 = '1.9.1.8.21.00.00', N6 = '1.9.1.8.21.00.00', N7 = "
+                "'1.9.1.8.21.00.00', "
+                "N8 = '1.9.1.8.21.00.00' WHERE CODRE_ORIGEM = '1918.21.00.00.00' AND N4 = "
+                "'1.9.1.8.21.00.00'")) ||
+            !corrigir(QStringLiteral(
+                "UPDATE RECTAB SET N1 = '9.0.0.0.00.00.00', N2 = '9.5.0.0.00.00.00', N3 = "
+                "'9.5.1.0.00.00.00', "
+                "N4 = '9.5.1.0.00.00.00', N5 = '9.5.1.0.00.00.00', N6 = '9.5.1.0.00.00.00', N7 = "
+                "'9.5.1.0.00.00.00', "
+                "N8 = '9.5.1.0.00.00.00' WHERE CODRE_ORIGEM = '9510.00.00.00.00'")) ||
+            !corrigir(QStringLiteral(
+                "UPDATE RECTAB SET N1 = '9.0.0.0.00.00.00', N2 = '9.5.0.0.00.00.00', N3 = "
+                "'9.5.0.0.00.00.00', "
+                "N4 = '9.5.0.0.00.00.00', N5 = '9.5.0.0.00.00.00', N6 = '9.5.0.0.00.00.00', N7 = "
+                "'9.5.0.0.00.00.00', "
+                "N8 = '9.5.0.0.00.00.00' WHERE CODRE_ORIGEM = '9500.00.00.00.00'")))
+            return resultado;
     }
-    ExecutaSQL(QStringLiteral(
+    corrigir(QStringLiteral(
         "UPDATE RECTAB SET N1 = '7.0.0.0.00.00.00', N2 = '7.2.0.0.00.00.00', N3 = '7.2.1.0.00.00.00', "
         "N4 = '7.2.1.0.00.00.00', N5 = '7.2.1.0.00.00.00', N6 = '7.2.1.0.99.01.00', N7 = '7.2.1.0.99.01.00', "
         "N8 = '7.2.1.0.99.01.00' WHERE CODRE_ORIGEM = '7210.99.01.00.00'"));
-    return salvo;
+    return resultado;
 }

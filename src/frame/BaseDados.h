@@ -100,6 +100,17 @@ bool StatusConexao(const QString &Caminho, const QString &Tipo);
 // snapshot transaction that waits on locks, so a row another user changed after the save began is
 // reported as an update conflict and the save rolls back. Outside a transaction the driver runs each
 // statement in a transaction of its own and commits it at once.
+// What a repair of the database that the program's start-up makes came to.
+struct AjusteBanco {
+    enum class Fim {
+        Feito,       // made
+        NaoGravado,  // the database refused the rows (erro): nothing of them was saved
+        Interrompido // stopped on request: the write under way rolled back, the rest not begun
+    };
+    Fim fim = Fim::Feito;
+    QSqlError erro; // NaoGravado: the database's first refusal
+};
+
 class TDM : public QObject
 {
     Q_OBJECT
@@ -181,10 +192,14 @@ class TDM : public QObject
     // ---- services ----------------------------------------------------------------------------------
     // Fills Cabecalho with the one header row of the annex reports for the entity.
     void Retorna_Entidade(int Entidade);
-    // Start-up repair of the level codes N1..N8 of RECTAB from the court's revenue specification.
-    // Throws when PARAM_TCEMT_PCASP.XML or ESPECIFICACAO_RECEITA.xml cannot be read. Returns false when the
-    // level columns could not be saved (rolled back; the fixed corrections still ran).
-    bool VerificaNivelCODRE();
+    // Start-up repair of the level codes N1..N8 of RECTAB from the court's revenue specification (the
+    // folder as PARAM_TCEMT_PCASP.XML stores it), then its fixed corrections. Throws AvisoAplicacao, naming
+    // the file and what to do, when the parameter file or ESPECIFICACAO_RECEITA.xml is missing or cannot be
+    // read (an empty folder included: nothing is read from the current folder), and ErroBanco on a database
+    // error. NaoGravado when the level columns could not be saved (rolled back; the fixed corrections still
+    // ran). interromper is asked before each row saved and before each correction: once it answers true
+    // the save rolls back, nothing further is written and the result is Interrompido.
+    AjusteBanco VerificaNivelCODRE(const std::function<bool()> &interromper = {});
 
   signals:
     void antesDeReconectar();

@@ -300,6 +300,7 @@ OpcoesAtualizacao CadeiaDados::opcoesAtualizacao() const
     o.camposChave = m_descricao.camposChave;
     o.permitirVariosRegistros = m_descricao.variosRegistros;
     o.recusarRepetidos = recusarRepetidos && !m_descricao.variosRegistros;
+    o.interromper = interromperGravacao;
     return o;
 }
 

@@ -131,6 +131,10 @@ class CadeiaDados
     // Called for each row the database refused while applying (the chain's reconcile handler).
     std::function<void(const ErroLinha &)> aoErroAplicacao;
 
+    // Asked before each row is written (OpcoesAtualizacao::interromper): once it answers true the save
+    // sends no further row and rolls back, with ultimoResultado().interrompida set.
+    std::function<bool()> interromperGravacao;
+
     ProvedorDados &provedor() { return m_provedor; }
 
   private:

@@ -3,6 +3,7 @@
 #include "BaseDados.h"
 #include "ConsultaAvulsa.h"
 #include "Notificador.h"
+#include "VigiaSinaisTermino.h"
 
 #include <QSqlQuery>
 
@@ -16,6 +17,8 @@ bool ExecutaSQL(const QString &sql, const QVariantList &parametros)
     if (!DM)
         return false;
     try {
+        // Outside a transaction the statement commits on its own: a stop from outside waits for it.
+        const VigiaSinaisTermino::GravacaoEmCurso gravacao;
         QSqlQuery q(DM->Conexao());
         if (!q.prepare(sql))
             return false;

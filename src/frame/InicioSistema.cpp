@@ -9,6 +9,7 @@
 #include "PacoteDados.h"
 #include "PastaReferencia.h"
 #include "SistemaArquivos.h"
+#include "VigiaSinaisTermino.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -218,12 +219,23 @@ void InicioSistema::verificarTolvex()
     }
 }
 
-bool ajustarBancoNaAbertura(TDM &dm)
+AjusteBanco ajustarBancoNaAbertura(TDM &dm)
 {
-    const bool niveisGravados = dm.VerificaNivelCODRE();
+    return ajustarBancoNaAbertura(dm, &VigiaSinaisTermino::paradaSolicitada);
+}
+
+AjusteBanco ajustarBancoNaAbertura(TDM &dm, const std::function<bool()> &interromper)
+{
+    AjusteBanco resultado = dm.VerificaNivelCODRE(interromper);
+    if (resultado.fim == AjusteBanco::Fim::Interrompido)
+        return resultado;
+    if (interromper && interromper()) {
+        resultado.fim = AjusteBanco::Fim::Interrompido;
+        return resultado;
+    }
     // Fails harmlessly once the column is that wide already.
     ExecutaSQL(QStringLiteral("ALTER TABLE TCEMT_DOCDiversos ALTER TIPO TYPE VARCHAR(50);"));
-    return niveisGravados;
+    return resultado;
 }
 
 void InicioSistema::FazAjuste()

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "BaseDados.h"
+
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
 
-class TDM;
+#include <functional>
 
 // The exercise year, CADCLI.MEXER as read when the main window is first shown; empty before that.
 extern QString AnoAtu;
@@ -15,12 +17,17 @@ int anoExercicio();
 // RECTAB that are still empty are filled from the court's revenue specification (the revenue files group the
 // collected revenue by them: a code without its levels leaves its rows out), with the fixed corrections of
 // VerificaNivelCODRE, and TCEMT_DOCDiversos.TIPO is widened to 50 (a statement that fails harmlessly once it
-// is). Whatever reads the database as the program does after its start-up runs this first, once connected:
-// the program's start-up, remessa-lote, bench_carga and the test programs that run a load, so that one
-// database gives the same packets whichever of them opened it first. Throws what VerificaNivelCODRE throws
-// (PARAM_TCEMT_PCASP.XML or the revenue specification missing or unreadable, a database error); false when
-// the level codes read could not be saved (nothing of them was).
-bool ajustarBancoNaAbertura(TDM &dm);
+// is). Whatever reads the database as the program does after its start-up runs this first, once connected and
+// once every check that can refuse its work has passed: the program's start-up, remessa-lote, bench_carga and
+// the test programs that run a load, so that one database gives the same packets whichever of them opened it
+// first. Throws what VerificaNivelCODRE throws (PARAM_TCEMT_PCASP.XML or the revenue specification missing or
+// unreadable, a database error). NaoGravado when the level codes read could not be saved (nothing of them
+// was). A stop asked from outside (VigiaSinaisTermino::paradaSolicitada: a termination signal) is looked at
+// before each row saved and each statement: the save under way rolls back, nothing further is written and
+// the result is Interrompido, so that the process can detach and end in order.
+AjusteBanco ajustarBancoNaAbertura(TDM &dm);
+// The same, with the stop asked of interromper instead.
+AjusteBanco ajustarBancoNaAbertura(TDM &dm, const std::function<bool()> &interromper);
 
 // Developer mode (TDM::AbreDesenv): the second word of the command line (the first after the program) is
 // exactly "design", in that case.

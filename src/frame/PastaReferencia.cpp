@@ -92,6 +92,26 @@ QString VerSeTemProgAplic()
     return pasta;
 }
 
+QString pastaReferenciaGuardada()
+{
+    using namespace SistemaArquivos;
+    const QString arquivo = juntar(pastaPrograma(), ARQUIVO_PARAMETROS_APLIC);
+    const QString remedio =
+        QStringLiteral("Entre em Configurações > Gerais e informe o local da pasta dos arquivos "
+                       "padrões do Aplic (a pasta \"MT\" dentro da pasta do TOLVEX).");
+    if (!existeArquivo(arquivo))
+        throw AvisoAplicacao(
+            QStringLiteral("O arquivo de configurações do Aplic \"%1\" não foi encontrado.\r%2")
+                .arg(caminhoExibido(arquivo), remedio));
+    try {
+        const TabelaMemoria parametros = lerPacote(caminhoReal(arquivo));
+        return parametros.indiceCampo(LOCAL_APLIC) < 0 ? QString() : localAplic(parametros);
+    } catch (const ErroAplicacao &e) {
+        throw AvisoAplicacao(QStringLiteral("O arquivo de configurações do Aplic não pôde ser lido: %1\r%2")
+                                 .arg(e.mensagem(), remedio));
+    }
+}
+
 QString mensagemTabelaReferenciaAusente(const QString &pasta, const QString &arquivo)
 {
     const QString tabela = QFileInfo(arquivo).completeBaseName().toUpper();

@@ -30,6 +30,11 @@ const QStringList &arquivosReferenciaObsoletos();
 // created.
 QString VerSeTemProgAplic();
 
+// LOCAL_APLIC as PARAM_TCEMT_PCASP.XML beside the program stores it, without the corrections of
+// VerSeTemProgAplic (empty when the file names none). Throws AvisoAplicacao, naming the file and what to do,
+// when the file is not there or cannot be read.
+QString pastaReferenciaGuardada();
+
 // A reference table of the folder, by its file name ("TIPO_ORGAO.XML"; found without regard to case).
 // A table that is not there throws AvisoAplicacao naming the table, the folder and what to do; a file that
 // cannot be read throws ErroAplicacao.

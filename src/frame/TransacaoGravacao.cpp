@@ -3,21 +3,29 @@
 #include "BaseDados.h"
 #include "Excecoes.h"
 
+#include <QScopeGuard>
+
 TransacaoGravacao::TransacaoGravacao(TDM &dm, Aberta aberta) : m_dm(&dm)
 {
     if (m_dm->emTransacao()) {
         m_ativa = true;
         m_manter = aberta == Aberta::Manter;
+        if (!m_manter)
+            m_gravacao.emplace(); // ended here
         return;
     }
+    m_gravacao.emplace();
     m_iniciada = m_dm->iniciarTransacao();
     m_ativa = m_iniciada;
-    if (!m_ativa)
+    if (!m_ativa) {
         m_erro = m_dm->ultimoErroTransacao();
+        m_gravacao.reset();
+    }
 }
 
 TransacaoGravacao::TransacaoGravacao(const QSqlDatabase &banco) : m_banco(banco)
 {
+    m_gravacao.emplace();
     if (!m_banco.transaction()) {
         m_erro = m_banco.lastError();
         throw ErroBanco(m_erro);
@@ -36,6 +44,7 @@ bool TransacaoGravacao::confirmar()
     if (!m_ativa)
         return false;
     m_ativa = false;
+    const auto fim = qScopeGuard([this] { m_gravacao.reset(); });
     if (m_manter)
         return true;
     if (m_dm) {
@@ -65,6 +74,7 @@ void TransacaoGravacao::desfazer()
     if (!m_ativa)
         return;
     m_ativa = false;
+    const auto fim = qScopeGuard([this] { m_gravacao.reset(); });
     if (m_manter)
         return;
     if (m_dm) {

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "VigiaSinaisTermino.h"
+
 #include <QSqlDatabase>
 #include <QSqlError>
+
+#include <optional>
 
 class TDM;
 
@@ -20,6 +24,9 @@ class TDM;
 // On the data module it starts a transaction unless one is already open. An open one is taken over by
 // default (the save that finds it ends it, as every save of the system does); with Aberta::Manter it is
 // left to whoever opened it: the guard neither commits nor rolls it back.
+//
+// From its start to its commit or roll-back the transaction is a database write under way: a stop from
+// outside waits for it to end (VigiaSinaisTermino::GravacaoEmCurso).
 //
 // On a connection given by the caller (the load's code and the journal repairs, which report database
 // failures by exception), the constructor throws ErroBanco when the database refuses to start one, and
@@ -50,6 +57,8 @@ class TransacaoGravacao
     QSqlError erro() const;
 
   private:
+    // Engaged while the transaction this guard started is open.
+    std::optional<VigiaSinaisTermino::GravacaoEmCurso> m_gravacao;
     TDM *m_dm = nullptr;
     QSqlDatabase m_banco;
     QSqlError m_erro;

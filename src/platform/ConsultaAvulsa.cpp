@@ -2,10 +2,14 @@
 
 #include "Excecoes.h"
 #include "GravadorConsultas.h"
+#include "VigiaSinaisTermino.h"
 
 #include <QSqlError>
 
-QSqlQuery executarOuFalhar(const QSqlDatabase &banco, const QString &sql, const QVariantList &valores)
+namespace
+{
+
+QSqlQuery executar(const QSqlDatabase &banco, const QString &sql, const QVariantList &valores)
 {
     QSqlQuery q(banco);
     q.setForwardOnly(true);
@@ -18,9 +22,18 @@ QSqlQuery executarOuFalhar(const QSqlDatabase &banco, const QString &sql, const 
     return q;
 }
 
+} // namespace
+
+QSqlQuery executarOuFalhar(const QSqlDatabase &banco, const QString &sql, const QVariantList &valores)
+{
+    // A statement outside a transaction commits on its own: a stop from outside waits for it.
+    const VigiaSinaisTermino::GravacaoEmCurso gravacao;
+    return executar(banco, sql, valores);
+}
+
 QSqlQuery consultaAvulsa(const QSqlDatabase &banco, const QString &sql, const QVariantList &valores)
 {
     if (GravadorConsultas *g = GravadorConsultas::instalado())
         g->consulta(sql, valores);
-    return executarOuFalhar(banco, sql, valores);
+    return executar(banco, sql, valores);
 }

@@ -4,6 +4,7 @@
 #include "Excecoes.h"
 #include "GravadorConsultas.h"
 #include "LeituraFirebird.h"
+#include "VigiaSinaisTermino.h"
 
 #include <QLocale>
 #include <QRegularExpression>
@@ -1017,8 +1018,18 @@ ResultadoAtualizacao ProvedorDados::aplicarAlteracoes(const TabelaMemoria &tabel
         return valorParametroDe(m.coluna, campos[m.campo], v, falha);
     };
 
-    for (int fisica : pendentes) {
+    // Outside a transaction each statement commits on its own: a stop from outside waits for the rows sent.
+    const VigiaSinaisTermino::GravacaoEmCurso gravacao;
+    for (qsizetype n = 0; n < pendentes.size(); ++n) {
+        const int fisica = pendentes[n];
         const TabelaMemoria::Linha &linha = tabela.linhaFisica(fisica);
+        if (opcoes.interromper && opcoes.interromper()) {
+            r.interrompida = true;
+            r.erros += int(pendentes.size() - n);
+            r.falhas.append(
+                {fisica, linha.estado, erroDeLinha(QStringLiteral("A gravação foi interrompida."))});
+            break;
+        }
         QString sql;
         QVariantList valores;
         QString falha;

@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <QVariantList>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -28,6 +29,9 @@ struct OpcoesAtualizacao {
     // column to another row of the table is refused, since neither twin could afterwards be changed or
     // deleted on its own.
     bool recusarRepetidos = false;
+    // Asked before each row is written: once it answers true no further row is sent, and the result says
+    // it (ResultadoAtualizacao::interrompida), so that the caller rolls back what was sent.
+    std::function<bool()> interromper;
 };
 
 // One row that the database refused (or that no longer matched a row of the table).
@@ -38,8 +42,10 @@ struct ErroLinha {
 };
 
 struct ResultadoAtualizacao {
-    int erros = 0;     // rows that failed
-    int aplicadas = 0; // rows written
+    int erros = 0;             // rows that failed
+    int aplicadas = 0;         // rows written
+    bool interrompida = false; // OpcoesAtualizacao::interromper stopped the writing; the rows not sent count
+                               // as failed, the first of them in falhas
     QList<ErroLinha> falhas;
     QSqlError primeiroErro() const { return falhas.isEmpty() ? QSqlError() : falhas.first().erro; }
     bool ok() const { return erros == 0; }

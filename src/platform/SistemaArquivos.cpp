@@ -11,6 +11,7 @@
 #include <csignal>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace
 {
@@ -122,30 +123,41 @@ bool existePasta(const QString &caminhoWindows)
 namespace
 {
 
-// Makes one level of a folder; the reason of a failure in motivo.
-bool criarNivel(const QString &pasta, QString *motivo)
+// What one level of a folder asks for.
+enum class Nivel {
+    Existe,   // a folder
+    Criado,   // made now (or, checking only, it can be made: the folder above it lets this user write)
+    Recusado, // a file in its place, or the system refuses it; the reason in motivo
+};
+
+// Makes one level of a folder, or with soVerificar only checks that it could be made; the reason of a
+// failure in motivo.
+Nivel criarNivel(const QString &pasta, QString *motivo, bool soVerificar = false)
 {
     const QFileInfo info(pasta);
     if (info.isDir())
-        return true;
+        return Nivel::Existe;
     if (info.exists() || info.isSymLink()) {
         if (motivo)
             *motivo = QStringLiteral("já existe um arquivo com o nome \"%1\" no lugar da pasta").arg(pasta);
-        return false;
+        return Nivel::Recusado;
     }
-    if (::mkdir(QFile::encodeName(pasta).constData(), 0777) == 0 ||
-        (errno == EEXIST && QFileInfo(pasta).isDir()))
-        return true;
+    if (soVerificar) {
+        if (::access(QFile::encodeName(info.path()).constData(), W_OK | X_OK) == 0)
+            return Nivel::Criado;
+    } else if (::mkdir(QFile::encodeName(pasta).constData(), 0777) == 0 ||
+               (errno == EEXIST && QFileInfo(pasta).isDir())) {
+        return Nivel::Criado;
+    }
     const int erro = errno;
     if (motivo)
         *motivo = erro == ENOENT ? QStringLiteral("a pasta \"%1\" não existe").arg(info.path())
                                  : motivoFalha(qt_error_string(erro));
-    return false;
+    return Nivel::Recusado;
 }
 
-} // namespace
-
-bool criarPastas(const QString &caminhoWindows, QString *motivo)
+// criarPastas, or with soVerificar its check alone.
+bool pastas(const QString &caminhoWindows, QString *motivo, bool soVerificar)
 {
     if (caminhoWindows.isEmpty())
         return false;
@@ -155,12 +167,30 @@ bool criarPastas(const QString &caminhoWindows, QString *motivo)
     while (true) {
         const qsizetype fim = real.indexOf(u'/', i);
         const QString nivel = fim < 0 ? real : real.left(fim);
-        if (!nivel.isEmpty() && !criarNivel(nivel, motivo))
-            return false;
+        if (!nivel.isEmpty()) {
+            const Nivel n = criarNivel(nivel, motivo, soVerificar);
+            if (n == Nivel::Recusado)
+                return false;
+            // Below a level that can be made, nothing exists yet to stand in the way.
+            if (soVerificar && n == Nivel::Criado)
+                return true;
+        }
         if (fim < 0)
             return QFileInfo(real).isDir();
         i = fim + 1;
     }
+}
+
+} // namespace
+
+bool criarPastas(const QString &caminhoWindows, QString *motivo)
+{
+    return pastas(caminhoWindows, motivo, false);
+}
+
+bool podeCriarPastas(const QString &caminhoWindows, QString *motivo)
+{
+    return pastas(caminhoWindows, motivo, true);
 }
 
 bool criarPasta(const QString &caminhoWindows, QString *motivo)
@@ -170,7 +200,7 @@ bool criarPasta(const QString &caminhoWindows, QString *motivo)
     QString real = caminhoReal(caminhoWindows);
     while (real.size() > 1 && real.endsWith(u'/'))
         real.chop(1);
-    return criarNivel(real, motivo) && QFileInfo(real).isDir();
+    return criarNivel(real, motivo) != Nivel::Recusado && QFileInfo(real).isDir();
 }
 
 bool copiarArquivo(const QString &origem, const QString &destino)

@@ -28,6 +28,10 @@ bool existePasta(const QString &caminhoWindows);
 // given) receives the reason: a file standing where a folder of the path should be, or the system's cause
 // (motivoFalha: no permission, a name too long, no room on the disk, ...).
 bool criarPastas(const QString &caminhoWindows, QString *motivo = nullptr);
+// Whether criarPastas could make the folder, making nothing: every level that exists is a folder, and the
+// first one missing can be made in the folder above it (this user may write there). motivo as for
+// criarPastas.
+bool podeCriarPastas(const QString &caminhoWindows, QString *motivo = nullptr);
 // Creates only the last level (the parent must exist); true when the folder exists afterwards. motivo as
 // for criarPastas.
 bool criarPasta(const QString &caminhoWindows, QString *motivo = nullptr);

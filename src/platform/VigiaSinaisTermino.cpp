@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <condition_variable>
@@ -18,7 +19,9 @@ namespace
 
 constexpr std::array<int, 2> SINAIS = {SIGTERM, SIGINT};
 
-enum class Fase { Imediata, Adiada, Encaminhada };
+enum class Fase { Imediata, Adiada, SemPrazo, Encaminhada };
+
+using Relogio = std::chrono::steady_clock;
 
 // Made once and never freed: the watcher uses it up to the end of the process, after the statics are gone.
 struct Estado {
@@ -30,7 +33,9 @@ struct Estado {
     // Under the mutex:
     Fase fase = Fase::Imediata;
     std::chrono::milliseconds prazo{0};
-    QByteArray mensagem; // UTF-8, ending in a line feed; empty: nothing is said
+    Relogio::time_point inicioFase; // when the phase began
+    int gravacoes = 0;              // database writes under way (GravacaoEmCurso)
+    QByteArray mensagem;            // UTF-8, ending in a line feed; empty: nothing is said
     bool concluido = false;
     std::function<void(int)> destino; // Encaminhada: where each signal goes
 };
@@ -67,26 +72,50 @@ bool ignorado(const Estado &e, int sinal)
     ::_exit(VigiaSinaisTermino::codigoSaida(sinal));
 }
 
+// Whether the program still has time to stop on its own after a signal taken at `recebido`: waits while
+// the phase asks the program to stop, and answers false once the deadline is past (the process ends).
+bool aguardarParada(Estado &e, std::unique_lock<std::mutex> &trava, Relogio::time_point recebido)
+{
+    for (;;) {
+        if (e.concluido)
+            return true; // the program took the request and is ending on its own
+        if (e.fase == Fase::SemPrazo) {
+            e.mudou.wait(trava);
+        } else if (e.fase == Fase::Adiada) {
+            // A phase that began after the signal gives the program its whole deadline from its start.
+            const auto limite = std::max(recebido, e.inicioFase) + e.prazo;
+            if (e.mudou.wait_until(trava, limite) == std::cv_status::timeout && e.fase == Fase::Adiada &&
+                !e.concluido)
+                return false;
+        } else {
+            return e.fase == Fase::Encaminhada;
+        }
+    }
+}
+
 void vigiar(Estado &e)
 {
     for (;;) {
         int sinal = 0;
         if (::sigwait(&e.conjunto, &sinal) != 0 || ignorado(e, sinal))
             continue;
+        const auto recebido = Relogio::now();
         // Recorded under the mutex, so that concluir either returns it or comes after the decision below.
         std::unique_lock trava(e.mutex);
         int nenhum = 0;
         e.sinal.compare_exchange_strong(nenhum, sinal);
+        if ((e.fase == Fase::Adiada || e.fase == Fase::SemPrazo) && !e.concluido &&
+            aguardarParada(e, trava, recebido)) {
+            if (e.fase == Fase::Encaminhada && !e.concluido)
+                e.destino(sinal);
+            continue;
+        }
         if (e.fase == Fase::Encaminhada) {
             e.destino(sinal);
             continue;
         }
-        if (e.fase == Fase::Adiada && !e.concluido) {
-            const auto limite = std::chrono::steady_clock::now() + e.prazo;
-            e.mudou.wait_until(trava, limite, [&e] { return e.fase != Fase::Adiada || e.concluido; });
-            if (e.concluido)
-                continue; // the program took the request and is ending on its own
-        }
+        // A write under way ends first: the engine must not stop in the middle of changing the pages.
+        e.mudou.wait(trava, [&e] { return e.gravacoes == 0; });
         // The mutex stays held: no phase changes under the message.
         encerrar(e.mensagem, e.sinal.load());
     }
@@ -100,6 +129,7 @@ void definirFase(Fase fase, std::chrono::milliseconds prazo, const QString &mens
         std::lock_guard trava(g_estado->mutex);
         g_estado->fase = fase;
         g_estado->prazo = prazo;
+        g_estado->inicioFase = Relogio::now();
         g_estado->mensagem = linha(mensagem);
     }
     g_estado->mudou.notify_all();
@@ -149,6 +179,18 @@ void pedirParadaAoSinal(std::chrono::milliseconds prazo, const QString &mensagem
     definirFase(Fase::Adiada, prazo, mensagem);
 }
 
+void pedirParadaSemPrazo()
+{
+    if (!g_estado)
+        return;
+    {
+        std::lock_guard trava(g_estado->mutex);
+        g_estado->fase = Fase::SemPrazo;
+        g_estado->inicioFase = Relogio::now();
+    }
+    g_estado->mudou.notify_all();
+}
+
 void encaminharAoSinal(std::function<void(int sinal)> destino)
 {
     if (!g_estado)
@@ -186,6 +228,26 @@ int concluir(const QString &mensagem)
     }
     g_estado->mudou.notify_all();
     return sinal;
+}
+
+GravacaoEmCurso::GravacaoEmCurso()
+{
+    if (!g_estado)
+        return;
+    std::lock_guard trava(g_estado->mutex);
+    ++g_estado->gravacoes;
+}
+
+GravacaoEmCurso::~GravacaoEmCurso()
+{
+    if (!g_estado)
+        return;
+    {
+        std::lock_guard trava(g_estado->mutex);
+        if (g_estado->gravacoes > 0)
+            --g_estado->gravacoes;
+    }
+    g_estado->mudou.notify_all();
 }
 
 void desbloquearNoFilho()

@@ -22,7 +22,12 @@
 //    the engine's lock of the whole computer while it does.
 //  - pedirParadaAoSinal: the request is recorded (paradaSolicitada) for the program to stop on its own; a
 //    program that has not called concluir within the deadline is ended as above, with the phase's message.
+//  - pedirParadaSemPrazo: the request is recorded and the program is never ended from here: for a phase whose
+//    work writes to the database, which must roll back or finish and detach before the process ends.
 //  - encaminharAoSinal: each signal is handed to a function, which passes it on to the program's event loop.
+// Whatever the phase, the process is never ended while a database write is under way (GravacaoEmCurso): the
+// end waits for the write to commit or roll back, so that the engine never stops in the middle of changing
+// the database's pages (a database left that way fails its validation, gfix -v -full).
 // A process started from here inherits the block: the signal mask passes through fork and exec, and Qt keeps
 // it for what QProcess starts (start and startDetached alike). A child that must stop at these signals calls
 // desbloquearNoFilho between its fork and its exec: the .xls reader from QProcess::setChildProcessModifier,
@@ -39,7 +44,10 @@ bool iniciar(const QString &mensagem);
 // From now on a signal ends the process at once with this message (none when empty).
 void encerrarAoSinal(const QString &mensagem);
 // From now on a signal asks the program to stop; past the deadline it ends the process with this message.
+// The deadline runs from the signal, or from this call when the signal came before it.
 void pedirParadaAoSinal(std::chrono::milliseconds prazo, const QString &mensagem);
+// From now on a signal only asks the program to stop: the program ends on its own, however long that takes.
+void pedirParadaSemPrazo();
 
 // From now on each signal (not one ignored from the start) is handed to destino, in the watcher's thread,
 // which must only pass it on; an empty function goes back to encerrarAoSinal with the message of the phase
@@ -55,6 +63,18 @@ bool paradaSolicitada();
 // says it and ends with codigoSaida), and a later signal ends it at once with this message. Returns the
 // signal taken before (0 when none).
 int concluir(const QString &mensagem);
+
+// A database write under way for as long as the object lives (a transaction from its start to its commit or
+// roll-back, a statement that commits on its own): a signal that would end the process waits for its end.
+// Any thread; several may live at once.
+class GravacaoEmCurso
+{
+  public:
+    GravacaoEmCurso();
+    ~GravacaoEmCurso();
+    GravacaoEmCurso(const GravacaoEmCurso &) = delete;
+    GravacaoEmCurso &operator=(const GravacaoEmCurso &) = delete;
+};
 
 // In a child process, between its fork and its exec: SIGTERM, SIGINT and SIGHUP unblocked, so that the
 // program it runs stops at them. Only async-signal-safe calls: it may run in the child of a process with

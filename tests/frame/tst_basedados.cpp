@@ -3,6 +3,7 @@
 // registry, Retorna_Entidade, VerificaNivelCODRE and the SQL helper routines.
 
 #include "ApoioBanco.h"
+#include "AvisoAplicacao.h"
 #include "BaseDados.h"
 #include "CadeiaDados.h"
 #include "ErroAplicacao.h"
@@ -19,7 +20,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-namespace {
+namespace
+{
 
 // The chains whose new record gets CODIGO 0.
 const QStringList CADEIAS_CODIGO_ZERO = {"CdsVII",
@@ -78,6 +80,38 @@ class TstBaseDados : public QObject
     std::unique_ptr<NotificadorNoEscopo> m_escopo;
 
     QString pasta() const { return m_pasta->path() + QLatin1Char('/'); }
+
+    // The parameter file naming a reference folder that holds a revenue specification of a few codes, 1918.21
+    // with the parent given.
+    void prepararEspecificacao(const QString &paiDe1918)
+    {
+        const QString referencia = pasta() + QStringLiteral("Ref/MT/");
+        QVERIFY(QDir().mkpath(referencia));
+        {
+            TabelaMemoria param({DefCampo::texto(QStringLiteral("LOCAL_APLIC"), 255)});
+            param.acrescentar({referencia});
+            param.mesclarAlteracoes();
+            salvarPacote(param, pasta() + QStringLiteral("PARAM_TCEMT_PCASP.XML"), FormaPacote::XmlUtf8);
+            TabelaMemoria espec({DefCampo::texto(QStringLiteral("ESPRC_CODIGO"), 20),
+                                 DefCampo::texto(QStringLiteral("ESPRC_CONTA_PAI"), 20)});
+            const QList<QPair<QString, QString>> linhas{
+                {"1.1.1.2.02.00.00", "1.1.1.2.00.00.00"},
+                {"1.1.1.2.00.00.00", "1.1.1.0.00.00.00"},
+                {"1.1.1.0.00.00.00", "1.1.0.0.00.00.00"},
+                {"1.1.0.0.00.00.00", "1.0.0.0.00.00.00"},
+                {"1.0.0.0.00.00.00", ""},
+                {"1.9.1.8.21.00.00", paiDe1918},
+                // A parent two levels up: the steps never go above the level of the code stepped from.
+                {"1.9.3.1.11.00.00", "1.9.3.0.00.00.00"},
+                {"1.9.3.0.00.00.00", "1.9.0.0.00.00.00"}};
+            for (const auto &[codigo, pai] : linhas)
+                espec.acrescentar({codigo, pai});
+            espec.mesclarAlteracoes();
+            // Written under another letter case than the program asks for.
+            salvarPacote(espec, referencia + QStringLiteral("especificacao_receita.XML"),
+                         FormaPacote::XmlUtf8);
+        }
+    }
 
     void escreverIni(const QList<QPair<QString, QString>> &chaves)
     {
@@ -705,39 +739,14 @@ class TstBaseDados : public QObject
     {
         QFETCH(QString, paiDe1918);
         QFETCH(QStringList, niveis1918);
-        const QString referencia = pasta() + QStringLiteral("Ref/MT/");
-        QVERIFY(QDir().mkpath(referencia));
-        {
-            TabelaMemoria param({DefCampo::texto(QStringLiteral("LOCAL_APLIC"), 255)});
-            param.acrescentar({referencia});
-            param.mesclarAlteracoes();
-            salvarPacote(param, pasta() + QStringLiteral("PARAM_TCEMT_PCASP.XML"), FormaPacote::XmlUtf8);
-            TabelaMemoria espec({DefCampo::texto(QStringLiteral("ESPRC_CODIGO"), 20),
-                                 DefCampo::texto(QStringLiteral("ESPRC_CONTA_PAI"), 20)});
-            const QList<QPair<QString, QString>> linhas{
-                {"1.1.1.2.02.00.00", "1.1.1.2.00.00.00"},
-                {"1.1.1.2.00.00.00", "1.1.1.0.00.00.00"},
-                {"1.1.1.0.00.00.00", "1.1.0.0.00.00.00"},
-                {"1.1.0.0.00.00.00", "1.0.0.0.00.00.00"},
-                {"1.0.0.0.00.00.00", ""},
-                {"1.9.1.8.21.00.00", paiDe1918},
-                // A parent two levels up: the steps never go above the level of the code stepped from.
-                {"1.9.3.1.11.00.00", "1.9.3.0.00.00.00"},
-                {"1.9.3.0.00.00.00", "1.9.0.0.00.00.00"}};
-            for (const auto &[codigo, pai] : linhas)
-                espec.acrescentar({codigo, pai});
-            espec.mesclarAlteracoes();
-            // Written under another letter case than the program asks for.
-            salvarPacote(espec, referencia + QStringLiteral("especificacao_receita.XML"),
-                         FormaPacote::XmlUtf8);
-        }
+        prepararEspecificacao(paiDe1918);
         // A level-1 code and a row the count skips (not valid) but the walk still takes (the demo has the
         // code without an origin: it takes one here).
         QVERIFY(ExecutaSQL(QStringLiteral("UPDATE OR INSERT INTO RECTAB (CODRE, CODRE_ORIGEM, VALIDO) "
                                           "VALUES (?, ?, 'N') MATCHING (CODRE)"),
                            {QStringLiteral("1000.00.00.00"), QStringLiteral("1000.00.00.00.00")}));
 
-        QVERIFY(m_dm->VerificaNivelCODRE());
+        QVERIFY(m_dm->VerificaNivelCODRE().fim == AjusteBanco::Fim::Feito);
 
         auto niveis = [](const QString &origem) {
             ConexaoPrivada c = abrirConexaoPrivada();
@@ -779,19 +788,96 @@ class TstBaseDados : public QObject
     {
         // Nothing to fill: the reference files are not read (none exists here) and the last fix still runs.
         QVERIFY(ExecutaSQL(QStringLiteral("UPDATE RECTAB SET N1 = 'x' WHERE VALIDO = 'S'")));
-        QVERIFY(m_dm->VerificaNivelCODRE());
+        QVERIFY(m_dm->VerificaNivelCODRE().fim == AjusteBanco::Fim::Feito);
         QCOMPARE(outroUsuario(QStringLiteral("SELECT N6 FROM RECTAB WHERE CODRE_ORIGEM = '7210.99.01.00.00'"))
                      .toString(),
                  QStringLiteral("7.2.1.0.99.01.00"));
     }
 
-    void verificaNivelCODRESemArquivos()
+    // The reference files of the repair missing or unreadable: refused with what is wrong and what to do, in
+    // the words the program shows (AvisoAplicacao: shown as it is), before anything is written. A folder left
+    // empty in the parameter file is refused as such: a revenue specification in the current folder is never
+    // read (it used to be, and its parents went to the database).
+    void verificaNivelCODRERecusada_data()
     {
-        // The demo's headings already filled stay as they are; no other gets its levels.
-        const QString preenchidos = QStringLiteral("SELECT COUNT(*) FROM RECTAB WHERE N1 IS NOT NULL");
-        const int antes = outroUsuario(preenchidos).toInt();
-        QVERIFY_THROWS_EXCEPTION(ErroAplicacao, m_dm->VerificaNivelCODRE());
-        QCOMPARE(outroUsuario(preenchidos).toInt(), antes);
+        QTest::addColumn<QString>("caso");
+        QTest::addColumn<QString>("mensagem"); // the start of the refusal; <PASTA> is the program's folder
+        // clang-format off
+        QTest::newRow("sem o arquivo de parâmetros") << QStringLiteral("sem_parametros") << QStringLiteral("O arquivo de configurações do Aplic \"<PASTA>PARAM_TCEMT_PCASP.XML\" não foi encontrado.\rEntre em Configurações > Gerais e informe o local da pasta dos arquivos padrões do Aplic");
+        QTest::newRow("arquivo de parâmetros ilegível") << QStringLiteral("parametros_ilegiveis") << QStringLiteral("O arquivo de configurações do Aplic não pôde ser lido: ");
+        QTest::newRow("pasta das tabelas vazia") << QStringLiteral("local_vazio") << QStringLiteral("A tabela de referência \"ESPECIFICACAO_RECEITA\" (arquivo ESPECIFICACAO_RECEITA.xml) não foi encontrada.\rA pasta das tabelas de referência do TCE-MT não está definida (Configuração Geral).");
+        QTest::newRow("sem a especificação") << QStringLiteral("sem_especificacao") << QStringLiteral("A tabela de referência \"ESPECIFICACAO_RECEITA\" (arquivo ESPECIFICACAO_RECEITA.xml) não foi encontrada.\rPasta: \"<PASTA>Ref/MT/\".\r\rInstale os arquivos auxiliares do TCE-MT nessa pasta");
+        QTest::newRow("especificação sem o campo do pai") << QStringLiteral("sem_campo") << QStringLiteral("O arquivo ESPECIFICACAO_RECEITA.xml da pasta das tabelas do TCE não tem o campo ESPRC_CONTA_PAI: não é a tabela de especificação da receita do TCE-MT, ou está danificado.\rExecute o Instalador de Auxiliares do Sistema para instalá-lo de novo.");
+        // clang-format on
+    }
+
+    void verificaNivelCODRERecusada()
+    {
+        QFETCH(QString, caso);
+        QFETCH(QString, mensagem);
+        prepararEspecificacao(QStringLiteral("1.9.1.8.00.00.00"));
+        const QString parametros = pasta() + QStringLiteral("PARAM_TCEMT_PCASP.XML");
+        const QString especificacao = pasta() + QStringLiteral("Ref/MT/especificacao_receita.XML");
+        const QString atual = QDir::currentPath();
+        const auto voltar = qScopeGuard([&atual] { QDir::setCurrent(atual); });
+        if (caso == QLatin1String("sem_parametros")) {
+            QVERIFY(QFile::remove(parametros));
+        } else if (caso == QLatin1String("parametros_ilegiveis")) {
+            QFile f(parametros);
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write("não é um pacote") > 0);
+        } else if (caso == QLatin1String("local_vazio")) {
+            TabelaMemoria param({DefCampo::texto(QStringLiteral("LOCAL_APLIC"), 255)});
+            param.acrescentar({QString()});
+            param.mesclarAlteracoes();
+            salvarPacote(param, parametros, FormaPacote::XmlUtf8);
+            // The specification where the program runs.
+            QVERIFY(QFile::rename(especificacao, pasta() + QStringLiteral("ESPECIFICACAO_RECEITA.xml")));
+            QVERIFY(QDir::setCurrent(pasta()));
+        } else if (caso == QLatin1String("sem_especificacao")) {
+            QVERIFY(QFile::remove(especificacao));
+        } else if (caso == QLatin1String("sem_campo")) {
+            TabelaMemoria espec({DefCampo::texto(QStringLiteral("ESPRC_CODIGO"), 20)});
+            espec.acrescentar({QStringLiteral("1.1.1.2.02.00.00")});
+            espec.mesclarAlteracoes();
+            salvarPacote(espec, especificacao, FormaPacote::XmlUtf8);
+        }
+        const QString niveis =
+            QStringLiteral("SELECT LIST(CODRE || ':' || COALESCE(N1, '') || COALESCE(N4, '') || "
+                           "COALESCE(N8, ''), ',') FROM (SELECT * FROM RECTAB ORDER BY CODRE)");
+        const QString antes = outroUsuario(niveis).toString();
+        QString recusa;
+        try {
+            m_dm->VerificaNivelCODRE();
+        } catch (const AvisoAplicacao &e) {
+            recusa = e.mensagem();
+        }
+        QVERIFY2(recusa.startsWith(QString(mensagem).replace(QStringLiteral("<PASTA>"), pasta())),
+                 qPrintable(recusa));
+        QCOMPARE(outroUsuario(niveis).toString(), antes);
+    }
+
+    // A stop asked while the level codes are saved (the interruption asked before each row): the rows sent
+    // are rolled back, no fixed correction runs, and the answer says so. Without a stop the same save fills
+    // them.
+    void verificaNivelCODREInterrompida()
+    {
+        prepararEspecificacao(QStringLiteral("1.9.1.8.00.00.00"));
+        const QString niveis =
+            QStringLiteral("SELECT LIST(CODRE || ':' || COALESCE(N1, '') || COALESCE(N6, ''), "
+                           "',') FROM (SELECT * FROM RECTAB ORDER BY CODRE)");
+        const QString antes = outroUsuario(niveis).toString();
+        int perguntas = 0;
+        // Asked once before the save and once before each row: the second row is not sent.
+        const AjusteBanco r = m_dm->VerificaNivelCODRE([&perguntas] { return ++perguntas > 2; });
+        QCOMPARE(int(r.fim), int(AjusteBanco::Fim::Interrompido));
+        QCOMPARE(perguntas, 3);
+        QCOMPARE(outroUsuario(niveis).toString(), antes);
+        QVERIFY(!m_dm->emTransacao());
+        QVERIFY(m_notificador.registros.isEmpty());
+
+        const AjusteBanco inteiro = m_dm->VerificaNivelCODRE([] { return false; });
+        QCOMPARE(int(inteiro.fim), int(AjusteBanco::Fim::Feito));
+        QVERIFY(outroUsuario(niveis).toString() != antes);
     }
 
     // ---- SQL helper routines ---------------------------------------------------------------------------

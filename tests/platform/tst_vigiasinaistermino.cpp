@@ -1,6 +1,7 @@
 // SIGTERM and SIGINT in a program without an event loop, each case in a child process of its own (the watcher
 // lives to the end of its process and ends it): at once with the phase's message, or as a request the
-// program takes within the deadline, or, past it, ended with the message; by the exit code 128 + signal,
+// program takes within the deadline (or with no deadline at all), or, past it, ended with the message, but
+// never in the middle of a database write, which ends first; by the exit code 128 + signal,
 // never by the signal itself. A handler installed afterwards (the client library's) never runs, also with a
 // thread started later; SIGINT ignored from the start stays ignored. Handed on (the program with windows),
 // each signal reaches the function given and the process goes on, until the function is taken back.
@@ -55,7 +56,11 @@ enum class Caso {
     DepoisDeConcluir,
     ManipuladorAlheio,
     IgnoradoNoInicio,
-    Encaminhada
+    Encaminhada,
+    SemPrazoConcluida,
+    SemPrazoDepoisComPrazo,
+    GravacaoAlemDoPrazo,
+    GravacaoNaImediata
 };
 
 [[noreturn]] void filho(Caso caso, int sinal)
@@ -78,6 +83,45 @@ enum class Caso {
         const int recebido = VigiaSinaisTermino::concluir(QStringLiteral("depois do fim"));
         escrever(recebido == sinal ? "parou\n" : "outro sinal\n");
         ::_exit(42);
+    }
+    case Caso::SemPrazoConcluida: {
+        // Long past any deadline the program still ends on its own.
+        VigiaSinaisTermino::pedirParadaSemPrazo();
+        ::kill(::getpid(), sinal);
+        while (!VigiaSinaisTermino::paradaSolicitada())
+            std::this_thread::sleep_for(1ms);
+        std::this_thread::sleep_for(300ms);
+        const int recebido = VigiaSinaisTermino::concluir(QStringLiteral("depois do fim"));
+        escrever(recebido == sinal ? "parou\n" : "outro sinal\n");
+        ::_exit(42);
+    }
+    case Caso::SemPrazoDepoisComPrazo:
+        // A stop asked while the program had no deadline: the deadline of the phase that follows runs from
+        // its start.
+        VigiaSinaisTermino::pedirParadaSemPrazo();
+        ::kill(::getpid(), sinal);
+        while (!VigiaSinaisTermino::paradaSolicitada())
+            std::this_thread::sleep_for(1ms);
+        std::this_thread::sleep_for(200ms);
+        escrever("vivo\n");
+        VigiaSinaisTermino::pedirParadaAoSinal(100ms, QStringLiteral("prazo vencido"));
+        for (;;)
+            std::this_thread::sleep_for(1s);
+    case Caso::GravacaoAlemDoPrazo:
+    case Caso::GravacaoNaImediata: {
+        // A database write under way when the process would end: it ends first.
+        if (caso == Caso::GravacaoAlemDoPrazo)
+            VigiaSinaisTermino::pedirParadaAoSinal(50ms, QStringLiteral("prazo vencido"));
+        {
+            const VigiaSinaisTermino::GravacaoEmCurso gravacao;
+            ::kill(::getpid(), sinal);
+            while (!VigiaSinaisTermino::paradaSolicitada())
+                std::this_thread::sleep_for(1ms);
+            std::this_thread::sleep_for(300ms);
+            escrever("gravação concluída\n");
+        }
+        for (;;)
+            std::this_thread::sleep_for(1s);
     }
     case Caso::DepoisDeConcluir:
         VigiaSinaisTermino::concluir(QStringLiteral("depois do fim"));
@@ -142,6 +186,10 @@ class TstVigiaSinaisTermino : public QObject
         QTest::newRow("manipulador alheio, SIGINT") << int(Caso::ManipuladorAlheio) << int(SIGINT) << 130 << QByteArray("mensagem imediata\n");
         QTest::newRow("SIGINT ignorado no início") << int(Caso::IgnoradoNoInicio) << int(SIGTERM) << 143 << QByteArray("vivo\nmensagem imediata\n");
         QTest::newRow("encaminhado SIGTERM") << int(Caso::Encaminhada) << int(SIGTERM) << 143 << QByteArray("encaminhado SIGTERM\nmensagem imediata\n");
+        QTest::newRow("sem prazo, atendida pelo programa") << int(Caso::SemPrazoConcluida) << int(SIGTERM) << 42 << QByteArray("parou\n");
+        QTest::newRow("sem prazo, depois com prazo") << int(Caso::SemPrazoDepoisComPrazo) << int(SIGINT) << 130 << QByteArray("vivo\nprazo vencido\n");
+        QTest::newRow("gravação além do prazo") << int(Caso::GravacaoAlemDoPrazo) << int(SIGTERM) << 143 << QByteArray("gravação concluída\nprazo vencido\n");
+        QTest::newRow("gravação na fase imediata") << int(Caso::GravacaoNaImediata) << int(SIGINT) << 130 << QByteArray("gravação concluída\nmensagem imediata\n");
         QTest::newRow("encaminhado SIGINT") << int(Caso::Encaminhada) << int(SIGINT) << 130 << QByteArray("encaminhado SIGINT\nmensagem imediata\n");
         // clang-format on
     }

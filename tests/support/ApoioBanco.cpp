@@ -47,8 +47,8 @@ namespace
 {
 
 // Roda o gfix em modo embutido, como SYSDBA, com as opções dadas sobre o arquivo. Sem o gfix, ou se ele
-// falhar, registra a falha do teste com o motivo e devolve false.
-bool rodarGfix(const QStringList &opcoes, const QString &arquivo)
+// falhar, registra a falha do teste com o motivo e devolve false; o que ele escreveu vai para `texto`.
+bool rodarGfix(const QStringList &opcoes, const QString &arquivo, QString *texto = nullptr)
 {
     prepararTravasFirebird();
     const QString gfix = QStandardPaths::findExecutable(QStringLiteral("gfix"));
@@ -71,10 +71,25 @@ bool rodarGfix(const QStringList &opcoes, const QString &arquivo)
                      __FILE__, __LINE__);
         return false;
     }
+    if (texto)
+        *texto = QString::fromLocal8Bit(p.readAll()).trimmed();
     return true;
 }
 
 } // namespace
+
+bool definirCacheDoBanco(const QString &arquivo, int paginas)
+{
+    return rodarGfix({QStringLiteral("-buffers"), QString::number(paginas)}, arquivo);
+}
+
+QString validarBanco(const QString &arquivo)
+{
+    QString texto;
+    if (!rodarGfix({QStringLiteral("-v"), QStringLiteral("-full")}, arquivo, &texto))
+        return QStringLiteral("gfix -v -full não pôde ser executado");
+    return texto;
+}
 
 bool colocarEmModoSomenteLeitura(const QString &arquivo)
 {

@@ -26,6 +26,17 @@ bool colocarEmModoSomenteLeitura(const QString &arquivo);
 // com o motivo e devolve false.
 bool desligarBanco(const QString &arquivo, const QString &modo);
 
+// Sets the engine's page cache of the database to this many pages (gfix -buffers, embedded). A small cache
+// makes the engine write the pages a long write changes as it goes, instead of at its commit: a fault that
+// leaves a write half done then shows on disk. Without gfix, or when it fails, records the test's failure and
+// returns false.
+bool definirCacheDoBanco(const QString &arquivo, int paginas);
+
+// Validates the database page by page (gfix -v -full, embedded) and returns what gfix reported: empty when
+// the database is sound (gfix says nothing), the summary of errors and warnings when it is not. Without gfix,
+// or when it fails, records the test's failure and returns the reason.
+QString validarBanco(const QString &arquivo);
+
 // Abre o arquivo em modo embutido (driver QIBASE, usuário SYSDBA, conjunto de caracteres WIN1252) numa
 // conexão com o nome dado. Devolve a conexão mesmo quando a abertura falha: o chamador confere isOpen() e
 // lastError().

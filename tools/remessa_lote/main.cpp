@@ -9,7 +9,6 @@
 #include "ErroAplicacao.h"
 #include "Excecoes.h"
 #include "GruposGeradores.h"
-#include "InicioSistema.h"
 #include "RegistroGeradores.h"
 #include "RemessaLote.h"
 #include "SistemaArquivos.h"
@@ -26,28 +25,31 @@ const QString SEM_LISTA = QStringLiteral(
     "Os arquivos gravados antes dele ficaram na pasta, inteiros, mas a lista HASH_ARQUIVOS_XMLS.TXT "
     "não foi gravada: execute a carga novamente antes de enviá-la.");
 
-// The adjustments the program's start-up makes to the database (ajustarBancoNaAbertura), which the load
-// reads: without them the revenue codes whose levels are still empty would leave their rows out of the
-// revenue files. When they cannot be made the load does not run: false, with the reason on `erro`.
-bool ajustarBancoAntesDaCarga(TDM &dm, QTextStream &erro)
+// Codes of a run that a stop from outside ended before its load (besides REMESSA_LOTE_INTERROMPIDA and
+// REMESSA_LOTE_AJUSTES_INTERROMPIDOS): before anything was written, or once the adjustments were made.
+constexpr int PARADA_ANTES_DA_CARGA = 5;
+constexpr int PARADA_DEPOIS_DOS_AJUSTES = 6;
+
+// What is said on standard error of a run a stop from outside ended, by the code the run ended with.
+QString mensagemDaParada(int codigo)
 {
-    QString motivo;
-    try {
-        if (ajustarBancoNaAbertura(dm))
-            return true;
-        motivo =
-            QStringLiteral("os níveis de códigos da tabela de receitas (RECTAB) não foram gravados no banco "
-                           "de dados.");
-    } catch (const ErroAplicacao &e) {
-        motivo = e.mensagem();
-    } catch (const ErroBanco &e) {
-        motivo = e.mensagem();
+    switch (codigo) {
+    case REMESSA_LOTE_INTERROMPIDA:
+        return INTERROMPIDA + QStringLiteral(": a carga parou antes do arquivo seguinte. ") + SEM_LISTA;
+    case PARADA_ANTES_DA_CARGA:
+        return INTERROMPIDA + QStringLiteral(" antes da carga. Nada foi gravado.");
+    case REMESSA_LOTE_AJUSTES_INTERROMPIDOS:
+        return INTERROMPIDA +
+               QStringLiteral(
+                   " durante os ajustes do banco de dados que a abertura do programa faz: o ajuste "
+                   "em andamento foi desfeito, a carga não foi executada e nenhum arquivo foi "
+                   "gravado.");
+    case PARADA_DEPOIS_DOS_AJUSTES:
+        return INTERROMPIDA + QStringLiteral(" depois dos ajustes do banco de dados, antes da carga: nenhum "
+                                             "arquivo foi gravado.");
+    default:
+        return INTERROMPIDA + QStringLiteral(" ao fim da execução.");
     }
-    erro << "Os ajustes que a abertura do programa faz no banco de dados (níveis de códigos da tabela de "
-            "receitas, RECTAB) não puderam ser feitos: "
-         << textoParaConsole(motivo) << "\n"
-         << "A carga não foi executada e nenhum arquivo foi gravado.\n";
-    return false;
 }
 
 int executar(const QStringList &argumentos, QTextStream &saida, QTextStream &erro)
@@ -78,18 +80,29 @@ int executar(const QStringList &argumentos, QTextStream &saida, QTextStream &err
         VigiaSinaisTermino::encerrarAoSinal(
             INTERROMPIDA + QStringLiteral(" enquanto aguardava o banco de dados. Nada foi gravado."));
         dm.conectar();
-        if (!ajustarBancoAntesDaCarga(dm, erro))
-            return 1;
-        // The run stops before its next file, and the database is detached (its transaction rolled back) as
-        // this scope ends; a file that takes longer is cut short with the process, unwritten.
-        VigiaSinaisTermino::pedirParadaAoSinal(
-            std::chrono::seconds(2),
-            INTERROMPIDA + QStringLiteral(" no meio de um arquivo, que não foi gravado. ") + SEM_LISTA);
+        // Attached: from here on a stop is asked of the run, which ends on its own and detaches the database
+        // (its transaction rolled back) as this scope ends. The run's checks only read; the adjustments
+        // write, and a stop during them rolls back the write under way, however long that takes.
+        VigiaSinaisTermino::pedirParadaSemPrazo();
         TDMAplic2017 dados;
         RegistroGeradores registro;
         registrarTodosGeradores(dados, registro);
-        return executarRemessaLote(args.parametros, dm, dados, registro, saida,
-                                   &VigiaSinaisTermino::paradaSolicitada);
+        return executarRemessaLote(
+            args.parametros, dm, dados, registro, saida, &VigiaSinaisTermino::paradaSolicitada, [&dm, &erro] {
+                if (VigiaSinaisTermino::paradaSolicitada())
+                    return PARADA_ANTES_DA_CARGA;
+                if (const int codigo = ajustarBancoAntesDaCarga(dm, erro); codigo != 0)
+                    return codigo;
+                if (VigiaSinaisTermino::paradaSolicitada())
+                    return PARADA_DEPOIS_DOS_AJUSTES;
+                // The load stops before its next file; a file that takes longer than the deadline is cut
+                // short with the process, unwritten (a database write under way ends first).
+                VigiaSinaisTermino::pedirParadaAoSinal(
+                    std::chrono::seconds(2),
+                    INTERROMPIDA + QStringLiteral(" no meio de um arquivo, que não foi gravado. ") +
+                        SEM_LISTA);
+                return 0;
+            });
     } catch (const ErroAplicacao &e) {
         erro << textoParaConsole(e.mensagem()) << "\n";
     } catch (const ErroBanco &e) {
@@ -120,11 +133,7 @@ int main(int argc, char *argv[])
     // The database is detached by now. A stop asked during the run is said here, after what the run printed.
     const QString aoFim = INTERROMPIDA + QStringLiteral(" ao fim da execução.");
     if (const int sinal = VigiaSinaisTermino::concluir(aoFim)) {
-        erro << (codigo == REMESSA_LOTE_INTERROMPIDA
-                     ? INTERROMPIDA + QStringLiteral(": a carga parou antes do arquivo seguinte. ") +
-                           SEM_LISTA
-                     : aoFim)
-             << "\n";
+        erro << mensagemDaParada(codigo) << "\n";
         return VigiaSinaisTermino::codigoSaida(sinal);
     }
     return codigo;

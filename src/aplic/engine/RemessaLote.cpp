@@ -1,9 +1,11 @@
 #include "RemessaLote.h"
 
+#include "AppException.h"
 #include "BaseDados.h"
 #include "ErroAplicacao.h"
 #include "Excecoes.h"
 #include "Funcoes.h"
+#include "InicioSistema.h"
 #include "ProvedorDados.h"
 #include "SistemaArquivos.h"
 #include "TiposCarga.h"
@@ -178,15 +180,52 @@ class NotificadorRemessaLote : public NotificadorGeracao
 
 } // namespace
 
+int ajustarBancoAntesDaCarga(TDM &dm, QTextStream &erro)
+{
+    QString motivo;
+    try {
+        const AjusteBanco ajuste = ajustarBancoNaAbertura(dm);
+        switch (ajuste.fim) {
+        case AjusteBanco::Fim::Feito:
+            return 0;
+        case AjusteBanco::Fim::Interrompido:
+            return REMESSA_LOTE_AJUSTES_INTERROMPIDOS;
+        case AjusteBanco::Fim::NaoGravado:
+            motivo =
+                QStringLiteral("os níveis de códigos lidos da especificação da receita não foram gravados "
+                               "no banco de dados.\r") +
+                textoDaExcecao(ErroBanco(ajuste.erro));
+            break;
+        }
+    } catch (const ErroAplicacao &e) {
+        // Complete in itself: the file that is missing or unreadable, and what to do.
+        motivo = e.mensagem();
+    } catch (const std::exception &e) {
+        // A database error in the words and with the remedy the program with windows gives.
+        motivo = textoDaExcecao(e);
+    }
+    erro << "Os ajustes que a abertura do programa faz no banco de dados (níveis de códigos da tabela de "
+            "receitas, RECTAB) não puderam ser feitos: "
+         << textoParaConsole(motivo) << "\n"
+         << "A carga não foi executada e nenhum arquivo foi gravado.\n";
+    erro.flush();
+    return 1;
+}
+
 int executarRemessaLote(const ParametrosLote &parametros, TDM &dm, TDMAplic2017 &dados,
                         RegistroGeradores &registro, QTextStream &saida,
-                        const std::function<bool()> &pararSolicitado)
+                        const std::function<bool()> &pararSolicitado,
+                        const std::function<int()> &antesDaCarga)
 {
     try {
         verificarEntidadeEAno(parametros.carga, dm);
         NotificadorRemessaLote notificador(pararSolicitado);
         TdmArqs modulo(dm, dados, registro);
         modulo.definirNotificador(&notificador);
+        modulo.verificar(parametros);
+        if (antesDaCarga)
+            if (const int codigo = antesDaCarga(); codigo != 0)
+                return codigo;
         modulo.gerar(parametros);
 
         const QString pasta = SistemaArquivos::caminhoReal(parametros.carga.pastaSaida());

@@ -11,11 +11,7 @@ TabelasReferencia::Entrada &TabelasReferencia::entrada(const QString &nome)
     if (it != m_cache.end())
         return it.value();
 
-    if (m_ctx.opcoes().PathAplic.trimmed().isEmpty() ||
-        !SistemaArquivos::existePasta(m_ctx.opcoes().PathAplic))
-        throw ErroAplicacao(QStringLiteral("A pasta das tabelas do TCE (Aplic) não foi encontrada: \"%1\".\r"
-                                           "Informe o local das tabelas em Configurações > Gerais.")
-                                .arg(m_ctx.opcoes().PathAplic));
+    verificarPasta(m_ctx.opcoes().PathAplic);
     const QString arquivo =
         SistemaArquivos::caminhoReal(m_ctx.opcoes().PathAplic + nome + QStringLiteral(".xml"));
     if (!SistemaArquivos::existeArquivo(arquivo))
@@ -25,6 +21,14 @@ TabelasReferencia::Entrada &TabelasReferencia::entrada(const QString &nome)
     e.tabela = std::make_shared<TabelaMemoria>(lerPacote(arquivo));
     ++m_leituras;
     return m_cache.insert(chave, std::move(e)).value();
+}
+
+void TabelasReferencia::verificarPasta(const QString &pasta)
+{
+    if (pasta.trimmed().isEmpty() || !SistemaArquivos::existePasta(pasta))
+        throw ErroAplicacao(QStringLiteral("A pasta das tabelas do TCE (Aplic) não foi encontrada: \"%1\".\r"
+                                           "Informe o local das tabelas em Configurações > Gerais.")
+                                .arg(pasta));
 }
 
 void TabelasReferencia::ArqAplic(const QString &nome, TabelaMemoria &tabela)

@@ -28,6 +28,9 @@ class TabelasReferencia
     // set of columns).
     bool contem(const QString &nome, const QStringList &campos, const QStringList &valores);
 
+    // Throws ErroAplicacao, saying where to set it, when the reference folder is empty or not a folder.
+    static void verificarPasta(const QString &pasta);
+
     // Forgets every table (start of a run).
     void limpar() { m_cache.clear(); }
     // Files read from disk since the start (tests).

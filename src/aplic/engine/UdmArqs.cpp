@@ -10,6 +10,7 @@
 #include "PastaReferencia.h"
 #include "RegistroGeradores.h"
 #include "SistemaArquivos.h"
+#include "TabelasReferencia.h"
 #include "TiposCarga.h"
 
 #include <QDate>
@@ -207,16 +208,36 @@ void TdmArqs::Gera_arquivos(const TabelaMemoria &Dados)
                 QStringLiteral("Campo '%1' não encontrado no pacote de parâmetros.").arg(coluna));
         itens.append({nome, ultima >= 0 && verdadeiro(Dados.valor(ultima, coluna)), true});
     }
-    executar(parametros, itens);
+    executar(parametros, verificado(parametros, std::move(itens)));
 }
 
 void TdmArqs::gerar(const ParametrosLote &p)
 {
-    executar(p.carga, itensPedidos(p));
+    executar(p.carga, verificado(p.carga, itensPedidos(p)));
 }
 
-void TdmArqs::executar(const ParametrosCarga &parametros, const QList<ItemListaXML> &itens)
+void TdmArqs::verificar(const ParametrosLote &p)
 {
+    verificado(p.carga, itensPedidos(p));
+}
+
+TdmArqs::PedidoVerificado TdmArqs::verificado(const ParametrosCarga &carga, QList<ItemListaXML> itens)
+{
+    PedidoVerificado r;
+    r.itens = std::move(itens);
+    r.pastaReferencia = m_pastaReferencia ? m_pastaReferencia() : VerSeTemProgAplic();
+    TabelasReferencia::verificarPasta(r.pastaReferencia);
+    const QString pasta = carga.pastaSaida();
+    QString motivo;
+    if (!SistemaArquivos::podeCriarPastas(pasta, &motivo))
+        throw ErroAplicacao(QStringLiteral("Não foi possível criar a pasta \"%1\".\r%2")
+                                .arg(SistemaArquivos::caminhoReal(pasta), motivo));
+    return r;
+}
+
+void TdmArqs::executar(const ParametrosCarga &parametros, const PedidoVerificado &pedido)
+{
+    const QList<ItemListaXML> &itens = pedido.itens;
     // The run's state; the per-entity options stay "N".
     m_ctx.definirParametros(parametros);
     OpcoesCarga opcoes;
@@ -234,7 +255,7 @@ void TdmArqs::executar(const ParametrosCarga &parametros, const QList<ItemListaX
     if (!SistemaArquivos::existePasta(pasta) && !SistemaArquivos::criarPastas(pasta, &motivo))
         throw ErroAplicacao(QStringLiteral("Não foi possível criar a pasta \"%1\".\r%2")
                                 .arg(SistemaArquivos::caminhoReal(pasta), motivo));
-    opcoes.PathAplic = m_pastaReferencia ? m_pastaReferencia() : VerSeTemProgAplic();
+    opcoes.PathAplic = pedido.pastaReferencia;
     m_ctx.definirOpcoes(opcoes);
 
     // The run's engine, over the module's log and the data module's MD5 list, both emptied.

@@ -50,13 +50,17 @@ class TdmArqs
     void definirNotificador(NotificadorGeracao *n) { m_notificador = n ? n : &m_silencioso; }
 
     // Runs the load of the packet: reads it once into the load's parameters and runs them (gerar). Throws
-    // ErroAplicacao when the packet lacks a column it needs or holds a value the load cannot take (before
-    // anything is written) and lets a generator's exception through (files written before stay, no MD5
-    // list is written).
+    // ErroAplicacao when the packet lacks a column it needs, holds a value the load cannot take or fails a
+    // check of verificar (before anything is written) and lets a generator's exception through (files written
+    // before stay, no MD5 list is written).
     void Gera_arquivos(const TabelaMemoria &Dados);
-    // Runs the load of the parameters. Throws ErroAplicacao, before anything is written, for a kind the
-    // module does not run or a file the kind does not call; lets a generator's exception through.
+    // The checks that refuse a load before anything is written (verificar), then the load of the parameters.
+    // Lets a generator's exception through.
     void gerar(const ParametrosLote &p);
+    // The checks that refuse a load of the parameters, making and writing nothing: a kind the module does
+    // not run, a file the kind does not call, a reference folder that is not there (the one the run reads)
+    // and an output folder that is not one and cannot be made. Throws ErroAplicacao naming what is wrong.
+    void verificar(const ParametrosLote &p);
 
     // The parameter packet of a load, for a caller that hands the module a packet. Throws ErroAplicacao for
     // a kind the module does not run or a file the kind does not call.
@@ -77,7 +81,13 @@ class TdmArqs
     // The files of the kind in the headless order, each ticked when asked for. Throws ErroAplicacao for a
     // kind the module does not run or a name the kind does not call.
     QList<ItemListaXML> itensPedidos(const ParametrosLote &p) const;
-    void executar(const ParametrosCarga &parametros, const QList<ItemListaXML> &itens);
+    // What verificar found: the files in the run's order and the reference folder.
+    struct PedidoVerificado {
+        QList<ItemListaXML> itens;
+        QString pastaReferencia;
+    };
+    PedidoVerificado verificado(const ParametrosCarga &carga, QList<ItemListaXML> itens);
+    void executar(const ParametrosCarga &parametros, const PedidoVerificado &pedido);
 
     TDM &m_dm;
     TDMAplic2017 &m_dados;

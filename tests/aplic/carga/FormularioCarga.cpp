@@ -40,7 +40,7 @@ int main(int argc, char *argv[])
         TDM dm;
         dm.conectar();
         // The form runs after the program's start-up, which adjusts the database first.
-        if (!ajustarBancoNaAbertura(dm)) {
+        if (ajustarBancoNaAbertura(dm).fim != AjusteBanco::Fim::Feito) {
             std::fputs("os níveis de códigos da tabela de receitas não foram gravados\n", stderr);
             return 1;
         }

@@ -16,6 +16,7 @@
 #include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlError>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -395,6 +396,164 @@ class TstRemessaLote : public QObject
         QVERIFY2(depois.normal && depois.codigo == 0, qPrintable(depois.texto));
         QVERIFY(QFile::exists(saida + QStringLiteral("HASH_ARQUIVOS_XMLS.TXT")));
         QVERIFY(QDir(saida).entryList(QDir::Files).size() > escritos.size());
+    }
+
+    // The database of an installation made by instalarEmbutido.
+    QString bancoDe(const QString &nome) const
+    {
+        return m_pasta.path() + QLatin1Char('/') + nome + QStringLiteral("_dados/ARQ2017/VORN2017.FDB");
+    }
+
+    // Statements run on the installation's database before the program runs; false (with the test's
+    // failure recorded) when one fails.
+    static bool prepararBanco(const QString &arquivo, const QStringList &comandos)
+    {
+        const QString conexao = QStringLiteral("preparar");
+        bool ok = true;
+        {
+            QSqlDatabase db = abrirBancoEmbutido(arquivo, conexao);
+            ok = db.isOpen();
+            for (const QString &c : comandos) {
+                if (!ok)
+                    break;
+                QSqlQuery q(db);
+                if (!q.exec(c)) {
+                    QTest::qFail(qPrintable(c + QStringLiteral(": ") + q.lastError().text()), __FILE__,
+                                 __LINE__);
+                    ok = false;
+                }
+            }
+        }
+        fecharConexao(conexao);
+        return ok;
+    }
+
+    // How many revenue codes of the database still have no level codes.
+    static int receitasSemNiveis(const QString &arquivo)
+    {
+        const QString conexao = QStringLiteral("contar");
+        int n = -1;
+        {
+            QSqlDatabase db = abrirBancoEmbutido(arquivo, conexao);
+            QSqlQuery q(db);
+            if (db.isOpen() &&
+                q.exec(QStringLiteral("SELECT COUNT(*) FROM RECTAB WHERE CODRE_ORIGEM IS NOT NULL "
+                                      "AND (N1 IS NULL OR N1 = '')")) &&
+                q.next())
+                n = q.value(0).toInt();
+        }
+        fecharConexao(conexao);
+        return n;
+    }
+
+    void paradaDuranteOsAjustes_data() { paradaAguardandoOBanco_data(); }
+
+    // A stop asked while the program saves the level codes of the revenue table (the adjustments the
+    // program's start-up makes, made before the load): the save stops at the next row and rolls back, the
+    // database is detached, and the program says so and ends by its exit code. The stop used to end the
+    // process at once, in the middle of the save, and the engine left the database's pages inconsistent (gfix
+    // -v -full: pages of RECTAB missing from its pointer pages). Tens of thousands of codes without levels,
+    // whose origin is a code of the revenue specification, make the save last a few seconds; the database
+    // file growing tells that it is under way, and a small page cache writes its pages as it goes. A run
+    // right after makes the adjustments and loads.
+    void paradaDuranteOsAjustes()
+    {
+        QFETCH(int, sinal);
+        QFETCH(int, codigo);
+        const QString nome = QStringLiteral("ajustes_%1").arg(sinal);
+        const QString programa = instalarEmbutido(nome);
+        QVERIFY(!programa.isEmpty());
+        nomearReferencia(programa);
+        const QString banco = bancoDe(nome);
+        QVERIFY(prepararBanco(
+            banco,
+            {QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (:I < 20000) DO BEGIN "
+                            "INSERT INTO RECTAB (CODRE, NOMRE, CODRE_ORIGEM, VALIDO) VALUES ('Z' || "
+                            "LPAD(:I, 7, '0'), 'LINHA', '1112.02.00.00.00', 'S'); I = :I + 1; END END")}));
+        QVERIFY(definirCacheDoBanco(banco, 50));
+        const int semNiveis = receitasSemNiveis(banco);
+        QVERIFY(semNiveis > 20000);
+        const QString saida = m_pasta.path() + QStringLiteral("/saida_") + nome + QLatin1Char('/');
+
+        QProcess p;
+        const qint64 tamanho = QFileInfo(banco).size();
+        iniciarComoNoTerminal(p, programa, argumentos(saida));
+        QVERIFY(p.waitForStarted());
+        // The save under way: the new versions of the rows make the file grow.
+        QElapsedTimer espera;
+        espera.start();
+        while (QFileInfo(banco).size() < tamanho + 1024 * 1024 && !p.waitForFinished(5) &&
+               espera.elapsed() < 120000) {
+        }
+        QCOMPARE(p.state(), QProcess::Running);
+        QCOMPARE(::kill(pid_t(p.processId()), sinal), 0);
+        QVERIFY2(p.waitForFinished(30000), "o programa não terminou");
+        const QString erro = QString::fromUtf8(p.readAllStandardError());
+        QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(validarBanco(banco), QString());
+        QCOMPARE(receitasSemNiveis(banco), semNiveis);
+        QVERIFY2(p.exitCode() == codigo, qPrintable(QString::number(p.exitCode()) + u' ' + erro));
+        QCOMPARE(erro,
+                 QStringLiteral("Execução interrompida (sinal de término recebido) durante os ajustes do "
+                                "banco de dados que a abertura do programa faz: o ajuste em andamento foi "
+                                "desfeito, a carga não foi executada e nenhum arquivo foi gravado.\n"));
+        QCOMPARE(p.readAllStandardOutput(), QByteArray());
+        QVERIFY(!QFileInfo::exists(saida));
+
+        const Saida depois = rodar(programa, argumentos(saida) << QStringLiteral("--arquivos")
+                                                               << QStringLiteral("RECEITA_ARRECADADA_BCO"));
+        QVERIFY2(depois.normal && depois.codigo == 0, qPrintable(depois.texto));
+        QVERIFY(QFile::exists(saida + QStringLiteral("HASH_ARQUIVOS_XMLS.TXT")));
+        QVERIFY(receitasSemNiveis(banco) <= semNiveis - 20000);
+        QCOMPARE(validarBanco(banco), QString());
+    }
+
+    // Adjustments the database refuses: said in Portuguese, with the cause and what to do, in the words the
+    // program with windows uses, where the engine's English or the bare "not saved" used to stand. Nothing is
+    // written and the load does not run.
+    void ajustesRecusados_data()
+    {
+        QTest::addColumn<QStringList>("comandos"); // made on the database before the run
+        QTest::addColumn<QStringList>("trechos");  // what the message says
+        QTest::newRow("tabela de receitas ausente")
+            << QStringList{QStringLiteral("DROP TABLE RECTAB")}
+            << QStringList{QStringLiteral("A Tabela \"RECTAB\" não foi encontrada no banco de dados !!"),
+                           QStringLiteral("Atualize a estrutura dos arquivos!!!")};
+        QTest::newRow("niveis recusados")
+            << QStringList{QStringLiteral("CREATE EXCEPTION E_RECUSA 'niveis recusados pelo teste'"),
+                           QStringLiteral("GRANT USAGE ON EXCEPTION E_RECUSA TO PUBLIC"),
+                           QStringLiteral("CREATE TRIGGER T_RECUSA FOR RECTAB BEFORE UPDATE AS BEGIN "
+                                          "EXCEPTION E_RECUSA; END")}
+            << QStringList{
+                   QStringLiteral("os níveis de códigos lidos da especificação da receita não foram "
+                                  "gravados no banco de dados.\nExceção encontrata no banco de dados."),
+                   QStringLiteral("niveis recusados pelo teste")};
+    }
+
+    void ajustesRecusados()
+    {
+        QFETCH(QStringList, comandos);
+        QFETCH(QStringList, trechos);
+        const QString nome = QStringLiteral("ajustes_recusados_%1")
+                                 .arg(QString::fromUtf8(QTest::currentDataTag()).replace(u' ', u'_'));
+        const QString programa = instalarEmbutido(nome);
+        QVERIFY(!programa.isEmpty());
+        nomearReferencia(programa);
+        QVERIFY(prepararBanco(bancoDe(nome), comandos));
+        const QString saida = m_pasta.path() + QStringLiteral("/saida_") + nome + QLatin1Char('/');
+        const Saida s = rodar(programa, argumentos(saida));
+        QVERIFY2(s.normal && s.codigo == 1, qPrintable(s.texto));
+        QVERIFY2(
+            s.texto.startsWith(QStringLiteral("Os ajustes que a abertura do programa faz no banco de dados "
+                                              "(níveis de códigos da tabela de receitas, RECTAB) não puderam "
+                                              "ser feitos: ")),
+            qPrintable(s.texto));
+        for (const QString &t : trechos)
+            QVERIFY2(s.texto.contains(t), qPrintable(s.texto));
+        QVERIFY2(
+            s.texto.endsWith(QStringLiteral("A carga não foi executada e nenhum arquivo foi gravado.\n")),
+            qPrintable(s.texto));
+        QVERIFY(!QFileInfo::exists(saida));
     }
 
     // An output folder that cannot be made (a file where one of its folders should be) is refused with the

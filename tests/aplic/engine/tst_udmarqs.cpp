@@ -7,6 +7,8 @@
 #include "ErroAplicacao.h"
 #include "MotorGeracao.h"
 #include "Notificador.h"
+#include "PacoteDados.h"
+#include "PastaReferencia.h"
 #include "RegistroGeradores.h"
 #include "RemessaLote.h"
 #include "SistemaArquivos.h"
@@ -59,7 +61,14 @@ class AmbienteArquivos
         dm = std::make_unique<TDM>();
         dm->definirConfiguracao(configuracaoPara(banco));
         modulo = std::make_unique<TdmArqs>(*dm, dados, registro);
-        modulo->definirPastaReferencia([this] { return m_pasta->path() + QStringLiteral("/ref/"); });
+        modulo->definirPastaReferencia([this] { return referencia(); });
+        if (!QDir().mkpath(referencia()) || !QDir().mkpath(SistemaArquivos::pastaPrograma()))
+            return false;
+        // The same folder for the runs that find it as the program does (executarRemessaLote).
+        TabelaMemoria parametros({DefCampo::texto(QStringLiteral("LOCAL_APLIC"), 255)});
+        parametros.acrescentar({referencia()});
+        parametros.mesclarAlteracoes();
+        salvarPacote(parametros, SistemaArquivos::pastaPrograma() + ARQUIVO_PARAMETROS_APLIC, FormaPacote::XmlUtf8);
         registro.registrarGerador(QStringLiteral("ADIANTAMENTO"),
                                   escritor(QStringLiteral("ADIANTAMENTO.XML"), 2, &chamadas));
         registro.registrarGerador(QStringLiteral("AGENCIA"),
@@ -91,6 +100,7 @@ class AmbienteArquivos
         return QDir(saida()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
     }
     QString saida() const { return m_pasta->path() + QStringLiteral("/lote/"); }
+    QString referencia() const { return m_pasta->path() + QStringLiteral("/ref/"); }
 
     NotificadorGravador programa;
     TDMAplic2017 dados;
@@ -277,6 +287,56 @@ class TstUdmArqs : public QObject
         QVERIFY_THROWS_EXCEPTION(ErroAplicacao, a.modulo->Gera_arquivos(p));
         QVERIFY(a.chamadas.isEmpty());
         QVERIFY(!QFile::exists(a.saida() + QStringLiteral("ADIANTAMENTO.XML")));
+    }
+
+    // A load that cannot run is refused before anything is made: the reference folder that is not there (the
+    // run used to make the output folder first and fail at the first table read), an output folder with a
+    // file in its way.
+    void recusadaAntesDeGravar_data()
+    {
+        QTest::addColumn<QString>("caso");
+        QTest::addColumn<QString>("mensagem"); // <RAIZ>: the test's folder
+        // clang-format off
+        QTest::newRow("sem a pasta das tabelas") << QStringLiteral("referencia") << QStringLiteral("A pasta das tabelas do TCE (Aplic) não foi encontrada: \"<RAIZ>/ref/\".\rInforme o local das tabelas em Configurações > Gerais.");
+        QTest::newRow("arquivo no caminho da saída") << QStringLiteral("saida") << QStringLiteral("Não foi possível criar a pasta \"<RAIZ>/lote/sub/\".\rjá existe um arquivo com o nome \"<RAIZ>/lote\" no lugar da pasta");
+        // clang-format on
+    }
+
+    void recusadaAntesDeGravar()
+    {
+        QFETCH(QString, caso);
+        QFETCH(QString, mensagem);
+        AmbienteArquivos a;
+        QVERIFY(a.preparar());
+        ParametrosLote p = a.mensal({QStringLiteral("ADIANTAMENTO")});
+        if (caso == QLatin1String("referencia")) {
+            QVERIFY(QDir(a.referencia()).removeRecursively());
+        } else {
+            QFile arquivo(a.saida().chopped(1));
+            QVERIFY(arquivo.open(QIODevice::WriteOnly));
+            ParametrosCarga::Pedido pedido;
+            pedido.tipoCarga = CargaMensal;
+            pedido.entidade = 1;
+            pedido.ano = 2017;
+            pedido.mes = 1;
+            pedido.pastaSaida = a.saida() + QStringLiteral("sub/");
+            p.carga = ParametrosCarga::criar(pedido);
+        }
+        const QString raiz = QFileInfo(a.saida()).absolutePath().chopped(QStringLiteral("/lote").size());
+        for (const bool soVerificar : {true, false}) {
+            QString recusa;
+            try {
+                if (soVerificar)
+                    a.modulo->verificar(p);
+                else
+                    a.modulo->gerar(p);
+            } catch (const ErroAplicacao &e) {
+                recusa = e.mensagem();
+            }
+            QCOMPARE(recusa, QString(mensagem).replace(QStringLiteral("<RAIZ>"), raiz));
+            QVERIFY(a.chamadas.isEmpty());
+            QVERIFY(!QFileInfo(p.carga.pastaSaida()).exists());
+        }
     }
 
     void pacoteDeDuasLinhasUsaAUltima()

@@ -28,9 +28,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QScopeGuard>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSet>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -189,8 +190,8 @@ bool substituirListaDoLog(const QString &carga, const QStringList &ocorrencias)
     std::stable_sort(linhas.begin(), linhas.end(), [](const QString &a, const QString &b) {
         return a.section(QLatin1Char(' '), 0, 0) < b.section(QLatin1Char(' '), 0, 0);
     });
-    return gravarArquivo(pastaEsperados() + LISTA_DO_LOG, ((cabecalho + linhas).join(QLatin1Char('\n')) +
-                                                           QLatin1Char('\n')).toUtf8());
+    return gravarArquivo(pastaEsperados() + LISTA_DO_LOG,
+                         ((cabecalho + linhas).join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
 }
 
 // The demo installation laid out by db/instalar_demo.sh in a temporary folder, with remessa-lote in the
@@ -246,9 +247,12 @@ class Instalacao
     // remessa-lote run with the arguments and the output folder: its exit code (-1 when it did not end
     // normally) and what it printed, standard output and error together, with the temporary folder as
     // "<RAIZ>/".
-    std::pair<int, QByteArray> rodarLote(QStringList argumentos, const QString &saida) const
+    std::pair<int, QByteArray> rodarLote(QStringList argumentos, const QString &saida,
+                                         const QString &pastaAtual = {}) const
     {
         QProcess p;
+        if (!pastaAtual.isEmpty())
+            p.setWorkingDirectory(pastaAtual);
         QProcessEnvironment amb = QProcessEnvironment::systemEnvironment();
         amb.remove(QStringLiteral("APPDATA")); // the suite INI beside the program, not a per-user copy
         p.setProcessEnvironment(amb);
@@ -257,6 +261,29 @@ class Instalacao
         const bool terminou = p.waitForFinished(300000);
         const QByteArray texto = semRaiz(p.readAll());
         return {terminou && p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, texto};
+    }
+
+    // Every row of the revenue table with its level codes ("CODRE N1 ... N8"), read once no program holds
+    // the database; empty when it cannot be read.
+    QStringList receitas() const
+    {
+        const QString conexao = QStringLiteral("receitas");
+        QStringList r;
+        {
+            QSqlDatabase db = abrirBancoEmbutido(banco, conexao);
+            QSqlQuery q(db);
+            if (db.isOpen() &&
+                q.exec(QStringLiteral("SELECT CODRE, N1, N2, N3, N4, N5, N6, N7, N8 FROM RECTAB "
+                                      "ORDER BY CODRE")))
+                while (q.next()) {
+                    QStringList linha;
+                    for (int c = 0; c < 9; ++c)
+                        linha << q.value(c).toString();
+                    r << linha.join(QLatin1Char(' '));
+                }
+        }
+        fecharConexao(conexao);
+        return r;
     }
 
     // The reference folder the installation's PARAM_TCEMT_PCASP.XML names.
@@ -347,55 +374,100 @@ void TstCargasEsperadas::cargas()
 
 // The headless run on a database the program with windows never opened: it makes the start-up's adjustments
 // first, as the program does, so that the revenue codes 1931.11 and 1932.99.51.01, whose level codes the demo
-// database leaves empty, bring their level-4 rows into the collected revenue. When the adjustments cannot be
-// made (the revenue specification or the parameter file missing) nothing runs: exit code 1, the reason, no
-// file written and the database as it was.
+// database leaves empty, bring their level-4 rows into the collected revenue. Every check that can refuse the
+// run comes before them: a run refused (the reference folder not there, another year, an entity that is not
+// registered, an output folder that cannot be made) or whose adjustments cannot be made (the revenue
+// specification missing) ends with exit code 1 and the reason, writes no file, leaves no output folder and
+// the revenue table as it was. A reference folder left empty in the parameter file is refused as such: the
+// revenue specification is never taken from the current folder.
 void TstCargasEsperadas::niveisDaReceita_data()
 {
-    QTest::addColumn<QString>("ausente"); // a file of the installation taken away for the run
-    QTest::addColumn<QString>("motivo");  // what the refusal names (empty: the load runs)
+    QTest::addColumn<QString>("caso");       // what is changed in the installation for the run
+    QTest::addColumn<QStringList>("outros"); // arguments of the run besides the output folder
+    QTest::addColumn<QString>("motivo");     // what the refusal says (empty: the load runs)
+    const QStringList janeiro{QStringLiteral("--carga"),    QStringLiteral("2"),
+                              QStringLiteral("--entidade"), QStringLiteral("1"),
+                              QStringLiteral("--mes"),      QStringLiteral("01"),
+                              QStringLiteral("--arquivos"), QStringLiteral("RECEITA_ARRECADADA_BCO")};
+    QStringList outroAno = janeiro;
+    outroAno << QStringLiteral("--ano") << QStringLiteral("2016");
+    QStringList outraEntidade = janeiro;
+    outraEntidade[3] = QStringLiteral("99");
     // clang-format off
-    QTest::newRow("banco da demonstração") << QString() << QString();
-    QTest::newRow("sem a especificação da receita") << QStringLiteral("referencia:ESPECIFICACAO_RECEITA.xml") << QStringLiteral("\"<RAIZ>/base/VORN_8/TOLVEX/MT/ESPECIFICACAO_RECEITA.xml\": o arquivo não existe.");
-    QTest::newRow("sem o arquivo de parâmetros") << QStringLiteral("programa:PARAM_TCEMT_PCASP.XML") << QStringLiteral("\"<RAIZ>/programa/PARAM_TCEMT_PCASP.XML\": o arquivo não existe.");
+    QTest::newRow("banco da demonstração") << QString() << janeiro << QString();
+    QTest::newRow("sem a especificação da receita") << QStringLiteral("sem_especificacao") << janeiro << QStringLiteral("Os ajustes que a abertura do programa faz no banco de dados (níveis de códigos da tabela de receitas, RECTAB) não puderam ser feitos: A tabela de referência \"ESPECIFICACAO_RECEITA\" (arquivo ESPECIFICACAO_RECEITA.xml) não foi encontrada.\nPasta: \"<RAIZ>/base/VORN_8/TOLVEX/MT/\".\n\nInstale os arquivos auxiliares do TCE-MT nessa pasta ou converta a planilha da tabela com \"Importar XLS\".\nA carga não foi executada e nenhum arquivo foi gravado.\n");
+    QTest::newRow("sem o arquivo de parâmetros") << QStringLiteral("sem_parametros") << janeiro << QStringLiteral("Erro na Geração dos Arquivos! A pasta das tabelas do TCE (Aplic) não foi encontrada: \"\".\nInforme o local das tabelas em Configurações > Gerais.\n");
+    QTest::newRow("pasta das tabelas vazia, especificação na pasta atual") << QStringLiteral("local_vazio") << janeiro << QStringLiteral("Erro na Geração dos Arquivos! A pasta das tabelas do TCE (Aplic) não foi encontrada: \"\".\nInforme o local das tabelas em Configurações > Gerais.\n");
+    QTest::newRow("outro ano") << QString() << outroAno << QStringLiteral("Erro na Geração dos Arquivos! A carga pedida é do ano 2016, mas o banco de dados aberto é do exercício 2017. Gere a carga de 2016 no banco desse exercício.\n");
+    QTest::newRow("entidade não cadastrada") << QString() << outraEntidade << QStringLiteral("Erro na Geração dos Arquivos! Entidade 99 não cadastrada.\n");
+    QTest::newRow("pasta de saída impossível") << QStringLiteral("saida_sob_arquivo") << janeiro << QStringLiteral("Erro na Geração dos Arquivos! Não foi possível criar a pasta \"<RAIZ>/saida/niveis/arquivo/pasta de saída impossível/\".\njá existe um arquivo com o nome \"<RAIZ>/saida/niveis/arquivo\" no lugar da pasta\n");
     // clang-format on
 }
 
 void TstCargasEsperadas::niveisDaReceita()
 {
-    QFETCH(QString, ausente);
+    QFETCH(QString, caso);
+    QFETCH(QStringList, outros);
     QFETCH(QString, motivo);
     QVERIFY(m_inst.bancoNovo());
-    QString arquivo;
-    if (!ausente.isEmpty()) {
-        const QString pasta = ausente.section(QLatin1Char(':'), 0, 0) == QLatin1String("referencia")
-                                  ? m_inst.referencia()
-                                  : m_inst.programa;
-        arquivo = pasta + ausente.section(QLatin1Char(':'), 1);
-        QVERIFY(QFile::rename(arquivo, arquivo + QStringLiteral(".fora")));
-    }
-    const auto devolver = qScopeGuard([&arquivo] {
-        if (!arquivo.isEmpty())
-            QFile::rename(arquivo + QStringLiteral(".fora"), arquivo);
+    QString saida = m_inst.raiz + QStringLiteral("saida/niveis/") +
+                    QString::fromUtf8(QTest::currentDataTag()) + QLatin1Char('/');
+    QString pastaAtual;
+    QTemporaryDir atual;
+    // What the case takes away or changes, put back as it was when the case ends.
+    QString fora;
+    QByteArray parametros;
+    const QString arquivoParametros = m_inst.programa + QStringLiteral("PARAM_TCEMT_PCASP.XML");
+    const auto devolver = qScopeGuard([&] {
+        if (!fora.isEmpty())
+            QFile::rename(fora + QStringLiteral(".fora"), fora);
+        if (!parametros.isEmpty())
+            gravarArquivo(arquivoParametros, parametros);
     });
-    const QString saida = m_inst.raiz + QStringLiteral("saida/niveis/") +
-                          QString::fromUtf8(QTest::currentDataTag()) + QLatin1Char('/');
-    const auto [codigo, texto] =
-        m_inst.rodarLote({QStringLiteral("--carga"), QStringLiteral("2"), QStringLiteral("--entidade"),
-                          QStringLiteral("1"), QStringLiteral("--mes"), QStringLiteral("01"),
-                          QStringLiteral("--arquivos"), QStringLiteral("RECEITA_ARRECADADA_BCO")},
-                         saida);
+    if (caso == QLatin1String("sem_especificacao") || caso == QLatin1String("sem_parametros")) {
+        fora = caso == QLatin1String("sem_parametros")
+                   ? arquivoParametros
+                   : m_inst.referencia() + QStringLiteral("ESPECIFICACAO_RECEITA.xml");
+        QVERIFY(QFile::rename(fora, fora + QStringLiteral(".fora")));
+    } else if (caso == QLatin1String("local_vazio")) {
+        // The parameter file with an empty folder, and a revenue specification of other parents where the
+        // run starts: what such a file says must never reach the database.
+        parametros = lerArquivo(arquivoParametros);
+        QVERIFY(!parametros.isEmpty());
+        TabelaMemoria vazio({DefCampo::texto(QStringLiteral("LOCAL_APLIC"), 255)});
+        vazio.acrescentar({QString()});
+        vazio.mesclarAlteracoes();
+        salvarPacote(vazio, arquivoParametros, FormaPacote::XmlUtf8);
+        QVERIFY(atual.isValid());
+        pastaAtual = atual.path();
+        TabelaMemoria espec({DefCampo::texto(QStringLiteral("ESPRC_CODIGO"), 20),
+                             DefCampo::texto(QStringLiteral("ESPRC_CONTA_PAI"), 20)});
+        for (const char *codigo : {"1.9.3.1.11.00.00", "1.9.3.2.99.51.01", "1.9.3.2.99.51.00",
+                                   "1.9.3.2.99.00.00", "1.9.3.2.00.00.00", "1.9.3.1.00.00.00"})
+            espec.acrescentar({QString::fromLatin1(codigo), QStringLiteral("9.9.9.9.00.00.00")});
+        espec.mesclarAlteracoes();
+        salvarPacote(espec, pastaAtual + QStringLiteral("/ESPECIFICACAO_RECEITA.xml"), FormaPacote::XmlUtf8);
+    } else if (caso == QLatin1String("saida_sob_arquivo")) {
+        const QString arquivo = m_inst.raiz + QStringLiteral("saida/niveis/arquivo");
+        QVERIFY(QDir().mkpath(QFileInfo(arquivo).path()));
+        QVERIFY(gravarArquivo(arquivo, "um arquivo no lugar da pasta"));
+        saida = arquivo + QLatin1Char('/') + QString::fromUtf8(QTest::currentDataTag()) + QLatin1Char('/');
+    }
+    const QStringList antes = m_inst.receitas();
+    QVERIFY(!antes.isEmpty());
+
+    const auto [codigo, texto] = m_inst.rodarLote(outros, saida, pastaAtual);
+    const QStringList depois = m_inst.receitas();
 
     if (!motivo.isEmpty()) {
         QVERIFY2(codigo == 1, texto.constData());
-        QVERIFY2(texto.contains("Os ajustes que a abertura do programa faz no banco de dados") &&
-                     texto.contains(motivo.toUtf8()) &&
-                     texto.contains("A carga não foi executada e nenhum arquivo foi gravado."),
-                 texto.constData());
+        QVERIFY2(texto.endsWith(motivo.toUtf8()), texto.constData());
         QVERIFY2(!QFileInfo::exists(saida), "pasta de saída criada");
+        QCOMPARE(depois, antes);
         return;
     }
     QVERIFY2(codigo == 0, texto.constData());
+    QVERIFY(depois != antes);
     const TabelaMemoria receita =
         lerPacote(SistemaArquivos::caminhoReal(saida + QStringLiteral("RECEITA_ARRECADADA_BCO.XML")));
     QStringList nivel4;
@@ -439,7 +511,7 @@ void TstCargasEsperadas::formulario()
         TDM dm;
         dm.conectar();
         // The form runs after the program's start-up, which adjusts the database first.
-        QVERIFY(ajustarBancoNaAbertura(dm));
+        QVERIFY(ajustarBancoNaAbertura(dm).fim == AjusteBanco::Fim::Feito);
         TDMAplic2017 dados;
         RegistroGeradores registro;
         registrarTodosGeradores(dados, registro);
@@ -557,8 +629,7 @@ void TstCargasEsperadas::cargasLimpas()
         if (!nome.startsWith(QStringLiteral("e1-")) || COM_ERRO_DE_PROPOSITO.contains(nome))
             continue;
         limpas << nome;
-        const QString texto =
-            QString::fromUtf8(lerArquivo(pastaEsperados() + nome + QStringLiteral(".txt")));
+        const QString texto = QString::fromUtf8(lerArquivo(pastaEsperados() + nome + QStringLiteral(".txt")));
         const QRegularExpressionMatch m = resumo.match(texto);
         if (!m.hasMatch() || m.captured(2) != QLatin1String("0"))
             comErros << nome + QStringLiteral(": ") +
@@ -624,8 +695,8 @@ void TstCargasEsperadas::logDaDemonstracao()
     QVERIFY2(!lista.isEmpty(), qPrintable(LISTA_DO_LOG));
     const bool achou = std::any_of(lista.begin(), lista.end(), [&](const QString &l) {
         const QStringList partes = l.split(QLatin1Char(' '));
-        return partes.size() == 4 && partes.at(0).startsWith(CARGAS_DO_LOG) && arquivos.contains(partes.at(2)) &&
-               partes.at(3).startsWith(codigo);
+        return partes.size() == 4 && partes.at(0).startsWith(CARGAS_DO_LOG) &&
+               arquivos.contains(partes.at(2)) && partes.at(3).startsWith(codigo);
     });
     QVERIFY2(achou, qPrintable(arquivos.join(QLatin1Char(' '))));
 }
