@@ -1,23 +1,20 @@
 #include "DocumentoLicitacao.h"
 
 #include "CodigosAplic.h"
-#include "CodigosContabilReceita.h"
 #include "CodigosLicitacao.h"
 #include "ConsultaAvulsa.h"
 #include "ContextoGeracao.h"
 #include "DadosAplic2017.h"
 #include "ErroAplicacao.h"
-#include "Excecoes.h"
 #include "Funcoes.h"
+#include "GravacaoDocumentos.h"
 #include "MotorGeracao.h"
 #include "ProvedorDados.h"
 #include "RegistroGeradores.h"
 #include "SistemaArquivos.h"
-#include "TransacaoGravacao.h"
 #include "TrataErros.h"
 
 #include <QDate>
-#include <QSqlError>
 #include <QSqlQuery>
 
 using CodigosDespesa::registrar;
@@ -78,24 +75,7 @@ bool extensaoValida(const QString &extensao)
     return true;
 }
 
-// Runs one write of the document numbering; false when the database refuses it.
-// Runs the statement; a refusal gives false and, in recusa, its cause.
-bool gravar(MotorGeracao &m, const QString &texto, const QVariantList &valores, RecusaGravacao &recusa)
-{
-    try {
-        CodigosContabilReceita::executar(m.banco(), {texto, valores});
-        return true;
-    } catch (const ErroBanco &e) {
-        recusa = recusaGravacao(e);
-        return false;
-    }
-}
-
-// The log's account of a refused write: the cause after the description, and the way out that fits it.
-QString comCausa(const QString &descricao, const RecusaGravacao &recusa)
-{
-    return recusa.causa.isEmpty() ? descricao : descricao + QStringLiteral(" Causa: ") + recusa.causa;
-}
+// The way out of a refused write that fits its cause.
 QString resolverDe(const RecusaGravacao &recusa)
 {
     return QString::fromUtf16(recusa.conflito || recusa.causa.isEmpty() ? REGERAR : CORRIGIR_CAUSA);
@@ -162,15 +142,16 @@ void PROCESSO_LICITATORIO_DOCUMENTO(ContextoGeracao &c)
         // The document's number, stored at once.
         const qlonglong numero = ++ultimo;
         RecusaGravacao recusa;
-        const bool numerado =
-            gravar(m, QStringLiteral("UPDATE DOCUMENTOS_RTF SET NUMERODOCUMENTO_TCE = ?") + CHAVE_DOCUMENTO,
-                   QVariantList{QString::number(numero)} + chave, recusa);
+        const bool numerado = GravacaoDocumentos::gravar(
+            m, QStringLiteral("UPDATE DOCUMENTOS_RTF SET NUMERODOCUMENTO_TCE = ?") + CHAVE_DOCUMENTO,
+            QVariantList{QString::number(numero)} + chave, recusa);
         if (!numerado)
             registrar(m, GRAVACAO_RECUSADA,
-                      comCausa(QStringLiteral("Não foi possível gravar o número ") + QString::number(numero) +
-                                   QStringLiteral(" no Documento para Licitação do modelo ") +
-                                   l.coluna(QStringLiteral("MODELO")) + licitacao,
-                               recusa),
+                      GravacaoDocumentos::comCausa(
+                          QStringLiteral("Não foi possível gravar o número ") + QString::number(numero) +
+                              QStringLiteral(" no Documento para Licitação do modelo ") +
+                              l.coluna(QStringLiteral("MODELO")) + licitacao,
+                          recusa),
                       {}, resolverDe(recusa));
 
         // The stored file, exported under its court name, which the document keeps. A document whose
@@ -202,19 +183,20 @@ void PROCESSO_LICITATORIO_DOCUMENTO(ContextoGeracao &c)
                         throw ErroAplicacao(QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2")
                                                 .arg(c.motor().caminhoExibido(nome), erro));
                     RecusaGravacao recusaNome;
-                    if (gravar(m,
-                               QStringLiteral("UPDATE DOCUMENTOS_RTF SET NOME_ARQDIGITAL_TCE = ?") +
-                                   CHAVE_DOCUMENTO,
-                               QVariantList{nome} + chave, recusaNome)) {
+                    if (GravacaoDocumentos::gravar(
+                            m,
+                            QStringLiteral("UPDATE DOCUMENTOS_RTF SET NOME_ARQDIGITAL_TCE = ?") +
+                                CHAVE_DOCUMENTO,
+                            QVariantList{nome} + chave, recusaNome)) {
                         nomeArquivo = nome;
                         nomeNumerado = true;
                     } else
                         registrar(m, GRAVACAO_RECUSADA,
-                                  comCausa(QStringLiteral("Não foi possível gravar o nome do arquivo ") +
-                                               nome +
-                                               QStringLiteral(" no Documento para Licitação do modelo ") +
-                                               l.coluna(QStringLiteral("MODELO")) + licitacao,
-                                           recusaNome),
+                                  GravacaoDocumentos::comCausa(
+                                      QStringLiteral("Não foi possível gravar o nome do arquivo ") + nome +
+                                          QStringLiteral(" no Documento para Licitação do modelo ") +
+                                          l.coluna(QStringLiteral("MODELO")) + licitacao,
+                                      recusaNome),
                                   {}, resolverDe(recusaNome));
                 }
             }
@@ -304,30 +286,27 @@ void PROCESSO_LICITATORIO_DOCUMENTO(ContextoGeracao &c)
     const auto fim = [&](LinhaArquivo &) {
         // The counter row of the sending date, replaced whole in one transaction, with the full last number
         // (the base when no document was numbered).
-        try {
-            TransacaoGravacao transacao(m.banco());
-            const QVariantList data{dataEnvio.day(), dataEnvio.toString(QStringLiteral("yyyy")), ARQUIVO,
-                                    dataEnvio.toString(QStringLiteral("MM"))};
-            CodigosContabilReceita::executar(
-                m.banco(), {QStringLiteral("DELETE "
-                                           "FROM PR_SEQGERENCIA S "
-                                           "WHERE S.IDPESSOA = ? AND S.ANO = ? AND S.TABELA = ? "
-                                           "AND S.MES = ?"),
-                            data});
-            CodigosContabilReceita::executar(m.banco(),
-                                             {QStringLiteral("INSERT INTO PR_SEQGERENCIA (IDPESSOA, ANO, "
-                                                             "TABELA, MES, ULTSEQ) VALUES (?, ?, ?, ?, ?)"),
-                                              data + QVariantList{ultimo}});
-            transacao.confirmarOuFalhar();
-        } catch (const ErroBanco &e) {
-            const RecusaGravacao recusa = recusaGravacao(e);
+        const QVariantList data{dataEnvio.day(), dataEnvio.toString(QStringLiteral("yyyy")), ARQUIVO,
+                                dataEnvio.toString(QStringLiteral("MM"))};
+        GravacaoDocumentos::RecusaContador recusa;
+        if (!GravacaoDocumentos::gravarContador(
+                m, ultimo,
+                {{QStringLiteral("DELETE "
+                                 "FROM PR_SEQGERENCIA S "
+                                 "WHERE S.IDPESSOA = ? AND S.ANO = ? AND S.TABELA = ? "
+                                 "AND S.MES = ?"),
+                  data},
+                 {QStringLiteral("INSERT INTO PR_SEQGERENCIA (IDPESSOA, ANO, TABELA, MES, ULTSEQ) "
+                                 "VALUES (?, ?, ?, ?, ?)"),
+                  data + QVariantList{ultimo}}},
+                recusa)) {
             c.motor().arquivoAtual().Advertencia = false;
-            m.Log(comCausa(QStringLiteral("Não foi possível gravar o último número (") +
-                               QString::number(ultimo) +
-                               QStringLiteral(") dos Documentos para Licitação da data ") +
-                               dataEnvio.toString(QStringLiteral("dd/MM/yyyy")) + QLatin1Char('.'),
-                           recusa),
-                  resolverDe(recusa), 0,
+            m.Log(GravacaoDocumentos::comCausa(
+                      QStringLiteral("Não foi possível gravar o último número (") + QString::number(ultimo) +
+                          QStringLiteral(") dos Documentos para Licitação da data ") +
+                          dataEnvio.toString(QStringLiteral("dd/MM/yyyy")) + QLatin1Char('.'),
+                      recusa.recusa),
+                  recusa.estouro ? QString::fromUtf16(SEQUENCIA_MENOR) : resolverDe(recusa.recusa), 0,
                   m.codigo(CONTADOR_RECUSADO.numero, QString::fromUtf16(CONTADOR_RECUSADO.assunto)));
         }
     };

@@ -1,22 +1,18 @@
 #include "DocumentosContrato.h"
 
 #include "CodigosAplic.h"
-#include "CodigosContabilReceita.h"
 #include "ConsultaAvulsa.h"
 #include "ContextoGeracao.h"
 #include "ErroAplicacao.h"
-#include "Excecoes.h"
 #include "Funcoes.h"
+#include "GravacaoDocumentos.h"
 #include "MotorGeracao.h"
 #include "ProvedorDados.h"
 #include "SistemaArquivos.h"
 #include "TiposCarga.h"
 #include "TrataErros.h"
 
-#include <QSqlError>
 #include <QSqlQuery>
-
-#include <limits>
 
 namespace DocumentosContrato
 {
@@ -40,26 +36,20 @@ enum CodigoExportacao { ContadorInvalido = 91, ContadorRecusado, NomeRecusado, E
 // The condition on a document's key; its three values follow the statement's own.
 const QString CHAVE_DOCUMENTO = QStringLiteral(" WHERE NUMERO = ? AND TIPO = ? AND CHAVE = ?");
 
-// Runs the statement; a refusal gives false and, in recusa, its cause.
-bool gravar(MotorGeracao &m, const QString &texto, const QVariantList &valores, RecusaGravacao &recusa)
-{
-    try {
-        CodigosContabilReceita::executar(m.banco(), {texto, valores});
-        return true;
-    } catch (const ErroBanco &e) {
-        recusa = recusaGravacao(e);
-        return false;
-    }
-}
-
-// The log's account of a refused write: the cause after the description, and the way out that fits it.
-QString comCausa(const QString &descricao, const RecusaGravacao &recusa)
-{
-    return recusa.causa.isEmpty() ? descricao : descricao + QStringLiteral(" Causa: ") + recusa.causa;
-}
+// The way out of a refused write that fits its cause.
 const QString &resolverDe(const RecusaGravacao &recusa)
 {
     return recusa.conflito || recusa.causa.isEmpty() ? REGERAR : CORRIGIR_CAUSA;
+}
+
+// The way out of a counter that reached the largest number it holds: a smaller last number, typed where
+// the counters of the contract files are kept.
+QString contadorMenor(const QString &contador)
+{
+    return QStringLiteral("Os números dos documentos cabem no nome do arquivo até 99999: em Configurações > "
+                          "Config. Gerais > Controlar Sequência para o Contrato, informe em \"") +
+           contador +
+           QStringLiteral("\" um último número menor, clique em Confirmar e gere o arquivo novamente.");
 }
 
 void erro(MotorGeracao &m, const QString &descricao, const QString &resolver, int registro, int numero,
@@ -168,21 +158,21 @@ void exportar(MotorGeracao &m, const Exportacao &e)
                 return;
             }
             numeroTexto = STRZERO(QString::number(numero), 5);
-            // The counter column holds a 32-bit integer, and the driver would store a larger number
-            // wrapped round to a negative one: such a number is refused here as the database would.
-            RecusaGravacao recusa;
-            if (numero > std::numeric_limits<qint32>::max() ||
-                !gravar(m,
-                        QStringLiteral("UPDATE PR_SEQGERENCIA SET ULTSEQ = ? "
-                                       "WHERE IDPESSOA = '1' AND TABELA = ? AND ANO = ?"),
-                        {numeroTexto, contador, c.parametros().ano()}, recusa)) {
+            GravacaoDocumentos::RecusaContador recusa;
+            if (!GravacaoDocumentos::gravarContador(
+                    m, numero,
+                    {{QStringLiteral("UPDATE PR_SEQGERENCIA SET ULTSEQ = ? "
+                                     "WHERE IDPESSOA = '1' AND TABELA = ? AND ANO = ?"),
+                      {numeroTexto, contador, c.parametros().ano()}}},
+                    recusa)) {
                 erro(m,
-                     comCausa(QStringLiteral("Não foi possível gravar o último número (") + numeroTexto +
-                                  QStringLiteral(") do contador \"") + contador +
-                                  QStringLiteral("\": os documentos seguintes do mês não foram exportados."),
-                              recusa),
-                     resolverDe(recusa), registro, ContadorRecusado,
-                     QStringLiteral("Contador dos Documentos"));
+                     GravacaoDocumentos::comCausa(
+                         QStringLiteral("Não foi possível gravar o último número (") + numeroTexto +
+                             QStringLiteral(") do contador \"") + contador +
+                             QStringLiteral("\": os documentos seguintes do mês não foram exportados."),
+                         recusa.recusa),
+                     recusa.estouro ? contadorMenor(contador) : resolverDe(recusa.recusa), registro,
+                     ContadorRecusado, QStringLiteral("Contador dos Documentos"));
                 return;
             }
         } else {
@@ -230,12 +220,13 @@ void exportar(MotorGeracao &m, const Exportacao &e)
             throw ErroAplicacao(QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2")
                                     .arg(c.motor().caminhoExibido(nome), falha));
         RecusaGravacao recusa;
-        if (!gravar(m, QStringLiteral("UPDATE DOCUMENTOS_RTF SET NOME_ARQDIGITAL_TCE = ?") + CHAVE_DOCUMENTO,
-                    QVariantList{nome} + chave, recusa))
+        if (!GravacaoDocumentos::gravar(
+                m, QStringLiteral("UPDATE DOCUMENTOS_RTF SET NOME_ARQDIGITAL_TCE = ?") + CHAVE_DOCUMENTO,
+                QVariantList{nome} + chave, recusa))
             erro(m,
-                 comCausa(QStringLiteral("Não foi possível gravar o nome do arquivo ") + nome + doContrato +
-                              QLatin1Char('.'),
-                          recusa),
+                 GravacaoDocumentos::comCausa(QStringLiteral("Não foi possível gravar o nome do arquivo ") +
+                                                  nome + doContrato + QLatin1Char('.'),
+                                              recusa),
                  resolverDe(recusa), registro, NomeRecusado, QStringLiteral("Documentos do Contrato"));
     }
 }
