@@ -3,6 +3,7 @@
 #include "CodigosAplic.h"
 #include "ConsultaAvulsa.h"
 #include "ContextoGeracao.h"
+#include "DadosAplic2017.h"
 #include "ErroAplicacao.h"
 #include "Funcoes.h"
 #include "GravacaoDocumentos.h"
@@ -17,10 +18,12 @@
 namespace DocumentosContrato
 {
 
-const Exportacao CONTRATO{"1, 2, 9", "Contrato.xml", "CONT_", Numeracao::PeloAno, 21};
-const Exportacao PUBLICACAO{"4, 5, 6, 7", "Publicacao_Contrato.xml", "PCONT_", Numeracao::PeloNumero, 22};
-const Exportacao ACOMPANHAMENTO{"3", "Contrato_Acompanhamento.xml", "CONTAC_", Numeracao::PeloAno, 23};
-const Exportacao FISCAL{"8", "Contrato_Fiscal.xml", "CONTF_", Numeracao::PeloNumero, 22};
+// clang-format off
+const Exportacao CONTRATO{"1, 2, 9", "Contrato.xml", "CONT_", Numeracao::PeloAno, "CONTRATO", "CONT_NomeArqPDFFundamento;CONT_NomeArqRTF"};
+const Exportacao PUBLICACAO{"4, 5, 6, 7", "Publicacao_Contrato.xml", "PCONT_", Numeracao::PeloNumero, "PUBLICACAO_CONTRATO", "PCONT_NomeArqPDF"};
+const Exportacao ACOMPANHAMENTO{"3", "Contrato_Acompanhamento.xml", "CONTAC_", Numeracao::PeloAno, "CONTRATO_ACOMPANHAMENTO", "CONTAC_NomeArqPDF"};
+const Exportacao FISCAL{"8", "Contrato_Fiscal.xml", "CONTF_", Numeracao::PeloNumero, "CONTRATO_FISCAL", "CONTF_NOMEARQPDF"};
+// clang-format on
 
 namespace
 {
@@ -57,6 +60,22 @@ void erro(MotorGeracao &m, const QString &descricao, const QString &resolver, in
 {
     m.arquivoAtual().Advertencia = false;
     m.Log(descricao, resolver, registro, m.codigo(numero, assunto));
+}
+
+// The width of the export's name fields in its layout as declared, the narrowest when there are two.
+int larguraNome(MotorGeracao &m, const Exportacao &e)
+{
+    const LayoutArquivo *layout = m.dados().layout(QString::fromLatin1(e.layout));
+    const QStringList campos = QString::fromLatin1(e.camposNome).split(QLatin1Char(';'));
+    int largura = 0;
+    if (layout)
+        for (const DefCampo &campo : layout->campos)
+            if (campos.contains(campo.nome) && (largura == 0 || campo.largura < largura))
+                largura = campo.largura;
+    if (largura <= 0)
+        throw ErroAplicacao(QStringLiteral("O layout %1 não tem o campo do nome do arquivo (%2).")
+                                .arg(QString::fromLatin1(e.layout), QString::fromLatin1(e.camposNome)));
+    return largura;
 }
 
 QByteArray conteudo(MotorGeracao &m, const QVariantList &chave)
@@ -109,6 +128,7 @@ void exportar(MotorGeracao &m, const Exportacao &e)
 {
     ContextoGeracao &c = m.ctx();
     const QString contador = QString::fromLatin1(e.contador);
+    const int larguraCampo = larguraNome(m, e);
     // The documents of the month, in a fixed order so the numbers repeat from run to run.
     const TabelaMemoria docs = ProvedorDados::consultar(
         m.banco(),
@@ -193,7 +213,7 @@ void exportar(MotorGeracao &m, const Exportacao &e)
                              QLatin1Char('_') + STRZERO(numeroTexto, 5) + QLatin1Char('.') + extensao;
         // A name longer than the file's field would be cut there, and the record would name a file that is
         // not in the load folder.
-        if (const QString excedente = CodigosAplic::nomeArquivoExcedente(nome, e.larguraNome);
+        if (const QString excedente = CodigosAplic::nomeArquivoExcedente(nome, larguraCampo);
             !excedente.isEmpty()) {
             if (numeroTexto.size() > 5)
                 erro(
