@@ -48,6 +48,10 @@ const Mensagem GRAVACAO_RECUSADA{5, u"Documentos para Licitação", REGERAR};
 const Mensagem CONTADOR_RECUSADO{6, u"Contador dos Documentos", REGERAR};
 const Mensagem EXTENSAO_INVALIDA{7, u"Documentos para Licitação", MENU_DOCUMENTOS};
 const Mensagem NOME_LONGO{8, u"Documentos para Licitação", MENU_DOCUMENTOS};
+const Mensagem BASE_NEGATIVA{
+    9, u"Contador dos Documentos",
+    u"Em Configurações > Config. Gerais > PROCESSO_LICITATORIO_DOCUMENTO, informe o Mês de Referência e a "
+    u"Sequência Inicial, clique em Atualizar e gere o arquivo novamente."};
 const char16_t *const SEQUENCIA_MENOR =
     u"Os números dos documentos cabem no nome do arquivo até 99999: em Configurações > Config. Gerais > "
     u"PROCESSO_LICITATORIO_DOCUMENTO, informe o Mês de Referência e uma Sequência Inicial menor, clique em "
@@ -89,6 +93,7 @@ void PROCESSO_LICITATORIO_DOCUMENTO(ContextoGeracao &c)
     QDate dataEnvio;
     QString prefixo;
     qlonglong ultimo = 0;
+    bool baseNegativa = false;
     const auto consulta = [&] {
         const QVariant envio = CodigosLicitacao::dataEnvio(c);
         dataEnvio = envio.toDate();
@@ -105,6 +110,20 @@ void PROCESSO_LICITATORIO_DOCUMENTO(ContextoGeracao &c)
                 DATA_CONTADOR + QStringLiteral(" < ? ORDER BY ") + DATA_CONTADOR + QStringLiteral(" DESC"),
             {ARQUIVO, envio});
         ultimo = contador.vazia() ? 0 : contador.texto(0, 0).toLongLong();
+        // A negative last number is what a counter wrapped round past the largest integer left: numbering
+        // from it would give the documents negative numbers. Nothing is numbered, and the counter is left
+        // for the user to set.
+        if (ultimo < 0) {
+            baseNegativa = true;
+            c.motor().arquivoAtual().Advertencia = false;
+            m.Log(QStringLiteral(
+                      "O último número (%1) do contador dos Documentos para Licitação anterior a %2 é "
+                      "negativo: os documentos da data não foram numerados.")
+                      .arg(QString::number(ultimo), dataEnvio.toString(QStringLiteral("dd/MM/yyyy"))),
+                  QString::fromUtf16(BASE_NEGATIVA.resolver), 0,
+                  m.codigo(BASE_NEGATIVA.numero, QString::fromUtf16(BASE_NEGATIVA.assunto)));
+            return FragmentoSQL{};
+        }
         m.ArqAplic(QStringLiteral("PROC_LICIT_TIPO_DOCUMENTO"), m.dados().CdsVer);
 
         // The published documents of the load (first publication link of each), in a fixed order.
@@ -284,6 +303,8 @@ void PROCESSO_LICITATORIO_DOCUMENTO(ContextoGeracao &c)
     };
 
     const auto fim = [&](LinhaArquivo &) {
+        if (baseNegativa)
+            return;
         // The counter row of the sending date, replaced whole in one transaction, with the full last number
         // (the base when no document was numbered).
         const QVariantList data{dataEnvio.day(), dataEnvio.toString(QStringLiteral("yyyy")), ARQUIVO,

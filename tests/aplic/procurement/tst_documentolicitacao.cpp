@@ -66,6 +66,7 @@ class TstDocumentoLicitacao : public QObject
     void contadorAcimaDe99999();
     void contadorNoLimite_data();
     void contadorNoLimite();
+    void contadorNegativo();
     void gravacoesRecusadas();
     void codificadoSemTela();
 };
@@ -209,6 +210,32 @@ void TstDocumentoLicitacao::contadorNoLimite()
              QStringLiteral("2147483648"));
     QVERIFY(!outra.gravado);
     QCOMPARE(linhasDoBanco(e, CONTADORES_LICITACAO), gravados);
+}
+
+// Um contador negativo (o que um contador que passou do maior inteiro deixou gravado) não serve de base:
+// nenhum documento é numerado nem exportado, o arquivo não é gravado e os contadores ficam como estavam.
+void TstDocumentoLicitacao::contadorNegativo()
+{
+    ExecutorGerador e;
+    QVERIFY2(e.pronto(), qPrintable(e.erro()));
+    Geradores geradores(e);
+    QVERIFY2(
+        preparar(e, Linhas{licitacao({}), modelo(101, 2, "1"), documento({.arquivo = QByteArray("%PDF")}),
+                           contador(30, "01", -2147483647 - 1), contador(31, "01", 5)} +
+                        publicacao(1, 1, QStringLiteral("2017-01-10"), 1)),
+        qPrintable(e.erro()));
+    const ResultadoGerador r = e.rodar(ARQUIVO, PROCESSO_LICITATORIO_DOCUMENTO);
+    QCOMPARE(
+        TextosGerador::textoLog(r.log),
+        QStringList{"ERRO|0|O último número (-2147483648) do contador dos Documentos para Licitação "
+                    "anterior a 31/01/2017 é negativo: os documentos da data não foram numerados.|Em "
+                    "Configurações > Config. Gerais > PROCESSO_LICITATORIO_DOCUMENTO, informe o Mês de "
+                    "Referência e a Sequência Inicial, clique em Atualizar e gere o arquivo novamente."});
+    QVERIFY(!r.gravado);
+    QCOMPARE(r.registros.quantidade(), 0);
+    QCOMPARE(linhasDoBanco(e, DOCUMENTOS_LICITACAO), QStringList{"1|<nulo>|<nulo>"});
+    QCOMPARE(QDir(e.pastaCarga()).entryList({QStringLiteral("PLICDOC_*")}, QDir::Files), QStringList());
+    QCOMPARE(linhasDoBanco(e, CONTADORES_LICITACAO), (QStringList{"30|2017|01|-2147483648", "31|2017|01|5"}));
 }
 
 // O banco recusa o número de um documento e o contador da data (gatilhos que levantam uma exceção, uma
