@@ -86,7 +86,7 @@ bool naLista(const QString &codigo, const QString &lista)
 
 QString chaveComissao(const QString &portaria, const QString &ano)
 {
-    return StrZero1(portaria, 11) + QLatin1Char('/') + ano;
+    return StrZero1(portaria, DIGITOS_PORTARIA) + QLatin1Char('/') + ano;
 }
 
 QString AchaSituacaoPublic(MotorGeracao &m, const QVariant &numlic, const QString &proclic,

@@ -55,9 +55,11 @@ void verificarPai(MotorGeracao &m, const QString &arquivoPai, const ChaveLicitac
 // empty code is found nowhere.
 bool naLista(const QString &codigo, const QString &lista);
 
-// CMPLIC_NumPortaria: the digits of the ordinance number, zero-padded to 11 (the last 11 when there are
-// more), "/" and the year of the committee's date. Formed from the digits as text, so that "007" and "7"
-// give the same key, an ordinance without digits gives eleven zeros and a long one never stops the run.
+// CMPLIC_NumPortaria: the digits of the ordinance number, zero-padded to DIGITOS_PORTARIA (the last ones
+// when there are more), "/" and the year of the committee's date. Formed from the digits as text, so that
+// "007" and "7" give the same key, an ordinance without digits gives eleven zeros and a long one never
+// stops the run.
+inline constexpr int DIGITOS_PORTARIA = 11;
 QString chaveComissao(const QString &portaria, const QString &ano);
 
 // ---- situation --------------------------------------------------------------------------------------

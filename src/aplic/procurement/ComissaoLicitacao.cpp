@@ -16,12 +16,35 @@ namespace
 {
 
 const CodigosLicitacao::Mensagem CONVITE_AUSENTE{1, u"Convite da Licitação", u"", nullptr, true};
+const CodigosLicitacao::Mensagem PORTARIA_FORA_DA_CHAVE{
+    1, u"Número da Portaria",
+    u"Módulo Compras, no cadastro da Comissão de Licitação: informe o número da portaria de nomeação, com 1 "
+    u"a 11 dígitos, e gere o arquivo novamente.",
+    nullptr, true};
 
 // MCMPLIC_Funcao: "2" for the auctioneer and the president, "3" for the secretary, "1" for any other.
 const QString FUNCAO_MEMBRO = QStringLiteral("CASE WHEN A.CARGO LIKE 'PREG%' THEN '2' "
                                              "WHEN A.CARGO LIKE 'SECRET%' THEN '3' "
                                              "WHEN A.CARGO LIKE 'PRESID%' THEN '2' ELSE '1' "
                                              "END AS MCMPLIC_FUNCAO");
+
+// The warning of an ordinance number that the committee key does not keep whole (no digit: eleven zeros;
+// more digits than the key holds: the last ones); empty when the key keeps it.
+QString portariaForaDaChave(const QString &portaria, const QString &data, const QString &chave)
+{
+    const qsizetype digitos = OnlyDigit(portaria).size();
+    if (digitos > 0 && digitos <= CodigosLicitacao::DIGITOS_PORTARIA)
+        return {};
+    const QString ficou =
+        digitos == 0
+            ? chave
+            : chave + QStringLiteral(" (só os %1 últimos dígitos)").arg(CodigosLicitacao::DIGITOS_PORTARIA);
+    const QString caso =
+        digitos == 0 ? QStringLiteral("sem dígitos")
+                     : QStringLiteral("com mais de %1 dígitos").arg(CodigosLicitacao::DIGITOS_PORTARIA);
+    return QStringLiteral("Número da portaria \"%1\" da comissão de %2 %3: a chave da comissão ficou %4.")
+        .arg(portaria, data, caso, ficou);
+}
 
 } // namespace
 
@@ -43,11 +66,19 @@ void COMISSAO_PROC_LICIT(ContextoGeracao &c)
                                 {CodigosLicitacao::dataEnvio(c)}};
         },
         [&](LinhaArquivo &l) {
+            // The key stays as it is formed, even for an ordinance number that it does not keep whole: the
+            // members file and the procurement's opening file look the committee up by the same key, and a
+            // key formed otherwise here would no longer match theirs. The user is warned instead, as two
+            // committees of the year may then share one key.
+            const QString portaria = l.coluna(QStringLiteral("CMPLIC_NUMPORTARIA"));
+            const QString chave =
+                CodigosLicitacao::chaveComissao(portaria, l.coluna(QStringLiteral("ANOPORTARIA")));
+            if (const QString aviso =
+                    portariaForaDaChave(portaria, l.coluna(QStringLiteral("CMPLIC_DATAPORTARIA")), chave);
+                !aviso.isEmpty())
+                l.verificar(PORTARIA_FORA_DA_CHAVE, aviso);
             l.acrescentar();
-            l.texto(QStringLiteral("CMPLIC_NumPortaria"),
-                    CodigosLicitacao::chaveComissao(l.coluna(QStringLiteral("CMPLIC_NUMPORTARIA")),
-                                                    l.coluna(QStringLiteral("ANOPORTARIA"))),
-                    16);
+            l.texto(QStringLiteral("CMPLIC_NumPortaria"), chave, 16);
             l.data(QStringLiteral("CMPLIC_DataPortaria"), l.coluna(QStringLiteral("CMPLIC_DATAPORTARIA")));
             l.definir(QStringLiteral("CMPLIC_NomeArqPDF"), QString());
         });

@@ -1,23 +1,20 @@
 #include "DocumentoLicitacao.h"
 
 #include "CodigosAplic.h"
-#include "CodigosContabilReceita.h"
 #include "CodigosLicitacao.h"
 #include "ConsultaAvulsa.h"
 #include "ContextoGeracao.h"
 #include "DadosAplic2017.h"
 #include "ErroAplicacao.h"
-#include "Excecoes.h"
 #include "Funcoes.h"
+#include "GravacaoDocumentos.h"
 #include "MotorGeracao.h"
 #include "ProvedorDados.h"
 #include "RegistroGeradores.h"
 #include "SistemaArquivos.h"
-#include "TransacaoGravacao.h"
 #include "TrataErros.h"
 
 #include <QDate>
-#include <QSqlError>
 #include <QSqlQuery>
 
 using CodigosDespesa::registrar;
@@ -51,6 +48,10 @@ const Mensagem GRAVACAO_RECUSADA{5, u"Documentos para Licitação", REGERAR};
 const Mensagem CONTADOR_RECUSADO{6, u"Contador dos Documentos", REGERAR};
 const Mensagem EXTENSAO_INVALIDA{7, u"Documentos para Licitação", MENU_DOCUMENTOS};
 const Mensagem NOME_LONGO{8, u"Documentos para Licitação", MENU_DOCUMENTOS};
+const Mensagem BASE_NEGATIVA{
+    9, u"Contador dos Documentos",
+    u"Em Configurações > Config. Gerais > PROCESSO_LICITATORIO_DOCUMENTO, informe o Mês de Referência e a "
+    u"Sequência Inicial, clique em Atualizar e gere o arquivo novamente."};
 const char16_t *const SEQUENCIA_MENOR =
     u"Os números dos documentos cabem no nome do arquivo até 99999: em Configurações > Config. Gerais > "
     u"PROCESSO_LICITATORIO_DOCUMENTO, informe o Mês de Referência e uma Sequência Inicial menor, clique em "
@@ -78,24 +79,7 @@ bool extensaoValida(const QString &extensao)
     return true;
 }
 
-// Runs one write of the document numbering; false when the database refuses it.
-// Runs the statement; a refusal gives false and, in recusa, its cause.
-bool gravar(MotorGeracao &m, const QString &texto, const QVariantList &valores, RecusaGravacao &recusa)
-{
-    try {
-        CodigosContabilReceita::executar(m.banco(), {texto, valores});
-        return true;
-    } catch (const ErroBanco &e) {
-        recusa = recusaGravacao(e);
-        return false;
-    }
-}
-
-// The log's account of a refused write: the cause after the description, and the way out that fits it.
-QString comCausa(const QString &descricao, const RecusaGravacao &recusa)
-{
-    return recusa.causa.isEmpty() ? descricao : descricao + QStringLiteral(" Causa: ") + recusa.causa;
-}
+// The way out of a refused write that fits its cause.
 QString resolverDe(const RecusaGravacao &recusa)
 {
     return QString::fromUtf16(recusa.conflito || recusa.causa.isEmpty() ? REGERAR : CORRIGIR_CAUSA);
@@ -109,6 +93,7 @@ void PROCESSO_LICITATORIO_DOCUMENTO(ContextoGeracao &c)
     QDate dataEnvio;
     QString prefixo;
     qlonglong ultimo = 0;
+    bool baseNegativa = false;
     const auto consulta = [&] {
         const QVariant envio = CodigosLicitacao::dataEnvio(c);
         dataEnvio = envio.toDate();
@@ -125,6 +110,20 @@ void PROCESSO_LICITATORIO_DOCUMENTO(ContextoGeracao &c)
                 DATA_CONTADOR + QStringLiteral(" < ? ORDER BY ") + DATA_CONTADOR + QStringLiteral(" DESC"),
             {ARQUIVO, envio});
         ultimo = contador.vazia() ? 0 : contador.texto(0, 0).toLongLong();
+        // A negative last number is what a counter wrapped round past the largest integer left: numbering
+        // from it would give the documents negative numbers. Nothing is numbered, and the counter is left
+        // for the user to set.
+        if (ultimo < 0) {
+            baseNegativa = true;
+            c.motor().arquivoAtual().Advertencia = false;
+            m.Log(QStringLiteral(
+                      "O último número (%1) do contador dos Documentos para Licitação anterior a %2 é "
+                      "negativo: os documentos da data não foram numerados.")
+                      .arg(QString::number(ultimo), dataEnvio.toString(QStringLiteral("dd/MM/yyyy"))),
+                  QString::fromUtf16(BASE_NEGATIVA.resolver), 0,
+                  m.codigo(BASE_NEGATIVA.numero, QString::fromUtf16(BASE_NEGATIVA.assunto)));
+            return FragmentoSQL{};
+        }
         m.ArqAplic(QStringLiteral("PROC_LICIT_TIPO_DOCUMENTO"), m.dados().CdsVer);
 
         // The published documents of the load (first publication link of each), in a fixed order.
@@ -162,15 +161,16 @@ void PROCESSO_LICITATORIO_DOCUMENTO(ContextoGeracao &c)
         // The document's number, stored at once.
         const qlonglong numero = ++ultimo;
         RecusaGravacao recusa;
-        const bool numerado =
-            gravar(m, QStringLiteral("UPDATE DOCUMENTOS_RTF SET NUMERODOCUMENTO_TCE = ?") + CHAVE_DOCUMENTO,
-                   QVariantList{QString::number(numero)} + chave, recusa);
+        const bool numerado = GravacaoDocumentos::gravar(
+            m, QStringLiteral("UPDATE DOCUMENTOS_RTF SET NUMERODOCUMENTO_TCE = ?") + CHAVE_DOCUMENTO,
+            QVariantList{QString::number(numero)} + chave, recusa);
         if (!numerado)
             registrar(m, GRAVACAO_RECUSADA,
-                      comCausa(QStringLiteral("Não foi possível gravar o número ") + QString::number(numero) +
-                                   QStringLiteral(" no Documento para Licitação do modelo ") +
-                                   l.coluna(QStringLiteral("MODELO")) + licitacao,
-                               recusa),
+                      GravacaoDocumentos::comCausa(
+                          QStringLiteral("Não foi possível gravar o número ") + QString::number(numero) +
+                              QStringLiteral(" no Documento para Licitação do modelo ") +
+                              l.coluna(QStringLiteral("MODELO")) + licitacao,
+                          recusa),
                       {}, resolverDe(recusa));
 
         // The stored file, exported under its court name, which the document keeps. A document whose
@@ -202,19 +202,20 @@ void PROCESSO_LICITATORIO_DOCUMENTO(ContextoGeracao &c)
                         throw ErroAplicacao(QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2")
                                                 .arg(c.motor().caminhoExibido(nome), erro));
                     RecusaGravacao recusaNome;
-                    if (gravar(m,
-                               QStringLiteral("UPDATE DOCUMENTOS_RTF SET NOME_ARQDIGITAL_TCE = ?") +
-                                   CHAVE_DOCUMENTO,
-                               QVariantList{nome} + chave, recusaNome)) {
+                    if (GravacaoDocumentos::gravar(
+                            m,
+                            QStringLiteral("UPDATE DOCUMENTOS_RTF SET NOME_ARQDIGITAL_TCE = ?") +
+                                CHAVE_DOCUMENTO,
+                            QVariantList{nome} + chave, recusaNome)) {
                         nomeArquivo = nome;
                         nomeNumerado = true;
                     } else
                         registrar(m, GRAVACAO_RECUSADA,
-                                  comCausa(QStringLiteral("Não foi possível gravar o nome do arquivo ") +
-                                               nome +
-                                               QStringLiteral(" no Documento para Licitação do modelo ") +
-                                               l.coluna(QStringLiteral("MODELO")) + licitacao,
-                                           recusaNome),
+                                  GravacaoDocumentos::comCausa(
+                                      QStringLiteral("Não foi possível gravar o nome do arquivo ") + nome +
+                                          QStringLiteral(" no Documento para Licitação do modelo ") +
+                                          l.coluna(QStringLiteral("MODELO")) + licitacao,
+                                      recusaNome),
                                   {}, resolverDe(recusaNome));
                 }
             }
@@ -302,32 +303,31 @@ void PROCESSO_LICITATORIO_DOCUMENTO(ContextoGeracao &c)
     };
 
     const auto fim = [&](LinhaArquivo &) {
+        if (baseNegativa)
+            return;
         // The counter row of the sending date, replaced whole in one transaction, with the full last number
         // (the base when no document was numbered).
-        try {
-            TransacaoGravacao transacao(m.banco());
-            const QVariantList data{dataEnvio.day(), dataEnvio.toString(QStringLiteral("yyyy")), ARQUIVO,
-                                    dataEnvio.toString(QStringLiteral("MM"))};
-            CodigosContabilReceita::executar(
-                m.banco(), {QStringLiteral("DELETE "
-                                           "FROM PR_SEQGERENCIA S "
-                                           "WHERE S.IDPESSOA = ? AND S.ANO = ? AND S.TABELA = ? "
-                                           "AND S.MES = ?"),
-                            data});
-            CodigosContabilReceita::executar(m.banco(),
-                                             {QStringLiteral("INSERT INTO PR_SEQGERENCIA (IDPESSOA, ANO, "
-                                                             "TABELA, MES, ULTSEQ) VALUES (?, ?, ?, ?, ?)"),
-                                              data + QVariantList{ultimo}});
-            transacao.confirmarOuFalhar();
-        } catch (const ErroBanco &e) {
-            const RecusaGravacao recusa = recusaGravacao(e);
+        const QVariantList data{dataEnvio.day(), dataEnvio.toString(QStringLiteral("yyyy")), ARQUIVO,
+                                dataEnvio.toString(QStringLiteral("MM"))};
+        GravacaoDocumentos::RecusaContador recusa;
+        if (!GravacaoDocumentos::gravarContador(
+                m, ultimo,
+                {{QStringLiteral("DELETE "
+                                 "FROM PR_SEQGERENCIA S "
+                                 "WHERE S.IDPESSOA = ? AND S.ANO = ? AND S.TABELA = ? "
+                                 "AND S.MES = ?"),
+                  data},
+                 {QStringLiteral("INSERT INTO PR_SEQGERENCIA (IDPESSOA, ANO, TABELA, MES, ULTSEQ) "
+                                 "VALUES (?, ?, ?, ?, ?)"),
+                  data + QVariantList{ultimo}}},
+                recusa)) {
             c.motor().arquivoAtual().Advertencia = false;
-            m.Log(comCausa(QStringLiteral("Não foi possível gravar o último número (") +
-                               QString::number(ultimo) +
-                               QStringLiteral(") dos Documentos para Licitação da data ") +
-                               dataEnvio.toString(QStringLiteral("dd/MM/yyyy")) + QLatin1Char('.'),
-                           recusa),
-                  resolverDe(recusa), 0,
+            m.Log(GravacaoDocumentos::comCausa(
+                      QStringLiteral("Não foi possível gravar o último número (") + QString::number(ultimo) +
+                          QStringLiteral(") dos Documentos para Licitação da data ") +
+                          dataEnvio.toString(QStringLiteral("dd/MM/yyyy")) + QLatin1Char('.'),
+                      recusa.recusa),
+                  recusa.estouro ? QString::fromUtf16(SEQUENCIA_MENOR) : resolverDe(recusa.recusa), 0,
                   m.codigo(CONTADOR_RECUSADO.numero, QString::fromUtf16(CONTADOR_RECUSADO.assunto)));
         }
     };

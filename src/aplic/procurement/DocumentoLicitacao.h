@@ -9,8 +9,9 @@ class TDMAplic2017;
 // file that carries its text. The one procurement generator that writes to the database: it numbers the
 // documents from the counter row of the latest earlier sending date (PR_SEQGERENCIA), stores each number
 // and exported file name in the document's row, exports the stored files beside the XML files, and writes
-// the counter row of the sending date. A write the database refuses is an error of the file (the XML is
-// then not written), and the run goes on.
+// the counter row of the sending date. A write the database refuses, and a last number the counter
+// cannot hold (above 2147483647), are errors of the file (the XML is then not written; the counter rows
+// stay as they were), and the run goes on. A negative base numbers nothing: an error of the file.
 void PROCESSO_LICITATORIO_DOCUMENTO(ContextoGeracao &c);
 
 // Declares the layout and binds the generator.

@@ -1,30 +1,29 @@
 #include "DocumentosContrato.h"
 
 #include "CodigosAplic.h"
-#include "CodigosContabilReceita.h"
 #include "ConsultaAvulsa.h"
 #include "ContextoGeracao.h"
+#include "DadosAplic2017.h"
 #include "ErroAplicacao.h"
-#include "Excecoes.h"
 #include "Funcoes.h"
+#include "GravacaoDocumentos.h"
 #include "MotorGeracao.h"
 #include "ProvedorDados.h"
 #include "SistemaArquivos.h"
 #include "TiposCarga.h"
 #include "TrataErros.h"
 
-#include <QSqlError>
 #include <QSqlQuery>
-
-#include <limits>
 
 namespace DocumentosContrato
 {
 
-const Exportacao CONTRATO{"1, 2, 9", "Contrato.xml", "CONT_", Numeracao::PeloAno, 21};
-const Exportacao PUBLICACAO{"4, 5, 6, 7", "Publicacao_Contrato.xml", "PCONT_", Numeracao::PeloNumero, 22};
-const Exportacao ACOMPANHAMENTO{"3", "Contrato_Acompanhamento.xml", "CONTAC_", Numeracao::PeloAno, 23};
-const Exportacao FISCAL{"8", "Contrato_Fiscal.xml", "CONTF_", Numeracao::PeloNumero, 22};
+// clang-format off
+const Exportacao CONTRATO{"1, 2, 9", "Contrato.xml", "CONT_", Numeracao::PeloAno, "CONTRATO", "CONT_NomeArqPDFFundamento;CONT_NomeArqRTF"};
+const Exportacao PUBLICACAO{"4, 5, 6, 7", "Publicacao_Contrato.xml", "PCONT_", Numeracao::PeloNumero, "PUBLICACAO_CONTRATO", "PCONT_NomeArqPDF"};
+const Exportacao ACOMPANHAMENTO{"3", "Contrato_Acompanhamento.xml", "CONTAC_", Numeracao::PeloAno, "CONTRATO_ACOMPANHAMENTO", "CONTAC_NomeArqPDF"};
+const Exportacao FISCAL{"8", "Contrato_Fiscal.xml", "CONTF_", Numeracao::PeloNumero, "CONTRATO_FISCAL", "CONTF_NOMEARQPDF"};
+// clang-format on
 
 namespace
 {
@@ -40,26 +39,20 @@ enum CodigoExportacao { ContadorInvalido = 91, ContadorRecusado, NomeRecusado, E
 // The condition on a document's key; its three values follow the statement's own.
 const QString CHAVE_DOCUMENTO = QStringLiteral(" WHERE NUMERO = ? AND TIPO = ? AND CHAVE = ?");
 
-// Runs the statement; a refusal gives false and, in recusa, its cause.
-bool gravar(MotorGeracao &m, const QString &texto, const QVariantList &valores, RecusaGravacao &recusa)
-{
-    try {
-        CodigosContabilReceita::executar(m.banco(), {texto, valores});
-        return true;
-    } catch (const ErroBanco &e) {
-        recusa = recusaGravacao(e);
-        return false;
-    }
-}
-
-// The log's account of a refused write: the cause after the description, and the way out that fits it.
-QString comCausa(const QString &descricao, const RecusaGravacao &recusa)
-{
-    return recusa.causa.isEmpty() ? descricao : descricao + QStringLiteral(" Causa: ") + recusa.causa;
-}
+// The way out of a refused write that fits its cause.
 const QString &resolverDe(const RecusaGravacao &recusa)
 {
     return recusa.conflito || recusa.causa.isEmpty() ? REGERAR : CORRIGIR_CAUSA;
+}
+
+// The way out of a counter that reached the largest number it holds: a smaller last number, typed where
+// the counters of the contract files are kept.
+QString contadorMenor(const QString &contador)
+{
+    return QStringLiteral("Os números dos documentos cabem no nome do arquivo até 99999: em Configurações > "
+                          "Config. Gerais > Controlar Sequência para o Contrato, informe em \"") +
+           contador +
+           QStringLiteral("\" um último número menor, clique em Confirmar e gere o arquivo novamente.");
 }
 
 void erro(MotorGeracao &m, const QString &descricao, const QString &resolver, int registro, int numero,
@@ -67,6 +60,22 @@ void erro(MotorGeracao &m, const QString &descricao, const QString &resolver, in
 {
     m.arquivoAtual().Advertencia = false;
     m.Log(descricao, resolver, registro, m.codigo(numero, assunto));
+}
+
+// The width of the export's name fields in its layout as declared, the narrowest when there are two.
+int larguraNome(MotorGeracao &m, const Exportacao &e)
+{
+    const LayoutArquivo *layout = m.dados().layout(QString::fromLatin1(e.layout));
+    const QStringList campos = QString::fromLatin1(e.camposNome).split(QLatin1Char(';'));
+    int largura = 0;
+    if (layout)
+        for (const DefCampo &campo : layout->campos)
+            if (campos.contains(campo.nome) && (largura == 0 || campo.largura < largura))
+                largura = campo.largura;
+    if (largura <= 0)
+        throw ErroAplicacao(QStringLiteral("O layout %1 não tem o campo do nome do arquivo (%2).")
+                                .arg(QString::fromLatin1(e.layout), QString::fromLatin1(e.camposNome)));
+    return largura;
 }
 
 QByteArray conteudo(MotorGeracao &m, const QVariantList &chave)
@@ -119,6 +128,7 @@ void exportar(MotorGeracao &m, const Exportacao &e)
 {
     ContextoGeracao &c = m.ctx();
     const QString contador = QString::fromLatin1(e.contador);
+    const int larguraCampo = larguraNome(m, e);
     // The documents of the month, in a fixed order so the numbers repeat from run to run.
     const TabelaMemoria docs = ProvedorDados::consultar(
         m.banco(),
@@ -168,21 +178,21 @@ void exportar(MotorGeracao &m, const Exportacao &e)
                 return;
             }
             numeroTexto = STRZERO(QString::number(numero), 5);
-            // The counter column holds a 32-bit integer, and the driver would store a larger number
-            // wrapped round to a negative one: such a number is refused here as the database would.
-            RecusaGravacao recusa;
-            if (numero > std::numeric_limits<qint32>::max() ||
-                !gravar(m,
-                        QStringLiteral("UPDATE PR_SEQGERENCIA SET ULTSEQ = ? "
-                                       "WHERE IDPESSOA = '1' AND TABELA = ? AND ANO = ?"),
-                        {numeroTexto, contador, c.parametros().ano()}, recusa)) {
+            GravacaoDocumentos::RecusaContador recusa;
+            if (!GravacaoDocumentos::gravarContador(
+                    m, numero,
+                    {{QStringLiteral("UPDATE PR_SEQGERENCIA SET ULTSEQ = ? "
+                                     "WHERE IDPESSOA = '1' AND TABELA = ? AND ANO = ?"),
+                      {numeroTexto, contador, c.parametros().ano()}}},
+                    recusa)) {
                 erro(m,
-                     comCausa(QStringLiteral("Não foi possível gravar o último número (") + numeroTexto +
-                                  QStringLiteral(") do contador \"") + contador +
-                                  QStringLiteral("\": os documentos seguintes do mês não foram exportados."),
-                              recusa),
-                     resolverDe(recusa), registro, ContadorRecusado,
-                     QStringLiteral("Contador dos Documentos"));
+                     GravacaoDocumentos::comCausa(
+                         QStringLiteral("Não foi possível gravar o último número (") + numeroTexto +
+                             QStringLiteral(") do contador \"") + contador +
+                             QStringLiteral("\": os documentos seguintes do mês não foram exportados."),
+                         recusa.recusa),
+                     recusa.estouro ? contadorMenor(contador) : resolverDe(recusa.recusa), registro,
+                     ContadorRecusado, QStringLiteral("Contador dos Documentos"));
                 return;
             }
         } else {
@@ -203,7 +213,7 @@ void exportar(MotorGeracao &m, const Exportacao &e)
                              QLatin1Char('_') + STRZERO(numeroTexto, 5) + QLatin1Char('.') + extensao;
         // A name longer than the file's field would be cut there, and the record would name a file that is
         // not in the load folder.
-        if (const QString excedente = CodigosAplic::nomeArquivoExcedente(nome, e.larguraNome);
+        if (const QString excedente = CodigosAplic::nomeArquivoExcedente(nome, larguraCampo);
             !excedente.isEmpty()) {
             if (numeroTexto.size() > 5)
                 erro(
@@ -230,12 +240,13 @@ void exportar(MotorGeracao &m, const Exportacao &e)
             throw ErroAplicacao(QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2")
                                     .arg(c.motor().caminhoExibido(nome), falha));
         RecusaGravacao recusa;
-        if (!gravar(m, QStringLiteral("UPDATE DOCUMENTOS_RTF SET NOME_ARQDIGITAL_TCE = ?") + CHAVE_DOCUMENTO,
-                    QVariantList{nome} + chave, recusa))
+        if (!GravacaoDocumentos::gravar(
+                m, QStringLiteral("UPDATE DOCUMENTOS_RTF SET NOME_ARQDIGITAL_TCE = ?") + CHAVE_DOCUMENTO,
+                QVariantList{nome} + chave, recusa))
             erro(m,
-                 comCausa(QStringLiteral("Não foi possível gravar o nome do arquivo ") + nome + doContrato +
-                              QLatin1Char('.'),
-                          recusa),
+                 GravacaoDocumentos::comCausa(QStringLiteral("Não foi possível gravar o nome do arquivo ") +
+                                                  nome + doContrato + QLatin1Char('.'),
+                                              recusa),
                  resolverDe(recusa), registro, NomeRecusado, QStringLiteral("Documentos do Contrato"));
     }
 }

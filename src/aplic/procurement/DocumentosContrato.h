@@ -17,13 +17,16 @@ namespace DocumentosContrato
 enum class Numeracao { PeloAno, PeloNumero };
 
 // What one file exports: its court document types (a fixed list for the query text), counter name,
-// file-name prefix, fallback numbering, and the width of the layout's field that names the file.
+// file-name prefix, fallback numbering, and its layout with the fields that carry the exported name
+// (separated by ";"). The name is checked against the width those fields have in the layout as declared,
+// the narrowest when there are two.
 struct Exportacao {
     const char *tiposTribunal;
     const char *contador;
     const char *prefixo;
     Numeracao numeracao;
-    int larguraNome;
+    const char *layout;
+    const char *camposNome;
 };
 
 extern const Exportacao CONTRATO;
@@ -49,10 +52,10 @@ bool extensaoValida(const QString &extensao);
 // types, dated in the month of the exercise): each with stored content gets the next number of the file's
 // counter row (written at once) or, without a counter row, the fallback number; is written to the load
 // folder as prefix + year + month + "_" + number + "." + extension, replacing a file of that name; and
-// keeps that name in NOME_ARQDIGITAL_TCE. A counter that is not a number or that the database refuses to
-// advance is an error of the file that stops the export; a refused name, an invalid extension, or a name
-// longer than the file's name field (which would cut it) is an error of the file for that document. A
-// document file that cannot be written throws ErroAplicacao.
+// keeps that name in NOME_ARQDIGITAL_TCE. Throws ErroAplicacao when the layout has none of the name fields. A
+// counter that is not a number or that the database refuses to advance is an error of the file that stops the
+// export; a refused name, an invalid extension, or a name longer than the file's name field (which would cut
+// it) is an error of the file for that document. A document file that cannot be written throws ErroAplicacao.
 void exportar(MotorGeracao &m, const Exportacao &e);
 
 // The nature of a document's amendment term (the matched amendment's TERMO): "1" when it is empty or

@@ -19,6 +19,9 @@ namespace
 {
 
 const QString CONVIDADO = QStringLiteral("CONVIDADO_PROC_LICIT.XML");
+const QString PORTARIA = QStringLiteral(
+    "Módulo Compras, no cadastro da Comissão de Licitação: informe o número da portaria de nomeação, com 1 a "
+    "11 dígitos, e gere o arquivo novamente.");
 
 Linha prolic(int numlic, int codif)
 {
@@ -45,7 +48,6 @@ bool criarPDF(ExecutorGerador &e, const QString &nome)
     return f.open(QIODevice::WriteOnly);
 }
 
-
 class TstComissaoLicitacao : public QObject
 {
     Q_OBJECT
@@ -53,6 +55,7 @@ class TstComissaoLicitacao : public QObject
   private slots:
     void comissoes_data();
     void comissoes();
+    void comissaoSemTela();
     void membros_data();
     void membros();
     void convidados_data();
@@ -65,13 +68,24 @@ void TstComissaoLicitacao::comissoes_data()
 {
     QTest::addColumn<Linhas>("linhas");
     QTest::addColumn<QStringList>("registros");
+    QTest::addColumn<QStringList>("log");
     const Linhas da1{licitacao({}), licitComiss(1, 1)};
+    // A chave fica como é formada (os membros e a abertura da licitação procuram a comissão por ela), com um
+    // aviso quando a portaria não cabe nela.
+    const QString aviso =
+        QStringLiteral(
+            "ADVERTENCIA|%1|Número da portaria \"%2\" da comissão de %3 %4: a chave da comissão ficou %5.|") +
+        PORTARIA;
     // clang-format off
-    QTest::newRow("portaria 007") << (da1 + Linhas{comissao(1, "007", "2017-01-02")}) << QStringList{"00000000007/2017|02/01/2017|"};
-    QTest::newRow("portaria s/n: onze zeros") << (da1 + Linhas{comissao(1, "s/n", "2017-01-02")}) << QStringList{"00000000000/2017|02/01/2017|"};
-    QTest::newRow("007 e 7 do mesmo ano: a mesma chave em duas linhas") << (da1 + Linhas{comissao(1, "007", "2017-01-02"), comissao(2, "7", "2017-01-05"), licitComiss(1, 2)}) << QStringList{"00000000007/2017|02/01/2017|", "00000000007/2017|05/01/2017|"};
-    QTest::newRow("comissão de outra entidade na mesma data: também") << (da1 + Linhas{comissao(1, "007", "2017-01-02"), licitacao({.numlic = 2, .empresa = 2}), comissao(2, "3", "2016-12-01"), licitComiss(2, 2)}) << QStringList{"00000000007/2017|02/01/2017|", "00000000003/2016|01/12/2016|"};
-    QTest::newRow("outra data: fora") << Linhas{licitacao({.envio = "2017-01-30"}), licitComiss(1, 1), comissao(1, "007", "2017-01-02")} << QStringList{};
+    QTest::newRow("portaria 007") << (da1 + Linhas{comissao(1, "007", "2017-01-02")}) << QStringList{"00000000007/2017|02/01/2017|"} << QStringList{};
+    QTest::newRow("portaria s/n: onze zeros, aviso") << (da1 + Linhas{comissao(1, "s/n", "2017-01-02")}) << QStringList{"00000000000/2017|02/01/2017|"} << QStringList{aviso.arg(1).arg("s/n", "02/01/2017", "sem dígitos", "00000000000/2017")};
+    QTest::newRow("portaria vazia: onze zeros, aviso") << (da1 + Linhas{comissao(1, "", "2017-01-02")}) << QStringList{"00000000000/2017|02/01/2017|"} << QStringList{aviso.arg(1).arg("", "02/01/2017", "sem dígitos", "00000000000/2017")};
+    QTest::newRow("portaria com texto: só os dígitos, sem aviso") << (da1 + Linhas{comissao(1, "Port. 15/2017", "2017-01-02")}) << QStringList{"00000152017/2017|02/01/2017|"} << QStringList{};
+    QTest::newRow("portaria de 11 dígitos: inteira, sem aviso") << (da1 + Linhas{comissao(1, "12345678901", "2017-01-02")}) << QStringList{"12345678901/2017|02/01/2017|"} << QStringList{};
+    QTest::newRow("portaria de 12 dígitos: os 11 últimos, aviso") << (da1 + Linhas{comissao(1, "123456789012", "2017-01-02")}) << QStringList{"23456789012/2017|02/01/2017|"} << QStringList{aviso.arg(1).arg("123456789012", "02/01/2017", "com mais de 11 dígitos", "23456789012/2017 (só os 11 últimos dígitos)")};
+    QTest::newRow("007 e 7 do mesmo ano: a mesma chave em duas linhas") << (da1 + Linhas{comissao(1, "007", "2017-01-02"), comissao(2, "7", "2017-01-05"), licitComiss(1, 2)}) << QStringList{"00000000007/2017|02/01/2017|", "00000000007/2017|05/01/2017|"} << QStringList{};
+    QTest::newRow("comissão de outra entidade na mesma data: também") << (da1 + Linhas{comissao(1, "007", "2017-01-02"), licitacao({.numlic = 2, .empresa = 2}), comissao(2, "3", "2016-12-01"), licitComiss(2, 2)}) << QStringList{"00000000007/2017|02/01/2017|", "00000000003/2016|01/12/2016|"} << QStringList{};
+    QTest::newRow("outra data: fora") << Linhas{licitacao({.envio = "2017-01-30"}), licitComiss(1, 1), comissao(1, "007", "2017-01-02")} << QStringList{} << QStringList{};
     // clang-format on
 }
 
@@ -79,14 +93,32 @@ void TstComissaoLicitacao::comissoes()
 {
     QFETCH(Linhas, linhas);
     QFETCH(QStringList, registros);
+    QFETCH(QStringList, log);
     ExecutorGerador e;
     QVERIFY2(e.pronto(), qPrintable(e.erro()));
     Geradores geradores(e);
     QVERIFY2(preparar(e, linhas), qPrintable(e.erro()));
     const ResultadoGerador r = e.rodar(QStringLiteral("COMISSAO_PROC_LICIT.XML"), COMISSAO_PROC_LICIT);
     QCOMPARE(TextosGerador::linhas(r.registros), registros);
-    QVERIFY(r.log.isEmpty());
+    QCOMPARE(TextosGerador::textoLog(r.log), log);
     QCOMPARE(r.gravado, !registros.isEmpty());
+}
+
+// Sem tela, o aviso da portaria leva o código do arquivo e o título, como advertência.
+void TstComissaoLicitacao::comissaoSemTela()
+{
+    ExecutorGerador e(PoliticaGeracao::semTela());
+    QVERIFY2(e.pronto(), qPrintable(e.erro()));
+    Geradores geradores(e);
+    QVERIFY2(preparar(e, Linhas{licitacao({}), licitComiss(1, 1), comissao(1, "s/n", "2017-01-02")}),
+             qPrintable(e.erro()));
+    const ResultadoGerador r = e.rodar(QStringLiteral("COMISSAO_PROC_LICIT.XML"), COMISSAO_PROC_LICIT);
+    QVERIFY(r.gravado);
+    QCOMPARE(e.tabelaLog().quantidade(), 1);
+    QCOMPARE(e.tabelaLog().texto(0, QStringLiteral("erro")) + QLatin1Char('|') +
+                 e.tabelaLog().texto(0, QStringLiteral("descricao")) + QLatin1Char('|') +
+                 e.tabelaLog().texto(0, QStringLiteral("tipo")),
+             QStringLiteral("COMISSAO_PROC_LICIT.00001|Número da Portaria|A"));
 }
 
 void TstComissaoLicitacao::membros_data()

@@ -179,6 +179,8 @@ class TstContratos : public QObject
     void proximoNumero();
     void exportacao_data();
     void exportacao();
+    void larguraDoNomePeloLayout_data();
+    void larguraDoNomePeloLayout();
     void nomeRecusadoComDocumentoPreso();
     void contratoXml_data();
     void contratoXml();
@@ -329,7 +331,7 @@ void TstContratos::exportacao_data()
     QTest::newRow("RTF: exportado com a sua extensão") << false << (base + Linhas{documentoContrato({.extensao = " RTF "})}) << QStringList{} << QStringList{"1|CONT_201701_00012.RTF"} << QStringList{} << QStringList{"CONT_201701_00012.RTF"};
     QTest::newRow("extensão inválida: erro, não exportado, número gasto") << false << (base + Linhas{documentoContrato({.extensao = "../x"}), contador(c, 7)}) << QStringList{"ERRO|1|Tipo do arquivo do documento do Contrato 0012/17 (modelo 1) inválido: \"../x\"; o documento não foi exportado.|" + MENU_12} << QStringList{"1|<nulo>"} << QStringList{"Contrato.xml|8"} << QStringList{};
     QTest::newRow("extensão vazia: erro") << false << (base + Linhas{documentoContrato({.extensao = nulo()})}) << QStringList{"ERRO|1|Tipo do arquivo do documento do Contrato 0012/17 (modelo 1) inválido: \"\"; o documento não foi exportado.|" + MENU_12} << QStringList{"1|<nulo>"} << QStringList{} << QStringList{};
-    QTest::newRow("contador que não avança (acima do inteiro): erro, exportação parada") << false << (base + Linhas{documentoContrato({}), documentoContrato({.codigo = 2, .tipo = 2}), contador(c, 2147483647)}) << QStringList{"ERRO|1|Não foi possível gravar o último número (2147483648) do contador \"Contrato.xml\": os documentos seguintes do mês não foram exportados.|" + REGERAR} << QStringList{"1|<nulo>", "2|<nulo>"} << QStringList{"Contrato.xml|2147483647"} << QStringList{};
+    QTest::newRow("contador no maior inteiro: erro com a causa e o que fazer, exportação parada") << false << (base + Linhas{documentoContrato({}), documentoContrato({.codigo = 2, .tipo = 2}), contador(c, 2147483647)}) << QStringList{"ERRO|1|Não foi possível gravar o último número (2147483648) do contador \"Contrato.xml\": os documentos seguintes do mês não foram exportados. Causa: o contador chegou ao maior número que o campo ULTSEQ da tabela PR_SEQGERENCIA guarda (2147483647).|Os números dos documentos cabem no nome do arquivo até 99999: em Configurações > Config. Gerais > Controlar Sequência para o Contrato, informe em \"Contrato.xml\" um último número menor, clique em Confirmar e gere o arquivo novamente."} << QStringList{"1|<nulo>", "2|<nulo>"} << QStringList{"Contrato.xml|2147483647"} << QStringList{};
     QTest::newRow("contador 99999: número 100000, nome maior que o campo, erro") << false << (base + Linhas{documentoContrato({}), contador(c, 99999)}) << QStringList{"ERRO|1|Número 100000 do documento do Contrato 0012/17 (modelo 1) longo demais: o nome do arquivo CONT_201701_100000.PDF tem 22 caracteres, e o campo do TCE para o nome do arquivo aceita 21.|Os números dos documentos cabem no nome do arquivo até 99999: informe um último número menor no contador \"Contrato.xml\" na configuração do sistema e gere o arquivo novamente."} << QStringList{"1|CONT_201701_100000.PDF"} << QStringList{"Contrato.xml|100000"} << QStringList{"CONT_201701_100000.PDF"};
     QTest::newRow("extensão de quatro letras: nome maior que o campo, erro") << false << (base + Linhas{documentoContrato({.extensao = "DOCX"})}) << QStringList{"ERRO|1|Tipo do arquivo do documento do Contrato 0012/17 (modelo 1) longo demais: o nome do arquivo CONT_201701_00012.DOCX tem 22 caracteres, e o campo do TCE para o nome do arquivo aceita 21.|" + MENU_12} << QStringList{"1|CONT_201701_00012.DOCX"} << QStringList{} << QStringList{"CONT_201701_00012.DOCX"};
     QTest::newRow("publicação sem contador: pelo número, qualquer que seja o ano") << true << (modelos() + Linhas{contrato({.codigo = "0012/16", .ano = 2016}), documentoContrato({.tipo = 4, .chave = "0012/16"}), contador(c, 7)}) << QStringList{} << QStringList{"1|PCONT_201701_00012.PDF"} << QStringList{"Contrato.xml|7"} << QStringList{"PCONT_201701_00012.PDF"};
@@ -371,6 +373,64 @@ void TstContratos::exportacao()
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), QByteArray("%PDF"));
     }
+}
+
+// O nome exportado é medido pela largura que o layout do arquivo declara para o campo do nome (o mais
+// estreito, quando são dois): com o contador em 99999, o nome do número 100000 passa um caractere do campo
+// declarado, e cabe quando o layout o declara um caractere mais largo.
+void TstContratos::larguraDoNomePeloLayout_data()
+{
+    QTest::addColumn<QString>("arquivo");
+    QTest::addColumn<int>("tipo");              // o tipo do Tribunal do documento
+    QTest::addColumn<QString>("tabela");        // o contador
+    QTest::addColumn<QStringList>("alargados"); // campos do layout declarados um caractere mais largos
+    QTest::addColumn<QStringList>("erros");
+    const QString longo =
+        QStringLiteral("Número 100000 do documento do Contrato 0012/17 (modelo %1) longo demais: o nome do "
+                       "arquivo %2 tem %3 caracteres, e o campo do TCE para o nome do arquivo aceita %4.");
+    // clang-format off
+    QTest::newRow("contrato, como declarado") << "CONTRATO.XML" << 1 << "Contrato.xml" << QStringList{} << QStringList{longo.arg(1).arg("CONT_201701_100000.PDF").arg(22).arg(21)};
+    QTest::newRow("contrato, os dois campos mais largos") << "CONTRATO.XML" << 1 << "Contrato.xml" << QStringList{"CONT_NomeArqPDFFundamento", "CONT_NomeArqRTF"} << QStringList{};
+    QTest::newRow("contrato, só o do PDF mais largo: vale o do RTF") << "CONTRATO.XML" << 1 << "Contrato.xml" << QStringList{"CONT_NomeArqPDFFundamento"} << QStringList{longo.arg(1).arg("CONT_201701_100000.PDF").arg(22).arg(21)};
+    QTest::newRow("publicação, como declarado") << "PUBLICACAO_CONTRATO.XML" << 4 << "Publicacao_Contrato.xml" << QStringList{} << QStringList{longo.arg(4).arg("PCONT_201701_100000.PDF").arg(23).arg(22)};
+    QTest::newRow("publicação, campo mais largo") << "PUBLICACAO_CONTRATO.XML" << 4 << "Publicacao_Contrato.xml" << QStringList{"PCONT_NomeArqPDF"} << QStringList{};
+    QTest::newRow("acompanhamento, como declarado") << "CONTRATO_ACOMPANHAMENTO.XML" << 3 << "Contrato_Acompanhamento.xml" << QStringList{} << QStringList{longo.arg(3).arg("CONTAC_201701_100000.PDF").arg(24).arg(23)};
+    QTest::newRow("acompanhamento, campo mais largo") << "CONTRATO_ACOMPANHAMENTO.XML" << 3 << "Contrato_Acompanhamento.xml" << QStringList{"CONTAC_NomeArqPDF"} << QStringList{};
+    QTest::newRow("fiscal, como declarado") << "CONTRATO_FISCAL.XML" << 8 << "Contrato_Fiscal.xml" << QStringList{} << QStringList{longo.arg(8).arg("CONTF_201701_100000.PDF").arg(23).arg(22)};
+    QTest::newRow("fiscal, campo mais largo") << "CONTRATO_FISCAL.XML" << 8 << "Contrato_Fiscal.xml" << QStringList{"CONTF_NOMEARQPDF"} << QStringList{};
+    // clang-format on
+}
+
+void TstContratos::larguraDoNomePeloLayout()
+{
+    QFETCH(QString, arquivo);
+    QFETCH(int, tipo);
+    QFETCH(QString, tabela);
+    QFETCH(QStringList, alargados);
+    QFETCH(QStringList, erros);
+    const QMap<QString, std::function<void(ContextoGeracao &)>> geradores{
+        {QStringLiteral("CONTRATO.XML"), CONTRATO},
+        {QStringLiteral("PUBLICACAO_CONTRATO.XML"), PUBLICACAO_CONTRATO},
+        {QStringLiteral("CONTRATO_ACOMPANHAMENTO.XML"), CONTRATO_ACOMPANHAMENTO},
+        {QStringLiteral("CONTRATO_FISCAL.XML"), CONTRATO_FISCAL}};
+    ExecutorGerador e;
+    QVERIFY2(e.pronto(), qPrintable(e.erro()));
+    RegistroGeradores registro;
+    QVERIFY2(prepararContratos(e, registro,
+                               modelos() + Linhas{contrato({}), documentoContrato({.tipo = tipo}),
+                                                  contador(tabela, 99999)}),
+             qPrintable(e.erro()));
+    const LayoutArquivo *layout = e.dados().layout(arquivo);
+    QVERIFY(layout);
+    QList<DefCampo> campos = layout->campos;
+    for (DefCampo &campo : campos)
+        if (alargados.contains(campo.nome))
+            ++campo.largura;
+    e.dados().definirCampos(layout->dataset, campos);
+
+    const ResultadoGerador r = e.rodar(arquivo, geradores.value(arquivo));
+    QCOMPARE(TextosGerador::descricoes(r.log).filter(QStringLiteral("longo demais")), erros);
+    QCOMPARE(linhasDoBanco(e, CONTADORES), QStringList{tabela + QStringLiteral("|100000")});
 }
 
 // O documento preso por outra transação (de outra estação) quando a exportação grava o seu nome: a gravação

@@ -64,6 +64,9 @@ class TstDocumentoLicitacao : public QObject
     void arquivo_data();
     void arquivo();
     void contadorAcimaDe99999();
+    void contadorNoLimite_data();
+    void contadorNoLimite();
+    void contadorNegativo();
     void gravacoesRecusadas();
     void codificadoSemTela();
 };
@@ -165,6 +168,74 @@ void TstDocumentoLicitacao::contadorAcimaDe99999()
     e.rodar(ARQUIVO, PROCESSO_LICITATORIO_DOCUMENTO);
     QCOMPARE(linhasDoBanco(e, CONTADORES_LICITACAO),
              (QStringList{"30|2017|01|99999", "31|2017|01|100000", "1|2017|02|100001", "2|2017|02|100001"}));
+}
+
+// O contador guarda no máximo 2147483647 (o campo é um inteiro): um último número acima dele não é gravado
+// (o driver o gravaria negativo, e as cargas seguintes numerariam a partir dele). É um erro do arquivo, com a
+// causa e o que fazer; o contador da data fica como estava, e a próxima carga numera da mesma base.
+void TstDocumentoLicitacao::contadorNoLimite_data()
+{
+    QTest::addColumn<Linhas>("contadores");
+    QTest::addColumn<QStringList>("gravados"); // IDPESSOA|ANO|MES|ULTSEQ depois da carga
+    // clang-format off
+    QTest::newRow("sem contador da data") << Linhas{contador(30, "01", 2147483647)} << QStringList{"30|2017|01|2147483647"};
+    QTest::newRow("contador da data de uma carga anterior: fica") << Linhas{contador(30, "01", 2147483647), contador(31, "01", 5)} << QStringList{"30|2017|01|2147483647", "31|2017|01|5"};
+    // clang-format on
+}
+
+void TstDocumentoLicitacao::contadorNoLimite()
+{
+    QFETCH(Linhas, contadores);
+    QFETCH(QStringList, gravados);
+    ExecutorGerador e;
+    QVERIFY2(e.pronto(), qPrintable(e.erro()));
+    Geradores geradores(e);
+    QVERIFY2(preparar(e, Linhas{licitacao({}), modelo(101, 2, "1"), documento({})} + contadores +
+                             publicacao(1, 1, QStringLiteral("2017-01-10"), 1)),
+             qPrintable(e.erro()));
+    const ResultadoGerador r = e.rodar(ARQUIVO, PROCESSO_LICITATORIO_DOCUMENTO);
+    QCOMPARE(r.registros.texto(0, QStringLiteral("PLICDOC_NumeroDocumento")), QStringLiteral("2147483648"));
+    QCOMPARE(TextosGerador::textoLog(r.log).filter(QRegularExpression(QStringLiteral("^ERRO"))),
+             QStringList{"ERRO|0|Não foi possível gravar o último número (2147483648) dos Documentos para "
+                         "Licitação da data 31/01/2017. Causa: o contador chegou ao maior número que o campo "
+                         "ULTSEQ da tabela PR_SEQGERENCIA guarda (2147483647).|" +
+                         SEQUENCIA_MENOR});
+    QVERIFY(!r.gravado);
+    QCOMPARE(linhasDoBanco(e, CONTADORES_LICITACAO), gravados);
+
+    // A carga repetida numera da mesma base, e o arquivo também não é gravado.
+    e.novaExecucao();
+    const ResultadoGerador outra = e.rodar(ARQUIVO, PROCESSO_LICITATORIO_DOCUMENTO);
+    QCOMPARE(outra.registros.texto(0, QStringLiteral("PLICDOC_NumeroDocumento")),
+             QStringLiteral("2147483648"));
+    QVERIFY(!outra.gravado);
+    QCOMPARE(linhasDoBanco(e, CONTADORES_LICITACAO), gravados);
+}
+
+// Um contador negativo (o que um contador que passou do maior inteiro deixou gravado) não serve de base:
+// nenhum documento é numerado nem exportado, o arquivo não é gravado e os contadores ficam como estavam.
+void TstDocumentoLicitacao::contadorNegativo()
+{
+    ExecutorGerador e;
+    QVERIFY2(e.pronto(), qPrintable(e.erro()));
+    Geradores geradores(e);
+    QVERIFY2(
+        preparar(e, Linhas{licitacao({}), modelo(101, 2, "1"), documento({.arquivo = QByteArray("%PDF")}),
+                           contador(30, "01", -2147483647 - 1), contador(31, "01", 5)} +
+                        publicacao(1, 1, QStringLiteral("2017-01-10"), 1)),
+        qPrintable(e.erro()));
+    const ResultadoGerador r = e.rodar(ARQUIVO, PROCESSO_LICITATORIO_DOCUMENTO);
+    QCOMPARE(
+        TextosGerador::textoLog(r.log),
+        QStringList{"ERRO|0|O último número (-2147483648) do contador dos Documentos para Licitação "
+                    "anterior a 31/01/2017 é negativo: os documentos da data não foram numerados.|Em "
+                    "Configurações > Config. Gerais > PROCESSO_LICITATORIO_DOCUMENTO, informe o Mês de "
+                    "Referência e a Sequência Inicial, clique em Atualizar e gere o arquivo novamente."});
+    QVERIFY(!r.gravado);
+    QCOMPARE(r.registros.quantidade(), 0);
+    QCOMPARE(linhasDoBanco(e, DOCUMENTOS_LICITACAO), QStringList{"1|<nulo>|<nulo>"});
+    QCOMPARE(QDir(e.pastaCarga()).entryList({QStringLiteral("PLICDOC_*")}, QDir::Files), QStringList());
+    QCOMPARE(linhasDoBanco(e, CONTADORES_LICITACAO), (QStringList{"30|2017|01|-2147483648", "31|2017|01|5"}));
 }
 
 // O banco recusa o número de um documento e o contador da data (gatilhos que levantam uma exceção, uma
