@@ -1,6 +1,6 @@
 #include "AvisosSemEspera.h"
 
-#include "Aplicacao.h"
+#include "ProcessamentoEventos.h"
 
 #include <QApplication>
 #include <QMainWindow>
@@ -30,7 +30,7 @@ bool ehAviso(const QWidget *janela)
 
 bool avisoSemEspera()
 {
-    return Aplicacao::processamentosEmCurso() > 0;
+    return ProcessamentoEventos::emCurso() > 0;
 }
 
 QMessageBox *avisoSemEsperaAberto(const QString &texto)
