@@ -3,6 +3,7 @@
 #include "Aplicacao.h"
 #include "ArquivoIni.h"
 #include "ArquivosLRF.h"
+#include "AvisosSemEspera.h"
 #include "BaseDados.h"
 #include "CaminhoDB.h"
 #include "DialogoArquivo.h"
@@ -258,6 +259,8 @@ void TFrmLRF2017::BtnConfirmaClick()
     m_pararPedido = false;
     definirGerando(true);
     const auto fim = qScopeGuard([this] { definirGerando(false); });
+    // The notices opened beside the run go with it, before its closing message.
+    AvisosDoTrabalho avisos;
     AcompanhamentoLRF a;
     a.mensagem = [this](const QString &t) { Memo1->appendPlainText(t); };
     a.sql = [this](const QString &arquivo, const ConsultaLRF &c) {
@@ -301,6 +304,7 @@ void TFrmLRF2017::BtnConfirmaClick()
         mensagem = e.mensagem();
     }
     definirGerando(false);
+    avisos.fecharAvisos();
     if (!mensagem.isEmpty())
         notificador().mensagem(mensagem, tipo, titulo);
 }

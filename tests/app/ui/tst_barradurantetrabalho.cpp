@@ -10,9 +10,11 @@
 // (the portal's button, the supplier's logo), the box that says so holds the work no more than the refusal
 // does.
 #include "Aplicacao.h"
+#include "AvisosSemEspera.h"
 #include "BarraGrupos.h"
 #include "BaseDados.h"
 #include "CaixasModais.h"
+#include "Encerramento.h"
 #include "PacoteDados.h"
 #include "ProgramaDeTeste.h"
 #include "TrabalhoNaTela.h"
@@ -29,6 +31,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 
 #include <algorithm>
 #include <functional>
@@ -578,6 +581,168 @@ class TstBarraDuranteTrabalho : public QObject
         QVERIFY2(!memo.contains(QStringLiteral("Geração Cancelada!")), qPrintable(memo));
         QVERIFY2(memo.contains(QStringLiteral("0 arquivo(s) NÃO CRIADO(S) por algum ERRO!")),
                  qPrintable(memo));
+    }
+
+    // The notice a click opened beside the work (the refusal, or the page no browser opened), left open by a
+    // user who does not read it, goes when the work ends, however it ends: the load written to its end,
+    // stopped by "Cancelar", by "Sair" answered "Sim", or left by an exception of a kind it does not know;
+    // the LRF files written to their end or stopped by "Sair" answered "Sim". It goes before the closing
+    // message that says how the work ended, which would contradict it, and nothing of it is on screen
+    // afterwards, over a form that no longer works.
+    void avisosAoFimDoTrabalho_data()
+    {
+        QTest::addColumn<bool>("lrf");
+        QTest::addColumn<QString>("botao");
+        QTest::addColumn<bool>("semNavegador");
+        // How the work ends: "" at its end, "Cancelar", "Sair" (answered "Sim"), "excecao".
+        QTest::addColumn<QString>("fim");
+        // The start of the closing message; empty: none.
+        QTest::addColumn<QString>("fechamento");
+        // clang-format off
+        QTest::newRow("carga")                     << false << "BtnVisualizaErros" << false << ""         << "Concluido com Sucesso";
+        QTest::newRow("carga, sem navegador")      << false << "ImgLogo"           << true  << ""         << "Concluido com Sucesso";
+        QTest::newRow("carga, Cancelar")           << false << "BtnVisualizaErros" << false << "Cancelar" << "Geração Cancelada!";
+        QTest::newRow("carga, Sair, Sim")          << false << "BtnVisualizaErros" << false << "Sair"     << "Geração Cancelada!";
+        QTest::newRow("carga, exceção que escapa") << false << "BtnVisualizaErros" << false << "excecao"  << "";
+        QTest::newRow("LRF")                       << true  << "BtnVisualizaErros" << false << ""         << "";
+        QTest::newRow("LRF, sem navegador")        << true  << "ImgLogo"           << true  << ""         << "";
+        QTest::newRow("LRF, Sair, Sim")            << true  << "BtnVisualizaErros" << false << "Sair"     << "Geração Cancelada!";
+        // clang-format on
+    }
+
+    void avisosAoFimDoTrabalho()
+    {
+        QFETCH(bool, lrf);
+        QFETCH(QString, botao);
+        QFETCH(bool, semNavegador);
+        QFETCH(QString, fim);
+        QFETCH(QString, fechamento);
+        m_semNavegador = semNavegador;
+        // The program's end asked for by "Sair" is only recorded here.
+        const AcaoEncerramentoNoEscopo semSaida([] {});
+        CaixasModais caixas;
+        caixas.instalar(m_notificador);
+        // The notice stays open as long as the helper lets a box be read: longer than the work lasts.
+        caixas.enquantoAberta = [](QMessageBox *) { return true; };
+        // The notices on screen as each message is asked for.
+        QList<int> avisosNaMensagem;
+        const auto mostrar = m_notificador.aoRegistrar;
+        m_notificador.aoRegistrar = [&avisosNaMensagem, mostrar](const NotificadorGravador::Registro &r) {
+            avisosNaMensagem << int(avisosSemEsperaAbertos().size());
+            mostrar(r);
+        };
+        QTemporaryDir saida;
+        QVERIFY(saida.isValid());
+        QPointer<QWidget> form;
+        QAbstractButton *iniciar = nullptr;
+        QPointer<TFrmAplic2017> gerador;
+        std::unique_ptr<GeradoresLentos> lentos;
+        bool lancar = false;
+        if (lrf) {
+            TFrmLRF2017 *f = abrirLRF(*m_janela, saida.path());
+            QVERIFY(f);
+            form = f;
+            iniciar = f->BtnConfirma;
+        } else {
+            gerador = abrirGerador(*m_janela, saida.path());
+            QVERIFY(gerador);
+            const QStringList itens = itensDosArquivos(m_programa.geradores(), ARQUIVOS_DA_CARGA);
+            QVERIFY(marcarSomente(*gerador, itens));
+            const QStringList metodos = metodosDe(m_programa.geradores(), itens);
+            lentos = std::make_unique<GeradoresLentos>(m_programa.geradores(), metodos, 150);
+            // The exception once the notice has taken the focus, after the file that is being written.
+            if (fim == QLatin1String("excecao"))
+                for (const QString &metodo : metodos.mid(1)) {
+                    const FuncaoGerador lento = *m_programa.geradores().funcao(metodo);
+                    m_programa.geradores().registrarGerador(metodo, [lento, &lancar](ContextoGeracao &ctx) {
+                        lento(ctx);
+                        if (lancar)
+                            throw FalhaDesconhecida{};
+                    });
+                }
+            form = gerador;
+            iniciar = gerador->BtnConfirma;
+        }
+        QVERIFY(abrirGrupoDo(botao));
+        const auto emAndamento = [&] {
+            const auto *t = dynamic_cast<const TrabalhoEmAndamento *>(form.data());
+            return t && t->trabalhoEmAndamento();
+        };
+        m_notificador.registros.clear();
+        m_notificador.respostas = {Botao::Sim};
+
+        // Once the first file is written, the click that opens the notice; once the notice has taken the
+        // focus, how the work ends. Each from the window's queue, which the work runs between its files.
+        bool clicado = false;
+        bool avisoAberto = false;
+        bool terminando = false;
+        QTimer vigia;
+        vigia.setInterval(5);
+        connect(&vigia, &QTimer::timeout, this, [&] {
+            if (!emAndamento())
+                return;
+            if (!clicado) {
+                if (arquivosEscritos(saida.path()) == 0)
+                    return;
+                clicado = true;
+                clicar(botao);
+                avisoAberto = avisosSemEsperaAbertos().size() == 1;
+                return;
+            }
+            if (!avisoAberto || terminando || caixas.comFoco < caixas.mostradas)
+                return;
+            terminando = true;
+            if (fim == QLatin1String("Cancelar"))
+                QTest::mouseClick(gerador->BtnFechar, Qt::LeftButton);
+            else if (fim == QLatin1String("Sair"))
+                m_janela->findChild<QToolButton *>(QStringLiteral("SpeedButton1"))->click();
+            else if (fim == QLatin1String("excecao"))
+                lancar = true;
+        });
+        vigia.start();
+        const JanelasAbertas janelas;
+        bool escapou = false;
+        if (fim == QLatin1String("excecao")) {
+            // What the button's click runs; the exception goes on to the program's handler.
+            try {
+                gerador->BtnConfirmaClick();
+            } catch (const FalhaDesconhecida &) {
+                escapou = true;
+            }
+        } else {
+            QTest::mouseClick(iniciar, Qt::LeftButton);
+        }
+        vigia.stop();
+        QVERIFY(form);
+        QVERIFY(!emAndamento());
+        QCOMPARE(escapou, fim == QLatin1String("excecao"));
+        QVERIFY2(avisoAberto, qPrintable(m_notificador.textos().join(QStringLiteral(" | "))));
+
+        // The work has ended and its closing message was read: no notice is left on screen.
+        QStringList naTela;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *c = qobject_cast<QMessageBox *>(w); c && c->isVisible())
+                naTela << c->text();
+        QCOMPARE(naTela, QStringList());
+        QCOMPARE(avisosSemEsperaAbertos().size(), 0);
+
+        // The notice was the click's, the closing message came with no notice beside it.
+        const QStringList mensagens = m_notificador.textos();
+        QVERIFY(!mensagens.isEmpty());
+        const QString aviso =
+            semNavegador && !m_enderecos.isEmpty()
+                ? paginaNaoAberta(m_enderecos.first())
+                : recusa(lrf ? QStringLiteral("A geração dos arquivos da LRF Cidadão está em andamento.")
+                             : QStringLiteral("A geração dos arquivos XML está em andamento."));
+        QCOMPARE(mensagens.first(), aviso);
+        if (fechamento.isEmpty()) {
+            QCOMPARE(mensagens.size(), 1);
+        } else {
+            QVERIFY2(mensagens.last().startsWith(fechamento), qPrintable(mensagens.last()));
+            QCOMPARE(avisosNaMensagem.last(), 0);
+        }
+        QCOMPARE(janelas.classes, QStringList());
+        QCOMPARE(caixas.comFoco, caixas.mostradas);
     }
 };
 
