@@ -357,7 +357,9 @@ void TFrmLRF2017::closeEvent(QCloseEvent *event)
 void TFrmLRF2017::keyPressEvent(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_F10 && (event->modifiers() & Qt::ControlModifier)) {
-        Memo2->setVisible(!Memo2->isVisible());
+        // Shows or hides the statements of the run; like the form's other choices, not while a run goes.
+        if (!m_gerando)
+            Memo2->setVisible(!Memo2->isVisible());
         return;
     }
     if (event->key() == Qt::Key_A && (event->modifiers() & Qt::ControlModifier) && Memo2->hasFocus()) {

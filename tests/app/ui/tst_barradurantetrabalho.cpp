@@ -349,9 +349,10 @@ class TstBarraDuranteTrabalho : public QObject
 
     // The running form's own choices are off while its work runs, which read them at its start (a folder
     // button, or the generator's print of its log, clicked meanwhile opens no dialog to hold the work still;
-    // the generator's Ctrl+F10, which shows or hides one of its options, does nothing), and on again, as they
-    // were, at its end; also when the load fails (its folder cannot be created where a file of that name
-    // stands), and when an exception of a kind the run does not know leaves it for the program's handler.
+    // Ctrl+F10, which shows or hides one of the generator's options or the LRF form's statements, does
+    // nothing), and on again, as they were, at its end; also when the load fails (its folder cannot be
+    // created where a file of that name stands), and when an exception of a kind the run does not know leaves
+    // it for the program's handler.
     void escolhasDuranteOTrabalho_data()
     {
         QTest::addColumn<bool>("lrf");
@@ -362,6 +363,7 @@ class TstBarraDuranteTrabalho : public QObject
         QTest::newRow("carga com exceção que escapa") << false << QStringLiteral("excecao") << false;
         QTest::newRow("carga, Ctrl+F10") << false << QString() << true;
         QTest::newRow("LRF") << true << QString() << false;
+        QTest::newRow("LRF, Ctrl+F10") << true << QString() << true;
     }
 
     void escolhasDuranteOTrabalho()
@@ -378,6 +380,9 @@ class TstBarraDuranteTrabalho : public QObject
         QList<QWidget *> opcoes;
         QList<QAbstractButton *> dialogos;
         QAbstractButton *iniciar = nullptr;
+        // Where Ctrl+F10 is pressed, and what it shows or hides.
+        QWidget *teclas = nullptr;
+        QWidget *alternado = nullptr;
         TFrmAplic2017 *gerador = nullptr;
         std::unique_ptr<GeradoresLentos> lentos;
         if (lrf) {
@@ -386,8 +391,11 @@ class TstBarraDuranteTrabalho : public QObject
             form = f;
             escolhas = {f->cbBimestre,  f->Lista, f->caixas.first(), f->CheckTodos,
                         f->EdDiretorio, f->SB,    f->BtnConfirma,    f->BtnFechar};
+            opcoes = {f->Memo2};
             dialogos = {f->SB};
             iniciar = f->BtnConfirma;
+            teclas = f->Memo1;
+            alternado = f->Memo2;
         } else {
             gerador = abrirGerador(*m_janela, saida.path());
             QVERIFY(gerador);
@@ -417,6 +425,8 @@ class TstBarraDuranteTrabalho : public QObject
                       gerador->CheckDemonstraTotais};
             dialogos = {gerador->btnAbre, gerador->BtnImprimir};
             iniciar = gerador->BtnConfirma;
+            teclas = gerador->LstArqs;
+            alternado = gerador->CheckData31;
         }
         // A file where the load's folder would be created.
         if (falha == QLatin1String("pasta")) {
@@ -446,7 +456,7 @@ class TstBarraDuranteTrabalho : public QObject
         m_notificador.registros.clear();
 
         // At the first moment the work lets the window answer: what the user could change, a click on the
-        // folder button, the generator's Ctrl+F10 in its list of files.
+        // folder button, Ctrl+F10 (in the generator's list of files, in the LRF form's messages).
         bool visto = false;
         QStringList durante;
         QTimer vigia;
@@ -460,8 +470,8 @@ class TstBarraDuranteTrabalho : public QObject
             for (QAbstractButton *b : std::as_const(dialogos))
                 QTest::mouseClick(b, Qt::LeftButton);
             if (ctrlF10) {
-                gerador->LstArqs->setFocus();
-                QTest::keyClick(gerador->LstArqs, Qt::Key_F10, Qt::ControlModifier);
+                teclas->setFocus();
+                QTest::keyClick(teclas, Qt::Key_F10, Qt::ControlModifier);
             }
         });
         vigia.start();
@@ -497,14 +507,14 @@ class TstBarraDuranteTrabalho : public QObject
         if (falha == QLatin1String("pasta"))
             QVERIFY2(mensagens.first().startsWith(QStringLiteral("Erro na Geração dos Arquivos!")),
                      qPrintable(mensagens.first()));
-        // The same keys once the run has ended show and hide the option.
+        // The same keys once the run has ended show and hide the option or the statements.
         if (ctrlF10) {
             QApplication::setActiveWindow(m_janela);
             QVERIFY(QTest::qWaitForWindowActive(m_janela));
-            gerador->LstArqs->setFocus();
-            QTest::keyClick(gerador->LstArqs, Qt::Key_F10, Qt::ControlModifier);
-            QCOMPARE(gerador->CheckData31->isVisibleTo(gerador), !visiveisAntes.contains("CheckData31"));
-            QTest::keyClick(gerador->LstArqs, Qt::Key_F10, Qt::ControlModifier);
+            teclas->setFocus();
+            QTest::keyClick(teclas, Qt::Key_F10, Qt::ControlModifier);
+            QCOMPARE(alternado->isVisibleTo(form), !visiveisAntes.contains(alternado->objectName()));
+            QTest::keyClick(teclas, Qt::Key_F10, Qt::ControlModifier);
             QCOMPARE(visiveis(), visiveisAntes);
         }
     }
