@@ -325,6 +325,7 @@ ResultadoExecucao ExecucaoCarga::BtnConfirmaClick(const EscolhasCarga &escolhas)
         if (aguardeAberto)
             tela.aguarde(false);
         aguardeAberto = false;
+        tela.execucaoParada();
     };
 
     try {
@@ -924,6 +925,7 @@ ResultadoExecucao ExecucaoCarga::encerrar()
             "Geração Cancelada!\r\rOs arquivos gerados até o cancelamento ficaram na pasta, mas a lista "
             "HASH_ARQUIVOS_XMLS.TXT não foi gravada.\rExecute a geração novamente antes de enviar a carga.");
         r.pastaCarga = m_motor->pastaCarga();
+        tela.execucaoParada();
         m_notificador.mensagem(r.mensagem, TipoMensagem::Aviso, QStringLiteral("Cancelado"));
         motor.salvarLogErros();
         if (motor.log().tabela().quantidade() > 0)
@@ -948,6 +950,7 @@ ResultadoExecucao ExecucaoCarga::encerrar()
     }
 
     // The closing message by what the log holds, and the log saved.
+    tela.execucaoParada();
     TabelaMemoria &log = motor.log().tabela();
     if (m_ctx.ErrosGeral > 0) {
         r.fim = FimExecucao::ComErros;

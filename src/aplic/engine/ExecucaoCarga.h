@@ -76,6 +76,10 @@ class TelaExecucao
     virtual void mostrarLog(bool irParaLog) { (void)irParaLog; }
     // End of the run: the log grid enabled, window updates released.
     virtual void fimExecucao() {}
+    // The run no longer works (its files written, "Cancelar", an error that stopped it), just before its
+    // closing message says how it ended; after a refused check, once its message is read. What the screen
+    // says of a run in progress goes.
+    virtual void execucaoParada() {}
 };
 
 // How a run ended.

@@ -1,6 +1,7 @@
 #include "UImportaXLS.h"
 
 #include "Aplicacao.h"
+#include "AvisosSemEspera.h"
 #include "CaminhoDB.h"
 #include "DialogoArquivo.h"
 #include "ErroAplicacao.h"
@@ -216,7 +217,10 @@ void TfrmImportaXLS::executar(const std::function<ResultadoImportacao()> &trabal
         b->setEnabled(false);
     BitCancelar->setEnabled(cancelavel);
     QApplication::setOverrideCursor(Qt::WaitCursor);
+    // The notices opened beside the work go with it, before its closing message.
+    AvisosDoTrabalho avisos;
     const ResultadoImportacao r = trabalho();
+    avisos.fecharAvisos();
     QApplication::restoreOverrideCursor();
     BitCancelar->setEnabled(false);
     for (QWidget *b : botoes)

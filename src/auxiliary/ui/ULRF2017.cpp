@@ -3,6 +3,7 @@
 #include "Aplicacao.h"
 #include "ArquivoIni.h"
 #include "ArquivosLRF.h"
+#include "AvisosSemEspera.h"
 #include "BaseDados.h"
 #include "CaminhoDB.h"
 #include "DialogoArquivo.h"
@@ -258,6 +259,8 @@ void TFrmLRF2017::BtnConfirmaClick()
     m_pararPedido = false;
     definirGerando(true);
     const auto fim = qScopeGuard([this] { definirGerando(false); });
+    // The notices opened beside the run go with it, before its closing message.
+    AvisosDoTrabalho avisos;
     AcompanhamentoLRF a;
     a.mensagem = [this](const QString &t) { Memo1->appendPlainText(t); };
     a.sql = [this](const QString &arquivo, const ConsultaLRF &c) {
@@ -301,6 +304,7 @@ void TFrmLRF2017::BtnConfirmaClick()
         mensagem = e.mensagem();
     }
     definirGerando(false);
+    avisos.fecharAvisos();
     if (!mensagem.isEmpty())
         notificador().mensagem(mensagem, tipo, titulo);
 }
@@ -353,7 +357,9 @@ void TFrmLRF2017::closeEvent(QCloseEvent *event)
 void TFrmLRF2017::keyPressEvent(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_F10 && (event->modifiers() & Qt::ControlModifier)) {
-        Memo2->setVisible(!Memo2->isVisible());
+        // Shows or hides the statements of the run; like the form's other choices, not while a run goes.
+        if (!m_gerando)
+            Memo2->setVisible(!Memo2->isVisible());
         return;
     }
     if (event->key() == Qt::Key_A && (event->modifiers() & Qt::ControlModifier) && Memo2->hasFocus()) {

@@ -5,6 +5,7 @@
 #include "AvisosSemEspera.h"
 #include "ConexaoSessao.h"
 #include "Encerramento.h"
+#include "ProcessamentoEventos.h"
 #include "SinalTermino.h"
 
 #include <QDialog>
@@ -15,7 +16,6 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPointer>
-#include <QScopeGuard>
 #include <QThread>
 #include <QTimer>
 #include <QTranslator>
@@ -27,8 +27,6 @@
 namespace
 {
 constexpr int NOVA_TENTATIVA_MS = 100;
-// The calls of Aplicacao::processarEventos running in this thread.
-thread_local int processamentos = 0;
 } // namespace
 
 Aplicacao::Aplicacao(int &argc, char **argv) : QApplication(argc, argv)
@@ -154,14 +152,13 @@ void Aplicacao::fecharJanelasModais()
 
 void Aplicacao::processarEventos(QEventLoop::ProcessEventsFlags flags)
 {
-    ++processamentos;
-    const auto fim = qScopeGuard([] { --processamentos; });
+    const ProcessamentoEventos emCurso;
     QCoreApplication::processEvents(flags);
 }
 
 int Aplicacao::processamentosEmCurso()
 {
-    return processamentos;
+    return ProcessamentoEventos::emCurso();
 }
 
 void Aplicacao::encerrarPorPedidoExterno()

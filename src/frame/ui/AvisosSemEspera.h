@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QtGlobal>
 
 class QMessageBox;
 class QString;
@@ -18,6 +19,10 @@ class QWidget;
 // A notice belongs to a window of the program (it goes with that window and never keeps the program
 // running on its own), never to another notice; a stop from outside closes every window, the notices with
 // them, and the program's cancel of the modal windows (Aplicacao::fecharJanelasModais) closes them too.
+//
+// A notice also belongs to the work it was opened beside (AvisosDoTrabalho), and goes when that work ends:
+// what it says ("the load is running, wait for its end", the page the browser did not open while it ran)
+// would otherwise stay on screen over a work that no longer runs.
 
 // Whether a message box with only an OK button asked for now opens as a notice: the program is inside a
 // screen's work letting the window's events run.
@@ -28,7 +33,8 @@ bool avisoSemEspera();
 QMessageBox *avisoSemEsperaAberto(const QString &texto);
 
 // Shows caixa, a message box built with its parent (donoDaCaixa) and its single OK button and not shown yet,
-// as a notice: not modal, freed when closed.
+// as a notice: not modal, freed when closed. It belongs to the innermost work running (AvisosDoTrabalho), or
+// to none, outside every work; brought to the front again later, it stays the one it first belonged to.
 void abrirAvisoSemEspera(QMessageBox *caixa);
 
 // Brings a notice on screen to the front, with the keyboard focus.
@@ -45,3 +51,26 @@ void fecharAvisosSemEspera();
 // program active belongs to the program's main window on screen (or, without one, to any window of the
 // program on screen), so that it goes with the program's windows; a modal box then belongs to none.
 QWidget *donoDaCaixa(bool aviso);
+
+// Held by a screen's work that lets the window's events run (a load, the LRF portal files, a spreadsheet
+// import, a loop over a grid's rows) for as long as it runs: the notices opened meanwhile are the work's, and
+// close when the object goes, however the work ends (its last step done, cancelled, an exception that leaves
+// it, its window or the program closed while it ran). A work held inside another has its own notices, which
+// go with it; the outer work's stay until the outer ends. A notice opened outside every work stays until it
+// is read.
+class AvisosDoTrabalho
+{
+  public:
+    AvisosDoTrabalho();
+    ~AvisosDoTrabalho();
+    AvisosDoTrabalho(const AvisosDoTrabalho &) = delete;
+    AvisosDoTrabalho &operator=(const AvisosDoTrabalho &) = delete;
+
+    // Closes the notices opened so far in this work and in the works inside it, as their OK does: the work
+    // has stopped, and its closing message is about to say how it ended. The work still holds the object, and
+    // the notices opened from now on go at its end.
+    void fecharAvisos();
+
+  private:
+    quint64 m_trabalho;
+};

@@ -1,6 +1,7 @@
 #include "FormAjuste.h"
 
 #include "AppException.h"
+#include "AvisosSemEspera.h"
 #include "BaseDados.h"
 #include "CadeiaDados.h"
 #include "ErroAplicacao.h"
@@ -208,6 +209,8 @@ void TFrmAjuste::percorrerLinhas(const std::function<void(TabelaMemoria &, int)>
         setEnabled(true);
         m_edicao->atualizarGrades();
     });
+    // A notice opened beside the loop goes with it.
+    const AvisosDoTrabalho avisos;
     for (int i = 0; i < n; ++i) {
         acao(t, i);
         Progresso->setValue(i + 1);

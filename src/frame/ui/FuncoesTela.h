@@ -74,8 +74,9 @@ void Abilita(QWidget *X);
 // otherwise). HelpCtx is kept for the callers' sake: the program has no help file.
 // Asked for inside a screen's work that lets the window's events run (a load, the LRF files, a spreadsheet
 // import: AvisosSemEspera.h), a box with only an OK button opens as a notice beside the work, not modal, and
-// the call returns OK at once, the work going on while the notice is open; the same text already open is
-// brought to the front instead. A question (more than one button) is modal there too: it is answered first.
+// the call returns OK at once, the work going on while the notice is open (it closes when the work ends,
+// AvisosDoTrabalho); the same text already open is brought to the front instead. A question (more than one
+// button) is modal there too: it is answered first.
 // Once the program is ending at a request from outside (encerramentoExterno: a stop signal, the end of the
 // desktop session) no dialog opens: nobody may be there to answer, and the program would wait for them.
 // The caption and the text go to standard error and the call returns Cancelar, as for a dialog that the

@@ -10,9 +10,11 @@
 // (the portal's button, the supplier's logo), the box that says so holds the work no more than the refusal
 // does.
 #include "Aplicacao.h"
+#include "AvisosSemEspera.h"
 #include "BarraGrupos.h"
 #include "BaseDados.h"
 #include "CaixasModais.h"
+#include "Encerramento.h"
 #include "PacoteDados.h"
 #include "ProgramaDeTeste.h"
 #include "TrabalhoNaTela.h"
@@ -29,6 +31,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 
 #include <algorithm>
 #include <functional>
@@ -346,9 +349,10 @@ class TstBarraDuranteTrabalho : public QObject
 
     // The running form's own choices are off while its work runs, which read them at its start (a folder
     // button, or the generator's print of its log, clicked meanwhile opens no dialog to hold the work still;
-    // the generator's Ctrl+F10, which shows or hides one of its options, does nothing), and on again, as they
-    // were, at its end; also when the load fails (its folder cannot be created where a file of that name
-    // stands), and when an exception of a kind the run does not know leaves it for the program's handler.
+    // Ctrl+F10, which shows or hides one of the generator's options or the LRF form's statements, does
+    // nothing), and on again, as they were, at its end; also when the load fails (its folder cannot be
+    // created where a file of that name stands), and when an exception of a kind the run does not know leaves
+    // it for the program's handler.
     void escolhasDuranteOTrabalho_data()
     {
         QTest::addColumn<bool>("lrf");
@@ -359,6 +363,7 @@ class TstBarraDuranteTrabalho : public QObject
         QTest::newRow("carga com exceção que escapa") << false << QStringLiteral("excecao") << false;
         QTest::newRow("carga, Ctrl+F10") << false << QString() << true;
         QTest::newRow("LRF") << true << QString() << false;
+        QTest::newRow("LRF, Ctrl+F10") << true << QString() << true;
     }
 
     void escolhasDuranteOTrabalho()
@@ -375,6 +380,9 @@ class TstBarraDuranteTrabalho : public QObject
         QList<QWidget *> opcoes;
         QList<QAbstractButton *> dialogos;
         QAbstractButton *iniciar = nullptr;
+        // Where Ctrl+F10 is pressed, and what it shows or hides.
+        QWidget *teclas = nullptr;
+        QWidget *alternado = nullptr;
         TFrmAplic2017 *gerador = nullptr;
         std::unique_ptr<GeradoresLentos> lentos;
         if (lrf) {
@@ -383,8 +391,11 @@ class TstBarraDuranteTrabalho : public QObject
             form = f;
             escolhas = {f->cbBimestre,  f->Lista, f->caixas.first(), f->CheckTodos,
                         f->EdDiretorio, f->SB,    f->BtnConfirma,    f->BtnFechar};
+            opcoes = {f->Memo2};
             dialogos = {f->SB};
             iniciar = f->BtnConfirma;
+            teclas = f->Memo1;
+            alternado = f->Memo2;
         } else {
             gerador = abrirGerador(*m_janela, saida.path());
             QVERIFY(gerador);
@@ -414,6 +425,8 @@ class TstBarraDuranteTrabalho : public QObject
                       gerador->CheckDemonstraTotais};
             dialogos = {gerador->btnAbre, gerador->BtnImprimir};
             iniciar = gerador->BtnConfirma;
+            teclas = gerador->LstArqs;
+            alternado = gerador->CheckData31;
         }
         // A file where the load's folder would be created.
         if (falha == QLatin1String("pasta")) {
@@ -443,7 +456,7 @@ class TstBarraDuranteTrabalho : public QObject
         m_notificador.registros.clear();
 
         // At the first moment the work lets the window answer: what the user could change, a click on the
-        // folder button, the generator's Ctrl+F10 in its list of files.
+        // folder button, Ctrl+F10 (in the generator's list of files, in the LRF form's messages).
         bool visto = false;
         QStringList durante;
         QTimer vigia;
@@ -457,8 +470,8 @@ class TstBarraDuranteTrabalho : public QObject
             for (QAbstractButton *b : std::as_const(dialogos))
                 QTest::mouseClick(b, Qt::LeftButton);
             if (ctrlF10) {
-                gerador->LstArqs->setFocus();
-                QTest::keyClick(gerador->LstArqs, Qt::Key_F10, Qt::ControlModifier);
+                teclas->setFocus();
+                QTest::keyClick(teclas, Qt::Key_F10, Qt::ControlModifier);
             }
         });
         vigia.start();
@@ -494,14 +507,14 @@ class TstBarraDuranteTrabalho : public QObject
         if (falha == QLatin1String("pasta"))
             QVERIFY2(mensagens.first().startsWith(QStringLiteral("Erro na Geração dos Arquivos!")),
                      qPrintable(mensagens.first()));
-        // The same keys once the run has ended show and hide the option.
+        // The same keys once the run has ended show and hide the option or the statements.
         if (ctrlF10) {
             QApplication::setActiveWindow(m_janela);
             QVERIFY(QTest::qWaitForWindowActive(m_janela));
-            gerador->LstArqs->setFocus();
-            QTest::keyClick(gerador->LstArqs, Qt::Key_F10, Qt::ControlModifier);
-            QCOMPARE(gerador->CheckData31->isVisibleTo(gerador), !visiveisAntes.contains("CheckData31"));
-            QTest::keyClick(gerador->LstArqs, Qt::Key_F10, Qt::ControlModifier);
+            teclas->setFocus();
+            QTest::keyClick(teclas, Qt::Key_F10, Qt::ControlModifier);
+            QCOMPARE(alternado->isVisibleTo(form), !visiveisAntes.contains(alternado->objectName()));
+            QTest::keyClick(teclas, Qt::Key_F10, Qt::ControlModifier);
             QCOMPARE(visiveis(), visiveisAntes);
         }
     }
@@ -578,6 +591,168 @@ class TstBarraDuranteTrabalho : public QObject
         QVERIFY2(!memo.contains(QStringLiteral("Geração Cancelada!")), qPrintable(memo));
         QVERIFY2(memo.contains(QStringLiteral("0 arquivo(s) NÃO CRIADO(S) por algum ERRO!")),
                  qPrintable(memo));
+    }
+
+    // The notice a click opened beside the work (the refusal, or the page no browser opened), left open by a
+    // user who does not read it, goes when the work ends, however it ends: the load written to its end,
+    // stopped by "Cancelar", by "Sair" answered "Sim", or left by an exception of a kind it does not know;
+    // the LRF files written to their end or stopped by "Sair" answered "Sim". It goes before the closing
+    // message that says how the work ended, which would contradict it, and nothing of it is on screen
+    // afterwards, over a form that no longer works.
+    void avisosAoFimDoTrabalho_data()
+    {
+        QTest::addColumn<bool>("lrf");
+        QTest::addColumn<QString>("botao");
+        QTest::addColumn<bool>("semNavegador");
+        // How the work ends: "" at its end, "Cancelar", "Sair" (answered "Sim"), "excecao".
+        QTest::addColumn<QString>("fim");
+        // The start of the closing message; empty: none.
+        QTest::addColumn<QString>("fechamento");
+        // clang-format off
+        QTest::newRow("carga")                     << false << "BtnVisualizaErros" << false << ""         << "Concluido com Sucesso";
+        QTest::newRow("carga, sem navegador")      << false << "ImgLogo"           << true  << ""         << "Concluido com Sucesso";
+        QTest::newRow("carga, Cancelar")           << false << "BtnVisualizaErros" << false << "Cancelar" << "Geração Cancelada!";
+        QTest::newRow("carga, Sair, Sim")          << false << "BtnVisualizaErros" << false << "Sair"     << "Geração Cancelada!";
+        QTest::newRow("carga, exceção que escapa") << false << "BtnVisualizaErros" << false << "excecao"  << "";
+        QTest::newRow("LRF")                       << true  << "BtnVisualizaErros" << false << ""         << "";
+        QTest::newRow("LRF, sem navegador")        << true  << "ImgLogo"           << true  << ""         << "";
+        QTest::newRow("LRF, Sair, Sim")            << true  << "BtnVisualizaErros" << false << "Sair"     << "Geração Cancelada!";
+        // clang-format on
+    }
+
+    void avisosAoFimDoTrabalho()
+    {
+        QFETCH(bool, lrf);
+        QFETCH(QString, botao);
+        QFETCH(bool, semNavegador);
+        QFETCH(QString, fim);
+        QFETCH(QString, fechamento);
+        m_semNavegador = semNavegador;
+        // The program's end asked for by "Sair" is only recorded here.
+        const AcaoEncerramentoNoEscopo semSaida([] {});
+        CaixasModais caixas;
+        caixas.instalar(m_notificador);
+        // The notice stays open as long as the helper lets a box be read: longer than the work lasts.
+        caixas.enquantoAberta = [](QMessageBox *) { return true; };
+        // The notices on screen as each message is asked for.
+        QList<int> avisosNaMensagem;
+        const auto mostrar = m_notificador.aoRegistrar;
+        m_notificador.aoRegistrar = [&avisosNaMensagem, mostrar](const NotificadorGravador::Registro &r) {
+            avisosNaMensagem << int(avisosSemEsperaAbertos().size());
+            mostrar(r);
+        };
+        QTemporaryDir saida;
+        QVERIFY(saida.isValid());
+        QPointer<QWidget> form;
+        QAbstractButton *iniciar = nullptr;
+        QPointer<TFrmAplic2017> gerador;
+        std::unique_ptr<GeradoresLentos> lentos;
+        bool lancar = false;
+        if (lrf) {
+            TFrmLRF2017 *f = abrirLRF(*m_janela, saida.path());
+            QVERIFY(f);
+            form = f;
+            iniciar = f->BtnConfirma;
+        } else {
+            gerador = abrirGerador(*m_janela, saida.path());
+            QVERIFY(gerador);
+            const QStringList itens = itensDosArquivos(m_programa.geradores(), ARQUIVOS_DA_CARGA);
+            QVERIFY(marcarSomente(*gerador, itens));
+            const QStringList metodos = metodosDe(m_programa.geradores(), itens);
+            lentos = std::make_unique<GeradoresLentos>(m_programa.geradores(), metodos, 150);
+            // The exception once the notice has taken the focus, after the file that is being written.
+            if (fim == QLatin1String("excecao"))
+                for (const QString &metodo : metodos.mid(1)) {
+                    const FuncaoGerador lento = *m_programa.geradores().funcao(metodo);
+                    m_programa.geradores().registrarGerador(metodo, [lento, &lancar](ContextoGeracao &ctx) {
+                        lento(ctx);
+                        if (lancar)
+                            throw FalhaDesconhecida{};
+                    });
+                }
+            form = gerador;
+            iniciar = gerador->BtnConfirma;
+        }
+        QVERIFY(abrirGrupoDo(botao));
+        const auto emAndamento = [&] {
+            const auto *t = dynamic_cast<const TrabalhoEmAndamento *>(form.data());
+            return t && t->trabalhoEmAndamento();
+        };
+        m_notificador.registros.clear();
+        m_notificador.respostas = {Botao::Sim};
+
+        // Once the first file is written, the click that opens the notice; once the notice has taken the
+        // focus, how the work ends. Each from the window's queue, which the work runs between its files.
+        bool clicado = false;
+        bool avisoAberto = false;
+        bool terminando = false;
+        QTimer vigia;
+        vigia.setInterval(5);
+        connect(&vigia, &QTimer::timeout, this, [&] {
+            if (!emAndamento())
+                return;
+            if (!clicado) {
+                if (arquivosEscritos(saida.path()) == 0)
+                    return;
+                clicado = true;
+                clicar(botao);
+                avisoAberto = avisosSemEsperaAbertos().size() == 1;
+                return;
+            }
+            if (!avisoAberto || terminando || caixas.comFoco < caixas.mostradas)
+                return;
+            terminando = true;
+            if (fim == QLatin1String("Cancelar"))
+                QTest::mouseClick(gerador->BtnFechar, Qt::LeftButton);
+            else if (fim == QLatin1String("Sair"))
+                m_janela->findChild<QToolButton *>(QStringLiteral("SpeedButton1"))->click();
+            else if (fim == QLatin1String("excecao"))
+                lancar = true;
+        });
+        vigia.start();
+        const JanelasAbertas janelas;
+        bool escapou = false;
+        if (fim == QLatin1String("excecao")) {
+            // What the button's click runs; the exception goes on to the program's handler.
+            try {
+                gerador->BtnConfirmaClick();
+            } catch (const FalhaDesconhecida &) {
+                escapou = true;
+            }
+        } else {
+            QTest::mouseClick(iniciar, Qt::LeftButton);
+        }
+        vigia.stop();
+        QVERIFY(form);
+        QVERIFY(!emAndamento());
+        QCOMPARE(escapou, fim == QLatin1String("excecao"));
+        QVERIFY2(avisoAberto, qPrintable(m_notificador.textos().join(QStringLiteral(" | "))));
+
+        // The work has ended and its closing message was read: no notice is left on screen.
+        QStringList naTela;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *c = qobject_cast<QMessageBox *>(w); c && c->isVisible())
+                naTela << c->text();
+        QCOMPARE(naTela, QStringList());
+        QCOMPARE(avisosSemEsperaAbertos().size(), 0);
+
+        // The notice was the click's, the closing message came with no notice beside it.
+        const QStringList mensagens = m_notificador.textos();
+        QVERIFY(!mensagens.isEmpty());
+        const QString aviso =
+            semNavegador && !m_enderecos.isEmpty()
+                ? paginaNaoAberta(m_enderecos.first())
+                : recusa(lrf ? QStringLiteral("A geração dos arquivos da LRF Cidadão está em andamento.")
+                             : QStringLiteral("A geração dos arquivos XML está em andamento."));
+        QCOMPARE(mensagens.first(), aviso);
+        if (fechamento.isEmpty()) {
+            QCOMPARE(mensagens.size(), 1);
+        } else {
+            QVERIFY2(mensagens.last().startsWith(fechamento), qPrintable(mensagens.last()));
+            QCOMPARE(avisosNaMensagem.last(), 0);
+        }
+        QCOMPARE(janelas.classes, QStringList());
+        QCOMPARE(caixas.comFoco, caixas.mostradas);
     }
 };
 

@@ -5,9 +5,11 @@
 // Ctrl+C (ou SIGTERM) ao grupo do programa durante a leitura de um .xls, que cancela a importação.
 #include "AmbienteTelas.h"
 #include "Aplicacao.h"
+#include "AvisosSemEspera.h"
 #include "CaixasModais.h"
 #include "CaminhoDB.h"
 #include "Encerramento.h"
+#include "FuncoesTela.h"
 #include "LeitorPlanilha.h"
 #include "NotificadorTelas.h"
 #include "PastasTeste.h"
@@ -186,6 +188,40 @@ class TstImportaXLSTela : public QObject
                      "o arquivo não é uma pasta de trabalho .xls.")});
         QVERIFY(d.BitAgis->isEnabled() && d.BitSair->isEnabled() && !d.BitCancelar->isEnabled());
         QVERIFY(d.isVisible());
+    }
+
+    // A box that only informs, asked for by an event that the reading lets run, opens beside the import as a
+    // notice; it goes when the import ends, before the message that says how it ended.
+    void avisoVaiComAImportacao()
+    {
+        const QString xls = m_amb.pasta() + QStringLiteral("lenta.xls");
+        QVERIFY(gravar(xls, "x"));
+        const QString leitor = leitorDeTeste(m_amb.pasta(), "sleep 0.8\nexit 2");
+        QVERIFY(!leitor.isEmpty());
+        Planilha::definirLeitorXls(leitor);
+        const auto leitorReal =
+            qScopeGuard([] { Planilha::definirLeitorXls(aplicBinaria("/bin/leitor-xls")); });
+
+        TfrmImportaXLS d;
+        d.show();
+        d.CbSelecao->setCurrentIndex(0);
+        d.EdCaminho->setText(xls);
+        int avisosDurante = -1;
+        QTimer::singleShot(300, &d, [&] {
+            ShowMessageEspecial(QStringLiteral("Aviso durante a importação."), TipoMensagem::Aviso,
+                                {Botao::Ok}, {}, {}, 0, Botao::Ok);
+            avisosDurante = int(avisosSemEsperaAbertos().size());
+        });
+        int avisosNaMensagem = -1;
+        m_amb.notificador.aoRegistrar = [&](const NotificadorGravador::Registro &) {
+            avisosNaMensagem = int(avisosSemEsperaAbertos().size());
+        };
+        const auto semGancho = qScopeGuard([&] { m_amb.notificador.aoRegistrar = nullptr; });
+        d.BitAgis->click();
+        QCOMPARE(avisosDurante, 1);
+        QCOMPARE(m_amb.mensagens().size(), 1);
+        QCOMPARE(avisosNaMensagem, 0);
+        QCOMPARE(avisosSemEsperaAbertos().size(), 0);
     }
 
     // The file the user chose is the one converted, whichever they fill in first (the name, then the file;

@@ -2,9 +2,12 @@
 // text, values bound) and the rows it lists, the saves (edit, save, read again; a refused save rolls back,
 // keeps every change pending and loses nothing), "Zerar Sub Elementos" and "Atualizar Padrão".
 #include "AmbienteTelas.h"
+#include "Aplicacao.h"
+#include "AvisosSemEspera.h"
 #include "CadeiaDados.h"
 #include "FormEdicao.h"
 #include "FormsAjustes.h"
+#include "FuncoesTela.h"
 #include "GradeDados.h"
 #include "InicioSistema.h"
 #include "ModeloTabela.h"
@@ -548,6 +551,38 @@ class TstAjustes : public QObject
         QCOMPARE(AmbienteTelas::linhas(QStringLiteral("SELECT CATEC_ANT2 FROM DESPES WHERE PKEMP = 101")),
                  QStringList({"<null>"}));
         QVERIFY(f.isEnabled());
+    }
+
+    // A box that only informs, asked for by an event that the loop over the rows lets run (the program's
+    // notifier runs them through Aplicacao::processarEventos), opens beside the loop as a notice and goes
+    // with it, before the message that says what the loop did.
+    void restosZerarAvisoVaiComOProcesso()
+    {
+        struct GravadorComEventos : NotificadorGravador {
+            void processarEventos() override { Aplicacao::processarEventos(); }
+        } gravador;
+        NotificadorNoEscopo escopo(&gravador);
+        int avisosNaMensagem = -1;
+        gravador.aoRegistrar = [&](const NotificadorGravador::Registro &r) {
+            if (!r.pergunta)
+                avisosNaMensagem = int(avisosSemEsperaAbertos().size());
+        };
+        TFrmCatecRestos f;
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        gravador.respostas = {Botao::Sim};
+        int avisosDurante = -1;
+        QTimer::singleShot(0, &f, [&] {
+            ShowMessageEspecial(QStringLiteral("Aviso durante o processo."), TipoMensagem::Aviso, {Botao::Ok},
+                                {}, {}, 0, Botao::Ok);
+            avisosDurante = int(avisosSemEsperaAbertos().size());
+        });
+        f.BtnZerar->click();
+        QCOMPARE(avisosDurante, 1);
+        QCOMPARE(gravador.textos().last(),
+                 QStringLiteral("Processo Efetuado ! Indique Gravar para confirmar alterações!"));
+        QCOMPARE(avisosNaMensagem, 0);
+        QCOMPARE(avisosSemEsperaAbertos().size(), 0);
     }
 
     // ---- Tipo RPPS ------------------------------------------------------------------------------------

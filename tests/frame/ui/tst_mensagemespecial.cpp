@@ -2,6 +2,7 @@
 // that only informs, asked for inside a screen's work that lets the window's events run (a click during a
 // load), as a notice beside the work.
 #include "Aplicacao.h"
+#include "AvisosSemEspera.h"
 #include "CaixasModais.h"
 #include "Encerramento.h"
 #include "FuncoesTela.h"
@@ -139,6 +140,8 @@ class TstMensagemEspecial : public QObject
     void avisoVaiComSuaJanela();
     void avisoNaoSeguraOPrograma();
     void avisosFechadosComAsJanelasModais();
+    void avisosVaoComOTrabalho();
+    void avisosDoTrabalhoQueFalha();
     void caixasModaisNaoPassamDoCaso();
 };
 
@@ -468,6 +471,113 @@ void TstMensagemEspecial::avisosFechadosComAsJanelasModais()
     });
     QCOMPARE(r, Botao::Cancelar);
     QCOMPARE(caixasDe(janela).size(), 0);
+    QCOMPARE(segura.vezes, 0);
+}
+
+// The texts of the notices on screen, the oldest first.
+QStringList textosDosAvisos()
+{
+    QStringList r;
+    for (const QMessageBox *c : avisosSemEsperaAbertos())
+        r << c->text();
+    return r;
+}
+
+// A notice asked for inside a work (the work holds AvisosDoTrabalho while it lets the window's events run)
+// closes when the work ends; one asked for while no work holds it stays until read. A work inside another
+// takes its own notices with it and leaves the outer work's; the outer work's closed once it has stopped go,
+// and the ones asked for afterwards go at its end.
+void TstMensagemEspecial::avisosVaoComOTrabalho()
+{
+    const CaixaQueSegura segura;
+    QWidget janela;
+    janela.show();
+    QApplication::setActiveWindow(&janela);
+    QVERIFY(QTest::qWaitForWindowActive(&janela));
+    const auto avisar = [](const QString &texto) {
+        dentroDeUmTrabalho(
+            [&] { ShowMessageEspecial(texto, TipoMensagem::Aviso, {Botao::Ok}, {}, {}, 0, Botao::Ok); });
+    };
+    avisar(QStringLiteral("Fora de um trabalho."));
+    {
+        AvisosDoTrabalho externo;
+        avisar(QStringLiteral("Do trabalho externo, antes."));
+        {
+            const AvisosDoTrabalho interno;
+            avisar(QStringLiteral("Do trabalho interno."));
+            // Already open: brought to the front, still the outer work's.
+            avisar(QStringLiteral("Do trabalho externo, antes."));
+            QCOMPARE(textosDosAvisos(), (QStringList{"Fora de um trabalho.", "Do trabalho externo, antes.",
+                                                     "Do trabalho interno."}));
+        }
+        QCOMPARE(textosDosAvisos(), (QStringList{"Fora de um trabalho.", "Do trabalho externo, antes."}));
+        avisar(QStringLiteral("Do trabalho externo, depois."));
+        {
+            const AvisosDoTrabalho interno;
+            avisar(QStringLiteral("Do segundo trabalho interno."));
+            // The outer work stopped: its notices go, and those of the work inside it.
+            externo.fecharAvisos();
+            QCOMPARE(textosDosAvisos(), QStringList{"Fora de um trabalho."});
+            avisar(QStringLiteral("Do segundo trabalho interno, depois."));
+        }
+        avisar(QStringLiteral("Do trabalho externo, depois de parado."));
+        QCOMPARE(textosDosAvisos(),
+                 (QStringList{"Fora de um trabalho.", "Do trabalho externo, depois de parado."}));
+    }
+    QCOMPARE(textosDosAvisos(), QStringList{"Fora de um trabalho."});
+    // The next work: the one left outside every work is not its own.
+    {
+        const AvisosDoTrabalho seguinte;
+        avisar(QStringLiteral("Do trabalho seguinte."));
+    }
+    QCOMPARE(textosDosAvisos(), QStringList{"Fora de um trabalho."});
+    QCOMPARE(caixasDe(janela).size(), 1);
+    Aplicacao::fecharJanelasModais();
+    QCOMPARE(segura.vezes, 0);
+}
+
+// A work that an exception leaves, or whose window is closed while it runs, takes its notices with it.
+void TstMensagemEspecial::avisosDoTrabalhoQueFalha()
+{
+    const CaixaQueSegura segura;
+    QWidget janela;
+    janela.show();
+    QApplication::setActiveWindow(&janela);
+    QVERIFY(QTest::qWaitForWindowActive(&janela));
+    struct Falha {
+    };
+    bool escapou = false;
+    try {
+        const AvisosDoTrabalho trabalho;
+        dentroDeUmTrabalho([] {
+            ShowMessageEspecial(QStringLiteral("Aviso."), TipoMensagem::Aviso, {Botao::Ok}, {}, {}, 0,
+                                Botao::Ok);
+        });
+        QCOMPARE(avisosSemEsperaAbertos().size(), 1);
+        throw Falha{};
+    } catch (const Falha &) {
+        escapou = true;
+    }
+    QVERIFY(escapou);
+    QCOMPARE(avisosSemEsperaAbertos().size(), 0);
+    QCOMPARE(caixasDe(janela).size(), 0);
+
+    // The window closed with the work's notice on screen, the work still running: nothing is left to close.
+    auto *outra = new QWidget;
+    outra->show();
+    QApplication::setActiveWindow(outra);
+    QVERIFY(QTest::qWaitForWindowActive(outra));
+    {
+        const AvisosDoTrabalho trabalho;
+        dentroDeUmTrabalho([] {
+            ShowMessageEspecial(QStringLiteral("Aviso."), TipoMensagem::Aviso, {Botao::Ok}, {}, {}, 0,
+                                Botao::Ok);
+        });
+        QCOMPARE(caixasDe(*outra).size(), 1);
+        delete outra;
+        QCOMPARE(avisosSemEsperaAbertos().size(), 0);
+    }
+    QCOMPARE(avisosSemEsperaAbertos().size(), 0);
     QCOMPARE(segura.vezes, 0);
 }
 

@@ -2,6 +2,7 @@
 
 #include "Aplicacao.h"
 #include "ArquivoIni.h"
+#include "AvisosSemEspera.h"
 #include "BaseDados.h"
 #include "CaminhoDB.h"
 #include "DadosAplic2017.h"
@@ -40,6 +41,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopedValueRollback>
 #include <QShortcut>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -783,6 +785,10 @@ ResultadoExecucao TFrmAplic2017::BtnConfirmaClick()
             mostrarPastaSaida(local);
     }
     escolhas.local = pastaSaida();
+    // The notices opened beside the run go once it has stopped (execucaoParada), before its closing message,
+    // and at the latest when this returns or an exception leaves it.
+    AvisosDoTrabalho avisos;
+    const QScopedValueRollback<AvisosDoTrabalho *> avisosDaCarga(m_avisos, &avisos);
     m_executando = true;
     habilitarEscolhas();
     ResultadoExecucao r;
@@ -988,6 +994,13 @@ void TFrmAplic2017::fimExecucao()
 {
     DBGrid1->setEnabled(true);
     m_modeloLog->recarregar();
+}
+
+void TFrmAplic2017::execucaoParada()
+{
+    // A notice that says the load is running would contradict the closing message.
+    if (m_avisos)
+        m_avisos->fecharAvisos();
 }
 
 // ---- the log tab

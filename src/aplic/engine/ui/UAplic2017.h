@@ -11,6 +11,7 @@
 
 #include <functional>
 
+class AvisosDoTrabalho;
 class GradeDados;
 class ModeloTabela;
 class QCheckBox;
@@ -169,6 +170,7 @@ class TFrmAplic2017 : public QWidget,
     void focarDataTempestivo() override;
     void mostrarLog(bool irParaLog) override;
     void fimExecucao() override;
+    void execucaoParada() override;
 
   protected:
     void showEvent(QShowEvent *event) override;
@@ -207,6 +209,8 @@ class TFrmAplic2017 : public QWidget,
     QString m_pastaCarga;
     bool m_mostrado = false;
     bool m_executando = false;
+    // The notices opened beside the run that is going on (BtnConfirmaClick holds it); nullptr between runs.
+    AvisosDoTrabalho *m_avisos = nullptr;
     bool m_fechando = false;
     // The sending date was refused during a run: it takes the focus when the choices are on again.
     bool m_focarDataAoTerminar = false;
