@@ -12,6 +12,9 @@
 // other program. The program runs with a stand-in client library whose exit handler hangs in that case
 // (apoio/SaidaPresaComBanco.cpp), so the fault shows every time.
 //
+// SIGTERM while the start-up saves its adjustments of the database: the save rolls back and the program ends
+// in order (sinalNosAjustesDoInicio).
+//
 // SIGTERM during the start-up, the moment the program has opened the database file (its attach still going
 // on), on a virtual X server, whose connection Qt serves from a thread of its own: the start-up stops and the
 // program ends by itself within seconds, the cause in Portuguese on standard error, without a box (the
@@ -200,6 +203,71 @@ class TstEncerramentoSinal : public QObject
         qInfo("encerrado %lld ms depois do sinal", static_cast<long long>(relogio.elapsed()));
 
         // Detached: the database is free to attach and to write.
+        QVERIFY2(bancoLivre(erro), qPrintable(erro));
+    }
+
+    // SIGTERM while the start-up saves the level codes of the revenue table (its adjustments of the database,
+    // made before the main loop runs): the save stops at its next row and rolls back, and the program ends on
+    // its own within seconds, the database sound (gfix -v -full) and free. The signal used to wait for the end
+    // of the whole save, the time a session manager gives a program before it kills it. Tens of thousands of
+    // codes without levels make the save last; the database file growing tells that it is under way, and a
+    // small page cache writes its pages as it goes.
+    void sinalNosAjustesDoInicio()
+    {
+        QVERIFY2(instalar(), qPrintable(m_instalacao.erro));
+        const QString conexao = QStringLiteral("preparar_ajustes");
+        {
+            QSqlDatabase db = abrirBancoEmbutido(m_banco, conexao);
+            QSqlQuery q(db);
+            QVERIFY2(q.exec(QStringLiteral(
+                         "EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (:I < 20000) DO BEGIN INSERT INTO "
+                         "RECTAB (CODRE, NOMRE, CODRE_ORIGEM, VALIDO) VALUES ('Z' || LPAD(:I, 7, '0'), 'LINHA', "
+                         "'1112.02.00.00.00', 'S'); I = :I + 1; END END")),
+                     qPrintable(q.lastError().text()));
+        }
+        fecharConexao(conexao);
+        QVERIFY(definirCacheDoBanco(m_banco, 50));
+        const QString semNiveis = QStringLiteral("SELECT COUNT(*) FROM RECTAB WHERE CODRE_ORIGEM IS NOT NULL AND "
+                                                 "(N1 IS NULL OR N1 = '')");
+        auto contar = [&] {
+            int n = -1;
+            {
+                QSqlDatabase db = abrirBancoEmbutido(m_banco, conexao);
+                QSqlQuery q(db);
+                if (q.exec(semNiveis) && q.next())
+                    n = q.value(0).toInt();
+            }
+            fecharConexao(conexao);
+            return n;
+        };
+        const int antes = contar();
+        QVERIFY(antes > 20000);
+
+        QProcess programa;
+        QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+        ambiente.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        programa.setProcessEnvironment(ambiente);
+        programa.setWorkingDirectory(m_programa);
+        programa.setProcessChannelMode(QProcess::MergedChannels);
+        const qint64 tamanho = QFileInfo(m_banco).size();
+        programa.start(m_programa + QStringLiteral("remessa"), {});
+        QVERIFY(programa.waitForStarted(10000));
+        QElapsedTimer relogio;
+        relogio.start();
+        while (QFileInfo(m_banco).size() < tamanho + 1024 * 1024 && relogio.elapsed() < 120000 &&
+               programa.state() == QProcess::Running)
+            QThread::usleep(2000);
+        QCOMPARE(programa.state(), QProcess::Running);
+        QCOMPARE(::kill(pid_t(programa.processId()), SIGTERM), 0);
+        const qint64 sinal = relogio.elapsed();
+        QVERIFY2(terminou(programa, 30000), "o programa continuou rodando depois do sinal");
+        const QString saida = QString::fromUtf8(programa.readAll());
+        qInfo("encerrado %lld ms depois do sinal", static_cast<long long>(relogio.elapsed() - sinal));
+        QVERIFY2(programa.exitStatus() == QProcess::NormalExit, qPrintable(saida));
+        QCOMPARE(validarBanco(m_banco), QString());
+        // Rolled back: the save did not go on to its end after the signal.
+        QCOMPARE(contar(), antes);
+        QString erro;
         QVERIFY2(bancoLivre(erro), qPrintable(erro));
     }
 
