@@ -830,7 +830,7 @@ class TstBaseDados : public QObject
             param.acrescentar({QString()});
             param.mesclarAlteracoes();
             salvarPacote(param, parametros, FormaPacote::XmlUtf8);
-            // The specification where the program runs.
+            // The revenue table of codes where the program runs.
             QVERIFY(QFile::rename(especificacao, pasta() + QStringLiteral("ESPECIFICACAO_RECEITA.xml")));
             QVERIFY(QDir::setCurrent(pasta()));
         } else if (caso == QLatin1String("sem_especificacao")) {

@@ -108,6 +108,22 @@ int caixasNaTela()
 struct FalhaDesconhecida {
 };
 
+// Starts the load: by a click on its button, or, when the run is to throw FalhaDesconhecida, by what the click
+// runs, so that the exception, on its way to the program's handler, is caught here. True when it was.
+bool iniciarCarga(TFrmAplic2017 *gerador, QAbstractButton *iniciar, bool comExcecao)
+{
+    if (!comExcecao) {
+        QTest::mouseClick(iniciar, Qt::LeftButton);
+        return false;
+    }
+    try {
+        gerador->BtnConfirmaClick();
+    } catch (const FalhaDesconhecida &) {
+        return true;
+    }
+    return false;
+}
+
 // The windows that open modally above the work (other than the program's message boxes): each is recorded
 // and closed a moment later, as a user would close a screen opened by mistake, so that the work can go on.
 class JanelasAbertas
@@ -476,17 +492,7 @@ class TstBarraDuranteTrabalho : public QObject
         });
         vigia.start();
         const JanelasAbertas janelas;
-        bool escapou = false;
-        if (falha == QLatin1String("excecao")) {
-            // What the button's click runs; the exception goes on to the program's handler.
-            try {
-                gerador->BtnConfirmaClick();
-            } catch (const FalhaDesconhecida &) {
-                escapou = true;
-            }
-        } else {
-            QTest::mouseClick(iniciar, Qt::LeftButton);
-        }
+        const bool escapou = iniciarCarga(gerador, iniciar, falha == QLatin1String("excecao"));
         vigia.stop();
         QVERIFY(form);
         QVERIFY(visto);
@@ -711,17 +717,7 @@ class TstBarraDuranteTrabalho : public QObject
         });
         vigia.start();
         const JanelasAbertas janelas;
-        bool escapou = false;
-        if (fim == QLatin1String("excecao")) {
-            // What the button's click runs; the exception goes on to the program's handler.
-            try {
-                gerador->BtnConfirmaClick();
-            } catch (const FalhaDesconhecida &) {
-                escapou = true;
-            }
-        } else {
-            QTest::mouseClick(iniciar, Qt::LeftButton);
-        }
+        const bool escapou = iniciarCarga(gerador, iniciar, fim == QLatin1String("excecao"));
         vigia.stop();
         QVERIFY(form);
         QVERIFY(!emAndamento());
