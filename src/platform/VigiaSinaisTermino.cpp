@@ -114,8 +114,12 @@ void vigiar(Estado &e)
             e.destino(sinal);
             continue;
         }
-        // A write under way ends first: the engine must not stop in the middle of changing the pages.
+        // A write under way ends first: the engine must not stop in the middle of changing the pages. A
+        // program that meanwhile took the request (concluir) ends on its own.
+        const bool concluidoAntes = e.concluido;
         e.mudou.wait(trava, [&e] { return e.gravacoes == 0; });
+        if (e.concluido && !concluidoAntes)
+            continue;
         // The mutex stays held: no phase changes under the message.
         encerrar(e.mensagem, e.sinal.load());
     }

@@ -34,6 +34,13 @@ bool verdadeiro(const QVariant &v)
     return t == QLatin1String("TRUE") || t == QLatin1String("1") || t == QLatin1String("S");
 }
 
+// The output folder that cannot be made, with the system's reason.
+ErroAplicacao erroPastaSaida(const QString &pasta, const QString &motivo)
+{
+    return ErroAplicacao(QStringLiteral("Não foi possível criar a pasta \"%1\".\r%2")
+                             .arg(SistemaArquivos::caminhoReal(pasta), motivo));
+}
+
 } // namespace
 
 TdmArqs::TdmArqs(TDM &dm, TDMAplic2017 &dados, RegistroGeradores &registro)
@@ -230,8 +237,7 @@ TdmArqs::PedidoVerificado TdmArqs::verificado(const ParametrosCarga &carga, QLis
     const QString pasta = carga.pastaSaida();
     QString motivo;
     if (!SistemaArquivos::podeCriarPastas(pasta, &motivo))
-        throw ErroAplicacao(QStringLiteral("Não foi possível criar a pasta \"%1\".\r%2")
-                                .arg(SistemaArquivos::caminhoReal(pasta), motivo));
+        throw erroPastaSaida(pasta, motivo);
     return r;
 }
 
@@ -253,8 +259,7 @@ void TdmArqs::executar(const ParametrosCarga &parametros, const PedidoVerificado
     const QString pasta = parametros.pastaSaida();
     QString motivo;
     if (!SistemaArquivos::existePasta(pasta) && !SistemaArquivos::criarPastas(pasta, &motivo))
-        throw ErroAplicacao(QStringLiteral("Não foi possível criar a pasta \"%1\".\r%2")
-                                .arg(SistemaArquivos::caminhoReal(pasta), motivo));
+        throw erroPastaSaida(pasta, motivo);
     opcoes.PathAplic = pedido.pastaReferencia;
     m_ctx.definirOpcoes(opcoes);
 
