@@ -2,15 +2,17 @@
 
 #include <QTextStream>
 
-namespace {
+namespace
+{
 
 class NotificadorPadrao : public Notificador
 {
-public:
+  public:
     void mensagem(const QString &texto, TipoMensagem tipo, const QString &titulo) override
     {
         QTextStream err(stderr);
-        err << (titulo.isEmpty() ? tituloDoTipo(tipo) : titulo) << ": " << texto << Qt::endl;
+        err << (titulo.isEmpty() ? tituloDoTipo(tipo) : titulo) << ": " << textoParaConsole(texto)
+            << Qt::endl;
     }
     Botao pergunta(const QString &texto, TipoMensagem tipo, const QList<Botao> &botoes, const QString &titulo,
                    const QStringList &, Botao padrao) override
@@ -24,6 +26,14 @@ NotificadorPadrao g_padrao;
 Notificador *g_atual = nullptr;
 
 } // namespace
+
+QString textoParaConsole(const QString &texto)
+{
+    QString r = texto;
+    r.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    r.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return r;
+}
 
 QString Notificador::tituloDoTipo(TipoMensagem tipo)
 {

@@ -12,7 +12,19 @@
 enum class TipoMensagem { Aviso, Erro, Informacao, Confirmacao, Personalizada };
 
 // Buttons of a question, as the message dialogs of the system offer them.
-enum class Botao { Nenhum = 0, Ok, Cancelar, Sim, Nao, Abortar, Repetir, Ignorar, Todos, NaoParaTodos, SimParaTodos };
+enum class Botao {
+    Nenhum = 0,
+    Ok,
+    Cancelar,
+    Sim,
+    Nao,
+    Abortar,
+    Repetir,
+    Ignorar,
+    Todos,
+    NaoParaTodos,
+    SimParaTodos
+};
 
 // Titles that screens and services give their message boxes by name, the same in every file.
 namespace TitulosMensagem
@@ -23,7 +35,7 @@ inline const QString INFORMACAO = QStringLiteral("Informação");
 
 class Notificador
 {
-public:
+  public:
     virtual ~Notificador() = default;
 
     // A message box with one OK button. An empty title takes the one of the type ("Atenção", "Erro",
@@ -46,7 +58,11 @@ public:
     static QString tituloDoTipo(TipoMensagem tipo);
 };
 
-// The program-wide notifier. Never null: falls back to one that writes to standard error.
+// A message of the system as a console shows it: the message boxes' line breaks (CR, or CR LF) become
+// line feeds, since a lone CR on a terminal sends the cursor back and the next line overwrites the first.
+QString textoParaConsole(const QString &texto);
+
+// The program-wide notifier. Never null: falls back to one that writes to standard error (textoParaConsole).
 Notificador &notificador();
 // Installs n (not owned; nullptr restores the fallback). Returns the previous one.
 Notificador *definirNotificador(Notificador *n);
@@ -54,7 +70,7 @@ Notificador *definirNotificador(Notificador *n);
 // Records everything it is told, for tests; answers questions from a queue (else the default button).
 class NotificadorGravador : public Notificador
 {
-public:
+  public:
     struct Registro {
         QString texto;
         TipoMensagem tipo;
@@ -78,19 +94,19 @@ public:
     void aguarde(const QString &texto) override { avisosAguarde.append(texto); }
     QStringList textos() const;
 
-private:
+  private:
     void registrar(const Registro &r);
 };
 
 // Installs a notifier for the lifetime of a scope (tests).
 class NotificadorNoEscopo
 {
-public:
+  public:
     explicit NotificadorNoEscopo(Notificador *n) : m_anterior(definirNotificador(n)) {}
     ~NotificadorNoEscopo() { definirNotificador(m_anterior); }
     NotificadorNoEscopo(const NotificadorNoEscopo &) = delete;
     NotificadorNoEscopo &operator=(const NotificadorNoEscopo &) = delete;
 
-private:
+  private:
     Notificador *m_anterior;
 };

@@ -137,14 +137,6 @@ QString usoRemessaLote()
         "  --arquivos  nomes sem .XML; sem a opção, todos os arquivos da carga\n");
 }
 
-QString textoParaConsole(const QString &texto)
-{
-    QString r = texto;
-    r.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    r.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    return r;
-}
-
 void verificarEntidadeEAno(const ParametrosCarga &parametros, TDM &dm)
 {
     const int entidade = parametros.entidade();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Notificador.h"
 #include "UdmArqs.h"
 
 #include <QString>
@@ -30,9 +31,6 @@ struct ArgumentosRemessaLote {
 ArgumentosRemessaLote lerArgumentosRemessaLote(const QStringList &argumentos, const QString &anoPadrao);
 // The usage text.
 QString usoRemessaLote();
-// A message of the system as a console shows it: the message boxes' line breaks (CR, or CR LF) become
-// line feeds, since a lone CR on a terminal sends the cursor back and the next line overwrites the first.
-QString textoParaConsole(const QString &texto);
 
 // Throws ErroAplicacao, naming what is wrong, when the entity (other than 0) is not registered in
 // TABEMPRESA or the year is not the exercise of the open database (CADCLI.MEXER): the headless run

@@ -379,7 +379,7 @@ void TstCargasEsperadas::cargas()
 // registered, an output folder that cannot be made) or whose adjustments cannot be made (the revenue
 // specification missing) ends with exit code 1 and the reason, writes no file, leaves no output folder and
 // the revenue table as it was. A reference folder left empty in the parameter file is refused as such: the
-// revenue specification is never taken from the current folder.
+// revenue specification is never taken from the current folder. What is said reads on a terminal.
 void TstCargasEsperadas::niveisDaReceita_data()
 {
     QTest::addColumn<QString>("caso");       // what is changed in the installation for the run
@@ -458,6 +458,8 @@ void TstCargasEsperadas::niveisDaReceita()
 
     const auto [codigo, texto] = m_inst.rodarLote(outros, saida, pastaAtual);
     const QStringList depois = m_inst.receitas();
+    // Readable on a terminal, what the installation's checks say on the way included: no lone CR.
+    QVERIFY2(!texto.contains('\r'), texto.constData());
 
     if (!motivo.isEmpty()) {
         QVERIFY2(codigo == 1, texto.constData());
