@@ -5,6 +5,7 @@
 #include "ConsultaAvulsa.h"
 #include "ContextoGeracao.h"
 #include "DadosAplic2017.h"
+#include "DocumentosContrato.h"
 #include "ErroAplicacao.h"
 #include "Funcoes.h"
 #include "GravacaoDocumentos.h"
@@ -66,18 +67,6 @@ const QString CHAVE_DOCUMENTO = QStringLiteral(" WHERE NUMERO = ? AND TIPO = ? A
 // The counter rows of this file, dated by their day, month and year columns.
 const QString DATA_CONTADOR =
     QStringLiteral("CAST((CAST(S.IDPESSOA AS VARCHAR(2)) || '.' || S.MES || '.' || S.ANO) AS DATE)");
-
-// A stored file's extension that may end a file name in the load folder: one to four ASCII letters or
-// digits (the stored value could otherwise reach outside the folder or make an unusable name).
-bool extensaoValida(const QString &extensao)
-{
-    if (extensao.isEmpty() || extensao.size() > 4)
-        return false;
-    for (const QChar ch : extensao)
-        if (!(ch.isDigit() || (ch.unicode() < 128 && ch.isLetter())))
-            return false;
-    return true;
-}
 
 // The way out of a refused write that fits its cause.
 QString resolverDe(const RecusaGravacao &recusa)
@@ -179,7 +168,7 @@ void PROCESSO_LICITATORIO_DOCUMENTO(ContextoGeracao &c)
         QString nomeArquivo = l.coluna(QStringLiteral("NOME_ARQDIGITAL_TCE"));
         bool nomeNumerado = false; // the name carries this run's number
         if (numerado && l.coluna(QStringLiteral("TEM_ARQUIVO")) == S) {
-            if (!extensaoValida(extensao)) {
+            if (!DocumentosContrato::extensaoValida(extensao)) {
                 registrar(m, EXTENSAO_INVALIDA,
                           QStringLiteral("Tipo do arquivo do Documento para Licitação do modelo ") +
                               l.coluna(QStringLiteral("MODELO")) + QStringLiteral(" inválido: \"") +
