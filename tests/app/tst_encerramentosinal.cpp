@@ -208,39 +208,15 @@ class TstEncerramentoSinal : public QObject
 
     // SIGTERM while the start-up saves the level codes of the revenue table (its adjustments of the database,
     // made before the main loop runs): the save stops at its next row and rolls back, and the program ends on
-    // its own within seconds, the database sound (gfix -v -full) and free. The signal used to wait for the end
-    // of the whole save, the time a session manager gives a program before it kills it. Tens of thousands of
-    // codes without levels make the save last; the database file growing tells that it is under way, and a
+    // its own within seconds, the database sound (gfix -v -full) and free. The signal used to wait for the
+    // end of the whole save, the time a session manager gives a program before it kills it. Tens of thousands
+    // of codes without levels make the save last; the database file growing tells that it is under way, and a
     // small page cache writes its pages as it goes.
     void sinalNosAjustesDoInicio()
     {
         QVERIFY2(instalar(), qPrintable(m_instalacao.erro));
-        const QString conexao = QStringLiteral("preparar_ajustes");
-        {
-            QSqlDatabase db = abrirBancoEmbutido(m_banco, conexao);
-            QSqlQuery q(db);
-            QVERIFY2(q.exec(QStringLiteral(
-                         "EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (:I < 20000) DO BEGIN INSERT INTO "
-                         "RECTAB (CODRE, NOMRE, CODRE_ORIGEM, VALIDO) VALUES ('Z' || LPAD(:I, 7, '0'), 'LINHA', "
-                         "'1112.02.00.00.00', 'S'); I = :I + 1; END END")),
-                     qPrintable(q.lastError().text()));
-        }
-        fecharConexao(conexao);
-        QVERIFY(definirCacheDoBanco(m_banco, 50));
-        const QString semNiveis = QStringLiteral("SELECT COUNT(*) FROM RECTAB WHERE CODRE_ORIGEM IS NOT NULL AND "
-                                                 "(N1 IS NULL OR N1 = '')");
-        auto contar = [&] {
-            int n = -1;
-            {
-                QSqlDatabase db = abrirBancoEmbutido(m_banco, conexao);
-                QSqlQuery q(db);
-                if (q.exec(semNiveis) && q.next())
-                    n = q.value(0).toInt();
-            }
-            fecharConexao(conexao);
-            return n;
-        };
-        const int antes = contar();
+        QVERIFY(acrescentarReceitasSemNiveis(m_banco, 20000));
+        const int antes = receitasSemNiveis(m_banco);
         QVERIFY(antes > 20000);
 
         QProcess programa;
@@ -266,7 +242,7 @@ class TstEncerramentoSinal : public QObject
         QVERIFY2(programa.exitStatus() == QProcess::NormalExit, qPrintable(saida));
         QCOMPARE(validarBanco(m_banco), QString());
         // Rolled back: the save did not go on to its end after the signal.
-        QCOMPARE(contar(), antes);
+        QCOMPARE(receitasSemNiveis(m_banco), antes);
         QString erro;
         QVERIFY2(bancoLivre(erro), qPrintable(erro));
     }

@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QStandardPaths>
 #include <QTest>
 
@@ -81,6 +83,49 @@ bool rodarGfix(const QStringList &opcoes, const QString &arquivo, QString *texto
 bool definirCacheDoBanco(const QString &arquivo, int paginas)
 {
     return rodarGfix({QStringLiteral("-buffers"), QString::number(paginas)}, arquivo);
+}
+
+bool acrescentarReceitasSemNiveis(const QString &arquivo, int quantos)
+{
+    const QString conexao = QStringLiteral("receitas_sem_niveis");
+    QString erro;
+    {
+        QSqlDatabase db = abrirBancoEmbutido(arquivo, conexao);
+        QSqlQuery q(db);
+        if (!db.isOpen())
+            erro = db.lastError().text();
+        else if (!q.exec(QStringLiteral(
+                             "EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (:I < %1) DO BEGIN "
+                             "INSERT INTO RECTAB (CODRE, NOMRE, CODRE_ORIGEM, VALIDO) VALUES ('Z' || "
+                             "LPAD(:I, 7, '0'), 'LINHA', '1112.02.00.00.00', 'S'); I = :I + 1; END END")
+                             .arg(quantos)))
+            erro = q.lastError().text();
+    }
+    fecharConexao(conexao);
+    if (!erro.isEmpty()) {
+        QTest::qFail(qPrintable(QStringLiteral("receitas sem níveis em %1: %2").arg(arquivo, erro)), __FILE__,
+                     __LINE__);
+        return false;
+    }
+    return definirCacheDoBanco(arquivo, 50);
+}
+
+int receitasSemNiveis(const QString &arquivo)
+{
+    const QString conexao = QStringLiteral("contar_receitas_sem_niveis");
+    int n = -1;
+    {
+        QSqlDatabase db = abrirBancoEmbutido(arquivo, conexao);
+        QSqlQuery q(db);
+        if (db.isOpen() &&
+            q.exec(QStringLiteral(
+                "SELECT COUNT(*) FROM RECTAB WHERE CODRE_ORIGEM IS NOT NULL AND (N1 IS NULL OR "
+                "N1 = '')")) &&
+            q.next())
+            n = q.value(0).toInt();
+    }
+    fecharConexao(conexao);
+    return n;
 }
 
 QString validarBanco(const QString &arquivo)

@@ -32,6 +32,14 @@ bool desligarBanco(const QString &arquivo, const QString &modo);
 // returns false.
 bool definirCacheDoBanco(const QString &arquivo, int paginas);
 
+// Adds `quantos` revenue codes ("Z0000000"...) whose level codes are empty and whose origin is a code of the
+// revenue specification (1112.02), so that the start-up's adjustments save that many rows and take seconds
+// doing it; sets a small page cache (definirCacheDoBanco, 50 pages), so that the save writes its pages as it
+// goes. False, with the test's failure recorded, when the database refuses.
+bool acrescentarReceitasSemNiveis(const QString &arquivo, int quantos);
+// How many revenue codes of the database still have no level codes; -1 when it cannot be read.
+int receitasSemNiveis(const QString &arquivo);
+
 // Validates the database page by page (gfix -v -full, embedded) and returns what gfix reported: empty when
 // the database is sound (gfix says nothing), the summary of errors and warnings when it is not. Without gfix,
 // or when it fails, records the test's failure and returns the reason.

@@ -428,24 +428,6 @@ class TstRemessaLote : public QObject
         return ok;
     }
 
-    // How many revenue codes of the database still have no level codes.
-    static int receitasSemNiveis(const QString &arquivo)
-    {
-        const QString conexao = QStringLiteral("contar");
-        int n = -1;
-        {
-            QSqlDatabase db = abrirBancoEmbutido(arquivo, conexao);
-            QSqlQuery q(db);
-            if (db.isOpen() &&
-                q.exec(QStringLiteral("SELECT COUNT(*) FROM RECTAB WHERE CODRE_ORIGEM IS NOT NULL "
-                                      "AND (N1 IS NULL OR N1 = '')")) &&
-                q.next())
-                n = q.value(0).toInt();
-        }
-        fecharConexao(conexao);
-        return n;
-    }
-
     void paradaDuranteOsAjustes_data() { paradaAguardandoOBanco_data(); }
 
     // A stop asked while the program saves the level codes of the revenue table (the adjustments the
@@ -465,12 +447,7 @@ class TstRemessaLote : public QObject
         QVERIFY(!programa.isEmpty());
         nomearReferencia(programa);
         const QString banco = bancoDe(nome);
-        QVERIFY(prepararBanco(
-            banco,
-            {QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (:I < 20000) DO BEGIN "
-                            "INSERT INTO RECTAB (CODRE, NOMRE, CODRE_ORIGEM, VALIDO) VALUES ('Z' || "
-                            "LPAD(:I, 7, '0'), 'LINHA', '1112.02.00.00.00', 'S'); I = :I + 1; END END")}));
-        QVERIFY(definirCacheDoBanco(banco, 50));
+        QVERIFY(acrescentarReceitasSemNiveis(banco, 20000));
         const int semNiveis = receitasSemNiveis(banco);
         QVERIFY(semNiveis > 20000);
         const QString saida = m_pasta.path() + QStringLiteral("/saida_") + nome + QLatin1Char('/');

@@ -108,8 +108,8 @@ int caixasNaTela()
 struct FalhaDesconhecida {
 };
 
-// Starts the load: by a click on its button, or, when the run is to throw FalhaDesconhecida, by what the click
-// runs, so that the exception, on its way to the program's handler, is caught here. True when it was.
+// Starts the load: by a click on its button, or, when the run is to throw FalhaDesconhecida, by what the
+// click runs, so that the exception, on its way to the program's handler, is caught here. True when it was.
 bool iniciarCarga(TFrmAplic2017 *gerador, QAbstractButton *iniciar, bool comExcecao)
 {
     if (!comExcecao) {
@@ -187,6 +187,19 @@ class TstBarraDuranteTrabalho : public QObject
     void clicar(const QString &nome)
     {
         QTest::mouseClick(m_janela->findChild<QWidget *>(nome), Qt::LeftButton);
+    }
+
+    // The load's files ticked alone in the generator form and their generators slowed down, so that the
+    // work lasts long enough to be met (put back to their pace when `lentos` goes). Their methods in the
+    // load's order; none when the files could not be ticked.
+    QStringList cargaLenta(TFrmAplic2017 &gerador, std::unique_ptr<GeradoresLentos> &lentos)
+    {
+        const QStringList itens = itensDosArquivos(m_programa.geradores(), ARQUIVOS_DA_CARGA);
+        if (!marcarSomente(gerador, itens))
+            return {};
+        const QStringList metodos = metodosDe(m_programa.geradores(), itens);
+        lentos = std::make_unique<GeradoresLentos>(m_programa.geradores(), metodos, 150);
+        return metodos;
     }
 
     // The refusal of the click in the work's own words.
@@ -296,10 +309,8 @@ class TstBarraDuranteTrabalho : public QObject
         const QPointer<TFrmAplic2017> gerador = abrirGerador(*m_janela, saida.path());
         QVERIFY(gerador);
         QVERIFY(abrirGrupoDo(botao));
-        const QStringList itens = itensDosArquivos(m_programa.geradores(), ARQUIVOS_DA_CARGA);
-        QCOMPARE(itens.size(), ARQUIVOS_DA_CARGA.size());
-        QVERIFY(marcarSomente(*gerador, itens));
-        const GeradoresLentos lentos(m_programa.geradores(), metodosDe(m_programa.geradores(), itens), 150);
+        std::unique_ptr<GeradoresLentos> lentos;
+        QCOMPARE(cargaLenta(*gerador, lentos).size(), ARQUIVOS_DA_CARGA.size());
         m_notificador.registros.clear();
         // Clicked between two files, as the user's click reaches the window while the load lets its events
         // run, once the first file is written.
@@ -415,10 +426,8 @@ class TstBarraDuranteTrabalho : public QObject
         } else {
             gerador = abrirGerador(*m_janela, saida.path());
             QVERIFY(gerador);
-            const QStringList itens = itensDosArquivos(m_programa.geradores(), ARQUIVOS_DA_CARGA);
-            QVERIFY(marcarSomente(*gerador, itens));
-            const QStringList metodos = metodosDe(m_programa.geradores(), itens);
-            lentos = std::make_unique<GeradoresLentos>(m_programa.geradores(), metodos, 150);
+            const QStringList metodos = cargaLenta(*gerador, lentos);
+            QVERIFY(!metodos.isEmpty());
             // The second file of the load written, and then the exception; the slow generators put every
             // generator back at the end of the case.
             if (falha == QLatin1String("excecao")) {
@@ -662,10 +671,8 @@ class TstBarraDuranteTrabalho : public QObject
         } else {
             gerador = abrirGerador(*m_janela, saida.path());
             QVERIFY(gerador);
-            const QStringList itens = itensDosArquivos(m_programa.geradores(), ARQUIVOS_DA_CARGA);
-            QVERIFY(marcarSomente(*gerador, itens));
-            const QStringList metodos = metodosDe(m_programa.geradores(), itens);
-            lentos = std::make_unique<GeradoresLentos>(m_programa.geradores(), metodos, 150);
+            const QStringList metodos = cargaLenta(*gerador, lentos);
+            QVERIFY(!metodos.isEmpty());
             // The exception once the notice has taken the focus, after the file that is being written.
             if (fim == QLatin1String("excecao"))
                 for (const QString &metodo : metodos.mid(1)) {
