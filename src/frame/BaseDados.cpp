@@ -14,6 +14,7 @@
 #include "PastaReferencia.h"
 #include "SaidaComBanco.h"
 #include "SistemaArquivos.h"
+#include "TransacaoGravacao.h"
 #include "TrataErros.h"
 
 #include <QAtomicInt>
@@ -22,8 +23,10 @@
 #include <QLocale>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QSqlQuery>
 
 #include <array>
+#include <optional>
 
 #include <sys/resource.h>
 
@@ -624,13 +627,6 @@ AjusteBanco TDM::VerificaNivelCODRE(const std::function<bool()> &interromper)
         resultado.fim = AjusteBanco::Fim::Interrompido;
         return true;
     };
-    // Each correction commits on its own, before the stop is looked at again.
-    auto corrigir = [&parar](const QString &sql) {
-        if (parar())
-            return false;
-        ExecutaSQL(sql);
-        return true;
-    };
 
     CdsAux.fechar();
     CdsAux.definirComando(
@@ -682,43 +678,84 @@ AjusteBanco TDM::VerificaNivelCODRE(const std::function<bool()> &interromper)
                 p = v;
             }
         }
-        if (parar())
-            return resultado;
+    }
+
+    // The levels and the fixed corrections made over them stand or fall together: one transaction, and the
+    // stop is looked at last before its commit, so that a stop leaves RECTAB as it was or whole. Otherwise
+    // a stop between two commits left the levels without their corrections, which no later start makes
+    // again once every code has its levels.
+    if (parar())
+        return resultado;
+    std::optional<TransacaoGravacao> transacao(std::in_place, *this);
+    auto recusada = [&resultado](const QSqlError &erro) {
+        resultado.fim = AjusteBanco::Fim::NaoGravado;
+        resultado.erro = erro;
+        return resultado;
+    };
+    if (!transacao->ativa())
+        return recusada(transacao->erro());
+    // A correction the database refuses is left out (only its statement is undone), as its result has
+    // always been ignored.
+    auto corrigir = [this](const QString &sql) {
+        QSqlQuery q(conexaoAtual());
+        q.exec(sql);
+    };
+
+    bool niveis = false; // the levels are in the transaction
+    if (quant != 0 && CdsRecTAB.tabela().alteracoesPendentes() > 0) {
         CdsRecTAB.interromperGravacao = interromper;
         const auto semInterrupcao = qScopeGuard([this] { CdsRecTAB.interromperGravacao = {}; });
-        if (!CdsRecTAB.salvar(QString())) {
-            if (CdsRecTAB.ultimoResultado().interrompida) {
-                resultado.fim = AjusteBanco::Fim::Interrompido;
-                return resultado;
-            }
+        const int erros = CdsRecTAB.aplicarAlteracoes();
+        // A row that failed under a stop is the stop's (a write cancelled while it waited for a lock).
+        if (CdsRecTAB.ultimoResultado().interrompida || (erros != 0 && parar())) {
+            resultado.fim = AjusteBanco::Fim::Interrompido;
+            return resultado;
+        }
+        if (erros != 0) {
+            // The levels are rolled back; the fixed corrections still run, on their own.
             resultado.fim = AjusteBanco::Fim::NaoGravado;
             resultado.erro = CdsRecTAB.ultimoResultado().primeiroErro();
+            transacao.reset();
+            transacao.emplace(*this);
+            if (!transacao->ativa())
+                return resultado;
+        } else {
+            niveis = true;
         }
-
-        if (!corrigir(QStringLiteral(
-                "UPDATE RECTAB SET N1 = '1.0.0.0.00.00.00', N2 = '1.9.0.0.00.00.00', N3 = "
-                "'1.9.1.0.00.00.00', "
-                "N4 = '1.9.1.8.00.00.00', N5 = '1.9.1.8.21.00.00', N6 = '1.9.1.8.21.00.00', N7 = "
-                "'1.9.1.8.21.00.00', "
-                "N8 = '1.9.1.8.21.00.00' WHERE CODRE_ORIGEM = '1918.21.00.00.00' AND N4 = "
-                "'1.9.1.8.21.00.00'")) ||
-            !corrigir(QStringLiteral(
-                "UPDATE RECTAB SET N1 = '9.0.0.0.00.00.00', N2 = '9.5.0.0.00.00.00', N3 = "
-                "'9.5.1.0.00.00.00', "
-                "N4 = '9.5.1.0.00.00.00', N5 = '9.5.1.0.00.00.00', N6 = '9.5.1.0.00.00.00', N7 = "
-                "'9.5.1.0.00.00.00', "
-                "N8 = '9.5.1.0.00.00.00' WHERE CODRE_ORIGEM = '9510.00.00.00.00'")) ||
-            !corrigir(QStringLiteral(
-                "UPDATE RECTAB SET N1 = '9.0.0.0.00.00.00', N2 = '9.5.0.0.00.00.00', N3 = "
-                "'9.5.0.0.00.00.00', "
-                "N4 = '9.5.0.0.00.00.00', N5 = '9.5.0.0.00.00.00', N6 = '9.5.0.0.00.00.00', N7 = "
-                "'9.5.0.0.00.00.00', "
-                "N8 = '9.5.0.0.00.00.00' WHERE CODRE_ORIGEM = '9500.00.00.00.00'")))
-            return resultado;
+    }
+    if (quant != 0) {
+        corrigir(
+            QStringLiteral("UPDATE RECTAB SET N1 = '1.0.0.0.00.00.00', N2 = '1.9.0.0.00.00.00', N3 = "
+                           "'1.9.1.0.00.00.00', "
+                           "N4 = '1.9.1.8.00.00.00', N5 = '1.9.1.8.21.00.00', N6 = '1.9.1.8.21.00.00', N7 = "
+                           "'1.9.1.8.21.00.00', "
+                           "N8 = '1.9.1.8.21.00.00' WHERE CODRE_ORIGEM = '1918.21.00.00.00' AND N4 = "
+                           "'1.9.1.8.21.00.00'"));
+        corrigir(
+            QStringLiteral("UPDATE RECTAB SET N1 = '9.0.0.0.00.00.00', N2 = '9.5.0.0.00.00.00', N3 = "
+                           "'9.5.1.0.00.00.00', "
+                           "N4 = '9.5.1.0.00.00.00', N5 = '9.5.1.0.00.00.00', N6 = '9.5.1.0.00.00.00', N7 = "
+                           "'9.5.1.0.00.00.00', "
+                           "N8 = '9.5.1.0.00.00.00' WHERE CODRE_ORIGEM = '9510.00.00.00.00'"));
+        corrigir(
+            QStringLiteral("UPDATE RECTAB SET N1 = '9.0.0.0.00.00.00', N2 = '9.5.0.0.00.00.00', N3 = "
+                           "'9.5.0.0.00.00.00', "
+                           "N4 = '9.5.0.0.00.00.00', N5 = '9.5.0.0.00.00.00', N6 = '9.5.0.0.00.00.00', N7 = "
+                           "'9.5.0.0.00.00.00', "
+                           "N8 = '9.5.0.0.00.00.00' WHERE CODRE_ORIGEM = '9500.00.00.00.00'"));
     }
     corrigir(QStringLiteral(
         "UPDATE RECTAB SET N1 = '7.0.0.0.00.00.00', N2 = '7.2.0.0.00.00.00', N3 = '7.2.1.0.00.00.00', "
         "N4 = '7.2.1.0.00.00.00', N5 = '7.2.1.0.00.00.00', N6 = '7.2.1.0.99.01.00', N7 = '7.2.1.0.99.01.00', "
         "N8 = '7.2.1.0.99.01.00' WHERE CODRE_ORIGEM = '7210.99.01.00.00'"));
+    if (parar())
+        return resultado;
+    if (!transacao->confirmar()) {
+        if (parar())
+            return resultado;
+        return recusada(transacao->erro());
+    }
+    if (niveis)
+        CdsRecTAB.tabela().mesclarAlteracoes();
     return resultado;
 }

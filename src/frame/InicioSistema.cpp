@@ -229,11 +229,9 @@ AjusteBanco ajustarBancoNaAbertura(TDM &dm, const std::function<bool()> &interro
     AjusteBanco resultado = dm.VerificaNivelCODRE(interromper);
     if (resultado.fim == AjusteBanco::Fim::Interrompido)
         return resultado;
-    if (interromper && interromper()) {
-        resultado.fim = AjusteBanco::Fim::Interrompido;
-        return resultado;
-    }
-    // Fails harmlessly once the column is that wide already.
+    // Once the revenue table's repair is committed, a stop is no longer "nothing kept": the one statement
+    // left runs and the caller sees the stop afterwards. Fails harmlessly once the column is that wide
+    // already.
     ExecutaSQL(QStringLiteral("ALTER TABLE TCEMT_DOCDiversos ALTER TIPO TYPE VARCHAR(50);"));
     return resultado;
 }

@@ -23,8 +23,9 @@ int anoExercicio();
 // first. Throws what VerificaNivelCODRE throws (PARAM_TCEMT_PCASP.XML or the revenue specification missing or
 // unreadable, a database error). NaoGravado when the level codes read could not be saved (nothing of them
 // was). A stop asked from outside (VigiaSinaisTermino::paradaSolicitada: a termination signal) is looked at
-// before each row saved and each statement: the save under way rolls back, nothing further is written and
-// the result is Interrompido, so that the process can detach and end in order.
+// before each row saved and before the repair's commit: the repair rolls back whole, nothing further is
+// written and the result is Interrompido, so that the process can detach and end in order. A stop that comes
+// after that commit leaves the repair made (Feito; the caller looks at the stop itself).
 AjusteBanco ajustarBancoNaAbertura(TDM &dm);
 // The same, with the stop asked of interromper instead.
 AjusteBanco ajustarBancoNaAbertura(TDM &dm, const std::function<bool()> &interromper);

@@ -856,28 +856,62 @@ class TstBaseDados : public QObject
         QCOMPARE(outroUsuario(niveis).toString(), antes);
     }
 
-    // A stop asked while the level codes are saved (the interruption asked before each row): the rows sent
-    // are rolled back, no fixed correction runs, and the answer says so. Without a stop the same save fills
-    // them.
+    // A stop asked while the level codes are saved (the interruption asked before the save, before each row
+    // and before the commit), at each point: the levels and their fixed corrections stand or fall together,
+    // so RECTAB is left as it was, no transaction stays open, and the answer says so. The code 1918.21 is its
+    // own parent here, so that its levels need the fixed correction: a stop between the levels' commit and
+    // the corrections' used to leave it with N4 = 1.9.1.8.21.00.00 for good. Without a stop the same save
+    // fills and corrects them, asking once before the save, once per row and once before the commit.
+    void verificaNivelCODREInterrompida_data()
+    {
+        QTest::addColumn<int>("parada"); // the call that first answers true; from the last when negative
+        QTest::newRow("antes da gravação") << 1;
+        QTest::newRow("primeira linha") << 2;
+        QTest::newRow("segunda linha") << 3;
+        QTest::newRow("última linha") << -2;
+        QTest::newRow("antes da confirmação") << -1;
+    }
+
     void verificaNivelCODREInterrompida()
     {
-        prepararEspecificacao(QStringLiteral("1.9.1.8.00.00.00"));
-        const QString niveis =
-            QStringLiteral("SELECT LIST(CODRE || ':' || COALESCE(N1, '') || COALESCE(N6, ''), "
-                           "',') FROM (SELECT * FROM RECTAB ORDER BY CODRE)");
+        QFETCH(int, parada);
+        prepararEspecificacao(QStringLiteral("1.9.1.8.21.00.00"));
+        const QString niveis = QStringLiteral(
+            "SELECT LIST(CODRE || ':' || COALESCE(N1, '') || COALESCE(N2, '') || COALESCE(N3, '') || "
+            "COALESCE(N4, '') || COALESCE(N5, '') || COALESCE(N6, '') || COALESCE(N7, '') || COALESCE(N8, "
+            "''), "
+            "',') FROM (SELECT * FROM RECTAB ORDER BY CODRE)");
         const QString antes = outroUsuario(niveis).toString();
+        // The calls a whole save makes: before it, one per row (the levels are read by the first call) and
+        // before the commit.
         int perguntas = 0;
-        // Asked once before the save and once before each row: the second row is not sent.
-        const AjusteBanco r = m_dm->VerificaNivelCODRE([&perguntas] { return ++perguntas > 2; });
+        int total = 0;
+        const AjusteBanco r = m_dm->VerificaNivelCODRE([&] {
+            if (++perguntas == 1)
+                total = m_dm->CdsRecTAB.tabela().alteracoesPendentes() + 2;
+            return perguntas >= (parada > 0 ? parada : total + 1 + parada);
+        });
+        QVERIFY2(total > 4, qPrintable(QString::number(total)));
         QCOMPARE(int(r.fim), int(AjusteBanco::Fim::Interrompido));
-        QCOMPARE(perguntas, 3);
-        QCOMPARE(outroUsuario(niveis).toString(), antes);
+        QCOMPARE(perguntas, parada > 0 ? parada : total + 1 + parada);
+        const QString interrompido = outroUsuario(niveis).toString();
         QVERIFY(!m_dm->emTransacao());
         QVERIFY(m_notificador.registros.isEmpty());
 
-        const AjusteBanco inteiro = m_dm->VerificaNivelCODRE([] { return false; });
+        int inteiras = 0;
+        const AjusteBanco inteiro = m_dm->VerificaNivelCODRE([&inteiras] {
+            ++inteiras;
+            return false;
+        });
         QCOMPARE(int(inteiro.fim), int(AjusteBanco::Fim::Feito));
-        QVERIFY(outroUsuario(niveis).toString() != antes);
+        QCOMPARE(inteiras, total);
+        const QString depois = outroUsuario(niveis).toString();
+        QVERIFY(depois != antes);
+        QCOMPARE(outroUsuario(QStringLiteral("SELECT N4 FROM RECTAB WHERE CODRE_ORIGEM = '1918.21.00.00.00'"))
+                     .toString(),
+                 QStringLiteral("1.9.1.8.00.00.00"));
+        // As it was (every stop point comes before the one commit).
+        QCOMPARE(interrompido, antes);
     }
 
     // ---- SQL helper routines ---------------------------------------------------------------------------
