@@ -128,10 +128,11 @@ class Gravador : public GravadorConsultas
 // A benchmark stopped from outside: said once the database is detached, ended by the signal's exit code.
 int interrompido()
 {
-    const int sinal = VigiaSinaisTermino::concluir({});
-    std::fprintf(stderr,
-                 "bench_carga interrompido (sinal de término recebido): o banco de dados foi fechado em "
-                 "ordem.\n");
+    std::fflush(stderr);
+    const int sinal = VigiaSinaisTermino::concluir(
+        {},
+        QStringLiteral("bench_carga interrompido (sinal de término recebido): o banco de dados foi fechado "
+                       "em ordem."));
     return VigiaSinaisTermino::codigoSaida(sinal ? sinal : SIGTERM);
 }
 

@@ -18,8 +18,9 @@ bool ExecutaSQL(const QString &sql, const QVariantList &parametros)
         return false;
     try {
         // Outside a transaction the statement commits on its own: a stop from outside waits for it.
-        const VigiaSinaisTermino::GravacaoEmCurso gravacao;
-        QSqlQuery q(DM->Conexao());
+        const QSqlDatabase banco = DM->Conexao();
+        const VigiaSinaisTermino::GravacaoEmCurso gravacao(banco);
+        QSqlQuery q(banco);
         if (!q.prepare(sql))
             return false;
         for (const auto &p : parametros)

@@ -11,10 +11,10 @@ TransacaoGravacao::TransacaoGravacao(TDM &dm, Aberta aberta) : m_dm(&dm)
         m_ativa = true;
         m_manter = aberta == Aberta::Manter;
         if (!m_manter)
-            m_gravacao.emplace(); // ended here
+            m_gravacao.emplace(m_dm->conexaoAtual()); // ended here
         return;
     }
-    m_gravacao.emplace();
+    m_gravacao.emplace(m_dm->Conexao());
     m_iniciada = m_dm->iniciarTransacao();
     m_ativa = m_iniciada;
     if (!m_ativa) {
@@ -25,7 +25,7 @@ TransacaoGravacao::TransacaoGravacao(TDM &dm, Aberta aberta) : m_dm(&dm)
 
 TransacaoGravacao::TransacaoGravacao(const QSqlDatabase &banco) : m_banco(banco)
 {
-    m_gravacao.emplace();
+    m_gravacao.emplace(m_banco);
     if (!m_banco.transaction()) {
         m_erro = m_banco.lastError();
         throw ErroBanco(m_erro);

@@ -27,7 +27,7 @@ QSqlQuery executar(const QSqlDatabase &banco, const QString &sql, const QVariant
 QSqlQuery executarOuFalhar(const QSqlDatabase &banco, const QString &sql, const QVariantList &valores)
 {
     // A statement outside a transaction commits on its own: a stop from outside waits for it.
-    const VigiaSinaisTermino::GravacaoEmCurso gravacao;
+    const VigiaSinaisTermino::GravacaoEmCurso gravacao(banco);
     return executar(banco, sql, valores);
 }
 

@@ -1019,7 +1019,7 @@ ResultadoAtualizacao ProvedorDados::aplicarAlteracoes(const TabelaMemoria &tabel
     };
 
     // Outside a transaction each statement commits on its own: a stop from outside waits for the rows sent.
-    const VigiaSinaisTermino::GravacaoEmCurso gravacao;
+    const VigiaSinaisTermino::GravacaoEmCurso gravacao(m_banco);
     for (qsizetype n = 0; n < pendentes.size(); ++n) {
         const int fisica = pendentes[n];
         const TabelaMemoria::Linha &linha = tabela.linhaFisica(fisica);

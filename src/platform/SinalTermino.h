@@ -5,17 +5,18 @@
 class QSocketNotifier;
 
 // The end of the program asked from outside, into the event loop: SIGTERM, which the desktop sends to every
-// program at log-out (and a service manager at stop, followed by SIGKILL when the program has not gone), and
-// SIGINT (Ctrl+C in the terminal that started it).
+// program at log-out (and a service manager at stop, followed by SIGKILL when the program has not gone),
+// SIGINT (Ctrl+C in the terminal that started it) and SIGHUP (that terminal closed, a remote session
+// dropped).
 //
-// The program blocks both signals in every thread before it starts any, and one thread of their own takes
+// The program blocks these signals in every thread before it starts any, and one thread of their own takes
 // them (VigiaSinaisTermino::iniciar, first in main): the database client library installs handlers of its
-// own for both at its first attach, which would shut its attachments down from another thread and leave the
-// program running on a dead connection; blocked everywhere, they never run. While this object lives the
-// watcher hands each signal on to it (encaminharAoSinal) through a socket pair, and the event loop of the
-// thread that made the object reads it and emits recebido(), where anything may be done (close the windows,
-// roll back, detach). Without the watcher running the object takes nothing. One object at a time: the
-// application's.
+// own for SIGTERM and SIGINT at its first attach, which would shut its attachments down from another thread
+// and leave the program running on a dead connection; blocked everywhere, they never run. While this object
+// lives the watcher hands each signal on to it (encaminharAoSinal) through a socket pair, and the event loop
+// of the thread that made the object reads it and emits recebido(), where anything may be done (close the
+// windows, roll back, detach). Without the watcher running the object takes nothing. One object at a time:
+// the application's.
 class SinalTermino : public QObject
 {
     Q_OBJECT
@@ -27,7 +28,7 @@ class SinalTermino : public QObject
     SinalTermino(const SinalTermino &) = delete;
     SinalTermino &operator=(const SinalTermino &) = delete;
 
-    // The last signal taken (SIGTERM, SIGINT); 0 before the first.
+    // The last signal taken (SIGTERM, SIGINT, SIGHUP); 0 before the first.
     int sinal() const { return m_sinal; }
 
   signals:

@@ -5,13 +5,16 @@
 #include <chrono>
 #include <functional>
 
-// SIGTERM and SIGINT blocked in every thread of the process and taken by one thread of their own: the
-// headless load acts on them here; the program with windows has them handed on to its event loop
-// (SinalTermino, encaminharAoSinal).
+class QSqlDatabase;
+
+// SIGTERM, SIGINT and SIGHUP blocked in every thread of the process and taken by one thread of their own:
+// the headless load acts on them here; the program with windows has them handed on to its event loop
+// (SinalTermino, encaminharAoSinal). SIGHUP (a closed terminal, a dropped remote session) is taken as the
+// other two are, with its own exit code; SIGQUIT keeps its default, the end at once.
 //
-// iniciar() runs first in main, before any other thread exists: it blocks both signals in the calling
+// iniciar() runs first in main, before any other thread exists: it blocks the signals in the calling
 // thread, so that every thread started later inherits the block, the database client library's included.
-// That library installs handlers of its own for both signals at its first attach, which shut its
+// That library installs handlers of its own for SIGTERM and SIGINT at its first attach, which shut its
 // attachments down from another thread while the program goes on with them (a run ended with the engine's
 // "connection shutdown", now and then a crash inside the library); blocked everywhere, they never run. One
 // thread, started by iniciar and living to the end of the process, waits for the signals (sigwait) and
@@ -28,6 +31,14 @@
 // Whatever the phase, the process is never ended while a database write is under way (GravacaoEmCurso): the
 // end waits for the write to commit or roll back, so that the engine never stops in the middle of changing
 // the database's pages (a database left that way fails its validation, gfix -v -full).
+// That wait has a bound. A write waits without end for a record that another station holds (a server, or the
+// engine in Classic mode) and has not committed; once a stop was asked, a write of a known attachment that
+// is still under way a second after the stop (or after its own start, when later) has what its attachment
+// runs cancelled (fb_cancel_operation): the statement fails with the engine's "operation was cancelled", the
+// write's own code rolls its transaction back, and the stop goes on. Past the deadline of pedirParadaAoSinal
+// it is cancelled at once. In every phase: the immediate one, one without a deadline (whose program then
+// sees its write fail and stops) and the one that hands the signals on (whose event loop the write holds
+// still). gravacaoCancelada tells the program, and a phase may say another message when it happened.
 // A process started from here inherits the block: the signal mask passes through fork and exec, and Qt keeps
 // it for what QProcess starts (start and startDetached alike). A child that must stop at these signals calls
 // desbloquearNoFilho between its fork and its exec: the .xls reader from QProcess::setChildProcessModifier,
@@ -41,11 +52,14 @@ namespace VigiaSinaisTermino
 // false when the watcher could not start (the signals then keep what handled them).
 bool iniciar(const QString &mensagem);
 
-// From now on a signal ends the process at once with this message (none when empty).
-void encerrarAoSinal(const QString &mensagem);
-// From now on a signal asks the program to stop; past the deadline it ends the process with this message.
-// The deadline runs from the signal, or from this call when the signal came before it.
-void pedirParadaAoSinal(std::chrono::milliseconds prazo, const QString &mensagem);
+// From now on a signal ends the process at once with this message (none when empty); mensagemCancelada,
+// when not empty, instead when a write under way had to be cancelled first.
+void encerrarAoSinal(const QString &mensagem, const QString &mensagemCancelada = {});
+// From now on a signal asks the program to stop; past the deadline it ends the process with this message
+// (mensagemCancelada, when not empty, when a write under way was cancelled). The deadline runs from the
+// signal, or from this call when the signal came before it.
+void pedirParadaAoSinal(std::chrono::milliseconds prazo, const QString &mensagem,
+                        const QString &mensagemCancelada = {});
 // From now on a signal only asks the program to stop: the program ends on its own, however long that takes.
 void pedirParadaSemPrazo();
 
@@ -59,21 +73,31 @@ bool ativo();
 
 // A signal was taken (not one ignored from the start).
 bool paradaSolicitada();
+// A write under way was cancelled because it held a stop past its bound (it waited, most likely, for a
+// record that another station holds): nothing of it was kept.
+bool gravacaoCancelada();
 // The program is ending on its own: a request taken before this no longer ends the process (the program
-// says it and ends with codigoSaida), and a later signal ends it at once with this message. Returns the
-// signal taken before (0 when none).
-int concluir(const QString &mensagem);
+// ends with codigoSaida), and a later signal ends it at once with this message. When a signal was taken
+// before and mensagemDaParada is not empty, it is said here on standard error (after what the program
+// printed, which it must have flushed), and a later signal ends the process without a word, so that the
+// stop's message is said once and never replaced. Returns the signal taken before (0 when none).
+int concluir(const QString &mensagem, const QString &mensagemDaParada = {});
 
 // A database write under way for as long as the object lives (a transaction from its start to its commit or
 // roll-back, a statement that commits on its own): a signal that would end the process waits for its end.
-// Any thread; several may live at once.
+// Given the connection it writes on (an open Firebird one), what that attachment runs can be cancelled when
+// the write holds a stop past its bound. Any thread; several may live at once.
 class GravacaoEmCurso
 {
   public:
     GravacaoEmCurso();
+    explicit GravacaoEmCurso(const QSqlDatabase &banco);
     ~GravacaoEmCurso();
     GravacaoEmCurso(const GravacaoEmCurso &) = delete;
     GravacaoEmCurso &operator=(const GravacaoEmCurso &) = delete;
+
+  private:
+    unsigned int m_banco = 0; // the attachment's handle (isc_db_handle); 0 when it cannot be cancelled
 };
 
 // In a child process, between its fork and its exec: SIGTERM, SIGINT and SIGHUP unblocked, so that the
@@ -82,7 +106,7 @@ class GravacaoEmCurso
 void desbloquearNoFilho();
 
 // The exit code of a program ended by the signal: 128 + its number, as a shell reports a program the
-// signal killed (143 for SIGTERM, 130 for SIGINT).
+// signal killed (143 for SIGTERM, 130 for SIGINT, 129 for SIGHUP).
 int codigoSaida(int sinal);
 
 } // namespace VigiaSinaisTermino

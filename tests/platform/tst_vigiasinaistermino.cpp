@@ -1,5 +1,5 @@
-// SIGTERM and SIGINT in a program without an event loop, each case in a child process of its own (the watcher
-// lives to the end of its process and ends it): at once with the phase's message, or as a request the
+// SIGTERM, SIGINT and SIGHUP in a program without an event loop, each case in a child process of its own (the
+// watcher lives to the end of its process and ends it): at once with the phase's message, or as a request the
 // program takes within the deadline (or with no deadline at all), or, past it, ended with the message, but
 // never in the middle of a database write, which ends first; by the exit code 128 + signal,
 // never by the signal itself. A handler installed afterwards (the client library's) never runs, also with a
@@ -60,7 +60,8 @@ enum class Caso {
     SemPrazoConcluida,
     SemPrazoDepoisComPrazo,
     GravacaoAlemDoPrazo,
-    GravacaoNaImediata
+    GravacaoNaImediata,
+    SegundoSinalAoConcluir
 };
 
 [[noreturn]] void filho(Caso caso, int sinal)
@@ -123,6 +124,18 @@ enum class Caso {
         for (;;)
             std::this_thread::sleep_for(1s);
     }
+    case Caso::SegundoSinalAoConcluir:
+        // A second signal while the program ends on its own after the first: the stop's message, said when
+        // the program concludes, is said once and not replaced by the message of the end.
+        VigiaSinaisTermino::pedirParadaSemPrazo();
+        ::kill(::getpid(), sinal);
+        while (!VigiaSinaisTermino::paradaSolicitada())
+            std::this_thread::sleep_for(1ms);
+        ::kill(::getpid(), sinal);
+        std::this_thread::sleep_for(100ms);
+        VigiaSinaisTermino::concluir(QStringLiteral("depois do fim"), QStringLiteral("mensagem da parada"));
+        std::this_thread::sleep_for(300ms);
+        ::_exit(42);
     case Caso::DepoisDeConcluir:
         VigiaSinaisTermino::concluir(QStringLiteral("depois do fim"));
         break;
@@ -179,6 +192,9 @@ class TstVigiaSinaisTermino : public QObject
         // clang-format off
         QTest::newRow("imediata SIGTERM") << int(Caso::Imediata) << int(SIGTERM) << 143 << QByteArray("mensagem imediata\n");
         QTest::newRow("imediata SIGINT") << int(Caso::Imediata) << int(SIGINT) << 130 << QByteArray("mensagem imediata\n");
+        QTest::newRow("imediata SIGHUP") << int(Caso::Imediata) << int(SIGHUP) << 129 << QByteArray("mensagem imediata\n");
+        QTest::newRow("sem prazo, atendida pelo programa, SIGHUP") << int(Caso::SemPrazoConcluida) << int(SIGHUP) << 42 << QByteArray("parou\n");
+        QTest::newRow("segundo sinal ao concluir") << int(Caso::SegundoSinalAoConcluir) << int(SIGTERM) << 143 << QByteArray("mensagem da parada\n");
         QTest::newRow("adiada, prazo vencido") << int(Caso::AdiadaSemConcluir) << int(SIGTERM) << 143 << QByteArray("prazo vencido\n");
         QTest::newRow("adiada, atendida pelo programa") << int(Caso::AdiadaConcluida) << int(SIGINT) << 42 << QByteArray("parou\n");
         QTest::newRow("depois de concluir") << int(Caso::DepoisDeConcluir) << int(SIGTERM) << 143 << QByteArray("depois do fim\n");
@@ -208,6 +224,7 @@ class TstVigiaSinaisTermino : public QObject
             ::dup2(tubo[1], STDERR_FILENO);
             std::signal(SIGTERM, SIG_DFL);
             std::signal(SIGINT, SIG_DFL);
+            std::signal(SIGHUP, SIG_DFL);
             filho(Caso(caso), sinal);
         }
         ::close(tubo[1]);

@@ -5,11 +5,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStandardPaths>
 #include <QTest>
 
+#include <filesystem>
 #include <unistd.h>
 
 QString caminhoBancoModelo()
@@ -134,6 +136,73 @@ QString validarBanco(const QString &arquivo)
     if (!rodarGfix({QStringLiteral("-v"), QStringLiteral("-full")}, arquivo, &texto))
         return QStringLiteral("gfix -v -full não pôde ser executado");
     return texto;
+}
+
+QString validarBancoSalvoVersoesOrfas(const QString &arquivo, int &orfas)
+{
+    orfas = 0;
+    const QString relato = validarBanco(arquivo);
+    if (relato.isEmpty())
+        return relato;
+    // Only record-level warnings are looked into; any other line stays in what is returned.
+    const QRegularExpression avisos(QStringLiteral("^Number of record level warnings\\s*:\\s*(\\d+)$"));
+    int avisosDeRegistro = 0;
+    QStringList outros;
+    for (const QString &linha : relato.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        const QString l = linha.trimmed();
+        if (l == QLatin1String("Summary of validation errors"))
+            continue;
+        if (const auto m = avisos.match(l); m.hasMatch()) {
+            avisosDeRegistro = m.captured(1).toInt();
+            continue;
+        }
+        outros << l;
+    }
+    if (avisosDeRegistro > 0) {
+        QProcess p;
+        p.setProcessChannelMode(QProcess::MergedChannels);
+        p.start(QStringLiteral("fbsvcmgr"),
+                {QStringLiteral("service_mgr"), QStringLiteral("-user"), QStringLiteral("SYSDBA"),
+                 QStringLiteral("action_validate"), QStringLiteral("dbname"), arquivo});
+        if (!p.waitForFinished(60000)) {
+            p.kill();
+            p.waitForFinished(5000);
+        }
+        const QRegularExpression orfa(QStringLiteral("Warning: Relation has (\\d+) orphan backversions"));
+        for (const QString &linha : QString::fromLocal8Bit(p.readAll()).split(QLatin1Char('\n'))) {
+            if (const auto m = orfa.match(linha); m.hasMatch())
+                orfas += m.captured(1).toInt();
+        }
+        if (orfas != avisosDeRegistro)
+            outros << QStringLiteral("%1 avisos de registro, %2 deles de versões órfãs")
+                          .arg(avisosDeRegistro)
+                          .arg(orfas);
+    }
+    return outros.join(QLatin1Char('\n'));
+}
+
+bool usarMotorClassico(const QString &pasta)
+{
+    namespace fs = std::filesystem;
+    const QString raiz = QDir(pasta).filePath(QStringLiteral("firebird"));
+    const QString travas = QDir(pasta).filePath(QStringLiteral("travas"));
+    std::error_code ec;
+    fs::create_directories(fs::path(pasta.toStdString()), ec);
+    fs::copy(fs::path(QStringLiteral(APLIC_FIREBIRD_RAIZ).toStdString()), fs::path(raiz.toStdString()),
+             fs::copy_options::recursive | fs::copy_options::copy_symlinks, ec);
+    if (!ec)
+        fs::remove(fs::path(QDir(raiz).filePath(QStringLiteral("firebird.conf")).toStdString()), ec);
+    QFile conf(QDir(raiz).filePath(QStringLiteral("firebird.conf")));
+    if (ec || !QDir().mkpath(travas) || !conf.open(QIODevice::WriteOnly) ||
+        conf.write("ServerMode = Classic\n") < 0 || !conf.flush()) {
+        QTest::qFail(qPrintable(QStringLiteral("Não foi possível preparar o motor em modo Classic em %1: %2")
+                                    .arg(pasta, QString::fromStdString(ec.message()))),
+                     __FILE__, __LINE__);
+        return false;
+    }
+    qputenv("FIREBIRD", QFile::encodeName(raiz));
+    qputenv("FIREBIRD_LOCK", QFile::encodeName(travas));
+    return true;
 }
 
 bool colocarEmModoSomenteLeitura(const QString &arquivo)

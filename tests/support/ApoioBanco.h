@@ -45,6 +45,21 @@ int receitasSemNiveis(const QString &arquivo);
 // or when it fails, records the test's failure and returns the reason.
 QString validarBanco(const QString &arquivo);
 
+// The engine's validation of a database that a cancelled write touched: gfix -v -full (as validarBanco), with
+// the record-level warnings it reports told apart by the online validation (fbsvcmgr action_validate), which
+// names them. A lock wait that is cancelled (fb_cancel_operation) leaves the copy of the old record that the
+// engine stored before it began to wait, which nothing points to: an "orphan back version", a warning that
+// takes a few bytes and nothing else (Firebird 3.0.11 leaves it whether the wait is cancelled or the
+// connection aborted; a lock time-out does not, but the driver cannot ask for one). Returns what was
+// reported besides those (empty when nothing else: the database is sound) and sets orfas to their count.
+QString validarBancoSalvoVersoesOrfas(const QString &arquivo, int &orfas);
+
+// Makes this process's embedded engine, and that of the programs it starts, run in Classic mode (as two
+// stations sharing one database file without a server): a copy of the engine's folder with a firebird.conf
+// of its own under pasta, named by FIREBIRD, and a lock folder of its own (FIREBIRD_LOCK). Before this
+// process first uses the engine. False, with the test's failure recorded, when the copy fails.
+bool usarMotorClassico(const QString &pasta);
+
 // Abre o arquivo em modo embutido (driver QIBASE, usuário SYSDBA, conjunto de caracteres WIN1252) numa
 // conexão com o nome dado. Devolve a conexão mesmo quando a abertura falha: o chamador confere isOpen() e
 // lastError().

@@ -1,8 +1,9 @@
 // remessa-lote: runs one APLIC load without screens (the headless run) on the exercise database that the
 // suite INI beside the program names, and prints the files written, the MD5 list and the log.
 //
-// Exit codes: 0 the load ran, 1 it could not run, 2 the command line was refused; 143 (SIGTERM) or 130
-// (SIGINT, Ctrl+C) when a stop was asked from outside, as a shell reports a program the signal ended.
+// Exit codes: 0 the load ran, 1 it could not run, 2 the command line was refused; 143 (SIGTERM), 130
+// (SIGINT, Ctrl+C) or 129 (SIGHUP, the terminal closed) when a stop was asked from outside, as a shell
+// reports a program the signal ended.
 #include "BaseDados.h"
 #include "CaminhoDB.h"
 #include "DadosAplic2017.h"
@@ -24,6 +25,9 @@ const QString INTERROMPIDA = QStringLiteral("Execução interrompida (sinal de t
 const QString SEM_LISTA = QStringLiteral(
     "Os arquivos gravados antes dele ficaram na pasta, inteiros, mas a lista HASH_ARQUIVOS_XMLS.TXT "
     "não foi gravada: execute a carga novamente antes de enviá-la.");
+// A write that held the stop past its bound was cancelled (VigiaSinaisTermino::gravacaoCancelada).
+const QString REGISTRO_EM_USO =
+    QStringLiteral("aguardava um registro que outra estação mantém em uso no banco de dados e foi cancelada");
 
 // Codes of a run that a stop from outside ended before its load (besides REMESSA_LOTE_INTERROMPIDA and
 // REMESSA_LOTE_AJUSTES_INTERROMPIDOS): before anything was written, or once the adjustments were made.
@@ -39,14 +43,21 @@ QString mensagemDaParada(int codigo)
     case PARADA_ANTES_DA_CARGA:
         return INTERROMPIDA + QStringLiteral(" antes da carga. Nada foi gravado.");
     case REMESSA_LOTE_AJUSTES_INTERROMPIDOS:
+        if (VigiaSinaisTermino::gravacaoCancelada())
+            return INTERROMPIDA +
+                   QStringLiteral(" durante os ajustes do banco de dados que a abertura do programa faz: a "
+                                  "gravação dos ajustes ") +
+                   REGISTRO_EM_USO +
+                   QStringLiteral(". Nada dos ajustes foi gravado, a carga não foi executada e nenhum "
+                                  "arquivo foi gravado.");
         return INTERROMPIDA +
                QStringLiteral(
                    " durante os ajustes do banco de dados que a abertura do programa faz: o ajuste "
                    "em andamento foi desfeito, a carga não foi executada e nenhum arquivo foi "
                    "gravado.");
     case PARADA_DEPOIS_DOS_AJUSTES:
-        return INTERROMPIDA + QStringLiteral(" depois dos ajustes do banco de dados, antes da carga: nenhum "
-                                             "arquivo foi gravado.");
+        return INTERROMPIDA + QStringLiteral(" depois dos ajustes do banco de dados, que ficaram gravados, "
+                                             "antes da carga: nenhum arquivo foi gravado.");
     default:
         return INTERROMPIDA + QStringLiteral(" ao fim da execução.");
     }
@@ -100,7 +111,10 @@ int executar(const QStringList &argumentos, QTextStream &saida, QTextStream &err
                 VigiaSinaisTermino::pedirParadaAoSinal(
                     std::chrono::seconds(2),
                     INTERROMPIDA + QStringLiteral(" no meio de um arquivo, que não foi gravado. ") +
-                        SEM_LISTA);
+                        SEM_LISTA,
+                    INTERROMPIDA + QStringLiteral(" no meio de um arquivo: uma gravação no banco de dados ") +
+                        REGISTRO_EM_USO +
+                        QStringLiteral(", nada dela foi gravado, e o arquivo não foi gravado. ") + SEM_LISTA);
                 return 0;
             });
     } catch (const ErroAplicacao &e) {
@@ -130,11 +144,11 @@ int main(int argc, char *argv[])
 
     const int codigo = executar(app.arguments().mid(1), saida, erro);
     saida.flush();
-    // The database is detached by now. A stop asked during the run is said here, after what the run printed.
+    erro.flush();
+    // The database is detached by now. A stop asked during the run is said here, after what the run printed,
+    // and once: a second signal while it is said does not replace it.
     const QString aoFim = INTERROMPIDA + QStringLiteral(" ao fim da execução.");
-    if (const int sinal = VigiaSinaisTermino::concluir(aoFim)) {
-        erro << mensagemDaParada(codigo) << "\n";
+    if (const int sinal = VigiaSinaisTermino::concluir(aoFim, mensagemDaParada(codigo)))
         return VigiaSinaisTermino::codigoSaida(sinal);
-    }
     return codigo;
 }

@@ -7,6 +7,7 @@
 #include "Encerramento.h"
 #include "ProcessamentoEventos.h"
 #include "SinalTermino.h"
+#include "VigiaSinaisTermino.h"
 
 #include <QDialog>
 #include <QFont>
@@ -47,13 +48,17 @@ Aplicacao::Aplicacao(int &argc, char **argv) : QApplication(argc, argv)
     auto *sinal = new SinalTermino(this);
     connect(sinal, &SinalTermino::recebido, this, [this, sinal] {
         // Said where the one who sent the signal can read it: the program closes without a word on screen.
-        const QString nome =
-            sinal->sinal() == SIGINT ? QStringLiteral("SIGINT, Ctrl+C") : QStringLiteral("SIGTERM");
-        std::fputs(QStringLiteral("Pedido de encerramento recebido (%1): o programa será fechado.\n")
-                       .arg(nome)
-                       .toUtf8()
-                       .constData(),
-                   stderr);
+        const QString nome = sinal->sinal() == SIGINT   ? QStringLiteral("SIGINT, Ctrl+C")
+                             : sinal->sinal() == SIGHUP ? QStringLiteral("SIGHUP")
+                                                        : QStringLiteral("SIGTERM");
+        QString texto =
+            QStringLiteral("Pedido de encerramento recebido (%1): o programa será fechado.\n").arg(nome);
+        // The event loop was held by a write waiting for a record another station holds, which the stop
+        // cancelled (VigiaSinaisTermino.h).
+        if (VigiaSinaisTermino::gravacaoCancelada())
+            texto += QStringLiteral("Uma gravação no banco de dados aguardava um registro que outra estação "
+                                    "mantém em uso e foi cancelada: nada dela foi gravado.\n");
+        std::fputs(texto.toUtf8().constData(), stderr);
         std::fflush(stderr);
         encerrarPorPedidoExterno();
     });

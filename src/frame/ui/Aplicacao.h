@@ -18,13 +18,16 @@
 //  - a request to end the program (solicitarEncerramento) ends it once no dialog is open any more and the
 //    main event loop runs, so that the messages shown after the request (the start-up's later checks, the
 //    error that follows a failed connection) are read before the program goes;
-//  - SIGTERM (the desktop's log-out) and SIGINT close the program as if its window were closed: the open
+//  - SIGTERM (the desktop's log-out), SIGINT and SIGHUP (the terminal closed, a remote session dropped) close
+//    the program as if its window were closed: the open
 //    dialogs are cancelled (a spreadsheet import stops with nothing written), the work areas and windows
 //    closed (a running load or LRF run stops before its next file, and the windows are closed again until
 //    they go), and the program leaves its event loop, so that the data module rolls back what is open and
-//    detaches from the database on the way out. The program blocks both signals in every thread before it
-//    starts any (VigiaSinaisTermino::iniciar, first in main; without it this object takes no signal) and
-//    takes them here from the watcher's thread; it says on standard error why it closes. Nothing asks on the
+//    detaches from the database on the way out. A write that waits for a record another station holds is
+//    cancelled a second after the signal (VigiaSinaisTermino.h), so that it does not hold the end. The
+//    program blocks the signals in every thread before it starts any (VigiaSinaisTermino::iniciar, first in
+//    main; without it this object takes no signal) and takes them here from the watcher's thread; it says on
+//    standard error why it closes (and that a write was cancelled, when one was). Nothing asks on the
 //    way (an edit not saved is discarded without its question, a running load or LRF run is stopped without
 //    the question a user's close asks) and no message box opens afterwards (its words go to standard error:
 //    a stopped load's, LRF run's or import's end among them): the program is ending anyway, and a box would
