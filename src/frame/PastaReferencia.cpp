@@ -24,6 +24,26 @@ QString localAplic(const TabelaMemoria &parametros)
     return parametros.vazia() ? QString() : parametros.texto(0, campo);
 }
 
+// The general configuration writes the parameter file whole: the remedy for one missing or damaged.
+const QString REMEDIO_PARAMETROS = QStringLiteral(
+    "Entre em Configurações > Gerais e informe o local da pasta dos arquivos padrões do Aplic (a "
+    "pasta \"MT\" dentro da pasta do TOLVEX).");
+
+// A parameter file (PARAM_TCEMT_PCASP.XML, or the older PARAM_TCEMT.XML) read whole. One cut short by a copy
+// that stopped, or written over, is refused with what to do first and the reader's words after.
+TabelaMemoria lerParametrosAplic(const QString &arquivo)
+{
+    try {
+        return lerPacote(arquivo);
+    } catch (const PacoteDanificado &e) {
+        throw AvisoAplicacao(
+            QStringLiteral("O arquivo de configurações do Aplic \"%1\" está danificado ou "
+                           "incompleto e não pôde ser lido.\r%2 Ao confirmar, o arquivo de "
+                           "configurações é gravado de novo.\r\r%3")
+                .arg(SistemaArquivos::caminhoExibido(arquivo), REMEDIO_PARAMETROS, e.mensagem()));
+    }
+}
+
 } // namespace
 
 const QStringList &arquivosReferenciaObsoletos()
@@ -49,7 +69,7 @@ QString VerSeTemProgAplic()
     QString pasta;
     if (existeArquivo(parametros)) {
         const QString arquivo = caminhoReal(parametros);
-        TabelaMemoria cds = lerPacote(arquivo);
+        TabelaMemoria cds = lerParametrosAplic(arquivo);
         pasta = localAplic(cds);
         // A settings file may still name a folder of its own for the tables (APLIC_XML); they come with
         // TOLVEX, and the file is corrected once so the next start reads the new place directly.
@@ -69,7 +89,7 @@ QString VerSeTemProgAplic()
             pasta.clear();
         }
     } else if (existeArquivo(antigo)) {
-        const TabelaMemoria cds = lerPacote(caminhoReal(antigo));
+        const TabelaMemoria cds = lerParametrosAplic(caminhoReal(antigo));
         salvarPacote(cds, parametros, FormaPacote::Binario);
         pasta.clear(); // the next call reads the new file
     } else {
@@ -96,16 +116,16 @@ QString pastaReferenciaGuardada()
 {
     using namespace SistemaArquivos;
     const QString arquivo = juntar(pastaPrograma(), ARQUIVO_PARAMETROS_APLIC);
-    const QString remedio =
-        QStringLiteral("Entre em Configurações > Gerais e informe o local da pasta dos arquivos "
-                       "padrões do Aplic (a pasta \"MT\" dentro da pasta do TOLVEX).");
+    const QString &remedio = REMEDIO_PARAMETROS;
     if (!existeArquivo(arquivo))
         throw AvisoAplicacao(
             QStringLiteral("O arquivo de configurações do Aplic \"%1\" não foi encontrado.\r%2")
                 .arg(caminhoExibido(arquivo), remedio));
     try {
-        const TabelaMemoria parametros = lerPacote(caminhoReal(arquivo));
+        const TabelaMemoria parametros = lerParametrosAplic(caminhoReal(arquivo));
         return parametros.indiceCampo(LOCAL_APLIC) < 0 ? QString() : localAplic(parametros);
+    } catch (const AvisoAplicacao &) {
+        throw; // damaged: said already, with the remedy first
     } catch (const ErroAplicacao &e) {
         throw AvisoAplicacao(QStringLiteral("O arquivo de configurações do Aplic não pôde ser lido: %1\r%2")
                                  .arg(e.mensagem(), remedio));
@@ -130,5 +150,16 @@ TabelaMemoria lerTabelaReferencia(const QString &pasta, const QString &arquivo)
     const QString caminho = SistemaArquivos::caminhoReal(SistemaArquivos::juntar(pasta, arquivo));
     if (pasta.trimmed().isEmpty() || !SistemaArquivos::existeArquivo(caminho))
         throw AvisoAplicacao(mensagemTabelaReferenciaAusente(pasta, arquivo));
-    return lerPacote(caminho);
+    try {
+        return lerPacote(caminho);
+    } catch (const PacoteDanificado &e) {
+        // Cut short by a copy that stopped, or written over: only the installer's copy will do.
+        throw AvisoAplicacao(
+            QStringLiteral(
+                "A tabela de referência \"%1\" (arquivo %2) está danificada ou incompleta e não pôde "
+                "ser lida.\rPasta: \"%3\".\r\rExecute o Instalador de Auxiliares do Sistema para "
+                "instalar de novo os arquivos auxiliares do TCE-MT nessa pasta.\r\r%4")
+                .arg(QFileInfo(arquivo).completeBaseName().toUpper(), arquivo,
+                     SistemaArquivos::caminhoExibido(pasta), e.mensagem()));
+    }
 }

@@ -180,8 +180,13 @@ bool Tratar_Erro(const QString &Msg)
         }
     }
 
-    if (!tratado)
-        caixa(QStringLiteral("Ocorreram Problemas...\r") + Msg, TipoMensagem::Erro, ERRO);
+    if (!tratado) {
+        // A failure the engine words only in its own terms (a privilege the user lacks, a file it could not
+        // write) is said in Portuguese with what to do, the engine's text after it.
+        const QString explicado = explicarFalhaBanco(Msg);
+        caixa(QStringLiteral("Ocorreram Problemas...\r") + (explicado.isEmpty() ? Msg : explicado),
+              TipoMensagem::Erro, ERRO);
+    }
     return true;
 }
 
@@ -259,6 +264,82 @@ QString desligado(const QRegularExpressionMatch &m, const QStringList &)
         .arg(m.captured(1), estado);
 }
 
+// A privilege of SQL that the program's user lacks on an object of the database (a trigger raising an
+// exception the user may not use, a table, a procedure, a generator): the save stops at the first statement
+// that needs it, and only the database administrator can grant it. The engine names the user only now and
+// then ("Effective user is ..."); the program's user is the one of USUARIO_BD in any case.
+QString semPermissao(const QRegularExpressionMatch &m, const QStringList &linhas)
+{
+    struct Nome {
+        const char *motor;
+        const char *portugues;
+    };
+    static const Nome PRIVILEGIOS[] = {
+        {"SELECT", "leitura"},   {"INSERT", "inclusão"}, {"UPDATE", "alteração"},      {"DELETE", "exclusão"},
+        {"EXECUTE", "execução"}, {"USAGE", "uso"},       {"REFERENCES", "referência"},
+    };
+    // The kind as the engine words it, with the article the Portuguese sentence needs.
+    static const Nome TIPOS[] = {
+        {"TABLE", "na tabela"},
+        {"VIEW", "na visão"},
+        {"PROCEDURE", "no procedimento"},
+        {"FUNCTION", "na função"},
+        {"PACKAGE", "no pacote"},
+        {"EXCEPTION", "na exceção"},
+        {"GENERATOR", "no gerador"},
+        {"SEQUENCE", "no gerador"},
+        {"DOMAIN", "no domínio"},
+        {"CHARACTER SET", "no conjunto de caracteres"},
+        {"COLLATION", "na ordenação"},
+        {"ROLE", "no papel"},
+        {"DATABASE", "no banco de dados"},
+        {"COLUMN", "na coluna"},
+    };
+    const QString privilegio = m.captured(1);
+    QString permissao = privilegio;
+    for (const Nome &p : PRIVILEGIOS)
+        if (privilegio == QLatin1String(p.motor))
+            permissao += QStringLiteral(" (%1)").arg(QString::fromUtf8(p.portugues));
+
+    static const QRegularExpression reUsuario(QStringLiteral("^Effective user is (.+)$"));
+    QString usuario;
+    for (const QString &l : linhas)
+        if (const QRegularExpressionMatch u = reUsuario.match(l); u.hasMatch())
+            usuario = u.captured(1).trimmed();
+
+    const QString objeto = m.captured(2).trimmed();
+    QString onde = QStringLiteral("no objeto \"%1\"").arg(objeto);
+    QString grant = QStringLiteral("GRANT %1 ON %2").arg(privilegio, objeto);
+    for (const Nome &t : TIPOS) {
+        const QString tipo = QString::fromLatin1(t.motor);
+        if (!objeto.startsWith(tipo + QLatin1Char(' ')))
+            continue;
+        const QString nome = objeto.mid(tipo.size() + 1).trimmed();
+        onde = QStringLiteral("%1 \"%2\"").arg(QString::fromUtf8(t.portugues), nome);
+        if (tipo == QLatin1String("TABLE") || tipo == QLatin1String("VIEW")) {
+            grant = QStringLiteral("GRANT %1 ON %2").arg(privilegio, nome);
+        } else if (tipo == QLatin1String("COLUMN")) {
+            // "TABELA.COLUNA": the column is granted on its table.
+            const qsizetype ponto = nome.lastIndexOf(QLatin1Char('.'));
+            if (ponto > 0) {
+                const QString tabela = nome.left(ponto);
+                const QString coluna = nome.mid(ponto + 1);
+                onde = QStringLiteral("na coluna \"%1\" da tabela \"%2\"").arg(coluna, tabela);
+                grant = QStringLiteral("GRANT %1 (%2) ON %3").arg(privilegio, coluna, tabela);
+            }
+        }
+        break;
+    }
+    grant += QStringLiteral(" TO ") + (usuario.isEmpty() ? QStringLiteral("<usuário>") : usuario);
+
+    return QStringLiteral(
+               "O banco de dados recusou a operação: o usuário%1 com que o programa entra nele (chave "
+               "USUARIO_BD da seção [VORN] do arquivo VORN.INI) não tem a permissão %2 %3.\rPeça ao "
+               "administrador do banco de dados que conceda essa permissão (por exemplo: %4), ou "
+               "informe em USUARIO_BD um usuário que a tenha, e tente novamente.")
+        .arg(usuario.isEmpty() ? QString() : QStringLiteral(" \"%1\"").arg(usuario), permissao, onde, grant);
+}
+
 // An operation on a file of the database that the system refused: the system's cause is the engine's last
 // line, unless that line is only the engine's own "Error while trying to ..." heading.
 QString falhaDeArquivo(const QRegularExpressionMatch &m, const QStringList &linhas)
@@ -286,8 +367,10 @@ const FalhaMotor FALHAS_MOTOR[] = {
     {"^file (.*) is not a valid database$", naoEBanco},
     {"^File size is less than expected", vazioOuIncompleto},
     {"^unsupported on-disk structure for file (.*); found", outraVersao},
-    // Only the attach's own refusal: the same words name a table or procedure when SQL rights are missing.
+    // The attach's own refusal is about the file; the same words with any other privilege or object are about
+    // the rights of SQL the next row tells.
     {"^no permission for read-write access to database (.*)$", somenteLeitura},
+    {"^no permission for (\\S+) access to (.+)$", semPermissao},
     {"^I/O error during \"([^\"]*)\" operation for file \"([^\"]*)\"", falhaDeArquivo},
     {"^database (.*) shutdown( in progress)?$", desligado},
 };

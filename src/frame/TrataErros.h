@@ -10,7 +10,8 @@ void verificaAppException();
 
 // Explains to the user the error text of a failed save or delete of a data-entry table: key violations,
 // locks, structure errors, a database locked for maintenance. Several explanations may be shown for one
-// text; a deadlock ends the program after its message. Always returns true.
+// text; a deadlock ends the program after its message. A text none of them explains is shown as it is, or
+// as explicarFalhaBanco words it when it is one of the engine's failures. Always returns true.
 bool Tratar_Erro(const QString &Msg);
 
 // A line feed and the text of Msg from position I (counted from 1) up to and including the next double
@@ -22,7 +23,9 @@ QString RETORNA(const QString &Msg, int I);
 // the suite (random bytes, an empty or cut file, a database of another engine version), a database file
 // the engine may only read (read-only file or disk), a file of the database that the engine could not read
 // or write (the system's cause said as the packets say it), a database the administrator shut down or is
-// shutting down. Empty for any other text, which the caller shows as it has always shown it.
+// shutting down, a privilege of SQL the program's user lacks on a table, exception, procedure, generator or
+// other object (which privilege, on which object, and that the database administrator grants it). Empty for
+// any other text, which the caller shows as it has always shown it.
 QString causaFalhaBanco(const QString &textoDoBanco);
 // causaFalhaBanco followed by the engine's own text as the detail; empty when the cause is not one of
 // those, and for a text that this function gave already.

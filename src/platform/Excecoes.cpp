@@ -25,6 +25,8 @@ const TextoIsc TEXTOS_ISC[] = {
     {335544347, "validation error for column ", true, 0},
     {335544349, "attempt to store duplicate value (visible to active transactions) in unique index \"", true,
      0},
+    // The privilege refused, the object's kind and its name follow ("USAGE access to EXCEPTION E_X").
+    {335544352, "no permission for ", true, 0},
     {335544363, "no transaction for request", false, 0},
     {335544375, "unavailable database", false, 0},
     {335544402, "internal error", false, 0},

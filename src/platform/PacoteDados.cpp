@@ -387,7 +387,7 @@ TabelaMemoria lerPacoteBytes(const QByteArray &dados, const QString &nomeParaMen
     QString motivo;
     const auto cabecalho = examinar(dados.constData(), dados.size(), &motivo);
     if (!cabecalho)
-        throw ErroAplicacao(mensagemLeitura(nomeParaMensagens, motivo));
+        throw PacoteDanificado(mensagemLeitura(nomeParaMensagens, motivo));
     try {
         TabelaMemoria t =
             cabecalho->forma == FormaPacote::Binario
@@ -397,9 +397,9 @@ TabelaMemoria lerPacoteBytes(const QByteArray &dados, const QString &nomeParaMen
             t.nome = QFileInfo(nomeParaMensagens).fileName();
         return t;
     } catch (const FalhaPacote &f) {
-        throw ErroAplicacao(mensagemLeitura(nomeParaMensagens, f.detalhe, f.posicao));
+        throw PacoteDanificado(mensagemLeitura(nomeParaMensagens, f.detalhe, f.posicao));
     } catch (const ErroAplicacao &e) {
-        throw ErroAplicacao(mensagemLeitura(nomeParaMensagens, e.mensagem()));
+        throw PacoteDanificado(mensagemLeitura(nomeParaMensagens, e.mensagem()));
     } catch (const std::bad_alloc &) {
         throw ErroAplicacao(mensagemLeitura(nomeParaMensagens, kSemMemoria));
     }

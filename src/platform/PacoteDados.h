@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ErroAplicacao.h"
 #include "TabelaMemoria.h"
 
 #include <QByteArray>
@@ -61,6 +62,16 @@ class GravacaoEmPartes
     struct Estado;
     void proteger(const std::function<void()> &passo);
     std::unique_ptr<Estado> m_estado;
+};
+
+// Bytes that do not make a whole packet (not a packet, cut short, malformed): the file was read, its content
+// is damaged, and only a sound copy of it will do. lerPacote and lerPacoteBytes raise it with the reader's
+// words and where the reading stopped; a file that cannot be opened or read, or too little memory, raises a
+// plain ErroAplicacao.
+class PacoteDanificado : public ErroAplicacao
+{
+  public:
+    using ErroAplicacao::ErroAplicacao;
 };
 
 // Reads a packet of any form, recognised by its first bytes. Columns come from the packet; a table that was

@@ -802,12 +802,18 @@ class TstBaseDados : public QObject
     {
         QTest::addColumn<QString>("caso");
         QTest::addColumn<QString>("mensagem"); // the start of the refusal; <PASTA> is the program's folder
+        QTest::addColumn<QString>("leitor");   // how it ends: the packet reader's words ("" not looked at)
+        // A damaged file (not a packet, cut short by a copy that stopped) is named, with what to do first: the
+        // configuration writes the parameter file again, the installer the reference tables.
         // clang-format off
-        QTest::newRow("sem o arquivo de parâmetros") << QStringLiteral("sem_parametros") << QStringLiteral("O arquivo de configurações do Aplic \"<PASTA>PARAM_TCEMT_PCASP.XML\" não foi encontrado.\rEntre em Configurações > Gerais e informe o local da pasta dos arquivos padrões do Aplic");
-        QTest::newRow("arquivo de parâmetros ilegível") << QStringLiteral("parametros_ilegiveis") << QStringLiteral("O arquivo de configurações do Aplic não pôde ser lido: ");
-        QTest::newRow("pasta das tabelas vazia") << QStringLiteral("local_vazio") << QStringLiteral("A tabela de referência \"ESPECIFICACAO_RECEITA\" (arquivo ESPECIFICACAO_RECEITA.xml) não foi encontrada.\rA pasta das tabelas de referência do TCE-MT não está definida (Configuração Geral).");
-        QTest::newRow("sem a especificação") << QStringLiteral("sem_especificacao") << QStringLiteral("A tabela de referência \"ESPECIFICACAO_RECEITA\" (arquivo ESPECIFICACAO_RECEITA.xml) não foi encontrada.\rPasta: \"<PASTA>Ref/MT/\".\r\rInstale os arquivos auxiliares do TCE-MT nessa pasta");
-        QTest::newRow("especificação sem o campo do pai") << QStringLiteral("sem_campo") << QStringLiteral("O arquivo ESPECIFICACAO_RECEITA.xml da pasta das tabelas do TCE não tem o campo ESPRC_CONTA_PAI: não é a tabela de especificação da receita do TCE-MT, ou está danificado.\rExecute o Instalador de Auxiliares do Sistema para instalá-lo de novo.");
+        const QString parametrosDanificados = QStringLiteral("O arquivo de configurações do Aplic \"<PASTA>PARAM_TCEMT_PCASP.XML\" está danificado ou incompleto e não pôde ser lido.\rEntre em Configurações > Gerais e informe o local da pasta dos arquivos padrões do Aplic (a pasta \"MT\" dentro da pasta do TOLVEX). Ao confirmar, o arquivo de configurações é gravado de novo.\r\rNão foi possível ler o arquivo \"<PASTA>PARAM_TCEMT_PCASP.XML\": ");
+        QTest::newRow("sem o arquivo de parâmetros") << QStringLiteral("sem_parametros") << QStringLiteral("O arquivo de configurações do Aplic \"<PASTA>PARAM_TCEMT_PCASP.XML\" não foi encontrado.\rEntre em Configurações > Gerais e informe o local da pasta dos arquivos padrões do Aplic") << QString();
+        QTest::newRow("arquivo de parâmetros ilegível") << QStringLiteral("parametros_ilegiveis") << parametrosDanificados << QStringLiteral("o conteúdo não é um pacote de dados (XML ou binário).");
+        QTest::newRow("arquivo de parâmetros cortado") << QStringLiteral("parametros_cortados") << parametrosDanificados << QStringLiteral("o arquivo termina antes do fim do pacote (posição 101).");
+        QTest::newRow("pasta das tabelas vazia") << QStringLiteral("local_vazio") << QStringLiteral("A tabela de referência \"ESPECIFICACAO_RECEITA\" (arquivo ESPECIFICACAO_RECEITA.xml) não foi encontrada.\rA pasta das tabelas de referência do TCE-MT não está definida (Configuração Geral).") << QString();
+        QTest::newRow("sem a especificação") << QStringLiteral("sem_especificacao") << QStringLiteral("A tabela de referência \"ESPECIFICACAO_RECEITA\" (arquivo ESPECIFICACAO_RECEITA.xml) não foi encontrada.\rPasta: \"<PASTA>Ref/MT/\".\r\rInstale os arquivos auxiliares do TCE-MT nessa pasta") << QString();
+        QTest::newRow("especificação cortada") << QStringLiteral("especificacao_cortada") << QStringLiteral("A tabela de referência \"ESPECIFICACAO_RECEITA\" (arquivo ESPECIFICACAO_RECEITA.xml) está danificada ou incompleta e não pôde ser lida.\rPasta: \"<PASTA>Ref/MT/\".\r\rExecute o Instalador de Auxiliares do Sistema para instalar de novo os arquivos auxiliares do TCE-MT nessa pasta.\r\rNão foi possível ler o arquivo \"<PASTA>Ref/MT/especificacao_receita.XML\": ") << QStringLiteral("o arquivo termina antes do fim do pacote (posição 101).");
+        QTest::newRow("especificação sem o campo do pai") << QStringLiteral("sem_campo") << QStringLiteral("O arquivo ESPECIFICACAO_RECEITA.xml da pasta das tabelas do TCE não tem o campo ESPRC_CONTA_PAI: não é a tabela de especificação da receita do TCE-MT, ou está danificado.\rExecute o Instalador de Auxiliares do Sistema para instalá-lo de novo.") << QString();
         // clang-format on
     }
 
@@ -815,16 +821,26 @@ class TstBaseDados : public QObject
     {
         QFETCH(QString, caso);
         QFETCH(QString, mensagem);
+        QFETCH(QString, leitor);
         prepararEspecificacao(QStringLiteral("1.9.1.8.00.00.00"));
         const QString parametros = pasta() + QStringLiteral("PARAM_TCEMT_PCASP.XML");
         const QString especificacao = pasta() + QStringLiteral("Ref/MT/especificacao_receita.XML");
         const QString atual = QDir::currentPath();
         const auto voltar = qScopeGuard([&atual] { QDir::setCurrent(atual); });
+        // The first 100 bytes of the file, as a copy that stopped leaves it.
+        const auto cortar = [](const QString &arquivo) {
+            QFile f(arquivo);
+            return f.open(QIODevice::ReadWrite) && f.size() > 100 && f.resize(100);
+        };
         if (caso == QLatin1String("sem_parametros")) {
             QVERIFY(QFile::remove(parametros));
         } else if (caso == QLatin1String("parametros_ilegiveis")) {
             QFile f(parametros);
             QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write("não é um pacote") > 0);
+        } else if (caso == QLatin1String("parametros_cortados")) {
+            QVERIFY(cortar(parametros));
+        } else if (caso == QLatin1String("especificacao_cortada")) {
+            QVERIFY(cortar(especificacao));
         } else if (caso == QLatin1String("local_vazio")) {
             TabelaMemoria param({DefCampo::texto(QStringLiteral("LOCAL_APLIC"), 255)});
             param.acrescentar({QString()});
@@ -853,6 +869,7 @@ class TstBaseDados : public QObject
         }
         QVERIFY2(recusa.startsWith(QString(mensagem).replace(QStringLiteral("<PASTA>"), pasta())),
                  qPrintable(recusa));
+        QVERIFY2(recusa.endsWith(leitor), qPrintable(recusa));
         QCOMPARE(outroUsuario(niveis).toString(), antes);
     }
 

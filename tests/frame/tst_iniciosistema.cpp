@@ -5,6 +5,7 @@
 #include "../platform/ConstrutorPE.h"
 #include "ApoioBanco.h"
 #include "AppException.h"
+#include "AvisoAplicacao.h"
 #include "BaseDados.h"
 #include "Encerramento.h"
 #include "ErroAplicacao.h"
@@ -369,10 +370,48 @@ class TstInicioSistema : public QObject
         QCOMPARE(restantes, esperados);
     }
 
+    // A damaged parameter file (not a packet, cut short by a copy that stopped) is refused naming it, with
+    // what to do first (the general configuration writes it again) and the packet reader's words after. The
+    // older file, when it is the one there, is not copied over the new one.
+    void verSeTemProgAplicArquivoDanificado_data()
+    {
+        QTest::addColumn<QString>("arquivo"); // in the program's folder
+        QTest::addColumn<int>("bytes");       // how many bytes of a sound file stay; -1: "<?xml danificado"
+        QTest::addColumn<QString>("leitor");  // how the refusal ends
+        // clang-format off
+        QTest::newRow("declaração incompleta") << ARQUIVO_PARAMETROS_APLIC << -1 << QStringLiteral("a declaração XML do pacote está incompleta.");
+        QTest::newRow("cortado") << ARQUIVO_PARAMETROS_APLIC << 100 << QStringLiteral("o arquivo termina antes do fim do pacote (posição 101).");
+        QTest::newRow("antigo cortado") << ARQUIVO_PARAMETROS_ANTIGO << 100 << QStringLiteral("o arquivo termina antes do fim do pacote (posição 101).");
+        // clang-format on
+    }
     void verSeTemProgAplicArquivoDanificado()
     {
-        QVERIFY(escreverArquivo(m_programa + ARQUIVO_PARAMETROS_APLIC, "<?xml danificado"));
-        QVERIFY_THROWS_EXCEPTION(ErroAplicacao, VerSeTemProgAplic());
+        QFETCH(QString, arquivo);
+        QFETCH(int, bytes);
+        QFETCH(QString, leitor);
+        const QString caminho = m_programa + arquivo;
+        if (bytes < 0) {
+            QVERIFY(escreverArquivo(caminho, "<?xml danificado"));
+        } else {
+            salvarParametros(caminho, m_referencia);
+            QFile f(caminho);
+            QVERIFY(f.open(QIODevice::ReadWrite) && f.size() > bytes && f.resize(bytes));
+        }
+        QString recusa;
+        try {
+            VerSeTemProgAplic();
+        } catch (const AvisoAplicacao &e) {
+            recusa = e.mensagem();
+        }
+        const QString esperado =
+            QStringLiteral("O arquivo de configurações do Aplic \"%1\" está danificado ou incompleto e não pôde "
+                           "ser lido.\rEntre em Configurações > Gerais e informe o local da pasta dos arquivos "
+                           "padrões do Aplic (a pasta \"MT\" dentro da pasta do TOLVEX). Ao confirmar, o arquivo "
+                           "de configurações é gravado de novo.\r\rNão foi possível ler o arquivo \"%1\": %2")
+                .arg(caminho, leitor);
+        QCOMPARE(recusa, esperado);
+        QVERIFY(m_notificador.registros.isEmpty());
+        QCOMPARE(QFile::exists(m_programa + ARQUIVO_PARAMETROS_APLIC), arquivo == ARQUIVO_PARAMETROS_APLIC);
     }
 
     // ---- FormShow ---------------------------------------------------------------------------------------

@@ -234,6 +234,21 @@ const QString MSG_DETALHE =
 const QString MSG_BLOQUEIO = QStringLiteral("exception 3\nE_BLOQUEIO\nOperação não permitida, banco de dados "
                                             "bloqueado!");
 
+// The cause told for a privilege of SQL that the program's user lacks: usuario as the sentence names it
+// ("" or " \"JAXSFKD5\""), falta the privilege and the object, grant the example of the remedy.
+QString semPermissao(const QString &usuario, const QString &falta, const QString &grant)
+{
+    return QStringLiteral("O banco de dados recusou a operação: o usuário%1 com que o programa entra nele (chave "
+                          "USUARIO_BD da seção [VORN] do arquivo VORN.INI) não tem a permissão %2.\rPeça ao "
+                          "administrador do banco de dados que conceda essa permissão (por exemplo: %3), ou "
+                          "informe em USUARIO_BD um usuário que a tenha, e tente novamente.")
+        .arg(usuario, falta, grant);
+}
+const QString MSG_SEM_USO = QStringLiteral("no permission for USAGE access to EXCEPTION E_RECUSA");
+const QString CAUSA_SEM_USO = semPermissao(QString(), QStringLiteral("USAGE (uso) na exceção \"E_RECUSA\""),
+                                           QStringLiteral("GRANT USAGE ON EXCEPTION E_RECUSA TO <usuário>"));
+const QString DETALHE_MOTOR = QStringLiteral("\r\rMensagem do banco de dados:\r");
+
 class TstTrataErros : public QObject
 {
     Q_OBJECT
@@ -468,6 +483,9 @@ class TstTrataErros : public QObject
                                   "for file \"/d/VORN2017.FDB\"\nError while trying to write to file\nFile too "
                                   "large")))}
             << 0;
+        QTest::newRow("B4 permissão negada pelo banco")
+            << std::make_exception_ptr(ErroBanco(erroFirebird(MSG_SEM_USO, QStringLiteral("-551"))))
+            << QStringList{info(textoB4(CAUSA_SEM_USO + DETALHE_MOTOR + MSG_SEM_USO))} << 0;
         // The attach's error as abrirBanco words it reaches the handler at start-up: its cause is said once,
         // though the engine's lines after the heading are still there to be read.
         const QString emUsoExplicado = explicarFalhaBanco(QStringLiteral(
@@ -674,6 +692,9 @@ class TstTrataErros : public QObject
         QTest::newRow("exceção do banco")
             << QStringLiteral("exception 1 - E_X - texto") << QStringLiteral("-836") << 335544517
             << QStringLiteral("exception 1\nE_X\ntexto");
+        QTest::newRow("permissão negada")
+            << QStringLiteral("no permission for USAGE access to EXCEPTION E_X") << QStringLiteral("-551")
+            << 335544352 << QStringLiteral("no permission for USAGE access to EXCEPTION E_X");
         QTest::newRow("'exception' com outro SQLCODE")
             << QStringLiteral("exception handling failed") << QStringLiteral("-901") << 0
             << QStringLiteral("exception handling failed");
@@ -740,6 +761,9 @@ class TstTrataErros : public QObject
             << MSG_DETALHE << QStringList{regra9(MSG_DETALHE)} << false;
         const QString umSo = QStringLiteral("UNQ1_DESCON_DETALHE");
         QTest::newRow("1 exige os quatro nomes") << umSo << QStringList{regra9(umSo)} << false;
+        // A failure the engine words only in its own terms: the cause and what to do first, its text after.
+        QTest::newRow("9 permissão negada pelo banco")
+            << MSG_SEM_USO << QStringList{regra9(CAUSA_SEM_USO + DETALHE_MOTOR + MSG_SEM_USO)} << false;
     }
 
     void tratarErro()
@@ -915,7 +939,15 @@ class TstTrataErros : public QObject
         QTest::newRow("sendo desligado pelo administrador") << QStringLiteral("database %1 shutdown in progress\nIProvider::attachDatabase failed when loading mapping cache").arg(f) << QStringLiteral("O banco de dados \"%1\" está sendo desligado pelo administrador do banco de dados, e o programa não pode abri-lo.\rPeça ao administrador do banco de dados que o coloque de volta em funcionamento (gfix -online) e tente novamente.").arg(f);
         // The client library says the same when it ends the connections itself (a stop asked of the program).
         QTest::newRow("conexão encerrada: não é só o administrador") << QStringLiteral("connection shutdown") << QString();
-        QTest::newRow("sem direito na tabela: não é o arquivo") << QStringLiteral("no permission for SELECT access to TABLE CADCLI\nEffective user is JAXSFKD5") << QString();
+        // A privilege of SQL the program's user lacks, whatever the object: which privilege, on what, and how the
+        // administrator grants it; the user by name when the engine gives it.
+        QTest::newRow("sem direito na tabela: não é o arquivo") << QStringLiteral("no permission for SELECT access to TABLE CADCLI\nEffective user is JAXSFKD5") << semPermissao(QStringLiteral(" \"JAXSFKD5\""), QStringLiteral("SELECT (leitura) na tabela \"CADCLI\""), QStringLiteral("GRANT SELECT ON CADCLI TO JAXSFKD5"));
+        QTest::newRow("exceção de um gatilho") << MSG_SEM_USO << CAUSA_SEM_USO;
+        QTest::newRow("coluna") << QStringLiteral("no permission for UPDATE access to COLUMN RECTAB.N1") << semPermissao(QString(), QStringLiteral("UPDATE (alteração) na coluna \"N1\" da tabela \"RECTAB\""), QStringLiteral("GRANT UPDATE (N1) ON RECTAB TO <usuário>"));
+        QTest::newRow("gerador") << QStringLiteral("no permission for USAGE access to GENERATOR GEN_LEI") << semPermissao(QString(), QStringLiteral("USAGE (uso) no gerador \"GEN_LEI\""), QStringLiteral("GRANT USAGE ON GENERATOR GEN_LEI TO <usuário>"));
+        QTest::newRow("procedimento") << QStringLiteral("no permission for EXECUTE access to PROCEDURE SP_SALDO") << semPermissao(QString(), QStringLiteral("EXECUTE (execução) no procedimento \"SP_SALDO\""), QStringLiteral("GRANT EXECUTE ON PROCEDURE SP_SALDO TO <usuário>"));
+        QTest::newRow("conjunto de caracteres") << QStringLiteral("no permission for USAGE access to CHARACTER SET WIN1252") << semPermissao(QString(), QStringLiteral("USAGE (uso) no conjunto de caracteres \"WIN1252\""), QStringLiteral("GRANT USAGE ON CHARACTER SET WIN1252 TO <usuário>"));
+        QTest::newRow("objeto e privilégio que o programa não nomeia") << QStringLiteral("no permission for ALTER access to FILTER F_X") << semPermissao(QString(), QStringLiteral("ALTER no objeto \"FILTER F_X\""), QStringLiteral("GRANT ALTER ON FILTER F_X TO <usuário>"));
         QTest::newRow("chave primária: não é desta tabela") << QStringLiteral("violation of PRIMARY or UNIQUE KEY constraint \"PK_X\" on table \"X\"") << QString();
         QTest::newRow("texto vazio") << QString() << QString();
         // clang-format on

@@ -505,6 +505,22 @@ class TstRemessaLote : public QObject
                    QStringLiteral("os níveis de códigos lidos da especificação da receita não foram "
                                   "gravados no banco de dados.\nExceção encontrata no banco de dados."),
                    QStringLiteral("niveis recusados pelo teste")};
+        // Sem o GRANT USAGE o usuário do programa (o de USUARIO_BD, não o SYSDBA) não pode levantar a exceção
+        // do gatilho: a causa e o que fazer vêm primeiro, as palavras do motor depois.
+        QTest::newRow("sem GRANT USAGE")
+            << QStringList{QStringLiteral("CREATE EXCEPTION E_RECUSA 'niveis recusados pelo teste'"),
+                           QStringLiteral("CREATE TRIGGER T_RECUSA FOR RECTAB BEFORE UPDATE AS BEGIN "
+                                          "EXCEPTION E_RECUSA; END")}
+            << QStringList{
+                   QStringLiteral("os níveis de códigos lidos da especificação da receita não foram "
+                                  "gravados no banco de dados.\nO seguinte erro ocorreu...\nErro: O banco de "
+                                  "dados recusou a operação: o usuário com que o programa entra nele (chave "
+                                  "USUARIO_BD da seção [VORN] do arquivo VORN.INI) não tem a permissão USAGE "
+                                  "(uso) na exceção \"E_RECUSA\".\nPeça ao administrador do banco de dados "
+                                  "que conceda essa permissão (por exemplo: GRANT USAGE ON EXCEPTION E_RECUSA "
+                                  "TO <usuário>), ou informe em USUARIO_BD um usuário que a tenha, e tente "
+                                  "novamente.\n\nMensagem do banco de dados:\nno permission for USAGE access to "
+                                  "EXCEPTION E_RECUSA\n")};
     }
 
     void ajustesRecusados()
