@@ -1,6 +1,7 @@
 #include "DelegadoGrade.h"
 
 #include "CursorMascara.h"
+#include "EsperaEntradaCaixa.h"
 #include "FuncoesTela.h"
 #include "ModeloTabela.h"
 #include "Notificador.h"
@@ -79,17 +80,8 @@ class BarreiraRecusa : public QObject
 
     bool eventFilter(QObject *objeto, QEvent *evento) override
     {
-        switch (evento->type()) {
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonRelease:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::KeyPress:
-        case QEvent::KeyRelease:
-        case QEvent::Shortcut:
-            break;
-        default:
+        if (!entradaDoUsuario(evento))
             return false;
-        }
         const auto *w = qobject_cast<QWidget *>(objeto);
         return w && w != m_editor && !m_editor->isAncestorOf(w) && w->window() == m_editor->window();
     }

@@ -3,6 +3,7 @@
 #include "AvisosSemEspera.h"
 #include "CoresTela.h"
 #include "Encerramento.h"
+#include "EsperaEntradaCaixa.h"
 #include "ModeloTabela.h"
 
 #include <QAbstractButton>
@@ -442,6 +443,9 @@ Botao ShowMessageEspecial(const QString &Msg, TipoMensagem AType, const QList<Bo
     QMessageBox &caixa = *guarda;
     const QList<std::pair<QAbstractButton *, Botao>> botoes =
         montarCaixa(caixa, texto, AType, AButtons, Titulo, Captions, DefButton);
+    // It opens when the program gets there, maybe where a notice just closed: a click or a Return meant for
+    // what was there must not answer it unread.
+    esperarAntesDaEntrada(&caixa);
 
     caixa.exec();
     if (!guarda)

@@ -15,6 +15,7 @@
 #include "BaseDados.h"
 #include "CaixasModais.h"
 #include "Encerramento.h"
+#include "EsperaEntradaCaixa.h"
 #include "PacoteDados.h"
 #include "ProgramaDeTeste.h"
 #include "TrabalhoNaTela.h"
@@ -202,6 +203,17 @@ class TstBarraDuranteTrabalho : public QObject
         return metodos;
     }
 
+    // The load started by a click on its button, which runs it to its end, vigia polling meanwhile; the
+    // classes of the windows that opened modally above it (JanelasAbertas).
+    static QStringList cargaAteOFim(TFrmAplic2017 &gerador, QTimer &vigia)
+    {
+        vigia.start();
+        const JanelasAbertas janelas;
+        QTest::mouseClick(gerador.BtnConfirma, Qt::LeftButton);
+        vigia.stop();
+        return janelas.classes;
+    }
+
     // The refusal of the click in the work's own words.
     static QString recusa(const QString &aviso)
     {
@@ -331,11 +343,7 @@ class TstBarraDuranteTrabalho : public QObject
                 m_janela->filhoAtivo()->showMinimized();
             clicar(botao);
         });
-        vigia.start();
-        const JanelasAbertas janelas;
-        // The load runs inside the click, to its end.
-        QTest::mouseClick(gerador->BtnConfirma, Qt::LeftButton);
-        vigia.stop();
+        const QStringList janelas = cargaAteOFim(*gerador, vigia);
         QVERIFY(gerador);
         QVERIFY(!gerador->executando());
         QVERIFY2(clicado, qPrintable(m_notificador.textos().join(QStringLiteral(" | "))));
@@ -354,7 +362,7 @@ class TstBarraDuranteTrabalho : public QObject
                  doFormulario);
         QCOMPARE(listasMD5Sob(saida.path()).size(), 1);
         QCOMPARE(arquivosEscritos(saida.path()), ARQUIVOS_DA_CARGA.size());
-        QCOMPARE(janelas.classes, QStringList());
+        QCOMPARE(janelas, QStringList());
         QCOMPARE(m_programas, QStringList());
         QStringList esperadas;
         if (recusado)
@@ -755,6 +763,116 @@ class TstBarraDuranteTrabalho : public QObject
             QCOMPARE(avisosNaMensagem.last(), 0);
         }
         QCOMPARE(janelas.classes, QStringList());
+        QCOMPARE(caixas.comFoco, caixas.mostradas);
+    }
+
+    // A user about to answer the notice beside the load (the refusal of a click on the bar) just as the load
+    // ends: the click on its OK, or the Return, reaches the program once the notice has gone and the load's
+    // closing message has opened in its place. The closing box takes neither in its first moment on screen:
+    // it stays open, to be read; the same click or key once that moment (ESPERA_ENTRADA_CAIXA_MS) has passed
+    // answers it.
+    void entradaAoAbrirOFechamento_data()
+    {
+        // "clique" on the box's OK, "Return" to its focused button.
+        QTest::addColumn<QString>("entrada");
+        // Sent once the box's first moment has passed; otherwise as soon as the box is on screen.
+        QTest::addColumn<bool>("depoisDaEspera");
+        // clang-format off
+        QTest::newRow("clique ao abrir")         << "clique" << false;
+        QTest::newRow("Return ao abrir")         << "Return" << false;
+        QTest::newRow("clique depois da espera") << "clique" << true;
+        QTest::newRow("Return depois da espera") << "Return" << true;
+        // clang-format on
+    }
+
+    void entradaAoAbrirOFechamento()
+    {
+        QFETCH(QString, entrada);
+        QFETCH(bool, depoisDaEspera);
+        CaixasModais caixas;
+        caixas.instalar(m_notificador);
+        // The notice stays open until the load ends and closes it.
+        caixas.enquantoAberta = [](QMessageBox *) { return true; };
+        QTemporaryDir saida;
+        QVERIFY(saida.isValid());
+        const QPointer<TFrmAplic2017> gerador = abrirGerador(*m_janela, saida.path());
+        QVERIFY(gerador);
+        std::unique_ptr<GeradoresLentos> lentos;
+        QCOMPARE(cargaLenta(*gerador, lentos).size(), ARQUIVOS_DA_CARGA.size());
+        const QString botao = QStringLiteral("BtnVisualizaErros");
+        QVERIFY(abrirGrupoDo(botao));
+        m_notificador.registros.clear();
+
+        // Once the first file is written, the click on the bar that opens the notice; once the notice has
+        // the focus, the closing box is kept open (as a user reads it) until the click or key has come.
+        bool clicado = false;
+        bool lendoOFechamento = false;
+        bool entregue = false;
+        bool avisoNaEntrada = true;
+        bool respondida = false;
+        QPointer<QMessageBox> fechamento;
+        // The middle of the notice's OK, where the user points; the closing box has its own OK there.
+        QPoint okDoAviso;
+        bool okSobOPonteiro = false;
+        const auto entrar = [&] {
+            if (!fechamento)
+                return;
+            // The click where the notice's OK was, on what is there now.
+            if (entrada == QLatin1String("clique")) {
+                if (QWidget *alvo = QApplication::widgetAt(okDoAviso))
+                    QTest::mouseClick(alvo, Qt::LeftButton, {}, alvo->mapFromGlobal(okDoAviso));
+            } else {
+                QTest::keyClick(fechamento->focusWidget(), Qt::Key_Return);
+            }
+            respondida = !fechamento || !fechamento->isVisible();
+            entregue = true;
+        };
+        QTimer vigia;
+        vigia.setInterval(5);
+        connect(&vigia, &QTimer::timeout, this, [&] {
+            if (!clicado) {
+                if (!gerador || !gerador->executando() || arquivosEscritos(saida.path()) == 0)
+                    return;
+                clicado = true;
+                clicar(botao);
+                return;
+            }
+            const QList<QMessageBox *> avisos = avisosSemEsperaAbertos();
+            if (avisos.size() == 1) {
+                QAbstractButton *ok = avisos.first()->buttons().first();
+                okDoAviso = ok->mapToGlobal(ok->rect().center());
+            }
+            if (!lendoOFechamento && avisos.size() == 1 && caixas.comFoco == caixas.mostradas) {
+                lendoOFechamento = true;
+                caixas.enquantoAberta = [&entregue](QMessageBox *) { return !entregue; };
+            }
+            auto *caixa = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (fechamento || !caixa || !caixa->isVisible())
+                return;
+            fechamento = caixa;
+            avisoNaEntrada = !avisos.isEmpty();
+            okSobOPonteiro = QApplication::widgetAt(okDoAviso) == fechamento->button(QMessageBox::Ok);
+            if (depoisDaEspera)
+                QTimer::singleShot(ESPERA_ENTRADA_CAIXA_MS + 100, fechamento, entrar);
+            else
+                entrar();
+        });
+        const QStringList janelas = cargaAteOFim(*gerador, vigia);
+        QVERIFY(gerador);
+        QVERIFY(!gerador->executando());
+        QVERIFY(lendoOFechamento);
+        QVERIFY(entregue);
+        QVERIFY(!avisoNaEntrada);
+        QVERIFY2(okSobOPonteiro, "o fechamento não abriu com o seu OK onde estava o OK do aviso");
+        QVERIFY2(respondida == depoisDaEspera,
+                 respondida ? "o fechamento tomou a entrada do seu primeiro momento"
+                            : "o fechamento não tomou a entrada depois do seu primeiro momento");
+        const QStringList esperadas{
+            recusa(QStringLiteral("A geração dos arquivos XML está em andamento.")),
+            QStringLiteral("Concluido com Sucesso, porem, existem Arquivos Gerados com Advertências!")};
+        QCOMPARE(m_notificador.textos(), esperadas);
+        QTRY_COMPARE(caixasNaTela(), 0);
+        QCOMPARE(janelas, QStringList());
         QCOMPARE(caixas.comFoco, caixas.mostradas);
     }
 };

@@ -9,6 +9,7 @@
 #include "CaixasModais.h"
 #include "CaminhoDB.h"
 #include "Encerramento.h"
+#include "EsperaEntradaCaixa.h"
 #include "FuncoesTela.h"
 #include "LeitorPlanilha.h"
 #include "NotificadorTelas.h"
@@ -502,14 +503,21 @@ class TstImportaXLSTela : public QObject
         QTimer vigia;
         connect(&vigia, &QTimer::timeout, this, [&] {
             auto *caixa = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            QAbstractButton *sim = nullptr;
+            if (caixa && caixa->isVisible())
+                for (QAbstractButton *b : caixa->buttons())
+                    if (b->text() == QLatin1String("&Sim"))
+                        sim = b;
+            // "Sim" clicked once the box takes the user's clicks: in its first moment they go nowhere.
+            if (sim && !caixa->property("vista").isNull()) {
+                if (caixaAceitaEntrada(caixa))
+                    QTest::mouseClick(sim, Qt::LeftButton);
+                return;
+            }
             if (caixa && caixa->isVisible() && caixa->property("vista").isNull()) {
                 caixa->setProperty("vista", true);
                 Caixa c;
                 c.texto = caixa->text();
-                QAbstractButton *sim = nullptr;
-                for (QAbstractButton *b : caixa->buttons())
-                    if (b->text() == QLatin1String("&Sim"))
-                        sim = b;
                 c.sim = sim != nullptr;
                 c.emAndamento = d.trabalhoEmAndamento();
                 c.processamentos = Aplicacao::processamentosEmCurso();
@@ -519,9 +527,7 @@ class TstImportaXLSTela : public QObject
                 c.referencia = bytesDe(referencia);
                 c.arquivos = QDir(m_amb.pastaReferencia()).entryList(QDir::Files);
                 caixas << c;
-                if (sim)
-                    QTest::mouseClick(sim, Qt::LeftButton);
-                else
+                if (!sim)
                     caixa->done(QMessageBox::Ok);
                 return;
             }

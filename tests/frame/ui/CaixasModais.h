@@ -7,11 +7,13 @@
 // meanwhile; or, for a message asked for inside a screen's work that lets the window's events run, the notice
 // the program opens beside the work (AvisosSemEspera.h), which takes the focus and leaves the work running.
 // The box is closed with Enter, as a user closes it, once it holds the focus (a notice whose text is already
-// open is the same box brought to the front, not another); a box that never takes the focus is closed after a
-// few seconds and not counted in comFoco, so a test can tell that its boxes behaved as real ones. Questions
-// still take their answer from the notifier's queue.
+// open is the same box brought to the front, not another) and takes the user's keys (a modal box lets them go
+// by in its first moment, caixaAceitaEntrada); a box that never takes the focus is closed after a few seconds
+// and not counted in comFoco, so a test can tell that its boxes behaved as real ones. Questions still take
+// their answer from the notifier's queue.
 
 #include "AvisosSemEspera.h"
+#include "EsperaEntradaCaixa.h"
 #include "FuncoesTela.h"
 #include "Notificador.h"
 
@@ -79,6 +81,8 @@ class CaixasModais
         // Reading (enquantoAberta), from the moment the box first held the focus.
         std::function<bool(QMessageBox *)> lendo;
         int leituras = 0;
+        // Read: the box is closed as soon as it takes the Enter.
+        bool lida = false;
         void parar()
         {
             relogio->stop();
@@ -164,7 +168,12 @@ class CaixasModais
             if (!v.lendo)
                 v.lendo = [](QMessageBox *) { return false; };
         }
-        if (caixa && caixa->isVisible() && ++v.leituras * INTERVALO_MS <= LEITURA_MS && v.lendo(caixa))
+        if (!v.lida && caixa && caixa->isVisible() && ++v.leituras * INTERVALO_MS <= LEITURA_MS &&
+            v.lendo(caixa))
+            return;
+        v.lida = true;
+        // Its first moment not over yet: the Enter would go nowhere.
+        if (caixa && caixa->isVisible() && !caixaAceitaEntrada(caixa))
             return;
         v.parar();
         foco = QApplication::focusWidget();

@@ -5,11 +5,13 @@
 #include "AvisosSemEspera.h"
 #include "CaixasModais.h"
 #include "Encerramento.h"
+#include "EsperaEntradaCaixa.h"
 #include "FuncoesTela.h"
 #include "LacoComLimite.h"
 #include "NotificadorTelas.h"
 
 #include <QApplication>
+#include <QKeySequence>
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QPointer>
@@ -108,6 +110,33 @@ QPushButton *botaoComTexto(QMessageBox *caixa, const QString &texto)
     return nullptr;
 }
 
+// What is done to a box: "clique:<caption>" a user's click on that button; "programa:<caption>" the
+// program's own click() on it; "cancelar" the program's cancel of the modal windows (a stop from outside);
+// any other text, the keys a user presses (QKeySequence: "Return", "Alt+S"), to the box's focused widget.
+void agirNaCaixa(QMessageBox *caixa, const QString &acao)
+{
+    if (acao.startsWith(QLatin1String("clique:")))
+        QTest::mouseClick(botaoComTexto(caixa, acao.mid(7)), Qt::LeftButton);
+    else if (acao.startsWith(QLatin1String("programa:")))
+        botaoComTexto(caixa, acao.mid(9))->click();
+    else if (acao == QLatin1String("cancelar"))
+        Aplicacao::fecharJanelasModais();
+    else
+        QTest::keySequence(caixa->focusWidget() ? caixa->focusWidget() : caixa, QKeySequence(acao));
+}
+
+// The box has taken an answer: closed, or one of its buttons down (an Alt shortcut presses the button and
+// clicks it a moment later).
+bool respondendo(const QMessageBox *caixa)
+{
+    if (!caixa || !caixa->isVisible() || caixa->clickedButton())
+        return true;
+    for (const QAbstractButton *b : caixa->buttons())
+        if (b->isDown())
+            return true;
+    return false;
+}
+
 struct Visto {
     QStringList legendas;
     QString titulo;
@@ -143,6 +172,8 @@ class TstMensagemEspecial : public QObject
     void avisosVaoComOTrabalho();
     void avisosDoTrabalhoQueFalha();
     void caixasModaisNaoPassamDoCaso();
+    void entradaNoPrimeiroMomento_data();
+    void entradaNoPrimeiroMomento();
 };
 
 void TstMensagemEspecial::legendasEPadrao_data()
@@ -604,6 +635,74 @@ void TstMensagemEspecial::caixasModaisNaoPassamDoCaso()
     });
     proxima.exec();
     QVERIFY2(aberta, "a caixa do caso seguinte foi fechada pelo ajudante de um caso já terminado");
+}
+
+// A click or a key that reaches a modal box as it opens was meant for what was there before (the notice
+// beside a load, closed as the load ended and its closing message opened in its place): the box takes none of
+// them in its first moment (ESPERA_ENTRADA_CAIXA_MS) and stays open; the same click or key once the moment
+// has passed answers it. The program's own answers (a button's click(), the cancel of the modal windows) are
+// taken at once.
+void TstMensagemEspecial::entradaNoPrimeiroMomento_data()
+{
+    QTest::addColumn<QList<Botao>>("botoes");
+    QTest::addColumn<Botao>("padrao");
+    QTest::addColumn<QString>("acao");
+    // The box answered by the action done as soon as it is on screen.
+    QTest::addColumn<bool>("respondidaLogo");
+    QTest::addColumn<Botao>("resultado");
+
+    const QList<Botao> ok{Botao::Ok};
+    const QList<Botao> simNao{Botao::Sim, Botao::Nao};
+    // clang-format off
+    QTest::newRow("OK, clique")                   << ok     << Botao::Ok  << "clique:OK"     << false << Botao::Ok;
+    QTest::newRow("OK, Return")                   << ok     << Botao::Ok  << "Return"        << false << Botao::Ok;
+    QTest::newRow("OK, Enter")                    << ok     << Botao::Ok  << "Enter"         << false << Botao::Ok;
+    QTest::newRow("OK, Espaço")                   << ok     << Botao::Ok  << "Space"         << false << Botao::Ok;
+    QTest::newRow("OK, Esc")                      << ok     << Botao::Ok  << "Esc"           << false << Botao::Ok;
+    QTest::newRow("Sim/Não, clique em Sim")       << simNao << Botao::Nao << "clique:&Sim"   << false << Botao::Sim;
+    QTest::newRow("Sim/Não, Return no padrão")    << simNao << Botao::Nao << "Return"        << false << Botao::Nao;
+    QTest::newRow("Sim/Não, Espaço no padrão")    << simNao << Botao::Sim << "Space"         << false << Botao::Sim;
+    QTest::newRow("Sim/Não, Alt+S")               << simNao << Botao::Nao << "Alt+S"         << false << Botao::Sim;
+    QTest::newRow("Sim/Não, Esc")                 << simNao << Botao::Sim << "Esc"           << false << Botao::Nao;
+    QTest::newRow("Sim/Não, click() do programa") << simNao << Botao::Nao << "programa:&Sim" << true  << Botao::Sim;
+    QTest::newRow("Sim/Não, parada de fora")      << simNao << Botao::Sim << "cancelar"      << true  << Botao::Cancelar;
+    // clang-format on
+}
+
+void TstMensagemEspecial::entradaNoPrimeiroMomento()
+{
+    QFETCH(QList<Botao>, botoes);
+    QFETCH(Botao, padrao);
+    QFETCH(QString, acao);
+    QFETCH(bool, respondidaLogo);
+    QFETCH(Botao, resultado);
+
+    QWidget janela;
+    janela.show();
+    QApplication::setActiveWindow(&janela);
+    QVERIFY(QTest::qWaitForWindowActive(&janela));
+    bool logo = false;
+    bool depois = true;
+    aoAbrirCaixa([&](QMessageBox *caixa) {
+        const QPointer<QMessageBox> c = caixa;
+        agirNaCaixa(caixa, acao);
+        logo = respondendo(c);
+        if (logo)
+            return;
+        // Again once the moment has passed; a box that still takes nothing is closed, for the case to fail.
+        QTimer::singleShot(ESPERA_ENTRADA_CAIXA_MS + 100, caixa, [&, c] {
+            agirNaCaixa(c, acao);
+            depois = respondendo(c);
+            if (!depois)
+                c->done(QMessageBox::Ok);
+        });
+    });
+    const Botao r = ShowMessageEspecial(QStringLiteral("A geração terminou."), TipoMensagem::Informacao,
+                                        botoes, {}, {}, 0, padrao);
+    QVERIFY2(logo == respondidaLogo, respondidaLogo ? "a resposta do programa não fechou a caixa"
+                                                    : "a caixa tomou a entrada do seu primeiro momento");
+    QVERIFY2(depois, "a caixa não tomou a entrada depois do seu primeiro momento");
+    QCOMPARE(r, resultado);
 }
 
 } // namespace
