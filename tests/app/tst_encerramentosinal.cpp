@@ -12,8 +12,8 @@
 // other program. The program runs with a stand-in client library whose exit handler hangs in that case
 // (apoio/SaidaPresaComBanco.cpp), so the fault shows every time.
 //
-// SIGTERM while the start-up saves its adjustments of the database: the save rolls back and the program ends
-// in order (sinalNosAjustesDoInicio).
+// SIGTERM or SIGHUP while the start-up saves its adjustments of the database: the save rolls back and the
+// program ends in order (sinalNosAjustesDoInicio).
 //
 // SIGTERM during the start-up, the moment the program has opened the database file (its attach still going
 // on), on a virtual X server, whose connection Qt serves from a thread of its own: the start-up stops and the
@@ -212,8 +212,20 @@ class TstEncerramentoSinal : public QObject
     // end of the whole save, the time a session manager gives a program before it kills it. Tens of thousands
     // of codes without levels make the save last; the database file growing tells that it is under way, and a
     // small page cache writes its pages as it goes.
+    void sinalNosAjustesDoInicio_data()
+    {
+        QTest::addColumn<int>("sinal");
+        QTest::addColumn<QString>("nome");
+        QTest::newRow("SIGTERM") << int(SIGTERM) << QStringLiteral("SIGTERM");
+        // A closed terminal, a dropped remote session: it used to end the program at once, in the middle
+        // of the save, and the database failed its validation.
+        QTest::newRow("SIGHUP") << int(SIGHUP) << QStringLiteral("SIGHUP");
+    }
+
     void sinalNosAjustesDoInicio()
     {
+        QFETCH(int, sinal);
+        QFETCH(QString, nome);
         QVERIFY2(instalar(), qPrintable(m_instalacao.erro));
         QVERIFY(acrescentarReceitasSemNiveis(m_banco, 20000));
         const int antes = receitasSemNiveis(m_banco);
@@ -225,6 +237,8 @@ class TstEncerramentoSinal : public QObject
         programa.setProcessEnvironment(ambiente);
         programa.setWorkingDirectory(m_programa);
         programa.setProcessChannelMode(QProcess::MergedChannels);
+        // As from a terminal, whatever this test inherited (nohup leaves SIGHUP ignored, which stays so).
+        programa.setChildProcessModifier([] { std::signal(SIGHUP, SIG_DFL); });
         const qint64 tamanho = QFileInfo(m_banco).size();
         programa.start(m_programa + QStringLiteral("remessa"), {});
         QVERIFY(programa.waitForStarted(10000));
@@ -234,12 +248,16 @@ class TstEncerramentoSinal : public QObject
                programa.state() == QProcess::Running)
             QThread::usleep(2000);
         QCOMPARE(programa.state(), QProcess::Running);
-        QCOMPARE(::kill(pid_t(programa.processId()), SIGTERM), 0);
-        const qint64 sinal = relogio.elapsed();
+        QCOMPARE(::kill(pid_t(programa.processId()), sinal), 0);
+        const qint64 enviado = relogio.elapsed();
         QVERIFY2(terminou(programa, 30000), "o programa continuou rodando depois do sinal");
         const QString saida = QString::fromUtf8(programa.readAll());
-        qInfo("encerrado %lld ms depois do sinal", static_cast<long long>(relogio.elapsed() - sinal));
+        qInfo("encerrado %lld ms depois do sinal", static_cast<long long>(relogio.elapsed() - enviado));
         QVERIFY2(programa.exitStatus() == QProcess::NormalExit, qPrintable(saida));
+        QVERIFY2(
+            saida.contains(
+                QStringLiteral("Pedido de encerramento recebido (%1): o programa será fechado.\n").arg(nome)),
+            qPrintable(saida));
         QCOMPARE(validarBanco(m_banco), QString());
         // Rolled back: the save did not go on to its end after the signal.
         QCOMPARE(receitasSemNiveis(m_banco), antes);

@@ -90,8 +90,8 @@ class TstRemessaLote : public QObject
                      FormaPacote::XmlUtf8);
     }
 
-    // The program started as from a terminal: both signals with their default action, whatever this test
-    // inherited (a program started in the background keeps SIGINT ignored, by design).
+    // The program started as from a terminal: the stop signals with their default action, whatever this test
+    // inherited (a program started in the background keeps SIGINT ignored, by nohup SIGHUP, by design).
     static void iniciarComoNoTerminal(QProcess &p, const QString &programa, const QStringList &argumentos,
                                       const QString &travas = {})
     {
@@ -103,6 +103,7 @@ class TstRemessaLote : public QObject
         p.setChildProcessModifier([] {
             std::signal(SIGTERM, SIG_DFL);
             std::signal(SIGINT, SIG_DFL);
+            std::signal(SIGHUP, SIG_DFL);
         });
         p.start(programa, argumentos);
     }
@@ -428,7 +429,12 @@ class TstRemessaLote : public QObject
         return ok;
     }
 
-    void paradaDuranteOsAjustes_data() { paradaAguardandoOBanco_data(); }
+    void paradaDuranteOsAjustes_data()
+    {
+        paradaAguardandoOBanco_data();
+        // A closed terminal, a dropped remote session: the same orderly stop, with its own code.
+        QTest::newRow("SIGHUP") << int(SIGHUP) << 129;
+    }
 
     // A stop asked while the program saves the level codes of the revenue table (the adjustments the
     // program's start-up makes, made before the load): the save stops at the next row and rolls back, the
@@ -511,16 +517,16 @@ class TstRemessaLote : public QObject
             << QStringList{QStringLiteral("CREATE EXCEPTION E_RECUSA 'niveis recusados pelo teste'"),
                            QStringLiteral("CREATE TRIGGER T_RECUSA FOR RECTAB BEFORE UPDATE AS BEGIN "
                                           "EXCEPTION E_RECUSA; END")}
-            << QStringList{
-                   QStringLiteral("os níveis de códigos lidos da especificação da receita não foram "
-                                  "gravados no banco de dados.\nO seguinte erro ocorreu...\nErro: O banco de "
-                                  "dados recusou a operação: o usuário com que o programa entra nele (chave "
-                                  "USUARIO_BD da seção [VORN] do arquivo VORN.INI) não tem a permissão USAGE "
-                                  "(uso) na exceção \"E_RECUSA\".\nPeça ao administrador do banco de dados "
-                                  "que conceda essa permissão (por exemplo: GRANT USAGE ON EXCEPTION E_RECUSA "
-                                  "TO <usuário>), ou informe em USUARIO_BD um usuário que a tenha, e tente "
-                                  "novamente.\n\nMensagem do banco de dados:\nno permission for USAGE access to "
-                                  "EXCEPTION E_RECUSA\n")};
+            << QStringList{QStringLiteral(
+                   "os níveis de códigos lidos da especificação da receita não foram "
+                   "gravados no banco de dados.\nO seguinte erro ocorreu...\nErro: O banco de "
+                   "dados recusou a operação: o usuário com que o programa entra nele (chave "
+                   "USUARIO_BD da seção [VORN] do arquivo VORN.INI) não tem a permissão USAGE "
+                   "(uso) na exceção \"E_RECUSA\".\nPeça ao administrador do banco de dados "
+                   "que conceda essa permissão (por exemplo: GRANT USAGE ON EXCEPTION E_RECUSA "
+                   "TO <usuário>), ou informe em USUARIO_BD um usuário que a tenha, e tente "
+                   "novamente.\n\nMensagem do banco de dados:\nno permission for USAGE access to "
+                   "EXCEPTION E_RECUSA\n")};
     }
 
     void ajustesRecusados()
