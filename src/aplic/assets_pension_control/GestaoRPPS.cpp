@@ -161,6 +161,9 @@ const QString MES_DA_LEI = QStringLiteral(" LPAD(EXTRACT(MONTH FROM A.DTLEI), 2,
 
 } // namespace
 
+// No test of the load kind: the policy goes out in the load of the month it is registered under, and the
+// initial load's month is "99", under which the RPPS data entry stores what the initial load sends (as for the
+// investment and bond files).
 void RPPS_POLITICA_ANUAL_INVEST(ContextoGeracao &c)
 {
     porAnoMes(c, POLITICA, QStringLiteral("A.ANO, A.TIPODOC, A.DATADOC, A.NOMEARQ"),
