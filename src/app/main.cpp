@@ -31,10 +31,10 @@ int main(int argc, char *argv[])
 {
     // A file that reaches the size limit fails with a message; the signal would end the program silently.
     SistemaArquivos::ignorarSinalLimiteArquivo();
-    // SIGTERM and SIGINT blocked before any other thread exists, Qt's included, so that none of them runs the
-    // database client library's handler during an attach (VigiaSinaisTermino.h): the application object
-    // takes them from the watcher into its event loop. Until it does, and after it is gone, a signal ends
-    // the program at once: no database is attached then.
+    // SIGTERM, SIGINT and SIGHUP blocked before any other thread exists, Qt's included, so that none of them
+    // runs the database client library's handler during an attach (VigiaSinaisTermino.h): the application
+    // object takes them from the watcher into its event loop. Until it does, and after it is gone, a signal
+    // ends the program at once: no database is attached then.
     VigiaSinaisTermino::iniciar(
         QStringLiteral("Pedido de encerramento recebido: o programa foi encerrado (nenhum banco de dados "
                        "estava aberto)."));

@@ -209,7 +209,7 @@ void abrirBanco(QSqlDatabase &db, const ConfiguracaoConexao &c, UsoConexao uso)
     db.setPassword(c.senha);
     db.setConnectOptions(OPCOES_CONEXAO);
     // The client library installs handlers of its own for SIGTERM and SIGINT at its first attach, failed or
-    // not; they never run, as the programs block both signals in every thread before any starts
+    // not; they never run, as the programs block the stop signals in every thread before any starts
     // (VigiaSinaisTermino).
     const bool ok = db.open();
     db.setPassword(QString()); // kept no longer than the attach needs it

@@ -2,7 +2,7 @@
 
 #include "VigiaSinaisTermino.h"
 
-// SIGTERM and SIGINT taken as the programs take them (src/app/main.cpp): blocked in every thread and waited
+// SIGTERM, SIGINT and SIGHUP taken as the programs take them (src/app/main.cpp): blocked in every thread and waited
 // for by the watcher's own thread, started first in main, before any other thread exists. A test program
 // that makes an Aplicacao, or sends itself a stop request, calls this first (a test class of a folder's
 // executable from its initMain, which runs before the application object), so that a signal takes the path
