@@ -31,16 +31,6 @@ class TstRegistroEmUsoNoInicio : public QObject
 
     QTemporaryDir m_raiz;
 
-    // How many statements of other connections run (or wait) with this text in them.
-    static int emExecucao(const QString &trecho)
-    {
-        QSqlQuery q(QSqlDatabase::database(OBSERVADOR));
-        q.prepare(QStringLiteral("SELECT COUNT(*) FROM MON$STATEMENTS WHERE MON$STATE = 1 AND "
-                                 "MON$ATTACHMENT_ID <> CURRENT_CONNECTION AND MON$SQL_TEXT CONTAINING ?"));
-        q.addBindValue(trecho);
-        return q.exec() && q.next() ? q.value(0).toInt() : -1;
-    }
-
   private slots:
     void initTestCase()
     {
@@ -73,13 +63,8 @@ class TstRegistroEmUsoNoInicio : public QObject
         const int semNiveis = receitasSemNiveis(instalacao.banco);
         QVERIFY(semNiveis > 0);
 
-        QSqlDatabase estacao = abrirBancoEmbutido(instalacao.banco, ESTACAO);
-        QVERIFY2(estacao.isOpen() && estacao.transaction(), qPrintable(estacao.lastError().text()));
-        {
-            QSqlQuery q(estacao);
-            QVERIFY2(q.exec(QStringLiteral("UPDATE RECTAB SET CODRE = CODRE")),
-                     qPrintable(q.lastError().text()));
-        }
+        QVERIFY(
+            segurarRegistros(instalacao.banco, ESTACAO, QStringLiteral("UPDATE RECTAB SET CODRE = CODRE")));
         QVERIFY(abrirBancoEmbutido(instalacao.banco, OBSERVADOR).isOpen());
 
         QProcess programa;
@@ -94,13 +79,14 @@ class TstRegistroEmUsoNoInicio : public QObject
         });
         programa.start(instalacao.programa + QStringLiteral("remessa"), {});
         QVERIFY(programa.waitForStarted(10000));
-        QTRY_VERIFY_WITH_TIMEOUT(
-            emExecucao(QStringLiteral("RECTAB")) > 0 || programa.state() != QProcess::Running, 120000);
+        QTRY_VERIFY_WITH_TIMEOUT(instrucoesEmExecucao(OBSERVADOR, QStringLiteral("RECTAB")) > 0 ||
+                                     programa.state() != QProcess::Running,
+                                 120000);
         QCOMPARE(programa.state(), QProcess::Running);
         // Without a stop the start-up goes on waiting for the rows.
         QThread::msleep(1500);
         QCOMPARE(programa.state(), QProcess::Running);
-        QCOMPARE(emExecucao(QStringLiteral("RECTAB")), 1);
+        QCOMPARE(instrucoesEmExecucao(OBSERVADOR, QStringLiteral("RECTAB")), 1);
 
         QElapsedTimer relogio;
         relogio.start();
@@ -125,7 +111,7 @@ class TstRegistroEmUsoNoInicio : public QObject
             qPrintable(erro));
 
         // The other station lets the rows go: nothing of the adjustment stayed, and the database is sound.
-        QVERIFY(estacao.rollback());
+        QVERIFY(QSqlDatabase::database(ESTACAO).rollback());
         fecharConexao(ESTACAO);
         fecharConexao(OBSERVADOR);
         QCOMPARE(receitasSemNiveis(instalacao.banco), semNiveis);

@@ -205,6 +205,30 @@ bool usarMotorClassico(const QString &pasta)
     return true;
 }
 
+bool segurarRegistros(const QString &arquivo, const QString &conexao, const QString &comando)
+{
+    QSqlDatabase db = abrirBancoEmbutido(arquivo, conexao);
+    if (!db.isOpen() || !db.transaction()) {
+        QTest::qFail(qPrintable(db.lastError().text()), __FILE__, __LINE__);
+        return false;
+    }
+    QSqlQuery q(db);
+    if (!q.exec(comando)) {
+        QTest::qFail(qPrintable(comando + QStringLiteral(": ") + q.lastError().text()), __FILE__, __LINE__);
+        return false;
+    }
+    return true;
+}
+
+int instrucoesEmExecucao(const QString &conexao, const QString &trecho)
+{
+    QSqlQuery q(QSqlDatabase::database(conexao));
+    q.prepare(QStringLiteral("SELECT COUNT(*) FROM MON$STATEMENTS WHERE MON$STATE = 1 AND "
+                             "MON$ATTACHMENT_ID <> CURRENT_CONNECTION AND MON$SQL_TEXT CONTAINING ?"));
+    q.addBindValue(trecho);
+    return q.exec() && q.next() ? q.value(0).toInt() : -1;
+}
+
 bool colocarEmModoSomenteLeitura(const QString &arquivo)
 {
     return rodarGfix({QStringLiteral("-mode"), QStringLiteral("read_only")}, arquivo);

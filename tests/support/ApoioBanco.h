@@ -60,6 +60,14 @@ QString validarBancoSalvoVersoesOrfas(const QString &arquivo, int &orfas);
 // process first uses the engine. False, with the test's failure recorded, when the copy fails.
 bool usarMotorClassico(const QString &pasta);
 
+// Another station's uncommitted change: opens the connection named conexao on the file (embedded),
+// starts a transaction and runs comando in it, leaving it open (roll it back with QSqlDatabase::database(
+// conexao).rollback(), then fecharConexao). False, with the test's failure recorded, when it fails.
+bool segurarRegistros(const QString &arquivo, const QString &conexao, const QString &comando);
+// How many statements of other connections run now (or wait for a lock) with trecho in their text, read by
+// the open connection named conexao from the engine's monitoring tables; -1 when they cannot be read.
+int instrucoesEmExecucao(const QString &conexao, const QString &trecho);
+
 // Abre o arquivo em modo embutido (driver QIBASE, usuário SYSDBA, conjunto de caracteres WIN1252) numa
 // conexão com o nome dado. Devolve a conexão mesmo quando a abertura falha: o chamador confere isOpen() e
 // lastError().

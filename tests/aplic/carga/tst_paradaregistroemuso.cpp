@@ -65,16 +65,6 @@ class TstParadaRegistroEmUso : public QObject
         return programa;
     }
 
-    // Quantas instruções de outras conexões estão em execução (ou à espera) com este trecho no texto.
-    static int emExecucao(const QString &trecho)
-    {
-        QSqlQuery q(QSqlDatabase::database(OBSERVADOR));
-        q.prepare(QStringLiteral("SELECT COUNT(*) FROM MON$STATEMENTS WHERE MON$STATE = 1 AND "
-                                 "MON$ATTACHMENT_ID <> CURRENT_CONNECTION AND MON$SQL_TEXT CONTAINING ?"));
-        q.addBindValue(trecho);
-        return q.exec() && q.next() ? q.value(0).toInt() : -1;
-    }
-
     static QString valor(const QString &banco, const QString &sql)
     {
         QString r;
@@ -159,12 +149,7 @@ class TstParadaRegistroEmUso : public QObject
         const QString saida = m_pasta.path() + QStringLiteral("/saida_") + nome + QLatin1Char('/');
 
         // A outra estação: a alteração feita e não confirmada.
-        QSqlDatabase estacao = abrirBancoEmbutido(banco, ESTACAO);
-        QVERIFY2(estacao.isOpen() && estacao.transaction(), qPrintable(estacao.lastError().text()));
-        {
-            QSqlQuery q(estacao);
-            QVERIFY2(q.exec(bloqueio), qPrintable(q.lastError().text()));
-        }
+        QVERIFY(segurarRegistros(banco, ESTACAO, bloqueio));
         QVERIFY(abrirBancoEmbutido(banco, OBSERVADOR).isOpen());
 
         QProcess p;
@@ -179,12 +164,13 @@ class TstParadaRegistroEmUso : public QObject
                             QStringLiteral("--saida"), saida} +
                     arquivos);
         QVERIFY(p.waitForStarted());
-        QTRY_VERIFY_WITH_TIMEOUT(emExecucao(espera) > 0 || p.state() != QProcess::Running, 120000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            instrucoesEmExecucao(OBSERVADOR, espera) > 0 || p.state() != QProcess::Running, 120000);
         QCOMPARE(p.state(), QProcess::Running);
         // Sem parada o programa continua esperando o registro.
         QThread::msleep(1500);
         QCOMPARE(p.state(), QProcess::Running);
-        QCOMPARE(emExecucao(espera), 1);
+        QCOMPARE(instrucoesEmExecucao(OBSERVADOR, espera), 1);
 
         QElapsedTimer relogio;
         relogio.start();
@@ -204,7 +190,7 @@ class TstParadaRegistroEmUso : public QObject
         QCOMPARE(erro, mensagem);
 
         // A outra estação desiste da alteração; nada da gravação do programa ficou.
-        QVERIFY(estacao.rollback());
+        QVERIFY(QSqlDatabase::database(ESTACAO).rollback());
         fecharConexao(ESTACAO);
         fecharConexao(OBSERVADOR);
         QCOMPARE(valor(banco, ultimo), contadorAntes);
