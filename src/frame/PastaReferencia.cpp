@@ -9,6 +9,7 @@
 #include "SistemaArquivos.h"
 #include "TabelaMemoria.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace
@@ -22,6 +23,28 @@ QString localAplic(const TabelaMemoria &parametros)
 {
     const int campo = parametros.campoObrigatorio(LOCAL_APLIC);
     return parametros.vazia() ? QString() : parametros.texto(0, campo);
+}
+
+// A LOCAL_APLIC that names a folder of Windows by its drive (C:\VORN_8\TOLVEX\MT).
+bool unidadeWindows(const QString &local)
+{
+    return local.size() >= 2 && local.at(0).isLetter() && local.at(1) == u':' &&
+           (local.size() == 2 || local.at(2) == u'\\' || local.at(2) == u'/');
+}
+
+// The folder LOCAL_APLIC names. A relative one is taken in the program's folder, beside the parameter file
+// that names it, never in the process's current folder: what a run reads, and what the start-up writes to
+// the database from it, must not depend on where the program was started from. A blank value names no
+// folder; an absolute folder and a Windows drive's (no folder of this system, kept so that the refusal
+// shows what the file says) stay as written.
+QString pastaDoLocal(const QString &local)
+{
+    if (local.trimmed().isEmpty())
+        return {};
+    const QString mapeado = SistemaArquivos::mapearSeparadores(local);
+    if (mapeado.startsWith(u'/') || unidadeWindows(local))
+        return local;
+    return QDir::cleanPath(SistemaArquivos::pastaPrograma() + mapeado) + u'/';
 }
 
 } // namespace
@@ -58,6 +81,8 @@ QString VerSeTemProgAplic()
             cds.definir(0, LOCAL_APLIC, pasta);
             cds.mesclarAlteracoes();
             salvarPacote(cds, arquivo, FormaPacote::Binario);
+        } else {
+            pasta = pastaDoLocal(pasta);
         }
         if (!existePasta(pasta)) {
             notificador().mensagem(
@@ -105,7 +130,7 @@ QString pastaReferenciaGuardada()
                 .arg(caminhoExibido(arquivo), remedio));
     try {
         const TabelaMemoria parametros = lerPacote(caminhoReal(arquivo));
-        return parametros.indiceCampo(LOCAL_APLIC) < 0 ? QString() : localAplic(parametros);
+        return parametros.indiceCampo(LOCAL_APLIC) < 0 ? QString() : pastaDoLocal(localAplic(parametros));
     } catch (const ErroAplicacao &e) {
         throw AvisoAplicacao(QStringLiteral("O arquivo de configurações do Aplic não pôde ser lido: %1\r%2")
                                  .arg(e.mensagem(), remedio));

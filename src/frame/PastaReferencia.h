@@ -17,8 +17,10 @@ inline const QString ARQUIVO_PARAMETROS_ANTIGO = QStringLiteral("PARAM_TCEMT.XML
 // generation with codes the court refuses, so they are removed from it.
 const QStringList &arquivosReferenciaObsoletos();
 
-// The reference folder, as LOCAL_APLIC stores it (ending with a separator), or empty when there is none.
-// Every call does the whole work again and nothing is kept between calls:
+// The reference folder, or empty when there is none. LOCAL_APLIC as stored (ending with a separator), except
+// that a relative folder is taken in the program's folder, never in the current folder ("aplic" is
+// <program folder>/aplic/; the result then ends in "/"). Every call does the whole work again and nothing is
+// kept between calls:
 //  - with PARAM_TCEMT_PCASP.XML: its LOCAL_APLIC; a value ending in "APLIC_XML\" (older installations)
 //    is replaced by the MT folder of TOLVEX and the file is saved back (binary packet); a folder that
 //    does not exist gives a message and an empty result;
@@ -30,9 +32,9 @@ const QStringList &arquivosReferenciaObsoletos();
 // created.
 QString VerSeTemProgAplic();
 
-// LOCAL_APLIC as PARAM_TCEMT_PCASP.XML beside the program stores it, without the corrections of
-// VerSeTemProgAplic (empty when the file names none). Throws AvisoAplicacao, naming the file and what to do,
-// when the file is not there or cannot be read.
+// LOCAL_APLIC as PARAM_TCEMT_PCASP.XML beside the program stores it, a relative folder taken in the program's
+// folder as VerSeTemProgAplic takes it, without its other corrections (empty when the file names none).
+// Throws AvisoAplicacao, naming the file and what to do, when the file is not there or cannot be read.
 QString pastaReferenciaGuardada();
 
 // A reference table of the folder, by its file name ("TIPO_ORGAO.XML"; found without regard to case).

@@ -17,6 +17,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
@@ -367,6 +368,44 @@ class TstInicioSistema : public QObject
         esperados.append(QStringLiteral("TIPO_ATO.XML"));
         esperados.sort();
         QCOMPARE(restantes, esperados);
+    }
+
+    // A relative folder in LOCAL_APLIC is the program folder's, wherever the program was started from: the
+    // current folder holds the same relative folder, with tables, and is never read.
+    void pastaRelativaAoPrograma_data()
+    {
+        QTest::addColumn<QString>("local"); // LOCAL_APLIC
+        QTest::addColumn<QString>("pasta"); // the folder found (%PROG% the program folder, %REF% TOLVEX/MT)
+        QTest::addColumn<QString>("guardada"); // pastaReferenciaGuardada
+        // clang-format off
+        QTest::newRow("pasta ao lado do programa") << "referencia" << "%PROG%referencia/" << "%PROG%referencia/";
+        QTest::newRow("barras do Windows e pasta de cima") << "..\\dados\\VORN_8\\TOLVEX\\MT\\" << "%REF%" << "%REF%";
+        QTest::newRow("a própria pasta do programa") << "." << "%PROG%" << "%PROG%";
+        QTest::newRow("pasta que só existe na pasta atual") << "aplic" << "" << "%PROG%aplic/";
+        // clang-format on
+    }
+    void pastaRelativaAoPrograma()
+    {
+        QFETCH(QString, local);
+        QFETCH(QString, pasta);
+        QFETCH(QString, guardada);
+        const auto trocar = [&](QString s) {
+            return s.replace(QStringLiteral("%PROG%"), m_programa)
+                .replace(QStringLiteral("%REF%"), m_referencia);
+        };
+        if (!pasta.isEmpty())
+            copiarReferencia(trocar(pasta));
+        salvarParametros(m_programa + ARQUIVO_PARAMETROS_APLIC, local);
+        const QString atual = m_raiz->filePath(QStringLiteral("outro/atual"));
+        copiarReferencia(
+            QDir::cleanPath(atual + QLatin1Char('/') + SistemaArquivos::mapearSeparadores(local)));
+        const QString antes = QDir::currentPath();
+        QVERIFY(QDir().mkpath(atual) && QDir::setCurrent(atual));
+        const auto voltar = qScopeGuard([&] { QDir::setCurrent(antes); });
+
+        QCOMPARE(VerSeTemProgAplic(), trocar(pasta));
+        QCOMPARE(pastaReferenciaGuardada(), trocar(guardada));
+        QCOMPARE(m_notificador.registros.size(), pasta.isEmpty() ? 1 : 0);
     }
 
     void verSeTemProgAplicArquivoDanificado()

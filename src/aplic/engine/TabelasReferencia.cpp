@@ -23,12 +23,29 @@ TabelasReferencia::Entrada &TabelasReferencia::entrada(const QString &nome)
     return m_cache.insert(chave, std::move(e)).value();
 }
 
+namespace
+{
+
+ErroAplicacao erroPastaAusente(const QString &pasta)
+{
+    return ErroAplicacao(QStringLiteral("A pasta das tabelas do TCE (Aplic) não foi encontrada: \"%1\".\r"
+                                        "Informe o local das tabelas em Configurações > Gerais.")
+                             .arg(pasta));
+}
+
+} // namespace
+
 void TabelasReferencia::verificarPasta(const QString &pasta)
 {
     if (pasta.trimmed().isEmpty() || !SistemaArquivos::existePasta(pasta))
-        throw ErroAplicacao(QStringLiteral("A pasta das tabelas do TCE (Aplic) não foi encontrada: \"%1\".\r"
-                                           "Informe o local das tabelas em Configurações > Gerais.")
-                                .arg(pasta));
+        throw erroPastaAusente(pasta);
+}
+
+void TabelasReferencia::verificarPastaDaCarga(const QString &pasta)
+{
+    verificarPasta(pasta);
+    if (!SistemaArquivos::existeArquivo(SistemaArquivos::juntar(pasta, QStringLiteral("VERSAO.XML"))))
+        throw erroPastaAusente(pasta);
 }
 
 void TabelasReferencia::ArqAplic(const QString &nome, TabelaMemoria &tabela)

@@ -30,6 +30,11 @@ class TabelasReferencia
 
     // Throws ErroAplicacao, saying where to set it, when the reference folder is empty or not a folder.
     static void verificarPasta(const QString &pasta);
+    // verificarPasta before a run writes anything: the folder must also hold the court's tables, which the
+    // installer leaves with VERSAO.XML, the file the program's start-up reads first and refuses the folder
+    // without. A folder that does not (the program's own folder, named as "." in the parameter file) would
+    // let the run write files and stop at its first table.
+    static void verificarPastaDaCarga(const QString &pasta);
 
     // Forgets every table (start of a run).
     void limpar() { m_cache.clear(); }

@@ -233,7 +233,7 @@ TdmArqs::PedidoVerificado TdmArqs::verificado(const ParametrosCarga &carga, QLis
     PedidoVerificado r;
     r.itens = std::move(itens);
     r.pastaReferencia = m_pastaReferencia ? m_pastaReferencia() : VerSeTemProgAplic();
-    TabelasReferencia::verificarPasta(r.pastaReferencia);
+    TabelasReferencia::verificarPastaDaCarga(r.pastaReferencia);
     const QString pasta = carga.pastaSaida();
     QString motivo;
     if (!SistemaArquivos::podeCriarPastas(pasta, &motivo))

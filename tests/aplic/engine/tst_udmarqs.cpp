@@ -9,6 +9,7 @@
 #include "Notificador.h"
 #include "PacoteDados.h"
 #include "PastaReferencia.h"
+#include "PastasTeste.h"
 #include "RegistroGeradores.h"
 #include "RemessaLote.h"
 #include "SistemaArquivos.h"
@@ -63,6 +64,10 @@ class AmbienteArquivos
         modulo = std::make_unique<TdmArqs>(*dm, dados, registro);
         modulo->definirPastaReferencia([this] { return referencia(); });
         if (!QDir().mkpath(referencia()) || !QDir().mkpath(SistemaArquivos::pastaPrograma()))
+            return false;
+        // A reference folder as the installer leaves it: the run refuses one without VERSAO.XML.
+        if (!QFile::copy(aplicFonte("/db/referencia/VERSAO.XML"),
+                         referencia() + QStringLiteral("VERSAO.XML")))
             return false;
         // The same folder for the runs that find it as the program does (executarRemessaLote).
         TabelaMemoria parametros({DefCampo::texto(QStringLiteral("LOCAL_APLIC"), 255)});
