@@ -12,8 +12,9 @@ TabelasReferencia::Entrada &TabelasReferencia::entrada(const QString &nome)
         return it.value();
 
     verificarPasta(m_ctx.opcoes().PathAplic);
-    const QString arquivo =
-        SistemaArquivos::caminhoReal(m_ctx.opcoes().PathAplic + nome + QStringLiteral(".xml"));
+    // A folder typed without its final separator names the same tables.
+    const QString arquivo = SistemaArquivos::caminhoReal(
+        SistemaArquivos::juntar(m_ctx.opcoes().PathAplic, nome + QStringLiteral(".xml")));
     if (!SistemaArquivos::existeArquivo(arquivo))
         throw ErroAplicacao(QStringLiteral("A tabela do TCE \"%1\" não foi encontrada na pasta \"%2\".")
                                 .arg(nome + QStringLiteral(".xml"), m_ctx.opcoes().PathAplic));

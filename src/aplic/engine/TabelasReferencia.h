@@ -19,7 +19,7 @@ class TabelasReferencia
   public:
     explicit TabelasReferencia(const ContextoGeracao &ctx) : m_ctx(ctx) {}
 
-    // The table PathAplic + nome + ".xml" into `tabela` (its filter and rows replaced). Throws
+    // The table nome + ".xml" of the folder PathAplic into `tabela` (its filter and rows replaced). Throws
     // ErroAplicacao when the reference folder or the file is missing, or the file cannot be read.
     void ArqAplic(const QString &nome, TabelaMemoria &tabela);
     // The kept copy of the table, loaded when needed (same failures as ArqAplic).
