@@ -25,6 +25,24 @@ QString localAplic(const TabelaMemoria &parametros)
     return parametros.vazia() ? QString() : parametros.texto(0, campo);
 }
 
+} // namespace
+
+const QStringList &arquivosReferenciaObsoletos()
+{
+    static const QStringList arquivos = {
+        QStringLiteral("BENEFICIO_ESPECIE.XML"),          QStringLiteral("BENEFICIO_TIPO_DESCONTO.XML"),
+        QStringLiteral("BENEFICIO_TIPO_DOC_REVISAO.XML"), QStringLiteral("CARGO_NATUREZA.XML"),
+        QStringLiteral("CONCURSO_TIPO_DOCUMENTO.XML"),    QStringLiteral("PESSOAL_TIPO_DOCUMENTO.XML"),
+        QStringLiteral("SITUACAO_CONCURSO.XML"),          QStringLiteral("TIPO_ALTERACAO_CARGO.XML"),
+        QStringLiteral("TIPO_ALTERACAO_PCCS.XML"),        QStringLiteral("TIPO_ATO_PESSOAL.XML"),
+        QStringLiteral("TIPO_CARGO_CONTRIBUICAO.XML"),    QStringLiteral("TIPO_DOCUMENTO_ATO_PESSOAL.XML"),
+    };
+    return arquivos;
+}
+
+namespace
+{
+
 // A LOCAL_APLIC that names a folder of Windows by its drive (C:\VORN_8\TOLVEX\MT).
 bool unidadeWindows(const QString &local)
 {
@@ -47,56 +65,34 @@ QString pastaDoLocal(const QString &local)
     return QDir::cleanPath(SistemaArquivos::pastaPrograma() + mapeado) + u'/';
 }
 
-} // namespace
+enum class Alteracoes { Fazer, Adiar };
 
-const QStringList &arquivosReferenciaObsoletos()
-{
-    static const QStringList arquivos = {
-        QStringLiteral("BENEFICIO_ESPECIE.XML"),          QStringLiteral("BENEFICIO_TIPO_DESCONTO.XML"),
-        QStringLiteral("BENEFICIO_TIPO_DOC_REVISAO.XML"), QStringLiteral("CARGO_NATUREZA.XML"),
-        QStringLiteral("CONCURSO_TIPO_DOCUMENTO.XML"),    QStringLiteral("PESSOAL_TIPO_DOCUMENTO.XML"),
-        QStringLiteral("SITUACAO_CONCURSO.XML"),          QStringLiteral("TIPO_ALTERACAO_CARGO.XML"),
-        QStringLiteral("TIPO_ALTERACAO_PCCS.XML"),        QStringLiteral("TIPO_ATO_PESSOAL.XML"),
-        QStringLiteral("TIPO_CARGO_CONTRIBUICAO.XML"),    QStringLiteral("TIPO_DOCUMENTO_ATO_PESSOAL.XML"),
-    };
-    return arquivos;
-}
+// What a search of the reference folder found: the folder (empty when there is none) and whether the older
+// parameter file was copied to the current one in its place.
+struct Procura {
+    QString pasta;
+    bool copiouAntigo = false;
+};
 
-QString VerSeTemProgAplic()
+// VerSeTemProgAplic; with Alteracoes::Adiar the same search changing nothing on disk, where only
+// PARAM_TCEMT.XML reads as the copy that the changes would make of it.
+Procura procurarPasta(Alteracoes alteracoes)
 {
     using namespace SistemaArquivos;
+    const bool alterar = alteracoes == Alteracoes::Fazer;
     const QString programa = pastaPrograma();
     const QString parametros = juntar(programa, ARQUIVO_PARAMETROS_APLIC);
     const QString antigo = juntar(programa, ARQUIVO_PARAMETROS_ANTIGO);
 
-    QString pasta;
+    QString arquivo;
     if (existeArquivo(parametros)) {
-        const QString arquivo = caminhoReal(parametros);
-        TabelaMemoria cds = lerPacote(arquivo);
-        pasta = localAplic(cds);
-        // A settings file may still name a folder of its own for the tables (APLIC_XML); they come with
-        // TOLVEX, and the file is corrected once so the next start reads the new place directly.
-        if (pasta.right(10) == QLatin1String("APLIC_XML\\")) {
-            pasta = CaminhoDB(QStringLiteral("TD")) + QStringLiteral("MT\\");
-            cds.definir(0, LOCAL_APLIC, pasta);
-            cds.mesclarAlteracoes();
-            salvarPacote(cds, arquivo, FormaPacote::Binario);
-        } else {
-            pasta = pastaDoLocal(pasta);
-        }
-        if (!existePasta(pasta)) {
-            notificador().mensagem(
-                QStringLiteral(
-                    "Arquivos padrões do Aplic não encontrado!!!\rExecute o Instalador de Auxiliares do "
-                    "Sistema!!!\r\rObs.: Verifique tambem se tem a pasta \"MT\" dentro da Pasta do "
-                    "TOLVEX do Sistema VORN."),
-                TipoMensagem::Aviso, ATENCAO);
-            pasta.clear();
-        }
+        arquivo = caminhoReal(parametros);
     } else if (existeArquivo(antigo)) {
-        const TabelaMemoria cds = lerPacote(caminhoReal(antigo));
-        salvarPacote(cds, parametros, FormaPacote::Binario);
-        pasta.clear(); // the next call reads the new file
+        if (alterar) {
+            salvarPacote(lerPacote(caminhoReal(antigo)), parametros, FormaPacote::Binario);
+            return {QString(), true}; // the next call reads the new file
+        }
+        arquivo = caminhoReal(antigo);
     } else {
         notificador().mensagem(
             QStringLiteral(
@@ -104,17 +100,60 @@ QString VerSeTemProgAplic()
                 "informe o local da pasta dos arquivos padrões!!!\r\rObs.: Verifique tambem se tem a "
                 "pasta \"MT\" dentro da Pasta do TOLVEX do Sistema VORN."),
             TipoMensagem::Aviso, ATENCAO);
-        pasta.clear();
+        return {};
     }
 
-    if (!Empty(pasta)) {
+    TabelaMemoria cds = lerPacote(arquivo);
+    QString pasta = localAplic(cds);
+    // A settings file may still name a folder of its own for the tables (APLIC_XML); they come with
+    // TOLVEX, and the file is corrected once so the next start reads the new place directly.
+    if (pasta.right(10) == QLatin1String("APLIC_XML\\")) {
+        pasta = CaminhoDB(QStringLiteral("TD")) + QStringLiteral("MT\\");
+        if (alterar) {
+            cds.definir(0, LOCAL_APLIC, pasta);
+            cds.mesclarAlteracoes();
+            salvarPacote(cds, arquivo, FormaPacote::Binario);
+        }
+    } else {
+        pasta = pastaDoLocal(pasta);
+    }
+    if (!existePasta(pasta)) {
+        notificador().mensagem(
+            QStringLiteral(
+                "Arquivos padrões do Aplic não encontrado!!!\rExecute o Instalador de Auxiliares do "
+                "Sistema!!!\r\rObs.: Verifique tambem se tem a pasta \"MT\" dentro da Pasta do "
+                "TOLVEX do Sistema VORN."),
+            TipoMensagem::Aviso, ATENCAO);
+        return {};
+    }
+
+    if (alterar) {
         for (const QString &obsoleto : arquivosReferenciaObsoletos()) {
-            const QString arquivo = juntar(pasta, obsoleto);
-            if (existeArquivo(arquivo))
-                ApagaArquivos(caminhoReal(arquivo));
+            const QString caminho = juntar(pasta, obsoleto);
+            if (existeArquivo(caminho))
+                ApagaArquivos(caminhoReal(caminho));
         }
     }
-    return pasta;
+    return {pasta};
+}
+
+} // namespace
+
+QString VerSeTemProgAplic()
+{
+    return procurarPasta(Alteracoes::Fazer).pasta;
+}
+
+QString localizarPastaReferencia()
+{
+    return procurarPasta(Alteracoes::Adiar).pasta;
+}
+
+void arrumarPastaReferencia()
+{
+    // A copy of the older file is corrected and its folder cleared by the search that reads it.
+    if (procurarPasta(Alteracoes::Fazer).copiouAntigo)
+        procurarPasta(Alteracoes::Fazer);
 }
 
 QString pastaReferenciaGuardada()

@@ -31,6 +31,14 @@ const QStringList &arquivosReferenciaObsoletos();
 // Throws ErroAplicacao when a parameter file cannot be read or written, or the TOLVEX folder cannot be
 // created.
 QString VerSeTemProgAplic();
+// The folder VerSeTemProgAplic finds, with its messages, changing nothing on disk: for checks that must
+// write nothing (the headless run's), which arrumarPastaReferencia follows once the run is accepted. With
+// only PARAM_TCEMT.XML, the folder that file names, as its copy will. (For a value ending in "APLIC_XML\"
+// the TOLVEX folder is asked of CaminhoDB, which in server mode makes it when missing.)
+QString localizarPastaReferencia();
+// What VerSeTemProgAplic changes on disk (the parameter file copied or corrected, the obsolete tables
+// deleted), made in full: with only PARAM_TCEMT.XML, the copy and then the copy's changes.
+void arrumarPastaReferencia();
 
 // LOCAL_APLIC as PARAM_TCEMT_PCASP.XML beside the program stores it, a relative folder taken in the program's
 // folder as VerSeTemProgAplic takes it, without its other corrections (empty when the file names none).

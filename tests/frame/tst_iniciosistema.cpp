@@ -155,6 +155,17 @@ class TstInicioSistema : public QObject
         }
     }
 
+    // Name → bytes of each file of the folder.
+    static QMap<QString, QByteArray> arquivosDa(const QString &pasta)
+    {
+        QMap<QString, QByteArray> r;
+        for (const QFileInfo &i : QDir(pasta).entryInfoList(QDir::Files | QDir::Hidden)) {
+            QFile f(i.absoluteFilePath());
+            r.insert(i.fileName(), f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<ilegível>"));
+        }
+        return r;
+    }
+
     void escreverPreluda(const QString &nome, const QString &versao)
     {
         if (versao.isEmpty())
@@ -333,6 +344,13 @@ class TstInicioSistema : public QObject
                 .replace(QStringLiteral("%TD%"), td)
                 .replace(QStringLiteral("%MIN%"), minusculas);
         };
+        // Looked up alone, the folder is the one the start-up ends with, and nothing on disk changes: no
+        // parameter file copied or corrected.
+        const auto antes = arquivosDa(m_programa);
+        QCOMPARE(localizarPastaReferencia(), trocar(segunda));
+        QCOMPARE(arquivosDa(m_programa), antes);
+        m_notificador.registros.clear();
+
         QCOMPARE(VerSeTemProgAplic(), trocar(primeira));
         QCOMPARE(VerSeTemProgAplic(), trocar(segunda));
         QCOMPARE(m_notificador.registros.size(), mensagens);
@@ -359,6 +377,10 @@ class TstInicioSistema : public QObject
         QFile::rename(m_referencia + QStringLiteral("CARGO_NATUREZA.XML"),
                       m_referencia + QStringLiteral("cargo_natureza.xml"));
         QVERIFY(escreverArquivo(m_referencia + QStringLiteral("TIPO_ATO.XML"), "mantido"));
+        // Looked up alone, the folder keeps them.
+        const auto antes = arquivosDa(m_referencia);
+        QCOMPARE(localizarPastaReferencia(), m_referencia);
+        QCOMPARE(arquivosDa(m_referencia), antes);
 
         QCOMPARE(VerSeTemProgAplic(), m_referencia);
         QStringList restantes = QDir(m_referencia).entryList(QDir::Files);
@@ -403,9 +425,11 @@ class TstInicioSistema : public QObject
         QVERIFY(QDir().mkpath(atual) && QDir::setCurrent(atual));
         const auto voltar = qScopeGuard([&] { QDir::setCurrent(antes); });
 
+        QCOMPARE(localizarPastaReferencia(), trocar(pasta));
         QCOMPARE(VerSeTemProgAplic(), trocar(pasta));
         QCOMPARE(pastaReferenciaGuardada(), trocar(guardada));
-        QCOMPARE(m_notificador.registros.size(), pasta.isEmpty() ? 1 : 0);
+        // A folder that is not there is said once by each search.
+        QCOMPARE(m_notificador.registros.size(), pasta.isEmpty() ? 2 : 0);
     }
 
     void verSeTemProgAplicArquivoDanificado()

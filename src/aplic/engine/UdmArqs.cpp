@@ -232,7 +232,7 @@ TdmArqs::PedidoVerificado TdmArqs::verificado(const ParametrosCarga &carga, QLis
 {
     PedidoVerificado r;
     r.itens = std::move(itens);
-    r.pastaReferencia = m_pastaReferencia ? m_pastaReferencia() : VerSeTemProgAplic();
+    r.pastaReferencia = m_pastaReferencia ? m_pastaReferencia() : localizarPastaReferencia();
     TabelasReferencia::verificarPastaDaCarga(r.pastaReferencia);
     const QString pasta = carga.pastaSaida();
     QString motivo;
@@ -243,6 +243,10 @@ TdmArqs::PedidoVerificado TdmArqs::verificado(const ParametrosCarga &carga, QLis
 
 void TdmArqs::executar(const ParametrosCarga &parametros, const PedidoVerificado &pedido)
 {
+    // Accepted: what the program's start-up changes in the reference folder and its parameter file, which
+    // the checks only read.
+    if (!m_pastaReferencia)
+        arrumarPastaReferencia();
     const QList<ItemListaXML> &itens = pedido.itens;
     // The run's state; the per-entity options stay "N".
     m_ctx.definirParametros(parametros);

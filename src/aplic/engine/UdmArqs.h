@@ -44,7 +44,10 @@ class TdmArqs
     TdmArqs(const TdmArqs &) = delete;
     TdmArqs &operator=(const TdmArqs &) = delete;
 
-    // The reference folder the checks read; by default VerSeTemProgAplic at each call.
+    // The reference folder the checks read. By default the one the parameter file beside the program names,
+    // found at each call without changing anything (localizarPastaReferencia); what the program's start-up
+    // changes there (arrumarPastaReferencia) is made once the checks have passed, as the load starts, and
+    // not at all for a folder given here.
     void definirPastaReferencia(std::function<QString()> f) { m_pastaReferencia = std::move(f); }
     // Where the run reports (not owned); by default the silent notifier.
     void definirNotificador(NotificadorGeracao *n) { m_notificador = n ? n : &m_silencioso; }

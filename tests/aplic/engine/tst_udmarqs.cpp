@@ -28,6 +28,12 @@
 namespace
 {
 
+QByteArray lerArquivo(const QString &caminho)
+{
+    QFile f(caminho);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
 FuncaoGerador escritor(const QString &arquivo, int errosRepetidos, QStringList *chamadas)
 {
     return [=](ContextoGeracao &c) {
@@ -98,6 +104,22 @@ class AmbienteArquivos
                                         .textoMes = {},
                                         .pastaSaida = saida()}),
                 arquivos};
+    }
+
+    // The output folder of the load moved under a file, where no folder can be made.
+    bool saidaSobArquivo(ParametrosLote &p) const
+    {
+        QFile arquivo(saida().chopped(1));
+        if (!arquivo.open(QIODevice::WriteOnly))
+            return false;
+        ParametrosCarga::Pedido pedido;
+        pedido.tipoCarga = CargaMensal;
+        pedido.entidade = 1;
+        pedido.ano = 2017;
+        pedido.mes = 1;
+        pedido.pastaSaida = saida() + QStringLiteral("sub/");
+        p.carga = ParametrosCarga::criar(pedido);
+        return true;
     }
 
     QStringList arquivosSaida() const
@@ -314,19 +336,10 @@ class TstUdmArqs : public QObject
         AmbienteArquivos a;
         QVERIFY(a.preparar());
         ParametrosLote p = a.mensal({QStringLiteral("ADIANTAMENTO")});
-        if (caso == QLatin1String("referencia")) {
+        if (caso == QLatin1String("referencia"))
             QVERIFY(QDir(a.referencia()).removeRecursively());
-        } else {
-            QFile arquivo(a.saida().chopped(1));
-            QVERIFY(arquivo.open(QIODevice::WriteOnly));
-            ParametrosCarga::Pedido pedido;
-            pedido.tipoCarga = CargaMensal;
-            pedido.entidade = 1;
-            pedido.ano = 2017;
-            pedido.mes = 1;
-            pedido.pastaSaida = a.saida() + QStringLiteral("sub/");
-            p.carga = ParametrosCarga::criar(pedido);
-        }
+        else
+            QVERIFY(a.saidaSobArquivo(p));
         const QString raiz = QFileInfo(a.saida()).absolutePath().chopped(QStringLiteral("/lote").size());
         for (const bool soVerificar : {true, false}) {
             QString recusa;
@@ -341,6 +354,52 @@ class TstUdmArqs : public QObject
             QCOMPARE(recusa, QString(mensagem).replace(QStringLiteral("<RAIZ>"), raiz));
             QVERIFY(a.chamadas.isEmpty());
             QVERIFY(!QFileInfo(p.carga.pastaSaida()).exists());
+        }
+    }
+
+    void pastaReferenciaMudaSoNaCargaAceita_data()
+    {
+        QTest::addColumn<bool>("antigo"); // só o PARAM_TCEMT.XML ao lado do programa, que a carga copia
+        QTest::addColumn<bool>("aceita"); // a pasta de saída pode ser criada
+        QTest::newRow("recusada") << false << false;
+        QTest::newRow("aceita") << false << true;
+        QTest::newRow("recusada, arquivo de parâmetros antigo") << true << false;
+        QTest::newRow("aceita, arquivo de parâmetros antigo") << true << true;
+    }
+
+    // O que a abertura do programa muda na pasta das tabelas e ao lado do programa (a tabela obsoleta
+    // apagada, o arquivo de parâmetros antigo copiado para o atual) espera a carga ser aceita: a recusada
+    // pela pasta de saída deixa tudo como estava.
+    void pastaReferenciaMudaSoNaCargaAceita()
+    {
+        QFETCH(bool, antigo);
+        QFETCH(bool, aceita);
+        AmbienteArquivos a;
+        QVERIFY(a.preparar());
+        const QString programa = SistemaArquivos::pastaPrograma();
+        if (antigo)
+            QVERIFY(QFile::rename(programa + ARQUIVO_PARAMETROS_APLIC, programa + ARQUIVO_PARAMETROS_ANTIGO));
+        const QString obsoleta = a.referencia() + QStringLiteral("CARGO_NATUREZA.XML");
+        {
+            QFile f(obsoleta);
+            QVERIFY(f.open(QIODevice::WriteOnly) && f.write("<obsoleta/>") > 0);
+        }
+        ParametrosLote p = a.mensal({QStringLiteral("ADIANTAMENTO")});
+        if (!aceita)
+            QVERIFY(a.saidaSobArquivo(p));
+        const QStringList antes = QDir(programa).entryList(QDir::Files);
+        const QString parametros = programa + (antigo ? ARQUIVO_PARAMETROS_ANTIGO : ARQUIVO_PARAMETROS_APLIC);
+        const QByteArray bytes = lerArquivo(parametros);
+
+        QString texto;
+        QTextStream saida(&texto);
+        QCOMPARE(executarRemessaLote(p, *a.dm, a.dados, a.registro, saida), aceita ? 0 : 1);
+        QCOMPARE(QFile::exists(obsoleta), !aceita);
+        if (aceita) {
+            QVERIFY(QFile::exists(programa + ARQUIVO_PARAMETROS_APLIC));
+        } else {
+            QCOMPARE(QDir(programa).entryList(QDir::Files), antes);
+            QCOMPARE(lerArquivo(parametros), bytes);
         }
     }
 
