@@ -34,11 +34,13 @@ bool verdadeiro(const QVariant &v)
     return t == QLatin1String("TRUE") || t == QLatin1String("1") || t == QLatin1String("S");
 }
 
-// The output folder that cannot be made, with the system's reason.
+// The output folder that cannot be made, or written in when it exists, with the system's reason.
 ErroAplicacao erroPastaSaida(const QString &pasta, const QString &motivo)
 {
-    return ErroAplicacao(QStringLiteral("Não foi possível criar a pasta \"%1\".\r%2")
-                             .arg(SistemaArquivos::caminhoReal(pasta), motivo));
+    const QString texto = SistemaArquivos::existePasta(pasta)
+                              ? QStringLiteral("Não foi possível gravar na pasta \"%1\".\r%2")
+                              : QStringLiteral("Não foi possível criar a pasta \"%1\".\r%2");
+    return ErroAplicacao(texto.arg(SistemaArquivos::caminhoReal(pasta), motivo));
 }
 
 } // namespace

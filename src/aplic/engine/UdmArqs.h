@@ -62,8 +62,8 @@ class TdmArqs
     void gerar(const ParametrosLote &p);
     // The checks that refuse a load of the parameters, making and writing nothing: a kind the module does
     // not run, a file the kind does not call, a reference folder that is not there or holds no tables (the
-    // one the run reads) and an output folder that is not one and cannot be made. Throws ErroAplicacao
-    // naming what is wrong.
+    // one the run reads) and an output folder that is not one, cannot be made or cannot be written in.
+    // Throws ErroAplicacao naming what is wrong.
     void verificar(const ParametrosLote &p);
 
     // The parameter packet of a load, for a caller that hands the module a packet. Throws ErroAplicacao for

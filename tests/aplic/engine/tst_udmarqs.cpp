@@ -15,6 +15,7 @@
 #include "SistemaArquivos.h"
 #include "TiposCarga.h"
 #include "UdmArqs.h"
+#include "UsuarioComum.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -24,6 +25,7 @@
 #include <QTest>
 
 #include <memory>
+#include <optional>
 
 namespace
 {
@@ -318,7 +320,8 @@ class TstUdmArqs : public QObject
 
     // A load that cannot run is refused before anything is made: the reference folder that is not there (the
     // run used to make the output folder first and fail at the first table read), an output folder with a
-    // file in its way.
+    // file in its way, an output folder that this user cannot write in (chmod 0555; as root, checked as an
+    // ordinary user: UsuarioComum).
     void recusadaAntesDeGravar_data()
     {
         QTest::addColumn<QString>("caso");
@@ -326,6 +329,7 @@ class TstUdmArqs : public QObject
         // clang-format off
         QTest::newRow("sem a pasta das tabelas") << QStringLiteral("referencia") << QStringLiteral("A pasta das tabelas do TCE (Aplic) não foi encontrada: \"<RAIZ>/ref/\".\rInforme o local das tabelas em Configurações > Gerais.");
         QTest::newRow("arquivo no caminho da saída") << QStringLiteral("saida") << QStringLiteral("Não foi possível criar a pasta \"<RAIZ>/lote/sub/\".\rjá existe um arquivo com o nome \"<RAIZ>/lote\" no lugar da pasta");
+        QTest::newRow("pasta de saída sem gravação") << QStringLiteral("somente_leitura") << QStringLiteral("Não foi possível gravar na pasta \"<RAIZ>/lote/\".\ra pasta \"<RAIZ>/lote\" não aceita gravação: sem permissão de acesso (Permission denied)");
         // clang-format on
     }
 
@@ -336,24 +340,42 @@ class TstUdmArqs : public QObject
         AmbienteArquivos a;
         QVERIFY(a.preparar());
         ParametrosLote p = a.mensal({QStringLiteral("ADIANTAMENTO")});
-        if (caso == QLatin1String("referencia"))
-            QVERIFY(QDir(a.referencia()).removeRecursively());
-        else
-            QVERIFY(a.saidaSobArquivo(p));
         const QString raiz = QFileInfo(a.saida()).absolutePath().chopped(QStringLiteral("/lote").size());
+        const bool somenteLeitura = caso == QLatin1String("somente_leitura");
+        if (caso == QLatin1String("referencia")) {
+            QVERIFY(QDir(a.referencia()).removeRecursively());
+        } else if (somenteLeitura) {
+            using P = QFile::Permission;
+            const QFile::Permissions leitura =
+                P::ReadOwner | P::ExeOwner | P::ReadGroup | P::ExeGroup | P::ReadOther | P::ExeOther;
+            QVERIFY(QDir().mkpath(a.saida()));
+            QVERIFY(QFile::setPermissions(raiz, leitura | P::WriteOwner) &&
+                    QFile::setPermissions(a.saida(), leitura));
+        } else {
+            QVERIFY(a.saidaSobArquivo(p));
+        }
         for (const bool soVerificar : {true, false}) {
             QString recusa;
-            try {
-                if (soVerificar)
-                    a.modulo->verificar(p);
-                else
-                    a.modulo->gerar(p);
-            } catch (const ErroAplicacao &e) {
-                recusa = e.mensagem();
+            {
+                std::optional<UsuarioComum> usuario;
+                if (somenteLeitura && !usuario.emplace().ativo())
+                    QSKIP("como root, sem poder trocar de usuário, os bits de permissão não impedem a "
+                          "gravação");
+                try {
+                    if (soVerificar)
+                        a.modulo->verificar(p);
+                    else
+                        a.modulo->gerar(p);
+                } catch (const ErroAplicacao &e) {
+                    recusa = e.mensagem();
+                }
             }
             QCOMPARE(recusa, QString(mensagem).replace(QStringLiteral("<RAIZ>"), raiz));
             QVERIFY(a.chamadas.isEmpty());
-            QVERIFY(!QFileInfo(p.carga.pastaSaida()).exists());
+            if (somenteLeitura)
+                QVERIFY(QDir(p.carga.pastaSaida()).isEmpty());
+            else
+                QVERIFY(!QFileInfo(p.carga.pastaSaida()).exists());
         }
     }
 
