@@ -176,14 +176,10 @@ class TstSistemaArquivos : public QObject
         QVERIFY(tmp.isValid());
         const QString raiz = tmp.path() + u'/';
         const QString soLeitura = raiz + QStringLiteral("SoLeitura");
-        using P = QFile::Permission;
-        const QFile::Permissions leitura =
-            P::ReadOwner | P::ExeOwner | P::ReadGroup | P::ExeGroup | P::ReadOther | P::ExeOther;
-        const QFile::Permissions todos = leitura | P::WriteOwner | P::WriteGroup | P::WriteOther;
         QVERIFY(QDir().mkpath(soLeitura) && QDir().mkpath(raiz + QStringLiteral("Gravavel")));
-        QVERIFY(QFile::setPermissions(tmp.path(), leitura | P::WriteOwner));
-        QVERIFY(QFile::setPermissions(raiz + QStringLiteral("Gravavel"), todos));
-        QVERIFY(QFile::setPermissions(soLeitura, leitura));
+        QVERIFY(QFile::setPermissions(tmp.path(), UsuarioComum::paraTodos(false) | QFile::WriteOwner));
+        QVERIFY(QFile::setPermissions(raiz + QStringLiteral("Gravavel"), UsuarioComum::paraTodos(true)));
+        QVERIFY(QFile::setPermissions(soLeitura, UsuarioComum::paraTodos(false)));
 
         QString dado;
         bool pode = false;

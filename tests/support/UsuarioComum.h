@@ -5,6 +5,8 @@
 // afterwards (the saved id stays root's). A process that is not root stays as it is. The files the test
 // reads must be open to others (a folder of 0755 on the way, 0777 where the user is to write).
 
+#include <QFileDevice>
+
 #include <sys/types.h>
 #include <unistd.h>
 
@@ -31,6 +33,17 @@ class UsuarioComum
 
     // Whether the permission bits hold for the process now (false: still root, the switch refused).
     bool ativo() const { return ::geteuid() != 0; }
+
+    // Read and enter for everyone (0555), and write too with gravacao (0777).
+    static QFileDevice::Permissions paraTodos(bool gravacao)
+    {
+        using P = QFileDevice::Permission;
+        QFileDevice::Permissions p =
+            P::ReadOwner | P::ExeOwner | P::ReadGroup | P::ExeGroup | P::ReadOther | P::ExeOther;
+        if (gravacao)
+            p |= P::WriteOwner | P::WriteGroup | P::WriteOther;
+        return p;
+    }
 
   private:
     static constexpr uid_t NINGUEM = 65534;

@@ -345,12 +345,9 @@ class TstUdmArqs : public QObject
         if (caso == QLatin1String("referencia")) {
             QVERIFY(QDir(a.referencia()).removeRecursively());
         } else if (somenteLeitura) {
-            using P = QFile::Permission;
-            const QFile::Permissions leitura =
-                P::ReadOwner | P::ExeOwner | P::ReadGroup | P::ExeGroup | P::ReadOther | P::ExeOther;
             QVERIFY(QDir().mkpath(a.saida()));
-            QVERIFY(QFile::setPermissions(raiz, leitura | P::WriteOwner) &&
-                    QFile::setPermissions(a.saida(), leitura));
+            QVERIFY(QFile::setPermissions(raiz, UsuarioComum::paraTodos(false) | QFile::WriteOwner) &&
+                    QFile::setPermissions(a.saida(), UsuarioComum::paraTodos(false)));
         } else {
             QVERIFY(a.saidaSobArquivo(p));
         }
