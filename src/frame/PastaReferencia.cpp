@@ -9,6 +9,7 @@
 #include "SistemaArquivos.h"
 #include "TabelaMemoria.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace
@@ -59,39 +60,59 @@ const QStringList &arquivosReferenciaObsoletos()
     return arquivos;
 }
 
-QString VerSeTemProgAplic()
+namespace
+{
+
+// A LOCAL_APLIC that names a folder of Windows by its drive (C:\VORN_8\TOLVEX\MT).
+bool unidadeWindows(const QString &local)
+{
+    return local.size() >= 2 && local.at(0).isLetter() && local.at(1) == u':' &&
+           (local.size() == 2 || local.at(2) == u'\\' || local.at(2) == u'/');
+}
+
+// The folder LOCAL_APLIC names. A relative one is taken in the program's folder, beside the parameter file
+// that names it, never in the process's current folder: what a run reads, and what the start-up writes to
+// the database from it, must not depend on where the program was started from. A blank value names no
+// folder; an absolute folder and a Windows drive's (no folder of this system, kept so that the refusal
+// shows what the file says) stay as written.
+QString pastaDoLocal(const QString &local)
+{
+    if (local.trimmed().isEmpty())
+        return {};
+    const QString mapeado = SistemaArquivos::mapearSeparadores(local);
+    if (mapeado.startsWith(u'/') || unidadeWindows(local))
+        return local;
+    return QDir::cleanPath(SistemaArquivos::pastaPrograma() + mapeado) + u'/';
+}
+
+enum class Alteracoes { Fazer, Adiar };
+
+// What a search of the reference folder found: the folder (empty when there is none) and whether the older
+// parameter file was copied to the current one in its place.
+struct Procura {
+    QString pasta;
+    bool copiouAntigo = false;
+};
+
+// VerSeTemProgAplic; with Alteracoes::Adiar the same search changing nothing on disk, where only
+// PARAM_TCEMT.XML reads as the copy that the changes would make of it.
+Procura procurarPasta(Alteracoes alteracoes)
 {
     using namespace SistemaArquivos;
+    const bool alterar = alteracoes == Alteracoes::Fazer;
     const QString programa = pastaPrograma();
     const QString parametros = juntar(programa, ARQUIVO_PARAMETROS_APLIC);
     const QString antigo = juntar(programa, ARQUIVO_PARAMETROS_ANTIGO);
 
-    QString pasta;
+    QString arquivo;
     if (existeArquivo(parametros)) {
-        const QString arquivo = caminhoReal(parametros);
-        TabelaMemoria cds = lerParametrosAplic(arquivo);
-        pasta = localAplic(cds);
-        // A settings file may still name a folder of its own for the tables (APLIC_XML); they come with
-        // TOLVEX, and the file is corrected once so the next start reads the new place directly.
-        if (pasta.right(10) == QLatin1String("APLIC_XML\\")) {
-            pasta = CaminhoDB(QStringLiteral("TD")) + QStringLiteral("MT\\");
-            cds.definir(0, LOCAL_APLIC, pasta);
-            cds.mesclarAlteracoes();
-            salvarPacote(cds, arquivo, FormaPacote::Binario);
-        }
-        if (!existePasta(pasta)) {
-            notificador().mensagem(
-                QStringLiteral(
-                    "Arquivos padrões do Aplic não encontrado!!!\rExecute o Instalador de Auxiliares do "
-                    "Sistema!!!\r\rObs.: Verifique tambem se tem a pasta \"MT\" dentro da Pasta do "
-                    "TOLVEX do Sistema VORN."),
-                TipoMensagem::Aviso, ATENCAO);
-            pasta.clear();
-        }
+        arquivo = caminhoReal(parametros);
     } else if (existeArquivo(antigo)) {
-        const TabelaMemoria cds = lerParametrosAplic(caminhoReal(antigo));
-        salvarPacote(cds, parametros, FormaPacote::Binario);
-        pasta.clear(); // the next call reads the new file
+        if (alterar) {
+            salvarPacote(lerParametrosAplic(caminhoReal(antigo)), parametros, FormaPacote::Binario);
+            return {QString(), true}; // the next call reads the new file
+        }
+        arquivo = caminhoReal(antigo);
     } else {
         notificador().mensagem(
             QStringLiteral(
@@ -99,17 +120,60 @@ QString VerSeTemProgAplic()
                 "informe o local da pasta dos arquivos padrões!!!\r\rObs.: Verifique tambem se tem a "
                 "pasta \"MT\" dentro da Pasta do TOLVEX do Sistema VORN."),
             TipoMensagem::Aviso, ATENCAO);
-        pasta.clear();
+        return {};
     }
 
-    if (!Empty(pasta)) {
+    TabelaMemoria cds = lerParametrosAplic(arquivo);
+    QString pasta = localAplic(cds);
+    // A settings file may still name a folder of its own for the tables (APLIC_XML); they come with
+    // TOLVEX, and the file is corrected once so the next start reads the new place directly.
+    if (pasta.right(10) == QLatin1String("APLIC_XML\\")) {
+        pasta = CaminhoDB(QStringLiteral("TD")) + QStringLiteral("MT\\");
+        if (alterar) {
+            cds.definir(0, LOCAL_APLIC, pasta);
+            cds.mesclarAlteracoes();
+            salvarPacote(cds, arquivo, FormaPacote::Binario);
+        }
+    } else {
+        pasta = pastaDoLocal(pasta);
+    }
+    if (!existePasta(pasta)) {
+        notificador().mensagem(
+            QStringLiteral(
+                "Arquivos padrões do Aplic não encontrado!!!\rExecute o Instalador de Auxiliares do "
+                "Sistema!!!\r\rObs.: Verifique tambem se tem a pasta \"MT\" dentro da Pasta do "
+                "TOLVEX do Sistema VORN."),
+            TipoMensagem::Aviso, ATENCAO);
+        return {};
+    }
+
+    if (alterar) {
         for (const QString &obsoleto : arquivosReferenciaObsoletos()) {
-            const QString arquivo = juntar(pasta, obsoleto);
-            if (existeArquivo(arquivo))
-                ApagaArquivos(caminhoReal(arquivo));
+            const QString caminho = juntar(pasta, obsoleto);
+            if (existeArquivo(caminho))
+                ApagaArquivos(caminhoReal(caminho));
         }
     }
-    return pasta;
+    return {pasta};
+}
+
+} // namespace
+
+QString VerSeTemProgAplic()
+{
+    return procurarPasta(Alteracoes::Fazer).pasta;
+}
+
+QString localizarPastaReferencia()
+{
+    return procurarPasta(Alteracoes::Adiar).pasta;
+}
+
+void arrumarPastaReferencia()
+{
+    // A copy of the older file is corrected and its folder cleared by the search that reads it.
+    if (procurarPasta(Alteracoes::Fazer).copiouAntigo)
+        procurarPasta(Alteracoes::Fazer);
 }
 
 QString pastaReferenciaGuardada()
@@ -123,7 +187,7 @@ QString pastaReferenciaGuardada()
                 .arg(caminhoExibido(arquivo), remedio));
     try {
         const TabelaMemoria parametros = lerParametrosAplic(caminhoReal(arquivo));
-        return parametros.indiceCampo(LOCAL_APLIC) < 0 ? QString() : localAplic(parametros);
+        return parametros.indiceCampo(LOCAL_APLIC) < 0 ? QString() : pastaDoLocal(localAplic(parametros));
     } catch (const AvisoAplicacao &) {
         throw; // damaged: said already, with the remedy first
     } catch (const ErroAplicacao &e) {

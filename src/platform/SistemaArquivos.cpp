@@ -123,6 +123,29 @@ bool existePasta(const QString &caminhoWindows)
 namespace
 {
 
+// Why something could not be made in the folder, by the system's cause: the folder not there, the folder
+// refusing what is written in it (no permission, a read-only disk), or the cause as motivoFalha says it.
+QString motivoNaPasta(const QString &pasta, int erro)
+{
+    if (erro == ENOENT)
+        return QStringLiteral("a pasta \"%1\" não existe").arg(pasta);
+    if (erro == EACCES || erro == EPERM || erro == EROFS)
+        return QStringLiteral("a pasta \"%1\" não aceita gravação: %2")
+            .arg(pasta, motivoFalha(qt_error_string(erro)));
+    return motivoFalha(qt_error_string(erro));
+}
+
+// Whether this user may make files in the folder (write in it and enter it), as access() tells: root may,
+// whatever the permission bits say. On failure motivo (when given) receives the reason.
+bool gravavel(const QString &pasta, QString *motivo)
+{
+    if (::access(QFile::encodeName(pasta).constData(), W_OK | X_OK) == 0)
+        return true;
+    if (motivo)
+        *motivo = motivoNaPasta(pasta, errno);
+    return false;
+}
+
 // What one level of a folder asks for.
 enum class Nivel {
     Existe,   // a folder
@@ -142,17 +165,14 @@ Nivel criarNivel(const QString &pasta, QString *motivo, bool soVerificar = false
             *motivo = QStringLiteral("já existe um arquivo com o nome \"%1\" no lugar da pasta").arg(pasta);
         return Nivel::Recusado;
     }
-    if (soVerificar) {
-        if (::access(QFile::encodeName(info.path()).constData(), W_OK | X_OK) == 0)
-            return Nivel::Criado;
-    } else if (::mkdir(QFile::encodeName(pasta).constData(), 0777) == 0 ||
-               (errno == EEXIST && QFileInfo(pasta).isDir())) {
+    if (soVerificar)
+        return gravavel(info.path(), motivo) ? Nivel::Criado : Nivel::Recusado;
+    if (::mkdir(QFile::encodeName(pasta).constData(), 0777) == 0 ||
+        (errno == EEXIST && QFileInfo(pasta).isDir()))
         return Nivel::Criado;
-    }
     const int erro = errno;
     if (motivo)
-        *motivo = erro == ENOENT ? QStringLiteral("a pasta \"%1\" não existe").arg(info.path())
-                                 : motivoFalha(qt_error_string(erro));
+        *motivo = motivoNaPasta(info.path(), erro);
     return Nivel::Recusado;
 }
 
@@ -176,7 +196,7 @@ bool pastas(const QString &caminhoWindows, QString *motivo, bool soVerificar)
                 return true;
         }
         if (fim < 0)
-            return QFileInfo(real).isDir();
+            return QFileInfo(real).isDir() && (!soVerificar || gravavel(real, motivo));
         i = fim + 1;
     }
 }

@@ -25,12 +25,14 @@ bool existeArquivo(const QString &caminhoWindows);
 bool existePasta(const QString &caminhoWindows);
 
 // Creates the folder with every missing parent; true when it exists afterwards. On failure motivo (when
-// given) receives the reason: a file standing where a folder of the path should be, or the system's cause
-// (motivoFalha: no permission, a name too long, no room on the disk, ...).
+// given) receives the reason: a file standing where a folder of the path should be, a folder that refuses
+// what is written in it (named, with the system's cause: no permission, a read-only disk), or the system's
+// cause (motivoFalha: a name too long, no room on the disk, ...).
 bool criarPastas(const QString &caminhoWindows, QString *motivo = nullptr);
-// Whether criarPastas could make the folder, making nothing: every level that exists is a folder, and the
-// first one missing can be made in the folder above it (this user may write there). motivo as for
-// criarPastas.
+// Whether the folder can be written in, made by criarPastas when missing, making nothing: every level that
+// exists is a folder, and the folder itself, when it exists, or else the folder above the first level
+// missing, lets this user make files in it (access(): root may, whatever the permission bits say). motivo
+// as for criarPastas.
 bool podeCriarPastas(const QString &caminhoWindows, QString *motivo = nullptr);
 // Creates only the last level (the parent must exist); true when the folder exists afterwards. motivo as
 // for criarPastas.

@@ -18,11 +18,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
 
-namespace {
+namespace
+{
 
 const QString PREFEITURA = QStringLiteral("MUNICÍPIO DE DEMONSTRAÇÃO - MT");
 
@@ -153,6 +155,17 @@ class TstInicioSistema : public QObject
             QFile::remove(QDir(destino).filePath(a));
             QVERIFY(QFile::copy(origem.filePath(a), QDir(destino).filePath(a)));
         }
+    }
+
+    // Name → bytes of each file of the folder.
+    static QMap<QString, QByteArray> arquivosDa(const QString &pasta)
+    {
+        QMap<QString, QByteArray> r;
+        for (const QFileInfo &i : QDir(pasta).entryInfoList(QDir::Files | QDir::Hidden)) {
+            QFile f(i.absoluteFilePath());
+            r.insert(i.fileName(), f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<ilegível>"));
+        }
+        return r;
     }
 
     void escreverPreluda(const QString &nome, const QString &versao)
@@ -333,6 +346,13 @@ class TstInicioSistema : public QObject
                 .replace(QStringLiteral("%TD%"), td)
                 .replace(QStringLiteral("%MIN%"), minusculas);
         };
+        // Looked up alone, the folder is the one the start-up ends with, and nothing on disk changes: no
+        // parameter file copied or corrected.
+        const auto antes = arquivosDa(m_programa);
+        QCOMPARE(localizarPastaReferencia(), trocar(segunda));
+        QCOMPARE(arquivosDa(m_programa), antes);
+        m_notificador.registros.clear();
+
         QCOMPARE(VerSeTemProgAplic(), trocar(primeira));
         QCOMPARE(VerSeTemProgAplic(), trocar(segunda));
         QCOMPARE(m_notificador.registros.size(), mensagens);
@@ -359,6 +379,10 @@ class TstInicioSistema : public QObject
         QFile::rename(m_referencia + QStringLiteral("CARGO_NATUREZA.XML"),
                       m_referencia + QStringLiteral("cargo_natureza.xml"));
         QVERIFY(escreverArquivo(m_referencia + QStringLiteral("TIPO_ATO.XML"), "mantido"));
+        // Looked up alone, the folder keeps them.
+        const auto antes = arquivosDa(m_referencia);
+        QCOMPARE(localizarPastaReferencia(), m_referencia);
+        QCOMPARE(arquivosDa(m_referencia), antes);
 
         QCOMPARE(VerSeTemProgAplic(), m_referencia);
         QStringList restantes = QDir(m_referencia).entryList(QDir::Files);
@@ -368,6 +392,46 @@ class TstInicioSistema : public QObject
         esperados.append(QStringLiteral("TIPO_ATO.XML"));
         esperados.sort();
         QCOMPARE(restantes, esperados);
+    }
+
+    // A relative folder in LOCAL_APLIC is the program folder's, wherever the program was started from: the
+    // current folder holds the same relative folder, with tables, and is never read.
+    void pastaRelativaAoPrograma_data()
+    {
+        QTest::addColumn<QString>("local"); // LOCAL_APLIC
+        QTest::addColumn<QString>("pasta"); // the folder found (%PROG% the program folder, %REF% TOLVEX/MT)
+        QTest::addColumn<QString>("guardada"); // pastaReferenciaGuardada
+        // clang-format off
+        QTest::newRow("pasta ao lado do programa") << "referencia" << "%PROG%referencia/" << "%PROG%referencia/";
+        QTest::newRow("barras do Windows e pasta de cima") << "..\\dados\\VORN_8\\TOLVEX\\MT\\" << "%REF%" << "%REF%";
+        QTest::newRow("a própria pasta do programa") << "." << "%PROG%" << "%PROG%";
+        QTest::newRow("pasta que só existe na pasta atual") << "aplic" << "" << "%PROG%aplic/";
+        // clang-format on
+    }
+    void pastaRelativaAoPrograma()
+    {
+        QFETCH(QString, local);
+        QFETCH(QString, pasta);
+        QFETCH(QString, guardada);
+        const auto trocar = [&](QString s) {
+            return s.replace(QStringLiteral("%PROG%"), m_programa)
+                .replace(QStringLiteral("%REF%"), m_referencia);
+        };
+        if (!pasta.isEmpty())
+            copiarReferencia(trocar(pasta));
+        salvarParametros(m_programa + ARQUIVO_PARAMETROS_APLIC, local);
+        const QString atual = m_raiz->filePath(QStringLiteral("outro/atual"));
+        copiarReferencia(
+            QDir::cleanPath(atual + QLatin1Char('/') + SistemaArquivos::mapearSeparadores(local)));
+        const QString antes = QDir::currentPath();
+        QVERIFY(QDir().mkpath(atual) && QDir::setCurrent(atual));
+        const auto voltar = qScopeGuard([&] { QDir::setCurrent(antes); });
+
+        QCOMPARE(localizarPastaReferencia(), trocar(pasta));
+        QCOMPARE(VerSeTemProgAplic(), trocar(pasta));
+        QCOMPARE(pastaReferenciaGuardada(), trocar(guardada));
+        // A folder that is not there is said once by each search.
+        QCOMPARE(m_notificador.registros.size(), pasta.isEmpty() ? 2 : 0);
     }
 
     // A damaged parameter file (not a packet, cut short by a copy that stopped) is refused naming it, with
@@ -404,10 +468,11 @@ class TstInicioSistema : public QObject
             recusa = e.mensagem();
         }
         const QString esperado =
-            QStringLiteral("O arquivo de configurações do Aplic \"%1\" está danificado ou incompleto e não pôde "
-                           "ser lido.\rEntre em Configurações > Gerais e informe o local da pasta dos arquivos "
-                           "padrões do Aplic (a pasta \"MT\" dentro da pasta do TOLVEX). Ao confirmar, o arquivo "
-                           "de configurações é gravado de novo.\r\rNão foi possível ler o arquivo \"%1\": %2")
+            QStringLiteral(
+                "O arquivo de configurações do Aplic \"%1\" está danificado ou incompleto e não pôde "
+                "ser lido.\rEntre em Configurações > Gerais e informe o local da pasta dos arquivos "
+                "padrões do Aplic (a pasta \"MT\" dentro da pasta do TOLVEX). Ao confirmar, o arquivo "
+                "de configurações é gravado de novo.\r\rNão foi possível ler o arquivo \"%1\": %2")
                 .arg(caminho, leitor);
         QCOMPARE(recusa, esperado);
         QVERIFY(m_notificador.registros.isEmpty());

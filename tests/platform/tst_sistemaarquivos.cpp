@@ -1,4 +1,5 @@
 #include "SistemaArquivos.h"
+#include "UsuarioComum.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -147,6 +148,63 @@ class TstSistemaArquivos : public QObject
         QString dado;
         QVERIFY(!(umNivel ? criarPasta(m_raiz + pedido, &dado) : criarPastas(m_raiz + pedido, &dado)));
         QCOMPARE(dado, QString(motivo).replace(QStringLiteral("%R"), m_raiz));
+    }
+
+    // The check of an output folder refuses one this user cannot write in, naming it, and makes nothing: the
+    // folder itself when it exists, or the folder above the first level to be made. A folder made read-only
+    // (chmod 0555) beside one open to all; as root the check runs as an ordinary user (UsuarioComum).
+    void pastaSemGravacao_data()
+    {
+        QTest::addColumn<QString>("pedido"); // relative to the folder that holds both
+        QTest::addColumn<QString>("motivo"); // empty: the folder can be written in; %S: the read-only folder
+        const QString recusada =
+            QStringLiteral("a pasta \"%S\" não aceita gravação: sem permissão de acesso (Permission denied)");
+        // clang-format off
+        QTest::newRow("pasta somente leitura") << "SoLeitura" << recusada;
+        QTest::newRow("pasta somente leitura, barra final") << "soleitura\\" << recusada;
+        QTest::newRow("pastas a criar na somente leitura") << "SoLeitura\\Nova\\Sub\\" << recusada;
+        QTest::newRow("pasta gravável") << "Gravavel" << QString();
+        QTest::newRow("pastas a criar na gravável") << "Gravavel\\Nova\\Sub" << QString();
+        // clang-format on
+    }
+
+    void pastaSemGravacao()
+    {
+        QFETCH(QString, pedido);
+        QFETCH(QString, motivo);
+        QTemporaryDir tmp;
+        QVERIFY(tmp.isValid());
+        const QString raiz = tmp.path() + u'/';
+        const QString soLeitura = raiz + QStringLiteral("SoLeitura");
+        QVERIFY(QDir().mkpath(soLeitura) && QDir().mkpath(raiz + QStringLiteral("Gravavel")));
+        QVERIFY(QFile::setPermissions(tmp.path(), UsuarioComum::paraTodos(false) | QFile::WriteOwner));
+        QVERIFY(QFile::setPermissions(raiz + QStringLiteral("Gravavel"), UsuarioComum::paraTodos(true)));
+        QVERIFY(QFile::setPermissions(soLeitura, UsuarioComum::paraTodos(false)));
+
+        QString dado;
+        bool pode = false;
+        {
+            UsuarioComum usuario;
+            if (!usuario.ativo())
+                QSKIP("como root, sem poder trocar de usuário, os bits de permissão não impedem a gravação");
+            pode = podeCriarPastas(raiz + pedido, &dado);
+        }
+        QCOMPARE(pode, motivo.isEmpty());
+        QCOMPARE(dado, pode ? QString() : QString(motivo).replace(QStringLiteral("%S"), soLeitura));
+        QVERIFY(!QFileInfo::exists(soLeitura + QStringLiteral("/Nova")));
+        QVERIFY(!QFileInfo::exists(raiz + QStringLiteral("Gravavel/Nova")));
+
+        // Made for real, the folders to be made are refused for the same reason, or made.
+        if (pedido.contains(QStringLiteral("Nova"))) {
+            QString criado;
+            bool feito = false;
+            {
+                UsuarioComum usuario;
+                feito = criarPastas(raiz + pedido, &criado);
+            }
+            QCOMPARE(feito, pode);
+            QCOMPARE(criado, dado);
+        }
     }
 
     void copiaNuncaSobrescreve()

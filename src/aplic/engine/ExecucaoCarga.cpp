@@ -708,8 +708,8 @@ void ExecucaoCarga::verificaFontesRecurso()
                         tabela, codigosDoExercicio(motor.referencias().tabela(tabela), m_ano, campo));
                 return it.value();
             };
-            const bool temTabelas = SistemaArquivos::existeArquivo(
-                m_ctx.opcoes().PathAplic + QStringLiteral("DESTINACAO_RECURSO_IDUSO.xml"));
+            const bool temTabelas = SistemaArquivos::existeArquivo(SistemaArquivos::juntar(
+                m_ctx.opcoes().PathAplic, QStringLiteral("DESTINACAO_RECURSO_IDUSO.xml")));
             for (int r = 0; temTabelas && r < t.quantidade(); ++r) {
                 const QString tipoLinha = t.texto(r, QStringLiteral("TIPO")).trimmed();
                 const QString ficha = t.texto(r, QStringLiteral("FICHA")).trimmed();

@@ -12,8 +12,9 @@ TabelasReferencia::Entrada &TabelasReferencia::entrada(const QString &nome)
         return it.value();
 
     verificarPasta(m_ctx.opcoes().PathAplic);
-    const QString arquivo =
-        SistemaArquivos::caminhoReal(m_ctx.opcoes().PathAplic + nome + QStringLiteral(".xml"));
+    // A folder typed without its final separator names the same tables.
+    const QString arquivo = SistemaArquivos::caminhoReal(
+        SistemaArquivos::juntar(m_ctx.opcoes().PathAplic, nome + QStringLiteral(".xml")));
     if (!SistemaArquivos::existeArquivo(arquivo))
         throw ErroAplicacao(QStringLiteral("A tabela do TCE \"%1\" não foi encontrada na pasta \"%2\".")
                                 .arg(nome + QStringLiteral(".xml"), m_ctx.opcoes().PathAplic));
@@ -23,12 +24,29 @@ TabelasReferencia::Entrada &TabelasReferencia::entrada(const QString &nome)
     return m_cache.insert(chave, std::move(e)).value();
 }
 
+namespace
+{
+
+ErroAplicacao erroPastaAusente(const QString &pasta)
+{
+    return ErroAplicacao(QStringLiteral("A pasta das tabelas do TCE (Aplic) não foi encontrada: \"%1\".\r"
+                                        "Informe o local das tabelas em Configurações > Gerais.")
+                             .arg(pasta));
+}
+
+} // namespace
+
 void TabelasReferencia::verificarPasta(const QString &pasta)
 {
     if (pasta.trimmed().isEmpty() || !SistemaArquivos::existePasta(pasta))
-        throw ErroAplicacao(QStringLiteral("A pasta das tabelas do TCE (Aplic) não foi encontrada: \"%1\".\r"
-                                           "Informe o local das tabelas em Configurações > Gerais.")
-                                .arg(pasta));
+        throw erroPastaAusente(pasta);
+}
+
+void TabelasReferencia::verificarPastaDaCarga(const QString &pasta)
+{
+    verificarPasta(pasta);
+    if (!SistemaArquivos::existeArquivo(SistemaArquivos::juntar(pasta, QStringLiteral("VERSAO.XML"))))
+        throw erroPastaAusente(pasta);
 }
 
 void TabelasReferencia::ArqAplic(const QString &nome, TabelaMemoria &tabela)

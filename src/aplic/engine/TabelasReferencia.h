@@ -19,7 +19,7 @@ class TabelasReferencia
   public:
     explicit TabelasReferencia(const ContextoGeracao &ctx) : m_ctx(ctx) {}
 
-    // The table PathAplic + nome + ".xml" into `tabela` (its filter and rows replaced). Throws
+    // The table nome + ".xml" of the folder PathAplic into `tabela` (its filter and rows replaced). Throws
     // ErroAplicacao when the reference folder or the file is missing, or the file cannot be read.
     void ArqAplic(const QString &nome, TabelaMemoria &tabela);
     // The kept copy of the table, loaded when needed (same failures as ArqAplic).
@@ -30,6 +30,11 @@ class TabelasReferencia
 
     // Throws ErroAplicacao, saying where to set it, when the reference folder is empty or not a folder.
     static void verificarPasta(const QString &pasta);
+    // verificarPasta before a run writes anything: the folder must also hold the court's tables, which the
+    // installer leaves with VERSAO.XML, the file the program's start-up reads first and refuses the folder
+    // without. A folder that does not (the program's own folder, named as "." in the parameter file) would
+    // let the run write files and stop at its first table.
+    static void verificarPastaDaCarga(const QString &pasta);
 
     // Forgets every table (start of a run).
     void limpar() { m_cache.clear(); }

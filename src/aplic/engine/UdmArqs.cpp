@@ -34,11 +34,13 @@ bool verdadeiro(const QVariant &v)
     return t == QLatin1String("TRUE") || t == QLatin1String("1") || t == QLatin1String("S");
 }
 
-// The output folder that cannot be made, with the system's reason.
+// The output folder that cannot be made, or written in when it exists, with the system's reason.
 ErroAplicacao erroPastaSaida(const QString &pasta, const QString &motivo)
 {
-    return ErroAplicacao(QStringLiteral("Não foi possível criar a pasta \"%1\".\r%2")
-                             .arg(SistemaArquivos::caminhoReal(pasta), motivo));
+    const QString texto = SistemaArquivos::existePasta(pasta)
+                              ? QStringLiteral("Não foi possível gravar na pasta \"%1\".\r%2")
+                              : QStringLiteral("Não foi possível criar a pasta \"%1\".\r%2");
+    return ErroAplicacao(texto.arg(SistemaArquivos::caminhoReal(pasta), motivo));
 }
 
 } // namespace
@@ -232,8 +234,8 @@ TdmArqs::PedidoVerificado TdmArqs::verificado(const ParametrosCarga &carga, QLis
 {
     PedidoVerificado r;
     r.itens = std::move(itens);
-    r.pastaReferencia = m_pastaReferencia ? m_pastaReferencia() : VerSeTemProgAplic();
-    TabelasReferencia::verificarPasta(r.pastaReferencia);
+    r.pastaReferencia = m_pastaReferencia ? m_pastaReferencia() : localizarPastaReferencia();
+    TabelasReferencia::verificarPastaDaCarga(r.pastaReferencia);
     const QString pasta = carga.pastaSaida();
     QString motivo;
     if (!SistemaArquivos::podeCriarPastas(pasta, &motivo))
@@ -243,6 +245,10 @@ TdmArqs::PedidoVerificado TdmArqs::verificado(const ParametrosCarga &carga, QLis
 
 void TdmArqs::executar(const ParametrosCarga &parametros, const PedidoVerificado &pedido)
 {
+    // Accepted: what the program's start-up changes in the reference folder and its parameter file, which
+    // the checks only read.
+    if (!m_pastaReferencia)
+        arrumarPastaReferencia();
     const QList<ItemListaXML> &itens = pedido.itens;
     // The run's state; the per-entity options stay "N".
     m_ctx.definirParametros(parametros);

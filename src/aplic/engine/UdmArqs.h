@@ -44,7 +44,10 @@ class TdmArqs
     TdmArqs(const TdmArqs &) = delete;
     TdmArqs &operator=(const TdmArqs &) = delete;
 
-    // The reference folder the checks read; by default VerSeTemProgAplic at each call.
+    // The reference folder the checks read. By default the one the parameter file beside the program names,
+    // found at each call without changing anything (localizarPastaReferencia); what the program's start-up
+    // changes there (arrumarPastaReferencia) is made once the checks have passed, as the load starts, and
+    // not at all for a folder given here.
     void definirPastaReferencia(std::function<QString()> f) { m_pastaReferencia = std::move(f); }
     // Where the run reports (not owned); by default the silent notifier.
     void definirNotificador(NotificadorGeracao *n) { m_notificador = n ? n : &m_silencioso; }
@@ -58,8 +61,9 @@ class TdmArqs
     // Lets a generator's exception through.
     void gerar(const ParametrosLote &p);
     // The checks that refuse a load of the parameters, making and writing nothing: a kind the module does
-    // not run, a file the kind does not call, a reference folder that is not there (the one the run reads)
-    // and an output folder that is not one and cannot be made. Throws ErroAplicacao naming what is wrong.
+    // not run, a file the kind does not call, a reference folder that is not there or holds no tables (the
+    // one the run reads) and an output folder that is not one, cannot be made or cannot be written in.
+    // Throws ErroAplicacao naming what is wrong.
     void verificar(const ParametrosLote &p);
 
     // The parameter packet of a load, for a caller that hands the module a packet. Throws ErroAplicacao for

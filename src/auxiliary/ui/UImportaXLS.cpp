@@ -134,12 +134,10 @@ bool TfrmImportaXLS::eventFilter(QObject *objeto, QEvent *evento)
 void TfrmImportaXLS::FormShow()
 {
     try {
-        const QString parametros =
-            SistemaArquivos::caminhoReal(SistemaArquivos::pastaPrograma() + ARQUIVO_PARAMETROS_APLIC);
-        if (SistemaArquivos::existeArquivo(parametros)) {
-            const TabelaMemoria t = lerPacote(parametros);
-            EdSalvar->setText(t.vazia() ? QString() : t.texto(0, QStringLiteral("LOCAL_APLIC")));
-        }
+        // The reference folder as the program reads it (a relative one is the program folder's), so that a
+        // converted table goes where the program looks for it, wherever the program was started from.
+        if (SistemaArquivos::existeArquivo(SistemaArquivos::pastaPrograma() + ARQUIVO_PARAMETROS_APLIC))
+            EdSalvar->setText(pastaReferenciaGuardada());
         EdCaminho->setText(SistemaArquivos::caminhoExibido(CaminhoDB(QStringLiteral("TD")) +
                                                            QStringLiteral("Plano_de_Contas_PCASP_MT.xls")));
         m_caminhoEscolhido = false;

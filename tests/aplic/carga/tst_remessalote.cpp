@@ -79,11 +79,13 @@ class TstRemessaLote : public QObject
         return s;
     }
 
-    // The reference folder of the demo, named beside the program, so that a load writes its files.
-    static void nomearReferencia(const QString &programa)
+    // The reference folder of the demo (or the one given), named beside the program, so that a load writes
+    // its files.
+    static void nomearReferencia(const QString &programa,
+                                 const QString &pasta = aplicFonte("/db/referencia/"))
     {
         TabelaMemoria parametros({DefCampo::texto(QStringLiteral("LOCAL_APLIC"), 255)});
-        parametros.acrescentar({aplicFonte("/db/referencia/")});
+        parametros.acrescentar({pasta});
         parametros.mesclarAlteracoes();
         salvarPacote(parametros,
                      QFileInfo(programa).absolutePath() + QLatin1Char('/') + ARQUIVO_PARAMETROS_APLIC,
@@ -556,14 +558,29 @@ class TstRemessaLote : public QObject
     }
 
     // An output folder that cannot be made (a file where one of its folders should be) is refused with the
-    // reason; a folder written the Windows way is refused before anything runs, not turned into nested
-    // folders.
+    // reason, and the run changes nothing in the reference folder or beside the program (an obsolete table
+    // stays until a run is accepted); a folder written the Windows way is refused before anything runs, not
+    // turned into nested folders.
     void pastaDeSaidaRecusada()
     {
         const QString programa = instalarEmbutido(QStringLiteral("pasta_recusada"));
         QVERIFY(!programa.isEmpty());
         // A whole installation: the database adjustments made before the load read the reference folder.
-        nomearReferencia(programa);
+        const QString referencia = m_pasta.path() + QStringLiteral("/pasta_recusada_referencia/");
+        QVERIFY(QDir().mkpath(referencia));
+        for (const QFileInfo &i : QDir(aplicFonte("/db/referencia")).entryInfoList(QDir::Files))
+            QVERIFY(QFile::copy(i.absoluteFilePath(), referencia + i.fileName()));
+        const QString obsoleta = referencia + QStringLiteral("CARGO_NATUREZA.XML");
+        QVERIFY(QFile::copy(referencia + QStringLiteral("TIPO_ORGAO.xml"), obsoleta));
+        nomearReferencia(programa, referencia);
+        const QString parametros =
+            QFileInfo(programa).absolutePath() + QLatin1Char('/') + ARQUIVO_PARAMETROS_APLIC;
+        const auto ler = [](const QString &caminho) {
+            QFile f(caminho);
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        };
+        const QByteArray antes = ler(parametros);
+        QVERIFY(!antes.isEmpty());
         const QString arquivo = m_pasta.path() + QStringLiteral("/no_caminho");
         {
             QFile f(arquivo);
@@ -577,6 +594,8 @@ class TstRemessaLote : public QObject
                                             "arquivo com o nome \"%1\" no lugar da pasta")
                                  .arg(arquivo)),
             qPrintable(s.texto));
+        QVERIFY(QFile::exists(obsoleta));
+        QCOMPARE(ler(parametros), antes);
 
         s = rodar(programa, argumentos(QStringLiteral("C:\\Cargas\\2017")));
         QVERIFY2(s.normal, qPrintable(s.texto));

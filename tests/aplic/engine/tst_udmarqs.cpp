@@ -9,11 +9,13 @@
 #include "Notificador.h"
 #include "PacoteDados.h"
 #include "PastaReferencia.h"
+#include "PastasTeste.h"
 #include "RegistroGeradores.h"
 #include "RemessaLote.h"
 #include "SistemaArquivos.h"
 #include "TiposCarga.h"
 #include "UdmArqs.h"
+#include "UsuarioComum.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -23,9 +25,16 @@
 #include <QTest>
 
 #include <memory>
+#include <optional>
 
 namespace
 {
+
+QByteArray lerArquivo(const QString &caminho)
+{
+    QFile f(caminho);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
 
 FuncaoGerador escritor(const QString &arquivo, int errosRepetidos, QStringList *chamadas)
 {
@@ -64,6 +73,10 @@ class AmbienteArquivos
         modulo->definirPastaReferencia([this] { return referencia(); });
         if (!QDir().mkpath(referencia()) || !QDir().mkpath(SistemaArquivos::pastaPrograma()))
             return false;
+        // A reference folder as the installer leaves it: the run refuses one without VERSAO.XML.
+        if (!QFile::copy(aplicFonte("/db/referencia/VERSAO.XML"),
+                         referencia() + QStringLiteral("VERSAO.XML")))
+            return false;
         // The same folder for the runs that find it as the program does (executarRemessaLote).
         TabelaMemoria parametros({DefCampo::texto(QStringLiteral("LOCAL_APLIC"), 255)});
         parametros.acrescentar({referencia()});
@@ -93,6 +106,22 @@ class AmbienteArquivos
                                         .textoMes = {},
                                         .pastaSaida = saida()}),
                 arquivos};
+    }
+
+    // The output folder of the load moved under a file, where no folder can be made.
+    bool saidaSobArquivo(ParametrosLote &p) const
+    {
+        QFile arquivo(saida().chopped(1));
+        if (!arquivo.open(QIODevice::WriteOnly))
+            return false;
+        ParametrosCarga::Pedido pedido;
+        pedido.tipoCarga = CargaMensal;
+        pedido.entidade = 1;
+        pedido.ano = 2017;
+        pedido.mes = 1;
+        pedido.pastaSaida = saida() + QStringLiteral("sub/");
+        p.carga = ParametrosCarga::criar(pedido);
+        return true;
     }
 
     QStringList arquivosSaida() const
@@ -291,7 +320,8 @@ class TstUdmArqs : public QObject
 
     // A load that cannot run is refused before anything is made: the reference folder that is not there (the
     // run used to make the output folder first and fail at the first table read), an output folder with a
-    // file in its way.
+    // file in its way, an output folder that this user cannot write in (chmod 0555; as root, checked as an
+    // ordinary user: UsuarioComum).
     void recusadaAntesDeGravar_data()
     {
         QTest::addColumn<QString>("caso");
@@ -299,6 +329,7 @@ class TstUdmArqs : public QObject
         // clang-format off
         QTest::newRow("sem a pasta das tabelas") << QStringLiteral("referencia") << QStringLiteral("A pasta das tabelas do TCE (Aplic) não foi encontrada: \"<RAIZ>/ref/\".\rInforme o local das tabelas em Configurações > Gerais.");
         QTest::newRow("arquivo no caminho da saída") << QStringLiteral("saida") << QStringLiteral("Não foi possível criar a pasta \"<RAIZ>/lote/sub/\".\rjá existe um arquivo com o nome \"<RAIZ>/lote\" no lugar da pasta");
+        QTest::newRow("pasta de saída sem gravação") << QStringLiteral("somente_leitura") << QStringLiteral("Não foi possível gravar na pasta \"<RAIZ>/lote/\".\ra pasta \"<RAIZ>/lote\" não aceita gravação: sem permissão de acesso (Permission denied)");
         // clang-format on
     }
 
@@ -309,33 +340,85 @@ class TstUdmArqs : public QObject
         AmbienteArquivos a;
         QVERIFY(a.preparar());
         ParametrosLote p = a.mensal({QStringLiteral("ADIANTAMENTO")});
+        const QString raiz = QFileInfo(a.saida()).absolutePath().chopped(QStringLiteral("/lote").size());
+        const bool somenteLeitura = caso == QLatin1String("somente_leitura");
         if (caso == QLatin1String("referencia")) {
             QVERIFY(QDir(a.referencia()).removeRecursively());
+        } else if (somenteLeitura) {
+            QVERIFY(QDir().mkpath(a.saida()));
+            QVERIFY(QFile::setPermissions(raiz, UsuarioComum::paraTodos(false) | QFile::WriteOwner) &&
+                    QFile::setPermissions(a.saida(), UsuarioComum::paraTodos(false)));
         } else {
-            QFile arquivo(a.saida().chopped(1));
-            QVERIFY(arquivo.open(QIODevice::WriteOnly));
-            ParametrosCarga::Pedido pedido;
-            pedido.tipoCarga = CargaMensal;
-            pedido.entidade = 1;
-            pedido.ano = 2017;
-            pedido.mes = 1;
-            pedido.pastaSaida = a.saida() + QStringLiteral("sub/");
-            p.carga = ParametrosCarga::criar(pedido);
+            QVERIFY(a.saidaSobArquivo(p));
         }
-        const QString raiz = QFileInfo(a.saida()).absolutePath().chopped(QStringLiteral("/lote").size());
         for (const bool soVerificar : {true, false}) {
             QString recusa;
-            try {
-                if (soVerificar)
-                    a.modulo->verificar(p);
-                else
-                    a.modulo->gerar(p);
-            } catch (const ErroAplicacao &e) {
-                recusa = e.mensagem();
+            {
+                std::optional<UsuarioComum> usuario;
+                if (somenteLeitura && !usuario.emplace().ativo())
+                    QSKIP("como root, sem poder trocar de usuário, os bits de permissão não impedem a "
+                          "gravação");
+                try {
+                    if (soVerificar)
+                        a.modulo->verificar(p);
+                    else
+                        a.modulo->gerar(p);
+                } catch (const ErroAplicacao &e) {
+                    recusa = e.mensagem();
+                }
             }
             QCOMPARE(recusa, QString(mensagem).replace(QStringLiteral("<RAIZ>"), raiz));
             QVERIFY(a.chamadas.isEmpty());
-            QVERIFY(!QFileInfo(p.carga.pastaSaida()).exists());
+            if (somenteLeitura)
+                QVERIFY(QDir(p.carga.pastaSaida()).isEmpty());
+            else
+                QVERIFY(!QFileInfo(p.carga.pastaSaida()).exists());
+        }
+    }
+
+    void pastaReferenciaMudaSoNaCargaAceita_data()
+    {
+        QTest::addColumn<bool>("antigo"); // só o PARAM_TCEMT.XML ao lado do programa, que a carga copia
+        QTest::addColumn<bool>("aceita"); // a pasta de saída pode ser criada
+        QTest::newRow("recusada") << false << false;
+        QTest::newRow("aceita") << false << true;
+        QTest::newRow("recusada, arquivo de parâmetros antigo") << true << false;
+        QTest::newRow("aceita, arquivo de parâmetros antigo") << true << true;
+    }
+
+    // O que a abertura do programa muda na pasta das tabelas e ao lado do programa (a tabela obsoleta
+    // apagada, o arquivo de parâmetros antigo copiado para o atual) espera a carga ser aceita: a recusada
+    // pela pasta de saída deixa tudo como estava.
+    void pastaReferenciaMudaSoNaCargaAceita()
+    {
+        QFETCH(bool, antigo);
+        QFETCH(bool, aceita);
+        AmbienteArquivos a;
+        QVERIFY(a.preparar());
+        const QString programa = SistemaArquivos::pastaPrograma();
+        if (antigo)
+            QVERIFY(QFile::rename(programa + ARQUIVO_PARAMETROS_APLIC, programa + ARQUIVO_PARAMETROS_ANTIGO));
+        const QString obsoleta = a.referencia() + QStringLiteral("CARGO_NATUREZA.XML");
+        {
+            QFile f(obsoleta);
+            QVERIFY(f.open(QIODevice::WriteOnly) && f.write("<obsoleta/>") > 0);
+        }
+        ParametrosLote p = a.mensal({QStringLiteral("ADIANTAMENTO")});
+        if (!aceita)
+            QVERIFY(a.saidaSobArquivo(p));
+        const QStringList antes = QDir(programa).entryList(QDir::Files);
+        const QString parametros = programa + (antigo ? ARQUIVO_PARAMETROS_ANTIGO : ARQUIVO_PARAMETROS_APLIC);
+        const QByteArray bytes = lerArquivo(parametros);
+
+        QString texto;
+        QTextStream saida(&texto);
+        QCOMPARE(executarRemessaLote(p, *a.dm, a.dados, a.registro, saida), aceita ? 0 : 1);
+        QCOMPARE(QFile::exists(obsoleta), !aceita);
+        if (aceita) {
+            QVERIFY(QFile::exists(programa + ARQUIVO_PARAMETROS_APLIC));
+        } else {
+            QCOMPARE(QDir(programa).entryList(QDir::Files), antes);
+            QCOMPARE(lerArquivo(parametros), bytes);
         }
     }
 

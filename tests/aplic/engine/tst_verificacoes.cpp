@@ -221,6 +221,11 @@ void TstVerificacoes::tabelasDeReferencia()
     e.novaExecucao(); // cada execução lê de novo
     m.ArqAplic(QStringLiteral("banco"), ver);
     QCOMPARE(m.referencias().leituras(), 2);
+
+    // A pasta escrita sem a barra final tem as mesmas tabelas.
+    alterarOpcoes(e.contexto(), [&](OpcoesCarga &o) { o.PathAplic = e.pastaReferencia().chopped(1); });
+    m.ArqAplic(QStringLiteral("banco"), ver);
+    QCOMPARE(ver.quantidade(), 2);
 }
 
 void TstVerificacoes::referenciaAusente()

@@ -378,8 +378,9 @@ void TstCargasEsperadas::cargas()
 // run comes before them: a run refused (the reference folder not there, another year, an entity that is not
 // registered, an output folder that cannot be made) or whose adjustments cannot be made (the revenue
 // specification missing) ends with exit code 1 and the reason, writes no file, leaves no output folder and
-// the revenue table as it was. A reference folder left empty in the parameter file is refused as such: the
-// revenue specification is never taken from the current folder. What is said reads on a terminal.
+// the revenue table as it was. A reference folder left empty in the parameter file is refused as such, and a
+// relative one is the program folder's: the revenue specification is never taken from the current folder.
+// What is said reads on a terminal.
 void TstCargasEsperadas::niveisDaReceita_data()
 {
     QTest::addColumn<QString>("caso");       // what is changed in the installation for the run
@@ -397,7 +398,9 @@ void TstCargasEsperadas::niveisDaReceita_data()
     QTest::newRow("banco da demonstração") << QString() << janeiro << QString();
     QTest::newRow("sem a especificação da receita") << QStringLiteral("sem_especificacao") << janeiro << QStringLiteral("Os ajustes que a abertura do programa faz no banco de dados (níveis de códigos da tabela de receitas, RECTAB) não puderam ser feitos: A tabela de referência \"ESPECIFICACAO_RECEITA\" (arquivo ESPECIFICACAO_RECEITA.xml) não foi encontrada.\nPasta: \"<RAIZ>/base/VORN_8/TOLVEX/MT/\".\n\nInstale os arquivos auxiliares do TCE-MT nessa pasta ou converta a planilha da tabela com \"Importar XLS\".\nA carga não foi executada e nenhum arquivo foi gravado.\n");
     QTest::newRow("sem o arquivo de parâmetros") << QStringLiteral("sem_parametros") << janeiro << QStringLiteral("Erro na Geração dos Arquivos! A pasta das tabelas do TCE (Aplic) não foi encontrada: \"\".\nInforme o local das tabelas em Configurações > Gerais.\n");
-    QTest::newRow("pasta das tabelas vazia, especificação na pasta atual") << QStringLiteral("local_vazio") << janeiro << QStringLiteral("Erro na Geração dos Arquivos! A pasta das tabelas do TCE (Aplic) não foi encontrada: \"\".\nInforme o local das tabelas em Configurações > Gerais.\n");
+    QTest::newRow("pasta das tabelas vazia, especificação na pasta atual") << QStringLiteral("local=") << janeiro << QStringLiteral("Erro na Geração dos Arquivos! A pasta das tabelas do TCE (Aplic) não foi encontrada: \"\".\nInforme o local das tabelas em Configurações > Gerais.\n");
+    QTest::newRow("pasta das tabelas \".\", especificação na pasta atual") << QStringLiteral("local=.") << janeiro << QStringLiteral("Erro na Geração dos Arquivos! A pasta das tabelas do TCE (Aplic) não foi encontrada: \"<RAIZ>/programa/\".\nInforme o local das tabelas em Configurações > Gerais.\n");
+    QTest::newRow("pasta das tabelas \"aplic\", especificação em aplic/ da pasta atual") << QStringLiteral("local=aplic") << janeiro << QStringLiteral("Erro na Geração dos Arquivos! A pasta das tabelas do TCE (Aplic) não foi encontrada: \"\".\nInforme o local das tabelas em Configurações > Gerais.\n");
     QTest::newRow("outro ano") << QString() << outroAno << QStringLiteral("Erro na Geração dos Arquivos! A carga pedida é do ano 2016, mas o banco de dados aberto é do exercício 2017. Gere a carga de 2016 no banco desse exercício.\n");
     QTest::newRow("entidade não cadastrada") << QString() << outraEntidade << QStringLiteral("Erro na Geração dos Arquivos! Entidade 99 não cadastrada.\n");
     QTest::newRow("pasta de saída impossível") << QStringLiteral("saida_sob_arquivo") << janeiro << QStringLiteral("Erro na Geração dos Arquivos! Não foi possível criar a pasta \"<RAIZ>/saida/niveis/arquivo/pasta de saída impossível/\".\njá existe um arquivo com o nome \"<RAIZ>/saida/niveis/arquivo\" no lugar da pasta\n");
@@ -429,15 +432,18 @@ void TstCargasEsperadas::niveisDaReceita()
                    ? arquivoParametros
                    : m_inst.referencia() + QStringLiteral("ESPECIFICACAO_RECEITA.xml");
         QVERIFY(QFile::rename(fora, fora + QStringLiteral(".fora")));
-    } else if (caso == QLatin1String("local_vazio")) {
-        // The parameter file with an empty folder, and a revenue specification of other parents where the
-        // run starts: what such a file says must never reach the database.
+    } else if (caso.startsWith(QLatin1String("local="))) {
+        // The parameter file naming the folder after "local=" (empty, or relative), and a reference folder
+        // with a revenue specification of other parents where the run starts, and in the folder of that
+        // name there: what such a file says must never reach the database. A relative folder is the
+        // program's, which holds no tables.
+        const QString local = caso.mid(6);
         parametros = lerArquivo(arquivoParametros);
         QVERIFY(!parametros.isEmpty());
-        TabelaMemoria vazio({DefCampo::texto(QStringLiteral("LOCAL_APLIC"), 255)});
-        vazio.acrescentar({QString()});
-        vazio.mesclarAlteracoes();
-        salvarPacote(vazio, arquivoParametros, FormaPacote::XmlUtf8);
+        TabelaMemoria relativo({DefCampo::texto(QStringLiteral("LOCAL_APLIC"), 255)});
+        relativo.acrescentar({local});
+        relativo.mesclarAlteracoes();
+        salvarPacote(relativo, arquivoParametros, FormaPacote::XmlUtf8);
         QVERIFY(atual.isValid());
         pastaAtual = atual.path();
         TabelaMemoria espec({DefCampo::texto(QStringLiteral("ESPRC_CODIGO"), 20),
@@ -446,7 +452,13 @@ void TstCargasEsperadas::niveisDaReceita()
                                    "1.9.3.2.99.00.00", "1.9.3.2.00.00.00", "1.9.3.1.00.00.00"})
             espec.acrescentar({QString::fromLatin1(codigo), QStringLiteral("9.9.9.9.00.00.00")});
         espec.mesclarAlteracoes();
-        salvarPacote(espec, pastaAtual + QStringLiteral("/ESPECIFICACAO_RECEITA.xml"), FormaPacote::XmlUtf8);
+        for (const QString &pasta : {pastaAtual, pastaAtual + QLatin1Char('/') + local}) {
+            QVERIFY(QDir().mkpath(pasta));
+            salvarPacote(espec, pasta + QStringLiteral("/ESPECIFICACAO_RECEITA.xml"), FormaPacote::XmlUtf8);
+            QFile::remove(pasta + QStringLiteral("/VERSAO.XML"));
+            QVERIFY(QFile::copy(m_inst.referencia() + QStringLiteral("VERSAO.XML"),
+                                pasta + QStringLiteral("/VERSAO.XML")));
+        }
     } else if (caso == QLatin1String("saida_sob_arquivo")) {
         const QString arquivo = m_inst.raiz + QStringLiteral("saida/niveis/arquivo");
         QVERIFY(QDir().mkpath(QFileInfo(arquivo).path()));

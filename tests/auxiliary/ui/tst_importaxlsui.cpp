@@ -96,6 +96,20 @@ class TstImportaXLSTela : public QObject
     }
     void cleanup() { m_amb.liberar(); }
 
+    // Uma pasta relativa no arquivo de parâmetros é a da pasta do programa: as tabelas convertidas vão para
+    // onde o programa as lê, não para a pasta de onde ele foi iniciado.
+    void pastaRelativaAoPrograma()
+    {
+        TabelaMemoria parametros({DefCampo::texto(QStringLiteral("LOCAL_APLIC"), 255)});
+        parametros.acrescentar({QStringLiteral("TOLVEX\\MT\\")});
+        parametros.mesclarAlteracoes();
+        salvarPacote(parametros, m_amb.pasta() + QStringLiteral("PARAM_TCEMT_PCASP.XML"),
+                     FormaPacote::XmlUtf8);
+        TfrmImportaXLS d;
+        d.show();
+        QCOMPARE(d.EdSalvar->text(), m_amb.pastaReferencia());
+    }
+
     void importacao()
     {
         const QString planilhas = m_amb.pasta() + QStringLiteral("planilhas/");
