@@ -19,6 +19,7 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 
 #include <csignal>
 #include <fcntl.h>
@@ -433,9 +434,16 @@ class TstRemessaLote : public QObject
 
     void paradaDuranteOsAjustes_data()
     {
-        paradaAguardandoOBanco_data();
+        QTest::addColumn<int>("sinal");
+        QTest::addColumn<int>("codigo");
+        QTest::addColumn<int>("vezes"); // how many times the signal is sent
+        QTest::newRow("SIGTERM") << int(SIGTERM) << 143 << 1;
+        QTest::newRow("SIGINT") << int(SIGINT) << 130 << 1;
         // A closed terminal, a dropped remote session: the same orderly stop, with its own code.
-        QTest::newRow("SIGHUP") << int(SIGHUP) << 129;
+        QTest::newRow("SIGHUP") << int(SIGHUP) << 129 << 1;
+        // Ctrl+C pressed again while the stop goes on: the stop's message stays (the second signal used to
+        // replace it with the one of a stop at the end of the run).
+        QTest::newRow("SIGINT duas vezes") << int(SIGINT) << 130 << 2;
     }
 
     // A stop asked while the program saves the level codes of the revenue table (the adjustments the
@@ -450,7 +458,8 @@ class TstRemessaLote : public QObject
     {
         QFETCH(int, sinal);
         QFETCH(int, codigo);
-        const QString nome = QStringLiteral("ajustes_%1").arg(sinal);
+        QFETCH(int, vezes);
+        const QString nome = QStringLiteral("ajustes_%1_%2").arg(sinal).arg(vezes);
         const QString programa = instalarEmbutido(nome);
         QVERIFY(!programa.isEmpty());
         nomearReferencia(programa);
@@ -471,7 +480,13 @@ class TstRemessaLote : public QObject
                espera.elapsed() < 120000) {
         }
         QCOMPARE(p.state(), QProcess::Running);
-        QCOMPARE(::kill(pid_t(p.processId()), sinal), 0);
+        // The second a moment after the first, once the watcher took it: two signals sent together count as
+        // one.
+        for (int i = 0; i < vezes; ++i) {
+            if (i > 0)
+                QThread::msleep(10);
+            QCOMPARE(::kill(pid_t(p.processId()), sinal), 0);
+        }
         QVERIFY2(p.waitForFinished(30000), "o programa não terminou");
         const QString erro = QString::fromUtf8(p.readAllStandardError());
         QCOMPARE(p.exitStatus(), QProcess::NormalExit);
