@@ -480,8 +480,8 @@ class TstRemessaLote : public QObject
                espera.elapsed() < 120000) {
         }
         QCOMPARE(p.state(), QProcess::Running);
-        // The second a moment after the first, once the watcher took it: two signals sent together count as
-        // one.
+        // The second 10 ms after the first: the watcher has taken the first (two sent together count as one)
+        // and the stop is still under way.
         for (int i = 0; i < vezes; ++i) {
             if (i > 0)
                 QThread::msleep(10);
