@@ -202,7 +202,8 @@ class TstParadaRegistroEmUso : public QObject
             QVERIFY(receitasSemNiveis(banco) < semNiveis);
             QVERIFY(!QFileInfo::exists(saida + QStringLiteral("CONTRATO.XML")));
             QVERIFY(!QFileInfo::exists(saida + QStringLiteral("HASH_ARQUIVOS_XMLS.TXT")));
-            qInfo("%s", qPrintable(QDir(saida).entryList(QDir::Files | QDir::Hidden).join(u' ')));
+            // Nem temporário: o único arquivo pedido ficou por gravar.
+            QCOMPARE(QDir(saida).entryList(QDir::Files | QDir::Hidden), QStringList());
         }
         int orfas = 0;
         QCOMPARE(validarBancoSalvoVersoesOrfas(banco, orfas), QString());
