@@ -244,14 +244,15 @@ void RPPS_PLANO_AMORTIZACAO(ContextoGeracao &c)
                                               "WHERE") +
                                leiDoMes(c) + entidade +
                                QStringLiteral("ORDER BY A.EMPRESA, A.DTLEI, A.LEI, A.FORMA, A.NOMEARQPDF");
-    const FragmentoSQL detalhe = QStringLiteral("SELECT A.EMPRESA, A.LEI, B.EXERCICIO, B.APORTE, B.ALIQUOTA "
-                                                "FROM TCEMT_RPPS_PLANO_AMORT A "
-                                                "INNER JOIN TCEMT_RPPS_PLANO_AMORT_DET B ON B.EMPRESA = "
-                                                "A.EMPRESA "
-                                                "AND B.LEI = A.LEI "
-                                                "WHERE") +
-                                 leiDoMes(c) + entidade +
-                                 QStringLiteral("ORDER BY A.EMPRESA, A.LEI, B.EXERCICIO, B.APORTE, B.ALIQUOTA");
+    const FragmentoSQL detalhe =
+        QStringLiteral("SELECT A.EMPRESA, A.LEI, B.EXERCICIO, B.APORTE, B.ALIQUOTA "
+                       "FROM TCEMT_RPPS_PLANO_AMORT A "
+                       "INNER JOIN TCEMT_RPPS_PLANO_AMORT_DET B ON B.EMPRESA = "
+                       "A.EMPRESA "
+                       "AND B.LEI = A.LEI "
+                       "WHERE") +
+        leiDoMes(c) + entidade +
+        QStringLiteral("ORDER BY A.EMPRESA, A.LEI, B.EXERCICIO, B.APORTE, B.ALIQUOTA");
     // The detail goes with the plan's item: it has none of its own, and Fecha_arq puts its count on the
     // plan's row of the file list.
     if (m.gerarArquivo(

@@ -105,9 +105,10 @@ void LDO_ARF_PASSIVO_RISCOS(ContextoGeracao &c)
     const auto consulta = [&] {
         // The risk annex belongs to the municipality: every row, under the LDO law.
         lei = leiLDO(m, FormaLeiLDO::StrZero);
-        return FragmentoSQL{QStringLiteral("SELECT A.CODIGO, A.LEI, A.tipo, A.PASSIVO, A.VALOR, A.providencia "
-                                           "FROM TCEMT_LDORISCO A "
-                                           "ORDER BY A.CODIGO")};
+        return FragmentoSQL{
+            QStringLiteral("SELECT A.CODIGO, A.LEI, A.tipo, A.PASSIVO, A.VALOR, A.providencia "
+                           "FROM TCEMT_LDORISCO A "
+                           "ORDER BY A.CODIGO")};
     };
     QSet<qlonglong> tipos; // the risk types written
     const auto linha = [&](LinhaArquivo &l) {
@@ -197,7 +198,8 @@ void LRF_ESTIMATIVA_IMPACTO(ContextoGeracao &c)
             if (l.coluna(QStringLiteral("TIPO")).trimmed().isEmpty())
                 m.Log(QStringLiteral("Tipo de Impacto da Estimativa de Impacto ") + codigo +
                           QStringLiteral(" não pode ser vazio"),
-                      RESOLVER_ESTIMATIVA, l.registro(), m.codigo(3, QStringLiteral("Estimativa de Impacto")));
+                      RESOLVER_ESTIMATIVA, l.registro(),
+                      m.codigo(3, QStringLiteral("Estimativa de Impacto")));
             l.acrescentar();
             l.definir(QStringLiteral("LRFEI_NumSequencial"), codigo.toLongLong());
             l.data(QStringLiteral("LRFEI_Data"), l.coluna(QStringLiteral("DATA")));
