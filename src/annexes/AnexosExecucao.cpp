@@ -75,7 +75,9 @@ ConsultaAnexo consultaIX(const PeriodoAnexo &p)
                        "WHERE A.TPEM = 'AD' AND EXISTS (SELECT 1 FROM DESPESAD D WHERE D.PKEMP = A.PKEMP) "),
         {p.dataFimMes()}};
     q += p.filtroEntidade(QStringLiteral("C.EMPRESA"));
-    q += {QStringLiteral(" AND EXTRACT(MONTH FROM A.DATAE) = ? "), {p.mes.toInt()}};
+    // The month of the exercise: the database keeps the commitments of earlier years it carries over, and
+    // an advance of that month of another year is no occurrence of this one.
+    q += p.doMesEExercicio(QStringLiteral("A.DATAE"));
     return q;
 }
 

@@ -10,7 +10,7 @@
 //   fichas that point to an entity transfer, with the transfer's destination entity;
 // - annex VI, extra-budgetary accounts: the month's trial-balance rows of the accounts in EXTRA, one per
 //   account and entity;
-// - annex IX, advances: advance commitments of the month (of any year) whose accountability is recorded,
+// - annex IX, advances: advance commitments of the month and exercise whose accountability is recorded,
 //   with the month's last day as the deadline;
 // - annex X, daily allowances: commitments of the month and exercise of element 3.3.90.14 with their trip.
 DefinicaoAnexo anexoIV();

@@ -124,8 +124,9 @@ QString tipoDaEntidade(MotorGeracao &m)
 }
 
 // A contribution file: only the fund's own entity lists the contributions of every unit of the
-// municipality for the month (colunaMes: the month of competence, or of payment); any other entity's file
-// has no rows. The unit is named by its court code, or by its number when it has none.
+// municipality for the month (colunaMes: the month of competence, or of payment) of the load's exercise,
+// which the registers store with each row (a row of an earlier exercise went in that year's load); any
+// other entity's file has no rows. The unit is named by its court code, or by its number when it has none.
 void contribuicoes(ContextoGeracao &c, const ArquivoPrevidencia &a, const QString &colunas,
                    const QString &tabela, const QString &colunaMes)
 {
@@ -140,11 +141,11 @@ void contribuicoes(ContextoGeracao &c, const ArquivoPrevidencia &a, const QStrin
                                 colunas + QStringLiteral(" FROM ") + tabela +
                                 QStringLiteral(" D "
                                                "INNER JOIN TABEMPRESA E ON E.EMPRESA = D.EMPRESA "
-                                               "WHERE D.") +
+                                               "WHERE D.EXERCICIO = ? AND D.") +
                                 colunaMes +
                                 QStringLiteral(" = ? "
                                                "ORDER BY D.EMPRESA, D.TIPO_CONTRIBUICAO, D.MES"),
-                            {c.parametros().numeroMes()}};
+                            {c.parametros().numeroAno(), c.parametros().numeroMes()}};
     };
     gerar(c, a, consulta, [](MotorGeracao &m, Calculados &calculados) {
         const TabelaMemoria &g = m.CdsGeral();
@@ -155,9 +156,13 @@ void contribuicoes(ContextoGeracao &c, const ArquivoPrevidencia &a, const QStrin
     });
 }
 
-// The plans whose law is dated in the load's month, of any year.
-const QString MES_DA_LEI = QStringLiteral(" LPAD(EXTRACT(MONTH FROM A.DTLEI), 2, "
-                                          "  '0') = CAST(? AS VARCHAR(2)) ");
+// The plans whose law is dated in the load's month of the exercise: a plan of an earlier year was sent in
+// that year's load, and the database of a later exercise keeps it (its detail lists its later years).
+FragmentoSQL leiDoMes(const ContextoGeracao &c)
+{
+    return {QStringLiteral(" EXTRACT(YEAR FROM A.DTLEI) = ? AND EXTRACT(MONTH FROM A.DTLEI) = ? "),
+            {c.parametros().numeroAno(), c.parametros().numeroMes()}};
+}
 
 } // namespace
 
@@ -191,13 +196,14 @@ void RPPS_RESERVAS_CONSTITUIDAS(ContextoGeracao &c)
 
 void RPPS_DESPESAS_ADMINISTRATIVAS(ContextoGeracao &c)
 {
-    // Every exercise stored for the entity.
+    // The entity's bases of the load's exercise (the register stores the exercise of the database it saves
+    // in): those of an earlier exercise went in that exercise's initial load.
     gerar(c, DESPESAS,
           {QStringLiteral("SELECT DISTINCT EMPRESA, EXERCICIO, BASE_CALCULO, VALOR "
                           "FROM TCEMT_RPPS_DESPESAS_ADM "
-                          "WHERE EMPRESA = ? "
+                          "WHERE EMPRESA = ? AND EXERCICIO = ? "
                           "ORDER BY EXERCICIO, BASE_CALCULO"),
-           {c.parametros().entidade()}});
+           {c.parametros().entidade(), c.parametros().numeroAno()}});
 }
 
 void RPPS_CONTRIB_PREVID_DEVIDO(ContextoGeracao &c)
@@ -214,12 +220,16 @@ void RPPS_CONTRIB_PREVID_PAGO(ContextoGeracao &c)
 
 void RPPS_RESULTADO_ATUARIAL(ContextoGeracao &c)
 {
-    // Every exercise's result of the entity; rows alike in the first keys follow the rest of their columns.
+    // The result of the load's exercise, in every monthly load of it: the register keeps no month, only the
+    // exercise, and the results of earlier exercises went in their own loads (this one carries them as
+    // its two earlier values). Rows alike in the first keys follow the rest of their columns.
     gerar(c, ATUARIAL,
-          QStringLiteral("SELECT EMPRESA, EXERCICIO, VALOREXERCICIO, VALOREXERCICIOANT_01, "
-                         "VALOREXERCICIOANT_02, NOMEARQPDFAVALIACAO, NOMEARQPDFNOTATECNICA "
-                         "FROM TCEMT_RPPS_RESULTADO_ATUARIAL") +
-              c.daEntidade(QStringLiteral("EMPRESA"), QStringLiteral("WHERE")) +
+          FragmentoSQL{QStringLiteral("SELECT EMPRESA, EXERCICIO, VALOREXERCICIO, VALOREXERCICIOANT_01, "
+                                      "VALOREXERCICIOANT_02, NOMEARQPDFAVALIACAO, NOMEARQPDFNOTATECNICA "
+                                      "FROM TCEMT_RPPS_RESULTADO_ATUARIAL "
+                                      "WHERE EXERCICIO = ? "),
+                       {c.parametros().numeroAno()}} +
+              c.daEntidade(QStringLiteral("EMPRESA")) +
               QStringLiteral(" ORDER BY EMPRESA, EXERCICIO, NOMEARQPDFAVALIACAO, NOMEARQPDFNOTATECNICA, "
                              "VALOREXERCICIO, VALOREXERCICIOANT_01, VALOREXERCICIOANT_02"));
 }
@@ -229,23 +239,20 @@ void RPPS_PLANO_AMORTIZACAO(ContextoGeracao &c)
     MotorGeracao &m = c.motor();
     // Rows alike in the first keys follow the rest of their columns.
     const FragmentoSQL entidade = c.daEntidade(QStringLiteral("A.EMPRESA"));
-    const FragmentoSQL plano = FragmentoSQL{QStringLiteral("SELECT A.EMPRESA, A.LEI, A.FORMA, A.NOMEARQPDF "
-                                                           "FROM TCEMT_RPPS_PLANO_AMORT A "
-                                                           "WHERE") +
-                                                MES_DA_LEI,
-                                            {c.parametros().mes()}} +
-                               entidade +
+    const FragmentoSQL plano = QStringLiteral("SELECT A.EMPRESA, A.LEI, A.FORMA, A.NOMEARQPDF "
+                                              "FROM TCEMT_RPPS_PLANO_AMORT A "
+                                              "WHERE") +
+                               leiDoMes(c) + entidade +
                                QStringLiteral("ORDER BY A.EMPRESA, A.DTLEI, A.LEI, A.FORMA, A.NOMEARQPDF");
     const FragmentoSQL detalhe =
-        FragmentoSQL{QStringLiteral("SELECT A.EMPRESA, A.LEI, B.EXERCICIO, B.APORTE, B.ALIQUOTA "
-                                    "FROM TCEMT_RPPS_PLANO_AMORT A "
-                                    "INNER JOIN TCEMT_RPPS_PLANO_AMORT_DET B ON B.EMPRESA = "
-                                    "A.EMPRESA "
-                                    "AND B.LEI = A.LEI "
-                                    "WHERE") +
-                         MES_DA_LEI,
-                     {c.parametros().mes()}} +
-        entidade + QStringLiteral("ORDER BY A.EMPRESA, A.LEI, B.EXERCICIO, B.APORTE, B.ALIQUOTA");
+        QStringLiteral("SELECT A.EMPRESA, A.LEI, B.EXERCICIO, B.APORTE, B.ALIQUOTA "
+                       "FROM TCEMT_RPPS_PLANO_AMORT A "
+                       "INNER JOIN TCEMT_RPPS_PLANO_AMORT_DET B ON B.EMPRESA = "
+                       "A.EMPRESA "
+                       "AND B.LEI = A.LEI "
+                       "WHERE") +
+        leiDoMes(c) + entidade +
+        QStringLiteral("ORDER BY A.EMPRESA, A.LEI, B.EXERCICIO, B.APORTE, B.ALIQUOTA");
     // The detail goes with the plan's item: it has none of its own, and Fecha_arq puts its count on the
     // plan's row of the file list.
     if (m.gerarArquivo(

@@ -8,12 +8,12 @@ class TDMAplic2017;
 // RPPS_POLITICA_ANUAL_INVEST.XML, RPPS_REL_AVALIACAO_INVEST.XML, RPPS_RESPONSAVEL_INVESTIMENTO.XML and
 // RPPS_RESERVAS_CONSTITUIDAS.XML: the rows of the entity registered under the exercise year and the load's
 // month (the policy also in the initial load, under "99"). RPPS_DESPESAS_ADMINISTRATIVAS.XML (initial load):
-// every exercise's administrative expenses of the entity. RPPS_CONTRIB_PREVID_DEVIDO.XML and
+// the entity's administrative expenses of the exercise. RPPS_CONTRIB_PREVID_DEVIDO.XML and
 // RPPS_CONTRIB_PREVID_PAGO.XML: for the fund's own entity (type 8) only, what every unit of the
-// municipality owed for, resp. paid in, the load's month; empty for any other entity.
-// RPPS_RESULTADO_ATUARIAL.XML: every actuarial result of the entity. RPPS_PLANO_AMORTIZACAO.XML and, right
-// after it, RPPS_PLANO_AMORTIZACAO_DETALHE.XML: the amortisation plans whose law is dated in the load's
-// month of any year, and their exercises.
+// municipality owed for, resp. paid in, the load's month of the exercise; empty for any other entity.
+// RPPS_RESULTADO_ATUARIAL.XML: the entity's actuarial result of the exercise, in every monthly load.
+// RPPS_PLANO_AMORTIZACAO.XML and, right after it, RPPS_PLANO_AMORTIZACAO_DETALHE.XML: the amortisation
+// plans whose law is dated in the load's month of the exercise, and every exercise of each.
 void RPPS_POLITICA_ANUAL_INVEST(ContextoGeracao &c);
 void RPPS_REL_AVALIACAO_INVEST(ContextoGeracao &c);
 void RPPS_RESPONSAVEL_INVESTIMENTO(ContextoGeracao &c);

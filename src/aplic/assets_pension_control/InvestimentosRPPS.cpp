@@ -93,15 +93,17 @@ void RPPS_INVESTIMENTO(ContextoGeracao &c)
 
 void RPPS_INVESTIMENTO_DOCUMENTO(ContextoGeracao &c)
 {
-    // The documents of the month of any year; the initial load sends January's.
+    // The documents dated in the month of the exercise (the initial load sends January's): a document of
+    // that month of an earlier year went in that year's load.
     const int mes = c.tipoCarga() == CargaInicial ? 1 : c.parametros().numeroMes();
     gerar(c, DOCUMENTO_INVESTIMENTO,
           {CHAVE_INVESTIMENTO + QStringLiteral("B.TIPODOC, B.DATADOC, B.NOMEARQ "
                                                "FROM TCEMT_INVEST A "
                                                "INNER JOIN TCEMT_INVEST_DOC B ON B.CODIGOINVEST = A.CODIGO "
                                                "WHERE A.ENTIDADE = ? AND EXTRACT(MONTH FROM B.DATADOC) = ? "
+                                               "AND EXTRACT(YEAR FROM B.DATADOC) = ? "
                                                "ORDER BY A.CODIGO, B.CODIGO"),
-           {c.parametros().entidade(), mes}});
+           {c.parametros().entidade(), mes, c.parametros().numeroAno()}});
 }
 
 void RPPS_INVESTIMENTO_MOVIMENTACAO(ContextoGeracao &c)
@@ -121,13 +123,14 @@ void RPPS_INVESTIMENTO_MOVIMENTACAO(ContextoGeracao &c)
 
 void RPPS_INVESTIMENTO_RENTABTOTAL(ContextoGeracao &c)
 {
-    // Every exercise stored for the entity.
+    // The entity's return of the load's exercise (the register stores the exercise of the database it saves
+    // in): that of an earlier exercise went in that exercise's initial load.
     gerar(c, RENTABTOTAL,
           {QStringLiteral("SELECT DISTINCT EMPRESA, EXERCICIO, PERCMETA, PERCMETALIQ, PERCRENTAB "
                           "FROM TCEMT_RPPS_RENTABTOTAL "
-                          "WHERE EMPRESA = ? "
+                          "WHERE EMPRESA = ? AND EXERCICIO = ? "
                           "ORDER BY EXERCICIO"),
-           {c.parametros().entidade()}});
+           {c.parametros().entidade(), c.parametros().numeroAno()}});
 }
 
 void registrarGeradoresInvestimentosRPPS(TDMAplic2017 &dados, RegistroGeradores &registro)

@@ -8,10 +8,10 @@ class TDMAplic2017;
 // against the policy's target. RPPS_INVESTIMENTO.XML: the investments registered under the load's month
 // ("99" in the initial load), with the fund's and the institution's CPF/CNPJ; a rate whose fee flag is "3"
 // (no fee) stays empty, and so does a period whose flag is "N". RPPS_INVESTIMENTO_DOCUMENTO.XML: the
-// documents dated in the load's month of any year (January in the initial load).
+// documents dated in the load's month of the exercise (January in the initial load).
 // RPPS_INVESTIMENTO_MOVIMENTACAO.XML (monthly load): every movement of the investments registered under
-// the month, whatever its date. RPPS_INVESTIMENTO_RENTABTOTAL.XML (initial load): every exercise stored
-// for the entity.
+// the month, whatever its date. RPPS_INVESTIMENTO_RENTABTOTAL.XML (initial load): the entity's return of
+// the exercise.
 void RPPS_INVESTIMENTO(ContextoGeracao &c);
 void RPPS_INVESTIMENTO_DOCUMENTO(ContextoGeracao &c);
 void RPPS_INVESTIMENTO_MOVIMENTACAO(ContextoGeracao &c);

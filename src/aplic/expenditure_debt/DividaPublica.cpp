@@ -270,11 +270,14 @@ const Mensagem SEM_DIVIDA{2, u"Número da Dívida", u""};
 
 // One movement of the commitments on the debt elements: its type, its source (joined to the commitment
 // B and its allocation line C), the value, the payment's instalment, due date, organ and unit, and the
-// sign of the rows it takes; of the load's month and, when the load names one, of its entity.
+// sign of the rows it takes; of the load's month of the exercise (the commitments carried over from
+// earlier years keep their liquidations and payments of those years) and, when the load names one, of its
+// entity.
 FragmentoSQL movimento(int tipo, const QString &de, const QString &data, const QString &valor,
                        const QString &pagamento, const QString &condicao, const QString &grupo,
                        const ContextoGeracao &c)
 {
+    const FragmentoSQL mes = CodigosDespesa::mesDoExercicio(data, c);
     const FragmentoSQL entidade =
         c.daEntidade(CodigosDespesa::empresaDaFicha(QStringLiteral("C"), QStringLiteral("B")));
     return FragmentoSQL{
@@ -284,11 +287,11 @@ FragmentoSQL movimento(int tipo, const QString &de, const QString &data, const Q
             "CAST(EXTRACT(YEAR FROM B.DATAE) AS VARCHAR(4)) AS ANOEMP "
             "FROM DESPES B "
             "INNER JOIN DESDIS C ON C.FICHA = B.FICHA %5 "
-            "WHERE b.elemento in (71,72,73,74,77) AND %6 AND EXTRACT(MONTH FROM %1) = ?%7 %8")
+            "WHERE b.elemento in (71,72,73,74,77) AND %6 AND%7%8 %9")
             .arg(data)
             .arg(tipo)
-            .arg(valor, pagamento, de, condicao, entidade.texto, grupo),
-        QVariantList{c.parametros().numeroMes()} + entidade.parametros};
+            .arg(valor, pagamento, de, condicao, mes.texto, entidade.texto, grupo),
+        mes.parametros + entidade.parametros};
 }
 
 } // namespace

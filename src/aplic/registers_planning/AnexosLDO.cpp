@@ -21,6 +21,8 @@ namespace
 
 const QString RESOLVER_RISCOS =
     QStringLiteral("Menu Configurações > Lançto. Manual > 13.00 LDO - Passivo/Riscos");
+const QString RESOLVER_ESTIMATIVA =
+    QStringLiteral("Menu Configurações > Lançto. Manual > 02.03 Estimativa de Impacto");
 const QString RENUNCIA = QStringLiteral("LDO_AMF_RENUNCIA_REC_AUMEN_DES");
 // The width of LRFEI_NomeArqPDF.
 constexpr int LARGURA_NOME_ESTIMATIVA = 22;
@@ -60,6 +62,11 @@ bool abrirRenuncia(MotorGeracao &m)
 
 } // namespace
 
+QList<int> tiposPassivoExigidos()
+{
+    return {1, 2, 3, 4, 5, 6, 7, 8, 99};
+}
+
 QString textoLeiLDO(const QString &lei, const QString &ano, FormaLeiLDO forma)
 {
     if (forma == FormaLeiLDO::IntZero) {
@@ -98,15 +105,27 @@ void LDO_ARF_PASSIVO_RISCOS(ContextoGeracao &c)
     const auto consulta = [&] {
         // The risk annex belongs to the municipality: every row, under the LDO law.
         lei = leiLDO(m, FormaLeiLDO::StrZero);
-        return FragmentoSQL{QStringLiteral("SELECT A.LEI, A.tipo, A.PASSIVO, A.VALOR, A.providencia "
-                                           "FROM TCEMT_LDORISCO A "
-                                           "ORDER BY A.CODIGO")};
+        return FragmentoSQL{
+            QStringLiteral("SELECT A.CODIGO, A.LEI, A.tipo, A.PASSIVO, A.VALOR, A.providencia "
+                           "FROM TCEMT_LDORISCO A "
+                           "ORDER BY A.CODIGO")};
     };
     QSet<qlonglong> tipos; // the risk types written
     const auto linha = [&](LinhaArquivo &l) {
+        // The register requires nothing, but the court cannot read a risk without its kind (a code of its
+        // table) or its description: a row saved empty would go as a risk of no kind.
+        const QString codigo = l.coluna(QStringLiteral("CODIGO"));
+        const QString tipo = l.coluna(QStringLiteral("TIPO")).trimmed();
+        if (tipo.isEmpty())
+            m.Log(QStringLiteral("Tipo do Passivo/Risco não pode ser vazio (Código: ") + codigo +
+                      QLatin1Char(')'),
+                  RESOLVER_RISCOS, l.registro(), m.codigo(3, QStringLiteral("Passivo/Riscos")));
+        if (l.coluna(QStringLiteral("PASSIVO")).trimmed().isEmpty())
+            m.Log(QStringLiteral("Descrição do Passivo/Risco não pode ser vazia (Código: ") + codigo +
+                      QLatin1Char(')'),
+                  RESOLVER_RISCOS, l.registro(), m.codigo(4, QStringLiteral("Passivo/Riscos")));
         l.acrescentar();
         l.texto(QStringLiteral("LEI_Numero"), lei, 10);
-        const QString tipo = l.coluna(QStringLiteral("TIPO")).trimmed();
         if (!tipo.isEmpty()) {
             if (const auto n = m.inteiroOuErro(tipo, QStringLiteral("TPC_Codigo"), RESOLVER_RISCOS)) {
                 l.definir(QStringLiteral("TPC_Codigo"), *n);
@@ -122,7 +141,7 @@ void LDO_ARF_PASSIVO_RISCOS(ContextoGeracao &c)
             m.Log(QStringLiteral("LDO Passivo Riscos esta sem lançamento e é necessário."), RESOLVER_RISCOS,
                   0, m.codigo(1, QStringLiteral("Passivo/Riscos")));
         // Every required type by its value: a type 10 does not stand for a type 1.
-        for (const qlonglong requerido : {1, 2, 3, 4, 5, 6, 7, 8, 99}) {
+        for (const qlonglong requerido : tiposPassivoExigidos()) {
             if (!tipos.contains(requerido))
                 m.Log(QStringLiteral("LDO Passivo Riscos esta sem lançamento de TIPO \"") +
                           QString::number(requerido) + QStringLiteral("\" e é necessário."),
@@ -170,10 +189,17 @@ void LRF_ESTIMATIVA_IMPACTO(ContextoGeracao &c)
                 m.arquivoAtual().Advertencia = false;
                 m.Log(QStringLiteral("Código da Estimativa de Impacto ") + codigo +
                           QStringLiteral(" longo demais: ") + excedente,
-                      QStringLiteral("Menu Configurações > Lançto. Manual > 02.03 Estimativa de Impacto: o "
-                                     "código da estimativa cabe no nome do arquivo com até 5 dígitos."),
+                      RESOLVER_ESTIMATIVA + QStringLiteral(": o código da estimativa cabe no nome do arquivo "
+                                                           "com até 5 dígitos."),
                       l.registro(), m.codigo(2, QStringLiteral("Estimativa de Impacto")));
             }
+            // The register lets the type go empty, which the file would send as 0, a code the court's
+            // table of impact types does not hold.
+            if (l.coluna(QStringLiteral("TIPO")).trimmed().isEmpty())
+                m.Log(QStringLiteral("Tipo de Impacto da Estimativa de Impacto ") + codigo +
+                          QStringLiteral(" não pode ser vazio"),
+                      RESOLVER_ESTIMATIVA, l.registro(),
+                      m.codigo(3, QStringLiteral("Estimativa de Impacto")));
             l.acrescentar();
             l.definir(QStringLiteral("LRFEI_NumSequencial"), codigo.toLongLong());
             l.data(QStringLiteral("LRFEI_Data"), l.coluna(QStringLiteral("DATA")));

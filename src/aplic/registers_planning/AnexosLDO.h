@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 class ContextoGeracao;
@@ -8,14 +9,17 @@ class TDMAplic2017;
 
 // The annexes of the budget-guidelines law (LDO) and the impact estimates of the fiscal-responsibility
 // rules:
-// LDO_ARF_PASSIVO_RISCOS.XML (planning load): every fiscal risk of TCEMT_LDORISCO under the LDO law, with
-// the types 1 to 8 and 99 required.
+// LDO_ARF_PASSIVO_RISCOS.XML (planning load): every fiscal risk of TCEMT_LDORISCO under the LDO law, each
+// with its type and description, and the types 1 to 8 and 99 required.
 // LRF_ESTIMATIVA_IMPACTO.XML: the entity's impact estimates, dated before the exercise in the planning
-// load, in the month in the monthly load, each with its PDF in the load folder.
+// load, in the month in the monthly load, each with its type of impact and its PDF in the load folder.
 // LDO_AMF_META_FISCAL.XML, LDO_AMF_RENUNCIA_REC_AUMEN_DES.XML and LDO_AMF_COMPENSACAO.XML (planning load,
 // in this order): the fiscal goals of LDO_META and LDO_COMPARADA, the revenue waivers of LDORENUNCIA.XML
 // (a packet the suite's PPA/LDO module writes in the database folder) and the compensation of each
 // waiver, checked against the waiver file just written.
+
+// The kinds of risk (TPC_Codigo) the fiscal-risk annex must hold a row of, in the order they are checked.
+QList<int> tiposPassivoExigidos();
 
 // How the LDO law number is padded: the goals file reads its digits as a number and keeps the last five
 // (law 1234567 gives 34567); the risk and waiver files pad the text to five and keep a longer one whole.

@@ -126,13 +126,16 @@ void DOTACAO(ContextoGeracao &c)
                                       "LEFT JOIN DESDIS C ON C.FICHA = A.FICHA "
                                       "LEFT JOIN FONRO FO ON FO.FONRO = A.FONRO ");
             } else {
-                // The fichas without approved amount opened by a credit entry in the month of the load.
+                // The fichas without approved amount opened by a credit entry in the month of the load: the
+                // first month with an entry of the exercise (the alterations of an earlier year the
+                // database holds opened nothing in this one).
                 sql += QStringLiteral(
                     "FROM DESDIS A "
                     "LEFT JOIN FONRO FO ON FO.FONRO = A.FONRO "
                     "INNER JOIN TABPROJATIV B ON B.PROJATIV = A.PROJATIV "
                     "WHERE A.EXTRA = 'N' AND A.DOTAC = 0 AND A.FICHA NOT IN (SELECT C.FICHA FROM DESORC C) "
                     "AND (SELECT FIRST 1 EXTRACT(MONTH FROM Z.DTLAN) FROM DESALD Z WHERE Z.FICHA = A.FICHA "
+                    "  AND EXTRACT(YEAR FROM Z.DTLAN) = (SELECT CADCLI.MEXER FROM CADCLI) "
                     "  ORDER BY 1 ) = ? ");
                 parametros << CodigosOrcamento::mesCarga(c);
             }

@@ -466,12 +466,18 @@ void alteracaoMetas(ContextoGeracao &c, const ParametrosAlteracao &p)
         MudancaMeta financeira = mudancaMeta(decimalDe(l.coluna(colunaFinanceira)));
         MudancaMeta fisica = mudancaMeta(decimalDe(l.coluna(colunaFisica)));
         const QString leiNumero = l.coluna(QStringLiteral("LEI_NUMERO"));
-        // An action included by a law other than the module's own law.
+        // An action included by a law other than the module's own law. A law is its number and its year: a
+        // later law that reuses the own law's number is another law. A law without a date is taken by its
+        // number alone.
+        const QVariant anoLei = l.valorColuna(QStringLiteral("ANOLEI"));
+        const bool comAno = !anoLei.isNull();
         if (status == QLatin1String("INCLUIDO") &&
-            ProvedorDados::consultar(m.banco(),
-                                     QStringLiteral("SELECT FIRST 1 CODLEI FROM PPA_CADASTRO "
-                                                    "WHERE MODULO = ? AND TIPO_LANC = 'NV' AND LEI = ?"),
-                                     {p.modulo, leiNumero})
+            ProvedorDados::consultar(
+                m.banco(),
+                QStringLiteral("SELECT FIRST 1 CODLEI FROM PPA_CADASTRO "
+                               "WHERE MODULO = ? AND TIPO_LANC = 'NV' AND LEI = ?") +
+                    (comAno ? QStringLiteral(" AND EXTRACT(YEAR FROM DTLEI) = ?") : QString()),
+                comAno ? QVariantList{p.modulo, leiNumero, anoLei} : QVariantList{p.modulo, leiNumero})
                 .vazia())
             financeira.tipo = fisica.tipo = QStringLiteral("4");
         const QString lei =

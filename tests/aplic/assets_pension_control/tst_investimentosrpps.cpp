@@ -1,8 +1,8 @@
 // RPPS_INVESTIMENTO.XML, RPPS_INVESTIMENTO_DOCUMENTO.XML, RPPS_INVESTIMENTO_MOVIMENTACAO.XML e
 // RPPS_INVESTIMENTO_RENTABTOTAL.XML: os investimentos do mês em que foram registrados ("99" na carga
-// inicial), as taxas e os prazos que ficam vazios pelas suas marcas, os documentos do mês de qualquer ano,
-// os movimentos pelo mês do investimento, as cotas cortadas nas casas da marca (também sem tela), e todos os
-// exercícios da rentabilidade.
+// inicial), as taxas e os prazos que ficam vazios pelas suas marcas, os documentos do mês do exercício (não
+// os do mesmo mês de outro ano), os movimentos pelo mês do investimento, as cotas cortadas nas casas da marca
+// (também sem tela), e a rentabilidade do exercício da carga.
 #include "ExecutorGerador.h"
 #include "FixturaPrevidencia.h"
 #include "InvestimentosRPPS.h"
@@ -144,9 +144,10 @@ void TstInvestimentosRPPS::documentos_data()
     const Linhas base{investimento({.codigo = 1}), investimento({.codigo = 2, .mes = "99", .numero = "00002/2016"}),
                       investimento({.codigo = 3, .entidade = 2, .numero = "00003/2017"})};
     // clang-format off
-    QTest::newRow("janeiro de qualquer ano, de qualquer mês do investimento") << (base + Linhas{documento(1, 1, "2017-01-10"), documento(2, 2, "2015-01-31"), documento(3, 1, "2017-02-01"), documento(4, 3, "2017-01-10")}) << Carga{} << QStringList{"00001/2017|1|2|10/01/2017|INVDOC_201701_00001.PDF", "00002/2016|1|2|31/01/2015|INVDOC_201701_00001.PDF"};
-    QTest::newRow("inicial: os de janeiro") << (base + Linhas{documento(1, 1, "2015-01-10"), documento(2, 1, "2016-02-10")}) << Carga{.inicial = true} << QStringList{"00001/2017|1|2|10/01/2015|INVDOC_201701_00001.PDF"};
-    QTest::newRow("mensal de fevereiro") << (base + Linhas{documento(1, 1, "2015-01-10"), documento(2, 1, "2016-02-10")}) << Carga{.mes = "02"} << QStringList{"00001/2017|1|2|10/02/2016|INVDOC_201701_00001.PDF"};
+    // Os documentos de janeiro ou fevereiro de 2015 e 2016 foram nas cargas do seu ano.
+    QTest::newRow("janeiro do exercício, de qualquer mês do investimento") << (base + Linhas{documento(1, 1, "2017-01-10"), documento(2, 2, "2015-01-31"), documento(3, 1, "2017-02-01"), documento(4, 3, "2017-01-10"), documento(5, 2, "2017-01-31")}) << Carga{} << QStringList{"00001/2017|1|2|10/01/2017|INVDOC_201701_00001.PDF", "00002/2016|1|2|31/01/2017|INVDOC_201701_00001.PDF"};
+    QTest::newRow("inicial: os de janeiro do exercício") << (base + Linhas{documento(1, 1, "2015-01-10"), documento(2, 1, "2016-02-10"), documento(3, 2, "2017-01-05")}) << Carga{.inicial = true} << QStringList{"00002/2016|1|2|05/01/2017|INVDOC_201701_00001.PDF"};
+    QTest::newRow("mensal de fevereiro") << (base + Linhas{documento(1, 1, "2015-01-10"), documento(2, 1, "2016-02-10"), documento(3, 1, "2017-02-10")}) << Carga{.mes = "02"} << QStringList{"00001/2017|1|2|10/02/2017|INVDOC_201701_00001.PDF"};
     // clang-format on
 }
 
@@ -192,7 +193,8 @@ void TstInvestimentosRPPS::rentabilidades_data()
     QTest::addColumn<QStringList>("registros");
 
     // clang-format off
-    QTest::newRow("todos os exercícios da entidade") << Linhas{rentabilidade(1, 2017, "6"), rentabilidade(1, 2016, "5.125"), rentabilidade(2, 2017, "1")} << QStringList{"2016|5.13|6.00|7.26", "2017|6.00|6.00|7.26"};
+    // A de 2016, guardada no banco de 2017, foi na carga inicial de 2016.
+    QTest::newRow("o exercício da carga, da entidade") << Linhas{rentabilidade(1, 2017, "5.125"), rentabilidade(1, 2016, "6"), rentabilidade(2, 2017, "1")} << QStringList{"2017|5.13|6.00|7.26"};
     QTest::newRow("três dígitos inteiros: o campo de seis corta") << Linhas{rentabilidade(1, 2017, "1234.5")} << QStringList{"2017|1234.5|6.00|7.26"};
     // clang-format on
 }

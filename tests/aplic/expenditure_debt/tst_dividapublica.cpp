@@ -230,6 +230,15 @@ void TstDividaPublica::movimento_data()
                        empenho({.pkemp = 2, .nempg = 2, .ficha = 2, .elemento = "72"}),
                        sql(QStringLiteral("UPDATE DESPES SET TCEMT_DIVIDA = 6 WHERE PKEMP = 2")),
                        liquidacao({.pkemp = 2, .valor = "80"})};
+    // Um empenho de 2016 da dívida 7, levado para 2017 numa ficha de restos, com a liquidação e o pagamento
+    // de janeiro de 2016 que o banco guarda: foram na carga de janeiro de 2016.
+    const Linhas de2016{ficha({.ficha = 2, .extra = "S"}),
+                        empenho({.pkemp = 2, .nempg = 9, .ficha = 2, .data = "2016-01-05", .elemento = "71"}),
+                        sql(QStringLiteral("UPDATE DESPES SET TCEMT_DIVIDA = 7 WHERE PKEMP = 2")),
+                        liquidacao({.pkemp = 2, .data = "2016-01-18", .valor = "900"}),
+                        sql(QStringLiteral("INSERT INTO DESSUB (PKEMP, NUMSUB, NUMLIQ, PARCELA_DIVIDA) VALUES (2, 3, 1, 2)")),
+                        sql(QStringLiteral("INSERT INTO RATEIO_PAGAMENTO (ID, ORDPG, PKEMP, NUMSUB, DTLAN, VALOR) VALUES "
+                                           "(9, 9, 2, 3, '2016-01-25', 900)"))};
     const QString parcela =
         QStringLiteral("ERRO|1|Número da Parcela da Divida não pode ser vazio|Entre no Módulo "
                        "Contas > Parcela > e altere a Parcela do Empenho: 1");
@@ -240,6 +249,7 @@ void TstDividaPublica::movimento_data()
     QTest::newRow("pagamento sem parcela: erro, parcela vazia") << (base + Linhas{liquidacao({.valor = "500"})} + pagamento(1, 3, 1, nulo(), "2017-01-20", "500")) << "mensal" << QStringList{"7|20/01/2017|4|1|500.00|<nulo>|00/00/0000|03|001|000001/2017", "7|20/01/2017|6|2|500.00|<nulo>|<nulo>|<nulo>|<nulo>|<nulo>"} << QStringList{parcela};
     QTest::newRow("empenho sem dívida: erro, dívida vazia") << Linhas{ficha({}), empenho({.elemento = "71"}), liquidacao({})} << "mensal" << QStringList{"<nulo>|20/01/2017|6|1|100.00|<nulo>|<nulo>|<nulo>|<nulo>|<nulo>"} << QStringList{"ERRO|1|Número da Divida não pode ser vazio. Empenho: 1|Entre no Módulo Contas > Empenho > e altere o Empenho: 1"};
     QTest::newRow("mesmo dia: por tipo, dívida e empenho") << (base + Linhas{liquidacao({})} + outro) << "mensal" << QStringList{"6|20/01/2017|6|1|80.00|<nulo>|<nulo>|<nulo>|<nulo>|<nulo>", "7|20/01/2017|6|2|100.00|<nulo>|<nulo>|<nulo>|<nulo>|<nulo>"} << QStringList{};
+    QTest::newRow("liquidação e pagamento de janeiro de 2016: fora") << (base + Linhas{liquidacao({.valor = "500"})} + de2016) << "mensal" << QStringList{"7|20/01/2017|6|1|500.00|<nulo>|<nulo>|<nulo>|<nulo>|<nulo>"} << QStringList{};
     QTest::newRow("outro elemento, outro mês: fora") << Linhas{ficha({}), empenho({.elemento = "30"}), divida7, liquidacao({}), empenho({.pkemp = 2, .nempg = 2, .elemento = "77"}), sql("UPDATE DESPES SET TCEMT_DIVIDA = 7"), liquidacao({.pkemp = 2, .data = "2017-02-01"})} << "mensal" << QStringList{} << QStringList{};
     QTest::newRow("outra entidade: fora, sem gastar a sequência") << (base + Linhas{ficha({.ficha = 2, .empresa = 2}), empenho({.pkemp = 2, .nempg = 2, .ficha = 2, .elemento = "71"}), sql("UPDATE DESPES SET TCEMT_DIVIDA = 7"), liquidacao({.pkemp = 2, .data = "2017-01-05"}), liquidacao({.valor = "500"})}) << "mensal" << QStringList{"7|20/01/2017|6|1|500.00|<nulo>|<nulo>|<nulo>|<nulo>|<nulo>"} << QStringList{};
     // clang-format on

@@ -5,6 +5,7 @@
 #include "AnexosLDO.h"
 #include "ExecutorGerador.h"
 #include "PacoteDados.h"
+#include "PastasTeste.h"
 #include "RegistroGeradores.h"
 #include "SistemaArquivos.h"
 #include "TextosGerador.h"
@@ -111,6 +112,7 @@ class TstAnexosLDO : public QObject
     void compensacaoValor();
     void riscos_data();
     void riscos();
+    void amostraTemOsTiposExigidos();
     void estimativa_data();
     void estimativa();
     void metaFiscal_data();
@@ -223,15 +225,24 @@ void TstAnexosLDO::riscos_data()
     for (int tipo : {1, 2, 3, 4, 5, 6, 7, 8, 99})
         todasFaltas << falta(tipo);
     QStringList semTipo{"00123/2016|<nulo>|P|0.00|"};
-    QStringList faltasSemTipo;
+    QStringList faltasSemTipo{"ERRO|1|Tipo do Passivo/Risco não pode ser vazio (Código: 1)|" + RESOLVER_RISCOS};
     for (int tipo : {1, 2, 3, 4, 5, 6, 7, 8, 99})
         faltasSemTipo << falta(tipo);
+    // Uma linha salva vazia ao lado dos nove tipos: o erro é só dela, que é gravada sem tipo nem textos.
+    const Riscos comVazia = todos + Riscos{{.tipo = QVariant(), .passivo = "", .valor = 0, .providencia = ""}};
+    const QStringList vaziaGravada = gravados + QStringList{"00123/2016|<nulo>||0.00|"};
+    const QStringList erroVazia{"ERRO|10|Tipo do Passivo/Risco não pode ser vazio (Código: 10)|" + RESOLVER_RISCOS,
+                                "ERRO|10|Descrição do Passivo/Risco não pode ser vazia (Código: 10)|" + RESOLVER_RISCOS};
+    const Riscos semDescricao = todos + Riscos{{.tipo = 3, .passivo = "   ", .valor = 500}};
+    const QStringList semDescricaoGravada = gravados + QStringList{"00123/2016|3|   |500.00|PROVIDÊNCIA"};
 
     // clang-format off
     QTest::newRow("todos os tipos") << QVariant("123") << todos << gravados << QStringList{};
     QTest::newRow("tipo 10 não vale pelo tipo 1") << QVariant("123") << sem1 << sem1Gravados << QStringList{falta(1)};
     QTest::newRow("tabela vazia: a falta e os nove tipos") << QVariant("123") << Riscos{} << QStringList{} << todasFaltas;
-    QTest::newRow("sem tipo: campo vazio, não conta") << QVariant("123") << Riscos{{.tipo = QVariant(), .passivo = "P", .valor = QVariant(), .providencia = ""}} << semTipo << faltasSemTipo;
+    QTest::newRow("sem tipo: campo vazio, erro na linha, não conta") << QVariant("123") << Riscos{{.tipo = QVariant(), .passivo = "P", .valor = QVariant(), .providencia = ""}} << semTipo << faltasSemTipo;
+    QTest::newRow("linha salva vazia: erro do tipo e da descrição") << QVariant("123") << comVazia << vaziaGravada << erroVazia;
+    QTest::newRow("descrição em branco: erro na linha") << QVariant("123") << semDescricao << semDescricaoGravada << QStringList{"ERRO|10|Descrição do Passivo/Risco não pode ser vazia (Código: 10)|" + RESOLVER_RISCOS};
     QTest::newRow("sem lei da LDO: lei vazia, sem erro dela") << QVariant() << todos << QStringList(gravados).replaceInStrings("00123/2016", "") << QStringList{};
     // clang-format on
 }
@@ -262,10 +273,23 @@ void TstAnexosLDO::riscos()
     QCOMPARE(r.gravado, log.isEmpty());
 }
 
+// A tabela de amostra da instalação de demonstração, que a lista de tipos do cadastro 13.00 lê, tem todos os
+// tipos que a carga exige: um usuário da demonstração pode lançar cada um.
+void TstAnexosLDO::amostraTemOsTiposExigidos()
+{
+    const TabelaMemoria amostra = lerPacote(aplicFonte("/db/referencia/TIPO_PASSIVO_CONTINGENTE.xml"));
+    QSet<int> codigos;
+    for (int i = 0; i < amostra.quantidade(); ++i)
+        codigos.insert(amostra.texto(i, QStringLiteral("TPC_CODIGO")).toInt());
+    for (const int tipo : tiposPassivoExigidos())
+        QVERIFY2(codigos.contains(tipo), qPrintable(QString::number(tipo)));
+}
+
 void TstAnexosLDO::estimativa_data()
 {
     QTest::addColumn<int>("carga");
     QTest::addColumn<int>("codigo"); // o da estimativa de janeiro da entidade 1
+    QTest::addColumn<QVariant>("tipo"); // o tipo de impacto dela
     QTest::addColumn<QStringList>("pdfs");
     QTest::addColumn<QStringList>("registros");
     QTest::addColumn<QStringList>("log");
@@ -278,11 +302,13 @@ void TstAnexosLDO::estimativa_data()
     };
     // Estimativas: 7 de 2016 e 8 (ou a do código dado) de janeiro de 2017 da entidade 1, 9 de janeiro da
     // entidade 2, 10 de fevereiro.
+    const QVariant semTipo;
     // clang-format off
-    QTest::newRow("planejamento: as de antes do exercício") << int(PecasPlanejamento) << 8 << QStringList{} << QStringList{"7|10/08/2016|2|S|LRFEI_201700_00007.PDF|AMPLIAÇÃO DO PROGRAMA"} << QStringList{aviso(1, "LRFEI_201700_00007.PDF")};
-    QTest::newRow("mensal: as do mês, da entidade") << int(CargaMensal) << 8 << QStringList{} << QStringList{"8|16/01/2017|0|N|LRFEI_201701_00008.PDF|"} << QStringList{aviso(1, "LRFEI_201701_00008.PDF")};
-    QTest::newRow("mensal com o PDF") << int(CargaMensal) << 8 << QStringList{"lrfei_201701_00008.pdf"} << QStringList{"8|16/01/2017|0|N|LRFEI_201701_00008.PDF|"} << QStringList{};
-    QTest::newRow("código 100000: nome maior que o campo, erro") << int(CargaMensal) << 100000 << QStringList{"LRFEI_201701_100000.PDF"} << QStringList{"100000|16/01/2017|0|N|LRFEI_201701_100000.PD|"} << QStringList{"ERRO|1|Código da Estimativa de Impacto 100000 longo demais: o nome do arquivo LRFEI_201701_100000.PDF tem 23 caracteres, e o campo do TCE para o nome do arquivo aceita 22|Menu Configurações > Lançto. Manual > 02.03 Estimativa de Impacto: o código da estimativa cabe no nome do arquivo com até 5 dígitos."};
+    QTest::newRow("planejamento: as de antes do exercício") << int(PecasPlanejamento) << 8 << QVariant(3) << QStringList{} << QStringList{"7|10/08/2016|2|S|LRFEI_201700_00007.PDF|AMPLIAÇÃO DO PROGRAMA"} << QStringList{aviso(1, "LRFEI_201700_00007.PDF")};
+    QTest::newRow("mensal: as do mês, da entidade") << int(CargaMensal) << 8 << QVariant(3) << QStringList{} << QStringList{"8|16/01/2017|3|N|LRFEI_201701_00008.PDF|"} << QStringList{aviso(1, "LRFEI_201701_00008.PDF")};
+    QTest::newRow("mensal com o PDF") << int(CargaMensal) << 8 << QVariant(3) << QStringList{"lrfei_201701_00008.pdf"} << QStringList{"8|16/01/2017|3|N|LRFEI_201701_00008.PDF|"} << QStringList{};
+    QTest::newRow("sem tipo de impacto: erro na linha") << int(CargaMensal) << 8 << semTipo << QStringList{"lrfei_201701_00008.pdf"} << QStringList{"8|16/01/2017|0|N|LRFEI_201701_00008.PDF|"} << QStringList{"ERRO|1|Tipo de Impacto da Estimativa de Impacto 8 não pode ser vazio|Menu Configurações > Lançto. Manual > 02.03 Estimativa de Impacto"};
+    QTest::newRow("código 100000: nome maior que o campo, erro") << int(CargaMensal) << 100000 << QVariant(3) << QStringList{"LRFEI_201701_100000.PDF"} << QStringList{"100000|16/01/2017|3|N|LRFEI_201701_100000.PD|"} << QStringList{"ERRO|1|Código da Estimativa de Impacto 100000 longo demais: o nome do arquivo LRFEI_201701_100000.PDF tem 23 caracteres, e o campo do TCE para o nome do arquivo aceita 22|Menu Configurações > Lançto. Manual > 02.03 Estimativa de Impacto: o código da estimativa cabe no nome do arquivo com até 5 dígitos."};
     // clang-format on
 }
 
@@ -290,6 +316,7 @@ void TstAnexosLDO::estimativa()
 {
     QFETCH(int, carga);
     QFETCH(int, codigo);
+    QFETCH(QVariant, tipo);
     QFETCH(QStringList, pdfs);
     QFETCH(QStringList, registros);
     QFETCH(QStringList, log);
@@ -304,7 +331,7 @@ void TstAnexosLDO::estimativa()
     const QVariant nulo;
     QVERIFY2(e.executar(QStringLiteral("DELETE FROM TCEMT_LRF_ESTIMATIVA")) &&
                  e.executar(insert, {7, 1, QDate(2016, 8, 10), 2, "S", "AMPLIAÇÃO DO PROGRAMA"}) &&
-                 e.executar(insert, {codigo, 1, QDate(2017, 1, 16), nulo, "N", nulo}) &&
+                 e.executar(insert, {codigo, 1, QDate(2017, 1, 16), tipo, "N", nulo}) &&
                  e.executar(insert, {9, 2, QDate(2017, 1, 16), 1, "S", "OUTRA ENTIDADE"}) &&
                  e.executar(insert, {10, 1, QDate(2017, 2, 1), 1, "S", "FEVEREIRO"}),
              qPrintable(e.erro()));
