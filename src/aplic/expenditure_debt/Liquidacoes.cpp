@@ -269,18 +269,20 @@ void ITEM_LIQUIDACAO_EMPENHO(ContextoGeracao &c)
             // though the rows do not consult it.
             m.ArqAplic(QStringLiteral("SUBELEMENTO_DESPESA"), m.dados().CdsVer3);
             // Liquidations, then annulments (negative rows, reported against the liquidation they annul).
-            const QString colunas = QStringLiteral(
-                "SELECT D.EMPRESA, D.ORGAO AS ORG_CODIGO, D.UNIDADE AS UNOR_CODIGO, B.NEMPG, "
-                "EXTRACT(YEAR FROM B.DATAE) AS ANOEMPENHO, %1 AS LIQ_NUMERO, "
-                "EXTRACT(YEAR FROM C.DATAE) AS ANOLIQUIDACAO, B.ELEMENTO AS ELDE_CODIGO, "
-                "B.DESDOBRO AS SELDE_CODIGO, Coalesce(B.SUBDESDOBRO, '00') AS DELDE_CODIGO, "
-                "'%2' AS ILIQ_TIPOLANCAMENTO, C.DATAE AS ILIQ_DATA, '1' AS ILIQ_QUANTIDADE, "
-                "'09' AS ILIQ_UNIDADEMEDIDA, %3 AS ILIQ_VALOR, O.TCEMT_TIPOENG AS EMP_OBRATIPO "
-                "FROM VIEWLIQ C "
-                "INNER JOIN DESPES B ON B.PKEMP = C.PKEMP "
-                "INNER JOIN DESDIS D ON D.FICHA = B.FICHA "
-                "LEFT JOIN CADOBRA O ON O.NUMERO = B.CODOBRA "
-                "WHERE D.EXTRA = 'N' AND ");
+            const QString colunas =
+                QStringLiteral(
+                    "SELECT D.EMPRESA, D.ORGAO AS ORG_CODIGO, D.UNIDADE AS UNOR_CODIGO, B.NEMPG, "
+                    "EXTRACT(YEAR FROM B.DATAE) AS ANOEMPENHO, %1 AS LIQ_NUMERO, "
+                    "EXTRACT(YEAR FROM C.DATAE) AS ANOLIQUIDACAO, B.ELEMENTO AS ELDE_CODIGO, "
+                    "B.DESDOBRO AS SELDE_CODIGO, Coalesce(B.SUBDESDOBRO, '00') AS DELDE_CODIGO, "
+                    "'%2' AS ILIQ_TIPOLANCAMENTO, C.DATAE AS ILIQ_DATA, '1' AS ILIQ_QUANTIDADE, "
+                    "'09' AS ILIQ_UNIDADEMEDIDA, %3 AS ILIQ_VALOR, O.TCEMT_TIPOENG AS EMP_OBRATIPO "
+                    "FROM VIEWLIQ C "
+                    "INNER JOIN DESPES B ON B.PKEMP = C.PKEMP "
+                    "INNER JOIN DESDIS D ON D.FICHA = B.FICHA "
+                    "LEFT JOIN CADOBRA O ON") +
+                CodigosDespesa::obraDoEmpenho(QStringLiteral("O"), QStringLiteral("B")) +
+                QStringLiteral("WHERE D.EXTRA = 'N' AND ");
             // No ORDER BY: the rows come in the order of the table the database reads first (the liquidations
             // on a small database, the allocation lines on a large one), which no key of the rows gives in
             // both; the entity's filter leaves that plan as it is.
