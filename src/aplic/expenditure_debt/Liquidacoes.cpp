@@ -127,7 +127,6 @@ QString pagamentoLiquidacao()
                "INNER JOIN DESFOR ON DESFOR.CODIF = DESPES.CODIF "
                "LEFT JOIN subord ON SUBORD.pkemp = DESSUB.pkemp AND SUBORD.numsub = DESSUB.numsub "
                "LEFT JOIN ordpag ON ordpag.ordpg = subord.ordpg "
-               "LEFT JOIN TABCATEC ON TABCATEC.CATEC = DESPES.CATEC OR TABCATEC.CATEC = DESPES.CATEC_ANT "
                "WHERE DESDIS.EMPRESA = ? AND despes.NEMPG = ? AND viewliq.numSUB = ? AND DESDIS.EXTRA = 'N' "
                "AND (despes.catec||Coalesce(despes.subdesdobro, '00') LIKE '%3.3.90.35%' "
                "  OR despes.catec||Coalesce(despes.subdesdobro, '00') LIKE '%3.3.90.36%' "

@@ -347,7 +347,9 @@ void RECIBO_PAGTO_EVENTUAL(ContextoGeracao &c)
     m.gerarArquivo(
         {QStringLiteral("RECIBO_PAGTO_EVENTUAL.XML"), QStringLiteral("Recibo_Pagto_Eventual")},
         [&] {
-            // The chosen entity is bound: with every entity chosen (0) no row comes.
+            // The chosen entity is bound: with every entity chosen (0) no row comes. The element's name is
+            // the one of the commitment's classification, else of its earlier year's: joined by either, a
+            // commitment whose two classifications are both in TABCATEC was written twice.
             const FragmentoSQL mes = CodigosDespesa::mesDoExercicio(QStringLiteral("VIEWLIQ.DATAE"), c);
             return FragmentoSQL{
                 QStringLiteral(
@@ -366,8 +368,8 @@ void RECIBO_PAGTO_EVENTUAL(ContextoGeracao &c)
                     "LEFT JOIN DESDIS ON DESDIS.FICHA = DESPES.FICHA "
                     "LEFT JOIN SUBORD ON SUBORD.pkemp = DESSUB.pkemp AND SUBORD.numsub = DESSUB.numsub "
                     "LEFT JOIN ORDPAG ON ORDPAG.ordpg = SUBORD.ordpg "
-                    "LEFT JOIN TABCATEC ON TABCATEC.catec = DESPES.CATEC "
-                    "OR TABCATEC.catec = DESPES.CATEC_ant "
+                    "LEFT JOIN TABCATEC ON TABCATEC.catec = COALESCE((SELECT FIRST 1 T.CATEC FROM TABCATEC T "
+                    "WHERE T.CATEC = DESPES.CATEC), DESPES.CATEC_ant) "
                     "WHERE DESDIS.EMPRESA = ? AND ") +
                     mes.texto +
                     QStringLiteral("   AND DESDIS.EXTRA = 'N'   AND VIEWLIQ.DOC LIKE '%RECIBO%'   AND ") +

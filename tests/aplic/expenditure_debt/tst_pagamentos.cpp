@@ -285,6 +285,8 @@ void TstPagamentos::recibo_data()
     // clang-format off
     QTest::newRow("recibo de 3.3.90.39") << "1" << servico("3.3.90.39", "39", "RECIBO") << QStringList{recibo.arg("OUTROS SERVIÇOS DE TERCEIROS - PESSOA JURÍDICA")};
     QTest::newRow("recibo de 3.3.90.30: sem nome do elemento") << "1" << servico("3.3.90.30", "30", "RECIBO 5") << QStringList{recibo.arg("")};
+    QTest::newRow("classificação anterior também cadastrada: uma vez, com o nome da do empenho") << "1" << (servico("3.3.90.39", "39", "RECIBO") + Linhas{sql("UPDATE DESPES SET CATEC_ANT = '3.3.90.30'"), sql("INSERT INTO TABCATEC (CATEC, NOME) VALUES ('3.3.90.30', 'MATERIAL DE CONSUMO')")}) << QStringList{recibo.arg("OUTROS SERVIÇOS DE TERCEIROS - PESSOA JURÍDICA")};
+    QTest::newRow("só a classificação anterior cadastrada: o seu nome") << "1" << (servico("3.3.90.36", "36", "RECIBO") + Linhas{sql("UPDATE DESPES SET CATEC_ANT = '3.3.90.39'")}) << QStringList{recibo.arg("OUTROS SERVIÇOS DE TERCEIROS - PESSOA JURÍDICA")};
     QTest::newRow("elemento 3.3.90.14: fora") << "1" << servico("3.3.90.14", "14", "RECIBO") << QStringList{};
     QTest::newRow("nota fiscal: fora") << "1" << servico("3.3.90.39", "39", "NOTA FISCAL") << QStringList{};
     QTest::newRow("todas as entidades: nada") << "0" << servico("3.3.90.39", "39", "RECIBO") << QStringList{};
@@ -303,6 +305,9 @@ void TstPagamentos::recibo()
     const ResultadoGerador r =
         rodar(e, linhas, QStringLiteral("RECIBO_PAGTO_EVENTUAL.XML"), RECIBO_PAGTO_EVENTUAL, preparado);
     QVERIFY2(preparado, qPrintable(e.erro()));
+    QCOMPARE(fixturaDespesa::total(r.registros, QStringLiteral("RCPGTOEV_ValorBruto")),
+             registros.isEmpty() ? QStringLiteral("0.00") : QStringLiteral("80.50"));
+    QCOMPARE(repetidos(r.registros), QStringList{});
     QCOMPARE(TextosGerador::linhas(r.registros), registros);
     QVERIFY(r.log.isEmpty());
 }
