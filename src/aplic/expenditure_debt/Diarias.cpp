@@ -151,10 +151,10 @@ void SOLICITACAO(ContextoGeracao &c)
     m.gerarArquivo(
         {QStringLiteral("SOLICITACAO.XML"), QStringLiteral("Solicitacao")},
         [&] {
-            // The advances of the month, once per liquidation and accounting they have (no DISTINCT: an
-            // advance liquidated twice is requested twice), then the trips of the allowance commitments of
-            // the month; ordered by kind, commitment, date, registration and description so the file is the
-            // same every run.
+            // The advances of the month, then the trips of the allowance commitments of the month; ordered
+            // by kind, commitment, date, registration and description so the file is the same every run. An
+            // advance is requested once, on the date of its first liquidation: joined to its liquidations and
+            // to their accountings (which gave nothing), it was requested once per pair.
             const FragmentoSQL adiantamentos =
                 CodigosDespesa::mesEEntidade(QStringLiteral("B.DATAE"), QStringLiteral("C.EMPRESA"), c);
             const FragmentoSQL diarias =
@@ -162,13 +162,12 @@ void SOLICITACAO(ContextoGeracao &c)
             return FragmentoSQL{
                 QStringLiteral(
                     "SELECT C.EMPRESA, B.NEMPG, EXTRACT(YEAR FROM B.DATAE) AS ANOEMPENHO, "
-                    "CAST(Coalesce(v.datae, V.DTPAG) AS DATE) AS DATAPROCESSO, "
+                    "(SELECT MIN(CAST(Coalesce(v.datae, V.DTPAG) AS DATE)) FROM VIEWLIQ V "
+                    "  WHERE v.PKEMP = b.PKEMP) AS DATAPROCESSO, "
                     "CAST(SUBSTRING(D.MATRICULA FROM 1 FOR 10) AS VARCHAR(10)) AS MATRICULA, '2' AS TIPO, "
                     "' ' AS VEICULO, CAST(SUBSTRING(B.PRODU FROM 1 FOR 255) AS VARCHAR(255)) AS DESCRICAO, "
                     "D.codif AS CODIF, 'AD' AS ESPECIE "
                     "FROM DESPES B "
-                    "LEFT JOIN VIEWLIQ V ON v.PKEMP = b.PKEMP "
-                    "LEFT JOIN DESPESAD A ON A.PKEMP = V.PKEMP "
                     "LEFT JOIN DESFOR D ON D.codif = b.codif "
                     "INNER JOIN DESDIS C ON C.FICHA = B.FICHA "
                     "WHERE B.TPEM = 'AD' AND ") +

@@ -1,6 +1,6 @@
 // SOLICITACAO.XML, DIARIA.XML, ANULACAO_ESTORNO_DIARIA.XML, PRESTACAO_CONTAS_DIARIA.XML e BILHETE_PASSAGEM.XML
-// da carga mensal de janeiro de 2017 da entidade 1: as solicitações dos adiantamentos (sem DISTINCT) e das
-// diárias (uma por viagem), a identificação do beneficiado (matrícula de servidor, CPF pontuado ou não),
+// da carga mensal de janeiro de 2017 da entidade 1: as solicitações dos adiantamentos (uma por adiantamento)
+// e das diárias (uma por viagem), a identificação do beneficiado (matrícula de servidor, CPF pontuado ou não),
 // o cargo e a lei do cargo, as datas da viagem, o número do processo no ano do empenho, o beneficiado das
 // anulações e as prestações de contas, uma vez cada por mais viagens que a liquidação ou o empenho tenha; os
 // textos da remessa sem tela.
@@ -161,8 +161,6 @@ void TstDiarias::solicitacao_data()
     const QString viagem1 = QStringLiteral("00000000001/2017|1|10/01/2017|0000004567|CURSO DE CAPACITAÇÃO| ");
     // clang-format off
     QTest::newRow("adiantamento com uma liquidação: a data da liquidação") << adiantamentoComLiquidacoes(1) << QStringList{adto} << QStringList{};
-    QTest::newRow("adiantamento com duas liquidações: dois registros iguais") << adiantamentoComLiquidacoes(2) << QStringList{adto, adto} << QStringList{};
-    QTest::newRow("liquidação com duas prestações: dois registros iguais") << (adiantamentoComLiquidacoes(1) + Linhas{prestacaoDiaria("2017-01-25", "A"), prestacaoDiaria("2017-01-26", "A")}) << QStringList{adto, adto} << QStringList{};
     QTest::newRow("adiantamento sem liquidação: data vazia") << adiantamentoComLiquidacoes(0) << QStringList{"00000000001/2017|2||0000000123|MATERIAL| "} << QStringList{};
     QTest::newRow("adiantamento sem matrícula: erro com o fornecedor") << adiantamentoComLiquidacoes(1, semMatricula) << QStringList{"00000000001/2017|2|20/01/2017||MATERIAL| "} << QStringList{"ERRO|1|Matricula do Fornecedor/Servidor não pode ser vazia (Empenho n.º 1) Forn: 1|Módulo Contas > Cadastros Auxiliares > Fornecedores > Aba Outras Opções > Matricula"};
     QTest::newRow("adiantamento sem descrição: erro") << adiantamentoComLiquidacoes(1, semHistorico) << QStringList{"00000000001/2017|2|20/01/2017|0000000123| | "} << QStringList{"ERRO|1|Descrição da Solicitação não pode ser vazia (Empenho n.º 1)|Módulo Contas > Prestação de Contas > 1 - Adiantamentos"};
@@ -277,9 +275,9 @@ void TstDiarias::prestacao()
                    log);
 }
 
-// Cada registro é uma linha da sua origem, por mais linhas que as junções achem: a prestação de contas da
-// liquidação (com a viagem da primeira saída) e a anulação do empenho (com a viagem anulada da primeira
-// liquidação). Quando a viagem
+// Cada registro é uma linha da sua origem, por mais linhas que as junções achem: a solicitação do
+// adiantamento (com a data da sua primeira liquidação), a prestação de contas da liquidação (com a viagem da
+// primeira saída) e a anulação do empenho (com a viagem anulada da primeira liquidação). Quando a viagem
 // escolhida muda o beneficiado que o Tribunal lê, um aviso diz quais são e qual foi escrito.
 void TstDiarias::umaVezPorOrigem_data()
 {
@@ -296,6 +294,8 @@ void TstDiarias::umaVezPorOrigem_data()
     const Linhas anulada = empenhoDiaria() + Linhas{sql("UPDATE DESPES SET ANULA = 150 WHERE PKEMP = 1")};
     const QString anulacao = QStringLiteral("00000000001/2017|%1|10/01/2017|150.00|CURSO DE CAPACITAÇÃO");
     // clang-format off
+    QTest::newRow("SOLICITACAO: adiantamento com duas liquidações, uma vez com a data da primeira") << "SOLICITACAO.XML" << (adiantamentoComLiquidacoes(1) + Linhas{liquidacao({.numsub = 2, .data = "2017-01-15"})}) << QStringList{adto.arg("15/01/2017")} << "" << QStringList{} << "";
+    QTest::newRow("SOLICITACAO: liquidação com duas prestações, uma vez") << "SOLICITACAO.XML" << (adiantamentoComLiquidacoes(1) + Linhas{prestacaoDiaria("2017-01-25", "A"), prestacaoDiaria("2017-01-26", "A")}) << QStringList{adto.arg("20/01/2017")} << "" << QStringList{} << "";
     QTest::newRow("PRESTACAO_CONTAS_DIARIA: duas viagens do servidor na liquidação, uma vez") << "PRESTACAO_CONTAS_DIARIA.XML" << (prestada + Linhas{viagem({}), viagem({.saida = "2017-01-08", .chegada = "2017-01-09"})}) << QStringList{prestacao.arg("0000004567")} << "280.00" << QStringList{} << "";
     QTest::newRow("PRESTACAO_CONTAS_DIARIA: viagens de dois servidores, a da primeira saída com aviso") << "PRESTACAO_CONTAS_DIARIA.XML" << (prestada + Linhas{viagem({.matricula = "89", .saida = "2017-01-08", .chegada = "2017-01-09"}), viagem({})}) << QStringList{prestacao.arg("0000004567")} << "280.00" << QStringList{"ADVERTENCIA|1|A liquidação 1 do Empenho 1 tem viagens de mais de um beneficiado: 0000004567 (saída em 05/01/2017), 0000000089 (saída em 08/01/2017). A prestação de contas leva o beneficiado 0000004567.|" + MENU_DIARIAS} << "PRESTACAO_CONTAS_DIARIA.00003";
     QTest::newRow("ANULACAO_ESTORNO_DIARIA: duas viagens anuladas do servidor, o valor anulado uma vez") << "ANULACAO_ESTORNO_DIARIA.XML" << (anulada + Linhas{viagem({.cpf = "11144477735", .valor = "-100"}), viagem({.numsub = 2, .cpf = "11144477735", .valor = "-50"})}) << QStringList{anulacao.arg("111.444.777-35")} << "150.00" << QStringList{} << "";
