@@ -65,12 +65,14 @@ const QString DESCONTOS_PAGOS =
 // `desconto`). RECEIT names only the sub-commitment and the revenue allocation, so two withholdings on one
 // allocation find both entries, and each line was written once per entry: a line takes the entry of lowest
 // sequence (NLANC) whose account is registered. `subRegistros` picks, as a condition on DESSUB under the
-// alias S, the sub-commitments whose entries count: the withholding's own, or those that annul it.
+// alias S, the sub-commitments whose entries count: the withholding's own, or those that annul it. The
+// allocation is compared as "+ 0" so that the entries are read by sub-commitment only: its index would read
+// every entry of the allocation (a tax withheld from every payment of the year) for each line.
 QString lancamentoDaRetencao(const QString &receita, const QString &desconto, const QString &subRegistros)
 {
     return QStringLiteral(
                "%1.NLANC = (SELECT MIN(R.NLANC) FROM DESSUB S "
-               "INNER JOIN RECEIT R ON R.PKEMP = S.PKEMP AND R.NUMSUB = S.NUMSUB AND R.FICHA = %2.FICHA "
+               "INNER JOIN RECEIT R ON R.PKEMP = S.PKEMP AND R.NUMSUB = S.NUMSUB AND R.FICHA + 0 = %2.FICHA "
                "INNER JOIN DESCON RC ON RC.CONTA = R.CONTA "
                "WHERE %3) ")
         .arg(receita, desconto, subRegistros);
