@@ -83,6 +83,17 @@ QString empresaComEmpenho(const QString &empresa, const QString &empenho)
     return QStringLiteral("%1 + 0 * %2.PKEMP").arg(empresa, empenho);
 }
 
+QString obraDoEmpenho(const QString &obra, const QString &empenho)
+{
+    // Both look-ups read CADOBRA by its key: the number, then the years on one side of the commitment's.
+    const QString ano = QStringLiteral("CAST(EXTRACT(YEAR FROM %1.DATAE) AS VARCHAR(4))").arg(empenho);
+    const QString anos = QStringLiteral("(SELECT %1(OBRA_ANOS.ANO) FROM CADOBRA OBRA_ANOS "
+                                        "WHERE OBRA_ANOS.NUMERO = %2.CODOBRA AND OBRA_ANOS.ANO %3 %4)");
+    return QStringLiteral(" %1.NUMERO = %2.CODOBRA AND %1.ANO = COALESCE(%3, %4) ")
+        .arg(obra, empenho, anos.arg(QStringLiteral("MAX"), empenho, QStringLiteral("<="), ano),
+             anos.arg(QStringLiteral("MIN"), empenho, QStringLiteral(">"), ano));
+}
+
 void registrar(MotorGeracao &m, const Mensagem &msg, const QString &descricao,
                const QString &descricaoCodificada, const QString &resolverLinha)
 {

@@ -81,6 +81,14 @@ QString empresaDaFicha(const QString &ficha, const QString &empenho);
 // commitment `empenho`: the condition on the column alone can make the optimizer read that table whole first.
 QString empresaComEmpenho(const QString &empresa, const QString &empenho);
 
+// The public work of the commitment `empenho` (DESPES) as the condition that joins CADOBRA under the alias
+// `obra`. Works are numbered per year (CADOBRA's key is NUMERO and ANO) and a commitment keeps only the
+// number (CODOBRA), so the number alone would join a commitment to every year's work of that number and
+// repeat it. The commitment's work is the one of that number of the commitment's year, else of the latest
+// earlier year, else of the earliest later year: one work whenever the number has any, so that an inner
+// join keeps the commitment. The years are compared as CADOBRA keeps them, four-digit text.
+QString obraDoEmpenho(const QString &obra, const QString &empenho);
+
 // One check of an expenditure file: the engine's description of a check.
 using Mensagem = Verificacao;
 // The commitment's history, empty, in the commitment and advance files.

@@ -6,6 +6,7 @@
 #include "DadosAplic2017.h"
 #include "Funcoes.h"
 #include "MotorGeracao.h"
+#include "ProvedorDados.h"
 #include "RegistroGeradores.h"
 
 using CodigosDespesa::Mensagem;
@@ -44,10 +45,52 @@ const Mensagem BENEFICIADO_VAZIO{1, u"CPF do Beneficiado", MENU_ANULACAO};
 const Mensagem CPF_INVALIDO{2, u"CPF do Beneficiado", MENU_ANULACAO};
 const Mensagem CNPJ_INVALIDO{3, u"CNPJ do Beneficiado", MENU_ANULACAO};
 const Mensagem IDENTIFICACAO_INVALIDA{4, u"Identificação do Beneficiado", MENU_ANULACAO};
+const Mensagem BENEFICIADOS_ANULADOS{5, u"Beneficiados da Anulação", MENU_ANULACAO, nullptr, true};
 
 // PRESTACAO_CONTAS_DIARIA.XML
 const Mensagem TIPO_IDENTIFICACAO_PRESTACAO{1, u"Tipo de Identificação do Funcionário", MENU_DIARIAS};
 const Mensagem IDENTIFICACAO_VAZIA_PRESTACAO{2, u"Matrícula ou CPF do Funcionário", MENU_DIARIAS};
+const Mensagem BENEFICIADOS_PRESTACAO{3, u"Beneficiados da Prestação de Contas", MENU_DIARIAS, nullptr, true};
+
+// The trips of TCMCE_DIARIA (all, or those `condicao` keeps), numbered within each `particao` (ORDEM, from 1,
+// in the order `ordem`) and counted (VIAGENS). The table has no key and a liquidation may hold more than one
+// trip, so a record that stands for what the trips only describe (a liquidation's accounting, a commitment's
+// annulment) takes one of them, ORDEM 1, instead of being written once per trip. The order ends with the
+// columns the files read of the trip, so that ties are broken the same way every run.
+QString viagensNumeradas(const QString &particao, const QString &ordem, const QString &condicao = {})
+{
+    return QStringLiteral(
+               "(SELECT V.PKEMP, V.NUMSUB, V.TIPO_IDENTIF, V.CPF, V.MATRICULA, V.DT_SAIDA, V.MOTIVO, "
+               "ROW_NUMBER() OVER (PARTITION BY %1 ORDER BY %2, V.TIPO_IDENTIF, V.CPF, V.MATRICULA, "
+               "V.MOTIVO) AS ORDEM, COUNT(*) OVER (PARTITION BY %1) AS VIAGENS "
+               "FROM TCMCE_DIARIA V%3)")
+        .arg(particao, ordem, condicao.isEmpty() ? QString() : QStringLiteral(" WHERE ") + condicao);
+}
+
+// The trips of one liquidation in the order the accounting takes them (viagensNumeradas).
+const QString VIAGENS_DA_LIQUIDACAO =
+    QStringLiteral("SELECT V.TIPO_IDENTIF, V.CPF, V.MATRICULA, V.DT_SAIDA FROM TCMCE_DIARIA V "
+                   "WHERE V.PKEMP = ? AND V.NUMSUB = ? "
+                   "ORDER BY V.DT_SAIDA NULLS LAST, V.TIPO_IDENTIF, V.CPF, V.MATRICULA, V.MOTIVO");
+// The annulled trips of one commitment in the order the annulment takes them (viagensNumeradas).
+const QString VIAGENS_ANULADAS =
+    QStringLiteral("SELECT Coalesce(V.CPF, V.MATRICULA) AS BENEFICIADO, V.NUMSUB FROM TCMCE_DIARIA V "
+                   "WHERE V.PKEMP = ? AND V.VLR_TOTAL < 0 "
+                   "ORDER BY V.NUMSUB, V.DT_SAIDA NULLS LAST, V.TIPO_IDENTIF, V.CPF, V.MATRICULA, V.MOTIVO");
+
+// Each beneficiary of `beneficiados` (identification and where it comes from, in the order the trips were
+// taken) once, as "identification (where)"; empty when there is only one, the choice of the first trip then
+// changing nothing the court reads.
+QString beneficiadosDistintos(const QList<std::pair<QString, QString>> &beneficiados)
+{
+    QStringList vistos, lista;
+    for (const auto &[identificacao, origem] : beneficiados)
+        if (!vistos.contains(identificacao)) {
+            vistos << identificacao;
+            lista << identificacao + QStringLiteral(" (") + origem + QLatin1Char(')');
+        }
+    return vistos.size() > 1 ? lista.join(QStringLiteral(", ")) : QString();
+}
 
 // An allowance commitment (D): element 3.3.90.14 (daily allowances) or 3.3.90.36.46 (allowances paid to
 // people who are not servants). SOLICITACAO.XML tells them by element and sub-element instead.
@@ -58,6 +101,13 @@ const QString COMPROMISSO_DIARIA =
 QString dataOuVazio(const TabelaMemoria &g, const QString &coluna)
 {
     const QDate d = g.valor(coluna).toDate();
+    return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString();
+}
+
+// The same of column `coluna` of row `linha`.
+QString dataOuVazio(const TabelaMemoria &t, int linha, int coluna)
+{
+    const QDate d = t.valor(linha, coluna).toDate();
     return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString();
 }
 
@@ -101,10 +151,10 @@ void SOLICITACAO(ContextoGeracao &c)
     m.gerarArquivo(
         {QStringLiteral("SOLICITACAO.XML"), QStringLiteral("Solicitacao")},
         [&] {
-            // The advances of the month, once per liquidation and accounting they have (no DISTINCT: an
-            // advance liquidated twice is requested twice), then the trips of the allowance commitments of
-            // the month; ordered by kind, commitment, date, registration and description so the file is the
-            // same every run.
+            // The advances of the month, then the trips of the allowance commitments of the month; ordered
+            // by kind, commitment, date, registration and description so the file is the same every run. An
+            // advance is requested once, on the date of its first liquidation: joined to its liquidations and
+            // to their accountings (which gave nothing), it was requested once per pair.
             const FragmentoSQL adiantamentos =
                 CodigosDespesa::mesEEntidade(QStringLiteral("B.DATAE"), QStringLiteral("C.EMPRESA"), c);
             const FragmentoSQL diarias =
@@ -112,13 +162,12 @@ void SOLICITACAO(ContextoGeracao &c)
             return FragmentoSQL{
                 QStringLiteral(
                     "SELECT C.EMPRESA, B.NEMPG, EXTRACT(YEAR FROM B.DATAE) AS ANOEMPENHO, "
-                    "CAST(Coalesce(v.datae, V.DTPAG) AS DATE) AS DATAPROCESSO, "
+                    "(SELECT MIN(CAST(Coalesce(v.datae, V.DTPAG) AS DATE)) FROM VIEWLIQ V "
+                    "  WHERE v.PKEMP = b.PKEMP) AS DATAPROCESSO, "
                     "CAST(SUBSTRING(D.MATRICULA FROM 1 FOR 10) AS VARCHAR(10)) AS MATRICULA, '2' AS TIPO, "
                     "' ' AS VEICULO, CAST(SUBSTRING(B.PRODU FROM 1 FOR 255) AS VARCHAR(255)) AS DESCRICAO, "
                     "D.codif AS CODIF, 'AD' AS ESPECIE "
                     "FROM DESPES B "
-                    "LEFT JOIN VIEWLIQ V ON v.PKEMP = b.PKEMP "
-                    "LEFT JOIN DESPESAD A ON A.PKEMP = V.PKEMP "
                     "LEFT JOIN DESFOR D ON D.codif = b.codif "
                     "INNER JOIN DESDIS C ON C.FICHA = B.FICHA "
                     "WHERE B.TPEM = 'AD' AND ") +
@@ -308,20 +357,26 @@ void ANULACAO_ESTORNO_DIARIA(ContextoGeracao &c)
     m.gerarArquivo(
         {QStringLiteral("ANULACAO_ESTORNO_DIARIA.XML"), QStringLiteral("ANULACAO_ESTORNO_DIARIA")},
         [&] {
-            // A trip with a negative total on an allowance commitment of the month that has an annulled
-            // amount; the record carries the commitment's annulled amount, one per trip.
+            // An allowance commitment of the month with an annulled amount and a trip with a negative total;
+            // the record carries the commitment's annulled amount, so it is written once per commitment, with
+            // the beneficiary and motive of its first annulled trip (the lowest liquidation), not once per
+            // annulled trip.
             const FragmentoSQL mes =
                 CodigosDespesa::mesEEntidade(QStringLiteral("d.datae"), QStringLiteral("B.EMPRESA"), c);
-            return FragmentoSQL{QStringLiteral("SELECT B.EMPRESA, D.NEMPG, "
+            return FragmentoSQL{QStringLiteral("SELECT B.EMPRESA, D.NEMPG, A.PKEMP, A.VIAGENS, "
                                                "EXTRACT(YEAR FROM D.datae) AS ANOEMPENHO, "
                                                "Coalesce(A.CPF, A.MATRICULA) AS BENEFICIADO, "
                                                "D.datae AS DATA, D.anula AS VALOR, A.MOTIVO "
-                                               "FROM tcmce_diaria A "
-                                               "LEFT JOIN DESPES D ON D.pkemp = A.pkemp "
-                                               "LEFT JOIN DESDIS B ON B.ficha = D.ficha "
-                                               "WHERE ") +
+                                               "FROM ") +
+                                    viagensNumeradas(QStringLiteral("V.PKEMP"),
+                                                     QStringLiteral("V.NUMSUB, V.DT_SAIDA NULLS LAST"),
+                                                     QStringLiteral("V.VLR_TOTAL < 0")) +
+                                    QStringLiteral(" A "
+                                                   "LEFT JOIN DESPES D ON D.pkemp = A.pkemp "
+                                                   "LEFT JOIN DESDIS B ON B.ficha = D.ficha "
+                                                   "WHERE A.ORDEM = 1 AND ") +
                                     COMPROMISSO_DIARIA + QStringLiteral("  AND ") + mes.texto +
-                                    QStringLiteral(" AND A.vlr_total < 0 AND D.anula <> 0 "
+                                    QStringLiteral(" AND D.anula <> 0 "
                                                    "ORDER BY D.NEMPG, A.NUMSUB"),
                                 mes.parametros};
         },
@@ -346,6 +401,23 @@ void ANULACAO_ESTORNO_DIARIA(ContextoGeracao &c)
                               empenho + QStringLiteral(" Inválido"));
             }
 
+            // The annulled trips of other beneficiaries are not in the file: the log says which they are.
+            if (l.coluna(QStringLiteral("VIAGENS")).toInt() > 1) {
+                const TabelaMemoria viagens = ProvedorDados::consultar(
+                    m.banco(), VIAGENS_ANULADAS, {l.valorColuna(QStringLiteral("PKEMP"))});
+                QList<std::pair<QString, QString>> beneficiados;
+                for (int i = 0; i < viagens.quantidade(); ++i)
+                    beneficiados.append({MascaraCnpjCpfCei(viagens.texto(i, 0)),
+                                         QStringLiteral("liquidação ") + viagens.texto(i, 1)});
+                const QString lista = beneficiadosDistintos(beneficiados);
+                if (!lista.isEmpty())
+                    registrar(m, BENEFICIADOS_ANULADOS,
+                              QStringLiteral("O Empenho ") + empenho +
+                                  QStringLiteral(" tem diárias anuladas de mais de um beneficiado: ") +
+                                  lista + QStringLiteral(". A anulação leva o beneficiado ") + beneficiado +
+                                  QLatin1Char('.'));
+            }
+
             l.acrescentar();
             l.definir(QStringLiteral("SOLIC_NumProcesso"), CodigosDespesa::numeroProcesso(g));
             l.texto(QStringLiteral("DIAR_IdentificBeneficiado"), beneficiado, 20);
@@ -361,26 +433,29 @@ void PRESTACAO_CONTAS_DIARIA(ContextoGeracao &c)
     m.gerarArquivo(
         {QStringLiteral("PRESTACAO_CONTAS_DIARIA.XML"), QStringLiteral("PRESTACAO_CONTAS_DIARIA")},
         [&] {
-            // The accountings of allowances ("D") of the month, each with its trip; the process number takes
-            // the commitment's year, as SOLICITACAO.XML does.
+            // The accountings of allowances ("D") of the month, each with its liquidation's trip; the process
+            // number takes the commitment's year, as SOLICITACAO.XML does. A liquidation with more than one
+            // trip wrote its accounting once per trip: the accounting takes the trip of earliest departure.
             const FragmentoSQL mes = CodigosDespesa::mesEEntidade(QStringLiteral("AD.DTPRESTACAO"),
                                                                   QStringLiteral("B.EMPRESA"), c);
-            return FragmentoSQL{QStringLiteral("SELECT B.EMPRESA, A.Tipo_Identif AS TIPO_IDENTIF, A.CPF, "
-                                               "A.MATRICULA, D.NEMPG, "
-                                               "EXTRACT(YEAR FROM D.DATAE) AS ANOEMPENHO, "
-                                               "AD.dtprestacao AS DTPRESTACAO, "
-                                               "AD.totalprestacao AS TOTALPRESTACAO, 'S' AS APROVADA, "
-                                               "'' AS MOTIVO, '' AS PROVIDENCIAS "
-                                               "FROM DESPESAD AD "
-                                               "INNER JOIN tcmce_diaria A ON A.pkemp = AD.pkemp "
-                                               "and A.numsub = AD.NUMSUB "
-                                               "LEFT JOIN DESPES D ON D.PKEMP = A.PKEMP "
-                                               "LEFT JOIN DESDIS B ON B.FICHA = D.FICHA "
-                                               "WHERE ") +
-                                    COMPROMISSO_DIARIA + QStringLiteral("  AND AD.tipo = 'D'   AND ") +
-                                    mes.texto +
-                                    QStringLiteral(" ORDER BY AD.dtprestacao, D.NEMPG, AD.NUMSUB"),
-                                mes.parametros};
+            return FragmentoSQL{
+                QStringLiteral("SELECT B.EMPRESA, A.Tipo_Identif AS TIPO_IDENTIF, A.CPF, "
+                               "A.MATRICULA, D.NEMPG, A.PKEMP, A.NUMSUB, A.VIAGENS, "
+                               "EXTRACT(YEAR FROM D.DATAE) AS ANOEMPENHO, "
+                               "AD.dtprestacao AS DTPRESTACAO, "
+                               "AD.totalprestacao AS TOTALPRESTACAO, 'S' AS APROVADA, "
+                               "'' AS MOTIVO, '' AS PROVIDENCIAS "
+                               "FROM DESPESAD AD "
+                               "INNER JOIN ") +
+                    viagensNumeradas(QStringLiteral("V.PKEMP, V.NUMSUB"),
+                                     QStringLiteral("V.DT_SAIDA NULLS LAST")) +
+                    QStringLiteral(" A ON A.pkemp = AD.pkemp and A.numsub = AD.NUMSUB AND A.ORDEM = 1 "
+                                   "LEFT JOIN DESPES D ON D.PKEMP = A.PKEMP "
+                                   "LEFT JOIN DESDIS B ON B.FICHA = D.FICHA "
+                                   "WHERE ") +
+                    COMPROMISSO_DIARIA + QStringLiteral("  AND AD.tipo = 'D'   AND ") + mes.texto +
+                    QStringLiteral(" ORDER BY AD.dtprestacao, D.NEMPG, AD.NUMSUB"),
+                mes.parametros};
         },
         [&](LinhaArquivo &l) {
             TabelaMemoria &g = l.consulta();
@@ -389,6 +464,27 @@ void PRESTACAO_CONTAS_DIARIA(ContextoGeracao &c)
                 l.coluna(QStringLiteral("CPF")), CodigosDespesa::FormaBeneficiado::PrestacaoContas);
             verificarIdentificacao(m, TIPO_IDENTIFICACAO_PRESTACAO, IDENTIFICACAO_VAZIA_PRESTACAO, b,
                                    QString());
+            // The trips of other beneficiaries are not in the file: the log says which they are.
+            if (l.coluna(QStringLiteral("VIAGENS")).toInt() > 1) {
+                const TabelaMemoria viagens = ProvedorDados::consultar(
+                    m.banco(), VIAGENS_DA_LIQUIDACAO,
+                    {l.valorColuna(QStringLiteral("PKEMP")), l.valorColuna(QStringLiteral("NUMSUB"))});
+                QList<std::pair<QString, QString>> beneficiados;
+                for (int i = 0; i < viagens.quantidade(); ++i)
+                    beneficiados.append({CodigosDespesa::beneficiadoDiaria(
+                                             viagens.texto(i, 0), viagens.texto(i, 2), viagens.texto(i, 1),
+                                             CodigosDespesa::FormaBeneficiado::PrestacaoContas)
+                                             .identificacao,
+                                         QStringLiteral("saída em ") + dataOuVazio(viagens, i, 3)});
+                const QString lista = beneficiadosDistintos(beneficiados);
+                if (!lista.isEmpty())
+                    registrar(m, BENEFICIADOS_PRESTACAO,
+                              QStringLiteral("A liquidação ") + l.coluna(QStringLiteral("NUMSUB")) +
+                                  QStringLiteral(" do Empenho ") + l.coluna(QStringLiteral("NEMPG")) +
+                                  QStringLiteral(" tem viagens de mais de um beneficiado: ") + lista +
+                                  QStringLiteral(". A prestação de contas leva o beneficiado ") +
+                                  b.identificacao + QLatin1Char('.'));
+            }
 
             l.acrescentar();
             l.definir(QStringLiteral("SOLIC_NumProcesso"), CodigosDespesa::numeroProcesso(g));

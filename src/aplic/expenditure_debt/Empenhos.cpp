@@ -87,14 +87,16 @@ const QString COLUNAS_EMPENHO = QStringLiteral(
     "B.FONINDUSO AS DRIDS_CODIGO, B.FONGRUPO AS DRGRP_CODIGO, B.FONCODIGO AS DRESP_CODIGO, "
     "Cast(Lpad(COALESCE(B.FONRO, '0'), 6, '0') AS VARCHAR(6)) AS DESTREC_CODIGO, ");
 
+// F is the commitment's public work (CodigosDespesa::obraDoEmpenho).
 const QString ORIGEM_EMPENHO = QStringLiteral(" A.CODOBRA "
                                               "FROM DESPES A "
                                               "INNER JOIN DESDIS B ON B.FICHA = A.FICHA "
                                               "INNER JOIN DESFOR C ON C.CODIF = A.CODIF "
                                               "LEFT JOIN CONTRATOS CT ON CT.CODIGO = A.CONTRATO "
                                               "LEFT JOIN CADCONV CV ON CV.CONVENIO = A.CONVENIO "
-                                              "LEFT JOIN CADOBRA F ON F.NUMERO = A.CODOBRA "
-                                              "LEFT JOIN CADLICITACAO I ON I.NLICITACAO = A.NUMLIC "
+                                              "LEFT JOIN CADOBRA F ON") +
+                               CodigosDespesa::obraDoEmpenho(QStringLiteral("F"), QStringLiteral("A")) +
+                               QStringLiteral("LEFT JOIN CADLICITACAO I ON I.NLICITACAO = A.NUMLIC "
                                               "LEFT JOIN CADLIC G ON G.NUMLIC = I.NUMLIC "
                                               "WHERE B.EXTRA = 'N' AND A.TPEM NOT IN ('RD','AN') AND ");
 
@@ -281,8 +283,8 @@ void EMPENHO_OBRA_PROJETO(ContextoGeracao &c)
     m.gerarArquivo(
         {QStringLiteral("EMPENHO_OBRA_PROJETO.XML"), QStringLiteral("Empenho_Obra_projeto")},
         [&] {
-            // Every row type and value of the month whose work has an engineering type, by allocation line,
-            // commitment and the work's year.
+            // Every row type and value of the month whose work (the one of its number that the commitment's
+            // year picks) has an engineering type, by allocation line and commitment.
             return QStringLiteral("SELECT B.EMPRESA, "
                                   "CASE WHEN C.TCEMT_TIPOENG = '03' THEN '2' ELSE '1' END AS EMPOP_TIPO, "
                                   "B.ORGAO AS ORG_CODIGO, B.UNIDADE AS UNOR_CODIGO, A.NEMPG, "
@@ -290,10 +292,11 @@ void EMPENHO_OBRA_PROJETO(ContextoGeracao &c)
                                   "C.COD_GEOOBRA AS EMPOP_CODIGO "
                                   "FROM DESPES A "
                                   "INNER JOIN DESDIS B ON B.FICHA = A.FICHA "
-                                  "INNER JOIN CADOBRA C ON C.NUMERO = A.CODOBRA "
-                                  "WHERE C.TCEMT_TIPOENG IS NOT NULL AND ") +
+                                  "INNER JOIN CADOBRA C ON") +
+                   CodigosDespesa::obraDoEmpenho(QStringLiteral("C"), QStringLiteral("A")) +
+                   QStringLiteral("WHERE C.TCEMT_TIPOENG IS NOT NULL AND ") +
                    CodigosDespesa::mesEEntidade(QStringLiteral("A.DATAE"), QStringLiteral("B.EMPRESA"), c) +
-                   QStringLiteral(" ORDER BY B.FICHA, A.PKEMP, C.ANO");
+                   QStringLiteral(" ORDER BY B.FICHA, A.PKEMP");
         },
         [&](LinhaArquivo &l) {
             TabelaMemoria &t = l.registros();

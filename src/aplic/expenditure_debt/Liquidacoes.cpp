@@ -5,9 +5,11 @@
 #include "DadosAplic2017.h"
 #include "Funcoes.h"
 #include "MotorGeracao.h"
+#include "ProvedorDados.h"
 #include "RegistroGeradores.h"
 
 #include <QDate>
+#include <QSet>
 
 using CodigosDespesa::ConsultaPreparada;
 using CodigosDespesa::Mensagem;
@@ -31,6 +33,10 @@ const Mensagem NOTA_FISCAL_AUSENTE{
 const Mensagem MATRICULA_AUTORIZADOR{
     3, u"Matrícula do Responsável",
     u"Módulo Contas > Cadastro Auxiliares > 10 - Autorizador de Despesa da Unidade Orçamentária"};
+const Mensagem AUTORIZADORES_DA_UNIDADE{
+    4, u"Autorizador de Despesa",
+    u"Módulo Contas > Cadastro Auxiliares > 10 - Autorizador de Despesa da Unidade Orçamentária", nullptr,
+    true};
 // Coded under the helper's own name, whatever file calls it; the where-to-fix text is built per row.
 const Mensagem DATA_PAGAMENTO_RECIBO{1,     u"Tipo da Liquidação",   u"", nullptr, true,
                                      false, u"VERIFICADATAPAGAMENTO"};
@@ -83,6 +89,24 @@ const QString CONSULTA_NOTA_FISCAL = QStringLiteral(
     "AND EXTRACT(MONTH FROM B.DATAE) = ? AND EXTRACT(YEAR FROM B.DATAE) = (SELECT CADCLI.MEXER FROM CADCLI) "
     "AND D.ORGAO = ? AND D.UNIDADE = ? AND C.NEMPG = ? AND B.NUMSUB = ?");
 
+// An authoriser's registration as the file writes it, zero-padded to 10.
+const QString MATRICULA_ESCRITA = QStringLiteral("LPAD(TRIM(I.MATRICULA_TCE), 10, '0')");
+
+// An aggregate (%1) over the expenditure authorisers that have a registration, of the power, organ and unit
+// of the allocation line C. TABAUTORIZADOR has no key and no entity, so a unit may hold more than one row:
+// a liquidation takes one registration, the lowest as the file writes it, and a row without one never
+// stands in for a row that has one.
+const QString AUTORIZADOR_DA_UNIDADE =
+    QStringLiteral("(SELECT %1 FROM TABAUTORIZADOR I "
+                   "WHERE I.PODER = C.PODER AND I.ORGAO = C.ORGAO AND I.UNIDADE = C.UNIDADE "
+                   "AND TRIM(I.MATRICULA_TCE) <> '')");
+
+// The registrations of one unit's authorisers, as the file writes them, in order.
+const QString AUTORIZADORES = QStringLiteral("SELECT DISTINCT ") + MATRICULA_ESCRITA +
+                              QStringLiteral(" FROM TABAUTORIZADOR I "
+                                             "WHERE I.PODER = ? AND I.ORGAO = ? AND I.UNIDADE = ? "
+                                             "AND TRIM(I.MATRICULA_TCE) <> '' ORDER BY 1");
+
 // The authoriser registration of the liquidation's authorisation period.
 const QString AUTORIZADOR_PERIODO = QStringLiteral("SELECT FIRST 1 B.PORT "
                                                    "FROM VIEWLIQ A "
@@ -103,7 +127,6 @@ QString pagamentoLiquidacao()
                "INNER JOIN DESFOR ON DESFOR.CODIF = DESPES.CODIF "
                "LEFT JOIN subord ON SUBORD.pkemp = DESSUB.pkemp AND SUBORD.numsub = DESSUB.numsub "
                "LEFT JOIN ordpag ON ordpag.ordpg = subord.ordpg "
-               "LEFT JOIN TABCATEC ON TABCATEC.CATEC = DESPES.CATEC OR TABCATEC.CATEC = DESPES.CATEC_ANT "
                "WHERE DESDIS.EMPRESA = ? AND despes.NEMPG = ? AND viewliq.numSUB = ? AND DESDIS.EXTRA = 'N' "
                "AND (despes.catec||Coalesce(despes.subdesdobro, '00') LIKE '%3.3.90.35%' "
                "  OR despes.catec||Coalesce(despes.subdesdobro, '00') LIKE '%3.3.90.36%' "
@@ -147,6 +170,8 @@ void LIQUIDACAO_EMPENHO(ContextoGeracao &c)
     ConsultaPreparada notaFiscal(m.banco(), CONSULTA_NOTA_FISCAL);
     ConsultaPreparada autorizadorPeriodo(m.banco(), AUTORIZADOR_PERIODO);
     const bool autorizacaoPorPeriodo = c.opcoes().CkAutorizacaoDaLiquidacaoPorPeriodo == S;
+    // The units already warned of holding more than one authoriser.
+    QSet<QString> unidadesAvisadas;
     m.gerarArquivo(
         {QStringLiteral("LIQUIDACAO_EMPENHO.XML"), QStringLiteral("Liquidacao_Empenho")},
         [&] {
@@ -154,11 +179,15 @@ void LIQUIDACAO_EMPENHO(ContextoGeracao &c)
             const FragmentoSQL mes =
                 CodigosDespesa::mesEEntidade(QStringLiteral("A.DATAE"), QStringLiteral("C.EMPRESA"), c);
             return FragmentoSQL{
-                QStringLiteral(
-                    "SELECT C.EMPRESA, C.ORGAO, C.UNIDADE, B.NEMPG, "
-                    "EXTRACT(YEAR FROM B.DATAE) AS ANOEMPENHO, A.NUMSUB, "
-                    "EXTRACT(YEAR FROM A.DATAE) AS ANOLIQUIDACAO, A.DATAE AS LIQ_DATA, A.VADEM AS LIQ_VALOR, "
-                    "I.MATRICULA_TCE AS PESS_MATRICULA, CV.NUMCONV AS CONV_NUMERO, CV.ANO AS ANOCONVENIO, ") +
+                QStringLiteral("SELECT C.EMPRESA, C.ORGAO, C.UNIDADE, B.NEMPG, "
+                               "EXTRACT(YEAR FROM B.DATAE) AS ANOEMPENHO, A.NUMSUB, "
+                               "EXTRACT(YEAR FROM A.DATAE) AS ANOLIQUIDACAO, A.DATAE AS LIQ_DATA, A.VADEM AS "
+                               "LIQ_VALOR, ") +
+                    AUTORIZADOR_DA_UNIDADE.arg(QStringLiteral("MIN(%1)").arg(MATRICULA_ESCRITA)) +
+                    QStringLiteral(" AS PESS_MATRICULA, ") +
+                    AUTORIZADOR_DA_UNIDADE.arg(QStringLiteral("COUNT(DISTINCT %1)").arg(MATRICULA_ESCRITA)) +
+                    QStringLiteral(" AS AUTORIZADORES, C.PODER, "
+                                   "CV.NUMCONV AS CONV_NUMERO, CV.ANO AS ANOCONVENIO, ") +
                     convenio.texto + QStringLiteral("  ") +
                     tipoDocumentoSQL(QStringLiteral("B.ELEMENTO"), QStringLiteral("A.DOC")) +
                     QStringLiteral(
@@ -170,8 +199,6 @@ void LIQUIDACAO_EMPENHO(ContextoGeracao &c)
                         "INNER JOIN DESDIS C ON C.FICHA = B.FICHA "
                         "INNER JOIN TABEMPRESA D ON D.EMPRESA = C.EMPRESA "
                         "LEFT JOIN CADCONV CV ON CV.CONVENIO = B.CONVENIO "
-                        "LEFT JOIN TABAUTORIZADOR I ON I.PODER = C.PODER AND I.ORGAO = C.ORGAO "
-                        "AND I.UNIDADE = C.UNIDADE "
                         "LEFT JOIN DESFOR F ON F.codif = A.CODIF_RESPATESTO "
                         "WHERE C.EXTRA = 'N' AND B.TPEM not in ('RD', 'AN', 'DA') AND A.VADEM > 0 AND ") +
                     mes.texto + QStringLiteral(" ORDER BY A.DATAE,B.NEMPG,A.NUMSUB ASCENDING"),
@@ -228,6 +255,25 @@ void LIQUIDACAO_EMPENHO(ContextoGeracao &c)
                     matricula = linha->at(0).toString();
             } else {
                 matricula = l.coluna(QStringLiteral("PESS_MATRICULA"));
+                // The choice changes what the court reads: the unit's first liquidation says so once.
+                const QString poder = l.coluna(QStringLiteral("PODER"));
+                const QString chaveUnidade = poder + QLatin1Char('/') + orgao + QLatin1Char('/') + unidade;
+                if (l.coluna(QStringLiteral("AUTORIZADORES")).toInt() > 1 &&
+                    !unidadesAvisadas.contains(chaveUnidade)) {
+                    unidadesAvisadas.insert(chaveUnidade);
+                    const TabelaMemoria todas =
+                        ProvedorDados::consultar(m.banco(), AUTORIZADORES, {poder, orgao, unidade});
+                    QStringList matriculas;
+                    for (int i = 0; i < todas.quantidade(); ++i)
+                        matriculas << todas.texto(i, 0);
+                    registrar(m, AUTORIZADORES_DA_UNIDADE,
+                              QStringLiteral("Mais de um Autorizador de Despesa cadastrado para "
+                                             "Poder/Orgao/Unidade: ") +
+                                  chaveUnidade + QStringLiteral(" (matrículas ") +
+                                  matriculas.join(QStringLiteral(", ")) +
+                                  QStringLiteral("). As liquidações desta unidade levam a matrícula ") +
+                                  STRZERO(matricula.trimmed(), 10) + QLatin1Char('.'));
+                }
             }
             if (vazio(matricula)) {
                 const QString resto = QStringLiteral(" do Responsável pela Liquidação não Informado. "
@@ -269,18 +315,20 @@ void ITEM_LIQUIDACAO_EMPENHO(ContextoGeracao &c)
             // though the rows do not consult it.
             m.ArqAplic(QStringLiteral("SUBELEMENTO_DESPESA"), m.dados().CdsVer3);
             // Liquidations, then annulments (negative rows, reported against the liquidation they annul).
-            const QString colunas = QStringLiteral(
-                "SELECT D.EMPRESA, D.ORGAO AS ORG_CODIGO, D.UNIDADE AS UNOR_CODIGO, B.NEMPG, "
-                "EXTRACT(YEAR FROM B.DATAE) AS ANOEMPENHO, %1 AS LIQ_NUMERO, "
-                "EXTRACT(YEAR FROM C.DATAE) AS ANOLIQUIDACAO, B.ELEMENTO AS ELDE_CODIGO, "
-                "B.DESDOBRO AS SELDE_CODIGO, Coalesce(B.SUBDESDOBRO, '00') AS DELDE_CODIGO, "
-                "'%2' AS ILIQ_TIPOLANCAMENTO, C.DATAE AS ILIQ_DATA, '1' AS ILIQ_QUANTIDADE, "
-                "'09' AS ILIQ_UNIDADEMEDIDA, %3 AS ILIQ_VALOR, O.TCEMT_TIPOENG AS EMP_OBRATIPO "
-                "FROM VIEWLIQ C "
-                "INNER JOIN DESPES B ON B.PKEMP = C.PKEMP "
-                "INNER JOIN DESDIS D ON D.FICHA = B.FICHA "
-                "LEFT JOIN CADOBRA O ON O.NUMERO = B.CODOBRA "
-                "WHERE D.EXTRA = 'N' AND ");
+            const QString colunas =
+                QStringLiteral(
+                    "SELECT D.EMPRESA, D.ORGAO AS ORG_CODIGO, D.UNIDADE AS UNOR_CODIGO, B.NEMPG, "
+                    "EXTRACT(YEAR FROM B.DATAE) AS ANOEMPENHO, %1 AS LIQ_NUMERO, "
+                    "EXTRACT(YEAR FROM C.DATAE) AS ANOLIQUIDACAO, B.ELEMENTO AS ELDE_CODIGO, "
+                    "B.DESDOBRO AS SELDE_CODIGO, Coalesce(B.SUBDESDOBRO, '00') AS DELDE_CODIGO, "
+                    "'%2' AS ILIQ_TIPOLANCAMENTO, C.DATAE AS ILIQ_DATA, '1' AS ILIQ_QUANTIDADE, "
+                    "'09' AS ILIQ_UNIDADEMEDIDA, %3 AS ILIQ_VALOR, O.TCEMT_TIPOENG AS EMP_OBRATIPO "
+                    "FROM VIEWLIQ C "
+                    "INNER JOIN DESPES B ON B.PKEMP = C.PKEMP "
+                    "INNER JOIN DESDIS D ON D.FICHA = B.FICHA "
+                    "LEFT JOIN CADOBRA O ON") +
+                CodigosDespesa::obraDoEmpenho(QStringLiteral("O"), QStringLiteral("B")) +
+                QStringLiteral("WHERE D.EXTRA = 'N' AND ");
             // No ORDER BY: the rows come in the order of the table the database reads first (the liquidations
             // on a small database, the allocation lines on a large one), which no key of the rows gives in
             // both; the entity's filter leaves that plan as it is.

@@ -290,7 +290,10 @@ void ANULACAO_PAGAMENTO_EMPENHO(ContextoGeracao &c)
         [&] {
             // The annulled order is reached through the sub-commitment (E) or through the annulled commitment
             // (L); the motive of the annulling order B (or of L) only separates groups, in whose order the
-            // rows come. The entity is the one the rows name.
+            // rows come. The entity is the one the rows name. The annulled commitment names no order of its
+            // own, and joining every order of its payments repeated the annulment once per order (and
+            // multiplied its value): L is one of them, the one paid last on or before the annulment (the
+            // higher number on the same day), else the first paid after it.
             const FragmentoSQL mes = CodigosDespesa::mesEEntidade(
                 QStringLiteral("A.DTLAN"), QStringLiteral("COALESCE(G.EMPRESA, I.EMPRESA)"), c);
             return FragmentoSQL{
@@ -308,8 +311,12 @@ void ANULACAO_PAGAMENTO_EMPENHO(ContextoGeracao &c)
                     "LEFT JOIN DESDIS G ON G.FICHA = F.FICHA "
                     "LEFT JOIN DESPES h ON h.pkemp = a.PKEMP "
                     "LEFT JOIN DESDIS i ON i.FICHA = h.FICHA "
-                    "LEFT JOIN SUBORD k ON k.PKEMP = h.pkempa "
-                    "LEFT JOIN ORDPAG l ON l.ORDPG = k.ORDPG "
+                    "LEFT JOIN ORDPAG l ON l.ORDPG = COALESCE("
+                    "(SELECT FIRST 1 k.ORDPG FROM SUBORD k INNER JOIN ORDPAG kl ON kl.ORDPG = k.ORDPG "
+                    "  WHERE k.PKEMP = h.pkempa AND kl.DTPAG <= A.DTLAN ORDER BY kl.DTPAG DESC, kl.ORDPG "
+                    "DESC), "
+                    "(SELECT FIRST 1 k.ORDPG FROM SUBORD k INNER JOIN ORDPAG kl ON kl.ORDPG = k.ORDPG "
+                    "  WHERE k.PKEMP = h.pkempa ORDER BY kl.DTPAG NULLS LAST, kl.ORDPG)) "
                     "LEFT JOIN ORDPAG B ON B.ORDPG = A.ORDPG "
                     "WHERE A.VALOR < 0 AND ") +
                     mes.texto +
@@ -340,7 +347,9 @@ void RECIBO_PAGTO_EVENTUAL(ContextoGeracao &c)
     m.gerarArquivo(
         {QStringLiteral("RECIBO_PAGTO_EVENTUAL.XML"), QStringLiteral("Recibo_Pagto_Eventual")},
         [&] {
-            // The chosen entity is bound: with every entity chosen (0) no row comes.
+            // The chosen entity is bound: with every entity chosen (0) no row comes. The element's name is
+            // the one of the commitment's classification, else of its earlier year's: joined by either, a
+            // commitment whose two classifications are both in TABCATEC was written twice.
             const FragmentoSQL mes = CodigosDespesa::mesDoExercicio(QStringLiteral("VIEWLIQ.DATAE"), c);
             return FragmentoSQL{
                 QStringLiteral(
@@ -359,8 +368,8 @@ void RECIBO_PAGTO_EVENTUAL(ContextoGeracao &c)
                     "LEFT JOIN DESDIS ON DESDIS.FICHA = DESPES.FICHA "
                     "LEFT JOIN SUBORD ON SUBORD.pkemp = DESSUB.pkemp AND SUBORD.numsub = DESSUB.numsub "
                     "LEFT JOIN ORDPAG ON ORDPAG.ordpg = SUBORD.ordpg "
-                    "LEFT JOIN TABCATEC ON TABCATEC.catec = DESPES.CATEC "
-                    "OR TABCATEC.catec = DESPES.CATEC_ant "
+                    "LEFT JOIN TABCATEC ON TABCATEC.catec = COALESCE((SELECT FIRST 1 T.CATEC FROM TABCATEC T "
+                    "WHERE T.CATEC = DESPES.CATEC), DESPES.CATEC_ant) "
                     "WHERE DESDIS.EMPRESA = ? AND ") +
                     mes.texto +
                     QStringLiteral("   AND DESDIS.EXTRA = 'N'   AND VIEWLIQ.DOC LIKE '%RECIBO%'   AND ") +

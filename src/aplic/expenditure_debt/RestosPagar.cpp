@@ -229,7 +229,9 @@ void MOVIMENTO_RESTO_PAGAR(ContextoGeracao &c)
                 QStringLiteral("A.DTLAN"),
                 CodigosDespesa::empresaComEmpenho(QStringLiteral("A.EMPRESA"), QStringLiteral("C")), c);
 
-            // 1. cancellations; 2. and 3. liquidations and their annulments.
+            // 1. cancellations; 2. and 3. liquidations and their annulments. A cancellation takes its
+            // commitment's year from the rows that point at it (PKEMPA): joined to each of them, it was
+            // written once per row, so they are first brought to one, the earliest.
             const QString cancelamento =
                 colunas.arg(QStringLiteral("L.EMPRESA"), QStringLiteral("A"), QStringLiteral("D"),
                             tipo.arg(QStringLiteral("L")), data(QStringLiteral("A.DATAE")),
@@ -238,7 +240,8 @@ void MOVIMENTO_RESTO_PAGAR(ContextoGeracao &c)
                             semTexto, QStringLiteral("SUM(A.VADEM) * -1"), QStringLiteral("1")) +
                 QStringLiteral("FROM DESPES A "
                                "INNER JOIN DESDIS L ON L.FICHA = A.FICHA "
-                               "INNER JOIN DESPES D ON D.PKEMPA = A.PKEMP "
+                               "INNER JOIN (SELECT PKEMPA, MIN(DATAE) AS DATAE FROM DESPES "
+                               "  WHERE PKEMPA IS NOT NULL GROUP BY PKEMPA) D ON D.PKEMPA = A.PKEMP "
                                "WHERE ") +
                 linhaRestos(QStringLiteral("L")) + QStringLiteral(" AND A.VADEM < 0 AND ") +
                 mesDespesa.texto + QStringLiteral(" GROUP BY 1,2,3,4,5,6") + porData + QStringLiteral(",9");

@@ -61,6 +61,23 @@ const QString DESCONTOS_PAGOS =
                    "INNER JOIN DESPES E ON E.PKEMP = B.PKEMP "
                    "INNER JOIN DESDIS F ON F.FICHA = E.FICHA ");
 
+// The condition that joins RECEIT (alias `receita`) to the one revenue entry of a withholding line (DESCSUB
+// `desconto`). RECEIT names only the sub-commitment and the revenue allocation, so two withholdings on one
+// allocation find both entries, and each line was written once per entry: a line takes the entry of lowest
+// sequence (NLANC) whose account is registered. `subRegistros` picks, as a condition on DESSUB under the
+// alias S, the sub-commitments whose entries count: the withholding's own, or those that annul it. The
+// allocation is compared as "+ 0" so that the entries are read by sub-commitment only: its index would read
+// every entry of the allocation (a tax withheld from every payment of the year) for each line.
+QString lancamentoDaRetencao(const QString &receita, const QString &desconto, const QString &subRegistros)
+{
+    return QStringLiteral(
+               "%1.NLANC = (SELECT MIN(R.NLANC) FROM DESSUB S "
+               "INNER JOIN RECEIT R ON R.PKEMP = S.PKEMP AND R.NUMSUB = S.NUMSUB AND R.FICHA + 0 = %2.FICHA "
+               "INNER JOIN DESCON RC ON RC.CONTA = R.CONTA "
+               "WHERE %3) ")
+        .arg(receita, desconto, subRegistros);
+}
+
 // TDBG_Codigo of the current row: the type zero-padded to 2, "98" when blank. A type that is not a number
 // is the row's error, not the run's: the record goes without it.
 struct TipoDesconto {
@@ -148,8 +165,8 @@ void DESCONTO_LIQUIDADO_PAGO(ContextoGeracao &c)
         {QStringLiteral("DESCONTO_LIQUIDADO_PAGO.XML"), QStringLiteral("Desconto_Liquidado_Pago")},
         [&] {
             // A withholding is listed with the revenue entry it produced at payment and that entry's account
-            // (a withholding without its entry is not listed). The account number is the run's account-number
-            // column, CONTAC.
+            // (a withholding without its entry is not listed), one entry per withholding
+            // (lancamentoDaRetencao). The account number is the run's account-number column, CONTAC.
             const FragmentoSQL mes =
                 CodigosDespesa::mesEEntidade(QStringLiteral("C.DTPAG"), QStringLiteral("F.EMPRESA"), c);
             return FragmentoSQL{
@@ -165,9 +182,10 @@ void DESCONTO_LIQUIDADO_PAGO(ContextoGeracao &c)
                     DESCONTOS_PAGOS +
                     QStringLiteral("INNER JOIN DESSUB H ON H.PKEMP = A.PKEMP AND H.NUMSUB = A.NUMSUB "
                                    "INNER JOIN VIEWLIQ I ON I.PKEMP = H.PKEMP AND I.NUMSUB = H.NUMLIQ "
-                                   "LEFT JOIN RECEIT G ON G.PKEMP = A.PKEMP AND G.NUMSUB = A.NUMSUB "
-                                   "AND G.FICHA = A.FICHA "
-                                   "INNER JOIN DESCON J ON J.CONTA = G.CONTA "
+                                   "LEFT JOIN RECEIT G ON ") +
+                    lancamentoDaRetencao(QStringLiteral("G"), QStringLiteral("A"),
+                                         QStringLiteral("S.PKEMP = A.PKEMP AND S.NUMSUB = A.NUMSUB")) +
+                    QStringLiteral("INNER JOIN DESCON J ON J.CONTA = G.CONTA "
                                    "WHERE C.COMP = 'S' AND A.VALOR >= 0 AND (F.EXTRA = 'N') AND ") +
                     mes.texto +
                     QStringLiteral(" GROUP BY 1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18 "
@@ -212,7 +230,9 @@ void ANULACAO_ESTORNO_DESC_LIQUIDAD(ContextoGeracao &c)
         [&] {
             // A is the liquidation annulment, G the sub-commitment that names it; the organ and unit are
             // always the allocation line's. The motive is the same text on every row, so the order of the
-            // other grouped columns is the order of the groups.
+            // other grouped columns is the order of the groups. More than one sub-commitment may name the
+            // annulment (NUMSUBA), and each wrote the annulment's withholdings again: G is the first of them,
+            // the lowest NUMSUB.
             const FragmentoSQL mes =
                 CodigosDespesa::mesEEntidade(QStringLiteral("A.DATAE"), QStringLiteral("D.EMPRESA"), c);
             return FragmentoSQL{
@@ -228,6 +248,8 @@ void ANULACAO_ESTORNO_DESC_LIQUIDAD(ContextoGeracao &c)
                                    "INNER JOIN DESDIS D ON D.FICHA = B.FICHA "
                                    "INNER JOIN RECDIS E ON E.FICHA = C.FICHA "
                                    "INNER JOIN DESSUB G ON G.PKEMP = A.PKEMP AND G.NUMSUBA = A.NUMSUB "
+                                   "AND G.NUMSUB = (SELECT MIN(S.NUMSUB) FROM DESSUB S "
+                                   "  WHERE S.PKEMP = A.PKEMP AND S.NUMSUBA = A.NUMSUB) "
                                    "LEFT JOIN RECTAB F ON F.CODRE = E.CODRE "
                                    "WHERE A.VADEM < 0 AND (D.EXTRA = 'N' OR D.BALCO LIKE '3211%') AND ") +
                     mes.texto +
@@ -254,19 +276,22 @@ void ANULACAO_ESTORNO_DESC_LIQ_PAGO(ContextoGeracao &c)
          QStringLiteral("Anulacao_Estorno_Desc_Liq_Pago")},
         [&] {
             // One record per withholding line of an annulling payment order (C.VALOR < 0); I is the
-            // sub-commitment that annuls the withholding's, G the revenue entry it reversed. The entry names
-            // the commitment, the sub-commitment and the withheld allocation line, so rows that tie on the
-            // order write the same record.
+            // sub-commitment that annuls the withholding's, G the revenue entry it reversed. More than one
+            // sub-commitment may annul it and each may hold more than one entry of the line's allocation:
+            // the line takes one entry, the lowest NLANC among them (lancamentoDaRetencao), and I is its
+            // sub-commitment. The entry names the commitment, the sub-commitment and the withheld allocation
+            // line, so rows that tie on the order write the same record.
             const FragmentoSQL mes =
                 CodigosDespesa::mesEEntidade(QStringLiteral("C.DTPAG"), QStringLiteral("F.EMPRESA"), c);
             return FragmentoSQL{
                 colunasDesconto(QStringLiteral("E"), QStringLiteral("F"), QStringLiteral("I"),
                                 QStringLiteral("I.NUMLIQ, I.NUMSUB"), QStringLiteral("D")) +
                     QStringLiteral(", G.NLANC, 'ANULAÇÃO DE PAGAMENTO' AS MOTIVO, (A.VALOR * -1) AS VALOR ") +
-                    DESCONTOS_PAGOS +
-                    QStringLiteral("INNER JOIN DESSUB I ON I.PKEMP = A.PKEMP AND I.NUMSUBA = A.NUMSUB "
-                                   "INNER JOIN RECEIT G ON G.PKEMP = I.PKEMP AND G.NUMSUB = I.NUMSUB "
-                                   "AND G.FICHA = A.FICHA "
+                    DESCONTOS_PAGOS + QStringLiteral("INNER JOIN RECEIT G ON ") +
+                    lancamentoDaRetencao(QStringLiteral("G"), QStringLiteral("A"),
+                                         QStringLiteral("S.PKEMP = A.PKEMP AND S.NUMSUBA = A.NUMSUB")) +
+                    QStringLiteral("INNER JOIN DESSUB I ON I.PKEMP = G.PKEMP AND I.NUMSUB = G.NUMSUB "
+                                   "AND I.NUMSUBA = A.NUMSUB "
                                    "INNER JOIN DESCON J ON J.CONTA = G.CONTA "
                                    "WHERE C.COMP = 'S' AND C.VALOR < 0 "
                                    "AND (F.EXTRA = 'N' OR F.BALCO LIKE '3211%') AND ") +

@@ -4,6 +4,7 @@
 // reforços e anulações (DESPES), liquidações e suas anulações (VIEWLIQ), notas fiscais, pagamentos,
 // ordens de pagamento, autorizadores, obras, contratos e convênios, montadas com valores padrão e gravadas
 // na cópia do banco modelo depois de esvaziadas as tabelas que a demonstração preenche.
+#include "Decimal.h"
 #include "DespesaDivida.h"
 #include "ExecutorGerador.h"
 #include "LinhasTeste.h"
@@ -16,6 +17,7 @@
 #include <QFile>
 #include <QList>
 #include <QRegularExpression>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QTest>
@@ -149,14 +151,41 @@ inline Linha autorizador(const QString &matricula)
                {matricula});
 }
 
-inline Linha obra(const QString &numero, const QVariant &tipo)
+// A obra de número e ano dados, com o código do GeoObras "GEO-<número>" (as de outro ano que não 2017,
+// "GEO-<número>-<ano>").
+inline Linha obra(const QString &numero, const QVariant &tipo, const QString &ano = QStringLiteral("2017"))
 {
+    const QString geo = QStringLiteral("GEO-") + numero +
+                        (ano == QLatin1String("2017") ? QString() : QLatin1Char('-') + ano);
     return sql(QStringLiteral(
-                   "INSERT INTO CADOBRA (NUMERO, ANO, COD_GEOOBRA, TCEMT_TIPOENG) VALUES (?, '2017', ?, ?)"),
-               {numero, QStringLiteral("GEO-") + numero, tipo});
+                   "INSERT INTO CADOBRA (NUMERO, ANO, COD_GEOOBRA, TCEMT_TIPOENG) VALUES (?, ?, ?, ?)"),
+               {numero, ano, geo, tipo});
 }
 
 using TextosGerador::projetar;
+
+// O total de um arquivo: a soma exata de um campo de valor nos registros, com duas casas.
+inline QString total(const TabelaMemoria &t, const QString &campo)
+{
+    Decimal soma;
+    for (int i = 0; i < t.quantidade(); ++i)
+        soma += Decimal::deTexto(t.texto(i, campo));
+    return soma.paraTexto(2);
+}
+
+// Os registros que repetem outro campo a campo, uma vez cada: um registro do arquivo é uma linha da sua
+// origem, e nenhuma junção pode repeti-la.
+inline QStringList repetidos(const TabelaMemoria &t)
+{
+    QSet<QString> vistos;
+    QStringList r;
+    for (const QString &linha : TextosGerador::linhas(t))
+        if (vistos.contains(linha) && !r.contains(linha))
+            r << linha;
+        else
+            vistos.insert(linha);
+    return r;
+}
 
 // As opções por entidade de uma lista de palavras: "global" (CkTratarEmpenhoGlobal), "unidade"
 // (CkZeroADireitaNaUnidade), "projeto" (CkZeroADireitaNoProjetoAtividade), "periodo"

@@ -1,8 +1,9 @@
 // SOLICITACAO.XML, DIARIA.XML, ANULACAO_ESTORNO_DIARIA.XML, PRESTACAO_CONTAS_DIARIA.XML e BILHETE_PASSAGEM.XML
-// da carga mensal de janeiro de 2017 da entidade 1: as solicitações dos adiantamentos e das diárias (sem
-// DISTINCT), a identificação do beneficiado (matrícula de servidor, CPF pontuado ou não), o cargo e a lei do
-// cargo, as datas da viagem, o número do processo no ano do empenho, o beneficiado das anulações e as
-// prestações de contas; os textos da remessa sem tela.
+// da carga mensal de janeiro de 2017 da entidade 1: as solicitações dos adiantamentos (uma por adiantamento)
+// e das diárias (uma por viagem), a identificação do beneficiado (matrícula de servidor, CPF pontuado ou não),
+// o cargo e a lei do cargo, as datas da viagem, o número do processo no ano do empenho, o beneficiado das
+// anulações e as prestações de contas, uma vez cada por mais viagens que a liquidação ou o empenho tenha; os
+// textos da remessa sem tela.
 #include "Diarias.h"
 #include "ExecutorGerador.h"
 #include "FixturaDespesa.h"
@@ -133,6 +134,8 @@ class TstDiarias : public QObject
     void anulacao();
     void prestacao_data();
     void prestacao();
+    void umaVezPorOrigem_data();
+    void umaVezPorOrigem();
     void bilhetePassagem();
     void semTela();
     void layouts_data();
@@ -158,8 +161,6 @@ void TstDiarias::solicitacao_data()
     const QString viagem1 = QStringLiteral("00000000001/2017|1|10/01/2017|0000004567|CURSO DE CAPACITAÇÃO| ");
     // clang-format off
     QTest::newRow("adiantamento com uma liquidação: a data da liquidação") << adiantamentoComLiquidacoes(1) << QStringList{adto} << QStringList{};
-    QTest::newRow("adiantamento com duas liquidações: dois registros iguais") << adiantamentoComLiquidacoes(2) << QStringList{adto, adto} << QStringList{};
-    QTest::newRow("liquidação com duas prestações: dois registros iguais") << (adiantamentoComLiquidacoes(1) + Linhas{prestacaoDiaria("2017-01-25", "A"), prestacaoDiaria("2017-01-26", "A")}) << QStringList{adto, adto} << QStringList{};
     QTest::newRow("adiantamento sem liquidação: data vazia") << adiantamentoComLiquidacoes(0) << QStringList{"00000000001/2017|2||0000000123|MATERIAL| "} << QStringList{};
     QTest::newRow("adiantamento sem matrícula: erro com o fornecedor") << adiantamentoComLiquidacoes(1, semMatricula) << QStringList{"00000000001/2017|2|20/01/2017||MATERIAL| "} << QStringList{"ERRO|1|Matricula do Fornecedor/Servidor não pode ser vazia (Empenho n.º 1) Forn: 1|Módulo Contas > Cadastros Auxiliares > Fornecedores > Aba Outras Opções > Matricula"};
     QTest::newRow("adiantamento sem descrição: erro") << adiantamentoComLiquidacoes(1, semHistorico) << QStringList{"00000000001/2017|2|20/01/2017|0000000123| | "} << QStringList{"ERRO|1|Descrição da Solicitação não pode ser vazia (Empenho n.º 1)|Módulo Contas > Prestação de Contas > 1 - Adiantamentos"};
@@ -237,7 +238,6 @@ void TstDiarias::anulacao_data()
     QTest::newRow("sem CPF, matrícula de seis dígitos: CPF inválido") << (base + Linhas{viagem({.cpf = nulo(), .matricula = "123456", .valor = "-150"})}) << QStringList{registro.arg("123456")} << QStringList{"ERRO|1|CPF do Beneficiado da Liquidação (Empenho N.º: 1 Inválido" + resolver};
     QTest::newRow("sem CPF nem matrícula: vazio") << (base + Linhas{viagem({.cpf = nulo(), .matricula = nulo(), .valor = "-150"})}) << QStringList{registro.arg("")} << QStringList{"ERRO|1|CPF do Beneficiado da Liquidação (Empenho N.º: 1 não pode ser vazio" + resolver};
     QTest::newRow("motivo de 130 caracteres: 120") << (base + Linhas{viagem({.valor = "-150", .motivo = QString(130, QLatin1Char('M'))})}) << QStringList{"00000000001/2017|111.444.777-35|10/01/2017|150.00|" + QString(120, QLatin1Char('M'))} << QStringList{};
-    QTest::newRow("duas viagens negativas: o valor anulado em cada uma") << (base + Linhas{viagem({.valor = "-100"}), viagem({.numsub = 2, .valor = "-50"})}) << QStringList{registro.arg("111.444.777-35"), registro.arg("111.444.777-35")} << QStringList{};
     QTest::newRow("fora: viagem positiva, empenho sem anulação") << (empenhoDiaria() + Linhas{viagem({}), viagem({.numsub = 2, .valor = "-150"})}) << QStringList{} << QStringList{};
     // clang-format on
 }
@@ -273,6 +273,70 @@ void TstDiarias::prestacao()
     QFETCH(QStringList, log);
     conferirDiaria(QStringLiteral("PRESTACAO_CONTAS_DIARIA.XML"), PRESTACAO_CONTAS_DIARIA, linhas, registros,
                    log);
+}
+
+// Cada registro é uma linha da sua origem, por mais linhas que as junções achem: a solicitação do
+// adiantamento (com a data da sua primeira liquidação), a prestação de contas da liquidação (com a viagem da
+// primeira saída) e a anulação do empenho (com a viagem anulada da primeira liquidação). Quando a viagem
+// escolhida muda o beneficiado que o Tribunal lê, um aviso diz quais são e qual foi escrito.
+void TstDiarias::umaVezPorOrigem_data()
+{
+    QTest::addColumn<QString>("arquivo");
+    QTest::addColumn<Linhas>("linhas");
+    QTest::addColumn<QStringList>("registros");
+    QTest::addColumn<QString>("total");
+    QTest::addColumn<QStringList>("log");
+    QTest::addColumn<QString>("codigo");
+
+    const QString adto = QStringLiteral("00000000001/2017|2|%1|0000000123|MATERIAL| ");
+    const Linhas prestada = empenhoDiaria() + Linhas{prestacaoDiaria("2017-01-20")};
+    const QString prestacao = QStringLiteral("00000000001/2017|%1|20/01/2017|280.00|S|<nulo>|<nulo>");
+    const Linhas anulada = empenhoDiaria() + Linhas{sql("UPDATE DESPES SET ANULA = 150 WHERE PKEMP = 1")};
+    const QString anulacao = QStringLiteral("00000000001/2017|%1|10/01/2017|150.00|CURSO DE CAPACITAÇÃO");
+    // clang-format off
+    QTest::newRow("SOLICITACAO: adiantamento com duas liquidações, uma vez com a data da primeira") << "SOLICITACAO.XML" << (adiantamentoComLiquidacoes(1) + Linhas{liquidacao({.numsub = 2, .data = "2017-01-15"})}) << QStringList{adto.arg("15/01/2017")} << "" << QStringList{} << "";
+    QTest::newRow("SOLICITACAO: liquidação com duas prestações, uma vez") << "SOLICITACAO.XML" << (adiantamentoComLiquidacoes(1) + Linhas{prestacaoDiaria("2017-01-25", "A"), prestacaoDiaria("2017-01-26", "A")}) << QStringList{adto.arg("20/01/2017")} << "" << QStringList{} << "";
+    QTest::newRow("PRESTACAO_CONTAS_DIARIA: duas viagens do servidor na liquidação, uma vez") << "PRESTACAO_CONTAS_DIARIA.XML" << (prestada + Linhas{viagem({}), viagem({.saida = "2017-01-08", .chegada = "2017-01-09"})}) << QStringList{prestacao.arg("0000004567")} << "280.00" << QStringList{} << "";
+    QTest::newRow("PRESTACAO_CONTAS_DIARIA: viagens de dois servidores, a da primeira saída com aviso") << "PRESTACAO_CONTAS_DIARIA.XML" << (prestada + Linhas{viagem({.matricula = "89", .saida = "2017-01-08", .chegada = "2017-01-09"}), viagem({})}) << QStringList{prestacao.arg("0000004567")} << "280.00" << QStringList{"ADVERTENCIA|1|A liquidação 1 do Empenho 1 tem viagens de mais de um beneficiado: 0000004567 (saída em 05/01/2017), 0000000089 (saída em 08/01/2017). A prestação de contas leva o beneficiado 0000004567.|" + MENU_DIARIAS} << "PRESTACAO_CONTAS_DIARIA.00003";
+    QTest::newRow("ANULACAO_ESTORNO_DIARIA: duas viagens anuladas do servidor, o valor anulado uma vez") << "ANULACAO_ESTORNO_DIARIA.XML" << (anulada + Linhas{viagem({.cpf = "11144477735", .valor = "-100"}), viagem({.numsub = 2, .cpf = "11144477735", .valor = "-50"})}) << QStringList{anulacao.arg("111.444.777-35")} << "150.00" << QStringList{} << "";
+    QTest::newRow("ANULACAO_ESTORNO_DIARIA: viagens anuladas de dois beneficiados, a da primeira liquidação com aviso") << "ANULACAO_ESTORNO_DIARIA.XML" << (anulada + Linhas{viagem({.numsub = 2, .cpf = "52998224725", .valor = "-50", .motivo = "REUNIÃO"}), viagem({.cpf = "11144477735", .valor = "-100"})}) << QStringList{anulacao.arg("111.444.777-35")} << "150.00" << QStringList{"ADVERTENCIA|1|O Empenho 1 tem diárias anuladas de mais de um beneficiado: 111.444.777-35 (liquidação 1), 529.982.247-25 (liquidação 2). A anulação leva o beneficiado 111.444.777-35.|Módulo Contas > Despesas > Liquidação > Diaria"} << "ANULACAO_ESTORNO_DIARIA.00005";
+    // clang-format on
+}
+
+void TstDiarias::umaVezPorOrigem()
+{
+    QFETCH(QString, arquivo);
+    QFETCH(Linhas, linhas);
+    QFETCH(QStringList, registros);
+    QFETCH(QString, total);
+    QFETCH(QStringList, log);
+    QFETCH(QString, codigo);
+    const QMap<QString, std::pair<void (*)(ContextoGeracao &), QString>> geradores{
+        {QStringLiteral("SOLICITACAO.XML"), {SOLICITACAO, QString()}},
+        {QStringLiteral("PRESTACAO_CONTAS_DIARIA.XML"), {PRESTACAO_CONTAS_DIARIA, QStringLiteral("PCDIARIA_Valor")}},
+        {QStringLiteral("ANULACAO_ESTORNO_DIARIA.XML"), {ANULACAO_ESTORNO_DIARIA, QStringLiteral("AEDIAR_Valor")}}};
+    const auto [gerador, campoValor] = geradores.value(arquivo);
+
+    ExecutorGerador e;
+    QVERIFY2(e.pronto(), qPrintable(e.erro()));
+    Geradores g(e);
+    QVERIFY2(preparar(e, linhas), qPrintable(e.erro()));
+    const ResultadoGerador r = e.rodar(arquivo, gerador);
+    if (!campoValor.isEmpty())
+        QCOMPARE(fixturaDespesa::total(r.registros, campoValor), total);
+    QCOMPARE(repetidos(r.registros), QStringList{});
+    QCOMPARE(TextosGerador::linhas(r.registros), registros);
+    QCOMPARE(TextosGerador::textoLog(r.log), log);
+    QVERIFY(r.gravado);
+
+    // Sem tela, o aviso sai com o seu código, como advertência.
+    ExecutorGerador semTela(PoliticaGeracao::semTela());
+    QVERIFY2(semTela.pronto(), qPrintable(semTela.erro()));
+    Geradores gs(semTela);
+    QVERIFY2(preparar(semTela, linhas), qPrintable(semTela.erro()));
+    semTela.rodar(arquivo, gerador);
+    QCOMPARE(projetar(semTela.tabelaLog(), {"erro", "tipo"}),
+             codigo.isEmpty() ? QStringList{} : QStringList{codigo + "|A"});
 }
 
 void TstDiarias::bilhetePassagem()

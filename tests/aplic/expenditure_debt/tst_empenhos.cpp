@@ -4,6 +4,7 @@
 #include "Empenhos.h"
 #include "ExecutorGerador.h"
 #include "FixturaDespesa.h"
+#include "Liquidacoes.h"
 #include "TextosGerador.h"
 
 #include <QTest>
@@ -64,6 +65,8 @@ class TstEmpenhos : public QObject
     void subfuncao();
     void obraProjeto_data();
     void obraProjeto();
+    void obraDoAno_data();
+    void obraDoAno();
     void anulacao_data();
     void anulacao();
     void empenhoObraVetado();
@@ -245,6 +248,59 @@ void TstEmpenhos::obraProjeto()
     QCOMPARE(obtidos, registros);
     QVERIFY(r.log.isEmpty());
     QCOMPARE(r.gravado, !registros.isEmpty());
+}
+
+// As obras são numeradas por ano (CADOBRA: NUMERO e ANO) e o empenho só guarda o número: cada empenho leva
+// uma obra, a do ano do empenho, senão a do último ano anterior, senão a do primeiro ano seguinte, e sai uma
+// vez em EMPENHO.XML, em ITEM_LIQUIDACAO_EMPENHO.XML e em EMPENHO_OBRA_PROJETO.XML.
+void TstEmpenhos::obraDoAno_data()
+{
+    QTest::addColumn<Linhas>("linhas");
+    QTest::addColumn<QString>("tipoEmpenho");
+    QTest::addColumn<QString>("tipoItem");
+    QTest::addColumn<QStringList>("obras");
+
+    // O empenho 1 de 2017, de serviço de engenharia (39.05) na obra 1, liquidado por inteiro.
+    const Linhas empenhoDaObra{ficha({}), empenho({.elemento = "39", .desdobro = "05", .codobra = "1"}),
+                               liquidacao({})};
+    // clang-format off
+    QTest::newRow("obra 1 de 2016 e de 2017: a do ano do empenho") << (empenhoDaObra + Linhas{obra("1", "03", "2016"), obra("1", "01")}) << "1" << "1" << QStringList{"1|03|001|000001/2017|GEO-1"};
+    QTest::newRow("obra 1 de 2015 e de 2016: a do último ano anterior") << (empenhoDaObra + Linhas{obra("1", "01", "2015"), obra("1", "03", "2016")}) << "2" << "3" << QStringList{"2|03|001|000001/2017|GEO-1-2016"};
+    QTest::newRow("obra 1 de 2018 e de 2019: a do primeiro ano seguinte") << (empenhoDaObra + Linhas{obra("1", "03", "2019"), obra("1", "05", "2018")}) << "1" << "5" << QStringList{"1|03|001|000001/2017|GEO-1-2018"};
+    QTest::newRow("obra 1 de 2016, 2017 e 2018 e a obra 2 de 2017: a 1 de 2017") << (empenhoDaObra + Linhas{obra("1", "01", "2016"), obra("1", "03"), obra("1", "01", "2018"), obra("2", "01")}) << "2" << "3" << QStringList{"2|03|001|000001/2017|GEO-1"};
+    // clang-format on
+}
+
+void TstEmpenhos::obraDoAno()
+{
+    QFETCH(Linhas, linhas);
+    QFETCH(QString, tipoEmpenho);
+    QFETCH(QString, tipoItem);
+    QFETCH(QStringList, obras);
+
+    ExecutorGerador e;
+    QVERIFY2(e.pronto(), qPrintable(e.erro()));
+    Geradores geradores(e);
+    QVERIFY2(preparar(e, linhas), qPrintable(e.erro()));
+
+    const ResultadoGerador empenhos = e.rodar(QStringLiteral("EMPENHO.XML"), EMPENHO);
+    QCOMPARE(projetar(empenhos.registros, {"EMP_Numero", "EMP_TipoServicoEngenharia"}),
+             QStringList{"000001/2017|" + tipoEmpenho});
+    QCOMPARE(total(empenhos.registros, QStringLiteral("EMP_Valor")), QStringLiteral("100.00"));
+    QCOMPARE(repetidos(empenhos.registros), QStringList{});
+    QVERIFY(empenhos.log.isEmpty());
+
+    const ResultadoGerador itens = e.rodar(QStringLiteral("ITEM_LIQUIDACAO_EMPENHO.XML"), ITEM_LIQUIDACAO_EMPENHO);
+    QCOMPARE(projetar(itens.registros, {"EMP_Numero", "ILIQ_TipoServicoEngenharia"}),
+             QStringList{"000001/2017|" + tipoItem});
+    QCOMPARE(total(itens.registros, QStringLiteral("ILIQ_Valor")), QStringLiteral("100.00"));
+    QCOMPARE(repetidos(itens.registros), QStringList{});
+    QVERIFY(itens.log.isEmpty());
+
+    const ResultadoGerador projetos = e.rodar(QStringLiteral("EMPENHO_OBRA_PROJETO.XML"), EMPENHO_OBRA_PROJETO);
+    QCOMPARE(TextosGerador::linhas(projetos.registros), obras);
+    QCOMPARE(repetidos(projetos.registros), QStringList{});
+    QVERIFY(projetos.gravado);
 }
 
 void TstEmpenhos::anulacao_data()

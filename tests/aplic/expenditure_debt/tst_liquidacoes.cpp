@@ -53,6 +53,8 @@ class TstLiquidacoes : public QObject
   private slots:
     void regrasLiquidacao_data();
     void regrasLiquidacao();
+    void autorizadores_data();
+    void autorizadores();
     void liquidacaoSemTela();
     void itens_data();
     void itens();
@@ -124,6 +126,52 @@ void TstLiquidacoes::regrasLiquidacao()
     QCOMPARE(r.gravado, !registros.isEmpty() && !erro);
 }
 
+// O autorizador da unidade (TABAUTORIZADOR, sem chave nem entidade) por poder, órgão e unidade: cada
+// liquidação sai uma vez, com a menor matrícula como o arquivo a escreve; quando a unidade tem mais de uma
+// matrícula, um aviso por unidade diz quais são e qual foi escrita.
+void TstLiquidacoes::autorizadores_data()
+{
+    QTest::addColumn<Linhas>("linhas");
+    QTest::addColumn<QStringList>("matriculas");
+    QTest::addColumn<QString>("total");
+    QTest::addColumn<QStringList>("log");
+
+    const Linhas liquidada{ficha({}), empenho({}), liquidacao({}), nota(1, 1, "000000000123")};
+    // A segunda liquidação do empenho, de 30,00, com a sua nota.
+    const Linhas segunda{liquidacao({.numsub = 2, .valor = "30"}), nota(1, 2, "000000000124")};
+    const QString aviso = QStringLiteral(
+        "ADVERTENCIA|1|Mais de um Autorizador de Despesa cadastrado para Poder/Orgao/Unidade: 02/03/01 "
+        "(matrículas 0000000999, 0000001234). As liquidações desta unidade levam a matrícula 0000000999.|Módulo "
+        "Contas > Cadastro Auxiliares > 10 - Autorizador de Despesa da Unidade Orçamentária");
+    // clang-format off
+    QTest::newRow("um autorizador") << (liquidada + Linhas{autorizador("1234")}) << QStringList{"0000001234"} << "100.00" << QStringList{};
+    QTest::newRow("o mesmo autorizador cadastrado duas vezes: sem aviso") << (liquidada + Linhas{autorizador("1234"), autorizador(" 1234")}) << QStringList{"0000001234"} << "100.00" << QStringList{};
+    QTest::newRow("dois autorizadores: a menor matrícula escrita, aviso") << (liquidada + Linhas{autorizador("1234"), autorizador("999")}) << QStringList{"0000000999"} << "100.00" << QStringList{aviso};
+    QTest::newRow("dois autorizadores e duas liquidações da unidade: um aviso") << (liquidada + segunda + Linhas{autorizador("999"), autorizador("1234")}) << QStringList{"0000000999", "0000000999"} << "130.00" << QStringList{aviso};
+    QTest::newRow("um autorizador sem matrícula ao lado do outro: a matrícula, sem aviso") << (liquidada + Linhas{autorizador("  "), autorizador("1234"), sql("INSERT INTO TABAUTORIZADOR (PODER, ORGAO, UNIDADE) VALUES ('02', '03', '01')")}) << QStringList{"0000001234"} << "100.00" << QStringList{};
+    QTest::newRow("o autorizador de outra unidade não conta") << (liquidada + Linhas{autorizador("1234"), sql("INSERT INTO TABAUTORIZADOR (PODER, ORGAO, UNIDADE, MATRICULA_TCE) VALUES ('02', '03', '02', '999')")}) << QStringList{"0000001234"} << "100.00" << QStringList{};
+    // clang-format on
+}
+
+void TstLiquidacoes::autorizadores()
+{
+    QFETCH(Linhas, linhas);
+    QFETCH(QStringList, matriculas);
+    QFETCH(QString, total);
+    QFETCH(QStringList, log);
+
+    ExecutorGerador e;
+    QVERIFY2(e.pronto(), qPrintable(e.erro()));
+    Geradores geradores(e);
+    QVERIFY2(preparar(e, linhas), qPrintable(e.erro()));
+    const ResultadoGerador r = e.rodar(QStringLiteral("LIQUIDACAO_EMPENHO.XML"), LIQUIDACAO_EMPENHO);
+    QCOMPARE(projetar(r.registros, {"PESS_Matricula"}), matriculas);
+    QCOMPARE(fixturaDespesa::total(r.registros, QStringLiteral("LIQ_Valor")), total);
+    QCOMPARE(repetidos(r.registros), QStringList{});
+    QCOMPARE(TextosGerador::textoLog(r.log), log);
+    QVERIFY(r.gravado);
+}
+
 // Sem tela: o código e o assunto de cada verificação; o aviso da data do pagamento com o código da rotina
 // que o faz e sem o prefixo; a matrícula com acento.
 void TstLiquidacoes::liquidacaoSemTela()
@@ -164,6 +212,15 @@ void TstLiquidacoes::liquidacaoSemTela()
         QStringList{
             "VERIFICADATAPAGAMENTO.00001|Tipo da Liquidação|A|1|Para Liquidação de RECIBOS a Data "
             "precisa ser a mesma data da Liquidação.|Módulo Contas > Ordem de Pagamento > Empenho: '1'"});
+
+    // Dois autorizadores da unidade e duas liquidações: um aviso, na primeira.
+    e.novaExecucao();
+    QVERIFY2(preparar(e, Linhas{ficha({}), autorizador("1234"), autorizador("999"), empenho({}), liquidacao({}),
+                                nota(1, 1, "1"), liquidacao({.numsub = 2}), nota(1, 2, "2")}),
+             qPrintable(e.erro()));
+    e.rodar(QStringLiteral("LIQUIDACAO_EMPENHO.XML"), LIQUIDACAO_EMPENHO);
+    QCOMPARE(projetar(e.tabelaLog(), {"erro", "descricao", "tipo", "linha"}),
+             QStringList{"LIQUIDACAO_EMPENHO.00004|Autorizador de Despesa|A|1"});
 }
 
 void TstLiquidacoes::itens_data()

@@ -211,19 +211,36 @@ void TstPagamentos::anulacao_data()
 {
     QTest::addColumn<Linhas>("linhas");
     QTest::addColumn<QStringList>("registros");
+    QTest::addColumn<QString>("total");
 
     // A anulação (sub-registro 3, anulando o 2) do pagamento da ordem dada.
     const auto anulada = [](int ordpg) {
         return Linhas{ordem(ordpg, "2016-12-20"), subord(1, 2, ordpg), dessub(1, 3, nulo(), 2),
                       rateio({.ordpg = 20, .numsub = 3, .dtlan = "2017-01-25", .valor = "-50"})};
     };
+    // O empenho 2, anulação do empenho 1, com um rateio de -40,00 em 25/01/2017 (o caminho pelo empenho
+    // anulado), e os pagamentos do empenho 1 pelas ordens dadas com as suas datas.
+    const auto anulacaoDoEmpenho = [](const QList<std::pair<int, QString>> &ordens) {
+        Linhas r{empenho({.pkemp = 2, .nempg = 2, .tpem = "AN", .pkempa = 1}),
+                 rateio({.ordpg = 20, .pkemp = 2, .numsub = 1, .dtlan = "2017-01-25", .valor = "-40"})};
+        int numsub = 2;
+        for (const auto &[ordpg, data] : ordens) {
+            r << ordem(ordpg, data) << subord(1, numsub, ordpg);
+            numsub += 2;
+        }
+        return r;
+    };
     // clang-format off
-    QTest::newRow("pelo sub-empenho") << anulada(10) << QStringList{"00000000010/2016|000010/2017|25/01/2017|50.00|ANULAÇÃO DE PAGAMENTO"};
-    QTest::newRow("ordem de sete dígitos: nota cortada") << anulada(1234567) << QStringList{"00001234567/2016|1234567/201|25/01/2017|50.00|ANULAÇÃO DE PAGAMENTO"};
-    QTest::newRow("dois rateios: somados") << (anulada(10) + Linhas{rateio({.id = 2, .ordpg = 20, .numsub = 3, .dtlan = "2017-01-25", .valor = "-25"})}) << QStringList{"00000000010/2016|000010/2017|25/01/2017|75.00|ANULAÇÃO DE PAGAMENTO"};
-    QTest::newRow("pelo empenho anulado") << Linhas{empenho({.pkemp = 2, .nempg = 2, .tpem = "AN", .pkempa = 1}), ordem(11, "2017-01-05"), subord(1, 2, 11), rateio({.ordpg = 20, .pkemp = 2, .numsub = 1, .dtlan = "2017-01-25", .valor = "-40"})} << QStringList{"00000000011/2017|000011/2017|25/01/2017|40.00|ANULAÇÃO DE PAGAMENTO"};
-    QTest::newRow("sem ordem anulada: nada") << Linhas{rateio({.valor = "-50"})} << QStringList{};
-    QTest::newRow("ordem não completada: nada") << (Linhas{ordem(10, "2016-12-20"), sql("UPDATE ORDPAG SET COMP = 'N'"), subord(1, 2, 10), dessub(1, 3, nulo(), 2), rateio({.numsub = 3, .valor = "-50"})}) << QStringList{};
+    QTest::newRow("pelo sub-empenho") << anulada(10) << QStringList{"00000000010/2016|000010/2017|25/01/2017|50.00|ANULAÇÃO DE PAGAMENTO"} << "50.00";
+    QTest::newRow("ordem de sete dígitos: nota cortada") << anulada(1234567) << QStringList{"00001234567/2016|1234567/201|25/01/2017|50.00|ANULAÇÃO DE PAGAMENTO"} << "50.00";
+    QTest::newRow("dois rateios: somados") << (anulada(10) + Linhas{rateio({.id = 2, .ordpg = 20, .numsub = 3, .dtlan = "2017-01-25", .valor = "-25"})}) << QStringList{"00000000010/2016|000010/2017|25/01/2017|75.00|ANULAÇÃO DE PAGAMENTO"} << "75.00";
+    QTest::newRow("pelo empenho anulado") << anulacaoDoEmpenho({{11, "2017-01-05"}}) << QStringList{"00000000011/2017|000011/2017|25/01/2017|40.00|ANULAÇÃO DE PAGAMENTO"} << "40.00";
+    QTest::newRow("pelo empenho anulado pago três vezes: a última ordem paga até a anulação") << anulacaoDoEmpenho({{11, "2017-01-05"}, {13, "2017-01-28"}, {12, "2017-01-10"}}) << QStringList{"00000000012/2017|000012/2017|25/01/2017|40.00|ANULAÇÃO DE PAGAMENTO"} << "40.00";
+    QTest::newRow("pelo empenho anulado, duas ordens no mesmo dia: a de maior número") << anulacaoDoEmpenho({{12, "2017-01-10"}, {11, "2017-01-10"}}) << QStringList{"00000000012/2017|000012/2017|25/01/2017|40.00|ANULAÇÃO DE PAGAMENTO"} << "40.00";
+    QTest::newRow("pelo empenho anulado pago só depois da anulação: a primeira ordem") << anulacaoDoEmpenho({{14, "2017-01-30"}, {13, "2017-01-28"}}) << QStringList{"00000000013/2017|000013/2017|25/01/2017|40.00|ANULAÇÃO DE PAGAMENTO"} << "40.00";
+    QTest::newRow("pelo sub-empenho de um empenho anulado pago três vezes: a ordem do sub-empenho, uma vez") << (anulacaoDoEmpenho({{11, "2017-01-05"}, {12, "2017-01-10"}, {13, "2017-01-12"}}) + Linhas{ordem(10, "2016-12-20"), subord(2, 1, 10), dessub(2, 1, nulo(), 1)}) << QStringList{"00000000010/2016|000010/2017|25/01/2017|40.00|ANULAÇÃO DE PAGAMENTO"} << "40.00";
+    QTest::newRow("sem ordem anulada: nada") << Linhas{rateio({.valor = "-50"})} << QStringList{} << "0.00";
+    QTest::newRow("ordem não completada: nada") << (Linhas{ordem(10, "2016-12-20"), sql("UPDATE ORDPAG SET COMP = 'N'"), subord(1, 2, 10), dessub(1, 3, nulo(), 2), rateio({.numsub = 3, .valor = "-50"})}) << QStringList{} << "0.00";
     // clang-format on
 }
 
@@ -231,12 +248,15 @@ void TstPagamentos::anulacao()
 {
     QFETCH(Linhas, linhas);
     QFETCH(QStringList, registros);
+    QFETCH(QString, total);
     ExecutorGerador e;
     QVERIFY2(e.pronto(), qPrintable(e.erro()));
     bool preparado = false;
     const ResultadoGerador r = rodar(e, linhas, QStringLiteral("ANULACAO_PAGAMENTO_EMPENHO.XML"),
                                      ANULACAO_PAGAMENTO_EMPENHO, preparado);
     QVERIFY2(preparado, qPrintable(e.erro()));
+    QCOMPARE(fixturaDespesa::total(r.registros, QStringLiteral("ANUL_Valor")), total);
+    QCOMPARE(repetidos(r.registros), QStringList{});
     QCOMPARE(TextosGerador::linhas(r.registros), registros);
     QVERIFY(r.log.isEmpty());
 }
@@ -265,6 +285,8 @@ void TstPagamentos::recibo_data()
     // clang-format off
     QTest::newRow("recibo de 3.3.90.39") << "1" << servico("3.3.90.39", "39", "RECIBO") << QStringList{recibo.arg("OUTROS SERVIÇOS DE TERCEIROS - PESSOA JURÍDICA")};
     QTest::newRow("recibo de 3.3.90.30: sem nome do elemento") << "1" << servico("3.3.90.30", "30", "RECIBO 5") << QStringList{recibo.arg("")};
+    QTest::newRow("classificação anterior também cadastrada: uma vez, com o nome da do empenho") << "1" << (servico("3.3.90.39", "39", "RECIBO") + Linhas{sql("UPDATE DESPES SET CATEC_ANT = '3.3.90.30'"), sql("INSERT INTO TABCATEC (CATEC, NOME) VALUES ('3.3.90.30', 'MATERIAL DE CONSUMO')")}) << QStringList{recibo.arg("OUTROS SERVIÇOS DE TERCEIROS - PESSOA JURÍDICA")};
+    QTest::newRow("só a classificação anterior cadastrada: o seu nome") << "1" << (servico("3.3.90.36", "36", "RECIBO") + Linhas{sql("UPDATE DESPES SET CATEC_ANT = '3.3.90.39'")}) << QStringList{recibo.arg("OUTROS SERVIÇOS DE TERCEIROS - PESSOA JURÍDICA")};
     QTest::newRow("elemento 3.3.90.14: fora") << "1" << servico("3.3.90.14", "14", "RECIBO") << QStringList{};
     QTest::newRow("nota fiscal: fora") << "1" << servico("3.3.90.39", "39", "NOTA FISCAL") << QStringList{};
     QTest::newRow("todas as entidades: nada") << "0" << servico("3.3.90.39", "39", "RECIBO") << QStringList{};
@@ -283,6 +305,9 @@ void TstPagamentos::recibo()
     const ResultadoGerador r =
         rodar(e, linhas, QStringLiteral("RECIBO_PAGTO_EVENTUAL.XML"), RECIBO_PAGTO_EVENTUAL, preparado);
     QVERIFY2(preparado, qPrintable(e.erro()));
+    QCOMPARE(fixturaDespesa::total(r.registros, QStringLiteral("RCPGTOEV_ValorBruto")),
+             registros.isEmpty() ? QStringLiteral("0.00") : QStringLiteral("80.50"));
+    QCOMPARE(repetidos(r.registros), QStringList{});
     QCOMPARE(TextosGerador::linhas(r.registros), registros);
     QVERIFY(r.log.isEmpty());
 }

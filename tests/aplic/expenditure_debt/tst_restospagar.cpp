@@ -176,21 +176,36 @@ void TstRestosPagar::movimento_data()
     QTest::addColumn<bool>("semTela");
     QTest::addColumn<Linhas>("linhas");
     QTest::addColumn<QStringList>("registros");
+    QTest::addColumn<QString>("total");
     QTest::addColumn<QStringList>("log");
 
     const Linhas base = restos("S") + PAGAMENTOS;
+    // O empenho 1 feito cancelamento de 25,00 em 15/01/2017, apontado (PKEMPA) pelas linhas de 2016 e 2015
+    // dadas.
+    const auto cancelamento = [](const QStringList &datas) {
+        Linhas r = restos("S") + Linhas{sql("UPDATE DESPES SET DATAE = '2017-01-15', VADEM = -25, PRODU = "
+                                            "'CANCELAMENTO DE RESTOS'")};
+        int pkemp = 2;
+        for (const QString &data : datas) {
+            r << empenho({.pkemp = pkemp, .nempg = 1, .data = data, .pkempa = 1});
+            ++pkemp;
+        }
+        return r;
+    };
     const Linhas doisPagamentos =
         base + Linhas{rateio(1, "2017-01-10", "30", "B1"), rateio(2, "2017-01-20", "20", "B1")};
     const QString mov = QStringLiteral("03|001|000001/2016|2|%1|%2|%3|%4|%5||");
     // clang-format off
-    QTest::newRow("dois pagamentos no fim do período: um registro") << true << false << doisPagamentos << QStringList{mov.arg("31/01/2017", "2", "50.00", "", "MATERIAL")} << QStringList{};
-    QTest::newRow("dois pagamentos com as suas datas") << false << false << doisPagamentos << QStringList{mov.arg("10/01/2017", "2", "30.00", "", "MATERIAL"), mov.arg("20/01/2017", "2", "20.00", "", "MATERIAL")} << QStringList{};
-    QTest::newRow("sem tela: as suas datas mesmo com a opção") << true << true << doisPagamentos << QStringList{mov.arg("10/01/2017", "2", "30.00", "", "MATERIAL"), mov.arg("20/01/2017", "2", "20.00", "", "MATERIAL")} << QStringList{};
-    QTest::newRow("caixa: pagamento 3 e anulação 7") << false << false << (base + Linhas{rateio(1, "2017-01-10", "30", "C1"), rateio(2, "2017-01-12", "-10", "C1")}) << QStringList{mov.arg("10/01/2017", "3", "30.00", "", "MATERIAL"), mov.arg("12/01/2017", "7", "10.00", "", "")} << QStringList{};
-    QTest::newRow("banco: anulação 5") << false << false << (base + Linhas{rateio(1, "2017-01-12", "-10", "B1")}) << QStringList{mov.arg("12/01/2017", "5", "10.00", "", "")} << QStringList{};
-    QTest::newRow("liquidação 4 e anulação 9") << false << false << (restos("S") + Linhas{liquidacao({}), liquidacao({.numsub = 2, .data = "2017-01-25", .valor = "-40"})}) << QStringList{mov.arg("20/01/2017", "4", "100.00", "", ""), mov.arg("25/01/2017", "9", "40.00", "", "")} << QStringList{};
-    QTest::newRow("cancelamento 1 com o motivo") << false << false << (restos("S") + Linhas{sql("UPDATE DESPES SET DATAE = '2017-01-15', VADEM = -25, PRODU = 'CANCELAMENTO DE RESTOS'"), empenho({.pkemp = 2, .nempg = 2, .data = "2016-03-10", .pkempa = 1})}) << QStringList{"03|001|000001/2016|2|15/01/2017|1|25.00|CANCELAMENTO DE RESTOS|||"} << QStringList{};
-    QTest::newRow("sem CODLO_ANT: erro uma vez") << false << false << (restos("S") + Linhas{sql("UPDATE DESPES SET CODLO_ANT = NULL"), liquidacao({}), liquidacao({.numsub = 2, .data = "2017-01-25", .valor = "-40"})}) << QStringList{"|0|000001/2016|2|20/01/2017|4|100.00||||", "|0|000001/2016|2|25/01/2017|9|40.00||||"} << QStringList{UNIDADE_INVALIDA};
+    QTest::newRow("dois pagamentos no fim do período: um registro") << true << false << doisPagamentos << QStringList{mov.arg("31/01/2017", "2", "50.00", "", "MATERIAL")} << "50.00" << QStringList{};
+    QTest::newRow("dois pagamentos com as suas datas") << false << false << doisPagamentos << QStringList{mov.arg("10/01/2017", "2", "30.00", "", "MATERIAL"), mov.arg("20/01/2017", "2", "20.00", "", "MATERIAL")} << "50.00" << QStringList{};
+    QTest::newRow("sem tela: as suas datas mesmo com a opção") << true << true << doisPagamentos << QStringList{mov.arg("10/01/2017", "2", "30.00", "", "MATERIAL"), mov.arg("20/01/2017", "2", "20.00", "", "MATERIAL")} << "50.00" << QStringList{};
+    QTest::newRow("caixa: pagamento 3 e anulação 7") << false << false << (base + Linhas{rateio(1, "2017-01-10", "30", "C1"), rateio(2, "2017-01-12", "-10", "C1")}) << QStringList{mov.arg("10/01/2017", "3", "30.00", "", "MATERIAL"), mov.arg("12/01/2017", "7", "10.00", "", "")} << "40.00" << QStringList{};
+    QTest::newRow("banco: anulação 5") << false << false << (base + Linhas{rateio(1, "2017-01-12", "-10", "B1")}) << QStringList{mov.arg("12/01/2017", "5", "10.00", "", "")} << "10.00" << QStringList{};
+    QTest::newRow("liquidação 4 e anulação 9") << false << false << (restos("S") + Linhas{liquidacao({}), liquidacao({.numsub = 2, .data = "2017-01-25", .valor = "-40"})}) << QStringList{mov.arg("20/01/2017", "4", "100.00", "", ""), mov.arg("25/01/2017", "9", "40.00", "", "")} << "140.00" << QStringList{};
+    QTest::newRow("cancelamento 1 com o motivo") << false << false << cancelamento({"2016-03-10"}) << QStringList{"03|001|000001/2016|2|15/01/2017|1|25.00|CANCELAMENTO DE RESTOS|||"} << "25.00" << QStringList{};
+    QTest::newRow("cancelamento apontado por duas linhas de 2016: uma vez") << false << false << cancelamento({"2016-03-10", "2016-05-02"}) << QStringList{"03|001|000001/2016|2|15/01/2017|1|25.00|CANCELAMENTO DE RESTOS|||"} << "25.00" << QStringList{};
+    QTest::newRow("cancelamento apontado por linhas de 2016 e de 2015: uma vez, o ano da primeira") << false << false << cancelamento({"2016-03-10", "2015-11-20"}) << QStringList{"03|001|000001/2015|2|15/01/2017|1|25.00|CANCELAMENTO DE RESTOS|||"} << "25.00" << QStringList{};
+    QTest::newRow("sem CODLO_ANT: erro uma vez") << false << false << (restos("S") + Linhas{sql("UPDATE DESPES SET CODLO_ANT = NULL"), liquidacao({}), liquidacao({.numsub = 2, .data = "2017-01-25", .valor = "-40"})}) << QStringList{"|0|000001/2016|2|20/01/2017|4|100.00||||", "|0|000001/2016|2|25/01/2017|9|40.00||||"} << "140.00" << QStringList{UNIDADE_INVALIDA};
     // clang-format on
 }
 
@@ -200,6 +215,7 @@ void TstRestosPagar::movimento()
     QFETCH(bool, semTela);
     QFETCH(Linhas, linhas);
     QFETCH(QStringList, registros);
+    QFETCH(QString, total);
     QFETCH(QStringList, log);
     ExecutorGerador e(semTela ? PoliticaGeracao::semTela() : PoliticaGeracao::formulario());
     QVERIFY2(e.pronto(), qPrintable(e.erro()));
@@ -207,6 +223,8 @@ void TstRestosPagar::movimento()
     QVERIFY2(preparar(e, linhas), qPrintable(e.erro()));
     alterarOpcoes(e.contexto(), [&](OpcoesCarga &o) { o.CheckData31 = fimDoPeriodo; });
     const ResultadoGerador r = e.rodar(QStringLiteral("MOVIMENTO_RESTO_PAGAR.XML"), MOVIMENTO_RESTO_PAGAR);
+    QCOMPARE(fixturaDespesa::total(r.registros, QStringLiteral("MOVRP_Valor")), total);
+    QCOMPARE(repetidos(r.registros), QStringList{});
     QStringList obtidos = TextosGerador::linhas(r.registros);
     obtidos.sort();
     QCOMPARE(obtidos, registros);

@@ -139,6 +139,8 @@ class TstRetencoes : public QObject
     void estornoPago_data();
     void estornoPago();
     void estornoPagoSemTela();
+    void retencaoUmaVez_data();
+    void retencaoUmaVez();
     void layouts_data();
     void layouts();
 };
@@ -269,6 +271,57 @@ void TstRetencoes::estornoPagoSemTela()
     QCOMPARE(TextosGerador::linhas(r.registros),
              (QStringList{"5|88|000001/2017|000006/2017|03|5|001|ANULAÇÃO DE PAGAMENTO|10.00",
                           "5|88|000001/2017|000006/2017|03|5|001|ANULAÇÃO DE PAGAMENTO|3.00"}));
+    QVERIFY(r.log.isEmpty());
+    QVERIFY(r.gravado);
+}
+
+// Uma retenção sai uma vez por linha: o lançamento de receita da retenção é achado pelo sub-registro e pela
+// ficha (RECEIT não tem outra ligação com a linha), e a anulação pelo sub-registro que a nomeia (NUMSUBA,
+// que mais de um pode ter); cada linha leva um deles, o de menor número.
+void TstRetencoes::retencaoUmaVez_data()
+{
+    QTest::addColumn<QString>("arquivo");
+    QTest::addColumn<Linhas>("linhas");
+    QTest::addColumn<QStringList>("registros");
+    QTest::addColumn<QString>("total");
+
+    // Duas retenções de INSS no pagamento 2 (10,00 e 2,50), cada uma com o seu lançamento de receita.
+    const Linhas duasRetencoes = pago() + Linhas{desconto(2, "10"), desconto(2, "2.5"), receita(77, 2), receita(78, 2)};
+    const QString pagas = QStringLiteral("5|000001/2017|000001/2017|03|5|001|77|25/01/2017|2017|01|5|12.50|1234|001|12345-6|1");
+    const QString anulacaoPaga = QStringLiteral("5|88|000001/2017|000001/2017|03|5|001|ANULAÇÃO DE PAGAMENTO|");
+    // clang-format off
+    QTest::newRow("DESCONTO_LIQUIDADO: duas retenções com dois lançamentos, somadas") << "DESCONTO_LIQUIDADO.XML" << duasRetencoes << QStringList{"000001/2017|000001/2017|03|001|5|5|12.50|"} << "12.50";
+    QTest::newRow("DESCONTO_LIQUIDADO_PAGO: duas retenções com dois lançamentos, uma vez com o primeiro") << "DESCONTO_LIQUIDADO_PAGO.XML" << duasRetencoes << QStringList{pagas} << "12.50";
+    QTest::newRow("DESCONTO_LIQUIDADO_PAGO: o primeiro lançamento numa conta que não há, o seguinte") << "DESCONTO_LIQUIDADO_PAGO.XML" << (pago() + Linhas{desconto(2, "10"), receita(76, 2, "XX"), receita(77, 2)}) << QStringList{"5|000001/2017|000001/2017|03|5|001|77|25/01/2017|2017|01|5|10.00|1234|001|12345-6|1"} << "10.00";
+    QTest::newRow("ANULACAO_ESTORNO_DESC_LIQUIDAD: anulação nomeada por dois sub-registros, o primeiro") << "ANULACAO_ESTORNO_DESC_LIQUIDAD.XML" << (liquidacaoAnulada() + Linhas{subRegistro(5, nulo(), 3, QStringLiteral("2017-01-23")), desconto(3, "-8")}) << QStringList{"5|000001/2017|000004/2017|03|5|001|ESTORNO DE DESCONTO LIQUIDADO|8.00"} << "8.00";
+    QTest::newRow("ANULACAO_ESTORNO_DESC_LIQ_PAGO: dois lançamentos da anulação, o primeiro em cada linha") << "ANULACAO_ESTORNO_DESC_LIQ_PAGO.XML" << (pagamentoAnulado() + Linhas{receita(89, 6), desconto(5, "-10"), desconto(5, "-3")}) << QStringList{anulacaoPaga + "10.00", anulacaoPaga + "3.00"} << "13.00";
+    QTest::newRow("ANULACAO_ESTORNO_DESC_LIQ_PAGO: pagamento anulado por dois sub-registros, o primeiro") << "ANULACAO_ESTORNO_DESC_LIQ_PAGO.XML" << (pagamentoAnulado() + Linhas{subRegistro(7, 1, 5, QStringLiteral("2017-01-29")), receita(90, 7), desconto(5, "-10")}) << QStringList{anulacaoPaga + "10.00"} << "10.00";
+    // clang-format on
+}
+
+void TstRetencoes::retencaoUmaVez()
+{
+    QFETCH(QString, arquivo);
+    QFETCH(Linhas, linhas);
+    QFETCH(QStringList, registros);
+    QFETCH(QString, total);
+    const QMap<QString, std::pair<void (*)(ContextoGeracao &), QString>> geradores{
+        {QStringLiteral("DESCONTO_LIQUIDADO.XML"), {DESCONTO_LIQUIDADO, QStringLiteral("DLIQ_Valor")}},
+        {QStringLiteral("DESCONTO_LIQUIDADO_PAGO.XML"), {DESCONTO_LIQUIDADO_PAGO, QStringLiteral("DLP_Valor")}},
+        {QStringLiteral("ANULACAO_ESTORNO_DESC_LIQUIDAD.XML"),
+         {ANULACAO_ESTORNO_DESC_LIQUIDAD, QStringLiteral("AEDLIQ_Valor")}},
+        {QStringLiteral("ANULACAO_ESTORNO_DESC_LIQ_PAGO.XML"),
+         {ANULACAO_ESTORNO_DESC_LIQ_PAGO, QStringLiteral("AEDLP_Valor")}}};
+    const auto [gerador, campoValor] = geradores.value(arquivo);
+
+    ExecutorGerador e;
+    QVERIFY2(e.pronto(), qPrintable(e.erro()));
+    Geradores g(e);
+    QVERIFY2(preparar(e, linhas), qPrintable(e.erro()));
+    const ResultadoGerador r = e.rodar(arquivo, gerador);
+    QCOMPARE(fixturaDespesa::total(r.registros, campoValor), total);
+    QCOMPARE(repetidos(r.registros), QStringList{});
+    QCOMPARE(TextosGerador::linhas(r.registros), registros);
     QVERIFY(r.log.isEmpty());
     QVERIFY(r.gravado);
 }
