@@ -185,6 +185,8 @@ class TstContratos : public QObject
     void contratoXml_data();
     void contratoXml();
     void contratoSemTela();
+    void umaLinhaPorDocumento_data();
+    void umaLinhaPorDocumento();
     void publicacao_data();
     void publicacao();
     void acompanhamento_data();
@@ -574,6 +576,67 @@ void TstContratos::contratoSemTela()
     QCOMPARE(e.tabelaLog().texto(0, QStringLiteral("erro")), QStringLiteral("CONTRATOS.00001"));
     QCOMPARE(r.registros.quantidade(), 1);
     QVERIFY(r.gravado);
+}
+
+// Um contrato do mês é uma linha por documento, por mais cadastros que o CPF do responsável jurídico tenha e
+// por mais processos que o número da sua licitação tenha: o nome do primeiro cadastro que tem nome (menor
+// CODIF), com um aviso quando os nomes diferem; o processo do número aberto por último até a assinatura.
+void TstContratos::umaLinhaPorDocumento_data()
+{
+    QTest::addColumn<Linhas>("linhas");
+    QTest::addColumn<QStringList>("registros"); // CONT_Numero|CONT_NomeRespJuridico|PLIC_Numero|MLIC_Codigo
+    QTest::addColumn<QString>("total");         // a soma de CONT_Valor
+    QTest::addColumn<QStringList>("log");
+    QTest::addColumn<bool>("gravado");
+
+    const Linhas base = modelos() + Linhas{documentoContrato({})};
+    const auto fornecedor = [](int codif, const QVariant &nome) {
+        return sql(QStringLiteral("INSERT INTO DESFOR (CODIF, NOME, INSMF) VALUES (?, ?, '123.456.789-09')"),
+                   {codif, nome});
+    };
+    // O processo numlic do número 7, aberto em abertura, com a modalidade do Tribunal.
+    const auto processo = [](int numlic, const QString &abertura, const QString &modalidade) {
+        return Linhas{sql(QStringLiteral("INSERT INTO CADLICITACAO (NUMLIC, NLICITACAO) VALUES (?, 7)"), {numlic}),
+                      sql(QStringLiteral("INSERT INTO CADLIC (NUMLIC, EMPRESA, PROCLIC, DATAE, ESPECIETCE) "
+                                         "VALUES (?, 1, '000007017', ?, ?)"),
+                          {numlic, abertura, modalidade})};
+    };
+    const Contrato licitado{.numlic = 7, .proclic = "000007/17"};
+    const QString aviso = QStringLiteral(
+        "ADVERTENCIA|1|CPF/CNPJ 123.456.789-09 do Responsável Jurídico do Contrato cadastrado mais de uma vez com "
+        "nomes diferentes (301 - ANA PAULA FERREIRA; 302 - ANA P. FERREIRA): enviado o nome do cadastro 301, "
+        "ANA PAULA FERREIRA (Contrato: 00000000012/2017)|Módulo Contas > Cadastros Auxiliares > 3 - Fornecedores");
+    // clang-format off
+    QTest::newRow("CPF com um cadastro") << (base + Linhas{contrato({})}) << QStringList{"00000000012/2017|ANA PAULA FERREIRA||08"} << "1000.00" << QStringList{} << true;
+    QTest::newRow("CPF cadastrado duas vezes com nomes diferentes: uma linha, o primeiro cadastro, aviso") << (base + Linhas{contrato({}), fornecedor(302, "ANA P. FERREIRA")}) << QStringList{"00000000012/2017|ANA PAULA FERREIRA||08"} << "1000.00" << QStringList{aviso} << true;
+    QTest::newRow("CPF cadastrado duas vezes com o mesmo nome: uma linha, sem aviso") << (base + Linhas{contrato({}), fornecedor(302, "ANA PAULA FERREIRA")}) << QStringList{"00000000012/2017|ANA PAULA FERREIRA||08"} << "1000.00" << QStringList{} << true;
+    QTest::newRow("primeiro cadastro sem nome: o nome do cadastro que tem") << (base + Linhas{contrato({}), sql("UPDATE DESFOR SET NOME = NULL WHERE CODIF = 301"), fornecedor(302, "ANA P. FERREIRA")}) << QStringList{"00000000012/2017|ANA P. FERREIRA||08"} << "1000.00" << QStringList{} << true;
+    QTest::newRow("parecer por OAB: o nome do parecerista, sem aviso dos cadastros do CPF") << (base + Linhas{contrato(licitado), fornecedor(302, "ANA P. FERREIRA"), sql("INSERT INTO CADLICITACAO (NUMLIC, NLICITACAO) VALUES (70, 7)"), sql("INSERT INTO CADLIC (NUMLIC, EMPRESA, PROCLIC, PARECERRESP, PARECERRESPTPDOC, PARECERRESPDOC) VALUES (70, 1, '000072017', 'DR. PARECERISTA', 'O', '123')")}) << QStringList{"00000000012/2017|DR. PARECERISTA|00000000007/2017|08"} << "1000.00" << QStringList{} << true;
+    QTest::newRow("número de licitação de dois processos, de 2016 e de 2017: uma linha, o de 2017") << (base + Linhas{contrato(licitado)} + processo(70, "2016-05-02", "02") + processo(71, "2017-01-05 10:00", "05")) << QStringList{"00000000012/2017|ANA PAULA FERREIRA|00000000007/2017|05"} << "1000.00" << QStringList{} << true;
+    QTest::newRow("processo aberto no dia da assinatura conta; o aberto depois não") << (base + Linhas{contrato(licitado)} + processo(70, "2017-01-16 15:00", "02") + processo(71, "2017-01-17", "05")) << QStringList{"00000000012/2017|ANA PAULA FERREIRA|00000000007/2017|02"} << "1000.00" << QStringList{} << true;
+    QTest::newRow("dois processos abertos depois da assinatura: o primeiro aberto") << (base + Linhas{contrato(licitado)} + processo(70, "2017-03-01", "02") + processo(71, "2017-02-01", "05")) << QStringList{"00000000012/2017|ANA PAULA FERREIRA|00000000007/2017|05"} << "1000.00" << QStringList{} << true;
+    // clang-format on
+}
+
+void TstContratos::umaLinhaPorDocumento()
+{
+    QFETCH(Linhas, linhas);
+    QFETCH(QStringList, registros);
+    QFETCH(QString, total);
+    QFETCH(QStringList, log);
+    QFETCH(bool, gravado);
+    ExecutorGerador e;
+    QVERIFY2(e.pronto(), qPrintable(e.erro()));
+    RegistroGeradores registro;
+    QVERIFY2(prepararContratos(e, registro, linhas), qPrintable(e.erro()));
+    const ResultadoGerador r = e.rodar(QStringLiteral("CONTRATO.XML"), CONTRATO);
+    QCOMPARE(TextosGerador::projetar(r.registros, {"CONT_Numero", "CONT_NomeRespJuridico", "PLIC_Numero",
+                                                   "MLIC_Codigo"}),
+             registros);
+    QCOMPARE(TextosGerador::repetidas(TextosGerador::linhas(r.registros)), QStringList());
+    QCOMPARE(TextosGerador::total(r.registros, QStringLiteral("CONT_Valor")), total);
+    QCOMPARE(TextosGerador::textoLog(r.log), log);
+    QCOMPARE(r.gravado, gravado);
 }
 
 void TstContratos::publicacao_data()
