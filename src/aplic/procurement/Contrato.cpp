@@ -1,6 +1,7 @@
 #include "Contrato.h"
 
 #include "CodigosAplic.h"
+#include "CodigosConvenio.h"
 #include "ContextoGeracao.h"
 #include "DadosAplic2017.h"
 #include "DocumentosContrato.h"
@@ -22,6 +23,7 @@ const QString MENU_12 = QStringLiteral("Módulo Contas > Cadastros Auxiliares > 
 const QString MENU_PARECER = QStringLiteral(
     "Módulo Compras > 04 - Licitações > 04.01 - Abrir Licitação por Solicitação > Aba Parecer");
 const QString MENU_FORNECEDORES = QStringLiteral("Módulo Contas > Cadastros Auxiliares > 3 - Fornecedores");
+const QString MENU_CONVENIOS_DO_CONTRATO = QStringLiteral("Módulo Contas > Cadastros Auxiliares > 8 - Convênios");
 const QString ASSUNTO = QStringLiteral("Contrato");
 
 // The month of the load as a year-and-month number (201701), against which the amendments in force are
@@ -101,6 +103,24 @@ void avisarCadastrosDoResponsavel(MotorGeracao &m, const QString &documento, con
           MENU_FORNECEDORES, m.registroAtual(), m.codigo(7, ASSUNTO));
 }
 
+// A contract that several agreements name: the file carries the first (CodigosConvenio::
+// juncaoConvenioDoContrato); the warning names them all and the one sent.
+void avisarConveniosDoContrato(MotorGeracao &m, const QString &codigo, const QString &enviado)
+{
+    const TabelaMemoria t = ProvedorDados::consultar(
+        m.banco(),
+        QStringLiteral("SELECT CONVENIO, NUMCONV, ANO FROM CADCONV WHERE NUMERO = ? ORDER BY CONVENIO"), {codigo});
+    QStringList convenios;
+    for (int i = 0; i < t.quantidade(); ++i)
+        convenios << QStringLiteral("código ") + t.texto(i, 0) + QStringLiteral(", nº ") + t.texto(i, 1) +
+                         QLatin1Char('/') + t.texto(i, 2);
+    m.arquivoAtual().Advertencia = true;
+    m.Log(QStringLiteral("Contrato ") + codigo + QStringLiteral(" ligado a mais de um Convênio (") +
+              convenios.join(QStringLiteral("; ")) + QStringLiteral("): enviado o Convênio de código ") +
+              enviado,
+          MENU_CONVENIOS_DO_CONTRATO, m.registroAtual(), m.codigo(8, ASSUNTO));
+}
+
 void erroContrato(MotorGeracao &m, int numero, const QString &descricao, const QString &resolver)
 {
     m.arquivoAtual().Advertencia = false;
@@ -163,7 +183,8 @@ void CONTRATO(ContextoGeracao &c)
                            VIGENTE +
                            QStringLiteral(
                                " ORDER BY CA.DTLAN DESC) END AS VALOR_ADITIVO, CV.NUMCONV AS CONV_NUMERO, "
-                               "CV.ANO AS ANOCONVENIO, ") +
+                               "CV.ANO AS ANOCONVENIO, CV.CONVENIO, ") +
+                           CodigosConvenio::conveniosDoContrato() + QStringLiteral(", ") +
                            conv.texto +
                            QStringLiteral(
                                " CASE WHEN E.PROCLIC IS NULL THEN NULL "
@@ -207,9 +228,8 @@ void CONTRATO(ContextoGeracao &c)
                            RESPONSAVEL_JURIDICO +
                            CodigosAplic::juncaoLicitacaoPorNumero(QStringLiteral("I"), QStringLiteral("CT.NUMLIC"),
                                                                   QStringLiteral("CT.DTASSI")) +
-                           QStringLiteral("LEFT JOIN CADLIC E ON E.NUMLIC = I.NUMLIC "
-                                          "LEFT JOIN CADCONV CV ON CV.NUMERO = CT.CODIGO "
-                                          "WHERE ") +
+                           QStringLiteral("LEFT JOIN CADLIC E ON E.NUMLIC = I.NUMLIC ") +
+                           CodigosConvenio::juncaoConvenioDoContrato() + QStringLiteral("WHERE ") +
                            (inicial
                                 ? QStringLiteral(
                                       "EXTRACT(YEAR FROM CT.DTASSI) <= (SELECT CADCLI.MEXER FROM CADCLI) "
@@ -254,7 +274,11 @@ void CONTRATO(ContextoGeracao &c)
                                                       : QStringLiteral("CONT_NOMERESPJURIDICO"));
             const QString numeroOAB =
                 oab ? STRZERO(OnlyDigit(l.coluna(QStringLiteral("CONT_NUMOAB"))), 10) : QString();
-            // Whatever the run checks, the load says which name went when the document has several.
+            // Whatever the run checks, the load says which agreement and which name went when there were
+            // several to choose from.
+            if (l.coluna(QStringLiteral("CONVENIOS_DO_CONTRATO")).toInt() > 1)
+                avisarConveniosDoContrato(m, l.coluna(QStringLiteral("CONT_NUMERO")),
+                                          l.coluna(QStringLiteral("CONVENIO")));
             if (!oab && l.coluna(QStringLiteral("NOMES_RESPJURIDICO")).toInt() > 1)
                 avisarCadastrosDoResponsavel(m, l.coluna(QStringLiteral("CPFLEG")), numero);
             if (verifica && nomeJuridico.isEmpty())
