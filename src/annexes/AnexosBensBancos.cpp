@@ -29,8 +29,9 @@ ConsultaAnexo consultaXXVI(const PeriodoAnexo &p, const QString &codigos)
                            "  ORDER BY E.NEMPG_PTE NULLS LAST, E.ANOEMP_PTE), B.NEMPG_PAT) AS NEMPG_PAT, "
                            "B.PROCLIC_PAT ") +
             BENS +
-            QStringLiteral("WHERE EXISTS (SELECT 1 FROM PT_CADPAT_EMPEN E WHERE E.CODIGO_PAT_PTE = B.CODIGO_PAT) "
-                           "AND A.TIPO_MOV = 'A' "),
+            QStringLiteral(
+                "WHERE EXISTS (SELECT 1 FROM PT_CADPAT_EMPEN E WHERE E.CODIGO_PAT_PTE = B.CODIGO_PAT) "
+                "AND A.TIPO_MOV = 'A' "),
         textos};
     q += p.doMesEExercicio(QStringLiteral("A.DATA_MOV"));
     q += p.filtroEntidade(QStringLiteral("D.EMPRESA_DES"));

@@ -211,17 +211,15 @@ void MOVIMENTO_MATERIAL_REQUISICAO(ContextoGeracao &c)
             "LEFT JOIN ICADPED_FIC F1 ON F1.ID_CADPED = P1.ID_CADPED AND F1.ITEM = P1.ITEM "
             "AND F1.RDB$DB_KEY = ") +
         fichaDoItem(QStringLiteral("FX.ID_CADPED = P1.ID_CADPED AND FX.ITEM = P1.ITEM")) +
-        QStringLiteral(
-            " LEFT JOIN DESDIS D1 ON D1.FICHA = F1.FICHA "
-            "LEFT JOIN ICADPED_FIC F2 ON F2.ID_CADPED = R.ID_CADPED AND F2.RDB$DB_KEY = ") +
+        QStringLiteral(" LEFT JOIN DESDIS D1 ON D1.FICHA = F1.FICHA "
+                       "LEFT JOIN ICADPED_FIC F2 ON F2.ID_CADPED = R.ID_CADPED AND F2.RDB$DB_KEY = ") +
         fichaDoItem(QStringLiteral("PX.ID_CADPED = R.ID_CADPED AND PX.CADPRO = I.CADPRO "
                                    "AND PX.CODCCUSTO = I.CODCCUSTO"),
                     QStringLiteral("ICADPED PX INNER JOIN ICADPED_FIC FX ON FX.ID_CADPED = PX.ID_CADPED "
                                    "AND FX.ITEM = PX.ITEM"),
                     QStringLiteral("PX.ITEM, ")) +
-        QStringLiteral(
-            " LEFT JOIN DESDIS D2 ON D2.FICHA = F2.FICHA "
-            "WHERE I.QUAN2 > 0 AND COALESCE(F1.FICHA, F2.FICHA) IS NOT NULL AND") +
+        QStringLiteral(" LEFT JOIN DESDIS D2 ON D2.FICHA = F2.FICHA "
+                       "WHERE I.QUAN2 > 0 AND COALESCE(F1.FICHA, F2.FICHA) IS NOT NULL AND") +
         mes.texto + c.daEntidade(QStringLiteral("R.EMPRESA")).texto;
     const FragmentoSQL consulta{
         QStringLiteral("SELECT X.EMPRESA, X.ORG_CODIGO, X.UNOR_CODIGO, X.ELDE_CODIGO, X.SELDE_CODIGO, "

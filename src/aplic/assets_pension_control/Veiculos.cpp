@@ -21,8 +21,9 @@ const char16_t *const CADASTRO_VEICULOS = u"Módulo Compras > 06.Frota > 06.01 C
 const Verificacao TIPO_VEICULO{1, u"Tipo do Veículo", u"Módulo Compras > Menu Frota > Cadastro de Veículos "};
 const Verificacao VEICULO_SEM_PATRIMONIO{1, u"Veículo sem Patrimônio", CADASTRO_VEICULOS, nullptr, true};
 const Verificacao VALOR_SEGURO{2, u"Valor do Seguro Obrigatório", CADASTRO_VEICULOS};
-const char16_t *const CENTROS_DO_VEICULO = u"Módulo Compras > Centro de Custo: informe a placa do veículo somente "
-                                           u"nos centros de custo da entidade a que ele pertence.";
+const char16_t *const CENTROS_DO_VEICULO =
+    u"Módulo Compras > Centro de Custo: informe a placa do veículo somente "
+    u"nos centros de custo da entidade a que ele pertence.";
 const Verificacao CENTROS_SEGURO{3, u"Centro de Custo do Veículo", CENTROS_DO_VEICULO, nullptr, true};
 const Verificacao CENTROS_USO{1, u"Centro de Custo do Veículo", CENTROS_DO_VEICULO, nullptr, true};
 
@@ -110,8 +111,8 @@ FragmentoSQL consultaUso(const ContextoGeracao &c, bool viagens)
                                    "FROM PORTARIA P "
                                    "LEFT JOIN VEICULO V ON V.PLACA = P.PLACA "
                                    "LEFT JOIN CENTROCUSTO C ON C.CODCCUSTO = ") +
-                    centroCustoDoVeiculo(QStringLiteral("P.PLACA")) + QStringLiteral(" WHERE") +
-                    mes.texto + QStringLiteral(") X GROUP BY 1, 2, 3, 4 ORDER BY 1, 2, 3, 4"),
+                    centroCustoDoVeiculo(QStringLiteral("P.PLACA")) + QStringLiteral(" WHERE") + mes.texto +
+                    QStringLiteral(") X GROUP BY 1, 2, 3, 4 ORDER BY 1, 2, 3, 4"),
                 mes.parametros};
     }
     const FragmentoSQL mes = CodigosPatrimonio::mesDoExercicio(QStringLiteral("R.DTLAN"), c) +
@@ -196,10 +197,10 @@ void USO_MENSAL_VEICULO(ContextoGeracao &c)
             const bool viagens = haViagens(c.motor());
             // The trip log finds the vehicle's entity by its cost centre.
             if (viagens)
-                avisarVeiculoEmDuasEntidades(c.motor(), c, CENTROS_USO,
-                                             FragmentoSQL{QStringLiteral("SELECT P.PLACA FROM PORTARIA P WHERE"),
-                                                          {}} +
-                                                 CodigosPatrimonio::mesDoExercicio(QStringLiteral("P.SAIDA"), c));
+                avisarVeiculoEmDuasEntidades(
+                    c.motor(), c, CENTROS_USO,
+                    FragmentoSQL{QStringLiteral("SELECT P.PLACA FROM PORTARIA P WHERE"), {}} +
+                        CodigosPatrimonio::mesDoExercicio(QStringLiteral("P.SAIDA"), c));
             return consultaUso(c, viagens);
         },
         [](LinhaArquivo &l) {
@@ -245,9 +246,10 @@ void SEGURO_OBRIGATORIO_VEICULO(ContextoGeracao &c)
                     placa + QLatin1Char(')'));
             m.Incrementar();
         }
-        avisarVeiculoEmDuasEntidades(m, c, CENTROS_SEGURO,
-                                     FragmentoSQL{QStringLiteral("SELECT V.PLACA FROM VEICULO V WHERE"), {}} +
-                                         CodigosPatrimonio::mesDoExercicio(QStringLiteral("V.DTPAGODPVAT"), c));
+        avisarVeiculoEmDuasEntidades(
+            m, c, CENTROS_SEGURO,
+            FragmentoSQL{QStringLiteral("SELECT V.PLACA FROM VEICULO V WHERE"), {}} +
+                CodigosPatrimonio::mesDoExercicio(QStringLiteral("V.DTPAGODPVAT"), c));
         // The entity's insured vehicles (the entity of the vehicle's cost centre); one plate's rows follow
         // the date and value paid.
         const FragmentoSQL mes = CodigosPatrimonio::mesDoExercicio(QStringLiteral("V.DTPAGODPVAT"), c) +

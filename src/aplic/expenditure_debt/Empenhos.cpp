@@ -89,17 +89,18 @@ const QString COLUNAS_EMPENHO = QStringLiteral(
     "Cast(Lpad(COALESCE(B.FONRO, '0'), 6, '0') AS VARCHAR(6)) AS DESTREC_CODIGO, ");
 
 // The procurement process of the commitment's number, one at most (CodigosAplic::juncaoLicitacaoPorNumero).
-const QString ORIGEM_EMPENHO = QStringLiteral(" A.CODOBRA "
-                                              "FROM DESPES A "
-                                              "INNER JOIN DESDIS B ON B.FICHA = A.FICHA "
-                                              "INNER JOIN DESFOR C ON C.CODIF = A.CODIF "
-                                              "LEFT JOIN CONTRATOS CT ON CT.CODIGO = A.CONTRATO "
-                                              "LEFT JOIN CADCONV CV ON CV.CONVENIO = A.CONVENIO "
-                                              "LEFT JOIN CADOBRA F ON F.NUMERO = A.CODOBRA") +
-                               CodigosAplic::juncaoLicitacaoPorNumero(QStringLiteral("I"), QStringLiteral("A.NUMLIC"),
-                                                                      QStringLiteral("A.DATAE")) +
-                               QStringLiteral("LEFT JOIN CADLIC G ON G.NUMLIC = I.NUMLIC "
-                                              "WHERE B.EXTRA = 'N' AND A.TPEM NOT IN ('RD','AN') AND ");
+const QString ORIGEM_EMPENHO =
+    QStringLiteral(" A.CODOBRA "
+                   "FROM DESPES A "
+                   "INNER JOIN DESDIS B ON B.FICHA = A.FICHA "
+                   "INNER JOIN DESFOR C ON C.CODIF = A.CODIF "
+                   "LEFT JOIN CONTRATOS CT ON CT.CODIGO = A.CONTRATO "
+                   "LEFT JOIN CADCONV CV ON CV.CONVENIO = A.CONVENIO "
+                   "LEFT JOIN CADOBRA F ON F.NUMERO = A.CODOBRA") +
+    CodigosAplic::juncaoLicitacaoPorNumero(QStringLiteral("I"), QStringLiteral("A.NUMLIC"),
+                                           QStringLiteral("A.DATAE")) +
+    QStringLiteral("LEFT JOIN CADLIC G ON G.NUMLIC = I.NUMLIC "
+                   "WHERE B.EXTRA = 'N' AND A.TPEM NOT IN ('RD','AN') AND ");
 
 } // namespace
 

@@ -150,7 +150,8 @@ void CONTRATO_FISCAL(ContextoGeracao &c)
                                "INNER JOIN DOCUMENTOS_RTF B ON B.CHAVE = CT.CODIGO "
                                "INNER JOIN MODELO_RTF C ON C.CODIGO = B.TIPO") +
                            CodigosConvenio::juncaoConvenioDoContrato() +
-                           QStringLiteral("WHERE EXTRACT(MONTH FROM CT.DTASSI) = ? "
+                           QStringLiteral(
+                               "WHERE EXTRACT(MONTH FROM CT.DTASSI) = ? "
                                "AND EXTRACT(YEAR FROM CT.DTASSI) = (SELECT CADCLI.MEXER FROM CADCLI) "
                                "AND C.CODIGO_TCE = 8"),
                        cont.parametros + conv.parametros + QVariantList{c.parametros().numeroMes()}} +

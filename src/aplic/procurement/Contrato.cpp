@@ -23,7 +23,8 @@ const QString MENU_12 = QStringLiteral("Módulo Contas > Cadastros Auxiliares > 
 const QString MENU_PARECER = QStringLiteral(
     "Módulo Compras > 04 - Licitações > 04.01 - Abrir Licitação por Solicitação > Aba Parecer");
 const QString MENU_FORNECEDORES = QStringLiteral("Módulo Contas > Cadastros Auxiliares > 3 - Fornecedores");
-const QString MENU_CONVENIOS_DO_CONTRATO = QStringLiteral("Módulo Contas > Cadastros Auxiliares > 8 - Convênios");
+const QString MENU_CONVENIOS_DO_CONTRATO =
+    QStringLiteral("Módulo Contas > Cadastros Auxiliares > 8 - Convênios");
 const QString ASSUNTO = QStringLiteral("Contrato");
 
 // The month of the load as a year-and-month number (201701), against which the amendments in force are
@@ -98,8 +99,8 @@ void avisarCadastrosDoResponsavel(MotorGeracao &m, const QString &documento, con
               QStringLiteral(" do Responsável Jurídico do Contrato cadastrado mais de uma vez com nomes "
                              "diferentes (") +
               cadastros.join(QStringLiteral("; ")) + QStringLiteral("): enviado o nome do cadastro ") +
-              t.texto(0, 0) + QStringLiteral(", ") + t.texto(0, 1).trimmed() + QStringLiteral(" (Contrato: ") +
-              numero + QLatin1Char(')'),
+              t.texto(0, 0) + QStringLiteral(", ") + t.texto(0, 1).trimmed() +
+              QStringLiteral(" (Contrato: ") + numero + QLatin1Char(')'),
           MENU_FORNECEDORES, m.registroAtual(), m.codigo(7, ASSUNTO));
 }
 
@@ -109,7 +110,8 @@ void avisarConveniosDoContrato(MotorGeracao &m, const QString &codigo, const QSt
 {
     const TabelaMemoria t = ProvedorDados::consultar(
         m.banco(),
-        QStringLiteral("SELECT CONVENIO, NUMCONV, ANO FROM CADCONV WHERE NUMERO = ? ORDER BY CONVENIO"), {codigo});
+        QStringLiteral("SELECT CONVENIO, NUMCONV, ANO FROM CADCONV WHERE NUMERO = ? ORDER BY CONVENIO"),
+        {codigo});
     QStringList convenios;
     for (int i = 0; i < t.quantidade(); ++i)
         convenios << QStringLiteral("código ") + t.texto(i, 0) + QStringLiteral(", nº ") + t.texto(i, 1) +
@@ -184,8 +186,7 @@ void CONTRATO(ContextoGeracao &c)
                            QStringLiteral(
                                " ORDER BY CA.DTLAN DESC) END AS VALOR_ADITIVO, CV.NUMCONV AS CONV_NUMERO, "
                                "CV.ANO AS ANOCONVENIO, CV.CONVENIO, ") +
-                           CodigosConvenio::conveniosDoContrato() + QStringLiteral(", ") +
-                           conv.texto +
+                           CodigosConvenio::conveniosDoContrato() + QStringLiteral(", ") + conv.texto +
                            QStringLiteral(
                                " CASE WHEN E.PROCLIC IS NULL THEN NULL "
                                "WHEN (SELECT FIRST 1 TCEMT_NUMLIC "
@@ -226,7 +227,8 @@ void CONTRATO(ContextoGeracao &c)
                                           "  WHERE MD.CODIGO = DOC.TIPO AND MD.CODIGO_TCE IN (1, 2)) "
                                           "LEFT JOIN DESFOR B ON B.CODIF = ") +
                            RESPONSAVEL_JURIDICO +
-                           CodigosAplic::juncaoLicitacaoPorNumero(QStringLiteral("I"), QStringLiteral("CT.NUMLIC"),
+                           CodigosAplic::juncaoLicitacaoPorNumero(QStringLiteral("I"),
+                                                                  QStringLiteral("CT.NUMLIC"),
                                                                   QStringLiteral("CT.DTASSI")) +
                            QStringLiteral("LEFT JOIN CADLIC E ON E.NUMLIC = I.NUMLIC ") +
                            CodigosConvenio::juncaoConvenioDoContrato() + QStringLiteral("WHERE ") +

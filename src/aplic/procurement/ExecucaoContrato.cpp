@@ -259,8 +259,8 @@ void CONTRATO_EMPENHO(ContextoGeracao &c)
                                "INNER JOIN CONTRATOS_DOTACAO CD ON CT.CODIGO = CD.CONTRATO "
                                "INNER JOIN DESPES DP ON DP.CONTRATO = CT.CODIGO "
                                "INNER JOIN DESDIS DD ON DD.FICHA = DP.FICHA") +
-                           CodigosConvenio::juncaoConvenioDoContrato() + QStringLiteral("WHERE") +
-                           mes.texto + QStringLiteral("AND DP.TPEM IN ('OR', 'GL')"),
+                           CodigosConvenio::juncaoConvenioDoContrato() + QStringLiteral("WHERE") + mes.texto +
+                           QStringLiteral("AND DP.TPEM IN ('OR', 'GL')"),
                        contrato.parametros + convenio.parametros + mes.parametros} +
                    c.daEntidade(QStringLiteral("CT.EMPRESA")) +
                    QStringLiteral(" ORDER BY CONT_NUMERO, ANOEMPENHO, EMP_NUMERO, ORG_CODIGO, UNOR_CODIGO");

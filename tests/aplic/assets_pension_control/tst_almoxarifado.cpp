@@ -190,7 +190,8 @@ void TstAlmoxarifado::itemEmDuasFichas_data()
 
     const QString mensal = QStringLiteral("CARGA MENSAL");
     const QString inicial = QStringLiteral("CARGA INICIAL");
-    const Linha ficha9903 = sql(QStringLiteral("INSERT INTO DESDIS (FICHA, EMPRESA, ORGAO, UNIDADE) VALUES (9903, 1, '05', '02')"));
+    const Linha ficha9903 = sql(
+        QStringLiteral("INSERT INTO DESDIS (FICHA, EMPRESA, ORGAO, UNIDADE) VALUES (9903, 1, '05', '02')"));
     const Linhas centros{centroCusto(2, 1, "ABC1234")};
     const Linha saida = item({.requi = "R2", .id = 2, .centro = 2, .quan2 = "10", .vato2 = "250"});
     // clang-format off
@@ -213,12 +214,13 @@ void TstAlmoxarifado::itemEmDuasFichas()
     QFETCH(QStringList, registros);
     QFETCH(QString, total);
     const ResultadoGerador r =
-        requisicao ? rodarAlmoxarifado(QStringLiteral("MOVIMENTO_MATERIAL_REQUISICAO.XML"),
-                                       MOVIMENTO_MATERIAL_REQUISICAO, linhas, carga, QStringLiteral("01"), entidade)
-                   : rodarAlmoxarifado(QStringLiteral("MOVIMENTO_MATERIAL.XML"), MOVIMENTO_MATERIAL, linhas, carga,
-                                       carga == QLatin1String("CARGA INICIAL") ? QStringLiteral("99")
-                                                                               : QStringLiteral("01"),
-                                       entidade);
+        requisicao
+            ? rodarAlmoxarifado(QStringLiteral("MOVIMENTO_MATERIAL_REQUISICAO.XML"),
+                                MOVIMENTO_MATERIAL_REQUISICAO, linhas, carga, QStringLiteral("01"), entidade)
+            : rodarAlmoxarifado(QStringLiteral("MOVIMENTO_MATERIAL.XML"), MOVIMENTO_MATERIAL, linhas, carga,
+                                carga == QLatin1String("CARGA INICIAL") ? QStringLiteral("99")
+                                                                        : QStringLiteral("01"),
+                                entidade);
     const QStringList obtidos = TextosGerador::linhas(r.registros);
     QCOMPARE(obtidos, registros);
     QCOMPARE(TextosGerador::repetidas(obtidos), QStringList());

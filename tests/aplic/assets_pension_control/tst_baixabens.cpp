@@ -192,9 +192,10 @@ void TstBaixaBens::licitacaoDoNumero_data()
     const Linha terreno = bem({.grupo = "12", .chapa = "000001", .conta = "123210101", .fornecedor = 1});
     // O processo 31, também do número 3, aberto em 2017 por concorrência (CON4).
     const auto de2017 = [](const QString &abertura) {
-        return Linhas{sql("INSERT INTO CADLICITACAO (NUMLIC, NLICITACAO, LICITACAO, PROCLIC, MODLIC) VALUES (31, 3, "
-                          "'0003/2017-CONCORRENCIA', '0003/2017', 'CON4')"),
-                      sql("INSERT INTO CADLIC (NUMLIC, EMPRESA, DATAE) VALUES (31, 1, ?)", {abertura})};
+        return Linhas{
+            sql("INSERT INTO CADLICITACAO (NUMLIC, NLICITACAO, LICITACAO, PROCLIC, MODLIC) VALUES (31, 3, "
+                "'0003/2017-CONCORRENCIA', '0003/2017', 'CON4')"),
+            sql("INSERT INTO CADLIC (NUMLIC, EMPRESA, DATAE) VALUES (31, 1, ?)", {abertura})};
     };
     // clang-format off
     QTest::newRow("móvel: número de um processo de 2016 e um de 2017, o de 2017") << false << (Linhas{movelDoFornecedor, tipoBaixa(1, 1), baixa({.licitacao = 3})} + licitacao("0001/2015", "PP01", "2016-05-10") + de2017("2017-01-05")) << QStringList{movel("1", "", "00000000003/2017|05", "|", CNPJ_PAPELARIA)} << "1500.00";
@@ -213,7 +214,8 @@ void TstBaixaBens::licitacaoDoNumero()
     ExecutorGerador e;
     QVERIFY2(e.pronto(), qPrintable(e.erro()));
     Geradores geradores(e);
-    QVERIFY2(e.executar(QStringLiteral("DELETE FROM CADLIC")) && e.executar(QStringLiteral("DELETE FROM CADLICITACAO")),
+    QVERIFY2(e.executar(QStringLiteral("DELETE FROM CADLIC")) &&
+                 e.executar(QStringLiteral("DELETE FROM CADLICITACAO")),
              qPrintable(e.erro()));
     QVERIFY2(preparar(e, linhas), qPrintable(e.erro()));
     const ResultadoGerador r = imovel ? e.rodar(QStringLiteral("BAIXA_BENS_IMOVEIS.XML"), BAIXA_BENS_IMOVEIS)
@@ -221,7 +223,8 @@ void TstBaixaBens::licitacaoDoNumero()
     const QStringList obtidos = TextosGerador::linhas(r.registros);
     QCOMPARE(obtidos, registros);
     QCOMPARE(TextosGerador::repetidas(obtidos), QStringList());
-    QCOMPARE(TextosGerador::total(r.registros, imovel ? QStringLiteral("BXIMOV_Valor") : QStringLiteral("BXMOV_Valor")),
+    QCOMPARE(TextosGerador::total(r.registros,
+                                  imovel ? QStringLiteral("BXIMOV_Valor") : QStringLiteral("BXMOV_Valor")),
              total);
     QVERIFY(r.log.isEmpty());
     QVERIFY(r.gravado);

@@ -167,11 +167,13 @@ void TstVeiculos::placaEmDoisCentros_data()
 
     const Linhas duasEntidades = BEM + Linhas{centroCusto(4, 2, "QBA1234"), novoVeiculo({})};
     const Linhas viagens{viagem("QBA1234", "2017-01-20 08:00:00", 120, 245)};
-    const QString aviso = QStringLiteral(
-        "ADVERTENCIA|1|Veículo de Placa QBA1234 em centros de custo de mais de uma entidade (centro de custo 2 da "
-        "entidade 1; centro de custo 4 da entidade 2): enviado somente na carga da entidade 1, pelo centro de custo "
-        "2|Módulo Compras > Centro de Custo: informe a placa do veículo somente nos centros de custo da entidade a "
-        "que ele pertence.");
+    const QString aviso = QStringLiteral("ADVERTENCIA|1|Veículo de Placa QBA1234 em centros de custo de mais "
+                                         "de uma entidade (centro de custo 2 da "
+                                         "entidade 1; centro de custo 4 da entidade 2): enviado somente na "
+                                         "carga da entidade 1, pelo centro de custo "
+                                         "2|Módulo Compras > Centro de Custo: informe a placa do veículo "
+                                         "somente nos centros de custo da entidade a "
+                                         "que ele pertence.");
     const QString usado = QStringLiteral("QBA1234|01|125|120|245|0.00");
     // clang-format off
     QTest::newRow("seguro, placa em dois centros de custo da entidade: uma vez, sem aviso") << false << 1 << (BEM + Linhas{centroCusto(4, 1, "QBA1234"), novoVeiculo({})}) << QStringList{"QBA1234|2017|25/01/2017|105.65"} << "105.65" << QStringList{};
@@ -192,10 +194,10 @@ void TstVeiculos::placaEmDoisCentros()
     QFETCH(QStringList, registros);
     QFETCH(QString, total);
     QFETCH(QStringList, log);
-    const ResultadoGerador r =
-        uso ? rodarVeiculos(QStringLiteral("USO_MENSAL_VEICULO.XML"), USO_MENSAL_VEICULO, linhas, {}, entidade)
-            : rodarVeiculos(QStringLiteral("SEGURO_OBRIGATORIO_VEICULO.XML"), SEGURO_OBRIGATORIO_VEICULO, linhas,
-                            {}, entidade);
+    const ResultadoGerador r = uso ? rodarVeiculos(QStringLiteral("USO_MENSAL_VEICULO.XML"),
+                                                   USO_MENSAL_VEICULO, linhas, {}, entidade)
+                                   : rodarVeiculos(QStringLiteral("SEGURO_OBRIGATORIO_VEICULO.XML"),
+                                                   SEGURO_OBRIGATORIO_VEICULO, linhas, {}, entidade);
     const QStringList obtidos = TextosGerador::linhas(r.registros);
     QCOMPARE(obtidos, registros);
     QCOMPARE(TextosGerador::repetidas(obtidos), QStringList());

@@ -383,7 +383,8 @@ void TstCodigosAplic::licitacaoPorNumero()
         e.banco(),
         QStringLiteral("SELECT I.NUMLIC FROM (SELECT CAST(? AS INTEGER) AS NUMERO, CAST(? AS DATE) AS DATA "
                        "FROM RDB$DATABASE) R") +
-            juncaoLicitacaoPorNumero(QStringLiteral("I"), QStringLiteral("R.NUMERO"), QStringLiteral("R.DATA")),
+            juncaoLicitacaoPorNumero(QStringLiteral("I"), QStringLiteral("R.NUMERO"),
+                                     QStringLiteral("R.DATA")),
         {numero, data});
     QCOMPARE(t.quantidade(), 1);
     QCOMPARE(t.texto(0, 0), escolhido);

@@ -172,9 +172,10 @@ void TstEmpenhos::licitacaoDoNumero_data()
 
     // O processo numlic do número 3 aberto em abertura, com a modalidade do Tribunal.
     const auto processo = [](int numlic, const QString &abertura, const QString &especie) {
-        return Linhas{licitacao(3, numlic),
-                      sql(QStringLiteral("INSERT INTO CADLIC (NUMLIC, EMPRESA, DATAE, ESPECIETCE) VALUES (?, 1, ?, ?)"),
-                          {numlic, abertura, especie})};
+        return Linhas{
+            licitacao(3, numlic),
+            sql(QStringLiteral("INSERT INTO CADLIC (NUMLIC, EMPRESA, DATAE, ESPECIETCE) VALUES (?, 1, ?, ?)"),
+                {numlic, abertura, especie})};
     };
     const Linha doNumero3 = empenho({.licit = "OBRA TOMADA", .proclic = "000007/17", .numlic = 3});
     // clang-format off

@@ -142,8 +142,9 @@ Linha certidao(const Certidao &c)
 // O convênio de código convenio (número igual, de 2016) de que o contrato 0012/17 faz parte.
 Linha convenioDoContrato(int convenio)
 {
-    return sql(QStringLiteral("INSERT INTO CADCONV (CONVENIO, NUMCONV, ANO, NUMERO) VALUES (?, ?, 2016, '0012/17')"),
-               {convenio, QString::number(convenio)});
+    return sql(
+        QStringLiteral("INSERT INTO CADCONV (CONVENIO, NUMCONV, ANO, NUMERO) VALUES (?, ?, 2016, '0012/17')"),
+        {convenio, QString::number(convenio)});
 }
 
 // Esvazia as tabelas dos contratos da cópia (a demonstração tem o contrato 0001/17) e grava as linhas, com
@@ -592,8 +593,9 @@ void TstContratos::contratoSemTela()
 void TstContratos::umaLinhaPorDocumento_data()
 {
     QTest::addColumn<Linhas>("linhas");
-    QTest::addColumn<QStringList>("registros"); // CONT_Numero|CONT_NomeRespJuridico|PLIC_Numero|MLIC_Codigo|CONV_Numero
-    QTest::addColumn<QString>("total");         // a soma de CONT_Valor
+    QTest::addColumn<QStringList>(
+        "registros"); // CONT_Numero|CONT_NomeRespJuridico|PLIC_Numero|MLIC_Codigo|CONV_Numero
+    QTest::addColumn<QString>("total"); // a soma de CONT_Valor
     QTest::addColumn<QStringList>("log");
     QTest::addColumn<bool>("gravado");
 
@@ -604,16 +606,19 @@ void TstContratos::umaLinhaPorDocumento_data()
     };
     // O processo numlic do número 7, aberto em abertura, com a modalidade do Tribunal.
     const auto processo = [](int numlic, const QString &abertura, const QString &modalidade) {
-        return Linhas{sql(QStringLiteral("INSERT INTO CADLICITACAO (NUMLIC, NLICITACAO) VALUES (?, 7)"), {numlic}),
-                      sql(QStringLiteral("INSERT INTO CADLIC (NUMLIC, EMPRESA, PROCLIC, DATAE, ESPECIETCE) "
-                                         "VALUES (?, 1, '000007017', ?, ?)"),
-                          {numlic, abertura, modalidade})};
+        return Linhas{
+            sql(QStringLiteral("INSERT INTO CADLICITACAO (NUMLIC, NLICITACAO) VALUES (?, 7)"), {numlic}),
+            sql(QStringLiteral("INSERT INTO CADLIC (NUMLIC, EMPRESA, PROCLIC, DATAE, ESPECIETCE) "
+                               "VALUES (?, 1, '000007017', ?, ?)"),
+                {numlic, abertura, modalidade})};
     };
     const Contrato licitado{.numlic = 7, .proclic = "000007/17"};
     const QString aviso = QStringLiteral(
-        "ADVERTENCIA|1|CPF/CNPJ 123.456.789-09 do Responsável Jurídico do Contrato cadastrado mais de uma vez com "
+        "ADVERTENCIA|1|CPF/CNPJ 123.456.789-09 do Responsável Jurídico do Contrato cadastrado mais de uma "
+        "vez com "
         "nomes diferentes (301 - ANA PAULA FERREIRA; 302 - ANA P. FERREIRA): enviado o nome do cadastro 301, "
-        "ANA PAULA FERREIRA (Contrato: 00000000012/2017)|Módulo Contas > Cadastros Auxiliares > 3 - Fornecedores");
+        "ANA PAULA FERREIRA (Contrato: 00000000012/2017)|Módulo Contas > Cadastros Auxiliares > 3 - "
+        "Fornecedores");
     // clang-format off
     QTest::newRow("CPF com um cadastro") << (base + Linhas{contrato({})}) << QStringList{"00000000012/2017|ANA PAULA FERREIRA||08|"} << "1000.00" << QStringList{} << true;
     QTest::newRow("CPF cadastrado duas vezes com nomes diferentes: uma linha, o primeiro cadastro, aviso") << (base + Linhas{contrato({}), fornecedor(302, "ANA P. FERREIRA")}) << QStringList{"00000000012/2017|ANA PAULA FERREIRA||08|"} << "1000.00" << QStringList{aviso} << true;
