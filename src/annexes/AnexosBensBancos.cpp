@@ -18,13 +18,20 @@ ConsultaAnexo consultaXXVI(const PeriodoAnexo &p, const QString &codigos)
         textos << QString(f.codigo) << f.texto;
     }
     forma += QStringLiteral(" ELSE CAST('COMPRA' AS VARCHAR(30)) END");
+    // An acquisition is one line with its value, however many commitments paid the asset (the annex adds
+    // the values up): only assets with a commitment link, and the first link's commitment (lowest number,
+    // a link without one last).
     ConsultaAnexo q{
         QStringLiteral("SELECT DISTINCT ") + forma +
             QStringLiteral(" AS FORMA, B.CODIGO_GRU_PAT || '/' || B.CHAPA_PAT AS REG, B.DISCR_PAT, "
-                           "A.VALOR_MOV, COALESCE(E.NEMPG_PTE, B.NEMPG_PAT) AS NEMPG_PAT, B.PROCLIC_PAT ") +
+                           "A.VALOR_MOV, COALESCE((SELECT FIRST 1 E.NEMPG_PTE FROM PT_CADPAT_EMPEN E "
+                           "  WHERE E.CODIGO_PAT_PTE = B.CODIGO_PAT "
+                           "  ORDER BY E.NEMPG_PTE NULLS LAST, E.ANOEMP_PTE), B.NEMPG_PAT) AS NEMPG_PAT, "
+                           "B.PROCLIC_PAT ") +
             BENS +
-            QStringLiteral("INNER JOIN PT_CADPAT_EMPEN E ON E.CODIGO_PAT_PTE = B.CODIGO_PAT "
-                           "WHERE A.TIPO_MOV = 'A' "),
+            QStringLiteral(
+                "WHERE EXISTS (SELECT 1 FROM PT_CADPAT_EMPEN E WHERE E.CODIGO_PAT_PTE = B.CODIGO_PAT) "
+                "AND A.TIPO_MOV = 'A' "),
         textos};
     q += p.doMesEExercicio(QStringLiteral("A.DATA_MOV"));
     q += p.filtroEntidade(QStringLiteral("D.EMPRESA_DES"));

@@ -1,5 +1,7 @@
 #include "AnexosLicitacoesContratos.h"
 
+#include "LicitacaoPorNumero.h"
+
 namespace
 {
 
@@ -65,8 +67,11 @@ ConsultaAnexo consultaXVIII(const PeriodoAnexo &p)
             QStringLiteral(" AS EMPENHO, B.VADEM AS VALOR_EMPENHO, D.PROCLIC AS NUMERO_LICITACAO, "
                            "B.CONVENIO FROM CONTRATOS A LEFT JOIN DESPES B ON ") +
             mesmoContrato(QStringLiteral("B.CONTRATO"), QStringLiteral("A.CODIGO")) +
-            QStringLiteral(" LEFT JOIN DESFOR C ON C.CODIF = A.CODIF "
-                           "LEFT JOIN CADLICITACAO D ON D.NLICITACAO = A.NUMLIC WHERE 1 = 1 "),
+            QStringLiteral(" LEFT JOIN DESFOR C ON C.CODIF = A.CODIF") +
+            // The contract's procurement as the contract file reads it: one process of its number.
+            CodigosAplic::juncaoLicitacaoPorNumero(QStringLiteral("D"), QStringLiteral("A.NUMLIC"),
+                                                   QStringLiteral("A.DTASSI")) +
+            QStringLiteral("WHERE 1 = 1 "),
         {}};
     q += p.doMesEExercicio(QStringLiteral("A.DTASSI"));
     q += p.filtroEntidade(QStringLiteral("A.EMPRESA"));

@@ -56,6 +56,11 @@ QStringList fixtura()
         "901, 951, 1, 1, 1)",
         // Contratos: 901 da prefeitura com três empenhos; 902 da câmara sem empenho; 903 de fevereiro.
         "INSERT INTO CADLICITACAO (NLICITACAO, NUMLIC, PROCLIC) VALUES (901, 901, '01/2017')",
+        // O número 901 é também o do processo 905, de 2016: o contrato 901, assinado depois da abertura do
+        // processo de 2017, é deste.
+        "INSERT INTO CADLIC (NUMLIC, EMPRESA, LICIT, PROCLIC, NUMPRO, DATAE, DISCR) VALUES (905, 1, "
+        "'Convite', '000012016', 2, '2016-03-10', 'PROCESSO 1 DE 2016')",
+        "INSERT INTO CADLICITACAO (NLICITACAO, NUMLIC, PROCLIC) VALUES (901, 905, '01/2016')",
         "INSERT INTO CONTRATOS (CODIGO, ANO, EMPRESA, DTASSI, CODIF, OBJETO, VALCON, VIGENI, VIGENF, NUMLIC) "
         "VALUES (901, 2017, 1, '2017-01-15', 901, 'CANETAS', 1000, '2017-01-15', '2017-12-31', 901)",
         "INSERT INTO CONTRATOS (CODIGO, ANO, EMPRESA, DTASSI, CODIF, OBJETO, VALCON, VIGENI, VIGENF) VALUES "

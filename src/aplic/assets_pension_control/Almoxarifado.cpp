@@ -42,13 +42,29 @@ const QString SOMA_MOVIMENTOS = QStringLiteral(
 // rows keep one order.
 const QString ORDEM_MOVIMENTOS = QStringLiteral(" ORDER BY 6, 4, 7, 2, 8, 5, 3, 1, 9");
 
-// The joins every movement query shares: the requisition of the item, the allotment of its order item and
-// the allotment's budget line, the product and its unit.
+// The one allotment (ICADPED_FIC row) an order item is read by, among the rows the condition gives (FX the
+// allotment). An order item can be split over several budget lines, and the table keeps no share of the
+// item per line: joining every line would count the item's whole quantity and value once per line. The
+// item goes by its first line, the lowest FICHA (a row without one last), the rest of the row breaking
+// ties so that the same data always gives the same line. RDB$DB_KEY names the row chosen, as the table has
+// no key of its own.
+QString fichaDoItem(const QString &condicao, const QString &de = QStringLiteral("ICADPED_FIC FX"),
+                    const QString &primeiro = QString())
+{
+    return QStringLiteral("(SELECT FIRST 1 FX.RDB$DB_KEY FROM ") + de + QStringLiteral(" WHERE ") + condicao +
+           QStringLiteral(" ORDER BY ") + primeiro +
+           QStringLiteral("FX.FICHA NULLS LAST, FX.ELEMENTO NULLS LAST, FX.DESDOBRO NULLS LAST, "
+                          "FX.SUBDESDOBRO NULLS LAST)");
+}
+
+// The joins every movement query shares: the requisition of the item, the allotment of its order item (one,
+// fichaDoItem) and the allotment's budget line, the product and its unit.
 const QString JUNCOES_MOVIMENTO =
     QStringLiteral(" FROM ICADREQ I "
                    "INNER JOIN REQUI R ON R.REQUI = I.REQUI "
-                   "LEFT JOIN ICADPED_FIC F ON F.NUMPED = R.NUMPED AND F.ITEM = I.ITEM "
-                   "LEFT JOIN DESDIS D ON D.FICHA = F.FICHA "
+                   "LEFT JOIN ICADPED_FIC F ON F.NUMPED = R.NUMPED AND F.ITEM = I.ITEM AND F.RDB$DB_KEY = ") +
+    fichaDoItem(QStringLiteral("FX.NUMPED = R.NUMPED AND FX.ITEM = I.ITEM")) +
+    QStringLiteral(" LEFT JOIN DESDIS D ON D.FICHA = F.FICHA "
                    "LEFT JOIN CADEST E ON E.CADPRO = I.CADPRO "
                    "LEFT JOIN CADUNIMEDIDA U ON U.SIGLA = E.UNID1 ");
 
@@ -175,7 +191,8 @@ void MOVIMENTO_MATERIAL(ContextoGeracao &c)
 void MOVIMENTO_MATERIAL_REQUISICAO(ContextoGeracao &c)
 {
     // Each code of the allotment comes from the order item of the same item and product or, without it, from
-    // the order item of the same product and cost centre.
+    // the order item of the same product and cost centre; by either route one allotment (fichaDoItem), and on
+    // the second the first such order item (lowest ITEM), so that the issue is counted once.
     const FragmentoSQL mes = mesDaRequisicao(c);
     const QString linhas =
         QStringLiteral(
@@ -192,12 +209,17 @@ void MOVIMENTO_MATERIAL_REQUISICAO(ContextoGeracao &c)
             "LEFT JOIN ICADPED P1 ON P1.ID_CADPED = R.ID_CADPED AND P1.ITEM = I.ITEM "
             "AND P1.CADPRO = I.CADPRO "
             "LEFT JOIN ICADPED_FIC F1 ON F1.ID_CADPED = P1.ID_CADPED AND F1.ITEM = P1.ITEM "
-            "LEFT JOIN DESDIS D1 ON D1.FICHA = F1.FICHA "
-            "LEFT JOIN ICADPED P2 ON P2.ID_CADPED = R.ID_CADPED AND P2.CADPRO = I.CADPRO "
-            "AND P2.CODCCUSTO = I.CODCCUSTO "
-            "LEFT JOIN ICADPED_FIC F2 ON F2.ID_CADPED = P2.ID_CADPED AND F2.ITEM = P2.ITEM "
-            "LEFT JOIN DESDIS D2 ON D2.FICHA = F2.FICHA "
-            "WHERE I.QUAN2 > 0 AND COALESCE(F1.FICHA, F2.FICHA) IS NOT NULL AND") +
+            "AND F1.RDB$DB_KEY = ") +
+        fichaDoItem(QStringLiteral("FX.ID_CADPED = P1.ID_CADPED AND FX.ITEM = P1.ITEM")) +
+        QStringLiteral(" LEFT JOIN DESDIS D1 ON D1.FICHA = F1.FICHA "
+                       "LEFT JOIN ICADPED_FIC F2 ON F2.ID_CADPED = R.ID_CADPED AND F2.RDB$DB_KEY = ") +
+        fichaDoItem(QStringLiteral("PX.ID_CADPED = R.ID_CADPED AND PX.CADPRO = I.CADPRO "
+                                   "AND PX.CODCCUSTO = I.CODCCUSTO"),
+                    QStringLiteral("ICADPED PX INNER JOIN ICADPED_FIC FX ON FX.ID_CADPED = PX.ID_CADPED "
+                                   "AND FX.ITEM = PX.ITEM"),
+                    QStringLiteral("PX.ITEM, ")) +
+        QStringLiteral(" LEFT JOIN DESDIS D2 ON D2.FICHA = F2.FICHA "
+                       "WHERE I.QUAN2 > 0 AND COALESCE(F1.FICHA, F2.FICHA) IS NOT NULL AND") +
         mes.texto + c.daEntidade(QStringLiteral("R.EMPRESA")).texto;
     const FragmentoSQL consulta{
         QStringLiteral("SELECT X.EMPRESA, X.ORG_CODIGO, X.UNOR_CODIGO, X.ELDE_CODIGO, X.SELDE_CODIGO, "

@@ -1,5 +1,6 @@
 #include "BaixaBens.h"
 
+#include "CodigosAplic.h"
 #include "CodigosPatrimonio.h"
 #include "ContextoGeracao.h"
 #include "DadosAplic2017.h"
@@ -27,7 +28,8 @@ const QStringList MODALIDADES_COM_FORNECEDOR{QStringLiteral("01"), QStringLitera
                                              QStringLiteral("07")};
 
 // The write-off movements of the month on assets of the account, with a registered write-off type; the
-// procurement of the sale, its process and modality, and the asset's supplier when there are any.
+// procurement of the sale (one process of its number, CodigosAplic::juncaoLicitacaoPorNumero), its process
+// and modality, and the asset's supplier when there are any.
 // numeroLicitacao is the procurement-number expression of the file. With desempate (the columns that order
 // the rows of one day and asset), only the entity's rows; without it, every entity's.
 FragmentoSQL consultaBaixas(const ContextoGeracao &c, const QString &colunasBem,
@@ -56,9 +58,10 @@ FragmentoSQL consultaBaixas(const ContextoGeracao &c, const QString &colunasBem,
                 colunasExtras +
                 QStringLiteral(" FROM PT_MOVBEM A "
                                "INNER JOIN PT_CADPAT B ON B.CODIGO_PAT = A.CODIGO_PAT_MOV "
-                               "INNER JOIN PT_CADBAI C ON C.CODIGO_BAI = A.CODIGO_BAI_MOV "
-                               "LEFT JOIN CADLICITACAO F ON F.NLICITACAO = A.NUMLIC_MOV "
-                               "LEFT JOIN CADLIC D ON D.NUMLIC = F.NUMLIC "
+                               "INNER JOIN PT_CADBAI C ON C.CODIGO_BAI = A.CODIGO_BAI_MOV") +
+                CodigosAplic::juncaoLicitacaoPorNumero(QStringLiteral("F"), QStringLiteral("A.NUMLIC_MOV"),
+                                                       QStringLiteral("A.DATA_MOV")) +
+                QStringLiteral("LEFT JOIN CADLIC D ON D.NUMLIC = F.NUMLIC "
                                "LEFT JOIN DESFOR E ON E.CODIF = B.CODIGO_FOR_PAT "
                                "WHERE B.CODIGO_CPL_PAT LIKE '") +
                 conta + QStringLiteral("%' AND A.TIPO_MOV = 'B' AND ") + mes.texto + entidade.texto +

@@ -86,6 +86,10 @@ void BENS_MOVEIS_EMPENHO(ContextoGeracao &c)
 
 void BENS_IMOVEIS_EMPENHO(ContextoGeracao &c)
 {
+    // The link names the commitment by its number and year, which are not DESPES's key: the entities number
+    // their commitments apart, and a commitment has rows of its own reinforcements. Joining every row of the
+    // number would send the asset's link once per row (one of another entity with an empty organ): the link
+    // goes by the commitment's first row (by date, then key) on a line of the asset's entity.
     const FragmentoSQL mes = CodigosPatrimonio::mesDoExercicio(QStringLiteral("A.DATAE_PAT"), c);
     const FragmentoSQL consulta{
         QStringLiteral(
@@ -94,8 +98,11 @@ void BENS_IMOVEIS_EMPENHO(ContextoGeracao &c)
             "E.UNIDADE AS UNOR_CODIGO "
             "FROM PT_CADPAT A "
             "INNER JOIN PT_CADPAT_EMPEN B ON B.CODIGO_PAT_PTE = A.CODIGO_PAT "
-            "LEFT JOIN DESPES D ON D.NEMPG = B.NEMPG_PTE AND EXTRACT(YEAR FROM D.DATAE) = B.ANOEMP_PTE "
-            "AND D.VADEM > 0 AND D.TPEM <> 'EX' "
+            "LEFT JOIN DESPES D ON D.PKEMP = (SELECT FIRST 1 X.PKEMP FROM DESPES X "
+            "  INNER JOIN DESDIS Y ON Y.FICHA = X.FICHA "
+            "  WHERE X.NEMPG = B.NEMPG_PTE AND EXTRACT(YEAR FROM X.DATAE) = B.ANOEMP_PTE "
+            "  AND X.VADEM > 0 AND X.TPEM <> 'EX' AND Y.EMPRESA = A.EMPRESA_PAT "
+            "  ORDER BY X.DATAE, X.PKEMP) "
             "LEFT JOIN DESDIS E ON E.FICHA = D.FICHA AND E.EMPRESA = A.EMPRESA_PAT "
             "WHERE ") +
             mes.texto + QStringLiteral(" AND A.CODIGO_CPL_PAT LIKE '1232%' ") +

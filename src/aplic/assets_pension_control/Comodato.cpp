@@ -57,7 +57,12 @@ void gerarItensComodato(ContextoGeracao &c, bool movel)
                          QStringLiteral(" AS VEIC_IDENTIFICACAO")
                    : QString()) +
             QStringLiteral(" FROM PT_CADPAT A LEFT JOIN PT_CADPATS S ON S.CODIGO_SET = A.CODIGO_SET_PAT") +
-            (movel ? QStringLiteral(" LEFT JOIN VEICULO V ON V.CODIGO_BEM_PAR = A.CODIGO_PAT") : QString()) +
+            // An asset can have two vehicle records (a vehicle registered again under a new plate), and the
+            // item is one asset: it takes the vehicle of the lowest plate.
+            (movel ? QStringLiteral(" LEFT JOIN VEICULO V ON V.CODIGO_BEM_PAR = A.CODIGO_PAT AND V.PLACA = "
+                                    "(SELECT FIRST 1 VX.PLACA FROM VEICULO VX WHERE VX.CODIGO_BEM_PAR = "
+                                    "A.CODIGO_PAT ORDER BY VX.PLACA)")
+                   : QString()) +
             QStringLiteral(" WHERE A.ORIG_PAT = 'O' AND A.CODIGO_CPL_PAT LIKE '") +
             (movel ? QStringLiteral("1231") : QStringLiteral("1232")) + QStringLiteral("%' AND") + mes.texto +
             entidade.texto + QStringLiteral(" ORDER BY 6, 2, 3, 4, 5, 7, 8, 9, 10, 11, 12") +

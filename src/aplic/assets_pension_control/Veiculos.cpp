@@ -7,6 +7,7 @@
 #include "DadosAplic2017.h"
 #include "Funcoes.h"
 #include "MotorGeracao.h"
+#include "ProvedorDados.h"
 #include "RegistroGeradores.h"
 #include "TabelaMemoria.h"
 
@@ -20,6 +21,59 @@ const char16_t *const CADASTRO_VEICULOS = u"Módulo Compras > 06.Frota > 06.01 C
 const Verificacao TIPO_VEICULO{1, u"Tipo do Veículo", u"Módulo Compras > Menu Frota > Cadastro de Veículos "};
 const Verificacao VEICULO_SEM_PATRIMONIO{1, u"Veículo sem Patrimônio", CADASTRO_VEICULOS, nullptr, true};
 const Verificacao VALOR_SEGURO{2, u"Valor do Seguro Obrigatório", CADASTRO_VEICULOS};
+const char16_t *const CENTROS_DO_VEICULO =
+    u"Módulo Compras > Centro de Custo: informe a placa do veículo somente "
+    u"nos centros de custo da entidade a que ele pertence.";
+const Verificacao CENTROS_SEGURO{3, u"Centro de Custo do Veículo", CENTROS_DO_VEICULO, nullptr, true};
+const Verificacao CENTROS_USO{1, u"Centro de Custo do Veículo", CENTROS_DO_VEICULO, nullptr, true};
+
+// The cost centre a vehicle is read by, and with it its entity: the lowest code among the cost centres that
+// carry its plate. A plate can sit in several cost centres (CENTROCUSTO's key is CODCCUSTO), and a join on
+// the plate would send the vehicle's insurance, or its month of use, once per cost centre, and in the load
+// of each of their entities.
+QString centroCustoDoVeiculo(const QString &placa)
+{
+    return QStringLiteral(
+               "(SELECT FIRST 1 CX.CODCCUSTO FROM CENTROCUSTO CX WHERE CX.PLACA = %1 ORDER BY CX.CODCCUSTO)")
+        .arg(placa);
+}
+
+// The plates the file reads (placas: a query of plates, with its values) whose cost centres belong to more
+// than one entity: the court gets the vehicle from one entity's load only, that of its cost centre
+// (centroCustoDoVeiculo). The load of each of those entities, and the load of every entity, says so, naming
+// the cost centres and the one the vehicle goes by.
+void avisarVeiculoEmDuasEntidades(MotorGeracao &m, const ContextoGeracao &c, const Verificacao &v,
+                                  const FragmentoSQL &placas)
+{
+    FragmentoSQL consulta{QStringLiteral("SELECT C.PLACA, C.CODCCUSTO, C.EMPRESA FROM CENTROCUSTO C "
+                                         "WHERE C.PLACA IN (") +
+                              placas.texto +
+                              QStringLiteral(") AND (SELECT COUNT(DISTINCT CY.EMPRESA) FROM CENTROCUSTO CY "
+                                             "  WHERE CY.PLACA = C.PLACA) > 1"),
+                          placas.parametros};
+    if (c.parametros().entidade() != 0)
+        consulta += FragmentoSQL{QStringLiteral(" AND EXISTS (SELECT 1 FROM CENTROCUSTO CZ "
+                                                "  WHERE CZ.PLACA = C.PLACA AND CZ.EMPRESA = ?)"),
+                                 {c.parametros().entidade()}};
+    consulta += QStringLiteral(" ORDER BY C.PLACA, C.CODCCUSTO");
+    const TabelaMemoria t = ProvedorDados::consultar(m.banco(), consulta.texto, consulta.parametros);
+    for (int i = 0; i < t.quantidade();) {
+        const QString placa = t.texto(i, 0);
+        const int primeiro = i;
+        QStringList centros;
+        for (; i < t.quantidade() && t.texto(i, 0) == placa; ++i)
+            centros << QStringLiteral("centro de custo ") + t.texto(i, 1) + QStringLiteral(" da entidade ") +
+                           t.texto(i, 2);
+        m.arquivoAtual().Advertencia = true;
+        m.Log(QStringLiteral("Veículo de Placa ") + placa +
+                  QStringLiteral(" em centros de custo de mais de uma entidade (") +
+                  centros.join(QStringLiteral("; ")) +
+                  QStringLiteral("): enviado somente na carga da entidade ") + t.texto(primeiro, 2) +
+                  QStringLiteral(", pelo centro de custo ") + t.texto(primeiro, 1),
+              QString::fromUtf16(v.resolver), primeiro + 1,
+              m.codigo(v.numero, QString::fromUtf16(v.assunto)));
+    }
+}
 
 // The vehicles linked to an asset of the register, with the asset's section and department.
 const QString VEICULO_DO_PATRIMONIO =
@@ -56,9 +110,9 @@ FragmentoSQL consultaUso(const ContextoGeracao &c, bool viagens)
                                    "P.SAIDA "
                                    "FROM PORTARIA P "
                                    "LEFT JOIN VEICULO V ON V.PLACA = P.PLACA "
-                                   "LEFT JOIN CENTROCUSTO C ON C.PLACA = P.PLACA "
-                                   "WHERE") +
-                    mes.texto + QStringLiteral(") X GROUP BY 1, 2, 3, 4 ORDER BY 1, 2, 3, 4"),
+                                   "LEFT JOIN CENTROCUSTO C ON C.CODCCUSTO = ") +
+                    centroCustoDoVeiculo(QStringLiteral("P.PLACA")) + QStringLiteral(" WHERE") + mes.texto +
+                    QStringLiteral(") X GROUP BY 1, 2, 3, 4 ORDER BY 1, 2, 3, 4"),
                 mes.parametros};
     }
     const FragmentoSQL mes = CodigosPatrimonio::mesDoExercicio(QStringLiteral("R.DTLAN"), c) +
@@ -139,7 +193,16 @@ void USO_MENSAL_VEICULO(ContextoGeracao &c)
     // wanted).
     c.motor().gerarArquivo(
         {QStringLiteral("USO_MENSAL_VEICULO.XML"), QStringLiteral("Uso_Mensal_Veiculo")},
-        [&c] { return consultaUso(c, haViagens(c.motor())); },
+        [&c] {
+            const bool viagens = haViagens(c.motor());
+            // The trip log finds the vehicle's entity by its cost centre.
+            if (viagens)
+                avisarVeiculoEmDuasEntidades(
+                    c.motor(), c, CENTROS_USO,
+                    FragmentoSQL{QStringLiteral("SELECT P.PLACA FROM PORTARIA P WHERE"), {}} +
+                        CodigosPatrimonio::mesDoExercicio(QStringLiteral("P.SAIDA"), c));
+            return consultaUso(c, viagens);
+        },
         [](LinhaArquivo &l) {
             l.acrescentar();
             l.texto(QStringLiteral("VEIC_Identificacao"), l.coluna(QStringLiteral("IDENTIFICACAO")), 30);
@@ -183,16 +246,20 @@ void SEGURO_OBRIGATORIO_VEICULO(ContextoGeracao &c)
                     placa + QLatin1Char(')'));
             m.Incrementar();
         }
-        // The entity's insured vehicles (the cost centre's); one plate's rows of one entity follow the date
-        // and value paid.
+        avisarVeiculoEmDuasEntidades(
+            m, c, CENTROS_SEGURO,
+            FragmentoSQL{QStringLiteral("SELECT V.PLACA FROM VEICULO V WHERE"), {}} +
+                CodigosPatrimonio::mesDoExercicio(QStringLiteral("V.DTPAGODPVAT"), c));
+        // The entity's insured vehicles (the entity of the vehicle's cost centre); one plate's rows follow
+        // the date and value paid.
         const FragmentoSQL mes = CodigosPatrimonio::mesDoExercicio(QStringLiteral("V.DTPAGODPVAT"), c) +
                                  c.daEntidade(QStringLiteral("C.EMPRESA"));
         return FragmentoSQL{QStringLiteral("SELECT C.EMPRESA, ") +
                                 identificacao(QStringLiteral("V"), QStringLiteral("V.PLACA")) +
                                 QStringLiteral(" AS IDENTIFICACAO, V.PLACA, V.DTPAGODPVAT, V.VRPAGODPVAT "
                                                "FROM VEICULO V "
-                                               "LEFT JOIN CENTROCUSTO C ON C.PLACA = V.PLACA "
-                                               "WHERE") +
+                                               "LEFT JOIN CENTROCUSTO C ON C.CODCCUSTO = ") +
+                                centroCustoDoVeiculo(QStringLiteral("V.PLACA")) + QStringLiteral(" WHERE") +
                                 mes.texto + QStringLiteral(" ORDER BY 2, 3, 1, 4, 5"),
                             mes.parametros};
     };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "IdentificacaoResponsavel.h"
+#include "LicitacaoPorNumero.h"
 #include "LogGeracao.h"
 #include "NumerosAditivos.h"
 
@@ -12,7 +13,8 @@ class MotorGeracao;
 // The code rules that many APLIC files share, written once: budget unit and project/activity number
 // under the per-entity options, sources of funds, law and decree references, the names of the PDF
 // documents the court wants beside some records, and CPF/CNPJ identifications (the rules themselves in
-// IdentificacaoResponsavel.h, which the register of responsible persons shares).
+// IdentificacaoResponsavel.h, which the register of responsible persons shares), and the procurement process
+// a row names by its number (LicitacaoPorNumero.h, which the annexes share).
 namespace CodigosAplic
 {
 

@@ -1,5 +1,6 @@
 #include "Empenhos.h"
 
+#include "CodigosAplic.h"
 #include "CodigosDespesa.h"
 #include "ContextoGeracao.h"
 #include "DadosAplic2017.h"
@@ -87,18 +88,21 @@ const QString COLUNAS_EMPENHO = QStringLiteral(
     "B.FONINDUSO AS DRIDS_CODIGO, B.FONGRUPO AS DRGRP_CODIGO, B.FONCODIGO AS DRESP_CODIGO, "
     "Cast(Lpad(COALESCE(B.FONRO, '0'), 6, '0') AS VARCHAR(6)) AS DESTREC_CODIGO, ");
 
-// F is the commitment's public work (CodigosDespesa::obraDoEmpenho).
-const QString ORIGEM_EMPENHO = QStringLiteral(" A.CODOBRA "
-                                              "FROM DESPES A "
-                                              "INNER JOIN DESDIS B ON B.FICHA = A.FICHA "
-                                              "INNER JOIN DESFOR C ON C.CODIF = A.CODIF "
-                                              "LEFT JOIN CONTRATOS CT ON CT.CODIGO = A.CONTRATO "
-                                              "LEFT JOIN CADCONV CV ON CV.CONVENIO = A.CONVENIO "
-                                              "LEFT JOIN CADOBRA F ON") +
-                               CodigosDespesa::obraDoEmpenho(QStringLiteral("F"), QStringLiteral("A")) +
-                               QStringLiteral("LEFT JOIN CADLICITACAO I ON I.NLICITACAO = A.NUMLIC "
-                                              "LEFT JOIN CADLIC G ON G.NUMLIC = I.NUMLIC "
-                                              "WHERE B.EXTRA = 'N' AND A.TPEM NOT IN ('RD','AN') AND ");
+// F is the commitment's public work (CodigosDespesa::obraDoEmpenho); I its procurement process, one at
+// most (CodigosAplic::juncaoLicitacaoPorNumero).
+const QString ORIGEM_EMPENHO =
+    QStringLiteral(" A.CODOBRA "
+                   "FROM DESPES A "
+                   "INNER JOIN DESDIS B ON B.FICHA = A.FICHA "
+                   "INNER JOIN DESFOR C ON C.CODIF = A.CODIF "
+                   "LEFT JOIN CONTRATOS CT ON CT.CODIGO = A.CONTRATO "
+                   "LEFT JOIN CADCONV CV ON CV.CONVENIO = A.CONVENIO "
+                   "LEFT JOIN CADOBRA F ON") +
+    CodigosDespesa::obraDoEmpenho(QStringLiteral("F"), QStringLiteral("A")) +
+    CodigosAplic::juncaoLicitacaoPorNumero(QStringLiteral("I"), QStringLiteral("A.NUMLIC"),
+                                           QStringLiteral("A.DATAE")) +
+    QStringLiteral("LEFT JOIN CADLIC G ON G.NUMLIC = I.NUMLIC "
+                   "WHERE B.EXTRA = 'N' AND A.TPEM NOT IN ('RD','AN') AND ");
 
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "AcompanhamentoContrato.h"
 
+#include "CodigosConvenio.h"
 #include "ContextoGeracao.h"
 #include "DadosAplic2017.h"
 #include "DocumentosContrato.h"
@@ -147,8 +148,9 @@ void CONTRATO_FISCAL(ContextoGeracao &c)
                                "B.NOME_ARQDIGITAL_TCE AS CONTF_NOMEARQPDF "
                                "FROM CONTRATOS CT "
                                "INNER JOIN DOCUMENTOS_RTF B ON B.CHAVE = CT.CODIGO "
-                               "INNER JOIN MODELO_RTF C ON C.CODIGO = B.TIPO "
-                               "LEFT JOIN CADCONV CV ON CV.NUMERO = CT.CODIGO "
+                               "INNER JOIN MODELO_RTF C ON C.CODIGO = B.TIPO") +
+                           CodigosConvenio::juncaoConvenioDoContrato() +
+                           QStringLiteral(
                                "WHERE EXTRACT(MONTH FROM CT.DTASSI) = ? "
                                "AND EXTRACT(YEAR FROM CT.DTASSI) = (SELECT CADCLI.MEXER FROM CADCLI) "
                                "AND C.CODIGO_TCE = 8"),

@@ -53,4 +53,18 @@ QString protocoloPrestacao(const QString &documento, const QString &anoConvenio)
     return STRZERO(OnlyDigit(documento), 11) + QLatin1Char('/') + anoConvenio;
 }
 
+QString juncaoConvenioDoContrato()
+{
+    // The code's own condition stays, so that the agreements are found through their index on NUMERO.
+    return QStringLiteral(
+        " LEFT JOIN CADCONV CV ON CV.NUMERO = CT.CODIGO AND CV.CONVENIO = (SELECT FIRST 1 "
+        "  CVX.CONVENIO FROM CADCONV CVX WHERE CVX.NUMERO = CT.CODIGO ORDER BY CVX.CONVENIO) ");
+}
+
+QString conveniosDoContrato()
+{
+    return QStringLiteral(
+        "(SELECT COUNT(*) FROM CADCONV CVX WHERE CVX.NUMERO = CT.CODIGO) AS CONVENIOS_DO_CONTRATO");
+}
+
 } // namespace CodigosConvenio

@@ -35,4 +35,13 @@ std::optional<LeiConvenio> leiConvenio(const QString &legislacao);
 // year ("PROT-123" of 2016 gives "00000000123/2016"); the file keeps its first 16 characters.
 QString protocoloPrestacao(const QString &documento, const QString &anoConvenio);
 
+// " LEFT JOIN CADCONV CV ON ...": the agreement the contract CT belongs to, which names the contract's code
+// in CADCONV.NUMERO. That is not the agreement's key (CONVENIO): two agreements can name one contract (a
+// contract that two agreements fund), and a join on the code would repeat the contract's row for each. The
+// contract files take the first agreement registered (lowest CONVENIO); CONTRATO.XML warns when there are
+// several (CONVENIOS_DO_CONTRATO counts them).
+QString juncaoConvenioDoContrato();
+// The select item that counts the agreements naming the contract CT, as CONVENIOS_DO_CONTRATO.
+QString conveniosDoContrato();
+
 } // namespace CodigosConvenio

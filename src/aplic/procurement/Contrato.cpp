@@ -1,5 +1,7 @@
 #include "Contrato.h"
 
+#include "CodigosAplic.h"
+#include "CodigosConvenio.h"
 #include "ContextoGeracao.h"
 #include "DadosAplic2017.h"
 #include "DocumentosContrato.h"
@@ -20,6 +22,9 @@ const QString MENU_11_SEM_ENTRE = QStringLiteral("Módulo Contas > Cadastros Aux
 const QString MENU_12 = QStringLiteral("Módulo Contas > Cadastros Auxiliares > 12 - Contratos");
 const QString MENU_PARECER = QStringLiteral(
     "Módulo Compras > 04 - Licitações > 04.01 - Abrir Licitação por Solicitação > Aba Parecer");
+const QString MENU_FORNECEDORES = QStringLiteral("Módulo Contas > Cadastros Auxiliares > 3 - Fornecedores");
+const QString MENU_CONVENIOS_DO_CONTRATO =
+    QStringLiteral("Módulo Contas > Cadastros Auxiliares > 8 - Convênios");
 const QString ASSUNTO = QStringLiteral("Contrato");
 
 // The month of the load as a year-and-month number (201701), against which the amendments in force are
@@ -64,6 +69,58 @@ void contratosSemDocumento(MotorGeracao &m)
             m.Log(QStringLiteral("Não foi informado o Arquivo PDF para o Contrato ") + codigo, MENU_12, i + 1,
                   {QStringLiteral("CONTRATOS.00001"), ASSUNTO});
     }
+}
+
+// The registered person whose CPF or CNPJ is the contract's CPFLEG, the legal responsible whose name the file
+// sends. One person can be registered twice under one document (DESFOR's key is CODIF), and a join on the
+// document would send the contract once per registration: the first registration that has a name (lowest
+// CODIF) answers; registrations with different names are warned about (avisarCadastrosDoResponsavel).
+const QString RESPONSAVEL_JURIDICO =
+    QStringLiteral("(SELECT FIRST 1 BX.CODIF FROM DESFOR BX WHERE BX.INSMF = CT.CPFLEG "
+                   "  ORDER BY CASE WHEN TRIM(COALESCE(BX.NOME, '')) <> '' THEN 0 ELSE 1 END, BX.CODIF) ");
+
+// Registrations of the contract's legal responsible under different names: the court reads one of them, the
+// first by the rule of RESPONSAVEL_JURIDICO; the warning names every registration and the one sent.
+void avisarCadastrosDoResponsavel(MotorGeracao &m, const QString &documento, const QString &numero)
+{
+    const TabelaMemoria t = ProvedorDados::consultar(
+        m.banco(),
+        QStringLiteral("SELECT CODIF, NOME FROM DESFOR WHERE INSMF = ? "
+                       "ORDER BY CASE WHEN TRIM(COALESCE(NOME, '')) <> '' THEN 0 ELSE 1 END, CODIF"),
+        {documento});
+    QStringList cadastros;
+    for (int i = 0; i < t.quantidade(); ++i)
+        if (!t.texto(i, 1).trimmed().isEmpty())
+            cadastros << t.texto(i, 0) + QStringLiteral(" - ") + t.texto(i, 1).trimmed();
+    if (cadastros.size() < 2)
+        return;
+    m.arquivoAtual().Advertencia = true;
+    m.Log(QStringLiteral("CPF/CNPJ ") + documento +
+              QStringLiteral(" do Responsável Jurídico do Contrato cadastrado mais de uma vez com nomes "
+                             "diferentes (") +
+              cadastros.join(QStringLiteral("; ")) + QStringLiteral("): enviado o nome do cadastro ") +
+              t.texto(0, 0) + QStringLiteral(", ") + t.texto(0, 1).trimmed() +
+              QStringLiteral(" (Contrato: ") + numero + QLatin1Char(')'),
+          MENU_FORNECEDORES, m.registroAtual(), m.codigo(7, ASSUNTO));
+}
+
+// A contract that several agreements name: the file carries the first (CodigosConvenio::
+// juncaoConvenioDoContrato); the warning names them all and the one sent.
+void avisarConveniosDoContrato(MotorGeracao &m, const QString &codigo, const QString &enviado)
+{
+    const TabelaMemoria t = ProvedorDados::consultar(
+        m.banco(),
+        QStringLiteral("SELECT CONVENIO, NUMCONV, ANO FROM CADCONV WHERE NUMERO = ? ORDER BY CONVENIO"),
+        {codigo});
+    QStringList convenios;
+    for (int i = 0; i < t.quantidade(); ++i)
+        convenios << QStringLiteral("código ") + t.texto(i, 0) + QStringLiteral(", nº ") + t.texto(i, 1) +
+                         QLatin1Char('/') + t.texto(i, 2);
+    m.arquivoAtual().Advertencia = true;
+    m.Log(QStringLiteral("Contrato ") + codigo + QStringLiteral(" ligado a mais de um Convênio (") +
+              convenios.join(QStringLiteral("; ")) + QStringLiteral("): enviado o Convênio de código ") +
+              enviado,
+          MENU_CONVENIOS_DO_CONTRATO, m.registroAtual(), m.codigo(8, ASSUNTO));
 }
 
 void erroContrato(MotorGeracao &m, int numero, const QString &descricao, const QString &resolver)
@@ -116,6 +173,9 @@ void CONTRATO(ContextoGeracao &c)
                                " ORDER BY 1 DESC), CT.VIGENF) AS CONT_DATAVENCIMENTO, "
                                "CT.OBJETI AS CONT_OBJETIVO, "
                                "COALESCE(B.NOME, CT.RESPON) AS CONT_NOMERESPJURIDICO, "
+                               "CT.CPFLEG, (SELECT COUNT(DISTINCT TRIM(BX.NOME)) FROM DESFOR BX "
+                               "  WHERE BX.INSMF = CT.CPFLEG AND TRIM(COALESCE(BX.NOME, '')) <> '') "
+                               "  AS NOMES_RESPJURIDICO, "
                                "E.PARECERRESP AS CONT_NOMERESPJURIDICO1, E.PARECERRESPTPDOC AS TIPOOAB, "
                                "E.PARECERRESPDOC AS CONT_NUMOAB, CT.VALCON AS CONT_VALOR, "
                                "CASE WHEN NOT EXISTS (SELECT 1 FROM CONTRATOSADITAMENTO CA "
@@ -125,8 +185,8 @@ void CONTRATO(ContextoGeracao &c)
                            VIGENTE +
                            QStringLiteral(
                                " ORDER BY CA.DTLAN DESC) END AS VALOR_ADITIVO, CV.NUMCONV AS CONV_NUMERO, "
-                               "CV.ANO AS ANOCONVENIO, ") +
-                           conv.texto +
+                               "CV.ANO AS ANOCONVENIO, CV.CONVENIO, ") +
+                           CodigosConvenio::conveniosDoContrato() + QStringLiteral(", ") + conv.texto +
                            QStringLiteral(
                                " CASE WHEN E.PROCLIC IS NULL THEN NULL "
                                "WHEN (SELECT FIRST 1 TCEMT_NUMLIC "
@@ -165,11 +225,13 @@ void CONTRATO(ContextoGeracao &c)
                            QStringLiteral(" JOIN DOCUMENTOS_RTF DOC ON DOC.CHAVE = CT.CODIGO "
                                           "AND EXISTS (SELECT 1 FROM MODELO_RTF MD "
                                           "  WHERE MD.CODIGO = DOC.TIPO AND MD.CODIGO_TCE IN (1, 2)) "
-                                          "LEFT JOIN DESFOR B ON B.INSMF = CT.CPFLEG "
-                                          "LEFT JOIN CADLICITACAO I ON I.NLICITACAO = CT.NUMLIC "
-                                          "LEFT JOIN CADLIC E ON E.NUMLIC = I.NUMLIC "
-                                          "LEFT JOIN CADCONV CV ON CV.NUMERO = CT.CODIGO "
-                                          "WHERE ") +
+                                          "LEFT JOIN DESFOR B ON B.CODIF = ") +
+                           RESPONSAVEL_JURIDICO +
+                           CodigosAplic::juncaoLicitacaoPorNumero(QStringLiteral("I"),
+                                                                  QStringLiteral("CT.NUMLIC"),
+                                                                  QStringLiteral("CT.DTASSI")) +
+                           QStringLiteral("LEFT JOIN CADLIC E ON E.NUMLIC = I.NUMLIC ") +
+                           CodigosConvenio::juncaoConvenioDoContrato() + QStringLiteral("WHERE ") +
                            (inicial
                                 ? QStringLiteral(
                                       "EXTRACT(YEAR FROM CT.DTASSI) <= (SELECT CADCLI.MEXER FROM CADCLI) "
@@ -214,6 +276,13 @@ void CONTRATO(ContextoGeracao &c)
                                                       : QStringLiteral("CONT_NOMERESPJURIDICO"));
             const QString numeroOAB =
                 oab ? STRZERO(OnlyDigit(l.coluna(QStringLiteral("CONT_NUMOAB"))), 10) : QString();
+            // Whatever the run checks, the load says which agreement and which name went when there were
+            // several to choose from.
+            if (l.coluna(QStringLiteral("CONVENIOS_DO_CONTRATO")).toInt() > 1)
+                avisarConveniosDoContrato(m, l.coluna(QStringLiteral("CONT_NUMERO")),
+                                          l.coluna(QStringLiteral("CONVENIO")));
+            if (!oab && l.coluna(QStringLiteral("NOMES_RESPJURIDICO")).toInt() > 1)
+                avisarCadastrosDoResponsavel(m, l.coluna(QStringLiteral("CPFLEG")), numero);
             if (verifica && nomeJuridico.isEmpty())
                 erroContrato(m, 4,
                              QStringLiteral("Nome do Responsável Juridico do Contrato não pode ser vazio") +

@@ -1,6 +1,7 @@
 #include "ExecucaoContrato.h"
 
 #include "CodigosAplic.h"
+#include "CodigosConvenio.h"
 #include "CodigosDespesa.h"
 #include "ContextoGeracao.h"
 #include "DadosAplic2017.h"
@@ -257,10 +258,9 @@ void CONTRATO_EMPENHO(ContextoGeracao &c)
                                "FROM CONTRATOS CT "
                                "INNER JOIN CONTRATOS_DOTACAO CD ON CT.CODIGO = CD.CONTRATO "
                                "INNER JOIN DESPES DP ON DP.CONTRATO = CT.CODIGO "
-                               "INNER JOIN DESDIS DD ON DD.FICHA = DP.FICHA "
-                               "LEFT JOIN CADCONV CV ON CV.NUMERO = CT.CODIGO "
-                               "WHERE") +
-                           mes.texto + QStringLiteral("AND DP.TPEM IN ('OR', 'GL')"),
+                               "INNER JOIN DESDIS DD ON DD.FICHA = DP.FICHA") +
+                           CodigosConvenio::juncaoConvenioDoContrato() + QStringLiteral("WHERE") + mes.texto +
+                           QStringLiteral("AND DP.TPEM IN ('OR', 'GL')"),
                        contrato.parametros + convenio.parametros + mes.parametros} +
                    c.daEntidade(QStringLiteral("CT.EMPRESA")) +
                    QStringLiteral(" ORDER BY CONT_NUMERO, ANOEMPENHO, EMP_NUMERO, ORG_CODIGO, UNOR_CODIGO");

@@ -3,10 +3,12 @@
 // Os registros e o log de um gerador como os testes os comparam: cada linha do conjunto de dados com os
 // campos separados por "|" e os nulos marcados; cada entrada do log como
 // "STATUS|REGISTRO|DESCRICAO|RESOLVER", com a pasta da carga trocada por "%PASTA%".
+#include "Decimal.h"
 #include "ExecutorGerador.h"
 #include "ProvedorDados.h"
 #include "TabelaMemoria.h"
 
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -83,6 +85,33 @@ inline QStringList descreverLayout(const LayoutArquivo *l)
                  .arg(c.nome)
                  .arg(c.tipo == TipoCampo::Inteiro ? "I" : "S")
                  .arg(c.tipo == TipoCampo::Inteiro ? 0 : c.largura);
+    return r;
+}
+
+// The sum of an amount field over a dataset's records, with two decimals ("1395.00"), added exactly; an empty
+// or null value counts as zero. What the court adds up from the file.
+inline QString total(const TabelaMemoria &t, const QString &campo)
+{
+    Decimal soma;
+    for (int i = 0; i < t.quantidade(); ++i) {
+        const QString v = t.texto(i, campo);
+        if (!v.isEmpty())
+            soma += Decimal::deTexto(v);
+    }
+    return soma.paraTexto(2);
+}
+
+// The records (each as linhas() writes it) that repeat an earlier one whole, in order; empty when no record
+// repeats.
+inline QStringList repetidas(const QStringList &registros)
+{
+    QSet<QString> vistas;
+    QStringList r;
+    for (const QString &l : registros) {
+        if (vistas.contains(l))
+            r << l;
+        vistas.insert(l);
+    }
     return r;
 }
 

@@ -79,6 +79,18 @@ inline Linhas itemPedido(const ItemPedido &p)
                 {QString::number(p.pedido), p.pedido, p.item, p.ficha, p.subdesdobro})};
 }
 
+// Mais uma ficha de um item do pedido (o item dividido entre duas dotações), com o elemento dado, desdobro 16
+// e subdesdobro 01.
+inline Linha outraFicha(int ficha, const QString &elemento = QStringLiteral("30"), int item = 1,
+                        int pedido = 1)
+{
+    return sql(
+        QStringLiteral(
+            "INSERT INTO ICADPED_FIC (NUMPED, ID_CADPED, ITEM, FICHA, ELEMENTO, DESDOBRO, SUBDESDOBRO) "
+            "VALUES (?, ?, ?, ?, ?, '16', '01')"),
+        {QString::number(pedido), pedido, item, ficha, elemento});
+}
+
 // A caminhonete QBA1234 do bem 1, a diesel, tipo 5 da frota, com odômetro, seguro de 105,65 pago em
 // 25/01/2017.
 struct Veiculo {

@@ -59,6 +59,8 @@ class TstAlmoxarifado : public QObject
     void movimento();
     void requisicao_data();
     void requisicao();
+    void itemEmDuasFichas_data();
+    void itemEmDuasFichas();
     void layouts_data();
     void layouts();
 };
@@ -172,6 +174,61 @@ void TstAlmoxarifado::requisicao()
     QCOMPARE(TextosGerador::linhas(r.registros), registros);
     QCOMPARE(TextosGerador::textoLog(r.log), log);
     QCOMPARE(r.gravado, gravado);
+}
+
+// Um item de pedido dividido entre duas fichas (duas dotações) entra nos movimentos uma vez, com a sua
+// quantidade e o seu valor, pela primeira ficha do item (a de menor número): no estoque inicial, nas entradas
+// e saídas do mês e nas saídas por requisição, pelos dois caminhos até a ficha.
+void TstAlmoxarifado::itemEmDuasFichas_data()
+{
+    QTest::addColumn<bool>("requisicao"); // MOVIMENTO_MATERIAL_REQUISICAO.XML; senão MOVIMENTO_MATERIAL.XML
+    QTest::addColumn<QString>("carga");
+    QTest::addColumn<QString>("entidade");
+    QTest::addColumn<Linhas>("linhas");
+    QTest::addColumn<QStringList>("registros");
+    QTest::addColumn<QString>("total"); // a soma do valor do arquivo
+
+    const QString mensal = QStringLiteral("CARGA MENSAL");
+    const QString inicial = QStringLiteral("CARGA INICIAL");
+    const Linha ficha9903 = sql(
+        QStringLiteral("INSERT INTO DESDIS (FICHA, EMPRESA, ORGAO, UNIDADE) VALUES (9903, 1, '05', '02')"));
+    const Linhas centros{centroCusto(2, 1, "ABC1234")};
+    const Linha saida = item({.requi = "R2", .id = 2, .centro = 2, .quan2 = "10", .vato2 = "250"});
+    // clang-format off
+    QTest::newRow("entrada, duas fichas da mesma classificação: a quantidade e o valor uma vez") << false << mensal << "1" << (Linhas{ficha9903} + PEDIDO + Linhas{outraFicha(9903), ENTRADA, item({.quan1 = "60", .vato1 = "1500"})}) << QStringList{"05|002|30|16|01|16/01/2017|03|60.00|09|1500.00"} << "1500.00";
+    QTest::newRow("entrada, fichas de duas classificações: pela primeira ficha") << false << mensal << "1" << (Linhas{outraFicha(9902, "39")} + PEDIDO + Linhas{ENTRADA, item({.quan1 = "60", .vato1 = "1500"})}) << QStringList{"05|002|30|16|01|16/01/2017|03|60.00|09|1500.00"} << "1500.00";
+    QTest::newRow("saída, fichas de duas entidades: na carga da primeira") << false << mensal << "1" << (Linhas{outraFicha(9902, "39")} + PEDIDO + Linhas{SAIDA, item({.requi = "R2", .id = 2, .quan2 = "10", .vato2 = "250"})}) << QStringList{"05|002|30|16|01|20/01/2017|06|10.00|09|250.00"} << "250.00";
+    QTest::newRow("saída, fichas de duas entidades: nada na carga da outra") << false << mensal << "2" << (Linhas{outraFicha(9902, "39")} + PEDIDO + Linhas{SAIDA, item({.requi = "R2", .id = 2, .quan2 = "10", .vato2 = "250"})}) << QStringList{} << "0.00";
+    QTest::newRow("estoque inicial, fichas de dois elementos: pela primeira ficha") << false << inicial << "1" << (Linhas{outraFicha(9902, "39")} + PEDIDO + Linhas{novaRequisicao({.requi = "A1", .id = 11, .num = "000000", .data = "2017-01-01"}), item({.requi = "A1", .id = 11, .quan1 = "100", .vato1 = "2500"})}) << QStringList{"02|001|30|16|01|01/01/2017|05|100.00|09|2500.00"} << "2500.00";
+    QTest::newRow("requisição, item do pedido em fichas de duas classificações: pela primeira") << true << mensal << "1" << (centros + Linhas{outraFicha(9902, "39")} + itemPedido({.centro = 2}) + Linhas{SAIDA, saida}) << QStringList{"05|002|30|16|01|20/01/2017|06|R2|250.00|ABC1234"} << "250.00";
+    QTest::newRow("requisição pelo produto e centro de custo, dois itens do pedido: o primeiro item") << true << mensal << "1" << (centros + itemPedido({.item = 8, .centro = 2, .ficha = 9902}) + itemPedido({.item = 7, .centro = 2}) + Linhas{SAIDA, saida}) << QStringList{"05|002|30|16|01|20/01/2017|06|R2|250.00|ABC1234"} << "250.00";
+    // clang-format on
+}
+
+void TstAlmoxarifado::itemEmDuasFichas()
+{
+    QFETCH(bool, requisicao);
+    QFETCH(QString, carga);
+    QFETCH(QString, entidade);
+    QFETCH(Linhas, linhas);
+    QFETCH(QStringList, registros);
+    QFETCH(QString, total);
+    const ResultadoGerador r =
+        requisicao
+            ? rodarAlmoxarifado(QStringLiteral("MOVIMENTO_MATERIAL_REQUISICAO.XML"),
+                                MOVIMENTO_MATERIAL_REQUISICAO, linhas, carga, QStringLiteral("01"), entidade)
+            : rodarAlmoxarifado(QStringLiteral("MOVIMENTO_MATERIAL.XML"), MOVIMENTO_MATERIAL, linhas, carga,
+                                carga == QLatin1String("CARGA INICIAL") ? QStringLiteral("99")
+                                                                        : QStringLiteral("01"),
+                                entidade);
+    const QStringList obtidos = TextosGerador::linhas(r.registros);
+    QCOMPARE(obtidos, registros);
+    QCOMPARE(TextosGerador::repetidas(obtidos), QStringList());
+    QCOMPARE(TextosGerador::total(r.registros, requisicao ? QStringLiteral("MVMAT_Valor")
+                                                          : QStringLiteral("MVMAT_ValorTotal")),
+             total);
+    QVERIFY(r.log.isEmpty());
+    QCOMPARE(r.gravado, !registros.isEmpty());
 }
 
 void TstAlmoxarifado::layouts_data()

@@ -64,6 +64,8 @@ class TstBaixaBens : public QObject
     void imoveis_data();
     void imoveis();
     void imoveisSemTela();
+    void licitacaoDoNumero_data();
+    void licitacaoDoNumero();
     void layouts_data();
     void layouts();
 };
@@ -175,6 +177,57 @@ void TstBaixaBens::imoveisSemTela()
     QVERIFY(r.gravado);
     QCOMPARE(TextosGerador::projetar(e.tabelaLog(), {"erro", "descricao", "tipo", "linha"}),
              (QStringList{"VERIF.LEI.N|Lei|E|1", "BAIXA_BENS_IMOVEIS.00001|Tipo de Baixa|E|1"}));
+}
+
+// Uma baixa de venda é um registro, por mais processos que o número da sua licitação tenha (um por ano): o
+// processo aberto por último até a baixa.
+void TstBaixaBens::licitacaoDoNumero_data()
+{
+    QTest::addColumn<bool>("imovel");
+    QTest::addColumn<Linhas>("linhas");
+    QTest::addColumn<QStringList>("registros");
+    QTest::addColumn<QString>("total"); // a soma do valor das baixas
+
+    const Linha movelDoFornecedor = bem({.fornecedor = 1});
+    const Linha terreno = bem({.grupo = "12", .chapa = "000001", .conta = "123210101", .fornecedor = 1});
+    // O processo 31, também do número 3, aberto em 2017 por concorrência (CON4).
+    const auto de2017 = [](const QString &abertura) {
+        return Linhas{
+            sql("INSERT INTO CADLICITACAO (NUMLIC, NLICITACAO, LICITACAO, PROCLIC, MODLIC) VALUES (31, 3, "
+                "'0003/2017-CONCORRENCIA', '0003/2017', 'CON4')"),
+            sql("INSERT INTO CADLIC (NUMLIC, EMPRESA, DATAE) VALUES (31, 1, ?)", {abertura})};
+    };
+    // clang-format off
+    QTest::newRow("móvel: número de um processo de 2016 e um de 2017, o de 2017") << false << (Linhas{movelDoFornecedor, tipoBaixa(1, 1), baixa({.licitacao = 3})} + licitacao("0001/2015", "PP01", "2016-05-10") + de2017("2017-01-05")) << QStringList{movel("1", "", "00000000003/2017|05", "|", CNPJ_PAPELARIA)} << "1500.00";
+    QTest::newRow("móvel: o de 2017 aberto depois da baixa, o de 2016") << false << (Linhas{movelDoFornecedor, tipoBaixa(1, 1), baixa({.licitacao = 3})} + licitacao("0001/2015", "PP01", "2016-05-10") + de2017("2017-01-26")) << QStringList{movel("1", "", "00000000003/2016|12", "|", CNPJ_PAPELARIA)} << "1500.00";
+    QTest::newRow("imóvel: número de um processo de 2016 e um de 2017, o de 2017") << true << (Linhas{terreno, tipoBaixa(1, 4), baixa({.licitacao = 3, .documento = "20"})} + licitacao("0001/2015", "PP01", "2016-05-10") + de2017("2017-01-05")) << QStringList{imovel("4", "00020/2017", "00000000003/2017|05")} << "1500.00";
+    // clang-format on
+}
+
+void TstBaixaBens::licitacaoDoNumero()
+{
+    QFETCH(bool, imovel);
+    QFETCH(Linhas, linhas);
+    QFETCH(QStringList, registros);
+    QFETCH(QString, total);
+
+    ExecutorGerador e;
+    QVERIFY2(e.pronto(), qPrintable(e.erro()));
+    Geradores geradores(e);
+    QVERIFY2(e.executar(QStringLiteral("DELETE FROM CADLIC")) &&
+                 e.executar(QStringLiteral("DELETE FROM CADLICITACAO")),
+             qPrintable(e.erro()));
+    QVERIFY2(preparar(e, linhas), qPrintable(e.erro()));
+    const ResultadoGerador r = imovel ? e.rodar(QStringLiteral("BAIXA_BENS_IMOVEIS.XML"), BAIXA_BENS_IMOVEIS)
+                                      : e.rodar(QStringLiteral("BAIXA_BENS_MOVEIS.XML"), BAIXA_BENS_MOVEIS);
+    const QStringList obtidos = TextosGerador::linhas(r.registros);
+    QCOMPARE(obtidos, registros);
+    QCOMPARE(TextosGerador::repetidas(obtidos), QStringList());
+    QCOMPARE(TextosGerador::total(r.registros,
+                                  imovel ? QStringLiteral("BXIMOV_Valor") : QStringLiteral("BXMOV_Valor")),
+             total);
+    QVERIFY(r.log.isEmpty());
+    QVERIFY(r.gravado);
 }
 
 void TstBaixaBens::layouts_data()

@@ -103,6 +103,8 @@ void TstBensEmpenho::imoveis_data()
     QTest::newRow("empenho não resolvido: órgão vazio, unidade 0") << (base + Linhas{empenho(10, 1, 5, "EX"), empenho(11, 2, 5, "OR", "0"), empenho(12, 3, 6), empenhoBem(1, 1, 2017, nulo()), empenhoBem(1, 2, 2017, nulo()), empenhoBem(1, 3, 2017, nulo()), empenhoBem(1, 4, 2016, nulo())}) << QStringList{"125||0|000001/2017", "125||0|000002/2017", "125||0|000003/2017", "125||0|000004/2016"};
     QTest::newRow("doado com vínculo: dentro; sem vínculo: fora") << (base + Linhas{bem({.codigo = 2, .grupo = "1", .chapa = "26", .origem = "D", .conta = "123210101"}), bem({.codigo = 3, .grupo = "1", .chapa = "27", .conta = "123210101"}), empenho(10, 1234, 5), empenhoBem(2, 1234, 2017, nulo())}) << QStringList{"126|02|004|001234/2017"};
     QTest::newRow("fora: móvel, outro mês") << (base + Linhas{bem({.codigo = 2}), bem({.codigo = 3, .grupo = "1", .chapa = "27", .data = "2016-01-10", .conta = "123210101"}), empenhoBem(2, 1, 2017, nulo()), empenhoBem(3, 1, 2017, nulo())}) << QStringList{};
+    QTest::newRow("número de empenho das duas entidades: um registro, o da entidade do bem") << (base + Linhas{empenho(10, 1234, 5), empenho(11, 1234, 6), empenhoBem(1, 1234, 2017, nulo())}) << QStringList{"125|02|004|001234/2017"};
+    QTest::newRow("empenho reforçado em outra unidade: um registro, pela primeira linha do empenho") << (base + Linhas{sql("INSERT INTO DESDIS (FICHA, EMPRESA, ORGAO, UNIDADE, PODER, DOTAC, EXTRA) VALUES (7, 1, '03', '05', '02', 0, 'N')"), empenho(11, 1234, 7, "RD", "50"), empenho(10, 1234, 5), empenhoBem(1, 1234, 2017, nulo())}) << QStringList{"125|02|004|001234/2017"};
     // clang-format on
 }
 
@@ -119,6 +121,7 @@ void TstBensEmpenho::imoveis()
     QVERIFY2(preparar(e, linhas), qPrintable(e.erro()));
     const ResultadoGerador r = e.rodar(QStringLiteral("BENS_IMOVEIS_EMPENHO.XML"), BENS_IMOVEIS_EMPENHO);
     QCOMPARE(TextosGerador::linhas(r.registros), registros);
+    QCOMPARE(TextosGerador::repetidas(TextosGerador::linhas(r.registros)), QStringList());
     QVERIFY(r.log.isEmpty());
     QCOMPARE(r.gravado, !registros.isEmpty());
 }

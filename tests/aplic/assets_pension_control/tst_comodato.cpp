@@ -105,6 +105,7 @@ void TstComodato::moveis_data()
     QTest::newRow("cedido com número diferenciado") << "movel" << bemComTermo(comodato(1)) << QStringList{T12 + "|1|1|00000000001030000123||ALMOXARIFADO CENTRAL|0.00|"} << QStringList{};
     QTest::newRow("recebido em minúsculas: tipo 2 com a descrição") << "" << bemComTermo(comodato(1, "recebido")) << QStringList{T12 + "|1|2||COMPUTADOR|ALMOXARIFADO CENTRAL|0.00|"} << QStringList{};
     QTest::newRow("veículo do bem: a identificação") << "" << (bemComTermo(comodato(1)) + Linhas{novoVeiculo({.identificacao = "MT-001"})}) << QStringList{T12 + "|1|1|00000000000001000123||ALMOXARIFADO CENTRAL|0.00|MT-001"} << QStringList{};
+    QTest::newRow("bem com dois veículos (placa trocada): um registro, o de menor placa") << "" << (bemComTermo(comodato(1)) + Linhas{novoVeiculo({.identificacao = "MT-001"}), novoVeiculo({.placa = "ABC1D23"})}) << QStringList{T12 + "|1|1|00000000000001000123||ALMOXARIFADO CENTRAL|0.00|ABC1D23"} << QStringList{};
     QTest::newRow("outra origem: erro do tipo, sem número nem descrição") << "" << bemComTermo(comodato(1, "EMPRESTADO")) << QStringList{T12 + "|1||||ALMOXARIFADO CENTRAL|0.00|"} << QStringList{tipo};
     QTest::newRow("sem documento: erro nomeando o bem") << "" << bemComTermo(comodato(1), "0") << QStringList{"|1|1|00000000000001000123||ALMOXARIFADO CENTRAL|0.00|"} << QStringList{"ERRO|1|Número do Termo não pode ser vazio|" + ALTERE + "Grupo/Chapa: 01/000123"};
     QTest::newRow("fora: imóvel, termo de outro mês") << "" << (bemComTermo(comodato(1, "CEDIDO", "123210101")) + bemComTermo(comodato(2), "00012/2017", "2016-12-15")) << QStringList{} << QStringList{};
@@ -120,6 +121,7 @@ void TstComodato::moveis()
     const ResultadoGerador r = rodarComodato(QStringLiteral("ITEM_COMODATO_BENS_MOVEIS.XML"),
                                              ITEM_COMODATO_BENS_MOVEIS, linhas, QStringLiteral("1"), opcoes);
     QCOMPARE(TextosGerador::linhas(r.registros), registros);
+    QCOMPARE(TextosGerador::repetidas(TextosGerador::linhas(r.registros)), QStringList());
     QCOMPARE(TextosGerador::textoLog(r.log), log);
     QCOMPARE(r.gravado, !registros.isEmpty() && log.isEmpty());
 }

@@ -32,7 +32,7 @@ const Linha PRODUTO_COMBUSTIVEL =
     sql(QStringLiteral("INSERT INTO CADEST (CADPRO, DISC1, UNID1, TIPOPRO) VALUES ('9', 'ÓLEO DIESEL', 'L', 'C')"));
 
 ResultadoGerador rodarVeiculos(const QString &arquivo, const std::function<void(ContextoGeracao &)> &gerador,
-                               const Linhas &linhas, const QString &opcoes = {})
+                               const Linhas &linhas, const QString &opcoes = {}, int entidade = 1)
 {
     ExecutorGerador e;
     if (!e.pronto())
@@ -41,6 +41,7 @@ ResultadoGerador rodarVeiculos(const QString &arquivo, const std::function<void(
     if (!prepararFrota(e, linhas))
         qFatal("%s", qPrintable(e.erro()));
     fixturaPatrimonio::aplicarOpcoes(e.contexto(), opcoes);
+    definirEntidade(e.contexto(), entidade);
     return e.rodar(arquivo, gerador);
 }
 
@@ -55,6 +56,8 @@ class TstVeiculos : public QObject
     void uso();
     void seguro_data();
     void seguro();
+    void placaEmDoisCentros_data();
+    void placaEmDoisCentros();
     void layouts_data();
     void layouts();
 };
@@ -148,6 +151,60 @@ void TstVeiculos::seguro()
     QCOMPARE(TextosGerador::linhas(r.registros), registros);
     QCOMPARE(TextosGerador::textoLog(r.log), log);
     QCOMPARE(r.gravado, gravado);
+}
+
+// Um veículo cuja placa está em dois centros de custo é um registro do seguro e do uso do mês, na carga da
+// entidade do centro de custo de menor código; quando os centros são de duas entidades, a carga de cada uma
+// (e a de todas) avisa quais são e por qual o veículo vai.
+void TstVeiculos::placaEmDoisCentros_data()
+{
+    QTest::addColumn<bool>("uso"); // USO_MENSAL_VEICULO.XML; senão SEGURO_OBRIGATORIO_VEICULO.XML
+    QTest::addColumn<int>("entidade");
+    QTest::addColumn<Linhas>("linhas");
+    QTest::addColumn<QStringList>("registros");
+    QTest::addColumn<QString>("total"); // a soma de SGVEIC_Valor (o seguro)
+    QTest::addColumn<QStringList>("log");
+
+    const Linhas duasEntidades = BEM + Linhas{centroCusto(4, 2, "QBA1234"), novoVeiculo({})};
+    const Linhas viagens{viagem("QBA1234", "2017-01-20 08:00:00", 120, 245)};
+    const QString aviso = QStringLiteral("ADVERTENCIA|1|Veículo de Placa QBA1234 em centros de custo de mais "
+                                         "de uma entidade (centro de custo 2 da "
+                                         "entidade 1; centro de custo 4 da entidade 2): enviado somente na "
+                                         "carga da entidade 1, pelo centro de custo "
+                                         "2|Módulo Compras > Centro de Custo: informe a placa do veículo "
+                                         "somente nos centros de custo da entidade a "
+                                         "que ele pertence.");
+    const QString usado = QStringLiteral("QBA1234|01|125|120|245|0.00");
+    // clang-format off
+    QTest::newRow("seguro, placa em dois centros de custo da entidade: uma vez, sem aviso") << false << 1 << (BEM + Linhas{centroCusto(4, 1, "QBA1234"), novoVeiculo({})}) << QStringList{"QBA1234|2017|25/01/2017|105.65"} << "105.65" << QStringList{};
+    QTest::newRow("seguro, centros de duas entidades: na carga da do menor código, com aviso") << false << 1 << duasEntidades << QStringList{"QBA1234|2017|25/01/2017|105.65"} << "105.65" << QStringList{aviso};
+    QTest::newRow("seguro, centros de duas entidades: fora da carga da outra, com aviso") << false << 2 << duasEntidades << QStringList{} << "0.00" << QStringList{aviso};
+    QTest::newRow("seguro, centros de duas entidades, todas as entidades: uma vez, com aviso") << false << 0 << duasEntidades << QStringList{"QBA1234|2017|25/01/2017|105.65"} << "105.65" << QStringList{aviso};
+    QTest::newRow("seguro, a placa em outra entidade só: nada nesta carga, sem aviso") << false << 1 << (Linhas{centroCusto(4, 2, "QBA1234"), centroCusto(5, 2, "QBA1234"), novoVeiculo({})}) << QStringList{} << "0.00" << QStringList{};
+    QTest::newRow("uso, centros de duas entidades, todas as entidades: uma vez, com aviso") << true << 0 << (duasEntidades + viagens) << QStringList{usado} << "" << QStringList{aviso};
+    QTest::newRow("uso, centros de duas entidades: fora da carga da outra, com aviso") << true << 2 << (duasEntidades + viagens) << QStringList{} << "" << QStringList{aviso};
+    // clang-format on
+}
+
+void TstVeiculos::placaEmDoisCentros()
+{
+    QFETCH(bool, uso);
+    QFETCH(int, entidade);
+    QFETCH(Linhas, linhas);
+    QFETCH(QStringList, registros);
+    QFETCH(QString, total);
+    QFETCH(QStringList, log);
+    const ResultadoGerador r = uso ? rodarVeiculos(QStringLiteral("USO_MENSAL_VEICULO.XML"),
+                                                   USO_MENSAL_VEICULO, linhas, {}, entidade)
+                                   : rodarVeiculos(QStringLiteral("SEGURO_OBRIGATORIO_VEICULO.XML"),
+                                                   SEGURO_OBRIGATORIO_VEICULO, linhas, {}, entidade);
+    const QStringList obtidos = TextosGerador::linhas(r.registros);
+    QCOMPARE(obtidos, registros);
+    QCOMPARE(TextosGerador::repetidas(obtidos), QStringList());
+    if (!uso)
+        QCOMPARE(TextosGerador::total(r.registros, QStringLiteral("SGVEIC_Valor")), total);
+    QCOMPARE(TextosGerador::textoLog(r.log), log);
+    QCOMPARE(r.gravado, !registros.isEmpty());
 }
 
 void TstVeiculos::layouts_data()

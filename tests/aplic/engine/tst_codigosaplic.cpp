@@ -4,7 +4,9 @@
 #include "CodigosAplic.h"
 #include "ExecutorGerador.h"
 #include "MotorGeracao.h"
+#include "ProvedorDados.h"
 
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QTest>
@@ -34,6 +36,8 @@ class TstCodigosAplic : public QObject
     void pdfAusenteEAdvertenciaEAchadoSemCaixa();
     void identificadorResponsavel_data();
     void identificadorResponsavel();
+    void licitacaoPorNumero_data();
+    void licitacaoPorNumero();
 };
 
 void TstCodigosAplic::unidade_data()
@@ -325,6 +329,65 @@ void TstCodigosAplic::identificadorResponsavel()
     for (const EntradaLog &l : e.entradasLog())
         obtido << QStringLiteral("%1|%2|%3|%4").arg(l.status).arg(l.registro).arg(l.descricao, l.resolver);
     QCOMPARE(obtido, log);
+}
+
+// O processo de uma linha pelo número da licitação, que dois processos podem ter: cada processo como
+// "NUMLIC|NLICITACAO|abertura" (abertura vazia: sem data; sem CADLIC quando "-"), a linha pelo seu número e a
+// sua data, e o NUMLIC do processo escolhido (vazio: nenhum).
+void TstCodigosAplic::licitacaoPorNumero_data()
+{
+    QTest::addColumn<QStringList>("processos");
+    QTest::addColumn<QVariant>("numero");
+    QTest::addColumn<QVariant>("data");
+    QTest::addColumn<QString>("escolhido");
+    const QVariant nenhum(QMetaType(QMetaType::Int));
+    const QVariant semData(QMetaType(QMetaType::QDate));
+    const QVariant dia(QDate(2017, 1, 16));
+    // clang-format off
+    QTest::newRow("um processo do número") << QStringList{"70|7|2017-01-05"} << QVariant(7) << dia << "70";
+    QTest::newRow("de 2016 e de 2017: o aberto por último até a data") << QStringList{"70|7|2016-05-02", "71|7|2017-01-05 10:00"} << QVariant(7) << dia << "71";
+    QTest::newRow("a ordem dos NUMLIC não decide") << QStringList{"70|7|2017-01-05", "71|7|2016-05-02"} << QVariant(7) << dia << "70";
+    QTest::newRow("aberto às 15h do dia da linha conta") << QStringList{"70|7|2016-05-02", "71|7|2017-01-16 15:00"} << QVariant(7) << dia << "71";
+    QTest::newRow("aberto depois da linha não, se há um antes") << QStringList{"70|7|2016-05-02", "71|7|2017-01-17"} << QVariant(7) << dia << "70";
+    QTest::newRow("todos abertos depois: o primeiro aberto") << QStringList{"70|7|2017-03-01", "71|7|2017-02-01"} << QVariant(7) << dia << "71";
+    QTest::newRow("sem data de abertura, ou sem processo, depois dos datados") << QStringList{"70|7|", "71|7|-", "72|7|2017-02-01"} << QVariant(7) << dia << "72";
+    QTest::newRow("nenhum datado: o menor NUMLIC") << QStringList{"72|7|", "71|7|-"} << QVariant(7) << dia << "71";
+    QTest::newRow("abertos no mesmo momento: o menor NUMLIC") << QStringList{"71|7|2017-01-05", "70|7|2017-01-05"} << QVariant(7) << dia << "70";
+    QTest::newRow("linha sem data: o primeiro aberto") << QStringList{"70|7|2016-05-02", "71|7|2017-01-05"} << QVariant(7) << semData << "70";
+    QTest::newRow("outro número: não é deste") << QStringList{"70|7|2017-01-05", "71|8|2017-01-10"} << QVariant(7) << dia << "70";
+    QTest::newRow("número de nenhum processo: nenhum") << QStringList{"70|7|2017-01-05"} << QVariant(9) << dia << "";
+    QTest::newRow("linha sem número: nenhum") << QStringList{"70|7|2017-01-05"} << nenhum << dia << "";
+    // clang-format on
+}
+
+void TstCodigosAplic::licitacaoPorNumero()
+{
+    QFETCH(QStringList, processos);
+    QFETCH(QVariant, numero);
+    QFETCH(QVariant, data);
+    QFETCH(QString, escolhido);
+    ExecutorGerador e;
+    QVERIFY2(e.pronto(), qPrintable(e.erro()));
+    for (const QString &p : processos) {
+        const QStringList c = p.split(QLatin1Char('|'));
+        QVERIFY2(e.executar(QStringLiteral("INSERT INTO CADLICITACAO (NUMLIC, NLICITACAO) VALUES (?, ?)"),
+                            {c[0].toInt(), c[1].toInt()}),
+                 qPrintable(e.erro()));
+        if (c[2] == QLatin1String("-"))
+            continue;
+        QVERIFY2(e.executar(QStringLiteral("INSERT INTO CADLIC (NUMLIC, EMPRESA, DATAE) VALUES (?, 1, ?)"),
+                            {c[0].toInt(), c[2].isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : c[2]}),
+                 qPrintable(e.erro()));
+    }
+    const TabelaMemoria t = ProvedorDados::consultar(
+        e.banco(),
+        QStringLiteral("SELECT I.NUMLIC FROM (SELECT CAST(? AS INTEGER) AS NUMERO, CAST(? AS DATE) AS DATA "
+                       "FROM RDB$DATABASE) R") +
+            juncaoLicitacaoPorNumero(QStringLiteral("I"), QStringLiteral("R.NUMERO"),
+                                     QStringLiteral("R.DATA")),
+        {numero, data});
+    QCOMPARE(t.quantidade(), 1);
+    QCOMPARE(t.texto(0, 0), escolhido);
 }
 
 } // namespace

@@ -60,6 +60,8 @@ class TstEmpenhos : public QObject
     void regrasEmpenho_data();
     void regrasEmpenho();
     void empenhoRegistroCompleto();
+    void licitacaoDoNumero_data();
+    void licitacaoDoNumero();
     void empenhoSemTela();
     void subfuncao_data();
     void subfuncao();
@@ -159,6 +161,46 @@ void TstEmpenhos::empenhoRegistroCompleto()
              QStringList{
                  "03|001|000001/2017|10|301|0010|01003|3|3|90|39|16|2|10/01/2017|1|1234.57|REFORMA||111.444."
                  "777-35|00000000012/2017|04|3||3|||45|1|1|1|0|01|000001"});
+    QVERIFY(r.log.isEmpty());
+    QVERIFY(r.gravado);
+}
+
+// Um empenho é um registro, por mais processos que o número da sua licitação tenha (um de cada ano): a
+// modalidade e o número do Tribunal do processo aberto por último até a data do empenho.
+void TstEmpenhos::licitacaoDoNumero_data()
+{
+    QTest::addColumn<Linhas>("linhas");
+    QTest::addColumn<QStringList>("registros"); // EMP_Numero|PLIC_Numero|MLIC_Codigo
+    QTest::addColumn<QString>("total");         // a soma de EMP_Valor
+
+    // O processo numlic do número 3 aberto em abertura, com a modalidade do Tribunal.
+    const auto processo = [](int numlic, const QString &abertura, const QString &especie) {
+        return Linhas{
+            licitacao(3, numlic),
+            sql(QStringLiteral("INSERT INTO CADLIC (NUMLIC, EMPRESA, DATAE, ESPECIETCE) VALUES (?, 1, ?, ?)"),
+                {numlic, abertura, especie})};
+    };
+    const Linha doNumero3 = empenho({.licit = "OBRA TOMADA", .proclic = "000007/17", .numlic = 3});
+    // clang-format off
+    QTest::newRow("um processo do número") << (Linhas{ficha({}), doNumero3} + processo(30, "2016-05-02", "10")) << QStringList{"000001/2017|00000000007/2017|10"} << "100.00";
+    QTest::newRow("um processo de 2016 e um de 2017: uma vez, o de 2017") << (Linhas{ficha({}), doNumero3} + processo(30, "2016-05-02", "10") + processo(31, "2017-01-05", "05")) << QStringList{"000001/2017|00000000007/2017|05"} << "100.00";
+    QTest::newRow("o de 2017 aberto depois do empenho: o de 2016") << (Linhas{ficha({}), doNumero3} + processo(30, "2016-05-02", "10") + processo(31, "2017-01-11", "05")) << QStringList{"000001/2017|00000000007/2017|10"} << "100.00";
+    // clang-format on
+}
+
+void TstEmpenhos::licitacaoDoNumero()
+{
+    QFETCH(Linhas, linhas);
+    QFETCH(QStringList, registros);
+    QFETCH(QString, total);
+    ExecutorGerador e;
+    QVERIFY2(e.pronto(), qPrintable(e.erro()));
+    Geradores geradores(e);
+    QVERIFY2(preparar(e, linhas), qPrintable(e.erro()));
+    const ResultadoGerador r = e.rodar(QStringLiteral("EMPENHO.XML"), EMPENHO);
+    QCOMPARE(projetar(r.registros, {"EMP_Numero", "PLIC_Numero", "MLIC_Codigo"}), registros);
+    QCOMPARE(TextosGerador::repetidas(TextosGerador::linhas(r.registros)), QStringList());
+    QCOMPARE(TextosGerador::total(r.registros, QStringLiteral("EMP_Valor")), total);
     QVERIFY(r.log.isEmpty());
     QVERIFY(r.gravado);
 }

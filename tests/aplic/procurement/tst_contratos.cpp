@@ -139,6 +139,14 @@ Linha certidao(const Certidao &c)
                {c.codif, c.numero, c.tipo, c.emissao, c.validade, c.tribunal});
 }
 
+// O convênio de código convenio (número igual, de 2016) de que o contrato 0012/17 faz parte.
+Linha convenioDoContrato(int convenio)
+{
+    return sql(
+        QStringLiteral("INSERT INTO CADCONV (CONVENIO, NUMCONV, ANO, NUMERO) VALUES (?, ?, 2016, '0012/17')"),
+        {convenio, QString::number(convenio)});
+}
+
 // Esvazia as tabelas dos contratos da cópia (a demonstração tem o contrato 0001/17) e grava as linhas, com
 // os geradores do grupo declarados.
 bool prepararContratos(ExecutorGerador &e, RegistroGeradores &registro, const Linhas &linhas)
@@ -185,6 +193,8 @@ class TstContratos : public QObject
     void contratoXml_data();
     void contratoXml();
     void contratoSemTela();
+    void umaLinhaPorDocumento_data();
+    void umaLinhaPorDocumento();
     void publicacao_data();
     void publicacao();
     void acompanhamento_data();
@@ -576,6 +586,74 @@ void TstContratos::contratoSemTela()
     QVERIFY(r.gravado);
 }
 
+// Um contrato do mês é uma linha por documento, por mais cadastros que o CPF do responsável jurídico tenha,
+// por mais processos que o número da sua licitação tenha e por mais convênios que o tenham: o nome do
+// primeiro cadastro que tem nome (menor CODIF), com um aviso quando os nomes diferem; o processo do número
+// aberto por último até a assinatura; o convênio cadastrado primeiro (menor código), com um aviso.
+void TstContratos::umaLinhaPorDocumento_data()
+{
+    QTest::addColumn<Linhas>("linhas");
+    QTest::addColumn<QStringList>(
+        "registros"); // CONT_Numero|CONT_NomeRespJuridico|PLIC_Numero|MLIC_Codigo|CONV_Numero
+    QTest::addColumn<QString>("total"); // a soma de CONT_Valor
+    QTest::addColumn<QStringList>("log");
+    QTest::addColumn<bool>("gravado");
+
+    const Linhas base = modelos() + Linhas{documentoContrato({})};
+    const auto fornecedor = [](int codif, const QVariant &nome) {
+        return sql(QStringLiteral("INSERT INTO DESFOR (CODIF, NOME, INSMF) VALUES (?, ?, '123.456.789-09')"),
+                   {codif, nome});
+    };
+    // O processo numlic do número 7, aberto em abertura, com a modalidade do Tribunal.
+    const auto processo = [](int numlic, const QString &abertura, const QString &modalidade) {
+        return Linhas{
+            sql(QStringLiteral("INSERT INTO CADLICITACAO (NUMLIC, NLICITACAO) VALUES (?, 7)"), {numlic}),
+            sql(QStringLiteral("INSERT INTO CADLIC (NUMLIC, EMPRESA, PROCLIC, DATAE, ESPECIETCE) "
+                               "VALUES (?, 1, '000007017', ?, ?)"),
+                {numlic, abertura, modalidade})};
+    };
+    const Contrato licitado{.numlic = 7, .proclic = "000007/17"};
+    const QString aviso = QStringLiteral(
+        "ADVERTENCIA|1|CPF/CNPJ 123.456.789-09 do Responsável Jurídico do Contrato cadastrado mais de uma "
+        "vez com "
+        "nomes diferentes (301 - ANA PAULA FERREIRA; 302 - ANA P. FERREIRA): enviado o nome do cadastro 301, "
+        "ANA PAULA FERREIRA (Contrato: 00000000012/2017)|Módulo Contas > Cadastros Auxiliares > 3 - "
+        "Fornecedores");
+    // clang-format off
+    QTest::newRow("CPF com um cadastro") << (base + Linhas{contrato({})}) << QStringList{"00000000012/2017|ANA PAULA FERREIRA||08|"} << "1000.00" << QStringList{} << true;
+    QTest::newRow("CPF cadastrado duas vezes com nomes diferentes: uma linha, o primeiro cadastro, aviso") << (base + Linhas{contrato({}), fornecedor(302, "ANA P. FERREIRA")}) << QStringList{"00000000012/2017|ANA PAULA FERREIRA||08|"} << "1000.00" << QStringList{aviso} << true;
+    QTest::newRow("CPF cadastrado duas vezes com o mesmo nome: uma linha, sem aviso") << (base + Linhas{contrato({}), fornecedor(302, "ANA PAULA FERREIRA")}) << QStringList{"00000000012/2017|ANA PAULA FERREIRA||08|"} << "1000.00" << QStringList{} << true;
+    QTest::newRow("primeiro cadastro sem nome: o nome do cadastro que tem") << (base + Linhas{contrato({}), sql("UPDATE DESFOR SET NOME = NULL WHERE CODIF = 301"), fornecedor(302, "ANA P. FERREIRA")}) << QStringList{"00000000012/2017|ANA P. FERREIRA||08|"} << "1000.00" << QStringList{} << true;
+    QTest::newRow("parecer por OAB: o nome do parecerista, sem aviso dos cadastros do CPF") << (base + Linhas{contrato(licitado), fornecedor(302, "ANA P. FERREIRA"), sql("INSERT INTO CADLICITACAO (NUMLIC, NLICITACAO) VALUES (70, 7)"), sql("INSERT INTO CADLIC (NUMLIC, EMPRESA, PROCLIC, PARECERRESP, PARECERRESPTPDOC, PARECERRESPDOC) VALUES (70, 1, '000072017', 'DR. PARECERISTA', 'O', '123')")}) << QStringList{"00000000012/2017|DR. PARECERISTA|00000000007/2017|08|"} << "1000.00" << QStringList{} << true;
+    QTest::newRow("número de licitação de dois processos, de 2016 e de 2017: uma linha, o de 2017") << (base + Linhas{contrato(licitado)} + processo(70, "2016-05-02", "02") + processo(71, "2017-01-05 10:00", "05")) << QStringList{"00000000012/2017|ANA PAULA FERREIRA|00000000007/2017|05|"} << "1000.00" << QStringList{} << true;
+    QTest::newRow("processo aberto no dia da assinatura conta; o aberto depois não") << (base + Linhas{contrato(licitado)} + processo(70, "2017-01-16 15:00", "02") + processo(71, "2017-01-17", "05")) << QStringList{"00000000012/2017|ANA PAULA FERREIRA|00000000007/2017|02|"} << "1000.00" << QStringList{} << true;
+    QTest::newRow("dois processos abertos depois da assinatura: o primeiro aberto") << (base + Linhas{contrato(licitado)} + processo(70, "2017-03-01", "02") + processo(71, "2017-02-01", "05")) << QStringList{"00000000012/2017|ANA PAULA FERREIRA|00000000007/2017|05|"} << "1000.00" << QStringList{} << true;
+    QTest::newRow("contrato de dois convênios: uma linha, o primeiro cadastrado, aviso") << (base + Linhas{contrato({}), convenioDoContrato(8), convenioDoContrato(7)}) << QStringList{"00000000012/2017|ANA PAULA FERREIRA||08|00000000007/2016"} << "1000.00" << QStringList{"ADVERTENCIA|1|Contrato 0012/17 ligado a mais de um Convênio (código 7, nº 7/2016; código 8, nº 8/2016): enviado o Convênio de código 7|Módulo Contas > Cadastros Auxiliares > 8 - Convênios"} << true;
+    QTest::newRow("contrato de um convênio: sem aviso") << (base + Linhas{contrato({}), convenioDoContrato(8)}) << QStringList{"00000000012/2017|ANA PAULA FERREIRA||08|00000000008/2016"} << "1000.00" << QStringList{} << true;
+    // clang-format on
+}
+
+void TstContratos::umaLinhaPorDocumento()
+{
+    QFETCH(Linhas, linhas);
+    QFETCH(QStringList, registros);
+    QFETCH(QString, total);
+    QFETCH(QStringList, log);
+    QFETCH(bool, gravado);
+    ExecutorGerador e;
+    QVERIFY2(e.pronto(), qPrintable(e.erro()));
+    RegistroGeradores registro;
+    QVERIFY2(prepararContratos(e, registro, linhas), qPrintable(e.erro()));
+    const ResultadoGerador r = e.rodar(QStringLiteral("CONTRATO.XML"), CONTRATO);
+    QCOMPARE(TextosGerador::projetar(r.registros, {"CONT_Numero", "CONT_NomeRespJuridico", "PLIC_Numero",
+                                                   "MLIC_Codigo", "CONV_Numero"}),
+             registros);
+    QCOMPARE(TextosGerador::repetidas(TextosGerador::linhas(r.registros)), QStringList());
+    QCOMPARE(TextosGerador::total(r.registros, QStringLiteral("CONT_Valor")), total);
+    QCOMPARE(TextosGerador::textoLog(r.log), log);
+    QCOMPARE(r.gravado, gravado);
+}
+
 void TstContratos::publicacao_data()
 {
     QTest::addColumn<Linhas>("linhas");
@@ -663,6 +741,7 @@ void TstContratos::fiscal_data()
     QTest::newRow("documento de outro mês de um contrato do mês: linha com o nome anterior") << (modelos() + Linhas{contrato({}), documentoContrato({.tipo = 8, .data = "2016-12-20", .nome = "CONTF_201612_00003.PDF"})}) << false << QStringList{"00000000012/2017|00000000000/2017|2|123.456.789-09|1|16/01/2017|CONTF_201612_00003.PDF"} << QStringList{};
     QTest::newRow("contrato assinado antes: sem linha") << (modelos() + Linhas{contrato({.assinatura = "2016-12-01"}), documentoContrato({.tipo = 8})}) << false << QStringList{} << QStringList{};
     QTest::newRow("carga inicial: sem linhas") << (modelos() + Linhas{contrato({}), documentoContrato({.tipo = 8})}) << true << QStringList{} << QStringList{};
+    QTest::newRow("contrato de dois convênios: uma linha") << (modelos() + Linhas{contrato({}), documentoContrato({.tipo = 8}), convenioDoContrato(8), convenioDoContrato(7)}) << false << QStringList{linha.arg("123.456.789-09")} << QStringList{};
     // clang-format on
 }
 
@@ -681,6 +760,7 @@ void TstContratos::fiscal()
     }
     const ResultadoGerador r = e.rodar(QStringLiteral("CONTRATO_FISCAL.XML"), CONTRATO_FISCAL);
     QCOMPARE(TextosGerador::linhas(r.registros), registros);
+    QCOMPARE(TextosGerador::repetidas(TextosGerador::linhas(r.registros)), QStringList());
     QCOMPARE(TextosGerador::textoLog(r.log), log);
     if (inicial)
         QVERIFY(arquivosDaPasta(e).isEmpty());

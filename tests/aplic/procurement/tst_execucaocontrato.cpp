@@ -320,6 +320,7 @@ void TstExecucaoContrato::empenhos_data()
     QTest::newRow("contrato sem dotação: fora") << Linhas{ficha({}), contratoExecucao({}), empenho({})} << "" << false << QStringList{};
     QTest::newRow("zero à direita: unidade 010") << (base + Linhas{empenho({})}) << "" << true << QStringList{CONTRATO_SEM_ADITIVO + "03|010|000101/2017"};
     QTest::newRow("carga inicial: mês 99, nada") << (base + Linhas{empenho({})}) << "inicial" << false << QStringList{};
+    QTest::newRow("contrato de dois convênios: uma linha por empenho") << (base + Linhas{empenho({}), sql("INSERT INTO CADCONV (CONVENIO, NUMCONV, ANO, NUMERO) VALUES (8, '8', 2016, '0012/17')"), sql("INSERT INTO CADCONV (CONVENIO, NUMCONV, ANO, NUMERO) VALUES (7, '7', 2016, '0012/17')")}) << "" << false << QStringList{linha};
     // clang-format on
 }
 
@@ -341,6 +342,7 @@ void TstExecucaoContrato::empenhos()
     });
     const ResultadoGerador r = e.rodar(QStringLiteral("CONTRATO_EMPENHO.XML"), CONTRATO_EMPENHO);
     QCOMPARE(TextosGerador::linhas(r.registros), registros);
+    QCOMPARE(TextosGerador::repetidas(TextosGerador::linhas(r.registros)), QStringList());
     QCOMPARE(TextosGerador::textoLog(r.log), QStringList());
     QCOMPARE(r.gravado, !registros.isEmpty());
 }
