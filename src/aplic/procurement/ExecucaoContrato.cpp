@@ -121,7 +121,7 @@ void CONTRATO_DOTACAO(ContextoGeracao &c)
             const FragmentoSQL entidade = c.daEntidade(QStringLiteral("CT.EMPRESA"));
             return FragmentoSQL{
                 QStringLiteral("WITH TABCONTRATO AS (SELECT DISTINCT CT.EMPRESA, CT.CODIGO AS CONT_NUMERO, "
-                               "  CT.ANO AS CONT_ANO, CAST('' AS VARCHAR(20)) AS CONT_NUMADITIVO, "
+                               "  CT.ANO AS CONT_ANO, CAST('' AS VARCHAR(25)) AS CONT_NUMADITIVO, "
                                "  CAST('1' AS VARCHAR(10)) AS CONT_NATUREZA, "
                                "  CAST(CT.TIPOCO AS INTEGER) AS CONT_TIPO, ") +
                     CODIGOS_DOTACAO +
@@ -134,9 +134,11 @@ void CONTRATO_DOTACAO(ContextoGeracao &c)
                     QStringLiteral(
                         " UNION "
                         "SELECT DISTINCT CT.EMPRESA, CT.CODIGO AS CONT_NUMERO, CT.ANO AS CONT_ANO, "
-                        "COALESCE(CAD.TERMO, '') AS CONT_NUMADITIVO, "
-                        "SUBSTRING(CAD.TIPOHIST FROM 1 FOR 1) AS CONT_NATUREZA, "
-                        "CAST(CT.TIPOCO AS INTEGER) AS CONT_TIPO, ") +
+                        "CAST(") +
+                    NumerosAditivos::termoComAno(QStringLiteral("CAD")) +
+                    QStringLiteral(" AS VARCHAR(25)) AS CONT_NUMADITIVO, "
+                                   "SUBSTRING(CAD.TIPOHIST FROM 1 FOR 1) AS CONT_NATUREZA, "
+                                   "CAST(CT.TIPOCO AS INTEGER) AS CONT_TIPO, ") +
                     CODIGOS_DOTACAO +
                     QStringLiteral("FROM CONTRATOSADITAMENTO CAD "
                                    "INNER JOIN CONTRATOS_DOTACAO A ON A.CONTRATO = CAD.CONTRATO "
