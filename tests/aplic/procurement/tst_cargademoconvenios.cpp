@@ -92,8 +92,8 @@ void TstCargaDemoConvenios::janeiroDaCamara()
     // agreement whose number has letters (no numbers, its error).
     QCOMPARE(chaves, (QStringList{"00000000001/2017|00000000000/2017|1|31/12/2017",
                                   "00000000001/2017|00000000001/2017|5|<nulo>", "||1|31/12/2017"}));
-    const QStringList numeros =
-        TextosGerador::projetar(r.registros, {QStringLiteral("CONV_Numero"), QStringLiteral("CONV_NumAditivo")});
+    const QStringList numeros = TextosGerador::projetar(
+        r.registros, {QStringLiteral("CONV_Numero"), QStringLiteral("CONV_NumAditivo")});
     QCOMPARE(QSet<QString>(numeros.cbegin(), numeros.cend()).size(), numeros.size());
 
     const QString encerramento = QStringLiteral(
@@ -101,9 +101,10 @@ void TstCargaDemoConvenios::janeiroDaCamara()
         "Auxiliares > 8 - Convênios");
     const QStringList log = TextosGerador::textoLog(r.log);
     if (semTela)
-        QCOMPARE(log, (QStringList{encerramento,
-                                   "ERRO|3|O Número do Convênio deve conter apenas dígitos antes da barra "
-                                   "(Convênio: CV-02/2017)|Módulo Contas > Cadastros Auxiliares > Convênios"}));
+        QCOMPARE(log,
+                 (QStringList{encerramento,
+                              "ERRO|3|O Número do Convênio deve conter apenas dígitos antes da barra "
+                              "(Convênio: CV-02/2017)|Módulo Contas > Cadastros Auxiliares > Convênios"}));
     else
         QVERIFY2(log.count(encerramento) == 1, qPrintable(log.join(QLatin1Char('\n'))));
 }
