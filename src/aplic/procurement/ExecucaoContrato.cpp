@@ -64,6 +64,14 @@ const QString CODIGOS_DOTACAO = QStringLiteral(
     "LPAD(COALESCE(C.FONRO, '0'), 6, '0') AS DESTREC_CODIGO, '1' AS CONTD_NATUREZAVALOR, "
     "COALESCE(A.VALOR, 0) AS CONTD_VALOR ");
 
+// The annotation's number (A the annotation): the first five characters of its term; of a term written
+// number/year ("01/2017"), those of the number before the bar, so that neither the bar nor the year gets
+// into the number and the PDF's name (the year is the annotation date's).
+const QString TERMO_APOSTILAMENTO = QStringLiteral(
+    "CASE WHEN POSITION('/' IN A.TERMO) > 0 "
+    "THEN SUBSTRING(TRIM(SUBSTRING(A.TERMO FROM 1 FOR POSITION('/' IN A.TERMO) - 1)) FROM 1 FOR 5) "
+    "ELSE SUBSTRING(A.TERMO FROM 1 FOR 5) END");
+
 } // namespace
 
 void CONTRATO_APOSTILAMENTO(ContextoGeracao &c)
@@ -75,9 +83,10 @@ void CONTRATO_APOSTILAMENTO(ContextoGeracao &c)
             const bool inicial = DocumentosContrato::selecaoInicial(m);
             const FragmentoSQL contrato = colunasContrato(m);
             const FragmentoSQL mes = CodigosDespesa::mesDoExercicio(QStringLiteral("A.DTLAN"), c);
-            return FragmentoSQL{QStringLiteral("SELECT ") + contrato.texto +
-                                    QStringLiteral(", SUBSTRING(A.TERMO FROM 1 FOR 5) AS TERMO, "
-                                                   "'000000' || SUBSTRING(A.TERMO FROM 1 FOR 5) || '/' || "
+            return FragmentoSQL{QStringLiteral("SELECT ") + contrato.texto + QStringLiteral(", ") +
+                                    TERMO_APOSTILAMENTO + QStringLiteral(" AS TERMO, '000000' || ") +
+                                    TERMO_APOSTILAMENTO +
+                                    QStringLiteral(" || '/' || "
                                                    "EXTRACT(YEAR FROM A.DTLAN) AS CONTA_NUMERO, "
                                                    "A.DTLAN AS CONTA_DATA, A.VALOR AS CONTA_VALOR "
                                                    "FROM CONTRATOSAPOSTILAMENTO A "
