@@ -45,32 +45,93 @@ QString NumerosAditivos::mesReferencia() const
            (m_ctx.tipoCarga() == CargaInicial ? QStringLiteral("01") : m_ctx.parametros().mes());
 }
 
-// The latest amendment in force gives its payload: the launch date (written YYYY-MM-DD, so the texts
-// sort as the dates), ";" and the payload, whose maximum is taken and read from position 12.
+QString NumerosAditivos::termoComAno(const QString &alias)
+{
+    return QStringLiteral("CASE WHEN POSITION('/' IN COALESCE(%1.TERMO, '')) > 0 "
+                          "OR TRIM(COALESCE(%1.TERMO, '')) = '' THEN TRIM(COALESCE(%1.TERMO, '')) "
+                          "ELSE TRIM(%1.TERMO) || '/' || "
+                          "COALESCE(CAST(EXTRACT(YEAR FROM %1.DTLAN) AS VARCHAR(4)), '') END")
+        .arg(alias);
+}
+
+namespace
+{
+
+// The nature of a contract amendment: the first character of its history type when it is 2 to 7, else 99.
+QString naturezaContrato(const QString &a)
+{
+    return QStringLiteral("CASE WHEN SUBSTRING(%1.TIPOHIST FROM 1 FOR 1) IN ('2','3','4','5','6','7') "
+                          "THEN SUBSTRING(%1.TIPOHIST FROM 1 FOR 1) ELSE '99' END")
+        .arg(a);
+}
+
+// The nature of an agreement amendment beside its agreement CV: the first character of its history type
+// when set, else by its value and its closing date against the agreement's end.
+QString naturezaConvenio(const QString &a)
+{
+    return QStringLiteral(
+               "CASE WHEN %1.TIPOHIST IS NOT NULL AND %1.TIPOHIST <> '' THEN SUBSTRING(%1.TIPOHIST "
+               "FROM 1 FOR 1) "
+               "WHEN %1.VALOR <> 0 AND %1.DATAENCERRAMENTO > CV.DTVENC THEN '4' "
+               "WHEN %1.VALOR = 0 AND %1.DATAENCERRAMENTO > CV.DTVENC THEN '3' "
+               "WHEN %1.VALOR <> 0 AND %1.DATAENCERRAMENTO = CV.DTVENC THEN '2' "
+               "ELSE '5' END")
+        .arg(a);
+}
+
+// The order that puts first the amendment whose columns a row gets: the one launched last; among those
+// launched the same day, the greatest term (and nature), so that the number and the nature (and, in
+// CONTRATO.XML, the value) are all of that one amendment.
+QString ordemAditivo(const QString &a, const QString &natureza)
+{
+    return a + QStringLiteral(".DTLAN DESC, ") + NumerosAditivos::termoComAno(a) + QStringLiteral(" DESC, ") +
+           natureza + QStringLiteral(" DESC");
+}
+
+// The rest of a subquery that picks that amendment among those (table, alias, link to the row) in force in
+// the reference month.
+QString emVigor(const QString &tabela, const QString &a, const QString &ligacao, const QString &natureza)
+{
+    return QStringLiteral(" FROM ") + tabela + QLatin1Char(' ') + a + QStringLiteral(" WHERE ") + ligacao +
+           QStringLiteral(" AND ") + vigente(a) + QStringLiteral(" ORDER BY ") + ordemAditivo(a, natureza) +
+           QLatin1Char(')');
+}
+
+} // namespace
+
+QString NumerosAditivos::ordemDoAditivoContrato(const QString &alias)
+{
+    return ordemAditivo(alias, naturezaContrato(alias));
+}
+
+QString NumerosAditivos::colunasDoAditivoConvenio(const QString &alias)
+{
+    return termoComAno(alias) + QStringLiteral(" AS CONV_NUMADITIVO, ") + naturezaConvenio(alias) +
+           QStringLiteral(" AS CONV_NATUREZA, ");
+}
+
+// Each column is read from the latest amendment in force (emVigor); its term carries its year (termoComAno).
 FragmentoSQL NumerosAditivos::PreparaSQL_CONT_NUMADITIVO() const
 {
     const QString existe = QStringLiteral(
         "(Select first 1 ca.contrato from contratosaditamento CA where CA.contrato = ct.codigo) is NULL");
+    const QString natureza = naturezaContrato(QStringLiteral("CA"));
+    const QString resto = emVigor(QStringLiteral("contratosaditamento"), QStringLiteral("CA"),
+                                  QStringLiteral("CA.contrato = ct.codigo"), natureza);
     FragmentoSQL f;
-    f.texto =
-        QStringLiteral("  case     when ") + existe +
-        QStringLiteral(" then '00000000000/'||CT.ANO"
-                       "    else COALESCE((SELECT SUBSTRING(MAX(CAST(CA.DTLAN AS VARCHAR(10)) || ';' || "
-                       "COALESCE(CA.TERMO, '')) "
-                       "FROM 12 FOR 8) FROM contratosaditamento CA WHERE CA.contrato = ct.codigo AND ") +
-        vigente(QStringLiteral("CA")) +
-        QStringLiteral("), '')"
-                       "  end AS CONT_NUMADITIVO, "
-                       "  case     when ") +
-        existe +
-        QStringLiteral(" then '1'"
-                       "    else COALESCE((SELECT SUBSTRING(MAX(CAST(CA.DTLAN AS VARCHAR(10)) || ';' || "
-                       "CASE WHEN SUBSTRING(CA.TIPOHIST FROM 1 FOR 1) IN ('2','3','4','5','6','7') "
-                       "THEN SUBSTRING(CA.TIPOHIST FROM 1 FOR 1) ELSE '99' END) FROM 12 FOR 2) "
-                       "FROM contratosaditamento CA WHERE CA.contrato = ct.codigo AND ") +
-        vigente(QStringLiteral("CA")) +
-        QStringLiteral("), '1')"
-                       "  end AS CONT_NATUREZA, ");
+    f.texto = QStringLiteral("  case     when ") + existe +
+              QStringLiteral(" then '00000000000/'||CT.ANO"
+                             "    else COALESCE((SELECT FIRST 1 ") +
+              termoComAno(QStringLiteral("CA")) + resto +
+              QStringLiteral(", '')"
+                             "  end AS CONT_NUMADITIVO, "
+                             "  case     when ") +
+              existe +
+              QStringLiteral(" then '1'"
+                             "    else COALESCE((SELECT FIRST 1 ") +
+              natureza + resto +
+              QStringLiteral(", '1')"
+                             "  end AS CONT_NATUREZA, ");
     const QString ref = mesReferencia();
     f.parametros = {ref, ref, ref, ref};
     return f;
@@ -80,30 +141,23 @@ FragmentoSQL NumerosAditivos::PreparaSQL_CONV_NUMADITIVO() const
 {
     const QString existe = QStringLiteral(
         "(Select first 1 cd.convenio from CADCONVADITAMENTO CD where CD.convenio = cv.convenio) is NULL");
+    const QString natureza = naturezaConvenio(QStringLiteral("CD"));
+    const QString resto = emVigor(QStringLiteral("CADCONVADITAMENTO"), QStringLiteral("CD"),
+                                  QStringLiteral("CD.convenio = cv.convenio"), natureza);
     FragmentoSQL f;
-    f.texto =
-        QStringLiteral("  case     when ") + existe +
-        QStringLiteral(" then '00000000000/'||CV.ANO"
-                       "    else COALESCE((SELECT SUBSTRING(MAX(CAST(CD.DTLAN AS VARCHAR(10)) || ';' || "
-                       "COALESCE(CD.TERMO, '')) "
-                       "FROM 12 FOR 8) FROM CADCONVADITAMENTO CD WHERE CD.convenio = cv.convenio AND ") +
-        vigente(QStringLiteral("CD")) +
-        QStringLiteral("), '00000000000/'||CV.ANO)"
-                       "  end AS CONV_NUMADITIVO, "
-                       "  case     when ") +
-        existe +
-        QStringLiteral(" then '1'"
-                       "    else COALESCE((SELECT SUBSTRING(MAX(CAST(CD.DTLAN AS VARCHAR(10)) || ';' || "
-                       "CASE WHEN CD.TIPOHIST IS NOT NULL AND CD.TIPOHIST <> '' THEN SUBSTRING(CD.TIPOHIST "
-                       "FROM 1 FOR 1) "
-                       "WHEN CD.VALOR <> 0 AND CD.DATAENCERRAMENTO > CV.DTVENC THEN '4' "
-                       "WHEN CD.VALOR = 0 AND CD.DATAENCERRAMENTO > CV.DTVENC THEN '3' "
-                       "WHEN CD.VALOR <> 0 AND CD.DATAENCERRAMENTO = CV.DTVENC THEN '2' "
-                       "ELSE '5' END) FROM 12 FOR 2) "
-                       "FROM CADCONVADITAMENTO CD WHERE CD.convenio = cv.convenio AND ") +
-        vigente(QStringLiteral("CD")) +
-        QStringLiteral("), '1')"
-                       "  end AS CONV_NATUREZA, ");
+    f.texto = QStringLiteral("  case     when ") + existe +
+              QStringLiteral(" then '00000000000/'||CV.ANO"
+                             "    else COALESCE((SELECT FIRST 1 ") +
+              termoComAno(QStringLiteral("CD")) + resto +
+              QStringLiteral(", '00000000000/'||CV.ANO)"
+                             "  end AS CONV_NUMADITIVO, "
+                             "  case     when ") +
+              existe +
+              QStringLiteral(" then '1'"
+                             "    else COALESCE((SELECT FIRST 1 ") +
+              natureza + resto +
+              QStringLiteral(", '1')"
+                             "  end AS CONV_NATUREZA, ");
     const QString ref = mesReferencia();
     f.parametros = {ref, ref, ref, ref};
     return f;
@@ -148,8 +202,17 @@ NumerosContrato NumerosAditivos::VerificaCONT_NumAditivo(const QString &natureza
         if (numero != ZEROS) {
             r.VarContNumero = numero + QLatin1Char('/') + contAno;
             if (aditivo != ZEROS) {
-                r.VarContNumAdit =
-                    aditivo + QStringLiteral("/20") + OnlyDigit(contNumAditivo.trimmed()).mid(5, 2);
+                // The year is the term's own: a term whose year cannot be read is the row's error and
+                // leaves the amendment empty, never a year made up from its digits.
+                if (const auto n = numeroDoTermo(contNumAditivo))
+                    r.VarContNumAdit = *n;
+                else
+                    m_log.Log(QStringLiteral("O Ano do Aditivo deve vir depois da barra do Termo, com 2 ou 4 "
+                                             "dígitos (Contrato: ") +
+                                  contNumero + QStringLiteral(" - Aditivo: ") + contNumAditivo +
+                                  QLatin1Char(')'),
+                              MENU_ADITAMENTOS, registro(),
+                              {QStringLiteral("CONTRATO.ADITIVO.00002"), QStringLiteral("Contrato")});
             } else if (reportar) {
                 m_log.Log(QStringLiteral(
                               "Para Natureza de Contrato diferente de 1, o Numero do Aditivo do Contratado "
@@ -211,15 +274,22 @@ NumerosConvenio NumerosAditivos::VerificaCONV_NumAditivo(const QString &natureza
     if (natureza != QLatin1String("1")) {
         if (numero != ZEROS) {
             r.VarConvNumero = numero + QLatin1Char('/') + anoConvenio;
-            if (aditivo != ZEROS)
-                r.VarConvNumAditivo =
-                    aditivo + QStringLiteral("/20") + OnlyDigit(convNumAditivo.trimmed()).right(2);
-            else if (reportar)
-                m_log.Log(QStringLiteral(
-                              "Para Natureza de Convênio diferente de 1, o Numero do Aditivo do Convênio "
-                              "(Convênio: ") +
-                              convNumero + QStringLiteral(") não pode ser vazio"),
-                          MENU_CONVENIO, registro(), codigo);
+            if (aditivo == ZEROS) {
+                if (reportar)
+                    m_log.Log(QStringLiteral(
+                                  "Para Natureza de Convênio diferente de 1, o Numero do Aditivo do Convênio "
+                                  "(Convênio: ") +
+                                  convNumero + QStringLiteral(") não pode ser vazio"),
+                              MENU_CONVENIO, registro(), codigo);
+            } else if (const auto n = numeroDoTermo(convNumAditivo)) {
+                r.VarConvNumAditivo = *n;
+            } else {
+                m_log.Log(QStringLiteral("O Ano do Aditivo deve vir depois da barra do Termo, com 2 ou 4 "
+                                         "dígitos (Convênio: ") +
+                              convNumero + QStringLiteral(" - Aditivo: ") + convNumAditivo + QLatin1Char(')'),
+                          MENU_CONVENIO, registro(),
+                          {QStringLiteral("CONVÊNIO.ADITIVO.00002"), QStringLiteral("Convênio")});
+            }
         } else if (reportar) {
             m_log.Log(
                 QStringLiteral(
@@ -232,6 +302,29 @@ NumerosConvenio NumerosAditivos::VerificaCONV_NumAditivo(const QString &natureza
         r.VarConvNumAditivo = aditivo == ZEROS ? convNumAditivo : aditivo + QLatin1Char('/') + anoConvenio;
     }
     return r;
+}
+
+std::optional<QString> NumerosAditivos::numeroDoTermo(const QString &termo)
+{
+    const int barra = termo.indexOf(QLatin1Char('/'));
+    if (barra < 0)
+        return std::nullopt;
+    const QString numero = termo.left(barra).trimmed();
+    for (const QChar c : numero)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return std::nullopt;
+    // The digits that follow the bar (blanks before them skipped); what comes after them is not read.
+    const QString resto = termo.mid(barra + 1).trimmed();
+    int digitos = 0;
+    while (digitos < resto.size() && resto.at(digitos) >= QLatin1Char('0') &&
+           resto.at(digitos) <= QLatin1Char('9'))
+        ++digitos;
+    QString ano = resto.left(digitos);
+    if (digitos == 2)
+        ano.prepend(QStringLiteral("20"));
+    else if (digitos != 4)
+        return std::nullopt;
+    return STRZERO(numero, 11) + QLatin1Char('/') + ano;
 }
 
 QString NumerosAditivos::AchaTipoContaContabil(const QString &codigo)

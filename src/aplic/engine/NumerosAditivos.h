@@ -10,6 +10,8 @@
 #include <QString>
 #include <QVariantList>
 
+#include <optional>
+
 // The contract numbers of one row, in the court's number/year form.
 struct NumerosContrato {
     QString VarContNumero;  // the contract's number, empty when it is zero
@@ -52,6 +54,21 @@ class NumerosAditivos
 
     // One-character type of a bank account by its accounting code (BALCO).
     static QString AchaTipoContaContabil(const QString &codigo);
+
+    // The term of the amendment under the alias (its TERMO and DTLAN) as the court's number/year reads it:
+    // the term as the user wrote it, and when it has no bar, "/" and the year of the amendment's date, so
+    // that "01" signed in 2017 is "01/2017". An empty term stays empty.
+    static QString termoComAno(const QString &alias);
+    // The ORDER BY keys that put first, among a contract's amendments under the alias, the one whose number
+    // and nature PreparaSQL_CONT_NUMADITIVO gives (the latest launched; the same day, the greatest term).
+    static QString ordemDoAditivoContrato(const QString &alias);
+    // Select items CONV_NUMADITIVO and CONV_NATUREZA of the agreement amendment under the alias itself (C,
+    // beside the agreement CV), for a row that stands for that amendment; ends with a comma.
+    static QString colunasDoAditivoConvenio(const QString &alias);
+    // "00000000001/2017" for a term written number/year ("01/2017", "1/2017", "0001/17"): the digits before
+    // the bar zero-padded to eleven, "/" and the year after it, two digits being 20YY. Nothing when the term
+    // cannot be read so: letters before the bar, no bar, or a year that is not of two or four digits.
+    static std::optional<QString> numeroDoTermo(const QString &termo);
 
   private:
     QString campo(const QString &nome) const;

@@ -67,13 +67,13 @@ void documentosDoMes(ContextoGeracao &c, const ArquivoDocumentos &a, const Regis
     MotorGeracao &m = c.motor();
     const auto consulta = [&] {
         DocumentosContrato::exportar(m, a.exportacao);
-        return FragmentoSQL{
-                   QStringLiteral("SELECT A.EMPRESA, A.CODIGO AS CONT_NUMERO, A.ANO AS CONT_ANO, "
-                                  "CAST(A.TIPOCO AS INTEGER) AS CONT_TIPO, ") +
-                       QString::fromLatin1(a.colunas) +
-                       QStringLiteral("D.TERMO AS CONT_NUMADITIVO, B.DATADOC, B.NOME_ARQDIGITAL_TCE") +
-                       DOCUMENTOS_DO_MES + QString::fromLatin1(a.selecao) + MES_DO_DOCUMENTO,
-                   {c.parametros().numeroMes()}} +
+        return FragmentoSQL{QStringLiteral("SELECT A.EMPRESA, A.CODIGO AS CONT_NUMERO, A.ANO AS CONT_ANO, "
+                                           "CAST(A.TIPOCO AS INTEGER) AS CONT_TIPO, ") +
+                                QString::fromLatin1(a.colunas) +
+                                NumerosAditivos::termoComAno(QStringLiteral("D")) +
+                                QStringLiteral(" AS CONT_NUMADITIVO, B.DATADOC, B.NOME_ARQDIGITAL_TCE") +
+                                DOCUMENTOS_DO_MES + QString::fromLatin1(a.selecao) + MES_DO_DOCUMENTO,
+                            {c.parametros().numeroMes()}} +
                c.daEntidade(QStringLiteral("A.EMPRESA")) +
                QStringLiteral(" ORDER BY A.CODIGO, B.NUMERO, B.TIPO");
     };

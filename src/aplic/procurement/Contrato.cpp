@@ -183,9 +183,11 @@ void CONTRATO(ContextoGeracao &c)
                                "ELSE (SELECT FIRST 1 CA.VALOR FROM CONTRATOSADITAMENTO CA "
                                "    WHERE CA.CONTRATO = CT.CODIGO AND ") +
                            VIGENTE +
-                           QStringLiteral(
-                               " ORDER BY CA.DTLAN DESC) END AS VALOR_ADITIVO, CV.NUMCONV AS CONV_NUMERO, "
-                               "CV.ANO AS ANOCONVENIO, CV.CONVENIO, ") +
+                           // the value of the amendment whose number the row carries
+                           QStringLiteral(" ORDER BY ") +
+                           NumerosAditivos::ordemDoAditivoContrato(QStringLiteral("CA")) +
+                           QStringLiteral(") END AS VALOR_ADITIVO, CV.NUMCONV AS CONV_NUMERO, "
+                                          "CV.ANO AS ANOCONVENIO, CV.CONVENIO, ") +
                            CodigosConvenio::conveniosDoContrato() + QStringLiteral(", ") + conv.texto +
                            QStringLiteral(
                                " CASE WHEN E.PROCLIC IS NULL THEN NULL "

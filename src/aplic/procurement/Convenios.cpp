@@ -198,7 +198,11 @@ void CONVENIO(ContextoGeracao &c)
             q += QStringLiteral(" UNION ALL "
                                 "SELECT distinct CV.EMPRESA, 'ADITIVOS DO CONVENIO '||CV.CONVENIO AS TIPO, "
                                 "CV.NUMCONV AS CONV_NUMERO, CV.ANO AS ANOCONVENIO, ") +
-                 m.PreparaSQL_CONV_NUMADITIVO() + COLUNAS_CONVENIO + DATAS_ADITIVO + contaBancaria +
+                 // An amendment row stands for that amendment: its own term and nature, whether or not it
+                 // is the one in force (two amendments of a month are two keys, one without a closing date
+                 // is still an amendment).
+                 NumerosAditivos::colunasDoAditivoConvenio(QStringLiteral("C")) + COLUNAS_CONVENIO +
+                 DATAS_ADITIVO + contaBancaria +
                  QStringLiteral("INNER JOIN CADCONVADITAMENTO C ON C.CONVENIO = CV.CONVENIO "
                                 "WHERE ");
             if (inicial)
@@ -206,8 +210,8 @@ void CONVENIO(ContextoGeracao &c)
             else
                 q += noMes(m, QStringLiteral("C.DTLAN"));
             q += c.daEntidade(QStringLiteral("CV.EMPRESA"));
-            // Each agreement's own row before its amendments, these by signature date.
-            q += QStringLiteral(" ORDER BY 4, 3, 2 DESC, 23, 25");
+            // Each agreement's own row before its amendments, these by signature date (and term).
+            q += QStringLiteral(" ORDER BY 4, 3, 2 DESC, 23, 25, 5");
             return q;
         },
         [&](LinhaArquivo &l) {
@@ -218,6 +222,14 @@ void CONVENIO(ContextoGeracao &c)
                 l.coluna(QStringLiteral("TIPOCONC")), l.coluna(QStringLiteral("PARTICCONC")));
             if (m.politica().verificaConvenio)
                 verificarConvenio(m, participacoes);
+            else if (l.coluna(QStringLiteral("TIPO")).left(18) != QLatin1String("CONVENIO PRINCIPAL") &&
+                     Empty(l.coluna(QStringLiteral("CONV_DATAVENCIMENTO"))))
+                // An amendment without a closing date is never in force: the court refuses its row and the
+                // agreement's other files never carry its number. The run without row checks says so too.
+                erroConvenio(m, 3,
+                             QStringLiteral("Data de Encerramento não Informado (Convênio n.º ") +
+                                 l.coluna(QStringLiteral("CONV_NUMERO")) + QLatin1Char(')'),
+                             MENU_CONVENIOS);
             const QString lei = leiDaLinha(m);
             const QString natureza = l.coluna(QStringLiteral("CONV_NATUREZA"));
             const NumerosConvenio numeros = numerosDoConvenio(m);

@@ -65,6 +65,14 @@ const QString CODIGOS_DOTACAO = QStringLiteral(
     "LPAD(COALESCE(C.FONRO, '0'), 6, '0') AS DESTREC_CODIGO, '1' AS CONTD_NATUREZAVALOR, "
     "COALESCE(A.VALOR, 0) AS CONTD_VALOR ");
 
+// The annotation's number (A the annotation): the first five characters of its term; of a term written
+// number/year ("01/2017"), those of the number before the bar, so that neither the bar nor the year gets
+// into the number and the PDF's name (the year is the annotation date's).
+const QString TERMO_APOSTILAMENTO = QStringLiteral(
+    "CASE WHEN POSITION('/' IN A.TERMO) > 0 "
+    "THEN SUBSTRING(TRIM(SUBSTRING(A.TERMO FROM 1 FOR POSITION('/' IN A.TERMO) - 1)) FROM 1 FOR 5) "
+    "ELSE SUBSTRING(A.TERMO FROM 1 FOR 5) END");
+
 } // namespace
 
 void CONTRATO_APOSTILAMENTO(ContextoGeracao &c)
@@ -76,9 +84,10 @@ void CONTRATO_APOSTILAMENTO(ContextoGeracao &c)
             const bool inicial = DocumentosContrato::selecaoInicial(m);
             const FragmentoSQL contrato = colunasContrato(m);
             const FragmentoSQL mes = CodigosDespesa::mesDoExercicio(QStringLiteral("A.DTLAN"), c);
-            return FragmentoSQL{QStringLiteral("SELECT ") + contrato.texto +
-                                    QStringLiteral(", SUBSTRING(A.TERMO FROM 1 FOR 5) AS TERMO, "
-                                                   "'000000' || SUBSTRING(A.TERMO FROM 1 FOR 5) || '/' || "
+            return FragmentoSQL{QStringLiteral("SELECT ") + contrato.texto + QStringLiteral(", ") +
+                                    TERMO_APOSTILAMENTO + QStringLiteral(" AS TERMO, '000000' || ") +
+                                    TERMO_APOSTILAMENTO +
+                                    QStringLiteral(" || '/' || "
                                                    "EXTRACT(YEAR FROM A.DTLAN) AS CONTA_NUMERO, "
                                                    "A.DTLAN AS CONTA_DATA, A.VALOR AS CONTA_VALOR "
                                                    "FROM CONTRATOSAPOSTILAMENTO A "
@@ -122,7 +131,7 @@ void CONTRATO_DOTACAO(ContextoGeracao &c)
             const FragmentoSQL entidade = c.daEntidade(QStringLiteral("CT.EMPRESA"));
             return FragmentoSQL{
                 QStringLiteral("WITH TABCONTRATO AS (SELECT DISTINCT CT.EMPRESA, CT.CODIGO AS CONT_NUMERO, "
-                               "  CT.ANO AS CONT_ANO, CAST('' AS VARCHAR(20)) AS CONT_NUMADITIVO, "
+                               "  CT.ANO AS CONT_ANO, CAST('' AS VARCHAR(25)) AS CONT_NUMADITIVO, "
                                "  CAST('1' AS VARCHAR(10)) AS CONT_NATUREZA, "
                                "  CAST(CT.TIPOCO AS INTEGER) AS CONT_TIPO, ") +
                     CODIGOS_DOTACAO +
@@ -135,9 +144,11 @@ void CONTRATO_DOTACAO(ContextoGeracao &c)
                     QStringLiteral(
                         " UNION "
                         "SELECT DISTINCT CT.EMPRESA, CT.CODIGO AS CONT_NUMERO, CT.ANO AS CONT_ANO, "
-                        "COALESCE(CAD.TERMO, '') AS CONT_NUMADITIVO, "
-                        "SUBSTRING(CAD.TIPOHIST FROM 1 FOR 1) AS CONT_NATUREZA, "
-                        "CAST(CT.TIPOCO AS INTEGER) AS CONT_TIPO, ") +
+                        "CAST(") +
+                    NumerosAditivos::termoComAno(QStringLiteral("CAD")) +
+                    QStringLiteral(" AS VARCHAR(25)) AS CONT_NUMADITIVO, "
+                                   "SUBSTRING(CAD.TIPOHIST FROM 1 FOR 1) AS CONT_NATUREZA, "
+                                   "CAST(CT.TIPOCO AS INTEGER) AS CONT_TIPO, ") +
                     CODIGOS_DOTACAO +
                     QStringLiteral("FROM CONTRATOSADITAMENTO CAD "
                                    "INNER JOIN CONTRATOS_DOTACAO A ON A.CONTRATO = CAD.CONTRATO "

@@ -58,6 +58,8 @@ class TstNumerosAditivos : public QObject
     void contratoSemTelaNaoAvisaHistorico();
     void convenio_data();
     void convenio();
+    void termo_data();
+    void termo();
     void tipoContaContabil_data();
     void tipoContaContabil();
     void mesDeReferencia();
@@ -295,6 +297,67 @@ void TstNumerosAditivos::convenio()
     QCOMPARE(b.entradas(), entradas);
 }
 
+// The term of an amendment as users write it, as the column of the query brings it (a term without a bar
+// gets there the year of the amendment's date: "01" of 2017 is "01/2017"), against the number and year
+// sent, for a contract and for an agreement (nature 2). A term whose year cannot be read is the row's error,
+// naming the amendment, and no number is sent.
+void TstNumerosAditivos::termo_data()
+{
+    QTest::addColumn<QString>("termo");
+    QTest::addColumn<QString>("enviado");
+
+    // clang-format off
+    QTest::newRow("01/2017") << "01/2017" << "00000000001/2017";
+    QTest::newRow("1/2017") << "1/2017" << "00000000001/2017";
+    QTest::newRow("001/2017") << "001/2017" << "00000000001/2017";
+    QTest::newRow("0001/17: dois dígitos são 20YY") << "0001/17" << "00000000001/2017";
+    QTest::newRow("0001/2017: nove caracteres") << "0001/2017" << "00000000001/2017";
+    QTest::newRow("00012/16") << "00012/16" << "00000000012/2016";
+    QTest::newRow("brancos em volta") << " 3 / 2016 " << "00000000003/2016";
+    QTest::newRow("texto depois do ano") << "001/2016 PRAZO" << "00000000001/2016";
+    QTest::newRow("ano de três dígitos: erro") << "01/207" << "";
+    QTest::newRow("ano de um dígito: erro") << "01/7" << "";
+    QTest::newRow("ano de cinco dígitos: erro") << "01/20170" << "";
+    QTest::newRow("barra sem ano: erro") << "01/" << "";
+    QTest::newRow("sem barra nem data: erro, nunca um ano inventado") << "01" << "";
+    // clang-format on
+}
+
+void TstNumerosAditivos::termo()
+{
+    QFETCH(QString, termo);
+    QFETCH(QString, enviado);
+
+    QCOMPARE(NumerosAditivos::numeroDoTermo(termo).value_or(QString()), enviado);
+
+    const QString erro = QStringLiteral("ERRO|O Ano do Aditivo deve vir depois da barra do Termo, com 2 ou 4 "
+                                        "dígitos (%1: 12/2016 - Aditivo: %2)|%3");
+    const QStringList entradasContrato =
+        enviado.isEmpty() ? QStringList{erro.arg(QStringLiteral("Contrato"), termo,
+                                                 MENU_CONTRATOS + QStringLiteral(" > Aba Aditamentos"))}
+                          : QStringList{};
+    BancadaMotor c;
+    c.linha({QStringLiteral("CONT_NUMERO"), QStringLiteral("CONT_ANO"), QStringLiteral("CONT_NUMADITIVO")},
+            {QStringLiteral("12/2016"), QStringLiteral("2016"), termo});
+    const NumerosContrato contrato = c.m.VerificaCONT_NumAditivo(QStringLiteral("2"), true);
+    QCOMPARE(contrato.VarContNumero, QStringLiteral("00000000012/2016"));
+    QCOMPARE(contrato.VarContNumAdit, enviado);
+    QCOMPARE(c.entradas(), entradasContrato);
+
+    const QStringList entradasConvenio =
+        enviado.isEmpty() ? QStringList{erro.arg(QStringLiteral("Convênio"), termo,
+                                                 QStringLiteral("Módulo Contas > Cadastros Auxiliares > Convênio"))}
+                          : QStringList{};
+    BancadaMotor v;
+    v.ctx.motor().arquivoAtual().ArqXML = QStringLiteral("CONVENIO.XML");
+    v.linha({QStringLiteral("CONV_NUMERO"), QStringLiteral("ANOCONVENIO"), QStringLiteral("CONV_NUMADITIVO")},
+            {QStringLiteral("12/2016"), QStringLiteral("2016"), termo});
+    const NumerosConvenio convenio = v.m.VerificaCONV_NumAditivo(QStringLiteral("2"), true);
+    QCOMPARE(convenio.VarConvNumero, QStringLiteral("00000000012/2016"));
+    QCOMPARE(convenio.VarConvNumAditivo, enviado);
+    QCOMPARE(v.entradas(), entradasConvenio);
+}
+
 void TstNumerosAditivos::tipoContaContabil_data()
 {
     QTest::addColumn<QString>("codigo");
@@ -373,7 +436,7 @@ void TstNumerosAditivos::trechosSQL()
     const QString ca =
         QStringLiteral("INSERT INTO CONTRATOSADITAMENTO (CONTRATO, DTLAN, DATAENCERRAMENTO, TERMO, TIPOHIST) "
                        "VALUES (?, ?, ?, ?, ?)");
-    for (int c = 1; c <= 4; ++c)
+    for (int c = 1; c <= 6; ++c)
         QVERIFY(e.executar(ct, {c}));
     QVERIFY(e.executar(ca, {2, QDate(2016, 5, 10), QDate(2017, 12, 31), QStringLiteral("001/2016xyz"),
                             QStringLiteral("3 - Prazo")}));
@@ -383,13 +446,21 @@ void TstNumerosAditivos::trechosSQL()
         ca, {3, QDate(2017, 5, 2), QDate(2017, 12, 31), QStringLiteral("004/2017"), QStringLiteral("2")}));
     QVERIFY(e.executar(
         ca, {4, QDate(2016, 1, 2), QDate(2017, 2, 28), QStringLiteral("005/2016"), QStringLiteral("2")}));
+    // A term without its year: the year of the amendment's date.
+    QVERIFY(e.executar(
+        ca, {5, QDate(2017, 1, 20), QDate(2017, 12, 31), QStringLiteral(" 01 "), QStringLiteral("3")}));
+    // Two amendments launched the same day: the number and the nature of one of them.
+    QVERIFY(e.executar(
+        ca, {6, QDate(2017, 2, 10), QDate(2017, 12, 31), QStringLiteral("007/2017"), QStringLiteral("2")}));
+    QVERIFY(e.executar(
+        ca, {6, QDate(2017, 2, 10), QDate(2017, 12, 31), QStringLiteral("006/2017"), QStringLiteral("4")}));
 
     const QString cv = QStringLiteral("INSERT INTO CADCONV (CONVENIO, ANO, DTVENC) VALUES (?, 2016, ?)");
     const QString cd =
         QStringLiteral("INSERT INTO CADCONVADITAMENTO (CONVENIO, DTLAN, DATAENCERRAMENTO, TERMO, TIPOHIST, "
                        "VALOR) VALUES (?, ?, ?, ?, ?, ?)");
     const QDate venc(2017, 6, 30);
-    for (int c = 1; c <= 7; ++c)
+    for (int c = 1; c <= 9; ++c)
         QVERIFY(e.executar(cv, {c, venc}));
     const QDate lan(2017, 1, 15);
     QVERIFY(e.executar(
@@ -402,6 +473,11 @@ void TstNumerosAditivos::trechosSQL()
         cd, {6, lan, venc, QStringLiteral("014/2017"), QStringLiteral("7x"), QStringLiteral("0")}));
     QVERIFY(e.executar(cd, {7, QDate(2017, 9, 1), QDate(2017, 12, 31), QStringLiteral("015/2017"), QVariant(),
                             QStringLiteral("0")}));
+    QVERIFY(e.executar(cd, {8, lan, QDate(2017, 12, 31), QStringLiteral("016/2017"), QVariant(),
+                            QStringLiteral("0")}));
+    QVERIFY(e.executar(cd, {8, lan, QDate(2017, 12, 31), QStringLiteral("017/2017"), QStringLiteral("2"),
+                            QStringLiteral("100")}));
+    QVERIFY(e.executar(cd, {9, lan, QDate(2017, 12, 31), QStringLiteral("1"), QVariant(), QStringLiteral("0")}));
 
     auto contratos = [&]() {
         const FragmentoSQL f = e.motor().PreparaSQL_CONT_NUMADITIVO();
@@ -414,9 +490,12 @@ void TstNumerosAditivos::trechosSQL()
         return r;
     };
     definirCarga(e.contexto(), {.mes = QStringLiteral("03")});
-    QCOMPARE(contratos(), (QStringList{"00000000000/2016|1", "002/2017|99", "|1", "|1"}));
+    QCOMPARE(contratos(),
+             (QStringList{"00000000000/2016|1", "002/2017|99", "|1", "|1", "01/2017|3", "007/2017|2"}));
     definirCarga(e.contexto(), {.tipo = CargaInicial});
-    QCOMPARE(contratos(), (QStringList{"00000000000/2016|1", "001/2016|3", "|1", "005/2016|2"}));
+    // The whole term, not its first eight characters.
+    QCOMPARE(contratos(),
+             (QStringList{"00000000000/2016|1", "001/2016xyz|3", "|1", "005/2016|2", "01/2017|3", "|1"}));
 
     definirCarga(e.contexto(), {.tipo = CargaMensal});
     const FragmentoSQL f = e.motor().PreparaSQL_CONV_NUMADITIVO();
@@ -427,7 +506,7 @@ void TstNumerosAditivos::trechosSQL()
         r.append(g.texto(QStringLiteral("CONV_NUMADITIVO")) + QLatin1Char('|') +
                  g.texto(QStringLiteral("CONV_NATUREZA")));
     QCOMPARE(r, (QStringList{"00000000000/2016|1", "010/2017|4", "011/2017|3", "012/2017|2", "013/2017|5",
-                             "014/2017|7", "00000000000/2016|1"}));
+                             "014/2017|7", "00000000000/2016|1", "017/2017|2", "1/2017|3"}));
 }
 
 } // namespace

@@ -86,7 +86,7 @@ Linha convenio(const Convenio &v)
 struct Aditivo {
     QVariant termo = QStringLiteral("02/2017");
     QString data = QStringLiteral("2017-01-20");
-    QString fim = QStringLiteral("2018-01-01");
+    QVariant fim = QStringLiteral("2018-01-01");
     QVariant descricao = QStringLiteral("Acréscimo");
     QString valor = QStringLiteral("500");
 };
@@ -242,6 +242,12 @@ void TstConvenios::arquivoConvenio_data()
     QTest::newRow("assinado e aditado no mês: convênio e aditivo") << Linhas{convenio({}), aditivo({.valor = "-100"})} << false << "N" << QStringList{LINHA_CONVENIO, "00000000015/2017|00000000002/2017|4|2|1|0.00|0.00|50.00|50.00|1|20/01/2017|01/01/2018|Acréscimo|20/01/2017|2|-100.00|2|01|<nulo>|001|1234|12345-6|1|00123/2017|N|08"} << QStringList{};
     QTest::newRow("aditivo de valor no mesmo vencimento: natureza 2, sem vencimento") << Linhas{convenioDe2016(), aditivo({.fim = "2017-12-31"})} << false << "N" << QStringList{"00000000007/2016|00000000002/2017|2|2|1|0.00|0.00|50.00|50.00|1|20/01/2017|<nulo>|Acréscimo|20/01/2017|1|500.00|2|01|<nulo>|001|1234|12345-6|1|00123/2017|N|08"} << QStringList{};
     QTest::newRow("aditivo sem termo nem descrição: dois erros") << Linhas{convenioDe2016(), aditivo({.termo = nulo(), .descricao = nulo()})} << false << "N" << QStringList{"00000000007/2016||4|2|1|0.00|0.00|50.00|50.00|1|20/01/2017|01/01/2018||20/01/2017|1|500.00|2|01|<nulo>|001|1234|12345-6|1|00123/2017|N|08"} << QStringList{"ERRO|1|Objetivo do Convênio não Informado (Convênio n.º 7/2016)|" + objetivoAditivo, "ERRO|1|Para Natureza de Convênio diferente de 1, o Numero do Aditivo do Convênio (Convênio: 7/2016) não pode ser vazio|Módulo Contas > Cadastros Auxiliares > Convênio"};
+    QTest::newRow("termo sem barra (01): o ano da data do aditivo") << Linhas{convenioDe2016(), aditivo({.termo = "01"})} << false << "N" << QStringList{"00000000007/2016|00000000001/2017|4|2|1|0.00|0.00|50.00|50.00|1|20/01/2017|01/01/2018|Acréscimo|20/01/2017|1|500.00|2|01|<nulo>|001|1234|12345-6|1|00123/2017|N|08"} << QStringList{};
+    QTest::newRow("termo 0001/17: ano de dois dígitos") << Linhas{convenioDe2016(), aditivo({.termo = "0001/17"})} << false << "N" << QStringList{"00000000007/2016|00000000001/2017|4|2|1|0.00|0.00|50.00|50.00|1|20/01/2017|01/01/2018|Acréscimo|20/01/2017|1|500.00|2|01|<nulo>|001|1234|12345-6|1|00123/2017|N|08"} << QStringList{};
+    QTest::newRow("termo de ano ilegível (01/207): erro com o aditivo, sem número") << Linhas{convenioDe2016(), aditivo({.termo = "01/207"})} << false << "N" << QStringList{"00000000007/2016||4|2|1|0.00|0.00|50.00|50.00|1|20/01/2017|01/01/2018|Acréscimo|20/01/2017|1|500.00|2|01|<nulo>|001|1234|12345-6|1|00123/2017|N|08"} << QStringList{"ERRO|1|O Ano do Aditivo deve vir depois da barra do Termo, com 2 ou 4 dígitos (Convênio: 7/2016 - Aditivo: 01/207)|Módulo Contas > Cadastros Auxiliares > Convênio"};
+    QTest::newRow("dois aditivos no mês: cada linha com o seu número e a sua natureza") << Linhas{convenioDe2016(), aditivo({}), aditivo({.termo = "03/2017", .data = "2017-01-27", .descricao = "Prorrogação", .valor = "0"})} << false << "N" << QStringList{"00000000007/2016|00000000002/2017|4|2|1|0.00|0.00|50.00|50.00|1|20/01/2017|01/01/2018|Acréscimo|20/01/2017|1|500.00|2|01|<nulo>|001|1234|12345-6|1|00123/2017|N|08", "00000000007/2016|00000000003/2017|3|2|1|0.00|0.00|50.00|50.00|1|27/01/2017|01/01/2018|Prorrogação|27/01/2017||0.00|2|01|<nulo>|001|1234|12345-6|1|00123/2017|N|08"} << QStringList{};
+    QTest::newRow("aditivo sem encerramento: o seu número, natureza 5, erro") << Linhas{convenioDe2016(), aditivo({.termo = "01", .fim = nulo(), .valor = "0"})} << false << "N" << QStringList{"00000000007/2016|00000000001/2017|5|2|1|0.00|0.00|50.00|50.00|1|20/01/2017|<nulo>|Acréscimo|20/01/2017||0.00|2|01|<nulo>|001|1234|12345-6|1|00123/2017|N|08"} << QStringList{"ERRO|1|Data de Encerramento não Informado (Convênio n.º 7/2016)|" + MENU};
+    QTest::newRow("aditivo sem encerramento, sem tela: o mesmo erro") << Linhas{convenioDe2016(), aditivo({.termo = "01", .fim = nulo(), .valor = "0"})} << true << "N" << QStringList{"00000000007/2016|00000000001/2017|5|2|1|0.00|0.00|50.00|50.00|1|20/01/2017|<nulo>|Acréscimo|20/01/2017||0.00|2|01|<nulo>|001|1234|12345-6|1|00123/2017|N|08"} << QStringList{"ERRO|1|Data de Encerramento não Informado (Convênio n.º 7/2016)|" + MENU};
     // clang-format on
 }
 
@@ -281,6 +287,7 @@ void TstConvenios::participantes_data()
     QTest::newRow("valor 33,33% de 1000,00") << Linhas{convenio({.favorecido = "33.33"})} << QStringList{concedente, "00000000015/2017|00000000000/2017|33.444.555/0001-81|33.33|333.30"};
     QTest::newRow("só aditado no mês: com o aditivo vigente") << Linhas{convenioDe2016(), aditivo({})} << QStringList{"00000000007/2016|00000000002/2017|12.345.678/0001-95|50.00|500.00", "00000000007/2016|00000000002/2017|33.444.555/0001-81|50.00|500.00"};
     QTest::newRow("dois aditivos no mês: uma linha por parte") << Linhas{convenioDe2016(), aditivo({}), aditivo({.termo = "03/2017", .data = "2017-01-25"})} << QStringList{"00000000007/2016|00000000003/2017|12.345.678/0001-95|50.00|500.00", "00000000007/2016|00000000003/2017|33.444.555/0001-81|50.00|500.00"};
+    QTest::newRow("aditivo sem encerramento: nunca em vigor, o original") << Linhas{convenioDe2016(), aditivo({.termo = "01", .fim = nulo()})} << QStringList{"00000000007/2016|00000000000/2016|12.345.678/0001-95|50.00|500.00", "00000000007/2016|00000000000/2016|33.444.555/0001-81|50.00|500.00"};
     QTest::newRow("de 2016 sem aditivo no mês: fora") << Linhas{convenioDe2016()} << QStringList{};
     // clang-format on
 }
