@@ -112,6 +112,8 @@ class TstOrgaos : public QObject
     void orgaoCadastradoDuasVezes();
     void leiDaUnidade_data();
     void leiDaUnidade();
+    void unidadeCadastradaDuasVezes_data();
+    void unidadeCadastradaDuasVezes();
 };
 
 void TstOrgaos::layouts()
@@ -441,6 +443,47 @@ void TstOrgaos::leiDaUnidade()
     const ResultadoGerador r = e.rodar(QStringLiteral("UNIDADE_ORCAMENTARIA.XML"), UNIDADE_ORCAMENTARIA);
     QCOMPARE(TextosGerador::linhas(r.registros), registros);
     QCOMPARE(TextosGerador::textoLog(r.log), log);
+    QVERIFY(r.gravado);
+}
+
+// A unit registered twice (TABUNIDADE's key is CODLO, organ and unit written together, and two ways of
+// writing them give two rows): the budget line's unit is one register row, of its own entity first.
+void TstOrgaos::unidadeCadastradaDuasVezes_data()
+{
+    QTest::addColumn<int>("carga");
+    QTest::addColumn<int>("entidadeDaFicha");
+    QTest::addColumn<QStringList>("registros");
+    // clang-format off
+    QTest::newRow("mensal: o cadastro da entidade da ficha") << int(CargaMensal) << 1 << QStringList{"02|001|FUNDO DE SAÚDE|00812/2016"};
+    QTest::newRow("mensal: ficha da outra entidade, o cadastro dela") << int(CargaMensal) << 2 << QStringList{"02|001|FUNDO DA CÂMARA|00812/2016"};
+    QTest::newRow("planejamento: o cadastro da entidade da ficha") << int(PecasPlanejamento) << 1 << QStringList{"02|001|FUNDO DE SAÚDE|00812/2016"};
+    // clang-format on
+}
+
+void TstOrgaos::unidadeCadastradaDuasVezes()
+{
+    QFETCH(int, carga);
+    QFETCH(int, entidadeDaFicha);
+    QFETCH(QStringList, registros);
+    ExecutorGerador e;
+    QVERIFY2(e.pronto(), qPrintable(e.erro()));
+    const QString unidade = QStringLiteral("INSERT INTO TABUNIDADE (CODLO, EMPRESA, ORGAO, UNIDADE, NOME, "
+                                           "LEI_NUMERO, DT_LEI, PODER) VALUES (?, ?, '02', '01', ?, 812, "
+                                           "'2016-11-30', '02')");
+    QVERIFY2(
+        prepararOrgaos(e) && e.executar(unidade, {"02001", 1, "FUNDO DE SAÚDE"}) &&
+            e.executar(unidade, {"0201", 2, "FUNDO DA CÂMARA"}) &&
+            e.executar(QStringLiteral("INSERT INTO TCEMT_LEI (EMPRESA, LEI_NUMERO, LEI_ANO) VALUES (?, 812, "
+                                      "2016)"),
+                       {entidadeDaFicha}) &&
+            (carga == CargaMensal ? credito(e, 1, entidadeDaFicha, "02", "01", JANEIRO)
+                                  : orcamento(e, 1, entidadeDaFicha, "02", "01")),
+        qPrintable(e.erro()));
+    definirCarga(e.contexto(), {.tipo = carga});
+    definirEntidade(e.contexto(), entidadeDaFicha);
+    const ResultadoGerador r = e.rodar(QStringLiteral("UNIDADE_ORCAMENTARIA.XML"), UNIDADE_ORCAMENTARIA);
+    QCOMPARE(TextosGerador::linhas(r.registros), registros);
+    QVERIFY(r.log.isEmpty());
     QVERIFY(r.gravado);
 }
 
