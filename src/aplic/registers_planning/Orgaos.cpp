@@ -101,6 +101,27 @@ QString unidadeDaFicha(bool comPoder)
            QStringLiteral("IIF(U.EMPRESA = A.EMPRESA, 0, 1), U.CODLO) ");
 }
 
+// A budget unit's register rows (CODLO: name, law), when they differ in name or law ("0201: FUNDO, lei 812;
+// ..."); empty when there is one or they agree.
+QString unidadesDivergentes(MotorGeracao &m, const QString &orgao, const QString &unidade)
+{
+    const TabelaMemoria t = ProvedorDados::consultar(
+        m.banco(),
+        QStringLiteral("SELECT CODLO, NOME, LEI_NUMERO FROM TABUNIDADE WHERE ORGAO = ? AND UNIDADE = ? "
+                       "ORDER BY CODLO"),
+        {orgao, unidade});
+    QStringList cadastros;
+    QSet<QString> valores;
+    for (int i = 0; i < t.quantidade(); ++i) {
+        const QString nome = t.texto(i, QStringLiteral("NOME")).trimmed();
+        const QString lei = t.texto(i, QStringLiteral("LEI_NUMERO")).trimmed();
+        valores.insert(nome + QChar(0x1f) + lei);
+        cadastros << t.texto(i, QStringLiteral("CODLO")).trimmed() + QStringLiteral(": ") + nome +
+                         QStringLiteral(", lei ") + (lei.isEmpty() ? QStringLiteral("vazia") : lei);
+    }
+    return valores.size() > 1 ? cadastros.join(QStringLiteral("; ")) : QString();
+}
+
 // The years a law number is registered for, "2015, 2016".
 QString anosDaLei(MotorGeracao &m, const QString &numero)
 {
@@ -281,6 +302,16 @@ void UNIDADE_ORCAMENTARIA(ContextoGeracao &c)
                 m.Log(QStringLiteral("Nome do Orgão não pode ser vazio (Orgão:") + codigoOrgao +
                           QStringLiteral(".") + u3 + QStringLiteral(")"),
                       RESOLVER_DESPESA, l.registro(), m.codigo(3, assunto));
+            // The row carries one register row of the unit: when the register has others that differ, the
+            // warning says which one the court reads.
+            if (const QString cadastros = unidadesDivergentes(m, codigoOrgao, unidade);
+                !cadastros.isEmpty()) {
+                c.motor().arquivoAtual().Advertencia = true;
+                m.Log(QStringLiteral("Unidade Orçamentária ") + codigoOrgao + QStringLiteral(".") + u3 +
+                          QStringLiteral(" cadastrada mais de uma vez (") + cadastros +
+                          QStringLiteral("): vai no arquivo ") + nome.trimmed(),
+                      resolverLei, l.registro(), m.codigo(5, assunto));
+            }
 
             l.acrescentar();
             l.texto(QStringLiteral("ORG_Codigo"), codigoOrgao, 2);

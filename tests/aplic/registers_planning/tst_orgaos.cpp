@@ -447,16 +447,22 @@ void TstOrgaos::leiDaUnidade()
 }
 
 // A unit registered twice (TABUNIDADE's key is CODLO, organ and unit written together, and two ways of
-// writing them give two rows): the budget line's unit is one register row, of its own entity first.
+// writing them give two rows): the budget line's unit is one register row, of its own entity first, and a
+// warning names the rows.
 void TstOrgaos::unidadeCadastradaDuasVezes_data()
 {
     QTest::addColumn<int>("carga");
     QTest::addColumn<int>("entidadeDaFicha");
     QTest::addColumn<QStringList>("registros");
+    QTest::addColumn<QStringList>("log");
+    const QString cadastros = QStringLiteral(
+        "ADVERTENCIA|1|Unidade Orçamentária 02.001 cadastrada mais de uma vez (02001: FUNDO DE SAÚDE, "
+        "lei 812; 0201: FUNDO DA CÂMARA, lei 812): vai no arquivo %1|Menu Lanç. Manual > 07 - Unidade "
+        "Orçamentária");
     // clang-format off
-    QTest::newRow("mensal: o cadastro da entidade da ficha") << int(CargaMensal) << 1 << QStringList{"02|001|FUNDO DE SAÚDE|00812/2016"};
-    QTest::newRow("mensal: ficha da outra entidade, o cadastro dela") << int(CargaMensal) << 2 << QStringList{"02|001|FUNDO DA CÂMARA|00812/2016"};
-    QTest::newRow("planejamento: o cadastro da entidade da ficha") << int(PecasPlanejamento) << 1 << QStringList{"02|001|FUNDO DE SAÚDE|00812/2016"};
+    QTest::newRow("mensal: o cadastro da entidade da ficha") << int(CargaMensal) << 1 << QStringList{"02|001|FUNDO DE SAÚDE|00812/2016"} << QStringList{cadastros.arg("FUNDO DE SAÚDE")};
+    QTest::newRow("mensal: ficha da outra entidade, o cadastro dela") << int(CargaMensal) << 2 << QStringList{"02|001|FUNDO DA CÂMARA|00812/2016"} << QStringList{cadastros.arg("FUNDO DA CÂMARA")};
+    QTest::newRow("planejamento: o cadastro da entidade da ficha") << int(PecasPlanejamento) << 1 << QStringList{"02|001|FUNDO DE SAÚDE|00812/2016"} << QStringList{cadastros.arg("FUNDO DE SAÚDE")};
     // clang-format on
 }
 
@@ -465,6 +471,7 @@ void TstOrgaos::unidadeCadastradaDuasVezes()
     QFETCH(int, carga);
     QFETCH(int, entidadeDaFicha);
     QFETCH(QStringList, registros);
+    QFETCH(QStringList, log);
     ExecutorGerador e;
     QVERIFY2(e.pronto(), qPrintable(e.erro()));
     const QString unidade = QStringLiteral("INSERT INTO TABUNIDADE (CODLO, EMPRESA, ORGAO, UNIDADE, NOME, "
@@ -483,7 +490,7 @@ void TstOrgaos::unidadeCadastradaDuasVezes()
     definirEntidade(e.contexto(), entidadeDaFicha);
     const ResultadoGerador r = e.rodar(QStringLiteral("UNIDADE_ORCAMENTARIA.XML"), UNIDADE_ORCAMENTARIA);
     QCOMPARE(TextosGerador::linhas(r.registros), registros);
-    QVERIFY(r.log.isEmpty());
+    QCOMPARE(TextosGerador::textoLog(r.log), log);
     QVERIFY(r.gravado);
 }
 
