@@ -85,7 +85,8 @@ void AGENCIA(ContextoGeracao &c)
     m.gerarArquivo({QStringLiteral("AGENCIA.XML"), QStringLiteral("Agencia")}, consulta,
                    [&](LinhaArquivo &l) {
                        const QString agencia = l.coluna(QStringLiteral("AGN_CODIGO"));
-                       if (!nomes.contains(agencia)) {
+                       const bool primeira = !nomes.contains(agencia);
+                       if (primeira) {
                            const TabelaMemoria t = ProvedorDados::consultar(
                                m.banco(),
                                QStringLiteral("SELECT DISTINCT SUBSTRING(NOMEAGENCIA FROM 1 FOR 50) AS NOME "
@@ -96,8 +97,9 @@ void AGENCIA(ContextoGeracao &c)
                                lista << t.texto(i, QStringLiteral("NOME")).trimmed();
                            nomes.insert(agencia, lista);
                        }
-                       // The court reads one name: when the register has more, the warning says which.
-                       if (const QStringList &lista = nomes[agencia]; lista.size() > 1) {
+                       // The court reads one name: when the register has more, the warning says which,
+                       // once per agency.
+                       if (const QStringList &lista = nomes[agencia]; primeira && lista.size() > 1) {
                            m.arquivoAtual().Advertencia = true;
                            m.Log(QStringLiteral("Agência ") + agencia.trimmed() +
                                      QStringLiteral(" cadastrada com mais de um nome (") +
