@@ -43,6 +43,24 @@ FragmentoSQL selecaoAnulacaoBanco(const QString &data, const QString &codigo, co
           {}}});
 }
 
+// Entries posted to a deduction line (RD, one per entry) of a revenue line (B).
+QString deEstorno()
+{
+    return QStringLiteral("FROM RECEIT A ") + deducaoDoLancamento() +
+           QStringLiteral("INNER JOIN RECDIS B ON B.FICHA = RD.FICHA "
+                          "LEFT JOIN RECORC RO ON RO.FICHA = RD.FICHA "
+                          "LEFT JOIN FONRO FO ON FO.FONRO = RO.FONRO "
+                          "INNER JOIN DESCON C ON C.CONTA = A.CONTA ");
+}
+
+// The reversals of the entity's deductions on bank accounts (WHERE part, without the month).
+FragmentoSQL estornos(const ContextoGeracao &c)
+{
+    return {QStringLiteral("  B.EMPRESA = ?   AND") + CodigosBancarios::contaNaoCaixa(QStringLiteral("C")) +
+                QStringLiteral("  AND A.VAREC > 0 "),
+            {c.parametros().entidade()}};
+}
+
 FragmentoSQL consultaAnulacaoBanco(const ContextoGeracao &c)
 {
     QList<FragmentoSQL> s;
@@ -68,19 +86,9 @@ FragmentoSQL consultaAnulacaoBanco(const ContextoGeracao &c)
     // Deduction reversals: positive entries on a deduction line, on their own account and date.
     const QList<NivelSQL> deducao = niveisArrecadacao(QStringLiteral(" RD.COD_TCE "));
     for (const NivelSQL &n : deducao)
-        s.append(selecaoAnulacaoBanco(
-            QStringLiteral("  A.DTLAN AS RCARB_DATA, "), n.codigo,
-            QStringLiteral("  SUM(A.VAREC) AS RCARB_VALBANCO "),
-            QStringLiteral("FROM RECEIT A "
-                           "INNER JOIN RECORC_DEDUCOES RD ON RD.FICHA = A.FICHADEDUZ "
-                           "INNER JOIN RECDIS B ON B.FICHA = RD.FICHA "
-                           "LEFT JOIN RECORC RO ON RO.FICHA = RD.FICHA "
-                           "LEFT JOIN FONRO FO ON FO.FONRO = RO.FONRO "
-                           "INNER JOIN DESCON C ON C.CONTA = A.CONTA "),
-            {QStringLiteral("  B.EMPRESA = ?   AND") + CodigosBancarios::contaNaoCaixa(QStringLiteral("C")) +
-                 QStringLiteral("  AND A.VAREC > 0 "),
-             {c.parametros().entidade()}},
-            n.condicao, c));
+        s.append(selecaoAnulacaoBanco(QStringLiteral("  A.DTLAN AS RCARB_DATA, "), n.codigo,
+                                      QStringLiteral("  SUM(A.VAREC) AS RCARB_VALBANCO "), deEstorno(),
+                                      estornos(c), n.condicao, c));
     return unir(s, QStringLiteral(" UNION ALL "), QStringLiteral(" ORDER BY 1,15,3,4,9,2"));
 }
 
@@ -121,6 +129,9 @@ void ANULACAO_ESTORNO_REC_ARREC_BCO(ContextoGeracao &c)
         m.ArqAplic(QStringLiteral("ESPECIFICACAO_RECEITA"), m.dados().CdsVer);
         const FragmentoSQL sql = consultaAnulacaoBanco(c);
         VerificaReceitaAnulacaoDesconto(c, QStringLiteral("BANCO"));
+        avisarDeducoesDaFicha(
+            m, juntar({{deEstorno() + QStringLiteral("WHERE "), {}}, estornos(c), mesDoLancamento(c)}), 1,
+            QStringLiteral("Dedução"));
         return sql;
     };
     m.gerarArquivo(

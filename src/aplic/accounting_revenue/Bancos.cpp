@@ -6,6 +6,7 @@
 #include "DadosAplic2017.h"
 #include "Funcoes.h"
 #include "MotorGeracao.h"
+#include "ProvedorDados.h"
 #include "RegistroGeradores.h"
 #include "TiposCarga.h"
 
@@ -68,17 +69,44 @@ void AGENCIA(ContextoGeracao &c)
             periodo = abertasNoMes(c, QStringLiteral("B"));
         else if (c.tipoCarga() == PecasPlanejamento)
             periodo = {QStringLiteral(" AND B.DTLAN <= ? "), {QDate(c.parametros().numeroAno(), 1, 1)}};
+        // The agency register has no key: an agency number may be there twice (two names, or two banks'
+        // agencies of one number). The accounts' agency is one of its rows, the first by name.
         return FragmentoSQL{QStringLiteral(
                    "SELECT DISTINCT B.EMPRESA, B.BANCO AS BCO_CODIGO, A.AGENCIA AS AGN_CODIGO, "
                    "SUBSTRING(A.NOMEAGENCIA FROM 1 FOR 50) AS AGN_NOME "
                    "FROM AGENCIA A "
                    "INNER JOIN DESCON B ON B.AGENCIA = A.AGENCIA "
+                   "  AND A.RDB$DB_KEY = (SELECT FIRST 1 X.RDB$DB_KEY FROM AGENCIA X "
+                   "    WHERE X.AGENCIA = A.AGENCIA ORDER BY X.NOMEAGENCIA NULLS LAST, X.RDB$DB_KEY) "
                    "WHERE B.BANCO <> '000' ")} +
                periodo + c.daEntidade(QStringLiteral("B.EMPRESA"));
     };
+    QHash<QString, QStringList> nomes;
     m.gerarArquivo({QStringLiteral("AGENCIA.XML"), QStringLiteral("Agencia")}, consulta,
                    [&](LinhaArquivo &l) {
                        const QString agencia = l.coluna(QStringLiteral("AGN_CODIGO"));
+                       const bool primeira = !nomes.contains(agencia);
+                       if (primeira) {
+                           const TabelaMemoria t = ProvedorDados::consultar(
+                               m.banco(),
+                               QStringLiteral("SELECT DISTINCT SUBSTRING(NOMEAGENCIA FROM 1 FOR 50) AS NOME "
+                                              "FROM AGENCIA WHERE AGENCIA = ? ORDER BY 1 NULLS LAST"),
+                               {agencia});
+                           QStringList lista;
+                           for (int i = 0; i < t.quantidade(); ++i)
+                               lista << t.texto(i, QStringLiteral("NOME")).trimmed();
+                           nomes.insert(agencia, lista);
+                       }
+                       // The court reads one name: when the register has more, the warning says which,
+                       // once per agency.
+                       if (const QStringList &lista = nomes[agencia]; primeira && lista.size() > 1) {
+                           m.arquivoAtual().Advertencia = true;
+                           m.Log(QStringLiteral("Agência ") + agencia.trimmed() +
+                                     QStringLiteral(" cadastrada com mais de um nome (") +
+                                     lista.join(QStringLiteral("; ")) + QStringLiteral("): vai no arquivo ") +
+                                     l.coluna(QStringLiteral("AGN_NOME")).trimmed(),
+                                 RESOLVER_CONTA, l.registro(), m.codigo(4, QStringLiteral("Agência"), 4));
+                       }
                        verificarBancoAgencia(m, l.coluna(QStringLiteral("BCO_CODIGO")), agencia,
                                              {{}, QStringLiteral(" - Agência:") + agencia, {}, {}, {}}, 1,
                                              QStringLiteral("Agência"), 4);

@@ -2,9 +2,13 @@
 
 #include "CodigosAplic.h"
 #include "ContextoGeracao.h"
+#include "ErroAplicacao.h"
 #include "Funcoes.h"
 #include "MotorGeracao.h"
+#include "ProvedorDados.h"
 #include "TabelaMemoria.h"
+
+#include <QSet>
 
 #include <algorithm>
 #include <map>
@@ -194,6 +198,10 @@ const QString OUTRA_DESTINACAO =
 const QString LINHAS_ORCAMENTO_AGRUPADAS = QStringLiteral(
     "  LEFT JOIN (SELECT CODRE, EMPRESA, FONINDUSO, FONGRUPO, FONCODIGO, FONRO, SUM(TOTOR) AS TOTOR "
     "FROM RECORC GROUP BY CODRE, EMPRESA, FONINDUSO, FONGRUPO, FONCODIGO, FONRO) RO ON RO.CODRE = RT.CODRE ");
+const QString LINHAS_ORCAMENTO_POR_FONTE = QStringLiteral(
+    "  INNER JOIN (SELECT CODRE, EMPRESA, FONINDUSO, FONGRUPO, FONCODIGO, FONRO, SUM(TOTOR) AS TOTOR, "
+    "COUNT(*) OVER (PARTITION BY CODRE, EMPRESA) AS FONTES "
+    "FROM RECORC GROUP BY CODRE, EMPRESA, FONINDUSO, FONGRUPO, FONCODIGO, FONRO) RO ON RO.CODRE = RT.CODRE ");
 
 FragmentoSQL mesDoLancamento(const ContextoGeracao &c)
 {
@@ -293,6 +301,205 @@ TabelaMemoria uniaoDeNiveis(const QList<DefCampo> &colunas, const std::vector<Se
     TabelaMemoria r(colunas);
     r.carregarLinhas(std::move(linhas));
     return r;
+}
+
+namespace
+{
+
+// The value in hundredths, its mantissa at scale 2; throws when it has more decimals.
+Decimal::Mantissa centesimos(const Decimal &d)
+{
+    Decimal::Mantissa m = d.mantissa();
+    int escala = d.escala();
+    for (; escala < 2; ++escala)
+        m *= 10;
+    if (escala > 2) {
+        const Decimal reduzido = d.normalizado();
+        if (reduzido.escala() > 2)
+            throw ErroAplicacao(QStringLiteral("Valor com mais de duas casas decimais para repartir: ") +
+                                d.paraTextoCurto());
+        return centesimos(reduzido);
+    }
+    return m;
+}
+
+// a / b rounded to the nearest integer, halves away from zero; b is not zero.
+Decimal::Mantissa divisaoArredondada(Decimal::Mantissa a, Decimal::Mantissa b)
+{
+    Decimal::Mantissa q = a / b;
+    const Decimal::Mantissa resto = a % b;
+    const Decimal::Mantissa r2 = resto < 0 ? -resto * 2 : resto * 2;
+    const Decimal::Mantissa bAbs = b < 0 ? -b : b;
+    if (r2 >= bAbs)
+        q += ((a < 0) == (b < 0)) ? 1 : -1;
+    return q;
+}
+
+} // namespace
+
+QList<Decimal> repartir(const Decimal &valor, const QList<Decimal> &pesos)
+{
+    QList<Decimal> r;
+    if (pesos.isEmpty())
+        return r;
+    const Decimal::Mantissa total = centesimos(valor);
+    QList<Decimal::Mantissa> p;
+    Decimal::Mantissa soma = 0;
+    for (const Decimal &peso : pesos) {
+        p << centesimos(peso);
+        soma += p.last();
+    }
+    if (soma == 0) {
+        for (Decimal::Mantissa &x : p)
+            x = 1;
+        soma = p.size();
+    }
+    Decimal::Mantissa dados = 0;
+    for (qsizetype i = 0; i + 1 < p.size(); ++i) {
+        const Decimal::Mantissa parte = divisaoArredondada(total * p[i], soma);
+        r << Decimal::deMantissa(parte, 2);
+        dados += parte;
+    }
+    r << Decimal::deMantissa(total - dados, 2);
+    return r;
+}
+
+QStringList RepartoPrevisao::chaveDe(const TabelaMemoria &t, int l, const QStringList &colunas)
+{
+    QStringList r;
+    for (const QString &c : colunas)
+        r << t.texto(l, c).trimmed();
+    return r;
+}
+
+RepartoPrevisao::RepartoPrevisao(const TabelaMemoria &linhas, const QStringList &colunasChave,
+                                 const QString &colunaGrupo, const QStringList &colunasParte,
+                                 const QString &colunaPeso, const QStringList &colunasValor)
+{
+    struct Parte {
+        std::vector<QVariant> chave;
+        Decimal peso;
+    };
+    struct Previsao {
+        QList<Decimal> valores;
+        std::vector<Parte> partes;
+        QList<QList<Decimal>> partilha; // per part, one amount per value column
+    };
+    const AntesNoBanco antes;
+    QHash<QString, Previsao> previsoes;
+    struct Uso {
+        QString chave;
+        QString grupo;
+        std::vector<QVariant> parte;
+    };
+    std::vector<Uso> usos;
+    QSet<QString> vistos;
+    for (int l = 0; l < linhas.quantidade(); ++l) {
+        const QString grupo = linhas.texto(l, colunaGrupo);
+        std::vector<QVariant> parte;
+        QStringList textoParte;
+        for (const QString &c : colunasParte) {
+            parte.push_back(linhas.valor(l, linhas.campoObrigatorio(c)));
+            textoParte << (linhas.nulo(l, linhas.campoObrigatorio(c)) ? QString(QChar(0x01))
+                                                                      : linhas.texto(l, c));
+        }
+        const QString chave = chaveDe(linhas, l, colunasChave).join(QChar(0x1f));
+        const QString uso = chave + QChar(0x1e) + grupo + QChar(0x1e) + textoParte.join(QChar(0x1f));
+        if (vistos.contains(uso))
+            continue;
+        vistos.insert(uso);
+        usos.push_back({chave, grupo, parte});
+
+        Previsao &p = previsoes[grupo];
+        if (p.valores.isEmpty())
+            for (const QString &c : colunasValor)
+                p.valores << valorDe(linhas.texto(l, c));
+        const bool nova = std::none_of(p.partes.begin(), p.partes.end(), [&](const Parte &x) {
+            return !antes(x.chave, parte) && !antes(parte, x.chave);
+        });
+        if (nova)
+            p.partes.push_back({parte, valorDe(linhas.texto(l, colunaPeso))});
+    }
+    for (Previsao &p : previsoes) {
+        std::stable_sort(p.partes.begin(), p.partes.end(),
+                         [&](const Parte &a, const Parte &b) { return antes(a.chave, b.chave); });
+        QList<Decimal> pesos;
+        for (const Parte &x : p.partes)
+            pesos << x.peso;
+        p.partilha = QList<QList<Decimal>>(qsizetype(p.partes.size()));
+        for (const Decimal &v : p.valores) {
+            const QList<Decimal> partes = repartir(v, pesos);
+            for (qsizetype i = 0; i < partes.size(); ++i)
+                p.partilha[i] << partes[i];
+        }
+    }
+    for (const Uso &u : usos) {
+        const Previsao &p = previsoes[u.grupo];
+        qsizetype i = 0;
+        while (antes(p.partes[size_t(i)].chave, u.parte) || antes(u.parte, p.partes[size_t(i)].chave))
+            ++i;
+        QList<Decimal> &soma = m_ajustes[u.chave];
+        if (soma.isEmpty())
+            soma = QList<Decimal>(p.valores.size());
+        for (qsizetype k = 0; k < p.valores.size(); ++k)
+            soma[k] += p.partilha[i][k] - p.valores[k];
+    }
+}
+
+const QStringList NIVEL_E_FONTE{QStringLiteral("ESPRC_CODIGO"), QStringLiteral("DRIDS_CODIGO"),
+                                QStringLiteral("DRGRP_CODIGO"), QStringLiteral("DRESP_CODIGO"),
+                                QStringLiteral("DESTREC_CODIGO")};
+
+Decimal RepartoPrevisao::ajuste(const QStringList &chave, int valor) const
+{
+    const auto it = m_ajustes.constFind(chave.join(QChar(0x1f)));
+    if (it == m_ajustes.constEnd() || valor < 0 || valor >= it->size())
+        return {};
+    return it->at(valor);
+}
+
+// The entry's deduction: the one its own revenue line names (CODRE_REF), else the one that deducts the
+// deduction line's own code, else the first by code.
+QString deducaoDoLancamento()
+{
+    return QStringLiteral(
+        "INNER JOIN RECORC_DEDUCOES RD ON RD.FICHA = A.FICHADEDUZ "
+        "  AND RD.CODRE = (SELECT FIRST 1 D.CODRE FROM RECORC_DEDUCOES D WHERE D.FICHA = A.FICHADEDUZ "
+        "    ORDER BY IIF(D.CODRE_REF = (SELECT L.CODRE FROM RECDIS L WHERE L.FICHA = A.FICHA), 0, 1), "
+        "      IIF(D.CODRE = (SELECT L.CODRE FROM RECDIS L WHERE L.FICHA = D.FICHA), 0, 1), D.CODRE) ");
+}
+
+void avisarDeducoesDaFicha(MotorGeracao &m, const FragmentoSQL &lancamentos, int numero,
+                           const QString &assunto)
+{
+    FragmentoSQL sql{
+        QStringLiteral("SELECT DISTINCT A.FICHADEDUZ, RD.CODRE, RD.COD_TCE ") + lancamentos.texto +
+            QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM RECORC_DEDUCOES D WHERE D.FICHA = A.FICHADEDUZ "
+                           "   AND D.CODRE_REF = (SELECT L.CODRE FROM RECDIS L WHERE L.FICHA = A.FICHA)) "
+                           " AND EXISTS (SELECT 1 FROM RECORC_DEDUCOES D WHERE D.FICHA = A.FICHADEDUZ "
+                           "   AND D.COD_TCE IS DISTINCT FROM RD.COD_TCE) "
+                           "ORDER BY 1"),
+        lancamentos.parametros};
+    const TabelaMemoria fichas = ProvedorDados::consultar(m.banco(), sql.texto, sql.parametros);
+    for (int i = 0; i < fichas.quantidade(); ++i) {
+        const QString ficha = fichas.texto(i, QStringLiteral("FICHADEDUZ")).trimmed();
+        const TabelaMemoria deducoes = ProvedorDados::consultar(
+            m.banco(),
+            QStringLiteral("SELECT CODRE, COD_TCE FROM RECORC_DEDUCOES WHERE FICHA = ? ORDER BY CODRE"),
+            {ficha.toLongLong()});
+        QStringList lista;
+        for (int d = 0; d < deducoes.quantidade(); ++d)
+            lista << deducoes.texto(d, QStringLiteral("CODRE")).trimmed() + QStringLiteral(": ") +
+                         deducoes.texto(d, QStringLiteral("COD_TCE")).trimmed();
+        m.arquivoAtual().Advertencia = true;
+        m.Log(QStringLiteral("A ficha de receita ") + ficha +
+                  QStringLiteral(" tem mais de uma dedução configurada (") +
+                  lista.join(QStringLiteral("; ")) +
+                  QStringLiteral(") e a receita dos lançamentos não diz qual: vão com a dedução ") +
+                  fichas.texto(i, QStringLiteral("CODRE")).trimmed() + QStringLiteral(" (") +
+                  fichas.texto(i, QStringLiteral("COD_TCE")).trimmed() + QStringLiteral(")"),
+              QStringLiteral("Configurações > Receitas > Aba Deduções"), 0, m.codigo(numero, assunto));
+    }
 }
 
 } // namespace CodigosReceita

@@ -121,6 +121,57 @@ extern const QString OUTRA_DESTINACAO;
 // budgeted totals (TOTOR) summed: a forecast joins each source of its code once, however many lines the
 // source has.
 extern const QString LINHAS_ORCAMENTO_AGRUPADAS;
+// The same lines as an inner join, with FONTES, the count of the code's sources in the entity.
+extern const QString LINHAS_ORCAMENTO_POR_FONTE;
+
+// An amount split in proportion to the weights: each part rounded to the cent (halves away from zero) but
+// the last, which takes what the others leave, so that the parts add up to the amount exactly. Weights that
+// add up to zero split it in equal parts. Throws ErroAplicacao when a value has more than two decimals.
+QList<Decimal> repartir(const Decimal &valor, const QList<Decimal> &pesos);
+
+// The forecasts a query counts whole under each of their parts, and what each row of the query must change
+// to count each part's share instead. PREREC has one forecast per revenue code and no source of funds, so
+// the forecast queries join it to every source its code is budgeted in (the grouped lines above) and to
+// every budget line a deduction is configured on; where there is more than one, each part takes its share
+// of the budget (the parts' TOTOR), so that a code's rows summed over its parts equal its forecast. The
+// parts of a forecast are ordered as the database orders them, and repartir gives the rounding to the
+// last. `linhas` holds one row per level code, part and forecast, with the columns: the key of the query's
+// row the part is in (colunasChave), the forecast (colunaGrupo), the part (colunasParte), its weight
+// (colunaPeso) and the forecast's amounts (colunasValor, the same on every row of a forecast; null counts as
+// zero). A row repeated (the same key, forecast and part) counts once, as the union of the query's levels
+// counts it.
+class RepartoPrevisao
+{
+  public:
+    RepartoPrevisao() = default;
+    RepartoPrevisao(const TabelaMemoria &linhas, const QStringList &colunasChave, const QString &colunaGrupo,
+                    const QStringList &colunasParte, const QString &colunaPeso,
+                    const QStringList &colunasValor);
+    // What amount `valor` of the query's row of that key (its texts, blanks trimmed) changes by: the sum of
+    // its parts' shares less the forecasts it counted whole; zero when no split forecast is in it.
+    Decimal ajuste(const QStringList &chave, int valor = 0) const;
+    // The key of row l of a query, from its columns of those names.
+    static QStringList chaveDe(const TabelaMemoria &t, int l, const QStringList &colunas);
+
+  private:
+    QHash<QString, QList<Decimal>> m_ajustes;
+};
+// The key of the forecast files' rows a part is in: the level code and the source of funds, as the queries
+// name the columns (ESPRC_CODIGO, DRIDS_CODIGO, DRGRP_CODIGO, DRESP_CODIGO, DESTREC_CODIGO).
+extern const QStringList NIVEL_E_FONTE;
+
+// The deduction an entry (RECEIT, alias A) posted to a deduction line (A.FICHADEDUZ) counts under, as
+// "INNER JOIN RECORC_DEDUCOES RD ...". The table's key is the line and the deducted code, and a line may
+// carry more than one deduction; the entry takes one: the deduction whose own code (CODRE_REF) is the code
+// of the entry's revenue line (A.FICHA), else the one that deducts the line's own code, else the first by
+// deducted code.
+QString deducaoDoLancamento();
+// Warns of each deduction line of the entries `lancamentos` reads ("FROM RECEIT A ... WHERE ...", the
+// deduction join above among its joins) whose deductions give different court codes, where the entry's
+// revenue line names none of them: its deductions and the one the entries go under. numero and assunto:
+// the log code of the warning.
+void avisarDeducoesDaFicha(MotorGeracao &m, const FragmentoSQL &lancamentos, int numero,
+                           const QString &assunto);
 // Two values as the database orders them: nulls first, texts without their trailing blanks (the database
 // compares texts padded with blanks). The grouped passes read in one statement put their rows back in the
 // order the database gave them.

@@ -92,6 +92,79 @@ FragmentoSQL consulta(Bloco bloco, const ContextoGeracao &c)
     return unir(s, QStringLiteral(" UNION ALL "), QStringLiteral(" ORDER BY 5,6,1,2,3,4"));
 }
 
+// The block's forecasts that are split among parts: of the revenues and forecast deductions, the codes the
+// entity budgets in more than one source (the query counts the code's forecast under each); of the
+// configured deductions, the deducted codes the entity configures on more than one budget line (the query
+// counts the deduction's forecast on each line). One row per level code, part and forecast, with the
+// bimesters' amounts, as the block's rows are.
+RepartoPrevisao partesDoBloco(Bloco bloco, const ContextoGeracao &c)
+{
+    const qlonglong entidade = c.parametros().entidade();
+    const bool deducoes = bloco == Bloco::DeducoesOrcamento;
+    FragmentoSQL de;
+    QString previsao, parte;
+    if (deducoes) {
+        // The entity's configured deductions (RO, one row per deduction and budget line); LINHAS counts the
+        // lines that carry the same deducted code.
+        de = {QStringLiteral("FROM (SELECT D.FICHA, D.CODRE, D.COD_TCE, P.EMPRESA, P.TOTOR, "
+                             "P.FONINDUSO, P.FONGRUPO, P.FONCODIGO, P.FONRO, "
+                             "COUNT(*) OVER (PARTITION BY D.CODRE) AS LINHAS "
+                             "FROM RECORC_DEDUCOES D "
+                             "INNER JOIN RECORC P ON P.FICHA = D.FICHA "
+                             "WHERE D.CODRE_REF LIKE ? AND P.EMPRESA = ?) RO "
+                             "LEFT JOIN PREREC A ON A.CODRE = 9 || RO.CODRE "
+                             "WHERE RO.LINHAS > 1 "),
+              {CodRECDeduz1 + QLatin1Char('%'), entidade}};
+        previsao = QStringLiteral("RO.CODRE");
+        parte = QStringLiteral("RO.FICHA");
+    } else {
+        de = {QStringLiteral("FROM PREREC A ") +
+                  (bloco == Bloco::Receitas
+                       ? QStringLiteral("INNER JOIN RECTAB RT ON RT.CODRE = A.CODRE ")
+                       : QStringLiteral("INNER JOIN RECTAB RT ON '9'||RT.CODRE = A.CODRE ")) +
+                  LINHAS_ORCAMENTO_POR_FONTE + QStringLiteral("WHERE ") +
+                  (bloco == Bloco::Receitas
+                       ? QStringLiteral("((A.CODRE NOT LIKE '99%') AND (A.CODRE NOT LIKE '95%')) ")
+                       : QStringLiteral("((A.CODRE NOT LIKE '9999%') AND (A.CODRE LIKE '99%')) ")) +
+                  QStringLiteral("AND RO.EMPRESA = ? AND RO.FONTES > 1 ") +
+                  (c.parametros().mes() == QLatin1String("01") ? QString()
+                                                               : QStringLiteral(" AND A.CODRE = '-1' ")),
+              {entidade}};
+        previsao = QStringLiteral("A.CODRE");
+        parte = QStringLiteral("RO.FONRO");
+    }
+    QString bimestres;
+    QStringList colunasValor;
+    for (int b = 0; b < 6; ++b) {
+        bimestres += QStringLiteral(", A.%1 + A.%2 AS VALOR_%3")
+                         .arg(QLatin1String(BIMESTRES[b][0]), QLatin1String(BIMESTRES[b][1]))
+                         .arg(b + 1);
+        colunasValor << QStringLiteral("VALOR_%1").arg(b + 1);
+    }
+    QList<FragmentoSQL> s;
+    for (const NivelSQL &n : niveisBimestrais(
+             deducoes ? QStringLiteral("RO.COD_TCE") : QStringLiteral("Coalesce(rt.codre_origem, A.CODRE)")))
+        s.append(
+            juntar({{QStringLiteral(
+                         "SELECT RO.FONINDUSO AS DRIDS_CODIGO, RO.FONGRUPO AS DRGRP_CODIGO, "
+                         "RO.FONCODIGO AS DRESP_CODIGO, "
+                         "CAST(LPAD(COALESCE(RO.FONRO, '0'), 6, '0') AS VARCHAR(6)) AS DESTREC_CODIGO, ") +
+                         n.codigo + QStringLiteral(" AS ESPRC_CODIGO, ") + previsao +
+                         QStringLiteral(" AS PREVISAO, ") + parte +
+                         QStringLiteral(" AS PARTE, RO.TOTOR AS PESO") + bimestres + QLatin1Char(' '),
+                     {}},
+                    de,
+                    {n.condicao, {}}}));
+    return RepartoPrevisao(CodigosContabilReceita::consultar(
+                               c.motor().banco(), unir(s, QStringLiteral(" UNION ALL "), QString())),
+                           NIVEL_E_FONTE, QStringLiteral("PREVISAO"),
+                           deducoes
+                               ? QStringList{QStringLiteral("PARTE")}
+                               : QStringList{QStringLiteral("DRIDS_CODIGO"), QStringLiteral("DRGRP_CODIGO"),
+                                             QStringLiteral("DRESP_CODIGO"), QStringLiteral("PARTE")},
+                           QStringLiteral("PESO"), colunasValor);
+}
+
 } // namespace
 
 // Keeps the file loop's steps by hand: three queries, one per block, feed the one file.
@@ -112,6 +185,7 @@ void LRF_META_ARRECADACAO(ContextoGeracao &c)
     const QString mes = m.Ret(S, QStringLiteral("00"), 2);
     for (Bloco bloco : {Bloco::Receitas, Bloco::PrevisaoDeducoes, Bloco::DeducoesOrcamento}) {
         const FragmentoSQL q = consulta(bloco, c);
+        const RepartoPrevisao partes = partesDoBloco(bloco, c);
         m.SQL(q.texto, q.parametros);
         TabelaMemoria &g = m.CdsGeral();
         while (!g.fim()) {
@@ -124,7 +198,9 @@ void LRF_META_ARRECADACAO(ContextoGeracao &c)
             }
             const QString codigo = ProcuraReceitaManual(c, nivel);
             // A null sum (a configured deduction without forecast) is written as zero, without warning.
-            const Decimal valor = valorDe(g.texto(l, QStringLiteral("VALOR")));
+            const Decimal valor = valorDe(g.texto(l, QStringLiteral("VALOR"))) +
+                                  partes.ajuste(RepartoPrevisao::chaveDe(g, l, NIVEL_E_FONTE),
+                                                g.texto(l, QStringLiteral("BIMESTRE")).trimmed().toInt() - 1);
             if (valor.ehNegativo() && !codigo.startsWith(QLatin1Char('9'))) {
                 c.motor().arquivoAtual().Advertencia = true;
                 m.Log(

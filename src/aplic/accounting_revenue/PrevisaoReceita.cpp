@@ -54,19 +54,20 @@ FragmentoSQL tipoEValor(Origem origem, Uso uso)
         {}};
 }
 
-// FROM and WHERE of an origin, without the level condition.
-FragmentoSQL origemSQL(Origem origem, const ContextoGeracao &c)
+// FROM and WHERE of an origin, without the level condition; linhas: how the budget lines of the code join
+// (the forecast origins).
+FragmentoSQL origemSQL(Origem origem, const ContextoGeracao &c,
+                       const QString &linhas = LINHAS_ORCAMENTO_AGRUPADAS)
 {
     const qlonglong entidade = c.parametros().entidade();
     const FragmentoSQL entidadeValida{QStringLiteral("AND RO.EMPRESA = ? AND RT.VALIDO = 'S' "), {entidade}};
     switch (origem) {
     case Origem::Previsao:
-        return juntar(
-            {{QStringLiteral("FROM PREREC PR "
-                             "INNER JOIN RECTAB RT ON RT.CODRE = PR.CODRE ") +
-                  LINHAS_ORCAMENTO_AGRUPADAS + FONTE_FONRO + QStringLiteral("WHERE RO.CODRE NOT LIKE ? "),
-              {CodRECDeduz1 + QLatin1Char('%')}},
-             entidadeValida});
+        return juntar({{QStringLiteral("FROM PREREC PR "
+                                       "INNER JOIN RECTAB RT ON RT.CODRE = PR.CODRE ") +
+                            linhas + FONTE_FONRO + QStringLiteral("WHERE RO.CODRE NOT LIKE ? "),
+                        {CodRECDeduz1 + QLatin1Char('%')}},
+                       entidadeValida});
     case Origem::DeducaoOrcamento:
         return {QStringLiteral("FROM RECORC_DEDUCOES RD "
                                "INNER JOIN RECORC RO ON RO.FICHA = RD.FICHA ") +
@@ -77,7 +78,7 @@ FragmentoSQL origemSQL(Origem origem, const ContextoGeracao &c)
     case Origem::PrevisaoDeducao:
         return juntar({{QStringLiteral("FROM PREREC PR "
                                        "INNER JOIN RECTAB RT ON '9'||RT.CODRE = PR.CODRE ") +
-                            LINHAS_ORCAMENTO_AGRUPADAS + FONTE_FONRO +
+                            linhas + FONTE_FONRO +
                             QStringLiteral("WHERE ((PR.CODRE NOT LIKE '9999%') AND (PR.CODRE LIKE '99%')) "),
                         {}},
                        entidadeValida});
@@ -119,6 +120,31 @@ QList<FragmentoSQL> selecoes(Origem origem, Uso uso, const ContextoGeracao &c)
     return r;
 }
 
+// The forecasts (origin R or F) of the codes the entity budgets in more than one source, which the forecast
+// query counts whole under each: one row per level code, source and code, as the query's rows are.
+RepartoPrevisao partesDaPrevisao(Origem origem, const ContextoGeracao &c)
+{
+    const FragmentoSQL fonte = origemSQL(origem, c, LINHAS_ORCAMENTO_POR_FONTE);
+    QList<FragmentoSQL> s;
+    for (const NivelSQL &n : niveisPrevisaoCabecalho())
+        s.append(
+            juntar({{QStringLiteral("SELECT ") + n.codigo +
+                         QStringLiteral(
+                             " AS ESPRC_Codigo, RO.FONINDUSO AS DRIDS_CODIGO, RO.FONGRUPO AS DRGRP_CODIGO, "
+                             "RO.FONCODIGO AS DRESP_CODIGO, "
+                             "CAST(LPAD(COALESCE(RO.FONRO, '0'), 6, '0') AS VARCHAR(6)) AS DESTREC_CODIGO, "
+                             "PR.CODRE AS PREVISAO, RO.FONRO, RO.TOTOR AS PESO, PR.TOTAL AS VALOR "),
+                     {}},
+                    fonte,
+                    {QStringLiteral(" AND RO.FONTES > 1 ") + n.condicao, {}}}));
+    const FragmentoSQL sql = unir(s, QStringLiteral(" UNION ALL "), QString());
+    return RepartoPrevisao(CodigosContabilReceita::consultar(c.motor().banco(), sql), NIVEL_E_FONTE,
+                           QStringLiteral("PREVISAO"),
+                           {QStringLiteral("DRIDS_CODIGO"), QStringLiteral("DRGRP_CODIGO"),
+                            QStringLiteral("DRESP_CODIGO"), QStringLiteral("FONRO")},
+                           QStringLiteral("PESO"), {QStringLiteral("VALOR")});
+}
+
 FragmentoSQL uniao(const QList<FragmentoSQL> &partes)
 {
     return unir(partes, QStringLiteral(" UNION "), QStringLiteral(" ORDER BY 1,2,3,4,5"));
@@ -128,9 +154,10 @@ FragmentoSQL uniao(const QList<FragmentoSQL> &partes)
 struct Consulta {
     FragmentoSQL sql;
     QString mesReferencia;
-    bool pulaDeducao1911;  // a deduction's court code "1911.99.00.00" gives no row
-    bool confrontaOrcado;  // a new forecast row is compared with its budgeted total
-    int codigoDivergencia; // log code of that warning
+    bool pulaDeducao1911;        // a deduction's court code "1911.99.00.00" gives no row
+    bool confrontaOrcado;        // a new forecast row is compared with its budgeted total
+    int codigoDivergencia;       // log code of that warning
+    RepartoPrevisao partes = {}; // the forecasts split among sources: what their rows change by
 };
 
 // lida: CdsGeral already holds the query's rows, just read by the caller; they are not read again.
@@ -152,7 +179,8 @@ void processar(MotorGeracao &m, ContextoGeracao &c, const Consulta &q, Registros
             continue;
         }
         const QString codigo = ProcuraReceitaManual(c, nivel);
-        const Decimal valor = valorDe(g.texto(l, QStringLiteral("VALOR")));
+        const Decimal valor = valorDe(g.texto(l, QStringLiteral("VALOR"))) +
+                              q.partes.ajuste(RepartoPrevisao::chaveDe(g, l, NIVEL_E_FONTE));
         const Decimal absoluto = valor.ehNegativo() ? -valor : valor;
         const Fonte f = fonteDe(g, l, m);
         const QString tipo =
@@ -209,7 +237,11 @@ void PREVISAO_RECEITA_NOVO(ContextoGeracao &c)
         RegistrosPorChave registros(t, PoliticaChave::SomaValor, QStringLiteral("PVRC_Valor"));
         const Consulta previsao{uniao(selecoes(Origem::Previsao, Uso::Inicial, c) +
                                       selecoes(Origem::DeducaoOrcamento, Uso::Inicial, c)),
-                                mes, true, true, 2};
+                                mes,
+                                true,
+                                true,
+                                2,
+                                partesDaPrevisao(Origem::Previsao, c)};
         m.SQL(previsao.sql.texto, previsao.sql.parametros);
         if (m.CdsGeral().vazia())
             m.Log(codificado ? QStringLiteral("Previsão de Receita está sem lançamento e é necessário.")
@@ -218,7 +250,9 @@ void PREVISAO_RECEITA_NOVO(ContextoGeracao &c)
                   m.codigo(1, ASSUNTO));
         else
             processar(m, c, previsao, registros, t, true);
-        processar(m, c, {uniao(selecoes(Origem::PrevisaoDeducao, Uso::Inicial, c)), mes, false, true, 4},
+        processar(m, c,
+                  {uniao(selecoes(Origem::PrevisaoDeducao, Uso::Inicial, c)), mes, false, true, 4,
+                   partesDaPrevisao(Origem::PrevisaoDeducao, c)},
                   registros, t);
     } else if (c.cargaMensal()) {
         RegistrosPorChave registros(t, PoliticaChave::SomaValor, QStringLiteral("PVRC_Valor"));

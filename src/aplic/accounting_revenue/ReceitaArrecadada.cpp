@@ -25,13 +25,15 @@ const QString DE_RECEITA = QStringLiteral("FROM RECEIT A "
                                           "LEFT JOIN RECTAB RT ON RT.CODRE = B.CODRE "
                                           "INNER JOIN DESCON C ON C.CONTA = A.CONTA "
                                           "LEFT JOIN FONRO FO ON FO.FONRO = B.FONRO ");
-// Entries posted to a deduction line (RD) of a revenue line (B).
-const QString DE_DEDUCAO = QStringLiteral("FROM RECEIT A "
-                                          "INNER JOIN RECORC_DEDUCOES RD ON RD.FICHA = A.FICHADEDUZ "
-                                          "INNER JOIN RECDIS B ON B.FICHA = RD.FICHA "
-                                          "LEFT JOIN RECORC RO ON RO.FICHA = RD.FICHA "
-                                          "LEFT JOIN FONRO FO ON FO.FONRO = RO.FONRO "
-                                          "INNER JOIN DESCON C ON C.CONTA = A.CONTA ");
+// Entries posted to a deduction line (RD, one per entry) of a revenue line (B).
+QString deDeducao()
+{
+    return QStringLiteral("FROM RECEIT A ") + deducaoDoLancamento() +
+           QStringLiteral("INNER JOIN RECDIS B ON B.FICHA = RD.FICHA "
+                          "LEFT JOIN RECORC RO ON RO.FICHA = RD.FICHA "
+                          "LEFT JOIN FONRO FO ON FO.FONRO = RO.FONRO "
+                          "INNER JOIN DESCON C ON C.CONTA = A.CONTA ");
+}
 const QString SINAL_RECEITA =
     QStringLiteral(" AND ((CAST(A.VAREC AS NUMERIC(14,2)) > 0 AND B.CODRE NOT LIKE '9%') "
                    "OR (B.CODRE LIKE '9%' AND A.VAREC < 0)) ");
@@ -111,8 +113,20 @@ FragmentoSQL passagemReceitaBanco(const ContextoGeracao &c)
          {QStringLiteral("GROUP BY 1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20) S"), {}}});
 }
 
-// The month's negative entries of the entity on bank accounts posted to deduction lines, summed once per
-// date, account, source of funds and court code of the deduction, with the code's levels (DEDUCAO_n).
+// The month's negative entries of the entity on bank accounts posted to deduction lines.
+FragmentoSQL deducoesBanco(const ContextoGeracao &c)
+{
+    return juntar({{deDeducao() +
+                        QStringLiteral("WHERE B.EMPRESA = ? "
+                                       "AND A.VAREC < 0 "
+                                       "AND") +
+                        CodigosBancarios::contaNaoCaixa(QStringLiteral("C")),
+                    {c.parametros().entidade()}},
+                   mesDoLancamento(c)});
+}
+
+// Those entries summed once per date, account, source of funds and court code of the deduction, with the
+// code's levels (DEDUCAO_n).
 FragmentoSQL passagemDeducaoBanco(const ContextoGeracao &c)
 {
     return juntar({{QStringLiteral("SELECT S.*") +
@@ -120,14 +134,9 @@ FragmentoSQL passagemDeducaoBanco(const ContextoGeracao &c)
                                          QStringLiteral("DEDUCAO_"), 16) +
                         QStringLiteral(" FROM (") + CONTA_DO_LANCAMENTO + FONTE_EXECUCAO + OUTRA_DESTINACAO +
                         QStringLiteral("RD.COD_TCE AS CODIGO_DEDUCAO, "
-                                       "SUM(A.VAREC) AS RCARB_VALBANCO ") +
-                        DE_DEDUCAO +
-                        QStringLiteral("WHERE B.EMPRESA = ? "
-                                       "AND A.VAREC < 0 "
-                                       "AND") +
-                        CodigosBancarios::contaNaoCaixa(QStringLiteral("C")),
-                    {c.parametros().entidade()}},
-                   mesDoLancamento(c),
+                                       "SUM(A.VAREC) AS RCARB_VALBANCO "),
+                    {}},
+                   deducoesBanco(c),
                    {QStringLiteral("GROUP BY 1,2,3,4,5,6,7,8,9,10,11,12) S"), {}}});
 }
 
@@ -297,6 +306,7 @@ void RECEITA_ARRECADADA_BCO(ContextoGeracao &c)
     const QString prefixo = m.politica().textosCodificados ? QString() : QStringLiteral("ADVERTÊNCIA: ");
     const auto consulta = [&] {
         FazAnaliseDeducao(c);
+        avisarDeducoesDaFicha(m, deducoesBanco(c), 2, QStringLiteral("Dedução"));
         m.ArqAplic(QStringLiteral("ESPECIFICACAO_RECEITA"), m.dados().CdsVer);
         return linhasBanco(c, m);
     };

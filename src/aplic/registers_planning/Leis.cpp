@@ -188,14 +188,15 @@ void geradorLEI_ALTERADA(ContextoGeracao &ctx)
                           " AND EXTRACT(MONTH FROM A.DATACADASTRO) = ? "
                           "  AND EXTRACT(YEAR FROM A.DATACADASTRO) = (SELECT CADCLI.MEXER FROM CADCLI)"),
                       {mesCarga(ctx)}};
-        // The altered law must be registered too: an altering law without it gives no row.
-        return QStringLiteral(
-                   "SELECT A.EMPRESA, B.LEI_NUMERO, B.LEI_ANO AS ANOLEI, "
-                   "A.LEI_NUMERO AS LEI_NUMEROALTERA, A.LEI_ANO AS ANOLEIALTERA, "
-                   "A.LEI_TIPOALTERA AS LEI_TIPO "
-                   "FROM TCEMT_LEI A "
-                   "INNER JOIN TCEMT_LEI B ON B.LEI_NUMERO = A.LEI_NUMEROALT and B.lei_ano = A.lei_anoalt "
-                   "WHERE A.LEI_ALTERA = 'S'") +
+        // The altered law must be registered too: an altering law without it gives no row. The register
+        // has no key (each entity registers its laws, a law may be there once per nature), so the altered
+        // law is looked for, not joined: one row per altering law, however often the altered one is there.
+        return QStringLiteral("SELECT A.EMPRESA, A.LEI_NUMEROALT AS LEI_NUMERO, A.LEI_ANOALT AS ANOLEI, "
+                              "A.LEI_NUMERO AS LEI_NUMEROALTERA, A.LEI_ANO AS ANOLEIALTERA, "
+                              "A.LEI_TIPOALTERA AS LEI_TIPO "
+                              "FROM TCEMT_LEI A "
+                              "WHERE A.LEI_ALTERA = 'S' AND EXISTS (SELECT 1 FROM TCEMT_LEI B "
+                              "  WHERE B.LEI_NUMERO = A.LEI_NUMEROALT and B.lei_ano = A.lei_anoalt)") +
                periodo + ctx.daEntidade(QStringLiteral("A.EMPRESA"));
     };
     motor.gerarArquivo(

@@ -199,13 +199,13 @@ const Descricao FAMILIA[] = {
      "LEFT JOIN PPA_CADASTRO C ON C.CODLEI  = A.CODLEI "
      "LEFT JOIN PPA_PROGRAMA D ON D.CODPROG = A.CODPROG "
      "WHERE A.TIPO_LANC = 'IN' AND" EM_VIGOR("C") "@AND A.EMPRESA@"},
+    // The budget lines summed by program and category, read alone: a program has a row in PPA_PROGRAMA for
+    // each plan law that touched it, and a join to them would count each budget line once per law.
     {"PROGRAMA_CATEGORIA_ECONOMICA",
      {{"PRG_Codigo", "PRG_CODIGO", Formato::Texto, 4}, {"CTEC_Codigo", "CTEC_CODIGO", Formato::Texto, 1}, {"PRGCTEC_AnoReferenciaInicio", nullptr, Formato::AnoCarga, 4}, {"PRGCTEC_AnoReferenciaFim", nullptr, Formato::AnoCarga, 4}, {"PRGCTEC_Valor", "PRGCTEC_VALOR", Formato::Valor, 17}},
      "SELECT DR.EMPRESA, DR.PROGRAMA AS PRG_Codigo, DR.CATEGORIA AS CTEC_Codigo, Sum(DR.dotac) as PRGCTEC_Valor "
      "FROM DESORC DR "
      "INNER JOIN TABPROGRAMA TP ON TP.PROGRAMA = DR.PROGRAMA "
-     "LEFT JOIN PPA_PROGRAMA PP ON PP.PROGRAMA = DR.PROGRAMA "
-     "LEFT JOIN PPA_CADASTRO PC ON PC.CODLEI = PP.CODLEI "
      "@WHERE DR.EMPRESA@ "
      "group by 1,2,3 ",
      "SELECT PA.EMPRESA, pp.Programa as PRG_Codigo, pa.categoria AS CTEC_Codigo, sum(pa.%ANO%) as PRGCTEC_Valor "

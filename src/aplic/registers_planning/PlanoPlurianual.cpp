@@ -110,12 +110,72 @@ void PPA(ContextoGeracao &c)
     });
 }
 
+namespace
+{
+
+// A program has a row in PPA_PROGRAMA (V) for each plan law (L) that touched it. PROGRAMA.XML carries one
+// row per budgeted program, with one of those laws: in the planning load the law of the program's own
+// version in the plan (NV), the one PPA.XML reads, or the latest law when the program has no such version;
+// in the monthly load the latest of the month's laws. "Latest" is the law's date, then the later version.
+const QString VERSOES_DO_PROGRAMA =
+    QStringLiteral("FROM PPA_PROGRAMA V LEFT JOIN PPA_CADASTRO L ON L.CODLEI = V.CODLEI WHERE ");
+const QString VERSOES_DO_PLANO =
+    QStringLiteral(" AND (V.TIPO_LANC = 'NV' OR NOT EXISTS (SELECT 1 FROM PPA_PROGRAMA W "
+                   "WHERE W.PROGRAMA = V.PROGRAMA AND W.TIPO_LANC = 'NV')) ");
+const QString VERSOES_DO_MES =
+    QStringLiteral(" AND EXTRACT(MONTH FROM L.DTLEI) = ? "
+                   " AND EXTRACT(YEAR FROM L.DTLEI) = (SELECT CADCLI.MEXER FROM CADCLI) ");
+const QString VERSAO_MAIS_RECENTE =
+    QStringLiteral("ORDER BY L.DTLEI DESC NULLS LAST, V.CODLEI DESC, V.CODPROG DESC");
+
+// The law (PC) of the program TP.PROGRAMA under the load's rule: its candidate versions, the first taken.
+FragmentoSQL leiDoPrograma(bool mensal, const ContextoGeracao &c)
+{
+    FragmentoSQL r{QStringLiteral("PPA_CADASTRO PC ON PC.CODLEI = (SELECT FIRST 1 V.CODLEI ") +
+                   VERSOES_DO_PROGRAMA + QStringLiteral("V.PROGRAMA = TP.PROGRAMA") +
+                   (mensal ? VERSOES_DO_MES : VERSOES_DO_PLANO) + VERSAO_MAIS_RECENTE + QStringLiteral(") ")};
+    if (mensal)
+        r.parametros << mesCarga(c);
+    return r;
+}
+
+QString numeroLeiPPA(const QString &lei, const QString &ano)
+{
+    return STRZERO(lei.trimmed(), 5) + QLatin1Char('/') + ano.trimmed();
+}
+
+// The laws each program could take, in the order the first is taken, by program: a program with more than
+// one draws a warning that names them and the one its row carries.
+QHash<QString, QStringList> leisCandidatas(MotorGeracao &m, bool mensal, const ContextoGeracao &c)
+{
+    FragmentoSQL sql{QStringLiteral("SELECT V.PROGRAMA, L.LEI, EXTRACT(YEAR FROM L.DTLEI) AS ANOLEI ") +
+                     VERSOES_DO_PROGRAMA + QStringLiteral("L.LEI IS NOT NULL") +
+                     (mensal ? VERSOES_DO_MES : VERSOES_DO_PLANO) + VERSAO_MAIS_RECENTE};
+    if (mensal)
+        sql.parametros << mesCarga(c);
+    const TabelaMemoria versoes = ProvedorDados::consultar(m.banco(), sql.texto, sql.parametros);
+    QHash<QString, QStringList> r;
+    for (int i = 0; i < versoes.quantidade(); ++i) {
+        QStringList &leis = r[versoes.texto(i, QStringLiteral("PROGRAMA")).trimmed()];
+        const QString lei =
+            numeroLeiPPA(versoes.texto(i, QStringLiteral("LEI")), versoes.texto(i, QStringLiteral("ANOLEI")));
+        if (!leis.contains(lei))
+            leis << lei;
+    }
+    return r;
+}
+
+} // namespace
+
 void PROGRAMA(ContextoGeracao &c)
 {
     MotorGeracao &m = c.motor();
+    const bool mensal = c.cargaMensal();
+    QHash<QString, QStringList> candidatas;
     const auto consulta = [&] {
-        if (!c.cargaMensal())
-            return QStringLiteral(
+        candidatas = leisCandidatas(m, mensal, c);
+        if (!mensal)
+            return FragmentoSQL{QStringLiteral(
                        "SELECT DISTINCT DR.EMPRESA, DR.PROGRAMA AS PRG_CODIGO, TP.NOME AS PRG_DESCRICAO, "
                        "CAST(SUBSTRING(TP.OBJETIVO FROM 1 FOR 255) AS VARCHAR(255)) AS PRG_OBJETIVO, "
                        "CASE WHEN TP.CLASSIF = '1' THEN '1' ELSE '2' END AS TPRG_CODIGO, "
@@ -123,12 +183,13 @@ void PROGRAMA(ContextoGeracao &c)
                        "Sum(DR.dotac) as PRG_ValorFinanceiro "
                        "FROM DESORC DR "
                        "INNER JOIN TABPROGRAMA TP ON TP.PROGRAMA = DR.PROGRAMA "
-                       "LEFT JOIN PPA_PROGRAMA PP ON PP.PROGRAMA = TP.PROGRAMA "
-                       "LEFT JOIN PPA_CADASTRO PC ON PC.CODLEI = PP.codlei") +
+                       "LEFT JOIN ")} +
+                   leiDoPrograma(false, c) +
                    c.daEntidade(QStringLiteral("DR.EMPRESA"), QStringLiteral("WHERE")) +
                    QStringLiteral(" group by 1,2,3,4,5,6,7");
         // The program's budgeted appropriation counts once per program, however many of its fichas the
-        // month altered; the alterations of the month are summed.
+        // month altered; the alterations of the month are summed. A program without a law of the month is
+        // not listed.
         const QDate fim = ultimoDiaCarga(c);
         const QDate inicio(fim.year(), fim.month(), 1);
         return FragmentoSQL{
@@ -143,17 +204,16 @@ void PROGRAMA(ContextoGeracao &c)
                        "FROM DESPESA_NIVEL(?, ?) DN "
                        "INNER JOIN DESDIS DD ON DD.FICHA = DN.FICHA "
                        "INNER JOIN TABPROGRAMA TP ON TP.PROGRAMA = DD.PROGRAMA "
-                       "LEFT JOIN PPA_PROGRAMA PP ON PP.PROGRAMA = TP.PROGRAMA "
-                       "LEFT JOIN PPA_CADASTRO PC ON PC.CODLEI = PP.CODLEI "
-                       "WHERE DN.ALTDO <> 0 AND EXTRACT(MONTH FROM PC.DTLEI) = ? "
-                       "  AND EXTRACT(YEAR FROM PC.DTLEI) = (SELECT CADCLI.MEXER FROM CADCLI)"),
-                   {inicio, fim, mesCarga(c)}} +
+                       "INNER JOIN "),
+                   {inicio, fim}} +
+               leiDoPrograma(true, c) + QStringLiteral("WHERE DN.ALTDO <> 0") +
                c.daEntidade(QStringLiteral("DD.EMPRESA")) + QStringLiteral(" group by 1,2,3,4,5,6,7");
     };
 
     const QString assunto = QStringLiteral("Programa");
     m.gerarArquivo(
         {QStringLiteral("PROGRAMA.XML"), QStringLiteral("Programa")}, consulta, [&](LinhaArquivo &l) {
+            const QString programa = l.coluna(QStringLiteral("PRG_CODIGO"));
             const QString descricao = l.coluna(QStringLiteral("PRG_DESCRICAO"));
             const QString objetivo = l.coluna(QStringLiteral("PRG_OBJETIVO"));
             if (vazio(objetivo))
@@ -164,11 +224,24 @@ void PROGRAMA(ContextoGeracao &c)
                 m.Log(QStringLiteral("Nome do Programa não pode ser vazio"),
                       QStringLiteral("Módulo Orçamento > Despesa > Tabela da Despesa"), l.registro(),
                       m.codigo(2, assunto));
-            const QString lei =
-                m.VerificaLEI(QStringLiteral("PPA"), l.coluna(QStringLiteral("LEI_NUMERO")), true, QString(),
-                              l.coluna(QStringLiteral("EMPRESA")), l.coluna(QStringLiteral("ANOLEI")));
+            const QString leiNumero = l.coluna(QStringLiteral("LEI_NUMERO"));
+            const QString anoLei = l.coluna(QStringLiteral("ANOLEI"));
+            // The row carries one law: when the program had more, the court reads only that one.
+            const QStringList leis = candidatas.value(programa.trimmed());
+            if (leis.size() > 1) {
+                c.motor().arquivoAtual().Advertencia = true;
+                m.Log(QStringLiteral("Programa ") + programa +
+                          (mensal ? QStringLiteral(" alterado por mais de uma lei no mês (")
+                                  : QStringLiteral(" com mais de uma lei no PPA (")) +
+                          leis.join(QStringLiteral(", ")) + QStringLiteral("): vai no arquivo a Lei ") +
+                          numeroLeiPPA(leiNumero, anoLei) + QStringLiteral(", a mais recente."),
+                      QStringLiteral("PPA > Programas > Programas - Metas - Ações"), l.registro(),
+                      m.codigo(3, assunto));
+            }
+            const QString lei = m.VerificaLEI(QStringLiteral("PPA"), leiNumero, true, QString(),
+                                              l.coluna(QStringLiteral("EMPRESA")), anoLei);
             l.acrescentar();
-            l.texto(QStringLiteral("PRG_Codigo"), l.coluna(QStringLiteral("PRG_CODIGO")), 4);
+            l.texto(QStringLiteral("PRG_Codigo"), programa, 4);
             l.texto(QStringLiteral("PRG_Descricao"), descricao, 120);
             l.texto(QStringLiteral("PRG_Objetivo"), objetivo, 255);
             l.definir(QStringLiteral("PRG_ValorFinanceiro"),

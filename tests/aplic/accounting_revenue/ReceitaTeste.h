@@ -9,8 +9,8 @@
 #include "TextosGerador.h"
 
 #include <QStringList>
-#include <QVariantList>
 #include <QTest>
+#include <QVariantList>
 
 #include <functional>
 
@@ -76,6 +76,20 @@ inline const QString FICHA_ISS = QStringLiteral(
 inline const QStringList NIVEIS_ISS{"1.0.0.0.00.00.00", "1.1.0.0.00.00.00", "1.1.1.0.00.00.00",
                                     "1.1.1.3.00.00.00", "1.1.1.3.05.00.00"};
 
+// Duas deduções da ficha 1 do ISSQN, com os códigos do Tribunal 9321.01.00.00 e 9321.02.00.00, e os níveis de
+// arrecadação da primeira.
+inline const QString DEDUCAO_9321_01 = QStringLiteral(
+    "RECORC_DEDUCOES|FICHA=1;CODRE=1113.05.00.00;CODRE_REF=9321.01.00.00;COD_TCE=9321.01.00.00");
+inline const QString DEDUCAO_9321_02 = QStringLiteral(
+    "RECORC_DEDUCOES|FICHA=1;CODRE=1113.05.00.01;CODRE_REF=9321.02.00.00;COD_TCE=9321.02.00.00");
+inline const QStringList NIVEIS_9321_01{"9.0.0.0.00.00.00", "9.3.0.0.00.00.00", "9.3.2.0.00.00.00",
+                                        "9.3.2.1.00.00.00", "9.3.2.1.01.00.00"};
+// A advertência da ficha com duas deduções que a receita do lançamento não escolhe.
+inline const QString DEDUCAO_ESCOLHIDA = QStringLiteral(
+    "ADVERTENCIA|0|A ficha de receita 1 tem mais de uma dedução configurada (1113.05.00.00: 9321.01.00.00; "
+    "1113.05.00.01: 9321.02.00.00) e a receita dos lançamentos não diz qual: vão com a dedução 1113.05.00.00 "
+    "(9321.01.00.00)|Configurações > Receitas > Aba Deduções");
+
 // Um lançamento de receita: número, ficha, data, conta, valor, histórico "H<número>" e colunas a mais
 // (";COLUNA=valor").
 inline QString lancamento(int nlanc, int ficha, const QString &data, const QString &conta,
@@ -85,6 +99,12 @@ inline QString lancamento(int nlanc, int ficha, const QString &data, const QStri
         .arg(nlanc)
         .arg(ficha)
         .arg(data, conta, valor, extra);
+}
+
+// A linha com um valor trocado.
+inline QString com(QString linha, const QString &de, const QString &para)
+{
+    return linha.replace(de, para);
 }
 
 // Uma linha por código, cada uma com o mesmo resto.

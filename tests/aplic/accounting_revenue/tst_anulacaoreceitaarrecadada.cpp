@@ -47,9 +47,14 @@ void TstAnulacaoReceitaArrecadada::banco_data()
         << QStringList{} << QStringList{} << false;
     QTest::newRow("estorno de dedução na própria data") << QStringList{FICHA_ISS, deducao, "RECORC_DEDUCOES|FICHA=1;CODRE=1113.05.00.00;CODRE_REF=9321.01.00.00;COD_TCE=9321.01.00.00", lancamento(1, 9, "2017-01-12", "B1", "15", ";FICHADEDUZ=1")}
         << porCodigo({"9.0.0.0.00.00.00", "9.3.0.0.00.00.00", "9.3.2.0.00.00.00", "9.3.2.1.00.00.00", "9.3.2.1.01.00.00"}, "12/01/2017|001|1234|12345-6|1|1|12/01/2017|1|15.00|H1|||||1|1|00|000100") << QStringList{} << true;
-    QTest::newRow("duas deduções na ficha: os níveis comuns levam o estorno de cada uma") << QStringList{FICHA_ISS, deducao, "RECORC_DEDUCOES|FICHA=1;CODRE=1113.05.00.00;CODRE_REF=9321.01.00.00;COD_TCE=9321.01.00.00", "RECORC_DEDUCOES|FICHA=1;CODRE=1113.05.00.01;CODRE_REF=9321.02.00.00;COD_TCE=9321.02.00.00", lancamento(1, 9, "2017-01-12", "B1", "15", ";FICHADEDUZ=1")}
-        << porCodigo({"9.0.0.0.00.00.00", "9.3.0.0.00.00.00", "9.3.2.0.00.00.00", "9.3.2.1.00.00.00"}, "12/01/2017|001|1234|12345-6|1|1|12/01/2017|1|30.00|H1|||||1|1|00|000100") + porCodigo({"9.3.2.1.01.00.00", "9.3.2.1.02.00.00"}, "12/01/2017|001|1234|12345-6|1|1|12/01/2017|1|15.00|H1|||||1|1|00|000100")
+    // A deduction line with two deductions: the reversal counts once, under the deduction its own revenue
+    // line names, else the one of the line's own code, with a warning.
+    QTest::newRow("duas deduções na ficha: o estorno uma vez, na que a sua receita nomeia") << QStringList{FICHA_ISS, deducao, DEDUCAO_9321_01, DEDUCAO_9321_02, lancamento(1, 9, "2017-01-12", "B1", "15", ";FICHADEDUZ=1")}
+        << porCodigo(NIVEIS_9321_01, "12/01/2017|001|1234|12345-6|1|1|12/01/2017|1|15.00|H1|||||1|1|00|000100")
         << QStringList{} << true;
+    QTest::newRow("duas deduções na ficha, a receita do estorno não nomeia: a da receita da ficha, com advertência") << QStringList{FICHA_ISS, "RECDIS|FICHA=9;EMPRESA=1;CODRE=9300.00.00.00;EXTRA=N", DEDUCAO_9321_02, DEDUCAO_9321_01, lancamento(1, 9, "2017-01-12", "B1", "15", ";FICHADEDUZ=1")}
+        << porCodigo(NIVEIS_9321_01, "12/01/2017|001|1234|12345-6|1|1|12/01/2017|1|15.00|H1|||||1|1|00|000100")
+        << QStringList{DEDUCAO_ESCOLHIDA} << true;
     QTest::newRow("anulada no caixa vai para o outro arquivo; sem referência, erro") << QStringList{ISS, FICHA_ISS, lancamento(1, 1, "2017-01-02", "CX", "40"), lancamento(2, 1, "2017-01-10", "B1", "-40", ";NLANC_ANULA=1"), lancamento(3, 1, "2017-01-11", "B1", "-5")}
         << QStringList{} << QStringList{SEM_REFERENCIA} << false;
     // clang-format on

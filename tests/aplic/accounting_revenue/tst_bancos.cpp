@@ -79,6 +79,13 @@ void TstBancos::agencia_data()
         << QStringList{" | |SEM CODIGO"} << QStringList{"ERRO|1|Codigo do Banco não pode ser vazio|" + RESOLVER_CONTA_CORRENTE, "ERRO|1|Codigo do Agência não pode ser vazio|" + RESOLVER_CONTA_CORRENTE} << false;
     QTest::newRow("sem contas novas: nada") << "mensal"
         << QStringList{conta("A1", "1-1")} << QStringList{} << QStringList{} << false;
+    // The agency register has no key: a number there twice is one row, the first name, with a warning.
+    QTest::newRow("agência cadastrada com dois nomes: uma linha") << "mensal"
+        << QStringList{"AGENCIA|AGENCIA=1234;NOMEAGENCIA=BAIRRO", conta("A1", "1-1", "DTLAN=2017-01-05"), conta("A2", "2-2", "DTLAN=2017-01-10;BANCO=104")}
+        << QStringList{"001|1234|BAIRRO", "104|1234|BAIRRO"} << QStringList{"ADVERTENCIA|1|Agência 1234 cadastrada com mais de um nome (BAIRRO; CENTRO): vai no arquivo BAIRRO|" + RESOLVER_CONTA_CORRENTE} << true;
+    QTest::newRow("agência cadastrada duas vezes com o mesmo nome: uma linha, sem advertência") << "mensal"
+        << QStringList{"AGENCIA|AGENCIA=1234;NOMEAGENCIA=CENTRO", conta("A1", "1-1", "DTLAN=2017-01-05")}
+        << QStringList{"001|1234|CENTRO"} << QStringList{} << true;
     // clang-format on
 }
 

@@ -65,6 +65,8 @@ class TstCodigosReceita : public QObject
     void contaBancaria();
     void uniaoDeNiveis_data();
     void uniaoDeNiveis();
+    void repartir_data();
+    void repartir();
 };
 
 void TstCodigosReceita::layouts_data()
@@ -307,6 +309,43 @@ void TstCodigosReceita::uniaoDeNiveis()
     for (int i = 0; i < r.quantidade(); ++i)
         linhas << r.texto(i, 0) + QLatin1Char('|') + r.texto(i, 1) + QLatin1Char('|') + r.texto(i, 2);
     QCOMPARE(linhas, esperadas);
+}
+
+// A forecast split by the budgets of its sources: each part rounded to the cent (halves away from zero), the
+// last taking the rest, so that the parts add up to the forecast exactly.
+void TstCodigosReceita::repartir_data()
+{
+    QTest::addColumn<QString>("valor");
+    QTest::addColumn<QStringList>("pesos");
+    QTest::addColumn<QStringList>("partes");
+    // clang-format off
+    QTest::newRow("90000 e 30000 de 120000") << "120000" << QStringList{"90000", "30000"} << QStringList{"90000.00", "30000.00"};
+    QTest::newRow("três partes iguais: a última leva o centavo") << "100" << QStringList{"1", "1", "1"} << QStringList{"33.33", "33.33", "33.34"};
+    QTest::newRow("metade de centavo para longe do zero") << "0.05" << QStringList{"1", "1"} << QStringList{"0.03", "0.02"};
+    QTest::newRow("negativo") << "-100" << QStringList{"1", "2"} << QStringList{"-33.33", "-66.67"};
+    QTest::newRow("pesos que somam zero: partes iguais") << "10" << QStringList{"0", "0", "0"} << QStringList{"3.33", "3.33", "3.34"};
+    QTest::newRow("peso negativo") << "10" << QStringList{"5", "-5", "10"} << QStringList{"5.00", "-5.00", "10.00"};
+    QTest::newRow("uma parte leva tudo") << "714.29" << QStringList{"1400"} << QStringList{"714.29"};
+    QTest::newRow("valores grandes") << "9999999999999.99" << QStringList{"3333333333333.33", "6666666666666.66"} << QStringList{"3333333333333.33", "6666666666666.66"};
+    // clang-format on
+}
+
+void TstCodigosReceita::repartir()
+{
+    QFETCH(QString, valor);
+    QFETCH(QStringList, pesos);
+    QFETCH(QStringList, partes);
+    QList<Decimal> p;
+    for (const QString &x : pesos)
+        p << Decimal::deTexto(x);
+    QStringList obtidas;
+    Decimal soma;
+    for (const Decimal &d : CodigosReceita::repartir(Decimal::deTexto(valor), p)) {
+        obtidas << d.paraTexto(2);
+        soma += d;
+    }
+    QCOMPARE(obtidas, partes);
+    QCOMPARE(soma.paraTexto(2), Decimal::deTexto(valor).paraTexto(2));
 }
 
 QTEST_GUILESS_MAIN(TstCodigosReceita)

@@ -34,6 +34,21 @@ QStringList metas(const QStringList &codigos, const QStringList &valores)
     return r;
 }
 
+// Seis linhas por código, uma por bimestre, e em cada bimestre uma por fonte ("1|1|00|000100"), com os
+// valores de cada fonte por bimestre.
+QStringList metasPorFonte(const QStringList &codigos, const QList<std::pair<QString, QStringList>> &fontes)
+{
+    QStringList r;
+    for (const QString &c : codigos)
+        for (int b = 0; b < 6; ++b)
+            for (const auto &[fonte, valores] : fontes)
+                r << QStringLiteral("%1|00|%2|%3|%4")
+                         .arg(c)
+                         .arg(b + 1)
+                         .arg(valores.value(b, QStringLiteral("0.00")), fonte);
+    return r;
+}
+
 const QString NEGATIVO =
     QStringLiteral("Este valor sera incluido como positivo no xml. Caso não seja, revise os lançamentos no "
                    "Modulo Orçamento > COronograma > Previsão Arrecadação");
@@ -63,6 +78,15 @@ void TstMetaArrecadacao::metas_data()
         << ::metas(NIVEIS_ISS, {"30.00"}) << QStringList{} << true;
     QTest::newRow("janeiro: a mesma dedução prevista e configurada somada") << "01" << QStringList{fundeb, fichaFundeb, "PREREC|CODRE=99510.00.00.00;VJANEIRO=4", "RECORC|FICHA=1;EMPRESA=1;CODRE=1000.00.00.00;FONINDUSO=1;FONGRUPO=1;FONCODIGO=00;FONRO=100", "RECORC_DEDUCOES|FICHA=1;CODRE=1000.00.00.00;CODRE_REF=9510.00.00.00;COD_TCE=9510.00.00.00", "PREREC|CODRE=91000.00.00.00;VJANEIRO=-6"}
         << ::metas(NIVEIS_FUNDEB, {"10.00"}) << QStringList{} << true;
+    // PREREC has one forecast per code, without source: a code budgeted in two sources gives each its
+    // share of the code's budget; a deduction configured on two budget lines of the code, each line its
+    // share of the deduction's forecast.
+    QTest::newRow("janeiro: código em duas fontes, cada uma com a sua parte") << "01" << QStringList{ISS, com(ORCAMENTO_ISS, "TOTOR=30", "TOTOR=90"), "RECORC|FICHA=2;EMPRESA=1;CODRE=1113.05.00.00;TOTOR=30;FONINDUSO=1;FONGRUPO=1;FONCODIGO=01;FONRO=101", PREVISAO_ISS}
+        << metasPorFonte(NIVEIS_ISS, {{"1|1|00|000100", {"22.50"}}, {"1|1|01|000101", {"7.50"}}}) << QStringList{} << true;
+    QTest::newRow("fevereiro: dedução de duas fichas da mesma fonte, a previsão uma vez") << "02" << QStringList{ISS, ORCAMENTO_ISS, "RECORC|FICHA=2;EMPRESA=1;CODRE=1113.05.00.00;TOTOR=10;FONINDUSO=1;FONGRUPO=1;FONCODIGO=00;FONRO=100", DEDUCAO, com(DEDUCAO, "FICHA=1", "FICHA=2"), "PREREC|CODRE=91113.05.00.00;VJANEIRO=40"}
+        << ::metas(NIVEIS_FUNDEB, {"40.00"}) << QStringList{} << true;
+    QTest::newRow("fevereiro: dedução de duas fichas de fontes diferentes, cada uma a sua parte") << "02" << QStringList{ISS, ORCAMENTO_ISS, "RECORC|FICHA=2;EMPRESA=1;CODRE=1113.05.00.00;TOTOR=10;FONINDUSO=1;FONGRUPO=1;FONCODIGO=01;FONRO=101", DEDUCAO, com(DEDUCAO, "FICHA=1", "FICHA=2"), "PREREC|CODRE=91113.05.00.00;VJANEIRO=40"}
+        << metasPorFonte(NIVEIS_FUNDEB, {{"1|1|00|000100", {"30.00"}}, {"1|1|01|000101", {"10.00"}}}) << QStringList{} << true;
     QTest::newRow("negativo na receita: advertência e valor positivo") << "01" << QStringList{"RECTAB|CODRE=1000.00.00.00;VALIDO=S", "RECORC|FICHA=1;EMPRESA=1;CODRE=1000.00.00.00;FONINDUSO=1;FONGRUPO=1;FONCODIGO=00;FONRO=100", "PREREC|CODRE=1000.00.00.00;VMARCO=-7"}
         << ::metas({"1.0.0.0.00.00.00"}, {"0.00", "7.00"})
         << QStringList{"ADVERTENCIA|2|ADVERTÊNCIA: Cód. Prev. Receita \"1.0.0.0.00.00.00\" - Valor: \"-07,00\" com valor Negativo.|" + NEGATIVO} << true;

@@ -1,7 +1,8 @@
 // PREVISAO_RECEITA.XML: a previsão inicial das peças de planejamento (receitas, deduções configuradas,
 // deduções previstas, confronto com o orçado, previsão ausente), as alterações da carga mensal (linha zero de
 // tipo 2, aumento somado, redução de tipo 3, mês sem alteração), as fichas de uma mesma fonte contadas uma
-// vez, as fontes de recurso, e os códigos do log sem tela.
+// vez, o código orçado em mais de uma fonte (a previsão repartida pelo orçado de cada uma), as fontes de
+// recurso, e os códigos do log sem tela.
 #include "ExecutorGerador.h"
 #include "PrevisaoReceita.h"
 #include "ReceitaTeste.h"
@@ -39,19 +40,16 @@ QStringList iptu(const QString &resto)
     return r;
 }
 
-// Intercala as linhas de duas listas do mesmo tamanho (a ordem da consulta: código, depois fonte).
-QStringList intercalar(const QStringList &a, const QStringList &b)
+// Intercala as linhas de listas do mesmo tamanho (a ordem da consulta: código, depois fonte).
+QStringList intercalar(const QStringList &a, const QStringList &b, const QStringList &c = {})
 {
     QStringList r;
-    for (int i = 0; i < a.size(); ++i)
+    for (int i = 0; i < a.size(); ++i) {
         r << a[i] << b[i];
+        if (!c.isEmpty())
+            r << c[i];
+    }
     return r;
-}
-
-// A linha com um valor trocado.
-QString com(QString linha, const QString &de, const QString &para)
-{
-    return linha.replace(de, para);
 }
 
 void planejamento(ContextoGeracao &c)
@@ -86,9 +84,20 @@ void TstPrevisaoReceita::previsao_data()
         << iptu("00|1000.00|1|1|1|00|000100|") << QStringList{} << true;
     QTest::newRow("planejamento: duas fichas da mesma fonte contam uma vez") << true << QStringList{IPTU, com(FICHA1, "TOTOR=1000", "TOTOR=600"), ficha2, PREVISTO}
         << iptu("00|1000.00|1|1|1|00|000100|") << QStringList{} << true;
-    QTest::newRow("planejamento: cada fonte com a previsão inteira, divergente do orçado") << true << QStringList{IPTU, FICHA1, outraFonte, PREVISTO}
-        << intercalar(iptu("00|1000.00|1|1|1|00|000100|"), iptu("00|1000.00|1|1|1|01|999999|OUTROS"))
-        << QStringList{"ADVERTENCIA|2|" + DIVERGENTE + "|Receita = 1.0.0.0.00.00.00 - PREV. RECEITA = 1.000,00 - RECEITA ORÇAM. = 400,00"} << true;
+    // PREREC has one forecast per code, without source: a code budgeted in more than one source gives each
+    // source its share of the code's budget, the last one the rounding, so that each level adds up to the
+    // forecast.
+    QTest::newRow("planejamento: código em duas fontes, cada uma com a sua parte da previsão") << true << QStringList{IPTU, com(FICHA1, "TOTOR=1000", "TOTOR=90000"), com(outraFonte, "TOTOR=400", "TOTOR=30000"), com(PREVISTO, "TOTAL=1000", "TOTAL=120000")}
+        << intercalar(iptu("00|90000.00|1|1|1|00|000100|"), iptu("00|30000.00|1|1|1|01|999999|OUTROS")) << QStringList{} << true;
+    QTest::newRow("planejamento: previsão diferente do orçado, repartida e arredondada") << true << QStringList{IPTU, FICHA1, outraFonte, PREVISTO}
+        << intercalar(iptu("00|714.29|1|1|1|00|000100|"), iptu("00|285.71|1|1|1|01|999999|OUTROS"))
+        << QStringList{"ADVERTENCIA|1|" + DIVERGENTE + "|Receita = 1.0.0.0.00.00.00 - PREV. RECEITA = 714,29 - RECEITA ORÇAM. = 1.000,00"} << true;
+    QTest::newRow("planejamento: três fontes iguais, a última leva o centavo") << true << QStringList{IPTU, com(FICHA1, "TOTOR=1000", "TOTOR=1"), com(outraFonte, "TOTOR=400", "TOTOR=1"), "RECORC|FICHA=3;EMPRESA=1;CODRE=1112.02.00.00;TOTOR=1;FONINDUSO=1;FONGRUPO=1;FONCODIGO=02;FONRO=102", com(PREVISTO, "TOTAL=1000", "TOTAL=100")}
+        << intercalar(iptu("00|33.33|1|1|1|00|000100|"), iptu("00|33.33|1|1|1|01|999999|OUTROS"), iptu("00|33.34|1|1|1|02|000102|"))
+        << QStringList{"ADVERTENCIA|1|" + DIVERGENTE + "|Receita = 1.0.0.0.00.00.00 - PREV. RECEITA = 33,33 - RECEITA ORÇAM. = 1,00"} << true;
+    QTest::newRow("planejamento: dedução prevista de um código em duas fontes, repartida") << true << QStringList{IPTU, FICHA1, PREVISTO, FUNDEB, "RECORC|FICHA=5;EMPRESA=1;CODRE=9510.00.00.00;TOTOR=70;FONINDUSO=1;FONGRUPO=1;FONCODIGO=00;FONRO=100", "RECORC|FICHA=6;EMPRESA=1;CODRE=9510.00.00.00;TOTOR=30;FONINDUSO=1;FONGRUPO=1;FONCODIGO=01;FONRO=101", "PREREC|CODRE=99510.00.00.00;TOTAL=-30"}
+        << iptu("00|1000.00|1|1|1|00|000100|") + QStringList{"9.0.0.0.00.00.00|00|21.00|1|1|1|00|000100|", "9.0.0.0.00.00.00|00|9.00|1|1|1|01|000101|", "9.5.0.0.00.00.00|00|21.00|1|1|1|00|000100|", "9.5.0.0.00.00.00|00|9.00|1|1|1|01|000101|", "9.5.1.0.00.00.00|00|21.00|1|1|1|00|000100|", "9.5.1.0.00.00.00|00|9.00|1|1|1|01|000101|"}
+        << QStringList{} << true;
     QTest::newRow("planejamento: previsão negativa gravada positiva") << true << QStringList{IPTU, com(FICHA1, "TOTOR=1000", "TOTOR=-1000"), "PREREC|CODRE=1112.02.00.00;TOTAL=-1000"}
         << iptu("00|1000.00|1|1|1|00|000100|") << QStringList{} << true;
     QTest::newRow("planejamento: dedução configurada") << true << QStringList{FICHA1, deducao}

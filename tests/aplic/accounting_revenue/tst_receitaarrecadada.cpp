@@ -44,6 +44,13 @@ void TstReceitaArrecadada::banco_data()
     QTest::newRow("rendimento negativo 1328 somado à dedução 9321 do mesmo dia e conta") << QStringList{rendimento, linhaDeducao, FICHA_ISS, "RECORC_DEDUCOES|FICHA=1;CODRE=1113.05.00.00;CODRE_REF=9321.01.00.00;COD_TCE=9321.01.00.00", lancamento(1, 2, "2017-01-10", "B1", "-20"), lancamento(2, 9, "2017-01-10", "B1", "-5", ";FICHADEDUZ=1")}
         << QStringList{"9.0.0.0.00.00.00|10/01/2017|001|1234|12345-6|1|25.00|1|1|00|000100|", "9.3.0.0.00.00.00|10/01/2017|001|1234|12345-6|1|25.00|1|1|00|000100|", "9.3.2.0.00.00.00|10/01/2017|001|1234|12345-6|1|25.00|1|1|00|000100|", "9.3.2.1.00.00.00|10/01/2017|001|1234|12345-6|1|5.00|1|1|00|000100|", "9.3.2.1.01.00.00|10/01/2017|001|1234|12345-6|1|5.00|1|1|00|000100|"}
         << QStringList{} << true;
+    // A revenue line with two deductions (RECORC_DEDUCOES' key is the line and the deducted code): the
+    // deduction entry counts once, under the deduction its own revenue line names, else the one of the
+    // line's own code, with a warning.
+    QTest::newRow("duas deduções na ficha: a que a receita do lançamento nomeia, uma vez") << QStringList{linhaDeducao, FICHA_ISS, DEDUCAO_9321_01, DEDUCAO_9321_02, lancamento(1, 9, "2017-01-10", "B1", "-5", ";FICHADEDUZ=1")}
+        << porCodigo(NIVEIS_9321_01, "10/01/2017|001|1234|12345-6|1|5.00|1|1|00|000100|") << QStringList{} << true;
+    QTest::newRow("duas deduções na ficha, a receita do lançamento não nomeia: a da receita da ficha, com advertência") << QStringList{"RECDIS|FICHA=9;EMPRESA=1;CODRE=9300.00.00.00;EXTRA=N", FICHA_ISS, DEDUCAO_9321_02, DEDUCAO_9321_01, lancamento(1, 9, "2017-01-10", "B1", "-5", ";FICHADEDUZ=1")}
+        << porCodigo(NIVEIS_9321_01, "10/01/2017|001|1234|12345-6|1|5.00|1|1|00|000100|") << QStringList{DEDUCAO_ESCOLHIDA} << true;
     QTest::newRow("código 1110.50.00.00: nenhum nível repetido") << QStringList{"RECTAB|CODRE=1110.50.00.00;VALIDO=S;N3=1.1.1.0.00.00.00;N4=1.1.1.0.50.00.00", "RECDIS|FICHA=3;EMPRESA=1;CODRE=1110.50.00.00;EXTRA=N;FONINDUSO=1;FONGRUPO=1;FONCODIGO=00;FONRO=100", lancamento(1, 3, "2017-01-10", "B1", "100")}
         << porCodigo({"1.0.0.0.00.00.00", "1.1.0.0.00.00.00", "1.1.1.0.00.00.00", "1.1.1.0.50.00.00"}, "10/01/2017|001|1234|12345-6|1|100.00|1|1|00|000100|") << QStringList{} << true;
     QTest::newRow("dedução configurada com código de receita: advertência, valor positivo") << QStringList{FICHA_ISS, "RECDIS|FICHA=9;EMPRESA=1;CODRE=9510.00.00.00;EXTRA=N", "RECORC_DEDUCOES|FICHA=1;CODRE=1113.05.00.00;CODRE_REF=9510.00.00.00;COD_TCE=1000.00.00.00", lancamento(1, 9, "2017-01-10", "B1", "-1234.5", ";FICHADEDUZ=1")}

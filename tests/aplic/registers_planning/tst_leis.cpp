@@ -362,6 +362,14 @@ void TstLeis::leiAlterada_data()
         << int(CargaMensal) << (base + Leis{altera(1, 11, QDate(2017, 2, 1), 1, 2017, "1")}) << QStringList{};
     QTest::newRow("outra entidade") << int(CargaMensal) << (base + Leis{altera(2, 12, jan(20), 1, 2017, "1")})
                                     << QStringList{};
+    // The register has no key: the altered law may be there for two entities, or twice with two natures;
+    // the altering law is one row all the same.
+    QTest::newRow("lei alterada cadastrada por duas entidades: uma linha")
+        << int(CargaMensal) << (base + Leis{municipal(2, 1), altera(1, 7, jan(20), 1, 2017, "1")})
+        << QStringList{"00001/2017|00007/2017|1"};
+    QTest::newRow("lei alterada cadastrada com duas naturezas: uma linha")
+        << int(CargaMensal) << (base + Leis{municipal(1, 1, "06"), altera(1, 7, jan(20), 1, 2017, "1")})
+        << QStringList{"00001/2017|00007/2017|1"};
     QTest::newRow("planejamento: qualquer mês do exercício")
         << int(PecasPlanejamento)
         << (base + Leis{altera(1, 13, QDate(2017, 6, 1), 1, 2017, "3"),

@@ -108,6 +108,12 @@ class TstOrgaos : public QObject
     void unidade();
     void unidadeSemCadastroForaDaCargaMensal();
     void semTelaGravaComErrosECodigos();
+    void orgaoCadastradoDuasVezes_data();
+    void orgaoCadastradoDuasVezes();
+    void leiDaUnidade_data();
+    void leiDaUnidade();
+    void unidadeCadastradaDuasVezes_data();
+    void unidadeCadastradaDuasVezes();
 };
 
 void TstOrgaos::layouts()
@@ -326,6 +332,166 @@ void TstOrgaos::semTelaGravaComErrosECodigos()
     QCOMPARE(log.texto(0, "erro"), QStringLiteral("ORGAO.00001"));
     QCOMPARE(log.texto(0, "descricao"), QStringLiteral("Orgão"));
     QCOMPARE(log.texto(0, "tipo"), QStringLiteral("E"));
+}
+
+// An organ code registered twice (TABORGAO's key is entity, power and organ): by another entity, or in
+// another power under a name with "EXTRA", which the run's check of repeated organs leaves out. The budget
+// line's organ is one register row, of its own entity and power, else of its entity, else the first; the
+// file has one row per organ, and a warning names the rows when they disagree.
+void TstOrgaos::orgaoCadastradoDuasVezes_data()
+{
+    QTest::addColumn<QString>("arquivo");
+    QTest::addColumn<int>("carga");
+    QTest::addColumn<int>("entidadeDaFicha");
+    QTest::addColumn<QVariantList>("outroCadastro");
+    QTest::addColumn<QStringList>("registros");
+    QTest::addColumn<QStringList>("log");
+    const int M = CargaMensal, P = PecasPlanejamento;
+    const QVariantList camara{2, "01", "OBRAS DA CÂMARA", 1};
+    const QVariantList extra{1, "03", "FUNDO EXTRA DE OBRAS", 3};
+    const QString nomes = QStringLiteral(
+        "ADVERTENCIA|1|Orgão 05 cadastrado com mais de um nome (entidade 1, poder 02: SECRETARIA DE OBRAS; "
+        "entidade 2, poder 01: OBRAS DA CÂMARA): vai no arquivo %1|Módulo Contas > Cadastros Auxiliares > 1 "
+        "- "
+        "Tabela da Despesa");
+    const QString tipos = QStringLiteral("ADVERTENCIA|1|Orgão 05 cadastrado com mais de um tipo (entidade 1, "
+                                         "poder 02: 2; %1): vai no arquivo o "
+                                         "tipo %2|Módulo Aplic > Configurações > Tipo de Orgão");
+    // clang-format off
+    QTest::newRow("ORGAO mensal: o nome da entidade da ficha") << "ORGAO.XML" << M << 1 << camara << QStringList{"05|SECRETARIA DE OBRAS"} << QStringList{nomes.arg("SECRETARIA DE OBRAS")};
+    QTest::newRow("ORGAO mensal: ficha da outra entidade, o nome dela") << "ORGAO.XML" << M << 2 << camara << QStringList{"05|OBRAS DA CÂMARA"} << QStringList{nomes.arg("OBRAS DA CÂMARA")};
+    QTest::newRow("ORGAO planejamento: o nome da entidade da ficha") << "ORGAO.XML" << P << 1 << camara << QStringList{"05|SECRETARIA DE OBRAS"} << QStringList{nomes.arg("SECRETARIA DE OBRAS")};
+    QTest::newRow("ORGAO planejamento: entidade sem cadastro, o primeiro") << "ORGAO.XML" << P << 3 << camara << QStringList{"05|SECRETARIA DE OBRAS"} << QStringList{nomes.arg("SECRETARIA DE OBRAS")};
+    QTest::newRow("ORGAO_TIPO mensal: o tipo da entidade da ficha") << "ORGAO_TIPO.XML" << M << 1 << camara << QStringList{"05|2"} << QStringList{tipos.arg("entidade 2, poder 01: 1", "2")};
+    QTest::newRow("ORGAO_TIPO planejamento: ficha da outra entidade") << "ORGAO_TIPO.XML" << P << 2 << camara << QStringList{"05|1"} << QStringList{tipos.arg("entidade 2, poder 01: 1", "1")};
+    QTest::newRow("ORGAO_TIPO planejamento: também extraorçamentário em outro poder") << "ORGAO_TIPO.XML" << P << 1 << extra << QStringList{"05|2"} << QStringList{tipos.arg("entidade 1, poder 03: 3", "2")};
+    // clang-format on
+}
+
+void TstOrgaos::orgaoCadastradoDuasVezes()
+{
+    QFETCH(QString, arquivo);
+    QFETCH(int, carga);
+    QFETCH(int, entidadeDaFicha);
+    QFETCH(QVariantList, outroCadastro);
+    QFETCH(QStringList, registros);
+    QFETCH(QStringList, log);
+    ExecutorGerador e;
+    QVERIFY2(e.pronto(), qPrintable(e.erro()));
+    const QString orgao = QStringLiteral(
+        "INSERT INTO TABORGAO (EMPRESA, PODER, ORGAO, NOME, CODAUDESP) VALUES (?, ?, '05', ?, ?)");
+    const QString poder = entidadeDaFicha == 2 ? QStringLiteral("01") : QStringLiteral("02");
+    QVERIFY2(prepararOrgaos(e) && e.executar(orgao, {1, "02", "SECRETARIA DE OBRAS", 2}) &&
+                 e.executar(orgao, outroCadastro) &&
+                 (carga == CargaMensal
+                      ? credito(e, 1, entidadeDaFicha, "05", "01", JANEIRO) &&
+                            e.executar(QStringLiteral("UPDATE DESDIS SET PODER = ?"), {poder})
+                      : orcamento(e, 1, entidadeDaFicha, "05", "01", poder)),
+             qPrintable(e.erro()));
+    definirCarga(e.contexto(), {.tipo = carga});
+    definirEntidade(e.contexto(), entidadeDaFicha);
+    e.contexto().TIpoENT = QStringLiteral("2");
+    const ResultadoGerador r = e.rodar(arquivo, arquivo == QLatin1String("ORGAO.XML") ? &ORGAO : &ORGAO_TIPO);
+    QCOMPARE(TextosGerador::linhas(r.registros), registros);
+    QCOMPARE(TextosGerador::textoLog(r.log), log);
+    QVERIFY(r.gravado);
+}
+
+// The unit's law (TCEMT_LEI has no key: a number may be registered for several years and entities): the
+// law of the year of the unit's law date, of its entity; without that date, the latest year and a warning.
+void TstOrgaos::leiDaUnidade_data()
+{
+    QTest::addColumn<int>("carga");
+    QTest::addColumn<QVariant>("dataLei");
+    QTest::addColumn<QList<QVariantList>>("leis");
+    QTest::addColumn<QStringList>("registros");
+    QTest::addColumn<QStringList>("log");
+    const int M = CargaMensal, P = PecasPlanejamento;
+    const QList<QVariantList> doisAnos{{1, 812, 2015}, {1, 812, 2016}};
+    const QVariant semData(QMetaType(QMetaType::QDate));
+    // clang-format off
+    QTest::newRow("mensal: número em dois anos, o da data da lei") << M << QVariant(QDate(2016, 11, 30)) << doisAnos << QStringList{"02|001|FUNDO DE SAÚDE|00812/2016"} << QStringList{};
+    QTest::newRow("planejamento: número em dois anos, o da data da lei") << P << QVariant(QDate(2015, 3, 2)) << doisAnos << QStringList{"02|001|FUNDO DE SAÚDE|00812/2015"} << QStringList{};
+    QTest::newRow("mensal: sem data da lei, o ano mais recente, com advertência") << M << semData << doisAnos << QStringList{"02|001|FUNDO DE SAÚDE|00812/2016"} << QStringList{"ADVERTENCIA|1|Lei 812 da Unidade Orçamentária (Orgão:02.001) cadastrada em mais de um ano (2015, 2016) e a data da lei da unidade não diz qual: vai no arquivo a Lei 00812/2016|Menu Lanç. Manual > 07 - Unidade Orçamentária"};
+    QTest::newRow("planejamento: lei de duas entidades no mesmo ano") << P << QVariant(QDate(2016, 11, 30)) << QList<QVariantList>{{2, 812, 2016}, {1, 812, 2016}} << QStringList{"02|001|FUNDO DE SAÚDE|00812/2016"} << QStringList{};
+    // clang-format on
+}
+
+void TstOrgaos::leiDaUnidade()
+{
+    QFETCH(int, carga);
+    QFETCH(QVariant, dataLei);
+    QFETCH(QList<QVariantList>, leis);
+    QFETCH(QStringList, registros);
+    QFETCH(QStringList, log);
+    ExecutorGerador e;
+    QVERIFY2(e.pronto(), qPrintable(e.erro()));
+    QVERIFY2(
+        prepararOrgaos(e) &&
+            e.executar(QStringLiteral("INSERT INTO TABUNIDADE (CODLO, EMPRESA, ORGAO, UNIDADE, NOME, "
+                                      "LEI_NUMERO, DT_LEI, PODER) VALUES ('02001', 1, '02', '01', "
+                                      "'FUNDO DE SAÚDE', 812, ?, '02')"),
+                       {dataLei}) &&
+            (carga == CargaMensal ? credito(e, 1, 1, "02", "01", JANEIRO) : orcamento(e, 1, 1, "02", "01")),
+        qPrintable(e.erro()));
+    for (const QVariantList &l : leis)
+        QVERIFY2(
+            e.executar(
+                QStringLiteral("INSERT INTO TCEMT_LEI (EMPRESA, LEI_NUMERO, LEI_ANO) VALUES (?, ?, ?)"), l),
+            qPrintable(e.erro()));
+    definirCarga(e.contexto(), {.tipo = carga});
+    const ResultadoGerador r = e.rodar(QStringLiteral("UNIDADE_ORCAMENTARIA.XML"), UNIDADE_ORCAMENTARIA);
+    QCOMPARE(TextosGerador::linhas(r.registros), registros);
+    QCOMPARE(TextosGerador::textoLog(r.log), log);
+    QVERIFY(r.gravado);
+}
+
+// A unit registered twice (TABUNIDADE's key is CODLO, organ and unit written together, and two ways of
+// writing them give two rows): the budget line's unit is one register row, of its own entity first, and a
+// warning names the rows.
+void TstOrgaos::unidadeCadastradaDuasVezes_data()
+{
+    QTest::addColumn<int>("carga");
+    QTest::addColumn<int>("entidadeDaFicha");
+    QTest::addColumn<QStringList>("registros");
+    QTest::addColumn<QStringList>("log");
+    const QString cadastros = QStringLiteral(
+        "ADVERTENCIA|1|Unidade Orçamentária 02.001 cadastrada mais de uma vez (02001: FUNDO DE SAÚDE, "
+        "lei 812; 0201: FUNDO DA CÂMARA, lei 812): vai no arquivo %1|Menu Lanç. Manual > 07 - Unidade "
+        "Orçamentária");
+    // clang-format off
+    QTest::newRow("mensal: o cadastro da entidade da ficha") << int(CargaMensal) << 1 << QStringList{"02|001|FUNDO DE SAÚDE|00812/2016"} << QStringList{cadastros.arg("FUNDO DE SAÚDE")};
+    QTest::newRow("mensal: ficha da outra entidade, o cadastro dela") << int(CargaMensal) << 2 << QStringList{"02|001|FUNDO DA CÂMARA|00812/2016"} << QStringList{cadastros.arg("FUNDO DA CÂMARA")};
+    QTest::newRow("planejamento: o cadastro da entidade da ficha") << int(PecasPlanejamento) << 1 << QStringList{"02|001|FUNDO DE SAÚDE|00812/2016"} << QStringList{cadastros.arg("FUNDO DE SAÚDE")};
+    // clang-format on
+}
+
+void TstOrgaos::unidadeCadastradaDuasVezes()
+{
+    QFETCH(int, carga);
+    QFETCH(int, entidadeDaFicha);
+    QFETCH(QStringList, registros);
+    QFETCH(QStringList, log);
+    ExecutorGerador e;
+    QVERIFY2(e.pronto(), qPrintable(e.erro()));
+    const QString unidade = QStringLiteral("INSERT INTO TABUNIDADE (CODLO, EMPRESA, ORGAO, UNIDADE, NOME, "
+                                           "LEI_NUMERO, DT_LEI, PODER) VALUES (?, ?, '02', '01', ?, 812, "
+                                           "'2016-11-30', '02')");
+    QVERIFY2(
+        prepararOrgaos(e) && e.executar(unidade, {"02001", 1, "FUNDO DE SAÚDE"}) &&
+            e.executar(unidade, {"0201", 2, "FUNDO DA CÂMARA"}) &&
+            e.executar(QStringLiteral("INSERT INTO TCEMT_LEI (EMPRESA, LEI_NUMERO, LEI_ANO) VALUES (?, 812, "
+                                      "2016)"),
+                       {entidadeDaFicha}) &&
+            (carga == CargaMensal ? credito(e, 1, entidadeDaFicha, "02", "01", JANEIRO)
+                                  : orcamento(e, 1, entidadeDaFicha, "02", "01")),
+        qPrintable(e.erro()));
+    definirCarga(e.contexto(), {.tipo = carga});
+    definirEntidade(e.contexto(), entidadeDaFicha);
+    const ResultadoGerador r = e.rodar(QStringLiteral("UNIDADE_ORCAMENTARIA.XML"), UNIDADE_ORCAMENTARIA);
+    QCOMPARE(TextosGerador::linhas(r.registros), registros);
+    QCOMPARE(TextosGerador::textoLog(r.log), log);
+    QVERIFY(r.gravado);
 }
 
 } // namespace
