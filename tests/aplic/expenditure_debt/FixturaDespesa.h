@@ -4,7 +4,6 @@
 // reforços e anulações (DESPES), liquidações e suas anulações (VIEWLIQ), notas fiscais, pagamentos,
 // ordens de pagamento, autorizadores, obras, contratos e convênios, montadas com valores padrão e gravadas
 // na cópia do banco modelo depois de esvaziadas as tabelas que a demonstração preenche.
-#include "Decimal.h"
 #include "DespesaDivida.h"
 #include "ExecutorGerador.h"
 #include "LinhasTeste.h"
@@ -164,27 +163,13 @@ inline Linha obra(const QString &numero, const QVariant &tipo, const QString &an
 
 using TextosGerador::projetar;
 
-// O total de um arquivo: a soma exata de um campo de valor nos registros, com duas casas.
-inline QString total(const TabelaMemoria &t, const QString &campo)
-{
-    Decimal soma;
-    for (int i = 0; i < t.quantidade(); ++i)
-        soma += Decimal::deTexto(t.texto(i, campo));
-    return soma.paraTexto(2);
-}
+using TextosGerador::total;
 
-// Os registros que repetem outro campo a campo, uma vez cada: um registro do arquivo é uma linha da sua
-// origem, e nenhuma junção pode repeti-la.
+// Os registros que repetem um anterior campo a campo: um registro do arquivo é uma linha da sua origem, e
+// nenhuma junção pode repeti-la.
 inline QStringList repetidos(const TabelaMemoria &t)
 {
-    QSet<QString> vistos;
-    QStringList r;
-    for (const QString &linha : TextosGerador::linhas(t))
-        if (vistos.contains(linha) && !r.contains(linha))
-            r << linha;
-        else
-            vistos.insert(linha);
-    return r;
+    return TextosGerador::repetidas(TextosGerador::linhas(t));
 }
 
 // As opções por entidade de uma lista de palavras: "global" (CkTratarEmpenhoGlobal), "unidade"
