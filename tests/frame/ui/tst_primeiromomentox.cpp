@@ -28,8 +28,10 @@
 #include <QThread>
 #include <QTimer>
 
+#include <sys/prctl.h>
 #include <xcb/xcb.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <memory>
 #include <optional>
@@ -42,10 +44,15 @@ constexpr const char *VARIAVEL_NA_TELA = "APLIC_TESTE_PRIMEIRO_MOMENTO_X";
 
 // ---- the display ----------------------------------------------------------------------------------------
 
-// A process stopped and waited for when it goes.
+// A process stopped and waited for when it goes, and ended with this one however this one ends (a test run
+// that is killed leaves no X server behind).
 class ProcessoAuxiliar : public QProcess
 {
   public:
+    ProcessoAuxiliar()
+    {
+        setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGKILL); });
+    }
     ~ProcessoAuxiliar() override { parar(); }
     void parar()
     {
@@ -124,7 +131,7 @@ int rodarNaTelaX(int argc, char *argv[])
         return 1;
     }
 
-    QProcess casos;
+    ProcessoAuxiliar casos;
     QProcessEnvironment ambienteCasos = QProcessEnvironment::systemEnvironment();
     ambienteCasos.insert(QStringLiteral("DISPLAY"), tela);
     ambienteCasos.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
