@@ -19,6 +19,7 @@ DescricaoCadastro consorcio()
                 campoCadastro(u"CODIGOMUNICIPIO"_s, u"DBEdit1"_s, u"Cód. Municipio"_s, T::Texto, {},
                               u"Campo Código do Municipio Obrigatório!!!"_s)};
     d.pesquisas = {pesquisaEntidade(u"EMPRESA"_s, u"locempresa"_s)};
+    d.alterarNoDuploClique = false; // the grid has no double-click action
     return d;
 }
 

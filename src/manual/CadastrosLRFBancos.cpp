@@ -21,6 +21,7 @@ DescricaoCadastro estimativa()
                 campoCadastro(u"ATO"_s, u"DBEdit1"_s, u"Informar o(s) ato(s) administrativo(s)"_s, T::Texto,
                               {}, u"Campo Ato Administrativo Obrigatório!!!"_s)};
     d.pesquisas = {pesquisaEntidade(u"ENTIDADE"_s, u"Locempresa"_s)};
+    d.alterarNoDuploClique = false; // the grid has no double-click action
     d.grade = {{u"CODIGO"_s, u"Código"_s},
                {u"ENTIDADE"_s, u"Entidade"_s},
                {u"DATA"_s, u"Data"_s},
@@ -46,6 +47,7 @@ DescricaoCadastro banco()
     DescricaoCadastro d = cadastroAntigo(u"TFrmBcoNOficial"_s, u"Lançamento Manual de Banco não Oficial"_s,
                                          u"CdsBco"_s, PoliticaChave::SemChave);
     d.textos = &textosBanco();
+    d.alterarNoDuploClique = false; // no Alterar at all (TFrmBcoNOficial)
     CampoCadastro mesAno = campoMascara(u"MESANO"_s, u"DBEdit1"_s, u"Mês/Ano"_s, u"99/9999;_"_s,
                                         u"Informe o Mês e o Ano de Refêrencia!!!"_s);
     // The entity is checked last, after the law (the form's own step): it is not required here.

@@ -37,6 +37,8 @@ DialogoSelecao::DialogoSelecao(const Configuracao &configuracao, QWidget *parent
     m_grade->definirModelo(m_modelo);
     m_grade->definirSelecaoPorLinha(m_config.selecaoPorLinha);
     m_grade->definirConfirmarComEnter(m_config.enterConfirma);
+    // A double click confirms the row it is on; on an empty list there is none to take.
+    m_grade->definirConfirmarSemLinhas(false);
     m_grade->horizontalHeader()->setStretchLastSection(true);
     connect(m_grade, &GradeDados::confirmado, this, &DialogoSelecao::confirmar);
 

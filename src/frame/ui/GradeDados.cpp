@@ -386,6 +386,15 @@ bool GradeDados::viewportEvent(QEvent *evento)
         m_cliqueRecusado = editando() && recusarSaida();
         if (m_cliqueRecusado)
             return true;
+        // With no row to double-click (the view's doubleClicked() needs one), the grid's double click still
+        // reaches the screen.
+        if (evento->type() == QEvent::MouseButtonDblClick && m_confirmarSemLinhas &&
+            static_cast<QMouseEvent *>(evento)->button() == Qt::LeftButton &&
+            (!model() || model()->rowCount() == 0)) {
+            const bool tratado = QTableView::viewportEvent(evento);
+            emit confirmado();
+            return tratado;
+        }
         break;
     case QEvent::MouseMove:
         // The drag of a refused click: no selection.

@@ -23,7 +23,10 @@ class QHeaderView;
 //   the grid check nothing. Closing the window that holds the grid (or its work area) is refused the same
 //   way, unless the program is ending; a text the column takes goes to the model before the window goes.
 //   A refused cell out of sight (on a tab behind another) is refused all the same, and brought into view.
-// - A double click on a cell emits confirmado(); with confirmarComEnter, Enter does too.
+// - A double click on a cell emits confirmado(); with confirmarComEnter, Enter does too. A double click (left
+//   button) on a grid without rows emits it as well: an edit screen's double click is its Alterar, which
+//   tells the user that there is nothing to alter. A picker, whose confirmation takes the row the user is on,
+//   turns that off (definirConfirmarSemLinhas).
 // - With ordenarPeloTitulo, a click on a column title sorts by it (ORDENA_GRID).
 // - Columns take the width of their title and of the widest text of the first rows (with no rows, the
 //   field's declared display width), never more than LARGURA_MAXIMA characters; the last column fills
@@ -63,6 +66,7 @@ class GradeDados : public QTableView
     void definirSelecaoPorLinha(bool porLinha);
     void definirOrdenarPeloTitulo(bool ordenar);
     void definirConfirmarComEnter(bool confirmar) { m_confirmarComEnter = confirmar; }
+    void definirConfirmarSemLinhas(bool confirmar) { m_confirmarSemLinhas = confirmar; }
     void definirCores(const CoresGrade &cores);
 
     // Moves to a row of the view, keeping the current column.
@@ -104,6 +108,7 @@ class GradeDados : public QTableView
     ModeloTabela *m_modelo = nullptr;
     int m_ultimaColuna = 0;
     bool m_confirmarComEnter = false;
+    bool m_confirmarSemLinhas = true;
     bool m_reiniciando = false; // between the model's reset signals
     bool m_ordenarPeloTitulo = false;
     // What the widths were set for (table and fields shown) and the columns the user resized since.

@@ -1,7 +1,6 @@
 #include "UBcoNOficial.h"
 
 #include "CadastrosLRFBancos.h"
-#include "GradeDados.h"
 #include "Notificador.h"
 #include "RegrasCadastro.h"
 
@@ -10,7 +9,6 @@
 TFrmBcoNOficial::TFrmBcoNOficial(QWidget *parent) : TFrmCadastro(descricaoBcoNOficial(), parent)
 {
     BtnAlterar->hide();
-    disconnect(DBGrid1, &GradeDados::confirmado, this, nullptr);
 }
 
 bool TFrmBcoNOficial::verificarRegistro()

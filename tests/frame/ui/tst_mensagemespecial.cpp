@@ -16,8 +16,10 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QSpontaneKeyEvent>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <functional>
 
@@ -121,6 +123,14 @@ void agirNaCaixa(QMessageBox *caixa, const QString &acao)
         botaoComTexto(caixa, acao.mid(9))->click();
     else if (acao == QLatin1String("cancelar"))
         Aplicacao::fecharJanelasModais();
+    else if (acao == QLatin1String("fechar da janela")) {
+        // As the window manager asks it (its title bar's close, Alt+F4): a close from the window system.
+        QCloseEvent fechar;
+        QSpontaneKeyEvent::setSpontaneous(&fechar);
+        QCoreApplication::sendEvent(caixa->windowHandle(), &fechar);
+    }
+    else if (acao == QLatin1String("fechar pelo programa"))
+        caixa->close();
     else
         QTest::keySequence(caixa->focusWidget() ? caixa->focusWidget() : caixa, QKeySequence(acao));
 }
@@ -637,11 +647,11 @@ void TstMensagemEspecial::caixasModaisNaoPassamDoCaso()
     QVERIFY2(aberta, "a caixa do caso seguinte foi fechada pelo ajudante de um caso já terminado");
 }
 
-// A click or a key that reaches a modal box as it opens was meant for what was there before (the notice
-// beside a load, closed as the load ended and its closing message opened in its place): the box takes none of
-// them in its first moment (ESPERA_ENTRADA_CAIXA_MS) and stays open; the same click or key once the moment
-// has passed answers it. The program's own answers (a button's click(), the cancel of the modal windows) are
-// taken at once.
+// A click, a key or the window manager's close that reaches a modal box as it opens was meant for what was
+// there before (the notice beside a load, closed as the load ended and its closing message opened in its
+// place): the box takes none of them in its first moment (ESPERA_ENTRADA_CAIXA_MS) and stays open; the same
+// input once the moment has passed answers it. The program's own answers (a button's click(), close(), the
+// cancel of the modal windows) are taken at once.
 void TstMensagemEspecial::entradaNoPrimeiroMomento_data()
 {
     QTest::addColumn<QList<Botao>>("botoes");
@@ -666,6 +676,9 @@ void TstMensagemEspecial::entradaNoPrimeiroMomento_data()
     QTest::newRow("Sim/Não, Esc")                 << simNao << Botao::Sim << "Esc"           << false << Botao::Nao;
     QTest::newRow("Sim/Não, click() do programa") << simNao << Botao::Nao << "programa:&Sim" << true  << Botao::Sim;
     QTest::newRow("Sim/Não, parada de fora")      << simNao << Botao::Sim << "cancelar"      << true  << Botao::Cancelar;
+    QTest::newRow("OK, fechar da janela")         << ok     << Botao::Ok  << "fechar da janela" << false << Botao::Ok;
+    QTest::newRow("Sim/Não, fechar da janela")    << simNao << Botao::Sim << "fechar da janela" << false << Botao::Nao;
+    QTest::newRow("Sim/Não, close() do programa") << simNao << Botao::Sim << "fechar pelo programa" << true  << Botao::Nao;
     // clang-format on
 }
 

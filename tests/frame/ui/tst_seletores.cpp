@@ -1,5 +1,5 @@
-// The pick dialogs: the live filter of the generic search, confirming by button, double click and Enter,
-// the reference-table pickers, and the entity picker over a copy of the template database.
+// The pick dialogs: the live filter of the generic search, confirming by button, double click (on a row) and
+// Enter, the reference-table pickers, and the entity picker over a copy of the template database.
 #include "ApoioBanco.h"
 #include "ErroAplicacao.h"
 #include "Excecoes.h"
@@ -106,6 +106,7 @@ class TstSeletores : public QObject
     void enterAceitaALinha_data();
     void enterAceitaALinha();
     void duploCliqueConfirmaNoLacoModal();
+    void duploCliqueEmListaVaziaNaoConfirma();
     void escapeConformeODialogo();
     void locInternoCarregaTabelaDeReferencia();
     void locLimiteFormataValores();
@@ -336,6 +337,22 @@ void TstSeletores::duploCliqueConfirmaNoLacoModal()
     QCOMPARE(d.exec(), int(ResultadoModal::Ok));
     QCOMPARE(d.campo(QStringLiteral("TORG_CODIGO")).toLongLong(), 3);
     QCOMPARE(d.LTitulo()->text(), QStringLiteral("T.I. TIPO DE ORGÃO"));
+}
+
+// A picker's double click takes the row it is on: on an empty list it takes nothing and the dialog stays open
+// (the edit screens' grids take it as their Alterar).
+void TstSeletores::duploCliqueEmListaVaziaNaoConfirma()
+{
+    TFrmLocInterno d;
+    d.CdsXml() = TabelaMemoria({DefCampo::inteiro(QStringLiteral("TORG_CODIGO")),
+                                DefCampo::texto(QStringLiteral("TORG_DESCRICAO"), 60)});
+    d.recarregar();
+    d.setResult(-1);
+    d.show();
+    QCOMPARE(d.grade()->model()->rowCount(), 0);
+    QTest::mouseDClick(d.grade()->viewport(), Qt::LeftButton, {}, d.grade()->viewport()->rect().center());
+    QVERIFY(d.isVisible());
+    QCOMPARE(d.result(), -1);
 }
 
 void TstSeletores::escapeConformeODialogo()

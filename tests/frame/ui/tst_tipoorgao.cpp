@@ -206,6 +206,14 @@ class TstTipoOrgao : public QObject
                  QStringLiteral("Não existem registros para alterar!!!"));
         QCOMPARE(m_amb.notificador.registros[0].titulo, QStringLiteral("Informação"));
         QCOMPARE(f.edicao()->estado(), FormEdicao::Estado::Consulta);
+
+        // The grid's double click is Alterar, also with no row to click on.
+        QCOMPARE(f.DBGrid1->modelo()->rowCount(), 0);
+        QTest::mouseDClick(f.DBGrid1->viewport(), Qt::LeftButton, {}, f.DBGrid1->viewport()->rect().center());
+        QCOMPARE(m_amb.notificador.registros.size(), 2);
+        QCOMPARE(m_amb.notificador.registros[1].texto,
+                 QStringLiteral("Não existem registros para alterar!!!"));
+        QCOMPARE(f.edicao()->estado(), FormEdicao::Estado::Consulta);
     }
 
     void duploCliqueAlteraEFecharFecha()

@@ -2,10 +2,12 @@
 // attachment register of the newer one (investment documents), against a copy of the template database:
 // its own texts and buttons, rows found by all their original values (NULL as NULL) and exactly one
 // touched, the law and entity checks with a quote typed, the empty date mask as blank, a refused change
-// never applied again, the PDF copied into NOTAS, the title band and the sort by a click on a title.
+// never applied again, the PDF copied into NOTAS, the title band, the sort by a click on a title and the
+// grid's double click as Alterar, also on an empty table.
 #include "AmbienteTelas.h"
 #include "ApoioCadastro.h"
 #include "CadeiaDados.h"
+#include "CaixasModais.h"
 #include "FormCadastro.h"
 #include "FormEdicao.h"
 #include "GradeDados.h"
@@ -202,6 +204,62 @@ class TstCadastroGeracoes : public QObject
         QCOMPARE(m_amb.notificador.registros[0].titulo, QStringLiteral("Informação"));
         QCOMPARE(m_amb.notificador.registros[1].texto, QStringLiteral("Não existem registros para excluir!!!"));
         QCOMPARE(m_amb.notificador.registros[1].tipo, TipoMensagem::Informacao);
+    }
+
+    // The grid's double click is the register's Alterar: on an empty table, in the empty grid, its message of
+    // the generation in the program's own box (which takes the focus), the form staying in browse. A register
+    // whose double click does nothing, and a double click below the rows of a grid that has them, show
+    // nothing.
+    void duploCliqueNaGradeVazia_data()
+    {
+        QTest::addColumn<QString>("cadastro");
+        QTest::addColumn<bool>("alterarNoDuploClique");
+        QTest::addColumn<QString>("mensagem");
+        QTest::addColumn<QString>("titulo");
+        QTest::addColumn<TipoMensagem>("tipo");
+        // clang-format off
+        QTest::newRow("geração antiga, tabela vazia")        << "recurso"   << true  << "Não existem registros para alterar!!!" << "Informação" << TipoMensagem::Informacao;
+        QTest::newRow("geração nova, tabela vazia")          << "documento" << true  << "Não há Registros para Alterar!"        << "Atenção"    << TipoMensagem::Aviso;
+        QTest::newRow("duplo clique sem ação, tabela vazia") << "recurso"   << false << ""                                      << ""           << TipoMensagem::Aviso;
+        QTest::newRow("abaixo das linhas")                   << "beneficio" << true  << ""                                      << ""           << TipoMensagem::Aviso;
+        // clang-format on
+    }
+
+    void duploCliqueNaGradeVazia()
+    {
+        QFETCH(QString, cadastro);
+        QFETCH(bool, alterarNoDuploClique);
+        QFETCH(QString, mensagem);
+        QFETCH(QString, titulo);
+        QFETCH(TipoMensagem, tipo);
+        DescricaoCadastro d = cadastro == u"recurso"     ? ::recurso()
+                              : cadastro == u"documento" ? ::documento()
+                                                         : ::beneficio();
+        d.alterarNoDuploClique = alterarNoDuploClique;
+        CaixasModais caixas;
+        caixas.instalar(m_amb.notificador);
+        TFrmCadastro f(d);
+        mostrar(f);
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        QCOMPARE(f.DBGrid1->modelo()->rowCount(), cadastro == u"beneficio" ? 3 : 0);
+
+        // Below the last row, where no cell is.
+        QWidget *area = f.DBGrid1->viewport();
+        const QPoint ponto(area->width() / 2, area->height() - 4);
+        QVERIFY(!f.DBGrid1->indexAt(ponto).isValid());
+        QTest::mouseDClick(area, Qt::LeftButton, {}, ponto);
+
+        const QList<NotificadorGravador::Registro> vistos = m_amb.notificador.registros;
+        QCOMPARE(m_amb.mensagens(), mensagem.isEmpty() ? QStringList() : QStringList{mensagem});
+        if (!mensagem.isEmpty()) {
+            QCOMPARE(vistos.first().titulo, titulo);
+            QCOMPARE(vistos.first().tipo, tipo);
+        }
+        QCOMPARE(caixas.mostradas, int(vistos.size()));
+        QCOMPARE(caixas.comFoco, caixas.mostradas);
+        QVERIFY(!f.editando());
+        QVERIFY(f.BtnAlterar->isEnabled() && !f.BtnConfirma->isEnabled());
+        QVERIFY(f.DBGrid1->isEnabled());
     }
 
     // The row with a NULL year is found by its values (NULL compared as NULL); only it changes.
