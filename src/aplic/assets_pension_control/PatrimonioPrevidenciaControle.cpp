@@ -16,6 +16,7 @@
 #include "Previdencia.h"
 #include "PublicidadeLRF.h"
 #include "Reavaliacao.h"
+#include "RegistrosForaDaCarga.h"
 #include "TitulosPublicosRPPS.h"
 #include "Veiculos.h"
 
@@ -39,4 +40,5 @@ void registrarGeradoresPatrimonioPrevidenciaControle(TDMAplic2017 &dados, Regist
     registrarGeradoresConselhoMunicipal(dados, registro);
     registrarGeradoresControleInterno(dados, registro);
     registrarGeradoresPublicidadeLRF(dados, registro);
+    registrarAvisoRegistrosForaDaCarga(registro);
 }

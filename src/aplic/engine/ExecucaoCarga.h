@@ -101,8 +101,8 @@ struct ResultadoExecucao {
 };
 
 // The run of the generator form ("Iniciar Geração", BtnConfirmaClick): pre-checks, the adjustments of
-// the accounting database, the period of the load kind, the generators of the kind in the registry's
-// call order (a generator with no body bound only advances the progress), the MD5 list, LOG_ERROS.XML and
+// the accounting database, the period of the load kind, the registry's checks of the whole load
+// (RegistroGeradores::avisos), the generators of the kind in the registry's call order (a generator with no body bound only advances the progress), the MD5 list, LOG_ERROS.XML and
 // the closing message. Any pre-check that fails shows its message and ends the run; an exception inside
 // a generator ends it with "Erro na Geração dos Arquivos!".
 //

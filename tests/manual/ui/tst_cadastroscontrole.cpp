@@ -106,7 +106,7 @@ class TstCadastrosControle : public QObject
         QVERIFY(f.rztipo->isEnabled());
         const QList<QRadioButton *> opcoes = f.rztipo->findChildren<QRadioButton *>();
         QVERIFY(opcoes[0]->isChecked()); // "1" num registro novo
-        preencher(f, QStringLiteral("EMPRESA=1;MES=99;ANO=2017;IMPLANTADO=NÃO"));
+        preencher(f, QStringLiteral("EMPRESA=1;MES=04;ANO=2017;IMPLANTADO=NÃO"));
         f.DBComboBox1Exit();
         QVERIFY(!f.rztipo->isEnabled());
         QVERIFY(!opcoes[0]->isChecked());
@@ -118,7 +118,7 @@ class TstCadastrosControle : public QObject
         f.DBComboBox1Exit();
         f.BtnConfirma->click();
         QCOMPARE(m_amb.mensagens(), QStringList({"Registro Gravado com Sucesso!!!"}));
-        QCOMPARE(scis().last(), QStringLiteral("NÃO|99|2017|<null>|<null>|<null>|1"));
+        QCOMPARE(scis().last(), QStringLiteral("NÃO|04|2017|<null>|<null>|<null>|1"));
         QVERIFY(!f.rztipo->isEnabled());
 
         // Alterar habilita o grupo; a escolha grava o órgão.

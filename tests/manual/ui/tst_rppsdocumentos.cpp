@@ -223,7 +223,7 @@ class TstRPPSDocumentos : public QObject
         QTest::newRow("pol sem tipo")        << "pol" << "1|99|2017|7||05022018"        << QStringList{"O Campo 'TIPODOC' deve ser preenchido!!"} << "ComboTipoDoc" << QStringList();
         QTest::newRow("pol item vazio")      << "pol" << "1|99|2017|7|<vazio>|05022018" << QStringList{"O Campo 'TIPODOC' deve ser preenchido!!"} << "ComboTipoDoc" << QStringList();
         QTest::newRow("pol sem data")        << "pol" << "1|99|2017|7|2 - Revisão da Política Anual" << QStringList{"O Campo 'DATADOC' deve ser preenchido!!"} << "DBEdit4" << QStringList();
-        QTest::newRow("pol grava")           << "pol" << "1|00|2018|7|2 - Revisão da Política Anual|05022018|PAINV_201802_00007.PDF" << QStringList() << "" << QStringList{"1|00|2018|7|2|2018-02-05|PAINV_201802_00007.PDF"};
+        QTest::newRow("pol grava")           << "pol" << "1|99|2017|7|2 - Revisão da Política Anual|05022018|PAINV_201802_00007.PDF" << QStringList() << "" << QStringList{"1|99|2017|7|2|2018-02-05|PAINV_201802_00007.PDF"};
         QTest::newRow("aval ano")            << "aval" << "1|06"                        << QStringList{"Campo Ano Obrigatório!"}          << "DBEdit5" << QStringList();
         QTest::newRow("aval sem tipo")       << "aval" << "1|06|2017|7"                 << QStringList{"O Campo 'TIPOPER' deve ser preenchido!!"} << "ComboTipoPer" << QStringList();
         QTest::newRow("aval sem referência") << "aval" << "1|06|2017|7|2 - Semestral"   << QStringList{"O Campo 'PERREF' deve ser preenchido!!"} << "ComboPerRef" << QStringList();
