@@ -63,6 +63,14 @@ QString mesDaCarga(int tipoCarga)
     }
 }
 
+QStringList arquivosCadastrados()
+{
+    QStringList l;
+    for (const ArquivoCadastrado &a : ARQUIVOS)
+        l << QLatin1String(a.arquivo);
+    return l;
+}
+
 QList<int> cargasDoArquivoCadastrado(const QString &arquivo)
 {
     for (const ArquivoCadastrado &a : ARQUIVOS)

@@ -15,6 +15,9 @@
 // monthly load's is the month chosen).
 QString mesDaCarga(int tipoCarga);
 
+// Every file of the table, in its order.
+QStringList arquivosCadastrados();
+
 // The kinds whose file list holds the file of a register ("RPPS_REL_AVALIACAO_INVEST.XML"), in kind order;
 // empty for a file that no register of the table keeps.
 QList<int> cargasDoArquivoCadastrado(const QString &arquivo);
