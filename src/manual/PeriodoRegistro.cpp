@@ -15,6 +15,14 @@ PeriodoCadastro periodoDoArquivo(const QString &arquivo, const QString &campoMes
     return p;
 }
 
+PeriodoCadastro periodoMesAnoDoArquivo(const QString &arquivo, const QString &campoMesAno)
+{
+    PeriodoCadastro p = periodoDoArquivo(arquivo, QString(), QString());
+    p.campoMesAno = campoMesAno;
+    p.motivoMes = [arquivo](const QString &mes) { return motivoMesSemCarga(arquivo, mes); };
+    return p;
+}
+
 QList<ItemLista> mesesDoArquivo(const QString &arquivo)
 {
     QList<ItemLista> meses;

@@ -11,5 +11,7 @@
 // sends, its year column, or the year of its date column, refused when not the open exercise.
 PeriodoCadastro periodoDoArquivo(const QString &arquivo, const QString &campoMes, const QString &campoAno,
                                  const QString &campoData = {});
+// The same for a register that keeps month and year in one column, "MM/AAAA".
+PeriodoCadastro periodoMesAnoDoArquivo(const QString &arquivo, const QString &campoMesAno);
 // The month list of such a register, in the order the registers list months.
 QList<ItemLista> mesesDoArquivo(const QString &arquivo);

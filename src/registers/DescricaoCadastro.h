@@ -142,6 +142,7 @@ struct ColunaCadastro {
 // left to its own required check.
 struct PeriodoCadastro {
     QString campoMes; // the month column; empty: no month check
+    QString campoMesAno; // or a column that keeps both, "MM/AAAA"
     // Why a row kept under the month is sent by no load; empty when a load sends it.
     std::function<QString(const QString &mes)> motivoMes;
     // The year column, or a date column ("dd/mm/yyyy"), whose year must be the open exercise; empty: none.
@@ -151,7 +152,10 @@ struct PeriodoCadastro {
     // exercise.
     std::function<QString(const QString &ano, int exercicio)> motivoAno;
 
-    bool vazio() const { return campoMes.isEmpty() && campoAno.isEmpty() && campoData.isEmpty(); }
+    bool vazio() const
+    {
+        return campoMes.isEmpty() && campoMesAno.isEmpty() && campoAno.isEmpty() && campoData.isEmpty();
+    }
 };
 
 struct DescricaoCadastro {

@@ -210,8 +210,17 @@ std::optional<PeriodoRecusado> periodoRecusado(const DescricaoCadastro &d,
             if (const QString motivo = p.motivoMes(mes); !motivo.isEmpty())
                 return recusa(p.campoMes, motivo);
     }
+    // "MM/AAAA" in one column: its month, then its year.
+    const QString mesAno = p.campoMesAno.isEmpty() ? QString() : texto(p.campoMesAno).trimmed();
+    const bool comMesAno = !mesAno.isEmpty() && !mascaraEmBranco(mesAno);
+    if (comMesAno && p.motivoMes)
+        if (const QString motivo = p.motivoMes(mesAno.section(QLatin1Char('/'), 0, 0)); !motivo.isEmpty())
+            return recusa(p.campoMesAno, motivo);
     if (exercicio <= 0 || !p.motivoAno)
         return std::nullopt;
+    if (comMesAno)
+        if (const QString motivo = p.motivoAno(mesAno.section(QLatin1Char('/'), 1), exercicio); !motivo.isEmpty())
+            return recusa(p.campoMesAno, motivo);
     if (!p.campoAno.isEmpty()) {
         const QString ano = texto(p.campoAno).trimmed();
         if (!ano.isEmpty())

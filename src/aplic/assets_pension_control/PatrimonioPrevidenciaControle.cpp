@@ -16,7 +16,6 @@
 #include "Previdencia.h"
 #include "PublicidadeLRF.h"
 #include "Reavaliacao.h"
-#include "RegistrosForaDaCarga.h"
 #include "TitulosPublicosRPPS.h"
 #include "Veiculos.h"
 
@@ -40,5 +39,4 @@ void registrarGeradoresPatrimonioPrevidenciaControle(TDMAplic2017 &dados, Regist
     registrarGeradoresConselhoMunicipal(dados, registro);
     registrarGeradoresControleInterno(dados, registro);
     registrarGeradoresPublicidadeLRF(dados, registro);
-    registrarAvisoRegistrosForaDaCarga(registro);
 }

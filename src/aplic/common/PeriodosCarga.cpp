@@ -15,6 +15,8 @@ struct ArquivoCadastrado {
 // The files whose rows a register keeps under a month, and the kinds whose file list holds them.
 // clang-format off
 const ArquivoCadastrado ARQUIVOS[] = {
+    {"BANCO_NAO_OFICIAL.XML", {PecasPlanejamento, CargaMensal}},
+    {"REMUNERACAO_RESPONSAVEL.XML", {CargaMensal}},
     {"RPPS_INVESTIMENTO.XML", {CargaInicial, CargaMensal}},
     {"RPPS_POLITICA_ANUAL_INVEST.XML", {CargaInicial, CargaMensal}},
     {"RPPS_REL_AVALIACAO_INVEST.XML", {CargaMensal}},

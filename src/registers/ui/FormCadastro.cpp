@@ -746,7 +746,8 @@ void TFrmCadastro::BtnConfirmaClick()
     try {
         // A period no load sends would keep the row from every file: refused, saying which load sends it.
         if (!m_descricao.periodo.vazio()) {
-            const bool comAno = !m_descricao.periodo.campoAno.isEmpty() || !m_descricao.periodo.campoData.isEmpty();
+            const PeriodoCadastro &p = m_descricao.periodo;
+            const bool comAno = !p.campoAno.isEmpty() || !p.campoData.isEmpty() || !p.campoMesAno.isEmpty();
             if (const auto recusa = periodoRecusado(
                     m_descricao, [this](const QString &coluna) { return textoControle(coluna); },
                     comAno ? exercicioAberto(*DM) : 0)) {

@@ -3,25 +3,31 @@
 // o arquivo que a leva naquela carga ou a advertência que a carga dá por não enviá-la. Só as cargas cuja lista
 // de arquivos tem o arquivo do cadastro o geram (a tabela de geradores).
 #include "CadastrosControleInterno.h"
+#include "CadastrosLRFBancos.h"
 #include "CadastrosRPPS.h"
 #include "CadastrosRPPSGestao.h"
+#include "CadastrosResponsaveis.h"
 #include "CadastrosTitulos.h"
 #include "ExecutorGerador.h"
-#include "FixturaPrevidencia.h"
-#include "PatrimonioPrevidenciaControle.h"
+#include "GruposGeradores.h"
+#include "LinhasTeste.h"
+#include "PastasTeste.h"
 #include "PeriodosCarga.h"
 #include "RegistroGeradores.h"
 #include "RegistrosForaDaCarga.h"
 #include "RegrasCadastro.h"
+#include "TextosGerador.h"
 #include "TiposCarga.h"
 
 #include <QDate>
+#include <QFile>
 #include <QTest>
 
 namespace
 {
 
-using namespace fixturaPrevidencia;
+using linhasTeste::Linhas;
+using linhasTeste::sql;
 
 // Um cadastro: a descrição da tela, o arquivo, as linhas do caso (o registro 7 da entidade 1, com o ano e o
 // mês, ou a data, do período) e a coluna do período.
@@ -72,6 +78,16 @@ const QHash<QString, CadastroComPeriodo> &cadastros()
            "INSERT INTO TCEMT_RPPS_TITULO_CUSTO (CODIGO, CODIGOTITULO, ANO, MES, CODIF, DATAINICIO, NOMEARQ) "
            "VALUES (7, 8, ?, ?, 902, '2017-01-02', 'CUSTO_201701_00007.PDF')"},
           "LANÇTO MANUAL > 19.00 - RPPS (Titulos Públicos) > 19.02 - Custodiante"}},
+        {"banco",
+         {descricaoBcoNOficial, "BANCO_NAO_OFICIAL.XML",
+          {"INSERT INTO TCEMT_BCONOF (MESANO, CODIGO_BANCO, LEI_NUMERO, ANOLEI, EMPRESA) VALUES (?, '756', 812, "
+           "'2016', 1)"},
+          "LANÇTO MANUAL > 03.00 - Banco não Oficial"}},
+        {"remuneração",
+         {descricaoRemResp, "REMUNERACAO_RESPONSAVEL.XML",
+          {"INSERT INTO TCEMT_REMRESP (CODIGO, ANO, MES, LEI, DTLEI, EMPRESA, TIPO, DTVIG, VALOR) "
+           "VALUES (7, ?, ?, '812', '2016-11-30', 1, '01', '2017-01-01', 15000)"},
+          "LANÇTO MANUAL > 11.00 - Responsáveis > 11.02 - Remuneração"}},
         {"sci",
          {descricaoSci, "CONTROLE_INTERNO_SCI.XML",
           {"INSERT INTO TCEMT_SCI (CODIGO, IMPLANTADO, ANO, MES, EMPRESA) VALUES (7, 'NÃO', ?, ?, 1)"},
@@ -160,6 +176,12 @@ void TstPeriodosRegistros::periodos_data()
     QTest::newRow("sci de 2018 em abril") << "sci" << "04/2018" << "mensal 04" << "Campo Ano Inválido!!!\r" + ANO_2018 << "aviso:" + ANO_2018;
     QTest::newRow("plano 99: inicial não envia") << "plano" << "99/2017" << "inicial" << mesInvalidoAntigo + MES_INICIAL_SO_MENSAL.arg("CONTROLE_INTERNO_PLANO") << "aviso:" + MES_INICIAL_SO_MENSAL.arg("CONTROLE_INTERNO_PLANO");
     QTest::newRow("plano 05: maio") << "plano" << "05/2017" << "mensal 05" << "" << "arquivo";
+    QTest::newRow("banco 00: planejamento") << "banco" << "00/2017" << "planejamento" << "" << "arquivo";
+    QTest::newRow("banco 99: inicial não envia") << "banco" << "99/2017" << "inicial" << "Campo Mês/Ano Inválido!!!\rO mês 99 é o da CARGA INICIAL, que não envia o arquivo BANCO_NAO_OFICIAL: ele vai nas PEÇAS DE PLANEJAMENTO (mês 00) e na CARGA MENSAL (meses 01 a 12)." << "aviso:O mês 99 é o da CARGA INICIAL, que não envia o arquivo BANCO_NAO_OFICIAL: ele vai nas PEÇAS DE PLANEJAMENTO (mês 00) e na CARGA MENSAL (meses 01 a 12).";
+    QTest::newRow("banco 02: fevereiro") << "banco" << "02/2017" << "mensal 02" << "" << "arquivo";
+    QTest::newRow("banco de 2018 em fevereiro") << "banco" << "02/2018" << "mensal 02" << "Campo Mês/Ano Inválido!!!\r" + ANO_2018 << "aviso:" + ANO_2018;
+    QTest::newRow("remuneração 99: inicial não envia") << "remuneração" << "99/2017" << "inicial" << mesInvalidoAntigo + MES_INICIAL_SO_MENSAL.arg("REMUNERACAO_RESPONSAVEL") << "aviso:" + MES_INICIAL_SO_MENSAL.arg("REMUNERACAO_RESPONSAVEL");
+    QTest::newRow("remuneração 03: março") << "remuneração" << "03/2017" << "mensal 03" << "" << "arquivo";
     QTest::newRow("norma de 01/01: janeiro") << "normas" << "01/01/2017" << "mensal 01" << "" << "arquivo";
     QTest::newRow("norma de 01/01: não na inicial") << "normas" << "01/01/2017" << "inicial" << "" << "";
     QTest::newRow("norma de 2018 em março") << "normas" << "10/03/2018" << "mensal 03" << "Campo Data Referência Inválido!!!\r" + ANO_2018 << "aviso:" + ANO_2018;
@@ -180,24 +202,38 @@ void TstPeriodosRegistros::periodos()
     // O cadastro: o período como a tela o mostra, no exercício 2017.
     const QHash<QString, QString> textos{{d.periodo.campoMes, periodo.section(QLatin1Char('/'), 0, 0)},
                                          {d.periodo.campoAno, periodo.section(QLatin1Char('/'), 1)},
-                                         {d.periodo.campoData, periodo}};
+                                         {d.periodo.campoData, periodo},
+                                         {d.periodo.campoMesAno, periodo}};
     const auto recusado = periodoRecusado(d, [&](const QString &coluna) { return textos.value(coluna); }, 2017);
     QCOMPARE(recusado ? recusado->mensagem : QString(), recusa.isEmpty() ? QString() : recusa);
 
-    // A linha gravada antes (por outro programa, ou antes de o cadastro recusar o período).
+    // A linha gravada antes (por outro programa, ou antes de o cadastro recusar o período), sozinha na sua
+    // tabela; as pessoas 901 (fundo) e 902 (instituição) em DESFOR.
     ExecutorGerador e;
     QVariantList valores;
     if (porData)
         valores << QDate::fromString(periodo, QStringLiteral("dd/MM/yyyy"));
-    else if (cadastro == u"investimento")
-        valores << periodo.section(QLatin1Char('/'), 0, 0);
+    else if (cadastro == u"investimento" || cadastro == u"banco")
+        valores << (cadastro == u"banco" ? periodo : periodo.section(QLatin1Char('/'), 0, 0));
     else
         valores << periodo.section(QLatin1Char('/'), 1) << periodo.section(QLatin1Char('/'), 0, 0);
-    Linhas linhas{sql(QStringLiteral("DELETE FROM TCEMT_SCI")), sql(QStringLiteral("DELETE FROM TCEMT_CINORMAS")),
-                  sql(QStringLiteral("DELETE FROM TCEMT_CIPLANO"))};
+    Linhas linhas{
+        sql(QStringLiteral("INSERT INTO DESFOR (CODIF, NOME, INSMF) VALUES (901, 'FUNDO', '11.111.111/0001-11')")),
+        sql(QStringLiteral("INSERT INTO DESFOR (CODIF, NOME, INSMF) VALUES (902, 'BANCO', '22.222.222/0001-22')"))};
     for (int i = 0; i < c.sql.size(); ++i)
         linhas << sql(c.sql[i], i + 1 == c.sql.size() ? valores : QVariantList());
-    QVERIFY2(e.pronto() && preparar(e, linhas, Carga{}), qPrintable(e.erro()));
+    QVERIFY2(e.pronto() &&
+                 linhasTeste::gravar(e,
+                                     {"TCEMT_INVEST_DOC", "TCEMT_INVEST_MOV", "TCEMT_INVEST", "TCEMT_RPPS_POL",
+                                      "TCEMT_RPPS_AVAL", "TCEMT_RPPS_RESP", "TCEMT_RPPS_RESERVA",
+                                      "TCEMT_RPPS_TITULO_CUSTO", "TCEMT_RPPS_TITULO_DOC", "TCEMT_RPPS_TITULO_MOV",
+                                      "TCEMT_RPPS_TITULO", "TCEMT_SCI", "TCEMT_CINORMAS", "TCEMT_CIPLANO",
+                                      "TCEMT_REMRESP", "TCEMT_BCONOF"},
+                                     linhas),
+             qPrintable(e.erro()));
+    QVERIFY(QFile::copy(aplicFonte("/db/referencia/banco.xml"), e.pastaReferencia() + QStringLiteral("banco.xml")));
+    RegistroGeradores registro;
+    registrarTodosGeradores(e.dados(), registro);
     definirCargaDoCaso(e.contexto(), carga);
 
     // A advertência da carga, dada antes dos arquivos, qualquer que seja a lista marcada.
@@ -208,15 +244,15 @@ void TstPeriodosRegistros::periodos()
                       QLatin1Char('|') + l.descricao + QLatin1Char('|') + l.resolver;
     QStringList esperados;
     if (destino.startsWith(u"aviso:"))
-        esperados << QStringLiteral("ADVERTENCIA|") + c.arquivo + QStringLiteral("|1|O registro n.º 7 de \"") +
+        esperados << QStringLiteral("ADVERTENCIA|") + c.arquivo + QStringLiteral("|1|O registro ") +
+                         (cadastro == u"banco" ? QStringLiteral("do banco 756") : QStringLiteral("n.º 7")) +
+                         QStringLiteral(" de \"") +
                          c.resolver.section(QStringLiteral(" > "), -1) + QStringLiteral("\" não é enviado. ") +
                          destino.mid(6) + QLatin1Char('|') + c.resolver;
     QCOMPARE(avisos, esperados);
     QVERIFY(!aviso.gravado);
 
     // O arquivo, quando a lista de arquivos do tipo de carga o tem.
-    RegistroGeradores registro;
-    registrarGeradoresPatrimonioPrevidenciaControle(e.dados(), registro);
     const GeradorRegistrado *g = registro.porArquivo(c.arquivo, e.contexto().tipoCarga());
     const bool naLista = g && g->participacao(e.contexto().tipoCarga())->item > 0;
     QCOMPARE(naLista, cargasDoArquivoCadastrado(c.arquivo).contains(e.contexto().tipoCarga()));
