@@ -42,7 +42,8 @@ DescricaoCadastro montarRPPSInvest()
 
     // Only the months under which a load sends the investments (the initial and the monthly loads).
     const QString arquivo = QStringLiteral("RPPS_INVESTIMENTO.XML");
-    CampoCadastro mes = campoRPPS("MES", "DBComboBox1", QStringLiteral("Mês"), T::Lista, mesesDoArquivo(arquivo));
+    CampoCadastro mes =
+        campoRPPS("MES", "DBComboBox1", QStringLiteral("Mês"), T::Lista, mesesDoArquivo(arquivo));
     mes.obrigatorio = QStringLiteral("Campo Mês Obrigatório!");
     mes.dica = QStringLiteral("99 Carga Inicial, 01 a 12 Mês da Carga");
     // The investments have no year: every month's row goes in that month's load.

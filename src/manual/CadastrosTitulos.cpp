@@ -38,10 +38,12 @@ CampoCadastro mes(const QString &arquivo = {})
     CampoCadastro c = campoTitulo("MES", "DBboxmes", QStringLiteral("Mês"), T::Lista,
                                   arquivo.isEmpty() ? mesesCargaRPPS() : mesesDoArquivo(arquivo),
                                   QStringLiteral("Campo Mês Obrigatório!"));
-    c.dica = arquivo.isEmpty() ? QStringLiteral("00 - Orçamento, 99 - Carga Inicial, 01 - Janeiro ... 12 - Dezembro")
-             : c.itens.first().texto == u"99"
-                 ? QStringLiteral("99 - Carga Inicial, 01 - Janeiro ... 12 - Dezembro")
-                 : QStringLiteral("01 - Janeiro ... 12 - Dezembro (Carga Mensal)");
+    if (arquivo.isEmpty())
+        c.dica = QStringLiteral("00 - Orçamento, 99 - Carga Inicial, 01 - Janeiro ... 12 - Dezembro");
+    else if (c.itens.first().texto == u"99")
+        c.dica = QStringLiteral("99 - Carga Inicial, 01 - Janeiro ... 12 - Dezembro");
+    else
+        c.dica = QStringLiteral("01 - Janeiro ... 12 - Dezembro (Carga Mensal)");
     return c;
 }
 

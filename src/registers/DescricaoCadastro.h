@@ -141,7 +141,7 @@ struct ColunaCadastro {
 // the exercise of the open database): Confirmar refuses a period no load sends, saying why. A blank field is
 // left to its own required check.
 struct PeriodoCadastro {
-    QString campoMes; // the month column; empty: no month check
+    QString campoMes;    // the month column; empty: no month check
     QString campoMesAno; // or a column that keeps both, "MM/AAAA"
     // Why a row kept under the month is sent by no load; empty when a load sends it.
     std::function<QString(const QString &mes)> motivoMes;

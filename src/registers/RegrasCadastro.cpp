@@ -199,10 +199,9 @@ std::optional<PeriodoRecusado> periodoRecusado(const DescricaoCadastro &d,
     const PeriodoCadastro &p = d.periodo;
     auto recusa = [&d](const QString &coluna, const QString &motivo) {
         const CampoCadastro *c = d.campo(coluna);
-        return PeriodoRecusado{coluna, QStringLiteral("Campo ") + (c ? c->rotulo : coluna) +
-                                            QStringLiteral(" Inválido") +
-                                            TextosGeracao::de(d.geracao).sufixoObrigatorio +
-                                            QLatin1Char('\r') + motivo};
+        return PeriodoRecusado{
+            coluna, QStringLiteral("Campo ") + (c ? c->rotulo : coluna) + QStringLiteral(" Inválido") +
+                        TextosGeracao::de(d.geracao).sufixoObrigatorio + QLatin1Char('\r') + motivo};
     };
     if (!p.campoMes.isEmpty() && p.motivoMes) {
         const QString mes = texto(p.campoMes).trimmed();
@@ -218,9 +217,11 @@ std::optional<PeriodoRecusado> periodoRecusado(const DescricaoCadastro &d,
             return recusa(p.campoMesAno, motivo);
     if (exercicio <= 0 || !p.motivoAno)
         return std::nullopt;
-    if (comMesAno)
-        if (const QString motivo = p.motivoAno(mesAno.section(QLatin1Char('/'), 1), exercicio); !motivo.isEmpty())
+    if (comMesAno) {
+        const QString motivo = p.motivoAno(mesAno.section(QLatin1Char('/'), 1), exercicio);
+        if (!motivo.isEmpty())
             return recusa(p.campoMesAno, motivo);
+    }
     if (!p.campoAno.isEmpty()) {
         const QString ano = texto(p.campoAno).trimmed();
         if (!ano.isEmpty())

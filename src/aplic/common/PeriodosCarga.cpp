@@ -40,8 +40,8 @@ QString ondeVai(const QList<int> &cargas)
 {
     QStringList partes;
     for (int t : cargas) {
-        const QString periodo = t == CargaMensal ? QStringLiteral("meses 01 a 12")
-                                                 : QStringLiteral("mês ") + mesDaCarga(t);
+        const QString periodo =
+            t == CargaMensal ? QStringLiteral("meses 01 a 12") : QStringLiteral("mês ") + mesDaCarga(t);
         partes << (t == PecasPlanejamento ? QStringLiteral("nas ") : QStringLiteral("na ")) +
                       textoTipoCarga(t) + QStringLiteral(" (") + periodo + QLatin1Char(')');
     }
@@ -116,8 +116,8 @@ QString motivoAnoForaDoExercicio(const QString &ano, int exercicio)
     const QString exercicioTexto = QString::number(exercicio);
     if (ano.trimmed() == exercicioTexto)
         return {};
-    QString motivo = QStringLiteral("As cargas deste banco enviam só os registros do exercício %1")
-                         .arg(exercicioTexto);
+    QString motivo =
+        QStringLiteral("As cargas deste banco enviam só os registros do exercício %1").arg(exercicioTexto);
     bool numero = false;
     const int outro = ano.trimmed().toInt(&numero);
     if (numero && ano.trimmed().size() == 4 && outro > 0)

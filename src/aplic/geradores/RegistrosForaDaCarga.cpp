@@ -23,10 +23,10 @@ struct RegistroComPeriodo {
     const char16_t *origem;   // FROM, the register's row under alias A
     const char16_t *entidade; // the column of the row's entity
     Forma forma;
-    const char16_t *resolver;                 // the register in the manual entries
-    const char16_t *chave = u"A.CODIGO";      // what names the row in the warning
-    const char16_t *nomeChave = u"n.º ";      // said before it
-    const char16_t *data = nullptr;           // Forma::Data: the date column
+    const char16_t *resolver;            // the register in the manual entries
+    const char16_t *chave = u"A.CODIGO"; // what names the row in the warning
+    const char16_t *nomeChave = u"n.º "; // said before it
+    const char16_t *data = nullptr;      // Forma::Data: the date column
 };
 
 // clang-format off
@@ -82,9 +82,9 @@ FragmentoSQL consulta(const ContextoGeracao &c, const RegistroComPeriodo &r, con
         // No year: only the month says whether the load takes the row.
         if (naLista)
             return {};
-        f = {QStringLiteral("SELECT ") + texto(r.chave) + QStringLiteral(" AS CHAVE, CAST(NULL AS VARCHAR(4)) "
-                                                                         "AS ANO FROM ") +
-                 texto(r.origem) + QStringLiteral(" WHERE A.MES = ? "),
+        f = {QStringLiteral("SELECT ") + texto(r.chave) +
+                 QStringLiteral(" AS CHAVE, CAST(NULL AS VARCHAR(4)) AS ANO FROM ") + texto(r.origem) +
+                 QStringLiteral(" WHERE A.MES = ? "),
              {mes}};
         break;
     case Forma::MesAno:
@@ -94,7 +94,8 @@ FragmentoSQL consulta(const ContextoGeracao &c, const RegistroComPeriodo &r, con
         break;
     case Forma::MesBarraAno:
         f = {QStringLiteral("SELECT ") + texto(r.chave) +
-                 QStringLiteral(" AS CHAVE, SUBSTRING(A.MESANO FROM 4 FOR 4) AS ANO FROM ") + texto(r.origem) +
+                 QStringLiteral(" AS CHAVE, SUBSTRING(A.MESANO FROM 4 FOR 4) AS ANO FROM ") +
+                 texto(r.origem) +
                  QStringLiteral(" WHERE SUBSTRING(A.MESANO FROM 1 FOR 2) = ? AND SUBSTRING(A.MESANO FROM 4 "
                                 "FOR 4) ") +
                  ano,
@@ -105,9 +106,10 @@ FragmentoSQL consulta(const ContextoGeracao &c, const RegistroComPeriodo &r, con
         if (c.tipoCarga() != CargaMensal)
             return {};
         const QString data = texto(r.data);
-        f = {QStringLiteral("SELECT ") + texto(r.chave) + QStringLiteral(" AS CHAVE, EXTRACT(YEAR FROM ") + data +
-                 QStringLiteral(") AS ANO FROM ") + texto(r.origem) + QStringLiteral(" WHERE EXTRACT(MONTH FROM ") +
-                 data + QStringLiteral(") = ? AND EXTRACT(YEAR FROM ") + data + QStringLiteral(") ") + ano,
+        f = {QStringLiteral("SELECT ") + texto(r.chave) + QStringLiteral(" AS CHAVE, EXTRACT(YEAR FROM ") +
+                 data + QStringLiteral(") AS ANO FROM ") + texto(r.origem) +
+                 QStringLiteral(" WHERE EXTRACT(MONTH FROM ") + data +
+                 QStringLiteral(") = ? AND EXTRACT(YEAR FROM ") + data + QStringLiteral(") ") + ano,
              {c.parametros().numeroMes(), c.parametros().numeroAno()}};
         break;
     }

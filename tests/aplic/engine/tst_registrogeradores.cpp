@@ -865,7 +865,8 @@ class TstRegistroGeradores : public QObject
         for (const QString &arquivo : arquivos) {
             QList<int> comItem;
             for (int tipo = 0; tipo < QTD_TIPOS_CARGA; ++tipo)
-                if (const GeradorRegistrado *g = r.porArquivo(arquivo, tipo); g && g->participacao(tipo)->item > 0)
+                if (const GeradorRegistrado *g = r.porArquivo(arquivo, tipo);
+                    g && g->participacao(tipo)->item > 0)
                     comItem << tipo;
             QVERIFY2(!comItem.isEmpty(), qPrintable(arquivo));
             QCOMPARE(cargasDoArquivoCadastrado(arquivo), comItem);

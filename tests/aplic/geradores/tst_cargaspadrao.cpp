@@ -321,11 +321,13 @@ void TstCargasPadrao::registroForaDaCargaNasDuasExecucoes()
 {
     Instalacao inst;
     QVERIFY(inst.preparar());
-    QVERIFY(executar(inst.dm.Conexao(),
-                     QStringLiteral("INSERT INTO TCEMT_RPPS_AVAL (CODIGO, ENTIDADE, ANO, MES, TIPOPER, PERREF, NOMEARQ) "
-                                    "VALUES (77, 1, '2017', '99', '2', '2', 'RAINV_201799_00077.PDF')")));
+    QVERIFY(executar(
+        inst.dm.Conexao(),
+        QStringLiteral("INSERT INTO TCEMT_RPPS_AVAL (CODIGO, ENTIDADE, ANO, MES, TIPOPER, PERREF, "
+                       "NOMEARQ) VALUES (77, 1, '2017', '99', '2', '2', 'RAINV_201799_00077.PDF')")));
     const QString aviso = QStringLiteral(
-        "O registro n.º 77 de \"18.05 - Relatório de Avaliação\" não é enviado. O mês 99 é o da CARGA INICIAL, que "
+        "O registro n.º 77 de \"18.05 - Relatório de Avaliação\" não é enviado. O mês 99 é o da CARGA "
+        "INICIAL, que "
         "não envia o arquivo RPPS_REL_AVALIACAO_INVEST: ele vai só na CARGA MENSAL (meses 01 a 12).");
     const QString resolver =
         QStringLiteral("LANÇTO MANUAL > 18.00 - RPPS (Investimento) > 18.05 - Relatório de Avaliação");
@@ -342,13 +344,16 @@ void TstCargasPadrao::registroForaDaCargaNasDuasExecucoes()
                                 log.texto(r, QStringLiteral("TIPOARQUIVO")) + QLatin1Char('|') +
                                 log.texto(r, QStringLiteral("DESCRICAO")) + QLatin1Char('|') +
                                 log.texto(r, QStringLiteral("RESOLVER"));
-    QCOMPARE(doFormulario, QStringList{QStringLiteral("ADVERTENCIA|CARGA INICIAL|") + aviso + QLatin1Char('|') + resolver});
+    QCOMPARE(doFormulario,
+             QStringList{QStringLiteral("ADVERTENCIA|CARGA INICIAL|") + aviso + QLatin1Char('|') + resolver});
 
     QString impresso;
     QVERIFY(inst.rodarSemTela(CargaInicial, {}, {}, &impresso));
-    QVERIFY2(impresso.contains(QStringLiteral("[A] RPPS_REL_AVALIACAO_INVEST.XML RPPS_REL_AVALIACAO_INVEST.00090 "
-                                              "linha 1: ") + aviso + QStringLiteral(" => ") + resolver),
-             qPrintable(impresso));
+    QVERIFY2(
+        impresso.contains(QStringLiteral("[A] RPPS_REL_AVALIACAO_INVEST.XML RPPS_REL_AVALIACAO_INVEST.00090 "
+                                         "linha 1: ") +
+                          aviso + QStringLiteral(" => ") + resolver),
+        qPrintable(impresso));
 
     for (const QString &pasta : {pastaFormulario, inst.raiz + QStringLiteral("lote/")})
         QVERIFY(!QFile::exists(pasta + QStringLiteral("/RPPS_REL_AVALIACAO_INVEST.XML")));

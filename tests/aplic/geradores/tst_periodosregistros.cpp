@@ -1,7 +1,7 @@
 // O período dos registros digitados (mês da carga e exercício) contra as cargas que os enviam: por cadastro,
 // período e tipo de carga, a recusa do cadastro (a mensagem da tela) e, para a linha gravada antes da recusa,
-// o arquivo que a leva naquela carga ou a advertência que a carga dá por não enviá-la. Só as cargas cuja lista
-// de arquivos tem o arquivo do cadastro o geram (a tabela de geradores).
+// o arquivo que a leva naquela carga ou a advertência que a carga dá por não enviá-la. Só as cargas cuja
+// lista de arquivos tem o arquivo do cadastro o geram (a tabela de geradores).
 #include "CadastrosControleInterno.h"
 #include "CadastrosLRFBancos.h"
 #include "CadastrosRPPS.h"
@@ -38,6 +38,7 @@ struct CadastroComPeriodo {
     QString resolver;
 };
 
+// clang-format off
 const QHash<QString, CadastroComPeriodo> &cadastros()
 {
     static const QHash<QString, CadastroComPeriodo> c{
@@ -104,6 +105,7 @@ const QHash<QString, CadastroComPeriodo> &cadastros()
     };
     return c;
 }
+// clang-format on
 
 // A carga do caso: "planejamento", "inicial" ou "mensal MM".
 void definirCargaDoCaso(ContextoGeracao &c, const QString &carga)
@@ -116,16 +118,18 @@ void definirCargaDoCaso(ContextoGeracao &c, const QString &carga)
         definirCarga(c, {.tipo = CargaMensal, .mes = carga.section(QLatin1Char(' '), 1)});
 }
 
-const QString MES_INICIAL_SO_MENSAL =
-    QStringLiteral("O mês 99 é o da CARGA INICIAL, que não envia o arquivo %1: ele vai só na CARGA MENSAL (meses "
-                   "01 a 12).");
-const QString MES_PLANEJAMENTO_INICIAL_E_MENSAL =
-    QStringLiteral("O mês 00 é o das PEÇAS DE PLANEJAMENTO, que não enviam o arquivo %1: ele vai na CARGA INICIAL "
-                   "(mês 99) e na CARGA MENSAL (meses 01 a 12).");
-const QString ANO_2018 = QStringLiteral("As cargas deste banco enviam só os registros do exercício 2017: um registro "
-                                        "do exercício 2018 vai nas cargas do banco do exercício 2018.");
-const QString ANO_2016 = QStringLiteral("As cargas deste banco enviam só os registros do exercício 2017: um registro "
-                                        "do exercício 2016 vai nas cargas do banco do exercício 2016.");
+const QString MES_INICIAL_SO_MENSAL = QStringLiteral(
+    "O mês 99 é o da CARGA INICIAL, que não envia o arquivo %1: ele vai só na CARGA MENSAL (meses "
+    "01 a 12).");
+const QString MES_PLANEJAMENTO_INICIAL_E_MENSAL = QStringLiteral(
+    "O mês 00 é o das PEÇAS DE PLANEJAMENTO, que não enviam o arquivo %1: ele vai na CARGA INICIAL "
+    "(mês 99) e na CARGA MENSAL (meses 01 a 12).");
+const QString ANO_2018 =
+    QStringLiteral("As cargas deste banco enviam só os registros do exercício 2017: um registro "
+                   "do exercício 2018 vai nas cargas do banco do exercício 2018.");
+const QString ANO_2016 =
+    QStringLiteral("As cargas deste banco enviam só os registros do exercício 2017: um registro "
+                   "do exercício 2016 vai nas cargas do banco do exercício 2016.");
 
 class TstPeriodosRegistros : public QObject
 {
@@ -204,7 +208,8 @@ void TstPeriodosRegistros::periodos()
                                          {d.periodo.campoAno, periodo.section(QLatin1Char('/'), 1)},
                                          {d.periodo.campoData, periodo},
                                          {d.periodo.campoMesAno, periodo}};
-    const auto recusado = periodoRecusado(d, [&](const QString &coluna) { return textos.value(coluna); }, 2017);
+    const auto recusado = periodoRecusado(
+        d, [&](const QString &coluna) { return textos.value(coluna); }, 2017);
     QCOMPARE(recusado ? recusado->mensagem : QString(), recusa.isEmpty() ? QString() : recusa);
 
     // A linha gravada antes (por outro programa, ou antes de o cadastro recusar o período), sozinha na sua
@@ -218,20 +223,23 @@ void TstPeriodosRegistros::periodos()
     else
         valores << periodo.section(QLatin1Char('/'), 1) << periodo.section(QLatin1Char('/'), 0, 0);
     Linhas linhas{
-        sql(QStringLiteral("INSERT INTO DESFOR (CODIF, NOME, INSMF) VALUES (901, 'FUNDO', '11.111.111/0001-11')")),
-        sql(QStringLiteral("INSERT INTO DESFOR (CODIF, NOME, INSMF) VALUES (902, 'BANCO', '22.222.222/0001-22')"))};
+        sql(QStringLiteral(
+            "INSERT INTO DESFOR (CODIF, NOME, INSMF) VALUES (901, 'FUNDO', '11.111.111/0001-11')")),
+        sql(QStringLiteral(
+            "INSERT INTO DESFOR (CODIF, NOME, INSMF) VALUES (902, 'BANCO', '22.222.222/0001-22')"))};
     for (int i = 0; i < c.sql.size(); ++i)
         linhas << sql(c.sql[i], i + 1 == c.sql.size() ? valores : QVariantList());
     QVERIFY2(e.pronto() &&
-                 linhasTeste::gravar(e,
-                                     {"TCEMT_INVEST_DOC", "TCEMT_INVEST_MOV", "TCEMT_INVEST", "TCEMT_RPPS_POL",
-                                      "TCEMT_RPPS_AVAL", "TCEMT_RPPS_RESP", "TCEMT_RPPS_RESERVA",
-                                      "TCEMT_RPPS_TITULO_CUSTO", "TCEMT_RPPS_TITULO_DOC", "TCEMT_RPPS_TITULO_MOV",
-                                      "TCEMT_RPPS_TITULO", "TCEMT_SCI", "TCEMT_CINORMAS", "TCEMT_CIPLANO",
-                                      "TCEMT_REMRESP", "TCEMT_BCONOF"},
-                                     linhas),
+                 linhasTeste::gravar(
+                     e,
+                     {"TCEMT_INVEST_DOC", "TCEMT_INVEST_MOV", "TCEMT_INVEST", "TCEMT_RPPS_POL",
+                      "TCEMT_RPPS_AVAL", "TCEMT_RPPS_RESP", "TCEMT_RPPS_RESERVA", "TCEMT_RPPS_TITULO_CUSTO",
+                      "TCEMT_RPPS_TITULO_DOC", "TCEMT_RPPS_TITULO_MOV", "TCEMT_RPPS_TITULO", "TCEMT_SCI",
+                      "TCEMT_CINORMAS", "TCEMT_CIPLANO", "TCEMT_REMRESP", "TCEMT_BCONOF"},
+                     linhas),
              qPrintable(e.erro()));
-    QVERIFY(QFile::copy(aplicFonte("/db/referencia/banco.xml"), e.pastaReferencia() + QStringLiteral("banco.xml")));
+    QVERIFY(QFile::copy(aplicFonte("/db/referencia/banco.xml"),
+                        e.pastaReferencia() + QStringLiteral("banco.xml")));
     RegistroGeradores registro;
     registrarTodosGeradores(e.dados(), registro);
     definirCargaDoCaso(e.contexto(), carga);
@@ -246,9 +254,9 @@ void TstPeriodosRegistros::periodos()
     if (destino.startsWith(u"aviso:"))
         esperados << QStringLiteral("ADVERTENCIA|") + c.arquivo + QStringLiteral("|1|O registro ") +
                          (cadastro == u"banco" ? QStringLiteral("do banco 756") : QStringLiteral("n.º 7")) +
-                         QStringLiteral(" de \"") +
-                         c.resolver.section(QStringLiteral(" > "), -1) + QStringLiteral("\" não é enviado. ") +
-                         destino.mid(6) + QLatin1Char('|') + c.resolver;
+                         QStringLiteral(" de \"") + c.resolver.section(QStringLiteral(" > "), -1) +
+                         QStringLiteral("\" não é enviado. ") + destino.mid(6) + QLatin1Char('|') +
+                         c.resolver;
     QCOMPARE(avisos, esperados);
     QVERIFY(!aviso.gravado);
 

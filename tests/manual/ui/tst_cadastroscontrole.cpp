@@ -163,8 +163,8 @@ class TstCadastrosControle : public QObject
     }
 
     // Só a carga mensal envia os arquivos do controle interno: as notas da tela dizem o mês de cada registro,
-    // e o plano no mês 99 (a carga inicial) e a norma de outro exercício são recusados com o motivo; a norma de
-    // 01/01 grava (vai na carga mensal de janeiro).
+    // e o plano no mês 99 (a carga inicial) e a norma de outro exercício são recusados com o motivo; a norma
+    // de 01/01 grava (vai na carga mensal de janeiro).
     void periodoDaCargaMensal_data()
     {
         QTest::addColumn<QString>("cadastro");
@@ -186,15 +186,18 @@ class TstCadastrosControle : public QObject
         QFETCH(QString, foco);
         const bool plano = cadastro == u"plano";
         const QString tabela = plano ? QStringLiteral("TCEMT_CIPLANO") : QStringLiteral("TCEMT_CINORMAS");
-        const QString antes = AmbienteTelas::outro(QStringLiteral("SELECT COUNT(*) FROM ") + tabela).toString();
+        const QString antes =
+            AmbienteTelas::outro(QStringLiteral("SELECT COUNT(*) FROM ") + tabela).toString();
         TFrmCadastro f(plano ? descricaoCiPlano() : descricaoCiNormas());
         mostrar(f);
         QStringList notas;
         for (const QLabel *l : f.findChildren<QLabel *>())
             if (l->text().startsWith(u"Mês/Ano") || l->text().startsWith(u"O registro"))
                 notas << l->text();
-        QCOMPARE(notas, QStringList{plano ? QStringLiteral("Mês/Ano: MÊS/ANO (Carga Mensal, mês de 01 a 12)")
-                                          : QStringLiteral("O registro é enviado na Carga Mensal\ndo mês da Data Referência")});
+        QCOMPARE(notas,
+                 QStringList{plano ? QStringLiteral("Mês/Ano: MÊS/ANO (Carga Mensal, mês de 01 a 12)")
+                                   : QStringLiteral(
+                                         "O registro é enviado na Carga Mensal\ndo mês da Data Referência")});
         f.BtnIncluir->click();
         preencher(f, campos);
         f.BtnConfirma->click();

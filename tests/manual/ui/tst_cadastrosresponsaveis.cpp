@@ -467,7 +467,8 @@ class TstCadastrosResponsaveis : public QObject
         QFETCH(QString, mes);
         QFETCH(QString, mensagem);
         const auto remuneracoes = [] {
-            return AmbienteTelas::linhas(QStringLiteral("SELECT MES, ANO, VALOR FROM TCEMT_REMRESP WHERE VALOR = 17500"));
+            return AmbienteTelas::linhas(
+                QStringLiteral("SELECT MES, ANO, VALOR FROM TCEMT_REMRESP WHERE VALOR = 17500"));
         };
         TFrmCadastro f(descricaoRemResp());
         mostrar(f);

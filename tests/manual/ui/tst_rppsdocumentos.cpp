@@ -6,9 +6,9 @@
 // copiados para NOTAS, e uma gravação e uma exclusão recusadas pelo banco sem nada perdido.
 #include "AmbienteTelas.h"
 #include "ApoioRegistros.h"
-#include "CaixasModais.h"
 #include "CadastrosRPPSGestao.h"
 #include "CadeiaDados.h"
+#include "CaixasModais.h"
 #include "FormEdicao.h"
 #include "GradeDados.h"
 #include "GrupoRadioCadastro.h"

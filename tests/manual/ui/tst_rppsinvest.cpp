@@ -294,7 +294,8 @@ class TstRPPSInvest : public QObject
         f.DBComboBox1->setCurrentIndex(f.DBComboBox1->findText(QStringLiteral("02")));
         f.BtnConfirma->click();
         QVERIFY(m_amb.mensagens().isEmpty());
-        QCOMPARE(investimentos(), QStringList({"1|02|00001/2017|1|300|300|<null>", "1|01|00002/2017|1|300|300|<null>"}));
+        QCOMPARE(investimentos(),
+                 QStringList({"1|02|00001/2017|1|300|300|<null>", "1|01|00002/2017|1|300|300|<null>"}));
     }
 
     void exclusaoRecusadaDevolveALinha()

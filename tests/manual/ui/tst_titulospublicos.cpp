@@ -183,8 +183,8 @@ class TstTitulosPublicos : public QObject
     }
 
     // The bond's months are those of the loads that send its file (the initial and the monthly), the
-    // custodian's only the monthly loads'; a document or a movement goes in its bond's load, whatever month it
-    // keeps. A custodian kept under "99" is refused on saving, saying why.
+    // custodian's only the monthly loads'; a document or a movement goes in its bond's load, whatever month
+    // it keeps. A custodian kept under "99" is refused on saving, saying why.
     void mesesDaCarga_data()
     {
         QTest::addColumn<QString>("registro");
@@ -202,22 +202,27 @@ class TstTitulosPublicos : public QObject
         QFETCH(QString, registro);
         auto f = criarTitulo(registro);
         mostrar(*f);
-        QTEST(itens(qobject_cast<QComboBox *>(f->controle(QStringLiteral("MES")))).join(QLatin1Char(',')), "meses");
+        QTEST(itens(qobject_cast<QComboBox *>(f->controle(QStringLiteral("MES")))).join(QLatin1Char(',')),
+              "meses");
     }
     void custodianteNaCargaInicial()
     {
-        QCOMPARE(AmbienteTelas::outro(QStringLiteral("UPDATE TCEMT_RPPS_TITULO_CUSTO SET MES = '99', NUMDOC = '3', "
-                                                   "NOMEARQ = 'CUSTO_201701_00003.PDF', DATAINICIO = '2017-01-02'")), QVariant(true));
+        QCOMPARE(AmbienteTelas::outro(
+                     QStringLiteral("UPDATE TCEMT_RPPS_TITULO_CUSTO SET MES = '99', NUMDOC = '3', "
+                                    "NOMEARQ = 'CUSTO_201701_00003.PDF', DATAINICIO = '2017-01-02'")),
+                 QVariant(true));
         auto f = criarTitulo(QStringLiteral("cust"));
         mostrar(*f);
         f->BtnAlterar->click();
         f->BtnConfirma->click();
         QCOMPARE(m_amb.mensagens(),
-                 QStringList{QStringLiteral("Campo Mês Inválido!\rO mês 99 é o da CARGA INICIAL, que não envia o arquivo "
-                                            "RPPS_TITULOS_PUBL_CUSTODIANTE: ele vai só na CARGA MENSAL (meses 01 a 12).")});
+                 QStringList{QStringLiteral(
+                     "Campo Mês Inválido!\rO mês 99 é o da CARGA INICIAL, que não envia o arquivo "
+                     "RPPS_TITULOS_PUBL_CUSTODIANTE: ele vai só na CARGA MENSAL (meses 01 a 12).")});
         QVERIFY(f->editando());
         QCOMPARE(focado(), QStringLiteral("DBboxmes"));
-        QCOMPARE(AmbienteTelas::linhas(QStringLiteral("SELECT MES FROM TCEMT_RPPS_TITULO_CUSTO")), QStringList{"99"});
+        QCOMPARE(AmbienteTelas::linhas(QStringLiteral("SELECT MES FROM TCEMT_RPPS_TITULO_CUSTO")),
+                 QStringList{"99"});
     }
 
     void confirmar_data()
