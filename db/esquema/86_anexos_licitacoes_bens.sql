@@ -13,8 +13,11 @@
 -- CONCILIA devolve também SALDOBANCO, o saldo do banco conciliado (o SALDO dos itens).
 -- RECEITA_NIVEL(início, fim), datas em texto DD.MM.AAAA: SUBSTITUTO DE TESTE do procedimento do sistema
 --   contábil, que este programa chama mas não contém. Por ficha de receita, os códigos dos níveis 1 a 6 em
---   que o código da ficha (DDDD.DD.DD.DD) se agrega (N1 "1000.00.00.00" ... N6 o código até o terceiro
---   grupo; nulo o nível igual ao de cima), o orçado (RECDIS.TOTOR) e o arrecadado entre as duas datas (RECEIT.VAREC).
+--   que o código da ficha (DDDD.DD.DD.DD) se agrega (N1 "1000.00.00.00", N2 "1100.00.00.00", N3
+--   "1110.00.00.00", N4 o código até o primeiro grupo, N5 até o segundo e N6 o próprio código da ficha; nulo o
+--   nível igual ao de cima), o orçado do período e o arrecadado entre as duas datas (RECEIT.VAREC). O orçado
+--   do período é o da ficha no exercício (RECDIS.TOTOR) repartido igualmente pelos meses: o dos meses do mês
+--   da data inicial ao da final, arredondado de modo que os períodos somem o do exercício.
 --
 -- Tabela, coluna ou procedimento que outro arquivo já criou fica como está.
 
@@ -101,19 +104,30 @@ RETURNS (N1 VARCHAR(16), N2 VARCHAR(16), N3 VARCHAR(16), N4 VARCHAR(16), N5 VARC
          ORCADA_ATUAL NUMERIC(15,2), MES NUMERIC(15,2))
 AS
 DECLARE VARIABLE C VARCHAR(16);
+DECLARE VARIABLE ORCADO NUMERIC(15,2);
+DECLARE VARIABLE ANTES INTEGER;
+DECLARE VARIABLE ATE INTEGER;
 BEGIN
+  -- The months of the exercise before the period and up to its end: the budget of the period is what the
+  -- months up to its end add up to less what the months before it add up to.
+  ANTES = EXTRACT(MONTH FROM CAST(:DATAINI AS DATE)) - 1;
+  ATE = EXTRACT(MONTH FROM CAST(:DATAFIM AS DATE));
+  IF (EXTRACT(YEAR FROM CAST(:DATAFIM AS DATE)) > EXTRACT(YEAR FROM CAST(:DATAINI AS DATE))) THEN ATE = 12;
+  IF (ATE < ANTES) THEN ATE = ANTES;
   FOR SELECT D.CODRE, COALESCE(D.TOTOR, 0),
         COALESCE((SELECT SUM(E.VAREC) FROM RECEIT E WHERE E.FICHA = D.FICHA
                   AND E.DTLAN BETWEEN CAST(:DATAINI AS DATE) AND CAST(:DATAFIM AS DATE)), 0)
       FROM RECDIS D WHERE D.CODRE IS NOT NULL
-      INTO :C, :ORCADA_ATUAL, :MES DO
+      INTO :C, :ORCADO, :MES DO
   BEGIN
+    ORCADA_ATUAL = CAST(ROUND(ORCADO * ATE / 12.000, 2) - ROUND(ORCADO * ANTES / 12.000, 2) AS NUMERIC(15,2));
     N1 = SUBSTRING(C FROM 1 FOR 1) || ''000.00.00.00'';
     N2 = SUBSTRING(C FROM 1 FOR 2) || ''00.00.00.00'';
     N3 = SUBSTRING(C FROM 1 FOR 3) || ''0.00.00.00'';
     N4 = SUBSTRING(C FROM 1 FOR 4) || ''.00.00.00'';
     N5 = SUBSTRING(C FROM 1 FOR 7) || ''.00.00'';
-    N6 = SUBSTRING(C FROM 1 FOR 10) || ''.00'';
+    -- The code of the row itself is its last level, so that a code with a fourth group gets its line too.
+    N6 = C;
     -- A level with the code of the level above is not a level of its own.
     IF (N6 = N5) THEN N6 = NULL;
     IF (N5 = N4) THEN N5 = NULL;

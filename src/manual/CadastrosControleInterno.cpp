@@ -1,5 +1,7 @@
 #include "CadastrosControleInterno.h"
 
+#include "PeriodoRegistro.h"
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace
@@ -39,7 +41,9 @@ DescricaoCadastro sci()
     d.grade = {{u"CODIGO"_s, u"Código"_s}, {u"IMPLANTADO"_s, u"Implant."_s}, {u"MES"_s, u"Mês"_s},
                {u"ANO"_s, u"Ano"_s},       {u"ORGAO"_s, u"Orgão"_s},         {u"LEI"_s, u"Lei"_s},
                {u"DTLEI"_s, u"Dt.Lei"_s},  {u"EMPRESA"_s, u"Entidade"_s}};
-    d.notas = {u"Mês/Ano: 99/ANO (Carga Inicial)"_s, u"Mês/Ano: MÊS/ANO (Mensal)"_s};
+    // Only the monthly load sends the file: the month of the row is that load's, 01 to 12.
+    d.notas = {u"Mês/Ano: MÊS/ANO (Carga Mensal, mês de 01 a 12)"_s};
+    d.periodo = periodoDoArquivo(u"CONTROLE_INTERNO_SCI.XML"_s, u"MES"_s, u"ANO"_s);
     d.pesquisas = {pesquisaEntidade(u"EMPRESA"_s, u"Locempresa"_s),
                    pesquisaConsulta(u"LEI"_s, u"LocLEI"_s, u"Pesquisar Leis"_s,
                                     u"SELECT * FROM TCEMT_LEI ORDER BY EMPRESA, lei_ano,LEI_NUMERO"_s,
@@ -62,7 +66,10 @@ DescricaoCadastro normas()
                {u"ASSUNTO"_s, u"Assunto"_s},
                {u"DATA_CADASTRO"_s, u"Dt.Cadastro"_s},
                {u"EMPRESA"_s, u"Entidade"_s}};
-    d.notas = {u"Se Informar a Data em 01/01 o registro\nserá enviado na Carga Inicial"_s};
+    // The monthly load of the norm's month sends it (a norm of 01/01 in January's): the initial load has no
+    // internal-control file.
+    d.notas = {u"O registro é enviado na Carga Mensal\ndo mês da Data Referência"_s};
+    d.periodo = periodoDoArquivo(u"CONTROLE_INTERNO_NORMAS.XML"_s, QString(), QString(), u"DATA_CADASTRO"_s);
     d.pesquisas = {pesquisaEntidade(u"EMPRESA"_s, u"Locempresa"_s), sistemaAdministrativo()};
     return d;
 }
@@ -78,7 +85,8 @@ DescricaoCadastro plano()
                               u"Campo Percentual Conclusão Obrigatório!!!"_s)};
     d.grade = {{u"CODIGO"_s, u"Código"_s}, {u"SADM"_s, u"Sist.Adm."_s}, {u"MES"_s, u"Mês"_s},
                {u"ANO"_s, u"Ano"_s},       {u"PERC"_s, u"Perc."_s},     {u"EMPRESA"_s, u"Entidade"_s}};
-    d.notas = {u"Mês/Ano: MÊS/ANO (Mensal)"_s, u"Mês/Ano: 99/ANO (Carga Inicial)"_s};
+    d.notas = {u"Mês/Ano: MÊS/ANO (Carga Mensal, mês de 01 a 12)"_s};
+    d.periodo = periodoDoArquivo(u"CONTROLE_INTERNO_PLANO.XML"_s, u"MES"_s, u"ANO"_s);
     d.pesquisas = {pesquisaEntidade(u"EMPRESA"_s, u"Locempresa"_s), sistemaAdministrativo()};
     return d;
 }

@@ -2,8 +2,9 @@
 
 #include "DescricaoCadastro.h"
 
-// The internal-control registers: month "99" marks the row of the initial load, "01" to "12" that of the
-// month's load; a norm dated 1 January goes with the initial load.
+// The internal-control registers. Only the monthly load sends their files: a row goes in the load of its
+// month ("01" to "12") and year, a norm in the load of the month of its date; any other month, or a year
+// that is not the open exercise, is refused.
 
 // "Controle Interno SCI": TCEMT_SCI through CdsSci; the implanting law and the central organ.
 const DescricaoCadastro &descricaoSci();

@@ -1,5 +1,7 @@
 #include "CadastrosLRFBancos.h"
 
+#include "PeriodoRegistro.h"
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace
@@ -68,8 +70,9 @@ DescricaoCadastro banco()
                {u"LEI_NUMERO"_s, u"LEI_NUMERO"_s},
                {u"ANOLEI"_s, u"ANOLEI"_s},
                {u"MESANO"_s, u"MESANO"_s}};
-    d.notas = {u"Mês/Ano: 00/ANO (Orçamento)"_s, u"Mês/Ano: 99/ANO (Carga Inicial)"_s,
-               u"Mês/Ano: MÊS/ANO (Mensal)"_s};
+    // The planning load ("00") and the monthly loads send the file; the initial load does not.
+    d.notas = {u"Mês/Ano: 00/ANO (Orçamento)"_s, u"Mês/Ano: MÊS/ANO (Mensal)"_s};
+    d.periodo = periodoMesAnoDoArquivo(u"BANCO_NAO_OFICIAL.XML"_s, u"MESANO"_s);
     d.campoLeiNumero = u"LEI_NUMERO"_s;
     d.campoLeiAno = u"ANOLEI"_s;
     return d;

@@ -1,5 +1,6 @@
 #include "CadastrosRPPS.h"
 
+#include "PeriodoRegistro.h"
 #include "RegrasCadastro.h"
 
 namespace
@@ -39,12 +40,14 @@ DescricaoCadastro montarRPPSInvest()
     entidade.obrigatorio = QStringLiteral("Campo Entidade Obrigatório!");
     entidade.largura = 6;
 
-    QList<ItemLista> meses{{QStringLiteral("00")}, {QStringLiteral("99")}};
-    for (int m = 1; m <= 12; ++m)
-        meses.append({QString::number(m).rightJustified(2, QLatin1Char('0'))});
-    CampoCadastro mes = campoRPPS("MES", "DBComboBox1", QStringLiteral("Mês"), T::Lista, meses);
+    // Only the months under which a load sends the investments (the initial and the monthly loads).
+    const QString arquivo = QStringLiteral("RPPS_INVESTIMENTO.XML");
+    CampoCadastro mes =
+        campoRPPS("MES", "DBComboBox1", QStringLiteral("Mês"), T::Lista, mesesDoArquivo(arquivo));
     mes.obrigatorio = QStringLiteral("Campo Mês Obrigatório!");
-    mes.dica = QStringLiteral("00 Orçamento, 99 Carga Inicial, 01 a 12 Mês da Carga");
+    mes.dica = QStringLiteral("99 Carga Inicial, 01 a 12 Mês da Carga");
+    // The investments have no year: every month's row goes in that month's load.
+    d.periodo = periodoDoArquivo(arquivo, QStringLiteral("MES"), QString());
 
     CampoCadastro numero =
         campoRPPS("NUM_INVEST", "cxDBMaskEdit1", QStringLiteral("Numero do Investimento"), T::Mascara);

@@ -1,5 +1,6 @@
 #include "CadastrosRPPSGestao.h"
 
+#include "PeriodoRegistro.h"
 #include "RegrasCadastro.h"
 
 namespace
@@ -61,13 +62,26 @@ CampoCadastro entidadeObrigatoria(const char *coluna, const char *controle)
     return c;
 }
 
-CampoCadastro mesCarga(const char *controle)
+// The month of the load that sends the row: only the months under which a load sends the register's file.
+CampoCadastro mesCarga(const char *controle, const QString &arquivo)
 {
-    CampoCadastro c = campo("MES", controle, QStringLiteral("Mês"), T::Lista, mesesCargaRPPS(),
+    CampoCadastro c = campo("MES", controle, QStringLiteral("Mês"), T::Lista, mesesDoArquivo(arquivo),
                             QStringLiteral("Campo Mês Obrigatório!"));
-    c.dica = QStringLiteral("00 Orçamento, 99 Carga Inicial, 01 a 12 Mês da Carga");
+    c.dica = c.itens.first().texto == u"99" ? QStringLiteral("99 Carga Inicial, 01 a 12 Mês da Carga")
+                                            : QStringLiteral("01 a 12 Mês da Carga Mensal");
     return c;
 }
+
+// The register's rows go in the load of their month and of the exercise of their ANO.
+void comPeriodo(DescricaoCadastro &d, const QString &arquivo)
+{
+    d.periodo = periodoDoArquivo(arquivo, QStringLiteral("MES"), QStringLiteral("ANO"));
+}
+
+const QString POLITICA = QStringLiteral("RPPS_POLITICA_ANUAL_INVEST.XML");
+const QString AVALIACAO = QStringLiteral("RPPS_REL_AVALIACAO_INVEST.XML");
+const QString GESTOR = QStringLiteral("RPPS_RESPONSAVEL_INVESTIMENTO.XML");
+const QString RESERVAS = QStringLiteral("RPPS_RESERVAS_CONSTITUIDAS.XML");
 
 RegraAnexo anexo(const char *prefixo, const char *arquivo)
 {
@@ -170,7 +184,7 @@ DescricaoCadastro pol()
         nova("TFrmRPPSPol", QStringLiteral("Digitação do RPPS Política Anual de Investimento"), "CDSRPPSPol",
              PoliticaChave::CodigoDoBanco);
     d.campos = {entidadeObrigatoria("ENTIDADE", "DBEdit2"),
-                mesCarga("DBComboBox1"),
+                mesCarga("DBComboBox1", POLITICA),
                 anoObrigatorio("DBEdit5", QStringLiteral("Campo Ano Obrigatório!")),
                 campo("NUMDOC", "DBEdit1", QStringLiteral("Numero do Documento")),
                 campo("TIPODOC", "ComboTipoDoc", QStringLiteral("Tipo do Documento"), T::ListaCodigo,
@@ -179,6 +193,7 @@ DescricaoCadastro pol()
                        {QString()}}),
                 campo("DATADOC", "DBEdit4", QStringLiteral("Data do Documento"), T::Data),
                 campo("NOMEARQ", "DBEdit3", QStringLiteral("Nome do Documento ( PAINV_AAAAMM_99999.PDF )"))};
+    comPeriodo(d, POLITICA);
     d.pesquisas = {entidade("ENTIDADE")};
     d.temAnexo = true;
     d.anexo = anexo("PAINV_", "NOMEARQ");
@@ -198,7 +213,7 @@ DescricaoCadastro aval()
         nova("TFrmRPPSAval",
              QStringLiteral("Digitação do RPPS Avaliação Trimestral e Semestral dos Investimentos"),
              "CDSRPPSAval", PoliticaChave::CodigoDoBanco);
-    d.campos = {entidadeObrigatoria("ENTIDADE", "DBEdit2"), mesCarga("DBComboBox1"),
+    d.campos = {entidadeObrigatoria("ENTIDADE", "DBEdit2"), mesCarga("DBComboBox1", AVALIACAO),
                 anoObrigatorio("DBEdit5", QStringLiteral("Campo Ano Obrigatório!")),
                 campo("NUMDOC", "DBEdit1", QStringLiteral("Numero do Documento")),
                 campo("TIPOPER", "ComboTipoPer", QStringLiteral("Tipo do Período"), T::ListaCodigo,
@@ -206,6 +221,7 @@ DescricaoCadastro aval()
                 // The items follow the kind of period (TFrmRPPSAval).
                 campo("PERREF", "ComboPerRef", QStringLiteral("Período de Referência"), T::ListaCodigo),
                 campo("NOMEARQ", "DBEdit3", QStringLiteral("Nome do Documento ( RAINV_AAAAMM_99999.PDF )"))};
+    comPeriodo(d, AVALIACAO);
     d.pesquisas = {entidade("ENTIDADE")};
     d.temAnexo = true;
     d.anexo = anexo("RAINV_", "NOMEARQ");
@@ -236,7 +252,7 @@ DescricaoCadastro resp()
     d.campos = {
         entidadeObrigatoria("ENTIDADE", "DBentidade"),
         gestor,
-        mesCarga("DBboxmes"),
+        mesCarga("DBboxmes", GESTOR),
         ano,
         campo("POSSUICERT", "dbrg_certificado", QStringLiteral("Possui Certificado"), T::Radio,
               {{QStringLiteral("Sim"), QStringLiteral("S")}, {QStringLiteral("Não"), QStringLiteral("N")}},
@@ -258,6 +274,7 @@ DescricaoCadastro resp()
     pInstituicao.nomeBotao = QStringLiteral("btnPesqForFin");
     pInstituicao.nomeRotulo = QStringLiteral("LabForFin");
     pInstituicao.titulo = QStringLiteral("Pesquisar Fornecedor ");
+    comPeriodo(d, GESTOR);
     d.pesquisas = {entidade("ENTIDADE"), pGestor, pInstituicao};
     d.temAnexo = true;
     d.anexo = anexo("RESPINV_", "NOMEARQ");
@@ -294,7 +311,7 @@ DescricaoCadastro reserva()
                                      {}, QStringLiteral("Campo Ano da Reserva Obrigatório!"));
     anoReserva.largura = 4;
     d.campos = {entidadeObrigatoria("ENTIDADE", "DBentidade"),
-                mesCarga("DBboxmes"),
+                mesCarga("DBboxmes", RESERVAS),
                 anoObrigatorio("DBano", QStringLiteral("Campo Ano Obrigatório!")),
                 numero,
                 anoReserva,
@@ -304,6 +321,7 @@ DescricaoCadastro reserva()
                       QStringLiteral("Campo Nº do Documumento Obrigatório!")),
                 campo("NOMEARQ", "DBNomeDoc", QStringLiteral("Nome do Documento ( RESC_AAAAMM_99999.PDF )"),
                       T::Texto, {}, QStringLiteral("Campo Nome do Documento Obrigatório!"))};
+    comPeriodo(d, RESERVAS);
     d.pesquisas = {entidade("ENTIDADE")};
     d.temAnexo = true;
     d.anexo = anexo("RESC_", "NOMEARQ");

@@ -40,7 +40,9 @@ const DescricaoCadastro &descricaoRPPSAmort();
 // found by its law (TFrmRPPSAmortDetalhe).
 const DescricaoCadastro &descricaoRPPSAmortDetalhe();
 
-// The load list of the pension-fund registers: "00" budget, "99" initial load, "01" to "12" the months.
+// The load list of the bond's documents and movements, which go in the load of their bond whatever month
+// they are kept under: "00" budget, "99" initial load, "01" to "12" the months. The registers whose month
+// says which load sends the row list only the months some load sends (PeriodoRegistro).
 QList<ItemLista> mesesCargaRPPS();
 // The kinds of contribution of the owed and paid registers, storing "1" to "3".
 QList<ItemLista> tiposContribuicaoRPPS();

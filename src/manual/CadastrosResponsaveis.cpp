@@ -2,6 +2,7 @@
 
 #include "Funcoes.h"
 #include "IdentificacaoResponsavel.h"
+#include "PeriodoRegistro.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -98,7 +99,9 @@ DescricaoCadastro remResp()
     d.grade = {{u"CODIGO"_s, u"Código"_s}, {u"MES"_s, u"Mês"_s},        {u"ANO"_s, u"Ano"_s},
                {u"LEI"_s, u"Lei"_s},       {u"DTLEI"_s, u"Data Lei"_s}, {u"EMPRESA"_s, u"Empresa"_s},
                {u"TIPO"_s, u"Tipo"_s},     {u"DTVIG"_s, u"Vigência"_s}, {u"VALOR"_s, u"Valor"_s}};
-    d.notas = {u"Mês/Ano: 99/ANO (Carga Inicial)"_s, u"Mês/Ano: MÊS/ANO (Mensal)"_s};
+    // Only the monthly load sends the file: the month of the row is that load's, 01 to 12.
+    d.notas = {u"Mês/Ano: MÊS/ANO (Carga Mensal, mês de 01 a 12)"_s};
+    d.periodo = periodoDoArquivo(u"REMUNERACAO_RESPONSAVEL.XML"_s, u"MES"_s, u"ANO"_s);
     return d;
 }
 

@@ -2,6 +2,7 @@
 
 #include "CadastrosRPPSGestao.h"
 #include "Funcoes.h"
+#include "PeriodoRegistro.h"
 #include "TabelaMemoria.h"
 
 namespace
@@ -30,13 +31,24 @@ DescricaoCadastro novaTitulo(const char *classe, const QString &titulo, const ch
     return d;
 }
 
-CampoCadastro mes()
+// The month of the load: for the bond and its custodian, only the months under which a load sends their file
+// (arquivo); the documents and movements (no arquivo) go in the load of their bond whatever month they keep.
+CampoCadastro mes(const QString &arquivo = {})
 {
-    CampoCadastro c = campoTitulo("MES", "DBboxmes", QStringLiteral("Mês"), T::Lista, mesesCargaRPPS(),
+    CampoCadastro c = campoTitulo("MES", "DBboxmes", QStringLiteral("Mês"), T::Lista,
+                                  arquivo.isEmpty() ? mesesCargaRPPS() : mesesDoArquivo(arquivo),
                                   QStringLiteral("Campo Mês Obrigatório!"));
-    c.dica = QStringLiteral("00 - Orçamento, 99 - Carga Inicial, 01 - Janeiro ... 12 - Dezembro");
+    if (arquivo.isEmpty())
+        c.dica = QStringLiteral("00 - Orçamento, 99 - Carga Inicial, 01 - Janeiro ... 12 - Dezembro");
+    else if (c.itens.first().texto == u"99")
+        c.dica = QStringLiteral("99 - Carga Inicial, 01 - Janeiro ... 12 - Dezembro");
+    else
+        c.dica = QStringLiteral("01 - Janeiro ... 12 - Dezembro (Carga Mensal)");
     return c;
 }
+
+const QString TITULOS = QStringLiteral("RPPS_TITULOS_PUBLICOS.XML");
+const QString CUSTODIANTE = QStringLiteral("RPPS_TITULOS_PUBL_CUSTODIANTE.XML");
 
 CampoCadastro ano(const char *controle)
 {
@@ -141,7 +153,7 @@ DescricaoCadastro montarTitulo()
         c.dica = HINT_REFERENCIA;
 
     d.campos = {entidade,
-                mes(),
+                mes(TITULOS),
                 ano("DBano"),
                 numero,
                 campoTitulo("TIPOTITULO", "ComboTipoTitulo", QStringLiteral("Tipo do Título Público"),
@@ -162,13 +174,15 @@ DescricaoCadastro montarTitulo()
     PesquisaCadastro empresa = pesquisaEntidade(QStringLiteral("ENTIDADE"), QStringLiteral("LocEmpresa"));
     empresa.titulo = QStringLiteral("Pesquisar Entidades");
     d.pesquisas = {empresa, instituicao("BtnPesqForFin")};
+    d.periodo = periodoDoArquivo(TITULOS, QStringLiteral("MES"), QStringLiteral("ANO"));
     return d;
 }
 
-// The custody and document rows: month, year, document number and file name first, then the bond.
-QList<CampoCadastro> inicioDocumento()
+// The custody and document rows: month, year, document number and file name first, then the bond. The
+// custodian's month is its file's (arquivo); a document's is not what sends it.
+QList<CampoCadastro> inicioDocumento(const QString &arquivo = {})
 {
-    return {mes(), ano("dbanoreserva"),
+    return {mes(arquivo), ano("dbanoreserva"),
             campoTitulo("NUMDOC", "DBNumdoc", QStringLiteral("Nº Documento"), T::Texto, {},
                         QStringLiteral("Campo Nº do Documumento Obrigatório!")),
             campoTitulo("NOMEARQ", "DBNomeDoc", QStringLiteral("Nome do Documento"), T::Texto, {},
@@ -185,11 +199,12 @@ DescricaoCadastro montarCustodiante()
         campoTitulo("CODIF", "DBcodif", QStringLiteral("Instituição Custodiante dos Títulos"), T::Texto, {},
                     QStringLiteral("Campo Instituição Custodiante Obrigatório!"));
     custodiante.largura = 8;
-    d.campos = inicioDocumento();
+    d.campos = inicioDocumento(CUSTODIANTE);
     d.campos += {campoTitulo("DATAINICIO", "dbdatainicio", QStringLiteral("Data Início"), T::Data, {},
                              QStringLiteral("Campo Data Início Obrigatório!")),
                  custodiante};
     d.pesquisas = {titulo(), instituicao("btnPesqForFin")};
+    d.periodo = periodoDoArquivo(CUSTODIANTE, QStringLiteral("MES"), QStringLiteral("ANO"));
     return d;
 }
 

@@ -136,6 +136,28 @@ struct ColunaCadastro {
     bool verde = false;
 };
 
+// The period a row is kept under, for the registers whose rows go in the load of their month and year (the
+// month "00" the planning load's, "99" the initial load's, "01" to "12" the monthly load of that month, of
+// the exercise of the open database): Confirmar refuses a period no load sends, saying why. A blank field is
+// left to its own required check.
+struct PeriodoCadastro {
+    QString campoMes;    // the month column; empty: no month check
+    QString campoMesAno; // or a column that keeps both, "MM/AAAA"
+    // Why a row kept under the month is sent by no load; empty when a load sends it.
+    std::function<QString(const QString &mes)> motivoMes;
+    // The year column, or a date column ("dd/mm/yyyy"), whose year must be the open exercise; empty: none.
+    QString campoAno;
+    QString campoData;
+    // Why a row of the year is sent by none of the loads of the exercise's database; empty when it is the
+    // exercise.
+    std::function<QString(const QString &ano, int exercicio)> motivoAno;
+
+    bool vazio() const
+    {
+        return campoMes.isEmpty() && campoMesAno.isEmpty() && campoAno.isEmpty() && campoData.isEmpty();
+    }
+};
+
 struct DescricaoCadastro {
     QString classe;  // the form class ("TFrmRPPSInvest")
     QString objeto;  // the form's object name ("FrmRPPSInvest")
@@ -165,6 +187,8 @@ struct DescricaoCadastro {
     bool titulosDestacados = false; // the grid's titles centred and bold
     // Notes of the bottom band (how a field is typed).
     QStringList notas;
+    // The load the row goes in, by its period (none when empty).
+    PeriodoCadastro periodo;
 
     const CampoCadastro *campo(const QString &coluna) const;
     // The required message of a field as the generation writes it (empty when not required).

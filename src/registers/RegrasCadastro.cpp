@@ -191,3 +191,48 @@ bool leiComDataExiste(TDM &dm, const QString &numero, const QString &data)
                QStringLiteral("Select LEI_NUMERO from TCEMT_LEI where LEI_Numero = ? and DATAAPROVACAO = ?"),
                {*n, d});
 }
+
+std::optional<PeriodoRecusado> periodoRecusado(const DescricaoCadastro &d,
+                                               const std::function<QString(const QString &coluna)> &texto,
+                                               int exercicio)
+{
+    const PeriodoCadastro &p = d.periodo;
+    auto recusa = [&d](const QString &coluna, const QString &motivo) {
+        const CampoCadastro *c = d.campo(coluna);
+        return PeriodoRecusado{
+            coluna, QStringLiteral("Campo ") + (c ? c->rotulo : coluna) + QStringLiteral(" Inválido") +
+                        TextosGeracao::de(d.geracao).sufixoObrigatorio + QLatin1Char('\r') + motivo};
+    };
+    if (!p.campoMes.isEmpty() && p.motivoMes) {
+        const QString mes = texto(p.campoMes).trimmed();
+        if (!mes.isEmpty())
+            if (const QString motivo = p.motivoMes(mes); !motivo.isEmpty())
+                return recusa(p.campoMes, motivo);
+    }
+    // "MM/AAAA" in one column: its month, then its year.
+    const QString mesAno = p.campoMesAno.isEmpty() ? QString() : texto(p.campoMesAno).trimmed();
+    const bool comMesAno = !mesAno.isEmpty() && !mascaraEmBranco(mesAno);
+    if (comMesAno && p.motivoMes)
+        if (const QString motivo = p.motivoMes(mesAno.section(QLatin1Char('/'), 0, 0)); !motivo.isEmpty())
+            return recusa(p.campoMesAno, motivo);
+    if (exercicio <= 0 || !p.motivoAno)
+        return std::nullopt;
+    if (comMesAno) {
+        const QString motivo = p.motivoAno(mesAno.section(QLatin1Char('/'), 1), exercicio);
+        if (!motivo.isEmpty())
+            return recusa(p.campoMesAno, motivo);
+    }
+    if (!p.campoAno.isEmpty()) {
+        const QString ano = texto(p.campoAno).trimmed();
+        if (!ano.isEmpty())
+            if (const QString motivo = p.motivoAno(ano, exercicio); !motivo.isEmpty())
+                return recusa(p.campoAno, motivo);
+    }
+    if (!p.campoData.isEmpty()) {
+        const QString data = texto(p.campoData);
+        if (!textoEmBranco(data, true))
+            if (const QString motivo = p.motivoAno(anoDaData(data), exercicio); !motivo.isEmpty())
+                return recusa(p.campoData, motivo);
+    }
+    return std::nullopt;
+}

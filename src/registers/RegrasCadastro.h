@@ -1,11 +1,27 @@
 #pragma once
 
+#include "DescricaoCadastro.h"
+
 #include <QString>
+
+#include <functional>
+#include <optional>
 
 class TDM;
 
 // The rules of the data-entry registers that need no screen: number checks, the blank test, list codes,
 // attachment names and copies, and the existence checks of the exit lookups (always with bound values).
+
+// A period of a row that no load sends (DescricaoCadastro::periodo): the field to focus and the message,
+// "Campo <caption> Inválido" with the generation's ending, then why. texto gives a column's text as its
+// control shows it; exercicio is the open exercise (0: unknown, the year is not checked).
+struct PeriodoRecusado {
+    QString campo;
+    QString mensagem;
+};
+std::optional<PeriodoRecusado> periodoRecusado(const DescricaoCadastro &d,
+                                               const std::function<QString(const QString &coluna)> &texto,
+                                               int exercicio);
 
 // The investment (or authorisation) number "99999/AAAA": with every blank removed the text must be 10
 // characters; split at "/", the number is the digits of the first part zero-padded to 5 and the year

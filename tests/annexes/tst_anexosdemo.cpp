@@ -87,8 +87,9 @@ void TstAnexosDemo::janeiroTemConteudo_data()
     QTest::newRow("XLII") << "TFrmAnexoXLII" << "000012|Extrato bancário da conta do convênio|O banco ainda não entregou o extrato do mês.";
     QTest::newRow("XXXX") << "TFrmTermo" << "R$300,00 (trezentos reais)";
     QTest::newRow("XXXI") << "TFrmAnexo10" << "|4.550,00|";
-    QTest::newRow("XXXI orçada") << "TFrmAnexo10" << "1000.00.00.00 RECEITAS CORRENTES|2.407.000,00|7.583,00|0,00|2.399.417,00|";
-    QTest::newRow("XXXI total geral") << "TFrmAnexo10" << "T O T A L  G E R A L|2.387.000,00|7.283,00|0,00|2.379.717,00|2.387.000,00|";
+    // The first bimester's budget: two twelfths of each ficha's.
+    QTest::newRow("XXXI orçada") << "TFrmAnexo10" << "1000.00.00.00 RECEITAS CORRENTES|401.166,66|7.583,00|0,00|393.583,66|";
+    QTest::newRow("XXXI total geral") << "TFrmAnexo10" << "T O T A L  G E R A L|397.833,33|7.283,00|0,00|390.550,33|397.833,33|";
     QTest::newRow("XXVIII conciliado") << "TFrmAnexoXXVIII" << "001|1234|12345-6|CONTA 5701|4.100,00|0,00|4.100,00";
     // clang-format on
 }

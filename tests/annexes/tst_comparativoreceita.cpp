@@ -38,10 +38,12 @@ QStringList fixtura()
     l += QStringList{
         logoPng(),
         // Códigos: 1000 é o único do primeiro nível com valores; 2000 não tem valores; 9999 nunca sai;
-        // 1110 e 1112 (níveis de 1112.02) não estão na tabela.
+        // 1110 e 1112 (níveis de 1112.02) não estão na tabela; 1112.02.00.01, com o quarto grupo, tem a sua
+        // linha e soma na de 1112.02.00.00. O orçado de cada ficha é o do exercício, repartido pelos meses.
         "INSERT INTO RECTAB (CODRE, NOMRE) VALUES ('1000.00.00.00', 'RECEITAS CORRENTES')",
         "INSERT INTO RECTAB (CODRE, NOMRE) VALUES ('1100.00.00.00', 'RECEITA TRIBUTÁRIA')",
         "INSERT INTO RECTAB (CODRE, NOMRE) VALUES ('1112.02.00.00', 'IPTU')",
+        "INSERT INTO RECTAB (CODRE, NOMRE) VALUES ('1112.02.00.01', 'IPTU - DETALHADO')",
         "INSERT INTO RECTAB (CODRE, NOMRE) VALUES ('1113.05.00.00', 'ISS')",
         "INSERT INTO RECTAB (CODRE, NOMRE) VALUES ('1500.00.00.00', 'SÓ ORÇADA')",
         "INSERT INTO RECTAB (CODRE, NOMRE) VALUES ('2000.00.00.00', 'RECEITAS DE CAPITAL')",
@@ -50,12 +52,14 @@ QStringList fixtura()
         "INSERT INTO RECDIS (FICHA, EMPRESA, CODRE, TOTOR) VALUES (982, 2, '1113.05.00.00', 6000)",
         "INSERT INTO RECDIS (FICHA, EMPRESA, CODRE, TOTOR) VALUES (983, 1, '9999.01.00.00', 500)",
         "INSERT INTO RECDIS (FICHA, EMPRESA, CODRE, TOTOR) VALUES (985, 1, '1500.00.00.00', 300)",
+        "INSERT INTO RECDIS (FICHA, EMPRESA, CODRE, TOTOR) VALUES (986, 1, '1112.02.00.01', 1200)",
         "INSERT INTO RECEIT (NLANC, FICHA, DTLAN, VAREC) VALUES (9801, 981, '2017-01-10', 1000)",
         "INSERT INTO RECEIT (NLANC, FICHA, DTLAN, VAREC) VALUES (9802, 981, '2017-03-05', 500)",
         "INSERT INTO RECEIT (NLANC, FICHA, DTLAN, VAREC) VALUES (9803, 981, '2017-07-10', 2500)",
         "INSERT INTO RECEIT (NLANC, FICHA, DTLAN, VAREC) VALUES (9804, 982, '2017-08-31', 7000)",
         "INSERT INTO RECEIT (NLANC, FICHA, DTLAN, VAREC) VALUES (9805, 982, '2017-09-01', 1)",
         "INSERT INTO RECEIT (NLANC, FICHA, DTLAN, VAREC) VALUES (9806, 983, '2017-07-01', 40)",
+        "INSERT INTO RECEIT (NLANC, FICHA, DTLAN, VAREC) VALUES (9807, 986, '2017-07-20', 100)",
     };
     return l;
 }
@@ -95,10 +99,15 @@ void TstComparativoReceita::linhas_data()
         "linhas"); // código e título, orçado, arrecadado, para mais e para menos (bimestre e exercício)
     QTest::addColumn<QString>("total");
     // clang-format off
-    const QStringList julho{"1000.00.00.00 RECEITAS CORRENTES|18.300,00|9.500,00|0,00|8.800,00|18.300,00|11.000,00|0,00|7.300,00", "1100.00.00.00 RECEITA TRIBUTÁRIA|18.000,00|9.500,00|0,00|8.500,00|18.000,00|11.000,00|0,00|7.000,00", "1112.02.00.00 IPTU|12.000,00|2.500,00|0,00|9.500,00|12.000,00|4.000,00|0,00|8.000,00", "1113.05.00.00 ISS|6.000,00|7.000,00|1.000,00|0,00|6.000,00|7.000,00|1.000,00|0,00", "1500.00.00.00 SÓ ORÇADA|300,00|0,00|0,00|300,00|300,00|0,00|0,00|300,00"};
-    QTest::newRow("julho: bimestre 4 e o exercício até agosto") << "07" << "4º. Bimestre - CONSOLIDADO" << julho << "T O T A L  G E R A L|18.300,00|9.500,00|0,00|8.800,00|18.300,00|11.000,00|0,00|7.300,00";
-    QTest::newRow("agosto: o mesmo relatório") << "08" << "4º. Bimestre - CONSOLIDADO" << julho << "T O T A L  G E R A L|18.300,00|9.500,00|0,00|8.800,00|18.300,00|11.000,00|0,00|7.300,00";
-    QTest::newRow("janeiro: bimestre 1") << "01" << "1º. Bimestre - CONSOLIDADO" << QStringList{"1000.00.00.00 RECEITAS CORRENTES|18.300,00|1.000,00|0,00|17.300,00|18.300,00|1.000,00|0,00|17.300,00", "1100.00.00.00 RECEITA TRIBUTÁRIA|18.000,00|1.000,00|0,00|17.000,00|18.000,00|1.000,00|0,00|17.000,00", "1112.02.00.00 IPTU|12.000,00|1.000,00|0,00|11.000,00|12.000,00|1.000,00|0,00|11.000,00", "1113.05.00.00 ISS|6.000,00|0,00|0,00|6.000,00|6.000,00|0,00|0,00|6.000,00", "1500.00.00.00 SÓ ORÇADA|300,00|0,00|0,00|300,00|300,00|0,00|0,00|300,00"} << "T O T A L  G E R A L|18.300,00|1.000,00|0,00|17.300,00|18.300,00|1.000,00|0,00|17.300,00";
+    // Julho: o bimestre orça 2/12 do exercício (julho e agosto) e o exercício até agosto 8/12.
+    const QStringList julho{"1000.00.00.00 RECEITAS CORRENTES|3.250,00|9.600,00|6.350,00|0,00|13.000,00|11.100,00|0,00|1.900,00", "1100.00.00.00 RECEITA TRIBUTÁRIA|3.200,00|9.600,00|6.400,00|0,00|12.800,00|11.100,00|0,00|1.700,00", "1112.02.00.00 IPTU|2.200,00|2.600,00|400,00|0,00|8.800,00|4.100,00|0,00|4.700,00", "1112.02.00.01 IPTU - DETALHADO|200,00|100,00|0,00|100,00|800,00|100,00|0,00|700,00", "1113.05.00.00 ISS|1.000,00|7.000,00|6.000,00|0,00|4.000,00|7.000,00|3.000,00|0,00", "1500.00.00.00 SÓ ORÇADA|50,00|0,00|0,00|50,00|200,00|0,00|0,00|200,00"};
+    const QString totalJulho = "T O T A L  G E R A L|3.250,00|9.600,00|6.350,00|0,00|13.000,00|11.100,00|0,00|1.900,00";
+    QTest::newRow("julho: bimestre 4 e o exercício até agosto") << "07" << "4º. Bimestre - CONSOLIDADO" << julho << totalJulho;
+    QTest::newRow("agosto: o mesmo relatório") << "08" << "4º. Bimestre - CONSOLIDADO" << julho << totalJulho;
+    // Janeiro: o bimestre é o exercício até fevereiro.
+    QTest::newRow("janeiro: bimestre 1") << "01" << "1º. Bimestre - CONSOLIDADO" << QStringList{"1000.00.00.00 RECEITAS CORRENTES|3.250,00|1.000,00|0,00|2.250,00|3.250,00|1.000,00|0,00|2.250,00", "1100.00.00.00 RECEITA TRIBUTÁRIA|3.200,00|1.000,00|0,00|2.200,00|3.200,00|1.000,00|0,00|2.200,00", "1112.02.00.00 IPTU|2.200,00|1.000,00|0,00|1.200,00|2.200,00|1.000,00|0,00|1.200,00", "1112.02.00.01 IPTU - DETALHADO|200,00|0,00|0,00|200,00|200,00|0,00|0,00|200,00", "1113.05.00.00 ISS|1.000,00|0,00|0,00|1.000,00|1.000,00|0,00|0,00|1.000,00", "1500.00.00.00 SÓ ORÇADA|50,00|0,00|0,00|50,00|50,00|0,00|0,00|50,00"} << "T O T A L  G E R A L|3.250,00|1.000,00|0,00|2.250,00|3.250,00|1.000,00|0,00|2.250,00";
+    // Dezembro: o último bimestre orça o que falta do exercício, e o exercício até dezembro é o orçado inteiro.
+    QTest::newRow("dezembro: bimestre 6 e o exercício inteiro") << "12" << "6º. Bimestre - CONSOLIDADO" << QStringList{"1000.00.00.00 RECEITAS CORRENTES|3.250,00|0,00|0,00|3.250,00|19.500,00|11.101,00|0,00|8.399,00", "1100.00.00.00 RECEITA TRIBUTÁRIA|3.200,00|0,00|0,00|3.200,00|19.200,00|11.101,00|0,00|8.099,00", "1112.02.00.00 IPTU|2.200,00|0,00|0,00|2.200,00|13.200,00|4.100,00|0,00|9.100,00", "1112.02.00.01 IPTU - DETALHADO|200,00|0,00|0,00|200,00|1.200,00|100,00|0,00|1.100,00", "1113.05.00.00 ISS|1.000,00|0,00|0,00|1.000,00|6.000,00|7.001,00|1.001,00|0,00", "1500.00.00.00 SÓ ORÇADA|50,00|0,00|0,00|50,00|300,00|0,00|0,00|300,00"} << "T O T A L  G E R A L|3.250,00|0,00|0,00|3.250,00|19.500,00|11.101,00|0,00|8.399,00";
     // clang-format on
 }
 
@@ -142,7 +151,7 @@ void TstComparativoReceita::cabecalhoEPdf()
     // Os espaços seguidos do título e do total ficam como estão.
     for (const QString &t :
          {"A N E X O   XXXI", "COMPARATIVO DA RECEITA ORCADA COM A ARRECADADA", "4º. Bimestre - CONSOLIDADO",
-          "T O T A L  G E R A L", "Exercício:", "Página: 1", "11.000,00", "BRUNO CONTADOR"})
+          "T O T A L  G E R A L", "Exercício:", "Página: 1", "11.100,00", "BRUNO CONTADOR"})
         QVERIFY2(texto.contains(t), qPrintable(t));
 }
 

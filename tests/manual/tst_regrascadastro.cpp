@@ -254,7 +254,8 @@ class TstRegrasCadastro : public QObject
         QStringList meses;
         for (const ItemLista &i : d.campo(QStringLiteral("MES"))->itens)
             meses << i.texto;
-        QCOMPARE(meses.join(','), QStringLiteral("00,99,01,02,03,04,05,06,07,08,09,10,11,12"));
+        // The planning load ("00") sends no investment: its month is not offered.
+        QCOMPARE(meses.join(','), QStringLiteral("99,01,02,03,04,05,06,07,08,09,10,11,12"));
         QCOMPARE(d.campo(QStringLiteral("NUM_INVEST"))->invalido, QStringLiteral("Campo Numero do Investimento Inválido!"));
     }
 

@@ -800,6 +800,8 @@ void ExecucaoCarga::verificaOrgaos()
 
 void ExecucaoCarga::chamarGeradores(int tipoCarga)
 {
+    for (const FuncaoGerador *aviso : m_registro.avisos())
+        (*aviso)(m_ctx);
     for (const GeradorRegistrado *g : m_registro.ordemChamada(tipoCarga)) {
         if (const FuncaoGerador *f = m_registro.funcao(g->metodo); f && *f) {
             (*f)(m_ctx);

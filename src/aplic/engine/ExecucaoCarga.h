@@ -101,10 +101,11 @@ struct ResultadoExecucao {
 };
 
 // The run of the generator form ("Iniciar Geração", BtnConfirmaClick): pre-checks, the adjustments of
-// the accounting database, the period of the load kind, the generators of the kind in the registry's
-// call order (a generator with no body bound only advances the progress), the MD5 list, LOG_ERROS.XML and
-// the closing message. Any pre-check that fails shows its message and ends the run; an exception inside
-// a generator ends it with "Erro na Geração dos Arquivos!".
+// the accounting database, the period of the load kind, the registry's checks of the whole load
+// (RegistroGeradores::avisos), the generators of the kind in the registry's call order (a generator with
+// no body bound only advances the progress), the MD5 list, LOG_ERROS.XML and the closing message. Any
+// pre-check that fails shows its message and ends the run; an exception inside a generator ends it with
+// "Erro na Geração dos Arquivos!".
 //
 // The form fills the context (options, ticks of the file list) and the choices, calls BtnConfirmaClick
 // and shows what the notifier and the screen hooks report. One run at a time; the object can be reused

@@ -551,6 +551,25 @@ const FuncaoGerador *RegistroGeradores::funcao(const QString &metodo) const
     return it == m_funcoes.cend() || !*it ? nullptr : &*it;
 }
 
+void RegistroGeradores::registrarAviso(const QString &nome, FuncaoGerador aviso)
+{
+    for (auto &[n, f] : m_avisos)
+        if (n.compare(nome, Qt::CaseInsensitive) == 0) {
+            f = std::move(aviso);
+            return;
+        }
+    m_avisos.append({nome, std::move(aviso)});
+}
+
+QList<const FuncaoGerador *> RegistroGeradores::avisos() const
+{
+    QList<const FuncaoGerador *> lista;
+    for (const auto &[nome, f] : m_avisos)
+        if (f)
+            lista.append(&f);
+    return lista;
+}
+
 bool RegistroGeradores::itemIgnorado(const QString &textoItem)
 {
     return textoItem.endsWith(QLatin1String("(VETADO)"), Qt::CaseInsensitive) ||

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <utility>
 
 class ContextoGeracao;
 
@@ -94,6 +95,13 @@ class RegistroGeradores
     // next registrarGerador.
     const FuncaoGerador *funcao(const QString &metodo) const;
 
+    // A check of the load as a whole, which the drivers (the form's run and the headless run) call before
+    // the first generator of every load, whatever files are ticked: it tells in the log what the database
+    // holds for the load that no file of it sends. By name, in the order first registered; a second
+    // registration under a name replaces the first.
+    void registrarAviso(const QString &nome, FuncaoGerador aviso);
+    QList<const FuncaoGerador *> avisos() const;
+
     // True for an item the form shows disabled and unticked: its text ends (ignoring case) in
     // "(VETADO)" or "(FOLHA PAGTO.)".
     static bool itemIgnorado(const QString &textoItem);
@@ -106,4 +114,5 @@ class RegistroGeradores
     QHash<QString, int> m_porMetodo;         // upper-case method → index
     QHash<QString, QList<int>> m_porArquivo; // upper-case file name without ".XML" → indices
     QHash<QString, FuncaoGerador> m_funcoes; // upper-case method → body
+    QList<std::pair<QString, FuncaoGerador>> m_avisos;
 };

@@ -274,7 +274,10 @@ void TdmArqs::executar(const ParametrosCarga &parametros, const PedidoVerificado
                        PoliticaGeracao::semTela());
     motor.iniciarExecucao();
 
-    // The generators of the kind in the headless order; a file without a generator only advances.
+    // The checks of the whole load, then the generators of the kind in the headless order; a file without a
+    // generator only advances.
+    for (const FuncaoGerador *aviso : m_registro.avisos())
+        (*aviso)(m_ctx);
     for (const GeradorRegistrado *g : m_registro.ordemLote(parametros.tipoCarga())) {
         if (const FuncaoGerador *f = m_registro.funcao(g->metodo); f && *f) {
             (*f)(m_ctx);

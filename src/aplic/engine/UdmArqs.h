@@ -25,9 +25,10 @@ struct ParametrosLote {
 };
 
 // The headless run of a whole load from a parameter packet, with no screen and no pre-checks: the same
-// generators and the same pipeline as the generator form, under PoliticaGeracao::semTela() (files directly
-// into the output folder, errors never stop a file, no primary-key check, every log record kept, coded
-// log entries). The MD5 rows go to TDM::CdsHash and HASH_ARQUIVOS_XMLS.TXT is written in the folder.
+// checks of the whole load (RegistroGeradores::avisos), generators and pipeline as the generator form,
+// under PoliticaGeracao::semTela() (files directly into the output folder, errors never stop a file, no
+// primary-key check, every log record kept, coded log entries). The MD5 rows go to TDM::CdsHash and
+// HASH_ARQUIVOS_XMLS.TXT is written in the folder.
 // A stop asked through the notifier (pararSolicitado) lets the file being written end whole, passes the
 // rest and writes no MD5 list; contexto().Parar tells such a run.
 //

@@ -4,6 +4,7 @@
 #include "DespesaDivida.h"
 #include "Licitacao.h"
 #include "PatrimonioPrevidenciaControle.h"
+#include "RegistrosForaDaCarga.h"
 #include "RegistrosPlanejamento.h"
 
 void registrarTodosGeradores(TDMAplic2017 &dados, RegistroGeradores &registro)
@@ -13,4 +14,5 @@ void registrarTodosGeradores(TDMAplic2017 &dados, RegistroGeradores &registro)
     registrarGeradoresDespesaDivida(dados, registro);
     registrarGeradoresLicitacao(dados, registro);
     registrarGeradoresPatrimonioPrevidenciaControle(dados, registro);
+    registrarAvisoRegistrosForaDaCarga(registro);
 }

@@ -744,6 +744,18 @@ void TFrmCadastro::BtnConfirmaClick()
     }
     CadeiaDados::LinhaMarcada gravada;
     try {
+        // A period no load sends would keep the row from every file: refused, saying which load sends it.
+        if (!m_descricao.periodo.vazio()) {
+            const PeriodoCadastro &p = m_descricao.periodo;
+            const bool comAno = !p.campoAno.isEmpty() || !p.campoData.isEmpty() || !p.campoMesAno.isEmpty();
+            if (const auto recusa = periodoRecusado(
+                    m_descricao, [this](const QString &coluna) { return textoControle(coluna); },
+                    comAno ? exercicioAberto(*DM) : 0)) {
+                mensagem(recusa->mensagem, TipoMensagem::Aviso, ATENCAO);
+                focarCampo(recusa->campo);
+                return;
+            }
+        }
         if (!m_descricao.campoLeiNumero.isEmpty() &&
             !leiExiste(*DM, textoControle(m_descricao.campoLeiNumero),
                        textoControle(m_descricao.campoLeiAno))) {

@@ -362,9 +362,13 @@ class TstExecucaoCarga : public QObject
         a.escolhas.dataTempestivo = QStringLiteral("15/03/2017");
         a.marcarTudo(tipo);
         a.gravarChamadas();
+        // The checks of the whole load come first, in every kind.
+        a.registro.registrarAviso(QStringLiteral("AVISO"), [&a](ContextoGeracao &c) {
+            a.chamadas.append(QStringLiteral("aviso da ") + c.parametros().textoTipo());
+        });
         const ResultadoExecucao r = a.execucao->BtnConfirmaClick(a.escolhas);
         QCOMPARE(r.fim, FimExecucao::Sucesso);
-        QStringList esperado;
+        QStringList esperado{QStringLiteral("aviso da ") + textoTipoCarga(tipo)};
         for (const GeradorRegistrado *g : a.registro.ordemChamada(tipo))
             esperado.append(g->metodo);
         QCOMPARE(a.chamadas, esperado);

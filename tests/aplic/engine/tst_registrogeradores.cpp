@@ -1,5 +1,7 @@
+#include "ContextoGeracao.h"
 #include "DadosAplic2017.h"
 #include "ErroAplicacao.h"
+#include "PeriodosCarga.h"
 #include "RegistroGeradores.h"
 #include "TiposCarga.h"
 
@@ -851,6 +853,42 @@ class TstRegistroGeradores : public QObject
                  QStringLiteral("PESSOAL_CONTRATO_EFETIVADO"));
         QCOMPARE(r.porMetodo(QStringLiteral("PESSOAL_CONTRATO_EFETIVADO"))->textoItem(CargaMensal),
                  QStringLiteral("PESSOAL_CONTRATO_EFETIVADO (Novo 2015)"));
+    }
+
+    // The load kinds that the registers and the loads' warnings take for each register's file (PeriodosCarga)
+    // are those whose file list holds the file.
+    void arquivosDosCadastros()
+    {
+        RegistroGeradores r;
+        const QStringList arquivos = arquivosCadastrados();
+        QCOMPARE(arquivos.size(), 12);
+        for (const QString &arquivo : arquivos) {
+            QList<int> comItem;
+            for (int tipo = 0; tipo < QTD_TIPOS_CARGA; ++tipo)
+                if (const GeradorRegistrado *g = r.porArquivo(arquivo, tipo);
+                    g && g->participacao(tipo)->item > 0)
+                    comItem << tipo;
+            QVERIFY2(!comItem.isEmpty(), qPrintable(arquivo));
+            QCOMPARE(cargasDoArquivoCadastrado(arquivo), comItem);
+        }
+        QVERIFY(cargasDoArquivoCadastrado(QStringLiteral("EMPENHO.XML")).isEmpty());
+    }
+
+    // The checks of the whole load, by name: a second registration replaces the first in its place.
+    void avisosPorNome()
+    {
+        RegistroGeradores r;
+        QVERIFY(r.avisos().isEmpty());
+        QStringList chamados;
+        r.registrarAviso(QStringLiteral("A"), [&](ContextoGeracao &) { chamados << QStringLiteral("a1"); });
+        r.registrarAviso(QStringLiteral("B"), [&](ContextoGeracao &) { chamados << QStringLiteral("b"); });
+        r.registrarAviso(QStringLiteral("a"), [&](ContextoGeracao &) { chamados << QStringLiteral("a2"); });
+        ContextoGeracao c;
+        for (const FuncaoGerador *f : r.avisos())
+            (*f)(c);
+        QCOMPARE(chamados, QStringList({"a2", "b"}));
+        r.registrarAviso(QStringLiteral("B"), FuncaoGerador());
+        QCOMPARE(r.avisos().size(), 1);
     }
 
     void vinculacao()

@@ -274,6 +274,30 @@ class TstUdmArqs : public QObject
         QVERIFY(!QFile::exists(SistemaArquivos::pastaPrograma() + QStringLiteral("LOG_ERROS.XML")));
     }
 
+    // The checks of the whole load run first, whatever files are asked for, and their warnings reach the
+    // log with the file they speak of; the run goes on.
+    void avisosAntesDosArquivos()
+    {
+        AmbienteArquivos a;
+        QVERIFY(a.preparar());
+        a.registro.registrarAviso(QStringLiteral("AVISO"), [&a](ContextoGeracao &c) {
+            a.chamadas.append(QStringLiteral("aviso"));
+            MotorGeracao &m = c.motor();
+            m.arquivoAtual().ArqXML = QStringLiteral("AGENCIA.XML");
+            m.arquivoAtual().Advertencia = true;
+            m.Log(QStringLiteral("registro fora da carga"), QStringLiteral("Cadastro"), 1,
+                  m.codigo(90, QStringLiteral("Agência")));
+        });
+        a.modulo->gerar(a.mensal({QStringLiteral("ADIANTAMENTO")}));
+        QCOMPARE(a.chamadas, QStringList({"aviso", "ADIANTAMENTO.XML", "AGENCIA.XML"}));
+        const TabelaMemoria &log = a.modulo->CdsLog;
+        QCOMPARE(log.quantidade(), 3);
+        QCOMPARE(log.texto(0, QStringLiteral("erro")), QStringLiteral("AGENCIA.00090"));
+        QCOMPARE(log.texto(0, QStringLiteral("tipo")), QStringLiteral("A"));
+        QCOMPARE(log.texto(0, QStringLiteral("problema")), QStringLiteral("registro fora da carga"));
+        QCOMPARE(a.arquivosSaida(), QStringList({"ADIANTAMENTO.XML", "HASH_ARQUIVOS_XMLS.TXT"}));
+    }
+
     // A packet whose folder lacks its final separator: the files go inside the folder, not beside it with
     // the folder's name glued to theirs.
     void pastaSemSeparadorNoPacote()

@@ -141,8 +141,10 @@ struct Instalacao {
         return SistemaArquivos::caminhoReal(r.pastaCarga);
     }
 
-    // The headless run (remessa-lote) of the same load into its own folder; false when it fails.
-    bool rodarSemTela(int tipo, const QDate &dataTempestivo = {}, const QStringList &arquivos = {})
+    // The headless run (remessa-lote) of the same load into its own folder; false when it fails. What it
+    // printed goes to impresso, when given.
+    bool rodarSemTela(int tipo, const QDate &dataTempestivo = {}, const QStringList &arquivos = {},
+                      QString *impresso = nullptr)
     {
         const ParametrosLote p{ParametrosCarga::criar({.tipoCarga = tipo,
                                                        .entidade = 1,
@@ -157,6 +159,8 @@ struct Instalacao {
         const bool ok = executarRemessaLote(p, dm, dados, registro, saida) == 0;
         if (!ok)
             qWarning() << texto;
+        if (impresso)
+            *impresso = texto;
         return ok;
     }
 };
@@ -209,6 +213,7 @@ class TstCargasPadrao : public QObject
     void formularioESemTelaGravamOMesmo();
     void envioImediatoFormularioESemTela();
     void arquivoNaoPedidoNaoLeNada();
+    void registroForaDaCargaNasDuasExecucoes();
 };
 
 void TstCargasPadrao::formularioESemTelaGravamOMesmo()
@@ -308,6 +313,50 @@ void TstCargasPadrao::arquivoNaoPedidoNaoLeNada()
     };
     const QStringList daCarga = antesDoArquivo(arquivos.first());
     QCOMPARE(antesDoArquivo(arquivos.last()), daCarga);
+}
+
+// An evaluation report kept under the initial load's month, which the initial load does not send: both runs
+// of the initial load warn about it, naming the register, and write no file of it.
+void TstCargasPadrao::registroForaDaCargaNasDuasExecucoes()
+{
+    Instalacao inst;
+    QVERIFY(inst.preparar());
+    QVERIFY(executar(
+        inst.dm.Conexao(),
+        QStringLiteral("INSERT INTO TCEMT_RPPS_AVAL (CODIGO, ENTIDADE, ANO, MES, TIPOPER, PERREF, "
+                       "NOMEARQ) VALUES (77, 1, '2017', '99', '2', '2', 'RAINV_201799_00077.PDF')")));
+    const QString aviso = QStringLiteral(
+        "O registro n.º 77 de \"18.05 - Relatório de Avaliação\" não é enviado. O mês 99 é o da CARGA "
+        "INICIAL, que "
+        "não envia o arquivo RPPS_REL_AVALIACAO_INVEST: ele vai só na CARGA MENSAL (meses 01 a 12).");
+    const QString resolver =
+        QStringLiteral("LANÇTO MANUAL > 18.00 - RPPS (Investimento) > 18.05 - Relatório de Avaliação");
+
+    EscolhasCarga escolhas;
+    escolhas.tipoCarga = CargaInicial;
+    const QString pastaFormulario = inst.rodarFormulario(escolhas);
+    QVERIFY(!pastaFormulario.isEmpty());
+    QStringList doFormulario;
+    const TabelaMemoria &log = inst.dm.CdsLog;
+    for (int r = 0; r < log.quantidade(); ++r)
+        if (log.texto(r, QStringLiteral("ARQUIVO")) == u"RPPS_REL_AVALIACAO_INVEST.XML")
+            doFormulario << log.texto(r, QStringLiteral("STATUS")) + QLatin1Char('|') +
+                                log.texto(r, QStringLiteral("TIPOARQUIVO")) + QLatin1Char('|') +
+                                log.texto(r, QStringLiteral("DESCRICAO")) + QLatin1Char('|') +
+                                log.texto(r, QStringLiteral("RESOLVER"));
+    QCOMPARE(doFormulario,
+             QStringList{QStringLiteral("ADVERTENCIA|CARGA INICIAL|") + aviso + QLatin1Char('|') + resolver});
+
+    QString impresso;
+    QVERIFY(inst.rodarSemTela(CargaInicial, {}, {}, &impresso));
+    QVERIFY2(
+        impresso.contains(QStringLiteral("[A] RPPS_REL_AVALIACAO_INVEST.XML RPPS_REL_AVALIACAO_INVEST.00090 "
+                                         "linha 1: ") +
+                          aviso + QStringLiteral(" => ") + resolver),
+        qPrintable(impresso));
+
+    for (const QString &pasta : {pastaFormulario, inst.raiz + QStringLiteral("lote/")})
+        QVERIFY(!QFile::exists(pasta + QStringLiteral("/RPPS_REL_AVALIACAO_INVEST.XML")));
 }
 
 } // namespace

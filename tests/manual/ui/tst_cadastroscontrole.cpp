@@ -15,6 +15,7 @@
 
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -64,6 +65,9 @@ class TstCadastrosControle : public QObject
         QTest::newRow("mês")           << "EMPRESA=1"                                                     << "Campo Mês Obrigatório!!!"          << "DBEdit1";
         QTest::newRow("ano")           << "EMPRESA=1;MES=02"                                              << "Campo Ano Obrigatório!!!"          << "DBEdit5";
         QTest::newRow("implantado")    << "EMPRESA=1;MES=02;ANO=2017"                                     << "Campo Implantado Obrigatório!!!"   << "DBComboBox1";
+        QTest::newRow("mês 99")        << "EMPRESA=1;MES=99;ANO=2017;IMPLANTADO=SIM"                      << "Campo Mês Inválido!!!\rO mês 99 é o da CARGA INICIAL, que não envia o arquivo CONTROLE_INTERNO_SCI: ele vai só na CARGA MENSAL (meses 01 a 12)." << "DBEdit1";
+        QTest::newRow("mês sem zero")  << "EMPRESA=1;MES=2;ANO=2017;IMPLANTADO=SIM"                       << "Campo Mês Inválido!!!\rO mês 2 não é o de nenhuma carga: o arquivo CONTROLE_INTERNO_SCI vai só na CARGA MENSAL (meses 01 a 12)." << "DBEdit1";
+        QTest::newRow("outro ano")     << "EMPRESA=1;MES=02;ANO=2016;IMPLANTADO=SIM"                      << "Campo Ano Inválido!!!\rAs cargas deste banco enviam só os registros do exercício 2017: um registro do exercício 2016 vai nas cargas do banco do exercício 2016." << "DBEdit5";
         QTest::newRow("lei")           << "EMPRESA=1;MES=02;ANO=2017;IMPLANTADO=SIM"                      << "Campo Lei Obrigatório!!!"          << "DBEdit2";
         QTest::newRow("data da lei")   << "EMPRESA=1;MES=02;ANO=2017;IMPLANTADO=SIM;LEI=812"              << "Campo Data da Lei Obrigatório!!!"  << "DataInsc";
         QTest::newRow("outra data")    << "EMPRESA=1;MES=02;ANO=2017;IMPLANTADO=SIM;LEI=812;DTLEI=01122016" << "Campo de LEI e Ano da Lei não existem no cadastro de LEIS!!!" << "DBEdit2";
@@ -106,7 +110,7 @@ class TstCadastrosControle : public QObject
         QVERIFY(f.rztipo->isEnabled());
         const QList<QRadioButton *> opcoes = f.rztipo->findChildren<QRadioButton *>();
         QVERIFY(opcoes[0]->isChecked()); // "1" num registro novo
-        preencher(f, QStringLiteral("EMPRESA=1;MES=99;ANO=2017;IMPLANTADO=NÃO"));
+        preencher(f, QStringLiteral("EMPRESA=1;MES=04;ANO=2017;IMPLANTADO=NÃO"));
         f.DBComboBox1Exit();
         QVERIFY(!f.rztipo->isEnabled());
         QVERIFY(!opcoes[0]->isChecked());
@@ -118,7 +122,7 @@ class TstCadastrosControle : public QObject
         f.DBComboBox1Exit();
         f.BtnConfirma->click();
         QCOMPARE(m_amb.mensagens(), QStringList({"Registro Gravado com Sucesso!!!"}));
-        QCOMPARE(scis().last(), QStringLiteral("NÃO|99|2017|<null>|<null>|<null>|1"));
+        QCOMPARE(scis().last(), QStringLiteral("NÃO|04|2017|<null>|<null>|<null>|1"));
         QVERIFY(!f.rztipo->isEnabled());
 
         // Alterar habilita o grupo; a escolha grava o órgão.
@@ -156,6 +160,66 @@ class TstCadastrosControle : public QObject
         f.BtnConfirma->click();
         QCOMPARE(m_amb.mensagens(), QStringList({"Registro Gravado com Sucesso!!!"}));
         QCOMPARE(scis().last(), QStringLiteral("SIM|03|2017|1|812|2016-11-30|1"));
+    }
+
+    // Só a carga mensal envia os arquivos do controle interno: as notas da tela dizem o mês de cada registro,
+    // e o plano no mês 99 (a carga inicial) e a norma de outro exercício são recusados com o motivo; a norma
+    // de 01/01 grava (vai na carga mensal de janeiro).
+    void periodoDaCargaMensal_data()
+    {
+        QTest::addColumn<QString>("cadastro");
+        QTest::addColumn<QString>("campos");
+        QTest::addColumn<QString>("mensagem");
+        QTest::addColumn<QString>("foco");
+        // clang-format off
+        QTest::newRow("plano 99")      << "plano"  << "EMPRESA=1;SADM=4;MES=99;ANO=2017;PERC=50"      << "Campo Mês Inválido!!!\rO mês 99 é o da CARGA INICIAL, que não envia o arquivo CONTROLE_INTERNO_PLANO: ele vai só na CARGA MENSAL (meses 01 a 12)." << "DBEdit2";
+        QTest::newRow("plano 12")      << "plano"  << "EMPRESA=1;SADM=4;MES=12;ANO=2017;PERC=50"      << "Registro Gravado com Sucesso!!!" << "";
+        QTest::newRow("norma de 2018") << "normas" << "EMPRESA=1;DATA_CADASTRO=10032018;SADM=4;ASSUNTO=IN 3" << "Campo Data Referência Inválido!!!\rAs cargas deste banco enviam só os registros do exercício 2017: um registro do exercício 2018 vai nas cargas do banco do exercício 2018." << "DataInsc";
+        QTest::newRow("norma de 01/01") << "normas" << "EMPRESA=1;DATA_CADASTRO=01012017;SADM=4;ASSUNTO=IN 3" << "Registro Gravado com Sucesso!!!" << "";
+        // clang-format on
+    }
+    void periodoDaCargaMensal()
+    {
+        QFETCH(QString, cadastro);
+        QFETCH(QString, campos);
+        QFETCH(QString, mensagem);
+        QFETCH(QString, foco);
+        const bool plano = cadastro == u"plano";
+        const QString tabela = plano ? QStringLiteral("TCEMT_CIPLANO") : QStringLiteral("TCEMT_CINORMAS");
+        const QString antes =
+            AmbienteTelas::outro(QStringLiteral("SELECT COUNT(*) FROM ") + tabela).toString();
+        TFrmCadastro f(plano ? descricaoCiPlano() : descricaoCiNormas());
+        mostrar(f);
+        QStringList notas;
+        for (const QLabel *l : f.findChildren<QLabel *>())
+            if (l->text().startsWith(u"Mês/Ano") || l->text().startsWith(u"O registro"))
+                notas << l->text();
+        QCOMPARE(notas,
+                 QStringList{plano ? QStringLiteral("Mês/Ano: MÊS/ANO (Carga Mensal, mês de 01 a 12)")
+                                   : QStringLiteral(
+                                         "O registro é enviado na Carga Mensal\ndo mês da Data Referência")});
+        f.BtnIncluir->click();
+        preencher(f, campos);
+        f.BtnConfirma->click();
+        QCOMPARE(m_amb.mensagens(), QStringList{mensagem});
+        const int depois = AmbienteTelas::outro(QStringLiteral("SELECT COUNT(*) FROM ") + tabela).toInt();
+        QCOMPARE(depois, antes.toInt() + (foco.isEmpty() ? 1 : 0));
+        if (!foco.isEmpty()) {
+            QCOMPARE(focado(), foco);
+            QVERIFY(f.editando());
+        }
+    }
+
+    // As notas do SCI: só a carga mensal.
+    void sciNotas()
+    {
+        TFrmSci f;
+        mostrar(f);
+        QStringList notas;
+        for (const QLabel *l : f.findChildren<QLabel *>())
+            if (l->text().startsWith(u"Mês/Ano"))
+                notas << l->text();
+        QCOMPARE(notas, QStringList{QStringLiteral("Mês/Ano: MÊS/ANO (Carga Mensal, mês de 01 a 12)")});
     }
 
     // Um sistema fora da tabela do Tribunal abre a escolha da tabela.

@@ -136,6 +136,9 @@ class TstCadastrosLRFBancos : public QObject
         QTest::newRow("lei ausente")  << "MESANO=022017;CODIGO_BANCO=001;LEI_NUMERO=813;ANOLEI=2016;EMPRESA=1" << "Campo de LEI e Ano da Lei não existem no cadastro de LEIS!!!" << "DBEdit3";
         QTest::newRow("lei com aspa") << "MESANO=022017;CODIGO_BANCO=001;LEI_NUMERO=8'2;ANOLEI=2016;EMPRESA=1" << "Campo de LEI e Ano da Lei não existem no cadastro de LEIS!!!" << "DBEdit3";
         QTest::newRow("entidade")     << "MESANO=022017;CODIGO_BANCO=001;LEI_NUMERO=812;ANOLEI=2016"  << "Informe a Entidade!!!"                 << "DBEdit4";
+        // Only the planning load ("00") and the monthly loads send the file, of the open exercise.
+        QTest::newRow("carga inicial") << "MESANO=992017;CODIGO_BANCO=001;LEI_NUMERO=812;ANOLEI=2016;EMPRESA=1" << "Campo Mês/Ano Inválido!!!\rO mês 99 é o da CARGA INICIAL, que não envia o arquivo BANCO_NAO_OFICIAL: ele vai nas PEÇAS DE PLANEJAMENTO (mês 00) e na CARGA MENSAL (meses 01 a 12)." << "DBEdit1";
+        QTest::newRow("outro exercício") << "MESANO=122016;CODIGO_BANCO=001;LEI_NUMERO=812;ANOLEI=2016;EMPRESA=1" << "Campo Mês/Ano Inválido!!!\rAs cargas deste banco enviam só os registros do exercício 2017: um registro do exercício 2016 vai nas cargas do banco do exercício 2016." << "DBEdit1";
         // A mask typed in part is refused by the field's caption, as a date typed in part is.
         QTest::newRow("período pela metade")    << "MESANO=0220;CODIGO_BANCO=001;LEI_NUMERO=812;ANOLEI=2016;EMPRESA=1" << "Valor inválido no campo \"Mês/Ano\": 02/20" << "DBEdit1";
         QTest::newRow("banco pela metade")      << "MESANO=022017;CODIGO_BANCO=01;LEI_NUMERO=812;ANOLEI=2016;EMPRESA=1" << "Valor inválido no campo \"Banco\": 01"    << "DBEdit2";

@@ -17,6 +17,7 @@
 
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -448,6 +449,46 @@ class TstCadastrosResponsaveis : public QObject
         QApplication::processEvents();
         QVERIFY(titulo.isEmpty());
         QCOMPARE(f.textoControle(QStringLiteral("TIPO")), QStringLiteral("01"));
+    }
+
+    // Só a carga mensal envia a remuneração: a nota da tela diz o mês, e o mês 99 (carga inicial) é recusado
+    // com o motivo; o mês da carga mensal grava.
+    void remuneracaoMesDaCargaMensal_data()
+    {
+        QTest::addColumn<QString>("mes");
+        QTest::addColumn<QString>("mensagem");
+        // clang-format off
+        QTest::newRow("carga inicial") << "99" << "Campo Mês Inválido!!!\rO mês 99 é o da CARGA INICIAL, que não envia o arquivo REMUNERACAO_RESPONSAVEL: ele vai só na CARGA MENSAL (meses 01 a 12).";
+        QTest::newRow("março")         << "03" << "Registro Gravado com Sucesso!!!";
+        // clang-format on
+    }
+    void remuneracaoMesDaCargaMensal()
+    {
+        QFETCH(QString, mes);
+        QFETCH(QString, mensagem);
+        const auto remuneracoes = [] {
+            return AmbienteTelas::linhas(
+                QStringLiteral("SELECT MES, ANO, VALOR FROM TCEMT_REMRESP WHERE VALOR = 17500"));
+        };
+        TFrmCadastro f(descricaoRemResp());
+        mostrar(f);
+        QStringList notas;
+        for (const QLabel *l : f.findChildren<QLabel *>())
+            if (l->text().startsWith(u"Mês/Ano"))
+                notas << l->text();
+        QCOMPARE(notas, QStringList{QStringLiteral("Mês/Ano: MÊS/ANO (Carga Mensal, mês de 01 a 12)")});
+        f.BtnIncluir->click();
+        preencher(f, QStringLiteral("EMPRESA=1;TIPO=01;MES=") + mes +
+                         QStringLiteral(";ANO=2017;LEI=812;DTLEI=30112016;DTVIG=01012017;VALOR=17500"));
+        f.BtnConfirma->click();
+        QCOMPARE(m_amb.mensagens(), QStringList{mensagem});
+        if (mes == u"99") {
+            QCOMPARE(focado(), QStringLiteral("DBEdit2"));
+            QVERIFY(f.editando());
+            QVERIFY(remuneracoes().isEmpty());
+        } else {
+            QCOMPARE(remuneracoes(), QStringList{QStringLiteral("03|2017|17500")});
+        }
     }
 
     // O código do período digitado que existe passa sem pesquisa; um que não existe (com aspas) a abre.

@@ -8,6 +8,7 @@
 #include "ApoioRegistros.h"
 #include "CadastrosRPPSGestao.h"
 #include "CadeiaDados.h"
+#include "CaixasModais.h"
 #include "FormEdicao.h"
 #include "GradeDados.h"
 #include "GrupoRadioCadastro.h"
@@ -223,7 +224,7 @@ class TstRPPSDocumentos : public QObject
         QTest::newRow("pol sem tipo")        << "pol" << "1|99|2017|7||05022018"        << QStringList{"O Campo 'TIPODOC' deve ser preenchido!!"} << "ComboTipoDoc" << QStringList();
         QTest::newRow("pol item vazio")      << "pol" << "1|99|2017|7|<vazio>|05022018" << QStringList{"O Campo 'TIPODOC' deve ser preenchido!!"} << "ComboTipoDoc" << QStringList();
         QTest::newRow("pol sem data")        << "pol" << "1|99|2017|7|2 - Revisão da Política Anual" << QStringList{"O Campo 'DATADOC' deve ser preenchido!!"} << "DBEdit4" << QStringList();
-        QTest::newRow("pol grava")           << "pol" << "1|00|2018|7|2 - Revisão da Política Anual|05022018|PAINV_201802_00007.PDF" << QStringList() << "" << QStringList{"1|00|2018|7|2|2018-02-05|PAINV_201802_00007.PDF"};
+        QTest::newRow("pol grava")           << "pol" << "1|99|2017|7|2 - Revisão da Política Anual|05022018|PAINV_201802_00007.PDF" << QStringList() << "" << QStringList{"1|99|2017|7|2|2018-02-05|PAINV_201802_00007.PDF"};
         QTest::newRow("aval ano")            << "aval" << "1|06"                        << QStringList{"Campo Ano Obrigatório!"}          << "DBEdit5" << QStringList();
         QTest::newRow("aval sem tipo")       << "aval" << "1|06|2017|7"                 << QStringList{"O Campo 'TIPOPER' deve ser preenchido!!"} << "ComboTipoPer" << QStringList();
         QTest::newRow("aval sem referência") << "aval" << "1|06|2017|7|2 - Semestral"   << QStringList{"O Campo 'PERREF' deve ser preenchido!!"} << "ComboPerRef" << QStringList();
@@ -371,6 +372,93 @@ class TstRPPSDocumentos : public QObject
         QCOMPARE(f->cadeia().tabela().alteracoesPendentes(), 0);
         QCOMPARE(gravadasRppsDoc(registro), antes);
         QVERIFY(!m_amb.dm().emTransacao());
+    }
+
+    // The months each register lists are those under which some load sends its file: the policy's also go
+    // in the initial load ("99"), the others only in the monthly loads; the planning load's "00" in none.
+    void mesesDaCarga_data()
+    {
+        QTest::addColumn<QString>("registro");
+        QTest::addColumn<QString>("meses");
+        QTest::addColumn<QString>("dica");
+        const QString mensais = QStringLiteral("01,02,03,04,05,06,07,08,09,10,11,12");
+        // clang-format off
+        QTest::newRow("política")    << "pol"     << "99," + mensais << "99 Carga Inicial, 01 a 12 Mês da Carga";
+        QTest::newRow("avaliação")   << "aval"    << mensais         << "01 a 12 Mês da Carga Mensal";
+        QTest::newRow("responsável") << "resp"    << mensais         << "01 a 12 Mês da Carga Mensal";
+        QTest::newRow("reserva")     << "reserva" << mensais         << "01 a 12 Mês da Carga Mensal";
+        // clang-format on
+    }
+    void mesesDaCarga()
+    {
+        QFETCH(QString, registro);
+        auto f = criarRppsDoc(registro);
+        mostrar(*f);
+        const auto *mes = qobject_cast<QComboBox *>(f->controle(QStringLiteral("MES")));
+        QVERIFY(mes);
+        QTEST(itens(mes).join(QLatin1Char(',')), "meses");
+        QTEST(mes->toolTip(), "dica");
+    }
+
+    // A row kept under a period that no load sends (stored before the register refused it) shows as it is
+    // kept; saving it refuses the period in a box that says which loads send the file, the field focused and
+    // nothing saved; with a period a load sends, it saves. The year must be the open exercise's: next
+    // year's policy goes in the next exercise's database.
+    void periodoSemCarga_data()
+    {
+        QTest::addColumn<QString>("registro");
+        QTest::addColumn<QString>("guardado"); // the row's MES as another program kept it
+        QTest::addColumn<QString>("ano");      // typed before Confirmar; empty: as kept
+        QTest::addColumn<QString>("mensagem");
+        QTest::addColumn<QString>("foco");
+        QTest::addColumn<QString>("corrigido"); // "MES=..." or "ANO=..."
+        QTest::addColumn<QString>("gravado");   // MES|ANO read back
+        const QString soMensal = QStringLiteral(": ele vai só na CARGA MENSAL (meses 01 a 12).");
+        // clang-format off
+        QTest::newRow("avaliação 99") << "aval"    << "99" << "" << "Campo Mês Inválido!\rO mês 99 é o da CARGA INICIAL, que não envia o arquivo RPPS_REL_AVALIACAO_INVEST" + soMensal << "DBComboBox1" << "MES=03" << "03|2017";
+        QTest::newRow("responsável 00") << "resp" << "00" << "" << "Campo Mês Inválido!\rO mês 00 é o das PEÇAS DE PLANEJAMENTO, que não enviam o arquivo RPPS_RESPONSAVEL_INVESTIMENTO" + soMensal << "DBboxmes" << "MES=12" << "12|2017";
+        QTest::newRow("reserva 99")   << "reserva" << "99" << "" << "Campo Mês Inválido!\rO mês 99 é o da CARGA INICIAL, que não envia o arquivo RPPS_RESERVAS_CONSTITUIDAS" + soMensal << "DBboxmes" << "MES=02" << "02|2017";
+        QTest::newRow("política 00")  << "pol"     << "00" << "" << "Campo Mês Inválido!\rO mês 00 é o das PEÇAS DE PLANEJAMENTO, que não enviam o arquivo RPPS_POLITICA_ANUAL_INVEST: ele vai na CARGA INICIAL (mês 99) e na CARGA MENSAL (meses 01 a 12)." << "DBComboBox1" << "MES=99" << "99|2017";
+        QTest::newRow("política de 2018 em dezembro") << "pol" << "12" << "2018" << "Campo Ano Inválido!\rAs cargas deste banco enviam só os registros do exercício 2017: um registro do exercício 2018 vai nas cargas do banco do exercício 2018." << "DBEdit5" << "ANO=2017" << "12|2017";
+        // clang-format on
+    }
+    void periodoSemCarga()
+    {
+        QFETCH(QString, registro);
+        QFETCH(QString, guardado);
+        QFETCH(QString, ano);
+        QFETCH(QString, foco);
+        QFETCH(QString, corrigido);
+        const QString tabela = tabelaDeRppsDoc(registro);
+        QCOMPARE(AmbienteTelas::outro(QStringLiteral("UPDATE %1 SET MES = ?").arg(tabela), {guardado}),
+                 QVariant(true));
+        const auto periodo = [&tabela] {
+            return AmbienteTelas::linhas(QStringLiteral("SELECT MES, ANO FROM %1").arg(tabela));
+        };
+        auto f = criarRppsDoc(registro);
+        mostrar(*f);
+        auto *mes = qobject_cast<QComboBox *>(f->controle(QStringLiteral("MES")));
+        QCOMPARE(mes->currentText(), guardado);
+        f->BtnAlterar->click();
+        if (!ano.isEmpty())
+            digitar(edit(*f, "ANO"), ano);
+
+        CaixasModais caixas;
+        caixas.instalar(m_amb.notificador);
+        QTest::mouseClick(f->BtnConfirma, Qt::LeftButton);
+        QFETCH(QString, mensagem);
+        QCOMPARE(m_amb.mensagens(), QStringList{mensagem});
+        QCOMPARE(caixas.comFoco, 1);
+        QVERIFY(f->editando());
+        QTRY_COMPARE(focado(), foco); // once the form is active again
+        QCOMPARE(periodo(), QStringList{guardado + QStringLiteral("|2017")});
+        QVERIFY(!m_amb.dm().emTransacao());
+
+        preencher(*f, corrigido);
+        QTest::mouseClick(f->BtnConfirma, Qt::LeftButton);
+        QVERIFY(m_amb.mensagens().isEmpty());
+        QVERIFY(!f->editando());
+        QTEST(periodo().join(QString()), "gravado");
     }
 
     // The document types are the court's table: three-digit code, " - ", description; the stored code

@@ -109,7 +109,7 @@ class TstRPPSInvest : public QObject
         QVERIFY(!f.DBEdit2->isEnabled() && !f.LocEmpresa->isEnabled());
         QVERIFY(f.DBGrid1->isEnabled());
         QCOMPARE(f.pastaReferencia(), m_amb.pastaReferencia());
-        QCOMPARE(f.DBComboBox1->count(), 14);
+        QCOMPARE(f.DBComboBox1->count(), 13); // "99" and "01" to "12": no "00", which no load sends
         QVERIFY(m_amb.mensagens().isEmpty());
         // Rows painted by their record number: odd #EFEFE6, even #F7F7EF.
         const ModeloTabela *m = f.DBGrid1->modelo();
@@ -291,10 +291,11 @@ class TstRPPSInvest : public QObject
 
         f.DBGrid1->irParaLinha(0);
         f.BtnAlterar->click();
-        f.DBComboBox1->setCurrentIndex(f.DBComboBox1->findText(QStringLiteral("00")));
+        f.DBComboBox1->setCurrentIndex(f.DBComboBox1->findText(QStringLiteral("02")));
         f.BtnConfirma->click();
         QVERIFY(m_amb.mensagens().isEmpty());
-        QCOMPARE(investimentos(), QStringList({"1|00|00001/2017|1|300|300|<null>", "1|01|00002/2017|1|300|300|<null>"}));
+        QCOMPARE(investimentos(),
+                 QStringList({"1|02|00001/2017|1|300|300|<null>", "1|01|00002/2017|1|300|300|<null>"}));
     }
 
     void exclusaoRecusadaDevolveALinha()

@@ -182,6 +182,49 @@ class TstTitulosPublicos : public QObject
         QVERIFY(m_amb.mensagens().isEmpty());
     }
 
+    // The bond's months are those of the loads that send its file (the initial and the monthly), the
+    // custodian's only the monthly loads'; a document or a movement goes in its bond's load, whatever month
+    // it keeps. A custodian kept under "99" is refused on saving, saying why.
+    void mesesDaCarga_data()
+    {
+        QTest::addColumn<QString>("registro");
+        QTest::addColumn<QString>("meses");
+        const QString mensais = QStringLiteral("01,02,03,04,05,06,07,08,09,10,11,12");
+        // clang-format off
+        QTest::newRow("título")      << "titulo" << "99," + mensais;
+        QTest::newRow("custodiante") << "cust"   << mensais;
+        QTest::newRow("documento")   << "doc"    << "00,99," + mensais;
+        QTest::newRow("movimento")   << "mov"    << "00,99," + mensais;
+        // clang-format on
+    }
+    void mesesDaCarga()
+    {
+        QFETCH(QString, registro);
+        auto f = criarTitulo(registro);
+        mostrar(*f);
+        QTEST(itens(qobject_cast<QComboBox *>(f->controle(QStringLiteral("MES")))).join(QLatin1Char(',')),
+              "meses");
+    }
+    void custodianteNaCargaInicial()
+    {
+        QCOMPARE(AmbienteTelas::outro(
+                     QStringLiteral("UPDATE TCEMT_RPPS_TITULO_CUSTO SET MES = '99', NUMDOC = '3', "
+                                    "NOMEARQ = 'CUSTO_201701_00003.PDF', DATAINICIO = '2017-01-02'")),
+                 QVariant(true));
+        auto f = criarTitulo(QStringLiteral("cust"));
+        mostrar(*f);
+        f->BtnAlterar->click();
+        f->BtnConfirma->click();
+        QCOMPARE(m_amb.mensagens(),
+                 QStringList{QStringLiteral(
+                     "Campo Mês Inválido!\rO mês 99 é o da CARGA INICIAL, que não envia o arquivo "
+                     "RPPS_TITULOS_PUBL_CUSTODIANTE: ele vai só na CARGA MENSAL (meses 01 a 12).")});
+        QVERIFY(f->editando());
+        QCOMPARE(focado(), QStringLiteral("DBboxmes"));
+        QCOMPARE(AmbienteTelas::linhas(QStringLiteral("SELECT MES FROM TCEMT_RPPS_TITULO_CUSTO")),
+                 QStringList{"99"});
+    }
+
     void confirmar_data()
     {
         QTest::addColumn<QString>("registro");
