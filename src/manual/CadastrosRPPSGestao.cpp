@@ -459,6 +459,10 @@ DescricaoCadastro atuarial()
                      {"VALOREXERCICIOANT_02", "Valor Exerc -2"},
                      {"NOMEARQPDFAVALIACAO", "Nome Arq Avaliação"},
                      {"NOMEARQPDFNOTATECNICA", "Nome Arq Nota Técnica"}});
+    // The file sends the result of the load's exercise only: a result typed under another exercise would
+    // reach no load of this database.
+    d.periodo = periodoDoArquivo(QStringLiteral("RPPS_RESULTADO_ATUARIAL.XML"), QString(),
+                                 QStringLiteral("EXERCICIO"));
     return d;
 }
 
@@ -484,6 +488,10 @@ DescricaoCadastro amort()
         campo("NOMEARQPDF", "DBNomeArqPdf", QStringLiteral("Nome do Documento ( PLA_AAAAMM_99999.PDF )"))};
     d.pesquisas = {entidadeSemConferir("EMPRESA")};
     d.grade = grade({{"LEI", ""}, {"FORMA", ""}, {"NOMEARQPDF", ""}});
+    // A plan goes in the monthly load of its law's month of the exercise: a law dated in another year
+    // would reach no load of this database.
+    d.periodo = periodoDoArquivo(QStringLiteral("RPPS_PLANO_AMORTIZACAO.XML"), QString(), QString(),
+                                 QStringLiteral("DTLEI"));
     return d;
 }
 

@@ -16,6 +16,7 @@ enum class Forma {
     SoMes,       // A.MES of any year
     MesBarraAno, // A.MESANO, "MM/AAAA"
     Data,        // the month and year of a date
+    Exercicio,   // A.EXERCICIO alone: the row goes in every monthly load of its exercise
 };
 
 struct RegistroComPeriodo {
@@ -43,6 +44,9 @@ const RegistroComPeriodo REGISTROS[] = {
      u"LANÇTO MANUAL > 11.00 - Responsáveis > 11.02 - Remuneração"},
     {u"RPPS_INVESTIMENTO.XML", u"TCEMT_INVEST A", u"A.ENTIDADE", Forma::SoMes,
      u"LANÇTO MANUAL > 18.00 - RPPS (Investimento) > 18.01 - Investimento"},
+    {u"RPPS_PLANO_AMORTIZACAO.XML", u"TCEMT_RPPS_PLANO_AMORT A", u"A.EMPRESA", Forma::Data,
+     u"LANÇTO MANUAL > 18.00 - RPPS (Investimento) > 18.13 - Amortização", u"A.LEI", u"da lei ",
+     u"A.DTLEI"},
     {u"RPPS_POLITICA_ANUAL_INVEST.XML", u"TCEMT_RPPS_POL A", u"A.ENTIDADE", Forma::MesAno,
      u"LANÇTO MANUAL > 18.00 - RPPS (Investimento) > 18.04 - Politica Anual"},
     {u"RPPS_REL_AVALIACAO_INVEST.XML", u"TCEMT_RPPS_AVAL A", u"A.ENTIDADE", Forma::MesAno,
@@ -51,6 +55,9 @@ const RegistroComPeriodo REGISTROS[] = {
      u"LANÇTO MANUAL > 18.00 - RPPS (Investimento) > 18.06 - Responsável pela Gestão"},
     {u"RPPS_RESERVAS_CONSTITUIDAS.XML", u"TCEMT_RPPS_RESERVA A", u"A.ENTIDADE", Forma::MesAno,
      u"LANÇTO MANUAL > 18.00 - RPPS (Investimento) > 18.07 - Reservas Constituidas"},
+    {u"RPPS_RESULTADO_ATUARIAL.XML", u"TCEMT_RPPS_RESULTADO_ATUARIAL A", u"A.EMPRESA", Forma::Exercicio,
+     u"LANÇTO MANUAL > 18.00 - RPPS (Investimento) > 18.12 - Resultado Atuarial", u"A.EXERCICIO",
+     u"do exercício "},
     {u"RPPS_TITULOS_PUBLICOS.XML", u"TCEMT_RPPS_TITULO A", u"A.ENTIDADE", Forma::MesAno,
      u"LANÇTO MANUAL > 19.00 - RPPS (Titulos Públicos) > 19.01 - Titulos Públicos"},
     {u"RPPS_TITULOS_PUBL_CUSTODIANTE.XML",
@@ -113,6 +120,16 @@ FragmentoSQL consulta(const ContextoGeracao &c, const RegistroComPeriodo &r, con
              {c.parametros().numeroMes(), c.parametros().numeroAno()}};
         break;
     }
+    case Forma::Exercicio:
+        // No month: only a later exercise keeps the row from a monthly load (an earlier one's result stays
+        // in the database as the history the register shows).
+        if (!naLista)
+            return {};
+        f = {QStringLiteral("SELECT ") + texto(r.chave) +
+                 QStringLiteral(" AS CHAVE, CAST(A.EXERCICIO AS VARCHAR(4)) AS ANO FROM ") + texto(r.origem) +
+                 QStringLiteral(" WHERE A.EXERCICIO > ? "),
+             {c.parametros().numeroAno()}};
+        break;
     }
     return f + c.daEntidade(texto(r.entidade)) + QStringLiteral("ORDER BY 1");
 }

@@ -861,7 +861,7 @@ class TstRegistroGeradores : public QObject
     {
         RegistroGeradores r;
         const QStringList arquivos = arquivosCadastrados();
-        QCOMPARE(arquivos.size(), 12);
+        QCOMPARE(arquivos.size(), 14);
         for (const QString &arquivo : arquivos) {
             QList<int> comItem;
             for (int tipo = 0; tipo < QTD_TIPOS_CARGA; ++tipo)

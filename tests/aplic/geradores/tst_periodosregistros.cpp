@@ -34,8 +34,9 @@ using linhasTeste::sql;
 struct CadastroComPeriodo {
     const DescricaoCadastro &(*descricao)();
     QString arquivo;
-    QStringList sql; // os "?" recebem o ano e o mês, ou a data
+    QStringList sql; // os "?" recebem o ano e o mês, ou a data, ou só o exercício
     QString resolver;
+    QString registro = QStringLiteral("n.º 7"); // como a advertência nomeia a linha
 };
 
 // clang-format off
@@ -83,7 +84,7 @@ const QHash<QString, CadastroComPeriodo> &cadastros()
          {descricaoBcoNOficial, "BANCO_NAO_OFICIAL.XML",
           {"INSERT INTO TCEMT_BCONOF (MESANO, CODIGO_BANCO, LEI_NUMERO, ANOLEI, EMPRESA) VALUES (?, '756', 812, "
            "'2016', 1)"},
-          "LANÇTO MANUAL > 03.00 - Banco não Oficial"}},
+          "LANÇTO MANUAL > 03.00 - Banco não Oficial", "do banco 756"}},
         {"remuneração",
          {descricaoRemResp, "REMUNERACAO_RESPONSAVEL.XML",
           {"INSERT INTO TCEMT_REMRESP (CODIGO, ANO, MES, LEI, DTLEI, EMPRESA, TIPO, DTVIG, VALOR) "
@@ -98,6 +99,15 @@ const QHash<QString, CadastroComPeriodo> &cadastros()
           {"INSERT INTO TCEMT_CINORMAS (CODIGO, SADM, ASSUNTO, DATA_CADASTRO, EMPRESA) "
            "VALUES (7, 1, 'ROTINAS', ?, 1)"},
           "LANÇTO MANUAL > 10.00 - Controle Interno > 10.02 Normas"}},
+        {"atuarial",
+         {descricaoRPPSAtuarial, "RPPS_RESULTADO_ATUARIAL.XML",
+          {"INSERT INTO TCEMT_RPPS_RESULTADO_ATUARIAL (EMPRESA, EXERCICIO, VALOREXERCICIO) VALUES (1, ?, -1500)"},
+          "LANÇTO MANUAL > 18.00 - RPPS (Investimento) > 18.12 - Resultado Atuarial", "do exercício 2018"}},
+        {"amortização",
+         {descricaoRPPSAmort, "RPPS_PLANO_AMORTIZACAO.XML",
+          {"INSERT INTO TCEMT_RPPS_PLANO_AMORT (EMPRESA, LEI, DTLEI, FORMA, NOMEARQPDF) "
+           "VALUES (1, '00007/2017', ?, 2, 'PLA_201703_00007.PDF')"},
+          "LANÇTO MANUAL > 18.00 - RPPS (Investimento) > 18.13 - Amortização", "da lei 00007/2017"}},
         {"plano",
          {descricaoCiPlano, "CONTROLE_INTERNO_PLANO.XML",
           {"INSERT INTO TCEMT_CIPLANO (CODIGO, SADM, ANO, MES, PERC, EMPRESA) VALUES (7, 1, ?, ?, 10, 1)"},
@@ -188,6 +198,13 @@ void TstPeriodosRegistros::periodos_data()
     QTest::newRow("remuneração 03: março") << "remuneração" << "03/2017" << "mensal 03" << "" << "arquivo";
     QTest::newRow("norma de 01/01: janeiro") << "normas" << "01/01/2017" << "mensal 01" << "" << "arquivo";
     QTest::newRow("norma de 01/01: não na inicial") << "normas" << "01/01/2017" << "inicial" << "" << "";
+    QTest::newRow("atuarial de 2017: em todo mês") << "atuarial" << "2017" << "mensal 05" << "" << "arquivo";
+    QTest::newRow("atuarial de 2018: só o banco de 2018") << "atuarial" << "2018" << "mensal 01" << "Campo Exercício da carga Inválido!\r" + ANO_2018 << "aviso:" + ANO_2018;
+    QTest::newRow("atuarial de 2016: a carga de 2016 o enviou") << "atuarial" << "2016" << "mensal 01" << "Campo Exercício da carga Inválido!\r" + ANO_2016 << "";
+    QTest::newRow("amortização de março: março") << "amortização" << "15/03/2017" << "mensal 03" << "" << "arquivo";
+    QTest::newRow("amortização de março: não em abril") << "amortização" << "15/03/2017" << "mensal 04" << "" << "";
+    QTest::newRow("amortização de 2018 em março") << "amortização" << "15/03/2018" << "mensal 03" << "Campo Data da Lei Inválido!\r" + ANO_2018 << "aviso:" + ANO_2018;
+    QTest::newRow("amortização de 2016: a carga de 2016 a enviou") << "amortização" << "15/03/2016" << "mensal 03" << "Campo Data da Lei Inválido!\r" + ANO_2016 << "";
     QTest::newRow("norma de 2018 em março") << "normas" << "10/03/2018" << "mensal 03" << "Campo Data Referência Inválido!!!\r" + ANO_2018 << "aviso:" + ANO_2018;
     // clang-format on
 }
@@ -204,8 +221,10 @@ void TstPeriodosRegistros::periodos()
     const bool porData = !d.periodo.campoData.isEmpty();
 
     // O cadastro: o período como a tela o mostra, no exercício 2017.
+    const bool soAno = !porData && !periodo.contains(QLatin1Char('/')); // só o exercício
+    const QString ano = soAno ? periodo : periodo.section(QLatin1Char('/'), 1);
     const QHash<QString, QString> textos{{d.periodo.campoMes, periodo.section(QLatin1Char('/'), 0, 0)},
-                                         {d.periodo.campoAno, periodo.section(QLatin1Char('/'), 1)},
+                                         {d.periodo.campoAno, ano},
                                          {d.periodo.campoData, periodo},
                                          {d.periodo.campoMesAno, periodo}};
     const auto recusado = periodoRecusado(
@@ -218,6 +237,8 @@ void TstPeriodosRegistros::periodos()
     QVariantList valores;
     if (porData)
         valores << QDate::fromString(periodo, QStringLiteral("dd/MM/yyyy"));
+    else if (soAno)
+        valores << ano.toInt();
     else if (cadastro == u"investimento" || cadastro == u"banco")
         valores << (cadastro == u"banco" ? periodo : periodo.section(QLatin1Char('/'), 0, 0));
     else
@@ -235,7 +256,8 @@ void TstPeriodosRegistros::periodos()
                      {"TCEMT_INVEST_DOC", "TCEMT_INVEST_MOV", "TCEMT_INVEST", "TCEMT_RPPS_POL",
                       "TCEMT_RPPS_AVAL", "TCEMT_RPPS_RESP", "TCEMT_RPPS_RESERVA", "TCEMT_RPPS_TITULO_CUSTO",
                       "TCEMT_RPPS_TITULO_DOC", "TCEMT_RPPS_TITULO_MOV", "TCEMT_RPPS_TITULO", "TCEMT_SCI",
-                      "TCEMT_CINORMAS", "TCEMT_CIPLANO", "TCEMT_REMRESP", "TCEMT_BCONOF"},
+                      "TCEMT_CINORMAS", "TCEMT_CIPLANO", "TCEMT_REMRESP", "TCEMT_BCONOF",
+                      "TCEMT_RPPS_RESULTADO_ATUARIAL", "TCEMT_RPPS_PLANO_AMORT_DET", "TCEMT_RPPS_PLANO_AMORT"},
                      linhas),
              qPrintable(e.erro()));
     QVERIFY(QFile::copy(aplicFonte("/db/referencia/banco.xml"),
@@ -253,7 +275,7 @@ void TstPeriodosRegistros::periodos()
     QStringList esperados;
     if (destino.startsWith(u"aviso:"))
         esperados << QStringLiteral("ADVERTENCIA|") + c.arquivo + QStringLiteral("|1|O registro ") +
-                         (cadastro == u"banco" ? QStringLiteral("do banco 756") : QStringLiteral("n.º 7")) +
+                         c.registro +
                          QStringLiteral(" de \"") + c.resolver.section(QStringLiteral(" > "), -1) +
                          QStringLiteral("\" não é enviado. ") + destino.mid(6) + QLatin1Char('|') +
                          c.resolver;

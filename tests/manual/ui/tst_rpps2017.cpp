@@ -93,7 +93,7 @@ QString linhaValidaRpps2017(const QString &registro)
                                            {"rentab", "2|1|2|3"},
                                            {"devido", "2|5|1-Contribuição Previdenciária dos Segurados|10"},
                                            {"pago", "2|5|1-Contribuição Previdenciária dos Segurados|10"},
-                                           {"atuarial", "2|2016"},
+                                           {"atuarial", "2|2017"},
                                            {"amort", "2|00009/2017|10012017|2-Aportes periódicos"},
                                            {"detalhe", "00123/2017|2020|1|1"}};
     return v.value(registro);
@@ -196,14 +196,16 @@ class TstRPPS2017 : public QObject
         QTest::newRow("pago grava")       << "pago" << "1|3|3-Contribuição Previdenciária Alíquota Suplementar|100|1,5|0,5|4" << QStringList() << "" << QStringList{"1|2017|3|3|100.00|1.50|0.50|4"};
         QTest::newRow("atuarial vazio")   << "atuarial" << ""         << QStringList{"O Campo 'EMPRESA' deve ser preenchido!!"} << "DbEmpresa" << QStringList();
         QTest::newRow("atuarial exercício") << "atuarial" << "1"      << QStringList{"O Campo 'EXERCICIO' deve ser preenchido!!"} << "DbExercicio" << QStringList();
-        QTest::newRow("atuarial grava")   << "atuarial" << "1|2016|-10,5" << QStringList() << "" << QStringList{"1|2016|-10.50|<null>|<null>|<null>|<null>"};
+        QTest::newRow("atuarial grava")   << "atuarial" << "1|2017|-10,5" << QStringList() << "" << QStringList{"1|2017|-10.50|<null>|<null>|<null>|<null>"};
+        QTest::newRow("atuarial de 2018") << "atuarial" << "1|2018|-10,5" << QStringList{"Campo Exercício da carga Inválido!\rAs cargas deste banco enviam só os registros do exercício 2017: um registro do exercício 2018 vai nas cargas do banco do exercício 2018."} << "DbExercicio" << QStringList();
         QTest::newRow("amort entidade")   << "amort" << ""            << QStringList{"O Campo 'EMPRESA' deve ser preenchido!!"} << "DbEmpresa" << QStringList();
         QTest::newRow("amort lei")        << "amort" << "1"           << QStringList{"O Campo 'LEI' deve ser preenchido!!"} << "DbLei" << QStringList();
-        QTest::newRow("amort sem forma")  << "amort" << "1|00124/2018|20012018" << QStringList{"O Campo 'FORMA' deve ser preenchido!!"} << "cbForma" << QStringList();
+        QTest::newRow("amort sem forma")  << "amort" << "1|00124/2018|20012017" << QStringList{"O Campo 'FORMA' deve ser preenchido!!"} << "cbForma" << QStringList();
         QTest::newRow("amort sem data")   << "amort" << "1|00124/2018||1-Alíquota de contribuição suplementar" << QStringList{"O Campo 'DTLEI' deve ser preenchido!!"} << "DbDtLei" << QStringList();
-        QTest::newRow("amort grava")      << "amort" << "1|00124/2018|20012018|4-Segregação de Massas|PLA_201801_00124.PDF" << QStringList() << "" << QStringList{"1|00124/2018|2018-01-20|4|PLA_201801_00124.PDF"};
-        QTest::newRow("amort lei sem ano") << "amort" << "1|00124|20012018|4-Segregação de Massas" << QStringList() << "" << QStringList{"1|00124/|2018-01-20|4|<null>"};
-        QTest::newRow("amort lei curta")  << "amort" << "1|0012|20012018|4-Segregação de Massas" << QStringList{"Valor inválido no campo \"Lei\": 0012/"} << "DbLei" << QStringList();
+        QTest::newRow("amort grava")      << "amort" << "1|00124/2018|20012017|4-Segregação de Massas|PLA_201801_00124.PDF" << QStringList() << "" << QStringList{"1|00124/2018|2017-01-20|4|PLA_201801_00124.PDF"};
+        QTest::newRow("amort de 2018") << "amort" << "1|00124/2018|20012018|4-Segregação de Massas" << QStringList{"Campo Data da Lei Inválido!\rAs cargas deste banco enviam só os registros do exercício 2017: um registro do exercício 2018 vai nas cargas do banco do exercício 2018."} << "DbDtLei" << QStringList();
+        QTest::newRow("amort lei sem ano") << "amort" << "1|00124|20012017|4-Segregação de Massas" << QStringList() << "" << QStringList{"1|00124/|2017-01-20|4|<null>"};
+        QTest::newRow("amort lei curta")  << "amort" << "1|0012|20012017|4-Segregação de Massas" << QStringList{"Valor inválido no campo \"Lei\": 0012/"} << "DbLei" << QStringList();
         QTest::newRow("detalhe plano")    << "detalhe" << ""          << QStringList{"Campo Plano de Amortização Obrigatório!"} << "DbLei" << QStringList();
         QTest::newRow("detalhe exercício") << "detalhe" << "00123/2017" << QStringList{"O Campo 'EXERCICIO' deve ser preenchido!!"} << "DbExercicio" << QStringList();
         QTest::newRow("detalhe grava")    << "detalhe" << "00123/2017|2019|14,5|1000" << QStringList() << "" << QStringList{"<null>|00123/2017|2019|1000.00|14.5000"};
@@ -257,9 +259,9 @@ class TstRPPS2017 : public QObject
         QTest::addColumn<QString>("valores");
         // clang-format off
         QTest::newRow("devido tipo")       << "devido"   << "TIPO_CONTRIBUICAO" << "1|3";
-        QTest::newRow("atuarial entidade") << "atuarial" << "EMPRESA"           << "|2016|-10,5";
+        QTest::newRow("atuarial entidade") << "atuarial" << "EMPRESA"           << "|2017|-10,5";
         QTest::newRow("atuarial exercício") << "atuarial" << "EXERCICIO"        << "1";
-        QTest::newRow("amort forma")       << "amort"    << "FORMA"             << "1|00124/2018|20012018";
+        QTest::newRow("amort forma")       << "amort"    << "FORMA"             << "1|00124/2018|20012017";
         QTest::newRow("detalhe exercício") << "detalhe"  << "EXERCICIO"         << "00123/2017";
         // clang-format on
     }
