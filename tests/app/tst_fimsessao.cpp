@@ -21,6 +21,7 @@
 // and says so. Each case has its own X server and session manager, and takes them down however it ends.
 #include "ApoioBanco.h"
 #include "InstalacaoDemo.h"
+#include "ProcessosTeste.h"
 
 #include <QDirIterator>
 #include <QElapsedTimer>
@@ -47,22 +48,7 @@ const QString CONEXAO = QStringLiteral("fim_sessao");
 constexpr int ESPERA_MS = 30000;
 constexpr int OLHADA_MS = 50;
 
-// A process stopped and waited for when it goes, however the case that started it ended.
-class Processo : public QProcess
-{
-  public:
-    ~Processo() override { parar(); }
-    void parar()
-    {
-        if (state() == QProcess::NotRunning)
-            return;
-        terminate();
-        if (!waitForFinished(3000)) {
-            kill();
-            waitForFinished(3000);
-        }
-    }
-};
+using Processo = ProcessoDoTeste;
 
 // Waits (running the event loop) until pronto() holds or the time is up; returns pronto().
 bool esperar(const std::function<bool()> &pronto, int ms = ESPERA_MS)

@@ -5,10 +5,12 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QProcess>
 #include <QString>
 
 #include <csignal>
 #include <pthread.h>
+#include <sys/prctl.h>
 
 // The process runs: it exists and has not ended (a zombie has, its end not yet taken by its parent).
 inline bool processoVivo(qint64 pid)
@@ -20,6 +22,30 @@ inline bool processoVivo(qint64 pid)
     const qsizetype fim = estado.lastIndexOf(')');
     return fim >= 0 && estado.size() > fim + 2 && estado.at(fim + 2) != 'Z' && estado.at(fim + 2) != 'X';
 }
+
+// A process the test starts (an X server, a session manager, the program), stopped and waited for when it
+// goes, however the case that started it ended. With comEste, the process also ends when the test's own
+// process does, however that one ends (a test run that is killed leaves no X server behind).
+class ProcessoDoTeste : public QProcess
+{
+  public:
+    explicit ProcessoDoTeste(bool comEste = false)
+    {
+        if (comEste)
+            setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
+    }
+    ~ProcessoDoTeste() override { parar(); }
+    void parar()
+    {
+        if (state() == QProcess::NotRunning)
+            return;
+        terminate();
+        if (!waitForFinished(3000)) {
+            kill();
+            waitForFinished(3000);
+        }
+    }
+};
 
 // SIGTERM, SIGINT and SIGHUP, as a mask of the kernel's form (bit n - 1 for signal n; /proc/<pid>/status
 // writes a process's blocked signals so, in hex, as SigBlk).

@@ -12,6 +12,7 @@
 #include "EsperaEntradaCaixa.h"
 #include "FuncoesTela.h"
 #include "Notificador.h"
+#include "ProcessosTeste.h"
 
 #include <QAbstractButton>
 #include <QAbstractNativeEventFilter>
@@ -28,7 +29,6 @@
 #include <QThread>
 #include <QTimer>
 
-#include <sys/prctl.h>
 #include <xcb/xcb.h>
 
 #include <csignal>
@@ -44,31 +44,9 @@ constexpr const char *VARIAVEL_NA_TELA = "APLIC_TESTE_PRIMEIRO_MOMENTO_X";
 
 // ---- the display ----------------------------------------------------------------------------------------
 
-// A process stopped and waited for when it goes, and ended with this one however this one ends (a test run
-// that is killed leaves no X server behind).
-class ProcessoAuxiliar : public QProcess
-{
-  public:
-    ProcessoAuxiliar()
-    {
-        setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGKILL); });
-    }
-    ~ProcessoAuxiliar() override { parar(); }
-    void parar()
-    {
-        if (state() == QProcess::NotRunning)
-            return;
-        terminate();
-        if (!waitForFinished(3000)) {
-            kill();
-            waitForFinished(3000);
-        }
-    }
-};
-
 QString executar(const QString &programa, const QStringList &argumentos, const QString &tela = {})
 {
-    ProcessoAuxiliar p;
+    ProcessoDoTeste p(true);
     QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
     if (!tela.isEmpty())
         ambiente.insert(QStringLiteral("DISPLAY"), tela);
@@ -82,7 +60,8 @@ QString executar(const QString &programa, const QStringList &argumentos, const Q
 int rodarNaTelaX(int argc, char *argv[])
 {
     QCoreApplication programa(argc, argv);
-    ProcessoAuxiliar xvfb;
+    // Every helper process ends with this one however this one ends: a killed run leaves no X server.
+    ProcessoDoTeste xvfb(true);
     xvfb.start(QStringLiteral("Xvfb"),
                {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
                 QStringLiteral("0"), QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"),
@@ -104,7 +83,7 @@ int rodarNaTelaX(int argc, char *argv[])
 
     // The window manager with its own settings as installed, and a home of its own to write in.
     QTemporaryDir casa;
-    ProcessoAuxiliar gerente;
+    ProcessoDoTeste gerente(true);
     QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
     ambiente.insert(QStringLiteral("DISPLAY"), tela);
     ambiente.insert(QStringLiteral("HOME"), casa.path());
@@ -131,7 +110,7 @@ int rodarNaTelaX(int argc, char *argv[])
         return 1;
     }
 
-    ProcessoAuxiliar casos;
+    ProcessoDoTeste casos(true);
     QProcessEnvironment ambienteCasos = QProcessEnvironment::systemEnvironment();
     ambienteCasos.insert(QStringLiteral("DISPLAY"), tela);
     ambienteCasos.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
