@@ -618,7 +618,8 @@ void TDM::Retorna_Entidade(int Entidade)
         {nome + QStringLiteral("  (Cód. TCE - ") + codigo + QStringLiteral(")"), endereco, registro});
 }
 
-AjusteBanco TDM::VerificaNivelCODRE(const std::function<bool()> &interromper)
+AjusteBanco TDM::VerificaNivelCODRE(const std::function<bool()> &interromper,
+                                    const std::optional<QString> &pastaReferencia)
 {
     AjusteBanco resultado;
     auto parar = [&interromper, &resultado] {
@@ -638,9 +639,10 @@ AjusteBanco TDM::VerificaNivelCODRE(const std::function<bool()> &interromper)
     CdsAux.fechar();
 
     if (quant != 0) {
-        // The revenue specification of the reference folder as PARAM_TCEMT_PCASP.XML stores it. A folder
-        // left empty there is refused with what to do, never taken as the current folder.
-        CdsVer = lerTabelaReferencia(pastaReferenciaGuardada(), QStringLiteral("ESPECIFICACAO_RECEITA.xml"));
+        // The revenue specification of the run's reference folder. A folder left empty is refused with what
+        // to do, never taken as the current folder.
+        CdsVer = lerTabelaReferencia(pastaReferencia ? *pastaReferencia : pastaReferenciaGuardada(),
+                                     QStringLiteral("ESPECIFICACAO_RECEITA.xml"));
         CdsVer.nome = QStringLiteral("CdsVer");
         const int colCodigo = CdsVer.indiceCampo(QStringLiteral("ESPRC_CODIGO"));
         const int colPai = CdsVer.indiceCampo(QStringLiteral("ESPRC_CONTA_PAI"));

@@ -219,14 +219,15 @@ void InicioSistema::verificarTolvex()
     }
 }
 
-AjusteBanco ajustarBancoNaAbertura(TDM &dm)
+AjusteBanco ajustarBancoNaAbertura(TDM &dm, const std::optional<QString> &pastaReferencia)
 {
-    return ajustarBancoNaAbertura(dm, &VigiaSinaisTermino::paradaSolicitada);
+    return ajustarBancoNaAbertura(dm, &VigiaSinaisTermino::paradaSolicitada, pastaReferencia);
 }
 
-AjusteBanco ajustarBancoNaAbertura(TDM &dm, const std::function<bool()> &interromper)
+AjusteBanco ajustarBancoNaAbertura(TDM &dm, const std::function<bool()> &interromper,
+                                   const std::optional<QString> &pastaReferencia)
 {
-    AjusteBanco resultado = dm.VerificaNivelCODRE(interromper);
+    AjusteBanco resultado = dm.VerificaNivelCODRE(interromper, pastaReferencia);
     if (resultado.fim == AjusteBanco::Fim::Interrompido)
         return resultado;
     // Once the revenue table's repair is committed, a stop is no longer "nothing kept": the one statement

@@ -99,10 +99,11 @@ int executar(const QStringList &argumentos, QTextStream &saida, QTextStream &err
         RegistroGeradores registro;
         registrarTodosGeradores(dados, registro);
         return executarRemessaLote(
-            args.parametros, dm, dados, registro, saida, &VigiaSinaisTermino::paradaSolicitada, [&dm, &erro] {
+            args.parametros, dm, dados, registro, saida, &VigiaSinaisTermino::paradaSolicitada,
+            [&dm, &erro](const QString &pastaReferencia) {
                 if (VigiaSinaisTermino::paradaSolicitada())
                     return PARADA_ANTES_DA_CARGA;
-                if (const int codigo = ajustarBancoAntesDaCarga(dm, erro); codigo != 0)
+                if (const int codigo = ajustarBancoAntesDaCarga(dm, erro, pastaReferencia); codigo != 0)
                     return codigo;
                 if (VigiaSinaisTermino::paradaSolicitada())
                     return PARADA_DEPOIS_DOS_AJUSTES;
