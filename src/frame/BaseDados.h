@@ -109,6 +109,9 @@ struct AjusteBanco {
     };
     Fim fim = Fim::Feito;
     QSqlError erro; // NaoGravado: the database's first refusal
+    // TCEMT_DOCDiversos.TIPO holds its 50 characters once the adjustments are over, widened by them or
+    // before (ajustarBancoNaAbertura; false when the widening did not run or failed).
+    bool tipoAlargado = false;
 };
 
 class TDM : public QObject

@@ -61,10 +61,11 @@ int ajustarBancoAntesDaCarga(TDM &dm, QTextStream &erro, const QString &pastaRef
 // parameter file beside the program is made to name it as the program's start-up does (TdmArqs::arrumar),
 // and the adjustments and the load read it. Then antesDaCarga, when given, with that folder: what must be
 // done once the run is accepted and before its first file (the database adjustments); a code other than 0
-// ends the run there and is returned as it is (antesDaCarga said why). Returns 0 when the load ran (whatever its log holds), 1 when it could not run (the
-// message is written too). pararSolicitado, when given, is asked as the run goes: once it answers true the
-// run ends the file it is writing and stops; the files written until then are listed, no MD5 list is written
-// and the answer is REMESSA_LOTE_INTERROMPIDA (the caller says why it stopped).
+// ends the run there and is returned as it is (antesDaCarga said why). Returns 0 when the load ran (whatever
+// its log holds), 1 when it could not run (the message is written too). pararSolicitado, when given, is asked
+// as the run goes: once it answers true the run ends the file it is writing and stops; the files written
+// until then are listed, no MD5 list is written and the answer is REMESSA_LOTE_INTERROMPIDA (the caller says
+// why it stopped).
 int executarRemessaLote(const ParametrosLote &parametros, TDM &dm, TDMAplic2017 &dados,
                         RegistroGeradores &registro, QTextStream &saida,
                         const std::function<bool()> &pararSolicitado = {},

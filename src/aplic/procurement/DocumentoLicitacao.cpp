@@ -177,14 +177,13 @@ void PROCESSO_LICITATORIO_DOCUMENTO(ContextoGeracao &c)
         }
         if (conteudo) {
             // The stored file, exported under its court name, which the document keeps.
-            const QString nome =
-                prefixo + STRZERO(QString::number(numero), 5) + QLatin1Char('.') + extensao;
+            const QString nome = prefixo + STRZERO(QString::number(numero), 5) + QLatin1Char('.') + extensao;
             GravacaoDocumentos::RecusaDocumento recusa;
             if (GravacaoDocumentos::gravarDocumento(
                     m,
-                    {numerar, {QStringLiteral("UPDATE DOCUMENTOS_RTF SET NOME_ARQDIGITAL_TCE = ?") +
-                                   CHAVE_DOCUMENTO,
-                               QVariantList{nome} + chave}},
+                    {numerar,
+                     {QStringLiteral("UPDATE DOCUMENTOS_RTF SET NOME_ARQDIGITAL_TCE = ?") + CHAVE_DOCUMENTO,
+                      QVariantList{nome} + chave}},
                     c.motor().pastaCarga() + nome, c.motor().caminhoExibido(nome), *conteudo, recusa)) {
                 nomeArquivo = nome;
                 nomeNumerado = true;
@@ -206,7 +205,8 @@ void PROCESSO_LICITATORIO_DOCUMENTO(ContextoGeracao &c)
             RecusaGravacao recusa;
             if (!GravacaoDocumentos::gravar(m, numerar.texto, numerar.parametros, recusa))
                 numeroRecusado(recusa);
-            else if (l.coluna(QStringLiteral("TEM_ARQUIVO")) == S && !DocumentosContrato::extensaoValida(extensao))
+            else if (l.coluna(QStringLiteral("TEM_ARQUIVO")) == S &&
+                     !DocumentosContrato::extensaoValida(extensao))
                 registrar(m, EXTENSAO_INVALIDA,
                           QStringLiteral("Tipo do arquivo do Documento para Licitação do modelo ") +
                               l.coluna(QStringLiteral("MODELO")) + QStringLiteral(" inválido: \"") +

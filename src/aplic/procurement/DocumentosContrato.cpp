@@ -172,11 +172,12 @@ void exportar(MotorGeracao &m, const Exportacao &e)
                                         {}};
         auto contadorRecusado = [&](const GravacaoDocumentos::RecusaContador &recusa) {
             erro(m,
-                 GravacaoDocumentos::comCausa(QStringLiteral("Não foi possível gravar o último número (") +
-                                                  numeroTexto + QStringLiteral(") do contador \"") + contador +
-                                                  QStringLiteral("\": os documentos seguintes do mês não foram "
-                                                                 "exportados."),
-                                              recusa.recusa),
+                 GravacaoDocumentos::comCausa(
+                     QStringLiteral("Não foi possível gravar o último número (") + numeroTexto +
+                         QStringLiteral(") do contador \"") + contador +
+                         QStringLiteral("\": os documentos seguintes do mês não foram "
+                                        "exportados."),
+                     recusa.recusa),
                  recusa.estouro ? contadorMenor(contador) : resolverDe(recusa.recusa), registro,
                  ContadorRecusado, QStringLiteral("Contador dos Documentos"));
         };
@@ -193,7 +194,8 @@ void exportar(MotorGeracao &m, const Exportacao &e)
                 return;
             }
             numeroTexto = STRZERO(QString::number(numero), 5);
-            if (GravacaoDocumentos::RecusaContador recusa; !GravacaoDocumentos::cabeNoContador(numero, recusa)) {
+            if (GravacaoDocumentos::RecusaContador recusa;
+                !GravacaoDocumentos::cabeNoContador(numero, recusa)) {
                 contadorRecusado(recusa);
                 return;
             }
@@ -203,8 +205,9 @@ void exportar(MotorGeracao &m, const Exportacao &e)
                 docs.texto(i, QStringLiteral("PLICDOC_ANODOCUMENTO")), c.parametros().ano());
         }
         const QList<FragmentoSQL> comandosContador =
-            comContador ? QList<FragmentoSQL>{{gravarUltimo.texto, {numeroTexto, contador, c.parametros().ano()}}}
-                        : QList<FragmentoSQL>{};
+            comContador
+                ? QList<FragmentoSQL>{{gravarUltimo.texto, {numeroTexto, contador, c.parametros().ano()}}}
+                : QList<FragmentoSQL>{};
 
         const QString extensao = docs.texto(i, QStringLiteral("TPARQDIGITAL")).trimmed();
         if (!extensaoValida(extensao)) {
@@ -265,8 +268,8 @@ void exportar(MotorGeracao &m, const Exportacao &e)
             return;
         }
         erro(m,
-             GravacaoDocumentos::comCausa(QStringLiteral("Não foi possível gravar o nome do arquivo ") + nome +
-                                              doContrato +
+             GravacaoDocumentos::comCausa(QStringLiteral("Não foi possível gravar o nome do arquivo ") +
+                                              nome + doContrato +
                                               QStringLiteral(": o documento não foi exportado."),
                                           recusa.recusa),
              resolverDe(recusa.recusa), registro, NomeRecusado, QStringLiteral("Documentos do Contrato"));

@@ -39,7 +39,8 @@ bool gravarDocumento(MotorGeracao &m, const QList<FragmentoSQL> &comandos, const
     const VigiaSinaisTermino::GravacaoEmCurso unidade(m.banco());
     const QString caminho = SistemaArquivos::caminhoReal(arquivo);
     auto falhaArquivo = [&exibido](const QString &motivo) {
-        return ErroAplicacao(QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2").arg(exibido, motivo));
+        return ErroAplicacao(
+            QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2").arg(exibido, motivo));
     };
     // What a refused commit puts back: the file of that name an earlier run left, or none.
     std::optional<QByteArray> anterior;
