@@ -517,7 +517,7 @@ void TstContratos::nomeRecusadoComDocumentoPreso()
 void TstContratos::confirmacaoRecusada_data()
 {
     QTest::addColumn<Linhas>("linhas");
-    QTest::addColumn<QString>("arquivo");    // o arquivo que a exportação gravaria
+    QTest::addColumn<QString>("arquivo");     // o arquivo que a exportação gravaria
     QTest::addColumn<QByteArray>("anterior"); // o que havia na pasta com esse nome (vazio: nada)
     QTest::addColumn<QStringList>("contadores");
     const Linhas base = modelos() + Linhas{contrato({}), documentoContrato({.nome = "ANTIGO.PDF"})};
@@ -550,9 +550,10 @@ void TstContratos::confirmacaoRecusada()
         QVERIFY(f.open(QIODevice::WriteOnly) && f.write(anterior) == anterior.size());
     }
     const ResultadoGerador r = e.rodar(QStringLiteral("CONTRATO.XML"), CONTRATO);
-    const QString esperado = QStringLiteral("ERRO|1|Não foi possível gravar o nome do arquivo ") + arquivo +
-                             QStringLiteral(" do documento do Contrato 0012/17 (modelo 1): o documento não foi "
-                                            "exportado. Causa: ");
+    const QString esperado =
+        QStringLiteral("ERRO|1|Não foi possível gravar o nome do arquivo ") + arquivo +
+        QStringLiteral(" do documento do Contrato 0012/17 (modelo 1): o documento não foi "
+                       "exportado. Causa: ");
     QVERIFY2(TextosGerador::textoLog(r.log).value(0).startsWith(esperado),
              qPrintable(TextosGerador::textoLog(r.log).join(QLatin1Char('\n'))));
     QCOMPARE(linhasDoBanco(e, DOCUMENTOS), QStringList{"1|ANTIGO.PDF"});

@@ -269,24 +269,25 @@ void TstDocumentoLicitacao::gravacoesRecusadas()
     rodarPais(e);
 
     const ResultadoGerador r = e.rodar(ARQUIVO, PROCESSO_LICITATORIO_DOCUMENTO);
-    QCOMPARE(TextosGerador::textoLog(r.log, e.motor().caminhoExibido(QString())),
-             (QStringList{
-                 "ERRO|2|Não foi possível gravar o número 2 no Documento para Licitação do modelo 101 "
-                 "(Licitação n.º 00000000012/2017) Causa: exception 1 - E_DOC_PRESO - Registro em uso por "
-                 "outra estacao - At trigger 'TBU_DOC_TESTE' line: 1, col: 97|" +
-                     CORRIGIR_CAUSA,
-                 "ADVERTENCIA|2|Arquivo %PASTA% referente ao texto de Processo Licitatório não encontrado "
-                 "(Licitação n.º 00000000012/2017)|" +
-                     MENU_DOCUMENTOS,
-                 "ERRO|3|Não foi possível gravar o nome do arquivo PLICDOC_201701_00003.PDF no Documento para "
-                 "Licitação do modelo 101 (Licitação n.º 00000000012/2017): o documento não foi numerado nem "
-                 "exportado. Causa: exception 1 - E_DOC_PRESO - Registro em uso por outra estacao - At trigger "
-                 "'TBU_NOME_TESTE' line: 1, col: 167|" +
-                     CORRIGIR_CAUSA,
-                 "ERRO|0|Não foi possível gravar o último número (3) dos Documentos para Licitação da data "
-                 "31/01/2017. Causa: exception 1 - E_DOC_PRESO - Registro em uso por outra estacao - At "
-                 "trigger 'TBI_SEQ_TESTE' line: 1, col: 72|" +
-                     CORRIGIR_CAUSA}));
+    QCOMPARE(
+        TextosGerador::textoLog(r.log, e.motor().caminhoExibido(QString())),
+        (QStringList{
+            "ERRO|2|Não foi possível gravar o número 2 no Documento para Licitação do modelo 101 "
+            "(Licitação n.º 00000000012/2017) Causa: exception 1 - E_DOC_PRESO - Registro em uso por "
+            "outra estacao - At trigger 'TBU_DOC_TESTE' line: 1, col: 97|" +
+                CORRIGIR_CAUSA,
+            "ADVERTENCIA|2|Arquivo %PASTA% referente ao texto de Processo Licitatório não encontrado "
+            "(Licitação n.º 00000000012/2017)|" +
+                MENU_DOCUMENTOS,
+            "ERRO|3|Não foi possível gravar o nome do arquivo PLICDOC_201701_00003.PDF no Documento para "
+            "Licitação do modelo 101 (Licitação n.º 00000000012/2017): o documento não foi numerado nem "
+            "exportado. Causa: exception 1 - E_DOC_PRESO - Registro em uso por outra estacao - At trigger "
+            "'TBU_NOME_TESTE' line: 1, col: 167|" +
+                CORRIGIR_CAUSA,
+            "ERRO|0|Não foi possível gravar o último número (3) dos Documentos para Licitação da data "
+            "31/01/2017. Causa: exception 1 - E_DOC_PRESO - Registro em uso por outra estacao - At "
+            "trigger 'TBI_SEQ_TESTE' line: 1, col: 72|" +
+                CORRIGIR_CAUSA}));
     QVERIFY(!r.gravado);
     QCOMPARE(linhasDoBanco(e, DOCUMENTOS_LICITACAO),
              (QStringList{"1|1|PLICDOC_201701_00001.PDF", "2|<nulo>|<nulo>", "3|<nulo>|<nulo>"}));
