@@ -19,7 +19,6 @@
 #include <map>
 #include <mutex>
 #include <pthread.h>
-#include <string>
 #include <system_error>
 #include <thread>
 #include <type_traits>
