@@ -194,10 +194,14 @@ int main(int argc, char **argv)
         // Attached: a stop is now asked of the benchmark, which rolls back the write under way (the
         // adjustments), ends the file it is loading and detaches the database before it ends.
         VigiaSinaisTermino::pedirParadaSemPrazo();
-        // What the program's start-up adjusts, before the first round: every round reads the same data.
+        // What the program's start-up adjusts, before the first round: every round reads the same data. The
+        // reference folder as a run's checks find it, the parameter file made right as an accepted run
+        // makes it.
         {
             QTextStream erro(stderr);
-            if (const int codigo = ajustarBancoAntesDaCarga(dm, erro); codigo != 0) {
+            const QString referencia = localizarPastaReferencia();
+            arrumarPastaReferencia();
+            if (const int codigo = ajustarBancoAntesDaCarga(dm, erro, referencia); codigo != 0) {
                 if (codigo != REMESSA_LOTE_AJUSTES_INTERROMPIDOS)
                     return codigo;
                 parado = true;

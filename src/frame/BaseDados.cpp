@@ -16,6 +16,7 @@
 #include "SistemaArquivos.h"
 #include "TransacaoGravacao.h"
 #include "TrataErros.h"
+#include "VigiaSinaisTermino.h"
 
 #include <QAtomicInt>
 #include <QFile>
@@ -212,7 +213,11 @@ void abrirBanco(QSqlDatabase &db, const ConfiguracaoConexao &c, UsoConexao uso)
     // not; they never run, as the programs block the stop signals in every thread before any starts
     // (VigiaSinaisTermino).
     const bool ok = db.open();
-    db.setPassword(QString()); // kept no longer than the attach needs it
+    // Kept no longer than the attach needs it; the watcher of the stop signals attaches again with it to see
+    // whether a write it must cancel waits for a record another station holds.
+    if (ok)
+        VigiaSinaisTermino::lembrarConexao(db, c.senha);
+    db.setPassword(QString());
     // An exit() with this database still attached (the display gone) detaches it before the client
     // library's own exit handler could run.
     if (ok)
@@ -618,7 +623,8 @@ void TDM::Retorna_Entidade(int Entidade)
         {nome + QStringLiteral("  (Cód. TCE - ") + codigo + QStringLiteral(")"), endereco, registro});
 }
 
-AjusteBanco TDM::VerificaNivelCODRE(const std::function<bool()> &interromper)
+AjusteBanco TDM::VerificaNivelCODRE(const std::function<bool()> &interromper,
+                                    const std::optional<QString> &pastaReferencia)
 {
     AjusteBanco resultado;
     auto parar = [&interromper, &resultado] {
@@ -638,9 +644,10 @@ AjusteBanco TDM::VerificaNivelCODRE(const std::function<bool()> &interromper)
     CdsAux.fechar();
 
     if (quant != 0) {
-        // The revenue specification of the reference folder as PARAM_TCEMT_PCASP.XML stores it. A folder
-        // left empty there is refused with what to do, never taken as the current folder.
-        CdsVer = lerTabelaReferencia(pastaReferenciaGuardada(), QStringLiteral("ESPECIFICACAO_RECEITA.xml"));
+        // The revenue specification of the run's reference folder. A folder left empty is refused with what
+        // to do, never taken as the current folder.
+        CdsVer = lerTabelaReferencia(pastaReferencia ? *pastaReferencia : pastaReferenciaGuardada(),
+                                     QStringLiteral("ESPECIFICACAO_RECEITA.xml"));
         CdsVer.nome = QStringLiteral("CdsVer");
         const int colCodigo = CdsVer.indiceCampo(QStringLiteral("ESPRC_CODIGO"));
         const int colPai = CdsVer.indiceCampo(QStringLiteral("ESPRC_CONTA_PAI"));
@@ -680,10 +687,10 @@ AjusteBanco TDM::VerificaNivelCODRE(const std::function<bool()> &interromper)
         }
     }
 
-    // The levels and the fixed corrections made over them stand or fall together: one transaction, and the
-    // stop is looked at last before its commit, so that a stop leaves RECTAB as it was or whole. Otherwise
-    // a stop between two commits left the levels without their corrections, which no later start makes
-    // again once every code has its levels.
+    // The levels and the fixed corrections made over them stand or fall together: one transaction, with the
+    // stop looked at last before its commit, so that a stop leaves RECTAB as it was or whole. Levels saved
+    // without their corrections would stay so: a later start makes those corrections only while some code
+    // still lacks its levels.
     if (parar())
         return resultado;
     std::optional<TransacaoGravacao> transacao(std::in_place, *this);
@@ -698,7 +705,8 @@ AjusteBanco TDM::VerificaNivelCODRE(const std::function<bool()> &interromper)
     // always been ignored.
     auto corrigir = [this](const QString &sql) {
         QSqlQuery q(conexaoAtual());
-        q.exec(sql);
+        if (!q.exec(sql))
+            VigiaSinaisTermino::gravacaoFalhou(conexaoAtual(), q.lastError());
     };
 
     bool niveis = false; // the levels are in the transaction
@@ -706,7 +714,8 @@ AjusteBanco TDM::VerificaNivelCODRE(const std::function<bool()> &interromper)
         CdsRecTAB.interromperGravacao = interromper;
         const auto semInterrupcao = qScopeGuard([this] { CdsRecTAB.interromperGravacao = {}; });
         const int erros = CdsRecTAB.aplicarAlteracoes();
-        // A row that failed under a stop is the stop's (a write cancelled while it waited for a lock).
+        // A row that failed under a stop is the stop's: the stop cancels a write that holds it past its
+        // bound.
         if (CdsRecTAB.ultimoResultado().interrompida || (erros != 0 && parar())) {
             resultado.fim = AjusteBanco::Fim::Interrompido;
             return resultado;

@@ -109,6 +109,9 @@ struct AjusteBanco {
     };
     Fim fim = Fim::Feito;
     QSqlError erro; // NaoGravado: the database's first refusal
+    // TCEMT_DOCDiversos.TIPO holds its 50 characters once the adjustments are over, widened by them or
+    // before (ajustarBancoNaAbertura; false when the widening did not run or failed).
+    bool tipoAlargado = false;
 };
 
 class TDM : public QObject
@@ -192,15 +195,18 @@ class TDM : public QObject
     // ---- services ----------------------------------------------------------------------------------
     // Fills Cabecalho with the one header row of the annex reports for the entity.
     void Retorna_Entidade(int Entidade);
-    // Start-up repair of the level codes N1..N8 of RECTAB from the court's revenue specification (the
-    // folder as PARAM_TCEMT_PCASP.XML stores it), then its fixed corrections, all in one transaction.
-    // Throws AvisoAplicacao, naming the file and what to do, when the parameter file or
+    // Start-up repair of the level codes N1..N8 of RECTAB from the court's revenue specification, then its
+    // fixed corrections, all in one transaction. The specification is read, when some code lacks its levels,
+    // in pastaReferencia: the folder a headless run's checks found (and accepted); without it, in the
+    // folder as PARAM_TCEMT_PCASP.XML stores it (the program's start-up, which has just read and corrected
+    // that file). Throws AvisoAplicacao, naming the file and what to do, when the parameter file or
     // ESPECIFICACAO_RECEITA.xml is missing or cannot be read (an empty folder included: nothing is read from
     // the current folder), and ErroBanco on a database error. NaoGravado when the level columns could not be
     // saved (rolled back; the fixed corrections still ran). interromper is asked before each row saved and
     // before the commit: once it answers true (also when a row failed meanwhile: a write cancelled by the
     // stop) the whole repair rolls back and the result is Interrompido; RECTAB is as it was or whole.
-    AjusteBanco VerificaNivelCODRE(const std::function<bool()> &interromper = {});
+    AjusteBanco VerificaNivelCODRE(const std::function<bool()> &interromper = {},
+                                   const std::optional<QString> &pastaReferencia = std::nullopt);
 
   signals:
     void antesDeReconectar();

@@ -21,11 +21,14 @@ bool ExecutaSQL(const QString &sql, const QVariantList &parametros)
         const QSqlDatabase banco = DM->Conexao();
         const VigiaSinaisTermino::GravacaoEmCurso gravacao(banco);
         QSqlQuery q(banco);
-        if (!q.prepare(sql))
-            return false;
-        for (const auto &p : parametros)
-            q.addBindValue(p);
-        return q.exec();
+        const bool feito = q.prepare(sql) && [&] {
+            for (const auto &p : parametros)
+                q.addBindValue(p);
+            return q.exec();
+        }();
+        if (!feito)
+            VigiaSinaisTermino::gravacaoFalhou(banco, q.lastError());
+        return feito;
     } catch (const std::exception &) {
         return false;
     }

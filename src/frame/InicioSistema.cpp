@@ -219,20 +219,43 @@ void InicioSistema::verificarTolvex()
     }
 }
 
-AjusteBanco ajustarBancoNaAbertura(TDM &dm)
+namespace
 {
-    return ajustarBancoNaAbertura(dm, &VigiaSinaisTermino::paradaSolicitada);
+
+// The width of TCEMT_DOCDiversos.TIPO as the database declares it; 0 when it cannot be read.
+int larguraTipoDocumentos(TDM &dm)
+{
+    QSqlQuery q(dm.Conexao());
+    q.setForwardOnly(true);
+    if (!q.exec(
+            QStringLiteral("SELECT F.RDB$CHARACTER_LENGTH FROM RDB$RELATION_FIELDS RF JOIN RDB$FIELDS F ON "
+                           "F.RDB$FIELD_NAME = RF.RDB$FIELD_SOURCE WHERE RF.RDB$RELATION_NAME = "
+                           "'TCEMT_DOCDIVERSOS' AND RF.RDB$FIELD_NAME = 'TIPO'")) ||
+        !q.next())
+        return 0;
+    return q.value(0).toInt();
 }
 
-AjusteBanco ajustarBancoNaAbertura(TDM &dm, const std::function<bool()> &interromper)
+} // namespace
+
+AjusteBanco ajustarBancoNaAbertura(TDM &dm, const std::optional<QString> &pastaReferencia)
 {
-    AjusteBanco resultado = dm.VerificaNivelCODRE(interromper);
+    return ajustarBancoNaAbertura(dm, &VigiaSinaisTermino::paradaSolicitada, pastaReferencia);
+}
+
+AjusteBanco ajustarBancoNaAbertura(TDM &dm, const std::function<bool()> &interromper,
+                                   const std::optional<QString> &pastaReferencia)
+{
+    AjusteBanco resultado = dm.VerificaNivelCODRE(interromper, pastaReferencia);
     if (resultado.fim == AjusteBanco::Fim::Interrompido)
         return resultado;
     // Once the revenue table's repair is committed, a stop is no longer "nothing kept": the one statement
-    // left runs and the caller sees the stop afterwards. Fails harmlessly once the column is that wide
-    // already.
-    ExecutaSQL(QStringLiteral("ALTER TABLE TCEMT_DOCDiversos ALTER TIPO TYPE VARCHAR(50);"));
+    // left runs and the caller sees the stop afterwards. Its failure does not stop the start-up; whether the
+    // column holds its 50 characters is then read, so that the caller says truly what was kept (a stop that
+    // cancels the statement, another station that holds the table).
+    resultado.tipoAlargado =
+        ExecutaSQL(QStringLiteral("ALTER TABLE TCEMT_DOCDiversos ALTER TIPO TYPE VARCHAR(50);")) ||
+        larguraTipoDocumentos(dm) >= 50;
     return resultado;
 }
 

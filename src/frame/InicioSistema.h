@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 // The exercise year, CADCLI.MEXER as read when the main window is first shown; empty before that.
 extern QString AnoAtu;
@@ -16,19 +17,24 @@ int anoExercicio();
 // The start-up's adjustments of the exercise database (FazAjuste): the level codes of the revenue table
 // RECTAB that are still empty are filled from the court's revenue specification (the revenue files group the
 // collected revenue by them: a code without its levels leaves its rows out), with the fixed corrections of
-// VerificaNivelCODRE, and TCEMT_DOCDiversos.TIPO is widened to 50 (a statement that fails harmlessly once it
-// is). Whatever reads the database as the program does after its start-up runs this first, once connected and
-// once every check that can refuse its work has passed: the program's start-up, remessa-lote, bench_carga and
-// the test programs that run a load, so that one database gives the same packets whichever of them opened it
-// first. Throws what VerificaNivelCODRE throws (PARAM_TCEMT_PCASP.XML or the revenue specification missing or
-// unreadable, a database error). NaoGravado when the level codes read could not be saved (nothing of them
-// was). A stop asked from outside (VigiaSinaisTermino::paradaSolicitada: a termination signal) is looked at
-// before each row saved and before the repair's commit: the repair rolls back whole, nothing further is
-// written and the result is Interrompido, so that the process can detach and end in order. A stop that comes
-// after that commit leaves the repair made (Feito; the caller looks at the stop itself).
-AjusteBanco ajustarBancoNaAbertura(TDM &dm);
+// VerificaNivelCODRE, and TCEMT_DOCDiversos.TIPO is widened to 50 (a statement that changes nothing once it
+// is; its failure does not stop the start-up, and tipoAlargado tells whether the column is that wide).
+// Whatever reads the database as the program does after its start-up runs this first, once connected and once
+// every check that can refuse its work has passed: the program's start-up, remessa-lote, bench_carga and the
+// test programs that run a load, so that one database gives the same packets whichever of them opened it
+// first. The revenue specification is read in pastaReferencia, the reference folder of a headless run found
+// once by its checks, or without it in the folder PARAM_TCEMT_PCASP.XML stores (the program's start-up, which
+// has just found and corrected that file). Throws what VerificaNivelCODRE throws (PARAM_TCEMT_PCASP.XML or
+// the revenue specification missing or unreadable, a database error). NaoGravado when the level codes read
+// could not be saved (nothing of them was). A stop asked from outside (VigiaSinaisTermino::paradaSolicitada:
+// a termination signal) is looked at before each row saved and before the repair's commit: the repair rolls
+// back whole, nothing further is written and the result is Interrompido, so that the process can detach and
+// end in order. A stop that comes after that commit leaves the repair made (Feito; the caller looks at the
+// stop itself).
+AjusteBanco ajustarBancoNaAbertura(TDM &dm, const std::optional<QString> &pastaReferencia = std::nullopt);
 // The same, with the stop asked of interromper instead.
-AjusteBanco ajustarBancoNaAbertura(TDM &dm, const std::function<bool()> &interromper);
+AjusteBanco ajustarBancoNaAbertura(TDM &dm, const std::function<bool()> &interromper,
+                                   const std::optional<QString> &pastaReferencia = std::nullopt);
 
 // Developer mode (TDM::AbreDesenv): the second word of the command line (the first after the program) is
 // exactly "design", in that case.

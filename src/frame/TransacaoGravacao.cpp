@@ -19,6 +19,7 @@ TransacaoGravacao::TransacaoGravacao(TDM &dm, Aberta aberta) : m_dm(&dm)
     m_ativa = m_iniciada;
     if (!m_ativa) {
         m_erro = m_dm->ultimoErroTransacao();
+        VigiaSinaisTermino::gravacaoFalhou(m_dm->conexaoAtual(), m_erro);
         m_gravacao.reset();
     }
 }
@@ -28,6 +29,7 @@ TransacaoGravacao::TransacaoGravacao(const QSqlDatabase &banco) : m_banco(banco)
     m_gravacao.emplace(m_banco);
     if (!m_banco.transaction()) {
         m_erro = m_banco.lastError();
+        VigiaSinaisTermino::gravacaoFalhou(m_banco, m_erro);
         throw ErroBanco(m_erro);
     }
     m_ativa = true;
@@ -53,12 +55,14 @@ bool TransacaoGravacao::confirmar()
         if (m_dm->confirmarTransacao())
             return true;
         m_erro = m_dm->ultimoErroTransacao();
+        VigiaSinaisTermino::gravacaoFalhou(m_dm->conexaoAtual(), m_erro);
         m_dm->desfazerTransacao();
         return false;
     }
     if (m_banco.commit())
         return true;
     m_erro = m_banco.lastError();
+    VigiaSinaisTermino::gravacaoFalhou(m_banco, m_erro);
     m_banco.rollback();
     return false;
 }

@@ -9,16 +9,23 @@
 namespace
 {
 
+// A failure is told to the watcher first: within a write that a stop cancelled, it may be the cancel's.
+[[noreturn]] void falhar(const QSqlDatabase &banco, const QSqlError &erro)
+{
+    VigiaSinaisTermino::gravacaoFalhou(banco, erro);
+    throw ErroBanco(erro);
+}
+
 QSqlQuery executar(const QSqlDatabase &banco, const QString &sql, const QVariantList &valores)
 {
     QSqlQuery q(banco);
     q.setForwardOnly(true);
     if (!q.prepare(sql))
-        throw ErroBanco(q.lastError());
+        falhar(banco, q.lastError());
     for (const QVariant &v : valores)
         q.addBindValue(v);
     if (!q.exec())
-        throw ErroBanco(q.lastError());
+        falhar(banco, q.lastError());
     return q;
 }
 

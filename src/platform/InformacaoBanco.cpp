@@ -8,7 +8,12 @@
 namespace InformacaoBanco
 {
 
-std::optional<bool> somenteLeitura(const QSqlDatabase &db)
+namespace
+{
+
+// The value of one item of isc_database_info on an open QIBASE connection: the answer is the item, its
+// length in two bytes and the value (up to 8 bytes), then isc_info_end.
+std::optional<qint64> item(const QSqlDatabase &db, char pedido)
 {
     const QSqlDriver *driver = db.driver();
     if (!db.isOpen() || !driver || driver->dbmsType() != QSqlDriver::Interbase)
@@ -20,18 +25,30 @@ std::optional<bool> somenteLeitura(const QSqlDatabase &db)
     if (!banco)
         return std::nullopt;
 
-    // The answer is the item, its length in two bytes and the value (0 or 1), then isc_info_end.
-    const char pedido[] = {isc_info_db_read_only, isc_info_end};
-    char resposta[16] = {};
+    const char itens[] = {pedido, isc_info_end};
+    char resposta[32] = {};
     ISC_STATUS_ARRAY status;
-    if (isc_database_info(status, &banco, short(sizeof pedido), pedido, short(sizeof resposta), resposta))
+    if (isc_database_info(status, &banco, short(sizeof itens), itens, short(sizeof resposta), resposta))
         return std::nullopt;
-    if (resposta[0] != isc_info_db_read_only)
+    if (resposta[0] != pedido)
         return std::nullopt;
     const short tamanho = short(isc_vax_integer(resposta + 1, 2));
-    if (tamanho < 1 || tamanho > 4)
+    if (tamanho < 1 || tamanho > 8)
         return std::nullopt;
-    return isc_vax_integer(resposta + 3, tamanho) != 0;
+    return isc_portable_integer(reinterpret_cast<const ISC_UCHAR *>(resposta + 3), tamanho);
+}
+
+} // namespace
+
+std::optional<bool> somenteLeitura(const QSqlDatabase &db)
+{
+    const std::optional<qint64> v = item(db, isc_info_db_read_only);
+    return v ? std::optional<bool>(*v != 0) : std::nullopt;
+}
+
+std::optional<qint64> numeroAnexo(const QSqlDatabase &db)
+{
+    return item(db, isc_info_attachment_id);
 }
 
 } // namespace InformacaoBanco

@@ -14,4 +14,8 @@ namespace InformacaoBanco
 // answer.
 std::optional<bool> somenteLeitura(const QSqlDatabase &db);
 
+// The attachment's number in the engine's monitoring tables (MON$ATTACHMENT_ID, CURRENT_CONNECTION).
+// nullopt when db is not an open QIBASE connection or the engine gave no answer.
+std::optional<qint64> numeroAnexo(const QSqlDatabase &db);
+
 } // namespace InformacaoBanco

@@ -1115,6 +1115,7 @@ ResultadoAtualizacao ProvedorDados::aplicarAlteracoes(const TabelaMemoria &tabel
             }
         }
         if (erro.isValid()) {
+            VigiaSinaisTermino::gravacaoFalhou(m_banco, erro);
             ++r.erros;
             r.falhas.append({fisica, linha.estado, erro});
         } else {

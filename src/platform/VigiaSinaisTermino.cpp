@@ -1,8 +1,11 @@
 #include "VigiaSinaisTermino.h"
 
+#include "InformacaoBanco.h"
+
 #include <QByteArray>
 #include <QSqlDatabase>
 #include <QSqlDriver>
+#include <QSqlError>
 #include <QVariant>
 
 #include <ibase.h>
@@ -13,6 +16,7 @@
 #include <condition_variable>
 #include <csignal>
 #include <cstdio>
+#include <map>
 #include <mutex>
 #include <pthread.h>
 #include <system_error>
@@ -20,6 +24,23 @@
 #include <type_traits>
 #include <unistd.h>
 #include <vector>
+
+// How the watcher reaches a write's database on an attachment of its own, to look at the monitoring tables
+// while the write's attachment is busy with the statement it runs.
+struct AcessoMonitoramento {
+    qint64 anexo = 0; // MON$ATTACHMENT_ID of the write's attachment; 0 when unknown
+    QByteArray local; // the database as the client library takes it ("host/port:path" or a local path)
+    QByteArray usuario;
+    QByteArray senha;
+};
+
+struct VigiaSinaisTermino::GravacaoEmCurso::Registro {
+    unsigned int banco = 0; // the attachment's handle (isc_db_handle)
+    std::shared_ptr<const AcessoMonitoramento> acesso;
+    // Under the watcher's mutex:
+    bool cancelada = false; // the engine took a cancel of the attachment while the write was under way
+    bool aguardava = false; // and the statement it then ran waited for a record
+};
 
 namespace
 {
@@ -53,10 +74,14 @@ struct Estado {
     int gravacoes = 0;                      // database writes under way (GravacaoEmCurso)
     Relogio::time_point inicioGravacoes;    // when the writes under way began (the first of them)
     Relogio::time_point ultimoCancelamento; // the last time they were cancelled
-    std::vector<isc_db_handle> bancos;      // the attachment of each write under way that can be cancelled
-    std::atomic_bool cancelou{false};       // a write was cancelled (gravacaoCancelada)
-    QByteArray mensagem;                    // UTF-8, ending in a line feed; empty: nothing is said
-    QByteArray mensagemCancelada;           // said instead when a write was cancelled; empty: mensagem
+    // Each write under way that can be cancelled.
+    std::vector<VigiaSinaisTermino::GravacaoEmCurso::Registro *> registros;
+    // How each connection opened is reached for the monitoring tables, by its driver and attachment.
+    std::map<std::pair<const void *, isc_db_handle>, std::shared_ptr<const AcessoMonitoramento>> acessos;
+    std::atomic_bool cancelou{false};           // a write failed by its cancel (gravacaoCancelada)
+    std::atomic_bool cancelouAguardando{false}; // it waited for a record (canceladaAguardandoRegistro)
+    QByteArray mensagem;                        // UTF-8, ending in a line feed; empty: nothing is said
+    QByteArray mensagemRegistroEmUso;           // said instead when cancelouAguardando; empty: mensagem
     bool concluido = false;
     std::function<void(int)> destino; // Encaminhada: where each signal goes
 };
@@ -108,17 +133,93 @@ Relogio::time_point limiteGravacoes(const Estado &e, Relogio::time_point desde)
     return std::max({desde, e.inicioGravacoes, e.ultimoCancelamento}) + PRAZO_GRAVACAO;
 }
 
+// Whether the statement that the write's attachment runs now waits for a record another transaction holds:
+// the engine's monitoring tables count, for each running statement, the times it waited for a record
+// (MON$RECORD_STATS.MON$RECORD_WAITS). They are read on an attachment of the watcher's own, as the write's
+// is busy with that statement, in a read-only transaction that waits for nothing. False when they cannot be
+// read (the write is then not said to wait for another station).
+bool aguardaRegistro(const AcessoMonitoramento &a)
+{
+    if (a.anexo == 0)
+        return false;
+    QByteArray dpb(1, char(isc_dpb_version1));
+    auto parametro = [&dpb](char item, const QByteArray &valor) {
+        const QByteArray v = valor.left(255);
+        dpb.append(item).append(char(v.size())).append(v);
+    };
+    parametro(isc_dpb_user_name, a.usuario);
+    if (!a.senha.isEmpty())
+        parametro(isc_dpb_password, a.senha);
+    ISC_STATUS_ARRAY status;
+    isc_db_handle banco = 0;
+    if (isc_attach_database(status, 0, a.local.constData(), &banco, short(dpb.size()), dpb.constData()))
+        return false;
+    bool aguarda = false;
+    isc_tr_handle transacao = 0;
+    static const char tpb[] = {isc_tpb_version3, isc_tpb_read, isc_tpb_read_committed, isc_tpb_rec_version,
+                               isc_tpb_nowait};
+    if (!isc_start_transaction(status, &transacao, 1, &banco, short(sizeof tpb), tpb)) {
+        isc_stmt_handle instrucao = 0;
+        if (!isc_dsql_allocate_statement(status, &banco, &instrucao)) {
+            ISC_INT64 numero = a.anexo;
+            ISC_INT64 quantos = 0;
+            short nulo = 0;
+            XSQLDA entrada{};
+            entrada.version = SQLDA_VERSION1;
+            entrada.sqln = entrada.sqld = 1;
+            entrada.sqlvar[0].sqltype = SQL_INT64;
+            entrada.sqlvar[0].sqllen = sizeof numero;
+            entrada.sqlvar[0].sqldata = reinterpret_cast<ISC_SCHAR *>(&numero);
+            XSQLDA saida{};
+            saida.version = SQLDA_VERSION1;
+            saida.sqln = 1;
+            static const char sql[] =
+                "SELECT COUNT(*) FROM MON$STATEMENTS S JOIN MON$RECORD_STATS R ON R.MON$STAT_ID = "
+                "S.MON$STAT_ID "
+                "WHERE S.MON$ATTACHMENT_ID = ? AND S.MON$STATE = 1 AND R.MON$RECORD_WAITS > 0";
+            if (!isc_dsql_prepare(status, &transacao, &instrucao, 0, sql, SQL_DIALECT_V6, &saida) &&
+                saida.sqld == 1) {
+                saida.sqlvar[0].sqltype = SQL_INT64 + 1;
+                saida.sqlvar[0].sqllen = sizeof quantos;
+                saida.sqlvar[0].sqlscale = 0;
+                saida.sqlvar[0].sqldata = reinterpret_cast<ISC_SCHAR *>(&quantos);
+                saida.sqlvar[0].sqlind = &nulo;
+                if (!isc_dsql_execute2(status, &transacao, &instrucao, 1, &entrada, &saida))
+                    aguarda = nulo == 0 && quantos > 0;
+            }
+            isc_dsql_free_statement(status, &instrucao, DSQL_drop);
+        }
+        isc_commit_transaction(status, &transacao);
+    }
+    isc_detach_database(status, &banco);
+    return aguarda;
+}
+
 // Cancels what the attachments of the writes under way are running (under the mutex): a statement waiting
 // for a lock fails at once with the engine's "operation was cancelled", and the write's own code rolls its
 // transaction back, as after any failed statement; the engine stops at a point where the database is whole.
-// A cancel that comes while no statement runs is dropped by the engine.
+// The engine refuses ("nothing to cancel") a cancel that comes while the attachment runs nothing, and takes
+// one while it runs any call, a long statement, a commit or a roll-back among them: a write whose cancel it
+// took is marked, and counts as cancelled once it fails by it (gravacaoFalhou). Whether the statement then
+// waited for a record is looked at first, while it still waits.
 void cancelarGravacoes(Estado &e)
 {
     e.ultimoCancelamento = Relogio::now();
-    for (isc_db_handle banco : e.bancos) {
+    std::vector<isc_db_handle> feitos;
+    for (const auto *r : e.registros) {
+        isc_db_handle banco = r->banco;
+        if (std::find(feitos.begin(), feitos.end(), banco) != feitos.end())
+            continue;
+        feitos.push_back(banco);
+        const bool aguarda = r->acesso && aguardaRegistro(*r->acesso);
         ISC_STATUS_ARRAY status;
-        fb_cancel_operation(status, &banco, fb_cancel_raise);
-        e.cancelou = true;
+        if (fb_cancel_operation(status, &banco, fb_cancel_raise) != 0)
+            continue;
+        for (auto *outro : e.registros)
+            if (outro->banco == banco) {
+                outro->cancelada = true;
+                outro->aguardava = outro->aguardava || aguarda;
+            }
     }
 }
 
@@ -223,13 +324,13 @@ void vigiar(Estado &e)
         if (e.concluido && !concluidoAntes)
             continue;
         // The mutex stays held: no phase changes under the message.
-        const bool cancelada = e.cancelou && !e.mensagemCancelada.isEmpty();
-        encerrar(cancelada ? e.mensagemCancelada : e.mensagem, e.sinal.load());
+        const bool registroEmUso = e.cancelouAguardando && !e.mensagemRegistroEmUso.isEmpty();
+        encerrar(registroEmUso ? e.mensagemRegistroEmUso : e.mensagem, e.sinal.load());
     }
 }
 
 void definirFase(Fase fase, std::chrono::milliseconds prazo, const QString &mensagem,
-                 const QString &mensagemCancelada)
+                 const QString &mensagemRegistroEmUso)
 {
     if (!g_estado)
         return;
@@ -239,7 +340,7 @@ void definirFase(Fase fase, std::chrono::milliseconds prazo, const QString &mens
         g_estado->prazo = prazo;
         g_estado->inicioFase = Relogio::now();
         g_estado->mensagem = linha(mensagem);
-        g_estado->mensagemCancelada = linha(mensagemCancelada);
+        g_estado->mensagemRegistroEmUso = linha(mensagemRegistroEmUso);
     }
     g_estado->mudou.notify_all();
 }
@@ -255,6 +356,23 @@ isc_db_handle anexo(const QSqlDatabase &banco)
     if (!h.isValid() || h.metaType().sizeOf() != int(sizeof(isc_db_handle)))
         return 0;
     return *static_cast<const isc_db_handle *>(h.constData());
+}
+
+// How the connection is reached for the monitoring tables: the database as the driver attached it, its
+// user, the password when one is given (the data module's connections keep none once open: it registers
+// it, lembrarConexao), and the attachment's number, asked of the attachment itself.
+std::shared_ptr<const AcessoMonitoramento> acessoDe(const QSqlDatabase &banco, const QString &senha)
+{
+    auto a = std::make_shared<AcessoMonitoramento>();
+    a->anexo = InformacaoBanco::numeroAnexo(banco).value_or(0);
+    QString local;
+    if (!banco.hostName().isEmpty())
+        local = banco.hostName() +
+                (banco.port() != -1 ? QStringLiteral("/%1").arg(banco.port()) : QString()) + QLatin1Char(':');
+    a->local = (local + banco.databaseName()).toLocal8Bit();
+    a->usuario = banco.userName().toLocal8Bit();
+    a->senha = senha.toLocal8Bit();
+    return a;
 }
 
 } // namespace
@@ -291,15 +409,15 @@ bool iniciar(const QString &mensagem)
     return true;
 }
 
-void encerrarAoSinal(const QString &mensagem, const QString &mensagemCancelada)
+void encerrarAoSinal(const QString &mensagem, const QString &mensagemRegistroEmUso)
 {
-    definirFase(Fase::Imediata, std::chrono::milliseconds(0), mensagem, mensagemCancelada);
+    definirFase(Fase::Imediata, std::chrono::milliseconds(0), mensagem, mensagemRegistroEmUso);
 }
 
 void pedirParadaAoSinal(std::chrono::milliseconds prazo, const QString &mensagem,
-                        const QString &mensagemCancelada)
+                        const QString &mensagemRegistroEmUso)
 {
-    definirFase(Fase::Adiada, prazo, mensagem, mensagemCancelada);
+    definirFase(Fase::Adiada, prazo, mensagem, mensagemRegistroEmUso);
 }
 
 void pedirParadaSemPrazo()
@@ -342,6 +460,40 @@ bool gravacaoCancelada()
     return g_estado && g_estado->cancelou.load();
 }
 
+bool canceladaAguardandoRegistro()
+{
+    return g_estado && g_estado->cancelouAguardando.load();
+}
+
+void gravacaoFalhou(const QSqlDatabase &banco, const QSqlError &erro)
+{
+    // The engine's own words for isc_cancelled, whatever the driver puts before them.
+    if (!g_estado || !erro.isValid() || !erro.text().contains(QLatin1String("operation was cancelled")))
+        return;
+    const isc_db_handle h = anexo(banco);
+    if (!h)
+        return;
+    std::lock_guard trava(g_estado->mutex);
+    for (const auto *r : g_estado->registros)
+        if (r->banco == h && r->cancelada) {
+            g_estado->cancelou = true;
+            if (r->aguardava)
+                g_estado->cancelouAguardando = true;
+        }
+}
+
+void lembrarConexao(const QSqlDatabase &banco, const QString &senha)
+{
+    if (!g_estado)
+        return;
+    const isc_db_handle h = anexo(banco);
+    if (!h)
+        return;
+    auto acesso = acessoDe(banco, senha);
+    std::lock_guard trava(g_estado->mutex);
+    g_estado->acessos[{banco.driver(), h}] = std::move(acesso);
+}
+
 int concluir(const QString &mensagem, const QString &mensagemDaParada)
 {
     if (!g_estado)
@@ -352,7 +504,7 @@ int concluir(const QString &mensagem, const QString &mensagemDaParada)
         g_estado->concluido = true;
         g_estado->fase = Fase::Imediata;
         g_estado->mensagem = linha(mensagem);
-        g_estado->mensagemCancelada.clear();
+        g_estado->mensagemRegistroEmUso.clear();
         sinal = g_estado->sinal.load();
         if (sinal != 0 && !mensagemDaParada.isEmpty()) {
             // Said under the mutex, once: a later signal, which would end the process with the message of
@@ -371,13 +523,29 @@ GravacaoEmCurso::GravacaoEmCurso(const QSqlDatabase &banco)
 {
     if (!g_estado)
         return;
-    m_banco = anexo(banco);
+    if (const isc_db_handle h = anexo(banco)) {
+        m_registro = std::make_unique<Registro>();
+        m_registro->banco = h;
+        const std::pair<const void *, isc_db_handle> chave{banco.driver(), h};
+        {
+            std::lock_guard trava(g_estado->mutex);
+            const auto i = g_estado->acessos.find(chave);
+            if (i != g_estado->acessos.end())
+                m_registro->acesso = i->second;
+        }
+        // A connection opened elsewhere (not by lembrarConexao) is learnt at its first write, once.
+        if (!m_registro->acesso) {
+            auto acesso = acessoDe(banco, banco.password());
+            std::lock_guard trava(g_estado->mutex);
+            m_registro->acesso = g_estado->acessos.try_emplace(chave, std::move(acesso)).first->second;
+        }
+    }
     {
         std::lock_guard trava(g_estado->mutex);
         if (g_estado->gravacoes++ == 0)
             g_estado->inicioGravacoes = Relogio::now();
-        if (m_banco)
-            g_estado->bancos.push_back(m_banco);
+        if (m_registro)
+            g_estado->registros.push_back(m_registro.get());
     }
     // The watcher may be waiting for the program with no deadline: it looks at the writes again.
     g_estado->mudou.notify_all();
@@ -389,14 +557,27 @@ GravacaoEmCurso::~GravacaoEmCurso()
         return;
     {
         std::lock_guard trava(g_estado->mutex);
+        if (m_registro) {
+            auto &registros = g_estado->registros;
+            registros.erase(std::remove(registros.begin(), registros.end(), m_registro.get()),
+                            registros.end());
+            // A cancel the engine took for a call that does not stop for it (a commit, a roll-back) stays
+            // pending on the attachment and would fail its next statement, a write the stop never asked to
+            // cancel: once the last write of the attachment has ended, it is taken back. The attachment runs
+            // nothing now (its writes are this thread's, and this one is over); under the mutex, no cancel
+            // comes in between.
+            const bool outra = std::any_of(registros.begin(), registros.end(), [this](const Registro *r) {
+                return r->banco == m_registro->banco;
+            });
+            if (m_registro->cancelada && !outra) {
+                isc_db_handle h = m_registro->banco;
+                ISC_STATUS_ARRAY status;
+                fb_cancel_operation(status, &h, fb_cancel_disable);
+                fb_cancel_operation(status, &h, fb_cancel_enable);
+            }
+        }
         if (g_estado->gravacoes > 0)
             --g_estado->gravacoes;
-        if (m_banco) {
-            auto &bancos = g_estado->bancos;
-            const auto i = std::find(bancos.begin(), bancos.end(), m_banco);
-            if (i != bancos.end())
-                bancos.erase(i);
-        }
     }
     g_estado->mudou.notify_all();
 }

@@ -4,8 +4,10 @@
 
 #include <chrono>
 #include <functional>
+#include <memory>
 
 class QSqlDatabase;
+class QSqlError;
 
 // SIGTERM, SIGINT and SIGHUP blocked in every thread of the process and taken by one thread of their own:
 // the headless load acts on them here; the program with windows has them handed on to its event loop
@@ -38,7 +40,15 @@ class QSqlDatabase;
 // write's own code rolls its transaction back, and the stop goes on. Past the deadline of pedirParadaAoSinal
 // it is cancelled at once. In every phase: the immediate one, one without a deadline (whose program then
 // sees its write fail and stops) and the one that hands the signals on (whose event loop the write holds
-// still). gravacaoCancelada tells the program, and a phase may say another message when it happened.
+// still). A write past its bound is not always waiting for a record: a long statement, or a roll-back that
+// takes its time, holds the stop too, and the engine takes the cancel of a call it is running whatever the
+// call. So the watcher tells the cases apart: a write counts as cancelled (gravacaoCancelada) only when the
+// engine took the cancel and the write then failed by it (its code says so, gravacaoFalhou); and such a write
+// waited for a record another station holds (canceladaAguardandoRegistro) only when, as it was cancelled,
+// the engine's monitoring tables, read by the watcher on an attachment of its own, counted a record wait
+// for the statement its attachment was running. A phase says its other message only then. A cancel that the
+// write outlived (a roll-back, a commit, which do not stop for it) is taken back when the write ends, so
+// that it does not fail the next statement.
 // A process started from here inherits the block: the signal mask passes through fork and exec, and Qt keeps
 // it for what QProcess starts (start and startDetached alike). A child that must stop at these signals calls
 // desbloquearNoFilho between its fork and its exec: the .xls reader from QProcess::setChildProcessModifier,
@@ -52,14 +62,16 @@ namespace VigiaSinaisTermino
 // false when the watcher could not start (the signals then keep what handled them).
 bool iniciar(const QString &mensagem);
 
-// From now on a signal ends the process at once with this message (none when empty); mensagemCancelada,
-// when not empty, instead when a write under way had to be cancelled first.
-void encerrarAoSinal(const QString &mensagem, const QString &mensagemCancelada = {});
+// From now on a signal ends the process at once with this message (none when empty); mensagemRegistroEmUso,
+// when not empty, instead when a write under way had to be cancelled first while it waited for a record
+// another station holds (canceladaAguardandoRegistro).
+void encerrarAoSinal(const QString &mensagem, const QString &mensagemRegistroEmUso = {});
 // From now on a signal asks the program to stop; past the deadline it ends the process with this message
-// (mensagemCancelada, when not empty, when a write under way was cancelled). The deadline runs from the
-// signal, or from this call when the signal came before it.
+// (mensagemRegistroEmUso, when not empty, when a write under way was cancelled while it waited for a record
+// another station holds). The deadline runs from the signal, or from this call when the signal came before
+// it.
 void pedirParadaAoSinal(std::chrono::milliseconds prazo, const QString &mensagem,
-                        const QString &mensagemCancelada = {});
+                        const QString &mensagemRegistroEmUso = {});
 // From now on a signal only asks the program to stop: the program ends on its own, however long that takes.
 void pedirParadaSemPrazo();
 
@@ -73,9 +85,19 @@ bool ativo();
 
 // A signal was taken (not one ignored from the start).
 bool paradaSolicitada();
-// A write under way was cancelled because it held a stop past its bound (it waited, most likely, for a
-// record that another station holds): nothing of it was kept.
+// A write under way was cancelled because it held a stop past its bound: the engine took the cancel and the
+// write failed by it, so nothing of it was kept.
 bool gravacaoCancelada();
+// The write cancelled (gravacaoCancelada) was waiting, as it was cancelled, for a record that another
+// station holds.
+bool canceladaAguardandoRegistro();
+// What a write's code tells when a statement, a commit or the start of a transaction of the write failed on
+// the connection: a failure by the engine's "operation was cancelled", of a write whose cancel the engine
+// took, is the stop's (gravacaoCancelada). Any other failure is the write's own. Any thread.
+void gravacaoFalhou(const QSqlDatabase &banco, const QSqlError &erro);
+// The password of a connection just opened, which the connection does not keep (abrirBanco): the watcher
+// attaches with it, to read the monitoring tables, when it cancels a write of that connection.
+void lembrarConexao(const QSqlDatabase &banco, const QString &senha);
 // The program is ending on its own: a request taken before this no longer ends the process (the program
 // ends with codigoSaida), and a later signal ends it at once with this message. When a signal was taken
 // before and mensagemDaParada is not empty, it is said here on standard error (after what the program
@@ -86,7 +108,8 @@ int concluir(const QString &mensagem, const QString &mensagemDaParada = {});
 // A database write under way for as long as the object lives (a transaction from its start to its commit or
 // roll-back, a statement that commits on its own): a signal that would end the process waits for its end.
 // Given the connection it writes on (an open Firebird one), what that attachment runs can be cancelled when
-// the write holds a stop past its bound. Any thread; several may live at once.
+// the write holds a stop past its bound. Any thread; several may live at once. The write's code tells its
+// failures (gravacaoFalhou) before the object goes.
 class GravacaoEmCurso
 {
   public:
@@ -96,8 +119,10 @@ class GravacaoEmCurso
     GravacaoEmCurso(const GravacaoEmCurso &) = delete;
     GravacaoEmCurso &operator=(const GravacaoEmCurso &) = delete;
 
+    struct Registro; // what the watcher keeps of a write it may cancel
+
   private:
-    unsigned int m_banco = 0; // the attachment's handle (isc_db_handle); 0 when it cannot be cancelled
+    std::unique_ptr<Registro> m_registro; // none when it cannot be cancelled
 };
 
 // In a child process, between its fork and its exec: SIGTERM, SIGINT and SIGHUP unblocked, so that the

@@ -1,11 +1,16 @@
 // The program with windows stopped (SIGTERM, SIGHUP) while its start-up's adjustment of the revenue table
-// waits for rows that another station has changed and not committed. The engine runs in Classic mode here
-// (one process per connection, as two stations sharing the file without a server); this test is the other
-// station. The adjustment runs before the main loop, which the wait holds still, so the signal handed on to
-// the loop was never taken: the program waited for as long as the other station held the rows. Now the
-// write is cancelled a second after the signal, the adjustment rolls back whole, and the program ends in
-// order, saying on standard error why it closed and that the write was cancelled. Without a signal it goes
-// on waiting, as it always has.
+// takes longer than the bound of a stop. The engine runs in Classic mode here (one process per connection, as
+// two stations sharing the file without a server), so that this test sees the program's statement in the
+// monitoring tables. The adjustment runs before the main loop, which the write holds still, so the signal
+// handed on to the loop waits for it.
+//
+// When the write waits for rows that another station has changed and not committed (this test is the other
+// station), the program waited for as long as the other station held them. Now the write is cancelled a
+// second after the signal, the adjustment rolls back whole, and the program ends in order, saying on standard
+// error why it closed and that the write, which waited for a record of another station, was cancelled.
+// Without a signal it goes on waiting, as it always has. With no other station, a write that lasts long (a
+// trigger makes it) is cancelled the same way, and a roll-back that lasts long (a roll-back trigger) is
+// waited for: standard error names no other station (it used to, for both).
 #include "ApoioBanco.h"
 #include "InstalacaoDemo.h"
 
@@ -48,23 +53,56 @@ class TstRegistroEmUsoNoInicio : public QObject
     {
         QTest::addColumn<int>("sinal");
         QTest::addColumn<QString>("nome");
-        QTest::newRow("SIGTERM") << int(SIGTERM) << QStringLiteral("SIGTERM");
-        QTest::newRow("SIGHUP") << int(SIGHUP) << QStringLiteral("SIGHUP");
+        QTest::addColumn<QStringList>("preparo"); // statements made on the database before the program starts
+        QTest::addColumn<QString>("bloqueio");    // what the other station changes without committing (none)
+        QTest::addColumn<QString>("gravacao");    // what standard error says of the write, after the stop
+        const QString rectab = QStringLiteral("UPDATE RECTAB SET CODRE = CODRE");
+        const QString registroEmUso =
+            QStringLiteral("Uma gravação no banco de dados aguardava um registro que "
+                           "outra estação mantém em uso e foi cancelada: nada dela foi "
+                           "gravado.\n");
+        const QString cancelada = QStringLiteral(
+            "Uma gravação no banco de dados em andamento foi cancelada e desfeita: nada dela foi gravado.\n");
+        const QStringList gravacaoLonga{
+            QStringLiteral("CREATE TRIGGER RECTAB_DEMORADA FOR RECTAB BEFORE UPDATE ") +
+            corpoGatilhoDemorado(10000)};
+        // Each row in 0.3 s, below the bound, and the roll-back of their transaction in five seconds.
+        const QStringList desfazerLongo{
+            QStringLiteral("CREATE TRIGGER RECTAB_MARCADA FOR RECTAB BEFORE UPDATE ") +
+                corpoGatilhoDemorado(300, {},
+                                     QStringLiteral("RDB$SET_CONTEXT('USER_TRANSACTION', 'RECTAB', '1');")),
+            QStringLiteral("CREATE TRIGGER DESFAZER_DEMORADO ON TRANSACTION ROLLBACK ") +
+                corpoGatilhoDemorado(5000,
+                                     QStringLiteral("RDB$GET_CONTEXT('USER_TRANSACTION', 'RECTAB') = '1'"))};
+        // clang-format off
+        QTest::newRow("SIGTERM") << int(SIGTERM) << QStringLiteral("SIGTERM") << QStringList() << rectab << registroEmUso;
+        QTest::newRow("SIGHUP") << int(SIGHUP) << QStringLiteral("SIGHUP") << QStringList() << rectab << registroEmUso;
+        QTest::newRow("gravação longa, SIGTERM") << int(SIGTERM) << QStringLiteral("SIGTERM") << gravacaoLonga << QString() << cancelada;
+        QTest::newRow("desfazer longo, SIGTERM") << int(SIGTERM) << QStringLiteral("SIGTERM") << desfazerLongo << QString() << QString();
+        // clang-format on
     }
 
     void sinalComRegistroEmUso()
     {
         QFETCH(int, sinal);
         QFETCH(QString, nome);
+        QFETCH(QStringList, preparo);
+        QFETCH(QString, bloqueio);
+        QFETCH(QString, gravacao);
         InstalacaoDemo instalacao;
-        QVERIFY2(instalacao.instalar(m_raiz.filePath(QString::fromUtf8(QTest::currentDataTag())),
-                                     {QStringLiteral("/bin/remessa")}),
+        QString pasta = QString::fromUtf8(QTest::currentDataTag());
+        for (QChar &c : pasta)
+            if (c.unicode() > 127 || !c.isLetterOrNumber())
+                c = QLatin1Char('_');
+        QVERIFY2(instalacao.instalar(m_raiz.filePath(pasta), {QStringLiteral("/bin/remessa")}),
                  qPrintable(instalacao.erro));
         const int semNiveis = receitasSemNiveis(instalacao.banco);
         QVERIFY(semNiveis > 0);
 
-        QVERIFY(
-            segurarRegistros(instalacao.banco, ESTACAO, QStringLiteral("UPDATE RECTAB SET CODRE = CODRE")));
+        if (!preparo.isEmpty())
+            QVERIFY(executarNoBanco(instalacao.banco, preparo));
+        if (!bloqueio.isEmpty())
+            QVERIFY(segurarRegistros(instalacao.banco, ESTACAO, bloqueio));
         QVERIFY(abrirBancoEmbutido(instalacao.banco, OBSERVADOR).isOpen());
 
         QProcess programa;
@@ -79,14 +117,20 @@ class TstRegistroEmUsoNoInicio : public QObject
         });
         programa.start(instalacao.programa + QStringLiteral("remessa"), {});
         QVERIFY(programa.waitForStarted(10000));
-        QTRY_VERIFY_WITH_TIMEOUT(instrucoesEmExecucao(OBSERVADOR, QStringLiteral("RECTAB")) > 0 ||
-                                     programa.state() != QProcess::Running,
-                                 120000);
-        QCOMPARE(programa.state(), QProcess::Running);
-        // Without a stop the start-up goes on waiting for the rows.
-        QThread::msleep(1500);
-        QCOMPARE(programa.state(), QProcess::Running);
-        QCOMPARE(instrucoesEmExecucao(OBSERVADOR, QStringLiteral("RECTAB")), 1);
+        // With another station, until the adjustment's statement waits for its record.
+        const auto emCurso = [&] {
+            return (bloqueio.isEmpty()
+                        ? instrucoesEmExecucao(OBSERVADOR, QStringLiteral("RECTAB"))
+                        : instrucoesAguardandoRegistro(OBSERVADOR, QStringLiteral("RECTAB"))) > 0;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(emCurso() || programa.state() != QProcess::Running, 120000);
+        QVERIFY2(programa.state() == QProcess::Running, programa.readAllStandardError().constData());
+        if (!bloqueio.isEmpty()) {
+            // Without a stop the start-up goes on waiting for the rows.
+            QThread::msleep(1500);
+            QCOMPARE(programa.state(), QProcess::Running);
+            QCOMPARE(instrucoesAguardandoRegistro(OBSERVADOR, QStringLiteral("RECTAB")), 1);
+        }
 
         QElapsedTimer relogio;
         relogio.start();
@@ -103,15 +147,15 @@ class TstRegistroEmUsoNoInicio : public QObject
         QVERIFY2(decorrido < 10000, qPrintable(QString::number(decorrido)));
         QVERIFY2(programa.exitStatus() == QProcess::NormalExit, qPrintable(erro));
         QCOMPARE(programa.exitCode(), 0);
-        QVERIFY2(
-            erro.endsWith(QStringLiteral("Pedido de encerramento recebido (%1): o programa será fechado.\n"
-                                         "Uma gravação no banco de dados aguardava um registro que outra "
-                                         "estação mantém em uso e foi cancelada: nada dela foi gravado.\n")
-                              .arg(nome)),
-            qPrintable(erro));
+        const QString fim =
+            QStringLiteral("Pedido de encerramento recebido (%1): o programa será fechado.\n").arg(nome) +
+            gravacao;
+        QVERIFY2(erro.endsWith(fim), qPrintable(erro));
+        QVERIFY2(!erro.contains(QStringLiteral("outra estação")) || !bloqueio.isEmpty(), qPrintable(erro));
 
         // The other station lets the rows go: nothing of the adjustment stayed, and the database is sound.
-        QVERIFY(QSqlDatabase::database(ESTACAO).rollback());
+        if (!bloqueio.isEmpty())
+            QVERIFY(QSqlDatabase::database(ESTACAO).rollback());
         fecharConexao(ESTACAO);
         fecharConexao(OBSERVADOR);
         QCOMPARE(receitasSemNiveis(instalacao.banco), semNiveis);

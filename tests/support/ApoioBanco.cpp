@@ -220,11 +220,57 @@ bool segurarRegistros(const QString &arquivo, const QString &conexao, const QStr
     return true;
 }
 
+bool executarNoBanco(const QString &arquivo, const QStringList &comandos)
+{
+    const QString conexao = QStringLiteral("executar_no_banco");
+    bool ok = true;
+    {
+        QSqlDatabase db = abrirBancoEmbutido(arquivo, conexao);
+        ok = db.isOpen();
+        if (!ok)
+            QTest::qFail(qPrintable(db.lastError().text()), __FILE__, __LINE__);
+        for (const QString &c : comandos) {
+            if (!ok)
+                break;
+            QSqlQuery q(db);
+            if (!q.exec(c)) {
+                QTest::qFail(qPrintable(c + QStringLiteral(": ") + q.lastError().text()), __FILE__, __LINE__);
+                ok = false;
+            }
+        }
+    }
+    fecharConexao(conexao);
+    return ok;
+}
+
+QString corpoGatilhoDemorado(int ms, const QString &condicao, const QString &antes)
+{
+    const QString espera =
+        QStringLiteral("T = CAST('NOW' AS TIMESTAMP); WHILE (DATEDIFF(MILLISECOND FROM T TO CAST('NOW' AS "
+                       "TIMESTAMP)) < %1) DO I = I + 1;")
+            .arg(ms);
+    return QStringLiteral("AS DECLARE I INTEGER = 0; DECLARE T TIMESTAMP; BEGIN ") + antes +
+           QLatin1Char(' ') +
+           (condicao.isEmpty() ? espera : QStringLiteral("IF (%1) THEN BEGIN %2 END").arg(condicao, espera)) +
+           QStringLiteral(" END");
+}
+
 int instrucoesEmExecucao(const QString &conexao, const QString &trecho)
 {
     QSqlQuery q(QSqlDatabase::database(conexao));
     q.prepare(QStringLiteral("SELECT COUNT(*) FROM MON$STATEMENTS WHERE MON$STATE = 1 AND "
                              "MON$ATTACHMENT_ID <> CURRENT_CONNECTION AND MON$SQL_TEXT CONTAINING ?"));
+    q.addBindValue(trecho);
+    return q.exec() && q.next() ? q.value(0).toInt() : -1;
+}
+
+int instrucoesAguardandoRegistro(const QString &conexao, const QString &trecho)
+{
+    QSqlQuery q(QSqlDatabase::database(conexao));
+    q.prepare(
+        QStringLiteral("SELECT COUNT(*) FROM MON$STATEMENTS S JOIN MON$RECORD_STATS R ON R.MON$STAT_ID = "
+                       "S.MON$STAT_ID WHERE S.MON$STATE = 1 AND S.MON$ATTACHMENT_ID <> CURRENT_CONNECTION "
+                       "AND R.MON$RECORD_WAITS > 0 AND S.MON$SQL_TEXT CONTAINING ?"));
     q.addBindValue(trecho);
     return q.exec() && q.next() ? q.value(0).toInt() : -1;
 }

@@ -64,9 +64,22 @@ bool usarMotorClassico(const QString &pasta);
 // starts a transaction and runs comando in it, leaving it open (roll it back with QSqlDatabase::database(
 // conexao).rollback(), then fecharConexao). False, with the test's failure recorded, when it fails.
 bool segurarRegistros(const QString &arquivo, const QString &conexao, const QString &comando);
+// Statements run on the database (embedded), each committing on its own, before a program under test opens
+// it; false, with the test's failure recorded, at the first one refused.
+bool executarNoBanco(const QString &arquivo, const QStringList &comandos);
+// The body of a trigger ("AS DECLARE ... BEGIN ... END") that keeps its statement running for `ms`
+// milliseconds by the clock, never waiting for a lock (a write that lasts past the bound of a stop without
+// another station in it), when `condicao` (a PSQL condition; empty: always) holds, after the PSQL statements
+// of `antes`. The engine stops it at a cancel, as any statement.
+QString corpoGatilhoDemorado(int ms, const QString &condicao = {}, const QString &antes = {});
 // How many statements of other connections run now (or wait for a lock) with trecho in their text, read by
 // the open connection named conexao from the engine's monitoring tables; -1 when they cannot be read.
 int instrucoesEmExecucao(const QString &conexao, const QString &trecho);
+// Of those, how many have waited for a record that another transaction holds (the engine counts the wait
+// before it begins, MON$RECORD_WAITS). A statement can run a while before it gets to the record it waits for
+// (in Classic mode it may first wait for a page that the other station's process keeps): a test of a stop
+// during that wait asks this, not instrucoesEmExecucao.
+int instrucoesAguardandoRegistro(const QString &conexao, const QString &trecho);
 
 // Abre o arquivo em modo embutido (driver QIBASE, usuário SYSDBA, conjunto de caracteres WIN1252) numa
 // conexão com o nome dado. Devolve a conexão mesmo quando a abertura falha: o chamador confere isOpen() e

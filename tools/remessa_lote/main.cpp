@@ -25,7 +25,8 @@ const QString INTERROMPIDA = QStringLiteral("Execução interrompida (sinal de t
 const QString SEM_LISTA = QStringLiteral(
     "Os arquivos gravados antes dele ficaram na pasta, inteiros, mas a lista HASH_ARQUIVOS_XMLS.TXT "
     "não foi gravada: execute a carga novamente antes de enviá-la.");
-// A write that held the stop past its bound was cancelled (VigiaSinaisTermino::gravacaoCancelada).
+// A write that held the stop past its bound waiting for a record another station holds was cancelled
+// (VigiaSinaisTermino::canceladaAguardandoRegistro).
 const QString REGISTRO_EM_USO =
     QStringLiteral("aguardava um registro que outra estação mantém em uso no banco de dados e foi cancelada");
 
@@ -34,8 +35,9 @@ const QString REGISTRO_EM_USO =
 constexpr int PARADA_ANTES_DA_CARGA = 5;
 constexpr int PARADA_DEPOIS_DOS_AJUSTES = 6;
 
-// What is said on standard error of a run a stop from outside ended, by the code the run ended with.
-QString mensagemDaParada(int codigo)
+// What is said on standard error of a run a stop from outside ended, by the code the run ended with and,
+// after the adjustments, what they kept.
+QString mensagemDaParada(int codigo, const AjusteBanco &ajuste)
 {
     switch (codigo) {
     case REMESSA_LOTE_INTERROMPIDA:
@@ -43,7 +45,7 @@ QString mensagemDaParada(int codigo)
     case PARADA_ANTES_DA_CARGA:
         return INTERROMPIDA + QStringLiteral(" antes da carga. Nada foi gravado.");
     case REMESSA_LOTE_AJUSTES_INTERROMPIDOS:
-        if (VigiaSinaisTermino::gravacaoCancelada())
+        if (VigiaSinaisTermino::canceladaAguardandoRegistro())
             return INTERROMPIDA +
                    QStringLiteral(" durante os ajustes do banco de dados que a abertura do programa faz: a "
                                   "gravação dos ajustes ") +
@@ -56,6 +58,13 @@ QString mensagemDaParada(int codigo)
                    "em andamento foi desfeito, a carga não foi executada e nenhum arquivo foi "
                    "gravado.");
     case PARADA_DEPOIS_DOS_AJUSTES:
+        if (!ajuste.tipoAlargado)
+            return INTERROMPIDA +
+                   QStringLiteral(
+                       " depois dos ajustes do banco de dados, antes da carga: os ajustes da tabela de "
+                       "receitas (RECTAB) ficaram gravados, mas a coluna TIPO da tabela "
+                       "TCEMT_DOCDiversos não foi alargada para 50 caracteres (a próxima execução o "
+                       "faz); nenhum arquivo foi gravado.");
         return INTERROMPIDA + QStringLiteral(" depois dos ajustes do banco de dados, que ficaram gravados, "
                                              "antes da carga: nenhum arquivo foi gravado.");
     default:
@@ -63,7 +72,7 @@ QString mensagemDaParada(int codigo)
     }
 }
 
-int executar(const QStringList &argumentos, QTextStream &saida, QTextStream &erro)
+int executar(const QStringList &argumentos, QTextStream &saida, QTextStream &erro, AjusteBanco &ajuste)
 {
     try {
         // The suite INI names the exercise and its database: without it nothing below can be right, and
@@ -99,10 +108,12 @@ int executar(const QStringList &argumentos, QTextStream &saida, QTextStream &err
         RegistroGeradores registro;
         registrarTodosGeradores(dados, registro);
         return executarRemessaLote(
-            args.parametros, dm, dados, registro, saida, &VigiaSinaisTermino::paradaSolicitada, [&dm, &erro] {
+            args.parametros, dm, dados, registro, saida, &VigiaSinaisTermino::paradaSolicitada,
+            [&dm, &erro, &ajuste](const QString &pastaReferencia) {
                 if (VigiaSinaisTermino::paradaSolicitada())
                     return PARADA_ANTES_DA_CARGA;
-                if (const int codigo = ajustarBancoAntesDaCarga(dm, erro); codigo != 0)
+                if (const int codigo = ajustarBancoAntesDaCarga(dm, erro, pastaReferencia, &ajuste);
+                    codigo != 0)
                     return codigo;
                 if (VigiaSinaisTermino::paradaSolicitada())
                     return PARADA_DEPOIS_DOS_AJUSTES;
@@ -142,13 +153,14 @@ int main(int argc, char *argv[])
     QTextStream erro(stderr);
     SistemaArquivos::definirPastaPrograma(QCoreApplication::applicationDirPath() + QLatin1Char('/'));
 
-    const int codigo = executar(app.arguments().mid(1), saida, erro);
+    AjusteBanco ajuste;
+    const int codigo = executar(app.arguments().mid(1), saida, erro, ajuste);
     saida.flush();
     erro.flush();
     // The database is detached by now. A stop asked during the run is said here, after what the run printed,
     // and once: a second signal while it is said does not replace it.
     const QString aoFim = INTERROMPIDA + QStringLiteral(" ao fim da execução.");
-    if (const int sinal = VigiaSinaisTermino::concluir(aoFim, mensagemDaParada(codigo)))
+    if (const int sinal = VigiaSinaisTermino::concluir(aoFim, mensagemDaParada(codigo, ajuste)))
         return VigiaSinaisTermino::codigoSaida(sinal);
     return codigo;
 }

@@ -172,11 +172,13 @@ class NotificadorRemessaLote : public NotificadorGeracao
 
 } // namespace
 
-int ajustarBancoAntesDaCarga(TDM &dm, QTextStream &erro)
+int ajustarBancoAntesDaCarga(TDM &dm, QTextStream &erro, const QString &pastaReferencia, AjusteBanco *feito)
 {
     QString motivo;
     try {
-        const AjusteBanco ajuste = ajustarBancoNaAbertura(dm);
+        const AjusteBanco ajuste = ajustarBancoNaAbertura(dm, pastaReferencia);
+        if (feito)
+            *feito = ajuste;
         switch (ajuste.fim) {
         case AjusteBanco::Fim::Feito:
             return 0;
@@ -207,18 +209,20 @@ int ajustarBancoAntesDaCarga(TDM &dm, QTextStream &erro)
 int executarRemessaLote(const ParametrosLote &parametros, TDM &dm, TDMAplic2017 &dados,
                         RegistroGeradores &registro, QTextStream &saida,
                         const std::function<bool()> &pararSolicitado,
-                        const std::function<int()> &antesDaCarga)
+                        const std::function<int(const QString &pastaReferencia)> &antesDaCarga)
 {
     try {
         verificarEntidadeEAno(parametros.carga, dm);
         NotificadorRemessaLote notificador(pararSolicitado);
         TdmArqs modulo(dm, dados, registro);
         modulo.definirNotificador(&notificador);
-        modulo.verificar(parametros);
+        TdmArqs::CargaAceita aceita = modulo.verificar(parametros);
+        // Accepted: the parameter file made right before anything reads the folder the checks found.
+        modulo.arrumar(aceita);
         if (antesDaCarga)
-            if (const int codigo = antesDaCarga(); codigo != 0)
+            if (const int codigo = antesDaCarga(aceita.pastaReferencia); codigo != 0)
                 return codigo;
-        modulo.gerar(parametros);
+        modulo.gerar(parametros, aceita);
 
         const QString pasta = SistemaArquivos::caminhoReal(parametros.carga.pastaSaida());
         saida << "Pasta: " << pasta << "\n";

@@ -10,6 +10,7 @@
 #include <functional>
 
 class TDM;
+struct AjusteBanco;
 class TDMAplic2017;
 class RegistroGeradores;
 
@@ -43,24 +44,29 @@ constexpr int REMESSA_LOTE_AJUSTES_INTERROMPIDOS = 4;
 
 // The adjustments the program's start-up makes to the database (ajustarBancoNaAbertura), which the load
 // reads: without them the revenue codes whose levels are still empty would leave their rows out of the
-// revenue files. For a headless load, once every check of the run has passed. 0 when they were made; 1 when
-// they could not be made, with the reason and what to do on `erro` (the load is not to run);
-// REMESSA_LOTE_AJUSTES_INTERROMPIDOS when a stop asked from outside (VigiaSinaisTermino::paradaSolicitada)
-// interrupted them: the write under way was rolled back and nothing further written, and the caller says
-// why it ends.
-int ajustarBancoAntesDaCarga(TDM &dm, QTextStream &erro);
+// revenue files. For a headless load, once every check of the run has passed, with the reference folder
+// those checks found (the folder the load reads). 0 when they were made; 1 when they could not be made, with
+// the reason and what to do on `erro` (the load is not to run); REMESSA_LOTE_AJUSTES_INTERROMPIDOS when a
+// stop asked from outside (VigiaSinaisTermino::paradaSolicitada) interrupted them: the write under way was
+// rolled back and nothing further written, and the caller says why it ends. What they came to goes to
+// `feito` when given (whether TCEMT_DOCDiversos.TIPO is as wide as the start-up makes it, for one).
+int ajustarBancoAntesDaCarga(TDM &dm, QTextStream &erro, const QString &pastaReferencia,
+                             AjusteBanco *feito = nullptr);
 
 // Runs the load of the parameters on the data module's database (TdmArqs) and writes to `saida` the files
 // written, the MD5 list and the log. Every check that can refuse the run comes first, before anything is
 // written to the database or the disk: an entity that is not registered, a year that is not the database's
 // exercise, the kind and files asked for, the reference folder, the output folder (verificarEntidadeEAno,
-// TdmArqs::verificar). Then antesDaCarga, when given: what must be done once the run is accepted and before
-// its first file (the database adjustments); a code other than 0 ends the run there and is returned as it is
-// (antesDaCarga said why). Returns 0 when the load ran (whatever its log holds), 1 when it could not run (the
-// message is written too). pararSolicitado, when given, is asked as the run goes: once it answers true the
-// run ends the file it is writing and stops; the files written until then are listed, no MD5 list is written
-// and the answer is REMESSA_LOTE_INTERROMPIDA (the caller says why it stopped).
+// TdmArqs::verificar). The reference folder is found once, by those checks: once the run is accepted the
+// parameter file beside the program is made to name it as the program's start-up does (TdmArqs::arrumar),
+// and the adjustments and the load read it. Then antesDaCarga, when given, with that folder: what must be
+// done once the run is accepted and before its first file (the database adjustments); a code other than 0
+// ends the run there and is returned as it is (antesDaCarga said why). Returns 0 when the load ran (whatever
+// its log holds), 1 when it could not run (the message is written too). pararSolicitado, when given, is asked
+// as the run goes: once it answers true the run ends the file it is writing and stops; the files written
+// until then are listed, no MD5 list is written and the answer is REMESSA_LOTE_INTERROMPIDA (the caller says
+// why it stopped).
 int executarRemessaLote(const ParametrosLote &parametros, TDM &dm, TDMAplic2017 &dados,
                         RegistroGeradores &registro, QTextStream &saida,
                         const std::function<bool()> &pararSolicitado = {},
-                        const std::function<int()> &antesDaCarga = {});
+                        const std::function<int(const QString &pastaReferencia)> &antesDaCarga = {});

@@ -217,22 +217,38 @@ void TdmArqs::Gera_arquivos(const TabelaMemoria &Dados)
                 QStringLiteral("Campo '%1' não encontrado no pacote de parâmetros.").arg(coluna));
         itens.append({nome, ultima >= 0 && verdadeiro(Dados.valor(ultima, coluna)), true});
     }
-    executar(parametros, verificado(parametros, std::move(itens)));
+    CargaAceita aceita = verificado(parametros, std::move(itens));
+    executar(parametros, aceita);
 }
 
 void TdmArqs::gerar(const ParametrosLote &p)
 {
-    executar(p.carga, verificado(p.carga, itensPedidos(p)));
+    CargaAceita aceita = verificar(p);
+    executar(p.carga, aceita);
 }
 
-void TdmArqs::verificar(const ParametrosLote &p)
+void TdmArqs::gerar(const ParametrosLote &p, CargaAceita &aceita)
 {
-    verificado(p.carga, itensPedidos(p));
+    executar(p.carga, aceita);
 }
 
-TdmArqs::PedidoVerificado TdmArqs::verificado(const ParametrosCarga &carga, QList<ItemListaXML> itens)
+TdmArqs::CargaAceita TdmArqs::verificar(const ParametrosLote &p)
 {
-    PedidoVerificado r;
+    return verificado(p.carga, itensPedidos(p));
+}
+
+void TdmArqs::arrumar(CargaAceita &aceita)
+{
+    if (aceita.arrumada)
+        return;
+    aceita.arrumada = true;
+    if (!m_pastaReferencia)
+        arrumarPastaReferencia();
+}
+
+TdmArqs::CargaAceita TdmArqs::verificado(const ParametrosCarga &carga, QList<ItemListaXML> itens)
+{
+    CargaAceita r;
     r.itens = std::move(itens);
     r.pastaReferencia = m_pastaReferencia ? m_pastaReferencia() : localizarPastaReferencia();
     TabelasReferencia::verificarPastaDaCarga(r.pastaReferencia);
@@ -243,13 +259,10 @@ TdmArqs::PedidoVerificado TdmArqs::verificado(const ParametrosCarga &carga, QLis
     return r;
 }
 
-void TdmArqs::executar(const ParametrosCarga &parametros, const PedidoVerificado &pedido)
+void TdmArqs::executar(const ParametrosCarga &parametros, CargaAceita &aceita)
 {
-    // Accepted: what the program's start-up changes in the reference folder and its parameter file, which
-    // the checks only read.
-    if (!m_pastaReferencia)
-        arrumarPastaReferencia();
-    const QList<ItemListaXML> &itens = pedido.itens;
+    arrumar(aceita);
+    const QList<ItemListaXML> &itens = aceita.itens;
     // The run's state; the per-entity options stay "N".
     m_ctx.definirParametros(parametros);
     OpcoesCarga opcoes;
@@ -266,7 +279,7 @@ void TdmArqs::executar(const ParametrosCarga &parametros, const PedidoVerificado
     QString motivo;
     if (!SistemaArquivos::existePasta(pasta) && !SistemaArquivos::criarPastas(pasta, &motivo))
         throw erroPastaSaida(pasta, motivo);
-    opcoes.PathAplic = pedido.pastaReferencia;
+    opcoes.PathAplic = aceita.pastaReferencia;
     m_ctx.definirOpcoes(opcoes);
 
     // The run's engine, over the module's log and the data module's MD5 list, both emptied.

@@ -46,9 +46,9 @@ class TdmArqs
     TdmArqs &operator=(const TdmArqs &) = delete;
 
     // The reference folder the checks read. By default the one the parameter file beside the program names,
-    // found at each call without changing anything (localizarPastaReferencia); what the program's start-up
-    // changes there (arrumarPastaReferencia) is made once the checks have passed, as the load starts, and
-    // not at all for a folder given here.
+    // found by the checks without changing anything (localizarPastaReferencia); what the program's start-up
+    // changes there (arrumarPastaReferencia) is made once the checks have passed (arrumar), and not at all
+    // for a folder given here.
     void definirPastaReferencia(std::function<QString()> f) { m_pastaReferencia = std::move(f); }
     // Where the run reports (not owned); by default the silent notifier.
     void definirNotificador(NotificadorGeracao *n) { m_notificador = n ? n : &m_silencioso; }
@@ -58,14 +58,31 @@ class TdmArqs
     // check of verificar (before anything is written) and lets a generator's exception through (files written
     // before stay, no MD5 list is written).
     void Gera_arquivos(const TabelaMemoria &Dados);
+    // What the checks accepted: the files asked for in the run's order and the reference folder, found once
+    // by the checks; the adjustments and the load both read that folder.
+    struct CargaAceita {
+        QList<ItemListaXML> itens;
+        QString pastaReferencia;
+        bool arrumada = false; // arrumar ran for it
+    };
+
     // The checks that refuse a load before anything is written (verificar), then the load of the parameters.
     // Lets a generator's exception through.
     void gerar(const ParametrosLote &p);
+    // The load of a run verificar accepted, with the reference folder it found (arrumar first, when it has
+    // not run yet). Lets a generator's exception through.
+    void gerar(const ParametrosLote &p, CargaAceita &aceita);
     // The checks that refuse a load of the parameters, making and writing nothing: a kind the module does
     // not run, a file the kind does not call, a reference folder that is not there or holds no tables (the
     // one the run reads) and an output folder that is not one, cannot be made or cannot be written in.
     // Throws ErroAplicacao naming what is wrong.
-    void verificar(const ParametrosLote &p);
+    CargaAceita verificar(const ParametrosLote &p);
+    // Once verificar has accepted the run: what the program's start-up changes in the reference folder and
+    // beside the program (arrumarPastaReferencia: an older PARAM_TCEMT.XML copied to PARAM_TCEMT_PCASP.XML, a
+    // folder ending in "APLIC_XML\" replaced by TOLVEX's, the obsolete tables deleted), which the checks
+    // only read; the folder they found is what the file then names. Nothing for a folder given by
+    // definirPastaReferencia. Made once per accepted run, before anything reads the folder.
+    void arrumar(CargaAceita &aceita);
 
     // The parameter packet of a load, for a caller that hands the module a packet. Throws ErroAplicacao for
     // a kind the module does not run or a file the kind does not call.
@@ -86,13 +103,8 @@ class TdmArqs
     // The files of the kind in the headless order, each ticked when asked for. Throws ErroAplicacao for a
     // kind the module does not run or a name the kind does not call.
     QList<ItemListaXML> itensPedidos(const ParametrosLote &p) const;
-    // What verificar found: the files in the run's order and the reference folder.
-    struct PedidoVerificado {
-        QList<ItemListaXML> itens;
-        QString pastaReferencia;
-    };
-    PedidoVerificado verificado(const ParametrosCarga &carga, QList<ItemListaXML> itens);
-    void executar(const ParametrosCarga &parametros, const PedidoVerificado &pedido);
+    CargaAceita verificado(const ParametrosCarga &carga, QList<ItemListaXML> itens);
+    void executar(const ParametrosCarga &parametros, CargaAceita &aceita);
 
     TDM &m_dm;
     TDMAplic2017 &m_dados;

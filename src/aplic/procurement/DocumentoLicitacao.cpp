@@ -18,6 +18,8 @@
 #include <QDate>
 #include <QSqlQuery>
 
+#include <optional>
+
 using CodigosDespesa::registrar;
 using CodigosLicitacao::Mensagem;
 
@@ -147,13 +149,14 @@ void PROCESSO_LICITATORIO_DOCUMENTO(ContextoGeracao &c)
                                  l.valorColuna(QStringLiteral("TIPO")),
                                  l.valorColuna(QStringLiteral("CHAVE"))};
 
-        // The document's number, stored at once.
+        // The document's number, and for a document whose file is exported its file name and the file: one
+        // unit, stored whole or not at all (a refusal, a stop that cancels the wait for a document another
+        // station holds, leaves no number without its file and no file that no row names).
         const qlonglong numero = ++ultimo;
-        RecusaGravacao recusa;
-        const bool numerado = GravacaoDocumentos::gravar(
-            m, QStringLiteral("UPDATE DOCUMENTOS_RTF SET NUMERODOCUMENTO_TCE = ?") + CHAVE_DOCUMENTO,
-            QVariantList{QString::number(numero)} + chave, recusa);
-        if (!numerado)
+        const FragmentoSQL numerar{QStringLiteral("UPDATE DOCUMENTOS_RTF SET NUMERODOCUMENTO_TCE = ?") +
+                                       CHAVE_DOCUMENTO,
+                                   QVariantList{QString::number(numero)} + chave};
+        auto numeroRecusado = [&](const RecusaGravacao &recusa) {
             registrar(m, GRAVACAO_RECUSADA,
                       GravacaoDocumentos::comCausa(
                           QStringLiteral("Não foi possível gravar o número ") + QString::number(numero) +
@@ -161,53 +164,53 @@ void PROCESSO_LICITATORIO_DOCUMENTO(ContextoGeracao &c)
                               l.coluna(QStringLiteral("MODELO")) + licitacao,
                           recusa),
                       {}, resolverDe(recusa));
-
-        // The stored file, exported under its court name, which the document keeps. A document whose
-        // number was refused is not exported: its file name would carry no number.
+        };
         const QString extensao = l.coluna(QStringLiteral("TPARQDIGITAL")).trimmed();
         QString nomeArquivo = l.coluna(QStringLiteral("NOME_ARQDIGITAL_TCE"));
         bool nomeNumerado = false; // the name carries this run's number
-        if (numerado && l.coluna(QStringLiteral("TEM_ARQUIVO")) == S) {
-            if (!DocumentosContrato::extensaoValida(extensao)) {
+        std::optional<QByteArray> conteudo;
+        if (l.coluna(QStringLiteral("TEM_ARQUIVO")) == S && DocumentosContrato::extensaoValida(extensao)) {
+            QSqlQuery q = consultaAvulsa(
+                m.banco(), QStringLiteral("SELECT ARQDIGITAL FROM DOCUMENTOS_RTF") + CHAVE_DOCUMENTO, chave);
+            if (q.next())
+                conteudo = q.value(0).toByteArray();
+        }
+        if (conteudo) {
+            // The stored file, exported under its court name, which the document keeps.
+            const QString nome = prefixo + STRZERO(QString::number(numero), 5) + QLatin1Char('.') + extensao;
+            GravacaoDocumentos::RecusaDocumento recusa;
+            if (GravacaoDocumentos::gravarDocumento(
+                    m,
+                    {numerar,
+                     {QStringLiteral("UPDATE DOCUMENTOS_RTF SET NOME_ARQDIGITAL_TCE = ?") + CHAVE_DOCUMENTO,
+                      QVariantList{nome} + chave}},
+                    c.motor().pastaCarga() + nome, c.motor().caminhoExibido(nome), *conteudo, recusa)) {
+                nomeArquivo = nome;
+                nomeNumerado = true;
+            } else if (recusa.comando == 0) {
+                numeroRecusado(recusa.recusa);
+            } else {
+                registrar(m, GRAVACAO_RECUSADA,
+                          GravacaoDocumentos::comCausa(
+                              QStringLiteral("Não foi possível gravar o nome do arquivo ") + nome +
+                                  QStringLiteral(" no Documento para Licitação do modelo ") +
+                                  l.coluna(QStringLiteral("MODELO")) + licitacao +
+                                  QStringLiteral(": o documento não foi numerado nem exportado."),
+                              recusa.recusa),
+                          {}, resolverDe(recusa.recusa));
+            }
+        } else {
+            // Nothing to export: the number alone. A document whose number was refused is not looked at
+            // further.
+            RecusaGravacao recusa;
+            if (!GravacaoDocumentos::gravar(m, numerar.texto, numerar.parametros, recusa))
+                numeroRecusado(recusa);
+            else if (l.coluna(QStringLiteral("TEM_ARQUIVO")) == S &&
+                     !DocumentosContrato::extensaoValida(extensao))
                 registrar(m, EXTENSAO_INVALIDA,
                           QStringLiteral("Tipo do arquivo do Documento para Licitação do modelo ") +
                               l.coluna(QStringLiteral("MODELO")) + QStringLiteral(" inválido: \"") +
                               extensao + QLatin1Char('"') + licitacao);
-            } else {
-                QSqlQuery q = consultaAvulsa(
-                    m.banco(),
-                    QStringLiteral("SELECT ARQDIGITAL, COALESCE(NUMERODOCUMENTO_TCE, 'INEXISTENTE') "
-                                   "FROM DOCUMENTOS_RTF") +
-                        CHAVE_DOCUMENTO,
-                    chave);
-                if (q.next()) {
-                    const QByteArray conteudo = q.value(0).toByteArray();
-                    const QString nome =
-                        prefixo + STRZERO(q.value(1).toString().trimmed(), 5) + QLatin1Char('.') + extensao;
-                    q.finish();
-                    QString erro;
-                    if (!SistemaArquivos::gravarArquivoInteiro(
-                            SistemaArquivos::caminhoReal(c.motor().pastaCarga() + nome), conteudo, &erro))
-                        throw ErroAplicacao(QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2")
-                                                .arg(c.motor().caminhoExibido(nome), erro));
-                    RecusaGravacao recusaNome;
-                    if (GravacaoDocumentos::gravar(
-                            m,
-                            QStringLiteral("UPDATE DOCUMENTOS_RTF SET NOME_ARQDIGITAL_TCE = ?") +
-                                CHAVE_DOCUMENTO,
-                            QVariantList{nome} + chave, recusaNome)) {
-                        nomeArquivo = nome;
-                        nomeNumerado = true;
-                    } else
-                        registrar(m, GRAVACAO_RECUSADA,
-                                  GravacaoDocumentos::comCausa(
-                                      QStringLiteral("Não foi possível gravar o nome do arquivo ") + nome +
-                                          QStringLiteral(" no Documento para Licitação do modelo ") +
-                                          l.coluna(QStringLiteral("MODELO")) + licitacao,
-                                      recusaNome),
-                                  {}, resolverDe(recusaNome));
-                }
-            }
         }
 
         const QString situacao = l.coluna(QStringLiteral("PLIC_SITUACAO"));

@@ -159,13 +159,29 @@ void exportar(MotorGeracao &m, const Exportacao &e)
                                    QStringLiteral(" (modelo ") + docs.texto(i, QStringLiteral("TIPO")) +
                                    QLatin1Char(')');
 
-        // The number: the file's counter advanced and written at once, or the fallback rule.
+        // The number: the one after the file's counter (stored with the document, below), or the fallback
+        // rule.
         qlonglong numero = 0;
         const TabelaMemoria cont = ProvedorDados::consultar(
             m.banco(), QStringLiteral("SELECT ULTSEQ FROM PR_SEQGERENCIA") + contadorSQL,
             {c.parametros().ano(), contador});
+        const bool comContador = !cont.vazia();
         QString numeroTexto;
-        if (!cont.vazia()) {
+        const FragmentoSQL gravarUltimo{QStringLiteral("UPDATE PR_SEQGERENCIA SET ULTSEQ = ? "
+                                                       "WHERE IDPESSOA = '1' AND TABELA = ? AND ANO = ?"),
+                                        {}};
+        auto contadorRecusado = [&](const GravacaoDocumentos::RecusaContador &recusa) {
+            erro(m,
+                 GravacaoDocumentos::comCausa(
+                     QStringLiteral("Não foi possível gravar o último número (") + numeroTexto +
+                         QStringLiteral(") do contador \"") + contador +
+                         QStringLiteral("\": os documentos seguintes do mês não foram "
+                                        "exportados."),
+                     recusa.recusa),
+                 recusa.estouro ? contadorMenor(contador) : resolverDe(recusa.recusa), registro,
+                 ContadorRecusado, QStringLiteral("Contador dos Documentos"));
+        };
+        if (comContador) {
             const QString ultimo = cont.texto(0, 0);
             if (!proximoNumero(ultimo, &numero)) {
                 erro(m,
@@ -178,21 +194,9 @@ void exportar(MotorGeracao &m, const Exportacao &e)
                 return;
             }
             numeroTexto = STRZERO(QString::number(numero), 5);
-            GravacaoDocumentos::RecusaContador recusa;
-            if (!GravacaoDocumentos::gravarContador(
-                    m, numero,
-                    {{QStringLiteral("UPDATE PR_SEQGERENCIA SET ULTSEQ = ? "
-                                     "WHERE IDPESSOA = '1' AND TABELA = ? AND ANO = ?"),
-                      {numeroTexto, contador, c.parametros().ano()}}},
-                    recusa)) {
-                erro(m,
-                     GravacaoDocumentos::comCausa(
-                         QStringLiteral("Não foi possível gravar o último número (") + numeroTexto +
-                             QStringLiteral(") do contador \"") + contador +
-                             QStringLiteral("\": os documentos seguintes do mês não foram exportados."),
-                         recusa.recusa),
-                     recusa.estouro ? contadorMenor(contador) : resolverDe(recusa.recusa), registro,
-                     ContadorRecusado, QStringLiteral("Contador dos Documentos"));
+            if (GravacaoDocumentos::RecusaContador recusa;
+                !GravacaoDocumentos::cabeNoContador(numero, recusa)) {
+                contadorRecusado(recusa);
                 return;
             }
         } else {
@@ -200,9 +204,22 @@ void exportar(MotorGeracao &m, const Exportacao &e)
                 e.numeracao, docs.texto(i, QStringLiteral("PLICDOC_NUMERODOCUMENTO")),
                 docs.texto(i, QStringLiteral("PLICDOC_ANODOCUMENTO")), c.parametros().ano());
         }
+        const QList<FragmentoSQL> comandosContador =
+            comContador
+                ? QList<FragmentoSQL>{{gravarUltimo.texto, {numeroTexto, contador, c.parametros().ano()}}}
+                : QList<FragmentoSQL>{};
 
         const QString extensao = docs.texto(i, QStringLiteral("TPARQDIGITAL")).trimmed();
         if (!extensaoValida(extensao)) {
+            // The number is spent all the same, as the counter stands for the documents of the month looked
+            // at; nothing else of the document is written.
+            if (comContador) {
+                GravacaoDocumentos::RecusaContador recusa;
+                if (!GravacaoDocumentos::gravarContador(m, numero, comandosContador, recusa)) {
+                    contadorRecusado(recusa);
+                    return;
+                }
+            }
             erro(m,
                  QStringLiteral("Tipo do arquivo") + doContrato + QStringLiteral(" inválido: \"") + extensao +
                      QStringLiteral("\"; o documento não foi exportado."),
@@ -234,20 +251,28 @@ void exportar(MotorGeracao &m, const Exportacao &e)
         const QVariantList chave{docs.valor(i, QStringLiteral("NUMERO")),
                                  docs.valor(i, QStringLiteral("TIPO")),
                                  docs.valor(i, QStringLiteral("CHAVE"))};
-        QString falha;
-        if (!SistemaArquivos::gravarArquivoInteiro(
-                SistemaArquivos::caminhoReal(c.motor().pastaCarga() + nome), conteudo(m, chave), &falha))
-            throw ErroAplicacao(QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2")
-                                    .arg(c.motor().caminhoExibido(nome), falha));
-        RecusaGravacao recusa;
-        if (!GravacaoDocumentos::gravar(
-                m, QStringLiteral("UPDATE DOCUMENTOS_RTF SET NOME_ARQDIGITAL_TCE = ?") + CHAVE_DOCUMENTO,
-                QVariantList{nome} + chave, recusa))
-            erro(m,
-                 GravacaoDocumentos::comCausa(QStringLiteral("Não foi possível gravar o nome do arquivo ") +
-                                                  nome + doContrato + QLatin1Char('.'),
-                                              recusa),
-                 resolverDe(recusa), registro, NomeRecusado, QStringLiteral("Documentos do Contrato"));
+        // The counter's number, the document's name and its file are one: a refusal (another station holding
+        // the document, a stop that cancels the wait for it) leaves the three as they were, so that no number
+        // is skipped and no file stays in the folder that no row names.
+        GravacaoDocumentos::RecusaDocumento recusa;
+        if (GravacaoDocumentos::gravarDocumento(
+                m,
+                comandosContador + QList<FragmentoSQL>{{QStringLiteral("UPDATE DOCUMENTOS_RTF SET "
+                                                                       "NOME_ARQDIGITAL_TCE = ?") +
+                                                            CHAVE_DOCUMENTO,
+                                                        QVariantList{nome} + chave}},
+                c.motor().pastaCarga() + nome, c.motor().caminhoExibido(nome), conteudo(m, chave), recusa))
+            continue;
+        if (comContador && recusa.comando == 0) {
+            contadorRecusado({recusa.recusa, false});
+            return;
+        }
+        erro(m,
+             GravacaoDocumentos::comCausa(QStringLiteral("Não foi possível gravar o nome do arquivo ") +
+                                              nome + doContrato +
+                                              QStringLiteral(": o documento não foi exportado."),
+                                          recusa.recusa),
+             resolverDe(recusa.recusa), registro, NomeRecusado, QStringLiteral("Documentos do Contrato"));
     }
 }
 

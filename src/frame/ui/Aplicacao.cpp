@@ -53,11 +53,15 @@ Aplicacao::Aplicacao(int &argc, char **argv) : QApplication(argc, argv)
                                                         : QStringLiteral("SIGTERM");
         QString texto =
             QStringLiteral("Pedido de encerramento recebido (%1): o programa será fechado.\n").arg(nome);
-        // The event loop was held by a write waiting for a record another station holds, which the stop
-        // cancelled (VigiaSinaisTermino.h).
-        if (VigiaSinaisTermino::gravacaoCancelada())
+        // The event loop was held by a write past the stop's bound, which the stop cancelled
+        // (VigiaSinaisTermino.h): one that waited for a record another station holds, or a long one.
+        if (VigiaSinaisTermino::canceladaAguardandoRegistro())
             texto += QStringLiteral("Uma gravação no banco de dados aguardava um registro que outra estação "
                                     "mantém em uso e foi cancelada: nada dela foi gravado.\n");
+        else if (VigiaSinaisTermino::gravacaoCancelada())
+            texto +=
+                QStringLiteral("Uma gravação no banco de dados em andamento foi cancelada e desfeita: nada "
+                               "dela foi gravado.\n");
         std::fputs(texto.toUtf8().constData(), stderr);
         std::fflush(stderr);
         encerrarPorPedidoExterno();

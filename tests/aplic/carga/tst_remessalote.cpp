@@ -4,8 +4,7 @@
 // the database or writes its files; each time a message that says what is wrong, readable on a terminal (no
 // lone CR), and an end by its own exit code.
 #include "ApoioBanco.h"
-#include "PacoteDados.h"
-#include "PastaReferencia.h"
+#include "InstalacaoLote.h"
 #include "PastasTeste.h"
 #include "ServidorFirebirdTeste.h"
 
@@ -39,18 +38,8 @@ class TstRemessaLote : public QObject
     // The program copied into a folder of its own, with the INI text given (none when empty).
     QString instalar(const QString &nome, const QByteArray &ini)
     {
-        const QString pasta = m_pasta.path() + QLatin1Char('/') + nome + QLatin1Char('/');
-        QDir().mkpath(pasta);
-        const QString programa = pasta + QStringLiteral("remessa-lote");
-        if (!QFile::copy(aplicBinaria("/bin/remessa-lote"), programa) ||
-            !QFile::setPermissions(programa, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
-            return {};
-        if (!ini.isEmpty()) {
-            QFile f(pasta + QStringLiteral("VORN.INI"));
-            if (!f.open(QIODevice::WriteOnly) || f.write(ini) != ini.size())
-                return {};
-        }
-        return programa;
+        return InstalacaoLote::instalarPrograma(m_pasta.path() + QLatin1Char('/') + nome + QLatin1Char('/'),
+                                                ini);
     }
 
     struct Saida {
@@ -78,19 +67,6 @@ class TstRemessaLote : public QObject
         s.codigo = p.exitCode();
         s.texto = QString::fromUtf8(p.readAll());
         return s;
-    }
-
-    // The reference folder of the demo (or the one given), named beside the program, so that a load writes
-    // its files.
-    static void nomearReferencia(const QString &programa,
-                                 const QString &pasta = aplicFonte("/db/referencia/"))
-    {
-        TabelaMemoria parametros({DefCampo::texto(QStringLiteral("LOCAL_APLIC"), 255)});
-        parametros.acrescentar({pasta});
-        parametros.mesclarAlteracoes();
-        salvarPacote(parametros,
-                     QFileInfo(programa).absolutePath() + QLatin1Char('/') + ARQUIVO_PARAMETROS_APLIC,
-                     FormaPacote::XmlUtf8);
     }
 
     // The program started as from a terminal: the stop signals with their default action, whatever this test
@@ -192,13 +168,9 @@ class TstRemessaLote : public QObject
     // An installation without a server on a copy of the template database, in a folder of its own.
     QString instalarEmbutido(const QString &nome)
     {
-        const QString dados = m_pasta.path() + QLatin1Char('/') + nome + QStringLiteral("_dados/");
-        if (copiarBancoModelo(dados + QStringLiteral("ARQ2017"), QStringLiteral("VORN2017.FDB")).isEmpty())
-            return {};
-        return instalar(
-            nome, QStringLiteral("[VORN]\r\nAno=2017\r\nCaminho_Base_Dados=%1\r\nTERMINAL_SERVICES=N\r\n")
-                      .arg(dados)
-                      .toUtf8());
+        return InstalacaoLote::instalarEmbutido(m_pasta.path() + QLatin1Char('/') + nome + QLatin1Char('/'),
+                                                m_pasta.path() + QLatin1Char('/') + nome +
+                                                    QStringLiteral("_dados/"));
     }
 
     // Without a server the engine maps files of 1 MB at its first attach: under a smaller limit it used to
@@ -357,7 +329,7 @@ class TstRemessaLote : public QObject
         const QString nome = QStringLiteral("durante_%1").arg(sinal);
         const QString programa = instalarEmbutido(nome);
         QVERIFY(!programa.isEmpty());
-        nomearReferencia(programa);
+        InstalacaoLote::nomearReferencia(programa);
         const QString saida = m_pasta.path() + QStringLiteral("/saida_") + nome + QLatin1Char('/');
         QVERIFY(QDir().mkpath(saida));
 
@@ -408,30 +380,6 @@ class TstRemessaLote : public QObject
         return m_pasta.path() + QLatin1Char('/') + nome + QStringLiteral("_dados/ARQ2017/VORN2017.FDB");
     }
 
-    // Statements run on the installation's database before the program runs; false (with the test's
-    // failure recorded) when one fails.
-    static bool prepararBanco(const QString &arquivo, const QStringList &comandos)
-    {
-        const QString conexao = QStringLiteral("preparar");
-        bool ok = true;
-        {
-            QSqlDatabase db = abrirBancoEmbutido(arquivo, conexao);
-            ok = db.isOpen();
-            for (const QString &c : comandos) {
-                if (!ok)
-                    break;
-                QSqlQuery q(db);
-                if (!q.exec(c)) {
-                    QTest::qFail(qPrintable(c + QStringLiteral(": ") + q.lastError().text()), __FILE__,
-                                 __LINE__);
-                    ok = false;
-                }
-            }
-        }
-        fecharConexao(conexao);
-        return ok;
-    }
-
     void paradaDuranteOsAjustes_data()
     {
         QTest::addColumn<int>("sinal");
@@ -462,7 +410,7 @@ class TstRemessaLote : public QObject
         const QString nome = QStringLiteral("ajustes_%1_%2").arg(sinal).arg(vezes);
         const QString programa = instalarEmbutido(nome);
         QVERIFY(!programa.isEmpty());
-        nomearReferencia(programa);
+        InstalacaoLote::nomearReferencia(programa);
         const QString banco = bancoDe(nome);
         QVERIFY(acrescentarReceitasSemNiveis(banco, 20000));
         const int semNiveis = receitasSemNiveis(banco);
@@ -554,8 +502,8 @@ class TstRemessaLote : public QObject
                                  .arg(QString::fromUtf8(QTest::currentDataTag()).replace(u' ', u'_'));
         const QString programa = instalarEmbutido(nome);
         QVERIFY(!programa.isEmpty());
-        nomearReferencia(programa);
-        QVERIFY(prepararBanco(bancoDe(nome), comandos));
+        InstalacaoLote::nomearReferencia(programa);
+        QVERIFY(executarNoBanco(bancoDe(nome), comandos));
         const QString saida = m_pasta.path() + QStringLiteral("/saida_") + nome + QLatin1Char('/');
         const Saida s = rodar(programa, argumentos(saida));
         QVERIFY2(s.normal && s.codigo == 1, qPrintable(s.texto));
@@ -587,7 +535,7 @@ class TstRemessaLote : public QObject
             QVERIFY(QFile::copy(i.absoluteFilePath(), referencia + i.fileName()));
         const QString obsoleta = referencia + QStringLiteral("CARGO_NATUREZA.XML");
         QVERIFY(QFile::copy(referencia + QStringLiteral("TIPO_ORGAO.xml"), obsoleta));
-        nomearReferencia(programa, referencia);
+        InstalacaoLote::nomearReferencia(programa, referencia);
         const QString parametros =
             QFileInfo(programa).absolutePath() + QLatin1Char('/') + ARQUIVO_PARAMETROS_APLIC;
         const auto ler = [](const QString &caminho) {
@@ -639,7 +587,7 @@ class TstRemessaLote : public QObject
                 .arg(dados, servidor.usuario(), servidor.senha())
                 .toUtf8());
         QVERIFY(!programa.isEmpty());
-        nomearReferencia(programa);
+        InstalacaoLote::nomearReferencia(programa);
         const QString saida = m_pasta.path() + QStringLiteral("/saida_limite/");
         QDir().mkpath(saida);
         const Saida s = rodar(programa, argumentos(saida), 1000);

@@ -380,7 +380,10 @@ void TstCargasEsperadas::cargas()
 // specification missing) ends with exit code 1 and the reason, writes no file, leaves no output folder and
 // the revenue table as it was. A reference folder left empty in the parameter file is refused as such, and a
 // relative one is the program folder's: the revenue specification is never taken from the current folder.
-// What is said reads on a terminal.
+// An older installation's parameter file (only PARAM_TCEMT.XML, or a folder ending in "APLIC_XML\" that
+// TOLVEX's MT folder replaces) is made right once the run is accepted, before the adjustments, which read the
+// folder the checks found: its first run loads as one with the current file does. What is said reads on a
+// terminal.
 void TstCargasEsperadas::niveisDaReceita_data()
 {
     QTest::addColumn<QString>("caso");       // what is changed in the installation for the run
@@ -396,6 +399,8 @@ void TstCargasEsperadas::niveisDaReceita_data()
     outraEntidade[3] = QStringLiteral("99");
     // clang-format off
     QTest::newRow("banco da demonstração") << QString() << janeiro << QString();
+    QTest::newRow("só o PARAM_TCEMT.XML de uma instalação antiga") << QStringLiteral("parametros_antigos") << janeiro << QString();
+    QTest::newRow("pasta das tabelas APLIC_XML de uma instalação antiga") << QStringLiteral("aplic_xml") << janeiro << QString();
     QTest::newRow("sem a especificação da receita") << QStringLiteral("sem_especificacao") << janeiro << QStringLiteral("Os ajustes que a abertura do programa faz no banco de dados (níveis de códigos da tabela de receitas, RECTAB) não puderam ser feitos: A tabela de referência \"ESPECIFICACAO_RECEITA\" (arquivo ESPECIFICACAO_RECEITA.xml) não foi encontrada.\nPasta: \"<RAIZ>/base/VORN_8/TOLVEX/MT/\".\n\nInstale os arquivos auxiliares do TCE-MT nessa pasta ou converta a planilha da tabela com \"Importar XLS\".\nA carga não foi executada e nenhum arquivo foi gravado.\n");
     QTest::newRow("sem o arquivo de parâmetros") << QStringLiteral("sem_parametros") << janeiro << QStringLiteral("Erro na Geração dos Arquivos! A pasta das tabelas do TCE (Aplic) não foi encontrada: \"\".\nInforme o local das tabelas em Configurações > Gerais.\n");
     QTest::newRow("pasta das tabelas vazia, especificação na pasta atual") << QStringLiteral("local=") << janeiro << QStringLiteral("Erro na Geração dos Arquivos! A pasta das tabelas do TCE (Aplic) não foi encontrada: \"\".\nInforme o local das tabelas em Configurações > Gerais.\n");
@@ -426,6 +431,7 @@ void TstCargasEsperadas::niveisDaReceita()
             QFile::rename(fora + QStringLiteral(".fora"), fora);
         if (!parametros.isEmpty())
             gravarArquivo(arquivoParametros, parametros);
+        QFile::remove(m_inst.programa + QStringLiteral("PARAM_TCEMT.XML"));
     });
     if (caso == QLatin1String("sem_especificacao") || caso == QLatin1String("sem_parametros")) {
         fora = caso == QLatin1String("sem_parametros")
@@ -459,6 +465,19 @@ void TstCargasEsperadas::niveisDaReceita()
             QVERIFY(QFile::copy(m_inst.referencia() + QStringLiteral("VERSAO.XML"),
                                 pasta + QStringLiteral("/VERSAO.XML")));
         }
+    } else if (caso == QLatin1String("parametros_antigos") || caso == QLatin1String("aplic_xml")) {
+        // An older installation: only PARAM_TCEMT.XML beside the program, or a folder of its own for the
+        // tables ending in "APLIC_XML\", which TOLVEX's MT folder (here the demo's tables) replaces.
+        parametros = lerArquivo(arquivoParametros);
+        QVERIFY(!parametros.isEmpty());
+        if (caso == QLatin1String("parametros_antigos")) {
+            QVERIFY(QFile::rename(arquivoParametros, m_inst.programa + QStringLiteral("PARAM_TCEMT.XML")));
+        } else {
+            TabelaMemoria antigo({DefCampo::texto(QStringLiteral("LOCAL_APLIC"), 255)});
+            antigo.acrescentar({QStringLiteral("C:\\VORN_8\\APLIC_XML\\")});
+            antigo.mesclarAlteracoes();
+            salvarPacote(antigo, arquivoParametros, FormaPacote::XmlUtf8);
+        }
     } else if (caso == QLatin1String("saida_sob_arquivo")) {
         const QString arquivo = m_inst.raiz + QStringLiteral("saida/niveis/arquivo");
         QVERIFY(QDir().mkpath(QFileInfo(arquivo).path()));
@@ -482,6 +501,10 @@ void TstCargasEsperadas::niveisDaReceita()
     }
     QVERIFY2(codigo == 0, texto.constData());
     QVERIFY(depois != antes);
+    // The parameter file as the program's start-up leaves it: the current name, naming the tables read.
+    const TabelaMemoria guardado = lerPacote(arquivoParametros);
+    QCOMPARE(QDir::cleanPath(SistemaArquivos::caminhoReal(guardado.texto(0, QStringLiteral("LOCAL_APLIC")))),
+             QDir::cleanPath(m_inst.referencia()));
     const TabelaMemoria receita =
         lerPacote(SistemaArquivos::caminhoReal(saida + QStringLiteral("RECEITA_ARRECADADA_BCO.XML")));
     QStringList nivel4;

@@ -190,6 +190,8 @@ class TstContratos : public QObject
     void larguraDoNomePeloLayout_data();
     void larguraDoNomePeloLayout();
     void nomeRecusadoComDocumentoPreso();
+    void confirmacaoRecusada_data();
+    void confirmacaoRecusada();
     void contratoXml_data();
     void contratoXml();
     void contratoSemTela();
@@ -445,14 +447,17 @@ void TstContratos::larguraDoNomePeloLayout()
 
 // O documento preso por outra transação (de outra estação) quando a exportação grava o seu nome: a gravação
 // espera, a outra transação confirma a sua alteração e a gravação é recusada (conflito de atualização). É um
-// erro do arquivo, que não é gravado; o arquivo do documento já está na pasta e o nome anterior fica.
+// erro do arquivo, que não é gravado; o número do contador, o nome e o arquivo do documento são um só: o
+// contador fica como estava (o próximo documento leva o 13, nenhum número pulado), o nome anterior fica e
+// nenhum arquivo do documento fica na pasta (a exportação avançava o contador e deixava o arquivo).
 void TstContratos::nomeRecusadoComDocumentoPreso()
 {
     ExecutorGerador e;
     QVERIFY2(e.pronto(), qPrintable(e.erro()));
     RegistroGeradores registro;
     QVERIFY2(prepararContratos(e, registro,
-                               modelos() + Linhas{contrato({}), documentoContrato({.nome = "ANTIGO.PDF"})}),
+                               modelos() + Linhas{contrato({}), documentoContrato({.nome = "ANTIGO.PDF"}),
+                                                  contador(QStringLiteral("Contrato.xml"), 12)}),
              qPrintable(e.erro()));
     const QSqlDatabase banco = e.banco();
     const QString nomeBanco = banco.databaseName();
@@ -506,12 +511,71 @@ void TstContratos::nomeRecusadoComDocumentoPreso()
     QVERIFY(viuEspera);
     QCOMPARE(
         TextosGerador::textoLog(r.log).first(),
-        "ERRO|1|Não foi possível gravar o nome do arquivo CONT_201701_00012.PDF do documento do Contrato "
-        "0012/17 (modelo 1).|" +
+        "ERRO|1|Não foi possível gravar o nome do arquivo CONT_201701_00013.PDF do documento do Contrato "
+        "0012/17 (modelo 1): o documento não foi exportado.|" +
             REGERAR);
     QVERIFY(!r.gravado);
     QCOMPARE(linhasDoBanco(e, DOCUMENTOS), QStringList{"1|ANTIGO.PDF"});
-    QCOMPARE(arquivosDaPasta(e), QStringList{"CONT_201701_00012.PDF"});
+    QCOMPARE(linhasDoBanco(e, CONTADORES), QStringList{"Contrato.xml|12"});
+    QCOMPARE(arquivosDaPasta(e), QStringList{});
+}
+
+// A confirmação da gravação do documento recusada pelo banco depois que o seu arquivo foi gravado na pasta
+// (aqui por um gatilho de confirmação da transação, que recusa a que alterou um documento): nada do
+// documento fica, o arquivo volta a ser o que era (o anterior de mesmo nome, ou nenhum), o contador e o nome
+// ficam como estavam.
+void TstContratos::confirmacaoRecusada_data()
+{
+    QTest::addColumn<Linhas>("linhas");
+    QTest::addColumn<QString>("arquivo");     // o arquivo que a exportação gravaria
+    QTest::addColumn<QByteArray>("anterior"); // o que havia na pasta com esse nome (vazio: nada)
+    QTest::addColumn<QStringList>("contadores");
+    const Linhas base = modelos() + Linhas{contrato({}), documentoContrato({.nome = "ANTIGO.PDF"})};
+    // clang-format off
+    QTest::newRow("com contador: nenhum arquivo, contador como estava") << (base + Linhas{contador(QStringLiteral("Contrato.xml"), 12)}) << QStringLiteral("CONT_201701_00013.PDF") << QByteArray() << QStringList{"Contrato.xml|12"};
+    QTest::newRow("sem contador: o arquivo anterior de mesmo nome volta") << base << QStringLiteral("CONT_201701_00012.PDF") << QByteArray("%PDF anterior") << QStringList{};
+    // clang-format on
+}
+
+void TstContratos::confirmacaoRecusada()
+{
+    QFETCH(Linhas, linhas);
+    QFETCH(QString, arquivo);
+    QFETCH(QByteArray, anterior);
+    QFETCH(QStringList, contadores);
+    ExecutorGerador e;
+    QVERIFY2(e.pronto(), qPrintable(e.erro()));
+    RegistroGeradores registro;
+    const Linhas recusa{
+        sql(QStringLiteral("CREATE EXCEPTION CONFIRMACAO_RECUSADA 'confirmação recusada'")),
+        sql(QStringLiteral("CREATE TRIGGER DOCUMENTO_ALTERADO FOR DOCUMENTOS_RTF AFTER UPDATE AS BEGIN "
+                           "RDB$SET_CONTEXT('USER_TRANSACTION', 'DOCUMENTO', '1'); END")),
+        sql(QStringLiteral("CREATE TRIGGER RECUSAR_CONFIRMACAO ON TRANSACTION COMMIT AS BEGIN "
+                           "IF (RDB$GET_CONTEXT('USER_TRANSACTION', 'DOCUMENTO') = '1') THEN "
+                           "EXCEPTION CONFIRMACAO_RECUSADA; END"))};
+    QVERIFY2(prepararContratos(e, registro, linhas + recusa), qPrintable(e.erro()));
+    if (!anterior.isEmpty()) {
+        QVERIFY(QDir().mkpath(e.pastaCarga()));
+        QFile f(e.pastaCarga() + arquivo);
+        QVERIFY(f.open(QIODevice::WriteOnly) && f.write(anterior) == anterior.size());
+    }
+    const ResultadoGerador r = e.rodar(QStringLiteral("CONTRATO.XML"), CONTRATO);
+    const QString esperado =
+        QStringLiteral("ERRO|1|Não foi possível gravar o nome do arquivo ") + arquivo +
+        QStringLiteral(" do documento do Contrato 0012/17 (modelo 1): o documento não foi "
+                       "exportado. Causa: ");
+    QVERIFY2(TextosGerador::textoLog(r.log).value(0).startsWith(esperado),
+             qPrintable(TextosGerador::textoLog(r.log).join(QLatin1Char('\n'))));
+    QCOMPARE(linhasDoBanco(e, DOCUMENTOS), QStringList{"1|ANTIGO.PDF"});
+    QCOMPARE(linhasDoBanco(e, CONTADORES), contadores);
+    if (anterior.isEmpty()) {
+        QCOMPARE(arquivosDaPasta(e), QStringList{});
+    } else {
+        QCOMPARE(arquivosDaPasta(e), QStringList{arquivo});
+        QFile f(e.pastaCarga() + arquivo);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), anterior);
+    }
 }
 
 void TstContratos::contratoXml_data()

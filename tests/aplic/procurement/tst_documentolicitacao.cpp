@@ -238,10 +238,11 @@ void TstDocumentoLicitacao::contadorNegativo()
     QCOMPARE(linhasDoBanco(e, CONTADORES_LICITACAO), (QStringList{"30|2017|01|-2147483648", "31|2017|01|5"}));
 }
 
-// O banco recusa o número de um documento e o contador da data (gatilhos que levantam uma exceção, uma
-// recusa que não é conflito com outra estação): cada recusa é um erro do arquivo, que não é gravado, e o
-// registro traz a causa dada pelo banco, com a orientação de corrigi-la; o documento sem número não é
-// exportado, os outros seguem numerados e exportados, e o contador anterior fica como estava.
+// O banco recusa o número de um documento, o nome do arquivo de outro e o contador da data (gatilhos que
+// levantam uma exceção, uma recusa que não é conflito com outra estação): cada recusa é um erro do arquivo,
+// que não é gravado, e o registro traz a causa dada pelo banco, com a orientação de corrigi-la; o documento
+// sem número não é exportado; o de nome recusado fica sem o número e sem o arquivo (o número, o nome e o
+// arquivo são um só); os outros seguem numerados e exportados, e o contador anterior fica como estava.
 void TstDocumentoLicitacao::gravacoesRecusadas()
 {
     ExecutorGerador e;
@@ -250,36 +251,48 @@ void TstDocumentoLicitacao::gravacoesRecusadas()
     QVERIFY2(
         preparar(e,
                  Linhas{licitacao({}), modelo(101, 2, "1"), documento({.arquivo = QByteArray("%PDF 1")}),
-                        documento({.codigo = 2, .arquivo = QByteArray("%PDF 2")}), contador(31, "01", 40)} +
+                        documento({.codigo = 2, .arquivo = QByteArray("%PDF 2")}),
+                        documento({.codigo = 3, .arquivo = QByteArray("%PDF 3")}), contador(31, "01", 40)} +
                      publicacao(1, 1, QStringLiteral("2017-01-10"), 1) +
-                     publicacao(2, 1, QStringLiteral("2017-01-10"), 2)),
+                     publicacao(2, 1, QStringLiteral("2017-01-10"), 2) +
+                     publicacao(3, 1, QStringLiteral("2017-01-10"), 3)),
         qPrintable(e.erro()));
     for (const char *ddl :
          {"CREATE EXCEPTION E_DOC_PRESO 'Registro em uso por outra estacao'",
           "CREATE TRIGGER TBU_DOC_TESTE FOR DOCUMENTOS_RTF BEFORE UPDATE AS BEGIN IF (NEW.CODIGO = 2) THEN "
           "EXCEPTION E_DOC_PRESO; END",
+          "CREATE TRIGGER TBU_NOME_TESTE FOR DOCUMENTOS_RTF BEFORE UPDATE AS BEGIN IF (NEW.CODIGO = 3 AND "
+          "NEW.NOME_ARQDIGITAL_TCE IS DISTINCT FROM OLD.NOME_ARQDIGITAL_TCE) THEN EXCEPTION E_DOC_PRESO; END",
           "CREATE TRIGGER TBI_SEQ_TESTE FOR PR_SEQGERENCIA BEFORE INSERT AS BEGIN EXCEPTION E_DOC_PRESO; "
           "END"})
         QVERIFY2(e.executar(QString::fromLatin1(ddl)), qPrintable(e.erro()));
     rodarPais(e);
 
     const ResultadoGerador r = e.rodar(ARQUIVO, PROCESSO_LICITATORIO_DOCUMENTO);
-    QCOMPARE(TextosGerador::textoLog(r.log, e.motor().caminhoExibido(QString())),
-             (QStringList{
-                 "ERRO|2|Não foi possível gravar o número 2 no Documento para Licitação do modelo 101 "
-                 "(Licitação n.º 00000000012/2017) Causa: exception 1 - E_DOC_PRESO - Registro em uso por "
-                 "outra estacao - At trigger 'TBU_DOC_TESTE' line: 1, col: 97|" +
-                     CORRIGIR_CAUSA,
-                 "ADVERTENCIA|2|Arquivo %PASTA% referente ao texto de Processo Licitatório não encontrado "
-                 "(Licitação n.º 00000000012/2017)|" +
-                     MENU_DOCUMENTOS,
-                 "ERRO|0|Não foi possível gravar o último número (2) dos Documentos para Licitação da data "
-                 "31/01/2017. Causa: exception 1 - E_DOC_PRESO - Registro em uso por outra estacao - At "
-                 "trigger 'TBI_SEQ_TESTE' line: 1, col: 72|" +
-                     CORRIGIR_CAUSA}));
+    QCOMPARE(
+        TextosGerador::textoLog(r.log, e.motor().caminhoExibido(QString())),
+        (QStringList{
+            "ERRO|2|Não foi possível gravar o número 2 no Documento para Licitação do modelo 101 "
+            "(Licitação n.º 00000000012/2017) Causa: exception 1 - E_DOC_PRESO - Registro em uso por "
+            "outra estacao - At trigger 'TBU_DOC_TESTE' line: 1, col: 97|" +
+                CORRIGIR_CAUSA,
+            "ADVERTENCIA|2|Arquivo %PASTA% referente ao texto de Processo Licitatório não encontrado "
+            "(Licitação n.º 00000000012/2017)|" +
+                MENU_DOCUMENTOS,
+            "ERRO|3|Não foi possível gravar o nome do arquivo PLICDOC_201701_00003.PDF no Documento para "
+            "Licitação do modelo 101 (Licitação n.º 00000000012/2017): o documento não foi numerado nem "
+            "exportado. Causa: exception 1 - E_DOC_PRESO - Registro em uso por outra estacao - At trigger "
+            "'TBU_NOME_TESTE' line: 1, col: 167|" +
+                CORRIGIR_CAUSA,
+            "ERRO|0|Não foi possível gravar o último número (3) dos Documentos para Licitação da data "
+            "31/01/2017. Causa: exception 1 - E_DOC_PRESO - Registro em uso por outra estacao - At "
+            "trigger 'TBI_SEQ_TESTE' line: 1, col: 72|" +
+                CORRIGIR_CAUSA}));
     QVERIFY(!r.gravado);
     QCOMPARE(linhasDoBanco(e, DOCUMENTOS_LICITACAO),
-             (QStringList{"1|1|PLICDOC_201701_00001.PDF", "2|<nulo>|<nulo>"}));
+             (QStringList{"1|1|PLICDOC_201701_00001.PDF", "2|<nulo>|<nulo>", "3|<nulo>|<nulo>"}));
+    QCOMPARE(QDir(e.pastaCarga()).entryList({QStringLiteral("PLICDOC_*")}, QDir::Files),
+             QStringList{"PLICDOC_201701_00001.PDF"});
     QCOMPARE(linhasDoBanco(e, CONTADORES_LICITACAO), QStringList{"31|2017|01|40"});
 }
 
