@@ -196,8 +196,8 @@ class TDM : public QObject
     // Fills Cabecalho with the one header row of the annex reports for the entity.
     void Retorna_Entidade(int Entidade);
     // Start-up repair of the level codes N1..N8 of RECTAB from the court's revenue specification, then its
-    // fixed corrections, all in one transaction. ESPECIFICACAO_RECEITA.xml is read, when some code lacks its levels,
-    // in pastaReferencia: the folder a headless run's checks found (and accepted); without it, in the
+    // fixed corrections, all in one transaction. ESPECIFICACAO_RECEITA.xml is read, when some code lacks its
+    // levels, in pastaReferencia: the folder a headless run's checks found (and accepted); without it, in the
     // folder as PARAM_TCEMT_PCASP.XML stores it (the program's start-up, which has just read and corrected
     // that file). Throws AvisoAplicacao, naming the file and what to do, when the parameter file or
     // ESPECIFICACAO_RECEITA.xml is missing or cannot be read (an empty folder included: nothing is read from
