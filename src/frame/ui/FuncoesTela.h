@@ -77,11 +77,11 @@ void Abilita(QWidget *X);
 // the call returns OK at once, the work going on while the notice is open (it closes when the work ends,
 // AvisosDoTrabalho); the same text already open is brought to the front instead. A question (more than one
 // button) is modal there too: it is answered first.
-// A modal box takes no click, no key and no close of its title bar or Alt+F4 made in its first moment on screen
-// (ESPERA_ENTRADA_CAIXA_MS, EsperaEntradaCaixa.h): they were meant for what was there before it opened.
-// Once the program is ending at a request from outside (encerramentoExterno: a stop signal, the end of the
-// desktop session) no dialog opens: nobody may be there to answer, and the program would wait for them.
-// The caption and the text go to standard error and the call returns Cancelar, as for a dialog that the
+// A modal box takes no click, no key and no close of its title bar or Alt+F4 made in its first moment on
+// screen (ESPERA_ENTRADA_CAIXA_MS, EsperaEntradaCaixa.h): they were meant for what was there before it
+// opened. Once the program is ending at a request from outside (encerramentoExterno: a stop signal, the end
+// of the desktop session) no dialog opens: nobody may be there to answer, and the program would wait for
+// them. The caption and the text go to standard error and the call returns Cancelar, as for a dialog that the
 // request closed.
 Botao ShowMessageEspecial(const QString &Msg, TipoMensagem AType, const QList<Botao> &AButtons,
                           const QString &Titulo, const QStringList &Captions, int HelpCtx, Botao DefButton);

@@ -73,15 +73,17 @@ const Linhas UNIDADES{
 
 Linha devido(int empresa, int mes, int tipo, int exercicio = 2017)
 {
-    return sql(QStringLiteral("INSERT INTO TCEMT_RPPS_DEVIDO (EMPRESA, EXERCICIO, MES, TIPO_CONTRIBUICAO, VALOR) VALUES "
-                              "(?, ?, ?, ?, 12345.67)"),
+    return sql(QStringLiteral(
+                   "INSERT INTO TCEMT_RPPS_DEVIDO (EMPRESA, EXERCICIO, MES, TIPO_CONTRIBUICAO, VALOR) VALUES "
+                   "(?, ?, ?, ?, 12345.67)"),
                {empresa, exercicio, mes, tipo});
 }
 
 Linha pago(int empresa, int mes, int mesPagamento, int exercicio = 2017)
 {
-    return sql(QStringLiteral("INSERT INTO TCEMT_RPPS_PAGO (EMPRESA, EXERCICIO, MES, TIPO_CONTRIBUICAO, VALORPRINCIPAL, "
-                              "VALORJUROS, VALORMULTA, MESPAGTO) VALUES (?, ?, ?, 2, 1000, 10.5, NULL, ?)"),
+    return sql(QStringLiteral(
+                   "INSERT INTO TCEMT_RPPS_PAGO (EMPRESA, EXERCICIO, MES, TIPO_CONTRIBUICAO, VALORPRINCIPAL, "
+                   "VALORJUROS, VALORMULTA, MESPAGTO) VALUES (?, ?, ?, 2, 1000, 10.5, NULL, ?)"),
                {empresa, exercicio, mes, mesPagamento});
 }
 
@@ -135,8 +137,9 @@ void TstGestaoRPPS::arquivos_data()
     const Linhas politicas{politica(1, 1, "2017", "01"), politica(2, 1, "2017", "99"), politica(3, 1, "2016", "01"),
                            politica(4, 2, "2017", "01")};
     // As de 2016 (guardadas no banco de 2017) foram na carga do seu ano.
-    const Linhas contribuicoes = UNIDADES + Linhas{devido(1, 3, 1), devido(3, 3, 2), devido(4, 3, 1), devido(1, 4, 1),
-                                                   devido(1, 3, 3, 2016), devido(4, 3, 2, 2016)};
+    const Linhas contribuicoes =
+        UNIDADES + Linhas{devido(1, 3, 1), devido(3, 3, 2),       devido(4, 3, 1),
+                          devido(1, 4, 1), devido(1, 3, 3, 2016), devido(4, 3, 2, 2016)};
     const Linhas pagas = UNIDADES + Linhas{pago(1, 3, 4), pago(3, 4, 4), pago(4, 3, 3), pago(4, 4, 4, 2016)};
     const Linhas atuariais{atuarial(1, 2017), atuarial(1, 2016), atuarial(2, 2017), atuarial(1, 2015)};
     // clang-format off
@@ -193,8 +196,9 @@ void TstGestaoRPPS::planos_data()
     // O plano 00050/2016, de junho do ano anterior, foi na carga de junho de 2016; o banco de 2017 o guarda.
     const Linhas base{plano(1, "00123/2017", "2017-06-15"), plano(1, "00050/2016", "2016-06-10"),
                       plano(1, "00200/2017", "2017-07-01"), plano(2, "00300/2017", "2017-06-10"),
-                      detalhe(1, "00123/2017", 2018), detalhe(1, "00123/2017", 2017), detalhe(1, "00050/2016", 2016),
-                      detalhe(1, "00050/2016", 2017), detalhe(2, "00300/2017", 2017), detalhe(1, "00200/2017", 2017)};
+                      detalhe(1, "00123/2017", 2018),       detalhe(1, "00123/2017", 2017),
+                      detalhe(1, "00050/2016", 2016),       detalhe(1, "00050/2016", 2017),
+                      detalhe(2, "00300/2017", 2017),       detalhe(1, "00200/2017", 2017)};
     const Linhas janeiro{plano(1, "00050/2016", "2016-01-15"), detalhe(1, "00050/2016", 2016),
                          detalhe(1, "00050/2016", 2017), plano(1, "00123/2017", "2017-01-20"),
                          detalhe(1, "00123/2017", 2017)};

@@ -345,9 +345,10 @@ void TstNumerosAditivos::termo()
     QCOMPARE(c.entradas(), entradasContrato);
 
     const QStringList entradasConvenio =
-        enviado.isEmpty() ? QStringList{erro.arg(QStringLiteral("Convênio"), termo,
-                                                 QStringLiteral("Módulo Contas > Cadastros Auxiliares > Convênio"))}
-                          : QStringList{};
+        enviado.isEmpty()
+            ? QStringList{erro.arg(QStringLiteral("Convênio"), termo,
+                                   QStringLiteral("Módulo Contas > Cadastros Auxiliares > Convênio"))}
+            : QStringList{};
     BancadaMotor v;
     v.ctx.motor().arquivoAtual().ArqXML = QStringLiteral("CONVENIO.XML");
     v.linha({QStringLiteral("CONV_NUMERO"), QStringLiteral("ANOCONVENIO"), QStringLiteral("CONV_NUMADITIVO")},
@@ -473,11 +474,12 @@ void TstNumerosAditivos::trechosSQL()
         cd, {6, lan, venc, QStringLiteral("014/2017"), QStringLiteral("7x"), QStringLiteral("0")}));
     QVERIFY(e.executar(cd, {7, QDate(2017, 9, 1), QDate(2017, 12, 31), QStringLiteral("015/2017"), QVariant(),
                             QStringLiteral("0")}));
-    QVERIFY(e.executar(cd, {8, lan, QDate(2017, 12, 31), QStringLiteral("016/2017"), QVariant(),
-                            QStringLiteral("0")}));
+    QVERIFY(e.executar(
+        cd, {8, lan, QDate(2017, 12, 31), QStringLiteral("016/2017"), QVariant(), QStringLiteral("0")}));
     QVERIFY(e.executar(cd, {8, lan, QDate(2017, 12, 31), QStringLiteral("017/2017"), QStringLiteral("2"),
                             QStringLiteral("100")}));
-    QVERIFY(e.executar(cd, {9, lan, QDate(2017, 12, 31), QStringLiteral("1"), QVariant(), QStringLiteral("0")}));
+    QVERIFY(
+        e.executar(cd, {9, lan, QDate(2017, 12, 31), QStringLiteral("1"), QVariant(), QStringLiteral("0")}));
 
     auto contratos = [&]() {
         const FragmentoSQL f = e.motor().PreparaSQL_CONT_NUMADITIVO();

@@ -154,11 +154,11 @@ inline Linha autorizador(const QString &matricula)
 // "GEO-<número>-<ano>").
 inline Linha obra(const QString &numero, const QVariant &tipo, const QString &ano = QStringLiteral("2017"))
 {
-    const QString geo = QStringLiteral("GEO-") + numero +
-                        (ano == QLatin1String("2017") ? QString() : QLatin1Char('-') + ano);
-    return sql(QStringLiteral(
-                   "INSERT INTO CADOBRA (NUMERO, ANO, COD_GEOOBRA, TCEMT_TIPOENG) VALUES (?, ?, ?, ?)"),
-               {numero, ano, geo, tipo});
+    const QString geo =
+        QStringLiteral("GEO-") + numero + (ano == QLatin1String("2017") ? QString() : QLatin1Char('-') + ano);
+    return sql(
+        QStringLiteral("INSERT INTO CADOBRA (NUMERO, ANO, COD_GEOOBRA, TCEMT_TIPOENG) VALUES (?, ?, ?, ?)"),
+        {numero, ano, geo, tipo});
 }
 
 using TextosGerador::projetar;

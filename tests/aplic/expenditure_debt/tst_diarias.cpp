@@ -1,9 +1,9 @@
-// SOLICITACAO.XML, DIARIA.XML, ANULACAO_ESTORNO_DIARIA.XML, PRESTACAO_CONTAS_DIARIA.XML e BILHETE_PASSAGEM.XML
-// da carga mensal de janeiro de 2017 da entidade 1: as solicitações dos adiantamentos (uma por adiantamento)
-// e das diárias (uma por viagem), a identificação do beneficiado (matrícula de servidor, CPF pontuado ou não),
-// o cargo e a lei do cargo, as datas da viagem, o número do processo no ano do empenho, o beneficiado das
-// anulações e as prestações de contas, uma vez cada por mais viagens que a liquidação ou o empenho tenha; os
-// textos da remessa sem tela.
+// SOLICITACAO.XML, DIARIA.XML, ANULACAO_ESTORNO_DIARIA.XML, PRESTACAO_CONTAS_DIARIA.XML e
+// BILHETE_PASSAGEM.XML da carga mensal de janeiro de 2017 da entidade 1: as solicitações dos adiantamentos
+// (uma por adiantamento) e das diárias (uma por viagem), a identificação do beneficiado (matrícula de
+// servidor, CPF pontuado ou não), o cargo e a lei do cargo, as datas da viagem, o número do processo no ano
+// do empenho, o beneficiado das anulações e as prestações de contas, uma vez cada por mais viagens que a
+// liquidação ou o empenho tenha; os textos da remessa sem tela.
 #include "Diarias.h"
 #include "ExecutorGerador.h"
 #include "FixturaDespesa.h"
@@ -313,8 +313,10 @@ void TstDiarias::umaVezPorOrigem()
     QFETCH(QString, codigo);
     const QMap<QString, std::pair<void (*)(ContextoGeracao &), QString>> geradores{
         {QStringLiteral("SOLICITACAO.XML"), {SOLICITACAO, QString()}},
-        {QStringLiteral("PRESTACAO_CONTAS_DIARIA.XML"), {PRESTACAO_CONTAS_DIARIA, QStringLiteral("PCDIARIA_Valor")}},
-        {QStringLiteral("ANULACAO_ESTORNO_DIARIA.XML"), {ANULACAO_ESTORNO_DIARIA, QStringLiteral("AEDIAR_Valor")}}};
+        {QStringLiteral("PRESTACAO_CONTAS_DIARIA.XML"),
+         {PRESTACAO_CONTAS_DIARIA, QStringLiteral("PCDIARIA_Valor")}},
+        {QStringLiteral("ANULACAO_ESTORNO_DIARIA.XML"),
+         {ANULACAO_ESTORNO_DIARIA, QStringLiteral("AEDIAR_Valor")}}};
     const auto [gerador, campoValor] = geradores.value(arquivo);
 
     ExecutorGerador e;

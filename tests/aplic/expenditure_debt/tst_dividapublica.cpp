@@ -232,13 +232,14 @@ void TstDividaPublica::movimento_data()
                        liquidacao({.pkemp = 2, .valor = "80"})};
     // Um empenho de 2016 da dívida 7, levado para 2017 numa ficha de restos, com a liquidação e o pagamento
     // de janeiro de 2016 que o banco guarda: foram na carga de janeiro de 2016.
-    const Linhas de2016{ficha({.ficha = 2, .extra = "S"}),
-                        empenho({.pkemp = 2, .nempg = 9, .ficha = 2, .data = "2016-01-05", .elemento = "71"}),
-                        sql(QStringLiteral("UPDATE DESPES SET TCEMT_DIVIDA = 7 WHERE PKEMP = 2")),
-                        liquidacao({.pkemp = 2, .data = "2016-01-18", .valor = "900"}),
-                        sql(QStringLiteral("INSERT INTO DESSUB (PKEMP, NUMSUB, NUMLIQ, PARCELA_DIVIDA) VALUES (2, 3, 1, 2)")),
-                        sql(QStringLiteral("INSERT INTO RATEIO_PAGAMENTO (ID, ORDPG, PKEMP, NUMSUB, DTLAN, VALOR) VALUES "
-                                           "(9, 9, 2, 3, '2016-01-25', 900)"))};
+    const Linhas de2016{
+        ficha({.ficha = 2, .extra = "S"}),
+        empenho({.pkemp = 2, .nempg = 9, .ficha = 2, .data = "2016-01-05", .elemento = "71"}),
+        sql(QStringLiteral("UPDATE DESPES SET TCEMT_DIVIDA = 7 WHERE PKEMP = 2")),
+        liquidacao({.pkemp = 2, .data = "2016-01-18", .valor = "900"}),
+        sql(QStringLiteral("INSERT INTO DESSUB (PKEMP, NUMSUB, NUMLIQ, PARCELA_DIVIDA) VALUES (2, 3, 1, 2)")),
+        sql(QStringLiteral("INSERT INTO RATEIO_PAGAMENTO (ID, ORDPG, PKEMP, NUMSUB, DTLAN, VALOR) VALUES "
+                           "(9, 9, 2, 3, '2016-01-25', 900)"))};
     const QString parcela =
         QStringLiteral("ERRO|1|Número da Parcela da Divida não pode ser vazio|Entre no Módulo "
                        "Contas > Parcela > e altere a Parcela do Empenho: 1");

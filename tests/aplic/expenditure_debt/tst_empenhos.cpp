@@ -332,14 +332,16 @@ void TstEmpenhos::obraDoAno()
     QCOMPARE(repetidos(empenhos.registros), QStringList{});
     QVERIFY(empenhos.log.isEmpty());
 
-    const ResultadoGerador itens = e.rodar(QStringLiteral("ITEM_LIQUIDACAO_EMPENHO.XML"), ITEM_LIQUIDACAO_EMPENHO);
+    const ResultadoGerador itens =
+        e.rodar(QStringLiteral("ITEM_LIQUIDACAO_EMPENHO.XML"), ITEM_LIQUIDACAO_EMPENHO);
     QCOMPARE(projetar(itens.registros, {"EMP_Numero", "ILIQ_TipoServicoEngenharia"}),
              QStringList{"000001/2017|" + tipoItem});
     QCOMPARE(total(itens.registros, QStringLiteral("ILIQ_Valor")), QStringLiteral("100.00"));
     QCOMPARE(repetidos(itens.registros), QStringList{});
     QVERIFY(itens.log.isEmpty());
 
-    const ResultadoGerador projetos = e.rodar(QStringLiteral("EMPENHO_OBRA_PROJETO.XML"), EMPENHO_OBRA_PROJETO);
+    const ResultadoGerador projetos =
+        e.rodar(QStringLiteral("EMPENHO_OBRA_PROJETO.XML"), EMPENHO_OBRA_PROJETO);
     QCOMPARE(TextosGerador::linhas(projetos.registros), obras);
     QCOMPARE(repetidos(projetos.registros), QStringList{});
     QVERIFY(projetos.gravado);

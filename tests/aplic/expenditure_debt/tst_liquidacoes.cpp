@@ -141,7 +141,8 @@ void TstLiquidacoes::autorizadores_data()
     const Linhas segunda{liquidacao({.numsub = 2, .valor = "30"}), nota(1, 2, "000000000124")};
     const QString aviso = QStringLiteral(
         "ADVERTENCIA|1|Mais de um Autorizador de Despesa cadastrado para Poder/Orgao/Unidade: 02/03/01 "
-        "(matrículas 0000000999, 0000001234). As liquidações desta unidade levam a matrícula 0000000999.|Módulo "
+        "(matrículas 0000000999, 0000001234). As liquidações desta unidade levam a matrícula "
+        "0000000999.|Módulo "
         "Contas > Cadastro Auxiliares > 10 - Autorizador de Despesa da Unidade Orçamentária");
     // clang-format off
     QTest::newRow("um autorizador") << (liquidada + Linhas{autorizador("1234")}) << QStringList{"0000001234"} << "100.00" << QStringList{};
@@ -215,8 +216,8 @@ void TstLiquidacoes::liquidacaoSemTela()
 
     // Dois autorizadores da unidade e duas liquidações: um aviso, na primeira.
     e.novaExecucao();
-    QVERIFY2(preparar(e, Linhas{ficha({}), autorizador("1234"), autorizador("999"), empenho({}), liquidacao({}),
-                                nota(1, 1, "1"), liquidacao({.numsub = 2}), nota(1, 2, "2")}),
+    QVERIFY2(preparar(e, Linhas{ficha({}), autorizador("1234"), autorizador("999"), empenho({}),
+                                liquidacao({}), nota(1, 1, "1"), liquidacao({.numsub = 2}), nota(1, 2, "2")}),
              qPrintable(e.erro()));
     e.rodar(QStringLiteral("LIQUIDACAO_EMPENHO.XML"), LIQUIDACAO_EMPENHO);
     QCOMPARE(projetar(e.tabelaLog(), {"erro", "descricao", "tipo", "linha"}),

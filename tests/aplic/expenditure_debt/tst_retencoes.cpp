@@ -286,9 +286,12 @@ void TstRetencoes::retencaoUmaVez_data()
     QTest::addColumn<QString>("total");
 
     // Duas retenções de INSS no pagamento 2 (10,00 e 2,50), cada uma com o seu lançamento de receita.
-    const Linhas duasRetencoes = pago() + Linhas{desconto(2, "10"), desconto(2, "2.5"), receita(77, 2), receita(78, 2)};
-    const QString pagas = QStringLiteral("5|000001/2017|000001/2017|03|5|001|77|25/01/2017|2017|01|5|12.50|1234|001|12345-6|1");
-    const QString anulacaoPaga = QStringLiteral("5|88|000001/2017|000001/2017|03|5|001|ANULAÇÃO DE PAGAMENTO|");
+    const Linhas duasRetencoes =
+        pago() + Linhas{desconto(2, "10"), desconto(2, "2.5"), receita(77, 2), receita(78, 2)};
+    const QString pagas =
+        QStringLiteral("5|000001/2017|000001/2017|03|5|001|77|25/01/2017|2017|01|5|12.50|1234|001|12345-6|1");
+    const QString anulacaoPaga =
+        QStringLiteral("5|88|000001/2017|000001/2017|03|5|001|ANULAÇÃO DE PAGAMENTO|");
     // clang-format off
     QTest::newRow("DESCONTO_LIQUIDADO: duas retenções com dois lançamentos, somadas") << "DESCONTO_LIQUIDADO.XML" << duasRetencoes << QStringList{"000001/2017|000001/2017|03|001|5|5|12.50|"} << "12.50";
     QTest::newRow("DESCONTO_LIQUIDADO_PAGO: duas retenções com dois lançamentos, uma vez com o primeiro") << "DESCONTO_LIQUIDADO_PAGO.XML" << duasRetencoes << QStringList{pagas} << "12.50";
@@ -307,7 +310,8 @@ void TstRetencoes::retencaoUmaVez()
     QFETCH(QString, total);
     const QMap<QString, std::pair<void (*)(ContextoGeracao &), QString>> geradores{
         {QStringLiteral("DESCONTO_LIQUIDADO.XML"), {DESCONTO_LIQUIDADO, QStringLiteral("DLIQ_Valor")}},
-        {QStringLiteral("DESCONTO_LIQUIDADO_PAGO.XML"), {DESCONTO_LIQUIDADO_PAGO, QStringLiteral("DLP_Valor")}},
+        {QStringLiteral("DESCONTO_LIQUIDADO_PAGO.XML"),
+         {DESCONTO_LIQUIDADO_PAGO, QStringLiteral("DLP_Valor")}},
         {QStringLiteral("ANULACAO_ESTORNO_DESC_LIQUIDAD.XML"),
          {ANULACAO_ESTORNO_DESC_LIQUIDAD, QStringLiteral("AEDLIQ_Valor")}},
         {QStringLiteral("ANULACAO_ESTORNO_DESC_LIQ_PAGO.XML"),

@@ -250,15 +250,15 @@ void TstPeriodosRegistros::periodos()
             "INSERT INTO DESFOR (CODIF, NOME, INSMF) VALUES (902, 'BANCO', '22.222.222/0001-22')"))};
     for (int i = 0; i < c.sql.size(); ++i)
         linhas << sql(c.sql[i], i + 1 == c.sql.size() ? valores : QVariantList());
-    QVERIFY2(e.pronto() &&
-                 linhasTeste::gravar(
-                     e,
-                     {"TCEMT_INVEST_DOC", "TCEMT_INVEST_MOV", "TCEMT_INVEST", "TCEMT_RPPS_POL",
-                      "TCEMT_RPPS_AVAL", "TCEMT_RPPS_RESP", "TCEMT_RPPS_RESERVA", "TCEMT_RPPS_TITULO_CUSTO",
-                      "TCEMT_RPPS_TITULO_DOC", "TCEMT_RPPS_TITULO_MOV", "TCEMT_RPPS_TITULO", "TCEMT_SCI",
-                      "TCEMT_CINORMAS", "TCEMT_CIPLANO", "TCEMT_REMRESP", "TCEMT_BCONOF",
-                      "TCEMT_RPPS_RESULTADO_ATUARIAL", "TCEMT_RPPS_PLANO_AMORT_DET", "TCEMT_RPPS_PLANO_AMORT"},
-                     linhas),
+    QVERIFY2(e.pronto() && linhasTeste::gravar(
+                               e,
+                               {"TCEMT_INVEST_DOC", "TCEMT_INVEST_MOV", "TCEMT_INVEST", "TCEMT_RPPS_POL",
+                                "TCEMT_RPPS_AVAL", "TCEMT_RPPS_RESP", "TCEMT_RPPS_RESERVA",
+                                "TCEMT_RPPS_TITULO_CUSTO", "TCEMT_RPPS_TITULO_DOC", "TCEMT_RPPS_TITULO_MOV",
+                                "TCEMT_RPPS_TITULO", "TCEMT_SCI", "TCEMT_CINORMAS", "TCEMT_CIPLANO",
+                                "TCEMT_REMRESP", "TCEMT_BCONOF", "TCEMT_RPPS_RESULTADO_ATUARIAL",
+                                "TCEMT_RPPS_PLANO_AMORT_DET", "TCEMT_RPPS_PLANO_AMORT"},
+                               linhas),
              qPrintable(e.erro()));
     QVERIFY(QFile::copy(aplicFonte("/db/referencia/banco.xml"),
                         e.pastaReferencia() + QStringLiteral("banco.xml")));
@@ -275,8 +275,8 @@ void TstPeriodosRegistros::periodos()
     QStringList esperados;
     if (destino.startsWith(u"aviso:"))
         esperados << QStringLiteral("ADVERTENCIA|") + c.arquivo + QStringLiteral("|1|O registro ") +
-                         c.registro +
-                         QStringLiteral(" de \"") + c.resolver.section(QStringLiteral(" > "), -1) +
+                         c.registro + QStringLiteral(" de \"") +
+                         c.resolver.section(QStringLiteral(" > "), -1) +
                          QStringLiteral("\" não é enviado. ") + destino.mid(6) + QLatin1Char('|') +
                          c.resolver;
     QCOMPARE(avisos, esperados);

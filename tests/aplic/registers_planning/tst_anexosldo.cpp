@@ -225,14 +225,17 @@ void TstAnexosLDO::riscos_data()
     for (int tipo : {1, 2, 3, 4, 5, 6, 7, 8, 99})
         todasFaltas << falta(tipo);
     QStringList semTipo{"00123/2016|<nulo>|P|0.00|"};
-    QStringList faltasSemTipo{"ERRO|1|Tipo do Passivo/Risco não pode ser vazio (Código: 1)|" + RESOLVER_RISCOS};
+    QStringList faltasSemTipo{"ERRO|1|Tipo do Passivo/Risco não pode ser vazio (Código: 1)|" +
+                              RESOLVER_RISCOS};
     for (int tipo : {1, 2, 3, 4, 5, 6, 7, 8, 99})
         faltasSemTipo << falta(tipo);
     // Uma linha salva vazia ao lado dos nove tipos: o erro é só dela, que é gravada sem tipo nem textos.
-    const Riscos comVazia = todos + Riscos{{.tipo = QVariant(), .passivo = "", .valor = 0, .providencia = ""}};
+    const Riscos comVazia =
+        todos + Riscos{{.tipo = QVariant(), .passivo = "", .valor = 0, .providencia = ""}};
     const QStringList vaziaGravada = gravados + QStringList{"00123/2016|<nulo>||0.00|"};
-    const QStringList erroVazia{"ERRO|10|Tipo do Passivo/Risco não pode ser vazio (Código: 10)|" + RESOLVER_RISCOS,
-                                "ERRO|10|Descrição do Passivo/Risco não pode ser vazia (Código: 10)|" + RESOLVER_RISCOS};
+    const QStringList erroVazia{
+        "ERRO|10|Tipo do Passivo/Risco não pode ser vazio (Código: 10)|" + RESOLVER_RISCOS,
+        "ERRO|10|Descrição do Passivo/Risco não pode ser vazia (Código: 10)|" + RESOLVER_RISCOS};
     const Riscos semDescricao = todos + Riscos{{.tipo = 3, .passivo = "   ", .valor = 500}};
     const QStringList semDescricaoGravada = gravados + QStringList{"00123/2016|3|   |500.00|PROVIDÊNCIA"};
 

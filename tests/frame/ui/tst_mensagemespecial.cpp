@@ -128,8 +128,7 @@ void agirNaCaixa(QMessageBox *caixa, const QString &acao)
         QCloseEvent fechar;
         QSpontaneKeyEvent::setSpontaneous(&fechar);
         QCoreApplication::sendEvent(caixa->windowHandle(), &fechar);
-    }
-    else if (acao == QLatin1String("fechar pelo programa"))
+    } else if (acao == QLatin1String("fechar pelo programa"))
         caixa->close();
     else
         QTest::keySequence(caixa->focusWidget() ? caixa->focusWidget() : caixa, QKeySequence(acao));
