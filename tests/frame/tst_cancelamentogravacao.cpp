@@ -11,21 +11,18 @@
 //  - a statement waiting for a row that another connection changed and has not committed: cancelled while
 //    waiting for a record.
 #include "ApoioBanco.h"
+#include "ProcessosTeste.h"
 #include "ConsultaAvulsa.h"
 #include "Excecoes.h"
 #include "TransacaoGravacao.h"
 #include "VigiaSinaisTermino.h"
 
-#include <QElapsedTimer>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <cerrno>
 #include <chrono>
 #include <csignal>
-#include <fcntl.h>
-#include <poll.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -181,40 +178,11 @@ class TstCancelamentoGravacao : public QObject
         QFETCH(QByteArray, esperado);
         const QString banco = copiarBancoModelo(m_pasta.path(), QStringLiteral("CASO%1.FDB").arg(caso));
         QVERIFY(!banco.isEmpty());
-        int tubo[2];
-        QCOMPARE(::pipe2(tubo, O_CLOEXEC), 0);
-        const pid_t pid = ::fork();
-        QVERIFY(pid >= 0);
-        if (pid == 0) {
-            ::dup2(tubo[1], STDERR_FILENO);
-            std::signal(SIGTERM, SIG_DFL);
-            gravarNoFilho(CasoCancelamento(caso), banco);
-        }
-        ::close(tubo[1]);
-        QByteArray lido;
-        QElapsedTimer limite;
-        limite.start();
-        bool fechado = false;
-        while (!fechado && limite.elapsed() < 30000) {
-            pollfd p{tubo[0], POLLIN, 0};
-            if (::poll(&p, 1, 50) <= 0)
-                continue;
-            char bloco[256];
-            const ssize_t n = ::read(tubo[0], bloco, sizeof bloco);
-            if (n > 0)
-                lido.append(bloco, n);
-            else if (n == 0 || errno != EINTR)
-                fechado = true;
-        }
-        ::close(tubo[0]);
-        if (!fechado)
-            ::kill(pid, SIGKILL);
-        int estado = 0;
-        QCOMPARE(::waitpid(pid, &estado, 0), pid);
-        QVERIFY2(fechado, "o processo não terminou");
-        QVERIFY2(WIFEXITED(estado), qPrintable(QString::number(WTERMSIG(estado))));
-        QCOMPARE(WEXITSTATUS(estado), 0);
-        QCOMPARE(lido, esperado);
+        const FimDoFilho f = rodarNoFilho([&] { gravarNoFilho(CasoCancelamento(caso), banco); }, 30000);
+        QVERIFY2(f.terminou, "o processo não terminou");
+        QVERIFY2(WIFEXITED(f.estado), qPrintable(QString::number(WTERMSIG(f.estado))));
+        QCOMPARE(WEXITSTATUS(f.estado), 0);
+        QCOMPARE(f.saida, esperado);
     }
 };
 

@@ -6,18 +6,15 @@
 // thread started later; SIGINT ignored from the start stays ignored. Handed on (the program with windows),
 // each signal reaches the function given and the process goes on, until the function is taken back.
 
+#include "ProcessosTeste.h"
 #include "VigiaSinaisTermino.h"
 
-#include <QElapsedTimer>
 #include <QTest>
 
 #include <atomic>
-#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstring>
-#include <fcntl.h>
-#include <poll.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -216,44 +213,12 @@ class TstVigiaSinaisTermino : public QObject
         QFETCH(int, sinal);
         QFETCH(int, codigo);
         QFETCH(QByteArray, mensagens);
-        int tubo[2];
-        QCOMPARE(::pipe2(tubo, O_CLOEXEC), 0);
-        const pid_t pid = ::fork();
-        QVERIFY(pid >= 0);
-        if (pid == 0) {
-            ::dup2(tubo[1], STDERR_FILENO);
-            std::signal(SIGTERM, SIG_DFL);
-            std::signal(SIGINT, SIG_DFL);
-            std::signal(SIGHUP, SIG_DFL);
-            filho(Caso(caso), sinal);
-        }
-        ::close(tubo[1]);
-        // The pipe closes when the child ends; a child that lives on past the bound is ended here, and the
-        // case fails.
-        QByteArray lido;
-        QElapsedTimer limite;
-        limite.start();
-        bool fechado = false;
-        while (!fechado && limite.elapsed() < 5000) {
-            pollfd p{tubo[0], POLLIN, 0};
-            if (::poll(&p, 1, 50) <= 0)
-                continue;
-            char bloco[256];
-            const ssize_t n = ::read(tubo[0], bloco, sizeof bloco);
-            if (n > 0)
-                lido.append(bloco, n);
-            else if (n == 0 || errno != EINTR)
-                fechado = true;
-        }
-        ::close(tubo[0]);
-        if (!fechado)
-            ::kill(pid, SIGKILL);
-        int estado = 0;
-        QCOMPARE(::waitpid(pid, &estado, 0), pid);
-        QVERIFY2(fechado, "o processo não terminou");
-        QVERIFY2(WIFEXITED(estado), qPrintable(QString::number(WTERMSIG(estado))));
-        QCOMPARE(WEXITSTATUS(estado), codigo);
-        QCOMPARE(lido, mensagens);
+        // A child that lives on past the bound is ended, and the case fails.
+        const FimDoFilho f = rodarNoFilho([&] { filho(Caso(caso), sinal); }, 5000);
+        QVERIFY2(f.terminou, "o processo não terminou");
+        QVERIFY2(WIFEXITED(f.estado), qPrintable(QString::number(WTERMSIG(f.estado))));
+        QCOMPARE(WEXITSTATUS(f.estado), codigo);
+        QCOMPARE(f.saida, mensagens);
     }
 };
 

@@ -4,13 +4,20 @@
 // opener): whether one still runs, and the stop signals the program keeps blocked.
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QString>
 
+#include <cerrno>
 #include <csignal>
+#include <fcntl.h>
+#include <functional>
+#include <poll.h>
 #include <pthread.h>
 #include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 // The process runs: it exists and has not ended (a zombie has, its end not yet taken by its parent).
 inline bool processoVivo(qint64 pid)
@@ -79,3 +86,55 @@ class SinaisDeParadaBloqueados
     sigset_t m_antes;
     bool m_bloqueados = false;
 };
+
+// How a case run in a child process ended: whether it ended within its bound, its wait status, and what it
+// wrote on standard error.
+struct FimDoFilho {
+    bool terminou = false;
+    int estado = 0;
+    QByteArray saida;
+};
+
+// Runs corpo in a forked child (it must end the child itself, _exit), with standard error on a pipe and the
+// stop signals back to their defaults; reads what it writes until it ends, and ends it after limiteMs.
+inline FimDoFilho rodarNoFilho(const std::function<void()> &corpo, int limiteMs)
+{
+    FimDoFilho fim;
+    int tubo[2];
+    if (::pipe2(tubo, O_CLOEXEC) != 0)
+        return fim;
+    const pid_t pid = ::fork();
+    if (pid < 0) {
+        ::close(tubo[0]);
+        ::close(tubo[1]);
+        return fim;
+    }
+    if (pid == 0) {
+        ::dup2(tubo[1], STDERR_FILENO);
+        for (const int sinal : {SIGTERM, SIGINT, SIGHUP})
+            std::signal(sinal, SIG_DFL);
+        corpo();
+        ::_exit(99);
+    }
+    ::close(tubo[1]);
+    // The pipe closes when the child ends.
+    QElapsedTimer limite;
+    limite.start();
+    while (!fim.terminou && limite.elapsed() < limiteMs) {
+        pollfd p{tubo[0], POLLIN, 0};
+        if (::poll(&p, 1, 50) <= 0)
+            continue;
+        char bloco[256];
+        const ssize_t n = ::read(tubo[0], bloco, sizeof bloco);
+        if (n > 0)
+            fim.saida.append(bloco, n);
+        else if (n == 0 || errno != EINTR)
+            fim.terminou = true;
+    }
+    ::close(tubo[0]);
+    if (!fim.terminou)
+        ::kill(pid, SIGKILL);
+    if (::waitpid(pid, &fim.estado, 0) != pid)
+        fim.terminou = false;
+    return fim;
+}
