@@ -63,17 +63,8 @@ class TstRegistroEmUsoNoInicio : public QObject
                            "gravado.\n");
         const QString cancelada = QStringLiteral(
             "Uma gravação no banco de dados em andamento foi cancelada e desfeita: nada dela foi gravado.\n");
-        const QStringList gravacaoLonga{
-            QStringLiteral("CREATE TRIGGER RECTAB_DEMORADA FOR RECTAB BEFORE UPDATE ") +
-            corpoGatilhoDemorado(10000)};
-        // Each row in 0.3 s, below the bound, and the roll-back of their transaction in five seconds.
-        const QStringList desfazerLongo{
-            QStringLiteral("CREATE TRIGGER RECTAB_MARCADA FOR RECTAB BEFORE UPDATE ") +
-                corpoGatilhoDemorado(300, {},
-                                     QStringLiteral("RDB$SET_CONTEXT('USER_TRANSACTION', 'RECTAB', '1');")),
-            QStringLiteral("CREATE TRIGGER DESFAZER_DEMORADO ON TRANSACTION ROLLBACK ") +
-                corpoGatilhoDemorado(5000,
-                                     QStringLiteral("RDB$GET_CONTEXT('USER_TRANSACTION', 'RECTAB') = '1'"))};
+        const QStringList gravacaoLonga = gatilhosGravacaoLongaRECTAB();
+        const QStringList desfazerLongo = gatilhosDesfazerLongoRECTAB();
         // clang-format off
         QTest::newRow("SIGTERM") << int(SIGTERM) << QStringLiteral("SIGTERM") << QStringList() << rectab << registroEmUso;
         QTest::newRow("SIGHUP") << int(SIGHUP) << QStringLiteral("SIGHUP") << QStringList() << rectab << registroEmUso;

@@ -255,6 +255,22 @@ QString corpoGatilhoDemorado(int ms, const QString &condicao, const QString &ant
            QStringLiteral(" END");
 }
 
+QStringList gatilhosGravacaoLongaRECTAB()
+{
+    return {QStringLiteral("CREATE TRIGGER RECTAB_DEMORADA FOR RECTAB BEFORE UPDATE ") +
+            corpoGatilhoDemorado(10000)};
+}
+
+QStringList gatilhosDesfazerLongoRECTAB()
+{
+    return {QStringLiteral("CREATE TRIGGER RECTAB_MARCADA FOR RECTAB BEFORE UPDATE ") +
+                corpoGatilhoDemorado(300, {},
+                                     QStringLiteral("RDB$SET_CONTEXT('USER_TRANSACTION', 'RECTAB', '1');")),
+            QStringLiteral("CREATE TRIGGER DESFAZER_DEMORADO ON TRANSACTION ROLLBACK ") +
+                corpoGatilhoDemorado(5000,
+                                     QStringLiteral("RDB$GET_CONTEXT('USER_TRANSACTION', 'RECTAB') = '1'"))};
+}
+
 int instrucoesEmExecucao(const QString &conexao, const QString &trecho)
 {
     QSqlQuery q(QSqlDatabase::database(conexao));

@@ -72,6 +72,11 @@ bool executarNoBanco(const QString &arquivo, const QStringList &comandos);
 // another station in it), when `condicao` (a PSQL condition; empty: always) holds, after the PSQL statements
 // of `antes`. The engine stops it at a cancel, as any statement.
 QString corpoGatilhoDemorado(int ms, const QString &condicao = {}, const QString &antes = {});
+// The triggers that make the start-up's repair of RECTAB outlast the bound of a stop without another station
+// in it: each row saved in ten seconds (gatilhosGravacaoLongaRECTAB), or each row in 0.3 s, below the bound,
+// and the roll-back of the transaction that saved them in five seconds (gatilhosDesfazerLongoRECTAB).
+QStringList gatilhosGravacaoLongaRECTAB();
+QStringList gatilhosDesfazerLongoRECTAB();
 // How many statements of other connections run now (or wait for a lock) with trecho in their text, read by
 // the open connection named conexao from the engine's monitoring tables; -1 when they cannot be read.
 int instrucoesEmExecucao(const QString &conexao, const QString &trecho);

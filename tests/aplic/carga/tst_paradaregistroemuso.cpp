@@ -132,19 +132,11 @@ class TstParadaRegistroEmUso : public QObject
         const QString documentos = QStringLiteral(
             "UPDATE DOCUMENTOS_RTF SET NOME_ARQDIGITAL_TCE = NOME_ARQDIGITAL_TCE WHERE CHAVE = '0001/17'");
         const QStringList contrato{QStringLiteral("--arquivos"), QStringLiteral("CONTRATO")};
-        // Uma gravação de RECTAB que dura dez segundos, rodando (não espera registro algum).
-        const QStringList gravacaoLonga{
-            QStringLiteral("CREATE TRIGGER RECTAB_DEMORADA FOR RECTAB BEFORE UPDATE ") +
-            corpoGatilhoDemorado(10000)};
-        // Cada linha de RECTAB gravada em 0,3 s, abaixo do limite, e o desfazer da transação que as gravou em
-        // cinco segundos: a parada chega na gravação das linhas, e o desfazer passa do limite.
-        const QStringList desfazerLongo{
-            QStringLiteral("CREATE TRIGGER RECTAB_MARCADA FOR RECTAB BEFORE UPDATE ") +
-                corpoGatilhoDemorado(300, {},
-                                     QStringLiteral("RDB$SET_CONTEXT('USER_TRANSACTION', 'RECTAB', '1');")),
-            QStringLiteral("CREATE TRIGGER DESFAZER_DEMORADO ON TRANSACTION ROLLBACK ") +
-                corpoGatilhoDemorado(5000,
-                                     QStringLiteral("RDB$GET_CONTEXT('USER_TRANSACTION', 'RECTAB') = '1'"))};
+        // Uma gravação de RECTAB que dura dez segundos, rodando (não espera registro algum); e cada linha
+        // gravada em 0,3 s, abaixo do limite, com o desfazer da transação em cinco segundos: a parada chega na
+        // gravação das linhas, e o desfazer passa do limite.
+        const QStringList gravacaoLonga = gatilhosGravacaoLongaRECTAB();
+        const QStringList desfazerLongo = gatilhosDesfazerLongoRECTAB();
         // O alargamento da coluna dura dez segundos (um gatilho de ALTER TABLE, que marca o seu início),
         // depois da gravação de RECTAB.
         const QStringList alargamentoLongo{
