@@ -97,6 +97,24 @@ QString emVigor(const QString &tabela, const QString &a, const QString &ligacao,
            QLatin1Char(')');
 }
 
+// The number and nature columns of a row (prefixo CONT or CONV): the original's (number `original`, nature
+// 1) when the row has no amendment (`semAditivo`), else those of the latest amendment in force (`emVigor`
+// picks it, in the reference month `ref`); with none in force yet, the number `semVigor` and nature 1.
+FragmentoSQL numeroENatureza(const QString &prefixo, const QString &semAditivo, const QString &original,
+                             const QString &semVigor, const QString &a, const QString &natureza,
+                             const QString &emVigor, const QString &ref)
+{
+    FragmentoSQL f;
+    f.texto = QStringLiteral("  case     when ") + semAditivo + QStringLiteral(" then ") + original +
+              QStringLiteral("    else COALESCE((SELECT FIRST 1 ") + NumerosAditivos::termoComAno(a) + emVigor +
+              QStringLiteral(", ") + semVigor + QStringLiteral(")  end AS ") + prefixo +
+              QStringLiteral("_NUMADITIVO,   case     when ") + semAditivo +
+              QStringLiteral(" then '1'    else COALESCE((SELECT FIRST 1 ") + natureza + emVigor +
+              QStringLiteral(", '1')  end AS ") + prefixo + QStringLiteral("_NATUREZA, ");
+    f.parametros = {ref, ref, ref, ref};
+    return f;
+}
+
 } // namespace
 
 QString NumerosAditivos::ordemDoAditivoContrato(const QString &alias)
@@ -113,54 +131,28 @@ QString NumerosAditivos::colunasDoAditivoConvenio(const QString &alias)
 // Each column is read from the latest amendment in force (emVigor); its term carries its year (termoComAno).
 FragmentoSQL NumerosAditivos::PreparaSQL_CONT_NUMADITIVO() const
 {
-    const QString existe = QStringLiteral(
-        "(Select first 1 ca.contrato from contratosaditamento CA where CA.contrato = ct.codigo) is NULL");
     const QString natureza = naturezaContrato(QStringLiteral("CA"));
-    const QString resto = emVigor(QStringLiteral("contratosaditamento"), QStringLiteral("CA"),
-                                  QStringLiteral("CA.contrato = ct.codigo"), natureza);
-    FragmentoSQL f;
-    f.texto = QStringLiteral("  case     when ") + existe +
-              QStringLiteral(" then '00000000000/'||CT.ANO"
-                             "    else COALESCE((SELECT FIRST 1 ") +
-              termoComAno(QStringLiteral("CA")) + resto +
-              QStringLiteral(", '')"
-                             "  end AS CONT_NUMADITIVO, "
-                             "  case     when ") +
-              existe +
-              QStringLiteral(" then '1'"
-                             "    else COALESCE((SELECT FIRST 1 ") +
-              natureza + resto +
-              QStringLiteral(", '1')"
-                             "  end AS CONT_NATUREZA, ");
-    const QString ref = mesReferencia();
-    f.parametros = {ref, ref, ref, ref};
-    return f;
+    return numeroENatureza(QStringLiteral("CONT"),
+                           QStringLiteral("(Select first 1 ca.contrato from contratosaditamento CA where "
+                                          "CA.contrato = ct.codigo) is NULL"),
+                           QStringLiteral("'00000000000/'||CT.ANO"), QStringLiteral("''"), QStringLiteral("CA"),
+                           natureza,
+                           emVigor(QStringLiteral("contratosaditamento"), QStringLiteral("CA"),
+                                   QStringLiteral("CA.contrato = ct.codigo"), natureza),
+                           mesReferencia());
 }
 
 FragmentoSQL NumerosAditivos::PreparaSQL_CONV_NUMADITIVO() const
 {
-    const QString existe = QStringLiteral(
-        "(Select first 1 cd.convenio from CADCONVADITAMENTO CD where CD.convenio = cv.convenio) is NULL");
     const QString natureza = naturezaConvenio(QStringLiteral("CD"));
-    const QString resto = emVigor(QStringLiteral("CADCONVADITAMENTO"), QStringLiteral("CD"),
-                                  QStringLiteral("CD.convenio = cv.convenio"), natureza);
-    FragmentoSQL f;
-    f.texto = QStringLiteral("  case     when ") + existe +
-              QStringLiteral(" then '00000000000/'||CV.ANO"
-                             "    else COALESCE((SELECT FIRST 1 ") +
-              termoComAno(QStringLiteral("CD")) + resto +
-              QStringLiteral(", '00000000000/'||CV.ANO)"
-                             "  end AS CONV_NUMADITIVO, "
-                             "  case     when ") +
-              existe +
-              QStringLiteral(" then '1'"
-                             "    else COALESCE((SELECT FIRST 1 ") +
-              natureza + resto +
-              QStringLiteral(", '1')"
-                             "  end AS CONV_NATUREZA, ");
-    const QString ref = mesReferencia();
-    f.parametros = {ref, ref, ref, ref};
-    return f;
+    return numeroENatureza(QStringLiteral("CONV"),
+                           QStringLiteral("(Select first 1 cd.convenio from CADCONVADITAMENTO CD where "
+                                          "CD.convenio = cv.convenio) is NULL"),
+                           QStringLiteral("'00000000000/'||CV.ANO"), QStringLiteral("'00000000000/'||CV.ANO"),
+                           QStringLiteral("CD"), natureza,
+                           emVigor(QStringLiteral("CADCONVADITAMENTO"), QStringLiteral("CD"),
+                                   QStringLiteral("CD.convenio = cv.convenio"), natureza),
+                           mesReferencia());
 }
 
 QString NumerosAditivos::campo(const QString &nome) const
