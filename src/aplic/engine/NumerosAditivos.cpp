@@ -106,8 +106,8 @@ FragmentoSQL numeroENatureza(const QString &prefixo, const QString &semAditivo, 
 {
     FragmentoSQL f;
     f.texto = QStringLiteral("  case     when ") + semAditivo + QStringLiteral(" then ") + original +
-              QStringLiteral("    else COALESCE((SELECT FIRST 1 ") + NumerosAditivos::termoComAno(a) + emVigor +
-              QStringLiteral(", ") + semVigor + QStringLiteral(")  end AS ") + prefixo +
+              QStringLiteral("    else COALESCE((SELECT FIRST 1 ") + NumerosAditivos::termoComAno(a) +
+              emVigor + QStringLiteral(", ") + semVigor + QStringLiteral(")  end AS ") + prefixo +
               QStringLiteral("_NUMADITIVO,   case     when ") + semAditivo +
               QStringLiteral(" then '1'    else COALESCE((SELECT FIRST 1 ") + natureza + emVigor +
               QStringLiteral(", '1')  end AS ") + prefixo + QStringLiteral("_NATUREZA, ");
@@ -135,8 +135,8 @@ FragmentoSQL NumerosAditivos::PreparaSQL_CONT_NUMADITIVO() const
     return numeroENatureza(QStringLiteral("CONT"),
                            QStringLiteral("(Select first 1 ca.contrato from contratosaditamento CA where "
                                           "CA.contrato = ct.codigo) is NULL"),
-                           QStringLiteral("'00000000000/'||CT.ANO"), QStringLiteral("''"), QStringLiteral("CA"),
-                           natureza,
+                           QStringLiteral("'00000000000/'||CT.ANO"), QStringLiteral("''"),
+                           QStringLiteral("CA"), natureza,
                            emVigor(QStringLiteral("contratosaditamento"), QStringLiteral("CA"),
                                    QStringLiteral("CA.contrato = ct.codigo"), natureza),
                            mesReferencia());
