@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -21,6 +22,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -163,6 +165,18 @@ class AmbienteTelas
             if (auto *d = qobject_cast<T *>(QApplication::activeModalWidget()))
                 acao(d);
         });
+    }
+
+    // The texts of the window's labels that begin with one of inicios (a register's notes), in the
+    // window's order.
+    static QStringList rotulos(const QWidget &janela, std::initializer_list<QStringView> inicios)
+    {
+        QStringList r;
+        for (const QLabel *l : janela.findChildren<QLabel *>())
+            if (std::any_of(inicios.begin(), inicios.end(),
+                            [l](QStringView inicio) { return l->text().startsWith(inicio); }))
+                r << l->text();
+        return r;
     }
 
   private:

@@ -190,10 +190,7 @@ class TstCadastrosControle : public QObject
             AmbienteTelas::outro(QStringLiteral("SELECT COUNT(*) FROM ") + tabela).toString();
         TFrmCadastro f(plano ? descricaoCiPlano() : descricaoCiNormas());
         mostrar(f);
-        QStringList notas;
-        for (const QLabel *l : f.findChildren<QLabel *>())
-            if (l->text().startsWith(u"Mês/Ano") || l->text().startsWith(u"O registro"))
-                notas << l->text();
+        const QStringList notas = AmbienteTelas::rotulos(f, {u"Mês/Ano", u"O registro"});
         QCOMPARE(notas,
                  QStringList{plano ? QStringLiteral("Mês/Ano: MÊS/ANO (Carga Mensal, mês de 01 a 12)")
                                    : QStringLiteral(
@@ -215,10 +212,7 @@ class TstCadastrosControle : public QObject
     {
         TFrmSci f;
         mostrar(f);
-        QStringList notas;
-        for (const QLabel *l : f.findChildren<QLabel *>())
-            if (l->text().startsWith(u"Mês/Ano"))
-                notas << l->text();
+        const QStringList notas = AmbienteTelas::rotulos(f, {u"Mês/Ano"});
         QCOMPARE(notas, QStringList{QStringLiteral("Mês/Ano: MÊS/ANO (Carga Mensal, mês de 01 a 12)")});
     }
 

@@ -472,10 +472,7 @@ class TstCadastrosResponsaveis : public QObject
         };
         TFrmCadastro f(descricaoRemResp());
         mostrar(f);
-        QStringList notas;
-        for (const QLabel *l : f.findChildren<QLabel *>())
-            if (l->text().startsWith(u"Mês/Ano"))
-                notas << l->text();
+        const QStringList notas = AmbienteTelas::rotulos(f, {u"Mês/Ano"});
         QCOMPARE(notas, QStringList{QStringLiteral("Mês/Ano: MÊS/ANO (Carga Mensal, mês de 01 a 12)")});
         f.BtnIncluir->click();
         preencher(f, QStringLiteral("EMPRESA=1;TIPO=01;MES=") + mes +
